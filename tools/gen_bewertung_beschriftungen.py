@@ -78,7 +78,8 @@ def main():
                     continue
                 gesehen.add(m.group(2))
                 zeilen.append(f"{klasse}\t{m.group(2)}\t{beschriftung(m.group(2))}")
-    ziel = os.path.join(wurzel, "App/Steuern/shared/bewertung/Beschriftungen.tsv")
+    ordner = sys.argv[1] if len(sys.argv) > 1 else os.path.join(wurzel, "App", "Steuern", "shared", "bewertung")
+    ziel = os.path.join(ordner, "Beschriftungen.tsv")
     with open(ziel, "w", encoding="utf-8") as f:
         f.write("\n".join(zeilen) + "\n")
     return 0

@@ -264,7 +264,7 @@ def hingegeben():
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "App/Steuern/Erb/forms"
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "App", "Steuern", "Erb", "forms")
     forms = [(anlent(), "anlent_1.RRC"), (steuerentlastung_dialog(), "4c.RRC"), (entlastung(V09), "ENTLASTUNG_1.RRC"), (entlastung(V12), "ERB_ENTLASTUNG12_1.RRC"), (entlastung(V16), "ERB_ENTLASTUNG16_1.RRC"),
              (familienheim(V09), "FAMILIENHEIM_1.RRC"), (familienheim(V12), "ERB_FAMILIENHEIM12_1.RRC"),
              (vermietet(V09), "VERMIETET_1.RRC"), (vermietet(V12), "ERB_VERMIETET12_1.RRC"), (vermietet(V16), "ERB_VERMIETET16_1.RRC"),

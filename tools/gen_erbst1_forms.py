@@ -9,6 +9,7 @@ are the ones the form view binds; every item with an id gets a name for the gene
 
     python3 tools/gen_erbst1_forms.py App/Steuern/Erb/forms
 """
+import os
 import sys
 
 X_LABEL, X_FIELD, WIDTH = 6, 178, 520
@@ -241,7 +242,7 @@ def build(version):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "App/Steuern/Erb/forms"
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "App", "Steuern", "Erb", "forms")
     for version, name in ((ALT, "ERB_1.RRC"), (V09, "ERB09_1.RRC"), (V12, "ERB_MB12_1.RRC")):
         with open("%s/%s" % (out, name), "w", encoding="utf-8") as fh:
             fh.write(build(version).text())

@@ -212,7 +212,7 @@ def sonstige_erwerbe(f, p, only):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else "App/Steuern/Erb/forms"
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "App", "Steuern", "Erb", "forms")
     for v in ALL:
         with open(os.path.join(folder, FILES[v]), "w", encoding="utf-8") as out:
             out.write(build(v).text())

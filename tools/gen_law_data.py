@@ -3,16 +3,19 @@
 published rows known to us.  Every cell that two sources give must agree; a § 14 factor computed
 from a life expectancy must equal the published factor where both exist.
 
-usage: python3 tools/gen_law_data.py [SHARED_TABLES_DIR] [OUT_DIR]
-       defaults: /work/shared/law/tables  data/law   (run from the repository root)
+usage: python3 tools/gen_law_data.py SHARED_TABLES_DIR [OUT_DIR]
+       SHARED_TABLES_DIR: the folder of the statutory CSV tables (the law folder's tables/, beside
+       the law texts); OUT_DIR defaults to the repository's data/law.
 """
 import csv
 import os
 import sys
 from decimal import Decimal, ROUND_HALF_UP
 
-SRC = sys.argv[1] if len(sys.argv) > 1 else '/work/shared/law/tables'
-OUT = sys.argv[2] if len(sys.argv) > 2 else 'data/law'
+if len(sys.argv) < 2:
+    sys.exit(__doc__)
+SRC = sys.argv[1]
+OUT = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'data', 'law')
 
 
 def r3(x):
@@ -829,6 +832,19 @@ def gen_grundbesitz():
             for i in range(8):
                 for j in range(10):
                     w.writerow([fassung, rows[i], cols[j], i, j, grid[(i, j)]])
+    # Anlage 25 part 2 (§ 191 BewG, the kinds part 1 does not cover): the value ratio by the
+    # preliminary asset value alone, each bound belonging to the lower band.
+    with open(os.path.join(OUT, 'bewg_anlage25_teil2_wertzahlen.csv'), 'w', newline='', encoding='utf-8') as fh:
+        w = csv.writer(fh, lineterminator='\n')
+        w.writerow(['fassung', 'sachwert_bis', 'wertzahl'])
+        for fassung, suffix in (('2009', '2012'), ('2016', '2018')):
+            bands = _read_csv('bewg_anlage25_wertzahlen_teileigentum_geschaeft_sonstige_%s.csv' % suffix)
+            bounds = [r['vorl_sachwert_bis_eur'] or '>' + r['vorl_sachwert_ueber_eur'] for r in bands]
+            numbers = [int(b) for b in bounds[:-1]]
+            if numbers != sorted(numbers) or bounds[-1] != '>' + bounds[-2]:
+                sys.exit('Anlage 25 part 2 (%s): bands not ascending' % suffix)
+            for bound, r in zip(bounds, bands):
+                w.writerow([fassung, bound, r['wertzahl']])
     _check_p148(os.path.join(os.path.dirname(SRC.rstrip('/')), 'bewg-stand-2012-07-02.md'))
     with open(os.path.join(OUT, 'bewg_p148_gebaeudeanteil.csv'), 'w', newline='', encoding='utf-8') as fh:
         w = csv.writer(fh, lineterminator='\n')

@@ -222,7 +222,7 @@ FORMS = [(snkent, "snkent_1.RRC"), (lambda: entlastung(V09), "SNKENTLASTUNG_1.RR
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "App/Steuern/Snk/forms"
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "App", "Steuern", "Snk", "forms")
     for make, name in FORMS:
         with open("%s/%s" % (out, name), "w", encoding="utf-8") as fh:
             fh.write(make().text())

@@ -68,6 +68,12 @@ void ERBSNKGebaeude::ResetWorkingValues() {
     m_Hinweise.clear();
 }
 
+double ERBSNKGebaeude::Anteil(law::Groesse g, const law::Date& regeln) {
+    const law::TableValue v = law::Gesetzesanteil(g, regeln);
+    if (!v.found) Fehlt(v.missing);
+    return v.value;
+}
+
 void ERBSNKGebaeude::Hinweis(const std::string& text) {
     for (const auto& h : m_Hinweise)
         if (h == text) return;

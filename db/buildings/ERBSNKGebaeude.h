@@ -12,6 +12,7 @@
 #include "ERBSNKGebaeudeSonderfall.h"
 #include "ERBSNKRaum.h"
 #include "engine/Record.h"
+#include "law/ErbStBetraege.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
 
@@ -227,6 +228,9 @@ private:
     void AddSonderfaelle(int count);
     void Hinweis(const std::string& text);
     void Fehlt(const std::string& text);
+    // A percentage of the valuation law under the rules starting at `regeln`, as a fraction; a
+    // missing one is noted as a missing table value.
+    double Anteil(law::Groesse g, const law::Date& regeln);
     void Ungueltig(const std::string& text);
     // Demolition obligation with a date (the only form that shortens lives).
     bool AbbruchMitDatum() const { return m_Abbruchverpflichtung && !m_Abbruchzeitpunkt.IsEmpty(); }

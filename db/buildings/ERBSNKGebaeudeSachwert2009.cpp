@@ -12,6 +12,7 @@
 #include "benvar/CTBetrag.h"
 #include "law/Bewertungsschluessel.h"
 #include "law/BuildingTables.h"
+#include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
 
 namespace {
@@ -28,11 +29,11 @@ double Gewichtet(const double* zeile, int einfach, int mittel, int gehoben) {
     return CTBetrag((gehoben * zeile[2] + mittel * zeile[1] + einfach * zeile[0]) / n).dAbRunden(0);
 }
 
-// Age reduction of a garage part: more than 60 % of its life gone leaves 40 % of the value,
-// rounded up; otherwise the linear reduction, rounded up.
-double GaragenteilWert(double wert, int alter, int nutzungsdauer) {
+// Age reduction of a garage part: more than the highest reduction `hoechst` of its life gone
+// leaves the rest of the value, rounded up; otherwise the linear reduction, rounded up.
+double GaragenteilWert(double wert, int alter, int nutzungsdauer, double hoechst) {
     if (nutzungsdauer <= 0) return wert;
-    if (static_cast<double>(alter) / nutzungsdauer > 0.6) return CTBetrag(0.4 * wert).dAufRunden(0);
+    if (static_cast<double>(alter) / nutzungsdauer > hoechst) return CTBetrag((1 - hoechst) * wert).dAufRunden(0);
     return wert - CTBetrag(alter * wert / nutzungsdauer).dAufRunden(0);
 }
 
@@ -168,7 +169,8 @@ int ERBSNKGebaeude::GetRestnutzungsdauer2009(const PtDate& stichtag) {
         const int bisAbbruch = std::max(m_Abbruchzeitpunkt.GetYear() - stichtag.GetYear(), 0);
         return rest > bisAbbruch ? bisAbbruch : rest;
     }
-    const int mindest = static_cast<int>(0.3 * m_Gesamtnutzungsdauer + 0.00001);  // § 185 Abs. 3 Satz 5 BewG
+    const double mindestAnteil = Anteil(law::Groesse::BewGMindestRestnutzungsdauer, law::kBewertungsregeln2009);  // § 185 Abs. 3 BewG
+    const int mindest = static_cast<int>(mindestAnteil * m_Gesamtnutzungsdauer + 0.00001);
     return mindest > rest ? mindest : rest;
 }
 
@@ -190,7 +192,8 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2009(const PtDate& stichtag, const dou
     m_Gebaeudewert = v;
     if (m_Gesamtnutzungsdauer != 0) {
         const double anteil = static_cast<double>(m_AlterJahre) / m_Gesamtnutzungsdauer;
-        const double minderung = anteil > 0.6 ? 0.6 * v : m_AlterJahre * v / m_Gesamtnutzungsdauer;
+        const double hoechst = Anteil(law::Groesse::BewGAlterswertminderungHoechst, law::kBewertungsregeln2009);
+        const double minderung = anteil > hoechst ? hoechst * v : m_AlterJahre * v / m_Gesamtnutzungsdauer;
         m_Gebaeudewert -= CTBetrag(minderung).dAufRunden(0);
     }
     if (bebauteFlaecheGesamt != 0)
@@ -226,7 +229,8 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2009(const PtDate& stichtag, const dou
         const double wert = flaeche * satz;
         if (baujahr > jahr)
             Hinweis("Baujahr " + std::to_string(baujahr) + " liegt nach dem Bewertungsstichtag; das Alter wird mit 0 angesetzt.");
-        return GaragenteilWert(wert, std::max(jahr - baujahr, 0), GesamtnutzungsdauerTabelle2009(art));
+        return GaragenteilWert(wert, std::max(jahr - baujahr, 0), GesamtnutzungsdauerTabelle2009(art),
+                               Anteil(law::Groesse::BewGAlterswertminderungHoechst, law::kBewertungsregeln2009));
     };
     const double garagen = teil(m_Garagenflaeche, garage, m_GaragenBaujahr, gespeichert::ArtDerBebauung2009::KleingarageFreistehend);
     const double carports = teil(m_Carportflaeche, carport, m_CarportBaujahr, gespeichert::ArtDerBebauung2009::Carport);

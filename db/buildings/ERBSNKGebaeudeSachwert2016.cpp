@@ -11,6 +11,7 @@
 #include "benvar/CTBetrag.h"
 #include "law/Bewertungsschluessel.h"
 #include "law/BuildingTables.h"
+#include "law/ErbStBetraege.h"
 
 namespace {
 
@@ -245,7 +246,9 @@ int ERBSNKGebaeude::GetRestnutzungsdauer2016(const PtDate& stichtag) {
         const int bisAbbruch = std::max(m_Abbruchzeitpunkt.GetYear() - stichtag.GetYear(), 0);
         return rest > bisAbbruch ? bisAbbruch : rest;
     }
-    const int mindest = static_cast<int>(0.3 * m_Gesamtnutzungsdauer + 0.00001);
+    // § 185 Abs. 3 BewG, to which § 190 Abs. 4 BewG 2016 refers.
+    const double mindestAnteil = Anteil(law::Groesse::BewGMindestRestnutzungsdauer, law::kBewertungsregeln2016);
+    const int mindest = static_cast<int>(mindestAnteil * m_Gesamtnutzungsdauer + 0.00001);
     return mindest > rest ? mindest : rest;
 }
 
@@ -288,12 +291,14 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
     auto verkuerze = [&](int& leben, int baujahr, int alter) {
         if (abbruch && alter < leben && leben + baujahr - abbruchJahr > 0) leben = abbruchJahr - baujahr;
     };
-    // Value after the age reduction: linear, capped at 70 % without a demolition obligation; with
-    // one, linear up to the shortened life and 70 % from there (a life cut to 0 or below included).
+    // Value after the age reduction: linear, capped at the highest reduction (§ 190 Abs. 4 BewG
+    // 2016) without a demolition obligation; with one, linear up to the shortened life and the
+    // highest from there (a life cut to 0 or below included).
+    const double hoechst = Anteil(law::Groesse::BewGAlterswertminderungHoechst, law::kBewertungsregeln2016);
     auto nachAlter = [&](double wert, int alter, int leben) {
         if (leben == 0 && !abbruch) return wert;
-        const bool gekappt = abbruch ? alter >= leben : static_cast<double>(alter) / leben > 0.7;
-        const double minderung = gekappt ? 0.7 * wert : alter * wert / leben;
+        const bool gekappt = abbruch ? alter >= leben : static_cast<double>(alter) / leben > hoechst;
+        const double minderung = gekappt ? hoechst * wert : alter * wert / leben;
         return wert - CTBetrag(minderung).dAufRunden(0);
     };
     verkuerze(m_Gesamtnutzungsdauer, m_Bezugsfertig.GetYear(), m_AlterJahre);

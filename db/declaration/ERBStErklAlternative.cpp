@@ -4,6 +4,7 @@
 // ERBStErklAlternativePflege.cpp.
 #include "ERBStErklAlternative.h"
 
+#include "GespeicherteCodes.h"
 #include "VersionMatch.h"
 #include "law/Rechtsperiode.h"
 
@@ -18,14 +19,10 @@ void ERBStErklAlternative::AfterExchange(StDataExchange* ctx) {
     if (m_pobjERBSt1) m_pobjERBSt1->BerechnenSummen(m_Besteuerungszeitpunkt);
 }
 
-namespace {
-// Yes/no answers of the forms: 1 yes, 16 no, 0 unanswered.
-constexpr int kNein = 16;
-}  // namespace
-
 void ERBStErklAlternative::initMembers() {
-    m_LaFoInland = m_LaFoAusland = m_GVInland = m_GVAusland = kNein;
-    m_BVInland = m_BVAusland = m_KapAnteil = kNein;
+    // The yes/no answers of the forms start at no.
+    m_LaFoInland = m_LaFoAusland = m_GVInland = m_GVAusland = gespeichert::JaNein::Nein;
+    m_BVInland = m_BVAusland = m_KapAnteil = gespeichert::JaNein::Nein;
     m_BetragInEuro = 1;
     m_nSteuerpflicht = 1;
     if (m_pobjERBSt1 || !m_pObject) return;

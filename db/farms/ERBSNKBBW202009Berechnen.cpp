@@ -8,6 +8,7 @@
 #include "ERBSNKLaFoGebaeude.h"
 #include "GespeicherteCodes.h"
 #include "benvar/CTBetrag.h"
+#include "law/ErbStBetraege.h"
 
 namespace {
 
@@ -125,10 +126,13 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
             }
         }
         const double w0 = a[0] - p.verbindlichkeiten[0], w1 = a[1] - p.verbindlichkeiten[1];
-        // 15 % off for a close spatial connection with the farm (§ 167 Abs. 3 BewG).
-        const double r = (p.verbindung[0] ? 0.15 * w0 : 0.0) + (p.verbindung[1] ? 0.15 * w1 : 0.0);
+        // The reduction for a close spatial connection with the farm (§ 167 Abs. 3 BewG).
+        const law::TableValue abschlag = law::Gesetzesanteil(law::Groesse::BewGAbschlagRaeumlicheVerbindung, law::kBewertungsregeln2009);
+        if (!abschlag.found && m_FehlendeDaten.empty()) m_FehlendeDaten = abschlag.missing;
+        const double q = abschlag.value;
+        const double r = (p.verbindung[0] ? q * w0 : 0.0) + (p.verbindung[1] ? q * w1 : 0.0);
         // 10 % relief for let residential property (§ 13c ErbStG), operator dwellings only.
-        const double rel = !p.vermietet ? 0.0 : p.verbindung[0] ? w0 * 0.85 * 0.1 : w0 * 0.1;
+        const double rel = !p.vermietet ? 0.0 : p.verbindung[0] ? w0 * (1 - q) * 0.1 : w0 * 0.1;
         m_GrundbesitzwertBetriebswhg += w0;
         m_GrundbesitzwertWohnteil += w1;
         m_GrundbesitzwertAbschlag += r;

@@ -9,6 +9,7 @@
 
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
+#include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
 #include "law/TermSpan.h"
 
@@ -177,8 +178,13 @@ double ERBSNKBBW20b::BerechnenErtragswert(const PtDate& stichtag, int i) {
     }
     if (m_Mindestwert[i] > v) v = m_Mindestwert[i];
     m_WertNachMindestwert[i] = m_WertNachErmaessigung[i] = v;
-    // § 143 Abs. 3 BewG: 15 % less for a dwelling bound to the farmstead.
-    if (m_RaeumlicheVerbindung[i] == 1) m_WertNachErmaessigung[i] = v - TAufRunden(0.15 * v);
+    // § 143 Abs. 3 BewG: less for a dwelling bound to the farmstead.
+    if (m_RaeumlicheVerbindung[i] == 1) {
+        const law::TableValue abschlag =
+            law::Gesetzesanteil(law::Groesse::BewGAbschlagRaeumlicheVerbindung, law::Date{}, law::LeeresDatum::AltesRecht);
+        if (!abschlag.found && m_Fehler[i].empty()) m_Fehler[i] = abschlag.missing;
+        m_WertNachErmaessigung[i] = v - TAufRunden(abschlag.value * v);
+    }
     return m_WertNachErmaessigung[i];
 }
 

@@ -5,6 +5,7 @@
 
 #include "ERBSNKGebaeudeTabellen.h"
 #include "benvar/CTBetrag.h"
+#include "law/ErbStBetraege.h"
 
 KV_DEFINE_RECORD(ERBSNKAussenAnlagen, 1, ERBSNKAussenAnlagen_LAYOUT)
 
@@ -19,7 +20,11 @@ AussenanlageWert BerechneAussenanlage(int art, int baujahr, double groesse, int 
     r.wert = einheitspreis * groesse;
     const int nutzungsdauer = art < 27 ? 40 : 30;
     const int alter = std::clamp(bewertungsjahr - baujahr, 0, nutzungsdauer);
-    const double anteil = std::min(static_cast<double>(alter) / nutzungsdauer, regeln2016 ? 0.7 : 0.6);
+    // The highest age reduction of the rules (§ 190 BewG).
+    const law::TableValue hoechst = law::Gesetzesanteil(law::Groesse::BewGAlterswertminderungHoechst,
+                                                        regeln2016 ? law::kBewertungsregeln2016 : law::kBewertungsregeln2009);
+    if (!hoechst.found) r.fehler = hoechst.missing;
+    const double anteil = std::min(static_cast<double>(alter) / nutzungsdauer, hoechst.value);
     r.minderung = CTBetrag(anteil * r.wert).dAufRunden(0);
     r.restwert = r.wert - r.minderung;
     return r;

@@ -7,6 +7,7 @@
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
+#include "law/ErbStBetraege.h"
 #include "law/GrundbesitzTables.h"
 #include "law/Rechtsperiode.h"
 #include "law/Rounding.h"
@@ -32,7 +33,9 @@ int ERBSNKBBW2::RestnutzungsdauerAmEnde(const PtDate& stichtag) {
     const int gesamt = law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht) ? bbw2::Gesamtnutzungsdauer2016(art)
                                                                                                     : bbw2::Gesamtnutzungsdauer2009(art);
     const int alter = m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm.GetYear() - teile.Bezugsfertig(0).GetYear();
-    const int mindestens = static_cast<int>(ERBSNK_my_floor(0.3 * gesamt));
+    const law::TableValue anteil = law::Gesetzesanteil(law::Groesse::BewGMindestRestnutzungsdauer, law::kBewertungsregeln2009);
+    if (!anteil.found) m_FehlenderTabellenwert = anteil.missing;
+    const int mindestens = static_cast<int>(ERBSNK_my_floor(anteil.value * gesamt));
     return std::clamp(gesamt - alter, mindestens, gesamt);
 }
 

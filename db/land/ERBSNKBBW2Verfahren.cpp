@@ -1,12 +1,14 @@
 // Income, asset and comparison value of a built-up plot: the 2009 income method (§§ 184-188
 // BewG), the older income rules (§ 146 BewG), the asset-value method of 2009 and of the 2016
-// rules (§§ 189-191 BewG) with the value ratios of Anlage 25, and the comparison value (§ 183).
+// rules (§§ 189-191 BewG) with the value ratios of Anlage 25 (both parts read from the law
+// data), and the comparison value (§ 183).
 #include <algorithm>
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
+#include "law/ErbStBetraege.h"
 #include "law/GrundbesitzTables.h"
 #include "law/Rechtsperiode.h"
 
@@ -19,17 +21,6 @@ int Bewirtschaftungsspalte(int grundstuecksart, double gewerbeanteil) {
     if (grundstuecksart == gespeichert::Grundstuecksart::GemischtGenutzt) return gewerbeanteil > 50 ? 2 : 1;
     if (grundstuecksart > gespeichert::Grundstuecksart::GemischtGenutzt) return 2;
     return 0;
-}
-
-// Row and column of Anlage 25 BewG: each bound belongs to the lower row or column.
-int Zeile(double sachwert) {
-    static const double kBis[] = {50000, 100000, 150000, 200000, 300000, 400000, 500000};
-    return static_cast<int>(std::count_if(std::begin(kBis), std::end(kBis), [&](double b) { return sachwert > b; }));
-}
-
-int Spalte(double bodenwertJeQm) {
-    static const double kBis[] = {15, 30, 50, 100, 150, 200, 300, 400, 500};
-    return static_cast<int>(std::count_if(std::begin(kBis), std::end(kBis), [&](double b) { return bodenwertJeQm > b; }));
 }
 
 }  // namespace
@@ -107,8 +98,12 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
                                          : teile.GetGebaeudeSachwert2009(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum);
 
     // Outdoor facilities (§ 190 Abs. 1 BewG): unit price times quantity, less the age reduction
-    // over 40 years (swimming pools 30), at most 60 % (70 % under the 2016 rules). A facility
-    // dated after the valuation year has age 0: it never gains value by its date.
+    // over 40 years (swimming pools 30), at most the highest reduction of the rules (60 %, 70 %
+    // under the 2016 rules). A facility dated after the valuation year has age 0: it never gains
+    // value by its date.
+    const law::TableValue hoechst = law::Gesetzesanteil(law::Groesse::BewGAlterswertminderungHoechst,
+                                                        regeln2016 ? law::kBewertungsregeln2016 : law::kBewertungsregeln2009);
+    if (!hoechst.found && teile.AussenanlagenAnzahl() > 0) m_FehlenderTabellenwert = hoechst.missing;
     for (int i = 0, n = teile.AussenanlagenAnzahl(); i < n; ++i) {
         const int kind = teile.AussenanlageArt(i);
         double preis = teile.AussenanlagePreis(kind, regeln2016);
@@ -116,7 +111,7 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
         const double wert = preis * teile.AussenanlageGroesse(i);
         const int dauer = kind < 27 ? 40 : 30;
         const int alter = std::clamp(stichtag.GetYear() - teile.AussenanlageBaujahr(i), 0, dauer);
-        const double minderung = TAufRunden(std::min(regeln2016 ? 0.7 : 0.6, static_cast<double>(alter) / dauer) * wert);
+        const double minderung = TAufRunden(std::min(hoechst.value, static_cast<double>(alter) / dauer) * wert);
         m_Aussenanlagenwert += wert - minderung;
     }
     // Facilities up to 10 % of the buildings' value are part of it.
@@ -126,42 +121,35 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
     const double vorlaeufig = m_Berechnungswert2 + m_BodenwertGesamt;
     m_Berechnungswert3 = vorlaeufig;
 
-    // Value ratio (§ 191 BewG): the plot's factor, a building's, Anlage 25 for the kinds it
-    // covers, else the bands of its second part.
+    // Value ratio (§ 191 BewG): the plot's factor, a building's, Anlage 25 part 1 for the kinds
+    // it covers, else the bands of its part 2.
     if (faktor != 0) {
         m_WertzahlCalc = faktor;
     } else if (wertzahlManuell != 0) {
         m_WertzahlCalc = wertzahlManuell;
     } else if (regeln2016 ? (art >= 1 && art <= 6) : (art == 1 || art == 3)) {
         m_WertzahlCalc = WertzahlTabelle(regeln2016 ? 2016 : 2009, vorlaeufig, m_BodenrichtwertMax);
-    } else if (!regeln2016) {
-        m_WertzahlCalc = vorlaeufig <= 500000 ? 0.9 : vorlaeufig <= 3000000 ? 0.8 : 0.7;
     } else {
-        static const double kBis[] = {500000, 750000, 1000000, 1500000, 2000000, 3000000};
-        static const double kZahl[] = {0.9, 0.85, 0.8, 0.75, 0.7, 0.65};
-        m_WertzahlCalc = 0.6;
-        for (int i = 0; i < 6; ++i)
-            if (vorlaeufig <= kBis[i]) {
-                m_WertzahlCalc = kZahl[i];
-                break;
-            }
+        const law::TableValue v = law::WertzahlTeil2(regeln2016 ? 2016 : 2009, vorlaeufig);
+        if (!v.found) m_FehlenderTabellenwert = v.missing;
+        m_WertzahlCalc = v.value;
     }
     m_Berechnungswert3 = TAbRunden(vorlaeufig * m_WertzahlCalc);
     return m_Berechnungswert3;
 }
 
 double ERBSNKBBW2::WertzahlTabelle(int fassung, double sachwert, double bodenwertJeQm) {
-    const law::TableValue v = law::Wertzahl(fassung, Zeile(sachwert), Spalte(bodenwertJeQm));
+    const law::TableValue v = law::Wertzahl(fassung, sachwert, bodenwertJeQm);
     if (!v.found) m_FehlenderTabellenwert = v.missing;
     return v.value;
 }
 
 double ERBSNKBBW2::GetWertzahl2009(const double& sachwert, const double& bodenwertJeQm) {
-    return law::Wertzahl(2009, Zeile(sachwert), Spalte(bodenwertJeQm)).value;
+    return law::Wertzahl(2009, sachwert, bodenwertJeQm).value;
 }
 
 double ERBSNKBBW2::GetWertzahl2016(const double& sachwert, const double& bodenwertJeQm) {
-    return law::Wertzahl(2016, Zeile(sachwert), Spalte(bodenwertJeQm)).value;
+    return law::Wertzahl(2016, sachwert, bodenwertJeQm).value;
 }
 
 double ERBSNKBBW2::BerechnenVergleichswert2009(const PtDate&) {

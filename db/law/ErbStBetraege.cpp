@@ -48,9 +48,15 @@ constexpr const char* kNamen[] = {
     "verwaltungsvermoegen_grenze_option",
     "vorwegabschlag_hoechstsatz",
     "p13a_abzugsbetrag_minderung",
+    // bewg_betraege.csv from here
+    "bewg_abschlag_raeumliche_verbindung",
+    "bewg_mindest_restnutzungsdauer",
+    "bewg_alterswertminderung_hoechst",
 };
 constexpr int kAnzahl = static_cast<int>(std::size(kNamen));
-static_assert(kAnzahl == static_cast<int>(Groesse::P13aAbzugsbetragMinderung) + 1, "one name per figure");
+static_assert(kAnzahl == static_cast<int>(Groesse::BewGAlterswertminderungHoechst) + 1, "one name per figure");
+// The figures of erbst_betraege.csv come first, those of bewg_betraege.csv after them.
+constexpr int kErstesBewG = static_cast<int>(Groesse::BewGAbschlagRaeumlicheVerbindung);
 
 struct Zeile {
     Date ab;  // empty: from the oldest law held
@@ -111,8 +117,8 @@ bool Oeffne(const char* datei, std::string_view text, Csv& csv, std::vector<std:
     return true;
 }
 
-void LiesBetraege(std::string_view text, Tabellen& t, std::vector<std::string>& fehler) {
-    const char* datei = "erbst_betraege.csv";
+// The figures `von` to `bis` - 1 of Groesse from one file.
+void LiesBetraege(std::string_view text, const char* datei, int von, int bis, Tabellen& t, std::vector<std::string>& fehler) {
     Csv csv;
     if (!Oeffne(datei, text, csv, fehler)) return;
     const int cg = csv.Column("groesse"), cd = csv.Column("gilt_ab"), cw = csv.Column("wert"), ce = csv.Column("einheit"),
@@ -127,7 +133,7 @@ void LiesBetraege(std::string_view text, Tabellen& t, std::vector<std::string>& 
         const int g = Index(r[cg]);
         Zeile z;
         std::optional<double> v;
-        if (g < 0) {
+        if (g < von || g >= bis) {
             fehler.push_back(wo + "unbekannte Größe '" + r[cg] + "'");
             return;
         }
@@ -157,7 +163,7 @@ void LiesBetraege(std::string_view text, Tabellen& t, std::vector<std::string>& 
         z.quelle = r[cq];
         zeilen.push_back(z);
     }
-    for (int g = 0; g < kAnzahl; ++g)
+    for (int g = von; g < bis; ++g)
         if (t.zeilen[g].empty()) {
             fehler.push_back(std::string(datei) + ": keine Zeile für '" + kNamen[g] + "'");
             return;
@@ -196,7 +202,8 @@ void LiesP27(std::string_view text, Tabellen& t, std::vector<std::string>& fehle
 Tabellen Laden(std::string_view betraege, std::string_view p27) {
     Tabellen t;
     std::vector<std::string> fehler;
-    LiesBetraege(betraege, t, fehler);
+    LiesBetraege(betraege, "erbst_betraege.csv", 0, kErstesBewG, t, fehler);
+    if (fehler.empty()) LiesBetraege(internal::EmbeddedFile("bewg_betraege.csv"), "bewg_betraege.csv", kErstesBewG, kAnzahl, t, fehler);
     if (fehler.empty()) LiesP27(p27, t, fehler);
     if (!fehler.empty()) {
         t = Tabellen{};
@@ -220,7 +227,7 @@ std::string DatumText(const Date& d) {
 // The row of `g` in force at `date`; nullptr with `missing` set when there is none.
 const Zeile* ZeileAm(Groesse g, const Date& date, LeeresDatum leer, std::string& missing) {
     if (!The().fehler.empty()) {
-        missing = "Gesetzliche Beträge (erbst_betraege.csv, erbst_p27.csv) nicht geladen: " + The().fehler;
+        missing = "Gesetzliche Beträge (erbst_betraege.csv, bewg_betraege.csv, erbst_p27.csv) nicht geladen: " + The().fehler;
         return nullptr;
     }
     const std::vector<Zeile>& zeilen = The().zeilen[static_cast<int>(g)];
@@ -244,6 +251,19 @@ TableValue Gesetzeswert(Groesse g, const Date& date, LeeresDatum leer) {
         r.found = true;
         r.value = z->wert;
     }
+    return r;
+}
+
+TableValue Gesetzesanteil(Groesse g, const Date& date, LeeresDatum leer) {
+    TableValue r;
+    const Zeile* z = ZeileAm(g, date, leer, r.missing);
+    if (!z) return r;
+    if (z->einheit != Einheit::Prozent) {
+        r.missing = std::string("Gesetzlicher Wert '") + kNamen[static_cast<int>(g)] + "' ist kein Prozentsatz";
+        return r;
+    }
+    r.found = true;
+    r.value = z->wert / 100;
     return r;
 }
 

@@ -1,8 +1,9 @@
 // Figures of the inheritance tax law that are not tariffs: the § 13a allowance and relief rates
 // and periods, the § 19a share, the 2016 thresholds, the lump sum for estate costs (§ 10 Abs. 5
-// Nr. 3 ErbStG), the special pension allowances (§ 17 ErbStG) and the § 27 percentages. Read from
-// data/law/erbst_betraege.csv and erbst_p27.csv, dated rows with their sources; a figure the law
-// did not hold at a date is reported as missing, never filled in.
+// Nr. 3 ErbStG), the special pension allowances (§ 17 ErbStG) and the § 27 percentages; and the
+// percentages of the valuation law the farm and building valuations apply. Read from
+// data/law/erbst_betraege.csv, bewg_betraege.csv and erbst_p27.csv, dated rows with their sources;
+// a figure the law did not hold at a date is reported as missing, never filled in.
 #pragma once
 
 #include <string>
@@ -49,7 +50,23 @@ enum class Groesse : int {
     VerwaltungsvermoegenGrenzeOption,
     VorwegabschlagHoechstsatz,
     P13aAbzugsbetragMinderung,
+    // Percentages of the valuation law, read from bewg_betraege.csv: the reduction of the dwellings
+    // of a farm closely bound to it (§ 143 Abs. 3 BewG a.F., § 167 Abs. 3 BewG), the least
+    // remaining useful life of a building as a share of its total (§ 185 Abs. 3 BewG) and the
+    // highest age reduction of the asset-value method (§ 190 Abs. 2 BewG 2009, Abs. 4 from 2016).
+    BewGAbschlagRaeumlicheVerbindung,
+    BewGMindestRestnutzungsdauer,
+    BewGAlterswertminderungHoechst,
 };
+
+// The first days of the building valuation rules of 2009 (ErbStRG) and of 2016 (valuation dates
+// after 31.12.2015, § 205 Abs. 10 BewG): a computation that follows one set of rules reads the
+// figures of the valuation law at that set's first day.
+inline constexpr Date kBewertungsregeln2009{2009, 1, 1};
+inline constexpr Date kBewertungsregeln2016{2016, 1, 1};
+
+// A percentage of the law in force at `date` as a fraction (15 % -> 0.15); missing as Gesetzeswert.
+TableValue Gesetzesanteil(Groesse g, const Date& date, LeeresDatum leer = LeeresDatum::NeuesRecht);
 
 // The figure in force at `date` (the row with the latest `gilt_ab` not after it; the empty date
 // as `leer` says) in the unit of that row: Deutsche Mark or euro, percent points, years. Missing

@@ -19,8 +19,13 @@ using internal::Csv;
 struct Tables {
     // Anlage 23: rows >=60, 40-59, 20-39, <20; three columns.
     std::array<std::array<std::optional<double>, 3>, 4> bewirtschaftung{};
-    // Anlage 25 by version (0: 2009, 1: 2016), row, column.
+    // Anlage 25 part 1 by version (0: 2009, 1: 2016), row, column; the upper bound of each row
+    // and column (the open last one: infinity).
     std::array<std::array<std::array<std::optional<double>, 10>, 8>, 2> wertzahl{};
+    std::array<std::array<double, 8>, 2> sachwertBis{};
+    std::array<std::array<double, 10>, 2> bodenwertBis{};
+    // Anlage 25 part 2 by version: (upper bound, value ratio), ascending.
+    std::array<std::vector<std::pair<double, double>>, 2> teil2;
     // § 148 Abs. 3: from years -> percent, descending.
     std::vector<std::pair<int, double>> p148;
     // Anlage 21 / 26: (years, rate x 10) -> value.
@@ -46,6 +51,67 @@ std::optional<double> Number(const std::string& cell) {
     std::optional<double> v;
     if (!internal::ParseNumber(cell, v)) return std::nullopt;
     return v;
+}
+
+// An upper bound of a row or band: a number, or ">n" for the open last one (infinity).
+std::optional<double> Grenze(const std::string& cell) {
+    if (!cell.empty() && cell[0] == '>') return Number(cell.substr(1)) ? std::optional<double>(HUGE_VAL) : std::nullopt;
+    return Number(cell);
+}
+
+int Fassung(double f) { return f == 2009 ? 0 : 1; }
+
+// Whether the bounds rise strictly and end with the open one.
+template <size_t N>
+bool Steigend(const std::array<double, N>& bis) {
+    for (size_t i = 1; i < N; ++i)
+        if (!(bis[i - 1] < bis[i])) return false;
+    return std::isinf(bis[N - 1]);
+}
+
+void LoadAnlage25(Tables& t) {
+    Csv csv;
+    const char* f25 = "bewg_anlage25_wertzahlen.csv";
+    if (Load(f25, csv, t.errors) && csv.header.size() >= 6) {
+        int count = 0;
+        for (size_t k = 0; k < csv.rows.size(); ++k) {
+            const auto& row = csv.rows[k];
+            const auto f = Number(row[0]), x = Grenze(row[1]), b = Grenze(row[2]), i = Number(row[3]), j = Number(row[4]),
+                       v = Number(row[5]);
+            if (!f || !x || !b || !i || !j || !v || *i < 0 || *i > 7 || *j < 0 || *j > 9 || (*f != 2009 && *f != 2016)) {
+                t.errors.push_back(std::string(f25) + " Zeile " + std::to_string(csv.lines[k]) + ": ungültig");
+                continue;
+            }
+            const int fa = Fassung(*f), zi = static_cast<int>(*i), sp = static_cast<int>(*j);
+            t.wertzahl[fa][zi][sp] = *v;
+            t.sachwertBis[fa][zi] = *x;
+            t.bodenwertBis[fa][sp] = *b;
+            ++count;
+        }
+        if (count != 160) t.errors.push_back(std::string(f25) + ": 160 Werte erwartet");
+        for (int fa = 0; fa < 2; ++fa)
+            if (count == 160 && (!Steigend(t.sachwertBis[fa]) || !Steigend(t.bodenwertBis[fa])))
+                t.errors.push_back(std::string(f25) + ": Grenzen nicht aufsteigend");
+    } else if (!csv.header.empty()) {
+        t.errors.push_back(std::string(f25) + ": 6 Spalten erwartet");
+    }
+    csv = {};
+    const char* f2 = "bewg_anlage25_teil2_wertzahlen.csv";
+    if (Load(f2, csv, t.errors) && csv.header.size() >= 3) {
+        for (size_t k = 0; k < csv.rows.size(); ++k) {
+            const auto f = Number(csv.rows[k][0]), x = Grenze(csv.rows[k][1]), v = Number(csv.rows[k][2]);
+            auto* band = f && (*f == 2009 || *f == 2016) ? &t.teil2[Fassung(*f)] : nullptr;
+            if (!band || !x || !v || (!band->empty() && !(band->back().first < *x))) {
+                t.errors.push_back(std::string(f2) + " Zeile " + std::to_string(csv.lines[k]) + ": ungültig");
+                continue;
+            }
+            band->emplace_back(*x, *v);
+        }
+        for (const auto& band : t.teil2)
+            if (band.empty() || !std::isinf(band.back().first)) t.errors.push_back(std::string(f2) + ": offene letzte Stufe fehlt");
+    } else if (!csv.header.empty()) {
+        t.errors.push_back(std::string(f2) + ": 3 Spalten erwartet");
+    }
 }
 
 // Whether every cell of the row from `first` on is empty or a number; else the line is named.
@@ -99,24 +165,7 @@ Tables LoadAll() {
             if (Zahlen(f23, csv, i, 2, t.errors))
                 for (int c = 0; c < 3; ++c) t.bewirtschaftung[i][c] = Number(csv.rows[i][2 + c]);
     }
-    csv = {};
-    const char* f25 = "bewg_anlage25_wertzahlen.csv";
-    if (Load(f25, csv, t.errors) && csv.header.size() >= 6) {
-        int count = 0;
-        for (size_t k = 0; k < csv.rows.size(); ++k) {
-            const auto& row = csv.rows[k];
-            const auto f = Number(row[0]), i = Number(row[3]), j = Number(row[4]), v = Number(row[5]);
-            if (!f || !i || !j || !v || *i < 0 || *i > 7 || *j < 0 || *j > 9 || (*f != 2009 && *f != 2016)) {
-                t.errors.push_back(std::string(f25) + " Zeile " + std::to_string(csv.lines[k]) + ": ungültig");
-                continue;
-            }
-            t.wertzahl[*f == 2009 ? 0 : 1][static_cast<int>(*i)][static_cast<int>(*j)] = *v;
-            ++count;
-        }
-        if (count != 160) t.errors.push_back(std::string(f25) + ": 160 Werte erwartet");
-    } else if (!csv.header.empty()) {
-        t.errors.push_back(std::string(f25) + ": 6 Spalten erwartet");
-    }
+    LoadAnlage25(t);
     csv = {};
     const char* f148 = "bewg_p148_gebaeudeanteil.csv";
     if (Load(f148, csv, t.errors) && csv.header.size() >= 2) {
@@ -158,12 +207,24 @@ TableValue Bewirtschaftungskosten(int restnutzungsdauer, int spalte) {
     return Found(*v);
 }
 
-TableValue Wertzahl(int fassung, int zeile, int spalte) {
-    if ((fassung != 2009 && fassung != 2016) || zeile < 0 || zeile > 7 || spalte < 0 || spalte > 9)
-        return Missing("Anlage 25 BewG: kein Feld");
-    const auto& v = The().wertzahl[fassung == 2009 ? 0 : 1][zeile][spalte];
+TableValue Wertzahl(int fassung, double vorlaeufigerSachwert, double bodenwertJeQm) {
+    if (fassung != 2009 && fassung != 2016) return Missing("Anlage 25 BewG: keine Fassung " + std::to_string(fassung));
+    const Tables& t = The();
+    const int fa = Fassung(fassung);
+    // The first row (column) whose bound the value does not pass.
+    int zeile = 0, spalte = 0;
+    while (zeile < 7 && vorlaeufigerSachwert > t.sachwertBis[fa][zeile]) ++zeile;
+    while (spalte < 9 && bodenwertJeQm > t.bodenwertBis[fa][spalte]) ++spalte;
+    const auto& v = t.wertzahl[fa][zeile][spalte];
     if (!v) return Missing("Anlage 25 BewG (" + std::to_string(fassung) + "): Wert fehlt");
     return Found(*v);
+}
+
+TableValue WertzahlTeil2(int fassung, double vorlaeufigerSachwert) {
+    if (fassung != 2009 && fassung != 2016) return Missing("Anlage 25 BewG: keine Fassung " + std::to_string(fassung));
+    for (const auto& [bis, wertzahl] : The().teil2[Fassung(fassung)])
+        if (vorlaeufigerSachwert <= bis) return Found(wertzahl);
+    return Missing("Anlage 25 BewG Teil II (" + std::to_string(fassung) + "): Wert fehlt");
 }
 
 TableValue GebaeudeanteilErbbaurecht(int restlaufzeit) {

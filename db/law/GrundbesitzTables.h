@@ -1,5 +1,5 @@
 // Published tables of the plot valuation, read from the embedded files of data/law/: management
-// costs (Anlage 23 BewG), value ratios (Anlage 25 BewG, 2009 and 2016 versions), the holder's
+// costs (Anlage 23 BewG), value ratios (Anlage 25 BewG parts 1 and 2, 2009 and 2016 versions), the holder's
 // share of the building under § 148 Abs. 3 BewG (2007 law), and the printed cells of Anlagen 21
 // and 26 against which the valuation's formulas are held.
 #pragma once
@@ -15,9 +15,14 @@ namespace law {
 // (0: rental dwellings, 1: mixed use with at most 50 % commercial, 2: more than 50 %).
 TableValue Bewirtschaftungskosten(int restnutzungsdauer, int spalte);
 
-// Anlage 25 BewG part 1: value ratio at row `zeile` (0-7, by preliminary asset value) and column
-// `spalte` (0-9, by land value per square metre); `fassung` 2009 or 2016.
-TableValue Wertzahl(int fassung, int zeile, int spalte);
+// Anlage 25 BewG part 1: the value ratio by preliminary asset value (rows) and land value per
+// square metre (columns); `fassung` 2009 or 2016. Rows and columns are found by the bounds the
+// table holds, each bound belonging to the lower row or column.
+TableValue Wertzahl(int fassung, double vorlaeufigerSachwert, double bodenwertJeQm);
+
+// Anlage 25 BewG part 2 (§ 191 BewG: the kinds of plot part 1 does not cover): the value ratio by
+// preliminary asset value alone, each bound belonging to the lower band; `fassung` 2009 or 2016.
+TableValue WertzahlTeil2(int fassung, double vorlaeufigerSachwert);
 
 // § 148 Abs. 3 BewG: percent of the building value that falls to the holder of a right with
 // `restlaufzeit` whole years left (40 and more: 100).

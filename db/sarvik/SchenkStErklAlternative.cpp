@@ -3,6 +3,7 @@
 // SchenkStErklAlternativeSummen.cpp.
 #include "SchenkStErklAlternative.h"
 
+#include "GespeicherteCodes.h"
 #include "VersionMatch.h"
 #include "law/Rechtsperiode.h"
 
@@ -14,14 +15,10 @@ void SchenkStErklAlternative::AfterExchange(StDataExchange* ctx) {
     if (IsNew()) initMembers();
 }
 
-namespace {
-// Yes/no answers of the forms: 1 yes, 16 no, 0 unanswered.
-constexpr int kNein = 16;
-}  // namespace
-
 void SchenkStErklAlternative::initMembers() {
-    m_LaFoInland = m_LaFoAusland = m_GVInland = m_GVAusland = kNein;
-    m_BVInland = m_BVAusland = m_KapAnteil = kNein;
+    // The yes/no answers of the forms start at no.
+    m_LaFoInland = m_LaFoAusland = m_GVInland = m_GVAusland = gespeichert::JaNein::Nein;
+    m_BVInland = m_BVAusland = m_KapAnteil = gespeichert::JaNein::Nein;
     m_BetragInEuro = 1;
     m_nSteuerpflicht = 1;
     m_VerwandVerhaeltnis = -1;

@@ -58,7 +58,25 @@ const Fall kFaelle[] = {
     {Groesse::P13Nr9PflegeUnterhalt, {2008, 12, 31}, -1, "the older limits of § 13 Abs. 1 Nr. 9 are not held"},
     {Groesse::P13Nr9PflegeUnterhalt, {2012, 7, 2}, 20000, "§ 13 Abs. 1 Nr. 9 ErbStG 2012 text: bis zu 20 000 Euro"},
     {Groesse::P13Nr9PflegeUnterhalt, {2018, 11, 1}, 20000, "§ 13 Abs. 1 Nr. 9 ErbStG 2018 text: bis zu 20 000 Euro"},
+    {Groesse::BewGAbschlagRaeumlicheVerbindung, {2008, 12, 31}, 15, "§ 143 Abs. 3 BewG 2012 text: um 15 Prozent zu ermäßigen"},
+    {Groesse::BewGAbschlagRaeumlicheVerbindung, {2012, 7, 2}, 15, "§ 167 Abs. 3 BewG 2012 text: um 15 Prozent zu ermäßigen"},
+    {Groesse::BewGMindestRestnutzungsdauer, {2012, 7, 2}, 30, "§ 185 Abs. 3 BewG 2012 text: mindestens 30 Prozent"},
+    {Groesse::BewGMindestRestnutzungsdauer, {2008, 12, 31}, -1, "no such floor in the older income method"},
+    {Groesse::BewGAlterswertminderungHoechst, {2012, 7, 2}, 60, "§ 190 Abs. 2 BewG 2012 text: mindestens 40 Prozent left"},
+    {Groesse::BewGAlterswertminderungHoechst, {2018, 11, 1}, 70, "§ 190 Abs. 4 BewG 2018 text: mindestens 30 Prozent left"},
 };
+
+// The percentages of the valuation law as the farm and building valuations read them: by the
+// first day of their rules, as a fraction.
+TEST(ErbStBetraege, BewertungsanteileDerRegeln) {
+    EXPECT_DOUBLE_EQ(law::Gesetzesanteil(Groesse::BewGAlterswertminderungHoechst, law::kBewertungsregeln2009).value, 0.6);
+    EXPECT_DOUBLE_EQ(law::Gesetzesanteil(Groesse::BewGAlterswertminderungHoechst, law::kBewertungsregeln2016).value, 0.7);
+    EXPECT_DOUBLE_EQ(law::Gesetzesanteil(Groesse::BewGMindestRestnutzungsdauer, law::kBewertungsregeln2016).value, 0.3);
+    EXPECT_DOUBLE_EQ(law::Gesetzesanteil(Groesse::BewGAbschlagRaeumlicheVerbindung, Date{}, law::LeeresDatum::AltesRecht).value, 0.15);
+    const law::TableValue kein = law::Gesetzesanteil(Groesse::P13aFreibetrag, law::kBewertungsregeln2009);
+    EXPECT_FALSE(kein.found);
+    EXPECT_NE(kein.missing.find("kein Prozentsatz"), std::string::npos) << kein.missing;
+}
 
 TEST(ErbStBetraege, LoadsWithoutError) { EXPECT_EQ(law::ErbStBetraegeFehler(), ""); }
 

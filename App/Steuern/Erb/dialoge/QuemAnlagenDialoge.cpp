@@ -10,6 +10,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKSt12.h"
 #include "ERBStErklAlternative.h"
+#include "GespeicherteCodes.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormBasis.h"
 #include "QuemFormIds.h"
@@ -33,7 +34,6 @@ constexpr Marke kMarken[] = {{ANL::LaFoInland, &A::m_LaFoInland},
                              {ANL::GVInland, &A::m_GVInland},
                              {ANL::KapAnteil, &A::m_KapAnteil},
                              {ANL::Familienheim, &A::m_GVFamilienheim}};
-constexpr int kJa = 1, kNein = 16;
 // A valuation by expert opinion (m_GutachtenErmittlung, written to disk).
 constexpr int kGutachten = 0x1000;
 
@@ -120,7 +120,8 @@ void CQuemAnlagenDialog::DoDataExchange(CDataExchange* pDX) {
     if (pDX->m_bSaveAndValidate) {
         // Only what the user confirms is written: 1 for a mark set, 16 for one left clear.
         std::vector<std::pair<int A::*, int>> werte;
-        for (const Marke& m : kMarken) werte.emplace_back(m.member, GetFormItemCheck(m.id) ? kJa : kNein);
+        for (const Marke& m : kMarken)
+            werte.emplace_back(m.member, GetFormItemCheck(m.id) ? gespeichert::JaNein::Ja : gespeichert::JaNein::Nein);
         pDX->Write([alt, werte] {
             for (auto [member, wert] : werte) alt->*member = wert;
         });

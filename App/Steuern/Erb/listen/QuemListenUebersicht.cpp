@@ -25,6 +25,7 @@
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeicherteCodes.h"
 #include "ListenFolge.h"
 #include "QuemListenSammeln.h"
 #include "dervint/StrmFmt.h"
@@ -32,9 +33,6 @@
 using namespace steuerlisten;
 
 namespace {
-
-// An answer code of the main return that leaves a kind of asset out.
-constexpr int kNein = 16;
 
 using Zeilen = std::vector<std::pair<std::string, double>>;
 
@@ -149,7 +147,7 @@ bool Aktiva(Uebersicht& u) {
         if (st1) ok = u.St1Zeile(st1->*od, z) && ok;
         u.Sub("Im Ausland", z);
     };
-    if (a.m_LaFoInland != kNein || a.m_LaFoAusland != kNein) {
+    if (a.m_LaFoInland != gespeichert::JaNein::Nein || a.m_LaFoAusland != gespeichert::JaNein::Nein) {
         u.Gruppe("Land- und forstwirtschaftliches Vermögen");
         Zeilen z;
         const bool neu = a.m_objSetERBBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0;
@@ -169,7 +167,7 @@ bool Aktiva(Uebersicht& u) {
         u.Sub("Im Inland", z);
         ausland(&ERBSt1::m_odLaFoAusland);
     }
-    if (a.m_GVInland != kNein || a.m_GVAusland != kNein) {
+    if (a.m_GVInland != gespeichert::JaNein::Nein || a.m_GVAusland != gespeichert::JaNein::Nein) {
         u.Gruppe("Grundvermögen");
         Zeilen z;
         ok = u.Reihe(a.m_objSetERBBBW2, z, [](ERBSNKBBW2& g) {
@@ -179,7 +177,8 @@ bool Aktiva(Uebersicht& u) {
         u.Sub("Im Inland", z);
         ausland(&ERBSt1::m_odGVAusland);
     }
-    if (a.m_BVInland != kNein || a.m_KAPAnteilInlandEUAnzahl > 0 || a.m_BVAusland != kNein || a.m_KAPAnteilDrittstaatenAnzahl > 0) {
+    if (a.m_BVInland != gespeichert::JaNein::Nein || a.m_KAPAnteilInlandEUAnzahl > 0 || a.m_BVAusland != gespeichert::JaNein::Nein ||
+        a.m_KAPAnteilDrittstaatenAnzahl > 0) {
         u.Gruppe("Betriebsvermögen");
         Zeilen z;
         const bool bv2009 = a.m_objSetERBSNKBV2009.GetNum() > 0;
@@ -192,7 +191,7 @@ bool Aktiva(Uebersicht& u) {
         ausland(&ERBSt1::m_odBVAusland);
     }
     u.Gruppe("Übriges Vermögen");
-    if (a.m_KapAnteil != kNein) {
+    if (a.m_KapAnteil != gespeichert::JaNein::Nein) {
         Zeilen z;
         ok = u.Reihe(a.m_objSetERBSt18, z, [](ERBSNKSt18& r) { return Firma(r); }) && ok;
         inland(a.m_objSetERBSt18.GetNum() > 0, &ERBSt1::m_odKAPAnteil, z);

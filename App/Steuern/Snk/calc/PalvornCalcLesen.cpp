@@ -1,4 +1,5 @@
-// The reading of a gift declaration (see PalvornCalcLesen.h).
+// The reading of a gift declaration (see PalvornCalcLesen.h): the chain of readers, then each
+// reader in the order of the return's sections.
 #include "PalvornCalcLesen.h"
 
 #include <algorithm>
@@ -14,9 +15,6 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "Eingabehinweise.h"
-#include "PalvornCalcBetrieb.h"
-#include "PalvornCalcGrundbesitz.h"
-#include "PalvornCalcLaFoGrund.h"
 #include "SchenkStErklAlternative.h"
 #include "Verschonung.h"
 #include "benvar/CTBetrag.h"
@@ -25,79 +23,186 @@
 #include "law/Rechtsperiode.h"
 
 namespace palvorncalc {
-namespace {
 
 using steuercalc::BlattText;
 using steuercalc::Zeilenformat;
 
-struct Leser {
-    SchenkStErklAlternative& alt;
-    SchenkungEingabe& e;
-    Leseergebnis& r;
-    std::string waehrung;
+Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, SchenkungEingabe& e) {
+    Leseergebnis r;
+    LiesGrunddaten(alt, e);
+    Lesung l{alt, name, vorname, e, r, law::Ab(law::Periode::Recht2009, e.datum, law::LeeresDatum::NeuesRecht), e.euro ? "Euro" : "DM"};
+    PruefeEingaben(l);
+    BewerteNeu(l);
+    const LaFoGrundLesen lafoGrund = LiesLaFoUndGrund(l);
+    const BetriebeLesen betriebe = LiesBetriebsvermoegen(l);
+    PruefeLaFoQuoten(l);
+    const KapitalLesen kapital = LiesKapitalUndSonstiges(l);
+    LiesAngabenZurSteuer(l);
+    const Zusammenhang schulden = LiesVerbindlichkeiten(l);
+    LiesBefreiungen(l, schulden);
+    const Beguenstigt werte = BeguenstigteWerte(l, lafoGrund, betriebe, kapital);
+    LiesEntlastungen(l, werte, betriebe, schulden);
+    LiesVorerwerbe(l);
+    return r;
+}
 
-    void Hinweis(const std::string& text) {
-        r.hinweise.push_back(steuercalc::Textzeile(BlattText::Freitext, Zeilenformat::Standard, text));
+void Lesung::Hinweis(const std::string& text) {
+    r.hinweise.push_back(steuercalc::Textzeile(BlattText::Freitext, Zeilenformat::Standard, text));
+}
+void Lesung::Fehler(int rc) {
+    if (rc != 0 && r.status.ok()) r.status = benvar::Status::Error(rc, "Ein Datensatz der Schenkung konnte nicht gelesen werden.");
+}
+void Lesung::Zeige(const steuercalc::Beitrag& b) { Zeige(b.hinweise); }
+void Lesung::Zeige(const std::vector<steuercalc::Blattzeile>& hinweise) {
+    r.hinweise.insert(r.hinweise.end(), hinweise.begin(), hinweise.end());
+}
+void Lesung::Gestoppt(const benvar::Status& status) {
+    if (status.ok()) return;
+    if (status.code == bv::kBeteiligungLesefehler) {
+        Fehler(kMapSetLesefehler);
+        return;
     }
-    // A failed read or valuation: the first failure is kept.
-    void Fehler(int rc) {
-        if (rc != 0 && r.status.ok()) r.status = benvar::Status::Error(rc, "Ein Datensatz der Schenkung konnte nicht gelesen werden.");
+    steuercalc::Beitrag b;
+    b.Hinweis(BlattText::WertZuletztGespeichert, {status.message});
+    Zeige(b);
+    r.vorlaeufig = true;
+}
+void Lesung::Fehlwert(const std::string& was) {
+    r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlenderTabellenwert, Zeilenformat::Standard, was));
+    r.vorlaeufig = true;
+}
+
+void LiesGrunddaten(const SchenkStErklAlternative& alt, SchenkungEingabe& e) {
+    const auto leer = law::LeeresDatum::NeuesRecht;
+    e.datum = alt.m_SchenkungsDatum;
+    e.euro = alt.m_BetragInEuro != 0 || law::Ab(law::Periode::Euro, e.datum, leer);
+    e.verwandtschaft = alt.m_VerwandVerhaeltnis;
+    e.beschraenkt = (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && alt.m_nAntragUnbeschraenkt != 1;
+    // § 16 Abs. 2 ErbStG 2017 reduces the allowance by the share of the assets not so liable.
+    if (e.beschraenkt && law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) e.wertNichtBeschraenkt = alt.m_WertNichtBeschraenkt;
+}
+
+namespace {
+
+std::string Betrag(const Lesung& l, double v) { return StrmFmt(v, 1, 0) + " " + l.waehrung; }
+
+// The claims and benefits whose value was typed by hand, or could not be found.
+void PruefeForderungenUndBezuege(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
+    l.Fehler(alt.CalcKapitalforderungen());
+    l.Walk(alt.m_objSetKapForderungen, [&](ERBSNKKapFord& k) {
+        if (k.m_WertManuell != 0)
+            l.Hinweis("Selbst ermittelter Gegenwartswert - " + k.m_Bezeichnung.Str() + ": " + Betrag(l, k.m_WertManuell));
+    });
+    l.Fehler(alt.CalcWkBezuege());
+    l.Walk(alt.m_objSetWkBezuege, [&](ERBSNKWkBezuege& w) {
+        if (w.m_KapitalwertManuell != 0)
+            l.Hinweis("Selbst ermittelter Kapitalwert/Nennwert - " + w.m_Bezeichnung.Str() + ": " + Betrag(l, w.m_KapitalwertManuell));
+        else if (w.m_Multiplikator == 0)
+            l.Hinweis(
+                "Der Kapitalwert des sonstigen Verbindlichkeite konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
+                "Angaben.");
+    });
+}
+
+// The business annexes: the share valuations before 2009, the statements of the 2009 law.
+void PruefeBetriebsanlagen(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
+    const PtDate datum = alt.m_SchenkungsDatum;
+    l.Walk(alt.m_objSetERBSNKSt18, [&](ERBSNKSt18& st18) {
+        if (st18.Berechnen() == 0) l.Gestoppt(st18.GetStatus());
+    });
+    if (!l.recht2009) {
+        l.Walk(alt.m_objSetERBSNKSt12, [&](ERBSNKSt12& st12) {
+            if (st12.Berechnen(datum) == 0) l.Gestoppt(st12.GetStatus());
+        });
+        return;
     }
-    template <class Set, class Fn>
-    void Walk(Set& set, Fn fn) {
-        Fehler(set.ForEach(fn));
-    }
-    std::string Betrag(double v) const { return StrmFmt(v, 1, 0) + " " + waehrung; }
-    void Zeige(const steuercalc::Beitrag& b) { r.hinweise.insert(r.hinweise.end(), b.hinweise.begin(), b.hinweise.end()); }
-    // A valuation that stopped: its record keeps the value stored last, which is no value at the
-    // gift date; a holding that could not be read fails the reading.
-    void Gestoppt(const benvar::Status& status) {
-        if (status.ok()) return;
-        if (status.code == bv::kBeteiligungLesefehler) {
-            Fehler(kMapSetLesefehler);
+    l.Walk(alt.m_objSetERBSNKBV2009, [&](ERBSNKBV2009& bv) {
+        // An estate item or share that cannot be read fails the reading.
+        if (bv.Berechnen() == 0) l.Fehler(bv.m_Lesefehler.code != 0 ? bv.m_Lesefehler.code : kMapSetLesefehler);
+        steuercalc::Beitrag h;
+        if (bv.m_objERBSNKBasiswert.m_bBasiswertregelung) h.Hinweis(BlattText::Basiswertregelung);
+        if (bv.m_pobjERBSNKEW2009 && bv.m_pobjERBSNKEW2009->m_Ertragswert < 0)
+            h.Hinweis(BlattText::ErtragswertNegativ, {bv.m_Firmenname.Str()});
+        l.Zeige(h);
+    });
+}
+
+// The plots: valued anew first, so that the hints judge the values at the gift date (the lower
+// fair value is compared with this land value, not with one computed before).
+void PruefeGrundstuecke(Lesung& l) {
+    const PtDate datum = l.alt.m_SchenkungsDatum;
+    bool mischverfahren = false;
+    l.Walk(l.alt.m_objSetERBSNKBBW2, [&](ERBSNKBBW2& p) {
+        if (!l.r.status.ok()) return;
+        PtDate stichtag = datum;
+        p.Berechnen(stichtag);
+        if (!p.m_Lesefehler.ok()) {
+            l.Fehler(kMapSetLesefehler);
             return;
         }
-        steuercalc::Beitrag b;
-        b.Hinweis(BlattText::WertZuletztGespeichert, {status.message});
-        Zeige(b);
-        r.vorlaeufig = true;
-    }
-    // A published figure the valuation lacked: named once, the result is provisional.
-    void Fehlwert(const std::string& was) {
-        r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlenderTabellenwert, Zeilenformat::Standard, was));
-        r.vorlaeufig = true;
-    }
-    void Eingabepruefungen(bool recht2009);
-};
+        steuercalc::GrundstueckHinweisEingabe g;
+        g.waehrung = l.waehrung;
+        g.recht2009 = l.recht2009;
+        g.sachwert2007 = law::PeriodeAm(datum, law::LeeresDatum::AltesRecht) == law::Periode::Recht2007;
+        if (const benvar::Status st = steuercalc::LiesGrundstueckHinweisEingabe(p, datum, g); !st.ok()) {
+            l.Fehler(kMapSetLesefehler);
+            return;
+        }
+        const steuercalc::GrundstueckHinweisErgebnis h = steuercalc::GrundstueckHinweise(g);
+        for (size_t i = 0; i < h.hinweise.size(); ++i) {
+            if (i == h.fehlwertStelle && !h.fehlwert.empty()) l.Fehlwert(h.fehlwert);
+            l.r.hinweise.push_back(h.hinweise[i]);
+        }
+        if (h.fehlwertStelle >= h.hinweise.size() && !h.fehlwert.empty()) l.Fehlwert(h.fehlwert);
+        mischverfahren = mischverfahren || h.mischverfahren;
+    });
+    // Without a gift date the newest law applies, and so the special-case valuation.
+    l.Zeige(steuercalc::MischverfahrenHinweis(mischverfahren, law::Ab(law::Periode::Euro, datum, law::LeeresDatum::NeuesRecht)));
+}
 
-// The checks of the input before the first sheet line, in the order the hint list shows them.
-// Each values anew, at the gift date, the records it looks at; none of them stops the run.
-void Leser::Eingabepruefungen(bool recht2009) {
+// The farms of the 2009 law (the 2012 forms value partnership shares by their split), then those
+// of the older law.
+void PruefeBetriebeDerLaFo(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
     const PtDate datum = alt.m_SchenkungsDatum;
+    std::vector<int> liste;
+    const bool ab2012 = alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(liste)) >= 0;
+    l.Walk(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+        PtDate stichtag = datum;
+        f.Berechnen(stichtag, ab2012);
+        steuercalc::LaFo2009HinweisEingabe g;
+        steuercalc::LiesLaFo2009HinweisEingabe(f, g);
+        g.waehrung = l.waehrung;
+        if (!f.m_FehlendeDaten.empty()) l.Fehlwert(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + g.ortStrasse + ")");
+        l.Zeige(steuercalc::LaFo2009Hinweise(g));
+    });
+    l.Walk(alt.m_objSetERBSNKBBW20, [&](ERBSNKBBW20& f) {
+        PtDate stichtag = datum;
+        f.Berechnen(stichtag);
+        if (!f.m_Lesefehler.ok()) l.Fehler(kMapSetLesefehler);
+        steuercalc::LaFoAltHinweisEingabe g;
+        if (!steuercalc::LiesLaFoAltHinweisEingabe(f, g).ok()) l.Fehler(kMapSetLesefehler);
+        g.waehrung = l.waehrung;
+        l.Zeige(steuercalc::LaFoAltHinweise(g));
+    });
+}
+
+}  // namespace
+
+void PruefeEingaben(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
     bool mitBV2009 = false;
     {
         auto bv = alt.m_objSetERBSNKBV2009.Fetch(0);
-        Fehler(bv.Code());
+        l.Fehler(bv.Code());
         mitBV2009 = static_cast<bool>(bv);
     }
     steuercalc::Beitrag b;
     if (mitBV2009) b.Hinweis(BlattText::LohnsummeNichtGeprueft);
-    Zeige(b);
-
-    Fehler(alt.CalcKapitalforderungen());
-    Walk(alt.m_objSetKapForderungen, [&](ERBSNKKapFord& k) {
-        if (k.m_WertManuell != 0) Hinweis("Selbst ermittelter Gegenwartswert - " + k.m_Bezeichnung.Str() + ": " + Betrag(k.m_WertManuell));
-    });
-    Fehler(alt.CalcWkBezuege());
-    Walk(alt.m_objSetWkBezuege, [&](ERBSNKWkBezuege& w) {
-        if (w.m_KapitalwertManuell != 0)
-            Hinweis("Selbst ermittelter Kapitalwert/Nennwert - " + w.m_Bezeichnung.Str() + ": " + Betrag(w.m_KapitalwertManuell));
-        else if (w.m_Multiplikator == 0)
-            Hinweis(
-                "Der Kapitalwert des sonstigen Verbindlichkeite konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
-                "Angaben.");
-    });
-
+    l.Zeige(b);
+    PruefeForderungenUndBezuege(l);
     std::vector<int> liste;
     if (mitBV2009 && alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) == 0) {
         steuercalc::Beitrag f;
@@ -105,99 +210,17 @@ void Leser::Eingabepruefungen(bool recht2009) {
         f.Hinweis(BlattText::Laendererlass2017);
         f.Hinweis(BlattText::RichtlinienSpaeter);
         f.Hinweis(BlattText::FormulareNeuesModul);
-        Zeige(f);
+        l.Zeige(f);
     }
-
-    Walk(alt.m_objSetERBSNKSt18, [&](ERBSNKSt18& st18) {
-        if (st18.Berechnen() == 0) Gestoppt(st18.GetStatus());
-    });
-    if (recht2009) {
-        Walk(alt.m_objSetERBSNKBV2009, [&](ERBSNKBV2009& bv) {
-            // An estate item or share that cannot be read fails the reading.
-            if (bv.Berechnen() == 0) Fehler(bv.m_Lesefehler.code != 0 ? bv.m_Lesefehler.code : kMapSetLesefehler);
-            steuercalc::Beitrag h;
-            if (bv.m_objERBSNKBasiswert.m_bBasiswertregelung) h.Hinweis(BlattText::Basiswertregelung);
-            if (bv.m_pobjERBSNKEW2009 && bv.m_pobjERBSNKEW2009->m_Ertragswert < 0)
-                h.Hinweis(BlattText::ErtragswertNegativ, {bv.m_Firmenname.Str()});
-            Zeige(h);
-        });
-    } else {
-        Walk(alt.m_objSetERBSNKSt12, [&](ERBSNKSt12& st12) {
-            if (st12.Berechnen(datum) == 0) Gestoppt(st12.GetStatus());
-        });
-    }
-
-    // The plots: valued anew first, so that the hints judge the values at the gift date (the
-    // lower fair value is compared with this land value, not with one computed before).
-    bool mischverfahren = false;
-    Walk(alt.m_objSetERBSNKBBW2, [&](ERBSNKBBW2& p) {
-        if (!r.status.ok()) return;
-        PtDate stichtag = datum;
-        p.Berechnen(stichtag);
-        if (!p.m_Lesefehler.ok()) {
-            Fehler(kMapSetLesefehler);
-            return;
-        }
-        steuercalc::GrundstueckHinweisEingabe g;
-        g.waehrung = waehrung;
-        g.recht2009 = recht2009;
-        g.sachwert2007 = law::PeriodeAm(datum, law::LeeresDatum::AltesRecht) == law::Periode::Recht2007;
-        if (const benvar::Status st = steuercalc::LiesGrundstueckHinweisEingabe(p, datum, g); !st.ok()) {
-            Fehler(kMapSetLesefehler);
-            return;
-        }
-        const steuercalc::GrundstueckHinweisErgebnis h = steuercalc::GrundstueckHinweise(g);
-        for (size_t i = 0; i < h.hinweise.size(); ++i) {
-            if (i == h.fehlwertStelle && !h.fehlwert.empty()) Fehlwert(h.fehlwert);
-            r.hinweise.push_back(h.hinweise[i]);
-        }
-        if (h.fehlwertStelle >= h.hinweise.size() && !h.fehlwert.empty()) Fehlwert(h.fehlwert);
-        mischverfahren = mischverfahren || h.mischverfahren;
-    });
-    // Without a gift date the newest law applies, and so the special-case valuation.
-    Zeige(steuercalc::MischverfahrenHinweis(mischverfahren, law::Ab(law::Periode::Euro, datum, law::LeeresDatum::NeuesRecht)));
-
-    // The farms of the 2009 law; the 2012 forms value partnership shares by their split.
-    const bool ab2012 = alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(liste)) >= 0;
-    Walk(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
-        PtDate stichtag = datum;
-        f.Berechnen(stichtag, ab2012);
-        steuercalc::LaFo2009HinweisEingabe g;
-        steuercalc::LiesLaFo2009HinweisEingabe(f, g);
-        g.waehrung = waehrung;
-        if (!f.m_FehlendeDaten.empty()) Fehlwert(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + g.ortStrasse + ")");
-        Zeige(steuercalc::LaFo2009Hinweise(g));
-    });
-    // The farms of the older law.
-    Walk(alt.m_objSetERBSNKBBW20, [&](ERBSNKBBW20& f) {
-        PtDate stichtag = datum;
-        f.Berechnen(stichtag);
-        if (!f.m_Lesefehler.ok()) Fehler(kMapSetLesefehler);
-        steuercalc::LaFoAltHinweisEingabe g;
-        if (!steuercalc::LiesLaFoAltHinweisEingabe(f, g).ok()) Fehler(kMapSetLesefehler);
-        g.waehrung = waehrung;
-        Zeige(steuercalc::LaFoAltHinweise(g));
-    });
+    PruefeBetriebsanlagen(l);
+    PruefeGrundstuecke(l);
+    PruefeBetriebeDerLaFo(l);
 }
 
-}  // namespace
-
-Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, SchenkungEingabe& e) {
-    Leseergebnis r;
-    const auto leer = law::LeeresDatum::NeuesRecht;
-    e.datum = alt.m_SchenkungsDatum;
-    e.euro = alt.m_BetragInEuro != 0 || law::Ab(law::Periode::Euro, e.datum, leer);
-    Leser l{alt, e, r, e.euro ? "Euro" : "DM"};
-    const bool recht2009 = law::Ab(law::Periode::Recht2009, e.datum, leer);
-    e.verwandtschaft = alt.m_VerwandVerhaeltnis;
-    l.Eingabepruefungen(recht2009);
-    e.beschraenkt = (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && alt.m_nAntragUnbeschraenkt != 1;
-    // § 16 Abs. 2 ErbStG 2017 reduces the allowance by the share of the assets not so liable.
-    if (e.beschraenkt && law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) e.wertNichtBeschraenkt = alt.m_WertNichtBeschraenkt;
-
-    // The values every line rests on, at the gift date (the claims and benefits were valued by
-    // the checks).
-    const PtString pn(name.c_str()), pv(vorname.c_str());
+void BewerteNeu(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
+    // The claims and benefits were valued by the checks.
+    const PtString pn(l.name.c_str()), pv(l.vorname.c_str());
     l.Fehler(alt.CalcLaFoWertInland(pn, pv));
     l.Fehler(alt.CalcGVWertInland(pn, pv));
     l.Fehler(alt.CalcBVWertInland(pn, pv));
@@ -207,180 +230,224 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     l.Fehler(alt.CalcNutzAuflagen());
     // A missing multiple of § 13 Abs. 2 BewG is a missing table value, not a fault of the gift.
     if (std::string fehlt; alt.CalcKapitalwert(&fehlt) != 0 && alt.m_GewinnbeteiligungBetrag != 0) l.Fehlwert(fehlt);
+}
 
-    auto posten = [&](const std::string& text, double wert, double verkehrswert = 0) {
-        if (wert != 0 || verkehrswert != 0) e.vermoegen.push_back({text, wert, verkehrswert});
+LaFoGrundLesen LiesLaFoUndGrund(Lesung& l) {
+    LaFoGrundLesen g = LiesLaFoUndGrundvermoegen(l.alt, l.name, l.vorname, l.e.beschraenkt);
+    l.Fehler(g.rc);
+    l.e.vermoegen.insert(l.e.vermoegen.end(), g.zeilen.begin(), g.zeilen.end());
+    return g;
+}
+
+BetriebeLesen LiesBetriebsvermoegen(Lesung& l) {
+    BetriebeLesen b = LiesBetriebe(l.alt, l.name, l.vorname, l.e.beschraenkt);
+    if (!b.status.ok()) l.Fehler(b.status.code);
+    l.Zeige(b.hinweise);
+    if (!b.fehlt.empty()) l.Fehlwert(b.fehlt);
+    l.e.vermoegen.insert(l.e.vermoegen.end(), b.zeilen.begin(), b.zeilen.end());
+    l.e.quotenflag = b.quotenflag;
+    return b;
+}
+
+// The limits of § 13b Abs. 2 ErbStG 2009 for the relief (50 %) and the optional full relief
+// (10 %), which held until the 2016 rules; only for farms listed for a recipient.
+void PruefeLaFoQuoten(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
+    if (!l.recht2009 || law::Ab(law::Periode::Verschonung2016, l.e.datum, law::LeeresDatum::NeuesRecht) || !alt.m_pobjSchenkSt1 ||
+        alt.m_pobjSchenkSt1->m_bManuellLaFoInlandWert != 0 || (l.name.empty() && l.vorname.empty()))
+        return;
+    const bool option = alt.m_pobjBeschenkter && alt.m_pobjBeschenkter->m_P13abOptionsverschonung != 0;
+    l.Walk(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+        if (f.m_ArtDesBetriebs == 8) return;
+        const double q = f.m_QuoteVerwverm;
+        const std::string ort = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
+        const std::string quote =
+            "Die Quote des Verwaltungsvermögens für das LuF-Vermögen '" + ort + "' beträgt " + StrmFmt(q * 100, 1, 2) + " % ";
+        if (q > 0.5) {
+            l.e.quotenflag = true;
+            l.Hinweis(quote + "und übersteigt die zulässige Grenze. Es kann keine Regelverschonung gewährt werden.");
+        } else if (q > 0.1) {
+            l.e.quotenflag = true;
+            // § 13a Abs. 8 Nr. 3 ErbStG a.F. as it stands: with the option declared the farm is
+            // not favoured at all (the asset list leaves it out of the favoured value).
+            if (option)
+                l.Hinweis(quote +
+                          "und übersteigt die Grenze der Optionsverschonung (§ 13a Abs. 8 Nr. 3 ErbStG in der Fassung bis "
+                          "30.06.2016). Nach dem Wortlaut ist das Vermögen damit nicht begünstigt: es wird keine Verschonung "
+                          "gewährt, auch keine Regelverschonung.");
+        }
+    });
+}
+
+namespace {
+
+void Posten(SchenkungEingabe& e, const std::string& text, double wert, double verkehrswert = 0) {
+    if (wert != 0 || verkehrswert != 0) e.vermoegen.push_back({text, wert, verkehrswert});
+}
+
+// The benefits, and of them those taxed by their annual value (§ 23 ErbStG).
+void LiesBezuege(Lesung& l) {
+    SchenkungEingabe& e = l.e;
+    l.Walk(l.alt.m_objSetWkBezuege, [&](ERBSNKWkBezuege& w) {
+        Posten(e, "Rente - " + w.m_Bezeichnung.Str(), w.m_Kapitalwert, w.m_Verkehrswert);
+        if ((w.m_nJaehrlicheVersteuerung & (1 | 16)) == 0) return;
+        double jahreswert = w.m_JahreswertManuell;
+        if (w.m_Maximalwert != 0 && (w.m_Maximalwert < w.m_JahreswertManuell || w.m_JahreswertManuell == 0)) jahreswert = w.m_Maximalwert;
+        e.jaehrlich = true;
+        e.kapitalwertJaehrlich += w.m_Kapitalwert;
+        e.jahreswertJaehrlich += jahreswert;
+    });
+}
+
+// The single items of the main return; household goods and other movables are summed for the
+// exemption of § 13 Abs. 1 Nr. 1 ErbStG.
+void LiesEinzelposten(Lesung& l, SchenkSt1& st1) {
+    SchenkungEingabe& e = l.e;
+    auto einzel = [&](auto& ref, const char* text, double* summe) {
+        auto h = ref.Fetch();
+        l.Fehler(h.Code());
+        if (!h) return;
+        Posten(e, text, h->m_Wert, h->m_Wert);
+        if (summe) *summe += h->m_Wert;
     };
-    // The farms and plots one by one with the category totals.
-    const LaFoGrundLesen lafoGrund = LiesLaFoUndGrundvermoegen(alt, name, vorname, e.beschraenkt);
-    l.Fehler(lafoGrund.rc);
-    e.vermoegen.insert(e.vermoegen.end(), lafoGrund.zeilen.begin(), lafoGrund.zeilen.end());
-    // The business statements one by one (from 2009 the corporations among them); before 2009
-    // the share valuations give the shares.
-    const BetriebeLesen betriebe = LiesBetriebe(alt, name, vorname, e.beschraenkt);
-    if (!betriebe.status.ok()) l.Fehler(betriebe.status.code);
-    r.hinweise.insert(r.hinweise.end(), betriebe.hinweise.begin(), betriebe.hinweise.end());
-    if (!betriebe.fehlt.empty()) l.Fehlwert(betriebe.fehlt);
-    e.vermoegen.insert(e.vermoegen.end(), betriebe.zeilen.begin(), betriebe.zeilen.end());
-    e.quotenflag = betriebe.quotenflag;
-    // The administrative-asset quota of each farm of the 2009 law listed for the recipient: the
-    // limits of § 13b Abs. 2 ErbStG 2009 for the relief (50 %) and the optional full relief (10 %),
-    // which held until the 2016 rules.
-    if (recht2009 && !law::Ab(law::Periode::Verschonung2016, e.datum, leer) && alt.m_pobjSchenkSt1 &&
-        alt.m_pobjSchenkSt1->m_bManuellLaFoInlandWert == 0 && !(name.empty() && vorname.empty())) {
-        const bool option = alt.m_pobjBeschenkter && alt.m_pobjBeschenkter->m_P13abOptionsverschonung != 0;
-        l.Walk(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
-            if (f.m_ArtDesBetriebs == 8) return;
-            const double q = f.m_QuoteVerwverm;
-            const std::string ort = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
-            if (q > 0.5) {
-                e.quotenflag = true;
-                l.Hinweis("Die Quote des Verwaltungsvermögens für das LuF-Vermögen '" + ort + "' beträgt " + StrmFmt(q * 100, 1, 2) +
-                          " % und übersteigt die zulässige Grenze. Es kann keine Regelverschonung gewährt werden.");
-            } else if (q > 0.1) {
-                e.quotenflag = true;
-                // § 13a Abs. 8 Nr. 3 ErbStG a.F. as it stands: with the option declared the farm
-                // is not favoured at all (the asset list leaves it out of the favoured value).
-                if (option)
-                    l.Hinweis("Die Quote des Verwaltungsvermögens für das LuF-Vermögen '" + ort + "' beträgt " + StrmFmt(q * 100, 1, 2) +
-                              " % und übersteigt die Grenze der Optionsverschonung (§ 13a Abs. 8 Nr. 3 ErbStG in der Fassung bis "
-                              "30.06.2016). Nach dem Wortlaut ist das Vermögen damit nicht begünstigt: es wird keine Verschonung "
-                              "gewährt, auch keine Regelverschonung.");
-            }
-        });
-    }
+    einzel(st1.m_odZahlungsmittel, "Bargeld", nullptr);
+    einzel(st1.m_odEdelmetalle, "Münzen, Edelmetalle, Edelsteine, Perlen", nullptr);
+    einzel(st1.m_odHausrat, "Hausrat", &e.hausrat);
+    einzel(st1.m_odAndereGegenstaende, "Andere bewegliche körperliche Gegenstände", &e.andere);
+    einzel(st1.m_odSonstigeRechte, "Sonstige Rechte", nullptr);
+}
+
+}  // namespace
+
+KapitalLesen LiesKapitalUndSonstiges(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
+    SchenkungEingabe& e = l.e;
+    KapitalLesen k;
     // Shares typed by hand on the main return take the place of the valuations; they are part of
     // the market value as of the tax value.
-    double kapGetippt = 0;
-    const bool kapManuell = alt.m_pobjSchenkSt1 && alt.m_pobjSchenkSt1->m_bManuellKAPAnteilWert != 0;
-    if (kapManuell) {
+    k.manuell = alt.m_pobjSchenkSt1 && alt.m_pobjSchenkSt1->m_bManuellKAPAnteilWert != 0;
+    if (k.manuell) {
         auto item = alt.m_pobjSchenkSt1->m_odKapAnteilManuell.Fetch();
         l.Fehler(item.Code());
         if (item) {
-            kapGetippt = item->m_Wert;
-            posten(item->m_Bezeichnung.Str(), item->m_Wert, item->m_Wert);
+            k.getippt = item->m_Wert;
+            Posten(e, item->m_Bezeichnung.Str(), item->m_Wert, item->m_Wert);
         }
-    } else if (!recht2009) {
-        posten("Anteile an Kapitalgesellschaften", alt.m_KapAnteilwert);
+    } else if (!l.recht2009) {
+        Posten(e, "Anteile an Kapitalgesellschaften", alt.m_KapAnteilwert);
     }
-    l.Walk(alt.m_objSetERBSNKAktie, [&](ERBSNKAktie& a) { posten("Aktienvermögen - " + a.m_Name.Str(), a.m_Wert, a.m_Verkehrswert); });
+    l.Walk(alt.m_objSetERBSNKAktie, [&](ERBSNKAktie& a) { Posten(e, "Aktienvermögen - " + a.m_Name.Str(), a.m_Wert, a.m_Verkehrswert); });
     const std::pair<ERBSNKAktieSet*, const char*> konten[] = {{&alt.m_objSetBankguthaben, "Bankguthaben - "},
                                                               {&alt.m_objSetBausparguthaben, "Bausparguthaben - "},
                                                               {&alt.m_objSetSonstForderungen, "Sonstige Forderung - "},
                                                               {&alt.m_objSetZinsen, "Zinsen - "},
                                                               {&alt.m_objSetVersicherungen, "Versicherung - "}};
     for (const auto& [set, text] : konten)
-        l.Walk(*set, [&, text = text](ERBSNKAktie& a) { posten(text + a.m_Name.Str(), a.m_Wert, a.m_Verkehrswert); });
+        l.Walk(*set, [&, text = text](ERBSNKAktie& a) { Posten(e, text + a.m_Name.Str(), a.m_Wert, a.m_Verkehrswert); });
     l.Walk(alt.m_objSetKapForderungen,
-           [&](ERBSNKKapFord& k) { posten("Kapitalforderung - " + k.m_Bezeichnung.Str(), k.m_Wert, k.m_Verkehrswert); });
-    l.Walk(alt.m_objSetWkBezuege, [&](ERBSNKWkBezuege& w) {
-        posten("Rente - " + w.m_Bezeichnung.Str(), w.m_Kapitalwert, w.m_Verkehrswert);
-        // § 23 ErbStG chosen for the benefit: its capital value and annual value.
-        if (w.m_nJaehrlicheVersteuerung & (1 | 16)) {
-            double jahreswert = w.m_JahreswertManuell;
-            if (w.m_Maximalwert != 0 && (w.m_Maximalwert < w.m_JahreswertManuell || w.m_JahreswertManuell == 0))
-                jahreswert = w.m_Maximalwert;
-            e.jaehrlich = true;
-            e.kapitalwertJaehrlich += w.m_Kapitalwert;
-            e.jahreswertJaehrlich += jahreswert;
-        }
-    });
-    if (alt.m_pobjSchenkSt1) {
-        SchenkSt1& st1 = *alt.m_pobjSchenkSt1;
-        auto einzel = [&](auto& ref, const char* text, double* summe) {
-            auto h = ref.Fetch();
-            l.Fehler(h.Code());
-            if (!h) return;
-            posten(text, h->m_Wert, h->m_Wert);
-            if (summe) *summe += h->m_Wert;
-        };
-        einzel(st1.m_odZahlungsmittel, "Bargeld", nullptr);
-        einzel(st1.m_odEdelmetalle, "Münzen, Edelmetalle, Edelsteine, Perlen", nullptr);
-        einzel(st1.m_odHausrat, "Hausrat", &e.hausrat);
-        einzel(st1.m_odAndereGegenstaende, "Andere bewegliche körperliche Gegenstände", &e.andere);
-        einzel(st1.m_odSonstigeRechte, "Sonstige Rechte", nullptr);
+           [&](ERBSNKKapFord& f) { Posten(e, "Kapitalforderung - " + f.m_Bezeichnung.Str(), f.m_Wert, f.m_Verkehrswert); });
+    LiesBezuege(l);
+    if (alt.m_pobjSchenkSt1) LiesEinzelposten(l, *alt.m_pobjSchenkSt1);
+    return k;
+}
+
+void LiesAngabenZurSteuer(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
+    SchenkungEingabe& e = l.e;
+    e.traeger = Steuertraeger::Unbeantwortet;
+    if (SchenkSt1* st1 = alt.m_pobjSchenkSt1) {
         // Only the first record of the tax advisory costs counts.
-        auto berater = st1.m_objSetSteuerberatung.Fetch(0);
+        auto berater = st1->m_objSetSteuerberatung.Fetch(0);
         l.Fehler(berater.Code());
         if (berater) e.steuerberatung = berater->m_Wert;
-        l.Walk(st1.m_objSetAuslaendischeSteuer, [&](AuslaendischeERBSNKSt& a) { e.ausland.push_back({a.m_Wert, a.m_Steuer}); });
-        e.traeger = st1.m_SteuerTraeger == 1   ? Steuertraeger::Beschenkter
-                    : st1.m_SteuerTraeger == 0 ? Steuertraeger::Unbeantwortet
-                                               : Steuertraeger::Schenker;
-    } else {
-        e.traeger = Steuertraeger::Unbeantwortet;
+        l.Walk(st1->m_objSetAuslaendischeSteuer, [&](AuslaendischeERBSNKSt& a) { e.ausland.push_back({a.m_Wert, a.m_Steuer}); });
+        e.traeger = st1->m_SteuerTraeger == 1   ? Steuertraeger::Beschenkter
+                    : st1->m_SteuerTraeger == 0 ? Steuertraeger::Unbeantwortet
+                                                : Steuertraeger::Schenker;
     }
+    e.erwerbsnebenkosten = alt.m_Erwerbsnebenkosten;
+    e.erwerbsnebenkostenLaFo = alt.m_ErwerbsnebenkostenLaFo;
+    e.erwerbsnebenkostenKapG = alt.m_ErwerbsnebenkostenKapG;
+    e.steuerfreiProgression = alt.m_SteuerfreiProgression;
+}
 
-    // What the recipient takes over or owes, sorted by the assets it is tied to.
-    Zusammenhang zusammenhang;
-    auto zuordnen = [&](int code, double betrag) {
-        if (code == 1 || code == 2 || code == 4) {
-            if (alt.m_bVerzichtP13aP19a == 0) zusammenhang.produktiv += betrag;
-        } else if (code == 5) {
-            if (alt.m_bVerzichtP13c == 0) zusammenhang.vermietet += betrag;
-        } else if (code == 6) {
-            zusammenhang.familienheim += betrag;
-        } else if (code == 7) {
-            zusammenhang.anderes = true;
+namespace {
+
+// Sorts an amount the recipient owes by the code of the assets it is tied to.
+void Zuordnen(const SchenkStErklAlternative& alt, Zusammenhang& z, int code, double betrag) {
+    if (code == 1 || code == 2 || code == 4) {
+        if (alt.m_bVerzichtP13aP19a == 0) z.produktiv += betrag;
+    } else if (code == 5) {
+        if (alt.m_bVerzichtP13c == 0) z.vermietet += betrag;
+    } else if (code == 6) {
+        z.familienheim += betrag;
+    } else if (code == 7) {
+        z.anderes = true;
+    }
+}
+
+// § 25 ErbStG a.F. (gifts before 2009): a burden with deferral for the donor (role 1) or his
+// spouse (role 2) is not deducted; its parts for other persons (role 3) are, and that part is
+// returned. Each of the first two persons bears his share of the annual value, and on two lives
+// to the later death the one with the longer expectation the excess period.
+double Stundungslasten(Lesung& l, ERBSNKWkBezuege& w, bool leistung) {
+    double abziehbar = 0;
+    int index = 0;
+    l.Walk(w.m_objSetERBSNKWkBezuegePerson, [&](ERBSNKWkBezuegePerson& p) {
+        if (++index > 2) return;
+        const double anteil = index == 1 ? (100 - w.m_JahreswertAnteil) / 100 : w.m_JahreswertAnteil / 100;
+        const double eigen = index == 1 ? w.m_MultiplikatorPerson1 : w.m_MultiplikatorPerson2;
+        const double ander = index == 1 ? w.m_MultiplikatorPerson2 : w.m_MultiplikatorPerson1;
+        const double ueber = w.m_bBezugsende == 1 && eigen > ander ? (eigen - ander) * w.m_JahreswertUeber : 0;
+        const double teil = anteil * w.m_KapitalwertBasis + ueber;
+        if (p.m_nRolle != 1 && p.m_nRolle != 2) {
+            if (p.m_nRolle == 3) abziehbar += teil;
+            return;
         }
-    };
+        Stundungslast s;
+        const std::string wer = p.m_nRolle == 1 ? "' Schenker" : "' Ehegatte des Schenkers";
+        s.text = leistung ? "Kapitalwert an '" + p.m_Name.Str() + wer : "Kapitalwert '" + w.m_Bezeichnung.Str() + wer;
+        s.kapitalwert = teil;
+        // The present value of an amount due when the burden ends (§ 12 Abs. 3 BewG), as a factor.
+        double betrag = 1000000;
+        s.barwertBekannt = w.GetBarwert(betrag, l.alt.m_SchenkungsDatum, &p) != 0;
+        s.barwertfaktor = betrag / 1000000;
+        l.e.stundungslasten.push_back(s);
+    });
+    // Only a burden on two lives has a multiplier per person; any other (a fixed term, one life)
+    // has its one multiplier. A capital value typed by hand was not to be found.
+    const bool zweiLeben = (w.m_wLaufzeit & ERBSNKWkBezuege::kLebenslang) != 0 && index >= 2;
+    const bool ohneWert =
+        zweiLeben ? w.m_MultiplikatorPerson1 == 0 || w.m_MultiplikatorPerson2 == 0 : w.m_Multiplikator == 0 && w.m_KapitalwertManuell == 0;
+    if (index > 0 && ohneWert)
+        l.Hinweis(leistung ? "Der Kapitalwert der Leistungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben."
+                           : "Der Kapitalwert der Nutzungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre Angaben.");
+    return abziehbar;
+}
+
+}  // namespace
+
+Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
+    SchenkungEingabe& e = l.e;
+    Zusammenhang z;
     l.Walk(alt.m_objSetUebernVerb, [&](ERBSNKKapFord& k) {
         e.verbindlichkeiten += k.m_Wert;
-        zuordnen(k.m_nSchuldenzusammenhang, k.m_Wert);
+        Zuordnen(alt, z, k.m_nSchuldenzusammenhang, k.m_Wert);
     });
     l.Walk(alt.m_objSetGegenleistungen, [&](SNKGegenleistung& g) { e.gegenleistungen += g.m_Wert; });
     l.Walk(alt.m_objSetGegenleistung2012, [&](ERBSNKKapFord& k) {
         e.gegenleistungen += k.m_Wert;
-        zuordnen(k.m_nSchuldenzusammenhang, k.m_Wert);
+        Zuordnen(alt, z, k.m_nSchuldenzusammenhang, k.m_Wert);
     });
-    // § 25 ErbStG a.F. (gifts before 2009): a burden with deferral for the donor (role 1) or his
-    // spouse (role 2) is not deducted; its parts for other persons are. Each of the first two
-    // persons bears his share of the annual value, and on two lives to the later death the one
-    // with the longer expectation the excess period.
     e.ablosungsantwort = alt.m_P25ErbStG;
-    auto stundung = [&](ERBSNKWkBezuege& w, bool leistung) {
-        double abziehbar = 0;
-        int index = 0;
-        l.Walk(w.m_objSetERBSNKWkBezuegePerson, [&](ERBSNKWkBezuegePerson& p) {
-            if (++index > 2) return;
-            const double anteil = index == 1 ? (100 - w.m_JahreswertAnteil) / 100 : w.m_JahreswertAnteil / 100;
-            const double eigen = index == 1 ? w.m_MultiplikatorPerson1 : w.m_MultiplikatorPerson2;
-            const double ander = index == 1 ? w.m_MultiplikatorPerson2 : w.m_MultiplikatorPerson1;
-            const double ueber = w.m_bBezugsende == 1 && eigen > ander ? (eigen - ander) * w.m_JahreswertUeber : 0;
-            const double teil = anteil * w.m_KapitalwertBasis + ueber;
-            if (p.m_nRolle != 1 && p.m_nRolle != 2) {
-                if (p.m_nRolle == 3) abziehbar += teil;
-                return;
-            }
-            Stundungslast s;
-            const std::string wer = p.m_nRolle == 1 ? "' Schenker" : "' Ehegatte des Schenkers";
-            s.text = leistung ? "Kapitalwert an '" + p.m_Name.Str() + wer : "Kapitalwert '" + w.m_Bezeichnung.Str() + wer;
-            s.kapitalwert = teil;
-            // The present value of an amount due when the burden ends (§ 12 Abs. 3 BewG), as a factor.
-            double betrag = 1000000;
-            s.barwertBekannt = w.GetBarwert(betrag, alt.m_SchenkungsDatum, &p) != 0;
-            s.barwertfaktor = betrag / 1000000;
-            e.stundungslasten.push_back(s);
-        });
-        // Only a burden on two lives has a multiplier per person; any other (a fixed term, one
-        // life) has its one multiplier. A capital value typed by hand was not to be found.
-        const bool zweiLeben = (w.m_wLaufzeit & ERBSNKWkBezuege::kLebenslang) != 0 && index >= 2;
-        const bool ohneWert = zweiLeben ? w.m_MultiplikatorPerson1 == 0 || w.m_MultiplikatorPerson2 == 0
-                                        : w.m_Multiplikator == 0 && w.m_KapitalwertManuell == 0;
-        if (index > 0 && ohneWert)
-            l.Hinweis(leistung ? "Der Kapitalwert der Leistungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
-                                 "Angaben."
-                               : "Der Kapitalwert der Nutzungsauflage konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
-                                 "Angaben.");
-        return abziehbar;
-    };
     l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) {
-        if (w.m_bStundung != 0 && !recht2009) {
-            e.leistungsauflagen += stundung(w, true);
+        if (w.m_bStundung != 0 && !l.recht2009) {
+            e.leistungsauflagen += Stundungslasten(l, w, true);
             return;
         }
         e.leistungsauflagen += w.m_Kapitalwert;
-        zuordnen(w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
+        Zuordnen(alt, z, w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
     });
     l.Walk(alt.m_objSetNutzAuflagen, [&](ERBSNKWkBezuege& w) {
         if (w.m_nSchuldenzusammenhang == 3) {
@@ -389,35 +456,37 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
             return;
         }
         // § 25 ErbStG a.F.: a burden for the donor or his spouse with deferral is not deducted.
-        if (w.m_bStundung != 0 && !recht2009) {
-            e.duldungsauflagen += CTBetrag((stundung(w, false) - 0.49999999) / 100).dKaufmaennischRunden(0) * 100;
+        if (w.m_bStundung != 0 && !l.recht2009) {
+            e.duldungsauflagen += CTBetrag((Stundungslasten(l, w, false) - 0.49999999) / 100).dKaufmaennischRunden(0) * 100;
         } else {
             e.duldungsauflagen += w.m_Kapitalwert;
-            zuordnen(w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
+            Zuordnen(alt, z, w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
         }
     });
+    return z;
+}
 
-    // The land exemptions of the law from 2009.
-    {
-        const GrundbesitzLesen land = LiesGrundbesitz(alt, name, vorname);
-        if (!land.status.ok()) l.Fehler(land.status.code);
-        GrundbesitzBefreiungEingabe gb;
-        gb.recht2009 = recht2009;
-        gb.p13d = law::Ab(law::Periode::Verschonung2016, e.datum, leer);
-        gb.verzicht13c = alt.m_bVerzichtP13c != 0;
-        gb.land = land;
-        gb.schulden = zusammenhang;
-        const GrundbesitzBefreiungErgebnis g = GrundbesitzBefreiungen(gb);
-        r.hinweise.insert(r.hinweise.end(), land.hinweise.begin(), land.hinweise.end());
-        l.Zeige(g);
-        e.grundbesitz = g.befreiungen;
-    }
+void LiesBefreiungen(Lesung& l, const Zusammenhang& schulden) {
+    SchenkStErklAlternative& alt = l.alt;
+    SchenkungEingabe& e = l.e;
+    const GrundbesitzLesen land = LiesGrundbesitz(alt, l.name, l.vorname);
+    if (!land.status.ok()) l.Fehler(land.status.code);
+    GrundbesitzBefreiungEingabe gb;
+    gb.recht2009 = l.recht2009;
+    gb.p13d = law::Ab(law::Periode::Verschonung2016, e.datum, law::LeeresDatum::NeuesRecht);
+    gb.verzicht13c = alt.m_bVerzichtP13c != 0;
+    gb.land = land;
+    gb.schulden = schulden;
+    const GrundbesitzBefreiungErgebnis g = GrundbesitzBefreiungen(gb);
+    l.Zeige(land.hinweise);
+    l.Zeige(g);
+    e.grundbesitz = g.befreiungen;
 
-    // Exemptions of § 13 ErbStG, in the order of the declaration.
+    // § 13 ErbStG, in the order of the declaration.
     auto befreiung = [&](bool gesetzt, const std::string& text, double betrag) {
         if (gesetzt) e.befreiungen.push_back({text, betrag, {}});
     };
-    // From 2009 the family home is worked out from its plot (below); an amount typed as well is
+    // From 2009 the family home is worked out from its plot (above); an amount typed as well is
     // not exempted twice.
     const bool heimBerechnet = std::any_of(e.grundbesitz.begin(), e.grundbesitz.end(),
                                            [](const Befreiung& b) { return b.text.find("Nr. 4a") != std::string::npos; });
@@ -427,145 +496,172 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
               alt.m_UnterhaltAusbildung);
     befreiung(alt.m_bPflege != 0, "Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", alt.m_Pflege);
     befreiung(alt.m_bGelegenheitsgeschenke != 0, "Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG", alt.m_Gelegenheitsgeschenke);
-    befreiung(alt.m_bSonstigeBefreiungen != 0 && alt.m_SonstigeBefreiung1 != 0,
-              "Sonstige Steuerbefreiungen - " + alt.m_SonstigeBefreiung1Text.Str(), alt.m_SonstigeBefreiung1);
-    befreiung(alt.m_bSonstigeBefreiungen != 0 && alt.m_SonstigeBefreiung2 != 0,
-              "Sonstige Steuerbefreiungen - " + alt.m_SonstigeBefreiung2Text.Str(), alt.m_SonstigeBefreiung2);
+    const bool sonstige = alt.m_bSonstigeBefreiungen != 0;
+    befreiung(sonstige && alt.m_SonstigeBefreiung1 != 0, "Sonstige Steuerbefreiungen - " + alt.m_SonstigeBefreiung1Text.Str(),
+              alt.m_SonstigeBefreiung1);
+    befreiung(sonstige && alt.m_SonstigeBefreiung2 != 0, "Sonstige Steuerbefreiungen - " + alt.m_SonstigeBefreiung2Text.Str(),
+              alt.m_SonstigeBefreiung2);
+}
 
-    // The reliefs of favoured productive assets, by the shared stages of the law of the date.
-    e.verzicht13a19a = alt.m_bVerzichtP13aP19a != 0;
-    // The favoured values: the business statements' (net of their administrative assets under the
-    // 2016 rules), the farms', the shares'.
-    const double bvBeguenstigt = betriebe.beguenstigtBV;
-    double kapBeguenstigt = betriebe.beguenstigtKapG + kapGetippt + (recht2009 || kapManuell ? 0.0 : alt.m_KapAnteilwert);
-    double lafoBeguenstigt = alt.m_LaFoWertInland - (recht2009 ? lafoGrund.lafoNichtBeguenstigt : 0.0);
-    SchenkPerson* b = alt.m_pobjBeschenkter;
-    if (!recht2009 && b && b->m_bManuelleErfassung != 0) {
-        // The relief values typed on the relief annex replace the farm and share values found
-        // (the business value: LiesBetriebe); each counts once.
-        const HandwertErgebnis lafo = Handwert13a({lafoBeguenstigt, b->m_P13aLaFoWert},
-                                                  "Das in der Zeile 10 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell "
-                                                  "erfaßte land- und forstw. Vermögen ist höher als das in der Zeile 32 des Mantelbogens.");
-        const HandwertErgebnis kap = Handwert13a({kapBeguenstigt, b->m_P13aKapitalwert},
-                                                 "Das in der Zeile 15 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell erfaßte "
-                                                 "Kapitalvermögen ist höher als das in der Zeile 52 ff. des Mantelbogens.");
-        l.Zeige(lafo);
-        l.Zeige(kap);
-        lafoBeguenstigt = lafo.beguenstigt;
-        kapBeguenstigt = kap.beguenstigt;
-    }
-    const double produktiv = bvBeguenstigt + lafoBeguenstigt + kapBeguenstigt;
+Beguenstigt BeguenstigteWerte(Lesung& l, const LaFoGrundLesen& lafoGrund, const BetriebeLesen& betriebe, const KapitalLesen& kapital) {
+    SchenkStErklAlternative& alt = l.alt;
+    Beguenstigt w;
+    // The business statements' favoured value is net of their administrative assets under the
+    // 2016 rules.
+    w.betriebsvermoegen = betriebe.beguenstigtBV;
+    w.kapitalgesellschaften = betriebe.beguenstigtKapG + kapital.getippt + (l.recht2009 || kapital.manuell ? 0.0 : alt.m_KapAnteilwert);
+    w.lafo = alt.m_LaFoWertInland - (l.recht2009 ? lafoGrund.lafoNichtBeguenstigt : 0.0);
+    const SchenkPerson* b = alt.m_pobjBeschenkter;
+    if (l.recht2009 || !b || b->m_bManuelleErfassung == 0) return w;
+    // The typed farm and share values (the business value: LiesBetriebe); each counts once.
+    const HandwertErgebnis lafo = Handwert13a({w.lafo, b->m_P13aLaFoWert},
+                                              "Das in der Zeile 10 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell "
+                                              "erfaßte land- und forstw. Vermögen ist höher als das in der Zeile 32 des Mantelbogens.");
+    const HandwertErgebnis kap = Handwert13a({w.kapitalgesellschaften, b->m_P13aKapitalwert},
+                                             "Das in der Zeile 15 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell erfaßte "
+                                             "Kapitalvermögen ist höher als das in der Zeile 52 ff. des Mantelbogens.");
+    l.Zeige(lafo);
+    l.Zeige(kap);
+    w.lafo = lafo.beguenstigt;
+    w.kapitalgesellschaften = kap.beguenstigt;
+    return w;
+}
+
+namespace {
+
+// A shared stage's missing figure, or the law amount it rests on: the result is provisional.
+void FehlwertOder(Lesung& l, const law::TableValue& betrag, const std::string& fehlt) {
+    if (fehlt.empty() && betrag.found) return;
+    l.r.vorlaeufig = true;
+    l.r.hinweise.push_back(
+        steuercalc::Textzeile(BlattText::FehlenderTabellenwert, Zeilenformat::Standard, betrag.found ? fehlt : betrag.missing));
+}
+
+// § 10 Abs. 6 Satz 4 ErbStG 2009 (Satz 5 from 2016): what the recipient owes for the favoured
+// assets is deductible only in the part of them that is taxed; the rest is added back.
+void BegrenzterSchuldenabzug(Lesung& l, const steuercalc::VerschonungErgebnis& vr, bool option, double schulden) {
+    steuercalc::SchuldenabzugEingabe sa;
+    sa.produktiv = vr.produktiv;
+    sa.verschonungsabschlag = option ? vr.optionsverschonungsabschlag : vr.verschonungsabschlag;
+    sa.abzugsbetrag = option ? 0 : vr.abzugsbetrag;
+    sa.schulden = schulden;
+    const steuercalc::SchuldenabzugErgebnis sr = steuercalc::BegrenzterSchuldenabzug(sa);
+    if (schulden <= 0 || (!sr.angewandt && vr.produktiv == 0)) return;
+    const double nicht = schulden - sr.abzug;
+    if (nicht <= 0) return;
+    Befreiung z{"nicht abzugsfähige Schulden und Lasten (§ 10 Abs. 6 ErbStG)", -nicht, {}};
+    z.rechnung.push_back(steuercalc::Betragszeile(BlattText::Freitext, 2, schulden, Zeilenformat::Standard,
+                                                  "Schulden und Lasten in Zusammenhang mit begünstigtem Vermögen"));
+    z.rechnung.push_back(
+        steuercalc::Textzeile(BlattText::Freitext, Zeilenformat::Standard, "davon abzugsfähig " + StrmFmt(sr.quote * 100, 1, 2) + " %"));
+    l.e.schuldenabzug.push_back(std::move(z));
+}
+
+// The law from 2009: the advance deduction for family businesses (§ 13a Abs. 9 ErbStG 2016),
+// the relief deduction and deduction amount, and the limited deduction of the debts.
+void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& betriebe, const Zusammenhang& schulden) {
+    SchenkungEingabe& e = l.e;
+    const SchenkPerson& b = *l.alt.m_pobjBeschenkter;
+    const law::Date datum = LawDate(e.datum);
+    const law::Date stand = datum.IsEmpty() ? law::Date{9999, 12, 31} : datum;
+    steuercalc::VorwegabschlagEingabe vw;
+    vw.datum = datum;
+    vw.vorwegabschlag = betriebe.vorwegabschlag;
+    vw.betriebsvermoegen = werte.betriebsvermoegen;
+    vw.produktiv = werte.Summe();
+    vw.vorerwerbe = b.m_P13abSchwellenwertBetrag;
+    vw.abschmelzungBeantragt = b.m_P13cAbschmelzung != 0;
+    const steuercalc::VorwegabschlagErgebnis vwr = steuercalc::Vorwegabschlag(vw);
+    if (!vwr.fehlt.empty()) l.Fehlwert(vwr.fehlt);
+    e.vorwegabschlag = vwr.abzug;
+
+    steuercalc::VerschonungEingabe v;
+    v.datum = datum;
+    v.recht2016 = law::Ab(law::Periode::Verschonung2016, e.datum, law::LeeresDatum::NeuesRecht);
+    v.produktiv = werte.Summe();
+    v.betriebsvermoegen = werte.betriebsvermoegen;
+    v.lafo = werte.lafo;
+    v.kapitalgesellschaften = werte.kapitalgesellschaften;
+    v.jungesVerwaltungsvermoegen = betriebe.jungesVerwaltungsvermoegen;
+    v.teilungErhalten = betriebe.teilungErhalten;
+    v.teilungAusgeglichen = betriebe.teilungAusgeglichen;
+    v.verzichtLaFo = b.m_bVerzichtLaFo != 0;
+    v.verzichtKapital = b.m_bVerzichtKapital != 0;
+    v.vorerwerbe = b.m_P13abSchwellenwertBetrag;
+    // The option as the law grants it: under the 2016 law a business beyond the option's limit
+    // takes it away, the standard relief staying (§ 13a Abs. 10 Satz 2 ErbStG).
+    v.option = b.m_P13abOptionsverschonung != 0 && !betriebe.optionEntfaellt;
+    v.abschmelzungBeantragt = b.m_P13cAbschmelzung != 0;
+    v.veraeussert = b.m_P13abVeraeussert == 1;
+    v.jahre = erbst::GetZeitraum({e.datum, e.euro, 0, true, true}, b.m_P13abVeraeussertDatum);
+    v.veraeussertProzent = b.m_P13abVeraeussertProzent;
+    v.abzugsbetragInAnspruch = b.m_P13abAbzugsbetrag == 1;
+    v.abzugsbetragFrueher = LawDate(b.m_P13abAbzugsbetragDatum);
+    const law::TableValue betrag = law::Gesetzesbetrag(law::Groesse::P13aAbzugsbetrag, stand, true);
+    v.abzugsbetrag = betrag.found ? betrag.value : 0;
+    v.abzugsbetragAnteil = v.abzugsbetrag;
+    const steuercalc::VerschonungErgebnis vr = steuercalc::Verschonungsabschlag(v);
+    FehlwertOder(l, betrag, vr.fehlt);
+    l.Zeige(vr.hinweise);
+    e.abzug13a = vr.abzug;
+    BegrenzterSchuldenabzug(l, vr, v.option, schulden.produktiv);
+}
+
+// The law before 2009: the allowance and valuation deduction of § 13a a.F., with what the limited
+// deduction of the acquisition costs needs (§ 10 Abs. 6 Satz 5 ErbStG a.F.).
+void Entlastung13aAlt(Lesung& l, const Beguenstigt& werte) {
+    SchenkungEingabe& e = l.e;
+    const SchenkStErklAlternative& alt = l.alt;
+    const SchenkPerson& b = *alt.m_pobjBeschenkter;
+    const law::Date datum = LawDate(e.datum);
+    const law::Date stand = datum.IsEmpty() ? law::Date{9999, 12, 31} : datum;
+    steuercalc::Entlastung13aAltEingabe a;
+    a.datum = datum;
+    a.produktivVorhanden = true;
+    a.produktiv = werte.Summe();
+    a.betriebsvermoegen = werte.betriebsvermoegen;
+    a.lafo = werte.lafo;
+    a.kapitalgesellschaften = werte.kapitalgesellschaften;
+    a.verzichtLaFo = b.m_bVerzichtLaFo != 0;
+    a.verzichtKapital = b.m_bVerzichtKapital != 0;
+    a.freibetragVerbraucht = b.m_bKeinFreibetragP13a != 0;
+    const law::TableValue fb = law::Gesetzesbetrag(law::Groesse::P13aFreibetrag, stand, e.euro);
+    a.freibetrag = b.m_bMehrereErwerber != 0 ? b.m_P13aFreibetragAnteil : (fb.found ? fb.value : 0);
+    const steuercalc::Entlastung13aAltErgebnis ar = steuercalc::Entlastung13aAlt(a);
+    FehlwertOder(l, fb, ar.fehlt);
+    l.Zeige(ar.hinweise);
+    e.abzug13a = ar.abzug;
+    SchenkungEingabe::Schulden13aAlt& sa = e.schulden13aAlt;
+    sa.entlastet = ar.angewandt;
+    sa.betriebsvermoegen = werte.betriebsvermoegen;
+    sa.lafo = werte.lafo;
+    sa.kapitalgesellschaften = werte.kapitalgesellschaften;
+    sa.ausscheiden = alt.m_ErwerbAusscheidenPersG + (a.verzichtKapital ? 0.0 : alt.m_ErwerbAusscheidenKapG);
+    sa.freibetrag = ar.freibetragAbzug;
+    const law::TableValue abschlag = law::Gesetzeswert(law::Groesse::P13aBewertungsabschlag, datum, law::LeeresDatum::NeuesRecht);
+    sa.rate = abschlag.found ? abschlag.value / 100 : 0;
+    sa.verzichtLaFo = a.verzichtLaFo;
+    sa.verzichtKapital = a.verzichtKapital;
+    if (b.m_bManuelleErfassung != 0) l.Hinweis("Die 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' wurde manuell erfaßt.");
+}
+
+}  // namespace
+
+void LiesEntlastungen(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& betriebe, const Zusammenhang& schulden) {
+    SchenkungEingabe& e = l.e;
+    e.verzicht13a19a = l.alt.m_bVerzichtP13aP19a != 0;
+    const SchenkPerson* b = l.alt.m_pobjBeschenkter;
     if (!b && e.verwandtschaft >= 0) l.Hinweis("Zur Schenkung ist kein Beschenkter erfasst.");
-    if (produktiv > 0 && !e.verzicht13a19a && b) {
-        e.produktiv = produktiv;
-        const law::Date datum = LawDate(e.datum);
-        const law::Date stand = datum.IsEmpty() ? law::Date{9999, 12, 31} : datum;
-        if (recht2009) {
-            steuercalc::VerschonungEingabe v;
-            v.datum = datum;
-            v.recht2016 = law::Ab(law::Periode::Verschonung2016, e.datum, leer);
-            // § 13a Abs. 9 ErbStG 2016: the advance deduction for family businesses first.
-            steuercalc::VorwegabschlagEingabe vw;
-            vw.datum = datum;
-            vw.vorwegabschlag = betriebe.vorwegabschlag;
-            vw.betriebsvermoegen = bvBeguenstigt;
-            vw.produktiv = produktiv;
-            vw.vorerwerbe = b->m_P13abSchwellenwertBetrag;
-            vw.abschmelzungBeantragt = b->m_P13cAbschmelzung != 0;
-            const steuercalc::VorwegabschlagErgebnis vwr = steuercalc::Vorwegabschlag(vw);
-            if (!vwr.fehlt.empty()) l.Fehlwert(vwr.fehlt);
-            e.vorwegabschlag = vwr.abzug;
-            v.produktiv = produktiv;
-            v.betriebsvermoegen = bvBeguenstigt;
-            v.lafo = lafoBeguenstigt;
-            v.kapitalgesellschaften = kapBeguenstigt;
-            v.jungesVerwaltungsvermoegen = betriebe.jungesVerwaltungsvermoegen;
-            v.teilungErhalten = betriebe.teilungErhalten;
-            v.teilungAusgeglichen = betriebe.teilungAusgeglichen;
-            v.verzichtLaFo = b->m_bVerzichtLaFo != 0;
-            v.verzichtKapital = b->m_bVerzichtKapital != 0;
-            v.vorerwerbe = b->m_P13abSchwellenwertBetrag;
-            // The option as the law grants it: under the 2016 law a business beyond the option's
-            // limit takes it away, the standard relief staying (§ 13a Abs. 10 Satz 2 ErbStG).
-            v.option = b->m_P13abOptionsverschonung != 0 && !betriebe.optionEntfaellt;
-            v.abschmelzungBeantragt = b->m_P13cAbschmelzung != 0;
-            v.veraeussert = b->m_P13abVeraeussert == 1;
-            v.jahre = erbst::GetZeitraum({e.datum, e.euro, 0, true, true}, b->m_P13abVeraeussertDatum);
-            v.veraeussertProzent = b->m_P13abVeraeussertProzent;
-            v.abzugsbetragInAnspruch = b->m_P13abAbzugsbetrag == 1;
-            v.abzugsbetragFrueher = LawDate(b->m_P13abAbzugsbetragDatum);
-            const law::TableValue betrag = law::Gesetzesbetrag(law::Groesse::P13aAbzugsbetrag, stand, true);
-            v.abzugsbetrag = betrag.found ? betrag.value : 0;
-            v.abzugsbetragAnteil = v.abzugsbetrag;
-            const steuercalc::VerschonungErgebnis vr = steuercalc::Verschonungsabschlag(v);
-            if (!vr.fehlt.empty() || !betrag.found) {
-                r.vorlaeufig = true;
-                r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlenderTabellenwert, Zeilenformat::Standard,
-                                                           betrag.found ? vr.fehlt : betrag.missing));
-            }
-            for (const auto& h : vr.hinweise) r.hinweise.push_back(h);
-            e.abzug13a = vr.abzug;
-            // § 10 Abs. 6 Satz 4 ErbStG 2009 (Satz 5 from 2016): what the recipient owes for the
-            // favoured assets is deductible only in the part of them that is taxed.
-            steuercalc::SchuldenabzugEingabe sa;
-            sa.produktiv = vr.produktiv;
-            sa.verschonungsabschlag = v.option ? vr.optionsverschonungsabschlag : vr.verschonungsabschlag;
-            sa.abzugsbetrag = v.option ? 0 : vr.abzugsbetrag;
-            sa.schulden = zusammenhang.produktiv;
-            const steuercalc::SchuldenabzugErgebnis sr = steuercalc::BegrenzterSchuldenabzug(sa);
-            if (zusammenhang.produktiv > 0 && (sr.angewandt || vr.produktiv != 0)) {
-                const double nicht = zusammenhang.produktiv - sr.abzug;
-                if (nicht > 0) {
-                    Befreiung z{"nicht abzugsfähige Schulden und Lasten (§ 10 Abs. 6 ErbStG)", -nicht, {}};
-                    z.rechnung.push_back(steuercalc::Betragszeile(BlattText::Freitext, 2, zusammenhang.produktiv, Zeilenformat::Standard,
-                                                                  "Schulden und Lasten in Zusammenhang mit begünstigtem Vermögen"));
-                    z.rechnung.push_back(steuercalc::Textzeile(BlattText::Freitext, Zeilenformat::Standard,
-                                                               "davon abzugsfähig " + StrmFmt(sr.quote * 100, 1, 2) + " %"));
-                    e.schuldenabzug.push_back(std::move(z));
-                }
-            }
-        } else {
-            steuercalc::Entlastung13aAltEingabe a;
-            a.datum = datum;
-            a.produktivVorhanden = true;
-            a.produktiv = produktiv;
-            a.betriebsvermoegen = bvBeguenstigt;
-            a.lafo = lafoBeguenstigt;
-            a.kapitalgesellschaften = kapBeguenstigt;
-            a.verzichtLaFo = b->m_bVerzichtLaFo != 0;
-            a.verzichtKapital = b->m_bVerzichtKapital != 0;
-            a.freibetragVerbraucht = b->m_bKeinFreibetragP13a != 0;
-            const law::TableValue fb = law::Gesetzesbetrag(law::Groesse::P13aFreibetrag, stand, e.euro);
-            a.freibetrag = b->m_bMehrereErwerber != 0 ? b->m_P13aFreibetragAnteil : (fb.found ? fb.value : 0);
-            const steuercalc::Entlastung13aAltErgebnis ar = steuercalc::Entlastung13aAlt(a);
-            if (!ar.fehlt.empty() || !fb.found) {
-                r.vorlaeufig = true;
-                r.hinweise.push_back(
-                    steuercalc::Textzeile(BlattText::FehlenderTabellenwert, Zeilenformat::Standard, fb.found ? ar.fehlt : fb.missing));
-            }
-            for (const auto& h : ar.hinweise) r.hinweise.push_back(h);
-            e.abzug13a = ar.abzug;
-            SchenkungEingabe::Schulden13aAlt& sa = e.schulden13aAlt;
-            sa.entlastet = ar.angewandt;
-            sa.betriebsvermoegen = bvBeguenstigt;
-            sa.lafo = lafoBeguenstigt;
-            sa.kapitalgesellschaften = kapBeguenstigt;
-            sa.ausscheiden = alt.m_ErwerbAusscheidenPersG + (a.verzichtKapital ? 0.0 : alt.m_ErwerbAusscheidenKapG);
-            sa.freibetrag = ar.freibetragAbzug;
-            const law::TableValue abschlag = law::Gesetzeswert(law::Groesse::P13aBewertungsabschlag, datum, law::LeeresDatum::NeuesRecht);
-            sa.rate = abschlag.found ? abschlag.value / 100 : 0;
-            sa.verzichtLaFo = a.verzichtLaFo;
-            sa.verzichtKapital = a.verzichtKapital;
-            if (b->m_bManuelleErfassung != 0) l.Hinweis("Die 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' wurde manuell erfaßt.");
-        }
-    }
-    e.erwerbsnebenkosten = alt.m_Erwerbsnebenkosten;
-    e.erwerbsnebenkostenLaFo = alt.m_ErwerbsnebenkostenLaFo;
-    e.erwerbsnebenkostenKapG = alt.m_ErwerbsnebenkostenKapG;
-    e.steuerfreiProgression = alt.m_SteuerfreiProgression;
+    if (werte.Summe() <= 0 || e.verzicht13a19a || !b) return;
+    e.produktiv = werte.Summe();
+    if (l.recht2009)
+        Entlastung2009(l, werte, betriebe, schulden);
+    else
+        Entlastung13aAlt(l, werte);
+}
 
-    // The earlier gifts from the same donor.
-    l.Walk(alt.m_objSetERBSNKVorschenk, [&](ERBSNKVorschenk& v) {
+void LiesVorerwerbe(Lesung& l) {
+    l.Walk(l.alt.m_objSetERBSNKVorschenk, [&](ERBSNKVorschenk& v) {
         steuercalc::FruehererErwerb f;
         f.datum = v.m_Erwerb;
         f.steuerwert = v.m_Steuerwert;
@@ -579,9 +675,8 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
         f.p19a = v.m_EnthP19ASteuerbeg;
         f.korrektur = v.m_Korrektur;
         f.freibetragAusserhalb = v.m_FreibetragVorerwerb;
-        e.vorerwerbe.push_back(f);
+        l.e.vorerwerbe.push_back(f);
     });
-    return r;
 }
 
 }  // namespace palvorncalc

@@ -1,8 +1,9 @@
 // The gift tax computation as stages over one plain input: the transferred assets and what the
 // recipient owes for them, the enrichment with the exemptions and reliefs, and the tax with the
 // earlier gifts, the tariff, the credits and the annual taxation. The stages are those of the
-// inheritance run (App/Steuern/shared/calc) with the gift's parameters; the record reading fills
-// the input, one renderer writes the lines.
+// inheritance run (App/Steuern/shared/calc) with the gift's parameters, one per section of the
+// sheet (PalvornCalcAbschnitte.h); the record reading fills the input (PalvornCalcLesen.h), one
+// renderer writes the lines.
 #pragma once
 #include <string>
 #include <vector>
@@ -116,6 +117,7 @@ struct SchenkungErgebnis : steuercalc::Beitrag {
     bool ohneErgebnis = false;       // no relationship entered: no result
 };
 
+// The stages of PalvornCalcAbschnitte.h chained by their results.
 SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e);
 
 }  // namespace palvorncalc

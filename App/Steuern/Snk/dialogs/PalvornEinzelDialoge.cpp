@@ -2,6 +2,7 @@
 #include "PalvornEinzelDialoge.h"
 
 #include "ERBSNKMatchVersion.h"
+#include "GespeicherteCodes.h"
 #include "PalvornDialogFormIds.h"
 #include "PalvornDialogUmgebung.h"
 #include "ambrel/NFormView.h"
@@ -35,7 +36,6 @@ constexpr Marke kMarken[] = {{ANL::LaFoInland, &A::m_AnlageLaFo},
                              {ANL::GVInland, &A::m_AnlageGV},
                              {ANL::KapAnteil, &A::m_AnlageKapAnteil},
                              {ANL::Familienheim, &A::m_AnlageFamilienheim}};
-constexpr int kJa = 1, kNein = 16;
 
 SchenkStErklAlternative* Alternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
 
@@ -193,8 +193,9 @@ void CPalvornAnlagenDialog::DoDataExchange(CDataExchange* pDX) {
         // Only what the dialog ends with is written: 1 for a mark set, 16 for one left clear.
         // A family home counts only with the real property annex.
         std::vector<std::pair<int A::*, int>> werte;
-        for (const Marke& m : kMarken) werte.emplace_back(m.member, GetFormItemCheck(m.id) ? kJa : kNein);
-        if (!GetFormItemCheck(ANL::GVInland)) werte.back().second = kNein;
+        for (const Marke& m : kMarken)
+            werte.emplace_back(m.member, GetFormItemCheck(m.id) ? gespeichert::JaNein::Ja : gespeichert::JaNein::Nein);
+        if (!GetFormItemCheck(ANL::GVInland)) werte.back().second = gespeichert::JaNein::Nein;
         pDX->Write([alt, werte] {
             for (auto [member, wert] : werte) alt->*member = wert;
         });

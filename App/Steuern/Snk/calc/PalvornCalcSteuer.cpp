@@ -1,0 +1,354 @@
+// Section 2 of the gift sheet and the sections after it (see PalvornCalcAbschnitte.h): the
+// earlier gifts, the allowance, the tariff passes, § 19a, § 23, the credits, the deferral of
+// § 25 a.F. and the due amount. The tariff, the earlier gifts, the minimum tax, the credits and
+// the small-amount rule are the shared stages, called with the gift as the kind of acquisition;
+// the gift's own wording replaces theirs line by line.
+#include <algorithm>
+
+#include "Anrechnung.h"
+#include "Freibetraege.h"
+#include "PalvornCalcAbschnitte.h"
+#include "PalvornCalcHaerte.h"
+#include "PalvornCalcTexte.h"
+#include "PalvornCalcZeilen.h"
+#include "Tarifstufe.h"
+#include "benvar/CTBetrag.h"
+#include "dervint/StrmFmt.h"
+#include "law/ErbStBetraege.h"
+#include "law/Rechtsperiode.h"
+
+namespace palvorncalc {
+
+using steuercalc::BlattText;
+using steuercalc::Blattzeile;
+using steuercalc::Zelle;
+using namespace zeilen;
+
+steuercalc::VorerwerbErgebnis FruehereErwerbe(Steuerlauf& l) {
+    l.Zeile(Text("2. Berechnung der Schenkungsteuer", Z::UeberschriftFettText));
+    l.Zeile(Leer());
+    steuercalc::VorerwerbEingabe vin;
+    vin.stichtag = l.e.datum;
+    vin.klasse = l.r.klasse;
+    vin.erwerbe = l.e.vorerwerbe;
+    steuercalc::VorerwerbErgebnis v = steuercalc::Vorerwerbe(vin);
+    for (const Blattzeile& h : v.hinweise) l.r.hinweise.push_back(Schenkungswortlaut(h));
+    return v;
+}
+
+namespace {
+
+// § 16 Abs. 2 ErbStG 2017: less the part that the assets not so liable bear of all the assets
+// from the same person within ten years (the earlier gifts as counted).
+double Gemindert16(Steuerlauf& l, const steuercalc::VorerwerbErgebnis& v, double freibetrag) {
+    const double nicht = std::max(0.0, l.e.wertNichtBeschraenkt);
+    const double gesamt = nicht + l.r.steuerwertVermoegen + std::max(0.0, v.wert);
+    if (nicht > 0 && gesamt > 0) {
+        const double teil = CTBetrag(freibetrag * nicht / gesamt).dAufRunden(0);
+        l.Hinweis("Freibetrag gemindert nach § 16 Abs. 2 ErbStG: " + StrmFmt(freibetrag, 1, 0) + " * " + StrmFmt(nicht, 1, 0) + " / " +
+                  StrmFmt(gesamt, 1, 0) + " = " + StrmFmt(teil, 1, 0) + " " + l.waehrung);
+        freibetrag = std::max(0.0, freibetrag - teil);
+    }
+    // The earlier gifts hold no value of assets not so liable: their part is missing from the
+    // reduction, which the adviser must add by hand.
+    if (!l.e.vorerwerbe.empty())
+        l.Hinweis(
+            "Bei beschränkter Steuerpflicht kann der nicht der beschränkten Steuerpflicht unterliegende Teil früherer Erwerbe "
+            "nicht erfasst werden; die Minderung des Freibetrags nach § 16 Abs. 2 ErbStG berücksichtigt ihn daher nicht. Bitte "
+            "prüfen Sie den Freibetrag.");
+    return freibetrag;
+}
+
+}  // namespace
+
+double Freibetrag16(Steuerlauf& l, const steuercalc::VorerwerbErgebnis& v) {
+    const SchenkungEingabe& e = l.e;
+    const double freibetrag = erbst::GetFreibetrag(l.s, e.verwandtschaft);
+    if (!e.beschraenkt) return freibetrag;
+    if (law::Ab(law::Periode::Ab25_6_2017, e.datum, law::LeeresDatum::NeuesRecht)) return Gemindert16(l, v, freibetrag);
+    const law::TableValue fb =
+        law::Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht, LawDate(e.datum.IsEmpty() ? PtDate(9999, 12, 31) : e.datum), e.euro);
+    if (!fb.found) l.Fehlwert(fb.missing);
+    return fb.found ? fb.value : 0.0;
+}
+
+void FiktiveSteuer14(Steuerlauf& l, const steuercalc::VorerwerbErgebnis& v, double freibetrag) {
+    if (v.anzahl == 0) return;
+    std::string fehlt;  // the limits' gaps are named by the enrichment already
+    steuercalc::FiktiveSteuerEingabe f;
+    f.stichtag = l.s;
+    f.wertgrenzen = l.wg;
+    f.optionsrecht = l.recht2009;
+    f.klasse = l.r.klasse;
+    f.vorerwerb = v;
+    f.freibetragJetzt = freibetrag;
+    f.hausratGrenze = steuercalc::HausratGrenze(l.s, &fehlt);
+    f.andereGrenze = steuercalc::AndereGrenze(l.s, false, &fehlt);
+    f.produktiv = l.e.produktiv != 0;
+    f.waehrung = l.waehrung;
+    const steuercalc::FiktiveSteuerErgebnis fr = steuercalc::FiktiveSteuer(f);
+    l.Uebernimm(fr, l.r.zeilen);
+    l.r.vorerwerbSteuer = fr.vorerwerbSteuer;
+}
+
+Steuerdurchgang Steuerberechnung(Steuerlauf& l, double bereicherung, const steuercalc::VorerwerbErgebnis& v, double getragen,
+                                 double freibetrag) {
+    Steuerdurchgang d;
+    auto& z = d.zeilen;
+    const int klasse = l.r.klasse;
+    const double wert = bereicherung + getragen + v.wert;
+    Blattzeile kopf = Text("Ermittlung der festzusetzenden SchenkSt", Z::UeberschriftFett);
+    if (v.anzahl != 0 || getragen != 0) {
+        kopf.unter.push_back(Betrag("Steuerwert der Bereicherung", 5, bereicherung));
+        if (getragen != 0) kopf.unter.push_back(Betrag("+ vom Schenker getragene SchenkSt", 5, getragen));
+        if (v.anzahl != 0) {
+            if (v.status == 1 && v.ausserhalbSteuerwert != 0) {
+                kopf.unter.push_back(Betrag("Summe der früheren Erwerbe", 3, v.wert + v.ausserhalbSteuerwert));
+                kopf.unter.push_back(Betrag("davon älter als 10 Jahre", 3, v.ausserhalbSteuerwert));
+            }
+            kopf.unter.push_back(Betrag("+ frühere Erwerbe § 14 ErbStG", 5, v.wert));
+        }
+    }
+    const bool mitUnter = !kopf.unter.empty();
+    z.push_back(std::move(kopf));
+    z.push_back(Betrag("Erwerb vor Freibetrag", 5, wert, mitUnter ? Z::FettOberstrichS5 : Z::UeberschriftFett));
+    d.brutto = wert;
+    d.freibetrag = std::min(wert, freibetrag);
+    z.push_back(Betrag("- persönlicher Freibetrag", 5, -d.freibetrag));
+    d.stpfl = wert - d.freibetrag;
+    z.push_back(Betrag("steuerpflichtiger Erwerb", 5, d.stpfl, Z::FettOberstrichS5));
+    // § 10 Abs. 1 Satz 6 ErbStG: the taxable acquisition is rounded down to full hundreds; the
+    // exempt foreign assets of § 19 Abs. 2 count for the rate only and are not part of it.
+    d.gerundet = std::max(0.0, Ab100(d.stpfl));
+    z.push_back(Betrag("gerundet auf 100 " + l.waehrung, 5, d.gerundet, Z::StandardFett));
+    const double progression = std::max(0.0, l.e.steuerfreiProgression);
+    if (progression != 0) {
+        z.push_back(Betrag("steuerfreier Erwerb (Progressionsvorbehalt)", 5, progression));
+        z.push_back(Betrag("Summe", 5, d.gerundet + progression, Z::FettOberstrichS5));
+        d.hinweise.push_back(steuercalc::Textzeile(BlattText::Progressionsvorbehalt, Z::Standard));
+    }
+    const double basis = d.gerundet + progression;
+    d.satz = erbst::GetSteuersatz(l.s, l.wg, basis, klasse);
+    int stellen = 0;
+    if (basis != 0 && erbst::Haerteausgleich(l.s, l.wg, basis, klasse)) {
+        // § 19 Abs. 3 ErbStG with the lines of the sheet.
+        const double relieved = Haerteausgleich19(l.s, l.wg, basis, klasse, d.satz, &z);
+        d.steuer = progression != 0 ? Endlich(d.satz * d.gerundet / 100) : relieved;
+        stellen = 2;
+    } else {
+        d.steuer = Endlich(d.satz * d.gerundet / 100);
+    }
+    static const char* kKlasse[] = {"", "I", "II", "III"};
+    z.push_back(steuercalc::Zeile(BlattText::Freitext, {Zelle::Prozent(d.satz, stellen)}, Z::Standard,
+                                  "individueller Steuersatz (StKl. " + std::string(kKlasse[std::clamp(klasse, 0, 3)]) + ")"));
+    z.push_back(Betrag("Schenkungsteuer auf Gesamterwerb", 5, d.steuer, Z::UeberschriftFett));
+    return d;
+}
+
+Steuerdurchgang Tarif(Steuerlauf& l, double bereicherung, const steuercalc::VorerwerbErgebnis& v, double freibetrag) {
+    SchenkungErgebnis& r = l.r;
+    // § 10 Abs. 2 ErbStG: when the donor bears the tax it is part of the acquisition; the first
+    // pass finds it, the second is shown.
+    Steuerdurchgang d = Steuerberechnung(l, bereicherung, v, 0, freibetrag);
+    if (l.e.traeger == Steuertraeger::Schenker && d.steuer != 0) {
+        r.getrageneSteuer = std::max(0.0, d.steuer - r.vorerwerbSteuer);
+        d = Steuerberechnung(l, bereicherung, v, r.getrageneSteuer, freibetrag);
+    } else if (l.e.traeger == Steuertraeger::Unbeantwortet) {
+        l.Hinweis(
+            "Es wurde nicht angegeben, wer die Schenkungsteuer trägt; die Steuer ist ohne Hinzurechnung nach § 10 Abs. 2 ErbStG "
+            "berechnet.");
+    }
+    for (const Blattzeile& z : d.zeilen) r.zeilen.push_back(z);
+    for (const Blattzeile& h : d.hinweise) r.hinweise.push_back(h);
+    r.freibetrag = d.freibetrag;
+    r.steuerpflichtig = d.gerundet;
+    r.satz = d.satz;
+    r.steuerGesamt = d.steuer;
+    return d;
+}
+
+Tarifbegrenzung Tarifbegrenzung19a(Steuerlauf& l, const Steuerdurchgang& d, const steuercalc::VorerwerbErgebnis& v, double steuer) {
+    const SchenkungEingabe& e = l.e;
+    SchenkungErgebnis& r = l.r;
+    Tarifbegrenzung b{steuer, false};
+    if (e.produktiv == 0 || (r.klasse != 2 && r.klasse != 3) || e.verzicht13a19a) return b;
+    b.trotzQuote = e.quotenflag && law::Ab(law::Periode::Entlastung2002, e.datum, law::LeeresDatum::NeuesRecht);
+    steuercalc::Tarifbegrenzung19aEingabe t;
+    t.stichtag = l.s;
+    t.wertgrenzen = l.wg;
+    t.optionsrecht = l.recht2009;
+    t.klasse = r.klasse;
+    t.produktivVermoegen = std::max(0.0, e.produktiv - e.abzug13a);
+    const double gesamt = d.brutto - v.wert + e.erwerbsnebenkosten + e.steuerberatung;
+    t.produktivQuote = gesamt > 0 ? std::min(1.0, CTBetrag(t.produktivVermoegen / gesamt * 10000).dAufRunden(0) / 10000) : 1.0;
+    t.erwerb = d.gerundet;
+    t.steuer = steuer;
+    t.vorerwerbSteuer = r.vorerwerbSteuer;
+    const steuercalc::Tarifbegrenzung19aErgebnis tr = steuercalc::Tarifbegrenzung19a(t);
+    l.Uebernimm(tr, r.zeilen);
+    if (!tr.fehlt.empty()) l.Fehlwert(tr.fehlt);
+    b.steuer = tr.steuer;
+    return b;
+}
+
+// The rate is that of the whole acquisition, the annuity's capital value included (Abs. 1 Satz
+// 2), also for the part taxed at once; an allowance the rest does not use up reduces the capital
+// value and with it the annual value in proportion.
+Jahresversteuerung Jahressteuer23(Steuerlauf& l, const Steuerdurchgang& d, double steuer) {
+    const SchenkungEingabe& e = l.e;
+    Jahresversteuerung j{{}, steuer};
+    if (!e.jaehrlich || e.kapitalwertJaehrlich <= 0) return j;
+    const double rest = d.brutto - e.kapitalwertJaehrlich - d.freibetrag;
+    double jahreswert = e.jahreswertJaehrlich;
+    double sofort = 0;
+    if (rest >= 0) {
+        sofort = Ab100(rest);
+    } else {
+        const double kapital = std::max(0.0, e.kapitalwertJaehrlich + rest);
+        jahreswert = Endlich(e.jahreswertJaehrlich * kapital / e.kapitalwertJaehrlich);
+    }
+    const double satz = d.gerundet != 0 ? Endlich(d.steuer * 100 / d.gerundet) : d.satz;
+    const double sofortSteuer = CTBetrag(sofort * satz / 100).dAbRunden(0);
+    l.r.jahressteuer = CTBetrag(jahreswert * satz / 100).dAbRunden(0);
+    auto& z = j.zeilen;
+    z.push_back(Betrag("Erwerb ohne den Kapitalwert der Rente, nach Freibetrag", 5, std::max(0.0, rest)));
+    z.push_back(Betrag("gerundet auf 100 " + l.waehrung, 5, sofort));
+    z.push_back(steuercalc::Zeile(BlattText::Freitext, {Zelle::Prozent(satz, 2)}, Z::Standard,
+                                  "Steuersatz des gesamten Erwerbs (§ 23 Abs. 1 Satz 2 ErbStG)"));
+    z.push_back(Betrag("sofort zu versteuern", 5, sofortSteuer, Z::UeberschriftFett));
+    z.push_back(Betrag("Jahreswert der Rente", 5, jahreswert));
+    z.push_back(Betrag("jährlich zu entrichtende Schenkungsteuer", 5, l.r.jahressteuer, Z::UeberschriftFett));
+    j.steuer = std::min(steuer, sofortSteuer);
+    return j;
+}
+
+// The tax of earlier gifts with the floor of § 14 Abs. 1 Satz 4 (from 2009) and the cap of § 14
+// Abs. 3, the foreign tax (§ 21), the small amount (§ 22).
+void Anrechnungen(Steuerlauf& l, const Steuerdurchgang& d, const steuercalc::VorerwerbErgebnis& v, double freibetrag, double steuer,
+                  double bereicherung) {
+    const SchenkungEingabe& e = l.e;
+    SchenkungErgebnis& r = l.r;
+    double vorerwerbSteuer = r.vorerwerbSteuer;
+    if (v.anzahl != 0) {
+        steuercalc::MindeststeuerEingabe m;
+        m.stichtag = l.s;
+        m.wertgrenzen = l.wg;
+        m.optionsrecht = l.recht2009;
+        m.vorerwerbe = v.anzahl;
+        m.vorerwerbSteuer = vorerwerbSteuer;
+        m.steuer = steuer;
+        m.klasse = r.klasse;
+        m.erwerbInsgesamt = d.brutto;
+        m.vorerwerbWert = v.wert;
+        m.freibetrag = freibetrag;
+        m.auslandsvermoegen = e.steuerfreiProgression;
+        m.waehrung = l.waehrung;
+        const steuercalc::MindeststeuerErgebnis mr = steuercalc::MindeststeuerLetzterErwerb(m);
+        l.Uebernimm(mr, r.zeilen);
+        r.mindeststeuer = mr.steuerAllein;
+        vorerwerbSteuer = mr.vorerwerbSteuer;
+    }
+    steuercalc::AnrechnungEingabe a;
+    a.stichtag = l.s;
+    a.steuer = steuer;
+    a.vorerwerbe = v.anzahl != 0;
+    a.vorerwerbSteuer = vorerwerbSteuer;
+    a.mitLetztemErwerb = true;
+    a.letzterErwerb = bereicherung + r.getrageneSteuer;
+    a.ausland = e.ausland;
+    a.auslandAnrechenbar = !e.beschraenkt;
+    a.freibetrag = d.freibetrag;
+    a.erwerb = d.stpfl;
+    a.vorerwerbWert = v.wert;
+    a.dmFall = !e.euro;
+    a.vorlaeufig = r.vorlaeufig;
+    const steuercalc::AnrechnungErgebnis ar = steuercalc::Anrechnung(a);
+    l.Uebernimm(ar, r.zeilen);
+    r.vorerwerbSteuer = ar.vorerwerbSteuer;
+    r.steuer = ar.steuer;
+}
+
+// § 37 Abs. 2 ErbStG: the deferral holds for gifts before 2009; the tax may be redeemed at its
+// present value.
+StundungErgebnis Stundung(Steuerlauf& l, const Steuerdurchgang& d) {
+    SchenkungErgebnis& r = l.r;
+    StundungErgebnis stundung;
+    if (l.recht2009 || l.e.stundungslasten.empty()) return stundung;
+    StundungEingabe st;
+    st.stichtag = l.s;
+    st.wertgrenzen = l.wg;
+    st.klasse = r.klasse;
+    st.waehrung = l.waehrung;
+    st.steuer = r.steuer;
+    st.brutto = d.brutto;
+    st.freibetrag = d.freibetrag;
+    st.abzuege = std::max(0.0, d.steuer - r.steuer);
+    st.lasten = l.e.stundungslasten;
+    st.ablosungsantwort = l.e.ablosungsantwort;
+    stundung = Stundung25(st);
+    r.gestundet = stundung.gestundet;
+    r.abloesung = stundung.abloesung;
+    for (const Blattzeile& h : stundung.hinweise) r.hinweise.push_back(h);
+    return stundung;
+}
+
+void Schlussabschnitte(Steuerlauf& l, StundungErgebnis stundung, Jahresversteuerung jaehrlich) {
+    const SchenkungErgebnis& r = l.r;
+    int nummer = 3;
+    if (!stundung.zeilen.empty()) {
+        l.Zeile(Leer(Z::Seitenumbruch));
+        l.Zeile(Text(std::to_string(nummer++) + ". Erläuterung zur Stundung gemäß § 25 ErbStG", Z::UeberschriftFettText));
+        for (Blattzeile& z : stundung.zeilen) l.Zeile(std::move(z));
+        l.Hinweis(
+            "Die Steuer auf die Belastung zugunsten des Schenkers wird bis zu deren Erlöschen zinslos gestundet (§ 25 Abs. 1 "
+            "ErbStG a.F.).");
+    }
+    if (!jaehrlich.zeilen.empty()) {
+        l.Zeile(Leer());
+        l.Zeile(Text(std::to_string(nummer++) + ". Jährliche Versteuerung gemäß § 23 ErbStG", Z::UeberschriftFettText));
+        for (Blattzeile& z : jaehrlich.zeilen) l.Zeile(std::move(z));
+    }
+    l.Zeile(Leer());
+    l.Zeile(Text(std::to_string(nummer) + ". Fälligkeit", Z::UeberschriftFettText));
+    // The amount due now: the tax to be set less the deferred tax, plus the redemption when it is
+    // paid at once.
+    l.Zeile(Betrag("festzusetzende Schenkungsteuer", 5, r.steuer));
+    double faellig = r.steuer;
+    if (r.jahressteuer != 0) l.Zeile(Betrag("sofort zu entrichten (jährliche Versteuerung)", 5, faellig));
+    if (!stundung.zeilen.empty()) {
+        faellig -= r.gestundet;
+        l.Zeile(Betrag("- gestundeter Betrag", 5, -r.gestundet));
+        if (l.e.ablosungsantwort == 1) {
+            faellig += r.abloesung;
+            l.Zeile(Betrag("sofort fälliger Ablösungsbetrag", 5, r.abloesung));
+        }
+    }
+    l.Zeile(Betrag("fälliger Betrag", 5, faellig, Z::FettOberstrichS5));
+    if (r.jahressteuer != 0) {
+        l.Zeile(Leer());
+        l.Zeile(Betrag("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen", 5, r.jahressteuer, Z::UeberschriftFett));
+    }
+}
+
+void Schlusshinweise(Steuerlauf& l, bool trotzQuote) {
+    SchenkungErgebnis& r = l.r;
+    if (trotzQuote) {
+        l.Hinweis(
+            "Mit dem aktuellen Programmstand wird die Tarifbegrenzung beim Erwerb von Betriebsvermögen, von Betrieben der Land- und "
+            "Forstwirtschaft und von Anteilen an Kapitalgesellschaften gerechnet und berücksichtigt, ");
+        l.Hinweis(
+            "obwohl kein begünstigtes Vermögen (§§ 13a Abs. 1, 19a Abs. 2 ErbStG) vorliegt, da laut Eingabe die zulässige Grenze des "
+            "Verwaltungsvermögens (§ 13b Abs. 2 ErbStG) überschritten wurde. Bitte berücksichtigen Sie dies.");
+    }
+    if (!r.vorlaeufig) return;
+    // The reasons the hints above name, in words: the law after the date held here, a missing
+    // published figure or a valuation that stopped.
+    const bool nachRechtsstand = law::Ab(law::Periode::NachRechtsstand, l.e.datum, law::LeeresDatum::AltesRecht);
+    std::string grund;
+    if (nachRechtsstand) grund = "einem Besteuerungszeitpunkt nach dem hinterlegten Rechtsstand";
+    if (l.e.vorlaeufig || grund.empty())
+        grund += (grund.empty() ? "" : " und auf ") + std::string("fehlenden Tabellenwerten oder einer abgebrochenen Bewertung");
+    r.hinweise.push_back(steuercalc::Textzeile(BlattText::VorlaeufigeBerechnung, Z::Standard, grund));
+}
+
+}  // namespace palvorncalc
