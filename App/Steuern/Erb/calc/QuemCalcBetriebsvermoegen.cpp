@@ -21,12 +21,12 @@
 void CQuemCalcLauf::HinweiseBetriebsanlagen() {
     const bool erster = ordinal == 1;
     // Business statements of the older law (also those linked into another statement).
-    if (st1 && !datumsrecht && st1->m_bManuellBVInlandWert == 0 && erster) {
+    if (st1 && !recht.datumsrecht && st1->m_bManuellBVInlandWert == 0 && erster) {
         Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& b) {
             const std::string firma = b.m_Firmenname.Str();
             if (b.m_Abschlusszeitpunkt.IsEmpty())
                 Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktBV, firma);
-            else if (s.datum < b.m_Abschlusszeitpunkt)
+            else if (recht.Datum() < b.m_Abschlusszeitpunkt)
                 Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagBV, firma);
             if (b.m_pobjERBSNKSt13 && (b.m_pobjERBSNKSt13->m_Zaehler == 0 || b.m_pobjERBSNKSt13->m_Nenner == 0))
                 Hinweis(steuercalc::BlattText::VsKeinGewinnverteilungsschluessel, firma);
@@ -71,7 +71,7 @@ bool CQuemCalcLauf::BetriebBeguenstigt(const ERBSNKBV2009& b) const {
 // The administrative-asset limits of § 13b Abs. 2 ErbStG of the law of the taxation date (2009 or
 // July 2016) for the relief granted; a limit the law table lacks favours nothing and is reported.
 bool CQuemCalcLauf::BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const {
-    const steuercalc::Verwaltungsgrenzen& g = Grenzen(recht2016);
+    const steuercalc::Verwaltungsgrenzen& g = Grenzen(recht.recht2016);
     if (!g.fehlt.empty()) FehlwertHinweis(g.fehlt);
     return steuercalc::QuoteBeguenstigt(g, b.m_QuoteVerwverm, optionGewaehrt);
 }
@@ -94,7 +94,7 @@ void CQuemCalcLauf::Betriebsvermoegen2009() {
         ERBAnteil* share = item ? AnteilAn(item.get()) : nullptr;
         if (share) {
             double v = share->m_Anteilwert;
-            if (recht2016)
+            if (recht.recht2016)
                 BetriebBeguenstigt2016(b, *item, v);
             else
                 BetriebBeguenstigt2009(b, *item, v);
@@ -217,7 +217,7 @@ void CQuemCalcLauf::HinweiseBetrieb2009(ERBSNKBV2009& b) {
         const PtDate& abschluss = b.m_pobjERBSNKSW2009->m_Abschlusszeitpunkt;
         if (abschluss.IsEmpty())
             Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktSW, firma);
-        else if (!s.datum.IsEmpty() && s.datum < abschluss)
+        else if (!recht.Datum().IsEmpty() && recht.Datum() < abschluss)
             Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagSW, firma);
     }
     if (erbe->m_bVerzichtP13aP19a == 0 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&

@@ -37,10 +37,10 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
     quemcalc::EntlastungspruefungEingabe in;
     in.option = e.m_P13abOptionsverschonung != 0;
     in.verzichtVermietet = e.m_bVerzichtP13c != 0;
-    in.rechtVor2016 = !recht2016;
+    in.rechtVor2016 = !recht.recht2016;
     in.grenzen2009 = Grenzen(false);
     in.grenzen2016 = Grenzen(true);
-    in.grenzenRecht = Grenzen(recht2016);
+    in.grenzenRecht = Grenzen(recht.recht2016);
 
     Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
         quemcalc::PruefungLaFo p;

@@ -90,19 +90,21 @@ bool CQuemCalcLauf::BleibtBeschraenkt(const ERBErben& e) const { return version2
 
 bool CQuemCalcLauf::Kopf() {
     ERBErben& e = *erbe;
-    beschraenkt = BleibtBeschraenkt(e);
-    klasse = d.GetSteuerklasse(e.m_VerwandVerhaeltnis);
     quemcalc::KopfEingabe k;
     k.ordinal = ordinal;
     k.name = e.m_Name.Str();
     k.vorname = e.m_Vorname.Str();
     k.verwandtschaft = e.m_VerwandVerhaeltnis;
-    k.klasse = klasse;
+    k.klasse = erbst::GetSteuerklasse(e.m_VerwandVerhaeltnis);
     k.zaehler = e.m_nZaehler;
     k.nenner = e.m_nNenner;
     const quemcalc::KopfErgebnis kopf = quemcalc::Kopf(k);
     for (const steuercalc::Blattzeile& h : kopf.hinweise) d.Zeige(d.m_pHinweise, h);
     if (!kopf.weiter) return false;
+    // The acquirer's entries, once: from here the stages read them, not his record.
+    int lesefehler = 0;
+    erwerber = quemcalc::LeseErwerber(e, *alt, recht, BleibtBeschraenkt(e), ordinal, lesefehler);
+    if (lesefehler != 0) d.Lesefehler(lesefehler);
     for (size_t i = 0; i < kopf.zeilen.size(); ++i) {
         TLineWithFormatter* l = d.Zeige(d.m_pBerechnung, kopf.zeilen[i]);
         if (i == kopf.kopfzeile) d.m_pKopfzeile = l;
@@ -110,13 +112,13 @@ bool CQuemCalcLauf::Kopf() {
     // The parent lines of the previous acquirer's land and earlier-acquisition blocks are not
     // this acquirer's.
     d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pKopfzeileFiktiv = nullptr;
-    if (datumsrecht) {
+    if (recht.datumsrecht) {
         CheckForSteuerentlastungen2009();
     } else {
         e.ClearEntlastungssummen();  // no sums of an earlier run are carried into this one
         // The land exemptions of the 2009 law also apply to a death in 2007 or 2008 taxed under
         // that law on application; the business records of that law are not used then.
-        if (optionsrecht) CheckGrundbesitzBefreiungen();
+        if (recht.optionsrecht) CheckGrundbesitzBefreiungen();
     }
     IndexiereAnteile();
 
@@ -137,15 +139,14 @@ bool CQuemCalcLauf::Kopf() {
     begrenzt.clear();
     gezaehlt.clear();
     erbfallkostenAnteil = 0;
-    produktivQuote = 1.0;
-    schuldenSumme = befreiungen = freibetrag = getrageneSteuer = satz = effSatz = steuer = 0;
+    schuldenSumme = 0;
     erwerberVorlaeufig = laufVorlaeufig;
     return true;
 }
 
 void CQuemCalcLauf::Vermoegenswerte() {
     ERBErben& e = *erbe;
-    const bool auslandDurch = alt->m_nSteuerpflicht == 1 || !beschraenkt;
+    const bool auslandDurch = erwerber.auslandZaehlt;
     if (st1) {
         if (st1->m_bManuellLaFoInlandWert == 0) {
             LaFo2009();
@@ -166,7 +167,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
         if (auslandDurch) St1Kategorie(*this, st1->m_odGVAusland, Regel{});
         // Business assets of the 2009 law (from 2009 on, or without a date of death; in
         // QuemCalcBetriebsvermoegen.cpp), the older-law statements before 2009.
-        if (datumsrecht)
+        if (recht.datumsrecht)
             Betriebsvermoegen2009();
         else if (st1->m_bManuellBVInlandWert == 0)
             BetriebsvermoegenAlt();
@@ -225,7 +226,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
     Regel h;
     h.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
         if (a.m_SonstigerErwerb != 0) return;
-        if (klasse == 1)
+        if (erwerber.klasse == 1)
             hausrat += a.m_Anteilwert;
         else
             andereGegenstaende += a.m_Anteilwert;
@@ -317,7 +318,7 @@ void CQuemCalcLauf::Grundvermoegen() {
         r.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             // The exemptions of land exist under the 2009 law, also when it applies to a death in
             // 2007 or 2008 on application: the exemption stage runs under the same decision.
-            if (optionsrecht && p.m_LageDesGrundstuecks != gespeichert::Lage::Drittstaat) GrundbesitzBefreiungen(p, a);
+            if (recht.optionsrecht && p.m_LageDesGrundstuecks != gespeichert::Lage::Drittstaat) GrundbesitzBefreiungen(p, a);
         };
         Posten(*this, item.get(), r);
     });

@@ -41,7 +41,7 @@ std::string Getrimmt(const PtString& text) {
 }  // namespace
 
 void CQuemCalcLauf::HinweiseInlandsvermoegen() {
-    if (alt->m_nSteuerpflicht == 1 || !beschraenkt) return;
+    if (erwerber.auslandZaehlt) return;
     steuercalc::InlandsvermoegenEingabe in;
     std::unordered_map<const void*, Inland> eingestuft;  // the counted items named, by identity
     auto nenne = [&](ERBVermoegensgegenstand& item, Inland inland, const std::string& art) {

@@ -62,8 +62,7 @@ CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBEr
     });
     // The manual values of the main return count from 2007 on (an empty date is the newest law).
     const bool beschraenktEff = BleibtBeschraenkt(e);
-    in.manuellZaehlt =
-        st1 && law::Ab(law::Periode::Recht2007, s.datum, law::LeeresDatum::NeuesRecht) && (alt->m_nSteuerpflicht == 1 || !beschraenktEff);
+    in.manuellZaehlt = st1 && recht.Ab(law::Periode::Recht2007) && (alt->m_nSteuerpflicht == 1 || !beschraenktEff);
     in.zaehler = e.m_nZaehler;
     in.nenner = e.m_nNenner;
     if (in.manuellZaehlt) {
@@ -91,7 +90,7 @@ CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBEr
 void CQuemCalcLauf::GetSteuerentlastungP13A() {
     ERBErben& e = *erbe;
     steuercalc::Entlastung13aAltEingabe in;
-    in.datum = LawDate(s.datum);
+    in.datum = LawDate(recht.Datum());
     in.produktivVorhanden = produktivVorhanden;
     in.produktiv = produktiv;
     in.betriebsvermoegen = bvBeguenstigt;

@@ -29,14 +29,14 @@ kordavel::Hold<ERBVermoegensgegenstand, kordavel::RecordRef<ERBVermoegensgegenst
 // rests on a missing figure is not stored with it: the record is valued at the date only to learn
 // that (its stored figures stay as they are), and the acquirer's result is then provisional.
 void FehlwertDesGespeichertenWerts(CQuemCalcLauf& l, ERBSNKKapFord& k) {
-    k.PruefeFehlwert(l.s.datum);
+    k.PruefeFehlwert(l.recht.Datum());
     if (!k.m_bTabellenwertFehlt) return;
     l.Bewertungsluecke(k.m_bAngabeFehlt, k.m_TabellenHinweis, k.m_Bezeichnung.Str());
     l.erwerberVorlaeufig = true;
 }
 void FehlwertDesGespeichertenWerts(CQuemCalcLauf& l, ERBSNKWkBezuege& w) {
-    w.m_nOptionRecht2009 = l.s.optionRecht2009 != 0 ? 1 : 0;  // not stored with the benefit
-    w.PruefeFehlwert(l.s.datum);
+    w.m_nOptionRecht2009 = l.recht.stichtag.optionRecht2009 != 0 ? 1 : 0;  // not stored with the benefit
+    w.PruefeFehlwert(l.recht.Datum());
     if (!w.m_Lesefehler.ok()) l.d.Lesefehler(kMapSetLesefehler);  // a person could not be read
     if (!w.m_bTabellenwertFehlt) return;
     l.Bewertungsluecke(w.m_bAngabeFehlt, w.m_TabellenHinweis, w.m_Bezeichnung.Str());
@@ -95,12 +95,12 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         d.m_pKopfzeile =
             d.Zeige(d.m_pBerechnung, steuercalc::Textzeile(BlattText::NachlassverbindlichkeitenTitel, Zeilenformat::UeberschriftFett));
     }
-    const bool unbeschraenkt = alt->m_nSteuerpflicht == 1 || !beschraenkt;
+    const bool unbeschraenkt = erwerber.auslandZaehlt;
 
     quemcalc::NachlasspostenEingabe in;
     in.quote = QuoteVon(e);
-    in.datumsrecht = datumsrecht;
-    in.p13d = recht2016;
+    in.datumsrecht = recht.datumsrecht;
+    in.p13d = recht.recht2016;
     in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
     in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
     in.verzichtKapital = e.m_bVerzichtKapital != 0;
@@ -153,7 +153,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     if (!quote) return;
 
     quemcalc::NachlassSummeEingabe summe;
-    summe.optionsrecht = optionsrecht;
+    summe.optionsrecht = recht.optionsrecht;
     summe.schulden13a = schulden13a.bbw20 + schulden13a.bv2009 + schulden13a.kap;
     summe.schuldenVermietet = e.m_SummeP13cSchulden;
     summe.schuldenFamilienheim = familienheimSchulden;
@@ -166,7 +166,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     }
     summe.quote = QuoteVon(e);
     summe.summePflichtteil = summePflichtteil;
-    summe.pflichtteilAlt = law::Vor(law::Periode::Recht2009, s.datum, law::LeeresDatum::NeuesRecht) && !optionsrecht;
+    summe.pflichtteilAlt = recht.Vor(law::Periode::Recht2009) && !recht.optionsrecht;
     summe.summeAnderer = summeAnderer;
     summe.bisher = nachlassverbindlichkeiten;
     const quemcalc::NachlassSummeErgebnis r = quemcalc::NachlassSumme(summe);
@@ -269,7 +269,7 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     // burden).
     quemcalc::ProduktivQuoteEingabe& pq = produktivQuoteEingabe;
     pq = {};
-    pq.vor2002 = law::Vor(law::Periode::Entlastung2002, s.datum, law::LeeresDatum::NeuesRecht);
+    pq.vor2002 = recht.Vor(law::Periode::Entlastung2002);
     pq.erwerb = laufenderErwerb;
     pq.nachlassverbindlichkeiten = nachlassverbindlichkeiten;
     pq.vorerwerbWert = vorerwerb.wert;
@@ -281,8 +281,8 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     schuldenSumme = schuldenAnteilwerte;
 
     quemcalc::EigeneSchuldEingabe in;
-    in.datumsrecht = datumsrecht;
-    in.p13d = recht2016;
+    in.datumsrecht = recht.datumsrecht;
+    in.p13d = recht.recht2016;
     in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
     in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
     in.verzichtKapital = e.m_bVerzichtKapital != 0;
@@ -323,7 +323,7 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     }
     // The chattels acquired otherwise join those of the acquisition (§ 13 Abs. 1 Nr. 1 ErbStG:
     // classes II and III have one limit for all).
-    if (klasse == 1)
+    if (erwerber.klasse == 1)
         hausrat += e.m_ErwerbHausrat;
     else
         andereGegenstaende += e.m_ErwerbHausrat;

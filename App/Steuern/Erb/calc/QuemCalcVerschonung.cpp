@@ -11,9 +11,9 @@
 #include "dervint/StrmFmt.h"
 #include "mfc/Trace.h"
 
-const steuercalc::Verwaltungsgrenzen& CQuemCalcLauf::Grenzen(bool recht2016) const {
-    std::optional<steuercalc::Verwaltungsgrenzen>& g = recht2016 ? grenzen2016 : grenzen2009;
-    if (!g) g = steuercalc::VerwaltungsgrenzenDesRechts(recht2016);
+const steuercalc::Verwaltungsgrenzen& CQuemCalcLauf::Grenzen(bool fassung2016) const {
+    std::optional<steuercalc::Verwaltungsgrenzen>& g = fassung2016 ? grenzen2016 : grenzen2009;
+    if (!g) g = steuercalc::VerwaltungsgrenzenDesRechts(fassung2016);
     return *g;
 }
 
@@ -35,7 +35,7 @@ void CQuemCalcLauf::Hinweis(steuercalc::BlattText t, const std::string& argument
 void CQuemCalcLauf::GetVorwegabschlag() {
     ERBErben& e = *erbe;
     steuercalc::VorwegabschlagEingabe in;
-    in.datum = LawDate(s.datum);
+    in.datum = LawDate(recht.Datum());
     in.vorwegabschlag = verschonung.vorwegabschlag;
     in.betriebsvermoegen = bvBeguenstigt;
     in.produktiv = produktiv;
@@ -50,8 +50,8 @@ void CQuemCalcLauf::GetVorwegabschlag() {
 void CQuemCalcLauf::GetVerschonungsabschlag() {
     ERBErben& e = *erbe;
     steuercalc::VerschonungEingabe in;
-    in.datum = LawDate(s.datum);
-    in.recht2016 = recht2016;
+    in.datum = LawDate(recht.Datum());
+    in.recht2016 = recht.recht2016;
     in.produktiv = produktiv;
     in.betriebsvermoegen = bvBeguenstigt;
     in.lafo = lafoBeguenstigt;

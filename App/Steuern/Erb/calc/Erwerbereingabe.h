@@ -1,0 +1,67 @@
+// An acquirer as the stages of the run read him: his entries taken once from his record at the
+// head of his part of the run (the pension entitlements valued at the taxation date on the way),
+// so that no stage reads the record itself.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Anrechnung.h"
+#include "QuemCalcSchuldenStufen.h"
+#include "Rechtslage.h"
+#include "odb/PtDate.h"
+
+class ERBErben;
+class ERBStErklAlternative;
+
+namespace quemcalc {
+
+struct ErwerberEingabe {
+    int ordinal = 0;  // 1 for the first acquirer of the declaration
+    std::string name, vorname;
+    int verwandtschaft = -1;  // relationship code; below 0: not entered
+    int klasse = 0;           // tax class by the relationship (§ 15 ErbStG)
+    int zaehler = 0, nenner = 0;
+    // The acquirer's effective limited liability (the record is not changed), whether his
+    // foreign assets and taxes count (unlimited liability of the declaration, or he is not
+    // limited), and whether § 16 Abs. 2 ErbStG governs his allowance.
+    bool beschraenkt = false;
+    bool auslandZaehlt = true;
+    bool beschraenkterFreibetrag = false;
+    bool euroBetraege = true;  // the declaration's amounts are in euro (the record's word)
+    double auslandsvermoegen = 0;
+
+    // § 13 Abs. 1 ErbStG: the exemptions entered (the limit of Nr. 9 is the stage's).
+    SteuerbefreiungenEingabe befreiungen;
+    // § 10 Abs. 2 ErbStG: the tax borne by another.
+    bool getragen = false, getragenKomplett = false;
+    double getragenTeilwert = 0;
+    // § 17 ErbStG: the pension entitlements valued at the taxation date, the maximum allowance,
+    // the allowance left after their capital values, and the published figures they lacked.
+    struct Versorgung {
+        std::vector<double> kapitalwerte;
+        int ohneKapitalwert = 0;
+        double hoechstbetrag = 0, freibetrag = 0;
+        std::vector<std::string> fehlt;
+    } versorgung;
+    // §§ 13a, 19a ErbStG: the relief waived, and a sale of favoured assets.
+    bool verzichtP13aP19a = false;
+    bool veraeussert = false;
+    PtDate veraeussertDatum;
+    // § 27 ErbStG: the earlier acquisition of the same assets.
+    struct Mehrfacherwerb {
+        PtDate datum;
+        double steuerwert = 0, schulden = 0, steuerbefreiung = 0, steuerwertVormals = 0, schuldenNichtBeguenstigt = 0, steuer = 0;
+    } mehrfacherwerb;
+    // § 21 ErbStG and the payments made in advance.
+    std::vector<steuercalc::AuslaendischeSteuer> ausland;
+    double vorauszahlung = 0;
+};
+
+// The entries of `e` at `recht` (the pension entitlements are valued anew and the maximum
+// allowance stored with him, as the sheet has always done). `lesefehler` receives the code of a
+// record that could not be read (0: none); the input is then incomplete and the run presents no
+// result.
+ErwerberEingabe LeseErwerber(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, bool beschraenkt, int ordinal,
+                             int& lesefehler);
+
+}  // namespace quemcalc
