@@ -29,6 +29,8 @@ struct ErwerberEingabe {
     bool beschraenkterFreibetrag = false;
     bool euroBetraege = true;  // the declaration's amounts are in euro (the record's word)
     double auslandsvermoegen = 0;
+    bool nacherbschaft = false;  // a reversionary inheritance is entered (§ 6 ErbStG)
+    bool HatQuote() const { return zaehler != 0 && nenner != 0; }
 
     // § 13 Abs. 1 ErbStG: the exemptions entered (the limit of Nr. 9 is the stage's).
     SteuerbefreiungenEingabe befreiungen;
@@ -43,10 +45,30 @@ struct ErwerberEingabe {
         double hoechstbetrag = 0, freibetrag = 0;
         std::vector<std::string> fehlt;
     } versorgung;
-    // §§ 13a, 19a ErbStG: the relief waived, and a sale of favoured assets.
-    bool verzichtP13aP19a = false;
+    // §§ 13a-13d, 19a ErbStG: the reliefs waived (all of §§ 13a, 19a, for farms, for holdings,
+    // for let land), the optional full relief applied for, the share of the § 13a allowance
+    // assigned to him and whether an earlier acquisition used it up, the relief annex filled in
+    // by hand, the earlier favoured acquisitions of § 13a Abs. 1 Satz 2 with the melting applied
+    // for, a sale of favoured assets and an earlier deduction amount.
+    bool verzichtP13aP19a = false, verzichtLaFo = false, verzichtKapital = false, verzichtVermietet = false;
+    bool option = false;
+    bool freibetragZugeordnet = false;
+    double freibetragZugerechnet = 0;
+    bool p13aFreibetragVerbraucht = false;
+    bool manuelleErfassung = false;
+    double schwellenwert = 0;
+    bool abschmelzung = false;
     bool veraeussert = false;
     PtDate veraeussertDatum;
+    double veraeussertAnteil = 0;
+    bool abzugsbetragInAnspruch = false;
+    PtDate abzugsbetragDatum;
+    // Other acquisitions (for a third person, the compulsory portion claimed and when, other
+    // acquisitions) and what he bears by himself: the estate costs, the chattels acquired
+    // otherwise, the equalisation claim.
+    double zugDritter = 0, pflichtteil = 0, anderer = 0;
+    bool pflichtteilOhneDatum = false;
+    double erbfallkosten = 0, hausratSonst = 0, andereSonst = 0, zugewinnausgleich = 0;
     // § 27 ErbStG: the earlier acquisition of the same assets.
     struct Mehrfacherwerb {
         PtDate datum;

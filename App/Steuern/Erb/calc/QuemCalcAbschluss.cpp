@@ -31,8 +31,7 @@ double CQuemCalcLauf::Gesetzesbetrag(law::Groesse g, const PtDate& datum) const 
 }
 
 void CQuemCalcLauf::Pflichtteilslast() {
-    ERBErben& e = *erbe;
-    const quemcalc::Quote quote{static_cast<double>(e.m_nZaehler), static_cast<double>(e.m_nNenner)};
+    const quemcalc::Quote quote{static_cast<double>(erwerber.zaehler), static_cast<double>(erwerber.nenner)};
     const quemcalc::PflichtteilslastErgebnis last = quemcalc::Pflichtteilslast(recht.optionsrecht, summePflichtteil, quote);
     for (const steuercalc::Blattzeile& z : last.zeilen) {
         TLineWithFormatter* l = d.Zeige(d.m_pDetails, z);

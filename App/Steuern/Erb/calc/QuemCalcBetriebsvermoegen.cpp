@@ -126,14 +126,14 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
         return;
     }
     const std::string name = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
-    const std::string erwerber = erbe->m_Name.Str() + ", " + erbe->m_Vorname.Str();
+    const std::string erwerberName = erwerber.name + ", " + erwerber.vorname;
     if (anteil < 0 && v == 0) anteil = 0;  // nothing acquired, nothing to bear
     if (anteil < 0) {
         const double teil = item.m_Wert != 0 ? v / item.m_Wert : std::nan("");
         if (!std::isfinite(teil)) {
             // Without a value of the item there is no part to take: the administrative assets
             // cannot be apportioned, and nothing is relieved rather than all of it.
-            Hinweis(steuercalc::BlattText::VvNichtZurechenbar, std::vector<std::string>{name, erwerber});
+            Hinweis(steuercalc::BlattText::VvNichtZurechenbar, std::vector<std::string>{name, erwerberName});
             d.m_bVorlaeufig = true;
             bewertungAbgebrochen = true;
             erwerberVorlaeufig = true;
@@ -141,7 +141,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
             return;
         }
         anteil = teil;
-        Hinweis(steuercalc::BlattText::VvNachGegenstand, std::vector<std::string>{name, erwerber, StrmFmt(anteil * 100, 1, 2)});
+        Hinweis(steuercalc::BlattText::VvNachGegenstand, std::vector<std::string>{name, erwerberName, StrmFmt(anteil * 100, 1, 2)});
     }
     const ERBSNKErwerber::Verwaltungsanteil f = ERBSNKErwerber::VerwaltungsvermoegenAnteil(b, anteil);
     const double vv = f.verwaltungsvermoegen, jvv = f.jungesVerwaltungsvermoegen, fm = f.finanzmittel, jfm = f.jungeFinanzmittel,
@@ -192,12 +192,11 @@ void CQuemCalcLauf::BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenst
 // sorted by the value V as computed for the relief.
 void CQuemCalcLauf::BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share, double v) {
     gezaehlt.emplace(item.GetObject(), item.m_Bezeichnung.Str());
-    ERBErben& e = *erbe;
-    if (e.m_nNenner == 0) {
+    if (erwerber.nenner == 0) {
         anteileA.Append(&share);
         return;
     }
-    const double q = CQuemCalcDocument::TAbrunden(e.m_nZaehler * item.m_Wert / e.m_nNenner);
+    const double q = CQuemCalcDocument::TAbrunden(erwerber.zaehler * item.m_Wert / erwerber.nenner);
     if (share.m_SonstigerErwerb != 0 || v < q)
         anteileA.Append(&share);
     else if (v > q)
@@ -220,7 +219,7 @@ void CQuemCalcLauf::HinweiseBetrieb2009(ERBSNKBV2009& b) {
         else if (!recht.Datum().IsEmpty() && recht.Datum() < abschluss)
             Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagSW, firma);
     }
-    if (erbe->m_bVerzichtP13aP19a == 0 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
+    if (!erwerber.verzichtP13aP19a && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
         b.m_KapGBeguenstigtOption == 0) {
         Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
         Hinweis(steuercalc::BlattText::VsKeineMindestbeteiligung);

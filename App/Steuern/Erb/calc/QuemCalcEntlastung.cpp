@@ -15,18 +15,17 @@
 using quemcalc::Betrag;
 
 void CQuemCalcLauf::Entlastungen() {
-    ERBErben& e = *erbe;
     laufenderErwerb += vermoegenswerte;
-    if (e.m_bFreibetrag != 0) Hinweis(steuercalc::BlattText::VsZugeordneterFreibetrag, Betrag(e.m_FreibetragZugerechnet));
+    if (erwerber.freibetragZugeordnet) Hinweis(steuercalc::BlattText::VsZugeordneterFreibetrag, Betrag(erwerber.freibetragZugerechnet));
     ErmittleVorerwerbe();
     // The annex filled in by hand is named by the date alone, whatever the option word says.
-    if (recht.Vor(law::Periode::Recht2009) && e.m_P13abManuelleErfassung != 0) Hinweis(steuercalc::BlattText::VsManuellErfasst);
+    if (recht.Vor(law::Periode::Recht2009) && erwerber.manuelleErfassung) Hinweis(steuercalc::BlattText::VsManuellErfasst);
 
     // Let land (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1 Nr. 4b/4c) exist
     // under the 2009 law only.
     if (recht.optionsrecht) SteuerbefreiungenGrundbesitz();
 
-    if (e.m_bVerzichtP13aP19a != 0) {
+    if (erwerber.verzichtP13aP19a) {
         Hinweis(steuercalc::BlattText::VsVerzicht13a19a);
     } else if (recht.optionsrecht) {
         // § 13a Abs. 9 ErbStG (advance deduction) for acquisitions under the July-2016 law.
@@ -39,7 +38,7 @@ void CQuemCalcLauf::Entlastungen() {
     // § 10 Abs. 6 ErbStG limits the debts of favoured assets only where a relief is granted: with
     // the relief waived or nothing favoured left they stay deductible in full with the estate
     // liabilities, instead of dropping out of the acquisition altogether.
-    if (recht.optionsrecht && (e.m_bVerzichtP13aP19a != 0 || produktiv == 0)) schulden13a.bv2009 = schulden13a.bbw20 = schulden13a.kap = 0;
+    if (recht.optionsrecht && (erwerber.verzichtP13aP19a || produktiv == 0)) schulden13a.bv2009 = schulden13a.bbw20 = schulden13a.kap = 0;
 
     FruehereErwerbe();
 }

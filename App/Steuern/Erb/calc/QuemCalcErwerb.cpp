@@ -40,10 +40,9 @@ void Posten(CQuemCalcLauf& l, ERBVermoegensgegenstand* item, const Regel& r) {
     if (r.vorBruch) r.vorBruch(*share, *item);
     if (r.testT && item->m_bVertragZugDritter) return;
     l.gezaehlt.emplace(item->GetObject(), item->m_Bezeichnung.Str());
-    const ERBErben& e = *l.erbe;
     quemcalc::PostenEingabe in;
-    in.zaehler = e.m_nZaehler;
-    in.nenner = e.m_nNenner;
+    in.zaehler = l.erwerber.zaehler;
+    in.nenner = l.erwerber.nenner;
     in.wert = item->m_Wert;
     in.anteilwert = share->m_Anteilwert;
     in.sonstigerErwerb = share->m_SonstigerErwerb != 0;
@@ -105,6 +104,7 @@ bool CQuemCalcLauf::Kopf() {
     int lesefehler = 0;
     erwerber = quemcalc::LeseErwerber(e, *alt, recht, BleibtBeschraenkt(e), ordinal, lesefehler);
     if (lesefehler != 0) d.Lesefehler(lesefehler);
+    optionGewaehrt = erwerber.option;
     for (size_t i = 0; i < kopf.zeilen.size(); ++i) {
         TLineWithFormatter* l = d.Zeige(d.m_pBerechnung, kopf.zeilen[i]);
         if (i == kopf.kopfzeile) d.m_pKopfzeile = l;
@@ -145,7 +145,6 @@ bool CQuemCalcLauf::Kopf() {
 }
 
 void CQuemCalcLauf::Vermoegenswerte() {
-    ERBErben& e = *erbe;
     const bool auslandDurch = erwerber.auslandZaehlt;
     if (st1) {
         if (st1->m_bManuellLaFoInlandWert == 0) {
@@ -217,8 +216,8 @@ void CQuemCalcLauf::Vermoegenswerte() {
     andereGegenstaende = 0;
     if (!st1) return;
     if ((st1->m_nFamilienstand & 1) &&
-        (e.m_VerwandVerhaeltnis == ERBErben::kEhegatte || e.m_VerwandVerhaeltnis == ERBErben::kLebenspartner)) {
-        const char* wort = e.m_VerwandVerhaeltnis == ERBErben::kEhegatte ? "Ehegatte" : "Lebenspartner";
+        (erwerber.verwandtschaft == ERBErben::kEhegatte || erwerber.verwandtschaft == ERBErben::kLebenspartner)) {
+        const char* wort = erwerber.verwandtschaft == ERBErben::kEhegatte ? "Ehegatte" : "Lebenspartner";
         Hinweis(steuercalc::BlattText::ErblasserLedig, {wort});
     }
     St1Kategorie(*this, st1->m_odZahlungsmittel, Regel{});

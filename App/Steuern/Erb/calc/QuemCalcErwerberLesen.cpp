@@ -50,6 +50,7 @@ ErwerberEingabe LeseErwerber(ERBErben& e, ERBStErklAlternative& alt, const steue
     in.beschraenkterFreibetrag = (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && beschraenkt;
     in.euroBetraege = alt.m_BetragInEuro != 0;
     in.auslandsvermoegen = e.m_AuslVermoegenSteuerwert;
+    in.nacherbschaft = e.m_objSetERBNacherbschaft.GetNum() > 0;
 
     SteuerbefreiungenEingabe& b = in.befreiungen;
     b.erwerbP1969BGB = e.m_bErwerbP1969BGB != 0;
@@ -74,8 +75,30 @@ ErwerberEingabe LeseErwerber(ERBErben& e, ERBStErklAlternative& alt, const steue
     LeseVersorgung(e, alt, recht, in.versorgung, lesefehler);
 
     in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
+    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
+    in.verzichtKapital = e.m_bVerzichtKapital != 0;
+    in.verzichtVermietet = e.m_bVerzichtP13c != 0;
+    in.option = e.m_P13abOptionsverschonung != 0;
+    in.freibetragZugeordnet = e.m_bFreibetrag != 0;
+    in.freibetragZugerechnet = e.m_FreibetragZugerechnet;
+    in.p13aFreibetragVerbraucht = e.m_bP13Freibetrag != 0;
+    in.manuelleErfassung = e.m_P13abManuelleErfassung != 0;
+    in.schwellenwert = e.m_P13abSchwellenwertWert;
+    in.abschmelzung = e.m_P13cAbschmelzung != 0;
     in.veraeussert = e.m_P13abVeraeussert != 0;
     in.veraeussertDatum = e.m_P13abVeraeussertDatum;
+    in.veraeussertAnteil = e.m_P13abVeraeussertAnteil;
+    in.abzugsbetragInAnspruch = e.m_P13abAbzugsbetrag != 0;
+    in.abzugsbetragDatum = e.m_P13abAbzugsbetragDatum;
+
+    in.zugDritter = e.m_ErwerbZugDritter;
+    in.pflichtteil = e.m_ErwerbPflichtteil;
+    in.pflichtteilOhneDatum = e.m_PflichtteilGeltend.IsEmpty();
+    in.anderer = e.m_ErwerbAnderer;
+    in.erbfallkosten = e.m_ErwerbErbfallkostenGes;
+    in.hausratSonst = e.m_ErwerbHausrat;
+    in.andereSonst = e.m_ErwerbSonstGegenstaende;
+    in.zugewinnausgleich = e.m_Zugewinnausgleich;
 
     ErwerberEingabe::Mehrfacherwerb& m = in.mehrfacherwerb;
     m.datum = e.m_MehrfacherwerbDatum;

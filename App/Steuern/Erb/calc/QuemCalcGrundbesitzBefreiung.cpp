@@ -93,7 +93,7 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
     in.selbstGenutzt = SelbstGenutzt(g);
     in.anteilwert = anteil.m_Anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;
-    in.verwandtschaft = e.m_VerwandVerhaeltnis;
+    in.verwandtschaft = erwerber.verwandtschaft;
     in.grundstueck = d.m_strText.Str();
     const steuercalc::FamilienheimErgebnis r = steuercalc::FamilienheimGrundstueck(in);
     // The family-home debts of the run, removed from the estate liabilities; the part that stays
@@ -107,7 +107,7 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
 }
 
 void CQuemCalcLauf::SteuerbefreiungenGrundbesitz() {
-    if (erbe->m_bVerzichtP13c)
+    if (erwerber.verzichtVermietet)
         d.Zeige(d.m_pHinweise,
                 steuercalc::Textzeile(recht.recht2016 ? steuercalc::BlattText::P13dVerzicht : steuercalc::BlattText::P13cVerzicht,
                                       steuercalc::Zeilenformat::Standard));

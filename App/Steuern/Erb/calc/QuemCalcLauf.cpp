@@ -119,7 +119,6 @@ void CQuemCalcLauf::Run() {
         if (d.HatLesefehler()) return;
         erbe = &e;
         ordinal = ++index;
-        optionGewaehrt = e.m_P13abOptionsverschonung != 0;
         // The relief values of the acquirer start from the pre-pass and flow through the stages.
         const size_t i = static_cast<size_t>(ordinal - 1);
         produktiv = i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0;

@@ -140,7 +140,6 @@ struct CQuemCalcLauf {
     // A business statement or share valuation whose own computation stopped: a part that could
     // not be read fails the run; holdings in a loop leave the result provisional, with the reason.
     void BewertungGestoppt(const benvar::Status& status);
-    bool HatQuote() const { return erbe->m_nZaehler != 0 && erbe->m_nNenner != 0; }
     // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
     // own shares made once per acquirer (the search through each item's shares would cost
     // acquirers × shares per item for every item).

@@ -88,7 +88,6 @@ CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBEr
 // 225.000 euro from 2004; 500.000 DM), then the valuation deduction on the rest (40 % to 2003,
 // 35 % from 2004); the stage is in Verschonung.h.
 void CQuemCalcLauf::GetSteuerentlastungP13A() {
-    ERBErben& e = *erbe;
     steuercalc::Entlastung13aAltEingabe in;
     in.datum = LawDate(recht.Datum());
     in.produktivVorhanden = produktivVorhanden;
@@ -96,9 +95,9 @@ void CQuemCalcLauf::GetSteuerentlastungP13A() {
     in.betriebsvermoegen = bvBeguenstigt;
     in.lafo = lafoBeguenstigt;
     in.kapitalgesellschaften = kapGBeguenstigt;
-    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
-    in.verzichtKapital = e.m_bVerzichtKapital != 0;
-    in.freibetragVerbraucht = e.m_bP13Freibetrag != 0;
+    in.verzichtLaFo = erwerber.verzichtLaFo;
+    in.verzichtKapital = erwerber.verzichtKapital;
+    in.freibetragVerbraucht = erwerber.p13aFreibetragVerbraucht;
     in.freibetrag = freibetragP13A;
     const steuercalc::Entlastung13aAltErgebnis r = steuercalc::Entlastung13aAlt(in);
     if (!r.angewandt) return;

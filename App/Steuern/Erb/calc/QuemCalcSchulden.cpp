@@ -65,7 +65,7 @@ void Hinweise(CQuemCalcDocument& d, const steuercalc::Beitrag& b) {
     for (const Blattzeile& h : b.hinweise) d.Zeige(d.m_pHinweise, h);
 }
 
-quemcalc::Quote QuoteVon(const ERBErben& e) { return {static_cast<double>(e.m_nZaehler), static_cast<double>(e.m_nNenner)}; }
+quemcalc::Quote QuoteVon(const quemcalc::ErwerberEingabe& e) { return {static_cast<double>(e.zaehler), static_cast<double>(e.nenner)}; }
 
 quemcalc::Anteilsposten Posten(const ERBAnteil& a, const ERBVermoegensgegenstand& item, std::string bezeichnung) {
     quemcalc::Anteilsposten p;
@@ -81,13 +81,13 @@ quemcalc::Anteilsposten Posten(const ERBAnteil& a, const ERBVermoegensgegenstand
 void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     ERBErben& e = *erbe;
     // § 6 ErbStG is not computed: the acquirer's tax cannot be final where one is entered.
-    if (e.m_objSetERBNacherbschaft.GetNum() > 0) {
+    if (erwerber.nacherbschaft) {
         d.Zeige(d.m_pHinweise, steuercalc::Textzeile(BlattText::NacherbschaftOffen, Zeilenformat::Standard));
         d.m_bVorlaeufig = true;
         nacherbschaftOffen = true;
         erwerberVorlaeufig = true;
     }
-    const bool quote = HatQuote();
+    const bool quote = erwerber.HatQuote();
     if (quote) {
         d.Zeige(d.m_pBerechnung,
                 steuercalc::Betragszeile(BlattText::AnteiligerWertVermoegenswerte, 3, vermoegenswerte, Zeilenformat::UeberschriftFett));
@@ -98,12 +98,12 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     const bool unbeschraenkt = erwerber.auslandZaehlt;
 
     quemcalc::NachlasspostenEingabe in;
-    in.quote = QuoteVon(e);
+    in.quote = QuoteVon(erwerber);
     in.datumsrecht = recht.datumsrecht;
     in.p13d = recht.recht2016;
-    in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
-    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
-    in.verzichtKapital = e.m_bVerzichtKapital != 0;
+    in.verzichtP13aP19a = erwerber.verzichtP13aP19a;
+    in.verzichtLaFo = erwerber.verzichtLaFo;
+    in.verzichtKapital = erwerber.verzichtKapital;
     in.schuldenFaktor = schuldenFaktor;
     auto posten = [&](quemcalc::Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung) {
         ERBAnteil* share = AnteilAn(item);
@@ -164,7 +164,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         if (!item) continue;
         summe.lasten.push_back(Posten(*a, *item, Kuerzen(item->m_Bezeichnung, 80)));
     }
-    summe.quote = QuoteVon(e);
+    summe.quote = QuoteVon(erwerber);
     summe.summePflichtteil = summePflichtteil;
     summe.pflichtteilAlt = recht.Vor(law::Periode::Recht2009) && !recht.optionsrecht;
     summe.summeAnderer = summeAnderer;
@@ -177,9 +177,8 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
 }
 
 void CQuemCalcLauf::Vermaechtnisse() {
-    ERBErben& e = *erbe;
-    const quemcalc::Quote quote = QuoteVon(e);
-    if (HatQuote()) {
+    const quemcalc::Quote quote = QuoteVon(erwerber);
+    if (erwerber.HatQuote()) {
         std::vector<quemcalc::Anteilsposten> forderungen;
         for (ERBAnteil* a : Elemente(anteileB)) {
             auto item = ItemVon(*this, a);
@@ -220,8 +219,8 @@ void CQuemCalcLauf::Vermaechtnisse() {
         const bool mitGrenze = std::find(begrenzt.begin(), begrenzt.end(), a) != begrenzt.end();
         zeige(quemcalc::VermaechtnisLast(Posten(*a, *item, item->m_Bezeichnung.Str()), mitGrenze, schuldenFaktor));
     }
-    std::string schluessel = e.m_Name.Str();
-    if (!e.m_Vorname.IsEmpty()) schluessel += ", " + e.m_Vorname.Str();
+    std::string schluessel = erwerber.name;
+    if (!erwerber.vorname.empty()) schluessel += ", " + erwerber.vorname;
     if (!schluessel.empty()) {
         Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& anderer) {
             auto walk = [&](ERBSNKWkBezuegeSet& set, bool sonstiger) {
@@ -246,7 +245,7 @@ void CQuemCalcLauf::Vermaechtnisse() {
         const steuercalc::Beitrag v = quemcalc::VorerwerbZeilen(vorerwerb.status, vorerwerb.wert, vorerwerb.ausserhalbSteuerwert);
         for (const Blattzeile& z : v.zeilen) d.Zeige(d.m_pDetails, z);
     }
-    if (geschrieben) d.Zeige(quemcalc::VermaechtnisSumme(l, e.m_nZaehler == 0 && e.m_nNenner == 0, nachlassverbindlichkeiten));
+    if (geschrieben) d.Zeige(quemcalc::VermaechtnisSumme(l, erwerber.zaehler == 0 && erwerber.nenner == 0, nachlassverbindlichkeiten));
 }
 
 void CQuemCalcLauf::SonstigeErwerbe() {
@@ -256,11 +255,11 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     };
     quemcalc::SonstigeErwerbeEingabe sonst;
     sonst.erwerb = laufenderErwerb;
-    sonst.zugDritter = e.m_ErwerbZugDritter;
-    sonst.pflichtteil = e.m_ErwerbPflichtteil;
-    sonst.pflichtteilOhneDatum = e.m_PflichtteilGeltend.IsEmpty();
+    sonst.zugDritter = erwerber.zugDritter;
+    sonst.pflichtteil = erwerber.pflichtteil;
+    sonst.pflichtteilOhneDatum = erwerber.pflichtteilOhneDatum;
     sonst.formular2012 = sonst.pflichtteil != 0 && sonst.pflichtteilOhneDatum && d.m_pUmgebung->MatchVersion() >= 0;
-    sonst.anderer = e.m_ErwerbAnderer;
+    sonst.anderer = erwerber.anderer;
     const quemcalc::ErwerbsErgebnis erwerbe = quemcalc::SonstigeErwerbe(sonst);
     d.Zeige(erwerbe);
     laufenderErwerb = erwerbe.erwerb;
@@ -283,9 +282,9 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     quemcalc::EigeneSchuldEingabe in;
     in.datumsrecht = recht.datumsrecht;
     in.p13d = recht.recht2016;
-    in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
-    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
-    in.verzichtKapital = e.m_bVerzichtKapital != 0;
+    in.verzichtP13aP19a = erwerber.verzichtP13aP19a;
+    in.verzichtLaFo = erwerber.verzichtLaFo;
+    in.verzichtKapital = erwerber.verzichtKapital;
     in.schuldenFaktor = schuldenFaktor;
     auto schuld = [&](quemcalc::EigeneSchuld art, int code, double wert, const PtString& bez, double manuell) {
         in.art = art;
@@ -316,18 +315,18 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     };
     schulden(e.m_objSetERBSchuldenSonst, quemcalc::EigeneSchuld::SchuldenSonstigerErwerb);
     vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst, quemcalc::EigeneSchuld::VermaechtnisSonstigerErwerb);
-    if (e.m_ErwerbErbfallkostenGes != 0) {
-        laufenderErwerb -= e.m_ErwerbErbfallkostenGes;
-        schuldenSumme += e.m_ErwerbErbfallkostenGes;
-        zeile(BlattText::ErbfallkostenSonstigerErwerb, -e.m_ErwerbErbfallkostenGes);
+    if (erwerber.erbfallkosten != 0) {
+        laufenderErwerb -= erwerber.erbfallkosten;
+        schuldenSumme += erwerber.erbfallkosten;
+        zeile(BlattText::ErbfallkostenSonstigerErwerb, -erwerber.erbfallkosten);
     }
     // The chattels acquired otherwise join those of the acquisition (§ 13 Abs. 1 Nr. 1 ErbStG:
     // classes II and III have one limit for all).
     if (erwerber.klasse == 1)
-        hausrat += e.m_ErwerbHausrat;
+        hausrat += erwerber.hausratSonst;
     else
-        andereGegenstaende += e.m_ErwerbHausrat;
-    andereGegenstaende += e.m_ErwerbSonstGegenstaende;
+        andereGegenstaende += erwerber.hausratSonst;
+    andereGegenstaende += erwerber.andereSonst;
 
     schulden(e.m_objSetERBSchulden, quemcalc::EigeneSchuld::SchuldenErbanfall);
     Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten, [&](ERBSNKAktie& a) {
@@ -336,8 +335,8 @@ void CQuemCalcLauf::SonstigeErwerbe() {
         zeile(BlattText::Freitext, -a.m_Wert, a.m_Name.Str());
     });
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege, quemcalc::EigeneSchuld::VermaechtnisErbanfall);
-    if (e.m_Zugewinnausgleich != 0) {
-        laufenderErwerb -= e.m_Zugewinnausgleich;
-        zeile(BlattText::Zugewinnausgleichsforderung, -e.m_Zugewinnausgleich);
+    if (erwerber.zugewinnausgleich != 0) {
+        laufenderErwerb -= erwerber.zugewinnausgleich;
+        zeile(BlattText::Zugewinnausgleichsforderung, -erwerber.zugewinnausgleich);
     }
 }

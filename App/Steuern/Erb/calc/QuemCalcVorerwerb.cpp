@@ -17,7 +17,7 @@ void CQuemCalcLauf::ErmittleVorerwerbe() {
     steuercalc::VorerwerbEingabe in;
     in.stichtag = recht.Datum();
     in.klasse = erwerber.klasse;
-    in.p13aFreibetrag = e.m_bP13Freibetrag != 0;
+    in.p13aFreibetrag = erwerber.p13aFreibetragVerbraucht;
     Walk<ERBVorschenk>(alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
         auto h = Referenz(v.m_odERBErben);
         if (!h) return;
@@ -56,7 +56,6 @@ void CQuemCalcLauf::FruehereErwerbe() {
 }
 
 void CQuemCalcLauf::BerechnenFiktiveErbSt() {
-    ERBErben& e = *erbe;
     steuercalc::FiktiveSteuerEingabe in;
     in.stichtag = recht.stichtag;
     in.wertgrenzen = d.m_pWertgrenzen;
@@ -65,7 +64,7 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     in.vorerwerb = vorerwerb;
     // The allowance of the acquirer now (§ 14 Abs. 1 Satz 2 ErbStG: his personal circumstances
     // at the last acquisition), under limited liability that of § 16 Abs. 2.
-    in.freibetragJetzt = d.GetFreibetrag(e.m_VerwandVerhaeltnis);
+    in.freibetragJetzt = erbst::GetFreibetrag(recht.stichtag, erwerber.verwandtschaft);
     if (erwerber.beschraenkterFreibetrag) {
         // § 16 Abs. 2 ErbStG before 25.06.2017; an empty date reads the allowance of 2009.
         if (recht.VorLeerAlt(law::Periode::Ab25_6_2017))
