@@ -79,11 +79,12 @@ struct ErwerberEingabe {
     double vorauszahlung = 0;
 };
 
-// The entries of `e` at `recht` (the pension entitlements are valued anew and the maximum
-// allowance stored with him, as the sheet has always done). `lesefehler` receives the code of a
-// record that could not be read (0: none); the input is then incomplete and the run presents no
-// result.
-ErwerberEingabe LeseErwerber(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, bool beschraenkt, int ordinal,
-                             int& lesefehler);
+// The entries of `e` held in his own record, `beschraenkt` his effective limited liability.
+ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool beschraenkt, int ordinal);
+// The entries of `e` held in his sub-records: the pension entitlements valued anew at `recht`
+// (with the maximum allowance stored with him, as the sheet has always done) and the foreign
+// taxes. Gives the code of a record that could not be read (0: none); the input is then
+// incomplete and the run presents no result.
+int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in);
 
 }  // namespace quemcalc

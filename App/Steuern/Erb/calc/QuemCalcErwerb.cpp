@@ -89,21 +89,21 @@ bool CQuemCalcLauf::BleibtBeschraenkt(const ERBErben& e) const { return version2
 
 bool CQuemCalcLauf::Kopf() {
     ERBErben& e = *erbe;
+    // The acquirer's entries, once: from here the stages read them, not his record.
+    erwerber = quemcalc::LeseErwerber(e, *alt, BleibtBeschraenkt(e), ordinal);
     quemcalc::KopfEingabe k;
     k.ordinal = ordinal;
-    k.name = e.m_Name.Str();
-    k.vorname = e.m_Vorname.Str();
-    k.verwandtschaft = e.m_VerwandVerhaeltnis;
-    k.klasse = erbst::GetSteuerklasse(e.m_VerwandVerhaeltnis);
-    k.zaehler = e.m_nZaehler;
-    k.nenner = e.m_nNenner;
+    k.name = erwerber.name;
+    k.vorname = erwerber.vorname;
+    k.verwandtschaft = erwerber.verwandtschaft;
+    k.klasse = erwerber.klasse;
+    k.zaehler = erwerber.zaehler;
+    k.nenner = erwerber.nenner;
     const quemcalc::KopfErgebnis kopf = quemcalc::Kopf(k);
     for (const steuercalc::Blattzeile& h : kopf.hinweise) d.Zeige(d.m_pHinweise, h);
     if (!kopf.weiter) return false;
-    // The acquirer's entries, once: from here the stages read them, not his record.
-    int lesefehler = 0;
-    erwerber = quemcalc::LeseErwerber(e, *alt, recht, BleibtBeschraenkt(e), ordinal, lesefehler);
-    if (lesefehler != 0) d.Lesefehler(lesefehler);
+    // An acquirer without a relationship is not computed: his sub-records are read only now.
+    if (const int rc = quemcalc::LeseBezuegeUndAuslandsteuern(e, *alt, recht, erwerber); rc != 0) d.Lesefehler(rc);
     optionGewaehrt = erwerber.option;
     for (size_t i = 0; i < kopf.zeilen.size(); ++i) {
         TLineWithFormatter* l = d.Zeige(d.m_pBerechnung, kopf.zeilen[i]);

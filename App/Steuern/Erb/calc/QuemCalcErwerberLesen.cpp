@@ -34,9 +34,7 @@ void LeseVersorgung(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Re
 
 }  // namespace
 
-ErwerberEingabe LeseErwerber(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, bool beschraenkt, int ordinal,
-                             int& lesefehler) {
-    lesefehler = 0;
+ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool beschraenkt, int ordinal) {
     ErwerberEingabe in;
     in.ordinal = ordinal;
     in.name = e.m_Name.Str();
@@ -72,7 +70,6 @@ ErwerberEingabe LeseErwerber(ERBErben& e, ERBStErklAlternative& alt, const steue
     in.getragen = e.m_bAnwendungP10Abs2 != 0;
     in.getragenKomplett = e.m_bAnwendungP10Abs2Komplett != 0;
     in.getragenTeilwert = e.m_AnwendungP10Abs2Teilwert;
-    LeseVersorgung(e, alt, recht, in.versorgung, lesefehler);
 
     in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
     in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
@@ -109,10 +106,18 @@ ErwerberEingabe LeseErwerber(ERBErben& e, ERBStErklAlternative& alt, const steue
     m.schuldenNichtBeguenstigt = e.m_MehrfacherwerbSchuldenNBeguenstigt;
     m.steuer = e.m_MehrfacherwerbERBSt;
 
-    const int rc = e.m_objSetERBAuslaendischeERBSt.ForEach([&](AuslaendischeERBSNKSt& a) { in.ausland.push_back({a.m_Wert, a.m_Steuer}); });
-    if (rc != 0 && lesefehler == 0) lesefehler = rc;
     in.vorauszahlung = e.m_Vorauszahlung;
     return in;
+}
+
+int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in) {
+    int lesefehler = 0;
+    in.versorgung = {};
+    in.ausland.clear();
+    LeseVersorgung(e, alt, recht, in.versorgung, lesefehler);
+    const int rc = e.m_objSetERBAuslaendischeERBSt.ForEach([&](AuslaendischeERBSNKSt& a) { in.ausland.push_back({a.m_Wert, a.m_Steuer}); });
+    if (rc != 0 && lesefehler == 0) lesefehler = rc;
+    return lesefehler;
 }
 
 }  // namespace quemcalc
