@@ -21,12 +21,12 @@
 void CQuemCalcLauf::HinweiseBetriebsanlagen() {
     const bool erster = ordinal == 1;
     // Business statements of the older law (also those linked into another statement).
-    if (st1 && !datumsrecht && st1->m_bManuellBVInlandWert == 0 && erster) {
+    if (st1 && !recht.datumsrecht && st1->m_bManuellBVInlandWert == 0 && erster) {
         Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& b) {
             const std::string firma = b.m_Firmenname.Str();
             if (b.m_Abschlusszeitpunkt.IsEmpty())
                 Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktBV, firma);
-            else if (s.datum < b.m_Abschlusszeitpunkt)
+            else if (recht.Datum() < b.m_Abschlusszeitpunkt)
                 Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagBV, firma);
             if (b.m_pobjERBSNKSt13 && (b.m_pobjERBSNKSt13->m_Zaehler == 0 || b.m_pobjERBSNKSt13->m_Nenner == 0))
                 Hinweis(steuercalc::BlattText::VsKeinGewinnverteilungsschluessel, firma);
@@ -71,7 +71,7 @@ bool CQuemCalcLauf::BetriebBeguenstigt(const ERBSNKBV2009& b) const {
 // The administrative-asset limits of § 13b Abs. 2 ErbStG of the law of the taxation date (2009 or
 // July 2016) for the relief granted; a limit the law table lacks favours nothing and is reported.
 bool CQuemCalcLauf::BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const {
-    const steuercalc::Verwaltungsgrenzen& g = Grenzen(recht2016);
+    const steuercalc::Verwaltungsgrenzen& g = Grenzen(recht.recht2016);
     if (!g.fehlt.empty()) FehlwertHinweis(g.fehlt);
     return steuercalc::QuoteBeguenstigt(g, b.m_QuoteVerwverm, optionGewaehrt);
 }
@@ -94,7 +94,7 @@ void CQuemCalcLauf::Betriebsvermoegen2009() {
         ERBAnteil* share = item ? AnteilAn(item.get()) : nullptr;
         if (share) {
             double v = share->m_Anteilwert;
-            if (recht2016)
+            if (recht.recht2016)
                 BetriebBeguenstigt2016(b, *item, v);
             else
                 BetriebBeguenstigt2009(b, *item, v);
@@ -126,14 +126,14 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
         return;
     }
     const std::string name = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
-    const std::string erwerber = erbe->m_Name.Str() + ", " + erbe->m_Vorname.Str();
+    const std::string erwerberName = erwerber.name + ", " + erwerber.vorname;
     if (anteil < 0 && v == 0) anteil = 0;  // nothing acquired, nothing to bear
     if (anteil < 0) {
         const double teil = item.m_Wert != 0 ? v / item.m_Wert : std::nan("");
         if (!std::isfinite(teil)) {
             // Without a value of the item there is no part to take: the administrative assets
             // cannot be apportioned, and nothing is relieved rather than all of it.
-            Hinweis(steuercalc::BlattText::VvNichtZurechenbar, std::vector<std::string>{name, erwerber});
+            Hinweis(steuercalc::BlattText::VvNichtZurechenbar, std::vector<std::string>{name, erwerberName});
             d.m_bVorlaeufig = true;
             bewertungAbgebrochen = true;
             erwerberVorlaeufig = true;
@@ -141,7 +141,7 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
             return;
         }
         anteil = teil;
-        Hinweis(steuercalc::BlattText::VvNachGegenstand, std::vector<std::string>{name, erwerber, StrmFmt(anteil * 100, 1, 2)});
+        Hinweis(steuercalc::BlattText::VvNachGegenstand, std::vector<std::string>{name, erwerberName, StrmFmt(anteil * 100, 1, 2)});
     }
     const ERBSNKErwerber::Verwaltungsanteil f = ERBSNKErwerber::VerwaltungsvermoegenAnteil(b, anteil);
     const double vv = f.verwaltungsvermoegen, jvv = f.jungesVerwaltungsvermoegen, fm = f.finanzmittel, jfm = f.jungeFinanzmittel,
@@ -192,12 +192,11 @@ void CQuemCalcLauf::BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenst
 // sorted by the value V as computed for the relief.
 void CQuemCalcLauf::BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share, double v) {
     gezaehlt.emplace(item.GetObject(), item.m_Bezeichnung.Str());
-    ERBErben& e = *erbe;
-    if (e.m_nNenner == 0) {
+    if (erwerber.nenner == 0) {
         anteileA.Append(&share);
         return;
     }
-    const double q = CQuemCalcDocument::TAbrunden(e.m_nZaehler * item.m_Wert / e.m_nNenner);
+    const double q = CQuemCalcDocument::TAbrunden(erwerber.zaehler * item.m_Wert / erwerber.nenner);
     if (share.m_SonstigerErwerb != 0 || v < q)
         anteileA.Append(&share);
     else if (v > q)
@@ -217,10 +216,10 @@ void CQuemCalcLauf::HinweiseBetrieb2009(ERBSNKBV2009& b) {
         const PtDate& abschluss = b.m_pobjERBSNKSW2009->m_Abschlusszeitpunkt;
         if (abschluss.IsEmpty())
             Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktSW, firma);
-        else if (!s.datum.IsEmpty() && s.datum < abschluss)
+        else if (!recht.Datum().IsEmpty() && recht.Datum() < abschluss)
             Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagSW, firma);
     }
-    if (erbe->m_bVerzichtP13aP19a == 0 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
+    if (!erwerber.verzichtP13aP19a && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
         b.m_KapGBeguenstigtOption == 0) {
         Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
         Hinweis(steuercalc::BlattText::VsKeineMindestbeteiligung);

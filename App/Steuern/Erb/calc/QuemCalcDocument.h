@@ -2,16 +2,17 @@
 // detail lists, the nine named line formats and the working amounts of a run. DoCalc computes the
 // tax of every acquirer of the current declaration alternative stage by stage and writes the
 // sheet and the hints; the window, the printer, the document export and the batch job render the
-// same lines. The run's stages live in QuemCalcLauf.cpp (frame, pre-pass, hints),
-// QuemCalcErwerb.cpp (acquisition by category), QuemCalcSchulden.cpp (liabilities, legacies,
-// other acquisitions), QuemCalcAbschluss.cpp (allowances, tariff, credits),
-// QuemCalcEntlastung.cpp (the relief sequence), QuemCalcGrundbesitzBefreiung.cpp (let land and
-// family home), QuemCalcVorerwerb.cpp (earlier acquisitions, § 14) and QuemCalcMehrfacherwerb.cpp
-// (§ 27); the fee-basis values in QuemCalcGGW.cpp. The late stages take their inputs in structs
-// and give their results with the sheet lines as data: QuemCalcSchuldenStufen.h (liabilities,
-// legacies, exemptions), Entlastungspruefung.h (the 2009 relief check), ProduktivAlt.h (the
-// older-law productive assets), QuemCalcGGW.h and the shared Freibetraege.h, Vorerwerb.h,
-// Anrechnung.h.
+// same lines. The law of the taxation date is resolved once per run (Rechtslage.h) and each
+// acquirer's entries are read once into a plain input (Erwerbereingabe.h). The run's stages live
+// in QuemCalcLauf.cpp (frame, pre-pass, hints), QuemCalcErwerb.cpp (acquisition by category),
+// QuemCalcSchulden.cpp (liabilities, legacies, other acquisitions), QuemCalcEntlastung.cpp (the
+// relief sequence), QuemCalcGrundbesitzBefreiung.cpp (let land and family home),
+// QuemCalcVorerwerb.cpp (earlier acquisitions, § 14) and QuemCalcAbschluss.cpp (the compulsory
+// portion, then the closing chain of ErwerberSteuer.h: allowances, tariff, § 19a, § 27, credits);
+// the fee-basis values in QuemCalcGGW.cpp. The late stages take their inputs in structs and give
+// their results with the sheet lines as data: QuemCalcSchuldenStufen.h (liabilities, legacies,
+// exemptions), Entlastungspruefung.h (the 2009 relief check), ProduktivAlt.h (the older-law
+// productive assets), QuemCalcGGW.h and the shared Freibetraege.h, Vorerwerb.h, Anrechnung.h.
 #pragma once
 #include <string>
 #include <vector>

@@ -35,12 +35,12 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
     schulden13a = Schulden13a{};
     if (!alt) return;
     quemcalc::EntlastungspruefungEingabe in;
-    in.option = e.m_P13abOptionsverschonung != 0;
-    in.verzichtVermietet = e.m_bVerzichtP13c != 0;
-    in.rechtVor2016 = !recht2016;
+    in.option = erwerber.option;
+    in.verzichtVermietet = erwerber.verzichtVermietet;
+    in.rechtVor2016 = !recht.recht2016;
     in.grenzen2009 = Grenzen(false);
     in.grenzen2016 = Grenzen(true);
-    in.grenzenRecht = Grenzen(recht2016);
+    in.grenzenRecht = Grenzen(recht.recht2016);
 
     Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
         quemcalc::PruefungLaFo p;
@@ -88,7 +88,7 @@ void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
 // Land alone: the exemptions of the 2009 law for a death in 2007 or 2008 taxed under that law.
 void CQuemCalcLauf::CheckGrundbesitzBefreiungen() {
     quemcalc::EntlastungspruefungEingabe in;
-    in.verzichtVermietet = erbe->m_bVerzichtP13c != 0;
+    in.verzichtVermietet = erwerber.verzichtVermietet;
     LeseGrundstuecke(in);
     const quemcalc::EntlastungspruefungErgebnis r = quemcalc::Entlastungspruefung(in);
     d.Zeige(r.beitrag);

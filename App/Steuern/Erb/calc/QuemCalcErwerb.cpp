@@ -40,10 +40,9 @@ void Posten(CQuemCalcLauf& l, ERBVermoegensgegenstand* item, const Regel& r) {
     if (r.vorBruch) r.vorBruch(*share, *item);
     if (r.testT && item->m_bVertragZugDritter) return;
     l.gezaehlt.emplace(item->GetObject(), item->m_Bezeichnung.Str());
-    const ERBErben& e = *l.erbe;
     quemcalc::PostenEingabe in;
-    in.zaehler = e.m_nZaehler;
-    in.nenner = e.m_nNenner;
+    in.zaehler = l.erwerber.zaehler;
+    in.nenner = l.erwerber.nenner;
     in.wert = item->m_Wert;
     in.anteilwert = share->m_Anteilwert;
     in.sonstigerErwerb = share->m_SonstigerErwerb != 0;
@@ -90,19 +89,22 @@ bool CQuemCalcLauf::BleibtBeschraenkt(const ERBErben& e) const { return version2
 
 bool CQuemCalcLauf::Kopf() {
     ERBErben& e = *erbe;
-    beschraenkt = BleibtBeschraenkt(e);
-    klasse = d.GetSteuerklasse(e.m_VerwandVerhaeltnis);
+    // The acquirer's entries, once: from here the stages read them, not his record.
+    erwerber = quemcalc::LeseErwerber(e, *alt, BleibtBeschraenkt(e), ordinal);
     quemcalc::KopfEingabe k;
     k.ordinal = ordinal;
-    k.name = e.m_Name.Str();
-    k.vorname = e.m_Vorname.Str();
-    k.verwandtschaft = e.m_VerwandVerhaeltnis;
-    k.klasse = klasse;
-    k.zaehler = e.m_nZaehler;
-    k.nenner = e.m_nNenner;
+    k.name = erwerber.name;
+    k.vorname = erwerber.vorname;
+    k.verwandtschaft = erwerber.verwandtschaft;
+    k.klasse = erwerber.klasse;
+    k.zaehler = erwerber.zaehler;
+    k.nenner = erwerber.nenner;
     const quemcalc::KopfErgebnis kopf = quemcalc::Kopf(k);
     for (const steuercalc::Blattzeile& h : kopf.hinweise) d.Zeige(d.m_pHinweise, h);
     if (!kopf.weiter) return false;
+    // An acquirer without a relationship is not computed: his sub-records are read only now.
+    if (const int rc = quemcalc::LeseBezuegeUndAuslandsteuern(e, *alt, recht, erwerber); rc != 0) d.Lesefehler(rc);
+    optionGewaehrt = erwerber.option;
     for (size_t i = 0; i < kopf.zeilen.size(); ++i) {
         TLineWithFormatter* l = d.Zeige(d.m_pBerechnung, kopf.zeilen[i]);
         if (i == kopf.kopfzeile) d.m_pKopfzeile = l;
@@ -110,13 +112,13 @@ bool CQuemCalcLauf::Kopf() {
     // The parent lines of the previous acquirer's land and earlier-acquisition blocks are not
     // this acquirer's.
     d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pKopfzeileFiktiv = nullptr;
-    if (datumsrecht) {
+    if (recht.datumsrecht) {
         CheckForSteuerentlastungen2009();
     } else {
         e.ClearEntlastungssummen();  // no sums of an earlier run are carried into this one
         // The land exemptions of the 2009 law also apply to a death in 2007 or 2008 taxed under
         // that law on application; the business records of that law are not used then.
-        if (optionsrecht) CheckGrundbesitzBefreiungen();
+        if (recht.optionsrecht) CheckGrundbesitzBefreiungen();
     }
     IndexiereAnteile();
 
@@ -137,15 +139,13 @@ bool CQuemCalcLauf::Kopf() {
     begrenzt.clear();
     gezaehlt.clear();
     erbfallkostenAnteil = 0;
-    produktivQuote = 1.0;
-    schuldenSumme = befreiungen = freibetrag = getrageneSteuer = satz = effSatz = steuer = 0;
+    schuldenSumme = 0;
     erwerberVorlaeufig = laufVorlaeufig;
     return true;
 }
 
 void CQuemCalcLauf::Vermoegenswerte() {
-    ERBErben& e = *erbe;
-    const bool auslandDurch = alt->m_nSteuerpflicht == 1 || !beschraenkt;
+    const bool auslandDurch = erwerber.auslandZaehlt;
     if (st1) {
         if (st1->m_bManuellLaFoInlandWert == 0) {
             LaFo2009();
@@ -166,7 +166,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
         if (auslandDurch) St1Kategorie(*this, st1->m_odGVAusland, Regel{});
         // Business assets of the 2009 law (from 2009 on, or without a date of death; in
         // QuemCalcBetriebsvermoegen.cpp), the older-law statements before 2009.
-        if (datumsrecht)
+        if (recht.datumsrecht)
             Betriebsvermoegen2009();
         else if (st1->m_bManuellBVInlandWert == 0)
             BetriebsvermoegenAlt();
@@ -216,8 +216,8 @@ void CQuemCalcLauf::Vermoegenswerte() {
     andereGegenstaende = 0;
     if (!st1) return;
     if ((st1->m_nFamilienstand & 1) &&
-        (e.m_VerwandVerhaeltnis == ERBErben::kEhegatte || e.m_VerwandVerhaeltnis == ERBErben::kLebenspartner)) {
-        const char* wort = e.m_VerwandVerhaeltnis == ERBErben::kEhegatte ? "Ehegatte" : "Lebenspartner";
+        (erwerber.verwandtschaft == ERBErben::kEhegatte || erwerber.verwandtschaft == ERBErben::kLebenspartner)) {
+        const char* wort = erwerber.verwandtschaft == ERBErben::kEhegatte ? "Ehegatte" : "Lebenspartner";
         Hinweis(steuercalc::BlattText::ErblasserLedig, {wort});
     }
     St1Kategorie(*this, st1->m_odZahlungsmittel, Regel{});
@@ -225,7 +225,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
     Regel h;
     h.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
         if (a.m_SonstigerErwerb != 0) return;
-        if (klasse == 1)
+        if (erwerber.klasse == 1)
             hausrat += a.m_Anteilwert;
         else
             andereGegenstaende += a.m_Anteilwert;
@@ -317,7 +317,7 @@ void CQuemCalcLauf::Grundvermoegen() {
         r.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             // The exemptions of land exist under the 2009 law, also when it applies to a death in
             // 2007 or 2008 on application: the exemption stage runs under the same decision.
-            if (optionsrecht && p.m_LageDesGrundstuecks != gespeichert::Lage::Drittstaat) GrundbesitzBefreiungen(p, a);
+            if (recht.optionsrecht && p.m_LageDesGrundstuecks != gespeichert::Lage::Drittstaat) GrundbesitzBefreiungen(p, a);
         };
         Posten(*this, item.get(), r);
     });

@@ -52,8 +52,8 @@ void CQuemCalcLauf::GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& a
 
 double CQuemCalcLauf::BerechnenSteuerbefreiungP13c(ERBSNKBBW2& g, ERBAnteil& anteil) {
     steuercalc::VermietetEingabe in;
-    in.recht2009 = optionsrecht;
-    in.p13d = recht2016;
+    in.recht2009 = recht.optionsrecht;
+    in.p13d = recht.recht2016;
     in.drittland = g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
     in.vermietet = g.m_bGVVermietet != 0;
     in.anteilwert = anteil.m_Anteilwert;
@@ -62,7 +62,7 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13c(ERBSNKBBW2& g, ERBAnteil& ant
     in.grundstueck = d.m_strText.Str();
     const steuercalc::GrundstueckErgebnis r = steuercalc::VermietetesGrundstueck(in);
     Hinweise(d, r.hinweise);
-    if (r.abschnitt) Abschnitt(d, d.m_pKopfzeile13c, d.m_pDetails, steuercalc::KopfVermietet(recht2016));
+    if (r.abschnitt) Abschnitt(d, d.m_pKopfzeile13c, d.m_pDetails, steuercalc::KopfVermietet(recht.recht2016));
     Unter(d, d.m_pKopfzeile13c, r.zeilen);
     return r.wert;
 }
@@ -70,7 +70,7 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13c(ERBSNKBBW2& g, ERBAnteil& ant
 double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& anteil, double& schulden) {
     ERBErben& e = *erbe;
     steuercalc::FamilienheimEingabe in;
-    in.recht2009 = optionsrecht;
+    in.recht2009 = recht.optionsrecht;
     in.drittland = g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
     if (g.m_pobjERBSNKBBW1) {
         // The heir's own row of the determination: by client number, else name, first name and
@@ -93,7 +93,7 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
     in.selbstGenutzt = SelbstGenutzt(g);
     in.anteilwert = anteil.m_Anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;
-    in.verwandtschaft = e.m_VerwandVerhaeltnis;
+    in.verwandtschaft = erwerber.verwandtschaft;
     in.grundstueck = d.m_strText.Str();
     const steuercalc::FamilienheimErgebnis r = steuercalc::FamilienheimGrundstueck(in);
     // The family-home debts of the run, removed from the estate liabilities; the part that stays
@@ -107,9 +107,10 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
 }
 
 void CQuemCalcLauf::SteuerbefreiungenGrundbesitz() {
-    if (erbe->m_bVerzichtP13c)
-        d.Zeige(d.m_pHinweise, steuercalc::Textzeile(recht2016 ? steuercalc::BlattText::P13dVerzicht : steuercalc::BlattText::P13cVerzicht,
-                                                     steuercalc::Zeilenformat::Standard));
+    if (erwerber.verzichtVermietet)
+        d.Zeige(d.m_pHinweise,
+                steuercalc::Textzeile(recht.recht2016 ? steuercalc::BlattText::P13dVerzicht : steuercalc::BlattText::P13cVerzicht,
+                                      steuercalc::Zeilenformat::Standard));
     else
         GetSteuerbefreiungVermieteteGV();
     GetSteuerbefreiungFamilienheimGV();

@@ -41,7 +41,7 @@ std::string Getrimmt(const PtString& text) {
 }  // namespace
 
 void CQuemCalcLauf::HinweiseInlandsvermoegen() {
-    if (alt->m_nSteuerpflicht == 1 || !beschraenkt) return;
+    if (erwerber.auslandZaehlt) return;
     steuercalc::InlandsvermoegenEingabe in;
     std::unordered_map<const void*, Inland> eingestuft;  // the counted items named, by identity
     auto nenne = [&](ERBVermoegensgegenstand& item, Inland inland, const std::string& art) {
@@ -137,7 +137,7 @@ void CQuemCalcLauf::HinweiseInlandsvermoegen() {
     const char* const kErbfallkosten = "Erbfallkosten (§ 10 Abs. 5 Nr. 3 ErbStG)";
     eigene(e.m_objSetERBSchuldenSonst);
     vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst);
-    if (e.m_ErwerbErbfallkostenGes != 0) schuld(InlandSchuld::Bindung::Ohne, quemcalc::Text(31323), kErbfallkosten);
+    if (erwerber.erbfallkosten != 0) schuld(InlandSchuld::Bindung::Ohne, quemcalc::Text(31323), kErbfallkosten);
     eigene(e.m_objSetERBSchulden);
     Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten,
                       [&](ERBSNKAktie& a) { schuld(InlandSchuld::Bindung::Ohne, a.m_Name.Str(), kErbfallkosten); });

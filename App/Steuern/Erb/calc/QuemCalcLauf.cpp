@@ -87,25 +87,22 @@ void CQuemCalcLauf::Run() {
     // A part of the alternative itself that could not be read (its main return record) would
     // leave the computation without it.
     if (alt->HasUnreadablePart()) d.Lesefehler(kMapSetLesefehler);
-    s = d.Stichtag();
-    d.m_pWertgrenzen = erbst::WaehleWertgrenzen(s);
-    d.m_strWaehrung = d.m_pWertgrenzen && d.m_pWertgrenzen->tabelle == erbst::Tabelle::DM ? "DM" : "Euro";
+    // The law of the taxation date, once for the whole run.
+    recht = steuercalc::RechtslageAm(d.Stichtag());
+    d.m_pWertgrenzen = recht.wertgrenzen;
+    d.m_strWaehrung = recht.waehrung;
     st1 = alt->m_pobjERBSt1;
-    datumsrecht = erbst::IstDatumsrecht(s.datum);
-    optionsrecht = erbst::IstOptionsrecht(s);
     std::vector<int> liste2016;
     version2016 = d.m_pUmgebung->MatchVersion(ERBSNKMatchVersion::GetMatchVersion2016(liste2016)) >= 0;
     ERBSNKMatchVersion::GetMatchVersion_7_2016(liste7_2016);
     version7_2016 = d.m_pUmgebung->MatchVersion(liste7_2016) >= 0;
-    recht2016 = law::Ab(law::Periode::Verschonung2016, s.datum, law::LeeresDatum::NeuesRecht);
 
     for (const std::string& f : erbst::TarifFehler()) FehlwertHinweis(f);
     for (const std::string& f : law::LoadErrors()) FehlwertHinweis(f);
     // A taxation date after the law this system knows: the result cannot be final.
-    const std::string rechtsstand = law::RechtsstandHinweis({s.datum.GetYear(), s.datum.GetMonth(), s.datum.GetDay()});
-    if (!rechtsstand.empty()) {
-        Hinweis(steuercalc::BlattText::Meldung, {rechtsstand});
-        d.Vorlaeufig(rechtsstand);
+    if (!recht.rechtsstandHinweis.empty()) {
+        Hinweis(steuercalc::BlattText::Meldung, {recht.rechtsstandHinweis});
+        d.Vorlaeufig(recht.rechtsstandHinweis);
         laufVorlaeufig = true;
     }
 
@@ -122,7 +119,6 @@ void CQuemCalcLauf::Run() {
         if (d.HatLesefehler()) return;
         erbe = &e;
         ordinal = ++index;
-        optionGewaehrt = e.m_P13abOptionsverschonung != 0;
         // The relief values of the acquirer start from the pre-pass and flow through the stages.
         const size_t i = static_cast<size_t>(ordinal - 1);
         produktiv = i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0;
@@ -136,13 +132,7 @@ void CQuemCalcLauf::Run() {
             Vermaechtnisse();
             SonstigeErwerbe();
             Pflichtteilslast();
-            Freibetraege();
-            Tarif();
-            MindeststeuerLetzterErwerb();
-            Tarifbegrenzung19a();
-            Mehrfacherwerb27();
-            Anrechnung();
-            Ende();
+            Steuer();
         }
         // Results of the run stored with the acquirer (members 44 and 43 of its data exchange,
         // shown and exported with it): the favoured assets and the part of the § 13a allowance
@@ -266,7 +256,7 @@ void CQuemCalcLauf::Produktivvermoegen() {
 // belongs to the other relief law than the taxation date, the sheet names the contradiction for a
 // case with favoured assets (business, farm or holding records, or favoured values found).
 void CQuemCalcLauf::HinweisRechtsstand() {
-    if (!datumsrecht || s.datum.IsEmpty() || version7_2016 == recht2016) return;
+    if (!recht.datumsrecht || recht.Datum().IsEmpty() || version7_2016 == recht.recht2016) return;
     bool beguenstigt = produktivErwerber > 0 || HatBetriebsvermoegen2009();
     Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009&) { beguenstigt = true; });
     if (!beguenstigt) return;
@@ -274,8 +264,8 @@ void CQuemCalcLauf::HinweisRechtsstand() {
     char tag[16];
     std::snprintf(tag, sizeof tag, "%02d.%02d.%04d", ab.day, ab.month, ab.year);
     const std::string formulare = std::string(version7_2016 ? "Formulare ab " : "Formulare vor dem ") + tag;
-    const std::string recht = std::string(recht2016 ? "das Recht ab " : "das Recht vor dem ") + tag;
-    Hinweis(steuercalc::BlattText::RechtsstandWiderspruch, std::vector<std::string>{formulare, recht});
+    const std::string rechtDesDatums = std::string(recht.recht2016 ? "das Recht ab " : "das Recht vor dem ") + tag;
+    Hinweis(steuercalc::BlattText::RechtsstandWiderspruch, std::vector<std::string>{formulare, rechtDesDatums});
 }
 
 void CQuemCalcLauf::P13aFreibetrag() {
@@ -286,12 +276,13 @@ void CQuemCalcLauf::P13aFreibetrag() {
     // The deduction amount under the 2009 law chosen for an earlier acquisition (Art. 3 ErbStRG)
     // is that of the 2009 law; an empty date reads the allowance as euro law of 2002.
     double betrag = 0;
-    if (datumsrecht || (s.optionRecht2009 != 0 && produktivErwerber > 0)) {
-        const bool option = law::Vor(law::Periode::Recht2009, s.datum, law::LeeresDatum::NeuesRecht) &&
-                            law::Ab(law::Periode::Euro, s.datum, law::LeeresDatum::NeuesRecht);
-        betrag = Gesetzesbetrag(law::Groesse::P13aAbzugsbetrag, option ? AlsPtDate(law::ErsterTag(law::Periode::Recht2009)) : s.datum);
+    if (recht.datumsrecht || (recht.stichtag.optionRecht2009 != 0 && produktivErwerber > 0)) {
+        const bool option = recht.Vor(law::Periode::Recht2009) && recht.Ab(law::Periode::Euro);
+        betrag =
+            Gesetzesbetrag(law::Groesse::P13aAbzugsbetrag, option ? AlsPtDate(law::ErsterTag(law::Periode::Recht2009)) : recht.Datum());
     } else {
-        betrag = Gesetzesbetrag(law::Groesse::P13aFreibetrag, s.datum.IsEmpty() ? AlsPtDate(law::ErsterTag(law::Periode::Euro)) : s.datum);
+        betrag = Gesetzesbetrag(law::Groesse::P13aFreibetrag,
+                                recht.Datum().IsEmpty() ? AlsPtDate(law::ErsterTag(law::Periode::Euro)) : recht.Datum());
     }
     p13aBetrag = betrag;
 

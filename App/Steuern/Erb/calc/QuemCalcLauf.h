@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "Entlastungspruefung.h"
+#include "Erwerbereingabe.h"
 #include "Mehrfacherwerb.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcSchuldenStufen.h"
+#include "Rechtslage.h"
 #include "Tarifstufe.h"
 #include "Verschonung.h"
 #include "Vorerwerb.h"
@@ -61,16 +63,13 @@ struct CQuemCalcLauf {
     CQuemCalcDocument& d;
     ERBStErklAlternative* alt = nullptr;
     ERBSt1* st1 = nullptr;
-    erbst::Stichtag s;
-    bool datumsrecht = false;   // 2009-01-01 or later, or empty
-    bool optionsrecht = false;  // datumsrecht or the option word
-    bool version2016 = false;   // the case's forms are at least of the 2016 version
+    // The law of the taxation date, resolved once at the start of the run; no stage asks the
+    // law-period service itself.
+    steuercalc::Rechtslage recht;
+    bool version2016 = false;  // the case's forms are at least of the 2016 version
     // The case's forms are at least of the July-2016 version: they say only in which layout the
     // business entries were typed.
     bool version7_2016 = false;
-    // The business relief as amended for acquisitions after 30.6.2016 applies by the taxation
-    // date (§ 37 Abs. 12 ErbStG), whatever the forms (an empty date: the newest law).
-    bool recht2016 = false;
     std::vector<int> liste7_2016;
 
     // Pre-pass values.
@@ -82,11 +81,11 @@ struct CQuemCalcLauf {
     bool angabeFehlt = false;           // ... or on an entry a valuation needs that is missing
     bool nacherbschaftOffen = false;    // an acquirer's reversionary inheritance is not computed (§ 6 ErbStG)
 
-    // Values of the current acquirer.
+    // Values of the current acquirer: his record (for the walks through his shares and entries)
+    // and his entries as read once at his head.
     ERBErben* erbe = nullptr;
     int ordinal = 0;
-    int klasse = 0;
-    bool beschraenkt = false;  // the acquirer's effective limited liability (the record is not changed)
+    quemcalc::ErwerberEingabe erwerber;
     // Whether the acquirer stays under the declaration's limited liability: on older forms
     // unless he applied under § 2 Abs. 3 ErbStG (the record holds 0 then). The 2016 forms no
     // longer ask for that application, which the law dropped in 2017: there every acquirer of
@@ -102,11 +101,8 @@ struct CQuemCalcLauf {
     // descriptions.
     std::unordered_map<const void*, std::string> gezaehlt;
     double erbfallkostenAnteil = 0;
-    double produktivQuote = 1.0, schuldenSumme = 0;
+    double schuldenSumme = 0;
     quemcalc::ProduktivQuoteEingabe produktivQuoteEingabe;
-    double befreiungen = 0;
-    double freibetrag = 0, getrageneSteuer = 0;
-    double satz = 0, effSatz = 0, steuer = 0;
 
     // Frame (QuemCalcLauf.cpp).
     void Vorlauf();
@@ -144,7 +140,6 @@ struct CQuemCalcLauf {
     // A business statement or share valuation whose own computation stopped: a part that could
     // not be read fails the run; holdings in a loop leave the result provisional, with the reason.
     void BewertungGestoppt(const benvar::Status& status);
-    bool HatQuote() const { return erbe->m_nZaehler != 0 && erbe->m_nNenner != 0; }
     // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
     // own shares made once per acquirer (the search through each item's shares would cost
     // acquirers × shares per item for every item).
@@ -174,11 +169,6 @@ struct CQuemCalcLauf {
     void ErmittleVorerwerbe();
     void FruehereErwerbe();
     void BerechnenFiktiveErbSt();
-    void MindeststeuerLetzterErwerb();
-    // Tax by the tariff of the case (§ 19 with the hardship relief of Abs. 3) on a taxable
-    // acquisition; `satz` receives the effective rate when given; `nurSatz` counts for the rate
-    // only (§ 19 Abs. 2).
-    double TarifSteuer(double erwerb, int steuerklasse, double* satz = nullptr, double nurSatz = 0) const;
     // The earlier acquisitions of the current acquirer as the scan found them, the creditable
     // tax on them as the stages of §§ 14, 19a ErbStG leave it, and the fictitious acquisition.
     steuercalc::VorerwerbErgebnis vorerwerb;
@@ -188,8 +178,6 @@ struct CQuemCalcLauf {
     double nachlassverbindlichkeiten = 0, schuldenAnteilwerte = 0, schuldenFaktor = 1.0;
     // The favoured values of let land and of the family home the acquisition stage found.
     double vermietetWert = 0, familienheimWert = 0;
-    double erwerbInsgesamt = 0;  // "Erwerb insgesamt" of the acquirer
-    double freibetragVoll = 0;   // the personal allowance before it is cut to the acquisition
     // Relief stages: the sequence and § 19a (QuemCalcEntlastung.cpp), the check of the 2009
     // preconditions (QuemCalcEntlastungspruefung.cpp), the older-law productive assets and their
     // relief (QuemCalcProduktivvermoegen.cpp), the 2009 business relief and the limited debt
@@ -234,7 +222,7 @@ struct CQuemCalcLauf {
         double verschonungsabschlag = 0, optionsverschonungsabschlag = 0, abzugsbetrag = 0;
     } verschonung;
     // The administrative-asset limits of the law of the forms (2009 or July 2016), read once.
-    const steuercalc::Verwaltungsgrenzen& Grenzen(bool recht2016) const;
+    const steuercalc::Verwaltungsgrenzen& Grenzen(bool fassung2016) const;
     mutable std::optional<steuercalc::Verwaltungsgrenzen> grenzen2009, grenzen2016;
     // Lines of a relief stage in the detail list: a line with sub-lines becomes the parent line
     // of the sub-lines the run adds after it; the stage's hints go to the hint list.
@@ -246,12 +234,6 @@ struct CQuemCalcLauf {
     void GetVorwegabschlag();
     void GetVerschonungsabschlag();
     void GetBegrenzterSchuldenabzug();
-    void Tarifbegrenzung19a();
-    // The rate of an amount in a class with the hardship relief of § 19 Abs. 3 ErbStG as an
-    // effective rate (no hint).
-    double SatzMitHaerteausgleich(double betrag, int klasse) const;
-    // § 27 ErbStG (QuemCalcMehrfacherwerb.cpp).
-    void Mehrfacherwerb27();
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();
     // Under limited liability the counted items that are or may be no domestic property and the
@@ -259,11 +241,10 @@ struct CQuemCalcLauf {
     void HinweiseInlandsvermoegen();
     void Vermaechtnisse();
     void SonstigeErwerbe();
-    // Closing stages (QuemCalcAbschluss.cpp).
+    // Closing stages (QuemCalcAbschluss.cpp): the compulsory-portion burden with the detail
+    // lists joining the sheet, then the chain of ErwerberSteuer.h.
     void Pflichtteilslast();
-    // The allowances for household and other tangible goods of the acquirer's class and the
-    // case's law (§ 13 Abs. 1 Nr. 1 ErbStG); each applies when its flag is set.
-    steuercalc::Sachfreibetrag Sachfreibetraege(double hausrat, double andere) const;
+    void Steuer();
     // The limits of § 13 Abs. 1 Nr. 1 ErbStG of the law at the date in the case's currency:
     // household goods of class I, and the other goods (for classes II and III all chattels).
     double HausratGrenze() const;
@@ -271,7 +252,6 @@ struct CQuemCalcLauf {
     // result is then provisional) and gives 0.
     double Gesetzesbetrag(law::Groesse g, const PtDate& datum) const;
     double AndereGrenze() const;
-    double hausratVorFreibetrag = 0, andereVorFreibetrag = 0;  // the chattels of the acquisition before their allowances
 
     // Working amounts of the current acquirer (case currency), reset by the acquisition stage:
     // whether he holds favoured assets, the favoured business, share and farm values, the relief
@@ -290,8 +270,4 @@ struct CQuemCalcLauf {
     int verwaltungsquote = 0;
     // The working amounts as the document shows them after the run (those of the last acquirer).
     void Veroeffentliche();
-    void Freibetraege();
-    void Tarif();
-    void Anrechnung();
-    void Ende();
 };

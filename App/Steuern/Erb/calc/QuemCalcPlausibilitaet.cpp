@@ -35,8 +35,8 @@ using steuercalc::BlattText;
 
 void CQuemCalcLauf::Plausibilitaet() {
     quemcalc::PlausibilitaetEingabe p;
-    p.ohneTodestag = s.datum.IsEmpty();
-    p.neuesRechtAlteFreibetraege = s.optionRecht2009 == 1;
+    p.ohneTodestag = recht.Datum().IsEmpty();
+    p.neuesRechtAlteFreibetraege = recht.stichtag.optionRecht2009 == 1;
     p.anteilSumme = anteilSumme;
     p.ehegatten = ehegatten;
     p.partner = partner;
@@ -66,7 +66,7 @@ void CQuemCalcLauf::Plausibilitaet() {
     // Claims, loans, recurring benefits and other liabilities are valued anew at the date.
     auto kapFord = [&](ERBSNKKapFordSet& set) {
         Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
-            k.Calc(s.datum);
+            k.Calc(recht.Datum());
             if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (k.m_WertManuell != 0) Hinweis(BlattText::GegenwartswertManuell, {k.m_Bezeichnung.Str(), d.Betragstext(k.m_WertManuell)});
             if (k.m_bTabellenwertFehlt) {
@@ -79,8 +79,8 @@ void CQuemCalcLauf::Plausibilitaet() {
         Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
             // A lifelong benefit under the declaration's choice of the 2009 law takes that
             // law's table; the flag is not stored with the benefit.
-            w.m_nOptionRecht2009 = s.optionRecht2009 != 0 ? 1 : 0;
-            w.Calc(s.datum);
+            w.m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;
+            w.Calc(recht.Datum());
             if (!w.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (w.m_KapitalwertManuell != 0)
                 Hinweis(BlattText::KapitalwertManuell, {w.m_Bezeichnung.Str(), d.Betragstext(w.m_KapitalwertManuell)});
@@ -105,7 +105,7 @@ void CQuemCalcLauf::Plausibilitaet() {
     // business-asset statements; the share valuations, which read their company's statement,
     // after them; the farms last. The plots' hints keep their place after the business hints.
     BewerteGrundstuecke();
-    if (datumsrecht)
+    if (recht.datumsrecht)
         HinweiseBetriebsvermoegen2009();
     else
         BewerteVermoegensaufstellungen();
@@ -115,7 +115,7 @@ void CQuemCalcLauf::Plausibilitaet() {
 
     HinweiseGrundstuecke();
     HinweiseLaFo2009();
-    if (s.optionRecht2009 == 0) HinweiseLaFoAlt();
+    if (recht.stichtag.optionRecht2009 == 0) HinweiseLaFoAlt();
 }
 
 // Whether the alternative holds business annexes of the 2009 law.
@@ -133,7 +133,7 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Vorab() {
 // The business relief follows the 2016 amendment for acquisitions after 30.6.2016, whatever the
 // forms the entries were typed in (§ 37 Abs. 12 ErbStG).
 void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Fassung2016() {
-    if (!recht2016 || !HatBetriebsvermoegen2009()) return;
+    if (!recht.recht2016 || !HatBetriebsvermoegen2009()) return;
     Hinweis(BlattText::Fassung2016Eingearbeitet);
     Hinweis(BlattText::Laendererlass2017);
     Hinweis(BlattText::RichtlinienSpaeter);
@@ -157,15 +157,15 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
             // The base rate follows the valuation date. A record whose rate was never set holds
             // 0, which no year published: it takes the rate of its valuation year here. After
             // 31.12.2015 the factor 13.75 needs no rate.
-            if (ew.m_Basiszins == 0 && !law::Ab(law::Periode::Bewertung2016, s.datum, law::LeeresDatum::NeuesRecht)) {
-                ew.SetBasiszins(s.datum);
+            if (ew.m_Basiszins == 0 && !recht.Ab(law::Periode::Bewertung2016)) {
+                ew.SetBasiszins(recht.Datum());
                 if (!ew.m_HinweisBasiszins.empty()) Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, ew.m_HinweisBasiszins});
             }
-            if (const std::string abweichung = ew.BasiszinsAbweichung(s.datum); !abweichung.empty())
+            if (const std::string abweichung = ew.BasiszinsAbweichung(recht.Datum()); !abweichung.empty())
                 Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, abweichung});
-            if (ew.Berechnen(ab2012, s.datum) == 0) BewertungAbgebrochen(BlattText::ErtragswertAbgebrochen, {firma, ew.m_Hinweis});
+            if (ew.Berechnen(ab2012, recht.Datum()) == 0) BewertungAbgebrochen(BlattText::ErtragswertAbgebrochen, {firma, ew.m_Hinweis});
             std::string fehlt, hinweis;
-            ew.PruefeBasiszins(s.datum, fehlt, hinweis);
+            ew.PruefeBasiszins(recht.Datum(), fehlt, hinweis);
             if (!fehlt.empty()) {
                 FehlwertHinweis(fehlt + " (Betriebsvermögen " + firma + ")");
                 laufVorlaeufig = true;
@@ -212,7 +212,7 @@ void CQuemCalcLauf::BewerteVermoegensaufstellungen() {
                     bewerte(*firma);
                 }
             });
-        if (st12.Berechnen(s.datum) == 0) BewertungGestoppt(st12.GetStatus());
+        if (st12.Berechnen(recht.Datum()) == 0) BewertungGestoppt(st12.GetStatus());
     };
     Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) { bewerte(st12); });
 }
@@ -220,7 +220,7 @@ void CQuemCalcLauf::BewerteVermoegensaufstellungen() {
 // Every plot valued anew at the date; what could not be read fails the run.
 void CQuemCalcLauf::BewerteGrundstuecke() {
     Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
-        PtDate datum = s.datum;
+        PtDate datum = recht.Datum();
         p.Berechnen(datum);
         if (!p.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read
     });
@@ -233,9 +233,9 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
         if (d.HatLesefehler()) return;
         quemcalc::GrundstueckHinweisEingabe e;
         e.waehrung = d.m_strWaehrung.Str();
-        e.recht2009 = datumsrecht;
-        e.sachwert2007 = law::PeriodeAm(s.datum, law::LeeresDatum::AltesRecht) == law::Periode::Recht2007;
-        if (const benvar::Status st = steuercalc::LiesGrundstueckHinweisEingabe(p, s.datum, e); !st.ok()) {
+        e.recht2009 = recht.datumsrecht;
+        e.sachwert2007 = recht.periodeLeerAlt == law::Periode::Recht2007;
+        if (const benvar::Status st = steuercalc::LiesGrundstueckHinweisEingabe(p, recht.Datum(), e); !st.ok()) {
             d.Lesefehler(kMapSetLesefehler);
             return;
         }
@@ -250,13 +250,13 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
         mischverfahren = mischverfahren || r.mischverfahren;
     });
     // Without a date of death the newest law applies, and so the special-case valuation.
-    d.Zeige(quemcalc::MischverfahrenHinweis(mischverfahren, law::Ab(law::Periode::Euro, s.datum, law::LeeresDatum::NeuesRecht)));
+    d.Zeige(quemcalc::MischverfahrenHinweis(mischverfahren, recht.Ab(law::Periode::Euro)));
 }
 
 void CQuemCalcLauf::HinweiseLaFo2009() {
     const bool ab2012 = d.m_pUmgebung->MatchVersion() >= 0;
     Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
-        PtDate datum = s.datum;
+        PtDate datum = recht.Datum();
         f.Berechnen(datum, ab2012);
         quemcalc::LaFo2009HinweisEingabe e;
         steuercalc::LiesLaFo2009HinweisEingabe(f, e);
@@ -273,7 +273,7 @@ void CQuemCalcLauf::HinweiseLaFoAlt() {
     bool ende = false;  // after the hint on single yield values no further farm is examined
     Walk<ERBSNKBBW20>(alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
         if (ende) return;
-        PtDate datum = s.datum;
+        PtDate datum = recht.Datum();
         f.Berechnen(datum);
         if (!f.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read
         quemcalc::LaFoAltHinweisEingabe e;

@@ -62,8 +62,7 @@ CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBEr
     });
     // The manual values of the main return count from 2007 on (an empty date is the newest law).
     const bool beschraenktEff = BleibtBeschraenkt(e);
-    in.manuellZaehlt =
-        st1 && law::Ab(law::Periode::Recht2007, s.datum, law::LeeresDatum::NeuesRecht) && (alt->m_nSteuerpflicht == 1 || !beschraenktEff);
+    in.manuellZaehlt = st1 && recht.Ab(law::Periode::Recht2007) && (alt->m_nSteuerpflicht == 1 || !beschraenktEff);
     in.zaehler = e.m_nZaehler;
     in.nenner = e.m_nNenner;
     if (in.manuellZaehlt) {
@@ -89,17 +88,16 @@ CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBEr
 // 225.000 euro from 2004; 500.000 DM), then the valuation deduction on the rest (40 % to 2003,
 // 35 % from 2004); the stage is in Verschonung.h.
 void CQuemCalcLauf::GetSteuerentlastungP13A() {
-    ERBErben& e = *erbe;
     steuercalc::Entlastung13aAltEingabe in;
-    in.datum = LawDate(s.datum);
+    in.datum = LawDate(recht.Datum());
     in.produktivVorhanden = produktivVorhanden;
     in.produktiv = produktiv;
     in.betriebsvermoegen = bvBeguenstigt;
     in.lafo = lafoBeguenstigt;
     in.kapitalgesellschaften = kapGBeguenstigt;
-    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
-    in.verzichtKapital = e.m_bVerzichtKapital != 0;
-    in.freibetragVerbraucht = e.m_bP13Freibetrag != 0;
+    in.verzichtLaFo = erwerber.verzichtLaFo;
+    in.verzichtKapital = erwerber.verzichtKapital;
+    in.freibetragVerbraucht = erwerber.p13aFreibetragVerbraucht;
     in.freibetrag = freibetragP13A;
     const steuercalc::Entlastung13aAltErgebnis r = steuercalc::Entlastung13aAlt(in);
     if (!r.angewandt) return;

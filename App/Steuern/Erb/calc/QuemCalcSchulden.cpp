@@ -29,14 +29,14 @@ kordavel::Hold<ERBVermoegensgegenstand, kordavel::RecordRef<ERBVermoegensgegenst
 // rests on a missing figure is not stored with it: the record is valued at the date only to learn
 // that (its stored figures stay as they are), and the acquirer's result is then provisional.
 void FehlwertDesGespeichertenWerts(CQuemCalcLauf& l, ERBSNKKapFord& k) {
-    k.PruefeFehlwert(l.s.datum);
+    k.PruefeFehlwert(l.recht.Datum());
     if (!k.m_bTabellenwertFehlt) return;
     l.Bewertungsluecke(k.m_bAngabeFehlt, k.m_TabellenHinweis, k.m_Bezeichnung.Str());
     l.erwerberVorlaeufig = true;
 }
 void FehlwertDesGespeichertenWerts(CQuemCalcLauf& l, ERBSNKWkBezuege& w) {
-    w.m_nOptionRecht2009 = l.s.optionRecht2009 != 0 ? 1 : 0;  // not stored with the benefit
-    w.PruefeFehlwert(l.s.datum);
+    w.m_nOptionRecht2009 = l.recht.stichtag.optionRecht2009 != 0 ? 1 : 0;  // not stored with the benefit
+    w.PruefeFehlwert(l.recht.Datum());
     if (!w.m_Lesefehler.ok()) l.d.Lesefehler(kMapSetLesefehler);  // a person could not be read
     if (!w.m_bTabellenwertFehlt) return;
     l.Bewertungsluecke(w.m_bAngabeFehlt, w.m_TabellenHinweis, w.m_Bezeichnung.Str());
@@ -65,7 +65,7 @@ void Hinweise(CQuemCalcDocument& d, const steuercalc::Beitrag& b) {
     for (const Blattzeile& h : b.hinweise) d.Zeige(d.m_pHinweise, h);
 }
 
-quemcalc::Quote QuoteVon(const ERBErben& e) { return {static_cast<double>(e.m_nZaehler), static_cast<double>(e.m_nNenner)}; }
+quemcalc::Quote QuoteVon(const quemcalc::ErwerberEingabe& e) { return {static_cast<double>(e.zaehler), static_cast<double>(e.nenner)}; }
 
 quemcalc::Anteilsposten Posten(const ERBAnteil& a, const ERBVermoegensgegenstand& item, std::string bezeichnung) {
     quemcalc::Anteilsposten p;
@@ -81,13 +81,13 @@ quemcalc::Anteilsposten Posten(const ERBAnteil& a, const ERBVermoegensgegenstand
 void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     ERBErben& e = *erbe;
     // § 6 ErbStG is not computed: the acquirer's tax cannot be final where one is entered.
-    if (e.m_objSetERBNacherbschaft.GetNum() > 0) {
+    if (erwerber.nacherbschaft) {
         d.Zeige(d.m_pHinweise, steuercalc::Textzeile(BlattText::NacherbschaftOffen, Zeilenformat::Standard));
         d.m_bVorlaeufig = true;
         nacherbschaftOffen = true;
         erwerberVorlaeufig = true;
     }
-    const bool quote = HatQuote();
+    const bool quote = erwerber.HatQuote();
     if (quote) {
         d.Zeige(d.m_pBerechnung,
                 steuercalc::Betragszeile(BlattText::AnteiligerWertVermoegenswerte, 3, vermoegenswerte, Zeilenformat::UeberschriftFett));
@@ -95,15 +95,15 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         d.m_pKopfzeile =
             d.Zeige(d.m_pBerechnung, steuercalc::Textzeile(BlattText::NachlassverbindlichkeitenTitel, Zeilenformat::UeberschriftFett));
     }
-    const bool unbeschraenkt = alt->m_nSteuerpflicht == 1 || !beschraenkt;
+    const bool unbeschraenkt = erwerber.auslandZaehlt;
 
     quemcalc::NachlasspostenEingabe in;
-    in.quote = QuoteVon(e);
-    in.datumsrecht = datumsrecht;
-    in.p13d = recht2016;
-    in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
-    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
-    in.verzichtKapital = e.m_bVerzichtKapital != 0;
+    in.quote = QuoteVon(erwerber);
+    in.datumsrecht = recht.datumsrecht;
+    in.p13d = recht.recht2016;
+    in.verzichtP13aP19a = erwerber.verzichtP13aP19a;
+    in.verzichtLaFo = erwerber.verzichtLaFo;
+    in.verzichtKapital = erwerber.verzichtKapital;
     in.schuldenFaktor = schuldenFaktor;
     auto posten = [&](quemcalc::Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung) {
         ERBAnteil* share = AnteilAn(item);
@@ -153,7 +153,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     if (!quote) return;
 
     quemcalc::NachlassSummeEingabe summe;
-    summe.optionsrecht = optionsrecht;
+    summe.optionsrecht = recht.optionsrecht;
     summe.schulden13a = schulden13a.bbw20 + schulden13a.bv2009 + schulden13a.kap;
     summe.schuldenVermietet = e.m_SummeP13cSchulden;
     summe.schuldenFamilienheim = familienheimSchulden;
@@ -164,9 +164,9 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         if (!item) continue;
         summe.lasten.push_back(Posten(*a, *item, Kuerzen(item->m_Bezeichnung, 80)));
     }
-    summe.quote = QuoteVon(e);
+    summe.quote = QuoteVon(erwerber);
     summe.summePflichtteil = summePflichtteil;
-    summe.pflichtteilAlt = law::Vor(law::Periode::Recht2009, s.datum, law::LeeresDatum::NeuesRecht) && !optionsrecht;
+    summe.pflichtteilAlt = recht.Vor(law::Periode::Recht2009) && !recht.optionsrecht;
     summe.summeAnderer = summeAnderer;
     summe.bisher = nachlassverbindlichkeiten;
     const quemcalc::NachlassSummeErgebnis r = quemcalc::NachlassSumme(summe);
@@ -177,9 +177,8 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
 }
 
 void CQuemCalcLauf::Vermaechtnisse() {
-    ERBErben& e = *erbe;
-    const quemcalc::Quote quote = QuoteVon(e);
-    if (HatQuote()) {
+    const quemcalc::Quote quote = QuoteVon(erwerber);
+    if (erwerber.HatQuote()) {
         std::vector<quemcalc::Anteilsposten> forderungen;
         for (ERBAnteil* a : Elemente(anteileB)) {
             auto item = ItemVon(*this, a);
@@ -220,8 +219,8 @@ void CQuemCalcLauf::Vermaechtnisse() {
         const bool mitGrenze = std::find(begrenzt.begin(), begrenzt.end(), a) != begrenzt.end();
         zeige(quemcalc::VermaechtnisLast(Posten(*a, *item, item->m_Bezeichnung.Str()), mitGrenze, schuldenFaktor));
     }
-    std::string schluessel = e.m_Name.Str();
-    if (!e.m_Vorname.IsEmpty()) schluessel += ", " + e.m_Vorname.Str();
+    std::string schluessel = erwerber.name;
+    if (!erwerber.vorname.empty()) schluessel += ", " + erwerber.vorname;
     if (!schluessel.empty()) {
         Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& anderer) {
             auto walk = [&](ERBSNKWkBezuegeSet& set, bool sonstiger) {
@@ -246,7 +245,7 @@ void CQuemCalcLauf::Vermaechtnisse() {
         const steuercalc::Beitrag v = quemcalc::VorerwerbZeilen(vorerwerb.status, vorerwerb.wert, vorerwerb.ausserhalbSteuerwert);
         for (const Blattzeile& z : v.zeilen) d.Zeige(d.m_pDetails, z);
     }
-    if (geschrieben) d.Zeige(quemcalc::VermaechtnisSumme(l, e.m_nZaehler == 0 && e.m_nNenner == 0, nachlassverbindlichkeiten));
+    if (geschrieben) d.Zeige(quemcalc::VermaechtnisSumme(l, erwerber.zaehler == 0 && erwerber.nenner == 0, nachlassverbindlichkeiten));
 }
 
 void CQuemCalcLauf::SonstigeErwerbe() {
@@ -256,11 +255,11 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     };
     quemcalc::SonstigeErwerbeEingabe sonst;
     sonst.erwerb = laufenderErwerb;
-    sonst.zugDritter = e.m_ErwerbZugDritter;
-    sonst.pflichtteil = e.m_ErwerbPflichtteil;
-    sonst.pflichtteilOhneDatum = e.m_PflichtteilGeltend.IsEmpty();
+    sonst.zugDritter = erwerber.zugDritter;
+    sonst.pflichtteil = erwerber.pflichtteil;
+    sonst.pflichtteilOhneDatum = erwerber.pflichtteilOhneDatum;
     sonst.formular2012 = sonst.pflichtteil != 0 && sonst.pflichtteilOhneDatum && d.m_pUmgebung->MatchVersion() >= 0;
-    sonst.anderer = e.m_ErwerbAnderer;
+    sonst.anderer = erwerber.anderer;
     const quemcalc::ErwerbsErgebnis erwerbe = quemcalc::SonstigeErwerbe(sonst);
     d.Zeige(erwerbe);
     laufenderErwerb = erwerbe.erwerb;
@@ -269,7 +268,7 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     // burden).
     quemcalc::ProduktivQuoteEingabe& pq = produktivQuoteEingabe;
     pq = {};
-    pq.vor2002 = law::Vor(law::Periode::Entlastung2002, s.datum, law::LeeresDatum::NeuesRecht);
+    pq.vor2002 = recht.Vor(law::Periode::Entlastung2002);
     pq.erwerb = laufenderErwerb;
     pq.nachlassverbindlichkeiten = nachlassverbindlichkeiten;
     pq.vorerwerbWert = vorerwerb.wert;
@@ -281,11 +280,11 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     schuldenSumme = schuldenAnteilwerte;
 
     quemcalc::EigeneSchuldEingabe in;
-    in.datumsrecht = datumsrecht;
-    in.p13d = recht2016;
-    in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
-    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
-    in.verzichtKapital = e.m_bVerzichtKapital != 0;
+    in.datumsrecht = recht.datumsrecht;
+    in.p13d = recht.recht2016;
+    in.verzichtP13aP19a = erwerber.verzichtP13aP19a;
+    in.verzichtLaFo = erwerber.verzichtLaFo;
+    in.verzichtKapital = erwerber.verzichtKapital;
     in.schuldenFaktor = schuldenFaktor;
     auto schuld = [&](quemcalc::EigeneSchuld art, int code, double wert, const PtString& bez, double manuell) {
         in.art = art;
@@ -316,18 +315,18 @@ void CQuemCalcLauf::SonstigeErwerbe() {
     };
     schulden(e.m_objSetERBSchuldenSonst, quemcalc::EigeneSchuld::SchuldenSonstigerErwerb);
     vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst, quemcalc::EigeneSchuld::VermaechtnisSonstigerErwerb);
-    if (e.m_ErwerbErbfallkostenGes != 0) {
-        laufenderErwerb -= e.m_ErwerbErbfallkostenGes;
-        schuldenSumme += e.m_ErwerbErbfallkostenGes;
-        zeile(BlattText::ErbfallkostenSonstigerErwerb, -e.m_ErwerbErbfallkostenGes);
+    if (erwerber.erbfallkosten != 0) {
+        laufenderErwerb -= erwerber.erbfallkosten;
+        schuldenSumme += erwerber.erbfallkosten;
+        zeile(BlattText::ErbfallkostenSonstigerErwerb, -erwerber.erbfallkosten);
     }
     // The chattels acquired otherwise join those of the acquisition (§ 13 Abs. 1 Nr. 1 ErbStG:
     // classes II and III have one limit for all).
-    if (klasse == 1)
-        hausrat += e.m_ErwerbHausrat;
+    if (erwerber.klasse == 1)
+        hausrat += erwerber.hausratSonst;
     else
-        andereGegenstaende += e.m_ErwerbHausrat;
-    andereGegenstaende += e.m_ErwerbSonstGegenstaende;
+        andereGegenstaende += erwerber.hausratSonst;
+    andereGegenstaende += erwerber.andereSonst;
 
     schulden(e.m_objSetERBSchulden, quemcalc::EigeneSchuld::SchuldenErbanfall);
     Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten, [&](ERBSNKAktie& a) {
@@ -336,8 +335,8 @@ void CQuemCalcLauf::SonstigeErwerbe() {
         zeile(BlattText::Freitext, -a.m_Wert, a.m_Name.Str());
     });
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege, quemcalc::EigeneSchuld::VermaechtnisErbanfall);
-    if (e.m_Zugewinnausgleich != 0) {
-        laufenderErwerb -= e.m_Zugewinnausgleich;
-        zeile(BlattText::Zugewinnausgleichsforderung, -e.m_Zugewinnausgleich);
+    if (erwerber.zugewinnausgleich != 0) {
+        laufenderErwerb -= erwerber.zugewinnausgleich;
+        zeile(BlattText::Zugewinnausgleichsforderung, -erwerber.zugewinnausgleich);
     }
 }

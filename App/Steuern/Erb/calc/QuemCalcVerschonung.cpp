@@ -11,9 +11,9 @@
 #include "dervint/StrmFmt.h"
 #include "mfc/Trace.h"
 
-const steuercalc::Verwaltungsgrenzen& CQuemCalcLauf::Grenzen(bool recht2016) const {
-    std::optional<steuercalc::Verwaltungsgrenzen>& g = recht2016 ? grenzen2016 : grenzen2009;
-    if (!g) g = steuercalc::VerwaltungsgrenzenDesRechts(recht2016);
+const steuercalc::Verwaltungsgrenzen& CQuemCalcLauf::Grenzen(bool fassung2016) const {
+    std::optional<steuercalc::Verwaltungsgrenzen>& g = fassung2016 ? grenzen2016 : grenzen2009;
+    if (!g) g = steuercalc::VerwaltungsgrenzenDesRechts(fassung2016);
     return *g;
 }
 
@@ -33,14 +33,13 @@ void CQuemCalcLauf::Hinweis(steuercalc::BlattText t, const std::string& argument
 }
 
 void CQuemCalcLauf::GetVorwegabschlag() {
-    ERBErben& e = *erbe;
     steuercalc::VorwegabschlagEingabe in;
-    in.datum = LawDate(s.datum);
+    in.datum = LawDate(recht.Datum());
     in.vorwegabschlag = verschonung.vorwegabschlag;
     in.betriebsvermoegen = bvBeguenstigt;
     in.produktiv = produktiv;
-    in.vorerwerbe = e.m_P13abSchwellenwertWert;
-    in.abschmelzungBeantragt = e.m_P13cAbschmelzung != 0;
+    in.vorerwerbe = erwerber.schwellenwert;
+    in.abschmelzungBeantragt = erwerber.abschmelzung;
     const steuercalc::VorwegabschlagErgebnis r = steuercalc::Vorwegabschlag(in);
     if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
     ZeigeDetails(r);
@@ -48,28 +47,27 @@ void CQuemCalcLauf::GetVorwegabschlag() {
 }
 
 void CQuemCalcLauf::GetVerschonungsabschlag() {
-    ERBErben& e = *erbe;
     steuercalc::VerschonungEingabe in;
-    in.datum = LawDate(s.datum);
-    in.recht2016 = recht2016;
+    in.datum = LawDate(recht.Datum());
+    in.recht2016 = recht.recht2016;
     in.produktiv = produktiv;
     in.betriebsvermoegen = bvBeguenstigt;
     in.lafo = lafoBeguenstigt;
     in.kapitalgesellschaften = kapGBeguenstigt;
-    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
-    in.verzichtKapital = e.m_bVerzichtKapital != 0;
-    in.vorerwerbe = e.m_P13abSchwellenwertWert;
+    in.verzichtLaFo = erwerber.verzichtLaFo;
+    in.verzichtKapital = erwerber.verzichtKapital;
+    in.vorerwerbe = erwerber.schwellenwert;
     in.option = optionGewaehrt;
-    in.abschmelzungBeantragt = e.m_P13cAbschmelzung != 0;
+    in.abschmelzungBeantragt = erwerber.abschmelzung;
     in.jungesVerwaltungsvermoegen = verschonung.jungesVerwaltungsvermoegen;
     in.teilungErhalten = schulden13a.teilungErhalten;
     in.teilungAusgeglichen = schulden13a.teilungAusgeglichen;
     in.teilungHingegeben = schulden13a.teilungHingegeben;
-    in.veraeussert = e.m_P13abVeraeussert != 0;
-    in.jahre = d.GetZeitraum(e.m_P13abVeraeussertDatum);
-    in.veraeussertProzent = e.m_P13abVeraeussertAnteil;
-    in.abzugsbetragInAnspruch = e.m_P13abAbzugsbetrag != 0;
-    in.abzugsbetragFrueher = LawDate(e.m_P13abAbzugsbetragDatum);
+    in.veraeussert = erwerber.veraeussert;
+    in.jahre = erbst::GetZeitraum(recht.stichtag, erwerber.veraeussertDatum);
+    in.veraeussertProzent = erwerber.veraeussertAnteil;
+    in.abzugsbetragInAnspruch = erwerber.abzugsbetragInAnspruch;
+    in.abzugsbetragFrueher = LawDate(erwerber.abzugsbetragDatum);
     in.abzugsbetragAnteil = freibetragP13A;
     in.abzugsbetrag = p13aBetrag;
     const steuercalc::VerschonungErgebnis r = steuercalc::Verschonungsabschlag(in);

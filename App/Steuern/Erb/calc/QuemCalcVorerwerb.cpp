@@ -1,8 +1,8 @@
 // Earlier acquisitions from the same person within ten years (§ 14 ErbStG) in the run: the
 // recorded earlier acquisitions of an acquirer read into the scan, their addition to the
-// acquisition, the fictitious tax (Abs. 1 Satz 2 and 3) and the floor of Satz 4. The arithmetic
-// is in the shared stages (Vorerwerb.h); here the records are read into their inputs and the
-// results kept where the run needs them.
+// acquisition and the fictitious tax (Abs. 1 Satz 2 and 3); the floor of Satz 4 is one of the
+// closing stages (ErwerberSteuer.h). The arithmetic is in the shared stages (Vorerwerb.h); here the records are read into their inputs and
+// the results kept where the run needs them.
 #include <vector>
 
 #include "BlattRenderer.h"
@@ -11,17 +11,13 @@
 #include "Vorerwerb.h"
 #include "law/Rechtsperiode.h"
 
-double CQuemCalcLauf::TarifSteuer(double erwerb, int steuerklasse, double* satzOut, double nurSatz) const {
-    return steuercalc::TarifSteuer(s, d.m_pWertgrenzen, erwerb, steuerklasse, satzOut, nurSatz);
-}
-
 void CQuemCalcLauf::ErmittleVorerwerbe() {
     ERBErben& e = *erbe;
     vorerwerb = {};
     steuercalc::VorerwerbEingabe in;
-    in.stichtag = s.datum;
-    in.klasse = klasse;
-    in.p13aFreibetrag = e.m_bP13Freibetrag != 0;
+    in.stichtag = recht.Datum();
+    in.klasse = erwerber.klasse;
+    in.p13aFreibetrag = erwerber.p13aFreibetragVerbraucht;
     Walk<ERBVorschenk>(alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
         auto h = Referenz(v.m_odERBErben);
         if (!h) return;
@@ -60,25 +56,24 @@ void CQuemCalcLauf::FruehereErwerbe() {
 }
 
 void CQuemCalcLauf::BerechnenFiktiveErbSt() {
-    ERBErben& e = *erbe;
     steuercalc::FiktiveSteuerEingabe in;
-    in.stichtag = s;
+    in.stichtag = recht.stichtag;
     in.wertgrenzen = d.m_pWertgrenzen;
-    in.optionsrecht = optionsrecht;
-    in.klasse = klasse;
+    in.optionsrecht = recht.optionsrecht;
+    in.klasse = erwerber.klasse;
     in.vorerwerb = vorerwerb;
     // The allowance of the acquirer now (§ 14 Abs. 1 Satz 2 ErbStG: his personal circumstances
     // at the last acquisition), under limited liability that of § 16 Abs. 2.
-    in.freibetragJetzt = d.GetFreibetrag(e.m_VerwandVerhaeltnis);
-    if ((alt->m_nSteuerpflicht == 2 || alt->m_nSteuerpflicht == 4) && beschraenkt) {
+    in.freibetragJetzt = erbst::GetFreibetrag(recht.stichtag, erwerber.verwandtschaft);
+    if (erwerber.beschraenkterFreibetrag) {
         // § 16 Abs. 2 ErbStG before 25.06.2017; an empty date reads the allowance of 2009.
-        if (law::Vor(law::Periode::Ab25_6_2017, s.datum, law::LeeresDatum::AltesRecht))
-            in.freibetragJetzt = Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht, s.datum);
+        if (recht.VorLeerAlt(law::Periode::Ab25_6_2017))
+            in.freibetragJetzt = Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht, recht.Datum());
     }
     // The limits of § 13 Abs. 1 Nr. 1 ErbStG are looked up (and a missing one reported) only
     // where earlier chattels are held.
-    if (vorerwerb.hausrat != 0 && klasse == 1) in.hausratGrenze = HausratGrenze();
-    if (vorerwerb.andere != 0 || (vorerwerb.hausrat != 0 && klasse != 1)) in.andereGrenze = AndereGrenze();
+    if (vorerwerb.hausrat != 0 && erwerber.klasse == 1) in.hausratGrenze = HausratGrenze();
+    if (vorerwerb.andere != 0 || (vorerwerb.hausrat != 0 && erwerber.klasse != 1)) in.andereGrenze = AndereGrenze();
     in.produktiv = produktivVorhanden;
     in.waehrung = alt->m_BetragInEuro != 0 ? "Euro" : "DM";
     const steuercalc::FiktiveSteuerErgebnis r = steuercalc::FiktiveSteuer(in);
@@ -87,32 +82,4 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     if (d.m_pDetails)
         for (const steuercalc::Blattzeile& z : r.zeilen) d.Zeige(d.m_pDetails, z);
     for (const steuercalc::Blattzeile& h : r.hinweise) d.Zeige(d.m_pHinweise, h);
-}
-
-void CQuemCalcLauf::MindeststeuerLetzterErwerb() {
-    ERBErben& e = *erbe;
-    steuercalc::MindeststeuerEingabe in;
-    in.stichtag = s;
-    in.wertgrenzen = d.m_pWertgrenzen;
-    in.optionsrecht = optionsrecht;
-    in.vorerwerbe = vorerwerb.anzahl;
-    in.vorerwerbSteuer = vorerwerbSteuer;
-    in.steuer = steuer;
-    in.klasse = klasse;
-    in.hausrat = hausratVorFreibetrag;
-    in.andere = andereVorFreibetrag;
-    in.hausratVorerwerb = vorerwerb.hausratImErwerb;
-    in.andereVorerwerb = vorerwerb.andereImErwerb;
-    in.hausratGrenze = HausratGrenze();
-    in.andereGrenze = AndereGrenze();
-    in.erwerbInsgesamt = erwerbInsgesamt;
-    in.vorerwerbWert = vorerwerb.wert;
-    in.freibetrag = freibetragVoll;
-    if (e.m_Versorgungsfreibetrag != 0 && !(alt->m_nSteuerpflicht != 1 && beschraenkt))
-        in.versorgungsfreibetrag = e.m_Versorgungsfreibetrag;
-    in.auslandsvermoegen = (alt->m_nSteuerpflicht == 1 || !beschraenkt) ? e.m_AuslVermoegenSteuerwert : 0.0;
-    in.waehrung = d.m_strWaehrung.Str();
-    const steuercalc::MindeststeuerErgebnis r = steuercalc::MindeststeuerLetzterErwerb(in);
-    d.Zeige(r);
-    vorerwerbSteuer = r.vorerwerbSteuer;
 }

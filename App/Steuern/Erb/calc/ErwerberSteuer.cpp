@@ -1,0 +1,285 @@
+// The closing stages of an acquirer (see ErwerberSteuer.h). The arithmetic is in the stages of
+// Freibetraege.h, Tarifstufe.h, Vorerwerb.h, Mehrfacherwerb.h, Anrechnung.h and
+// QuemCalcSchuldenStufen.h; here each takes the values the one before left.
+#include "ErwerberSteuer.h"
+
+#include "ErbStTarif.h"
+#include "Freibetraege.h"
+#include "Mehrfacherwerb.h"
+#include "Tarifstufe.h"
+#include "law/ErbStBetraege.h"
+#include "law/Rechtsperiode.h"
+
+namespace quemcalc {
+
+namespace {
+
+using steuercalc::BlattText;
+using steuercalc::Rechtslage;
+using steuercalc::Zeilenformat;
+
+void Uebernimm(steuercalc::Beitrag& ziel, const steuercalc::Beitrag& b) {
+    ziel.zeilen.insert(ziel.zeilen.end(), b.zeilen.begin(), b.zeilen.end());
+    ziel.hinweise.insert(ziel.hinweise.end(), b.hinweise.begin(), b.hinweise.end());
+}
+
+// A published figure the stage lacked, named where it was missed.
+void Fehlt(steuercalc::Beitrag& r, const std::string& was) {
+    if (!was.empty()) r.Hinweis(BlattText::FehlenderTabellenwert, was);
+}
+
+// A figure of the law at `datum` in the case's currency; a missing one is named and gives 0.
+double Gesetzesbetrag(const Rechtslage& recht, law::Groesse g, const PtDate& datum, steuercalc::Beitrag& r) {
+    const law::TableValue v = law::Gesetzesbetrag(g, LawDate(datum), recht.stichtag.euro);
+    if (!v.found) Fehlt(r, v.missing);
+    return v.found ? v.value : 0.0;
+}
+
+// The limits of § 13 Abs. 1 Nr. 1 ErbStG at the date, and what their allowances took off.
+struct Sachgrenzen {
+    double hausrat = 0, andere = 0;
+    double abgezogen = 0;
+};
+
+// § 13 Abs. 1 Nr. 1 ErbStG: the allowances for household and other tangible goods. The limit of
+// the other goods is asked first, so that two missing figures are named in that order.
+Sachgrenzen Sachfreibetraege(const Rechtslage& recht, const ErwerberEingabe& e, const Erwerbsstand& s, ErwerberSteuerErgebnis& r) {
+    Sachgrenzen g;
+    std::string fehlt;
+    g.andere = steuercalc::AndereGrenze(recht.stichtag, recht.optionsrecht, &fehlt);
+    Fehlt(r, fehlt);
+    fehlt.clear();
+    g.hausrat = steuercalc::HausratGrenze(recht.stichtag, &fehlt);
+    Fehlt(r, fehlt);
+    const steuercalc::Sachfreibetrag frei = steuercalc::Sachfreibetraege(s.hausrat, s.andere, e.klasse, g.hausrat, g.andere);
+    r.hausrat = s.hausrat;
+    r.andere = s.andere;
+    if (frei.mitHausrat) {
+        r.hausrat = frei.hausrat;
+        r.erwerb -= r.hausrat;
+        r.zeilen.push_back(steuercalc::Betragszeile(BlattText::FreibetragHausrat, 3, -r.hausrat, Zeilenformat::UeberschriftFett));
+    }
+    if (frei.mitAndere) {
+        r.andere = frei.andere;
+        r.erwerb -= r.andere;
+        r.zeilen.push_back(steuercalc::Betragszeile(BlattText::FreibetragAndereGegenstaende, 3, -r.andere, Zeilenformat::UeberschriftFett));
+    }
+    g.abgezogen = (frei.mitHausrat ? r.hausrat : 0) + (frei.mitAndere ? r.andere : 0);
+    return g;
+}
+
+// § 13 Abs. 1 Nr. 2 ff. ErbStG, and the favoured share of the acquisition as far as it is taxed
+// (§ 19a Abs. 3 ErbStG). Care and support are free up to the limit of the law table since 2009
+// (§ 13 Abs. 1 Nr. 9), also for a death in 2007 or 2008 taxed under the 2009 law on application
+// (Art. 3 ErbStRG), where the limit of 2009 holds. The earlier limits are not held here: under
+// the older law the amount stands as entered.
+void Steuerbefreiungen(const Rechtslage& recht, const ErwerberEingabe& e, const Erwerbsstand& s, const Sachgrenzen& g,
+                       ErwerberSteuerErgebnis& r) {
+    SteuerbefreiungenEingabe in = e.befreiungen;
+    if (in.pflege && recht.optionsrecht) {
+        const PtDate recht2009 = AlsPtDate(law::ErsterTag(law::Periode::Recht2009));
+        const PtDate datum = recht.Datum().IsEmpty() || recht.Datum() < recht2009 ? recht2009 : recht.Datum();
+        const law::TableValue grenze = law::Gesetzesbetrag(law::Groesse::P13Nr9PflegeUnterhalt, LawDate(datum), e.euroBetraege);
+        if (grenze.found) {
+            in.pflegeGrenze = grenze.value;
+        } else {
+            // Without the limit the amount entered stands, and the result is provisional.
+            Fehlt(r, grenze.missing);
+            r.vorlaeufig = true;
+        }
+    }
+    in.waehrung = recht.waehrung;
+    const SteuerbefreiungenErgebnis b = quemcalc::Steuerbefreiungen(in);
+    Uebernimm(r, b);
+    r.erwerb -= b.summe;
+    ProduktivQuoteEingabe pq = s.produktivQuote;
+    pq.befreiungen13 = g.abgezogen + b.summe;
+    r.befreiungen = b.summe;
+    r.produktivQuote = ProduktivQuote(pq);
+}
+
+// § 16 ErbStG with the tax borne by another (§ 10 Abs. 2), then § 17 with the rounding of the
+// taxable acquisition.
+void Freibetraege(const Rechtslage& recht, const ErwerberEingabe& e, ErwerberSteuerErgebnis& r) {
+    steuercalc::PersoenlicherFreibetragEingabe in;
+    in.stichtag = recht.stichtag;
+    in.wertgrenzen = recht.wertgrenzen;
+    in.klasse = e.klasse;
+    in.erwerb = r.erwerb;
+    in.freibetrag = erbst::GetFreibetrag(recht.stichtag, e.verwandtschaft);
+    in.auslandsvermoegen = e.auslandsvermoegen;
+    if (e.beschraenkterFreibetrag) {
+        if (recht.Ab(law::Periode::Ab25_6_2017)) {
+            in.regel = steuercalc::BeschraenkteFreibetragsregel::Ab2017;
+        } else {
+            // 2.000 DM to 2001, 1.100 euro from 2002, 2.000 euro from 2009, in the case's currency.
+            in.regel = steuercalc::BeschraenkteFreibetragsregel::Bis2017;
+            const PtDate datum = recht.Datum().IsEmpty() ? PtDate(9999, 12, 31) : recht.Datum();
+            in.freibetrag = Gesetzesbetrag(recht, law::Groesse::P16BeschraenktePflicht, datum, r);
+        }
+    }
+    in.getragen = e.getragen;
+    in.getragenKomplett = e.getragenKomplett;
+    in.getragenTeilwert = e.getragenTeilwert;
+    const steuercalc::PersoenlicherFreibetragErgebnis p = steuercalc::PersoenlicherFreibetrag(in);
+    Uebernimm(r, p);
+    r.getrageneSteuer = p.getrageneSteuer;
+    r.erwerbInsgesamt = p.erwerbInsgesamt;
+    r.freibetragVoll = p.freibetragVoll;
+    r.freibetrag = p.freibetrag;
+    r.erwerb = p.erwerb;
+
+    // A pension capital value that rests on a missing published figure makes the result
+    // provisional.
+    for (const std::string& f : e.versorgung.fehlt) {
+        Fehlt(r, f);
+        r.vorlaeufig = true;
+    }
+    steuercalc::VersorgungsfreibetragEingabe v;
+    v.kapitalwerte = e.versorgung.kapitalwerte;
+    v.ohneKapitalwert = e.versorgung.ohneKapitalwert;
+    v.hoechstbetrag = e.versorgung.hoechstbetrag;
+    v.beschraenkt = !e.auslandZaehlt;
+    v.erwerb = r.erwerb;
+    v.waehrung = e.euroBetraege ? "Euro" : "DM";
+    const steuercalc::VersorgungsfreibetragErgebnis vf = steuercalc::Versorgungsfreibetrag(v);
+    Uebernimm(r, vf);
+    r.erwerb = vf.erwerb;
+}
+
+void Tarif(const Rechtslage& recht, const ErwerberEingabe& e, ErwerberSteuerErgebnis& r) {
+    steuercalc::TarifEingabe in;
+    in.stichtag = recht.stichtag;
+    in.wertgrenzen = recht.wertgrenzen;
+    in.erwerb = r.erwerb;
+    in.klasse = e.klasse;
+    // § 19 Abs. 2 ErbStG applies under unlimited liability only.
+    in.auslandsvermoegen = e.auslandZaehlt ? e.auslandsvermoegen : 0.0;
+    const steuercalc::TarifErgebnis t = steuercalc::Tarif(in);
+    Uebernimm(r, t);
+    r.satz = t.satz;
+    r.effSatz = t.effSatz;
+    r.steuer = t.steuer;
+}
+
+// § 14 Abs. 1 Satz 4 ErbStG: the floor of the tax on the last acquisition alone.
+void Mindeststeuer(const Rechtslage& recht, const ErwerberEingabe& e, const Erwerbsstand& s, const Sachgrenzen& g,
+                   ErwerberSteuerErgebnis& r) {
+    steuercalc::MindeststeuerEingabe in;
+    in.stichtag = recht.stichtag;
+    in.wertgrenzen = recht.wertgrenzen;
+    in.optionsrecht = recht.optionsrecht;
+    in.vorerwerbe = s.vorerwerb.anzahl;
+    in.vorerwerbSteuer = r.vorerwerbSteuer;
+    in.steuer = r.steuer;
+    in.klasse = e.klasse;
+    in.hausrat = s.hausrat;
+    in.andere = s.andere;
+    in.hausratVorerwerb = s.vorerwerb.hausratImErwerb;
+    in.andereVorerwerb = s.vorerwerb.andereImErwerb;
+    in.hausratGrenze = g.hausrat;
+    in.andereGrenze = g.andere;
+    in.erwerbInsgesamt = r.erwerbInsgesamt;
+    in.vorerwerbWert = s.vorerwerb.wert;
+    in.freibetrag = r.freibetragVoll;
+    if (e.versorgung.freibetrag != 0 && e.auslandZaehlt) in.versorgungsfreibetrag = e.versorgung.freibetrag;
+    in.auslandsvermoegen = e.auslandZaehlt ? e.auslandsvermoegen : 0.0;
+    in.waehrung = recht.waehrung;
+    const steuercalc::MindeststeuerErgebnis m = steuercalc::MindeststeuerLetzterErwerb(in);
+    Uebernimm(r, m);
+    r.vorerwerbSteuer = m.vorerwerbSteuer;
+}
+
+void Tarifbegrenzung19a(const Rechtslage& recht, const ErwerberEingabe& e, const Erwerbsstand& s, ErwerberSteuerErgebnis& r) {
+    steuercalc::Tarifbegrenzung19aEingabe in;
+    in.stichtag = recht.stichtag;
+    in.wertgrenzen = recht.wertgrenzen;
+    in.optionsrecht = recht.optionsrecht;
+    in.klasse = e.klasse;
+    in.verzicht = e.verzichtP13aP19a;
+    in.produktivQuote = r.produktivQuote;
+    in.produktivVermoegen = s.produktiv;
+    in.vorerwerbBeguenstigt = s.vorerwerb.p19a;
+    in.optionsverschonung = s.optionGewaehrt;
+    in.veraeussert = e.veraeussert;
+    if (in.veraeussert) in.jahreBisVeraeusserung = erbst::GetZeitraum(recht.stichtag, e.veraeussertDatum);
+    in.erwerb = r.erwerb;
+    in.steuer = r.steuer;
+    in.vorerwerbSteuer = r.vorerwerbSteuer;
+    in.fiktiverErwerb = s.fiktiverErwerb;
+    const steuercalc::Tarifbegrenzung19aErgebnis t = steuercalc::Tarifbegrenzung19a(in);
+    Uebernimm(r, t);
+    Fehlt(r, t.fehlt);
+    r.geprueft19a = t.geprueft;
+    r.berechnet19a = t.berechnet;
+    if (t.berechnet) r.entlastung19a = t.entlastung;
+    r.vorerwerbSteuer = t.vorerwerbSteuer;
+    r.steuer = t.steuer;
+}
+
+void Mehrfacherwerb27(const Rechtslage& recht, const ErwerberEingabe& e, const Erwerbsstand& s, ErwerberSteuerErgebnis& r) {
+    steuercalc::MehrfacherwerbEingabe in;
+    in.stichtag = recht.Datum();
+    in.klasse = e.klasse;
+    in.frueher = e.mehrfacherwerb.datum;
+    in.steuerwert = e.mehrfacherwerb.steuerwert;
+    in.schulden = e.mehrfacherwerb.schulden;
+    in.steuerbefreiung = e.mehrfacherwerb.steuerbefreiung;
+    in.steuerwertVormals = e.mehrfacherwerb.steuerwertVormals;
+    in.schuldenNichtBeguenstigt = e.mehrfacherwerb.schuldenNichtBeguenstigt;
+    in.steuerDamals = e.mehrfacherwerb.steuer;
+    in.befreiungen = r.befreiungen;
+    in.schuldenSumme = s.schuldenSumme;
+    in.vermoegenswerte = s.vermoegenswerte;
+    in.steuer = r.steuer;
+    const steuercalc::MehrfacherwerbErgebnis m = steuercalc::Mehrfacherwerb(in);
+    Uebernimm(r, m);
+    Fehlt(r, m.fehlt);
+    r.steuer = m.steuer;
+}
+
+void Anrechnung(const Rechtslage& recht, const ErwerberEingabe& e, const Erwerbsstand& s, ErwerberSteuerErgebnis& r) {
+    steuercalc::AnrechnungEingabe in;
+    in.stichtag = recht.stichtag;
+    in.steuer = r.steuer;
+    in.vorerwerbe = s.vorerwerb.anzahl != 0;
+    in.vorerwerbSteuer = r.vorerwerbSteuer;
+    in.mitLetztemErwerb = true;
+    in.letzterErwerb = r.erwerbInsgesamt - s.vorerwerb.wert;
+    in.ausland = e.ausland;
+    in.auslandAnrechenbar = e.auslandZaehlt;
+    in.freibetrag = r.freibetrag;
+    in.erwerb = r.erwerb;
+    in.erbfallkostenAnteil = s.erbfallkostenAnteil;
+    in.vorerwerbWert = s.vorerwerb.wert;
+    in.vorauszahlung = e.vorauszahlung;
+    in.dmFall = !e.euroBetraege;
+    in.getragen = e.getragen;
+    in.getrageneSteuer = r.getrageneSteuer;
+    in.vorlaeufig = r.vorlaeufig;
+    const steuercalc::AnrechnungErgebnis a = steuercalc::Anrechnung(in);
+    Uebernimm(r, a);
+    r.vorerwerbSteuer = a.vorerwerbSteuer;
+    r.steuer = a.steuer;
+}
+
+}  // namespace
+
+ErwerberSteuerErgebnis ErwerberSteuer(const Rechtslage& recht, const ErwerberEingabe& e, const Erwerbsstand& s) {
+    ErwerberSteuerErgebnis r;
+    r.erwerb = s.erwerb;
+    r.vorerwerbSteuer = s.vorerwerbSteuer;
+    r.vorlaeufig = s.vorlaeufig;
+    const Sachgrenzen grenzen = Sachfreibetraege(recht, e, s, r);
+    Steuerbefreiungen(recht, e, s, grenzen, r);
+    Freibetraege(recht, e, r);
+    Tarif(recht, e, r);
+    Mindeststeuer(recht, e, s, grenzen, r);
+    Tarifbegrenzung19a(recht, e, s, r);
+    Mehrfacherwerb27(recht, e, s, r);
+    Anrechnung(recht, e, s, r);
+    Uebernimm(r, steuercalc::Erwerberende());
+    return r;
+}
+
+}  // namespace quemcalc

@@ -1,0 +1,90 @@
+// An acquirer as the stages of the run read him: his entries taken once from his record at the
+// head of his part of the run (the pension entitlements valued at the taxation date on the way),
+// so that no stage reads the record itself.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Anrechnung.h"
+#include "QuemCalcSchuldenStufen.h"
+#include "Rechtslage.h"
+#include "odb/PtDate.h"
+
+class ERBErben;
+class ERBStErklAlternative;
+
+namespace quemcalc {
+
+struct ErwerberEingabe {
+    int ordinal = 0;  // 1 for the first acquirer of the declaration
+    std::string name, vorname;
+    int verwandtschaft = -1;  // relationship code; below 0: not entered
+    int klasse = 0;           // tax class by the relationship (§ 15 ErbStG)
+    int zaehler = 0, nenner = 0;
+    // The acquirer's effective limited liability (the record is not changed), whether his
+    // foreign assets and taxes count (unlimited liability of the declaration, or he is not
+    // limited), and whether § 16 Abs. 2 ErbStG governs his allowance.
+    bool beschraenkt = false;
+    bool auslandZaehlt = true;
+    bool beschraenkterFreibetrag = false;
+    bool euroBetraege = true;  // the declaration's amounts are in euro (the record's word)
+    double auslandsvermoegen = 0;
+    bool nacherbschaft = false;  // a reversionary inheritance is entered (§ 6 ErbStG)
+    bool HatQuote() const { return zaehler != 0 && nenner != 0; }
+
+    // § 13 Abs. 1 ErbStG: the exemptions entered (the limit of Nr. 9 is the stage's).
+    SteuerbefreiungenEingabe befreiungen;
+    // § 10 Abs. 2 ErbStG: the tax borne by another.
+    bool getragen = false, getragenKomplett = false;
+    double getragenTeilwert = 0;
+    // § 17 ErbStG: the pension entitlements valued at the taxation date, the maximum allowance,
+    // the allowance left after their capital values, and the published figures they lacked.
+    struct Versorgung {
+        std::vector<double> kapitalwerte;
+        int ohneKapitalwert = 0;
+        double hoechstbetrag = 0, freibetrag = 0;
+        std::vector<std::string> fehlt;
+    } versorgung;
+    // §§ 13a-13d, 19a ErbStG: the reliefs waived (all of §§ 13a, 19a, for farms, for holdings,
+    // for let land), the optional full relief applied for, the share of the § 13a allowance
+    // assigned to him and whether an earlier acquisition used it up, the relief annex filled in
+    // by hand, the earlier favoured acquisitions of § 13a Abs. 1 Satz 2 with the melting applied
+    // for, a sale of favoured assets and an earlier deduction amount.
+    bool verzichtP13aP19a = false, verzichtLaFo = false, verzichtKapital = false, verzichtVermietet = false;
+    bool option = false;
+    bool freibetragZugeordnet = false;
+    double freibetragZugerechnet = 0;
+    bool p13aFreibetragVerbraucht = false;
+    bool manuelleErfassung = false;
+    double schwellenwert = 0;
+    bool abschmelzung = false;
+    bool veraeussert = false;
+    PtDate veraeussertDatum;
+    double veraeussertAnteil = 0;
+    bool abzugsbetragInAnspruch = false;
+    PtDate abzugsbetragDatum;
+    // Other acquisitions (for a third person, the compulsory portion claimed and when, other
+    // acquisitions) and what he bears by himself: the estate costs, the chattels acquired
+    // otherwise, the equalisation claim.
+    double zugDritter = 0, pflichtteil = 0, anderer = 0;
+    bool pflichtteilOhneDatum = false;
+    double erbfallkosten = 0, hausratSonst = 0, andereSonst = 0, zugewinnausgleich = 0;
+    // § 27 ErbStG: the earlier acquisition of the same assets.
+    struct Mehrfacherwerb {
+        PtDate datum;
+        double steuerwert = 0, schulden = 0, steuerbefreiung = 0, steuerwertVormals = 0, schuldenNichtBeguenstigt = 0, steuer = 0;
+    } mehrfacherwerb;
+    // § 21 ErbStG and the payments made in advance.
+    std::vector<steuercalc::AuslaendischeSteuer> ausland;
+    double vorauszahlung = 0;
+};
+
+// The entries of `e` held in his own record, `beschraenkt` his effective limited liability.
+ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool beschraenkt, int ordinal);
+// The entries of `e` held in his sub-records: the pension entitlements valued anew at `recht`
+// (with the maximum allowance stored with him, as the sheet has always done) and the foreign
+// taxes. Gives the code of a record that could not be read (0: none); the input is then
+// incomplete and the run presents no result.
+int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in);
+
+}  // namespace quemcalc

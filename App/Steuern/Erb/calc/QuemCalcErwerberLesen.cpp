@@ -1,0 +1,123 @@
+// The acquirer's entries read once into the plain input of the stages (see Erwerbereingabe.h).
+#include "AuslaendischeERBSNKSt.h"
+#include "ERBErben.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVersFb.h"
+#include "ErbStTarif.h"
+#include "Erwerbereingabe.h"
+
+namespace quemcalc {
+
+namespace {
+
+// The pension entitlements valued anew at the taxation date, and the maximum allowance of § 17
+// ErbStG kept with the acquirer (its maximum and the allowance left).
+void LeseVersorgung(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe::Versorgung& v,
+                    int& lesefehler) {
+    auto fehler = [&](int rc) {
+        if (rc != 0 && lesefehler == 0) lesefehler = rc;
+    };
+    fehler(e.m_objSetERBVersFb.ForEach([&](ERBVersFb& vfb) {
+        vfb.m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;  // not stored with the entitlement
+        vfb.Calc(recht.Datum(), &e);
+        if (!vfb.m_Lesefehler.ok()) fehler(kMapSetLesefehler);  // a person could not be read
+        if (!vfb.CalcVollstaendig()) v.fehlt.push_back(vfb.GetCalcFehler());
+    }));
+    fehler(e.CalcVersorgungsfreibetrag(&alt));
+    fehler(e.m_objSetERBVersFb.ForEach([&](ERBVersFb& vfb) {
+        v.kapitalwerte.push_back(vfb.m_Kapitalwert);
+        if (vfb.m_Multiplikator == 0) ++v.ohneKapitalwert;
+    }));
+    v.hoechstbetrag = e.m_MaxFreibetrag;
+    v.freibetrag = e.m_Versorgungsfreibetrag;
+}
+
+}  // namespace
+
+ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool beschraenkt, int ordinal) {
+    ErwerberEingabe in;
+    in.ordinal = ordinal;
+    in.name = e.m_Name.Str();
+    in.vorname = e.m_Vorname.Str();
+    in.verwandtschaft = e.m_VerwandVerhaeltnis;
+    in.klasse = erbst::GetSteuerklasse(e.m_VerwandVerhaeltnis);
+    in.zaehler = e.m_nZaehler;
+    in.nenner = e.m_nNenner;
+    in.beschraenkt = beschraenkt;
+    in.auslandZaehlt = alt.m_nSteuerpflicht == 1 || !beschraenkt;
+    in.beschraenkterFreibetrag = (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && beschraenkt;
+    in.euroBetraege = alt.m_BetragInEuro != 0;
+    in.auslandsvermoegen = e.m_AuslVermoegenSteuerwert;
+    in.nacherbschaft = e.m_objSetERBNacherbschaft.GetNum() > 0;
+
+    SteuerbefreiungenEingabe& b = in.befreiungen;
+    b.erwerbP1969BGB = e.m_bErwerbP1969BGB != 0;
+    b.schuldenbefreiung = e.m_bSchuldenbefreiung != 0;
+    b.unterhalt = e.m_bZuwendungUnterhalt != 0;
+    b.pflege = e.m_bZuwendungPflege != 0;
+    b.rueckerwerb = e.m_bRueckerwerb != 0;
+    b.sonstige = e.m_bSonstSteuerbefreiung != 0;
+    b.betragP1969BGB = e.m_ErwerbP1969BGB;
+    b.betragSchuldenbefreiung = e.m_Schuldenbefreiung;
+    b.betragUnterhalt = e.m_ZuwendungUnterhalt;
+    b.betragPflege = e.m_ZuwendungPflege;
+    b.betragRueckerwerb = e.m_Rueckerwerb;
+    b.sonstige1 = e.m_SonstSteuerbefreiung1;
+    b.sonstige2 = e.m_SonstSteuerbefreiung2;
+    b.sonstige1Text = e.m_SonstSteuerbefreiung1Text.Str();
+    b.sonstige2Text = e.m_SonstSteuerbefreiung2Text.Str();
+
+    in.getragen = e.m_bAnwendungP10Abs2 != 0;
+    in.getragenKomplett = e.m_bAnwendungP10Abs2Komplett != 0;
+    in.getragenTeilwert = e.m_AnwendungP10Abs2Teilwert;
+
+    in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
+    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
+    in.verzichtKapital = e.m_bVerzichtKapital != 0;
+    in.verzichtVermietet = e.m_bVerzichtP13c != 0;
+    in.option = e.m_P13abOptionsverschonung != 0;
+    in.freibetragZugeordnet = e.m_bFreibetrag != 0;
+    in.freibetragZugerechnet = e.m_FreibetragZugerechnet;
+    in.p13aFreibetragVerbraucht = e.m_bP13Freibetrag != 0;
+    in.manuelleErfassung = e.m_P13abManuelleErfassung != 0;
+    in.schwellenwert = e.m_P13abSchwellenwertWert;
+    in.abschmelzung = e.m_P13cAbschmelzung != 0;
+    in.veraeussert = e.m_P13abVeraeussert != 0;
+    in.veraeussertDatum = e.m_P13abVeraeussertDatum;
+    in.veraeussertAnteil = e.m_P13abVeraeussertAnteil;
+    in.abzugsbetragInAnspruch = e.m_P13abAbzugsbetrag != 0;
+    in.abzugsbetragDatum = e.m_P13abAbzugsbetragDatum;
+
+    in.zugDritter = e.m_ErwerbZugDritter;
+    in.pflichtteil = e.m_ErwerbPflichtteil;
+    in.pflichtteilOhneDatum = e.m_PflichtteilGeltend.IsEmpty();
+    in.anderer = e.m_ErwerbAnderer;
+    in.erbfallkosten = e.m_ErwerbErbfallkostenGes;
+    in.hausratSonst = e.m_ErwerbHausrat;
+    in.andereSonst = e.m_ErwerbSonstGegenstaende;
+    in.zugewinnausgleich = e.m_Zugewinnausgleich;
+
+    ErwerberEingabe::Mehrfacherwerb& m = in.mehrfacherwerb;
+    m.datum = e.m_MehrfacherwerbDatum;
+    m.steuerwert = e.m_MehrfacherwerbSteuerwert;
+    m.schulden = e.m_MehrfacherwerbSchulden;
+    m.steuerbefreiung = e.m_MehrfacherwerbSteuerbefreiung;
+    m.steuerwertVormals = e.m_MehrfacherwerbSteuerwertVormals;
+    m.schuldenNichtBeguenstigt = e.m_MehrfacherwerbSchuldenNBeguenstigt;
+    m.steuer = e.m_MehrfacherwerbERBSt;
+
+    in.vorauszahlung = e.m_Vorauszahlung;
+    return in;
+}
+
+int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in) {
+    int lesefehler = 0;
+    in.versorgung = {};
+    in.ausland.clear();
+    LeseVersorgung(e, alt, recht, in.versorgung, lesefehler);
+    const int rc = e.m_objSetERBAuslaendischeERBSt.ForEach([&](AuslaendischeERBSNKSt& a) { in.ausland.push_back({a.m_Wert, a.m_Steuer}); });
+    if (rc != 0 && lesefehler == 0) lesefehler = rc;
+    return lesefehler;
+}
+
+}  // namespace quemcalc
