@@ -212,7 +212,31 @@ def declared_name(stmt, with_body):
         n = ident_before(s, {"("})
         return [(n, "Funktion")] if n else None
     n = ident_before(s, {"=", "{", ";"} if with_body or eq is not None else {";"})
-    return [(n, "Variable")] if n else None
+    names = [(n, "Variable")] if n else []
+    if eq is not None and not with_body:
+        # `constexpr int a = 1, b = 2;`: every declarator after the first initializer.
+        k = [t for t, _ in s].index("=")
+        names += [(m, "Variable") for m in further_declarators(s[k:])]
+    return names or None
+
+
+def further_declarators(rest):
+    """The names declared after the first one: rest starts with its initializer."""
+    names = []
+    depth = 0
+    start = None
+    for idx, (t, line) in enumerate(rest):
+        if t in "([{":
+            depth += 1
+        elif t in ")]}":
+            depth -= 1
+        elif t == "," and depth == 0:
+            start = idx + 1
+            continue
+        if start is not None and idx >= start and depth == 0 and re.match(r"[A-Za-z_]", t) and t not in KEYWORDS:
+            names.append((t, line))
+            start = None
+    return names
 
 
 class Scope:
@@ -314,7 +338,8 @@ def file_locals(path):
                 i += 1
                 is_init = "=" in plain or not ("(" in plain)
                 if is_init:
-                    # Skip to the end of the declaration.
+                    # Skip to the end of the declaration; a declarator after a comma counts too.
+                    rest_from = i
                     while i < len(toks) and toks[i][0] != ";":
                         if toks[i][0] == "{":
                             # A second braced part (rare): skip it whole.
@@ -327,6 +352,8 @@ def file_locals(path):
                                     break
                                 i += 1
                         i += 1
+                    rest = [t for t in toks[rest_from:i] if t[0] not in "{}"]
+                    record([(m, "Variable") for m in further_declarators([("=", 0)] + rest)], top, stmt)
                     i += 1
                 stmt = []
                 continue

@@ -24,6 +24,7 @@ kv_unity_einzeln(Quem
     App/Steuern/Erb/erbp13a/CQuemP13AFormView.cpp
     App/Steuern/Erb/erbp13a2009/CQuemP13A2009FormView.cpp
     App/Steuern/Erb/erbp13a2016/CQuemP13A2016FormView.cpp
+    App/Steuern/Erb/erbp13c2009/CQuemHingegebeneVGDialog.cpp
     App/Steuern/Erb/erbp13c2009/CQuemP13C2009FormView.cpp
     App/Steuern/Erb/erbp13c2009/QuemAnlageAnsicht.cpp
     App/Steuern/Erb/erbst1/QuemSt1FormView.cpp
@@ -50,6 +51,7 @@ kv_unity_einzeln(Palvorn
     App/Steuern/Snk/dialogs/PalvornBankverbindungDialog.cpp
     App/Steuern/Snk/dialogs/PalvornEinzelDialoge.cpp
     App/Steuern/Snk/dialogs/PalvornGegenleistungenDialog.cpp
+    App/Steuern/Snk/dialogs/PalvornKapForderungDialog.cpp
     App/Steuern/Snk/dialogs/PalvornSonstAntraegeDialog.cpp
     App/Steuern/Snk/dialogs/PalvornVermoegenslisten.cpp
     App/Steuern/Snk/main/PalvornAuswahlDialoge.cpp
