@@ -19,5 +19,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Line tables only (-g1) instead of full debug information: backtraces and the sanitizer's
+# reports keep file and line, the debugger loses local variables; the compiler spends about a
+# fifth less on the program's code. KV_VOLLE_DEBUGINFO=1 keeps -g for a debugging session.
+debuginfo=-g1
+[ "${KV_VOLLE_DEBUGINFO:-0}" = 1 ] && debuginfo=-g
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debuginfo -DNDEBUG" >/dev/null
 cmake --build build -j"$(nproc)"

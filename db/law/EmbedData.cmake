@@ -1,5 +1,6 @@
 # Turns one table file into a C++ source that holds its text (run with cmake -P).
 # In: IN (data file), OUT (generated .cpp), SYMBOL (C++ identifier).
+# The array is named after the symbol: a unity build compiles several of these files as one.
 file(READ "${IN}" hex HEX)
 string(LENGTH "${hex}" hexLength)
 math(EXPR size "${hexLength} / 2")
@@ -12,9 +13,9 @@ file(WRITE "${OUT}.tmp"
 "#include <string_view>\n\n"
 "namespace law::internal {\n\n"
 "namespace {\n"
-"constexpr char kData[] = {\n    ${bytes}'\\0'};\n"
+"constexpr char ${SYMBOL}Data[] = {\n    ${bytes}'\\0'};\n"
 "}  // namespace\n\n"
 "extern const std::string_view ${SYMBOL};\n"
-"constexpr std::string_view ${SYMBOL}(kData, ${size});\n\n"
+"constexpr std::string_view ${SYMBOL}(${SYMBOL}Data, ${size});\n\n"
 "}  // namespace law::internal\n")
 file(RENAME "${OUT}.tmp" "${OUT}")

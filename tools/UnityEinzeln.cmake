@@ -1,0 +1,241 @@
+# Source files built on their own in a unity build (KV_UNITY): each keeps a name to itself (in an
+# anonymous namespace, static, a constant) that another file of its target keeps too, and in one
+# batch they would meet. scripts/unity-check.py finds such names in the build folder and fails the
+# test command on one left in the unity sources; `scripts/unity-check.py build --einzeln` proposes
+# the files to list here. A file can instead put its own names in `namespace KV_DATEI_ID { ... }`
+# (a name unique per file in a batch) or rename them; then it leaves this list.
+function(kv_unity_einzeln ziel)
+    if(NOT TARGET ${ziel})
+        return()
+    endif()
+    list(TRANSFORM ARGN PREPEND "${CMAKE_SOURCE_DIR}/")
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${ziel} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+kv_unity_einzeln(Quem
+    App/Steuern/Erb/dialoge/QuemAllgAngabenDialog.cpp
+    App/Steuern/Erb/dialoge/QuemAnlagenDialoge.cpp
+    App/Steuern/Erb/dialoge/QuemKapForderungDialog.cpp
+    App/Steuern/Erb/dialoge/QuemLaFoDialoge.cpp
+    App/Steuern/Erb/dialoge/QuemVermoegenslisten.cpp
+    App/Steuern/Erb/dialoge/QuemVorschenkDialoge.cpp
+    App/Steuern/Erb/dialoge/QuemWkBezuegeDialog.cpp
+    App/Steuern/Erb/erbp13_1_2009/CQuemP13_1_2009FormView.cpp
+    App/Steuern/Erb/erbp13a/CQuemP13AFormView.cpp
+    App/Steuern/Erb/erbp13a2009/CQuemP13A2009FormView.cpp
+    App/Steuern/Erb/erbp13a2016/CQuemP13A2016FormView.cpp
+    App/Steuern/Erb/erbp13c2009/CQuemHingegebeneVGDialog.cpp
+    App/Steuern/Erb/erbp13c2009/CQuemP13C2009FormView.cpp
+    App/Steuern/Erb/erbp13c2009/QuemAnlageAnsicht.cpp
+    App/Steuern/Erb/erbst1/QuemSt1FormView.cpp
+    App/Steuern/Erb/erbst1/QuemSt1Seite12.cpp
+    App/Steuern/Erb/erbst1/QuemSt1Seite34.cpp
+    App/Steuern/Erb/erwerber/QuemAuslaendischeERBStDialog.cpp
+    App/Steuern/Erb/erwerber/QuemErwerbeDialog.cpp
+    App/Steuern/Erb/erwerber/QuemErwerberAngabenDialog.cpp
+    App/Steuern/Erb/erwerber/QuemErwerberFormView.cpp
+    App/Steuern/Erb/erwerber/QuemSonstAntraegeDialog.cpp
+    App/Steuern/Erb/main/ERBMainAppAbgleich.cpp
+    App/Steuern/Erb/main/ERBMainAppMenu.cpp
+    App/Steuern/Erb/main/QuemFinanzamtAuswahl.cpp
+)
+kv_unity_einzeln(quem_calc
+    App/Steuern/Erb/calc/Entlastungspruefung.cpp
+    App/Steuern/Erb/calc/QuemCalcSchulden.cpp
+)
+kv_unity_einzeln(quem_listen
+    App/Steuern/Erb/listen/QuemBewertung.cpp
+    App/Steuern/Erb/listen/QuemListen.cpp
+)
+kv_unity_einzeln(Palvorn
+    App/Steuern/Snk/dialogs/PalvornBankverbindungDialog.cpp
+    App/Steuern/Snk/dialogs/PalvornEinzelDialoge.cpp
+    App/Steuern/Snk/dialogs/PalvornGegenleistungenDialog.cpp
+    App/Steuern/Snk/dialogs/PalvornKapForderungDialog.cpp
+    App/Steuern/Snk/dialogs/PalvornSonstAntraegeDialog.cpp
+    App/Steuern/Snk/dialogs/PalvornVermoegenslisten.cpp
+    App/Steuern/Snk/main/PalvornAuswahlDialoge.cpp
+    App/Steuern/Snk/snkgua/PalvornGegenleistungenFormView.cpp
+    App/Steuern/Snk/snkp13_1_2009/CPalvornP13_1_2009FormView.cpp
+    App/Steuern/Snk/snkp13a/CPalvornP13AFormView.cpp
+    App/Steuern/Snk/snkp13a2009/CPalvornP13A2009Document.cpp
+    App/Steuern/Snk/snkp13a2009/CPalvornP13A2009FormView.cpp
+    App/Steuern/Snk/snkp13a2016/CPalvornP13A2016FormView.cpp
+    App/Steuern/Snk/snkp13c2009/CPalvornP13C2009FormView.cpp
+    App/Steuern/Snk/snkst1/PalvornSt1FormView.cpp
+    App/Steuern/Snk/snkst1/PalvornSt1Nachrichten.cpp
+    App/Steuern/Snk/snkst1/PalvornSt1Seite12.cpp
+    App/Steuern/Snk/snkst1/PalvornSt1Seite34.cpp
+)
+kv_unity_einzeln(palvorn_calc
+    App/Steuern/Snk/calc/PalvornCalcBetrieb.cpp
+    App/Steuern/Snk/calc/PalvornCalcHaerte.cpp
+    App/Steuern/Snk/calc/PalvornCalcStundung.cpp
+)
+kv_unity_einzeln(steuern_shared
+    App/Steuern/shared/ERBSNKAnlageAuswahl.cpp
+)
+kv_unity_einzeln(steuern_calc
+    App/Steuern/shared/calc/ErbStTarif.cpp
+    App/Steuern/shared/calc/Grundbesitz.cpp
+    App/Steuern/shared/calc/Tarifstufe.cpp
+)
+kv_unity_einzeln(Kordavel
+    db/buildings/ERBSNKGebaeudeMiete.cpp
+    db/buildings/ERBSNKGebaeudeSachwert2016.cpp
+    db/business/ERBSNKSW2009Links.cpp
+    db/business/ERBSNKSt12.cpp
+    db/claims/ERBSNKKapFord.cpp
+    db/claims/ERBSNKWkBezuege.cpp
+    db/declaration/ERBSNKAuslRelief.cpp
+    db/declaration/ERBStErklAlternativePflege.cpp
+    db/farms/ERBSNKBBW202009Berechnen.cpp
+)
+kv_unity_einzeln(kordavel_law
+    db/law/Bewertungsschluessel.cpp
+    db/law/BuildingTables.cpp
+    db/law/DauerTables.cpp
+    db/law/ErbStBetraege.cpp
+    db/law/FactorTables.cpp
+    db/law/GrundbesitzTables.cpp
+)
+kv_unity_einzeln(varnel_host
+    host/varnel/Mandantenaustausch.cpp
+)
+kv_unity_einzeln(ambrel_qt
+    platform/ambrel/qt/FormWidget.cpp
+)
+kv_unity_einzeln(kavrel
+    platform/kavrel/Bankverbindung.cpp
+)
+kv_unity_einzeln(repalt
+    platform/repalt/RepPdfGeraet.cpp
+)
+kv_unity_einzeln(test_quem
+    tests/App/Steuern/Erb/QuemBewertungHooksTest.cpp
+    tests/App/Steuern/Erb/QuemSpeichernVorBefehlTest.cpp
+)
+kv_unity_einzeln(test_quem_calc
+    tests/App/Steuern/Erb/calc/AnlagenKategorienTest.cpp
+    tests/App/Steuern/Erb/calc/BewertungBetrieb2009Test.cpp
+    tests/App/Steuern/Erb/calc/CalcReadFailureTest.cpp
+    tests/App/Steuern/Erb/calc/CalcRunTest.cpp
+    tests/App/Steuern/Erb/calc/ClaimsAndBorneDebtsTest.cpp
+    tests/App/Steuern/Erb/calc/CurrencyAgainstDateTest.cpp
+    tests/App/Steuern/Erb/calc/DauerVervielfaeltigerTest.cpp
+    tests/App/Steuern/Erb/calc/EntlastungsStufenTest.cpp
+    tests/App/Steuern/Erb/calc/FruehStufenTest.cpp
+    tests/App/Steuern/Erb/calc/GrundbesitzStufenTest.cpp
+    tests/App/Steuern/Erb/calc/InlandsvermoegenTest.cpp
+    tests/App/Steuern/Erb/calc/SpaeteStufenTest.cpp
+    tests/App/Steuern/Erb/calc/StufenTest.cpp
+)
+kv_unity_einzeln(test_quem_auswahllisten
+    tests/App/Steuern/Erb/dialoge_qt/AuswahllistenTest.cpp
+)
+kv_unity_einzeln(test_quem_erbp13
+    tests/App/Steuern/Erb/erbp13/EntlastungAnlageTest.cpp
+    tests/App/Steuern/Erb/erbp13/EntlastungFensterTest.cpp
+    tests/App/Steuern/Erb/erbp13/FamilienheimAnlageTest.cpp
+    tests/App/Steuern/Erb/erbp13/NeuAuswahlFensterTest.cpp
+    tests/App/Steuern/Erb/erbp13/SteuerentlastungAltTest.cpp
+)
+kv_unity_einzeln(test_quem_erwerber
+    tests/App/Steuern/Erb/erwerber/ErwerberFeldTabelleTest.cpp
+)
+kv_unity_einzeln(test_quem_erwerber_angaben
+    tests/App/Steuern/Erb/erwerber_angaben/AngabenDialogTest.cpp
+)
+kv_unity_einzeln(test_quem_erwerber_antraege
+    tests/App/Steuern/Erb/erwerber_antraege/AntraegeTest.cpp
+)
+kv_unity_einzeln(test_quem_erwerber_listen
+    tests/App/Steuern/Erb/erwerber_listen/ErbfallkostenTest.cpp
+)
+kv_unity_einzeln(test_quem_listen
+    tests/App/Steuern/Erb/listen/ListenAnmeldungTest.cpp
+    tests/App/Steuern/Erb/listen/ListenBewertungTest.cpp
+    tests/App/Steuern/Erb/listen/ListenKapitalwertTest.cpp
+)
+kv_unity_einzeln(test_quem_st1_qt
+    tests/App/Steuern/Erb/st1_qt/St1FeldTabelleTest.cpp
+)
+kv_unity_einzeln(test_palvorn
+    tests/App/Steuern/Snk/PalvornBewertungHooksTest.cpp
+    tests/App/Steuern/Snk/PalvornVerschiebenTest.cpp
+)
+kv_unity_einzeln(test_palvorn_anlagen
+    tests/App/Steuern/Snk/anlagen/PalvornEntlastungAltTest.cpp
+)
+kv_unity_einzeln(test_palvorn_fenster
+    tests/App/Steuern/Snk/PalvornDialogeFensterTest.cpp
+)
+kv_unity_einzeln(test_palvorn_formulare
+    tests/App/Steuern/Snk/PalvornGegenleistungenTest.cpp
+    tests/App/Steuern/Snk/PalvornSt1BefehleTest.cpp
+    tests/App/Steuern/Snk/PalvornSt1FeldTabelleTest.cpp
+    tests/App/Steuern/Snk/PalvornSt1SeitenTest.cpp
+)
+kv_unity_einzeln(test_palvorn_calc
+    tests/App/Steuern/Snk/calc/PalvornCalcDocumentTest.cpp
+    tests/App/Steuern/Snk/calc/PalvornEingabepruefungTest.cpp
+    tests/App/Steuern/Snk/calc/SchenkungBetriebTest.cpp
+    tests/App/Steuern/Snk/calc/SchenkungGemischtGrundTest.cpp
+    tests/App/Steuern/Snk/calc/SchenkungGoldenTest.cpp
+    tests/App/Steuern/Snk/calc/SchenkungGrundbesitzTest.cpp
+    tests/App/Steuern/Snk/calc/SchenkungQuotenTest.cpp
+    tests/App/Steuern/Snk/calc/SchenkungSchuldenabzugAltTest.cpp
+    tests/App/Steuern/Snk/calc/SchenkungStundungTest.cpp
+    tests/App/Steuern/Snk/calc/SchenkungTarifTest.cpp
+)
+kv_unity_einzeln(test_palvorn_dialoge
+    tests/App/Steuern/Snk/dialogs/PalvornAntraegeTest.cpp
+    tests/App/Steuern/Snk/dialogs/PalvornAuswahlTest.cpp
+    tests/App/Steuern/Snk/dialogs/PalvornBankverbindungTest.cpp
+    tests/App/Steuern/Snk/dialogs/PalvornEinzelDialogeTest.cpp
+    tests/App/Steuern/Snk/dialogs/PalvornListenTest.cpp
+    tests/App/Steuern/Snk/dialogs/PalvornPersonAngabenTest.cpp
+    tests/App/Steuern/Snk/dialogs/PalvornRentenBlattTest.cpp
+)
+kv_unity_einzeln(test_erb_dialoge
+    App/Steuern/Erb/main/ERBAuswahlDialoge.cpp
+)
+kv_unity_einzeln(test_kordavel
+    tests/db/business/BusinessRecord2009Test.cpp
+    tests/db/business/HoldingSearchReadFailureTest.cpp
+    tests/db/declaration/EstateItemTest.cpp
+    tests/db/declaration/ItemAlternativeTest.cpp
+    tests/db/declaration/ReadFailureTest.cpp
+    tests/db/declaration/SingleEditTest.cpp
+    tests/db/engine/TextDiffTest.cpp
+    tests/db/farms/ERBSNKBBW20Test.cpp
+)
+kv_unity_einzeln(test_law
+    tests/db/law/DauerTablesTest.cpp
+    tests/db/law/ErbStBetraegeTest.cpp
+)
+kv_unity_einzeln(test_kvjob
+    tests/host/kvjob/KvjobSchenkungTest.cpp
+)
+kv_unity_einzeln(test_varnel
+    tests/host/varnel/VarnelSchliessenTest.cpp
+    tests/host/varnel/VarnelSpeichernTest.cpp
+    tests/host/varnel/VarnelStartTest.cpp
+)
+kv_unity_einzeln(test_platform
+    tests/platform/BetragBereichTest.cpp
+    tests/platform/OdbArtTest.cpp
+    tests/platform/OdbCleanCloseTest.cpp
+    tests/platform/OdbLeanObjectsTest.cpp
+    tests/platform/OdbReadOnlyFileTest.cpp
+)
+kv_unity_einzeln(test_ambrel
+    tests/platform/ambrel/BindungTest.cpp
+    tests/platform/ambrel/ExchangeTest.cpp
+    tests/platform/ambrel/FormFileTest.cpp
+)
+kv_unity_einzeln(test_dolmar
+    tests/platform/dolmar/HierarchyTest.cpp
+    tests/platform/dolmar/LockOwnerTest.cpp
+    tests/platform/dolmar/LockProcessTest.cpp
+)
