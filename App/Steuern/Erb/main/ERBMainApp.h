@@ -106,14 +106,14 @@ public:
     // --- commands, work ids and tree (ERBMainAppMenu.cpp) ---
     // The module's command table: menu, tool bar, enabling, tree and work ids read it.
     static const TBefehlstabelle<ERBMainApp>& Befehle();
-    // Handlers of the module's own rows; each returns kBefehlAusgefuehrt, kBefehlNichtVerfuegbar
-    // or kBefehlFehlgeschlagen (those both modules share are the frame's).
     // The computation sheet as a document (.odt/.docx), with its sub-lines when `lang`; 0 when
     // written.
     int SchreibeBerechnungsdokument(const std::string& datei, bool lang = true);
     // Fills in what the header of every printout takes from the module: alternative, office,
     // currency.
     void ErgaenzeKopf(SteuerDokumentKopf& kopf);
+    // Handlers of the module's own rows; each returns kBefehlAusgefuehrt, kBefehlNichtVerfuegbar
+    // or kBefehlFehlgeschlagen (those both modules share are the frame's).
     int BefehlStammdatenUebernehmen(const TBefehlsAufruf&);
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlBerechnungRecht2009(const TBefehlsAufruf&);
