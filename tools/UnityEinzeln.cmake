@@ -239,3 +239,23 @@ kv_unity_einzeln(test_dolmar
     tests/platform/dolmar/LockOwnerTest.cpp
     tests/platform/dolmar/LockProcessTest.cpp
 )
+
+# Files that came with the shared core and the reshaped runs.
+kv_unity_einzeln(steuern_shared
+    App/Steuern/shared/ArbeitskopieListe.cpp
+    App/Steuern/shared/ERBAlternativenDialog.cpp
+    App/Steuern/shared/dialoge/PersonAngaben.cpp
+    App/Steuern/shared/dialoge/Vermoegensliste.cpp
+    App/Steuern/shared/dialoge/WkBezuegeDialog.cpp
+)
+kv_unity_einzeln(test_quem_calc
+    tests/App/Steuern/Erb/calc/ErwerberSteuerTest.cpp
+    tests/App/Steuern/Erb/calc/RechtslageTest.cpp
+)
+kv_unity_einzeln(test_palvorn_calc
+    tests/App/Steuern/Snk/calc/SchenkungAbschnitteTest.cpp
+    tests/App/Steuern/Snk/calc/SchenkungLeserTest.cpp
+)
+kv_unity_einzeln(test_law
+    tests/db/law/GrundbesitzTablesTest.cpp
+)

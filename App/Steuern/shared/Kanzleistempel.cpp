@@ -5,18 +5,6 @@
 #include "tolvane/StFormularDatum.h"
 #include "tolvane/SteuernStoreList.h"
 
-std::vector<PtString> GetListeAlternativen(MandantenProjektVj* projektVj) {
-    std::vector<PtString> namen;
-    if (!projektVj) return namen;
-    for (int i = 0;; ++i) {
-        StSteuerErklaerungsAlternative* alt = nullptr;
-        if (i >= projektVj->GetNumAlternativen() || projektVj->GetAlternative(alt, i) != 0 || !alt) break;
-        namen.push_back(projektVj->GetAlternativenBez(alt));
-        dolmar::Release(alt);
-    }
-    return namen;
-}
-
 namespace kanzleistempel {
 
 bool Konvertiere(StFormularDatum& f) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "SteuerProjektStufen.h"
 #include "odb/PtString.h"
 
 class StFormularDatum;
@@ -11,9 +12,6 @@ class MandantenProjektVj;
 class Mandant;
 class StSteuerErklaerungsAlternative;
 
-// Names of the project year's alternatives in the order of its set (the walk ends at the first
-// that cannot be read).
-std::vector<PtString> GetListeAlternativen(MandantenProjektVj* projektVj);
 
 namespace kanzleistempel {
 

@@ -84,7 +84,7 @@ void LiesGrunddaten(const SchenkStErklAlternative& alt, SchenkungEingabe& e) {
 
 namespace {
 
-std::string Betrag(const Lesung& l, double v) { return StrmFmt(v, 1, 0) + " " + l.waehrung; }
+std::string BetragText(const Lesung& l, double v) { return StrmFmt(v, 1, 0) + " " + l.waehrung; }
 
 // The claims and benefits whose value was typed by hand, or could not be found.
 void PruefeForderungenUndBezuege(Lesung& l) {
@@ -92,12 +92,12 @@ void PruefeForderungenUndBezuege(Lesung& l) {
     l.Fehler(alt.CalcKapitalforderungen());
     l.Walk(alt.m_objSetKapForderungen, [&](ERBSNKKapFord& k) {
         if (k.m_WertManuell != 0)
-            l.Hinweis("Selbst ermittelter Gegenwartswert - " + k.m_Bezeichnung.Str() + ": " + Betrag(l, k.m_WertManuell));
+            l.Hinweis("Selbst ermittelter Gegenwartswert - " + k.m_Bezeichnung.Str() + ": " + BetragText(l, k.m_WertManuell));
     });
     l.Fehler(alt.CalcWkBezuege());
     l.Walk(alt.m_objSetWkBezuege, [&](ERBSNKWkBezuege& w) {
         if (w.m_KapitalwertManuell != 0)
-            l.Hinweis("Selbst ermittelter Kapitalwert/Nennwert - " + w.m_Bezeichnung.Str() + ": " + Betrag(l, w.m_KapitalwertManuell));
+            l.Hinweis("Selbst ermittelter Kapitalwert/Nennwert - " + w.m_Bezeichnung.Str() + ": " + BetragText(l, w.m_KapitalwertManuell));
         else if (w.m_Multiplikator == 0)
             l.Hinweis(
                 "Der Kapitalwert des sonstigen Verbindlichkeite konnte nicht ermittelt werden. Bitte vervollständigen Sie Ihre "
