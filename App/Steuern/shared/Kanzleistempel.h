@@ -12,7 +12,6 @@ class MandantenProjektVj;
 class Mandant;
 class StSteuerErklaerungsAlternative;
 
-
 namespace kanzleistempel {
 
 // A form date kept only as text gets its date, a date without text gets its text; a text that is
