@@ -2,7 +2,11 @@
 #include "SteuerProjektStufen.h"
 
 #include "exwel/Settings.h"
+#include "mfc/Afx.h"
 #include "mfc/Trace.h"
+#include "odb/OdbStorage.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
 
 namespace steuerprojekt {
 
@@ -72,6 +76,29 @@ int CheckKanzlei() {
         return 1;
     }
     return 0;
+}
+
+bool SpeichereVorBefehl(TModulDll& app, bool withDocuments, const std::string& was, bool schreibt) {
+    const bool offen = GetGlobalStoreList()->GetCount() > 0 || app.GetObjectListCount() > 0;
+    if (app.IsProjektReadOnly() && !offen) return true;
+    if (app.DoProjektSpeichern(withDocuments) != 0) {
+        AfxMessageBox(was + " wurde nicht gestartet: das Projekt konnte nicht gespeichert werden.\n" + app.GetStoreErrorText() +
+                          "\n\nDie Änderungen bleiben erhalten; bitte speichern Sie später noch einmal.",
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    // The command's own write comes at its end: whether the file takes it is asked before anything
+    // is computed. The file's write lock is taken as a save takes it (waiting as long for another
+    // process) and given back at once; nothing is written.
+    PtBase* db = app.GetDatabase();
+    OdbStorage* storage = db ? db->GetStorage() : nullptr;
+    if (!schreibt || app.IsProjektReadOnly() || !storage || db->IsReadOnly()) return true;
+    OdbTransaction probe(*storage);
+    if (const benvar::Status st = probe.Begin(); !st.ok()) {
+        AfxMessageBox(was + " wurde nicht gestartet: das Projekt konnte nicht gespeichert werden.\n" + st.message, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace steuerprojekt

@@ -92,4 +92,12 @@ void GibStufenZurueck(Mandant*& mandant, MandantVj*& vj, StProjektVj*& steuerung
 // Whether the office data that every form prints are set (0) or missing (1, traced).
 int CheckKanzlei();
 
+// Saves the project before a command that works on what is stored (`was`, "Die Berechnung"): a
+// result of changes not saved would pass for the case. True when the command may start. A project
+// only read that holds nothing of its own to write starts as it is. A command that `schreibt`
+// into the file itself (the computation keeps its fee-basis values) needs the file to take a write
+// now, also when nothing waits to be saved. Otherwise one message says why it does not start, with
+// the reason; changes waiting stay for the next save.
+bool SpeichereVorBefehl(TModulDll& app, bool withDocuments, const std::string& was, bool schreibt);
+
 }  // namespace steuerprojekt

@@ -6,6 +6,7 @@
 #include "ERBDialogUmgebung.h"
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
+#include "SteuerProjektStufen.h"
 #include "dolmar/Dolmar.h"
 #include "morvane/CStTreeEntry.h"
 #include "morvane/TToolBase.h"
@@ -117,15 +118,8 @@ void ERBMainApp::SetzeNurLesenWegenLesefehler(const std::string& grund) {
     m_Lesefehler = grund.empty() ? std::string("Ein Datensatz konnte nicht gelesen werden.") : grund;
 }
 
-bool ERBMainApp::SpeichereVorBefehl(bool withDocuments, const std::string& was) {
-    // A project only read has nothing of its own to write: what is stored is what it shows.
-    const bool offen = GetGlobalStoreList()->GetCount() > 0 || GetObjectListCount() > 0;
-    if (IsProjektReadOnly() && !offen) return true;
-    if (DoProjektSpeichern(withDocuments) == 0) return true;
-    AfxMessageBox(was + " wurde nicht gestartet: das Projekt konnte nicht gespeichert werden.\n" + GetStoreErrorText() +
-                      "\n\nDie Änderungen bleiben erhalten; bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
+bool ERBMainApp::SpeichereVorBefehl(bool withDocuments, const std::string& was, bool schreibt) {
+    return steuerprojekt::SpeichereVorBefehl(*this, withDocuments, was, schreibt);
 }
 
 int ERBMainApp::OnDeleteMandant(PtObjectSet*, Mandant* mandant) {

@@ -178,10 +178,10 @@ public:
     // the save failed (said, nothing computed).
     static constexpr int kNichtGespeichert = -2;
     int StarteBerechnung();
-    // The save a command makes before it starts from the saved project. True when it may start:
-    // saved, or nothing to save in a project only read. Otherwise the user is told that `was`
-    // ("Die Berechnung") was not started, and why; the changes wait for the next save.
-    bool SpeichereVorBefehl(bool withDocuments, const std::string& was);
+    // The save a command makes before it starts from the saved project (the shared step of both
+    // modules, steuerprojekt::SpeichereVorBefehl); `schreibt`: the command writes into the file
+    // itself, which must take a write now.
+    bool SpeichereVorBefehl(bool withDocuments, const std::string& was, bool schreibt = false);
     // Shows (or refreshes) the calculation window; false when the host cannot show one.
     bool ZeigeBerechnungsfenster();
     // What printing and the document export of the sheet ask of this object: the client's number

@@ -36,7 +36,9 @@ const std::map<unsigned, std::string> kStrings = {
     {30260, "Einlageblatt land- und forstw. Grundbesitzwert\nLand- und forstw. Grundbesitzwert"},
     // Lock messages.
     {31574, "Das Veranlagungsjahr für den Mandanten ist gesperrt."},
-    {31575, "Das Projekt wird gerade von einem anderen Benutzer bearbeitet."},
+    {31575,
+     "Das Projekt wird gerade von einem anderen Benutzer bearbeitet.\n"
+     "Es wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert."},
     {31580, "Die Schenkung wird gerade von einem anderen Benutzer bearbeitet."},
     // Lists on the forms, and answers of the main return that annexes contradict.
     {31222, "siehe Anlageblatt"},
