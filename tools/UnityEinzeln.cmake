@@ -218,6 +218,7 @@ kv_unity_einzeln(test_kvjob
     tests/host/kvjob/KvjobSchenkungTest.cpp
 )
 kv_unity_einzeln(test_varnel
+    tests/host/varnel/VarnelSchenkungTest.cpp
     tests/host/varnel/VarnelSchliessenTest.cpp
     tests/host/varnel/VarnelSpeichernTest.cpp
     tests/host/varnel/VarnelStartTest.cpp

@@ -6,6 +6,8 @@
 #include "morvane/CStTreeEntry.h"
 #include "morvane/TAppMessage.h"
 #include "morvane/TToolBase.h"
+#include "odb/OdbStorage.h"
+#include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
@@ -164,15 +166,28 @@ int SteuerModulRahmen::DoProjektSpeichern(bool withDocuments) {
     return TModulDll::DoProjektSpeichern(withDocuments);
 }
 
-bool SteuerModulRahmen::SpeichereVorBefehl(bool withDocuments, const std::string& was) {
+bool SteuerModulRahmen::SpeichereVorBefehl(bool withDocuments, const std::string& was, bool schreibt) {
     // A project only read has nothing of its own to write: what is stored is what it shows.
     const bool offen = GetGlobalStoreList()->GetCount() > 0 || GetObjectListCount() > 0;
     if (IsProjektReadOnly() && !offen) return true;
-    if (DoProjektSpeichern(withDocuments) == 0) return true;
-    AfxMessageBox(was + " wurde nicht gestartet: das Projekt konnte nicht gespeichert werden.\n" + GetStoreErrorText() +
-                      "\n\nDie Änderungen bleiben erhalten; bitte speichern Sie später noch einmal.",
-                  MB_OK | MB_ICONWARNING);
-    return false;
+    if (DoProjektSpeichern(withDocuments) != 0) {
+        AfxMessageBox(was + " wurde nicht gestartet: das Projekt konnte nicht gespeichert werden.\n" + GetStoreErrorText() +
+                          "\n\nDie Änderungen bleiben erhalten; bitte speichern Sie später noch einmal.",
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    // The command's own write comes at its end: whether the file takes it is asked before anything
+    // is computed. The file's write lock is taken as a save takes it (waiting as long for another
+    // process) and given back at once; nothing is written.
+    PtBase* db = GetDatabase();
+    OdbStorage* storage = db ? db->GetStorage() : nullptr;
+    if (!schreibt || IsProjektReadOnly() || !storage || db->IsReadOnly()) return true;
+    OdbTransaction probe(*storage);
+    if (const benvar::Status st = probe.Begin(); !st.ok()) {
+        AfxMessageBox(was + " wurde nicht gestartet: das Projekt konnte nicht gespeichert werden.\n" + st.message, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    return true;
 }
 
 int SteuerModulRahmen::IsLockError(int code) { return steuerprojekt::IsLockError(code); }

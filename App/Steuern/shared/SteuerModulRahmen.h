@@ -73,9 +73,11 @@ public:
     // write is no failure) or when SpeichernVerweigert says so; else the project is stored.
     int DoProjektSpeichern(bool withDocuments) override;
     // The save a command makes before it starts from the saved project. True when it may start:
-    // saved, or nothing to save in a project only read. Otherwise the user is told that `was`
-    // ("Die Berechnung") was not started, and why; the changes wait for the next save.
-    bool SpeichereVorBefehl(bool withDocuments, const std::string& was);
+    // saved, or nothing to save in a project only read. A command that `schreibt` into the file
+    // itself (the computation keeps its fee-basis values) needs the file to take a write now, also
+    // when nothing waits to be saved. Otherwise the user is told that `was` ("Die Berechnung") was
+    // not started, and why; the changes wait for the next save.
+    bool SpeichereVorBefehl(bool withDocuments, const std::string& was, bool schreibt = false);
     // Which of the waiting messages of other modules changed the person or the tax office.
     int FillCTMsgContextDataExchange(CTMsgContextDataExchange& exchange);
     int RemoveModDatExMessage();

@@ -208,7 +208,11 @@ private:
 }  // namespace
 
 CGXGridView::CGXGridView(CGXGridCore& grid, QWidget* parent) : QTableView(parent), m_Grid(grid), m_pModel(new GXTableModel(grid, this)) {
+    // A view built over a grid that already has its rows chosen (a dialog's set-up runs before
+    // its window is made) shows that choice: the selection model set here must not clear it.
+    m_bSync = true;
     setModel(m_pModel);
+    m_bSync = false;
     setItemDelegate(new GXDelegate(grid, this));
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(false);  // Tab goes through the model's editable cells (keyPressEvent)

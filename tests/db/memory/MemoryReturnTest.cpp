@@ -12,6 +12,8 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBSNKAktie.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKSt12.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
 #include "db/DbTestSupport.h"
@@ -284,6 +286,54 @@ TEST_F(MemoryReturn, NewRecordDeletedBeforeASaveHoldsNothing) {
         m_Db.FreeDeleted();
         EXPECT_EQ(m_Db.GetHeldCount(), vorher);
     }
+}
+
+// The valuation records that make parts of their own when they are made or read (a business
+// statement its extension and acquirer list, a plot its first building and acquirer list): made,
+// saved, read back and let go of, before or after their file closes, they leave no map behind.
+TEST_F(MemoryReturn, ValuationRecordsWithPartsOfTheirOwnKeepNothing) {
+    struct Fall {
+        const char* klasse;
+        std::function<MapBase*(PtBase*)> neu;
+        std::function<MapBase*(StFormularDimension*)> gelesen;
+    };
+    const Fall faelle[] = {
+        {"ERBSNKSt12", [](PtBase* db) -> MapBase* { return new ERBSNKSt12(db); },
+         [](StFormularDimension* o) -> MapBase* { return new ERBSNKSt12(o, 1); }},
+        {"ERBSNKBBW2", [](PtBase* db) -> MapBase* { return new ERBSNKBBW2(db); },
+         [](StFormularDimension* o) -> MapBase* { return new ERBSNKBBW2(o, 1); }},
+    };
+    m_Db.Close();
+    for (const Fall& f : faelle) {
+        for (bool nachDemSchliessen : {false, true}) {
+            SCOPED_TRACE(std::string(f.klasse) + (nachDemSchliessen ? ", let go of after the close" : ", let go of before the close"));
+            const long vorher = MapBase::LiveMaps();
+            PtBase db;
+            ASSERT_TRUE(db.Open(m_Path).ok());
+            std::unique_ptr<MapBase> neu(f.neu(&db));
+            ASSERT_NE(neu->GetObject(), nullptr);
+            ASSERT_EQ(neu->StoreMap(1, 0), 0);
+            db.SetRoot(f.klasse, neu->GetObject());
+            ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+            std::unique_ptr<MapBase> gelesen(f.gelesen(dynamic_cast<StFormularDimension*>(db.GetRoot(f.klasse))));
+            // Read anew, attached again and loaded whole, as windows and runs do.
+            ASSERT_EQ(gelesen->RefreshMap(), 0);
+            StDataExchange wieder(0, StDataExchange::ActionAttach);
+            ASSERT_EQ(gelesen->MapDataExchange(&wieder), 0);
+            ASSERT_EQ(gelesen->LoadAllMap(), 0);
+            ASSERT_EQ(neu->StoreMap(1, 0), 0);
+            if (!nachDemSchliessen) {
+                neu.reset();
+                gelesen.reset();
+            }
+            GetGlobalStoreList()->Clear();
+            db.Close();
+            neu.reset();
+            gelesen.reset();
+            EXPECT_EQ(MapBase::LiveMaps(), vorher);
+        }
+    }
+    ASSERT_TRUE(m_Db.Open(m_Path).ok());
 }
 
 }  // namespace

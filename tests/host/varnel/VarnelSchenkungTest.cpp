@@ -1,8 +1,14 @@
 // The real host window, offscreen, with both modules loaded: a client's gift project opened from
 // the client tree and the file menu, the inheritance project saved first, menu, tool bars and
-// project tree routed to the gift module, and back to the inheritance project.
+// project tree routed to the gift module, and back to the inheritance project. A gift project in a
+// client database only read, or open on another workstation, opens for reading.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -12,17 +18,22 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "Durchgang.h"
+#include "FaultyStorage.h"
 #include "MainWindow.h"
 #include "MandantenSchenkung.h"
 #include "PdfText.h"
 #include "QtUi.h"
 #include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
 #include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/PtLock.h"
@@ -47,6 +58,10 @@ protected:
             m_Dialoge.push_back(d.windowTitle().toStdString());
             if (m_bWahlAbbrechen && d.windowTitle() == "Auswahl Schenkung") {
                 d.findChild<QPushButton*>("2")->click();
+                return;
+            }
+            if (m_bWahlAuswaehlen && d.windowTitle() == "Auswahl Schenkung") {
+                d.findChild<QPushButton*>("11200")->click();  // "Auswählen": the row marked
                 return;
             }
             if (auto* neu = d.findChild<QPushButton*>("11201"); neu && d.windowTitle() == "Auswahl Schenkung") {
@@ -95,6 +110,7 @@ protected:
     QtUi m_Ui;
     std::vector<std::string> m_Dialoge;
     bool m_bWahlAbbrechen = false;
+    bool m_bWahlAuswaehlen = false;
 };
 
 TEST_F(VarnelSchenkungTest, GiftProjectOpensInTheGiftModuleAfterTheInheritanceProjectIsSaved) {
@@ -401,6 +417,178 @@ TEST_F(VarnelSchenkungTest, GiftProjectCopiedToTheClientChosenInTheMenu) {
     Waehle(w, zeile);
     EXPECT_TRUE(w.IstSchenkungAktiv());
     EXPECT_EQ(w.GetAktMandant()->Getm_MandantenNr(), 4713u);
+    w.BeendeModul();
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// A client with a saved gift project of one gift, made through the window as a user makes it.
+void GespeicherteSchenkung(PtBase& db, QtUi& ui, unsigned nummer, const char* name) {
+    MainWindow w(&db, &ui);
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    Mandant* m = w.NeuerMandant(nummer, name);
+    ASSERT_TRUE(m && w.AktiviereSchenkung(m));
+    ASSERT_TRUE(w.Speichern());
+    w.BeendeModul();
+}
+
+// "Schenkungsteuer-Projekt öffnen" for client `nummer`, chosen in the client tree before, as the
+// user does it; the gift choice takes the gift marked.
+void OeffneSchenkungUeberMenue(MainWindow& w, unsigned nummer) {
+    QTreeWidgetItem* zeile = MandantenZeile(w, nummer);
+    ASSERT_NE(zeile, nullptr);
+    w.GetMandantenbaum()->setCurrentItem(zeile);
+    emit w.GetMandantenbaum()->itemActivated(zeile, 0);
+    QApplication::processEvents();
+    QAction* oeffnen = durchgang::Menueeintrag(w, "&Datei", "Schen&kungsteuer-Projekt öffnen");
+    ASSERT_NE(oeffnen, nullptr);
+    oeffnen->trigger();
+    QApplication::processEvents();
+}
+
+// A client database this user may only read, with a gift project: "Schenkungsteuer-Projekt
+// öffnen" opens it for reading, says so in the title and the status line, and Speichern writes
+// nothing and does not say it saved.
+TEST_F(VarnelSchenkungTest, WriteProtectedDatabaseOpensTheGiftProjectForReading) {
+    GespeicherteSchenkung(m_Db, m_Ui, 4711, "Schenker Muster");
+    kvtest::ScopedFaultyStorage faults;
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    faults.Fail(kvtest::StorageOp::kOpen, kOdbReadOnly);
+    ASSERT_TRUE(m_Db.OpenWritableOrReadOnly(m_Path).ok());
+    ASSERT_TRUE(m_Db.IsReadOnly());
+    const std::string vorher = Bytes(m_Path);
+
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    m_Ui.m_Shown.clear();
+    m_bWahlAuswaehlen = true;
+    OeffneSchenkungUeberMenue(w, 4711);
+    for (const std::string& t : m_Ui.m_Shown) ADD_FAILURE() << "said: " << t;
+    ASSERT_TRUE(w.IstSchenkungAktiv());
+    EXPECT_EQ(w.windowTitle().toStdString(), "Varnel - Schenker Muster (Mandant 4711) - Schenkungsteuer [schreibgeschützt]");
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
+              "Mandant 4711 Schenker Muster: Schenkungsteuer-Projekt nur zum Lesen geöffnet.");
+    EXPECT_FALSE(w.GetProjektbaum()->topLevelItemCount() == 0) << "the gift's forms are offered";
+
+    m_Ui.m_Shown.clear();
+    EXPECT_FALSE(w.Speichern());
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Nicht gespeichert.");
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("nicht gespeichert werden"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
+    GetGlobalStoreList()->Clear();
+    w.BeendeModul();
+    EXPECT_TRUE(Bytes(m_Path) == vorher) << "the file changed";
+}
+
+bool WarteAuf(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 20000) != 1) return false;
+    char c = 0;
+    return read(fd, &c, 1) == 1 && c == '1';
+}
+
+// Another workstation with client `nummer`'s gift project open: a process of its own that holds
+// the project and its gifts as the gift module holds them while the project is active, until the
+// test ends it.
+class AndererArbeitsplatz {
+public:
+    AndererArbeitsplatz(const std::string& pfad, unsigned nummer) {
+        int fd[2];
+        if (pipe(fd) != 0) return;
+        std::fflush(nullptr);
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(fd[0]);
+            const PtLockSpec schreiben(kPtLockWrite, 0);
+            bool ok = false;
+            PtBase db;
+            Mandant* m = db.Open(pfad, PtBase::kOpenExisting).ok() ? dolmar::FindMandant(&db, nummer) : nullptr;
+            for (int i = 0; m && i < m->GetProjektSet().GetNum(); ++i) {
+                PtObject* o = nullptr;
+                if (!db.Fetch(m->GetProjektSet().GetOidAt(i), o).ok()) break;
+                auto* p = dynamic_cast<MandantenProjekt*>(o);
+                if (!p || p->Getm_Projekt() != kProjektArtSchenkung || p->GetProjektVjSet().GetNum() == 0) continue;
+                PtObject* dim = nullptr;
+                if (!db.Fetch(p->GetProjektVjSet().GetOidAt(0), dim).ok() || PtLockObject(dim, schreiben) != 0) break;
+                SchenkungProjekt projekt(dynamic_cast<StFormularDimension*>(dim), 1);
+                ok = projekt.m_odMandantenSchenkung.ReadEach([&](MandantenSchenkung& s) { PtLockObject(s.GetObject(), schreiben); }) == 0;
+            }
+            if (write(fd[1], ok ? "1" : "0", 1) != 1) _exit(2);
+            for (;;) pause();
+        }
+        close(fd[1]);
+        m_bHaelt = m_Pid > 0 && WarteAuf(fd[0]);
+        close(fd[0]);
+    }
+    ~AndererArbeitsplatz() {
+        if (m_Pid <= 0) return;
+        kill(m_Pid, SIGKILL);
+        waitpid(m_Pid, nullptr, 0);
+    }
+    bool Haelt() const { return m_bHaelt; }
+
+private:
+    pid_t m_Pid = 0;
+    bool m_bHaelt = false;
+};
+
+// The gift project is open on another workstation: this one opens it meanwhile, is told why it
+// may only read, shows so in the title, which keeps it after a save and after the gift choice,
+// and Speichern writes nothing and does not say it saved.
+TEST_F(VarnelSchenkungTest, SecondWorkstationOpensTheGiftProjectForReading) {
+    GespeicherteSchenkung(m_Db, m_Ui, 4711, "Schenker Muster");
+    AndererArbeitsplatz anderer(m_Path, 4711);
+    ASSERT_TRUE(anderer.Haelt());
+
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    m_Ui.m_Shown.clear();
+    m_bWahlAuswaehlen = true;
+    OeffneSchenkungUeberMenue(w, 4711);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u) << m_Ui.m_Shown.back();
+    EXPECT_NE(m_Ui.m_Shown[0].find("Das Projekt wird gerade von einem anderen Benutzer bearbeitet."), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen"), std::string::npos) << m_Ui.m_Shown[0];
+    ASSERT_TRUE(w.IstSchenkungAktiv());
+    const std::string titel = "Varnel - Schenker Muster (Mandant 4711) - Schenkungsteuer [schreibgeschützt]";
+    EXPECT_EQ(w.windowTitle().toStdString(), titel);
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
+              "Mandant 4711 Schenker Muster: Schenkungsteuer-Projekt nur zum Lesen geöffnet.");
+
+    // (The file holds the read locks of this workstation from here on.)
+    const std::string vorher = Bytes(m_Path);
+    m_Ui.m_Shown.clear();
+    QAction* speichern = durchgang::Menueeintrag(w, "&Datei", "&Speichern");
+    ASSERT_NE(speichern, nullptr);
+    speichern->trigger();
+    EXPECT_NE(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen geöffnet"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_EQ(w.windowTitle().toStdString(), titel);
+
+    // The gift choice (cancelled) and the gift's row in the client tree keep the state.
+    m_bWahlAuswaehlen = false;
+    m_bWahlAbbrechen = true;
+    w.Befehl(94);
+    m_bWahlAbbrechen = false;
+    EXPECT_EQ(w.windowTitle().toStdString(), titel);
+    QTreeWidgetItem* gifts = Kind(MandantenZeile(w, 4711), "Schenkungsteuer");
+    ASSERT_TRUE(gifts && gifts->childCount() == 1);
+    Waehle(w, gifts->child(0));
+    EXPECT_EQ(w.windowTitle().toStdString(), titel);
+    EXPECT_TRUE(Bytes(m_Path) == vorher) << "the file changed";
     w.BeendeModul();
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -379,5 +380,80 @@ TEST_P(VarnelBefehlTest, FailedSaveStopsTheCommandAndUnbuiltCommandsSaySo) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, VarnelBefehlTest, ::testing::ValuesIn(kBefehlFaelle),
                          [](const ::testing::TestParamInfo<BefehlFall>& i) { return std::string(i.param.name); });
+
+// Berechnung while another process holds the client database, with nothing waiting to be saved,
+// in the project as the program opened it from the file: the command says why it does not start
+// with the reason, as after a failed save, and the window stays usable: once the other process is
+// done, the same command computes.
+struct GehaltenFall {
+    const char* name;
+    bool schenkung;
+};
+const GehaltenFall kGehaltenFaelle[] = {{"Erbschaft", false}, {"Schenkung", true}};
+
+class VarnelGehaltenTest : public VarnelSpeichernTest, public ::testing::WithParamInterface<GehaltenFall> {
+protected:
+    void SetUp() override {
+        VarnelSpeichernTest::SetUp();
+        // A new gift in the gift choice, the client as donor; every other form confirmed.
+        m_Ui.m_BeiDialog = [](QDialog& d) {
+            if (auto* neu = d.findChild<QPushButton*>("11201"); neu && d.windowTitle() == "Auswahl Schenkung") {
+                neu->click();
+                return;
+            }
+            if (auto* ok = d.findChild<QPushButton*>("1"))
+                ok->click();
+            else
+                d.reject();
+        };
+    }
+    // Opens the project of client 4711 as the user does: the module's own (the gift module's
+    // with the gift the client tree lists).
+    bool Oeffne(MainWindow& w, Mandant* m) { return GetParam().schenkung ? w.AktiviereSchenkung(m) : w.AktiviereProjekt(m); }
+};
+
+TEST_P(VarnelGehaltenTest, CalculationOnAHeldDatabaseSaysWhyItDoesNotStart) {
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+        Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
+        ASSERT_TRUE(m && w.NeuesProjekt(m) && Oeffne(w, m) && w.Speichern());
+        w.BeendeModul();
+    }
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    Mandant* m = dolmar::FindMandant(&m_Db, 4711);
+    ASSERT_NE(m, nullptr);
+    m->Release();
+    ASSERT_TRUE(Oeffne(w, m));
+    ASSERT_TRUE(w.Speichern());
+    ASSERT_EQ(GetGlobalStoreList()->GetCount(), 0) << "nothing waits to be saved";
+
+    {
+        FremderProzess anderer(m_Path);
+        ASSERT_TRUE(anderer.Haelt());
+        m_Ui.m_Shown.clear();
+        EXPECT_EQ(w.Befehl(44445), kBefehlFehlgeschlagen);
+        QApplication::processEvents();
+        EXPECT_EQ(w.GetMdiArea()->subWindowList().size(), 0);
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u) << "one message, with the reason";
+        EXPECT_NE(m_Ui.m_Shown[0].find("nicht gestartet"), std::string::npos) << m_Ui.m_Shown[0];
+        EXPECT_NE(m_Ui.m_Shown[0].find("von einem anderen Programm benutzt"), std::string::npos) << m_Ui.m_Shown[0];
+    }
+    m_Ui.m_Shown.clear();
+    EXPECT_EQ(w.Befehl(44445), kBefehlAusgefuehrt);
+    QApplication::processEvents();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_EQ(w.GetMdiArea()->subWindowList().size(), 1);
+    w.BeendeModul();
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, VarnelGehaltenTest, ::testing::ValuesIn(kGehaltenFaelle),
+                         [](const ::testing::TestParamInfo<GehaltenFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

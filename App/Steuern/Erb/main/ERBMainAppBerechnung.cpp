@@ -83,7 +83,8 @@ int ERBMainApp::BefehlBerechnung(const TBefehlsAufruf&) {
 int ERBMainApp::StarteBerechnung() {
     // The form contents reach the records before the project is stored; the documents
     // themselves are not saved. A sheet of changes that are not saved would pass for the case.
-    if (!SpeichereVorBefehl(false, "Die Berechnung")) return kNichtGespeichert;
+    // The run keeps its fee-basis values in the file: a file another process holds stops it here.
+    if (!SpeichereVorBefehl(false, "Die Berechnung", true)) return kNichtGespeichert;
     if (!m_pCalcDocument) m_pCalcDocument = new CQuemCalcDocument(GetCalcUmgebung());
     m_pCalcDocument->DoCalc();
     if (!GetERBStErklAlternative()) return -1;
@@ -107,7 +108,7 @@ std::unique_ptr<CQuemJKFactory> ERBMainApp::GetGUIObject(const std::string& url,
 std::unique_ptr<CTSteuJKFactory> ERBMainApp::GetJobFactory(const std::string& url) { return GetGUIObject(url, ""); }
 
 void ERBMainApp::FuelleCalcDienste(CQuemCalcDienste& dienste) {
-    dienste.m_AlleProjektansichtenAktualisieren = [this] { return SpeichereVorBefehl(false, "Die Berechnung"); };
+    dienste.m_AlleProjektansichtenAktualisieren = [this] { return SpeichereVorBefehl(false, "Die Berechnung", true); };
     dienste.m_MandantenNr = [this] { return GetMandant() ? GetMandant()->Getm_MandantenNr() : 0u; };
     dienste.m_MandantenName = [this] { return GetMandant() ? GetMandant()->Getm_Name().Str() : std::string(); };
     dienste.m_AlternativenName = [this] { return m_pobjAlternative ? m_pobjAlternative->GetAlternativenBez().Str() : std::string(); };

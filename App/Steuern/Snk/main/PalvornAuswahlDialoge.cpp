@@ -202,7 +202,7 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
         if (s.m_SchenkungsNr > m_nHoechsteNr) m_nHoechsteNr = s.m_SchenkungsNr;
         if (s.m_MandantenNrEigentuemer == 0) {
             s.m_MandantenNrEigentuemer = projekt->m_MandantenNr;
-            s.StoreMap(1, 0);
+            if (!NurLesen()) s.StoreMap(1, 0);
         }
     }
     // The gifts of other clients this client is linked to, found in their owners' projects: each
@@ -260,6 +260,9 @@ BOOL CPalvornAuswahlSchenkungDialog::OnInitDialog() {
     m_Grid.GetParam()->SetSpecialMode(kGXListeEinzeln);
     m_Grid.GetParam()->EnableSelection(kGXSelZeile);
     SetWindowText("Auswahl Schenkung");
+    // A project open for reading is only chosen from: no gift is made, copied or deleted.
+    EnableFormItem(SNKAW::Neu, NurLesen() ? 0 : 1);
+    EnableFormItem(SNKAW::Kopieren, NurLesen() ? 0 : 1);
     SetFocusItem(SNKAW::Liste);
     Zeige(GetRowCount() - 1);
     return FALSE;
@@ -275,8 +278,10 @@ void CPalvornAuswahlSchenkungDialog::Zeige(int zeile) {
     m_Grid.Redraw();
     const int da = m_Zeilen.empty() ? 0 : 1;
     EnableFormItem(SNKAW::Auswaehlen, da);
-    EnableFormItem(SNKAW::Loeschen, da);
+    EnableFormItem(SNKAW::Loeschen, da && !NurLesen() ? 1 : 0);
 }
+
+bool CPalvornAuswahlSchenkungDialog::NurLesen() const { return m_pApp && m_pApp->IsProjektReadOnly(); }
 
 void CPalvornAuswahlSchenkungDialog::WaehleZeile(int row) {
     if (row < 0 || row >= GetRowCount()) return;
@@ -323,6 +328,7 @@ void CPalvornAuswahlSchenkungDialog::OnOK() { EndDialog(IDOK); }
 void CPalvornAuswahlSchenkungDialog::OnNew() {
     SchenkungProjekt* projekt = m_pApp ? m_pApp->GetSchenkungProjekt() : nullptr;
     StFormularDimension* pobj = m_pApp ? m_pApp->GetSchenkungProjektObjekt() : nullptr;
+    if (NurLesen()) return;
     if (!projekt || !pobj || PtLockObject(pobj, steuerprojekt::kSchreiben) != 0) {
         EndDialog(IDOK);
         return;
@@ -368,7 +374,7 @@ void CPalvornAuswahlSchenkungDialog::OnCopy() {
     SchenkungProjekt* projekt = m_pApp ? m_pApp->GetSchenkungProjekt() : nullptr;
     StFormularDimension* pobj = m_pApp ? m_pApp->GetSchenkungProjektObjekt() : nullptr;
     const int zeile = GetAuswahl();
-    if (zeile < 0 || !projekt || !pobj) return;
+    if (zeile < 0 || !projekt || !pobj || NurLesen()) return;
     if (PtLockObject(pobj, steuerprojekt::kSchreiben) != 0) return;
     m_pApp->SaveAllDocuments();
     StFormularDimension* quelle = m_Zeilen[static_cast<size_t>(zeile)].m_pObjekt;
@@ -401,7 +407,7 @@ void CPalvornAuswahlSchenkungDialog::OnCopy() {
 
 void CPalvornAuswahlSchenkungDialog::OnDelete() {
     const int zeile = GetAuswahl();
-    if (zeile < 0 || !m_pApp) return;
+    if (zeile < 0 || !m_pApp || NurLesen()) return;
     if (UiService::Get().MessageBox("Soll die Schenkung wirklich gelöscht werden?", "Schenkung",
                                     MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;

@@ -60,7 +60,8 @@ public:
     SchenkAuswahlGrid& Grid() { return m_Grid; }
 
     // Buttons: choose (also Enter and a double click; ends with OK), new (ends with OK), copy
-    // and delete (the dialog stays open), Cancel.
+    // and delete (the dialog stays open), Cancel. In a project open only for reading, new, copy
+    // and delete are not offered and do nothing.
     void OnBearbeiten();
     void OnNew();
     void OnCopy();
@@ -76,6 +77,7 @@ public:
     int GetHoechsteNr() const { return m_nHoechsteNr; }
 
 private:
+    bool NurLesen() const;
     struct Zeile {
         StFormularDimension* m_pObjekt = nullptr;  // referenced
         std::unique_ptr<MandantenSchenkung> m_pSchenkung;

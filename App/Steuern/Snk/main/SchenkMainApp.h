@@ -115,6 +115,9 @@ public:
     void GetEhegatte(unsigned mandantenNr, stSchenkPerson& person);
     // What the print catalogue read is dropped first: what is saved may differ from it.
     int DoProjektSpeichern(bool withDocuments) override;
+    // Whether the gift project is open only for reading: another user edits it, or this user may
+    // not write the client database. Its gift is then read without a lock and nothing is saved.
+    bool IsProjektReadOnly() const override { return m_bNurLesen != 0; }
     // The host's form print: the registered gift forms, each printed without a window
     // (snkst1/qt/SchenkMainAppFormulardruck.cpp).
     int GetFormularAnzahl() override;
@@ -213,6 +216,8 @@ protected:
     void InitApplication();
     // The gift's own tool bar, after the word-processor bar.
     void LadeEigeneLeisten(CNMDIFrameWnd* frame) override;
+    // A gift project held only for reading is not written.
+    int SpeichernVerweigert() override;
 
 private:
     friend class TSteuerModul<SchenkMainApp>;
@@ -224,17 +229,20 @@ private:
     int SetzeSchenkung(StFormularDimension* schenkung);
     // Gives the current gift up (its lock when taken, its reference) with its alternative.
     void GibSchenkungAuf();
+    // Makes the found gift project (a reference, with the write lock when `gesperrt`) the held one.
+    void NimmSchenkungProjekt(StFormularDimension* projekt, bool gesperrt);
 
     int m_bToolbarSchenkung = 0;
     std::string m_TBTextSchenkung;                          // the name of the gift's tool bar the host shows
     PtOid m_VorwahlSchenkung = 0;                           // the gift the host's list picked, during one activation
     CPalvornCalcDocument* m_pCalcDocument = nullptr;        // owned
     CSteuCalcFensterPlatz* m_pCalcFenster = nullptr;        // owned
-    StFormularDimension* m_pobjSchenkungProjekt = nullptr;  // referenced, write-locked
+    StFormularDimension* m_pobjSchenkungProjekt = nullptr;  // referenced, write-locked unless m_bNurLesen
     SchenkungProjekt* m_pProjekt = nullptr;                 // owned record over it
     StFormularDimension* m_pobjSchenkung = nullptr;         // referenced, write-locked when m_bSchenkungGesperrt
     MandantenSchenkung* m_pSchenkung = nullptr;             // owned record over it
     int m_bSchenkungGesperrt = 0;
+    int m_bNurLesen = 0;                                          // the gift project is held without its write lock (IsProjektReadOnly)
     StSteuerErklaerungsAlternative* m_pobjAlternative = nullptr;  // referenced
     SchenkStErklAlternative* m_pAlternative = nullptr;            // owned
     SchenkStamm* m_pStamm = nullptr;                              // owned

@@ -34,6 +34,11 @@ void SchreibeGegenstandswerte(SchenkMainApp& app, CPalvornCalcDocument& doc) {
     SchenkStErklAlternative* alt = app.GetSchenkStErklAlternative();
     SchenkungProjekt* eigenes = app.GetSchenkungProjekt();
     if (!s || !alt || !eigenes || doc.HatLesefehler() || doc.Ergebnis().ohneErgebnis) return;
+    if (app.IsProjektReadOnly()) {
+        // Computing a project only read writes nothing: the values of the last saved run stay.
+        doc.Hinweis("Die Schenkung ist nur zum Lesen geöffnet; die Gegenstandswerte der Schenkung wurden nicht gespeichert.");
+        return;
+    }
     const int eigentuemer = s->m_MandantenNrEigentuemer;
     StFormularDimension* fremdesObjekt = nullptr;
     std::unique_ptr<SchenkungProjekt> fremdes;
@@ -79,12 +84,8 @@ int SchenkMainApp::BefehlBerechnung(const TBefehlsAufruf&) {
         AfxMessageBox("Es ist keine Schenkung geöffnet; die Berechnung wurde nicht gestartet.", MB_OK | MB_ICONINFORMATION);
         return kBefehlFehlgeschlagen;
     }
-    if (const int rc = DoProjektSpeichern(false); rc != 0) {
-        AfxMessageBox("Die Berechnung wurde nicht gestartet: Die Schenkung konnte nicht gespeichert werden." +
-                          (m_StoreError.empty() ? std::string() : "\n" + m_StoreError),
-                      MB_OK | MB_ICONWARNING);
-        return kBefehlFehlgeschlagen;
-    }
+    // The run keeps its fee-basis values in the file: a file another process holds stops it here.
+    if (!SpeichereVorBefehl(false, "Die Berechnung", true)) return kBefehlFehlgeschlagen;
     if (!m_pCalcDocument) m_pCalcDocument = new CPalvornCalcDocument;
     Berechne(*this, *m_pCalcDocument);
     if (ZeigeBerechnungsfenster()) return kBefehlAusgefuehrt;
@@ -99,11 +100,7 @@ bool SchenkMainApp::ZeigeBerechnungsfenster() {
     if (m_pCalcFenster->Hebe()) return true;
     auto berechne = [this](CPalvornCalcDocument& doc) {
         // The window's recompute stores the open forms first, as the menu command does.
-        if (DoProjektSpeichern(false) != 0) {
-            AfxMessageBox("Die Berechnung wurde nicht aktualisiert: Die Schenkung konnte nicht gespeichert werden.",
-                          MB_OK | MB_ICONWARNING);
-            return;
-        }
+        if (!SpeichereVorBefehl(false, "Die Berechnung", true)) return;
         Berechne(*this, doc);
     };
     CSteuCalcDienste dienste = PalvornCalcDienste(

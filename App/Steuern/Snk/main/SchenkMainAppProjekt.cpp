@@ -38,11 +38,9 @@ void GibSchreibsperrenZurueck(PtObject* object) {
 }  // namespace
 
 namespace snkprojekt {
-// The gift project below `projekt` (year text `year` or empty), write-locked with a reference;
-// made with `create`. 0 and the object; dolmar::kNichtGefunden without one and without create; the
-// lock code (31575 shown by the caller); a storage code.
-int FindeOderErzeuge(MandantenProjekt* projekt, Mandant* mandant, PersonenMandant* person, int year, int create,
-                     StFormularDimension*& out) {
+// The gift project below `projekt` (year text `year` or empty) with a reference, no lock taken.
+// 0 and the object; dolmar::kNichtGefunden without one; a storage code.
+int Finde(MandantenProjekt* projekt, int year, StFormularDimension*& out) {
     out = nullptr;
     if (!projekt || !projekt->GetBase()) return 1;
     PtBase* db = projekt->GetBase();
@@ -55,10 +53,31 @@ int FindeOderErzeuge(MandantenProjekt* projekt, Mandant* mandant, PersonenMandan
         if (!dim) continue;
         SchenkungProjekt probe(dim, 1);
         if (!(probe.m_Vj == jahr) && !probe.m_Vj.IsEmpty()) continue;
-        const int rc = PtLockObject(dim, kSchreiben);
-        if (rc != 0) return rc;
         dim->AddRef();
         out = dim;
+        return 0;
+    }
+    return dolmar::kNichtGefunden;
+}
+
+// The gift project below `projekt` (year text `year` or empty), write-locked with a reference;
+// made with `create`. 0 and the object; dolmar::kNichtGefunden without one and without create; the
+// lock code (31575 shown by the caller); a storage code.
+int FindeOderErzeuge(MandantenProjekt* projekt, Mandant* mandant, PersonenMandant* person, int year, int create,
+                     StFormularDimension*& out) {
+    out = nullptr;
+    if (!projekt || !projekt->GetBase()) return 1;
+    PtBase* db = projekt->GetBase();
+    const PtString jahr(std::to_string(year).c_str());
+    StFormularDimension* gefunden = nullptr;
+    if (const int rc = Finde(projekt, year, gefunden); rc != dolmar::kNichtGefunden) {
+        if (rc != 0) return rc;
+        const int gesperrt = PtLockObject(gefunden, kSchreiben);
+        if (gesperrt != 0) {
+            gefunden->Release(-1, -1);
+            return gesperrt;
+        }
+        out = gefunden;
         return 0;
     }
     if (!create) return dolmar::kNichtGefunden;
@@ -155,9 +174,12 @@ int SchenkMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, con
             text = "Das Projekt konnte für diesen Mandanten nicht angelegt werden!";
         } else if ((rc = InitMandProjVj(year, 1)) != 0) {
             text = "Das Schenkungsprojekt konnte nicht angelegt werden!";
-        } else if ((rc = InitProjektVj(kind, year, 1)) != 0) {
+        } else if ((rc = InitProjektVj(kind, year, m_bNurLesen ? 0 : 1)) != 0) {
             text = "Die jahresspezifischen Steuerungsdaten konnte nicht gefunden werden!";
         }
+        // What cannot be made in a file only read is said with the file's reason.
+        if (rc == kOdbReadOnly && GetDatabase() && GetDatabase()->IsReadOnly() && !text.empty())
+            text += "\n" + GetDatabase()->GetReadOnlyReason().message;
         const benvar::Status sperren = runde.End();
         if (rc == 0 && !sperren.ok()) {
             // The levels were found, but their locks are not in the file: none is held.
@@ -206,10 +228,24 @@ int SchenkMainApp::InitMandProjVj(int year, int create) {
     StFormularDimension* projekt = nullptr;
     const int rc = snkprojekt::FindeOderErzeuge(m_pobjMandantenProjekt, m_pobjMandant, m_pobjPersonenMandant, year, create, projekt);
     if (rc == dolmar::kNichtGefunden) return 0;
-    if (rc != 0) {
-        if (IsLockError(rc)) ShowError(kMeldungProjektGesperrt, rc, 0x30);
-        return rc;
+    // A database this user may not write, or a project another user edits: the project is opened
+    // for reading and never written from here. The other user's edit is said; the read-only file
+    // is said by the title.
+    const bool schreibgeschuetzt = rc == kOdbReadOnly && GetDatabase() && GetDatabase()->IsReadOnly();
+    if (rc != 0 && (IsLockError(rc) || schreibgeschuetzt)) {
+        if (!schreibgeschuetzt) ShowError(kMeldungProjektGesperrt, rc, 0x30);
+        if (snkprojekt::Finde(m_pobjMandantenProjekt, year, projekt) != 0 || !projekt) return rc;
+        NimmSchenkungProjekt(projekt, false);
+        m_bNurLesen = 1;
+        return 0;
     }
+    if (rc != 0) return rc;
+    NimmSchenkungProjekt(projekt, true);
+    m_bNurLesen = 0;
+    return 0;
+}
+
+void SchenkMainApp::NimmSchenkungProjekt(StFormularDimension* projekt, bool gesperrt) {
     if (projekt != m_pobjSchenkungProjekt) {
         delete m_pProjekt;
         m_pProjekt = nullptr;
@@ -218,11 +254,11 @@ int SchenkMainApp::InitMandProjVj(int year, int create) {
         m_pobjSchenkungProjekt = projekt;
         m_pProjekt = new SchenkungProjekt(projekt, 1);
     } else {
-        // Held already: the second lock and reference of this fetch go back.
-        PtUnlockObject(projekt, kSchreiben);
+        // Held already: the second lock and reference of this fetch go back (a project held only
+        // for reading keeps the lock it now has).
+        if (gesperrt && !m_bNurLesen) PtUnlockObject(projekt, kSchreiben);
         projekt->Release(-1, -1);
     }
-    return 0;
 }
 
 int SchenkMainApp::InitProjektVj(int kind, int year, int create) {
@@ -233,11 +269,14 @@ int SchenkMainApp::InitProjektVj(int kind, int year, int create) {
 int SchenkMainApp::SetzeSchenkung(StFormularDimension* schenkung) {
     GibSchenkungAuf();
     if (!schenkung) return 0;
-    const int rc = PtLockObject(schenkung, kSchreiben);
-    if (rc != 0) return rc;  // the caller gives the chosen gift back: nothing opens
+    // A project open for reading takes its gift for reading as well: no lock.
+    if (!m_bNurLesen) {
+        const int rc = PtLockObject(schenkung, kSchreiben);
+        if (rc != 0) return rc;  // the caller gives the chosen gift back: nothing opens
+        m_bSchenkungGesperrt = 1;
+    }
     m_pobjSchenkung = schenkung;
     m_pobjSchenkung->AddRef();
-    m_bSchenkungGesperrt = 1;
     m_pSchenkung = new MandantenSchenkung(schenkung, 1);
     return 0;
 }
@@ -279,7 +318,7 @@ int SchenkMainApp::InitMandantenSchenkung(const PtString& name, std::string& tex
         return rc;
     }
     if (m_pobjSchenkung) {
-        rc = InitStErklAlternative(name, 1);
+        rc = InitStErklAlternative(name, m_bNurLesen ? 0 : 1);
         if (rc == 0) {
             SetTBTextSchenkung();
             SetTBTextAlternative(name);
@@ -353,6 +392,8 @@ SchenkStErklAlternative* SchenkMainApp::GetSchenkStErklAlternative() {
         CPalvornAuswahlVersionDlg version(m_pAlternative, datum);
         version.DoModal();
     }
+    // A gift only read queues nothing for a save.
+    if (m_bNurLesen) return m_pAlternative;
     if (m_pAlternative->m_pobjSchenkSt1) m_pAlternative->m_pobjSchenkSt1->StoreMap(1, 0);
     m_pAlternative->StoreMap(1, 0);
     return m_pAlternative;
@@ -395,6 +436,7 @@ int SchenkMainApp::DeInitProjekt() {
     // Every write lock taken by the fetch and by re-activations goes back.
     GibSchreibsperrenZurueck(m_pobjSchenkungProjekt);
     Aufgeben(m_pobjSchenkungProjekt, nullptr);
+    m_bNurLesen = 0;
     delete m_pStamm;
     m_pStamm = nullptr;
     return 0;
@@ -407,9 +449,14 @@ int SchenkMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, Mand
     if (!m_bInitialisiert) {
         rc = InitMandantStructur(mandant, kModulArt, kJahr, kStandard);
         if (rc == 1) rc = 0;
-    } else if (m_pobjSchenkungProjekt) {
-        // Deactivation gave one lock back; the project is the module's again while active.
-        if (PtLockObject(m_pobjSchenkungProjekt, kSchreiben) != 0) ShowError(kMeldungProjektGesperrt, 0, 0x30);
+    } else if (m_pobjSchenkungProjekt && !m_bNurLesen) {
+        // Deactivation gave one lock back; the project is the module's again while active. Taken
+        // meanwhile by another user, it stays open for reading.
+        if (const int gesperrt = PtLockObject(m_pobjSchenkungProjekt, kSchreiben); gesperrt != 0) {
+            m_bNurLesen = 1;
+            if (!(gesperrt == kOdbReadOnly && GetDatabase() && GetDatabase()->IsReadOnly()))
+                ShowError(kMeldungProjektGesperrt, gesperrt, 0x30);
+        }
         // Another gift picked in the host's list: switched to as the gift choice would.
         if (m_VorwahlSchenkung != 0 && (!m_pobjSchenkung || m_pobjSchenkung->GetOid() != m_VorwahlSchenkung)) ChangeSchenkung();
     }
@@ -493,7 +540,7 @@ int SchenkMainApp::CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt
         CPalvornAuswahlSteuerpflichtDlg dlg(this);
         if (dlg.DoModal() == IDOK) CopyBasisToSchenkMandant();
     }
-    if (m_pProjekt) {
+    if (m_pProjekt && !m_bNurLesen) {
         m_pProjekt->m_bStammdatenabgleich = 0;
         m_pProjekt->StoreMap(0, 0);
     }
@@ -617,4 +664,12 @@ void SchenkMainApp::GetEhegatte(unsigned mandantenNr, stSchenkPerson& out) {
 int SchenkMainApp::DoProjektSpeichern(bool withDocuments) {
     VergissDruckVorrat();
     return SteuerModulRahmen::DoProjektSpeichern(withDocuments);
+}
+
+int SchenkMainApp::SpeichernVerweigert() {
+    if (!m_bNurLesen) return 0;
+    // Another user edits the project: nothing of it may be written from here.
+    GetGlobalStoreList()->Forget(GetDatabase());
+    m_StoreError = "Das Projekt ist nur zum Lesen geöffnet; es wurde nicht gespeichert.";
+    return kPtLockWriteConflict;
 }

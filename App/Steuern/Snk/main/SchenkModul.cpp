@@ -29,7 +29,9 @@ const std::map<unsigned, std::string> kStrings = {
     {30258, "Anlage land- und forstw. Grundbesitzwert - Sondernutzungen\nSondernutzungen"},
     {30260, "Einlageblatt land- und forstw. Grundbesitzwert\nLand- und forstw. Grundbesitzwert"},
     // Lock messages.
-    {31575, "Das Projekt wird gerade von einem anderen Benutzer bearbeitet."},
+    {31575,
+     "Das Projekt wird gerade von einem anderen Benutzer bearbeitet.\n"
+     "Es wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert."},
     {31580, "Die Schenkung wird gerade von einem anderen Benutzer bearbeitet."},
 };
 

@@ -24,8 +24,10 @@ struct PalvornSkript {
     static inline int s_Schenker = 1;             // owner question: the client is the donor
     static inline int s_Versionsmarke = 0;        // version dialog: 0 keeps the preselection
     static inline int s_VorgeschlageneMarke = 0;  // the preselection the version dialog showed
+    static inline bool s_NeuFrei = false;         // the gift choice offered "Neu"
     static void OnModal(CModalTarget& d) {
         if (auto* wahl = dynamic_cast<CPalvornAuswahlSchenkungDialog*>(&d)) {
+            s_NeuFrei = wahl->IsFormItemEnabled(FormIds::SNKAW::Neu);
             switch (s_Aktion) {
                 case Wahl::Neu:
                     wahl->ClickItem(FormIds::SNKAW::Neu);

@@ -1,13 +1,18 @@
 // The gift module object: its answers to the host, a client's first activation (every level made,
 // the gift chosen or made, the alternative "Standard"), the locks it holds and gives back, a second
-// process holding the gift, and the legal state a new gift's alternative starts with.
+// process holding the gift or the whole gift project, a client database only read, and the legal
+// state a new gift's alternative starts with.
 #include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "ERBSNKMatchVersion.h"
+#include "FaultyStorage.h"
 #include "PalvornFixture.h"
 #include "SchenkStamm.h"
 #include "SteuerProjektStufen.h"
@@ -193,6 +198,157 @@ TEST_F(PalvornTest, SecondProcessHoldingTheGiftGives31580AndOpensNothing) {
     EXPECT_EQ(app->GetAlternativeObject(), nullptr);
     EXPECT_EQ(app->IsInitialisiert(), 0);
     close(pipeFd[0]);
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+bool Zeigt(const std::vector<std::string>& meldungen, const std::string& text) {
+    for (const std::string& m : meldungen)
+        if (m.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// Another process has the client's gift project open (active, its gift chosen): here it opens
+// for reading, with the message that says so. The gift is shown without its lock, nothing is
+// made, the gift choice makes no new gift, and a save writes nothing. Once the other process is
+// gone, the project opens for writing, without the change made here.
+TEST_F(PalvornTest, SecondProcessHoldingTheProjectOpensItForReading) {
+    {
+        SchenkMainApp* app = Activated();
+        ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+        CloseApp();
+    }
+    CloseDb();
+    int pipeFd[2];
+    ASSERT_EQ(pipe(pipeFd), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(pipeFd[0]);
+        close(STDOUT_FILENO);
+        close(STDERR_FILENO);
+        OpenDb();
+        PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+        SchenkMainApp* app = Activated();
+        const bool ok = app->GetSchenkungObjekt() != nullptr && !app->IsProjektReadOnly();
+        if (write(pipeFd[1], ok ? "1" : "0", 1) != 1) _exit(2);
+        for (;;) pause();
+    }
+    close(pipeFd[1]);
+    struct Reaper {
+        pid_t pid;
+        ~Reaper() {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } reaper{child};
+    ASSERT_TRUE(WaitFor(pipeFd[0]));
+    close(pipeFd[0]);
+    OpenDb();
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    m_Ui.m_Shown.clear();
+    SchenkMainApp* app = Activated();
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u) << m_Ui.m_Shown.back();
+    EXPECT_NE(m_Ui.m_Shown[0].find("Das Projekt wird gerade von einem anderen Benutzer bearbeitet."), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_EQ(app->IsInitialisiert(), 1);
+    EXPECT_TRUE(app->IsProjektReadOnly());
+    ASSERT_NE(app->GetSchenkungProjektObjekt(), nullptr);
+    ASSERT_NE(app->GetSchenkungObjekt(), nullptr);
+    ASSERT_NE(app->GetSchenkStErklAlternative(), nullptr) << "the gift is shown for reading";
+    EXPECT_EQ(PtLockHolds(app->GetSchenkungProjektObjekt(), true), 0);
+    EXPECT_EQ(PtLockHolds(app->GetSchenkungObjekt(), true), 0);
+    EXPECT_EQ(Client()->GetProjektSet().GetNum(), 1) << "nothing made twice";
+    EXPECT_EQ(app->GetSchenkungProjekt()->m_odMandantenSchenkung.GetNum(), 1);
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "nothing queued for a save";
+
+    // The gift choice offers no "Neu": nothing is made, and the gift stays the open one.
+    StFormularDimension* offen = app->GetSchenkungObjekt();
+    m_Ui.m_Shown.clear();
+    PalvornSkript::s_Aktion = Wahl::Neu;
+    PalvornSkript::s_NeuFrei = true;
+    app->ChangeSchenkung();
+    EXPECT_FALSE(PalvornSkript::s_NeuFrei);
+    EXPECT_FALSE(Zeigt(m_Ui.m_Shown, "nicht angelegt")) << m_Ui.m_Shown.back();
+    EXPECT_EQ(app->GetSchenkungProjekt()->m_odMandantenSchenkung.GetNum(), 1);
+    EXPECT_EQ(app->GetSchenkungObjekt(), offen);
+
+    // Nothing of the project is written from here.
+    app->GetSchenkStErklAlternative()->m_Aktenzeichen = "nicht speichern";
+    app->GetSchenkStErklAlternative()->StoreMap(1, 0);
+    EXPECT_NE(app->DoProjektSpeichern(true), 0);
+    EXPECT_NE(app->GetStoreErrorText().find("nur zum Lesen"), std::string::npos) << app->GetStoreErrorText();
+    CloseApp();
+    CloseDb();
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    OpenDb();
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    m_Ui.m_Shown.clear();
+    app = Activated();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.back();
+    EXPECT_FALSE(app->IsProjektReadOnly());
+    EXPECT_EQ(PtLockHolds(app->GetSchenkungProjektObjekt(), true), 1);
+    ASSERT_NE(app->GetSchenkStErklAlternative(), nullptr);
+    EXPECT_TRUE(app->GetSchenkStErklAlternative()->m_Aktenzeichen.IsEmpty());
+}
+
+// A client database this user may only read, with a gift project: the project opens for reading
+// without a word (the host's title says it), the stored gift is shown, the computation runs and
+// the file stays as it was; a save of a change says why it cannot write.
+TEST_F(PalvornTest, WriteProtectedDatabaseOpensTheGiftForReading) {
+    {
+        SchenkMainApp* app = Activated();
+        SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
+        ASSERT_NE(alt, nullptr);
+        alt->m_SchenkungsDatum = PtDate(2015, 6, 1);
+        alt->m_VerwandVerhaeltnis = 1;
+        alt->m_Aktenzeichen = "St 1";
+        alt->StoreMap(1, 0);
+        ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+        CloseApp();
+    }
+    CloseDb();
+    kvtest::ScopedFaultyStorage faults;
+    faults.Fail(kvtest::StorageOp::kOpen, kOdbReadOnly);
+    m_pDb = std::make_unique<PtBase>();
+    ASSERT_TRUE(m_pDb->OpenWritableOrReadOnly(m_Path).ok());
+    ASSERT_TRUE(m_pDb->IsReadOnly());
+    GetDolmarTools()->SetStammbase(m_pDb.get());
+    m_Host.m_pStamm = m_pDb.get();
+    const std::string vorher = Bytes(m_Path);
+
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    m_Ui.m_Shown.clear();
+    SchenkMainApp* app = Activated();
+    for (const std::string& s : m_Ui.m_Shown) ADD_FAILURE() << s;
+    EXPECT_EQ(app->IsInitialisiert(), 1);
+    EXPECT_TRUE(app->IsProjektReadOnly());
+    ASSERT_NE(app->GetSchenkStErklAlternative(), nullptr);
+    EXPECT_EQ(app->GetSchenkStErklAlternative()->m_Aktenzeichen.Str(), "St 1");
+
+    // Computing writes nothing, so it runs.
+    m_Ui.m_Shown.clear();
+    EXPECT_EQ(app->BefehlBerechnung(TBefehlsAufruf{}), kBefehlAusgefuehrt);
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_FALSE(Zeigt(m_Ui.m_Shown, "nicht gestartet")) << m_Ui.m_Shown.back();
+    EXPECT_TRUE(Zeigt(m_Ui.m_Shown, "Schenkungsteuer")) << m_Ui.m_Shown.back();
+
+    app->GetSchenkStErklAlternative()->m_Aktenzeichen = "St 2";
+    app->GetSchenkStErklAlternative()->StoreMap(1, 0);
+    EXPECT_NE(app->DoProjektSpeichern(true), 0);
+    EXPECT_NE(app->GetStoreErrorText().find("schreibgeschützt"), std::string::npos) << app->GetStoreErrorText();
+    GetGlobalStoreList()->Clear();
+    CloseApp();
+    CloseDb();
+    EXPECT_TRUE(Bytes(m_Path) == vorher) << "the file changed";
 }
 
 }  // namespace
