@@ -13,6 +13,7 @@
 #include "ERBVerteilungsLauf.h"
 #include "QuemFormBasis.h"
 #include "QuemSt1Document.h"
+#include "Wertpruefung.h"
 #include "mfc/UiService.h"
 #include "odb/PtBase.h"
 
@@ -114,6 +115,9 @@ int QuemListenArt::Spalte(QuemSpaltenArt art) const {
 ERBVermoegenszeilenData::ERBVermoegenszeilenData(CQuemVermoegenslisteDialog& dialog)
     : BGridListData(dialog, kListe, 100, static_cast<ROWCOL>(dialog.Art().spalten.size()), 0), m_Dialog(dialog) {
     StoreRowCount(static_cast<ROWCOL>(dialog.Zeilen().size()));
+    // A number the line never holds below 0 (as the check of stored values knows it) refuses a
+    // negative entry in its cells.
+    for (const QuemListenSpalte& sp : dialog.Art().spalten) m_AbNull.push_back(sp.zahl && steuercalc::NieNegativ(sp.zahl));
     if (dialog.Art().HatDritten())
         for (const std::string& name : dialog.ErbenNamen()) m_ChoiceList += name + "\n";
 }
@@ -135,6 +139,7 @@ void ERBVermoegenszeilenData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style
         style.SetValue(sp.titel);
         return;
     }
+    if (m_AbNull[static_cast<size_t>(col - 1)]) style.SetUserAttribute(kGXAttrAbNull, "1");
     switch (sp.art) {
         case S::Text:
             break;

@@ -379,7 +379,7 @@ const AFX_MSGMAP* CQuemVorschenkBlatt<R>::GetThisMessageMap() {
 
 template <class R>
 CQuemVorschenkBlatt<R>::CQuemVorschenkBlatt(CWnd* parent, R* gift)
-    : CTTabellenDialog<R>(A1B::kFormFile, parent, kVorschenk<R>, {A1B::AntragJa, A1B::AntragNein, A1B::Finanzamt, A1B::FinanzamtWahl}),
+    : CTSatzTabellenDialog<R>(A1B::kFormFile, parent, kVorschenk<R>, {A1B::AntragJa, A1B::AntragNein, A1B::Finanzamt, A1B::FinanzamtWahl}),
       m_pGift(gift) {}
 
 template <class R>
@@ -406,7 +406,7 @@ BOOL CQuemVorschenkBlatt<R>::OnInitDialog() {
             amt->Release(-1, -1);
         }
     }
-    CTTabellenDialog<R>::OnInitDialog();
+    CTSatzTabellenDialog<R>::OnInitDialog();
     if constexpr (std::is_same_v<R, ERBVorschenk>) {
         std::string titel = "Vorschenkung - [";
         if (m_pGift)
@@ -422,7 +422,7 @@ BOOL CQuemVorschenkBlatt<R>::OnInitDialog() {
 template <class R>
 void CQuemVorschenkBlatt<R>::DoDataExchange(CDataExchange* pDX) {
     if (!m_pGift) return;
-    CTTabellenDialog<R>::DoDataExchange(pDX);
+    CTSatzTabellenDialog<R>::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate) {
         this->SetFormItemCheck(A1B::AntragJa, (m_pGift->m_AntragP2Abs3 & kAntragJa) ? 1 : 0);
         this->SetFormItemCheck(A1B::AntragNein, (m_pGift->m_AntragP2Abs3 & kAntragNein) ? 1 : 0);
@@ -474,7 +474,7 @@ void CQuemVorschenkBlatt<R>::OnOK() {
         this->SetFocus(A1B::Datum);
         return;
     }
-    CTTabellenDialog<R>::OnOK();
+    CTSatzTabellenDialog<R>::OnOK();
 }
 
 template class CQuemVorschenkBlatt<ERBVorschenk>;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ERBVorschenk.h"
+#include "SatzTabellenDialog.h"
 #include "dervint/BGridCacheData.h"
 #include "dervint/Bindung.h"
 #include "gristel/GXGridCore.h"
@@ -84,7 +85,7 @@ private:
 // The sheet of one earlier gift, for the inheritance module's ERBVorschenk and the gift module's
 // ERBSNKVorschenk (the same members): the gift's sheet has no acquirer in its title.
 template <class R>
-class CQuemVorschenkBlatt : public CTTabellenDialog<R> {
+class CQuemVorschenkBlatt : public CTSatzTabellenDialog<R> {
 public:
     CQuemVorschenkBlatt(CWnd* parent, R* gift);
 
