@@ -465,7 +465,7 @@ TEST_P(NegativBlattTest, NegativeAmountRefusedWhenTyped) {
     W* b = f.bezug ? Bezug(Alt().m_objSetERBWkBezuege, "Rente", W::kImmerwaehrend) : nullptr;
     if (k) k->*f.forderung = 100;
     auto wert = [&] { return k ? k->*f.forderung : b->*f.bezug; };
-    std::unique_ptr<CDialog> d;
+    std::unique_ptr<CTDialog> d;
     if (k)
         d = std::make_unique<CQuemKapForderungDialog>(k, &Alt(), nullptr);
     else

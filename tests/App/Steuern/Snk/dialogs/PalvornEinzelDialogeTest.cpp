@@ -126,9 +126,9 @@ const NegativFall kNegativ[] = {
     {"MehrfacherwerbSteuerwert", Mehrfach, 0, 23150, &A::m_MehrfacherwerbSteuerwert},
     {"MehrfacherwerbSteuer", Mehrfach, 0, 23152, &A::m_MehrfacherwerbERBSt},
 };
-class NegativTest : public EinzelTest, public ::testing::WithParamInterface<NegativFall> {};
+class EinzelNegativTest : public EinzelTest, public ::testing::WithParamInterface<NegativFall> {};
 
-TEST_P(NegativTest, NegativeAmountRefusedWhenTyped) {
+TEST_P(EinzelNegativTest, NegativeAmountRefusedWhenTyped) {
     const NegativFall& f = GetParam();
     Schenkung().m_SchenkungsDatum = PtDate(2012, 3, 1);
     std::vector<int> l;
@@ -157,7 +157,7 @@ TEST_P(NegativTest, NegativeAmountRefusedWhenTyped) {
     EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
     EXPECT_DOUBLE_EQ(Schenkung().*f.member, 5.0);
 }
-INSTANTIATE_TEST_SUITE_P(Felder, NegativTest, ::testing::ValuesIn(kNegativ), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Felder, EinzelNegativTest, ::testing::ValuesIn(kNegativ), [](const auto& i) { return std::string(i.param.name); });
 
 // Amounts 10.000, 2.500 and 4.000: the total the computation uses is the business share and the
 // other company assets, 10.000 + 2.500 = 12.500; the shares (4.000) stand on their own. Escape

@@ -442,9 +442,9 @@ const NegativFall kNegativ[] = {
     {"BankguthabenWert", 1, &kPalvornBankguthaben, 5, &ERBSNKAktie::m_Wert},
     {"VersicherungenWert", 3, &kPalvornVersicherungen, 4, &ERBSNKAktie::m_Wert},
 };
-class NegativTest : public GridTest, public ::testing::WithParamInterface<NegativFall> {};
+class ListenNegativTest : public GridTest, public ::testing::WithParamInterface<NegativFall> {};
 
-TEST_P(NegativTest, NegativeAmountRefusedWhenTyped) {
+TEST_P(ListenNegativTest, NegativeAmountRefusedWhenTyped) {
     const NegativFall& n = GetParam();
     const GridFall& f = kGrids[n.grid];
     f.anlegen(Schenkung(), "Alt", 100.0);
@@ -465,9 +465,10 @@ TEST_P(NegativTest, NegativeAmountRefusedWhenTyped) {
     auto line = (Schenkung().*n.art->set).Fetch(0);
     ASSERT_TRUE(line);
     EXPECT_DOUBLE_EQ((*line).*n.member, 5.0);
-    if (n.member != &ERBSNKAktie::m_Wert) EXPECT_DOUBLE_EQ(line->m_Wert, 100.0);
+    EXPECT_DOUBLE_EQ(line->m_Wert, n.member == &ERBSNKAktie::m_Wert ? 5.0 : 100.0);
 }
-INSTANTIATE_TEST_SUITE_P(Spalten, NegativTest, ::testing::ValuesIn(kNegativ), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spalten, ListenNegativTest, ::testing::ValuesIn(kNegativ),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // --- the foreign tax to be credited ---
 
