@@ -260,3 +260,6 @@ kv_unity_einzeln(test_palvorn_calc
 kv_unity_einzeln(test_law
     tests/db/law/GrundbesitzTablesTest.cpp
 )
+kv_unity_einzeln(test_quem_vermoegenslisten
+    tests/App/Steuern/Erb/dialoge_qt/VorschenkBlattTest.cpp
+)

@@ -46,6 +46,10 @@ bool LiesZahl(const CGXStyle& style, const std::string& text, CGXStyle& neu, std
         return false;
     }
     const GXZahlLayout l = GXZahlLayoutVon(style);
+    if (l.m_bAbNull && v < 0) {
+        meldung = dervint::NegativerBetragMeldung(text);
+        return false;
+    }
     int vor = 0, nach = 0;
     Stellen(s, vor, nach);
     if (l.m_bBetrag) {
@@ -77,6 +81,7 @@ GXZahlLayout GXZahlLayoutVon(const CGXStyle& style) {
     l.m_nNachkommaMax = std::clamp(style.GetUserAttributeInt(kGXAttrNachkommaMax, 6), l.m_nNachkomma, 6);
     if (l.m_bBetrag) l.m_nNachkomma = l.m_nNachkommaMax = 2;
     l.m_bNullText = style.HasUserAttribute(kGXAttrNullText);
+    l.m_bAbNull = style.GetUserAttributeInt(kGXAttrAbNull, 0) == 1;
     l.m_NullText = style.GetUserAttribute(kGXAttrNullText);
     return l;
 }

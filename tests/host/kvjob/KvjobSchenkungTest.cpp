@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ERBSNKAktie.h"
+#include "ERBSNKVorschenk.h"
 #include "PdfText.h"
 #include "Programmlauf.h"
 #include "SchenkStErklAlternative.h"
@@ -140,12 +141,25 @@ void Depot(SchenkStErklAlternative& alt, double wert) {
     });
 }
 
+// An earlier gift of the year before with the tax value `steuerwert`.
+void Vorschenkung(SchenkStErklAlternative& alt, double steuerwert) {
+    auto* v = new ERBSNKVorschenk(alt.GetDatabase());
+    v->m_Bezeichnung = "Geld";
+    v->m_Erwerb = PtDate(2014, 3, 1);
+    v->m_Steuerwert = steuerwert;
+    alt.m_objSetERBSNKVorschenk.Append(v);
+    v->StoreMap(1, 0);
+    v->Forget();
+}
+
 const UngueltigerFall kUngueltig[] = {
     {"DepotUeberDemBetragsbereich", [](SchenkStErklAlternative& a) { Depot(a, 1e15); }, "Wertpapiere (Nummer "},
     {"Depot1e308", [](SchenkStErklAlternative& a) { Depot(a, 1e308); }, "Steuerwert: der Wert"},
     {"DepotNegativ", [](SchenkStErklAlternative& a) { Depot(a, -5); }, "Steuerwert: der Wert -5,00 ist negativ"},
     {"ErwerbsnebenkostenNegativ", [](SchenkStErklAlternative& a) { a.m_Erwerbsnebenkosten = -100; },
      "Erwerbsnebenkosten: der Wert -100,00 ist negativ"},
+    {"VorschenkungSteuerwertNegativ", [](SchenkStErklAlternative& a) { Vorschenkung(a, -5); },
+     "Steuerwert der Zuwendung: der Wert -5,00 ist negativ"},
     {"Schenkungstag31Februar", [](SchenkStErklAlternative& a) { a.m_SchenkungsDatum = PtDate(2015, 2, 31); },
      "Tag der Schenkung: das Datum 31.02.2015 ist kein Kalenderdatum"},
 };

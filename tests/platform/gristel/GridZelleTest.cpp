@@ -93,6 +93,30 @@ TEST_P(EingabeTest, TakesWhatTheKindAllowsAndKeepsTheOldValueOtherwise) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, EingabeTest, ::testing::ValuesIn(kEingaben), [](const auto& i) { return std::string(i.param.name); });
 
+// A number cell whose field never holds a negative number (51055 "1") refuses one with the German
+// message and keeps its value; 0 and positive numbers are taken.
+TEST_F(EinZeilenGitter, NegativeRefusedWhereTheFieldIsNeverBelowZero) {
+    m_Grid.SetStyleRange(CGXRange(1, 1, 1, 1), CGXStyle().SetUserAttribute(kGXAttrAbNull, "1"));
+    const struct {
+        const char* eingabe;
+        bool angenommen;
+        const char* gezeigt;
+    } faelle[] = {{"-5", false, "7,50"}, {"-0,01", false, "7,50"}, {"0", true, "0,00"}, {"12,50", true, "12,50"}};
+    for (const auto& f : faelle) {
+        m_Ui.m_Shown.clear();
+        EXPECT_EQ(m_Grid.StoreEditText(1, 1, f.eingabe), f.angenommen) << f.eingabe;
+        EXPECT_EQ(m_Grid.GetDisplayText(1, 1), f.gezeigt) << f.eingabe;
+        if (f.angenommen) {
+            EXPECT_TRUE(m_Ui.m_Shown.empty()) << f.eingabe;
+            continue;
+        }
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_EQ(m_Ui.m_Shown[0],
+                  "Die Eingabe „" + std::string(f.eingabe) +
+                      "“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt. Der gespeicherte Wert bleibt unverändert.");
+    }
+}
+
 // Typed cents are kept exactly: the stored number is the typed one, not a value rounded for
 // showing; a choice is stored as its position and an empty choice as -1.
 TEST_F(EinZeilenGitter, StoresTheTypedValueItself) {

@@ -195,11 +195,11 @@ ON_COMMAND(B349::Vorvermaechtnis, OnVorerbe)
 END_MESSAGE_MAP()
 
 CQuemBetErblasserDialog::CQuemBetErblasserDialog(CQuemSt1Document* doc, CWnd* parent)
-    : CTTabellenDialog<ERBSt1>(B349::kFormFile, parent, kBeteiligung), m_pDoc(doc) {
+    : CTSatzTabellenDialog<ERBSt1>(B349::kFormFile, parent, kBeteiligung), m_pDoc(doc) {
     SetDocument(doc);
 }
 
-CQuemBetErblasserDialog::CQuemBetErblasserDialog(CWnd* parent) : CTTabellenDialog<ERBSt1>(B349::kFormFile, parent, kBeteiligung) {
+CQuemBetErblasserDialog::CQuemBetErblasserDialog(CWnd* parent) : CTSatzTabellenDialog<ERBSt1>(B349::kFormFile, parent, kBeteiligung) {
     ERBMainApp* app = GetERBApp();
     if (!app) return;
     for (CDocument* d : app->GetOpenDocuments("CQuemSt1Document"))
@@ -235,7 +235,7 @@ void CQuemBetErblasserDialog::OnVorerbe() {
 }
 
 void CQuemBetErblasserDialog::DoDataExchange(CDataExchange* pDX) {
-    CTTabellenDialog<ERBSt1>::DoDataExchange(pDX);
+    CTSatzTabellenDialog<ERBSt1>::DoDataExchange(pDX);
     ERBSt1* st1 = Ziel();
     if (!st1 || !pDX->m_bSaveAndValidate) return;
     // A field its mark cleared is greyed and empty: it keeps nothing.
@@ -255,7 +255,7 @@ BOOL CQuemBetErblasserDialog::OnInitDialog() {
     std::vector<std::string> texte;
     for (int code = 0; *VerwandtschaftText(code); ++code) texte.push_back(VerwandtschaftText(code));
     SetListRows(B349::VorVerwandtschaft, texte);
-    CTTabellenDialog<ERBSt1>::OnInitDialog();
+    CTSatzTabellenDialog<ERBSt1>::OnInitDialog();
     OnErbengemeinschaft();
     OnGuetergemeinschaft();
     OnVorerbe();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ERBSt1.h"
+#include "SatzTabellenDialog.h"
 #include "dervint/Bindung.h"
 
 class CQuemSt1Document;
@@ -50,7 +51,7 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-class CQuemBetErblasserDialog : public CTTabellenDialog<ERBSt1> {
+class CQuemBetErblasserDialog : public CTSatzTabellenDialog<ERBSt1> {
 public:
     CQuemBetErblasserDialog(CQuemSt1Document* doc, CWnd* parent);
     // From the module's command: the open main return's document, or the module's main return

@@ -309,10 +309,10 @@ ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
 CQuemLaFoVermoegenDialog::CQuemLaFoVermoegenDialog(ERBLaFo* unit, CWnd* parent, ERBVermoegensgegenstand* item)
-    : CTTabellenDialog<ERBLaFo>(LAFO1::kFormFile, parent, kLaFo), m_pUnit(unit), m_pItem(item) {}
+    : CTSatzTabellenDialog<ERBLaFo>(LAFO1::kFormFile, parent, kLaFo), m_pUnit(unit), m_pItem(item) {}
 
 BOOL CQuemLaFoVermoegenDialog::OnInitDialog() {
-    CTTabellenDialog<ERBLaFo>::OnInitDialog();
+    CTSatzTabellenDialog<ERBLaFo>::OnInitDialog();
     SetWindowText("Land- und Forstwirtschaftliches Vermögen");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ERBLaFo.h"
+#include "SatzTabellenDialog.h"
 #include "dervint/BGridCacheData.h"
 #include "dervint/Bindung.h"
 #include "gristel/GXGridCore.h"
@@ -63,7 +64,7 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-class CQuemLaFoVermoegenDialog : public CTTabellenDialog<ERBLaFo> {
+class CQuemLaFoVermoegenDialog : public CTSatzTabellenDialog<ERBLaFo> {
 public:
     // `item`: the estate item of a new unit, which is not linked yet (none: the unit's own).
     CQuemLaFoVermoegenDialog(ERBLaFo* unit, CWnd* parent, ERBVermoegensgegenstand* item = nullptr);

@@ -107,7 +107,8 @@ BEGIN_MESSAGE_MAP(CQuemAuswahlSteuerpflichtDlg, CTDialog)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
-CQuemAuswahlSteuerpflichtDlg::CQuemAuswahlSteuerpflichtDlg(CWnd* parent) : CTTabellenDialog(AUSW_ERB::kFormFile, parent, kSteuerpflicht) {}
+CQuemAuswahlSteuerpflichtDlg::CQuemAuswahlSteuerpflichtDlg(CWnd* parent)
+    : CTSatzTabellenDialog(AUSW_ERB::kFormFile, parent, kSteuerpflicht) {}
 
 ERBStErklAlternative* CQuemAuswahlSteuerpflichtDlg::Ziel() { return AktAlternative(); }
 

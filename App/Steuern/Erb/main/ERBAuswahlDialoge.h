@@ -3,12 +3,13 @@
 // irreversible change of the legal status to the law from 1.7.2016. Each states its exchange
 // as a binding table (ERBAuswahlDialoge.cpp); the classes hold only their commands.
 #pragma once
+#include "SatzTabellenDialog.h"
 #include "dervint/Bindung.h"
 
 class ERBStErklAlternative;
 
 // Acquisition kind and tax liability of the declaration: marks on the alternative's members.
-class CQuemAuswahlSteuerpflichtDlg : public CTTabellenDialog<ERBStErklAlternative> {
+class CQuemAuswahlSteuerpflichtDlg : public CTSatzTabellenDialog<ERBStErklAlternative> {
 public:
     explicit CQuemAuswahlSteuerpflichtDlg(CWnd* parent = nullptr);
     BOOL OnInitDialog() override;

@@ -244,10 +244,10 @@ const CTBindung<SNKLaFo> kLaFo[] = {
 }  // namespace
 
 CPalvornLaFoVermoegenDialog::CPalvornLaFoVermoegenDialog(SNKLaFo* farm, CWnd* parent)
-    : CTTabellenDialog<SNKLaFo>(LAFO1::kFormFile, parent, kLaFo), m_pLaFo(farm) {}
+    : CTSatzTabellenDialog<SNKLaFo>(LAFO1::kFormFile, parent, kLaFo), m_pLaFo(farm) {}
 
 BOOL CPalvornLaFoVermoegenDialog::OnInitDialog() {
-    CTTabellenDialog<SNKLaFo>::OnInitDialog();
+    CTSatzTabellenDialog<SNKLaFo>::OnInitDialog();
     SetWindowText("Land- und Forstwirtschaftliches Vermögen");
     return 0;
 }

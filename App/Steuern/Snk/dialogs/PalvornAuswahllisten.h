@@ -13,6 +13,7 @@
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
 #include "SNKLaFo.h"
+#include "SatzTabellenDialog.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint/Bindung.h"
 
@@ -120,7 +121,7 @@ protected:
 
 // One domestic farm of the gift: location, tax office, file number, the value the user determined
 // and its part favoured under § 13a ErbStG. Changes the record only with OK.
-class CPalvornLaFoVermoegenDialog : public CTTabellenDialog<SNKLaFo> {
+class CPalvornLaFoVermoegenDialog : public CTSatzTabellenDialog<SNKLaFo> {
 public:
     CPalvornLaFoVermoegenDialog(SNKLaFo* farm, CWnd* parent);
     BOOL OnInitDialog() override;

@@ -59,7 +59,7 @@ ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
 CPalvornErwerbsnebenkostenDialog::CPalvornErwerbsnebenkostenDialog(CDocument* document, CWnd* parent)
-    : CTTabellenDialog<A>(ENK::kFormFile, parent, kNebenkosten) {
+    : CTSatzTabellenDialog<A>(ENK::kFormFile, parent, kNebenkosten) {
     SetDocument(document);
 }
 
@@ -67,7 +67,7 @@ SchenkStErklAlternative* CPalvornErwerbsnebenkostenDialog::Ziel() { return Alter
 
 BOOL CPalvornErwerbsnebenkostenDialog::OnInitDialog() {
     UpdateDocViews(GetDocument(), 1);
-    CTTabellenDialog<A>::OnInitDialog();
+    CTSatzTabellenDialog<A>::OnInitDialog();
     SetWindowText("Erwerbsnebenkosten");
     if (GetPalvornDialogUmgebung()->IstNurLesen())
         for (const auto& b : kNebenkosten) EnableFormItem(b.m_nId, 0);
@@ -91,7 +91,7 @@ ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
 CPalvornErwerbBeiAusscheidenDialog::CPalvornErwerbBeiAusscheidenDialog(CDocument* document, CWnd* parent)
-    : CTTabellenDialog<A>(MZ50::kFormFile, parent, kAusscheiden) {
+    : CTSatzTabellenDialog<A>(MZ50::kFormFile, parent, kAusscheiden) {
     SetDocument(document);
 }
 
@@ -99,7 +99,7 @@ SchenkStErklAlternative* CPalvornErwerbBeiAusscheidenDialog::Ziel() { return Alt
 
 BOOL CPalvornErwerbBeiAusscheidenDialog::OnInitDialog() {
     UpdateDocViews(GetDocument(), 1);
-    CTTabellenDialog<A>::OnInitDialog();
+    CTSatzTabellenDialog<A>::OnInitDialog();
     SetWindowText("Erwerb bei Ausscheiden eines Gesellschafters");
     if (GetPalvornDialogUmgebung()->IstNurLesen())
         for (const auto& b : kAusscheiden) EnableFormItem(b.m_nId, 0);

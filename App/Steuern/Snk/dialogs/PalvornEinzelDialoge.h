@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SatzTabellenDialog.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint/Bindung.h"
 
@@ -13,7 +14,7 @@ class CDocument;
 
 // Acquisition costs and the parts of them tied to favoured farm assets and to favoured shares
 // (the computation takes the parts from the total; the dialog does not check that they fit).
-class CPalvornErwerbsnebenkostenDialog : public CTTabellenDialog<SchenkStErklAlternative> {
+class CPalvornErwerbsnebenkostenDialog : public CTSatzTabellenDialog<SchenkStErklAlternative> {
 public:
     CPalvornErwerbsnebenkostenDialog(CDocument* document, CWnd* parent);
     BOOL OnInitDialog() override;
@@ -26,7 +27,7 @@ protected:
 
 // The three amounts of an acquisition on a partner's withdrawal; OK sets the total the
 // computation uses to the first plus the second amount (the shares stand on their own line).
-class CPalvornErwerbBeiAusscheidenDialog : public CTTabellenDialog<SchenkStErklAlternative> {
+class CPalvornErwerbBeiAusscheidenDialog : public CTSatzTabellenDialog<SchenkStErklAlternative> {
 public:
     CPalvornErwerbBeiAusscheidenDialog(CDocument* document, CWnd* parent);
     BOOL OnInitDialog() override;

@@ -3,6 +3,7 @@
 #include "PalvornKapForderungDialog.h"
 
 #include "PalvornRentenBlatt.h"
+#include "SatzTabellenDialog.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint/TDX.h"
 
@@ -35,7 +36,7 @@ void CPalvornKapForderungPage1::DoDataExchange(CDataExchange* pDX) {
     CSteuerKapDatenSeite::DoDataExchange(pDX);
     if (!m_pKapFord) return;
     ERBSNKKapFord& k = *m_pKapFord;
-    _TDX_Betrag(pDX, kVerkehrswert, k.m_Verkehrswert, GetFormData(), this);
+    TdxSatzBetrag(pDX, kVerkehrswert, k, k.m_Verkehrswert, GetFormData(), this);
     int& code = k.m_nSchuldenzusammenhang;
     if (!m_b2012) {
         _TDX_ComboBox(pDX, kZusammenhang, code, GetFormData(), this);

@@ -469,7 +469,8 @@ ON_COMMAND(IDCANCEL, OnOK)
 END_MESSAGE_MAP()
 
 CPalvornAuswahlSteuerpflichtDlg::CPalvornAuswahlSteuerpflichtDlg(SchenkMainApp* app, CWnd* parent)
-    : CTTabellenDialog(SNK_AUSW_ERB::kFormFile, parent, kSteuerpflicht, {SNK_AUSW_ERB::Erbschaft, SNK_AUSW_ERB::Schenkung}), m_pApp(app) {}
+    : CTSatzTabellenDialog(SNK_AUSW_ERB::kFormFile, parent, kSteuerpflicht, {SNK_AUSW_ERB::Erbschaft, SNK_AUSW_ERB::Schenkung}),
+      m_pApp(app) {}
 
 SchenkStErklAlternative* CPalvornAuswahlSteuerpflichtDlg::Ziel() { return m_pApp ? m_pApp->GetSchenkStErklAlternative() : nullptr; }
 

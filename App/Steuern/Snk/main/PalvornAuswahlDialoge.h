@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "SatzTabellenDialog.h"
 #include "dervint/BGridCacheData.h"
 #include "dervint/Bindung.h"
 #include "gristel/GXGridCore.h"
@@ -118,7 +119,7 @@ private:
 // The tax liability of the gift alternative: 1 unlimited, 2 limited, 4 extended limited, and under
 // limited liability the value of the assets it does not reach (§ 16 Abs. 2 ErbStG); OK and Cancel
 // both store them. The acquisition kind of the form shows the gift, greyed.
-class CPalvornAuswahlSteuerpflichtDlg : public CTTabellenDialog<SchenkStErklAlternative> {
+class CPalvornAuswahlSteuerpflichtDlg : public CTSatzTabellenDialog<SchenkStErklAlternative> {
 public:
     explicit CPalvornAuswahlSteuerpflichtDlg(SchenkMainApp* app, CWnd* parent = nullptr);
     BOOL OnInitDialog() override;

@@ -18,6 +18,7 @@
 #include "SchenkMainApp.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
+#include "Wertpruefung.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
 #include "dolmar/Dolmar.h"
@@ -258,7 +259,8 @@ void CPalvornSt1FormView::OnFeldVerlassen(int id) {
     SchenkStErklAlternative* alt = Alt();
     CDataExchange sichern(this, TRUE);
     if (!alt) return;
-    _TDX_BetragNullMap(&sichern, F::GewinnBetrag, alt->m_GewinnbeteiligungBetrag, alt, GetFormData(), this);
+    _TDX_BetragNullMap(&sichern, F::GewinnBetrag, alt->m_GewinnbeteiligungBetrag, alt, GetFormData(), this,
+                       steuercalc::NieNegativ(*alt, &alt->m_GewinnbeteiligungBetrag));
     if (!sichern.Commit()) return;
     if (alt->CalcKapitalwert() == 0) SetResultItem(F::GewinnKapitalwert, alt->m_GewinnbeteiligungKapitalwert);
 }

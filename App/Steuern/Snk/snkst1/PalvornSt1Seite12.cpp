@@ -12,6 +12,7 @@
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
 #include "St1Listen.h"
+#include "Wertpruefung.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
 #include "dolmar/Finanzamt.h"
@@ -316,7 +317,8 @@ void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* do
     for (const auto& [id, member] : betraege)
         if (Schreibbar(pDX, *this, id)) _TDX_Betrag(pDX, id, alt->*member, GetFormData(), this);
     if (Schreibbar(pDX, *this, F::GewinnBetrag))
-        _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt->m_GewinnbeteiligungBetrag, alt, GetFormData(), this);
+        _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt->m_GewinnbeteiligungBetrag, alt, GetFormData(), this,
+                           steuercalc::NieNegativ(*alt, &alt->m_GewinnbeteiligungBetrag));
     const std::pair<int, double SchenkSt1::*> anzahlen[] = {{F::LaFoAnzahl, &SchenkSt1::m_LaFoAnlagenAnzahl},
                                                             {F::BVAnzahl, &SchenkSt1::m_BVAnlagenAnzahl},
                                                             {F::GVAnzahl, &SchenkSt1::m_GVAnlagenAnzahl},

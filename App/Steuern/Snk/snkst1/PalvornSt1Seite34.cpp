@@ -18,6 +18,7 @@
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
 #include "St1Listen.h"
+#include "Wertpruefung.h"
 #include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
 #include "dervint/TDX.h"
@@ -539,7 +540,8 @@ void CPalvornSt1FormView::ExchangeS4(CDataExchange* pDX, CPalvornSt1Document* do
     if (palvorn::Recht2009(alt) && !pDX->m_bSaveAndValidate) ZeigeGegenleistungen(alt);
     if (neu) {
         SchenkSt1* st1 = doc->GetSchenkSt1();
-        _TDX_BetragNullMap(pDX, F::Erwerbsnebenkosten, alt->m_Erwerbsnebenkosten, alt, GetFormData(), this, true);
+        _TDX_BetragNullMap(pDX, F::Erwerbsnebenkosten, alt->m_Erwerbsnebenkosten, alt, GetFormData(), this,
+                           steuercalc::NieNegativ(*alt, &alt->m_Erwerbsnebenkosten));
         if (st1) {
             auto beratung = std::make_shared<double>(0.0);
             if (!pDX->m_bSaveAndValidate) {

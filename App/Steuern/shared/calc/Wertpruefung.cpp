@@ -30,9 +30,16 @@ const Satzbezeichnung kSaetze[] = {
     {"ERBSNKAktie", "Wertpapiere"},
     {"ERBVermoegensgegenstand", "Vermögensgegenstand"},
     {"ERBErben", "Erwerber"},
+    {"ERBVorschenk", "Vorschenkung"},
+    {"ERBSNKKapFord", "Kapitalforderung oder Schuld"},
+    {"ERBSNKKapWAng", "Kapitalforderung oder Schuld, weitere Angaben"},
+    {"ERBSNKWkBezuege", "Wiederkehrende Bezüge oder Lasten"},
+    {"ERBSNKVorschenk", "Vorschenkung"},
 };
 
 // The members as the forms label them; `nichtNegativ`: no entry of the field can be negative.
+// The earlier gifts of both modules are one design: the gift's record is looked up as the
+// inheritance's.
 struct Feldbezeichnung {
     const char* klasse;
     const char* feld;
@@ -62,11 +69,35 @@ const Feldbezeichnung kFelder[] = {
     {"ERBSNKAktie", "m_Wert", "Steuerwert", true},
     {"ERBSNKAktie", "m_Verkehrswert", "Verkehrswert", true},
     {"ERBVermoegensgegenstand", "m_Wert", "Wert", false},
+    {"ERBErben", "m_MehrfacherwerbSteuerwert", "Steuerwert des Vermögens beim jetzigen Erwerb", true},
+    {"ERBErben", "m_MehrfacherwerbERBSt", "Für den Vorerwerb entrichtete Steuer", true},
+    {"ERBErben", "m_MehrfacherwerbSteuerwertVormals", "Steuerwert des Vermögens beim Vorerwerb", true},
+    {"ERBVorschenk", "m_Steuerwert", "Steuerwert der Zuwendung", true},
+    {"ERBVorschenk", "m_Freibetrag", "verbrauchter Freibetrag", true},
+    {"ERBVorschenk", "m_ErbStBezahlt", "gezahlte Steuer", true},
+    {"ERBVorschenk", "m_EnthAuslERBSt", "darin anrechenbare ausländische Steuer", true},
+    {"ERBVorschenk", "m_EnthHausrat", "darin Hausrat", true},
+    {"ERBVorschenk", "m_EnthAndere", "darin andere bewegliche Gegenstände", true},
+    {"ERBVorschenk", "m_EnthProduktivVerm", "darin Produktivvermögen", true},
+    {"ERBVorschenk", "m_EnthProdVermStpfl", "davon steuerpflichtig", true},
+    {"ERBVorschenk", "m_EnthP19ASteuerbeg", "darin begünstigt nach § 19a ErbStG", true},
+    {"ERBVorschenk", "m_Korrektur", "Korrektur", false},
+    {"ERBVorschenk", "m_FreibetragVorerwerb", "Freibetrag des Vorerwerbs", true},
+    {"ERBSNKKapFord", "m_Nennbetrag", "Nennbetrag", true},
+    {"ERBSNKKapFord", "m_NichtGutgeschrZinsen", "Nicht gutgeschriebene Zinsen", true},
+    {"ERBSNKKapFord", "m_WertManuell", "Wert (manuell)", true},
+    {"ERBSNKKapFord", "m_Verkehrswert", "Verkehrswert", true},
+    {"ERBSNKKapWAng", "m_HoeheDerRate", "Höhe der Rate", true},
+    {"ERBSNKWkBezuege", "m_HoeheDerRate", "Höhe der Zahlung", true},
+    {"ERBSNKWkBezuege", "m_JahreswertManuell", "Jahreswert", true},
+    {"ERBSNKWkBezuege", "m_KapitalwertManuell", "Kapitalwert (manuell)", true},
+    {"ERBSNKWkBezuege", "m_WGSteuerwert", "Steuerwert des Wirtschaftsguts", true},
 };
 
 const Feldbezeichnung* Feld(const std::string& klasse, const std::string& feld) {
+    const std::string wie = klasse == "ERBSNKVorschenk" ? "ERBVorschenk" : klasse;
     for (const Feldbezeichnung& f : kFelder)
-        if (klasse == f.klasse && feld == f.feld) return &f;
+        if (wie == f.klasse && feld == f.feld) return &f;
     return nullptr;
 }
 
@@ -143,6 +174,20 @@ void NegativeBetraege(PtBase& db, std::vector<UngueltigerWertEingabe>& out) {
 }
 
 }  // namespace
+
+bool NieNegativ(const std::string& klasse, const std::string& feld) {
+    const Feldbezeichnung* f = Feld(klasse, feld);
+    return f && f->nichtNegativ;
+}
+
+bool NieNegativ(MapBase& satz, const double* betrag) {
+    const char* klasse = satz.GetMapClassNameText();
+    const kordavel::LayoutEntry* l = klasse ? kordavel::FindLayout(klasse) : nullptr;
+    if (!l || !betrag) return false;
+    for (const kordavel::MemberDef& m : l->layout().members)
+        if (m.kind == kordavel::MemberKind::kBETRAG && m.scalar && m.scalar(satz) == betrag) return NieNegativ(klasse, m.name);
+    return false;
+}
 
 std::string UngueltigerWertText(const UngueltigerWertEingabe& e) {
     using A = UngueltigerWertEingabe::Art;

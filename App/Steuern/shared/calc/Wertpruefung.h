@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class MapBase;
 class PtBase;
 class PtObject;
 
@@ -26,6 +27,19 @@ struct UngueltigerWertEingabe {
 // "Wertpapiere "Depot" (Nummer 17), Steuerwert: der Wert ... liegt außerhalb ...": record and
 // field by their form labels where the table knows them, else by class and member.
 std::string UngueltigerWertText(const UngueltigerWertEingabe& e);
+
+// Whether no entry of the member `feld` of the record class `klasse` can be negative. The forms
+// and lists refuse a negative amount typed there by this, and the check below refuses one stored.
+bool NieNegativ(const std::string& klasse, const std::string& feld);
+// The same for the amount at `betrag`, a member of the record `satz`.
+bool NieNegativ(MapBase& satz, const double* betrag);
+// The same for the amount member `feld` of the record class R (asked of a record without an
+// object, which only lends the member's place).
+template <class R>
+bool NieNegativ(double R::*feld) {
+    R muster;
+    return NieNegativ(muster, &(muster.*feld));
+}
 
 // The lines for every such value in the records of `db` in memory that `root` reaches (at most
 // 20); empty when there is none.

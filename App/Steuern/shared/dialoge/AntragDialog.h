@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SatzTabellenDialog.h"
 #include "ambrel/NFormView.h"
 #include "dervint/Bindung.h"
 
@@ -23,8 +24,8 @@ struct CSteuerAntragSchalter {
 };
 
 template <class T>
-class CSteuerAntragDialog : public CTTabellenDialog<T> {
-    using Basis = CTTabellenDialog<T>;
+class CSteuerAntragDialog : public CTSatzTabellenDialog<T> {
+    using Basis = CTSatzTabellenDialog<T>;
 
 public:
     // `ziel`: the record the table binds (none: the dialog opens empty and writes nothing);

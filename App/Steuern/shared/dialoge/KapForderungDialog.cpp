@@ -1,6 +1,7 @@
 // Capital claim and loan sheets: data pages, calculation pages, further details.
 #include "KapForderungDialog.h"
 
+#include "SatzTabellenDialog.h"
 #include "dervint/TDX.h"
 #include "law/Rechtsperiode.h"
 
@@ -55,9 +56,9 @@ void CSteuerKapDatenSeite::DoDataExchange(CDataExchange* pDX) {
     _TDX_Text(pDX, kName, k.m_Schuldnername, f, this);
     _TDX_Text(pDX, kAnschrift, k.m_Anschrift, f, this);
     _TDX_Prozent(pDX, kZinssatz, k.m_Zinssatz, f, this);
-    _TDX_Betrag(pDX, kNennbetrag, k.m_Nennbetrag, f, this);
-    _TDX_Betrag(pDX, kZinsen, k.m_NichtGutgeschrZinsen, f, this);
-    _TDX_Betrag(pDX, kWertManuell, k.m_WertManuell, f, this);
+    TdxSatzBetrag(pDX, kNennbetrag, k, k.m_Nennbetrag, f, this);
+    TdxSatzBetrag(pDX, kZinsen, k, k.m_NichtGutgeschrZinsen, f, this);
+    TdxSatzBetrag(pDX, kWertManuell, k, k.m_WertManuell, f, this);
     _TDX_Datum(pDX, kFaelligkeit, k.m_Faelligkeit, f, this);
     _TDX_Mark(pDX, kInEinerSumme, k.m_bTilgungsart, static_cast<unsigned short>(1), f, this);
     _TDX_Mark(pDX, kInRaten, k.m_bTilgungsart, static_cast<unsigned short>(0), f, this);
@@ -205,7 +206,7 @@ void CSteuerWeitereAngabenDialog::DoDataExchange(CDataExchange* pDX) {
     if (!m_pKapWAng) return;
     ERBSNKKapWAng& w = *m_pKapWAng;
     CNFormData* f = GetFormData();
-    _TDX_Betrag(pDX, kRate, w.m_HoeheDerRate, f, this);
+    TdxSatzBetrag(pDX, kRate, w, w.m_HoeheDerRate, f, this);
     _TDX_Prozent(pDX, kTilgungszins, w.m_Tilgungszins, f, this);
     _TDX_Datum(pDX, kNaechste, w.m_NaechsteRate, f, this);
     _TDX_Datum(pDX, kLetzte, w.m_LetzteRate, f, this);

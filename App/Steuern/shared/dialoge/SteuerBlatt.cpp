@@ -7,6 +7,7 @@
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
+#include "Wertpruefung.h"
 #include "dervint/Format.h"
 
 int CSteuerBlattDialog::CreateItem(CNItemBase& item) {
@@ -73,7 +74,13 @@ void SteuerWendeVertragAn(ERBVermoegensgegenstand& item, ERBStErklAlternative& a
 
 void SteuerTdxBetragNull(CDataExchange* pDX, int id, MapBase& record, double& value, const char* name, CNFormBase* form) {
     auto flag = std::make_shared<unsigned short>(record.GetGetippteNullFlag(name));
-    _TDX_BetragNull(pDX, id, value, *flag, nullptr, form);
+    // An amount the record never holds below 0 (as the check of stored values knows it) refuses
+    // a negative entry.
+    const char* klasse = record.GetMapClassNameText();
+    if (klasse && steuercalc::NieNegativ(klasse, name))
+        _TDX_BetragNullAbNull(pDX, id, value, *flag, nullptr, form);
+    else
+        _TDX_BetragNull(pDX, id, value, *flag, nullptr, form);
     if (pDX->m_bSaveAndValidate) pDX->Write([&record, name, flag] { record.SetGetippteNullFlag(name, *flag ? 1 : 0); });
 }
 

@@ -10,6 +10,7 @@
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
 #include "ERBVerteilungsLauf.h"
+#include "Wertpruefung.h"
 #include "mfc/UiService.h"
 #include "odb/PtBase.h"
 
@@ -46,6 +47,9 @@ int SteuerListenArt::Spalte(SteuerSpaltenArt art) const {
 ERBVermoegenszeilenData::ERBVermoegenszeilenData(CSteuerVermoegenslisteDialog& dialog)
     : BGridListData(dialog, kListe, 100, static_cast<ROWCOL>(dialog.Art().spalten.size()), 0), m_Dialog(dialog) {
     StoreRowCount(static_cast<ROWCOL>(dialog.Zeilen().size()));
+    // A number the line never holds below 0 (as the check of stored values knows it) refuses a
+    // negative entry in its cells.
+    for (const SteuerListenSpalte& sp : dialog.Art().spalten) m_AbNull.push_back(sp.zahl && steuercalc::NieNegativ(sp.zahl));
     if (dialog.Art().HatDritten())
         for (const std::string& name : dialog.ErbenNamen()) m_ChoiceList += name + "\n";
 }
@@ -67,6 +71,7 @@ void ERBVermoegenszeilenData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style
         style.SetValue(sp.titel);
         return;
     }
+    if (m_AbNull[static_cast<size_t>(col - 1)]) style.SetUserAttribute(kGXAttrAbNull, "1");
     switch (sp.art) {
         case S::Text:
             break;

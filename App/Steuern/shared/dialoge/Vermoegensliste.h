@@ -55,7 +55,8 @@ public:
 
 private:
     CSteuerVermoegenslisteDialog& m_Dialog;
-    std::string m_ChoiceList;  // the heirs, "Name, Vorname\n" each, in the order of the set
+    std::string m_ChoiceList;    // the heirs, "Name, Vorname\n" each, in the order of the set
+    std::vector<bool> m_AbNull;  // per column: a number no line can hold below 0
 };
 
 class ERBVermoegenszeilenGrid : public CGXGridWnd {

@@ -56,7 +56,7 @@ const AFX_MSGMAP* CSteuerVorschenkBlatt<R>::GetThisMessageMap() {
 
 template <class R>
 CSteuerVorschenkBlatt<R>::CSteuerVorschenkBlatt(CWnd* parent, R* gift)
-    : CTTabellenDialog<R>(A1B::kFormFile, parent, kVorschenk<R>, {A1B::AntragJa, A1B::AntragNein, A1B::Finanzamt, A1B::FinanzamtWahl}),
+    : CTSatzTabellenDialog<R>(A1B::kFormFile, parent, kVorschenk<R>, {A1B::AntragJa, A1B::AntragNein, A1B::Finanzamt, A1B::FinanzamtWahl}),
       m_pGift(gift) {}
 
 template <class R>
@@ -83,7 +83,7 @@ BOOL CSteuerVorschenkBlatt<R>::OnInitDialog() {
             amt->Release(-1, -1);
         }
     }
-    CTTabellenDialog<R>::OnInitDialog();
+    CTSatzTabellenDialog<R>::OnInitDialog();
     this->SetWindowText(Titel());
     return 1;
 }
@@ -91,7 +91,7 @@ BOOL CSteuerVorschenkBlatt<R>::OnInitDialog() {
 template <class R>
 void CSteuerVorschenkBlatt<R>::DoDataExchange(CDataExchange* pDX) {
     if (!m_pGift) return;
-    CTTabellenDialog<R>::DoDataExchange(pDX);
+    CTSatzTabellenDialog<R>::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate) {
         this->SetFormItemCheck(A1B::AntragJa, (m_pGift->m_AntragP2Abs3 & kAntragJa) ? 1 : 0);
         this->SetFormItemCheck(A1B::AntragNein, (m_pGift->m_AntragP2Abs3 & kAntragNein) ? 1 : 0);
@@ -143,7 +143,7 @@ void CSteuerVorschenkBlatt<R>::OnOK() {
         this->SetFocus(A1B::Datum);
         return;
     }
-    CTTabellenDialog<R>::OnOK();
+    CTSatzTabellenDialog<R>::OnOK();
 }
 
 template class CSteuerVorschenkBlatt<ERBVorschenk>;

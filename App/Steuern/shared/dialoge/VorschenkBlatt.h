@@ -6,12 +6,13 @@
 
 #include "ERBSNKVorschenk.h"
 #include "ERBVorschenk.h"
+#include "SatzTabellenDialog.h"
 #include "dervint/Bindung.h"
 
 // The sheet of one earlier gift, for the inheritance module's ERBVorschenk and the gift module's
 // ERBSNKVorschenk (the same members): the gift's sheet has no acquirer in its title.
 template <class R>
-class CSteuerVorschenkBlatt : public CTTabellenDialog<R> {
+class CSteuerVorschenkBlatt : public CTSatzTabellenDialog<R> {
 public:
     CSteuerVorschenkBlatt(CWnd* parent, R* gift);
 

@@ -8,6 +8,7 @@
 
 #include "ERBAlterPerson.h"
 #include "KapForderungDialog.h"
+#include "Wertpruefung.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
 #include "mfc/UiService.h"
@@ -186,9 +187,12 @@ void CSteuerRentenAllgSeite::OnChangeJahreswert(int getippt) {
     double rate = 0, jahr = 0;
     bool rateNull = false, jahrNull = false;
     int anzahl = 0;
-    // A text that is no number changes nothing here; the page's save names it.
+    // A text that is no number changes nothing here, nor does a negative amount the benefit never
+    // holds; the page's save names it.
     if (!LiesBetrag(GetFormItemText(kRate), rate, rateNull) || !LiesGanzzahl(GetFormItemText(kAnzahl), anzahl) ||
         !LiesBetrag(GetFormItemText(kJahreswert), jahr, jahrNull))
+        return;
+    if ((rate < 0 && steuercalc::NieNegativ(b, &b.m_HoeheDerRate)) || (jahr < 0 && steuercalc::NieNegativ(b, &b.m_JahreswertManuell)))
         return;
     const bool rateNullVorher = b.GetGetippteNullFlag("m_HoeheDerRate") != 0;
     if (rate == b.m_HoeheDerRate && rateNull == rateNullVorher && anzahl == b.m_nAnzahlRaten && (jahr != 0 || jahrNull)) return;

@@ -196,7 +196,12 @@ public:
                 pDX->Fail(b.m_nId, Bindung::PflichtMeldung(b.m_Pflichtfeld, *item));
                 continue;
             }
-            b.m_Austausch(pDX, this, GetFormData(), *ziel);
+            // An amount the target never holds below 0 refuses a negative entry.
+            const auto* betrag = b.m_Art == CTBindArt::Betrag ? std::any_cast<double T::*>(&b.m_Member) : nullptr;
+            if (betrag && NieNegativ(*ziel, ziel->**betrag))
+                _TDX_BetragAbNull(pDX, b.m_nId, ziel->**betrag, GetFormData(), this);
+            else
+                b.m_Austausch(pDX, this, GetFormData(), *ziel);
         }
         if (pDX->m_bFailed && pDX->m_idFailed) SetFocus(pDX->m_idFailed);
     }
@@ -218,6 +223,9 @@ public:
 
 protected:
     virtual T* Ziel() = 0;
+    // Whether the amount `betrag` of the target takes no negative entry (a dialog over records
+    // asks what the record allows); here every amount may be negative.
+    virtual bool NieNegativ(T&, const double&) { return false; }
 
 private:
     std::span<const CTBindung<T>> m_Tabelle;

@@ -22,6 +22,7 @@
 //         (kBetragMax) instead of the digit count, so that a list takes every amount its sheet
 //         dialog takes
 //   51054 the text shown for the value 0 (empty text: a zero shows as an empty cell)
+//   51055 "1": no entry of the field can be negative; a negative number is refused
 // Other user attributes are kept for the owner and have no meaning here.
 #pragma once
 #include <cstdint>
@@ -51,6 +52,7 @@ enum : int {
     kGXAttrStellen = 51049,
     kGXAttrNachkomma = 51050,
     kGXAttrNullText = 51054,
+    kGXAttrAbNull = 51055,
 };
 
 // Colours as 0x00BBGGRR.

@@ -13,6 +13,7 @@ struct GXZahlLayout {
     int m_nNachkommaMax = 6;   // 51048: decimals taken at most (at least 51050)
     bool m_bNullText = false;  // 51054 set: a zero shows as m_NullText
     std::string m_NullText;
+    bool m_bAbNull = false;  // 51055 "1": a negative number is refused
 };
 GXZahlLayout GXZahlLayoutVon(const CGXStyle& style);
 

@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <typeinfo>
@@ -142,6 +143,35 @@ TEST_F(PalvornSt1Test, ProfitSharePairAndCapitalValueByKeyboard) {
     EXPECT_FALSE(f->Dokument().IsModified());
     EXPECT_DOUBLE_EQ(Alt()->m_GewinnbeteiligungBetrag, 10000);
     EXPECT_DOUBLE_EQ(Alt()->m_GewinnbeteiligungKapitalwert, 93000);
+}
+
+// A negative yearly profit share typed on page 2 is refused (no profit share is below 0, as the
+// check of stored values knows it): the gift keeps no amount, Strg+S says why in German and
+// stores nothing, the field keeps "-5"; 10.000 typed then is taken.
+TEST_F(PalvornSt1Test, NegativeProfitShareRefusedWhenTyped) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    Feld<QLineEdit>(f, F::Aktenzeichen)->setFocus();
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(f->Dokument().m_nAktSeite, 2);
+    Feld<QCheckBox>(f, F::GewinnJa)->setFocus();
+    Taste(Qt::Key_Space);
+    m_Ui.m_Shown.clear();
+    Tippe(Feld<QLineEdit>(f, F::GewinnBetrag), "-5");
+    EXPECT_DOUBLE_EQ(Alt()->m_GewinnbeteiligungBetrag, 0);
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    const std::string meldung =
+        "Die Eingabe „-5“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt. Der gespeicherte Wert bleibt unverändert.";
+    EXPECT_NE(std::find(m_Ui.m_Shown.begin(), m_Ui.m_Shown.end(), meldung), m_Ui.m_Shown.end())
+        << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    EXPECT_EQ(Feld<QLineEdit>(f, F::GewinnBetrag)->text(), QString("-5"));
+    EXPECT_TRUE(f->Dokument().IsModified());
+    EXPECT_DOUBLE_EQ(Alt()->m_GewinnbeteiligungBetrag, 0);
+    Tippe(Feld<QLineEdit>(f, F::GewinnBetrag), "10.000");
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f->Dokument().IsModified());
+    EXPECT_DOUBLE_EQ(Alt()->m_GewinnbeteiligungBetrag, 10000);
 }
 
 // The header line: file reference, two blanks, donor " / " recipient (a blank between the

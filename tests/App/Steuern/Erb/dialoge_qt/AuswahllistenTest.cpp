@@ -18,6 +18,7 @@
 #include "KapForderungDialog.h"
 #include "Programmlauf.h"
 #include "QuemAuswahllisten.h"
+#include "Tastatur.h"
 #include "WkBezuegeDialog.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -439,6 +440,73 @@ TEST_F(BlattTest, PaymentTypedKeyByKeyKeepsItsDigits) {
     EXPECT_EQ(b->m_nAnzahlRaten, 12);
     EXPECT_DOUBLE_EQ(b->m_JahreswertManuell, 6000);
 }
+
+// Amounts a claim or a recurring benefit never holds below 0 (as the check of stored values knows
+// them): "-5" typed with the keyboard and OK give the German message, the sheet stays open with
+// the field still holding "-5" and the record keeps its value; 5 typed then is taken with OK.
+struct NegativBlattFall {
+    const char* name;
+    int id;
+    double ERBSNKKapFord::*forderung;  // the claim's member, or none for the benefit's
+    double W::*bezug;
+};
+void PrintTo(const NegativBlattFall& f, std::ostream* os) { *os << f.name; }
+const NegativBlattFall kNegativBlatt[] = {
+    {"Nennbetrag", 18510, &ERBSNKKapFord::m_Nennbetrag, nullptr},
+    {"NichtGutgeschrZinsen", 18520, &ERBSNKKapFord::m_NichtGutgeschrZinsen, nullptr},
+    {"WertManuell", 18540, &ERBSNKKapFord::m_WertManuell, nullptr},
+    {"HoeheDerZahlung", 18650, nullptr, &W::m_HoeheDerRate},
+};
+class NegativBlattTest : public BlattTest, public ::testing::WithParamInterface<NegativBlattFall> {};
+
+TEST_P(NegativBlattTest, NegativeAmountRefusedWhenTyped) {
+    const NegativBlattFall& f = GetParam();
+    ERBSNKKapFord* k = f.forderung ? Forderung("Sparbrief", 100) : nullptr;
+    W* b = f.bezug ? Bezug(Alt().m_objSetERBWkBezuege, "Rente", W::kImmerwaehrend) : nullptr;
+    if (k) k->*f.forderung = 100;
+    auto wert = [&] { return k ? k->*f.forderung : b->*f.bezug; };
+    std::unique_ptr<CTDialog> d;
+    if (k)
+        d = std::make_unique<CSteuerKapForderungDialog>(k, &Alt(), nullptr);
+    else
+        d = std::make_unique<CSteuerWkBezuegeDialog>(b, &Alt(), nullptr);
+    Oeffne(*d);
+    CNFormWidget w(*d);
+    w.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&w);
+    auto feld = [&] {
+        QLineEdit* e = nullptr;
+        for (QLineEdit* l : w.findChildren<QLineEdit*>(QString::number(f.id)))
+            if (l->isVisible()) e = l;
+        return e;
+    };
+    auto tippe = [&](const char* text) {
+        QLineEdit* e = feld();
+        ASSERT_NE(e, nullptr);
+        e->setFocus();
+        e->selectAll();
+        kvtest::TippeInsFokus(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    m_Ui.m_Shown.clear();
+    tippe("-5");
+    d->OnCommand(IDOK);
+    EXPECT_FALSE(d->IsEnded());
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_EQ(m_Ui.m_Shown.back(),
+              "Die Eingabe „-5“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt. Der gespeicherte Wert bleibt unverändert.");
+    ASSERT_NE(feld(), nullptr);
+    EXPECT_EQ(feld()->text().toStdString(), "-5");
+    EXPECT_DOUBLE_EQ(wert(), 100.0);
+    tippe("5");
+    d->OnCommand(IDOK);
+    ASSERT_EQ(d->GetEndCode(), IDOK);
+    EXPECT_DOUBLE_EQ(wert(), 5.0);
+}
+INSTANTIATE_TEST_SUITE_P(Felder, NegativBlattTest, ::testing::ValuesIn(kNegativBlatt),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // Annual taxation 0, 1 and 16 load and save unchanged.
 TEST_F(BlattTest, AnnualTaxationSurvivesASave) {

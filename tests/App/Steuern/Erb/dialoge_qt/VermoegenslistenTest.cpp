@@ -18,6 +18,7 @@
 #include "ERBErben.h"
 #include "Programmlauf.h"
 #include "QuemVermoegenslisten.h"
+#include "Tastatur.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "gristel_qt/GXGridView.h"
@@ -401,7 +402,7 @@ void PrintTo(const BetragFall& f, std::ostream* os) { *os << f.eingabe; }
 const BetragFall kBetraege[] = {
     {"1.234,56", 1234.56, "1.234,56"},
     {"1234,5", 1234.5, "1.234,50"},
-    {"-0,01", -0.01, "-0,01"},
+    {"-0,01", 10.0, "10,00"},  // no line's value is below 0: refused, the old value stays
     {"1.234", 1234.0, "1.234,00"},
     {"1.5", 10.0, "10,00"},  // a point is a thousands mark only: refused, the old value stays
     {"abc", 10.0, "10,00"},
@@ -422,6 +423,58 @@ TEST_P(BetragTest, GermanAmountsOrRefused) {
     EXPECT_DOUBLE_EQ(Alt().m_SummeAktien, f.wert);
 }
 INSTANTIATE_TEST_SUITE_P(Eingaben, BetragTest, ::testing::ValuesIn(kBetraege));
+
+// Amounts no asset line holds below 0 (its share and value, as the check of stored values knows
+// them), in every kind of list, debts included: "-5" typed with the keyboard is refused with the
+// German message and the cell shows the stored value again, as for any entry a cell refuses; 5
+// typed after it is taken and OK stores it.
+struct NegativFall {
+    const char* name;
+    const QuemListenArt* art;
+    SteuerSpaltenArt spalte;
+    double ERBSNKAktie::*member;
+};
+void PrintTo(const NegativFall& f, std::ostream* os) { *os << f.name; }
+const NegativFall kNegativ[] = {
+    {"AktienAnteil", &kQuemAktien, SteuerSpaltenArt::Anteil, &ERBSNKAktie::m_Anteil},
+    {"AktienWert", &kQuemAktien, SteuerSpaltenArt::Betrag, &ERBSNKAktie::m_Wert},
+    {"SteuererstattungWert", &kQuemSteuererstattung, SteuerSpaltenArt::Betrag, &ERBSNKAktie::m_Wert},
+    {"SteuerschuldenWert", &kQuemSteuerschulden, SteuerSpaltenArt::Betrag, &ERBSNKAktie::m_Wert},
+    {"VersicherungenWert", &kQuemVersicherungen, SteuerSpaltenArt::Betrag, &ERBSNKAktie::m_Wert},
+};
+class NegativTest : public ListenTest, public ::testing::WithParamInterface<NegativFall> {};
+
+TEST_P(NegativTest, NegativeAmountRefusedWhenTyped) {
+    const NegativFall& n = GetParam();
+    Erben({{"Berg", "Anna"}});
+    Zeile(*n.art, "Alt", 100.0);
+    Oeffne(*n.art);
+    const long spalte = Spalte(*n.art, n.spalte);
+    const std::string vorher = m_pDlg->Grid().GetDisplayText(1, spalte);
+    m_Ui.m_Shown.clear();
+    for (const char* text : {"-5", "5"}) {
+        m_pView->setFocus();
+        m_pDlg->Grid().SetCurrentCell(1, spalte);
+        QApplication::processEvents();
+        kvtest::TippeInsFokus(text);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        if (text[0] != '-') break;
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_EQ(m_Ui.m_Shown[0],
+                  "Die Eingabe „-5“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt. Der gespeicherte Wert bleibt unverändert.");
+        EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, spalte), vorher);
+    }
+    EXPECT_EQ(m_Ui.m_Shown.size(), 1u) << m_Ui.m_Shown.back();
+    Ok();
+    ASSERT_TRUE(m_pDlg->IsEnded());
+    auto line = (Alt().*n.art->set).Fetch(0);
+    ASSERT_TRUE(line);
+    EXPECT_DOUBLE_EQ((*line).*n.member, 5.0);
+    EXPECT_DOUBLE_EQ(line->m_Wert, n.member == &ERBSNKAktie::m_Wert ? 5.0 : 100.0);
+}
+INSTANTIATE_TEST_SUITE_P(Spalten, NegativTest, ::testing::ValuesIn(kNegativ), [](const auto& i) { return std::string(i.param.name); });
 
 // The third party of a line, among two heirs of one name: the cell shows the heir under contract
 // by identity (not the first of that name); set, changed, the same heir again, cleared.

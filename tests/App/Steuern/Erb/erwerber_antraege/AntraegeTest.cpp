@@ -330,6 +330,36 @@ TEST_F(AntraegeTest, FailedOkOfTheMultipleAcquisitionKeepsTheDate) {
     EXPECT_FALSE(m_pDoc->IsModified());
 }
 
+// The § 27 dialog: amounts the acquirer never holds below 0 (the check of stored values knows
+// them) refuse "-5" with the German message and keep what was typed; 5 is taken.
+TEST_F(AntraegeTest, NegativeAmountsOfTheMultipleAcquisitionRefused) {
+    const struct {
+        int feld;
+        double ERBErben::*member;
+    } faelle[] = {{FormIds::F4e1::Steuerwert, &ERBErben::m_MehrfacherwerbSteuerwert},
+                  {FormIds::F4e1::Steuer, &ERBErben::m_MehrfacherwerbERBSt}};
+    Oeffne(2);
+    for (const auto& f : faelle) {
+        CQuemMehrfacherwerbDialog d(m_pErbe, nullptr, m_pDoc.get());
+        d.OnModalStart();
+        ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
+        d.EnterItemText(FormIds::F4e1::Datum, "03.04.2010");
+        d.EnterItemText(f.feld, "-5");
+        m_Ui.m_Shown.clear();
+        d.ClickItem(IDOK);
+        EXPECT_FALSE(d.IsEnded());
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_EQ(m_Ui.m_Shown[0],
+                  "Die Eingabe „-5“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt. Der gespeicherte Wert bleibt unverändert.");
+        EXPECT_EQ(d.GetFormItemText(f.feld), "-5");
+        EXPECT_DOUBLE_EQ(m_pErbe->*f.member, 0);
+        d.EnterItemText(f.feld, "5");
+        d.ClickItem(IDOK);
+        EXPECT_TRUE(d.IsEnded());
+        EXPECT_DOUBLE_EQ(m_pErbe->*f.member, 5);
+    }
+}
+
 // Cancel after marks, amounts and the note were changed: the record, the document and the file
 // as they were.
 TEST_F(AntraegeTest, CancelWritesNothing) {

@@ -1,19 +1,24 @@
 // The gift's acquisition-cost, withdrawal and annex dialogs through their real widgets
-// (offscreen), typed into and left with the keyboard: amounts as entered, the withdrawal total,
-// Cancel writing nothing; the annex form by date and version, the counted sheets, the marks a
-// valuation decides, and opening that writes nothing.
+// (offscreen), typed into and left with the keyboard: amounts as entered, negative amounts
+// refused where the gift never holds one, the withdrawal total, Cancel writing nothing; the annex
+// form by date and version, the counted sheets, the marks a valuation decides, and opening that
+// writes nothing.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKGebaeude.h"
+#include "ERBSNKMatchVersion.h"
 #include "PalvornDialogFormIds.h"
 #include "PalvornEinzelDialoge.h"
+#include "PalvornSonstAntraegeDialog.h"
 #include "SchenkDialogTestUmgebung.h"
+#include "Tastatur.h"
 #include "ambrel_qt/QtDialogs.h"
 
 namespace {
@@ -45,6 +50,17 @@ protected:
         e->selectAll();
         QTest::keyClicks(e, QString::fromUtf8(text));
         QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // The field's text selected and replaced by keys typed into the focus, Tab leaves it.
+    void TippeTasten(int id, const char* text) {
+        auto* e = m_pFenster->findChild<QLineEdit*>(QString::number(id));
+        ASSERT_NE(e, nullptr) << id;
+        ASSERT_TRUE(e->isEnabled()) << id;
+        e->setFocus();
+        e->selectAll();
+        kvtest::TippeInsFokus(QString::fromUtf8(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QApplication::processEvents();
     }
     void Taste(int id) {
@@ -85,6 +101,63 @@ TEST_F(EinzelTest, AcquisitionCostsAsTyped) {
     EXPECT_DOUBLE_EQ(Schenkung().m_ErwerbsnebenkostenLaFo, 300.0);
     EXPECT_DOUBLE_EQ(Schenkung().m_ErwerbsnebenkostenKapG, 200.5);
 }
+
+// Amounts of the gift that are never below 0 (as the check of stored values knows them), in the
+// dialogs that bind them: "-5" typed with the keyboard and OK give the German message, the dialog
+// stays open with the field still holding "-5" and the gift keeps its value; 5 typed then is
+// taken with OK.
+struct NegativFall {
+    const char* name;
+    std::function<CTDialog*(SchenkStErklAlternative&)> neu;
+    int marke;  // the mark that enables the field (0: none)
+    int id;
+    double SchenkStErklAlternative::*member;
+};
+void PrintTo(const NegativFall& f, std::ostream* os) { *os << f.name; }
+CTDialog* Nebenkosten(SchenkStErklAlternative&) { return new CPalvornErwerbsnebenkostenDialog(nullptr, nullptr); }
+CTDialog* Antraege(SchenkStErklAlternative&) { return new CPalvornSonstAntraegeDialog(nullptr, nullptr); }
+CTDialog* Mehrfach(SchenkStErklAlternative& alt) { return new CPalvornMehrfacherwerbDialog(&alt, nullptr); }
+using A = SchenkStErklAlternative;
+const NegativFall kNegativ[] = {
+    {"Erwerbsnebenkosten", Nebenkosten, 0, ENK::Gesamt, &A::m_Erwerbsnebenkosten},
+    {"ErwerbsnebenkostenLaFo", Nebenkosten, 0, ENK::LaFo, &A::m_ErwerbsnebenkostenLaFo},
+    {"ErwerbsnebenkostenKapG", Nebenkosten, 0, ENK::KapG, &A::m_ErwerbsnebenkostenKapG},
+    {"Gelegenheitsgeschenke", Antraege, 23112, 23114, &A::m_Gelegenheitsgeschenke},
+    {"MehrfacherwerbSteuerwert", Mehrfach, 0, 23150, &A::m_MehrfacherwerbSteuerwert},
+    {"MehrfacherwerbSteuer", Mehrfach, 0, 23152, &A::m_MehrfacherwerbERBSt},
+};
+class EinzelNegativTest : public EinzelTest, public ::testing::WithParamInterface<NegativFall> {};
+
+TEST_P(EinzelNegativTest, NegativeAmountRefusedWhenTyped) {
+    const NegativFall& f = GetParam();
+    Schenkung().m_SchenkungsDatum = PtDate(2012, 3, 1);
+    std::vector<int> l;
+    Schenkung().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2012(l));
+    Schenkung().*f.member = 100;
+    Oeffne(f.neu(Schenkung()));
+    if (f.marke) {
+        auto* mark = m_pFenster->findChild<QCheckBox*>(QString::number(f.marke));
+        ASSERT_NE(mark, nullptr);
+        mark->setFocus();
+        QTest::keyClick(mark, Qt::Key_Space);
+        QApplication::processEvents();
+    }
+    m_Ui.m_Shown.clear();
+    TippeTasten(f.id, "-5");
+    Taste(IDOK);
+    EXPECT_FALSE(m_pDlg->IsEnded());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0],
+              "Die Eingabe „-5“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt. Der gespeicherte Wert bleibt unverändert.");
+    EXPECT_EQ(m_pDlg->GetFormItemText(f.id), "-5");
+    EXPECT_DOUBLE_EQ(Schenkung().*f.member, 100.0);
+    TippeTasten(f.id, "5");
+    Taste(IDOK);
+    EXPECT_EQ(m_Ui.m_Shown.size(), 1u) << m_Ui.m_Shown.back();
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
+    EXPECT_DOUBLE_EQ(Schenkung().*f.member, 5.0);
+}
+INSTANTIATE_TEST_SUITE_P(Felder, EinzelNegativTest, ::testing::ValuesIn(kNegativ), [](const auto& i) { return std::string(i.param.name); });
 
 // Amounts 10.000, 2.500 and 4.000: the total the computation uses is the business share and the
 // other company assets, 10.000 + 2.500 = 12.500; the shares (4.000) stand on their own. Escape

@@ -144,6 +144,17 @@ protected:
         QTest::keyClick(edit, ende);
         QApplication::processEvents();
     }
+    // The cell made current, the text typed as keys into what has the focus (the first key opens
+    // the cell's editor), Enter takes it.
+    void TippeTasten(long row, long col, const char* text) {
+        m_pView->setFocus();
+        m_pGrid->SetCurrentCell(row, col);
+        QApplication::processEvents();
+        kvtest::TippeInsFokus(QString::fromUtf8(text));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
     void WaehleZeile(long row) {
         m_pGrid->SelectRange(CGXRange().SetRows(row, row), true);
         m_pGrid->SetCurrentCell(row, 1);
@@ -411,6 +422,53 @@ TEST_F(GridTest, OkWritesOnlyTheChangedLine) {
     EXPECT_EQ(f.zeilen(Schenkung()), erwartet);
     EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 9184.56);
 }
+
+// Amounts no asset line holds below 0 (its share, market value and value, as the check of stored
+// values knows them) refuse "-5" typed with the keyboard: the German message says why and the cell
+// shows the stored value again, as for any entry a cell refuses; 5 typed after it is taken.
+struct NegativFall {
+    const char* name;
+    size_t grid;  // in kGrids
+    const PalvornListenArt* art;
+    long spalte;
+    double ERBSNKAktie::*member;
+};
+void PrintTo(const NegativFall& f, std::ostream* os) { *os << f.name; }
+const NegativFall kNegativ[] = {
+    {"AktienAnteil", 0, &kPalvornAktien, 2, &ERBSNKAktie::m_Anteil},
+    {"AktienVerkehrswert", 0, &kPalvornAktien, 5, &ERBSNKAktie::m_Verkehrswert},
+    {"AktienWert", 0, &kPalvornAktien, 6, &ERBSNKAktie::m_Wert},
+    {"BankguthabenVerkehrswert", 1, &kPalvornBankguthaben, 4, &ERBSNKAktie::m_Verkehrswert},
+    {"BankguthabenWert", 1, &kPalvornBankguthaben, 5, &ERBSNKAktie::m_Wert},
+    {"VersicherungenWert", 3, &kPalvornVersicherungen, 4, &ERBSNKAktie::m_Wert},
+};
+class ListenNegativTest : public GridTest, public ::testing::WithParamInterface<NegativFall> {};
+
+TEST_P(ListenNegativTest, NegativeAmountRefusedWhenTyped) {
+    const NegativFall& n = GetParam();
+    const GridFall& f = kGrids[n.grid];
+    f.anlegen(Schenkung(), "Alt", 100.0);
+    Speichere();
+    Oeffne(f);
+    const std::string vorher = m_pGrid->GetDisplayText(1, n.spalte);
+    m_Ui.m_Shown.clear();
+    TippeTasten(1, n.spalte, "-5");
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0],
+              "Die Eingabe „-5“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt. Der gespeicherte Wert bleibt unverändert.");
+    EXPECT_EQ(m_pGrid->GetLastWarning(), m_Ui.m_Shown[0]);
+    EXPECT_EQ(m_pGrid->GetDisplayText(1, n.spalte), vorher);
+    TippeTasten(1, n.spalte, "5");
+    EXPECT_EQ(m_Ui.m_Shown.size(), 1u) << m_Ui.m_Shown.back();
+    Taste(IDOK);
+    ASSERT_TRUE(m_pDlg->IsEnded());
+    auto line = (Schenkung().*n.art->set).Fetch(0);
+    ASSERT_TRUE(line);
+    EXPECT_DOUBLE_EQ((*line).*n.member, 5.0);
+    EXPECT_DOUBLE_EQ(line->m_Wert, n.member == &ERBSNKAktie::m_Wert ? 5.0 : 100.0);
+}
+INSTANTIATE_TEST_SUITE_P(Spalten, ListenNegativTest, ::testing::ValuesIn(kNegativ),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // --- the foreign tax to be credited ---
 

@@ -10,6 +10,7 @@
 #include "PalvornFormIds.h"
 #include "PalvornVorschenk.h"
 #include "SchenkDialogTestUmgebung.h"
+#include "Tastatur.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"
 #include "xelortool/FAmtAuswahl.h"
@@ -68,6 +69,16 @@ protected:
         else
             QTest::keyClick(e, Qt::Key_Delete);
         QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // The field's text selected and replaced by keys typed into the focus, Tab leaves it.
+    void TippeTasten(int id, const char* text) {
+        auto* e = m_pFenster->findChild<QLineEdit*>(QString::number(id));
+        ASSERT_NE(e, nullptr) << id;
+        e->setFocus();
+        e->selectAll();
+        kvtest::TippeInsFokus(QString::fromUtf8(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QApplication::processEvents();
     }
     // Space on a button or check box.
@@ -201,6 +212,61 @@ TEST_F(VorschenkBlattTest, TaxOfficeChosen) {
         EXPECT_EQ(g.m_Aktenzeichen.Str(), "12/345/67890");
     }
 }
+
+// The amounts of an earlier gift that are never below 0 (as the check of stored values knows
+// them): "-5" typed with the keyboard and OK give the German message, the dialog stays open with
+// the cursor in the field, which still holds "-5", and the gift keeps its value; 5 typed then is
+// taken with OK. The correction may be negative and takes "-5" at once.
+struct NegativFall {
+    const char* name;
+    int id;
+    double ERBSNKVorschenk::*member;
+    bool erlaubt;  // a negative amount is taken
+};
+void PrintTo(const NegativFall& f, std::ostream* os) { *os << f.name; }
+using V = ERBSNKVorschenk;
+const NegativFall kNegativ[] = {
+    {"Steuerwert", A1B::Steuerwert, &V::m_Steuerwert, false},
+    {"Freibetrag", A1B::Freibetrag, &V::m_Freibetrag, false},
+    {"ErbStBezahlt", A1B::ErbStBezahlt, &V::m_ErbStBezahlt, false},
+    {"AuslERBSt", A1B::AuslERBSt, &V::m_EnthAuslERBSt, false},
+    {"Hausrat", A1B::Hausrat, &V::m_EnthHausrat, false},
+    {"Andere", A1B::Andere, &V::m_EnthAndere, false},
+    {"Produktiv", A1B::Produktiv, &V::m_EnthProduktivVerm, false},
+    {"ProduktivStpfl", A1B::ProduktivStpfl, &V::m_EnthProdVermStpfl, false},
+    {"Tarifbeguenstigt", A1B::Tarifbeguenstigt, &V::m_EnthP19ASteuerbeg, false},
+    {"FreibetragVorerwerb", A1B::FreibetragVorerwerb, &V::m_FreibetragVorerwerb, false},
+    {"Korrektur", A1B::Korrektur, &V::m_Korrektur, true},
+};
+class VorschenkNegativTest : public VorschenkBlattTest, public ::testing::WithParamInterface<NegativFall> {};
+
+TEST_P(VorschenkNegativTest, NegativeAmountRefusedWhenTyped) {
+    const NegativFall& f = GetParam();
+    m_pGift->*f.member = 100;
+    SpeichereGift();
+    Oeffne("*A1_B12.RRC");
+    m_Ui.m_Shown.clear();
+    TippeTasten(f.id, "-5");
+    Taste(IDOK);
+    if (!f.erlaubt) {
+        EXPECT_FALSE(m_pDlg->IsEnded());
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_EQ(m_Ui.m_Shown[0],
+                  "Die Eingabe „-5“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt. Der gespeicherte Wert bleibt unverändert.");
+        EXPECT_EQ(QApplication::focusWidget(), Feld(f.id));
+        EXPECT_EQ(m_pDlg->GetFormItemText(f.id), "-5");
+        EXPECT_DOUBLE_EQ(m_pGift->*f.member, 100.0);
+        TippeTasten(f.id, "5");
+        Taste(IDOK);
+    }
+    EXPECT_EQ(m_Ui.m_Shown.size(), f.erlaubt ? 0u : 1u);
+    ASSERT_TRUE(m_pDlg->IsEnded());
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
+    SpeichereGift();
+    EXPECT_DOUBLE_EQ(Gespeichert().*f.member, f.erlaubt ? -5.0 : 5.0);
+}
+INSTANTIATE_TEST_SUITE_P(Felder, VorschenkNegativTest, ::testing::ValuesIn(kNegativ),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // Escape after typing writes nothing.
 TEST_F(VorschenkBlattTest, CancelWritesNothing) {
