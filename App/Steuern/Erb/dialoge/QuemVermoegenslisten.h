@@ -11,6 +11,7 @@
 
 #include "ERBSNKAktie.h"
 #include "ERBStErklAlternative.h"
+#include "Vermoegenszeilen.h"
 #include "ambrel/ListExchange.h"
 #include "dervint/BGridListData.h"
 #include "dervint/TDialog.h"
@@ -124,9 +125,11 @@ protected:
 
 private:
     friend class ERBVermoegenszeilenData;
-    // OK: everything read first; a read that fails stops with a German reason before anything
-    // changed. Then the merge and the values. 0, or -1 (the reason is in `fehler`).
+    // OK: the edited rows go to the record library's list operation, all or nothing. 0, or -1
+    // (the reason is in `fehler`; nothing changed).
     int Uebernehmen(std::string& fehler);
+    // Row k of the working copy as the operation takes it: its line and the cells typed.
+    Vermoegenszeile ZeileAusGrid(size_t k);
     void GreyDelete();
 
     const QuemListenArt& m_Art;
