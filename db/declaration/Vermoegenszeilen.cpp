@@ -28,14 +28,13 @@ struct Stand {
 };
 
 Status LiesZeilen(ERBSNKAktieSet& set, std::vector<ERBSNKAktie*>& bisher) {
-    for (int i = 0;; ++i) {
-        ERBSNKAktie* line = nullptr;
-        const int rc = set.Get(line, i);
-        if (rc == kMapSetEnde) return Status::Ok();
-        if (rc != 0) return set.ReadErrorFor(rc);
-        bisher.push_back(line);
-        if (line) set.Unget(line);
+    // The line maps stay open in the set after their hold ends: the merge works on them.
+    for (int i = 0; i < set.GetNum(); ++i) {
+        auto line = set.Fetch(i);
+        if (line.Lesefehler()) return line.GetStatus();
+        bisher.push_back(line.get());
     }
+    return Status::Ok();
 }
 
 ERBSNKAktie* Finde(const std::vector<ERBSNKAktie*>& bisher, const StFormularDimension* objekt) {
@@ -111,8 +110,9 @@ Status MacheNeue(const VermoegenszeilenListe& l, const std::vector<Vermoegenszei
     s.neuesItem.assign(zeilen.size(), nullptr);
     for (size_t k = 0; k < zeilen.size(); ++k) {
         if (zeilen[k].zeile) continue;
-        s.linie[k] = l.db ? new ERBSNKAktie(l.db) : nullptr;
-        s.neuesItem[k] = l.db && l.alt ? new ERBVermoegensgegenstand(l.db) : nullptr;
+        s.linie[k] = l.db ? static_cast<ERBSNKAktie*>(l.set->NewRecord(l.db)) : nullptr;
+        s.neuesItem[k] =
+            l.db && l.alt ? static_cast<ERBVermoegensgegenstand*>(l.alt->m_objSetERBVermoegensgegenstand.NewRecord(l.db)) : nullptr;
         if (s.linie[k] && s.linie[k]->GetObject() && (!l.alt || (s.neuesItem[k] && s.neuesItem[k]->GetObject()))) continue;
         for (size_t j = 0; j <= k; ++j) {
             if (zeilen[j].zeile) continue;
@@ -139,11 +139,8 @@ void LoescheWeggelassene(const VermoegenszeilenListe& l, Stand& s) {
             line->m_odERBVermoegensgegenstand.SetReference(nullptr);
             l.alt->RemoveERBVermoegensgegenstand(item);
         }
-        ERBSNKAktie* current = nullptr;
-        if (l.set->Get(current, i) == 0 && current) {
-            l.set->Unget(current);
-            l.set->Delete();
-        }
+        // The set deletes the element fetched last.
+        if (l.set->Fetch(i)) l.set->Delete();
     }
 }
 
