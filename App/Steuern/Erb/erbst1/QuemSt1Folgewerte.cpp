@@ -10,18 +10,17 @@ int QuemZaehleLaFoInland(ERBStErklAlternative& alt, St1Layout layout) {
     return layout == St1Layout::Layout2012 ? n : n + alt.m_objSetERBBBW20.GetNum();
 }
 
-QuemSt1Folgewerte QuemBerechneFolgewerte(ERBSt1& st1, ERBStErklAlternative& alt, St1Layout layout) {
+St1Folgewerte QuemBerechneFolgewerte(ERBSt1& st1, ERBStErklAlternative& alt, St1Layout layout) {
     const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(&alt);
-    // A number typed by hand stands; the annexes' count otherwise.
-    auto anzahl = [](unsigned short manuell, double gespeichert, double gezaehlt) { return manuell ? gespeichert : gezaehlt; };
     // A value typed by hand stands, except on the 2012 form, which takes the annexes' values only.
     auto wert = [neu](unsigned short manuell, double gespeichert, double berechnet) { return manuell && !neu ? gespeichert : berechnet; };
-    QuemSt1Folgewerte f;
-    f.laFoAnzahl = anzahl(st1.m_bManuellLaFoInlandAnzahl, st1.m_LaFoInlandAnzahl, QuemZaehleLaFoInland(alt, layout));
-    f.bvAnzahl = anzahl(st1.m_bManuellBVInlandAnzahl, st1.m_BVInlandAnzahl, r2009 ? alt.m_BVInlandEUAnzahl : alt.m_objSetERBSt12.GetNum());
-    f.gvAnzahl = anzahl(st1.m_bManuellGVInlandAnzahl, st1.m_GVInlandAnzahl, alt.m_objSetERBBBW2.GetNum());
-    f.kapAnzahl =
-        anzahl(st1.m_bManuellKAPAnteilAnzahl, st1.m_KAPAnteilAnzahl, r2009 ? alt.m_KAPAnteilInlandEUAnzahl : alt.m_objSetERBSt18.GetNum());
+    St1Folgewerte f;
+    f.laFoAnzahl = Folgewert(st1.m_bManuellLaFoInlandAnzahl, st1.m_LaFoInlandAnzahl, QuemZaehleLaFoInland(alt, layout));
+    f.bvAnzahl =
+        Folgewert(st1.m_bManuellBVInlandAnzahl, st1.m_BVInlandAnzahl, r2009 ? alt.m_BVInlandEUAnzahl : alt.m_objSetERBSt12.GetNum());
+    f.gvAnzahl = Folgewert(st1.m_bManuellGVInlandAnzahl, st1.m_GVInlandAnzahl, alt.m_objSetERBBBW2.GetNum());
+    f.kapAnzahl = Folgewert(st1.m_bManuellKAPAnteilAnzahl, st1.m_KAPAnteilAnzahl,
+                            r2009 ? alt.m_KAPAnteilInlandEUAnzahl : alt.m_objSetERBSt18.GetNum());
     f.kapDrittAnzahl = alt.m_KAPAnteilDrittstaatenAnzahl;
     f.laFoWert = wert(st1.m_bManuellLaFoInlandWert, alt.m_LaFoWertInlandManuell, alt.m_LaFoWertInland);
     f.gvWert = wert(st1.m_bManuellGVInlandWert, alt.m_GVWertInlandManuell, alt.m_GVWertInland);
@@ -32,7 +31,7 @@ QuemSt1Folgewerte QuemBerechneFolgewerte(ERBSt1& st1, ERBStErklAlternative& alt,
 }
 
 void QuemSchreibeFolgewerte(ERBSt1& st1, ERBStErklAlternative& alt, St1Layout layout) {
-    const QuemSt1Folgewerte f = QuemBerechneFolgewerte(st1, alt, layout);
+    const St1Folgewerte f = QuemBerechneFolgewerte(st1, alt, layout);
     st1.m_LaFoInlandAnzahl = f.laFoAnzahl;
     st1.m_BVInlandAnzahl = f.bvAnzahl;
     st1.m_GVInlandAnzahl = f.gvAnzahl;

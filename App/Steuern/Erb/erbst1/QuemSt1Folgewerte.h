@@ -5,16 +5,10 @@
 // return writes them (QuemSchreibeFolgewerte).
 #pragma once
 #include "QuemSt1Document.h"
+#include "St1Folgewerte.h"
 
 class ERBSt1;
 class ERBStErklAlternative;
-
-struct QuemSt1Folgewerte {
-    // Numbers of annexes (stored as amounts).
-    double laFoAnzahl = 0, gvAnzahl = 0, bvAnzahl = 0, kapAnzahl = 0, kapDrittAnzahl = 0;
-    // Category values.
-    double laFoWert = 0, gvWert = 0, bvWert = 0, kapWert = 0, kapDrittWert = 0;
-};
 
 // Annexes of domestic farms: the 2009 farm records always, the older ones in the older layouts
 // (where they can still be recorded).
@@ -22,7 +16,7 @@ int QuemZaehleLaFoInland(ERBStErklAlternative& alt, St1Layout layout);
 
 // What page 2 shows in the layout `layout`: the carried values, and the stored ones the user
 // typed over.
-QuemSt1Folgewerte QuemBerechneFolgewerte(ERBSt1& st1, ERBStErklAlternative& alt, St1Layout layout);
+St1Folgewerte QuemBerechneFolgewerte(ERBSt1& st1, ERBStErklAlternative& alt, St1Layout layout);
 // Writes them into the records (at the store of the return); on the 2012 form also the answers
 // that follow the counts.
 void QuemSchreibeFolgewerte(ERBSt1& st1, ERBStErklAlternative& alt, St1Layout layout);

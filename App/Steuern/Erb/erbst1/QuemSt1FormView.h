@@ -21,7 +21,7 @@ class ERBSNKKapFord;
 class ERBSNKWkBezuege;
 class ERBVermoegensgegenstand;
 class ERBVermoegensgegenstandQOnDemand;
-struct QuemSt1Folgewerte;
+struct St1Folgewerte;
 
 class CQuemSt1FormView : public CQuemFormView {
 public:
@@ -107,7 +107,7 @@ private:
     // Page 2: showing (the carried counts and values computed, nothing written), the pairs and
     // lists shown, and saving (typed values, answers, what the page carries, estate items).
     void ZeigeS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout);
-    void ZeigeS2Paare(ERBStErklAlternative& alt, const QuemSt1Folgewerte& fw, St1Layout layout);
+    void ZeigeS2Paare(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout);
     void ZeigeS2Listen(ERBStErklAlternative& alt);
     void SpeichereS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout);
     void SpeichereS2Gegenstaende(ERBStErklAlternative& alt, ERBSt1& st1);

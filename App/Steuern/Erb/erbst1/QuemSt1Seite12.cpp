@@ -91,16 +91,16 @@ const CTBindung<ERBSt1> kSeite2St1[] = {
 };
 
 // Page 2, what the page carries from the annexes, shown from the values computed for it.
-const CTBindung<QuemSt1Folgewerte> kSeite2Folgewerte[] = {
-    Bindung::Betrag<QuemSt1Folgewerte>(F::LaFoInlandWert, &QuemSt1Folgewerte::laFoWert),
-    Bindung::Betrag<QuemSt1Folgewerte>(F::GVInlandWert, &QuemSt1Folgewerte::gvWert),
-    Bindung::Betrag<QuemSt1Folgewerte>(F::BVInlandWert, &QuemSt1Folgewerte::bvWert),
-    Bindung::Betrag<QuemSt1Folgewerte>(F::KapAnteilWert, &QuemSt1Folgewerte::kapWert),
-    Bindung::Betrag<QuemSt1Folgewerte>(F::KapDrittWert, &QuemSt1Folgewerte::kapDrittWert),
-    Bindung::Betrag<QuemSt1Folgewerte>(F::BVInlandAnzahl, &QuemSt1Folgewerte::bvAnzahl),
-    Bindung::Betrag<QuemSt1Folgewerte>(F::GVInlandAnzahl, &QuemSt1Folgewerte::gvAnzahl),
-    Bindung::Betrag<QuemSt1Folgewerte>(F::KapAnteilAnzahl, &QuemSt1Folgewerte::kapAnzahl),
-    Bindung::Betrag<QuemSt1Folgewerte>(F::KapDrittAnzahl, &QuemSt1Folgewerte::kapDrittAnzahl),
+const CTBindung<St1Folgewerte> kSeite2Folgewerte[] = {
+    Bindung::Betrag<St1Folgewerte>(F::LaFoInlandWert, &St1Folgewerte::laFoWert),
+    Bindung::Betrag<St1Folgewerte>(F::GVInlandWert, &St1Folgewerte::gvWert),
+    Bindung::Betrag<St1Folgewerte>(F::BVInlandWert, &St1Folgewerte::bvWert),
+    Bindung::Betrag<St1Folgewerte>(F::KapAnteilWert, &St1Folgewerte::kapWert),
+    Bindung::Betrag<St1Folgewerte>(F::KapDrittWert, &St1Folgewerte::kapDrittWert),
+    Bindung::Betrag<St1Folgewerte>(F::BVInlandAnzahl, &St1Folgewerte::bvAnzahl),
+    Bindung::Betrag<St1Folgewerte>(F::GVInlandAnzahl, &St1Folgewerte::gvAnzahl),
+    Bindung::Betrag<St1Folgewerte>(F::KapAnteilAnzahl, &St1Folgewerte::kapAnzahl),
+    Bindung::Betrag<St1Folgewerte>(F::KapDrittAnzahl, &St1Folgewerte::kapDrittAnzahl),
 };
 // Page 2, the answers of the categories the older layouts ask.
 const CTBindung<A> kSeite2Paare[] = {
@@ -269,7 +269,7 @@ void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
 void CQuemSt1FormView::ZeigeS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout) {
     // The counts and values the page carries from the annexes are shown, never written here:
     // the store of the return writes them.
-    QuemSt1Folgewerte fw = QuemBerechneFolgewerte(st1, alt, layout);
+    St1Folgewerte fw = QuemBerechneFolgewerte(st1, alt, layout);
     ZeigeS2Paare(alt, fw, layout);
     ZeigeS2Listen(alt);
     Bindung::Tausche(pDX, *this, kSeite2Folgewerte, fw);
@@ -295,7 +295,7 @@ void CQuemSt1FormView::ZeigeS2(CDataExchange* pDX, ERBStErklAlternative& alt, ER
     }
 }
 
-void CQuemSt1FormView::ZeigeS2Paare(ERBStErklAlternative& alt, const QuemSt1Folgewerte& fw, St1Layout layout) {
+void CQuemSt1FormView::ZeigeS2Paare(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout) {
     const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(&alt);
     // The yes/no pairs of the categories. A pair that follows the annexes (the 2012 layout, the
     // 2009 law's business assets and shares) is shown, never typed: a box the user could tick

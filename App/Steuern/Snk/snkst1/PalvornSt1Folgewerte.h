@@ -4,20 +4,14 @@
 // showing the page writes nothing; the store of the return writes them (PalvornSchreibeFolgewerte).
 #pragma once
 #include "PalvornSt1Document.h"
+#include "St1Folgewerte.h"
 
 class SchenkSt1;
 class SchenkStErklAlternative;
 
-struct PalvornSt1Folgewerte {
-    // Numbers of annexes (stored as amounts).
-    double laFoAnzahl = 0, gvAnzahl = 0, bvAnzahl = 0, kapAnzahl = 0, kapDrittAnzahl = 0;
-    // Category values.
-    double laFoWert = 0, gvWert = 0, bvWert = 0, kapWert = 0, kapDrittWert = 0;
-};
-
 // What page 2 shows in the layout `layout`: the carried values, and the stored ones the user
 // typed over.
-PalvornSt1Folgewerte PalvornBerechneFolgewerte(SchenkSt1& st1, SchenkStErklAlternative& alt, SnkSt1Layout layout);
+St1Folgewerte PalvornBerechneFolgewerte(SchenkSt1& st1, SchenkStErklAlternative& alt, SnkSt1Layout layout);
 // Writes them into the records (at the store of the return); on the 2012 form also the answers
 // that follow the counts.
 void PalvornSchreibeFolgewerte(SchenkSt1& st1, SchenkStErklAlternative& alt, SnkSt1Layout layout);

@@ -19,7 +19,7 @@ class ERBSNKWkBezuege;
 class ERBSNKVorschenk;
 class ERBSNKVermoegensgegenstandQOnDemand;
 class SchenkStErklAlternative;
-struct PalvornSt1Folgewerte;
+struct St1Folgewerte;
 
 class CPalvornSt1FormView : public CPalvornFormView {
 public:
@@ -128,7 +128,7 @@ private:
     // Page 2: showing (the carried counts and values computed, nothing written), the questions
     // and lists shown, and saving (typed values, answers, what the page carries, asset lines).
     void ZeigeS2(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, SnkSt1Layout layout);
-    void ZeigeS2Fragen(SchenkStErklAlternative& alt, const PalvornSt1Folgewerte& fw, SnkSt1Layout layout);
+    void ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout);
     void ZeigeS2Listen(SchenkStErklAlternative& alt);
     void SpeichereS2(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, SnkSt1Layout layout);
     void SpeichereS2Gegenstaende(SchenkStErklAlternative& alt, SchenkSt1& st1);

@@ -96,12 +96,12 @@ const CTBindung<A> kSeite2Werte[] = {
     Bindung::Betrag<A>(F::KapAnteilwert, &A::m_KapWert),
     Bindung::Betrag<A>(F::KapDrittWert, &A::m_KapWertDrittstaaten),
 };
-const CTBindung<PalvornSt1Folgewerte> kSeite2Folgewerte[] = {
-    Bindung::Betrag<PalvornSt1Folgewerte>(F::LaFoWert, &PalvornSt1Folgewerte::laFoWert),
-    Bindung::Betrag<PalvornSt1Folgewerte>(F::GVWert, &PalvornSt1Folgewerte::gvWert),
-    Bindung::Betrag<PalvornSt1Folgewerte>(F::BVWert, &PalvornSt1Folgewerte::bvWert),
-    Bindung::Betrag<PalvornSt1Folgewerte>(F::KapAnteilwert, &PalvornSt1Folgewerte::kapWert),
-    Bindung::Betrag<PalvornSt1Folgewerte>(F::KapDrittWert, &PalvornSt1Folgewerte::kapDrittWert),
+const CTBindung<St1Folgewerte> kSeite2Folgewerte[] = {
+    Bindung::Betrag<St1Folgewerte>(F::LaFoWert, &St1Folgewerte::laFoWert),
+    Bindung::Betrag<St1Folgewerte>(F::GVWert, &St1Folgewerte::gvWert),
+    Bindung::Betrag<St1Folgewerte>(F::BVWert, &St1Folgewerte::bvWert),
+    Bindung::Betrag<St1Folgewerte>(F::KapAnteilwert, &St1Folgewerte::kapWert),
+    Bindung::Betrag<St1Folgewerte>(F::KapDrittWert, &St1Folgewerte::kapDrittWert),
 };
 // Page 2: the numbers of annexes, with the flag of a number typed by hand (none: always the
 // annexes') and the count computed for the page.
@@ -109,14 +109,14 @@ struct Anzahl {
     int id;
     double SchenkSt1::*member;
     unsigned short SchenkSt1::*flag;
-    double PalvornSt1Folgewerte::*folge;
+    double St1Folgewerte::*folge;
 };
 const Anzahl kSeite2Anzahlen[] = {
-    {F::LaFoAnzahl, &SchenkSt1::m_LaFoAnlagenAnzahl, &SchenkSt1::m_bManuellLaFoInlandAnzahl, &PalvornSt1Folgewerte::laFoAnzahl},
-    {F::BVAnzahl, &SchenkSt1::m_BVAnlagenAnzahl, &SchenkSt1::m_bManuellBVInlandAnzahl, &PalvornSt1Folgewerte::bvAnzahl},
-    {F::GVAnzahl, &SchenkSt1::m_GVAnlagenAnzahl, &SchenkSt1::m_bManuellGVInlandAnzahl, &PalvornSt1Folgewerte::gvAnzahl},
-    {F::KapAnteilAnzahl, &SchenkSt1::m_KAPAnlagenAnzahl, &SchenkSt1::m_bManuellKAPAnteilAnzahl, &PalvornSt1Folgewerte::kapAnzahl},
-    {F::KapDrittAnzahl, &SchenkSt1::m_KAPDrittstaatenAnlagenAnzahl, nullptr, &PalvornSt1Folgewerte::kapDrittAnzahl},
+    {F::LaFoAnzahl, &SchenkSt1::m_LaFoAnlagenAnzahl, &SchenkSt1::m_bManuellLaFoInlandAnzahl, &St1Folgewerte::laFoAnzahl},
+    {F::BVAnzahl, &SchenkSt1::m_BVAnlagenAnzahl, &SchenkSt1::m_bManuellBVInlandAnzahl, &St1Folgewerte::bvAnzahl},
+    {F::GVAnzahl, &SchenkSt1::m_GVAnlagenAnzahl, &SchenkSt1::m_bManuellGVInlandAnzahl, &St1Folgewerte::gvAnzahl},
+    {F::KapAnteilAnzahl, &SchenkSt1::m_KAPAnlagenAnzahl, &SchenkSt1::m_bManuellKAPAnteilAnzahl, &St1Folgewerte::kapAnzahl},
+    {F::KapDrittAnzahl, &SchenkSt1::m_KAPDrittstaatenAnlagenAnzahl, nullptr, &St1Folgewerte::kapDrittAnzahl},
 };
 // Page 2: the answers the older forms ask.
 const CTBindung<A> kSeite2Paare[] = {
@@ -286,7 +286,7 @@ void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* do
 void CPalvornSt1FormView::ZeigeS2(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, SnkSt1Layout layout) {
     // The counts and values the page carries from the annexes are shown, never written here:
     // the store of the return writes them.
-    PalvornSt1Folgewerte fw = PalvornBerechneFolgewerte(st1, alt, layout);
+    St1Folgewerte fw = PalvornBerechneFolgewerte(st1, alt, layout);
     ZeigeS2Fragen(alt, fw, layout);
     ZeigeS2Listen(alt);
     Bindung::Tausche(pDX, *this, kSeite2Betraege, alt);
@@ -316,7 +316,7 @@ void CPalvornSt1FormView::ZeigeS2(CDataExchange* pDX, SchenkStErklAlternative& a
     }
 }
 
-void CPalvornSt1FormView::ZeigeS2Fragen(SchenkStErklAlternative& alt, const PalvornSt1Folgewerte& fw, SnkSt1Layout layout) {
+void CPalvornSt1FormView::ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout) {
     const bool neu = layout == SnkSt1Layout::Layout2012, r2009 = palvorn::Recht2009(&alt);
     // The questions: on the 2012 form by the annexes' values, else by the answer given (and yes
     // whenever annexes exist). A question that follows the annexes is shown, never typed: a tick
