@@ -1,5 +1,5 @@
-// What the binding table's controller asks of a required field: is it empty, and what the user
-// is told when it is.
+// What the binding table's controller asks of a required field (is it empty, and what the user
+// is told when it is), and the exchange of a yes/no pair's word.
 #include "dervint/Bindung.h"
 
 namespace Bindung {
@@ -30,5 +30,22 @@ std::string PflichtMeldung(const char* feldname, const CNItemBase& item) {
                     : "Bitte füllen Sie das Pflichtfeld " + feld + " aus.") +
            " Es wurde nichts gespeichert.";
 }
+
+namespace {
+template <class M>
+void JaNeinWort(CDataExchange* pDX, CNFormBase& form, int ja, int nein, M& wort) {
+    if (!form.FindItem(ja) || !form.FindItem(nein)) return;
+    if (!pDX->m_bSaveAndValidate) {
+        form.SetFormItemCheck(ja, (wort & kJa) ? 1 : 0);
+        form.SetFormItemCheck(nein, (wort & kNein) ? 1 : 0);
+        return;
+    }
+    const auto neu = static_cast<M>((form.GetFormItemCheck(ja) ? kJa : 0) | (form.GetFormItemCheck(nein) ? kNein : 0));
+    pDX->Write([&wort, neu] { wort = neu; });
+}
+}  // namespace
+
+void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort) { JaNeinWort(pDX, form, ja, nein, wort); }
+void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort) { JaNeinWort(pDX, form, ja, nein, wort); }
 
 }  // namespace Bindung

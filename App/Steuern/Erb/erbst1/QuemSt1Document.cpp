@@ -5,6 +5,7 @@
 #include "ERBMainApp.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "QuemSt1Folgewerte.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
@@ -103,7 +104,12 @@ int CQuemSt1Document::OnStoreObject() {
     // The alternative and the form's record are written together or not at all.
     return SpeichereErklaerung(
         m_pERBSt1 != nullptr, "Es ist keine Erklärung geöffnet.", "Die Erklärung",
-        [this] { return GetERBStErklAlternative()->StoreMap(0, 0) == 0 && m_pERBSt1->StoreMap(3, 0) == 0; }, m_StoreError);
+        [this] {
+            // What page 2 carries from the annexes is written with the return, shown page or not.
+            QuemSchreibeFolgewerte(*m_pERBSt1, *GetERBStErklAlternative(), GetLayout());
+            return GetERBStErklAlternative()->StoreMap(0, 0) == 0 && m_pERBSt1->StoreMap(3, 0) == 0;
+        },
+        m_StoreError);
 }
 
 bool CQuemSt1Document::SaveModified() { return SpeichereVorDemSchliessen("Der Mantelbogen konnte", m_StoreError); }

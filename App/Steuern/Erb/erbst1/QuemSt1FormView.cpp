@@ -15,6 +15,7 @@
 #include "QuemAuswahllisten.h"
 #include "QuemFormIds.h"
 #include "QuemLaFoDialoge.h"
+#include "QuemSt1Folgewerte.h"
 #include "QuemVermoegenslisten.h"
 #include "QuemVorschenkDialoge.h"
 #include "dervint/Format.h"
@@ -291,171 +292,180 @@ void CQuemSt1FormView::OnDialogButton(unsigned id) {
 // --- yes/no pairs ---
 
 void CQuemSt1FormView::OnYesNo(unsigned id) {
-    ERBStErklAlternative* alt = Alt();
-    ERBSt1* st1 = St1();
+    const bool kategorie = id == F::LaFoInlandJa || id == F::LaFoInlandNein || id == F::LaFoAuslandJa || id == F::LaFoAuslandNein ||
+                           id == F::GVInlandJa || id == F::GVInlandNein || id == F::GVAuslandJa || id == F::GVAuslandNein ||
+                           id == F::BVInlandJa || id == F::BVInlandNein || id == F::BVAuslandJa || id == F::BVAuslandNein ||
+                           id == F::KapAnteilJa || id == F::KapAnteilNein;
+    if (!(kategorie ? OnYesNoKategorie(id) : OnYesNoErklaerung(id))) return;
+    if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
+}
+
+void CQuemSt1FormView::LeereAus(std::initializer_list<int> ids) {
+    for (int i : ids) {
+        Leere(i);
+        EnableFormItem(i, 0);
+    }
+}
+
+void CQuemSt1FormView::EinAus(std::initializer_list<int> ids, bool an) {
+    for (int i : ids) EnableFormItem(i, an ? 1 : 0);
+}
+
+void CQuemSt1FormView::Zurueck(int behalten, int geklickt, unsigned msg) {
+    SetFormItemCheck(geklickt, 0);
+    SetFormItemCheck(behalten, 1);
+    EnableFormItem(behalten, 0);
+    EnableFormItem(geklickt, 1);
+    Melde(msg);
+}
+
+void CQuemSt1FormView::Baum() {
     CQuemDocument* doc = GetQuemDocument();
-    ERBMainApp* app = doc ? doc->GetApp() : nullptr;
-    auto baum = [app] {
-        if (app) app->OnChangeProjektTreeEntries();
-    };
-    auto geaendert = [doc] {
-        if (doc) doc->UserModified(1);
-    };
-    auto leereAus = [this](std::initializer_list<int> ids) {
-        for (int i : ids) {
-            Leere(i);
-            EnableFormItem(i, 0);
-        }
-    };
-    auto einAus = [this](std::initializer_list<int> ids, bool an) {
-        for (int i : ids) EnableFormItem(i, an ? 1 : 0);
-    };
-    // The answer is refused: the box clicked loses its mark (or the other keeps it) and the
-    // message says why; the word keeps its value.
-    auto zurueck = [this](int behalten, int geklickt, unsigned msg) {
-        SetFormItemCheck(geklickt, 0);
-        SetFormItemCheck(behalten, 1);
-        EnableFormItem(behalten, 0);
-        EnableFormItem(geklickt, 1);
-        Melde(msg);
-    };
+    if (ERBMainApp* app = doc ? doc->GetApp() : nullptr) app->OnChangeProjektTreeEntries();
+}
+
+bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
+    ERBStErklAlternative* alt = Alt();
+    if (!alt) return false;
     const bool r2009 = Recht2009();
     switch (id) {
         case F::LaFoInlandJa:
         case F::LaFoInlandNein: {
-            if (!alt) return;
             const bool anlagen = alt->m_objSetERBBBW20.GetNum() > 0 || alt->m_objSetERBSNKBBW202009.GetNum() > 0;
             if (id == F::LaFoInlandJa) {
                 const bool r = ToggleJaNein(F::LaFoInlandJa, F::LaFoInlandNein);
                 alt->m_LaFoInland = CheckState(r, 1);
                 if (!anlagen) {
                     EnableFormItem(F::LaFoInlandWert, Ja(alt->m_LaFoInland));
-                    baum();
+                    Baum();
                 }
             } else if (anlagen) {
-                zurueck(F::LaFoInlandJa, F::LaFoInlandNein, kMsgLaFo);
-                return;
+                Zurueck(F::LaFoInlandJa, F::LaFoInlandNein, kMsgLaFo);
+                return false;
             } else {
                 alt->m_LaFoInland = CheckState(ToggleJaNein(F::LaFoInlandNein, F::LaFoInlandJa), 16);
-                leereAus({F::LaFoInlandWert});
-                baum();
+                LeereAus({F::LaFoInlandWert});
+                Baum();
             }
             break;
         }
         case F::LaFoAuslandJa:
         case F::LaFoAuslandNein:
-            if (!alt) return;
             if (id == F::LaFoAuslandJa) {
                 alt->m_LaFoAusland = CheckState(ToggleJaNein(F::LaFoAuslandJa, F::LaFoAuslandNein), 1);
-                einAus({F::LaFoAuslandText, F::LaFoAuslandWert}, Ja(alt->m_LaFoAusland));
+                EinAus({F::LaFoAuslandText, F::LaFoAuslandWert}, Ja(alt->m_LaFoAusland));
             } else if (r2009 && alt->m_LaFoWertDrittstaaten > 0) {
-                zurueck(F::LaFoAuslandJa, F::LaFoAuslandNein, kMsgLaFo);
-                return;
+                Zurueck(F::LaFoAuslandJa, F::LaFoAuslandNein, kMsgLaFo);
+                return false;
             } else {
                 alt->m_LaFoAusland = CheckState(ToggleJaNein(F::LaFoAuslandNein, F::LaFoAuslandJa), 16);
-                leereAus({F::LaFoAuslandText, F::LaFoAuslandWert});
+                LeereAus({F::LaFoAuslandText, F::LaFoAuslandWert});
             }
             break;
         case F::GVInlandJa:
         case F::GVInlandNein: {
-            if (!alt) return;
             const bool anlagen = alt->m_objSetERBBBW2.GetNum() > 0;
             if (id == F::GVInlandJa) {
                 const bool r = ToggleJaNein(F::GVInlandJa, F::GVInlandNein);
                 if (anlagen) break;
                 alt->m_GVInland = CheckState(r, 1);
                 EnableFormItem(F::GVInlandWert, Ja(alt->m_GVInland));
-                baum();
+                Baum();
             } else if (anlagen) {
-                zurueck(F::GVInlandJa, F::GVInlandNein, kMsgGV);
-                return;
+                Zurueck(F::GVInlandJa, F::GVInlandNein, kMsgGV);
+                return false;
             } else {
                 alt->m_GVInland = CheckState(ToggleJaNein(F::GVInlandNein, F::GVInlandJa), 16);
-                leereAus({F::GVInlandWert});
-                baum();
+                LeereAus({F::GVInlandWert});
+                Baum();
             }
             break;
         }
         case F::GVAuslandJa:
         case F::GVAuslandNein:
-            if (!alt) return;
             if (id == F::GVAuslandJa) {
                 alt->m_GVAusland = CheckState(ToggleJaNein(F::GVAuslandJa, F::GVAuslandNein), 1);
-                einAus({F::GVAuslandText, F::GVAuslandWert}, Ja(alt->m_GVAusland));
+                EinAus({F::GVAuslandText, F::GVAuslandWert}, Ja(alt->m_GVAusland));
             } else if (r2009 && alt->m_GVWertDrittstaaten > 0) {
-                zurueck(F::GVAuslandJa, F::GVAuslandNein, kMsgGV);
-                return;
+                Zurueck(F::GVAuslandJa, F::GVAuslandNein, kMsgGV);
+                return false;
             } else {
                 alt->m_GVAusland = CheckState(ToggleJaNein(F::GVAuslandNein, F::GVAuslandJa), 16);
-                leereAus({F::GVAuslandText, F::GVAuslandWert});
+                LeereAus({F::GVAuslandText, F::GVAuslandWert});
             }
             break;
         case F::BVInlandJa:
         case F::BVInlandNein: {
-            if (!alt) return;
             // Under the 2009 law the business records of that law are annexes as well.
             const bool anlagen = ZaehleBVInland(alt) > 0 || alt->m_objSetERBSt12.GetNum() > 0;
             if (id == F::BVInlandJa) {
                 const bool r = ToggleJaNein(F::BVInlandJa, F::BVInlandNein);
                 if (anlagen && !r) {
-                    zurueck(F::BVInlandJa, F::BVInlandNein, kMsgBV);
-                    return;
+                    Zurueck(F::BVInlandJa, F::BVInlandNein, kMsgBV);
+                    return false;
                 }
                 alt->m_BVInland = CheckState(r, 1);
                 EnableFormItem(F::BVInlandWert, Ja(alt->m_BVInland));
-                baum();
+                Baum();
             } else if (anlagen) {
-                zurueck(F::BVInlandJa, F::BVInlandNein, kMsgBV);
-                return;
+                Zurueck(F::BVInlandJa, F::BVInlandNein, kMsgBV);
+                return false;
             } else {
                 alt->m_BVInland = CheckState(ToggleJaNein(F::BVInlandNein, F::BVInlandJa), 16);
-                leereAus({F::BVInlandWert});
-                baum();
+                LeereAus({F::BVInlandWert});
+                Baum();
             }
             break;
         }
         case F::BVAuslandJa:
         case F::BVAuslandNein:
-            if (!alt) return;
             if (r2009 && alt->m_BVWertDrittstaaten > 0) {
-                zurueck(F::BVAuslandJa, F::BVAuslandNein, kMsgBV);
-                return;
+                Zurueck(F::BVAuslandJa, F::BVAuslandNein, kMsgBV);
+                return false;
             }
             if (id == F::BVAuslandJa) {
                 alt->m_BVAusland = CheckState(ToggleJaNein(F::BVAuslandJa, F::BVAuslandNein), 1);
-                einAus({F::BVAuslandText, F::BVAuslandWert}, Ja(alt->m_BVAusland));
+                EinAus({F::BVAuslandText, F::BVAuslandWert}, Ja(alt->m_BVAusland));
             } else {
                 alt->m_BVAusland = CheckState(ToggleJaNein(F::BVAuslandNein, F::BVAuslandJa), 16);
-                leereAus({F::BVAuslandText, F::BVAuslandWert});
+                LeereAus({F::BVAuslandText, F::BVAuslandWert});
             }
             break;
         case F::KapAnteilJa:
         case F::KapAnteilNein: {
-            if (!alt) return;
             const int anzahl = r2009 ? alt->m_KAPAnteilInlandEUAnzahl : alt->m_objSetERBSt18.GetNum();
             if (anzahl > 0) {
-                zurueck(F::KapAnteilJa, F::KapAnteilNein, kMsgKap);
-                return;
+                Zurueck(F::KapAnteilJa, F::KapAnteilNein, kMsgKap);
+                return false;
             }
             if (id == F::KapAnteilJa) {
                 alt->m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilJa, F::KapAnteilNein), 1);
                 EnableFormItem(F::KapAnteilWert, Ja(alt->m_KapAnteil));
             } else {
                 alt->m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilNein, F::KapAnteilJa), 16);
-                leereAus({F::KapAnteilWert});
+                LeereAus({F::KapAnteilWert});
             }
-            baum();
+            Baum();
             break;
         }
+        default:
+            return false;
+    }
+    return true;
+}
+
+bool CQuemSt1FormView::OnYesNoErklaerung(unsigned id) {
+    ERBSt1* st1 = St1();
+    switch (id) {
         case F::DritterJa:
         case F::DritterNein:
-            if (!st1) return;
+            if (!st1) return false;
             if (id == F::DritterJa) {
                 st1->m_bDritter = CheckState(ToggleJaNein(F::DritterJa, F::DritterNein), 1);
                 EnableFormItem(F::DritterAnschrift, st1->m_bDritter == 1);
             } else {
                 st1->m_bDritter = CheckState(ToggleJaNein(F::DritterNein, F::DritterJa), 16);
-                leereAus({F::DritterAnschrift});
+                LeereAus({F::DritterAnschrift});
             }
             break;
         case F::TestamentJa:
@@ -464,7 +474,7 @@ void CQuemSt1FormView::OnYesNo(unsigned id) {
         case F::ErbscheinNein:
         case F::SchliessfachJa:
         case F::SchliessfachNein: {
-            if (!st1) return;
+            if (!st1) return false;
             const bool testament = id == F::TestamentJa || id == F::TestamentNein;
             const bool erbschein = id == F::ErbscheinJa || id == F::ErbscheinNein;
             const int ja = testament ? F::TestamentJa : erbschein ? F::ErbscheinJa : F::SchliessfachJa;
@@ -474,11 +484,11 @@ void CQuemSt1FormView::OnYesNo(unsigned id) {
                                             : erbschein ? std::vector<int>{F::Erbscheingericht}
                                                         : std::vector<int>{F::Geldinstitut, F::Schliessfachwert};
             if (static_cast<int>(id) == ja) {
-                if (!ToggleJaNein(ja, nein)) return;
+                if (!ToggleJaNein(ja, nein)) return false;
                 wert = 1;
                 for (int f : felder) EnableFormItem(f, 1);
             } else {
-                if (!ToggleJaNein(nein, ja)) return;
+                if (!ToggleJaNein(nein, ja)) return false;
                 wert = 0;
                 for (int f : felder) {
                     Leere(f);
@@ -489,36 +499,33 @@ void CQuemSt1FormView::OnYesNo(unsigned id) {
         }
         case F::VerzichtJa:
         case F::VerzichtNein:
-            if (!st1) return;
+            if (!st1) return false;
             st1->m_VerzichtSteuerfrei = id == F::VerzichtJa ? CheckState(ToggleJaNein(F::VerzichtJa, F::VerzichtNein), 1)
                                                             : CheckState(ToggleJaNein(F::VerzichtNein, F::VerzichtJa), 16);
             break;
         case F::BarwertJa:
         case F::BarwertNein:
-            if (!st1) return;
+            if (!st1) return false;
             st1->m_AbgezinsterBarwert = id == F::BarwertJa ? CheckState(ToggleJaNein(F::BarwertJa, F::BarwertNein), 1)
                                                            : CheckState(ToggleJaNein(F::BarwertNein, F::BarwertJa), 16);
             break;
         case F::VorerwerbJa:
             ToggleJaNein(F::VorerwerbJa, F::VorerwerbNein);
-            return;
+            return false;
         case F::VorerwerbNein:
             ToggleJaNein(F::VorerwerbNein, F::VorerwerbJa);
-            return;
+            return false;
         default:
-            return;
+            return false;
     }
-    geaendert();
+    return true;
 }
 
 // --- counts and values typed over the computed ones ---
 
 int CQuemSt1FormView::ZaehleLaFoInland(ERBStErklAlternative* alt) const {
-    // One rule for the form, the handler and the update hint: the 2009 farm records always, the
-    // older ones in the older layouts (where they can still be recorded).
-    if (!alt) return 0;
-    const int n = alt->m_objSetERBSNKBBW202009.GetNum();
-    return Layout() == St1Layout::Layout2012 ? n : n + alt->m_objSetERBBBW20.GetNum();
+    // One rule for the form, the handler, the update hint and the store.
+    return alt ? QuemZaehleLaFoInland(*alt, Layout()) : 0;
 }
 
 int CQuemSt1FormView::ZaehleBVInland(ERBStErklAlternative* alt) const {

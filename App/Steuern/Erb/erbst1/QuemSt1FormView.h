@@ -4,6 +4,7 @@
 // the refresh on update hints. The bindings of the pages are in QuemSt1Seite12.cpp and
 // QuemSt1Seite34.cpp.
 #pragma once
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class ERBSNKKapFord;
 class ERBSNKWkBezuege;
 class ERBVermoegensgegenstand;
 class ERBVermoegensgegenstandQOnDemand;
+struct St1Folgewerte;
 
 class CQuemSt1FormView : public CQuemFormView {
 public:
@@ -56,6 +58,8 @@ public:
     void GetLaufzeit(PtString& text, ERBSNKWkBezuege* benefit);
 
     // --- handlers ---
+    // A click on a box of a yes/no pair: the categories of the estate (answers refused against
+    // the annexes that exist) and the questions about the declaration.
     void OnYesNo(unsigned id);
     void ChangeAnzahl(int id);
     void ChangeManuell(int id);
@@ -90,6 +94,24 @@ private:
     void Unvollstaendig(const std::string& liste) { m_Unvollstaendig.insert(liste); }
     void ZeigeHinweisUnvollstaendig();
     std::string Anlageblatt() const;
+
+    // The yes/no clicks; true when the answer changed (the document is then modified).
+    bool OnYesNoKategorie(unsigned id);
+    bool OnYesNoErklaerung(unsigned id);
+    void LeereAus(std::initializer_list<int> ids);
+    void EinAus(std::initializer_list<int> ids, bool an);
+    // The answer is refused: the box clicked loses its mark (or the other keeps it) and the
+    // message says why; the word keeps its value.
+    void Zurueck(int behalten, int geklickt, unsigned msg);
+    void Baum();
+    // Page 2: showing (the carried counts and values computed, nothing written), the pairs and
+    // lists shown, and saving (typed values, answers, what the page carries, estate items).
+    void ZeigeS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout);
+    void ZeigeS2Paare(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout);
+    void ZeigeS2Listen(ERBStErklAlternative& alt);
+    void SpeichereS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout);
+    void SpeichereS2Gegenstaende(ERBStErklAlternative& alt, ERBSt1& st1);
+    void SpeichereS2Ausland(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, bool neu);
 
     std::set<std::string> m_Unvollstaendig;
 };

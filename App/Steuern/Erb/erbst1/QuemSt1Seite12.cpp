@@ -1,6 +1,7 @@
 // Pages 1 and 2 of the main return: the deceased, the tax office, will and certificate, the
 // acquirers; the estate by category with the counts and values of the annexes, the lists of
 // securities, balances and claims, and the values typed by hand that become estate items.
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
 #include "QuemFormIds.h"
+#include "QuemSt1Folgewerte.h"
 #include "QuemSt1FormView.h"
 #include "St1Listen.h"
 #include "dervint/Bindung.h"
@@ -73,7 +75,7 @@ const CTBindung<A> kSeite1AltAnzeige[] = {
     Bindung::Text<A>(F::PLZ, &A::m_PLZ),
     Bindung::Text<A>(F::Ort, &A::m_Ort),
 };
-// Page 2, both directions.
+// Page 2, typed values and counts (saving; shown from the values computed for the page).
 const CTBindung<A> kSeite2Alt[] = {
     Bindung::Betrag<A>(F::LaFoInlandWert, &A::m_LaFoWertInlandManuell),
     Bindung::Betrag<A>(F::GVInlandWert, &A::m_GVWertInlandManuell),
@@ -88,15 +90,42 @@ const CTBindung<ERBSt1> kSeite2St1[] = {
     Bindung::Betrag<ERBSt1>(F::KapDrittAnzahl, &ERBSt1::m_KAPAnteilDrittstaatenAnzahl),
 };
 
-template <class T, size_t N>
-void Tausche(CDataExchange* pDX, CQuemSt1FormView& view, const CTBindung<T> (&tabelle)[N], T& ziel) {
-    for (const CTBindung<T>& b : tabelle) {
-        // A field the form shows disabled (read-only, or computed) is never written back.
-        const CNItemBase* item = view.FindItem(b.m_nId);
-        if (pDX->m_bSaveAndValidate && item && !item->m_bEnabled) continue;
-        b.m_Austausch(pDX, &view, view.GetFormData(), ziel);
-    }
-}
+// Page 2, what the page carries from the annexes, shown from the values computed for it.
+const CTBindung<St1Folgewerte> kSeite2Folgewerte[] = {
+    Bindung::Betrag<St1Folgewerte>(F::LaFoInlandWert, &St1Folgewerte::laFoWert),
+    Bindung::Betrag<St1Folgewerte>(F::GVInlandWert, &St1Folgewerte::gvWert),
+    Bindung::Betrag<St1Folgewerte>(F::BVInlandWert, &St1Folgewerte::bvWert),
+    Bindung::Betrag<St1Folgewerte>(F::KapAnteilWert, &St1Folgewerte::kapWert),
+    Bindung::Betrag<St1Folgewerte>(F::KapDrittWert, &St1Folgewerte::kapDrittWert),
+    Bindung::Betrag<St1Folgewerte>(F::BVInlandAnzahl, &St1Folgewerte::bvAnzahl),
+    Bindung::Betrag<St1Folgewerte>(F::GVInlandAnzahl, &St1Folgewerte::gvAnzahl),
+    Bindung::Betrag<St1Folgewerte>(F::KapAnteilAnzahl, &St1Folgewerte::kapAnzahl),
+    Bindung::Betrag<St1Folgewerte>(F::KapDrittAnzahl, &St1Folgewerte::kapDrittAnzahl),
+};
+// Page 2, the answers of the categories the older layouts ask.
+const CTBindung<A> kSeite2Paare[] = {
+    Bindung::JaNein<A>(F::LaFoInlandJa, F::LaFoInlandNein, &A::m_LaFoInland),
+    Bindung::JaNein<A>(F::LaFoAuslandJa, F::LaFoAuslandNein, &A::m_LaFoAusland),
+    Bindung::JaNein<A>(F::GVInlandJa, F::GVInlandNein, &A::m_GVInland),
+    Bindung::JaNein<A>(F::GVAuslandJa, F::GVAuslandNein, &A::m_GVAusland),
+    Bindung::JaNein<A>(F::BVInlandJa, F::BVInlandNein, &A::m_BVInland),
+    Bindung::JaNein<A>(F::BVAuslandJa, F::BVAuslandNein, &A::m_BVAusland),
+    Bindung::JaNein<A>(F::KapAnteilJa, F::KapAnteilNein, &A::m_KapAnteil),
+};
+
+// Foreign assets: the item typed for them, or the annexes' value.
+struct Ausland {
+    ERBVermoegensgegenstandQOnDemand ERBSt1::*od;
+    double A::*wert;
+    int text, betrag;
+    const char* anlage;
+};
+const Ausland kAusland[] = {
+    {&ERBSt1::m_odLaFoAusland, &A::m_LaFoWertDrittstaaten, F::LaFoAuslandText, F::LaFoAuslandWert,
+     "siehe Anlage(n) Land- und Forstwirtschaft"},
+    {&ERBSt1::m_odGVAusland, &A::m_GVWertDrittstaaten, F::GVAuslandText, F::GVAuslandWert, "siehe Anlage(n) Grundstück"},
+    {&ERBSt1::m_odBVAusland, &A::m_BVWertDrittstaaten, F::BVAuslandText, F::BVAuslandWert, "siehe Anlage(n) Betriebsvermögen"},
+};
 
 // A yes/no pair shown from a word (1 yes, 16 no, 0 open); the marked box is disabled, the other
 // enabled, and the items of the answer enabled with yes.
@@ -142,7 +171,7 @@ Eintrag AktieZeile(ERBSNKAktie& a, bool blz) {
 void CQuemSt1FormView::ExchangeS1(CDataExchange* pDX, CQuemSt1Document* doc) {
     const bool zeigen = !pDX->m_bSaveAndValidate;
     if (ERBSt1* st1 = doc->GetERBSt1()) {
-        Tausche(pDX, *this, kSeite1, *st1);
+        Bindung::Tausche(pDX, *this, kSeite1, *st1);
         if (zeigen) {
             for (const CTBindung<ERBSt1>& b : kSeite1Anzeige) b.m_Austausch(pDX, this, GetFormData(), *st1);
             ZeigePaar(*this, F::TestamentJa, F::TestamentNein, st1->m_bTestament != 0, st1->m_bTestament == 0, {F::Testamentgericht});
@@ -156,7 +185,7 @@ void CQuemSt1FormView::ExchangeS1(CDataExchange* pDX, CQuemSt1Document* doc) {
     }
     ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
     if (!alt) return;
-    Tausche(pDX, *this, kSeite1Alt, *alt);
+    Bindung::Tausche(pDX, *this, kSeite1Alt, *alt);
     if (!zeigen) return;
     for (const CTBindung<A>& b : kSeite1AltAnzeige) b.m_Austausch(pDX, this, GetFormData(), *alt);
     const PtDate& tod = alt->m_Besteuerungszeitpunkt;
@@ -231,192 +260,208 @@ void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
     ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
     ERBSt1* st1 = doc->GetERBSt1();
     if (!alt || !st1) return;
-    const St1Layout layout = doc->GetLayout();
-    const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(alt);
-    if (!pDX->m_bSaveAndValidate) {
-        // 1. The counts of the annexes, where the user has not typed his own.
-        if (!st1->m_bManuellLaFoInlandAnzahl) st1->m_LaFoInlandAnzahl = ZaehleLaFoInland(alt);
-        if (!st1->m_bManuellBVInlandAnzahl) st1->m_BVInlandAnzahl = r2009 ? alt->m_BVInlandEUAnzahl : alt->m_objSetERBSt12.GetNum();
-        if (!st1->m_bManuellGVInlandAnzahl) st1->m_GVInlandAnzahl = alt->m_objSetERBBBW2.GetNum();
-        if (!st1->m_bManuellKAPAnteilAnzahl)
-            st1->m_KAPAnteilAnzahl = r2009 ? alt->m_KAPAnteilInlandEUAnzahl : alt->m_objSetERBSt18.GetNum();
-        st1->m_KAPAnteilDrittstaatenAnzahl = alt->m_KAPAnteilDrittstaatenAnzahl;
-        // 2. Values: the computed one unless typed by hand. The 2012 form takes the values of the
-        // annexes only; its value fields are shown read-only, so nothing typed is ever dropped.
-        struct Wert {
-            unsigned short ERBSt1::*flag;
-            double A::*manuell;
-            double A::*berechnet;
-            int feld;
-        };
-        for (const Wert& w : {Wert{&ERBSt1::m_bManuellLaFoInlandWert, &A::m_LaFoWertInlandManuell, &A::m_LaFoWertInland, F::LaFoInlandWert},
-                              Wert{&ERBSt1::m_bManuellBVInlandWert, &A::m_BVWertInlandManuell, &A::m_BVWertInland, F::BVInlandWert},
-                              Wert{&ERBSt1::m_bManuellGVInlandWert, &A::m_GVWertInlandManuell, &A::m_GVWertInland, F::GVInlandWert},
-                              Wert{&ERBSt1::m_bManuellKAPAnteilWert, &A::m_KapAnteilwertManuell, &A::m_KapAnteilwert, F::KapAnteilWert}}) {
-            if (!(st1->*w.flag) || neu) alt->*w.manuell = alt->*w.berechnet;
-        }
-        alt->m_KapAnteilwertDrittstaatenManuell = alt->m_KapAnteilwertDrittstaaten;
-        // 3. The yes/no pairs of the categories. A pair that follows the annexes (the 2012 layout,
-        // the 2009 law's business assets and shares) is shown, never typed: a box the user could
-        // tick there would be reset by the next showing. Such a pair also says "ja" when a number
-        // of annexes is entered, so that a typed count never stands beside "nein".
-        struct Paar {
-            int ja, nein;
-            bool regel;
-            double wert;
-            int wort;
-            bool anlagen;
-            double anzahl;
-            bool mitAnzahl;  // the category has a field for the number of annexes
-            std::vector<int> felder;
-            const char* anlage;
-        };
-        const Paar paare[] = {
-            {F::LaFoInlandJa,
-             F::LaFoInlandNein,
-             neu,
-             alt->m_LaFoWertInland,
-             alt->m_LaFoInland,
-             false,
-             st1->m_LaFoInlandAnzahl,
-             true,
-             {F::LaFoInlandWert},
-             kAnlageLaFo},
-            {F::LaFoAuslandJa,
-             F::LaFoAuslandNein,
-             neu,
-             alt->m_LaFoWertDrittstaaten,
-             alt->m_LaFoAusland,
-             false,
-             0.0,
-             false,
-             {F::LaFoAuslandText, F::LaFoAuslandWert},
-             kAnlageLaFo},
-            {F::GVInlandJa,
-             F::GVInlandNein,
-             neu,
-             alt->m_GVWertInland,
-             alt->m_GVInland,
-             alt->m_objSetERBBBW2.GetNum() > 0,
-             st1->m_GVInlandAnzahl,
-             true,
-             {F::GVInlandWert},
-             kAnlageGV},
-            {F::GVAuslandJa,
-             F::GVAuslandNein,
-             neu,
-             alt->m_GVWertDrittstaaten,
-             alt->m_GVAusland,
-             false,
-             0.0,
-             false,
-             {F::GVAuslandText, F::GVAuslandWert},
-             kAnlageGV},
-            {F::BVInlandJa,
-             F::BVInlandNein,
-             r2009,
-             static_cast<double>(alt->m_BVInlandEUAnzahl),
-             alt->m_BVInland,
-             alt->m_objSetERBSt12.GetNum() > 0,
-             st1->m_BVInlandAnzahl,
-             true,
-             {F::BVInlandWert},
-             kAnlageBV},
-            {F::BVAuslandJa,
-             F::BVAuslandNein,
-             r2009,
-             alt->m_BVWertDrittstaaten,
-             alt->m_BVAusland,
-             false,
-             0.0,
-             false,
-             {F::BVAuslandText, F::BVAuslandWert},
-             kAnlageBV},
-            {F::KapAnteilJa,
-             F::KapAnteilNein,
-             r2009,
-             static_cast<double>(alt->m_KAPAnteilInlandEUAnzahl),
-             alt->m_KapAnteil,
-             alt->m_objSetERBSt18.GetNum() > 0,
-             st1->m_KAPAnteilAnzahl,
-             true,
-             {F::KapAnteilWert},
-             kAnlageKap},
-        };
-        for (const Paar& p : paare) {
-            const bool j = p.regel ? (p.wert > 0 || p.anzahl > 0) : ((p.wort & 1) != 0 || p.anlagen);
-            const bool n = p.regel ? !j : (!j && (p.wort == 0 || (p.wort & 16) != 0));
-            ZeigePaar(*this, p.ja, p.nein, j, n, p.felder);
-            const std::string hinweis = !p.regel ? std::string() : p.mitAnzahl ? AusAnlagenOderAnzahl(p.anlage) : AusAnlagen(p.anlage);
-            for (int id : {p.ja, p.nein}) {
-                if (p.regel) EnableFormItem(id, 0);
-                SetFormItemHint(id, hinweis);
-            }
-            for (int f : p.felder) SetFormItemHint(f, p.regel && !j ? hinweis : std::string());
-        }
-        if (r2009) {
-            SetFormItemCheck(F::KapDrittJa, alt->m_KAPAnteilDrittstaatenAnzahl > 0);
-            SetFormItemCheck(F::KapDrittNein, !(alt->m_KAPAnteilDrittstaatenAnzahl > 0));
-        }
-        // Shares in companies of third countries come from the share valuations alone.
-        for (int f : {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}) {
-            EnableFormItem(f, 0);
-            SetFormItemHint(f, AusAnlagen(kAnlageKap));
-        }
-        if (neu) {
-            const std::pair<int, const char*> ausAnlagen[] = {{F::LaFoInlandWert, kAnlageLaFo},  {F::GVInlandWert, kAnlageGV},
-                                                              {F::BVInlandWert, kAnlageBV},      {F::KapAnteilWert, kAnlageKap},
-                                                              {F::LaFoAuslandText, kAnlageLaFo}, {F::LaFoAuslandWert, kAnlageLaFo},
-                                                              {F::GVAuslandText, kAnlageGV},     {F::GVAuslandWert, kAnlageGV}};
-            for (const auto& [f, anlage] : ausAnlagen) {
-                EnableFormItem(f, 0);
-                SetFormItemHint(f, AusAnlagen(anlage));
-            }
-        }
-        // 4. Category marks: yes when the set has entries.
-        auto marke = [this](int ja, int nein, bool voll) {
-            SetFormItemCheck(ja, voll ? 1 : 0);
-            SetFormItemCheck(nein, voll ? 0 : 1);
-            NurAnzeige(ja, nein, kAusListe);
-        };
-        marke(F::AktienJa, F::AktienNein, alt->m_objSetERBAktien.GetNum() > 0);
-        marke(F::BankJa, F::BankNein, alt->m_objSetERBBankguthaben.GetNum() > 0);
-        marke(F::BausparJa, F::BausparNein, alt->m_objSetERBBausparguthaben.GetNum() > 0);
-        marke(F::SteuererstattungJa, F::SteuererstattungNein, alt->m_objSetERBSteuererstattung.GetNum() > 0);
-        marke(F::KapFordJa, F::KapFordNein, alt->m_objSetERBKapFord.GetNum() > 0);
-        marke(F::SonstFordJa, F::SonstFordNein, alt->m_objSetERBSonstFord.GetNum() > 0);
-        // 5. The lists.
-        const std::string blatt = Anlageblatt();
-        auto liste = [&](auto& set, const char* name, const std::vector<std::vector<int>>& zeilen, bool summeImUeberlauf, int summe,
-                         auto zeile) {
-            std::vector<Eintrag> e;
-            using Rec = std::remove_pointer_t<decltype(set.Fetch(0).get())>;
-            if (!st1liste::Sammle<Rec>(set, true, e, zeile)) Unvollstaendig(name);
-            const double s = st1liste::Summe(e);
-            st1liste::Zeige(*this, zeilen, e, blatt, summeImUeberlauf ? s : 0.0);
-            if (summe) ZeigeText(summe, st1liste::Betrag(s));
-        };
-        liste(alt->m_objSetERBAktien, "Wertpapiere", kAktienZeilen, false, F::AktienSumme,
-              [](ERBSNKAktie& a) { return AktieZeile(a, true); });
-        liste(alt->m_objSetERBBankguthaben, "Guthaben", kBankZeilen, false, F::BankSumme,
-              [](ERBSNKAktie& a) { return AktieZeile(a, true); });
-        liste(alt->m_objSetERBBausparguthaben, "Bausparguthaben", {{F::Bauspar1Name, F::Bauspar1Institut, F::Bauspar1Wert}}, true, 0,
-              [](ERBSNKAktie& a) { return AktieZeile(a, false); });
-        liste(alt->m_objSetERBSteuererstattung, "Steuererstattungen",
-              {{F::Erstattung1Name, F::Erstattung1Institut, F::Erstattung1BLZ, F::Erstattung1Wert}}, true, 0,
-              [](ERBSNKAktie& a) { return AktieZeile(a, true); });
-        liste(alt->m_objSetERBKapFord, "Kapitalforderungen", {{F::KapFord1Name, F::KapFord1Schuldner, F::KapFord1Wert}}, true, 0,
-              [](ERBSNKKapFord& k) {
-                  std::string schuldner = k.m_Schuldnername.Str();
-                  if (k.m_Nennbetrag != 0.0 || k.m_Zinssatz != 0.0)
-                      schuldner += ", " + StrmFmt(k.m_Nennbetrag, 1, 0) + ", " + StrmFmt(k.m_Zinssatz, 1, 2) + "%";
-                  return Eintrag{{k.m_Bezeichnung.Str(), schuldner}, k.m_Wert};
-              });
-        liste(alt->m_objSetERBSonstFord, "Sonstige Forderungen", {{F::SonstFord1Name, F::SonstFord1Institut, F::SonstFord1Wert}}, true, 0,
-              [](ERBSNKAktie& a) { return AktieZeile(a, false); });
+    if (pDX->m_bSaveAndValidate)
+        SpeichereS2(pDX, *alt, *st1, doc->GetLayout());
+    else
+        ZeigeS2(pDX, *alt, *st1, doc->GetLayout());
+}
+
+void CQuemSt1FormView::ZeigeS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout) {
+    // The counts and values the page carries from the annexes are shown, never written here:
+    // the store of the return writes them.
+    St1Folgewerte fw = QuemBerechneFolgewerte(st1, alt, layout);
+    ZeigeS2Paare(alt, fw, layout);
+    ZeigeS2Listen(alt);
+    Bindung::Tausche(pDX, *this, kSeite2Folgewerte, fw);
+    if (FindItem(F::LaFoInlandAnzahl)) {
+        // A count typed by hand may be the typed zero, whose flag the record keeps.
+        double gezaehlt = fw.laFoAnzahl;
+        if (st1.m_bManuellLaFoInlandAnzahl)
+            _TDX_BetragNullMap(pDX, F::LaFoInlandAnzahl, st1.m_LaFoInlandAnzahl, &st1, GetFormData(), this);
+        else
+            _TDX_BetragNullMap(pDX, F::LaFoInlandAnzahl, gezaehlt, nullptr, GetFormData(), this);
     }
+    // Foreign assets: the item typed for them, or the annexes' value.
+    for (const Ausland& a : kAusland) {
+        auto item = (st1.*a.od).Fetch();
+        if (item.Lesefehler()) Unvollstaendig("Auslandsvermögen");
+        if (item) {
+            ZeigeText(a.text, item->m_Bezeichnung.Str());
+            ZeigeText(a.betrag, st1liste::Betrag(item->m_Wert));
+        } else {
+            ZeigeText(a.text, alt.*a.wert != 0.0 ? a.anlage : "");
+            ZeigeText(a.betrag, st1liste::Betrag(alt.*a.wert));
+        }
+    }
+}
+
+void CQuemSt1FormView::ZeigeS2Paare(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout) {
+    const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(&alt);
+    // The yes/no pairs of the categories. A pair that follows the annexes (the 2012 layout, the
+    // 2009 law's business assets and shares) is shown, never typed: a box the user could tick
+    // there would be reset by the next showing. Such a pair also says "ja" when a number of
+    // annexes is entered, so that a typed count never stands beside "nein".
+    struct Paar {
+        int ja, nein;
+        bool regel;
+        double wert;
+        int wort;
+        bool anlagen;
+        double anzahl;
+        bool mitAnzahl;  // the category has a field for the number of annexes
+        std::vector<int> felder;
+        const char* anlage;
+    };
+    const Paar paare[] = {
+        {F::LaFoInlandJa,
+         F::LaFoInlandNein,
+         neu,
+         alt.m_LaFoWertInland,
+         alt.m_LaFoInland,
+         false,
+         fw.laFoAnzahl,
+         true,
+         {F::LaFoInlandWert},
+         kAnlageLaFo},
+        {F::LaFoAuslandJa,
+         F::LaFoAuslandNein,
+         neu,
+         alt.m_LaFoWertDrittstaaten,
+         alt.m_LaFoAusland,
+         false,
+         0.0,
+         false,
+         {F::LaFoAuslandText, F::LaFoAuslandWert},
+         kAnlageLaFo},
+        {F::GVInlandJa,
+         F::GVInlandNein,
+         neu,
+         alt.m_GVWertInland,
+         alt.m_GVInland,
+         alt.m_objSetERBBBW2.GetNum() > 0,
+         fw.gvAnzahl,
+         true,
+         {F::GVInlandWert},
+         kAnlageGV},
+        {F::GVAuslandJa,
+         F::GVAuslandNein,
+         neu,
+         alt.m_GVWertDrittstaaten,
+         alt.m_GVAusland,
+         false,
+         0.0,
+         false,
+         {F::GVAuslandText, F::GVAuslandWert},
+         kAnlageGV},
+        {F::BVInlandJa,
+         F::BVInlandNein,
+         r2009,
+         static_cast<double>(alt.m_BVInlandEUAnzahl),
+         alt.m_BVInland,
+         alt.m_objSetERBSt12.GetNum() > 0,
+         fw.bvAnzahl,
+         true,
+         {F::BVInlandWert},
+         kAnlageBV},
+        {F::BVAuslandJa,
+         F::BVAuslandNein,
+         r2009,
+         alt.m_BVWertDrittstaaten,
+         alt.m_BVAusland,
+         false,
+         0.0,
+         false,
+         {F::BVAuslandText, F::BVAuslandWert},
+         kAnlageBV},
+        {F::KapAnteilJa,
+         F::KapAnteilNein,
+         r2009,
+         static_cast<double>(alt.m_KAPAnteilInlandEUAnzahl),
+         alt.m_KapAnteil,
+         alt.m_objSetERBSt18.GetNum() > 0,
+         fw.kapAnzahl,
+         true,
+         {F::KapAnteilWert},
+         kAnlageKap},
+    };
+    for (const Paar& p : paare) {
+        const bool j = p.regel ? (p.wert > 0 || p.anzahl > 0) : ((p.wort & 1) != 0 || p.anlagen);
+        const bool n = p.regel ? !j : (!j && (p.wort == 0 || (p.wort & 16) != 0));
+        ZeigePaar(*this, p.ja, p.nein, j, n, p.felder);
+        const std::string hinweis = !p.regel ? std::string() : p.mitAnzahl ? AusAnlagenOderAnzahl(p.anlage) : AusAnlagen(p.anlage);
+        for (int id : {p.ja, p.nein}) {
+            if (p.regel) EnableFormItem(id, 0);
+            SetFormItemHint(id, hinweis);
+        }
+        for (int f : p.felder) SetFormItemHint(f, p.regel && !j ? hinweis : std::string());
+    }
+    if (r2009) {
+        SetFormItemCheck(F::KapDrittJa, alt.m_KAPAnteilDrittstaatenAnzahl > 0);
+        SetFormItemCheck(F::KapDrittNein, !(alt.m_KAPAnteilDrittstaatenAnzahl > 0));
+    }
+    // Shares in companies of third countries come from the share valuations alone.
+    for (int f : {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}) {
+        EnableFormItem(f, 0);
+        SetFormItemHint(f, AusAnlagen(kAnlageKap));
+    }
+    if (!neu) return;
+    const std::pair<int, const char*> ausAnlagen[] = {
+        {F::LaFoInlandWert, kAnlageLaFo},  {F::GVInlandWert, kAnlageGV},      {F::BVInlandWert, kAnlageBV},  {F::KapAnteilWert, kAnlageKap},
+        {F::LaFoAuslandText, kAnlageLaFo}, {F::LaFoAuslandWert, kAnlageLaFo}, {F::GVAuslandText, kAnlageGV}, {F::GVAuslandWert, kAnlageGV}};
+    for (const auto& [f, anlage] : ausAnlagen) {
+        EnableFormItem(f, 0);
+        SetFormItemHint(f, AusAnlagen(anlage));
+    }
+}
+
+void CQuemSt1FormView::ZeigeS2Listen(ERBStErklAlternative& alt) {
+    // Category marks: yes when the set has entries.
+    auto marke = [this](int ja, int nein, bool voll) {
+        SetFormItemCheck(ja, voll ? 1 : 0);
+        SetFormItemCheck(nein, voll ? 0 : 1);
+        NurAnzeige(ja, nein, kAusListe);
+    };
+    marke(F::AktienJa, F::AktienNein, alt.m_objSetERBAktien.GetNum() > 0);
+    marke(F::BankJa, F::BankNein, alt.m_objSetERBBankguthaben.GetNum() > 0);
+    marke(F::BausparJa, F::BausparNein, alt.m_objSetERBBausparguthaben.GetNum() > 0);
+    marke(F::SteuererstattungJa, F::SteuererstattungNein, alt.m_objSetERBSteuererstattung.GetNum() > 0);
+    marke(F::KapFordJa, F::KapFordNein, alt.m_objSetERBKapFord.GetNum() > 0);
+    marke(F::SonstFordJa, F::SonstFordNein, alt.m_objSetERBSonstFord.GetNum() > 0);
+    // The lists.
+    const std::string blatt = Anlageblatt();
+    auto liste = [&](auto& set, const char* name, const std::vector<std::vector<int>>& zeilen, bool summeImUeberlauf, int summe,
+                     auto zeile) {
+        std::vector<Eintrag> e;
+        using Rec = std::remove_pointer_t<decltype(set.Fetch(0).get())>;
+        if (!st1liste::Sammle<Rec>(set, true, e, zeile)) Unvollstaendig(name);
+        const double s = st1liste::Summe(e);
+        st1liste::Zeige(*this, zeilen, e, blatt, summeImUeberlauf ? s : 0.0);
+        if (summe) ZeigeText(summe, st1liste::Betrag(s));
+    };
+    liste(alt.m_objSetERBAktien, "Wertpapiere", kAktienZeilen, false, F::AktienSumme, [](ERBSNKAktie& a) { return AktieZeile(a, true); });
+    liste(alt.m_objSetERBBankguthaben, "Guthaben", kBankZeilen, false, F::BankSumme, [](ERBSNKAktie& a) { return AktieZeile(a, true); });
+    liste(alt.m_objSetERBBausparguthaben, "Bausparguthaben", {{F::Bauspar1Name, F::Bauspar1Institut, F::Bauspar1Wert}}, true, 0,
+          [](ERBSNKAktie& a) { return AktieZeile(a, false); });
+    liste(alt.m_objSetERBSteuererstattung, "Steuererstattungen",
+          {{F::Erstattung1Name, F::Erstattung1Institut, F::Erstattung1BLZ, F::Erstattung1Wert}}, true, 0,
+          [](ERBSNKAktie& a) { return AktieZeile(a, true); });
+    liste(alt.m_objSetERBKapFord, "Kapitalforderungen", {{F::KapFord1Name, F::KapFord1Schuldner, F::KapFord1Wert}}, true, 0,
+          [](ERBSNKKapFord& k) {
+              std::string schuldner = k.m_Schuldnername.Str();
+              if (k.m_Nennbetrag != 0.0 || k.m_Zinssatz != 0.0)
+                  schuldner += ", " + StrmFmt(k.m_Nennbetrag, 1, 0) + ", " + StrmFmt(k.m_Zinssatz, 1, 2) + "%";
+              return Eintrag{{k.m_Bezeichnung.Str(), schuldner}, k.m_Wert};
+          });
+    liste(alt.m_objSetERBSonstFord, "Sonstige Forderungen", {{F::SonstFord1Name, F::SonstFord1Institut, F::SonstFord1Wert}}, true, 0,
+          [](ERBSNKAktie& a) { return AktieZeile(a, false); });
+}
+
+void CQuemSt1FormView::SpeichereS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout) {
+    const bool neu = layout == St1Layout::Layout2012;
+    ERBStErklAlternative* a = &alt;
+    ERBSt1* s = &st1;
     // A count or value typed and saved before the field was left counts as typed all the same.
-    if (pDX->m_bSaveAndValidate && !IsReadOnly()) {
+    if (!IsReadOnly()) {
         for (int id : {F::LaFoInlandAnzahl, F::GVInlandAnzahl, F::BVInlandAnzahl, F::KapAnteilAnzahl, F::LaFoInlandWert, F::GVInlandWert,
                        F::BVInlandWert, F::KapAnteilWert, F::BVAuslandWert}) {
             const CNItemBase* item = FindItem(id);
@@ -424,93 +469,50 @@ void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
             OnFeldVerlassen(id);
         }
     }
-    // Both directions.
-    Tausche(pDX, *this, kSeite2Alt, *alt);
-    Tausche(pDX, *this, kSeite2St1, *st1);
-    if (FindItem(F::LaFoInlandAnzahl) && (!pDX->m_bSaveAndValidate || FindItem(F::LaFoInlandAnzahl)->m_bEnabled))
-        _TDX_BetragNullMap(pDX, F::LaFoInlandAnzahl, st1->m_LaFoInlandAnzahl, st1, GetFormData(), this);
-    // Foreign assets: the item typed for them, or the annexes' value.
-    struct Ausland {
-        ERBVermoegensgegenstandQOnDemand ERBSt1::*od;
-        double A::*wert;
-        int text, betrag;
-        const char* anlage;
-    };
-    const Ausland ausland[] = {
-        {&ERBSt1::m_odLaFoAusland, &A::m_LaFoWertDrittstaaten, F::LaFoAuslandText, F::LaFoAuslandWert,
-         "siehe Anlage(n) Land- und Forstwirtschaft"},
-        {&ERBSt1::m_odGVAusland, &A::m_GVWertDrittstaaten, F::GVAuslandText, F::GVAuslandWert, "siehe Anlage(n) Grundstück"},
-        {&ERBSt1::m_odBVAusland, &A::m_BVWertDrittstaaten, F::BVAuslandText, F::BVAuslandWert, "siehe Anlage(n) Betriebsvermögen"},
-    };
-    if (!pDX->m_bSaveAndValidate) {
-        for (const Ausland& a : ausland) {
-            auto item = (st1->*a.od).Fetch();
-            if (item.Lesefehler()) Unvollstaendig("Auslandsvermögen");
-            if (item) {
-                ZeigeText(a.text, item->m_Bezeichnung.Str());
-                ZeigeText(a.betrag, st1liste::Betrag(item->m_Wert));
-            } else {
-                ZeigeText(a.text, alt->*a.wert != 0.0 ? a.anlage : "");
-                ZeigeText(a.betrag, st1liste::Betrag(alt->*a.wert));
-            }
-        }
-        return;
-    }
-    // Saving: the category words, and the typed values that become estate items. The words
-    // follow the counts only once the counts just typed are written.
+    Bindung::Tausche(pDX, *this, kSeite2Alt, alt);
+    Bindung::Tausche(pDX, *this, kSeite2St1, st1);
+    if (const CNItemBase* item = FindItem(F::LaFoInlandAnzahl); item && item->m_bEnabled)
+        _TDX_BetragNullMap(pDX, F::LaFoInlandAnzahl, st1.m_LaFoInlandAnzahl, &st1, GetFormData(), this);
     if (IsReadOnly()) return;
-    if (neu) {
-        pDX->Write([alt, st1] {
-            alt->m_LaFoInland = st1->m_LaFoInlandAnzahl == 0 ? 16 : 1;
-            alt->m_GVInland = st1->m_GVInlandAnzahl == 0 ? 16 : 1;
-            alt->m_BVInland = st1->m_BVInlandAnzahl == 0 ? 16 : 1;
-        });
-    } else {
-        auto wort = [this](int ja, int nein) { return (GetFormItemCheck(nein) ? 16 : 0) + (GetFormItemCheck(ja) ? 1 : 0); };
-        const int w[7] = {wort(F::LaFoInlandJa, F::LaFoInlandNein), wort(F::LaFoAuslandJa, F::LaFoAuslandNein),
-                          wort(F::GVInlandJa, F::GVInlandNein),     wort(F::GVAuslandJa, F::GVAuslandNein),
-                          wort(F::BVInlandJa, F::BVInlandNein),     wort(F::BVAuslandJa, F::BVAuslandNein),
-                          wort(F::KapAnteilJa, F::KapAnteilNein)};
-        pDX->Write([alt, w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3], w4 = w[4], w5 = w[5], w6 = w[6]] {
-            alt->m_LaFoInland = w0;
-            alt->m_LaFoAusland = w1;
-            alt->m_GVInland = w2;
-            alt->m_GVAusland = w3;
-            alt->m_BVInland = w4;
-            alt->m_BVAusland = w5;
-            alt->m_KapAnteil = w6;
-        });
-    }
+    // The answers of the older layouts from their boxes (the 2012 form's follow the counts).
+    if (!neu) Bindung::Tausche(pDX, *this, kSeite2Paare, alt);
+    // What the page carries from the annexes, once the counts and values just typed are written.
+    pDX->Write([a, s, layout] { QuemSchreibeFolgewerte(*s, *a, layout); });
     // The estate items run after the exchange's writes, so that they see the values just typed.
-    pDX->Write([this, alt, st1, neu] {
-        if (!neu) {
-            // § 13c ErbStG (since 2009): let residential property counts at 90 %; there is no such
-            // reduction under the older law.
-            double gv = alt->m_GVWertInlandManuell;
-            if (quem::Recht2009(alt) && alt->m_GVWertVermietet != 0.0) gv -= 0.1 * alt->m_GVWertVermietet;
-            if (st1->m_bManuellLaFoInlandWert)
-                ExchangeVermoegensgegenstand(alt, st1->m_odLaFoInland, alt->m_LaFoWertInlandManuell, "Inländisches LaFo-Vermögen");
-            if (st1->m_bManuellGVInlandWert) ExchangeVermoegensgegenstand(alt, st1->m_odGVInland, gv, "Inländisches Grundvermögen");
-            if (st1->m_bManuellBVInlandWert)
-                ExchangeVermoegensgegenstand(alt, st1->m_odBVInland, alt->m_BVWertInlandManuell, "Inländisches Betriebsvermögen");
-            if (st1->m_bManuellKAPAnteilWert)
-                ExchangeVermoegensgegenstand(alt, st1->m_odKAPAnteil, alt->m_KapAnteilwertManuell, "Anteile an Kapitalgesellschaften");
-        }
-    });
-    const struct {
-        const Ausland* a;
-        bool mitBetrag;
-    } speichern[] = {{&ausland[0], !neu}, {&ausland[1], !neu}, {&ausland[2], st1->m_bManuellBVWertDrittstaaten != 0}};
-    for (const auto& s : speichern) {
-        const std::string text = GetFormItemText(s.a->text);
+    if (!neu) pDX->Write([this, a, s] { SpeichereS2Gegenstaende(*a, *s); });
+    SpeichereS2Ausland(pDX, alt, st1, neu);
+}
+
+void CQuemSt1FormView::SpeichereS2Gegenstaende(ERBStErklAlternative& alt, ERBSt1& st1) {
+    // § 13c ErbStG (since 2009): let residential property counts at 90 %; there is no such
+    // reduction under the older law.
+    double gv = alt.m_GVWertInlandManuell;
+    if (quem::Recht2009(&alt) && alt.m_GVWertVermietet != 0.0) gv -= 0.1 * alt.m_GVWertVermietet;
+    if (st1.m_bManuellLaFoInlandWert)
+        ExchangeVermoegensgegenstand(&alt, st1.m_odLaFoInland, alt.m_LaFoWertInlandManuell, "Inländisches LaFo-Vermögen");
+    if (st1.m_bManuellGVInlandWert) ExchangeVermoegensgegenstand(&alt, st1.m_odGVInland, gv, "Inländisches Grundvermögen");
+    if (st1.m_bManuellBVInlandWert)
+        ExchangeVermoegensgegenstand(&alt, st1.m_odBVInland, alt.m_BVWertInlandManuell, "Inländisches Betriebsvermögen");
+    if (st1.m_bManuellKAPAnteilWert)
+        ExchangeVermoegensgegenstand(&alt, st1.m_odKAPAnteil, alt.m_KapAnteilwertManuell, "Anteile an Kapitalgesellschaften");
+}
+
+void CQuemSt1FormView::SpeichereS2Ausland(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, bool neu) {
+    // Farm and land abroad take their amount on the older layouts; business assets the amount
+    // typed by hand only.
+    const bool mitBetrag[] = {!neu, !neu, st1.m_bManuellBVWertDrittstaaten != 0};
+    ERBStErklAlternative* a = &alt;
+    for (size_t i = 0; i < std::size(kAusland); ++i) {
+        const Ausland& l = kAusland[i];
+        const std::string text = GetFormItemText(l.text);
         double wert = 0.0;
-        const std::string betrag = GetFormItemText(s.a->betrag);
-        if (s.mitBetrag && !betrag.empty() && !dervint::ParseZahl(betrag, wert)) {
-            pDX->Fail(s.a->betrag, "Die Eingabe „" + betrag + "“ ist keine gültige Zahl. Der gespeicherte Wert bleibt unverändert.");
+        const std::string betrag = GetFormItemText(l.betrag);
+        if (mitBetrag[i] && !betrag.empty() && !dervint::ParseZahl(betrag, wert)) {
+            pDX->Fail(l.betrag, "Die Eingabe „" + betrag + "“ ist keine gültige Zahl. Der gespeicherte Wert bleibt unverändert.");
             continue;
         }
-        if (s.mitBetrag && betrag == st1liste::Betrag(alt->*s.a->wert) && !(st1->*s.a->od).Fetch()) wert = 0.0;  // the annexes' value shown
-        pDX->Write([this, alt, od = &(st1->*s.a->od), wert, text] { ExchangeVermoegensgegenstand(alt, *od, wert, text); });
+        if (mitBetrag[i] && betrag == st1liste::Betrag(alt.*l.wert) && !(st1.*l.od).Fetch()) wert = 0.0;  // the annexes' value shown
+        pDX->Write([this, a, od = &(st1.*l.od), wert, text] { ExchangeVermoegensgegenstand(a, *od, wert, text); });
     }
 }
 

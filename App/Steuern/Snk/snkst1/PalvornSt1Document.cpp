@@ -9,6 +9,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKWkBezuege.h"
 #include "MandantenSchenkung.h"
+#include "PalvornSt1Folgewerte.h"
 #include "SchenkMainApp.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
@@ -165,6 +166,8 @@ int CPalvornSt1Document::OnStoreObject() {
     int rc = ChangedBSP(alt);
     // The profit share's capital value rests on the yearly amount and the gift date.
     alt->CalcKapitalwert();
+    // What page 2 carries from the annexes is written with the return, shown page or not.
+    if (rc == 0) PalvornSchreibeFolgewerte(*m_pSchenkSt1, *alt, GetLayout());
     if (rc != 0) {
         m_StoreError = "Die Werte zum neuen Schenkungsdatum konnten nicht ermittelt werden: ein Datensatz ist nicht lesbar.";
     } else if (projekt->StoreMap(0, 0) != 0 || schenkung->StoreMap(0, 0) != 0 || alt->StoreMap(0, 0) != 0 ||

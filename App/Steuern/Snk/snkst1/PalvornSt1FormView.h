@@ -18,6 +18,8 @@ class ERBSNKKapFord;
 class ERBSNKWkBezuege;
 class ERBSNKVorschenk;
 class ERBSNKVermoegensgegenstandQOnDemand;
+class SchenkStErklAlternative;
+struct St1Folgewerte;
 
 class CPalvornSt1FormView : public CPalvornFormView {
 public:
@@ -123,5 +125,13 @@ private:
     void ZeigeText(int id, const std::string& text) { SetFormItemText(id, text); }
     void Paar(int ja, int nein, bool voll);
     void ZeigePersonen(ERBSNKWkBezuege& rec, const int ids[6]);
+    // Page 2: showing (the carried counts and values computed, nothing written), the questions
+    // and lists shown, and saving (typed values, answers, what the page carries, asset lines).
+    void ZeigeS2(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, SnkSt1Layout layout);
+    void ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout);
+    void ZeigeS2Listen(SchenkStErklAlternative& alt);
+    void SpeichereS2(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, SnkSt1Layout layout);
+    void SpeichereS2Gegenstaende(SchenkStErklAlternative& alt, SchenkSt1& st1);
+    void SpeichereS2Ausland(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, bool neu);
     void LeerePersonen(const int ids[6]);
 };

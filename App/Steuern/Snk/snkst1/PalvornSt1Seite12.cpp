@@ -6,6 +6,7 @@
 #include "ERBSNKAktie.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
+#include "PalvornSt1Folgewerte.h"
 #include "PalvornSt1FormView.h"
 #include "SchenkMainApp.h"
 #include "SchenkPerson.h"
@@ -13,6 +14,7 @@
 #include "SchenkStErklAlternative.h"
 #include "St1Listen.h"
 #include "Wertpruefung.h"
+#include "dervint/Bindung.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
 #include "dolmar/Finanzamt.h"
@@ -72,6 +74,77 @@ std::string SieheAnlageblatt() {
     if (!text.LoadString(31222)) return "siehe Anlageblatt";
     return text;
 }
+
+// Page 2: the amounts typed, both directions.
+const CTBindung<A> kSeite2Betraege[] = {
+    Bindung::Betrag<A>(F::LaFoWertVor2009, &A::m_LaFoWertVor2009),
+    Bindung::Betrag<A>(F::GVWertVermietet, &A::m_GVWertVermietet),
+    Bindung::Betrag<A>(F::GVWertVor2009, &A::m_GVWertVor2009),
+    // The market values of the farm and land values typed here (the older returns only).
+    Bindung::Betrag<A>(FA::LaFoVerkehrswert, &A::m_LaFoVerkehrswert),
+    Bindung::Betrag<A>(FA::GVVerkehrswert, &A::m_GVVerkehrswert),
+    Bindung::Betrag<A>(F::BVWertVor2009, &A::m_BVWertVor2009),
+    Bindung::Betrag<A>(F::BuchwertklauselWert, &A::m_BuchwertklauselWert),
+    Bindung::Betrag<A>(F::GewinnKapitalwert, &A::m_GewinnbeteiligungKapitalwert),
+    Bindung::Betrag<A>(F::WesentlicheBeteiligungen, &A::m_WesentlicheBeteiligungenWert),
+};
+// Page 2: the category values the user may type over (saving; shown from the values computed
+// for the page).
+const CTBindung<A> kSeite2Werte[] = {
+    Bindung::Betrag<A>(F::LaFoWert, &A::m_LaFoWert),
+    Bindung::Betrag<A>(F::GVWert, &A::m_GVWert),
+    Bindung::Betrag<A>(F::BVWert, &A::m_BVWert),
+    Bindung::Betrag<A>(F::KapAnteilwert, &A::m_KapWert),
+    Bindung::Betrag<A>(F::KapDrittWert, &A::m_KapWertDrittstaaten),
+};
+const CTBindung<St1Folgewerte> kSeite2Folgewerte[] = {
+    Bindung::Betrag<St1Folgewerte>(F::LaFoWert, &St1Folgewerte::laFoWert),
+    Bindung::Betrag<St1Folgewerte>(F::GVWert, &St1Folgewerte::gvWert),
+    Bindung::Betrag<St1Folgewerte>(F::BVWert, &St1Folgewerte::bvWert),
+    Bindung::Betrag<St1Folgewerte>(F::KapAnteilwert, &St1Folgewerte::kapWert),
+    Bindung::Betrag<St1Folgewerte>(F::KapDrittWert, &St1Folgewerte::kapDrittWert),
+};
+// Page 2: the numbers of annexes, with the flag of a number typed by hand (none: always the
+// annexes') and the count computed for the page.
+struct Anzahl {
+    int id;
+    double SchenkSt1::*member;
+    unsigned short SchenkSt1::*flag;
+    double St1Folgewerte::*folge;
+};
+const Anzahl kSeite2Anzahlen[] = {
+    {F::LaFoAnzahl, &SchenkSt1::m_LaFoAnlagenAnzahl, &SchenkSt1::m_bManuellLaFoInlandAnzahl, &St1Folgewerte::laFoAnzahl},
+    {F::BVAnzahl, &SchenkSt1::m_BVAnlagenAnzahl, &SchenkSt1::m_bManuellBVInlandAnzahl, &St1Folgewerte::bvAnzahl},
+    {F::GVAnzahl, &SchenkSt1::m_GVAnlagenAnzahl, &SchenkSt1::m_bManuellGVInlandAnzahl, &St1Folgewerte::gvAnzahl},
+    {F::KapAnteilAnzahl, &SchenkSt1::m_KAPAnlagenAnzahl, &SchenkSt1::m_bManuellKAPAnteilAnzahl, &St1Folgewerte::kapAnzahl},
+    {F::KapDrittAnzahl, &SchenkSt1::m_KAPDrittstaatenAnlagenAnzahl, nullptr, &St1Folgewerte::kapDrittAnzahl},
+};
+// Page 2: the answers the older forms ask.
+const CTBindung<A> kSeite2Paare[] = {
+    Bindung::JaNein<A>(F::LaFoInlandJa, F::LaFoInlandNein, &A::m_LaFoInland),
+    Bindung::JaNein<A>(F::LaFoAuslandJa, F::LaFoAuslandNein, &A::m_LaFoAusland),
+    Bindung::JaNein<A>(F::GVInlandJa, F::GVInlandNein, &A::m_GVInland),
+    Bindung::JaNein<A>(F::GVAuslandJa, F::GVAuslandNein, &A::m_GVAusland),
+    Bindung::JaNein<A>(F::BVInlandJa, F::BVInlandNein, &A::m_BVInland),
+    Bindung::JaNein<A>(F::BVAuslandJa, F::BVAuslandNein, &A::m_BVAusland),
+    Bindung::JaNein<A>(F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel),
+    Bindung::JaNein<A>(F::GewinnJa, F::GewinnNein, &A::m_Gewinnbeteiligung),
+    Bindung::JaNein<A>(F::KapAnteilJa, F::KapAnteilNein, &A::m_KapAnteil),
+};
+
+// The foreign farm, land and business assets: a typed line, or the annexes' value.
+struct Ausland {
+    ERBSNKVermoegensgegenstandQOnDemand SchenkSt1::*od;
+    double A::*wert;
+    int text, betrag;
+    const char* anlage;
+};
+const Ausland kAusland[] = {
+    {&SchenkSt1::m_odLaFoAusland, &A::m_LaFoWertDrittstaaten, F::LaFoAuslandText, F::LaFoAuslandWert,
+     "siehe Anlage(n) Land- und Forstwirtschaft"},
+    {&SchenkSt1::m_odGVAusland, &A::m_GVWertDrittstaaten, F::GVAuslandText, F::GVAuslandWert, "siehe Anlage(n) Grundstück"},
+    {&SchenkSt1::m_odBVAusland, &A::m_BVWertDrittstaaten, F::BVAuslandText, F::BVAuslandWert, "siehe Anlage(n) Betriebsvermögen"},
+};
 
 }  // namespace
 
@@ -205,90 +278,121 @@ void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* do
     if (!alt || !st1) return;
     // Bank codes are typed without a character in the places still open.
     for (int id : {F::Aktie1BLZ, F::Aktie2BLZ, F::Aktie3BLZ, F::Bank1BLZ, F::Bank2BLZ, F::Bank3BLZ}) SetInputPrompt(this, id, ' ');
-    const bool neu = Form2012(), r2009 = palvorn::Recht2009(alt);
-    if (!pDX->m_bSaveAndValidate) {
-        // 1. The counts of the annexes, where the user has not typed his own.
-        if (!st1->m_bManuellLaFoInlandAnzahl)
-            st1->m_LaFoAnlagenAnzahl = alt->m_objSetERBSNKBBW202009.GetNum() + (neu ? 0 : alt->m_objSetERBSNKBBW20.GetNum());
-        if (!st1->m_bManuellBVInlandAnzahl) st1->m_BVAnlagenAnzahl = r2009 ? alt->m_BVInlandAnzahl : alt->m_objSetERBSNKSt12.GetNum();
-        if (!st1->m_bManuellGVInlandAnzahl) st1->m_GVAnlagenAnzahl = alt->m_objSetERBSNKBBW2.GetNum();
-        if (!st1->m_bManuellKAPAnteilAnzahl) st1->m_KAPAnlagenAnzahl = r2009 ? alt->m_KAPAnteilAnzahl : alt->m_objSetERBSNKSt18.GetNum();
-        st1->m_KAPDrittstaatenAnlagenAnzahl = alt->m_KAPAnteilDrittstaatenAnzahl;
-        // 2. The values shown: the annexes' unless typed by hand.
-        if (!st1->m_bManuellLaFoInlandWert) alt->m_LaFoWert = alt->m_LaFoWertInland;
-        if (!st1->m_bManuellBVInlandWert) alt->m_BVWert = alt->m_BVWertInland;
-        if (!st1->m_bManuellGVInlandWert) alt->m_GVWert = alt->m_GVWertInland;
-        if (!st1->m_bManuellKAPAnteilWert) alt->m_KapWert = alt->m_KapAnteilwert;
-        alt->m_KapWertDrittstaaten = alt->m_KapAnteilwertDrittstaaten;
-        // 3. The questions: on the 2012 form by the annexes' values, else by the answer given
-        // (and yes whenever annexes exist). A question that follows the annexes is shown, never
-        // typed: a tick there would be undone by the next showing. It also says yes once a
-        // number of annexes is entered, so that a typed count never stands beside "nein".
-        auto frage = [&](int ja, int nein, bool wertRegel, double wert, int wort, bool anlagen, std::initializer_list<int> felder,
-                         double anzahl = 0.0, const char* anlage = nullptr, bool mitAnzahl = false) {
-            const bool j = wertRegel ? (wert > 0 || anzahl > 0) : ((wort & 1) != 0 || anlagen);
-            const bool n = wertRegel ? !j : (wort == 0 || (wort & 16) != 0);
-            ZeigeFrage(*this, ja, nein, j, n, felder);
-            const std::string hinweis = !wertRegel || !anlage ? std::string()
-                                        : mitAnzahl           ? AusAnlagenOderAnzahl(anlage)
-                                                              : AusAnlagen(anlage);
-            for (int id : {ja, nein}) {
-                if (wertRegel) EnableFormItem(id, 0);
-                SetFormItemHint(id, hinweis);
-            }
-            for (int f : felder) SetFormItemHint(f, wertRegel && !j ? hinweis : std::string());
-        };
-        frage(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt->m_LaFoWertInland, alt->m_LaFoInland, false, {F::LaFoWert, FA::LaFoVerkehrswert},
-              st1->m_LaFoAnlagenAnzahl, kAnlageLaFo, true);
-        frage(F::LaFoAuslandJa, F::LaFoAuslandNein, neu, alt->m_LaFoWertDrittstaaten, alt->m_LaFoAusland, false,
-              {F::LaFoAuslandText, F::LaFoAuslandWert}, 0.0, kAnlageLaFo);
-        frage(F::GVInlandJa, F::GVInlandNein, neu, alt->m_GVWertInland, alt->m_GVInland, alt->m_objSetERBSNKBBW2.GetNum() > 0,
-              {F::GVWert, F::GVWertVermietet, FA::GVVerkehrswert}, st1->m_GVAnlagenAnzahl, kAnlageGV, true);
-        frage(F::GVAuslandJa, F::GVAuslandNein, neu, alt->m_GVWertDrittstaaten, alt->m_GVAusland, false,
-              {F::GVAuslandText, F::GVAuslandWert}, 0.0, kAnlageGV);
-        frage(F::BVInlandJa, F::BVInlandNein, r2009, alt->m_BVInlandAnzahl, alt->m_BVInland, alt->m_objSetERBSNKSt12.GetNum() > 0,
-              {F::BVWert}, st1->m_BVAnlagenAnzahl, kAnlageBV, true);
-        frage(F::BVAuslandJa, F::BVAuslandNein, r2009, alt->m_BVWertDrittstaaten, alt->m_BVAusland, false,
-              {F::BVAuslandText, F::BVAuslandWert}, 0.0, kAnlageBV);
-        frage(F::BuchwertJa, F::BuchwertNein, false, 0, alt->m_Buchwertklausel, false, {F::BuchwertklauselWert});
-        frage(F::GewinnJa, F::GewinnNein, false, 0, alt->m_Gewinnbeteiligung, false, {F::GewinnBetrag});
-        SetResultItem(F::ErwerbAusscheiden, alt->m_ErwerbBeiAusscheiden);
-        frage(F::KapAnteilJa, F::KapAnteilNein, r2009, alt->m_KAPAnteilAnzahl, alt->m_KapAnteil, alt->m_objSetERBSNKSt18.GetNum() > 0,
-              {F::KapAnteilwert}, st1->m_KAPAnlagenAnzahl, kAnlageKap, true);
-        if (r2009) Paar(F::KapDrittJa, F::KapDrittNein, alt->m_KAPAnteilDrittstaatenAnzahl > 0);
-        // Shares in companies of third countries come from the share valuations alone.
-        for (int f : {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}) {
-            if (!FindItem(f)) continue;
-            EnableFormItem(f, 0);
-            SetFormItemHint(f, AusAnlagen(kAnlageKap));
-        }
-        // 4. and 5. The lists of securities and of balances: three rows each.
-        Paar(F::AktienJa, F::AktienNein, alt->m_objSetERBSNKAktie.GetNum() > 0);
-        Paar(F::BankJa, F::BankNein, alt->m_objSetBankguthaben.GetNum() > 0);
-        NurAnzeige(F::AktienJa, F::AktienNein, kAusListe);
-        NurAnzeige(F::BankJa, F::BankNein, kAusListe);
-        auto liste = [&](ERBSNKAktieSet& set, const std::vector<std::vector<int>>& zeilen, int summe) {
-            std::vector<st1liste::Eintrag> e;
-            const bool ganz = st1liste::Sammle<ERBSNKAktie>(set, false, e, [](ERBSNKAktie& a) {
-                return st1liste::Eintrag{{a.m_Name.Str(), a.m_Geldinstitut.Str(), a.m_Bankleitzahl.Str()}, a.m_Wert};
-            });
-            st1liste::Zeige(*this, zeilen, e, SieheAnlageblatt(), 0.0);
-            // A list that met an unreadable record has no total to show.
-            ZeigeText(summe, ganz ? dervint::FormatZahl(st1liste::Summe(e), 2) : "nicht lesbar");
-        };
-        liste(alt->m_objSetERBSNKAktie,
-              {{F::Aktie1Name, F::Aktie1Institut, F::Aktie1BLZ, F::Aktie1Wert},
-               {F::Aktie2Name, F::Aktie2Institut, F::Aktie2BLZ, F::Aktie2Wert},
-               {F::Aktie3Name, F::Aktie3Institut, F::Aktie3BLZ, F::Aktie3Wert}},
-              F::AktienSumme);
-        liste(alt->m_objSetBankguthaben,
-              {{F::Bank1Name, F::Bank1Institut, F::Bank1BLZ, F::Bank1Wert},
-               {F::Bank2Name, F::Bank2Institut, F::Bank2BLZ, F::Bank2Wert},
-               {F::Bank3Name, F::Bank3Institut, F::Bank3BLZ, F::Bank3Wert}},
-              F::BankSumme);
+    if (pDX->m_bSaveAndValidate)
+        SpeichereS2(pDX, *alt, *st1, doc->GetLayout());
+    else
+        ZeigeS2(pDX, *alt, *st1, doc->GetLayout());
+}
+
+void CPalvornSt1FormView::ZeigeS2(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, SnkSt1Layout layout) {
+    // The counts and values the page carries from the annexes are shown, never written here:
+    // the store of the return writes them.
+    St1Folgewerte fw = PalvornBerechneFolgewerte(st1, alt, layout);
+    ZeigeS2Fragen(alt, fw, layout);
+    ZeigeS2Listen(alt);
+    Bindung::Tausche(pDX, *this, kSeite2Betraege, alt);
+    Bindung::Tausche(pDX, *this, kSeite2Folgewerte, fw);
+    _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt.m_GewinnbeteiligungBetrag, &alt, GetFormData(), this,
+                           steuercalc::NieNegativ(alt, &alt.m_GewinnbeteiligungBetrag));
+    // A count typed by hand may be the typed zero, whose flag the record keeps.
+    for (const Anzahl& a : kSeite2Anzahlen) {
+        double gezaehlt = fw.*a.folge;
+        if (a.flag && st1.*a.flag)
+            _TDX_BetragNullMap(pDX, a.id, st1.*a.member, &st1, GetFormData(), this);
+        else
+            _TDX_BetragNullMap(pDX, a.id, gezaehlt, nullptr, GetFormData(), this);
     }
+    // D. The foreign farm, land and business assets: a typed line, or the annexes' value.
+    for (const Ausland& a : kAusland) {
+        auto item = (st1.*a.od).Fetch();
+        if (item) {
+            ZeigeText(a.text, item->m_Bezeichnung.Str());
+            ZeigeText(a.betrag, st1liste::Betrag(item->m_Wert));
+        } else if (item.Lesefehler()) {
+            ZeigeText(a.text, "nicht lesbar");
+            ZeigeText(a.betrag, "");
+        } else {
+            ZeigeText(a.text, alt.*a.wert != 0.0 ? a.anlage : "");
+            ZeigeText(a.betrag, st1liste::Betrag(alt.*a.wert));
+        }
+    }
+}
+
+void CPalvornSt1FormView::ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout) {
+    const bool neu = layout == SnkSt1Layout::Layout2012, r2009 = palvorn::Recht2009(&alt);
+    // The questions: on the 2012 form by the annexes' values, else by the answer given (and yes
+    // whenever annexes exist). A question that follows the annexes is shown, never typed: a tick
+    // there would be undone by the next showing. It also says yes once a number of annexes is
+    // entered, so that a typed count never stands beside "nein".
+    auto frage = [&](int ja, int nein, bool wertRegel, double wert, int wort, bool anlagen, std::initializer_list<int> felder,
+                     double anzahl = 0.0, const char* anlage = nullptr, bool mitAnzahl = false) {
+        const bool j = wertRegel ? (wert > 0 || anzahl > 0) : ((wort & 1) != 0 || anlagen);
+        const bool n = wertRegel ? !j : (wort == 0 || (wort & 16) != 0);
+        ZeigeFrage(*this, ja, nein, j, n, felder);
+        const std::string hinweis = !wertRegel || !anlage ? std::string() : mitAnzahl ? AusAnlagenOderAnzahl(anlage) : AusAnlagen(anlage);
+        for (int id : {ja, nein}) {
+            if (wertRegel) EnableFormItem(id, 0);
+            SetFormItemHint(id, hinweis);
+        }
+        for (int f : felder) SetFormItemHint(f, wertRegel && !j ? hinweis : std::string());
+    };
+    frage(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt.m_LaFoWertInland, alt.m_LaFoInland, false, {F::LaFoWert, FA::LaFoVerkehrswert},
+          fw.laFoAnzahl, kAnlageLaFo, true);
+    frage(F::LaFoAuslandJa, F::LaFoAuslandNein, neu, alt.m_LaFoWertDrittstaaten, alt.m_LaFoAusland, false,
+          {F::LaFoAuslandText, F::LaFoAuslandWert}, 0.0, kAnlageLaFo);
+    frage(F::GVInlandJa, F::GVInlandNein, neu, alt.m_GVWertInland, alt.m_GVInland, alt.m_objSetERBSNKBBW2.GetNum() > 0,
+          {F::GVWert, F::GVWertVermietet, FA::GVVerkehrswert}, fw.gvAnzahl, kAnlageGV, true);
+    frage(F::GVAuslandJa, F::GVAuslandNein, neu, alt.m_GVWertDrittstaaten, alt.m_GVAusland, false, {F::GVAuslandText, F::GVAuslandWert},
+          0.0, kAnlageGV);
+    frage(F::BVInlandJa, F::BVInlandNein, r2009, alt.m_BVInlandAnzahl, alt.m_BVInland, alt.m_objSetERBSNKSt12.GetNum() > 0, {F::BVWert},
+          fw.bvAnzahl, kAnlageBV, true);
+    frage(F::BVAuslandJa, F::BVAuslandNein, r2009, alt.m_BVWertDrittstaaten, alt.m_BVAusland, false, {F::BVAuslandText, F::BVAuslandWert},
+          0.0, kAnlageBV);
+    frage(F::BuchwertJa, F::BuchwertNein, false, 0, alt.m_Buchwertklausel, false, {F::BuchwertklauselWert});
+    frage(F::GewinnJa, F::GewinnNein, false, 0, alt.m_Gewinnbeteiligung, false, {F::GewinnBetrag});
+    SetResultItem(F::ErwerbAusscheiden, alt.m_ErwerbBeiAusscheiden);
+    frage(F::KapAnteilJa, F::KapAnteilNein, r2009, alt.m_KAPAnteilAnzahl, alt.m_KapAnteil, alt.m_objSetERBSNKSt18.GetNum() > 0,
+          {F::KapAnteilwert}, fw.kapAnzahl, kAnlageKap, true);
+    if (r2009) Paar(F::KapDrittJa, F::KapDrittNein, alt.m_KAPAnteilDrittstaatenAnzahl > 0);
+    // Shares in companies of third countries come from the share valuations alone.
+    for (int f : {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}) {
+        if (!FindItem(f)) continue;
+        EnableFormItem(f, 0);
+        SetFormItemHint(f, AusAnlagen(kAnlageKap));
+    }
+}
+
+void CPalvornSt1FormView::ZeigeS2Listen(SchenkStErklAlternative& alt) {
+    // The lists of securities and of balances: three rows each.
+    Paar(F::AktienJa, F::AktienNein, alt.m_objSetERBSNKAktie.GetNum() > 0);
+    Paar(F::BankJa, F::BankNein, alt.m_objSetBankguthaben.GetNum() > 0);
+    NurAnzeige(F::AktienJa, F::AktienNein, kAusListe);
+    NurAnzeige(F::BankJa, F::BankNein, kAusListe);
+    auto liste = [&](ERBSNKAktieSet& set, const std::vector<std::vector<int>>& zeilen, int summe) {
+        std::vector<st1liste::Eintrag> e;
+        const bool ganz = st1liste::Sammle<ERBSNKAktie>(set, false, e, [](ERBSNKAktie& a) {
+            return st1liste::Eintrag{{a.m_Name.Str(), a.m_Geldinstitut.Str(), a.m_Bankleitzahl.Str()}, a.m_Wert};
+        });
+        st1liste::Zeige(*this, zeilen, e, SieheAnlageblatt(), 0.0);
+        // A list that met an unreadable record has no total to show.
+        ZeigeText(summe, ganz ? dervint::FormatZahl(st1liste::Summe(e), 2) : "nicht lesbar");
+    };
+    liste(alt.m_objSetERBSNKAktie,
+          {{F::Aktie1Name, F::Aktie1Institut, F::Aktie1BLZ, F::Aktie1Wert},
+           {F::Aktie2Name, F::Aktie2Institut, F::Aktie2BLZ, F::Aktie2Wert},
+           {F::Aktie3Name, F::Aktie3Institut, F::Aktie3BLZ, F::Aktie3Wert}},
+          F::AktienSumme);
+    liste(alt.m_objSetBankguthaben,
+          {{F::Bank1Name, F::Bank1Institut, F::Bank1BLZ, F::Bank1Wert},
+           {F::Bank2Name, F::Bank2Institut, F::Bank2BLZ, F::Bank2Wert},
+           {F::Bank3Name, F::Bank3Institut, F::Bank3BLZ, F::Bank3Wert}},
+          F::BankSumme);
+}
+
+void CPalvornSt1FormView::SpeichereS2(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, SnkSt1Layout layout) {
+    const bool neu = layout == SnkSt1Layout::Layout2012;
     // A count or value typed and saved before the field was left counts as typed all the same.
-    if (pDX->m_bSaveAndValidate && !IsReadOnly()) {
+    if (!IsReadOnly()) {
         for (int id : {F::LaFoAnzahl, F::GVAnzahl, F::BVAnzahl, F::KapAnteilAnzahl, F::LaFoWert, F::GVWert, F::BVWert, F::BVAuslandWert,
                        F::KapAnteilwert}) {
             const CNItemBase* item = FindItem(id);
@@ -296,112 +400,46 @@ void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* do
             OnFeldVerlassen(id);
         }
     }
-    // B. Both directions: the amounts and the counts.
-    const std::pair<int, double A::*> betraege[] = {
-        {F::LaFoWert, &A::m_LaFoWert},
-        {F::LaFoWertVor2009, &A::m_LaFoWertVor2009},
-        {F::GVWert, &A::m_GVWert},
-        {F::GVWertVermietet, &A::m_GVWertVermietet},
-        {F::GVWertVor2009, &A::m_GVWertVor2009},
-        // The market values of the farm and land values typed here (the older returns only).
-        {FA::LaFoVerkehrswert, &A::m_LaFoVerkehrswert},
-        {FA::GVVerkehrswert, &A::m_GVVerkehrswert},
-        {F::BVWert, &A::m_BVWert},
-        {F::BVWertVor2009, &A::m_BVWertVor2009},
-        {F::BuchwertklauselWert, &A::m_BuchwertklauselWert},
-        {F::GewinnKapitalwert, &A::m_GewinnbeteiligungKapitalwert},
-        {F::WesentlicheBeteiligungen, &A::m_WesentlicheBeteiligungenWert},
-        {F::KapAnteilwert, &A::m_KapWert},
-        {F::KapDrittWert, &A::m_KapWertDrittstaaten},
-    };
-    for (const auto& [id, member] : betraege)
-        if (Schreibbar(pDX, *this, id)) _TDX_Betrag(pDX, id, alt->*member, GetFormData(), this);
+    // B. The amounts and the counts typed.
+    Bindung::Tausche(pDX, *this, kSeite2Betraege, alt);
+    Bindung::Tausche(pDX, *this, kSeite2Werte, alt);
     if (Schreibbar(pDX, *this, F::GewinnBetrag))
-        _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt->m_GewinnbeteiligungBetrag, alt, GetFormData(), this,
-                           steuercalc::NieNegativ(*alt, &alt->m_GewinnbeteiligungBetrag));
-    const std::pair<int, double SchenkSt1::*> anzahlen[] = {{F::LaFoAnzahl, &SchenkSt1::m_LaFoAnlagenAnzahl},
-                                                            {F::BVAnzahl, &SchenkSt1::m_BVAnlagenAnzahl},
-                                                            {F::GVAnzahl, &SchenkSt1::m_GVAnlagenAnzahl},
-                                                            {F::KapAnteilAnzahl, &SchenkSt1::m_KAPAnlagenAnzahl},
-                                                            {F::KapDrittAnzahl, &SchenkSt1::m_KAPDrittstaatenAnlagenAnzahl}};
-    for (const auto& [id, member] : anzahlen)
-        if (Schreibbar(pDX, *this, id)) _TDX_BetragNullMap(pDX, id, st1->*member, st1, GetFormData(), this);
-
-    // D. The foreign farm, land and business assets: a typed line, or the annexes' value.
-    struct Ausland {
-        ERBSNKVermoegensgegenstandQOnDemand SchenkSt1::*od;
-        double A::*wert;
-        int text, betrag;
-        const char* anlage;
-    };
-    const Ausland ausland[] = {
-        {&SchenkSt1::m_odLaFoAusland, &A::m_LaFoWertDrittstaaten, F::LaFoAuslandText, F::LaFoAuslandWert,
-         "siehe Anlage(n) Land- und Forstwirtschaft"},
-        {&SchenkSt1::m_odGVAusland, &A::m_GVWertDrittstaaten, F::GVAuslandText, F::GVAuslandWert, "siehe Anlage(n) Grundstück"},
-        {&SchenkSt1::m_odBVAusland, &A::m_BVWertDrittstaaten, F::BVAuslandText, F::BVAuslandWert, "siehe Anlage(n) Betriebsvermögen"},
-    };
-    if (!pDX->m_bSaveAndValidate) {
-        for (const Ausland& a : ausland) {
-            auto item = (st1->*a.od).Fetch();
-            if (item) {
-                ZeigeText(a.text, item->m_Bezeichnung.Str());
-                ZeigeText(a.betrag, st1liste::Betrag(item->m_Wert));
-            } else if (item.Lesefehler()) {
-                ZeigeText(a.text, "nicht lesbar");
-                ZeigeText(a.betrag, "");
-            } else {
-                ZeigeText(a.text, alt->*a.wert != 0.0 ? a.anlage : "");
-                ZeigeText(a.betrag, st1liste::Betrag(alt->*a.wert));
-            }
-        }
-        return;
-    }
+        _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt.m_GewinnbeteiligungBetrag, &alt, GetFormData(), this,
+                           steuercalc::NieNegativ(alt, &alt.m_GewinnbeteiligungBetrag));
+    for (const Anzahl& a : kSeite2Anzahlen)
+        if (Schreibbar(pDX, *this, a.id)) _TDX_BetragNullMap(pDX, a.id, st1.*a.member, &st1, GetFormData(), this);
     if (IsReadOnly()) return;
-    // C. The answers: on the 2012 form by the counts, else from the marks.
-    if (neu) {
-        pDX->Write([alt, st1] {
-            alt->m_LaFoInland = st1->m_LaFoAnlagenAnzahl != 0 ? 1 : 16;
-            alt->m_GVInland = st1->m_GVAnlagenAnzahl != 0 ? 1 : 16;
-            alt->m_BVInland = st1->m_BVAnlagenAnzahl != 0 ? 1 : 16;
-        });
-    } else {
-        auto wort = [this](int ja, int nein) { return (GetFormItemCheck(nein) ? 16 : 0) + (GetFormItemCheck(ja) ? 1 : 0); };
-        const int w[9] = {
-            wort(F::LaFoInlandJa, F::LaFoInlandNein), wort(F::LaFoAuslandJa, F::LaFoAuslandNein), wort(F::GVInlandJa, F::GVInlandNein),
-            wort(F::GVAuslandJa, F::GVAuslandNein),   wort(F::BVInlandJa, F::BVInlandNein),       wort(F::BVAuslandJa, F::BVAuslandNein),
-            wort(F::BuchwertJa, F::BuchwertNein),     wort(F::GewinnJa, F::GewinnNein),           wort(F::KapAnteilJa, F::KapAnteilNein)};
-        pDX->Write([alt, w0 = w[0], w1 = w[1], w2 = w[2], w3 = w[3], w4 = w[4], w5 = w[5], w6 = w[6], w7 = w[7], w8 = w[8]] {
-            alt->m_LaFoInland = w0;
-            alt->m_LaFoAusland = w1;
-            alt->m_GVInland = w2;
-            alt->m_GVAusland = w3;
-            alt->m_BVInland = w4;
-            alt->m_BVAusland = w5;
-            alt->m_Buchwertklausel = w6;
-            alt->m_Gewinnbeteiligung = static_cast<unsigned short>(w7);
-            alt->m_KapAnteil = w8;
-        });
-        // The domestic values typed by hand stand as asset lines, after the writes above so
-        // that they see the values just typed.
-        pDX->Write([this, alt, st1] {
-            // § 13c ErbStG (from 2009): let residential property counts at 90 %; the older law
-            // knows no such reduction.
-            double gv = alt->m_GVWert;
-            if (palvorn::Recht2009(alt) && alt->m_GVWertVermietet != 0.0) gv -= 0.1 * alt->m_GVWertVermietet;
-            if (st1->m_bManuellLaFoInlandWert)
-                ExchangeVermoegensgegenstand(st1->m_odLaFoManuell, alt->m_LaFoWert, "Inländisches LaFo-Vermögen");
-            if (st1->m_bManuellGVInlandWert) ExchangeVermoegensgegenstand(st1->m_odGVManuell, gv, "Inländisches Grundvermögen");
-            if (st1->m_bManuellBVInlandWert)
-                ExchangeVermoegensgegenstand(st1->m_odBVManuell, alt->m_BVWert, "Inländisches Betriebsvermögen");
-            if (st1->m_bManuellKAPAnteilWert)
-                ExchangeVermoegensgegenstand(st1->m_odKapAnteilManuell, alt->m_KapWert, "Anteile an Kapitalgesellschaften");
-        });
-    }
+    SchenkStErklAlternative* pa = &alt;
+    SchenkSt1* ps = &st1;
+    // C. The answers of the older forms from their boxes (the 2012 form's follow the counts),
+    // and what the page carries from the annexes, once the counts and values just typed are
+    // written.
+    if (!neu) Bindung::Tausche(pDX, *this, kSeite2Paare, alt);
+    pDX->Write([pa, ps, layout] { PalvornSchreibeFolgewerte(*ps, *pa, layout); });
+    // The domestic values typed by hand stand as asset lines, after the writes above so that
+    // they see the values just typed.
+    if (!neu) pDX->Write([this, pa, ps] { SpeichereS2Gegenstaende(*pa, *ps); });
+    SpeichereS2Ausland(pDX, alt, st1, neu);
+}
+
+void CPalvornSt1FormView::SpeichereS2Gegenstaende(SchenkStErklAlternative& alt, SchenkSt1& st1) {
+    // § 13c ErbStG (from 2009): let residential property counts at 90 %; the older law knows no
+    // such reduction.
+    double gv = alt.m_GVWert;
+    if (palvorn::Recht2009(&alt) && alt.m_GVWertVermietet != 0.0) gv -= 0.1 * alt.m_GVWertVermietet;
+    if (st1.m_bManuellLaFoInlandWert) ExchangeVermoegensgegenstand(st1.m_odLaFoManuell, alt.m_LaFoWert, "Inländisches LaFo-Vermögen");
+    if (st1.m_bManuellGVInlandWert) ExchangeVermoegensgegenstand(st1.m_odGVManuell, gv, "Inländisches Grundvermögen");
+    if (st1.m_bManuellBVInlandWert) ExchangeVermoegensgegenstand(st1.m_odBVManuell, alt.m_BVWert, "Inländisches Betriebsvermögen");
+    if (st1.m_bManuellKAPAnteilWert)
+        ExchangeVermoegensgegenstand(st1.m_odKapAnteilManuell, alt.m_KapWert, "Anteile an Kapitalgesellschaften");
+}
+
+void CPalvornSt1FormView::SpeichereS2Ausland(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, bool neu) {
     // The foreign lines follow what was typed: farm and land with their value on the older
     // forms and removed on the 2012 form, business assets with the value typed by hand only.
-    const bool mitBetrag[3] = {!neu, !neu, st1->m_bManuellBVWertDrittstaaten != 0};
+    const bool mitBetrag[3] = {!neu, !neu, st1.m_bManuellBVWertDrittstaaten != 0};
     for (int i = 0; i < 3; ++i) {
-        const Ausland& a = ausland[i];
+        const Ausland& a = kAusland[i];
         if (!FindItem(a.betrag)) continue;
         const std::string text = GetFormItemText(a.text);
         const std::string betrag = GetFormItemText(a.betrag);
@@ -412,10 +450,10 @@ void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* do
         }
         if (!mitBetrag[i]) wert = 0.0;
         // The annexes' value shown without a line of its own is no typed value.
-        if (mitBetrag[i] && betrag == st1liste::Betrag(alt->*a.wert) && text == (alt->*a.wert != 0.0 ? a.anlage : "")) {
-            auto item = (st1->*a.od).Fetch();
+        if (mitBetrag[i] && betrag == st1liste::Betrag(alt.*a.wert) && text == (alt.*a.wert != 0.0 ? a.anlage : "")) {
+            auto item = (st1.*a.od).Fetch();
             if (!item && !item.Lesefehler()) continue;
         }
-        pDX->Write([this, od = &(st1->*a.od), wert, text] { ExchangeVermoegensgegenstand(*od, wert, text); });
+        pDX->Write([this, od = &(st1.*a.od), wert, text] { ExchangeVermoegensgegenstand(*od, wert, text); });
     }
 }

@@ -3,13 +3,9 @@
 #include "Vermoegensliste.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <optional>
-#include <set>
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
-#include "ERBVerteilungsLauf.h"
 #include "Wertpruefung.h"
 #include "mfc/UiService.h"
 #include "odb/PtBase.h"
@@ -279,20 +275,42 @@ void CSteuerVermoegenslisteDialog::OnOK() {
         return;
     }
     std::string fehler;
-    // The division of every item reads the shares and their extensions, of thousands of items
-    // not yet read: under one read transaction instead of a lock of the file for each pass.
-    int rc = 0;
-    {
-        PtBase::ReadScope lesen(Datenbank());
-        rc = Uebernehmen(fehler);
-    }
-    if (rc != 0) {
+    if (Uebernehmen(fehler) != 0) {
         AfxMessageBox("Die Liste „" + std::string(m_Art.titel) + "“ wurde nicht übernommen.\n" + fehler, MB_OK | MB_ICONWARNING);
         return;  // nothing written; the dialog stays open
     }
     EndDialog(IDOK);
     UpdateDocViews(0);
     NachUebernahme();
+}
+
+Vermoegenszeile CSteuerVermoegenslisteDialog::ZeileAusGrid(size_t k) {
+    Vermoegenszeile z;
+    if (ERBSNKAktie* line = m_Zeilen[k]) z.zeile = line->GetObject();
+    // The cells the user typed in the row, kept in the grid's cache until now.
+    const TNLDataExchange ex = m_pData->StoreExchange(static_cast<ROWCOL>(k + 1));
+    for (const auto& [col, zelle] : ex.Zellen()) {
+        if (col < 1 || col > static_cast<int>(m_Art.spalten.size())) continue;
+        const SteuerListenSpalte& sp = m_Art.spalten[static_cast<size_t>(col - 1)];
+        switch (sp.art) {
+            case S::Text:
+            case S::RechtsText:
+                z.texte.emplace_back(sp.text, zelle.art == TNLZelle::Art::Text ? zelle.text : std::string());
+                break;
+            case S::Anteil:
+            case S::Betrag:
+            case S::Zahl:
+                z.betraege.emplace_back(sp.zahl, zelle.art == TNLZelle::Art::Zahl ? zelle.zahl : 0.0);
+                break;
+            case S::Dritter:
+                // Positions are those of the heirs read when the dialog opened.
+                z.dritterGewaehlt = true;
+                z.dritter = zelle.wahl >= 0 && static_cast<size_t>(zelle.wahl) < m_Erben.size() ? m_Erben[static_cast<size_t>(zelle.wahl)]
+                                                                                                : nullptr;
+                break;
+        }
+    }
+    return z;
 }
 
 int CSteuerVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
@@ -303,154 +321,16 @@ int CSteuerVermoegenslisteDialog::Uebernehmen(std::string& fehler) {
         fehler = "Es ist keine Erklärungsalternative geöffnet.";
         return -1;
     }
-    ERBSNKAktieSet& set = *zeilen;
-    // 1. Everything the merge reads, before anything changes: the category's lines and the
-    //    items of every line, kept and deleted. A read that fails is never "no entry".
-    std::vector<ERBSNKAktie*> bisher;
-    for (int i = 0;; ++i) {
-        ERBSNKAktie* line = nullptr;
-        const int rc = set.Get(line, i);
-        if (rc == kMapSetEnde) break;
-        if (rc != 0) {
-            fehler = set.ReadErrorFor(rc).message;
-            return -1;
-        }
-        bisher.push_back(line);
-        if (line) set.Unget(line);
-    }
-    auto lesbar = [&](ERBSNKAktie* line) {
-        if (!line || !alt) return true;
-        auto item = line->m_odERBVermoegensgegenstand.Fetch();
-        if (item.Lesefehler()) fehler = item.GetStatus().message;
-        return !item.Lesefehler();
-    };
-    for (ERBSNKAktie* line : bisher)
-        if (!lesbar(line)) return -1;
-    for (ERBSNKAktie* line : m_Zeilen)
-        if (!lesbar(line)) return -1;
-    // The third party of each row as it was.
-    std::vector<int> dritterVorher(m_Zeilen.size(), -1);
-    // The new rows' lines and items, made before anything changes: one that cannot be made
-    // stops OK with nothing changed (what was made for it is deleted again).
-    PtBase* db = Datenbank();
-    std::vector<std::pair<ERBSNKAktie*, ERBVermoegensgegenstand*>> neu;
-    for (ERBSNKAktie* line : m_Zeilen) {
-        if (line) continue;
-        auto* z = db ? new ERBSNKAktie(db) : nullptr;
-        auto* v = db && alt ? new ERBVermoegensgegenstand(db) : nullptr;
-        if (!z || !z->GetObject() || (alt && (!v || !v->GetObject()))) {
-            if (z) z->Delete();
-            if (v) v->Delete();
-            for (auto [nz, nv] : neu) {
-                nz->Delete();
-                if (nv) nv->Delete();
-            }
-            fehler = "Eine neue Zeile konnte nicht angelegt werden.";
-            return -1;
-        }
-        neu.emplace_back(z, v);
-    }
-    for (size_t k = 0; k < m_Zeilen.size(); ++k)
-        if (m_Art.HatDritten()) dritterVorher[k] = DritterPosition(m_Zeilen[k]);
-
-    // 2. The merge: lines deleted in the dialog leave the set with their items, new ones join.
-    // Identity is the line's object: a set may hand out another map of the same line.
-    std::set<StFormularDimension*> bleibt;
-    for (ERBSNKAktie* line : m_Zeilen)
-        if (line) bleibt.insert(line->GetObject());
-    for (int i = static_cast<int>(bisher.size()) - 1; i >= 0; --i) {
-        ERBSNKAktie* line = bisher[static_cast<size_t>(i)];
-        if (!line || bleibt.count(line->GetObject())) continue;
-        if (auto held = line->m_odERBVermoegensgegenstand.Fetch(); alt && held) {
-            ERBVermoegensgegenstand* item = held.get();
-            kordavel::Pin pin(item);
-            held.Reset();
-            line->m_odERBVermoegensgegenstand.SetReference(nullptr);
-            alt->RemoveERBVermoegensgegenstand(item);
-        }
-        ERBSNKAktie* current = nullptr;
-        if (set.Get(current, i) == 0 && current) {
-            set.Unget(current);
-            set.Delete();
-        }
-    }
-    // Each item's division recomputes every heir it has a share for, and each heir walks all
-    // its shares: row by row that is rows² × heirs. Within the pass each heir is noted and
-    // recomputed and stored once at its end, with the same result. The pass ends before the new
-    // rows' records are handed to their sets.
-    std::optional<ERBVerteilungsLauf> lauf(std::in_place);
-    size_t n = 0;
-    for (ERBSNKAktie*& zeile : m_Zeilen) {
-        if (zeile) continue;
-        auto [line, item] = neu[n++];
-        zeile = line;
-        if (alt) {
-            item->m_Bezeichnung = std::string(m_Art.praefix) + line->m_Name.Str();
-            alt->DivideVGtoErben(item, &*lauf);
-            alt->m_objSetERBVermoegensgegenstand.Append(item);
-            line->m_odERBVermoegensgegenstand.SetReference(item);
-        }
-        set.Append(line);
-    }
-
-    // 3. Values, third party, item name and value, the category total.
-    std::set<const void*> neuGemacht;  // the lines and items made for new rows
-    for (auto [nz, nv] : neu) neuGemacht.insert({nz, nv});
+    std::vector<Vermoegenszeile> bearbeitet;
+    bearbeitet.reserve(m_Zeilen.size());
+    for (size_t k = 0; k < m_Zeilen.size(); ++k) bearbeitet.push_back(ZeileAusGrid(k));
     double summe = 0;
-    for (size_t k = 0; k < m_Zeilen.size(); ++k) {
-        ERBSNKAktie* line = m_Zeilen[k];
-        const auto row = static_cast<ROWCOL>(k + 1);
-        // The user's cells of the row, written into the line by the one row exchange.
-        TNLDataExchange ex = m_pData->StoreExchange(row);
-        DoListExchange(static_cast<long>(k), ex);
-        int dritter = dritterVorher[k];
-        bool dritterGeaendert = false;
-        if (const TNLZelle* z = m_Art.HatDritten() ? ex.GetZelle(m_Art.Spalte(S::Dritter)) : nullptr) {
-            dritterGeaendert = z->wahl != dritter;
-            dritter = z->wahl;
-        }
-        auto held = line->m_odERBVermoegensgegenstand.Fetch();
-        ERBVermoegensgegenstand* item = alt ? held.get() : nullptr;
-        const std::string bezeichnung = std::string(m_Art.praefix) + line->m_Name.Str();
-        // An item its row left as it was (name, value and third party; not made here) keeps its
-        // division, made when the item, a quota or the third party last changed: OK on a long
-        // list divides and stores the items of the rows changed and made, not all.
-        if (item && !dritterGeaendert && !neuGemacht.count(item) && item->m_Bezeichnung.Str() == bezeichnung &&
-            item->m_Wert == line->m_Wert)
-            item = nullptr;
-        if (item) {
-            if (dritterGeaendert) {
-                if (dritter < 0) {
-                    item->m_bVertragZugDritter = 0;
-                    if (item->RemoveVertragZugDritter(alt) != 0) item->m_bVertragZugDritter = 1;
-                } else if (auto heir = alt->m_objSetERBErben.Fetch(dritter)) {
-                    // Positions are those of the heirs read when the dialog opened.
-                    if (static_cast<size_t>(dritter) < m_Erben.size() && heir->GetObject() == m_Erben[static_cast<size_t>(dritter)]) {
-                        item->m_bVertragZugDritter = 1;
-                        item->DoVertragZugDritter(heir.get());
-                    }
-                }
-            }
-            item->m_Bezeichnung = bezeichnung;
-            item->m_Wert = line->m_Wert;
-            item->Calc(&*lauf);
-            item->StoreMap(1, 0);
-        }
-        // A line that holds just what its record holds (no cell typed, or typed as it was) is
-        // not queued again: OK on a long list writes the lines changed and made, not all. A line
-        // of an untouched row whose item kept its division is left alone although it refers to
-        // that item's open map (which MatchesStored counts as a change): storing it would store
-        // the item and all its shares once more.
-        const bool unberuehrt = !item && !neuGemacht.count(line) && !held.Lesefehler() && ex.Zellen().empty();
-        if (!unberuehrt && !line->MatchesStored()) line->StoreMap(1, 0);
-        summe += line->m_Wert;
+    const benvar::Status st = UebernimmVermoegenszeilen({zeilen, Datenbank(), alt, m_Art.praefix, &summe}, bearbeitet);
+    if (!st.ok()) {
+        fehler = st.message;
+        return -1;
     }
-    lauf.reset();
     SetzeSumme(summe);
-    for (auto [line, item] : neu) {  // the sets hold them
-        if (item) item->Forget();
-        line->Forget();
-    }
     // The lines belong to the set now; the closing dialog shows none of them any more.
     m_Zeilen.clear();
     m_pData->RefreshBuffer();

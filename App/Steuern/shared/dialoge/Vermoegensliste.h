@@ -11,6 +11,7 @@
 
 #include "ERBSNKAktie.h"
 #include "ERBStErklAlternative.h"
+#include "Vermoegenszeilen.h"
 #include "ambrel/ListExchange.h"
 #include "dervint/BGridListData.h"
 #include "dervint/TDialog.h"
@@ -121,6 +122,8 @@ private:
     // OK: everything read first; a read that fails stops with a German reason before anything
     // changed. Then the merge and the values. 0, or -1 (the reason is in `fehler`).
     int Uebernehmen(std::string& fehler);
+    // Row k of the grid as the record library takes it: the line it was read from, the cells typed.
+    Vermoegenszeile ZeileAusGrid(size_t k);
     void GreyDelete();
 
     const SteuerListenArt& m_Art;

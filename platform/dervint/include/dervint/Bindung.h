@@ -13,13 +13,25 @@
 
 #include "dervint/TDialog.h"
 
-enum class CTBindArt { Text, Betrag, Prozent, Double, Integer, Datum, Mark, Combo, Liste };
+enum class CTBindArt { Text, Betrag, Prozent, Double, Integer, Datum, Mark, Combo, Liste, JaNein };
 
 template <class T>
 class CTFormZustand;
 
-// One row: `m_Austausch` runs the exchange helper of its kind on the member of the target.
+namespace Bindung {
+// The word of a yes/no pair (written to disk): 1 yes, 16 no, 0 not answered.
+inline constexpr int kJa = 1, kNein = 16;
+// A pair's exchange: loading marks the box of the word; saving writes the word of the marks,
+// whatever the boxes' enabled state (a pair that follows other records is shown disabled and
+// still says what it says).
+void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort);
+void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort);
+}  // namespace Bindung
+
+// One row: `m_Austausch` runs the exchange helper of its kind on the member of the target. A
+// yes/no pair is one row over two boxes and one word.
 // Pflicht() and AktivWenn() add to a row: Bindung::Text<A>(id, &A::m_Name).Pflicht("Name").
+// Tausche runs a table over a form that is no table dialog (a form view's page).
 template <class T>
 struct CTBindung {
     using Bedingung = std::function<bool(const CTFormZustand<T>&)>;
@@ -31,6 +43,7 @@ struct CTBindung {
     std::any m_Member;                    // the bound member (M T::*), so that conditions find its marks
     const char* m_Pflichtfeld = nullptr;  // must be filled in: the field's name in the message
     Bedingung m_Aktiv;                    // when the control is enabled; none: the form decides
+    int m_nNeinId = 0;                    // a yes/no pair: the id of its "nein" box (m_nId is "ja")
 
     // The field must be filled in (a mark of its group chosen) while it is enabled; OK then
     // names it and stores nothing.
@@ -74,6 +87,12 @@ public:
         if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
             bool allein = false;
             for (const CTBindung<T>& b : m_Tabelle) {
+                if (b.m_Art == CTBindArt::JaNein) {
+                    const auto* m = std::any_cast<M T::*>(&b.m_Member);
+                    if (m && *m == member && m_Form.FindItem(b.m_nId))
+                        return static_cast<M>((Markiert(b.m_nId) ? Bindung::kJa : 0) | (Markiert(b.m_nNeinId) ? Bindung::kNein : 0));
+                    continue;
+                }
                 if (b.m_Art != CTBindArt::Mark) continue;
                 const auto* m = std::any_cast<M T::*>(&b.m_Member);
                 const CNItemBase* item = m && *m == member ? m_Form.FindItem(b.m_nId) : nullptr;
@@ -148,6 +167,17 @@ CTBindung<T> Combo(int id, int T::*member) {
             member, nullptr,
             {}};
 }
+// A yes/no pair: the boxes `ja` and `nein` over the word `member` (1 yes, 16 no, 0 open).
+template <class T, class M>
+CTBindung<T> JaNein(int ja, int nein, M T::*member) {
+    CTBindung<T> b{
+        ja,     CTBindArt::JaNein,
+        0,      [ja, nein, member](CDataExchange* dx, CNFormBase* f, CNFormData*, T& t) { TauscheJaNein(dx, *f, ja, nein, t.*member); },
+        member, nullptr,
+        {}};
+    b.m_nNeinId = nein;
+    return b;
+}
 // A list whose rows the target itself exchanges (it is a TNLListExchange).
 template <class T>
 CTBindung<T> Liste(int id) {
@@ -164,6 +194,21 @@ namespace Bindung {
 bool IstLeer(const CNFormBase& form, const CNItemBase& item);
 // The message for a required field left empty: names the field, says nothing was stored.
 std::string PflichtMeldung(const char* feldname, const CNItemBase& item);
+
+}  // namespace Bindung
+
+namespace Bindung {
+
+// Runs `tabelle` over `ziel` in the exchange's direction on `form`: a control the form shows
+// disabled (read-only, or computed) is never written back; a yes/no pair always is.
+template <class T, class Form, size_t N>
+void Tausche(CDataExchange* pDX, Form& form, const CTBindung<T> (&tabelle)[N], T& ziel) {
+    for (const CTBindung<T>& b : tabelle) {
+        const CNItemBase* item = form.FindItem(b.m_nId);
+        if (pDX->m_bSaveAndValidate && item && !item->m_bEnabled && b.m_Art != CTBindArt::JaNein) continue;
+        b.m_Austausch(pDX, &form, form.GetFormData(), ziel);
+    }
+}
 
 }  // namespace Bindung
 
@@ -191,7 +236,7 @@ public:
         AktualisiereAktiv();
         for (const CTBindung<T>& b : m_Tabelle) {
             const CNItemBase* item = FindItem(b.m_nId);
-            if (item && !item->m_bEnabled) continue;
+            if (item && !item->m_bEnabled && b.m_Art != CTBindArt::JaNein) continue;
             if (item && b.m_Pflichtfeld && Bindung::IstLeer(*this, *item)) {
                 pDX->Fail(b.m_nId, Bindung::PflichtMeldung(b.m_Pflichtfeld, *item));
                 continue;
@@ -217,7 +262,10 @@ public:
     void OnFormItemChanged(int) override { AktualisiereAktiv(); }
     std::vector<int> GetGebundeneIds() const override {
         std::vector<int> ids = m_WeitereIds;
-        for (const CTBindung<T>& b : m_Tabelle) ids.push_back(b.m_nId);
+        for (const CTBindung<T>& b : m_Tabelle) {
+            ids.push_back(b.m_nId);
+            if (b.m_nNeinId) ids.push_back(b.m_nNeinId);
+        }
         return ids;
     }
 

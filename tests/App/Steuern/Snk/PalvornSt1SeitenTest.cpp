@@ -182,6 +182,28 @@ TEST_F(PalvornSt1SeitenTest, Page2AnnexCountAnswerAndSecuritiesOverflow) {
     EXPECT_EQ(Alt()->m_LaFoInland, 16);  // no farm annex: count 0
 }
 
+// Showing page 2 computes the number of land annexes (2) and the land value they give and writes
+// neither; the store of the return writes them.
+TEST_F(PalvornSt1SeitenTest, Page2ShowsWhatItCarriesTheStoreWritesIt) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    Alt()->m_Version = "3.7.91.0";
+    for (int i = 0; i < 2; ++i) ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
+    Alt()->m_GVWertInland = 250000;
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    Seite(f, 2);
+    EXPECT_EQ(Text(f, F::GVAnzahl), "2,00");
+    EXPECT_EQ(Text(f, F::GVWert), "250.000,00");
+    EXPECT_EQ(St1()->m_GVAnlagenAnzahl, 0);
+    EXPECT_EQ(Alt()->m_GVWert, 0);
+    EXPECT_FALSE(f->Dokument().IsModified());
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f->Dokument().IsModified());
+    EXPECT_EQ(St1()->m_GVAnlagenAnzahl, 2);
+    EXPECT_EQ(Alt()->m_GVWert, Alt()->m_GVWertInland);
+    EXPECT_EQ(Alt()->m_GVInland, 1);  // the 2012 form's answer follows the count
+}
+
 // Page 2 on the older form of the 2009 law: a land value typed by hand (100.000) with let
 // residential land of 50.000 stands as an asset line of 100.000 - 10 % x 50.000 = 95.000
 // (§ 13c ErbStG); under the older law the same entry stands at 100.000 (no reduction before

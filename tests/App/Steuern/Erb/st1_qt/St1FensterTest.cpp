@@ -10,9 +10,11 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "ERBSNKBBW2.h"
 #include "ERBSt1.h"
 #include "FinanzamtAuswahl.h"
 #include "PdfText.h"
+#include "Programmlauf.h"
 #include "QuemBefehlIds.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
@@ -134,6 +136,40 @@ TEST_F(St1FensterTest, TypeTurnPagesSaveWithTheKeyboard) {
     EXPECT_DOUBLE_EQ(st1->m_odZahlungsmittel.Fetch()->m_Wert, 1250.50);
     QDir().mkpath(KV_ARTEFACTS_DIR);
     m_Mdi.m_Mdi.grab().save(QString(KV_ARTEFACTS_DIR) + "/mantelbogen_seite3.png");
+}
+
+// The number of land annexes page 2 carries: the store of the return writes it; showing the page
+// computes it afresh and writes nothing, so closing unsaved leaves the file as it was.
+TEST_F(St1FensterTest, ShowingPage2WritesNothingTheStoreWritesTheCounts) {
+    Oeffnen(PtDate(2013, 3, 1));
+    ERBStErklAlternative* alt = m_pApp->GetERBStErklAlternative();
+    ERBSt1* st1 = m_pApp->GetERBSt1();
+    auto neueAnlage = [&](bool speichern) {
+        MapBase* m = nullptr;
+        ASSERT_EQ(alt->m_objSetERBBBW2.CreateNewMap(m, true, speichern), 0);
+    };
+    neueAnlage(true);
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_FALSE(m_pFenster->Dokument().IsModified()) << m_pFenster->Dokument().GetStoreError();
+    EXPECT_EQ(st1->m_GVInlandAnzahl, 1);
+    EXPECT_EQ(alt->m_GVInland, 1);  // the 2012 form's answer follows the count
+    EXPECT_EQ(alt->m_GVWertInlandManuell, alt->m_GVWertInland);
+
+    // A second annex, not stored: page 2 shows two, the records keep one.
+    neueAnlage(false);
+    const std::string datei = alt->GetDatabase()->GetPath();
+    const std::string vorher = kvtest::LiesDatei(datei);
+    ASSERT_FALSE(vorher.empty());
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(m_pFenster->Dokument().m_nAktSeite, 2);
+    EXPECT_EQ(Text(F::GVInlandAnzahl), "2,00");
+    EXPECT_EQ(st1->m_GVInlandAnzahl, 1);
+    EXPECT_FALSE(m_pFenster->Dokument().IsModified());
+    m_Ui.m_Shown.clear();
+    EXPECT_TRUE(m_Mdi.m_Mdi.subWindowList().front()->close());
+    QApplication::processEvents();
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+    EXPECT_EQ(kvtest::LiesDatei(datei), vorher);
 }
 
 TEST_F(St1FensterTest, WrongAmountKeepsThePageAndSaysWhy) {
