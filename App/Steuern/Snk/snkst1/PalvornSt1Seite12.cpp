@@ -293,7 +293,7 @@ void CPalvornSt1FormView::ZeigeS2(CDataExchange* pDX, SchenkStErklAlternative& a
     Bindung::Tausche(pDX, *this, kSeite2Betraege, alt);
     Bindung::Tausche(pDX, *this, kSeite2Folgewerte, fw);
     _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt.m_GewinnbeteiligungBetrag, &alt, GetFormData(), this,
-                           steuercalc::NieNegativ(alt, &alt.m_GewinnbeteiligungBetrag));
+                       steuercalc::NieNegativ(alt, &alt.m_GewinnbeteiligungBetrag));
     // A count typed by hand may be the typed zero, whose flag the record keeps.
     for (const Anzahl& a : kSeite2Anzahlen) {
         double gezaehlt = fw.*a.folge;
