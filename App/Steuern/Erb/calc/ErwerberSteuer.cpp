@@ -114,8 +114,8 @@ void Freibetraege(const Rechtslage& recht, const ErwerberEingabe& e, ErwerberSte
         } else {
             // 2.000 DM to 2001, 1.100 euro from 2002, 2.000 euro from 2009, in the case's currency.
             in.regel = steuercalc::BeschraenkteFreibetragsregel::Bis2017;
-            const PtDate datum = recht.Datum().IsEmpty() ? PtDate(9999, 12, 31) : recht.Datum();
-            in.freibetrag = Gesetzesbetrag(recht, law::Groesse::P16BeschraenktePflicht, datum, r);
+            // Without a date the law as it stands (the table's last row).
+            in.freibetrag = Gesetzesbetrag(recht, law::Groesse::P16BeschraenktePflicht, recht.Datum(), r);
         }
     }
     in.getragen = e.getragen;

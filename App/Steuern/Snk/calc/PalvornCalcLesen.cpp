@@ -563,7 +563,6 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     SchenkungEingabe& e = l.e;
     const SchenkPerson& b = *l.alt.m_pobjBeschenkter;
     const law::Date datum = LawDate(e.datum);
-    const law::Date stand = datum.IsEmpty() ? law::Date{9999, 12, 31} : datum;
     steuercalc::VorwegabschlagEingabe vw;
     vw.datum = datum;
     vw.vorwegabschlag = betriebe.vorwegabschlag;
@@ -597,7 +596,7 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     v.veraeussertProzent = b.m_P13abVeraeussertProzent;
     v.abzugsbetragInAnspruch = b.m_P13abAbzugsbetrag == 1;
     v.abzugsbetragFrueher = LawDate(b.m_P13abAbzugsbetragDatum);
-    const law::TableValue betrag = law::Gesetzesbetrag(law::Groesse::P13aAbzugsbetrag, stand, true);
+    const law::TableValue betrag = law::Gesetzesbetrag(law::Groesse::P13aAbzugsbetrag, datum, true, law::LeeresDatum::NeuesRecht);
     v.abzugsbetrag = betrag.found ? betrag.value : 0;
     v.abzugsbetragAnteil = v.abzugsbetrag;
     const steuercalc::VerschonungErgebnis vr = steuercalc::Verschonungsabschlag(v);
@@ -614,7 +613,6 @@ void Entlastung13aAlt(Lesung& l, const Beguenstigt& werte) {
     const SchenkStErklAlternative& alt = l.alt;
     const SchenkPerson& b = *alt.m_pobjBeschenkter;
     const law::Date datum = LawDate(e.datum);
-    const law::Date stand = datum.IsEmpty() ? law::Date{9999, 12, 31} : datum;
     steuercalc::Entlastung13aAltEingabe a;
     a.datum = datum;
     a.produktivVorhanden = true;
@@ -625,7 +623,7 @@ void Entlastung13aAlt(Lesung& l, const Beguenstigt& werte) {
     a.verzichtLaFo = b.m_bVerzichtLaFo != 0;
     a.verzichtKapital = b.m_bVerzichtKapital != 0;
     a.freibetragVerbraucht = b.m_bKeinFreibetragP13a != 0;
-    const law::TableValue fb = law::Gesetzesbetrag(law::Groesse::P13aFreibetrag, stand, e.euro);
+    const law::TableValue fb = law::Gesetzesbetrag(law::Groesse::P13aFreibetrag, datum, e.euro, law::LeeresDatum::NeuesRecht);
     a.freibetrag = b.m_bMehrereErwerber != 0 ? b.m_P13aFreibetragAnteil : (fb.found ? fb.value : 0);
     const steuercalc::Entlastung13aAltErgebnis ar = steuercalc::Entlastung13aAlt(a);
     FehlwertOder(l, fb, ar.fehlt);

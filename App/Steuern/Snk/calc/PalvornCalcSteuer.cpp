@@ -66,8 +66,9 @@ double Freibetrag16(Steuerlauf& l, const steuercalc::VorerwerbErgebnis& v) {
     const double freibetrag = erbst::GetFreibetrag(l.s, e.verwandtschaft);
     if (!e.beschraenkt) return freibetrag;
     if (law::Ab(law::Periode::Ab25_6_2017, e.datum, law::LeeresDatum::NeuesRecht)) return Gemindert16(l, v, freibetrag);
+    // Without a date the law as it stands (the table's last row).
     const law::TableValue fb =
-        law::Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht, LawDate(e.datum.IsEmpty() ? PtDate(9999, 12, 31) : e.datum), e.euro);
+        law::Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht, LawDate(e.datum), e.euro, law::LeeresDatum::NeuesRecht);
     if (!fb.found) l.Fehlwert(fb.missing);
     return fb.found ? fb.value : 0.0;
 }

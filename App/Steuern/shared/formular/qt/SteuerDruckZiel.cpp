@@ -93,7 +93,7 @@ int SteuerDruckeAufZiel(const PrinterInfo& ziel, const QString& titel, const QSt
                 // The pages of the form print's collection: the same print wherever it is made.
                 RepPdfSammlung::Seitenformat(pdf);
                 pdf.setTitle(titel);
-                pdf.setCreator(QStringLiteral("Quem"));
+                pdf.setCreator(QStringLiteral("Varnel"));  // the program, as in its other PDF files
                 ok = drucke(pdf);
             }
             if (ok && std::rename(muster.c_str(), ziel.m_PdfDatei.c_str()) != 0) {
