@@ -169,21 +169,30 @@ std::string Notiz(const Seite& s, int id) {
     return r;
 }
 
+// One item of a row: its label, "nur Anzeige" for a field the program fills, and the note of the
+// page source. Unlabelled display fields are only counted (`anzeige`).
+std::string Eintrag(const CNItemSpec& it, const Seite& s, bool& anzeige) {
+    std::string teil = Html(Beschreibung(it));
+    const bool nurAnzeige = it.m_bDisabled && it.m_Kind == CNItemKind::Edit;
+    if (teil.empty() && nurAnzeige) anzeige = true;
+    if (teil.empty() && !nurAnzeige && IstEingabe(it.m_Kind)) teil = "Eingabe";
+    if (!teil.empty() && nurAnzeige) teil += " (nur Anzeige)";
+    if (const std::string n = Notiz(s, it.m_nID); !n.empty()) teil += (teil.empty() ? "" : ": ") + Html(n);
+    return teil;
+}
+
 std::string TabellenZeile(const Zeile& z, const Seite& s) {
     std::string feld, inhalt;
-    bool eingabe = false;
+    bool eingabe = false, anzeige = false;
     for (const CNItemSpec* it : z.items) {
-        const std::string b = Beschreibung(*it);
         if (it->m_Kind == CNItemKind::Static && !eingabe && inhalt.empty()) {
-            if (!b.empty()) feld += (feld.empty() ? "" : " ") + Html(b);
+            if (const std::string b = Beschreibung(*it); !b.empty()) feld += (feld.empty() ? "" : " ") + Html(b);
             continue;
         }
         eingabe = eingabe || IstEingabe(it->m_Kind);
-        std::string teil = Html(b);
-        if (it->m_bDisabled && it->m_Kind == CNItemKind::Edit) teil += teil.empty() ? "(nur Anzeige)" : " (nur Anzeige)";
-        if (const std::string n = Notiz(s, it->m_nID); !n.empty()) teil += (teil.empty() ? "" : ": ") + Html(n);
-        if (!teil.empty()) inhalt += (inhalt.empty() ? "" : "; ") + teil;
+        if (const std::string teil = Eintrag(*it, s, anzeige); !teil.empty()) inhalt += (inhalt.empty() ? "" : "; ") + teil;
     }
+    if (anzeige) inhalt += inhalt.empty() ? "wird angezeigt (aus anderen Angaben übernommen)" : "; weitere Werte werden angezeigt";
     if (inhalt.empty() && feld.empty()) return {};
     if (inhalt.empty()) return "<tr><td colspan=\"2\"><b>" + feld + "</b></td></tr>\n";
     return "<tr><td>" + feld + "</td><td>" + inhalt + "</td></tr>\n";
