@@ -1,6 +1,7 @@
 // The help file of a module and the registered display.
 #include "kavrel/SteuernHilfe.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -25,7 +26,10 @@ std::string GetSteuHilfeDirectory(bool mitTrenner) {
 void SetSteuHilfeDirectory(const std::string& ordner) { Ordner() = ordner; }
 
 std::string SteuernHilfeSeite(const std::string& hilfedatei) {
-    return std::filesystem::path(hilfedatei).filename().replace_extension(".html").string();
+    // The help files are named in any case ("SchenkSt.HLP"); the pages in capitals.
+    std::string name = std::filesystem::path(hilfedatei).stem().string();
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name.empty() ? std::string() : name + ".html";
 }
 
 int SteuernPDFHelp(CWnd* hauptfenster, const std::string& hilfedatei, unsigned befehl, const void*) {

@@ -164,13 +164,22 @@ std::string SeiteDarin(QWidget* w) {
     return {};
 }
 
+// The page for a key pressed in `w`: its own or its parents', else that of the window in front
+// inside its window's area.
+std::string SeiteFuer(QWidget* w) {
+    if (!w || w->window() == Fenster().data()) return {};
+    if (std::string s = CNHilfeseiteVon(w); !s.empty()) return s;
+    return SeiteDarin(VordereUnterfenster(w->window()));
+}
+
 class CNHilfetaste : public QObject {
 protected:
     bool eventFilter(QObject* ziel, QEvent* e) override {
         if (e->type() != QEvent::KeyPress || !ziel->isWidgetType()) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() != Qt::Key_F1 || k->modifiers() != Qt::NoModifier) return false;
-        if (const std::string seite = CNHilfeseiteVorn(); !seite.empty())
+        // The key goes to the widget with the focus, in the window in front.
+        if (const std::string seite = SeiteFuer(static_cast<QWidget*>(ziel)); !seite.empty())
             CNZeigeHilfe(seite);
         else if (OhneSeite())
             OhneSeite()();
@@ -212,12 +221,9 @@ std::string CNHilfeseiteVon(const QWidget* widget) {
 std::string CNHilfeseiteVorn() {
     QWidget* fenster = QApplication::activeModalWidget();
     if (!fenster) fenster = QApplication::activeWindow();
-    if (!fenster || fenster == Fenster().data()) return {};
+    if (!fenster) return {};
     QWidget* fokus = QApplication::focusWidget();
-    if (fokus && fokus->window() == fenster)
-        if (std::string s = CNHilfeseiteVon(fokus); !s.empty()) return s;
-    if (std::string s = SeiteDarin(VordereUnterfenster(fenster)); !s.empty()) return s;
-    return CNHilfeseiteVon(fenster);
+    return SeiteFuer(fokus && fokus->window() == fenster ? fokus : fenster);
 }
 
 bool CNZeigeHilfe(const std::string& seite, bool suchen) {

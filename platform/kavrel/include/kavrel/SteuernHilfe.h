@@ -15,8 +15,8 @@ constexpr unsigned HELP_PARTIALKEY = 261;
 std::string GetSteuHilfeDirectory(bool mitTrenner);
 void SetSteuHilfeDirectory(const std::string& ordner);
 
-// The page that stands for a module's help file: its name with ".html" ("ERB2012.HLP" ->
-// "ERB2012.html"), the contents of that module and law.
+// The page that stands for a module's help file: its name in capitals with ".html"
+// ("SchenkSt.HLP" -> "SCHENKST.html"), the contents of that module and law.
 std::string SteuernHilfeSeite(const std::string& hilfedatei);
 
 // Shows help file `hilfedatei`: HELP_CONTENTS its contents page, HELP_PARTIALKEY the same page
