@@ -61,7 +61,7 @@ TEST(Hilfe, EveryFormOfBothModulesHasItsPage) {
 // The windows without a form file and the help files the modules name (contents of each module
 // and law) have theirs too.
 TEST(Hilfe, WindowsAndHelpFilesHaveTheirPages) {
-    for (const std::string seite :
+    for (const std::string& seite :
          {std::string("index.html"), std::string("ERB_BERECHNUNG.html"), std::string("SNK_BERECHNUNG.html"), SteuernHilfeSeite("ERB2012.HLP"),
           SteuernHilfeSeite("ERB.HLP"), SteuernHilfeSeite("SCHENK12.HLP"), SteuernHilfeSeite("SchenkSt.HLP")})
         EXPECT_TRUE(fs::is_regular_file(fs::path(KV_HILFE_DIR) / seite)) << seite;
@@ -95,7 +95,7 @@ TEST(Hilfe, InstructionsOfBothModulesArePdfFiles) {
         for (bool b2016 : {false, true}) dateien.insert(ERBMainApp::AnleitungDatei(id, b2016));
     for (unsigned long id : {1039ul, 1040ul, 1041ul, 1042ul, 1043ul, 1044ul, 1048ul})
         for (bool b2016 : {false, true}) dateien.insert(palvorn::AnleitungDatei(id, b2016));
-    EXPECT_EQ(dateien.size(), 12u);
+    EXPECT_EQ(dateien.size(), 10u);  // the valuation annexes have one instruction for both modules
     for (const std::string& d : dateien) {
         SCOPED_TRACE(d);
         const fs::path pfad = fs::path(KV_HILFE_DIR) / d;
