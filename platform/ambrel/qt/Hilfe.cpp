@@ -101,7 +101,8 @@ public:
     void Zeige(const std::string& seite) {
         const std::string pfad = (fs::path(CNGetHilfeOrdner()) / OhneAnker(seite)).string();
         QUrl url = QUrl::fromLocalFile(QString::fromStdString(pfad));
-        if (const size_t anker = seite.find('#'); anker != std::string::npos) url.setFragment(QString::fromStdString(seite.substr(anker + 1)));
+        if (const size_t anker = seite.find('#'); anker != std::string::npos)
+            url.setFragment(QString::fromStdString(seite.substr(anker + 1)));
         m_pBrowser->setSource(url);
     }
     QTextBrowser* Browser() const { return m_pBrowser; }

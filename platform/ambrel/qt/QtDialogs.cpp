@@ -52,6 +52,7 @@ CNQtDialog::CNQtDialog(CNDialog& dialog, QWidget* parent) : QDialog(parent), m_D
     layout->addWidget(m_pForm);
     // Every dialog with a form file has its help page, behind a button under the form and F1.
     if (const std::string seite = CNHilfeseiteDesFormulars(dialog.GetFormFile()); !seite.empty()) {
+        setProperty("hilfeseite", QString::fromStdString(seite));
         auto* leiste = new QHBoxLayout;
         leiste->setContentsMargins(6, 0, 6, 6);
         leiste->addStretch(1);

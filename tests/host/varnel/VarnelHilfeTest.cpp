@@ -74,7 +74,8 @@ TEST_F(VarnelHilfeTest, ContentsF1AndHelpButtonsShowThePageOfTheWindowInFront) {
     // A module dialog: F1 in it, and its button.
     std::string imDialog, perKnopf;
     Dann([&](QDialog& d) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &d, Qt::Key_F1);
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus && fokus->window() == &d ? fokus : &d, Qt::Key_F1);
         imDialog = Gezeigt();
         QTest::mouseClick(d.findChild<QPushButton*>("Hilfe"), Qt::LeftButton);
         perKnopf = Gezeigt();
@@ -88,9 +89,11 @@ TEST_F(VarnelHilfeTest, ContentsF1AndHelpButtonsShowThePageOfTheWindowInFront) {
     // The main return in the window area: F1 in its field, and the window's button.
     Menueeintrag(*m_pW, "&Erfassung", "&Mantelbogen")->trigger();
     QApplication::processEvents();
-    QMdiSubWindow* sub = m_pW->GetMdiArea()->activeSubWindow();
+    QMdiSubWindow* sub = m_pW->GetMdiArea()->currentSubWindow();
     ASSERT_NE(sub, nullptr);
-    auto* form = sub->findChild<CNFormWidget*>();
+    CNFormWidget* form = nullptr;  // the form widget has no meta object of its own: found by its type
+    for (QWidget* w : sub->findChildren<QWidget*>())
+        if (!form) form = dynamic_cast<CNFormWidget*>(w);
     ASSERT_NE(form, nullptr);
     const std::string seite = CNHilfeseiteDesFormulars(form->Form().GetFormFile());
     EXPECT_EQ(seite, "ERB_MB12_1.html");
@@ -103,13 +106,13 @@ TEST_F(VarnelHilfeTest, ContentsF1AndHelpButtonsShowThePageOfTheWindowInFront) {
     EXPECT_EQ(Gezeigt(), seite);
 
     // The calculation window: F1 and its tool bar's "Hilfe".
+    m_pW->activateWindow();
     Menueeintrag(*m_pW, "A&uswertung", "&Berechnung")->trigger();
     QApplication::processEvents();
-    QMdiSubWindow* rechnung = m_pW->GetMdiArea()->activeSubWindow();
+    auto* rechnung = m_pW->findChild<QWidget*>("Berechnungsfenster");
     ASSERT_NE(rechnung, nullptr);
-    ASSERT_NE(rechnung, sub);
-    rechnung->widget()->setFocus();
-    F1(QApplication::focusWidget() ? QApplication::focusWidget() : rechnung->widget());
+    rechnung->setFocus();
+    F1(QApplication::focusWidget() && rechnung->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : rechnung);
     EXPECT_EQ(Gezeigt(), "ERB_BERECHNUNG.html");
     auto* hilfe = rechnung->findChild<QAction*>("Hilfe");
     ASSERT_NE(hilfe, nullptr);

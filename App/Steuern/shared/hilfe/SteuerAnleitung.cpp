@@ -10,9 +10,7 @@
 #include <filesystem>
 
 namespace {
-bool DesktopBetrachter(const std::string& pfad) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pfad)));
-}
+bool DesktopBetrachter(const std::string& pfad) { return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pfad))); }
 steueranleitung::Betrachter g_AnleitungsBetrachter = &DesktopBetrachter;
 }  // namespace
 
@@ -24,9 +22,7 @@ std::string steueranleitung::HilfeOrdner(const void* adresseImModul) {
     return {};
 }
 
-void steueranleitung::SetzeBetrachter(Betrachter betrachter) {
-    g_AnleitungsBetrachter = betrachter ? betrachter : &DesktopBetrachter;
-}
+void steueranleitung::SetzeBetrachter(Betrachter betrachter) { g_AnleitungsBetrachter = betrachter ? betrachter : &DesktopBetrachter; }
 
 bool steueranleitung::Oeffne(const std::string& ordner, const std::string& datei, std::string& fehler) {
     namespace fs = std::filesystem;

@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "PalvornAnleitungen.h"
-#include "kavrel/SteuernHilfe.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
 #include "PalvornJobs.h"
+#include "kavrel/SteuernHilfe.h"
 #include "morvane/CStTreeEntry.h"
 #include "morvane/TAppMessage.h"
 

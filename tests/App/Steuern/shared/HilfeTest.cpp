@@ -61,9 +61,9 @@ TEST(Hilfe, EveryFormOfBothModulesHasItsPage) {
 // The windows without a form file and the help files the modules name (contents of each module
 // and law) have theirs too.
 TEST(Hilfe, WindowsAndHelpFilesHaveTheirPages) {
-    for (const std::string& seite :
-         {std::string("index.html"), std::string("ERB_BERECHNUNG.html"), std::string("SNK_BERECHNUNG.html"), SteuernHilfeSeite("ERB2012.HLP"),
-          SteuernHilfeSeite("ERB.HLP"), SteuernHilfeSeite("SCHENK12.HLP"), SteuernHilfeSeite("SchenkSt.HLP")})
+    for (const std::string& seite : {std::string("index.html"), std::string("ERB_BERECHNUNG.html"), std::string("SNK_BERECHNUNG.html"),
+                                     SteuernHilfeSeite("ERB2012.HLP"), SteuernHilfeSeite("ERB.HLP"), SteuernHilfeSeite("SCHENK12.HLP"),
+                                     SteuernHilfeSeite("SchenkSt.HLP")})
         EXPECT_TRUE(fs::is_regular_file(fs::path(KV_HILFE_DIR) / seite)) << seite;
 }
 
@@ -215,7 +215,8 @@ TEST_F(HilfeFenster, LinksHistoryAndSearchWithinThePage) {
     EXPECT_FALSE(CNZeigeHilfe("GIBTESNICHT.html"));
     EXPECT_EQ(CNHilfefenster(), nullptr);
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Ui.m_Shown[0], std::string("Die Hilfeseite \"GIBTESNICHT.html\" ist nicht installiert (Hilfeordner \"") + KV_HILFE_DIR + "\").");
+    EXPECT_EQ(m_Ui.m_Shown[0],
+              std::string("Die Hilfeseite \"GIBTESNICHT.html\" ist nicht installiert (Hilfeordner \"") + KV_HILFE_DIR + "\").");
 }
 
 }  // namespace

@@ -284,7 +284,8 @@ const std::pair<const char*, const char*> kAbschnitte[] = {
 
 std::string Seitentext(const Gesamt& g, const Seite& s) {
     const std::string titel = Titel(g, s);
-    std::string html = "<html><head><meta charset=\"utf-8\"><title>" + Html(titel) + "</title></head><body>\n<h1>" + Html(titel) + "</h1>\n";
+    std::string html =
+        "<html><head><meta charset=\"utf-8\"><title>" + Html(titel) + "</title></head><body>\n<h1>" + Html(titel) + "</h1>\n";
     for (const auto& [k, ueberschrift] : kAbschnitte) {
         for (const auto& [key, v] : s.angaben) {
             if (key != k) continue;
@@ -305,8 +306,9 @@ std::string Seitentext(const Gesamt& g, const Seite& s) {
         for (const std::string& z : ziele) html += "<li>" + Verweis(g, s, z) + "</li>\n";
         html += "</ul>\n";
     }
-    html += "<hr><p><small><a href=\"index.html\">Inhalt</a> · <a href=\"ERB2012.html\">Erbschaftsteuer</a> · "
-            "<a href=\"SCHENK12.html\">Schenkungsteuer</a></small></p>\n</body></html>\n";
+    html +=
+        "<hr><p><small><a href=\"index.html\">Inhalt</a> · <a href=\"ERB2012.html\">Erbschaftsteuer</a> · "
+        "<a href=\"SCHENK12.html\">Schenkungsteuer</a></small></p>\n</body></html>\n";
     return html;
 }
 
