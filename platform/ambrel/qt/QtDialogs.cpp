@@ -59,6 +59,8 @@ CNQtDialog::CNQtDialog(CNDialog& dialog, QWidget* parent) : QDialog(parent), m_D
         auto* hilfe = new QPushButton(QStringLiteral("Hilfe"), this);
         hilfe->setObjectName(QStringLiteral("Hilfe"));
         hilfe->setAutoDefault(false);
+        // F1 is its key: the Tab order stays the form's own.
+        hilfe->setFocusPolicy(Qt::NoFocus);
         hilfe->setToolTip(QStringLiteral("Erläuterungen zu diesem Dialog (F1)"));
         connect(hilfe, &QPushButton::clicked, this, [seite] { CNZeigeHilfe(seite); });
         leiste->addWidget(hilfe);
