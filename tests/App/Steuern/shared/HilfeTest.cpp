@@ -188,9 +188,13 @@ TEST_F(HilfeFenster, F1WithoutAPageInFrontShowsTheContentsOrAsksTheHost) {
 // The window's own links, back and forward, and the search within the page; a page that is not
 // installed is said, and no window opens.
 TEST_F(HilfeFenster, LinksHistoryAndSearchWithinThePage) {
-    ASSERT_TRUE(CNZeigeHilfe("4F.html"));
+    ASSERT_TRUE(CNZeigeHilfe("ERB_MB12_1.html"));
     QTextBrowser* b = CNHilfeBrowser();
     ASSERT_NE(b, nullptr);
+    // A picture of a page for review.
+    fs::create_directories(KV_ARTEFACTS_DIR);
+    CNHilfefenster()->grab().save(QString::fromStdString(std::string(KV_ARTEFACTS_DIR) + "/hilfe.png"));
+    ASSERT_TRUE(CNZeigeHilfe("4F.html"));
     b->setSource(b->source().resolved(QUrl("4F1.html")));
     EXPECT_EQ(Gezeigt(), "4F1.html");
     QTest::mouseClick(CNHilfefenster()->findChild<QPushButton*>("Zurueck"), Qt::LeftButton);
