@@ -292,7 +292,8 @@ std::string Seitentext(const Gesamt& g, const Seite& s) {
             if (*ueberschrift && k != std::string("zweck")) html += "<h2>" + std::string(ueberschrift) + "</h2>\n";
             html += "<p>" + Html(v) + "</p>\n";
         }
-        if (k == std::string("text"))
+        // The field table after purpose, law and limits: on a long form those stay in sight.
+        if (k == std::string("nicht"))
             if (auto f = g.formulare.find(s.schluessel); f != g.formulare.end()) {
                 CNFormSpec form;
                 std::string fehler;
