@@ -24,9 +24,11 @@
 #include "HostAuftraege.h"
 #include "MandantenSchenkung.h"
 #include "SchenkungProjekt.h"
+#include "ambrel_qt/Hilfe.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
+#include "kavrel/SteuernHilfe.h"
 #include "morvane/CStTreeEntry.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -97,13 +99,24 @@ MainWindow::MainWindow(PtBase* database, QtUi* ui) : m_pDb(database), m_pUi(ui) 
     m_pAlternative = new QLabel;
     statusBar()->addPermanentWidget(m_pAlternative);
     BaueHostMenue();
+    // The modules' help shows in the program's help window. F1 shows the page of the window in
+    // front; where none has one, the active module's help (its F1 command), else the contents.
+    SetSteuernHilfeAnzeige([](const std::string& seite, bool suchen) { return CNZeigeHilfe(seite, suchen); });
+    CNSetHilfeOhneSeite([this] {
+        if (!AktivesModul() || Befehl(kBefehlHilfeF1) == kBefehlNichtHier) CNZeigeHilfe("index.html");
+    });
+    CNRichteHilfetasteEin();
     FuelleMandantenbaum();
     AktualisiereTitel();
     if (m_pDb && m_pDb->IsReadOnly()) statusBar()->showMessage(Q("Nur zum Lesen geöffnet: " + m_pDb->GetReadOnlyReason().message));
     resize(1100, 720);
 }
 
-MainWindow::~MainWindow() { BeendeModul(); }
+MainWindow::~MainWindow() {
+    CNSetHilfeOhneSeite(nullptr);
+    SetSteuernHilfeAnzeige(nullptr);
+    BeendeModul();
+}
 
 void MainWindow::BaueHostMenue() {
     QMenu* datei = menuBar()->addMenu("&Datei");

@@ -24,6 +24,8 @@ class MandantenProjekt;
 // The project kind of an inheritance project (the inheritance module's kind).
 constexpr int kProjektArtErbschaft = 19;
 constexpr int kProjektArtSchenkung = 24;
+// The modules' help command of F1 (both modules use the same id).
+constexpr unsigned kBefehlHilfeF1 = 57670;
 
 class MainWindow : public QMainWindow, public TModulHost {
 public:

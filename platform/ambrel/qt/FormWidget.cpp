@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "ambrel/PropertySheet.h"
+#include "ambrel_qt/Hilfe.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
@@ -106,6 +107,7 @@ QWidget* MakeItemWindow(CNItemWindow& window, QWidget* parent) {
 void CNFormWidget::AddItemWindowFactory(ItemWindowFactory factory) { Factories().push_back(std::move(factory)); }
 
 CNFormWidget::CNFormWidget(CNFormBase& form, QWidget* parent) : QWidget(parent), m_Form(form) {
+    CNRichteHilfetasteEin();
     Build();
     m_Form.SetChangeListener([this](int id) { Refresh(id); });
     m_Form.SetFocusListener([this](int id) {

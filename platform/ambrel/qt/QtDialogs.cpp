@@ -2,16 +2,19 @@
 #include "ambrel_qt/QtDialogs.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLibraryInfo>
 #include <QListView>
 #include <QLocale>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include "ambrel_qt/FormWidget.h"
+#include "ambrel_qt/Hilfe.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
@@ -47,6 +50,23 @@ CNQtDialog::CNQtDialog(CNDialog& dialog, QWidget* parent) : QDialog(parent), m_D
     m_pForm->SetLeaveHandler([this](int id) { m_Dialog.OnFormItemLeft(id); });
     m_pForm->SetFocusLostHandler([this](int id) { m_Dialog.OnFormItemFocusLost(id); });
     layout->addWidget(m_pForm);
+    // Every dialog with a form file has its help page, behind a button under the form and F1.
+    if (const std::string seite = CNHilfeseiteDesFormulars(dialog.GetFormFile()); !seite.empty()) {
+        setProperty("hilfeseite", QString::fromStdString(seite));
+        auto* leiste = new QHBoxLayout;
+        leiste->setContentsMargins(6, 0, 6, 6);
+        leiste->addStretch(1);
+        auto* hilfe = new QPushButton(QStringLiteral("Hilfe"), this);
+        hilfe->setObjectName(QStringLiteral("Hilfe"));
+        hilfe->setAutoDefault(false);
+        // F1 is its key: the Tab order stays the form's own.
+        hilfe->setFocusPolicy(Qt::NoFocus);
+        hilfe->setToolTip(QStringLiteral("Erläuterungen zu diesem Dialog (F1)"));
+        connect(hilfe, &QPushButton::clicked, this, [seite] { CNZeigeHilfe(seite); });
+        leiste->addWidget(hilfe);
+        layout->addLayout(leiste);
+    }
+    CNRichteHilfetasteEin();
     // Abbrechen drops what the dialog holds: a cell being edited takes no text when the focus
     // moves there, so that no message about that text stops the click (the grid view asks).
     for (QWidget* b : m_pForm->findChildren<QWidget*>(QString::number(IDCANCEL)))

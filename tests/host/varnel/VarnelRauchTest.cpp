@@ -69,8 +69,11 @@ Lauf Starte(const std::string& dir, const std::string& schliessen = {}) {
     return l;
 }
 
-// The one warning Qt's offscreen platform writes by itself for every window that is shown.
-bool VonDerPlattform(const std::string& text) { return text == "This plugin does not support propagateSizeHints()"; }
+// The warnings Qt's offscreen platform writes by itself: for every window that is shown, and for
+// a window brought to the front (the help window), which it cannot stack.
+bool VonDerPlattform(const std::string& text) {
+    return text == "This plugin does not support propagateSizeHints()" || text == "This plugin does not support raise()";
+}
 
 // The commands that are not built yet: each answers "Diese Funktion ist noch nicht verfügbar."
 std::set<std::string> NichtGebaut() {

@@ -163,6 +163,13 @@ public:
     std::unique_ptr<CTSteuJKFactory> GetJobFactory(const std::string& url) override;
     // The help file for the current taxation date.
     std::string GetHilfeDatei();
+    // Help and instructions (QuemAnleitungen.cpp): the help folder beside this library, the
+    // instruction file of a work id (1040-1045, 1048; 1042 by the valuation of the forms from
+    // 2016 on when `bewertung2016`), opening it, and the help commands (contents, F1, search).
+    static std::string GetHilfeOrdner();
+    static std::string AnleitungDatei(unsigned long workId, bool bewertung2016);
+    int BefehlAnleitung(const TBefehlsAufruf&);
+    int BefehlHilfe(const TBefehlsAufruf&);
 
     // --- printing the lists for the host (listen/ERBMainAppDruck.cpp) ---
     bool GetTemplate(bool& berechnung, int listId) override;

@@ -52,7 +52,7 @@ constexpr TBefehlsFn<App> Zeige = &TBefehlsHandler<App>::Zeige<Dialog>;
 constexpr auto NV = Mit<&App::NichtVerfuegbar>;
 
 // The module's commands, in the order of the project tree and, within each popup, of the menu.
-// Forms, calculation, explanations and help that are not built yet answer with NichtVerfuegbar;
+// Forms and explanations that are not built yet answer with NichtVerfuegbar;
 // the valuation forms (no handler) go to the shared layer.
 const TBefehl<App> kBefehle[] = {
     {QuemBefehl::Mantelbogen,
@@ -170,17 +170,17 @@ const TBefehl<App> kBefehle[] = {
     {QuemBefehl::KanzleiMandant, kOptionen, "Kanzleiangaben (&Mandant)", "", nullptr, {}, {1026, 1027}, false, NV},
     {QuemBefehl::KanzleiProjekt, nullptr, nullptr, "", nullptr, {}, {1028}, false, NV},  // in the main return form's menu
     {QuemBefehl::Anbindung, kOptionen, "&Xelor-Anbindung", "", nullptr, {}, {1029}, false, Zeige<CQuemXelorAnbindungDialog>},
-    {QuemBefehl::HilfeInhalt, kHilfe, "&Inhalt", "", Immer, {}, {}, false, NV},
-    {QuemBefehl::Hilfe, nullptr, nullptr, "", nullptr, {}, {}, false, NV},
-    {QuemBefehl::Hilfesuche, nullptr, nullptr, "", Immer, {}, {}, false, NV},
+    {QuemBefehl::HilfeInhalt, kHilfe, "&Inhalt", "", Immer, {}, {}, false, Mit<&App::BefehlHilfe>},
+    {QuemBefehl::Hilfe, nullptr, nullptr, "", nullptr, {}, {}, false, Mit<&App::BefehlHilfe>},
+    {QuemBefehl::Hilfesuche, nullptr, nullptr, "", Immer, {}, {}, false, Mit<&App::BefehlHilfe>},
     {QuemBefehl::Stammdaten, nullptr, nullptr, "", Immer, {}, {}, false, nullptr},
     {QuemBefehl::StammdatenUebernehmen, nullptr, nullptr, "", Immer, {}, {1014}, false, Mit<&App::BefehlStammdatenUebernehmen>},
     {QuemBefehl::Listenansicht, nullptr, nullptr, "", nullptr, {}, {}, false, Mit<&App::BefehlListenansicht>},
     // Work ids of their own.
     {0, nullptr, nullptr, "", nullptr, {}, {1030, 1031}, false, Mit<&App::BefehlAuftrag>},
     {0, nullptr, nullptr, "", nullptr, {}, {1032}, false, Mit<&App::BefehlBerechnungRecht2009>},
-    // The PDF instructions.
-    {0, nullptr, nullptr, "", nullptr, {}, {1040, 1041, 1042, 1043, 1044, 1045, 1048}, false, NV},
+    // The PDF instructions (QuemAnleitungen.cpp).
+    {0, nullptr, nullptr, "", nullptr, {}, {1040, 1041, 1042, 1043, 1044, 1045, 1048}, false, Mit<&App::BefehlAnleitung>},
 };
 }  // namespace
 

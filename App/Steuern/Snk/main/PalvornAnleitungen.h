@@ -1,6 +1,6 @@
-// The filling-in instructions of the tax administration for the gift tax return and its annexes
-// (PDF), for the work ids of the module's tree: which document each id names, where the
-// installation keeps them and how one is opened with the desktop's viewer.
+// The filling-in instructions (PDF) of the gift tax return and its annexes, for the work ids of
+// the module's tree: which file each id names, where the installation keeps them and how one is
+// opened with the desktop's viewer.
 #pragma once
 #include <string>
 
@@ -16,6 +16,6 @@ std::string HilfeOrdner();
 bool OeffneAnleitung(const std::string& datei, std::string& fehler);
 // The viewer that opens a file (the desktop's unless set; nullptr sets it back); true when
 // started. Tests set one that only records the file.
-using Betrachter = bool (*)(const std::string& pfad);
+using Betrachter = bool (*)(const std::string& pfad);  // as steueranleitung::Betrachter
 void SetzeBetrachter(Betrachter betrachter);
 }  // namespace palvorn

@@ -165,8 +165,10 @@ public:
     int BefehlSteuerbefreiungVermietet(const TBefehlsAufruf&);
     int BefehlSteuerbefreiungFamilienheim(const TBefehlsAufruf&);
     int BefehlGegenleistungen(const TBefehlsAufruf&);
-    // The administration's instruction of the work id from the help folder (PalvornAnleitungen.cpp).
+    // The instruction of the work id from the help folder (PalvornAnleitungen.cpp), and the help
+    // commands: contents, F1 and search (SchenkMainAppMenu.cpp).
     int BefehlAnleitung(const TBefehlsAufruf&);
+    int BefehlHilfe(const TBefehlsAufruf&);
     // The computation of the current gift in its window (SchenkMainAppBerechnung.cpp).
     int BefehlBerechnung(const TBefehlsAufruf&);
     // Closes the calculation window and drops its document (the gift changed or the module ends).

@@ -1,12 +1,13 @@
 // The gift module's command table (the frame builds menu, tool bar, enabling, project tree and
 // the work-id dispatch from it), the handlers of the module's own commands, and the host's request
-// 11000 about the client's gift. What the program does not have yet (the explanations, help, the
-// office stamp) answers with the frame's one "not available" message and result.
+// 11000 about the client's gift. What the program does not have yet (the explanations, the office
+// stamp) answers with the frame's one "not available" message and result.
 #include <string>
 
 #include "Bewertungsformen.h"
 #include "HalvexBefehlIds.h"
 #include "MandantenSchenkung.h"
+#include "PalvornAnleitungen.h"
 #include "PalvornAuswahlDialoge.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornJobs.h"
@@ -15,6 +16,7 @@
 #include "SchenkungProjekt.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
+#include "kavrel/SteuernHilfe.h"
 #include "law/Rechtsperiode.h"
 #include "morvane/TAppMessage.h"
 
@@ -130,11 +132,11 @@ const TBefehl<App> kBefehle[] = {
     {PalvornBefehl::KanzleiMandant, kOptionen, "Kanzleiangaben (&Mandant)", "", nullptr, {}, {1023, 1024}, false, NV},
     {PalvornBefehl::KanzleiProjekt, nullptr, "Kanzleiangaben (&Projekt)", "", nullptr, {}, {1025}, false, NV},
     {PalvornBefehl::Stammdaten, nullptr, nullptr, "", MitAlternative, {}, {}, false, NV},
-    {PalvornBefehl::Hilfesuche, nullptr, nullptr, "", MitAlternative, {}, {}, false, NV},
+    {PalvornBefehl::Hilfesuche, nullptr, nullptr, "", MitAlternative, {}, {}, false, Mit<&App::BefehlHilfe>},
     {PalvornBefehl::Listenansicht, nullptr, nullptr, "", nullptr, {}, {}, false, Mit<&App::BefehlListenansicht>},
     {PalvornBefehl::DokumenteSchliessen, nullptr, nullptr, "", nullptr, {}, {1013}, false, Mit<&App::BefehlDokumenteSchliessen>},
-    {PalvornBefehl::HilfeInhalt, kHilfe, "&Inhalt", "", MitAlternative, {}, {}, false, NV},
-    {PalvornBefehl::Hilfe, nullptr, nullptr, "", nullptr, {}, {}, false, NV},
+    {PalvornBefehl::HilfeInhalt, kHilfe, "&Inhalt", "", MitAlternative, {}, {}, false, Mit<&App::BefehlHilfe>},
+    {PalvornBefehl::Hilfe, nullptr, nullptr, "", nullptr, {}, {}, false, Mit<&App::BefehlHilfe>},
     // Work ids of their own.
     {0, nullptr, nullptr, "", nullptr, {}, {1029}, false, Mit<&App::BefehlJobkette>},
     {0, nullptr, nullptr, "", nullptr, {}, {1030}, false, Mit<&App::BefehlAuftrag>},
@@ -183,6 +185,15 @@ int SchenkMainApp::BefehlRechtsstand(const TBefehlsAufruf& a) {
 std::string SchenkMainApp::GetHilfeDateiName(SchenkStErklAlternative* a) const {
     if (a && law::Vor(law::Periode::Recht2009, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht)) return "SchenkSt.HLP";
     return "SCHENK12.HLP";
+}
+
+int SchenkMainApp::BefehlHilfe(const TBefehlsAufruf& a) {
+    // The contents of the module's help for the gift's law; the search opens them with the cursor
+    // in the search field. F1 reaches here only when no window in front has a page.
+    SetSteuHilfeDirectory(palvorn::HilfeOrdner());
+    const unsigned befehl = a.m_nId == PalvornBefehl::Hilfesuche ? HELP_PARTIALKEY : HELP_CONTENTS;
+    SteuernPDFHelp(GetActiveWindow(), GetHilfeDateiName(GetSchenkStErklAlternative()), befehl, befehl == HELP_PARTIALKEY ? "" : nullptr);
+    return kBefehlAusgefuehrt;
 }
 
 std::string SchenkMainApp::GetJobIdViaMenuId(unsigned long menuId) {

@@ -1,10 +1,13 @@
 // The module's command tables: enabling of menu items by the declaration's answers, work ids,
 // project-tree entries and the job address, each as a table of cases.
+#include <filesystem>
 #include <set>
 
 #include "HalvexBefehlIds.h"
 #include "QuemBefehlIds.h"
 #include "QuemFixture.h"
+#include "SteuerAnleitung.h"
+#include "kavrel/SteuernHilfe.h"
 
 namespace {
 
@@ -181,7 +184,6 @@ const WorkFall kWorkFaelle[] = {
     {1037, "", false, false},  // the exemption annexes: their choices say that no plot qualifies
     {1038, "", false, false},
     {1054, "", false, false},
-    {1040, "", true, false},
     {1053, "", false, false},
     {999, "", false, true},
     {1055, "", false, true},
@@ -265,6 +267,78 @@ TEST_F(QuemTest, HelpFileFollowsTheTaxationDate) {
     }
 }
 
+// Contents, F1 (which reaches the module only when no window in front has a page of its own)
+// and the search show the page of the help file, the search with the cursor in its field;
+// nothing without a main window.
+TEST_F(QuemTest, HelpCommandsShowTheContentsOfTheDeclarationsLaw) {
+    ERBMainApp* app = Activated();
+    std::vector<std::pair<std::string, bool>> gezeigt;
+    SetSteuernHilfeAnzeige([&](const std::string& seite, bool suchen) {
+        gezeigt.emplace_back(seite, suchen);
+        return true;
+    });
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, QuemBefehl::HilfeInhalt), kBefehlAusgefuehrt);
+    EXPECT_TRUE(gezeigt.empty());
+    CWnd fenster;
+    m_Host.m_pFenster = &fenster;
+    for (unsigned id : {QuemBefehl::HilfeInhalt, QuemBefehl::Hilfe, QuemBefehl::Hilfesuche})
+        EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, id), kBefehlAusgefuehrt) << id;
+    app->GetERBStErklAlternative()->m_Besteuerungszeitpunkt = PtDate(2008, 12, 31);
+    app->HandleMainMenu(Client(), nullptr, QuemBefehl::HilfeInhalt);
+    EXPECT_EQ(gezeigt, (std::vector<std::pair<std::string, bool>>{
+                           {"ERB2012.html", false}, {"ERB2012.html", false}, {"ERB2012.html", true}, {"ERB.html", false}}));
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+    SetSteuernHilfeAnzeige(nullptr);
+    m_Host.m_pFenster = nullptr;
+}
+
+// The instructions of the work ids open from the help folder beside the module library, where
+// the build puts our own; 1042 takes the 2016 land valuation's on the forms from 3.11.0.0 on.
+std::vector<std::string> s_AnleitungGeoeffnet;
+bool MerkeAnleitung(const std::string& pfad) {
+    s_AnleitungGeoeffnet.push_back(pfad);
+    return true;
+}
+
+TEST_F(QuemTest, InstructionsOpenFromTheShippedHelpFolder) {
+    ERBMainApp* app = Activated();
+    steueranleitung::SetzeBetrachter(&MerkeAnleitung);
+    const struct {
+        unsigned long workId;
+        const char* version;
+        const char* datei;
+    } faelle[] = {
+        {1040, "3.7.91.0", "Anleitung_zur_Erbschaftsteuererklaerung_Erb_10.PDF"},
+        {1041, "3.7.91.0", "Anleitung_zur_Anlage_Steuerentlastung_fuer_Unternehmensvermoegen_zur_Erbschaftsteuererklaerung_Erb_10a.PDF"},
+        {1042, "3.7.91.0", "Anleitung_zur_Feststellung_des_Grundbesitzwerts_BBW_3.PDF"},
+        {1042, "3.11.0.0", "BBW_3_16_Anleitung_Anlage_Grundstueck.pdf"},
+        {1043, "3.7.91.0", "Anleitung_zur_Anlage_Bedarfsbewertung_BBW_51.PDF"},
+        {1044, "3.7.91.0", "Anleitung_zur_Anlage_Vereinfachtes_Ertragswertverfahren_BBW_53.PDF"},
+        {1045, "3.7.91.0", "Anleitung_zur_Anlage_Ermittlung_Substanzwert_BBW_55.PDF"},
+        {1048, "3.7.91.0", "Anleitung_zur_Anlage_Land_und_Forstwirtschaft_BBW_30_10.pdf"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        app->GetERBStErklAlternative()->m_Version = f.version;
+        s_AnleitungGeoeffnet.clear();
+        PtStringCSet params;
+        EXPECT_EQ(app->HandleWorkId(Client(), nullptr, f.workId, params), kBefehlAusgefuehrt);
+        EXPECT_EQ(s_AnleitungGeoeffnet, std::vector<std::string>{ERBMainApp::GetHilfeOrdner() + "/" + f.datei});
+        EXPECT_TRUE(std::filesystem::is_regular_file(s_AnleitungGeoeffnet.at(0)));
+    }
+    // A file missing from the folder is named with the folder, and nothing is opened.
+    setenv("VARNEL_HILFE", m_Dir.c_str(), 1);
+    s_AnleitungGeoeffnet.clear();
+    PtStringCSet params;
+    EXPECT_EQ(app->HandleWorkId(Client(), nullptr, 1040, params), kBefehlFehlgeschlagen);
+    EXPECT_TRUE(s_AnleitungGeoeffnet.empty());
+    EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Die Anleitung \"Anleitung_zur_Erbschaftsteuererklaerung_Erb_10.PDF\" ist nicht "
+                                                     "installiert: sie fehlt im Hilfeordner \"" +
+                                                     m_Dir + "\". Bitte installieren Sie das Programm erneut."});
+    unsetenv("VARNEL_HILFE");
+    steueranleitung::SetzeBetrachter(nullptr);
+}
+
 }  // namespace
 
 namespace {
@@ -283,11 +357,7 @@ const NichtVerfuegbarFall kNichtGebaut[] = {
     {"ErlaeuterungExcel", QuemBefehl::ErlaeuterungenExcel, false},
     {"KanzleiMandant", QuemBefehl::KanzleiMandant, false},
     {"KanzleiProjekt", QuemBefehl::KanzleiProjekt, false},
-    {"Hilfe", QuemBefehl::HilfeInhalt, false},
-    {"HilfeF1", QuemBefehl::Hilfe, false},
-    {"Hilfesuche", QuemBefehl::Hilfesuche, false},
     {"WorkMantelbogen", 1000, true},
-    {"WorkAnleitung", 1040, true},
     // The valuation forms of the shared layer, from the menu and through the module's work ids.
     {"Betriebsvermoegen", ERBSNKBefehl::Betriebsvermoegen, false},
     {"AnlageAUF", ERBSNKBefehl::AUF, false},

@@ -39,7 +39,7 @@ public:
         return 0;
     }
     PtBase* GetStammBase() override { return m_pStamm; }
-    CWnd* GetActiveWindow() override { return nullptr; }
+    CWnd* GetActiveWindow() override { return m_pFenster; }
     void SendAppMessage(TAppMessage* message) override {
         m_Sent.push_back(message->m_nId);
         delete message;
@@ -54,6 +54,7 @@ public:
     }
 
     PtBase* m_pStamm = nullptr;
+    CWnd* m_pFenster = nullptr;  // the main window; none: a host without one
     TMenuResource m_Menu;
     std::map<std::string, std::vector<unsigned>> m_Toolbars;
     std::string m_Alternative;

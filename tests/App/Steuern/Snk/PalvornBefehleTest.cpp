@@ -8,6 +8,7 @@
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
 #include "PalvornJobs.h"
+#include "kavrel/SteuernHilfe.h"
 #include "morvane/CStTreeEntry.h"
 #include "morvane/TAppMessage.h"
 
@@ -116,10 +117,10 @@ TEST_F(PalvornBefehle, WorkIdsAndTheJobAddress) {
     EXPECT_EQ(app->GetJobIdViaMenuId(1), "");
 }
 
-// The administration's instructions by work id: each opens its own file from the installed help
-// folder with the viewer; 1041 takes the instruction of the 2016 land valuation on the forms
-// from 3.11.0.0 on (§ 205 Abs. 10 BewG). A file not in the folder (the program ships none) is
-// said, naming it and the folder, and nothing is opened.
+// The instructions by work id: each opens its own file from the help folder with the viewer;
+// 1041 takes the instruction of the 2016 land valuation on the forms from 3.11.0.0 on (§ 205
+// Abs. 10 BewG). A file not in the folder (here one of the test's own; the build ships them all)
+// is said, naming it and the folder, and nothing is opened.
 std::vector<std::string> s_Geoeffnet;
 bool MerkeBetrachter(const std::string& pfad) {
     s_Geoeffnet.push_back(pfad);
@@ -163,14 +164,35 @@ TEST_F(PalvornBefehle, InstructionsOpenFromTheHelpFolder) {
             EXPECT_EQ(rc, kBefehlFehlgeschlagen);
             EXPECT_TRUE(s_Geoeffnet.empty());
             ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
-            EXPECT_EQ(m_Ui.m_Shown[0], std::string("Die Anleitung \"") + f.datei +
-                                           "\" ist nicht installiert: die Anleitungen der Finanzverwaltung werden mit diesem "
-                                           "Programm nicht ausgeliefert. Legen Sie die Datei in den Hilfeordner \"" +
-                                           ordner + "\", um sie von hier aus zu öffnen.");
+            EXPECT_EQ(m_Ui.m_Shown[0], std::string("Die Anleitung \"") + f.datei + "\" ist nicht installiert: sie fehlt im Hilfeordner \"" +
+                                           ordner + "\". Bitte installieren Sie das Programm erneut.");
         }
     }
     palvorn::SetzeBetrachter(nullptr);
     unsetenv("VARNEL_HILFE");
+}
+
+// Contents, F1 and search show the page of the gift's help file (the law before 2009 has its
+// own), the search with the cursor in its field; nothing without a main window.
+TEST_F(PalvornBefehle, HelpCommandsShowTheContentsOfTheGiftsLaw) {
+    SchenkMainApp* app = Mit({});
+    std::vector<std::pair<std::string, bool>> gezeigt;
+    SetSteuernHilfeAnzeige([&](const std::string& seite, bool suchen) {
+        gezeigt.emplace_back(seite, suchen);
+        return true;
+    });
+    app->HandleMainMenu(Client(), nullptr, PalvornBefehl::HilfeInhalt);
+    EXPECT_TRUE(gezeigt.empty());
+    CWnd fenster;
+    m_Host.m_pFenster = &fenster;
+    for (unsigned id : {PalvornBefehl::HilfeInhalt, PalvornBefehl::Hilfe, PalvornBefehl::Hilfesuche})
+        EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, id), kBefehlAusgefuehrt) << id;
+    app->GetSchenkStErklAlternative()->m_SchenkungsDatum = PtDate(2008, 5, 1);
+    app->HandleMainMenu(Client(), nullptr, PalvornBefehl::HilfeInhalt);
+    EXPECT_EQ(gezeigt, (std::vector<std::pair<std::string, bool>>{
+                           {"SCHENK12.html", false}, {"SCHENK12.html", false}, {"SCHENK12.html", true}, {"SCHENKST.html", false}}));
+    SetSteuernHilfeAnzeige(nullptr);
+    m_Host.m_pFenster = nullptr;
 }
 
 // The tree follows the annex flags (equal to 1).

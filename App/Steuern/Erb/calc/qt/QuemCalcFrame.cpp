@@ -14,6 +14,8 @@ const CSteuCalcArt& QuemCalcArt() {
         "Hinweise zur Erbschaftsteuerberechnung",
         "Berechnung",
         "Erbschaftsteuerberechnung",
+        false,
+        "ERB_BERECHNUNG.html",
     };
     return art;
 }

@@ -13,6 +13,7 @@ const CSteuCalcArt& PalvornCalcArt() {
         "SNKBerechnung",
         "Schenkungsteuerberechnung",
         true,
+        "SNK_BERECHNUNG.html",
     };
     return art;
 }

@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include "ambrel_qt/Hilfe.h"
 #include "dervint/TDataList.h"
 #include "mfc/UiService.h"
 
@@ -180,6 +181,13 @@ int CSteuCalcChildWnd::OnCreate() {
     m_pToolbar->addAction(befehl(ID_STEUCALC_NEU_BERECHNEN));
     m_pToolbar->addAction(befehl(ID_STEUCALC_FILE_PRINT_PREVIEW));
     m_pToolbar->addAction(befehl(ID_STEUCALC_PDF));
+    if (!m_Art.m_Hilfeseite.empty()) {
+        setProperty("hilfeseite", Q(m_Art.m_Hilfeseite));
+        m_pToolbar->addSeparator();
+        QAction* hilfe = m_pToolbar->addAction(QStringLiteral("Hilfe"), this, [this] { CNZeigeHilfe(m_Art.m_Hilfeseite); });
+        hilfe->setObjectName(QStringLiteral("Hilfe"));
+        hilfe->setToolTip(QStringLiteral("Erläuterungen zur Berechnung (F1)"));
+    }
     Layout()->insertWidget(0, m_pToolbar);
     return 0;
 }

@@ -43,6 +43,7 @@ struct CSteuCalcArt {
     std::string m_Dokumentname;  // print job, PDF title and the proposed file names
     // The report names the list ("Berechnung", "Berechnung kurz") only for a case with client.
     bool m_bListInfoNurMitMandant = false;
+    std::string m_Hilfeseite;  // the window's page of the help (F1 and its "Hilfe" button)
 };
 
 // What the window asks of the module object.

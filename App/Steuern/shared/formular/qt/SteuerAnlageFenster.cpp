@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "ambrel_qt/FormWidget.h"
+#include "ambrel_qt/Hilfe.h"
 #include "mfc/UiService.h"
 
 CSteuerAnlageFenster::CSteuerAnlageFenster(std::unique_ptr<CSteuerFormDocument> doc, std::unique_ptr<CNFormView> view, std::string name,
@@ -134,6 +135,10 @@ void CSteuerAnlageFenster::Anbinden() {
         else
             AfxMessageBox("Das Speichern als PDF ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
     });
+    // The form's help page: the button, and F1 anywhere in the window.
+    const std::string seite = CNHilfeseiteDesFormulars(m_pView->GetFormFile());
+    setProperty("hilfeseite", QString::fromStdString(seite));
+    knopf("Hilfe", "Hilfe", [seite] { CNZeigeHilfe(seite); })->setToolTip(QStringLiteral("Erläuterungen zu diesem Formular (F1)"));
     layout->addLayout(leiste);
     m_pFlaeche = new QScrollArea(this);
     m_pFormular = new CNFormWidget(*m_pView);

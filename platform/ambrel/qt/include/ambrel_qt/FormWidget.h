@@ -27,6 +27,8 @@ public:
     // after the leave handler when he typed. A message box or another window taking the focus
     // is no leaving.
     void SetFocusLostHandler(std::function<void(int id)> handler) { m_OnFocusLost = std::move(handler); }
+    // The form model shown (its form file names its help page).
+    const CNFormBase& Form() const { return m_Form; }
     // The widget that shows item `id` (none when the form has no such item).
     QWidget* ItemWidget(int id) const;
     // Redraws one item (0: all) from the model.

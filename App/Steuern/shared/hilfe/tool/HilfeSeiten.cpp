@@ -1,0 +1,406 @@
+// Build-time generator of the help: one HTML page per page source (the module's texts in
+// *.hilfe files), its field table taken from the form file of the same name, the contents pages,
+// and the filling-in instructions (*.anleitung) as PDF files.
+//
+//   kv_hilfeseiten AUSGABEORDNER DATEI...   (DATEI: *.hilfe, *.anleitung, *.RRC)
+//
+// Every form file must have its page and every link must name a page or instruction that is
+// generated; otherwise the tool names the fault and fails, and the build with it.
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ambrel/FormFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Seite {
+    std::string schluessel, titel, quelle;
+    std::vector<std::pair<std::string, std::string>> angaben;  // key, text, in file order
+};
+struct Anleitung {
+    std::string datei, titel;
+    std::vector<std::string> zeilen;
+};
+struct Fehler {
+    std::string text;
+};
+
+std::string Gross(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+std::string Trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(" \t\r") - a + 1);
+}
+std::string Html(const std::string& s) {
+    std::string r;
+    for (char c : s) {
+        if (c == '&')
+            r += "&amp;";
+        else if (c == '<')
+            r += "&lt;";
+        else if (c == '>')
+            r += "&gt;";
+        else if (c == '"')
+            r += "&quot;";
+        else
+            r += c;
+    }
+    return r;
+}
+std::vector<std::string> Woerter(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> w;
+    for (std::string x; in >> x;) w.push_back(x);
+    return w;
+}
+std::vector<std::string> Zeilen(const std::string& pfad) {
+    std::ifstream in(pfad);
+    if (!in) throw Fehler{pfad + ": kann nicht gelesen werden"};
+    std::vector<std::string> z;
+    for (std::string l; std::getline(in, l);) z.push_back(l);
+    return z;
+}
+
+// "[KEY] Title" begins a section of a source file.
+bool Kopf(const std::string& zeile, std::string& schluessel, std::string& titel) {
+    if (zeile.empty() || zeile[0] != '[') return false;
+    const size_t zu = zeile.find(']');
+    if (zu == std::string::npos) return false;
+    schluessel = Trim(zeile.substr(1, zu - 1));
+    titel = Trim(zeile.substr(zu + 1));
+    return true;
+}
+
+void LiesSeiten(const std::string& pfad, std::vector<Seite>& seiten) {
+    const std::vector<std::string> zeilen = Zeilen(pfad);
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string& z = zeilen[i];
+        const std::string ort = pfad + ":" + std::to_string(i + 1);
+        std::string schluessel, titel;
+        if (Trim(z).empty() || z[0] == '#') continue;
+        if (Kopf(z, schluessel, titel)) {
+            seiten.push_back({Gross(schluessel), titel, ort, {}});
+            continue;
+        }
+        if (seiten.empty()) throw Fehler{ort + ": Text vor der ersten Seite"};
+        auto& angaben = seiten.back().angaben;
+        if (z[0] == ' ' || z[0] == '\t') {  // continues the text above
+            if (angaben.empty()) throw Fehler{ort + ": Fortsetzung ohne Angabe"};
+            angaben.back().second += " " + Trim(z);
+            continue;
+        }
+        const size_t dp = z.find(':');
+        if (dp == std::string::npos) throw Fehler{ort + ": \"Angabe: Text\" erwartet"};
+        angaben.emplace_back(Trim(z.substr(0, dp)), Trim(z.substr(dp + 1)));
+    }
+}
+
+void LiesAnleitungen(const std::string& pfad, std::vector<Anleitung>& anleitungen) {
+    for (const std::string& z : Zeilen(pfad)) {
+        std::string datei, titel;
+        if (Kopf(z, datei, titel)) {
+            anleitungen.push_back({datei, titel, {}});
+            continue;
+        }
+        if (!z.empty() && z[0] == '#' && (z.size() < 2 || z[1] != '#')) continue;
+        if (!anleitungen.empty()) anleitungen.back().zeilen.push_back(z);
+    }
+}
+
+// --- the field table of a form ---
+
+bool IstEingabe(CNItemKind k) { return k != CNItemKind::Static && k != CNItemKind::Group; }
+
+std::string Beschreibung(const CNItemSpec& it) {
+    std::string l = it.m_Label;
+    for (size_t p; (p = l.find("\\n")) != std::string::npos;) l.replace(p, 2, " ");
+    if (it.m_Kind == CNItemKind::Group && l.empty()) return it.m_nID == 20000 ? "Registerblatt (Seiten darunter)" : "Liste";
+    if (l.empty()) return {};
+    switch (it.m_Kind) {
+        case CNItemKind::Button:
+            return "Schaltfläche \"" + l + "\"";
+        case CNItemKind::Check:
+        case CNItemKind::Radio:
+            return "Kästchen \"" + l + "\"";
+        default:
+            return l;
+    }
+}
+
+struct Zeile {
+    std::vector<const CNItemSpec*> items;
+};
+
+// The items of one page in rows: items whose tops lie within 4 units of the row's first.
+std::vector<Zeile> ZeilenDerSeite(const CNFormSpec& form, int seite) {
+    std::vector<const CNItemSpec*> items;
+    for (const CNItemSpec& it : form.m_Items)
+        if (it.m_nPage == seite && !(it.m_Kind == CNItemKind::Button && (it.m_nID == 1 || it.m_nID == 2))) items.push_back(&it);
+    std::stable_sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->m_Y != b->m_Y ? a->m_Y < b->m_Y : a->m_X < b->m_X; });
+    std::vector<Zeile> zeilen;
+    for (const CNItemSpec* it : items) {
+        if (zeilen.empty() || it->m_Y - zeilen.back().items.front()->m_Y > 4) zeilen.emplace_back();
+        zeilen.back().items.push_back(it);
+    }
+    for (Zeile& z : zeilen) std::sort(z.items.begin(), z.items.end(), [](auto* a, auto* b) { return a->m_X < b->m_X; });
+    return zeilen;
+}
+
+std::string Notiz(const Seite& s, int id) {
+    std::string r;
+    for (const auto& [k, v] : s.angaben)
+        if (k == "feld " + std::to_string(id)) r += (r.empty() ? "" : " ") + v;
+    return r;
+}
+
+// One item of a row: its label, "nur Anzeige" for a field the program fills, and the note of the
+// page source. Unlabelled display fields are only counted (`anzeige`).
+std::string Eintrag(const CNItemSpec& it, const Seite& s, bool& anzeige) {
+    std::string teil = Html(Beschreibung(it));
+    const bool nurAnzeige = it.m_bDisabled && it.m_Kind == CNItemKind::Edit;
+    if (teil.empty() && nurAnzeige) anzeige = true;
+    if (teil.empty() && !nurAnzeige && IstEingabe(it.m_Kind)) teil = "Eingabe";
+    if (!teil.empty() && nurAnzeige) teil += " (nur Anzeige)";
+    if (const std::string n = Notiz(s, it.m_nID); !n.empty()) teil += (teil.empty() ? "" : ": ") + Html(n);
+    return teil;
+}
+
+std::string TabellenZeile(const Zeile& z, const Seite& s) {
+    std::string feld, inhalt;
+    bool eingabe = false, anzeige = false;
+    for (const CNItemSpec* it : z.items) {
+        if (it->m_Kind == CNItemKind::Static && !eingabe && inhalt.empty()) {
+            if (const std::string b = Beschreibung(*it); !b.empty()) feld += (feld.empty() ? "" : " ") + Html(b);
+            continue;
+        }
+        eingabe = eingabe || IstEingabe(it->m_Kind);
+        if (const std::string teil = Eintrag(*it, s, anzeige); !teil.empty()) inhalt += (inhalt.empty() ? "" : "; ") + teil;
+    }
+    if (anzeige) inhalt += inhalt.empty() ? "wird angezeigt (aus anderen Angaben übernommen)" : "; weitere Werte werden angezeigt";
+    if (inhalt.empty() && feld.empty()) return {};
+    if (inhalt.empty()) return "<tr><td colspan=\"2\"><b>" + feld + "</b></td></tr>\n";
+    return "<tr><td>" + feld + "</td><td>" + inhalt + "</td></tr>\n";
+}
+
+std::string Feldtabelle(const CNFormSpec& form, const Seite& s) {
+    int seiten = 0;
+    bool okAbbrechen = false;
+    for (const CNItemSpec& it : form.m_Items) {
+        seiten = std::max(seiten, it.m_nPage);
+        okAbbrechen = okAbbrechen || (it.m_Kind == CNItemKind::Button && (it.m_nID == 1 || it.m_nID == 2));
+    }
+    std::string html = "<h2>Felder</h2>\n";
+    for (int p = seiten == 0 ? 0 : 1; p <= seiten; ++p) {
+        if (seiten > 0) html += "<h3>Seite " + std::to_string(p) + "</h3>\n";
+        html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n<tr><th>Feld</th><th>Inhalt</th></tr>\n";
+        for (const Zeile& z : ZeilenDerSeite(form, p)) html += TabellenZeile(z, s);
+        html += "</table>\n";
+    }
+    if (okAbbrechen) html += "<p>OK übernimmt die Eingaben; Abbrechen oder Esc schließt ohne Änderung.</p>\n";
+    return html;
+}
+
+// --- pages ---
+
+struct Gesamt {
+    std::vector<Seite> seiten;
+    std::vector<Anleitung> anleitungen;
+    std::map<std::string, std::string> formulare;  // KEY -> path of the form file
+    std::string ausgabe;
+};
+
+const Seite* Finde(const Gesamt& g, const std::string& schluessel) {
+    for (const Seite& s : g.seiten)
+        if (s.schluessel == Gross(schluessel)) return &s;
+    return nullptr;
+}
+const Anleitung* FindeAnleitung(const Gesamt& g, const std::string& datei) {
+    for (const Anleitung& a : g.anleitungen)
+        if (a.datei == datei) return &a;
+    return nullptr;
+}
+std::string Wert(const Seite& s, const std::string& k) {
+    std::string r;
+    for (const auto& [key, v] : s.angaben)
+        if (key == k) r += (r.empty() ? "" : " ") + v;
+    return r;
+}
+std::string Titel(const Gesamt& g, const Seite& s) {
+    if (!s.titel.empty()) return s.titel;
+    auto f = g.formulare.find(s.schluessel);
+    CNFormSpec form;
+    std::string fehler;
+    if (f != g.formulare.end() && CNReadFormFile(f->second, form, fehler)) return form.m_Caption;
+    return s.schluessel;
+}
+
+// The file of a page: its key with ".html"; the overall contents are "index.html".
+std::string Dateiname(const std::string& schluessel) { return (schluessel == "INDEX" ? std::string("index") : schluessel) + ".html"; }
+
+std::string Verweis(const Gesamt& g, const Seite& von, const std::string& ziel) {
+    if (const Seite* s = Finde(g, ziel)) return "<a href=\"" + Dateiname(s->schluessel) + "\">" + Html(Titel(g, *s)) + "</a>";
+    if (const Anleitung* a = FindeAnleitung(g, ziel)) return "<a href=\"" + a->datei + "\">" + Html(a->titel) + " (PDF)</a>";
+    throw Fehler{von.quelle + ": Verweis auf \"" + ziel + "\", die es nicht gibt"};
+}
+
+std::string Liste(const Gesamt& g, const Seite& von, const std::string& modul) {
+    std::vector<std::pair<std::string, const Seite*>> eintraege;
+    for (const Seite& s : g.seiten) {
+        const std::vector<std::string> module = Woerter(Wert(s, "modul"));
+        if (Wert(s, "liste").empty() && std::find(module.begin(), module.end(), modul) != module.end())
+            eintraege.emplace_back(Gross(Titel(g, s)) + s.schluessel, &s);
+    }
+    std::sort(eintraege.begin(), eintraege.end());
+    std::string html = "<ul>\n";
+    for (const auto& [sortierung, s] : eintraege) {
+        const bool formular = g.formulare.count(s->schluessel) > 0;
+        html += "<li>" + Verweis(g, von, s->schluessel) + (formular ? " <small>(Formular " + s->schluessel + ")</small>" : "") + "</li>\n";
+    }
+    return html + "</ul>\n";
+}
+
+const std::pair<const char*, const char*> kAbschnitte[] = {
+    {"zweck", "Wozu"},
+    {"text", ""},
+    {"gesetz", "Rechtsgrundlage"},
+    {"nicht", "Was das Programm hier nicht tut"},
+};
+
+std::string Seitentext(const Gesamt& g, const Seite& s) {
+    const std::string titel = Titel(g, s);
+    std::string html =
+        "<html><head><meta charset=\"utf-8\"><title>" + Html(titel) + "</title></head><body>\n<h1>" + Html(titel) + "</h1>\n";
+    for (const auto& [k, ueberschrift] : kAbschnitte) {
+        for (const auto& [key, v] : s.angaben) {
+            if (key != k) continue;
+            if (*ueberschrift && k != std::string("zweck")) html += "<h2>" + std::string(ueberschrift) + "</h2>\n";
+            html += "<p>" + Html(v) + "</p>\n";
+        }
+        // The field table after purpose, law and limits: on a long form those stay in sight.
+        if (k == std::string("nicht"))
+            if (auto f = g.formulare.find(s.schluessel); f != g.formulare.end()) {
+                CNFormSpec form;
+                std::string fehler;
+                if (!CNReadFormFile(f->second, form, fehler)) throw Fehler{fehler};
+                html += Feldtabelle(form, s);
+            }
+    }
+    for (const std::string& m : Woerter(Wert(s, "liste"))) html += Liste(g, s, m);
+    if (const std::vector<std::string> ziele = Woerter(Wert(s, "siehe")); !ziele.empty()) {
+        html += "<h2>Siehe auch</h2>\n<ul>\n";
+        for (const std::string& z : ziele) html += "<li>" + Verweis(g, s, z) + "</li>\n";
+        html += "</ul>\n";
+    }
+    html +=
+        "<hr><p><small><a href=\"index.html\">Inhalt</a> · <a href=\"ERB2012.html\">Erbschaftsteuer</a> · "
+        "<a href=\"SCHENK12.html\">Schenkungsteuer</a></small></p>\n</body></html>\n";
+    return html;
+}
+
+void Schreibe(const std::string& pfad, const std::string& text) {
+    std::ofstream out(pfad, std::ios::binary);
+    out << text;
+    if (!out) throw Fehler{pfad + ": kann nicht geschrieben werden"};
+}
+
+// --- instructions ---
+
+std::string AnleitungHtml(const Anleitung& a) {
+    std::string html = "<html><body style=\"font-family: 'DejaVu Sans'; font-size: 10pt\"><h1>" + Html(a.titel) + "</h1>\n";
+    bool liste = false;
+    for (const std::string& roh : a.zeilen) {
+        const std::string z = Trim(roh);
+        if (liste && z.rfind("- ", 0) != 0) {
+            html += "</ul>\n";
+            liste = false;
+        }
+        if (z.empty()) continue;
+        if (z.rfind("## ", 0) == 0) {
+            html += "<h2>" + Html(z.substr(3)) + "</h2>\n";
+        } else if (z.rfind("- ", 0) == 0) {
+            if (!liste) html += "<ul>\n";
+            liste = true;
+            html += "<li>" + Html(z.substr(2)) + "</li>\n";
+        } else {
+            html += "<p>" + Html(z) + "</p>\n";
+        }
+    }
+    if (liste) html += "</ul>\n";
+    return html + "</body></html>";
+}
+
+void SchreibePdf(const std::string& pfad, const Anleitung& a) {
+    QPdfWriter pdf(QString::fromStdString(pfad));
+    pdf.setTitle(QString::fromStdString(a.titel));
+    pdf.setCreator(QStringLiteral("Erbschaft- und Schenkungsteuer"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    QTextDocument doc;
+    doc.setHtml(QString::fromStdString(AnleitungHtml(a)));
+    doc.print(&pdf);
+    if (!fs::exists(pfad)) throw Fehler{pfad + ": PDF nicht geschrieben"};
+}
+
+void Pruefe(const Gesamt& g) {
+    std::set<std::string> schluessel;
+    for (const Seite& s : g.seiten)
+        if (!schluessel.insert(s.schluessel).second) throw Fehler{s.quelle + ": Seite " + s.schluessel + " doppelt"};
+    for (const auto& [k, pfad] : g.formulare)
+        if (!Finde(g, k)) throw Fehler{pfad + ": keine Hilfeseite [" + k + "] in den *.hilfe-Dateien"};
+    for (const Seite& s : g.seiten)
+        for (const char* pflicht : {"zweck", "gesetz", "nicht", "modul"})
+            if (Wert(s, pflicht).empty() && Wert(s, "liste").empty()) throw Fehler{s.quelle + ": Seite ohne \"" + pflicht + ":\""};
+    for (const char* noetig : {"INDEX", "ERB2012", "ERB", "SCHENK12", "SCHENKST"})
+        if (!Finde(g, noetig)) throw Fehler{std::string("Inhaltsseite [") + noetig + "] fehlt"};
+}
+
+void Erzeuge(const Gesamt& g) {
+    Pruefe(g);
+    fs::create_directories(g.ausgabe);
+    for (const Seite& s : g.seiten) Schreibe((fs::path(g.ausgabe) / Dateiname(s.schluessel)).string(), Seitentext(g, s));
+    for (const Anleitung& a : g.anleitungen) SchreibePdf((fs::path(g.ausgabe) / a.datei).string(), a);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "Aufruf: kv_hilfeseiten AUSGABEORDNER DATEI...\n";
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    Gesamt g;
+    g.ausgabe = argv[1];
+    try {
+        for (int i = 2; i < argc; ++i) {
+            const fs::path p(argv[i]);
+            const std::string ext = Gross(p.extension().string());
+            if (ext == ".HILFE")
+                LiesSeiten(p.string(), g.seiten);
+            else if (ext == ".ANLEITUNG")
+                LiesAnleitungen(p.string(), g.anleitungen);
+            else if (ext == ".RRC")
+                g.formulare[Gross(p.stem().string())] = p.string();
+        }
+        Erzeuge(g);
+    } catch (const Fehler& f) {
+        std::cerr << "kv_hilfeseiten: " << f.text << "\n";
+        return 1;
+    }
+    return 0;
+}

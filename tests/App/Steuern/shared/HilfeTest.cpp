@@ -1,0 +1,226 @@
+// The help as shipped: every window and dialog of both modules has its page in the help folder
+// the program reads (build/modules/Hilfe), no link of a page leads nowhere and every page is
+// reached from the contents, the instructions of both modules are PDF files there, and F1 and
+// the "Hilfe" button of a dialog show the dialog's page in the help window (offscreen).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <filesystem>
+#include <fstream>
+#include <queue>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "ERBMainApp.h"
+#include "PalvornAnleitungen.h"
+#include "PdfText.h"
+#include "ambrel_qt/Hilfe.h"
+#include "ambrel_qt/QtDialogs.h"
+#include "kavrel/SteuernHilfe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lies(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<fs::path> Dateien(const std::string& ordner, const std::string& endung) {
+    std::vector<fs::path> r;
+    for (const auto& e : fs::directory_iterator(ordner))
+        if (e.path().extension() == endung) r.push_back(e.path());
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+// Every form file the modules load has its page: what it is for, its fields, its law, and what
+// the program does not do there.
+TEST(Hilfe, EveryFormOfBothModulesHasItsPage) {
+    const std::vector<fs::path> formulare = Dateien(KV_FORMS_DIR, ".RRC");
+    ASSERT_GT(formulare.size(), 80u);
+    for (const fs::path& f : formulare) {
+        SCOPED_TRACE(f.filename().string());
+        const fs::path seite = fs::path(KV_HILFE_DIR) / CNHilfeseiteDesFormulars("*" + f.filename().string());
+        ASSERT_TRUE(fs::is_regular_file(seite)) << seite;
+        const std::string text = Lies(seite);
+        for (const char* teil : {"<h1>", "<h2>Felder</h2>", "<h2>Rechtsgrundlage</h2>", "<h2>Was das Programm hier nicht tut</h2>"})
+            EXPECT_NE(text.find(teil), std::string::npos) << teil;
+    }
+}
+
+// The windows without a form file and the help files the modules name (contents of each module
+// and law) have theirs too.
+TEST(Hilfe, WindowsAndHelpFilesHaveTheirPages) {
+    for (const std::string& seite : {std::string("index.html"), std::string("ERB_BERECHNUNG.html"), std::string("SNK_BERECHNUNG.html"),
+                                     SteuernHilfeSeite("ERB2012.HLP"), SteuernHilfeSeite("ERB.HLP"), SteuernHilfeSeite("SCHENK12.HLP"),
+                                     SteuernHilfeSeite("SchenkSt.HLP")})
+        EXPECT_TRUE(fs::is_regular_file(fs::path(KV_HILFE_DIR) / seite)) << seite;
+}
+
+// Each link of each page names a file of the folder, and every page is reached from the
+// contents by following links.
+TEST(Hilfe, NoLinkLeadsNowhereAndEveryPageIsReached) {
+    const std::regex href("href=\"([^\"#]*)(#[^\"]*)?\"");
+    std::set<std::string> erreicht{"index.html"};
+    std::queue<std::string> offen;
+    offen.push("index.html");
+    while (!offen.empty()) {
+        const std::string seite = offen.front();
+        offen.pop();
+        const std::string text = Lies(fs::path(KV_HILFE_DIR) / seite);
+        for (std::sregex_iterator it(text.begin(), text.end(), href), ende; it != ende; ++it) {
+            const std::string ziel = (*it)[1];
+            if (ziel.empty()) continue;  // an anchor of the same page
+            EXPECT_TRUE(fs::is_regular_file(fs::path(KV_HILFE_DIR) / ziel)) << seite << " -> " << ziel;
+            if (fs::path(ziel).extension() == ".html" && erreicht.insert(ziel).second) offen.push(ziel);
+        }
+    }
+    for (const fs::path& p : Dateien(KV_HILFE_DIR, ".html")) EXPECT_TRUE(erreicht.count(p.filename().string())) << p.filename();
+}
+
+// The instructions of the work ids of both modules are our own PDF files in the help folder.
+TEST(Hilfe, InstructionsOfBothModulesArePdfFiles) {
+    std::set<std::string> dateien;
+    for (unsigned long id : {1040ul, 1041ul, 1042ul, 1043ul, 1044ul, 1045ul, 1048ul})
+        for (bool b2016 : {false, true}) dateien.insert(ERBMainApp::AnleitungDatei(id, b2016));
+    for (unsigned long id : {1039ul, 1040ul, 1041ul, 1042ul, 1043ul, 1044ul, 1048ul})
+        for (bool b2016 : {false, true}) dateien.insert(palvorn::AnleitungDatei(id, b2016));
+    EXPECT_EQ(dateien.size(), 10u);  // the valuation annexes have one instruction for both modules
+    for (const std::string& d : dateien) {
+        SCOPED_TRACE(d);
+        const fs::path pfad = fs::path(KV_HILFE_DIR) / d;
+        ASSERT_TRUE(fs::is_regular_file(pfad));
+        EXPECT_EQ(Lies(pfad).substr(0, 5), "%PDF-");
+        EXPECT_NE(PdfText(pfad.string()).find("Anleitung"), std::string::npos);
+    }
+}
+
+// --- the help window through real widgets ---
+
+QApplication* App() {
+    static int argc = 1;
+    static char name[] = "test_hilfe";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return app;
+}
+
+class HilfeFenster : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        CNSetFormFolder(KV_FORMS_DIR);
+        CNSetHilfeOrdner(KV_HILFE_DIR);
+        UiService::Set(&m_Ui);
+    }
+    void TearDown() override {
+        if (QWidget* f = CNHilfefenster()) f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CNSetHilfeOhneSeite(nullptr);
+        UiService::Set(nullptr);
+    }
+    static std::string Gezeigt() {
+        QTextBrowser* b = CNHilfeBrowser();
+        return b && CNHilfefenster()->isVisible() ? b->source().fileName().toStdString() : std::string();
+    }
+    ScriptedUi m_Ui;
+};
+
+// F1 in a dialog, from the field that has the focus, and its "Hilfe" button: the dialog's page.
+TEST_F(HilfeFenster, F1AndTheHelpButtonOfADialogShowItsPage) {
+    for (const char* form : {"*4F.RRC", "*ERBALTER.RRC", "*SNK_AUSW_ERB.RRC", "*erwerb_1.RRC"}) {
+        SCOPED_TRACE(form);
+        CNDialog dlg(form, nullptr);
+        ASSERT_TRUE(dlg.LoadForm(form)) << dlg.GetFormError();
+        CNQtDialog fenster(dlg);
+        fenster.setModal(true);
+        fenster.show();
+        fenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        const std::string seite = CNHilfeseiteDesFormulars(form);
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : &fenster;
+        QTest::keyClick(ziel, Qt::Key_F1);
+        EXPECT_EQ(Gezeigt(), seite);
+        CNHilfefenster()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        auto* knopf = fenster.findChild<QPushButton*>("Hilfe");
+        ASSERT_NE(knopf, nullptr);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        EXPECT_EQ(Gezeigt(), seite);
+        CNHilfefenster()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fenster.hide();
+    }
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+}
+
+// A window without a page: F1 asks what the program set (the host: the active module's help),
+// else shows the contents.
+TEST_F(HilfeFenster, F1WithoutAPageInFrontShowsTheContentsOrAsksTheHost) {
+    QWidget leer;
+    leer.show();
+    leer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&leer));
+    QTest::keyClick(&leer, Qt::Key_F1);
+    EXPECT_EQ(Gezeigt(), "index.html");
+    CNHilfefenster()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    int gefragt = 0;
+    CNSetHilfeOhneSeite([&] { ++gefragt; });
+    leer.activateWindow();
+    QTest::keyClick(&leer, Qt::Key_F1);
+    EXPECT_EQ(gefragt, 1);
+}
+
+// The window's own links, back and forward, and the search within the page; a page that is not
+// installed is said, and no window opens.
+TEST_F(HilfeFenster, LinksHistoryAndSearchWithinThePage) {
+    ASSERT_TRUE(CNZeigeHilfe("ERB_MB12_1.html"));
+    QTextBrowser* b = CNHilfeBrowser();
+    ASSERT_NE(b, nullptr);
+    // A picture of a page for review.
+    fs::create_directories(KV_ARTEFACTS_DIR);
+    CNHilfefenster()->grab().save(QString::fromStdString(std::string(KV_ARTEFACTS_DIR) + "/hilfe.png"));
+    ASSERT_TRUE(CNZeigeHilfe("4F.html"));
+    b->setSource(b->source().resolved(QUrl("4F1.html")));
+    EXPECT_EQ(Gezeigt(), "4F1.html");
+    QTest::mouseClick(CNHilfefenster()->findChild<QPushButton*>("Zurueck"), Qt::LeftButton);
+    EXPECT_EQ(Gezeigt(), "4F.html");
+    QTest::mouseClick(CNHilfefenster()->findChild<QPushButton*>("Vorwaerts"), Qt::LeftButton);
+    EXPECT_EQ(Gezeigt(), "4F1.html");
+    QTest::mouseClick(CNHilfefenster()->findChild<QPushButton*>("Inhalt"), Qt::LeftButton);
+    EXPECT_EQ(Gezeigt(), "index.html");
+
+    auto* suche = CNHilfefenster()->findChild<QLineEdit*>("Suche");
+    ASSERT_NE(suche, nullptr);
+    QTest::keyClicks(suche, "Schenkungsteuer");
+    QTest::keyClick(suche, Qt::Key_Return);
+    EXPECT_EQ(b->textCursor().selectedText(), "Schenkungsteuer");
+    suche->clear();
+    QTest::keyClicks(suche, "gibt es nirgends");
+    QTest::keyClick(suche, Qt::Key_Return);
+    EXPECT_EQ(CNHilfefenster()->findChild<QLabel*>("Treffer")->text(), "nicht gefunden");
+    CNHilfefenster()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_FALSE(CNZeigeHilfe("GIBTESNICHT.html"));
+    EXPECT_EQ(CNHilfefenster(), nullptr);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0],
+              std::string("Die Hilfeseite \"GIBTESNICHT.html\" ist nicht installiert (Hilfeordner \"") + KV_HILFE_DIR + "\").");
+}
+
+}  // namespace
