@@ -220,8 +220,6 @@ using stbvv::Mehrbetrag;
 using stbvv::Rahmen;
 using stbvv::StufeA;
 
-
-
 Gebuehrenrahmen StBVVRahmen(int nummer, const Date& auftrag) {
     Gebuehrenrahmen r;
     const Fassung* f = FassungAm(auftrag, r.missing);
