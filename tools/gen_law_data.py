@@ -926,6 +926,72 @@ def gen_p13_abs2():
         w.writerows(r[:4] for r in P13_ABS2)
 
 
+# --- Fee regulation for tax advisers (StBVV): Tabelle A and the frames of § 24 Abs. 1 Nr. 12, 13 --
+# The consolidated text gives its state (last amended by Art. 5 V v. 19.12.2025 I Nr. 372) but not
+# the day from which Tabelle A reads as printed; the copy was read on 2026-12-15. The figures are
+# held from that day only: an order given earlier (§ 41 StBVV: the fee follows the law of the
+# order's day) is reported as not held until the day the table came into force is checked in the
+# Federal Law Gazette.
+STBVV_AB = '2026-12-15'
+# The Mehrbetrag lines of Tabelle A: above, up to (empty: no limit), step, fee per started step.
+STBVV_MEHRBETRAG = [(600000, 5000000, 50000), (5000000, 25000000, 50000), (25000000, None, 50000)]
+# Check values of the rule file (Gegenstandswert -> volle Gebühr).
+STBVV_PROBEN = {300: 31, 301: 56, 600000: 3404, 600001: 3553, 650001: 3702, 1000000: 4596, 5000000: 16516, 5000001: 16628,
+                25000000: 61316, 25000001: 61404, 30000000: 70116}
+
+
+def _stbvv_gebuehr(wert, zeilen, mehr):
+    for bis, gebuehr, _ in zeilen:
+        if wert <= bis:
+            return gebuehr
+    gebuehr = zeilen[-1][1]
+    for ueber, bis, schritt, je, _ in mehr:
+        if wert <= ueber:
+            break
+        teil = (min(wert, bis) if bis else wert) - ueber
+        gebuehr += je * -(-teil // schritt)
+    return gebuehr
+
+
+def gen_stbvv():
+    rows = _read_csv('stbvv_tabelle_a_2025.csv')
+    zeilen, mehr = [], []
+    for r in rows:
+        bis = r['gegenstandswert_bis_eur']
+        if bis.isdigit():
+            if mehr or (zeilen and (int(bis) <= zeilen[-1][0] or int(r['volle_gebuehr_eur']) <= zeilen[-1][1])):
+                sys.exit('StBVV Tabelle A: rows not rising at %s' % bis)
+            zeilen.append((int(bis), int(r['volle_gebuehr_eur']), r['source']))
+        else:
+            ueber, grenze, schritt = STBVV_MEHRBETRAG[len(mehr)]
+            if 'je angefangene %s Euro' % format(schritt, ',').replace(',', ' ') not in bis:
+                sys.exit('StBVV Tabelle A: "%s" is not the step rule expected' % bis)
+            mehr.append((ueber, grenze, schritt, int(r['volle_gebuehr_eur']), r['source']))
+    if len(zeilen) != 49 or zeilen[-1][0] != 600000 or len(mehr) != 3:
+        sys.exit('StBVV Tabelle A: 49 rows up to 600 000 Euro and three Mehrbetrag lines expected')
+    for wert, gebuehr in STBVV_PROBEN.items():
+        if _stbvv_gebuehr(wert, zeilen, mehr) != gebuehr:
+            sys.exit('StBVV Tabelle A: %d gives %d, the rule file %d' % (wert, _stbvv_gebuehr(wert, zeilen, mehr), gebuehr))
+    with open(os.path.join(OUT, 'stbvv_tabelle_a.csv'), 'w', newline='', encoding='utf-8') as fh:
+        w = csv.writer(fh, lineterminator='\n')
+        w.writerow(['gilt_ab', 'gegenstandswert_bis', 'volle_gebuehr', 'quelle'])
+        w.writerows((STBVV_AB, bis, gebuehr, quelle) for bis, gebuehr, quelle in zeilen)
+    with open(os.path.join(OUT, 'stbvv_tabelle_a_mehrbetrag.csv'), 'w', newline='', encoding='utf-8') as fh:
+        w = csv.writer(fh, lineterminator='\n')
+        w.writerow(['gilt_ab', 'ueber', 'bis', 'je_angefangene', 'gebuehr', 'quelle'])
+        w.writerows((STBVV_AB, ueber, grenze or '', schritt, je, quelle) for ueber, grenze, schritt, je, quelle in mehr)
+    p24 = _read_csv('stbvv_p24_erbschaft_schenkung_2025.csv')
+    with open(os.path.join(OUT, 'stbvv_p24.csv'), 'w', newline='', encoding='utf-8') as fh:
+        w = csv.writer(fh, lineterminator='\n')
+        w.writerow(['gilt_ab', 'nummer', 'taetigkeit', 'zehntel_von', 'zehntel_bis', 'mindestwert', 'gegenstandswert', 'quelle'])
+        for r in p24:
+            nummer = r['vorschrift'].rsplit(' ', 1)[-1]
+            if r['tabelle'] != 'A (Anlage 1)' or nummer not in ('12', '13'):
+                sys.exit('StBVV § 24: unexpected row %s' % r['vorschrift'])
+            w.writerow((STBVV_AB, nummer, r['taetigkeit'], r['zehntel_von'], r['zehntel_bis'], r['mindestgegenstandswert_eur'],
+                        r['gegenstandswert'], r['source']))
+
+
 if __name__ == '__main__':
     main()
     for d in write_building_tables(SRC, OUT):
@@ -933,5 +999,6 @@ if __name__ == '__main__':
     gen_grundbesitz()
     gen_ertragswert()
     gen_p13_abs2()
+    gen_stbvv()
     for d in write_lafo_tables(SRC, OUT):
         print('farm tables: ' + d)

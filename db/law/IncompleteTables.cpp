@@ -9,6 +9,7 @@
 #include "law/GrundbesitzTables.h"
 #include "law/LaFoTables.h"
 #include "law/LawPeriod.h"
+#include "law/StBVV.h"
 #include "law/internal/TableStore.h"
 
 namespace law {
@@ -86,6 +87,7 @@ std::vector<std::string> LoadErrors() {
     if (!DauerTablesError().empty()) errors.push_back(DauerTablesError());
     if (!ErbStBetraegeFehler().empty()) errors.push_back(ErbStBetraegeFehler());
     if (!BewertungsschluesselFehler().empty()) errors.push_back(BewertungsschluesselFehler());
+    if (!StBVVFehler().empty()) errors.push_back(StBVVFehler());
     for (const auto* liste : {&BuildingTableErrors(), &GrundbesitzTableErrors(), &LaFoTableErrors()})
         errors.insert(errors.end(), liste->begin(), liste->end());
     return errors;

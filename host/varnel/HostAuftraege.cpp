@@ -1,14 +1,20 @@
 // The host's job runner for the print jobs: the protocol walk of the module's lists and, for the
 // form print, the forms the module registered, into one PDF (the report engine's collection);
-// the calculation job through the module's own job manager.
+// the calculation job through the module's own job manager; the fee jobs with the host's fee
+// billing (Honorar.h).
 #include "HostAuftraege.h"
 
+#include <QApplication>
+#include <QDate>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
+#include "HonorarDialoge.h"
+#include "dolmar/Mandant.h"
 #include "kavrel/CTSBSProtokollInfo.h"
 #include "kavrel/SteuJob.h"
+#include "kavrel/SteuJobHonorar.h"
 #include "kavrel/SteuerModul.h"
 #include "mfc/Afx.h"
 #include "mfc/UiService.h"
@@ -102,6 +108,54 @@ HostAuftrag Berechnungsauftrag(TModulDll* modul, const std::string& url, const s
     return a;
 }
 
+// The fee jobs: the fee-basis values of the module's declaration become billing positions of the
+// client, shown for changes before they are written; or the fee proposal for the declaration.
+HostAuftrag Honorarauftrag(TModulDll* modul, const std::string& url, const std::string& job) {
+    HostAuftrag a;
+    auto* steuer = dynamic_cast<SteuerModul*>(modul);
+    std::unique_ptr<CTSteuJKFactory> fabrik = steuer ? steuer->GetJobFactory(url) : nullptr;
+    BOXMLItem item("auswertung");
+    item.SetParam("name", job);
+    auto* manager = dynamic_cast<CTSteuJKHonorarPropManager*>(fabrik ? fabrik->getPropManager(&item) : nullptr);
+    if (!manager) {
+        a.m_nRc = kBefehlNichtVerfuegbar;
+        a.m_Meldung = "Die Honorarschreibung wird von diesem Modul nicht angeboten.";
+        return a;
+    }
+    auto fehlgeschlagen = [&](const std::string& meldung) {
+        a.m_nRc = kBefehlFehlgeschlagen;
+        a.m_Meldung = meldung;
+        return a;
+    };
+    Mandant* mandant = modul->GetMandant();
+    if (!mandant) return fehlgeschlagen("Bitte wählen Sie zuerst einen Mandanten.");
+    std::vector<TGegenstandswert> werte;
+    std::string fehler;
+    if (manager->GetGegenstandswerte(werte, fehler) != 0) return fehlgeschlagen(fehler);
+    QWidget* fenster = QApplication::activeWindow();
+    const QDate h = QDate::currentDate();
+    const PtDate heute(h.year(), h.month(), h.day());
+    const std::string titel = "Mandant " + std::to_string(mandant->Getm_MandantenNr()) + " " + mandant->Getm_Name().Str();
+    if (job == "gebuehrenvorschlag") {
+        GebuehrenvorschlagDialog dlg(fenster, mandant, manager->GetStBVVNummer(), werte.front().wert, werte.front().text, heute);
+        dlg.exec();
+        return a;
+    }
+    std::vector<dolmar::AbrechnungsWert> liste;
+    if (const benvar::Status st = dolmar::LiesAbrechnungspositionen(mandant, liste); !st.ok())
+        return fehlgeschlagen("Die Abrechnungspositionen können nicht gelesen werden: " + st.message);
+    const HonorarUebernahme u = UebernimmGegenstandswerte(liste, werte, manager->GetStBVVNummer(), heute);
+    AbrechnungspositionenDialog dlg(fenster, mandant, liste, titel);
+    if (dlg.exec() != QDialog::Accepted) {
+        a.m_Meldung = "Die Abrechnungspositionen wurden nicht gespeichert.";
+        return a;
+    }
+    a.m_nEintraege = u.neu + u.aktualisiert;
+    a.m_Meldung = std::to_string(u.neu) + (u.neu == 1 ? " Abrechnungsposition wurde" : " Abrechnungspositionen wurden") + " angelegt, " +
+                  std::to_string(u.aktualisiert) + " im Gegenstandswert aktualisiert.";
+    return a;
+}
+
 }  // namespace
 
 HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const std::string& datei) {
@@ -114,6 +168,7 @@ HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const st
     bool (*ohne)(int) = [](int) { return false; };
     std::string titel;
     if (job == "berechnung") return Berechnungsauftrag(modul, url, datei);
+    if (job == "uebergabe gegenstandswerte" || job == "gebuehrenvorschlag") return Honorarauftrag(modul, url, job);
     if (job == "formulardruck") {
         titel = "Formulardruck";
     } else if (job == "anlageblaetterauswahl") {

@@ -2,8 +2,8 @@
 // print walks the module's protocol of printed lists and prints the computation sheet, every
 // entry with content and the forms into one PDF file; the annex sheets do the same for the
 // annexes of the separate valuations; the calculation runs the module's calculation job, which
-// writes the computation sheet as PDF. Other
-// jobs are not part of this program yet.
+// writes the computation sheet as PDF; the fee jobs make the client's billing positions from the
+// module's fee-basis values and the fee proposal for its declaration.
 #pragma once
 #include <string>
 

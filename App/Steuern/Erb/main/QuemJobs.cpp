@@ -5,6 +5,7 @@
 #include "QuemBefehlIds.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
+#include "dolmar/ProjektGGW.h"
 #include "morvane/TModulHost.h"
 
 bool CQuemJKCalcPropManager::IstEingebettet() const { return m_pApp && m_pApp->GetHost() && m_pApp->GetHost()->IsEmbedded(); }
@@ -55,4 +56,23 @@ std::unique_ptr<CSteuerJKCalcPropManager> CQuemJKFactory::NeueBerechnung(BOXMLIt
 
 std::unique_ptr<CTSteuJKPropManager> CQuemJKFactory::NeuerJob(BOXMLItem* item) {
     return std::make_unique<CQuemJKPropManager>(item, m_pApp);
+}
+
+// Kind 70 is the whole acquisition.
+int CQuemJKFactory::LiesGegenstandswerte(std::vector<TGegenstandswert>& out, std::string& fehler) {
+    out.clear();
+    MandantenProjektVj* vj = m_pApp ? m_pApp->GetMandantenProjektVj() : nullptr;
+    if (!vj) {
+        fehler = "Es ist kein Erbschaftsteuer-Projekt geöffnet.";
+        return -1;
+    }
+    std::vector<ProjektGGW*> werte;
+    const benvar::Status st = dolmar::GetProjektGGWs(vj, werte);
+    if (!st.ok()) {
+        fehler = "Die Gegenstandswerte können nicht gelesen werden: " + st.message;
+        return -1;
+    }
+    const int rc = Gegenstandswerte(werte, 70, out, fehler);
+    for (ProjektGGW* g : werte) dolmar::Release(g);
+    return rc;
 }

@@ -38,6 +38,8 @@ public:
     CQuemJKFactory(int art, ERBMainApp* app, bool embedded = false);
     std::string GetJobIdViaMenuId(unsigned long menuId) const override;
     ERBMainApp* GetSteuerModul() const { return m_pApp; }
+    // The values the last computation of the project year wrote.
+    int LiesGegenstandswerte(std::vector<TGegenstandswert>& out, std::string& fehler) override;
 
 protected:
     std::unique_ptr<CSteuerJKCalcPropManager> NeueBerechnung(BOXMLItem* item) override;

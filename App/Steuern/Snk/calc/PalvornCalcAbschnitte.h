@@ -76,13 +76,26 @@ struct Tarifbegrenzung {
     bool trotzQuote = false;  // computed although an administrative-asset quota passed a limit
 };
 Tarifbegrenzung Tarifbegrenzung19a(Steuerlauf& l, const Steuerdurchgang& d, const steuercalc::VorerwerbErgebnis& v, double steuer);
-// § 23 ErbStG: an annuity taxed by its annual value; the lines of its section, the tax due at
-// once (the lower of it and `steuer`) and the annual tax (in the result).
+// § 23 ErbStG: the annuities taxed by their annual value; the lines of their section and the tax
+// due at once: the tax on the rest at the rate of the whole (at most `steuer`, the tax before the
+// credits) less the credits the tax to be set took; it becomes the tax to be set.
 struct Jahresversteuerung {
     std::vector<steuercalc::Blattzeile> zeilen;
-    double steuer = 0;
+    double steuer = 0;          // the tax due at once
+    double anteil = 0;          // the tax that falls on the annually taxed benefits
+    double satz = 0;            // the rate of the whole acquisition, percent
+    double restFreibetrag = 0;  // the allowance the rest of the acquisition leaves unused
 };
 Jahresversteuerung Jahressteuer23(Steuerlauf& l, const Steuerdurchgang& d, double steuer);
+// The annual tax by the methods chosen: the consumption method's tax after the years the unused
+// allowance lasts, the reduction method's on the cut annual value, and their hints.
+struct Methoden23 {
+    double aufzehrung = 0, kuerzung = 0, jahressteuer = 0;
+    double quote = 0;     // reduction: the share of the annual value kept, percent
+    double gekuerzt = 0;  // reduction: the annual value cut
+    std::vector<std::string> hinweise;
+};
+Methoden23 Jahressteuer23Methoden(const SchenkungEingabe& e, double restFreibetrag, double satz, const std::string& waehrung);
 // The credits: the tax of earlier gifts with the minimum tax (from 2009), the foreign tax and the
 // small amount; sets the tax to be set.
 void Anrechnungen(Steuerlauf& l, const Steuerdurchgang& d, const steuercalc::VorerwerbErgebnis& v, double freibetrag, double steuer,

@@ -293,9 +293,10 @@ void LiesBezuege(Lesung& l) {
         if ((w.m_nJaehrlicheVersteuerung & (1 | 16)) == 0) return;
         double jahreswert = w.m_JahreswertManuell;
         if (w.m_Maximalwert != 0 && (w.m_Maximalwert < w.m_JahreswertManuell || w.m_JahreswertManuell == 0)) jahreswert = w.m_Maximalwert;
-        e.jaehrlich = true;
-        e.kapitalwertJaehrlich += w.m_Kapitalwert;
-        e.jahreswertJaehrlich += jahreswert;
+        // The form stores one method: 16 the reduction, 1 the consumption.
+        SchenkungEingabe::Jahreswerte23& m = (w.m_nJaehrlicheVersteuerung & 16) ? e.kuerzung : e.aufzehrung;
+        m.kapitalwert += w.m_Kapitalwert;
+        m.jahreswert += jahreswert;
     });
 }
 

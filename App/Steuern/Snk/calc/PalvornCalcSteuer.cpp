@@ -192,35 +192,92 @@ Tarifbegrenzung Tarifbegrenzung19a(Steuerlauf& l, const Steuerdurchgang& d, cons
     return b;
 }
 
+namespace {
+
+std::string Mal100(double wert) { return StrmFmt(wert, 1, 0) + " * 100,00 % = " + StrmFmt(wert, 1, 0); }
+
+steuercalc::Blattzeile Satzzeile(const std::string& text, double satz) {
+    return steuercalc::Zeile(BlattText::Freitext, {Zelle::Prozent(satz, 2)}, Z::Standard, text);
+}
+
+}  // namespace
+
 // The rate is that of the whole acquisition, the annuity's capital value included (Abs. 1 Satz
-// 2), also for the part taxed at once; an allowance the rest does not use up reduces the capital
-// value and with it the annual value in proportion.
+// 2), also for the part taxed at once. Runs after the credits: the tax to be set becomes the tax
+// due at once. What the rest of the acquisition leaves of the allowance
+// meets the annual values by the method chosen (the due-date section).
 Jahresversteuerung Jahressteuer23(Steuerlauf& l, const Steuerdurchgang& d, double steuer) {
     const SchenkungEingabe& e = l.e;
-    Jahresversteuerung j{{}, steuer};
-    if (!e.jaehrlich || e.kapitalwertJaehrlich <= 0) return j;
-    const double rest = d.brutto - e.kapitalwertJaehrlich - d.freibetrag;
-    double jahreswert = e.jahreswertJaehrlich;
-    double sofort = 0;
-    if (rest >= 0) {
-        sofort = Ab100(rest);
-    } else {
-        const double kapital = std::max(0.0, e.kapitalwertJaehrlich + rest);
-        jahreswert = Endlich(e.jahreswertJaehrlich * kapital / e.kapitalwertJaehrlich);
-    }
-    const double satz = d.gerundet != 0 ? Endlich(d.steuer * 100 / d.gerundet) : d.satz;
-    const double sofortSteuer = CTBetrag(sofort * satz / 100).dAbRunden(0);
-    l.r.jahressteuer = CTBetrag(jahreswert * satz / 100).dAbRunden(0);
-    auto& z = j.zeilen;
-    z.push_back(Betrag("Erwerb ohne den Kapitalwert der Rente, nach Freibetrag", 5, std::max(0.0, rest)));
-    z.push_back(Betrag("gerundet auf 100 " + l.waehrung, 5, sofort));
-    z.push_back(steuercalc::Zeile(BlattText::Freitext, {Zelle::Prozent(satz, 2)}, Z::Standard,
-                                  "Steuersatz des gesamten Erwerbs (§ 23 Abs. 1 Satz 2 ErbStG)"));
-    z.push_back(Betrag("sofort zu versteuern", 5, sofortSteuer, Z::UeberschriftFett));
-    z.push_back(Betrag("Jahreswert der Rente", 5, jahreswert));
-    z.push_back(Betrag("jährlich zu entrichtende Schenkungsteuer", 5, l.r.jahressteuer, Z::UeberschriftFett));
-    j.steuer = std::min(steuer, sofortSteuer);
+    Jahresversteuerung j;
+    j.steuer = steuer;
+    const double kapital = e.aufzehrung.kapitalwert + e.kuerzung.kapitalwert;
+    if (kapital <= 0) return j;
+    const double rest = d.brutto - kapital - d.freibetrag;
+    j.restFreibetrag = std::max(0.0, -rest);
+    j.satz = d.gerundet != 0 ? Endlich(d.steuer * 100 / d.gerundet) : d.satz;
+    const double sofort = std::max(0.0, Ab100(rest));
+    const double sofortSteuer = CTBetrag(sofort * j.satz / 100).dAbRunden(0);
+    const double jahreswert = e.aufzehrung.jahreswert + e.kuerzung.jahreswert;
+    Blattzeile kopf = Text("Ermittlung der sofort zu entrichtenden SchenkSt", Z::UeberschriftFett);
+    kopf.unter = {Betrag("Erwerb vor Freibetrag", 4, d.brutto),
+                  Text("unentgeltlicher Anteil des Kapitalwerts der Rente"),
+                  Text(Mal100(kapital)),
+                  Betrag("- Kapitalwert der Rente", 4, -kapital),
+                  Betrag("- persönlicher Freibetrag", 4, -d.freibetrag),
+                  Betrag("Bemessungsgrundlage für die sofort fällige SchenkSt", 4, rest, Z::OberstrichS4),
+                  Betrag("gerundet auf 100 " + l.waehrung, 4, sofort),
+                  Satzzeile("Steuersatz des gesamten Erwerbs (§ 23 Abs. 1 Satz 2 ErbStG)", j.satz)};
+    // The credits of the tax to be set (earlier gifts, foreign tax, the small amount) are taken
+    // off the tax due at once.
+    const double anrechnung = std::max(0.0, steuer - l.r.steuer);
+    j.steuer = std::max(0.0, std::min(steuer, sofortSteuer) - anrechnung);
+    j.anteil = l.r.steuer - j.steuer;
+    l.r.steuer = j.steuer;
+    Blattzeile jahr = Text("Berechnung der Jahressteuer", Z::UeberschriftFett);
+    jahr.unter = {Text("unentgeltlicher Anteil des Jahreswerts der Leistung"), Text(Mal100(jahreswert)),
+                  Betrag("Jahreswert der Leistung", 4, jahreswert), Satzzeile("Steuersatz ", j.satz)};
+    j.zeilen.push_back(std::move(kopf));
+    j.zeilen.push_back(Betrag("Schenkungsteuer", 4, sofortSteuer));
+    if (anrechnung != 0) j.zeilen.push_back(Betrag("- Anrechnungen und Kleinbetrag", 4, -anrechnung));
+    j.zeilen.push_back(Betrag("sofort zu entrichten", 5, j.steuer, Z::UeberschriftFett));
+    j.zeilen.push_back(Leer());
+    j.zeilen.push_back(std::move(jahr));
+    j.zeilen.push_back(Betrag("Jahressteuer", 5, CTBetrag(jahreswert * j.satz / 100).dAbRunden(0), Z::UeberschriftFett));
     return j;
+}
+
+Methoden23 Jahressteuer23Methoden(const SchenkungEingabe& e, double restFreibetrag, double satz, const std::string& waehrung) {
+    Methoden23 m;
+    double rest = restFreibetrag;
+    const std::string wort = " " + waehrung;
+    // Consumption: no annual tax until the annual values have used up what is left of the
+    // allowance; then the full annual value is taxed every year.
+    if (e.aufzehrung.kapitalwert > 0) {
+        const double jahreswert = e.aufzehrung.jahreswert;
+        const double jahre = jahreswert > 0 ? CTBetrag(rest / jahreswert * 10).dAbRunden(0) / 10 : 0;
+        const double ungedeckt = e.aufzehrung.kapitalwert - rest;
+        rest = std::max(0.0, -ungedeckt);
+        if (ungedeckt > 0) m.aufzehrung = CTBetrag(jahreswert * satz / 100).dAbRunden(0);
+        if (jahre > 0 && m.aufzehrung > 0)
+            m.hinweise.push_back("Beantragt wird die Aufzehrmethode: Nach " + StrmFmt(jahre, 1, 1) +
+                                 " Jahren ist eine jährliche Steuer von " + StrmFmt(m.aufzehrung, 1, 0) + wort + " zu entrichten");
+    }
+    // Reduction: the annual value is cut in the ratio of the capital value the allowance does not
+    // cover to the capital value, and taxed from the first year.
+    if (e.kuerzung.kapitalwert > 0) {
+        const double ungedeckt = std::max(0.0, e.kuerzung.kapitalwert - rest);
+        m.quote = CTBetrag(ungedeckt / e.kuerzung.kapitalwert * 100 * 100).dAufRunden(0) / 100;
+        m.gekuerzt = CTBetrag(m.quote * e.kuerzung.jahreswert / 100).dKaufmaennischRunden(2);
+        m.kuerzung = CTBetrag(m.gekuerzt * satz / 100).dAbRunden(0);
+        m.hinweise.push_back(
+            "Beantragt wird die Kürzungsmethode: Der Jahreswert wird im Verhältnis des nicht vom Freibetrag gedeckten "
+            "Kapitalwerts zum Kapitalwert (" +
+            StrmFmt(m.quote, 1, 2) + " %) gekürzt.");
+        m.hinweise.push_back("Er beträgt " + StrmFmt(m.gekuerzt, 1, 2) + wort + ". Die jährlich zu entrichtende Steuer beträgt " +
+                             StrmFmt(m.kuerzung, 1, 2) + wort);
+    }
+    m.jahressteuer = m.aufzehrung + m.kuerzung;
+    return m;
 }
 
 // The tax of earlier gifts with the floor of § 14 Abs. 1 Satz 4 (from 2009) and the cap of § 14
@@ -293,8 +350,47 @@ StundungErgebnis Stundung(Steuerlauf& l, const Steuerdurchgang& d) {
     return stundung;
 }
 
+namespace {
+
+// The amount due now: the tax as set without the annual taxation, less what falls on the
+// annually taxed benefits, the prepayments and the deferred tax, plus the redemption when it is
+// paid at once; then the annual tax by the methods chosen.
+void Faelligkeit(Steuerlauf& l, const StundungErgebnis& stundung, const Jahresversteuerung& jaehrlich) {
+    SchenkungErgebnis& r = l.r;
+    const bool mit23 = !jaehrlich.zeilen.empty();
+    l.Zeile(Betrag("festzusetzende Schenkungsteuer", 5, r.steuer + jaehrlich.anteil));
+    double faellig = r.steuer;
+    if (mit23) {
+        const Methoden23 m = Jahressteuer23Methoden(l.e, jaehrlich.restFreibetrag, jaehrlich.satz, l.waehrung);
+        r.jahressteuer = m.jahressteuer;
+        for (const std::string& h : m.hinweise) l.Hinweis(h);
+        l.Zeile(Betrag("verbleibender Freibetrag", 4, jaehrlich.restFreibetrag));
+        l.Zeile(Betrag("- auf Renten, Nutzungen entfallende SchenkSt § 23 ErbStG", 5, -jaehrlich.anteil));
+        l.Zeile(Leer());
+        l.Zeile(Betrag("sofort zu entrichten (jährliche Versteuerung)", 5, faellig));
+    }
+    if (l.e.vorauszahlungen != 0) {
+        faellig -= l.e.vorauszahlungen;
+        l.Zeile(Betrag("- bereits geleistete Vorauszahlungen", 5, -l.e.vorauszahlungen));
+    }
+    if (!stundung.zeilen.empty()) {
+        faellig -= r.gestundet;
+        l.Zeile(Betrag("- gestundeter Betrag", 5, -r.gestundet));
+        if (l.e.ablosungsantwort == 1) {
+            faellig += r.abloesung;
+            l.Zeile(Betrag("sofort fälliger Ablösungsbetrag", 5, r.abloesung));
+        }
+    }
+    l.Zeile(Betrag("fälliger Betrag", 5, faellig, Z::FettOberstrichS5));
+    if (r.jahressteuer != 0) {
+        l.Zeile(Leer());
+        l.Zeile(Betrag("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen", 5, r.jahressteuer, Z::UeberschriftFett));
+    }
+}
+
+}  // namespace
+
 void Schlussabschnitte(Steuerlauf& l, StundungErgebnis stundung, Jahresversteuerung jaehrlich) {
-    const SchenkungErgebnis& r = l.r;
     int nummer = 3;
     if (!stundung.zeilen.empty()) {
         l.Zeile(Leer(Z::Seitenumbruch));
@@ -311,24 +407,7 @@ void Schlussabschnitte(Steuerlauf& l, StundungErgebnis stundung, Jahresversteuer
     }
     l.Zeile(Leer());
     l.Zeile(Text(std::to_string(nummer) + ". Fälligkeit", Z::UeberschriftFettText));
-    // The amount due now: the tax to be set less the deferred tax, plus the redemption when it is
-    // paid at once.
-    l.Zeile(Betrag("festzusetzende Schenkungsteuer", 5, r.steuer));
-    double faellig = r.steuer;
-    if (r.jahressteuer != 0) l.Zeile(Betrag("sofort zu entrichten (jährliche Versteuerung)", 5, faellig));
-    if (!stundung.zeilen.empty()) {
-        faellig -= r.gestundet;
-        l.Zeile(Betrag("- gestundeter Betrag", 5, -r.gestundet));
-        if (l.e.ablosungsantwort == 1) {
-            faellig += r.abloesung;
-            l.Zeile(Betrag("sofort fälliger Ablösungsbetrag", 5, r.abloesung));
-        }
-    }
-    l.Zeile(Betrag("fälliger Betrag", 5, faellig, Z::FettOberstrichS5));
-    if (r.jahressteuer != 0) {
-        l.Zeile(Leer());
-        l.Zeile(Betrag("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen", 5, r.jahressteuer, Z::UeberschriftFett));
-    }
+    Faelligkeit(l, stundung, jaehrlich);
 }
 
 void Schlusshinweise(Steuerlauf& l, bool trotzQuote) {

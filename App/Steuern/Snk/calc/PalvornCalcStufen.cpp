@@ -35,9 +35,9 @@ SchenkungErgebnis Schenkungsteuer(const SchenkungEingabe& e) {
     FiktiveSteuer14(l, v, freibetrag);
     const Steuerdurchgang d = Tarif(l, bereicherung, v, freibetrag);
     const Tarifbegrenzung t = Tarifbegrenzung19a(l, d, v, d.steuer);
-    const Jahresversteuerung jaehrlich = Jahressteuer23(l, d, t.steuer);
-    Anrechnungen(l, d, v, freibetrag, jaehrlich.steuer, bereicherung);
+    Anrechnungen(l, d, v, freibetrag, t.steuer, bereicherung);
     StundungErgebnis stundung = Stundung(l, d);
+    const Jahresversteuerung jaehrlich = Jahressteuer23(l, d, t.steuer);
     Schlussabschnitte(l, std::move(stundung), jaehrlich);
     Schlusshinweise(l, t.trotzQuote);
     return r;

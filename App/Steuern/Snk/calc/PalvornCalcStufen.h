@@ -83,10 +83,16 @@ struct SchenkungEingabe {
     double steuerfreiProgression = 0;  // exempt foreign assets that count for the rate (§ 19 Abs. 2)
     std::vector<steuercalc::FruehererErwerb> vorerwerbe;
     std::vector<steuercalc::AuslaendischeSteuer> ausland;
-    // § 23 ErbStG: an annuity or usufruct taxed by its annual value: its capital value (part of
-    // the assets above) and annual value.
-    bool jaehrlich = false;
-    double kapitalwertJaehrlich = 0, jahreswertJaehrlich = 0;
+    // § 23 ErbStG: the annuities and usufructs taxed by their annual value, by the way the
+    // allowance left over meets them: consumed by the annual values first (Aufzehrmethode) or
+    // cutting the annual value in proportion (Kürzungsmethode). Capital values are part of the
+    // assets above.
+    struct Jahreswerte23 {
+        double kapitalwert = 0, jahreswert = 0;
+    };
+    Jahreswerte23 aufzehrung, kuerzung;
+    // Prepayments on the tax already made; no record of the gift keeps them yet.
+    double vorauszahlungen = 0;
     // § 25 ErbStG a.F. (gifts before 2009): the burdens for the donor or his spouse, person by
     // person, not deductible; the tax on them is deferred. `ablosungsantwort`: the redemption is
     // paid at once (1), not (16), not answered (0).
@@ -112,7 +118,7 @@ struct SchenkungErgebnis : steuercalc::Beitrag {
     double steuer = 0;               // the tax to be set
     double gestundet = 0;            // § 25: the deferred tax
     double abloesung = 0;            // § 25: its present value
-    double jahressteuer = 0;         // § 23: the tax on the annual value
+    double jahressteuer = 0;         // § 23: the tax on the annual values, by the methods chosen
     bool vorlaeufig = false;         // the result rests on a missing figure or a date past the law held
     bool ohneErgebnis = false;       // no relationship entered: no result
 };

@@ -3,7 +3,10 @@
 
 #include "MandantenSchenkung.h"
 #include "PalvornCalcFrame.h"
+#include "SchenkGGW.h"
 #include "SchenkMainApp.h"
+#include "SchenkungProjekt.h"
+#include "dolmar/ProjektGGW.h"
 #include "morvane/TModulHost.h"
 
 bool CTSNKJKCalcPropManager::IstEingebettet() const {
@@ -54,3 +57,41 @@ std::unique_ptr<CSteuerJKFactory> SchenkMainApp::GetGUIObject(const std::string&
 }
 
 std::unique_ptr<CTSteuJKFactory> SchenkMainApp::GetJobFactory(const std::string& url) { return GetGUIObject(url, ""); }
+
+// The values the last computation of the current gift wrote into its owner's gift project (kind
+// 130 the whole gift).
+int CTSNKJKFactory::LiesGegenstandswerte(std::vector<TGegenstandswert>& out, std::string& fehler) {
+    out.clear();
+    MandantenSchenkung* s = m_pSchenkApp ? m_pSchenkApp->GetMandantenSchenkung() : nullptr;
+    SchenkungProjekt* projekt = m_pSchenkApp ? m_pSchenkApp->GetSchenkungProjekt() : nullptr;
+    if (!s || !projekt) {
+        fehler = "Es ist keine Schenkung geöffnet.";
+        return -1;
+    }
+    if (s->m_MandantenNrEigentuemer != 0 && s->m_MandantenNrEigentuemer != projekt->m_MandantenNr) {
+        fehler = "Die Gegenstandswerte dieser Schenkung stehen im Schenkungsteuer-Projekt des Mandanten " +
+                 std::to_string(s->m_MandantenNrEigentuemer) + "; übergeben Sie sie dort.";
+        return -1;
+    }
+    PtBase* db = GetObjectBase(projekt->GetObject());
+    std::vector<ProjektGGW*> werte;
+    SchenkGGWSet& set = projekt->m_odProjektGGW;
+    int rc = 0;
+    for (int i = 0; rc == 0 && i < set.GetNum(); ++i) {
+        SchenkGGW* g = nullptr;
+        rc = set.Get(g, i);
+        if (rc != 0 || !g) continue;
+        PtObject* o = nullptr;
+        if (g->GehoertZu(s->m_MandantenNrEigentuemer, s->m_SchenkungsNr) && db) {
+            const benvar::Status st = db->Fetch(static_cast<PtOid>(g->m_ProjektGGW), o);
+            if (!st.ok()) rc = st.code ? st.code : -1;
+        }
+        set.Unget(g);
+        if (auto* w = dynamic_cast<ProjektGGW*>(o)) werte.push_back(w);
+    }
+    if (rc != 0) {
+        fehler = "Die Gegenstandswerte der Schenkung können nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+        return -1;
+    }
+    return Gegenstandswerte(werte, 130, out, fehler);
+}

@@ -33,6 +33,8 @@ public:
     CTSNKJKFactory(int art, SchenkMainApp* app, bool embedded = false);
     std::string GetJobIdViaMenuId(unsigned long menuId) const override;
     SchenkMainApp* GetSteuerModul() const { return m_pSchenkApp; }
+    // The values the last computation of the current gift wrote into its gift project.
+    int LiesGegenstandswerte(std::vector<TGegenstandswert>& out, std::string& fehler) override;
 
 protected:
     std::unique_ptr<CSteuerJKCalcPropManager> NeueBerechnung(BOXMLItem* item) override;

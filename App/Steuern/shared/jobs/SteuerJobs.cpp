@@ -1,9 +1,11 @@
 // The tax modules' jobs (see SteuerJobs.h).
 #include "SteuerJobs.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "SteuCalcFenster.h"
+#include "dolmar/ProjektGGW.h"
 
 std::unique_ptr<BOXMLItem> CSteuerJKPropManager::GetCloneItem() const {
     if (!m_pItem) return nullptr;
@@ -152,13 +154,35 @@ std::unique_ptr<CTSteuJKPropManager> CSteuerJKFactory::CreatePropManager(BOXMLIt
         if (m) m->ReadXMLData();
         return m;
     }
-    for (const JK_Job& j : LoadJOBs())
-        if (j.m_Id == name) return NeuerJob(item);
+    const auto leser = [this](std::vector<TGegenstandswert>& out, std::string& fehler) { return LiesGegenstandswerte(out, fehler); };
+    for (const JK_Job& j : LoadJOBs()) {
+        if (j.m_Id != name) continue;
+        // The fee jobs take the declaration's fee basis through the factory, which owns them.
+        if (name == "uebergabe gegenstandswerte") return std::make_unique<CTSteuJKAbrechnungsPosPropManager>(item, leser, GetStBVVNummer());
+        if (name == "gebuehrenvorschlag") return std::make_unique<CTSteuJKGebuehrenvorschlagPropManager>(item, leser, GetStBVVNummer());
+        return NeuerJob(item);
+    }
     return nullptr;
 }
 
 int JobArtAusUrl(const std::string& url) {
     if (url.rfind("varnel-jobkette", 0) == 0) return 2;
     if (url.rfind("varnel-job", 0) == 0) return 1;
+    return 0;
+}
+
+int Gegenstandswerte(const std::vector<ProjektGGW*>& werte, int gesamtArt, std::vector<TGegenstandswert>& out, std::string& fehler) {
+    out.clear();
+    for (const ProjektGGW* g : werte)
+        if (g) out.push_back({g->m_nArt, g->m_Wert, g->m_Datum, g->m_Text.Str(), g->m_nNummer});
+    std::stable_sort(out.begin(), out.end(), [gesamtArt](const TGegenstandswert& a, const TGegenstandswert& b) {
+        if ((a.art == gesamtArt) != (b.art == gesamtArt)) return a.art == gesamtArt;
+        return a.nummer < b.nummer;
+    });
+    if (out.empty() || out.front().art != gesamtArt) {
+        out.clear();
+        fehler = "Es gibt noch keine Gegenstandswerte: bitte führen Sie zuerst die Berechnung aus.";
+        return -1;
+    }
     return 0;
 }

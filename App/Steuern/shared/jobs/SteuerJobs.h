@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kavrel/SteuJob.h"
+#include "kavrel/SteuJobHonorar.h"
 
 class CSteuCalcDokument;
 struct CSteuCalcArt;
@@ -71,11 +72,21 @@ public:
     // `modulArt`: the module kind; `art`: 0 plain, 1 job, 2 job chain; an embedded module offers
     // no fee jobs.
     CSteuerJKFactory(int modulArt, int art, bool embedded);
+    // § 24 Abs. 1 StBVV: 12 for the inheritance module (kind 19), 13 for the gift module.
+    int GetStBVVNummer() const { return GetModulArt() == 19 ? 12 : 13; }
     std::vector<JK_Job> LoadJOBs() const override;
     // Appends `neu` to the group of the root whose "name" is the reference item's; 0 or -1.
     int AddNewItem(BOXMLItem* root, std::unique_ptr<BOXMLItem> neu, const BOXMLItem* ref);
     int GetAuswertungsDatum(PtDate&) const { return -1; }
     int CheckAuswertungsDatum(const PtDate&) const { return 1; }
+
+    // The fee-basis values of the module's current declaration for the fee jobs: 0, or -1 and the
+    // reason.
+    virtual int LiesGegenstandswerte(std::vector<TGegenstandswert>& out, std::string& fehler) {
+        out.clear();
+        fehler = "Das Modul übergibt keine Gegenstandswerte.";
+        return -1;
+    }
 
 protected:
     // The calculation job's manager (the module computes), and that of every other job.
@@ -89,3 +100,9 @@ private:
 
 // The job kind of a host address: 2 "varnel-jobkette...", 1 "varnel-job...", else 0.
 int JobArtAusUrl(const std::string& url);
+
+class ProjektGGW;
+// The fee-basis values of a declaration as the host's fee billing takes them, the value of the
+// whole declaration (kind `gesamtArt`) first, the others in their numbers' order: 0; -1 and the
+// reason when there is none (no computation has written them yet).
+int Gegenstandswerte(const std::vector<ProjektGGW*>& werte, int gesamtArt, std::vector<TGegenstandswert>& out, std::string& fehler);

@@ -19,6 +19,7 @@ enum DolmarClassIds : uint16_t {
     kClassAnschrift = 1209,
     kClassFinanzamt = 1210,
     kClassProjektGGW = 1240,
+    kClassAbrechnungsposition = 1241,
 };
 
 class DolmarObject : public PtObject {

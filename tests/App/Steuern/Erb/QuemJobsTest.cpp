@@ -11,6 +11,7 @@
 #include "QuemCalcDocument.h"
 #include "QuemFixture.h"
 #include "QuemJobs.h"
+#include "dolmar/ProjektGGW.h"
 #include "repalt/Repalt.h"
 
 namespace {
@@ -33,6 +34,30 @@ TEST_F(QuemTest, JobFactoryNamesTheJobsAndTheirMenuIds) {
     auto g = app->GetGUIObject("varnel-job://jk?woid=1030?page=1", "VorgangFeinsteuerungPage");
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->GetArt(), 1);
+}
+
+// The fee jobs hand the host the project year's fee-basis values, the whole acquisition first;
+// none before a computation wrote them.
+TEST_F(QuemTest, FeeJobsHandOverTheProjectYearsValues) {
+    ERBMainApp* app = Activated();
+    CQuemJKFactory f(1, app);
+    BOXMLItem item("auswertung");
+    item.SetParam("name", "gebuehrenvorschlag");
+    auto* manager = dynamic_cast<CTSteuJKHonorarPropManager*>(f.getPropManager(&item));
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->GetStBVVNummer(), 12);
+    std::vector<TGegenstandswert> werte;
+    std::string fehler;
+    EXPECT_EQ(manager->GetGegenstandswerte(werte, fehler), -1);
+    EXPECT_EQ(fehler, "Es gibt noch keine Gegenstandswerte: bitte führen Sie zuerst die Berechnung aus.");
+    ASSERT_EQ(dolmar::ErsetzeProjektGGWs(app->GetMandantenProjektVj(), {{71, 250000, PtDate(2012, 6, 30), "Haus", 1, 2},
+                                                                        {70, 600000, PtDate(2012, 6, 30), "Erwerb", 0, 2}}),
+              0);
+    ASSERT_EQ(manager->GetGegenstandswerte(werte, fehler), 0) << fehler;
+    ASSERT_EQ(werte.size(), 2u);
+    EXPECT_EQ(werte[0].art, 70);
+    EXPECT_DOUBLE_EQ(werte[0].wert, 600000);
+    EXPECT_EQ(werte[1].text, "Haus");
 }
 
 TEST_F(QuemTest, JobItemCopiesAndPermissions) {

@@ -9,6 +9,7 @@
 #include "FaultyStorage.h"
 #include "PalvornFixture.h"
 #include "dolmar/ProjektGGW.h"
+#include "kavrel/SteuJobHonorar.h"
 
 namespace {
 
@@ -79,6 +80,46 @@ TEST_F(PalvornGegenstandswerte, DerBefehlSchreibtSieUndEinFehlerLaesstDieAlten) 
     const std::vector<std::pair<int, double>> danach = ImFile();
     ASSERT_EQ(danach.size(), 1u);
     EXPECT_EQ(danach[0], (std::pair<int, double>{100, 100000}));
+}
+
+// The fee jobs hand the host the values of the current gift, the gift's own first; before any
+// computation there are none, and the host is told why.
+TEST_F(PalvornGegenstandswerte, DieHonorarjobsUebergebenDieWerteDerSchenkung) {
+    SchenkMainApp* app = Activated();
+    SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
+    ASSERT_NE(alt, nullptr);
+    auto fabrik = app->GetJobFactory(app->BuildJobUrl(10053));
+    ASSERT_NE(fabrik, nullptr);
+    for (const char* job : {"uebergabe gegenstandswerte", "gebuehrenvorschlag"}) {
+        BOXMLItem item("auswertung");
+        item.SetParam("name", job);
+        auto* manager = dynamic_cast<CTSteuJKHonorarPropManager*>(fabrik->getPropManager(&item));
+        ASSERT_NE(manager, nullptr) << job;
+        EXPECT_EQ(manager->GetStBVVNummer(), 13);
+        std::vector<TGegenstandswert> werte;
+        std::string fehler;
+        EXPECT_EQ(manager->GetGegenstandswerte(werte, fehler), -1);
+        EXPECT_EQ(fehler, "Es gibt noch keine Gegenstandswerte: bitte führen Sie zuerst die Berechnung aus.");
+    }
+    ERBSNKAktie* konto = alt->m_objSetBankguthaben.AddNew();
+    ASSERT_NE(konto, nullptr);
+    konto->m_Name = "Girokonto";
+    konto->m_Wert = 100000;
+    alt->m_SchenkungsDatum = PtDate(2015, 6, 1);
+    alt->m_VerwandVerhaeltnis = 1;
+    alt->StoreMap(1, 0);
+    Berechnung();
+    BOXMLItem item("auswertung");
+    item.SetParam("name", "uebergabe gegenstandswerte");
+    auto* manager = dynamic_cast<CTSteuJKHonorarPropManager*>(fabrik->getPropManager(&item));
+    ASSERT_NE(manager, nullptr);
+    std::vector<TGegenstandswert> werte;
+    std::string fehler;
+    ASSERT_EQ(manager->GetGegenstandswerte(werte, fehler), 0) << fehler;
+    ASSERT_EQ(werte.size(), 1u);
+    EXPECT_EQ(werte[0].art, 130);
+    EXPECT_EQ(werte[0].nummer, 100);
+    EXPECT_DOUBLE_EQ(werte[0].wert, 100000);
 }
 
 }  // namespace

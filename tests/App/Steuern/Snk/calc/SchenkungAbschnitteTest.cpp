@@ -373,22 +373,87 @@ TEST_P(SchenkungTarifbegrenzung, Steuer) {
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungTarifbegrenzung, ::testing::ValuesIn(kTarifbegrenzung),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// § 23 ErbStG, both ways of meeting the unused allowance, over a whole run: a child in 2010
+// (allowance 400.000, class I 7/11/15 %). The rate is that of the whole acquisition (Abs. 1 Satz
+// 2); the rest of the acquisition uses the allowance first. Consumption: no annual tax until the
+// annual values have used up what is left, then the full annual value is taxed. Reduction: the
+// annual value is cut in the ratio of the capital value not covered to the capital value.
 struct Jahresfall {
     const char* name;
-    bool jaehrlich;
-    double brutto, gerundet, steuerGesamt;
-    double sofort, jahressteuer;
+    double bargeld;
+    SchenkungEingabe::Jahreswerte23 aufzehrung, kuerzung;
+    double festzusetzen, anteil, sofort, rest, jahressteuer;
+    std::vector<std::string> hinweise;
     const char* rechnung;
 };
 void PrintTo(const Jahresfall& f, std::ostream* os) { *os << f.name; }
 
-// A child in 2010 (allowance 400.000) with an annuity of capital value 200.000, annual value 12.000.
 const Jahresfall kJahre[] = {
-    {"RestUeberDemFreibetrag", true, 800000, 400000, 60000, 30000, 1800,
-     "rest 800.000 - 200.000 - 400.000 = 200.000 at the whole rate 15 % = 30.000 at once; 12.000 x 15 % = 1.800 a year"},
-    {"FreibetragMindertDieRente", true, 500000, 100000, 11000, 0, 660,
-     "rest -100.000: capital 100.000 of 200.000, annual value 6.000 x 11 % = 660; nothing at once"},
-    {"OhneRente", false, 500000, 100000, 11000, 11000, 0, "no annual taxation chosen: the tax stays"},
+    {"KuerzungHalbGedeckt",
+     300000,
+     {},
+     {200000, 20000},
+     11000,
+     11000,
+     0,
+     100000,
+     1100,
+     {"Beantragt wird die Kürzungsmethode: Der Jahreswert wird im Verhältnis des nicht vom Freibetrag gedeckten Kapitalwerts zum "
+      "Kapitalwert (50,00 %) gekürzt.",
+      "Er beträgt 10.000,00 Euro. Die jährlich zu entrichtende Steuer beträgt 1.100,00 Euro"},
+     "500.000 - 400.000 = 100.000 x 11 % = 11.000; rest 300.000 - 400.000: 100.000 of the allowance left, nothing at once; "
+     "(200.000 - 100.000) / 200.000 = 50 %: 20.000 x 50 % = 10.000 x 11 % = 1.100 a year"},
+    {"AufzehrungHalbGedeckt",
+     300000,
+     {200000, 20000},
+     {},
+     11000,
+     11000,
+     0,
+     100000,
+     2200,
+     {"Beantragt wird die Aufzehrmethode: Nach 5,0 Jahren ist eine jährliche Steuer von 2.200 Euro zu entrichten"},
+     "as above; 100.000 / 20.000 = 5 years without tax, then 20.000 x 11 % = 2.200 a year"},
+    {"AufzehrungZweiKommaVierJahre",
+     388000,
+     {50000, 5000},
+     {},
+     2660,
+     2660,
+     0,
+     12000,
+     350,
+     {"Beantragt wird die Aufzehrmethode: Nach 2,4 Jahren ist eine jährliche Steuer von 350 Euro zu entrichten"},
+     "438.000 - 400.000 = 38.000 x 7 % = 2.660; 388.000 leaves 12.000 of the allowance; 12.000 / 5.000 = 2,4 years, then 5.000 x 7 % "
+     "= 350"},
+    {"KuerzungOhneRestfreibetrag",
+     450000,
+     {},
+     {400000, 40000},
+     67500,
+     60000,
+     7500,
+     0,
+     6000,
+     {"Beantragt wird die Kürzungsmethode: Der Jahreswert wird im Verhältnis des nicht vom Freibetrag gedeckten Kapitalwerts zum "
+      "Kapitalwert (100,00 %) gekürzt.",
+      "Er beträgt 40.000,00 Euro. Die jährlich zu entrichtende Steuer beträgt 6.000,00 Euro"},
+     "850.000 - 400.000 = 450.000 x 15 % = 67.500; at once 450.000 - 400.000 = 50.000 x 15 % = 7.500; no allowance left: 40.000 x 15 % "
+     "= 6.000"},
+    {"BeideMethoden",
+     300000,
+     {50000, 5000},
+     {100000, 10000},
+     3500,
+     3500,
+     0,
+     100000,
+     350,
+     {"Beantragt wird die Kürzungsmethode: Der Jahreswert wird im Verhältnis des nicht vom Freibetrag gedeckten Kapitalwerts zum "
+      "Kapitalwert (50,00 %) gekürzt.",
+      "Er beträgt 5.000,00 Euro. Die jährlich zu entrichtende Steuer beträgt 350,00 Euro"},
+     "450.000 - 400.000 = 50.000 x 7 % = 3.500; 100.000 left: the consumption annuity 50.000 is covered (never taxed), 50.000 "
+     "left for the reduction annuity: 50 % of 10.000 = 5.000 x 7 % = 350"},
 };
 
 class SchenkungJahressteuer : public ::testing::TestWithParam<Jahresfall> {};
@@ -396,28 +461,43 @@ class SchenkungJahressteuer : public ::testing::TestWithParam<Jahresfall> {};
 TEST_P(SchenkungJahressteuer, SofortUndJaehrlich) {
     const Jahresfall& f = GetParam();
     SchenkungEingabe e = Gabe(PtDate(2010, 6, 1), 1);
-    e.jaehrlich = f.jaehrlich;
-    e.kapitalwertJaehrlich = 200000;
-    e.jahreswertJaehrlich = 12000;
-    SchenkungErgebnis r;
-    Steuerlauf l(e, r);
-    ASSERT_TRUE(palvorncalc::Vorpruefung(l));
-    Steuerdurchgang d;
-    d.brutto = f.brutto;
-    d.freibetrag = 400000;
-    d.stpfl = d.gerundet = f.gerundet;
-    d.steuer = f.steuerGesamt;
-    const palvorncalc::Jahresversteuerung j = palvorncalc::Jahressteuer23(l, d, f.steuerGesamt);
+    e.vermoegen.push_back({"Bargeld", f.bargeld, 0});
+    e.vermoegen.push_back({"Rente", f.aufzehrung.kapitalwert + f.kuerzung.kapitalwert, 0});
+    e.aufzehrung = f.aufzehrung;
+    e.kuerzung = f.kuerzung;
+    const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(e);
+    const std::string zeilen = Zeilen(r.zeilen);
     SCOPED_TRACE(f.rechnung);
-    EXPECT_DOUBLE_EQ(j.steuer, f.sofort);
-    EXPECT_DOUBLE_EQ(r.jahressteuer, f.jahressteuer);
-    EXPECT_EQ(j.zeilen.empty(), !f.jaehrlich);
-    if (f.jaehrlich) {
-        EXPECT_DOUBLE_EQ(Betrag(j.zeilen, "jährlich zu entrichtende Schenkungsteuer"), f.jahressteuer);
-    }
+    EXPECT_DOUBLE_EQ(r.steuer, f.sofort) << zeilen;
+    EXPECT_DOUBLE_EQ(r.jahressteuer, f.jahressteuer) << zeilen;
+    EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "festzusetzende Schenkungsteuer"), f.festzusetzen) << zeilen;
+    EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "- auf Renten, Nutzungen entfallende SchenkSt § 23 ErbStG"), -f.anteil) << zeilen;
+    EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "sofort zu entrichten (jährliche Versteuerung)"), f.sofort) << zeilen;
+    EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "verbleibender Freibetrag"), f.rest) << zeilen;
+    EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "fälliger Betrag"), f.sofort) << zeilen;
+    EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen"), f.jahressteuer) << zeilen;
+    const std::string hinweise = Hinweise(r);
+    for (const std::string& h : f.hinweise) EXPECT_NE(hinweise.find(h + "\n"), std::string::npos) << h << "\nnot in:\n" << hinweise;
+    EXPECT_NE(zeilen.find("3. Jährliche Versteuerung gemäß § 23 ErbStG"), std::string::npos) << zeilen;
+    EXPECT_NE(zeilen.find("4. Fälligkeit"), std::string::npos) << zeilen;
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungJahressteuer, ::testing::ValuesIn(kJahre),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Without an annuity taxed by its annual value the section is not printed and the tax stays;
+// prepayments are taken off the amount due.
+TEST(SchenkungJahressteuerOhne, VorauszahlungenMindernDenFaelligenBetrag) {
+    SchenkungEingabe e = Gabe(PtDate(2010, 6, 1), 1);
+    e.vermoegen.push_back({"Bargeld", 500000, 0});
+    e.vorauszahlungen = 4000;
+    const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(e);
+    const std::string zeilen = Zeilen(r.zeilen);
+    EXPECT_EQ(zeilen.find("Jährliche Versteuerung"), std::string::npos) << zeilen;
+    EXPECT_DOUBLE_EQ(r.steuer, 11000);
+    EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "- bereits geleistete Vorauszahlungen"), -4000) << zeilen;
+    EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "fälliger Betrag"), 7000) << zeilen;
+    EXPECT_DOUBLE_EQ(r.jahressteuer, 0);
+}
 
 struct AnrechnungFall {
     const char* name;

@@ -65,7 +65,9 @@ TEST_P(SchenkungGolden, Betraege) {
     EXPECT_DOUBLE_EQ(r.steuerpflichtig, f.steuerpflichtig) << f.rechnung;
     EXPECT_NEAR(r.steuerGesamt, f.steuerGesamt, 0.005) << f.rechnung;
     EXPECT_NEAR(r.steuer, f.steuer, 0.005) << f.rechnung;
-    EXPECT_TRUE(HatZeile(r.zeilen, "festzusetzende Schenkungsteuer", f.steuer)) << f.rechnung;
+    // With annual taxation the tax to be set stays that of the whole; what is paid now follows.
+    const char* zeile = r.jahressteuer != 0 ? "sofort zu entrichten (jährliche Versteuerung)" : "festzusetzende Schenkungsteuer";
+    EXPECT_TRUE(HatZeile(r.zeilen, zeile, f.steuer)) << f.rechnung;
 }
 
 const GoldenFall kFaelle[] = {
@@ -122,9 +124,7 @@ const GoldenFall kFaelle[] = {
      [] {
          SchenkungEingabe e = Bargeld(PtDate(2010, 6, 1), 1, 450000);
          e.vermoegen.push_back({"Rente", 400000, 0});
-         e.jaehrlich = true;
-         e.kapitalwertJaehrlich = 400000;
-         e.jahreswertJaehrlich = 40000;
+         e.kuerzung = {400000, 40000};
          return e;
      },
      450000, 67500, 7500,
@@ -232,15 +232,11 @@ TEST(SchenkungGolden, Rente23Jahressteuer) {
     // which cuts the capital value to 100.000 and the annual value to 10.000: 1.100 a year.
     SchenkungEingabe e = Bargeld(PtDate(2010, 6, 1), 1, 450000);
     e.vermoegen.push_back({"Rente", 400000, 0});
-    e.jaehrlich = true;
-    e.kapitalwertJaehrlich = 400000;
-    e.jahreswertJaehrlich = 40000;
+    e.kuerzung = {400000, 40000};
     EXPECT_DOUBLE_EQ(palvorncalc::Schenkungsteuer(e).jahressteuer, 6000);
     SchenkungEingabe k = Bargeld(PtDate(2010, 6, 1), 1, 300000);
     k.vermoegen.push_back({"Rente", 200000, 0});
-    k.jaehrlich = true;
-    k.kapitalwertJaehrlich = 200000;
-    k.jahreswertJaehrlich = 20000;
+    k.kuerzung = {200000, 20000};
     EXPECT_DOUBLE_EQ(palvorncalc::Schenkungsteuer(k).jahressteuer, 1100);
 }
 

@@ -238,12 +238,36 @@ TEST_P(SchenkungLeserKapital, Zeilen) {
     }
     EXPECT_DOUBLE_EQ(l.e.hausrat, f.hausrat);
     EXPECT_DOUBLE_EQ(l.e.andere, f.andere);
-    EXPECT_EQ(l.e.jaehrlich, f.jahreswert != 0);
-    EXPECT_DOUBLE_EQ(l.e.jahreswertJaehrlich, f.jahreswert);
+    EXPECT_DOUBLE_EQ(l.e.aufzehrung.jahreswert, f.jahreswert);
     EXPECT_EQ(k.manuell, f.manuell);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserKapital, ::testing::ValuesIn(kKapital),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The method of § 23 as the benefit stores it: 1 the consumption, 16 the reduction; a benefit
+// without annual taxation counts in neither.
+TEST_F(SchenkungLeserKapital, JaehrlicheVersteuerungNachMethode) {
+    Leserfall l(m_Db, [](SchenkStErklAlternative& a, PtBase&) {
+        const struct {
+            unsigned short art;
+            double kapital, jahreswert;
+        } renten[] = {{1, 60000, 5000}, {16, 120000, 9000}, {16, 30000, 2000}, {0, 50000, 4000}};
+        for (const auto& r : renten) {
+            ERBSNKWkBezuege* w = a.m_objSetWkBezuege.AddNew();
+            w->m_Bezeichnung = "Rente";
+            w->m_Kapitalwert = r.kapital;
+            w->m_nJaehrlicheVersteuerung = r.art;
+            w->m_JahreswertManuell = r.jahreswert;
+        }
+    });
+    Lesung lesung = l.Lesen();
+    palvorncalc::LiesKapitalUndSonstiges(lesung);
+    ASSERT_TRUE(l.r.status.ok()) << l.r.status.message;
+    EXPECT_DOUBLE_EQ(l.e.aufzehrung.kapitalwert, 60000);
+    EXPECT_DOUBLE_EQ(l.e.aufzehrung.jahreswert, 5000);
+    EXPECT_DOUBLE_EQ(l.e.kuerzung.kapitalwert, 150000);
+    EXPECT_DOUBLE_EQ(l.e.kuerzung.jahreswert, 11000);
+}
 
 // --- The answers to the tax -------------------------------------------------------------------
 

@@ -1,0 +1,269 @@
+// Loading, checks and lookups of the StBVV tables (Tabelle A with its Mehrbetrag lines, § 24 Abs.
+// 1 Nr. 12 and 13).
+#include "law/StBVV.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#include "law/internal/Csv.h"
+#include "law/internal/EmbeddedData.h"
+
+namespace law {
+
+// Kept in a namespace of its own: the library builds its files together, and these short names
+// are taken in other files of it.
+namespace stbvv {
+
+using internal::Csv;
+
+struct StufeA {
+    double bis = 0, gebuehr = 0;
+};
+struct Mehrbetrag {
+    double ueber = 0;
+    std::optional<double> bis;  // none: no upper limit
+    double schritt = 0, gebuehr = 0;
+};
+struct Rahmen {
+    int nummer = 0;
+    Gebuehrenrahmen r;
+};
+// One state of the regulation: the rows of one `gilt_ab`.
+struct Fassung {
+    Date ab;
+    std::vector<StufeA> stufen;
+    std::vector<Mehrbetrag> mehr;
+    std::vector<Rahmen> rahmen;
+    std::string quelle;
+};
+struct Tabellen {
+    std::vector<Fassung> fassungen;  // ascending by first day
+    std::string fehler;
+};
+
+bool LiesDatum(const std::string& zelle, Date& out) {
+    int y = 0, m = 0, d = 0;
+    char rest = 0;
+    if (std::sscanf(zelle.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) != 3 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+    out = Date{y, m, d};
+    return true;
+}
+
+std::string DatumText(const Date& d) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.day, d.month, d.year);
+    return text;
+}
+
+// The state of `t` that starts on `ab`, made when it is new; nullptr when `ab` lies before the
+// last state already read (rows by ascending date).
+Fassung* FassungAb(Tabellen& t, const Date& ab) {
+    if (!t.fassungen.empty() && t.fassungen.back().ab == ab) return &t.fassungen.back();
+    if (!t.fassungen.empty() && ab < t.fassungen.back().ab) return nullptr;
+    t.fassungen.push_back(Fassung{ab, {}, {}, {}, {}});
+    return &t.fassungen.back();
+}
+
+bool Oeffne(const char* datei, std::string_view text, Csv& csv, const std::vector<const char*>& spalten, std::vector<int>& idx,
+            std::string& fehler) {
+    std::string err;
+    if (text.empty()) {
+        fehler = std::string(datei) + ": Datei fehlt";
+        return false;
+    }
+    if (!internal::ParseCsv(text, csv, err)) {
+        fehler = std::string(datei) + " " + err;
+        return false;
+    }
+    for (const char* s : spalten) {
+        idx.push_back(csv.Column(s));
+        if (idx.back() < 0) {
+            fehler = std::string(datei) + ": Spalte " + s + " fehlt";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<double> Zahl(const std::string& zelle) {
+    std::optional<double> v;
+    if (!internal::ParseNumber(zelle, v)) return std::nullopt;
+    return v;
+}
+
+std::string Zeile(const char* datei, const Csv& csv, size_t i) {
+    return std::string(datei) + " Zeile " + std::to_string(csv.lines[i]) + ": ";
+}
+
+// Tabelle A: rising values with rising fees, per state.
+std::string LiesTabelleA(std::string_view text, Tabellen& t) {
+    const char* datei = "stbvv_tabelle_a.csv";
+    Csv csv;
+    std::vector<int> c;
+    std::string fehler;
+    if (!Oeffne(datei, text, csv, {"gilt_ab", "gegenstandswert_bis", "volle_gebuehr", "quelle"}, c, fehler)) return fehler;
+    for (size_t i = 0; i < csv.rows.size(); ++i) {
+        const auto& r = csv.rows[i];
+        Date ab;
+        const auto bis = Zahl(r[c[1]]), gebuehr = Zahl(r[c[2]]);
+        Fassung* f = LiesDatum(r[c[0]], ab) ? FassungAb(t, ab) : nullptr;
+        if (!f || !bis || !gebuehr || !(*bis > 0) || !(*gebuehr > 0) || r[c[3]].empty())
+            return Zeile(datei, csv, i) + "Datum (aufsteigend), positiver Wert, positive Gebühr und Quelle erwartet";
+        if (!f->stufen.empty() && (*bis <= f->stufen.back().bis || *gebuehr <= f->stufen.back().gebuehr))
+            return Zeile(datei, csv, i) + "Gegenstandswert und Gebühr steigen nicht";
+        f->stufen.push_back({*bis, *gebuehr});
+        f->quelle = r[c[3]];
+    }
+    return {};
+}
+
+// The Mehrbetrag lines: each starts where the one before ends, the first at the last value of
+// Tabelle A; only the last has no upper limit.
+std::string LiesMehrbetrag(std::string_view text, Tabellen& t) {
+    const char* datei = "stbvv_tabelle_a_mehrbetrag.csv";
+    Csv csv;
+    std::vector<int> c;
+    std::string fehler;
+    if (!Oeffne(datei, text, csv, {"gilt_ab", "ueber", "bis", "je_angefangene", "gebuehr", "quelle"}, c, fehler)) return fehler;
+    for (size_t i = 0; i < csv.rows.size(); ++i) {
+        const auto& r = csv.rows[i];
+        Date ab;
+        Mehrbetrag m;
+        const auto ueber = Zahl(r[c[1]]), schritt = Zahl(r[c[3]]), gebuehr = Zahl(r[c[4]]);
+        std::optional<double> bis;
+        const bool bisGut = internal::ParseNumber(r[c[2]], bis);
+        Fassung* f = nullptr;
+        if (LiesDatum(r[c[0]], ab))
+            for (Fassung& k : t.fassungen)
+                if (k.ab == ab) f = &k;
+        if (!f || f->stufen.empty() || !ueber || !bisGut || !schritt || !(*schritt > 0) || !gebuehr || !(*gebuehr > 0) || r[c[5]].empty())
+            return Zeile(datei, csv, i) + "Datum einer Fassung der Tabelle A, Grenzen, Schritt, Gebühr und Quelle erwartet";
+        const double anfang = f->mehr.empty() ? f->stufen.back().bis : f->mehr.back().bis.value_or(-1);
+        if (*ueber != anfang || (bis && *bis <= *ueber) || (!f->mehr.empty() && !f->mehr.back().bis))
+            return Zeile(datei, csv, i) + "die Stufen schließen nicht aneinander an";
+        f->mehr.push_back({*ueber, bis, *schritt, *gebuehr});
+    }
+    for (const Fassung& f : t.fassungen)
+        if (f.mehr.empty() || f.mehr.back().bis) return std::string(datei) + ": die Fassung vom " + DatumText(f.ab) + " endet nicht offen";
+    return {};
+}
+
+std::string LiesP24(std::string_view text, Tabellen& t) {
+    const char* datei = "stbvv_p24.csv";
+    Csv csv;
+    std::vector<int> c;
+    std::string fehler;
+    if (!Oeffne(datei, text, csv,
+                {"gilt_ab", "nummer", "taetigkeit", "zehntel_von", "zehntel_bis", "mindestwert", "gegenstandswert", "quelle"}, c, fehler))
+        return fehler;
+    for (size_t i = 0; i < csv.rows.size(); ++i) {
+        const auto& r = csv.rows[i];
+        Date ab;
+        const auto nr = Zahl(r[c[1]]), von = Zahl(r[c[3]]), bis = Zahl(r[c[4]]), min = Zahl(r[c[5]]);
+        Fassung* f = nullptr;
+        if (LiesDatum(r[c[0]], ab))
+            for (Fassung& k : t.fassungen)
+                if (k.ab == ab) f = &k;
+        if (!f || !nr || !von || !bis || !min || !(*von >= 1) || *bis < *von || *bis > 30 || *min < 0 || r[c[2]].empty() || r[c[7]].empty())
+            return Zeile(datei, csv, i) + "Datum einer Fassung der Tabelle A, Nummer, Rahmen in Zehnteln, Mindestwert und Quelle erwartet";
+        Rahmen rahmen;
+        rahmen.nummer = static_cast<int>(*nr);
+        rahmen.r = {true, {}, static_cast<int>(*von), static_cast<int>(*bis), *min, r[c[2]], r[c[6]], r[c[7]]};
+        f->rahmen.push_back(rahmen);
+    }
+    return {};
+}
+
+Tabellen Laden(std::string_view a, std::string_view mehr, std::string_view p24) {
+    Tabellen t;
+    std::string fehler = LiesTabelleA(a, t);
+    if (fehler.empty()) fehler = LiesMehrbetrag(mehr, t);
+    if (fehler.empty()) fehler = LiesP24(p24, t);
+    if (!fehler.empty()) {
+        t = Tabellen{};
+        t.fehler = fehler;
+    }
+    return t;
+}
+
+const Tabellen& Daten() {
+    static const Tabellen t = Laden(internal::EmbeddedFile("stbvv_tabelle_a.csv"), internal::EmbeddedFile("stbvv_tabelle_a_mehrbetrag.csv"),
+                                    internal::EmbeddedFile("stbvv_p24.csv"));
+    return t;
+}
+
+// The state in force on `auftrag`; nullptr with `missing` set when there is none.
+const Fassung* FassungAm(const Date& auftrag, std::string& missing) {
+    const Tabellen& t = Daten();
+    if (!t.fehler.empty()) {
+        missing = "Gebührentabellen der StBVV nicht geladen: " + t.fehler;
+        return nullptr;
+    }
+    const Fassung* gefunden = nullptr;
+    for (const Fassung& f : t.fassungen)
+        if (!auftrag.IsEmpty() && f.ab <= auftrag) gefunden = &f;
+    if (!gefunden) {
+        missing = auftrag.IsEmpty() ? std::string("StBVV: ohne Auftragsdatum ist keine Fassung bestimmt")
+                                    : "StBVV: für einen Auftrag vom " + DatumText(auftrag) +
+                                          " ist keine Fassung hinterlegt (hinterlegt ab " + DatumText(t.fassungen.front().ab) + ")";
+    }
+    return gefunden;
+}
+
+}  // namespace stbvv
+
+using stbvv::Fassung;
+using stbvv::FassungAm;
+using stbvv::Mehrbetrag;
+using stbvv::Rahmen;
+using stbvv::StufeA;
+
+Gebuehrenrahmen StBVVRahmen(int nummer, const Date& auftrag) {
+    Gebuehrenrahmen r;
+    const Fassung* f = FassungAm(auftrag, r.missing);
+    if (!f) return r;
+    for (const Rahmen& k : f->rahmen)
+        if (k.nummer == nummer) return k.r;
+    r.missing = "StBVV: § 24 Abs. 1 Nr. " + std::to_string(nummer) + " ist nicht hinterlegt";
+    return r;
+}
+
+TableValue StBVVVolleGebuehr(double gegenstandswert, const Date& auftrag) {
+    TableValue r;
+    const Fassung* f = FassungAm(auftrag, r.missing);
+    if (!f) return r;
+    if (!std::isfinite(gegenstandswert) || !(gegenstandswert > 0)) {
+        r.missing = "StBVV Tabelle A: kein positiver Gegenstandswert";
+        return r;
+    }
+    r.found = true;
+    for (const StufeA& s : f->stufen)
+        if (gegenstandswert <= s.bis) {
+            r.value = s.gebuehr;
+            return r;
+        }
+    // "je angefangene 50 000 Euro": every started step counts in full.
+    r.value = f->stufen.back().gebuehr;
+    for (const Mehrbetrag& m : f->mehr) {
+        if (gegenstandswert <= m.ueber) break;
+        const double teil = (m.bis ? std::min(gegenstandswert, *m.bis) : gegenstandswert) - m.ueber;
+        r.value += m.gebuehr * std::ceil(teil / m.schritt);
+    }
+    return r;
+}
+
+std::string StBVVQuelle(const Date& auftrag) {
+    std::string missing;
+    const Fassung* f = FassungAm(auftrag, missing);
+    return f ? f->quelle : std::string();
+}
+
+const std::string& StBVVFehler() { return stbvv::Daten().fehler; }
+
+std::string PruefeStBVV(std::string_view tabelleA, std::string_view mehrbetrag, std::string_view p24) {
+    return stbvv::Laden(tabelleA, mehrbetrag, p24).fehler;
+}
+
+}  // namespace law

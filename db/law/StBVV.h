@@ -1,0 +1,44 @@
+// The fee regulation for tax advisers (StBVV) as far as the declarations of both modules need it:
+// the frame of § 24 Abs. 1 Nr. 12 (inheritance tax return) and Nr. 13 (gift tax return) and the
+// full fee of Tabelle A (Anlage 1), read from data/law/stbvv_*.csv, dated rows with their
+// sources. § 41 StBVV: the fee follows the regulation in force on the day the order was given; a
+// day before the first row held is reported as missing, never filled in.
+#pragma once
+
+#include <string>
+
+#include "law/Date.h"
+#include "law/TableValue.h"
+
+namespace law {
+
+// The frame of one item of § 24 Abs. 1 StBVV at a date.
+struct Gebuehrenrahmen {
+    bool found = false;
+    std::string missing;  // empty when found
+    int zehntelVon = 0;   // the least and the highest share of the full fee, in tenths
+    int zehntelBis = 0;
+    double mindestwert = 0;       // euro: the least Gegenstandswert
+    std::string taetigkeit;       // the work as the regulation names it
+    std::string gegenstandswert;  // what the Gegenstandswert is
+    std::string quelle;
+};
+
+// § 24 Abs. 1 Nr. `nummer` StBVV (12 or 13) in force on `auftrag`.
+Gebuehrenrahmen StBVVRahmen(int nummer, const Date& auftrag);
+
+// The full fee (10/10, euro) of Tabelle A for a Gegenstandswert in euro, by the table in force on
+// `auftrag`: the first line whose value reaches it, above the last line the fee per started step
+// of the Mehrbetrag lines added. Missing for a date the table does not hold, a value of 0 or
+// less, or a table that failed its load check.
+TableValue StBVVVolleGebuehr(double gegenstandswert, const Date& auftrag);
+
+// The source of Tabelle A in force on `auftrag` ("" when none is held).
+std::string StBVVQuelle(const Date& auftrag);
+
+// The first failed check of the StBVV tables (German); empty when they loaded.
+const std::string& StBVVFehler();
+// The same checks over given file texts, for tests of damaged tables: the first failure or "".
+std::string PruefeStBVV(std::string_view tabelleA, std::string_view mehrbetrag, std::string_view p24);
+
+}  // namespace law

@@ -1,0 +1,33 @@
+// The host's fee billing: the fee-basis values a module hands over become billing positions of
+// the client (a second hand-over updates the position it made before instead of adding a twin),
+// the positions are listed, changed and printed, and the fee proposal under the fee regulation for
+// tax advisers is made for the declaration and may be kept as a billing position.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dolmar/Abrechnungsposition.h"
+#include "kavrel/Gebuehrenvorschlag.h"
+#include "kavrel/SteuJobHonorar.h"
+
+class QWidget;
+class Mandant;
+
+struct HonorarUebernahme {
+    int neu = 0, aktualisiert = 0;
+};
+
+// Adds the positions for `werte` to `liste`, or updates the fee basis of the positions an earlier
+// hand-over made. The declaration's whole value (the first) is the work of § 24 Abs. 1 Nr.
+// `stbvvNummer` StBVV with the proposal's fee at the middle of the frame when the regulation is
+// held for `heute` (else 0, to be typed); a value determined separately is listed with fee 0.
+HonorarUebernahme UebernimmGegenstandswerte(std::vector<dolmar::AbrechnungsWert>& liste, const std::vector<TGegenstandswert>& werte,
+                                            int stbvvNummer, const PtDate& heute);
+
+// The billing position for a fee proposal that the user keeps.
+dolmar::AbrechnungsWert PositionAusVorschlag(const Gebuehrenvorschlag& g, const std::string& text, const PtDate& tag);
+
+// Writes `zeilen` (text, amount) under `titel` as a one-page PDF into `datei`; false with the
+// reason (nothing is left then).
+bool DruckeHonorarliste(const std::string& datei, const std::string& titel, const std::vector<std::vector<std::string>>& zeilen,
+                        std::string& fehler);

@@ -1,0 +1,280 @@
+// The fee billing's windows (see HonorarDialoge.h).
+#include "HonorarDialoge.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "dervint/Format.h"
+#include "mfc/UiService.h"
+
+namespace {
+
+QString HQ(const std::string& s) { return QString::fromStdString(s); }
+std::string HS(const QString& s) { return s.trimmed().toStdString(); }
+
+const char* const kPositionsSpalten[] = {"Datum", "Tätigkeit", "Gegenstandswert", "Gebühr", "Bearbeiter"};
+
+std::string HonorarBetrag(double v) { return dervint::FormatZahl(v, 2); }
+
+QDate AlsQDate(const PtDate& d) { return QDate(d.GetYear(), d.GetMonth(), d.GetDay()); }
+PtDate AlsPtDate(const QDate& d) { return PtDate(d.year(), d.month(), d.day()); }
+
+void PositionenMeldung(const std::string& text, unsigned stil) { UiService::Get().MessageBox(text, "Abrechnungspositionen", MB_OK | stil); }
+
+}  // namespace
+
+AbrechnungspositionenDialog::AbrechnungspositionenDialog(QWidget* parent, Mandant* mandant, std::vector<dolmar::AbrechnungsWert> liste,
+                                                         const std::string& titel)
+    : QDialog(parent), m_pMandant(mandant), m_Liste(std::move(liste)), m_Titel(titel) {
+    setWindowTitle(HQ("Abrechnungspositionen – " + titel));
+    auto* layout = new QVBoxLayout(this);
+    m_pTabelle = new QTableWidget(0, 5, this);
+    m_pTabelle->setObjectName("Positionen");
+    m_pTabelle->setAccessibleName("Abrechnungspositionen");
+    QStringList kopf;
+    for (const char* k : kPositionsSpalten) kopf << HQ(k);
+    m_pTabelle->setHorizontalHeaderLabels(kopf);
+    m_pTabelle->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_pTabelle->setTabKeyNavigation(false);
+    layout->addWidget(m_pTabelle);
+    auto* knoepfe = new QDialogButtonBox(this);
+    auto* neu = knoepfe->addButton("&Neu", QDialogButtonBox::ActionRole);
+    auto* loeschen = knoepfe->addButton("&Löschen", QDialogButtonBox::ActionRole);
+    auto* drucken = knoepfe->addButton("&Drucken…", QDialogButtonBox::ActionRole);
+    knoepfe->addButton(QDialogButtonBox::Ok);
+    knoepfe->addButton("Abbrechen", QDialogButtonBox::RejectRole);
+    neu->setObjectName("Neu");
+    loeschen->setObjectName("Loeschen");
+    drucken->setObjectName("Drucken");
+    layout->addWidget(knoepfe);
+    connect(neu, &QPushButton::clicked, this, [this] { Neu(); });
+    connect(loeschen, &QPushButton::clicked, this, [this] { Loeschen(); });
+    connect(drucken, &QPushButton::clicked, this, [this] { Drucken(); });
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    resize(820, 420);
+    Zeige();
+}
+
+void AbrechnungspositionenDialog::Zeige() {
+    m_pTabelle->setRowCount(static_cast<int>(m_Liste.size()));
+    for (int r = 0; r < static_cast<int>(m_Liste.size()); ++r) {
+        const dolmar::AbrechnungsWert& w = m_Liste[r];
+        const std::string zellen[] = {dervint::FormatDatum(w.datum), w.taetigkeit, HonorarBetrag(w.gegenstandswert),
+                                      HonorarBetrag(w.gebuehr), w.bearbeiter};
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(HQ(zellen[c]));
+            if (c == 2 || c == 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_pTabelle->setItem(r, c, item);
+        }
+    }
+    if (!m_Liste.empty()) m_pTabelle->setCurrentCell(0, 0);
+}
+
+bool AbrechnungspositionenDialog::LiesTabelle(std::vector<dolmar::AbrechnungsWert>& out, std::string& fehler) {
+    // A cell being typed in counts as typed.
+    if (QWidget* editor = m_pTabelle->focusWidget(); editor && editor != m_pTabelle) m_pTabelle->setFocus();
+    out.clear();
+    for (int r = 0; r < m_pTabelle->rowCount(); ++r) {
+        auto zelle = [&](int c) { return m_pTabelle->item(r, c) ? HS(m_pTabelle->item(r, c)->text()) : std::string(); };
+        dolmar::AbrechnungsWert w = m_Liste[r];
+        const std::string zeile = "Zeile " + std::to_string(r + 1) + ": ";
+        auto falsch = [&](int c, const std::string& was) {
+            fehler = zeile + "\"" + zelle(c) + "\" ist " + was;
+            m_pTabelle->setCurrentCell(r, c);
+            return false;
+        };
+        if (!dervint::ParseDatum(zelle(0), w.datum) || w.datum.IsEmpty()) return falsch(0, "kein Datum (TT.MM.JJJJ).");
+        w.taetigkeit = zelle(1);
+        if (w.taetigkeit.empty()) return falsch(1, "keine Tätigkeit.");
+        double* betraege[] = {&w.gegenstandswert, &w.gebuehr};
+        for (int c = 2; c <= 3; ++c) {
+            const std::string text = zelle(c);
+            if (text.empty()) {
+                *betraege[c - 2] = 0;
+            } else if (!dervint::ParseZahl(text, *betraege[c - 2])) {
+                return falsch(c, "kein Betrag.");
+            } else if (*betraege[c - 2] < 0) {
+                return falsch(c, "negativ; ein Betrag ist 0 oder mehr.");
+            }
+        }
+        w.bearbeiter = zelle(4);
+        out.push_back(w);
+    }
+    return true;
+}
+
+void AbrechnungspositionenDialog::Neu() {
+    std::vector<dolmar::AbrechnungsWert> stand;
+    std::string fehler;
+    if (!LiesTabelle(stand, fehler)) {
+        PositionenMeldung(fehler, MB_ICONWARNING);
+        return;
+    }
+    m_Liste = stand;
+    dolmar::AbrechnungsWert w;
+    const QDate heute = QDate::currentDate();
+    w.datum = PtDate(heute.year(), heute.month(), heute.day());
+    m_Liste.push_back(w);
+    Zeige();
+    // The cursor in the new row's first cell, so that typing starts there.
+    const int r = m_pTabelle->rowCount() - 1;
+    m_pTabelle->setItem(r, 1, new QTableWidgetItem(QString()));
+    m_pTabelle->setCurrentCell(r, 0);
+    m_pTabelle->setFocus();
+    m_pTabelle->editItem(m_pTabelle->item(r, 0));
+}
+
+void AbrechnungspositionenDialog::Loeschen() {
+    const int r = m_pTabelle->currentRow();
+    if (r < 0) return;
+    if (UiService::Get().MessageBox("Soll die Abrechnungsposition gelöscht werden?", "Abrechnungspositionen",
+                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    // The other rows keep what was typed in them.
+    std::vector<dolmar::AbrechnungsWert> stand;
+    std::string fehler;
+    m_pTabelle->removeRow(r);
+    m_Liste.erase(m_Liste.begin() + r);
+    if (LiesTabelle(stand, fehler)) m_Liste = stand;
+}
+
+void AbrechnungspositionenDialog::Drucken() {
+    std::vector<dolmar::AbrechnungsWert> stand;
+    std::string fehler;
+    if (!LiesTabelle(stand, fehler)) {
+        PositionenMeldung(fehler, MB_ICONWARNING);
+        return;
+    }
+    const std::string datei =
+        UiService::Get().ChooseSaveFile("Abrechnungspositionen als PDF speichern", "PDF-Dateien (*.pdf)", "Abrechnungspositionen.pdf");
+    if (datei.empty()) return;
+    std::vector<std::vector<std::string>> zeilen = {{"Datum, Tätigkeit, Bearbeiter", "Gegenstandswert", "Gebühr"}};
+    double summe = 0;
+    for (const dolmar::AbrechnungsWert& w : stand) {
+        zeilen.push_back({dervint::FormatDatum(w.datum) + "  " + w.taetigkeit + (w.bearbeiter.empty() ? "" : " (" + w.bearbeiter + ")"),
+                          HonorarBetrag(w.gegenstandswert), HonorarBetrag(w.gebuehr)});
+        summe += w.gebuehr;
+    }
+    zeilen.push_back({"Summe der Gebühren", "", HonorarBetrag(summe)});
+    if (!DruckeHonorarliste(datei, "Abrechnungspositionen – " + m_Titel, zeilen, fehler))
+        PositionenMeldung("Die Abrechnungspositionen können nicht gedruckt werden: " + fehler, MB_ICONWARNING);
+    else
+        PositionenMeldung("Die Abrechnungspositionen wurden in die Datei " + datei + " gedruckt.", MB_ICONINFORMATION);
+}
+
+void AbrechnungspositionenDialog::accept() {
+    std::vector<dolmar::AbrechnungsWert> stand;
+    std::string fehler;
+    if (!LiesTabelle(stand, fehler)) {
+        PositionenMeldung(fehler, MB_ICONWARNING);
+        return;
+    }
+    if (const benvar::Status st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, stand); !st.ok()) {
+        // The window stays open with what was typed.
+        PositionenMeldung("Die Abrechnungspositionen konnten nicht gespeichert werden: " + st.message, MB_ICONWARNING);
+        return;
+    }
+    QDialog::accept();
+}
+
+GebuehrenvorschlagDialog::GebuehrenvorschlagDialog(QWidget* parent, Mandant* mandant, int stbvvNummer, double wert, const std::string& text,
+                                                   const PtDate& heute)
+    : QDialog(parent), m_pMandant(mandant), m_nNummer(stbvvNummer), m_Wert(wert), m_Text(text) {
+    setWindowTitle("Gebührenvorschlag");
+    auto* layout = new QVBoxLayout(this);
+    auto* oben = new QFormLayout;
+    auto* gegenstand = new QLabel(HQ(text + ": " + HonorarBetrag(wert) + " Euro"), this);
+    gegenstand->setObjectName("Gegenstand");
+    oben->addRow("Wert laut Berechnung:", gegenstand);
+    m_pAuftrag = new QDateEdit(AlsQDate(heute), this);
+    m_pAuftrag->setObjectName("Auftrag");
+    m_pAuftrag->setDisplayFormat("dd.MM.yyyy");
+    oben->addRow("Auftrag &vom:", m_pAuftrag);
+    m_pZehntel = new QSpinBox(this);
+    m_pZehntel->setObjectName("Zehntel");
+    m_pZehntel->setSuffix("/10");
+    oben->addRow("&Gebühr in Zehnteln:", m_pZehntel);
+    layout->addLayout(oben);
+    m_pZeilen = new QLabel(this);
+    m_pZeilen->setObjectName("Vorschlag");
+    m_pZeilen->setTextFormat(Qt::PlainText);
+    m_pZeilen->setWordWrap(true);
+    layout->addWidget(m_pZeilen);
+    auto* knoepfe = new QDialogButtonBox(this);
+    m_pUebernehmen = knoepfe->addButton("&Als Abrechnungsposition übernehmen", QDialogButtonBox::ActionRole);
+    m_pDrucken = knoepfe->addButton("&Drucken…", QDialogButtonBox::ActionRole);
+    knoepfe->addButton("Schließen", QDialogButtonBox::RejectRole);
+    m_pUebernehmen->setObjectName("Uebernehmen");
+    m_pDrucken->setObjectName("Drucken");
+    layout->addWidget(knoepfe);
+    connect(m_pUebernehmen, &QPushButton::clicked, this, [this] { Uebernehmen(); });
+    connect(m_pDrucken, &QPushButton::clicked, this, [this] { Drucken(); });
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The frame first, then the middle of it (the proposal's start).
+    Berechne();
+    if (m_Vorschlag.ok) {
+        m_pZehntel->setRange(m_Vorschlag.zehntelVon, m_Vorschlag.zehntelBis);
+        m_pZehntel->setValue(m_Vorschlag.zehntel);
+    }
+    connect(m_pZehntel, &QSpinBox::valueChanged, this, [this] { Berechne(); });
+    connect(m_pAuftrag, &QDateEdit::dateChanged, this, [this] { Berechne(); });
+    resize(560, 320);
+}
+
+void GebuehrenvorschlagDialog::Berechne() {
+    m_Vorschlag = BerechneGebuehrenvorschlag(m_nNummer, m_Wert, AlsPtDate(m_pAuftrag->date()), m_pZehntel->value());
+    if (m_Vorschlag.ok && (m_pZehntel->minimum() != m_Vorschlag.zehntelVon || m_pZehntel->maximum() != m_Vorschlag.zehntelBis)) {
+        const QSignalBlocker still(m_pZehntel);
+        m_pZehntel->setRange(m_Vorschlag.zehntelVon, m_Vorschlag.zehntelBis);
+        m_pZehntel->setValue(m_Vorschlag.zehntel);
+    }
+    std::string text;
+    if (m_Vorschlag.ok) {
+        for (const auto& [was, betrag] : m_Vorschlag.zeilen) text += was + (betrag.empty() ? "" : ": " + betrag) + "\n";
+        text += "Quelle: " + m_Vorschlag.quelle;
+    } else {
+        text = "Kein Gebührenvorschlag: " + m_Vorschlag.fehler + ".";
+    }
+    m_pZeilen->setText(HQ(text));
+    m_pZehntel->setEnabled(m_Vorschlag.ok);
+    m_pUebernehmen->setEnabled(m_Vorschlag.ok);
+    m_pDrucken->setEnabled(m_Vorschlag.ok);
+}
+
+void GebuehrenvorschlagDialog::Uebernehmen() {
+    if (!m_Vorschlag.ok) return;
+    std::vector<dolmar::AbrechnungsWert> liste;
+    benvar::Status st = dolmar::LiesAbrechnungspositionen(m_pMandant, liste);
+    if (st.ok()) {
+        liste.push_back(PositionAusVorschlag(m_Vorschlag, m_Text, AlsPtDate(m_pAuftrag->date())));
+        st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, liste);
+    }
+    UiService::Get().MessageBox(
+        st.ok() ? "Die Gebühr von " + HonorarBetrag(m_Vorschlag.gebuehr) + " Euro wurde als Abrechnungsposition übernommen."
+                : "Die Abrechnungsposition konnte nicht gespeichert werden: " + st.message,
+        "Gebührenvorschlag", MB_OK | (st.ok() ? MB_ICONINFORMATION : MB_ICONWARNING));
+}
+
+void GebuehrenvorschlagDialog::Drucken() {
+    if (!m_Vorschlag.ok) return;
+    const std::string datei =
+        UiService::Get().ChooseSaveFile("Gebührenvorschlag als PDF speichern", "PDF-Dateien (*.pdf)", "Gebührenvorschlag.pdf");
+    if (datei.empty()) return;
+    std::vector<std::vector<std::string>> zeilen = {{"Auftrag vom " + dervint::FormatDatum(AlsPtDate(m_pAuftrag->date())), ""},
+                                                    {m_Text, ""}};
+    for (const auto& [was, betrag] : m_Vorschlag.zeilen) zeilen.push_back({was, betrag});
+    zeilen.push_back({"Quelle: " + m_Vorschlag.quelle, ""});
+    std::string fehler;
+    const bool ok = DruckeHonorarliste(datei, "Gebührenvorschlag", zeilen, fehler);
+    UiService::Get().MessageBox(ok ? "Der Gebührenvorschlag wurde in die Datei " + datei + " gedruckt."
+                                   : "Der Gebührenvorschlag kann nicht gedruckt werden: " + fehler,
+                                "Gebührenvorschlag", MB_OK | (ok ? MB_ICONINFORMATION : MB_ICONWARNING));
+}

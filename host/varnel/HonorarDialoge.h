@@ -1,0 +1,60 @@
+// The fee billing's windows: the client's billing positions (listed, changed in their cells,
+// added, deleted after a question, printed; OK writes the whole list, Abbrechen changes nothing)
+// and the fee proposal for the declaration (order day and tenths chosen, the fee follows; kept as
+// a billing position or printed). Keyboard: Tab moves between the controls, the cells are
+// changed by typing, Enter on OK, Escape closes without a change.
+#pragma once
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "Honorar.h"
+
+class QTableWidget;
+class QDateEdit;
+class QSpinBox;
+class QLabel;
+class QPushButton;
+
+class AbrechnungspositionenDialog : public QDialog {
+public:
+    AbrechnungspositionenDialog(QWidget* parent, Mandant* mandant, std::vector<dolmar::AbrechnungsWert> liste, const std::string& titel);
+    // The list as the cells hold it; false with the message of the first cell that is no date or
+    // amount (the cell is then current).
+    bool LiesTabelle(std::vector<dolmar::AbrechnungsWert>& out, std::string& fehler);
+    void accept() override;
+
+private:
+    void Zeige();
+    void Neu();
+    void Loeschen();
+    void Drucken();
+
+    Mandant* m_pMandant;
+    std::vector<dolmar::AbrechnungsWert> m_Liste;  // ids and origins of the rows, by row
+    std::string m_Titel;
+    QTableWidget* m_pTabelle;
+};
+
+class GebuehrenvorschlagDialog : public QDialog {
+public:
+    // `wert`: the fee basis handed over; `text`: what it is of (the declaration's text).
+    GebuehrenvorschlagDialog(QWidget* parent, Mandant* mandant, int stbvvNummer, double wert, const std::string& text, const PtDate& heute);
+    const Gebuehrenvorschlag& Vorschlag() const { return m_Vorschlag; }
+
+private:
+    void Berechne();
+    void Uebernehmen();
+    void Drucken();
+
+    Mandant* m_pMandant;
+    int m_nNummer;
+    double m_Wert;
+    std::string m_Text;
+    Gebuehrenvorschlag m_Vorschlag;
+    QDateEdit* m_pAuftrag;
+    QSpinBox* m_pZehntel;
+    QLabel* m_pZeilen;
+    QPushButton* m_pUebernehmen;
+    QPushButton* m_pDrucken;
+};

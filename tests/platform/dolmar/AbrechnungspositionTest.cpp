@@ -1,0 +1,74 @@
+// The billing positions of a client: a list made, changed and shortened, reread in a new
+// session; positions of another client untouched; a bad row refused before anything changes.
+#include "DolmarTestDb.h"
+#include "dolmar/Abrechnungsposition.h"
+#include "dolmar/Mandant.h"
+
+namespace {
+
+using dolmar::AbrechnungsWert;
+
+class AbrechnungspositionTest : public DolmarTestDb {
+protected:
+    Mandant* Neu(unsigned nr) {
+        Mandant* m = dolmar::CreateMandant(m_Projekt.get(), nr, "Muster", 0);
+        EXPECT_NE(m, nullptr);
+        return m;
+    }
+    std::vector<AbrechnungsWert> Lies(Mandant* m) {
+        std::vector<AbrechnungsWert> l;
+        EXPECT_TRUE(dolmar::LiesAbrechnungspositionen(m, l).ok());
+        return l;
+    }
+};
+
+TEST_F(AbrechnungspositionTest, AnlegenAendernLoeschenUeberNeueSitzung) {
+    Mandant* a = Neu(4711);
+    Mandant* b = Neu(4712);
+    const AbrechnungsWert erste{0,       PtDate(2026, 12, 15), "Anfertigung der Schenkungsteuererklärung", 500000, 1940.4,
+                                "Meier", "Schenkung 100"};
+    const AbrechnungsWert zweite{0, PtDate(2026, 12, 1), "Besprechung", 0, 120, "Meier", ""};
+    ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(a, {erste, zweite}).ok());
+    ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(b, {zweite}).ok());
+    std::vector<AbrechnungsWert> l = Lies(a);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].taetigkeit, "Besprechung");  // by day
+    EXPECT_EQ(l[1].herkunft, "Schenkung 100");
+    EXPECT_DOUBLE_EQ(l[1].gebuehr, 1940.4);
+    // Change the first, drop the second.
+    l[1].gebuehr = 2000;
+    l[1].bearbeiter = "Schulz";
+    ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(a, {l[1]}).ok());
+    const PtOid aOid = a->GetOid(), bOid = b->GetOid();
+    Reopen();
+    auto* a2 = dolmar::Fetch<Mandant>(m_Projekt.get(), aOid);
+    auto* b2 = dolmar::Fetch<Mandant>(m_Projekt.get(), bOid);
+    ASSERT_TRUE(a2 && b2);
+    const std::vector<AbrechnungsWert> neu = Lies(a2);
+    ASSERT_EQ(neu.size(), 1u);
+    EXPECT_EQ(neu[0], l[1]);
+    EXPECT_EQ(Lies(b2).size(), 1u);  // the other client's position stays
+    dolmar::Release(a2);
+    dolmar::Release(b2);
+}
+
+TEST_F(AbrechnungspositionTest, UngueltigeZeileAendertNichts) {
+    Mandant* a = Neu(4711);
+    Mandant* b = Neu(4712);
+    ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(b, {{0, PtDate(2026, 12, 1), "Fremd", 0, 10, "", ""}}).ok());
+    const PtOid fremd = Lies(b)[0].oid;
+    ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(a, {{0, PtDate(2026, 12, 1), "Eigen", 0, 10, "", ""}}).ok());
+    const std::vector<AbrechnungsWert> vorher = Lies(a);
+    const std::vector<std::vector<AbrechnungsWert>> schlecht = {
+        {{0, PtDate(2026, 12, 1), "Negativ", 0, -1, "", ""}},
+        {{0, PtDate(2026, 12, 1), "Unendlich", std::numeric_limits<double>::infinity(), 1, "", ""}},
+        {{fremd, PtDate(2026, 12, 1), "Fremd", 0, 10, "", ""}},
+    };
+    for (const auto& l : schlecht) {
+        EXPECT_FALSE(dolmar::SchreibeAbrechnungspositionen(a, l).ok()) << l[0].taetigkeit;
+        EXPECT_EQ(Lies(a), vorher) << l[0].taetigkeit;
+    }
+    EXPECT_EQ(Lies(b).size(), 1u);
+}
+
+}  // namespace
