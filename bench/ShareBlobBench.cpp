@@ -287,7 +287,8 @@ Today RunToday(const std::string& path) {
                 ERBVermoegensgegenstand* item = nullptr;
                 ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
                 if (ex && ex->m_odVermoegensgegenstand.Get(item, 0) == 0 && item) {
-                    r.sum += share.m_Anteilwert;
+                    // The estate-cost item every new alternative makes for itself is not in the prototype.
+                    if (item->m_Bezeichnung.Left(5) == PtString("Konto")) r.sum += share.m_Anteilwert;
                     ex->m_odVermoegensgegenstand.Unget(item);
                 }
             });
