@@ -60,6 +60,26 @@ CGXStyle& Betrag(CGXStyle& style, ROWCOL row) {
         .SetInterior(row % 2 ? kUngerade : kGerade);
 }
 
+// Removes the acquirer's shares whose objects `weg` names, in one walk from the end (a removal
+// moves only the shares behind it) within the pass. 0, or the first removal's error (that share
+// stays).
+int EntferneGeloeschteAnteile(ERBErben& erbe, std::unordered_set<const StFormularDimension*> weg, ERBVerteilungsLauf& lauf) {
+    int fehler = 0;
+    for (int i = erbe.m_objSetERBAnteil.GetNum() - 1; i >= 0 && !weg.empty(); --i) {
+        ERBAnteil* s = nullptr;
+        if (erbe.m_objSetERBAnteil.Get(s, i) != 0 || !s) continue;
+        if (weg.erase(s->GetObject()) == 0) {
+            erbe.m_objSetERBAnteil.Unget(s);
+            continue;
+        }
+        if (const int r = s->Remove(&lauf); r != 0) {
+            erbe.m_objSetERBAnteil.Unget(s);
+            if (fehler == 0) fehler = r;
+        }
+    }
+    return fehler;
+}
+
 // The object a one-element reference names, without reading it; 0 for none.
 template <class Ref>
 PtOid RefOid(Ref& ref) {
@@ -522,22 +542,10 @@ int CQuemErwerbeDialog::Uebernehmen(std::string& fehler) {
                                       : decltype(s->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch())();
         if (v && schritt == 0) schritt = nachher(*s, *v);
     }
-    // 3. The shares deleted in the dialog leave their item and the acquirer, in one walk from the
-    // end (a removal moves only the shares behind it).
+    // 3. The shares deleted in the dialog leave their item and the acquirer.
     std::unordered_set<const StFormularDimension*> weg;
     for (const QuemErwerbZeile& z : m_Geloescht) weg.insert(z.anteil);
-    for (int i = m_pErbe->m_objSetERBAnteil.GetNum() - 1; i >= 0 && !weg.empty(); --i) {
-        ERBAnteil* s = nullptr;
-        if (m_pErbe->m_objSetERBAnteil.Get(s, i) != 0 || !s) continue;
-        if (weg.erase(s->GetObject()) == 0) {
-            m_pErbe->m_objSetERBAnteil.Unget(s);
-            continue;
-        }
-        if (const int r = s->Remove(&*lauf); r != 0) {
-            m_pErbe->m_objSetERBAnteil.Unget(s);
-            if (schritt == 0) schritt = r;
-        }
-    }
+    if (const int r = EntferneGeloeschteAnteile(*m_pErbe, std::move(weg), *lauf); r != 0 && schritt == 0) schritt = r;
     // 4. The new rows become shares of their items.
     for (QuemErwerbZeile& z : m_Zeilen) {
         if (z.anteil) continue;
