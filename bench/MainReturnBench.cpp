@@ -34,7 +34,8 @@ std::vector<Size> Sizes() {
 
 class MainReturnBench : public QuemTest {
 protected:
-    // The declaration of `sz`, every item divided among every heir, saved with its main return.
+    // The declaration of `sz` as a user makes it: every item a bank balance of the main return,
+    // divided among every heir, saved with its main return.
     void Baue(const Size& sz) {
         CloseApp();
         CloseDb();
@@ -48,7 +49,10 @@ protected:
         alt->m_Besteuerungszeitpunkt = PtDate(2013, 3, 1);
         alt->m_Version = "3.7.91.0";
         for (int h = 0; h < sz.heirs; ++h) quemcalc::NeuerErwerber(*alt, "Erbe", std::to_string(h + 1).c_str(), 1, sz.heirs, 1);
-        for (int i = 0; i < sz.items; ++i) quemcalc::NeuerGegenstand(*alt, ("Konto " + std::to_string(i + 1)).c_str(), 1000.0 + 17.31 * i);
+        for (int i = 0; i < sz.items; ++i)
+            ASSERT_NE(
+                quemcalc::NeueZeile(*alt, alt->m_objSetERBBankguthaben, ("Konto " + std::to_string(i + 1)).c_str(), 1000.0 + 17.31 * i),
+                nullptr);
         quemcalc::VerteileAlle(*alt);
         CQuemSt1Document doc;
         doc.SetApp(m_pApp);
@@ -59,13 +63,13 @@ protected:
         CloseDb();
     }
     // Reopens the file and reads every record of the declaration: the load the form stands on.
-    double Lade() {
+    double Lade(long& saetze) {
         const auto t = Clock::now();
         OpenDb();
         ERBStErklAlternative* alt = Activated()->GetERBStErklAlternative();
         double summe = 0;
-        long saetze = 0;
-        if (!alt || kvtest::LiesErbschaft(*alt, summe, saetze) != 0) return -1;
+        saetze = 0;
+        if (!alt || kvtest::LiesErbschaft(*alt, summe, saetze) != 0 || summe <= 0) return -1;
         return Since(t);
     }
     // Opens the main return on the loaded declaration and shows pages 2, 3, 4 and 1 again.
@@ -90,9 +94,12 @@ TEST_F(MainReturnBench, OpenAndTurnPagesAgainstTheLoad) {
     std::printf("\n%-12s %10s %12s %8s\n", "Größe", "Laden s", "Formular s", "Anteil");
     for (const Size& sz : Sizes()) {
         Baue(sz);
-        const double laden = Lade();
+        long saetze = 0;
+        const double laden = Lade(saetze);
         const double formular = Formular();
         ASSERT_GT(laden, 0);
+        // Every share was read, and a line for every item.
+        ASSERT_GE(saetze, static_cast<long>(sz.items) * (sz.heirs + 2));
         ASSERT_GT(formular, 0);
         std::printf("%5d×%-6d %10.3f %12.3f %8.2f\n", sz.items, sz.heirs, laden, formular, formular / laden);
         CloseApp();

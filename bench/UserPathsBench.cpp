@@ -1,11 +1,16 @@
 // What a user runs, beside what the benchmark's own load and plain SQLite take in the same run:
-// the calculation job on saved declarations of three sizes (text sheet and PDF), the single edits
-// that touch every share (one heir removed, one item removed, one heir's quota changed) on a
-// loaded declaration, and the start of the job against a Qt program that exits at once.
-// The figures to read are the ratios in the tables; absolute times and memory stand beside them.
+// the calculation job on saved declarations of three sizes (text sheet, PDF and the two
+// documents), the re-division of a loaded declaration and the single edits that touch every
+// share (one heir removed, one item removed, one heir's quota changed), and the start of the job
+// against a Qt program that exits at once. The declaration is what a user builds: every item a
+// bank balance of the main return, divided among all heirs. Every output is checked before its
+// time is shown (the sheet's lines and its heirs' amounts, the PDF's pages, the documents' rows);
+// a run whose output fails the check shows no time. The figures to read are the ratios to the
+// load measured in the same run, medians of the rounds; absolute times and memory stand beside.
 //
 //   KV_USER_SIZES=100x5,1000x20        sizes to run (default 100x5,1000x20,10000x50)
-//   KV_USER_PDF=0                      no PDF runs (the longest part at the largest size)
+//   KV_USER_ROUNDS=N                   rounds per size, the median counts (default 3)
+//   KV_USER_PDF=0, KV_USER_DOCS=0      no PDF runs, no document runs (.odt, .docx)
 //   KV_USER_REMOVE_MAX=20000           the edits only up to this many shares (default 20000: each
 //                                      edit loads and saves a copy of its own)
 //   KV_USER_STARTS=N                   program starts per program (default 20; the median counts)
@@ -24,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,7 +119,9 @@ Rec* NewElement(SetT& set) {
     return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
 }
 
-// The declaration as the job saves it: every item divided among every heir, computed, saved.
+// The declaration as a user makes it: heirs of equal quota, every item a bank balance of the
+// main return (a line of the list with its estate item), divided among every heir, computed and
+// saved.
 bool BuildDeclaration(const Size& sz, const std::string& path) {
     GetGlobalStoreList()->Clear();
     PtBase db;
@@ -129,18 +137,22 @@ bool BuildDeclaration(const Size& sz, const std::string& path) {
     }
     std::vector<ERBVermoegensgegenstand*> items;
     for (int i = 0; i < sz.items; ++i) {
+        auto* line = NewElement<ERBSNKAktie>(alt.m_objSetERBBankguthaben);
         auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
-        item->m_Bezeichnung = "Wertpapier " + std::to_string(i + 1);
-        item->m_Wert = 1000.0 + 17.31 * i;
+        if (!line || !item) return false;
+        line->m_Name = "Konto " + std::to_string(i + 1);
+        line->m_Wert = 1000.0 + 17.31 * i;
+        item->m_Bezeichnung = line->m_Name;
+        item->m_Wert = line->m_Wert;
+        line->m_odERBVermoegensgegenstand.SetReference(item);
         items.push_back(item);
     }
     {
         ERBVerteilungsLauf lauf;
-        for (ERBVermoegensgegenstand* item : items) alt.DivideVGtoErben(item, &lauf);
-    }
-    {
-        ERBVerteilungsLauf lauf;
-        for (ERBVermoegensgegenstand* item : items) item->Calc(&lauf);
+        for (ERBVermoegensgegenstand* item : items) {
+            alt.DivideVGtoErben(item, &lauf);
+            item->Calc(&lauf);
+        }
     }
     alt.StoreMap(1, 0);
     db.SetNewRoot(dolmar::kWurzelErklaerung, alt.GetObject());
@@ -293,6 +305,18 @@ bool ChangeQuota(ERBStErklAlternative& alt) {
     return alt.UpdateErwerberanteile(heir.get()) == 0;
 }
 
+// Every item divided again and recomputed in one pass, as the computation's preparation and
+// the builder divide a loaded declaration.
+bool Redivide(ERBStErklAlternative& alt) {
+    ERBVerteilungsLauf lauf;
+    int rc = 0;
+    const int walk = alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
+        if (rc == 0) rc = alt.DivideVGtoErben(&item, &lauf);
+        if (rc == 0) rc = item.Calc(&lauf);
+    });
+    return walk == 0 && rc == 0;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -302,6 +326,74 @@ double Median(std::vector<double> v) {
 
 std::string Label(const Size& s) { return std::to_string(s.items) + "×" + std::to_string(s.heirs); }
 
+// The first line a shell command prints.
+std::string Command(const std::string& cmd) {
+    std::string out;
+    if (FILE* p = popen(cmd.c_str(), "r")) {
+        char buf[256];
+        if (std::fgets(buf, sizeof buf, p)) out = buf;
+        pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+// What an output was checked for: empty when it holds what the declaration must give.
+struct Check {
+    std::string fault;  // why the output is not what it must be
+    std::string said;   // what was counted
+};
+
+// The text sheet: a line for every item of every heir at least, and every heir's share of the
+// estate not 0 (a declaration whose items are in no list gives a sheet of zeros).
+Check CheckText(const std::string& file, const Size& sz) {
+    std::ifstream f(file);
+    std::string line;
+    long lines = 0, heirsWithValue = 0;
+    const std::string label = "Anteiliger Wert der hinterlassenen Vermögenswerte";
+    while (std::getline(f, line)) {
+        ++lines;
+        if (line.compare(0, label.size(), label) != 0) continue;
+        const size_t end = line.find_last_not_of(' ');
+        const size_t start = line.find_last_of(' ', end);
+        const std::string amount = line.substr(start + 1, end - start);
+        if (!amount.empty() && amount != "0") ++heirsWithValue;
+    }
+    Check c;
+    c.said = std::to_string(lines) + " lines, " + std::to_string(heirsWithValue) + " heirs with a share";
+    if (lines < static_cast<long>(sz.items) * sz.heirs) c.fault = "fewer lines than shares";
+    if (heirsWithValue != sz.heirs) c.fault = "heirs without a share of the estate";
+    return c;
+}
+
+// The PDF: its page count from pdfinfo; a page holds fewer than 100 lines of the sheet.
+Check CheckPdf(const std::string& file, const Size& sz) {
+    const std::string pages = Command("pdfinfo " + Quoted(file) + " 2>/dev/null | sed -n 's/^Pages: *//p'");
+    Check c;
+    c.said = pages + " pages";
+    if (pages.empty() || std::atol(pages.c_str()) < static_cast<long>(sz.items) * sz.heirs / 100) c.fault = "too few pages";
+    return c;
+}
+
+// A document: the rows of its sheet's tables, one at least for every item of every heir.
+Check CheckDocument(const std::string& file, const Size& sz, bool odt) {
+    const std::string rows = Command("unzip -p " + Quoted(file) +
+                                     (odt ? " content.xml | grep -c '<table:table-row>'" : " word/document.xml | grep -c '<w:tr>'"));
+    Check c;
+    c.said = rows + " rows";
+    if (rows.empty() || std::atol(rows.c_str()) < static_cast<long>(sz.items) * sz.heirs) c.fault = "too few rows";
+    return c;
+}
+
+// One output of the job over the rounds: medians of the time and the peak, and the check of the
+// last round's output (each round's must pass).
+struct JobFigures {
+    std::vector<double> seconds, peakMiB;
+    Check check;
+    int status = 0;
+};
+
 }  // namespace
 
 int main() {
@@ -309,6 +401,8 @@ int main() {
     const std::string dir = (fs::temp_directory_path() / ("kvuser" + std::to_string(getpid()))).string();
     fs::create_directories(dir);
     const bool pdf = EnvInt("KV_USER_PDF", 1) != 0;
+    const bool docs = EnvInt("KV_USER_DOCS", 1) != 0;
+    const int rounds = std::max(1, EnvInt("KV_USER_ROUNDS", 3));
     const long removeMax = EnvInt("KV_USER_REMOVE_MAX", 20000);
     const bool keep = EnvInt("KV_USER_KEEP", 0) != 0;
 
@@ -337,72 +431,107 @@ int main() {
                     Median(kleinJob) / Median(kleinPlain));
     }
 
-    std::printf("\n%-12s %8s %8s | %8s %8s %7s %7s %7s | %8s %7s | %8s %8s %7s | %8s %7s | %8s %7s | %8s %7s\n", "items×heirs", "load",
-                "sql read", "job text", "peak MiB", "txt/ld", "txt/sql", "mem/ld", "job pdf", "pdf/ld", "rm heir", "rm save", "rm/ld",
-                "rm item", "item/ld", "quota", "quot/ld", "quota 0", "q0/ld");
     for (const Size& sz : Sizes()) {
         const std::string path = dir + "/erklaerung-" + Label(sz) + ".kvdb";
         ResetPeak();
         const long beforeBuild = StatusKb("VmRSS:");
+        const auto tb = Clock::now();
         if (!BuildDeclaration(sz, path)) {
             std::printf("%-12s the declaration could not be built\n", Label(sz).c_str());
             continue;
         }
+        const double buildSeconds = Since(tb);
         const long buildKb = StatusKb("VmHWM:") - beforeBuild;
-        const Load load = LoadDeclaration(path);
-        const double sql = PlainRead(sz, dir + "/plain.sqlite");
-        const Run text = Start({KVJOB_PROGRAM, path});
-        // The job's own memory over its start (its help run), against the load's growth.
-        const double jobMiB = static_cast<double>(text.peakKb - jobKb) / 1024;
-        Run printed;
-        if (pdf) printed = Start({KVJOB_PROGRAM, "--pdf", dir + "/blatt.pdf", path});
         const long shares = static_cast<long>(sz.items) * sz.heirs;
-        Edit rm, rmItem, quota, noQuota;
-        if (shares <= removeMax) {
-            rm = EditDeclaration(path, RemoveHeir);
-            rmItem = EditDeclaration(path, RemoveItem);
-            quota = EditDeclaration(path, ChangeQuota<2>);
-            noQuota = EditDeclaration(path, ChangeQuota<0>);
+
+        // The outputs of the job, each a run of its own; what it writes and how it is checked.
+        struct Output {
+            const char* name;
+            std::vector<std::string> args;
+            std::string file;
+            std::function<Check()> check;
+            JobFigures fig;
+        };
+        const std::string text = dir + "/blatt.txt", pdfFile = dir + "/blatt.pdf", odt = dir + "/blatt.odt", docx = dir + "/blatt.docx";
+        std::vector<Output> outputs;
+        outputs.push_back({"job text", {"--ausgabe", text}, text, [&] { return CheckText(text, sz); }, {}});
+        if (pdf) outputs.push_back({"job pdf", {"--pdf", pdfFile}, pdfFile, [&] { return CheckPdf(pdfFile, sz); }, {}});
+        if (docs) {
+            outputs.push_back({"job odt", {"--odt", odt}, odt, [&] { return CheckDocument(odt, sz, true); }, {}});
+            outputs.push_back({"job docx", {"--docx", docx}, docx, [&] { return CheckDocument(docx, sz, false); }, {}});
         }
-        std::printf("%-12s %7.3fs %7.3fs | %7.3fs %8.1f %7.2f %7.1f %7.2f | ", Label(sz).c_str(), load.seconds, sql, text.seconds, jobMiB,
-                    text.seconds / load.seconds, text.seconds / sql, jobMiB * 1024 / static_cast<double>(std::max(1L, load.peakKb)));
-        if (pdf)
-            std::printf("%7.3fs %7.2f | ", printed.seconds, printed.seconds / load.seconds);
-        else
-            std::printf("%8s %7s | ", "-", "-");
-        if (rm.ok)
-            std::printf("%7.3fs %7.3fs %7.2f | ", rm.edit, rm.save, rm.edit / load.seconds);
-        else
-            std::printf("%8s %8s %7s | ", "-", "-", "-");
-        for (const Edit* e : {&rmItem, &quota, &noQuota}) {
-            if (e->ok)
-                std::printf("%7.3fs %7.2f", e->edit, e->edit / load.seconds);
+        std::vector<double> loads, loadPeaks, sqls;
+        Edit redivide;
+        std::vector<double> redivides;
+        for (int r = 0; r < rounds; ++r) {
+            const Load load = LoadDeclaration(path);
+            loads.push_back(load.seconds);
+            loadPeaks.push_back(static_cast<double>(load.peakKb) / 1024);
+            sqls.push_back(PlainRead(sz, dir + "/plain.sqlite"));
+            for (Output& o : outputs) {
+                std::vector<std::string> args{KVJOB_PROGRAM};
+                args.insert(args.end(), o.args.begin(), o.args.end());
+                args.push_back(path);
+                const Run run = Start(args);
+                o.fig.seconds.push_back(run.seconds);
+                o.fig.peakMiB.push_back(static_cast<double>(run.peakKb - jobKb) / 1024);
+                if (run.status != 0) o.fig.status = run.status;
+                // Every round's output is checked; the first fault stays.
+                const Check c = run.status == 0 ? o.check() : Check{"the job failed", ""};
+                if (o.fig.check.fault.empty()) o.fig.check = c;
+                fs::remove(o.file);
+                fs::remove(dir + "/blatt-Hinweise.pdf");
+            }
+            redivide = EditDeclaration(path, Redivide);
+            if (redivide.ok) redivides.push_back(redivide.edit);
+        }
+        const double load = Median(loads), loadMiB = Median(loadPeaks);
+        std::printf("\n%s: %ld shares; built (divide, recompute, save) in %.3fs; %d round(s), medians\n", Label(sz).c_str(), shares,
+                    buildSeconds, rounds);
+        std::printf("  %-14s %9s %8s %10s %8s  %s\n", "what", "seconds", "/load", "peak MiB", "mem/load", "output");
+        std::printf("  %-14s %8.3fs %8.2f %10.1f %8.2f\n", "load", load, 1.0, loadMiB, 1.0);
+        std::printf("  %-14s %8.3fs %8.2f\n", "sql read", Median(sqls), Median(sqls) / load);
+        for (const Output& o : outputs) {
+            const double t = Median(o.fig.seconds), m = Median(o.fig.peakMiB);
+            if (!o.fig.check.fault.empty())
+                std::printf("  %-14s %9s %8s %10s %8s  CHECK FAILED: %s (%s)\n", o.name, "-", "-", "-", "-", o.fig.check.fault.c_str(),
+                            o.fig.check.said.c_str());
             else
-                std::printf("%8s %7s", "-", "-");
-            std::printf(e == &noQuota ? "\n" : " | ");
+                std::printf("  %-14s %8.3fs %8.2f %10.1f %8.2f  %s\n", o.name, t, t / load, m, m / std::max(0.1, loadMiB),
+                            o.fig.check.said.c_str());
+        }
+        if (redivides.size() == static_cast<size_t>(rounds))
+            std::printf("  %-14s %8.3fs %8.2f\n", "redivide", Median(redivides), Median(redivides) / load);
+        else
+            std::printf("  %-14s the re-division failed\n", "redivide");
+        if (shares <= removeMax) {
+            const std::pair<const char*, bool (*)(ERBStErklAlternative&)> edits[] = {
+                {"rm heir", RemoveHeir}, {"rm item", RemoveItem}, {"quota half", ChangeQuota<2>}, {"quota 0", ChangeQuota<0>}};
+            for (const auto& [name, change] : edits) {
+                const Edit e = EditDeclaration(path, change);
+                if (e.ok)
+                    std::printf("  %-14s %8.3fs %8.2f  (save %.3fs)\n", name, e.edit, e.edit / load, e.save);
+                else
+                    std::printf("  %-14s failed\n", name);
+            }
         }
         auto perShare = [&](double kb) { return kb * 1024 / static_cast<double>(shares); };
-        std::printf("  bytes per share at the peak: build %.0f, load %.0f, job %.0f\n", perShare(static_cast<double>(buildKb)),
-                    perShare(static_cast<double>(load.peakKb)), perShare(jobMiB * 1024));
-        if (text.status != 0 || (pdf && printed.status != 0))
-            std::printf("  note: the job ended with status %d (text), %d (pdf)\n", text.status, printed.status);
-        fs::remove(dir + "/blatt.pdf");
-        fs::remove(dir + "/blatt-Hinweise.pdf");
+        std::printf("  bytes per share at the peak: build %.0f, load %.0f, job text %.0f\n", perShare(static_cast<double>(buildKb)),
+                    perShare(loadMiB * 1024), perShare(Median(outputs[0].fig.peakMiB) * 1024));
         if (keep)
             std::printf("  kept: %s\n", path.c_str());
         else
             fs::remove(path);
     }
     std::printf(
-        "load: reopen + load of every share with its item in this process; sql read: the same shares as plain SQLite rows; "
-        "job text / job pdf: kvjob on the saved file, a process of its own (text to /dev/null; --pdf writes the sheet and the "
-        "hints); peak MiB: the job's peak resident size over that of its start; txt/ld, pdf/ld: the job's time over the load's; txt/sql: "
-        "over the plain read; "
-        "mem/ld: the job's peak growth over the load's; rm heir: one heir removed from the loaded declaration as the "
-        "acquirer selection removes it, rm save: saving that change, rm/ld: the removal over the load; rm item, item/ld: one item "
-        "removed, as a deleted asset line removes it; quota, quot/ld: one heir's quota halved and its shares following it; quota 0, q0/ld: "
-        "one heir's quota taken away, its shares removed; bytes per share at the peak: the resident growth of building (divide, "
-        "recompute, save) and of loading in this process, and of the job over its start\n");
+        "\nload: reopen + load of every share with its item in this process; sql read: the same shares as plain SQLite rows; "
+        "job text/pdf/odt/docx: kvjob on the saved file, a process of its own, writing that output (pdf: the sheet and the "
+        "hints); peak MiB: the job's peak resident size over that of its start (--help), the load's its growth in this process; "
+        "/load, mem/load: over the load's; output: what the check counted; redivide: every item divided again and recomputed "
+        "in one pass on the loaded declaration; rm heir: one heir removed as the acquirer selection removes it; rm item: one item "
+        "removed, as a deleted asset line removes it; quota half: one heir's quota halved and its shares following it; "
+        "quota 0: one heir's quota taken away, its shares removed; bytes per share at the peak: the resident growth of building "
+        "(divide, recompute, save) and of loading in this process, and of the text job over its start\n");
     if (!keep) fs::remove_all(dir);
     DeInitDBDLL();
     return 0;

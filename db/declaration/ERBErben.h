@@ -222,6 +222,10 @@ public:
     int CalcAnrechenbareAuslErbschaftssteuer();
     // Within the recompute at the end of a pass (`lauf`) each item is fetched once.
     int CalcSonstigeErwerbe(ERBVerteilungsLauf* lauf = nullptr);
+    // The shares all heirs' recomputes of their other acquisitions have walked in this process:
+    // a change of the estate walks each heir's shares a few times, never once per item (the
+    // tests and benchmarks that keep the changes linear read it).
+    static long long AnteileNeuberechnet();
     int CalcUntervermaechtnis(ERBStErklAlternative* alternative);
     int CalcVersorgungsfreibetrag(ERBStErklAlternative* alternative);
     // 0 when the share was found and removed, -1 (nothing changed) otherwise.

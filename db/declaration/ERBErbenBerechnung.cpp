@@ -3,6 +3,7 @@
 // benefits, and the special pension allowance (§ 17 ErbStG). None rounds, except the allowance
 // expressed in the other currency (to the cent); only RemoveERBAnteil stores the acquirer.
 #include <algorithm>
+#include <atomic>
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
@@ -63,7 +64,11 @@ int KindZeile(const PtDate& birth, const PtDate& taxDate) {
     return 0;
 }
 
+std::atomic<long long> g_AnteileNeuberechnet{0};
+
 }  // namespace
+
+long long ERBErben::AnteileNeuberechnet() { return g_AnteileNeuberechnet.load(std::memory_order_relaxed); }
 
 int ERBErben::Calc(PtDate /*date*/) { return CalcAnrechenbareAuslErbschaftssteuer(); }
 
@@ -78,8 +83,10 @@ int ERBErben::CalcSonstigeErwerbe(ERBVerteilungsLauf* lauf) {
     double vermaechtnis = 0;
     double zugDritter = 0;
     int itemRc = 0;
+    long long gelesen = 0;
     // Only reads the shares: a loaded heir's shares need no map kept for this.
     const int rc = m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) {
+        ++gelesen;
         ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
         if (itemRc != 0 || !ex) return;
         // At the end of a pass many heirs walk their shares of the same items: each item is
@@ -107,6 +114,7 @@ int ERBErben::CalcSonstigeErwerbe(ERBVerteilungsLauf* lauf) {
                 vermaechtnis += a;
         }
     });
+    g_AnteileNeuberechnet.fetch_add(gelesen, std::memory_order_relaxed);
     if (rc != 0) return rc;
     if (itemRc != 0) return itemRc;
     m_ErwerbZugDritter = zugDritter;

@@ -147,7 +147,8 @@ public:
 
     // Gives every heir its share in `item` and stores the heirs and the item. 0, or the first
     // read error: a heir or share that could not be read keeps what it had, none is made twice.
-    // Within a pass over many items (`lauf`) the heirs are stored once, at its end.
+    // In the pass `lauf` over many items, or in one of its own: the heirs are stored once, at its
+    // end.
     int DivideVGtoErben(ERBVermoegensgegenstand* item, ERBVerteilungsLauf* lauf = nullptr);
     // Deletes the heir's shares (unlinking them from their items), its earlier acquisitions and
     // the heir record. The caller then removes the heir from m_objSetERBErben. 0; or

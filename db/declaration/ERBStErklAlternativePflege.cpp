@@ -49,12 +49,16 @@ int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item, ERBVert
     // the heirs that could be read would store shares that do not add up.
     if (const int rc = m_objSetERBErben.ForEach([](ERBErben&) {}); rc != 0) return rc;
     if (const int rc = item->m_objSetERBAnteil.ForEach([](ERBAnteil&) {}); rc != 0) return rc;
+    // Without the caller's pass one of its own: a heir whose share goes is recomputed once,
+    // after the division.
+    std::optional<ERBVerteilungsLauf> eigener;
+    if (!lauf) lauf = &eigener.emplace();
     ERBAnteilIndex index(item);
     int anteilRc = 0;
     const int rc = m_objSetERBErben.ForEach([&](ERBErben& erbe) {
-        if (const int r = item->UpdateErwerberanteil(&erbe, &index); r != 0 && anteilRc == 0) anteilRc = r;
-        // Within a pass over many items the heir is stored once, at its end.
-        if (!lauf || !lauf->Vormerken(&erbe, false)) erbe.StoreMap(0, 0);
+        if (const int r = item->UpdateErwerberanteil(&erbe, &index, lauf); r != 0 && anteilRc == 0) anteilRc = r;
+        // The heir is stored once, at the end of the pass.
+        if (!lauf->Vormerken(&erbe, false)) erbe.StoreMap(0, 0);
     });
     item->StoreMap(0, 0);
     // A read error met all the same (a share's end), for a caller that asks.

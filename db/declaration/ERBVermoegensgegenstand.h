@@ -38,7 +38,9 @@ public:
     // the shares and their heirs into the store list; the item itself is stored by the caller.
     // 0, or kMapSetLesefehler when a share or the heir of a share could not be read: then no
     // share is divided anew and none is stored (a division from a partial read is never kept).
-    // Within a pass over many items (`lauf`) the heirs are recomputed and stored at its end.
+    // The heirs are recomputed and stored at the end of the pass `lauf` over many items, or of
+    // one of its own (each heir once). A caller that divides many items hands in one pass for
+    // all: a pass per item recomputes every heir over all its shares for each item.
     int Calc(ERBVerteilungsLauf* lauf = nullptr);
     // 0, or kMapSetLesefehler (the item's quota base and undivided amount then stay as they were).
     int UpdateSonstigerErwerb(ERBVerteilungsLauf* lauf = nullptr);

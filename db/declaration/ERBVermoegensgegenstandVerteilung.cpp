@@ -130,6 +130,10 @@ benvar::Status WertSetzen(ERBVermoegensgegenstand& item, double wert) {
 }  // namespace erbvg
 
 int ERBVermoegensgegenstand::Calc(ERBVerteilungsLauf* lauf) {
+    // Without the caller's pass one of its own: each heir of the item is recomputed once, when
+    // the division is done, not once for every share it has in the item.
+    std::optional<ERBVerteilungsLauf> eigener;
+    if (!lauf) lauf = &eigener.emplace();
     const int rc = UpdateSonstigerErwerb(lauf);
     if (rc != 0) return rc;
     return UpdateERBAnteile();

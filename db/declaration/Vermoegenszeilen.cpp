@@ -126,7 +126,7 @@ Status MacheNeue(const VermoegenszeilenListe& l, const std::vector<Vermoegenszei
 
 // Lines the edit left out leave the set with their items (from the end, so that the positions
 // of the ones still to go stay).
-void LoescheWeggelassene(const VermoegenszeilenListe& l, Stand& s) {
+void LoescheWeggelassene(const VermoegenszeilenListe& l, Stand& s, ERBVerteilungsLauf& lauf) {
     std::set<const StFormularDimension*> bleibt;
     for (ERBSNKAktie* line : s.linie) bleibt.insert(line->GetObject());
     for (int i = static_cast<int>(s.bisher.size()) - 1; i >= 0; --i) {
@@ -137,7 +137,7 @@ void LoescheWeggelassene(const VermoegenszeilenListe& l, Stand& s) {
             kordavel::Pin pin(item);
             held.Reset();
             line->m_odERBVermoegensgegenstand.SetReference(nullptr);
-            l.alt->RemoveERBVermoegensgegenstand(item);
+            l.alt->RemoveERBVermoegensgegenstand(item, &lauf);
         }
         // The set deletes the element fetched last.
         if (l.set->Fetch(i)) l.set->Delete();
@@ -167,13 +167,13 @@ void SchreibeZellen(ERBSNKAktie& line, const Vermoegenszeile& z) {
 }
 
 // The third party of the item as the row chose it.
-void SetzeDritten(ERBStErklAlternative& alt, ERBVermoegensgegenstand& item, int pos) {
+void SetzeDritten(ERBStErklAlternative& alt, ERBVermoegensgegenstand& item, int pos, ERBVerteilungsLauf& lauf) {
     if (pos < 0) {
         item.m_bVertragZugDritter = 0;
-        if (item.RemoveVertragZugDritter(&alt) != 0) item.m_bVertragZugDritter = 1;
+        if (item.RemoveVertragZugDritter(&alt, &lauf) != 0) item.m_bVertragZugDritter = 1;
     } else if (auto heir = alt.m_objSetERBErben.Fetch(pos)) {
         item.m_bVertragZugDritter = 1;
-        item.DoVertragZugDritter(heir.get());
+        item.DoVertragZugDritter(heir.get(), &lauf);
     }
 }
 
@@ -191,7 +191,7 @@ double SchreibeZeile(const VermoegenszeilenListe& l, Stand& s, const Vermoegensz
     // and made, not all.
     if (item && !dritterGeaendert && !neu && item->m_Bezeichnung.Str() == bezeichnung && item->m_Wert == line->m_Wert) item = nullptr;
     if (item) {
-        if (dritterGeaendert) SetzeDritten(*l.alt, *item, s.dritterPos[k]);
+        if (dritterGeaendert) SetzeDritten(*l.alt, *item, s.dritterPos[k], lauf);
         item->m_Bezeichnung = bezeichnung;
         item->m_Wert = line->m_Wert;
         item->Calc(&lauf);
@@ -216,13 +216,13 @@ benvar::Status UebernimmVermoegenszeilen(const VermoegenszeilenListe& liste, con
     Stand s;
     if (Status st = Pruefe(liste, zeilen, s); !st.ok()) return st;
     if (Status st = MacheNeue(liste, zeilen, s); !st.ok()) return st;
-    LoescheWeggelassene(liste, s);
     double summe = 0;
     {
-        // Each item's division recomputes every heir it has a share for, and each heir walks all
-        // its shares: row by row that is rows² × heirs. Within the pass each heir is noted and
-        // recomputed and stored once at its end, with the same result.
+        // Each item's division or removal recomputes every heir it has a share for, and each heir
+        // walks all its shares: row by row that is rows² × heirs. Within the pass each heir is
+        // noted and recomputed and stored once at its end, with the same result.
         std::optional<ERBVerteilungsLauf> lauf(std::in_place);
+        LoescheWeggelassene(liste, s, *lauf);
         HaengeNeueAn(liste, s, zeilen, *lauf);
         for (size_t k = 0; k < zeilen.size(); ++k) summe += SchreibeZeile(liste, s, zeilen[k], k, *lauf);
     }

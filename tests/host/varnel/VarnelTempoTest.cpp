@@ -1,9 +1,11 @@
 // How the desktop program keeps up with a large declaration, offscreen: 20 acquirers and 1,000
-// bank deposits typed into the program's dialogs by the test, saved; then, in the program opened
-// again, the main return opened, its pages turned, the 1,000-line list opened and committed, each
-// against the time it takes to load the declaration (the file opened and every record of the
-// declaration read, on its own before the program's window). The ratios are printed, not limited:
-// the machine a test runs on says nothing about the user's.
+// bank deposits (KV_TEMPO_GROESSE=10000x50: lines × acquirers) typed into the program's dialogs by
+// the test, saved; then, in the program opened again, each step timed on its own: the main window
+// shown and painted, the module loaded, the client activated, the main return opened, its pages
+// turned, the list opened and committed; each against the time it takes to load the declaration
+// (the file opened and every record of the declaration read, on its own before the program's
+// window). The ratios are printed, not limited: the machine a test runs on says nothing about the
+// user's.
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -25,7 +27,19 @@ using namespace durchgang;
 namespace MB = FormIds::ERB_MB12_1;
 namespace P = FormIds::F4F1A16;
 
-constexpr int kErwerber = 20, kZeilen = 1000;
+// Acquirers and bank lines: 20 × 1,000 unless KV_TEMPO_GROESSE names others ("10000x50").
+struct Groesse {
+    int zeilen = 1000, erwerber = 20;
+};
+Groesse TempoGroesse() {
+    Groesse g;
+    const char* env = std::getenv("KV_TEMPO_GROESSE");
+    int z = 0, e = 0;
+    if (env && std::sscanf(env, "%dx%d", &z, &e) == 2 && z > 0 && e > 0) g = {z, e};
+    return g;
+}
+const Groesse kGroesse = TempoGroesse();
+const int kErwerber = kGroesse.erwerber, kZeilen = kGroesse.zeilen;
 
 QWidget* Aktiv(MainWindow& w) {
     QMdiSubWindow* sub = w.GetMdiArea()->activeSubWindow();
@@ -83,13 +97,21 @@ protected:
         EXPECT_GE(saetze, kErwerber * (kZeilen + 1) + 2 * kZeilen);
         ASSERT_TRUE(m_Db.Open(m_Pfad, PtBase::kOpenExisting).ok());
 
+        // Each step apart: the window's first paint is no part of the client's activation.
+        QElapsedTimer uhr;
+        uhr.start();
         MainWindow w(&m_Db, &m_Ui);
         m_Ui.SetParent(&w);
         w.resize(1280, 900);
         w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QApplication::processEvents();
+        const double zeigen = uhr.nsecsElapsed() / 1e6;  // made, shown and painted
+        uhr.restart();
         ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
-        QElapsedTimer uhr;
-        uhr.start();
+        QApplication::processEvents();
+        const double modul = uhr.nsecsElapsed() / 1e6;
+        uhr.restart();
         emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
         QApplication::processEvents();
         const double aktivieren = uhr.nsecsElapsed() / 1e6;  // takes the lock and reads the client only
@@ -110,25 +132,29 @@ protected:
             blaettern = std::max(blaettern, seiten[seite]);
         }
         Seite(mb, 1);
-        double liste = 0;
+        double listeOeffnen = 0, listeUebernehmen = 0;
         int zeilen = 0;
         Dann([&](QDialog& d) {
-            liste = uhr.nsecsElapsed() / 1e6;  // opened and shown
+            listeOeffnen = uhr.nsecsElapsed() / 1e6;  // opened and shown
             zeilen = d.findChild<CGXGridView*>("16100")->model()->rowCount({});
             uhr.restart();
             Klicke(&d, IDOK);
-            liste += uhr.nsecsElapsed() / 1e6;  // committed
+            listeUebernehmen = uhr.nsecsElapsed() / 1e6;  // committed
         });
         uhr.restart();
         Klicke(mb, MB::Bankguthaben);
         EXPECT_EQ(zeilen, kZeilen);
+        const double liste = listeOeffnen + listeUebernehmen;
         std::printf(
-            "Laden der Erklärung (%ld Datensätze) %.1f ms, Mandant aktivieren %.1f ms; im Verhältnis zum Laden: Mandant aktivieren "
-            "%.2f, Mantelbogen öffnen %.2f, Seite wechseln (längste) %.2f (Seite 1 bis 4: %.2f %.2f %.2f %.2f), Liste mit %d Zeilen "
-            "öffnen und übernehmen %.2f\n",
-            saetze, laden, aktivieren, aktivieren / laden, oeffnen / laden, blaettern / laden, seiten[0] / laden, seiten[1] / laden,
-            seiten[2] / laden, seiten[3] / laden, zeilen, liste / laden);
+            "%d Zeilen × %d Erwerber: Laden der Erklärung (%ld Datensätze) %.1f ms; im Verhältnis zum Laden: Hauptfenster zeigen "
+            "%.2f (%.1f ms), Modul laden %.2f, Mandant aktivieren %.2f (%.1f ms), Mantelbogen öffnen %.2f, Seite wechseln (längste) "
+            "%.2f (Seite 1 bis 4: %.2f %.2f %.2f %.2f), Liste mit %d Zeilen öffnen %.2f, übernehmen %.2f\n",
+            kZeilen, kErwerber, saetze, laden, zeigen / laden, zeigen, modul / laden, aktivieren / laden, aktivieren, oeffnen / laden,
+            blaettern / laden, seiten[0] / laden, seiten[1] / laden, seiten[2] / laden, seiten[3] / laden, zeilen, listeOeffnen / laden,
+            listeUebernehmen / laden);
         RecordProperty("LadenMs", std::to_string(laden));
+        RecordProperty("VerhaeltnisZeigen", std::to_string(zeigen / laden));
+        RecordProperty("VerhaeltnisModul", std::to_string(modul / laden));
         RecordProperty("VerhaeltnisAktivieren", std::to_string(aktivieren / laden));
         RecordProperty("VerhaeltnisMantelbogen", std::to_string(oeffnen / laden));
         RecordProperty("VerhaeltnisSeite", std::to_string(blaettern / laden));

@@ -1,9 +1,12 @@
 // Building a declaration in code (see QuemCalcAufbau.h).
 #include "QuemCalcAufbau.h"
 
+#include <optional>
+
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
+#include "ERBVerteilungsLauf.h"
 #include "ERBVorschenk.h"
 
 namespace quemcalc {
@@ -79,6 +82,9 @@ benvar::Status SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten) 
 }
 
 void VerteileAlle(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf) {
+    // One pass for all items: item by item, every heir would walk all its shares for each item.
+    std::optional<ERBVerteilungsLauf> eigener;
+    if (!lauf) lauf = &eigener.emplace();
     alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
         alt.DivideVGtoErben(&item, lauf);
         item.Calc(lauf);

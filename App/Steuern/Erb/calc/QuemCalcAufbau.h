@@ -21,7 +21,7 @@ ERBVermoegensgegenstand* NeueVerbindlichkeit(ERBStErklAlternative& alt, const ch
 // error when the funeral-cost item could not be read (it then keeps its value).
 benvar::Status SetzeBestattungskosten(ERBStErklAlternative& alt, double kosten);
 // Divides every item among the acquirers again (after all acquirers are there).
-// Within a pass over many items (`lauf`) each heir is recomputed once, at its end.
+// In the pass `lauf`, or in one of its own: each heir is recomputed once, at its end.
 void VerteileAlle(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf = nullptr);
 
 // The demonstration case of the batch job: death on 14.09.2023; spouse 1/2 with a widow's

@@ -3,6 +3,9 @@
 #include "QuemErwerbeDialog.h"
 
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
@@ -11,6 +14,7 @@
 #include "ERBMainApp.h"
 #include "ERBSt1.h"
 #include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
 #include "QuemFormBasis.h"
 #include "mfc/UiService.h"
 
@@ -54,6 +58,26 @@ CGXStyle& Betrag(CGXStyle& style, ROWCOL row) {
         .SetBetragFormat()
         .SetHorizontalAlignment(GXHAlign::Rechts)
         .SetInterior(row % 2 ? kUngerade : kGerade);
+}
+
+// Removes the acquirer's shares whose objects `weg` names, in one walk from the end (a removal
+// moves only the shares behind it) within the pass. 0, or the first removal's error (that share
+// stays).
+int EntferneGeloeschteAnteile(ERBErben& erbe, std::unordered_set<const StFormularDimension*> weg, ERBVerteilungsLauf& lauf) {
+    int fehler = 0;
+    for (int i = erbe.m_objSetERBAnteil.GetNum() - 1; i >= 0 && !weg.empty(); --i) {
+        ERBAnteil* s = nullptr;
+        if (erbe.m_objSetERBAnteil.Get(s, i) != 0 || !s) continue;
+        if (weg.erase(s->GetObject()) == 0) {
+            erbe.m_objSetERBAnteil.Unget(s);
+            continue;
+        }
+        if (const int r = s->Remove(&lauf); r != 0) {
+            erbe.m_objSetERBAnteil.Unget(s);
+            if (fehler == 0) fehler = r;
+        }
+    }
+    return fehler;
 }
 
 // The object a one-element reference names, without reading it; 0 for none.
@@ -471,14 +495,20 @@ int CQuemErwerbeDialog::Uebernehmen(std::string& fehler) {
         hausrat = RefOid(st1->m_odHausrat);
         andere = RefOid(st1->m_odAndereGegenstaende);
     }
+    // The acquirer's shares by object, found in one walk: a search per row would walk them all
+    // for each row.
+    std::unordered_map<const StFormularDimension*, int> position;
+    for (int i = 0; i < m_pErbe->m_objSetERBAnteil.GetNum(); ++i)
+        if (auto s = m_pErbe->m_objSetERBAnteil.Fetch(i)) position.emplace(s->GetObject(), i);
     // The acquirer's share in `objekt`, held; empty when it has none.
     auto findeAnteil = [&](StFormularDimension* objekt) {
-        for (int i = 0; i < m_pErbe->m_objSetERBAnteil.GetNum(); ++i) {
-            auto s = m_pErbe->m_objSetERBAnteil.Fetch(i);
-            if (s && s->GetObject() == objekt) return s;
-        }
-        return decltype(m_pErbe->m_objSetERBAnteil.Fetch(0))();
+        const auto it = position.find(objekt);
+        auto s = it != position.end() ? m_pErbe->m_objSetERBAnteil.Fetch(it->second) : decltype(m_pErbe->m_objSetERBAnteil.Fetch(0))();
+        return s && s->GetObject() == objekt ? std::move(s) : decltype(s)();
     };
+    // One division pass for all rows: each item's division notes its acquirers, recomputed and
+    // stored once when the pass ends (row by row, every row walked all their shares again).
+    std::optional<ERBVerteilungsLauf> lauf(std::in_place);
     auto werte = [](ERBAnteil& s, const QuemErwerbZeile& z) {
         s.m_Anteilprozent = z.prozent;
         s.m_Anteilwert = z.betrag;
@@ -488,7 +518,7 @@ int CQuemErwerbeDialog::Uebernehmen(std::string& fehler) {
     bool hatHausrat = false, hatAndere = false;
     double erwerbHausrat = 0, erwerbAndere = 0;
     auto nachher = [&](ERBAnteil& s, ERBVermoegensgegenstand& v) {
-        const int r = v.Calc();
+        const int r = v.Calc(&*lauf);
         v.StoreMap(0, 0);
         if (ERBAnteilEx* ex = s.m_pobjERBAnteilEx) {
             ex->m_odErben.StoreSet();
@@ -513,21 +543,9 @@ int CQuemErwerbeDialog::Uebernehmen(std::string& fehler) {
         if (v && schritt == 0) schritt = nachher(*s, *v);
     }
     // 3. The shares deleted in the dialog leave their item and the acquirer.
-    for (const QuemErwerbZeile& z : m_Geloescht) {
-        for (int i = 0; i < m_pErbe->m_objSetERBAnteil.GetNum(); ++i) {
-            ERBAnteil* s = nullptr;
-            if (m_pErbe->m_objSetERBAnteil.Get(s, i) != 0 || !s) continue;
-            if (s->GetObject() != z.anteil) {
-                m_pErbe->m_objSetERBAnteil.Unget(s);
-                continue;
-            }
-            if (const int r = s->Remove(); r != 0) {
-                m_pErbe->m_objSetERBAnteil.Unget(s);
-                if (schritt == 0) schritt = r;
-            }
-            break;
-        }
-    }
+    std::unordered_set<const StFormularDimension*> weg;
+    for (const QuemErwerbZeile& z : m_Geloescht) weg.insert(z.anteil);
+    if (const int r = EntferneGeloeschteAnteile(*m_pErbe, std::move(weg), *lauf); r != 0 && schritt == 0) schritt = r;
     // 4. The new rows become shares of their items.
     for (QuemErwerbZeile& z : m_Zeilen) {
         if (z.anteil) continue;
@@ -545,6 +563,7 @@ int CQuemErwerbeDialog::Uebernehmen(std::string& fehler) {
         if (schritt == 0) schritt = nachher(*s, *v);
     }
     m_Geloescht.clear();
+    lauf.reset();  // the acquirers of the items changed, recomputed and stored
     if (hatHausrat) m_pErbe->m_ErwerbHausrat = erwerbHausrat;
     if (hatAndere) m_pErbe->m_ErwerbSonstGegenstaende = erwerbAndere;
     m_pErbe->CalcSonstigeErwerbe();

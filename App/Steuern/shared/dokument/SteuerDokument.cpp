@@ -1,10 +1,8 @@
 // The document export of the computation sheet. The templates (vorlagen/) carry the fixed parts
-// and the places {{Name}} for the header fields and {{Blatt}} for the sheet; the sheet is made
-// here as a table per stretch between page breaks. The zip container is made in memory with libzip
-// and written as a new file beside its target.
+// and the places {{Name}} for the header fields and {{Blatt}} for the sheet; the sheet is written
+// here as a table per stretch between page breaks, row by row into the packed part of a zip
+// archive (ZipStrom.h) that goes into a new file beside its target as it fills.
 #include "SteuerDokument.h"
-
-#include <zip.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,6 +11,7 @@
 #include <memory>
 
 #include "DokumentVorlagen.h"
+#include "ZipStrom.h"
 #include "benvar/NeueDatei.h"
 #include "benvar/Systemfehler.h"
 #include "dervint/StrmFmt.h"
@@ -104,8 +103,6 @@ struct Zeile {
     std::vector<bool> m_Strich;
     bool m_bFett = false;
 };
-// The sheet as stretches of rows; a page break starts a new stretch.
-using Abschnitte = std::vector<std::vector<Zeile>>;
 
 // A label keeps its phrases on one line: the blanks before a number or a slash and after a
 // slash or a paragraph sign ("Erbanteil 1 / 2", "§ 14") become non-breaking spaces.
@@ -124,10 +121,50 @@ std::string OhneUmbruch(const std::string& s) {
     return out;
 }
 
-void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalten, Abschnitte& out) {
+// Width of the text column and of each further column, in hundredths of a millimetre, within
+// the 175 mm of the page's text width.
+constexpr int kBreite = 17500, kTextspalte = 7000;
+int Betragsspalte(std::size_t spalten) { return (kBreite - kTextspalte) / static_cast<int>(spalten - 1); }
+
+// The sheet written row by row as the lines are walked: a page break ends the table, the next
+// row opens a new one (a stretch without rows gives no table). The two formats differ in their
+// markup only.
+class BlattSchreiber {
+public:
+    BlattSchreiber(steuerdok::ZipText& out, std::size_t spalten, const std::string& waehrung)
+        : m_Out(out), m_nSpalten(spalten), m_Waehrung(waehrung) {}
+    virtual ~BlattSchreiber() = default;
+
+    void Umbruch() {
+        if (m_bOffen) TabelleEnde();
+        m_bOffen = false;
+    }
+    void Reihe(const Zeile& r) {
+        if (!m_bOffen) TabelleAnfang(m_nNr++ > 0);
+        m_bOffen = true;
+        Zeilenmarkup(r);
+    }
+    virtual void Ende() { Umbruch(); }
+
+protected:
+    virtual void TabelleAnfang(bool nachUmbruch) = 0;
+    virtual void TabelleEnde() = 0;
+    virtual void Zeilenmarkup(const Zeile& r) = 0;
+
+    steuerdok::ZipText& m_Out;
+    std::size_t m_nSpalten;
+    const std::string& m_Waehrung;
+    int m_nNr = 0;
+
+private:
+    bool m_bOffen = false;
+};
+
+// Walks the line and its sub-lines (when `lang`) into the writer.
+void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalten, BlattSchreiber& out) {
     const TLineFFormatter* f = z.GetFormatter();
     if (IstSeitenumbruch(f)) {
-        out.emplace_back();
+        out.Umbruch();
     } else {
         Zeile r;
         r.m_Zellen.assign(spalten, std::string());
@@ -149,7 +186,7 @@ void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalt
                 }
             }
         }
-        out.back().push_back(std::move(r));
+        out.Reihe(r);
     }
     if (!lang) return;
     for (int i = 0; i < z.GetSubCount(); ++i)
@@ -163,11 +200,6 @@ std::size_t Spaltenzahl(const TLineWithFormatter& z, bool lang) {
             if (const TLineWithFormatter* sub = z.GetSub(i)) n = std::max(n, Spaltenzahl(*sub, lang));
     return n;
 }
-
-// Width of the text column and of each further column, in hundredths of a millimetre, within
-// the 175 mm of the page's text width.
-constexpr int kBreite = 17500, kTextspalte = 7000;
-int Betragsspalte(std::size_t spalten) { return (kBreite - kTextspalte) / static_cast<int>(spalten - 1); }
 
 // Leading blanks (the indent of sub-lines) must survive in OpenDocument: <text:s/>.
 std::string OdtText(const std::string& s) {
@@ -187,81 +219,102 @@ std::string OdtSpaltenstile(std::size_t spalten) {
            "<style:table-column-properties style:column-width=\"" + cm(Betragsspalte(spalten)) + "\"/></style:style>";
 }
 
-std::string OdtBlatt(const Abschnitte& a, std::size_t spalten, const std::string& waehrung) {
-    std::string x;
-    int nr = 0;
-    for (const auto& rows : a) {
-        if (rows.empty()) continue;
-        if (nr++ > 0) x += "<text:p text:style-name=\"Umbruch\"/>\n";
-        x += "<table:table table:name=\"Berechnung" + std::to_string(nr) + "\" table:style-name=\"Blatt\">";
-        x += "<table:table-column table:style-name=\"SpText\"/>";
-        x += "<table:table-column table:style-name=\"SpBetrag\" table:number-columns-repeated=\"" + std::to_string(spalten - 1) + "\"/>\n";
+class OdtBlatt : public BlattSchreiber {
+public:
+    using BlattSchreiber::BlattSchreiber;
+
+protected:
+    void TabelleAnfang(bool nachUmbruch) override {
+        if (nachUmbruch) m_Out << "<text:p text:style-name=\"Umbruch\"/>\n";
+        m_Out << "<table:table table:name=\"Berechnung" << std::to_string(m_nNr) << "\" table:style-name=\"Blatt\">"
+              << "<table:table-column table:style-name=\"SpText\"/>"
+              << "<table:table-column table:style-name=\"SpBetrag\" table:number-columns-repeated=\"" << std::to_string(m_nSpalten - 1)
+              << "\"/>\n";
         // The currency heads the amount columns, again on every page the table runs onto.
-        x += "<table:table-header-rows><table:table-row>";
-        for (std::size_t i = 0; i < spalten; ++i)
-            x += std::string("<table:table-cell table:style-name=\"Zelle\" office:value-type=\"string\"><text:p text:style-name=\"") +
-                 (i == 0 ? "Links\"/>" : "RechtsFett\">" + Xml(waehrung) + "</text:p>") + "</table:table-cell>";
-        x += "</table:table-row></table:table-header-rows>\n";
-        for (const Zeile& r : rows) {
-            x += "<table:table-row>";
-            for (std::size_t i = 0; i < spalten; ++i) {
-                const std::string stil = std::string(i == 0 ? "Links" : "Rechts") + (r.m_bFett ? "Fett" : "");
-                x += std::string("<table:table-cell table:style-name=\"") + (r.m_Strich[i] ? "ZelleStrich" : "Zelle") +
-                     "\" office:value-type=\"string\"><text:p text:style-name=\"" + stil + "\">" + OdtText(r.m_Zellen[i]) +
-                     "</text:p></table:table-cell>";
-            }
-            x += "</table:table-row>\n";
+        m_Out << "<table:table-header-rows><table:table-row>";
+        for (std::size_t i = 0; i < m_nSpalten; ++i) {
+            m_Out << "<table:table-cell table:style-name=\"Zelle\" office:value-type=\"string\"><text:p text:style-name=\"";
+            if (i == 0)
+                m_Out << "Links\"/>";
+            else
+                m_Out << "RechtsFett\">" << Xml(m_Waehrung) << "</text:p>";
+            m_Out << "</table:table-cell>";
         }
-        x += "</table:table>\n";
+        m_Out << "</table:table-row></table:table-header-rows>\n";
     }
-    return x;
+    void TabelleEnde() override { m_Out << "</table:table>\n"; }
+    void Zeilenmarkup(const Zeile& r) override {
+        m_Out << "<table:table-row>";
+        for (std::size_t i = 0; i < m_nSpalten; ++i) {
+            m_Out << "<table:table-cell table:style-name=\"" << (r.m_Strich[i] ? "ZelleStrich" : "Zelle")
+                  << "\" office:value-type=\"string\"><text:p text:style-name=\"" << (i == 0 ? "Links" : "Rechts")
+                  << (r.m_bFett ? "Fett" : "") << "\">" << OdtText(r.m_Zellen[i]) << "</text:p></table:table-cell>";
+        }
+        m_Out << "</table:table-row>\n";
+    }
+};
+
+void DocxText(steuerdok::ZipText& out, const std::string& s, bool fett) {
+    out << "<w:r>" << (fett ? "<w:rPr><w:b/></w:rPr>" : "") << "<w:t xml:space=\"preserve\">" << Xml(s) << "</w:t></w:r>";
 }
 
-std::string DocxText(const std::string& s, bool fett) {
-    return std::string("<w:r>") + (fett ? "<w:rPr><w:b/></w:rPr>" : "") + "<w:t xml:space=\"preserve\">" + Xml(s) + "</w:t></w:r>";
-}
+class DocxBlatt : public BlattSchreiber {
+public:
+    DocxBlatt(steuerdok::ZipText& out, std::size_t spalten, const std::string& waehrung)
+        : BlattSchreiber(out, spalten, waehrung),
+          // Word measures in twentieths of a point: 1 mm = 56.7 twips.
+          m_Text(std::to_string(kTextspalte * 567 / 1000)),
+          m_Betrag(std::to_string(Betragsspalte(spalten) * 567 / 1000)) {}
 
-std::string DocxBlatt(const Abschnitte& a, std::size_t spalten, const std::string& waehrung) {
-    // Word measures in twentieths of a point: 1 mm = 56.7 twips.
-    const int text = kTextspalte * 567 / 1000, betrag = Betragsspalte(spalten) * 567 / 1000;
-    std::string x;
-    int nr = 0;
-    for (const auto& rows : a) {
-        if (rows.empty()) continue;
-        // A page break is the first thing of the table after it, so that no paragraph of its
-        // own is left over on a page.
-        const bool umbruch = nr++ > 0;
-        x += "<w:tbl><w:tblPr><w:tblW w:w=\"" + std::to_string(text + betrag * static_cast<int>(spalten - 1)) +
-             "\" w:type=\"dxa\"/><w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"" + std::to_string(text) + "\"/>";
-        for (std::size_t i = 1; i < spalten; ++i) x += "<w:gridCol w:w=\"" + std::to_string(betrag) + "\"/>";
-        x += "</w:tblGrid>\n";
-        // The currency heads the amount columns, again on every page the table runs onto.
-        x += "<w:tr><w:trPr><w:tblHeader/></w:trPr>";
-        for (std::size_t i = 0; i < spalten; ++i) {
-            x += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(i == 0 ? text : betrag) + "\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr>";
-            if (umbruch && i == 0) x += "<w:pageBreakBefore/>";
-            x += i == 0 ? "</w:pPr></w:p></w:tc>" : "<w:jc w:val=\"right\"/></w:pPr>" + DocxText(waehrung, true) + "</w:p></w:tc>";
-        }
-        x += "</w:tr>\n";
-        for (const Zeile& r : rows) {
-            x += "<w:tr>";
-            for (std::size_t i = 0; i < spalten; ++i) {
-                x += "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(i == 0 ? text : betrag) + "\" w:type=\"dxa\"/>";
-                if (r.m_Strich[i]) x += "<w:tcBorders><w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/></w:tcBorders>";
-                x += "</w:tcPr><w:p>";
-                if (i > 0) x += "<w:pPr><w:jc w:val=\"right\"/></w:pPr>";
-                x += DocxText(r.m_Zellen[i], r.m_bFett) + "</w:p></w:tc>";
-            }
-            x += "</w:tr>\n";
-        }
-        x += "</w:tbl>\n";
+    void Ende() override {
+        BlattSchreiber::Ende();
+        // The body may not end in a table; the paragraph that closes it is kept too small to
+        // spill onto a page of its own.
+        m_Out << "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"20\" w:lineRule=\"exact\"/><w:rPr><w:sz "
+                 "w:val=\"2\"/></w:rPr></w:pPr></w:p>\n";
     }
-    // The body may not end in a table; the paragraph that closes it is kept too small to spill
-    // onto a page of its own.
-    x += "<w:p><w:pPr><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"20\" w:lineRule=\"exact\"/><w:rPr><w:sz "
-         "w:val=\"2\"/></w:rPr></w:pPr></w:p>\n";
-    return x;
-}
+
+protected:
+    void TabelleAnfang(bool umbruch) override {
+        const int text = kTextspalte * 567 / 1000, betrag = Betragsspalte(m_nSpalten) * 567 / 1000;
+        m_Out << "<w:tbl><w:tblPr><w:tblW w:w=\"" << std::to_string(text + betrag * static_cast<int>(m_nSpalten - 1))
+              << "\" w:type=\"dxa\"/><w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"" << m_Text << "\"/>";
+        for (std::size_t i = 1; i < m_nSpalten; ++i) m_Out << "<w:gridCol w:w=\"" << m_Betrag << "\"/>";
+        m_Out << "</w:tblGrid>\n";
+        // The currency heads the amount columns, again on every page the table runs onto. A page
+        // break is the first thing of the table after it, so that no paragraph of its own is
+        // left over on a page.
+        m_Out << "<w:tr><w:trPr><w:tblHeader/></w:trPr>";
+        for (std::size_t i = 0; i < m_nSpalten; ++i) {
+            m_Out << "<w:tc><w:tcPr><w:tcW w:w=\"" << (i == 0 ? m_Text : m_Betrag) << "\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr>";
+            if (umbruch && i == 0) m_Out << "<w:pageBreakBefore/>";
+            if (i == 0) {
+                m_Out << "</w:pPr></w:p></w:tc>";
+            } else {
+                m_Out << "<w:jc w:val=\"right\"/></w:pPr>";
+                DocxText(m_Out, m_Waehrung, true);
+                m_Out << "</w:p></w:tc>";
+            }
+        }
+        m_Out << "</w:tr>\n";
+    }
+    void TabelleEnde() override { m_Out << "</w:tbl>\n"; }
+    void Zeilenmarkup(const Zeile& r) override {
+        m_Out << "<w:tr>";
+        for (std::size_t i = 0; i < m_nSpalten; ++i) {
+            m_Out << "<w:tc><w:tcPr><w:tcW w:w=\"" << (i == 0 ? m_Text : m_Betrag) << "\" w:type=\"dxa\"/>";
+            if (r.m_Strich[i]) m_Out << "<w:tcBorders><w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/></w:tcBorders>";
+            m_Out << "</w:tcPr><w:p>";
+            if (i > 0) m_Out << "<w:pPr><w:jc w:val=\"right\"/></w:pPr>";
+            DocxText(m_Out, r.m_Zellen[i], r.m_bFett);
+            m_Out << "</w:p></w:tc>";
+        }
+        m_Out << "</w:tr>\n";
+    }
+
+private:
+    std::string m_Text, m_Betrag;
+};
 
 // The header's paragraphs: the address block and the lines naming the case; a field not known
 // gives no paragraph.
@@ -275,80 +328,31 @@ std::string KopfAbsaetze(const std::vector<std::string>& zeilen, bool odt) {
     return x;
 }
 
-// Fills the places {{Name}} of a template text; an unknown place is left empty.
-std::string Fuelle(std::string_view vorlage, const std::map<std::string, std::string>& werte) {
-    std::string out;
+// Writes the template text with its places {{Name}} filled; the place {{Blatt}} is written by
+// `blatt` as it walks the sheet. An unknown place is left empty.
+template <class Blatt>
+void Fuelle(std::string_view vorlage, const std::map<std::string, std::string>& werte, steuerdok::ZipText& out, Blatt blatt) {
     std::size_t pos = 0;
     while (true) {
         const std::size_t a = vorlage.find("{{", pos);
         if (a == std::string_view::npos) break;
         const std::size_t e = vorlage.find("}}", a + 2);
         if (e == std::string_view::npos) break;
-        out.append(vorlage.substr(pos, a - pos));
-        const auto it = werte.find(std::string(vorlage.substr(a + 2, e - a - 2)));
-        if (it != werte.end()) out += it->second;
+        out << vorlage.substr(pos, a - pos);
+        const std::string name(vorlage.substr(a + 2, e - a - 2));
+        if (name == "Blatt") {
+            blatt();
+        } else if (const auto it = werte.find(name); it != werte.end()) {
+            out << it->second;
+        }
         pos = e + 2;
     }
-    out.append(vorlage.substr(pos));
-    return out;
+    out << vorlage.substr(pos);
 }
 
 bool Fehler(std::string* fehler, const std::string& text) {
     if (fehler) *fehler = text;
     return false;
-}
-
-// The cause of a failed zip call in the user's words: the system's error where it had one.
-std::string ZipUrsache(zip_error_t* e) {
-    if (e && zip_error_system_type(e) == ZIP_ET_SYS && zip_error_code_system(e) != 0) return benvar::Systemfehler(zip_error_code_system(e));
-    return "Fehler beim Zusammenstellen der Datei";
-}
-
-// The parts as a zip archive in memory; the first part is stored uncompressed (the OpenDocument
-// "mimetype" must be). False with the reason in `fehler`.
-bool BaueZip(const std::vector<std::pair<std::string, std::string>>& teile, bool ersterUngepackt, std::string& zip, std::string* fehler) {
-    zip_error_t fz;
-    zip_error_init(&fz);
-    zip_source_t* speicher = zip_source_buffer_create(nullptr, 0, 0, &fz);
-    zip_t* z = speicher ? zip_open_from_source(speicher, ZIP_TRUNCATE, &fz) : nullptr;
-    zip_error_fini(&fz);
-    if (!z) {
-        if (speicher) zip_source_free(speicher);
-        return Fehler(fehler, "Das Dokument kann nicht angelegt werden.");
-    }
-    zip_source_keep(speicher);  // read after the archive is closed
-    bool ok = true;
-    for (std::size_t i = 0; ok && i < teile.size(); ++i) {
-        zip_source_t* q = zip_source_buffer(z, teile[i].second.data(), teile[i].second.size(), 0);
-        const zip_int64_t idx = q ? zip_file_add(z, teile[i].first.c_str(), q, ZIP_FL_ENC_UTF_8) : -1;
-        if (idx < 0) {
-            if (q) zip_source_free(q);
-            ok = false;
-        } else if (i == 0 && ersterUngepackt) {
-            ok = zip_set_file_compression(z, static_cast<zip_uint64_t>(idx), ZIP_CM_STORE, 0) == 0;
-        }
-    }
-    if (!ok) {
-        zip_discard(z);
-        zip_source_free(speicher);
-        return Fehler(fehler, "Die Dokumentteile können nicht zusammengestellt werden.");
-    }
-    if (zip_close(z) != 0) {
-        const std::string grund = ZipUrsache(zip_get_error(z));
-        zip_discard(z);
-        zip_source_free(speicher);
-        return Fehler(fehler, "Das Dokument kann nicht zusammengestellt werden (" + grund + ").");
-    }
-    zip_stat_t st;
-    zip_stat_init(&st);
-    ok = zip_source_stat(speicher, &st) == 0 && (st.valid & ZIP_STAT_SIZE) && zip_source_open(speicher) == 0;
-    if (ok) {
-        zip.resize(static_cast<std::size_t>(st.size));
-        ok = zip_source_read(speicher, zip.data(), st.size) == static_cast<zip_int64_t>(st.size);
-        zip_source_close(speicher);
-    }
-    zip_source_free(speicher);
-    return ok || Fehler(fehler, "Das Dokument kann nicht zusammengestellt werden.");
 }
 
 std::string Kleinbuchstaben(std::string s) {
@@ -413,12 +417,9 @@ int SteuerSchreibeDokument(const TDataList& blatt, bool lang, const SteuerDokume
     std::size_t spalten = 6;
     for (int i = 0; i < blatt.GetCount(); ++i)
         if (const TLineWithFormatter* z = blatt.Get(i)) spalten = std::max(spalten, Spaltenzahl(*z, lang));
-    Abschnitte abschnitte(1);
-    for (int i = 0; i < blatt.GetCount(); ++i)
-        if (const TLineWithFormatter* z = blatt.Get(i)) Sammle(*z, 0, lang, spalten, abschnitte);
 
     const bool odt = endung == ".odt";
-    std::map<std::string, std::string> werte = {
+    const std::map<std::string, std::string> werte = {
         {"Name1", Xml(kopf.m_Name1)},
         {"Name2", Xml(kopf.m_Name2)},
         {"Strasse", Xml(kopf.m_Strasse)},
@@ -431,34 +432,57 @@ int SteuerSchreibeDokument(const TDataList& blatt, bool lang, const SteuerDokume
         {"Titel", Xml(kopf.m_Titel)},
         {"Anschrift", KopfAbsaetze({kopf.m_Name1, kopf.m_Name2, kopf.m_Strasse, kopf.m_PLZOrt}, odt)},
         {"Angaben", KopfAbsaetze(SteuerKopfAngaben(kopf, true), odt)},
-        {"Blatt", odt ? OdtBlatt(abschnitte, spalten, kopf.m_Waehrung) : DocxBlatt(abschnitte, spalten, kopf.m_Waehrung)},
         {"Spaltenstile", odt ? OdtSpaltenstile(spalten) : std::string()},
     };
     const std::string praefix = odt ? "odt/" : "docx/";
-    std::vector<std::pair<std::string, std::string>> teile;
+    // The OpenDocument type comes first and unpacked, as its readers expect.
+    std::vector<const steuerdok::VorlagenDatei*> teile;
     for (const steuerdok::VorlagenDatei& v : steuerdok::Vorlagen()) {
         const std::string p = v.m_Pfad;
         if (p.rfind(praefix, 0) != 0) continue;
-        const std::string name = p.substr(praefix.size());
-        std::string text = name == "content.xml" || name == "word/document.xml" ? Fuelle(v.Text(), werte) : std::string(v.Text());
-        if (name == "mimetype")
-            teile.insert(teile.begin(), {name, std::move(text)});
+        if (p == praefix + "mimetype")
+            teile.insert(teile.begin(), &v);
         else
-            teile.emplace_back(name, std::move(text));
+            teile.push_back(&v);
     }
     if (teile.empty()) {
         Fehler(fehler, "Die Dokumentvorlage fehlt im Programm.");
         return -1;
     }
 
-    // Written as a new file beside its name and moved into place, so a failed export leaves
-    // nothing behind.
-    std::string zip, grund;
-    if (!BaueZip(teile, odt, zip, &grund)) {
-        Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden: " + grund);
-        return -1;
+    // Written as a new file beside its name, part by part as the sheet is walked (a sheet of
+    // half a million rows is hundreds of megabytes of markup), and moved into place when whole,
+    // so a failed export leaves nothing behind.
+    benvar::NeueDatei neu(lauf);
+    benvar::Status st = neu.Anlegen(datei);
+    if (st.ok()) {
+        steuerdok::ZipStrom zip(neu);
+        for (const steuerdok::VorlagenDatei* v : teile) {
+            const std::string name = std::string(v->m_Pfad).substr(praefix.size());
+            if (name != "content.xml" && name != "word/document.xml") {
+                zip.Teil(name, v->Text(), name != "mimetype");
+                continue;
+            }
+            zip.Beginne(name);
+            {
+                steuerdok::ZipText text(zip);
+                std::unique_ptr<BlattSchreiber> schreiber;
+                if (odt)
+                    schreiber = std::make_unique<OdtBlatt>(text, spalten, kopf.m_Waehrung);
+                else
+                    schreiber = std::make_unique<DocxBlatt>(text, spalten, kopf.m_Waehrung);
+                Fuelle(v->Text(), werte, text, [&] {
+                    for (int i = 0; i < blatt.GetCount() && zip.Zustand().ok(); ++i)
+                        if (const TLineWithFormatter* z = blatt.Get(i)) Sammle(*z, 0, lang, spalten, *schreiber);
+                    schreiber->Ende();
+                });
+            }
+            zip.Beende();
+        }
+        st = zip.Abschliessen();
     }
-    if (const benvar::Status st = benvar::SchreibeDatei(datei, zip, lauf); !st.ok()) {
+    if (st.ok()) st = neu.Abschliessen();
+    if (!st.ok()) {
         Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden: " + st.message);
         return -1;
     }

@@ -312,6 +312,34 @@ TEST_F(Erwerbe, OkStoresSharesItemsAndHouseholdGoods) {
     }
 }
 
+// OK with a legacy in each of many items recomputes every acquirer once for all rows: row by row
+// each item's division walked all shares of its acquirers again (rows × shares). The share walks
+// of the acquirers' recomputes are counted; the amounts stay as typed.
+TEST_F(Erwerbe, OkOverManyRowsWalksEachAcquirerOnce) {
+    constexpr int kZeilen = 40;
+    for (int i = 0; i < kZeilen; ++i) {
+        auto* item = Gegenstand(("Depot " + std::to_string(i + 1)).c_str(), 10000);
+        auto* s = new ERBAnteil(&m_Db);
+        ASSERT_EQ(s->Insert(item, m_pClara), 0);
+        std::string meldung;
+        ASSERT_EQ(item->AnteilEingeben(s, m_pClara, false, 1000, meldung), 0) << meldung;
+        s->StoreMap(1, 0);
+    }
+    Speichere();
+    Oeffne(m_pClara);
+    const long long vorher = ERBErben::AnteileNeuberechnet();
+    m_pDlg->ClickItem(IDOK);
+    ASSERT_EQ(m_pDlg->GetEndCode(), IDOK);
+    const long long walks = ERBErben::AnteileNeuberechnet() - vorher;
+    // Anna holds a share in every item (3 + 40), Clara one in each depot.
+    const long long anteile = (3 + kZeilen) + kZeilen;
+    EXPECT_LE(walks, 3 * anteile);
+    const auto a = Anteile(m_pClara);
+    ASSERT_EQ(a.size(), static_cast<size_t>(kZeilen));
+    for (const Anteil& x : a) EXPECT_DOUBLE_EQ(x.betrag, 1000.0) << x.item;
+    EXPECT_DOUBLE_EQ(NichtVerteilt("Depot 40"), 1000.0);
+}
+
 // An acquirer with a quota has no shares of its own to add or delete. An item under a contract
 // for a third party (Anna takes it whole) is in neither grid nor the choice, nor is her share in it.
 TEST_F(Erwerbe, QuotaAcquirerHasNoNewOrDelete) {

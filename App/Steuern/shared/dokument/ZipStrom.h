@@ -1,0 +1,85 @@
+// A zip archive written front to back into a new file, part after part: a part may be handed
+// over whole or piece by piece (packed as it comes, its sizes and checksum behind its data), so
+// that a document of hundreds of megabytes never stands in memory whole, neither as text nor
+// packed. Parts and archive stay below 4 GB (no zip64): a larger one is refused with an error.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "benvar/Status.h"
+
+namespace benvar {
+class NeueDatei;
+}
+
+namespace steuerdok {
+
+class ZipStrom {
+public:
+    // Writes into `datei`, made (Anlegen) and not yet finished; the caller finishes it after
+    // Abschliessen.
+    explicit ZipStrom(benvar::NeueDatei& datei);
+    ~ZipStrom();
+    ZipStrom(const ZipStrom&) = delete;
+    ZipStrom& operator=(const ZipStrom&) = delete;
+
+    // A part whose content is at hand, packed or (`packen` false) stored as it is.
+    void Teil(const std::string& name, std::string_view daten, bool packen);
+    // A packed part written piece by piece: Beginne, Schreibe as often as needed, Beende.
+    void Beginne(const std::string& name);
+    void Schreibe(std::string_view daten);
+    void Beende();
+    // The directory of the parts at the end of the archive, and the rest of the buffer written.
+    // Ok, or the first error met on the way (its German message names what failed).
+    benvar::Status Abschliessen();
+    const benvar::Status& Zustand() const { return m_Status; }
+
+private:
+    struct Eintrag {
+        std::string name;
+        std::uint16_t methode = 0, flags = 0;
+        std::uint32_t crc = 0;
+        std::uint64_t gepackt = 0, groesse = 0, offset = 0;
+    };
+    void Kopf(const Eintrag& e);
+    void Packe(std::string_view daten, bool ende);
+    void Roh(std::string_view daten);
+    void Leeren();
+    void Fehler(const std::string& text);
+
+    benvar::NeueDatei& m_Datei;
+    std::string m_Puffer;  // written to the file whenever it holds a few megabytes
+    std::uint64_t m_nGeschrieben = 0;
+    std::vector<Eintrag> m_Eintraege;
+    struct Packer;
+    std::unique_ptr<Packer> m_pPacker;  // of the part being written
+    std::uint16_t m_Zeit = 0, m_Datum = 0;
+    benvar::Status m_Status;
+};
+
+// Text for a zip part, gathered into pieces of some hundred kilobytes that go into the part as
+// they fill.
+class ZipText {
+public:
+    explicit ZipText(ZipStrom& zip) : m_Zip(zip) { m_Puffer.reserve(kStueck); }
+    ~ZipText() { Leeren(); }
+    ZipText& operator<<(std::string_view s) {
+        m_Puffer.append(s);
+        if (m_Puffer.size() >= kStueck) Leeren();
+        return *this;
+    }
+    void Leeren() {
+        if (!m_Puffer.empty()) m_Zip.Schreibe(m_Puffer);
+        m_Puffer.clear();
+    }
+
+private:
+    static constexpr std::size_t kStueck = 256 * 1024;
+    ZipStrom& m_Zip;
+    std::string m_Puffer;
+};
+
+}  // namespace steuerdok
