@@ -21,6 +21,8 @@
 #include "Befehlstabelle.h"
 #include "halvex/ERBSNKApp.h"
 
+struct ErlaeuterungInhalt;
+
 class CStTreeEntry;
 class CTMsgContextDataExchange;
 class ToReport;
@@ -96,6 +98,10 @@ public:
     int BefehlFormulardruck(const TBefehlsAufruf& aufruf);
     int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlDokumenteSchliessen(const TBefehlsAufruf&);
+    // The explanations of the computed declaration: asks where they go (a word-processor document,
+    // or a spreadsheet when `tabelle`), proposing `vorschlag`, and writes them from the templates
+    // shipped with the module. The command's result; Cancel in the file choice writes nothing.
+    int SpeichereErlaeuterungen(const ErlaeuterungInhalt& inhalt, bool tabelle, const std::string& vorschlag);
     // The host's answer to a job or view it was asked to start as a command's result.
     static int HostErgebnis(int rc);
 

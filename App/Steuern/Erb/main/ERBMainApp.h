@@ -118,6 +118,8 @@ public:
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlBerechnungRecht2009(const TBefehlsAufruf&);
     int BefehlBerechnung(const TBefehlsAufruf&);
+    // "Erläuterungen (Winword)" and "(Excel)": computes and writes the explanations document.
+    int BefehlErlaeuterungen(const TBefehlsAufruf& aufruf);
     // The main return in the MDI area (erbst1/qt/QuemSt1Fenster.cpp): opened, or the open one
     // brought up; its page commands; closed with the alternative it shows.
     int BefehlMantelbogen(const TBefehlsAufruf&);

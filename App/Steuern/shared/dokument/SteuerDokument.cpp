@@ -464,3 +464,51 @@ int SteuerSchreibeDokument(const TDataList& blatt, bool lang, const SteuerDokume
     }
     return 0;
 }
+
+SteuerBlattXml SteuerBlattAlsXml(const TDataList& blatt, bool lang, const std::string& waehrung, bool odt) {
+    std::size_t spalten = 6;
+    for (int i = 0; i < blatt.GetCount(); ++i)
+        if (const TLineWithFormatter* z = blatt.Get(i)) spalten = std::max(spalten, Spaltenzahl(*z, lang));
+    Abschnitte abschnitte(1);
+    for (int i = 0; i < blatt.GetCount(); ++i)
+        if (const TLineWithFormatter* z = blatt.Get(i)) Sammle(*z, 0, lang, spalten, abschnitte);
+    SteuerBlattXml x;
+    if (!odt) {
+        x.m_Tabellen = DocxBlatt(abschnitte, spalten, waehrung);
+        return x;
+    }
+    // The styles the tables name, as the sheet's own template holds them.
+    x.m_Stile =
+        "<style:style style:name=\"Links\" style:family=\"paragraph\"><style:paragraph-properties fo:text-align=\"start\"/></style:style>"
+        "<style:style style:name=\"Rechts\" style:family=\"paragraph\"><style:paragraph-properties fo:text-align=\"end\"/></style:style>"
+        "<style:style style:name=\"LinksFett\" style:family=\"paragraph\"><style:paragraph-properties fo:text-align=\"start\"/>"
+        "<style:text-properties fo:font-weight=\"bold\"/></style:style>"
+        "<style:style style:name=\"RechtsFett\" style:family=\"paragraph\"><style:paragraph-properties fo:text-align=\"end\"/>"
+        "<style:text-properties fo:font-weight=\"bold\"/></style:style>"
+        "<style:style style:name=\"Umbruch\" style:family=\"paragraph\"><style:paragraph-properties fo:break-before=\"page\"/></style:style>"
+        "<style:style style:name=\"Blatt\" style:family=\"table\"><style:table-properties style:width=\"17.5cm\" table:align=\"left\"/>"
+        "</style:style>"
+        "<style:style style:name=\"Zelle\" style:family=\"table-cell\"><style:table-cell-properties fo:padding=\"0.03cm\" "
+        "fo:border=\"none\"/></style:style>"
+        "<style:style style:name=\"ZelleStrich\" style:family=\"table-cell\"><style:table-cell-properties fo:padding=\"0.03cm\" "
+        "fo:border=\"none\" fo:border-top=\"0.5pt solid #000000\"/></style:style>" +
+        OdtSpaltenstile(spalten);
+    x.m_Tabellen = OdtBlatt(abschnitte, spalten, waehrung);
+    return x;
+}
+
+std::string SteuerXmlText(const std::string& text) { return Xml(text); }
+
+int SteuerSchreibeContainer(const std::vector<std::pair<std::string, std::string>>& teile, bool ersterUngepackt, const std::string& datei,
+                            std::string* fehler) {
+    std::string zip, grund;
+    if (!BaueZip(teile, ersterUngepackt, zip, &grund)) {
+        Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden: " + grund);
+        return -1;
+    }
+    if (const benvar::Status st = benvar::SchreibeDatei(datei, zip); !st.ok()) {
+        Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden: " + st.message);
+        return -1;
+    }
+    return 0;
+}
