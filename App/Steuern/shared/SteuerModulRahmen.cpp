@@ -2,6 +2,7 @@
 
 #include "Erlaeuterungen.h"
 #include "FormularOrdner.h"
+#include "KanzleiDialog.h"
 #include "SteuerProjektStufen.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
@@ -228,8 +229,8 @@ int SteuerModulRahmen::BefehlListenansicht(const TBefehlsAufruf&) {
 }
 
 int SteuerModulRahmen::SpeichereErlaeuterungen(const ErlaeuterungInhalt& inhalt, bool tabelle, const std::string& vorschlag) {
-    const std::string filter = tabelle ? "OpenDocument-Tabelle (*.ods);;Excel-Arbeitsmappe (*.xlsx)"
-                                       : "OpenDocument-Text (*.odt);;Word-Dokument (*.docx)";
+    const std::string filter =
+        tabelle ? "OpenDocument-Tabelle (*.ods);;Excel-Arbeitsmappe (*.xlsx)" : "OpenDocument-Text (*.odt);;Word-Dokument (*.docx)";
     const std::string datei = UiService::Get().ChooseSaveFile("Erläuterungen speichern", filter, vorschlag + (tabelle ? ".ods" : ".odt"));
     if (datei.empty()) return kBefehlAusgefuehrt;
     std::string fehler;
@@ -241,6 +242,28 @@ int SteuerModulRahmen::SpeichereErlaeuterungen(const ErlaeuterungInhalt& inhalt,
     }
     UiService::Get().Statusmeldung("Erläuterungen gespeichert: " + datei);
     return kBefehlAusgefuehrt;
+}
+
+namespace {
+int ZeigeKanzleiangaben(SteuerModulRahmen& app, int modus) {
+    CTKanzleiDialog dlg(modus, app.GetActiveWindow());
+    dlg.DoModal();
+    return kBefehlAusgefuehrt;
+}
+}  // namespace
+
+int SteuerModulRahmen::BefehlKanzleiMandant(const TBefehlsAufruf&) {
+    BereiteDialogeVor();
+    const int rc = ZeigeKanzleiangaben(*this, 1);
+    MeldeKanzleiangaben();
+    return rc;
+}
+
+int SteuerModulRahmen::BefehlKanzleiProjekt(const TBefehlsAufruf&) {
+    BereiteDialogeVor();
+    const int rc = ZeigeKanzleiangaben(*this, 0);
+    MeldeKanzleiangaben();
+    return rc;
 }
 
 int SteuerModulRahmen::BefehlDokumenteSchliessen(const TBefehlsAufruf&) {

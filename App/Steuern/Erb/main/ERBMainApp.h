@@ -207,6 +207,8 @@ public:
 
     // Refreshes every open document of the module from its records (document event below).
     virtual void UpdateOpenViews();
+    // The open forms reload the office's data (document message 3).
+    void MeldeKanzleiangaben() override;
     static constexpr int kDocEventAktualisieren = 5;
     // The database in which new records of the project are made.
     PtBase* GetProjectBase() const { return GetDatabase(); }
@@ -237,7 +239,7 @@ public:
     // Registers this module object's services and form folder with the dialog layer, so that
     // a dialog run next reaches this module (several module objects may live in one process).
     // The command table's dialog rows call it before their dialog.
-    void BereiteDialogeVor();
+    void BereiteDialogeVor() override;
 
 protected:
     // The form version of a new declaration record: the current forms by default, then the

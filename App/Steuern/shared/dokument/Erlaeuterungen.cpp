@@ -31,17 +31,17 @@ constexpr off_t kMaxDatei = 16 * 1024 * 1024;
 constexpr zip_uint64_t kMaxTeil = 32 * 1024 * 1024, kMaxGesamt = 64 * 1024 * 1024;
 constexpr zip_int64_t kMaxTeile = 2000;
 
-bool Fehler(std::string* fehler, const std::string& text) {
+bool MeldeFehler(std::string* fehler, const std::string& text) {
     if (fehler) *fehler = text;
     return false;
 }
 
 int FehlerRc(std::string* fehler, const std::string& text) {
-    Fehler(fehler, text);
+    MeldeFehler(fehler, text);
     return -1;
 }
 
-std::string Kleinbuchstaben(std::string s) {
+std::string KleineEndung(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
@@ -142,8 +142,8 @@ std::string Lauf(const std::string& text, bool odt) {
 // The paragraph around `pos`: from its start tag to past its end tag, or npos.
 std::pair<std::size_t, std::size_t> Absatz(const std::string& xml, bool odt, std::size_t pos) {
     std::size_t a = std::string::npos;
-    const std::vector<std::string> starts = odt ? std::vector<std::string>{"<text:p>", "<text:p ", "<text:h>", "<text:h "}
-                                                : std::vector<std::string>{"<w:p>", "<w:p "};
+    const std::vector<std::string> starts =
+        odt ? std::vector<std::string>{"<text:p>", "<text:p ", "<text:h>", "<text:h "} : std::vector<std::string>{"<w:p>", "<w:p "};
     for (const std::string& s : starts) {
         const std::size_t k = xml.rfind(s, pos);
         if (k != std::string::npos && (a == std::string::npos || k > a)) a = k;
@@ -174,8 +174,7 @@ bool ErsetzeAbsatz(std::string& xml, bool odt, const std::string& name, const st
 
 std::string Absaetze(const std::vector<std::string>& zeilen, bool odt) {
     std::string x;
-    for (const std::string& z : zeilen)
-        x += odt ? "<text:p>" + SteuerXmlText(z) + "</text:p>" : "<w:p>" + Lauf(z, false) + "</w:p>";
+    for (const std::string& z : zeilen) x += odt ? "<text:p>" + SteuerXmlText(z) + "</text:p>" : "<w:p>" + Lauf(z, false) + "</w:p>";
     return x;
 }
 
@@ -201,7 +200,8 @@ void StileDazu(std::string& content, const std::string& stile) {
     if (const std::size_t e = content.find("</office:automatic-styles>"); e != std::string::npos) {
         content.insert(e, stile);
     } else if (const std::size_t l = content.find("<office:automatic-styles/>"); l != std::string::npos) {
-        content.replace(l, std::string("<office:automatic-styles/>").size(), "<office:automatic-styles>" + stile + "</office:automatic-styles>");
+        content.replace(l, std::string("<office:automatic-styles/>").size(),
+                        "<office:automatic-styles>" + stile + "</office:automatic-styles>");
     } else if (const std::size_t b = content.find("<office:body"); b != std::string::npos) {
         content.insert(b, "<office:automatic-styles>" + stile + "</office:automatic-styles>");
     }
@@ -260,7 +260,8 @@ bool SchreibeText(const std::string& ordner, const ErlaeuterungInhalt& inhalt, b
         return false;
     std::string* xml = Teil(teile, Hauptteil(odt));
     const std::string* kopfXml = Teil(kopf, Hauptteil(odt));
-    if (!xml || !kopfXml) return Fehler(fehler, "Die Dokumentvorlage " + std::string(erlaeuterung::kTextvorlage) + endung + " ist unvollständig.");
+    if (!xml || !kopfXml)
+        return MeldeFehler(fehler, "Die Dokumentvorlage " + std::string(erlaeuterung::kTextvorlage) + endung + " ist unvollständig.");
     std::string stile;
     const std::string block = odt ? OdtKopfblock(*kopfXml, stile) : DocxKopfblock(*kopfXml);
     ErsetzeAbsatz(*xml, odt, "Kopfzeile", block);
@@ -320,7 +321,8 @@ std::string Tabellenname(std::string s) {
 }
 
 std::string XmlZurueck(std::string s) {
-    const std::pair<const char*, const char*> ersetzungen[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    const std::pair<const char*, const char*> ersetzungen[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
     for (const auto& [von, nach] : ersetzungen)
         for (std::size_t p = s.find(von); p != std::string::npos; p = s.find(von, p + 1)) s.replace(p, std::string(von).size(), nach);
     return s;
@@ -360,8 +362,14 @@ struct Wert {
     std::string m_Zahl;
 };
 
+Wert TextWert(const std::string& text) {
+    Wert w;
+    w.m_Text = text;
+    return w;
+}
+
 Wert AlsWert(const std::string& text, bool betrag) {
-    Wert w{text};
+    Wert w = TextWert(text);
     if (betrag) w.m_bZahl = AlsZahl(text, w.m_Zahl);
     return w;
 }
@@ -510,10 +518,12 @@ void SetzeXlsxZelle(std::string& xml, const Zelle& z, const Wert& w) {
         }
         p = ne;
     }
-    const std::string stil = alt == std::string::npos ? XlsxSpaltenstil(xml, z.m_nSpalte) : Attribut(xml.substr(alt, xml.find('>', alt) - alt), "s");
+    const std::string stil =
+        alt == std::string::npos ? XlsxSpaltenstil(xml, z.m_nSpalte) : Attribut(xml.substr(alt, xml.find('>', alt) - alt), "s");
     std::string neu = "<c r=\"" + Spaltenname(z.m_nSpalte) + std::to_string(z.m_nZeile + 1) + "\"" +
                       (stil.empty() ? std::string() : " s=\"" + stil + "\"");
-    neu += w.m_bZahl ? "><v>" + w.m_Zahl + "</v></c>" : " t=\"inlineStr\"><is><t xml:space=\"preserve\">" + SteuerXmlText(w.m_Text) + "</t></is></c>";
+    neu += w.m_bZahl ? "><v>" + w.m_Zahl + "</v></c>"
+                     : " t=\"inlineStr\"><is><t xml:space=\"preserve\">" + SteuerXmlText(w.m_Text) + "</t></is></c>";
     if (alt != std::string::npos)
         xml.replace(alt, altEnde - alt, neu);
     else
@@ -578,7 +588,7 @@ bool SchreibeTabelle(const std::string& ordner, const ErlaeuterungInhalt& inhalt
     Teile teile;
     if (erlaeuterung::LeseVorlage(ordner, vorlage, teile, fehler) != 0) return false;
     std::string* namensteil = Teil(teile, ods ? "content.xml" : "xl/workbook.xml");
-    if (!namensteil) return Fehler(fehler, "Die Dokumentvorlage " + vorlage + " ist unvollständig.");
+    if (!namensteil) return MeldeFehler(fehler, "Die Dokumentvorlage " + vorlage + " ist unvollständig.");
     const std::map<std::string, Zelle> namen = ods ? OdsNamen(*namensteil) : XlsxNamen(*namensteil);
     const auto setze = [&](const Zelle& z, const Wert& w) {
         if (ods) return SetzeOdsZelle(*namensteil, z, w);
@@ -586,7 +596,7 @@ bool SchreibeTabelle(const std::string& ordner, const ErlaeuterungInhalt& inhalt
     };
     for (const auto* felder : {&inhalt.m_Kopf, &inhalt.m_Felder})
         for (const ErlaeuterungFeld& f : *felder)
-            if (const auto it = namen.find(f.m_Name); it != namen.end()) setze(it->second, Wert{f.m_Text});
+            if (const auto it = namen.find(f.m_Name); it != namen.end()) setze(it->second, TextWert(f.m_Text));
     std::vector<std::vector<Wert>> zeilen;
     for (int i = 0; inhalt.m_pBlatt && i < inhalt.m_pBlatt->GetCount(); ++i)
         if (const TLineWithFormatter* z = inhalt.m_pBlatt->Get(i)) SammleZeilen(*z, 0, inhalt.m_bLang, zeilen);
@@ -604,7 +614,7 @@ bool SchreibeTabelle(const std::string& ordner, const ErlaeuterungInhalt& inhalt
         for (std::size_t r = 0; r < inhalt.m_Hinweise.size(); ++r) {
             Zelle z = it->second;
             z.m_nZeile += static_cast<int>(r);
-            setze(z, Wert{inhalt.m_Hinweise[r]});
+            setze(z, TextWert(inhalt.m_Hinweise[r]));
         }
     std::stable_partition(teile.begin(), teile.end(), [](const auto& t) { return t.first == "mimetype"; });
     return SteuerSchreibeContainer(teile, ods && !teile.empty() && teile.front().first == "mimetype", datei, fehler) == 0;
@@ -670,16 +680,17 @@ std::vector<std::string> ErlaeuterungAbsaetze(const std::string& text) {
     return out;
 }
 
-int SchreibeErlaeuterungen(const std::string& vorlagenOrdner, const ErlaeuterungInhalt& inhalt, const std::string& datei, std::string* fehler) {
+int SchreibeErlaeuterungen(const std::string& vorlagenOrdner, const ErlaeuterungInhalt& inhalt, const std::string& datei,
+                           std::string* fehler) {
     namespace fs = std::filesystem;
-    const std::string endung = Kleinbuchstaben(fs::path(datei).extension().string());
+    const std::string endung = KleineEndung(fs::path(datei).extension().string());
     bool ok = false;
     if (endung == ".odt" || endung == ".docx") {
         ok = SchreibeText(vorlagenOrdner, inhalt, endung == ".odt", datei, fehler);
     } else if (endung == ".ods" || endung == ".xlsx") {
         ok = SchreibeTabelle(vorlagenOrdner, inhalt, endung == ".ods", datei, fehler);
     } else {
-        Fehler(fehler, "Die Erläuterungen " + datei + " brauchen die Endung .odt, .docx, .ods oder .xlsx.");
+        MeldeFehler(fehler, "Die Erläuterungen " + datei + " brauchen die Endung .odt, .docx, .ods oder .xlsx.");
     }
     return ok ? 0 : -1;
 }
