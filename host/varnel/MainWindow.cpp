@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "HostAuftraege.h"
+#include "Listenansicht.h"
 #include "MandantenSchenkung.h"
 #include "SchenkungProjekt.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -121,6 +122,7 @@ void MainWindow::BaueHostMenue() {
             UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten.", "Varnel", MB_OK | MB_ICONINFORMATION);
     });
     datei->addAction("Schenkungsteuer-Projekt &an Mandanten kopieren...", this, [this] { SchenkungKopieren(); });
+    datei->addAction("&Listenansicht...", QKeySequence("Ctrl+Shift+L"), this, [this] { ZeigeListenansicht(); });
     m_pSpeichern = datei->addAction("&Speichern", QKeySequence::Save, this, [this] { Speichern(); });
     // Ctrl+S saves the project from the trees; in a form window the window's own Ctrl+S saves
     // that form. Both at once would cancel each other (Qt runs neither of two equal shortcuts).
@@ -697,9 +699,23 @@ int MainWindow::StarteGlobalJob(const std::string& url, int) {
     return a.m_nRc;
 }
 
-int MainWindow::StartLMView(PtBase*) {
-    UiService::Get().MessageBox("Diese Funktion ist noch nicht verfügbar.", "Varnel", MB_OK | MB_ICONINFORMATION);
-    return kBefehlNichtVerfuegbar;
+int MainWindow::StartLMView(PtBase* database) {
+    // The list shows the declarations of the client database this window holds.
+    if (!database || database != m_pDb) return kBefehlFehlgeschlagen;
+    ZeigeListenansicht();
+    return 0;
+}
+
+void MainWindow::ZeigeListenansicht() {
+    FuelleMandantenbaum();
+    // Not modal for the program: the user may look at the list beside the windows; the row
+    // chosen opens when the list closes with "Öffnen".
+    auto* liste = new Listenansicht(*m_pMandantenbaum, this);
+    liste->setAttribute(Qt::WA_DeleteOnClose);
+    connect(liste, &QDialog::accepted, this, [this, liste] {
+        if (liste->Gewaehlt()) MandantGewaehlt(const_cast<QTreeWidgetItem*>(liste->Gewaehlt()));
+    });
+    liste->open();
 }
 
 void MainWindow::SendAppMessage(TAppMessage* message) {

@@ -14,13 +14,10 @@ std::string SteuerFormularOrdner(const void* adresseImModul) {
     return (std::filesystem::path(info.dli_fname).parent_path() / "ERB").string();
 }
 
-std::string SteuerVorlagenOrdner(const void* adresseImModul, std::string* fehler) {
+std::string SteuerVorlagenOrdner(const std::string& formularOrdner, std::string* fehler) {
     namespace fs = std::filesystem;
     const std::string gesetzt = exwel::Settings("varnel").GetString("Vorlagen", "Ordner");
-    if (gesetzt.empty()) {
-        const std::string formulare = SteuerFormularOrdner(adresseImModul);
-        return formulare.empty() ? std::string() : (fs::path(formulare) / "Vorlagen").string();
-    }
+    if (gesetzt.empty()) return formularOrdner.empty() ? std::string() : (fs::path(formularOrdner) / "Vorlagen").string();
     std::error_code ec;
     if (!fs::path(gesetzt).is_absolute() || !fs::is_directory(gesetzt, ec)) {
         if (fehler)

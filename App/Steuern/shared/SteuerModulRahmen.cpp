@@ -1,7 +1,5 @@
 #include "SteuerModulRahmen.h"
 
-#include "Erlaeuterungen.h"
-#include "FormularOrdner.h"
 #include "KanzleiDialog.h"
 #include "SteuerProjektStufen.h"
 #include "dolmar/Dolmar.h"
@@ -226,22 +224,6 @@ int SteuerModulRahmen::BefehlFormulardruck(const TBefehlsAufruf& aufruf) {
 
 int SteuerModulRahmen::BefehlListenansicht(const TBefehlsAufruf&) {
     return HostErgebnis(GetHost() ? GetHost()->StartLMView(GetDatabase()) : 1);
-}
-
-int SteuerModulRahmen::SpeichereErlaeuterungen(const ErlaeuterungInhalt& inhalt, bool tabelle, const std::string& vorschlag) {
-    const std::string filter =
-        tabelle ? "OpenDocument-Tabelle (*.ods);;Excel-Arbeitsmappe (*.xlsx)" : "OpenDocument-Text (*.odt);;Word-Dokument (*.docx)";
-    const std::string datei = UiService::Get().ChooseSaveFile("Erläuterungen speichern", filter, vorschlag + (tabelle ? ".ods" : ".odt"));
-    if (datei.empty()) return kBefehlAusgefuehrt;
-    std::string fehler;
-    const std::string ordner = SteuerVorlagenOrdner(reinterpret_cast<const void*>(&SteuerVorlagenOrdner), &fehler);
-    if (ordner.empty() || SchreibeErlaeuterungen(ordner, inhalt, datei, &fehler) != 0) {
-        AfxMessageBox("Die Erläuterungen wurden nicht geschrieben:\n" + (fehler.empty() ? "Der Vorlagenordner ist unbekannt." : fehler),
-                      MB_OK | MB_ICONWARNING);
-        return kBefehlFehlgeschlagen;
-    }
-    UiService::Get().Statusmeldung("Erläuterungen gespeichert: " + datei);
-    return kBefehlAusgefuehrt;
 }
 
 namespace {

@@ -21,8 +21,6 @@
 #include "Befehlstabelle.h"
 #include "halvex/ERBSNKApp.h"
 
-struct ErlaeuterungInhalt;
-
 class CStTreeEntry;
 class CTMsgContextDataExchange;
 class ToReport;
@@ -98,10 +96,6 @@ public:
     int BefehlFormulardruck(const TBefehlsAufruf& aufruf);
     int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlDokumenteSchliessen(const TBefehlsAufruf&);
-    // The explanations of the computed declaration: asks where they go (a word-processor document,
-    // or a spreadsheet when `tabelle`), proposing `vorschlag`, and writes them from the templates
-    // shipped with the module. The command's result; Cancel in the file choice writes nothing.
-    int SpeichereErlaeuterungen(const ErlaeuterungInhalt& inhalt, bool tabelle, const std::string& vorschlag);
     // The office's data, opened for the client or for the project (the same data); afterwards the
     // open forms hear of it, whatever the dialog's end.
     int BefehlKanzleiMandant(const TBefehlsAufruf&);

@@ -324,7 +324,8 @@ const BefehlFall kBefehlFaelle[] = {
     // Saved: the print starts; the new declaration's main return is there to print, and the
     // silent user chooses no file.
     {"Formulardruck", HostFehler::kKeiner, 44444, kBefehlFehlgeschlagen, "es wurde keine Datei gewählt", false},
-    {"Listenansicht", HostFehler::kKeiner, 40945, kBefehlNichtVerfuegbar, "Diese Funktion ist noch nicht verfügbar.", false},
+    // The list view opens beside the windows (VarnelListenansichtTest).
+    {"Listenansicht", HostFehler::kKeiner, 40945, kBefehlAusgefuehrt, "", false},
     {"GehaltenBerechnung", HostFehler::kGehalten, 44445, kBefehlFehlgeschlagen, "von einem anderen Programm benutzt", false},
     {"GehaltenFormulardruck", HostFehler::kGehalten, 44444, kBefehlFehlgeschlagen, "von einem anderen Programm benutzt", false},
     {"SchreibgeschuetztBerechnung", HostFehler::kSchreibgeschuetzt, 44445, kBefehlFehlgeschlagen, "schreibgeschützt", false},

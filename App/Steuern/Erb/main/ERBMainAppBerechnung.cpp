@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "ERBMainApp.h"
-#include "Erlaeuterungen.h"
+#include "ErlaeuterungenSpeichern.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
@@ -112,7 +112,8 @@ int ERBMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
     inhalt.m_pBlatt = &m_pCalcDocument->m_Berechnung;
     inhalt.m_Waehrung = kopf.m_Waehrung;
     inhalt.m_Hinweise = ErlaeuterungAbsaetze(m_pCalcDocument->HinweisText());
-    return SpeichereErlaeuterungen(inhalt, aufruf.m_nId == QuemBefehl::ErlaeuterungenExcel, "Erläuterungen Erbschaftsteuer");
+    return SteuerSpeichereErlaeuterungen(inhalt, aufruf.m_nId == QuemBefehl::ErlaeuterungenExcel, "Erläuterungen Erbschaftsteuer",
+                                         GetFormularOrdner());
 }
 
 int ERBMainApp::BefehlBerechnung(const TBefehlsAufruf&) {

@@ -169,6 +169,8 @@ public:
     int BefehlAnleitung(const TBefehlsAufruf&);
     // The computation of the current gift in its window (SchenkMainAppBerechnung.cpp).
     int BefehlBerechnung(const TBefehlsAufruf&);
+    // "Stammdaten": the client's master data beside the gift's, to take them over.
+    int BefehlStammdaten(const TBefehlsAufruf&);
     // "Erläuterungen (Winword)" and "(Excel)": computes and writes the explanations document.
     int BefehlErlaeuterungen(const TBefehlsAufruf& aufruf);
     // Closes the calculation window and drops its document (the gift changed or the module ends).

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "Erlaeuterungen.h"
+#include "ErlaeuterungenSpeichern.h"
 #include "MandantenSchenkung.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornCalcFrame.h"
@@ -136,7 +136,8 @@ int SchenkMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
     inhalt.m_pBlatt = &m_pCalcDocument->m_listBerechnung;
     inhalt.m_Waehrung = PalvornDokumentKopf(quelle).m_Waehrung;
     inhalt.m_Hinweise = ErlaeuterungAbsaetze(m_pCalcDocument->HinweisText());
-    return SpeichereErlaeuterungen(inhalt, aufruf.m_nId == PalvornBefehl::ErlaeuterungenExcel, "Erläuterungen Schenkungsteuer");
+    return SteuerSpeichereErlaeuterungen(inhalt, aufruf.m_nId == PalvornBefehl::ErlaeuterungenExcel, "Erläuterungen Schenkungsteuer",
+                                         GetFormularOrdner());
 }
 
 bool SchenkMainApp::ZeigeBerechnungsfenster() {

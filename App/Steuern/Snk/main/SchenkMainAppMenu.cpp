@@ -10,6 +10,7 @@
 #include "PalvornAuswahlDialoge.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornJobs.h"
+#include "PalvornStammdatenDialog.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
@@ -153,7 +154,7 @@ const TBefehl<App> kBefehle[] = {
      false,
      Mit<&App::BefehlKanzleiMandant>},
     {PalvornBefehl::KanzleiProjekt, nullptr, "Kanzleiangaben (&Projekt)", "", nullptr, {}, {1025}, false, Mit<&App::BefehlKanzleiProjekt>},
-    {PalvornBefehl::Stammdaten, nullptr, nullptr, "", MitAlternative, {}, {}, false, NV},
+    {PalvornBefehl::Stammdaten, kOptionen, "&Stammdaten...", "", MitAlternative, {}, {}, false, Mit<&App::BefehlStammdaten>},
     {PalvornBefehl::Hilfesuche, nullptr, nullptr, "", MitAlternative, {}, {}, false, NV},
     {PalvornBefehl::Listenansicht, nullptr, nullptr, "", nullptr, {}, {}, false, Mit<&App::BefehlListenansicht>},
     {PalvornBefehl::DokumenteSchliessen, nullptr, nullptr, "", nullptr, {}, {1013}, false, Mit<&App::BefehlDokumenteSchliessen>},
@@ -185,6 +186,14 @@ int SchenkMainApp::BefehlJobkette(const TBefehlsAufruf&) {
 int SchenkMainApp::BefehlSchenkungAuswahl(const TBefehlsAufruf&) {
     if (!m_pobjSchenkungProjekt) return kBefehlAusgefuehrt;
     return ChangeSchenkung() == 0 ? kBefehlAusgefuehrt : kBefehlFehlgeschlagen;
+}
+
+int SchenkMainApp::BefehlStammdaten(const TBefehlsAufruf&) {
+    if (!GetSchenkStErklAlternative()) return kBefehlAusgefuehrt;
+    BereiteDialogeVor();
+    CPalvornStammdatenDialog dlg(this, GetActiveWindow());
+    dlg.DoModal();
+    return kBefehlAusgefuehrt;
 }
 
 int SchenkMainApp::BefehlSteuerpflicht(const TBefehlsAufruf&) {
