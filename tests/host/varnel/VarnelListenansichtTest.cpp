@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "MainWindow.h"
-#include "TempDir.h"
 #include "Tastatur.h"
+#include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Afx.h"
 #include "mfc/UiService.h"
@@ -43,6 +43,14 @@ protected:
             if (d->isVisible() && d->windowTitle() == "Listenansicht") return d;
         return nullptr;
     }
+    // The list in front, as the window manager puts a new dialog.
+    static QDialog* Vorne(MainWindow& w) {
+        QDialog* d = Liste(w);
+        if (!d) return nullptr;
+        QApplication::setActiveWindow(d);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        return d;
+    }
     static int Sichtbar(QTableWidget& t) {
         int n = 0;
         for (int r = 0; r < t.rowCount(); ++r) n += t.isRowHidden(r) ? 0 : 1;
@@ -69,15 +77,15 @@ TEST_F(VarnelListenansichtTest, FindsAndOpensADeclarationWithTheKeyboard) {
     // Escape closes the list and opens nothing.
     const Mandant* vorher = w.GetAktMandant();
     EXPECT_EQ(w.Befehl(40945), kBefehlAusgefuehrt);
-    QDialog* liste = Liste(w);
+    QDialog* liste = Vorne(w);
     ASSERT_NE(liste, nullptr);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : liste, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(Liste(w), nullptr);
     EXPECT_EQ(w.GetAktMandant(), vorher);
 
     w.ZeigeListenansicht();
-    liste = Liste(w);
+    liste = Vorne(w);
     ASSERT_NE(liste, nullptr);
     auto* tabelle = liste->findChild<QTableWidget*>("Liste");
     auto* suche = liste->findChild<QLineEdit*>("Suche");

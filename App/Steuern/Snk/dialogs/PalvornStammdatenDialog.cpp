@@ -17,25 +17,26 @@
 namespace {
 namespace ST = FormIds::SNKSTAMM;
 
-std::string Zeile(const char* label, const std::string& wert) { return std::string(label) + ": " + (wert.empty() ? "-" : wert); }
+std::string StammZeile(const char* label, const std::string& wert) { return std::string(label) + ": " + (wert.empty() ? "-" : wert); }
 
-std::string Datum(const PtDate& d) { return d.IsEmpty() ? std::string() : StrmFmt(d, 0); }
+std::string StammDatum(const PtDate& d) { return d.IsEmpty() ? std::string() : StrmFmt(d, 0); }
 
 // What the client database holds of the client; a part it cannot give is said as such.
 std::string LeseStammdaten(SchenkMainApp& app) {
     Mandant* m = app.GetMandant();
     if (!m) return "Kein Mandant geöffnet.";
-    std::string t = Zeile("Mandant", std::to_string(m->Getm_MandantenNr()) + " " + m->Getm_Name().Str()) + "\n";
+    std::string t = StammZeile("Mandant", std::to_string(m->Getm_MandantenNr()) + " " + m->Getm_Name().Str()) + "\n";
     PersonenMandant* pm = app.GetPersonenMandant();
     PtString strasse, postfach, plz, ort, land, zusatz;
     if (pm && pm->getAnschrift(1, strasse, postfach, plz, ort, land, zusatz) == 0) {
-        t += Zeile("Straße", strasse.Str()) + "\n" + Zeile("Ort", plz.Str() + (plz.IsEmpty() ? "" : " ") + ort.Str()) + "\n";
+        t += StammZeile("Straße", strasse.Str()) + "\n" + StammZeile("Ort", plz.Str() + (plz.IsEmpty() ? "" : " ") + ort.Str()) + "\n";
     } else {
         t += "Anschrift: keine erfasst\n";
     }
     Person* p = nullptr;
     if (pm && pm->GetPerson(p) == 0 && p) {
-        t += Zeile("Geburtsdatum", Datum(p->m_Geburtsdatum)) + "\n" + Zeile("Identifikationsnummer", p->m_SteuerID.Str()) + "\n";
+        t += StammZeile("Geburtsdatum", StammDatum(p->m_Geburtsdatum)) + "\n" + StammZeile("Identifikationsnummer", p->m_SteuerID.Str()) +
+             "\n";
         p->Release(-1, -1);
     } else {
         t += "Person: keine erfasst\n";
@@ -49,15 +50,16 @@ std::string LeseStammdaten(SchenkMainApp& app) {
         amtName = n1.Str();
         amt->Release(-1, -1);
     }
-    return t + Zeile("Finanzamt", amtName) + "\n" + Zeile("Steuernummer", m->Getm_SteuerNr().Str());
+    return t + StammZeile("Finanzamt", amtName) + "\n" + StammZeile("Steuernummer", m->Getm_SteuerNr().Str());
 }
 
 std::string LeseSchenkung(const SchenkPerson* p, const std::string& seite) {
     if (!p) return "Der Mandant ist an der Schenkung weder als Schenker noch als Beschenkter beteiligt.";
-    return Zeile("Seite", seite) + "\n" + Zeile("Straße", p->m_Strasse.Str()) + "\n" +
-           Zeile("Ort", p->m_PLZ.Str() + (p->m_PLZ.IsEmpty() ? "" : " ") + p->m_Ort.Str()) + "\n" + Zeile("Geburtsdatum", Datum(p->m_Geburtstag)) +
-           "\n" + Zeile("Identifikationsnummer", p->m_Identifikationsnummer.Str()) + "\n" + Zeile("Finanzamt", p->m_Finanzamt.Str()) + "\n" +
-           Zeile("Steuernummer", p->m_Steuernummer.Str());
+    return StammZeile("Seite", seite) + "\n" + StammZeile("Straße", p->m_Strasse.Str()) + "\n" +
+           StammZeile("Ort", p->m_PLZ.Str() + (p->m_PLZ.IsEmpty() ? "" : " ") + p->m_Ort.Str()) + "\n" +
+           StammZeile("Geburtsdatum", StammDatum(p->m_Geburtstag)) + "\n" +
+           StammZeile("Identifikationsnummer", p->m_Identifikationsnummer.Str()) + "\n" + StammZeile("Finanzamt", p->m_Finanzamt.Str()) +
+           "\n" + StammZeile("Steuernummer", p->m_Steuernummer.Str());
 }
 }  // namespace
 

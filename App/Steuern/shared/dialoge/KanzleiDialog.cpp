@@ -25,13 +25,13 @@ const CTBindung<D> kKanzlei[] = {
 };
 
 // The settings' keys, the dialog's members and the fields' names in messages, in one table.
-struct Feld {
+struct KanzleiFeld {
     const char* m_Schluessel;
     std::string Kanzleiangaben::*m_Wert;
     PtString D::*m_Dialog;
     const char* m_Name;
 };
-const Feld kFelder[] = {
+const KanzleiFeld kKanzleiFelder[] = {
     {"Name", &Kanzleiangaben::m_Name, &D::m_Name, "Name der Kanzlei"},
     {"Name2", &Kanzleiangaben::m_Name2, &D::m_Name2, "Namenszusatz"},
     {"Strasse", &Kanzleiangaben::m_Strasse, &D::m_Strasse, "Straße und Hausnummer"},
@@ -43,10 +43,10 @@ const Feld kFelder[] = {
     {"Beraternummer", &Kanzleiangaben::m_Beraternummer, &D::m_Beraternummer, "Beraternummer"},
 };
 
-bool NurZiffern(const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; }
+bool NurZiffernKanzlei(const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; }
 
 // The settings as the file holds them now; false when a file that is there cannot be read.
-bool LeseEinstellungen(exwel::Settings& s, std::string* fehler) {
+bool LeseKanzleiEinstellungen(exwel::Settings& s, std::string* fehler) {
     s = exwel::Settings("varnel");
     std::error_code ec;
     if (!std::filesystem::exists(s.GetPath(), ec) && !ec) return true;
@@ -59,18 +59,18 @@ bool LeseEinstellungen(exwel::Settings& s, std::string* fehler) {
 
 bool kanzlei::Lese(Kanzleiangaben& k, std::string* fehler) {
     exwel::Settings s("varnel");
-    if (!LeseEinstellungen(s, fehler)) return false;
-    for (const Feld& f : kFelder) k.*f.m_Wert = s.GetString("Kanzlei", f.m_Schluessel);
+    if (!LeseKanzleiEinstellungen(s, fehler)) return false;
+    for (const KanzleiFeld& f : kKanzleiFelder) k.*f.m_Wert = s.GetString("Kanzlei", f.m_Schluessel);
     return true;
 }
 
 std::string kanzlei::Pruefe(const Kanzleiangaben& k) {
     if (k.m_Name.empty()) return "Bitte geben Sie den Namen der Kanzlei ein.";
-    for (const Feld& f : kFelder)
+    for (const KanzleiFeld& f : kKanzleiFelder)
         for (unsigned char c : k.*f.m_Wert)
-            if (c < 0x20 || c == 0x7F) return std::string("Das Feld \"") + f.m_Name + "\" enthält ein Steuerzeichen.";
-    if (!k.m_PLZ.empty() && (k.m_PLZ.size() != 5 || !NurZiffern(k.m_PLZ))) return "Die Postleitzahl hat fünf Ziffern.";
-    if (!k.m_Beraternummer.empty() && (k.m_Beraternummer.size() > 7 || !NurZiffern(k.m_Beraternummer)))
+            if (c < 0x20 || c == 0x7F) return std::string("Das KanzleiFeld \"") + f.m_Name + "\" enthält ein Steuerzeichen.";
+    if (!k.m_PLZ.empty() && (k.m_PLZ.size() != 5 || !NurZiffernKanzlei(k.m_PLZ))) return "Die Postleitzahl hat fünf Ziffern.";
+    if (!k.m_Beraternummer.empty() && (k.m_Beraternummer.size() > 7 || !NurZiffernKanzlei(k.m_Beraternummer)))
         return "Die Beraternummer besteht aus höchstens sieben Ziffern.";
     const std::size_t at = k.m_EMail.find('@');
     if (!k.m_EMail.empty() &&
@@ -85,8 +85,8 @@ bool kanzlei::Schreibe(const Kanzleiangaben& k, std::string* fehler) {
         return false;
     }
     exwel::Settings s("varnel");
-    if (!LeseEinstellungen(s, fehler)) return false;
-    for (const Feld& f : kFelder) s.SetString("Kanzlei", f.m_Schluessel, k.*f.m_Wert);
+    if (!LeseKanzleiEinstellungen(s, fehler)) return false;
+    for (const KanzleiFeld& f : kKanzleiFelder) s.SetString("Kanzlei", f.m_Schluessel, k.*f.m_Wert);
     if (const benvar::Status st = s.Save(); !st.ok()) {
         if (fehler) *fehler = "Die Kanzleiangaben können nicht gespeichert werden: " + st.message;
         return false;
@@ -110,7 +110,7 @@ BOOL CTKanzleiDialog::OnInitDialog() {
         EndDialog(IDCANCEL);
         return FALSE;
     }
-    for (const Feld& f : kFelder) this->*f.m_Dialog = PtString((k.*f.m_Wert).c_str());
+    for (const KanzleiFeld& f : kKanzleiFelder) this->*f.m_Dialog = PtString((k.*f.m_Wert).c_str());
     const BOOL rc = CTDialog::OnInitDialog();
     SetWindowText(m_nModus == 1 ? "Kanzleiangaben (Mandant)" : "Kanzleiangaben (Projekt)");
     return rc;
@@ -119,7 +119,7 @@ BOOL CTKanzleiDialog::OnInitDialog() {
 void CTKanzleiDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
     Kanzleiangaben k;
-    for (const Feld& f : kFelder) k.*f.m_Wert = (this->*f.m_Dialog).Str();
+    for (const KanzleiFeld& f : kKanzleiFelder) k.*f.m_Wert = (this->*f.m_Dialog).Str();
     std::string fehler;
     // A refused entry or a failed write keeps the dialog open with what was typed.
     if (!kanzlei::Schreibe(k, &fehler)) {

@@ -167,7 +167,9 @@ bool ErsetzeAbsatz(std::string& xml, bool odt, const std::string& name, const st
     // The bookmark stays, in front of what takes its paragraph's place.
     const std::string marke = xml.substr(m, me - m);
     const std::string ende = odt ? "" : "<w:bookmarkEnd w:id=\"" + Attribut(marke, "w:id") + "\"/>";
-    const std::string anker = odt ? "<text:p>" + marke + "</text:p>" : "<w:p>" + marke + ende + "</w:p>";
+    // A bookmark that spans text keeps its place as a point: its end went with the paragraph.
+    const std::string punkt = "<text:bookmark text:name=\"" + SteuerXmlText(name) + "\"/>";
+    const std::string anker = odt ? "<text:p>" + punkt + "</text:p>" : "<w:p>" + marke + ende + "</w:p>";
     xml.replace(a, e - a, anker + block);
     return true;
 }
@@ -575,7 +577,9 @@ void SammleZeilen(const TLineWithFormatter& z, int tiefe, bool lang, std::vector
     if (!IstSeitenumbruch(f) && !(f && dynamic_cast<const TLineWithLine*>(f))) {
         std::vector<Wert> zeile;
         zeile.push_back(AlsWert(std::string(static_cast<std::size_t>(2 * tiefe), ' ') + z.GetCol(0), false));
-        for (int i = 1; i < z.GetColCount(); ++i) zeile.push_back(AlsWert(z.GetCol(i), true));
+        // As many cells as the line's format has columns, so the amounts stand under each other.
+        const int n = std::max(z.GetColCount(), f ? f->GetColumns() : 0);
+        for (int i = 1; i < n; ++i) zeile.push_back(AlsWert(z.GetCol(i), true));
         out.push_back(std::move(zeile));
     }
     if (!lang) return;

@@ -353,7 +353,8 @@ TEST_F(QuemTest, ExplanationsAreWrittenFromTheTemplatesBesideTheModule) {
     };
     PtStringCSet params;
     const auto starte = [&](unsigned long id, bool workId) {
-        return workId ? app->HandleWorkId(Client(), nullptr, id, params) : app->HandleMainMenu(Client(), nullptr, static_cast<unsigned>(id));
+        return workId ? app->HandleWorkId(Client(), nullptr, id, params)
+                      : app->HandleMainMenu(Client(), nullptr, static_cast<unsigned>(id));
     };
     for (const auto& f : faelle) {
         m_Ui.m_Shown.clear();

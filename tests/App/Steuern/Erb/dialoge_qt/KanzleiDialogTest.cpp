@@ -150,7 +150,9 @@ TEST_F(KanzleiDialogTest, UnreadableSettingsAreNotWrittenOver) {
     EXPECT_NE(m_Ui.m_Shown[0].find("können nicht gelesen werden"), std::string::npos) << m_Ui.m_Shown[0];
     EXPECT_TRUE(std::filesystem::is_directory(Ini()));
     std::string fehler;
-    EXPECT_FALSE(kanzlei::Schreibe({"Kanzlei Neu"}, &fehler));
+    Kanzleiangaben neu;
+    neu.m_Name = "Kanzlei Neu";
+    EXPECT_FALSE(kanzlei::Schreibe(neu, &fehler));
     EXPECT_TRUE(std::filesystem::is_directory(Ini()));
 }
 
