@@ -708,14 +708,13 @@ int MainWindow::StartLMView(PtBase* database) {
 
 void MainWindow::ZeigeListenansicht() {
     FuelleMandantenbaum();
-    // Not modal for the program: the user may look at the list beside the windows; the row
-    // chosen opens when the list closes with "Öffnen".
-    auto* liste = new Listenansicht(*m_pMandantenbaum, this);
-    liste->setAttribute(Qt::WA_DeleteOnClose);
-    connect(liste, &QDialog::accepted, this, [this, liste] {
-        if (liste->Gewaehlt()) MandantGewaehlt(const_cast<QTreeWidgetItem*>(liste->Gewaehlt()));
-    });
-    liste->open();
+    std::unique_ptr<QTreeWidgetItem> gewaehlt;
+    {
+        Listenansicht liste(*m_pMandantenbaum, this);
+        if (liste.exec() == QDialog::Accepted && liste.Gewaehlt()) gewaehlt.reset(liste.Gewaehlt()->clone());
+    }
+    // The row opens as the client tree's row does, once the list is closed.
+    if (gewaehlt) MandantGewaehlt(gewaehlt.get());
 }
 
 void MainWindow::SendAppMessage(TAppMessage* message) {

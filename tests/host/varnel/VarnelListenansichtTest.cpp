@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "MainWindow.h"
 #include "Tastatur.h"
@@ -38,18 +40,21 @@ protected:
         PtUnlockAll(&m_Db);
         m_Db.Close();
     }
-    static QDialog* Liste(MainWindow& w) {
-        for (QDialog* d : w.findChildren<QDialog*>())
-            if (d->isVisible() && d->windowTitle() == "Listenansicht") return d;
-        return nullptr;
-    }
-    // The list in front, as the window manager puts a new dialog.
-    static QDialog* Vorne(MainWindow& w) {
-        QDialog* d = Liste(w);
-        if (!d) return nullptr;
-        QApplication::setActiveWindow(d);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
-        return d;
+    // What the user does in the list once it is open and in front; it is closed after that if the
+    // user left it open.
+    static void Dann(std::function<void(QDialog&)> nutzer) {
+        QTimer::singleShot(0, [nutzer] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!d || d->windowTitle() != "Listenansicht") {
+                ADD_FAILURE() << "keine Listenansicht";
+                if (d) d->reject();
+                return;
+            }
+            QApplication::setActiveWindow(d);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+            nutzer(*d);
+            if (d->isVisible()) d->reject();
+        });
     }
     static int Sichtbar(QTableWidget& t) {
         int n = 0;
@@ -74,34 +79,44 @@ TEST_F(VarnelListenansichtTest, FindsAndOpensADeclarationWithTheKeyboard) {
     ASSERT_NE(w.NeuerMandant(4713, "Ohne Erklärung"), nullptr);
     ASSERT_TRUE(w.Speichern());
 
-    // Escape closes the list and opens nothing.
+    // From the module's command; Escape closes the list and opens nothing.
     const Mandant* vorher = w.GetAktMandant();
+    bool gezeigt = false;
+    Dann([&](QDialog&) {
+        gezeigt = true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
     EXPECT_EQ(w.Befehl(40945), kBefehlAusgefuehrt);
-    QDialog* liste = Vorne(w);
-    ASSERT_NE(liste, nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_EQ(Liste(w), nullptr);
+    EXPECT_TRUE(gezeigt);
     EXPECT_EQ(w.GetAktMandant(), vorher);
 
+    // Found by typing, opened with Down and Enter.
+    int zeilen = 0, sichtbar = 0;
+    std::string erste, steuer, ohne;
+    bool sucheHatFokus = false, tabelleHatFokus = false;
+    Dann([&](QDialog& liste) {
+        auto* tabelle = liste.findChild<QTableWidget*>("Liste");
+        auto* suche = liste.findChild<QLineEdit*>("Suche");
+        ASSERT_TRUE(tabelle && suche);
+        zeilen = tabelle->rowCount();
+        erste = tabelle->item(0, 0)->text().toStdString();
+        steuer = tabelle->item(0, 2)->text().toStdString();
+        ohne = tabelle->item(2, 3)->text().toStdString();
+        sucheHatFokus = QApplication::focusWidget() == suche;
+        kvtest::TippeInsFokus("muster");
+        sichtbar = Sichtbar(*tabelle);
+        QTest::keyClick(suche, Qt::Key_Down);
+        tabelleHatFokus = QApplication::focusWidget() == tabelle;
+        QTest::keyClick(tabelle, Qt::Key_Return);
+    });
     w.ZeigeListenansicht();
-    liste = Vorne(w);
-    ASSERT_NE(liste, nullptr);
-    auto* tabelle = liste->findChild<QTableWidget*>("Liste");
-    auto* suche = liste->findChild<QLineEdit*>("Suche");
-    ASSERT_TRUE(tabelle && suche);
-    EXPECT_EQ(tabelle->rowCount(), 3);
-    EXPECT_EQ(tabelle->item(0, 0)->text(), "4711");
-    EXPECT_EQ(tabelle->item(0, 2)->text(), "Erbschaftsteuer");
-    EXPECT_EQ(tabelle->item(2, 3)->text(), "keine Erklärung");
-    EXPECT_EQ(QApplication::focusWidget(), suche);
-    kvtest::TippeInsFokus("muster");
-    EXPECT_EQ(Sichtbar(*tabelle), 1);
-    QTest::keyClick(suche, Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), tabelle);
-    QTest::keyClick(tabelle, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_EQ(Liste(w), nullptr);
+    EXPECT_EQ(zeilen, 3);
+    EXPECT_EQ(erste, "4711");
+    EXPECT_EQ(steuer, "Erbschaftsteuer");
+    EXPECT_EQ(ohne, "keine Erklärung");
+    EXPECT_TRUE(sucheHatFokus);
+    EXPECT_EQ(sichtbar, 1);
+    EXPECT_TRUE(tabelleHatFokus);
     ASSERT_NE(w.GetAktMandant(), nullptr);
     EXPECT_EQ(w.GetAktMandant()->Getm_MandantenNr(), 4711u);
     EXPECT_NE(w.windowTitle().toStdString().find("Erblasser Muster"), std::string::npos) << w.windowTitle().toStdString();

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -364,6 +365,11 @@ TEST_P(VarnelBefehlTest, FailedSaveStopsTheCommandAndUnbuiltCommandsSaySo) {
         ASSERT_TRUE(anderer->Haelt());
     }
     m_Ui.m_Shown.clear();
+    // The list view waits for its user: closed at once.
+    if (f.befehl == 40945)
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        });
     EXPECT_EQ(w.Befehl(f.befehl), f.ergebnis);
     QApplication::processEvents();
     if (*f.meldung) {
