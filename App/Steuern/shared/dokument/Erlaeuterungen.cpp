@@ -660,14 +660,12 @@ int erlaeuterung::LeseVorlage(const std::string& ordner, const std::string& date
 }
 
 int erlaeuterung::FuelleTextmarke(std::string& xml, bool odt, const std::string& name, const std::string& text) {
-    int n = 0;
-    const std::string lauf = Lauf(text, odt);
-    for (auto [a, e] = FindeTextmarke(xml, odt, name, 0); a != std::string::npos; std::tie(a, e) = FindeTextmarke(xml, odt, name, e)) {
-        xml.insert(e, lauf);
-        e += lauf.size();
-        ++n;
-    }
-    return n;
+    // A bookmark's name is unique in a document: the first one of the name takes the text (an
+    // office suite may save a second start of the same name, which stays empty).
+    const auto [a, e] = FindeTextmarke(xml, odt, name, 0);
+    if (a == std::string::npos) return 0;
+    xml.insert(e, Lauf(text, odt));
+    return 1;
 }
 
 std::vector<std::string> ErlaeuterungAbsaetze(const std::string& text) {

@@ -42,8 +42,8 @@ constexpr const char* kTabellenvorlage = "esammeur";
 using Teile = std::vector<std::pair<std::string, std::string>>;
 int LeseVorlage(const std::string& ordner, const std::string& datei, Teile& teile, std::string* fehler);
 
-// Inserts `text` at every bookmark `name` of a word-processor document part (content.xml or
-// word/document.xml); the number of bookmarks filled.
+// Inserts `text` at the bookmark `name` of a word-processor document part (content.xml or
+// word/document.xml); 1 when the part has it, else 0.
 int FuelleTextmarke(std::string& xml, bool odt, const std::string& name, const std::string& text);
 }  // namespace erlaeuterung
 

@@ -301,8 +301,16 @@ TEST(ErlaeuterungenVorlage, AsAnOfficeSuiteSavesIt) {
 }
 
 // LibreOffice reads each of the four files: converted to text (the spreadsheets to CSV), the
-// header values, the sheet's lines and the hints are there. Needs `soffice`; run by
+// header values, the sheet's lines and the hints are there; once from the templates as shipped
+// and once from the templates after LibreOffice saved them again, as an office changing them
+// does (its own styles, repeated cells, bookmarks written its way). Needs `soffice`; run by
 // scripts/check-erlaeuterungen-libreoffice.sh, not by the default test run.
+int Soffice(const kvtest::TempDir& dir, const std::string& ziel, const std::string& ordner, const std::string& datei) {
+    const std::string befehl = "cd " + dir.Path() + " && HOME=" + dir.Path() + " soffice --headless --convert-to " + ziel + " --outdir " +
+                               ordner + " " + datei + " > /dev/null 2>&1";
+    return std::system(befehl.c_str());
+}
+
 TEST(ErlaeuterungenLibreOffice, DISABLED_ConvertsEachToText) {
     kvtest::TempDir dir("erlaeuterlo");
     const int pos[] = {400, 500, 600, 700, 750, 800};
@@ -323,30 +331,47 @@ TEST(ErlaeuterungenLibreOffice, DISABLED_ConvertsEachToText) {
     inhalt.m_Felder = {{"Titel", "Erläuterungen zur Schenkungsteuerberechnung"}};
     inhalt.m_pBlatt = &blatt;
     inhalt.m_Hinweise = {"Vorschenkung vom 01.03.2018 berücksichtigt."};
-    for (const char* endung : {".odt", ".docx", ".ods", ".xlsx"}) {
-        const std::string datei = dir.Datei(std::string("e") + (endung + 1) + endung);
-        std::string fehler;
-        ASSERT_EQ(SchreibeErlaeuterungen(KV_VORLAGEN_ORDNER, inhalt, datei, &fehler), 0) << fehler;
-        const bool tabelle = std::string(endung) == ".ods" || std::string(endung) == ".xlsx";
-        const std::string ausgabe = dir.Datei("aus");
-        const std::string befehl = "cd " + dir.Path() + " && HOME=" + dir.Path() + " soffice --headless --convert-to " +
-                                   (tabelle ? "csv:\"Text - txt - csv (StarCalc)\":44,34,76,1,,0,false,true,false,false,false,-1" : "txt") +
-                                   " --outdir " + ausgabe + " " + datei + " > /dev/null 2>&1";
-        ASSERT_EQ(std::system(befehl.c_str()), 0) << befehl;
-        std::string text;
-        for (const auto& e : fs::directory_iterator(ausgabe))
-            // A spreadsheet gives one file per sheet ("ename-Hinweise.csv").
-            if (e.path().stem().string().rfind(fs::path(datei).stem().string(), 0) == 0) {
-                std::ifstream in(e.path());
-                std::stringstream s;
-                s << in.rdbuf();
-                text += s.str();
+    // The templates as LibreOffice saves them.
+    const std::string neu = dir.Datei("vorlagen");
+    const std::pair<const char*, const char*> filter[] = {{"ToERBE.odt", "odt"},
+                                                          {"ToRKopf.odt", "odt"},
+                                                          {"esammeur.ods", "ods"},
+                                                          {"ToERBE.docx", "docx:\"MS Word 2007 XML\""},
+                                                          {"ToRKopf.docx", "docx:\"MS Word 2007 XML\""},
+                                                          {"esammeur.xlsx", "xlsx:\"Calc MS Excel 2007 XML\""}};
+    for (const auto& [vorlage, ziel] : filter)
+        ASSERT_EQ(Soffice(dir, ziel, neu, std::string(KV_VORLAGEN_ORDNER) + "/" + vorlage), 0) << vorlage;
+    int nr = 0;
+    for (const std::string& ordner : {std::string(KV_VORLAGEN_ORDNER), neu})
+        for (const char* endung : {".odt", ".docx", ".ods", ".xlsx"}) {
+            const std::string datei = dir.Datei("e" + std::to_string(++nr) + endung);
+            std::string fehler;
+            ASSERT_EQ(SchreibeErlaeuterungen(ordner, inhalt, datei, &fehler), 0) << fehler;
+            const bool tabelle = std::string(endung) == ".ods" || std::string(endung) == ".xlsx";
+            const std::string ausgabe = dir.Datei("aus");
+            ASSERT_EQ(Soffice(dir, tabelle ? "csv:\"Text - txt - csv (StarCalc)\":44,34,76,1,,0,false,true,false,false,false,-1" : "txt",
+                              ausgabe, datei),
+                      0)
+                << datei;
+            std::string text;
+            for (const auto& e : fs::directory_iterator(ausgabe))
+                // A spreadsheet gives one file per sheet ("e3-Hinweise.csv").
+                if (e.path().stem().string().rfind(fs::path(datei).stem().string() + (tabelle ? "-" : ""), 0) == 0 ||
+                    e.path().stem() == fs::path(datei).stem()) {
+                    std::ifstream in(e.path());
+                    std::stringstream s;
+                    s << in.rdbuf();
+                    text += s.str();
+                }
+            const std::string fall = ordner + " " + endung;
+            for (const char* was : {"Schenker: Huber, Karl", "Landshut", "815", "Erläuterungen zur Schenkungsteuerberechnung",
+                                    "Festzusetzende Schenkungsteuer", "Vorschenkung vom 01.03.2018"}) {
+                EXPECT_NE(text.find(was), std::string::npos) << fall << ": " << was << "\n" << text;
+                // Once, also where the office suite saved a bookmark twice.
+                EXPECT_EQ(text.find(was), text.rfind(was)) << fall << ": " << was << "\n" << text;
             }
-        for (const char* was : {"Schenker: Huber, Karl", "Landshut", "815", "Erläuterungen zur Schenkungsteuerberechnung",
-                                "Festzusetzende Schenkungsteuer", "Vorschenkung vom 01.03.2018"})
-            EXPECT_NE(text.find(was), std::string::npos) << endung << ": " << was << "\n" << text;
-        EXPECT_NE(text.find(tabelle ? "47500" : "47.500,00"), std::string::npos) << endung << "\n" << text;
-    }
+            EXPECT_NE(text.find(tabelle ? "47500" : "47.500,00"), std::string::npos) << fall << "\n" << text;
+        }
 }
 
 }  // namespace
