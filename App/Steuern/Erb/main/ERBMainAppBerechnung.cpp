@@ -108,7 +108,7 @@ int ERBMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
                      {"Steuernummer", info.m_Aktenzeichen},
                      {"Mandantennummer", std::to_string(info.m_nMandantenNr)},
                      {"Todestag", kopf.m_Todestag}};
-    inhalt.m_Felder = {{"Titel", "Erläuterungen zur Erbschaftsteuerberechnung"}, {"Kanzlei", kopf.m_Kanzlei}};
+    inhalt.m_Felder = {{"Titel", "Erläuterungen zur Erbschaftsteuerberechnung"}};
     inhalt.m_pBlatt = &m_pCalcDocument->m_Berechnung;
     inhalt.m_Waehrung = kopf.m_Waehrung;
     inhalt.m_Hinweise = ErlaeuterungAbsaetze(m_pCalcDocument->HinweisText());

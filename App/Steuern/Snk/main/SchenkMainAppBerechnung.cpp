@@ -16,7 +16,6 @@
 #include "SchenkungProjekt.h"
 #include "SteuerProjektStufen.h"
 #include "dervint/StrmFmt.h"
-#include "exwel/Settings.h"
 #include "kavrel/GGWUebergabe.h"
 
 namespace {
@@ -131,8 +130,7 @@ int SchenkMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
                      {"Steuernummer", info.m_Steuernummer},
                      {"Mandantennummer", std::to_string(info.m_nMandantenNr)},
                      {"Todestag", StrmFmt(info.m_Stichtag, 0)}};
-    inhalt.m_Felder = {{"Titel", "Erläuterungen zur Schenkungsteuerberechnung"},
-                       {"Kanzlei", exwel::Settings("varnel").GetString("Kanzlei", "Name")}};
+    inhalt.m_Felder = {{"Titel", "Erläuterungen zur Schenkungsteuerberechnung"}};
     inhalt.m_pBlatt = &m_pCalcDocument->m_listBerechnung;
     inhalt.m_Waehrung = PalvornDokumentKopf(quelle).m_Waehrung;
     inhalt.m_Hinweise = ErlaeuterungAbsaetze(m_pCalcDocument->HinweisText());

@@ -6,7 +6,8 @@
 // Word-processor form (.odt, .docx): the template "ToERBE" takes at its bookmark "Kopfzeile" the
 // client header block of the template "ToRKopf" (bookmarks Name1, Name2, Strasse, PLZOrt, Datum,
 // Finanzamt, Steuernummer, Mandantennummer, Todestag), at "Berechnung" the computation sheet and
-// at "Hinweise" the computation's hints; further bookmarks take single texts (Titel, Kanzlei).
+// at "Hinweise" the computation's hints; further bookmarks take single texts (Titel, and the
+// office's Kanzlei, Ansprechpartner, Telefon, EMail, Beraternummer).
 // Spreadsheet form (.ods, .xlsx): the template "esammeur" with cells of the same names; the
 // sheet's rows start at the cell "Berechnung", amounts as numbers, the hints at "Hinweise".
 // Nothing in a template is run: no macros, no scripts.

@@ -2,6 +2,7 @@
 #include "ErlaeuterungenSpeichern.h"
 
 #include "FormularOrdner.h"
+#include "KanzleiDialog.h"
 #include "mfc/Afx.h"
 #include "mfc/UiService.h"
 
@@ -12,8 +13,17 @@ int SteuerSpeichereErlaeuterungen(const ErlaeuterungInhalt& inhalt, bool tabelle
     const std::string datei = UiService::Get().ChooseSaveFile("Erläuterungen speichern", filter, vorschlag + (tabelle ? ".ods" : ".odt"));
     if (datei.empty()) return kBefehlAusgefuehrt;
     std::string fehler;
-    const std::string ordner = SteuerVorlagenOrdner(formularOrdner, &fehler);
-    if (ordner.empty() || SchreibeErlaeuterungen(ordner, inhalt, datei, &fehler) != 0) {
+    // The office signs the letter with its data (Optionen, Kanzleiangaben).
+    ErlaeuterungInhalt mitKanzlei = inhalt;
+    Kanzleiangaben k;
+    const bool gelesen = kanzlei::Lese(k, &fehler);
+    mitKanzlei.m_Felder.insert(mitKanzlei.m_Felder.end(), {{"Kanzlei", k.m_Name},
+                                                           {"Ansprechpartner", k.m_Ansprechpartner},
+                                                           {"Telefon", k.m_Telefon},
+                                                           {"EMail", k.m_EMail},
+                                                           {"Beraternummer", k.m_Beraternummer}});
+    const std::string ordner = gelesen ? SteuerVorlagenOrdner(formularOrdner, &fehler) : std::string();
+    if (ordner.empty() || SchreibeErlaeuterungen(ordner, mitKanzlei, datei, &fehler) != 0) {
         AfxMessageBox("Die Erläuterungen wurden nicht geschrieben:\n" + (fehler.empty() ? "Der Vorlagenordner ist unbekannt." : fehler),
                       MB_OK | MB_ICONWARNING);
         return kBefehlFehlgeschlagen;

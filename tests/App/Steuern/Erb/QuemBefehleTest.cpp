@@ -345,12 +345,16 @@ TEST_F(QuemTest, ExplanationsAreWrittenFromTheTemplatesBesideTheModule) {
         bool workId;
         const char* datei;
         const char* teil;
+        bool brief;  // the word-processor letter, signed with the contact person
     } faelle[] = {
-        {QuemBefehl::ErlaeuterungenWord, false, "e1.odt", "content.xml"},
-        {1021, true, "e2.docx", "word/document.xml"},
-        {QuemBefehl::ErlaeuterungenExcel, false, "e3.xlsx", "xl/worksheets/sheet1.xml"},
-        {1022, true, "e4.ods", "content.xml"},
+        {QuemBefehl::ErlaeuterungenWord, false, "e1.odt", "content.xml", true},
+        {1021, true, "e2.docx", "word/document.xml", true},
+        {QuemBefehl::ErlaeuterungenExcel, false, "e3.xlsx", "xl/worksheets/sheet1.xml", false},
+        {1022, true, "e4.ods", "content.xml", false},
     };
+    // The office signs with its data.
+    std::filesystem::create_directories(m_Dir + "/varnel");
+    std::ofstream(m_Dir + "/varnel/app.ini") << "[Kanzlei]\nName=Steuerbüro Weiß\nAnsprechpartner=Frau Weiß\n";
     PtStringCSet params;
     const auto starte = [&](unsigned long id, bool workId) {
         return workId ? app->HandleWorkId(Client(), nullptr, id, params)
@@ -372,6 +376,10 @@ TEST_F(QuemTest, ExplanationsAreWrittenFromTheTemplatesBesideTheModule) {
             if (n == f.teil) inhalt = d;
         EXPECT_NE(inhalt.find("4711"), std::string::npos) << f.datei;
         EXPECT_NE(inhalt.find("Erläuterungen zur Erbschaftsteuerberechnung"), std::string::npos) << f.datei;
+        EXPECT_NE(inhalt.find("Steuerbüro Weiß"), std::string::npos) << f.datei;
+        if (f.brief) {
+            EXPECT_NE(inhalt.find("Frau Weiß"), std::string::npos) << f.datei;
+        }
     }
     EXPECT_EQ(m_Ui.m_Vorschlaege.back(), "Erläuterungen Erbschaftsteuer.ods");
 
@@ -379,6 +387,17 @@ TEST_F(QuemTest, ExplanationsAreWrittenFromTheTemplatesBesideTheModule) {
     m_Ui.m_Shown.clear();
     EXPECT_EQ(starte(QuemBefehl::ErlaeuterungenWord, false), kBefehlAusgefuehrt);
     EXPECT_TRUE(m_Ui.m_Shown.empty());
+
+    // Settings that cannot be read: said, nothing written.
+    std::filesystem::remove(m_Dir + "/varnel/app.ini");
+    std::filesystem::create_directory(m_Dir + "/varnel/app.ini");
+    m_Ui.m_Files.push_back(m_Dir + "/e6.odt");
+    EXPECT_EQ(starte(QuemBefehl::ErlaeuterungenWord, false), kBefehlFehlgeschlagen);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("können nicht gelesen werden"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_FALSE(std::filesystem::exists(m_Dir + "/e6.odt"));
+    std::filesystem::remove(m_Dir + "/varnel/app.ini");
+    m_Ui.m_Shown.clear();
 
     // A template folder in the settings that is no folder.
     std::filesystem::create_directories(m_Dir + "/varnel");
