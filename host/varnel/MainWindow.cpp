@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "HostAuftraege.h"
+#include "Listenansicht.h"
 #include "MandantenSchenkung.h"
 #include "SchenkungProjekt.h"
 #include "ambrel_qt/Hilfe.h"
@@ -134,6 +135,7 @@ void MainWindow::BaueHostMenue() {
             UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten.", "Varnel", MB_OK | MB_ICONINFORMATION);
     });
     datei->addAction("Schenkungsteuer-Projekt &an Mandanten kopieren...", this, [this] { SchenkungKopieren(); });
+    datei->addAction("&Listenansicht...", QKeySequence("Ctrl+Shift+L"), this, [this] { ZeigeListenansicht(); });
     m_pSpeichern = datei->addAction("&Speichern", QKeySequence::Save, this, [this] { Speichern(); });
     // Ctrl+S saves the project from the trees; in a form window the window's own Ctrl+S saves
     // that form. Both at once would cancel each other (Qt runs neither of two equal shortcuts).
@@ -710,9 +712,22 @@ int MainWindow::StarteGlobalJob(const std::string& url, int) {
     return a.m_nRc;
 }
 
-int MainWindow::StartLMView(PtBase*) {
-    UiService::Get().MessageBox("Diese Funktion ist noch nicht verfügbar.", "Varnel", MB_OK | MB_ICONINFORMATION);
-    return kBefehlNichtVerfuegbar;
+int MainWindow::StartLMView(PtBase* database) {
+    // The list shows the declarations of the client database this window holds.
+    if (!database || database != m_pDb) return kBefehlFehlgeschlagen;
+    ZeigeListenansicht();
+    return 0;
+}
+
+void MainWindow::ZeigeListenansicht() {
+    FuelleMandantenbaum();
+    std::unique_ptr<QTreeWidgetItem> gewaehlt;
+    {
+        Listenansicht liste(*m_pMandantenbaum, this);
+        if (liste.exec() == QDialog::Accepted && liste.Gewaehlt()) gewaehlt.reset(liste.Gewaehlt()->clone());
+    }
+    // The row opens as the client tree's row does, once the list is closed.
+    if (gewaehlt) MandantGewaehlt(gewaehlt.get());
 }
 
 void MainWindow::SendAppMessage(TAppMessage* message) {

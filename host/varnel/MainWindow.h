@@ -73,6 +73,9 @@ public:
     bool SchenkungKopieren();
     // Runs a module command (menu or project tree); the module's result (kBefehlAusgefuehrt ...).
     int Befehl(unsigned id);
+    // The list view of every declaration of the client database (Datei, "Listenansicht...", and
+    // the modules' command 40945); its row chosen opens as the client tree opens it.
+    void ZeigeListenansicht();
     void WorkId(unsigned long id);
 
     Mandant* GetAktMandant() const { return m_pAktMandant; }

@@ -6,8 +6,24 @@
 
 #include <filesystem>
 
+#include "exwel/Settings.h"
+
 std::string SteuerFormularOrdner(const void* adresseImModul) {
     Dl_info info{};
     if (dladdr(adresseImModul, &info) == 0 || !info.dli_fname) return {};
     return (std::filesystem::path(info.dli_fname).parent_path() / "ERB").string();
+}
+
+std::string SteuerVorlagenOrdner(const std::string& formularOrdner, std::string* fehler) {
+    namespace fs = std::filesystem;
+    const std::string gesetzt = exwel::Settings("varnel").GetString("Vorlagen", "Ordner");
+    if (gesetzt.empty()) return formularOrdner.empty() ? std::string() : (fs::path(formularOrdner) / "Vorlagen").string();
+    std::error_code ec;
+    if (!fs::path(gesetzt).is_absolute() || !fs::is_directory(gesetzt, ec)) {
+        if (fehler)
+            *fehler = "Der Vorlagenordner \"" + gesetzt + "\" aus den Einstellungen ([Vorlagen] Ordner in app.ini) ist kein Ordner" +
+                      (fs::path(gesetzt).is_absolute() ? "." : " mit vollständigem Pfad.");
+        return {};
+    }
+    return gesetzt;
 }

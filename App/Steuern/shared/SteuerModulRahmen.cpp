@@ -1,8 +1,10 @@
 #include "SteuerModulRahmen.h"
 
+#include "KanzleiDialog.h"
 #include "SteuerProjektStufen.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
+#include "mfc/UiService.h"
 #include "morvane/CStTreeEntry.h"
 #include "morvane/TAppMessage.h"
 #include "morvane/TToolBase.h"
@@ -222,6 +224,28 @@ int SteuerModulRahmen::BefehlFormulardruck(const TBefehlsAufruf& aufruf) {
 
 int SteuerModulRahmen::BefehlListenansicht(const TBefehlsAufruf&) {
     return HostErgebnis(GetHost() ? GetHost()->StartLMView(GetDatabase()) : 1);
+}
+
+namespace {
+int ZeigeKanzleiangaben(SteuerModulRahmen& app, int modus) {
+    CTKanzleiDialog dlg(modus, app.GetActiveWindow());
+    dlg.DoModal();
+    return kBefehlAusgefuehrt;
+}
+}  // namespace
+
+int SteuerModulRahmen::BefehlKanzleiMandant(const TBefehlsAufruf&) {
+    BereiteDialogeVor();
+    const int rc = ZeigeKanzleiangaben(*this, 1);
+    MeldeKanzleiangaben();
+    return rc;
+}
+
+int SteuerModulRahmen::BefehlKanzleiProjekt(const TBefehlsAufruf&) {
+    BereiteDialogeVor();
+    const int rc = ZeigeKanzleiangaben(*this, 0);
+    MeldeKanzleiangaben();
+    return rc;
 }
 
 int SteuerModulRahmen::BefehlDokumenteSchliessen(const TBefehlsAufruf&) {

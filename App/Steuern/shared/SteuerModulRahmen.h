@@ -96,6 +96,10 @@ public:
     int BefehlFormulardruck(const TBefehlsAufruf& aufruf);
     int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlDokumenteSchliessen(const TBefehlsAufruf&);
+    // The office's data, opened for the client or for the project (the same data); afterwards the
+    // open forms hear of it, whatever the dialog's end.
+    int BefehlKanzleiMandant(const TBefehlsAufruf&);
+    int BefehlKanzleiProjekt(const TBefehlsAufruf&);
     // The host's answer to a job or view it was asked to start as a command's result.
     static int HostErgebnis(int rc);
 
@@ -116,6 +120,10 @@ protected:
     virtual void LadeEigeneLeisten(CNMDIFrameWnd*) {}
     // Why nothing may be written now (m_StoreError set), or 0.
     virtual int SpeichernVerweigert() { return 0; }
+    // Makes the module's form folder current for the dialogs it shows.
+    virtual void BereiteDialogeVor() {}
+    // Tells the open forms that the office's data may have changed.
+    virtual void MeldeKanzleiangaben() {}
     // Before and after StoreMandant's save (NachSpeichern only when it succeeded).
     virtual void VorSpeichern(Mandant*) {}
     virtual void NachSpeichern() {}

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -324,7 +325,8 @@ const BefehlFall kBefehlFaelle[] = {
     // Saved: the print starts; the new declaration's main return is there to print, and the
     // silent user chooses no file.
     {"Formulardruck", HostFehler::kKeiner, 44444, kBefehlFehlgeschlagen, "es wurde keine Datei gewählt", false},
-    {"Listenansicht", HostFehler::kKeiner, 40945, kBefehlNichtVerfuegbar, "Diese Funktion ist noch nicht verfügbar.", false},
+    // The list view opens beside the windows (VarnelListenansichtTest).
+    {"Listenansicht", HostFehler::kKeiner, 40945, kBefehlAusgefuehrt, "", false},
     {"GehaltenBerechnung", HostFehler::kGehalten, 44445, kBefehlFehlgeschlagen, "von einem anderen Programm benutzt", false},
     {"GehaltenFormulardruck", HostFehler::kGehalten, 44444, kBefehlFehlgeschlagen, "von einem anderen Programm benutzt", false},
     {"SchreibgeschuetztBerechnung", HostFehler::kSchreibgeschuetzt, 44445, kBefehlFehlgeschlagen, "schreibgeschützt", false},
@@ -363,6 +365,11 @@ TEST_P(VarnelBefehlTest, FailedSaveStopsTheCommandAndUnbuiltCommandsSaySo) {
         ASSERT_TRUE(anderer->Haelt());
     }
     m_Ui.m_Shown.clear();
+    // The list view waits for its user: closed at once.
+    if (f.befehl == 40945)
+        QTimer::singleShot(0, [] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+        });
     EXPECT_EQ(w.Befehl(f.befehl), f.ergebnis);
     QApplication::processEvents();
     if (*f.meldung) {

@@ -59,6 +59,7 @@ std::string GespeicherteVersion(const std::string& pfad, unsigned mandantenNr) {
 // own: they change the module and end the program).
 const Taste kDatei[] = {
     {"&Datei", "&Neuer Mandant...", "Ctrl+Shift+N", Folge::Dialog, "Neuer Mandant", true},
+    {"&Datei", "&Listenansicht...", "Ctrl+Shift+L", Folge::Dialog, "Listenansicht", true},
     {"&Datei", "&Speichern", "Ctrl+S", Folge::Gespeichert, "", false},
 };
 
@@ -172,7 +173,7 @@ protected:
         ASSERT_NE(ziel, nullptr);
         RaeumeAuf();
         QSignalSpy lief(a, &QAction::triggered);
-        if (t.folge == Folge::Dialog && std::string(t.was) == "Neuer Mandant")
+        if (t.folge == Folge::Dialog && (std::string(t.was) == "Neuer Mandant" || std::string(t.was) == "Listenansicht"))
             BeiQtDialog([this](QDialog& d) {
                 m_Dialoge.push_back(d.windowTitle().toStdString());
                 d.reject();

@@ -118,6 +118,8 @@ public:
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlBerechnungRecht2009(const TBefehlsAufruf&);
     int BefehlBerechnung(const TBefehlsAufruf&);
+    // "Erläuterungen (Winword)" and "(Excel)": computes and writes the explanations document.
+    int BefehlErlaeuterungen(const TBefehlsAufruf& aufruf);
     // The main return in the MDI area (erbst1/qt/QuemSt1Fenster.cpp): opened, or the open one
     // brought up; its page commands; closed with the alternative it shows.
     int BefehlMantelbogen(const TBefehlsAufruf&);
@@ -212,6 +214,8 @@ public:
 
     // Refreshes every open document of the module from its records (document event below).
     virtual void UpdateOpenViews();
+    // The open forms reload the office's data (document message 3).
+    void MeldeKanzleiangaben() override;
     static constexpr int kDocEventAktualisieren = 5;
     // The database in which new records of the project are made.
     PtBase* GetProjectBase() const { return GetDatabase(); }
@@ -242,7 +246,7 @@ public:
     // Registers this module object's services and form folder with the dialog layer, so that
     // a dialog run next reaches this module (several module objects may live in one process).
     // The command table's dialog rows call it before their dialog.
-    void BereiteDialogeVor();
+    void BereiteDialogeVor() override;
 
 protected:
     // The form version of a new declaration record: the current forms by default, then the

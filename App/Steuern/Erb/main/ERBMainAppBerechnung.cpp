@@ -5,10 +5,13 @@
 #include <QApplication>
 
 #include "ERBMainApp.h"
+#include "ErlaeuterungenSpeichern.h"
+#include "QuemBefehlIds.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
 #include "QuemDokument.h"
 #include "QuemJobs.h"
+#include "QuemMandAllgInfo.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Mandant.h"
 #include "exwel/Settings.h"
@@ -74,6 +77,43 @@ int ERBMainApp::SchreibeBerechnungsdokument(const std::string& datei, bool lang)
     if (standardObj) dolmar::Release(standardObj);
     if (rc != 0) AfxMessageBox("Die Berechnung kann nicht als Dokument gespeichert werden:\n" + fehler, MB_OK | MB_ICONWARNING);
     return rc;
+}
+
+// The client header block of the explanations: the general client information, and the date of
+// death the computation's header names.
+int ERBMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
+    if (!SpeichereVorBefehl(false, "Die Erläuterungen", true)) return kBefehlFehlgeschlagen;
+    if (!m_pCalcDocument) m_pCalcDocument = new CQuemCalcDocument(GetCalcUmgebung());
+    m_pCalcDocument->DoCalc();
+    MandAllgInfo info;
+    if (!GetERBStErklAlternative() || GetMandAllgInfo(&info, GetMandant(), GetERBStErklAlternative(), GetMandantenProjektVj()) != 0) {
+        AfxMessageBox("Die Erläuterungen wurden nicht geschrieben: es ist keine Erklärung geöffnet.", MB_OK | MB_ICONINFORMATION);
+        return kBefehlFehlgeschlagen;
+    }
+    // A sheet without result would explain nothing to the client.
+    if (m_pCalcDocument->HatLesefehler()) {
+        AfxMessageBox("Die Erläuterungen wurden nicht geschrieben: die Erklärung kann nicht vollständig gelesen werden.\n\n" +
+                          m_pCalcDocument->HinweisText(),
+                      MB_OK | MB_ICONWARNING);
+        return kBefehlFehlgeschlagen;
+    }
+    SteuerDokumentKopf kopf = QuemErmittleKopf(GetMandant(), GetMandantenProjektVj(), GetERBStErklAlternative(), std::string());
+    ErgaenzeKopf(kopf);
+    ErlaeuterungInhalt inhalt;
+    inhalt.m_Kopf = {{"Name1", info.m_Projekt},
+                     {"Strasse", info.m_StrasseHausNr},
+                     {"PLZOrt", info.m_PLZOrt},
+                     {"Datum", info.m_FormularDatum},
+                     {"Finanzamt", info.m_Finanzamt},
+                     {"Steuernummer", info.m_Aktenzeichen},
+                     {"Mandantennummer", std::to_string(info.m_nMandantenNr)},
+                     {"Todestag", kopf.m_Todestag}};
+    inhalt.m_Felder = {{"Titel", "Erläuterungen zur Erbschaftsteuerberechnung"}};
+    inhalt.m_pBlatt = &m_pCalcDocument->m_Berechnung;
+    inhalt.m_Waehrung = kopf.m_Waehrung;
+    inhalt.m_Hinweise = ErlaeuterungAbsaetze(m_pCalcDocument->HinweisText());
+    return SteuerSpeichereErlaeuterungen(inhalt, aufruf.m_nId == QuemBefehl::ErlaeuterungenExcel, "Erläuterungen Erbschaftsteuer",
+                                         GetFormularOrdner());
 }
 
 int ERBMainApp::BefehlBerechnung(const TBefehlsAufruf&) {

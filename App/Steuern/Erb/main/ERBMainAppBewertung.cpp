@@ -3,10 +3,17 @@
 // of the open views that the hooks ask for.
 #include "ERBBewertungsHooks.h"
 #include "ERBMainApp.h"
+#include "kavrel/CTDocument.h"
+#include "kavrel/CTMsgContextDataExchange.h"
 
 ERBBewertungsHooks& ERBMainApp::BewertungsHooks() {
     if (!m_pBewertungsHooks) m_pBewertungsHooks = std::make_unique<ERBBewertungsHooks>(*this, m_HookStatus);
     return *m_pBewertungsHooks;
+}
+
+void ERBMainApp::MeldeKanzleiangaben() {
+    CTDocMsg msg(3);
+    NotifyAllDocuments(CTMsgContextDataExchange::kDocEvent, &msg);
 }
 
 void ERBMainApp::UpdateOpenViews() { NotifyAllDocuments(kDocEventAktualisieren, nullptr); }

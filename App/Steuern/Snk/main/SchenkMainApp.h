@@ -171,6 +171,10 @@ public:
     int BefehlHilfe(const TBefehlsAufruf&);
     // The computation of the current gift in its window (SchenkMainAppBerechnung.cpp).
     int BefehlBerechnung(const TBefehlsAufruf&);
+    // "Stammdaten": the client's master data beside the gift's, to take them over.
+    int BefehlStammdaten(const TBefehlsAufruf&);
+    // "Erläuterungen (Winword)" and "(Excel)": computes and writes the explanations document.
+    int BefehlErlaeuterungen(const TBefehlsAufruf& aufruf);
     // Closes the calculation window and drops its document (the gift changed or the module ends).
     void SchliesseBerechnung();
     int BefehlSchenkungAuswahl(const TBefehlsAufruf&);
@@ -185,13 +189,15 @@ public:
     // Name of the other party of the current gift seen from the gift project's client.
     PtString AndererBeteiligterName() const;
     // The module's form folder ("ERB" beside this library) made current for its dialogs.
-    void BereiteDialogeVor();
+    void BereiteDialogeVor() override;
     static std::string GetFormularOrdner();
     // After records changed (a store, an annex made or deleted): the open main return shows the
     // new annex counts where the user typed none (SchenkMainAppNachrichten.cpp).
     virtual void UpdateOpenViews();
     // Sends the document message of `event` and `param` to the views of every open document.
     void NotifyAllDocs(int event, int param);
+    // The open forms reload the office's data (document message 3).
+    void MeldeKanzleiangaben() override { NotifyAllDocs(3, 0); }
     // The host's GUI object of `name` for an address: the module's job factory.
     std::unique_ptr<CSteuerJKFactory> GetGUIObject(const std::string& url, const std::string& name);
     // The same factory for the host's job runner.

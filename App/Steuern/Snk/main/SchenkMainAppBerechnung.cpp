@@ -6,12 +6,16 @@
 #include <QApplication>
 #include <memory>
 
+#include "ErlaeuterungenSpeichern.h"
 #include "MandantenSchenkung.h"
+#include "PalvornBefehlIds.h"
 #include "PalvornCalcFrame.h"
+#include "PalvornKopf.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
 #include "SteuerProjektStufen.h"
+#include "dervint/StrmFmt.h"
 #include "kavrel/GGWUebergabe.h"
 
 namespace {
@@ -92,6 +96,46 @@ int SchenkMainApp::BefehlBerechnung(const TBefehlsAufruf&) {
     // Without a window (a host without MDI area) the sheet is shown as text.
     AfxMessageBox(m_pCalcDocument->SheetText(false) + "\nHinweise\n\n" + m_pCalcDocument->HinweisText(), MB_OK | MB_ICONINFORMATION);
     return kBefehlAusgefuehrt;
+}
+
+// The explanations take the gift's header record (donor, recipient, gift date) as their client
+// header block, the sheet and the hints of a new run.
+int SchenkMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
+    if (!GetSchenkStErklAlternative()) {
+        AfxMessageBox("Es ist keine Schenkung geöffnet; die Erläuterungen wurden nicht geschrieben.", MB_OK | MB_ICONINFORMATION);
+        return kBefehlFehlgeschlagen;
+    }
+    if (!SpeichereVorBefehl(false, "Die Erläuterungen", true)) return kBefehlFehlgeschlagen;
+    if (!m_pCalcDocument) m_pCalcDocument = new CPalvornCalcDocument;
+    Berechne(*this, *m_pCalcDocument);
+    // A sheet without result would explain nothing to the client.
+    if (m_pCalcDocument->HatLesefehler() || m_pCalcDocument->Ergebnis().ohneErgebnis) {
+        AfxMessageBox("Die Erläuterungen wurden nicht geschrieben: die Berechnung hat kein Ergebnis.\n\n" + m_pCalcDocument->HinweisText(),
+                      MB_OK | MB_ICONWARNING);
+        return kBefehlFehlgeschlagen;
+    }
+    const PalvornKopfQuelle quelle = PalvornLeseKopf(GetMandant(), GetMandantenSchenkung(), GetSchenkStErklAlternative());
+    MandERBSNKInfo info;
+    if (GetMandERBSNKInfo(&info, &quelle) != 0) {
+        AfxMessageBox("Die Erläuterungen wurden nicht geschrieben: die Schenkung kann nicht gelesen werden.", MB_OK | MB_ICONWARNING);
+        return kBefehlFehlgeschlagen;
+    }
+    ErlaeuterungInhalt inhalt;
+    inhalt.m_Kopf = {{"Name1", info.m_Name1},
+                     {"Name2", info.m_Name2},
+                     {"Strasse", info.m_Strasse},
+                     {"PLZOrt", info.m_PLZOrt},
+                     {"Datum", info.m_Datum},
+                     {"Finanzamt", info.m_Finanzamt},
+                     {"Steuernummer", info.m_Steuernummer},
+                     {"Mandantennummer", std::to_string(info.m_nMandantenNr)},
+                     {"Todestag", StrmFmt(info.m_Stichtag, 0)}};
+    inhalt.m_Felder = {{"Titel", "Erläuterungen zur Schenkungsteuerberechnung"}};
+    inhalt.m_pBlatt = &m_pCalcDocument->m_listBerechnung;
+    inhalt.m_Waehrung = PalvornDokumentKopf(quelle).m_Waehrung;
+    inhalt.m_Hinweise = ErlaeuterungAbsaetze(m_pCalcDocument->HinweisText());
+    return SteuerSpeichereErlaeuterungen(inhalt, aufruf.m_nId == PalvornBefehl::ErlaeuterungenExcel, "Erläuterungen Schenkungsteuer",
+                                         GetFormularOrdner());
 }
 
 bool SchenkMainApp::ZeigeBerechnungsfenster() {

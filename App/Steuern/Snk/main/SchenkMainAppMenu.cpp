@@ -11,6 +11,7 @@
 #include "PalvornAuswahlDialoge.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornJobs.h"
+#include "PalvornStammdatenDialog.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
@@ -116,8 +117,24 @@ const TBefehl<App> kBefehle[] = {
     {PalvornBefehl::SchenkungAuswahl, kErfassung, "Auswahl &Schenkung", "", Immer, {}, {1028}, false, Mit<&App::BefehlSchenkungAuswahl>},
     {PalvornBefehl::Alternativen, kErfassung, "A&lternativen", "", MitAlternative, {}, {1012}, false, Mit<&App::BefehlAlternativen>},
     {PalvornBefehl::Steuerpflicht, kAuswertung, "Steuer&pflicht", "", MitAlternative, {}, {1014}, false, Mit<&App::BefehlSteuerpflicht>},
-    {PalvornBefehl::ErlaeuterungenExcel, kAuswertung, "Erläuterungen (Excel)", "", MitAlternative, {}, {1019}, false, NV},
-    {PalvornBefehl::ErlaeuterungenWord, kAuswertung, "&Erläuterungen (Winword)", "", MitAlternative, {}, {1017, 1018}, false, NV},
+    {PalvornBefehl::ErlaeuterungenExcel,
+     kAuswertung,
+     "Erläuterungen (Excel)",
+     "",
+     MitAlternative,
+     {},
+     {1019},
+     false,
+     Mit<&App::BefehlErlaeuterungen>},
+    {PalvornBefehl::ErlaeuterungenWord,
+     kAuswertung,
+     "&Erläuterungen (Winword)",
+     "",
+     MitAlternative,
+     {},
+     {1017, 1018},
+     false,
+     Mit<&App::BefehlErlaeuterungen>},
     {PalvornBefehl::Abrechnungspositionen,
      kAuswertung,
      "&Erstellen Abrechnungspositionen",
@@ -129,9 +146,17 @@ const TBefehl<App> kBefehle[] = {
      Mit<&App::BefehlAuftrag>},
     {PalvornBefehl::Gebuehrenvorschlag, kAuswertung, "&Gebührenvorschlag", "", nullptr, {}, {1027}, false, Mit<&App::BefehlAuftrag>},
     {PalvornBefehl::Anlageblaetter, kDruck, "&Anlageblätter...", "", MitAlternative, {}, {1022}, false, Mit<&App::BefehlAuftrag>},
-    {PalvornBefehl::KanzleiMandant, kOptionen, "Kanzleiangaben (&Mandant)", "", nullptr, {}, {1023, 1024}, false, NV},
-    {PalvornBefehl::KanzleiProjekt, nullptr, "Kanzleiangaben (&Projekt)", "", nullptr, {}, {1025}, false, NV},
-    {PalvornBefehl::Stammdaten, nullptr, nullptr, "", MitAlternative, {}, {}, false, NV},
+    {PalvornBefehl::KanzleiMandant,
+     kOptionen,
+     "Kanzleiangaben (&Mandant)",
+     "",
+     nullptr,
+     {},
+     {1023, 1024},
+     false,
+     Mit<&App::BefehlKanzleiMandant>},
+    {PalvornBefehl::KanzleiProjekt, nullptr, "Kanzleiangaben (&Projekt)", "", nullptr, {}, {1025}, false, Mit<&App::BefehlKanzleiProjekt>},
+    {PalvornBefehl::Stammdaten, kOptionen, "&Stammdaten...", "", MitAlternative, {}, {}, false, Mit<&App::BefehlStammdaten>},
     {PalvornBefehl::Hilfesuche, nullptr, nullptr, "", MitAlternative, {}, {}, false, Mit<&App::BefehlHilfe>},
     {PalvornBefehl::Listenansicht, nullptr, nullptr, "", nullptr, {}, {}, false, Mit<&App::BefehlListenansicht>},
     {PalvornBefehl::DokumenteSchliessen, nullptr, nullptr, "", nullptr, {}, {1013}, false, Mit<&App::BefehlDokumenteSchliessen>},
@@ -163,6 +188,14 @@ int SchenkMainApp::BefehlJobkette(const TBefehlsAufruf&) {
 int SchenkMainApp::BefehlSchenkungAuswahl(const TBefehlsAufruf&) {
     if (!m_pobjSchenkungProjekt) return kBefehlAusgefuehrt;
     return ChangeSchenkung() == 0 ? kBefehlAusgefuehrt : kBefehlFehlgeschlagen;
+}
+
+int SchenkMainApp::BefehlStammdaten(const TBefehlsAufruf&) {
+    if (!GetSchenkStErklAlternative()) return kBefehlAusgefuehrt;
+    BereiteDialogeVor();
+    CPalvornStammdatenDialog dlg(this, GetActiveWindow());
+    dlg.DoModal();
+    return kBefehlAusgefuehrt;
 }
 
 int SchenkMainApp::BefehlSteuerpflicht(const TBefehlsAufruf&) {

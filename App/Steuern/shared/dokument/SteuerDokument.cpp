@@ -488,3 +488,68 @@ int SteuerSchreibeDokument(const TDataList& blatt, bool lang, const SteuerDokume
     }
     return 0;
 }
+
+SteuerBlattXml SteuerBlattAlsXml(const TDataList& blatt, bool lang, const std::string& waehrung, bool odt) {
+    std::size_t spalten = 6;
+    for (int i = 0; i < blatt.GetCount(); ++i)
+        if (const TLineWithFormatter* z = blatt.Get(i)) spalten = std::max(spalten, Spaltenzahl(*z, lang));
+    SteuerBlattXml x;
+    // The tables through the same writer as the exported sheet, into a string: explanations
+    // hold a sheet of some pages, not a declaration's hundreds of megabytes.
+    const auto tabellen = [&](auto* blattTyp) {
+        using Blatt = std::remove_pointer_t<decltype(blattTyp)>;
+        std::string xml;
+        {
+            steuerdok::ZipText text(xml);
+            Blatt schreiber(text, spalten, waehrung);
+            for (int i = 0; i < blatt.GetCount(); ++i)
+                if (const TLineWithFormatter* z = blatt.Get(i)) Sammle(*z, 0, lang, spalten, schreiber);
+            schreiber.Ende();
+        }
+        return xml;
+    };
+    if (!odt) {
+        x.m_Tabellen = tabellen(static_cast<DocxBlatt*>(nullptr));
+        return x;
+    }
+    // The styles the tables name, as the sheet's own template holds them.
+    x.m_Stile =
+        "<style:style style:name=\"Links\" style:family=\"paragraph\"><style:paragraph-properties fo:text-align=\"start\"/></style:style>"
+        "<style:style style:name=\"Rechts\" style:family=\"paragraph\"><style:paragraph-properties fo:text-align=\"end\"/></style:style>"
+        "<style:style style:name=\"LinksFett\" style:family=\"paragraph\"><style:paragraph-properties fo:text-align=\"start\"/>"
+        "<style:text-properties fo:font-weight=\"bold\"/></style:style>"
+        "<style:style style:name=\"RechtsFett\" style:family=\"paragraph\"><style:paragraph-properties fo:text-align=\"end\"/>"
+        "<style:text-properties fo:font-weight=\"bold\"/></style:style>"
+        "<style:style style:name=\"Umbruch\" style:family=\"paragraph\"><style:paragraph-properties "
+        "fo:break-before=\"page\"/></style:style>"
+        "<style:style style:name=\"Blatt\" style:family=\"table\"><style:table-properties style:width=\"17.5cm\" table:align=\"left\"/>"
+        "</style:style>"
+        "<style:style style:name=\"Zelle\" style:family=\"table-cell\"><style:table-cell-properties fo:padding=\"0.03cm\" "
+        "fo:border=\"none\"/></style:style>"
+        "<style:style style:name=\"ZelleStrich\" style:family=\"table-cell\"><style:table-cell-properties fo:padding=\"0.03cm\" "
+        "fo:border=\"none\" fo:border-top=\"0.5pt solid #000000\"/></style:style>" +
+        OdtSpaltenstile(spalten);
+    x.m_Tabellen = tabellen(static_cast<OdtBlatt*>(nullptr));
+    return x;
+}
+
+std::string SteuerXmlText(const std::string& text) { return Xml(text); }
+
+int SteuerSchreibeContainer(const std::vector<std::pair<std::string, std::string>>& teile, bool ersterUngepackt, const std::string& datei,
+                            std::string* fehler) {
+    // A new file beside its name, moved into place when whole; the first part stored unpacked
+    // where the format asks it (the OpenDocument "mimetype").
+    benvar::NeueDatei neu(nullptr);
+    benvar::Status st = neu.Anlegen(datei);
+    if (st.ok()) {
+        steuerdok::ZipStrom zip(neu);
+        for (std::size_t i = 0; i < teile.size(); ++i) zip.Teil(teile[i].first, teile[i].second, !(i == 0 && ersterUngepackt));
+        st = zip.Abschliessen();
+    }
+    if (st.ok()) st = neu.Abschliessen();
+    if (!st.ok()) {
+        Fehler(fehler, "Das Dokument " + datei + " kann nicht geschrieben werden: " + st.message);
+        return -1;
+    }
+    return 0;
+}

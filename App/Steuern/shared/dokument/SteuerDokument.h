@@ -44,3 +44,19 @@ std::string SteuerFormatiereSteuerNr(const std::string& nummer, const std::strin
 // `lauf` naming `datei`, the document waits for the run's other files (benvar::Ausgabenlauf).
 int SteuerSchreibeDokument(const TDataList& blatt, bool lang, const SteuerDokumentKopf& kopf, const std::string& datei,
                            std::string* fehler = nullptr, benvar::Ausgabenlauf* lauf = nullptr);
+
+// Pieces of the export for documents made from other templates (the explanations): the sheet as
+// tables of the document's kind (.odt `table:table`, .docx `w:tbl`) and, for .odt, the automatic
+// styles those tables name.
+struct SteuerBlattXml {
+    std::string m_Stile;
+    std::string m_Tabellen;
+};
+SteuerBlattXml SteuerBlattAlsXml(const TDataList& blatt, bool lang, const std::string& waehrung, bool odt);
+// Text made safe as the content of a document's XML.
+std::string SteuerXmlText(const std::string& text);
+// Writes the parts (name in the container, content) as a zip container to `datei`, whole or not
+// at all; the first part stored unpacked when `ersterUngepackt` (an OpenDocument "mimetype").
+// 0 when written; otherwise -1 and the German reason in `fehler`.
+int SteuerSchreibeContainer(const std::vector<std::pair<std::string, std::string>>& teile, bool ersterUngepackt, const std::string& datei,
+                            std::string* fehler);

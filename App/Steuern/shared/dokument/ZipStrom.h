@@ -61,24 +61,32 @@ private:
 };
 
 // Text for a zip part, gathered into pieces of some hundred kilobytes that go into the part as
-// they fill.
+// they fill; or, for a small document put together in memory, appended to a string.
 class ZipText {
 public:
-    explicit ZipText(ZipStrom& zip) : m_Zip(zip) { m_Puffer.reserve(kStueck); }
+    explicit ZipText(ZipStrom& zip) : m_pZip(&zip) { m_Puffer.reserve(kStueck); }
+    explicit ZipText(std::string& ziel) : m_pZiel(&ziel) {}
     ~ZipText() { Leeren(); }
+    ZipText(const ZipText&) = delete;
+    ZipText& operator=(const ZipText&) = delete;
     ZipText& operator<<(std::string_view s) {
         m_Puffer.append(s);
         if (m_Puffer.size() >= kStueck) Leeren();
         return *this;
     }
     void Leeren() {
-        if (!m_Puffer.empty()) m_Zip.Schreibe(m_Puffer);
+        if (m_Puffer.empty()) return;
+        if (m_pZip)
+            m_pZip->Schreibe(m_Puffer);
+        else
+            m_pZiel->append(m_Puffer);
         m_Puffer.clear();
     }
 
 private:
     static constexpr std::size_t kStueck = 256 * 1024;
-    ZipStrom& m_Zip;
+    ZipStrom* m_pZip = nullptr;
+    std::string* m_pZiel = nullptr;
     std::string m_Puffer;
 };
 

@@ -1,8 +1,10 @@
 // The module's command tables: enabling of menu items by the declaration's answers, work ids,
 // project-tree entries and the job address, each as a table of cases.
 #include <filesystem>
+#include <fstream>
 #include <set>
 
+#include "Erlaeuterungen.h"
 #include "HalvexBefehlIds.h"
 #include "QuemBefehlIds.h"
 #include "QuemFixture.h"
@@ -353,10 +355,6 @@ struct NichtVerfuegbarFall {
 };
 const NichtVerfuegbarFall kNichtGebaut[] = {
     {"Mantelbogen", QuemBefehl::Mantelbogen, false},
-    {"ErlaeuterungWord", QuemBefehl::ErlaeuterungenWord, false},
-    {"ErlaeuterungExcel", QuemBefehl::ErlaeuterungenExcel, false},
-    {"KanzleiMandant", QuemBefehl::KanzleiMandant, false},
-    {"KanzleiProjekt", QuemBefehl::KanzleiProjekt, false},
     {"WorkMantelbogen", 1000, true},
     // The valuation forms of the shared layer, from the menu and through the module's work ids.
     {"Betriebsvermoegen", ERBSNKBefehl::Betriebsvermoegen, false},
@@ -405,6 +403,81 @@ const NichtVerfuegbarFall kNichtGebaut[] = {
     {"WorkAuftrag1030", 1030, true},
     {"WorkAuftrag1031", 1031, true},
 };
+// The explanations, word processor and spreadsheet, from the menu and the work ids: the
+// declaration is computed and written into the file the user names, from the templates beside the
+// module, with the client header at its bookmarks; Cancel in the file choice writes nothing; a
+// template folder in the settings that is no folder is said, and nothing is written.
+TEST_F(QuemTest, ExplanationsAreWrittenFromTheTemplatesBesideTheModule) {
+    ERBMainApp* app = Activated();
+    const struct {
+        unsigned long id;
+        bool workId;
+        const char* datei;
+        const char* teil;
+        bool brief;  // the word-processor letter, signed with the contact person
+    } faelle[] = {
+        {QuemBefehl::ErlaeuterungenWord, false, "e1.odt", "content.xml", true},
+        {1021, true, "e2.docx", "word/document.xml", true},
+        {QuemBefehl::ErlaeuterungenExcel, false, "e3.xlsx", "xl/worksheets/sheet1.xml", false},
+        {1022, true, "e4.ods", "content.xml", false},
+    };
+    // The office signs with its data.
+    std::filesystem::create_directories(m_Dir + "/varnel");
+    std::ofstream(m_Dir + "/varnel/app.ini") << "[Kanzlei]\nName=Steuerbüro Weiß\nAnsprechpartner=Frau Weiß\n";
+    PtStringCSet params;
+    const auto starte = [&](unsigned long id, bool workId) {
+        return workId ? app->HandleWorkId(Client(), nullptr, id, params)
+                      : app->HandleMainMenu(Client(), nullptr, static_cast<unsigned>(id));
+    };
+    for (const auto& f : faelle) {
+        m_Ui.m_Shown.clear();
+        m_Ui.m_Status.clear();
+        m_Ui.m_Files.push_back(m_Dir + "/" + f.datei);
+        EXPECT_EQ(starte(f.id, f.workId), kBefehlAusgefuehrt) << f.datei;
+        EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        ASSERT_EQ(m_Ui.m_Status.size(), 1u) << f.datei;
+        EXPECT_EQ(m_Ui.m_Status[0], "Erläuterungen gespeichert: " + m_Dir + "/" + f.datei);
+        erlaeuterung::Teile teile;
+        std::string fehler;
+        ASSERT_EQ(erlaeuterung::LeseVorlage(m_Dir, f.datei, teile, &fehler), 0) << fehler;
+        std::string inhalt;
+        for (const auto& [n, d] : teile)
+            if (n == f.teil) inhalt = d;
+        EXPECT_NE(inhalt.find("4711"), std::string::npos) << f.datei;
+        EXPECT_NE(inhalt.find("Erläuterungen zur Erbschaftsteuerberechnung"), std::string::npos) << f.datei;
+        EXPECT_NE(inhalt.find("Steuerbüro Weiß"), std::string::npos) << f.datei;
+        if (f.brief) {
+            EXPECT_NE(inhalt.find("Frau Weiß"), std::string::npos) << f.datei;
+        }
+    }
+    EXPECT_EQ(m_Ui.m_Vorschlaege.back(), "Erläuterungen Erbschaftsteuer.ods");
+
+    // Cancelled: nothing written, nothing said.
+    m_Ui.m_Shown.clear();
+    EXPECT_EQ(starte(QuemBefehl::ErlaeuterungenWord, false), kBefehlAusgefuehrt);
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+
+    // Settings that cannot be read: said, nothing written.
+    std::filesystem::remove(m_Dir + "/varnel/app.ini");
+    std::filesystem::create_directory(m_Dir + "/varnel/app.ini");
+    m_Ui.m_Files.push_back(m_Dir + "/e6.odt");
+    EXPECT_EQ(starte(QuemBefehl::ErlaeuterungenWord, false), kBefehlFehlgeschlagen);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("können nicht gelesen werden"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_FALSE(std::filesystem::exists(m_Dir + "/e6.odt"));
+    std::filesystem::remove(m_Dir + "/varnel/app.ini");
+    m_Ui.m_Shown.clear();
+
+    // A template folder in the settings that is no folder.
+    std::filesystem::create_directories(m_Dir + "/varnel");
+    std::ofstream(m_Dir + "/varnel/app.ini") << "[Vorlagen]\nOrdner=" << m_Dir << "/fehlt\n";
+    m_Ui.m_Files.push_back(m_Dir + "/e5.odt");
+    EXPECT_EQ(starte(QuemBefehl::ErlaeuterungenWord, false), kBefehlFehlgeschlagen);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("[Vorlagen] Ordner"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_FALSE(std::filesystem::exists(m_Dir + "/e5.odt"));
+}
+
 class NichtVerfuegbarTest : public QuemTest, public ::testing::WithParamInterface<NichtVerfuegbarFall> {};
 
 TEST_P(NichtVerfuegbarTest, AnswersWithTheOneMessageAndResult) {

@@ -4,10 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Erlaeuterungen.h"
 #include "PalvornAnleitungen.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
 #include "PalvornJobs.h"
+#include "PalvornStammdatenDialog.h"
+#include "SchenkPerson.h"
+#include "dolmar/Person.h"
 #include "kavrel/SteuernHilfe.h"
 #include "morvane/CStTreeEntry.h"
 #include "morvane/TAppMessage.h"
@@ -305,5 +309,87 @@ TEST_F(PalvornBefehle, JobFactoryOnTheSharedJobs) {
         ASSERT_EQ(q.m_Meldungen.size(), 1u);
         EXPECT_NE(q.m_Meldungen[0].find("noch nicht verfügbar"), std::string::npos);
     }
+}
+// The gift's explanations: without the recipient's relationship the computation has no result,
+// which is said, and no file is asked for; with it the document is written from the templates
+// beside the module, with the gift's header (donor, recipient, the gift date at "Todestag").
+TEST_F(PalvornBefehle, ExplanationsOfTheGiftFromTheTemplates) {
+    SchenkMainApp* app = Mit({N, N, N, N, PtDate(2023, 7, 1)});
+    SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
+    alt->StoreMap(0, 0);
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Files.push_back(m_Dir + "/ohne.odt");
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, PalvornBefehl::ErlaeuterungenWord), kBefehlFehlgeschlagen);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("Das Verwandtschaftsverhältnis fehlt."), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_FALSE(std::filesystem::exists(m_Dir + "/ohne.odt"));
+    m_Ui.m_Files.clear();
+
+    alt->m_VerwandVerhaeltnis = 2;
+    alt->StoreMap(0, 0);
+    for (auto [id, datei, teil] : {std::tuple{PalvornBefehl::ErlaeuterungenWord, "s.docx", "word/document.xml"},
+                                   std::tuple{PalvornBefehl::ErlaeuterungenExcel, "s.xlsx", "xl/worksheets/sheet1.xml"}}) {
+        m_Ui.m_Shown.clear();
+        m_Ui.m_Files.push_back(m_Dir + "/" + datei);
+        EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, id), kBefehlAusgefuehrt) << datei;
+        EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        erlaeuterung::Teile teile;
+        std::string fehler;
+        ASSERT_EQ(erlaeuterung::LeseVorlage(m_Dir, datei, teile, &fehler), 0) << fehler;
+        std::string inhalt;
+        for (const auto& [n, d] : teile)
+            if (n == teil) inhalt = d;
+        for (const char* was : {"Erläuterungen zur Schenkungsteuerberechnung", "Schenker: ", "Beschenkter: ", "01.07.2023", "4711"})
+            EXPECT_NE(inhalt.find(was), std::string::npos) << datei << ": " << was;
+    }
+}
+
+// "Stammdaten" shows the client's master data beside the gift's data of the client's side and
+// takes them into the gift on "Stammdaten übernehmen" (the open forms are told).
+std::string s_Stamm, s_Vorher, s_Nachher;
+void StammdatenBenutzer(CModalTarget& t) {
+    if (auto* d = dynamic_cast<CPalvornStammdatenDialog*>(&t)) {
+        s_Stamm = d->StammdatenText();
+        s_Vorher = d->SchenkungText();
+        d->OnUebernehmen();
+        s_Nachher = d->SchenkungText();
+    }
+}
+
+TEST_F(PalvornBefehle, MasterDataAreShownAndTakenIntoTheGift) {
+    {
+        Mandant* m = Client();
+        m->Setm_SteuerNr("143/123/45678");
+        PersonenMandant* pm = nullptr;
+        ASSERT_EQ(m->GetPersonenMandant(pm), 0);
+        Person* p = nullptr;
+        ASSERT_EQ(pm->GetPerson(p), 0);
+        AdressName* n = nullptr;
+        ASSERT_EQ(p->GetAdressName(n), 0);
+        p->m_Geburtsdatum = PtDate(1960, 5, 1);
+        p->m_SteuerID = "12345678901";
+        Anschrift* a = n->NewAnschrift(kAnschriftPrivat);
+        a->m_Strasse = "Hauptstr. 1";
+        a->m_PLZ = "10115";
+        a->m_Ort = "Berlin";
+        ASSERT_TRUE(m_pDb->Commit({m, pm, p, n, a}).ok());
+        for (PtObject* o : {static_cast<PtObject*>(pm), static_cast<PtObject*>(p), static_cast<PtObject*>(n), static_cast<PtObject*>(a)})
+            dolmar::Release(o);
+    }
+    SchenkMainApp* app = Mit({});
+    SchenkPerson* schenker = app->GetSchenkStErklAlternative()->m_pobjSchenker;
+    ASSERT_NE(schenker, nullptr);
+    schenker->m_Strasse = "Alte Str. 9";
+    m_Ui.m_OnModal = &StammdatenBenutzer;
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, PalvornBefehl::Stammdaten), kBefehlAusgefuehrt);
+    for (const char* was : {"Mandant: 4711 Muster", "Straße: Hauptstr. 1", "Ort: 10115 Berlin", "Geburtsdatum: 01.05.1960",
+                            "Identifikationsnummer: 12345678901", "Steuernummer: 143/123/45678"})
+        EXPECT_NE(s_Stamm.find(was), std::string::npos) << was << "\n" << s_Stamm;
+    EXPECT_NE(s_Vorher.find("Seite: Schenker"), std::string::npos) << s_Vorher;
+    EXPECT_NE(s_Vorher.find("Straße: Alte Str. 9"), std::string::npos) << s_Vorher;
+    EXPECT_NE(s_Nachher.find("Straße: Hauptstr. 1"), std::string::npos) << s_Nachher;
+    EXPECT_NE(s_Nachher.find("Identifikationsnummer: 12345678901"), std::string::npos) << s_Nachher;
+    EXPECT_EQ(schenker->m_Strasse.Str(), "Hauptstr. 1");
+    EXPECT_EQ(schenker->m_Geburtstag, PtDate(1960, 5, 1));
 }
 }  // namespace

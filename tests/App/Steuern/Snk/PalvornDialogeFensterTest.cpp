@@ -4,6 +4,7 @@
 // alternative and the irreversible legal-state change. Screenshots under build/artefacts.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -14,10 +15,13 @@
 
 #include "ERBSNKMatchVersion.h"
 #include "PalvornBefehlIds.h"
+#include "PalvornDialogFormIds.h"
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
+#include "SchenkPerson.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
+#include "dolmar/Person.h"
 #include "gristel_qt/GXGridView.h"
 
 namespace {
@@ -373,6 +377,56 @@ TEST_F(PalvornFensterTest, LegalStateChangeByKeyboard) {
     EXPECT_EQ(m_Fenster.m_Shown[0], "Wollen sie den Rechtsstand unwiderruflich ändern?");
     EXPECT_EQ(std::string(alt->m_Version.Str()),
               std::string(ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(l)).Str()));
+}
+
+// The client's master data through the real window, with the keyboard: the cursor starts on
+// "Stammdaten übernehmen"; the space bar takes the address, birth date and identification number
+// into the gift's donor (the client's side) and the right column shows them at once; Escape closes.
+TEST_F(PalvornFensterTest, MasterDataTakenOverByKeyboard) {
+    {
+        Mandant* m = Client();
+        PersonenMandant* pm = nullptr;
+        ASSERT_EQ(m->GetPersonenMandant(pm), 0);
+        Person* p = nullptr;
+        ASSERT_EQ(pm->GetPerson(p), 0);
+        AdressName* n = nullptr;
+        ASSERT_EQ(p->GetAdressName(n), 0);
+        p->m_Geburtsdatum = PtDate(1958, 11, 3);
+        p->m_SteuerID = "98765432109";
+        Anschrift* a = n->NewAnschrift(kAnschriftPrivat);
+        a->m_Strasse = "Am Markt 4";
+        a->m_PLZ = "93047";
+        a->m_Ort = "Regensburg";
+        ASSERT_TRUE(m_pDb->Commit({pm, p, n, a}).ok());
+        for (PtObject* o : {static_cast<PtObject*>(pm), static_cast<PtObject*>(p), static_cast<PtObject*>(n), static_cast<PtObject*>(a)})
+            dolmar::Release(o);
+    }
+    SchenkMainApp* app = Activated();
+    SchenkPerson* schenker = app->GetSchenkStErklAlternative()->m_pobjSchenker;
+    ASSERT_NE(schenker, nullptr);
+    schenker->m_Strasse = "Alte Str. 9";
+    UiService::Set(&m_Fenster);
+    std::string vorher, nachher;
+    m_Fenster.m_Schritte.push_back([&](QDialog& w) {
+        namespace ST = FormIds::SNKSTAMM;
+        auto* rechts = qobject_cast<QLabel*>(Item(w, ST::Schenkung));
+        ASSERT_NE(rechts, nullptr);
+        vorher = rechts->text().toStdString();
+        EXPECT_EQ(Fokus(), ST::Uebernehmen);
+        Taste(Qt::Key_Space);
+        nachher = rechts->text().toStdString();
+        Bild(w, "SNKSTAMM");
+        Taste(Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, PalvornBefehl::Stammdaten), kBefehlAusgefuehrt);
+    EXPECT_TRUE(m_Fenster.m_Schritte.empty()) << "the dialog did not open";
+    EXPECT_NE(vorher.find("Straße: Alte Str. 9"), std::string::npos) << vorher;
+    EXPECT_NE(nachher.find("Straße: Am Markt 4"), std::string::npos) << nachher;
+    EXPECT_NE(nachher.find("Ort: 93047 Regensburg"), std::string::npos) << nachher;
+    EXPECT_EQ(schenker->m_Strasse.Str(), "Am Markt 4");
+    EXPECT_EQ(schenker->m_Identifikationsnummer.Str(), "98765432109");
+    EXPECT_EQ(schenker->m_Geburtstag, PtDate(1958, 11, 3));
 }
 
 }  // namespace

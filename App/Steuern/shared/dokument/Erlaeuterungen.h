@@ -1,0 +1,58 @@
+// The explanations of a computed declaration for the client: a document made from a template
+// shipped with the program, which the office may change in its office suite. The places to fill
+// are bookmarks (word processor) or named cells (spreadsheet); a place the template does not
+// have is left out, a place of the template no value is known for stays as it is.
+//
+// Word-processor form (.odt, .docx): the template "ToERBE" takes at its bookmark "Kopfzeile" the
+// client header block of the template "ToRKopf" (bookmarks Name1, Name2, Strasse, PLZOrt, Datum,
+// Finanzamt, Steuernummer, Mandantennummer, Todestag), at "Berechnung" the computation sheet and
+// at "Hinweise" the computation's hints; further bookmarks take single texts (Titel, and the
+// office's Kanzlei, Ansprechpartner, Telefon, EMail, Beraternummer).
+// Spreadsheet form (.ods, .xlsx): the template "esammeur" with cells of the same names; the
+// sheet's rows start at the cell "Berechnung", amounts as numbers, the hints at "Hinweise".
+// Nothing in a template is run: no macros, no scripts.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+class TDataList;
+
+struct ErlaeuterungFeld {
+    std::string m_Name;  // the bookmark or the named cell
+    std::string m_Text;
+};
+
+struct ErlaeuterungInhalt {
+    std::vector<ErlaeuterungFeld> m_Kopf;    // the client header block, in the order filled
+    std::vector<ErlaeuterungFeld> m_Felder;  // single texts of the explanations template
+    const TDataList* m_pBlatt = nullptr;     // the computation sheet
+    bool m_bLang = true;                     // with the sheet's sub-lines
+    std::string m_Waehrung = "Euro";
+    std::vector<std::string> m_Hinweise;  // one paragraph (row) each
+};
+
+namespace erlaeuterung {
+constexpr const char* kTextvorlage = "ToERBE";
+constexpr const char* kKopfvorlage = "ToRKopf";
+constexpr const char* kTabellenvorlage = "esammeur";
+
+// The parts of a template file (name in the container, content). Only a plain file directly in
+// `ordner` is read (no link, no device, at most a few megabytes, a sound container); -1 with the
+// German reason otherwise.
+using Teile = std::vector<std::pair<std::string, std::string>>;
+int LeseVorlage(const std::string& ordner, const std::string& datei, Teile& teile, std::string* fehler);
+
+// Inserts `text` at the bookmark `name` of a word-processor document part (content.xml or
+// word/document.xml); 1 when the part has it, else 0.
+int FuelleTextmarke(std::string& xml, bool odt, const std::string& name, const std::string& text);
+}  // namespace erlaeuterung
+
+// A text of several lines as paragraphs (rows): one per line that is not empty.
+std::vector<std::string> ErlaeuterungAbsaetze(const std::string& text);
+
+// Writes the explanations to `datei`, by its ending .odt, .docx, .ods or .xlsx, from the
+// templates in `vorlagenOrdner`. The file appears whole or not at all: 0 when written, otherwise
+// -1 and the German reason in `fehler`.
+int SchreibeErlaeuterungen(const std::string& vorlagenOrdner, const ErlaeuterungInhalt& inhalt, const std::string& datei,
+                           std::string* fehler = nullptr);

@@ -1,0 +1,377 @@
+// The explanations documents from the templates the program ships (build/modules/ERB/Vorlagen):
+// each of the four kinds written and read back in its XML (header block at its bookmarks, the
+// sheet, amounts as numbers in the spreadsheets, the hints), a template as an office suite saves
+// it (bookmark missing, rows and cells in repeated runs), templates that must not be read, and
+// once LibreOffice converting each file to text (outside the default run: the script
+// scripts/check-erlaeuterungen-libreoffice.sh runs it).
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QXmlStreamReader>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "Erlaeuterungen.h"
+#include "SteuerDokument.h"
+#include "TempDir.h"
+#include "dervint/TDataList.h"
+#include "kavrel/CTSteuLineFFormatter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using erlaeuterung::Teile;
+
+Teile LeseZip(const std::string& datei) {
+    Teile out;
+    int code = 0;
+    zip_t* z = zip_open(datei.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!z) return out;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+        std::string daten(st.size, '\0');
+        if (zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0)) {
+            zip_fread(f, daten.data(), st.size);
+            zip_fclose(f);
+        }
+        out.emplace_back(st.name, daten);
+        if (i == 0) {
+            EXPECT_TRUE(std::string(st.name) != "mimetype" || st.comp_method == ZIP_CM_STORE) << "mimetype gepackt";
+        }
+    }
+    zip_close(z);
+    return out;
+}
+
+std::string Teil(const Teile& teile, const std::string& name) {
+    for (const auto& [n, d] : teile)
+        if (n == name) return d;
+    return "<fehlt " + name + ">";
+}
+
+// The texts of a well-formed part: a paragraph (text:p, w:p) or a cell (table:table-cell, c) per
+// entry, with the value a cell holds as a number after "=" (office:value, <v>).
+std::vector<std::string> Texte(const std::string& xml) {
+    std::vector<std::string> out;
+    QXmlStreamReader r(QByteArray::fromStdString(xml));
+    std::string text;
+    int tiefe = 0;
+    const auto block = [](const QString& n) { return n == "text:p" || n == "w:p" || n == "c" || n == "table:table-cell"; };
+    while (!r.atEnd()) {
+        r.readNext();
+        const QString name = r.qualifiedName().toString();
+        if (r.isStartElement() && block(name)) {
+            if (tiefe++ == 0) text.clear();
+            if (name == "table:table-cell" && r.attributes().hasAttribute("office:value"))
+                text += "=" + r.attributes().value("office:value").toString().toStdString() + " ";
+        } else if (r.isEndElement() && block(name)) {
+            if (--tiefe == 0 && !text.empty()) out.push_back(text);
+        } else if (r.isStartElement() && name == "text:s") {
+            text += std::string(static_cast<std::size_t>(std::max(1, r.attributes().value("text:c").toInt())), ' ');
+        } else if (r.isStartElement() && name == "v") {
+            text += "=";
+        } else if (r.isCharacters() && tiefe > 0) {
+            text += r.text().toString().toStdString();
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString() << " in Zeile " << r.lineNumber();
+    return out;
+}
+
+bool Enthaelt(const std::vector<std::string>& texte, const std::string& was) {
+    for (const std::string& t : texte)
+        if (t.find(was) != std::string::npos) return true;
+    return false;
+}
+
+std::size_t Stelle(const std::vector<std::string>& texte, const std::string& was) {
+    for (std::size_t i = 0; i < texte.size(); ++i)
+        if (texte[i].find(was) != std::string::npos) return i;
+    return texte.size();
+}
+
+struct Art {
+    const char* m_Endung;
+    std::vector<const char*> m_Inhalt;  // the parts with the texts
+    bool m_bTabelle;
+};
+const Art kArten[] = {
+    {".odt", {"content.xml"}, false},
+    {".docx", {"word/document.xml"}, false},
+    {".ods", {"content.xml"}, true},
+    {".xlsx", {"xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"}, true},
+};
+
+class Erlaeuterungen : public ::testing::TestWithParam<Art> {
+protected:
+    Erlaeuterungen() {
+        const int pos[] = {400, 500, 600, 700, 750, 800};
+        m_Formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, pos, 0, 0));
+        const auto zeile = [&](std::vector<std::string> zellen) {
+            auto* z = new TLineWithFormatter;
+            z->SetFormatter(m_Formate.GetFormat("Standard"));
+            for (const std::string& c : zellen) *z << c;
+            return z;
+        };
+        TLineWithFormatter* erwerb = zeile({"Erwerb von Todes wegen", "", "", "", "", "250.000,00"});
+        erwerb->AppendSub(zeile({"Bankguthaben", "", "", "", "250.000,00"}));
+        m_Blatt.Add(erwerb);
+        m_Blatt.Add(zeile({"Persönlicher Freibetrag § 16", "", "", "", "", "-20.000,00"}));
+        m_Blatt.Add(zeile({"Festzusetzende Erbschaftsteuer", "", "", "", "", "46.000,00"}));
+        m_Inhalt.m_Kopf = {{"Name1", "Müller & Söhne <Erben>"},
+                           {"Name2", "Beschenkter: Anna Schmidt"},
+                           {"Strasse", "Lindenweg 3"},
+                           {"PLZOrt", "80331 München"},
+                           {"Datum", "01.02.2024"},
+                           {"Finanzamt", "München-Mitte"},
+                           {"Steuernummer", "143/123/45678"},
+                           {"Mandantennummer", "4711"},
+                           {"Todestag", "14.09.2023"}};
+        m_Inhalt.m_Felder = {{"Titel", "Erläuterungen zur Erbschaftsteuerberechnung"}, {"Kanzlei", "Steuerkanzlei Beispiel"}};
+        m_Inhalt.m_pBlatt = &m_Blatt;
+        m_Inhalt.m_Hinweise = {"Der Todestag liegt nach dem 31.12.2023.", "Bitte die Kontoauszüge nachreichen."};
+    }
+    std::string Ziel(const std::string& name = "erlaeuterungen") const { return m_Dir.Datei(name + GetParam().m_Endung); }
+    // All texts of the written file's parts with text; every XML part is checked well-formed.
+    std::vector<std::string> Lies(const std::string& datei) {
+        const Teile teile = LeseZip(datei);
+        EXPECT_FALSE(teile.empty()) << datei;
+        std::vector<std::string> texte;
+        for (const auto& [n, d] : teile) {
+            if (!n.ends_with(".xml") && !n.ends_with(".rels")) continue;
+            const auto t = Texte(d);
+            for (const char* inhalt : GetParam().m_Inhalt)
+                if (n == inhalt) texte.insert(texte.end(), t.begin(), t.end());
+        }
+        return texte;
+    }
+
+    kvtest::TempDir m_Dir{"erlaeuterung"};
+    TFormatList m_Formate;
+    TDataList m_Blatt;
+    ErlaeuterungInhalt m_Inhalt;
+};
+
+// Every place of the header block and of the explanations holds its value, escaped; the sheet
+// follows in its order with the sub-lines; a spreadsheet holds the amounts as numbers; the hints
+// come after the sheet.
+TEST_P(Erlaeuterungen, FilledAtTheirPlacesFromTheComputation) {
+    std::string fehler;
+    ASSERT_EQ(SchreibeErlaeuterungen(KV_VORLAGEN_ORDNER, m_Inhalt, Ziel(), &fehler), 0) << fehler;
+    const auto texte = Lies(Ziel());
+    const bool tabelle = GetParam().m_bTabelle;
+    for (const auto& [name, wert] : m_Inhalt.m_Kopf) EXPECT_TRUE(Enthaelt(texte, wert)) << name;
+    if (!tabelle) {
+        // In the word-processor form the labels of the template stand before the values.
+        for (const char* zeile : {"Mandant: 4711", "Finanzamt: München-Mitte", "Steuernummer: 143/123/45678", "Stichtag: 14.09.2023"})
+            EXPECT_TRUE(Enthaelt(texte, zeile)) << zeile;
+        EXPECT_TRUE(Enthaelt(texte, "Sehr geehrte Damen und Herren,"));
+    }
+    EXPECT_TRUE(Enthaelt(texte, "Erläuterungen zur Erbschaftsteuerberechnung"));
+    EXPECT_TRUE(Enthaelt(texte, "Steuerkanzlei Beispiel"));
+    const std::size_t erwerb = Stelle(texte, "Erwerb von Todes wegen"), bank = Stelle(texte, "  Bankguthaben"),
+                      steuer = Stelle(texte, "Festzusetzende Erbschaftsteuer"), hinweis = Stelle(texte, "Bitte die Kontoauszüge");
+    EXPECT_LT(erwerb, bank);
+    EXPECT_LT(bank, steuer);
+    EXPECT_LT(steuer, texte.size());
+    EXPECT_LT(hinweis, texte.size());
+    if (tabelle) {
+        EXPECT_TRUE(Enthaelt(texte, "=46000.00")) << "Betrag als Zahl";
+        EXPECT_TRUE(Enthaelt(texte, "=-20000.00"));
+    } else {
+        EXPECT_LT(steuer, hinweis);
+        EXPECT_TRUE(Enthaelt(texte, "46.000,00"));
+    }
+}
+
+// The folder of the templates is not searched: a missing template, a link, a file that is no
+// container and a wrong ending are refused with their reason, and nothing is left at the target.
+TEST_P(Erlaeuterungen, TemplatesThatCannotBeReadLeaveNoFile) {
+    const std::string ordner = m_Dir.Datei("vorlagen");
+    fs::create_directory(ordner);
+    const fs::path quelle = KV_VORLAGEN_ORDNER;
+    const std::string endung = GetParam().m_Endung;
+    const std::string haupt = std::string(GetParam().m_bTabelle ? "esammeur" : "ToERBE") + endung;
+    struct Fall {
+        const char* m_Name;
+        std::function<void()> m_Vorbereiten;
+        const char* m_Grund;
+    };
+    const Fall faelle[] = {
+        {"fehlt", [] {}, "kann nicht gelesen werden"},
+        {"Verknüpfung",
+         [&] {
+             for (const auto& e : fs::directory_iterator(quelle)) fs::copy(e.path(), fs::path(ordner) / e.path().filename());
+             fs::remove(fs::path(ordner) / haupt);
+             fs::create_symlink(quelle / haupt, fs::path(ordner) / haupt);
+         },
+         "Verknüpfung"},
+        {"kein Container",
+         [&] {
+             fs::remove(fs::path(ordner) / haupt);
+             std::ofstream(fs::path(ordner) / haupt) << "kein Dokument";
+         },
+         "keine Dokumentdatei"},
+        {"Ordner",
+         [&] {
+             fs::remove(fs::path(ordner) / haupt);
+             fs::create_directory(fs::path(ordner) / haupt);
+         },
+         "keine gewöhnliche Datei"},
+    };
+    for (const Fall& f : faelle) {
+        f.m_Vorbereiten();
+        std::string fehler;
+        EXPECT_EQ(SchreibeErlaeuterungen(ordner, m_Inhalt, Ziel(), &fehler), -1) << f.m_Name;
+        EXPECT_NE(fehler.find(f.m_Grund), std::string::npos) << f.m_Name << ": " << fehler;
+        EXPECT_FALSE(fs::exists(Ziel())) << f.m_Name;
+    }
+    std::string fehler;
+    EXPECT_EQ(SchreibeErlaeuterungen(KV_VORLAGEN_ORDNER, m_Inhalt, m_Dir.Datei("erlaeuterungen.pdf"), &fehler), -1);
+    EXPECT_NE(fehler.find(".odt, .docx, .ods oder .xlsx"), std::string::npos) << fehler;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arten, Erlaeuterungen, ::testing::ValuesIn(kArten),
+                         [](const auto& info) { return std::string(info.param.m_Endung + 1); });
+
+// A template as the office changed it: the header block without the bookmark "Todestag" fills
+// the other eight; a spreadsheet saved with rows and cells in repeated runs gets its values in
+// the right cells, the runs split around them.
+TEST(ErlaeuterungenVorlage, AsAnOfficeSuiteSavesIt) {
+    kvtest::TempDir dir("erlaeutervorlage");
+    for (const auto& e : fs::directory_iterator(KV_VORLAGEN_ORDNER)) fs::copy(e.path(), dir.Datei(e.path().filename().string()));
+    const auto umschreiben = [&](const std::string& datei, const std::string& teil, const std::function<void(std::string&)>& aendern) {
+        Teile teile;
+        std::string fehler;
+        ASSERT_EQ(erlaeuterung::LeseVorlage(dir.Path(), datei, teile, &fehler), 0) << fehler;
+        for (auto& [n, d] : teile)
+            if (n == teil) aendern(d);
+        ASSERT_EQ(SteuerSchreibeContainer(teile, true, dir.Datei(datei), &fehler), 0) << fehler;
+    };
+    umschreiben("ToRKopf.odt", "content.xml", [](std::string& x) {
+        const std::size_t p = x.find("<text:bookmark text:name=\"Todestag\"/>");
+        ASSERT_NE(p, std::string::npos);
+        x.erase(p, std::string("<text:bookmark text:name=\"Todestag\"/>").size());
+    });
+    umschreiben("esammeur.ods", "content.xml", [](std::string& x) {
+        // Rows 2 to 8 of the first sheet as one run of empty rows, the cells of row 1 as a run.
+        const std::size_t a = x.find("<table:table-row>", x.find("table:name=\"Erläuterungen\""));
+        const std::size_t b = x.find("<table:table-row><table:table-cell table:style-name=\"Fett\"");
+        ASSERT_LT(a, b);
+        x.replace(a, b - a,
+                  "<table:table-row><table:table-cell table:style-name=\"Titel\" table:number-columns-repeated=\"7\"/></table:table-row>"
+                  "<table:table-row table:number-rows-repeated=\"7\"><table:table-cell table:number-columns-repeated=\"7\"/>"
+                  "</table:table-row>");
+    });
+    ErlaeuterungInhalt inhalt;
+    inhalt.m_Kopf = {{"Name1", "Erbengemeinschaft Huber"}, {"Mandantennummer", "12"}, {"Todestag", "14.09.2023"}};
+    inhalt.m_Felder = {{"Titel", "Erläuterungen"}};
+    std::string fehler;
+    ASSERT_EQ(SchreibeErlaeuterungen(dir.Path(), inhalt, dir.Datei("text.odt"), &fehler), 0) << fehler;
+    const auto text = Texte(Teil(LeseZip(dir.Datei("text.odt")), "content.xml"));
+    EXPECT_TRUE(Enthaelt(text, "Erbengemeinschaft Huber"));
+    EXPECT_TRUE(Enthaelt(text, "Mandant: 12"));
+    EXPECT_FALSE(Enthaelt(text, "14.09.2023"));
+
+    ASSERT_EQ(SchreibeErlaeuterungen(dir.Path(), inhalt, dir.Datei("tabelle.ods"), &fehler), 0) << fehler;
+    const std::string content = Teil(LeseZip(dir.Datei("tabelle.ods")), "content.xml");
+    Texte(content);
+    // Row 1 cell A: the title; row 3: A the name, E the client number; row 6: E the date.
+    const std::size_t t = content.find("table:name=\"Erläuterungen\"");
+    std::vector<std::string> zeilen;
+    for (std::size_t p = content.find("<table:table-row", t); p != std::string::npos && p < content.find("</table:table>", t);
+         p = content.find("<table:table-row", p + 1)) {
+        const std::size_t e = content.find("</table:table-row>", p);
+        const std::string zeile = content.substr(p, e - p);
+        const std::size_t w = zeile.find("number-rows-repeated=\"");
+        const int n = w == std::string::npos ? 1 : std::atoi(zeile.c_str() + w + 22);
+        for (int i = 0; i < n; ++i) zeilen.push_back(zeile);
+    }
+    ASSERT_GE(zeilen.size(), 6u);
+    EXPECT_NE(zeilen[0].find("Erläuterungen"), std::string::npos);
+    EXPECT_NE(zeilen[2].find("Erbengemeinschaft Huber"), std::string::npos);
+    EXPECT_LT(zeilen[2].find("Erbengemeinschaft Huber"), zeilen[2].find(">12<"));
+    EXPECT_NE(zeilen[5].find("14.09.2023"), std::string::npos);
+    for (std::size_t leer : {1u, 3u, 4u}) EXPECT_EQ(zeilen[leer].find("<text:p>"), std::string::npos) << leer;
+}
+
+// LibreOffice reads each of the four files: converted to text (the spreadsheets to CSV), the
+// header values, the sheet's lines and the hints are there; once from the templates as shipped
+// and once from the templates after LibreOffice saved them again, as an office changing them
+// does (its own styles, repeated cells, bookmarks written its way). Needs `soffice`; run by
+// scripts/check-erlaeuterungen-libreoffice.sh, not by the default test run.
+int Soffice(const kvtest::TempDir& dir, const std::string& ziel, const std::string& ordner, const std::string& datei) {
+    const std::string befehl = "cd " + dir.Path() + " && HOME=" + dir.Path() + " soffice --headless --convert-to " + ziel + " --outdir " +
+                               ordner + " " + datei + " > /dev/null 2>&1";
+    return std::system(befehl.c_str());
+}
+
+TEST(ErlaeuterungenLibreOffice, DISABLED_ConvertsEachToText) {
+    kvtest::TempDir dir("erlaeuterlo");
+    const int pos[] = {400, 500, 600, 700, 750, 800};
+    TFormatList formate;
+    formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, pos, 0, 0));
+    TDataList blatt;
+    auto* z = new TLineWithFormatter;
+    z->SetFormatter(formate.GetFormat("Standard"));
+    *z << "Festzusetzende Schenkungsteuer"
+       << ""
+       << ""
+       << ""
+       << ""
+       << "47.500,00";
+    blatt.Add(z);
+    ErlaeuterungInhalt inhalt;
+    inhalt.m_Kopf = {{"Name1", "Schenker: Huber, Karl"}, {"Finanzamt", "Landshut"}, {"Mandantennummer", "815"}};
+    inhalt.m_Felder = {{"Titel", "Erläuterungen zur Schenkungsteuerberechnung"}};
+    inhalt.m_pBlatt = &blatt;
+    inhalt.m_Hinweise = {"Vorschenkung vom 01.03.2018 berücksichtigt."};
+    // The templates as LibreOffice saves them.
+    const std::string neu = dir.Datei("vorlagen");
+    const std::pair<const char*, const char*> filter[] = {{"ToERBE.odt", "odt"},
+                                                          {"ToRKopf.odt", "odt"},
+                                                          {"esammeur.ods", "ods"},
+                                                          {"ToERBE.docx", "docx:\"MS Word 2007 XML\""},
+                                                          {"ToRKopf.docx", "docx:\"MS Word 2007 XML\""},
+                                                          {"esammeur.xlsx", "xlsx:\"Calc MS Excel 2007 XML\""}};
+    for (const auto& [vorlage, ziel] : filter)
+        ASSERT_EQ(Soffice(dir, ziel, neu, std::string(KV_VORLAGEN_ORDNER) + "/" + vorlage), 0) << vorlage;
+    int nr = 0;
+    for (const std::string& ordner : {std::string(KV_VORLAGEN_ORDNER), neu})
+        for (const char* endung : {".odt", ".docx", ".ods", ".xlsx"}) {
+            const std::string datei = dir.Datei("e" + std::to_string(++nr) + endung);
+            std::string fehler;
+            ASSERT_EQ(SchreibeErlaeuterungen(ordner, inhalt, datei, &fehler), 0) << fehler;
+            const bool tabelle = std::string(endung) == ".ods" || std::string(endung) == ".xlsx";
+            const std::string ausgabe = dir.Datei("aus");
+            ASSERT_EQ(Soffice(dir, tabelle ? "csv:\"Text - txt - csv (StarCalc)\":44,34,76,1,,0,false,true,false,false,false,-1" : "txt",
+                              ausgabe, datei),
+                      0)
+                << datei;
+            std::string text;
+            for (const auto& e : fs::directory_iterator(ausgabe))
+                // A spreadsheet gives one file per sheet ("e3-Hinweise.csv").
+                if (e.path().stem().string().rfind(fs::path(datei).stem().string() + (tabelle ? "-" : ""), 0) == 0 ||
+                    e.path().stem() == fs::path(datei).stem()) {
+                    std::ifstream in(e.path());
+                    std::stringstream s;
+                    s << in.rdbuf();
+                    text += s.str();
+                }
+            const std::string fall = ordner + " " + endung;
+            for (const char* was : {"Schenker: Huber, Karl", "Landshut", "815", "Erläuterungen zur Schenkungsteuerberechnung",
+                                    "Festzusetzende Schenkungsteuer", "Vorschenkung vom 01.03.2018"}) {
+                EXPECT_NE(text.find(was), std::string::npos) << fall << ": " << was << "\n" << text;
+                // Once, also where the office suite saved a bookmark twice.
+                EXPECT_EQ(text.find(was), text.rfind(was)) << fall << ": " << was << "\n" << text;
+            }
+            EXPECT_NE(text.find(tabelle ? "47500" : "47.500,00"), std::string::npos) << fall << "\n" << text;
+        }
+}
+
+}  // namespace
