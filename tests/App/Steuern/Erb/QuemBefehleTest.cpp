@@ -270,8 +270,9 @@ TEST_F(QuemTest, HelpFileFollowsTheTaxationDate) {
 namespace {
 
 // What is not built yet answers with one message and one result, from the menu and from the
-// work ids that run it: the module's own forms, the shared layer's valuation forms, and the jobs
-// and list view the host cannot run yet.
+// work ids that run it: the module's own forms, the valuation forms without a form of the core
+// (the head of a determination has one: tests/App/Steuern/Erb/bewertung), and the jobs and list
+// view the host cannot run yet.
 struct NichtVerfuegbarFall {
     const char* name;
     unsigned long id;
@@ -292,7 +293,6 @@ const NichtVerfuegbarFall kNichtGebaut[] = {
     {"Betriebsvermoegen", ERBSNKBefehl::Betriebsvermoegen, false},
     {"AnlageAUF", ERBSNKBefehl::AUF, false},
     {"Anteilsbewertung", ERBSNKBefehl::Anteilsbewertung, false},
-    {"Grundbesitzwert", ERBSNKBefehl::Grundbesitzwert, false},
     {"Grundstueckswert", ERBSNKBefehl::Grundstueckswert, false},
     {"EinlageblattGrundstueck", ERBSNKBefehl::EinlageblattGrundstueckswert, false},
     {"LuFGrundbesitzwert", ERBSNKBefehl::LaFoGrundbesitzwert, false},
@@ -304,7 +304,6 @@ const NichtVerfuegbarFall kNichtGebaut[] = {
     {"WorkBetriebsvermoegen", 1004, true},
     {"WorkAnlageAUF", 1005, true},
     {"WorkAnteilsbewertung", 1006, true},
-    {"WorkGrundbesitzwert", 1007, true},
     {"WorkGrundstueckswert", 1008, true},
     {"WorkEinlageblattGrundstueck", 1009, true},
     {"WorkLuFGrundbesitzwert", 1010, true},
