@@ -105,22 +105,27 @@ std::string Anzeige(const kordavel::MemberDef& d, void* p) {
 
 // A Wahl field: the position of the stored code in the choices; the code of the choice taken.
 template <class T>
-void TauscheWahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, T& code) {
+void TauscheWahl(CDataExchange* pDX, CNFormBase& view, int id, const std::vector<Wahl>& wahl, T& code) {
     if (!pDX->m_bSaveAndValidate) {
+        std::vector<std::string> zeilen;
         int pos = -1;
-        for (size_t i = 0; i < f.wahl.size(); ++i)
-            if (f.wahl[i].code == static_cast<int>(code)) pos = static_cast<int>(i);
+        for (size_t i = 0; i < wahl.size(); ++i) {
+            zeilen.emplace_back(wahl[i].text);
+            if (wahl[i].code == static_cast<int>(code)) pos = static_cast<int>(i);
+        }
+        if (view.GetListRows(id) != zeilen) view.SetListRows(id, zeilen);
         view.SetListSel(id, pos);
         return;
     }
     if (!view.IsFormItemEnabled(id)) return;
     const int pos = view.GetListSel(id);
-    if (pos < 0 || static_cast<size_t>(pos) >= f.wahl.size()) return;  // nothing chosen keeps the member
-    const T neu = static_cast<T>(f.wahl[static_cast<size_t>(pos)].code);
+    if (pos < 0 || static_cast<size_t>(pos) >= wahl.size()) return;  // nothing chosen keeps the member
+    const T neu = static_cast<T>(wahl[static_cast<size_t>(pos)].code);
     pDX->Write([&code, neu] { code = neu; });
 }
 
-void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, void* p) {
+void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, void* p, MapBase& wurzel) {
+    const std::vector<Wahl>& wahl = f.liste ? f.liste(wurzel) : f.wahl;
     if (d.kind == kordavel::MemberKind::kLONG) {
         _TDX_Long(pDX, id, *static_cast<long*>(p), nullptr, &view);
         return;
@@ -128,16 +133,17 @@ void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f
     if (d.kind == kordavel::MemberKind::kINT16) {
         auto& w = *static_cast<unsigned short*>(p);
         if (f.art == Art::Ja) return _TDX_Mark(pDX, id, w, static_cast<unsigned short>(f.wert), nullptr, &view);
-        if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, f, w);
+        if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, wahl, w);
         return _TDX_Integer(pDX, id, w, nullptr, &view);
     }
     auto& i = *static_cast<int*>(p);
     if (f.art == Art::Ja) return _TDX_Mark(pDX, id, i, f.wert, nullptr, &view);
-    if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, f, i);
+    if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, wahl, i);
     _TDX_Integer(pDX, id, i, nullptr, &view);
 }
 
-void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz) {
+void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz,
+                 MapBase& wurzel) {
     void* p = d.scalar(satz);
     if (f.art == Art::Ergebnis) {
         if (!pDX->m_bSaveAndValidate) view.SetFormItemText(id, Anzeige(d, p));
@@ -153,7 +159,7 @@ void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, co
         case kordavel::MemberKind::kDATE:
             return _TDX_Datum(pDX, id, *static_cast<PtDate*>(p), nullptr, &view);
         default:
-            return TauscheGanzzahl(pDX, view, id, f, d, p);
+            return TauscheGanzzahl(pDX, view, id, f, d, p, wurzel);
     }
 }
 
@@ -181,14 +187,14 @@ bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler) {
     return ziel.LoadFormSpec(spec);
 }
 
-void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz) {
+void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz, MapBase& wurzel) {
     const Seite& s = form.seiten[static_cast<size_t>(seite - 1)];
     const kordavel::LayoutEntry* e = kordavel::FindLayout(s.teil->klasse);
     if (!e) return;
     const kordavel::MapLayout& layout = e->layout();
     for (size_t i = 0; i < s.felder.size(); ++i)
         if (const kordavel::MemberDef* d = Mitglied(layout, s.felder[i].member))
-            TauscheFeld(pDX, view, FeldId(seite, static_cast<int>(i)), s.felder[i], *d, satz);
+            TauscheFeld(pDX, view, FeldId(seite, static_cast<int>(i)), s.felder[i], *d, satz, wurzel);
 }
 
 }  // namespace bewertungsform

@@ -49,6 +49,9 @@ struct Feld {
     Art art;
     std::vector<Wahl> wahl = {};  // the choices of a Wahl field
     int wert = 1;                 // what a marked Ja field stores
+    // Choices that follow the chosen record (the building types of the rules it was entered
+    // by); they replace `wahl` when given.
+    const std::vector<Wahl>& (*liste)(MapBase& wurzel) = nullptr;
 };
 
 // The record the fields of a page belong to: its class (the member list) and how it is reached
@@ -100,8 +103,13 @@ struct Unterart {
     const char* name;  // "Gebäude"
     int (*anzahl)(MapBase&);
     std::string (*zeile)(MapBase&, int i);
-    int (*neu)(ERBSNKApp&, MapBase&);  // 0 when made (appended last)
+    // A new sub-record after row `i` (-1: none chosen); its row, or -1 when none could be made.
+    int (*neu)(ERBSNKApp&, MapBase&, int i);
     int (*loesche)(ERBSNKApp&, MapBase&, int i, CRuntimeClass*);
+    // A second kind of sub-record within the row's one (the rooms of a building): its button's
+    // text, none without.
+    const char* name2 = nullptr;
+    int (*neu2)(ERBSNKApp&, MapBase&, int i) = nullptr;
 };
 
 struct Form {
@@ -126,7 +134,7 @@ constexpr int FeldId(int seite, int feld) { return kErsteFeldId + seite * kFelde
 bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler);
 // Shows (save false) or takes (save true) the fields of `seite` of `form` from record `satz`.
 // A member the class does not have fails the exchange with its name (a fault of the table).
-void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz);
+void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz, MapBase& wurzel);
 
 }  // namespace bewertungsform
 

@@ -80,7 +80,7 @@ void CBewertungsAnsicht::DoDataExchange(CDataExchange* pDX) {
             EnableFormItem(id, teil && seite.felder[i].art != Art::Ergebnis && !IsReadOnly());
             if (!teil) SetFormItemText(id, "");
         }
-        if (teil) TauscheSeite(pDX, *this, m_Form, nr, *teil);
+        if (teil) TauscheSeite(pDX, *this, m_Form, nr, *teil, *m_pSatz);
     }
 }
 
@@ -161,7 +161,8 @@ void CBewertungsFenster::Baue() {
         unter->addWidget(utext);
         unter->addWidget(m_pUnter, 1);
         connect(m_pUnter, &QComboBox::activated, this, [this](int i) { WaehleUnter(i); });
-        m_pUnterNeu = knopf(unter, "N&eu", "UnterNeu", [this] { NeuUnter(); });
+        m_pUnterNeu = knopf(unter, "N&eu", "UnterNeu", [this] { NeuUnter(false); });
+        if (m_Form.unter->neu2) m_pUnterNeu2 = knopf(unter, m_Form.unter->name2, "UnterNeu2", [this] { NeuUnter(true); });
         m_pUnterLoeschen = knopf(unter, "Lösc&hen", "UnterLoeschen", [this] { LoescheUnter(); });
         layout->addLayout(unter);
     }
@@ -254,6 +255,7 @@ void CBewertungsFenster::ZeigeSatz() {
     m_pLoeschen->setEnabled(!lesen && m_pSatz);
     if (m_pUnter) {
         m_pUnterNeu->setEnabled(!lesen && m_pSatz);
+        if (m_pUnterNeu2) m_pUnterNeu2->setEnabled(!lesen && m_pSatz && m_nUnter >= 0);
         m_pUnterLoeschen->setEnabled(!lesen && m_pSatz && m_nUnter >= 0);
     }
     m_pErgebnis->setPlainText(QString());
@@ -453,16 +455,19 @@ bool CBewertungsFenster::Loesche() {
     return gespeichert;
 }
 
-bool CBewertungsFenster::NeuUnter() {
+bool CBewertungsFenster::NeuUnter(bool zweite) {
     if (m_Ansicht.IsReadOnly() || !m_pSatz || !m_Form.unter) return false;
-    if (!Uebernimm() || (!m_Beruehrt.empty() && !SpeichereAlles())) return false;
-    const int rc = m_Form.unter->neu(m_App, *m_pSatz);
-    std::string fehler;
-    if (rc != 0 || !SpeichereAlles()) {
-        if (rc != 0) AfxMessageBox("Es konnte kein neuer Eintrag angelegt werden: " + HookFehler(m_App, rc), MB_OK | MB_ICONWARNING);
+    auto neu = zweite ? m_Form.unter->neu2 : m_Form.unter->neu;
+    if (!neu || !Uebernimm()) return false;
+    // Like a new record, a new entry is saved at once, with what was typed before.
+    const int zeile = neu(m_App, *m_pSatz, m_nUnter);
+    if (zeile < 0) {
+        AfxMessageBox("Es konnte kein neuer Eintrag angelegt werden.", MB_OK | MB_ICONWARNING);
         return false;
     }
-    m_nUnter = m_Form.unter->anzahl(*m_pSatz) - 1;
+    Merke(m_pSatz);
+    if (!SpeichereAlles()) return false;
+    m_nUnter = zeile;
     ZeigeSatz();
     return true;
 }

@@ -81,7 +81,8 @@ public:
     bool WaehleUnter(int position);
     bool Neu();
     bool Loesche();
-    bool NeuUnter();
+    // A new sub-record (`zweite`: of the second kind, within the chosen one).
+    bool NeuUnter(bool zweite = false);
     bool LoescheUnter();
     bool Berechne();
     bool Ok();
@@ -122,7 +123,7 @@ private:
     QComboBox* m_pAuswahl = nullptr;
     QPushButton *m_pNeu = nullptr, *m_pLoeschen = nullptr;
     QComboBox* m_pUnter = nullptr;
-    QPushButton *m_pUnterNeu = nullptr, *m_pUnterLoeschen = nullptr;
+    QPushButton *m_pUnterNeu = nullptr, *m_pUnterNeu2 = nullptr, *m_pUnterLoeschen = nullptr;
     QLabel* m_pStichtag = nullptr;
     QTabBar* m_pSeiten = nullptr;
     QScrollArea* m_pFlaeche = nullptr;

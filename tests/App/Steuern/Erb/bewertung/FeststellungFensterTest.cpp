@@ -3,6 +3,7 @@
 // tree; choose, new, delete; compute; OK stores all, Abbrechen nothing; bad input; read-only).
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QTabBar>
 
 #include "BewertungsFensterFixture.h"
 #include "QuemBefehlIds.h"
@@ -136,4 +137,25 @@ TEST_F(FeststellungFensterTest, WorkIdOpensTheFormAndACommandAgainBringsItUp) {
     EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1u);
 }
 
+}  // namespace
+
+namespace {
+// Every form of land and buildings opens over the plot from its command, with its pages: each
+// field of the tables has its member in the record's member list.
+class LandformenTest : public BewertungsFensterTest, public ::testing::WithParamInterface<std::pair<unsigned, int>> {};
+
+TEST_P(LandformenTest, OpensWithItsPages) {
+    GespeichertesGrundstueck();
+    CBewertungsFenster* f = Oeffne(GetParam().first);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), GetParam().second);
+    EXPECT_EQ(f->Ansicht().GetPageCount(), GetParam().second);
+    Klicke(f, "Abbrechen");
+}
+INSTANTIATE_TEST_SUITE_P(Formen, LandformenTest,
+                         ::testing::Values(std::pair{ERBSNKBefehl::Grundbesitzwert, 4}, std::pair{ERBSNKBefehl::Grundstueckswert, 5},
+                                           std::pair{ERBSNKBefehl::EinlageblattGrundstueckswert, 4},
+                                           std::pair{ERBSNKBefehl::Ausstattungsbogen, 1},
+                                           std::pair{ERBSNKBefehl::AusstattungsbogenNichtwohnen, 1},
+                                           std::pair{ERBSNKBefehl::AusstattungsbogenSonstige, 1}));
 }  // namespace
