@@ -63,18 +63,43 @@ void Schritt(Ergebnis& e, const char* was, double wert, int stellen = 2) {
     if (wert != 0) e.schritte.emplace_back(was, dervint::FormatZahl(wert, stellen));
 }
 
+// The figures of the method's steps (the members the computation leaves them in).
+void Verfahrensschritte(ERBSNKBBW2& p, Ergebnis& e) {
+    namespace G = gespeichert;
+    if (p.m_ArtDesGrundstuecks != G::ArtDesGrundstuecks::Bebaut) return;
+    if (p.m_ArtDerBewertung == G::ArtDerBewertung::Ertragswert || p.m_ArtDerBewertung == G::ArtDerBewertung::OhneVervielfaeltiger) {
+        Schritt(e, "Rohertrag (Jahresmiete)", p.m_Berechnungswert1);
+        Schritt(e, "Bewirtschaftungskosten (%)", p.m_BewirtschaftungskostenProzent);
+        Schritt(e, "Reinertrag", p.m_Berechnungswert2);
+        Schritt(e, "Liegenschaftszinssatz (%)", p.m_Liegenschaftszinssatz);
+        Schritt(e, "Bodenwertverzinsung", p.m_Bodenwertverzinsung);
+        Schritt(e, "Gebäudereinertrag", p.m_Gebaeudeanteil);
+        Schritt(e, "Restnutzungsdauer (Jahre)", p.m_Restnutzungsdauer, 0);
+        Schritt(e, "Vervielfältiger", p.m_Vervielfaeltiger);
+        Schritt(e, "Gebäudeertragswert", p.m_Berechnungswert3);
+    } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Sachwert) {
+        Schritt(e, "Gebäudesachwert", p.m_Berechnungswert1);
+        Schritt(e, "Außenanlagen", p.m_Aussenanlagenwert);
+        Schritt(e, "Vorläufiger Sachwert", p.m_Berechnungswert3);
+        Schritt(e, "Wertzahl", p.m_WertzahlCalc);
+    } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Vergleichswert) {
+        Schritt(e, "Vergleichswert", p.m_Berechnungswert2);
+    }
+}
+
 Ergebnis PlotErgebnis(MapBase& m) {
     ERBSNKBBW2& p = Plot(m);
     Ergebnis e;
     e.wert = dervint::FormatZahl(p.m_Grundstueckswert, 2) + " EUR";
-    Schritt(e, "Bodenwert", p.m_BodenwertGesamt);
     Schritt(e, "Grundstücksfläche (m²)", p.m_GrundstuecksflaecheGesamt, 0);
-    Schritt(e, "Jahresmiete", p.m_JahresmieteGesamt);
-    Schritt(e, "Liegenschaftszinssatz (%)", p.m_Liegenschaftszinssatz);
-    Schritt(e, "Restnutzungsdauer (Jahre)", p.m_Restnutzungsdauer, 0);
-    Schritt(e, "Vervielfältiger", p.m_Vervielfaeltiger);
-    Schritt(e, "Wertzahl", p.m_WertzahlCalc);
-    Schritt(e, "Außenanlagen", p.m_Aussenanlagenwert);
+    Schritt(e, "Bodenwert", p.m_BodenwertGesamt);
+    Verfahrensschritte(p, e);
+    if (p.m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
+        Schritt(e, "Liegenschaftszinssatz (%)", p.m_LiegenschaftszinssatzErbbaurecht);
+        Schritt(e, "Vervielfältiger", p.m_VervielfaeltigerErbbaurecht);
+        Schritt(e, "Bodenwertanteil", p.m_BodenwertanteilErbbaurecht);
+        Schritt(e, "Gebäudewertanteil", p.m_GebaeudewertanteilGesamt);
+    }
     Schritt(e, "Errechneter Grundstückswert", p.m_GrundstueckswertCalc);
     Schritt(e, "Grundstückswert (Eingabe)", p.m_GrundstueckswertManuell);
     double anteil = 0;

@@ -193,10 +193,10 @@ void CBewertungsFenster::Baue() {
     layout->addLayout(unten);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, this, [this] { Abbrechen(); });
-    auto* vor = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    auto* vor = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(vor, &QShortcut::activated, this,
             [this] { m_pSeiten->setCurrentIndex(std::min(m_pSeiten->currentIndex() + 1, m_pSeiten->count() - 1)); });
-    auto* zurueck = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    auto* zurueck = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(zurueck, &QShortcut::activated, this, [this] { m_pSeiten->setCurrentIndex(std::max(m_pSeiten->currentIndex() - 1, 0)); });
     resize(m_pFormular->width() + 60, 640);
 }
