@@ -139,7 +139,10 @@ std::string CSteuerFormView::AusAnlagen(const char* anlagen) {
     // instead of pointing to a window that does not open.
     const std::string text = std::string("Wird aus den Anlagen ") + anlagen + " übernommen und ist hier nicht einzugeben; ";
     for (const TBewertungsform& f : kBewertungsformen) {
-        if (std::string(f.m_Baum) != anlagen || !bewertungsform::Finde(f.m_nId)) continue;
+        // Page 2 names the farm annexes in the law's words, the tree in short.
+        const bool lafo =
+            f.m_nId == ERBSNKBefehl::LaFoGrundbesitzwert && std::string(anlagen) == "land- und forstwirtschaftlicher Grundbesitzwert";
+        if ((std::string(f.m_Baum) != anlagen && !lafo) || !bewertungsform::Finde(f.m_nId)) continue;
         std::string menue;
         for (const char* c = f.m_Text; *c; ++c)
             if (*c != '&') menue += *c;

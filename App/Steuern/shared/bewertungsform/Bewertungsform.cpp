@@ -24,7 +24,7 @@ std::string Ergebnis::Text() const {
 const std::vector<const Form*>& AlleFormen() {
     static const std::vector<const Form*> alle = [] {
         std::vector<const Form*> v;
-        for (const std::vector<const Form*>& (*art)() : {&GrundbesitzFormen}) v.insert(v.end(), art().begin(), art().end());
+        for (const std::vector<const Form*>& (*art)() : {&GrundbesitzFormen, &LaFoFormen}) v.insert(v.end(), art().begin(), art().end());
         return v;
     }();
     return alle;
@@ -33,6 +33,12 @@ const std::vector<const Form*>& AlleFormen() {
 const Form* Finde(unsigned befehl) {
     for (const Form* f : AlleFormen())
         if (f->befehl == befehl) return f;
+    return nullptr;
+}
+
+const Form* Finde(unsigned befehl, ERBSNKApp& app) {
+    for (const Form* f : AlleFormen())
+        if (f->befehl == befehl && (!f->gilt || f->gilt(app))) return f;
     return nullptr;
 }
 

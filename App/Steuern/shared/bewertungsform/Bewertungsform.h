@@ -118,13 +118,19 @@ struct Form {
     const Satzart* art;
     const Unterart* unter;  // none: the form has no sub-choice
     std::vector<Seite> seiten;
+    // When a command has a form for each law: whether this one is the declaration's (by its
+    // reference date); none: the only form of its command.
+    bool (*gilt)(ERBSNKApp&) = nullptr;
 };
 
 // The forms of each kind (one function per kind's source file) and of all kinds.
 const std::vector<const Form*>& GrundbesitzFormen();
+const std::vector<const Form*>& LaFoFormen();
 // The forms of every kind; the one of command `befehl`, none when that command has no form.
 const std::vector<const Form*>& AlleFormen();
 const Form* Finde(unsigned befehl);
+// The form of command `befehl` that holds for the module's declaration.
+const Form* Finde(unsigned befehl, ERBSNKApp& app);
 
 // The control id of field `feld` of page `seite` (1-based) and the page and field of an id.
 constexpr int kErsteFeldId = 20000, kFelderJeSeite = 200;

@@ -489,7 +489,7 @@ bool CBewertungsFenster::LoescheUnter() {
 }
 
 int BewertungsformOeffnen(ERBSNKApp& app, unsigned befehl) {
-    const Form* form = Finde(befehl);
+    const Form* form = Finde(befehl, app);
     if (!form) return kBefehlNichtHier;
     if (!app.GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
         AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
