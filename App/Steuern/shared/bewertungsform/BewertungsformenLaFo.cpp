@@ -12,7 +12,7 @@
 #include "dervint/Format.h"
 #include "engine/GespeicherteCodes.h"
 #include "halvex/ERBSNKApp.h"
-#include "law/LawPeriod.h"
+#include "law/Rechtsperiode.h"
 
 namespace bewertungsform {
 namespace {
