@@ -274,6 +274,59 @@ int Hof09Loesen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
 }
 const Unterart kHof09Grundstuecke = {"Grundstück", Hof09Grundstuecke, Hof09GrundstueckZeile, Hof09Verknuepfen, Hof09Loesen};
 
+// The asset register of a farm: its three lists (farm buildings, operating equipment, intangible
+// assets), each row of the choice a list's own row followed by its lines. A new line goes to the
+// list of the chosen row.
+using Register = ERBSNKAnlagenverzeichnisSet ERBSNKBBW202009::*;
+const Register kRegister[3] = {&ERBSNKBBW202009::m_objSetERBSNKWirtschaftsgebaeude, &ERBSNKBBW202009::m_objSetERBSNKBetriebsmittel,
+                               &ERBSNKBBW202009::m_objSetERBSNKImmaterielleWG};
+const char* const kRegisterNamen[3] = {"Wirtschaftsgebäude", "Betriebsmittel", "Immaterielle Wirtschaftsgüter"};
+struct RegisterZeile {
+    int liste = 0, linie = -1;  // line -1: the list's own row
+};
+std::vector<RegisterZeile> RegisterZeilen(MapBase& w) {
+    std::vector<RegisterZeile> z;
+    for (int l = 0; l < 3; ++l) {
+        z.push_back({l, -1});
+        for (int i = 0; i < (Neu09(w).*kRegister[l]).GetNum(); ++i) z.push_back({l, i});
+    }
+    return z;
+}
+RegisterZeile RegisterVon(MapBase& w, int i) {
+    const std::vector<RegisterZeile> z = RegisterZeilen(w);
+    return i >= 0 && static_cast<size_t>(i) < z.size() ? z[static_cast<size_t>(i)] : RegisterZeile{};
+}
+ERBSNKAnlagenverzeichnis* RegisterLinie(MapBase& w, int i) {
+    const RegisterZeile z = RegisterVon(w, i);
+    return z.linie < 0 ? nullptr : HofElement<ERBSNKAnlagenverzeichnis>(Neu09(w).*kRegister[z.liste], z.linie);
+}
+int RegisterAnzahl(MapBase& w) { return static_cast<int>(RegisterZeilen(w).size()); }
+std::string RegisterText(MapBase& w, int i) {
+    const RegisterZeile z = RegisterVon(w, i);
+    if (z.linie < 0) return std::string(kRegisterNamen[z.liste]) + ":";
+    const ERBSNKAnlagenverzeichnis* a = RegisterLinie(w, i);
+    return "   " + std::to_string(z.linie + 1) + ". " + (a && !a->m_Bezeichnung.IsEmpty() ? a->m_Bezeichnung.Str() : "Eintrag");
+}
+int RegisterNeu(ERBSNKApp&, MapBase& w, int i) {
+    const RegisterZeile z = RegisterVon(w, i);
+    auto& set = Neu09(w).*kRegister[z.liste];
+    MapBase* m = nullptr;
+    if (set.CreateNewMap(m, true, false) != 0 || !m) return -1;
+    const std::vector<RegisterZeile> alle = RegisterZeilen(w);
+    for (size_t k = 0; k < alle.size(); ++k)
+        if (alle[k].liste == z.liste && alle[k].linie == set.GetNum() - 1) return static_cast<int>(k);
+    return -1;
+}
+int RegisterLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    const RegisterZeile z = RegisterVon(w, i);
+    if (z.linie < 0) return ERBSNKApp::kHookNichts;  // a list's own row stays
+    return erbbew::Entferne<ERBSNKAnlagenverzeichnis>(Neu09(w).*kRegister[z.liste], RegisterLinie(w, i)) ? ERBSNKApp::kHookErledigt
+                                                                                                         : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kHof09Register = {"Anlagenverzeichnis", RegisterAnzahl, RegisterText, RegisterNeu, RegisterLoeschen};
+MapBase* Hof09RegisterTeil(MapBase& w, int i) { return RegisterLinie(w, i); }
+const Teil kHof09Linie = {"ERBSNKAnlagenverzeichnis", Hof09RegisterTeil};
+
 MapBase* Hof09Selbst(MapBase& w, int) { return &w; }
 MapBase* Hof09Aufteilung(MapBase& w, int i) {
     ERBSNKBBW2* p = Hof09Grundstueck(w, i);
@@ -308,6 +361,10 @@ const std::vector<Wahl> kHofLaender = {{0, "nicht angegeben"},
                                        {14, "Sachsen-Anhalt"},
                                        {15, "Schleswig-Holstein"},
                                        {16, "Thüringen"}};
+const std::vector<Wahl> kAltWohnArt = {
+    {G::ArtDesGrundstuecks::Bebaut, "bebaut"},
+    {G::ArtDesGrundstuecks::ImZustandDerBebauung, "im Zustand der Bebauung"},
+    {G::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund, "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"}};
 const std::vector<Wahl> kHofVerbindung = {{0, "nein"}, {1, "ja"}};
 
 std::vector<Feld> HofLagefelder() {
@@ -339,6 +396,7 @@ const Form kLaFoAlt = {
              {"m_Verpachtet", "Der Betrieb ist verpachtet", Art::Wahl, kHofJaNein},
              {"m_Einzelertragswert", "Einzelertragswert (§ 142 Abs. 3 BewG a.F.)", Art::Wahl, kHofJaNein},
              {"m_Betriebswert", "Betriebswert (EUR)", Art::Betrag},
+             {"m_ArtDesGrundstuecks", "Wohnteil und Betriebswohnungen", Art::Wahl, kAltWohnArt},
              {"m_Forstflaeche10ha", "Forstfläche bis 10 ha (ha)", Art::Betrag},
              {"m_UebrigeFlaeche", "Übrige forstwirtschaftliche Fläche (ha)", Art::Betrag},
              {"m_Geringstland", "Geringstland (ha)", Art::Betrag},
@@ -451,7 +509,7 @@ const Form kLaFo2009 = {
     ERBSNKBefehl::LaFoGrundbesitzwert,
     "Anlage land- und forstw. Grundbesitzwert",
     &kHof2009,
-    nullptr,
+    &kHof09Register,
     {
         {"Lage", &kHof09, Hof09Lage()},
         {"Betrieb",
@@ -489,6 +547,14 @@ const Form kLaFo2009 = {
              {"m_GrundbesitzwertBetriebswhg", "Wert der Betriebswohnungen (EUR)", Art::Ergebnis},
              {"m_GrundbesitzwertWohnteil", "Wert des Wohnteils (EUR)", Art::Ergebnis},
              {"m_Grundbesitzwert", "Grundbesitzwert (EUR)", Art::Ergebnis},
+         }},
+        {"Anlagenverzeichnis",
+         &kHof09Linie,
+         {
+             {"m_Bezeichnung", "Bezeichnung", Art::Text},
+             {"m_Jahr", "Jahr der Anschaffung oder Herstellung", Art::Zahl},
+             {"m_Wert", "Wert (EUR)", Art::Betrag},
+             {"m_Nutzflaeche", "Nutzfläche (m²)", Art::Betrag},
          }},
     },
     HofRecht2009,

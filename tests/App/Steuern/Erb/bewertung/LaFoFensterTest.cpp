@@ -117,19 +117,57 @@ TEST_F(LaFoFensterTest, OlderLawFarmByItsDateWithItsDwelling) {
     auto& hof = static_cast<ERBSNKBBW20&>(*f->Satz());
     EXPECT_DOUBLE_EQ(hof.m_GrundbesitzwertBetriebsteil, 50000) << f->Ergebnistext();
     Klicke(f, "OK");
-    // The dwelling on the insert sheet of the same farm.
+    EXPECT_DOUBLE_EQ(m_pAlt->m_LaFoWertInland, 50000);
+    // The dwelling part on the insert sheet of the same farm: no rent, so its minimum value.
     f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Form().seiten.size(), 2u);
     Feld(f, 1, 0, "Celle");
-    Feld(f, 1, 2, "01.01.1970");
+    Feld(f, 1, 4, "1000,00");
+    Feld(f, 1, 5, "100,00");
+    Klicke(f, "Berechnen");
+    EXPECT_DOUBLE_EQ(hof.m_GrundbesitzwertWohnteil, 80000) << f->Ergebnistext();
+    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, 130000)
+        << "Betriebsteil 50.000 (verpachtet: Betriebswert). Wohnteil ohne Miete: Mindestwert 1.000 m² × 100 EUR × 80 % = 80.000 "
+           "(§ 146 Abs. 6, § 145 Abs. 3 BewG a.F.). 50.000 + 80.000 = 130.000, auf volle 500 EUR abgerundet (§ 139 BewG).\n"
+        << f->Ergebnistext();
     Klicke(f, "OK");
+    EXPECT_DOUBLE_EQ(m_pAlt->m_LaFoWertInland, 130000);
     ERBStErklAlternative* alt = WiederGeoeffnet();
     auto gespeichert = alt->m_objSetERBBBW20.Fetch(0);
     ASSERT_TRUE(gespeichert);
     EXPECT_EQ(gespeichert->m_Ort.Str(), "Celle");
     EXPECT_EQ(gespeichert->m_objERBSNKBBW20b.m_LageOrt[0].Str(), "Celle");
-    EXPECT_DOUBLE_EQ(gespeichert->m_GrundbesitzwertBetriebsteil, 50000);
+    EXPECT_DOUBLE_EQ(gespeichert->m_Grundbesitzwert, 130000);
+    EXPECT_DOUBLE_EQ(alt->m_LaFoWertInland, 130000);
+}
+
+// The asset register of a 2009 farm: a farm building typed into its list and stored.
+TEST_F(LaFoFensterTest, AssetRegisterLineIsTypedAndStored) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    auto* unter = f->findChild<QComboBox*>("Unterauswahl");
+    ASSERT_NE(unter, nullptr);
+    EXPECT_EQ(unter->count(), 3);  // the three lists, empty
+    Klicke(f, "UnterNeu");
+    EXPECT_EQ(unter->count(), 4);
+    EXPECT_EQ(f->Unterposition(), 1);
+    Feld(f, 5, 0, "Maschinenhalle");
+    Feld(f, 5, 1, "1998");
+    Feld(f, 5, 2, "40000,00");
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto hof = alt->m_objSetERBSNKBBW202009.Fetch(0);
+    ASSERT_TRUE(hof);
+    ASSERT_EQ(hof->m_objSetERBSNKWirtschaftsgebaeude.GetNum(), 1);
+    auto linie = hof->m_objSetERBSNKWirtschaftsgebaeude.Fetch(0);
+    ASSERT_TRUE(linie);
+    EXPECT_EQ(linie->m_Bezeichnung.Str(), "Maschinenhalle");
+    EXPECT_EQ(linie->m_Jahr, 1998);
+    EXPECT_DOUBLE_EQ(linie->m_Wert, 40000);
+    EXPECT_EQ(hof->m_objSetERBSNKBetriebsmittel.GetNum(), 0);
 }
 
 TEST_F(LaFoFensterTest, BadInputKeepsTheFieldAndCancelChangesNothing) {
