@@ -126,8 +126,10 @@ TEST_F(LaFoFensterTest, OlderLawFarmByItsDateWithItsDwelling) {
     Feld(f, 1, 4, "1000,00");
     Feld(f, 1, 5, "100,00");
     Klicke(f, "Berechnen");
-    EXPECT_DOUBLE_EQ(hof.m_GrundbesitzwertWohnteil, 80000) << f->Ergebnistext();
-    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, 130000)
+    ASSERT_NE(f->Satz(), nullptr);
+    auto& mitWohnung = static_cast<ERBSNKBBW20&>(*f->Satz());
+    EXPECT_DOUBLE_EQ(mitWohnung.m_GrundbesitzwertWohnteil, 80000) << f->Ergebnistext();
+    EXPECT_DOUBLE_EQ(mitWohnung.m_Grundbesitzwert, 130000)
         << "Betriebsteil 50.000 (verpachtet: Betriebswert). Wohnteil ohne Miete: Mindestwert 1.000 m² × 100 EUR × 80 % = 80.000 "
            "(§ 146 Abs. 6, § 145 Abs. 3 BewG a.F.). 50.000 + 80.000 = 130.000, auf volle 500 EUR abgerundet (§ 139 BewG).\n"
         << f->Ergebnistext();
