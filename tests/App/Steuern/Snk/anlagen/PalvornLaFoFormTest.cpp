@@ -2,6 +2,7 @@
 // work id, with the gift's date choosing the law; a farm of the simplified method typed and
 // stored, its value in the gift's farm total.
 #include <QPushButton>
+#include <QTabBar>
 
 #include "BewertungsFenster.h"
 #include "Bewertungsform.h"
@@ -28,7 +29,8 @@ protected:
         QApplication::processEvents();
     }
     void Tippe(CBewertungsFenster* f, int id, const char* text) {
-        f->Ansicht().SetPage(id / bewertungsform::kFelderJeSeite - bewertungsform::kErsteFeldId / bewertungsform::kFelderJeSeite);
+        // The page of the field, as the user turns to it.
+        f->findChild<QTabBar*>("Seiten")->setCurrentIndex((id - bewertungsform::kErsteFeldId) / bewertungsform::kFelderJeSeite - 1);
         QWidget* w = f->Formular()->ItemWidget(id);
         ASSERT_TRUE(w && w->isEnabled()) << id;
         w->setFocus();
