@@ -28,11 +28,11 @@ using namespace bewertungsform;
 namespace {
 constexpr const char* kNurLesen = "Die Erklärung ist nur zum Lesen geöffnet; es wird nichts gespeichert.";
 
-// The valuation windows open now.
+// The valuation windows open now (a closed one may wait for its deletion).
 std::vector<CBewertungsFenster*> OffeneFenster() {
     std::vector<CBewertungsFenster*> v;
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* f = dynamic_cast<CBewertungsFenster*>(w)) v.push_back(f);
+        if (auto* f = dynamic_cast<CBewertungsFenster*>(w); f && !f->IstZu()) v.push_back(f);
     return v;
 }
 

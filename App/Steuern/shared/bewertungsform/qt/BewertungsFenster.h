@@ -75,6 +75,7 @@ public:
     MapBase* Satz() const { return m_pSatz; }
     int Position() const { return m_nPos; }
     int Unterposition() const { return m_nUnter; }
+    bool IstZu() const { return m_bZu; }  // closed (OK, Abbrechen, the frame), perhaps not deleted yet
 
     // What the buttons do; each false when refused (the user was told why).
     bool Waehle(int position);

@@ -50,11 +50,11 @@ struct HofFall {
 };
 
 const HofFall kHoefe[] = {
-    {"Stuttgart", "Baden-Württemberg", "0", "70,00", "30,00", "0", 318060, "",
+    {"Stuttgart", "Baden-Württemberg", "0", "70,00", "30,00", "", 318060, "",
      "Acker- und Grünland 100 ha × Standarddeckungsbeitrag 604 EUR/ha (Stuttgart) = 60.400 EUR, / 1.200 = 50,3 EGE: "
      "mittlerer Betrieb (40 bis 100). Grünland 70 % > 2/3: Futterbau. Pachtpreis Anlage 14 Stuttgart, Futterbau, "
      "mittel = 171 EUR/ha. 100 ha × 18,6 × 171 = 318.060 EUR."},
-    {"BayernOhneTabelle", "Bayern", "7", "0", "10,00", "10,00", 1004.4, "Anlage 14 BewG",
+    {"BayernOhneTabelle", "Bayern", "7", "", "10,00", "10,00", 1004.4, "Anlage 14 BewG",
      "Bayern hat die Regierungsbezirke 0 bis 6; für 7 fehlt Anlage 14: die landwirtschaftliche Nutzung bleibt ohne Wert, "
      "der Wert ist vorläufig. Forst 10 ha × 18,6 × 5,40 EUR/ha (Anlage 15) = 1.004,40 EUR."},
 };
@@ -73,8 +73,8 @@ TEST_P(LaFo2009Test, TypedFarmHasTheValueWorkedByHand) {
     Auswahl(f, 2, 2, fall.land);
     Feld(f, 2, 3, fall.bezirk);
     Feld(f, 3, 0, fall.acker);
-    Feld(f, 3, 1, fall.gruen);
-    Feld(f, 3, 2, fall.forst);
+    if (*fall.gruen) Feld(f, 3, 1, fall.gruen);
+    if (*fall.forst) Feld(f, 3, 2, fall.forst);  // a typed 0 is a typed zero, not an empty field
     Klicke(f, "Berechnen");
     auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
     EXPECT_NEAR(hof.m_Grundbesitzwert, fall.wert, 1e-6) << fall.arbeit << "\n" << f->Ergebnistext();
