@@ -10,6 +10,7 @@
 #include "HalvexBefehlIds.h"
 #include "PalvornAnlageFixture.h"
 #include "ambrel_qt/FormWidget.h"
+#include "engine/GespeicherteCodes.h"
 
 namespace {
 using bewertungsform::FeldId;
