@@ -214,4 +214,11 @@ TEST_F(LaFoFensterTest, ReadOnlyDeclarationShowsAndRefuses) {
     m_pApp->m_bNurLesen = 0;
 }
 
+// Page 2 of the main return names the way to the form that gives the farm total.
+TEST(LaFoSeite2, HintNamesTheFarmForm) {
+    EXPECT_EQ(CSteuerFormView::AusAnlagen("land- und forstwirtschaftlicher Grundbesitzwert"),
+              "Wird aus den Anlagen land- und forstwirtschaftlicher Grundbesitzwert übernommen und ist hier nicht einzugeben; sie "
+              "werden unter Erfassung › Anlage land- und forstw. Grundbesitzwert (Strg+W) erfasst.");
+}
+
 }  // namespace
