@@ -214,6 +214,43 @@ TEST_F(LaFoFensterTest, ReadOnlyDeclarationShowsAndRefuses) {
     m_pApp->m_bNurLesen = 0;
 }
 
+// The insert sheet of a 2009 farm: a plot of the declaration linked as carrying the operator's
+// dwelling, its split typed; the dwelling's value joins the farm's.
+TEST_F(LaFoFensterTest, DwellingPlotIsLinkedAndSplit) {
+    GespeichertesGrundstueck(300000);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "OK");
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    auto* unter = f->findChild<QComboBox*>("Unterauswahl");
+    ASSERT_NE(unter, nullptr);
+    EXPECT_EQ(unter->count(), 0);
+    Klicke(f, "UnterNeu");  // links the plot
+    ASSERT_EQ(unter->count(), 1);
+    EXPECT_EQ(unter->currentText().toStdString(), "1. Grundstück: 10115 Leipzig, Hauptstraße 1");
+    Feld(f, 1, 0, "3");
+    Feld(f, 1, 2, "1");
+    Feld(f, 1, 3, "2");
+    Klicke(f, "Berechnen");
+    ASSERT_NE(f->Satz(), nullptr);
+    auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
+    EXPECT_DOUBLE_EQ(hof.m_GrundbesitzwertBetriebswhg, 150000)
+        << "Grundstückswert 300.000 × Anteil 1/2 = 150.000 (§ 167 Abs. 1 BewG); ohne engen räumlichen Zusammenhang kein "
+           "Abschlag.\n"
+        << f->Ergebnistext();
+    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, 150000);
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto gespeichert = alt->m_objSetERBSNKBBW202009.Fetch(0);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->m_objSetERBSNKBBW2.GetNum(), 1);
+    auto plot = alt->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->m_objERBSNKLaFoGebaeude.m_LageplanNr[0].Str(), "3");
+    EXPECT_EQ(plot->m_objERBSNKLaFoGebaeude.m_AnteilNenner[0], 2);
+}
+
 // Page 2 of the main return names the way to the form that gives the farm total.
 TEST(LaFoSeite2, HintNamesTheFarmForm) {
     EXPECT_EQ(CSteuerFormView::AusAnlagen("land- und forstwirtschaftlicher Grundbesitzwert"),
