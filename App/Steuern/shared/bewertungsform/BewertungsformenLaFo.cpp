@@ -272,7 +272,7 @@ int Hof09Loesen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
     return erbbew::Entferne<ERBSNKBBW2>(Neu09(w).m_objSetERBSNKBBW2, Hof09Grundstueck(w, i)) ? ERBSNKApp::kHookErledigt
                                                                                              : ERBSNKApp::kHookLesefehler;
 }
-const Unterart kHof09Grundstuecke = {"Grundstück", Hof09Grundstuecke, Hof09GrundstueckZeile, Hof09Verknuepfen, Hof09Loesen};
+const Unterart kHof09Grundstuecke = {"Verknüpftes Grundstück", Hof09Grundstuecke, Hof09GrundstueckZeile, Hof09Verknuepfen, Hof09Loesen};
 
 // The asset register of a farm: its three lists (farm buildings, operating equipment, intangible
 // assets), each row of the choice a list's own row followed by its lines. A new line goes to the
