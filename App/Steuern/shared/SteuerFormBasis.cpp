@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
+#include "Bewertungsform.h"
+#include "Bewertungsformen.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Afx.h"
@@ -132,10 +135,22 @@ unsigned short CSteuerFormView::CheckState(bool marked, unsigned short state) {
 }
 
 std::string CSteuerFormView::AusAnlagen(const char* anlagen) {
-    // The valuation forms are not part of the program yet: the hint says so instead of pointing
-    // to a window that does not open.
-    return std::string("Wird aus den Anlagen ") + anlagen +
-           " übernommen und ist hier nicht einzugeben; diese Anlagen sind noch nicht verfügbar.";
+    // The way to the valuation form that gives the value; a form not built yet is said as such
+    // instead of pointing to a window that does not open.
+    const std::string text = std::string("Wird aus den Anlagen ") + anlagen + " übernommen und ist hier nicht einzugeben; ";
+    for (const TBewertungsform& f : kBewertungsformen) {
+        // Page 2 names the farm annexes in the law's words, the tree in short.
+        const bool lafo =
+            f.m_nId == ERBSNKBefehl::LaFoGrundbesitzwert && std::string(anlagen) == "land- und forstwirtschaftlicher Grundbesitzwert";
+        if ((std::string(f.m_Baum) != anlagen && !lafo) || !bewertungsform::Finde(f.m_nId)) continue;
+        std::string menue;
+        for (const char* c = f.m_Text; *c; ++c)
+            if (*c != '&') menue += *c;
+        const char* tab = std::strchr(f.m_TextMitTaste, '\t');
+        const std::string taste = tab ? tab + 1 : "";
+        return text + "sie werden unter Erfassung › " + menue + " (" + taste + ") erfasst.";
+    }
+    return text + "diese Anlagen sind noch nicht verfügbar.";
 }
 
 std::string CSteuerFormView::AusAnlagenOderAnzahl(const char* anlagen) {

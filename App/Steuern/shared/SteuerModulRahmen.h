@@ -211,6 +211,7 @@ public:
     ERBSNKBBW202009Set* GetERBSNKBBW202009Set() override;
     ERBSNKBBW70Set* GetERBSNKBBW70Set() override;
     bool EnumErwerber(long position, ERBSNKErwerber*& erwerber) override;
+    bool GetBewertungsstichtag(PtDate& stichtag) override;
 
 private:
     App& Modul() { return static_cast<App&>(*this); }

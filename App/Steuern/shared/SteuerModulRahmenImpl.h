@@ -2,6 +2,7 @@
 // that instantiates the frame for its module object (`template class TSteuerModul<App>;`), with
 // the module object's header and that of its valuation hooks.
 #pragma once
+#include "Bewertungsform.h"
 #include "SteuerModulRahmen.h"
 #include "dolmar/Dolmar.h"
 #include "repalt/ListInfoSource.h"
@@ -16,8 +17,11 @@ template <class App>
 int TSteuerModul<App>::HandleMainMenu(Mandant* mandant, CNMDIFrameWnd* frame, unsigned id) {
     CResourceScope resources(GetModulInstance());
     const TBefehl<App>* b = App::Befehle().Befehl(id);
-    // A row without handler (a valuation form) goes to the shared layer.
-    if (!b || !b->m_Handler) return ERBSNKApp::HandleMainMenu(mandant, frame, id);
+    // A row without handler is a valuation form: the core's form, else the shared layer.
+    if (!b || !b->m_Handler) {
+        if (const int rc = BewertungsformOeffnen(*this, id); rc != kBefehlNichtHier) return rc;
+        return ERBSNKApp::HandleMainMenu(mandant, frame, id);
+    }
     return b->m_Handler(Modul(), {mandant, frame, id, nullptr});
 }
 
@@ -223,4 +227,8 @@ ERBSNKBBW70Set* TSteuerModul<App>::GetERBSNKBBW70Set() {
 template <class App>
 bool TSteuerModul<App>::EnumErwerber(long position, ERBSNKErwerber*& erwerber) {
     return Modul().BewertungsHooks().EnumErwerber(position, erwerber);
+}
+template <class App>
+bool TSteuerModul<App>::GetBewertungsstichtag(PtDate& stichtag) {
+    return Modul().BewertungsHooks().Stichtag(stichtag);
 }

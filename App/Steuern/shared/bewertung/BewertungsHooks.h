@@ -116,6 +116,12 @@ public:
         return alt ? &Eigner::template Set<R>(*alt) : nullptr;
     }
     ERBSNKAktieSet* GetERBSNKAktieSet() const;
+    // The current alternative's reference date; false without an alternative.
+    bool Stichtag(PtDate& stichtag) const {
+        Alt* alt = Alternative();
+        stichtag = alt ? Eigner::Datum(*alt) : PtDate();
+        return alt != nullptr;
+    }
     bool EnumErwerber(long position, ERBSNKErwerber*& erwerber);
 
 private:

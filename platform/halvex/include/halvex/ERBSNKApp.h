@@ -56,9 +56,9 @@ class ERBSNKApp : public SteuerModul {
 public:
     ERBSNKApp(int modulArt, int, PtBase* database) : SteuerModul(modulArt, database) {}
 
-    // Commands and work ids of the shared layer. The valuation forms are not part of this
-    // program yet: their ids answer with the one message and kBefehlNichtVerfuegbar;
-    // kBefehlNichtHier for ids the shared layer does not know.
+    // Commands and work ids of the shared layer. The valuation forms the module's core opens come
+    // here only when it has no form for them: their ids answer with the one message and
+    // kBefehlNichtVerfuegbar; kBefehlNichtHier for ids the shared layer does not know.
     int HandleMainMenu(Mandant*, CNMDIFrameWnd*, unsigned id) override;
     int HandleWorkId(Mandant*, CNMDIFrameWnd*, unsigned long workId, PtStringCSet&) override;
     // Registers the valuation forms of the shared layer with the module's form handler.
@@ -133,6 +133,12 @@ public:
     virtual int OnNewBBW70(ERBSNKBBW70*) { return kHookNichts; }
     virtual int OnDeleteBBW70(int, CRuntimeClass*) { return kHookNichts; }
     virtual int OnStoreBBW70(ERBSNKBBW70*) { return kHookNichts; }
+    // The reference date the valuation forms compute with (that of the current alternative; an
+    // empty date is the newest law). False without a current alternative.
+    virtual bool GetBewertungsstichtag(PtDate& stichtag) {
+        stichtag = PtDate();
+        return false;
+    }
     // The current declaration's record sets; none without one.
     virtual ERBSNKSt12Set* GetERBSNKSt12Set() { return nullptr; }
     virtual ERBSNKSt18Set* GetERBSNKSt18Set() { return nullptr; }

@@ -346,8 +346,9 @@ TEST_F(QuemTest, InstructionsOpenFromTheShippedHelpFolder) {
 namespace {
 
 // What is not built yet answers with one message and one result, from the menu and from the
-// work ids that run it: the module's own forms, the shared layer's valuation forms, and the jobs
-// and list view the host cannot run yet.
+// work ids that run it: the module's own forms, the valuation forms without a form of the core
+// (the head of a determination has one: tests/App/Steuern/Erb/bewertung), and the jobs and list
+// view the host cannot run yet.
 struct NichtVerfuegbarFall {
     const char* name;
     unsigned long id;
@@ -360,27 +361,9 @@ const NichtVerfuegbarFall kNichtGebaut[] = {
     {"Betriebsvermoegen", ERBSNKBefehl::Betriebsvermoegen, false},
     {"AnlageAUF", ERBSNKBefehl::AUF, false},
     {"Anteilsbewertung", ERBSNKBefehl::Anteilsbewertung, false},
-    {"Grundbesitzwert", ERBSNKBefehl::Grundbesitzwert, false},
-    {"Grundstueckswert", ERBSNKBefehl::Grundstueckswert, false},
-    {"EinlageblattGrundstueck", ERBSNKBefehl::EinlageblattGrundstueckswert, false},
-    {"LuFGrundbesitzwert", ERBSNKBefehl::LaFoGrundbesitzwert, false},
-    {"LuFSondernutzungen", ERBSNKBefehl::LaFoSondernutzungen, false},
-    {"EinlageblattLuF", ERBSNKBefehl::EinlageblattLaFo, false},
-    {"Ausstattungsbogen", ERBSNKBefehl::Ausstattungsbogen, false},
-    {"Ausstattungsbogen30263", ERBSNKBefehl::AusstattungsbogenNichtwohnen, false},
-    {"Ausstattungsbogen30264", ERBSNKBefehl::AusstattungsbogenSonstige, false},
     {"WorkBetriebsvermoegen", 1004, true},
     {"WorkAnlageAUF", 1005, true},
     {"WorkAnteilsbewertung", 1006, true},
-    {"WorkGrundbesitzwert", 1007, true},
-    {"WorkGrundstueckswert", 1008, true},
-    {"WorkEinlageblattGrundstueck", 1009, true},
-    {"WorkLuFGrundbesitzwert", 1010, true},
-    {"WorkLuFSondernutzungen", 1011, true},
-    {"WorkEinlageblattLuF", 1012, true},
-    {"WorkAusstattungsbogen", 1046, true},
-    {"WorkAusstattungsbogen30263", 1051, true},
-    {"WorkAusstattungsbogen30264", 1052, true},
     // The shared layer's own work ids.
     {"Work1033", 1033, true},
     {"Work1034", 1034, true},

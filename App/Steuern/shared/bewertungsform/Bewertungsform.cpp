@@ -1,0 +1,206 @@
+// The table-driven part of the valuation forms: the form laid out from the field tables and the
+// exchange of each field with its member, found by name in the record's member list.
+#include "Bewertungsform.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ambrel/FormBase.h"
+#include "dervint/Format.h"
+#include "dervint/TDX.h"
+#include "engine/Record.h"
+#include "tolvane/MapBase.h"
+
+namespace bewertungsform {
+
+std::string Ergebnis::Text() const {
+    std::string t;
+    if (!wert.empty()) t += "Ermittelter Wert: " + wert + (vorlaeufig ? " (vorläufig)" : "") + "\n";
+    for (const auto& [was, betrag] : schritte) t += was + ": " + betrag + "\n";
+    for (const std::string& h : hinweise) t += "Hinweis: " + h + "\n";
+    return t;
+}
+
+const std::vector<const Form*>& AlleFormen() {
+    static const std::vector<const Form*> alle = [] {
+        std::vector<const Form*> v;
+        for (const std::vector<const Form*>& (*art)() : {&GrundbesitzFormen, &LaFoFormen}) v.insert(v.end(), art().begin(), art().end());
+        return v;
+    }();
+    return alle;
+}
+
+const Form* Finde(unsigned befehl) {
+    for (const Form* f : AlleFormen())
+        if (f->befehl == befehl) return f;
+    return nullptr;
+}
+
+const Form* Finde(unsigned befehl, ERBSNKApp& app) {
+    for (const Form* f : AlleFormen())
+        if (f->befehl == befehl && (!f->gilt || f->gilt(app))) return f;
+    return nullptr;
+}
+
+namespace {
+
+// Dialog units of the laid-out form: a label column and a field column, a row per field.
+constexpr int kRand = 6, kLabelBreite = 230, kFeldX = 242, kFeldBreite = 150, kZeile = 15, kHoehe = 12;
+
+CNItemKind ItemArt(Art a) {
+    switch (a) {
+        case Art::Ja:
+            return CNItemKind::Check;
+        case Art::Wahl:
+            return CNItemKind::Combo;
+        default:
+            return CNItemKind::Edit;
+    }
+}
+
+CNItemSpec Item(CNItemKind kind, int id, int seite, int x, int y, int w, const std::string& label) {
+    CNItemSpec s;
+    s.m_nID = id;
+    s.m_Kind = kind;
+    s.m_X = x;
+    s.m_Y = y;
+    s.m_W = w;
+    s.m_H = kHoehe;
+    s.m_nPage = seite;
+    s.m_Label = label;
+    return s;
+}
+
+void Feldzeile(CNFormSpec& spec, const Feld& f, int seite, int i) {
+    const int y = kRand + i * kZeile;
+    const int id = FeldId(seite, i);
+    if (f.art == Art::Ja) {
+        spec.m_Items.push_back(Item(CNItemKind::Check, id, seite, kRand, y, kLabelBreite + kFeldBreite, f.label));
+        return;
+    }
+    spec.m_Items.push_back(Item(CNItemKind::Static, 0, seite, kRand, y + 2, kLabelBreite, f.label));
+    CNItemSpec feld = Item(ItemArt(f.art), id, seite, kFeldX, y, kFeldBreite, f.label);
+    for (const Wahl& w : f.wahl) feld.m_Choices.push_back(w.text);
+    feld.m_bDisabled = f.art == Art::Ergebnis;
+    spec.m_Items.push_back(feld);
+}
+
+const kordavel::MemberDef* Mitglied(const kordavel::MapLayout& layout, const char* name) {
+    for (const kordavel::MemberDef& d : layout.members)
+        if (kordavel::IsScalar(d.kind) && std::strcmp(d.name, name) == 0 && d.scalar) return &d;
+    return nullptr;
+}
+
+std::string Anzeige(const kordavel::MemberDef& d, void* p) {
+    switch (d.kind) {
+        case kordavel::MemberKind::kBETRAG:
+        case kordavel::MemberKind::kPROZENT:
+            return dervint::FormatZahl(*static_cast<double*>(p), 2);
+        case kordavel::MemberKind::kINT32:
+            return std::to_string(*static_cast<int*>(p));
+        case kordavel::MemberKind::kINT16:
+            return std::to_string(*static_cast<unsigned short*>(p));
+        case kordavel::MemberKind::kLONG:
+            return std::to_string(*static_cast<long*>(p));
+        case kordavel::MemberKind::kDATE:
+            return dervint::FormatDatum(*static_cast<PtDate*>(p));
+        default:
+            return static_cast<PtString*>(p)->Str();
+    }
+}
+
+// A Wahl field: the position of the stored code in the choices; the code of the choice taken.
+template <class T>
+void TauscheWahl(CDataExchange* pDX, CNFormBase& view, int id, const std::vector<Wahl>& wahl, T& code) {
+    if (!pDX->m_bSaveAndValidate) {
+        std::vector<std::string> zeilen;
+        int pos = -1;
+        for (size_t i = 0; i < wahl.size(); ++i) {
+            zeilen.emplace_back(wahl[i].text);
+            if (wahl[i].code == static_cast<int>(code)) pos = static_cast<int>(i);
+        }
+        if (view.GetListRows(id) != zeilen) view.SetListRows(id, zeilen);
+        view.SetListSel(id, pos);
+        return;
+    }
+    if (!view.IsFormItemEnabled(id)) return;
+    const int pos = view.GetListSel(id);
+    if (pos < 0 || static_cast<size_t>(pos) >= wahl.size()) return;  // nothing chosen keeps the member
+    const T neu = static_cast<T>(wahl[static_cast<size_t>(pos)].code);
+    pDX->Write([&code, neu] { code = neu; });
+}
+
+void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, void* p, MapBase& wurzel) {
+    const std::vector<Wahl>& wahl = f.liste ? f.liste(wurzel) : f.wahl;
+    if (d.kind == kordavel::MemberKind::kLONG) {
+        _TDX_Long(pDX, id, *static_cast<long*>(p), nullptr, &view);
+        return;
+    }
+    if (d.kind == kordavel::MemberKind::kINT16) {
+        auto& w = *static_cast<unsigned short*>(p);
+        if (f.art == Art::Ja) return _TDX_Mark(pDX, id, w, static_cast<unsigned short>(f.wert), nullptr, &view);
+        if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, wahl, w);
+        return _TDX_Integer(pDX, id, w, nullptr, &view);
+    }
+    auto& i = *static_cast<int*>(p);
+    if (f.art == Art::Ja) return _TDX_Mark(pDX, id, i, f.wert, nullptr, &view);
+    if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, wahl, i);
+    _TDX_Integer(pDX, id, i, nullptr, &view);
+}
+
+void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz,
+                 MapBase& wurzel) {
+    void* p = d.scalar(satz);
+    if (f.art == Art::Ergebnis) {
+        if (!pDX->m_bSaveAndValidate) view.SetFormItemText(id, Anzeige(d, p));
+        return;
+    }
+    switch (d.kind) {
+        case kordavel::MemberKind::kSTRING:
+            return _TDX_Text(pDX, id, *static_cast<PtString*>(p), nullptr, &view);
+        case kordavel::MemberKind::kBETRAG:
+            return _TDX_BetragAbNull(pDX, id, *static_cast<double*>(p), nullptr, &view);
+        case kordavel::MemberKind::kPROZENT:
+            return _TDX_Prozent(pDX, id, *static_cast<double*>(p), nullptr, &view);
+        case kordavel::MemberKind::kDATE:
+            return _TDX_Datum(pDX, id, *static_cast<PtDate*>(p), nullptr, &view);
+        default:
+            return TauscheGanzzahl(pDX, view, id, f, d, p, wurzel);
+    }
+}
+
+}  // namespace
+
+bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler) {
+    CNFormSpec spec;
+    spec.m_Caption = form.titel;
+    size_t zeilen = 1;
+    for (size_t s = 0; s < form.seiten.size(); ++s) {
+        const Seite& seite = form.seiten[s];
+        for (size_t i = 0; i < seite.felder.size(); ++i) {
+            const kordavel::LayoutEntry* e = kordavel::FindLayout(seite.teil->klasse);
+            if (!e || !Mitglied(e->layout(), seite.felder[i].member)) {
+                fehler = std::string("das Feld „") + seite.felder[i].label + "“ hat kein Gegenstück im Datensatz (" + seite.teil->klasse +
+                         "::" + seite.felder[i].member + ").";
+                return false;
+            }
+            Feldzeile(spec, seite.felder[i], static_cast<int>(s) + 1, static_cast<int>(i));
+        }
+        zeilen = std::max(zeilen, seite.felder.size());
+    }
+    spec.m_W = kFeldX + kFeldBreite + kRand;
+    spec.m_H = std::min(kCNMaxFormSize, static_cast<int>(zeilen) * kZeile + 2 * kRand);
+    return ziel.LoadFormSpec(spec);
+}
+
+void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz, MapBase& wurzel) {
+    const Seite& s = form.seiten[static_cast<size_t>(seite - 1)];
+    const kordavel::LayoutEntry* e = kordavel::FindLayout(s.teil->klasse);
+    if (!e) return;
+    const kordavel::MapLayout& layout = e->layout();
+    for (size_t i = 0; i < s.felder.size(); ++i)
+        if (const kordavel::MemberDef* d = Mitglied(layout, s.felder[i].member))
+            TauscheFeld(pDX, view, FeldId(seite, static_cast<int>(i)), s.felder[i], *d, satz, wurzel);
+}
+
+}  // namespace bewertungsform

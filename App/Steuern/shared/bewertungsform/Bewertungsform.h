@@ -1,0 +1,149 @@
+// The valuation forms of both modules (plots, buildings, businesses, shares, farms): one window
+// over one valuation record of the current declaration alternative, with pages of fields bound to
+// the record's stored members, a choice of the records of its kind (choose, new, delete through
+// the module's valuation hooks, which keep one estate item per record), "Berechnen" with the
+// alternative's reference date, OK (store through the hooks and save the project, all or nothing)
+// and Abbrechen (nothing of the window's input stays), read-only when the declaration is.
+//
+// How a new form is added (mostly data, no window code):
+//  1. A field table per page: { member, German label, kind }. The member is spelt as in the
+//     record's member list (its *_LAYOUT macro); the kind says how it is typed: Text, Betrag
+//     (amount, never negative), Prozent, Datum, Zahl (whole number), Ja (a mark that stores
+//     `wert`, 1 unless given), Wahl (a choice among the codes of `wahl`) or Ergebnis (shown, never
+//     typed). The label is the law's own term.
+//  2. The record a page belongs to: a Teil (the class name of its member list and how to reach
+//     it from the chosen record and the chosen sub-record, such as a plot's head or building).
+//  3. A Form row: the command id, the title, the kind of record chosen (a Satzart: its set in the
+//     alternative, its hooks, its computation and the figures it shows), optionally a Unterart
+//     (the sub-records chosen within the record, such as the buildings of a plot), and the pages.
+//     Register it with the forms of its kind (Formen() in the kind's source file, see
+//     BewertungsformenGrundbesitz.cpp); the commands and work ids of the module tables reach it.
+// The window, the exchange with the members, the choice, the hooks, the computation, the save and
+// the read-only state are the frame's.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "odb/PtDate.h"
+
+class CDataExchange;
+class CNFormBase;
+struct CRuntimeClass;
+class ERBSNKApp;
+class MapBase;
+
+namespace bewertungsform {
+
+enum class Art : unsigned char { Text, Betrag, Prozent, Datum, Zahl, Ja, Wahl, Ergebnis };
+
+// One choice of a Wahl field: the stored code and its German text.
+struct Wahl {
+    int code;
+    const char* text;
+};
+
+struct Feld {
+    const char* member;
+    const char* label;
+    Art art;
+    std::vector<Wahl> wahl = {};  // the choices of a Wahl field
+    int wert = 1;                 // what a marked Ja field stores
+    // Choices that follow the chosen record (the building types of the rules it was entered
+    // by); they replace `wahl` when given.
+    const std::vector<Wahl>& (*liste)(MapBase& wurzel) = nullptr;
+};
+
+// The record the fields of a page belong to: its class (the member list) and how it is reached
+// from the chosen record and the chosen sub-record (-1: none chosen). None: the page is shown
+// empty and read-only.
+struct Teil {
+    const char* klasse;
+    MapBase* (*satz)(MapBase& wurzel, int unter);
+};
+
+struct Seite {
+    const char* titel;
+    const Teil* teil;
+    std::vector<Feld> felder;
+};
+
+// What a computation shows: the value found, the figures of its steps and its hints;
+// `vorlaeufig` when a published figure was missing.
+struct Ergebnis {
+    std::string wert;
+    std::vector<std::pair<std::string, std::string>> schritte;
+    std::vector<std::string> hinweise;
+    bool vorlaeufig = false;
+    std::string Text() const;
+};
+
+// The records of one kind in the current alternative and what the module does with them. Results
+// of neu, loesche and speichere are those of the valuation hooks (ERBSNKApp::kHook...).
+struct Satzart {
+    const char* name;     // "Grundstück": the choice's caption and the messages' noun
+    const char* artikel;  // "das Grundstück"
+    int (*anzahl)(ERBSNKApp&);
+    // Fetches record `i` (the caller gives it back with gib); none when it cannot be read, with
+    // the reason in `fehler`.
+    MapBase* (*hole)(ERBSNKApp&, int i, std::string& fehler);
+    void (*gib)(ERBSNKApp&, MapBase*);
+    std::string (*zeile)(MapBase&, int i);  // the choice's row of record i
+    int (*neu)(ERBSNKApp&, MapBase*&);
+    int (*loesche)(ERBSNKApp&, int i, CRuntimeClass*);
+    int (*speichere)(ERBSNKApp&, MapBase&);
+    void (*berechne)(MapBase&, PtDate&);
+    Ergebnis (*ergebnis)(MapBase&);
+    void (*zeige)(ERBSNKApp&, MapBase*);  // tells the module which record the forms show (none: 0)
+    void (*verwirf)(MapBase&);            // reads the record back from what is stored
+};
+
+// The sub-records chosen within a record (the buildings of a plot).
+struct Unterart {
+    const char* name;  // "Gebäude"
+    int (*anzahl)(MapBase&);
+    std::string (*zeile)(MapBase&, int i);
+    // A new sub-record after row `i` (-1: none chosen); its row, or -1 when none could be made.
+    int (*neu)(ERBSNKApp&, MapBase&, int i);
+    int (*loesche)(ERBSNKApp&, MapBase&, int i, CRuntimeClass*);
+    // A second kind of sub-record within the row's one (the rooms of a building): its button's
+    // text, none without.
+    const char* name2 = nullptr;
+    int (*neu2)(ERBSNKApp&, MapBase&, int i) = nullptr;
+};
+
+struct Form {
+    unsigned befehl;
+    const char* titel;
+    const Satzart* art;
+    const Unterart* unter;  // none: the form has no sub-choice
+    std::vector<Seite> seiten;
+    // When a command has a form for each law: whether this one is the declaration's (by its
+    // reference date); none: the only form of its command.
+    bool (*gilt)(ERBSNKApp&) = nullptr;
+};
+
+// The forms of each kind (one function per kind's source file) and of all kinds.
+const std::vector<const Form*>& GrundbesitzFormen();
+const std::vector<const Form*>& LaFoFormen();
+// The forms of every kind; the one of command `befehl`, none when that command has no form.
+const std::vector<const Form*>& AlleFormen();
+const Form* Finde(unsigned befehl);
+// The form of command `befehl` that holds for the module's declaration.
+const Form* Finde(unsigned befehl, ERBSNKApp& app);
+
+// The control id of field `feld` of page `seite` (1-based) and the page and field of an id.
+constexpr int kErsteFeldId = 20000, kFelderJeSeite = 200;
+constexpr int FeldId(int seite, int feld) { return kErsteFeldId + seite * kFelderJeSeite + feld; }
+
+// The form of the window: a label and an item per field, pages as the table has them.
+bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler);
+// Shows (save false) or takes (save true) the fields of `seite` of `form` from record `satz`.
+// A member the class does not have fails the exchange with its name (a fault of the table).
+void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz, MapBase& wurzel);
+
+}  // namespace bewertungsform
+
+// The command `befehl` of a module: opens its valuation form in the host's MDI area.
+// kBefehlNichtHier when no form has that command (the shared layer answers it then).
+int BewertungsformOeffnen(ERBSNKApp& app, unsigned befehl);

@@ -1,0 +1,539 @@
+// The valuation forms of land and buildings: the plots of the alternative as the kind of record
+// chosen, and the field tables of their forms.
+#include <string>
+
+#include "../bewertung/BewertungsSets.h"
+#include "Bewertungsform.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKGebaeudeTabellen.h"
+#include "ERBSNKRaum.h"
+#include "HalvexBefehlIds.h"
+#include "KapForderungDialog.h"
+#include "dervint/Format.h"
+#include "engine/GespeicherteCodes.h"
+#include "halvex/ERBSNKApp.h"
+
+namespace bewertungsform {
+namespace {
+
+// --- the plots of the alternative ---
+
+ERBSNKBBW2& Plot(MapBase& m) { return static_cast<ERBSNKBBW2&>(m); }
+
+int PlotAnzahl(ERBSNKApp& app) {
+    ERBSNKBBW2Set* set = app.GetERBSNKBBW2Set();
+    return set ? set->GetNum() : 0;
+}
+
+MapBase* PlotHolen(ERBSNKApp& app, int i, std::string& fehler) {
+    ERBSNKBBW2Set* set = app.GetERBSNKBBW2Set();
+    ERBSNKBBW2* plot = nullptr;
+    const int rc = set ? set->Get(plot, i) : kMapSetEnde;
+    if (rc == 0 && plot) return plot;
+    fehler = rc == 0 || rc == kMapSetEnde ? "Das Grundstück ist nicht mehr vorhanden." : set->ReadErrorFor(rc).message;
+    return nullptr;
+}
+
+void PlotGeben(ERBSNKApp& app, MapBase* m) {
+    if (ERBSNKBBW2Set* set = app.GetERBSNKBBW2Set(); set && m) set->Unget(&Plot(*m));
+}
+
+std::string PlotZeile(MapBase& m, int i) {
+    ERBSNKBBW2& p = Plot(m);
+    std::string lage = p.m_Strasse.Str();
+    if (!p.m_Hausnummer.IsEmpty()) lage += (lage.empty() ? "" : " ") + p.m_Hausnummer.Str();
+    std::string ort = p.m_PLZ.Str();
+    if (!p.m_Ort.IsEmpty()) ort += (ort.empty() ? "" : " ") + p.m_Ort.Str();
+    if (!ort.empty()) lage = lage.empty() ? ort : ort + ", " + lage;
+    return std::to_string(i + 1) + ". Grundstück" + (lage.empty() ? "" : ": " + lage);
+}
+
+int PlotNeu(ERBSNKApp& app, MapBase*& neu) {
+    ERBSNKBBW2* plot = nullptr;
+    const int rc = app.OnNewBBW2(plot);
+    neu = plot;
+    return rc;
+}
+
+int PlotLoeschen(ERBSNKApp& app, int i, CRuntimeClass* kind) { return app.OnDeleteBBW2(i, kind); }
+int PlotSpeichern(ERBSNKApp& app, MapBase& m) { return app.OnStoreBBW2(&Plot(m)); }
+void PlotBerechnen(MapBase& m, PtDate& stichtag) { Plot(m).Berechnen(stichtag); }
+
+void Schritt(Ergebnis& e, const char* was, double wert, int stellen = 2) {
+    if (wert != 0) e.schritte.emplace_back(was, dervint::FormatZahl(wert, stellen));
+}
+
+// The figures of the method's steps (the members the computation leaves them in).
+void Verfahrensschritte(ERBSNKBBW2& p, Ergebnis& e) {
+    namespace G = gespeichert;
+    if (p.m_ArtDesGrundstuecks != G::ArtDesGrundstuecks::Bebaut) return;
+    if (p.m_ArtDerBewertung == G::ArtDerBewertung::Ertragswert || p.m_ArtDerBewertung == G::ArtDerBewertung::OhneVervielfaeltiger) {
+        Schritt(e, "Rohertrag (Jahresmiete)", p.m_Berechnungswert1);
+        Schritt(e, "Bewirtschaftungskosten (%)", p.m_BewirtschaftungskostenProzent);
+        Schritt(e, "Reinertrag", p.m_Berechnungswert2);
+        Schritt(e, "Liegenschaftszinssatz (%)", p.m_Liegenschaftszinssatz);
+        Schritt(e, "Bodenwertverzinsung", p.m_Bodenwertverzinsung);
+        Schritt(e, "Gebäudereinertrag", p.m_Gebaeudeanteil);
+        Schritt(e, "Restnutzungsdauer (Jahre)", p.m_Restnutzungsdauer, 0);
+        Schritt(e, "Vervielfältiger", p.m_Vervielfaeltiger);
+        Schritt(e, "Gebäudeertragswert", p.m_Berechnungswert3);
+    } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Sachwert) {
+        Schritt(e, "Gebäudesachwert", p.m_Berechnungswert1);
+        Schritt(e, "Außenanlagen", p.m_Aussenanlagenwert);
+        Schritt(e, "Vorläufiger Sachwert", p.m_Berechnungswert3);
+        Schritt(e, "Wertzahl", p.m_WertzahlCalc);
+    } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Vergleichswert) {
+        Schritt(e, "Vergleichswert", p.m_Berechnungswert2);
+    }
+}
+
+Ergebnis PlotErgebnis(MapBase& m) {
+    ERBSNKBBW2& p = Plot(m);
+    Ergebnis e;
+    e.wert = dervint::FormatZahl(p.m_Grundstueckswert, 2) + " EUR";
+    Schritt(e, "Grundstücksfläche (m²)", p.m_GrundstuecksflaecheGesamt, 0);
+    Schritt(e, "Bodenwert", p.m_BodenwertGesamt);
+    Verfahrensschritte(p, e);
+    if (p.m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
+        Schritt(e, "Liegenschaftszinssatz (%)", p.m_LiegenschaftszinssatzErbbaurecht);
+        Schritt(e, "Vervielfältiger", p.m_VervielfaeltigerErbbaurecht);
+        Schritt(e, "Bodenwertanteil", p.m_BodenwertanteilErbbaurecht);
+        Schritt(e, "Gebäudewertanteil", p.m_GebaeudewertanteilGesamt);
+    }
+    Schritt(e, "Errechneter Grundstückswert", p.m_GrundstueckswertCalc);
+    Schritt(e, "Grundstückswert (Eingabe)", p.m_GrundstueckswertManuell);
+    double anteil = 0;
+    if (erbvg::WertAusGegenstand(p.m_odERBVermoegensgegenstand, anteil).ok())
+        e.schritte.emplace_back("Wert des Vermögensgegenstands (Anteil)", dervint::FormatZahl(anteil, 2));
+    if (!p.m_FehlenderTabellenwert.empty()) {
+        e.vorlaeufig = true;
+        e.hinweise.push_back(p.m_FehlenderTabellenwert);
+    }
+    if (!p.m_UngueltigeGebaeudeangabe.empty()) e.hinweise.push_back(p.m_UngueltigeGebaeudeangabe);
+    if (!p.m_Lesefehler.ok()) e.hinweise.push_back(p.m_Lesefehler.message);
+    return e;
+}
+
+void PlotZeigen(ERBSNKApp& app, MapBase* m) {
+    app.m_pAktBBW2 = m ? &Plot(*m) : nullptr;
+    app.m_pAktBBW1 = m ? Plot(*m).m_pobjERBSNKBBW1 : nullptr;
+}
+
+void PlotVerwerfen(MapBase& m) { SteuerVerwerfe(m, Plot(m).m_odERBVermoegensgegenstand); }
+
+const Satzart kGrundstueck = {"Grundstück", "das Grundstück", PlotAnzahl,    PlotHolen,    PlotGeben,  PlotZeile,    PlotNeu,
+                              PlotLoeschen, PlotSpeichern,    PlotBerechnen, PlotErgebnis, PlotZeigen, PlotVerwerfen};
+
+// --- the parts of a plot the pages show ---
+
+MapBase* Kopf(MapBase& w, int) { return Plot(w).m_pobjERBSNKBBW1; }
+const Teil kKopf = {"ERBSNKBBW1", Kopf};
+
+// --- "Feststellung des Grundbesitzwerts": the head of the determination ---
+
+const Form kFeststellung = {
+    ERBSNKBefehl::Grundbesitzwert,
+    "Feststellung des Grundbesitzwerts",
+    &kGrundstueck,
+    nullptr,
+    {
+        {"Feststellung",
+         &kKopf,
+         {
+             {"m_Finanzamt", "Finanzamt", Art::Text},
+             {"m_Aktenzeichen", "Aktenzeichen", Art::Text},
+             {"m_EinheitswertAktenzeichen", "Einheitswert-Aktenzeichen", Art::Text},
+             {"m_Bezeichnung", "Gegenstand der Feststellung", Art::Text},
+             {"m_Zaehler", "Anteil am Grundbesitz: Zähler", Art::Zahl},
+             {"m_Nenner", "Anteil am Grundbesitz: Nenner", Art::Zahl},
+             {"m_AnteilProzent", "Anteil am Grundbesitz in %", Art::Prozent},
+         }},
+        {"Erklärende Person",
+         &kKopf,
+         {
+             {"m_Name", "Name", Art::Text},
+             {"m_Vorname", "Vorname", Art::Text},
+             {"m_Geburtstag", "Geburtsdatum", Art::Datum},
+             {"m_StrasseHausNr", "Straße, Hausnummer", Art::Text},
+             {"m_PLZ", "Postleitzahl", Art::Text},
+             {"m_Ort", "Ort", Art::Text},
+             {"m_Wohnsitzfinanzamt", "Wohnsitzfinanzamt", Art::Text},
+             {"m_Steuernummer", "Steuernummer", Art::Text},
+             {"m_Identifikationsnummer", "Identifikationsnummer", Art::Text},
+         }},
+        {"Empfangsbevollmächtigter",
+         &kKopf,
+         {
+             {"m_EBVName", "Name", Art::Text},
+             {"m_EBVVorname", "Vorname", Art::Text},
+             {"m_EBVStrasse", "Straße, Hausnummer", Art::Text},
+             {"m_EBVPLZ", "Postleitzahl", Art::Text},
+             {"m_EBVOrt", "Ort", Art::Text},
+             {"m_EBVPostfach", "Postfach", Art::Text},
+             {"m_EBVPLZPostfach", "Postleitzahl des Postfachs", Art::Text},
+             {"m_EBVTelefon", "Telefon", Art::Text},
+         }},
+        {"Erbengemeinschaft",
+         &kKopf,
+         {
+             {"m_Erbengemeinschaft", "Bezeichnung der Erbengemeinschaft", Art::Text},
+             {"m_ErbengemeinschaftName1", "Beteiligter 1", Art::Text},
+             {"m_ErbengemeinschaftName2", "Beteiligter 2", Art::Text},
+             {"m_ErbengemeinschaftName3", "Beteiligter 3", Art::Text},
+             {"m_ErbengemeinschaftName4", "Beteiligter 4", Art::Text},
+             {"m_ErbengemeinschaftName5", "Beteiligter 5", Art::Text},
+             {"m_ErbengemEBVName", "Empfangsbevollmächtigter: Name", Art::Text},
+             {"m_ErbengemEBVStrasseHausNr", "Empfangsbevollmächtigter: Straße, Hausnummer", Art::Text},
+             {"m_ErbengemEBVPLZ", "Empfangsbevollmächtigter: Postleitzahl", Art::Text},
+             {"m_ErbengemEBVOrt", "Empfangsbevollmächtigter: Ort", Art::Text},
+             {"m_ErbengemEBVTelefon", "Empfangsbevollmächtigter: Telefon", Art::Text},
+         }},
+    },
+};
+
+// --- sub-records: the land parts and the buildings with their rooms ---
+
+// The element `i` of a set of the plot (none past its end or when it cannot be read). The set
+// keeps its open elements while the plot is open, so the pointer stays valid.
+template <class R, class S>
+R* Element(S& set, int i) {
+    R* r = nullptr;
+    if (i < 0 || set.Get(r, i) != 0 || !r) return nullptr;
+    set.Unget(r);
+    return r;
+}
+template <class S>
+int Anhaengen(S& set) {
+    MapBase* m = nullptr;
+    if (set.CreateNewMap(m, true, false) != 0 || !m) return -1;
+    return set.GetNum() - 1;
+}
+
+MapBase* Teilflaeche(MapBase& w, int i) { return Element<ERBSNKGrundstueck>(Plot(w).m_objSetERBSNKGrundstueck, i); }
+int TeilflaechenAnzahl(MapBase& w) { return Plot(w).m_objSetERBSNKGrundstueck.GetNum(); }
+std::string TeilflaecheZeile(MapBase& w, int i) {
+    auto* t = static_cast<ERBSNKGrundstueck*>(Teilflaeche(w, i));
+    return std::to_string(i + 1) + ". Fläche" +
+           (t && t->m_Grundstuecksflaeche ? ": " + std::to_string(t->m_Grundstuecksflaeche) + " m²" : "");
+}
+int TeilflaecheNeu(ERBSNKApp&, MapBase& w, int) { return Anhaengen(Plot(w).m_objSetERBSNKGrundstueck); }
+int TeilflaecheLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    MapBase* t = Teilflaeche(w, i);
+    return erbbew::Entferne<ERBSNKGrundstueck>(Plot(w).m_objSetERBSNKGrundstueck, t) ? ERBSNKApp::kHookErledigt
+                                                                                     : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kTeilflaechen = {"Grund und Boden", TeilflaechenAnzahl, TeilflaecheZeile, TeilflaecheNeu, TeilflaecheLoeschen};
+
+MapBase* Erbbaurecht(MapBase& w, int) { return &Plot(w).m_objERBSNKErbbaurecht; }
+MapBase* Grundstueck(MapBase& w, int) { return &w; }
+
+// The rows of the building choice: each building, then its rooms. Row -> building and room
+// (-1 for the building's own row).
+struct Zeile {
+    int gebaeude = -1, raum = -1;
+};
+ERBSNKGebaeude* Gebaeude(MapBase& w, int g) { return Element<ERBSNKGebaeude>(Plot(w).m_objSetERBSNKGebaeude, g); }
+std::vector<Zeile> Zeilen(MapBase& w) {
+    std::vector<Zeile> z;
+    const int n = Plot(w).m_objSetERBSNKGebaeude.GetNum();
+    for (int g = 0; g < n; ++g) {
+        z.push_back({g, -1});
+        if (ERBSNKGebaeude* b = Gebaeude(w, g))
+            for (int r = 0; r < b->m_objSetERBSNKRaum.GetNum(); ++r) z.push_back({g, r});
+    }
+    return z;
+}
+Zeile ZeileVon(MapBase& w, int i) {
+    const std::vector<Zeile> z = Zeilen(w);
+    return i >= 0 && static_cast<size_t>(i) < z.size() ? z[static_cast<size_t>(i)] : Zeile{};
+}
+MapBase* GebaeudeTeil(MapBase& w, int i) { return Gebaeude(w, ZeileVon(w, i).gebaeude); }
+ERBSNKRaum* Raum(MapBase& w, int i) {
+    const Zeile z = ZeileVon(w, i);
+    ERBSNKGebaeude* b = z.raum >= 0 ? Gebaeude(w, z.gebaeude) : nullptr;
+    return b ? Element<ERBSNKRaum>(b->m_objSetERBSNKRaum, z.raum) : nullptr;
+}
+MapBase* RaumTeil(MapBase& w, int i) { return Raum(w, i); }
+MapBase* MieteTeil(MapBase& w, int i) {
+    ERBSNKRaum* r = Raum(w, i);
+    return r ? &r->Jahr(1) : nullptr;
+}
+int GebaeudeZeilen(MapBase& w) { return static_cast<int>(Zeilen(w).size()); }
+std::string GebaeudeZeile(MapBase& w, int i) {
+    const Zeile z = ZeileVon(w, i);
+    ERBSNKGebaeude* b = Gebaeude(w, z.gebaeude);
+    if (z.raum < 0)
+        return std::to_string(z.gebaeude + 1) + ". Gebäude" + (b && !b->m_Bezeichnung.IsEmpty() ? ": " + b->m_Bezeichnung.Str() : "");
+    ERBSNKRaum* r = Raum(w, i);
+    return "    " + std::to_string(z.gebaeude + 1) + "." + std::to_string(z.raum + 1) + " Wohnung/Raum" +
+           (r && !r->m_Lage.IsEmpty() ? ": " + r->m_Lage.Str() : "");
+}
+int ZeileDesGebaeudes(MapBase& w, int g) {
+    const std::vector<Zeile> z = Zeilen(w);
+    for (size_t i = 0; i < z.size(); ++i)
+        if (z[i].gebaeude == g && z[i].raum < 0) return static_cast<int>(i);
+    return -1;
+}
+int GebaeudeNeu(ERBSNKApp&, MapBase& w, int) {
+    const int g = Anhaengen(Plot(w).m_objSetERBSNKGebaeude);
+    return g < 0 ? -1 : ZeileDesGebaeudes(w, g);
+}
+int RaumNeu(ERBSNKApp&, MapBase& w, int i) {
+    const Zeile z = ZeileVon(w, i);
+    ERBSNKGebaeude* b = Gebaeude(w, z.gebaeude);
+    if (!b || Anhaengen(b->m_objSetERBSNKRaum) < 0) return -1;
+    const std::vector<Zeile> alle = Zeilen(w);
+    for (size_t k = 0; k < alle.size(); ++k)
+        if (alle[k].gebaeude == z.gebaeude && alle[k].raum == b->m_objSetERBSNKRaum.GetNum() - 1) return static_cast<int>(k);
+    return -1;
+}
+int GebaeudeLoeschen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass* kind) {
+    const Zeile z = ZeileVon(w, i);
+    if (z.raum < 0) return app.OnDeleteBBW2a(&Plot(w), z.gebaeude, kind);
+    ERBSNKGebaeude* b = Gebaeude(w, z.gebaeude);
+    return b && erbbew::Entferne<ERBSNKRaum>(b->m_objSetERBSNKRaum, Raum(w, i)) ? ERBSNKApp::kHookErledigt : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kGebaeude = {"Gebäude", GebaeudeZeilen, GebaeudeZeile, GebaeudeNeu, GebaeudeLoeschen, "Neue &Wohnung", RaumNeu};
+// The equipment sheets choose buildings only.
+int NurGebaeudeAnzahl(MapBase& w) { return Plot(w).m_objSetERBSNKGebaeude.GetNum(); }
+std::string NurGebaeudeZeile(MapBase& w, int i) {
+    ERBSNKGebaeude* b = Gebaeude(w, i);
+    return std::to_string(i + 1) + ". Gebäude" + (b && !b->m_Bezeichnung.IsEmpty() ? ": " + b->m_Bezeichnung.Str() : "");
+}
+int NurGebaeudeNeu(ERBSNKApp&, MapBase& w, int) { return Anhaengen(Plot(w).m_objSetERBSNKGebaeude); }
+int NurGebaeudeLoeschen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass* kind) { return app.OnDeleteBBW2a(&Plot(w), i, kind); }
+const Unterart kNurGebaeude = {"Gebäude", NurGebaeudeAnzahl, NurGebaeudeZeile, NurGebaeudeNeu, NurGebaeudeLoeschen};
+MapBase* AusstattungTeil(MapBase& w, int i) { return Gebaeude(w, i); }
+
+const Teil kPlot = {"ERBSNKBBW2", Grundstueck};
+const Teil kTeilflaeche = {"ERBSNKGrundstueck", Teilflaeche};
+const Teil kErbbaurecht = {"ERBSNKErbbaurecht", Erbbaurecht};
+const Teil kGebaeudeTeil = {"ERBSNKGebaeude", GebaeudeTeil};
+const Teil kRaum = {"ERBSNKRaum", RaumTeil};
+const Teil kMiete = {"ERBSNKMietermittlung", MieteTeil};
+const Teil kAusstattung = {"ERBSNKGebaeude", AusstattungTeil};
+
+// --- choices ---
+
+namespace G = gespeichert;
+const std::vector<Wahl> kJaNein = {{G::JaNein::Ja, "ja"}, {G::JaNein::Nein, "nein"}};
+const std::vector<Wahl> kArtDesGrundstuecks = {
+    {G::ArtDesGrundstuecks::Unbebaut, "unbebautes Grundstück"},
+    {G::ArtDesGrundstuecks::Bebaut, "bebautes Grundstück"},
+    {G::ArtDesGrundstuecks::ImZustandDerBebauung, "Grundstück im Zustand der Bebauung"},
+    {G::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund, "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"}};
+const std::vector<Wahl> kVerfahren = {{G::ArtDerBewertung::Vergleichswert, "Vergleichswertverfahren (§ 183 BewG)"},
+                                      {G::ArtDerBewertung::Ertragswert, "Ertragswertverfahren (§§ 184-188 BewG)"},
+                                      {G::ArtDerBewertung::Sachwert, "Sachwertverfahren (§§ 189-191 BewG)"},
+                                      {G::ArtDerBewertung::Sonderfall, "Sonderfall (§ 147 BewG)"},
+                                      {G::ArtDerBewertung::Mischverfahren, "Mischverfahren (bis 2001)"},
+                                      {G::ArtDerBewertung::OhneVervielfaeltiger, "Ertragswertverfahren ohne Vervielfältiger"}};
+const std::vector<Wahl> kGrundstuecksart = {{G::Grundstuecksart::NichtGesetzt, "nicht angegeben"},
+                                            {G::Grundstuecksart::EinUndZweifamilienhaus, "Ein- und Zweifamilienhaus"},
+                                            {G::Grundstuecksart::Mietwohngrundstueck, "Mietwohngrundstück"},
+                                            {G::Grundstuecksart::Wohnungseigentum, "Wohnungseigentum"},
+                                            {G::Grundstuecksart::GemischtGenutzt, "gemischt genutztes Grundstück"},
+                                            {G::Grundstuecksart::Teileigentum, "Teileigentum"}};
+const std::vector<Wahl> kSonstigeAngaben = {
+    {0, "kein Erbbaurecht"},
+    {G::SonstigeAngaben::Erbbaurecht, "Erbbaurecht (§ 193 BewG)"},
+    {G::SonstigeAngaben::ErbbaurechtBelastet, "mit Erbbaurecht belastetes Grundstück (§ 194 BewG)"},
+    {G::SonstigeAngaben::GebaeudeAufFremdemGrund, "Gebäude auf fremdem Grund und Boden (§ 195 BewG)"},
+    {G::SonstigeAngaben::FremdesGebaeudeBelastet, "mit fremdem Gebäude belastetes Grundstück"}};
+const std::vector<Wahl> kKorrektur = {{0, "Bodenrichtwert × Fläche"},
+                                      {ERBSNKGrundstueck::kKorrekturGFZ, "Umrechnung nach der Geschossflächenzahl"},
+                                      {ERBSNKGrundstueck::kKorrekturGroesse, "Umrechnung nach der Grundstücksgröße"},
+                                      {ERBSNKGrundstueck::kKorrekturManuell, "Bodenwert von Hand"}};
+const std::vector<Wahl> kStufen = {{0, "nicht bewertet"},
+                                   {G::Ausstattung::Stufe1, "Standardstufe 1"},
+                                   {G::Ausstattung::Stufe2, "Standardstufe 2"},
+                                   {G::Ausstattung::Stufe3, "Standardstufe 3"},
+                                   {G::Ausstattung::Stufe4, "Standardstufe 4"},
+                                   {G::Ausstattung::Stufe5, "Standardstufe 5"}};
+
+// The building types of the rules the plot's buildings were entered by.
+template <class T, int N>
+std::vector<Wahl> Gebaeudearten(const T (&tabelle)[N], std::vector<std::string>& texte) {
+    for (int i = 0; i < N; ++i) texte.push_back(std::to_string(i) + ": " + (i == 0 ? "nicht angegeben" : tabelle[i].bezeichnung));
+    std::vector<Wahl> w;
+    for (int i = 0; i < N; ++i) w.push_back({i, texte[static_cast<size_t>(i)].c_str()});
+    return w;
+}
+const std::vector<Wahl>& GebaeudeartenListe(MapBase& w) {
+    static std::vector<std::string> t2009, t2016;
+    static const std::vector<Wahl> a2009 = Gebaeudearten(kGebaeudearten2009, t2009);
+    static const std::vector<Wahl> a2016 = Gebaeudearten(kGebaeudearten2016, t2016);
+    return Plot(w).ErfassungsListe() == 2009 ? a2009 : a2016;
+}
+
+// --- "Anlage Grundstückswert": the plot, its land, its method and its heritable building right ---
+
+const Form kGrundstueckswert = {
+    ERBSNKBefehl::Grundstueckswert,
+    "Anlage Grundstückswert",
+    &kGrundstueck,
+    &kTeilflaechen,
+    {
+        {"Lage",
+         &kPlot,
+         {
+             {"m_PLZ", "Postleitzahl", Art::Text},
+             {"m_Ort", "Ort", Art::Text},
+             {"m_Strasse", "Straße", Art::Text},
+             {"m_Hausnummer", "Hausnummer", Art::Text},
+             {"m_Gemarkung1", "Gemarkung", Art::Text},
+             {"m_Flur1", "Flur", Art::Text},
+             {"m_Flurstueck1", "Flurstück", Art::Text},
+             {"m_Grundbuchblatt1", "Grundbuchblatt", Art::Text},
+             {"m_Zaehler", "Anteil am Grundstück: Zähler", Art::Zahl},
+             {"m_Nenner", "Anteil am Grundstück: Nenner", Art::Zahl},
+         }},
+        {"Art und Verfahren",
+         &kPlot,
+         {
+             {"m_ArtDesGrundstuecks", "Art des Grundstücks", Art::Wahl, kArtDesGrundstuecks},
+             {"m_ArtDerBewertung", "Bewertungsverfahren", Art::Wahl, kVerfahren},
+             {"m_Grundstuecksart", "Grundstücksart (§ 181 BewG)", Art::Wahl, kGrundstuecksart},
+             {"m_SonstigeAngaben", "Erbbaurecht / Gebäude auf fremdem Grund und Boden", Art::Wahl, kSonstigeAngaben},
+         }},
+        {"Grund und Boden",
+         &kTeilflaeche,
+         {
+             {"m_Grundstuecksflaeche", "Fläche (m²)", Art::Zahl},
+             {"m_Bodenrichtwert", "Bodenrichtwert (EUR/m²)", Art::Betrag},
+             {"m_wKorrektur", "Ermittlung des Bodenwerts", Art::Wahl, kKorrektur},
+             {"m_GFZBewertungsGrdst", "Geschossflächenzahl des Grundstücks", Art::Betrag},
+             {"m_GFZRichtwertGrdst", "Geschossflächenzahl des Bodenrichtwertgrundstücks", Art::Betrag},
+             {"m_BodenrichtwertManuell", "Bodenwert von Hand (EUR)", Art::Betrag},
+             {"m_Bodenwert", "Bodenwert (EUR)", Art::Ergebnis},
+         }},
+        {"Werte",
+         &kPlot,
+         {
+             {"m_VergleichsGebäudepreis", "Vergleichswert (EUR)", Art::Betrag},
+             {"m_bCheckVergleichswertGebaeudeOnly", "Vergleichswert nur des Gebäudes (zuzüglich Bodenwert)", Art::Ja},
+             {"m_Bewirtschaftungskosten", "Bewirtschaftungskosten (EUR, statt der Pauschale)", Art::Betrag},
+             {"m_BodenwertzinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent},
+             {"m_Sachwertfaktor", "Wertzahl (statt der gesetzlichen)", Art::Betrag},
+             {"m_HerstellkostenBSP", "Herstellungskosten bis zum Bewertungsstichtag (EUR)", Art::Betrag},
+             {"m_HerstellkostenFertig", "Herstellungskosten des fertigen Gebäudes (EUR)", Art::Betrag},
+             {"m_Fertigstellungsgrad", "Fertigstellungsgrad (%)", Art::Prozent},
+             {"m_GemeinerWert", "Niedrigerer gemeiner Wert nachgewiesen (§ 198 BewG)", Art::Wahl, kJaNein},
+             {"m_Verkehrswert", "Nachgewiesener gemeiner Wert (EUR)", Art::Betrag},
+             {"m_GrundstueckswertManuell", "Grundstückswert von Hand (EUR)", Art::Betrag},
+             {"m_Grundstueckswert", "Grundstückswert (EUR)", Art::Ergebnis},
+         }},
+        {"Erbbaurecht",
+         &kErbbaurecht,
+         {
+             {"m_ErbbaurechtEndetAm", "Das Erbbaurecht endet am", Art::Datum},
+             {"m_Erbbauzins", "Jährlicher Erbbauzins (EUR)", Art::Betrag},
+             {"m_LiegenschaftsZinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent},
+             {"m_Entschaedigung", "Gebäude wird bei Ablauf entschädigt", Art::Wahl, kJaNein},
+             {"m_Erbbaurechtanteil", "Nicht zu entschädigender Anteil des Gebäudewerts (%)", Art::Prozent},
+             {"m_AnteilZaehler", "Anteil am Erbbaurecht: Zähler", Art::Zahl},
+             {"m_AnteilNenner", "Anteil am Erbbaurecht: Nenner", Art::Zahl},
+         }},
+    },
+};
+
+// --- "Einlageblatt Grundstückswert": the buildings with their flats and rents ---
+
+const Form kEinlageblatt = {
+    ERBSNKBefehl::EinlageblattGrundstueckswert,
+    "Einlageblatt Grundstückswert",
+    &kGrundstueck,
+    &kGebaeude,
+    {
+        {"Gebäude",
+         &kGebaeudeTeil,
+         {
+             {"m_Bezeichnung", "Bezeichnung des Gebäudes", Art::Text},
+             {"m_ArtDerBebauung", "Gebäudeart", Art::Wahl, {}, 1, GebaeudeartenListe},
+             {"m_Gebaeudeart", "Ausführung der Gebäudeart (Keller, Dach; Nummer)", Art::Zahl},
+             {"m_Bezugsfertig", "Bezugsfertig am", Art::Datum},
+             {"m_BebauteFlaeche", "Brutto-Grundfläche (m²)", Art::Zahl},
+             {"m_LetzteModernisierung", "Letzte Modernisierung am", Art::Datum},
+             {"m_RegelherstellungskostenManuell", "Regelherstellungskosten (EUR/m², statt der Tabelle)", Art::Betrag},
+             {"m_WertzahlManuell", "Wertzahl (statt der gesetzlichen)", Art::Betrag},
+             {"m_Abbruchverpflichtung", "Abbruchverpflichtung", Art::Ja},
+             {"m_Abbruchzeitpunkt", "Abbruch zum", Art::Datum},
+         }},
+        {"Garagen und Stellplätze",
+         &kGebaeudeTeil,
+         {
+             {"m_AnzGaragen", "Anzahl der Garagen", Art::Zahl},
+             {"m_Garagenflaeche", "Fläche der Garagen (m²)", Art::Zahl},
+             {"m_GaragenBaujahr", "Baujahr der Garagen", Art::Zahl},
+             {"m_GaragenMonatsmiete", "Garagen: übliche Monatsmiete (EUR)", Art::Betrag},
+             {"m_GaragenMiete", "Garagen: vereinbarte Monatsmiete (EUR)", Art::Betrag},
+             {"m_AnzStellplaetze", "Anzahl der Stellplätze", Art::Zahl},
+             {"m_StellplaetzeMonatsmiete", "Stellplätze: übliche Monatsmiete (EUR)", Art::Betrag},
+             {"m_StellplaetzeMiete", "Stellplätze: vereinbarte Monatsmiete (EUR)", Art::Betrag},
+         }},
+        {"Wohnung/Raum",
+         &kRaum,
+         {
+             {"m_Lage", "Lage im Gebäude", Art::Text},
+             {"m_ArtDerNutzung", "Art der Nutzung", Art::Text},
+             {"m_WohnFlaeche", "Wohn-/Nutzfläche (m²)", Art::Zahl},
+         }},
+        {"Miete",
+         &kMiete,
+         {
+             {"m_MieteF", "Übliche Miete je m² und Monat (EUR)", Art::Betrag},
+             {"m_MieteLEU", "Vereinbarte Monatsmiete (EUR)", Art::Betrag},
+             {"m_NutzungLEU", "Nutzung", Art::Text},
+         }},
+    },
+};
+
+// --- the equipment sheets of the 2016 asset-value method (Anlage 24 Teil II BewG) ---
+
+std::vector<Feld> Merkmale(std::initializer_list<const char*> namen) {
+    static const char* const kIndex[] = {"m_Ausstattung[0]", "m_Ausstattung[1]", "m_Ausstattung[2]",  "m_Ausstattung[3]",
+                                         "m_Ausstattung[4]", "m_Ausstattung[5]", "m_Ausstattung[6]",  "m_Ausstattung[7]",
+                                         "m_Ausstattung[8]", "m_Ausstattung[9]", "m_Ausstattung[10]", "m_Ausstattung[11]"};
+    std::vector<Feld> f;
+    for (const char* n : namen) f.push_back({kIndex[f.size()], n, Art::Wahl, kStufen});
+    return f;
+}
+
+const Form kAusstattungWohnen = {
+    ERBSNKBefehl::Ausstattungsbogen,
+    "Ausstattungsbogen",
+    &kGrundstueck,
+    &kNurGebaeude,
+    {{"Standardmerkmale", &kAusstattung,
+      Merkmale({"Außenwände", "Dach", "Fenster und Außentüren", "Innenwände und -türen", "Deckenkonstruktion und Treppen", "Fußböden",
+                "Sanitäreinrichtungen", "Heizung", "Sonstige technische Ausstattung"})}},
+};
+const Form kAusstattungNichtwohnen = {
+    ERBSNKBefehl::AusstattungsbogenNichtwohnen,
+    "Ausstattungsbogen Nichtwohnen",
+    &kGrundstueck,
+    &kNurGebaeude,
+    {{"Standardmerkmale", &kAusstattung,
+      Merkmale({"Außenwände", "Dach", "Fenster- und Außentüren", "Innenwände und -türen", "Deckenkonstruktion und Treppen", "Fußböden",
+                "Sanitäreinrichtungen", "Heizung", "Sonstige technische Ausstattung"})}},
+};
+const Form kAusstattungSonstige = {
+    ERBSNKBefehl::AusstattungsbogenSonstige,
+    "Ausstattungsbogen Sonstige",
+    &kGrundstueck,
+    &kNurGebaeude,
+    {{"Standardmerkmale", &kAusstattung,
+      Merkmale({"Außenwände", "Dach", "Fenster und Außentüren bzw. -tore", "Innenwände", "Deckenkonstruktionen", "Fußböden",
+                "Baukonstruktive Einbauten", "Abwasser-, Wasser-, Gasanlagen", "Wärmeversorgungsanlagen", "Lufttechnische Anlagen",
+                "Starkstrom-Anlage", "Nutzungsspezifische Anlagen"})}},
+};
+
+}  // namespace
+
+const std::vector<const Form*>& GrundbesitzFormen() {
+    static const std::vector<const Form*> formen = {&kFeststellung,      &kGrundstueckswert,       &kEinlageblatt,
+                                                    &kAusstattungWohnen, &kAusstattungNichtwohnen, &kAusstattungSonstige};
+    return formen;
+}
+
+}  // namespace bewertungsform

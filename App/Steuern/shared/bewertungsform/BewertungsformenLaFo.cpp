@@ -1,0 +1,648 @@
+// The valuation forms of farms and forests: the older-law farms (before 2009) and the farms of
+// the 2009 law as the kinds of record chosen, and the field tables of their forms. Each command
+// has a form of each law; the reference date chooses, as the computation does.
+#include <string>
+
+#include "../bewertung/BewertungsSets.h"
+#include "Bewertungsform.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKBBW202009.h"
+#include "HalvexBefehlIds.h"
+#include "KapForderungDialog.h"
+#include "dervint/Format.h"
+#include "engine/GespeicherteCodes.h"
+#include "halvex/ERBSNKApp.h"
+#include "law/Rechtsperiode.h"
+
+namespace bewertungsform {
+namespace {
+
+// --- which law: a date from 2009 on (or none) is the 2009 law ---
+
+bool HofRecht2009(ERBSNKApp& app) {
+    PtDate stichtag;
+    app.GetBewertungsstichtag(stichtag);
+    return law::Ab(law::Periode::Recht2009, stichtag, law::LeeresDatum::NeuesRecht);
+}
+bool HofAltesRecht(ERBSNKApp& app) { return !HofRecht2009(app); }
+
+void HofSchritt(Ergebnis& e, const char* was, double wert) {
+    if (wert != 0) e.schritte.emplace_back(was, dervint::FormatZahl(wert, 2));
+}
+
+std::string HofLage(const PtString& plz, const PtString& ort, const PtString& strasse, const PtString& nr) {
+    std::string o = plz.Str();
+    if (!ort.IsEmpty()) o += (o.empty() ? "" : " ") + ort.Str();
+    std::string s = strasse.Str();
+    if (!nr.IsEmpty()) s += (s.empty() ? "" : " ") + nr.Str();
+    if (!s.empty()) o = o.empty() ? s : o + ", " + s;
+    return o;
+}
+
+// The element `i` of a set of the farm (none past its end or when it cannot be read); the set
+// keeps its open elements while the farm is open.
+template <class R, class S>
+R* HofElement(S& set, int i) {
+    R* r = nullptr;
+    if (i < 0 || set.Get(r, i) != 0 || !r) return nullptr;
+    set.Unget(r);
+    return r;
+}
+
+// --- the older-law farms of the alternative ---
+
+ERBSNKBBW20& AltHof(MapBase& m) { return static_cast<ERBSNKBBW20&>(m); }
+
+int AltAnzahl(ERBSNKApp& app) {
+    ERBSNKBBW20Set* set = app.GetERBSNKBBW20Set();
+    return set ? set->GetNum() : 0;
+}
+MapBase* AltHolen(ERBSNKApp& app, int i, std::string& fehler) {
+    ERBSNKBBW20Set* set = app.GetERBSNKBBW20Set();
+    ERBSNKBBW20* hof = nullptr;
+    const int rc = set ? set->Get(hof, i) : kMapSetEnde;
+    if (rc == 0 && hof) return hof;
+    fehler = rc == 0 || rc == kMapSetEnde ? "Der Betrieb ist nicht mehr vorhanden." : set->ReadErrorFor(rc).message;
+    return nullptr;
+}
+void AltGeben(ERBSNKApp& app, MapBase* m) {
+    if (ERBSNKBBW20Set* set = app.GetERBSNKBBW20Set(); set && m) set->Unget(&AltHof(*m));
+}
+std::string AltZeile(MapBase& m, int i) {
+    ERBSNKBBW20& h = AltHof(m);
+    const std::string lage = HofLage(h.m_PLZ, h.m_Ort, h.m_Strasse, h.m_Hausnummer);
+    return std::to_string(i + 1) + ". Betrieb" + (lage.empty() ? "" : ": " + lage);
+}
+int AltNeu(ERBSNKApp& app, MapBase*& neu) {
+    ERBSNKBBW20* hof = nullptr;
+    const int rc = app.OnNewBBW20(hof);
+    neu = hof;
+    return rc;
+}
+int AltLoeschen(ERBSNKApp& app, int i, CRuntimeClass* kind) { return app.OnDeleteBBW20(i, kind); }
+int AltSpeichern(ERBSNKApp& app, MapBase& m) { return app.OnStoreBBW20(&AltHof(m)); }
+void AltBerechnen(MapBase& m, PtDate& stichtag) { AltHof(m).Berechnen(stichtag); }
+
+Ergebnis AltErgebnis(MapBase& m) {
+    ERBSNKBBW20& h = AltHof(m);
+    Ergebnis e;
+    e.wert = dervint::FormatZahl(h.m_Grundbesitzwert, 2) + " EUR";
+    HofSchritt(e, "Wert des Betriebsteils", h.m_GrundbesitzwertBetriebsteil);
+    HofSchritt(e, "Wert des Wohnteils", h.m_GrundbesitzwertWohnteil);
+    HofSchritt(e, "Wert der Betriebswohnungen", h.m_GrundbesitzwertBetriebswhg);
+    HofSchritt(e, "Grundbesitzwert (Eingabe)", h.m_GrundbesitzwertManuell);
+    if (!h.m_Lesefehler.ok()) {
+        e.vorlaeufig = true;
+        e.hinweise.push_back(h.m_Lesefehler.message);
+    }
+    return e;
+}
+void AltZeigen(ERBSNKApp& app, MapBase* m) {
+    app.m_pAktBBW20 = m ? &AltHof(*m) : nullptr;
+    app.m_pAktBBW1 = m ? AltHof(*m).m_pobjERBSNKBBW1 : nullptr;
+}
+void AltVerwerfen(MapBase& m) { SteuerVerwerfe(m, AltHof(m).m_odERBVermoegensgegenstand); }
+
+const Satzart kHofAlt = {"Betrieb",   "den Betrieb", AltAnzahl,    AltHolen,    AltGeben,  AltZeile,    AltNeu,
+                         AltLoeschen, AltSpeichern,  AltBerechnen, AltErgebnis, AltZeigen, AltVerwerfen};
+
+// The use lines of an older-law farm.
+ERBSNKNutzungenPacht* AltNutzung(MapBase& w, int i) { return HofElement<ERBSNKNutzungenPacht>(AltHof(w).m_objSetERBSNKNutzungenPacht, i); }
+int AltNutzungen(MapBase& w) { return AltHof(w).m_objSetERBSNKNutzungenPacht.GetNum(); }
+const char* const kNutzungsarten[] = {"Landwirtschaftliche Nutzung",
+                                      "Forstwirtschaftliche Nutzung",
+                                      "Gärtnerische Nutzung",
+                                      "Weinbau (Flaschenwein)",
+                                      "Weinbau (Fasswein)",
+                                      "Weinbau (Traubenerzeugung)",
+                                      "Gemüsebau",
+                                      "Blumen- und Zierpflanzenbau",
+                                      "Baumschulen",
+                                      "Hopfen",
+                                      "Spargel",
+                                      "Tabak",
+                                      "Sonstige Sondernutzung",
+                                      "Obstbau"};
+std::string AltNutzungZeile(MapBase& w, int i) {
+    const ERBSNKNutzungenPacht* u = AltNutzung(w, i);
+    const int art = u ? u->m_nNutzungsart : -1;
+    return std::to_string(i + 1) + ". " + (art >= 0 && art < 14 ? kNutzungsarten[art] : "Nutzung");
+}
+int AltNutzungNeu(ERBSNKApp&, MapBase& w, int) {
+    MapBase* m = nullptr;
+    auto& set = AltHof(w).m_objSetERBSNKNutzungenPacht;
+    if (set.CreateNewMap(m, true, false) != 0 || !m) return -1;
+    return set.GetNum() - 1;
+}
+int AltNutzungLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    return erbbew::Entferne<ERBSNKNutzungenPacht>(AltHof(w).m_objSetERBSNKNutzungenPacht, AltNutzung(w, i)) ? ERBSNKApp::kHookErledigt
+                                                                                                            : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kAltNutzungen = {"Nutzung", AltNutzungen, AltNutzungZeile, AltNutzungNeu, AltNutzungLoeschen};
+
+MapBase* AltSelbst(MapBase& w, int) { return &w; }
+MapBase* AltNutzungTeil(MapBase& w, int i) { return AltNutzung(w, i); }
+MapBase* AltWohnung(MapBase& w, int) { return &AltHof(w).m_objERBSNKBBW20b; }
+const Teil kAltHof = {"ERBSNKBBW20", AltSelbst};
+const Teil kAltNutzung = {"ERBSNKNutzungenPacht", AltNutzungTeil};
+const Teil kAltWohnung = {"ERBSNKBBW20b", AltWohnung};
+
+// --- the 2009-law farms of the alternative ---
+
+ERBSNKBBW202009& Neu09(MapBase& m) { return static_cast<ERBSNKBBW202009&>(m); }
+
+int Hof09Anzahl(ERBSNKApp& app) {
+    ERBSNKBBW202009Set* set = app.GetERBSNKBBW202009Set();
+    return set ? set->GetNum() : 0;
+}
+MapBase* Hof09Holen(ERBSNKApp& app, int i, std::string& fehler) {
+    ERBSNKBBW202009Set* set = app.GetERBSNKBBW202009Set();
+    ERBSNKBBW202009* hof = nullptr;
+    const int rc = set ? set->Get(hof, i) : kMapSetEnde;
+    if (rc == 0 && hof) return hof;
+    fehler = rc == 0 || rc == kMapSetEnde ? "Der Betrieb ist nicht mehr vorhanden." : set->ReadErrorFor(rc).message;
+    return nullptr;
+}
+void Hof09Geben(ERBSNKApp& app, MapBase* m) {
+    if (ERBSNKBBW202009Set* set = app.GetERBSNKBBW202009Set(); set && m) set->Unget(&Neu09(*m));
+}
+std::string Hof09Zeile(MapBase& m, int i) {
+    ERBSNKBBW202009& h = Neu09(m);
+    const std::string lage = HofLage(h.m_PLZ, h.m_Ort, h.m_Strasse, h.m_Hausnummer);
+    return std::to_string(i + 1) + ". Betrieb" + (lage.empty() ? "" : ": " + lage);
+}
+// The module joins a farm made here to the alternative and gives it its estate item.
+int Hof09Neu(ERBSNKApp& app, MapBase*& neu) {
+    neu = nullptr;
+    ERBSNKBBW202009Set* set = app.GetERBSNKBBW202009Set();
+    PtBase* db = set ? GetObjectBase(set->GetOwnerObject()) : nullptr;
+    if (!db) return ERBSNKApp::kHookNichts;
+    auto* hof = new ERBSNKBBW202009(db);
+    if (!hof->GetObject()) {
+        delete hof;
+        return ERBSNKApp::kHookNichts;
+    }
+    const int rc = app.OnNewBBW202009(hof);
+    if (rc != ERBSNKApp::kHookErledigt && rc != ERBSNKApp::kHookOhneGegenstand) {
+        hof->Delete();  // never stored: the object goes with the map
+        return rc;
+    }
+    neu = hof;
+    return rc;
+}
+int Hof09Loeschen(ERBSNKApp& app, int i, CRuntimeClass* kind) { return app.OnDeleteBBW202009(i, kind); }
+int Hof09Speichern(ERBSNKApp& app, MapBase& m) { return app.OnStoreBBW202009(&Neu09(m)); }
+// The undivided value, not handed on: storing hands it to the estate item with the shares the
+// declaration's form version asks for.
+void Hof09Berechnen(MapBase& m, PtDate& stichtag) { Neu09(m).Berechnen(stichtag); }
+
+void Hof09Vereinfacht(ERBSNKBBW202009& h, Ergebnis& e) {
+    PtString region;
+    h.GetRegierungsbezirk(region);
+    if (!region.IsEmpty()) e.schritte.emplace_back("Region", region.Str());
+    HofSchritt(e, "Fläche Acker- und Grünland (ha)", h.m_VBFlaeche);
+    HofSchritt(e, "Standarddeckungsbeitrag je ha", h.m_VBDeckungsbeitragJeHa);
+    HofSchritt(e, "Standarddeckungsbeitrag", h.m_VBDeckungsbeitrag);
+    HofSchritt(e, "Pachtpreis je ha (Anlage 14 BewG)", h.m_VBWertJeHa);
+    HofSchritt(e, "Landwirtschaftliche Nutzung", h.m_VBWertLandwirtschaft);
+    HofSchritt(e, "Forstwirtschaftliche Nutzung", h.m_VBWertForst);
+    HofSchritt(e, "Weinbauliche Nutzung", h.m_VBWertWeinbau);
+    HofSchritt(e, "Gärtnerische Nutzung", h.m_VBWertGartenland + h.m_VBWertUnterGlas + h.m_VBWertBaumschule + h.m_VBWertObstplantage);
+    HofSchritt(e, "Sondernutzungen", h.m_VBWertSpargel + h.m_VBWertHopfenTabak + h.m_VBWertSonstNutzung);
+    HofSchritt(e, "Abbau- und Geringstland", h.m_VBWertAbbauland + h.m_VBWertGeringstland);
+}
+
+Ergebnis Hof09Ergebnis(MapBase& m) {
+    ERBSNKBBW202009& h = Neu09(m);
+    Ergebnis e;
+    e.wert = dervint::FormatZahl(h.m_Grundbesitzwert, 2) + " EUR";
+    namespace B = gespeichert::ArtDesBetriebs;
+    if (h.m_ArtDesBetriebs == B::VereinfachtesVerfahren || h.m_ArtDesBetriebs == B::VereinfachtOhneBeguenstigung)
+        Hof09Vereinfacht(h, e);
+    else {
+        HofSchritt(e, "Wirtschaftswert", h.m_Wirtschaftswert);
+        HofSchritt(e, "Mindestwert", h.m_Mindestwert);
+    }
+    HofSchritt(e, "Wert des Wirtschaftsteils", h.m_GrundbesitzwertBetriebsteil);
+    HofSchritt(e, "Wert der Betriebswohnungen", h.m_GrundbesitzwertBetriebswhg);
+    HofSchritt(e, "Wert des Wohnteils", h.m_GrundbesitzwertWohnteil);
+    HofSchritt(e, "Abschlag räumliche Verbindung (§ 167 Abs. 3 BewG)", h.m_GrundbesitzwertAbschlag);
+    HofSchritt(e, "Grundbesitzwert (Eingabe)", h.m_GrundbesitzwertManuell);
+    if (!h.m_FehlendeDaten.empty()) {
+        e.vorlaeufig = true;
+        e.hinweise.push_back(h.m_FehlendeDaten);
+    }
+    return e;
+}
+void Hof09Zeigen(ERBSNKApp& app, MapBase* m) {
+    app.m_pAktBBW202009 = m ? &Neu09(*m) : nullptr;
+    app.m_pAktBBW1 = m ? &Neu09(*m).m_objERBSNKBBW1 : nullptr;
+}
+void Hof09Verwerfen(MapBase& m) { SteuerVerwerfe(m, Neu09(m).m_odERBVermoegensgegenstand); }
+
+const Satzart kHof2009 = {"Betrieb",     "den Betrieb",  Hof09Anzahl,    Hof09Holen,    Hof09Geben,  Hof09Zeile,    Hof09Neu,
+                          Hof09Loeschen, Hof09Speichern, Hof09Berechnen, Hof09Ergebnis, Hof09Zeigen, Hof09Verwerfen};
+
+// The plots that carry the farm's dwellings: the farm's links; a new row links the next plot of
+// the alternative that is not linked yet.
+ERBSNKBBW2* Hof09Grundstueck(MapBase& w, int i) { return HofElement<ERBSNKBBW2>(Neu09(w).m_objSetERBSNKBBW2, i); }
+int Hof09Grundstuecke(MapBase& w) { return Neu09(w).m_objSetERBSNKBBW2.GetNum(); }
+std::string Hof09GrundstueckZeile(MapBase& w, int i) {
+    ERBSNKBBW2* p = Hof09Grundstueck(w, i);
+    const std::string lage = p ? HofLage(p->m_PLZ, p->m_Ort, p->m_Strasse, p->m_Hausnummer) : "";
+    return std::to_string(i + 1) + ". Grundstück" + (lage.empty() ? "" : ": " + lage);
+}
+int Hof09Verknuepfen(ERBSNKApp& app, MapBase& w, int) {
+    ERBSNKBBW2Set* alle = app.GetERBSNKBBW2Set();
+    auto& links = Neu09(w).m_objSetERBSNKBBW2;
+    const int n = alle ? alle->GetNum() : 0;
+    for (int i = 0; i < n; ++i) {
+        ERBSNKBBW2* p = nullptr;
+        if (alle->Get(p, i) != 0 || !p) return -1;
+        int pos = -1;
+        const int rc = erbbew::Position<ERBSNKBBW2>(links, p, pos);
+        if (rc == 0 && pos < 0) links.Append(p);
+        alle->Unget(p);
+        if (rc != 0) return -1;
+        if (pos < 0) return links.GetNum() - 1;
+    }
+    return -1;
+}
+int Hof09Loesen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    return erbbew::Entferne<ERBSNKBBW2>(Neu09(w).m_objSetERBSNKBBW2, Hof09Grundstueck(w, i)) ? ERBSNKApp::kHookErledigt
+                                                                                             : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kHof09Grundstuecke = {"Verknüpftes Grundstück", Hof09Grundstuecke, Hof09GrundstueckZeile, Hof09Verknuepfen, Hof09Loesen};
+
+// The asset register of a farm: its three lists (farm buildings, operating equipment, intangible
+// assets), each row of the choice a list's own row followed by its lines. A new line goes to the
+// list of the chosen row.
+using Register = ERBSNKAnlagenverzeichnisSet ERBSNKBBW202009::*;
+const Register kRegister[3] = {&ERBSNKBBW202009::m_objSetERBSNKWirtschaftsgebaeude, &ERBSNKBBW202009::m_objSetERBSNKBetriebsmittel,
+                               &ERBSNKBBW202009::m_objSetERBSNKImmaterielleWG};
+const char* const kRegisterNamen[3] = {"Wirtschaftsgebäude", "Betriebsmittel", "Immaterielle Wirtschaftsgüter"};
+struct RegisterZeile {
+    int liste = 0, linie = -1;  // line -1: the list's own row
+};
+std::vector<RegisterZeile> RegisterZeilen(MapBase& w) {
+    std::vector<RegisterZeile> z;
+    for (int l = 0; l < 3; ++l) {
+        z.push_back({l, -1});
+        for (int i = 0; i < (Neu09(w).*kRegister[l]).GetNum(); ++i) z.push_back({l, i});
+    }
+    return z;
+}
+RegisterZeile RegisterVon(MapBase& w, int i) {
+    const std::vector<RegisterZeile> z = RegisterZeilen(w);
+    return i >= 0 && static_cast<size_t>(i) < z.size() ? z[static_cast<size_t>(i)] : RegisterZeile{};
+}
+ERBSNKAnlagenverzeichnis* RegisterLinie(MapBase& w, int i) {
+    const RegisterZeile z = RegisterVon(w, i);
+    return z.linie < 0 ? nullptr : HofElement<ERBSNKAnlagenverzeichnis>(Neu09(w).*kRegister[z.liste], z.linie);
+}
+int RegisterAnzahl(MapBase& w) { return static_cast<int>(RegisterZeilen(w).size()); }
+std::string RegisterText(MapBase& w, int i) {
+    const RegisterZeile z = RegisterVon(w, i);
+    if (z.linie < 0) return std::string(kRegisterNamen[z.liste]) + ":";
+    const ERBSNKAnlagenverzeichnis* a = RegisterLinie(w, i);
+    return "   " + std::to_string(z.linie + 1) + ". " + (a && !a->m_Bezeichnung.IsEmpty() ? a->m_Bezeichnung.Str() : "Eintrag");
+}
+int RegisterNeu(ERBSNKApp&, MapBase& w, int i) {
+    const RegisterZeile z = RegisterVon(w, i);
+    auto& set = Neu09(w).*kRegister[z.liste];
+    MapBase* m = nullptr;
+    if (set.CreateNewMap(m, true, false) != 0 || !m) return -1;
+    const std::vector<RegisterZeile> alle = RegisterZeilen(w);
+    for (size_t k = 0; k < alle.size(); ++k)
+        if (alle[k].liste == z.liste && alle[k].linie == set.GetNum() - 1) return static_cast<int>(k);
+    return -1;
+}
+int RegisterLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    const RegisterZeile z = RegisterVon(w, i);
+    if (z.linie < 0) return ERBSNKApp::kHookNichts;  // a list's own row stays
+    return erbbew::Entferne<ERBSNKAnlagenverzeichnis>(Neu09(w).*kRegister[z.liste], RegisterLinie(w, i)) ? ERBSNKApp::kHookErledigt
+                                                                                                         : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kHof09Register = {"Anlagenverzeichnis", RegisterAnzahl, RegisterText, RegisterNeu, RegisterLoeschen};
+MapBase* Hof09RegisterTeil(MapBase& w, int i) { return RegisterLinie(w, i); }
+const Teil kHof09Linie = {"ERBSNKAnlagenverzeichnis", Hof09RegisterTeil};
+
+MapBase* Hof09Selbst(MapBase& w, int) { return &w; }
+MapBase* Hof09Aufteilung(MapBase& w, int i) {
+    ERBSNKBBW2* p = Hof09Grundstueck(w, i);
+    return p ? &p->m_objERBSNKLaFoGebaeude : nullptr;
+}
+const Teil kHof09 = {"ERBSNKBBW202009", Hof09Selbst};
+const Teil kHof09Aufteilung = {"ERBSNKLaFoGebaeude", Hof09Aufteilung};
+
+// --- choices ---
+
+namespace G = gespeichert;
+const std::vector<Wahl> kHofJaNein = {{G::JaNein::Ja, "ja"}, {G::JaNein::Nein, "nein"}};
+const std::vector<Wahl> kHofVerfahren = {
+    {G::ArtDesBetriebs::Regelverfahren, "Regelbewertung (§§ 163, 164 BewG)"},
+    {G::ArtDesBetriebs::VereinfachtesVerfahren, "Vereinfachtes Verfahren (§ 164 BewG, Anlage 14)"},
+    {G::ArtDesBetriebs::VereinfachtOhneBeguenstigung, "Vereinfachtes Verfahren, ohne begünstigten Teil"}};
+const std::vector<Wahl> kHofLage = {{1, "Inland"}, {2, "Drittstaat"}, {4, "Mitgliedstaat der EU / des EWR"}};
+const std::vector<Wahl> kHofLaender = {{0, "nicht angegeben"},
+                                       {1, "Baden-Württemberg"},
+                                       {2, "Bayern"},
+                                       {3, "Berlin"},
+                                       {4, "Brandenburg"},
+                                       {5, "Bremen"},
+                                       {6, "Hamburg"},
+                                       {7, "Hessen"},
+                                       {8, "Mecklenburg-Vorpommern"},
+                                       {9, "Niedersachsen"},
+                                       {10, "Nordrhein-Westfalen"},
+                                       {11, "Rheinland-Pfalz"},
+                                       {12, "Saarland"},
+                                       {13, "Sachsen"},
+                                       {14, "Sachsen-Anhalt"},
+                                       {15, "Schleswig-Holstein"},
+                                       {16, "Thüringen"}};
+const std::vector<Wahl> kAltWohnArt = {
+    {G::ArtDesGrundstuecks::Bebaut, "bebaut"},
+    {G::ArtDesGrundstuecks::ImZustandDerBebauung, "im Zustand der Bebauung"},
+    {G::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund, "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"}};
+const std::vector<Wahl> kHofVerbindung = {{0, "nein"}, {1, "ja"}};
+
+std::vector<Feld> HofLagefelder() {
+    return {{"m_PLZ", "Postleitzahl", Art::Text},     {"m_Ort", "Ort", Art::Text},
+            {"m_Strasse", "Straße", Art::Text},       {"m_Hausnummer", "Hausnummer", Art::Text},
+            {"m_Gemarkung", "Gemarkung", Art::Text},  {"m_Flur", "Flur", Art::Text},
+            {"m_Flurstueck", "Flurstück", Art::Text}, {"m_Grundbuchblatt", "Grundbuchblatt", Art::Text}};
+}
+
+// --- older law: "Anlage land- und forstw. Grundbesitzwert" ---
+
+std::vector<Feld> AltLage() {
+    std::vector<Feld> f = HofLagefelder();
+    f.push_back({"m_Zaehler", "Anteil am Betrieb: Zähler", Art::Zahl});
+    f.push_back({"m_Nenner", "Anteil am Betrieb: Nenner", Art::Zahl});
+    return f;
+}
+
+const Form kLaFoAlt = {
+    ERBSNKBefehl::LaFoGrundbesitzwert,
+    "Anlage land- und forstw. Grundbesitzwert",
+    &kHofAlt,
+    &kAltNutzungen,
+    {
+        {"Lage", &kAltHof, AltLage()},
+        {"Betrieb",
+         &kAltHof,
+         {
+             {"m_Verpachtet", "Der Betrieb ist verpachtet", Art::Wahl, kHofJaNein},
+             {"m_Einzelertragswert", "Einzelertragswert (§ 142 Abs. 3 BewG a.F.)", Art::Wahl, kHofJaNein},
+             {"m_Betriebswert", "Betriebswert (EUR)", Art::Betrag},
+             {"m_ArtDesGrundstuecks", "Wohnteil und Betriebswohnungen", Art::Wahl, kAltWohnArt},
+             {"m_Forstflaeche10ha", "Forstfläche bis 10 ha (ha)", Art::Betrag},
+             {"m_UebrigeFlaeche", "Übrige forstwirtschaftliche Fläche (ha)", Art::Betrag},
+             {"m_Geringstland", "Geringstland (ha)", Art::Betrag},
+             {"m_Abbauland", "Abbauland (ha)", Art::Betrag},
+             {"m_GrundbesitzwertManuell", "Grundbesitzwert von Hand (EUR)", Art::Betrag},
+             {"m_GrundbesitzwertBetriebsteil", "Wert des Betriebsteils (EUR)", Art::Ergebnis},
+             {"m_Grundbesitzwert", "Grundbesitzwert (EUR)", Art::Ergebnis},
+         }},
+        {"Nutzungen und Pacht",
+         &kAltNutzung,
+         {
+             {"m_FlaecheEigenSelbst", "Eigene, selbst bewirtschaftete Fläche (Ar)", Art::Betrag},
+             {"m_FlaecheEigenSelbstEMZ", "Ertragsmesszahl der eigenen Fläche", Art::Betrag},
+             {"m_FlaecheVerpachtet", "Verpachtete Fläche (Ar)", Art::Betrag},
+             {"m_FlaecheVerpachtetEMZ", "Ertragsmesszahl der verpachteten Fläche", Art::Betrag},
+             {"m_FlaecheZupacht", "Zugepachtete Fläche (Ar)", Art::Betrag},
+             {"m_FlaecheZupachtEMZ", "Ertragsmesszahl der zugepachteten Fläche", Art::Betrag},
+         }},
+    },
+    HofAltesRecht,
+};
+
+// --- older law: "… - Sondernutzungen": the special uses and ancillary businesses ---
+
+const Form kSondernutzungenAlt = {
+    ERBSNKBefehl::LaFoSondernutzungen,
+    "Anlage land- und forstw. Grundbesitzwert - Sondernutzungen",
+    &kHofAlt,
+    nullptr,
+    {
+        {"Sondernutzungen",
+         &kAltHof,
+         {
+             {"m_Hopfen", "Hopfen", Art::Wahl, kHofJaNein},
+             {"m_Spargel", "Spargel", Art::Wahl, kHofJaNein},
+             {"m_Weinbau", "Weinbau", Art::Wahl, kHofJaNein},
+             {"m_Gaertnerei", "Gärtnerische Nutzung", Art::Wahl, kHofJaNein},
+             {"m_WeihnachtsbaeumeEigen", "Weihnachtsbaumkulturen, eigene Fläche (ha)", Art::Betrag},
+             {"m_WeihnachtsbaeumeZupacht", "Weihnachtsbaumkulturen, zugepachtete Fläche (ha)", Art::Betrag},
+         }},
+        {"Sonstige Nutzungen",
+         &kAltHof,
+         {
+             {"m_BinnenfischereiWert", "Binnenfischerei (EUR)", Art::Betrag},
+             {"m_TeichwirtschaftWert", "Teichwirtschaft (EUR)", Art::Betrag},
+             {"m_FischzuchtWert", "Fischzucht (EUR)", Art::Betrag},
+             {"m_ImkereiWert", "Imkerei (EUR)", Art::Betrag},
+             {"m_PilzanbauWert", "Pilzanbau (EUR)", Art::Betrag},
+             {"m_SaatzuchtWert", "Saatzucht (EUR)", Art::Betrag},
+             {"m_BesamungWert", "Besamungsstationen (EUR)", Art::Betrag},
+             {"m_SonstigenutzungWert", "Sonstige Nutzung (EUR)", Art::Betrag},
+             {"m_GemeinTierhaltungWert", "Gemeinschaftliche Tierhaltung (EUR)", Art::Betrag},
+         }},
+        {"Nebenbetriebe",
+         &kAltHof,
+         {
+             {"m_BrennereiWert", "Brennerei (EUR)", Art::Betrag},
+             {"m_ForellenraeuchWert", "Forellenräucherei (EUR)", Art::Betrag},
+             {"m_SaegewerkWert", "Sägewerk (EUR)", Art::Betrag},
+             {"m_KompostierungWert", "Kompostierung (EUR)", Art::Betrag},
+             {"m_WinzersektWert", "Winzersekt (EUR)", Art::Betrag},
+             {"m_SonstNebenbetriebWert", "Sonstiger Nebenbetrieb (EUR)", Art::Betrag},
+         }},
+    },
+    HofAltesRecht,
+};
+
+// --- older law: "Einlageblatt": the dwelling part [0] and the company flats [1] ---
+
+std::vector<Feld> AltWohnfelder(int i) {
+    static const char* const kNamen[2][8] = {
+        {"m_LageOrt[0]", "m_LageStrasse[0]", "m_Bezugsfertig[0]", "m_Jahresmiete[0]", "m_Grundstuecksflaeche[0]", "m_Bodenrichtwert[0]",
+         "m_BebauteFlaeche[0]", "m_GrundbesitzwertWohn[0]"},
+        {"m_LageOrt[1]", "m_LageStrasse[1]", "m_Bezugsfertig[1]", "m_Jahresmiete[1]", "m_Grundstuecksflaeche[1]", "m_Bodenrichtwert[1]",
+         "m_BebauteFlaeche[1]", "m_GrundbesitzwertWohn[1]"}};
+    const char* const* n = kNamen[i];
+    std::vector<Feld> f = {{n[0], "Ort", Art::Text},
+                           {n[1], "Straße, Hausnummer", Art::Text},
+                           {n[2], "Bezugsfertig am", Art::Datum},
+                           {n[3], "Jahresmiete (EUR)", Art::Betrag},
+                           {n[4], "Grundstücksfläche (m²)", Art::Betrag},
+                           {n[5], "Bodenrichtwert (EUR/m²)", Art::Betrag},
+                           {n[6], "Bebaute Fläche (m²)", Art::Betrag},
+                           {n[7], "Grundbesitzwert (EUR)", Art::Ergebnis}};
+    return f;
+}
+
+const Form kEinlageblattAlt = {
+    ERBSNKBefehl::EinlageblattLaFo,
+    "Einlageblatt land- und forstw. Grundbesitzwert",
+    &kHofAlt,
+    nullptr,
+    {
+        {"Wohnteil", &kAltWohnung, AltWohnfelder(0)},
+        {"Betriebswohnungen", &kAltWohnung, AltWohnfelder(1)},
+    },
+    HofAltesRecht,
+};
+
+// --- 2009 law: "Anlage land- und forstw. Grundbesitzwert" ---
+
+std::vector<Feld> Hof09Lage() {
+    std::vector<Feld> f = HofLagefelder();
+    f.push_back({"m_InhaberZaehler", "Anteil am Betrieb: Zähler", Art::Zahl});
+    f.push_back({"m_InhaberNenner", "Anteil am Betrieb: Nenner", Art::Zahl});
+    return f;
+}
+
+const Form kLaFo2009 = {
+    ERBSNKBefehl::LaFoGrundbesitzwert,
+    "Anlage land- und forstw. Grundbesitzwert",
+    &kHof2009,
+    &kHof09Register,
+    {
+        {"Lage", &kHof09, Hof09Lage()},
+        {"Betrieb",
+         &kHof09,
+         {
+             {"m_ArtDesBetriebs", "Bewertungsverfahren", Art::Wahl, kHofVerfahren},
+             {"m_LageDesBetriebs", "Lage des Betriebs", Art::Wahl, kHofLage},
+             {"m_Bundesland", "Land", Art::Wahl, kHofLaender},
+             {"m_Regierungsbezirk", "Regierungsbezirk (Nummer im Land, ab 0)", Art::Zahl},
+         }},
+        {"Flächen",
+         &kHof09,
+         {
+             {"m_Ackerlandflaeche", "Ackerland (ha)", Art::Betrag},
+             {"m_Gruenlandflaeche", "Grünland (ha)", Art::Betrag},
+             {"m_Forstflaeche", "Forstwirtschaftliche Nutzung (ha)", Art::Betrag},
+             {"m_Weinbauflaeche", "Weinbauliche Nutzung (ha)", Art::Betrag},
+             {"m_Gartenland", "Gemüsebau im Freiland (ha)", Art::Betrag},
+             {"m_UnterGlasflaeche", "Nutzung unter Glas (ha)", Art::Betrag},
+             {"m_Baumschuleflaeche", "Baumschulen (ha)", Art::Betrag},
+             {"m_Obstplantage", "Obstbau (ha)", Art::Betrag},
+             {"m_Spargelflaeche", "Spargel (ha)", Art::Betrag},
+             {"m_HopfenTabakflaeche", "Hopfen und Tabak (ha)", Art::Betrag},
+             {"m_SonstNutzungflaeche", "Sonstige land- und forstwirtschaftliche Nutzung (ha)", Art::Betrag},
+             {"m_Abbaulandflaeche", "Abbauland (ha)", Art::Betrag},
+             {"m_Geringstlandflaeche", "Geringstland (ha)", Art::Betrag},
+             {"m_Unlandflaeche", "Unland (ha)", Art::Betrag},
+             {"m_VerbindlichkeitenNutzung", "Verbindlichkeiten des Wirtschaftsteils (EUR)", Art::Betrag},
+         }},
+        {"Werte",
+         &kHof09,
+         {
+             {"m_GrundbesitzwertManuell", "Grundbesitzwert von Hand (EUR)", Art::Betrag},
+             {"m_GrundbesitzwertBetriebsteil", "Wert des Wirtschaftsteils (EUR)", Art::Ergebnis},
+             {"m_GrundbesitzwertBetriebswhg", "Wert der Betriebswohnungen (EUR)", Art::Ergebnis},
+             {"m_GrundbesitzwertWohnteil", "Wert des Wohnteils (EUR)", Art::Ergebnis},
+             {"m_Grundbesitzwert", "Grundbesitzwert (EUR)", Art::Ergebnis},
+         }},
+        {"Anlagenverzeichnis",
+         &kHof09Linie,
+         {
+             {"m_Bezeichnung", "Bezeichnung", Art::Text},
+             {"m_Jahr", "Jahr der Anschaffung oder Herstellung", Art::Zahl},
+             {"m_Wert", "Wert (EUR)", Art::Betrag},
+             {"m_Nutzflaeche", "Nutzfläche (m²)", Art::Betrag},
+         }},
+    },
+    HofRecht2009,
+};
+
+// --- 2009 law: "… - Sondernutzungen": wine, horticulture and the special uses ---
+
+const Form kSondernutzungen2009 = {
+    ERBSNKBefehl::LaFoSondernutzungen,
+    "Anlage land- und forstw. Grundbesitzwert - Sondernutzungen",
+    &kHof2009,
+    nullptr,
+    {
+        {"Weinbau",
+         &kHof09,
+         {
+             {"m_WeinbauEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
+             {"m_WeinbauStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
+             {"m_NachhaltigeFlaschenweinerzeugung", "Flaschenweinerzeugung (ha)", Art::Betrag},
+             {"m_NachhaltigeFassweinerzeugung", "Fassweinerzeugung (ha)", Art::Betrag},
+             {"m_NachhaltigeTraubenerzeugung", "Traubenerzeugung (ha)", Art::Betrag},
+             {"m_WeinbauSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
+             {"m_WeinbauZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
+         }},
+        {"Gärtnerische Nutzung",
+         &kHof09,
+         {
+             {"m_GaertnerEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
+             {"m_GaertnerStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
+             {"m_GemuesebauFreiland", "Gemüsebau, Freiland (ha)", Art::Betrag},
+             {"m_GemuesebauUnterGlas", "Gemüsebau, unter Glas (ha)", Art::Betrag},
+             {"m_BlumenFreiland", "Blumen und Zierpflanzen, Freiland (ha)", Art::Betrag},
+             {"m_BlumenUnterGlas", "Blumen und Zierpflanzen, unter Glas (ha)", Art::Betrag},
+             {"m_Obstbau", "Obstbau (ha)", Art::Betrag},
+             {"m_Baumschulen", "Baumschulen (ha)", Art::Betrag},
+             {"m_GaertnerSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
+             {"m_GaertnerZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
+         }},
+        {"Sondernutzungen",
+         &kHof09,
+         {
+             {"m_SondernutzungEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
+             {"m_SondernutzungStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
+             {"m_SondernutzungHopfen", "Hopfen (ha)", Art::Betrag},
+             {"m_SondernutzungTabak", "Tabak (ha)", Art::Betrag},
+             {"m_SondernutzungSpargel", "Spargel (ha)", Art::Betrag},
+             {"m_SondernutzungSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
+             {"m_SondernutzungZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
+             {"m_VerbindlichkeitenSondernutzung", "Verbindlichkeiten der Sondernutzungen (EUR)", Art::Betrag},
+         }},
+    },
+    HofRecht2009,
+};
+
+// --- 2009 law: "Einlageblatt": the split of the plots that carry the farm's dwellings ---
+
+std::vector<Feld> Hof09Wohnfelder(int i) {
+    static const char* const kNamen[2][6] = {{"m_LageplanNr[0]", "m_RaeumlicheVerbindung[0]", "m_AnteilZaehler[0]", "m_AnteilNenner[0]",
+                                              "m_BebauteFlaeche[0]", "m_Verbindlichkeiten[0]"},
+                                             {"m_LageplanNr[1]", "m_RaeumlicheVerbindung[1]", "m_AnteilZaehler[1]", "m_AnteilNenner[1]",
+                                              "m_BebauteFlaeche[1]", "m_Verbindlichkeiten[1]"}};
+    const char* const* n = kNamen[i];
+    return {{n[0], "Nummer im Lageplan", Art::Text},
+            {n[1], "Enger räumlicher Zusammenhang mit dem Betrieb (§ 167 Abs. 3 BewG)", Art::Wahl, kHofVerbindung},
+            {n[2], "Anteil am Grundstück: Zähler", Art::Zahl},
+            {n[3], "Anteil am Grundstück: Nenner", Art::Zahl},
+            {n[4], "Bebaute Fläche (m²)", Art::Betrag},
+            {n[5], "Verbindlichkeiten (EUR)", Art::Betrag}};
+}
+
+const Form kEinlageblatt2009 = {
+    ERBSNKBefehl::EinlageblattLaFo,
+    "Einlageblatt land- und forstw. Grundbesitzwert",
+    &kHof2009,
+    &kHof09Grundstuecke,
+    {
+        {"Betriebswohnungen", &kHof09Aufteilung, Hof09Wohnfelder(0)},
+        {"Wohnteil", &kHof09Aufteilung, Hof09Wohnfelder(1)},
+    },
+    HofRecht2009,
+};
+
+}  // namespace
+
+const std::vector<const Form*>& LaFoFormen() {
+    static const std::vector<const Form*> formen = {&kLaFo2009,           &kLaFoAlt,          &kSondernutzungen2009,
+                                                    &kSondernutzungenAlt, &kEinlageblatt2009, &kEinlageblattAlt};
+    return formen;
+}
+
+}  // namespace bewertungsform

@@ -1,0 +1,516 @@
+// The window of a valuation form and its opening from the module commands.
+#include "BewertungsFenster.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ambrel_qt/FormWidget.h"
+#include "dervint/Format.h"
+#include "halvex/ERBSNKApp.h"
+#include "mfc/UiService.h"
+#include "morvane/TModulHost.h"
+
+using namespace bewertungsform;
+
+namespace {
+constexpr const char* kNurLesen = "Die Erklärung ist nur zum Lesen geöffnet; es wird nichts gespeichert.";
+
+// The valuation windows open now (a closed one may wait for its deletion).
+std::vector<CBewertungsFenster*> OffeneFenster() {
+    std::vector<CBewertungsFenster*> v;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* f = dynamic_cast<CBewertungsFenster*>(w); f && !f->IstZu()) v.push_back(f);
+    return v;
+}
+
+// Why a hook refused, in German.
+std::string HookFehler(ERBSNKApp& app, int rc) {
+    if (!app.GetHookStatus().ok()) return app.GetHookStatus().message;
+    if (rc == ERBSNKApp::kHookOhneGegenstand) return "der Vermögensgegenstand konnte nicht angelegt werden.";
+    return "es ist keine Erklärung geöffnet.";
+}
+}  // namespace
+
+// --- document and view ---
+
+CRuntimeClass* CBewertungsDokument::Klasse() {
+    static CRuntimeClass klasse{kKlasse};
+    return &klasse;
+}
+
+void CBewertungsDokument::OnCloseDocument() {
+    CSteuerFormDocument::OnCloseDocument();
+    if (auto f = std::move(m_Geschlossen)) f();
+}
+
+bool CBewertungsDokument::SaveModified() { return !m_Uebernehmen || m_Uebernehmen(); }
+
+bool CBewertungsAnsicht::OnInitialUpdate() {
+    std::string fehler;
+    if (!BaueFormular(m_Form, *this, fehler)) {
+        SetFormError(fehler);
+        return false;
+    }
+    SetPage(1);
+    UpdateData(FALSE);
+    return true;
+}
+
+void CBewertungsAnsicht::DoDataExchange(CDataExchange* pDX) {
+    for (size_t s = 0; s < m_Form.seiten.size(); ++s) {
+        const Seite& seite = m_Form.seiten[s];
+        MapBase* teil = m_pSatz ? seite.teil->satz(*m_pSatz, m_nUnter) : nullptr;
+        const int nr = static_cast<int>(s) + 1;
+        for (size_t i = 0; i < seite.felder.size(); ++i) {
+            const int id = FeldId(nr, static_cast<int>(i));
+            if (pDX->m_bSaveAndValidate) continue;
+            EnableFormItem(id, teil && seite.felder[i].art != Art::Ergebnis && !IsReadOnly());
+            if (!teil) SetFormItemText(id, "");
+        }
+        if (teil) TauscheSeite(pDX, *this, m_Form, nr, *teil, *m_pSatz);
+    }
+}
+
+// --- window ---
+
+CBewertungsFenster::CBewertungsFenster(ERBSNKApp& app, const bewertungsform::Form& form, QWidget* parent)
+    : QWidget(parent), m_App(app), m_Form(form), m_Ansicht(form), m_pRahmen(std::make_unique<CTMDIChildWnd>(form.titel)) {
+    setObjectName(QStringLiteral("Bewertungsform"));
+    m_pRahmen->SetView(&m_Ansicht);
+    m_Ansicht.SetDocument(&m_Dok);
+    m_Dok.SetTitle(form.titel);
+    m_Dok.m_Geschlossen = [this] { Schliesse(); };
+    m_Dok.m_Uebernehmen = [this] { return m_Ansicht.IsReadOnly() || Ok(); };
+    setWindowTitle(QString::fromUtf8(form.titel));
+}
+
+CBewertungsFenster::~CBewertungsFenster() {
+    m_Dok.m_Geschlossen = nullptr;
+    Loslassen();
+    delete m_pFlaeche;  // the form widget shows the view: it goes first
+    m_pFormular = nullptr;
+    m_pRahmen.reset();
+}
+
+std::string CBewertungsFenster::Subjekt() const { return std::string("Die Form „") + m_Form.titel + "“"; }
+
+bool CBewertungsFenster::Oeffne() {
+    PtDate stichtag;
+    if (!m_App.GetBewertungsstichtag(stichtag)) {
+        AfxMessageBox(std::string("„") + m_Form.titel + "“ kann nicht geöffnet werden: es ist keine Erklärung geöffnet.",
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!m_Ansicht.OnInitialUpdate()) {
+        AfxMessageBox(std::string("„") + m_Form.titel + "“ kann nicht geöffnet werden: " + m_Ansicht.GetFormError(),
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    m_Ansicht.SetReadOnly(m_App.IsProjektReadOnly());
+    Baue();
+    m_pStichtag->setText(
+        QStringLiteral("Bewertungsstichtag: %1")
+            .arg(stichtag.IsEmpty() ? QStringLiteral("(kein Datum)") : QString::fromStdString(dervint::FormatDatum(stichtag))));
+    m_App.AddDocument(&m_Dok);
+    FuelleAuswahl();
+    if (m_pAuswahl->count() > 0) Waehle(0);
+    ZeigeSatz();
+    return true;
+}
+
+void CBewertungsFenster::Baue() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto knopf = [this](QHBoxLayout* zeile, const char* text, const char* name, auto fn) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setObjectName(QString::fromUtf8(name));
+        connect(b, &QPushButton::clicked, this, fn);
+        zeile->addWidget(b);
+        return b;
+    };
+    auto* wahl = new QHBoxLayout;
+    auto* text = new QLabel(QString::fromUtf8(m_Form.art->name) + QStringLiteral(":"), this);
+    m_pAuswahl = new QComboBox(this);
+    m_pAuswahl->setObjectName(QStringLiteral("Auswahl"));
+    text->setBuddy(m_pAuswahl);
+    wahl->addWidget(text);
+    wahl->addWidget(m_pAuswahl, 1);
+    connect(m_pAuswahl, &QComboBox::activated, this, [this](int i) { Waehle(i); });
+    m_pNeu = knopf(wahl, "&Neu", "Neu", [this] { Neu(); });
+    m_pLoeschen = knopf(wahl, "&Löschen", "Loeschen", [this] { Loesche(); });
+    layout->addLayout(wahl);
+    if (m_Form.unter) {
+        auto* unter = new QHBoxLayout;
+        auto* utext = new QLabel(QString::fromUtf8(m_Form.unter->name) + QStringLiteral(":"), this);
+        m_pUnter = new QComboBox(this);
+        m_pUnter->setObjectName(QStringLiteral("Unterauswahl"));
+        utext->setBuddy(m_pUnter);
+        unter->addWidget(utext);
+        unter->addWidget(m_pUnter, 1);
+        connect(m_pUnter, &QComboBox::activated, this, [this](int i) { WaehleUnter(i); });
+        m_pUnterNeu = knopf(unter, "N&eu", "UnterNeu", [this] { NeuUnter(false); });
+        if (m_Form.unter->neu2) m_pUnterNeu2 = knopf(unter, m_Form.unter->name2, "UnterNeu2", [this] { NeuUnter(true); });
+        m_pUnterLoeschen = knopf(unter, "Lösc&hen", "UnterLoeschen", [this] { LoescheUnter(); });
+        layout->addLayout(unter);
+    }
+    m_pStichtag = new QLabel(this);
+    m_pStichtag->setObjectName(QStringLiteral("Stichtag"));
+    layout->addWidget(m_pStichtag);
+    m_pSeiten = new QTabBar(this);
+    m_pSeiten->setObjectName(QStringLiteral("Seiten"));
+    for (const Seite& s : m_Form.seiten) m_pSeiten->addTab(QString::fromUtf8(s.titel));
+    connect(m_pSeiten, &QTabBar::currentChanged, this, [this](int i) { ZeigeSeite(i + 1); });
+    layout->addWidget(m_pSeiten);
+    m_pFlaeche = new QScrollArea(this);
+    m_pFormular = new CNFormWidget(m_Ansicht);
+    m_pFormular->SetClickHandler([this](int id) { m_Ansicht.ClickItem(id); });
+    m_pFlaeche->setWidget(m_pFormular);
+    layout->addWidget(m_pFlaeche, 3);
+    m_pErgebnis = new QPlainTextEdit(this);
+    m_pErgebnis->setObjectName(QStringLiteral("Ergebnis"));
+    m_pErgebnis->setReadOnly(true);
+    m_pErgebnis->setPlaceholderText(QStringLiteral("„Berechnen“ zeigt hier den ermittelten Wert und seine Schritte."));
+    layout->addWidget(m_pErgebnis, 1);
+    auto* unten = new QHBoxLayout;
+    unten->addStretch(1);
+    m_pBerechnen = knopf(unten, "&Berechnen", "Berechnen", [this] { Berechne(); });
+    m_pOk = knopf(unten, "OK", "OK", [this] { Ok(); });
+    m_pAbbrechen = knopf(unten, "Abbrechen", "Abbrechen", [this] { Abbrechen(); });
+    m_pOk->setDefault(true);
+    layout->addLayout(unten);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, [this] { Abbrechen(); });
+    auto* vor = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(vor, &QShortcut::activated, this,
+            [this] { m_pSeiten->setCurrentIndex(std::min(m_pSeiten->currentIndex() + 1, m_pSeiten->count() - 1)); });
+    auto* zurueck = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(zurueck, &QShortcut::activated, this, [this] { m_pSeiten->setCurrentIndex(std::max(m_pSeiten->currentIndex() - 1, 0)); });
+    resize(m_pFormular->width() + 60, 640);
+}
+
+void CBewertungsFenster::LasseFeldLos() {
+    if (QWidget* f = QApplication::focusWidget(); f && m_pFormular && m_pFormular->isAncestorOf(f)) f->clearFocus();
+}
+
+void CBewertungsFenster::ZeigeSeite(int seite) {
+    LasseFeldLos();
+    m_Ansicht.SetPage(seite);
+    // The keyboard goes on in the first field of the page.
+    for (const auto& item : m_Ansicht.Items()) {
+        if (item->GetPage() != seite || !item->m_bEnabled || item->GetKind() == CNItemKind::Static) continue;
+        if (QWidget* w = m_pFormular->ItemWidget(item->GetItemID())) {
+            w->setFocus();
+            m_pFlaeche->ensureWidgetVisible(w);
+        }
+        break;
+    }
+}
+
+void CBewertungsFenster::FuelleAuswahl() {
+    const QSignalBlocker block(m_pAuswahl);
+    m_pAuswahl->clear();
+    const int n = m_Form.art->anzahl(m_App);
+    for (int i = 0; i < n; ++i) {
+        std::string fehler;
+        MapBase* s = m_Form.art->hole(m_App, i, fehler);
+        m_pAuswahl->addItem(
+            QString::fromStdString(s ? m_Form.art->zeile(*s, i) : std::to_string(i + 1) + ". (nicht lesbar: " + fehler + ")"));
+        if (s) m_Form.art->gib(m_App, s);
+    }
+    m_pAuswahl->setCurrentIndex(m_nPos);
+}
+
+void CBewertungsFenster::FuelleUnter() {
+    if (!m_pUnter) return;
+    const QSignalBlocker block(m_pUnter);
+    m_pUnter->clear();
+    const int n = m_pSatz ? m_Form.unter->anzahl(*m_pSatz) : 0;
+    for (int i = 0; i < n; ++i) m_pUnter->addItem(QString::fromStdString(m_Form.unter->zeile(*m_pSatz, i)));
+    if (m_nUnter >= n) m_nUnter = n - 1;
+    if (m_nUnter < 0 && n > 0) m_nUnter = 0;
+    m_pUnter->setCurrentIndex(m_nUnter);
+}
+
+void CBewertungsFenster::ZeigeSatz() {
+    FuelleUnter();
+    m_Ansicht.Zeige(m_pSatz, m_nUnter);
+    m_Form.art->zeige(m_App, m_pSatz);
+    m_Dok.m_pSatz = m_pSatz;
+    m_Ansicht.UpdateData(FALSE);
+    const bool lesen = m_Ansicht.IsReadOnly();
+    m_pNeu->setEnabled(!lesen);
+    m_pLoeschen->setEnabled(!lesen && m_pSatz);
+    if (m_pUnter) {
+        m_pUnterNeu->setEnabled(!lesen && m_pSatz);
+        if (m_pUnterNeu2) m_pUnterNeu2->setEnabled(!lesen && m_pSatz && m_nUnter >= 0);
+        m_pUnterLoeschen->setEnabled(!lesen && m_pSatz && m_nUnter >= 0);
+    }
+    m_pErgebnis->setPlainText(QString());
+}
+
+void CBewertungsFenster::Merke(MapBase* satz) {
+    if (satz && std::find(m_Beruehrt.begin(), m_Beruehrt.end(), satz) == m_Beruehrt.end()) m_Beruehrt.push_back(satz);
+}
+
+bool CBewertungsFenster::Uebernimm() {
+    LasseFeldLos();
+    if (!m_pSatz) return true;
+    if (!m_Ansicht.UpdateData(TRUE)) return false;  // said why; the field keeps what was typed
+    Merke(m_pSatz);
+    return true;
+}
+
+bool CBewertungsFenster::Waehle(int position) {
+    if (position == m_nPos && m_pSatz) return true;
+    if (!Uebernimm()) {
+        const QSignalBlocker block(m_pAuswahl);
+        m_pAuswahl->setCurrentIndex(m_nPos);
+        return false;
+    }
+    std::string fehler;
+    MapBase* s = m_Form.art->hole(m_App, position, fehler);
+    if (!s) {
+        AfxMessageBox(std::string("Der Datensatz kann nicht angezeigt werden: ") + fehler, MB_OK | MB_ICONWARNING);
+        const QSignalBlocker block(m_pAuswahl);
+        m_pAuswahl->setCurrentIndex(m_nPos);
+        return false;
+    }
+    if (std::find(m_Gehalten.begin(), m_Gehalten.end(), s) == m_Gehalten.end())
+        m_Gehalten.push_back(s);
+    else
+        m_Form.art->gib(m_App, s);  // held already: one hold is enough
+    m_pSatz = s;
+    m_nPos = position;
+    m_nUnter = -1;
+    {
+        const QSignalBlocker block(m_pAuswahl);
+        m_pAuswahl->setCurrentIndex(position);
+    }
+    ZeigeSatz();
+    return true;
+}
+
+bool CBewertungsFenster::WaehleUnter(int position) {
+    if (!Uebernimm()) {
+        const QSignalBlocker block(m_pUnter);
+        m_pUnter->setCurrentIndex(m_nUnter);
+        return false;
+    }
+    m_nUnter = position;
+    ZeigeSatz();
+    return true;
+}
+
+bool CBewertungsFenster::SpeichereAlles() {
+    for (MapBase* s : m_Beruehrt) {
+        const int rc = m_Form.art->speichere(m_App, *s);
+        if (rc != ERBSNKApp::kHookErledigt) {
+            AfxMessageBox(Subjekt() + " konnte nicht gespeichert werden: " + HookFehler(m_App, rc), MB_OK | MB_ICONWARNING);
+            return false;
+        }
+    }
+    std::string fehler;
+    if (!CBewertungsDokument::Speichere(m_App, fehler)) {
+        AfxMessageBox(Subjekt() + " konnte nicht gespeichert werden: " + fehler +
+                          "\n\nIhre Eingaben bleiben erhalten; bitte speichern Sie später noch einmal.",
+                      MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    m_Beruehrt.clear();
+    return true;
+}
+
+bool CBewertungsFenster::Berechne() {
+    if (!m_pSatz) return false;
+    if (!Uebernimm()) return false;
+    PtDate stichtag;
+    m_App.GetBewertungsstichtag(stichtag);
+    m_Form.art->berechne(*m_pSatz, stichtag);
+    m_Ansicht.UpdateData(FALSE);
+    m_pErgebnis->setPlainText(QString::fromStdString(m_Form.art->ergebnis(*m_pSatz).Text()));
+    return true;
+}
+
+std::string CBewertungsFenster::Ergebnistext() const { return m_pErgebnis ? m_pErgebnis->toPlainText().toStdString() : std::string(); }
+
+bool CBewertungsFenster::Ok() {
+    if (m_Ansicht.IsReadOnly()) {
+        AfxMessageBox(kNurLesen, MB_OK | MB_ICONINFORMATION);
+        return false;
+    }
+    if (!Uebernimm() || !SpeichereAlles()) return false;
+    UiService::Get().Statusmeldung("Gespeichert.");
+    Schliesse();
+    return true;
+}
+
+void CBewertungsFenster::VerwirfAlles() {
+    for (MapBase* s : m_Beruehrt) m_Form.art->verwirf(*s);
+    m_Beruehrt.clear();
+}
+
+void CBewertungsFenster::Abbrechen() {
+    LasseFeldLos();
+    VerwirfAlles();
+    Schliesse();
+}
+
+void CBewertungsFenster::GibAlles() {
+    for (MapBase* s : m_Gehalten) m_Form.art->gib(m_App, s);
+    m_Gehalten.clear();
+    m_pSatz = nullptr;
+}
+
+void CBewertungsFenster::Loslassen() {
+    // The records go back to their sets while the module and its declaration are there: the
+    // window itself may go later (deferred).
+    if (m_bLosgelassen) return;
+    m_bLosgelassen = true;
+    m_App.RemoveDocument(&m_Dok);
+    m_Form.art->zeige(m_App, nullptr);
+    m_Ansicht.Zeige(nullptr, -1);
+    GibAlles();
+}
+
+void CBewertungsFenster::Schliesse() {
+    if (m_bZu) return;
+    m_bZu = true;
+    Loslassen();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void CBewertungsFenster::closeEvent(QCloseEvent* event) {
+    // Closed by the window's own frame: what was changed and not stored is read back.
+    if (!m_bZu) {
+        LasseFeldLos();
+        VerwirfAlles();
+        m_bZu = true;
+    }
+    Loslassen();
+    event->accept();
+}
+
+bool CBewertungsFenster::Neu() {
+    if (m_Ansicht.IsReadOnly()) return false;
+    if (!Uebernimm() || (!m_Beruehrt.empty() && !SpeichereAlles())) return false;
+    MapBase* neu = nullptr;
+    const int rc = m_Form.art->neu(m_App, neu);
+    if (rc == ERBSNKApp::kHookAbgebrochen) return false;
+    if (!neu) {
+        AfxMessageBox(std::string("Es konnte kein neuer Datensatz angelegt werden: ") + HookFehler(m_App, rc), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    std::string fehler;
+    if (!CBewertungsDokument::Speichere(m_App, fehler)) {
+        AfxMessageBox("Der neue Datensatz konnte nicht gespeichert werden: " + fehler, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (rc == ERBSNKApp::kHookOhneGegenstand) AfxMessageBox("Hinweis: " + HookFehler(m_App, rc), MB_OK | MB_ICONINFORMATION);
+    FuelleAuswahl();
+    const int letzte = m_Form.art->anzahl(m_App) - 1;
+    m_pSatz = nullptr;
+    return Waehle(letzte);
+}
+
+bool CBewertungsFenster::Loesche() {
+    if (m_Ansicht.IsReadOnly() || !m_pSatz) return false;
+    const std::string frage = std::string("Soll ") + m_Form.art->artikel + " „" + m_pAuswahl->currentText().toStdString() +
+                              "“ mit seinem Vermögensgegenstand gelöscht werden?";
+    if (AfxMessageBox(frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return false;
+    if (!Uebernimm() || (!m_Beruehrt.empty() && !SpeichereAlles())) return false;
+    // The record goes: this window lets go of it first, so that the hook closes only the other
+    // forms that show it.
+    const int pos = m_nPos;
+    for (CBewertungsFenster* f : OffeneFenster())
+        if (f != this && f->Satz() == m_pSatz) f->Abbrechen();
+    m_Form.art->zeige(m_App, nullptr);
+    m_Ansicht.Zeige(nullptr, -1);
+    GibAlles();
+    m_nPos = -1;
+    const int rc = m_Form.art->loesche(m_App, pos, CBewertungsDokument::Klasse());
+    std::string fehler;
+    const bool gespeichert = rc == ERBSNKApp::kHookErledigt && CBewertungsDokument::Speichere(m_App, fehler);
+    if (rc != ERBSNKApp::kHookErledigt) fehler = HookFehler(m_App, rc);
+    if (!gespeichert) AfxMessageBox("Der Datensatz konnte nicht gelöscht werden: " + fehler, MB_OK | MB_ICONWARNING);
+    FuelleAuswahl();
+    const int n = m_Form.art->anzahl(m_App);
+    if (n > 0) return Waehle(std::min(pos, n - 1)) && gespeichert;
+    ZeigeSatz();
+    return gespeichert;
+}
+
+bool CBewertungsFenster::NeuUnter(bool zweite) {
+    if (m_Ansicht.IsReadOnly() || !m_pSatz || !m_Form.unter) return false;
+    auto neu = zweite ? m_Form.unter->neu2 : m_Form.unter->neu;
+    if (!neu || !Uebernimm()) return false;
+    // Like a new record, a new entry is saved at once, with what was typed before.
+    const int zeile = neu(m_App, *m_pSatz, m_nUnter);
+    if (zeile < 0) {
+        AfxMessageBox("Es konnte kein neuer Eintrag angelegt werden.", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    Merke(m_pSatz);
+    if (!SpeichereAlles()) return false;
+    m_nUnter = zeile;
+    ZeigeSatz();
+    return true;
+}
+
+bool CBewertungsFenster::LoescheUnter() {
+    if (m_Ansicht.IsReadOnly() || !m_pSatz || !m_Form.unter || m_nUnter < 0) return false;
+    const std::string frage = std::string("Soll „") + m_pUnter->currentText().toStdString() + "“ gelöscht werden?";
+    if (AfxMessageBox(frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return false;
+    if (!Uebernimm()) return false;
+    const int rc = m_Form.unter->loesche(m_App, *m_pSatz, m_nUnter, nullptr);
+    Merke(m_pSatz);
+    if (rc != ERBSNKApp::kHookErledigt || !SpeichereAlles()) {
+        if (rc != ERBSNKApp::kHookErledigt)
+            AfxMessageBox("Der Eintrag konnte nicht gelöscht werden: " + HookFehler(m_App, rc), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    ZeigeSatz();
+    return true;
+}
+
+int BewertungsformOeffnen(ERBSNKApp& app, unsigned befehl) {
+    const Form* form = Finde(befehl, app);
+    if (!form) return kBefehlNichtHier;
+    if (!app.GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
+        return kBefehlNichtVerfuegbar;
+    }
+    // An open form of the command is brought to the front.
+    for (CBewertungsFenster* fenster : OffeneFenster()) {
+        if (&fenster->Form() != form) continue;
+        fenster->activateWindow();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()); sub && sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+        return kBefehlAusgefuehrt;
+    }
+    auto* fenster = new CBewertungsFenster(app, *form);
+    if (!fenster->Oeffne()) {
+        delete fenster;
+        return kBefehlFehlgeschlagen;
+    }
+    if (!app.GetHost()->ShowMdiChild(fenster, form->titel)) {
+        delete fenster;
+        return kBefehlFehlgeschlagen;
+    }
+    return kBefehlAusgefuehrt;
+}

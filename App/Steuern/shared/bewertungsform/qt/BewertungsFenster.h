@@ -1,0 +1,134 @@
+// The window of a valuation form (Bewertungsform.h) in the host's MDI area: the choice of the
+// record (and sub-record) with Neu and Löschen, the pages of the form, the figures of the last
+// computation, and Berechnen, OK and Abbrechen.
+//
+// What the window takes from its fields stays in memory until OK: OK stores every record it
+// touched through the valuation hooks and saves the project in one step; a failure keeps the
+// window open with the reason. Abbrechen (Escape) reads every touched record back from what is
+// stored. Neu and Löschen change the alternative's records: they first store what was typed, as
+// OK does, and are saved at once.
+#pragma once
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Bewertungsform.h"
+#include "SteuerFormBasis.h"
+
+class CNFormWidget;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTabBar;
+
+// The document of a valuation form; the module's hooks close it when its record goes.
+class CBewertungsDokument : public CSteuerFormDocument {
+public:
+    static constexpr const char* kKlasse = "CBewertungsDokument";
+    const char* GetRuntimeClassName() const override { return kKlasse; }
+    static CRuntimeClass* Klasse();
+    void OnCloseDocument() override;
+    bool SaveModified() override;
+    // Stores what the module queued in one transaction; false with the reason.
+    static bool Speichere(TModulDll& modul, std::string& fehler) { return SpeichereProjekt(modul, fehler); }
+
+    std::function<void()> m_Geschlossen;  // the window goes with its document
+    std::function<bool()> m_Uebernehmen;  // the project save takes what the window shows
+    MapBase* m_pSatz = nullptr;           // the record shown
+};
+
+// The form of the record shown: its fields exchanged page by page with the parts of the record.
+class CBewertungsAnsicht : public CTSteuerFormView {
+public:
+    explicit CBewertungsAnsicht(const bewertungsform::Form& form) : m_Form(form) {}
+    bool OnInitialUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void Zeige(MapBase* satz, int unter) {
+        m_pSatz = satz;
+        m_nUnter = unter;
+    }
+    MapBase* Satz() const { return m_pSatz; }
+    int Unter() const { return m_nUnter; }
+
+private:
+    const bewertungsform::Form& m_Form;
+    MapBase* m_pSatz = nullptr;
+    int m_nUnter = -1;
+};
+
+class CBewertungsFenster : public QWidget {
+public:
+    CBewertungsFenster(ERBSNKApp& app, const bewertungsform::Form& form, QWidget* parent = nullptr);
+    ~CBewertungsFenster() override;
+
+    // Builds the form and shows the first record; false (the user was told why) when it cannot.
+    bool Oeffne();
+    const bewertungsform::Form& Form() const { return m_Form; }
+    CBewertungsDokument& Dokument() { return m_Dok; }
+    CBewertungsAnsicht& Ansicht() { return m_Ansicht; }
+    CNFormWidget* Formular() const { return m_pFormular; }
+    // The record shown (none when the alternative has none of the kind) and its position.
+    MapBase* Satz() const { return m_pSatz; }
+    int Position() const { return m_nPos; }
+    int Unterposition() const { return m_nUnter; }
+    bool IstZu() const { return m_bZu; }  // closed (OK, Abbrechen, the frame), perhaps not deleted yet
+
+    // What the buttons do; each false when refused (the user was told why).
+    bool Waehle(int position);
+    bool WaehleUnter(int position);
+    bool Neu();
+    bool Loesche();
+    // A new sub-record (`zweite`: of the second kind, within the chosen one).
+    bool NeuUnter(bool zweite = false);
+    bool LoescheUnter();
+    bool Berechne();
+    bool Ok();
+    void Abbrechen();
+    // The figures of the last computation, as the window shows them.
+    std::string Ergebnistext() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Baue();
+    void ZeigeSeite(int seite);
+    void FuelleAuswahl();
+    void FuelleUnter();
+    void ZeigeSatz();
+    bool Uebernimm();
+    bool SpeichereAlles();
+    void VerwirfAlles();
+    void GibAlles();
+    void LasseFeldLos();
+    void Schliesse();
+    void Loslassen();
+    void Merke(MapBase* satz);
+    std::string Subjekt() const;
+
+    ERBSNKApp& m_App;
+    const bewertungsform::Form& m_Form;
+    CBewertungsDokument m_Dok;
+    CBewertungsAnsicht m_Ansicht;
+    std::unique_ptr<CTMDIChildWnd> m_pRahmen;
+    MapBase* m_pSatz = nullptr;
+    int m_nPos = -1, m_nUnter = -1;
+    std::vector<MapBase*> m_Gehalten;  // fetched records, given back when the window goes
+    std::vector<MapBase*> m_Beruehrt;  // records the window changed in memory
+    bool m_bZu = false, m_bLosgelassen = false;
+
+    QComboBox* m_pAuswahl = nullptr;
+    QPushButton *m_pNeu = nullptr, *m_pLoeschen = nullptr;
+    QComboBox* m_pUnter = nullptr;
+    QPushButton *m_pUnterNeu = nullptr, *m_pUnterNeu2 = nullptr, *m_pUnterLoeschen = nullptr;
+    QLabel* m_pStichtag = nullptr;
+    QTabBar* m_pSeiten = nullptr;
+    QScrollArea* m_pFlaeche = nullptr;
+    CNFormWidget* m_pFormular = nullptr;
+    QPlainTextEdit* m_pErgebnis = nullptr;
+    QPushButton *m_pBerechnen = nullptr, *m_pOk = nullptr, *m_pAbbrechen = nullptr;
+};

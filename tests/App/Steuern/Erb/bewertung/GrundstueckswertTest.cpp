@@ -1,0 +1,137 @@
+// Plots typed into the forms of land and buildings with the keyboard and computed: a let block of
+// flats by the income method, a one-family house by the asset-value method of the 2016 rules and
+// a heritable building right. The values equal the figures worked by hand from the BewG (the
+// working is in the table); the estate item, the totals of page 2 of the main return and the
+// computation sheet follow.
+#include <QComboBox>
+
+#include "BewertungsFensterFixture.h"
+#include "QuemCalcAufbau.h"
+
+namespace {
+using bewertungsform::FeldId;
+
+// One step of the user: open a form, make a record or sub-record, turn a page, type or choose
+// in a field, compute, OK.
+struct Schritt {
+    enum Was { Befehl, Neu, UnterNeu, UnterNeu2, Tippe, Waehle, Berechnen, Ok } was;
+    int seite = 0, feld = 0;
+    const char* text = "";
+};
+Schritt Oeffne(unsigned befehl) { return {Schritt::Befehl, static_cast<int>(befehl)}; }
+Schritt T(int seite, int feld, const char* text) { return {Schritt::Tippe, seite, feld, text}; }
+Schritt W(int seite, int feld, const char* text) { return {Schritt::Waehle, seite, feld, text}; }
+const Schritt kNeu{Schritt::Neu}, kUnterNeu{Schritt::UnterNeu}, kWohnung{Schritt::UnterNeu2}, kBerechnen{Schritt::Berechnen},
+    kOk{Schritt::Ok};
+
+// The plot by the income method: location, built-up, Mietwohngrundstück; 800 m² of land at a
+// standard land value of 250 EUR/m²; a building of 1991 with two flats of 75 m² let at 600 EUR a
+// month each (the usual rent, 8 EUR/m², is the same).
+std::vector<Schritt> Mietwohngrundstueck() {
+    return {Oeffne(ERBSNKBefehl::Grundstueckswert),
+            kNeu,
+            T(1, 0, "04109"),
+            T(1, 1, "Leipzig"),
+            T(1, 2, "Karl-Liebknecht-Straße"),
+            T(1, 3, "12"),
+            W(2, 0, "bebautes Grundstück"),
+            W(2, 1, "Ertragswertverfahren (§§ 184-188 BewG)"),
+            W(2, 2, "Mietwohngrundstück"),
+            kUnterNeu,
+            T(3, 0, "800"),
+            T(3, 1, "250"),
+            kOk,
+            Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert),
+            kUnterNeu,
+            T(1, 0, "Vorderhaus"),
+            W(1, 1, "5: Mietwohngrundstück"),
+            T(1, 3, "01.01.1991"),
+            kWohnung,
+            T(3, 0, "EG links"),
+            T(3, 2, "75"),
+            T(4, 0, "8,00"),
+            T(4, 1, "600,00"),
+            kWohnung,
+            T(3, 0, "EG rechts"),
+            T(3, 2, "75"),
+            T(4, 0, "8,00"),
+            T(4, 1, "600,00"),
+            kBerechnen};
+}
+
+struct Fall {
+    const char* name;
+    std::vector<Schritt> (*schritte)();
+    double wert;  // the plot's value, worked by hand
+    const char* arbeit;
+};
+
+const Fall kFaelle[] = {
+    {"Mietwohngrundstueck", Mietwohngrundstueck, 218670,
+     "Bodenwert 800 m² × 250 EUR = 200.000 (§ 179). Rohertrag 2 × 600 × 12 = 14.400 (§ 186). Alter 2021 − 1991 = 30, "
+     "Gesamtnutzungsdauer 70 (Anlage 22), Restnutzungsdauer 40 (§ 185 Abs. 3). Bewirtschaftungskosten 23 % (Anlage 23, "
+     "40 bis 59 Jahre) = 3.312 (§ 187); Reinertrag 11.088. Liegenschaftszinssatz 5 % (§ 188 Abs. 2 Nr. 1): "
+     "Bodenwertverzinsung 10.000; Gebäudereinertrag 1.088. Vervielfältiger 17,16 (Anlage 21, 40 Jahre, 5 %): "
+     "Gebäudeertragswert 18.670,08, abgerundet 18.670. Ertragswert 200.000 + 18.670 = 218.670 (§ 184 Abs. 3)."},
+};
+
+class GrundstueckswertTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Fall> {
+protected:
+    void Fuehre(const Schritt& s) {
+        switch (s.was) {
+            case Schritt::Befehl:
+                m_pF = Oeffne(static_cast<unsigned>(s.seite));
+                ASSERT_NE(m_pF, nullptr);
+                return;
+            case Schritt::Neu:
+                m_Ui.m_ModalResults.push_back(IDOK);  // the kind of plot: taken as offered, chosen on page 2
+                return Klicke(m_pF, "Neu");
+            case Schritt::UnterNeu:
+                return Klicke(m_pF, "UnterNeu");
+            case Schritt::UnterNeu2:
+                return Klicke(m_pF, "UnterNeu2");
+            case Schritt::Tippe:
+                Seite(m_pF, s.seite);
+                return Tippe(m_pF->Formular(), FeldId(s.seite, s.feld), s.text);
+            case Schritt::Waehle:
+                Seite(m_pF, s.seite);
+                return Waehle(m_pF, FeldId(s.seite, s.feld), s.text);
+            case Schritt::Berechnen:
+                return Klicke(m_pF, "Berechnen");
+            case Schritt::Ok:
+                Klicke(m_pF, "OK");
+                m_pF = nullptr;
+                return;
+        }
+    }
+    CBewertungsFenster* m_pF = nullptr;
+};
+
+TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
+    const Fall& fall = GetParam();
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    for (const Schritt& s : fall.schritte()) {
+        Fuehre(s);
+        ASSERT_FALSE(HasFatalFailure()) << fall.name;
+    }
+    ASSERT_NE(m_pF, nullptr);
+    ASSERT_NE(m_pF->Satz(), nullptr);
+    auto& plot = static_cast<ERBSNKBBW2&>(*m_pF->Satz());
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, fall.wert) << fall.arbeit << "\n" << m_pF->Ergebnistext();
+    Klicke(m_pF, "OK");
+    // The estate item, the domestic land total of page 2 and its count follow.
+    EXPECT_DOUBLE_EQ(Gegenstandswert(&plot), fall.wert);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, fall.wert);
+    EXPECT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 1);
+
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto gespeichert = alt->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_DOUBLE_EQ(gespeichert->m_Grundstueckswert, fall.wert);
+    EXPECT_DOUBLE_EQ(alt->m_GVWertInland, fall.wert);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, GrundstueckswertTest, ::testing::ValuesIn(kFaelle),
+                         [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,261 @@
+// Farms typed into the forms of farms and forests with the keyboard and computed: two farms of
+// the 2009 law by the simplified method, one in a region the tables hold and one in a region they
+// lack, and a farm of the older law. The values equal the figures worked by hand from the BewG
+// (the working is in the table); the estate items and the farm total of page 2 follow.
+#include <QComboBox>
+
+#include "BewertungsFensterFixture.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKBBW202009.h"
+
+namespace {
+using bewertungsform::FeldId;
+
+class LaFoFensterTest : public BewertungsFensterTest {
+protected:
+    CBewertungsFenster* NeuerHof() {
+        CBewertungsFenster* f = Oeffne(ERBSNKBefehl::LaFoGrundbesitzwert);
+        EXPECT_NE(f, nullptr);
+        if (!f) return nullptr;
+        m_Ui.m_ModalResults.push_back(IDOK);  // the older law asks for the kind of farm
+        Klicke(f, "Neu");
+        return f;
+    }
+    void Feld(CBewertungsFenster* f, int seite, int feld, const char* text) {
+        Seite(f, seite);
+        Tippe(f->Formular(), FeldId(seite, feld), text);
+    }
+    void Auswahl(CBewertungsFenster* f, int seite, int feld, const char* text) {
+        Seite(f, seite);
+        Waehle(f, FeldId(seite, feld), text);
+    }
+    double Wert(ERBVermoegensgegenstandQOnDemand& od) {
+        double w = -1;
+        EXPECT_TRUE(erbvg::WertAusGegenstand(od, w).ok());
+        return w;
+    }
+};
+
+// A farm of the simplified method (§ 164 Abs. 4 BewG, Anlage 14): Land, region and areas.
+struct HofFall {
+    const char* name;
+    const char* land;
+    const char* bezirk;
+    const char* gruen;
+    const char* acker;
+    const char* forst;
+    double wert;
+    const char* hinweis;  // part of the hint; empty: none, the value final
+    const char* arbeit;
+};
+
+const HofFall kHoefe[] = {
+    {"Stuttgart", "Baden-Württemberg", "0", "70,00", "30,00", "", 318060, "",
+     "Acker- und Grünland 100 ha × Standarddeckungsbeitrag 604 EUR/ha (Stuttgart) = 60.400 EUR, / 1.200 = 50,3 EGE: "
+     "mittlerer Betrieb (40 bis 100). Grünland 70 % > 2/3: Futterbau. Pachtpreis Anlage 14 Stuttgart, Futterbau, "
+     "mittel = 171 EUR/ha. 100 ha × 18,6 × 171 = 318.060 EUR."},
+    {"BayernOhneTabelle", "Bayern", "7", "", "10,00", "10,00", 1004.4, "Anlage 14 BewG",
+     "Bayern hat die Regierungsbezirke 0 bis 6; für 7 fehlt Anlage 14: die landwirtschaftliche Nutzung bleibt ohne Wert, "
+     "der Wert ist vorläufig. Forst 10 ha × 18,6 × 5,40 EUR/ha (Anlage 15) = 1.004,40 EUR."},
+};
+
+class LaFo2009Test : public LaFoFensterTest, public ::testing::WithParamInterface<HofFall> {};
+
+TEST_P(LaFo2009Test, TypedFarmHasTheValueWorkedByHand) {
+    const HofFall& fall = GetParam();
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->Satz(), nullptr);
+    Feld(f, 1, 1, "Ulm");
+    Auswahl(f, 2, 0, "Vereinfachtes Verfahren (§ 164 BewG, Anlage 14)");
+    Auswahl(f, 2, 2, fall.land);
+    Feld(f, 2, 3, fall.bezirk);
+    Feld(f, 3, 0, fall.acker);
+    if (*fall.gruen) Feld(f, 3, 1, fall.gruen);
+    if (*fall.forst) Feld(f, 3, 2, fall.forst);  // a typed 0 is a typed zero, not an empty field
+    Klicke(f, "Berechnen");
+    auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
+    EXPECT_NEAR(hof.m_Grundbesitzwert, fall.wert, 1e-6) << fall.arbeit << "\n" << f->Ergebnistext();
+    const std::string text = f->Ergebnistext();
+    if (*fall.hinweis) {
+        EXPECT_NE(text.find("(vorläufig)"), std::string::npos) << text;
+        EXPECT_NE(text.find(fall.hinweis), std::string::npos) << text;
+    } else {
+        EXPECT_EQ(text.find("vorläufig"), std::string::npos) << text;
+    }
+    Klicke(f, "OK");
+    // The estate item takes a final value only; the farm total of page 2 follows it.
+    const double item = *fall.hinweis ? 0 : fall.wert;
+    EXPECT_DOUBLE_EQ(Wert(hof.m_odERBVermoegensgegenstand), item);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_LaFoWertInland, item);
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    ASSERT_EQ(alt->m_objSetERBSNKBBW202009.GetNum(), 1);
+    auto gespeichert = alt->m_objSetERBSNKBBW202009.Fetch(0);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->m_Ort.Str(), "Ulm");
+    EXPECT_DOUBLE_EQ(alt->m_LaFoWertInland, item);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, LaFo2009Test, ::testing::ValuesIn(kHoefe),
+                         [](const ::testing::TestParamInfo<HofFall>& i) { return std::string(i.param.name); });
+
+TEST_F(LaFoFensterTest, OlderLawFarmByItsDateWithItsDwelling) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2008, 6, 1);
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->Satz(), nullptr);
+    EXPECT_EQ(m_pAlt->m_objSetERBBBW20.GetNum(), 1);
+    // A leased-out farm: the operating value as entered (§ 142 BewG a.F.).
+    Feld(f, 1, 1, "Celle");
+    Auswahl(f, 2, 0, "ja");
+    Feld(f, 2, 2, "50000,00");
+    Klicke(f, "Berechnen");
+    auto& hof = static_cast<ERBSNKBBW20&>(*f->Satz());
+    EXPECT_DOUBLE_EQ(hof.m_GrundbesitzwertBetriebsteil, 50000) << f->Ergebnistext();
+    Klicke(f, "OK");
+    EXPECT_DOUBLE_EQ(m_pAlt->m_LaFoWertInland, 50000);
+    // The dwelling part on the insert sheet of the same farm: no rent, so its minimum value.
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Form().seiten.size(), 2u);
+    Feld(f, 1, 0, "Celle");
+    Feld(f, 1, 4, "1000,00");
+    Feld(f, 1, 5, "100,00");
+    Klicke(f, "Berechnen");
+    ASSERT_NE(f->Satz(), nullptr);
+    auto& mitWohnung = static_cast<ERBSNKBBW20&>(*f->Satz());
+    EXPECT_DOUBLE_EQ(mitWohnung.m_GrundbesitzwertWohnteil, 80000) << f->Ergebnistext();
+    EXPECT_DOUBLE_EQ(mitWohnung.m_Grundbesitzwert, 130000)
+        << "Betriebsteil 50.000 (verpachtet: Betriebswert). Wohnteil ohne Miete: Mindestwert 1.000 m² × 100 EUR × 80 % = 80.000 "
+           "(§ 146 Abs. 6, § 145 Abs. 3 BewG a.F.). 50.000 + 80.000 = 130.000, auf volle 500 EUR abgerundet (§ 139 BewG).\n"
+        << f->Ergebnistext();
+    Klicke(f, "OK");
+    EXPECT_DOUBLE_EQ(m_pAlt->m_LaFoWertInland, 130000);
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto gespeichert = alt->m_objSetERBBBW20.Fetch(0);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->m_Ort.Str(), "Celle");
+    EXPECT_EQ(gespeichert->m_objERBSNKBBW20b.m_LageOrt[0].Str(), "Celle");
+    EXPECT_DOUBLE_EQ(gespeichert->m_Grundbesitzwert, 130000);
+    EXPECT_DOUBLE_EQ(alt->m_LaFoWertInland, 130000);
+}
+
+// The asset register of a 2009 farm: a farm building typed into its list and stored.
+TEST_F(LaFoFensterTest, AssetRegisterLineIsTypedAndStored) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    auto* unter = f->findChild<QComboBox*>("Unterauswahl");
+    ASSERT_NE(unter, nullptr);
+    EXPECT_EQ(unter->count(), 3);  // the three lists, empty
+    Klicke(f, "UnterNeu");
+    EXPECT_EQ(unter->count(), 4);
+    EXPECT_EQ(f->Unterposition(), 1);
+    Feld(f, 5, 0, "Maschinenhalle");
+    Feld(f, 5, 1, "1998");
+    Feld(f, 5, 2, "40000,00");
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto hof = alt->m_objSetERBSNKBBW202009.Fetch(0);
+    ASSERT_TRUE(hof);
+    ASSERT_EQ(hof->m_objSetERBSNKWirtschaftsgebaeude.GetNum(), 1);
+    auto linie = hof->m_objSetERBSNKWirtschaftsgebaeude.Fetch(0);
+    ASSERT_TRUE(linie);
+    EXPECT_EQ(linie->m_Bezeichnung.Str(), "Maschinenhalle");
+    EXPECT_EQ(linie->m_Jahr, 1998);
+    EXPECT_DOUBLE_EQ(linie->m_Wert, 40000);
+    EXPECT_EQ(hof->m_objSetERBSNKBetriebsmittel.GetNum(), 0);
+}
+
+TEST_F(LaFoFensterTest, BadInputKeepsTheFieldAndCancelChangesNothing) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "OK");
+    const std::string vorher = Dateiinhalt();
+    f = Oeffne(ERBSNKBefehl::LaFoGrundbesitzwert);
+    ASSERT_NE(f, nullptr);
+    Feld(f, 3, 0, "viel");
+    EXPECT_FALSE(f->Berechne());
+    EXPECT_EQ(Text(f, FeldId(3, 0)), "viel");
+    Feld(f, 3, 0, "12,00");
+    Feld(f, 1, 1, "Ulm");
+    Klicke(f, "Abbrechen");
+    EXPECT_EQ(Dateiinhalt(), vorher);
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto gespeichert = alt->m_objSetERBSNKBBW202009.Fetch(0);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_TRUE(gespeichert->m_Ort.IsEmpty());
+}
+
+TEST_F(LaFoFensterTest, ReadOnlyDeclarationShowsAndRefuses) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "OK");
+    const std::string vorher = Dateiinhalt();
+    m_pApp->m_bNurLesen = 1;
+    for (unsigned befehl : {ERBSNKBefehl::LaFoGrundbesitzwert, ERBSNKBefehl::LaFoSondernutzungen, ERBSNKBefehl::EinlageblattLaFo}) {
+        f = Oeffne(befehl);
+        ASSERT_NE(f, nullptr) << befehl;
+        EXPECT_FALSE(f->findChild<QPushButton*>("Neu")->isEnabled());
+        Klicke(f, "OK");
+        EXPECT_EQ(m_Ui.m_Shown.back(), "Die Erklärung ist nur zum Lesen geöffnet; es wird nichts gespeichert.");
+        Klicke(f, "Abbrechen");
+    }
+    EXPECT_EQ(Dateiinhalt(), vorher);
+    m_pApp->m_bNurLesen = 0;
+}
+
+// The insert sheet of a 2009 farm: a plot of the declaration linked as carrying the operator's
+// dwelling, its split typed; the dwelling's value joins the farm's.
+TEST_F(LaFoFensterTest, DwellingPlotIsLinkedAndSplit) {
+    GespeichertesGrundstueck(300000);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "OK");
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    auto* unter = f->findChild<QComboBox*>("Unterauswahl");
+    ASSERT_NE(unter, nullptr);
+    EXPECT_EQ(unter->count(), 0);
+    Klicke(f, "UnterNeu");  // links the plot
+    ASSERT_EQ(unter->count(), 1);
+    EXPECT_EQ(unter->currentText().toStdString(), "1. Grundstück: 10115 Leipzig, Hauptstraße 1");
+    Feld(f, 1, 0, "3");
+    Feld(f, 1, 2, "1");
+    Feld(f, 1, 3, "2");
+    Klicke(f, "Berechnen");
+    ASSERT_NE(f->Satz(), nullptr);
+    auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
+    EXPECT_DOUBLE_EQ(hof.m_GrundbesitzwertBetriebswhg, 150000)
+        << "Grundstückswert 300.000 × Anteil 1/2 = 150.000 (§ 167 Abs. 1 BewG); ohne engen räumlichen Zusammenhang kein "
+           "Abschlag.\n"
+        << f->Ergebnistext();
+    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, 150000);
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto gespeichert = alt->m_objSetERBSNKBBW202009.Fetch(0);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_EQ(gespeichert->m_objSetERBSNKBBW2.GetNum(), 1);
+    auto plot = alt->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(plot);
+    EXPECT_EQ(plot->m_objERBSNKLaFoGebaeude.m_LageplanNr[0].Str(), "3");
+    EXPECT_EQ(plot->m_objERBSNKLaFoGebaeude.m_AnteilNenner[0], 2);
+}
+
+// Page 2 of the main return names the way to the form that gives the farm total.
+TEST(LaFoSeite2, HintNamesTheFarmForm) {
+    EXPECT_EQ(CSteuerFormView::AusAnlagen("land- und forstwirtschaftlicher Grundbesitzwert"),
+              "Wird aus den Anlagen land- und forstwirtschaftlicher Grundbesitzwert übernommen und ist hier nicht einzugeben; sie "
+              "werden unter Erfassung › Anlage land- und forstw. Grundbesitzwert (Strg+W) erfasst.");
+}
+
+}  // namespace

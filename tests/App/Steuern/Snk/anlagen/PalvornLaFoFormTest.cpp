@@ -1,0 +1,81 @@
+// The farm forms in the gift module: the same window over the gift's farms, opened by command and
+// work id, with the gift's date choosing the law; a farm of the simplified method typed and
+// stored, its value in the gift's farm total.
+#include <QPushButton>
+#include <QTabBar>
+
+#include "BewertungsFenster.h"
+#include "Bewertungsform.h"
+#include "ERBSNKBBW202009.h"
+#include "HalvexBefehlIds.h"
+#include "PalvornAnlageFixture.h"
+#include "ambrel_qt/FormWidget.h"
+#include "engine/GespeicherteCodes.h"
+
+namespace {
+using bewertungsform::FeldId;
+
+class PalvornLaFoFormTest : public PalvornAnlageTest {
+protected:
+    CBewertungsFenster* Fenster() {
+        QApplication::processEvents();
+        for (QMdiSubWindow* sub : m_pMdi->m_Mdi.subWindowList())
+            if (auto* f = dynamic_cast<CBewertungsFenster*>(sub->widget())) return f;
+        return nullptr;
+    }
+    void Klicke(CBewertungsFenster* f, const char* knopf) {
+        auto* b = f->findChild<QPushButton*>(knopf);
+        ASSERT_TRUE(b && b->isEnabled()) << knopf;
+        b->click();
+        QApplication::processEvents();
+    }
+    void Tippe(CBewertungsFenster* f, int id, const char* text) {
+        // The page of the field, as the user turns to it.
+        f->findChild<QTabBar*>("Seiten")->setCurrentIndex((id - bewertungsform::kErsteFeldId) / bewertungsform::kFelderJeSeite - 1);
+        QWidget* w = f->Formular()->ItemWidget(id);
+        ASSERT_TRUE(w && w->isEnabled()) << id;
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w, QString::fromUtf8(text));
+        QTest::keyClick(w, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(PalvornLaFoFormTest, FarmOfTheSimplifiedMethodIsTypedAndStoredWithTheGift) {
+    Alt()->m_LaFoInland = 1;
+    Alt()->m_SchenkungsDatum = PtDate(2021, 5, 1);
+    ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::LaFoGrundbesitzwert), kBefehlAusgefuehrt);
+    CBewertungsFenster* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Satz(), nullptr);  // the gift has no farm yet
+    Klicke(f, "Neu");
+    ASSERT_NE(f->Satz(), nullptr);
+    EXPECT_EQ(Alt()->m_objSetERBSNKBBW202009.GetNum(), 1);
+    auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
+    // Brandenburg, 100 ha of arable land: 100 × 489 = 48.900 EUR standard gross margin, 40,75
+    // units: medium; arable farm; lease price 97 EUR/ha (Anlage 14): 100 × 18,6 × 97 = 180.420 EUR.
+    hof.m_ArtDesBetriebs = gespeichert::ArtDesBetriebs::VereinfachtesVerfahren;
+    hof.m_Bundesland = 4;
+    f->Ansicht().UpdateData(FALSE);
+    Tippe(f, FeldId(3, 0), "100,00");
+    Klicke(f, "Berechnen");
+    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, 180420) << f->Ergebnistext();
+    Klicke(f, "OK");
+    EXPECT_EQ(Fenster(), nullptr);
+    EXPECT_DOUBLE_EQ(Alt()->m_LaFoWertInland, 180420);
+}
+
+TEST_F(PalvornLaFoFormTest, WorkIdsOpenTheFarmForms) {
+    Alt()->m_LaFoInland = 1;
+    for (unsigned long id : {1009ul, 1010ul, 1011ul}) {
+        PtStringCSet params;
+        EXPECT_EQ(m_pApp->HandleWorkId(Client(), nullptr, id, params), kBefehlAusgefuehrt) << id;
+        CBewertungsFenster* f = Fenster();
+        ASSERT_NE(f, nullptr) << id;
+        Klicke(f, "Abbrechen");
+        EXPECT_EQ(Fenster(), nullptr) << id;
+    }
+}
+
+}  // namespace
