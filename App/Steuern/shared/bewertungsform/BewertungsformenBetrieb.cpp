@@ -105,12 +105,16 @@ void BetriebBerechnen(MapBase& m, PtDate& stichtag) {
     b.Berechnen();
 }
 
+// The net asset value's hook computes it with the business; a business held by another is then
+// stored through the business hook, which computes its holder again.
 int BetriebSpeichern(ERBSNKApp& app, MapBase& m) {
     ERBSNKBV2009& b = Betrieb(m);
     PtDate stichtag;
     app.GetBewertungsstichtag(stichtag);
     Ertragswert(b, stichtag);
-    return b.m_pobjERBSNKSW2009 ? app.OnStoreSubstanzwert(&b) : app.OnStoreBetriebsvermoegen(&b);
+    const int rc = b.m_pobjERBSNKSW2009 ? app.OnStoreSubstanzwert(&b) : ERBSNKApp::kHookErledigt;
+    if (rc != ERBSNKApp::kHookErledigt || (b.m_pobjERBSNKSW2009 && b.m_bIsLinkedToERBSNKSW2009 == 0)) return rc;
+    return app.OnStoreBetriebsvermoegen(&b);
 }
 
 void ErtragswertSchritte(Ergebnis& e, ERBSNKEW2009& ew, const PtDate& stichtag) {
@@ -165,6 +169,53 @@ void BetriebZeigen(ERBSNKApp& app, MapBase* m) { app.m_pAktBV2009 = m ? &Betrieb
 const Satzart kBetrieb2009 = {"Betrieb",       "der Betrieb", Betriebe::Anzahl, Betriebe::Hole,   Betriebe::Gib,
                               BetriebZeile,    BetriebNeu,    BetriebLoeschen,  BetriebSpeichern, BetriebBerechnen,
                               BetriebErgebnis, BetriebZeigen, Betriebe::Verwirf};
+
+// --- the holdings of a business in other businesses (its net asset value holds them) ---
+
+ERBSNKBV2009QSet* Beteiligungen(MapBase& w) {
+    ERBSNKSW2009* sw = Betrieb(w).m_pobjERBSNKSW2009;
+    return sw ? &sw->m_objSetERBSNKBV2009PersG : nullptr;
+}
+int BeteiligungAnzahl(MapBase& w) {
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    return set ? set->GetNum() : 0;
+}
+std::string BeteiligungZeile(MapBase& w, int i) {
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    ERBSNKBV2009* b = nullptr;
+    if (!set || set->Get(b, i) != 0 || !b) return std::to_string(i + 1) + ". Beteiligung (nicht lesbar)";
+    double wert = 0;
+    const bool bewertet = erbvg::WertAusGegenstand(b->m_odERBVermoegensgegenstand, wert).ok();
+    std::string z = std::to_string(i + 1) + ". Beteiligung: " + (b->m_Firmenname.IsEmpty() ? "ohne Firma" : b->m_Firmenname.Str()) +
+                    (bewertet ? " (" + dervint::FormatZahl(wert, 2) + " EUR)" : "");
+    set->Unget(b);
+    return z;
+}
+// A new business held by this one: made with its item, linked into the net asset value; the
+// hook takes back a link that would close a ring of holdings.
+int BeteiligungNeu(ERBSNKApp& app, MapBase& w, int) {
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    MapBase* m = nullptr;
+    const int rc = set ? BetriebNeu(app, m) : ERBSNKApp::kHookNichts;
+    if ((rc != ERBSNKApp::kHookErledigt && rc != ERBSNKApp::kHookOhneGegenstand) || !m) return -1;
+    ERBSNKBV2009& x = Betrieb(*m);
+    set->Append(&x);
+    x.m_bIsLinkedToERBSNKSW2009 = 1;
+    if (app.OnConnectBetriebsvermoegen(&x) != ERBSNKApp::kHookErledigt) return -1;
+    return set->GetNum() - 1;
+}
+// The holding is taken out: the business stands alone again.
+int BeteiligungLoeschen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    ERBSNKBV2009* x = nullptr;
+    if (!set || set->Get(x, i) != 0 || !x) return ERBSNKApp::kHookLesefehler;
+    const bool weg = erbbew::Entferne<ERBSNKBV2009>(*set, x);
+    x->m_bIsLinkedToERBSNKSW2009 = 0;
+    const int rc = weg ? app.OnStoreBetriebsvermoegen(x) : ERBSNKApp::kHookLesefehler;
+    set->Unget(x);
+    return rc;
+}
+const Unterart kBeteiligungen = {"Beteiligung", BeteiligungAnzahl, BeteiligungZeile, BeteiligungNeu, BeteiligungLoeschen};
 
 MapBase* BetriebSelbst(MapBase& w, int) { return &w; }
 MapBase* BetriebKopf(MapBase& w, int) { return &Betrieb(w).m_objERBSNKBBW1; }
@@ -348,7 +399,7 @@ const Form kBetriebsvermoegen2009 = {
     ERBSNKBefehl::Betriebsvermoegen,
     "Anlage Betriebsvermögen",
     &kBetrieb2009,
-    nullptr,
+    &kBeteiligungen,
     {
         {"Unternehmen",
          &kBetriebTeil,

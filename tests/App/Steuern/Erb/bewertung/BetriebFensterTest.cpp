@@ -86,7 +86,7 @@ protected:
 };
 
 // The pages of "Anlage Betriebsvermögen" (2009 law).
-enum : int { kUnternehmen = 1, kGemeinerWert = 3, kErtragswert = 4, kJahr1 = 5, kJahr2 = 6, kJahr3 = 7, kVerwaltung = 9 };
+enum : int { kUnternehmen = 1, kGemeinerWert = 3, kErtragswert = 4, kJahr1 = 5, kJahr2 = 6, kJahr3 = 7, kSubstanz = 8, kVerwaltung = 9 };
 
 // A sole business of 01.03.2021 by the simplified capitalised-earnings method (§§ 199-203 BewG):
 //   2018: profit 120.000 less the owner's pay 20.000 = 100.000, less 30 % (§ 202 Abs. 3) = 70.000
@@ -148,6 +148,53 @@ TEST_F(BetriebFensterTest, BusinessBySimplifiedEarningsMethodWithATypedZeroYear)
     EXPECT_DOUBLE_EQ(wert, 691657);
     const std::vector<std::string> blatt = Blatt(alt);
     EXPECT_TRUE(Hat(blatt, "Betriebsvermögen | 691.657")) << Alle(blatt);
+}
+
+// A holding of one business in another, 01.03.2021:
+//   the held business "Tochter", valued from sales at 300.000 (1/1): its own value 300.000
+//   the holder "Holding", by appraisal without a figure: the net asset value is the minimum
+//   (§ 11 Abs. 2 Satz 3 BewG): machines 100.000 + the holding 300.000 = 400.000
+//   the heir gets the holder's 400.000; the held business counts only within it.
+TEST_F(BetriebFensterTest, HoldingOfOneBusinessInAnother) {
+    ErbeGespeichert();
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{kUnternehmen, 0, "Holding"}});
+    Seite(f, kGemeinerWert);
+    Eintrag(f, FeldId(kGemeinerWert, 0), 1);
+    Tippe(f, {{kSubstanz, 0, "100000"}});
+    Klicke(f, "UnterNeu");
+    EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->count(), 1);
+    ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 2);
+    // The held business is chosen as the second business and valued.
+    f->findChild<QComboBox*>("Auswahl")->setFocus();
+    ASSERT_TRUE(f->Waehle(1));
+    EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->count(), 0);
+    Tippe(f, {{kUnternehmen, 0, "Tochter"}, {kGemeinerWert, 1, "300000"}});
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 300.000,00 EUR")) << f->Ergebnistext();
+    ASSERT_TRUE(f->Waehle(0));
+    Klicke(f, "Berechnen");
+    for (const char* z : {"Ermittelter Wert: 400.000,00 EUR", "Substanzwert (§ 11 Abs. 2 Satz 3 BewG): 400.000,00"})
+        EXPECT_TRUE(Zeigt(f, z)) << z << "\n" << f->Ergebnistext();
+    EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->currentText().toStdString(), "1. Beteiligung: Tochter (300.000,00 EUR)");
+    Klicke(f, "OK");
+
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto h = alt->m_objSetERBSNKBV2009.Fetch(0);
+    auto x = alt->m_objSetERBSNKBV2009.Fetch(1);
+    ASSERT_TRUE(h && x);
+    EXPECT_EQ(x->m_bIsLinkedToERBSNKSW2009, 1);
+    ASSERT_NE(h->m_pobjERBSNKSW2009, nullptr);
+    EXPECT_EQ(h->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.GetNum(), 1);
+    EXPECT_DOUBLE_EQ(h->m_pobjERBSNKSW2009->m_Substanzwert, 400000);
+    double wert = 0;
+    ASSERT_TRUE(erbvg::WertAusGegenstand(h->m_odERBVermoegensgegenstand, wert).ok());
+    EXPECT_DOUBLE_EQ(wert, 400000);
+    const std::vector<std::string> blatt = Blatt(alt);
+    EXPECT_TRUE(Hat(blatt, "Betriebsvermögen | 400.000")) << Alle(blatt);
+    EXPECT_FALSE(Hat(blatt, "Betriebsvermögen | 300.000")) << Alle(blatt);
 }
 
 // Shares of 30.06.2008 by assets and earnings (R 96 ff. ErbStR 2003), a holding of 50 % without
