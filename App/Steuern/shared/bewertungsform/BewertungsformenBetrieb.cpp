@@ -49,7 +49,7 @@ std::string FirmenZeile(MapBase& m, int i, const char* art) {
     return std::to_string(i + 1) + ". " + art + (name.empty() ? "" : ": " + name);
 }
 
-void Schritt(Ergebnis& e, const char* was, double wert, int stellen = 2) {
+void Figur(Ergebnis& e, const char* was, double wert, int stellen = 2) {
     if (wert != 0) e.schritte.emplace_back(was, dervint::FormatZahl(wert, stellen));
 }
 void Gegenstandswert(Ergebnis& e, ERBVermoegensgegenstandQOnDemand& od) {
@@ -118,14 +118,14 @@ int BetriebSpeichern(ERBSNKApp& app, MapBase& m) {
 }
 
 void ErtragswertSchritte(Ergebnis& e, ERBSNKEW2009& ew, const PtDate& stichtag) {
-    Schritt(e, "Durchschnittsertrag", ew.m_Durchschnittsertrag);
-    Schritt(e, "Anzusetzender Jahresertrag", ew.m_AnsatzJahresertrag);
-    Schritt(e, "Basiszins (%)", ew.m_Basiszins);
-    Schritt(e, "Kapitalisierungszinssatz (%)", ew.m_Kapitalisierungszinssatz);
-    Schritt(e, "Kapitalisierungsfaktor", ew.m_Kapitalisierungsfaktor, 4);
-    Schritt(e, "Kapitalisierter Jahresertrag", ew.m_KapitalisierterJahresertrag);
-    Schritt(e, "Gesondert anzusetzende Werte", ew.m_GesondertAnzusetzendeWerte);
-    Schritt(e, "Ertragswert (§ 200 BewG)", ew.m_Ertragswert);
+    Figur(e, "Durchschnittsertrag", ew.m_Durchschnittsertrag);
+    Figur(e, "Anzusetzender Jahresertrag", ew.m_AnsatzJahresertrag);
+    Figur(e, "Basiszins (%)", ew.m_Basiszins);
+    Figur(e, "Kapitalisierungszinssatz (%)", ew.m_Kapitalisierungszinssatz);
+    Figur(e, "Kapitalisierungsfaktor", ew.m_Kapitalisierungsfaktor, 4);
+    Figur(e, "Kapitalisierter Jahresertrag", ew.m_KapitalisierterJahresertrag);
+    Figur(e, "Gesondert anzusetzende Werte", ew.m_GesondertAnzusetzendeWerte);
+    Figur(e, "Ertragswert (§ 200 BewG)", ew.m_Ertragswert);
     Hinweis(e, ew.m_Hinweis);
     Hinweis(e, ew.m_HinweisBasiszins);
     Hinweis(e, ew.m_HinweisKapitalisierungsfaktor);
@@ -151,14 +151,14 @@ Ergebnis BetriebErgebnis(MapBase& m) {
     e.wert = dervint::FormatZahl(BetriebWert(b), 2) + " EUR";
     if (ERBSNKEW2009* ew = b.m_pobjERBSNKEW2009; ew && b.m_ArtDerErmittlung == 1024)
         ErtragswertSchritte(e, *ew, ew->m_Besteuerungszeitpunkt);
-    if (b.m_pobjERBSNKSW2009) Schritt(e, "Substanzwert (§ 11 Abs. 2 Satz 3 BewG)", b.m_pobjERBSNKSW2009->m_Substanzwert);
-    Schritt(e, "Anzusetzender gemeiner Wert", b.m_AnzusGemeinerWert);
-    Schritt(e, "Wert des Anteils am Gesellschaftsvermögen", b.m_PersGWertGesamt);
-    Schritt(e, "Wert der Beteiligung an der Kapitalgesellschaft", b.m_KapGWertGesamt);
-    Schritt(e, "Verwaltungsvermögen", b.m_SummeVerwvermGesamt);
-    Schritt(e, "Junges Verwaltungsvermögen", b.m_SummeJungesVerwverm);
-    Schritt(e, "Quote des Verwaltungsvermögens (%)", b.m_QuoteVerwvermGesamt * 100, 2);
-    Schritt(e, "Verbleibender Wert der Finanzmittel", b.m_VerbleibenderWertFinanzmittel);
+    if (b.m_pobjERBSNKSW2009) Figur(e, "Substanzwert (§ 11 Abs. 2 Satz 3 BewG)", b.m_pobjERBSNKSW2009->m_Substanzwert);
+    Figur(e, "Anzusetzender gemeiner Wert", b.m_AnzusGemeinerWert);
+    Figur(e, "Wert des Anteils am Gesellschaftsvermögen", b.m_PersGWertGesamt);
+    Figur(e, "Wert der Beteiligung an der Kapitalgesellschaft", b.m_KapGWertGesamt);
+    Figur(e, "Verwaltungsvermögen", b.m_SummeVerwvermGesamt);
+    Figur(e, "Junges Verwaltungsvermögen", b.m_SummeJungesVerwverm);
+    Figur(e, "Quote des Verwaltungsvermögens (%)", b.m_QuoteVerwvermGesamt * 100, 2);
+    Figur(e, "Verbleibender Wert der Finanzmittel", b.m_VerbleibenderWertFinanzmittel);
     Gegenstandswert(e, b.m_odERBVermoegensgegenstand);
     if (!b.m_Lesefehler.ok()) e.hinweise.push_back(b.m_Lesefehler.message);
     return e;
@@ -239,11 +239,11 @@ const Teil kBetriebSubstanz = {"ERBSNKSW2009", BetriebSubstanz};
 const Teil kBetriebVerwaltung = {"ERBSNKVerwVerm", BetriebVerwaltung};
 const Teil kBetriebBasiswert = {"ERBSNKBasiswert", BetriebBasiswert};
 
-namespace G = gespeichert;
-const std::vector<Wahl> kUnternehmen = {{G::ArtDesUnternehmens::Gewerbebetrieb, "Gewerbebetrieb (Einzelunternehmen)"},
-                                        {G::ArtDesUnternehmens::Personengesellschaft, "Beteiligung an einer Personengesellschaft"},
-                                        {G::ArtDesUnternehmens::Kapitalgesellschaft, "Anteile an einer Kapitalgesellschaft"}};
-const std::vector<Wahl> kSitz = {{1, "Inland oder EU/EWR"}, {G::Lage::Drittstaat, "Drittstaat"}};
+namespace GC = gespeichert;
+const std::vector<Wahl> kUnternehmen = {{GC::ArtDesUnternehmens::Gewerbebetrieb, "Gewerbebetrieb (Einzelunternehmen)"},
+                                        {GC::ArtDesUnternehmens::Personengesellschaft, "Beteiligung an einer Personengesellschaft"},
+                                        {GC::ArtDesUnternehmens::Kapitalgesellschaft, "Anteile an einer Kapitalgesellschaft"}};
+const std::vector<Wahl> kSitz = {{1, "Inland oder EU/EWR"}, {GC::Lage::Drittstaat, "Drittstaat"}};
 const std::vector<Wahl> kErmittlung = {{1, "aus Verkäufen (§ 11 Abs. 2 Satz 2 BewG)"},
                                        {512, "Gutachten oder andere übliche Methode"},
                                        {1024, "vereinfachtes Ertragswertverfahren (§§ 199-203 BewG)"}};
@@ -287,15 +287,15 @@ Ergebnis StatementErgebnis(MapBase& m) {
     ERBSNKSt12& s = Statement(m);
     Ergebnis e;
     e.wert = dervint::FormatZahl(s.m_BetriebsvermoegenStichtag, 2) + " EUR";
-    Schritt(e, "Summe der Besitzposten", s.m_SummeVermoegenBewG);
-    Schritt(e, "Summe der Schulden", s.m_SummeSchuldenBewG);
-    Schritt(e, "Reinvermögen", s.m_ReinvermoegenBewG);
-    Schritt(e, "Betriebsgrundstücke", s.m_SummeInlGrundstBewG);
-    Schritt(e, "Korrigierter Gewinn bzw. Verlust", s.m_KorGewinnVerlust);
-    Schritt(e, "Vermögensveränderungen bis zum Stichtag", s.m_SummeVermveraenderung);
+    Figur(e, "Summe der Besitzposten", s.m_SummeVermoegenBewG);
+    Figur(e, "Summe der Schulden", s.m_SummeSchuldenBewG);
+    Figur(e, "Reinvermögen", s.m_ReinvermoegenBewG);
+    Figur(e, "Betriebsgrundstücke", s.m_SummeInlGrundstBewG);
+    Figur(e, "Korrigierter Gewinn bzw. Verlust", s.m_KorGewinnVerlust);
+    Figur(e, "Vermögensveränderungen bis zum Stichtag", s.m_SummeVermveraenderung);
     if (ERBSNKSt13* a = s.m_pobjERBSNKSt13) {
-        Schritt(e, "Betriebsvermögen der Gesellschaft", a->m_Betriebsvermoegen);
-        Schritt(e, "Anteil des Gesellschafters", a->m_Anteilwert);
+        Figur(e, "Betriebsvermögen der Gesellschaft", a->m_Betriebsvermoegen);
+        Figur(e, "Anteil des Gesellschafters", a->m_Anteilwert);
     }
     Gegenstandswert(e, s.m_odERBVermoegensgegenstand);
     if (!s.GetStatus().ok()) e.hinweise.push_back(s.GetStatus().message);
@@ -554,14 +554,14 @@ Ergebnis AnteilErgebnis(MapBase& m) {
     const bool gelesen = erbvg::WertAusGegenstand(k.m_odERBVermoegensgegenstand, wert).ok();
     e.wert = gelesen ? dervint::FormatZahl(wert, 2) + " EUR" : "";
     if (k.m_ArtDerErmittlung == st18::kErmittlungStuttgart) {
-        Schritt(e, "Vermögen", k.m_VermoegenGekuerzt);
-        Schritt(e, "Vermögenswert je 100 EUR", k.m_VermoegenswertZ38, 4);
-        Schritt(e, "Durchschnittlicher Jahresertrag", k.m_AvgBetriebsergebnis);
-        Schritt(e, "Ertragshundertsatz", k.m_Ertragshundertsatz, 4);
-        Schritt(e, "Vorläufiger gemeiner Wert je 100 EUR", k.m_VorlGemeinerWert, 4);
-        Schritt(e, "Abschlag (%)", k.m_AbschlagvH);
-        Schritt(e, "Gemeiner Wert je 100 EUR", k.m_GemeinerWertp100Ger, 0);
-        Schritt(e, "Gemeiner Wert je 100 EUR nach Abschlag von 10 %", k.m_GemeinerWertp100NKGer, 0);
+        Figur(e, "Vermögen", k.m_VermoegenGekuerzt);
+        Figur(e, "Vermögenswert je 100 EUR", k.m_VermoegenswertZ38, 4);
+        Figur(e, "Durchschnittlicher Jahresertrag", k.m_AvgBetriebsergebnis);
+        Figur(e, "Ertragshundertsatz", k.m_Ertragshundertsatz, 4);
+        Figur(e, "Vorläufiger gemeiner Wert je 100 EUR", k.m_VorlGemeinerWert, 4);
+        Figur(e, "Abschlag (%)", k.m_AbschlagvH);
+        Figur(e, "Gemeiner Wert je 100 EUR", k.m_GemeinerWertp100Ger, 0);
+        Figur(e, "Gemeiner Wert je 100 EUR nach Abschlag von 10 %", k.m_GemeinerWertp100NKGer, 0);
     }
     const PtDate ab2009(2009, 1, 1);
     if (k.m_ArtDerErmittlung == st18::kErmittlungStuttgart && !k.m_Besteuerungszeitpunkt.IsEmpty() && !(k.m_Besteuerungszeitpunkt < ab2009))
