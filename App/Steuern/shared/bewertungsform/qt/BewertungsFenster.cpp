@@ -468,6 +468,7 @@ bool CBewertungsFenster::NeuUnter(bool zweite) {
     Merke(m_pSatz);
     if (!SpeichereAlles()) return false;
     m_nUnter = zeile;
+    FuelleAuswahl();  // an entry may be a record of the kind itself (a business held by another)
     ZeigeSatz();
     return true;
 }

@@ -167,6 +167,7 @@ TEST_F(BetriebFensterTest, HoldingOfOneBusinessInAnother) {
     Klicke(f, "UnterNeu");
     EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->count(), 1);
     ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 2);
+    EXPECT_EQ(f->findChild<QComboBox*>("Auswahl")->count(), 2);
     // The held business is chosen as the second business and valued.
     f->findChild<QComboBox*>("Auswahl")->setFocus();
     ASSERT_TRUE(f->Waehle(1));
