@@ -98,9 +98,34 @@ void Ertragswert(ERBSNKBV2009& b, const PtDate& stichtag) {
     ew->Berechnen(true, stichtag);
 }
 
+// From the July-2016 form on the record takes the fair value to apply as entered: the form enters
+// it from the method chosen, the net asset value as the minimum of an appraisal or the
+// simplified method (§ 11 Abs. 2 Satz 3 BewG). Older forms leave it to the computation.
+void AnzusetzenderWert(ERBSNKBV2009& b, PtDate stichtag) {
+    if (b.MatchFormular_7_2016() < 0) return;
+    ERBSNKSW2009* sw = b.m_pobjERBSNKSW2009;
+    if (sw) sw->Berechnen(stichtag);
+    double wert = 0;
+    switch (b.m_ArtDerErmittlung) {
+        case 1:
+            b.m_AnzusGemeinerWert = b.m_VerkaufGWGewerbebetrieb;
+            return;
+        case 512:
+            wert = b.m_GutachtenGWGewerbebetrieb;
+            break;
+        case 1024:
+            wert = b.m_pobjERBSNKEW2009 ? b.m_pobjERBSNKEW2009->m_Ertragswert : 0;
+            break;
+        default:
+            return;
+    }
+    b.m_AnzusGemeinerWert = sw && sw->m_Substanzwert > wert ? sw->m_Substanzwert : wert;
+}
+
 void BetriebBerechnen(MapBase& m, PtDate& stichtag) {
     ERBSNKBV2009& b = Betrieb(m);
     Ertragswert(b, stichtag);
+    AnzusetzenderWert(b, stichtag);
     if (b.m_pobjERBSNKSW2009) b.m_pobjERBSNKSW2009->Berechnen(stichtag);
     b.Berechnen();
 }
@@ -112,6 +137,7 @@ int BetriebSpeichern(ERBSNKApp& app, MapBase& m) {
     PtDate stichtag;
     app.GetBewertungsstichtag(stichtag);
     Ertragswert(b, stichtag);
+    AnzusetzenderWert(b, stichtag);
     const int rc = b.m_pobjERBSNKSW2009 ? app.OnStoreSubstanzwert(&b) : ERBSNKApp::kHookErledigt;
     if (rc != ERBSNKApp::kHookErledigt || (b.m_pobjERBSNKSW2009 && b.m_bIsLinkedToERBSNKSW2009 == 0)) return rc;
     return app.OnStoreBetriebsvermoegen(&b);

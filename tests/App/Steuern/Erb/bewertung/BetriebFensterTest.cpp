@@ -274,6 +274,7 @@ TEST_F(BetriebFensterTest, BadInputCancelAndReadOnly) {
     ASSERT_NE(f, nullptr);
     Klicke(f, "Neu");
     Klicke(f, "OK");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed window goes
     const std::string vorher = Dateiinhalt();
     f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
     ASSERT_NE(f, nullptr);
@@ -286,6 +287,7 @@ TEST_F(BetriebFensterTest, BadInputCancelAndReadOnly) {
     Tippe(f, {{kJahr1, 1, "50000"}});
     Klicke(f, "Berechnen");
     Klicke(f, "Abbrechen");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Dateiinhalt(), vorher);
 
     m_pApp->m_bNurLesen = 1;
