@@ -147,7 +147,16 @@ TEST_F(BetriebFensterTest, BusinessBySimplifiedEarningsMethodWithATypedZeroYear)
     ASSERT_TRUE(erbvg::WertAusGegenstand(b->m_odERBVermoegensgegenstand, wert).ok());
     EXPECT_DOUBLE_EQ(wert, 691657);
     const std::vector<std::string> blatt = Blatt(alt);
-    EXPECT_TRUE(Hat(blatt, "Betriebsvermögen | 691.657")) << Alle(blatt);
+    // The relief follows on the sheet (§ 13b Abs. 6, 7 and § 13a Abs. 1, 2 ErbStG):
+    //   administrative assets 100.000, harmless part 10 % × (691.657 − 100.000) = 59.165,70,
+    //   net administrative assets 40.834,30; favoured 691.657 − 40.834,30 = 650.822,70 -> 650.823
+    //   (quota 100.000 / 691.657 = 14,5 %, below 90 %); relief 85 % = 553.199,55 -> 553.200;
+    //   rest 97.623, deduction amount 150.000 capped at the rest: 97.623
+    //   acquisition 691.657 − 553.200 − 97.623 − funeral costs 10.300 = 30.534, under the
+    //   child's allowance: no tax.
+    for (const char* z : {"Betriebsvermögen | 691.657", "Betriebsvermögen | 650.823", "Verschonungsabschlag 85% | -553.200",
+                          "Abzugsbetrag | -97.623", "Erwerb insgesamt | 30.534", "Zu entrichtende Erbschaftsteuer | 0"})
+        EXPECT_TRUE(Hat(blatt, z)) << z << "\n" << Alle(blatt);
 }
 
 // A holding of one business in another, 01.03.2021:
