@@ -276,6 +276,37 @@ TEST_F(BetriebFensterTest, Before2009TheBusinessFormIsTheOlderLawStatement) {
     Klicke(f, "Abbrechen");
 }
 
+// A partnership's statement of 30.06.2008 apportioned to the partner (§ 97 Abs. 1a BewG a.F.):
+//   goods 500.000 less bank debts 100.000: business assets 400.000
+//   less all capital accounts 150.000: 250.000, the partner's third 83.333,33, in whole euros
+//   83.333; plus his own capital account 50.000: his share 133.333, the heir's item.
+TEST_F(BetriebFensterTest, OlderLawStatementApportionedToThePartner) {
+    ErbeGespeichert(PtDate(2008, 6, 30));
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{1, 0, "Muster KG"}, {3, 3, "500000"}, {4, 5, "100000"}});
+    Klicke(f, "OK");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = Oeffne(ERBSNKBefehl::AUF);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->findChild<QComboBox*>("Auswahl")->currentText().toStdString(), "1. Betrieb: Muster KG");
+    EXPECT_FALSE(f->Formular()->ItemWidget(FeldId(1, 0))->isEnabled());  // no apportionment yet
+    Klicke(f, "UnterNeu");
+    Tippe(f, {{1, 0, "1"}, {1, 1, "3"}, {1, 2, "50000"}, {1, 3, "150000"}});
+    Klicke(f, "Berechnen");
+    for (const char* z : {"Betriebsvermögen der Gesellschaft: 400.000,00", "Anteil des Gesellschafters: 133.333,00",
+                          "Wert des Vermögensgegenstands: 133.333,00"})
+        EXPECT_TRUE(Zeigt(f, z)) << z << "\n" << f->Ergebnistext();
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto s = alt->m_objSetERBSt12.Fetch(0);
+    ASSERT_TRUE(s);
+    ASSERT_NE(s->m_pobjERBSNKSt13, nullptr);
+    EXPECT_DOUBLE_EQ(s->m_pobjERBSNKSt13->m_Nenner, 3);
+    EXPECT_DOUBLE_EQ(s->m_pobjERBSNKSt13->m_Anteilwert, 133333);
+}
+
 // Bad input keeps the field and says why; cancel leaves the file; read-only shows and refuses.
 TEST_F(BetriebFensterTest, BadInputCancelAndReadOnly) {
     ErbeGespeichert();
