@@ -614,6 +614,34 @@ const Teil kAnteilJahr1 = {"ERBSNKSt18Wj", AnteilJahr<0>};
 const Teil kAnteilJahr2 = {"ERBSNKSt18Wj", AnteilJahr<1>};
 const Teil kAnteilJahr3 = {"ERBSNKSt18Wj", AnteilJahr<2>};
 
+// The recorded sales of shares of the company: the set keeps its open elements while the
+// valuation is open, so a pointer of it stays valid.
+ERBSNKVerkauf* Verkauf(MapBase& w, int i) {
+    ERBSNKVerkaufSet& set = Anteil(w).m_objSetERBSNKVerkauf;
+    ERBSNKVerkauf* v = nullptr;
+    if (i < 0 || set.Get(v, i) != 0 || !v) return nullptr;
+    set.Unget(v);
+    return v;
+}
+MapBase* VerkaufTeil(MapBase& w, int i) { return Verkauf(w, i); }
+int VerkaufAnzahl(MapBase& w) { return Anteil(w).m_objSetERBSNKVerkauf.GetNum(); }
+std::string VerkaufZeile(MapBase& w, int i) {
+    ERBSNKVerkauf* v = Verkauf(w, i);
+    return std::to_string(i + 1) + ". Verkauf" + (v && !v->m_Zeitpunkt.IsEmpty() ? " am " + dervint::FormatDatum(v->m_Zeitpunkt) : "");
+}
+int VerkaufNeu(ERBSNKApp&, MapBase& w, int) {
+    ERBSNKVerkaufSet& set = Anteil(w).m_objSetERBSNKVerkauf;
+    MapBase* m = nullptr;
+    if (set.CreateNewMap(m, true, false) != 0 || !m) return -1;
+    return set.GetNum() - 1;
+}
+int VerkaufLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    return erbbew::Entferne<ERBSNKVerkauf>(Anteil(w).m_objSetERBSNKVerkauf, Verkauf(w, i)) ? ERBSNKApp::kHookErledigt
+                                                                                           : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kVerkaeufe = {"Verkauf", VerkaufAnzahl, VerkaufZeile, VerkaufNeu, VerkaufLoeschen};
+const Teil kVerkaufTeil = {"ERBSNKVerkauf", VerkaufTeil};
+
 const std::vector<Wahl> kAnteilErmittlung = {{st18::kErmittlungGemeinerWert, "gemeiner Wert je 100 EUR angegeben (aus Verkäufen)"},
                                              {st18::kErmittlungKapitalbetrag, "Ansatz mit dem Kapitalbetrag"},
                                              {st18::kErmittlungStuttgart, "aus Vermögen und Ertragsaussichten (vor 2009)"}};
@@ -639,7 +667,7 @@ const Form kAnteilsbewertung = {
     ERBSNKBefehl::Anteilsbewertung,
     "Anlage Anteilsbewertung",
     &kAnteil,
-    nullptr,
+    &kVerkaeufe,
     {
         {"Gesellschaft",
          &kAnteilTeil,
@@ -680,6 +708,14 @@ const Form kAnteilsbewertung = {
         {"1. Wirtschaftsjahr", &kAnteilJahr1, AnteilJahrFelder()},
         {"2. Wirtschaftsjahr", &kAnteilJahr2, AnteilJahrFelder()},
         {"3. Wirtschaftsjahr", &kAnteilJahr3, AnteilJahrFelder()},
+        {"Verkäufe",
+         &kVerkaufTeil,
+         {
+             {"m_Zeitpunkt", "Tag des Verkaufs", Art::Datum},
+             {"m_Nennwert", "Nennwert der verkauften Anteile", Art::Betrag},
+             {"m_Preis", "Kaufpreis", Art::Betrag},
+             {"m_AnteilVeraeussert", "Veräußerter Anteil am Nennkapital", Art::Betrag},
+         }},
     },
 };
 

@@ -254,11 +254,19 @@ TEST_F(BetriebFensterTest, SharesAfter2009AtAValueFromSales) {
     Klicke(f, "Berechnen");
     EXPECT_TRUE(Zeigt(f, "Hinweis: Ab 2009 gilt das Stuttgarter Verfahren nicht mehr")) << f->Ergebnistext();
     Eintrag(f, FeldId(2, 4), 0);
+    // The sale the value comes from, recorded with it.
+    Klicke(f, "UnterNeu");
+    Tippe(f, {{7, 0, "15.01.2021"}, {7, 1, "4000"}, {7, 2, "10000"}});
     Klicke(f, "OK");
     ERBStErklAlternative* alt = WiederGeoeffnet();
     auto k = alt->m_objSetERBSt18.Fetch(0);
     ASSERT_TRUE(k);
     EXPECT_EQ(k->m_Firmenname.Str(), "Beispiel AG");
+    ASSERT_EQ(k->m_objSetERBSNKVerkauf.GetNum(), 1);
+    auto verkauf = k->m_objSetERBSNKVerkauf.Fetch(0);
+    ASSERT_TRUE(verkauf);
+    EXPECT_EQ(verkauf->m_Zeitpunkt, PtDate(2021, 1, 15));
+    EXPECT_DOUBLE_EQ(verkauf->m_Preis, 10000);
     double wert = 0;
     ASSERT_TRUE(erbvg::WertAusGegenstand(k->m_odERBVermoegensgegenstand, wert).ok());
     EXPECT_DOUBLE_EQ(wert, 25000);
