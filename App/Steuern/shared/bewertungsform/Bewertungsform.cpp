@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "ambrel/FormBase.h"
 #include "dervint/Format.h"
@@ -24,7 +25,7 @@ std::string Ergebnis::Text() const {
 const std::vector<const Form*>& AlleFormen() {
     static const std::vector<const Form*> alle = [] {
         std::vector<const Form*> v;
-        for (const std::vector<const Form*>& (*art)() : {&GrundbesitzFormen, &LaFoFormen}) v.insert(v.end(), art().begin(), art().end());
+        for (const std::vector<const Form*>& (*art)() : {&GrundbesitzFormen, &LaFoFormen, &BetriebFormen}) v.insert(v.end(), art().begin(), art().end());
         return v;
     }();
     return alle;
@@ -148,6 +149,14 @@ void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f
     _TDX_Integer(pDX, id, i, nullptr, &view);
 }
 
+// An amount whose typed 0 goes into the member's typed-zero flag. The flag is written after the
+// amount, from what the field held: unchanged when the field was not touched.
+void TauscheBetragNull(CDataExchange* pDX, CNFormBase& view, int id, double& wert, MapBase& satz) {
+    auto flag = std::make_shared<unsigned short>(satz.GetGetippteNullFlag(static_cast<const void*>(&wert)) != 0);
+    _TDX_BetragNull(pDX, id, wert, *flag, nullptr, &view);
+    if (pDX->m_bSaveAndValidate) pDX->Write([&satz, &wert, flag] { satz.SetGetippteNullFlag(static_cast<const void*>(&wert), *flag); });
+}
+
 void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz,
                  MapBase& wurzel) {
     void* p = d.scalar(satz);
@@ -155,6 +164,8 @@ void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, co
         if (!pDX->m_bSaveAndValidate) view.SetFormItemText(id, Anzeige(d, p));
         return;
     }
+    if (f.art == Art::BetragNull && d.kind == kordavel::MemberKind::kBETRAG)
+        return TauscheBetragNull(pDX, view, id, *static_cast<double*>(p), satz);
     switch (d.kind) {
         case kordavel::MemberKind::kSTRING:
             return _TDX_Text(pDX, id, *static_cast<PtString*>(p), nullptr, &view);

@@ -9,8 +9,10 @@
 //  1. A field table per page: { member, German label, kind }. The member is spelt as in the
 //     record's member list (its *_LAYOUT macro); the kind says how it is typed: Text, Betrag
 //     (amount, never negative), Prozent, Datum, Zahl (whole number), Ja (a mark that stores
-//     `wert`, 1 unless given), Wahl (a choice among the codes of `wahl`) or Ergebnis (shown, never
-//     typed). The label is the law's own term.
+//     `wert`, 1 unless given), Wahl (a choice among the codes of `wahl`), Ergebnis (shown, never
+//     typed) or BetragNull (an amount, also below 0, whose typed 0 the record keeps in the
+//     member's typed-zero flag, as figures do that count once entered). The label is the law's
+//     own term.
 //  2. The record a page belongs to: a Teil (the class name of its member list and how to reach
 //     it from the chosen record and the chosen sub-record, such as a plot's head or building).
 //  3. A Form row: the command id, the title, the kind of record chosen (a Satzart: its set in the
@@ -35,7 +37,7 @@ class MapBase;
 
 namespace bewertungsform {
 
-enum class Art : unsigned char { Text, Betrag, Prozent, Datum, Zahl, Ja, Wahl, Ergebnis };
+enum class Art : unsigned char { Text, Betrag, Prozent, Datum, Zahl, Ja, Wahl, Ergebnis, BetragNull };
 
 // One choice of a Wahl field: the stored code and its German text.
 struct Wahl {
@@ -121,11 +123,15 @@ struct Form {
     // When a command has a form for each law: whether this one is the declaration's (by its
     // reference date); none: the only form of its command.
     bool (*gilt)(ERBSNKApp&) = nullptr;
+    // The form the command opens instead when the alternative's reference date is before 2009
+    // (the records of the older law); none: this form at every date.
+    const Form* altesRecht = nullptr;
 };
 
 // The forms of each kind (one function per kind's source file) and of all kinds.
 const std::vector<const Form*>& GrundbesitzFormen();
 const std::vector<const Form*>& LaFoFormen();
+const std::vector<const Form*>& BetriebFormen();
 // The forms of every kind; the one of command `befehl`, none when that command has no form.
 const std::vector<const Form*>& AlleFormen();
 const Form* Finde(unsigned befehl);

@@ -358,12 +358,6 @@ const NichtVerfuegbarFall kNichtGebaut[] = {
     {"Mantelbogen", QuemBefehl::Mantelbogen, false},
     {"WorkMantelbogen", 1000, true},
     // The valuation forms of the shared layer, from the menu and through the module's work ids.
-    {"Betriebsvermoegen", ERBSNKBefehl::Betriebsvermoegen, false},
-    {"AnlageAUF", ERBSNKBefehl::AUF, false},
-    {"Anteilsbewertung", ERBSNKBefehl::Anteilsbewertung, false},
-    {"WorkBetriebsvermoegen", 1004, true},
-    {"WorkAnlageAUF", 1005, true},
-    {"WorkAnteilsbewertung", 1006, true},
     // The shared layer's own work ids.
     {"Work1033", 1033, true},
     {"Work1034", 1034, true},

@@ -468,6 +468,7 @@ bool CBewertungsFenster::NeuUnter(bool zweite) {
     Merke(m_pSatz);
     if (!SpeichereAlles()) return false;
     m_nUnter = zeile;
+    FuelleAuswahl();  // an entry may be a record of the kind itself (a business held by another)
     ZeigeSatz();
     return true;
 }
@@ -491,6 +492,8 @@ bool CBewertungsFenster::LoescheUnter() {
 int BewertungsformOeffnen(ERBSNKApp& app, unsigned befehl) {
     const Form* form = Finde(befehl, app);
     if (!form) return kBefehlNichtHier;
+    if (PtDate tag; form->altesRecht && app.GetBewertungsstichtag(tag) && !tag.IsEmpty() && tag < PtDate(2009, 1, 1))
+        form = form->altesRecht;
     if (!app.GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
         AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
         return kBefehlNichtVerfuegbar;

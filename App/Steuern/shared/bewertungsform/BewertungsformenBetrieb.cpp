@@ -1,0 +1,731 @@
+// The valuation forms of businesses and shares: the business records of the 2009 law (with the
+// simplified capitalised-earnings method, the net asset value and the administrative assets), the
+// business statements of the older law with the apportionment to the partner, and the
+// valuations of unlisted shares in corporations.
+#include <deque>
+#include <string>
+
+#include "../bewertung/BewertungsSets.h"
+#include "Bewertungsform.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKSt12.h"
+#include "ERBSNKSt18.h"
+#include "HalvexBefehlIds.h"
+#include "KapForderungDialog.h"
+#include "dervint/Format.h"
+#include "engine/GespeicherteCodes.h"
+#include "halvex/ERBSNKApp.h"
+
+namespace bewertungsform::betriebsformen {
+namespace {
+
+// --- what the kinds of record share: the set of the alternative and its rows ---
+
+template <class R, class S, S* (ERBSNKApp::*Menge)()>
+struct Satzmenge {
+    static int Anzahl(ERBSNKApp& app) {
+        S* set = (app.*Menge)();
+        return set ? set->GetNum() : 0;
+    }
+    static MapBase* Hole(ERBSNKApp& app, int i, std::string& fehler) {
+        S* set = (app.*Menge)();
+        R* r = nullptr;
+        const int rc = set ? set->Get(r, i) : kMapSetEnde;
+        if (rc == 0 && r) return r;
+        fehler = rc == 0 || rc == kMapSetEnde ? "Der Datensatz ist nicht mehr vorhanden." : set->ReadErrorFor(rc).message;
+        return nullptr;
+    }
+    static void Gib(ERBSNKApp& app, MapBase* m) {
+        if (S* set = (app.*Menge)(); set && m) set->Unget(static_cast<R*>(m));
+    }
+    static void Verwirf(MapBase& m) { SteuerVerwerfe(m, static_cast<R&>(m).m_odERBVermoegensgegenstand); }
+};
+
+template <class R>
+std::string FirmenZeile(MapBase& m, int i, const char* art) {
+    R& r = static_cast<R&>(m);
+    std::string name = r.m_Firmenname.Str();
+    if (!r.m_Ort.IsEmpty()) name += (name.empty() ? "" : ", ") + r.m_Ort.Str();
+    return std::to_string(i + 1) + ". " + art + (name.empty() ? "" : ": " + name);
+}
+
+void Figur(Ergebnis& e, const char* was, double wert, int stellen = 2) {
+    if (wert != 0) e.schritte.emplace_back(was, dervint::FormatZahl(wert, stellen));
+}
+void Gegenstandswert(Ergebnis& e, ERBVermoegensgegenstandQOnDemand& od) {
+    double wert = 0;
+    if (erbvg::WertAusGegenstand(od, wert).ok()) e.schritte.emplace_back("Wert des Vermögensgegenstands", dervint::FormatZahl(wert, 2));
+}
+void Hinweis(Ergebnis& e, const std::string& text) {
+    if (!text.empty()) e.hinweise.push_back(text);
+}
+
+// --- the business records of the 2009 law ---
+
+ERBSNKBV2009& Betrieb(MapBase& m) { return static_cast<ERBSNKBV2009&>(m); }
+using Betriebe = Satzmenge<ERBSNKBV2009, ERBSNKBV2009Set, &ERBSNKApp::GetERBSNKBV2009Set>;
+
+std::string BetriebZeile(MapBase& m, int i) { return FirmenZeile<ERBSNKBV2009>(m, i, "Betrieb"); }
+
+// A new business comes with its net asset value and its capitalised-earnings record, so that
+// every page of the form has its record.
+int BetriebNeu(ERBSNKApp& app, MapBase*& neu) {
+    neu = nullptr;
+    PtBase* db = app.GetDatabase();
+    if (!db) return ERBSNKApp::kHookNichts;
+    auto* b = new ERBSNKBV2009(db);
+    const int rc = app.OnNewBetriebsvermoegen(b);
+    if (rc != ERBSNKApp::kHookErledigt && rc != ERBSNKApp::kHookOhneGegenstand) {
+        delete b;
+        return rc;
+    }
+    b->m_pobjERBSNKSW2009 = new ERBSNKSW2009(db);
+    b->m_pobjERBSNKEW2009 = new ERBSNKEW2009(db);
+    if (const int sw = app.OnNewSubstanzwert(b->m_pobjERBSNKSW2009); sw != ERBSNKApp::kHookErledigt) return sw;
+    neu = b;
+    return rc;
+}
+
+int BetriebLoeschen(ERBSNKApp& app, int i, CRuntimeClass* kind) { return app.OnDeleteBetriebsvermoegen(i, kind); }
+
+// The capitalised earnings are the form's to compute (the business takes their value); the net
+// asset value and the business follow in the hooks.
+void Ertragswert(ERBSNKBV2009& b, const PtDate& stichtag) {
+    ERBSNKEW2009* ew = b.m_pobjERBSNKEW2009;
+    if (!ew) return;
+    for (ERBSNKEW2009Wj& wj : ew->m_objERBSNKEW2009Wj) wj.Berechnen();
+    if (ew->m_Basiszins == 0) ew->SetBasiszins(stichtag);
+    ew->Berechnen(true, stichtag);
+}
+
+// From the July-2016 form on the record takes the fair value to apply as entered: the form enters
+// it from the method chosen, the net asset value as the minimum of an appraisal or the
+// simplified method (§ 11 Abs. 2 Satz 3 BewG). Older forms leave it to the computation.
+void AnzusetzenderWert(ERBSNKBV2009& b, PtDate stichtag) {
+    if (b.MatchFormular_7_2016() < 0) return;
+    ERBSNKSW2009* sw = b.m_pobjERBSNKSW2009;
+    if (sw) sw->Berechnen(stichtag);
+    double wert = 0;
+    switch (b.m_ArtDerErmittlung) {
+        case 1:
+            b.m_AnzusGemeinerWert = b.m_VerkaufGWGewerbebetrieb;
+            return;
+        case 512:
+            wert = b.m_GutachtenGWGewerbebetrieb;
+            break;
+        case 1024:
+            wert = b.m_pobjERBSNKEW2009 ? b.m_pobjERBSNKEW2009->m_Ertragswert : 0;
+            break;
+        default:
+            return;
+    }
+    b.m_AnzusGemeinerWert = sw && sw->m_Substanzwert > wert ? sw->m_Substanzwert : wert;
+}
+
+void BetriebBerechnen(MapBase& m, PtDate& stichtag) {
+    ERBSNKBV2009& b = Betrieb(m);
+    Ertragswert(b, stichtag);
+    AnzusetzenderWert(b, stichtag);
+    if (b.m_pobjERBSNKSW2009) b.m_pobjERBSNKSW2009->Berechnen(stichtag);
+    b.Berechnen();
+}
+
+// The net asset value's hook computes it with the business; a business held by another is then
+// stored through the business hook, which computes its holder again.
+int BetriebSpeichern(ERBSNKApp& app, MapBase& m) {
+    ERBSNKBV2009& b = Betrieb(m);
+    PtDate stichtag;
+    app.GetBewertungsstichtag(stichtag);
+    Ertragswert(b, stichtag);
+    AnzusetzenderWert(b, stichtag);
+    const int rc = b.m_pobjERBSNKSW2009 ? app.OnStoreSubstanzwert(&b) : ERBSNKApp::kHookErledigt;
+    if (rc != ERBSNKApp::kHookErledigt || (b.m_pobjERBSNKSW2009 && b.m_bIsLinkedToERBSNKSW2009 == 0)) return rc;
+    return app.OnStoreBetriebsvermoegen(&b);
+}
+
+void ErtragswertSchritte(Ergebnis& e, ERBSNKEW2009& ew, const PtDate& stichtag) {
+    Figur(e, "Durchschnittsertrag", ew.m_Durchschnittsertrag);
+    Figur(e, "Anzusetzender Jahresertrag", ew.m_AnsatzJahresertrag);
+    Figur(e, "Basiszins (%)", ew.m_Basiszins);
+    Figur(e, "Kapitalisierungszinssatz (%)", ew.m_Kapitalisierungszinssatz);
+    Figur(e, "Kapitalisierungsfaktor", ew.m_Kapitalisierungsfaktor, 4);
+    Figur(e, "Kapitalisierter Jahresertrag", ew.m_KapitalisierterJahresertrag);
+    Figur(e, "Gesondert anzusetzende Werte", ew.m_GesondertAnzusetzendeWerte);
+    Figur(e, "Ertragswert (§ 200 BewG)", ew.m_Ertragswert);
+    Hinweis(e, ew.m_Hinweis);
+    Hinweis(e, ew.m_HinweisBasiszins);
+    Hinweis(e, ew.m_HinweisKapitalisierungsfaktor);
+    Hinweis(e, ew.BasiszinsAbweichung(stichtag));
+    if (!ew.m_FehlenderTabellenwert.empty()) e.vorlaeufig = true;
+}
+
+double BetriebWert(const ERBSNKBV2009& b) {
+    if (b.m_objERBSNKBasiswert.m_bBasiswertregelung != 0) return b.m_objERBSNKBasiswert.m_Basiswert;
+    switch (b.m_ArtDesUnternehmens) {
+        case gespeichert::ArtDesUnternehmens::Personengesellschaft:
+            return b.m_PersGWertGesamt;
+        case gespeichert::ArtDesUnternehmens::Kapitalgesellschaft:
+            return b.m_KapGWertGesamt;
+        default:
+            return b.m_WertAnteilErwerber;
+    }
+}
+
+Ergebnis BetriebErgebnis(MapBase& m) {
+    ERBSNKBV2009& b = Betrieb(m);
+    Ergebnis e;
+    e.wert = dervint::FormatZahl(BetriebWert(b), 2) + " EUR";
+    if (ERBSNKEW2009* ew = b.m_pobjERBSNKEW2009; ew && b.m_ArtDerErmittlung == 1024)
+        ErtragswertSchritte(e, *ew, ew->m_Besteuerungszeitpunkt);
+    if (b.m_pobjERBSNKSW2009) Figur(e, "Substanzwert (§ 11 Abs. 2 Satz 3 BewG)", b.m_pobjERBSNKSW2009->m_Substanzwert);
+    Figur(e, "Anzusetzender gemeiner Wert", b.m_AnzusGemeinerWert);
+    Figur(e, "Wert des Anteils am Gesellschaftsvermögen", b.m_PersGWertGesamt);
+    Figur(e, "Wert der Beteiligung an der Kapitalgesellschaft", b.m_KapGWertGesamt);
+    Figur(e, "Verwaltungsvermögen", b.m_SummeVerwvermGesamt);
+    Figur(e, "Junges Verwaltungsvermögen", b.m_SummeJungesVerwverm);
+    Figur(e, "Quote des Verwaltungsvermögens (%)", b.m_QuoteVerwvermGesamt * 100, 2);
+    Figur(e, "Verbleibender Wert der Finanzmittel", b.m_VerbleibenderWertFinanzmittel);
+    Gegenstandswert(e, b.m_odERBVermoegensgegenstand);
+    if (!b.m_Lesefehler.ok()) e.hinweise.push_back(b.m_Lesefehler.message);
+    return e;
+}
+
+void BetriebZeigen(ERBSNKApp& app, MapBase* m) { app.m_pAktBV2009 = m ? &Betrieb(*m) : nullptr; }
+
+const Satzart kBetrieb2009 = {"Betrieb",       "der Betrieb", Betriebe::Anzahl, Betriebe::Hole,   Betriebe::Gib,
+                              BetriebZeile,    BetriebNeu,    BetriebLoeschen,  BetriebSpeichern, BetriebBerechnen,
+                              BetriebErgebnis, BetriebZeigen, Betriebe::Verwirf};
+
+// --- the holdings of a business in other businesses (its net asset value holds them) ---
+
+ERBSNKBV2009QSet* Beteiligungen(MapBase& w) {
+    ERBSNKSW2009* sw = Betrieb(w).m_pobjERBSNKSW2009;
+    return sw ? &sw->m_objSetERBSNKBV2009PersG : nullptr;
+}
+int BeteiligungAnzahl(MapBase& w) {
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    return set ? set->GetNum() : 0;
+}
+std::string BeteiligungZeile(MapBase& w, int i) {
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    ERBSNKBV2009* b = nullptr;
+    if (!set || set->Get(b, i) != 0 || !b) return std::to_string(i + 1) + ". Beteiligung (nicht lesbar)";
+    double wert = 0;
+    const bool bewertet = erbvg::WertAusGegenstand(b->m_odERBVermoegensgegenstand, wert).ok();
+    std::string z = std::to_string(i + 1) + ". Beteiligung: " + (b->m_Firmenname.IsEmpty() ? "ohne Firma" : b->m_Firmenname.Str()) +
+                    (bewertet ? " (" + dervint::FormatZahl(wert, 2) + " EUR)" : "");
+    set->Unget(b);
+    return z;
+}
+// A new business held by this one: made with its item, linked into the net asset value; the
+// hook takes back a link that would close a ring of holdings.
+int BeteiligungNeu(ERBSNKApp& app, MapBase& w, int) {
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    MapBase* m = nullptr;
+    const int rc = set ? BetriebNeu(app, m) : ERBSNKApp::kHookNichts;
+    if ((rc != ERBSNKApp::kHookErledigt && rc != ERBSNKApp::kHookOhneGegenstand) || !m) return -1;
+    ERBSNKBV2009& x = Betrieb(*m);
+    set->Append(&x);
+    x.m_bIsLinkedToERBSNKSW2009 = 1;
+    if (app.OnConnectBetriebsvermoegen(&x) != ERBSNKApp::kHookErledigt) return -1;
+    return set->GetNum() - 1;
+}
+// The holding is taken out: the business stands alone again.
+int BeteiligungLoeschen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    ERBSNKBV2009* x = nullptr;
+    if (!set || set->Get(x, i) != 0 || !x) return ERBSNKApp::kHookLesefehler;
+    const bool weg = erbbew::Entferne<ERBSNKBV2009>(*set, x);
+    x->m_bIsLinkedToERBSNKSW2009 = 0;
+    const int rc = weg ? app.OnStoreBetriebsvermoegen(x) : ERBSNKApp::kHookLesefehler;
+    set->Unget(x);
+    return rc;
+}
+const Unterart kBeteiligungen = {"Beteiligung", BeteiligungAnzahl, BeteiligungZeile, BeteiligungNeu, BeteiligungLoeschen};
+
+MapBase* BetriebSelbst(MapBase& w, int) { return &w; }
+MapBase* BetriebKopf(MapBase& w, int) { return &Betrieb(w).m_objERBSNKBBW1; }
+MapBase* BetriebErtrag(MapBase& w, int) { return Betrieb(w).m_pobjERBSNKEW2009; }
+template <int J>
+MapBase* BetriebJahr(MapBase& w, int) {
+    ERBSNKEW2009* ew = Betrieb(w).m_pobjERBSNKEW2009;
+    return ew ? &ew->m_objERBSNKEW2009Wj[J] : nullptr;
+}
+MapBase* BetriebSubstanz(MapBase& w, int) { return Betrieb(w).m_pobjERBSNKSW2009; }
+MapBase* BetriebVerwaltung(MapBase& w, int) { return &Betrieb(w).m_objERBSNKVerwVerm[0]; }
+MapBase* BetriebBasiswert(MapBase& w, int) { return &Betrieb(w).m_objERBSNKBasiswert; }
+
+const Teil kBetriebTeil = {"ERBSNKBV2009", BetriebSelbst};
+const Teil kBetriebKopf = {"ERBSNKBBW1", BetriebKopf};
+const Teil kBetriebErtrag = {"ERBSNKEW2009", BetriebErtrag};
+const Teil kJahr1 = {"ERBSNKEW2009Wj", BetriebJahr<0>};
+const Teil kJahr2 = {"ERBSNKEW2009Wj", BetriebJahr<1>};
+const Teil kJahr3 = {"ERBSNKEW2009Wj", BetriebJahr<2>};
+const Teil kBetriebSubstanz = {"ERBSNKSW2009", BetriebSubstanz};
+const Teil kBetriebVerwaltung = {"ERBSNKVerwVerm", BetriebVerwaltung};
+const Teil kBetriebBasiswert = {"ERBSNKBasiswert", BetriebBasiswert};
+
+namespace GC = gespeichert;
+const std::vector<Wahl> kUnternehmen = {{GC::ArtDesUnternehmens::Gewerbebetrieb, "Gewerbebetrieb (Einzelunternehmen)"},
+                                        {GC::ArtDesUnternehmens::Personengesellschaft, "Beteiligung an einer Personengesellschaft"},
+                                        {GC::ArtDesUnternehmens::Kapitalgesellschaft, "Anteile an einer Kapitalgesellschaft"}};
+const std::vector<Wahl> kSitz = {{1, "Inland oder EU/EWR"}, {GC::Lage::Drittstaat, "Drittstaat"}};
+const std::vector<Wahl> kErmittlung = {{1, "aus Verkäufen (§ 11 Abs. 2 Satz 2 BewG)"},
+                                       {512, "Gutachten oder andere übliche Methode"},
+                                       {1024, "vereinfachtes Ertragswertverfahren (§§ 199-203 BewG)"}};
+
+std::vector<Feld> Wirtschaftsjahr() {
+    return {
+        {"m_Jahr", "Wirtschaftsjahr", Art::Zahl},
+        {"m_Ausgangswert", "Gewinn bzw. Verlust (Ausgangswert)", Art::BetragNull},
+        {"m_Investitionsabzug", "Investitionsabzugsbeträge, Sonderabschreibungen", Art::Betrag},
+        {"m_AfA", "Absetzungen auf den Geschäfts- oder Firmenwert", Art::Betrag},
+        {"m_Veraeusserungsverluste", "Einmalige Veräußerungsverluste, außerordentliche Aufwendungen", Art::Betrag},
+        {"m_Ertragsteueraufwand", "Ertragsteueraufwand", Art::Betrag},
+        {"m_AufwNbetriebsVerm", "Aufwendungen für nicht betriebsnotwendiges Vermögen", Art::Betrag},
+        {"m_Veraeusserungsgewinn", "Einmalige Veräußerungsgewinne, außerordentliche Erträge", Art::Betrag},
+        {"m_Unternehmerlohn", "Angemessener Unternehmerlohn", Art::Betrag},
+        {"m_ErstattErtragsteuern", "Erstattete Ertragsteuern", Art::Betrag},
+        {"m_ErtrNBtriebsverm", "Erträge aus nicht betriebsnotwendigem Vermögen", Art::Betrag},
+        {"m_Hinzurechnungen", "Sonstige Hinzurechnungen", Art::Betrag},
+        {"m_Abzuege", "Sonstige Abrechnungen", Art::Betrag},
+        {"m_Zwischensumme", "Zwischensumme", Art::Ergebnis},
+        {"m_Betriebsergebnis", "Betriebsergebnis (nach Abzug von 30 % Ertragsteuern)", Art::Ergebnis},
+    };
+}
+
+// --- the business statements of the older law ---
+
+ERBSNKSt12& Statement(MapBase& m) { return static_cast<ERBSNKSt12&>(m); }
+using Statements = Satzmenge<ERBSNKSt12, ERBSNKSt12Set, &ERBSNKApp::GetERBSNKSt12Set>;
+std::string StatementZeile(MapBase& m, int i) { return FirmenZeile<ERBSNKSt12>(m, i, "Betrieb"); }
+int StatementNeu(ERBSNKApp& app, MapBase*& neu) {
+    ERBSNKSt12* s = nullptr;
+    const int rc = app.OnNewSt12(s);
+    neu = s;
+    return rc;
+}
+int StatementLoeschen(ERBSNKApp& app, int i, CRuntimeClass* kind) { return app.OnDeleteSt12(i, kind); }
+int StatementSpeichern(ERBSNKApp& app, MapBase& m) { return app.OnStoreSt12(&Statement(m)); }
+int AufteilungSpeichern(ERBSNKApp& app, MapBase& m) { return app.OnStoreSt13(&Statement(m)); }
+void StatementBerechnen(MapBase& m, PtDate& stichtag) { Statement(m).Berechnen(stichtag); }
+Ergebnis StatementErgebnis(MapBase& m) {
+    ERBSNKSt12& s = Statement(m);
+    Ergebnis e;
+    e.wert = dervint::FormatZahl(s.m_BetriebsvermoegenStichtag, 2) + " EUR";
+    Figur(e, "Summe der Besitzposten", s.m_SummeVermoegenBewG);
+    Figur(e, "Summe der Schulden", s.m_SummeSchuldenBewG);
+    Figur(e, "Reinvermögen", s.m_ReinvermoegenBewG);
+    Figur(e, "Betriebsgrundstücke", s.m_SummeInlGrundstBewG);
+    Figur(e, "Korrigierter Gewinn bzw. Verlust", s.m_KorGewinnVerlust);
+    Figur(e, "Vermögensveränderungen bis zum Stichtag", s.m_SummeVermveraenderung);
+    if (ERBSNKSt13* a = s.m_pobjERBSNKSt13) {
+        Figur(e, "Betriebsvermögen der Gesellschaft", a->m_Betriebsvermoegen);
+        Figur(e, "Anteil des Gesellschafters", a->m_Anteilwert);
+    }
+    Gegenstandswert(e, s.m_odERBVermoegensgegenstand);
+    if (!s.GetStatus().ok()) e.hinweise.push_back(s.GetStatus().message);
+    return e;
+}
+void StatementZeigen(ERBSNKApp& app, MapBase* m) {
+    app.m_pAktSt12 = m ? &Statement(*m) : nullptr;
+    app.m_pAktSt13 = m ? Statement(*m).m_pobjERBSNKSt13 : nullptr;
+}
+
+const Satzart kBetriebAlt = {"Betrieb",         "der Betrieb",   Statements::Anzahl, Statements::Hole,   Statements::Gib,
+                             StatementZeile,    StatementNeu,    StatementLoeschen,  StatementSpeichern, StatementBerechnen,
+                             StatementErgebnis, StatementZeigen, Statements::Verwirf};
+const Satzart kBetriebAufteilung = {"Betrieb",         "der Betrieb",   Statements::Anzahl, Statements::Hole,    Statements::Gib,
+                                    StatementZeile,    StatementNeu,    StatementLoeschen,  AufteilungSpeichern, StatementBerechnen,
+                                    StatementErgebnis, StatementZeigen, Statements::Verwirf};
+
+MapBase* StatementSelbst(MapBase& w, int) { return &w; }
+MapBase* Aufteilung(MapBase& w, int unter) { return unter == 0 ? Statement(w).m_pobjERBSNKSt13 : nullptr; }
+const Teil kStatement = {"ERBSNKSt12", StatementSelbst};
+const Teil kAufteilung = {"ERBSNKSt13", Aufteilung};
+
+// The apportionment is one sub-record or none: "Neu" makes it, "Löschen" takes it away again.
+int AufteilungAnzahl(MapBase& w) { return Statement(w).m_pobjERBSNKSt13 ? 1 : 0; }
+std::string AufteilungZeile(MapBase&, int) { return "Aufteilung des Betriebsvermögens (§ 97 Abs. 1a BewG)"; }
+int AufteilungNeu(ERBSNKApp&, MapBase& w, int) {
+    ERBSNKSt12& s = Statement(w);
+    if (!s.m_pobjERBSNKSt13) s.m_pobjERBSNKSt13 = new ERBSNKSt13(s.GetDatabase());
+    return 0;
+}
+int AufteilungLoeschen(ERBSNKApp& app, MapBase& w, int, CRuntimeClass* kind) { return app.OnDeleteSt13(&Statement(w), kind); }
+const Unterart kAufteilungen = {"Aufteilung", AufteilungAnzahl, AufteilungZeile, AufteilungNeu, AufteilungLoeschen};
+
+// The lines of the statement: the value of the tax balance sheet and the one of the
+// valuation law side by side.
+std::vector<Feld> Bilanzzeilen(std::initializer_list<std::pair<const char*, const char*>> zeilen) {
+    static std::deque<std::string> texte;  // the fields keep pointers into it
+    std::vector<Feld> f;
+    for (const auto& [stamm, text] : zeilen) {
+        for (const char* seite : {"StBilanz", "BewG"}) {
+            const std::string& name = texte.emplace_back(std::string("m_") + stamm + seite);
+            const std::string& label =
+                texte.emplace_back(std::string(text) + (seite[0] == 'S' ? " (Steuerbilanz)" : " (Bewertungsgesetz)"));
+            f.push_back({name.c_str(), label.c_str(), Art::Betrag});
+        }
+    }
+    return f;
+}
+
+const Form kBetriebsvermoegenAlt = {
+    ERBSNKBefehl::Betriebsvermoegen,
+    "Anlage Betriebsvermögen",
+    &kBetriebAlt,
+    nullptr,
+    {
+        {"Unternehmen",
+         &kStatement,
+         {
+             {"m_Firmenname", "Firma", Art::Text},
+             {"m_Unternehmensgegenstand", "Gegenstand des Unternehmens", Art::Text},
+             {"m_StrasseHausnummer", "Straße, Hausnummer", Art::Text},
+             {"m_PLZ", "Postleitzahl", Art::Text},
+             {"m_Ort", "Ort", Art::Text},
+             {"m_Finanzamt", "Finanzamt", Art::Text},
+             {"m_Steuernummer", "Steuernummer", Art::Text},
+             {"m_Abschlusszeitpunkt", "Abschlusszeitpunkt", Art::Datum},
+         }},
+        {"Anlagevermögen", &kStatement,
+         Bilanzzeilen({{"Konzessionen", "Konzessionen, Schutzrechte"},
+                       {"Maschinen", "Technische Anlagen und Maschinen"},
+                       {"Inventar", "Betriebs- und Geschäftsausstattung"},
+                       {"Fahrzeuge", "Fahrzeuge"},
+                       {"Ausleihungen", "Ausleihungen"}})},
+        {"Umlaufvermögen", &kStatement,
+         Bilanzzeilen({{"RohHilfsBStoffe", "Roh-, Hilfs- und Betriebsstoffe"},
+                       {"Waren", "Fertige Erzeugnisse und Waren"},
+                       {"ForderungLuL", "Forderungen aus Lieferungen und Leistungen"},
+                       {"Schecks", "Schecks, Kassenbestand, Guthaben bei Kreditinstituten"}})},
+        {"Schulden", &kStatement,
+         Bilanzzeilen({{"Rueckstpens", "Pensionsrückstellungen"},
+                       {"Steuerrueckst", "Steuerrückstellungen"},
+                       {"Kapschulden", "Verbindlichkeiten gegenüber Kreditinstituten"},
+                       {"VerbindlLuL", "Verbindlichkeiten aus Lieferungen und Leistungen"},
+                       {"SonstVerbindl", "Sonstige Verbindlichkeiten"}})},
+        {"Vermögensveränderungen",
+         &kStatement,
+         {
+             {"m_GewinnVerlust", "Gewinn bzw. Verlust des Wirtschaftsjahres", Art::BetragNull},
+             {"m_Einlagen", "Einlagen", Art::Betrag},
+             {"m_Entnahmen", "Entnahmen", Art::Betrag},
+             {"m_Kapitalerhoehung", "Kapitalerhöhungen", Art::Betrag},
+             {"m_Gewinnausschuettungen", "Gewinnausschüttungen", Art::Betrag},
+             {"m_Kapitalherabsetzungen", "Kapitalherabsetzungen", Art::Betrag},
+         }},
+    },
+};
+
+// --- "Betriebsvermögen" of the 2009 law; the older law's statements before 2009 ---
+
+const Form kBetriebsvermoegen2009 = {
+    ERBSNKBefehl::Betriebsvermoegen,
+    "Anlage Betriebsvermögen",
+    &kBetrieb2009,
+    &kBeteiligungen,
+    {
+        {"Unternehmen",
+         &kBetriebTeil,
+         {
+             {"m_Firmenname", "Firma", Art::Text},
+             {"m_StrasseHausnummer", "Straße, Hausnummer", Art::Text},
+             {"m_PLZ", "Postleitzahl", Art::Text},
+             {"m_Ort", "Ort", Art::Text},
+             {"m_Finanzamt", "Finanzamt", Art::Text},
+             {"m_Steuernummer", "Steuernummer", Art::Text},
+             {"m_ArtDesUnternehmens", "Art des Unternehmens", Art::Wahl, kUnternehmen},
+             {"m_SitzDesUnternehmens", "Sitz bzw. Geschäftsleitung", Art::Wahl, kSitz},
+         }},
+        {"Anteil",
+         &kBetriebKopf,
+         {
+             {"m_Finanzamt", "Feststellungsfinanzamt", Art::Text},
+             {"m_Aktenzeichen", "Aktenzeichen", Art::Text},
+             {"m_Zaehler", "Anteil des Erwerbers: Zähler", Art::Zahl},
+             {"m_Nenner", "Anteil des Erwerbers: Nenner", Art::Zahl},
+             {"m_AnteilProzent", "Anteil des Erwerbers in %", Art::Prozent},
+         }},
+        {"Gemeiner Wert",
+         &kBetriebTeil,
+         {
+             {"m_ArtDerErmittlung", "Ermittlung des gemeinen Werts", Art::Wahl, kErmittlung},
+             {"m_VerkaufGWGewerbebetrieb", "Gemeiner Wert aus Verkäufen", Art::BetragNull},
+             {"m_GutachtenGWGewerbebetrieb", "Gemeiner Wert nach Gutachten", Art::Betrag},
+             {"m_Gutachter", "Gutachter", Art::Text},
+             {"m_PersGZaehler", "Gewinnverteilungsschlüssel: Zähler", Art::Zahl},
+             {"m_PersGNenner", "Gewinnverteilungsschlüssel: Nenner", Art::Zahl},
+             {"m_PersGKapitalkonto", "Kapitalkonto des Gesellschafters", Art::BetragNull},
+             {"m_PersGSumKapitalkonten", "Summe der Kapitalkonten", Art::BetragNull},
+             {"m_Nennkapital", "Nennkapital der Kapitalgesellschaft", Art::Betrag},
+             {"m_Beteiligung", "Nennbetrag der Beteiligung", Art::Betrag},
+             {"m_KapGBeguenstigtOption", "Mindestbeteiligung über 25 % oder Poolvereinbarung", Art::Ja},
+             {"m_AnzusGemeinerWert", "Anzusetzender gemeiner Wert", Art::Ergebnis},
+         }},
+        {"Ertragswert",
+         &kBetriebErtrag,
+         {
+             {"m_Basiszins", "Basiszins (%, leer: der veröffentlichte)", Art::Prozent},
+             {"m_ZukunftJahresertrag", "Abweichender künftiger Jahresertrag (§ 201 Abs. 3 BewG)", Art::BetragNull},
+             {"m_NBetriebsnotwVermoegen", "Nicht betriebsnotwendiges Vermögen (§ 200 Abs. 2 BewG)", Art::Betrag},
+             {"m_NBetriebsnotwVermoegenSchulden", "Damit zusammenhängende Schulden", Art::Betrag},
+             {"m_BetriebsnotwBeteiligungen", "Beteiligungen (§ 200 Abs. 3 BewG)", Art::Betrag},
+             {"m_Wirtschaftsgueter", "Junge Wirtschaftsgüter (§ 200 Abs. 4 BewG)", Art::Betrag},
+             {"m_WirtschaftsgueterSchulden", "Damit zusammenhängende Schulden", Art::Betrag},
+             {"m_Durchschnittsertrag", "Durchschnittsertrag", Art::Ergebnis},
+             {"m_Ertragswert", "Ertragswert", Art::Ergebnis},
+         }},
+        {"1. Wirtschaftsjahr", &kJahr1, Wirtschaftsjahr()},
+        {"2. Wirtschaftsjahr", &kJahr2, Wirtschaftsjahr()},
+        {"3. Wirtschaftsjahr", &kJahr3, Wirtschaftsjahr()},
+        {"Substanzwert",
+         &kBetriebSubstanz,
+         {
+             {"m_MaschinenBewG", "Technische Anlagen und Maschinen", Art::Betrag},
+             {"m_InventarBewG", "Betriebs- und Geschäftsausstattung", Art::Betrag},
+             {"m_WarenBewG", "Fertige Erzeugnisse und Waren", Art::Betrag},
+             {"m_ForderungLuLBewG", "Forderungen aus Lieferungen und Leistungen", Art::Betrag},
+             {"m_SchecksBewG", "Kassenbestand, Guthaben bei Kreditinstituten", Art::Betrag},
+             {"m_KapschuldenBewG", "Verbindlichkeiten gegenüber Kreditinstituten", Art::Betrag},
+             {"m_VerbindlLuLBewG", "Verbindlichkeiten aus Lieferungen und Leistungen", Art::Betrag},
+             {"m_SonstVerbindlBewG", "Sonstige Verbindlichkeiten", Art::Betrag},
+         }},
+        {"Verwaltungsvermögen",
+         &kBetriebVerwaltung,
+         {
+             {"m_DrittenZurNutzungGrundst", "Dritten zur Nutzung überlassene Grundstücke", Art::Betrag},
+             {"m_AnteileKapG25", "Anteile an Kapitalgesellschaften von 25 % oder weniger", Art::Betrag},
+             {"m_Wertpapiere", "Wertpapiere und vergleichbare Forderungen", Art::Betrag},
+             {"m_KunstMuenzen", "Kunstgegenstände, Münzen, Edelmetalle", Art::Betrag},
+         }},
+        {"Finanzmittel",
+         &kBetriebTeil,
+         {
+             {"m_Zahlungsmittel", "Zahlungsmittel, Geschäftsguthaben, Forderungen", Art::Betrag},
+             {"m_VerwvermSchulden", "Schulden", Art::Betrag},
+             {"m_JungesVerwvermoegen", "Junges Verwaltungsvermögen", Art::Betrag},
+             {"m_JungesVerwvermoegen2", "Junge Finanzmittel", Art::Betrag},
+             {"m_P13abSockelbetrag", "Sockelbetrag von 15 % (§ 13b Abs. 4 Nr. 5 ErbStG)", Art::Ja},
+         }},
+        {"Basiswert",
+         &kBetriebBasiswert,
+         {
+             {"m_bBasiswertregelung", "Wert aus einem festgestellten Basiswert (§ 151 Abs. 3 BewG)", Art::Ja},
+             {"m_Basiswert", "Basiswert", Art::Betrag},
+         }},
+    },
+    &kBetriebsvermoegenAlt,
+};
+
+// --- "Anlage AUF zu BV": the apportionment of a partnership's business assets ---
+
+const Form kAufteilungForm = {
+    ERBSNKBefehl::AUF,
+    "Anlage AUF zu BV",
+    &kBetriebAufteilung,
+    &kAufteilungen,
+    {
+        {"Aufteilung",
+         &kAufteilung,
+         {
+             {"m_Zaehler", "Gewinnverteilungsschlüssel: Zähler", Art::Betrag},
+             {"m_Nenner", "Gewinnverteilungsschlüssel: Nenner", Art::Betrag},
+             {"m_Kapitalkonto", "Kapitalkonto des Gesellschafters", Art::BetragNull},
+             {"m_SummeKapitalkonten", "Summe der Kapitalkonten aller Gesellschafter", Art::BetragNull},
+             {"m_VorabSonderbilanz", "Wirtschaftsgüter der Sonderbilanz des Gesellschafters", Art::Betrag},
+             {"m_VorabSchulden", "Schulden der Sonderbilanz des Gesellschafters", Art::Betrag},
+             {"m_SummeSonderbilanz", "Sonderbilanzen aller Gesellschafter", Art::Betrag},
+             {"m_SummeVorabSchulden", "Schulden der Sonderbilanzen aller Gesellschafter", Art::Betrag},
+             {"m_Betriebsvermoegen", "Betriebsvermögen der Gesellschaft", Art::Ergebnis},
+             {"m_Anteilwert", "Wert des Anteils", Art::Ergebnis},
+         }},
+    },
+};
+
+// --- "Anteilsbewertung": unlisted shares in a corporation ---
+
+ERBSNKSt18& Anteil(MapBase& m) { return static_cast<ERBSNKSt18&>(m); }
+using Anteile = Satzmenge<ERBSNKSt18, ERBSNKSt18Set, &ERBSNKApp::GetERBSNKSt18Set>;
+std::string AnteilZeile(MapBase& m, int i) { return FirmenZeile<ERBSNKSt18>(m, i, "Gesellschaft"); }
+int AnteilNeu(ERBSNKApp& app, MapBase*& neu) {
+    neu = nullptr;
+    PtBase* db = app.GetDatabase();
+    if (!db) return ERBSNKApp::kHookNichts;
+    auto* k = new ERBSNKSt18(db);
+    const int rc = app.OnNewSt18(k);
+    if (rc != ERBSNKApp::kHookErledigt && rc != ERBSNKApp::kHookOhneGegenstand) {
+        delete k;
+        return rc;
+    }
+    neu = k;
+    return rc;
+}
+int AnteilLoeschen(ERBSNKApp& app, int i, CRuntimeClass* kind) { return app.OnDeleteSt18(i, kind); }
+int AnteilSpeichern(ERBSNKApp& app, MapBase& m) {
+    PtDate stichtag;
+    app.GetBewertungsstichtag(stichtag);
+    Anteil(m).m_Besteuerungszeitpunkt = stichtag;
+    return app.OnStoreSt18(&Anteil(m));
+}
+void AnteilBerechnen(MapBase& m, PtDate& stichtag) {
+    Anteil(m).m_Besteuerungszeitpunkt = stichtag;
+    Anteil(m).Berechnen();
+}
+Ergebnis AnteilErgebnis(MapBase& m) {
+    ERBSNKSt18& k = Anteil(m);
+    Ergebnis e;
+    double wert = 0;
+    const bool gelesen = erbvg::WertAusGegenstand(k.m_odERBVermoegensgegenstand, wert).ok();
+    e.wert = gelesen ? dervint::FormatZahl(wert, 2) + " EUR" : "";
+    if (k.m_ArtDerErmittlung == st18::kErmittlungStuttgart) {
+        Figur(e, "Vermögen", k.m_VermoegenGekuerzt);
+        Figur(e, "Vermögenswert je 100 EUR", k.m_VermoegenswertZ38, 4);
+        Figur(e, "Durchschnittlicher Jahresertrag", k.m_AvgBetriebsergebnis);
+        Figur(e, "Ertragshundertsatz", k.m_Ertragshundertsatz, 4);
+        Figur(e, "Vorläufiger gemeiner Wert je 100 EUR", k.m_VorlGemeinerWert, 4);
+        Figur(e, "Abschlag (%)", k.m_AbschlagvH);
+        Figur(e, "Gemeiner Wert je 100 EUR", k.m_GemeinerWertp100Ger, 0);
+        Figur(e, "Gemeiner Wert je 100 EUR nach Abschlag von 10 %", k.m_GemeinerWertp100NKGer, 0);
+    }
+    const PtDate ab2009(2009, 1, 1);
+    if (k.m_ArtDerErmittlung == st18::kErmittlungStuttgart && !k.m_Besteuerungszeitpunkt.IsEmpty() && !(k.m_Besteuerungszeitpunkt < ab2009))
+        e.hinweise.push_back(
+            "Ab 2009 gilt das Stuttgarter Verfahren nicht mehr; der gemeine Wert ist aus Verkäufen, im vereinfachten "
+            "Ertragswertverfahren (Anlage Betriebsvermögen) oder nach einer anderen Methode anzugeben.");
+    if (!k.GetStatus().ok()) e.hinweise.push_back(k.GetStatus().message);
+    return e;
+}
+void AnteilZeigen(ERBSNKApp& app, MapBase* m) { app.m_pAktSt18 = m ? &Anteil(*m) : nullptr; }
+
+const Satzart kAnteil = {"Gesellschaft", "die Anteilsbewertung", Anteile::Anzahl, Anteile::Hole,  Anteile::Gib, AnteilZeile,     AnteilNeu,
+                         AnteilLoeschen, AnteilSpeichern,        AnteilBerechnen, AnteilErgebnis, AnteilZeigen, Anteile::Verwirf};
+
+MapBase* AnteilSelbst(MapBase& w, int) { return &w; }
+template <int J>
+MapBase* AnteilJahr(MapBase& w, int) {
+    ERBSNKSt18& k = Anteil(w);
+    ERBSNKSt18Wj* jahre[] = {&k.m_objERBSNKSt18Wj1, &k.m_objERBSNKSt18Wj2, &k.m_objERBSNKSt18Wj3};
+    return jahre[J];
+}
+const Teil kAnteilTeil = {"ERBSNKSt18", AnteilSelbst};
+const Teil kAnteilJahr1 = {"ERBSNKSt18Wj", AnteilJahr<0>};
+const Teil kAnteilJahr2 = {"ERBSNKSt18Wj", AnteilJahr<1>};
+const Teil kAnteilJahr3 = {"ERBSNKSt18Wj", AnteilJahr<2>};
+
+// The recorded sales of shares of the company: the set keeps its open elements while the
+// valuation is open, so a pointer of it stays valid.
+ERBSNKVerkauf* Verkauf(MapBase& w, int i) {
+    ERBSNKVerkaufSet& set = Anteil(w).m_objSetERBSNKVerkauf;
+    ERBSNKVerkauf* v = nullptr;
+    if (i < 0 || set.Get(v, i) != 0 || !v) return nullptr;
+    set.Unget(v);
+    return v;
+}
+MapBase* VerkaufTeil(MapBase& w, int i) { return Verkauf(w, i); }
+int VerkaufAnzahl(MapBase& w) { return Anteil(w).m_objSetERBSNKVerkauf.GetNum(); }
+std::string VerkaufZeile(MapBase& w, int i) {
+    ERBSNKVerkauf* v = Verkauf(w, i);
+    return std::to_string(i + 1) + ". Verkauf" + (v && !v->m_Zeitpunkt.IsEmpty() ? " am " + dervint::FormatDatum(v->m_Zeitpunkt) : "");
+}
+int VerkaufNeu(ERBSNKApp&, MapBase& w, int) {
+    ERBSNKVerkaufSet& set = Anteil(w).m_objSetERBSNKVerkauf;
+    MapBase* m = nullptr;
+    if (set.CreateNewMap(m, true, false) != 0 || !m) return -1;
+    return set.GetNum() - 1;
+}
+int VerkaufLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    return erbbew::Entferne<ERBSNKVerkauf>(Anteil(w).m_objSetERBSNKVerkauf, Verkauf(w, i)) ? ERBSNKApp::kHookErledigt
+                                                                                           : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kVerkaeufe = {"Verkauf", VerkaufAnzahl, VerkaufZeile, VerkaufNeu, VerkaufLoeschen};
+const Teil kVerkaufTeil = {"ERBSNKVerkauf", VerkaufTeil};
+
+const std::vector<Wahl> kAnteilErmittlung = {{st18::kErmittlungGemeinerWert, "gemeiner Wert je 100 EUR angegeben (aus Verkäufen)"},
+                                             {st18::kErmittlungKapitalbetrag, "Ansatz mit dem Kapitalbetrag"},
+                                             {st18::kErmittlungStuttgart, "aus Vermögen und Ertragsaussichten (vor 2009)"}};
+const std::vector<Wahl> kAnsatz = {
+    {0, "nicht angegeben"}, {st18::kAnsatzEingezahlt, "eingezahltes Kapital"}, {st18::kAnsatzNennkapital, "Nennkapital"}};
+
+std::vector<Feld> AnteilJahrFelder() {
+    return {
+        {"m_KStEinkommen", "Zu versteuerndes Einkommen", Art::BetragNull},
+        {"m_SonderAfA", "Sonderabschreibungen", Art::Betrag},
+        {"m_AfA", "Absetzungen auf den Firmenwert", Art::Betrag},
+        {"m_Verlustabzug", "Verlustabzug", Art::Betrag},
+        {"m_Veraeusserungsverluste", "Veräußerungsverluste", Art::Betrag},
+        {"m_Investitionszulagen", "Investitionszulagen", Art::Betrag},
+        {"m_Veraeusserungsgewinne", "Veräußerungsgewinne", Art::Betrag},
+        {"m_KStTarifbelastung", "Körperschaftsteuer", Art::Betrag},
+        {"m_SolZ", "Solidaritätszuschlag", Art::Betrag},
+        {"m_Betriebsergebnis", "Betriebsergebnis", Art::Ergebnis},
+    };
+}
+
+const Form kAnteilsbewertung = {
+    ERBSNKBefehl::Anteilsbewertung,
+    "Anlage Anteilsbewertung",
+    &kAnteil,
+    &kVerkaeufe,
+    {
+        {"Gesellschaft",
+         &kAnteilTeil,
+         {
+             {"m_Firmenname", "Firma der Kapitalgesellschaft", Art::Text},
+             {"m_StrasseHausnummer", "Straße, Hausnummer", Art::Text},
+             {"m_PLZ", "Postleitzahl", Art::Text},
+             {"m_Ort", "Ort", Art::Text},
+             {"m_Finanzamt", "Finanzamt", Art::Text},
+             {"m_Steuernummer", "Steuernummer", Art::Text},
+             {"m_Abschlusszeitpunkt", "Letzter Abschlusszeitpunkt", Art::Datum},
+         }},
+        {"Kapital und Beteiligung",
+         &kAnteilTeil,
+         {
+             {"m_Nennkapital", "Nennkapital", Art::Betrag},
+             {"m_Eingezahlt", "Eingezahltes Kapital", Art::Betrag},
+             {"m_EigeneAnteile", "Eigene Anteile der Gesellschaft", Art::Betrag},
+             {"m_BeteiligungvH", "Beteiligung des Erwerbers in %", Art::Prozent},
+             {"m_ArtDerErmittlung", "Ermittlung des gemeinen Werts", Art::Wahl, kAnteilErmittlung},
+             {"m_GemeinerWertZ27", "Gemeiner Wert je 100 EUR des Nennkapitals", Art::Betrag},
+             {"m_bAnsatz", "Ansatz mit dem Kapitalbetrag", Art::Wahl, kAnsatz},
+             {"m_bAnteilEinflussGf", "Einfluss auf die Geschäftsführung (kein Abschlag von 10 %)", Art::Ja},
+         }},
+        {"Vermögen",
+         &kAnteilTeil,
+         {
+             {"m_WertBetriebsvermoegen", "Wert des Betriebsvermögens der Gesellschaft", Art::BetragNull},
+             {"m_Firmenwert", "Darin enthaltener Firmenwert", Art::Betrag},
+             {"m_WertBeteiligungen50vH", "Beteiligungen von mindestens 10 %", Art::Betrag},
+             {"m_AnteilSchulden", "Damit zusammenhängende Schulden", Art::Betrag},
+             {"m_AnteiligeKSt", "Anteilige Körperschaftsteuer (Organträger)", Art::Betrag},
+             {"m_AnteiligeGSt", "Anteilige Gewerbesteuer (Organträger)", Art::Betrag},
+             {"m_ZukunftJahresertrag", "Abweichender künftiger Jahresertrag", Art::BetragNull},
+             {"m_Vermoegen", "Vermögen", Art::Ergebnis},
+             {"m_bHolding", "Holdinggesellschaft", Art::Ja},
+         }},
+        {"1. Wirtschaftsjahr", &kAnteilJahr1, AnteilJahrFelder()},
+        {"2. Wirtschaftsjahr", &kAnteilJahr2, AnteilJahrFelder()},
+        {"3. Wirtschaftsjahr", &kAnteilJahr3, AnteilJahrFelder()},
+        {"Verkäufe",
+         &kVerkaufTeil,
+         {
+             {"m_Zeitpunkt", "Tag des Verkaufs", Art::Datum},
+             {"m_Nennwert", "Nennwert der verkauften Anteile", Art::Betrag},
+             {"m_Preis", "Kaufpreis", Art::Betrag},
+             {"m_AnteilVeraeussert", "Veräußerter Anteil am Nennkapital", Art::Betrag},
+         }},
+    },
+};
+
+}  // namespace
+}  // namespace bewertungsform::betriebsformen
+
+namespace bewertungsform {
+const std::vector<const Form*>& BetriebFormen() {
+    static const std::vector<const Form*> formen = {&betriebsformen::kBetriebsvermoegen2009, &betriebsformen::kAufteilungForm,
+                                                    &betriebsformen::kAnteilsbewertung};
+    return formen;
+}
+}  // namespace bewertungsform

@@ -1,0 +1,353 @@
+// The valuation forms of businesses and shares in their windows, typed with the keyboard: a 2009
+// business by the simplified capitalised-earnings method, shares before and after 2009, the
+// apportionment of an older-law statement; the values against figures worked by hand.
+#include <QComboBox>
+#include <QTabBar>
+#include <algorithm>
+#include <functional>
+
+#include "BewertungsFensterFixture.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKSt12.h"
+#include "ERBSNKSt18.h"
+#include "QuemCalcDocument.h"
+
+namespace {
+using bewertungsform::FeldId;
+
+class BetriebFensterTest : public BewertungsFensterTest {
+protected:
+    // One heir, stored with the project, at the reference date `tag`.
+    void ErbeGespeichert(const PtDate& tag = PtDate(2021, 3, 1)) {
+        m_pAlt->m_Besteuerungszeitpunkt = tag;
+        Erbe("Kind", "Anna", 1, 1, 1);
+        quemcalc::VerteileAlle(*m_pAlt);
+        ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    }
+    // The user clicks the tab of page `seite` (1-based).
+    void Seite(CBewertungsFenster* f, int seite) {
+        auto* tabs = f->findChild<QTabBar*>("Seiten");
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(seite - 1).center());
+        QApplication::processEvents();
+        ASSERT_EQ(tabs->currentIndex(), seite - 1);
+    }
+    // The user picks row `zeile` of a choice with the keyboard.
+    void Eintrag(CBewertungsFenster* f, int id, int zeile) {
+        auto* c = qobject_cast<QComboBox*>(f->Formular()->ItemWidget(id));
+        ASSERT_NE(c, nullptr) << id;
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Home);
+        for (int i = c->currentIndex() < 0 ? -1 : 0; i < zeile; ++i) QTest::keyClick(c, Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(c->currentIndex(), zeile);
+    }
+    // Types the rows {page, field, text} of a table into the window, page by page.
+    struct Eingabe {
+        int seite, feld;
+        const char* text;
+    };
+    void Tippe(CBewertungsFenster* f, std::initializer_list<Eingabe> eingaben) {
+        int seite = 1;
+        for (const Eingabe& e : eingaben) {
+            if (e.seite != seite) Seite(f, seite = e.seite);
+            BewertungsFensterTest::Tippe(f->Formular(), FeldId(e.seite, e.feld), e.text);
+        }
+    }
+    bool Zeigt(CBewertungsFenster* f, const std::string& zeile) {
+        return f->Ergebnistext().find(zeile + "\n") != std::string::npos || f->Ergebnistext().find(zeile) != std::string::npos;
+    }
+    // The rows of the computation sheet of `alt`, cells joined by " | ".
+    static std::vector<std::string> Blatt(ERBStErklAlternative* alt) {
+        CQuemCalcAlternativeUmgebung umgebung(alt);
+        CQuemCalcDocument rechnung(&umgebung);
+        rechnung.DoCalc();
+        std::vector<std::string> zeilen;
+        std::function<void(const TLineWithFormatter*)> sammle = [&](const TLineWithFormatter* l) {
+            if (!l) return;
+            std::string row;
+            for (int c = 0; c < l->GetColCount(); ++c)
+                if (!l->GetCol(c).empty() && l->GetCol(c) != " ") row += (row.empty() ? "" : " | ") + l->GetCol(c);
+            if (!row.empty()) zeilen.push_back(row);
+            for (int i = 0; i < l->GetSubCount(); ++i) sammle(l->GetSub(i));
+        };
+        for (int i = 0; i < rechnung.m_Berechnung.GetCount(); ++i) sammle(rechnung.m_Berechnung.Get(i));
+        return zeilen;
+    }
+    static bool Hat(const std::vector<std::string>& zeilen, const std::string& z) {
+        return std::find(zeilen.begin(), zeilen.end(), z) != zeilen.end();
+    }
+    static std::string Alle(const std::vector<std::string>& zeilen) {
+        std::string t;
+        for (const std::string& z : zeilen) t += z + "\n";
+        return t;
+    }
+};
+
+// The pages of "Anlage Betriebsvermögen" (2009 law).
+enum : int { kUnternehmen = 1, kGemeinerWert = 3, kErtragswert = 4, kJahr1 = 5, kJahr2 = 6, kJahr3 = 7, kSubstanz = 8, kVerwaltung = 9 };
+
+// A sole business of 01.03.2021 by the simplified capitalised-earnings method (§§ 199-203 BewG):
+//   2018: profit 120.000 less the owner's pay 20.000 = 100.000, less 30 % (§ 202 Abs. 3) = 70.000
+//   2019: 0 typed in: a year with a result of 0, part of the average (§ 201 Abs. 2)
+//   2020: profit 90.000 plus income taxes 10.000 = 100.000, less 30 % = 70.000
+//   average (70.000 + 0 + 70.000) / 3 = 46.666,67, rounded down 46.666 (without the typed 0 the
+//   year would be left out and the average 70.000)
+//   factor 13,75 (§ 203 Abs. 1, every date after 2015): 46.666 × 13,75 = 641.657,5 -> 641.657
+//   plus non-operating assets 50.000 (§ 200 Abs. 2): capitalised earnings value 691.657
+//   no net asset value entered, head share 1/1: the business and the heir's item 691.657.
+//   Administrative assets: securities 100.000.
+TEST_F(BetriebFensterTest, BusinessBySimplifiedEarningsMethodWithATypedZeroYear) {
+    ErbeGespeichert();
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Satz(), nullptr);
+    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), 11);
+    Klicke(f, "Neu");
+    ASSERT_NE(f->Satz(), nullptr);
+    EXPECT_EQ(m_pApp->m_pAktBV2009, f->Satz());
+    Tippe(f, {{kUnternehmen, 0, "Muster Maschinenbau"}, {kUnternehmen, 3, "Hannover"}});
+    Seite(f, kGemeinerWert);
+    Eintrag(f, FeldId(kGemeinerWert, 0), 2);
+    Tippe(f, {{kErtragswert, 2, "50000"},
+              {kJahr1, 0, "2018"},
+              {kJahr1, 1, "120000"},
+              {kJahr1, 8, "20000"},
+              {kJahr2, 0, "2019"},
+              {kJahr2, 1, "0"},
+              {kJahr3, 0, "2020"},
+              {kJahr3, 1, "90000"},
+              {kJahr3, 5, "10000"},
+              {kVerwaltung, 2, "100000"}});
+    Klicke(f, "Berechnen");
+    for (const char* z : {"Ermittelter Wert: 691.657,00 EUR", "Durchschnittsertrag: 46.666,00", "Kapitalisierungsfaktor: 13,7500",
+                          "Kapitalisierter Jahresertrag: 641.657,00", "Ertragswert (§ 200 BewG): 691.657,00",
+                          "Anzusetzender gemeiner Wert: 691.657,00", "Wert des Vermögensgegenstands: 691.657,00"})
+        EXPECT_TRUE(Zeigt(f, z)) << z << "\n" << f->Ergebnistext();
+    Seite(f, kJahr1);
+    EXPECT_EQ(Text(f, FeldId(kJahr1, 14)), "70.000,00");
+    Seite(f, kJahr2);
+    EXPECT_EQ(Text(f, FeldId(kJahr2, 1)), "0,00");
+    Klicke(f, "OK");
+    EXPECT_TRUE(m_Mdi.m_Mdi.subWindowList().empty());
+
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto b = alt->m_objSetERBSNKBV2009.Fetch(0);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->m_Firmenname.Str(), "Muster Maschinenbau");
+    EXPECT_EQ(b->m_ArtDerErmittlung, 1024);
+    ASSERT_NE(b->m_pobjERBSNKEW2009, nullptr);
+    ERBSNKEW2009Wj& null = b->m_pobjERBSNKEW2009->m_objERBSNKEW2009Wj[1];
+    EXPECT_EQ(null.m_Ausgangswert, 0);  // a true 0, its typing kept in the flag
+    EXPECT_NE(null.GetGetippteNullFlag(static_cast<const void*>(&null.m_Ausgangswert)), 0);
+    EXPECT_DOUBLE_EQ(b->m_pobjERBSNKEW2009->m_Ertragswert, 691657);
+    EXPECT_DOUBLE_EQ(b->m_objERBSNKVerwVerm[0].m_Wertpapiere, 100000);
+    double wert = 0;
+    ASSERT_TRUE(erbvg::WertAusGegenstand(b->m_odERBVermoegensgegenstand, wert).ok());
+    EXPECT_DOUBLE_EQ(wert, 691657);
+    const std::vector<std::string> blatt = Blatt(alt);
+    // The relief follows on the sheet (§ 13b Abs. 6, 7 and § 13a Abs. 1, 2 ErbStG):
+    //   administrative assets 100.000, harmless part 10 % × (691.657 − 100.000) = 59.165,70,
+    //   net administrative assets 40.834,30; favoured 691.657 − 40.834,30 = 650.822,70 -> 650.823
+    //   (quota 100.000 / 691.657 = 14,5 %, below 90 %); relief 85 % = 553.199,55 -> 553.200;
+    //   rest 97.623, deduction amount 150.000 capped at the rest: 97.623
+    //   acquisition 691.657 − 553.200 − 97.623 − funeral costs 10.300 = 30.534, under the
+    //   child's allowance: no tax.
+    for (const char* z : {"Betriebsvermögen | 691.657", "Betriebsvermögen | 650.823", "Verschonungsabschlag 85% | -553.200",
+                          "Abzugsbetrag | -97.623", "Erwerb insgesamt | 30.534", "Zu entrichtende Erbschaftsteuer | 0"})
+        EXPECT_TRUE(Hat(blatt, z)) << z << "\n" << Alle(blatt);
+}
+
+// A holding of one business in another, 01.03.2021:
+//   the held business "Tochter", valued from sales at 300.000 (1/1): its own value 300.000
+//   the holder "Holding", by appraisal without a figure: the net asset value is the minimum
+//   (§ 11 Abs. 2 Satz 3 BewG): machines 100.000 + the holding 300.000 = 400.000
+//   the heir gets the holder's 400.000; the held business counts only within it.
+TEST_F(BetriebFensterTest, HoldingOfOneBusinessInAnother) {
+    ErbeGespeichert();
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{kUnternehmen, 0, "Holding"}});
+    Seite(f, kGemeinerWert);
+    Eintrag(f, FeldId(kGemeinerWert, 0), 1);
+    Tippe(f, {{kSubstanz, 0, "100000"}});
+    Klicke(f, "UnterNeu");
+    EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->count(), 1);
+    ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 2);
+    EXPECT_EQ(f->findChild<QComboBox*>("Auswahl")->count(), 2);
+    // The held business is chosen as the second business and valued.
+    f->findChild<QComboBox*>("Auswahl")->setFocus();
+    ASSERT_TRUE(f->Waehle(1));
+    EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->count(), 0);
+    Tippe(f, {{kUnternehmen, 0, "Tochter"}, {kGemeinerWert, 1, "300000"}});
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 300.000,00 EUR")) << f->Ergebnistext();
+    ASSERT_TRUE(f->Waehle(0));
+    Klicke(f, "Berechnen");
+    for (const char* z : {"Ermittelter Wert: 400.000,00 EUR", "Substanzwert (§ 11 Abs. 2 Satz 3 BewG): 400.000,00"})
+        EXPECT_TRUE(Zeigt(f, z)) << z << "\n" << f->Ergebnistext();
+    EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->currentText().toStdString(), "1. Beteiligung: Tochter (300.000,00 EUR)");
+    Klicke(f, "OK");
+
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto h = alt->m_objSetERBSNKBV2009.Fetch(0);
+    auto x = alt->m_objSetERBSNKBV2009.Fetch(1);
+    ASSERT_TRUE(h && x);
+    EXPECT_EQ(x->m_bIsLinkedToERBSNKSW2009, 1);
+    ASSERT_NE(h->m_pobjERBSNKSW2009, nullptr);
+    EXPECT_EQ(h->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.GetNum(), 1);
+    EXPECT_DOUBLE_EQ(h->m_pobjERBSNKSW2009->m_Substanzwert, 400000);
+    double wert = 0;
+    ASSERT_TRUE(erbvg::WertAusGegenstand(h->m_odERBVermoegensgegenstand, wert).ok());
+    EXPECT_DOUBLE_EQ(wert, 400000);
+    const std::vector<std::string> blatt = Blatt(alt);
+    EXPECT_TRUE(Hat(blatt, "Betriebsvermögen | 400.000")) << Alle(blatt);
+    EXPECT_FALSE(Hat(blatt, "Betriebsvermögen | 300.000")) << Alle(blatt);
+}
+
+// Shares of 30.06.2008 by assets and earnings (R 96 ff. ErbStR 2003), a holding of 50 % without
+// influence on the management:
+//   capital 100.000; business assets 400.000: asset value 400 per 100
+//   results 30.000, 36.000, 42.000 weighted 1, 2, 3: 228.000 / 6 = 38.000: earnings 38 per 100
+//   (400 + 5 × 38) × 68 % = 401,20; yield 38 / 400 = 9,5 %: no discount
+//   401,20 -> 401 per 100; less 10 %: 361,08 -> 361 per 100
+//   361 × 100.000 / 100 × 50 % = 180.500.
+TEST_F(BetriebFensterTest, SharesBefore2009ByAssetsAndEarnings) {
+    ErbeGespeichert(PtDate(2008, 6, 30));
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Anteilsbewertung);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    ASSERT_NE(f->Satz(), nullptr);
+    Tippe(f, {{1, 0, "Muster GmbH"}, {2, 0, "100000"}, {2, 3, "50"}});
+    Eintrag(f, FeldId(2, 4), 2);
+    Tippe(f, {{3, 0, "400000"}, {4, 0, "30000"}, {5, 0, "36000"}, {6, 0, "42000"}});
+    Klicke(f, "Berechnen");
+    for (const char* z : {"Ermittelter Wert: 180.500,00 EUR", "Durchschnittlicher Jahresertrag: 38.000,00", "Gemeiner Wert je 100 EUR: 401",
+                          "Gemeiner Wert je 100 EUR nach Abschlag von 10 %: 361"})
+        EXPECT_TRUE(Zeigt(f, z)) << z << "\n" << f->Ergebnistext();
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto k = alt->m_objSetERBSt18.Fetch(0);
+    ASSERT_TRUE(k);
+    double wert = 0;
+    ASSERT_TRUE(erbvg::WertAusGegenstand(k->m_odERBVermoegensgegenstand, wert).ok());
+    EXPECT_DOUBLE_EQ(wert, 180500);
+}
+
+// Shares of 01.03.2021 at a value per 100 from sales (§ 11 Abs. 2 Satz 2 BewG): 250 per 100 of a
+// capital of 40.000, a holding of 25 %: 250 × 40.000 / 100 × 25 % = 25.000. The method of the
+// older law, chosen after 2008, gets the hint that it no longer applies.
+TEST_F(BetriebFensterTest, SharesAfter2009AtAValueFromSales) {
+    ErbeGespeichert();
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Anteilsbewertung);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{1, 0, "Beispiel AG"}, {2, 0, "40000"}, {2, 3, "25"}});
+    Eintrag(f, FeldId(2, 4), 0);
+    Tippe(f, {{2, 5, "250"}});
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 25.000,00 EUR")) << f->Ergebnistext();
+    EXPECT_EQ(f->Ergebnistext().find("Hinweis:"), std::string::npos) << f->Ergebnistext();
+    Eintrag(f, FeldId(2, 4), 2);
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Hinweis: Ab 2009 gilt das Stuttgarter Verfahren nicht mehr")) << f->Ergebnistext();
+    Eintrag(f, FeldId(2, 4), 0);
+    // The sale the value comes from, recorded with it.
+    Klicke(f, "UnterNeu");
+    Tippe(f, {{7, 0, "15.01.2021"}, {7, 1, "4000"}, {7, 2, "10000"}});
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto k = alt->m_objSetERBSt18.Fetch(0);
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->m_Firmenname.Str(), "Beispiel AG");
+    ASSERT_EQ(k->m_objSetERBSNKVerkauf.GetNum(), 1);
+    auto verkauf = k->m_objSetERBSNKVerkauf.Fetch(0);
+    ASSERT_TRUE(verkauf);
+    EXPECT_EQ(verkauf->m_Zeitpunkt, PtDate(2021, 1, 15));
+    EXPECT_DOUBLE_EQ(verkauf->m_Preis, 10000);
+    double wert = 0;
+    ASSERT_TRUE(erbvg::WertAusGegenstand(k->m_odERBVermoegensgegenstand, wert).ok());
+    EXPECT_DOUBLE_EQ(wert, 25000);
+}
+
+// Before 2009 the command opens the statements of the older law.
+TEST_F(BetriebFensterTest, Before2009TheBusinessFormIsTheOlderLawStatement) {
+    ErbeGespeichert(PtDate(2008, 6, 30));
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Form().altesRecht, nullptr);
+    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), 5);
+    Klicke(f, "Neu");
+    EXPECT_EQ(m_pAlt->m_objSetERBSt12.GetNum(), 1);
+    Klicke(f, "Abbrechen");
+}
+
+// A partnership's statement of 30.06.2008 apportioned to the partner (§ 97 Abs. 1a BewG a.F.):
+//   goods 500.000 less bank debts 100.000: business assets 400.000
+//   less all capital accounts 150.000: 250.000, the partner's third 83.333,33, in whole euros
+//   83.333; plus his own capital account 50.000: his share 133.333, the heir's item.
+TEST_F(BetriebFensterTest, OlderLawStatementApportionedToThePartner) {
+    ErbeGespeichert(PtDate(2008, 6, 30));
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{1, 0, "Muster KG"}, {3, 3, "500000"}, {4, 5, "100000"}});
+    Klicke(f, "OK");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = Oeffne(ERBSNKBefehl::AUF);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->findChild<QComboBox*>("Auswahl")->currentText().toStdString(), "1. Betrieb: Muster KG");
+    EXPECT_FALSE(f->Formular()->ItemWidget(FeldId(1, 0))->isEnabled());  // no apportionment yet
+    Klicke(f, "UnterNeu");
+    Tippe(f, {{1, 0, "1"}, {1, 1, "3"}, {1, 2, "50000"}, {1, 3, "150000"}});
+    Klicke(f, "Berechnen");
+    for (const char* z : {"Betriebsvermögen der Gesellschaft: 400.000,00", "Anteil des Gesellschafters: 133.333,00",
+                          "Wert des Vermögensgegenstands: 133.333,00"})
+        EXPECT_TRUE(Zeigt(f, z)) << z << "\n" << f->Ergebnistext();
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto s = alt->m_objSetERBSt12.Fetch(0);
+    ASSERT_TRUE(s);
+    ASSERT_NE(s->m_pobjERBSNKSt13, nullptr);
+    EXPECT_DOUBLE_EQ(s->m_pobjERBSNKSt13->m_Nenner, 3);
+    EXPECT_DOUBLE_EQ(s->m_pobjERBSNKSt13->m_Anteilwert, 133333);
+}
+
+// Bad input keeps the field and says why; cancel leaves the file; read-only shows and refuses.
+TEST_F(BetriebFensterTest, BadInputCancelAndReadOnly) {
+    ErbeGespeichert();
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Klicke(f, "OK");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed window goes
+    const std::string vorher = Dateiinhalt();
+    f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Tippe(f, {{kJahr1, 1, "viel"}});
+    const size_t meldungen = m_Ui.m_Shown.size();
+    Klicke(f, "OK");
+    ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+    EXPECT_NE(m_Ui.m_Shown.back().find("Zahl"), std::string::npos) << m_Ui.m_Shown.back();
+    EXPECT_EQ(Text(f, FeldId(kJahr1, 1)), "viel");
+    Tippe(f, {{kJahr1, 1, "50000"}});
+    Klicke(f, "Berechnen");
+    Klicke(f, "Abbrechen");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Dateiinhalt(), vorher);
+
+    m_pApp->m_bNurLesen = 1;
+    f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->Formular()->ItemWidget(FeldId(kUnternehmen, 0))->isEnabled());
+    EXPECT_FALSE(f->findChild<QPushButton*>("Neu")->isEnabled());
+    Klicke(f, "OK");
+    EXPECT_EQ(m_Ui.m_Shown.back(), "Die Erklärung ist nur zum Lesen geöffnet; es wird nichts gespeichert.");
+    Klicke(f, "Abbrechen");
+    EXPECT_EQ(Dateiinhalt(), vorher);
+    m_pApp->m_bNurLesen = 0;
+}
+
+}  // namespace
