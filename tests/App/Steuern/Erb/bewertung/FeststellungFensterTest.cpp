@@ -159,3 +159,16 @@ INSTANTIATE_TEST_SUITE_P(Formen, LandformenTest,
                                            std::pair{ERBSNKBefehl::AusstattungsbogenNichtwohnen, 1},
                                            std::pair{ERBSNKBefehl::AusstattungsbogenSonstige, 1}));
 }  // namespace
+
+namespace {
+// The hint of page 2's values that come from an annex: the menu entry of the form where it
+// exists, else that the annex is not available yet.
+TEST(AusAnlagenHinweis, NamesTheWayToTheFormWhereThereIsOne) {
+    EXPECT_EQ(CSteuerFormView::AusAnlagen("Grundstückswert"),
+              "Wird aus den Anlagen Grundstückswert übernommen und ist hier nicht einzugeben; sie werden unter Erfassung › Anlage "
+              "Grundstückswert (Strg+G) erfasst.");
+    EXPECT_EQ(CSteuerFormView::AusAnlagen("Betriebsvermögen"),
+              "Wird aus den Anlagen Betriebsvermögen übernommen und ist hier nicht einzugeben; diese Anlagen sind noch nicht "
+              "verfügbar.");
+}
+}  // namespace
