@@ -17,8 +17,8 @@
 #include "HalvexBefehlIds.h"
 #include "QuemCalcAufbau.h"
 #include "QuemFixture.h"
-#include "engine/GespeicherteCodes.h"
 #include "ambrel/FormFile.h"
+#include "engine/GespeicherteCodes.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
