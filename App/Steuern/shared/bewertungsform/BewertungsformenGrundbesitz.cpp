@@ -127,8 +127,9 @@ void PlotZeigen(ERBSNKApp& app, MapBase* m) {
 
 void PlotVerwerfen(MapBase& m) { SteuerVerwerfe(m, Plot(m).m_odERBVermoegensgegenstand); }
 
-const Satzart kGrundstueck = {"Grundstück", "das Grundstück", PlotAnzahl,    PlotHolen,    PlotGeben,  PlotZeile,    PlotNeu,
-                              PlotLoeschen, PlotSpeichern,    PlotBerechnen, PlotErgebnis, PlotZeigen, PlotVerwerfen};
+const Satzart kGrundstueck = {
+    "Grundstück", "das Grundstück", PlotAnzahl,    PlotHolen,    PlotGeben,  PlotZeile,     PlotNeu,
+    PlotLoeschen, PlotSpeichern,    PlotBerechnen, PlotErgebnis, PlotZeigen, PlotVerwerfen, "Berechnung Grundbesitzwert"};
 
 // --- the parts of a plot the pages show ---
 

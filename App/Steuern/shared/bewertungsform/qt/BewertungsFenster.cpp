@@ -20,6 +20,7 @@
 #include "ambrel_qt/FormWidget.h"
 #include "dervint/Format.h"
 #include "halvex/ERBSNKApp.h"
+#include "kavrel/CTSBSProtokollInfo.h"
 #include "mfc/UiService.h"
 #include "morvane/TModulHost.h"
 
@@ -187,6 +188,13 @@ void CBewertungsFenster::Baue() {
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
     m_pBerechnen = knopf(unten, "&Berechnen", "Berechnen", [this] { Berechne(); });
+    if (m_Form.art->druckliste)
+        m_pDrucken = knopf(unten, "&Drucken ...", "Drucken", [this] {
+            PrinterInfo p;
+            p.m_Art = PrinterInfo::Drucker;
+            std::string fehler;
+            if (!Drucke(p, fehler) && !fehler.empty()) AfxMessageBox("Der Druck ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
+        });
     m_pOk = knopf(unten, "OK", "OK", [this] { Ok(); });
     m_pAbbrechen = knopf(unten, "Abbrechen", "Abbrechen", [this] { Abbrechen(); });
     m_pOk->setDefault(true);
@@ -342,6 +350,26 @@ bool CBewertungsFenster::Berechne() {
     m_Ansicht.UpdateData(FALSE);
     m_pErgebnis->setPlainText(QString::fromStdString(m_Form.art->ergebnis(*m_pSatz).Text()));
     return true;
+}
+
+bool CBewertungsFenster::Drucke(const PrinterInfo& ziel, std::string& fehler) {
+    fehler.clear();
+    if (!m_pSatz || !m_Form.art->druckliste || !Berechne()) return false;
+    // The module's list of that caption, with the record shown as its entry.
+    for (int id = 1; id <= 150; ++id) {
+        CTSBSProtokollInfo info;
+        info.m_nListId = id;
+        info.m_nEintrag = m_nPos;
+        m_App.GetCTSBSProtokollInfo(id, info);  // its answer says whether more entries follow
+        if (info.m_Ueberschrift != m_Form.art->druckliste) continue;
+        info.m_ListTitel = info.m_Ueberschrift;
+        PrinterInfo p = ziel;
+        if (m_App.PrintWindow(false, info, p) && info.m_Meldung.empty()) return true;
+        fehler = info.m_Meldung.empty() ? "Die Liste konnte nicht gedruckt werden." : info.m_Meldung;
+        return false;
+    }
+    fehler = std::string("Das Modul hat keine Liste „") + m_Form.art->druckliste + "“.";
+    return false;
 }
 
 std::string CBewertungsFenster::Ergebnistext() const { return m_pErgebnis ? m_pErgebnis->toPlainText().toStdString() : std::string(); }

@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "BewertungsFensterFixture.h"
+#include "PdfText.h"
 #include "QuemBefehlIds.h"
 
 namespace {
@@ -170,5 +171,24 @@ TEST(AusAnlagenHinweis, NamesTheWayToTheFormWhereThereIsOne) {
     EXPECT_EQ(CSteuerFormView::AusAnlagen("Betriebsvermögen"),
               "Wird aus den Anlagen Betriebsvermögen übernommen und ist hier nicht einzugeben; diese Anlagen sind noch nicht "
               "verfügbar.");
+}
+}  // namespace
+
+namespace {
+// The form prints the plot through the valuation printout "Berechnung Grundbesitzwert" of the
+// module, computed first: the value found is on the page.
+TEST_F(FeststellungFensterTest, PrintsThePlotThroughTheValuationPrintout) {
+    GespeichertesGrundstueck(300000);
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundstueckswert);
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(f->findChild<QPushButton*>("Drucken"), nullptr);
+    PrinterInfo pdf;
+    pdf.m_Art = PrinterInfo::Pdf;
+    pdf.m_PdfDatei = m_Dir + "/grundstueck.pdf";
+    std::string fehler;
+    ASSERT_TRUE(f->Drucke(pdf, fehler)) << fehler;
+    const std::string text = PdfText(pdf.m_PdfDatei);
+    EXPECT_NE(text.find("Berechnung Grundbesitzwert"), std::string::npos) << text;
+    EXPECT_NE(text.find("300.000"), std::string::npos) << text;
 }
 }  // namespace
