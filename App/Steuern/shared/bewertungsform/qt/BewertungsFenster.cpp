@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -190,8 +192,13 @@ void CBewertungsFenster::Baue() {
     m_pBerechnen = knopf(unten, "&Berechnen", "Berechnen", [this] { Berechne(); });
     if (m_Form.art->druckliste)
         m_pDrucken = knopf(unten, "&Drucken ...", "Drucken", [this] {
+            // The printer is chosen first; cancelled, nothing is printed.
+            QPrinter drucker;
+            QPrintDialog dialog(&drucker, this);
+            if (dialog.exec() != QDialog::Accepted) return;
             PrinterInfo p;
             p.m_Art = PrinterInfo::Drucker;
+            p.m_pPrinter = &drucker;
             std::string fehler;
             if (!Drucke(p, fehler) && !fehler.empty()) AfxMessageBox("Der Druck ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
         });
