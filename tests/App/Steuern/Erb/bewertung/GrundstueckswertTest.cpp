@@ -4,6 +4,7 @@
 // working is in the table); the estate item, the totals of page 2 of the main return and the
 // computation sheet follow.
 #include <QComboBox>
+#include <filesystem>
 
 #include "BewertungsFensterFixture.h"
 #include "QuemCalcAufbau.h"
@@ -14,19 +15,20 @@ using bewertungsform::FeldId;
 // One step of the user: open a form, make a record or sub-record, turn a page, type or choose
 // in a field, compute, OK.
 struct Schritt {
-    enum Was { Befehl, Neu, UnterNeu, UnterNeu2, Tippe, Waehle, Berechnen, Ok } was;
+    enum Was { Befehl, Neu, UnterNeu, Zeile, Tippe, Waehle, Berechnen, Ok } was;
     int seite = 0, feld = 0;
     const char* text = "";
 };
 Schritt Oeffne(unsigned befehl) { return {Schritt::Befehl, static_cast<int>(befehl)}; }
 Schritt T(int seite, int feld, const char* text) { return {Schritt::Tippe, seite, feld, text}; }
 Schritt W(int seite, int feld, const char* text) { return {Schritt::Waehle, seite, feld, text}; }
-const Schritt kNeu{Schritt::Neu}, kUnterNeu{Schritt::UnterNeu}, kWohnung{Schritt::UnterNeu2}, kBerechnen{Schritt::Berechnen},
-    kOk{Schritt::Ok};
+const Schritt kNeu{Schritt::Neu}, kUnterNeu{Schritt::UnterNeu}, kBerechnen{Schritt::Berechnen}, kOk{Schritt::Ok};
+// Row `n` of the building choice (0 the building, 1 to 8 the flats a new building has).
+Schritt Z(int n) { return {Schritt::Zeile, 0, n}; }
 
 // The plot by the income method: location, built-up, Mietwohngrundstück; 800 m² of land at a
-// standard land value of 250 EUR/m²; its building (a new plot has one) of 1991 with two flats of 75 m² let at 600 EUR a
-// month each (the usual rent, 8 EUR/m², is the same).
+// standard land value of 250 EUR/m²; its building (a new plot has one, with eight empty flats) of 1991 with two flats of 75 m² let at 600
+// EUR a month each (the usual rent, 8 EUR/m², is the same).
 std::vector<Schritt> Mietwohngrundstueck() {
     return {Oeffne(ERBSNKBefehl::Grundstueckswert),
             kNeu,
@@ -45,12 +47,12 @@ std::vector<Schritt> Mietwohngrundstueck() {
             T(1, 0, "Vorderhaus"),
             W(1, 1, "5: Mietwohngrundstück"),
             T(1, 3, "01.01.1991"),
-            kWohnung,
+            Z(1),
             T(3, 0, "EG links"),
             T(3, 2, "75"),
             T(4, 0, "8,00"),
             T(4, 1, "600,00"),
-            kWohnung,
+            Z(2),
             T(3, 0, "EG rechts"),
             T(3, 2, "75"),
             T(4, 0, "8,00"),
@@ -110,11 +112,11 @@ std::vector<Schritt> Erbbaurecht() {
             T(1, 0, "Vorderhaus"),
             W(1, 1, "5: Mietwohngrundstück"),
             T(1, 3, "01.01.1991"),
-            kWohnung,
+            Z(1),
             T(3, 2, "75"),
             T(4, 0, "8,00"),
             T(4, 1, "600,00"),
-            kWohnung,
+            Z(2),
             T(3, 2, "75"),
             T(4, 0, "8,00"),
             T(4, 1, "600,00"),
@@ -166,8 +168,17 @@ protected:
                 return Klicke(m_pF, "Neu");
             case Schritt::UnterNeu:
                 return Klicke(m_pF, "UnterNeu");
-            case Schritt::UnterNeu2:
-                return Klicke(m_pF, "UnterNeu2");
+            case Schritt::Zeile: {
+                // The building choice with the keyboard: Home, then Down to the row.
+                auto* c = m_pF->findChild<QComboBox*>("Unterauswahl");
+                ASSERT_NE(c, nullptr);
+                c->setFocus();
+                QTest::keyClick(c, Qt::Key_Home);
+                for (int i = 0; i < s.feld; ++i) QTest::keyClick(c, Qt::Key_Down);
+                QApplication::processEvents();
+                ASSERT_EQ(m_pF->Unterposition(), s.feld);
+                return;
+            }
             case Schritt::Tippe:
                 Seite(m_pF, s.seite);
                 return Tippe(m_pF->Formular(), FeldId(s.seite, s.feld), s.text);
@@ -177,12 +188,22 @@ protected:
             case Schritt::Berechnen:
                 return Klicke(m_pF, "Berechnen");
             case Schritt::Ok:
+                Bild();
                 Klicke(m_pF, "OK");
                 m_pF = nullptr;
                 return;
         }
     }
+    // A screenshot of the form before it is closed or when computed, numbered in the case's
+    // order (build/artefacts/bewertung/<case>-<n>.png).
+    void Bild() {
+        const std::string ordner = std::string(KV_ARTEFACTS_DIR) + "/bewertung";
+        std::filesystem::create_directories(ordner);
+        const std::string name = ordner + "/" + GetParam().name + "-" + std::to_string(++m_nBild) + ".png";
+        EXPECT_TRUE(m_pF->grab().save(QString::fromStdString(name))) << name;
+    }
     CBewertungsFenster* m_pF = nullptr;
+    int m_nBild = 0;
 };
 
 TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
@@ -195,6 +216,7 @@ TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
     }
     ASSERT_NE(m_pF, nullptr);
     ASSERT_NE(m_pF->Satz(), nullptr);
+    Bild();
     auto& plot = static_cast<ERBSNKBBW2&>(*m_pF->Satz());
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, fall.wert) << fall.arbeit << "\n" << m_pF->Ergebnistext();
     Klicke(m_pF, "OK");
