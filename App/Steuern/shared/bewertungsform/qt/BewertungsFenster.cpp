@@ -285,6 +285,10 @@ bool CBewertungsFenster::Uebernimm() {
     if (!m_pSatz) return true;
     if (!m_Ansicht.UpdateData(TRUE)) return false;  // said why; the field keeps what was typed
     Merke(m_pSatz);
+    // The rows of the choices name what was typed (street, building, flat).
+    if (m_nPos >= 0) m_pAuswahl->setItemText(m_nPos, QString::fromStdString(m_Form.art->zeile(*m_pSatz, m_nPos)));
+    if (m_pUnter && m_nUnter >= 0 && m_nUnter < m_pUnter->count())
+        m_pUnter->setItemText(m_nUnter, QString::fromStdString(m_Form.unter->zeile(*m_pSatz, m_nUnter)));
     return true;
 }
 
