@@ -98,6 +98,9 @@ struct Satzart {
     Ergebnis (*ergebnis)(MapBase&);
     void (*zeige)(ERBSNKApp&, MapBase*);  // tells the module which record the forms show (none: 0)
     void (*verwirf)(MapBase&);            // reads the record back from what is stored
+    // The caption of the module's valuation printout of such a record ("Berechnung
+    // Grundbesitzwert"); none: the form prints nothing of its own.
+    const char* druckliste = nullptr;
 };
 
 // The sub-records chosen within a record (the buildings of a plot).

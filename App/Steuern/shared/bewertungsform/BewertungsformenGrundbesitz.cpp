@@ -78,6 +78,12 @@ void Verfahrensschritte(ERBSNKBBW2& p, Ergebnis& e) {
         Schritt(e, "Vervielfältiger", p.m_Vervielfaeltiger);
         Schritt(e, "Gebäudeertragswert", p.m_Berechnungswert3);
     } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Sachwert) {
+        p.m_objSetERBSNKGebaeude.ForEach([&e, i = 0](ERBSNKGebaeude& g) mutable {
+            const std::string n = "Gebäude " + std::to_string(++i) + ": ";
+            Schritt(e, (n + "Regelherstellungskosten (EUR/m²)").c_str(), g.m_Regelherstellungskosten);
+            Schritt(e, (n + "Alter (Jahre)").c_str(), g.m_AlterJahre, 0);
+            Schritt(e, (n + "Gesamtnutzungsdauer (Jahre)").c_str(), g.m_Gesamtnutzungsdauer, 0);
+        });
         Schritt(e, "Gebäudesachwert", p.m_Berechnungswert1);
         Schritt(e, "Außenanlagen", p.m_Aussenanlagenwert);
         Schritt(e, "Vorläufiger Sachwert", p.m_Berechnungswert3);
@@ -121,8 +127,9 @@ void PlotZeigen(ERBSNKApp& app, MapBase* m) {
 
 void PlotVerwerfen(MapBase& m) { SteuerVerwerfe(m, Plot(m).m_odERBVermoegensgegenstand); }
 
-const Satzart kGrundstueck = {"Grundstück", "das Grundstück", PlotAnzahl,    PlotHolen,    PlotGeben,  PlotZeile,    PlotNeu,
-                              PlotLoeschen, PlotSpeichern,    PlotBerechnen, PlotErgebnis, PlotZeigen, PlotVerwerfen};
+const Satzart kGrundstueck = {
+    "Grundstück", "das Grundstück", PlotAnzahl,    PlotHolen,    PlotGeben,  PlotZeile,     PlotNeu,
+    PlotLoeschen, PlotSpeichern,    PlotBerechnen, PlotErgebnis, PlotZeigen, PlotVerwerfen, "Berechnung Grundbesitzwert"};
 
 // --- the parts of a plot the pages show ---
 
@@ -351,6 +358,21 @@ const std::vector<Wahl> kStufen = {{0, "nicht bewertet"},
                                    {G::Ausstattung::Stufe4, "Standardstufe 4"},
                                    {G::Ausstattung::Stufe5, "Standardstufe 5"}};
 
+// The storeys and roof of a house (the last digits of its type's code in Anlage 24 Teil II).
+const std::vector<Wahl> kHausausfuehrung = {{0, "nicht angegeben"},
+                                            {1, "Keller- und Erdgeschoss, Dachgeschoss ausgebaut"},
+                                            {2, "Keller- und Erdgeschoss, Dachgeschoss nicht ausgebaut"},
+                                            {3, "Keller- und Erdgeschoss, Flachdach"},
+                                            {4, "Keller-, Erd- und Obergeschoss, Dachgeschoss ausgebaut"},
+                                            {5, "Keller-, Erd- und Obergeschoss, Dachgeschoss nicht ausgebaut"},
+                                            {6, "Keller-, Erd- und Obergeschoss, Flachdach"},
+                                            {7, "Erdgeschoss, nicht unterkellert, Dachgeschoss ausgebaut"},
+                                            {8, "Erdgeschoss, nicht unterkellert, Dachgeschoss nicht ausgebaut"},
+                                            {9, "Erdgeschoss, nicht unterkellert, Flachdach"},
+                                            {10, "Erd- und Obergeschoss, nicht unterkellert, Dachgeschoss ausgebaut"},
+                                            {11, "Erd- und Obergeschoss, nicht unterkellert, Dachgeschoss nicht ausgebaut"},
+                                            {12, "Erd- und Obergeschoss, nicht unterkellert, Flachdach"}};
+
 // The building types of the rules the plot's buildings were entered by.
 template <class T, int N>
 std::vector<Wahl> Gebaeudearten(const T (&tabelle)[N], std::vector<std::string>& texte) {
@@ -450,7 +472,7 @@ const Form kEinlageblatt = {
          {
              {"m_Bezeichnung", "Bezeichnung des Gebäudes", Art::Text},
              {"m_ArtDerBebauung", "Gebäudeart", Art::Wahl, {}, 1, GebaeudeartenListe},
-             {"m_Gebaeudeart", "Ausführung der Gebäudeart (Keller, Dach; Nummer)", Art::Zahl},
+             {"m_Gebaeudeart", "Geschosse und Dach (Häuser)", Art::Wahl, kHausausfuehrung},
              {"m_Bezugsfertig", "Bezugsfertig am", Art::Datum},
              {"m_BebauteFlaeche", "Brutto-Grundfläche (m²)", Art::Zahl},
              {"m_LetzteModernisierung", "Letzte Modernisierung am", Art::Datum},

@@ -10,6 +10,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -20,6 +22,7 @@
 #include "ambrel_qt/FormWidget.h"
 #include "dervint/Format.h"
 #include "halvex/ERBSNKApp.h"
+#include "kavrel/CTSBSProtokollInfo.h"
 #include "mfc/UiService.h"
 #include "morvane/TModulHost.h"
 
@@ -187,6 +190,18 @@ void CBewertungsFenster::Baue() {
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
     m_pBerechnen = knopf(unten, "&Berechnen", "Berechnen", [this] { Berechne(); });
+    if (m_Form.art->druckliste)
+        m_pDrucken = knopf(unten, "&Drucken ...", "Drucken", [this] {
+            // The printer is chosen first; cancelled, nothing is printed.
+            QPrinter drucker;
+            QPrintDialog dialog(&drucker, this);
+            if (dialog.exec() != QDialog::Accepted) return;
+            PrinterInfo p;
+            p.m_Art = PrinterInfo::Drucker;
+            p.m_pPrinter = &drucker;
+            std::string fehler;
+            if (!Drucke(p, fehler) && !fehler.empty()) AfxMessageBox("Der Druck ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
+        });
     m_pOk = knopf(unten, "OK", "OK", [this] { Ok(); });
     m_pAbbrechen = knopf(unten, "Abbrechen", "Abbrechen", [this] { Abbrechen(); });
     m_pOk->setDefault(true);
@@ -270,6 +285,10 @@ bool CBewertungsFenster::Uebernimm() {
     if (!m_pSatz) return true;
     if (!m_Ansicht.UpdateData(TRUE)) return false;  // said why; the field keeps what was typed
     Merke(m_pSatz);
+    // The rows of the choices name what was typed (street, building, flat).
+    if (m_nPos >= 0) m_pAuswahl->setItemText(m_nPos, QString::fromStdString(m_Form.art->zeile(*m_pSatz, m_nPos)));
+    if (m_pUnter && m_nUnter >= 0 && m_nUnter < m_pUnter->count())
+        m_pUnter->setItemText(m_nUnter, QString::fromStdString(m_Form.unter->zeile(*m_pSatz, m_nUnter)));
     return true;
 }
 
@@ -342,6 +361,26 @@ bool CBewertungsFenster::Berechne() {
     m_Ansicht.UpdateData(FALSE);
     m_pErgebnis->setPlainText(QString::fromStdString(m_Form.art->ergebnis(*m_pSatz).Text()));
     return true;
+}
+
+bool CBewertungsFenster::Drucke(const PrinterInfo& ziel, std::string& fehler) {
+    fehler.clear();
+    if (!m_pSatz || !m_Form.art->druckliste || !Berechne()) return false;
+    // The module's list of that caption, with the record shown as its entry.
+    for (int id = 1; id <= 150; ++id) {
+        CTSBSProtokollInfo info;
+        info.m_nListId = id;
+        info.m_nEintrag = m_nPos;
+        m_App.GetCTSBSProtokollInfo(id, info);  // its answer says whether more entries follow
+        if (info.m_Ueberschrift != m_Form.art->druckliste) continue;
+        info.m_ListTitel = info.m_Ueberschrift;
+        PrinterInfo p = ziel;
+        if (m_App.PrintWindow(false, info, p) && info.m_Meldung.empty()) return true;
+        fehler = info.m_Meldung.empty() ? "Die Liste konnte nicht gedruckt werden." : info.m_Meldung;
+        return false;
+    }
+    fehler = std::string("Das Modul hat keine Liste „") + m_Form.art->druckliste + "“.";
+    return false;
 }
 
 std::string CBewertungsFenster::Ergebnistext() const { return m_pErgebnis ? m_pErgebnis->toPlainText().toStdString() : std::string(); }

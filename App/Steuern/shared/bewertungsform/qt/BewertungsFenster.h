@@ -16,6 +16,7 @@
 
 #include "Bewertungsform.h"
 #include "SteuerFormBasis.h"
+#include "repalt/Repalt.h"
 
 class CNFormWidget;
 class QComboBox;
@@ -88,6 +89,9 @@ public:
     bool Berechne();
     bool Ok();
     void Abbrechen();
+    // Computes the record shown and prints it through the module's valuation printout into
+    // `ziel`; false (with `fehler`) when it could not.
+    bool Drucke(const PrinterInfo& ziel, std::string& fehler);
     // The figures of the last computation, as the window shows them.
     std::string Ergebnistext() const;
 
@@ -130,5 +134,5 @@ private:
     QScrollArea* m_pFlaeche = nullptr;
     CNFormWidget* m_pFormular = nullptr;
     QPlainTextEdit* m_pErgebnis = nullptr;
-    QPushButton *m_pBerechnen = nullptr, *m_pOk = nullptr, *m_pAbbrechen = nullptr;
+    QPushButton *m_pBerechnen = nullptr, *m_pDrucken = nullptr, *m_pOk = nullptr, *m_pAbbrechen = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QTabBar>
 
 #include "BewertungsFensterFixture.h"
+#include "PdfText.h"
 #include "QuemBefehlIds.h"
 
 namespace {
@@ -158,4 +159,36 @@ INSTANTIATE_TEST_SUITE_P(Formen, LandformenTest,
                                            std::pair{ERBSNKBefehl::Ausstattungsbogen, 1},
                                            std::pair{ERBSNKBefehl::AusstattungsbogenNichtwohnen, 1},
                                            std::pair{ERBSNKBefehl::AusstattungsbogenSonstige, 1}));
+}  // namespace
+
+namespace {
+// The hint of page 2's values that come from an annex: the menu entry of the form where it
+// exists, else that the annex is not available yet.
+TEST(AusAnlagenHinweis, NamesTheWayToTheFormWhereThereIsOne) {
+    EXPECT_EQ(CSteuerFormView::AusAnlagen("Grundstückswert"),
+              "Wird aus den Anlagen Grundstückswert übernommen und ist hier nicht einzugeben; sie werden unter Erfassung › Anlage "
+              "Grundstückswert (Strg+G) erfasst.");
+    EXPECT_EQ(CSteuerFormView::AusAnlagen("Betriebsvermögen"),
+              "Wird aus den Anlagen Betriebsvermögen übernommen und ist hier nicht einzugeben; diese Anlagen sind noch nicht "
+              "verfügbar.");
+}
+}  // namespace
+
+namespace {
+// The form prints the plot through the valuation printout "Berechnung Grundbesitzwert" of the
+// module, computed first: the value found is on the page.
+TEST_F(FeststellungFensterTest, PrintsThePlotThroughTheValuationPrintout) {
+    GespeichertesGrundstueck(300000);
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundstueckswert);
+    ASSERT_NE(f, nullptr);
+    EXPECT_NE(f->findChild<QPushButton*>("Drucken"), nullptr);
+    PrinterInfo pdf;
+    pdf.m_Art = PrinterInfo::Pdf;
+    pdf.m_PdfDatei = m_Dir + "/grundstueck.pdf";
+    std::string fehler;
+    ASSERT_TRUE(f->Drucke(pdf, fehler)) << fehler;
+    const std::string text = PdfText(pdf.m_PdfDatei);
+    EXPECT_NE(text.find("Berechnung Grundbesitzwert"), std::string::npos) << text;
+    EXPECT_NE(text.find("300.000"), std::string::npos) << text;
+}
 }  // namespace

@@ -4,6 +4,7 @@
 // working is in the table); the estate item, the totals of page 2 of the main return and the
 // computation sheet follow.
 #include <QComboBox>
+#include <filesystem>
 
 #include "BewertungsFensterFixture.h"
 #include "QuemCalcAufbau.h"
@@ -14,19 +15,20 @@ using bewertungsform::FeldId;
 // One step of the user: open a form, make a record or sub-record, turn a page, type or choose
 // in a field, compute, OK.
 struct Schritt {
-    enum Was { Befehl, Neu, UnterNeu, UnterNeu2, Tippe, Waehle, Berechnen, Ok } was;
+    enum Was { Befehl, Neu, UnterNeu, Zeile, Tippe, Waehle, Berechnen, Ok } was;
     int seite = 0, feld = 0;
     const char* text = "";
 };
 Schritt Oeffne(unsigned befehl) { return {Schritt::Befehl, static_cast<int>(befehl)}; }
 Schritt T(int seite, int feld, const char* text) { return {Schritt::Tippe, seite, feld, text}; }
 Schritt W(int seite, int feld, const char* text) { return {Schritt::Waehle, seite, feld, text}; }
-const Schritt kNeu{Schritt::Neu}, kUnterNeu{Schritt::UnterNeu}, kWohnung{Schritt::UnterNeu2}, kBerechnen{Schritt::Berechnen},
-    kOk{Schritt::Ok};
+const Schritt kNeu{Schritt::Neu}, kUnterNeu{Schritt::UnterNeu}, kBerechnen{Schritt::Berechnen}, kOk{Schritt::Ok};
+// Row `n` of the building choice (0 the building, 1 to 8 the flats a new building has).
+Schritt Z(int n) { return {Schritt::Zeile, 0, n}; }
 
 // The plot by the income method: location, built-up, Mietwohngrundstück; 800 m² of land at a
-// standard land value of 250 EUR/m²; a building of 1991 with two flats of 75 m² let at 600 EUR a
-// month each (the usual rent, 8 EUR/m², is the same).
+// standard land value of 250 EUR/m²; its building (a new plot has one, with eight empty flats) of 1991 with two flats of 75 m² let at 600
+// EUR a month each (the usual rent, 8 EUR/m², is the same).
 std::vector<Schritt> Mietwohngrundstueck() {
     return {Oeffne(ERBSNKBefehl::Grundstueckswert),
             kNeu,
@@ -42,17 +44,79 @@ std::vector<Schritt> Mietwohngrundstueck() {
             T(3, 1, "250"),
             kOk,
             Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert),
-            kUnterNeu,
             T(1, 0, "Vorderhaus"),
             W(1, 1, "5: Mietwohngrundstück"),
             T(1, 3, "01.01.1991"),
-            kWohnung,
+            Z(1),
             T(3, 0, "EG links"),
             T(3, 2, "75"),
             T(4, 0, "8,00"),
             T(4, 1, "600,00"),
-            kWohnung,
+            Z(2),
             T(3, 0, "EG rechts"),
+            T(3, 2, "75"),
+            T(4, 0, "8,00"),
+            T(4, 1, "600,00"),
+            kBerechnen};
+}
+
+// A one-family house by the asset-value method of the 2016 rules: 600 m² at 200 EUR/m²; the house
+// of 2001 with a gross floor area of 200 m², all nine standard features at level 3.
+std::vector<Schritt> Einfamilienhaus() {
+    std::vector<Schritt> s = {Oeffne(ERBSNKBefehl::Grundstueckswert),
+                              kNeu,
+                              T(1, 0, "01309"),
+                              T(1, 1, "Dresden"),
+                              T(1, 2, "Am Hang"),
+                              T(1, 3, "3"),
+                              W(2, 0, "bebautes Grundstück"),
+                              W(2, 1, "Sachwertverfahren (§§ 189-191 BewG)"),
+                              W(2, 2, "Ein- und Zweifamilienhaus"),
+                              kUnterNeu,
+                              T(3, 0, "600"),
+                              T(3, 1, "200"),
+                              kOk,
+                              Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert),
+                              T(1, 0, "Wohnhaus"),
+                              W(1, 1, "1: freistehendes Einfamilienhaus"),
+                              W(1, 2, "Keller- und Erdgeschoss, Dachgeschoss ausgebaut"),
+                              T(1, 3, "01.01.2001"),
+                              T(1, 4, "200"),
+                              kOk,
+                              Oeffne(ERBSNKBefehl::Ausstattungsbogen)};
+    for (int i = 0; i < 9; ++i) s.push_back(W(1, i, "Standardstufe 3"));
+    s.push_back(kBerechnen);
+    return s;
+}
+
+// A heritable building right on the let block of flats: the right ends in 50 years, the ground
+// rent is 5,000 EUR a year; land and building as in the income case.
+std::vector<Schritt> Erbbaurecht() {
+    return {Oeffne(ERBSNKBefehl::Grundstueckswert),
+            kNeu,
+            T(1, 0, "04109"),
+            T(1, 1, "Leipzig"),
+            T(1, 2, "Ringstraße"),
+            T(1, 3, "7"),
+            W(2, 0, "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"),
+            W(2, 1, "Ertragswertverfahren (§§ 184-188 BewG)"),
+            W(2, 2, "Mietwohngrundstück"),
+            W(2, 3, "Erbbaurecht (§ 193 BewG)"),
+            kUnterNeu,
+            T(3, 0, "800"),
+            T(3, 1, "250"),
+            T(5, 0, "01.03.2071"),
+            T(5, 1, "5.000,00"),
+            kOk,
+            Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert),
+            T(1, 0, "Vorderhaus"),
+            W(1, 1, "5: Mietwohngrundstück"),
+            T(1, 3, "01.01.1991"),
+            Z(1),
+            T(3, 2, "75"),
+            T(4, 0, "8,00"),
+            T(4, 1, "600,00"),
+            Z(2),
             T(3, 2, "75"),
             T(4, 0, "8,00"),
             T(4, 1, "600,00"),
@@ -73,6 +137,22 @@ const Fall kFaelle[] = {
      "40 bis 59 Jahre) = 3.312 (§ 187); Reinertrag 11.088. Liegenschaftszinssatz 5 % (§ 188 Abs. 2 Nr. 1): "
      "Bodenwertverzinsung 10.000; Gebäudereinertrag 1.088. Vervielfältiger 17,16 (Anlage 21, 40 Jahre, 5 %): "
      "Gebäudeertragswert 18.670,08, abgerundet 18.670. Ertragswert 200.000 + 18.670 = 218.670 (§ 184 Abs. 3)."},
+    {"Einfamilienhaus", Einfamilienhaus, 246600,
+     "Regelherstellungskosten 1.01, Standardstufe 3: 835 EUR/m² BGF (Anlage 24 Teil II; alle neun Merkmale Stufe 3, "
+     "Wägung zusammen 1,0). Baupreisindex 2021 129,2 (§ 190 Abs. 2): 835 × 1,292 = 1.078,82, auf volle Euro abgerundet "
+     "1.078 EUR/m²; × 200 m² BGF = 215.600 Gebäuderegelherstellungswert. Alter 2021 − 2001 = 20 Jahre, "
+     "Gesamtnutzungsdauer 70 (Anlage 22): Alterswertminderung 20/70 × 215.600 = 61.600 (§ 190 Abs. 4); Gebäudesachwert "
+     "154.000. Bodenwert 600 × 200 = 120.000; vorläufiger Sachwert 274.000. Wertzahl 0,9 (Anlage 25 Teil I: bis 300.000 EUR, "
+     "Bodenrichtwert bis 200 EUR/m²); Sachwert 274.000 × 0,9 = 246.600 (§ 189 Abs. 3)."},
+    {"Erbbaurecht", Erbbaurecht, 109398,
+     "Bodenwertanteil (§ 193 Abs. 3): Bodenwert 200.000 × Liegenschaftszinssatz 5 % (§ 193 Abs. 4) = 10.000, abzüglich "
+     "Erbbauzins 5.000 = 5.000; × Vervielfältiger 18,26 (Anlage 21, Restlaufzeit 50 Jahre, 5 %) = 91.300. Gebäudewertanteil "
+     "(§ 193 Abs. 5): Gebäudeertragswert wie beim Mietwohngrundstück, Restnutzungsdauer 40 Jahre vor dem Ende des Rechts, also "
+     "18.670 am Stichtag. Das Gebäude wird bei Ablauf nicht entschädigt (§ 193 Abs. 5 Satz 2, § 194 Abs. 4): bei Ablauf "
+     "2071 ist es 80 Jahre alt, Restnutzungsdauer dann 21 (30 % von 70, § 185 Abs. 3); Bewirtschaftungskosten 27 % = 3.888, "
+     "Reinertrag 10.512, Gebäudereinertrag 512 × 12,82 (Anlage 21, 21 Jahre, 5 %) = 6.563,84, abgerundet 6.563; abgezinst "
+     "mit 0,0872 (Anlage 26, 50 Jahre, 5 %) = 572. Gebäudewertanteil 18.670 − 572 = 18.098. Wert des Erbbaurechts "
+     "91.300 + 18.098 = 109.398."},
 };
 
 class GrundstueckswertTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Fall> {
@@ -88,8 +168,17 @@ protected:
                 return Klicke(m_pF, "Neu");
             case Schritt::UnterNeu:
                 return Klicke(m_pF, "UnterNeu");
-            case Schritt::UnterNeu2:
-                return Klicke(m_pF, "UnterNeu2");
+            case Schritt::Zeile: {
+                // The building choice with the keyboard: Home, then Down to the row.
+                auto* c = m_pF->findChild<QComboBox*>("Unterauswahl");
+                ASSERT_NE(c, nullptr);
+                c->setFocus();
+                QTest::keyClick(c, Qt::Key_Home);
+                for (int i = 0; i < s.feld; ++i) QTest::keyClick(c, Qt::Key_Down);
+                QApplication::processEvents();
+                ASSERT_EQ(m_pF->Unterposition(), s.feld);
+                return;
+            }
             case Schritt::Tippe:
                 Seite(m_pF, s.seite);
                 return Tippe(m_pF->Formular(), FeldId(s.seite, s.feld), s.text);
@@ -99,12 +188,22 @@ protected:
             case Schritt::Berechnen:
                 return Klicke(m_pF, "Berechnen");
             case Schritt::Ok:
+                Bild();
                 Klicke(m_pF, "OK");
                 m_pF = nullptr;
                 return;
         }
     }
+    // A screenshot of the form before it is closed or when computed, numbered in the case's
+    // order (build/artefacts/bewertung/<case>-<n>.png).
+    void Bild() {
+        const std::string ordner = std::string(KV_ARTEFACTS_DIR) + "/bewertung";
+        std::filesystem::create_directories(ordner);
+        const std::string name = ordner + "/" + GetParam().name + "-" + std::to_string(++m_nBild) + ".png";
+        EXPECT_TRUE(m_pF->grab().save(QString::fromStdString(name))) << name;
+    }
     CBewertungsFenster* m_pF = nullptr;
+    int m_nBild = 0;
 };
 
 TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
@@ -117,6 +216,7 @@ TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
     }
     ASSERT_NE(m_pF, nullptr);
     ASSERT_NE(m_pF->Satz(), nullptr);
+    Bild();
     auto& plot = static_cast<ERBSNKBBW2&>(*m_pF->Satz());
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, fall.wert) << fall.arbeit << "\n" << m_pF->Ergebnistext();
     Klicke(m_pF, "OK");
