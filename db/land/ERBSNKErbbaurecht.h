@@ -18,6 +18,10 @@ KV_DECLARE_COMPANIONS(ERBSNKErbbaurecht)
     F(STRING, m_ErbbauGeplant, 0)                 \
     F(BETRAG, m_Erbbauzins, 0)                    \
     F(BETRAG, m_Nutzungsentgelt, 1)               \
+    F(BETRAG, m_Erbbaurechtskoeffizient, 2)       \
+    F(BETRAG, m_Erbbaurechtsfaktor, 3)            \
+    F(BETRAG, m_Erbbaugrundstueckskoeffizient, 4) \
+    F(BETRAG, m_Erbbaugrundstuecksfaktor, 5)      \
     F(PROZENT, m_Erbbaurechtanteil, 0)            \
     F(PROZENT, m_LiegenschaftsZinssatzManuell, 1) \
     F(DATE, m_ErbbaurechtEndetAm, 0)
