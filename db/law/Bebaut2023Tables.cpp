@@ -199,8 +199,8 @@ TableValue Wertzahl2023(int teil, double sachwert, double boden) {
     auto w = [&](double x, double y) { return t.wertzahl[k].at({x, y}); };
     const double unten = w(s.unten, b.unten) + b.anteil * (w(s.unten, b.oben) - w(s.unten, b.unten));
     const double oben = w(s.oben, b.unten) + b.anteil * (w(s.oben, b.oben) - w(s.oben, b.unten));
-    // The law gives no rounding for the interpolated ratio; four places keep it free of noise.
-    return Gefunden(Runden(unten + s.anteil * (oben - unten), 4));
+    // The law gives no rounding for the interpolated ratio: it is used as computed.
+    return Gefunden(unten + s.anteil * (oben - unten));
 }
 
 TableValue Liegenschaftszinssatz2023(Zinsart art) { return Zins(Die().p188, art, "§ 188 Abs. 2 BewG"); }
