@@ -229,7 +229,7 @@ int Lebensdauer2016(int art, bool regeln2023 = false) {
     const law::TableValue v = regeln2023 ? law::Gesamtnutzungsdauer2023(art) : law::Gesamtnutzungsdauer(2016, art);
     return v.found ? static_cast<int>(v.value) : 0;
 }
-bool Regeln2023(const PtDate& stichtag) { return law::Ab(law::Periode::Bewertung2023, stichtag, law::LeeresDatum::NeuesRecht); }
+bool RegelnAb2023(const PtDate& stichtag) { return law::Ab(law::Periode::Bewertung2023, stichtag, law::LeeresDatum::NeuesRecht); }
 }  // namespace
 
 int ERBSNKGebaeude::GetRestnutzungsdauer2016(const PtDate& stichtag) {
@@ -237,8 +237,8 @@ int ERBSNKGebaeude::GetRestnutzungsdauer2016(const PtDate& stichtag) {
     const int art = Art2016();
     if (art < 0 || art >= kAnzahlGebaeudearten2016)
         Ungueltig("Gebäudeart " + std::to_string(art) + " ist in der Tabelle der Gebäudearten (2016) nicht vorhanden.");
-    m_Gesamtnutzungsdauer = Lebensdauer2016(art, Regeln2023(stichtag));
-    if (m_Gesamtnutzungsdauer == 0 && Regeln2023(stichtag)) Fehlt(law::Gesamtnutzungsdauer2023(art).missing);
+    m_Gesamtnutzungsdauer = Lebensdauer2016(art, RegelnAb2023(stichtag));
+    if (m_Gesamtnutzungsdauer == 0 && RegelnAb2023(stichtag)) Fehlt(law::Gesamtnutzungsdauer2023(art).missing);
     const int punkte = Modernisierungsmassnahme2016();
     int rest;
     if (punkte > 17 && m_AlterJahre > 4)
@@ -289,7 +289,7 @@ void ERBSNKGebaeude::GetGebaeudeartenIndex2016(PtString& code) {
 double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt,
                                                const PtDate& indexStichtag) {
     // The rules follow the valuation date (the index date); the ages follow `stichtag`.
-    const bool regeln2023 = Regeln2023(indexStichtag);
+    const bool regeln2023 = RegelnAb2023(indexStichtag);
     m_AlterJahre = std::max(stichtag.GetYear() - m_Bezugsfertig.GetYear(), 0);
     ErmittleRegelherstellungskosten2016();
     if (regeln2023) {

@@ -234,14 +234,14 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
             case gespeichert::SonstigeAngaben::Erbbaurecht:
                 j = regeln2023 ? BerechnenErbbaurecht2023(stichtag)
                     : r2009    ? BerechnenErbbaurecht2009(stichtag)
-                    : r2007 ? BerechnenErbbaurecht2007(stichtag)
-                            : BerechnenErbbaurecht(bw, stichtag);
+                    : r2007    ? BerechnenErbbaurecht2007(stichtag)
+                               : BerechnenErbbaurecht(bw, stichtag);
                 break;
             case gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund:
                 j = regeln2023 ? BerechnenFremderGrund2023(stichtag)
                     : r2009    ? BerechnenFremderGrund2009(stichtag)
-                    : r2007 ? BerechnenErbbaurecht2007(stichtag)
-                            : BerechnenErbbaurecht(bw, stichtag);
+                    : r2007    ? BerechnenErbbaurecht2007(stichtag)
+                               : BerechnenErbbaurecht(bw, stichtag);
                 break;
             case gespeichert::SonstigeAngaben::ErbbaurechtBelastet:
             case gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet:

@@ -5,6 +5,9 @@
 // foreign land with the board's coefficients and factors (§§ 193-195). The income and asset
 // value read these from ERBSNKBBW2Verfahren.cpp; the building's age reduction is its own.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKGebaeudeTabellen.h"
@@ -38,7 +41,7 @@ law::Zinsart Zinsart2023(int grundstuecksart, double gewerbeanteil) {
     }
 }
 
-std::string Datum(const PtDate& d) {
+std::string DatumText2023(const PtDate& d) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.GetDay(), d.GetMonth(), d.GetYear());
     return text;
@@ -88,11 +91,12 @@ void ERBSNKBBW2::GutachterdatenPruefen(const PtDate& stichtag) {
                                 m_objERBSNKErbbaurecht.m_Erbbaugrundstueckskoeffizient != 0 ||
                                 m_objERBSNKErbbaurecht.m_Erbbaugrundstuecksfaktor != 0;
     if (!datenVerwendet) return;
-    const PtDate dreiJahre(stichtag.GetYear() - 3, stichtag.GetMonth(), stichtag.GetMonth() == 2 && stichtag.GetDay() == 29 ? 28 : stichtag.GetDay());
+    const PtDate dreiJahre(stichtag.GetYear() - 3, stichtag.GetMonth(),
+                           stichtag.GetMonth() == 2 && stichtag.GetDay() == 29 ? 28 : stichtag.GetDay());
     if (bezug > stichtag)
-        Fehlt("Daten des Gutachterausschusses zum " + Datum(bezug) + " liegen nach dem Bewertungsstichtag (§ 177 Abs. 2 BewG)");
+        Fehlt("Daten des Gutachterausschusses zum " + DatumText2023(bezug) + " liegen nach dem Bewertungsstichtag (§ 177 Abs. 2 BewG)");
     else if (bezug < dreiJahre)
-        Fehlt("Daten des Gutachterausschusses zum " + Datum(bezug) +
+        Fehlt("Daten des Gutachterausschusses zum " + DatumText2023(bezug) +
               " liegen mehr als drei Jahre vor dem Bewertungsstichtag (§ 177 Abs. 2 BewG): nur anzuwenden, wenn sich die "
               "Wertverhältnisse nicht wesentlich geändert haben");
 }
@@ -116,7 +120,8 @@ double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag) {
     if (nichtwohnen == 0 && m_Grundstuecksart == G::GemischtGenutzt && m_Gewerbeanteil > 0) {
         nichtwohnen = rohertrag * m_Gewerbeanteil / 100;
         Fehlt("Rohertrag der Nichtwohnnutzung nicht angegeben (Anlage 23 BewG); nach dem gewerblichen Anteil aufgeteilt");
-    } else if (nichtwohnen == 0 && m_Grundstuecksart > G::GemischtGenutzt && Zinsart2023(m_Grundstuecksart, 0) == law::Zinsart::Geschaeftsgrundstueck) {
+    } else if (nichtwohnen == 0 && m_Grundstuecksart > G::GemischtGenutzt &&
+               Zinsart2023(m_Grundstuecksart, 0) == law::Zinsart::Geschaeftsgrundstueck) {
         nichtwohnen = rohertrag;
     }
     nichtwohnen = std::clamp(nichtwohnen, 0.0, rohertrag);

@@ -150,11 +150,16 @@ Stuetze Einordnen(const std::set<double>& punkte, double x) {
 
 const char* Schluessel(Zinsart art) {
     switch (art) {
-        case Zinsart::EinUndZweifamilienhaus: return "efh";
-        case Zinsart::Mietwohngrundstueck: return "mietwohn";
-        case Zinsart::GemischtBis50: return "gemischt_bis50";
-        case Zinsart::GemischtUeber50: return "gemischt_ueber50";
-        default: return "geschaeft";
+        case Zinsart::EinUndZweifamilienhaus:
+            return "efh";
+        case Zinsart::Mietwohngrundstueck:
+            return "mietwohn";
+        case Zinsart::GemischtBis50:
+            return "gemischt_bis50";
+        case Zinsart::GemischtUeber50:
+            return "gemischt_ueber50";
+        default:
+            return "geschaeft";
     }
 }
 
@@ -222,8 +227,7 @@ Bewirtschaftungsbetraege Bewirtschaftungskosten2023(int jahr) {
                     ") nicht hinterlegt; die Beträge von " + std::to_string(it->first) + " wurden angesetzt";
     } else if (!it->second.gehalten) {
         b.missing = "Verbraucherpreisindex Oktober " + std::to_string(jahr - 1) + " für Anlage 23 BewG (Bewertungsstichtage " +
-                    std::to_string(jahr) + ") nicht amtlich hinterlegt; abgeleiteter Index " + Komma(it->second.vpi, 1) +
-                    " angesetzt";
+                    std::to_string(jahr) + ") nicht amtlich hinterlegt; abgeleiteter Index " + Komma(it->second.vpi, 1) + " angesetzt";
     }
     b.found = true;
     b.jahr = it->first;

@@ -211,7 +211,10 @@ TEST(FuneralCostLumpSum, ByTheDateTheTaxArises) {
     const struct {
         PtDate datum;
         double euro;
-    } faelle[] = {{PtDate(2002, 1, 1), 10300}, {PtDate(2024, 12, 31), 10300}, {PtDate(2025, 1, 1), 15000}, {PtDate(2026, 12, 31), 15000},
+    } faelle[] = {{PtDate(2002, 1, 1), 10300},
+                  {PtDate(2024, 12, 31), 10300},
+                  {PtDate(2025, 1, 1), 15000},
+                  {PtDate(2026, 12, 31), 15000},
                   {PtDate(), 15000}};
     for (const auto& f : faelle) {
         double betrag = 0;

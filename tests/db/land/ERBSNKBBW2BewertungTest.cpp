@@ -608,8 +608,8 @@ INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
 TEST(Anlage21Ab2025, PlacesByTheDate) {
     EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(3.5, 37, {2024, 12, 31}), 20.57);
     EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(3.5, 35, {2025, 1, 1}), 20.0007);
-    EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(1.0, 1, {2025, 1, 1}), 0.9901);  // printed cell
-    EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(2.5, 2, {2025, 1, 1}), 1.9274);  // printed cell
+    EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(1.0, 1, {2025, 1, 1}), 0.9901);   // printed cell
+    EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(2.5, 2, {2025, 1, 1}), 1.9274);   // printed cell
     EXPECT_DOUBLE_EQ(law::Abzinsungsfaktor(2.5, 10, {2025, 1, 1}), 0.7812);  // printed cell
     EXPECT_DOUBLE_EQ(law::Abzinsungsfaktor(3.5, 50, {2023, 1, 1}), 0.1791);
 }

@@ -2,10 +2,10 @@
 // record), marital status as one radio group, the tax office looked up exactly and taken over
 // with OK, the notice for a date of death after the module's law, and the valuations made
 // anew at a changed date of death.
+#include "QuemAllgAngabenDialog.h"
+
 #include <cstdio>
 #include <string>
-
-#include "QuemAllgAngabenDialog.h"
 
 #include "ERBErben.h"
 #include "ERBMainApp.h"
