@@ -603,6 +603,39 @@ INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
                                            ErbbauFall{"ErbbaurechtFaktor", 4096, 0, 1.1, 305218}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// § 177 Abs. 2 BewG as of 2023 (bewg-stand-2026-06.md :840): the board's data of the last reference
+// date before the valuation date, not more than three years back; older data only while the
+// values have not changed materially, which the adviser confirms: the value is provisional. An
+// asset value with the board's value ratio 1.1: (building 100,000 + land 50,000) x 1.1 = 165,000.
+TEST(Gutachterdaten2023, ThreeYearRuleMarksOlderData) {
+    const struct {
+        const char* name;
+        PtDate bezug;
+        const char* hinweis;  // "" none
+    } faelle[] = {{"none", PtDate(), ""},
+                  {"exactlyThreeYears", PtDate(2021, 6, 30), ""},
+                  {"moreThanThreeYears", PtDate(2021, 6, 29), "mehr als drei Jahre"},
+                  {"afterTheValuationDate", PtDate(2024, 7, 1), "nach dem Bewertungsstichtag"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Plot p;
+        p.teile.gebaeude = {FakeGebaeude{.sachwert = 100000, .art = 1}};
+        p.teile.land = {FakeLand{50000, 500}};
+        p.plot.m_ArtDesGrundstuecks = 16;
+        p.plot.m_ArtDerBewertung = 4;
+        p.plot.m_Sachwertfaktor = 1.1;
+        p.plot.m_GutachterDatenStichtag = f.bezug;
+        PtDate d(2024, 6, 30);
+        p.plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 165000);
+        if (*f.hinweis) {
+            EXPECT_NE(p.plot.m_FehlenderTabellenwert.find(f.hinweis), std::string::npos) << p.plot.m_FehlenderTabellenwert;
+        } else {
+            EXPECT_TRUE(p.plot.m_FehlenderTabellenwert.empty()) << p.plot.m_FehlenderTabellenwert;
+        }
+    }
+}
+
 // Anlage 21 and 26 by the rules of the date: two places for the multiplier up to 31.12.2024, four
 // from 2025 (bewg-stand-2026-06.md :3293), also for rates outside the printed 3-8 % (2.5 %).
 TEST(Anlage21Ab2025, PlacesByTheDate) {
