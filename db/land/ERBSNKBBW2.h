@@ -204,8 +204,9 @@ public:
     // m_GutachterDatenStichtag (the reference date of the valuation board's data, § 177 Abs. 2)
     // and the coefficients and factors of the heritable building right (ERBSNKErbbaurecht); a
     // plot stored before they existed reads them as not given.
-    // Management costs of Anlage 23 as of 2023 in euros for the gross annual rent `rohertrag`.
-    double Bewirtschaftungskosten2023(double rohertrag);
+    // Management costs of Anlage 23 as of 2023 in euros for the gross annual rent `rohertrag`, by
+    // the amounts of the year of the valuation date (`stichtag` outside a valuation).
+    double Bewirtschaftungskosten2023(double rohertrag, const PtDate& stichtag);
     // The heritable building right and the encumbered plot (§§ 193, 194 BewG as of 2023), the
     // building on foreign land and the plot it stands on (§ 195 BewG as of 2023).
     double BerechnenErbbaurecht2023(const PtDate& stichtag);

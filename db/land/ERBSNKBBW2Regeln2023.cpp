@@ -107,8 +107,8 @@ void ERBSNKBBW2::GutachterdatenPruefen(const PtDate& stichtag) {
 // per square metre of usable area at the share of its building group, and 4 % loss of rent. The
 // rent of other use is the one entered; on a mixed-use plot without it, the commercial share of
 // the floor area stands for it (and the result says so). The total is rounded up.
-double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag) {
-    const PtDate regeln = Regeldatum(PtDate());
+double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& stichtag) {
+    const PtDate regeln = Regeldatum(stichtag);
     const law::Bewirtschaftungsbetraege b = law::Bewirtschaftungskosten2023(regeln.IsEmpty() ? 0 : regeln.GetYear());
     if (!b.found) {
         Fehlt(b.missing);

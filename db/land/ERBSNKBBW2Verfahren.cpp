@@ -44,7 +44,7 @@ double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
     const bool regeln2023 = Regeln2023(stichtag);
     double kosten = m_Bewirtschaftungskosten;
     if (m_Bewirtschaftungskosten == 0 && regeln2023) {
-        kosten = Bewirtschaftungskosten2023(m_Berechnungswert1);
+        kosten = Bewirtschaftungskosten2023(m_Berechnungswert1, stichtag);
         m_BewirtschaftungskostenProzent = m_Berechnungswert1 != 0 ? kosten / m_Berechnungswert1 * 100 : 0;
     } else if (m_Bewirtschaftungskosten == 0) {
         m_BewirtschaftungskostenProzent = GetBewirtschaftungskosten2009(stichtag);
