@@ -414,6 +414,13 @@ def write_building_tables(src, out):
     for r in read('bmf_baupreisindizes_p190.csv'):
         bpi_law[int(r['bewertungsstichtage_im_jahr'])] = (r['index_gebaeudearten_1_01_bis_5_1'],
                                                           r['index_gebaeudearten_5_2_bis_18_2'])
+    # the later table repeats 2023-2025 (they must agree) and adds 2026
+    for r in read('bmf_baupreisindizes_p190_2023_2026.csv'):
+        year = int(r['bewertungsstichtage_im_jahr'])
+        pair = (r['index_gebaeudearten_1_01_bis_5_1'], r['index_gebaeudearten_5_2_bis_18_2'])
+        if year in bpi_law and tuple(Decimal(x) for x in bpi_law[year]) != tuple(Decimal(x) for x in pair):
+            sys.exit('Baupreisindex %d: the two tables differ' % year)
+        bpi_law[year] = pair
     bpi_rows = []
     for year, (wohnen, sonst) in sorted(BPI_QUOTED.items()):
         law = bpi_law.get(year, ('', ''))
@@ -992,6 +999,89 @@ def gen_stbvv():
                         r['gegenstandswert'], r['source']))
 
 
+# ---------------------------------------------------------------------------------------------
+# Built plots from 2023 (§ 265 Abs. 14 and 16 BewG): the total useful lives of Anlage 22 as of
+# 2023 by the types of the 2016 list, the value ratios of the new Anlage 25 (grid points, read
+# by linear interpolation), the fallback rates of § 188 Abs. 2 and § 193 Abs. 4, the indexed
+# amounts of Anlage 23 per valuation year with whether each year's consumer price index is a
+# published figure, and the building price index of § 190 Abs. 4 for the years after 2025.
+# A row the tables call "derived" or "not found" is kept with gehalten 0: the valuation names
+# it as missing and its result is provisional.
+
+# § 188 Abs. 2 Satz 2 and § 193 Abs. 4 Satz 3 BewG: key -> the row of the statutory table.
+ZINS2023 = [
+    ('p188', 'mietwohn', 'bewg_p188_liegenschaftszinssaetze_2023.csv', 0),
+    ('p188', 'gemischt_bis50', 'bewg_p188_liegenschaftszinssaetze_2023.csv', 1),
+    ('p188', 'gemischt_ueber50', 'bewg_p188_liegenschaftszinssaetze_2023.csv', 2),
+    ('p188', 'geschaeft', 'bewg_p188_liegenschaftszinssaetze_2023.csv', 3),
+    ('p193', 'efh', 'bewg_p193_zinssaetze_erbbaurecht_2023.csv', 0),
+    ('p193', 'mietwohn', 'bewg_p193_zinssaetze_erbbaurecht_2023.csv', 1),
+    ('p193', 'gemischt_bis50', 'bewg_p193_zinssaetze_erbbaurecht_2023.csv', 2),
+    ('p193', 'gemischt_ueber50', 'bewg_p193_zinssaetze_erbbaurecht_2023.csv', 3),
+    ('p193', 'geschaeft', 'bewg_p193_zinssaetze_erbbaurecht_2023.csv', 4),
+]
+# Anlage 23 (2023): base amounts of I.1 and I.2, checked against the statutory table.
+ANLAGE23_BASIS = {('Verwaltungskosten (Basiswert)', 'je Wohnung und Jahr'): 230,
+                  ('Verwaltungskosten (Basiswert)', 'je Garage oder ähnlichen Einstellplatz und Jahr'): 30,
+                  ('Instandhaltungskosten (Basiswert)', 'je m2 Wohnfläche und Jahr'): 9,
+                  ('Instandhaltungskosten (Basiswert)', 'je Garage oder ähnlichen Einstellplatz und Jahr'): 68}
+
+
+def _held(certainty):
+    c = certainty.strip().lower()
+    return '0' if c.startswith('derived') or c.startswith('not found') else '1'
+
+
+def gen_bebaut_2023():
+    def write(name, header, rows):
+        with open(os.path.join(OUT, name), 'w', newline='', encoding='utf-8') as fh:
+            w = csv.writer(fh, lineterminator='\n')
+            w.writerow(header)
+            w.writerows(rows)
+
+    a22 = _read_csv('bewg_anlage22_gesamtnutzungsdauer_2023.csv')
+    if len(a22) != 21 or a22[0]['gesamtnutzungsdauer_jahre'] != '80':
+        sys.exit('Anlage 22 (2023): unexpected rows')
+    write('bewg_anlage22_2023.csv', ['art', 'jahre'],
+          [(art, int(a22[zeile]['gesamtnutzungsdauer_jahre'])) for art, (zeile, _) in enumerate(GND2016)])
+
+    rows = []
+    for teil, stem in ((1, 'efh_zfh_wohnungseigentum'), (2, 'teileigentum_geschaeft_sonstige')):
+        cells = _read_csv('bewg_anlage25_wertzahlen_%s_2023.csv' % stem)
+        sachwerte = sorted({int(r['vorl_sachwert_eur']) for r in cells})
+        boden = sorted({int(r['bodenrichtwert_eur_m2']) for r in cells})
+        if len(cells) != len(sachwerte) * len(boden):
+            sys.exit('Anlage 25 (2023) part %d: grid incomplete' % teil)
+        for r in cells:
+            rows.append((teil, r['vorl_sachwert_eur'], r['bodenrichtwert_eur_m2'], r['wertzahl']))
+    write('bewg_anlage25_2023.csv', ['teil', 'sachwert', 'bodenrichtwert', 'wertzahl'], rows)
+
+    rows = []
+    for vorschrift, art, name, zeile in ZINS2023:
+        r = _read_csv(name)[zeile]
+        rows.append((vorschrift, art, r['zinssatz_pct']))
+    write('bewg_zinssaetze_2023.csv', ['vorschrift', 'art', 'zinssatz'], rows)
+
+    for r in _read_csv('bewg_anlage23_bewirtschaftungskosten_2023.csv'):
+        key = (r['kostenart'], r['bezug'])
+        if key in ANLAGE23_BASIS and Decimal(r['wert']) != ANLAGE23_BASIS[key]:
+            sys.exit('Anlage 23 (2023): %s %s' % key)
+    rows = []
+    for r in _read_csv('bmf_vpi_p187_bewirtschaftungskosten_2023_2026.csv'):
+        faktor = Decimal(r['vpi_oktober_vorjahr']) / Decimal(r['vpi_oktober_2001'])
+        amounts = [(230, '1', 'verwaltung_eur_je_wohnung'), (30, '1', 'verwaltung_eur_je_garage'),
+                   (9, '0.1', 'instandhaltung_eur_je_m2'), (68, '1', 'instandhaltung_eur_je_garage')]
+        for basis, places, col in amounts:
+            calc = (basis * faktor).quantize(Decimal(places), ROUND_HALF_UP)
+            if calc != Decimal(r[col]):
+                sys.exit('Anlage 23 indexed %s %s: %s in the table, %s computed' % (r['bewertungsstichtage_im_jahr'], col, r[col], calc))
+        rows.append((r['bewertungsstichtage_im_jahr'], r['vpi_oktober_vorjahr'], r['verwaltung_eur_je_wohnung'],
+                     r['verwaltung_eur_je_garage'], r['instandhaltung_eur_je_m2'], r['instandhaltung_eur_je_garage'],
+                     _held(r['certainty'])))
+    write('bewg_anlage23_indexiert.csv', ['jahr', 'vpi_oktober_vorjahr', 'verwaltung_wohnung', 'verwaltung_garage',
+                                          'instandhaltung_qm', 'instandhaltung_garage', 'gehalten'], rows)
+
+
 if __name__ == '__main__':
     main()
     for d in write_building_tables(SRC, OUT):
@@ -1000,5 +1090,6 @@ if __name__ == '__main__':
     gen_ertragswert()
     gen_p13_abs2()
     gen_stbvv()
+    gen_bebaut_2023()
     for d in write_lafo_tables(SRC, OUT):
         print('farm tables: ' + d)

@@ -4,7 +4,8 @@
 // and its special-case building parts. Its computations:
 //   rents and the older-law building value (§§ 146, 147 BewG a.F.; § 186 BewG)  ERBSNKGebaeudeMiete.cpp
 //   asset value under the 2009 rules (§§ 189, 190 BewG 2009)                      ERBSNKGebaeudeSachwert2009.cpp
-//   asset value under the 2016 rules with the price index (§ 190 BewG 2016)      ERBSNKGebaeudeSachwert2016.cpp
+//   asset value under the 2016 rules with the price index (§ 190 BewG 2016), and from
+//   2023 with the age-reduction factor of § 190 Abs. 6 BewG as of 2023       ERBSNKGebaeudeSachwert2016.cpp
 #pragma once
 #include <string>
 #include <vector>
@@ -157,6 +158,9 @@ public:
     double GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt,
                                    const PtDate& indexStichtag);
     void GetGebaeudeartenIndex2016(PtString& code);
+    // Valuation dates from 2023 (§ 190 Abs. 6 BewG as of the JStG 2022): `wert` after the age
+    // reduction by the factor remaining life / total life.
+    static double NachAlter2023(double wert, int alter, int leben, double mindestAnteil, int bisAbbruch);
 
     int m_Ausstattung[12]{};  // stored element by element (the E line)
 

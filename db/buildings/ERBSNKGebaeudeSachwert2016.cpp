@@ -9,9 +9,11 @@
 #include "ERBSNKGebaeudeTabellen.h"
 #include "GespeicherteCodes.h"
 #include "benvar/CTBetrag.h"
+#include "law/Bebaut2023Tables.h"
 #include "law/Bewertungsschluessel.h"
 #include "law/BuildingTables.h"
 #include "law/ErbStBetraege.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 
@@ -222,10 +224,12 @@ int ERBSNKGebaeude::GetVerschiebungGebaeudeAlter2016(int variante) {
 }
 
 namespace {
-int Lebensdauer2016(int art) {
-    const law::TableValue v = law::Gesamtnutzungsdauer(2016, art);
+// Anlage 22 by the rules of the valuation date: as of 2016, or as of 2023 (residential 80 years).
+int Lebensdauer2016(int art, bool regeln2023 = false) {
+    const law::TableValue v = regeln2023 ? law::Gesamtnutzungsdauer2023(art) : law::Gesamtnutzungsdauer(2016, art);
     return v.found ? static_cast<int>(v.value) : 0;
 }
+bool RegelnAb2023(const PtDate& stichtag) { return law::Ab(law::Periode::Bewertung2023, stichtag, law::LeeresDatum::NeuesRecht); }
 }  // namespace
 
 int ERBSNKGebaeude::GetRestnutzungsdauer2016(const PtDate& stichtag) {
@@ -233,7 +237,8 @@ int ERBSNKGebaeude::GetRestnutzungsdauer2016(const PtDate& stichtag) {
     const int art = Art2016();
     if (art < 0 || art >= kAnzahlGebaeudearten2016)
         Ungueltig("Gebäudeart " + std::to_string(art) + " ist in der Tabelle der Gebäudearten (2016) nicht vorhanden.");
-    m_Gesamtnutzungsdauer = Lebensdauer2016(art);
+    m_Gesamtnutzungsdauer = Lebensdauer2016(art, RegelnAb2023(stichtag));
+    if (m_Gesamtnutzungsdauer == 0 && RegelnAb2023(stichtag)) Fehlt(law::Gesamtnutzungsdauer2023(art).missing);
     const int punkte = Modernisierungsmassnahme2016();
     int rest;
     if (punkte > 17 && m_AlterJahre > 4)
@@ -250,6 +255,20 @@ int ERBSNKGebaeude::GetRestnutzungsdauer2016(const PtDate& stichtag) {
     const double mindestAnteil = Anteil(law::Groesse::BewGMindestRestnutzungsdauer, law::kBewertungsregeln2016);
     const int mindest = static_cast<int>(mindestAnteil * m_Gesamtnutzungsdauer + 0.00001);
     return mindest > rest ? mindest : rest;
+}
+
+// § 190 Abs. 6 BewG as of 2023: the value times remaining over total life, the remaining life at
+// least 30 % of the total unless a demolition duty caps it at the years left until then
+// (`bisAbbruch`, -1 without one). The reduction is rounded up to whole euros, as before 2023.
+double ERBSNKGebaeude::NachAlter2023(double wert, int alter, int leben, double mindestAnteil, int bisAbbruch) {
+    if (leben <= 0) return wert;
+    int rest = leben - alter;
+    if (bisAbbruch >= 0)
+        rest = std::min(rest, bisAbbruch);
+    else
+        rest = std::max(rest, static_cast<int>(mindestAnteil * leben + 0.00001));
+    rest = std::clamp(rest, 0, leben);
+    return wert - CTBetrag(wert * (leben - rest) / leben).dAufRunden(0);
 }
 
 void ERBSNKGebaeude::GetGebaeudeartenIndex2016(PtString& code) {
@@ -269,8 +288,14 @@ void ERBSNKGebaeude::GetGebaeudeartenIndex2016(PtString& code) {
 
 double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaecheGesamt,
                                                const PtDate& indexStichtag) {
+    // The rules follow the valuation date (the index date); the ages follow `stichtag`.
+    const bool regeln2023 = RegelnAb2023(indexStichtag);
     m_AlterJahre = std::max(stichtag.GetYear() - m_Bezugsfertig.GetYear(), 0);
     ErmittleRegelherstellungskosten2016();
+    if (regeln2023) {
+        m_Gesamtnutzungsdauer = Lebensdauer2016(Art2016(), true);
+        if (m_Gesamtnutzungsdauer == 0) Fehlt(law::Gesamtnutzungsdauer2023(Art2016()).missing);
+    }
     if (m_RegelherstellungskostenManuell != 0) m_Regelherstellungskosten = m_RegelherstellungskostenManuell;
     const double satz = CTBetrag(GetBaupreisindex(indexStichtag, Art2016()) * m_Regelherstellungskosten).dAbRunden(0);
     m_Mindestwert = static_cast<double>(m_BebauteFlaeche) * satz;
@@ -295,13 +320,15 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
     // 2016) without a demolition obligation; with one, linear up to the shortened life and the
     // highest from there (a life cut to 0 or below included).
     const double hoechst = Anteil(law::Groesse::BewGAlterswertminderungHoechst, law::kBewertungsregeln2016);
+    const double mindestRest = regeln2023 ? Anteil(law::Groesse::BewGMindestRestnutzungsdauer, law::kBewertungsregeln2016) : 0.0;
     auto nachAlter = [&](double wert, int alter, int leben) {
+        if (regeln2023) return NachAlter2023(wert, alter, leben, mindestRest, abbruch ? abbruchJahr - stichtag.GetYear() : -1);
         if (leben == 0 && !abbruch) return wert;
         const bool gekappt = abbruch ? alter >= leben : static_cast<double>(alter) / leben > hoechst;
         const double minderung = gekappt ? hoechst * wert : alter * wert / leben;
         return wert - CTBetrag(minderung).dAufRunden(0);
     };
-    verkuerze(m_Gesamtnutzungsdauer, m_Bezugsfertig.GetYear(), m_AlterJahre);
+    if (!regeln2023) verkuerze(m_Gesamtnutzungsdauer, m_Bezugsfertig.GetYear(), m_AlterJahre);
     m_Gebaeudewert = nachAlter(m_Mindestwert, m_AlterJahre, m_Gesamtnutzungsdauer);
 
     if (bebauteFlaecheGesamt != 0)
@@ -332,14 +359,14 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
     };
     for (Teil& t : teile) {
         *t.alter = jahr - t.baujahr;
-        *t.leben = Lebensdauer2016(t.art);
+        *t.leben = Lebensdauer2016(t.art, regeln2023);
         if (t.flaeche == 0) continue;
         if (*t.alter < 0) {
             Hinweis("Baujahr " + std::to_string(t.baujahr) + " liegt nach dem Bewertungsstichtag; das Alter wird mit 0 angesetzt.");
             *t.alter = 0;
         }
         const double wert = CTBetrag(GetBaupreisindex(indexStichtag, t.art) * t.satz).dAbRunden(0) * t.flaeche;
-        verkuerze(*t.leben, t.baujahr, *t.alter);
+        if (!regeln2023) verkuerze(*t.leben, t.baujahr, *t.alter);
         t.wert = nachAlter(wert, *t.alter, *t.leben);
     }
     m_Gebaeudewert = teile[0].wert + m_Gebaeudewert + teile[1].wert + teile[2].wert + teile[3].wert + teile[4].wert;

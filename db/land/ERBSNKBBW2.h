@@ -77,6 +77,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT32, m_AnzCarportsVergleichswert, 49)                                                               \
     F(INT32, m_AnzStellplaetzeVergleichswert, 50)                                                           \
     F(INT32, m_AnzWohneinheitenVergleichswert, 51)                                                          \
+    F(INT32, m_AnzWohnungen, 52)                                                                            \
     F(LONG, m_Zaehler, 0)                                                                                   \
     F(LONG, m_Nenner, 1)                                                                                    \
     F(STRING, m_PLZ, 0)                                                                                     \
@@ -125,9 +126,13 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(BETRAG, m_MitbenNebengebaeudeFlaeche, 20)                                                             \
     F(BETRAG, m_WohnflaecheVergleichswert, 21)                                                              \
     F(BETRAG, m_FlaecheWohnteilLuF, 22)                                                                     \
+    F(BETRAG, m_NutzflaecheNichtwohnen, 23)                                                                 \
+    F(BETRAG, m_RohertragNichtwohnen, 24)                                                                   \
+    F(BETRAG, m_Regionalfaktor, 25)                                                                         \
     F(PROZENT, m_Fertigstellungsgrad, 0)                                                                    \
     F(PROZENT, m_BodenwertzinssatzManuell, 1)                                                               \
     F(PROZENT, m_Gewerbeanteil, 2)                                                                          \
+    F(DATE, m_GutachterDatenStichtag, 0)                                                                    \
     R(SUB, ERBSNKBBW1, m_pobjERBSNKBBW1, 0, "ERBSNKBBW1")                                                   \
     R(EMB, ERBSNKErbbaurecht, m_objERBSNKErbbaurecht, 1, "ERBSNKERBBAURECHT")                               \
     R(EMB, ERBSNKLaFoGebaeude, m_objERBSNKLaFoGebaeude, 2, "ERBSNKLAFOGEBAEUDE")                            \
@@ -193,6 +198,26 @@ public:
     double BerechnenMischverfahren(double& bodenwert, const PtDate& stichtag);
     double BerechnenSonderfall();
 
+    // Valuation dates from 2023 (§ 265 Abs. 14 and 16 BewG; ERBSNKBBW2Regeln2023.cpp). The
+    // entries these rules need beside the older ones are m_AnzWohnungen, m_NutzflaecheNichtwohnen
+    // and m_RohertragNichtwohnen (Anlage 23), m_Regionalfaktor (§ 190 Abs. 5; 0: none given, 1.0),
+    // m_GutachterDatenStichtag (the reference date of the valuation board's data, § 177 Abs. 2)
+    // and the coefficients and factors of the heritable building right (ERBSNKErbbaurecht); a
+    // plot stored before they existed reads them as not given.
+    // Management costs of Anlage 23 as of 2023 in euros for the gross annual rent `rohertrag`, by
+    // the amounts of the year of the valuation date (`stichtag` outside a valuation).
+    double Bewirtschaftungskosten2023(double rohertrag, const PtDate& stichtag);
+    // The heritable building right and the encumbered plot (§§ 193, 194 BewG as of 2023), the
+    // building on foreign land and the plot it stands on (§ 195 BewG as of 2023).
+    double BerechnenErbbaurecht2023(const PtDate& stichtag);
+    double BerechnenErbbaugrundstueck2023(const PtDate& stichtag);
+    double BerechnenFremderGrund2023(const PtDate& stichtag);
+    double BerechnenFremdesGebaeude2023(const PtDate& stichtag);
+    // The value of the plot as if unencumbered (§ 193 Abs. 1 Satz 3 BewG) of the last valuation
+    // from 2023, and the coefficient or factor of the valuation board applied (0: none).
+    double m_UnbelasteterWert = 0;
+    double m_ErbbauFaktorAngewandt = 0;
+
     // The parts the valuation reads; the plot's own sets unless another view is given (not
     // owned; null returns to the plot's sets).
     ERBSNKBBW2Teile& Teile();
@@ -232,6 +257,24 @@ public:
     std::string m_UngueltigeGebaeudeangabe;
 
 private:
+    // While a valuation runs: its valuation date, whose rules apply also to the values computed
+    // for another date (the building at the end of a right). Outside a valuation the date passed.
+    bool m_bRegelstichtag = false;
+    PtDate m_Regelstichtag;
+    PtDate Regeldatum(const PtDate& d) const { return m_bRegelstichtag ? m_Regelstichtag : d; }
+    bool Regeln2023(const PtDate& d) const;
+    void Fehlt(const std::string& was) {
+        if (m_FehlenderTabellenwert.empty()) m_FehlenderTabellenwert = was;
+    }
+    void Zinssaetze2023();
+    void GutachterdatenPruefen(const PtDate& stichtag);
+    double UnbelasteterWert2023(const PtDate& datum, const PtDate& stichtag);
+    // The building share at the end of the right or use that is not compensated, discounted to
+    // the valuation date (§ 193 Abs. 5, § 195 Abs. 4 BewG as of 2023).
+    double EndeNichtEntschaedigt2023(const PtDate& stichtag, double zins, int jahre);
+    double Inhaber2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeAbziehen);
+    double Eigentuemer2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeHinzu);
+
     std::unique_ptr<ERBSNKBBW2Teile> m_pEigeneTeile;
     ERBSNKBBW2Teile* m_pTeile = nullptr;
     // Set at attach when the kind of built-up plot was derived from the first building or the

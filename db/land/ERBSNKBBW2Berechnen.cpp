@@ -94,6 +94,9 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     const bool r2009 = periode >= law::Periode::Recht2009;
     const bool r2007 = !r2009 && periode >= law::Periode::Recht2007;
     const bool regeln2016 = periode >= law::Periode::Bewertung2016;
+    const bool regeln2023 = periode >= law::Periode::Bewertung2023;
+    m_bRegelstichtag = true;
+    m_Regelstichtag = stichtag;
     m_FehlenderTabellenwert.clear();
     m_UngueltigeGebaeudeangabe.clear();
     m_Lesefehler = benvar::Status::Ok();
@@ -131,6 +134,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     if (m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0)
         m_LiegenschaftszinssatzErbbaurecht = m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell;
     if (m_BodenwertzinssatzManuell != 0) m_Liegenschaftszinssatz = m_BodenwertzinssatzManuell;
+    if (regeln2023) Zinssaetze2023();  // the rates of 2023 and the board's rates entered
 
     // 4. Buildings, each under its own law version.
     const int gebaeude = teile.GebaeudeAnzahl();
@@ -228,18 +232,23 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
         double bw = m_BodenwertGesamt;
         switch (m_SonstigeAngaben) {
             case gespeichert::SonstigeAngaben::Erbbaurecht:
-                j = r2009   ? BerechnenErbbaurecht2009(stichtag)
-                    : r2007 ? BerechnenErbbaurecht2007(stichtag)
-                            : BerechnenErbbaurecht(bw, stichtag);
+                j = regeln2023 ? BerechnenErbbaurecht2023(stichtag)
+                    : r2009    ? BerechnenErbbaurecht2009(stichtag)
+                    : r2007    ? BerechnenErbbaurecht2007(stichtag)
+                               : BerechnenErbbaurecht(bw, stichtag);
                 break;
             case gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund:
-                j = r2009   ? BerechnenFremderGrund2009(stichtag)
-                    : r2007 ? BerechnenErbbaurecht2007(stichtag)
-                            : BerechnenErbbaurecht(bw, stichtag);
+                j = regeln2023 ? BerechnenFremderGrund2023(stichtag)
+                    : r2009    ? BerechnenFremderGrund2009(stichtag)
+                    : r2007    ? BerechnenErbbaurecht2007(stichtag)
+                               : BerechnenErbbaurecht(bw, stichtag);
                 break;
             case gespeichert::SonstigeAngaben::ErbbaurechtBelastet:
             case gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet:
-                if (r2009)
+                if (regeln2023)
+                    j = m_SonstigeAngaben == gespeichert::SonstigeAngaben::ErbbaurechtBelastet ? BerechnenErbbaugrundstueck2023(stichtag)
+                                                                                               : BerechnenFremdesGebaeude2023(stichtag);
+                else if (r2009)
                     j = m_SonstigeAngaben == gespeichert::SonstigeAngaben::ErbbaurechtBelastet ? BerechnenErbbaurechtBelastet2009(stichtag)
                                                                                                : BerechnenFremdesGebaeude2009(stichtag);
                 else if (r2007)
@@ -272,18 +281,8 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
             m_FehlenderTabellenwert = FormularHinweis(regeln2016);
     }
 
-    // Built plots valued on a date from 2023 on: the valuation rules changed then (lives, rates,
-    // management costs, asset-value factors, heritable building rights) and are not held here. The
-    // value follows the rules up to 2022, so it rests on what is missing and says so. Bare land,
-    // the comparison value and plots under construction kept their rules.
-    const bool bebautGeaendert =
-        m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund ||
-        (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut &&
-         (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert));
-    if (bebautGeaendert && law::Ab(law::Periode::Bewertung2023, stichtag, law::LeeresDatum::AltesRecht) && m_FehlenderTabellenwert.empty())
-        m_FehlenderTabellenwert =
-            "Bewertungsregeln für bebaute Grundstücke ab 2023 (Jahressteuergesetz 2022) nicht hinterlegt; die Regeln bis 2022 wurden "
-            "angesetzt.";
+    // From 2023 the valuation board's data count when their reference date is recent enough.
+    if (regeln2023) GutachterdatenPruefen(stichtag);
 
     // 9. Plot value, rounded down by law period: whole euros (2009 law); 500 euros from 2002
     // (§ 139 BewG); 1,000 Deutsche Mark before 2002.
@@ -294,6 +293,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
 
     // 10. Estate item; not from a value that lacks a part which could not be read.
     if (m_Lesefehler.ok()) WertInVermoegensgegenstand();
+    m_bRegelstichtag = false;
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
+#include "law/Bebaut2023Tables.h"
 #include "law/ErbStBetraege.h"
 #include "law/GrundbesitzTables.h"
 #include "law/Rechtsperiode.h"
@@ -30,8 +31,13 @@ double Gebaeudeanteil2007(ERBSNKBBW2& plot, int restlaufzeit) {
 int ERBSNKBBW2::RestnutzungsdauerAmEnde(const PtDate& stichtag) {
     ERBSNKBBW2Teile& teile = Teile();
     const int art = teile.ArtDerBebauung(0);
-    const int gesamt = law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht) ? bbw2::Gesamtnutzungsdauer2016(art)
-                                                                                                    : bbw2::Gesamtnutzungsdauer2009(art);
+    const bool ab2016 = law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht);
+    int gesamt = ab2016 ? bbw2::Gesamtnutzungsdauer2016(art) : bbw2::Gesamtnutzungsdauer2009(art);
+    if (Regeln2023(stichtag)) {
+        const law::TableValue v = law::Gesamtnutzungsdauer2023(Teile().ArtNachRegeln(0, true));
+        if (!v.found) Fehlt(v.missing);
+        gesamt = static_cast<int>(v.value);
+    }
     const int alter = m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm.GetYear() - teile.Bezugsfertig(0).GetYear();
     const law::TableValue anteil = law::Gesetzesanteil(law::Groesse::BewGMindestRestnutzungsdauer, law::kBewertungsregeln2009);
     if (!anteil.found) m_FehlenderTabellenwert = anteil.missing;

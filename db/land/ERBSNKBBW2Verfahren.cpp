@@ -1,13 +1,15 @@
 // Income, asset and comparison value of a built-up plot: the 2009 income method (§§ 184-188
-// BewG), the older income rules (§ 146 BewG), the asset-value method of 2009 and of the 2016
-// rules (§§ 189-191 BewG) with the value ratios of Anlage 25 (both parts read from the law
-// data), and the comparison value (§ 183).
+// BewG), the older income rules (§ 146 BewG), the asset-value method of 2009, of the 2016 rules
+// and of the rules from 2023 (§§ 189-191 BewG) with the value ratios of Anlage 25 (read from the
+// law data), and the comparison value (§ 183). The management costs and rates from 2023 are in
+// ERBSNKBBW2Regeln2023.cpp.
 #include <algorithm>
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
+#include "law/Bebaut2023Tables.h"
 #include "law/ErbStBetraege.h"
 #include "law/GrundbesitzTables.h"
 #include "law/Rechtsperiode.h"
@@ -37,8 +39,14 @@ double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
     for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i) m_Berechnungswert1 += teile.GetAvgJahresmiete2007(i);
     m_Berechnungswert2 = m_Berechnungswert1;
     // Management costs (§ 187 BewG): entered, or the percent of Anlage 23, rounded up.
+    // From 2023 the amounts of Anlage 23 as of 2023, in euros (the percent shown is their share
+    // of the rent).
+    const bool regeln2023 = Regeln2023(stichtag);
     double kosten = m_Bewirtschaftungskosten;
-    if (m_Bewirtschaftungskosten == 0) {
+    if (m_Bewirtschaftungskosten == 0 && regeln2023) {
+        kosten = Bewirtschaftungskosten2023(m_Berechnungswert1, stichtag);
+        m_BewirtschaftungskostenProzent = m_Berechnungswert1 != 0 ? kosten / m_Berechnungswert1 * 100 : 0;
+    } else if (m_Bewirtschaftungskosten == 0) {
         m_BewirtschaftungskostenProzent = GetBewirtschaftungskosten2009(stichtag);
         kosten = TAufRunden(m_BewirtschaftungskostenProzent * m_Berechnungswert1 / 100);
     }
@@ -49,7 +57,7 @@ double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
     // Multiplier of Anlage 21 BewG; 4096 values the building's yield itself.
     m_Vervielfaeltiger = m_ArtDerBewertung == gespeichert::ArtDerBewertung::OhneVervielfaeltiger
                              ? 1.0
-                             : bbw2::Vervielfaeltiger(m_Liegenschaftszinssatz, m_Restnutzungsdauer);
+                             : law::Vervielfaeltiger(m_Liegenschaftszinssatz, m_Restnutzungsdauer, LawDate(Regeldatum(stichtag)));
     m_Berechnungswert3 = TAbRunden(std::max(0.0, m_Vervielfaeltiger * m_Gebaeudeanteil));
     return m_Berechnungswert3;
 }
@@ -91,11 +99,18 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
         if (wertzahlManuell == 0) wertzahlManuell = teile.WertzahlManuell(i);
         if (regeln2016 && index == 0) index = teile.GetBaupreisindex(i, zweitesDatum);
     }
-    const double faktor = m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund ? 1.0 : m_Sachwertfaktor;
+    // Before 2023 a heritable building right takes the building's asset value without a value
+    // ratio; from 2023 the value of the plot as if unencumbered takes it (§ 193 Abs. 1 Satz 3).
+    const bool regeln2023 = regeln2016 && Regeln2023(zweitesDatum);
+    const double faktor =
+        m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund && !regeln2023 ? 1.0 : m_Sachwertfaktor;
     const long flaeche = m_BebauteFlaecheGesamt;
     for (int i = 0; i < gebaeude; ++i)
         m_Berechnungswert1 += regeln2016 ? teile.GetGebaeudeSachwert2016(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum)
                                          : teile.GetGebaeudeSachwert2009(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum);
+    // § 190 Abs. 3 and 5 BewG as of 2023: the buildings' costs times the regional factor of the
+    // valuation board (1.0 when none is given).
+    if (regeln2023 && m_Regionalfaktor != 0 && m_Regionalfaktor != 1) m_Berechnungswert1 = TAbRunden(m_Berechnungswert1 * m_Regionalfaktor);
 
     // Outdoor facilities (§ 190 Abs. 1 BewG): unit price times quantity, less the age reduction
     // over 40 years (swimming pools 30), at most the highest reduction of the rules (60 %, 70 %
@@ -127,6 +142,12 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
         m_WertzahlCalc = faktor;
     } else if (wertzahlManuell != 0) {
         m_WertzahlCalc = wertzahlManuell;
+    } else if (regeln2023) {
+        // Anlage 25 as of 2023: part 1 for the houses and condominiums, part 2 for the others,
+        // both by asset value and land value, interpolated.
+        const law::TableValue v = law::Wertzahl2023(art >= 1 && art <= 6 ? 1 : 2, vorlaeufig, m_BodenrichtwertMax);
+        if (!v.found) m_FehlenderTabellenwert = v.missing;
+        m_WertzahlCalc = v.value;
     } else if (regeln2016 ? (art >= 1 && art <= 6) : (art == 1 || art == 3)) {
         m_WertzahlCalc = WertzahlTabelle(regeln2016 ? 2016 : 2009, vorlaeufig, m_BodenrichtwertMax);
     } else {

@@ -1,6 +1,8 @@
 // Terms of a heritable building right (Erbbaurecht) for the valuation of a plot of land: end of
-// the right, ground rent, fee for a building of another owner, compensation at the end and the
-// duty to remove the building. Embedded in the plot-of-land, older-law farm and farm dwelling
+// the right, ground rent, fee for a building of another owner, compensation at the end, the
+// duty to remove the building, and for valuation dates from 2023 the valuation board's
+// coefficients and factors of both sides (§ 193 Abs. 1 and 2, § 194 Abs. 1 and 2 BewG; 0: none
+// given, the factor then 1.0). Embedded in the plot-of-land, older-law farm and farm dwelling
 // annexes; computes the remaining term in whole years.
 #pragma once
 #include "engine/Record.h"
@@ -18,6 +20,10 @@ KV_DECLARE_COMPANIONS(ERBSNKErbbaurecht)
     F(STRING, m_ErbbauGeplant, 0)                 \
     F(BETRAG, m_Erbbauzins, 0)                    \
     F(BETRAG, m_Nutzungsentgelt, 1)               \
+    F(BETRAG, m_Erbbaurechtskoeffizient, 2)       \
+    F(BETRAG, m_Erbbaurechtsfaktor, 3)            \
+    F(BETRAG, m_Erbbaugrundstueckskoeffizient, 4) \
+    F(BETRAG, m_Erbbaugrundstuecksfaktor, 5)      \
     F(PROZENT, m_Erbbaurechtanteil, 0)            \
     F(PROZENT, m_LiegenschaftsZinssatzManuell, 1) \
     F(DATE, m_ErbbaurechtEndetAm, 0)

@@ -1,6 +1,7 @@
 // Lists the gaps of the loaded tables from the data itself, so the list cannot fall out of step.
 #include "law/IncompleteTables.h"
 
+#include "law/Bebaut2023Tables.h"
 #include "law/Bewertungsschluessel.h"
 #include "law/BuildingTables.h"
 #include "law/DauerTables.h"
@@ -78,6 +79,9 @@ std::vector<IncompleteTable> IncompleteTables() {
     if (!tilgung.empty()) out.push_back({"Vervielfältiger Zinsdifferenz bei Ratentilgung", "years " + tilgung});
     AddRateTable(out, s.low);
     AddRateTable(out, s.high);
+    std::string jahre;
+    for (int jahr : Anlage23OhneAmtlichenIndex()) jahre += (jahre.empty() ? "" : ", ") + std::to_string(jahr);
+    if (!jahre.empty()) out.push_back({"Verbraucherpreisindex für Anlage 23 BewG (§ 187 Abs. 3 BewG)", "years " + jahre});
     return out;
 }
 
@@ -88,7 +92,7 @@ std::vector<std::string> LoadErrors() {
     if (!ErbStBetraegeFehler().empty()) errors.push_back(ErbStBetraegeFehler());
     if (!BewertungsschluesselFehler().empty()) errors.push_back(BewertungsschluesselFehler());
     if (!StBVVFehler().empty()) errors.push_back(StBVVFehler());
-    for (const auto* liste : {&BuildingTableErrors(), &GrundbesitzTableErrors(), &LaFoTableErrors()})
+    for (const auto* liste : {&BuildingTableErrors(), &GrundbesitzTableErrors(), &LaFoTableErrors(), &Bebaut2023Fehler()})
         errors.insert(errors.end(), liste->begin(), liste->end());
     return errors;
 }

@@ -17,7 +17,7 @@ constexpr bool TabelleGeordnet() {
     return static_cast<size_t>(Periode::NachRechtsstand) == std::size(kRechtswechsel);
 }
 static_assert(TabelleGeordnet(), "one row per period after Vor1996, in order of the first day");
-static_assert(kRechtswechsel[std::size(kRechtswechsel) - 1].ab == Date{2024, 1, 1} && kRechtsstandBis == Date{2023, 12, 31},
+static_assert(kRechtswechsel[std::size(kRechtswechsel) - 1].ab == Date{2027, 1, 1} && kRechtsstandBis == Date{2026, 12, 31},
               "the end of the known law is the day before its last period");
 
 constexpr int TageImMonat(int jahr, int monat) {
@@ -29,7 +29,7 @@ constexpr int TageImMonat(int jahr, int monat) {
 }  // namespace
 
 Periode PeriodeAm(const Date& d, LeeresDatum leer) {
-    if (d.IsEmpty()) return leer == LeeresDatum::NeuesRecht ? Periode::Bewertung2023 : Periode::Vor1996;
+    if (d.IsEmpty()) return leer == LeeresDatum::NeuesRecht ? Periode::Ab2025 : Periode::Vor1996;
     Periode p = Periode::Vor1996;
     for (const Rechtswechsel& w : kRechtswechsel) {
         if (d < w.ab) break;
@@ -59,9 +59,8 @@ std::string RechtsstandHinweis(const Date& taxationDate) {
     char date[16];
     std::snprintf(date, sizeof date, "%02d.%02d.%04d", taxationDate.day, taxationDate.month, taxationDate.year);
     return std::string("Besteuerungszeitpunkt ") + date +
-           " liegt nach dem 31.12.2023: Rechtsänderungen danach sind nicht berücksichtigt (z. B. der "
-           "Pauschbetrag für Erbfallkosten von 15.000 EUR für Erwerbe ab dem 06.12.2024). Das Ergebnis "
-           "ist vorläufig.";
+           " liegt nach dem 31.12.2026: Rechtsänderungen danach sind nicht berücksichtigt. Das Ergebnis ist "
+           "vorläufig.";
 }
 
 }  // namespace law

@@ -578,11 +578,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Baupreisindex,
                                            IndexCase{"y2022", PtDate(2022, 2, 1), 1.41, 1.42, false, false},
                                            // BMF 30.01.2023: 164.0 / 166.9, not the year before's
                                            IndexCase{"y2023", PtDate(2023, 9, 14), 1.64, 1.669, false, false},
-                                           IndexCase{"y2025_lastHeld", PtDate(2025, 3, 15), 1.833, 1.867, false, false},
+                                           IndexCase{"y2025", PtDate(2025, 3, 15), 1.833, 1.867, false, false},
+                                           // BMF 14.01.2026: 189.1 / 192.9 (bmf_baupreisindizes_p190_2023_2026.csv)
+                                           IndexCase{"y2026_lastHeld", PtDate(2026, 1, 2), 1.891, 1.929, false, false},
                                            // after the last published year: that year's index, reported as missing
-                                           IndexCase{"y2026_afterLastHeld", PtDate(2026, 1, 2), 1.833, 1.867, true, true},
+                                           IndexCase{"y2027_afterLastHeld", PtDate(2027, 1, 2), 1.891, 1.929, true, true},
                                            // an empty date takes the newest on purpose
-                                           IndexCase{"emptyDate", PtDate(), 1.833, 1.867, true, false}),
+                                           IndexCase{"emptyDate", PtDate(), 1.891, 1.929, true, false}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Points 2016: 191 = bits 0,1,2,3,4,5,7 = 4+2+2+2+4+2+2 = 18; 31 = bits 0..4 = 14; 63 = 16.

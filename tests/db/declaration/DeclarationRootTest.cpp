@@ -42,7 +42,9 @@ void ExpectNewDefaults(ERBStErklAlternative& alt) {
 }
 
 // A new alternative, built by either constructor: the defaults, a main return record and
-// exactly one item "Erbfallkosten" at the euro lump sum 10300, referred to by m_odErbfallkosten.
+// exactly one item "Erbfallkosten" at the euro lump sum of the newest law (no date of death yet:
+// 15000, § 10 Abs. 5 Nr. 3 Satz 2 ErbStG for tax arising after 31.12.2024), referred to by
+// m_odErbfallkosten.
 // Init enlists only that item (through the first Berechnen); the rest waits for the caller.
 TEST_F(DeclarationRoot, NewAlternativeStartsWithMainReturnAndFuneralCostItem) {
     for (bool byDatabase : {true, false}) {
@@ -58,7 +60,7 @@ TEST_F(DeclarationRoot, NewAlternativeStartsWithMainReturnAndFuneralCostItem) {
         ERBVermoegensgegenstand* item = nullptr;
         ASSERT_EQ(alt->m_objSetERBVermoegensgegenstand.Get(item, 0), 0);
         EXPECT_STREQ(item->m_Bezeichnung.StrGet(), "Erbfallkosten");
-        EXPECT_DOUBLE_EQ(item->m_Wert, 10300.0);  // costs 0 < lump sum 10300 − 0
+        EXPECT_DOUBLE_EQ(item->m_Wert, 15000.0);  // costs 0 < lump sum 15000 − 0
 
         ERBVermoegensgegenstand* referenced = nullptr;
         ASSERT_EQ(alt->m_pobjERBSt1->m_odErbfallkosten.Get(referenced, 0), 0);
@@ -110,7 +112,7 @@ TEST_F(DeclarationRoot, StoredAlternativeKeepsItsValues) {
     EXPECT_EQ(alt.m_pobjERBSt1->GetObject()->GetDimensionIndex(), 0);
     EXPECT_EQ(alt.m_FormularDatum.GetObject()->GetDimensionIndex(), 1);
     EXPECT_EQ(alt.m_objSetERBVermoegensgegenstand.GetNum(), 1);
-    EXPECT_DOUBLE_EQ(KostenWert(*alt.m_pobjERBSt1), 10300.0);
+    EXPECT_DOUBLE_EQ(KostenWert(*alt.m_pobjERBSt1), 15000.0);
 }
 
 // BerechnenSummen: grave care × 9.3 (§ 13 Abs. 2 BewG; × 9 for a death before 2009, also
@@ -155,8 +157,9 @@ TEST_F(DeclarationRoot, CostSums) {
     }
 }
 
-// The funeral-cost item: max(cost total, lump sum − dAbzug), lump sum 10300 euro or 20000 DM,
-// never below 0. Stored with children and enlisted.
+// The funeral-cost item: max(cost total, lump sum − dAbzug), lump sum in euro that of the newest
+// law without a date of death (15000) or 20000 DM, never below 0. Stored with children and
+// enlisted.
 TEST_F(DeclarationRoot, FuneralCostItemValue) {
     struct Case {
         const char* name;
@@ -165,24 +168,24 @@ TEST_F(DeclarationRoot, FuneralCostItemValue) {
         double wert;
     };
     const Case cases[] = {
-        // total 5430 (see CostSums, here as Bestattung alone) < 10300 − 0
-        {"euro, lump sum wins", 1, 0, 5430, 0, 10300},
-        // 12000 > 10300
-        {"euro, costs win", 1, 0, 12000, 0, 12000},
+        // total 5430 (see CostSums, here as Bestattung alone) < 15000 − 0
+        {"euro, lump sum wins", 1, 0, 5430, 0, 15000},
+        // 16000 > 15000
+        {"euro, costs win", 1, 0, 16000, 0, 16000},
         // DM: 20000 − 5000 = 15000 > 10000
         {"DM, acquirers bear 5000", 0, 5000, 10000, 0, 15000},
-        // 10300 − 300 = 10000 equals the total: the total
-        {"rest equals total", 1, 300, 10000, 0, 10000},
-        // any non-zero flag is euro: 10300
-        {"flag 2 is euro", 2, 0, 0, 0, 10300},
-        {"flag 0xFFFF is euro", 0xFFFF, 0, 0, 0, 10300},
+        // 15000 − 5000 = 10000 equals the total: the total
+        {"rest equals total", 1, 5000, 10000, 0, 10000},
+        // any non-zero flag is euro: 15000
+        {"flag 2 is euro", 2, 0, 0, 0, 15000},
+        {"flag 0xFFFF is euro", 0xFFFF, 0, 0, 0, 15000},
         // DM lump sum alone: 20000
         {"DM lump sum", 0, 0, 0, 0, 20000},
-        // total 1000 − 1200 = −200, rest 10300 − 11000 = −700: the larger, −200, would make the
+        // total 1000 − 1200 = −200, rest 15000 − 16000 = −1000: the larger, −200, would make the
         // deductible costs an acquisition; the item stays at 0
-        {"refund and borne costs exceed everything", 1, 11000, 1000, 1200, 0},
-        // a typed-zero deduction enters unchanged: 10300 − 0.0001
-        {"dAbzug is not typed-zero tested", 1, 0.0001, 0, 0, 10299.9999},
+        {"refund and borne costs exceed everything", 1, 16000, 1000, 1200, 0},
+        // a typed-zero deduction enters unchanged: 15000 − 0.0001
+        {"dAbzug is not typed-zero tested", 1, 0.0001, 0, 0, 14999.9999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,6 +201,26 @@ TEST_F(DeclarationRoot, FuneralCostItemValue) {
         EXPECT_TRUE(GetGlobalStoreList()->Contains(item->GetObject()));
         EXPECT_NE(item->GetObject()->GetStatus() & kDimFlagStored, 0);
         st1.m_odErbfallkosten.Unget(item);
+    }
+}
+
+// The euro lump sum by the date the tax arises (§ 10 Abs. 5 Nr. 3 Satz 2 ErbStG; erbstg-stand-
+// 2026-06.md: 15.000 Euro; § 37 Abs. 21: for tax arising after 31.12.2024; before, 10.300 euro
+// since the StEuglG, erbstg-stand-2018-11.md).
+TEST(FuneralCostLumpSum, ByTheDateTheTaxArises) {
+    const struct {
+        PtDate datum;
+        double euro;
+    } faelle[] = {{PtDate(2002, 1, 1), 10300},
+                  {PtDate(2024, 12, 31), 10300},
+                  {PtDate(2025, 1, 1), 15000},
+                  {PtDate(2026, 12, 31), 15000},
+                  {PtDate(), 15000}};
+    for (const auto& f : faelle) {
+        double betrag = 0;
+        std::string fehlt;
+        ASSERT_TRUE(erbst1::ErbfallkostenPauschbetrag(1, f.datum, betrag, fehlt)) << fehlt;
+        EXPECT_DOUBLE_EQ(betrag, f.euro) << f.datum.GetYear() << "-" << f.datum.GetMonth() << "-" << f.datum.GetDay();
     }
 }
 

@@ -71,7 +71,7 @@ protected:
         ERBVermoegensgegenstand* kosten = nullptr;
         ASSERT_EQ(alt.m_pobjERBSt1->m_odErbfallkosten.GetReferenz(kosten), 0);
         ASSERT_NE(kosten, nullptr);
-        ASSERT_DOUBLE_EQ(kosten->m_Wert, 10300);
+        ASSERT_DOUBLE_EQ(kosten->m_Wert, 15000);
         m_Kosten = kosten->GetObject()->GetOid();
         alt.m_pobjERBSt1->m_odErbfallkosten.Unget(kosten);
         m_Hof = OidVon(hof->m_odERBVermoegensgegenstand);
@@ -149,7 +149,7 @@ TEST_P(ReferenceReadFailureTest, HoldCarriesTheReadError) {
     held = alt->m_pobjERBSt1->m_odErbfallkosten.Fetch();
     ASSERT_TRUE(held);
     EXPECT_FALSE(held.Lesefehler());
-    EXPECT_DOUBLE_EQ(held->m_Wert, 10300);
+    EXPECT_DOUBLE_EQ(held->m_Wert, 15000);
 }
 
 // Funeral costs of 20,000 are more than the lump sum of 10,300 (§ 10 Abs. 5 Nr. 3 ErbStG): the
@@ -167,7 +167,7 @@ TEST_P(ReferenceReadFailureTest, FuneralCostsAreNotWrittenFromAFailedRead) {
     ASSERT_EQ(alt->StoreMap(1, 0), 0);  // the form stores the declaration after it
     SpeichernNachFehler();
     alt.reset();
-    EXPECT_DOUBLE_EQ(GespeicherterWert(m_Kosten), 10300) << "the item keeps its stored value";
+    EXPECT_DOUBLE_EQ(GespeicherterWert(m_Kosten), 15000) << "the item keeps its stored value";
 
     alt = Oeffne();
     alt->m_pobjERBSt1->m_Bestattungskosten = 20000;
@@ -273,7 +273,7 @@ TEST_P(ReferenceReadFailureTest, DivisionWithAnUnreadableHeirKeepsTheShares) {
     EXPECT_EQ(kosten->Calc(), kMapSetLesefehler);
     ERBAnteil* anteil = Erstes<ERBAnteil>(kosten->m_objSetERBAnteil);
     ASSERT_NE(anteil, nullptr);
-    EXPECT_DOUBLE_EQ(anteil->m_Anteilwert, 10300);
+    EXPECT_DOUBLE_EQ(anteil->m_Anteilwert, 15000);
     kosten->m_objSetERBAnteil.Unget(anteil);
 
     faults.Clear();

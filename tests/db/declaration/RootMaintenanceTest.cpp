@@ -280,10 +280,10 @@ TEST_F(RootMaintenance, WholeAlternativeSurvivesSaveAndReopen) {
         alt.m_bBerechnungRecht2009 = 1;
         alt.m_pobjERBSt1->m_Nationalitaet = "deutsch";
         alt.m_pobjERBSt1->m_bWohnsitzInDeutschland = 1;
-        alt.m_pobjERBSt1->m_Bestattungskosten = 12000;
+        alt.m_pobjERBSt1->m_Bestattungskosten = 16000;
         double kosten = 0;
         ASSERT_EQ(alt.CalcGesErbfallkosten(kosten), 0);
-        alt.m_pobjERBSt1->Berechnen(alt.m_BetragInEuro, kosten);  // 12000 > 10300
+        alt.m_pobjERBSt1->Berechnen(alt.m_BetragInEuro, kosten);  // 16000 > 15000 (no date given: the newest law)
         Build(alt);
         NewElement<ERBSNKKapFord>(alt.m_objSetERBKapFord)->m_Wert = 777;
         EXPECT_EQ(alt.StoreMap(0, 0), 0);
@@ -305,12 +305,12 @@ TEST_F(RootMaintenance, WholeAlternativeSurvivesSaveAndReopen) {
     EXPECT_EQ(alt.m_FormularDatum.GetObject()->GetDimensionIndex(), 1);
     EXPECT_STREQ(alt.m_pobjERBSt1->m_Nationalitaet.StrGet(), "deutsch");
     EXPECT_EQ(alt.m_pobjERBSt1->m_bWohnsitzInDeutschland, 1);
-    EXPECT_DOUBLE_EQ(alt.m_pobjERBSt1->m_SummeErbfallkosten, 12000);  // recomputed on load
+    EXPECT_DOUBLE_EQ(alt.m_pobjERBSt1->m_SummeErbfallkosten, 16000);  // recomputed on load
 
     ERBVermoegensgegenstand* kosten = nullptr;
     ASSERT_EQ(alt.m_pobjERBSt1->m_odErbfallkosten.Get(kosten, 0), 0);
     EXPECT_STREQ(kosten->m_Bezeichnung.StrGet(), "Erbfallkosten");
-    EXPECT_DOUBLE_EQ(kosten->m_Wert, 12000);
+    EXPECT_DOUBLE_EQ(kosten->m_Wert, 16000);
     alt.m_pobjERBSt1->m_odErbfallkosten.Unget(kosten);
 
     EXPECT_EQ(alt.m_objSetERBVermoegensgegenstand.GetNum(), 4);  // Erbfallkosten, Hausrat, Konto, Haus

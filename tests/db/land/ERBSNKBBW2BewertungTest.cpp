@@ -11,6 +11,7 @@
 #include "Faelle.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
+#include "law/Bebaut2023Tables.h"
 #include "law/GrundbesitzTables.h"
 
 namespace {
@@ -281,7 +282,7 @@ TEST(PlotErtragswert2009, CostsRoundUpAndLandInterestCanEatTheYield) {
     p.plot.m_Grundstuecksart = 2;
     p.plot.m_Liegenschaftszinssatz = 5;
     p.plot.m_Restnutzungsdauer = 60;
-    p.plot.BerechnenErtragswert2009(PtDate());
+    p.plot.BerechnenErtragswert2009(PtDate(2010, 1, 1));
     EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert2, 10001 - 2101);
     // Land 100,000 at 5 % = 5,000 > net yield 4,000: building 0, the plot keeps its land value.
     Plot q;
@@ -456,6 +457,208 @@ TEST(PlotSachwert2016, BandsForOtherKinds) {
     p.teile.gebaeude[0].sachwert = 3000001;
     p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1));
     EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 0.6);
+}
+
+}  // namespace
+
+namespace {
+
+// A block of flats (rental plot, kind 2) by the income method on each side of the changes of
+// 1.1.2023 and 1.1.2025. Rent 60,000 a year, 8 dwellings, 600 m2 living area, no garages; land
+// 1,000 m2 worth 300,000; built 1980. Law texts in /work/shared/law (file:line):
+//   31.12.2022 (bewg-stand-2018-11.md): rate 5 % (§ 188 Abs. 2, :5243); life 70 years (Anlage
+//     22, :23464), age 42 -> 28 years; costs 27 % (Anlage 23, 20-39 years, :23622) = 16,200;
+//     net 43,800 - land interest 15,000 = 28,800 x 14.90 (5 %, 28 years) = 429,120 + 300,000
+//   from 1.1.2023 (bewg-stand-2026-06.md; § 265 Abs. 14, :2027): rate 3.5 % (§ 188 Abs. 2 Nr. 1,
+//     :993); life 80 years (Anlage 22, :3304), age by calendar years (§ 185 Abs. 3 Satz 4, :958);
+//     costs of Anlage 23 (:3337-3355) indexed per year (bewg_anlage23_indexiert.csv):
+//     8 x administration + 600 m2 x maintenance + 2 % of the rent (1,200); land interest 10,500
+//       2023: 8 x 339 + 600 x 13.2 + 1,200 = 11,832 (index of October 2022 derived: provisional);
+//             37,668 x 20.57 (3.5 %, 37 years, two places) = 774,830 + 300,000
+//       2024: 8 x 351 + 600 x 13.8 + 1,200 = 12,288; 37,212 x 20.29 (36 years) = 755,031 + 300,000
+//   from 1.1.2025 (§ 265 Abs. 16, :2031; Anlage 21 to four places, :3293):
+//       2025: 8 x 359 + 600 x 14.0 + 1,200 = 12,472 (index of October 2024 derived: provisional);
+//             37,028 x 20.0007 (35 years) = 740,585 + 300,000
+//       2026: 8 x 367 + 600 x 14.4 + 1,200 = 12,776; 36,724 x 19.7007 (34 years) = 723,488 + 300,000
+struct MietwohnFall {
+    const char* name;
+    PtDate stichtag;
+    int rnd;
+    double kosten, vervielfaeltiger, wert;
+    bool vorlaeufig;
+};
+KV_PRINT_CASE_BY_NAME(MietwohnFall)
+class Mietwohngrundstueck2023 : public ::testing::TestWithParam<MietwohnFall> {};
+TEST_P(Mietwohngrundstueck2023, IncomeMethodOnEachSideOfTheChanges) {
+    const MietwohnFall& f = GetParam();
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = f.rnd, .wohnflaeche = 600, .art = 5}};
+    p.teile.land = {FakeLand{300000, 1000}};
+    p.plot.m_ArtDesGrundstuecks = 16;
+    p.plot.m_ArtDerBewertung = 1;
+    p.plot.m_Grundstuecksart = 2;
+    p.plot.m_AnzWohnungen = 8;
+    PtDate d = f.stichtag;
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert1 - p.plot.m_Berechnungswert2, f.kosten);
+    EXPECT_DOUBLE_EQ(p.plot.m_Vervielfaeltiger, f.vervielfaeltiger);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    EXPECT_EQ(!p.plot.m_FehlenderTabellenwert.empty(), f.vorlaeufig) << p.plot.m_FehlenderTabellenwert;
+    if (f.vorlaeufig) {
+        EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("Verbraucherpreisindex Oktober"), std::string::npos);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Stichtage, Mietwohngrundstueck2023,
+                         ::testing::Values(MietwohnFall{"am31_12_2022", PtDate(2022, 12, 31), 28, 16200, 14.90, 729120, false},
+                                           MietwohnFall{"am1_1_2023", PtDate(2023, 1, 1), 37, 11832, 20.57, 1074830, true},
+                                           MietwohnFall{"am1_1_2024", PtDate(2024, 1, 1), 36, 12288, 20.29, 1055031, false},
+                                           MietwohnFall{"am1_1_2025", PtDate(2025, 1, 1), 35, 12472, 20.0007, 1040585, true},
+                                           MietwohnFall{"am1_1_2026", PtDate(2026, 1, 1), 34, 12776, 19.7007, 1023488, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Entries the rules from 2023 need and a plot stored before lacks (the number of dwellings) are
+// named, and the value is provisional; the rent of a mixed-use plot without its split follows
+// the commercial share of the floor area.
+TEST(Mietwohngrundstueck2023, MissingEntriesAreNamed) {
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = 36, .wohnflaeche = 600, .art = 5}};
+    p.teile.land = {FakeLand{300000, 1000}};
+    p.plot.m_ArtDesGrundstuecks = 16;
+    p.plot.m_ArtDerBewertung = 1;
+    p.plot.m_Grundstuecksart = 2;
+    PtDate d(2024, 6, 1);
+    p.plot.Berechnen(d);
+    EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("Anzahl der Wohnungen"), std::string::npos) << p.plot.m_FehlenderTabellenwert;
+    // mixed use, 40 % commercial: rent 24,000 other use at 3 % + 4 % = 1,680, 200 m2 x 13.8 =
+    // 2,760; housing 36,000: 4 x 351 + 400 x 13.8 + 720 = 7,644; 12,084 in all
+    Plot m;
+    m.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = 36, .wohnflaeche = 400, .art = 7}};
+    m.plot.m_ArtDesGrundstuecks = 16;
+    m.plot.m_ArtDerBewertung = 1;
+    m.plot.m_Grundstuecksart = 4;
+    m.plot.m_Gewerbeanteil = 40;
+    m.plot.m_AnzWohnungen = 4;
+    m.plot.m_NutzflaecheNichtwohnen = 200;
+    m.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(m.plot.m_Berechnungswert1 - m.plot.m_Berechnungswert2, 12084);
+    EXPECT_DOUBLE_EQ(m.plot.m_Liegenschaftszinssatz, 4.5);  // § 188 Abs. 2 Nr. 2
+    EXPECT_NE(m.plot.m_FehlenderTabellenwert.find("gewerblichen Anteil"), std::string::npos) << m.plot.m_FehlenderTabellenwert;
+    m.plot.m_RohertragNichtwohnen = 24000;  // entered: no longer provisional
+    m.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(m.plot.m_Berechnungswert1 - m.plot.m_Berechnungswert2, 12084);
+    EXPECT_TRUE(m.plot.m_FehlenderTabellenwert.empty()) << m.plot.m_FehlenderTabellenwert;
+}
+
+// A heritable building right on 1.1.2023 (§§ 193, 194 BewG as of 2023, bewg-stand-2026-06.md
+// :1054-1097), both sides. Rental plot (kind 2, type 5 of the 2016 list), built 1983, rent 24,000,
+// 4 dwellings, 300 m2; land 200,000; ground rent 4,000; the right ends 1.1.2073 (50 years), the
+// building passes without compensation; no data of the valuation board: rate 3.5 % (§ 193
+// Abs. 4 Nr. 2, :1068), factors 1.0 (Abs. 2 Satz 3, :1056; § 194 Abs. 2 Satz 3, :1085).
+//   costs 4 x 339 + 300 x 13.2 + 480 = 5,796 (2023: provisional); net 18,204 - 7,000 = 11,204
+//   building income value now: 40 years left x 21.36 = 239,317; unencumbered 439,317
+//   at the end: age 90, at least 30 % of 80 = 24 years (§ 185 Abs. 3 Satz 6) x 16.06 = 179,936,
+//     discounted x 0.1791 (Anlage 26, 3.5 %, 50 years) = 32,226 (§ 193 Abs. 5)
+//   holder: 239,317 + (7,000 - 4,000) x 23.46 = 70,380 - 32,226 = 277,471
+//   landowner: 200,000 x 0.1791 = 35,820 + 4,000 x 23.46 = 93,840 + 32,226 = 161,886
+//   with the board's coefficients (§ 193 Abs. 1, § 194 Abs. 1): 439,317 x 0.85 = 373,419;
+//     200,000 x 0.6 = 120,000; with a holder's factor of 1.1 (§ 193 Abs. 2): 277,471 x 1.1 = 305,218
+struct ErbbauFall {
+    const char* name;
+    int seite;  // 4096 the holder, 8192 the landowner
+    double koeffizient, faktor, wert;
+};
+KV_PRINT_CASE_BY_NAME(ErbbauFall)
+class Erbbaurecht2023 : public ::testing::TestWithParam<ErbbauFall> {};
+TEST_P(Erbbaurecht2023, BothSidesOnTheFirstDay) {
+    const ErbbauFall& f = GetParam();
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
+    p.teile.land = {FakeLand{200000, 500}};
+    p.plot.m_ArtDesGrundstuecks = 4096;
+    p.plot.m_ArtDerBewertung = 1;
+    p.plot.m_Grundstuecksart = 2;
+    p.plot.m_AnzWohnungen = 4;
+    p.plot.m_SonstigeAngaben = f.seite;
+    ERBSNKErbbaurecht& r = p.plot.m_objERBSNKErbbaurecht;
+    r.m_Erbbauzins = 4000;
+    r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
+    r.m_Entschaedigung = 16;
+    (f.seite == 4096 ? r.m_Erbbaurechtskoeffizient : r.m_Erbbaugrundstueckskoeffizient) = f.koeffizient;
+    (f.seite == 4096 ? r.m_Erbbaurechtsfaktor : r.m_Erbbaugrundstuecksfaktor) = f.faktor;
+    PtDate d(2023, 1, 1);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_LiegenschaftszinssatzErbbaurecht, 3.5);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    // the income value needs the management costs of 2023, whose index is not held; the
+    // landowner's coefficient needs only the land
+    const bool ertragswert = !(f.seite == 8192 && f.koeffizient != 0);
+    EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Verbraucherpreisindex Oktober 2022") != std::string::npos, ertragswert)
+        << p.plot.m_FehlenderTabellenwert;
+}
+INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
+                         ::testing::Values(ErbbauFall{"Erbbaurecht", 4096, 0, 0, 277471},
+                                           ErbbauFall{"Erbbaugrundstueck", 8192, 0, 0, 161886},
+                                           ErbbauFall{"ErbbaurechtKoeffizient", 4096, 0.85, 0, 373419},
+                                           ErbbauFall{"ErbbaugrundstueckKoeffizient", 8192, 0.6, 0, 120000},
+                                           ErbbauFall{"ErbbaurechtFaktor", 4096, 0, 1.1, 305218}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// § 177 Abs. 2 BewG as of 2023 (bewg-stand-2026-06.md :840): the board's data of the last reference
+// date before the valuation date, not more than three years back; older data only while the
+// values have not changed materially, which the adviser confirms: the value is provisional. An
+// asset value with the board's value ratio 1.1: (building 100,000 + land 50,000) x 1.1 = 165,000.
+TEST(Gutachterdaten2023, ThreeYearRuleMarksOlderData) {
+    const struct {
+        const char* name;
+        PtDate bezug;
+        const char* hinweis;  // "" none
+    } faelle[] = {{"none", PtDate(), ""},
+                  {"exactlyThreeYears", PtDate(2021, 6, 30), ""},
+                  {"moreThanThreeYears", PtDate(2021, 6, 29), "mehr als drei Jahre"},
+                  {"afterTheValuationDate", PtDate(2024, 7, 1), "nach dem Bewertungsstichtag"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Plot p;
+        p.teile.gebaeude = {FakeGebaeude{.sachwert = 100000, .art = 1}};
+        p.teile.land = {FakeLand{50000, 500}};
+        p.plot.m_ArtDesGrundstuecks = 16;
+        p.plot.m_ArtDerBewertung = 4;
+        p.plot.m_Sachwertfaktor = 1.1;
+        p.plot.m_GutachterDatenStichtag = f.bezug;
+        PtDate d(2024, 6, 30);
+        p.plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 165000);
+        if (*f.hinweis) {
+            EXPECT_NE(p.plot.m_FehlenderTabellenwert.find(f.hinweis), std::string::npos) << p.plot.m_FehlenderTabellenwert;
+        } else {
+            EXPECT_TRUE(p.plot.m_FehlenderTabellenwert.empty()) << p.plot.m_FehlenderTabellenwert;
+        }
+    }
+}
+
+// Anlage 21 and 26 by the rules of the date: two places for the multiplier up to 31.12.2024, four
+// from 2025 (bewg-stand-2026-06.md :3293), also for rates outside the printed 3-8 % (2.5 %).
+TEST(Anlage21Ab2025, PlacesByTheDate) {
+    EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(3.5, 37, {2024, 12, 31}), 20.57);
+    EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(3.5, 35, {2025, 1, 1}), 20.0007);
+    EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(1.0, 1, {2025, 1, 1}), 0.9901);   // printed cell
+    EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(2.5, 2, {2025, 1, 1}), 1.9274);   // printed cell
+    EXPECT_DOUBLE_EQ(law::Abzinsungsfaktor(2.5, 10, {2025, 1, 1}), 0.7812);  // printed cell
+    EXPECT_DOUBLE_EQ(law::Abzinsungsfaktor(3.5, 50, {2023, 1, 1}), 0.1791);
+}
+
+// Anlage 25 as of 2023 (bewg-stand-2026-06.md :3685-3725): linear between the grid points, the
+// nearest point outside the grid.
+TEST(Anlage25Ab2023, InterpolatesAndHoldsAtTheEdges) {
+    ASSERT_TRUE(law::Bebaut2023Fehler().empty()) << law::Bebaut2023Fehler().front();
+    EXPECT_DOUBLE_EQ(law::Wertzahl2023(1, 50000, 30).value, 1.4);     // first cell
+    EXPECT_DOUBLE_EQ(law::Wertzahl2023(1, 20000, 10).value, 1.4);     // below both: nearest
+    EXPECT_DOUBLE_EQ(law::Wertzahl2023(1, 900000, 2000).value, 1.4);  // above both: 500,000 / 1,000
+    EXPECT_NEAR(law::Wertzahl2023(1, 75000, 30).value, 1.3, 1e-12);   // between 1.4 and 1.2
+    EXPECT_NEAR(law::Wertzahl2023(1, 231060, 250).value, 1.26894, 1e-12);
+    EXPECT_NEAR(law::Wertzahl2023(1, 50000, 45).value, 1.45, 1e-12);  // between 30 and 60 euro
+    EXPECT_NEAR(law::Wertzahl2023(2, 1250000, 100).value, 0.75, 1e-12);
+    EXPECT_FALSE(law::Wertzahl2023(3, 1, 1).found);
 }
 
 }  // namespace

@@ -118,23 +118,28 @@ TEST_F(PlotRecord, DataListHoldsTheMembersInStorageOrder) {
     int fields = 0;
     std::vector<std::string> names;
     for (const auto& s : d) {
-        if (s.rfind(std::to_string(STDLE_FELD) + ":", 0) == 0 && fields < 103) {
+        if (s.rfind(std::to_string(STDLE_FELD) + ":", 0) == 0 && fields < 108) {
             names.push_back(s.substr(s.find(':') + 1));
             ++fields;
         }
     }
-    ASSERT_EQ(fields, 103);
-    // ints, longs, texts, amounts, percents
+    ASSERT_EQ(fields, 108);
+    // ints, longs, texts, amounts, percents, dates; the members added for the rules from 2023
+    // (m_AnzWohnungen, m_NutzflaecheNichtwohnen ... m_Regionalfaktor, m_GutachterDatenStichtag)
+    // each at the end of their kind
     EXPECT_EQ(names[0], "m_Grundstueck");
     EXPECT_EQ(names[51], "m_AnzWohneinheitenVergleichswert");
-    EXPECT_EQ(names[52], "m_Zaehler");
-    EXPECT_EQ(names[54], "m_PLZ");
-    EXPECT_EQ(names[76], "m_Version");
-    EXPECT_EQ(names[77], "m_Grundstueckswert");
-    EXPECT_EQ(names[85], "m_VergleichsGebäudepreis");
-    EXPECT_EQ(names[99], "m_FlaecheWohnteilLuF");
-    EXPECT_EQ(names[100], "m_Fertigstellungsgrad");
-    EXPECT_EQ(names[102], "m_Gewerbeanteil");
+    EXPECT_EQ(names[52], "m_AnzWohnungen");
+    EXPECT_EQ(names[53], "m_Zaehler");
+    EXPECT_EQ(names[55], "m_PLZ");
+    EXPECT_EQ(names[77], "m_Version");
+    EXPECT_EQ(names[78], "m_Grundstueckswert");
+    EXPECT_EQ(names[86], "m_VergleichsGebäudepreis");
+    EXPECT_EQ(names[100], "m_FlaecheWohnteilLuF");
+    EXPECT_EQ(names[103], "m_Regionalfaktor");
+    EXPECT_EQ(names[104], "m_Fertigstellungsgrad");
+    EXPECT_EQ(names[106], "m_Gewerbeanteil");
+    EXPECT_EQ(names[107], "m_GutachterDatenStichtag");
     // The plot's own relations, in the order of the exchange (the head's acquirer set and the
     // related records' fields lie between them).
     const std::vector<std::string> own = {std::to_string(STDLE_SUBOBJECT) + ":m_pobjERBSNKBBW1:ERBSNKBBW1",
@@ -537,48 +542,100 @@ TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
     }
 }
 
-// A house valued by the asset-value method under the 2016 rules on 14.09.2023 takes the price
-// index published for 2023 (BMF 30.01.2023: 164.0), not the year before's 141.0.
-// Cost row 1.01 (655/725/835/1005/1260), weights by level: 2: 0.23 + 0.15 = 0.38, 3: 0.11 + 0.11 +
-// 0.11 + 0.05 + 0.06 = 0.44, 4: 0.09 + 0.09 = 0.18; 0.38 x 725 + 0.44 x 835 + 0.18 x 1005 = 823.8
-// -> 824; x 1.64 = 1 351.36 -> 1 351 per m2; x 150 m2 = 202 650; completed 1975, age 48 of 70
-// years: less 48/70 = 138 960 -> 63 690. No land. Value ratio Anlage 25 (2016), up to 100 000,
-// land value up to 15: 0.8 -> 50 952. The valuation rules of built plots changed for dates from
-// 2023 on and are not held: the value follows those up to 2022 and names that gap (not the
-// index, which is held).
+// The same house valued on 14.09.2023 by the rules from 2023 (§ 265 Abs. 14 BewG), no land part:
+//   index 2023 1.64 (BMF 30.01.2023): 824 x 1.64 = 1,351.36 -> 1,351 x 150 = 202,650
+//   age 2023 - 1975 = 48 (§ 190 Abs. 6 Satz 3), total life 80 (Anlage 22 as of 2023), remaining
+//   32 (not below 30 % = 24): reduction 202,650 x 48 / 80 = 121,590 -> 81,060 (Abs. 6 Satz 1)
+//   value ratio Anlage 25 as of 2023, part 1, land 0 -> the column of 30 euro, between the rows
+//   50,000 (1.4) and 100,000 (1.2): 1.4 - 0.2 x 31,060 / 50,000 = 1.27576 -> 103,413
 TEST_F(PlotRecord, AssetValue2023TakesThePriceIndexOf2023) {
     ERBSNKBBW2 plot(&m_Db);
     SachwertMitHaus(plot, 1, 1);
     PtDate d(2023, 9, 14);
     plot.Berechnen(d);
-    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 50952);
-    EXPECT_NE(plot.m_FehlenderTabellenwert.find("ab 2023"), std::string::npos) << plot.m_FehlenderTabellenwert;
-    EXPECT_EQ(plot.m_FehlenderTabellenwert.find("Baupreisindex"), std::string::npos) << plot.m_FehlenderTabellenwert;
+    EXPECT_DOUBLE_EQ(plot.m_Berechnungswert1, 81060);
+    EXPECT_NEAR(plot.m_WertzahlCalc, 1.27576, 1e-9);
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 103413);
+    EXPECT_TRUE(plot.m_FehlenderTabellenwert.empty()) << plot.m_FehlenderTabellenwert;
 }
 
-// Which plots valued on a date from 2023 on rest on the valuation rules not held: built plots by
-// the income or asset method and the special cases of heritable building rights, not bare land
-// or the comparison value; nor anything valued on the last day of 2022.
-TEST_F(PlotRecord, BuiltPlotsFrom2023RestOnRulesNotHeld) {
+// A one-family house by the asset-value method on each side of the changes of 1.1.2023 and
+// 1.1.2025: house 1.01 (824 per m2), completed 1975, 150 m2, on 600 m2 of land at 250 per m2
+// (150,000). Law texts in /work/shared/law (file:line):
+//   31.12.2022 (bewg-stand-2018-11.md): index 2022 1.41: 1,161 x 150 = 174,150; age 47 of 70
+//     years, less 116,930 (rounded up) = 57,220; preliminary 207,220 x 1.0 (Anlage 25 as of 2016,
+//     up to 300,000 and 300 euro) = 207,220
+//   from 1.1.2023 (bewg-stand-2026-06.md, § 190 Abs. 3-6 :1022-1028, Anlage 22 :3303, Anlage 25
+//     :3685 with interpolation :3711): costs x index x regional factor x remaining / total life
+//     1.1.2023: index 1.64: 1,351 x 150 = 202,650; age 48, 32 of 80 years left: less 121,590 =
+//       81,060; preliminary 231,060; ratio at 250 euro between 200,000 (1.3) and 300,000 (1.2):
+//       1.26894 -> 293,201
+//     1.1.2025: index 1.833: 1,510 x 150 = 226,500; age 50, 30 left: less 141,563 = 84,937;
+//       preliminary 234,937 x 1.265063 = 297,210
+//     1.1.2025 with the board's regional factor 1.1 (§ 190 Abs. 5, :1026): 93,430; 243,430 x
+//       1.25657 = 305,886
+struct HausFall {
+    const char* name;
+    PtDate stichtag;
+    double regionalfaktor, gebaeude, wert;
+};
+class Einfamilienhaus2023 : public PlotRecord, public ::testing::WithParamInterface<HausFall> {};
+TEST_P(Einfamilienhaus2023, AssetValueOnEachSideOfTheChanges) {
+    const HausFall& f = GetParam();
+    ERBSNKBBW2 plot(&m_Db);
+    SachwertMitHaus(plot, 1, 1);
+    plot.m_Grundstuecksart = 1;
+    plot.m_Regionalfaktor = f.regionalfaktor;
+    auto* land = new ERBSNKGrundstueck(&m_Db);
+    land->m_Grundstuecksflaeche = 600;
+    land->m_Bodenrichtwert = 250;
+    land->StoreMap(1, 0);
+    plot.m_objSetERBSNKGrundstueck.Append(land);
+    PtDate d = f.stichtag;
+    plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(plot.m_BodenwertGesamt, 150000);
+    EXPECT_DOUBLE_EQ(plot.m_Berechnungswert1, f.gebaeude);
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
+    EXPECT_TRUE(plot.m_FehlenderTabellenwert.empty()) << plot.m_FehlenderTabellenwert;
+}
+INSTANTIATE_TEST_SUITE_P(Stichtage, Einfamilienhaus2023,
+                         ::testing::Values(HausFall{"am31_12_2022", PtDate(2022, 12, 31), 0, 57220, 207220},
+                                           HausFall{"am1_1_2023", PtDate(2023, 1, 1), 0, 81060, 293201},
+                                           HausFall{"am1_1_2025", PtDate(2025, 1, 1), 0, 84937, 297210},
+                                           HausFall{"am1_1_2025Regionalfaktor", PtDate(2025, 1, 1), 1.1, 93430, 305886}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Plots valued on a date from 2023 follow the rules of their date; what a result needs and the
+// tables do not hold as published is named: the consumer price index of October 2022 for the
+// management costs of 2023 (income method, also inside a heritable building right); 2024 has it.
+TEST_F(PlotRecord, BuiltPlotsFrom2023NameTheFigureNotHeld) {
     struct Fall {
         const char* name;
         int artDesGrundstuecks, artDerBewertung;
         PtDate stichtag;
-        bool fehlt;
+        const char* fehlt;
     };
-    for (const Fall& f :
-         {Fall{"income2023", 16, 1, PtDate(2023, 1, 1), true}, Fall{"asset2023", 16, 4, PtDate(2023, 5, 2), true},
-          Fall{"heritable2023", 4096, 1, PtDate(2023, 5, 2), true}, Fall{"bareLand2023", 1, 1, PtDate(2023, 5, 2), false},
-          Fall{"comparison2023", 16, 2, PtDate(2023, 5, 2), false}, Fall{"income2022", 16, 1, PtDate(2022, 12, 31), false}}) {
+    for (const Fall& f : {Fall{"income2023", 16, 1, PtDate(2023, 1, 1), "Verbraucherpreisindex Oktober 2022"},
+                          Fall{"income2025", 16, 1, PtDate(2025, 1, 1), "Verbraucherpreisindex Oktober 2024"},
+                          Fall{"income2024", 16, 1, PtDate(2024, 5, 2), ""}, Fall{"asset2023", 16, 4, PtDate(2023, 5, 2), ""},
+                          Fall{"heritable2023", 4096, 1, PtDate(2023, 5, 2), "Verbraucherpreisindex Oktober 2022"},
+                          Fall{"bareLand2023", 1, 1, PtDate(2023, 5, 2), ""}, Fall{"comparison2023", 16, 2, PtDate(2023, 5, 2), ""},
+                          Fall{"income2022", 16, 1, PtDate(2022, 12, 31), ""}}) {
         SCOPED_TRACE(f.name);
         ERBSNKBBW2 plot(&m_Db);
         plot.m_Version = "3.11.0.0";
         plot.m_ArtDesGrundstuecks = f.artDesGrundstuecks;
         plot.m_ArtDerBewertung = f.artDerBewertung;
         plot.m_SonstigeAngaben = 4096;
+        plot.m_Grundstuecksart = 2;
+        plot.m_AnzWohnungen = 1;
+        plot.m_WohnflaecheGesamt = 1;
         PtDate d = f.stichtag;
         plot.Berechnen(d);
-        EXPECT_EQ(plot.m_FehlenderTabellenwert.find("ab 2023") != std::string::npos, f.fehlt) << plot.m_FehlenderTabellenwert;
+        if (*f.fehlt)
+            EXPECT_NE(plot.m_FehlenderTabellenwert.find(f.fehlt), std::string::npos) << plot.m_FehlenderTabellenwert;
+        else
+            EXPECT_EQ(plot.m_FehlenderTabellenwert.find("Verbraucherpreisindex"), std::string::npos) << plot.m_FehlenderTabellenwert;
     }
 }
 

@@ -104,7 +104,9 @@ TEST(ErbStBetraege, AmountsInTheDeclarationsCurrency) {
         {{2001, 12, 31}, false, 20000, "DM law, DM declaration"},
         {{2001, 12, 31}, true, 10225.84, "20000 / 1.95583 = 10225.837..."},
         {{2002, 1, 1}, false, 20145.05, "10300 x 1.95583 = 20145.049"},
-        {{}, true, 10300, "empty date: the newest law"},
+        {{2024, 12, 31}, true, 10300, "last day of 10300 (§ 37 Abs. 21 ErbStG: tax arising after 31.12.2024)"},
+        {{2025, 1, 1}, true, 15000, "15000 (§ 10 Abs. 5 Nr. 3 Satz 2 ErbStG as of the JStG 2024)"},
+        {{}, true, 15000, "empty date: the newest law"},
     };
     for (const Betrag& b : kBetraege) {
         SCOPED_TRACE(b.rechnung);

@@ -1,5 +1,5 @@
 // The law period of a date from the one table of law changes, and the notice for taxation dates
-// after 2023-12-31. Every boundary with the day before and the day itself, and the empty date as
+// after 2026-12-31. Every boundary with the day before and the day itself, and the empty date as
 // either reading.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ constexpr LeeresDatum N = LeeresDatum::NeuesRecht;
 constexpr LeeresDatum A = LeeresDatum::AltesRecht;
 
 const Fall kFaelle[] = {
-    {{}, N, Periode::Bewertung2023, "empty date as the newest known law, never after its end"},
+    {{}, N, Periode::Ab2025, "empty date as the newest known law, never after its end"},
     {{}, A, Periode::Vor1996, "empty date as stored: before every real date"},
     {{1990, 6, 30}, N, Periode::Vor1996, "before the first change"},
     {{1995, 12, 31}, N, Periode::Vor1996, "day before § 13a ErbStG (JStG 1997)"},
@@ -53,8 +53,10 @@ const Fall kFaelle[] = {
     {{2017, 6, 25}, N, Periode::Ab25_6_2017, "limited tax liability"},
     {{2022, 12, 31}, N, Periode::Ab25_6_2017, "day before JStG 2022"},
     {{2023, 1, 1}, N, Periode::Bewertung2023, "JStG 2022 valuation"},
-    {{2023, 12, 31}, A, Periode::Bewertung2023, "last day of the known law"},
-    {{2024, 1, 1}, N, Periode::NachRechtsstand, "after the known law"},
+    {{2024, 12, 31}, A, Periode::Bewertung2023, "§ 265 Abs. 16 BewG, § 37 Abs. 21 ErbStG: 'nach dem 31. Dezember 2024'"},
+    {{2025, 1, 1}, N, Periode::Ab2025, "JStG 2024"},
+    {{2026, 12, 31}, A, Periode::Ab2025, "last day of the known law"},
+    {{2027, 1, 1}, N, Periode::NachRechtsstand, "after the known law"},
     {{2030, 5, 5}, N, Periode::NachRechtsstand, "after the known law"},
 };
 
@@ -99,15 +101,16 @@ TEST(LawPeriod, FirstAndLastDaysComeFromTheTable) {
 }
 
 TEST(LawPeriod, NoticeOnlyAfterTheLastKnownDay) {
-    EXPECT_FALSE(law::NachRechtsstand({2023, 12, 31}));
-    EXPECT_TRUE(law::RechtsstandHinweis({2023, 12, 31}).empty());
+    EXPECT_FALSE(law::NachRechtsstand({2026, 12, 31}));
+    EXPECT_TRUE(law::RechtsstandHinweis({2026, 12, 31}).empty());
+    EXPECT_TRUE(law::RechtsstandHinweis({2025, 1, 1}).empty());
     EXPECT_FALSE(law::NachRechtsstand({}));
     EXPECT_TRUE(law::RechtsstandHinweis({}).empty());  // no taxation date: nothing to say yet
-    EXPECT_TRUE(law::NachRechtsstand({2024, 1, 1}));
-    const std::string h = law::RechtsstandHinweis({2024, 12, 6});
-    EXPECT_NE(h.find("06.12.2024"), std::string::npos) << h;
+    EXPECT_TRUE(law::NachRechtsstand({2027, 1, 1}));
+    const std::string h = law::RechtsstandHinweis({2027, 3, 6});
+    EXPECT_NE(h.find("06.03.2027"), std::string::npos) << h;
+    EXPECT_NE(h.find("31.12.2026"), std::string::npos) << h;
     EXPECT_NE(h.find("nicht berücksichtigt"), std::string::npos) << h;
-    EXPECT_NE(h.find("15.000 EUR"), std::string::npos) << h;
     EXPECT_NE(h.find("vorläufig"), std::string::npos) << h;
 }
 

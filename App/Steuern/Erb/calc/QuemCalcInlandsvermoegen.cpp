@@ -17,6 +17,7 @@
 #include "Inlandsvermoegen.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 
@@ -144,5 +145,6 @@ void CQuemCalcLauf::HinweiseInlandsvermoegen() {
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege);
 
     in.erweitert = alt->m_nSteuerpflicht == 4;
+    in.anteiligerAbzug = law::Ab(law::Periode::Ab2025, recht.Datum(), law::LeeresDatum::NeuesRecht);
     d.Zeige(steuercalc::Inlandsvermoegen(in));
 }

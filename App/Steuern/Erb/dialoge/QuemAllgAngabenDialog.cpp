@@ -4,6 +4,9 @@
 // anew at a changed date of death.
 #include "QuemAllgAngabenDialog.h"
 
+#include <cstdio>
+#include <string>
+
 #include "ERBErben.h"
 #include "ERBMainApp.h"
 #include "ERBSNKBBW2.h"
@@ -220,10 +223,13 @@ void CQuemAllgAngabenDialog::OnValidateTodestag() {
     PtDate datum;
     if (!m_pDoc || !m_pDoc->GetERBStErklAlternative()) return;
     if (!dervint::ParseDatum(GetFormItemText(AL::Todestag), datum) || !law::NachRechtsstand(LawDate(datum))) return;
-    AfxMessageBox(
-        "Mit diesem Modul können nur Steuererklärungen bis zum Stichtag 31.12.2023 erstellt werden. "
-        "Das für spätere Todestage geltende Recht ist in diesem Modul noch nicht umgesetzt.",
-        MB_OK | MB_ICONERROR);
+    // The last day of the law the program knows, from the one law-period table.
+    char bis[16];
+    std::snprintf(bis, sizeof bis, "%02d.%02d.%04d", law::kRechtsstandBis.day, law::kRechtsstandBis.month, law::kRechtsstandBis.year);
+    AfxMessageBox((std::string("Mit diesem Modul können nur Steuererklärungen bis zum Stichtag ") + bis +
+                   " erstellt werden. Das für spätere Todestage geltende Recht ist in diesem Modul noch nicht umgesetzt.")
+                      .c_str(),
+                  MB_OK | MB_ICONERROR);
     SetFocus(AL::Todestag);
 }
 

@@ -341,6 +341,11 @@ constexpr EigenerText kEigene[] = {
     {BlattText::SchuldOhneInlandsvermoegen,
      "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - %1: %2"},
     {BlattText::SchuldZusammenhangPruefen, "Zusammenhang mit Inlandsvermögen prüfen (§ 10 Abs. 6 Satz 2 ErbStG) - %1: %2"},
+    {BlattText::BeschraenktAnteiligerAbzug,
+     "Für Erwerbe, für die die Steuer nach dem 31.12.2024 entsteht, sind Schulden und Erbfallkosten, die keinem einzelnen "
+     "Vermögensgegenstand zuzuordnen sind, im Verhältnis des Nettowerts des Inlandsvermögens zum Nettowert des Gesamtvermögens "
+     "abzugsfähig (§ 10 Abs. 6 Satz 3 ErbStG); der Pauschbetrag für Erbfallkosten bleibt unberührt. Die Berechnung kürzt sie nicht: "
+     "bitte prüfen Sie den Abzug."},
     {BlattText::Meldung, "%1"},
     {BlattText::FehlenderTabellenwert,
      "Fehlender veröffentlichter Tabellenwert: %1. Das Ergebnis ist vorläufig und nicht als endgültige Steuer anzusehen."},

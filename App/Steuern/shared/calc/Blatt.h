@@ -145,6 +145,7 @@ enum class BlattText : int {
     InlandsvermoegenPruefen,
     SchuldOhneInlandsvermoegen,
     SchuldZusammenhangPruefen,
+    BeschraenktAnteiligerAbzug,  // tax arising after 31.12.2024: § 10 Abs. 6 Satz 3 ErbStG
     // The run's own hints and lines
     Meldung,  // "%1": a message a valuation or the law service made, shown as it is
     FehlenderTabellenwert,

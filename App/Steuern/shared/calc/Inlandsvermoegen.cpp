@@ -75,6 +75,7 @@ Beitrag Inlandsvermoegen(const InlandsvermoegenEingabe& e) {
     if (zeilen.empty()) return b;
     b.Hinweis(BlattText::BeschraenktEinleitung);
     if (e.erweitert) b.Hinweis(BlattText::BeschraenktErweitert);
+    if (e.anteiligerAbzug) b.Hinweis(BlattText::BeschraenktAnteiligerAbzug);
     for (Blattzeile& z : zeilen) b.hinweise.push_back(std::move(z));
     return b;
 }

@@ -46,6 +46,9 @@ struct InlandSchuld {
 
 struct InlandsvermoegenEingabe {
     bool erweitert = false;  // extended limited liability (§ 4 AStG)
+    // Tax arising after 31.12.2024 (§ 37 Abs. 21 ErbStG): debts and estate costs tied to no single
+    // asset are deductible in proportion (§ 10 Abs. 6 Satz 3 ErbStG as of the JStG 2024).
+    bool anteiligerAbzug = false;
     // The counted items of other than a possible domestic kind, in the order of the sheet.
     std::vector<InlandPosten> genannt;
     // Every counted item with its class, its description trimmed: the debts find the asset they

@@ -204,9 +204,9 @@ TEST_F(PalvornSt1Test, RefusedDateNeverReachesTheRecord) {
     EXPECT_FALSE(f->Speichern());
     EXPECT_EQ(Alt()->m_SchenkungsDatum, PtDate(2013, 3, 1));
     // A date after the law known here is taken; the computation marks its results provisional.
-    Tippe(Feld<QLineEdit>(f, F::Schenkungsdatum), "02.01.2025");
+    Tippe(Feld<QLineEdit>(f, F::Schenkungsdatum), "02.01.2027");
     EXPECT_TRUE(f->Speichern());
-    EXPECT_EQ(Alt()->m_SchenkungsDatum, PtDate(2025, 1, 2));
+    EXPECT_EQ(Alt()->m_SchenkungsDatum, PtDate(2027, 1, 2));
 }
 
 TEST_F(PalvornSt1Test, FailedCommitKeepsTheFormOpenModifiedAndTheFileUnchanged) {

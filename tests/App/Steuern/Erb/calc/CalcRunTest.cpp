@@ -44,9 +44,10 @@ TEST_F(CalcTest, FullSharesGiveNoShareHint) {
     EXPECT_FALSE(HatHinweis("Die Summe der Anteile"));
 }
 
-// The empty date of death is decided once: the law in force since 2010 holds in every stage.
-// Sibling (class II) 1/1: bank 80.300 − lump sum 10.300 = 70.000 − allowance 20.000 (§ 16 Abs. 1
-// Nr. 5) = 50.000, 15 % (§ 19 Abs. 1 class II from 2010) = 7.500.
+// The empty date of death is decided once: the newest law holds in every stage. Sibling (class
+// II) 1/1: bank 80.300 − lump sum 15.000 (§ 10 Abs. 5 Nr. 3 Satz 2 ErbStG for tax arising after
+// 31.12.2024) = 65.300 − allowance 20.000 (§ 16 Abs. 1 Nr. 5) = 45.300, 15 % (§ 19 Abs. 1 class
+// II from 2010) = 6.795.
 TEST_F(CalcTest, EmptyDateOfDeathUsesTheNewestLawEverywhere) {
     Datum(0, 0, 0);
     Erbe("Kurz", "Paul", 1, 1, 5);
@@ -55,10 +56,39 @@ TEST_F(CalcTest, EmptyDateOfDeathUsesTheNewestLawEverywhere) {
     EXPECT_TRUE(HatHinweis("Es wurde kein Todestag eingegeben!"));
     EXPECT_TRUE(HatHinweis("Ohne Todestag wird die Steuer nach dem ab 2010 geltenden Recht berechnet."));
     EXPECT_EQ(Betrag("persönlicher Freibetrag"), "-20.000");
-    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "50.000");
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "45.300");
     EXPECT_EQ(Betrag("Individueller Steuersatz"), "15 %");
-    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "7.500");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "6.795");
 }
+
+// The lump sum for estate costs by the day the tax arises (erbstg-stand-2026-06.md :204, § 10
+// Abs. 5 Nr. 3 Satz 2: 15 000 Euro; :904, § 37 Abs. 21: tax arising after 31.12.2024; before,
+// 10.300 euro). Child 1/1, bank 500.000, allowance 400.000 (§ 16 Abs. 1 Nr. 2), class I at 11 %
+// up to 300.000 (§ 19 Abs. 1); the hardship limit (§ 19 Abs. 3) does not reach either amount:
+//   31.12.2024: 500.000 − 10.300 = 489.700 − 400.000 = 89.700 at 11 % = 9.867
+//   01.01.2025: 500.000 − 15.000 = 485.000 − 400.000 = 85.000 at 11 % = 9.350
+// Both dates lie within the law known here: neither result is provisional.
+struct PauschbetragFall {
+    const char* name;
+    int y, m, d;
+    const char* erwerb;
+    const char* steuer;
+};
+class Erbfallkostenpauschale : public CalcTest, public testing::WithParamInterface<PauschbetragFall> {};
+TEST_P(Erbfallkostenpauschale, ByTheDayTheTaxArises) {
+    const PauschbetragFall& f = GetParam();
+    Datum(f.y, f.m, f.d);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Depot", 500000);
+    Rechne();
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), f.erwerb);
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer);
+    EXPECT_FALSE(Doc().IstVorlaeufig());
+}
+INSTANTIATE_TEST_SUITE_P(Tage, Erbfallkostenpauschale,
+                         testing::Values(PauschbetragFall{"am31_12_2024", 2024, 12, 31, "89.700", "9.867"},
+                                         PauschbetragFall{"am1_1_2025", 2025, 1, 1, "85.000", "9.350"}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // ---- acquirer heading ------------------------------------------------------------------------------
 

@@ -32,7 +32,8 @@ const Fall kFaelle[] = {
     {2017, 6, 24, true, 0, true, true, true, false, true, "Euro", false},
     {2017, 6, 25, true, 0, true, true, true, true, false, "Euro", false},
     {2023, 12, 31, true, 0, true, true, true, true, false, "Euro", false},
-    {2024, 1, 1, true, 0, true, true, true, true, false, "Euro", true},
+    {2026, 12, 31, true, 0, true, true, true, true, false, "Euro", false},
+    {2027, 1, 1, true, 0, true, true, true, true, false, "Euro", true},
 };
 
 TEST(Rechtslage, DecisionsOfTheDateAtEachChange) {

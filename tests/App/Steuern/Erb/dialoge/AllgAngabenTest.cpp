@@ -143,13 +143,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, FamilienstandTest, ::testing::ValuesIn(kStaende
 
 TEST_F(AllgAngabenTest, LaterDateOfDeathGetsTheNotice) {
     auto& d = Oeffne();
-    d.EnterItemTextAndLeave(AL::Todestag, "31.12.2023");
+    d.EnterItemTextAndLeave(AL::Todestag, "31.12.2026");
     EXPECT_TRUE(m_Meldungen.empty());
-    d.EnterItemTextAndLeave(AL::Todestag, "01.01.2024");
+    d.EnterItemTextAndLeave(AL::Todestag, "01.01.2027");
     ASSERT_EQ(m_Meldungen.size(), 1u);
-    EXPECT_EQ(m_Meldungen[0].rfind("Mit diesem Modul können nur Steuererklärungen bis zum Stichtag 31.12.2023 erstellt werden.", 0), 0u);
+    EXPECT_EQ(m_Meldungen[0].rfind("Mit diesem Modul können nur Steuererklärungen bis zum Stichtag 31.12.2026 erstellt werden.", 0), 0u);
     d.OnCommand(IDOK);  // not blocked: the date is stored
-    EXPECT_EQ(Alt()->m_Besteuerungszeitpunkt, PtDate(2024, 1, 1));
+    EXPECT_EQ(Alt()->m_Besteuerungszeitpunkt, PtDate(2027, 1, 1));
 }
 
 // An interest-free claim of 10,000 due on 2020-01-01 is discounted at 5.5 % (§ 12 Abs. 3 BewG,

@@ -217,15 +217,19 @@ TEST_F(Bewertung, EveryIdPrintsItsRecordWithTheValueReachingItsItem) {
     }
 }
 
-// The plot's value on a date from 2023 rests on valuation rules not held here: the printout
-// says so and calls the value provisional.
+// A heritable building right valued by the income method on a date in 2023 rests on the
+// consumer price index of October 2022 for the management costs, which is not held as published:
+// the printout names it and calls the value provisional.
 TEST_F(Bewertung, ValueOnAMissingFigureIsProvisional) {
     Baue();
-    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2024, 3, 1);
-    m_pAlt->m_objSetERBBBW2.ForEach(
-        [](ERBSNKBBW2& p) { p.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund; });
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2023, 3, 1);
+    m_pAlt->m_objSetERBBBW2.ForEach([](ERBSNKBBW2& p) {
+        p.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+        p.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Ertragswert;
+        p.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
+    });
     const std::string text = Einzeilig(Drucke(39));
-    EXPECT_NE(text.find("ab 2023"), std::string::npos) << text;
+    EXPECT_NE(text.find("Verbraucherpreisindex Oktober 2022"), std::string::npos) << text;
     EXPECT_NE(text.find("vorläufig"), std::string::npos) << text;
 }
 

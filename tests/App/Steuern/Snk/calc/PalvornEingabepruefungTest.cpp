@@ -176,8 +176,8 @@ const Eingabefall kFaelle[] = {
      {}},
     // A gift after the law held here: provisional, and a hint says why.
     {"NachDemRechtsstandMitGrund",
-     [](SchenkStErklAlternative& a) { a.m_SchenkungsDatum = PtDate(2024, 3, 1); },
-     {"Besteuerungszeitpunkt 01.03.2024 liegt nach dem 31.12.2023",
+     [](SchenkStErklAlternative& a) { a.m_SchenkungsDatum = PtDate(2027, 3, 1); },
+     {"Besteuerungszeitpunkt 01.03.2027 liegt nach dem 31.12.2026",
       "Vorläufige Berechnung: das Ergebnis beruht auf einem Besteuerungszeitpunkt nach dem hinterlegten Rechtsstand (siehe Hinweise)"},
      {"fehlenden Rechtsstand"}},
     // § 16 Abs. 2 ErbStG 2017: the part of earlier gifts not subject to limited liability cannot be

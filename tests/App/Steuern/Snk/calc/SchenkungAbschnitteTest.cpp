@@ -69,7 +69,7 @@ const VorFall kVor[] = {
     {"Nichte2010KlasseII", PtDate(2010, 6, 1), 6, true, 2, false, ""},
     {"OhneVerwandtschaftKeinErgebnis", PtDate(2010, 6, 1), -1, false, 0, false, "Das Verwandtschaftsverhältnis fehlt."},
     {"OhneDatumMitErgebnis", PtDate(), 1, true, 1, false, "Es wurde kein Zeitpunkt der Zuwendung eingegeben!"},
-    {"NachDemRechtsstandVorlaeufig", PtDate(2024, 3, 1), 1, true, 1, true, "liegt nach dem"},
+    {"NachDemRechtsstandVorlaeufig", PtDate(2027, 3, 1), 1, true, 1, true, "liegt nach dem"},
 };
 
 class SchenkungVorpruefung : public ::testing::TestWithParam<VorFall> {};
@@ -631,9 +631,9 @@ void PrintTo(const SchlusshinweisFall& f, std::ostream* os) { *os << f.name; }
 const SchlusshinweisFall kSchlusshinweise[] = {
     {"Endgueltig", PtDate(2010, 6, 1), false, false, {}, false},
     {"FehlenderTabellenwert", PtDate(2010, 6, 1), true, false, {"fehlenden Tabellenwerten oder einer abgebrochenen Bewertung"}, true},
-    {"NachRechtsstand", PtDate(2024, 3, 1), false, false, {"einem Besteuerungszeitpunkt nach dem hinterlegten Rechtsstand"}, true},
+    {"NachRechtsstand", PtDate(2027, 3, 1), false, false, {"einem Besteuerungszeitpunkt nach dem hinterlegten Rechtsstand"}, true},
     {"BeidesUndQuote",
-     PtDate(2024, 3, 1),
+     PtDate(2027, 3, 1),
      true,
      true,
      {"Mit dem aktuellen Programmstand wird die Tarifbegrenzung", "nach dem hinterlegten Rechtsstand und auf fehlenden Tabellenwerten"},

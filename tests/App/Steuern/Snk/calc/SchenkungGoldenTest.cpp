@@ -292,7 +292,7 @@ TEST(SchenkungGolden, OhneVerwandtschaftKeinErgebnis) {
 }
 
 TEST(SchenkungGolden, NachDemRechtsstandVorlaeufig) {
-    const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(Bargeld(PtDate(2024, 3, 1), 1, 476000));
+    const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(Bargeld(PtDate(2027, 3, 1), 1, 476000));
     EXPECT_TRUE(r.vorlaeufig);
     EXPECT_DOUBLE_EQ(r.steuer, 5750);
     EXPECT_TRUE(HatZeile(r.zeilen, "festzusetzende Schenkungsteuer (vorläufig)", 5750));
