@@ -215,6 +215,10 @@ public:
     // again from its object at any time, so a set may let it go. Records answer from their
     // member list; other maps never claim it.
     virtual bool MatchesStored() { return false; }
+    // Whether freeing the map would lose nothing: as MatchesStored, except that the map's sets may
+    // hold element maps that another set holds as well (it keeps them) or that match their
+    // objects themselves.
+    virtual bool NothingToLose() { return MatchesStored(); }
     // A walk over many maps asks for what the map's own fetch will read a few steps ahead: in
     // step 0 the maps of its sub-objects, in step 1 their objects. Changes nothing.
     virtual void AskAhead(int) const {}
