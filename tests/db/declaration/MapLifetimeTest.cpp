@@ -119,6 +119,21 @@ TEST_F(MapLifetime, RecordsReachedBackFromAShareGoWithTheDeclaration) {
              return shares;
          },
          12},  // 6 shares, each meeting the 2 of its heir
+        {"item -> share -> heir recomputed and stored, not saved -> its shares",
+         [](ERBStErklAlternative& alt) {
+             int shares = 0;
+             erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
+                 item.m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+                     auto heir = share.m_pobjERBAnteilEx->m_odErben.Fetch();
+                     if (!heir) return;
+                     heir->m_ErwerbAnderer += 1;  // waits in the file's list for the next save
+                     heir->StoreMap(0, 0);
+                     heir->m_objSetERBAnteil.ForEach([&](ERBAnteil&) { ++shares; });
+                 });
+             });
+             return shares;
+         },
+         12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.walk);

@@ -300,6 +300,9 @@ protected:
     // The part of MatchesStored that every map shares: the map is clean (no side data, no
     // change flag, not new) over an object that is saved and waits for nothing.
     bool CleanOverSavedObject() const;
+    // The same over an object that may wait to be written: what a store put into it stays there
+    // (it is listed for the next save) when the map goes.
+    bool CleanOverObject() const;
 
     StFormularDimension* m_pObject = nullptr;
 
