@@ -675,7 +675,7 @@ void UnjoinedParts(MapBase& map, const MapLayout& layout, std::vector<PtObject*>
     }
 }
 
-bool MatchesObject(MapBase& map, const MapLayout& layout) {
+bool MatchesObject(MapBase& map, const MapLayout& layout, bool keptElsewhere) {
     StFormularDimension* obj = map.GetObject();
     if (!obj) return false;
     using Dim = StFormularDimension;
@@ -705,14 +705,14 @@ bool MatchesObject(MapBase& map, const MapLayout& layout) {
                 same = Dim::DoubleValue(obj->GetProzent(d.index)) == Dim::DoubleValue(*static_cast<const double*>(d.scalar(map)));
                 break;
             case MemberKind::kSET:
-                same = d.ownedSet(map)->HoldsNothing();
+                same = keptElsewhere ? d.ownedSet(map)->HoldsNothingAlone() : d.ownedSet(map)->HoldsNothing();
                 break;
             case MemberKind::kOD:
             case MemberKind::kREFSET:
-                same = d.refSet(map)->HoldsNothing();
+                same = keptElsewhere ? d.refSet(map)->HoldsNothingAlone() : d.refSet(map)->HoldsNothing();
                 break;
             case MemberKind::kEMB:
-                same = d.embedded(map)->MatchesStored();
+                same = keptElsewhere ? d.embedded(map)->NothingToLose() : d.embedded(map)->MatchesStored();
                 break;
             case MemberKind::kSUB: {
                 // A child map must be the object's own sub-object, unchanged; a map without its
@@ -721,7 +721,8 @@ bool MatchesObject(MapBase& map, const MapLayout& layout) {
                 StFormularDimension* dim = nullptr;
                 const bool listed = obj->GetDimension(dim, d.index) == 0;
                 if (listed) dim->Release(-1, -1);
-                same = child ? listed && dim == child->GetObject() && child->MatchesStored() : !listed;
+                same = child ? listed && dim == child->GetObject() && (keptElsewhere ? child->NothingToLose() : child->MatchesStored())
+                             : !listed;
                 break;
             }
         }

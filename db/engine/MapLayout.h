@@ -93,8 +93,10 @@ void AskAheadSubMaps(MapBase& map, const MapLayout& layout, int step);
 int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx);
 // Whether every member equals what the object holds (as a load would give it back) and every
 // relation holds nothing open: sub-objects and embedded maps match their objects, sets and
-// references have no open element and no change waiting.
-bool MatchesObject(MapBase& map, const MapLayout& layout);
+// references have no open element and no change waiting. With `keptElsewhere`, a set or
+// reference may hold element maps that another set holds as well or that match their objects
+// (MapBase::NothingToLose).
+bool MatchesObject(MapBase& map, const MapLayout& layout, bool keptElsewhere = false);
 // The index under which the objects of `layout` keep the amount member `name`; -1 when it has
 // none. For reading a stored amount from an object without its map (MapSetCore::PeekElement).
 inline int BetragIndex(const MapLayout& layout, const char* name) {

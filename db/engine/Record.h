@@ -216,6 +216,7 @@ public:
         return r;
     }
     bool MatchesStored() final { return this->CleanOverSavedObject() && MatchesObject(*this, Layout()); }
+    bool NothingToLose() final { return this->CleanOverObject() && MatchesObject(*this, Layout(), true); }
     size_t GetMapSize() const final { return sizeof(D); }
     void CollectUnjoinedParts(std::vector<PtObject*>& out) final { UnjoinedParts(*this, Layout(), out); }
     void ObjectGone() final {

@@ -185,6 +185,11 @@ bool MapBase::CleanOverSavedObject() const {
     return o && !m_pSide && m_wChanged == 0 && !m_bNew && o->IsWritten() && !o->IsDirty() && !o->IsQueued() && !o->IsDeleted();
 }
 
+bool MapBase::CleanOverObject() const {
+    const StFormularDimension* o = m_pObject;
+    return o && !m_pSide && m_wChanged == 0 && !m_bNew && !o->IsDeleted();
+}
+
 int MapBase::DeleteFlagObject() {
     if (!m_pObject) return -1;
     m_pObject->ClearFlags();

@@ -310,7 +310,27 @@ int MapSetCore::baseUnget(MapBase* map) {
     if (!map) return 0;
     map->NoteGivenBack();
     if (map->GetObject()) map->GetObject()->Release(-1, -1);
+    if (m_bWeak) LetGoBackReference(map);
     return 0;
+}
+
+void MapSetCore::LetGoBackReference(MapBase* map) {
+    // A map that a back reference had to make holds, through its own sets, the record this
+    // reference belongs to: kept here, the two would keep each other alive for ever. Once given
+    // back, it goes where another set holds it as well (that set keeps it), and where it matches
+    // its object (the next fetch makes it anew); only an edit not stored yet keeps it here.
+    const StFormularDimension* o = map->GetObject();
+    if (!o || m_Open.Find(o->GetOid()) != map) return;
+    if (map->GetLayerRefs() > 1 || (!map->IsHeld() && map->NothingToLose())) Drop(o->GetOid());
+}
+
+bool MapSetCore::HoldsNothingAlone() const {
+    if (m_pEintrag && m_pEintrag->IsChanged()) return false;
+    bool alone = false;
+    m_Open.ForEachInOrder([&](PtOid, MapBase* map) {
+        if (!alone && map->GetLayerRefs() == 1 && (map->IsHeld() || !map->MatchesStored())) alone = true;
+    });
+    return !alone;
 }
 
 int MapSetCore::baseGetToRead(MapBase*& out, int index, bool& opened) {

@@ -75,6 +75,78 @@ TEST_F(MapLifetime, AlternativeReleasesHeirItemAndShareMaps) {
     EXPECT_EQ(MapBase::LiveMaps(), before) << "every map of the loaded declaration is gone";
 }
 
+// A share names its heir and its item through references that point back up the declaration;
+// the heir owns its shares and the item refers to them. A walk that reaches a heir or an item
+// only through such a reference, while the declaration's own set has no map open for it, and
+// then walks that record's shares, must not leave the two maps holding each other: every map
+// goes with the declaration.
+TEST_F(MapLifetime, RecordsReachedBackFromAShareGoWithTheDeclaration) {
+    PtOid altOid = 0;
+    {
+        ERBStErklAlternative alt(&m_Db);
+        Divided(alt);
+        alt.StoreMap(1, 0);
+        altOid = alt.GetObject()->GetOid();
+        Save();
+    }
+    struct Case {
+        const char* walk;
+        int (*run)(ERBStErklAlternative&);
+        int shares;  // the shares the second walks meet
+    };
+    const Case cases[] = {
+        {"heir -> share -> item -> its shares",
+         [](ERBStErklAlternative& alt) {
+             int shares = 0;
+             erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+                 erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& share) {
+                     if (auto item = share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch())
+                         item->m_objSetERBAnteil.ForEach([&](ERBAnteil&) { ++shares; });
+                 });
+             });
+             return shares;
+         },
+         18},  // 6 shares, each meeting the 3 of its item
+        {"item -> share -> heir -> its shares",
+         [](ERBStErklAlternative& alt) {
+             int shares = 0;
+             erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
+                 item.m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+                     if (auto heir = share.m_pobjERBAnteilEx->m_odErben.Fetch())
+                         heir->m_objSetERBAnteil.ForEach([&](ERBAnteil&) { ++shares; });
+                 });
+             });
+             return shares;
+         },
+         12},  // 6 shares, each meeting the 2 of its heir
+        {"item -> share -> heir recomputed and stored, not saved -> its shares",
+         [](ERBStErklAlternative& alt) {
+             int shares = 0;
+             erbalt::ForEach<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand, [&](ERBVermoegensgegenstand& item) {
+                 item.m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+                     auto heir = share.m_pobjERBAnteilEx->m_odErben.Fetch();
+                     if (!heir) return;
+                     heir->m_ErwerbAnderer += 1;  // waits in the file's list for the next save
+                     heir->StoreMap(0, 0);
+                     heir->m_objSetERBAnteil.ForEach([&](ERBAnteil&) { ++shares; });
+                 });
+             });
+             return shares;
+         },
+         12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.walk);
+        Reopen();
+        const long before = MapBase::LiveMaps();
+        {
+            ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(altOid)));
+            EXPECT_EQ(c.run(alt), c.shares);
+        }
+        EXPECT_EQ(MapBase::LiveMaps(), before) << "every map of the walk went with the declaration";
+    }
+}
+
 // After a load of everything a heir's shares are objects only: no share map is made until a walk
 // asks for one, and a walk that only reads lets its maps go again. Edits made in such a walk are
 // kept and saved, and a set loaded on its own reads its shares without keeping maps.

@@ -215,6 +215,10 @@ public:
     // again from its object at any time, so a set may let it go. Records answer from their
     // member list; other maps never claim it.
     virtual bool MatchesStored() { return false; }
+    // Whether freeing the map would lose nothing: as MatchesStored, except that the map's sets may
+    // hold element maps that another set holds as well (it keeps them) or that match their
+    // objects themselves.
+    virtual bool NothingToLose() { return MatchesStored(); }
     // A walk over many maps asks for what the map's own fetch will read a few steps ahead: in
     // step 0 the maps of its sub-objects, in step 1 their objects. Changes nothing.
     virtual void AskAhead(int) const {}
@@ -296,6 +300,9 @@ protected:
     // The part of MatchesStored that every map shares: the map is clean (no side data, no
     // change flag, not new) over an object that is saved and waits for nothing.
     bool CleanOverSavedObject() const;
+    // The same over an object that may wait to be written: what a store put into it stays there
+    // (it is listed for the next save) when the map goes.
+    bool CleanOverObject() const;
 
     StFormularDimension* m_pObject = nullptr;
 

@@ -126,6 +126,9 @@ public:
     size_t LetGoUnchanged();
     // No element map is open and no change of the element list waits to be stored.
     bool HoldsNothing() const { return m_Open.Empty() && !(m_pEintrag && m_pEintrag->IsChanged()); }
+    // No change of the element list waits, and every open element map is held by another set as
+    // well, or is given back and matches its object: letting go of them all loses nothing.
+    bool HoldsNothingAlone() const;
     int GetNum() const { return m_pEintrag ? m_pEintrag->Elements().GetNum() : 0; }
     bool IsBound() const { return m_pEintrag != nullptr; }
     StSubObjectMengeEintrag* GetEintrag() const { return m_pEintrag; }
@@ -166,6 +169,9 @@ protected:
     // sub-objects, in one read transaction; marks them read ahead.
     void ReadAhead(PtBase& db, size_t from);
     void DropAll();
+    // After a fetch through a back reference (SetWeak) is given back: lets go of the map unless
+    // the reference is all that keeps an edit of it.
+    void LetGoBackReference(MapBase* map);
     void EnlistOwner();
     void NoteReadError(const benvar::Status& error);
     // An element whose record lacks a part it could not read: noted as the set's read error;

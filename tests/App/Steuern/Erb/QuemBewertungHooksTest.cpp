@@ -1120,6 +1120,7 @@ TEST_F(BewertungHooksTest, AnUnreadableHoldingInAChainIsNoPassForTheSearch) {
     for (ERBSNKSt12* s : {y, x, b, d}) ASSERT_EQ(s->StoreMap(1, 0), 0);
     ASSERT_EQ(m_pApp->OnStoreSt12(b), 0);  // all readable: D is B's top statement
     const PtOid unlesbar = y->GetObject()->GetOid();
+    for (ERBSNKSt12* s : {x, y}) s->Forget();  // stored; the maps made here are the test's own
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     CloseApp();
     CloseDb();
@@ -1188,6 +1189,7 @@ TEST_F(Betrieb2009Test, AnUnreadableHoldingInAChainIsNoPassForTheSearch) {
     h->m_bIsLinkedToERBSNKSW2009 = 1;
     for (ERBSNKBV2009* b : {y, x, h, z}) ASSERT_EQ(b->StoreMap(1, 0), 0);
     const PtOid unlesbar = y->GetObject()->GetOid();
+    for (ERBSNKBV2009* b : {x, y}) b->Forget();  // stored; the maps made here are the test's own
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     CloseApp();
     CloseDb();
