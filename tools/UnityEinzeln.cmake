@@ -200,20 +200,6 @@ kv_unity_einzeln(test_palvorn_dialoge
 kv_unity_einzeln(test_erb_dialoge
     App/Steuern/Erb/main/ERBAuswahlDialoge.cpp
 )
-kv_unity_einzeln(test_kordavel
-    tests/db/business/BusinessRecord2009Test.cpp
-    tests/db/business/HoldingSearchReadFailureTest.cpp
-    tests/db/declaration/EstateItemTest.cpp
-    tests/db/declaration/ItemAlternativeTest.cpp
-    tests/db/declaration/ReadFailureTest.cpp
-    tests/db/declaration/SingleEditTest.cpp
-    tests/db/engine/TextDiffTest.cpp
-    tests/db/farms/ERBSNKBBW20Test.cpp
-)
-kv_unity_einzeln(test_law
-    tests/db/law/DauerTablesTest.cpp
-    tests/db/law/ErbStBetraegeTest.cpp
-)
 kv_unity_einzeln(test_kvjob
     tests/host/kvjob/KvjobSchenkungTest.cpp
 )
@@ -222,23 +208,6 @@ kv_unity_einzeln(test_varnel
     tests/host/varnel/VarnelSchliessenTest.cpp
     tests/host/varnel/VarnelSpeichernTest.cpp
     tests/host/varnel/VarnelStartTest.cpp
-)
-kv_unity_einzeln(test_platform
-    tests/platform/BetragBereichTest.cpp
-    tests/platform/OdbArtTest.cpp
-    tests/platform/OdbCleanCloseTest.cpp
-    tests/platform/OdbLeanObjectsTest.cpp
-    tests/platform/OdbReadOnlyFileTest.cpp
-)
-kv_unity_einzeln(test_ambrel
-    tests/platform/ambrel/BindungTest.cpp
-    tests/platform/ambrel/ExchangeTest.cpp
-    tests/platform/ambrel/FormFileTest.cpp
-)
-kv_unity_einzeln(test_dolmar
-    tests/platform/dolmar/HierarchyTest.cpp
-    tests/platform/dolmar/LockOwnerTest.cpp
-    tests/platform/dolmar/LockProcessTest.cpp
 )
 
 # Files that came with the shared core and the reshaped runs.
@@ -256,9 +225,6 @@ kv_unity_einzeln(test_quem_calc
 kv_unity_einzeln(test_palvorn_calc
     tests/App/Steuern/Snk/calc/SchenkungAbschnitteTest.cpp
     tests/App/Steuern/Snk/calc/SchenkungLeserTest.cpp
-)
-kv_unity_einzeln(test_law
-    tests/db/law/GrundbesitzTablesTest.cpp
 )
 kv_unity_einzeln(test_quem_vermoegenslisten
     tests/App/Steuern/Erb/dialoge_qt/VorschenkBlattTest.cpp
