@@ -111,55 +111,6 @@ kv_unity_einzeln(kavrel
 kv_unity_einzeln(repalt
     platform/repalt/RepPdfGeraet.cpp
 )
-kv_unity_einzeln(test_quem
-    tests/App/Steuern/Erb/QuemBewertungHooksTest.cpp
-    tests/App/Steuern/Erb/QuemSpeichernVorBefehlTest.cpp
-)
-kv_unity_einzeln(test_quem_calc
-    tests/App/Steuern/Erb/calc/AnlagenKategorienTest.cpp
-    tests/App/Steuern/Erb/calc/BewertungBetrieb2009Test.cpp
-    tests/App/Steuern/Erb/calc/CalcReadFailureTest.cpp
-    tests/App/Steuern/Erb/calc/CalcRunTest.cpp
-    tests/App/Steuern/Erb/calc/ClaimsAndBorneDebtsTest.cpp
-    tests/App/Steuern/Erb/calc/CurrencyAgainstDateTest.cpp
-    tests/App/Steuern/Erb/calc/DauerVervielfaeltigerTest.cpp
-    tests/App/Steuern/Erb/calc/EntlastungsStufenTest.cpp
-    tests/App/Steuern/Erb/calc/FruehStufenTest.cpp
-    tests/App/Steuern/Erb/calc/GrundbesitzStufenTest.cpp
-    tests/App/Steuern/Erb/calc/InlandsvermoegenTest.cpp
-    tests/App/Steuern/Erb/calc/SpaeteStufenTest.cpp
-    tests/App/Steuern/Erb/calc/StufenTest.cpp
-)
-kv_unity_einzeln(test_quem_auswahllisten
-    tests/App/Steuern/Erb/dialoge_qt/AuswahllistenTest.cpp
-)
-kv_unity_einzeln(test_quem_erbp13
-    tests/App/Steuern/Erb/erbp13/EntlastungAnlageTest.cpp
-    tests/App/Steuern/Erb/erbp13/EntlastungFensterTest.cpp
-    tests/App/Steuern/Erb/erbp13/FamilienheimAnlageTest.cpp
-    tests/App/Steuern/Erb/erbp13/NeuAuswahlFensterTest.cpp
-    tests/App/Steuern/Erb/erbp13/SteuerentlastungAltTest.cpp
-)
-kv_unity_einzeln(test_quem_erwerber
-    tests/App/Steuern/Erb/erwerber/ErwerberFeldTabelleTest.cpp
-)
-kv_unity_einzeln(test_quem_erwerber_angaben
-    tests/App/Steuern/Erb/erwerber_angaben/AngabenDialogTest.cpp
-)
-kv_unity_einzeln(test_quem_erwerber_antraege
-    tests/App/Steuern/Erb/erwerber_antraege/AntraegeTest.cpp
-)
-kv_unity_einzeln(test_quem_erwerber_listen
-    tests/App/Steuern/Erb/erwerber_listen/ErbfallkostenTest.cpp
-)
-kv_unity_einzeln(test_quem_listen
-    tests/App/Steuern/Erb/listen/ListenAnmeldungTest.cpp
-    tests/App/Steuern/Erb/listen/ListenBewertungTest.cpp
-    tests/App/Steuern/Erb/listen/ListenKapitalwertTest.cpp
-)
-kv_unity_einzeln(test_quem_st1_qt
-    tests/App/Steuern/Erb/st1_qt/St1FeldTabelleTest.cpp
-)
 kv_unity_einzeln(test_palvorn
     tests/App/Steuern/Snk/PalvornBewertungHooksTest.cpp
     tests/App/Steuern/Snk/PalvornVerschiebenTest.cpp
@@ -197,9 +148,6 @@ kv_unity_einzeln(test_palvorn_dialoge
     tests/App/Steuern/Snk/dialogs/PalvornPersonAngabenTest.cpp
     tests/App/Steuern/Snk/dialogs/PalvornRentenBlattTest.cpp
 )
-kv_unity_einzeln(test_erb_dialoge
-    App/Steuern/Erb/main/ERBAuswahlDialoge.cpp
-)
 kv_unity_einzeln(test_kvjob
     tests/host/kvjob/KvjobSchenkungTest.cpp
 )
@@ -218,14 +166,7 @@ kv_unity_einzeln(steuern_shared
     App/Steuern/shared/dialoge/Vermoegensliste.cpp
     App/Steuern/shared/dialoge/WkBezuegeDialog.cpp
 )
-kv_unity_einzeln(test_quem_calc
-    tests/App/Steuern/Erb/calc/ErwerberSteuerTest.cpp
-    tests/App/Steuern/Erb/calc/RechtslageTest.cpp
-)
 kv_unity_einzeln(test_palvorn_calc
     tests/App/Steuern/Snk/calc/SchenkungAbschnitteTest.cpp
     tests/App/Steuern/Snk/calc/SchenkungLeserTest.cpp
-)
-kv_unity_einzeln(test_quem_vermoegenslisten
-    tests/App/Steuern/Erb/dialoge_qt/VorschenkBlattTest.cpp
 )
