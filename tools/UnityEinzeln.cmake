@@ -111,43 +111,6 @@ kv_unity_einzeln(kavrel
 kv_unity_einzeln(repalt
     platform/repalt/RepPdfGeraet.cpp
 )
-kv_unity_einzeln(test_palvorn
-    tests/App/Steuern/Snk/PalvornBewertungHooksTest.cpp
-    tests/App/Steuern/Snk/PalvornVerschiebenTest.cpp
-)
-kv_unity_einzeln(test_palvorn_anlagen
-    tests/App/Steuern/Snk/anlagen/PalvornEntlastungAltTest.cpp
-)
-kv_unity_einzeln(test_palvorn_fenster
-    tests/App/Steuern/Snk/PalvornDialogeFensterTest.cpp
-)
-kv_unity_einzeln(test_palvorn_formulare
-    tests/App/Steuern/Snk/PalvornGegenleistungenTest.cpp
-    tests/App/Steuern/Snk/PalvornSt1BefehleTest.cpp
-    tests/App/Steuern/Snk/PalvornSt1FeldTabelleTest.cpp
-    tests/App/Steuern/Snk/PalvornSt1SeitenTest.cpp
-)
-kv_unity_einzeln(test_palvorn_calc
-    tests/App/Steuern/Snk/calc/PalvornCalcDocumentTest.cpp
-    tests/App/Steuern/Snk/calc/PalvornEingabepruefungTest.cpp
-    tests/App/Steuern/Snk/calc/SchenkungBetriebTest.cpp
-    tests/App/Steuern/Snk/calc/SchenkungGemischtGrundTest.cpp
-    tests/App/Steuern/Snk/calc/SchenkungGoldenTest.cpp
-    tests/App/Steuern/Snk/calc/SchenkungGrundbesitzTest.cpp
-    tests/App/Steuern/Snk/calc/SchenkungQuotenTest.cpp
-    tests/App/Steuern/Snk/calc/SchenkungSchuldenabzugAltTest.cpp
-    tests/App/Steuern/Snk/calc/SchenkungStundungTest.cpp
-    tests/App/Steuern/Snk/calc/SchenkungTarifTest.cpp
-)
-kv_unity_einzeln(test_palvorn_dialoge
-    tests/App/Steuern/Snk/dialogs/PalvornAntraegeTest.cpp
-    tests/App/Steuern/Snk/dialogs/PalvornAuswahlTest.cpp
-    tests/App/Steuern/Snk/dialogs/PalvornBankverbindungTest.cpp
-    tests/App/Steuern/Snk/dialogs/PalvornEinzelDialogeTest.cpp
-    tests/App/Steuern/Snk/dialogs/PalvornListenTest.cpp
-    tests/App/Steuern/Snk/dialogs/PalvornPersonAngabenTest.cpp
-    tests/App/Steuern/Snk/dialogs/PalvornRentenBlattTest.cpp
-)
 kv_unity_einzeln(test_kvjob
     tests/host/kvjob/KvjobSchenkungTest.cpp
 )
@@ -165,8 +128,4 @@ kv_unity_einzeln(steuern_shared
     App/Steuern/shared/dialoge/PersonAngaben.cpp
     App/Steuern/shared/dialoge/Vermoegensliste.cpp
     App/Steuern/shared/dialoge/WkBezuegeDialog.cpp
-)
-kv_unity_einzeln(test_palvorn_calc
-    tests/App/Steuern/Snk/calc/SchenkungAbschnitteTest.cpp
-    tests/App/Steuern/Snk/calc/SchenkungLeserTest.cpp
 )
