@@ -111,15 +111,6 @@ kv_unity_einzeln(kavrel
 kv_unity_einzeln(repalt
     platform/repalt/RepPdfGeraet.cpp
 )
-kv_unity_einzeln(test_kvjob
-    tests/host/kvjob/KvjobSchenkungTest.cpp
-)
-kv_unity_einzeln(test_varnel
-    tests/host/varnel/VarnelSchenkungTest.cpp
-    tests/host/varnel/VarnelSchliessenTest.cpp
-    tests/host/varnel/VarnelSpeichernTest.cpp
-    tests/host/varnel/VarnelStartTest.cpp
-)
 
 # Files that came with the shared core and the reshaped runs.
 kv_unity_einzeln(steuern_shared
