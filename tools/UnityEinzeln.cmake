@@ -80,37 +80,6 @@ kv_unity_einzeln(steuern_calc
     App/Steuern/shared/calc/Grundbesitz.cpp
     App/Steuern/shared/calc/Tarifstufe.cpp
 )
-kv_unity_einzeln(Kordavel
-    db/buildings/ERBSNKGebaeudeMiete.cpp
-    db/buildings/ERBSNKGebaeudeSachwert2016.cpp
-    db/business/ERBSNKSW2009Links.cpp
-    db/business/ERBSNKSt12.cpp
-    db/claims/ERBSNKKapFord.cpp
-    db/claims/ERBSNKWkBezuege.cpp
-    db/declaration/ERBSNKAuslRelief.cpp
-    db/declaration/ERBStErklAlternativePflege.cpp
-    db/farms/ERBSNKBBW202009Berechnen.cpp
-)
-kv_unity_einzeln(kordavel_law
-    db/law/Bewertungsschluessel.cpp
-    db/law/BuildingTables.cpp
-    db/law/DauerTables.cpp
-    db/law/ErbStBetraege.cpp
-    db/law/FactorTables.cpp
-    db/law/GrundbesitzTables.cpp
-)
-kv_unity_einzeln(varnel_host
-    host/varnel/Mandantenaustausch.cpp
-)
-kv_unity_einzeln(ambrel_qt
-    platform/ambrel/qt/FormWidget.cpp
-)
-kv_unity_einzeln(kavrel
-    platform/kavrel/Bankverbindung.cpp
-)
-kv_unity_einzeln(repalt
-    platform/repalt/RepPdfGeraet.cpp
-)
 
 # Files that came with the shared core and the reshaped runs.
 kv_unity_einzeln(steuern_shared
