@@ -72,20 +72,5 @@ kv_unity_einzeln(palvorn_calc
     App/Steuern/Snk/calc/PalvornCalcHaerte.cpp
     App/Steuern/Snk/calc/PalvornCalcStundung.cpp
 )
-kv_unity_einzeln(steuern_shared
-    App/Steuern/shared/ERBSNKAnlageAuswahl.cpp
-)
-kv_unity_einzeln(steuern_calc
-    App/Steuern/shared/calc/ErbStTarif.cpp
-    App/Steuern/shared/calc/Grundbesitz.cpp
-    App/Steuern/shared/calc/Tarifstufe.cpp
-)
 
 # Files that came with the shared core and the reshaped runs.
-kv_unity_einzeln(steuern_shared
-    App/Steuern/shared/ArbeitskopieListe.cpp
-    App/Steuern/shared/ERBAlternativenDialog.cpp
-    App/Steuern/shared/dialoge/PersonAngaben.cpp
-    App/Steuern/shared/dialoge/Vermoegensliste.cpp
-    App/Steuern/shared/dialoge/WkBezuegeDialog.cpp
-)
