@@ -12,41 +12,6 @@ function(kv_unity_einzeln ziel)
     set_source_files_properties(${ARGN} TARGET_DIRECTORY ${ziel} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
-kv_unity_einzeln(Quem
-    App/Steuern/Erb/dialoge/QuemAllgAngabenDialog.cpp
-    App/Steuern/Erb/dialoge/QuemAnlagenDialoge.cpp
-    App/Steuern/Erb/dialoge/QuemKapForderungDialog.cpp
-    App/Steuern/Erb/dialoge/QuemLaFoDialoge.cpp
-    App/Steuern/Erb/dialoge/QuemVermoegenslisten.cpp
-    App/Steuern/Erb/dialoge/QuemVorschenkDialoge.cpp
-    App/Steuern/Erb/dialoge/QuemWkBezuegeDialog.cpp
-    App/Steuern/Erb/erbp13_1_2009/CQuemP13_1_2009FormView.cpp
-    App/Steuern/Erb/erbp13a/CQuemP13AFormView.cpp
-    App/Steuern/Erb/erbp13a2009/CQuemP13A2009FormView.cpp
-    App/Steuern/Erb/erbp13a2016/CQuemP13A2016FormView.cpp
-    App/Steuern/Erb/erbp13c2009/CQuemHingegebeneVGDialog.cpp
-    App/Steuern/Erb/erbp13c2009/CQuemP13C2009FormView.cpp
-    App/Steuern/Erb/erbp13c2009/QuemAnlageAnsicht.cpp
-    App/Steuern/Erb/erbst1/QuemSt1FormView.cpp
-    App/Steuern/Erb/erbst1/QuemSt1Seite12.cpp
-    App/Steuern/Erb/erbst1/QuemSt1Seite34.cpp
-    App/Steuern/Erb/erwerber/QuemAuslaendischeERBStDialog.cpp
-    App/Steuern/Erb/erwerber/QuemErwerbeDialog.cpp
-    App/Steuern/Erb/erwerber/QuemErwerberAngabenDialog.cpp
-    App/Steuern/Erb/erwerber/QuemErwerberFormView.cpp
-    App/Steuern/Erb/erwerber/QuemSonstAntraegeDialog.cpp
-    App/Steuern/Erb/main/ERBMainAppAbgleich.cpp
-    App/Steuern/Erb/main/ERBMainAppMenu.cpp
-    App/Steuern/Erb/main/QuemFinanzamtAuswahl.cpp
-)
-kv_unity_einzeln(quem_calc
-    App/Steuern/Erb/calc/Entlastungspruefung.cpp
-    App/Steuern/Erb/calc/QuemCalcSchulden.cpp
-)
-kv_unity_einzeln(quem_listen
-    App/Steuern/Erb/listen/QuemBewertung.cpp
-    App/Steuern/Erb/listen/QuemListen.cpp
-)
 kv_unity_einzeln(Palvorn
     App/Steuern/Snk/dialogs/PalvornBankverbindungDialog.cpp
     App/Steuern/Snk/dialogs/PalvornEinzelDialoge.cpp
