@@ -11,31 +11,3 @@ function(kv_unity_einzeln ziel)
     list(TRANSFORM ARGN PREPEND "${CMAKE_SOURCE_DIR}/")
     set_source_files_properties(${ARGN} TARGET_DIRECTORY ${ziel} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
-
-kv_unity_einzeln(Palvorn
-    App/Steuern/Snk/dialogs/PalvornBankverbindungDialog.cpp
-    App/Steuern/Snk/dialogs/PalvornEinzelDialoge.cpp
-    App/Steuern/Snk/dialogs/PalvornGegenleistungenDialog.cpp
-    App/Steuern/Snk/dialogs/PalvornKapForderungDialog.cpp
-    App/Steuern/Snk/dialogs/PalvornSonstAntraegeDialog.cpp
-    App/Steuern/Snk/dialogs/PalvornVermoegenslisten.cpp
-    App/Steuern/Snk/main/PalvornAuswahlDialoge.cpp
-    App/Steuern/Snk/snkgua/PalvornGegenleistungenFormView.cpp
-    App/Steuern/Snk/snkp13_1_2009/CPalvornP13_1_2009FormView.cpp
-    App/Steuern/Snk/snkp13a/CPalvornP13AFormView.cpp
-    App/Steuern/Snk/snkp13a2009/CPalvornP13A2009Document.cpp
-    App/Steuern/Snk/snkp13a2009/CPalvornP13A2009FormView.cpp
-    App/Steuern/Snk/snkp13a2016/CPalvornP13A2016FormView.cpp
-    App/Steuern/Snk/snkp13c2009/CPalvornP13C2009FormView.cpp
-    App/Steuern/Snk/snkst1/PalvornSt1FormView.cpp
-    App/Steuern/Snk/snkst1/PalvornSt1Nachrichten.cpp
-    App/Steuern/Snk/snkst1/PalvornSt1Seite12.cpp
-    App/Steuern/Snk/snkst1/PalvornSt1Seite34.cpp
-)
-kv_unity_einzeln(palvorn_calc
-    App/Steuern/Snk/calc/PalvornCalcBetrieb.cpp
-    App/Steuern/Snk/calc/PalvornCalcHaerte.cpp
-    App/Steuern/Snk/calc/PalvornCalcStundung.cpp
-)
-
-# Files that came with the shared core and the reshaped runs.
