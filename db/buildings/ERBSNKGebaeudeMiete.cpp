@@ -18,7 +18,7 @@ constexpr double kUntergrenze = 0.8;
 constexpr double kObergrenze = 1.2;
 constexpr double kToleranz = 0.001;
 
-double AbRunden(double v) { return CTBetrag(v).dAbRunden(0); }
+double MieteAbRunden(double v) { return CTBetrag(v).dAbRunden(0); }
 
 // § 146 Abs. 3 Satz 1 Nr. 2 BewG 2007 and § 186 Abs. 2 Satz 1 Nr. 2 BewG: the agreed rent stands
 // within 80 % to 120 % of the usual rent (bounds included, with a tolerance of a tenth of a cent);
@@ -94,7 +94,7 @@ double ERBSNKGebaeude::GetAvgJahresmiete() {
         ergebnis = summe * 12.0 / m_MietermittlungMonate;
     else if (jahre > 0)
         ergebnis = summe / jahre;
-    return AbRunden(ergebnis);
+    return MieteAbRunden(ergebnis);
 }
 
 unsigned short ERBSNKGebaeude::Berechnen2007(const PtDate&) {
@@ -112,8 +112,8 @@ unsigned short ERBSNKGebaeude::Berechnen2007(const PtDate&) {
         m_SummeMieteA1 += ueblich;
         m_SummeMieteLEU1 += vereinbart;
     }
-    m_SummeMieteA1 = AbRunden(m_SummeMieteA1);
-    m_AvgMonatsmiete = AbRunden(m_AvgMonatsmiete);
+    m_SummeMieteA1 = MieteAbRunden(m_SummeMieteA1);
+    m_AvgMonatsmiete = MieteAbRunden(m_AvgMonatsmiete);
     return 1;
 }
 
@@ -135,8 +135,8 @@ unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
         m_SummeMieteA1 += ueblich;
         m_SummeMieteLEU1 += vereinbart;
     }
-    m_SummeMieteA1 = AbRunden(m_SummeMieteA1);
-    m_AvgMonatsmiete = AbRunden(m_AvgMonatsmiete);
+    m_SummeMieteA1 = MieteAbRunden(m_SummeMieteA1);
+    m_AvgMonatsmiete = MieteAbRunden(m_AvgMonatsmiete);
     return 1;
 }
 

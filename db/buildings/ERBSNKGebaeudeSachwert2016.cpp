@@ -18,7 +18,7 @@
 namespace {
 
 // The modernisation rules for valuation dates from 2016.
-constexpr law::ModernisierungsRegeln kRegeln = law::ModernisierungsRegeln::Ab2016;
+constexpr law::ModernisierungsRegeln kRegeln2016 = law::ModernisierungsRegeln::Ab2016;
 
 // Subtype codes of the houses (types 1 to 4) by m_Gebaeudeart 1..12.
 const char* const kHausUnterart[] = {"01", "02", "03", "11", "12", "13", "21", "22", "23", "31", "32", "33"};
@@ -202,7 +202,7 @@ double ERBSNKGebaeude::GetBaupreisindex(const PtDate& stichtag, int art) {
 }
 
 int ERBSNKGebaeude::Modernisierungsmassnahme2016() {
-    const law::TableValue punkte = law::Modernisierungspunkte(kRegeln, static_cast<unsigned>(m_Modernisierung));
+    const law::TableValue punkte = law::Modernisierungspunkte(kRegeln2016, static_cast<unsigned>(m_Modernisierung));
     if (!punkte.found) Fehlt(punkte.missing);
     return static_cast<int>(punkte.value);
 }
@@ -210,7 +210,7 @@ int ERBSNKGebaeude::Modernisierungsmassnahme2016() {
 int ERBSNKGebaeude::GetNeueRestnutzungsdauer2016(int variante) {
     const int a = m_AlterJahre, l = m_Gesamtnutzungsdauer;
     if (a < 5 || (l > 40 && a < 10)) return l - a;
-    const law::TableValue v = law::ModernisierungsWert(kRegeln, law::ModernisierungsTabelle::Restnutzungsdauer, l, a, variante);
+    const law::TableValue v = law::ModernisierungsWert(kRegeln2016, law::ModernisierungsTabelle::Restnutzungsdauer, l, a, variante);
     if (!v.found) Fehlt(v.missing);
     return static_cast<int>(v.value);
 }
@@ -218,7 +218,7 @@ int ERBSNKGebaeude::GetNeueRestnutzungsdauer2016(int variante) {
 int ERBSNKGebaeude::GetVerschiebungGebaeudeAlter2016(int variante) {
     const int a = m_AlterJahre, l = m_Gesamtnutzungsdauer;
     if (a < 5 || (l > 40 && a < 10)) return 0;
-    const law::TableValue v = law::ModernisierungsWert(kRegeln, law::ModernisierungsTabelle::Verschiebung, l, a, variante);
+    const law::TableValue v = law::ModernisierungsWert(kRegeln2016, law::ModernisierungsTabelle::Verschiebung, l, a, variante);
     if (!v.found) Fehlt(v.missing);
     return static_cast<int>(v.value);
 }

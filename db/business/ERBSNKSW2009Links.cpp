@@ -11,10 +11,10 @@
 
 namespace {
 
-PtOid OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->GetOid() : 0; }
+PtOid LinkOidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->GetOid() : 0; }
 
 // The same record: the same map, or a map over the same stored object.
-bool Gleich(const MapBase* a, const MapBase* b) { return a && b && (a == b || (OidOf(a) != 0 && OidOf(a) == OidOf(b))); }
+bool Gleich(const MapBase* a, const MapBase* b) { return a && b && (a == b || (LinkOidOf(a) != 0 && LinkOidOf(a) == LinkOidOf(b))); }
 
 // 0, or the code of a link that could not be read (the walk stopped there).
 template <class Rec, class Set, class Name>
@@ -60,10 +60,10 @@ unsigned short ERBSNKSW2009::SearchFor(ERBSNKBV2009* ziel) {
     std::deque<ERBSNKSW2009*> warteschlange{this};
     std::unordered_set<const ERBSNKSW2009*> gesehen{this};
     std::unordered_set<PtOid> gesehenOid;
-    if (OidOf(this) != 0) gesehenOid.insert(OidOf(this));
+    if (LinkOidOf(this) != 0) gesehenOid.insert(LinkOidOf(this));
     auto einreihen = [&](ERBSNKSW2009* sw) {
         if (!sw || !gesehen.insert(sw).second) return;
-        const PtOid oid = OidOf(sw);
+        const PtOid oid = LinkOidOf(sw);
         if (oid != 0 && !gesehenOid.insert(oid).second) return;
         warteschlange.push_back(sw);
     };

@@ -26,10 +26,10 @@ constexpr int kIndexKorGewinnVerlustZ99 = 102;
 constexpr uint16_t kFlagManuell = 0x0001;
 
 // Kinds of plot (m_ArtDesGrundstuecks) and special cases (m_SonstigeAngaben) of a plot annex.
-constexpr int kUnbebaut = gespeichert::ArtDesGrundstuecks::Unbebaut;
-constexpr int kBebaut = gespeichert::ArtDesGrundstuecks::Bebaut;
-constexpr int kImBau = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
-constexpr int kSonderfall = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+constexpr int kSt12Unbebaut = gespeichert::ArtDesGrundstuecks::Unbebaut;
+constexpr int kSt12Bebaut = gespeichert::ArtDesGrundstuecks::Bebaut;
+constexpr int kSt12ImBau = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+constexpr int kSt12Sonderfall = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
 constexpr int kSonderErbbaurecht = gespeichert::SonstigeAngaben::Erbbaurecht;
 constexpr int kSonderFremderGrund = gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
 constexpr int kSonderBelastet = gespeichert::SonstigeAngaben::ErbbaurechtBelastet;
@@ -39,9 +39,9 @@ bool IstLesen(StDataExchange::Action a) {
     return a == StDataExchange::ActionAttach || a == StDataExchange::ActionRefresh || a == StDataExchange::ActionLoadAll;
 }
 
-PtOid OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->GetOid() : 0; }
+PtOid St12OidOf(const MapBase* m) { return m && m->GetObject() ? m->GetObject()->GetOid() : 0; }
 
-benvar::Status Lesefehler(const std::string& was, const benvar::Status& ursache) {
+benvar::Status St12Lesefehler(const std::string& was, const benvar::Status& ursache) {
     return benvar::Status::Error(bv::kBeteiligungLesefehler,
                                  was + " konnte nicht gelesen werden; die Bewertung wurde abgebrochen. " + ursache.message);
 }
@@ -94,30 +94,30 @@ bool ERBSNKSt12::Grundstuecke(benvar::Status& status) {
         const bool verkehrswert =
             g.m_GemeinerWert == gespeichert::JaNein::Ja && g.m_GrundstueckswertManuell == 0 && g.m_Verkehrswert < g.m_Grundstueckswert;
         const double wert = anteil * Betrag(verkehrswert ? g.m_Verkehrswert : g.m_Grundstueckswert);
-        if (g.m_ArtDesGrundstuecks == kUnbebaut) {
+        if (g.m_ArtDesGrundstuecks == kSt12Unbebaut) {
             m_UnbebautGrundstBewG += wert;
             ++m_nAnzahlUnbebautGrundst;
-        } else if (g.m_ArtDesGrundstuecks == kBebaut ||
-                   (g.m_ArtDesGrundstuecks == kSonderfall &&
+        } else if (g.m_ArtDesGrundstuecks == kSt12Bebaut ||
+                   (g.m_ArtDesGrundstuecks == kSt12Sonderfall &&
                     (g.m_SonstigeAngaben == kSonderBelastet || g.m_SonstigeAngaben == kSonderFremdesGebaeude))) {
             // Land encumbered with a building right, or carrying a building of others, is built-up
             // land of the business; left out here, its value was lost (a plot of the statement is
             // not counted among the land assets).
             m_BebautGrundstBewG += wert;
             ++m_nAnzahlBebautGrundst;
-        } else if (g.m_ArtDesGrundstuecks == kImBau) {
+        } else if (g.m_ArtDesGrundstuecks == kSt12ImBau) {
             m_BebauungBewG += wert;
             ++m_nAnzahlBebauung;
-        } else if (g.m_ArtDesGrundstuecks == kSonderfall && g.m_SonstigeAngaben == kSonderErbbaurecht) {
+        } else if (g.m_ArtDesGrundstuecks == kSt12Sonderfall && g.m_SonstigeAngaben == kSonderErbbaurecht) {
             m_ErbbaurechtBewG += wert;
             ++m_nAnzahlErbbaurecht;
-        } else if (g.m_ArtDesGrundstuecks == kSonderfall && g.m_SonstigeAngaben == kSonderFremderGrund) {
+        } else if (g.m_ArtDesGrundstuecks == kSt12Sonderfall && g.m_SonstigeAngaben == kSonderFremderGrund) {
             m_FremdGrundBewG += wert;
             ++m_nAnzahlFremdGrund;
         }
     });
     if (rc != 0) {
-        status = Lesefehler("Ein Grundstück des " + Bezeichnung(), m_objSetERBSNKBBW2.GetReadError());
+        status = St12Lesefehler("Ein Grundstück des " + Bezeichnung(), m_objSetERBSNKBBW2.GetReadError());
         return false;
     }
     return true;
@@ -126,10 +126,10 @@ bool ERBSNKSt12::Grundstuecke(benvar::Status& status) {
 namespace {
 // The value of the item a record feeds: false on a read error, 0 without item.
 template <class Rec>
-bool ItemWert(Rec& rec, double& wert, benvar::Status& status, const std::string& was) {
+bool St12ItemWert(Rec& rec, double& wert, benvar::Status& status, const std::string& was) {
     const benvar::Status lese = erbvg::WertAusGegenstand(rec.m_odERBVermoegensgegenstand, wert);
     if (lese.ok()) return true;
-    status = Lesefehler("Der Vermögensgegenstand der " + was, lese);
+    status = St12Lesefehler("Der Vermögensgegenstand der " + was, lese);
     return false;
 }
 
@@ -161,14 +161,14 @@ bool ERBSNKSt12::BeteiligungenPersG(const PtDate& datum, benvar::Status& status)
         // Stored at once: the holder's value rests on what the held statement now shows.
         p.StoreMap(1, 0);
         double wert = 0;
-        if (!ItemWert(p, wert, status, p.Bezeichnung())) {
+        if (!St12ItemWert(p, wert, status, p.Bezeichnung())) {
             weiter = false;
             return;
         }
         summe += wert;
     });
     if (rc != 0) {
-        status = Lesefehler("Eine Beteiligung des " + Bezeichnung(), m_objSetERBSNKSt12PersG.GetReadError());
+        status = St12Lesefehler("Eine Beteiligung des " + Bezeichnung(), m_objSetERBSNKSt12PersG.GetReadError());
         return false;
     }
     if (!weiter) return false;
@@ -191,14 +191,14 @@ bool ERBSNKSt12::AnteileKapG(benvar::Status& status) {
         }
         k.StoreMap(1, 0);
         double wert = 0;
-        if (!ItemWert(k, wert, status, "Anteilsbewertung „" + k.m_Firmenname.Str() + "“")) {
+        if (!St12ItemWert(k, wert, status, "Anteilsbewertung „" + k.m_Firmenname.Str() + "“")) {
             weiter = false;
             return;
         }
         summe += wert;
     });
     if (rc != 0) {
-        status = Lesefehler("Eine Anteilsbewertung des " + Bezeichnung(), anteile.GetReadError());
+        status = St12Lesefehler("Eine Anteilsbewertung des " + Bezeichnung(), anteile.GetReadError());
         return false;
     }
     if (!weiter) return false;
@@ -271,7 +271,7 @@ unsigned short ERBSNKSt12::Uebergabe(const PtDate& datum) {
     ERBVermoegensgegenstand* item = nullptr;
     const int rc = m_odERBVermoegensgegenstand.Get(item, 0);
     if (rc == kMapSetLesefehler) {
-        m_Status = Lesefehler("Der Vermögensgegenstand des " + Bezeichnung(), m_odERBVermoegensgegenstand.GetReadError());
+        m_Status = St12Lesefehler("Der Vermögensgegenstand des " + Bezeichnung(), m_odERBVermoegensgegenstand.GetReadError());
         return 0;
     }
     if (rc == 0 && item) {
@@ -332,11 +332,11 @@ unsigned short ERBSNKSt12::Berechnen(const PtDate& datum) {
 // Participation search
 
 unsigned short ERBSNKSt12::SearchFor(ERBSNKSt12* ziel, ERBSNKSt18* zielAnteil) {
-    const PtOid zielOid = OidOf(ziel);
-    const PtOid zielAnteilOid = OidOf(zielAnteil);
-    auto istZiel = [&](ERBSNKSt12* s) { return ziel && (s == ziel || (zielOid != 0 && OidOf(s) == zielOid)); };
+    const PtOid zielOid = St12OidOf(ziel);
+    const PtOid zielAnteilOid = St12OidOf(zielAnteil);
+    auto istZiel = [&](ERBSNKSt12* s) { return ziel && (s == ziel || (zielOid != 0 && St12OidOf(s) == zielOid)); };
     auto istZielAnteil = [&](ERBSNKSt18* k) {
-        return zielAnteil && (k == zielAnteil || (zielAnteilOid != 0 && OidOf(k) == zielAnteilOid));
+        return zielAnteil && (k == zielAnteil || (zielAnteilOid != 0 && St12OidOf(k) == zielAnteilOid));
     };
     if (istZiel(this)) return kGefunden;
 
@@ -354,9 +354,9 @@ unsigned short ERBSNKSt12::SearchFor(ERBSNKSt12* ziel, ERBSNKSt18* zielAnteil) {
     // Breadth first; the maps stay open in the sets of the statements that hold them, which stay
     // open themselves while the search runs. Each statement is queued once.
     std::vector<ERBSNKSt12*> warteschlange{this};
-    std::unordered_set<PtOid> gesehen{OidOf(this)};
+    std::unordered_set<PtOid> gesehen{St12OidOf(this)};
     auto einreihen = [&](ERBSNKSt12* s) {
-        const PtOid oid = OidOf(s);
+        const PtOid oid = St12OidOf(s);
         if (oid != 0 && !gesehen.insert(oid).second) return;  // reached before: a second path or a cycle
         warteschlange.push_back(s);
     };
@@ -426,8 +426,8 @@ benvar::Status ERBSNKSt12::PruefeAnteil(ERBSNKSt18* anteil) {
     benvar::Status ergebnis;
     // A company statement that cannot be read cannot be checked for a cycle: no link then.
     if (anteil->m_odERBSNKSt12.GetReferenz(gesellschaft) != 0)
-        return Lesefehler("Die Vermögensaufstellung der Gesellschaft „" + anteil->m_Firmenname.Str() + "“",
-                          anteil->m_odERBSNKSt12.GetReadError());
+        return St12Lesefehler("Die Vermögensaufstellung der Gesellschaft „" + anteil->m_Firmenname.Str() + "“",
+                              anteil->m_odERBSNKSt12.GetReadError());
     if (gesellschaft) {
         const unsigned short gefunden = gesellschaft->SearchFor(this, nullptr);
         if (gefunden == kSucheLesefehler)

@@ -18,9 +18,9 @@ KV_DEFINE_RECORD(ERBSNKKapFord, 1, ERBSNKKapFord_LAYOUT)
 
 namespace {
 
-double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
+double KapFordFinite(double x) { return std::isfinite(x) ? x : 0.0; }
 double Round3(double x) { return ERBSNK_my_floor(x * 1000.0 + 0.5) / 1000.0; }
-double Kaufmaennisch(double x) { return CTBetrag(x).dKaufmaennischRunden(0); }
+double KapFordKaufmaennisch(double x) { return CTBetrag(x).dKaufmaennischRunden(0); }
 
 // Far beyond any table; keeps a year count within the computed members' range.
 constexpr int kJahreHoechstens = 30000;
@@ -84,10 +84,10 @@ double ERBSNKKapFord::CalcAnnuitaet(PtDate) {
     const double i = m_Zinssatz;
     const double r = w.m_nAnzahlRaten * w.m_HoeheDerRate;
     if (i == 0 || r == 0) return 0;
-    const double v = Kaufmaennisch(1000.0 / (1.0 + i / 100.0)) / 1000.0;
+    const double v = KapFordKaufmaennisch(1000.0 / (1.0 + i / 100.0)) / 1000.0;
     const double arg = 1.0 - (1.0 - v * v) * m_Nennbetrag / (2.0 * r * v);
     if (!(arg > 0) || v <= 0 || v == 1.0) return 0;  // the payment never repays the claim
-    return Finite(std::log(arg) / std::log(v));
+    return KapFordFinite(std::log(arg) / std::log(v));
 }
 
 namespace {
@@ -161,10 +161,10 @@ void ERBSNKKapFord::Bewerte(PtDate stichtag) {
         CalcRaten(stichtag);
     }
 
-    m_Wert = Finite(Kaufmaennisch(Finite(m_Wert)));
-    m_Zinsverlust = Finite(m_Zinsverlust);
-    m_Zinsgewinn = Finite(m_Zinsgewinn);
-    m_Nennbetrag = Finite(m_Nennbetrag);
+    m_Wert = KapFordFinite(KapFordKaufmaennisch(KapFordFinite(m_Wert)));
+    m_Zinsverlust = KapFordFinite(m_Zinsverlust);
+    m_Zinsgewinn = KapFordFinite(m_Zinsgewinn);
+    m_Nennbetrag = KapFordFinite(m_Nennbetrag);
 }
 
 // Repaid in instalments: equal repayment instalments or annuities (R B 12.1 Abs. 2 ErbStR,

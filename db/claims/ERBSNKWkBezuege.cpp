@@ -26,7 +26,7 @@ namespace {
 
 constexpr double kTypedZero = 0.0001;
 
-double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
+double BezuegeFinite(double x) { return std::isfinite(x) ? x : 0.0; }
 bool IsMale(unsigned short geschlecht) { return geschlecht == ERBSNKWkBezuegePerson::kMaennlich; }
 
 // A span counted in instalment periods (a term counts begun periods, a deferral full ones) and
@@ -197,7 +197,7 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
         }
         // § 16 BewG: at most the asset's value divided by 18.6. Rounded down to the cent, never
         // up, so that 18.6 yearly values never exceed the value of the asset they burden.
-        m_Maximalwert = Finite(CTBetrag(m_WGSteuerwert / 18.6).dAbRunden(2));
+        m_Maximalwert = BezuegeFinite(CTBetrag(m_WGSteuerwert / 18.6).dAbRunden(2));
         if (m_Maximalwert != 0 && (j > m_Maximalwert || j == 0)) j = m_Maximalwert;
         m_JahreswertAngesetzt = j;
 
@@ -222,7 +222,7 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
         }
 
         // 8. Rounding, and the deferral until the first instalment (§ 12 Abs. 3 BewG).
-        m_Kapitalwert = CTBetrag(Finite(m_Kapitalwert)).dKaufmaennischRunden(0);
+        m_Kapitalwert = CTBetrag(BezuegeFinite(m_Kapitalwert)).dKaufmaennischRunden(0);
         m_KapitalwertVorAufschub = m_Kapitalwert;
         const law::Span aufschub = law::TermSpan(st, LawDate(m_NaechsteRate));
         double p = 0;
@@ -231,11 +231,11 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
             m_FaktorAufschub = GetAbzinsung(ps.years, ps.months, ps.days);
             m_Kapitalwert = m_FaktorAufschub * m_Kapitalwert;
         }
-        m_Kapitalwert = CTBetrag(Finite(m_Kapitalwert)).dAbRunden(0);
-        m_KapitalwertBasis = CTBetrag(Finite(m_KapitalwertBasis)).dAbRunden(0);
+        m_Kapitalwert = CTBetrag(BezuegeFinite(m_Kapitalwert)).dAbRunden(0);
+        m_KapitalwertBasis = CTBetrag(BezuegeFinite(m_KapitalwertBasis)).dAbRunden(0);
     }
-    m_Kapitalwert = Finite(m_Kapitalwert);
-    m_Multiplikator = Finite(m_Multiplikator);
+    m_Kapitalwert = BezuegeFinite(m_Kapitalwert);
+    m_Multiplikator = BezuegeFinite(m_Multiplikator);
 }
 
 // The span from the next to the last instalment; false (reported) when a date is missing or the
@@ -368,13 +368,14 @@ unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichta
                 months = static_cast<int>((v.value - years) * 12);
             }
             if (m_bBezugsende == 0 || years > 0 || months > 0)
-                betrag = Finite(betrag * GetAbzinsung(static_cast<short>(years), static_cast<short>(months), 0));
+                betrag = BezuegeFinite(betrag * GetAbzinsung(static_cast<short>(years), static_cast<short>(months), 0));
             return 1;
         }
         case kBefristet: {
             law::Span s;
             if (!RatenLaufzeit(s)) return 0;
-            betrag = Finite(betrag * GetAbzinsung(static_cast<short>(s.years), static_cast<short>(s.months), static_cast<short>(s.days)));
+            betrag =
+                BezuegeFinite(betrag * GetAbzinsung(static_cast<short>(s.years), static_cast<short>(s.months), static_cast<short>(s.days)));
             return 1;
         }
         case kUnbestimmt:

@@ -9,7 +9,7 @@
 namespace kordavel {
 
 namespace {
-double Finite(double x) { return std::isfinite(x) ? x : 0.0; }
+double ReliefFinite(double x) { return std::isfinite(x) ? x : 0.0; }
 }  // namespace
 
 double WertNachVerschonung(double gemeinerWert, double beguenstigt, unsigned short lage, unsigned short optionsverschonung,
@@ -28,7 +28,7 @@ double WertNachVerschonung(double gemeinerWert, double beguenstigt, unsigned sho
                 fehlt = satz.missing;
         }
     }
-    return Finite(wert);
+    return ReliefFinite(wert);
 }
 
 double WertNachBefreiung(double gemeinerWert, double beguenstigt, unsigned short familienheim, unsigned short vermietet) {
@@ -40,7 +40,7 @@ double WertNachBefreiung(double gemeinerWert, double beguenstigt, unsigned short
         // deduction); taking both would exempt 110 % of it.
         wert -= CTBetrag(beguenstigt * 0.1).dAufRunden(0);
     }
-    return Finite(wert);
+    return ReliefFinite(wert);
 }
 
 }  // namespace kordavel

@@ -13,7 +13,7 @@ namespace {
 
 using kordavel::Pin;
 
-bool SameRecord(MapBase* a, MapBase* b) { return a && b && (a == b || a->GetObject() == b->GetObject()); }
+bool SamePflegeRecord(MapBase* a, MapBase* b) { return a && b && (a == b || a->GetObject() == b->GetObject()); }
 
 // Removes every reference to `share` from the item's share references. The walk stays on a
 // position after a removal and moves on when the set did not shrink, so it always ends.
@@ -21,7 +21,7 @@ void UnlinkShare(ERBVermoegensgegenstand& item, ERBAnteil* share) {
     for (int i = 0;;) {
         ERBAnteil* ref = nullptr;
         if (item.m_objSetERBAnteil.Get(ref, i) != 0 || !ref) break;
-        const bool match = SameRecord(ref, share);
+        const bool match = SamePflegeRecord(ref, share);
         item.m_objSetERBAnteil.Unget(ref);
         const int before = item.m_objSetERBAnteil.GetNum();
         if (match) item.m_objSetERBAnteil.Delete();
@@ -35,7 +35,7 @@ bool SeatOn(SetT& set, Rec* rec) {
     for (int i = 0;; ++i) {
         Rec* element = nullptr;
         if (set.Get(element, i) != 0 || !element) return false;
-        const bool same = SameRecord(element, rec);
+        const bool same = SamePflegeRecord(element, rec);
         set.Unget(element);
         if (same) return true;
     }
@@ -146,7 +146,7 @@ int ERBStErklAlternative::RemoveERBErben(ERBErben* heir, ERBVerteilungsLauf* lau
         ERBVorschenk* vorschenk = nullptr;
         if (m_objSetERBVorschenk.Get(vorschenk, i) != 0 || !vorschenk) break;
         bool match = false;
-        if (auto von = vorschenk->m_odERBErben.Fetch()) match = SameRecord(von.get(), heir);
+        if (auto von = vorschenk->m_odERBErben.Fetch()) match = SamePflegeRecord(von.get(), heir);
         if (match) vorschenk->m_odERBErben.SetReference(nullptr);
         m_objSetERBVorschenk.Unget(vorschenk);
         const int before = m_objSetERBVorschenk.GetNum();
@@ -169,7 +169,7 @@ int ERBStErklAlternative::RemoveERBVermoegensgegenstand(ERBVermoegensgegenstand*
     for (int i = 0;; ++i) {
         ERBVermoegensgegenstand* element = nullptr;
         if (m_objSetERBVermoegensgegenstand.Get(element, i) != 0 || !element) return -1;
-        if (!SameRecord(element, item)) {
+        if (!SamePflegeRecord(element, item)) {
             m_objSetERBVermoegensgegenstand.Unget(element);
             continue;
         }

@@ -12,7 +12,7 @@
 
 namespace {
 
-double AbRunden(double x) { return std::isfinite(x) ? CTBetrag(x).dAbRunden(0) : 0.0; }
+double BbwAbRunden(double x) { return std::isfinite(x) ? CTBetrag(x).dAbRunden(0) : 0.0; }
 
 // Values the linked plot for the date, so its total land area is current.
 void PlotBewerten(ERBSNKBBW2& plot, PtDate& stichtag) { plot.Berechnen(stichtag); }
@@ -186,14 +186,14 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
     if (anteile) {
         if (m_objERBSNKBBW1.GetObject()) {
             if (m_objERBSNKBBW1.m_Nenner != 0)
-                wert = AbRunden(static_cast<double>(m_objERBSNKBBW1.m_Zaehler) * wert / static_cast<double>(m_objERBSNKBBW1.m_Nenner));
+                wert = BbwAbRunden(static_cast<double>(m_objERBSNKBBW1.m_Zaehler) * wert / static_cast<double>(m_objERBSNKBBW1.m_Nenner));
             else if (m_objERBSNKBBW1.m_AnteilProzent != 0)
-                wert = AbRunden(m_objERBSNKBBW1.m_AnteilProzent * wert / 100);
+                wert = BbwAbRunden(m_objERBSNKBBW1.m_AnteilProzent * wert / 100);
         }
         if (m_InhaberNenner != 0)
-            wert = AbRunden(static_cast<double>(m_InhaberZaehler) * wert / static_cast<double>(m_InhaberNenner));
+            wert = BbwAbRunden(static_cast<double>(m_InhaberZaehler) * wert / static_cast<double>(m_InhaberNenner));
         else if (m_InhaberBeteiligungvH != 0)
-            wert = AbRunden(m_InhaberBeteiligungvH * wert / 100);
+            wert = BbwAbRunden(m_InhaberBeteiligungvH * wert / 100);
     }
 
     // 8. The heirs' shares follow the item.

@@ -286,25 +286,27 @@ Tabellen Laden(std::string_view p142, std::string_view gewichte, std::string_vie
     return t;
 }
 
-const Tabellen& The() {
+const Tabellen& TheSchluessel() {
     static const Tabellen t =
         Laden(internal::EmbeddedFile("bewg_p142_anteile.csv"), internal::EmbeddedFile("bewg_anlage24_gewichte.csv"),
               internal::EmbeddedFile("gebaeude_modernisierung_punkte.csv"), internal::EmbeddedFile("gebaeude_modernisierung_rnd.csv"));
     return t;
 }
 
-std::string NichtGeladen() { return "Bewertungsschlüssel (§ 142 BewG, Anlage 24 BewG, Modernisierung) nicht geladen: " + The().fehler; }
+std::string NichtGeladen() {
+    return "Bewertungsschlüssel (§ 142 BewG, Anlage 24 BewG, Modernisierung) nicht geladen: " + TheSchluessel().fehler;
+}
 
 }  // namespace
 
 BetriebswertAnteile P142Anteile(int nutzungsart, double flaecheHa) {
     BetriebswertAnteile r;
-    if (!The().fehler.empty()) {
+    if (!TheSchluessel().fehler.empty()) {
         r.missing = NichtGeladen();
         return r;
     }
     if (nutzungsart >= 0 && nutzungsart < kNutzungsarten)
-        for (const Klasse& k : The().p142[nutzungsart])
+        for (const Klasse& k : TheSchluessel().p142[nutzungsart])
             if (k.Enthaelt(flaecheHa)) {
                 r.found = true;
                 r.anteil = k.anteil;
@@ -316,35 +318,35 @@ BetriebswertAnteile P142Anteile(int nutzungsart, double flaecheHa) {
 
 TableValue Waegungsanteil2016(int merkmal) {
     TableValue r;
-    if (!The().fehler.empty()) {
+    if (!TheSchluessel().fehler.empty()) {
         r.missing = NichtGeladen();
         return r;
     }
     r.found = true;
-    r.value = merkmal >= 0 && merkmal < kMerkmale ? The().gewicht[merkmal] : 0.0;
+    r.value = merkmal >= 0 && merkmal < kMerkmale ? TheSchluessel().gewicht[merkmal] : 0.0;
     return r;
 }
 
 TableValue Modernisierungspunkte(ModernisierungsRegeln regeln, unsigned massnahmen) {
     TableValue r;
-    if (!The().fehler.empty()) {
+    if (!TheSchluessel().fehler.empty()) {
         r.missing = NichtGeladen();
         return r;
     }
     r.found = true;
     for (int bit = 0; bit < kBits; ++bit)
-        if (massnahmen & (1u << bit)) r.value += The().punkte[static_cast<int>(regeln)][bit];
+        if (massnahmen & (1u << bit)) r.value += TheSchluessel().punkte[static_cast<int>(regeln)][bit];
     return r;
 }
 
 TableValue ModernisierungsWert(ModernisierungsRegeln regeln, ModernisierungsTabelle tabelle, int l, int alter, int variante) {
     TableValue r;
-    if (!The().fehler.empty()) {
+    if (!TheSchluessel().fehler.empty()) {
         r.missing = NichtGeladen();
         return r;
     }
-    const auto it = The().baender.find({static_cast<int>(regeln), static_cast<int>(tabelle), l});
-    if (it == The().baender.end()) {
+    const auto it = TheSchluessel().baender.find({static_cast<int>(regeln), static_cast<int>(tabelle), l});
+    if (it == TheSchluessel().baender.end()) {
         r.found = true;  // no table for this total useful life: nothing is lengthened or shifted
         return r;
     }
@@ -361,7 +363,7 @@ TableValue ModernisierungsWert(ModernisierungsRegeln regeln, ModernisierungsTabe
     return r;
 }
 
-const std::string& BewertungsschluesselFehler() { return The().fehler; }
+const std::string& BewertungsschluesselFehler() { return TheSchluessel().fehler; }
 
 std::string PruefeBewertungsschluessel(std::string_view p142, std::string_view gewichte, std::string_view punkte,
                                        std::string_view restnutzung) {

@@ -13,7 +13,7 @@ namespace {
 
 using internal::Csv;
 
-struct Store {
+struct BuildingStore {
     std::map<std::string, std::array<std::optional<std::array<double, 3>>, 6>, std::less<>> rhk2009[2];  // [0] earlier, [1] later
     std::map<std::string, std::array<double, 5>, std::less<>> rhk2016;
     std::map<int, int> gnd2009, gnd2016;
@@ -21,7 +21,7 @@ struct Store {
     std::vector<std::string> errors;
 };
 
-bool Open(const char* name, Csv& csv, std::vector<std::string>& errors) { return internal::OpenEmbeddedCsv(name, csv, errors); }
+bool BuildingOpen(const char* name, Csv& csv, std::vector<std::string>& errors) { return internal::OpenEmbeddedCsv(name, csv, errors); }
 
 // A positive number from a cell; records an error otherwise.
 bool Positive(const Csv& csv, size_t row, const char* column, double& out, std::vector<std::string>& errors, const char* file) {
@@ -35,9 +35,9 @@ bool Positive(const Csv& csv, size_t row, const char* column, double& out, std::
     return true;
 }
 
-void Load(Store& s) {
+void BuildingLoad(BuildingStore& s) {
     Csv csv;
-    if (Open("gebaeude_rhk_2009.csv", csv, s.errors)) {
+    if (BuildingOpen("gebaeude_rhk_2009.csv", csv, s.errors)) {
         for (size_t i = 0; i < csv.rows.size(); ++i) {
             const auto& r = csv.rows[i];
             const std::string& ausgabe = r[csv.Column("ausgabe")];
@@ -58,7 +58,7 @@ void Load(Store& s) {
         }
     }
     csv = {};
-    if (Open("gebaeude_rhk_2016.csv", csv, s.errors)) {
+    if (BuildingOpen("gebaeude_rhk_2016.csv", csv, s.errors)) {
         static const char* kCols[] = {"stufe1", "stufe2", "stufe3", "stufe4", "stufe5"};
         for (size_t i = 0; i < csv.rows.size(); ++i) {
             std::array<double, 5> v{};
@@ -74,7 +74,7 @@ void Load(Store& s) {
         }
     }
     csv = {};
-    if (Open("gebaeude_gesamtnutzungsdauer.csv", csv, s.errors)) {
+    if (BuildingOpen("gebaeude_gesamtnutzungsdauer.csv", csv, s.errors)) {
         for (size_t i = 0; i < csv.rows.size(); ++i) {
             std::optional<double> art;
             double jahre = 0;
@@ -88,7 +88,7 @@ void Load(Store& s) {
         }
     }
     csv = {};
-    if (Open("gebaeude_baupreisindex.csv", csv, s.errors)) {
+    if (BuildingOpen("gebaeude_baupreisindex.csv", csv, s.errors)) {
         int previous = 0;
         for (size_t i = 0; i < csv.rows.size(); ++i) {
             std::optional<double> year;
@@ -106,22 +106,22 @@ void Load(Store& s) {
     }
 }
 
-const Store& TheStore() {
-    static const Store store = [] {
-        Store s;
-        Load(s);
+const BuildingStore& TheBuildingStore() {
+    static const BuildingStore store = [] {
+        BuildingStore s;
+        BuildingLoad(s);
         return s;
     }();
     return store;
 }
 
-std::string Failed() { return "Gebäudetabellen nicht geladen: " + TheStore().errors.front(); }
+std::string Failed() { return "Gebäudetabellen nicht geladen: " + TheBuildingStore().errors.front(); }
 
 }  // namespace
 
 KostenZeile Regelherstellungskosten2009(bool spaeteAusgabe, std::string_view gkl, int klasse) {
     KostenZeile z;
-    const Store& s = TheStore();
+    const BuildingStore& s = TheBuildingStore();
     if (!s.errors.empty()) {
         z.missing = Failed();
         return z;
@@ -141,7 +141,7 @@ KostenZeile Regelherstellungskosten2009(bool spaeteAusgabe, std::string_view gkl
 
 KostenZeile Regelherstellungskosten2016(std::string_view gkl) {
     KostenZeile z;
-    const Store& s = TheStore();
+    const BuildingStore& s = TheBuildingStore();
     if (!s.errors.empty()) {
         z.missing = Failed();
         return z;
@@ -158,7 +158,7 @@ KostenZeile Regelherstellungskosten2016(std::string_view gkl) {
 
 TableValue Gesamtnutzungsdauer(int regeln, int art) {
     TableValue v;
-    const Store& s = TheStore();
+    const BuildingStore& s = TheBuildingStore();
     if (!s.errors.empty()) {
         v.missing = Failed();
         return v;
@@ -176,7 +176,7 @@ TableValue Gesamtnutzungsdauer(int regeln, int art) {
 
 Preisindex Baupreisindex(int jahr) {
     Preisindex p;
-    const Store& s = TheStore();
+    const BuildingStore& s = TheBuildingStore();
     if (!s.errors.empty() || s.index.empty()) {
         p.missing = s.errors.empty() ? "Baupreisindex: keine Werte hinterlegt" : Failed();
         return p;
@@ -201,6 +201,6 @@ Preisindex Baupreisindex(int jahr) {
     return p;
 }
 
-const std::vector<std::string>& BuildingTableErrors() { return TheStore().errors; }
+const std::vector<std::string>& BuildingTableErrors() { return TheBuildingStore().errors; }
 
 }  // namespace law

@@ -14,7 +14,7 @@ namespace {
 
 using internal::Csv;
 
-constexpr Date kLaw2009 = ErsterTag(Periode::Recht2009);
+constexpr Date kDauerLaw2009 = ErsterTag(Periode::Recht2009);
 constexpr Date kOptionFrom = ErsterTag(Periode::Recht2007);  // Art. 3 ErbStRG: acquisitions after 31.12.2006
 
 struct Row {
@@ -22,7 +22,7 @@ struct Row {
     double value = 0;
 };
 
-struct Tables {
+struct DauerTableSet {
     std::vector<Row> rows[2];  // by Dauer, ascending by first day
     std::string error;
 };
@@ -39,8 +39,8 @@ bool ParseDate(const std::string& cell, Date& out) {
     return true;
 }
 
-Tables Load() {
-    Tables t;
+DauerTableSet DauerLoad() {
+    DauerTableSet t;
     std::vector<std::string> errors;
     Csv csv;
     const char* file = "bewg_p13_abs2.csv";
@@ -73,14 +73,14 @@ Tables Load() {
             errors.push_back(std::string(file) + ": Zeilen für immerwaehrend und unbestimmt erwartet");
     }
     if (!errors.empty()) {
-        t = Tables{};
+        t = DauerTableSet{};
         t.error = errors.front();
     }
     return t;
 }
 
-const Tables& The() {
-    static const Tables t = Load();
+const DauerTableSet& TheDauer() {
+    static const DauerTableSet t = DauerLoad();
     return t;
 }
 
@@ -88,13 +88,13 @@ const Tables& The() {
 
 TableValue DauerVervielfaeltiger(Dauer dauer, const Date& valuationDate, bool newLawOption) {
     TableValue r;
-    if (!The().error.empty()) {
-        r.missing = "§ 13 Abs. 2 BewG: Gesetzestabelle nicht geladen: " + The().error;
+    if (!TheDauer().error.empty()) {
+        r.missing = "§ 13 Abs. 2 BewG: Gesetzestabelle nicht geladen: " + TheDauer().error;
         return r;
     }
     Date day = valuationDate;
-    if (newLawOption && day >= kOptionFrom && day < kLaw2009) day = kLaw2009;
-    const std::vector<Row>& rows = The().rows[static_cast<int>(dauer)];
+    if (newLawOption && day >= kOptionFrom && day < kDauerLaw2009) day = kDauerLaw2009;
+    const std::vector<Row>& rows = TheDauer().rows[static_cast<int>(dauer)];
     const Row* found = &rows.back();  // the empty date: the newest law
     if (!day.IsEmpty())
         for (const Row& row : rows)
@@ -104,6 +104,6 @@ TableValue DauerVervielfaeltiger(Dauer dauer, const Date& valuationDate, bool ne
     return r;
 }
 
-const std::string& DauerTablesError() { return The().error; }
+const std::string& DauerTablesError() { return TheDauer().error; }
 
 }  // namespace law

@@ -65,7 +65,7 @@ struct Zeile {
     std::string quelle;
 };
 
-struct Tabellen {
+struct BetraegeTabellen {
     std::vector<Zeile> zeilen[kAnzahl];  // by Groesse, ascending by first day
     std::optional<double> p27[11];       // by "not more than n years"
     std::string fehler;                  // first failed check, German
@@ -104,7 +104,7 @@ int Index(const std::string& name) {
 }
 
 // The file's text parsed; false with a message naming the file when it is absent or malformed.
-bool Oeffne(const char* datei, std::string_view text, Csv& csv, std::vector<std::string>& fehler) {
+bool BetraegeOeffne(const char* datei, std::string_view text, Csv& csv, std::vector<std::string>& fehler) {
     std::string err;
     if (text.empty()) {
         fehler.push_back(std::string(datei) + ": Datei fehlt");
@@ -118,9 +118,9 @@ bool Oeffne(const char* datei, std::string_view text, Csv& csv, std::vector<std:
 }
 
 // The figures `von` to `bis` - 1 of Groesse from one file.
-void LiesBetraege(std::string_view text, const char* datei, int von, int bis, Tabellen& t, std::vector<std::string>& fehler) {
+void LiesBetraege(std::string_view text, const char* datei, int von, int bis, BetraegeTabellen& t, std::vector<std::string>& fehler) {
     Csv csv;
-    if (!Oeffne(datei, text, csv, fehler)) return;
+    if (!BetraegeOeffne(datei, text, csv, fehler)) return;
     const int cg = csv.Column("groesse"), cd = csv.Column("gilt_ab"), cw = csv.Column("wert"), ce = csv.Column("einheit"),
               cq = csv.Column("quelle");
     if (cg < 0 || cd < 0 || cw < 0 || ce < 0 || cq < 0) {
@@ -170,10 +170,10 @@ void LiesBetraege(std::string_view text, const char* datei, int von, int bis, Ta
         }
 }
 
-void LiesP27(std::string_view text, Tabellen& t, std::vector<std::string>& fehler) {
+void LiesP27(std::string_view text, BetraegeTabellen& t, std::vector<std::string>& fehler) {
     const char* datei = "erbst_p27.csv";
     Csv csv;
-    if (!Oeffne(datei, text, csv, fehler)) return;
+    if (!BetraegeOeffne(datei, text, csv, fehler)) return;
     const int cv = csv.Column("mehr_als_jahre"), cb = csv.Column("bis_jahre"), cp = csv.Column("prozent"), cq = csv.Column("quelle");
     if (cv < 0 || cb < 0 || cp < 0 || cq < 0) {
         fehler.push_back(std::string(datei) + ": Spalten mehr_als_jahre, bis_jahre, prozent und quelle erwartet");
@@ -199,21 +199,21 @@ void LiesP27(std::string_view text, Tabellen& t, std::vector<std::string>& fehle
     if (bisher != 10) fehler.push_back(std::string(datei) + ": die Stufen enden nicht bei 10 Jahren");
 }
 
-Tabellen Laden(std::string_view betraege, std::string_view p27) {
-    Tabellen t;
+BetraegeTabellen BetraegeLaden(std::string_view betraege, std::string_view p27) {
+    BetraegeTabellen t;
     std::vector<std::string> fehler;
     LiesBetraege(betraege, "erbst_betraege.csv", 0, kErstesBewG, t, fehler);
     if (fehler.empty()) LiesBetraege(internal::EmbeddedFile("bewg_betraege.csv"), "bewg_betraege.csv", kErstesBewG, kAnzahl, t, fehler);
     if (fehler.empty()) LiesP27(p27, t, fehler);
     if (!fehler.empty()) {
-        t = Tabellen{};
+        t = BetraegeTabellen{};
         t.fehler = fehler.front();
     }
     return t;
 }
 
-const Tabellen& The() {
-    static const Tabellen t = Laden(internal::EmbeddedFile("erbst_betraege.csv"), internal::EmbeddedFile("erbst_p27.csv"));
+const BetraegeTabellen& TheBetraege() {
+    static const BetraegeTabellen t = BetraegeLaden(internal::EmbeddedFile("erbst_betraege.csv"), internal::EmbeddedFile("erbst_p27.csv"));
     return t;
 }
 
@@ -226,11 +226,11 @@ std::string DatumText(const Date& d) {
 
 // The row of `g` in force at `date`; nullptr with `missing` set when there is none.
 const Zeile* ZeileAm(Groesse g, const Date& date, LeeresDatum leer, std::string& missing) {
-    if (!The().fehler.empty()) {
-        missing = "Gesetzliche Beträge (erbst_betraege.csv, bewg_betraege.csv, erbst_p27.csv) nicht geladen: " + The().fehler;
+    if (!TheBetraege().fehler.empty()) {
+        missing = "Gesetzliche Beträge (erbst_betraege.csv, bewg_betraege.csv, erbst_p27.csv) nicht geladen: " + TheBetraege().fehler;
         return nullptr;
     }
-    const std::vector<Zeile>& zeilen = The().zeilen[static_cast<int>(g)];
+    const std::vector<Zeile>& zeilen = TheBetraege().zeilen[static_cast<int>(g)];
     const Zeile* gefunden = nullptr;
     if (date.IsEmpty() && leer == LeeresDatum::NeuesRecht) {
         gefunden = &zeilen.back();
@@ -291,19 +291,19 @@ std::string GesetzeswertQuelle(Groesse g, const Date& date, LeeresDatum leer) {
 
 TableValue MehrfacherwerbProzent(int jahre) {
     TableValue r;
-    if (!The().fehler.empty()) {
-        r.missing = "§ 27 ErbStG (erbst_p27.csv) nicht geladen: " + The().fehler;
-    } else if (jahre < 1 || jahre > 10 || !The().p27[jahre]) {
+    if (!TheBetraege().fehler.empty()) {
+        r.missing = "§ 27 ErbStG (erbst_p27.csv) nicht geladen: " + TheBetraege().fehler;
+    } else if (jahre < 1 || jahre > 10 || !TheBetraege().p27[jahre]) {
         r.missing = "§ 27 Abs. 1 ErbStG: kein Prozentsatz für " + std::to_string(jahre) + " Jahre";
     } else {
         r.found = true;
-        r.value = *The().p27[jahre];
+        r.value = *TheBetraege().p27[jahre];
     }
     return r;
 }
 
-const std::string& ErbStBetraegeFehler() { return The().fehler; }
+const std::string& ErbStBetraegeFehler() { return TheBetraege().fehler; }
 
-std::string PruefeErbStBetraege(std::string_view betraege, std::string_view p27) { return Laden(betraege, p27).fehler; }
+std::string PruefeErbStBetraege(std::string_view betraege, std::string_view p27) { return BetraegeLaden(betraege, p27).fehler; }
 
 }  // namespace law

@@ -10,10 +10,10 @@ namespace law {
 
 namespace {
 
-constexpr double kMonthsPerYear = 12.0;
-constexpr double kDaysPerYear = 360.0;
-constexpr int kMoreThan101 = 102;   // index of "more than 101 years" in the annuity table
-constexpr int kYearLimit = 100000;  // far beyond any term; keeps y + 1 defined
+constexpr double kFactorMonthsPerYear = 12.0;
+constexpr double kFactorDaysPerYear = 360.0;
+constexpr int kMoreThan101 = 102;         // index of "more than 101 years" in the annuity table
+constexpr int kFactorYearLimit = 100000;  // far beyond any term; keeps y + 1 defined
 
 // Commercial rounding to whole units: half away from zero, with the tolerance of ERBSNK_my_floor.
 double RoundCommercial(double x) {
@@ -31,10 +31,10 @@ double InterpolateFactor(double ti, double tj, int months, int days, PartRoundin
     const double c = ti - tj;
     double r = 0.0;
     if (parts == PartRounding::Together) {
-        r = ti - months * c / kMonthsPerYear - days * c / kDaysPerYear;
+        r = ti - months * c / kFactorMonthsPerYear - days * c / kFactorDaysPerYear;
     } else {
-        const double a = RoundCommercial(c * months / kMonthsPerYear * 1000.0) / 1000.0;
-        const double b = RoundCommercial(c * days / kDaysPerYear * 1000.0) / 1000.0;
+        const double a = RoundCommercial(c * months / kFactorMonthsPerYear * 1000.0) / 1000.0;
+        const double b = RoundCommercial(c * days / kFactorDaysPerYear * 1000.0) / 1000.0;
         r = ti - a - b;
     }
     return ERBSNK_my_floor(r * 1000.0 + 0.5) / 1000.0;
@@ -67,7 +67,7 @@ double DiscountLookup(int years, int months, int days, PartRounding parts) {
     if (t.empty()) return 0.0;
     if (years < 0)  // a negative count reads the last row, as before
         return InterpolateFactor(t.back(), t.back(), months, days, parts);
-    const int y = years < kYearLimit ? years : kYearLimit;
+    const int y = years < kFactorYearLimit ? years : kFactorYearLimit;
     return InterpolateFactor(internal::DiscountEntry(y), internal::DiscountEntry(y + 1), months, days, parts);
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 using internal::Csv;
 
-struct Tables {
+struct GrundTableSet {
     // Anlage 23: rows >=60, 40-59, 20-39, <20; three columns.
     std::array<std::array<std::optional<double>, 3>, 4> bewirtschaftung{};
     // Anlage 25 part 1 by version (0: 2009, 1: 2016), row, column; the upper bound of each row
@@ -33,7 +33,7 @@ struct Tables {
     std::vector<std::string> errors;
 };
 
-bool Load(const char* file, Csv& csv, std::vector<std::string>& errors) {
+bool GrundLoad(const char* file, Csv& csv, std::vector<std::string>& errors) {
     std::string error;
     const std::string_view text = internal::EmbeddedFile(file);
     if (text.empty()) {
@@ -47,7 +47,7 @@ bool Load(const char* file, Csv& csv, std::vector<std::string>& errors) {
     return true;
 }
 
-std::optional<double> Number(const std::string& cell) {
+std::optional<double> GrundNumber(const std::string& cell) {
     std::optional<double> v;
     if (!internal::ParseNumber(cell, v)) return std::nullopt;
     return v;
@@ -55,8 +55,8 @@ std::optional<double> Number(const std::string& cell) {
 
 // An upper bound of a row or band: a number, or ">n" for the open last one (infinity).
 std::optional<double> Grenze(const std::string& cell) {
-    if (!cell.empty() && cell[0] == '>') return Number(cell.substr(1)) ? std::optional<double>(HUGE_VAL) : std::nullopt;
-    return Number(cell);
+    if (!cell.empty() && cell[0] == '>') return GrundNumber(cell.substr(1)) ? std::optional<double>(HUGE_VAL) : std::nullopt;
+    return GrundNumber(cell);
 }
 
 int Fassung(double f) { return f == 2009 ? 0 : 1; }
@@ -69,15 +69,15 @@ bool Steigend(const std::array<double, N>& bis) {
     return std::isinf(bis[N - 1]);
 }
 
-void LoadAnlage25(Tables& t) {
+void LoadAnlage25(GrundTableSet& t) {
     Csv csv;
     const char* f25 = "bewg_anlage25_wertzahlen.csv";
-    if (Load(f25, csv, t.errors) && csv.header.size() >= 6) {
+    if (GrundLoad(f25, csv, t.errors) && csv.header.size() >= 6) {
         int count = 0;
         for (size_t k = 0; k < csv.rows.size(); ++k) {
             const auto& row = csv.rows[k];
-            const auto f = Number(row[0]), x = Grenze(row[1]), b = Grenze(row[2]), i = Number(row[3]), j = Number(row[4]),
-                       v = Number(row[5]);
+            const auto f = GrundNumber(row[0]), x = Grenze(row[1]), b = Grenze(row[2]), i = GrundNumber(row[3]), j = GrundNumber(row[4]),
+                       v = GrundNumber(row[5]);
             if (!f || !x || !b || !i || !j || !v || *i < 0 || *i > 7 || *j < 0 || *j > 9 || (*f != 2009 && *f != 2016)) {
                 t.errors.push_back(std::string(f25) + " Zeile " + std::to_string(csv.lines[k]) + ": ungültig");
                 continue;
@@ -97,9 +97,9 @@ void LoadAnlage25(Tables& t) {
     }
     csv = {};
     const char* f2 = "bewg_anlage25_teil2_wertzahlen.csv";
-    if (Load(f2, csv, t.errors) && csv.header.size() >= 3) {
+    if (GrundLoad(f2, csv, t.errors) && csv.header.size() >= 3) {
         for (size_t k = 0; k < csv.rows.size(); ++k) {
-            const auto f = Number(csv.rows[k][0]), x = Grenze(csv.rows[k][1]), v = Number(csv.rows[k][2]);
+            const auto f = GrundNumber(csv.rows[k][0]), x = Grenze(csv.rows[k][1]), v = GrundNumber(csv.rows[k][2]);
             auto* band = f && (*f == 2009 || *f == 2016) ? &t.teil2[Fassung(*f)] : nullptr;
             if (!band || !x || !v || (!band->empty() && !(band->back().first < *x))) {
                 t.errors.push_back(std::string(f2) + " Zeile " + std::to_string(csv.lines[k]) + ": ungültig");
@@ -128,7 +128,7 @@ bool Zahlen(const char* file, const Csv& csv, size_t i, size_t first, std::vecto
 
 void LoadRates(const char* file, std::map<std::pair<int, int>, double>& out, std::vector<std::string>& errors) {
     Csv csv;
-    if (!Load(file, csv, errors)) return;
+    if (!GrundLoad(file, csv, errors)) return;
     // "zins_5.5_pct": the rate of each column after the first.
     std::vector<double> rates(csv.header.size());
     for (size_t c = 1; c < csv.header.size(); ++c) {
@@ -144,33 +144,33 @@ void LoadRates(const char* file, std::map<std::pair<int, int>, double>& out, std
     const size_t vorher = errors.size();
     for (size_t i = 0; i < csv.rows.size(); ++i) {
         const auto& row = csv.rows[i];
-        const auto n = Number(row[0]);
+        const auto n = GrundNumber(row[0]);
         if (!n || !Zahlen(file, csv, i, 1, errors)) {
             if (!n) errors.push_back(std::string(file) + " Zeile " + std::to_string(csv.lines[i]) + ": Laufzeit ungültig");
             continue;
         }
         for (size_t c = 1; c < csv.header.size(); ++c)
-            if (const auto v = Number(row[c])) out[{static_cast<int>(*n), static_cast<int>(std::lround(rates[c] * 10))}] = *v;
+            if (const auto v = GrundNumber(row[c])) out[{static_cast<int>(*n), static_cast<int>(std::lround(rates[c] * 10))}] = *v;
     }
     if (errors.size() == vorher && out.size() != 1100) errors.push_back(std::string(file) + ": unvollständig");
 }
 
-Tables LoadAll() {
-    Tables t;
+GrundTableSet LoadAll() {
+    GrundTableSet t;
     Csv csv;
     const char* f23 = "bewg_anlage23_bewirtschaftungskosten.csv";
-    if (Load(f23, csv, t.errors)) {
+    if (GrundLoad(f23, csv, t.errors)) {
         if (csv.rows.size() != 4 || csv.header.size() < 5) t.errors.push_back(std::string(f23) + ": 4 Zeilen mit 3 Werten erwartet");
         for (size_t i = 0; csv.header.size() >= 5 && i < csv.rows.size() && i < 4; ++i)
             if (Zahlen(f23, csv, i, 2, t.errors))
-                for (int c = 0; c < 3; ++c) t.bewirtschaftung[i][c] = Number(csv.rows[i][2 + c]);
+                for (int c = 0; c < 3; ++c) t.bewirtschaftung[i][c] = GrundNumber(csv.rows[i][2 + c]);
     }
     LoadAnlage25(t);
     csv = {};
     const char* f148 = "bewg_p148_gebaeudeanteil.csv";
-    if (Load(f148, csv, t.errors) && csv.header.size() >= 2) {
+    if (GrundLoad(f148, csv, t.errors) && csv.header.size() >= 2) {
         for (size_t k = 0; k < csv.rows.size(); ++k) {
-            const auto n = Number(csv.rows[k][0]), p = Number(csv.rows[k][1]);
+            const auto n = GrundNumber(csv.rows[k][0]), p = GrundNumber(csv.rows[k][1]);
             if (n && p)
                 t.p148.emplace_back(static_cast<int>(*n), *p);
             else
@@ -183,59 +183,59 @@ Tables LoadAll() {
     return t;
 }
 
-const Tables& The() {
-    static const Tables t = LoadAll();
+const GrundTableSet& TheGrund() {
+    static const GrundTableSet t = LoadAll();
     return t;
 }
 
-TableValue Found(double v) { return TableValue{true, v, {}}; }
-TableValue Missing(std::string what) { return TableValue{false, 0.0, std::move(what)}; }
+TableValue GrundFound(double v) { return TableValue{true, v, {}}; }
+TableValue GrundMissing(std::string what) { return TableValue{false, 0.0, std::move(what)}; }
 
-TableValue Rate(const std::map<std::pair<int, int>, double>& m, const char* name, int jahre, double zins) {
+TableValue GrundRate(const std::map<std::pair<int, int>, double>& m, const char* name, int jahre, double zins) {
     const auto it = m.find({jahre, static_cast<int>(std::lround(zins * 10))});
-    if (it == m.end()) return Missing(std::string(name) + ": kein Wert für " + std::to_string(jahre) + " Jahre");
-    return Found(it->second);
+    if (it == m.end()) return GrundMissing(std::string(name) + ": kein Wert für " + std::to_string(jahre) + " Jahre");
+    return GrundFound(it->second);
 }
 
 }  // namespace
 
 TableValue Bewirtschaftungskosten(int restnutzungsdauer, int spalte) {
     const int zeile = restnutzungsdauer >= 60 ? 0 : restnutzungsdauer >= 40 ? 1 : restnutzungsdauer >= 20 ? 2 : 3;
-    if (spalte < 0 || spalte > 2) return Missing("Anlage 23 BewG: keine Spalte " + std::to_string(spalte));
-    const auto& v = The().bewirtschaftung[zeile][spalte];
-    if (!v) return Missing("Anlage 23 BewG: Wert fehlt");
-    return Found(*v);
+    if (spalte < 0 || spalte > 2) return GrundMissing("Anlage 23 BewG: keine Spalte " + std::to_string(spalte));
+    const auto& v = TheGrund().bewirtschaftung[zeile][spalte];
+    if (!v) return GrundMissing("Anlage 23 BewG: Wert fehlt");
+    return GrundFound(*v);
 }
 
 TableValue Wertzahl(int fassung, double vorlaeufigerSachwert, double bodenwertJeQm) {
-    if (fassung != 2009 && fassung != 2016) return Missing("Anlage 25 BewG: keine Fassung " + std::to_string(fassung));
-    const Tables& t = The();
+    if (fassung != 2009 && fassung != 2016) return GrundMissing("Anlage 25 BewG: keine Fassung " + std::to_string(fassung));
+    const GrundTableSet& t = TheGrund();
     const int fa = Fassung(fassung);
     // The first row (column) whose bound the value does not pass.
     int zeile = 0, spalte = 0;
     while (zeile < 7 && vorlaeufigerSachwert > t.sachwertBis[fa][zeile]) ++zeile;
     while (spalte < 9 && bodenwertJeQm > t.bodenwertBis[fa][spalte]) ++spalte;
     const auto& v = t.wertzahl[fa][zeile][spalte];
-    if (!v) return Missing("Anlage 25 BewG (" + std::to_string(fassung) + "): Wert fehlt");
-    return Found(*v);
+    if (!v) return GrundMissing("Anlage 25 BewG (" + std::to_string(fassung) + "): Wert fehlt");
+    return GrundFound(*v);
 }
 
 TableValue WertzahlTeil2(int fassung, double vorlaeufigerSachwert) {
-    if (fassung != 2009 && fassung != 2016) return Missing("Anlage 25 BewG: keine Fassung " + std::to_string(fassung));
-    for (const auto& [bis, wertzahl] : The().teil2[Fassung(fassung)])
-        if (vorlaeufigerSachwert <= bis) return Found(wertzahl);
-    return Missing("Anlage 25 BewG Teil II (" + std::to_string(fassung) + "): Wert fehlt");
+    if (fassung != 2009 && fassung != 2016) return GrundMissing("Anlage 25 BewG: keine Fassung " + std::to_string(fassung));
+    for (const auto& [bis, wertzahl] : TheGrund().teil2[Fassung(fassung)])
+        if (vorlaeufigerSachwert <= bis) return GrundFound(wertzahl);
+    return GrundMissing("Anlage 25 BewG Teil II (" + std::to_string(fassung) + "): Wert fehlt");
 }
 
 TableValue GebaeudeanteilErbbaurecht(int restlaufzeit) {
-    for (const auto& [ab, prozent] : The().p148)
-        if (restlaufzeit >= ab) return Found(prozent);
-    return Missing("§ 148 Abs. 3 BewG: kein Wert für " + std::to_string(restlaufzeit) + " Jahre");
+    for (const auto& [ab, prozent] : TheGrund().p148)
+        if (restlaufzeit >= ab) return GrundFound(prozent);
+    return GrundMissing("§ 148 Abs. 3 BewG: kein Wert für " + std::to_string(restlaufzeit) + " Jahre");
 }
 
-TableValue Anlage21(int jahre, double zinsProzent) { return Rate(The().a21, "Anlage 21 BewG", jahre, zinsProzent); }
-TableValue Anlage26(int jahre, double zinsProzent) { return Rate(The().a26, "Anlage 26 BewG", jahre, zinsProzent); }
+TableValue Anlage21(int jahre, double zinsProzent) { return GrundRate(TheGrund().a21, "Anlage 21 BewG", jahre, zinsProzent); }
+TableValue Anlage26(int jahre, double zinsProzent) { return GrundRate(TheGrund().a26, "Anlage 26 BewG", jahre, zinsProzent); }
 
-const std::vector<std::string>& GrundbesitzTableErrors() { return The().errors; }
+const std::vector<std::string>& GrundbesitzTableErrors() { return TheGrund().errors; }
 
 }  // namespace law

@@ -14,7 +14,7 @@
 
 namespace {
 
-benvar::Status Fehler(const std::string& was, int code) {
+benvar::Status AustauschFehler(const std::string& was, int code) {
     return benvar::Status::Error(code ? code : -1, was + " (Code " + std::to_string(code) + ").");
 }
 
@@ -53,9 +53,9 @@ benvar::Status TreibeAustausch(TExchangeCopy& kopie, const TExchangeMandant& que
     benvar::Status st = benvar::Status::Ok();
     for (const Griff& g : griffe) {
         if (const int rc = g.handler->BeginExchange(quelle, ziel); rc != 0 && st.ok())
-            st = Fehler("Der Datenaustausch kann nicht beginnen", rc);
+            st = AustauschFehler("Der Datenaustausch kann nicht beginnen", rc);
         if (const int rc = g.handler->Prepare(&kopie); rc != 0 && st.ok())
-            st = Fehler("Der Datenaustausch kann nicht vorbereitet werden", rc);
+            st = AustauschFehler("Der Datenaustausch kann nicht vorbereitet werden", rc);
     }
     // Every object through every handler; the first failure stops the corrections.
     for (TExchangeObjekt& o : kopie.m_Objekte) {
@@ -63,7 +63,7 @@ benvar::Status TreibeAustausch(TExchangeCopy& kopie, const TExchangeMandant& que
         for (const Griff& g : griffe) {
             if (!(g.handler->Resolve(kopie.m_pDb, o) & TExchangeHandler::kKorrigiert)) continue;
             if (const int rc = g.handler->Correct(kopie.m_pDb, o); rc != 0) {
-                st = Fehler("Die Kopie kann nicht angepasst werden", rc);
+                st = AustauschFehler("Die Kopie kann nicht angepasst werden", rc);
                 break;
             }
         }
@@ -81,13 +81,14 @@ benvar::Status KopiereSchenkungProjekt(PtObject* projekt, const TExchangeMandant
                                        const std::vector<TModulDll*>& module, PtObject*& ergebnis) {
     if (!projekt || !projekt->GetBase()) return benvar::Status::Error(-1, "Es ist kein Schenkungsprojekt zum Kopieren angegeben.");
     PtObject* neu = nullptr;
-    if (const int rc = CopyObjectTree(projekt, neu); rc != 0 || !neu) return Fehler("Das Schenkungsprojekt kann nicht kopiert werden", rc);
+    if (const int rc = CopyObjectTree(projekt, neu); rc != 0 || !neu)
+        return AustauschFehler("Das Schenkungsprojekt kann nicht kopiert werden", rc);
     TExchangeCopy kopie;
     kopie.m_pDb = projekt->GetBase();
     kopie.m_Objekte.push_back({kAustauschKlasseSchenkungProjekt, projekt, neu});
     benvar::Status st = benvar::Status::Ok();
     if (const int rc = GeschenkPaare(projekt, neu, kopie.m_Objekte); rc != 0)
-        st = Fehler("Die kopierten Schenkungen können nicht gelesen werden", rc);
+        st = AustauschFehler("Die kopierten Schenkungen können nicht gelesen werden", rc);
     if (st.ok()) st = TreibeAustausch(kopie, quelle, ziel, module);
     if (st.ok()) {
         st = GetGlobalStoreList()->Store();
@@ -105,7 +106,7 @@ benvar::Status KopiereSchenkungProjekt(PtObject* projekt, const TExchangeMandant
 
 namespace {
 
-constexpr int kProjektArtSchenkung = 24;
+constexpr int kSchenkungsProjektArt = 24;
 
 // The client's gift-tax project: a reference for the caller, none without one.
 benvar::Status SchenkungsteuerProjekt(Mandant* mandant, MandantenProjekt*& out) {
@@ -115,7 +116,7 @@ benvar::Status SchenkungsteuerProjekt(Mandant* mandant, MandantenProjekt*& out) 
         PtObject* o = nullptr;
         if (const benvar::Status st = db->Fetch(mandant->GetProjektSet().GetOidAt(i), o); !st.ok()) return st;
         auto* p = dynamic_cast<MandantenProjekt*>(o);
-        if (p && p->Getm_Projekt() == kProjektArtSchenkung) {
+        if (p && p->Getm_Projekt() == kSchenkungsProjektArt) {
             out = p;
             return benvar::Status::Ok();
         }
@@ -195,7 +196,7 @@ benvar::Status KopiereSchenkungen(Mandant* quelle, Mandant* ziel, const std::vec
         if (neu) {
             zielProjekt = new MandantenProjekt(db);
             zielProjekt->AddRef();  // held as a fetched one is, given back below
-            zielProjekt->Setm_Projekt(kProjektArtSchenkung);
+            zielProjekt->Setm_Projekt(kSchenkungsProjektArt);
             zielProjekt->SetMandant(ziel);
             ziel->GetProjektSet().Append(zielProjekt);
             ziel->MarkDirty();

@@ -6,7 +6,7 @@
 #include "mfc/UiService.h"
 
 namespace {
-constexpr uint8_t kFormat = 1;
+constexpr uint8_t kBankFormat = 1;
 
 const PtMetaClass kMetaKreditinstitut(kClassKreditinstitut, "Kreditinstitut", &Kreditinstitut::Factory);
 const PtMetaClass kMetaBankKonto(kClassBankKonto, "BankKonto", &BankKonto::Factory);
@@ -38,14 +38,14 @@ benvar::Status Walk(PtBase* db, uint16_t classId, Fn fn) {
 Kreditinstitut::Kreditinstitut() : DolmarObject(kClassKreditinstitut) {}
 
 void Kreditinstitut::Save(OdbWriter& w) const {
-    w.U8(kFormat);
+    w.U8(kBankFormat);
     w.Str(m_Bankleitzahl.Str());
     w.Str(m_Name1.Str());
     w.Str(m_BIC.Str());
 }
 
 bool Kreditinstitut::Load(OdbReader& r) {
-    if (r.U8() != kFormat || r.Failed()) return false;
+    if (r.U8() != kBankFormat || r.Failed()) return false;
     m_Bankleitzahl = r.Str();
     m_Name1 = r.Str();
     m_BIC = r.Str();
@@ -55,14 +55,14 @@ bool Kreditinstitut::Load(OdbReader& r) {
 BankKonto::BankKonto() : DolmarObject(kClassBankKonto) {}
 
 void BankKonto::Save(OdbWriter& w) const {
-    w.U8(kFormat);
+    w.U8(kBankFormat);
     w.I64(m_MandantenNr);
     w.I32(m_nInhaber);
     for (const PtString* s : {&m_Bankleitzahl, &m_Kontonummer, &m_IBAN, &m_BIC, &m_AbwKontoinhaber}) w.Str(s->Str());
 }
 
 bool BankKonto::Load(OdbReader& r) {
-    if (r.U8() != kFormat || r.Failed()) return false;
+    if (r.U8() != kBankFormat || r.Failed()) return false;
     m_MandantenNr = static_cast<unsigned int>(r.I64());
     m_nInhaber = r.I32();
     for (PtString* s : {&m_Bankleitzahl, &m_Kontonummer, &m_IBAN, &m_BIC, &m_AbwKontoinhaber}) *s = r.Str();

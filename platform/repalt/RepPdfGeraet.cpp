@@ -62,7 +62,7 @@ void Festkomma(std::string& s, double v, int stellen) {
 }
 
 // A number for the content: at most `stellen` decimals (2 or 3).
-void Zahl(std::string& s, double v, int stellen = 2) {
+void PdfZahl(std::string& s, double v, int stellen = 2) {
     // A value that rounds to nothing is written as 0, never as -0.
     if (std::abs(v) * (stellen == 2 ? 100 : 1000) < 0.5) v = 0;
     Festkomma(s, v, stellen);
@@ -101,7 +101,7 @@ void Genau(std::string& s, double v) {
     Festkomma(s, v, 6);
 }
 
-void Hex4(std::string& s, uint32_t v) {
+void GeraetHex4(std::string& s, uint32_t v) {
     static const char kZiffer[] = "0123456789ABCDEF";
     s += kZiffer[(v >> 12) & 15];
     s += kZiffer[(v >> 8) & 15];
@@ -127,7 +127,7 @@ void Glyphe(std::string& s, uint32_t g) {
 // A text string of the document information: UTF-16 with its byte order mark.
 std::string PdfText(const std::string& utf8) {
     std::string s = "<FEFF";
-    for (QChar c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))) Hex4(s, c.unicode());
+    for (QChar c : QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))) GeraetHex4(s, c.unicode());
     return s + ">";
 }
 
@@ -197,11 +197,11 @@ public:
     bool DirektLinie(const QPointF& von, const QPointF& bis, double breite, const QColor& farbe) {
         if (!m_bSeiteOffen) return false;
         TextZu();
-        Zahl(m_Inhalt, von.x());
-        Zahl(m_Inhalt, von.y());
+        PdfZahl(m_Inhalt, von.x());
+        PdfZahl(m_Inhalt, von.y());
         m_Inhalt += "m ";
-        Zahl(m_Inhalt, bis.x());
-        Zahl(m_Inhalt, bis.y());
+        PdfZahl(m_Inhalt, bis.x());
+        PdfZahl(m_Inhalt, bis.y());
         m_Inhalt += "l\n";
         Strich(farbe, breite, 2, 2, {});  // as a solid pen draws it: square ends, bevelled joins
         m_Inhalt += "S\n";
@@ -255,11 +255,11 @@ private:
         if (m_Inhalt.capacity() == 0) m_Inhalt = m_Ausgabe.Puffer();
         m_Inhalt.clear();
         m_Inhalt.reserve(m_nSeitengroesse);
-        Zahl(m_Inhalt, m_dPunkt, 3);
+        PdfZahl(m_Inhalt, m_dPunkt, 3);
         m_Inhalt += "0 0 ";
-        Zahl(m_Inhalt, -m_dPunkt, 3);
+        PdfZahl(m_Inhalt, -m_dPunkt, 3);
         m_Inhalt += "0 ";
-        Zahl(m_Inhalt, m_SeitePt.height());
+        PdfZahl(m_Inhalt, m_SeitePt.height());
         m_Inhalt += "cm\n";
         m_Farbe = m_Flaeche = QColor(Qt::black);
         m_Breite = 1;
@@ -302,13 +302,13 @@ private:
     // --- graphics state ---
     void Punkt(const QPointF& p) {
         const QPointF q = m_bMatrix ? m_Matrix.map(p) : p;
-        Zahl(m_Inhalt, q.x());
-        Zahl(m_Inhalt, q.y());
+        PdfZahl(m_Inhalt, q.x());
+        PdfZahl(m_Inhalt, q.y());
     }
     void Farbe(const QColor& c, const char* op) {
-        Zahl(m_Inhalt, c.redF(), 3);
-        Zahl(m_Inhalt, c.greenF(), 3);
-        Zahl(m_Inhalt, c.blueF(), 3);
+        PdfZahl(m_Inhalt, c.redF(), 3);
+        PdfZahl(m_Inhalt, c.greenF(), 3);
+        PdfZahl(m_Inhalt, c.blueF(), 3);
         m_Inhalt += op;
         m_Inhalt += '\n';
     }
@@ -327,7 +327,7 @@ private:
         std::string strich;
         if (m_Stift.style() != Qt::SolidLine) {
             strich = "[";
-            for (double d : m_Stift.dashPattern()) Zahl(strich, d * std::max(b, 1.0));
+            for (double d : m_Stift.dashPattern()) PdfZahl(strich, d * std::max(b, 1.0));
             strich += "] 0 d\n";
         }
         Strich(m_Stift.color(), b, ende, ecke, strich);
@@ -342,7 +342,7 @@ private:
         }
         if (b != m_Breite) {
             m_Breite = b;
-            Zahl(m_Inhalt, b);
+            PdfZahl(m_Inhalt, b);
             m_Inhalt += "w\n";
         }
         if (ende != m_nEnde) {
@@ -553,7 +553,7 @@ void RepPdfMaler::Setze(Schriftwahl& w, const QPointF& p, const QTransform* matr
         // The stroke that makes the glyphs bold; a line drawn in between may have set another.
         if (m_Breite != w.groesse / 30) {
             m_Breite = w.groesse / 30;
-            Zahl(m_Inhalt, m_Breite);
+            PdfZahl(m_Inhalt, m_Breite);
             m_Inhalt += "w\n";
         }
         if (farbe.rgb() != m_Farbe.rgb()) {
@@ -694,10 +694,10 @@ void RepPdfMaler::drawRects(const QRectF* rechtecke, int n) {
             Punkt(r.bottomLeft());
             m_Inhalt += "l h\n";
         } else {
-            Zahl(m_Inhalt, r.x());
-            Zahl(m_Inhalt, r.y());
-            Zahl(m_Inhalt, r.width());
-            Zahl(m_Inhalt, r.height());
+            PdfZahl(m_Inhalt, r.x());
+            PdfZahl(m_Inhalt, r.y());
+            PdfZahl(m_Inhalt, r.width());
+            PdfZahl(m_Inhalt, r.height());
             m_Inhalt += "re\n";
         }
     }
@@ -772,7 +772,7 @@ void RepPdfMaler::Bild(const QRectF& r, const QImage& quelle) {
     QTransform t(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height());
     if (m_bMatrix) t *= m_Matrix;
     m_Inhalt += "q ";
-    for (double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()}) Zahl(m_Inhalt, v, 3);
+    for (double v : {t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy()}) PdfZahl(m_Inhalt, v, 3);
     m_Inhalt += "cm /I" + std::to_string(m_Bilder.size()) + " Do Q\n";
 }
 

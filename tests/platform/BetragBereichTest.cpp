@@ -28,17 +28,17 @@ public:
     bool m_bGetippt = false;
 };
 
-struct Eingabe {
+struct BetragEingabe {
     const char* name;
     const char* getippt;
     bool angenommen;
     double wert;  // stored when accepted
 };
 
-class BetragBereichTest : public ::testing::TestWithParam<Eingabe> {};
+class BetragBereichTest : public ::testing::TestWithParam<BetragEingabe> {};
 
 TEST_P(BetragBereichTest, GrosseBetraege) {
-    const Eingabe& c = GetParam();
+    const BetragEingabe& c = GetParam();
     for (int id : {1, 2}) {
         ScriptedUi ui;
         UiService::Set(&ui);
@@ -67,11 +67,11 @@ TEST_P(BetragBereichTest, GrosseBetraege) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, BetragBereichTest,
-                         ::testing::Values(Eingabe{"Hoechstbetrag", "999.999.999.999,99", true, 999999999999.99},
-                                           Eingabe{"NegativerHoechstbetrag", "-999.999.999.999,99", true, -999999999999.99},
-                                           Eingabe{"EinCentDarueber", "1.000.000.000.000,00", false, 0},
-                                           Eingabe{"Riesig", "99999999999999999999", false, 0},
-                                           Eingabe{"NegativRiesig", "-5.000.000.000.000,00", false, 0}),
+                         ::testing::Values(BetragEingabe{"Hoechstbetrag", "999.999.999.999,99", true, 999999999999.99},
+                                           BetragEingabe{"NegativerHoechstbetrag", "-999.999.999.999,99", true, -999999999999.99},
+                                           BetragEingabe{"EinCentDarueber", "1.000.000.000.000,00", false, 0},
+                                           BetragEingabe{"Riesig", "99999999999999999999", false, 0},
+                                           BetragEingabe{"NegativRiesig", "-5.000.000.000.000,00", false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BetragBereich, Grenzen) {

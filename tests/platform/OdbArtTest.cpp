@@ -30,7 +30,7 @@ public:
 };
 const PtMetaClass kMetaZettel(kClassZettel, "OdbTestZettel", &Zettel::Factory, &PtMetaClass::Root());
 
-std::string Bytes(const std::string& path) {
+std::string ArtBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -111,9 +111,9 @@ TEST_F(OdbArt, NewEntryPointIsSetOnce) {
     b.Adopt(zb);
     b.SetNewRoot("start", zb);
     ASSERT_TRUE(a.Commit({za}).ok());
-    const std::string nachErstem = Bytes(pfad);
+    const std::string nachErstem = ArtBytes(pfad);
     EXPECT_EQ(b.Commit({zb}).code, kOdbRootTaken);
-    EXPECT_TRUE(Bytes(pfad) == nachErstem) << "the refused save wrote nothing";
+    EXPECT_TRUE(ArtBytes(pfad) == nachErstem) << "the refused save wrote nothing";
     ASSERT_TRUE(b.HasRoot("start", da).ok());
     EXPECT_TRUE(da);
     a.Close();

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const std::string& path) {
+std::string CloseBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -92,9 +92,8 @@ struct Fall {
     // What happened to the cleanly closed file since.
     std::function<void(const std::string& path)> danach;
     bool ganzGeprueft;
+    friend void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 };
-
-void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
 const Fall kFaelle[] = {
     {"NothingSinceTheCleanClose", [](const std::string&) {}, false},
@@ -162,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, OdbCleanCloseFall, ::testing::ValuesIn(kFaelle)
 // A session that only reads writes nothing, not even the mark: the file keeps its bytes, and
 // whatever the open found is what the next open finds.
 TEST_F(OdbCleanClose, ASessionThatOnlyReadsLeavesTheFileAsItWas) {
-    const std::string vorher = Bytes(m_Path);
+    const std::string vorher = CloseBytes(m_Path);
     {
         auto st = MakeSqliteStorage();
         ASSERT_TRUE(st->Open(m_Path, false, false, "").ok());
@@ -173,14 +172,14 @@ TEST_F(OdbCleanClose, ASessionThatOnlyReadsLeavesTheFileAsItWas) {
         EXPECT_TRUE(found);
         st->Close();
     }
-    EXPECT_TRUE(Bytes(m_Path) == vorher);
+    EXPECT_TRUE(CloseBytes(m_Path) == vorher);
     EXPECT_FALSE(OpensWithFullCheck());
 }
 
 // A damaged file is refused at open with the same words as ever: one left by a crash and
 // spoiled since, and one closed cleanly and spoiled since.
 TEST_F(OdbCleanClose, ADamagedFileIsRefused) {
-    const std::string sauber = Bytes(m_Path);
+    const std::string sauber = CloseBytes(m_Path);
     for (const bool absturz : {true, false}) {
         SCOPED_TRACE(absturz ? "left by a crash" : "closed cleanly");
         std::ofstream(m_Path, std::ios::binary | std::ios::trunc) << sauber;

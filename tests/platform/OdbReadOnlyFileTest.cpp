@@ -23,12 +23,12 @@ using kvtest::StorageOp;
 
 namespace {
 
-constexpr uint16_t kClassMemo = 64031;
+constexpr uint16_t kReadOnlyClassMemo = 64031;
 
-class Memo : public PtObject {
+class ReadOnlyMemo : public PtObject {
 public:
-    Memo() : PtObject(kClassMemo) {}
-    static PtObject* Factory() { return new Memo; }
+    ReadOnlyMemo() : PtObject(kReadOnlyClassMemo) {}
+    static PtObject* Factory() { return new ReadOnlyMemo; }
     void Save(OdbWriter& w) const override { w.Str(m_Text); }
     bool Load(OdbReader& r) override {
         m_Text = r.Str();
@@ -36,9 +36,9 @@ public:
     }
     std::string m_Text;
 };
-const PtMetaClass kMetaMemo(kClassMemo, "OdbTestReadOnlyMemo", &Memo::Factory, &PtMetaClass::Root());
+const PtMetaClass kReadOnlyMetaMemo(kReadOnlyClassMemo, "OdbTestReadOnlyMemo", &ReadOnlyMemo::Factory, &PtMetaClass::Root());
 
-std::string Bytes(const std::string& path) {
+std::string ReadOnlyBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -67,7 +67,7 @@ int Sitzung(const std::string& path, PtOid oid, const std::string& grundEnthaelt
     db.Close();
     if (!db.OpenWritableOrReadOnly(path, PtBase::kOpenExisting).ok() || !db.IsReadOnly()) return kNichtLesendGeoeffnet;
     if (db.GetReadOnlyReason().ok() || db.GetReadOnlyReason().message.find(grundEnthaelt) == std::string::npos) return kGrundFalsch;
-    auto* memo = dynamic_cast<Memo*>(db.Get(oid));
+    auto* memo = dynamic_cast<ReadOnlyMemo*>(db.Get(oid));
     if (!memo || memo->m_Text != "alt") return kNichtGelesen;
     if (!db.Lock("obj:" + std::to_string(oid), false).ok()) return kLesesperreVerweigert;
     if (db.Lock("obj:" + std::to_string(oid), true).code != kOdbReadOnly) return kSchreibsperreErteilt;
@@ -85,7 +85,7 @@ protected:
         m_Path = m_Dir + "/memos.kvdb";
         PtBase db;
         ASSERT_TRUE(db.Open(m_Path).ok());
-        auto* memo = new Memo;
+        auto* memo = new ReadOnlyMemo;
         memo->m_Text = "alt";
         db.Adopt(memo);
         ASSERT_TRUE(db.Commit({memo}).ok());
@@ -109,6 +109,7 @@ struct SchutzFall {
     mode_t datei;
     mode_t ordner;
     const char* grund;
+    friend void PrintTo(const SchutzFall& f, std::ostream* os) { *os << f.name; }
 };
 const SchutzFall kSchutz[] = {
     {"Datei", 0444, 0777, "dieser Benutzer darf die Datei nicht ändern"},
@@ -116,15 +117,13 @@ const SchutzFall kSchutz[] = {
     {"DateiUndOrdner", 0444, 0555, "dieser Benutzer darf die Datei nicht ändern"},
 };
 
-void PrintTo(const SchutzFall& f, std::ostream* os) { *os << f.name; }
-
 class SchreibschutzTest : public OdbReadOnlyFileTest, public ::testing::WithParamInterface<SchutzFall> {};
 
 TEST_P(SchreibschutzTest, OpensForReadingWithTheReasonAndRefusesEverySave) {
     const SchutzFall& f = GetParam();
     ASSERT_EQ(chmod(m_Path.c_str(), f.datei), 0);
     ASSERT_EQ(chmod(m_Dir.c_str(), f.ordner), 0);
-    const std::string vorher = Bytes(m_Path);
+    const std::string vorher = ReadOnlyBytes(m_Path);
     fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -136,18 +135,18 @@ TEST_P(SchreibschutzTest, OpensForReadingWithTheReasonAndRefusesEverySave) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), kAllesRichtig) << "first step that went wrong (see Schritt)";
-    EXPECT_EQ(Bytes(m_Path), vorher) << "the file is as it was";
+    EXPECT_EQ(ReadOnlyBytes(m_Path), vorher) << "the file is as it was";
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchreibschutzTest, ::testing::ValuesIn(kSchutz),
                          [](const ::testing::TestParamInfo<SchutzFall>& i) { return std::string(i.param.name); });
 
 // The storage seam says "write-protected" at the open for writing: the same session in process.
 TEST_F(OdbReadOnlyFileTest, StorageSeamOpensForReading) {
-    const std::string vorher = Bytes(m_Path);
+    const std::string vorher = ReadOnlyBytes(m_Path);
     ScopedFaultyStorage faults;
     faults.Fail(StorageOp::kOpen, kOdbReadOnly, 0, 2);  // both opens for writing of the session
     EXPECT_EQ(Sitzung(m_Path, m_Oid, "schreibgeschützt"), kAllesRichtig) << "first step that went wrong (see Schritt)";
-    EXPECT_EQ(Bytes(m_Path), vorher);
+    EXPECT_EQ(ReadOnlyBytes(m_Path), vorher);
 }
 
 // Only write protection falls back to reading: any other failure of the open is returned as it

@@ -20,6 +20,7 @@ struct Ursache {
     int errnum;
     const char* systemText;  // the module loader's words, "" for none
     const char* text;
+    friend void PrintTo(const Ursache& u, std::ostream* os) { *os << u.name; }
 };
 
 const Ursache kUrsachen[] = {
@@ -41,7 +42,6 @@ const Ursache kUrsachen[] = {
      "Die Modulbibliothek passt nicht zu diesem Programm (ein benötigter Name fehlt)"},
     {"LaderUnbekannt", 0, "/x/libQuem.so: something else", "Die Datei kann nicht als Modulbibliothek geladen werden"},
 };
-void PrintTo(const Ursache& u, std::ostream* os) { *os << u.name; }
 class SystemfehlerTest : public ::testing::TestWithParam<Ursache> {};
 
 TEST_P(SystemfehlerTest, NamesTheCauseInGerman) {

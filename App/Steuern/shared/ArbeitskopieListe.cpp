@@ -5,8 +5,8 @@
 #include "ambrel/NFormView.h"
 
 namespace {
-constexpr unsigned kRahmen = 0x00800000u, kHScroll = 0x00100000u;
-constexpr GXColor kUngerade = GXRgb(255, 255, 192), kGerade = GXRgb(255, 255, 128);
+constexpr unsigned kKopienRahmen = 0x00800000u, kKopienHScroll = 0x00100000u;
+constexpr GXColor kKopienUngerade = GXRgb(255, 255, 192), kKopienGerade = GXRgb(255, 255, 128);
 }  // namespace
 
 // --- grid ---
@@ -26,7 +26,10 @@ void ArbeitskopieData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style) {
     }
     if (!sp.betrag) return;
     // German amounts with their cents, in the list colours.
-    style.SetHorizontalAlignment(GXHAlign::Rechts).SetControl(kGXCtrlZahl).SetInterior(row % 2 ? kUngerade : kGerade).SetBetragFormat();
+    style.SetHorizontalAlignment(GXHAlign::Rechts)
+        .SetControl(kGXCtrlZahl)
+        .SetInterior(row % 2 ? kKopienUngerade : kKopienGerade)
+        .SetBetragFormat();
 }
 
 bool ArbeitskopieData::StoreRemoveRows(ROWCOL from, ROWCOL to) {
@@ -73,7 +76,7 @@ std::vector<int> CArbeitskopieListe::GetGebundeneIds() const { return {IDOK, kNe
 
 int CArbeitskopieListe::CreateItem(CNItemBase& item) {
     if (item.GetItemID() != m_nListe) return 0;
-    return m_Grid.Create(kRahmen | kHScroll, item) ? 1 : 0;
+    return m_Grid.Create(kKopienRahmen | kKopienHScroll, item) ? 1 : 0;
 }
 
 void CArbeitskopieListe::UpdateDocViews(int direction) {

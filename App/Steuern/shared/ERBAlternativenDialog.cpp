@@ -16,14 +16,14 @@ const PtString kStandardName("Standard");
 // The list's rows are the alternatives of the year, exchanged by the dialog itself.
 const CTBindung<AlternativeDialog> kBindungen[] = {Bindung::Liste<AlternativeDialog>(ERBALTER::Liste)};
 
-void Meldung(const char* text) { UiService::Get().MessageBox(text, "Alternativen", MB_OK); }
+void AlternativenMeldung(const char* text) { UiService::Get().MessageBox(text, "Alternativen", MB_OK); }
 
 // Whether the alternatives may change; in a project open for reading only the user is told
 // why not. Nothing of such a project may reach the file: a copy is written at once, and a
 // deleted tree would go with the next commit of whatever the process writes.
 bool Aenderbar(AlternativenUmgebung* app) {
     if (!app || !app->IstNurLesen()) return true;
-    Meldung("Das Projekt ist nur zum Lesen geöffnet; die Alternativen können nicht geändert werden.");
+    AlternativenMeldung("Das Projekt ist nur zum Lesen geöffnet; die Alternativen können nicht geändert werden.");
     return false;
 }
 
@@ -104,7 +104,7 @@ int AlternativeDialog::DoListExchange(long row, TNLDataExchange& ex) {
         m_pApp->HoldQuery(text, q);
         if (q < 0) return 1;
         if (q > 0) {
-            Meldung("Der Alternativenname ist bereits vergeben.");
+            AlternativenMeldung("Der Alternativenname ist bereits vergeben.");
             return 1;
         }
         bool standard = false;
@@ -114,7 +114,7 @@ int AlternativeDialog::DoListExchange(long row, TNLDataExchange& ex) {
             standard = m_pApp->GetAlternativenBez(alt.get()) == kStandardName;
         }
         if (standard) {
-            Meldung("Der Name \"Standard\" ist nicht änderbar.");
+            AlternativenMeldung("Der Name \"Standard\" ist nicht änderbar.");
             return 1;
         }
         return 0;
@@ -131,14 +131,14 @@ AlternativenUmgebung::AlternativeHold AlternativeDialog::GetAusgewaehlte() {
 void AlternativeDialog::OnOK() {
     auto alt = GetAusgewaehlte();
     if (!alt) {
-        Meldung("Fehler bei der Auswahl der Alternative");
+        AlternativenMeldung("Fehler bei der Auswahl der Alternative");
         return;
     }
     const PtString name = m_pApp->GetAlternativenBez(alt.get());
     const int rc = m_pApp->ChangeAlternative(name, 0);
     alt.Reset();
     if (rc != 0) {
-        Meldung("Fehler beim Setzen der Alternative");
+        AlternativenMeldung("Fehler beim Setzen der Alternative");
         return;
     }
     EndDialog(IDOK);
@@ -146,7 +146,7 @@ void AlternativeDialog::OnOK() {
 
 void AlternativeDialog::OnCancel() {
     if (m_bAktuelleGeloescht && m_pApp && m_pApp->ChangeAlternative(kStandardName, 0) != 0)
-        Meldung("Fehler beim Setzen der Standard-Alternative");
+        AlternativenMeldung("Fehler beim Setzen der Standard-Alternative");
     EndDialog(0);
 }
 
@@ -206,19 +206,19 @@ void AlternativeDialog::OnNeu() {
     PtString name;
     if (!FrageName(this, PtString(), name)) return;
     if (name.IsEmpty()) {
-        Meldung("Die Alternative muß einen Namen haben.");
+        AlternativenMeldung("Die Alternative muß einen Namen haben.");
         return;
     }
     int q = 0;
     m_pApp->HoldQuery(name, q);
     if (q > 0) {
-        Meldung("Der Alternativenname ist bereits vergeben.");
+        AlternativenMeldung("Der Alternativenname ist bereits vergeben.");
         return;
     }
     // A name that could not be looked up is not known to be free: a second alternative of the
     // same name would make every later choice by name ambiguous.
     if (q < 0) {
-        Meldung("Der Alternativenname konnte nicht geprüft werden; es wurde keine Alternative angelegt.");
+        AlternativenMeldung("Der Alternativenname konnte nicht geprüft werden; es wurde keine Alternative angelegt.");
         return;
     }
     auto gehalten = GetAusgewaehlte();
@@ -237,7 +237,7 @@ void AlternativeDialog::OnNeu() {
         m_pApp->StoreProjektVj();
     }
     gehalten.Reset();
-    if (!neu) Meldung("Die Alternative konnte nicht kopiert werden.");
+    if (!neu) AlternativenMeldung("Die Alternative konnte nicht kopiert werden.");
     RefreshListbox();
 }
 
@@ -246,12 +246,12 @@ void AlternativeDialog::OnDelete() {
     auto gehalten = GetAusgewaehlte();
     StSteuerErklaerungsAlternative* const alt = gehalten.get();
     if (!alt) {
-        Meldung("Fehler beim Löschen der Alternative");
+        AlternativenMeldung("Fehler beim Löschen der Alternative");
         return;
     }
     const PtString name = m_pApp->GetAlternativenBez(alt);
     if (name == kStandardName) {
-        Meldung("Die Standardalternative kann nicht gelöscht werden.");
+        AlternativenMeldung("Die Standardalternative kann nicht gelöscht werden.");
         return;
     }
     // Deleting cannot be undone: ask first, with "Nein" as the default answer.
@@ -263,7 +263,7 @@ void AlternativeDialog::OnDelete() {
     // switch to the standard first (which closes the forms); stop when that is refused.
     const bool aktuelle = alt == m_pApp->GetAktAlternative();
     if (aktuelle && m_pApp->ChangeAlternative(kStandardName, 0) != 0) {
-        Meldung("Fehler beim Setzen der Standard-Alternative");
+        AlternativenMeldung("Fehler beim Setzen der Standard-Alternative");
         return;
     }
     gehalten.Reset();  // the tree goes next; `alt` only names it from here on
@@ -274,18 +274,18 @@ void AlternativeDialog::OnDelete() {
     // delete takes is read before the year changes.
     PtBase* db = alt->GetBase();
     if ((db && !db->ReadOwned(alt).ok()) || m_pApp->RemoveAlternative(alt) != 0) {
-        Meldung("Fehler beim Löschen der Alternative");
+        AlternativenMeldung("Fehler beim Löschen der Alternative");
         RefreshListbox();
         return;
     }
     if (m_pApp->StoreProjektVj() != 0) {
         m_pApp->AppendAlternative(alt);
         m_pApp->SetAlternativenBez(alt, name);
-        Meldung("Fehler beim Löschen der Alternative");
+        AlternativenMeldung("Fehler beim Löschen der Alternative");
         RefreshListbox();
         return;
     }
-    if (LoescheObjektbaum(alt) != 0) Meldung("Fehler beim Löschen der Alternative");
+    if (LoescheObjektbaum(alt) != 0) AlternativenMeldung("Fehler beim Löschen der Alternative");
     RefreshListbox();
     if (alt == m_pAktuelle) m_bAktuelleGeloescht = 1;
 }
@@ -303,13 +303,13 @@ void AlternativeDialog::OnStandard() {
         return;
     }
     if (neuerName.IsEmpty()) {
-        Meldung("Es muß ein Alternativenname eingegeben werden.");
+        AlternativenMeldung("Es muß ein Alternativenname eingegeben werden.");
         return;
     }
     int q = 0;
     m_pApp->HoldQuery(neuerName, q);
     if (q != 0) {
-        if (q > 0) Meldung("Der neue Alternativenname ist bereits vergeben.");
+        if (q > 0) AlternativenMeldung("Der neue Alternativenname ist bereits vergeben.");
         return;
     }
     if (auto bisher = m_pApp->HoldQuery(kStandardName, q); q > 0 && bisher) {
@@ -318,7 +318,7 @@ void AlternativeDialog::OnStandard() {
     }
     m_pApp->SetAlternativenBez(alt, kStandardName);
     m_pApp->StoreAlternative(alt);
-    if (m_pApp->ChangeAlternative(kStandardName, 1) != 0) Meldung("Fehler beim Alternativenwechsel");
+    if (m_pApp->ChangeAlternative(kStandardName, 1) != 0) AlternativenMeldung("Fehler beim Alternativenwechsel");
     m_pApp->StandardGewechselt();
     RefreshListbox();
 }

@@ -10,7 +10,7 @@
 #include "halvex/ERBSNKApp.h"
 
 namespace {
-namespace F = FormIds::ERB12AW;
+namespace AW = FormIds::ERB12AW;
 
 std::string Lage(const PtString& ort, const PtString& strasse, const PtString& nr) {
     std::string s = ort.Str();
@@ -71,13 +71,13 @@ int ERBSNKAnlageAuswahlDialog::DoModal() {
 BOOL ERBSNKAnlageAuswahlDialog::OnInitDialog() {
     const BOOL r = CTDialog::OnInitDialog();
     SetWindowText(m_Titel);
-    SetListRows(F::Liste, m_Zeilen);
-    SetListSel(F::Liste, 0);
+    SetListRows(AW::Liste, m_Zeilen);
+    SetListSel(AW::Liste, 0);
     return r;
 }
 
 void ERBSNKAnlageAuswahlDialog::OnOK() {
-    const int sel = GetListSel(F::Liste);
+    const int sel = GetListSel(AW::Liste);
     if (sel < 0 || static_cast<size_t>(sel) >= m_Rows.size()) {
         AfxMessageBox("Bitte wählen Sie einen Eintrag aus.", MB_OK | MB_ICONINFORMATION);
         return;
@@ -201,7 +201,7 @@ void ESErwerberAuswahlDialog::Sammle(std::vector<Zeile>& zeilen) {
 
 BOOL ESErwerberAuswahlDialog::OnInitDialog() {
     const BOOL r = ERBSNKAnlageAuswahlDialog::OnInitDialog();
-    if (m_nPosition >= 0 && static_cast<size_t>(m_nPosition) < GetZeilen().size()) SetListSel(F::Liste, m_nPosition);
+    if (m_nPosition >= 0 && static_cast<size_t>(m_nPosition) < GetZeilen().size()) SetListSel(AW::Liste, m_nPosition);
     return r;
 }
 

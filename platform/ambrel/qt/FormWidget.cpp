@@ -20,7 +20,7 @@
 #include "ambrel_qt/Hilfe.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.c_str()); }
+QString Utf8(const std::string& s) { return QString::fromUtf8(s.c_str()); }
 std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 
 // Our mask ("999/999/99999": a digit per 9, every other character fixed) in Qt's terms: each 9 a
@@ -29,7 +29,7 @@ std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 QString QtMaske(const CNItemBase& item) {
     if (item.m_Maske.empty()) return {};
     QString m;
-    for (QChar c : Q(item.m_Maske)) {
+    for (QChar c : Utf8(item.m_Maske)) {
         if (c == QLatin1Char('9'))
             m += QLatin1Char('0');
         else if (QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\;").contains(c))
@@ -75,7 +75,7 @@ QWidget* SheetWidget(CNItemWindow& window, QWidget* parent) {
     auto* tabs = new QTabWidget(parent);
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         CNPropertyPage* page = sheet->GetPage(i);
-        tabs->addTab(page->IsCreated() ? static_cast<QWidget*>(PageWidget(*page)) : new QWidget, Q(page->GetCaption()));
+        tabs->addTab(page->IsCreated() ? static_cast<QWidget*>(PageWidget(*page)) : new QWidget, Utf8(page->GetCaption()));
         tabs->setTabEnabled(i, sheet->GetTabControl()->IsTabEnabled(i) || i == sheet->GetActiveIndex());
     }
     tabs->setCurrentIndex(std::max(0, sheet->GetActiveIndex()));
@@ -89,7 +89,7 @@ QWidget* SheetWidget(CNItemWindow& window, QWidget* parent) {
         if (!dynamic_cast<CNFormWidget*>(tabs->widget(i))) {
             const QSignalBlocker block(tabs);
             delete tabs->widget(i);
-            tabs->insertTab(i, PageWidget(*sheet->GetPage(i)), Q(sheet->GetPage(i)->GetCaption()));
+            tabs->insertTab(i, PageWidget(*sheet->GetPage(i)), Utf8(sheet->GetPage(i)->GetCaption()));
             tabs->setCurrentIndex(i);
         }
     });
@@ -315,7 +315,7 @@ void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
     if (w->property("kvItemWindow").toBool()) return;  // a grid or sheet draws itself
     switch (item.GetKind()) {
         case CNItemKind::Static:
-            static_cast<QLabel*>(w)->setText(Q(item.m_Text));
+            static_cast<QLabel*>(w)->setText(Utf8(item.m_Text));
             break;
         case CNItemKind::Edit:
             if (auto* e = dynamic_cast<QLineEdit*>(w)) {
@@ -323,20 +323,20 @@ void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
                 if (e->property("kvMaske").toString() != maske) {
                     e->setProperty("kvMaske", maske);
                     e->setInputMask(maske);
-                    e->setText(Q(item.m_Text));
+                    e->setText(Utf8(item.m_Text));
                 }
-                if (MaskText(*e, item) != item.m_Text) e->setText(Q(item.m_Text));
+                if (MaskText(*e, item) != item.m_Text) e->setText(Utf8(item.m_Text));
             } else if (auto* p = dynamic_cast<QPlainTextEdit*>(w)) {
-                if (S(p->toPlainText()) != item.m_Text) p->setPlainText(Q(item.m_Text));
+                if (S(p->toPlainText()) != item.m_Text) p->setPlainText(Utf8(item.m_Text));
             }
-            w->setToolTip(Q(item.m_Hinweis.empty() ? item.Spec().m_Label : item.m_Hinweis));
+            w->setToolTip(Utf8(item.m_Hinweis.empty() ? item.Spec().m_Label : item.m_Hinweis));
             break;
         case CNItemKind::Check:
         case CNItemKind::Radio:
         case CNItemKind::Button: {
             auto* b = static_cast<QAbstractButton*>(w);
-            b->setText(Q(item.m_Text));
-            b->setToolTip(Q(item.m_Hinweis));
+            b->setText(Utf8(item.m_Text));
+            b->setToolTip(Utf8(item.m_Hinweis));
             if (item.GetKind() != CNItemKind::Button) b->setChecked(item.m_nCheck != 0);
             break;
         }
@@ -344,7 +344,7 @@ void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
             auto* l = static_cast<QListWidget*>(w);
             l->clear();
             for (const std::string& row : item.m_Rows) {
-                auto* it = new QListWidgetItem(Q(row), l);
+                auto* it = new QListWidgetItem(Utf8(row), l);
                 if (item.Spec().m_bEditable) it->setFlags(it->flags() | Qt::ItemIsEditable);
             }
             l->setCurrentRow(item.m_nSel);
@@ -353,12 +353,12 @@ void CNFormWidget::RefreshItem(CNItemBase& item, QWidget* w) {
         case CNItemKind::Combo: {
             auto* c = static_cast<QComboBox*>(w);
             c->clear();
-            for (const std::string& row : item.m_Rows) c->addItem(Q(row));
+            for (const std::string& row : item.m_Rows) c->addItem(Utf8(row));
             c->setCurrentIndex(item.m_nSel);
             break;
         }
         case CNItemKind::Group:
-            static_cast<QGroupBox*>(w)->setTitle(Q(item.m_Text));
+            static_cast<QGroupBox*>(w)->setTitle(Utf8(item.m_Text));
             break;
     }
 }

@@ -22,7 +22,7 @@ namespace {
 
 using kordavel::MemberKind;
 
-std::string KindText(MemberKind k) {
+std::string Kind2009Text(MemberKind k) {
     switch (k) {
         case MemberKind::kINT32:
             return "INT32";
@@ -49,7 +49,7 @@ TEST(BV2009MemberTable, CountsOrderAndReservedSlots) {
     std::map<std::string, std::vector<int>> indexes;
     for (const kordavel::MemberDef& d : ERBSNKBV2009::Layout().members) {
         if (!kordavel::IsScalar(d.kind)) continue;
-        const std::string k = KindText(d.kind);
+        const std::string k = Kind2009Text(d.kind);
         ++count[k];
         if (order.empty() || order.back() != (k == "INT16" ? "INT32" : k)) order.push_back(k == "INT16" ? "INT32" : k);
         indexes[k == "INT16" ? "INT32" : k].push_back(d.index);
@@ -97,7 +97,7 @@ TEST(BV2009MemberTable, SelectedMembersAtTheirIndexes) {
                         {"DATE", 0, "m_Besteuerungszeitpunkt"}};
     std::map<std::string, std::pair<std::string, int>> byName;
     for (const kordavel::MemberDef& d : ERBSNKBV2009::Layout().members)
-        if (kordavel::IsScalar(d.kind)) byName[d.name] = {KindText(d.kind), d.index};
+        if (kordavel::IsScalar(d.kind)) byName[d.name] = {Kind2009Text(d.kind), d.index};
     for (const Row& r : rows) {
         ASSERT_TRUE(byName.count(r.name)) << r.name;
         EXPECT_EQ(byName[r.name].first, r.kind) << r.name;

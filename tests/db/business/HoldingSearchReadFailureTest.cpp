@@ -17,21 +17,21 @@
 
 namespace {
 
-struct ReadFault {
+struct HoldingReadFault {
     const char* name;
     OdbError code;
 };
 
-const ReadFault kFaults[] = {{"BusyRead", kOdbBusy}, {"IoErrorOnRead", kOdbIoError}, {"DamagedRecord", kOdbDamaged}};
+const HoldingReadFault kFaults[] = {{"BusyRead", kOdbBusy}, {"IoErrorOnRead", kOdbIoError}, {"DamagedRecord", kOdbDamaged}};
 
-std::string FaultName(const ::testing::TestParamInfo<ReadFault>& info) { return info.param.name; }
+std::string FaultName(const ::testing::TestParamInfo<HoldingReadFault>& info) { return info.param.name; }
 
 PtOid OidOf(MapBase* m) { return m->GetObject()->GetOid(); }
 
 // Older law. The stored chain: A holds the partnership B, B holds the partnership C, C holds the
 // shares K of the company D. A also holds the shares K2 of the company E. The share record K3
 // values the company A and is held by nobody. B cannot be read.
-class StatementSearchReadFailure : public BusinessDbTest, public ::testing::WithParamInterface<ReadFault> {
+class StatementSearchReadFailure : public BusinessDbTest, public ::testing::WithParamInterface<HoldingReadFault> {
 protected:
     void SetUp() override {
         BusinessDbTest::SetUp();
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, StatementSearchReadFailure, ::testing::ValuesIn
 
 // 2009 law. The stored chain: A's net asset value holds the partnership B, B's holds the
 // corporation C; A's also holds the corporation E. B cannot be read.
-class NetAssetSearchReadFailure : public TempDbTest, public ::testing::WithParamInterface<ReadFault> {
+class NetAssetSearchReadFailure : public TempDbTest, public ::testing::WithParamInterface<HoldingReadFault> {
 protected:
     void SetUp() override {
         TempDbTest::SetUp();

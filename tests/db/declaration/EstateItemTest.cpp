@@ -12,7 +12,7 @@
 
 namespace {
 
-std::vector<std::string> Describe(MapBase& map) {
+std::vector<std::string> DescribeItem(MapBase& map) {
     SteuernDatenListe list;
     map.GetDatenListe(&list, true);
     std::vector<std::string> out;
@@ -59,12 +59,12 @@ TEST_F(ItemDbTest, StoringShareLeavesReferencesToTheirOwnStore) {
 
 TEST_F(ItemDbTest, DataListsOfItemShareAndExtension) {
     ERBVermoegensgegenstand* item = Item("Hausrat", 10.0);
-    EXPECT_EQ(Describe(*item), (std::vector<std::string>{"1:m_bVertragZugDritter", "1:m_Bezeichnung", "1:m_Wert", "1:m_NichtVerteilt",
-                                                         "1:m_SummeErbanteile", "10:m_objSetERBAnteil:ERBAnteilSet", "11:"}));
+    EXPECT_EQ(DescribeItem(*item), (std::vector<std::string>{"1:m_bVertragZugDritter", "1:m_Bezeichnung", "1:m_Wert", "1:m_NichtVerteilt",
+                                                             "1:m_SummeErbanteile", "10:m_objSetERBAnteil:ERBAnteilSet", "11:"}));
     ERBAnteil share(&m_Db);
-    EXPECT_EQ(Describe(share), (std::vector<std::string>{"1:m_Anteilwert", "1:m_SonstigerErwerb", "1:m_Anteilprozent",
-                                                         "4:m_pobjERBAnteilEx:ERBAnteilEx", "11:"}));
-    EXPECT_TRUE(Describe(*share.m_pobjERBAnteilEx).empty());
+    EXPECT_EQ(DescribeItem(share), (std::vector<std::string>{"1:m_Anteilwert", "1:m_SonstigerErwerb", "1:m_Anteilprozent",
+                                                             "4:m_pobjERBAnteilEx:ERBAnteilEx", "11:"}));
+    EXPECT_TRUE(DescribeItem(*share.m_pobjERBAnteilEx).empty());
     EXPECT_STREQ(item->GetMapClassName().StrGet(), "ERBVermoegensgegenstand");
     EXPECT_EQ(item->GetMapKind(), 1);
     EXPECT_DOUBLE_EQ(item->m_SummeErbanteile, 0.0);  // a new item has no base until its first Calc

@@ -124,17 +124,17 @@ TEST_F(ItemAlternativeTest, RemovingHeirOrItemLeavesNoShareBehind) {
     EXPECT_EQ(auto_->m_objSetERBAnteil.GetNum(), 2);
 }
 
-struct ReadFault {
+struct AlternativeReadFault {
     const char* name;
     OdbError code;
 };
-KV_PRINT_CASE_BY_NAME(ReadFault)
+KV_PRINT_CASE_BY_NAME(AlternativeReadFault)
 
 // A stored declaration: heirs Berger and Adler at 1/2 each; the items "Hof" 50,000 and
 // "Forderung" 1,234 beside the funeral-cost item the alternative starts with, each divided by
 // quota (50,000 × 50 / 100 = 25,000 and 1,234 × 50 / 100 = 617 for each heir): three shares per
 // heir. Reopened, the file may fail to read one share as the case says.
-class ContractReadFailureTest : public TempDbTest, public ::testing::WithParamInterface<ReadFault> {
+class ContractReadFailureTest : public TempDbTest, public ::testing::WithParamInterface<AlternativeReadFault> {
 protected:
     // Heir name → (percent, value) of each share of an item.
     using Teilung = std::map<std::string, std::pair<double, double>>;
@@ -302,8 +302,8 @@ TEST_P(ContractReadFailureTest, LiftedContractKeepsItsShareWhileTheHeirsOtherSha
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ContractReadFailureTest,
-                         ::testing::Values(ReadFault{"BusyRead", kOdbBusy}, ReadFault{"IoErrorOnRead", kOdbIoError},
-                                           ReadFault{"DamagedRecord", kOdbDamaged}),
+                         ::testing::Values(AlternativeReadFault{"BusyRead", kOdbBusy}, AlternativeReadFault{"IoErrorOnRead", kOdbIoError},
+                                           AlternativeReadFault{"DamagedRecord", kOdbDamaged}),
                          kvtest::ByName());
 
 }  // namespace

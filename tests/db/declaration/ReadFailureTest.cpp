@@ -11,12 +11,12 @@
 
 namespace {
 
-struct ReadFault {
+struct DeclarationReadFault {
     const char* name;
     OdbError code;
 };
 
-class ReadFailureTest : public TempDbTest, public ::testing::WithParamInterface<ReadFault> {
+class ReadFailureTest : public TempDbTest, public ::testing::WithParamInterface<DeclarationReadFault> {
 protected:
     void SetUp() override {
         TempDbTest::SetUp();
@@ -127,8 +127,8 @@ TEST_P(ReadFailureTest, AssetLineThatCannotBeReadFailsTheGrossValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, ReadFailureTest,
-                         ::testing::Values(ReadFault{"BusyRead", kOdbBusy}, ReadFault{"IoErrorOnRead", kOdbIoError},
-                                           ReadFault{"DamagedRecord", kOdbDamaged}),
+                         ::testing::Values(DeclarationReadFault{"BusyRead", kOdbBusy}, DeclarationReadFault{"IoErrorOnRead", kOdbIoError},
+                                           DeclarationReadFault{"DamagedRecord", kOdbDamaged}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,19 +25,19 @@
 namespace {
 
 template <class Rec, class SetT>
-Rec* NewElement(SetT& set) {
+Rec* NewEditElement(SetT& set) {
     MapBase* m = nullptr;
     EXPECT_EQ(set.CreateNewMap(m, true, false), 0);
     return static_cast<Rec*>(m);
 }
 
-void Build(ERBStErklAlternative& alt) {
+void BuildEdit(ERBStErklAlternative& alt) {
     const struct {
         const char* name;
         int zaehler, nenner;
     } heirs[] = {{"A", 1, 2}, {"B", 1, 4}, {"C", 1, 4}};
     for (const auto& h : heirs) {
-        auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+        auto* heir = NewEditElement<ERBErben>(alt.m_objSetERBErben);
         heir->m_Name = h.name;
         heir->m_nZaehler = h.zaehler;
         heir->m_nNenner = h.nenner;
@@ -47,7 +47,7 @@ void Build(ERBStErklAlternative& alt) {
         double wert;
     } items[] = {{"Girokonto", 1000}, {"Hausrat", 900}, {"Darlehensschuld Bank", -400}};
     for (const auto& i : items) {
-        auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+        auto* item = NewEditElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
         item->m_Bezeichnung = i.name;
         item->m_Wert = i.wert;
         alt.DivideVGtoErben(item);
@@ -68,17 +68,17 @@ void Build(ERBStErklAlternative& alt) {
 // Heir name -> "item: share value" of each share in the three items above, and the heir's other
 // acquisitions. The estate-cost item the alternative keeps for itself (the lump sum from the law
 // table) is left out: a quota change gives the heir a share of it too, as of every item.
-struct Heir {
+struct EditHeir {
     std::map<std::string, double> shares;
     double vermaechtnis = 0;
-    bool operator==(const Heir&) const = default;
+    bool operator==(const EditHeir&) const = default;
 };
-using Result = std::map<std::string, Heir>;
+using Result = std::map<std::string, EditHeir>;
 
 Result Read(ERBStErklAlternative& alt) {
     Result out;
     erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
-        Heir& h = out[heir.m_Name.Str()];
+        EditHeir& h = out[heir.m_Name.Str()];
         h.vermaechtnis = heir.m_ErwerbVermaechtnis;
         erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& share) {
             auto item = share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch();
@@ -124,13 +124,14 @@ void SetQuota(ERBStErklAlternative& alt, const char* name, int zaehler, int nenn
 
 enum class Edit { kRemoveA, kRemoveC, kRemoveHausrat, kQuotaAQuarter, kQuotaBNone };
 
-struct Fall {
+struct EditFall {
     const char* name;
     Edit edit;
     Result expected;
+    friend void PrintTo(const EditFall& f, std::ostream* os) { *os << f.name; }
 };
 
-const Fall kFaelle[] = {
+const EditFall kEditFaelle[] = {
     // The quotas do not grow: the removed heir's part stays undivided. Hausrat keeps the base of
     // 75 (C's quota is still fixed): B 810 × 25/75 = 270.
     {"ErbeAEntfernt",
@@ -165,14 +166,13 @@ const Fall kFaelle[] = {
       {"C", {{{"Girokonto", 250}, {"Hausrat", 90}, {"Darlehensschuld Bank", -100}}, 90}}}},
 };
 
-class SingleEditTest : public TempDbTest, public ::testing::WithParamInterface<Fall> {};
-void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+class SingleEditTest : public TempDbTest, public ::testing::WithParamInterface<EditFall> {};
 
 using SingleEditStart = TempDbTest;
 
 TEST_F(SingleEditStart, TheDeclarationDividesAsWorkedByHand) {
     ERBStErklAlternative alt(&m_Db);
-    Build(alt);
+    BuildEdit(alt);
     const Result expected = {{"A", {{{"Girokonto", 500}, {"Hausrat", 540}, {"Darlehensschuld Bank", -200}}, 0}},
                              {"B", {{{"Girokonto", 250}, {"Hausrat", 270}, {"Darlehensschuld Bank", -100}}, 0}},
                              {"C", {{{"Girokonto", 250}, {"Hausrat", 90}, {"Darlehensschuld Bank", -100}}, 90}}};
@@ -181,10 +181,10 @@ TEST_F(SingleEditStart, TheDeclarationDividesAsWorkedByHand) {
 
 // The edit on its own (its own pass), and inside a pass the caller hands in and ends later.
 TEST_P(SingleEditTest, GivesTheSharesWorkedByHandInItsOwnPassAndInTheCallers) {
-    const Fall& f = GetParam();
+    const EditFall& f = GetParam();
     for (bool callersPass : {false, true}) {
         ERBStErklAlternative alt(&m_Db);
-        Build(alt);
+        BuildEdit(alt);
         {
             std::optional<ERBVerteilungsLauf> lauf;
             if (callersPass) lauf.emplace();
@@ -227,6 +227,6 @@ TEST_P(SingleEditTest, GivesTheSharesWorkedByHandInItsOwnPassAndInTheCallers) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SingleEditTest, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SingleEditTest, ::testing::ValuesIn(kEditFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -28,17 +28,16 @@ struct Zustand {
     std::map<std::string, std::map<std::string, double>> anteile;  // item -> heir -> share value
     double summe = 0;
     bool operator==(const Zustand&) const = default;
-};
-
-void PrintTo(const Zustand& z, std::ostream* os) {
-    for (const auto& [n, w] : z.zeilen) *os << n << "=" << w << " ";
-    for (const auto& [item, heirs] : z.anteile) {
-        *os << "[" << item;
-        for (const auto& [h, w] : heirs) *os << " " << h << ":" << w;
-        *os << "]";
+    friend void PrintTo(const Zustand& z, std::ostream* os) {
+        for (const auto& [n, w] : z.zeilen) *os << n << "=" << w << " ";
+        for (const auto& [item, heirs] : z.anteile) {
+            *os << "[" << item;
+            for (const auto& [h, w] : heirs) *os << " " << h << ":" << w;
+            *os << "]";
+        }
+        *os << " summe=" << z.summe;
     }
-    *os << " summe=" << z.summe;
-}
+};
 
 enum class Start { Leer, XundY };
 // A row: the line it edits ("" for a new row, "?" for a line that is not in the list), the name
@@ -58,6 +57,7 @@ struct ZeilenFall {
     std::vector<Zeile> zeilen;
     bool ok;
     Zustand erwartet;  // for a refused edit: the state before it
+    friend void PrintTo(const ZeilenFall& f, std::ostream* os) { *os << f.name; }
 };
 
 const Zustand kVorher{{{"Depot X", 1000}, {"Depot Y", 500}},
@@ -152,7 +152,6 @@ protected:
         return z;
     }
 };
-void PrintTo(const ZeilenFall& f, std::ostream* os) { *os << f.name; }
 
 TEST_P(VermoegenszeilenTest, TakesTheRowsOrNothing) {
     const ZeilenFall& f = GetParam();

@@ -5,7 +5,7 @@
 
 namespace {
 
-struct Case {
+struct DiffCase {
     const char* name;
     const char* expected;
     const char* actual;
@@ -13,7 +13,7 @@ struct Case {
     const char* diff;
 };
 
-const Case kCases[] = {
+const DiffCase kDiffCases[] = {
     {"equal texts give nothing", "a\nb\n", "a\nb\n", 3, ""},
     {"a changed line with one line around it", "1\n2\n3\n4\n5\n", "1\n2\nX\n4\n5\n", 1, "@@ -2 +2 @@\n 2\n-3\n+X\n 4\n"},
     {"a line added at the end", "1\n2\n3\n", "1\n2\n3\n4\n", 2, "@@ -2 +2 @@\n 2\n 3\n+4\n"},
@@ -27,7 +27,7 @@ const Case kCases[] = {
 };
 
 TEST(LineDiff, ShowsTheDifferingLinesWithTheirContext) {
-    for (const Case& c : kCases) EXPECT_EQ(kvtest::LineDiff(c.expected, c.actual, c.context), c.diff) << c.name;
+    for (const DiffCase& c : kDiffCases) EXPECT_EQ(kvtest::LineDiff(c.expected, c.actual, c.context), c.diff) << c.name;
 }
 
 }  // namespace

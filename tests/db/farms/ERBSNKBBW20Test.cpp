@@ -274,13 +274,13 @@ TEST(FarmOperatingPart, LeasedInComponents) {
     EXPECT_DOUBLE_EQ(farm.BerechnenEinzelErtragswert(&u, 76), 6384);
 }
 
-struct RundungCase {
+struct Bbw20RundungCase {
     const char* name;
     PtDate datum;
     double wert, manuell, erwartet;
 };
-KV_PRINT_CASE_BY_NAME(RundungCase)
-class FarmRounding : public ::testing::TestWithParam<RundungCase> {};
+KV_PRINT_CASE_BY_NAME(Bbw20RundungCase)
+class FarmRounding : public ::testing::TestWithParam<Bbw20RundungCase> {};
 TEST_P(FarmRounding, Paragraph139) {
     ERBSNKBBW20 farm;
     farm.m_Verpachtet = 1;
@@ -291,9 +291,9 @@ TEST_P(FarmRounding, Paragraph139) {
     EXPECT_DOUBLE_EQ(farm.m_Grundbesitzwert, GetParam().erwartet);
 }
 INSTANTIATE_TEST_SUITE_P(Periods, FarmRounding,
-                         ::testing::Values(RundungCase{"Year2001Thousand", PtDate(2001, 6, 1), 1999, 0, 1000},
-                                           RundungCase{"Year2002FiveHundred", PtDate(2002, 6, 1), 1999, 0, 1500},
-                                           RundungCase{"ManualRounded", PtDate(2005, 1, 1), 1999, 1234, 1000}),
+                         ::testing::Values(Bbw20RundungCase{"Year2001Thousand", PtDate(2001, 6, 1), 1999, 0, 1000},
+                                           Bbw20RundungCase{"Year2002FiveHundred", PtDate(2002, 6, 1), 1999, 0, 1500},
+                                           Bbw20RundungCase{"ManualRounded", PtDate(2005, 1, 1), 1999, 1234, 1000}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Heritable building right (2007 law), dwelling sum 100,000 (§ 148 Abs. 4 BewG: building 80,000,

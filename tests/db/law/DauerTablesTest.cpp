@@ -7,14 +7,14 @@
 
 namespace {
 
-struct Fall {
+struct DauerFall {
     const char* name;
     law::Date datum;
     bool option;
     double immerwaehrend, unbestimmt;
 };
 
-const Fall kFaelle[] = {
+const DauerFall kDauerFaelle[] = {
     {"LetzterTagAltesRecht", {2008, 12, 31}, false, 18, 9},
     {"ErsterTagNeuesRecht", {2009, 1, 1}, false, 18.6, 9.3},
     {"DMZeit", {1999, 6, 30}, false, 18, 9},
@@ -31,7 +31,7 @@ const Fall kFaelle[] = {
 TEST(DauerTables, VervielfaeltigerNachStichtag) {
     EXPECT_TRUE(law::DauerTablesError().empty()) << law::DauerTablesError();
     for (const std::string& e : law::LoadErrors()) ADD_FAILURE() << e;
-    for (const Fall& f : kFaelle) {
+    for (const DauerFall& f : kDauerFaelle) {
         SCOPED_TRACE(f.name);
         const law::TableValue i = law::DauerVervielfaeltiger(law::Dauer::Immerwaehrend, f.datum, f.option);
         const law::TableValue u = law::DauerVervielfaeltiger(law::Dauer::Unbestimmt, f.datum, f.option);

@@ -9,14 +9,14 @@ namespace {
 using law::Date;
 using law::Groesse;
 
-struct Fall {
+struct BetragFall {
     Groesse groesse;
     Date datum;
     double erwartet;  // -1: the law held no such figure then
     const char* quelle;
 };
 
-const Fall kFaelle[] = {
+const BetragFall kBetragFaelle[] = {
     {Groesse::P13aFreibetrag, {2001, 12, 31}, 500000, "§ 13a Abs. 1 ErbStG 1997: 500.000 DM"},
     {Groesse::P13aFreibetrag, {2002, 1, 1}, 256000, "§ 13a Abs. 1 ErbStG after the StEuglG: 256.000 EUR"},
     {Groesse::P13aFreibetrag, {2004, 1, 1}, 225000, "HBeglG 2004: 225.000 EUR"},
@@ -81,7 +81,7 @@ TEST(ErbStBetraege, BewertungsanteileDerRegeln) {
 TEST(ErbStBetraege, LoadsWithoutError) { EXPECT_EQ(law::ErbStBetraegeFehler(), ""); }
 
 TEST(ErbStBetraege, EachFigureAsTheLawStatesIt) {
-    for (const Fall& f : kFaelle) {
+    for (const BetragFall& f : kBetragFaelle) {
         SCOPED_TRACE(f.quelle);
         const law::TableValue v = law::Gesetzeswert(f.groesse, f.datum);
         EXPECT_EQ(v.found, f.erwartet >= 0) << v.missing;

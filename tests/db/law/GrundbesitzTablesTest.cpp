@@ -8,21 +8,21 @@
 
 namespace {
 
-struct Fall {
+struct GrundbesitzFall {
     const char* name;
     int fassung;
     double sachwert, bodenwert;
     double erwartet;  // -1: no value
+    friend void PrintTo(const GrundbesitzFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
-const Fall kTeil1[] = {
+const GrundbesitzFall kTeil1[] = {
     {"ErsteZelle2009", 2009, 50000, 15, 1.0},
     {"UeberDerZeilengrenze2016", 2016, 50000.01, 15, 0.8},
     {"OffeneLetzteZeileUndSpalte2009", 2009, 10000000, 1000, 0.9},
     {"UnbekannteFassung", 2012, 50000, 15, -1},
 };
-const Fall kTeil2[] = {
+const GrundbesitzFall kTeil2[] = {
     {"Bis500000Fassung2009", 2009, 500000, 0, 0.9},  {"Ueber500000Fassung2009", 2009, 500000.01, 0, 0.8},
     {"Bis3MioFassung2009", 2009, 3000000, 0, 0.8},   {"Ueber3MioFassung2009", 2009, 3000000.01, 0, 0.7},
     {"Bis750000Fassung2016", 2016, 750000, 0, 0.85}, {"Ueber750000Fassung2016", 2016, 750000.01, 0, 0.8},
@@ -30,9 +30,9 @@ const Fall kTeil2[] = {
     {"UnbekannteFassung", 2012, 500000, 0, -1},
 };
 
-class Anlage25Teil1 : public ::testing::TestWithParam<Fall> {};
+class Anlage25Teil1 : public ::testing::TestWithParam<GrundbesitzFall> {};
 TEST_P(Anlage25Teil1, Wertzahl) {
-    const Fall& f = GetParam();
+    const GrundbesitzFall& f = GetParam();
     const law::TableValue v = law::Wertzahl(f.fassung, f.sachwert, f.bodenwert);
     EXPECT_EQ(v.found, f.erwartet >= 0) << v.missing;
     if (f.erwartet >= 0) {
@@ -41,9 +41,9 @@ TEST_P(Anlage25Teil1, Wertzahl) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, Anlage25Teil1, ::testing::ValuesIn(kTeil1), [](const auto& i) { return std::string(i.param.name); });
 
-class Anlage25Teil2 : public ::testing::TestWithParam<Fall> {};
+class Anlage25Teil2 : public ::testing::TestWithParam<GrundbesitzFall> {};
 TEST_P(Anlage25Teil2, Wertzahl) {
-    const Fall& f = GetParam();
+    const GrundbesitzFall& f = GetParam();
     const law::TableValue v = law::WertzahlTeil2(f.fassung, f.sachwert);
     EXPECT_EQ(v.found, f.erwartet >= 0) << v.missing;
     if (f.erwartet >= 0) {

@@ -132,6 +132,7 @@ struct UngueltigerFall {
     const char* name;
     std::function<void(SchenkStErklAlternative&)> setze;
     const char* meldung;
+    friend void PrintTo(const UngueltigerFall& f, std::ostream* os) { *os << f.name; }
 };
 
 void Depot(SchenkStErklAlternative& alt, double wert) {
@@ -163,7 +164,6 @@ const UngueltigerFall kUngueltig[] = {
     {"Schenkungstag31Februar", [](SchenkStErklAlternative& a) { a.m_SchenkungsDatum = PtDate(2015, 2, 31); },
      "Tag der Schenkung: das Datum 31.02.2015 ist kein Kalenderdatum"},
 };
-void PrintTo(const UngueltigerFall& f, std::ostream* os) { *os << f.name; }
 
 class KvjobSchenkungUngueltig : public KvjobSchenkung, public ::testing::WithParamInterface<UngueltigerFall> {};
 

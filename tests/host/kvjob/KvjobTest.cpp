@@ -382,6 +382,7 @@ struct ArtFall {
     Datei datei;
     int rc;
     const char* meldung;  // part of the error output ("" when it computes)
+    friend void PrintTo(const ArtFall& f, std::ostream* os) { *os << f.name; }
 };
 
 const ArtFall kArten[] = {
@@ -394,7 +395,6 @@ const ArtFall kArten[] = {
     {"LeereDatei", Datei::kLeer, 1, "ist leer und enthält keine Erklärung.\nDas Beispiel wird nur in der Standarddatenbank angelegt"},
     {"Geraet", Datei::kGeraet, 1, "/dev/null ist keine gewöhnliche Datei, sondern ein Gerät"},
 };
-void PrintTo(const ArtFall& f, std::ostream* os) { *os << f.name; }
 
 class KvjobArt : public Kvjob, public ::testing::WithParamInterface<ArtFall> {
 protected:
@@ -496,6 +496,7 @@ struct LeseFall {
     mode_t datei, ordner;
     bool alsNobody;
     const char* loesche;  // SQL run on the copy first ("" for none): damage the job must not mend
+    friend void PrintTo(const LeseFall& f, std::ostream* os) { *os << f.name; }
 };
 
 const LeseFall kLeseFaelle[] = {
@@ -505,7 +506,6 @@ const LeseFall kLeseFaelle[] = {
     // A record of the gift is missing; computing made it anew and reserved ids for it in the file.
     {"SchenkungOhneDatensatz2", true, 0644, 0755, false, "DELETE FROM objects WHERE oid = 2"},
 };
-void PrintTo(const LeseFall& f, std::ostream* os) { *os << f.name; }
 
 class KvjobNurLesen : public Kvjob, public ::testing::WithParamInterface<LeseFall> {};
 

@@ -420,7 +420,7 @@ TEST_F(VarnelSchenkungTest, GiftProjectCopiedToTheClientChosenInTheMenu) {
     w.BeendeModul();
 }
 
-std::string Bytes(const std::string& path) {
+std::string SchenkungBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
@@ -463,7 +463,7 @@ TEST_F(VarnelSchenkungTest, WriteProtectedDatabaseOpensTheGiftProjectForReading)
     faults.Fail(kvtest::StorageOp::kOpen, kOdbReadOnly);
     ASSERT_TRUE(m_Db.OpenWritableOrReadOnly(m_Path).ok());
     ASSERT_TRUE(m_Db.IsReadOnly());
-    const std::string vorher = Bytes(m_Path);
+    const std::string vorher = SchenkungBytes(m_Path);
 
     MainWindow w(&m_Db, &m_Ui);
     w.show();
@@ -487,7 +487,7 @@ TEST_F(VarnelSchenkungTest, WriteProtectedDatabaseOpensTheGiftProjectForReading)
     EXPECT_NE(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
     GetGlobalStoreList()->Clear();
     w.BeendeModul();
-    EXPECT_TRUE(Bytes(m_Path) == vorher) << "the file changed";
+    EXPECT_TRUE(SchenkungBytes(m_Path) == vorher) << "the file changed";
 }
 
 bool WarteAuf(int fd) {
@@ -500,9 +500,9 @@ bool WarteAuf(int fd) {
 // Another workstation with client `nummer`'s gift project open: a process of its own that holds
 // the project and its gifts as the gift module holds them while the project is active, until the
 // test ends it.
-class AndererArbeitsplatz {
+class SchenkungArbeitsplatz {
 public:
-    AndererArbeitsplatz(const std::string& pfad, unsigned nummer) {
+    SchenkungArbeitsplatz(const std::string& pfad, unsigned nummer) {
         int fd[2];
         if (pipe(fd) != 0) return;
         std::fflush(nullptr);
@@ -531,7 +531,7 @@ public:
         m_bHaelt = m_Pid > 0 && WarteAuf(fd[0]);
         close(fd[0]);
     }
-    ~AndererArbeitsplatz() {
+    ~SchenkungArbeitsplatz() {
         if (m_Pid <= 0) return;
         kill(m_Pid, SIGKILL);
         waitpid(m_Pid, nullptr, 0);
@@ -548,7 +548,7 @@ private:
 // and Speichern writes nothing and does not say it saved.
 TEST_F(VarnelSchenkungTest, SecondWorkstationOpensTheGiftProjectForReading) {
     GespeicherteSchenkung(m_Db, m_Ui, 4711, "Schenker Muster");
-    AndererArbeitsplatz anderer(m_Path, 4711);
+    SchenkungArbeitsplatz anderer(m_Path, 4711);
     ASSERT_TRUE(anderer.Haelt());
 
     MainWindow w(&m_Db, &m_Ui);
@@ -568,7 +568,7 @@ TEST_F(VarnelSchenkungTest, SecondWorkstationOpensTheGiftProjectForReading) {
               "Mandant 4711 Schenker Muster: Schenkungsteuer-Projekt nur zum Lesen geöffnet.");
 
     // (The file holds the read locks of this workstation from here on.)
-    const std::string vorher = Bytes(m_Path);
+    const std::string vorher = SchenkungBytes(m_Path);
     m_Ui.m_Shown.clear();
     QAction* speichern = durchgang::Menueeintrag(w, "&Datei", "&Speichern");
     ASSERT_NE(speichern, nullptr);
@@ -588,7 +588,7 @@ TEST_F(VarnelSchenkungTest, SecondWorkstationOpensTheGiftProjectForReading) {
     ASSERT_TRUE(gifts && gifts->childCount() == 1);
     Waehle(w, gifts->child(0));
     EXPECT_EQ(w.windowTitle().toStdString(), titel);
-    EXPECT_TRUE(Bytes(m_Path) == vorher) << "the file changed";
+    EXPECT_TRUE(SchenkungBytes(m_Path) == vorher) << "the file changed";
     w.BeendeModul();
 }
 

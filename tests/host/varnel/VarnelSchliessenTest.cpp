@@ -73,7 +73,7 @@ bool ModulObjektDa(const std::string& bibliothek, const char* abfrage) {
     return da;
 }
 
-std::string Bytes(const std::string& path) {
+std::string SchliessBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -192,6 +192,7 @@ struct FensterFall {
     bool schenkung;  // the gift project is active when the window opens
     std::function<QWidget*(VarnelSchliessenTest&)> oeffne;
     const char* titel;  // the window's title begins so
+    friend void PrintTo(const FensterFall& f, std::ostream* os) { *os << f.name; }
 };
 
 class VarnelSchliessenFenster : public VarnelSchliessenTest, public ::testing::WithParamInterface<FensterFall> {};
@@ -233,7 +234,6 @@ const FensterFall kFenster[] = {
      },
      "Anlage Steuerentlastung"},
 };
-void PrintTo(const FensterFall& f, std::ostream* os) { *os << f.name; }
 
 TEST_P(VarnelSchliessenFenster, ProgramClosesCleanlyWithTheWindowOpen) {
     const FensterFall& f = GetParam();
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, VarnelSchliessenFenster, ::testing::ValuesIn(k
                          [](const ::testing::TestParamInfo<FensterFall>& i) { return std::string(i.param.name); });
 
 // Page `index` of the form window `form`, as the user clicks its tab.
-void Seite(QWidget* form, int index) {
+void SchliessSeite(QWidget* form, int index) {
     auto* seiten = form->findChild<QTabBar*>();
     ASSERT_NE(seiten, nullptr);
     QTest::mouseClick(seiten, Qt::LeftButton, {}, seiten->tabRect(index).center());
@@ -268,12 +268,12 @@ struct FormFall {
     int seite;        // the tab of the field
     int feld;
     const char *getippt, *gezeigt;
+    friend void PrintTo(const FormFall& f, std::ostream* os) { *os << f.name; }
 };
 const FormFall kFormen[] = {
     {"ErbMantelbogen", false, 10201, 3, MB::Bestattungskosten, "4.321", "4.321,00"},
     {"SchenkungMantelbogen", true, 10201, 0, 16210, "St 123/45", "St 123/45"},  // the file reference
 };
-void PrintTo(const FormFall& f, std::ostream* os) { *os << f.name; }
 
 class VarnelSchliessenForm : public VarnelSchliessenTest, public ::testing::WithParamInterface<FormFall> {};
 
@@ -282,14 +282,14 @@ TEST_P(VarnelSchliessenForm, TypedFormIsStoredWithoutAQuestion) {
     if (f.schenkung) Schenkung();
     QWidget* form = Befehl(f.befehl);
     ASSERT_NE(form, nullptr);
-    Seite(form, f.seite);
+    SchliessSeite(form, f.seite);
     Tippe(form, f.feld, f.getippt);
     BeobachteFenster();
     m_Ui.m_Shown.clear();
-    const std::string vorher = Bytes(m_Pfad);
+    const std::string vorher = SchliessBytes(m_Pfad);
     Beende();
     PruefeGeschlossen();
-    EXPECT_FALSE(Bytes(m_Pfad) == vorher) << "nothing was written";
+    EXPECT_FALSE(SchliessBytes(m_Pfad) == vorher) << "nothing was written";
 
     // The program opened again, on the same project and form.
     MainWindow w(&m_Db, &m_Ui);
@@ -310,7 +310,7 @@ TEST_P(VarnelSchliessenForm, TypedFormIsStoredWithoutAQuestion) {
     QApplication::processEvents();
     QMdiSubWindow* sub = w.GetMdiArea()->activeSubWindow();
     ASSERT_NE(sub, nullptr);
-    Seite(sub->widget(), f.seite);
+    SchliessSeite(sub->widget(), f.seite);
     QLineEdit* feld = Kind<QLineEdit>(sub->widget(), f.feld);
     ASSERT_NE(feld, nullptr);
     EXPECT_EQ(feld->text().toStdString(), f.gezeigt);
@@ -334,7 +334,7 @@ TEST_F(VarnelSchliessenTest, ProgramStaysOpenWhileAFormDialogRunsAndClosesAfter)
         EXPECT_TRUE(d.isVisible()) << d.windowTitle().toStdString();
     };
     // The bank list (page 2), cancelled after the attempt.
-    Seite(mb, 1);
+    SchliessSeite(mb, 1);
     Dann([&](QDialog& d) {
         beendeUnterDialog(d);
         Klicke(&d, IDCANCEL);

@@ -240,7 +240,7 @@ TEST_F(VarnelSpeichernTest, FailedSaveWhenSwitchingClientKeepsTheClientAndItsLoc
 
 namespace {
 
-std::string Bytes(const std::string& path) {
+std::string SpeicherBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -269,7 +269,7 @@ TEST_F(VarnelSpeichernTest, WriteProtectedDatabaseOpensForReadingAndRefusesToSav
     }
     kvtest::ScopedFaultyStorage faults;
     OeffneSchreibgeschuetzt(m_Db, m_Path, faults);
-    const std::string vorher = Bytes(m_Path);
+    const std::string vorher = SpeicherBytes(m_Path);
 
     MainWindow w(&m_Db, &m_Ui);
     w.show();
@@ -297,7 +297,7 @@ TEST_F(VarnelSpeichernTest, WriteProtectedDatabaseOpensForReadingAndRefusesToSav
     EXPECT_TRUE(m->IsDirty()) << "the change stays in memory";
     EXPECT_EQ(m->Getm_Name(), PtString("Erblasser Geändert"));
     EXPECT_GT(GetGlobalStoreList()->GetCount(), 0);
-    EXPECT_EQ(Bytes(m_Path), vorher);
+    EXPECT_EQ(SpeicherBytes(m_Path), vorher);
     // Closing with the change asks; "No" keeps the program open.
     m_Ui.m_Shown.clear();
     w.close();
@@ -319,6 +319,7 @@ struct BefehlFall {
     int ergebnis;
     const char* meldung;  // part of the one message shown; empty for none
     bool fenster;         // the calculation window opened
+    friend void PrintTo(const BefehlFall& f, std::ostream* os) { *os << f.name; }
 };
 const BefehlFall kBefehlFaelle[] = {
     {"Berechnung", HostFehler::kKeiner, 44445, kBefehlAusgefuehrt, "", true},
@@ -332,8 +333,6 @@ const BefehlFall kBefehlFaelle[] = {
     {"SchreibgeschuetztBerechnung", HostFehler::kSchreibgeschuetzt, 44445, kBefehlFehlgeschlagen, "schreibgeschützt", false},
     {"SchreibgeschuetztFormulardruck", HostFehler::kSchreibgeschuetzt, 44444, kBefehlFehlgeschlagen, "schreibgeschützt", false},
 };
-
-void PrintTo(const BefehlFall& f, std::ostream* os) { *os << f.name; }
 
 class VarnelBefehlTest : public VarnelSpeichernTest, public ::testing::WithParamInterface<BefehlFall> {};
 

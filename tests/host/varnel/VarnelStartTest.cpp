@@ -38,7 +38,7 @@ std::string Lies(const std::string& path) {
 }
 
 // How the file is made before the program starts.
-enum class Datei {
+enum class StartDatei {
     kFehlt,
     kLeer,           // 0 bytes
     kOhneInhalt,     // a database from before kinds, holding nothing
@@ -51,23 +51,23 @@ enum class Datei {
     kOrdnerFehlt,    // a path in a folder that does not exist
 };
 
-void Mache(Datei art, const std::string& pfad) {
-    if (art == Datei::kFehlt || art == Datei::kGeraet || art == Datei::kOrdnerFehlt) return;
-    if (art == Datei::kLeer) {
+void Mache(StartDatei art, const std::string& pfad) {
+    if (art == StartDatei::kFehlt || art == StartDatei::kGeraet || art == StartDatei::kOrdnerFehlt) return;
+    if (art == StartDatei::kLeer) {
         std::ofstream{pfad};
         return;
     }
-    const char* kind = art == Datei::kMandanten    ? dolmar::kArtMandanten
-                       : art == Datei::kErklaerung ? dolmar::kArtErklaerung
-                       : art == Datei::kFremdeArt  ? "tabellen"
-                                                   : "";
+    const char* kind = art == StartDatei::kMandanten    ? dolmar::kArtMandanten
+                       : art == StartDatei::kErklaerung ? dolmar::kArtErklaerung
+                       : art == StartDatei::kFremdeArt  ? "tabellen"
+                                                        : "";
     PtBase db;
     ASSERT_TRUE(db.Open(pfad, PtBase::kOpenOrCreate, false, kind).ok());
-    if (art == Datei::kMandantenAlt) {
+    if (art == StartDatei::kMandantenAlt) {
         auto* m = new Mandant(&db);
         ASSERT_EQ(m->Store(), 0);
     }
-    if (art == Datei::kErklaerung || art == Datei::kErklaerungAlt) {
+    if (art == StartDatei::kErklaerung || art == StartDatei::kErklaerungAlt) {
         auto* e = new Eintrag;
         db.Adopt(e);
         db.SetRoot(dolmar::kWurzelErklaerung, e);
@@ -78,32 +78,32 @@ void Mache(Datei art, const std::string& pfad) {
 
 struct StartFall {
     const char* name;
-    Datei datei;
+    StartDatei datei;
     bool benannt;         // named by the user, not the program's own place
     int antwort;          // the answer to a question, if one comes
     bool gefragt;         // whether the program asks
     bool geoeffnet;       // whether it opens the file as its client database
     const char* meldung;  // part of the message when it does not ("" for none)
+    friend void PrintTo(const StartFall& f, std::ostream* os) { *os << f.name; }
 };
 
 const StartFall kStart[] = {
-    {"MandantenMitArt", Datei::kMandanten, true, IDNO, false, true, ""},
-    {"MandantenVonFrueher", Datei::kMandantenAlt, true, IDNO, false, true, ""},
-    {"LeereDatenbankVonFrueher", Datei::kOhneInhalt, true, IDNO, false, true, ""},
-    {"ErklaerungMitArt", Datei::kErklaerung, true, IDYES, false, false,
+    {"MandantenMitArt", StartDatei::kMandanten, true, IDNO, false, true, ""},
+    {"MandantenVonFrueher", StartDatei::kMandantenAlt, true, IDNO, false, true, ""},
+    {"LeereDatenbankVonFrueher", StartDatei::kOhneInhalt, true, IDNO, false, true, ""},
+    {"ErklaerungMitArt", StartDatei::kErklaerung, true, IDYES, false, false,
      "ist eine Erklärungsdatenbank des Berechnungsprogramms, keine Mandantendatenbank"},
-    {"ErklaerungVonFrueher", Datei::kErklaerungAlt, true, IDYES, false, false, "ist eine Erklärungsdatenbank"},
-    {"ErklaerungAmEigenenOrt", Datei::kErklaerung, false, IDYES, false, false, "ist eine Erklärungsdatenbank"},
-    {"FremdeArt", Datei::kFremdeArt, true, IDYES, false, false, "unbekannter Art (\"tabellen\")"},
-    {"FehltJa", Datei::kFehlt, true, IDYES, true, true, ""},
-    {"FehltNein", Datei::kFehlt, true, IDNO, true, false, "wurde nicht angelegt"},
-    {"FehltAmEigenenOrt", Datei::kFehlt, false, IDNO, false, true, ""},
-    {"LeerJa", Datei::kLeer, true, IDYES, true, true, ""},
-    {"LeerNein", Datei::kLeer, true, IDNO, true, false, "wurde nicht angelegt"},
-    {"Geraet", Datei::kGeraet, true, IDYES, false, false, "/dev/null ist keine gewöhnliche Datei, sondern ein Gerät"},
-    {"OrdnerFehlt", Datei::kOrdnerFehlt, true, IDYES, false, false, "gibt es nicht"},
+    {"ErklaerungVonFrueher", StartDatei::kErklaerungAlt, true, IDYES, false, false, "ist eine Erklärungsdatenbank"},
+    {"ErklaerungAmEigenenOrt", StartDatei::kErklaerung, false, IDYES, false, false, "ist eine Erklärungsdatenbank"},
+    {"FremdeArt", StartDatei::kFremdeArt, true, IDYES, false, false, "unbekannter Art (\"tabellen\")"},
+    {"FehltJa", StartDatei::kFehlt, true, IDYES, true, true, ""},
+    {"FehltNein", StartDatei::kFehlt, true, IDNO, true, false, "wurde nicht angelegt"},
+    {"FehltAmEigenenOrt", StartDatei::kFehlt, false, IDNO, false, true, ""},
+    {"LeerJa", StartDatei::kLeer, true, IDYES, true, true, ""},
+    {"LeerNein", StartDatei::kLeer, true, IDNO, true, false, "wurde nicht angelegt"},
+    {"Geraet", StartDatei::kGeraet, true, IDYES, false, false, "/dev/null ist keine gewöhnliche Datei, sondern ein Gerät"},
+    {"OrdnerFehlt", StartDatei::kOrdnerFehlt, true, IDYES, false, false, "gibt es nicht"},
 };
-void PrintTo(const StartFall& f, std::ostream* os) { *os << f.name; }
 
 class VarnelStart : public ::testing::TestWithParam<StartFall> {
 protected:
@@ -115,12 +115,12 @@ protected:
 
 TEST_P(VarnelStart, OpensOnlyItsOwnKindAndMakesANamedOneOnlyWhenTold) {
     const StartFall& f = GetParam();
-    const std::string pfad = f.datei == Datei::kGeraet        ? std::string("/dev/null")
-                             : f.datei == Datei::kOrdnerFehlt ? m_Dir + "/fehlt/mandanten.kvdb"
-                                                              : m_Dir + "/mandanten.kvdb";
+    const std::string pfad = f.datei == StartDatei::kGeraet        ? std::string("/dev/null")
+                             : f.datei == StartDatei::kOrdnerFehlt ? m_Dir + "/fehlt/mandanten.kvdb"
+                                                                   : m_Dir + "/mandanten.kvdb";
     Mache(f.datei, pfad);
     const bool warDa = fs::exists(pfad);
-    const std::string vorher = f.datei == Datei::kGeraet ? std::string() : Lies(pfad);
+    const std::string vorher = f.datei == StartDatei::kGeraet ? std::string() : Lies(pfad);
     ScriptedUi ui;
     ui.m_Answers.push_back(f.antwort);
 
@@ -139,7 +139,7 @@ TEST_P(VarnelStart, OpensOnlyItsOwnKindAndMakesANamedOneOnlyWhenTold) {
         // A client database made here carries its kind; one found keeps what it had.
         dolmar::Datenbankart art = dolmar::Datenbankart::kErklaerung;
         ASSERT_TRUE(dolmar::ErmittleArt(db, art).ok());
-        if (!warDa || f.datei == Datei::kLeer) {
+        if (!warDa || f.datei == StartDatei::kLeer) {
             std::string kind;
             ASSERT_TRUE(db.GetKind(kind).ok());
             EXPECT_EQ(kind, dolmar::kArtMandanten);
@@ -147,7 +147,7 @@ TEST_P(VarnelStart, OpensOnlyItsOwnKindAndMakesANamedOneOnlyWhenTold) {
             EXPECT_NE(art, dolmar::Datenbankart::kErklaerung);
         }
         db.Close();
-    } else if (f.datei != Datei::kGeraet) {
+    } else if (f.datei != StartDatei::kGeraet) {
         EXPECT_EQ(fs::exists(pfad), warDa) << "nothing was made";
         EXPECT_TRUE(Lies(pfad) == vorher) << "the file was left as it was";
         EXPECT_EQ(st.code == kMandantendatenbankNichtAngelegt, f.gefragt) << "the user's No needs no further message";

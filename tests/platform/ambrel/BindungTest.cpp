@@ -20,7 +20,7 @@
 
 namespace {
 
-QApplication* App() {
+QApplication* BindungApp() {
     static int argc = 1;
     static char name[] = "test_ambrel";
     static char* argv[] = {name, nullptr};
@@ -31,7 +31,7 @@ QApplication* App() {
 
 enum Id { kName = 10, kVerheiratet = 11, kEhegatte = 12, kErbschaft = 13, kSchenkung = 14, kSchenker = 15, kSchenkerIdNr = 16 };
 
-const char* const kForm =
+const char* const kBindungForm =
     "form \"Erwerber\" 220 130\n"
     "item 10 edit 80 6 120 12 tab=1 \"Name\"\n"
     "item 11 check 6 24 120 12 tab=2 \"verheiratet\"\n"
@@ -83,9 +83,9 @@ private:
 class BindungTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        App();
+        BindungApp();
         UiService::Set(&m_Ui);
-        { std::ofstream(m_Tmp.Datei("ERWERBER.RRC")) << kForm; }
+        { std::ofstream(m_Tmp.Datei("ERWERBER.RRC")) << kBindungForm; }
     }
     void TearDown() override {
         if (m_pDlg && m_pDlg->IsOpen()) m_pDlg->OnModalEnd(IDCANCEL);
@@ -131,10 +131,10 @@ struct LeerFall {
     int art;               // radio marked with the space bar: 0, 1, or -1 for none
     const char* meldung;   // the message shown on OK; none: the dialog ends and stores
     int feld;              // with a message: the field that then holds the cursor
+    friend void PrintTo(const LeerFall& f, std::ostream* os) { *os << f.name; }
 };
 
 class PflichtTest : public BindungTest, public ::testing::WithParamInterface<LeerFall> {};
-void PrintTo(const LeerFall& f, std::ostream* os) { *os << f.name; }
 
 const LeerFall kLeer[] = {
     {"NameFehlt", "", false, "", 0, "Bitte füllen Sie das Pflichtfeld „Name des Erwerbers“ aus. Es wurde nichts gespeichert.", kName},

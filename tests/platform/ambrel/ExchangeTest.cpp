@@ -107,9 +107,9 @@ TEST(GermanFormat, Dates) {
 }
 
 // A dialog over an in-memory form with one item of each exchanged kind.
-class Formular : public CTDialog {
+class ExchangeFormular : public CTDialog {
 public:
-    Formular() : CTDialog("", nullptr) {
+    ExchangeFormular() : CTDialog("", nullptr) {
         CNFormSpec spec;
         std::string error;
         EXPECT_TRUE(
@@ -148,7 +148,7 @@ public:
 };
 
 TEST(Exchange, LoadShowsGermanTexts) {
-    Formular f;
+    ExchangeFormular f;
     f.m_Betrag = 1234.5;
     f.m_Datum = PtDate(2008, 12, 31);
     f.m_Prozent = 100.0 / 3.0;
@@ -179,6 +179,7 @@ struct BetragFall {
     double nachher;
     double nullNachher;
     bool flagNachher;
+    friend void PrintTo(const BetragFall& f, std::ostream* os) { *os << f.name; }
 };
 const BetragFall kBetraege[] = {
     {"getippteNullGezeigt", 0.0001, true, nullptr, "0,00", 0.0001, 0.0, true},
@@ -192,7 +193,7 @@ class BetragTest : public ::testing::TestWithParam<BetragFall> {};
 
 TEST_P(BetragTest, RoundTrip) {
     const BetragFall& c = GetParam();
-    Formular f;
+    ExchangeFormular f;
     f.m_Betrag = c.vorher;
     f.m_Null = c.vorher == 0.0001 ? 0.0 : c.vorher;
     f.m_bGetippt = c.flagVorher;
@@ -208,7 +209,6 @@ TEST_P(BetragTest, RoundTrip) {
     EXPECT_DOUBLE_EQ(f.m_Null, c.nullNachher);
     EXPECT_EQ(f.m_bGetippt, c.flagNachher);
 }
-void PrintTo(const BetragFall& f, std::ostream* os) { *os << f.name; }
 INSTANTIATE_TEST_SUITE_P(Faelle, BetragTest, ::testing::ValuesIn(kBetraege), [](const auto& i) { return std::string(i.param.name); });
 
 // All or nothing: every field holds a new valid entry except one; OK then writes none of them
@@ -217,17 +217,17 @@ struct GanzOderGarFall {
     const char* name;
     int feld;            // the item with the invalid text, 0 for none
     const char* falsch;  // its text
+    friend void PrintTo(const GanzOderGarFall& f, std::ostream* os) { *os << f.name; }
 };
 const GanzOderGarFall kGanzOderGar[] = {
     {"alleGueltig", 0, ""},      {"betragFalsch", 1, "zehn"},     {"datumFalsch", 2, "30.02.2009"}, {"prozentFalsch", 3, "1,2,3"},
     {"zahlZuGross", 4, "70000"}, {"betragNullFalsch", 6, "1.23"}, {"letztesFeldFalsch", 6, "x"},
 };
-void PrintTo(const GanzOderGarFall& f, std::ostream* os) { *os << f.name; }
 class GanzOderGarTest : public ::testing::TestWithParam<GanzOderGarFall> {};
 
 TEST_P(GanzOderGarTest, OkWritesEveryFieldOrNone) {
     const GanzOderGarFall& c = GetParam();
-    Formular f;
+    ExchangeFormular f;
     f.m_Betrag = 10;
     f.m_Datum = PtDate(2009, 1, 1);
     f.m_Prozent = 50;
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GanzOderGarTest, ::testing::ValuesIn(kGanzOderG
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Exchange, InvalidTextFailsAndKeepsTheMember) {
-    Formular f;
+    ExchangeFormular f;
     f.m_Betrag = 10;
     f.m_Datum = PtDate(2009, 1, 1);
     f.m_Zahl = 3;
@@ -336,7 +336,7 @@ TEST(Exchange, SaveWritesMarksTextsAndChoices) {
         {1, 0, 0, 1}, {0, 1, 0, 16}, {0, 0, 1, 0}, {0, 0, 16, 0}, {1, 0, 16, 1}, {0, 1, 1, 16},
     };
     for (const auto& c : faelle) {
-        Formular f;
+        ExchangeFormular f;
         f.m_JaNein = c.vorher;
         f.UpdateData(FALSE);
         f.SetFormItemCheck(7, c.ja);

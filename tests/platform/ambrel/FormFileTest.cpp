@@ -43,6 +43,7 @@ struct FormatFall {
     const char* name;
     std::string_view text;  // may hold a NUL
     const char* fehler;
+    friend void PrintTo(const FormatFall& f, std::ostream* os) { *os << f.name; }
 };
 const FormatFall kFormat[] = {
     {"itemVorForm", "item 1 edit 0 0 1 1 \"x\"\n", "Zeile 1: item vor form"},
@@ -95,7 +96,6 @@ const FormatFall kFormat[] = {
     {"textMitNull", "form \"a\" 10 10\nitem 1 static 0 0 1 1 \"a\0b\"\n"sv, "Zeile 2: Nullzeichen im Text"},
     {"auswahlKeinUtf8", "form \"a\" 10 10\nitem 1 combo 0 0 1 1 choices=ja|n\xE9in \"x\"\n", "Zeile 2: kein gültiges UTF-8"},
 };
-void PrintTo(const FormatFall& f, std::ostream* os) { *os << f.name; }
 class FormatTest : public ::testing::TestWithParam<FormatFall> {};
 
 TEST_P(FormatTest, AcceptsOrRefusesNamingTheLine) {

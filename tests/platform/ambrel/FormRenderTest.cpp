@@ -35,9 +35,9 @@ QApplication* App() {
 struct SchriftFall {
     const char* name;
     double faktor;  // of the default point size
+    friend void PrintTo(const SchriftFall& f, std::ostream* os) { *os << f.name; }
 };
 const SchriftFall kSchriften[] = {{"normal", 1.0}, {"gross", 1.5}, {"doppelt", 2.0}};
-void PrintTo(const SchriftFall& f, std::ostream* os) { *os << f.name; }
 class FormSchriftTest : public ::testing::TestWithParam<SchriftFall> {};
 
 TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {

@@ -12,6 +12,10 @@
 #include "dolmar/Dolmar.h"
 #include "tolvane/SteuernStoreList.h"
 
+// The read and write locks the tests take and give back.
+inline const PtLockSpec kRead(kPtLockRead, 0);
+inline const PtLockSpec kWrite(kPtLockWrite, 0);
+
 class DolmarTestDb : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -4,9 +4,6 @@
 
 namespace {
 
-const PtLockSpec kRead(kPtLockRead, 0);
-const PtLockSpec kWrite(kPtLockWrite, 0);
-
 struct Struktur {
     Mandant* mandant = nullptr;
     MandantVj* vj = nullptr;

@@ -15,9 +15,6 @@
 
 namespace {
 
-const PtLockSpec kRead(kPtLockRead, 0);
-const PtLockSpec kWrite(kPtLockWrite, 0);
-
 // A live process that only waits; its id stands for a lock owner.
 class Schlaefer {
 public:

@@ -11,13 +11,11 @@
 #include <functional>
 #include <string>
 
+#include "DolmarTestDb.h"
 #include "TempDir.h"
 #include "dolmar/Dolmar.h"
 
 namespace {
-
-const PtLockSpec kRead(kPtLockRead, 0);
-const PtLockSpec kWrite(kPtLockWrite, 0);
 
 // A second process that opens the database, runs its part, reports a code and then waits for
 // the order to end: 'u' gives the locks back first, 'q' just exits.

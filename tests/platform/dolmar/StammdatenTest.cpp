@@ -13,9 +13,6 @@ namespace {
 
 using namespace ErbStammdaten;
 
-const PtLockSpec kRead(kPtLockRead, 0);
-const PtLockSpec kWrite(kPtLockWrite, 0);
-
 class StammdatenTest : public DolmarTestDb {
 protected:
     void SetUp() override {

@@ -11,7 +11,7 @@ using steuercalc::BlattText;
 
 namespace {
 
-std::string Prozent(double quote) { return StrmFmt(quote * 100, 1, 2); }
+std::string PruefProzent(double quote) { return StrmFmt(quote * 100, 1, 2); }
 
 // `beguenstigtGrenze` caps the favoured part given away: the received value for farms, the
 // given value for businesses and holdings.
@@ -47,10 +47,10 @@ EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe
     auto optionUeberschritten = [&](BlattText alt2009, BlattText neu2016, const std::string& name, double quote) {
         if (in.rechtVor2016) {
             r.quoteSchliesstAus = true;
-            b.Hinweis(alt2009, name, Prozent(quote));
+            b.Hinweis(alt2009, name, PruefProzent(quote));
         } else {
             r.optionEntfaellt = true;
-            b.Hinweis(neu2016, name, Prozent(quote));
+            b.Hinweis(neu2016, name, PruefProzent(quote));
         }
     };
 
@@ -67,7 +67,7 @@ EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe
         const steuercalc::Verwaltungsgrenzen& g = in.grenzen2009;
         if (f.quote > g.grenze) {
             r.quoteSchliesstAus = true;
-            b.Hinweis(BlattText::VqUnternehmenRegel, f.adresse, Prozent(f.quote));
+            b.Hinweis(BlattText::VqUnternehmenRegel, f.adresse, PruefProzent(f.quote));
         } else if (f.quote > g.grenzeOption && in.option) {
             optionUeberschritten(BlattText::VqUnternehmenOption, BlattText::VqUnternehmenOption2016, f.adresse, f.quote);
         }
@@ -93,7 +93,7 @@ EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe
         const steuercalc::Verwaltungsgrenzen& g = alt ? in.grenzen2009 : in.grenzen2016;
         if (alt ? p.quote > g.grenze : p.quote >= g.grenze) {
             r.quoteSchliesstAus = true;
-            b.Hinweis(BlattText::VqBetriebRegel, p.firmaKomma, Prozent(p.quote));
+            b.Hinweis(BlattText::VqBetriebRegel, p.firmaKomma, PruefProzent(p.quote));
         } else if (in.option && (alt ? p.quote > g.grenzeOption : steuercalc::UeberOptionsgrenze(g, p.quoteGesamt))) {
             optionUeberschritten(BlattText::VqBetriebOption, BlattText::VqBetriebOption2016, p.firmaKomma, alt ? p.quote : p.quoteGesamt);
         }

@@ -48,7 +48,7 @@ using steuercalc::Blattzeile;
 using steuercalc::Zeilenformat;
 
 // A line under the document's current parent line (on the sheet itself when there is none).
-void Unter(CQuemCalcDocument& d, const Blattzeile& z) {
+void SchuldenUnter(CQuemCalcDocument& d, const Blattzeile& z) {
     TLineWithFormatter* l = d.Zeige(nullptr, z);
     if (d.m_pKopfzeile)
         d.AppendSubLine(d.m_pKopfzeile, l);
@@ -61,13 +61,13 @@ void MitKopf(CQuemCalcDocument& d, const std::vector<Blattzeile>& zeilen) {
     for (const Blattzeile& z : zeilen) d.m_pKopfzeile = d.Zeige(d.m_pBerechnung, z);
 }
 
-void Hinweise(CQuemCalcDocument& d, const steuercalc::Beitrag& b) {
+void SchuldenHinweise(CQuemCalcDocument& d, const steuercalc::Beitrag& b) {
     for (const Blattzeile& h : b.hinweise) d.Zeige(d.m_pHinweise, h);
 }
 
 quemcalc::Quote QuoteVon(const quemcalc::ErwerberEingabe& e) { return {static_cast<double>(e.zaehler), static_cast<double>(e.nenner)}; }
 
-quemcalc::Anteilsposten Posten(const ERBAnteil& a, const ERBVermoegensgegenstand& item, std::string bezeichnung) {
+quemcalc::Anteilsposten SchuldenPosten(const ERBAnteil& a, const ERBVermoegensgegenstand& item, std::string bezeichnung) {
     quemcalc::Anteilsposten p;
     p.anteilwert = a.m_Anteilwert;
     p.wert = item.m_Wert;
@@ -110,15 +110,15 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         if (!share) return;
         in.art = art;
         in.zusammenhang = code;
-        in.anteil = Posten(*share, *item, item->m_Bezeichnung.Str());
+        in.anteil = SchuldenPosten(*share, *item, item->m_Bezeichnung.Str());
         in.schuld = bezeichnung.Str();
         in.kurzeBezeichnung = item->m_Bezeichnung.Len() < 25;
         const quemcalc::NachlasspostenErgebnis r = quemcalc::Nachlassposten(in);
         if (r.liste == quemcalc::Vermaechtnisliste::A) anteileA.Append(share);
         if (r.liste == quemcalc::Vermaechtnisliste::B) anteileB.Append(share);
         if (r.begrenzt) begrenzt.push_back(share);
-        Hinweise(d, r);
-        for (const Blattzeile& z : r.zeilen) Unter(d, z);
+        SchuldenHinweise(d, r);
+        for (const Blattzeile& z : r.zeilen) SchuldenUnter(d, z);
         if (r.gezaehlt) {
             nachlassverbindlichkeiten += r.betrag;
             if (art == quemcalc::Nachlassschuld::Erbfallkosten) erbfallkostenAnteil = r.betrag;
@@ -162,7 +162,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         if (a->m_Anteilwert < 0) continue;  // not shown: its item is not read
         auto item = ItemVon(*this, a);
         if (!item) continue;
-        summe.lasten.push_back(Posten(*a, *item, Kuerzen(item->m_Bezeichnung, 80)));
+        summe.lasten.push_back(SchuldenPosten(*a, *item, Kuerzen(item->m_Bezeichnung, 80)));
     }
     summe.quote = QuoteVon(erwerber);
     summe.summePflichtteil = summePflichtteil;
@@ -170,7 +170,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     summe.summeAnderer = summeAnderer;
     summe.bisher = nachlassverbindlichkeiten;
     const quemcalc::NachlassSummeErgebnis r = quemcalc::NachlassSumme(summe);
-    for (const Blattzeile& z : r.unter) Unter(d, z);
+    for (const Blattzeile& z : r.unter) SchuldenUnter(d, z);
     nachlassverbindlichkeiten = r.summe;
     laufenderErwerb -= nachlassverbindlichkeiten;
     d.Zeige(r);
@@ -183,7 +183,7 @@ void CQuemCalcLauf::Vermaechtnisse() {
         for (ERBAnteil* a : Elemente(anteileB)) {
             auto item = ItemVon(*this, a);
             if (!item) continue;
-            forderungen.push_back(Posten(*a, *item, Kuerzen(item->m_Bezeichnung, 80)));
+            forderungen.push_back(SchuldenPosten(*a, *item, Kuerzen(item->m_Bezeichnung, 80)));
         }
         const quemcalc::VermaechtnisForderungenErgebnis r = quemcalc::VermaechtnisForderungen(anteileB.GetNum() > 0, forderungen, quote);
         for (const Blattzeile& z : r.zeilen) {
@@ -202,22 +202,22 @@ void CQuemCalcLauf::Vermaechtnisse() {
             kopfOffen = false;
             MitKopf(d, quemcalc::VermaechtnisKopf());
         }
-        for (const Blattzeile& z : r.zeilen) Unter(d, z);
-        Hinweise(d, r);
+        for (const Blattzeile& z : r.zeilen) SchuldenUnter(d, z);
+        SchuldenHinweise(d, r);
         l += r.betrag;
     };
     for (ERBAnteil* a : Elemente(anteileA)) {
         if (a->m_SonstigerErwerb == 0) continue;
         auto item = ItemVon(*this, a);
         if (!item) continue;
-        zeige(quemcalc::VermaechtnisEigen(Posten(*a, *item, Kuerzen(item->m_Bezeichnung, 80))));
+        zeige(quemcalc::VermaechtnisEigen(SchuldenPosten(*a, *item, Kuerzen(item->m_Bezeichnung, 80))));
     }
     for (ERBAnteil* a : Elemente(anteileB)) {
         if (a->m_SonstigerErwerb == 0) continue;
         auto item = ItemVon(*this, a);
         if (!item) continue;
         const bool mitGrenze = std::find(begrenzt.begin(), begrenzt.end(), a) != begrenzt.end();
-        zeige(quemcalc::VermaechtnisLast(Posten(*a, *item, item->m_Bezeichnung.Str()), mitGrenze, schuldenFaktor));
+        zeige(quemcalc::VermaechtnisLast(SchuldenPosten(*a, *item, item->m_Bezeichnung.Str()), mitGrenze, schuldenFaktor));
     }
     std::string schluessel = erwerber.name;
     if (!erwerber.vorname.empty()) schluessel += ", " + erwerber.vorname;

@@ -17,12 +17,12 @@ namespace LAFO = FormIds::LAFO;
 namespace LAFO1 = FormIds::LAFO1;
 using L = ERBLaFo;
 
-struct Spalte {
+struct LaFoSpalte {
     const char* titel;
     int prozent;
 };
-constexpr Spalte kSpalten[] = {{"Lage des Betriebs", 44}, {"Finanzamt", 30}, {"Wert", 26}};
-constexpr ROWCOL kSpaltenzahl = 3;
+constexpr LaFoSpalte kLaFoSpalten[] = {{"Lage des Betriebs", 44}, {"Finanzamt", 30}, {"Wert", 26}};
+constexpr ROWCOL kLaFoSpaltenzahl = 3;
 constexpr GXColor kUngerade = GXRgb(255, 255, 192), kGerade = GXRgb(255, 255, 128);
 
 const CTBindung<L> kLaFo[] = {
@@ -40,7 +40,7 @@ void Warnung(const std::string& text) { AfxMessageBox(text, MB_OK | MB_ICONWARNI
 
 // --- cells ---
 
-ERBLaFoData::ERBLaFoData(CQuemLaFoAuswahlDialog& dialog) : BGridCacheData(100, kSpaltenzahl, 0), m_Dialog(dialog) {
+ERBLaFoData::ERBLaFoData(CQuemLaFoAuswahlDialog& dialog) : BGridCacheData(100, kLaFoSpaltenzahl, 0), m_Dialog(dialog) {
     ERBStErklAlternative* alt = dialog.Alternative();
     StoreRowCount(alt ? static_cast<ROWCOL>(alt->m_objSetERBLaFo.GetNum()) : 0);
 }
@@ -56,9 +56,9 @@ int ERBLaFoData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXSt
     handled = 0;
     if (mode == kGXEntfernen || type == -1) return 0;
     handled = 1;
-    if (col == 0 || col > kSpaltenzahl) return 0;
+    if (col == 0 || col > kLaFoSpaltenzahl) return 0;
     if (row == 0) {
-        style.SetValue(kSpalten[col - 1].titel).SetHorizontalAlignment(GXHAlign::Links);
+        style.SetValue(kLaFoSpalten[col - 1].titel).SetHorizontalAlignment(GXHAlign::Links);
         return 0;
     }
     ERBLaFo* unit = nullptr;
@@ -90,9 +90,9 @@ void ERBLaFoGrid::Initialize(int breite) {
     HideCols(0, 0);
     StandardStyle().SetControl(kGXCtrlStatic);
     ColHeaderStyle().SetEnabled(false).SetFont(CGXFont().SetFaceName("Arial").SetSize(8).SetWeight(700));
-    SetColCount(kSpaltenzahl);
+    SetColCount(kLaFoSpaltenzahl);
     SetRowCount(1);
-    for (ROWCOL c = 1; c <= kSpaltenzahl; ++c) SetColWidth(c, c, kSpalten[c - 1].prozent * breite / 100);
+    for (ROWCOL c = 1; c <= kLaFoSpaltenzahl; ++c) SetColWidth(c, c, kLaFoSpalten[c - 1].prozent * breite / 100);
 }
 
 // --- the list ---

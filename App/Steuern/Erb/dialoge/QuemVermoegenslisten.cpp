@@ -5,13 +5,13 @@
 #include "QuemDialogEigner.h"
 
 namespace {
-using S = SteuerSpaltenArt;
+using Sp = SteuerSpaltenArt;
 using A = ERBStErklAlternative;
 using Z = ERBSNKAktie;
 
-SteuerListenSpalte T(const char* titel, int breite, PtString Z::*m, S art = S::Text) { return {titel, breite, art, m, nullptr}; }
-SteuerListenSpalte B(const char* titel, int breite) { return {titel, breite, S::Betrag, nullptr, &Z::m_Wert}; }
-SteuerListenSpalte D(int breite) { return {"Vertrag zug. Dritter", breite, S::Dritter, nullptr, nullptr}; }
+SteuerListenSpalte T(const char* titel, int breite, PtString Z::*m, Sp art = Sp::Text) { return {titel, breite, art, m, nullptr}; }
+SteuerListenSpalte B(const char* titel, int breite) { return {titel, breite, Sp::Betrag, nullptr, &Z::m_Wert}; }
+SteuerListenSpalte D(int breite) { return {"Vertrag zug. Dritter", breite, Sp::Dritter, nullptr, nullptr}; }
 
 }  // namespace
 
@@ -19,7 +19,7 @@ const QuemListenArt kQuemAktien{{"CQuemAktienDialog",
                                  "Wertpapiere, andere Anteile und dergleichen",
                                  "Aktienvermögen - ",
                                  {T("Bezeichnung des Wertpapiers", 27, &Z::m_Name),
-                                  {"Anteil", 9, S::Anteil, nullptr, &Z::m_Anteil},
+                                  {"Anteil", 9, Sp::Anteil, nullptr, &Z::m_Anteil},
                                   T("Geldinstitut", 19, &Z::m_Geldinstitut),
                                   T("BIC", 12, &Z::m_Bankleitzahl),
                                   D(19),
@@ -44,7 +44,7 @@ const QuemListenArt kQuemSteuererstattung{{"CQuemSteuererstattungDialog",
                                            "Steuererstattung",
                                            "Steuererstattung - ",
                                            {T("Bezeichnung", 24, &Z::m_Name), T("Name des Finanzamts", 24, &Z::m_Geldinstitut),
-                                            T("Steuernummer", 15, &Z::m_Bankleitzahl, S::RechtsText), D(19), B("Wert", 15)}},
+                                            T("Steuernummer", 15, &Z::m_Bankleitzahl, Sp::RechtsText), D(19), B("Wert", 15)}},
                                           &A::m_objSetERBSteuererstattung,
                                           &A::m_SummeSteuererstattung};
 const QuemListenArt kQuemZinsen{
@@ -65,7 +65,7 @@ const QuemListenArt kQuemSteuerschulden{
     {"CQuemSteuerschuldenDialog",
      "Steuerschulden",
      "Steuerschulden - ",
-     {T("Name des Finanzamts", 59, &Z::m_Name), T("Steuernummer", 19, &Z::m_Bankleitzahl, S::RechtsText), B("Wert", 19)}},
+     {T("Name des Finanzamts", 59, &Z::m_Name), T("Steuernummer", 19, &Z::m_Bankleitzahl, Sp::RechtsText), B("Wert", 19)}},
     &A::m_objSetERBSteuerschulden,
     &A::m_SummeSteuerschulden};
 const QuemListenArt kQuemVersicherungen{

@@ -21,14 +21,14 @@ namespace {
 namespace A1 = FormIds::A1;
 
 // The list's columns: title and width in percent of the grid.
-struct Spalte {
+struct VorschenkSpalte {
     const char* titel;
     int prozent;
 };
-constexpr Spalte kSpalten[] = {{"Name", 39}, {"Zuwendung", 39}, {"Datum", 22}};
-constexpr ROWCOL kSpaltenzahl = 3;
+constexpr VorschenkSpalte kVorschenkSpalten[] = {{"Name", 39}, {"Zuwendung", 39}, {"Datum", 22}};
+constexpr ROWCOL kVorschenkSpaltenzahl = 3;
 
-std::string Datum(const PtDate& d) {
+std::string VorschenkDatum(const PtDate& d) {
     if (d.IsEmpty()) return "";
     return std::to_string(d.GetDay()) + "." + std::to_string(d.GetMonth()) + "." + std::to_string(d.GetYear());
 }
@@ -43,7 +43,7 @@ std::string QuemVorschenkFormular(const ERBStErklAlternative* alt, int match2012
 
 // --- the list's cells ---
 
-ERBVorschenkData::ERBVorschenkData(CQuemVorschenkAuswahlDialog& dialog) : BGridCacheData(100, kSpaltenzahl, 0), m_Dialog(dialog) {
+ERBVorschenkData::ERBVorschenkData(CQuemVorschenkAuswahlDialog& dialog) : BGridCacheData(100, kVorschenkSpaltenzahl, 0), m_Dialog(dialog) {
     StoreRowCount(static_cast<ROWCOL>(dialog.Zeilen().size()));
 }
 
@@ -51,9 +51,9 @@ int ERBVorschenkData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, 
     handled = 0;
     if (mode == kGXEntfernen || type == -1) return 0;
     handled = 1;
-    if (col == 0 || col > kSpaltenzahl) return 0;
+    if (col == 0 || col > kVorschenkSpaltenzahl) return 0;
     if (row == 0) {
-        style.SetValue(kSpalten[col - 1].titel).SetHorizontalAlignment(GXHAlign::Links);
+        style.SetValue(kVorschenkSpalten[col - 1].titel).SetHorizontalAlignment(GXHAlign::Links);
         return 0;
     }
     ERBStErklAlternative* alt = m_Dialog.Alternative();
@@ -70,7 +70,7 @@ int ERBVorschenkData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, 
             style.SetValue(gift->m_Bezeichnung.Str());
             break;
         default:
-            style.SetValue(Datum(gift->m_Erwerb));
+            style.SetValue(VorschenkDatum(gift->m_Erwerb));
     }
     return 0;
 }
@@ -81,9 +81,9 @@ void ERBVorschenkGrid::Initialize(int breite) {
     HideCols(0, 0);
     StandardStyle().SetControl(kGXCtrlStatic);
     ColHeaderStyle().SetEnabled(false).SetFont(CGXFont().SetFaceName("Arial").SetSize(8).SetWeight(700));
-    SetColCount(kSpaltenzahl);
+    SetColCount(kVorschenkSpaltenzahl);
     SetRowCount(1);
-    for (ROWCOL c = 1; c <= kSpaltenzahl; ++c) SetColWidth(c, c, kSpalten[c - 1].prozent * breite / 100);
+    for (ROWCOL c = 1; c <= kVorschenkSpaltenzahl; ++c) SetColWidth(c, c, kVorschenkSpalten[c - 1].prozent * breite / 100);
 }
 
 // --- the list ---

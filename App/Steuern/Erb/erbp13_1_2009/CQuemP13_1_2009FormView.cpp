@@ -13,8 +13,8 @@
 #include "dervint/StrmFmt.h"
 
 namespace {
-namespace F = FormIds::ERB_FAMILIENHEIM12_1;
-constexpr int kLeiste = 10031;
+namespace FH = FormIds::ERB_FAMILIENHEIM12_1;
+constexpr int kFamilienheimLeiste = 10031;
 constexpr const char* kNichtGefunden =
     "Der Erbe wurde nicht in der Liste der Erwerber des Grundvermögens gefunden. Bitte übernehmen sie die Erwerber in der Anlage "
     "'Feststellung des Bedarfswerts' (BBW1).";
@@ -28,15 +28,15 @@ CQuemP13_1_2009FormView::CQuemP13_1_2009FormView(const char* formFile)
            &ERBSNKErwerber::m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen,
            &ERBSNKErwerber::m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen},
           2, "Anlage Steuerbefreiung") {
-    OnCmd(F::SelbstGenutztJa, [this] { OnClickSelbstgenutzt(F::SelbstGenutztJa, F::SelbstGenutztNein, 1); });
-    OnCmd(F::SelbstGenutztNein, [this] { OnClickSelbstgenutzt(F::SelbstGenutztNein, F::SelbstGenutztJa, 16); });
+    OnCmd(FH::SelbstGenutztJa, [this] { OnClickSelbstgenutzt(FH::SelbstGenutztJa, FH::SelbstGenutztNein, 1); });
+    OnCmd(FH::SelbstGenutztNein, [this] { OnClickSelbstgenutzt(FH::SelbstGenutztNein, FH::SelbstGenutztJa, 16); });
     OnCmd(steueranlage::kAuswaehlen, [this] { OnErben(); });
 }
 
 void CQuemP13_1_2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13_1_2009Document::kSeite1, CQuemP13_1_2009Document::kSeite2}); }
 
 void CQuemP13_1_2009FormView::DoDataExchange(CDataExchange* pDX) {
-    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
+    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kFamilienheimLeiste);
     auto* doc = GetP13Document();
     if (doc && doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
     CQuemFormView::DoDataExchange(pDX);
@@ -45,9 +45,9 @@ void CQuemP13_1_2009FormView::DoDataExchange(CDataExchange* pDX) {
 void CQuemP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13_1_2009Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, F::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
+        _TDX_Text(pDX, FH::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, FH::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Datum(pDX, FH::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
     }
     if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) {
         if (laden) {
@@ -55,65 +55,65 @@ void CQuemP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13_1_2009Docu
             if (!g->m_Hausnummer.IsEmpty()) anschrift += std::string(" ") + g->m_Hausnummer.StrGet();
             if (!anschrift.empty()) anschrift += ", ";
             anschrift += std::string(g->m_PLZ.StrGet()) + " " + g->m_Ort.StrGet();
-            Zeige(pDX, F::Anschrift, anschrift);
+            Zeige(pDX, FH::Anschrift, anschrift);
             // The annex takes over the plot's total living area until the user types another.
             if (!g->m_bP13cWohnFlaecheManuell && g->m_WohnflaecheGesamt > 0) g->m_P13cWohnFlaeche = g->m_WohnflaecheGesamt;
         }
-        _TDX_Betrag(pDX, F::Wohnflaeche, g->m_P13cWohnFlaeche, GetFormData(), this);
-        _TDX_Betrag(pDX, F::WohnflaecheSelbstGenutzt, g->m_WohnflaecheSelbstGenutzt, GetFormData(), this);
+        _TDX_Betrag(pDX, FH::Wohnflaeche, g->m_P13cWohnFlaeche, GetFormData(), this);
+        _TDX_Betrag(pDX, FH::WohnflaecheSelbstGenutzt, g->m_WohnflaecheSelbstGenutzt, GetFormData(), this);
         // The yes/no word: 1 yes, 0 no (a click stores 16 for no until the next save).
         unsigned short selbst = g->m_SelbstGenutzt == 16 ? 0 : g->m_SelbstGenutzt;
         if (laden) {
-            SetFormItemCheck(F::SelbstGenutztJa, g->m_SelbstGenutzt == 1);
-            SetFormItemCheck(F::SelbstGenutztNein, g->m_SelbstGenutzt == 0 || g->m_SelbstGenutzt == 16);
-            for (int id : {F::Hinderung1, F::Hinderung2, F::Hinderung3, F::Hinderung4})
+            SetFormItemCheck(FH::SelbstGenutztJa, g->m_SelbstGenutzt == 1);
+            SetFormItemCheck(FH::SelbstGenutztNein, g->m_SelbstGenutzt == 0 || g->m_SelbstGenutzt == 16);
+            for (int id : {FH::Hinderung1, FH::Hinderung2, FH::Hinderung3, FH::Hinderung4})
                 EnableFormItem(id, g->m_SelbstGenutzt != 1 && !IsReadOnly());
         } else {
-            const bool ja = GetFormItemCheck(F::SelbstGenutztJa) != 0, nein = GetFormItemCheck(F::SelbstGenutztNein) != 0;
+            const bool ja = GetFormItemCheck(FH::SelbstGenutztJa) != 0, nein = GetFormItemCheck(FH::SelbstGenutztNein) != 0;
             selbst = ja ? 1 : 0;
             if (ja || nein) pDX->Write([g, selbst] { g->m_SelbstGenutzt = selbst; });
         }
-        _TDX_Text(pDX, F::Hinderung1, g->m_SelbstNutzung, GetFormData(), this);
-        _TDX_Text(pDX, F::Hinderung2, g->m_SelbstNutzung2, GetFormData(), this);
-        _TDX_Text(pDX, F::Hinderung3, g->m_SelbstNutzung3, GetFormData(), this);
-        _TDX_Text(pDX, F::Hinderung4, g->m_SelbstNutzung4, GetFormData(), this);
+        _TDX_Text(pDX, FH::Hinderung1, g->m_SelbstNutzung, GetFormData(), this);
+        _TDX_Text(pDX, FH::Hinderung2, g->m_SelbstNutzung2, GetFormData(), this);
+        _TDX_Text(pDX, FH::Hinderung3, g->m_SelbstNutzung3, GetFormData(), this);
+        _TDX_Text(pDX, FH::Hinderung4, g->m_SelbstNutzung4, GetFormData(), this);
     }
     ERBSNKErwerber* e = doc->GetErwerber(laden);
     ERBErben* erbe = doc->GetErbe();
     if (laden && erbe && !e && steueranlage::DarfFragen(doc->IsDruck()))
         AfxMessageBox(doc->GetHinweis().empty() ? std::string(kNichtGefunden) : std::string(kNichtGefunden) + "\n\n" + doc->GetHinweis(),
                       MB_OK | MB_ICONINFORMATION);
-    if (e) _TDX_Mark(pDX, F::Beantragt, e->m_P13_1_Beantragt, static_cast<unsigned short>(1), GetFormData(), this);
+    if (e) _TDX_Mark(pDX, FH::Beantragt, e->m_P13_1_Beantragt, static_cast<unsigned short>(1), GetFormData(), this);
     if (laden && erbe) {
         // Only the spouse, the partner, a child or a deceased child's descendant may apply.
         const bool darf = e && QuemFamilienheimBerechtigt(erbe->m_VerwandVerhaeltnis);
-        EnableFormItem(F::Beantragt, darf && !IsReadOnly());
-        if (!darf) SetFormItemCheck(F::Beantragt, 0);
+        EnableFormItem(FH::Beantragt, darf && !IsReadOnly());
+        if (!darf) SetFormItemCheck(FH::Beantragt, 0);
     }
     if (!laden && e && erbe && !QuemFamilienheimBerechtigt(erbe->m_VerwandVerhaeltnis)) pDX->Write([e] { e->m_P13_1_Beantragt = 0; });
     bool erbanfall = doc->GetErbanfall();
     if (laden) {
-        SetFormItemCheck(F::ErbanfallJa, erbanfall);
-        SetFormItemCheck(F::ErbanfallNein, !erbanfall);
+        SetFormItemCheck(FH::ErbanfallJa, erbanfall);
+        SetFormItemCheck(FH::ErbanfallNein, !erbanfall);
     }
     if (erbe && laden) {
-        Zeige(pDX, F::Name, steueranlage::PersonName(erbe->m_Name, erbe->m_Vorname));
-        Zeige(pDX, F::LfdNr, std::to_string(doc->m_nErwerber + 1));
+        Zeige(pDX, FH::Name, steueranlage::PersonName(erbe->m_Name, erbe->m_Vorname));
+        Zeige(pDX, FH::LfdNr, std::to_string(doc->m_nErwerber + 1));
         ZeigeHingegeben(doc, doc->MatchVersion() >= 0 ? "davon begünstigt" : "davon begünst.");
     }
     if (e) {
-        _TDX_Betrag(pDX, F::WohnflaecheJetzt, e->m_P13_1_WohnflaecheJetztSelbstGenutzt, GetFormData(), this);
-        _TDX_Datum(pDX, F::SelbstGenutztDatum, e->m_P13_1_SelbstGenutztDatum, GetFormData(), this);
-        _TDX_Text(pDX, F::ErwerberHinderung1, e->m_P13_1_SelbstNutzung, GetFormData(), this);
-        _TDX_Text(pDX, F::ErwerberHinderung2, e->m_P13_1_SelbstNutzung2, GetFormData(), this);
-        _TDX_Text(pDX, F::ErwerberHinderung3, e->m_P13_1_SelbstNutzung3, GetFormData(), this);
-        _TDX_Text(pDX, F::ErwerberHinderung4, e->m_P13_1_SelbstNutzung4, GetFormData(), this);
-        _TDX_Text(pDX, F::ErwerberHinderung5, e->m_P13_1_SelbstNutzung5, GetFormData(), this);
+        _TDX_Betrag(pDX, FH::WohnflaecheJetzt, e->m_P13_1_WohnflaecheJetztSelbstGenutzt, GetFormData(), this);
+        _TDX_Datum(pDX, FH::SelbstGenutztDatum, e->m_P13_1_SelbstGenutztDatum, GetFormData(), this);
+        _TDX_Text(pDX, FH::ErwerberHinderung1, e->m_P13_1_SelbstNutzung, GetFormData(), this);
+        _TDX_Text(pDX, FH::ErwerberHinderung2, e->m_P13_1_SelbstNutzung2, GetFormData(), this);
+        _TDX_Text(pDX, FH::ErwerberHinderung3, e->m_P13_1_SelbstNutzung3, GetFormData(), this);
+        _TDX_Text(pDX, FH::ErwerberHinderung4, e->m_P13_1_SelbstNutzung4, GetFormData(), this);
+        _TDX_Text(pDX, FH::ErwerberHinderung5, e->m_P13_1_SelbstNutzung5, GetFormData(), this);
         ExchangeErbanteil(pDX, e, erbanfall);
-        _TDX_Text(pDX, F::SchuldenArt, e->m_P13_1_SchuldenArt, GetFormData(), this);
-        _TDX_Betrag(pDX, F::Schulden, e->m_P13_1_Schulden, GetFormData(), this);
+        _TDX_Text(pDX, FH::SchuldenArt, e->m_P13_1_SchuldenArt, GetFormData(), this);
+        _TDX_Betrag(pDX, FH::Schulden, e->m_P13_1_Schulden, GetFormData(), this);
     }
-    if (laden) Zeige(pDX, F::Anteilwert, StrmFmt(doc->GetAnteilwert(), 1, 0));
+    if (laden) Zeige(pDX, FH::Anteilwert, StrmFmt(doc->GetAnteilwert(), 1, 0));
 }
 
 void CQuemP13_1_2009FormView::EnableFormItemErwerber() {
@@ -133,7 +133,7 @@ void CQuemP13_1_2009FormView::OnClickSelbstgenutzt(unsigned first, unsigned seco
     if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) g->m_SelbstGenutzt = CheckState(marked, state);
     // Yes: the reasons of a hindrance go; no: they may be given.
     const bool ja = state == 1 && marked;
-    for (int id : {F::Hinderung1, F::Hinderung2, F::Hinderung3, F::Hinderung4}) {
+    for (int id : {FH::Hinderung1, FH::Hinderung2, FH::Hinderung3, FH::Hinderung4}) {
         EnableFormItem(id, !ja);
         if (ja) SetFormItemText(id, "");
     }

@@ -13,17 +13,18 @@
 #include "xelortool/FAmtAuswahl.h"
 
 namespace {
-namespace F = FormIds::anlent_1;
-constexpr int kLeiste = 10031;
+namespace AE = FormIds::anlent_1;
+constexpr int kP13ALeiste = 10031;
 
 // The favoured items whose change the § 19a part follows.
-constexpr int kBeguenstigt[] = {F::LaFoErbanfall,      F::LaFoWertErbanfall, F::LaFoSonstige, F::LaFoWertSonstige,  F::KapGErbanfall,
-                                F::KapAnteilErbanfall, F::KapWertErbanfall,  F::KapGSonstige, F::KapAnteilSonstige, F::KapWertSonstige};
+constexpr int kBeguenstigt[] = {AE::LaFoErbanfall,     AE::LaFoWertErbanfall,  AE::LaFoSonstige,     AE::LaFoWertSonstige,
+                                AE::KapGErbanfall,     AE::KapAnteilErbanfall, AE::KapWertErbanfall, AE::KapGSonstige,
+                                AE::KapAnteilSonstige, AE::KapWertSonstige};
 // The § 19a part: shown only for tax classes II and III.
-constexpr int kP19[] = {F::P19LaFoErbanfall,    F::P19LaFoSonstige,      F::P19LaFoWertErbanfall,  F::P19LaFoWertSonstige,
-                        F::P19KapGErbanfall,    F::P19KapGSonstige,      F::P19KapAnteilErbanfall, F::P19KapAnteilSonstige,
-                        F::P19KapWertErbanfall, F::P19KapWertSonstige,   F::FruehererErwerbJa,     F::FruehererErwerbNein,
-                        F::EntlastetFinanzamt,  F::EntlastetSteuernummer};
+constexpr int kP19[] = {AE::P19LaFoErbanfall,    AE::P19LaFoSonstige,      AE::P19LaFoWertErbanfall,  AE::P19LaFoWertSonstige,
+                        AE::P19KapGErbanfall,    AE::P19KapGSonstige,      AE::P19KapAnteilErbanfall, AE::P19KapAnteilSonstige,
+                        AE::P19KapWertErbanfall, AE::P19KapWertSonstige,   AE::FruehererErwerbJa,     AE::FruehererErwerbNein,
+                        AE::EntlastetFinanzamt,  AE::EntlastetSteuernummer};
 
 // Taxation date on or after 2007-01-01, or none: the values of 85 % may be entered.
 bool Ab2007(const ERBStErklAlternative* alt) {
@@ -32,14 +33,14 @@ bool Ab2007(const ERBStErklAlternative* alt) {
 }  // namespace
 
 CQuemP13AFormView::CQuemP13AFormView(const char* formFile) : CQuemFormView(formFile ? formFile : "*anlent_1.RRC") {
-    OnCmd(F::VerzichtJa, [this] { OnVerzichtJa(); });
-    OnCmd(F::VerzichtNein, [this] { OnVerzichtNein(); });
-    OnCmd(F::VerzichtLaFo, [this] { OnVerzicht(); });
-    OnCmd(F::VerzichtKapital, [this] { OnVerzicht(); });
-    OnCmd(F::FreibetragJa, [this] { OnFreibetrag(); });
-    OnCmd(F::FreibetragNein, [this] { OnFreibetrag(); });
-    OnCmd(F::Steuerentlastung, [this] { OnSteuerentlastung(); });
-    OnCmd(F::FinanzamtWahl, [this] { OnClickFinanzamt(); });
+    OnCmd(AE::VerzichtJa, [this] { OnVerzichtJa(); });
+    OnCmd(AE::VerzichtNein, [this] { OnVerzichtNein(); });
+    OnCmd(AE::VerzichtLaFo, [this] { OnVerzicht(); });
+    OnCmd(AE::VerzichtKapital, [this] { OnVerzicht(); });
+    OnCmd(AE::FreibetragJa, [this] { OnFreibetrag(); });
+    OnCmd(AE::FreibetragNein, [this] { OnFreibetrag(); });
+    OnCmd(AE::Steuerentlastung, [this] { OnSteuerentlastung(); });
+    OnCmd(AE::FinanzamtWahl, [this] { OnClickFinanzamt(); });
     OnCmd(kManuell, [this] { OnChangeAutoUpdate(); });
     for (unsigned id : {CQuemP13ADocument::kSeite1, CQuemP13ADocument::kSeite2})
         OnCmd(id, [this, id] {
@@ -67,8 +68,9 @@ bool CQuemP13AFormView::OnInitialUpdate() {
     if (ok && doc) {
         SetPage(doc->m_nAktSeite);
         if (e) {
-            EnableFormItem(F::VerzichtJa, !IsReadOnly() && e->m_bVerzicht == 0);
-            for (int id : {F::VerzichtNein, F::VerzichtLaFo, F::VerzichtKapital}) EnableFormItem(id, !IsReadOnly() && e->m_bVerzicht != 0);
+            EnableFormItem(AE::VerzichtJa, !IsReadOnly() && e->m_bVerzicht == 0);
+            for (int id : {AE::VerzichtNein, AE::VerzichtLaFo, AE::VerzichtKapital})
+                EnableFormItem(id, !IsReadOnly() && e->m_bVerzicht != 0);
         }
         Werteschalter();
     }
@@ -91,7 +93,7 @@ void CQuemP13AFormView::OnFeldVerlassen(int id) {
 }
 
 void CQuemP13AFormView::DoDataExchange(CDataExchange* pDX) {
-    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
+    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kP13ALeiste);
     if (auto* doc = GetP13ADocument()) {
         if (!pDX->m_bSaveAndValidate) doc->CalcAuto();
         if (doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
@@ -101,70 +103,70 @@ void CQuemP13AFormView::DoDataExchange(CDataExchange* pDX) {
 
 void CQuemP13AFormView::ExchangeS1(CDataExchange* pDX, CQuemP13ADocument* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
-    SetFormItemPrompt(F::FreibetragSteuernummer, ' ');
-    SetFormItemPrompt(F::EntlastetSteuernummer, ' ');
+    SetFormItemPrompt(AE::FreibetragSteuernummer, ' ');
+    SetFormItemPrompt(AE::EntlastetSteuernummer, ' ');
     if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, F::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
+        _TDX_Text(pDX, AE::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, AE::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Datum(pDX, AE::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
     }
     ERBErben* e = doc->GetErwerber();
     if (!e) return;
     if (laden) {
-        SetFormItemText(F::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
-        SetFormItemText(F::LfdNr, e->m_nErwerberNr > 0 ? std::to_string(e->m_nErwerberNr) : "");
-        SetFormItemCheck(F::P13FreibetragJa, e->m_bP13Freibetrag == 1);
-        SetFormItemCheck(F::P13FreibetragNein, e->m_bP13Freibetrag == 0);
-        SetFormItemText(F::FreibetragSteuernummer, e->m_FreibetragSteuernummer.Str());
-        SetFormItemText(F::FreibetragFinanzamt, e->m_FreibetragFinanzamt.Str());
+        SetFormItemText(AE::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
+        SetFormItemText(AE::LfdNr, e->m_nErwerberNr > 0 ? std::to_string(e->m_nErwerberNr) : "");
+        SetFormItemCheck(AE::P13FreibetragJa, e->m_bP13Freibetrag == 1);
+        SetFormItemCheck(AE::P13FreibetragNein, e->m_bP13Freibetrag == 0);
+        SetFormItemText(AE::FreibetragSteuernummer, e->m_FreibetragSteuernummer.Str());
+        SetFormItemText(AE::FreibetragFinanzamt, e->m_FreibetragFinanzamt.Str());
     }
-    _TDX_Mark(pDX, F::VerzichtJa, e->m_bVerzicht, static_cast<unsigned short>(1), GetFormData(), this);
-    if (laden) SetFormItemCheck(F::VerzichtNein, e->m_bVerzicht == 0);
-    _TDX_Mark(pDX, F::VerzichtLaFo, e->m_bVerzichtLaFo, static_cast<unsigned short>(1), GetFormData(), this);
-    _TDX_Mark(pDX, F::VerzichtKapital, e->m_bVerzichtKapital, static_cast<unsigned short>(1), GetFormData(), this);
-    _TDX_Mark(pDX, F::FreibetragJa, e->m_bFreibetrag, static_cast<unsigned short>(1), GetFormData(), this);
-    if (laden) SetFormItemCheck(F::FreibetragNein, e->m_bFreibetrag == 0);
-    _TDX_Text(pDX, F::FirmaErbanfall, e->m_P13aFirmennameErbanfall, GetFormData(), this);
-    _TDX_Text(pDX, F::FirmaSonstige, e->m_P13aFirmennameSonstige, GetFormData(), this);
-    _TDX_Betrag(pDX, F::BVWertErbanfall, e->m_P13aBVWertErbanfall, GetFormData(), this);
-    _TDX_Betrag(pDX, F::BVWertErbanfall85, e->m_P13aBVWertErbanfall85, GetFormData(), this);
-    _TDX_Betrag(pDX, F::BVWertSonstige, e->m_P13aBVWertSonstige, GetFormData(), this);
-    if (laden) SetFormItemValue(F::BVWert2009, e->m_P13aSonstigeErwerbeAuto);
-    _TDX_Text(pDX, F::LaFoErbanfall, e->m_P13aLaFoErbanfall, GetFormData(), this);
-    _TDX_Text(pDX, F::LaFoSonstige, e->m_P13aLaFoSonstige, GetFormData(), this);
-    _TDX_Betrag(pDX, F::LaFoWertErbanfall, e->m_P13aLaFoWertErbanfall, GetFormData(), this);
-    _TDX_Betrag(pDX, F::LaFoWertErbanfall85, e->m_P13aLaFoWertErbanfall85, GetFormData(), this);
-    _TDX_Betrag(pDX, F::LaFoWertSonstige, e->m_P13aLaFoWertSonstige, GetFormData(), this);
-    _TDX_Text(pDX, F::KapGErbanfall, e->m_P13aKapitalgesellschaftErbanfall, GetFormData(), this);
-    _TDX_Text(pDX, F::KapGSonstige, e->m_P13aKapitalgesellschaftSonstige, GetFormData(), this);
-    _TDX_Prozent(pDX, F::KapAnteilErbanfall, e->m_P13aKapitalanteilErbanfall, GetFormData(), this);
-    _TDX_Prozent(pDX, F::KapAnteilSonstige, e->m_P13aKapitalanteilSonstige, GetFormData(), this);
-    _TDX_Betrag(pDX, F::KapWertErbanfall, e->m_P13aKapitalwertErbanfall, GetFormData(), this);
-    _TDX_Betrag(pDX, F::KapWertErbanfall85, e->m_P13aKapitalwertErbanfall85, GetFormData(), this);
-    _TDX_Betrag(pDX, F::KapWertSonstige, e->m_P13aKapitalwertSonstige, GetFormData(), this);
-    _TDX_Betrag(pDX, F::SchuldenErbanfall, e->m_P13aSchuldenErbanfall, GetFormData(), this);
-    _TDX_Betrag(pDX, F::SchuldenSonstige, e->m_P13aSchuldenSonstige, GetFormData(), this);
-    _TDX_Betrag(pDX, F::KapSchuldenErbanfall, e->m_P13aKapSchuldenErbanfall, GetFormData(), this);
-    _TDX_Betrag(pDX, F::KapSchuldenSonstige, e->m_P13aKapSchuldenSonstige, GetFormData(), this);
+    _TDX_Mark(pDX, AE::VerzichtJa, e->m_bVerzicht, static_cast<unsigned short>(1), GetFormData(), this);
+    if (laden) SetFormItemCheck(AE::VerzichtNein, e->m_bVerzicht == 0);
+    _TDX_Mark(pDX, AE::VerzichtLaFo, e->m_bVerzichtLaFo, static_cast<unsigned short>(1), GetFormData(), this);
+    _TDX_Mark(pDX, AE::VerzichtKapital, e->m_bVerzichtKapital, static_cast<unsigned short>(1), GetFormData(), this);
+    _TDX_Mark(pDX, AE::FreibetragJa, e->m_bFreibetrag, static_cast<unsigned short>(1), GetFormData(), this);
+    if (laden) SetFormItemCheck(AE::FreibetragNein, e->m_bFreibetrag == 0);
+    _TDX_Text(pDX, AE::FirmaErbanfall, e->m_P13aFirmennameErbanfall, GetFormData(), this);
+    _TDX_Text(pDX, AE::FirmaSonstige, e->m_P13aFirmennameSonstige, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::BVWertErbanfall, e->m_P13aBVWertErbanfall, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::BVWertErbanfall85, e->m_P13aBVWertErbanfall85, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::BVWertSonstige, e->m_P13aBVWertSonstige, GetFormData(), this);
+    if (laden) SetFormItemValue(AE::BVWert2009, e->m_P13aSonstigeErwerbeAuto);
+    _TDX_Text(pDX, AE::LaFoErbanfall, e->m_P13aLaFoErbanfall, GetFormData(), this);
+    _TDX_Text(pDX, AE::LaFoSonstige, e->m_P13aLaFoSonstige, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::LaFoWertErbanfall, e->m_P13aLaFoWertErbanfall, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::LaFoWertErbanfall85, e->m_P13aLaFoWertErbanfall85, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::LaFoWertSonstige, e->m_P13aLaFoWertSonstige, GetFormData(), this);
+    _TDX_Text(pDX, AE::KapGErbanfall, e->m_P13aKapitalgesellschaftErbanfall, GetFormData(), this);
+    _TDX_Text(pDX, AE::KapGSonstige, e->m_P13aKapitalgesellschaftSonstige, GetFormData(), this);
+    _TDX_Prozent(pDX, AE::KapAnteilErbanfall, e->m_P13aKapitalanteilErbanfall, GetFormData(), this);
+    _TDX_Prozent(pDX, AE::KapAnteilSonstige, e->m_P13aKapitalanteilSonstige, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::KapWertErbanfall, e->m_P13aKapitalwertErbanfall, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::KapWertErbanfall85, e->m_P13aKapitalwertErbanfall85, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::KapWertSonstige, e->m_P13aKapitalwertSonstige, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::SchuldenErbanfall, e->m_P13aSchuldenErbanfall, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::SchuldenSonstige, e->m_P13aSchuldenSonstige, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::KapSchuldenErbanfall, e->m_P13aKapSchuldenErbanfall, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::KapSchuldenSonstige, e->m_P13aKapSchuldenSonstige, GetFormData(), this);
     // § 19a ErbStG: the part shows for tax classes II and III only (registered partners are
     // class I); its values mirror the favoured values above and are never stored from here.
     const bool p19 = doc->HatP19a();
     for (int id : kP19) ShowFormItem(id, p19);
     if (!p19) return;
     if (laden) {
-        SetFormItemText(F::P19LaFoErbanfall, e->m_P13aLaFoErbanfall.Str());
-        SetFormItemText(F::P19LaFoSonstige, e->m_P13aLaFoSonstige.Str());
-        SetFormItemValue(F::P19LaFoWertErbanfall, e->m_P13aLaFoWertErbanfall);
-        SetFormItemValue(F::P19LaFoWertSonstige, e->m_P13aLaFoWertSonstige);
-        SetFormItemText(F::P19KapGErbanfall, e->m_P13aKapitalgesellschaftErbanfall.Str());
-        SetFormItemText(F::P19KapGSonstige, e->m_P13aKapitalgesellschaftSonstige.Str());
-        SetFormItemValue(F::P19KapAnteilErbanfall, e->m_P13aKapitalanteilErbanfall);
-        SetFormItemValue(F::P19KapAnteilSonstige, e->m_P13aKapitalanteilSonstige);
-        SetFormItemValue(F::P19KapWertErbanfall, e->m_P13aKapitalwertErbanfall);
-        SetFormItemValue(F::P19KapWertSonstige, e->m_P13aKapitalwertSonstige);
-        SetFormItemCheck(F::FruehererErwerbJa, e->m_P13abFruehererErwerbEntlastet == 1);
-        SetFormItemCheck(F::FruehererErwerbNein, e->m_P13abFruehererErwerbEntlastet == 0);
-        SetFormItemText(F::EntlastetSteuernummer, e->m_P13aEntlastetSteuernummer.Str());
+        SetFormItemText(AE::P19LaFoErbanfall, e->m_P13aLaFoErbanfall.Str());
+        SetFormItemText(AE::P19LaFoSonstige, e->m_P13aLaFoSonstige.Str());
+        SetFormItemValue(AE::P19LaFoWertErbanfall, e->m_P13aLaFoWertErbanfall);
+        SetFormItemValue(AE::P19LaFoWertSonstige, e->m_P13aLaFoWertSonstige);
+        SetFormItemText(AE::P19KapGErbanfall, e->m_P13aKapitalgesellschaftErbanfall.Str());
+        SetFormItemText(AE::P19KapGSonstige, e->m_P13aKapitalgesellschaftSonstige.Str());
+        SetFormItemValue(AE::P19KapAnteilErbanfall, e->m_P13aKapitalanteilErbanfall);
+        SetFormItemValue(AE::P19KapAnteilSonstige, e->m_P13aKapitalanteilSonstige);
+        SetFormItemValue(AE::P19KapWertErbanfall, e->m_P13aKapitalwertErbanfall);
+        SetFormItemValue(AE::P19KapWertSonstige, e->m_P13aKapitalwertSonstige);
+        SetFormItemCheck(AE::FruehererErwerbJa, e->m_P13abFruehererErwerbEntlastet == 1);
+        SetFormItemCheck(AE::FruehererErwerbNein, e->m_P13abFruehererErwerbEntlastet == 0);
+        SetFormItemText(AE::EntlastetSteuernummer, e->m_P13aEntlastetSteuernummer.Str());
     }
 }
 
@@ -174,12 +176,13 @@ void CQuemP13AFormView::Werteschalter() {
     if (!e) return;
     const bool m = e->m_P13abManuelleErfassung != 0 && !IsReadOnly();
     const bool ab2007 = Ab2007(doc->GetERBStErklAlternative());
-    for (int id : {F::FirmaErbanfall,     F::BVWertErbanfall,   F::LaFoErbanfall,      F::LaFoWertErbanfall,     F::KapGErbanfall,
-                   F::KapAnteilErbanfall, F::KapWertErbanfall,  F::EntlastetFinanzamt, F::EntlastetSteuernummer, F::FirmaSonstige,
-                   F::BVWertSonstige,     F::LaFoSonstige,      F::LaFoWertSonstige,   F::KapGSonstige,          F::KapAnteilSonstige,
-                   F::KapWertSonstige,    F::SchuldenErbanfall, F::SchuldenSonstige,   F::KapSchuldenErbanfall,  F::KapSchuldenSonstige})
+    for (int id :
+         {AE::FirmaErbanfall,     AE::BVWertErbanfall,   AE::LaFoErbanfall,      AE::LaFoWertErbanfall,     AE::KapGErbanfall,
+          AE::KapAnteilErbanfall, AE::KapWertErbanfall,  AE::EntlastetFinanzamt, AE::EntlastetSteuernummer, AE::FirmaSonstige,
+          AE::BVWertSonstige,     AE::LaFoSonstige,      AE::LaFoWertSonstige,   AE::KapGSonstige,          AE::KapAnteilSonstige,
+          AE::KapWertSonstige,    AE::SchuldenErbanfall, AE::SchuldenSonstige,   AE::KapSchuldenErbanfall,  AE::KapSchuldenSonstige})
         EnableFormItem(id, m);
-    for (int id : {F::BVWertErbanfall85, F::LaFoWertErbanfall85, F::KapWertErbanfall85}) EnableFormItem(id, m && ab2007);
+    for (int id : {AE::BVWertErbanfall85, AE::LaFoWertErbanfall85, AE::KapWertErbanfall85}) EnableFormItem(id, m && ab2007);
 }
 
 void CQuemP13AFormView::OnChangeAutoUpdate() {
@@ -201,9 +204,9 @@ void CQuemP13AFormView::OnVerzichtJa() {
     auto* doc = GetP13ADocument();
     ERBErben* e = doc ? doc->GetErwerber() : nullptr;
     if (!e || IsReadOnly()) return;
-    EnableFormItem(F::VerzichtJa, 0);
-    for (int id : {F::VerzichtNein, F::VerzichtLaFo, F::VerzichtKapital}) EnableFormItem(id, 1);
-    SetFormItemCheck(F::VerzichtNein, 0);
+    EnableFormItem(AE::VerzichtJa, 0);
+    for (int id : {AE::VerzichtNein, AE::VerzichtLaFo, AE::VerzichtKapital}) EnableFormItem(id, 1);
+    SetFormItemCheck(AE::VerzichtNein, 0);
     e->m_bVerzicht = 1;
     doc->UserModified(1);
     UpdateData(FALSE);
@@ -213,8 +216,8 @@ void CQuemP13AFormView::OnVerzichtNein() {
     auto* doc = GetP13ADocument();
     ERBErben* e = doc ? doc->GetErwerber() : nullptr;
     if (!e || IsReadOnly()) return;
-    EnableFormItem(F::VerzichtJa, 1);
-    for (int id : {F::VerzichtNein, F::VerzichtLaFo, F::VerzichtKapital}) EnableFormItem(id, 0);
+    EnableFormItem(AE::VerzichtJa, 1);
+    for (int id : {AE::VerzichtNein, AE::VerzichtLaFo, AE::VerzichtKapital}) EnableFormItem(id, 0);
     e->m_bVerzicht = e->m_bVerzichtLaFo = e->m_bVerzichtKapital = 0;
     doc->UserModified(1);
     UpdateData(FALSE);
@@ -224,8 +227,8 @@ void CQuemP13AFormView::OnVerzicht() {
     auto* doc = GetP13ADocument();
     ERBErben* e = doc ? doc->GetErwerber() : nullptr;
     if (!e || IsReadOnly()) return;
-    e->m_bVerzichtLaFo = GetFormItemCheck(F::VerzichtLaFo) ? 1 : 0;
-    e->m_bVerzichtKapital = GetFormItemCheck(F::VerzichtKapital) ? 1 : 0;
+    e->m_bVerzichtLaFo = GetFormItemCheck(AE::VerzichtLaFo) ? 1 : 0;
+    e->m_bVerzichtKapital = GetFormItemCheck(AE::VerzichtKapital) ? 1 : 0;
     doc->UserModified(1);
     UpdateData(FALSE);
 }
@@ -235,8 +238,8 @@ void CQuemP13AFormView::OnFreibetrag() {
     ERBErben* e = doc ? doc->GetErwerber() : nullptr;
     if (!e || IsReadOnly()) return;
     e->m_bFreibetrag = e->m_bFreibetrag ? 0 : 1;
-    EnableFormItem(F::FreibetragJa, e->m_bFreibetrag == 0);
-    EnableFormItem(F::FreibetragNein, e->m_bFreibetrag != 0);
+    EnableFormItem(AE::FreibetragJa, e->m_bFreibetrag == 0);
+    EnableFormItem(AE::FreibetragNein, e->m_bFreibetrag != 0);
     doc->UserModified(1);
     UpdateData(FALSE);
 }
@@ -248,10 +251,10 @@ void CQuemP13AFormView::OnSteuerentlastung() {
     CQuemSteuerentlastungDialog dlg(e, this);
     if (dlg.DoModal() != IDOK) return;
     doc->UserModified(1);
-    SetFormItemText(F::FreibetragFinanzamt, e->m_FreibetragFinanzamt.Str());
-    SetFormItemCheck(F::P13FreibetragJa, e->m_bP13Freibetrag == 1);
-    SetFormItemCheck(F::P13FreibetragNein, e->m_bP13Freibetrag == 0);
-    SetFormItemText(F::FreibetragSteuernummer, e->m_FreibetragSteuernummer.Str());
+    SetFormItemText(AE::FreibetragFinanzamt, e->m_FreibetragFinanzamt.Str());
+    SetFormItemCheck(AE::P13FreibetragJa, e->m_bP13Freibetrag == 1);
+    SetFormItemCheck(AE::P13FreibetragNein, e->m_bP13Freibetrag == 0);
+    SetFormItemText(AE::FreibetragSteuernummer, e->m_FreibetragSteuernummer.Str());
 }
 
 void CQuemP13AFormView::OnP19BegVermoegen() {
@@ -267,13 +270,13 @@ void CQuemP13AFormView::OnClickFinanzamt() {
     ERBStErklAlternative* alt = doc ? doc->GetERBStErklAlternative() : nullptr;
     if (!alt || IsReadOnly()) return;
     Finanzamt* fa = nullptr;
-    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, GetFormItemText(F::Finanzamt)) != kFAmtGewaehlt || !fa) return;
+    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, GetFormItemText(AE::Finanzamt)) != kFAmtGewaehlt || !fa) return;
     PtString name1, name2;
     fa->getNamen(name1, name2);
     alt->m_Finanzamt = name1;
     alt->m_FinanzamtID = fa->getFinanzamtsNummer();
     fa->Release(-1, -1);
-    SetFormItemText(F::Finanzamt, name1.Str());
+    SetFormItemText(AE::Finanzamt, name1.Str());
     doc->UserModified(1);
     if (doc->GetApp()) doc->GetApp()->m_bFinanzamtGeaendert = 1;
 }

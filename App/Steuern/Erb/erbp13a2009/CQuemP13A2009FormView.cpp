@@ -20,8 +20,8 @@
 #include "xelortool/FAmtAuswahl.h"
 
 namespace {
-namespace F = FormIds::ERB_ENTLASTUNG12_1;
-constexpr int kLeiste = 10031;
+namespace E12 = FormIds::ERB_ENTLASTUNG12_1;
+constexpr int kP13A2009Leiste = 10031;
 
 // a × b / c, 0 when c is 0: the form never shows an infinite or undefined number.
 double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0; }
@@ -34,28 +34,28 @@ CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile)
                            &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
                            &ERBSNKErwerber::m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen},
                           3, "Anlage Steuerentlastung") {
-    OnCmd(F::AbzugsbetragJa, [this] { OnClickAbzugsbetragJa(); });
-    OnCmd(F::AbzugsbetragNein, [this] { OnClickAbzugsbetragNein(); });
-    OnCmd(F::VeraeussertJa, [this] { OnClickVeraeussertJa(); });
-    OnCmd(F::VeraeussertNein, [this] { OnClickVeraeussertNein(); });
+    OnCmd(E12::AbzugsbetragJa, [this] { OnClickAbzugsbetragJa(); });
+    OnCmd(E12::AbzugsbetragNein, [this] { OnClickAbzugsbetragNein(); });
+    OnCmd(E12::VeraeussertJa, [this] { OnClickVeraeussertJa(); });
+    OnCmd(E12::VeraeussertNein, [this] { OnClickVeraeussertNein(); });
     OnCmd(steueranlage::kAuswaehlen, [this] { OnErben(); });
-    OnCmd(F::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
+    OnCmd(E12::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
 }
 
 void CQuemP13A2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13A2009Document::kSeite1, CQuemP13A2009Document::kSeite2}); }
 
 void CQuemP13A2009FormView::OnEditChange(int id) {
-    if (!IsReadOnly() && id == F::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
+    if (!IsReadOnly() && id == E12::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
     CQuemAnlageFormView::OnEditChange(id);
 }
 
 void CQuemP13A2009FormView::OnFeldVerlassen(int id) {
-    if (id == F::Verwaltungsvermoegen || id == F::VerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
-    if (id == F::AbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
+    if (id == E12::Verwaltungsvermoegen || id == E12::VerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
+    if (id == E12::AbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
 }
 
 void CQuemP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
-    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
+    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kP13A2009Leiste);
     if (auto* doc = GetP13Document()) {
         if (doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
         if (doc->m_nAktSeite == 2) ExchangeS2(pDX, doc);
@@ -70,12 +70,12 @@ void CQuemP13A2009FormView::ZeigeWert(CDataExchange* pDX, int id, double wert) {
 
 void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
-    SetFormItemPrompt(F::LaFoSteuernummer, ' ');
-    SetFormItemPrompt(F::BVSteuernummer, ' ');
+    SetFormItemPrompt(E12::LaFoSteuernummer, ' ');
+    SetFormItemPrompt(E12::BVSteuernummer, ' ');
     if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, F::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
+        _TDX_Text(pDX, E12::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, E12::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Datum(pDX, E12::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
     }
     ERBSNKErwerber* e = doc->GetErwerber(laden);
     if (laden && e && doc->GetERBSNKBV2009()) {
@@ -90,18 +90,18 @@ void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document
         }
     }
     if (e) {
-        _TDX_Betrag(pDX, F::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
-        _TDX_Betrag(pDX, F::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
-        _TDX_Betrag(pDX, F::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
+        _TDX_Betrag(pDX, E12::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
+        _TDX_Betrag(pDX, E12::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
+        _TDX_Betrag(pDX, E12::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
     }
     if (laden) {
-        SetFormItemCheck(F::ErbanfallJa, doc->GetErbanfall());
-        SetFormItemCheck(F::ErbanfallNein, !doc->GetErbanfall());
+        SetFormItemCheck(E12::ErbanfallJa, doc->GetErbanfall());
+        SetFormItemCheck(E12::ErbanfallNein, !doc->GetErbanfall());
     }
     ExchangeTeilung(pDX, doc, e);
     if (ERBErben* erbe = doc->GetErbe(); erbe && laden) {
-        Zeige(pDX, F::Name, steueranlage::PersonName(erbe->m_Name, erbe->m_Vorname));
-        Zeige(pDX, F::LfdNr, std::to_string(doc->m_nErwerber + 1));
+        Zeige(pDX, E12::Name, steueranlage::PersonName(erbe->m_Name, erbe->m_Vorname));
+        Zeige(pDX, E12::LfdNr, std::to_string(doc->m_nErwerber + 1));
     }
     if (laden) ExchangeVermoegen(pDX, doc, e);
 }
@@ -115,27 +115,27 @@ void CQuemP13A2009FormView::ExchangeTeilung(CDataExchange* pDX, CQuemP13A2009Doc
 
 void CQuemP13A2009FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e) {
     if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
-        Zeige(pDX, F::LaFoOrt, f->m_Ort.Str());
-        Zeige(pDX, F::LaFoStrasse, std::string(f->m_Strasse.StrGet()) + " " + f->m_Hausnummer.StrGet());
-        Zeige(pDX, F::LaFoFinanzamt, f->m_objERBSNKBBW1.m_Finanzamt.Str());
-        Zeige(pDX, F::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
-        ZeigeWert(pDX, F::LaFoAnteilwert, doc->GetAnteilwert());
+        Zeige(pDX, E12::LaFoOrt, f->m_Ort.Str());
+        Zeige(pDX, E12::LaFoStrasse, std::string(f->m_Strasse.StrGet()) + " " + f->m_Hausnummer.StrGet());
+        Zeige(pDX, E12::LaFoFinanzamt, f->m_objERBSNKBBW1.m_Finanzamt.Str());
+        Zeige(pDX, E12::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
+        ZeigeWert(pDX, E12::LaFoAnteilwert, doc->GetAnteilwert());
     }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens != 4) {
-        Zeige(pDX, F::Firmenname, b->m_Firmenname.Str());
-        Zeige(pDX, F::BVFinanzamt, b->m_Finanzamt.Str());
-        Zeige(pDX, F::BVSteuernummer, b->m_Steuernummer.Str());
-        ZeigeWert(pDX, F::BVAnteilwert, doc->GetAnteilwert());
+        Zeige(pDX, E12::Firmenname, b->m_Firmenname.Str());
+        Zeige(pDX, E12::BVFinanzamt, b->m_Finanzamt.Str());
+        Zeige(pDX, E12::BVSteuernummer, b->m_Steuernummer.Str());
+        ZeigeWert(pDX, E12::BVAnteilwert, doc->GetAnteilwert());
         // The partner's share of a partnership; a denominator of 0 shows 0, never infinity.
-        SetResultItem(F::BVProzent, Anteilig(b->m_PersGZaehler, 100, b->m_PersGNenner));
+        SetResultItem(E12::BVProzent, Anteilig(b->m_PersGZaehler, 100, b->m_PersGNenner));
     } else if (b) {
         std::string t = b->m_Finanzamt.Str();
         if (!b->m_Steuernummer.IsEmpty()) t += std::string(", ") + b->m_Steuernummer.StrGet();
         if (!t.empty()) {
-            Zeige(pDX, F::KapGName, b->m_Firmenname.Str());
-            Zeige(pDX, F::KapGFinanzamt, t);
+            Zeige(pDX, E12::KapGName, b->m_Firmenname.Str());
+            Zeige(pDX, E12::KapGFinanzamt, t);
         } else {
-            Zeige(pDX, F::KapGFinanzamt, b->m_Firmenname.Str());
+            Zeige(pDX, E12::KapGFinanzamt, b->m_Firmenname.Str());
         }
         if (e) {
             // The acquirer's percentage of the business: his share of the holder's share of the
@@ -145,14 +145,14 @@ void CQuemP13A2009FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009D
                 b->m_InhaberNenner > 0 ? Anteilig(b->m_InhaberZaehler, a, b->m_InhaberNenner) : a * b->m_InhaberBeteiligungvH / 100;
             const ERBSNKBBW1& h = b->m_objERBSNKBBW1;
             const double p = h.m_Nenner != 0 ? Anteilig(h.m_Zaehler, x, h.m_Nenner) : x * h.m_AnteilProzent / 100;
-            SetResultItem(F::KapGProzent, p);
+            SetResultItem(E12::KapGProzent, p);
         }
-        ZeigeWert(pDX, F::KapGAnteilwert, doc->GetAnteilwert());
+        ZeigeWert(pDX, E12::KapGAnteilwert, doc->GetAnteilwert());
     }
     if (ERBSNKAktie* a = doc->GetERBSNKAktie()) {
-        Zeige(pDX, F::KapGFinanzamt, a->m_Name.Str());
-        SetResultItem(F::KapGProzent, e ? Anteilig(e->m_AnteilZaehler, a->m_Anteil, e->m_AnteilNenner) : 0.0);
-        ZeigeWert(pDX, F::KapGAnteilwert, doc->GetAnteilwert());
+        Zeige(pDX, E12::KapGFinanzamt, a->m_Name.Str());
+        SetResultItem(E12::KapGProzent, e ? Anteilig(e->m_AnteilZaehler, a->m_Anteil, e->m_AnteilNenner) : 0.0);
+        ZeigeWert(pDX, E12::KapGAnteilwert, doc->GetAnteilwert());
     }
 }
 
@@ -160,13 +160,13 @@ void CQuemP13A2009FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document
     const bool laden = !pDX->m_bSaveAndValidate;
     doc->GetErwerber(laden);
     if (ERBErben* h = doc->GetErbe()) {
-        _TDX_Mark(pDX, F::Optionsverschonung, h->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Mark(pDX, F::AbzugsbetragJa, h->m_P13abAbzugsbetrag, static_cast<unsigned short>(1), GetFormData(), this);
-        if (laden) SetFormItemCheck(F::AbzugsbetragNein, h->m_P13abAbzugsbetrag == 0 || h->m_P13abAbzugsbetrag == 16);
-        _TDX_Mark(pDX, F::VeraeussertJa, h->m_P13abVeraeussert, static_cast<unsigned short>(1), GetFormData(), this);
-        if (laden) SetFormItemCheck(F::VeraeussertNein, h->m_P13abVeraeussert == 0 || h->m_P13abVeraeussert == 16);
-        _TDX_Text(pDX, F::AbzugsbetragFinanzamt, h->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
-        if (laden && FindItem(F::AbzugsbetragSteuernummer)) {
+        _TDX_Mark(pDX, E12::Optionsverschonung, h->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Mark(pDX, E12::AbzugsbetragJa, h->m_P13abAbzugsbetrag, static_cast<unsigned short>(1), GetFormData(), this);
+        if (laden) SetFormItemCheck(E12::AbzugsbetragNein, h->m_P13abAbzugsbetrag == 0 || h->m_P13abAbzugsbetrag == 16);
+        _TDX_Mark(pDX, E12::VeraeussertJa, h->m_P13abVeraeussert, static_cast<unsigned short>(1), GetFormData(), this);
+        if (laden) SetFormItemCheck(E12::VeraeussertNein, h->m_P13abVeraeussert == 0 || h->m_P13abVeraeussert == 16);
+        _TDX_Text(pDX, E12::AbzugsbetragFinanzamt, h->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
+        if (laden && FindItem(E12::AbzugsbetragSteuernummer)) {
             // The tax number in the format of the office that granted the deduction.
             std::string maske = "999 999 999 999";
             PtBase* stamm = GetDolmarTools()->GetStammbase();
@@ -177,30 +177,31 @@ void CQuemP13A2009FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document
                 fa->Release(-1, -1);
             }
             m_SteuerNrFormat = maske;
-            SetFormItemMask(F::AbzugsbetragSteuernummer, maske);
+            SetFormItemMask(E12::AbzugsbetragSteuernummer, maske);
             m_bFAGeaendert = false;
         }
-        _TDX_Text(pDX, F::AbzugsbetragSteuernummer, h->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
-        _TDX_Datum(pDX, F::AbzugsbetragDatum, h->m_P13abAbzugsbetragDatum, GetFormData(), this);
-        _TDX_Datum(pDX, F::VeraeussertDatum, h->m_P13abVeraeussertDatum, GetFormData(), this);
-        _TDX_Prozent(pDX, F::VeraeussertAnteil, h->m_P13abVeraeussertAnteil, GetFormData(), this);
+        _TDX_Text(pDX, E12::AbzugsbetragSteuernummer, h->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
+        _TDX_Datum(pDX, E12::AbzugsbetragDatum, h->m_P13abAbzugsbetragDatum, GetFormData(), this);
+        _TDX_Datum(pDX, E12::VeraeussertDatum, h->m_P13abVeraeussertDatum, GetFormData(), this);
+        _TDX_Prozent(pDX, E12::VeraeussertAnteil, h->m_P13abVeraeussertAnteil, GetFormData(), this);
     }
     if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
-        _TDX_Betrag(pDX, F::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
-        _TDX_Betrag(pDX, F::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
-        _TDX_Betrag(pDX, F::Verwaltungsvermoegen, f->m_P13abGemeinerWertEinzelwirtschaftsgueter, GetFormData(), this);
-        _TDX_Betrag(pDX, F::VerwaltungsvermoegenEnthalten, f->m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, GetFormData(), this);
+        _TDX_Betrag(pDX, E12::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
+        _TDX_Betrag(pDX, E12::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
+        _TDX_Betrag(pDX, E12::Verwaltungsvermoegen, f->m_P13abGemeinerWertEinzelwirtschaftsgueter, GetFormData(), this);
+        _TDX_Betrag(pDX, E12::VerwaltungsvermoegenEnthalten, f->m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, GetFormData(), this);
         if (laden)
-            SetResultItem(F::QuoteVerwaltungsvermoegen, Anteilig(f->m_P13abGemeinerWertEinzelwirtschaftsgueter, 100, doc->GetAnteilwert()));
+            SetResultItem(E12::QuoteVerwaltungsvermoegen,
+                          Anteilig(f->m_P13abGemeinerWertEinzelwirtschaftsgueter, 100, doc->GetAnteilwert()));
     }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && laden) {
         b->BerechnenOhneWeitergabe();
-        ZeigeWert(pDX, F::Beschaeftigte, b->m_SummeAnzahlBeschaeftigte);
-        ZeigeWert(pDX, F::Ausgangslohnsumme, b->m_Ausgangslohnsumme);
-        ZeigeWert(pDX, F::Verwaltungsvermoegen, b->m_SummeVerwvermGesamt);
-        ZeigeWert(pDX, F::VerwaltungsvermoegenEnthalten, b->m_SummeJungesVerwverm);
+        ZeigeWert(pDX, E12::Beschaeftigte, b->m_SummeAnzahlBeschaeftigte);
+        ZeigeWert(pDX, E12::Ausgangslohnsumme, b->m_Ausgangslohnsumme);
+        ZeigeWert(pDX, E12::Verwaltungsvermoegen, b->m_SummeVerwvermGesamt);
+        ZeigeWert(pDX, E12::VerwaltungsvermoegenEnthalten, b->m_SummeJungesVerwverm);
         const double quote = b->m_QuoteVerwverm * 100;
-        SetResultItem(F::QuoteVerwaltungsvermoegen, std::isfinite(quote) ? quote : 0.0);
+        SetResultItem(E12::QuoteVerwaltungsvermoegen, std::isfinite(quote) ? quote : 0.0);
     }
 }
 
@@ -211,56 +212,58 @@ void CQuemP13A2009FormView::EnableFormItemErwerber() {
     if (ERBSNKErwerber* e = doc->GetErwerber(false)) {
         FreigebenTeilung(e, doc->GetErbanfall() && rw);
     }
-    EnableFormItem(F::SchuldenLaFo, rw && doc->GetERBSNKBBW202009());
-    EnableFormItem(F::SchuldenBV, rw && doc->GetERBSNKBV2009() && doc->GetERBSNKBV2009()->m_ArtDesUnternehmens != 4);
-    EnableFormItem(F::SchuldenKapG, rw && ((doc->GetERBSNKBV2009() && doc->GetERBSNKBV2009()->m_ArtDesUnternehmens == 4) ||
-                                           (!doc->GetERBSNKBV2009() && doc->GetERBSNKAktie())));
+    EnableFormItem(E12::SchuldenLaFo, rw && doc->GetERBSNKBBW202009());
+    EnableFormItem(E12::SchuldenBV, rw && doc->GetERBSNKBV2009() && doc->GetERBSNKBV2009()->m_ArtDesUnternehmens != 4);
+    EnableFormItem(E12::SchuldenKapG, rw && ((doc->GetERBSNKBV2009() && doc->GetERBSNKBV2009()->m_ArtDesUnternehmens == 4) ||
+                                             (!doc->GetERBSNKBV2009() && doc->GetERBSNKAktie())));
     if (ERBErben* h = doc->GetErbe(); h && doc->m_nAktSeite == 2) {
         const bool abzug = h->m_P13abAbzugsbetrag == 1, verkauf = h->m_P13abVeraeussert == 1;
-        EnableFormItem(F::AbzugsbetragJa, rw && !abzug);
-        for (int id : {F::AbzugsbetragNein, F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer})
+        EnableFormItem(E12::AbzugsbetragJa, rw && !abzug);
+        for (int id : {E12::AbzugsbetragNein, E12::AbzugsbetragFinanzamt, E12::AbzugsbetragDatum, E12::AbzugsbetragSteuernummer})
             EnableFormItem(id, rw && abzug);
-        EnableFormItem(F::VeraeussertJa, rw && !verkauf);
-        for (int id : {F::VeraeussertNein, F::VeraeussertDatum, F::VeraeussertAnteil}) EnableFormItem(id, rw && verkauf);
+        EnableFormItem(E12::VeraeussertJa, rw && !verkauf);
+        for (int id : {E12::VeraeussertNein, E12::VeraeussertDatum, E12::VeraeussertAnteil}) EnableFormItem(id, rw && verkauf);
     }
 }
 
 void CQuemP13A2009FormView::OnClickAbzugsbetragJa() {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
-    const bool ja = ToggleJaNein(F::AbzugsbetragJa, F::AbzugsbetragNein);
+    const bool ja = ToggleJaNein(E12::AbzugsbetragJa, E12::AbzugsbetragNein);
     if (ERBErben* h = doc->GetErbe()) h->m_P13abAbzugsbetrag = CheckState(ja, 1);
-    for (int id : {F::AbzugsbetragNein, F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer}) EnableFormItem(id, 1);
+    for (int id : {E12::AbzugsbetragNein, E12::AbzugsbetragFinanzamt, E12::AbzugsbetragDatum, E12::AbzugsbetragSteuernummer})
+        EnableFormItem(id, 1);
     doc->UserModified(1);
 }
 
 void CQuemP13A2009FormView::OnClickAbzugsbetragNein() {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
-    const bool nein = ToggleJaNein(F::AbzugsbetragNein, F::AbzugsbetragJa);
+    const bool nein = ToggleJaNein(E12::AbzugsbetragNein, E12::AbzugsbetragJa);
     if (ERBErben* h = doc->GetErbe()) h->m_P13abAbzugsbetrag = CheckState(nein, 16);
-    for (int id : {F::AbzugsbetragNein, F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer}) EnableFormItem(id, 0);
-    for (int id : {F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer}) SetFormItemText(id, "");
+    for (int id : {E12::AbzugsbetragNein, E12::AbzugsbetragFinanzamt, E12::AbzugsbetragDatum, E12::AbzugsbetragSteuernummer})
+        EnableFormItem(id, 0);
+    for (int id : {E12::AbzugsbetragFinanzamt, E12::AbzugsbetragDatum, E12::AbzugsbetragSteuernummer}) SetFormItemText(id, "");
     doc->UserModified(1);
 }
 
 void CQuemP13A2009FormView::OnClickVeraeussertJa() {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
-    const bool ja = ToggleJaNein(F::VeraeussertJa, F::VeraeussertNein);
+    const bool ja = ToggleJaNein(E12::VeraeussertJa, E12::VeraeussertNein);
     if (ERBErben* h = doc->GetErbe()) h->m_P13abVeraeussert = CheckState(ja, 1);
-    for (int id : {F::VeraeussertNein, F::VeraeussertDatum, F::VeraeussertAnteil}) EnableFormItem(id, 1);
+    for (int id : {E12::VeraeussertNein, E12::VeraeussertDatum, E12::VeraeussertAnteil}) EnableFormItem(id, 1);
     doc->UserModified(1);
 }
 
 void CQuemP13A2009FormView::OnClickVeraeussertNein() {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
-    const bool nein = ToggleJaNein(F::VeraeussertNein, F::VeraeussertJa);
+    const bool nein = ToggleJaNein(E12::VeraeussertNein, E12::VeraeussertJa);
     if (ERBErben* h = doc->GetErbe()) h->m_P13abVeraeussert = CheckState(nein, 16);
-    for (int id : {F::VeraeussertNein, F::VeraeussertDatum, F::VeraeussertAnteil}) EnableFormItem(id, 0);
-    SetFormItemText(F::VeraeussertDatum, "");
-    SetFormItemText(F::VeraeussertAnteil, "");
+    for (int id : {E12::VeraeussertNein, E12::VeraeussertDatum, E12::VeraeussertAnteil}) EnableFormItem(id, 0);
+    SetFormItemText(E12::VeraeussertDatum, "");
+    SetFormItemText(E12::VeraeussertAnteil, "");
     doc->UserModified(1);
 }
 
@@ -268,8 +271,8 @@ void CQuemP13A2009FormView::UpdateQuoteVerwVerm() {
     auto* doc = GetP13Document();
     if (!doc || !doc->GetERBSNKBBW202009()) return;
     double wert = 0;
-    if (!dervint::ParseZahl(GetFormItemText(F::Verwaltungsvermoegen), wert)) wert = 0;
-    SetResultItem(F::QuoteVerwaltungsvermoegen, Anteilig(wert, 100, doc->GetAnteilwert()));
+    if (!dervint::ParseZahl(GetFormItemText(E12::Verwaltungsvermoegen), wert)) wert = 0;
+    SetResultItem(E12::QuoteVerwaltungsvermoegen, Anteilig(wert, 100, doc->GetAnteilwert()));
 }
 
 void CQuemP13A2009FormView::OnErben() {
@@ -290,8 +293,8 @@ void CQuemP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
         h->m_P13abAbzugsbetragFinanzamt = name1;
     }
     m_SteuerNrFormat = fa->GetSteuerNrFormat().IsEmpty() ? "999 999 999 999" : fa->GetSteuerNrFormat().Str();
-    SetFormItemMask(F::AbzugsbetragSteuernummer, m_SteuerNrFormat);
-    SetFormItemText(F::AbzugsbetragFinanzamt, name1.Str());
+    SetFormItemMask(E12::AbzugsbetragSteuernummer, m_SteuerNrFormat);
+    SetFormItemText(E12::AbzugsbetragFinanzamt, name1.Str());
     m_bFAGeaendert = false;
     doc->UserModified(1);
 }
@@ -312,7 +315,7 @@ void CQuemP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
     m_bFAGeaendert = false;
     auto* doc = GetP13Document();
     if (!doc) return;
-    const std::string text = GetFormItemText(F::AbzugsbetragFinanzamt);
+    const std::string text = GetFormItemText(E12::AbzugsbetragFinanzamt);
     if (text.empty()) {
         // The office cleared: no office is named any more.
         doc->GetErwerber(false);
@@ -327,9 +330,9 @@ void CQuemP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
         // None or several: the field shows the office kept so far, and the list opens with what
         // the user typed as its search.
         doc->GetErwerber(false);
-        if (ERBErben* h = doc->GetErbe()) SetFormItemText(F::AbzugsbetragFinanzamt, h->m_P13abAbzugsbetragFinanzamt.Str());
+        if (ERBErben* h = doc->GetErbe()) SetFormItemText(E12::AbzugsbetragFinanzamt, h->m_P13abAbzugsbetragFinanzamt.Str());
         m_FAVorgabe = text;
-        OnCommand(F::AbzugsbetragFinanzamtWahl);
+        OnCommand(E12::AbzugsbetragFinanzamtWahl);
     }
     if (fa) fa->Release(-1, -1);
 }

@@ -4,7 +4,7 @@
 #include "ambrel/NFormView.h"
 
 namespace {
-constexpr int kGesamt = 23304, kBeguenstigt = 23299, kSchulden = 23298;
+constexpr int kGesamt = 23304, kHingegebenBeguenstigt = 23299, kHingegebenSchulden = 23298;
 }
 
 BEGIN_MESSAGE_MAP(CQuemHingegebeneVGDialog, CTDialog)
@@ -34,6 +34,6 @@ BOOL CQuemHingegebeneVGDialog::OnInitDialog() {
 void CQuemHingegebeneVGDialog::DoDataExchange(CDataExchange* pDX) {
     if (!pDX || !m_pWerte) return;
     _TDX_Betrag(pDX, kGesamt, m_pWerte->m_Gesamt, GetFormData(), this);
-    _TDX_Betrag(pDX, kBeguenstigt, m_pWerte->m_Beguenstigt, GetFormData(), this);
-    _TDX_Betrag(pDX, kSchulden, m_pWerte->m_Schulden, GetFormData(), this);
+    _TDX_Betrag(pDX, kHingegebenBeguenstigt, m_pWerte->m_Beguenstigt, GetFormData(), this);
+    _TDX_Betrag(pDX, kHingegebenSchulden, m_pWerte->m_Schulden, GetFormData(), this);
 }

@@ -12,8 +12,8 @@
 #include "dervint/StrmFmt.h"
 
 namespace {
-namespace F = FormIds::ERB_VERMIETET16_1;
-constexpr int kLeiste = 10031;
+namespace VM = FormIds::ERB_VERMIETET16_1;
+constexpr int kVermietetLeiste = 10031;
 }  // namespace
 
 CQuemP13C2009FormView::CQuemP13C2009FormView(const char* formFile)
@@ -29,7 +29,7 @@ CQuemP13C2009FormView::CQuemP13C2009FormView(const char* formFile)
 void CQuemP13C2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13C2009Document::kSeite1, CQuemP13C2009Document::kSeite2}); }
 
 void CQuemP13C2009FormView::DoDataExchange(CDataExchange* pDX) {
-    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
+    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kVermietetLeiste);
     auto* doc = GetP13Document();
     if (doc && doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
     CQuemFormView::DoDataExchange(pDX);
@@ -38,22 +38,22 @@ void CQuemP13C2009FormView::DoDataExchange(CDataExchange* pDX) {
 void CQuemP13C2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13C2009Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, F::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
+        _TDX_Text(pDX, VM::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, VM::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Datum(pDX, VM::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
     }
     ERBSNKErwerber* e = doc->GetErwerber(laden);
     if (e) {
         const bool erbanfall = doc->GetErbanfall();
         if (laden) {
-            SetFormItemCheck(F::ErbanfallJa, erbanfall);
-            SetFormItemCheck(F::ErbanfallNein, !erbanfall);
-            Zeige(pDX, F::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
-            Zeige(pDX, F::LfdNr, std::to_string(doc->m_nErwerber + 1));
+            SetFormItemCheck(VM::ErbanfallJa, erbanfall);
+            SetFormItemCheck(VM::ErbanfallNein, !erbanfall);
+            Zeige(pDX, VM::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
+            Zeige(pDX, VM::LfdNr, std::to_string(doc->m_nErwerber + 1));
             ZeigeHingegeben(doc, doc->GetForm() == VermietetForm::Alt ? "davon begünst." : "davon begünstigt");
         }
-        _TDX_Text(pDX, F::SchuldenArt, e->m_P13cSchuldenArt, GetFormData(), this);
-        _TDX_Betrag(pDX, F::Schulden, e->m_P13cSchulden, GetFormData(), this);
+        _TDX_Text(pDX, VM::SchuldenArt, e->m_P13cSchuldenArt, GetFormData(), this);
+        _TDX_Betrag(pDX, VM::Schulden, e->m_P13cSchulden, GetFormData(), this);
         ExchangeErbanteil(pDX, e, erbanfall);
     }
     if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) {
@@ -61,13 +61,13 @@ void CQuemP13C2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13C2009Document
             std::string anschrift = g->m_Strasse.StrGet();
             if (!g->m_Hausnummer.IsEmpty()) anschrift += std::string(" ") + g->m_Hausnummer.StrGet();
             anschrift += std::string(", ") + g->m_PLZ.StrGet() + " " + g->m_Ort.StrGet();
-            Zeige(pDX, F::Anschrift, anschrift);
+            Zeige(pDX, VM::Anschrift, anschrift);
             if (!g->m_bP13cWohnFlaecheManuell && g->m_WohnflaecheGesamt > 0) g->m_P13cWohnFlaeche = g->m_WohnflaecheGesamt;
         }
-        _TDX_Betrag(pDX, F::Wohnflaeche, g->m_P13cWohnFlaeche, GetFormData(), this);
-        _TDX_Betrag(pDX, F::WohnflaecheVermietet, g->m_WohnflaecheVermietet, GetFormData(), this);
+        _TDX_Betrag(pDX, VM::Wohnflaeche, g->m_P13cWohnFlaeche, GetFormData(), this);
+        _TDX_Betrag(pDX, VM::WohnflaecheVermietet, g->m_WohnflaecheVermietet, GetFormData(), this);
     }
-    if (laden) Zeige(pDX, F::Anteilwert, StrmFmt(doc->GetAnteilwert(), 1, 0));
+    if (laden) Zeige(pDX, VM::Anteilwert, StrmFmt(doc->GetAnteilwert(), 1, 0));
 }
 
 void CQuemP13C2009FormView::EnableFormItemErwerber() {

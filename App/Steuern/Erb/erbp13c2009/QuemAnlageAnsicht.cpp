@@ -7,15 +7,15 @@
 
 namespace {
 // The division's items stand at the same ids on every annex form.
-namespace F = FormIds::ERB_VERMIETET16_1;
+namespace VM = FormIds::ERB_VERMIETET16_1;
 }  // namespace
 
 CQuemAnlageFormView::CQuemAnlageFormView(const char* formFile, const quemanlage::Teilungsfelder& felder, unsigned seiten, const char* titel)
     : CQuemFormView(formFile), m_Felder(felder), m_Titel(titel) {
-    OnCmd(F::ErbanteilJa, [this] { OnErbanteilJa(); });
-    OnCmd(F::ErbanteilNein, [this] { OnErbanteilNein(); });
-    OnCmd(F::Hingegeben, [this] { OnVermoegensgegenstaende(); });
-    OnCmd(F::HingegebenAendern, [this] { OnVermoegensgegenstaende(); });
+    OnCmd(VM::ErbanteilJa, [this] { OnErbanteilJa(); });
+    OnCmd(VM::ErbanteilNein, [this] { OnErbanteilNein(); });
+    OnCmd(VM::Hingegeben, [this] { OnVermoegensgegenstaende(); });
+    OnCmd(VM::HingegebenAendern, [this] { OnVermoegensgegenstaende(); });
     OnCmd(steueranlage::kErster, [this] { GeheZu(0); });
     OnCmd(steueranlage::kVorheriger, [this] {
         if (auto* d = GetAnlageDocument(); d && d->m_nErwerber > 0) GeheZu(d->m_nErwerber - 1);
@@ -56,7 +56,7 @@ void CQuemAnlageFormView::OnEditChange(int) {
 }
 
 void CQuemAnlageFormView::OnFeldVerlassen(int id) {
-    if (id == F::Wohnflaeche) ChangeWohnFlaecheManuell();
+    if (id == VM::Wohnflaeche) ChangeWohnFlaecheManuell();
 }
 
 void CQuemAnlageFormView::Zeige(CDataExchange* pDX, int id, const std::string& text) {
@@ -69,32 +69,32 @@ void CQuemAnlageFormView::ZeigeHingegeben(CQuemAnlageDocument* doc, const char* 
     ERBSNKErwerber* e = doc ? doc->GetErwerber(false) : nullptr;
     steueranlage::HingegebenZeilen z;
     if (e) z = steueranlage::Hingegeben(e->*m_Felder.m_Hingegeben, e->*m_Felder.m_Beguenstigt, davon);
-    SetFormItemText(F::HingegebenText1, z.text1);
-    SetFormItemText(F::HingegebenWert1, z.wert1);
-    SetFormItemText(F::HingegebenText2, z.text2);
-    SetFormItemText(F::HingegebenWert2, z.wert2);
+    SetFormItemText(VM::HingegebenText1, z.text1);
+    SetFormItemText(VM::HingegebenWert1, z.wert1);
+    SetFormItemText(VM::HingegebenText2, z.text2);
+    SetFormItemText(VM::HingegebenWert2, z.wert2);
 }
 
 void CQuemAnlageFormView::ExchangeErbanteil(CDataExchange* pDX, ERBSNKErwerber* e, bool erbanfall) {
     const bool laden = !pDX->m_bSaveAndValidate;
     if (erbanfall) {
-        _TDX_Mark(pDX, F::ErbanteilJa, e->*m_Felder.m_Erbanteil, static_cast<unsigned short>(1), GetFormData(), this);
-        if (laden) SetFormItemCheck(F::ErbanteilNein, e->*m_Felder.m_Erbanteil == 0);
-        _TDX_Betrag(pDX, F::Erhalten, e->*m_Felder.m_Erhalten, GetFormData(), this);
-        _TDX_Text(pDX, F::ErhaltenArt, e->*m_Felder.m_Art, GetFormData(), this);
+        _TDX_Mark(pDX, VM::ErbanteilJa, e->*m_Felder.m_Erbanteil, static_cast<unsigned short>(1), GetFormData(), this);
+        if (laden) SetFormItemCheck(VM::ErbanteilNein, e->*m_Felder.m_Erbanteil == 0);
+        _TDX_Betrag(pDX, VM::Erhalten, e->*m_Felder.m_Erhalten, GetFormData(), this);
+        _TDX_Text(pDX, VM::ErhaltenArt, e->*m_Felder.m_Art, GetFormData(), this);
     } else if (laden) {
         // Not acquired by inheritance: no division of the estate to show.
-        SetFormItemCheck(F::ErbanteilJa, 0);
-        SetFormItemCheck(F::ErbanteilNein, 0);
-        for (int id : {F::Erhalten, F::ErhaltenArt, F::HingegebenWert1, F::HingegebenWert2, F::HingegebenText1, F::HingegebenText2})
+        SetFormItemCheck(VM::ErbanteilJa, 0);
+        SetFormItemCheck(VM::ErbanteilNein, 0);
+        for (int id : {VM::Erhalten, VM::ErhaltenArt, VM::HingegebenWert1, VM::HingegebenWert2, VM::HingegebenText1, VM::HingegebenText2})
             SetFormItemText(id, "");
     }
 }
 
 void CQuemAnlageFormView::FreigebenTeilung(ERBSNKErwerber* e, bool an) {
-    EnableFormItem(F::Erhalten, an && e->*m_Felder.m_Erbanteil != 0);
-    for (int id : {F::Hingegeben, F::HingegebenAendern, F::HingegebenText1, F::HingegebenText2, F::ErhaltenArt, F::HingegebenWert1,
-                   F::HingegebenWert2, F::ErbanteilJa, F::ErbanteilNein})
+    EnableFormItem(VM::Erhalten, an && e->*m_Felder.m_Erbanteil != 0);
+    for (int id : {VM::Hingegeben, VM::HingegebenAendern, VM::HingegebenText1, VM::HingegebenText2, VM::ErhaltenArt, VM::HingegebenWert1,
+                   VM::HingegebenWert2, VM::ErbanteilJa, VM::ErbanteilNein})
         EnableFormItem(id, an);
 }
 
@@ -103,12 +103,12 @@ void CQuemAnlageFormView::ChangeWohnFlaecheManuell() {
     ERBSNKBBW2* g = doc ? doc->GetERBSNKBBW2() : nullptr;
     if (!g || IsReadOnly()) return;
     double wert = 0;
-    const std::string text = GetFormItemText(F::Wohnflaeche);
+    const std::string text = GetFormItemText(VM::Wohnflaeche);
     if (steueranlage::WohnflaecheGetippt(text, g->m_WohnflaecheGesamt, wert, g->m_bP13cWohnFlaecheManuell)) {
         g->m_P13cWohnFlaeche = wert;
     } else if (text.empty()) {
         g->m_P13cWohnFlaeche = g->m_WohnflaecheGesamt;
-        SetFormItemValue(F::Wohnflaeche, g->m_WohnflaecheGesamt);
+        SetFormItemValue(VM::Wohnflaeche, g->m_WohnflaecheGesamt);
     }
     doc->UserModified(1);
 }
@@ -118,12 +118,12 @@ void CQuemAnlageFormView::OnErbanteilJa() {
     if (IsReadOnly() || !doc) return;
     ERBSNKErwerber* e = doc->GetErwerber(false);
     if (e && e->*m_Felder.m_Erbanteil == 1) {
-        SetFormItemCheck(F::ErbanteilJa, 1);
+        SetFormItemCheck(VM::ErbanteilJa, 1);
         return;
     }
     if (e) e->*m_Felder.m_Erbanteil = 1;
-    EnableFormItem(F::Erhalten, 1);
-    SetFormItemCheck(F::ErbanteilNein, 0);
+    EnableFormItem(VM::Erhalten, 1);
+    SetFormItemCheck(VM::ErbanteilNein, 0);
     doc->UserModified(1);
 }
 
@@ -132,7 +132,7 @@ void CQuemAnlageFormView::OnErbanteilNein() {
     if (IsReadOnly() || !doc) return;
     ERBSNKErwerber* e = doc->GetErwerber(false);
     if (e && e->*m_Felder.m_Erbanteil == 0) {
-        SetFormItemCheck(F::ErbanteilNein, 1);
+        SetFormItemCheck(VM::ErbanteilNein, 1);
         return;
     }
     if (e) {
@@ -143,10 +143,10 @@ void CQuemAnlageFormView::OnErbanteilNein() {
         e->*m_Felder.m_Beguenstigt = 0;
         e->*m_Felder.m_Schulden = 0;
     }
-    EnableFormItem(F::Erhalten, 0);
-    SetFormItemCheck(F::ErbanteilJa, 0);
-    SetFormItemText(F::Erhalten, "");
-    SetFormItemText(F::ErhaltenArt, "");
+    EnableFormItem(VM::Erhalten, 0);
+    SetFormItemCheck(VM::ErbanteilJa, 0);
+    SetFormItemText(VM::Erhalten, "");
+    SetFormItemText(VM::ErhaltenArt, "");
     ZeigeHingegeben(doc, "davon begünst.");
     doc->UserModified(1);
 }

@@ -29,7 +29,7 @@ namespace FA = FormIds::ERB_1;
 using A = ERBStErklAlternative;
 
 constexpr int kLeiste = 10031;  // the frame's bar that shows the page
-constexpr unsigned kSeite1 = 10902, kSeite2 = 10903, kSeite3 = 10904, kSeite4 = 10905;
+constexpr unsigned kFormSeite1 = 10902, kSeite2 = 10903, kSeite3 = 10904, kFormSeite4 = 10905;
 // Messages of the module's string table.
 constexpr unsigned kMsgBV = 31576, kMsgGV = 31577, kMsgKap = 31589, kMsgLaFo = 31591;
 
@@ -38,7 +38,7 @@ const std::vector<unsigned> kDialogButtons = {
     F::Bausparguthaben,   F::Steuererstattung, F::KapitalForderung, F::SonstForderung, F::Zinsen, F::Versicherungen,
     F::Steuerschulden,    F::WkBezuege,        F::NachlassVerbind,  F::SonstigeVerbind};
 
-bool Ja(int word) { return (word & 1) != 0; }
+bool St1Ja(int word) { return (word & 1) != 0; }
 }  // namespace
 
 CQuemSt1FormView::CQuemSt1FormView(const char* formFile) : CQuemFormView(formFile ? formFile : "*erb_1.RRC") {
@@ -68,7 +68,7 @@ CQuemSt1FormView::CQuemSt1FormView(const char* formFile) : CQuemFormView(formFil
             ExchangeKanzleiangaben(&zeigen, doc);
         }
     });
-    for (unsigned id = kSeite1; id <= kSeite4; ++id)
+    for (unsigned id = kFormSeite1; id <= kFormSeite4; ++id)
         OnCmd(id, [this, id] {
             if (CQuemSt1Document* doc = GetSt1Document()) {
                 // The page shown goes into the records before the next one is shown.
@@ -147,7 +147,7 @@ bool CQuemSt1FormView::OnInitialUpdate() {
     return ok;
 }
 
-void CQuemSt1FormView::InitFormularInfo() { SetFormularInfo({kSeite1, kSeite2, kSeite3, kSeite4}); }
+void CQuemSt1FormView::InitFormularInfo() { SetFormularInfo({kFormSeite1, kSeite2, kSeite3, kFormSeite4}); }
 
 void CQuemSt1FormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
@@ -336,7 +336,7 @@ bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
                 const bool r = ToggleJaNein(F::LaFoInlandJa, F::LaFoInlandNein);
                 alt->m_LaFoInland = CheckState(r, 1);
                 if (!anlagen) {
-                    EnableFormItem(F::LaFoInlandWert, Ja(alt->m_LaFoInland));
+                    EnableFormItem(F::LaFoInlandWert, St1Ja(alt->m_LaFoInland));
                     Baum();
                 }
             } else if (anlagen) {
@@ -353,7 +353,7 @@ bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
         case F::LaFoAuslandNein:
             if (id == F::LaFoAuslandJa) {
                 alt->m_LaFoAusland = CheckState(ToggleJaNein(F::LaFoAuslandJa, F::LaFoAuslandNein), 1);
-                EinAus({F::LaFoAuslandText, F::LaFoAuslandWert}, Ja(alt->m_LaFoAusland));
+                EinAus({F::LaFoAuslandText, F::LaFoAuslandWert}, St1Ja(alt->m_LaFoAusland));
             } else if (r2009 && alt->m_LaFoWertDrittstaaten > 0) {
                 Zurueck(F::LaFoAuslandJa, F::LaFoAuslandNein, kMsgLaFo);
                 return false;
@@ -369,7 +369,7 @@ bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
                 const bool r = ToggleJaNein(F::GVInlandJa, F::GVInlandNein);
                 if (anlagen) break;
                 alt->m_GVInland = CheckState(r, 1);
-                EnableFormItem(F::GVInlandWert, Ja(alt->m_GVInland));
+                EnableFormItem(F::GVInlandWert, St1Ja(alt->m_GVInland));
                 Baum();
             } else if (anlagen) {
                 Zurueck(F::GVInlandJa, F::GVInlandNein, kMsgGV);
@@ -385,7 +385,7 @@ bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
         case F::GVAuslandNein:
             if (id == F::GVAuslandJa) {
                 alt->m_GVAusland = CheckState(ToggleJaNein(F::GVAuslandJa, F::GVAuslandNein), 1);
-                EinAus({F::GVAuslandText, F::GVAuslandWert}, Ja(alt->m_GVAusland));
+                EinAus({F::GVAuslandText, F::GVAuslandWert}, St1Ja(alt->m_GVAusland));
             } else if (r2009 && alt->m_GVWertDrittstaaten > 0) {
                 Zurueck(F::GVAuslandJa, F::GVAuslandNein, kMsgGV);
                 return false;
@@ -405,7 +405,7 @@ bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
                     return false;
                 }
                 alt->m_BVInland = CheckState(r, 1);
-                EnableFormItem(F::BVInlandWert, Ja(alt->m_BVInland));
+                EnableFormItem(F::BVInlandWert, St1Ja(alt->m_BVInland));
                 Baum();
             } else if (anlagen) {
                 Zurueck(F::BVInlandJa, F::BVInlandNein, kMsgBV);
@@ -425,7 +425,7 @@ bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
             }
             if (id == F::BVAuslandJa) {
                 alt->m_BVAusland = CheckState(ToggleJaNein(F::BVAuslandJa, F::BVAuslandNein), 1);
-                EinAus({F::BVAuslandText, F::BVAuslandWert}, Ja(alt->m_BVAusland));
+                EinAus({F::BVAuslandText, F::BVAuslandWert}, St1Ja(alt->m_BVAusland));
             } else {
                 alt->m_BVAusland = CheckState(ToggleJaNein(F::BVAuslandNein, F::BVAuslandJa), 16);
                 LeereAus({F::BVAuslandText, F::BVAuslandWert});
@@ -440,7 +440,7 @@ bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
             }
             if (id == F::KapAnteilJa) {
                 alt->m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilJa, F::KapAnteilNein), 1);
-                EnableFormItem(F::KapAnteilWert, Ja(alt->m_KapAnteil));
+                EnableFormItem(F::KapAnteilWert, St1Ja(alt->m_KapAnteil));
             } else {
                 alt->m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilNein, F::KapAnteilJa), 16);
                 LeereAus({F::KapAnteilWert});

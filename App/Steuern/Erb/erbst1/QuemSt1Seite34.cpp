@@ -24,7 +24,7 @@ namespace {
 namespace F = FormIds::ERB_MB12_1;
 using A = ERBStErklAlternative;
 using st1liste::Eintrag;
-using Zeilen = std::vector<std::vector<int>>;
+using Seite34Zeilen = std::vector<std::vector<int>>;
 
 const CTBindung<ERBSt1> kSeite4[] = {
     Bindung::Betrag<ERBSt1>(F::Bestattungskosten, &ERBSt1::m_Bestattungskosten),
@@ -80,7 +80,7 @@ bool IstSchuld(const std::string& bez) {
 }
 
 // A pair that shows whether a list has entries: shown only, the list is where they are made.
-void Marke(CSteuerFormView& f, int ja, int nein, bool voll, const char* hinweis = CSteuerFormView::kAusListe) {
+void Seite34Marke(CSteuerFormView& f, int ja, int nein, bool voll, const char* hinweis = CSteuerFormView::kAusListe) {
     f.SetFormItemCheck(ja, voll ? 1 : 0);
     f.SetFormItemCheck(nein, voll ? 0 : 1);
     f.NurAnzeige(ja, nein, hinweis);
@@ -124,12 +124,12 @@ void CQuemSt1FormView::ExchangeS3(CDataExchange* pDX, CQuemSt1Document* doc) {
     ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
     ERBSt1* st1 = doc->GetERBSt1();
     if (zeigen && alt) {
-        Marke(*this, F::ZinsenJa, F::ZinsenNein, alt->m_objSetERBZinsen.GetNum() > 0);
-        Marke(*this, F::VersicherungJa, F::VersicherungNein, alt->m_objSetERBVersicherungen.GetNum() > 0);
-        Marke(*this, F::WkBezuegeJa, F::WkBezuegeNein, alt->m_objSetERBWkBezuege.GetNum() > 0);
-        Marke(*this, F::DarlehenJa, F::DarlehenNein, alt->m_objSetERBDarlehen.GetNum() > 0);
-        Marke(*this, F::SteuerschuldJa, F::SteuerschuldNein, alt->m_objSetERBSteuerschulden.GetNum() > 0);
-        Marke(*this, F::SonstVerbJa, F::SonstVerbNein, alt->m_objSetERBSonstVerb.GetNum() > 0);
+        Seite34Marke(*this, F::ZinsenJa, F::ZinsenNein, alt->m_objSetERBZinsen.GetNum() > 0);
+        Seite34Marke(*this, F::VersicherungJa, F::VersicherungNein, alt->m_objSetERBVersicherungen.GetNum() > 0);
+        Seite34Marke(*this, F::WkBezuegeJa, F::WkBezuegeNein, alt->m_objSetERBWkBezuege.GetNum() > 0);
+        Seite34Marke(*this, F::DarlehenJa, F::DarlehenNein, alt->m_objSetERBDarlehen.GetNum() > 0);
+        Seite34Marke(*this, F::SteuerschuldJa, F::SteuerschuldNein, alt->m_objSetERBSteuerschulden.GetNum() > 0);
+        Seite34Marke(*this, F::SonstVerbJa, F::SonstVerbNein, alt->m_objSetERBSonstVerb.GetNum() > 0);
         const std::string blatt = Anlageblatt();
         auto liste = [&](auto& set, const char* name, bool ohneDritte, auto zeile) {
             std::vector<Eintrag> e;
@@ -166,8 +166,8 @@ void CQuemSt1FormView::ExchangeS3(CDataExchange* pDX, CQuemSt1Document* doc) {
             return Eintrag{{text, st1liste::Betrag(k.m_Nennbetrag), k.m_Zinssatz == 0.0 ? "" : dervint::FormatZahlKurz(k.m_Zinssatz, 2, 4)},
                            k.m_Wert};
         });
-        const Zeilen dz = {{F::Darlehen1Glaeubiger, F::Darlehen1Nennbetrag, F::Darlehen1Zins, F::Darlehen1Wert},
-                           {F::Darlehen2Glaeubiger, F::Darlehen2Nennbetrag, F::Darlehen2Zins, F::Darlehen2Wert}};
+        const Seite34Zeilen dz = {{F::Darlehen1Glaeubiger, F::Darlehen1Nennbetrag, F::Darlehen1Zins, F::Darlehen1Wert},
+                                  {F::Darlehen2Glaeubiger, F::Darlehen2Nennbetrag, F::Darlehen2Zins, F::Darlehen2Wert}};
         st1liste::Zeige(*this, dz, darlehen, blatt, 0.0);
         if (darlehen.size() > dz.size()) {
             ZeigeText(F::Darlehen1Nennbetrag, dervint::FormatZahl(0.0, 2));
@@ -373,9 +373,9 @@ void CQuemSt1FormView::ExchangeS4StaticFields(CDataExchange*, CQuemSt1Document* 
     }
     vermaechtnisse.insert(vermaechtnisse.end(), andere.begin(), andere.end());
     vermaechtnisse.insert(vermaechtnisse.end(), renten.begin(), renten.end());
-    Marke(*this, F::VermaechtnisJa, F::VermaechtnisNein, !vermaechtnisse.empty(), kAusErwerbern);
-    Zeilen vz = {{F::Vermaechtnis1Erwerber, F::Vermaechtnis1Gegenstand, F::Vermaechtnis1Wert},
-                 {F::Vermaechtnis2Erwerber, F::Vermaechtnis2Gegenstand, F::Vermaechtnis2Wert}};
+    Seite34Marke(*this, F::VermaechtnisJa, F::VermaechtnisNein, !vermaechtnisse.empty(), kAusErwerbern);
+    Seite34Zeilen vz = {{F::Vermaechtnis1Erwerber, F::Vermaechtnis1Gegenstand, F::Vermaechtnis1Wert},
+                        {F::Vermaechtnis2Erwerber, F::Vermaechtnis2Gegenstand, F::Vermaechtnis2Wert}};
     if (neu) {
         vz.push_back({F::Vermaechtnis3Erwerber, F::Vermaechtnis3Gegenstand, F::Vermaechtnis3Wert});
         vz.push_back({F::Vermaechtnis4Erwerber, F::Vermaechtnis4Gegenstand, F::Vermaechtnis4Wert});
@@ -384,21 +384,21 @@ void CQuemSt1FormView::ExchangeS4StaticFields(CDataExchange*, CQuemSt1Document* 
     // The total is the sum of what the rows show (a debt given as a legacy counts negative), so
     // that the form adds up.
     ZeigeText(F::VermaechtnisSumme, st1liste::Betrag(st1liste::Summe(vermaechtnisse)));
-    Marke(*this, F::PflichtteilJa, F::PflichtteilNein, !pflichtteile.empty(), kAusErwerbern);
+    Seite34Marke(*this, F::PflichtteilJa, F::PflichtteilNein, !pflichtteile.empty(), kAusErwerbern);
     st1liste::Zeige(*this,
                     {{F::Pflichtteil1Erwerber, F::Pflichtteil1Datum, F::Pflichtteil1Wert},
                      {F::Pflichtteil2Erwerber, F::Pflichtteil2Datum, F::Pflichtteil2Wert}},
                     pflichtteile, blatt, 0.0);
     ZeigeText(F::PflichtteilSumme, st1liste::Betrag(st1liste::Summe(pflichtteile)));
     // Earlier gifts: six items a row (acquirer, date, description, tax office, value, file number).
-    Zeilen gz = {{F::Vorerwerb1Erwerber, F::Vorerwerb1Datum, F::Vorerwerb1Text, F::Vorerwerb1Finanzamt, F::Vorerwerb1Wert,
-                  F::Vorerwerb1Aktenzeichen},
-                 {F::Vorerwerb2Erwerber, F::Vorerwerb2Datum, F::Vorerwerb2Text, F::Vorerwerb2Finanzamt, F::Vorerwerb2Wert,
-                  F::Vorerwerb2Aktenzeichen},
-                 {F::Vorerwerb3Erwerber, F::Vorerwerb3Datum, F::Vorerwerb3Text, F::Vorerwerb3Finanzamt, F::Vorerwerb3Wert,
-                  F::Vorerwerb3Aktenzeichen},
-                 {F::Vorerwerb4Erwerber, F::Vorerwerb4Datum, F::Vorerwerb4Text, F::Vorerwerb4Finanzamt, F::Vorerwerb4Wert,
-                  F::Vorerwerb4Aktenzeichen}};
+    Seite34Zeilen gz = {{F::Vorerwerb1Erwerber, F::Vorerwerb1Datum, F::Vorerwerb1Text, F::Vorerwerb1Finanzamt, F::Vorerwerb1Wert,
+                         F::Vorerwerb1Aktenzeichen},
+                        {F::Vorerwerb2Erwerber, F::Vorerwerb2Datum, F::Vorerwerb2Text, F::Vorerwerb2Finanzamt, F::Vorerwerb2Wert,
+                         F::Vorerwerb2Aktenzeichen},
+                        {F::Vorerwerb3Erwerber, F::Vorerwerb3Datum, F::Vorerwerb3Text, F::Vorerwerb3Finanzamt, F::Vorerwerb3Wert,
+                         F::Vorerwerb3Aktenzeichen},
+                        {F::Vorerwerb4Erwerber, F::Vorerwerb4Datum, F::Vorerwerb4Text, F::Vorerwerb4Finanzamt, F::Vorerwerb4Wert,
+                         F::Vorerwerb4Aktenzeichen}};
     if (neu) {
         gz.push_back({F::Vorerwerb5Erwerber, F::Vorerwerb5Datum, F::Vorerwerb5Text, F::Vorerwerb5Finanzamt, F::Vorerwerb5Wert,
                       F::Vorerwerb5Aktenzeichen});
@@ -406,7 +406,7 @@ void CQuemSt1FormView::ExchangeS4StaticFields(CDataExchange*, CQuemSt1Document* 
                       F::Vorerwerb6Aktenzeichen});
     }
     const int n = alt->m_objSetERBVorschenk.GetNum();
-    Marke(*this, F::VorerwerbJa, F::VorerwerbNein, n > 0, "Ergibt sich aus den früheren Erwerben; Einträge über „Erfassen ...“.");
+    Seite34Marke(*this, F::VorerwerbJa, F::VorerwerbNein, n > 0, "Ergibt sich aus den früheren Erwerben; Einträge über „Erfassen ...“.");
     for (const auto& z : gz)
         for (int id : z) ZeigeText(id, "");
     if (n > static_cast<int>(gz.size())) {

@@ -20,24 +20,24 @@
 
 namespace {
 
-constexpr int kAnteile = 20010, kVermoegen = 16100, kBearbeiten = 11200, kNeu = 11201, kLoeschen = 11202;
+constexpr int kAnteile = 20010, kVermoegen = 16100, kErwerbBearbeiten = 11200, kNeu = 11201, kLoeschen = 11202;
 constexpr unsigned kRahmen = 0x00800000u, kVScroll = 0x00200000u;
-constexpr GXColor kUngerade = GXRgb(255, 255, 192), kGerade = GXRgb(255, 255, 128);
+constexpr GXColor kErwerbUngerade = GXRgb(255, 255, 192), kErwerbGerade = GXRgb(255, 255, 128);
 constexpr GXColor kRot = GXRgb(255, 0, 0), kBlau = GXRgb(0, 0, 255), kSchwarz = GXRgb(0, 0, 0);
 
-struct Spalte {
+struct ErwerbSpalte {
     const char* titel;
     const char* hinweis;
     int breite;  // percent of the grid's width
     GXHAlign ausrichtung;
 };
-const Spalte kAnteilSpalten[] = {
+const ErwerbSpalte kAnteilSpalten[] = {
     {"", "", 5, GXHAlign::Rechts},
     {"Erwerb", "", 60, GXHAlign::Links},
     {"Anteil", "Tragen Sie in diese Spalte den gewünschten prozentualen Anteil am Vermögensgegenstand ein.", 13, GXHAlign::Rechts},
     {"Betrag", "Tragen Sie in diese Spalte den gewünschten absoluten Anteil am Vermögensgegenstand ein.", 22, GXHAlign::Rechts},
 };
-const Spalte kVermoegenSpalten[] = {
+const ErwerbSpalte kVermoegenSpalten[] = {
     {"", "", 0, GXHAlign::Rechts},
     {"Posten", "", 56, GXHAlign::Links},
     {"Gesamtwert", "", 20, GXHAlign::Rechts},
@@ -48,16 +48,16 @@ constexpr const char* kDoppelt = "Für die Vermögensart wurde bereits ein Erban
 constexpr const char* kErbanfall = "Anteil am Erbanfall!";
 constexpr const char* kVermaechtnis = "Anteil am Vermächtnis!";
 
-void Kopf(CGXStyle& style, const Spalte& s) {
+void Kopf(CGXStyle& style, const ErwerbSpalte& s) {
     style.SetValue(s.titel).SetHorizontalAlignment(s.ausrichtung);
     if (*s.hinweis) style.SetToolTip(s.hinweis);
 }
 
-CGXStyle& Betrag(CGXStyle& style, ROWCOL row) {
+CGXStyle& ErwerbBetrag(CGXStyle& style, ROWCOL row) {
     return style.SetControl(kGXCtrlZahl)
         .SetBetragFormat()
         .SetHorizontalAlignment(GXHAlign::Rechts)
-        .SetInterior(row % 2 ? kUngerade : kGerade);
+        .SetInterior(row % 2 ? kErwerbUngerade : kErwerbGerade);
 }
 
 // Removes the acquirer's shares whose objects `weg` names, in one walk from the end (a removal
@@ -132,10 +132,10 @@ bool ERBErwerberAnteilData::GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& sty
                 .SetUserAttribute(kGXAttrNachkomma, "2")
                 .SetUserAttribute(kGXAttrTrenner, ".,")
                 .SetHorizontalAlignment(GXHAlign::Rechts)
-                .SetInterior(row % 2 ? kUngerade : kGerade)
+                .SetInterior(row % 2 ? kErwerbUngerade : kErwerbGerade)
                 .SetValue(z.prozent);
         else
-            Betrag(style, row).SetValue(z.betrag);
+            ErwerbBetrag(style, row).SetValue(z.betrag);
         style.SetTextColor(z.fest ? kRot : kSchwarz).SetToolTip(z.fest ? kVermaechtnis : kErbanfall);
         if (m_Dialog.IstNurLesen()) style.SetReadOnly(true);
         return true;
@@ -148,10 +148,10 @@ bool ERBErwerberAnteilData::GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& sty
         style.SetControl(kGXCtrlStatic)
             .SetHorizontalAlignment(GXHAlign::Rechts)
             .SetTextColor(kBlau)
-            .SetInterior(row % 2 ? kUngerade : kGerade)
+            .SetInterior(row % 2 ? kErwerbUngerade : kErwerbGerade)
             .SetValue("100.00");
     else
-        Betrag(style, row).SetTextColor(kBlau).SetValue(u.kapitalwert);
+        ErwerbBetrag(style, row).SetTextColor(kBlau).SetValue(u.kapitalwert);
     return true;
 }
 
@@ -169,9 +169,9 @@ bool ERBVermoegenDataX::GetStyleRowCol(ROWCOL row, ROWCOL col, CGXStyle& style, 
     if (col == 1)
         style.SetControl(kGXCtrlStatic).SetValue(g.name);
     else if (col == 2)
-        Betrag(style, row).SetValue(g.wert);
+        ErwerbBetrag(style, row).SetValue(g.wert);
     else
-        Betrag(style, row).SetValue(m_Dialog.NichtVerteilt(static_cast<int>(row - 1)));
+        ErwerbBetrag(style, row).SetValue(m_Dialog.NichtVerteilt(static_cast<int>(row - 1)));
     return true;
 }
 
@@ -223,7 +223,7 @@ CQuemErwerbeDialog::~CQuemErwerbeDialog() {
 }
 
 std::vector<int> CQuemErwerbeDialog::GetGebundeneIds() const {
-    return {IDOK, IDCANCEL, kAnteile, kVermoegen, kBearbeiten, kNeu, kLoeschen};
+    return {IDOK, IDCANCEL, kAnteile, kVermoegen, kErwerbBearbeiten, kNeu, kLoeschen};
 }
 
 int CQuemErwerbeDialog::CreateItem(CNItemBase& item) {
@@ -347,7 +347,7 @@ BOOL CQuemErwerbeDialog::OnInitDialog() {
 void CQuemErwerbeDialog::Knoepfe() {
     // An acquirer with a quota has its shares by quota: no share of its own to add or take away.
     const bool quote = m_pErbe && m_pErbe->m_nZaehler != 0;
-    EnableFormItem(kBearbeiten, 0);
+    EnableFormItem(kErwerbBearbeiten, 0);
     EnableFormItem(kNeu, !m_bNurLesen && !quote && !m_Gegenstaende.empty() ? 1 : 0);
     EnableFormItem(kLoeschen, !m_bNurLesen && !quote && !m_Zeilen.empty() ? 1 : 0);
 }

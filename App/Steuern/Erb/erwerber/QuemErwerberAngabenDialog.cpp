@@ -19,7 +19,7 @@
 namespace {
 const std::vector<int> kVersion3220 = {3, 2, 2, 0};
 
-ERBErben* ErbeVon(CDocument* document, ERBErben* erbe) {
+ERBErben* AngabenErbeVon(CDocument* document, ERBErben* erbe) {
     if (erbe) return erbe;
     auto* doc = dynamic_cast<CQuemErwerberDocument*>(document);
     return doc ? doc->GetERBErben() : nullptr;
@@ -172,7 +172,7 @@ void CQuemErwerberAngabenPage1::OnFormItemClicked(int id) {
 // --- the dialog ---
 
 CQuemErwerberAngabenDialog::CQuemErwerberAngabenDialog(CDocument* document, CWnd* parent, ERBErben* erbe, ERBStErklAlternative* alt)
-    : CTDialog("*4F1.RRC", parent), m_pErbe(ErbeVon(document, erbe)), m_pAlt(AltVon(document, alt)), m_Sheet("", this, -1) {
+    : CTDialog("*4F1.RRC", parent), m_pErbe(AngabenErbeVon(document, erbe)), m_pAlt(AltVon(document, alt)), m_Sheet("", this, -1) {
     SetDocument(document);
     if (m_pErbe) {
         ERBErben& e = *m_pErbe;

@@ -15,8 +15,8 @@
 #include "kavrel/CTMsgContextDataExchange.h"
 
 namespace {
-namespace F = FormIds::ERWERBER16_1;
-constexpr int kLeiste = 10031;  // the frame's bar that shows the page
+namespace EW = FormIds::ERWERBER16_1;
+constexpr int kErwerberLeiste = 10031;  // the frame's bar that shows the page
 
 // The bank details by IBAN and BIC from this program version on.
 const std::vector<int> kVersionIBAN = {3, 7, 90, 0};
@@ -29,10 +29,10 @@ std::string Betrag(double v) {
 }  // namespace
 
 CQuemErwerberFormView::CQuemErwerberFormView(const char* formFile) : CQuemFormView(formFile ? formFile : "*erwerb_1.RRC") {
-    OnCmd(F::ZugewinnJa, [this] { OnClickZugewinnGemJa(); });
-    OnCmd(F::ZugewinnNein, [this] { OnClickZugewinnGemNein(); });
-    OnCmd(F::EBVKanzlei, [this] { OnClickedEBVKanzlei(); });
-    OnCmd(F::FinanzamtWahl, [this] { OnClickFinanzamt(); });
+    OnCmd(EW::ZugewinnJa, [this] { OnClickZugewinnGemJa(); });
+    OnCmd(EW::ZugewinnNein, [this] { OnClickZugewinnGemNein(); });
+    OnCmd(EW::EBVKanzlei, [this] { OnClickedEBVKanzlei(); });
+    OnCmd(EW::FinanzamtWahl, [this] { OnClickFinanzamt(); });
     for (unsigned id : QuemErwerberKnoepfe::Alle()) OnCmd(id, [this, id] { OnKnopf(id); });
     for (unsigned id : {CQuemErwerberDocument::kSeite1, CQuemErwerberDocument::kSeite2})
         OnCmd(id, [this, id] {
@@ -78,11 +78,11 @@ void CQuemErwerberFormView::OnEditChange(int id) {
     CQuemDocument* doc = GetQuemDocument();
     if (!doc) return;
     doc->UserModified(1);
-    if (id == F::Steuernummer && doc->GetApp()) doc->GetApp()->m_bFinanzamtGeaendert = 1;
+    if (id == EW::Steuernummer && doc->GetApp()) doc->GetApp()->m_bFinanzamtGeaendert = 1;
 }
 
 void CQuemErwerberFormView::OnFeldVerlassen(int id) {
-    if (id == F::Zaehler || id == F::Nenner) OnChangeErbanteil();
+    if (id == EW::Zaehler || id == EW::Nenner) OnChangeErbanteil();
 }
 
 void CQuemErwerberFormView::OnUpdate(CNFormView* sender, long hint, void* object) {
@@ -95,11 +95,11 @@ void CQuemErwerberFormView::OnUpdate(CNFormView* sender, long hint, void* object
     if (msg->m_nKind == 3 && doc->m_nAktSeite == 1) UpdateData(FALSE);
     auto* ctx = static_cast<CTMsgContextDataExchange*>(msg->m_pContext);
     ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
-    if (!ctx || !ctx->Any() || !alt || !FindItem(F::Finanzamt)) return;
+    if (!ctx || !ctx->Any() || !alt || !FindItem(EW::Finanzamt)) return;
     // Only the tax office: 10092 shows the acquirer's own tax number on this form, so the
     // declaration's number is neither shown in it nor taken from it.
     CDataExchange dx(this, ctx->m_nContext == 1);
-    _TDX_Text(&dx, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+    _TDX_Text(&dx, EW::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
     dx.Commit();
 }
 
@@ -109,7 +109,7 @@ void CQuemErwerberFormView::OnChangeErbanteil() {
     ERBErben* e = doc->GetERBErben();
     int zaehler = 0, nenner = 0;
     try {
-        const std::string z = GetFormItemText(F::Zaehler), n = GetFormItemText(F::Nenner);
+        const std::string z = GetFormItemText(EW::Zaehler), n = GetFormItemText(EW::Nenner);
         zaehler = z.empty() ? 0 : std::stoi(z);
         nenner = n.empty() ? 0 : std::stoi(n);
     } catch (const std::exception&) {
@@ -129,7 +129,7 @@ void CQuemErwerberFormView::OnChangeErbanteil() {
     if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) alt->UpdateBetriebsvermoegen2009(e);
     // Without a quota the legacies shown are no longer the acquirer's: the field waits for the
     // next computation.
-    if (zaehler == 0 && nenner == 0 && FindItem(F::ErwerbVermaechtnis)) SetFormItemText(F::ErwerbVermaechtnis, "");
+    if (zaehler == 0 && nenner == 0 && FindItem(EW::ErwerbVermaechtnis)) SetFormItemText(EW::ErwerbVermaechtnis, "");
 }
 
 bool CQuemErwerberFormView::Springe(const ErwerberSprung& sprung) {
@@ -148,11 +148,11 @@ void CQuemErwerberFormView::UpdateVermaechtnis() {
     CQuemErwerberDocument* doc = GetErwerberDocument();
     ERBErben* e = doc ? doc->GetERBErben() : nullptr;
     if (!e) return;
-    SetResultItem(F::ErwerbVermaechtnis, e->m_ErwerbVermaechtnis);
+    SetResultItem(EW::ErwerbVermaechtnis, e->m_ErwerbVermaechtnis);
 }
 
 void CQuemErwerberFormView::DoDataExchange(CDataExchange* pDX) {
-    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
+    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kErwerberLeiste);
     if (CQuemErwerberDocument* doc = GetErwerberDocument()) {
         if (doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
         if (doc->m_nAktSeite == 2) ExchangeS2(pDX, doc);
@@ -192,57 +192,57 @@ void CQuemErwerberFormView::ZeigeListe(const std::vector<std::vector<int>>& reih
 
 void CQuemErwerberFormView::ExchangeS1(CDataExchange* pDX, CQuemErwerberDocument* doc) {
     if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, F::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
+        _TDX_Text(pDX, EW::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, EW::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Datum(pDX, EW::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
     }
     ERBErben* e = doc->GetERBErben();
     if (!e) return;
     if (!pDX->m_bSaveAndValidate) {
         // The identity is edited in the details sheet: shown here, never written back.
-        Zeige(pDX, F::Name, QuemErwerberName(*e));
-        MaskPictEdit(this, F::Steuernummer, m_SteuerNrFormat);
-        Zeige(pDX, F::Steuernummer, e->m_Steuernummer.StrGet());
-        Zeige(pDX, F::Identifikationsnummer, e->m_Identifikationsnummer.StrGet());
-        Zeige(pDX, F::Nationalitaet, e->m_Nationalitaet.StrGet());
-        Zeige(pDX, F::Strasse, e->m_Strasse.StrGet());
-        Zeige(pDX, F::PLZ, e->m_PLZ.StrGet());
-        Zeige(pDX, F::Ort, e->m_Ort.StrGet());
-        Zeige(pDX, F::FinanzamtErwerber, e->m_Finanzamt.StrGet());
-        Zeige(pDX, F::PLZFinanzamt, e->m_PLZFinanzamt.StrGet());
-        Zeige(pDX, F::Postfach, e->m_Postfach.StrGet());
-        Zeige(pDX, F::PLZPostfach, e->m_PLZPostfach.StrGet());
-        Zeige(pDX, F::Telefon, e->m_Telefon.StrGet());
+        Zeige(pDX, EW::Name, QuemErwerberName(*e));
+        MaskPictEdit(this, EW::Steuernummer, m_SteuerNrFormat);
+        Zeige(pDX, EW::Steuernummer, e->m_Steuernummer.StrGet());
+        Zeige(pDX, EW::Identifikationsnummer, e->m_Identifikationsnummer.StrGet());
+        Zeige(pDX, EW::Nationalitaet, e->m_Nationalitaet.StrGet());
+        Zeige(pDX, EW::Strasse, e->m_Strasse.StrGet());
+        Zeige(pDX, EW::PLZ, e->m_PLZ.StrGet());
+        Zeige(pDX, EW::Ort, e->m_Ort.StrGet());
+        Zeige(pDX, EW::FinanzamtErwerber, e->m_Finanzamt.StrGet());
+        Zeige(pDX, EW::PLZFinanzamt, e->m_PLZFinanzamt.StrGet());
+        Zeige(pDX, EW::Postfach, e->m_Postfach.StrGet());
+        Zeige(pDX, EW::PLZPostfach, e->m_PLZPostfach.StrGet());
+        Zeige(pDX, EW::Telefon, e->m_Telefon.StrGet());
         const PtDate& geb = e->m_Geburtstag;
-        Zeige(pDX, F::GebTag, geb.IsEmpty() ? "" : std::to_string(geb.GetDay()));
-        Zeige(pDX, F::GebMonat, geb.IsEmpty() ? "" : std::to_string(geb.GetMonth()));
-        Zeige(pDX, F::GebJahr, geb.IsEmpty() ? "" : std::to_string(geb.GetYear()));
-        Zeige(pDX, F::Verwandtschaft, VerwandtschaftText(e->m_VerwandVerhaeltnis));
-        Zeige(pDX, F::LfdNr, e->m_nErwerberNr > 0 ? std::to_string(e->m_nErwerberNr) : "");
+        Zeige(pDX, EW::GebTag, geb.IsEmpty() ? "" : std::to_string(geb.GetDay()));
+        Zeige(pDX, EW::GebMonat, geb.IsEmpty() ? "" : std::to_string(geb.GetMonth()));
+        Zeige(pDX, EW::GebJahr, geb.IsEmpty() ? "" : std::to_string(geb.GetYear()));
+        Zeige(pDX, EW::Verwandtschaft, VerwandtschaftText(e->m_VerwandVerhaeltnis));
+        Zeige(pDX, EW::LfdNr, e->m_nErwerberNr > 0 ? std::to_string(e->m_nErwerberNr) : "");
         double ausl = e->m_SummeAuslERBSt;
-        _TDX_Betrag(pDX, F::SummeAuslERBSt, ausl, GetFormData(), this);
+        _TDX_Betrag(pDX, EW::SummeAuslERBSt, ausl, GetFormData(), this);
         // The pension allowance (§ 17 ErbStG) is asked of spouses, partners and children only.
         const bool versorgung = e->m_VerwandVerhaeltnis == 0 || e->m_VerwandVerhaeltnis == 1;
         const bool bezuege = e->m_objSetERBVersFb.GetNum() > 0;
-        SetFormItemCheck(F::VersorgungJa, versorgung && bezuege);
-        SetFormItemCheck(F::VersorgungNein, versorgung && !bezuege);
+        SetFormItemCheck(EW::VersorgungJa, versorgung && bezuege);
+        SetFormItemCheck(EW::VersorgungNein, versorgung && !bezuege);
         // What is shown here and entered elsewhere says where.
-        NurAnzeige(F::VersorgungJa, F::VersorgungNein, "Ergibt sich aus den Versorgungsbezügen; Einträge über „Versorgungsbezüge ...“.");
-        NurAnzeige(F::Unbeschraenkt, F::Beschraenkt, "Wird unter „Allgemeine Angaben ...“ eingetragen.");
+        NurAnzeige(EW::VersorgungJa, EW::VersorgungNein, "Ergibt sich aus den Versorgungsbezügen; Einträge über „Versorgungsbezüge ...“.");
+        NurAnzeige(EW::Unbeschraenkt, EW::Beschraenkt, "Wird unter „Allgemeine Angaben ...“ eingetragen.");
         ExchangeBank(pDX, doc);
         // Bit 0: yes, bit 4: no (written to disk in m_bZugewinngemeinschaft).
-        SetFormItemCheck(F::ZugewinnJa, (e->m_bZugewinngemeinschaft & 0x01) != 0);
-        SetFormItemCheck(F::ZugewinnNein, (e->m_bZugewinngemeinschaft & 0x10) != 0);
+        SetFormItemCheck(EW::ZugewinnJa, (e->m_bZugewinngemeinschaft & 0x01) != 0);
+        SetFormItemCheck(EW::ZugewinnNein, (e->m_bZugewinngemeinschaft & 0x10) != 0);
         ExchangeS1Listen(doc);
     }
-    _TDX_Betrag(pDX, F::Zugewinnausgleich, e->m_Zugewinnausgleich, GetFormData(), this);
-    _TDX_Integer(pDX, F::Zaehler, e->m_nZaehler, GetFormData(), this);
-    _TDX_Integer(pDX, F::Nenner, e->m_nNenner, GetFormData(), this);
+    _TDX_Betrag(pDX, EW::Zugewinnausgleich, e->m_Zugewinnausgleich, GetFormData(), this);
+    _TDX_Integer(pDX, EW::Zaehler, e->m_nZaehler, GetFormData(), this);
+    _TDX_Integer(pDX, EW::Nenner, e->m_nNenner, GetFormData(), this);
     const ErwerberForm form = doc->GetForm();
     if (form == ErwerberForm::Alt || form == ErwerberForm::Erwerber09) ExchangeSonstigeErwerbe(pDX, doc);
     if (pDX->m_bSaveAndValidate) {
-        const int ja = GetFormItemCheck(F::ZugewinnJa) ? 0x01 : 0;
-        const int nein = GetFormItemCheck(F::ZugewinnNein) ? 0x10 : 0;
+        const int ja = GetFormItemCheck(EW::ZugewinnJa) ? 0x01 : 0;
+        const int nein = GetFormItemCheck(EW::ZugewinnNein) ? 0x10 : 0;
         pDX->Write([e, ja, nein] { e->m_bZugewinngemeinschaft = static_cast<decltype(e->m_bZugewinngemeinschaft)>(ja | nein); });
     }
 }
@@ -256,8 +256,8 @@ void CQuemErwerberFormView::ExchangeS1Listen(CQuemErwerberDocument* doc) {
     ganz &= e->m_objSetERBVersFb.ForEach([&](ERBVersFb& v) {
         rente.push_back({v.m_Zahlungsverpflichteter.Str(), Betrag(v.m_Jahreswert), Betrag(v.m_Einmalbetrag)});
     }) == 0;
-    ZeigeListe({{F::Versorgung1Text, F::Versorgung1Jahreswert, F::Versorgung1Einmal},
-                {F::Versorgung2Text, F::Versorgung2Jahreswert, F::Versorgung2Einmal}},
+    ZeigeListe({{EW::Versorgung1Text, EW::Versorgung1Jahreswert, EW::Versorgung1Einmal},
+                {EW::Versorgung2Text, EW::Versorgung2Jahreswert, EW::Versorgung2Einmal}},
                rente, {blatt, dervint::FormatZahl(0.0, 2), dervint::FormatZahl(0.0, 2)});
     // Debts: description with creditor and address, and the value.
     std::vector<std::vector<std::string>> schulden;
@@ -269,7 +269,7 @@ void CQuemErwerberFormView::ExchangeS1Listen(CQuemErwerberDocument* doc) {
         schulden.push_back({text, Betrag(s.m_Wert)});
         if (!dervint::IsGetippteNull(s.m_Wert)) summe += s.m_Wert;
     }) == 0;
-    ZeigeListe({{F::Schuld1Text, F::Schuld1Wert}, {F::Schuld2Text, F::Schuld2Wert}}, schulden, {blatt, dervint::FormatZahl(summe, 2)});
+    ZeigeListe({{EW::Schuld1Text, EW::Schuld1Wert}, {EW::Schuld2Text, EW::Schuld2Wert}}, schulden, {blatt, dervint::FormatZahl(summe, 2)});
     // Estate costs: one row, so two entries go to the annex sheet.
     std::vector<std::vector<std::string>> kosten;
     summe = 0.0;
@@ -277,7 +277,7 @@ void CQuemErwerberFormView::ExchangeS1Listen(CQuemErwerberDocument* doc) {
         kosten.push_back({k.m_Name.Str(), Betrag(k.m_Wert)});
         if (!dervint::IsGetippteNull(k.m_Wert)) summe += k.m_Wert;
     }) == 0;
-    ZeigeListe({{F::Erbfallkosten1Text, F::Erbfallkosten1Wert}}, kosten, {blatt, dervint::FormatZahl(summe, 2)});
+    ZeigeListe({{EW::Erbfallkosten1Text, EW::Erbfallkosten1Wert}}, kosten, {blatt, dervint::FormatZahl(summe, 2)});
     // Legacies to be borne: the capital value shows "0,00" when the user typed a zero.
     std::vector<std::vector<std::string>> lasten;
     summe = 0.0;
@@ -286,7 +286,7 @@ void CQuemErwerberFormView::ExchangeS1Listen(CQuemErwerberDocument* doc) {
         lasten.push_back({w.m_Bezeichnung.Str(), w.m_Schuldner.Str(), null ? dervint::FormatZahl(0.0, 2) : Betrag(w.m_Kapitalwert)});
         if (!dervint::IsGetippteNull(w.m_Kapitalwert)) summe += w.m_Kapitalwert;
     }) == 0;
-    ZeigeListe({{F::Last1Text, F::Last1Schuldner, F::Last1Wert}, {F::Last2Text, F::Last2Schuldner, F::Last2Wert}}, lasten,
+    ZeigeListe({{EW::Last1Text, EW::Last1Schuldner, EW::Last1Wert}, {EW::Last2Text, EW::Last2Schuldner, EW::Last2Wert}}, lasten,
                {blatt, "", dervint::FormatZahl(summe, 2)});
     // A list that met an entry it could not read says so in the header line, never shorter.
     if (!ganz && FindItem(quem::kKopfzeile))
@@ -298,14 +298,14 @@ void CQuemErwerberFormView::ExchangeSonstigeErwerbe(CDataExchange* pDX, CQuemErw
     if (!e) return;
     if (!pDX->m_bSaveAndValidate) {
         // Computed from the acquirer's shares: shown, never typed.
-        SetResultItem(F::ErwerbVermaechtnis, e->m_ErwerbVermaechtnis);
-        SetResultItem(F::ErwerbZugDritter, e->m_ErwerbZugDritter);
-        for (int id : {F::ErwerbVermaechtnis, F::ErwerbZugDritter})
+        SetResultItem(EW::ErwerbVermaechtnis, e->m_ErwerbVermaechtnis);
+        SetResultItem(EW::ErwerbZugDritter, e->m_ErwerbZugDritter);
+        for (int id : {EW::ErwerbVermaechtnis, EW::ErwerbZugDritter})
             SetFormItemHint(id, "Ergibt sich aus den Anteilen des Erwerbers an den Nachlassgegenständen (im Mantelbogen erfasst).");
     }
-    _TDX_Datum(pDX, F::PflichtteilGeltend, e->m_PflichtteilGeltend, GetFormData(), this);
-    _TDX_Betrag(pDX, F::ErwerbPflichtteil, e->m_ErwerbPflichtteil, GetFormData(), this);
-    _TDX_Betrag(pDX, F::ErwerbAnderer, e->m_ErwerbAnderer, GetFormData(), this);
+    _TDX_Datum(pDX, EW::PflichtteilGeltend, e->m_PflichtteilGeltend, GetFormData(), this);
+    _TDX_Betrag(pDX, EW::ErwerbPflichtteil, e->m_ErwerbPflichtteil, GetFormData(), this);
+    _TDX_Betrag(pDX, EW::ErwerbAnderer, e->m_ErwerbAnderer, GetFormData(), this);
 }
 
 void CQuemErwerberFormView::ExchangeBank(CDataExchange* pDX, CQuemErwerberDocument* doc) {
@@ -318,28 +318,28 @@ void CQuemErwerberFormView::ExchangeBank(CDataExchange* pDX, CQuemErwerberDocume
         std::string konto;
         if (!e->m_Kontonummer.IsEmpty()) konto = "KtoNr. " + std::string(e->m_Kontonummer.StrGet());
         if (!e->m_Kontoinhaber.IsEmpty()) konto += " " + std::string(e->m_Kontoinhaber.StrGet());
-        Zeige(pDX, F::Geldinstitut, bank);
-        Zeige(pDX, F::Kontoinhaber, konto);
+        Zeige(pDX, EW::Geldinstitut, bank);
+        Zeige(pDX, EW::Kontoinhaber, konto);
         return;
     }
     const bool beschraenkt = alt && alt->m_nSteuerpflicht != 1 && e->m_bBeschraenkt != 0;
     const bool unbeschraenkt = !((alt && alt->m_nSteuerpflicht == 1) || e->m_bBeschraenkt != 0);
-    SetFormItemCheck(F::Unbeschraenkt, unbeschraenkt);
-    SetFormItemCheck(F::Beschraenkt, beschraenkt);
-    Zeige(pDX, F::Kontoinhaber, e->m_Kontoinhaber.StrGet());
-    Zeige(pDX, F::Geldinstitut, e->m_Bankverbindung.StrGet());
+    SetFormItemCheck(EW::Unbeschraenkt, unbeschraenkt);
+    SetFormItemCheck(EW::Beschraenkt, beschraenkt);
+    Zeige(pDX, EW::Kontoinhaber, e->m_Kontoinhaber.StrGet());
+    Zeige(pDX, EW::Geldinstitut, e->m_Bankverbindung.StrGet());
     const bool iban = doc->GetApp() && doc->GetApp()->MatchVersion(kVersionIBAN) >= 0;
-    Zeige(pDX, F::BIC, (iban ? e->m_SwiftBIC : e->m_BLZ).StrGet());
-    Zeige(pDX, F::IBAN, (iban ? e->m_IBAN : e->m_Kontonummer).StrGet());
-    Zeige(pDX, F::PLZFinanzamt, e->m_PLZFinanzamt.StrGet());
+    Zeige(pDX, EW::BIC, (iban ? e->m_SwiftBIC : e->m_BLZ).StrGet());
+    Zeige(pDX, EW::IBAN, (iban ? e->m_IBAN : e->m_Kontonummer).StrGet());
+    Zeige(pDX, EW::PLZFinanzamt, e->m_PLZFinanzamt.StrGet());
 }
 
 void CQuemErwerberFormView::OnClickZugewinnGemJa() {
     if (IsReadOnly()) return;
-    const bool ja = GetFormItemCheck(F::ZugewinnJa) != 0;
+    const bool ja = GetFormItemCheck(EW::ZugewinnJa) != 0;
     if (ja) {
-        SetFormItemCheck(F::ZugewinnNein, false);
-        SetFocusItem(F::ZugewinnNein);
+        SetFormItemCheck(EW::ZugewinnNein, false);
+        SetFocusItem(EW::ZugewinnNein);
     }
     if (CQuemErwerberDocument* doc = GetErwerberDocument(); doc && doc->GetERBErben()) {
         doc->GetERBErben()->m_bZugewinngemeinschaft = ja ? 1 : 0;
@@ -349,10 +349,10 @@ void CQuemErwerberFormView::OnClickZugewinnGemJa() {
 
 void CQuemErwerberFormView::OnClickZugewinnGemNein() {
     if (IsReadOnly()) return;
-    const bool nein = GetFormItemCheck(F::ZugewinnNein) != 0;
+    const bool nein = GetFormItemCheck(EW::ZugewinnNein) != 0;
     if (nein) {
-        SetFormItemCheck(F::ZugewinnJa, false);
-        SetFocusItem(F::ZugewinnJa);
+        SetFormItemCheck(EW::ZugewinnJa, false);
+        SetFocusItem(EW::ZugewinnJa);
     }
     if (CQuemErwerberDocument* doc = GetErwerberDocument(); doc && doc->GetERBErben()) {
         doc->GetERBErben()->m_bZugewinngemeinschaft = nein ? 16 : 0;
@@ -364,14 +364,14 @@ void CQuemErwerberFormView::OnClickFinanzamt() {
     CQuemErwerberDocument* doc = GetErwerberDocument();
     ERBStErklAlternative* alt = doc ? doc->GetERBStErklAlternative() : nullptr;
     if (!alt || IsReadOnly()) return;
-    CSteuerFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), GetFormItemText(F::Finanzamt));
+    CSteuerFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), GetFormItemText(EW::Finanzamt));
     if (dlg.DoModal() != IDOK) return;
     if (Finanzamt* fa = dlg.TakeFinanzamt()) {
         PtString name1, name2;
         fa->getNamen(name1, name2);
         alt->m_Finanzamt = name1;
         alt->m_FinanzamtID = fa->getFinanzamtsNummer();
-        SetFormItemText(F::Finanzamt, name1.Str());
+        SetFormItemText(EW::Finanzamt, name1.Str());
         fa->Release(-1, -1);
         doc->UserModified(1);
     }

@@ -18,18 +18,19 @@
 #include "kavrel/KanzleiStempel.h"
 
 namespace {
-namespace F = FormIds::ERWERBER16_1;
+namespace EW = FormIds::ERWERBER16_1;
 namespace F09 = FormIds::ERWERBER09_1;  // the fourth gift row is on the older forms only
 
 // The remark lines of the form, in order.
-constexpr int kBemerkungen[] = {F::Bemerkung1, F::Bemerkung2, F::Bemerkung3, F::Bemerkung4, F::Bemerkung5, F::Bemerkung6, F::Bemerkung7};
+constexpr int kBemerkungen[] = {EW::Bemerkung1, EW::Bemerkung2, EW::Bemerkung3, EW::Bemerkung4,
+                                EW::Bemerkung5, EW::Bemerkung6, EW::Bemerkung7};
 // The gift rows: tax number, date, description, tax office, value.
 const std::vector<std::vector<int>> kSchenkungen = {
-    {F::Schenkung1Az, F::Schenkung1Datum, F::Schenkung1Text, F::Schenkung1Finanzamt, F::Schenkung1Wert},
-    {F::Schenkung2Az, F::Schenkung2Datum, F::Schenkung2Text, F::Schenkung2Finanzamt, F::Schenkung2Wert},
-    {F::Schenkung3Az, F::Schenkung3Datum, F::Schenkung3Text, F::Schenkung3Finanzamt, F::Schenkung3Wert},
+    {EW::Schenkung1Az, EW::Schenkung1Datum, EW::Schenkung1Text, EW::Schenkung1Finanzamt, EW::Schenkung1Wert},
+    {EW::Schenkung2Az, EW::Schenkung2Datum, EW::Schenkung2Text, EW::Schenkung2Finanzamt, EW::Schenkung2Wert},
+    {EW::Schenkung3Az, EW::Schenkung3Datum, EW::Schenkung3Text, EW::Schenkung3Finanzamt, EW::Schenkung3Wert},
     {F09::Schenkung4Az, F09::Schenkung4Datum, F09::Schenkung4Text, F09::Schenkung4Finanzamt, F09::Schenkung4Wert}};
-constexpr int kAntragNr[] = {F::AntragP2Abs3Nr1, F::AntragP2Abs3Nr2, F::AntragP2Abs3Nr3};
+constexpr int kAntragNr[] = {EW::AntragP2Abs3Nr1, EW::AntragP2Abs3Nr2, EW::AntragP2Abs3Nr3};
 // The first line number of the gift rows on the official form: an application names its row.
 constexpr int kErsteSchenkungszeile = 50;
 
@@ -49,21 +50,21 @@ void CQuemErwerberFormView::ExchangeS2(CDataExchange* pDX, CQuemErwerberDocument
         ExchangeSonstigeErwerbe(pDX, doc);
         if (!pDX->m_bSaveAndValidate) ExchangeNacherbschaft(doc);
     }
-    _TDX_Betrag(pDX, F::ErwerbSchulden, e->m_ErwerbSchulden, GetFormData(), this);
-    _TDX_Betrag(pDX, F::ErwerbVerbindlichkeiten, e->m_ErwerbVerbindlichkeiten, GetFormData(), this);
-    _TDX_Betrag(pDX, F::ErwerbErbfallkosten, e->m_ErwerbErbfallkostenGes, GetFormData(), this);
-    _TDX_Betrag(pDX, F::ErwerbHausrat, e->m_ErwerbHausrat, GetFormData(), this);
-    _TDX_Betrag(pDX, F::ErwerbSonstGegenstaende, e->m_ErwerbSonstGegenstaende, GetFormData(), this);
+    _TDX_Betrag(pDX, EW::ErwerbSchulden, e->m_ErwerbSchulden, GetFormData(), this);
+    _TDX_Betrag(pDX, EW::ErwerbVerbindlichkeiten, e->m_ErwerbVerbindlichkeiten, GetFormData(), this);
+    _TDX_Betrag(pDX, EW::ErwerbErbfallkosten, e->m_ErwerbErbfallkostenGes, GetFormData(), this);
+    _TDX_Betrag(pDX, EW::ErwerbHausrat, e->m_ErwerbHausrat, GetFormData(), this);
+    _TDX_Betrag(pDX, EW::ErwerbSonstGegenstaende, e->m_ErwerbSonstGegenstaende, GetFormData(), this);
     // The recipient of the assessment: on this page the ids of the acquirer's address on page 1
     // name the recipient's fields (the form model addresses the items of the page shown).
-    _TDX_Text(pDX, F::EBVName, e->m_EBVName, GetFormData(), this);
-    _TDX_Text(pDX, F::EBVStrasse, e->m_EBVStrasse, GetFormData(), this);
-    _TDX_Text(pDX, F::EBVPLZ, e->m_EBVPLZ, GetFormData(), this);
-    _TDX_Text(pDX, F::EBVOrt, e->m_EBVOrt, GetFormData(), this);
-    _TDX_Text(pDX, F::EBVPLZFinanzamt, e->m_EBVPLZFinanzamt, GetFormData(), this);
-    _TDX_Text(pDX, F::EBVPostfach, e->m_EBVPostfach, GetFormData(), this);
-    _TDX_Text(pDX, F::EBVPLZPostfach, e->m_EBVPLZPostfach, GetFormData(), this);
-    _TDX_Text(pDX, F::EBVTelefon, e->m_EBVTelefon, GetFormData(), this);
+    _TDX_Text(pDX, EW::EBVName, e->m_EBVName, GetFormData(), this);
+    _TDX_Text(pDX, EW::EBVStrasse, e->m_EBVStrasse, GetFormData(), this);
+    _TDX_Text(pDX, EW::EBVPLZ, e->m_EBVPLZ, GetFormData(), this);
+    _TDX_Text(pDX, EW::EBVOrt, e->m_EBVOrt, GetFormData(), this);
+    _TDX_Text(pDX, EW::EBVPLZFinanzamt, e->m_EBVPLZFinanzamt, GetFormData(), this);
+    _TDX_Text(pDX, EW::EBVPostfach, e->m_EBVPostfach, GetFormData(), this);
+    _TDX_Text(pDX, EW::EBVPLZPostfach, e->m_EBVPLZPostfach, GetFormData(), this);
+    _TDX_Text(pDX, EW::EBVTelefon, e->m_EBVTelefon, GetFormData(), this);
     if (pDX->m_bSaveAndValidate) return;
     ExchangeS2Bemerkungen(doc);
     ExchangeS2Schenkungen(doc);
@@ -80,13 +81,13 @@ void CQuemErwerberFormView::ExchangeNacherbschaft(CQuemErwerberDocument* doc) {
         e->m_ErwerbNacherbschaft = summe;
     else if (FindItem(quem::kKopfzeile))
         SetFormItemText(quem::kKopfzeile, "Achtung: unvollständig, ein Eintrag der Nacherbschaft kann nicht gelesen werden");
-    SetResultItem(F::ErwerbNacherbschaft, e->m_ErwerbNacherbschaft);
-    if (FindItem(F::Verwandtschaft2)) SetFormItemText(F::Verwandtschaft2, VerwandtschaftText(e->m_VerwandVerhaeltnis2));
+    SetResultItem(EW::ErwerbNacherbschaft, e->m_ErwerbNacherbschaft);
+    if (FindItem(EW::Verwandtschaft2)) SetFormItemText(EW::Verwandtschaft2, VerwandtschaftText(e->m_VerwandVerhaeltnis2));
     // Bit 0: yes, bit 4: no (written to disk in m_VersteuerungNach).
-    SetFormItemCheck(F::VersteuerungNachJa, (e->m_VersteuerungNach & 0x01) != 0);
-    SetFormItemCheck(F::VersteuerungNachNein, (e->m_VersteuerungNach & 0x10) != 0);
-    NurAnzeige(F::VersteuerungNachJa, F::VersteuerungNachNein, "Wird unter „Nacherbschaft ...“ eingetragen.");
-    SetFormItemHint(F::ErwerbNacherbschaft, "Summe der Gegenstände unter „Nacherbschaft ...“.");
+    SetFormItemCheck(EW::VersteuerungNachJa, (e->m_VersteuerungNach & 0x01) != 0);
+    SetFormItemCheck(EW::VersteuerungNachNein, (e->m_VersteuerungNach & 0x10) != 0);
+    NurAnzeige(EW::VersteuerungNachJa, EW::VersteuerungNachNein, "Wird unter „Nacherbschaft ...“ eingetragen.");
+    SetFormItemHint(EW::ErwerbNacherbschaft, "Summe der Gegenstände unter „Nacherbschaft ...“.");
 }
 
 std::vector<std::string> CQuemErwerberFormView::BrichUm(const std::string& text, size_t zeichen, size_t hoechstens) {
@@ -148,7 +149,7 @@ CQuemErwerberFormView::Bemerkungen CQuemErwerberFormView::BaueBemerkungen(const 
     if (!e.m_Notiz.IsEmpty() && b.m_Zeilen.size() < platz) {
         // The note fills the room left, in lines as wide as the remark field it starts in; a
         // note longer than that room goes to the annex sheet like every other remark.
-        const int feld = b.m_Zeilen.empty() ? F::Bemerkung1 : F::Bemerkung2;
+        const int feld = b.m_Zeilen.empty() ? EW::Bemerkung1 : EW::Bemerkung2;
         const CNItemBase* item = FindItem(feld);
         const size_t zeichen = item ? static_cast<size_t>(std::max(1, item->Spec().m_W / 4)) : 100;
         for (std::string& z : BrichUm(e.m_Notiz.Str(), zeichen, 100)) {
@@ -215,14 +216,14 @@ void CQuemErwerberFormView::ExchangeS2Schenkungen(CQuemErwerberDocument* doc) {
         for (const auto& reihe : kSchenkungen)
             for (int id : reihe)
                 if (FindItem(id)) SetFormItemText(id, "");
-        SetFormItemText(F::Schenkung1Text, Anlageblatt());
+        SetFormItemText(EW::Schenkung1Text, Anlageblatt());
     }
-    SetFormItemCheck(F::VorerwerbJa, gaben > 0);
-    SetFormItemCheck(F::VorerwerbNein, gaben == 0);
-    NurAnzeige(F::VorerwerbJa, F::VorerwerbNein, "Ergibt sich aus den Schenkungen; Einträge über „Schenkungen ...“.");
-    SetFormItemCheck(F::AntragP2Abs3Nein, gaben > 0 && !antrag);
-    SetFormItemCheck(F::AntragP2Abs3Ja, gaben > 0 && antrag);
-    NurAnzeige(F::AntragP2Abs3Ja, F::AntragP2Abs3Nein, "Wird bei der einzelnen Schenkung unter „Schenkungen ...“ beantragt.");
+    SetFormItemCheck(EW::VorerwerbJa, gaben > 0);
+    SetFormItemCheck(EW::VorerwerbNein, gaben == 0);
+    NurAnzeige(EW::VorerwerbJa, EW::VorerwerbNein, "Ergibt sich aus den Schenkungen; Einträge über „Schenkungen ...“.");
+    SetFormItemCheck(EW::AntragP2Abs3Nein, gaben > 0 && !antrag);
+    SetFormItemCheck(EW::AntragP2Abs3Ja, gaben > 0 && antrag);
+    NurAnzeige(EW::AntragP2Abs3Ja, EW::AntragP2Abs3Nein, "Wird bei der einzelnen Schenkung unter „Schenkungen ...“ beantragt.");
     if (!ganz && FindItem(quem::kKopfzeile))
         SetFormItemText(quem::kKopfzeile, "Achtung: unvollständig, eine Schenkung kann nicht gelesen werden");
 }
@@ -260,14 +261,14 @@ void CQuemErwerberFormView::OnClickedEBVKanzlei() {
         AfxMessageBox(kOhneKanzleiStempel, MB_OK | MB_ICONINFORMATION);
         return;
     }
-    SetFormItemText(F::EBVName, stempel.Name());
-    SetFormItemText(F::EBVStrasse, stempel.m_Strasse);
-    SetFormItemText(F::EBVPLZ, stempel.m_PLZ);
-    SetFormItemText(F::EBVOrt, stempel.m_Ort);
-    SetFormItemText(F::EBVPLZFinanzamt, "");
-    SetFormItemText(F::EBVPostfach, "");
-    SetFormItemText(F::EBVPLZPostfach, "");
-    SetFormItemText(F::EBVTelefon, stempel.m_Telefon);
+    SetFormItemText(EW::EBVName, stempel.Name());
+    SetFormItemText(EW::EBVStrasse, stempel.m_Strasse);
+    SetFormItemText(EW::EBVPLZ, stempel.m_PLZ);
+    SetFormItemText(EW::EBVOrt, stempel.m_Ort);
+    SetFormItemText(EW::EBVPLZFinanzamt, "");
+    SetFormItemText(EW::EBVPostfach, "");
+    SetFormItemText(EW::EBVPLZPostfach, "");
+    SetFormItemText(EW::EBVTelefon, stempel.m_Telefon);
     // The values reach the acquirer when the page is stored; until then the form is changed.
     doc->UserModified(1);
 }

@@ -11,48 +11,48 @@
 #include "SteuernFormIds.h"
 
 namespace {
-namespace A = FormIds::F4E09;  // "*4E.RRC" holds the same ids
+namespace E09 = FormIds::F4E09;  // "*4E.RRC" holds the same ids
 namespace M = FormIds::F4e1;
-namespace P = FormIds::F4e3;
-namespace Z = FormIds::F4e409;
-namespace V = FormIds::ZAHL;
+namespace E3 = FormIds::F4e3;
+namespace E409 = FormIds::F4e409;
+namespace ZL = FormIds::ZAHL;
 using E = ERBErben;
 
 const CTBindung<E> kAntraege[] = {
-    Bindung::Mark<E>(A::ErwerbP1969BGB, &E::m_bErwerbP1969BGB, 1),
-    Bindung::Betrag<E>(A::ErwerbP1969BGBWert, &E::m_ErwerbP1969BGB),
-    Bindung::Mark<E>(A::Schuldenbefreiung, &E::m_bSchuldenbefreiung, 1),
-    Bindung::Betrag<E>(A::SchuldenbefreiungWert, &E::m_Schuldenbefreiung),
-    Bindung::Mark<E>(A::ZuwendungUnterhalt, &E::m_bZuwendungUnterhalt, 1),
-    Bindung::Betrag<E>(A::ZuwendungUnterhaltWert, &E::m_ZuwendungUnterhalt),
-    Bindung::Mark<E>(A::ZuwendungPflege, &E::m_bZuwendungPflege, 1),
-    Bindung::Betrag<E>(A::ZuwendungPflegeWert, &E::m_ZuwendungPflege),
-    Bindung::Mark<E>(A::Rueckerwerb, &E::m_bRueckerwerb, 1),
-    Bindung::Betrag<E>(A::RueckerwerbWert, &E::m_Rueckerwerb),
-    Bindung::Mark<E>(A::SonstSteuerbefreiung, &E::m_bSonstSteuerbefreiung, 1),
-    Bindung::Betrag<E>(A::SonstWert1, &E::m_SonstSteuerbefreiung1),
-    Bindung::Betrag<E>(A::SonstWert2, &E::m_SonstSteuerbefreiung2),
-    Bindung::Text<E>(A::SonstText1, &E::m_SonstSteuerbefreiung1Text),
-    Bindung::Text<E>(A::SonstText2, &E::m_SonstSteuerbefreiung2Text),
-    Bindung::Mark<E>(A::Progressionsvorbehalt, &E::m_bProgressionsvorbehalt, 1),
-    Bindung::Mark<E>(A::Mehrfacherwerb, &E::m_bMehrfacherwerb, 1),
-    Bindung::Mark<E>(A::AnwendungP10Abs2, &E::m_bAnwendungP10Abs2, 1),
-    Bindung::Mark<E>(A::VerzichtP13aP19a, &E::m_bVerzichtP13aP19a, 1),
-    Bindung::Mark<E>(A::VerzichtP13c, &E::m_bVerzichtP13c, 1),
-    Bindung::Betrag<E>(A::Vorauszahlung, &E::m_Vorauszahlung),
-    Bindung::Text<E>(A::VorauszahlungText, &E::m_VorauszahlungText),
-    Bindung::Text<E>(A::Notiz, &E::m_Notiz),
+    Bindung::Mark<E>(E09::ErwerbP1969BGB, &E::m_bErwerbP1969BGB, 1),
+    Bindung::Betrag<E>(E09::ErwerbP1969BGBWert, &E::m_ErwerbP1969BGB),
+    Bindung::Mark<E>(E09::Schuldenbefreiung, &E::m_bSchuldenbefreiung, 1),
+    Bindung::Betrag<E>(E09::SchuldenbefreiungWert, &E::m_Schuldenbefreiung),
+    Bindung::Mark<E>(E09::ZuwendungUnterhalt, &E::m_bZuwendungUnterhalt, 1),
+    Bindung::Betrag<E>(E09::ZuwendungUnterhaltWert, &E::m_ZuwendungUnterhalt),
+    Bindung::Mark<E>(E09::ZuwendungPflege, &E::m_bZuwendungPflege, 1),
+    Bindung::Betrag<E>(E09::ZuwendungPflegeWert, &E::m_ZuwendungPflege),
+    Bindung::Mark<E>(E09::Rueckerwerb, &E::m_bRueckerwerb, 1),
+    Bindung::Betrag<E>(E09::RueckerwerbWert, &E::m_Rueckerwerb),
+    Bindung::Mark<E>(E09::SonstSteuerbefreiung, &E::m_bSonstSteuerbefreiung, 1),
+    Bindung::Betrag<E>(E09::SonstWert1, &E::m_SonstSteuerbefreiung1),
+    Bindung::Betrag<E>(E09::SonstWert2, &E::m_SonstSteuerbefreiung2),
+    Bindung::Text<E>(E09::SonstText1, &E::m_SonstSteuerbefreiung1Text),
+    Bindung::Text<E>(E09::SonstText2, &E::m_SonstSteuerbefreiung2Text),
+    Bindung::Mark<E>(E09::Progressionsvorbehalt, &E::m_bProgressionsvorbehalt, 1),
+    Bindung::Mark<E>(E09::Mehrfacherwerb, &E::m_bMehrfacherwerb, 1),
+    Bindung::Mark<E>(E09::AnwendungP10Abs2, &E::m_bAnwendungP10Abs2, 1),
+    Bindung::Mark<E>(E09::VerzichtP13aP19a, &E::m_bVerzichtP13aP19a, 1),
+    Bindung::Mark<E>(E09::VerzichtP13c, &E::m_bVerzichtP13c, 1),
+    Bindung::Betrag<E>(E09::Vorauszahlung, &E::m_Vorauszahlung),
+    Bindung::Text<E>(E09::VorauszahlungText, &E::m_VorauszahlungText),
+    Bindung::Text<E>(E09::Notiz, &E::m_Notiz),
 };
 const CSteuerAntragSchalter kAntragSchalter[] = {
-    {A::ErwerbP1969BGB, {A::ErwerbP1969BGBWert}},
-    {A::Schuldenbefreiung, {A::SchuldenbefreiungWert}},
-    {A::ZuwendungUnterhalt, {A::ZuwendungUnterhaltWert}},
-    {A::ZuwendungPflege, {A::ZuwendungPflegeWert}},
-    {A::Rueckerwerb, {A::RueckerwerbWert}},
-    {A::SonstSteuerbefreiung, {A::SonstWert1, A::SonstWert2, A::SonstText1, A::SonstText2}},
-    {A::Progressionsvorbehalt, {A::BtnProgressionsvorbehalt}, false},
-    {A::Mehrfacherwerb, {A::BtnMehrfacherwerb}, false},
-    {A::AnwendungP10Abs2, {A::BtnAnwendungP10Abs2}, false},
+    {E09::ErwerbP1969BGB, {E09::ErwerbP1969BGBWert}},
+    {E09::Schuldenbefreiung, {E09::SchuldenbefreiungWert}},
+    {E09::ZuwendungUnterhalt, {E09::ZuwendungUnterhaltWert}},
+    {E09::ZuwendungPflege, {E09::ZuwendungPflegeWert}},
+    {E09::Rueckerwerb, {E09::RueckerwerbWert}},
+    {E09::SonstSteuerbefreiung, {E09::SonstWert1, E09::SonstWert2, E09::SonstText1, E09::SonstText2}},
+    {E09::Progressionsvorbehalt, {E09::BtnProgressionsvorbehalt}, false},
+    {E09::Mehrfacherwerb, {E09::BtnMehrfacherwerb}, false},
+    {E09::AnwendungP10Abs2, {E09::BtnAnwendungP10Abs2}, false},
 };
 
 const CTBindung<E> kMehrfacherwerb[] = {
@@ -68,24 +68,24 @@ const CTBindung<E> kMehrfacherwerb[] = {
 };
 
 const CTBindung<E> kProgressionsvorbehalt[] = {
-    Bindung::Betrag<E>(P::Steuerwert, &E::m_AuslVermoegenSteuerwert),
-    Bindung::Text<E>(P::Bezeichnung, &E::m_AuslVermoegenBezeichnung),
-    Bindung::Text<E>(P::Staat, &E::m_AuslVermoegenStaat),
+    Bindung::Betrag<E>(E3::Steuerwert, &E::m_AuslVermoegenSteuerwert),
+    Bindung::Text<E>(E3::Bezeichnung, &E::m_AuslVermoegenBezeichnung),
+    Bindung::Text<E>(E3::Staat, &E::m_AuslVermoegenStaat),
 };
 
 const CTBindung<E> kAnwendungP10Abs2[] = {
-    Bindung::Mark<E>(Z::Komplett, &E::m_bAnwendungP10Abs2Komplett, 1),
-    Bindung::Betrag<E>(Z::Teilwert, &E::m_AnwendungP10Abs2Teilwert),
+    Bindung::Mark<E>(E409::Komplett, &E::m_bAnwendungP10Abs2Komplett, 1),
+    Bindung::Betrag<E>(E409::Teilwert, &E::m_AnwendungP10Abs2Teilwert),
 };
 // The whole tax borne leaves no partial value.
-const CSteuerAntragSchalter kP10Abs2Schalter[] = {{Z::Komplett, {Z::Teilwert}, true, true}};
+const CSteuerAntragSchalter kP10Abs2Schalter[] = {{E409::Komplett, {E409::Teilwert}, true, true}};
 
 const CTBindung<E> kVorauszahlung[] = {
-    Bindung::Text<E>(V::VorauszahlungText, &E::m_VorauszahlungText),
-    Bindung::Betrag<E>(V::Vorauszahlung, &E::m_Vorauszahlung),
+    Bindung::Text<E>(ZL::VorauszahlungText, &E::m_VorauszahlungText),
+    Bindung::Betrag<E>(ZL::Vorauszahlung, &E::m_Vorauszahlung),
 };
 
-ERBErben* ErbeVon(CQuemErwerberDocument* doc, ERBErben* erbe) { return erbe ? erbe : doc ? doc->GetERBErben() : nullptr; }
+ERBErben* AntragErbeVon(CQuemErwerberDocument* doc, ERBErben* erbe) { return erbe ? erbe : doc ? doc->GetERBErben() : nullptr; }
 
 }  // namespace
 
@@ -101,15 +101,15 @@ bool CQuemErwerberAntragDialog::NurLesen() const {
 // --- applications ---
 
 BEGIN_MESSAGE_MAP(CQuemSonstAntraegeDialog, CTDialog)
-ON_COMMAND(A::BtnProgressionsvorbehalt, OnBtnProgressionsvorbehalt)
-ON_COMMAND(A::BtnMehrfacherwerb, OnBtnMehrfacherwerb)
-ON_COMMAND(A::BtnAnwendungP10Abs2, OnBtnAnwendungP10Abs2)
+ON_COMMAND(E09::BtnProgressionsvorbehalt, OnBtnProgressionsvorbehalt)
+ON_COMMAND(E09::BtnMehrfacherwerb, OnBtnMehrfacherwerb)
+ON_COMMAND(E09::BtnAnwendungP10Abs2, OnBtnAnwendungP10Abs2)
 END_MESSAGE_MAP()
 
 CQuemSonstAntraegeDialog::CQuemSonstAntraegeDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBErben* erbe)
-    : CQuemErwerberAntragDialog(QuemSonstAntraegeFormular(doc ? doc->GetERBStErklAlternative() : nullptr), parent, ErbeVon(doc, erbe), doc,
-                                kAntraege, kAntragSchalter, "Steuerbegünstigungen / Anträge",
-                                {IDOK, IDCANCEL, A::BtnProgressionsvorbehalt, A::BtnMehrfacherwerb, A::BtnAnwendungP10Abs2}) {}
+    : CQuemErwerberAntragDialog(QuemSonstAntraegeFormular(doc ? doc->GetERBStErklAlternative() : nullptr), parent, AntragErbeVon(doc, erbe),
+                                doc, kAntraege, kAntragSchalter, "Steuerbegünstigungen / Anträge",
+                                {IDOK, IDCANCEL, E09::BtnProgressionsvorbehalt, E09::BtnMehrfacherwerb, E09::BtnAnwendungP10Abs2}) {}
 
 void CQuemSonstAntraegeDialog::Bereinige(ERBErben& e) {
     if (!e.m_bProgressionsvorbehalt) e.m_AuslVermoegenSteuerwert = 0;
@@ -148,15 +148,15 @@ BOOL CQuemMehrfacherwerbDialog::OnInitDialog() {
 }
 
 CQuemProgressionsvorbehaltDialog::CQuemProgressionsvorbehaltDialog(ERBErben* erbe, CWnd* parent, CNDocument* doc)
-    : CQuemErwerberAntragDialog(P::kFormFile, parent, erbe, doc, kProgressionsvorbehalt, {},
+    : CQuemErwerberAntragDialog(E3::kFormFile, parent, erbe, doc, kProgressionsvorbehalt, {},
                                 "Progressionsvorbehalt bei stfr. Auslandsvermögen (§19(2) ErbStG)", {IDOK, IDCANCEL}) {}
 
 CQuemAnwendungP10Abs2Dialog::CQuemAnwendungP10Abs2Dialog(ERBErben* erbe, CWnd* parent, CNDocument* doc)
-    : CQuemErwerberAntragDialog(Z::kFormFile, parent, erbe, doc, kAnwendungP10Abs2, kP10Abs2Schalter, "Anwendung § 10 Abs. 2 ErbStG",
+    : CQuemErwerberAntragDialog(E409::kFormFile, parent, erbe, doc, kAnwendungP10Abs2, kP10Abs2Schalter, "Anwendung § 10 Abs. 2 ErbStG",
                                 {IDOK, IDCANCEL}) {}
 
 CQuemVorauszahlungDialog::CQuemVorauszahlungDialog(CQuemErwerberDocument* doc, CWnd* parent)
-    : CQuemErwerberAntragDialog(V::kFormFile, parent, doc ? doc->GetERBErben() : nullptr, doc, kVorauszahlung, {}, "Vorauszahlungen",
+    : CQuemErwerberAntragDialog(ZL::kFormFile, parent, doc ? doc->GetERBErben() : nullptr, doc, kVorauszahlung, {}, "Vorauszahlungen",
                                 {IDOK, IDCANCEL}) {}
 
 // --- the acquirer form's buttons ---

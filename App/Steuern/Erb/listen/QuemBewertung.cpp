@@ -34,7 +34,7 @@ namespace {
 
 using bewertung::Zeile;
 
-bool NeuesRecht(const ERBStErklAlternative& alt) {
+bool BewertungNeuesRecht(const ERBStErklAlternative& alt) {
     return law::Ab(law::Periode::Recht2009, alt.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
 }
 
@@ -246,7 +246,7 @@ bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z
     ERBStErklAlternative* a = app ? app->GetERBStErklAlternative() : nullptr;
     if (!a || !IstBewertungsliste(id)) return true;
     ERBStErklAlternative& alt = *a;
-    const bool neu = NeuesRecht(alt);
+    const bool neu = BewertungNeuesRecht(alt);
     vorlage = Vorlage(id, neu, alt);
     PtDate datum = alt.m_Besteuerungszeitpunkt;
     auto nichts = [](auto&) {};
@@ -323,7 +323,7 @@ bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z
 bool BewertungHatInhalt(ERBMainApp* app, int id, int eintrag) {
     ERBStErklAlternative* alt = app ? app->GetERBStErklAlternative() : nullptr;
     if (!alt || !IstBewertungsliste(id)) return false;
-    const bool neu = NeuesRecht(*alt);
+    const bool neu = BewertungNeuesRecht(*alt);
     // Where the batch protocol has the list without content under the law in force.
     if (neu && (id == 34 || id == 53 || id == 54 || id == 41 || id == 44 || id == 45 || id == 46)) return false;
     if (!neu && id >= 47 && id <= 51) return false;

@@ -35,7 +35,7 @@ namespace {
 
 using Titel = std::vector<std::pair<std::string, std::string>>;
 
-std::string Betrag(double v) { return StrmFmt(v, 1, 0); }
+std::string GanzerBetrag(double v) { return StrmFmt(v, 1, 0); }
 std::string Prozent(double v) { return StrmFmt(v, 1, 2); }
 std::string Datum(const PtDate& d) { return StrmFmt(d, 0); }
 
@@ -138,7 +138,7 @@ bool AktienTeile(ERBStErklAlternative& alt, const AktienListe& l, ListenInhalt& 
             z.Zelle("Spalte 1", k.m_Name.Str());
             z.Zelle("Spalte 2a", k.m_Geldinstitut.Str());
             if (l.spalte2b) z.Zelle("Spalte 2b", k.m_Bankleitzahl.Str());
-            z.Zelle("Spalte 4", Betrag(k.m_Wert));
+            z.Zelle("Spalte 4", GanzerBetrag(k.m_Wert));
             z.m_dWert = k.m_Wert;
         }))
         return false;
@@ -149,10 +149,10 @@ bool AktienTeile(ERBStErklAlternative& alt, const AktienListe& l, ListenInhalt& 
 
 void KapZeile(ERBSNKKapFord& k, ListenZeile& z, const std::string& spalte2) {
     z.Zelle("Spalte 1", k.m_Bezeichnung.Str());
-    z.Zelle("Spalte 1a", Betrag(k.m_Nennbetrag));
+    z.Zelle("Spalte 1a", GanzerBetrag(k.m_Nennbetrag));
     z.Zelle("Spalte 1b", Prozent(k.m_Zinssatz));
     z.Zelle("Spalte 2", spalte2);
-    z.Zelle("Spalte 4", Betrag(k.m_Wert));
+    z.Zelle("Spalte 4", GanzerBetrag(k.m_Wert));
     z.m_dWert = k.m_Wert;
 }
 
@@ -229,7 +229,7 @@ bool VertragZugDritter(ERBStErklAlternative& alt, ListenInhalt& out) {
             ListenZeile z;
             z.Zelle("Spalte 1", name);
             z.Zelle("Spalte 2", g.m_Bezeichnung.Str());
-            z.Zelle("Spalte 3", Betrag(g.m_Wert));
+            z.Zelle("Spalte 3", GanzerBetrag(g.m_Wert));
             z.m_dWert = g.m_Wert;
             out.m_Teile[0].m_Zeilen.push_back(std::move(z));
         }))
@@ -241,7 +241,7 @@ bool VertragZugDritter(ERBStErklAlternative& alt, ListenInhalt& out) {
                         ListenZeile z;
                         z.Zelle("Spalte 1", NameText(e));
                         z.Zelle("Spalte 2", "steuerfreie Versorgungsbezüge");
-                        z.Zelle("Spalte 3", Betrag(v.m_Kapitalwert));
+                        z.Zelle("Spalte 3", GanzerBetrag(v.m_Kapitalwert));
                         z.m_dWert = v.m_Kapitalwert;
                         out.m_Teile[0].m_Zeilen.push_back(std::move(z));
                     });
@@ -250,26 +250,26 @@ bool VertragZugDritter(ERBStErklAlternative& alt, ListenInhalt& out) {
            ok;
 }
 
-bool IstVerbindlichkeit(const std::string& bez) {
+bool ListenIstVerbindlichkeit(const std::string& bez) {
     for (const char* p : {"Darlehensschuld", "Steuerschulden", "Sonstige Verbindlichkeit", "Erbfallkosten"})
         if (bez.rfind(p, 0) == 0) return true;
     return false;
 }
 
-bool Vermaechtnisse(ERBStErklAlternative& alt, ListenInhalt& out) {
+bool ListenVermaechtnisse(ERBStErklAlternative& alt, ListenInhalt& out) {
     out.m_SummeZelle = "Summe Sp 3";
     bool ok = true;
     if (!Lies(alt.m_objSetERBVermoegensgegenstand, out, [&](ERBVermoegensgegenstand& g) {
             if (g.m_bVertragZugDritter) return;
             const int rc = g.m_objSetERBAnteil.ForEach([&](ERBAnteil& a) {
                 if (a.m_SonstigerErwerb == 0) return;
-                const double wert = IstVerbindlichkeit(g.m_Bezeichnung.Str()) ? -a.m_Anteilwert : a.m_Anteilwert;
+                const double wert = ListenIstVerbindlichkeit(g.m_Bezeichnung.Str()) ? -a.m_Anteilwert : a.m_Anteilwert;
                 std::string name;
                 if (AnteilErwerber(a, [&](ERBErben& e) { name = NameText(e); }) != 0) ok = false;
                 ListenZeile z;
                 z.Zelle("Spalte 1", name);
                 z.Zelle("Spalte 2", g.m_Bezeichnung.Str());
-                z.Zelle("Spalte 3", Betrag(wert));
+                z.Zelle("Spalte 3", GanzerBetrag(wert));
                 z.m_dWert = wert;
                 out.m_Teile[0].m_Zeilen.push_back(std::move(z));
             });
@@ -281,7 +281,7 @@ bool Vermaechtnisse(ERBStErklAlternative& alt, ListenInhalt& out) {
             ListenZeile z;
             z.Zelle("Spalte 1", NameText(e));
             z.Zelle("Spalte 2", "Anderer sonstiger Erwerb");
-            z.Zelle("Spalte 3", Betrag(e.m_ErwerbAnderer));
+            z.Zelle("Spalte 3", GanzerBetrag(e.m_ErwerbAnderer));
             z.m_dWert = e.m_ErwerbAnderer;
             out.m_Teile[0].m_Zeilen.push_back(std::move(z));
         }))
@@ -291,7 +291,7 @@ bool Vermaechtnisse(ERBStErklAlternative& alt, ListenInhalt& out) {
                 ListenZeile z;
                 z.Zelle("Spalte 1", b.m_Schuldner.Str());
                 z.Zelle("Spalte 2", b.m_Bezeichnung.Str());
-                z.Zelle("Spalte 3", Betrag(b.m_Kapitalwert));
+                z.Zelle("Spalte 3", GanzerBetrag(b.m_Kapitalwert));
                 z.m_dWert = b.m_Kapitalwert;
                 out.m_Teile[0].m_Zeilen.push_back(std::move(z));
             }) != 0)
@@ -308,7 +308,7 @@ bool Pflichtteile(ERBStErklAlternative& alt, ListenInhalt& out) {
         ListenZeile z;
         z.Zelle("Spalte 1", Adressblock(e));
         z.Zelle("Spalte 2", Datum(e.m_PflichtteilGeltend));
-        z.Zelle("Spalte 3", Betrag(e.m_ErwerbPflichtteil));
+        z.Zelle("Spalte 3", GanzerBetrag(e.m_ErwerbPflichtteil));
         z.m_dWert = e.m_ErwerbPflichtteil;
         out.m_Teile[0].m_Zeilen.push_back(std::move(z));
     });
@@ -341,7 +341,7 @@ ListenZeile VorschenkZeile(const ERBVorschenk& v, const std::string& adresse) {
     z.Zelle("Spalte 1", adresse);
     z.Zelle("Spalte 2", v.m_Bezeichnung.Str());
     z.Zelle("Spalte 2a", Datum(v.m_Erwerb));
-    z.Zelle("Spalte 3", Betrag(v.m_Steuerwert));
+    z.Zelle("Spalte 3", GanzerBetrag(v.m_Steuerwert));
     z.Zelle("Spalte 4", amt);
     z.Zelle("Spalte 4a", nummer);
     z.m_dWert = v.m_Steuerwert;
@@ -389,7 +389,7 @@ bool Antraege(ERBErben& e, ListenInhalt& out) {
     auto zeile = [&](const std::string& text, const double* betrag) {
         ListenZeile z;
         z.Zelle("Spalte 1", Gekuerzt(text));
-        if (betrag) z.Zelle("Spalte 2", Betrag(*betrag));
+        if (betrag) z.Zelle("Spalte 2", GanzerBetrag(*betrag));
         out.m_Teile[0].m_Zeilen.push_back(std::move(z));
     };
     auto mitText = [](std::string s, const PtString& t) { return t.IsEmpty() ? s : s + " - " + t.Str(); };
@@ -405,12 +405,12 @@ bool Antraege(ERBErben& e, ListenInhalt& out) {
     if (e.m_bVerzichtP13aP19a) zeile("§§ 13a, 19a ErbStG werden nicht in Anspruch genommen", nullptr);
     if (e.m_bProgressionsvorbehalt)
         zeile("Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG) " + e.m_AuslVermoegenBezeichnung.Str() +
-                  "  Staat: " + e.m_AuslVermoegenStaat.Str() + "  Wert: " + Betrag(e.m_AuslVermoegenSteuerwert),
+                  "  Staat: " + e.m_AuslVermoegenStaat.Str() + "  Wert: " + GanzerBetrag(e.m_AuslVermoegenSteuerwert),
               &e.m_AuslVermoegenSteuerwert);
     if (e.m_bMehrfacherwerb)
         zeile("Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG)  " + e.m_MehrfacherwerbBezeichnung.Str() +
-                  "  Datum: " + Datum(e.m_MehrfacherwerbDatum) + "  Steuerwert: " + Betrag(e.m_MehrfacherwerbSteuerwert) +
-                  "  ErbSt: " + Betrag(e.m_MehrfacherwerbERBSt),
+                  "  Datum: " + Datum(e.m_MehrfacherwerbDatum) + "  Steuerwert: " + GanzerBetrag(e.m_MehrfacherwerbSteuerwert) +
+                  "  ErbSt: " + GanzerBetrag(e.m_MehrfacherwerbERBSt),
               &e.m_MehrfacherwerbERBSt);
     if (e.m_Vorauszahlung != 0 || !e.m_VorauszahlungText.IsEmpty())
         zeile(mitText("Bereits entrichtete Steuer", e.m_VorauszahlungText), &e.m_Vorauszahlung);
@@ -439,7 +439,7 @@ bool SchuldenP13c(ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& out) {
         }
         ListenZeile r;
         r.Zelle("Spalte 1", g.m_Ort.Str() + ", " + g.m_Strasse.Str());
-        r.Zelle("Spalte 2", Betrag(eintrag->m_P13cSchulden));
+        r.Zelle("Spalte 2", GanzerBetrag(eintrag->m_P13cSchulden));
         r.m_dWert = eintrag->m_P13cSchulden;
         out.m_Teile[0].m_Zeilen.push_back(std::move(r));
     });
@@ -463,17 +463,17 @@ bool Gesondert(SetT& set, const std::string& was, int art, ListenInhalt& out, Fi
 bool ErwerberListe(int id, ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& out) {
     auto schuld = [](ERBSNKKapFord& k, ListenZeile& z) {
         z.Zelle("Spalte 1", k.m_Bezeichnung.Str());
-        z.Zelle("Spalte 2", Betrag(k.m_Wert));
+        z.Zelle("Spalte 2", GanzerBetrag(k.m_Wert));
         z.m_dWert = k.m_Wert;
     };
     auto kosten = [](ERBSNKAktie& k, ListenZeile& z) {
         z.Zelle("Spalte 1", k.m_Name.Str());
-        z.Zelle("Spalte 2", Betrag(k.m_Wert));
+        z.Zelle("Spalte 2", GanzerBetrag(k.m_Wert));
         z.m_dWert = k.m_Wert;
     };
     auto vermaechtnis = [](ERBSNKWkBezuege& b, ListenZeile& z) {
         z.Zelle("Spalte 1", b.m_Bezeichnung.Str());
-        z.Zelle("Spalte 2", Betrag(b.m_Kapitalwert));
+        z.Zelle("Spalte 2", GanzerBetrag(b.m_Kapitalwert));
         z.m_dWert = b.m_Kapitalwert;
     };
     switch (id) {
@@ -482,8 +482,8 @@ bool ErwerberListe(int id, ERBStErklAlternative& alt, ERBErben& e, ListenInhalt&
             return Lies(e.m_objSetERBVersFb, out, [&](ERBVersFb& v) {
                 ListenZeile z;
                 z.Zelle("Spalte 1", v.m_Zahlungsverpflichteter.Str());
-                z.Zelle("Spalte 2", Betrag(v.m_Jahreswert));
-                z.Zelle("Spalte 3", Betrag(v.m_Einmalbetrag));
+                z.Zelle("Spalte 2", GanzerBetrag(v.m_Jahreswert));
+                z.Zelle("Spalte 3", GanzerBetrag(v.m_Einmalbetrag));
                 out.m_Teile[0].m_Zeilen.push_back(std::move(z));
             });
         case 24:
@@ -494,8 +494,8 @@ bool ErwerberListe(int id, ERBStErklAlternative& alt, ERBErben& e, ListenInhalt&
                 ListenZeile z;
                 z.Zelle("Spalte 1", a.m_Bezeichnung.Str());
                 z.Zelle("Spalte 2", a.m_Staat.Str());
-                z.Zelle("Spalte 3", Betrag(a.m_Wert));
-                z.Zelle("Spalte 4", Betrag(a.m_Steuer));
+                z.Zelle("Spalte 3", GanzerBetrag(a.m_Wert));
+                z.Zelle("Spalte 4", GanzerBetrag(a.m_Steuer));
                 z.m_dWert = a.m_Steuer;
                 out.m_Teile[0].m_Zeilen.push_back(std::move(z));
             });
@@ -633,7 +633,7 @@ bool SammleListe(int id, ERBStErklAlternative* alt, int erwerber, ListenInhalt& 
                 z.Zelle("Spalte 1", l.m_LageInland.Str());
                 z.Zelle("Spalte 2a", l.m_Finanzamt.Str());
                 z.Zelle("Spalte 2b", l.m_Aktenzeichen.Str());
-                z.Zelle("Spalte 4", Betrag(l.m_GemeinerWertSelbstermittelt));
+                z.Zelle("Spalte 4", GanzerBetrag(l.m_GemeinerWertSelbstermittelt));
                 z.m_dWert = l.m_GemeinerWertSelbstermittelt;
                 out.m_Teile[0].m_Zeilen.push_back(std::move(z));
             });
@@ -713,7 +713,7 @@ bool SammleListe(int id, ERBStErklAlternative* alt, int erwerber, ListenInhalt& 
                 z.Zelle("Spalte 1", b.m_Bezeichnung.Str());
                 z.Zelle("Spalte 2", b.m_Schuldner.Str());
                 z.Zelle("Spalte 3", LaufzeitText(b, alt));
-                z.Zelle("Spalte 4", Betrag(wert));
+                z.Zelle("Spalte 4", GanzerBetrag(wert));
                 z.m_dWert = wert;
                 out.m_Teile[0].m_Zeilen.push_back(std::move(z));
             });
@@ -735,12 +735,12 @@ bool SammleListe(int id, ERBStErklAlternative* alt, int erwerber, ListenInhalt& 
                 ListenZeile z;
                 z.Zelle("Spalte 1", k.m_Name.Str());
                 z.Zelle("Spalte 2a", k.m_Bankleitzahl.Str());
-                z.Zelle("Spalte 4", Betrag(k.m_Wert));
+                z.Zelle("Spalte 4", GanzerBetrag(k.m_Wert));
                 z.m_dWert = k.m_Wert;
                 out.m_Teile[0].m_Zeilen.push_back(std::move(z));
             });
         case 19:
-            return Vermaechtnisse(a, out);
+            return ListenVermaechtnisse(a, out);
         case 20:
             return Pflichtteile(a, out);
         case 21:

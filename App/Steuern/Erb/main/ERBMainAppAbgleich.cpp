@@ -5,7 +5,7 @@
 #include "kavrel/CTMsgContextDataExchange.h"
 
 namespace {
-const char* const kStandard = "Standard";
+const char* const kAbgleichStandard = "Standard";
 }
 
 static ERBStammdatenKontext Kontext(ERBMainApp& app) {
@@ -76,7 +76,7 @@ bool ERBMainApp::PersonVerknuepft() const { return m_pobjMandantenProjektVj && m
 
 int ERBMainApp::BasisToProjekt(Mandant* mandant, CTMsgContextDataExchange* exchange) {
     if (!exchange || !GetBasisdatenKopplung()) return 0;
-    PtString name(kStandard);
+    PtString name(kAbgleichStandard);
     if (exchange->m_bPersonGeaendert) {
         GetMandantStructur(mandant, kModulArt, kJahr, name);
         if (PersonVerknuepft()) CopyBasisToERBMandant();
@@ -97,7 +97,7 @@ int ERBMainApp::ProjektToBasis(Mandant* mandant, CTMsgContextDataExchange* excha
         NotifyAllDocuments(CTMsgContextDataExchange::kDocEvent, &complement);
     }
     if (!m_pobjMandantenProjektVj || !GetBasisdatenKopplung() || !exchange) return 0;
-    PtString name(kStandard);
+    PtString name(kAbgleichStandard);
     // The deceased's details reach the client's person only where the declaration is linked to
     // the client's master data: the client is usually an heir.
     if (m_bMandantGeaendert && !exchange->m_bPersonGeaendert && PersonVerknuepft()) {
@@ -129,7 +129,7 @@ void ERBMainApp::VorSpeichern(Mandant* mandant) {
     CTMsgContextDataExchange exchange(0);
     FillCTMsgContextDataExchange(exchange);
     if (GetBasisdatenKopplung()) {
-        PtString name(kStandard);
+        PtString name(kAbgleichStandard);
         if (exchange.m_bPersonGeaendert) {
             GetMandantStructur(mandant, kModulArt, kJahr, name);
             if (PersonVerknuepft()) CopyBasisToERBMandant();

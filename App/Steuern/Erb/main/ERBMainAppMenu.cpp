@@ -20,16 +20,16 @@ using A = ERBStErklAlternative;
 
 // Conditions on the current declaration alternative; a yes/no word counts as yes on bit 0, and
 // without an alternative record every condition fails.
-bool Ja(App& app, int A::*flag) {
+bool MenuJa(App& app, int A::*flag) {
     A* a = app.m_pAlternative;
     return a && ((a->*flag) & 1) != 0;
 }
 bool Immer(App&) { return true; }
 bool MitAlternative(App& a) { return a.m_pAlternative != nullptr; }
-bool BV(App& a) { return Ja(a, &A::m_BVInland); }
-bool Kap(App& a) { return Ja(a, &A::m_KapAnteil); }
-bool GV(App& a) { return Ja(a, &A::m_GVInland); }
-bool LaFo(App& a) { return Ja(a, &A::m_LaFoInland); }
+bool BV(App& a) { return MenuJa(a, &A::m_BVInland); }
+bool Kap(App& a) { return MenuJa(a, &A::m_KapAnteil); }
+bool GV(App& a) { return MenuJa(a, &A::m_GVInland); }
+bool LaFo(App& a) { return MenuJa(a, &A::m_LaFoInland); }
 bool GVOderLaFo(App& a) { return GV(a) || LaFo(a); }
 bool P13(App& a) { return Kap(a) || BV(a) || LaFo(a); }
 bool GVAbRecht2009(App& a) { return GV(a) && quem::Recht2009(a.m_pAlternative); }

@@ -28,7 +28,7 @@ using steuercalc::BlattText;
 using steuercalc::Zeilenformat;
 
 double Ab(double v) { return CTBetrag(v).dAbRunden(0); }
-double Auf(double v) { return CTBetrag(v).dAufRunden(0); }
+double BetriebAuf(double v) { return CTBetrag(v).dAufRunden(0); }
 
 std::string Prozent(double quote) { return StrmFmt(quote * 100, 1, 2); }
 
@@ -78,7 +78,7 @@ BetriebErgebnis Betrieb2009(const BetriebAngabe& a, Betriebsregeln regeln, const
                                                                           f.jungesVerwaltungsvermoegenGHV, f.jungeFinanzmittelGHV,
                                                                           f.schuldenGHV, rest);
                 }
-                r.vorwegabschlag = std::max(0.0, Auf(basis * a.vorwegProzent / 100));
+                r.vorwegabschlag = std::max(0.0, BetriebAuf(basis * a.vorwegProzent / 100));
                 r.beguenstigtWert = std::max(0.0, b - r.vorwegabschlag);
                 r.beguenstigt = true;
             }

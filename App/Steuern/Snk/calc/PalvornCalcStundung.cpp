@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PalvornCalcHaerte.h"
+#include "PalvornCalcZeilen.h"
 #include "Vorerwerb.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
@@ -16,12 +17,10 @@ using steuercalc::BlattText;
 using steuercalc::Blattzeile;
 using Z = steuercalc::Zeilenformat;
 
-double Endlich(double v) { return std::isfinite(v) ? v : 0.0; }
-Blattzeile Betrag(const std::string& text, int zelle, double betrag, Z f = Z::Standard) {
-    return steuercalc::Betragszeile(BlattText::Freitext, zelle - 2, Endlich(betrag), f, text);
-}
-Blattzeile Text(const std::string& text, Z f = Z::Standard) { return steuercalc::Textzeile(BlattText::Freitext, f, text); }
-std::string Zahl(double v) { return StrmFmt(v, 1, 0); }
+using zeilen::Betrag;
+using zeilen::Endlich;
+using zeilen::Text;
+std::string StundungZahl(double v) { return StrmFmt(v, 1, 0); }
 
 }  // namespace
 
@@ -81,7 +80,8 @@ StundungErgebnis Stundung25(const StundungEingabe& e) {
         z.push_back(Text(" "));
         z.push_back(Text(l.text));
         z.push_back(Text("anteiliger Nennbetrag der Stundung"));
-        z.push_back(Betrag(Zahl(l.kapitalwert) + " / " + Zahl(kapital) + " * " + Zahl(r.gestundet) + " =", 3, nenn));
+        z.push_back(
+            Betrag(StundungZahl(l.kapitalwert) + " / " + StundungZahl(kapital) + " * " + StundungZahl(r.gestundet) + " =", 3, nenn));
         z.push_back(steuercalc::Zeile(BlattText::Freitext,
                                       {steuercalc::Zelle::Nichts(), steuercalc::Zelle::Wort(StrmFmt(l.barwertfaktor, 1, 5))}, Z::Standard,
                                       "* Vervielfältiger gemäß Laufzeit"));

@@ -9,7 +9,7 @@
 
 namespace {
 // The record's bank members in the page's order of fields.
-SteuerKontoFelder Felder(SchenkSt1* s) {
+SteuerKontoFelder BankFelder(SchenkSt1* s) {
     if (!s) return {};
     return {&s->m_Bankverbindung, &s->m_BLZ, &s->m_Kontonummer, &s->m_Kontoinhaber, &s->m_IBAN, &s->m_BIC};
 }
@@ -31,7 +31,7 @@ BOOL CPalvornBankverbindungDialog::OnInitDialog() {
         for (CNFormView* view : doc->GetViews()) view->UpdateData(TRUE);
     CSteuerBlattDialog::OnInitDialog();
     SetWindowText("Bankverbindung");
-    SteuerKontoFelder f = Felder(m_pSt1);
+    SteuerKontoFelder f = BankFelder(m_pSt1);
     PtString* felder[6] = {f.bank, f.blz, f.kontonummer, f.inhaber, f.iban, f.bic};
     for (int i = 0; i < 6; ++i)
         if (felder[i]) m_Vorher[i] = *felder[i];
@@ -61,7 +61,7 @@ void CPalvornBankverbindungDialog::OnOK() {
 
 void CPalvornBankverbindungDialog::OnCancel() {
     // An IBAN taken over while the dialog was open wrote the bank data at once: give them back.
-    SteuerKontoFelder f = Felder(m_pSt1);
+    SteuerKontoFelder f = BankFelder(m_pSt1);
     PtString* felder[6] = {f.bank, f.blz, f.kontonummer, f.inhaber, f.iban, f.bic};
     for (int i = 0; i < 6; ++i)
         if (felder[i]) *felder[i] = m_Vorher[i];

@@ -37,10 +37,10 @@ constexpr Marke kMarken[] = {{ANL::LaFoInland, &A::m_AnlageLaFo},
                              {ANL::KapAnteil, &A::m_AnlageKapAnteil},
                              {ANL::Familienheim, &A::m_AnlageFamilienheim}};
 
-SchenkStErklAlternative* Alternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
+SchenkStErklAlternative* EinzelAlternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
 
 // The law from 2009 holds for a gift on or after 2009-01-01, and for one not dated yet.
-bool Recht2009(const SchenkStErklAlternative& alt) {
+bool EinzelRecht2009(const SchenkStErklAlternative& alt) {
     return law::Ab(law::Periode::Recht2009, alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
 }
 
@@ -49,7 +49,7 @@ void UpdateDocViews(CDocument* document, int direction) {
         for (CNFormView* view : doc->GetViews()) view->UpdateData(direction ? TRUE : FALSE);
 }
 
-std::string Anzahl(double wert) { return std::to_string(static_cast<long long>(wert + (wert < 0 ? -0.5 : 0.5))); }
+std::string EinzelAnzahl(double wert) { return std::to_string(static_cast<long long>(wert + (wert < 0 ? -0.5 : 0.5))); }
 }  // namespace
 
 // --- acquisition costs ---
@@ -63,7 +63,7 @@ CPalvornErwerbsnebenkostenDialog::CPalvornErwerbsnebenkostenDialog(CDocument* do
     SetDocument(document);
 }
 
-SchenkStErklAlternative* CPalvornErwerbsnebenkostenDialog::Ziel() { return Alternative(); }
+SchenkStErklAlternative* CPalvornErwerbsnebenkostenDialog::Ziel() { return EinzelAlternative(); }
 
 BOOL CPalvornErwerbsnebenkostenDialog::OnInitDialog() {
     UpdateDocViews(GetDocument(), 1);
@@ -95,7 +95,7 @@ CPalvornErwerbBeiAusscheidenDialog::CPalvornErwerbBeiAusscheidenDialog(CDocument
     SetDocument(document);
 }
 
-SchenkStErklAlternative* CPalvornErwerbBeiAusscheidenDialog::Ziel() { return Alternative(); }
+SchenkStErklAlternative* CPalvornErwerbBeiAusscheidenDialog::Ziel() { return EinzelAlternative(); }
 
 BOOL CPalvornErwerbBeiAusscheidenDialog::OnInitDialog() {
     UpdateDocViews(GetDocument(), 1);
@@ -115,7 +115,7 @@ void CPalvornErwerbBeiAusscheidenDialog::OnOK() {
     EndDialog(IDOK);
     // The total the computation uses: the share of the business assets and the other assets
     // of the company; the shares in corporations stand on their own line.
-    if (A* alt = Alternative()) alt->m_ErwerbBeiAusscheiden = alt->m_ErwerbAusscheidenPersG + alt->m_dAusscheidenBetrag2;
+    if (A* alt = EinzelAlternative()) alt->m_ErwerbBeiAusscheiden = alt->m_ErwerbAusscheidenPersG + alt->m_dAusscheidenBetrag2;
     UpdateDocViews(GetDocument(), 0);
 }
 
@@ -129,7 +129,7 @@ PalvornAnlagenZaehler PalvornZaehleAnlagen(SchenkStErklAlternative& alt) {
     pruefe(alt.m_objSetERBSNKBBW2.ReadEach([&](ERBSNKBBW2& bbw) {
         if (const int n = bbw.m_objSetERBSNKGebaeude.GetNum(); n > 0) z.gebaeude += n - 1;
     }));
-    if (!Recht2009(alt))
+    if (!EinzelRecht2009(alt))
         pruefe(alt.m_objSetERBSNKSt12.ReadEach([&](ERBSNKSt12& st12) {
             if (st12.m_pobjERBSNKSt13) ++z.gesamthand;
         }));
@@ -143,9 +143,9 @@ END_MESSAGE_MAP()
 
 CPalvornAnlagenDialog::CPalvornAnlagenDialog(CDocument* document, CWnd* parent) : CTDialog(ANL::kFormFile, parent) {
     SetDocument(document);
-    A* alt = Alternative();
+    A* alt = EinzelAlternative();
     if (!alt) return;
-    if (Recht2009(*alt)) {
+    if (EinzelRecht2009(*alt)) {
         std::vector<int> liste;
         m_Formular = alt->MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(liste)) < 0 ? FormIds::SNKMANL09::kFormFile
                                                                                            : FormIds::SNKMANL12::kFormFile;
@@ -171,7 +171,7 @@ bool CPalvornAnlagenDialog::CreateDialogItems() {
 BOOL CPalvornAnlagenDialog::OnInitDialog() {
     const BOOL rc = CTDialog::OnInitDialog();
     SetWindowText("Anlagen zur SchenkSt-Erklärung");
-    A* alt = Alternative();
+    A* alt = EinzelAlternative();
     if (!alt) return rc;
     if (!m_Zaehler.vollstaendig)
         AfxMessageBox("Nicht alle Angaben der Erklärung konnten gelesen werden; die gezeigten Anzahlen sind unvollständig.",
@@ -187,7 +187,7 @@ BOOL CPalvornAnlagenDialog::OnInitDialog() {
 }
 
 void CPalvornAnlagenDialog::DoDataExchange(CDataExchange* pDX) {
-    A* alt = Alternative();
+    A* alt = EinzelAlternative();
     if (!alt) return;
     if (pDX->m_bSaveAndValidate) {
         // Only what the dialog ends with is written: 1 for a mark set, 16 for one left clear.
@@ -203,20 +203,20 @@ void CPalvornAnlagenDialog::DoDataExchange(CDataExchange* pDX) {
     }
     for (const Marke& m : kMarken) SetFormItemCheck(m.id, (alt->*m.member & 1) ? 1 : 0);
     if (!(alt->m_AnlageGV & 1)) SetFormItemCheck(ANL::Familienheim, 0);
-    const bool recht2009 = Recht2009(*alt);
+    const bool recht2009 = EinzelRecht2009(*alt);
     if (recht2009 && alt->m_objSetERBSNKBV2009.GetNum() > 0) SetFormItemCheck(ANL::BVInland, 1);
     SchenkSt1* st1 = alt->m_pobjSchenkSt1;
     if (!st1) return;
     if (m_Zaehler.gebaeude != 0) SetFormItemText(ANL::Gebaeude, std::to_string(m_Zaehler.gebaeude));
     if (m_Zaehler.gesamthand != 0) SetFormItemText(ANL::Anteile, std::to_string(m_Zaehler.gesamthand));
-    SetFormItemText(ANL::LaFoAnzahl, Anzahl(st1->m_LaFoAnlagenAnzahl));
-    SetFormItemText(ANL::BVAnzahl, recht2009 ? std::to_string(alt->m_objSetERBSNKBV2009.GetNum()) : Anzahl(st1->m_BVAnlagenAnzahl));
-    SetFormItemText(ANL::GVAnzahl, Anzahl(st1->m_GVAnlagenAnzahl));
-    SetFormItemText(ANL::KapAnzahl, Anzahl(st1->m_KAPAnlagenAnzahl));
+    SetFormItemText(ANL::LaFoAnzahl, EinzelAnzahl(st1->m_LaFoAnlagenAnzahl));
+    SetFormItemText(ANL::BVAnzahl, recht2009 ? std::to_string(alt->m_objSetERBSNKBV2009.GetNum()) : EinzelAnzahl(st1->m_BVAnlagenAnzahl));
+    SetFormItemText(ANL::GVAnzahl, EinzelAnzahl(st1->m_GVAnlagenAnzahl));
+    SetFormItemText(ANL::KapAnzahl, EinzelAnzahl(st1->m_KAPAnlagenAnzahl));
 }
 
 void CPalvornAnlagenDialog::OnOK() {
-    if (!Alternative() || GetPalvornDialogUmgebung()->IstNurLesen()) {
+    if (!EinzelAlternative() || GetPalvornDialogUmgebung()->IstNurLesen()) {
         EndDialog(IDCANCEL);
         return;
     }

@@ -8,7 +8,7 @@
 namespace {
 constexpr int kListe = 16100;
 
-SchenkStErklAlternative* Alternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
+SchenkStErklAlternative* GegenAlternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
 }  // namespace
 
 CPalvornGegenleistungenDialog::CPalvornGegenleistungenDialog(CDocument* document, CWnd* parent)
@@ -18,12 +18,12 @@ CPalvornGegenleistungenDialog::CPalvornGegenleistungenDialog(CDocument* document
 }
 
 SNKGegenleistungSet* CPalvornGegenleistungenDialog::EintragsSet() {
-    SchenkStErklAlternative* alt = Alternative();
+    SchenkStErklAlternative* alt = GegenAlternative();
     return alt ? &alt->m_objSetGegenleistungen : nullptr;
 }
 
 PtBase* CPalvornGegenleistungenDialog::Datenbank() {
-    SchenkStErklAlternative* alt = Alternative();
+    SchenkStErklAlternative* alt = GegenAlternative();
     return alt ? alt->GetDatabase() : nullptr;
 }
 
@@ -48,7 +48,7 @@ void CPalvornGegenleistungenDialog::Schreibe(const PalvornGegenleistungZeile& z,
 void CPalvornGegenleistungenDialog::NachUebernahme() {
     double summe = 0;
     for (const PalvornGegenleistungZeile& z : Zeilen()) summe += z.m_Wert;
-    if (SchenkStErklAlternative* alt = Alternative()) alt->m_SummeGegenleistungen = summe;
+    if (SchenkStErklAlternative* alt = GegenAlternative()) alt->m_SummeGegenleistungen = summe;
 }
 
 void PalvornZeigeGegenleistungen(CDocument* document, CWnd* parent) {

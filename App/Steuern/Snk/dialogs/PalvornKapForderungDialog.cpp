@@ -8,7 +8,7 @@
 #include "dervint/TDX.h"
 
 namespace {
-constexpr int kVerkehrswert = 22980, kZusammenhang = 23220;
+constexpr int kKapVerkehrswert = 22980, kKapZusammenhang = 23220;
 constexpr int kEbeneForderung = 3, kEbeneSchuld = 4;
 }  // namespace
 
@@ -19,14 +19,14 @@ CPalvornKapForderungPage1::CPalvornKapForderungPage1(const char* form, CWnd* par
 
 std::vector<int> CPalvornKapForderungPage1::GetGebundeneIds() const {
     std::vector<int> ids = CSteuerKapDatenSeite::GetGebundeneIds();
-    ids.push_back(kVerkehrswert);
-    ids.push_back(kZusammenhang);
+    ids.push_back(kKapVerkehrswert);
+    ids.push_back(kKapZusammenhang);
     return ids;
 }
 
 BOOL CPalvornKapForderungPage1::OnInitDialog() {
     SetLayer(m_bSchuld ? kEbeneSchuld : kEbeneForderung);
-    SetListRows(kZusammenhang, m_b2012 ? PalvornZusammenhangTexte() : PalvornZusammenhangTexteAlt());
+    SetListRows(kKapZusammenhang, m_b2012 ? PalvornZusammenhangTexte() : PalvornZusammenhangTexteAlt());
     const BOOL r = CSteuerKapDatenSeite::OnInitDialog();
     SetzeTilgungsart();
     return r;
@@ -36,14 +36,14 @@ void CPalvornKapForderungPage1::DoDataExchange(CDataExchange* pDX) {
     CSteuerKapDatenSeite::DoDataExchange(pDX);
     if (!m_pKapFord) return;
     ERBSNKKapFord& k = *m_pKapFord;
-    TdxSatzBetrag(pDX, kVerkehrswert, k, k.m_Verkehrswert, GetFormData(), this);
+    TdxSatzBetrag(pDX, kKapVerkehrswert, k, k.m_Verkehrswert, GetFormData(), this);
     int& code = k.m_nSchuldenzusammenhang;
     if (!m_b2012) {
-        _TDX_ComboBox(pDX, kZusammenhang, code, GetFormData(), this);
+        _TDX_ComboBox(pDX, kKapZusammenhang, code, GetFormData(), this);
     } else if (!pDX->m_bSaveAndValidate) {
-        SetListSel(kZusammenhang, PalvornZusammenhangPosition(code));
+        SetListSel(kKapZusammenhang, PalvornZusammenhangPosition(code));
     } else {
-        const int neu = PalvornZusammenhangCode(GetListSel(kZusammenhang), code);
+        const int neu = PalvornZusammenhangCode(GetListSel(kKapZusammenhang), code);
         pDX->Write([&code, neu] { code = neu; });
     }
 }

@@ -8,7 +8,7 @@
 #include "dervint/TDX.h"
 
 namespace {
-using W = ERBSNKWkBezuege;
+using WkB = ERBSNKWkBezuege;
 constexpr int kAnschrift = 10096, kLage = 18920, kFirma = 18922, kVerkehrswert = 22980, kFlaeche = 18932, kGesamt = 18934,
               kZusammenhang = 23220, kStundung = 23124, kZusammenhang2 = 23221;
 constexpr int kSchenker = 1, kEhegatte = 2;
@@ -103,7 +103,7 @@ BOOL CPalvornRentenAllgSeite::OnInitDialog() {
 void CPalvornRentenAllgSeite::DoDataExchange(CDataExchange* pDX) {
     if (!m_pBezug) return;
     CSteuerRentenAllgSeite::DoDataExchange(pDX);
-    W& b = *m_pBezug;
+    WkB& b = *m_pBezug;
     CNFormData* f = GetFormData();
     const bool wk = m_Art == PalvornRentenArt::WkBezuege, leist = m_Art == PalvornRentenArt::LeistAuflagen;
     if (!wk) _TDX_Text(pDX, kAnschrift, b.m_Anschrift, f, this);

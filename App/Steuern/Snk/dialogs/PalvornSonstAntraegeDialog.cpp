@@ -9,40 +9,40 @@
 #include "SteuernFormIds.h"
 
 namespace {
-namespace A = FormIds::SNK4E09;  // "*SNK4E.RRC" and "*SNK4E12.RRC" hold the same ids
+namespace E09 = FormIds::SNK4E09;  // "*SNK4E.RRC" and "*SNK4E12.RRC" hold the same ids
 namespace M = FormIds::F4e1;
 namespace P = FormIds::F4e3;
 using S = SchenkStErklAlternative;
 
 const CTBindung<S> kAntraege[] = {
-    Bindung::Mark<S>(A::Familienwohnheim, &S::m_bFamilienwohnheim, 1),
-    Bindung::Mark<S>(A::ZuwendungUnterhalt, &S::m_bUnterhaltAusbildung, 1),
-    Bindung::Mark<S>(A::ZuwendungPflege, &S::m_bPflege, 1),
-    Bindung::Mark<S>(A::Gelegenheitsgeschenke, &S::m_bGelegenheitsgeschenke, 1),
-    Bindung::Mark<S>(A::SonstSteuerbefreiung, &S::m_bSonstigeBefreiungen, 1),
-    Bindung::Mark<S>(A::Progressionsvorbehalt, &S::m_bProgressionsvorbehalt, 1),
-    Bindung::Mark<S>(A::Mehrfacherwerb, &S::m_bMehrfacherwerb, 1),
-    Bindung::Mark<S>(A::VerzichtP13aP19a, &S::m_bVerzichtP13aP19a, 1),
-    Bindung::Mark<S>(A::VerzichtP13c, &S::m_bVerzichtP13c, 1),
-    Bindung::Betrag<S>(A::FamilienwohnheimWert, &S::m_Familienwohnheim),
-    Bindung::Betrag<S>(A::ZuwendungUnterhaltWert, &S::m_UnterhaltAusbildung),
-    Bindung::Betrag<S>(A::ZuwendungPflegeWert, &S::m_Pflege),
-    Bindung::Betrag<S>(A::GelegenheitsgeschenkeWert, &S::m_Gelegenheitsgeschenke),
-    Bindung::Betrag<S>(A::SonstWert1, &S::m_SonstigeBefreiung1),
-    Bindung::Betrag<S>(A::SonstWert2, &S::m_SonstigeBefreiung2),
-    Bindung::Betrag<S>(A::SonstAntraegeWert, &S::m_dSonstAntraege),
-    Bindung::Text<S>(A::SonstText1, &S::m_SonstigeBefreiung1Text),
-    Bindung::Text<S>(A::SonstText2, &S::m_SonstigeBefreiung2Text),
-    Bindung::Text<S>(A::SonstAntraege, &S::m_strSonstAntraege),
+    Bindung::Mark<S>(E09::Familienwohnheim, &S::m_bFamilienwohnheim, 1),
+    Bindung::Mark<S>(E09::ZuwendungUnterhalt, &S::m_bUnterhaltAusbildung, 1),
+    Bindung::Mark<S>(E09::ZuwendungPflege, &S::m_bPflege, 1),
+    Bindung::Mark<S>(E09::Gelegenheitsgeschenke, &S::m_bGelegenheitsgeschenke, 1),
+    Bindung::Mark<S>(E09::SonstSteuerbefreiung, &S::m_bSonstigeBefreiungen, 1),
+    Bindung::Mark<S>(E09::Progressionsvorbehalt, &S::m_bProgressionsvorbehalt, 1),
+    Bindung::Mark<S>(E09::Mehrfacherwerb, &S::m_bMehrfacherwerb, 1),
+    Bindung::Mark<S>(E09::VerzichtP13aP19a, &S::m_bVerzichtP13aP19a, 1),
+    Bindung::Mark<S>(E09::VerzichtP13c, &S::m_bVerzichtP13c, 1),
+    Bindung::Betrag<S>(E09::FamilienwohnheimWert, &S::m_Familienwohnheim),
+    Bindung::Betrag<S>(E09::ZuwendungUnterhaltWert, &S::m_UnterhaltAusbildung),
+    Bindung::Betrag<S>(E09::ZuwendungPflegeWert, &S::m_Pflege),
+    Bindung::Betrag<S>(E09::GelegenheitsgeschenkeWert, &S::m_Gelegenheitsgeschenke),
+    Bindung::Betrag<S>(E09::SonstWert1, &S::m_SonstigeBefreiung1),
+    Bindung::Betrag<S>(E09::SonstWert2, &S::m_SonstigeBefreiung2),
+    Bindung::Betrag<S>(E09::SonstAntraegeWert, &S::m_dSonstAntraege),
+    Bindung::Text<S>(E09::SonstText1, &S::m_SonstigeBefreiung1Text),
+    Bindung::Text<S>(E09::SonstText2, &S::m_SonstigeBefreiung2Text),
+    Bindung::Text<S>(E09::SonstAntraege, &S::m_strSonstAntraege),
 };
 const CSteuerAntragSchalter kAntragSchalter[] = {
-    {A::Familienwohnheim, {A::FamilienwohnheimWert}},
-    {A::ZuwendungUnterhalt, {A::ZuwendungUnterhaltWert}},
-    {A::ZuwendungPflege, {A::ZuwendungPflegeWert}},
-    {A::Gelegenheitsgeschenke, {A::GelegenheitsgeschenkeWert}},
-    {A::SonstSteuerbefreiung, {A::SonstWert1, A::SonstWert2, A::SonstText1, A::SonstText2}},
-    {A::Progressionsvorbehalt, {A::BtnProgressionsvorbehalt}, false},
-    {A::Mehrfacherwerb, {A::BtnMehrfacherwerb}, false},
+    {E09::Familienwohnheim, {E09::FamilienwohnheimWert}},
+    {E09::ZuwendungUnterhalt, {E09::ZuwendungUnterhaltWert}},
+    {E09::ZuwendungPflege, {E09::ZuwendungPflegeWert}},
+    {E09::Gelegenheitsgeschenke, {E09::GelegenheitsgeschenkeWert}},
+    {E09::SonstSteuerbefreiung, {E09::SonstWert1, E09::SonstWert2, E09::SonstText1, E09::SonstText2}},
+    {E09::Progressionsvorbehalt, {E09::BtnProgressionsvorbehalt}, false},
+    {E09::Mehrfacherwerb, {E09::BtnMehrfacherwerb}, false},
 };
 
 const CTBindung<S> kMehrfacherwerb[] = {
@@ -59,7 +59,7 @@ const CTBindung<S> kProgressionsvorbehalt[] = {
     Bindung::Text<S>(P::Staat, &S::m_ProgressionsvorbehaltStaat),
 };
 
-S* Alternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
+S* AntragAlternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
 }  // namespace
 
 const char* PalvornSonstAntraegeFormular(SchenkStErklAlternative* alt) {
@@ -70,14 +70,14 @@ const char* PalvornSonstAntraegeFormular(SchenkStErklAlternative* alt) {
 bool CPalvornAntragDialog::NurLesen() const { return GetPalvornDialogUmgebung()->IstNurLesen(); }
 
 BEGIN_MESSAGE_MAP(CPalvornSonstAntraegeDialog, CTDialog)
-ON_COMMAND(A::BtnProgressionsvorbehalt, OnBtnProgressionsvorbehalt)
-ON_COMMAND(A::BtnMehrfacherwerb, OnBtnMehrfacherwerb)
+ON_COMMAND(E09::BtnProgressionsvorbehalt, OnBtnProgressionsvorbehalt)
+ON_COMMAND(E09::BtnMehrfacherwerb, OnBtnMehrfacherwerb)
 END_MESSAGE_MAP()
 
 CPalvornSonstAntraegeDialog::CPalvornSonstAntraegeDialog(CDocument* document, CWnd* parent)
-    : CPalvornAntragDialog(PalvornSonstAntraegeFormular(Alternative()), parent, Alternative(), dynamic_cast<CNDocument*>(document),
-                           kAntraege, kAntragSchalter, "Steuerbegünstigungen / Anträge",
-                           {IDOK, IDCANCEL, A::BtnProgressionsvorbehalt, A::BtnMehrfacherwerb}) {}
+    : CPalvornAntragDialog(PalvornSonstAntraegeFormular(AntragAlternative()), parent, AntragAlternative(),
+                           dynamic_cast<CNDocument*>(document), kAntraege, kAntragSchalter, "Steuerbegünstigungen / Anträge",
+                           {IDOK, IDCANCEL, E09::BtnProgressionsvorbehalt, E09::BtnMehrfacherwerb}) {}
 
 void CPalvornSonstAntraegeDialog::Bereinige(SchenkStErklAlternative& alt) {
     if (!alt.m_bProgressionsvorbehalt) alt.m_SteuerfreiProgression = 0;

@@ -5,14 +5,14 @@
 #include "ambrel/NFormView.h"
 
 namespace {
-using S = SteuerSpaltenArt;
+using Sp = SteuerSpaltenArt;
 using A = SchenkStErklAlternative;
 using Z = ERBSNKAktie;
 
-SteuerListenSpalte T(const char* titel, int breite, PtString Z::*m) { return {titel, breite, S::Text, m, nullptr}; }
+SteuerListenSpalte T(const char* titel, int breite, PtString Z::*m) { return {titel, breite, Sp::Text, m, nullptr}; }
 // The deviating market value, typed as an amount; the value in the grid's standard look.
-SteuerListenSpalte V(int breite) { return {"abw. Verkehrswert", breite, S::Betrag, nullptr, &Z::m_Verkehrswert}; }
-SteuerListenSpalte W(int breite) { return {"Wert", breite, S::Zahl, nullptr, &Z::m_Wert}; }
+SteuerListenSpalte V(int breite) { return {"abw. Verkehrswert", breite, Sp::Betrag, nullptr, &Z::m_Verkehrswert}; }
+SteuerListenSpalte W(int breite) { return {"Wert", breite, Sp::Zahl, nullptr, &Z::m_Wert}; }
 SteuerListenArt L(const char* dialog, const char* titel, std::vector<SteuerListenSpalte> spalten) {
     return {dialog, titel, "", std::move(spalten)};
 }
@@ -20,7 +20,7 @@ SteuerListenArt L(const char* dialog, const char* titel, std::vector<SteuerListe
 
 const PalvornListenArt kPalvornAktien{L("CPalvornAktienDialog", "Wertpapiere, andere Anteile und dergleichen",
                                         {T("Bezeichnung des Wertpapiers", 27, &Z::m_Name),
-                                         {"Anteil", 9, S::Anteil, nullptr, &Z::m_Anteil},
+                                         {"Anteil", 9, Sp::Anteil, nullptr, &Z::m_Anteil},
                                          T("Geldinstitut", 19, &Z::m_Geldinstitut),
                                          T("BIC", 12, &Z::m_Bankleitzahl),
                                          V(19),

@@ -28,7 +28,7 @@ namespace SNK_AUSW_ERB = FormIds::SNK_AUSW_ERB;
 namespace AUSW_VERSION = FormIds::AUSW_VERSION;
 constexpr unsigned kRahmen = 0x00800000u, kHScroll = 0x00100000u;
 constexpr int kDoppelklick = 2;
-const char* const kNichtErreichbar =
+const char* const kAuswahlNichtErreichbar =
     "Es konnten nicht alle Schenkungen bearbeitet werden, da ein anderer Benutzer einen Mandanten, der ebenfalls an einer Schenkung "
     "beteiligt ist, im Zugriff hat.";
 
@@ -223,7 +223,7 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
         if (gelesen != 0 || !fremd) {
             benvar::MessageQueue& q = benvar::GetMessageQueue();
             q.SetLevel(0);
-            q << kNichtErreichbar << benvar::endl;
+            q << kAuswahlNichtErreichbar << benvar::endl;
             continue;
         }
         {
@@ -622,10 +622,10 @@ void CPalvornRechtsstandDlg::OnOK() {
 
 namespace {
 // An address inside this library, for finding the library file.
-void ImModul() {}
+void AdresseImModul() {}
 }  // namespace
 
 // The gift module's form folder, by the same rule as the inheritance module's.
-std::string SchenkMainApp::GetFormularOrdner() { return SteuerFormularOrdner(reinterpret_cast<const void*>(&ImModul)); }
+std::string SchenkMainApp::GetFormularOrdner() { return SteuerFormularOrdner(reinterpret_cast<const void*>(&AdresseImModul)); }
 
 void SchenkMainApp::BereiteDialogeVor() { CNSetFormFolder(GetFormularOrdner()); }

@@ -17,13 +17,13 @@
 #include "tolvane/MapSets.h"
 
 namespace {
-namespace F = FormIds::SNK_GEGEN12_1;
+namespace G = FormIds::SNK_GEGEN12_1;
 using Doc = CPalvornGegenleistungenUndAuflagenDocument;
 
-const std::vector<unsigned> kDialogButtons = {F::Gegenleistungen, F::Verbindlichkeiten, F::Leistungsauflagen, F::Nutzungsauflagen};
-constexpr const char* kNichtLesbar = "nicht lesbar";
+const std::vector<unsigned> kGegenDialogButtons = {G::Gegenleistungen, G::Verbindlichkeiten, G::Leistungsauflagen, G::Nutzungsauflagen};
+constexpr const char* kGegenNichtLesbar = "nicht lesbar";
 
-std::string SieheAnlageblatt() {
+std::string GegenSieheAnlageblatt() {
     CString text;
     if (!text.LoadString(31222)) return "siehe Anlageblatt";
     return text;
@@ -34,7 +34,7 @@ std::string MitAnschrift(const PtString& text, const PtString& anschrift) {
     return text.Str() + (anschrift.IsEmpty() ? "" : "  " + anschrift.Str());
 }
 
-bool NachLeer(const PtDate& d) { return d > PtDate(); }
+bool GegenNachLeer(const PtDate& d) { return d > PtDate(); }
 
 // Sums of one list: the total and the nine category cells.
 struct Summen {
@@ -49,29 +49,29 @@ struct Summen {
 
 CPalvornGegenleistungenUndAuflagenFormView::CPalvornGegenleistungenUndAuflagenFormView(const char* formFile)
     : CPalvornFormView(formFile ? formFile : Doc::kFormFile) {
-    for (unsigned id : kDialogButtons) OnCmd(id, [this, id] { OnDialogButton(id); });
+    for (unsigned id : kGegenDialogButtons) OnCmd(id, [this, id] { OnDialogButton(id); });
     for (unsigned id : {Doc::kSeite1, Doc::kSeite2})
         OnCmd(id, [this, id] {
             if (Doc* doc = GetGuaDocument()) doc->OnCommand(id);
         });
 }
 
-const std::vector<unsigned>& CPalvornGegenleistungenUndAuflagenFormView::DialogButtons() { return kDialogButtons; }
+const std::vector<unsigned>& CPalvornGegenleistungenUndAuflagenFormView::DialogButtons() { return kGegenDialogButtons; }
 
 void CPalvornGegenleistungenUndAuflagenFormView::OnDialogButton(unsigned id) {
     // The list dialogs store what the user enters; the form shows the lists' new state at once.
     CDocument* doc = GetDocument();
-    if (id == F::Gegenleistungen) {
+    if (id == G::Gegenleistungen) {
         PalvornZeigeGegenleistungen2012(GetPalvornDocument(), this);
-    } else if (id == F::Verbindlichkeiten) {
+    } else if (id == G::Verbindlichkeiten) {
         SchenkStErklAlternative* alt = GetPalvornDocument() ? GetPalvornDocument()->GetSchenkStErklAlternative() : nullptr;
         if (!alt) return;  // without a gift nothing opens
         CPalvornUebernVerbAuswahlDialog dlg(doc, this, &alt->m_objSetUebernVerb);
         dlg.DoModal();
-    } else if (id == F::Leistungsauflagen) {
+    } else if (id == G::Leistungsauflagen) {
         CPalvornLeistAuflagenAuswahlDialog dlg(doc, this);
         dlg.DoModal();
-    } else if (id == F::Nutzungsauflagen) {
+    } else if (id == G::Nutzungsauflagen) {
         CPalvornNutzAuflagenAuswahlDialog dlg(doc, this);
         dlg.DoModal();
     } else {
@@ -138,7 +138,7 @@ void CPalvornGegenleistungenUndAuflagenFormView::ZeigePersonen(ERBSNKWkBezuege& 
         SetFormItemText(ids[3 * i], p.m_Name.Str() + (p.m_Anschrift.IsEmpty() ? "" : ", " + p.m_Anschrift.Str()));
         const char* geschlecht = !p.m_Name.IsEmpty() && p.m_bGeschlecht == 0 ? "männlich" : p.m_bGeschlecht == 1 ? "weiblich" : "";
         SetFormItemText(ids[3 * i + 1], geschlecht);
-        if (NachLeer(p.m_Geburtstag))
+        if (GegenNachLeer(p.m_Geburtstag))
             SetResultItem(ids[3 * i + 2], p.m_Geburtstag);
         else
             SetFormItemText(ids[3 * i + 2], "");
@@ -150,15 +150,15 @@ void CPalvornGegenleistungenUndAuflagenFormView::ExchangeS1(CDataExchange* pDX, 
     ShowFormularHeader(doc);
     SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
     if (!alt) return;
-    SetFormItemText(F::Finanzamt, alt->m_Finanzamt.Str());
-    SetFormItemText(F::Aktenzeichen, alt->m_Aktenzeichen.Str());
+    SetFormItemText(G::Finanzamt, alt->m_Finanzamt.Str());
+    SetFormItemText(G::Aktenzeichen, alt->m_Aktenzeichen.Str());
     auto paar = [this](unsigned ja, unsigned nein, bool wert) {
         SetFormItemCheck(ja, wert ? 1 : 0);
         SetFormItemCheck(nein, wert ? 0 : 1);
     };
-    paar(F::VerbJa, F::VerbNein, alt->m_objSetUebernVerb.GetNum() > 0);
-    paar(F::GegenJa, F::GegenNein, alt->m_objSetGegenleistung2012.GetNum() > 0);
-    paar(F::LeistJa, F::LeistNein, alt->m_objSetLeistAuflagen.GetNum() > 0);
+    paar(G::VerbJa, G::VerbNein, alt->m_objSetUebernVerb.GetNum() > 0);
+    paar(G::GegenJa, G::GegenNein, alt->m_objSetGegenleistung2012.GetNum() > 0);
+    paar(G::LeistJa, G::LeistNein, alt->m_objSetLeistAuflagen.GetNum() > 0);
 
     // Counter-performances.
     {
@@ -166,24 +166,24 @@ void CPalvornGegenleistungenUndAuflagenFormView::ExchangeS1(CDataExchange* pDX, 
         int n = 0;
         const int rc = MapSetWalk<ERBSNKKapFord>(alt->m_objSetGegenleistung2012, [&](ERBSNKKapFord& r) {
             if (n++ == 0) {
-                SetFormItemText(F::GegenBezeichnung, r.m_Bezeichnung.Str());
-                SetFormItemText(F::GegenEmpfaenger, r.m_Schuldnername.Str());
-                SetFormItemText(F::GegenAnschrift, r.m_Anschrift.Str());
-                SetResultItem(F::GegenWert, r.m_Wert);
+                SetFormItemText(G::GegenBezeichnung, r.m_Bezeichnung.Str());
+                SetFormItemText(G::GegenEmpfaenger, r.m_Schuldnername.Str());
+                SetFormItemText(G::GegenAnschrift, r.m_Anschrift.Str());
+                SetResultItem(G::GegenWert, r.m_Wert);
             }
             s.Add(r.m_nSchuldenzusammenhang, r.m_Wert);
         });
         if (n != 1) {
-            SetFormItemText(F::GegenBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
-            SetFormItemText(F::GegenEmpfaenger, "");
-            SetResultItem(F::GegenWert, s.gesamt);
+            SetFormItemText(G::GegenBezeichnung, n >= 2 ? GegenSieheAnlageblatt() : "");
+            SetFormItemText(G::GegenEmpfaenger, "");
+            SetResultItem(G::GegenWert, s.gesamt);
         }
-        SchreibeKategorien(F::GegenKat1, s.zellen, 0, 8);
-        if (rc != 0) SetFormItemText(F::GegenWert, kNichtLesbar);
+        SchreibeKategorien(G::GegenKat1, s.zellen, 0, 8);
+        if (rc != 0) SetFormItemText(G::GegenWert, kGegenNichtLesbar);
     }
     // Debts of the donor taken over.
     {
-        static const unsigned ids[5] = {F::VerbBezeichnung, F::VerbGlaeubiger, F::VerbZinssatz, F::VerbNennbetrag, F::VerbWert};
+        static const unsigned ids[5] = {G::VerbBezeichnung, G::VerbGlaeubiger, G::VerbZinssatz, G::VerbNennbetrag, G::VerbWert};
         Summen s;
         int n = 0;
         const int rc = MapSetWalk<ERBSNKKapFord>(alt->m_objSetUebernVerb, [&](ERBSNKKapFord& r) {
@@ -191,51 +191,51 @@ void CPalvornGegenleistungenUndAuflagenFormView::ExchangeS1(CDataExchange* pDX, 
             s.Add(r.m_nSchuldenzusammenhang, r.m_Wert);
         });
         if (n != 1) {
-            SetFormItemText(F::VerbBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
+            SetFormItemText(G::VerbBezeichnung, n >= 2 ? GegenSieheAnlageblatt() : "");
             for (unsigned id : {ids[1], ids[2], ids[3]}) SetFormItemText(id, "");
         }
-        SetResultItem(F::VerbWert, s.gesamt);
-        SchreibeKategorien(F::VerbKat1, s.zellen, 0, 8);
-        if (rc != 0) SetFormItemText(F::VerbWert, kNichtLesbar);
+        SetResultItem(G::VerbWert, s.gesamt);
+        SchreibeKategorien(G::VerbKat1, s.zellen, 0, 8);
+        if (rc != 0) SetFormItemText(G::VerbWert, kGegenNichtLesbar);
     }
     // Acquisition costs.
     const bool kosten = alt->m_Erwerbsnebenkosten != 0;
-    SetFormItemCheck(F::NebenkostenJa, kosten ? 1 : 0);
-    SetFormItemCheck(F::NebenkostenNein, kosten ? 0 : 1);
-    SetResultItem(F::Nebenkosten, alt->m_Erwerbsnebenkosten);
+    SetFormItemCheck(G::NebenkostenJa, kosten ? 1 : 0);
+    SetFormItemCheck(G::NebenkostenNein, kosten ? 0 : 1);
+    SetResultItem(G::Nebenkosten, alt->m_Erwerbsnebenkosten);
     // Performance burdens (categories 4, 1 and 2 on this page).
     {
-        static const unsigned ids[5] = {F::LeistBezeichnung, F::LeistBerechtigter, F::LeistJahreswert, F::LeistKapitalwert,
-                                        F::LeistLaufzeit};
-        static const unsigned personen[6] = {F::LeistPerson1, F::LeistGeschlecht1, F::LeistGeburt1,
-                                             F::LeistPerson2, F::LeistGeschlecht2, F::LeistGeburt2};
+        static const unsigned ids[5] = {G::LeistBezeichnung, G::LeistBerechtigter, G::LeistJahreswert, G::LeistKapitalwert,
+                                        G::LeistLaufzeit};
+        static const unsigned personen[6] = {G::LeistPerson1, G::LeistGeschlecht1, G::LeistGeburt1,
+                                             G::LeistPerson2, G::LeistGeschlecht2, G::LeistGeburt2};
         Summen jahr, kap;
         int n = 0;
         LeerePersonen(personen);
         const int rc = MapSetWalk<ERBSNKWkBezuege>(alt->m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& r) {
             if (n++ == 0) ExchangeLeistAuflagen(pDX, ids, r);
             const bool leben = (r.m_wLaufzeit & 1) != 0;
-            SetFormItemCheck(F::LeistLebenJa, leben ? 1 : 0);
-            SetFormItemCheck(F::LeistLebenNein, leben ? 0 : 1);
+            SetFormItemCheck(G::LeistLebenJa, leben ? 1 : 0);
+            SetFormItemCheck(G::LeistLebenNein, leben ? 0 : 1);
             if (leben) ZeigePersonen(r, personen);
             jahr.Add(r.m_nSchuldenzusammenhang, r.m_JahreswertManuell);
             kap.Add(r.m_nSchuldenzusammenhang, r.m_Kapitalwert);
         });
         if (n != 1) {
-            SetFormItemText(F::LeistBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
-            SetResultItem(F::LeistJahreswert, jahr.gesamt);
-            SetResultItem(F::LeistKapitalwert, kap.gesamt);
-            SetFormItemText(F::LeistBerechtigter, "");
-            SetFormItemText(F::LeistLaufzeit, "");
-            SetFormItemCheck(F::LeistLebenJa, 0);
-            SetFormItemCheck(F::LeistLebenNein, 0);
+            SetFormItemText(G::LeistBezeichnung, n >= 2 ? GegenSieheAnlageblatt() : "");
+            SetResultItem(G::LeistJahreswert, jahr.gesamt);
+            SetResultItem(G::LeistKapitalwert, kap.gesamt);
+            SetFormItemText(G::LeistBerechtigter, "");
+            SetFormItemText(G::LeistLaufzeit, "");
+            SetFormItemCheck(G::LeistLebenJa, 0);
+            SetFormItemCheck(G::LeistLebenNein, 0);
             LeerePersonen(personen);
         }
-        SchreibeKategorien(F::LeistJahrKat1, jahr.zellen, 0, 2);
-        SchreibeKategorien(F::LeistKapKat1, kap.zellen, 0, 2);
+        SchreibeKategorien(G::LeistJahrKat1, jahr.zellen, 0, 2);
+        SchreibeKategorien(G::LeistKapKat1, kap.zellen, 0, 2);
         if (rc != 0) {
-            SetFormItemText(F::LeistJahreswert, kNichtLesbar);
-            SetFormItemText(F::LeistKapitalwert, kNichtLesbar);
+            SetFormItemText(G::LeistJahreswert, kGegenNichtLesbar);
+            SetFormItemText(G::LeistKapitalwert, kGegenNichtLesbar);
         }
     }
 }
@@ -245,8 +245,8 @@ void CPalvornGegenleistungenUndAuflagenFormView::ExchangeS2(CDataExchange* pDX, 
     SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
     if (!alt) return;
     const bool nutz = alt->m_objSetNutzAuflagen.GetNum() > 0;
-    SetFormItemCheck(F::NutzJa, nutz ? 1 : 0);
-    SetFormItemCheck(F::NutzNein, nutz ? 0 : 1);
+    SetFormItemCheck(G::NutzJa, nutz ? 1 : 0);
+    SetFormItemCheck(G::NutzNein, nutz ? 0 : 1);
     // Performance burdens again: categories 5 to 9 on this page.
     {
         Summen jahr, kap;
@@ -254,51 +254,51 @@ void CPalvornGegenleistungenUndAuflagenFormView::ExchangeS2(CDataExchange* pDX, 
             jahr.Add(r.m_nSchuldenzusammenhang, r.m_JahreswertManuell);
             kap.Add(r.m_nSchuldenzusammenhang, r.m_Kapitalwert);
         });
-        SchreibeKategorien(F::LeistJahrKat1, jahr.zellen, 4, 8);
-        SchreibeKategorien(F::LeistKapKat1, kap.zellen, 4, 8);
+        SchreibeKategorien(G::LeistJahrKat1, jahr.zellen, 4, 8);
+        SchreibeKategorien(G::LeistKapKat1, kap.zellen, 4, 8);
         if (rc != 0)
             for (int z = 4; z <= 8; ++z) {
-                SetFormItemText(F::LeistJahrKat1 + z, kNichtLesbar);
-                SetFormItemText(F::LeistKapKat1 + z, kNichtLesbar);
+                SetFormItemText(G::LeistJahrKat1 + z, kGegenNichtLesbar);
+                SetFormItemText(G::LeistKapKat1 + z, kGegenNichtLesbar);
             }
     }
     // Usage and toleration burdens.
-    static const unsigned ids[5] = {F::NutzBezeichnung, F::NutzBerechtigter, F::NutzJahreswert, F::NutzKapitalwert, F::NutzLaufzeit};
-    static const unsigned personen[6] = {F::NutzPerson1, F::NutzGeschlecht1, F::NutzGeburt1,
-                                         F::NutzPerson2, F::NutzGeschlecht2, F::NutzGeburt2};
+    static const unsigned ids[5] = {G::NutzBezeichnung, G::NutzBerechtigter, G::NutzJahreswert, G::NutzKapitalwert, G::NutzLaufzeit};
+    static const unsigned personen[6] = {G::NutzPerson1, G::NutzGeschlecht1, G::NutzGeburt1,
+                                         G::NutzPerson2, G::NutzGeschlecht2, G::NutzGeburt2};
     Summen jahr, kap;
     int n = 0;
     LeerePersonen(personen);
     const int rc = MapSetWalk<ERBSNKWkBezuege>(alt->m_objSetNutzAuflagen, [&](ERBSNKWkBezuege& r) {
         if (n++ == 0) ExchangeLeistAuflagen(pDX, ids, r);
-        SetFormItemText(F::NutzWG, r.m_WGBezeichnung.Str());
-        SetFormItemText(F::NutzWGLage, r.m_WGLage.Str() + (r.m_WGFirmaUndAnteile.IsEmpty() ? "" : ", " + r.m_WGFirmaUndAnteile.Str()));
-        SetResultItem(F::NutzWGWert, r.m_WGSteuerwert);
-        SetResultItem(F::NutzFlaeche, r.m_FlaecheBelastet);
-        SetResultItem(F::NutzGesamtflaeche, r.m_Gesamtflaeche);
+        SetFormItemText(G::NutzWG, r.m_WGBezeichnung.Str());
+        SetFormItemText(G::NutzWGLage, r.m_WGLage.Str() + (r.m_WGFirmaUndAnteile.IsEmpty() ? "" : ", " + r.m_WGFirmaUndAnteile.Str()));
+        SetResultItem(G::NutzWGWert, r.m_WGSteuerwert);
+        SetResultItem(G::NutzFlaeche, r.m_FlaecheBelastet);
+        SetResultItem(G::NutzGesamtflaeche, r.m_Gesamtflaeche);
         const bool leben = (r.m_wLaufzeit & 1) != 0;
-        SetFormItemCheck(F::NutzLebenJa, leben ? 1 : 0);
-        SetFormItemCheck(F::NutzLebenNein, leben ? 0 : 1);
+        SetFormItemCheck(G::NutzLebenJa, leben ? 1 : 0);
+        SetFormItemCheck(G::NutzLebenNein, leben ? 0 : 1);
         if (leben) ZeigePersonen(r, personen);
         jahr.Add(r.m_nSchuldenzusammenhang, r.m_JahreswertManuell);
         kap.Add(r.m_nSchuldenzusammenhang, r.m_Kapitalwert);
     });
     if (n != 1) {
-        SetFormItemText(F::NutzBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
-        SetResultItem(F::NutzJahreswert, jahr.gesamt);
-        SetResultItem(F::NutzKapitalwert, kap.gesamt);
-        for (unsigned id : {ids[1], ids[4], static_cast<unsigned>(F::NutzWG), static_cast<unsigned>(F::NutzWGLage)})
+        SetFormItemText(G::NutzBezeichnung, n >= 2 ? GegenSieheAnlageblatt() : "");
+        SetResultItem(G::NutzJahreswert, jahr.gesamt);
+        SetResultItem(G::NutzKapitalwert, kap.gesamt);
+        for (unsigned id : {ids[1], ids[4], static_cast<unsigned>(G::NutzWG), static_cast<unsigned>(G::NutzWGLage)})
             SetFormItemText(id, "");
-        for (unsigned id : {F::NutzWGWert, F::NutzFlaeche, F::NutzGesamtflaeche}) SetResultItem(id, 0.0);
-        SetFormItemCheck(F::NutzLebenJa, 0);
-        SetFormItemCheck(F::NutzLebenNein, 0);
+        for (unsigned id : {G::NutzWGWert, G::NutzFlaeche, G::NutzGesamtflaeche}) SetResultItem(id, 0.0);
+        SetFormItemCheck(G::NutzLebenJa, 0);
+        SetFormItemCheck(G::NutzLebenNein, 0);
         LeerePersonen(personen);
     }
-    SchreibeKategorien(F::NutzJahrKat1, jahr.zellen, 0, 8);
-    SchreibeKategorien(F::NutzKapKat1, kap.zellen, 0, 8);
+    SchreibeKategorien(G::NutzJahrKat1, jahr.zellen, 0, 8);
+    SchreibeKategorien(G::NutzKapKat1, kap.zellen, 0, 8);
     if (rc != 0) {
-        SetFormItemText(F::NutzJahreswert, kNichtLesbar);
-        SetFormItemText(F::NutzKapitalwert, kNichtLesbar);
+        SetFormItemText(G::NutzJahreswert, kGegenNichtLesbar);
+        SetFormItemText(G::NutzKapitalwert, kGegenNichtLesbar);
     }
 }
 
@@ -328,17 +328,17 @@ void CPalvornGegenleistungenUndAuflagenFormView::ExchangeGegenleistungen(CDataEx
     int n = 0;
     const int rc = MapSetWalk<SNKGegenleistung>(alt->m_objSetGegenleistungen, [&](SNKGegenleistung& r) {
         if (n++ == 0) {
-            SetFormItemText(F::GegenBezeichnung, r.m_Bezeichnung.Str());
-            SetFormItemText(F::GegenEmpfaenger, r.m_Empfaenger.Str());
+            SetFormItemText(G::GegenBezeichnung, r.m_Bezeichnung.Str());
+            SetFormItemText(G::GegenEmpfaenger, r.m_Empfaenger.Str());
         }
         summe += r.m_Wert;
     });
     if (n != 1) {
-        SetFormItemText(F::GegenBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
-        SetFormItemText(F::GegenEmpfaenger, "");
+        SetFormItemText(G::GegenBezeichnung, n >= 2 ? GegenSieheAnlageblatt() : "");
+        SetFormItemText(G::GegenEmpfaenger, "");
     }
-    SetResultItem(F::GegenWert, summe);
-    if (rc != 0) SetFormItemText(F::GegenWert, kNichtLesbar);
+    SetResultItem(G::GegenWert, summe);
+    if (rc != 0) SetFormItemText(G::GegenWert, kGegenNichtLesbar);
 }
 
 std::string CPalvornGegenleistungenUndAuflagenFormView::Laufzeittext(ERBSNKWkBezuege& r) {
@@ -354,12 +354,14 @@ std::string CPalvornGegenleistungenUndAuflagenFormView::Laufzeittext(ERBSNKWkBez
                     erste = false;
                 });
             }
-            if (r.m_bMindestlaufzeit && NachLeer(r.m_MindestlaufzeitBis)) text += ", mindestens bis " + StrmFmt(r.m_MindestlaufzeitBis, 0);
-            if (r.m_bHoechstlaufzeit && NachLeer(r.m_HoechstlaufzeitBis)) text += ", maximal bis " + StrmFmt(r.m_HoechstlaufzeitBis, 0);
+            if (r.m_bMindestlaufzeit && GegenNachLeer(r.m_MindestlaufzeitBis))
+                text += ", mindestens bis " + StrmFmt(r.m_MindestlaufzeitBis, 0);
+            if (r.m_bHoechstlaufzeit && GegenNachLeer(r.m_HoechstlaufzeitBis))
+                text += ", maximal bis " + StrmFmt(r.m_HoechstlaufzeitBis, 0);
             return text;
         }
         case 16:
-            return NachLeer(r.m_LetzteRate) ? StrmFmt(r.m_LetzteRate, 0) : std::string();
+            return GegenNachLeer(r.m_LetzteRate) ? StrmFmt(r.m_LetzteRate, 0) : std::string();
         case 256:
             return "unbestimmt";
         case 4096:

@@ -9,19 +9,19 @@
 #include "dervint/TDX.h"
 
 namespace {
-namespace F = FormIds::SNK_FAMILIENHEIM12_1;
+namespace FH = FormIds::SNK_FAMILIENHEIM12_1;
 }  // namespace
 
 CPalvornP13_1_2009FormView::CPalvornP13_1_2009FormView(const char* formFile)
     : CPalvornP13C2009FormView(formFile ? formFile : "*SNK_FAMILIENHEIM12_1.RRC") {
     // The self-use pair: one answer at a time.
-    OnCmd(F::SelbstGenutztJa, [this] {
-        if (GetFormItemCheck(F::SelbstGenutztJa)) SetFormItemCheck(F::SelbstGenutztNein, 0);
-        OnEditChange(F::SelbstGenutztJa);
+    OnCmd(FH::SelbstGenutztJa, [this] {
+        if (GetFormItemCheck(FH::SelbstGenutztJa)) SetFormItemCheck(FH::SelbstGenutztNein, 0);
+        OnEditChange(FH::SelbstGenutztJa);
     });
-    OnCmd(F::SelbstGenutztNein, [this] {
-        if (GetFormItemCheck(F::SelbstGenutztNein)) SetFormItemCheck(F::SelbstGenutztJa, 0);
-        OnEditChange(F::SelbstGenutztNein);
+    OnCmd(FH::SelbstGenutztNein, [this] {
+        if (GetFormItemCheck(FH::SelbstGenutztNein)) SetFormItemCheck(FH::SelbstGenutztJa, 0);
+        OnEditChange(FH::SelbstGenutztNein);
     });
 }
 
@@ -30,44 +30,44 @@ void CPalvornP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstu
     if (!doc) return;
     const bool laden = !pDX->m_bSaveAndValidate;
     if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, F::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
+        _TDX_Text(pDX, FH::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, FH::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Datum(pDX, FH::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
     }
     if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) {
-        if (laden) SetFormItemText(F::Anschrift, CPalvornGrundstueckAnlageDocument::Anschrift(*g));
+        if (laden) SetFormItemText(FH::Anschrift, CPalvornGrundstueckAnlageDocument::Anschrift(*g));
         ZeigeWohnflaeche(pDX, *g);
-        _TDX_Betrag(pDX, F::WohnflaecheSelbstGenutzt, g->m_WohnflaecheSelbstGenutzt, GetFormData(), this);
-        _TDX_Mark(pDX, F::SelbstGenutztJa, g->m_SelbstGenutzt, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Betrag(pDX, FH::WohnflaecheSelbstGenutzt, g->m_WohnflaecheSelbstGenutzt, GetFormData(), this);
+        _TDX_Mark(pDX, FH::SelbstGenutztJa, g->m_SelbstGenutzt, static_cast<unsigned short>(1), GetFormData(), this);
         // The "nein" box of the pair: the "ja" box unmarked stores 0.
-        if (laden) SetFormItemCheck(F::SelbstGenutztNein, g->m_SelbstGenutzt == 0);
-        _TDX_Text(pDX, F::SelbstNutzung1, g->m_SelbstNutzung, GetFormData(), this);
-        _TDX_Text(pDX, F::SelbstNutzung2, g->m_SelbstNutzung2, GetFormData(), this);
-        _TDX_Text(pDX, F::SelbstNutzung3, g->m_SelbstNutzung3, GetFormData(), this);
-        _TDX_Text(pDX, F::SelbstNutzung4, g->m_SelbstNutzung4, GetFormData(), this);
+        if (laden) SetFormItemCheck(FH::SelbstGenutztNein, g->m_SelbstGenutzt == 0);
+        _TDX_Text(pDX, FH::SelbstNutzung1, g->m_SelbstNutzung, GetFormData(), this);
+        _TDX_Text(pDX, FH::SelbstNutzung2, g->m_SelbstNutzung2, GetFormData(), this);
+        _TDX_Text(pDX, FH::SelbstNutzung3, g->m_SelbstNutzung3, GetFormData(), this);
+        _TDX_Text(pDX, FH::SelbstNutzung4, g->m_SelbstNutzung4, GetFormData(), this);
     }
     ERBSNKErwerber* e = doc->GetERBSNKErwerber();
     if (e) {
         // Only spouses and registered partners may apply (§ 13 Abs. 1 Nr. 4a ErbStG).
         if (laden && !doc->DarfBeantragen()) e->m_P13_1_Beantragt = 0;
-        _TDX_Mark(pDX, F::Beantragt, e->m_P13_1_Beantragt, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Mark(pDX, FH::Beantragt, e->m_P13_1_Beantragt, static_cast<unsigned short>(1), GetFormData(), this);
         if (laden) {
-            SetFormItemText(F::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
-            SetFormItemText(F::LfdNr, std::to_string(doc->m_nErwerberIndex + 1));
+            SetFormItemText(FH::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
+            SetFormItemText(FH::LfdNr, std::to_string(doc->m_nErwerberIndex + 1));
         }
-        _TDX_Betrag(pDX, F::WohnflaecheJetzt, e->m_P13_1_WohnflaecheJetztSelbstGenutzt, GetFormData(), this);
-        _TDX_Datum(pDX, F::SelbstGenutztDatum, e->m_P13_1_SelbstGenutztDatum, GetFormData(), this);
-        _TDX_Text(pDX, F::VerpflichtungenArt, e->m_P13_1_VerpflichtungenArt, GetFormData(), this);
-        _TDX_Betrag(pDX, F::Verpflichtungen, e->m_P13_1_Verpflichtungen, GetFormData(), this);
-        _TDX_Text(pDX, F::AufwandArt, e->m_P13_1_NachtraeglicherAufwandArt, GetFormData(), this);
-        _TDX_Betrag(pDX, F::Aufwand, e->m_P13_1_NachtraeglicherAufwand, GetFormData(), this);
+        _TDX_Betrag(pDX, FH::WohnflaecheJetzt, e->m_P13_1_WohnflaecheJetztSelbstGenutzt, GetFormData(), this);
+        _TDX_Datum(pDX, FH::SelbstGenutztDatum, e->m_P13_1_SelbstGenutztDatum, GetFormData(), this);
+        _TDX_Text(pDX, FH::VerpflichtungenArt, e->m_P13_1_VerpflichtungenArt, GetFormData(), this);
+        _TDX_Betrag(pDX, FH::Verpflichtungen, e->m_P13_1_Verpflichtungen, GetFormData(), this);
+        _TDX_Text(pDX, FH::AufwandArt, e->m_P13_1_NachtraeglicherAufwandArt, GetFormData(), this);
+        _TDX_Betrag(pDX, FH::Aufwand, e->m_P13_1_NachtraeglicherAufwand, GetFormData(), this);
     } else if (laden && doc->GetERBSNKBBW2()) {
         AfxMessageBox(CPalvornP13_1_2009Document::kErwerberFehlt, MB_OK | MB_ICONWARNING);
     }
     if (laden) {
-        EnableFormItem(F::Beantragt, doc->DarfBeantragen() && e && !IsReadOnly());
-        if (!doc->DarfBeantragen()) SetFormItemCheck(F::Beantragt, 0);
+        EnableFormItem(FH::Beantragt, doc->DarfBeantragen() && e && !IsReadOnly());
+        if (!doc->DarfBeantragen()) SetFormItemCheck(FH::Beantragt, 0);
         double s = doc->GetAnteilwert();
-        _TDX_Betrag(pDX, F::Anteilwert, s, GetFormData(), this);
+        _TDX_Betrag(pDX, FH::Anteilwert, s, GetFormData(), this);
     }
 }

@@ -15,52 +15,52 @@
 #include "xelortool/FAmtAuswahl.h"
 
 namespace {
-namespace F = FormIds::snkent_1;
+namespace AE = FormIds::snkent_1;
 constexpr int kLeiste = 10031;
 constexpr const char* kMaske = "999 999 999 999";
 
 // The favoured items whose change the § 19a part follows.
-constexpr int kBeguenstigt[] = {F::BVWert, F::BVWert85,       F::LaFo,    F::LaFoWert, F::LaFoWert85,
-                                F::KapG,   F::KapBeteiligung, F::KapWert, F::KapWert85};
+constexpr int kBeguenstigt[] = {AE::BVWert, AE::BVWert85,       AE::LaFo,    AE::LaFoWert, AE::LaFoWert85,
+                                AE::KapG,   AE::KapBeteiligung, AE::KapWert, AE::KapWert85};
 // Left, these bring the § 19a copies up to date.
-constexpr int kP19Quellen[] = {F::LaFo, F::LaFoWert, F::KapG, F::KapBeteiligung, F::KapWert};
+constexpr int kP19Quellen[] = {AE::LaFo, AE::LaFoWert, AE::KapG, AE::KapBeteiligung, AE::KapWert};
 // The § 19a part: shown only for tax classes II and III.
-constexpr int kP19[] = {F::P19LaFo,
-                        F::P19LaFoWert,
-                        F::P19KapG,
-                        F::P19KapBeteiligung,
-                        F::P19KapWert,
-                        F::EntlastetJa,
-                        F::EntlastetNein,
-                        F::EntlastetFinanzamt,
-                        F::EntlastetSteuernummer,
-                        F::EntlastetFinanzamtWahl};
+constexpr int kP19[] = {AE::P19LaFo,
+                        AE::P19LaFoWert,
+                        AE::P19KapG,
+                        AE::P19KapBeteiligung,
+                        AE::P19KapWert,
+                        AE::EntlastetJa,
+                        AE::EntlastetNein,
+                        AE::EntlastetFinanzamt,
+                        AE::EntlastetSteuernummer,
+                        AE::EntlastetFinanzamtWahl};
 // The values typed in manual entry only; the 85 % values only from 2009 on.
-constexpr int kManuellFelder[] = {F::Firma,
-                                  F::BVWert,
-                                  F::LaFo,
-                                  F::LaFoWert,
-                                  F::SchuldenLaFo,
-                                  F::AuflagenLaFo,
-                                  F::AuflagenLaFoP25,
-                                  F::KapG,
-                                  F::KapBeteiligung,
-                                  F::KapWert,
-                                  F::KapSchulden,
-                                  F::AuflagenKapG,
-                                  F::AuflagenKapGP25,
-                                  F::EntlastetFinanzamt,
-                                  F::EntlastetSteuernummer,
-                                  F::P19LaFo,
-                                  F::P19LaFoWert,
-                                  F::P19KapG,
-                                  F::P19KapBeteiligung,
-                                  F::P19KapWert};
-constexpr int k85Felder[] = {F::BVWert85, F::LaFoWert85, F::KapWert85};
+constexpr int kManuellFelder[] = {AE::Firma,
+                                  AE::BVWert,
+                                  AE::LaFo,
+                                  AE::LaFoWert,
+                                  AE::SchuldenLaFo,
+                                  AE::AuflagenLaFo,
+                                  AE::AuflagenLaFoP25,
+                                  AE::KapG,
+                                  AE::KapBeteiligung,
+                                  AE::KapWert,
+                                  AE::KapSchulden,
+                                  AE::AuflagenKapG,
+                                  AE::AuflagenKapGP25,
+                                  AE::EntlastetFinanzamt,
+                                  AE::EntlastetSteuernummer,
+                                  AE::P19LaFo,
+                                  AE::P19LaFoWert,
+                                  AE::P19KapG,
+                                  AE::P19KapBeteiligung,
+                                  AE::P19KapWert};
+constexpr int k85Felder[] = {AE::BVWert85, AE::LaFoWert85, AE::KapWert85};
 
 bool Enthalten(const int* begin, const int* end, int id) { return std::find(begin, end, id) != end; }
 
-std::string PersonName(const PtString& name, const PtString& vorname) {
+std::string FormPersonName(const PtString& name, const PtString& vorname) {
     std::string s = name.Str();
     if (!vorname.IsEmpty()) s += ", " + vorname.Str();
     return s;
@@ -68,18 +68,18 @@ std::string PersonName(const PtString& name, const PtString& vorname) {
 }  // namespace
 
 CPalvornP13AFormView::CPalvornP13AFormView(const char* formFile) : CPalvornFormView(formFile ? formFile : CPalvornP13ADocument::kFormFile) {
-    OnCmd(F::VerzichtJa, [this] { OnVerzichtJa(); });
-    OnCmd(F::VerzichtNein, [this] { OnVerzichtNein(); });
-    OnCmd(F::VerzichtLaFo, [this] { OnVerzicht(); });
-    OnCmd(F::VerzichtKapital, [this] { OnVerzicht(); });
-    OnCmd(F::P13FreibetragJa, [this] { OnP13FreibetragJa(); });
-    OnCmd(F::P13FreibetragNein, [this] { OnP13FreibetragNein(); });
-    OnCmd(F::FreibetragJa, [this] { OnFreibetrag(F::FreibetragJa); });
-    OnCmd(F::FreibetragNein, [this] { OnFreibetrag(F::FreibetragNein); });
-    OnCmd(F::MehrereErwerberJa, [this] { OnMehrereErwerber(F::MehrereErwerberJa); });
-    OnCmd(F::MehrereErwerberNein, [this] { OnMehrereErwerber(F::MehrereErwerberNein); });
-    OnCmd(F::FreibetragFinanzamtWahl, [this] { OnClickedAuswahlFA(); });
-    OnCmd(F::EntlastetFinanzamtWahl, [this] { OnClickedAuswahlFA3(); });
+    OnCmd(AE::VerzichtJa, [this] { OnVerzichtJa(); });
+    OnCmd(AE::VerzichtNein, [this] { OnVerzichtNein(); });
+    OnCmd(AE::VerzichtLaFo, [this] { OnVerzicht(); });
+    OnCmd(AE::VerzichtKapital, [this] { OnVerzicht(); });
+    OnCmd(AE::P13FreibetragJa, [this] { OnP13FreibetragJa(); });
+    OnCmd(AE::P13FreibetragNein, [this] { OnP13FreibetragNein(); });
+    OnCmd(AE::FreibetragJa, [this] { OnFreibetrag(AE::FreibetragJa); });
+    OnCmd(AE::FreibetragNein, [this] { OnFreibetrag(AE::FreibetragNein); });
+    OnCmd(AE::MehrereErwerberJa, [this] { OnMehrereErwerber(AE::MehrereErwerberJa); });
+    OnCmd(AE::MehrereErwerberNein, [this] { OnMehrereErwerber(AE::MehrereErwerberNein); });
+    OnCmd(AE::FreibetragFinanzamtWahl, [this] { OnClickedAuswahlFA(); });
+    OnCmd(AE::EntlastetFinanzamtWahl, [this] { OnClickedAuswahlFA3(); });
     OnCmd(kManuell, [this] { OnChangeAutoUpdate(); });
     for (unsigned id : {CPalvornP13ADocument::kSeite1, CPalvornP13ADocument::kSeite2})
         OnCmd(id, [this, id] {
@@ -114,7 +114,7 @@ bool CPalvornP13AFormView::OnInitialUpdate() {
         }
         std::string titel = CPalvornP13ADocument::kTitel;
         if (MandantenSchenkung* s = doc->GetMandantenSchenkung())
-            titel += " - " + PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
+            titel += " - " + FormPersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
         doc->SetTitle(titel);
         // From 2009 on the values are entered by hand only.
         if (p->m_bManuelleErfassung == 0 && doc->Recht2009() && !IsReadOnly()) {
@@ -126,7 +126,7 @@ bool CPalvornP13AFormView::OnInitialUpdate() {
     const bool ok = CPalvornFormView::OnInitialUpdate();
     if (ok && doc) {
         SetPage(doc->m_nAktSeite);
-        SetFormItemMask(F::FreibetragSteuernummer, m_strSteuerNrFormat);
+        SetFormItemMask(AE::FreibetragSteuernummer, m_strSteuerNrFormat);
         Paarschalter();
         Werteschalter();
         if (!doc->GetHinweis().empty()) AfxMessageBox(doc->GetHinweis(), MB_OK | MB_ICONWARNING);
@@ -140,14 +140,14 @@ void CPalvornP13AFormView::InitFormularInfo() { SetFormularInfo({CPalvornP13ADoc
 void CPalvornP13AFormView::OnEditChange(int id) {
     if (IsReadOnly()) return;
     if (auto* doc = GetP13ADocument()) doc->UserModified(1);
-    if (id == F::FreibetragFinanzamt) m_bFAGeaendert = true;
-    if (id == F::EntlastetFinanzamt) m_bFA3Geaendert = true;
+    if (id == AE::FreibetragFinanzamt) m_bFAGeaendert = true;
+    if (id == AE::EntlastetFinanzamt) m_bFA3Geaendert = true;
     if (Enthalten(std::begin(kBeguenstigt), std::end(kBeguenstigt), id)) m_bP13Geaendert = true;
 }
 
 void CPalvornP13AFormView::OnFeldVerlassen(int id) {
-    if (id == F::FreibetragFinanzamt) OnKFFinanzamt();
-    if (id == F::EntlastetFinanzamt) OnKFFinanzamt3();
+    if (id == AE::FreibetragFinanzamt) OnKFFinanzamt();
+    if (id == AE::EntlastetFinanzamt) OnKFFinanzamt3();
     if (Enthalten(std::begin(kP19Quellen), std::end(kP19Quellen), id)) OnP19BegVermoegen();
 }
 
@@ -162,65 +162,65 @@ void CPalvornP13AFormView::DoDataExchange(CDataExchange* pDX) {
 
 void CPalvornP13AFormView::ExchangeS1(CDataExchange* pDX, CPalvornP13ADocument* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
-    SetFormItemPrompt(F::FreibetragSteuernummer, ' ');
-    SetFormItemPrompt(F::EntlastetSteuernummer, ' ');
+    SetFormItemPrompt(AE::FreibetragSteuernummer, ' ');
+    SetFormItemPrompt(AE::EntlastetSteuernummer, ' ');
     SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
     if (alt) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, F::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
+        _TDX_Text(pDX, AE::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, AE::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Datum(pDX, AE::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
     }
     if (laden)
         if (MandantenSchenkung* s = doc->GetMandantenSchenkung())
-            SetFormItemText(F::Name, PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname));
+            SetFormItemText(AE::Name, FormPersonName(s->m_BeschenkterName, s->m_BeschenkterVorname));
     SchenkPerson* p = doc->GetErwerber();
     if (!p) return;
     auto paar = [&](int ja, int nein, unsigned short& flag) {
         _TDX_Mark(pDX, ja, flag, static_cast<unsigned short>(1), GetFormData(), this);
         if (laden) SetFormItemCheck(nein, flag == 0);
     };
-    paar(F::P13FreibetragJa, F::P13FreibetragNein, p->m_bP13Freibetrag);
-    _TDX_Text(pDX, F::FreibetragSteuernummer, p->m_FreibetragSteuernummer, GetFormData(), this);
-    _TDX_Text(pDX, F::FreibetragFinanzamt, p->m_FreibetragFinanzamt, GetFormData(), this);
-    paar(F::VerzichtJa, F::VerzichtNein, p->m_bVerzicht);
-    _TDX_Mark(pDX, F::VerzichtLaFo, p->m_bVerzichtLaFo, static_cast<unsigned short>(1), GetFormData(), this);
-    _TDX_Mark(pDX, F::VerzichtKapital, p->m_bVerzichtKapital, static_cast<unsigned short>(1), GetFormData(), this);
-    paar(F::FreibetragJa, F::FreibetragNein, p->m_bFreibetrag);
-    paar(F::MehrereErwerberJa, F::MehrereErwerberNein, p->m_bMehrereErwerber);
-    _TDX_Betrag(pDX, F::FreibetragAnteil, p->m_P13aFreibetragAnteil, GetFormData(), this);
-    _TDX_Text(pDX, F::Firma, p->m_P13aFirmenname, GetFormData(), this);
-    _TDX_Betrag(pDX, F::BVWert, p->m_P13aBVWert, GetFormData(), this);
-    _TDX_Betrag(pDX, F::BVWert85, p->m_P13aBVWert85, GetFormData(), this);
-    _TDX_Text(pDX, F::LaFo, p->m_P13aLaFo, GetFormData(), this);
-    _TDX_Betrag(pDX, F::LaFoWert, p->m_P13aLaFoWert, GetFormData(), this);
-    _TDX_Betrag(pDX, F::LaFoWert85, p->m_P13aLaFoWert85, GetFormData(), this);
-    _TDX_Betrag(pDX, F::SchuldenLaFo, p->m_P13aSchuldenLaFo, GetFormData(), this);
-    _TDX_Betrag(pDX, F::AuflagenLaFo, p->m_P13aAuflagenLaFo, GetFormData(), this);
-    _TDX_Betrag(pDX, F::AuflagenLaFoP25, p->m_P13aAuflagenLaFoP25, GetFormData(), this);
-    _TDX_Text(pDX, F::KapG, p->m_P13aKapitalgesellschaft, GetFormData(), this);
-    _TDX_Prozent(pDX, F::KapBeteiligung, p->m_P13aKapBeteiligung, GetFormData(), this);
-    _TDX_Betrag(pDX, F::KapWert, p->m_P13aKapitalwert, GetFormData(), this);
-    _TDX_Betrag(pDX, F::KapWert85, p->m_P13aKapitalwert85, GetFormData(), this);
-    _TDX_Betrag(pDX, F::KapSchulden, p->m_P13aKapSchulden, GetFormData(), this);
-    _TDX_Betrag(pDX, F::AuflagenKapG, p->m_P13aAuflagenKapG, GetFormData(), this);
-    _TDX_Betrag(pDX, F::AuflagenKapGP25, p->m_P13aAuflagenKapGP25, GetFormData(), this);
+    paar(AE::P13FreibetragJa, AE::P13FreibetragNein, p->m_bP13Freibetrag);
+    _TDX_Text(pDX, AE::FreibetragSteuernummer, p->m_FreibetragSteuernummer, GetFormData(), this);
+    _TDX_Text(pDX, AE::FreibetragFinanzamt, p->m_FreibetragFinanzamt, GetFormData(), this);
+    paar(AE::VerzichtJa, AE::VerzichtNein, p->m_bVerzicht);
+    _TDX_Mark(pDX, AE::VerzichtLaFo, p->m_bVerzichtLaFo, static_cast<unsigned short>(1), GetFormData(), this);
+    _TDX_Mark(pDX, AE::VerzichtKapital, p->m_bVerzichtKapital, static_cast<unsigned short>(1), GetFormData(), this);
+    paar(AE::FreibetragJa, AE::FreibetragNein, p->m_bFreibetrag);
+    paar(AE::MehrereErwerberJa, AE::MehrereErwerberNein, p->m_bMehrereErwerber);
+    _TDX_Betrag(pDX, AE::FreibetragAnteil, p->m_P13aFreibetragAnteil, GetFormData(), this);
+    _TDX_Text(pDX, AE::Firma, p->m_P13aFirmenname, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::BVWert, p->m_P13aBVWert, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::BVWert85, p->m_P13aBVWert85, GetFormData(), this);
+    _TDX_Text(pDX, AE::LaFo, p->m_P13aLaFo, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::LaFoWert, p->m_P13aLaFoWert, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::LaFoWert85, p->m_P13aLaFoWert85, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::SchuldenLaFo, p->m_P13aSchuldenLaFo, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::AuflagenLaFo, p->m_P13aAuflagenLaFo, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::AuflagenLaFoP25, p->m_P13aAuflagenLaFoP25, GetFormData(), this);
+    _TDX_Text(pDX, AE::KapG, p->m_P13aKapitalgesellschaft, GetFormData(), this);
+    _TDX_Prozent(pDX, AE::KapBeteiligung, p->m_P13aKapBeteiligung, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::KapWert, p->m_P13aKapitalwert, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::KapWert85, p->m_P13aKapitalwert85, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::KapSchulden, p->m_P13aKapSchulden, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::AuflagenKapG, p->m_P13aAuflagenKapG, GetFormData(), this);
+    _TDX_Betrag(pDX, AE::AuflagenKapGP25, p->m_P13aAuflagenKapGP25, GetFormData(), this);
     // § 19a ErbStG: the part shows for tax classes II and III only; its copies of the favoured
     // values are written when the page loads and never taken back.
     const bool p19 = doc->HatP19a();
     for (int id : kP19) ShowFormItem(id, p19);
     if (!p19) return;
     if (laden) {
-        SetFormItemText(F::P19LaFo, p->m_P13aLaFo.Str());
-        SetResultItem(F::P19LaFoWert, p->m_P13aLaFoWert);
-        SetFormItemText(F::P19KapG, p->m_P13aKapitalgesellschaft.Str());
-        SetResultItem(F::P19KapBeteiligung, p->m_P13aKapBeteiligung);
-        SetResultItem(F::P19KapWert, p->m_P13aKapitalwert);
+        SetFormItemText(AE::P19LaFo, p->m_P13aLaFo.Str());
+        SetResultItem(AE::P19LaFoWert, p->m_P13aLaFoWert);
+        SetFormItemText(AE::P19KapG, p->m_P13aKapitalgesellschaft.Str());
+        SetResultItem(AE::P19KapBeteiligung, p->m_P13aKapBeteiligung);
+        SetResultItem(AE::P19KapWert, p->m_P13aKapitalwert);
         std::string format = kMaske;
-        SetFormItemText(F::EntlastetFinanzamt, Finanzamtsname(p->m_P13aEntlastetFinanzamtID, &format));
-        SetFormItemMask(F::EntlastetSteuernummer, format);
+        SetFormItemText(AE::EntlastetFinanzamt, Finanzamtsname(p->m_P13aEntlastetFinanzamtID, &format));
+        SetFormItemMask(AE::EntlastetSteuernummer, format);
     }
-    _TDX_Text(pDX, F::EntlastetSteuernummer, p->m_P13aEntlastetSteuernummer, GetFormData(), this);
-    paar(F::EntlastetJa, F::EntlastetNein, p->m_bP13aEntlastet);
+    _TDX_Text(pDX, AE::EntlastetSteuernummer, p->m_P13aEntlastetSteuernummer, GetFormData(), this);
+    paar(AE::EntlastetJa, AE::EntlastetNein, p->m_bP13aEntlastet);
 }
 
 void CPalvornP13AFormView::Paarschalter() {
@@ -228,15 +228,15 @@ void CPalvornP13AFormView::Paarschalter() {
     SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
     if (!p) return;
     const bool rw = !IsReadOnly();
-    EnableFormItem(F::VerzichtJa, rw && p->m_bVerzicht == 0);
-    for (int id : {F::VerzichtNein, F::VerzichtLaFo, F::VerzichtKapital}) EnableFormItem(id, rw && p->m_bVerzicht != 0);
-    EnableFormItem(F::P13FreibetragJa, rw && p->m_bP13Freibetrag == 0);
-    for (int id : {F::P13FreibetragNein, F::FreibetragFinanzamt, F::FreibetragSteuernummer, F::FreibetragFinanzamtWahl})
+    EnableFormItem(AE::VerzichtJa, rw && p->m_bVerzicht == 0);
+    for (int id : {AE::VerzichtNein, AE::VerzichtLaFo, AE::VerzichtKapital}) EnableFormItem(id, rw && p->m_bVerzicht != 0);
+    EnableFormItem(AE::P13FreibetragJa, rw && p->m_bP13Freibetrag == 0);
+    for (int id : {AE::P13FreibetragNein, AE::FreibetragFinanzamt, AE::FreibetragSteuernummer, AE::FreibetragFinanzamtWahl})
         EnableFormItem(id, rw && p->m_bP13Freibetrag != 0);
-    EnableFormItem(F::FreibetragJa, rw && p->m_bFreibetrag == 0);
-    EnableFormItem(F::FreibetragNein, rw && p->m_bFreibetrag != 0);
-    EnableFormItem(F::MehrereErwerberJa, rw && p->m_bMehrereErwerber == 0);
-    for (int id : {F::MehrereErwerberNein, F::FreibetragAnteil}) EnableFormItem(id, rw && p->m_bMehrereErwerber != 0);
+    EnableFormItem(AE::FreibetragJa, rw && p->m_bFreibetrag == 0);
+    EnableFormItem(AE::FreibetragNein, rw && p->m_bFreibetrag != 0);
+    EnableFormItem(AE::MehrereErwerberJa, rw && p->m_bMehrereErwerber == 0);
+    for (int id : {AE::MehrereErwerberNein, AE::FreibetragAnteil}) EnableFormItem(id, rw && p->m_bMehrereErwerber != 0);
 }
 
 void CPalvornP13AFormView::Werteschalter() {
@@ -247,8 +247,8 @@ void CPalvornP13AFormView::Werteschalter() {
     const bool m = manuell && !IsReadOnly();
     for (int id : kManuellFelder) EnableFormItem(id, m);
     for (int id : k85Felder) EnableFormItem(id, m && doc->Recht2009());
-    ShowFormItem(F::HinweisAutomatisch, !manuell);
-    ShowFormItem(F::HinweisManuell, doc->Recht2009());
+    ShowFormItem(AE::HinweisAutomatisch, !manuell);
+    ShowFormItem(AE::HinweisManuell, doc->Recht2009());
 }
 
 void CPalvornP13AFormView::OnChangeAutoUpdate() {
@@ -321,7 +321,7 @@ void CPalvornP13AFormView::OnFreibetrag(unsigned id) {
     SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
     if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
     // Only the box of the other answer can be clicked: the click flips the answer.
-    p->m_bFreibetrag = id == F::FreibetragJa ? 1 : 0;
+    p->m_bFreibetrag = id == AE::FreibetragJa ? 1 : 0;
     doc->UserModified(1);
     Paarschalter();
     UpdateData(FALSE);
@@ -331,7 +331,7 @@ void CPalvornP13AFormView::OnMehrereErwerber(unsigned id) {
     auto* doc = GetP13ADocument();
     SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
     if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    p->m_bMehrereErwerber = id == F::MehrereErwerberJa ? 1 : 0;
+    p->m_bMehrereErwerber = id == AE::MehrereErwerberJa ? 1 : 0;
     if (p->m_bMehrereErwerber == 0) p->m_P13aFreibetragAnteil = 0;
     doc->UserModified(1);
     Paarschalter();
@@ -344,10 +344,10 @@ void CPalvornP13AFormView::SetFA(Finanzamt* fa) {
     PtString name1, name2;
     fa->getNamen(name1, name2);
     m_strSteuerNrFormat = fa->GetSteuerNrFormat().IsEmpty() ? kMaske : fa->GetSteuerNrFormat().Str();
-    SetFormItemMask(F::FreibetragSteuernummer, m_strSteuerNrFormat);
+    SetFormItemMask(AE::FreibetragSteuernummer, m_strSteuerNrFormat);
     if (SchenkPerson* p = doc->GetErwerber()) {
         p->m_FreibetragFinanzamt = name1;
-        SetFormItemText(F::FreibetragFinanzamt, name1.Str());
+        SetFormItemText(AE::FreibetragFinanzamt, name1.Str());
         doc->UserModified(1);
     }
     m_bFAGeaendert = false;
@@ -360,8 +360,8 @@ void CPalvornP13AFormView::SetFA3(Finanzamt* fa) {
     PtString name1, name2;
     fa->getNamen(name1, name2);
     p->m_P13aEntlastetFinanzamtID = fa->getFinanzamtsNummer();
-    SetFormItemMask(F::EntlastetSteuernummer, fa->GetSteuerNrFormat().IsEmpty() ? kMaske : fa->GetSteuerNrFormat().Str());
-    SetFormItemText(F::EntlastetFinanzamt, name1.Str());
+    SetFormItemMask(AE::EntlastetSteuernummer, fa->GetSteuerNrFormat().IsEmpty() ? kMaske : fa->GetSteuerNrFormat().Str());
+    SetFormItemText(AE::EntlastetFinanzamt, name1.Str());
     doc->UserModified(1);
     m_bFA3Geaendert = false;
 }
@@ -401,7 +401,7 @@ void CPalvornP13AFormView::OnKFFinanzamt() {
     m_bFAGeaendert = false;
     auto* doc = GetP13ADocument();
     if (!doc) return;
-    const std::string text = GetFormItemText(F::FreibetragFinanzamt);
+    const std::string text = GetFormItemText(AE::FreibetragFinanzamt);
     Finanzamt* fa = nullptr;
     const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
     if (treffer == 1 && fa) {
@@ -409,10 +409,10 @@ void CPalvornP13AFormView::OnKFFinanzamt() {
     } else if (SchenkPerson* p = doc->GetErwerber()) {
         // None or several: the office kept so far comes back, and the list opens with what the
         // user typed as its search.
-        SetFormItemText(F::FreibetragSteuernummer, p->m_FreibetragSteuernummer.Str());
-        SetFormItemText(F::FreibetragFinanzamt, p->m_FreibetragFinanzamt.Str());
+        SetFormItemText(AE::FreibetragSteuernummer, p->m_FreibetragSteuernummer.Str());
+        SetFormItemText(AE::FreibetragFinanzamt, p->m_FreibetragFinanzamt.Str());
         m_FAVorgabe = text;
-        OnCommand(F::FreibetragFinanzamtWahl);
+        OnCommand(AE::FreibetragFinanzamtWahl);
     }
     if (fa) fa->Release(-1, -1);
 }
@@ -423,15 +423,15 @@ void CPalvornP13AFormView::OnKFFinanzamt3() {
     auto* doc = GetP13ADocument();
     SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
     if (!p) return;
-    const std::string text = GetFormItemText(F::EntlastetFinanzamt);
+    const std::string text = GetFormItemText(AE::EntlastetFinanzamt);
     Finanzamt* fa = nullptr;
     const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
     if (treffer == 1 && fa) {
         SetFA3(fa);
     } else {
-        SetFormItemText(F::EntlastetFinanzamt, Finanzamtsname(p->m_P13aEntlastetFinanzamtID));
+        SetFormItemText(AE::EntlastetFinanzamt, Finanzamtsname(p->m_P13aEntlastetFinanzamtID));
         m_FAVorgabe = text;
-        OnCommand(F::EntlastetFinanzamtWahl);
+        OnCommand(AE::EntlastetFinanzamtWahl);
     }
     if (fa) fa->Release(-1, -1);
 }
@@ -444,9 +444,9 @@ void CPalvornP13AFormView::OnP19BegVermoegen() {
     if (!UpdateData(TRUE)) return;
     SchenkPerson* p = doc->GetErwerber();
     if (!p) return;
-    SetFormItemText(F::P19LaFo, p->m_P13aLaFo.Str());
-    SetResultItem(F::P19LaFoWert, p->m_P13aLaFoWert);
-    SetFormItemText(F::P19KapG, p->m_P13aKapitalgesellschaft.Str());
-    SetResultItem(F::P19KapBeteiligung, p->m_P13aKapBeteiligung);
-    SetResultItem(F::P19KapWert, p->m_P13aKapitalwert);
+    SetFormItemText(AE::P19LaFo, p->m_P13aLaFo.Str());
+    SetResultItem(AE::P19LaFoWert, p->m_P13aLaFoWert);
+    SetFormItemText(AE::P19KapG, p->m_P13aKapitalgesellschaft.Str());
+    SetResultItem(AE::P19KapBeteiligung, p->m_P13aKapBeteiligung);
+    SetResultItem(AE::P19KapWert, p->m_P13aKapitalwert);
 }

@@ -20,14 +20,14 @@
 
 namespace {
 template <class R>
-void Halte(R*& halter, R* neu) {
+void DokumentHalte(R*& halter, R* neu) {
     if (neu == halter) return;
     if (neu) MapBase::AcquireLayerRef(neu);
     if (halter) MapBase::ReleaseLayerRef(halter);
     halter = neu;
 }
 
-std::string PersonName(const PtString& name, const PtString& vorname) {
+std::string Dok2009PersonName(const PtString& name, const PtString& vorname) {
     std::string s = name.Str();
     if (!vorname.IsEmpty()) s += ", " + vorname.Str();
     return s;
@@ -60,7 +60,7 @@ CPalvornP13A2009Document::CPalvornP13A2009Document() {
 }
 
 CPalvornP13A2009Document::~CPalvornP13A2009Document() {
-    Halte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
+    DokumentHalte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
     SetzeVermoegen(nullptr, nullptr, nullptr);
     if (SteuTraceOn()) SteuTrace("CPalvornP13A2009Document freigegeben");
 }
@@ -70,13 +70,13 @@ void CPalvornP13A2009Document::SetzeVermoegen(ERBSNKBBW202009* farm, ERBSNKBV200
     if (farm || business) aktie = nullptr;
     if (farm != m_pBBW202009 || business != m_pBV2009 || aktie != m_pAktie) {
         // Another record: its own acquirer row and its own share value.
-        Halte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
+        DokumentHalte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
         m_bAnteilwert = false;
         m_dAnteilwert = 0;
     }
-    Halte(m_pBBW202009, farm);
-    Halte(m_pBV2009, business);
-    Halte(m_pAktie, aktie);
+    DokumentHalte(m_pBBW202009, farm);
+    DokumentHalte(m_pBV2009, business);
+    DokumentHalte(m_pAktie, aktie);
 }
 
 MapBase* CPalvornP13A2009Document::GetVermoegen() const {
@@ -153,7 +153,7 @@ ERBSNKErwerber* CPalvornP13A2009Document::GetERBSNKErwerber() {
         ++pos;
     });
     if (gefunden) {
-        Halte(m_pErwerber, gefunden);
+        DokumentHalte(m_pErwerber, gefunden);
         MapBase::ReleaseLayerRef(gefunden);
     }
     return m_pErwerber;
@@ -244,12 +244,12 @@ void CPalvornP13A2009Document::GetDocPageInfo(CNPageInfo& info) {
     m_nAnzahlLaFo = m_nAnzahlLaFoBV = 0;
     MandantenSchenkung* s = GetMandantenSchenkung();
     if (!s) return;
-    const std::string beschenkter = PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
+    const std::string beschenkter = Dok2009PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
     auto eintraege = [&](ERBSNKErwerberSet& set, int pos, const std::string& text, bool nurBeschenkter) {
         int erw = 0;
         const int rc = set.ForEach([&](ERBSNKErwerber& e) {
             if (!nurBeschenkter || IstBeschenkter(e, *s)) {
-                info.Add(text + " Erwerber: " + PersonName(e.m_Name, e.m_Vorname));
+                info.Add(text + " Erwerber: " + Dok2009PersonName(e.m_Name, e.m_Vorname));
                 liste.push_back(ERBSNKApp::PrtEntry(pos, erw));
             }
             ++erw;

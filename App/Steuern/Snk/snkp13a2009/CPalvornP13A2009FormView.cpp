@@ -21,8 +21,8 @@
 #include "xelortool/FAmtAuswahl.h"
 
 namespace {
-namespace F = FormIds::SNKENTLASTUNG_1;
-constexpr int kLeiste = 10031;
+namespace E9 = FormIds::SNKENTLASTUNG_1;
+constexpr int kP13A2009Leiste = 10031;
 constexpr int kSteuernummerKapG = 10175, kPrompt2 = 10092;
 constexpr int kBVFinanzamt12 = 23218, kBVSteuernummer12 = 23219;
 
@@ -31,11 +31,11 @@ double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0;
 }  // namespace
 
 CPalvornP13A2009FormView::CPalvornP13A2009FormView(const char* formFile) : CPalvornFormView(formFile ? formFile : "*SNKENTLASTUNG_1.RRC") {
-    OnCmd(F::AbzugsbetragJa, [this] { OnClickAbzugsbetragJa(); });
-    OnCmd(F::AbzugsbetragNein, [this] { OnClickAbzugsbetragNein(); });
-    OnCmd(F::VeraeussertJa, [this] { OnClickVeraeussertJa(); });
-    OnCmd(F::VeraeussertNein, [this] { OnClickVeraeussertNein(); });
-    OnCmd(F::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
+    OnCmd(E9::AbzugsbetragJa, [this] { OnClickAbzugsbetragJa(); });
+    OnCmd(E9::AbzugsbetragNein, [this] { OnClickAbzugsbetragNein(); });
+    OnCmd(E9::VeraeussertJa, [this] { OnClickVeraeussertJa(); });
+    OnCmd(E9::VeraeussertNein, [this] { OnClickVeraeussertNein(); });
+    OnCmd(E9::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
     for (unsigned id : {CPalvornP13A2009Document::kSeite1, CPalvornP13A2009Document::kSeite2})
         OnCmd(id, [this, id] {
             if (auto* doc = GetP13Document()) {
@@ -67,16 +67,16 @@ void CPalvornP13A2009FormView::InitFormularInfo() {
 void CPalvornP13A2009FormView::OnEditChange(int id) {
     if (IsReadOnly()) return;
     if (auto* doc = GetP13Document()) doc->UserModified(1);
-    if (id == F::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
+    if (id == E9::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
 }
 
 void CPalvornP13A2009FormView::OnFeldVerlassen(int id) {
-    if (id == F::Verwaltungsvermoegen || id == F::VerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
-    if (id == F::AbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
+    if (id == E9::Verwaltungsvermoegen || id == E9::VerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
+    if (id == E9::AbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
 }
 
 void CPalvornP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
-    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
+    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kP13A2009Leiste);
     if (auto* doc = GetP13Document(); doc && doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
     CPalvornFormView::DoDataExchange(pDX);
 }
@@ -106,42 +106,42 @@ void CPalvornP13A2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Do
     SetFormItemPrompt(kPrompt2, ' ');
     SetFormItemPrompt(kSteuernummerKapG, ' ');
     if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, F::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
+        _TDX_Text(pDX, E9::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, E9::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Datum(pDX, E9::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
     }
     if (MandantenSchenkung* s = doc->GetMandantenSchenkung(); s && laden)
-        Zeige(pDX, F::Name, s->m_BeschenkterName.Str() + (s->m_BeschenkterVorname.IsEmpty() ? "" : ", " + s->m_BeschenkterVorname.Str()));
+        Zeige(pDX, E9::Name, s->m_BeschenkterName.Str() + (s->m_BeschenkterVorname.IsEmpty() ? "" : ", " + s->m_BeschenkterVorname.Str()));
     ERBSNKErwerber* e = doc->GetERBSNKErwerber();
     if (e) {
-        _TDX_Betrag(pDX, F::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
-        _TDX_Betrag(pDX, F::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
-        _TDX_Betrag(pDX, F::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
+        _TDX_Betrag(pDX, E9::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
+        _TDX_Betrag(pDX, E9::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
+        _TDX_Betrag(pDX, E9::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
     }
     if (SchenkPerson* p = doc->GetBeschenkter()) {
-        _TDX_Mark(pDX, F::Optionsverschonung, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
-        Paar(pDX, F::AbzugsbetragJa, F::AbzugsbetragNein, p->m_P13abAbzugsbetrag);
-        Paar(pDX, F::VeraeussertJa, F::VeraeussertNein, p->m_P13abVeraeussert);
-        _TDX_Text(pDX, F::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::AbzugsbetragSteuernummer, p->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
-        _TDX_Datum(pDX, F::AbzugsbetragDatum, p->m_P13abAbzugsbetragDatum, GetFormData(), this);
-        _TDX_Datum(pDX, F::VeraeussertDatum, p->m_P13abVeraeussertDatum, GetFormData(), this);
-        _TDX_Prozent(pDX, F::VeraeussertAnteil, p->m_P13abVeraeussertProzent, GetFormData(), this);
+        _TDX_Mark(pDX, E9::Optionsverschonung, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
+        Paar(pDX, E9::AbzugsbetragJa, E9::AbzugsbetragNein, p->m_P13abAbzugsbetrag);
+        Paar(pDX, E9::VeraeussertJa, E9::VeraeussertNein, p->m_P13abVeraeussert);
+        _TDX_Text(pDX, E9::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
+        _TDX_Text(pDX, E9::AbzugsbetragSteuernummer, p->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
+        _TDX_Datum(pDX, E9::AbzugsbetragDatum, p->m_P13abAbzugsbetragDatum, GetFormData(), this);
+        _TDX_Datum(pDX, E9::VeraeussertDatum, p->m_P13abVeraeussertDatum, GetFormData(), this);
+        _TDX_Prozent(pDX, E9::VeraeussertAnteil, p->m_P13abVeraeussertProzent, GetFormData(), this);
     }
     const double s = doc->GetAnteilwert();
     double a = 0, quotenNenner = s;
     bool quoteAusStatement = false;
     if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
         if (laden) {
-            Zeige(pDX, F::LaFo, f->m_Ort.Str() + ", " + f->m_Strasse.Str() + " " + f->m_Hausnummer.Str() + " - ");
-            Zeige(pDX, F::LaFoFinanzamt, f->m_objERBSNKBBW1.m_Wohnsitzfinanzamt.Str());
-            Zeige(pDX, F::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
-            ZeigeWert(pDX, F::LaFoAnteilwert, s);
+            Zeige(pDX, E9::LaFo, f->m_Ort.Str() + ", " + f->m_Strasse.Str() + " " + f->m_Hausnummer.Str() + " - ");
+            Zeige(pDX, E9::LaFoFinanzamt, f->m_objERBSNKBBW1.m_Wohnsitzfinanzamt.Str());
+            Zeige(pDX, E9::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
+            ZeigeWert(pDX, E9::LaFoAnteilwert, s);
         }
-        _TDX_Betrag(pDX, F::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
-        _TDX_Betrag(pDX, F::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
-        _TDX_Betrag(pDX, F::Verwaltungsvermoegen, f->m_P13abGemeinerWertEinzelwirtschaftsgueter, GetFormData(), this);
-        _TDX_Betrag(pDX, F::VerwaltungsvermoegenEnthalten, f->m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, GetFormData(), this);
+        _TDX_Betrag(pDX, E9::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
+        _TDX_Betrag(pDX, E9::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
+        _TDX_Betrag(pDX, E9::Verwaltungsvermoegen, f->m_P13abGemeinerWertEinzelwirtschaftsgueter, GetFormData(), this);
+        _TDX_Betrag(pDX, E9::VerwaltungsvermoegenEnthalten, f->m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, GetFormData(), this);
         a = f->m_P13abGemeinerWertEinzelwirtschaftsgueter;
     } else if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         const ERBSNKBBW1& h = b->m_objERBSNKBBW1;
@@ -154,11 +154,11 @@ void CPalvornP13A2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Do
                 p = b->m_InhaberNenner > 0 ? Anteilig(p, b->m_InhaberZaehler, b->m_InhaberNenner) : p * b->m_InhaberBeteiligungvH / 100;
                 p = h.m_Nenner != 0 ? Anteilig(p, static_cast<double>(h.m_Zaehler), static_cast<double>(h.m_Nenner))
                                     : p * h.m_AnteilProzent / 100;
-                Zeige(pDX, F::KapGName, text);
-                Zeige(pDX, F::KapGFinanzamt, b->m_Finanzamt.Str());
-                Zeige(pDX, F::KapGSteuernummer, b->m_Steuernummer.Str());
-                ZeigeProzent(pDX, F::KapGProzent, p);
-                ZeigeWert(pDX, F::KapGAnteilwert, s);
+                Zeige(pDX, E9::KapGName, text);
+                Zeige(pDX, E9::KapGFinanzamt, b->m_Finanzamt.Str());
+                Zeige(pDX, E9::KapGSteuernummer, b->m_Steuernummer.Str());
+                ZeigeProzent(pDX, E9::KapGProzent, p);
+                ZeigeWert(pDX, E9::KapGAnteilwert, s);
             } else {
                 if (!doc->Version2012()) {
                     if (!b->m_Finanzamt.IsEmpty()) text += ", " + b->m_Finanzamt.Str();
@@ -167,13 +167,13 @@ void CPalvornP13A2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Do
                     Zeige(pDX, kBVFinanzamt12, b->m_Finanzamt.Str());
                     Zeige(pDX, kBVSteuernummer12, b->m_Steuernummer.Str());
                 }
-                Zeige(pDX, F::Firmenname, text);
-                ZeigeWert(pDX, F::BVAnteilwert, s);
+                Zeige(pDX, E9::Firmenname, text);
+                ZeigeWert(pDX, E9::BVAnteilwert, s);
                 // The partner's share of a partnership; a denominator of 0 shows nothing.
                 if (b->m_PersGNenner != 0)
-                    ZeigeProzent(pDX, F::BVProzent, b->m_PersGZaehler * 100.0 / b->m_PersGNenner);
+                    ZeigeProzent(pDX, E9::BVProzent, b->m_PersGZaehler * 100.0 / b->m_PersGNenner);
                 else
-                    Zeige(pDX, F::BVProzent, "");
+                    Zeige(pDX, E9::BVProzent, "");
             }
         }
         double r = 1.0;
@@ -194,21 +194,21 @@ void CPalvornP13A2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Do
         } else if (b->m_ArtDesUnternehmens != 2 && b->m_objERBSNKBasiswert.m_bBasiswertregelung == 0) {
             quotenNenner = b->m_AnzusGemeinerWert;
         }
-        ZeigeWert(pDX, F::Verwaltungsvermoegen, a);
-        ZeigeWert(pDX, F::VerwaltungsvermoegenEnthalten, y);
-        ZeigeWert(pDX, F::Beschaeftigte, b->m_SummeAnzahlBeschaeftigte);
-        _TDX_Betrag(pDX, F::Ausgangslohnsumme, b->m_Ausgangslohnsumme, GetFormData(), this);
+        ZeigeWert(pDX, E9::Verwaltungsvermoegen, a);
+        ZeigeWert(pDX, E9::VerwaltungsvermoegenEnthalten, y);
+        ZeigeWert(pDX, E9::Beschaeftigte, b->m_SummeAnzahlBeschaeftigte);
+        _TDX_Betrag(pDX, E9::Ausgangslohnsumme, b->m_Ausgangslohnsumme, GetFormData(), this);
         if (doc->Version2012()) {
             b->BerechnenQuoteVerwverm();
             quoteAusStatement = true;
-            if (laden) SetResultItem(F::QuoteVerwaltungsvermoegen, std::isfinite(b->m_QuoteVerwverm) ? b->m_QuoteVerwverm * 100 : 0.0);
+            if (laden) SetResultItem(E9::QuoteVerwaltungsvermoegen, std::isfinite(b->m_QuoteVerwverm) ? b->m_QuoteVerwverm * 100 : 0.0);
         }
     } else if (ERBSNKAktie* k = doc->GetERBSNKAktie(); k && laden) {
-        Zeige(pDX, F::KapGName, k->m_Name.Str());
-        ZeigeProzent(pDX, F::KapGProzent, k->m_Anteil);
-        ZeigeWert(pDX, F::KapGAnteilwert, s);
+        Zeige(pDX, E9::KapGName, k->m_Name.Str());
+        ZeigeProzent(pDX, E9::KapGProzent, k->m_Anteil);
+        ZeigeWert(pDX, E9::KapGAnteilwert, s);
     }
-    if (!quoteAusStatement && laden) SetResultItem(F::QuoteVerwaltungsvermoegen, Anteilig(a, 100, quotenNenner));
+    if (!quoteAusStatement && laden) SetResultItem(E9::QuoteVerwaltungsvermoegen, Anteilig(a, 100, quotenNenner));
 }
 
 void CPalvornP13A2009FormView::OnInitialPageUpdate() {
@@ -217,29 +217,31 @@ void CPalvornP13A2009FormView::OnInitialPageUpdate() {
     const bool rw = !IsReadOnly();
     const bool farm = doc->GetERBSNKBBW202009() != nullptr;
     ERBSNKBV2009* b = doc->GetERBSNKBV2009();
-    for (int id : {F::SchuldenLaFo, F::LaFoAnteilwert, F::Verwaltungsvermoegen, F::VerwaltungsvermoegenEnthalten, F::Ausgangslohnsumme})
+    for (int id :
+         {E9::SchuldenLaFo, E9::LaFoAnteilwert, E9::Verwaltungsvermoegen, E9::VerwaltungsvermoegenEnthalten, E9::Ausgangslohnsumme})
         EnableFormItem(id, rw && farm);
-    if (b) EnableFormItem(F::Ausgangslohnsumme, rw);
-    EnableFormItem(F::SchuldenBV, rw && b && b->m_ArtDesUnternehmens != 4);
-    EnableFormItem(F::SchuldenKapG, rw && ((b && b->m_ArtDesUnternehmens == 4) || (!b && doc->GetERBSNKAktie())));
+    if (b) EnableFormItem(E9::Ausgangslohnsumme, rw);
+    EnableFormItem(E9::SchuldenBV, rw && b && b->m_ArtDesUnternehmens != 4);
+    EnableFormItem(E9::SchuldenKapG, rw && ((b && b->m_ArtDesUnternehmens == 4) || (!b && doc->GetERBSNKAktie())));
     if (SchenkPerson* p = doc->GetBeschenkter()) {
-        EnableFormItem(F::AbzugsbetragJa, rw && p->m_P13abAbzugsbetrag == 0);
-        for (int id : {F::AbzugsbetragNein, F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer,
-                       F::AbzugsbetragFinanzamtWahl})
+        EnableFormItem(E9::AbzugsbetragJa, rw && p->m_P13abAbzugsbetrag == 0);
+        for (int id : {E9::AbzugsbetragNein, E9::AbzugsbetragFinanzamt, E9::AbzugsbetragDatum, E9::AbzugsbetragSteuernummer,
+                       E9::AbzugsbetragFinanzamtWahl})
             EnableFormItem(id, rw && p->m_P13abAbzugsbetrag != 0);
-        EnableFormItem(F::VeraeussertJa, rw && p->m_P13abVeraeussert == 0);
-        for (int id : {F::VeraeussertNein, F::VeraeussertDatum, F::VeraeussertAnteil}) EnableFormItem(id, rw && p->m_P13abVeraeussert != 0);
+        EnableFormItem(E9::VeraeussertJa, rw && p->m_P13abVeraeussert == 0);
+        for (int id : {E9::VeraeussertNein, E9::VeraeussertDatum, E9::VeraeussertAnteil})
+            EnableFormItem(id, rw && p->m_P13abVeraeussert != 0);
     }
 }
 
 void CPalvornP13A2009FormView::OnClickAbzugsbetragJa() {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
-    const bool ja = ToggleJaNein(F::AbzugsbetragJa, F::AbzugsbetragNein);
+    const bool ja = ToggleJaNein(E9::AbzugsbetragJa, E9::AbzugsbetragNein);
     if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abAbzugsbetrag = CheckState(ja, 1);
-    EnableFormItem(F::AbzugsbetragJa, 0);
-    for (int id :
-         {F::AbzugsbetragNein, F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer, F::AbzugsbetragFinanzamtWahl})
+    EnableFormItem(E9::AbzugsbetragJa, 0);
+    for (int id : {E9::AbzugsbetragNein, E9::AbzugsbetragFinanzamt, E9::AbzugsbetragDatum, E9::AbzugsbetragSteuernummer,
+                   E9::AbzugsbetragFinanzamtWahl})
         EnableFormItem(id, 1);
     doc->UserModified(1);
 }
@@ -247,34 +249,34 @@ void CPalvornP13A2009FormView::OnClickAbzugsbetragJa() {
 void CPalvornP13A2009FormView::OnClickAbzugsbetragNein() {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
-    const bool nein = ToggleJaNein(F::AbzugsbetragNein, F::AbzugsbetragJa);
+    const bool nein = ToggleJaNein(E9::AbzugsbetragNein, E9::AbzugsbetragJa);
     if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abAbzugsbetrag = CheckState(nein, 16);
-    EnableFormItem(F::AbzugsbetragJa, 1);
-    for (int id :
-         {F::AbzugsbetragNein, F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer, F::AbzugsbetragFinanzamtWahl})
+    EnableFormItem(E9::AbzugsbetragJa, 1);
+    for (int id : {E9::AbzugsbetragNein, E9::AbzugsbetragFinanzamt, E9::AbzugsbetragDatum, E9::AbzugsbetragSteuernummer,
+                   E9::AbzugsbetragFinanzamtWahl})
         EnableFormItem(id, 0);
-    for (int id : {F::AbzugsbetragFinanzamt, F::AbzugsbetragDatum, F::AbzugsbetragSteuernummer}) SetFormItemText(id, "");
+    for (int id : {E9::AbzugsbetragFinanzamt, E9::AbzugsbetragDatum, E9::AbzugsbetragSteuernummer}) SetFormItemText(id, "");
     doc->UserModified(1);
 }
 
 void CPalvornP13A2009FormView::OnClickVeraeussertJa() {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
-    const bool ja = ToggleJaNein(F::VeraeussertJa, F::VeraeussertNein);
+    const bool ja = ToggleJaNein(E9::VeraeussertJa, E9::VeraeussertNein);
     if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abVeraeussert = CheckState(ja, 1);
-    EnableFormItem(F::VeraeussertJa, 0);
-    for (int id : {F::VeraeussertNein, F::VeraeussertDatum, F::VeraeussertAnteil}) EnableFormItem(id, 1);
+    EnableFormItem(E9::VeraeussertJa, 0);
+    for (int id : {E9::VeraeussertNein, E9::VeraeussertDatum, E9::VeraeussertAnteil}) EnableFormItem(id, 1);
     doc->UserModified(1);
 }
 
 void CPalvornP13A2009FormView::OnClickVeraeussertNein() {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
-    const bool nein = ToggleJaNein(F::VeraeussertNein, F::VeraeussertJa);
+    const bool nein = ToggleJaNein(E9::VeraeussertNein, E9::VeraeussertJa);
     if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abVeraeussert = CheckState(nein, 16);
-    EnableFormItem(F::VeraeussertJa, 1);
-    for (int id : {F::VeraeussertNein, F::VeraeussertDatum, F::VeraeussertAnteil}) EnableFormItem(id, 0);
-    for (int id : {F::VeraeussertDatum, F::VeraeussertAnteil}) SetFormItemText(id, "");
+    EnableFormItem(E9::VeraeussertJa, 1);
+    for (int id : {E9::VeraeussertNein, E9::VeraeussertDatum, E9::VeraeussertAnteil}) EnableFormItem(id, 0);
+    for (int id : {E9::VeraeussertDatum, E9::VeraeussertAnteil}) SetFormItemText(id, "");
     doc->UserModified(1);
 }
 
@@ -283,9 +285,9 @@ void CPalvornP13A2009FormView::UpdateQuoteVerwVerm() {
     if (!doc || !doc->GetERBSNKBBW202009()) return;
     double wert = 0;
     CDataExchange nehmen(this, TRUE);
-    _TDX_Betrag(&nehmen, F::Verwaltungsvermoegen, wert, GetFormData(), this);
+    _TDX_Betrag(&nehmen, E9::Verwaltungsvermoegen, wert, GetFormData(), this);
     nehmen.Commit();
-    SetResultItem(F::QuoteVerwaltungsvermoegen, Anteilig(wert, 100, doc->GetAnteilwert()));
+    SetResultItem(E9::QuoteVerwaltungsvermoegen, Anteilig(wert, 100, doc->GetAnteilwert()));
 }
 
 void CPalvornP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
@@ -298,8 +300,8 @@ void CPalvornP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
         p->m_P13abAbzugsbetragFinanzamt = name1;
     }
     m_strSteuerNrFormat = fa->GetSteuerNrFormat().IsEmpty() ? "999 999 999 999" : fa->GetSteuerNrFormat().Str();
-    SetFormItemMask(F::AbzugsbetragSteuernummer, m_strSteuerNrFormat);
-    SetFormItemText(F::AbzugsbetragFinanzamt, name1.Str());
+    SetFormItemMask(E9::AbzugsbetragSteuernummer, m_strSteuerNrFormat);
+    SetFormItemText(E9::AbzugsbetragFinanzamt, name1.Str());
     m_bFAGeaendert = false;
     doc->UserModified(1);
 }
@@ -320,7 +322,7 @@ void CPalvornP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
     m_bFAGeaendert = false;
     auto* doc = GetP13Document();
     if (!doc) return;
-    const std::string text = GetFormItemText(F::AbzugsbetragFinanzamt);
+    const std::string text = GetFormItemText(E9::AbzugsbetragFinanzamt);
     Finanzamt* fa = nullptr;
     const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
     if (treffer == 1 && fa) {
@@ -329,9 +331,9 @@ void CPalvornP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
         // None or several: the office kept so far comes back (only when something was typed),
         // and the list opens with the text as its search.
         if (SchenkPerson* p = doc->GetBeschenkter(); p && !text.empty())
-            SetFormItemText(F::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt.Str());
+            SetFormItemText(E9::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt.Str());
         m_FAVorgabe = text;
-        OnCommand(F::AbzugsbetragFinanzamtWahl);
+        OnCommand(E9::AbzugsbetragFinanzamtWahl);
     }
     if (fa) fa->Release(-1, -1);
 }

@@ -14,17 +14,17 @@
 #include "dervint/TDX.h"
 
 namespace {
-namespace F = FormIds::SNK_ENTLASTUNG16_1;
+namespace E16 = FormIds::SNK_ENTLASTUNG16_1;
 constexpr double kHoechstVorwegabschlag = 30;  // § 13a Abs. 9 Satz 4 ErbStG
 }  // namespace
 
 CPalvornP13A2016FormView::CPalvornP13A2016FormView(const char* formFile)
     : CPalvornP13A2009FormView(formFile ? formFile : "*SNK_ENTLASTUNG16_1.RRC") {
-    OnCmd(F::Vorwegabschlag, [this] { OnClickVorwegabschlag(); });
-    OnCmd(F::AbzugsbetragS2, [this] { OnClickAbzugsbetrag(); });
-    OnCmd(F::Schwellenwert, [this] { OnClickSchwellenwert(); });
-    OnCmd(F::ReinvestJa, [this] { OnClickVeraeussertReinvestJa(); });
-    OnCmd(F::ReinvestNein, [this] { OnClickVeraeussertReinvestNein(); });
+    OnCmd(E16::Vorwegabschlag, [this] { OnClickVorwegabschlag(); });
+    OnCmd(E16::AbzugsbetragS2, [this] { OnClickAbzugsbetrag(); });
+    OnCmd(E16::Schwellenwert, [this] { OnClickSchwellenwert(); });
+    OnCmd(E16::ReinvestJa, [this] { OnClickVeraeussertReinvestJa(); });
+    OnCmd(E16::ReinvestNein, [this] { OnClickVeraeussertReinvestNein(); });
 }
 
 bool CPalvornP13A2016FormView::OnInitialUpdate() {
@@ -40,7 +40,7 @@ bool CPalvornP13A2016FormView::OnInitialUpdate() {
 }
 
 void CPalvornP13A2016FormView::OnFeldVerlassen(int id) {
-    if (id == F::HoeheVorwegabschlag) UpdateHoeheVorwegabschlag();
+    if (id == E16::HoeheVorwegabschlag) UpdateHoeheVorwegabschlag();
 }
 
 void CPalvornP13A2016FormView::DoDataExchange(CDataExchange* pDX) {
@@ -56,97 +56,98 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
     const bool laden = !pDX->m_bSaveAndValidate;
     const double s = doc->GetAnteilwert();
     if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, F::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
+        _TDX_Text(pDX, E16::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, E16::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Datum(pDX, E16::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
     }
     if (MandantenSchenkung* g = doc->GetMandantenSchenkung(); g && laden)
-        Zeige(pDX, F::Name, g->m_BeschenkterName.Str() + (g->m_BeschenkterVorname.IsEmpty() ? "" : ", " + g->m_BeschenkterVorname.Str()));
+        Zeige(pDX, E16::Name, g->m_BeschenkterName.Str() + (g->m_BeschenkterVorname.IsEmpty() ? "" : ", " + g->m_BeschenkterVorname.Str()));
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
-        _TDX_Betrag(pDX, F::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
-        _TDX_Betrag(pDX, F::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
-        _TDX_Betrag(pDX, F::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
-        _TDX_Betrag(pDX, F::Verwaltungsvermoegen, e->m_P13abVerwaltungsvermoegen, GetFormData(), this);
-        _TDX_Betrag(pDX, F::JungesVerwaltungsvermoegen, e->m_P13abJungesVerwaltungsvermoegen, GetFormData(), this);
-        _TDX_Betrag(pDX, F::Finanzmittel, e->m_P13abFinanzmittel, GetFormData(), this);
-        _TDX_Betrag(pDX, F::JungeFinanzmittel, e->m_P13abJungeFinanzmittel, GetFormData(), this);
-        _TDX_Betrag(pDX, F::VerwvermSchulden, e->m_P13abVerwvermSchulden, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::Verwaltungsvermoegen, e->m_P13abVerwaltungsvermoegen, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::JungesVerwaltungsvermoegen, e->m_P13abJungesVerwaltungsvermoegen, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::Finanzmittel, e->m_P13abFinanzmittel, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::JungeFinanzmittel, e->m_P13abJungeFinanzmittel, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::VerwvermSchulden, e->m_P13abVerwvermSchulden, GetFormData(), this);
         // The quota of administrative assets and financial means in the share value; a share
         // value of 0 gives no quota, never an infinite one.
         if (laden)
-            SetResultItem(F::QuoteVerwaltungsvermoegen, s != 0 ? (e->m_P13abFinanzmittel + e->m_P13abVerwaltungsvermoegen) / s * 100 : 0.0);
+            SetResultItem(E16::QuoteVerwaltungsvermoegen,
+                          s != 0 ? (e->m_P13abFinanzmittel + e->m_P13abVerwaltungsvermoegen) / s * 100 : 0.0);
     }
     if (SchenkPerson* p = doc->GetBeschenkter()) {
-        _TDX_Mark(pDX, F::Optionsverschonung, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
-        Paar(pDX, F::AbzugsbetragJa, F::AbzugsbetragNein, p->m_P13abAbzugsbetrag);
-        Paar(pDX, F::VeraeussertJa, F::VeraeussertNein, p->m_P13abVeraeussert);
-        _TDX_Text(pDX, F::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::AbzugsbetragSteuernummer, p->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
+        _TDX_Mark(pDX, E16::Optionsverschonung, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
+        Paar(pDX, E16::AbzugsbetragJa, E16::AbzugsbetragNein, p->m_P13abAbzugsbetrag);
+        Paar(pDX, E16::VeraeussertJa, E16::VeraeussertNein, p->m_P13abVeraeussert);
+        _TDX_Text(pDX, E16::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
+        _TDX_Text(pDX, E16::AbzugsbetragSteuernummer, p->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
     }
     if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
         if (laden) {
-            Zeige(pDX, F::LaFo, f->m_Ort.Str() + ", " + f->m_Strasse.Str() + " " + f->m_Hausnummer.Str() + " - ");
-            Zeige(pDX, F::LaFoFinanzamt, f->m_objERBSNKBBW1.m_Wohnsitzfinanzamt.Str());
-            Zeige(pDX, F::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
-            ZeigeWert(pDX, F::LaFoAnteilwert, s);
+            Zeige(pDX, E16::LaFo, f->m_Ort.Str() + ", " + f->m_Strasse.Str() + " " + f->m_Hausnummer.Str() + " - ");
+            Zeige(pDX, E16::LaFoFinanzamt, f->m_objERBSNKBBW1.m_Wohnsitzfinanzamt.Str());
+            Zeige(pDX, E16::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
+            ZeigeWert(pDX, E16::LaFoAnteilwert, s);
         }
-        _TDX_Betrag(pDX, F::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
-        _TDX_Betrag(pDX, F::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
-        _TDX_Betrag(pDX, F::VerwaltungsvermoegenLaFo, f->m_P13abGemeinerWertEinzelwirtschaftsgueter, GetFormData(), this);
-        _TDX_Betrag(pDX, F::VerwaltungsvermoegenLaFoEnthalten, f->m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, GetFormData(),
+        _TDX_Betrag(pDX, E16::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::VerwaltungsvermoegenLaFo, f->m_P13abGemeinerWertEinzelwirtschaftsgueter, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::VerwaltungsvermoegenLaFoEnthalten, f->m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, GetFormData(),
                     this);
     }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         if (laden && b->m_ArtDesUnternehmens == 4) {
-            Zeige(pDX, F::KapGName, b->m_Firmenname.Str());
-            Zeige(pDX, F::KapGFinanzamt, b->m_Finanzamt.Str());
-            Zeige(pDX, F::KapGSteuernummer, b->m_Steuernummer.Str());
-            ZeigeProzent(pDX, F::KapGProzent, b->m_BeteiligungvH);
-            ZeigeWert(pDX, F::KapGAnteilwert, s);
+            Zeige(pDX, E16::KapGName, b->m_Firmenname.Str());
+            Zeige(pDX, E16::KapGFinanzamt, b->m_Finanzamt.Str());
+            Zeige(pDX, E16::KapGSteuernummer, b->m_Steuernummer.Str());
+            ZeigeProzent(pDX, E16::KapGProzent, b->m_BeteiligungvH);
+            ZeigeWert(pDX, E16::KapGAnteilwert, s);
         } else if (laden) {
             std::string text = b->m_Firmenname.Str();
             if (!b->m_Finanzamt.IsEmpty()) text += ", " + b->m_Finanzamt.Str();
             if (!b->m_Steuernummer.IsEmpty()) text += ", " + b->m_Steuernummer.Str();
-            Zeige(pDX, F::Firmenname, text);
-            ZeigeWert(pDX, F::BVAnteilwert, s);
-            ZeigeProzent(pDX, F::BVProzent, b->m_BeteiligungvH);
+            Zeige(pDX, E16::Firmenname, text);
+            ZeigeWert(pDX, E16::BVAnteilwert, s);
+            ZeigeProzent(pDX, E16::BVProzent, b->m_BeteiligungvH);
         }
-        _TDX_Mark(pDX, F::Sockelbetrag, b->m_P13abSockelbetrag, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Mark(pDX, E16::Sockelbetrag, b->m_P13abSockelbetrag, static_cast<unsigned short>(1), GetFormData(), this);
     } else if (ERBSNKAktie* k = doc->GetERBSNKAktie(); k && laden) {
-        Zeige(pDX, F::KapGName, k->m_Name.Str());
-        ZeigeProzent(pDX, F::KapGProzent, k->m_Anteil);
-        ZeigeWert(pDX, F::KapGAnteilwert, s);
+        Zeige(pDX, E16::KapGName, k->m_Name.Str());
+        ZeigeProzent(pDX, E16::KapGProzent, k->m_Anteil);
+        ZeigeWert(pDX, E16::KapGAnteilwert, s);
     }
 }
 
 void CPalvornP13A2016FormView::ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Document* doc) {
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
-        _TDX_Mark(pDX, F::Vorwegabschlag, e->m_P13abVorwegabschlag, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Betrag(pDX, F::WertAnteilGHV, e->m_P13abWertAnteilGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, F::VerwaltungsvermoegenGHV, e->m_P13abVerwaltungsvermoegenGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, F::JungesVerwaltungsvermoegenGHV, e->m_P13abJungesVerwaltungsvermoegenGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, F::FinanzmittelGHV, e->m_P13abFinanzmittelGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, F::JungeFinanzmittelGHV, e->m_P13abJungeFinanzmittelGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, F::SchuldenGHV, e->m_P13abSchuldenGHV, GetFormData(), this);
-        _TDX_Prozent(pDX, F::HoeheVorwegabschlag, e->m_P13abHoeheVorwegabschlag, GetFormData(), this);
+        _TDX_Mark(pDX, E16::Vorwegabschlag, e->m_P13abVorwegabschlag, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Betrag(pDX, E16::WertAnteilGHV, e->m_P13abWertAnteilGHV, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::VerwaltungsvermoegenGHV, e->m_P13abVerwaltungsvermoegenGHV, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::JungesVerwaltungsvermoegenGHV, e->m_P13abJungesVerwaltungsvermoegenGHV, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::FinanzmittelGHV, e->m_P13abFinanzmittelGHV, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::JungeFinanzmittelGHV, e->m_P13abJungeFinanzmittelGHV, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::SchuldenGHV, e->m_P13abSchuldenGHV, GetFormData(), this);
+        _TDX_Prozent(pDX, E16::HoeheVorwegabschlag, e->m_P13abHoeheVorwegabschlag, GetFormData(), this);
     }
     if (SchenkPerson* p = doc->GetBeschenkter()) {
-        _TDX_Mark(pDX, F::AbzugsbetragS2, p->m_P13abAbzugsbetrag, static_cast<unsigned short>(1), GetFormData(), this);
-        Paar(pDX, F::VeraeussertS2Ja, F::VeraeussertS2Nein, p->m_P13abVeraeussert);
-        Paar(pDX, F::ReinvestJa, F::ReinvestNein, p->m_P13abVeraeussertReinvest);
-        _TDX_Mark(pDX, F::OptionsverschonungS2, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Mark(pDX, F::Schwellenwert, p->m_P13abSchwellenwert, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Mark(pDX, F::Abschmelzung, p->m_P13cAbschmelzung, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Betrag(pDX, F::SchwellenwertWert, p->m_P13abSchwellenwertBetrag, GetFormData(), this);
-        _TDX_Datum(pDX, F::AbzugsbetragDatum, p->m_P13abAbzugsbetragDatum, GetFormData(), this);
-        _TDX_Datum(pDX, F::VeraeussertDatum, p->m_P13abVeraeussertDatum, GetFormData(), this);
-        _TDX_Prozent(pDX, F::VeraeussertAnteil, p->m_P13abVeraeussertProzent, GetFormData(), this);
-        _TDX_Datum(pDX, F::ReinvestDatum, p->m_P13abReinvestDatum, GetFormData(), this);
-        _TDX_Datum(pDX, F::SchwellenwertDatum, p->m_P13abSchwellenwertDatum, GetFormData(), this);
+        _TDX_Mark(pDX, E16::AbzugsbetragS2, p->m_P13abAbzugsbetrag, static_cast<unsigned short>(1), GetFormData(), this);
+        Paar(pDX, E16::VeraeussertS2Ja, E16::VeraeussertS2Nein, p->m_P13abVeraeussert);
+        Paar(pDX, E16::ReinvestJa, E16::ReinvestNein, p->m_P13abVeraeussertReinvest);
+        _TDX_Mark(pDX, E16::OptionsverschonungS2, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Mark(pDX, E16::Schwellenwert, p->m_P13abSchwellenwert, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Mark(pDX, E16::Abschmelzung, p->m_P13cAbschmelzung, static_cast<unsigned short>(1), GetFormData(), this);
+        _TDX_Betrag(pDX, E16::SchwellenwertWert, p->m_P13abSchwellenwertBetrag, GetFormData(), this);
+        _TDX_Datum(pDX, E16::AbzugsbetragDatum, p->m_P13abAbzugsbetragDatum, GetFormData(), this);
+        _TDX_Datum(pDX, E16::VeraeussertDatum, p->m_P13abVeraeussertDatum, GetFormData(), this);
+        _TDX_Prozent(pDX, E16::VeraeussertAnteil, p->m_P13abVeraeussertProzent, GetFormData(), this);
+        _TDX_Datum(pDX, E16::ReinvestDatum, p->m_P13abReinvestDatum, GetFormData(), this);
+        _TDX_Datum(pDX, E16::SchwellenwertDatum, p->m_P13abSchwellenwertDatum, GetFormData(), this);
     }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
-        _TDX_Betrag(pDX, F::BeschaeftigteS2, b->m_AnzahlBeschaeftigte, GetFormData(), this);
-        _TDX_Betrag(pDX, F::AusgangslohnsummeS2, b->m_PersGLohnsummen, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::BeschaeftigteS2, b->m_AnzahlBeschaeftigte, GetFormData(), this);
+        _TDX_Betrag(pDX, E16::AusgangslohnsummeS2, b->m_PersGLohnsummen, GetFormData(), this);
     }
 }
 
@@ -155,29 +156,29 @@ void CPalvornP13A2016FormView::OnInitialPageUpdate() {
     if (!doc || doc->m_nAktSeite != 2) return;
     const bool rw = !IsReadOnly();
     ERBSNKErwerber* e = doc->GetERBSNKErwerber();
-    EnableFormItem(F::HoeheVorwegabschlag, rw && e && e->m_P13abVorwegabschlag != 0);
+    EnableFormItem(E16::HoeheVorwegabschlag, rw && e && e->m_P13abVorwegabschlag != 0);
     if (SchenkPerson* p = doc->GetBeschenkter()) {
-        EnableFormItem(F::AbzugsbetragDatum, rw && p->m_P13abAbzugsbetrag != 0);
-        for (int id : {F::VeraeussertDatum, F::VeraeussertAnteil}) EnableFormItem(id, rw && p->m_P13abVeraeussert != 0);
-        EnableFormItem(F::ReinvestDatum, rw && p->m_P13abVeraeussertReinvest != 0);
-        for (int id : {F::SchwellenwertDatum, F::SchwellenwertWert}) EnableFormItem(id, rw && p->m_P13abSchwellenwert != 0);
+        EnableFormItem(E16::AbzugsbetragDatum, rw && p->m_P13abAbzugsbetrag != 0);
+        for (int id : {E16::VeraeussertDatum, E16::VeraeussertAnteil}) EnableFormItem(id, rw && p->m_P13abVeraeussert != 0);
+        EnableFormItem(E16::ReinvestDatum, rw && p->m_P13abVeraeussertReinvest != 0);
+        for (int id : {E16::SchwellenwertDatum, E16::SchwellenwertWert}) EnableFormItem(id, rw && p->m_P13abSchwellenwert != 0);
     }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4)
-        for (int id : {F::WertAnteilGHV, F::VerwaltungsvermoegenGHV, F::JungesVerwaltungsvermoegenGHV, F::FinanzmittelGHV,
-                       F::JungeFinanzmittelGHV, F::SchuldenGHV})
+        for (int id : {E16::WertAnteilGHV, E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV, E16::FinanzmittelGHV,
+                       E16::JungeFinanzmittelGHV, E16::SchuldenGHV})
             EnableFormItem(id, 0);
 }
 
 void CPalvornP13A2016FormView::OnClickAbzugsbetrag() {
-    const bool an = GetFormItemCheck(F::AbzugsbetragS2) != 0;
-    if (!an) SetFormItemText(F::AbzugsbetragDatum, "");
-    EnableFormItem(F::AbzugsbetragDatum, an && !IsReadOnly());
+    const bool an = GetFormItemCheck(E16::AbzugsbetragS2) != 0;
+    if (!an) SetFormItemText(E16::AbzugsbetragDatum, "");
+    EnableFormItem(E16::AbzugsbetragDatum, an && !IsReadOnly());
     if (auto* doc = GetP13Document()) doc->UserModified(1);
 }
 
 void CPalvornP13A2016FormView::OnClickSchwellenwert() {
-    const bool an = GetFormItemCheck(F::Schwellenwert) != 0;
-    for (int id : {F::SchwellenwertDatum, F::SchwellenwertWert}) {
+    const bool an = GetFormItemCheck(E16::Schwellenwert) != 0;
+    for (int id : {E16::SchwellenwertDatum, E16::SchwellenwertWert}) {
         if (!an) SetFormItemText(id, "");
         EnableFormItem(id, an && !IsReadOnly());
     }
@@ -185,30 +186,30 @@ void CPalvornP13A2016FormView::OnClickSchwellenwert() {
 }
 
 void CPalvornP13A2016FormView::OnClickVorwegabschlag() {
-    const bool an = GetFormItemCheck(F::Vorwegabschlag) != 0;
-    if (!an) SetFormItemText(F::HoeheVorwegabschlag, "");
-    EnableFormItem(F::HoeheVorwegabschlag, an && !IsReadOnly());
+    const bool an = GetFormItemCheck(E16::Vorwegabschlag) != 0;
+    if (!an) SetFormItemText(E16::HoeheVorwegabschlag, "");
+    EnableFormItem(E16::HoeheVorwegabschlag, an && !IsReadOnly());
     if (auto* doc = GetP13Document()) doc->UserModified(1);
 }
 
 void CPalvornP13A2016FormView::OnClickVeraeussertReinvestJa() {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
-    const bool ja = ToggleJaNein(F::ReinvestJa, F::ReinvestNein);
+    const bool ja = ToggleJaNein(E16::ReinvestJa, E16::ReinvestNein);
     if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abVeraeussertReinvest = CheckState(ja, 1);
-    EnableFormItem(F::ReinvestJa, 0);
-    for (int id : {F::ReinvestNein, F::ReinvestDatum}) EnableFormItem(id, 1);
+    EnableFormItem(E16::ReinvestJa, 0);
+    for (int id : {E16::ReinvestNein, E16::ReinvestDatum}) EnableFormItem(id, 1);
     doc->UserModified(1);
 }
 
 void CPalvornP13A2016FormView::OnClickVeraeussertReinvestNein() {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
-    const bool nein = ToggleJaNein(F::ReinvestNein, F::ReinvestJa);
+    const bool nein = ToggleJaNein(E16::ReinvestNein, E16::ReinvestJa);
     if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abVeraeussertReinvest = CheckState(nein, 16);
-    EnableFormItem(F::ReinvestJa, 1);
-    for (int id : {F::ReinvestNein, F::ReinvestDatum}) EnableFormItem(id, 0);
-    SetFormItemText(F::ReinvestDatum, "");
+    EnableFormItem(E16::ReinvestJa, 1);
+    for (int id : {E16::ReinvestNein, E16::ReinvestDatum}) EnableFormItem(id, 0);
+    SetFormItemText(E16::ReinvestDatum, "");
     doc->UserModified(1);
 }
 
@@ -218,12 +219,12 @@ void CPalvornP13A2016FormView::UpdateHoeheVorwegabschlag() {
     if (!e || IsReadOnly()) return;
     double hoehe = e->m_P13abHoeheVorwegabschlag;
     CDataExchange nehmen(this, TRUE);
-    _TDX_Prozent(&nehmen, F::HoeheVorwegabschlag, hoehe, GetFormData(), this);
+    _TDX_Prozent(&nehmen, E16::HoeheVorwegabschlag, hoehe, GetFormData(), this);
     if (!nehmen.Commit()) return;  // no valid number: the field's own message
     if (hoehe > kHoechstVorwegabschlag) {
         AfxMessageBox(kUeber30, MB_OK | MB_ICONWARNING);
         hoehe = kHoechstVorwegabschlag;
-        SetResultItem(F::HoeheVorwegabschlag, hoehe);
+        SetResultItem(E16::HoeheVorwegabschlag, hoehe);
     }
     e->m_P13abHoeheVorwegabschlag = hoehe;
 }

@@ -9,7 +9,7 @@
 #include "dervint/TDX.h"
 
 namespace {
-namespace F = FormIds::SNKVERMIETET_1;
+namespace VM = FormIds::SNKVERMIETET_1;
 }  // namespace
 
 CPalvornP13C2009FormView::CPalvornP13C2009FormView(const char* formFile) : CPalvornFormView(formFile ? formFile : "*SNKVERMIETET_1.RRC") {
@@ -48,7 +48,7 @@ void CPalvornP13C2009FormView::OnEditChange(int) {
 }
 
 void CPalvornP13C2009FormView::OnFeldVerlassen(int id) {
-    if (id == F::Wohnflaeche) ChangeWohnFlaecheManuell();
+    if (id == VM::Wohnflaeche) ChangeWohnFlaecheManuell();
 }
 
 void CPalvornP13C2009FormView::DoDataExchange(CDataExchange* pDX) {
@@ -60,27 +60,27 @@ void CPalvornP13C2009FormView::DoDataExchange(CDataExchange* pDX) {
 void CPalvornP13C2009FormView::ZeigeWohnflaeche(CDataExchange* pDX, ERBSNKBBW2& g) {
     if (!pDX->m_bSaveAndValidate && g.m_bP13cWohnFlaecheManuell == 0 && g.m_WohnflaecheGesamt > 0)
         g.m_P13cWohnFlaeche = g.m_WohnflaecheGesamt;
-    _TDX_Betrag(pDX, F::Wohnflaeche, g.m_P13cWohnFlaeche, GetFormData(), this);
+    _TDX_Betrag(pDX, VM::Wohnflaeche, g.m_P13cWohnFlaeche, GetFormData(), this);
 }
 
 void CPalvornP13C2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstueckAnlageDocument* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
+        _TDX_Text(pDX, VM::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
+        _TDX_Text(pDX, VM::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
     }
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
-        if (laden) SetFormItemText(F::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
-        _TDX_Betrag(pDX, F::Schulden, e->m_P13cSchulden, GetFormData(), this);
+        if (laden) SetFormItemText(VM::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
+        _TDX_Betrag(pDX, VM::Schulden, e->m_P13cSchulden, GetFormData(), this);
     }
     if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) {
-        if (laden) SetFormItemText(F::Anschrift, CPalvornGrundstueckAnlageDocument::Anschrift(*g));
+        if (laden) SetFormItemText(VM::Anschrift, CPalvornGrundstueckAnlageDocument::Anschrift(*g));
         ZeigeWohnflaeche(pDX, *g);
-        _TDX_Betrag(pDX, F::WohnflaecheVermietet, g->m_WohnflaecheVermietet, GetFormData(), this);
+        _TDX_Betrag(pDX, VM::WohnflaecheVermietet, g->m_WohnflaecheVermietet, GetFormData(), this);
     }
     if (laden) {
         double s = doc->GetAnteilwert();
-        _TDX_Betrag(pDX, F::Anteilwert, s, GetFormData(), this);
+        _TDX_Betrag(pDX, VM::Anteilwert, s, GetFormData(), this);
     }
 }
 
@@ -89,10 +89,10 @@ void CPalvornP13C2009FormView::ChangeWohnFlaecheManuell() {
     ERBSNKBBW2* g = doc ? doc->GetERBSNKBBW2() : nullptr;
     if (!g || IsReadOnly()) return;
     double wert = 0;
-    if (!steueranlage::WohnflaecheGetippt(GetFormItemText(F::Wohnflaeche), g->m_WohnflaecheGesamt, wert, g->m_bP13cWohnFlaecheManuell)) {
-        if (GetFormItemText(F::Wohnflaeche).empty()) {
+    if (!steueranlage::WohnflaecheGetippt(GetFormItemText(VM::Wohnflaeche), g->m_WohnflaecheGesamt, wert, g->m_bP13cWohnFlaecheManuell)) {
+        if (GetFormItemText(VM::Wohnflaeche).empty()) {
             g->m_P13cWohnFlaeche = g->m_WohnflaecheGesamt;
-            SetFormItemValue(F::Wohnflaeche, g->m_WohnflaecheGesamt);
+            SetFormItemValue(VM::Wohnflaeche, g->m_WohnflaecheGesamt);
         }
         return;
     }

@@ -43,14 +43,14 @@ void Modal(Doc* doc, CWnd* parent) {
 }
 
 // A count item and its hand-typed flag.
-struct Anzahl {
+struct FormAnzahl {
     int id;
     unsigned short SchenkSt1::*flag;
 };
-const Anzahl kAnzahlen[] = {{F::LaFoAnzahl, &SchenkSt1::m_bManuellLaFoInlandAnzahl},
-                            {F::GVAnzahl, &SchenkSt1::m_bManuellGVInlandAnzahl},
-                            {F::BVAnzahl, &SchenkSt1::m_bManuellBVInlandAnzahl},
-                            {F::KapAnteilAnzahl, &SchenkSt1::m_bManuellKAPAnteilAnzahl}};
+const FormAnzahl kAnzahlen[] = {{F::LaFoAnzahl, &SchenkSt1::m_bManuellLaFoInlandAnzahl},
+                                {F::GVAnzahl, &SchenkSt1::m_bManuellGVInlandAnzahl},
+                                {F::BVAnzahl, &SchenkSt1::m_bManuellBVInlandAnzahl},
+                                {F::KapAnteilAnzahl, &SchenkSt1::m_bManuellKAPAnteilAnzahl}};
 
 // A value item, the value the annexes give and its hand-typed flag.
 struct Manuell {
@@ -149,7 +149,7 @@ const Frage kFragen[] = {
 };
 
 // A message of the module's string table (its resources made current for the lookup).
-std::string Meldung(SchenkMainApp* app, unsigned id) {
+std::string St1Meldung(SchenkMainApp* app, unsigned id) {
     std::optional<CResourceScope> res;
     if (app) res.emplace(app->GetModulInstance());
     CString text;
@@ -248,7 +248,7 @@ void CPalvornSt1FormView::OnEditChange(int id) {
 void CPalvornSt1FormView::OnFeldVerlassen(int id) {
     if (IsReadOnly()) return;
     if (id == F::Finanzamt) return OnKFFinanzamt();
-    for (const Anzahl& a : kAnzahlen)
+    for (const FormAnzahl& a : kAnzahlen)
         if (a.id == id) return ChangeAnzahl(id);
     for (const Manuell& m : kManuell)
         if (m.id == id) return ChangeManuell(id);
@@ -269,8 +269,8 @@ void CPalvornSt1FormView::ChangeAnzahl(int id) {
     SchenkStErklAlternative* alt = Alt();
     SchenkSt1* st1 = St1();
     if (!alt || !st1) return;
-    const Anzahl* a = nullptr;
-    for (const Anzahl& x : kAnzahlen)
+    const FormAnzahl* a = nullptr;
+    for (const FormAnzahl& x : kAnzahlen)
         if (x.id == id) a = &x;
     if (!a) return;
     const bool getippt = !Ohne(GetFormItemText(id)).empty();
@@ -350,7 +350,7 @@ void CPalvornSt1FormView::OnYesNo(unsigned id) {
     if (!ja && anlagen && GetFormItemCheck(q->nein)) {
         // The annexes (or foreign values) of the category stand against no: the answer stays.
         SetFormItemCheck(q->nein, 0);
-        AfxMessageBox(Meldung(GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr, q->meldung), MB_OK);
+        AfxMessageBox(St1Meldung(GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr, q->meldung), MB_OK);
         return;
     }
     const bool markiert = ToggleJaNein(id, static_cast<unsigned>(andere));

@@ -69,7 +69,7 @@ constexpr const char* kAnlageGV = "Grundstückswert";
 constexpr const char* kAnlageBV = "Betriebsvermögen";
 constexpr const char* kAnlageKap = "Anteilsbewertung";
 
-std::string SieheAnlageblatt() {
+std::string Seite12SieheAnlageblatt() {
     CString text;
     if (!text.LoadString(31222)) return "siehe Anlageblatt";
     return text;
@@ -373,7 +373,7 @@ void CPalvornSt1FormView::ZeigeS2Listen(SchenkStErklAlternative& alt) {
         const bool ganz = st1liste::Sammle<ERBSNKAktie>(set, false, e, [](ERBSNKAktie& a) {
             return st1liste::Eintrag{{a.m_Name.Str(), a.m_Geldinstitut.Str(), a.m_Bankleitzahl.Str()}, a.m_Wert};
         });
-        st1liste::Zeige(*this, zeilen, e, SieheAnlageblatt(), 0.0);
+        st1liste::Zeige(*this, zeilen, e, Seite12SieheAnlageblatt(), 0.0);
         // A list that met an unreadable record has no total to show.
         ZeigeText(summe, ganz ? dervint::FormatZahl(st1liste::Summe(e), 2) : "nicht lesbar");
     };

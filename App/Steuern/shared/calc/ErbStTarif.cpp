@@ -37,7 +37,7 @@ struct Tabellen {
     std::vector<std::string> fehler;
 };
 
-bool Zahl(const std::string& cell, double& out) {
+bool TarifZahl(const std::string& cell, double& out) {
     std::optional<double> v;
     if (!law::internal::ParseNumber(cell, v) || !v) return false;
     out = *v;
@@ -67,8 +67,8 @@ void LeseKlassen(Tabellen& t) {
     for (size_t i = 0; i < csv.rows.size(); ++i) {
         const auto& r = csv.rows[i];
         double code = -1, kl = 0, klS = 0;
-        if (cKlS < 0 || !Zahl(r[cCode], code) || !Zahl(r[cKl], kl) || !Zahl(r[cKlS], klS) || code < 0 || code >= kCodes || kl < 1 ||
-            kl > 3 || klS < 1 || klS > 3) {
+        if (cKlS < 0 || !TarifZahl(r[cCode], code) || !TarifZahl(r[cKl], kl) || !TarifZahl(r[cKlS], klS) || code < 0 || code >= kCodes ||
+            kl < 1 || kl > 3 || klS < 1 || klS > 3) {
             t.fehler.push_back("erbst_steuerklassen.csv Zeile " + std::to_string(csv.lines[i]) + ": ungültig");
             continue;
         }
@@ -93,15 +93,15 @@ void LeseFreibetraege(Tabellen& t) {
     for (size_t i = 0; i < csv.rows.size(); ++i) {
         const auto& r = csv.rows[i];
         double code = -1;
-        bool ok = Zahl(r[cCode], code) && code >= 0 && code < kCodes;
+        bool ok = TarifZahl(r[cCode], code) && code >= 0 && code < kCodes;
         std::array<double, 3> fb{}, fbS{};
-        for (int k = 0; ok && k < 3; ++k) ok = Zahl(r[spalten[k]], fb[k]) && fb[k] >= 0;
+        for (int k = 0; ok && k < 3; ++k) ok = TarifZahl(r[spalten[k]], fb[k]) && fb[k] >= 0;
         for (int k = 0; ok && k < 3; ++k) {
             ok = schenkung[k] >= 0;
             if (ok && r[schenkung[k]].empty())
                 fbS[k] = fb[k];
             else if (ok)
-                ok = Zahl(r[schenkung[k]], fbS[k]) && fbS[k] >= 0;
+                ok = TarifZahl(r[schenkung[k]], fbS[k]) && fbS[k] >= 0;
         }
         if (!ok) {
             t.fehler.push_back("erbst_freibetraege.csv Zeile " + std::to_string(csv.lines[i]) + ": ungültig");
@@ -141,7 +141,7 @@ void LeseTarif(Tabellen& t) {
         const auto& r = csv.rows[i];
         std::string zeile = "erbst_tarif.csv Zeile " + std::to_string(csv.lines[i]);
         double band = -1;
-        if (!Zahl(r[cBand], band) || band < 0 || band >= kBaender) {
+        if (!TarifZahl(r[cBand], band) || band < 0 || band >= kBaender) {
             t.fehler.push_back(zeile + ": Band ungültig");
             continue;
         }
@@ -150,12 +150,12 @@ void LeseTarif(Tabellen& t) {
         ta.dm = r[cW] == "DM";
         bool ok = true;
         if (b < 6)
-            ok = Zahl(r[cBis], ta.grenze[b]) && ta.grenze[b] > 0;
+            ok = TarifZahl(r[cBis], ta.grenze[b]) && ta.grenze[b] > 0;
         else
             ok = r[cBis].empty();
         for (int k = 0; ok && k < 3; ++k) {
-            ok = Zahl(r[csv.Column("satz_" + std::to_string(k + 1))], ta.satz[b][k]) && ta.satz[b][k] > 0 && ta.satz[b][k] < 100 &&
-                 Zahl(r[csv.Column("haerte_" + std::to_string(k + 1))], ta.haerte[b][k]) && ta.haerte[b][k] >= 0;
+            ok = TarifZahl(r[csv.Column("satz_" + std::to_string(k + 1))], ta.satz[b][k]) && ta.satz[b][k] > 0 && ta.satz[b][k] < 100 &&
+                 TarifZahl(r[csv.Column("haerte_" + std::to_string(k + 1))], ta.haerte[b][k]) && ta.haerte[b][k] >= 0;
         }
         if (!ok)
             t.fehler.push_back(zeile + ": Wert ungültig");

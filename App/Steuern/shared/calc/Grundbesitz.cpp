@@ -10,8 +10,8 @@
 namespace steuercalc {
 namespace {
 
-double Aufrunden(double v) { return CTBetrag(v).dAufRunden(0); }
-std::string Zahl(double v) { return StrmFmt(v, 1, 0); }
+double GrundAufrunden(double v) { return CTBetrag(v).dAufRunden(0); }
+std::string GrundZahl(double v) { return StrmFmt(v, 1, 0); }
 // Areas are shown with their decimals only when they have any.
 std::string Flaeche(double v) { return StrmFmt(v, 1, std::floor(v) == v ? 0 : 2); }
 
@@ -72,9 +72,9 @@ GrundstueckErgebnis VermietetesGrundstueck(const VermietetEingabe& e) {
     const double t = e.wohnflaeche;
     const double v = e.wohnflaecheVermietet;
     r.wert = wert;
-    if (t != 0 && t > v) r.wert = Aufrunden(v * wert / t);
+    if (t != 0 && t > v) r.wert = GrundAufrunden(v * wert / t);
     r.zeilen.push_back(Zeile(BlattText::Freitext, {Zelle::Nichts()}, Zeilenformat::Standard, e.grundstueck));
-    r.zeilen.push_back(Freizeile(Zahl(wert) + " * " + Flaeche(v) + " / " + Flaeche(t) + " = ", 2, r.wert));
+    r.zeilen.push_back(Freizeile(GrundZahl(wert) + " * " + Flaeche(v) + " / " + Flaeche(t) + " = ", 2, r.wert));
     return r;
 }
 
@@ -116,11 +116,11 @@ FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e) {
         // Only the area the acquirer now uses himself is exempt.
         if (t > a) {
             letzte().zellen.push_back(Zelle::Geld(wert));
-            r.wert = Aufrunden(a * wert / t);
+            r.wert = GrundAufrunden(a * wert / t);
             befreit = a / t;
             r.zeilen.push_back(Zeile(BlattText::NurSelbstGenutzteFlaeche, {Zelle::Nichts(), Zelle::Nichts()}));
             r.zeilen.push_back(Zeile(BlattText::Freitext, {Zelle::Nichts(), Zelle::Nichts()}, Zeilenformat::Standard,
-                                     Zahl(wert) + " * " + Flaeche(a) + " / " + Flaeche(t) + " = "));
+                                     GrundZahl(wert) + " * " + Flaeche(a) + " / " + Flaeche(t) + " = "));
         }
         // § 13 Abs. 1 Nr. 4c ErbStG: for children and children of a deceased child only as far
         // as the dwelling's living area does not exceed 200 m². The area in use is at most the
@@ -129,11 +129,11 @@ FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e) {
         if (a > 200 && kind && gflaeche > 200) {
             letzte().zellen.push_back(Zelle::Geld(r.wert));
             const double vorher = r.wert;
-            r.wert = Aufrunden(vorher * 200 / gflaeche);
+            r.wert = GrundAufrunden(vorher * 200 / gflaeche);
             befreit *= 200 / gflaeche;
             r.zeilen.push_back(Zeile(BlattText::Mehr200qm, {Zelle::Nichts(), Zelle::Nichts()}));
             r.zeilen.push_back(Zeile(BlattText::Freitext, {Zelle::Nichts(), Zelle::Nichts()}, Zeilenformat::Standard,
-                                     Zahl(vorher) + " * 200 / " + Flaeche(gflaeche) + " = "));
+                                     GrundZahl(vorher) + " * 200 / " + Flaeche(gflaeche) + " = "));
         }
         r.wert = std::min(r.wert, wert);
         letzte().zellen.push_back(Zelle::Geld(r.wert));
@@ -150,7 +150,7 @@ GrundbesitzSummeErgebnis VermietetSumme(const GrundbesitzSummeEingabe& e) {
     const double w = Nachlassteilung(r, e.wert, e.erhalten, e.ausgeglichen, e.hingegeben);
     r.abschnitt.push_back(Betragszeile(BlattText::SummeVermietet, 2, w, Zeilenformat::OberstrichS4));
     // § 13c Abs. 1 ErbStG 2009: the let land is valued at 90 %.
-    r.befreiung = Aufrunden(w * 0.1);
+    r.befreiung = GrundAufrunden(w * 0.1);
     r.zeilen.push_back(Betragszeile(BlattText::BefreiungVermietet, 3, -r.befreiung, Zeilenformat::UeberschriftFett));
 
     // § 10 Abs. 6 Satz 5 ErbStG 2009: the debts of the let land are deductible with 90 %.
@@ -162,7 +162,7 @@ GrundbesitzSummeErgebnis VermietetSumme(const GrundbesitzSummeEingabe& e) {
         r.zeilen.push_back(Betragszeile(BlattText::SchuldenNachlassteilungP10Abs6, 2, e.schuldenHingegeben, Zeilenformat::Standard));
         r.zeilen.push_back(Betragszeile(BlattText::SummeSchuldenVermietet, 2, r.schulden, Zeilenformat::OberstrichS4));
     }
-    r.schuldenAbzug = Aufrunden(r.schulden * 0.9);
+    r.schuldenAbzug = GrundAufrunden(r.schulden * 0.9);
     r.zeilen.push_back(Betragszeile(BlattText::AnteiligeSchuldenVermietet, 3, -r.schuldenAbzug, Zeilenformat::UeberschriftFett));
     return r;
 }

@@ -10,8 +10,8 @@
 
 namespace steuercalc {
 namespace {
-double Endlich(double v) { return std::isfinite(v) ? v : 0.0; }
-double Auf(double v) { return CTBetrag(v).dAufRunden(0); }
+double TarifEndlich(double v) { return std::isfinite(v) ? v : 0.0; }
+double TarifAuf(double v) { return CTBetrag(v).dAufRunden(0); }
 }  // namespace
 
 Haertesatz SatzNachHaerteausgleich(const erbst::Stichtag& s, const erbst::Wertgrenzen* wg, double betrag, int klasse) {
@@ -34,7 +34,7 @@ Haertesatz SatzNachHaerteausgleich(const erbst::Stichtag& s, const erbst::Wertgr
 }
 
 double SatzMitHaerteausgleich(const erbst::Stichtag& s, const erbst::Wertgrenzen* wg, double betrag, int klasse) {
-    return Endlich(SatzNachHaerteausgleich(s, wg, betrag, klasse).satz);
+    return TarifEndlich(SatzNachHaerteausgleich(s, wg, betrag, klasse).satz);
 }
 
 TarifErgebnis Tarif(const TarifEingabe& e) {
@@ -54,10 +54,10 @@ TarifErgebnis Tarif(const TarifEingabe& e) {
             r.Hinweis(BlattText::Haerteausgleich);
         }
     }
-    r.effSatz = Endlich(r.effSatz);
+    r.effSatz = TarifEndlich(r.effSatz);
     r.zeilen.push_back(Zeile(BlattText::IndividuellerSteuersatz,
                              {Zelle::Nichts(), Zelle::Nichts(), Zelle::Prozent(CTBetrag(r.effSatz + 0.5).dAbRunden(0), 0)}));
-    r.steuer = Endlich(r.effSatz * e.erwerb / 100);
+    r.steuer = TarifEndlich(r.effSatz * e.erwerb / 100);
     r.zeilen.push_back(Betragszeile(BlattText::SteuerAufGesamterwerb, 3, r.steuer, Zeilenformat::UeberschriftFett));
     return r;
 }
@@ -135,7 +135,7 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
         const double teilI = steuerI * e.produktivQuote;
         zeile(BlattText::ProduktivSteuerKlasseII, {Z::Nichts(), Z::Geld(teilII)});
         zeile(BlattText::ProduktivSteuerKlasseI, {Z::Nichts(), Z::Geld(-teilI)});
-        entlastung = Auf(teilII - teilI);
+        entlastung = TarifAuf(teilII - teilI);
     } else {
         // § 19a Abs. 5 ErbStG: the relief is lost on a breach of the holding rules within five
         // years, within seven under the optional full relief (§ 13a Abs. 8/10 ErbStG); the law
@@ -150,7 +150,7 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
                 zeile(BlattText::AnrechenbareSchenkSt, {Z::Nichts(), Z::Geld(-r.vorerwerbSteuer)});
                 zeile(BlattText::VerbleibendeSteuer, {Z::Nichts(), Z::Geld(steuer - r.vorerwerbSteuer)});
             }
-            entlastung = Auf((steuer - r.vorerwerbSteuer) * e.produktivQuote);
+            entlastung = TarifAuf((steuer - r.vorerwerbSteuer) * e.produktivQuote);
             const bool ganz = e.produktivQuote * 100 >= 100;
             zeile(ganz ? BlattText::SteuerGesamtKlasseII : BlattText::AufBegEntfaelltKlasseII, {quote, Z::Nichts(), Z::Geld(entlastung)});
             zeile(BlattText::SteuerGesamtKlasseI, {Z::Prozent(satzI, 0), Z::Geld(steuerI)});
@@ -172,7 +172,7 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
                 if (law::Vor(law::Periode::Recht2009, datum, law::LeeresDatum::NeuesRecht) && e.stichtag.optionRecht2009 == 0) {
                     const law::TableValue anteil = law::Gesetzeswert(law::Groesse::P19aEntlastung, LawDate(datum));
                     if (!anteil.found) r.fehlt = anteil.missing;
-                    entlastung = anteil.found ? Auf(entlastung * anteil.value / 100) : 0;
+                    entlastung = anteil.found ? TarifAuf(entlastung * anteil.value / 100) : 0;
                     zeile(BlattText::Davon88vH, {Z::Nichts(), Z::Nichts(), Z::Geld(entlastung)});
                 }
             }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* kMaske = "999 999 999 999";
+constexpr const char* kPersonMaske = "999 999 999 999";
 
 // "Titel Vorname", or the first name alone.
 PtString MitTitel(const PtString& titel, const PtString& vorname) { return titel.IsEmpty() ? vorname : titel + PtString(" ") + vorname; }
@@ -306,7 +306,7 @@ CSteuerFinanzamtPage::CSteuerFinanzamtPage(const char* form, CWnd* parent, Steue
 std::vector<int> CSteuerFinanzamtPage::GetGebundeneIds() const { return {kPLZ, kName, kSteuernummer, kIdNr, kWahl}; }
 
 BOOL CSteuerFinanzamtPage::OnInitDialog() {
-    m_Maske = kMaske;
+    m_Maske = kPersonMaske;
     PtBase* stamm = GetDolmarTools()->GetStammbase();
     Finanzamt* fa = nullptr;
     if (m_F.finanzamtID && !m_F.finanzamtID->IsEmpty() && stamm && GetDolmarTools()->GetFinanzamt(stamm, *m_F.finanzamtID, fa) == 0 && fa) {
@@ -338,7 +338,7 @@ void CSteuerFinanzamtPage::OnFormItemClicked(int id) {
     if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, GetFormItemText(kName)) != kFAmtGewaehlt || !fa) return;
     UpdateData(TRUE);
     Amt(*fa, *m_F.finanzamtID, *m_F.finanzamt, *m_F.plzFinanzamt);
-    m_Maske = fa->GetSteuerNrFormat().IsEmpty() ? kMaske : fa->GetSteuerNrFormat().Str();
+    m_Maske = fa->GetSteuerNrFormat().IsEmpty() ? kPersonMaske : fa->GetSteuerNrFormat().Str();
     fa->Release(-1, -1);
     UpdateData(FALSE);
 }

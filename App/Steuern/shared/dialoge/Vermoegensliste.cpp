@@ -15,11 +15,11 @@ using S = SteuerSpaltenArt;
 using A = ERBStErklAlternative;
 using Z = ERBSNKAktie;
 
-constexpr int kListe = 16100, kNeu = 11201, kLoeschen = 11202;
+constexpr int kVermoegenListe = 16100, kVermoegenNeu = 11201, kVermoegenLoeschen = 11202;
 // The item's style gets a border and a horizontal scroll bar.
-constexpr unsigned kRahmen = 0x00800000u, kHScroll = 0x00100000u;
+constexpr unsigned kVermoegenRahmen = 0x00800000u, kVermoegenHScroll = 0x00100000u;
 // Share and amount cells, row by row.
-constexpr GXColor kUngerade = GXRgb(255, 255, 192), kGerade = GXRgb(255, 255, 128);
+constexpr GXColor kVermoegenUngerade = GXRgb(255, 255, 192), kVermoegenGerade = GXRgb(255, 255, 128);
 
 std::string ErbenText(const ERBErben& e) {
     std::string s = e.m_Name.Str();
@@ -41,7 +41,7 @@ int SteuerListenArt::Spalte(SteuerSpaltenArt art) const {
 // --- grid data ---
 
 ERBVermoegenszeilenData::ERBVermoegenszeilenData(CSteuerVermoegenslisteDialog& dialog)
-    : BGridListData(dialog, kListe, 100, static_cast<ROWCOL>(dialog.Art().spalten.size()), 0), m_Dialog(dialog) {
+    : BGridListData(dialog, kVermoegenListe, 100, static_cast<ROWCOL>(dialog.Art().spalten.size()), 0), m_Dialog(dialog) {
     StoreRowCount(static_cast<ROWCOL>(dialog.Zeilen().size()));
     // A number the line never holds below 0 (as the check of stored values knows it) refuses a
     // negative entry in its cells.
@@ -80,7 +80,9 @@ void ERBVermoegenszeilenData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style
             break;
         case S::Anteil:
         case S::Betrag:
-            style.SetHorizontalAlignment(GXHAlign::Rechts).SetControl(kGXCtrlZahl).SetInterior(row % 2 ? kUngerade : kGerade);
+            style.SetHorizontalAlignment(GXHAlign::Rechts)
+                .SetControl(kGXCtrlZahl)
+                .SetInterior(row % 2 ? kVermoegenUngerade : kVermoegenGerade);
             if (sp.art == S::Anteil)
                 style.SetUserAttribute(kGXAttrStellen, "3").SetUserAttribute(kGXAttrNachkomma, "5");
             else
@@ -113,8 +115,8 @@ void ERBVermoegenszeilenGrid::Initialize() {
 BEGIN_MESSAGE_MAP(CSteuerVermoegenslisteDialog, CTDialog)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
-ON_COMMAND(kNeu, OnNew)
-ON_COMMAND(kLoeschen, OnDelete)
+ON_COMMAND(kVermoegenNeu, OnNew)
+ON_COMMAND(kVermoegenLoeschen, OnDelete)
 END_MESSAGE_MAP()
 
 CSteuerVermoegenslisteDialog::CSteuerVermoegenslisteDialog(const SteuerListenArt& art, CDocument* document, CWnd* parent)
@@ -128,11 +130,13 @@ CSteuerVermoegenslisteDialog::~CSteuerVermoegenslisteDialog() {
     delete m_pData;
 }
 
-std::vector<int> CSteuerVermoegenslisteDialog::GetGebundeneIds() const { return {IDOK, kNeu, kLoeschen, kListe}; }
+std::vector<int> CSteuerVermoegenslisteDialog::GetGebundeneIds() const {
+    return {IDOK, kVermoegenNeu, kVermoegenLoeschen, kVermoegenListe};
+}
 
 int CSteuerVermoegenslisteDialog::CreateItem(CNItemBase& item) {
-    if (item.GetItemID() != kListe) return 0;
-    return m_Grid.Create(kRahmen | kHScroll, item) ? 1 : 0;
+    if (item.GetItemID() != kVermoegenListe) return 0;
+    return m_Grid.Create(kVermoegenRahmen | kVermoegenHScroll, item) ? 1 : 0;
 }
 
 BOOL CSteuerVermoegenslisteDialog::OnInitDialog() {
@@ -144,8 +148,8 @@ BOOL CSteuerVermoegenslisteDialog::OnInitDialog() {
     m_bNurLesen = EignerNurLesen();
     if (!ok || !zeilen) {
         m_bNurLesen = true;
-        EnableFormItem(kNeu, 0);
-        EnableFormItem(kLoeschen, 0);
+        EnableFormItem(kVermoegenNeu, 0);
+        EnableFormItem(kVermoegenLoeschen, 0);
         return 0;
     }
     std::string fehler;
@@ -176,7 +180,7 @@ BOOL CSteuerVermoegenslisteDialog::OnInitDialog() {
                       MB_OK | MB_ICONWARNING);
         m_bNurLesen = true;
     }
-    SetListExchange(kListe, this);
+    SetListExchange(kVermoegenListe, this);
     m_pData = new ERBVermoegenszeilenData(*this);
     m_Grid.GetParam()->SetData(m_pData, false);
     m_Grid.Initialize();
@@ -188,13 +192,13 @@ BOOL CSteuerVermoegenslisteDialog::OnInitDialog() {
         m_Grid.SelectRange(CGXRange().SetRows(1, 1), true);
         m_Grid.SetCurrentCell(1, 1);
     }
-    EnableFormItem(kNeu, m_bNurLesen ? 0 : 1);
+    EnableFormItem(kVermoegenNeu, m_bNurLesen ? 0 : 1);
     GreyDelete();
     m_Grid.Redraw();
     return 0;
 }
 
-void CSteuerVermoegenslisteDialog::GreyDelete() { EnableFormItem(kLoeschen, !m_bNurLesen && m_Grid.GetRowCount() > 0 ? 1 : 0); }
+void CSteuerVermoegenslisteDialog::GreyDelete() { EnableFormItem(kVermoegenLoeschen, !m_bNurLesen && m_Grid.GetRowCount() > 0 ? 1 : 0); }
 
 void CSteuerVermoegenslisteDialog::OnNew() {
     if (m_bNurLesen || !ZeilenSet() || !m_pData) return;
@@ -207,7 +211,7 @@ void CSteuerVermoegenslisteDialog::OnNew() {
     m_Grid.Redraw(2, 1);
     GreyDelete();
     // What the user types next goes into the new row, not to the button.
-    SetFocus(kListe);
+    SetFocus(kVermoegenListe);
 }
 
 void CSteuerVermoegenslisteDialog::OnDelete() {

@@ -15,19 +15,19 @@
 
 namespace {
 using P = ERBSNKWkBezuegePerson;
-using W = ERBSNKWkBezuege;
+using WkB = ERBSNKWkBezuege;
 // General page.
-constexpr int kBezeichnung = 10150, kSchuldner = 10190, kWG = 18910, kRate = 18650, kKapitalwert = 18825, kWGSteuerwert = 18930,
-              kJahreswert = 18812, kAnzahl = 18665, kJaehrlich = 18990, kArt1 = 14307, kArt16 = 14309, kErbe = 19682, kDritter = 18645,
-              kZusammenhang = 23220;
+constexpr int kWkBezeichnung = 10150, kSchuldner = 10190, kWG = 18910, kWkRate = 18650, kKapitalwert = 18825, kWGSteuerwert = 18930,
+              kJahreswert = 18812, kWkAnzahl = 18665, kJaehrlich = 18990, kArt1 = 14307, kArt16 = 14309, kWkErbe = 19682,
+              kWkDritter = 18645, kWkZusammenhang = 23220;
 constexpr int kEbeneBezug = 2, kEbeneVerbindlichkeit = 3;
 // Term page.
 constexpr int kBis = 18750, kEreignis = 18770, kEwig = 18780, kLeben = 18740, kLetzterTod = 18835, kErsterTod = 18830, kMindest = 18790,
-              kHoechst = 18800, kMindestBis = 18795, kHoechstBis = 18805, kNaechste = 18655, kLetzte = 18660, kAnteil1 = 18817,
+              kHoechst = 18800, kMindestBis = 18795, kHoechstBis = 18805, kWkNaechste = 18655, kWkLetzte = 18660, kAnteil1 = 18817,
               kAnteil2 = 18818, kUeber = 18816;
-constexpr int kName[2] = {10093, 10192}, kAnschrift[2] = {19687, 10162}, kGeburtstag[2] = {19686, 19698}, kRolle[2] = {19682, 19694},
+constexpr int kWkName[2] = {10093, 10192}, kWkAnschrift[2] = {19687, 10162}, kGeburtstag[2] = {19686, 19698}, kRolle[2] = {19682, 19694},
               kGeschlecht[2] = {18715, 19695};
-constexpr int kHinweis = 18999;
+constexpr int kWkHinweis = 18999;
 
 // An amount field as typed: value and whether it is a typed zero; false when it is no amount.
 bool LiesBetrag(const std::string& text, double& wert, bool& getippteNull) {
@@ -151,20 +151,20 @@ std::string SteuerPruefePerson(const ERBSNKWkBezuegePerson& p, int nummer) {
 
 void CSteuerRentenAllgSeite::DoDataExchange(CDataExchange* pDX) {
     if (!m_pBezug) return;
-    W& b = *m_pBezug;
+    WkB& b = *m_pBezug;
     CNFormData* f = GetFormData();
-    _TDX_Text(pDX, kBezeichnung, b.m_Bezeichnung, f, this);
+    _TDX_Text(pDX, kWkBezeichnung, b.m_Bezeichnung, f, this);
     _TDX_Text(pDX, kSchuldner, b.m_Schuldner, f, this);
     _TDX_Text(pDX, kWG, b.m_WGBezeichnung, f, this);
-    SteuerTdxBetragNull(pDX, kRate, b, b.m_HoeheDerRate, "m_HoeheDerRate", this);
+    SteuerTdxBetragNull(pDX, kWkRate, b, b.m_HoeheDerRate, "m_HoeheDerRate", this);
     SteuerTdxBetragNull(pDX, kKapitalwert, b, b.m_KapitalwertManuell, "m_KapitalwertManuell", this);
     SteuerTdxBetragNull(pDX, kWGSteuerwert, b, b.m_WGSteuerwert, "m_WGSteuerwert", this);
     SteuerTdxBetragNull(pDX, kJahreswert, b, b.m_JahreswertManuell, "m_JahreswertManuell", this);
-    _TDX_Integer(pDX, kAnzahl, b.m_nAnzahlRaten, f, this);
+    _TDX_Integer(pDX, kWkAnzahl, b.m_nAnzahlRaten, f, this);
 }
 
 void CSteuerRentenAllgSeite::OnFormItemChanged(int id) {
-    if (id == kRate || id == kAnzahl || id == kJahreswert) OnChangeJahreswert(id);
+    if (id == kWkRate || id == kWkAnzahl || id == kJahreswert) OnChangeJahreswert(id);
 }
 
 // The field typed in shows its value in the German form once the user leaves it: rewritten at
@@ -172,24 +172,24 @@ void CSteuerRentenAllgSeite::OnFormItemChanged(int id) {
 // that is no number stays as typed; the page's save names it.
 void CSteuerRentenAllgSeite::OnFormItemLeft(int id) {
     if (!m_pBezug) return;
-    const W& b = *m_pBezug;
+    const WkB& b = *m_pBezug;
     double rate = 0;
     bool rateNull = false;
     int anzahl = 0;
-    if (id == kRate && LiesBetrag(GetFormItemText(kRate), rate, rateNull) && rate == b.m_HoeheDerRate)
-        SetFormItemText(kRate, BetragText(rate, rateNull));
-    if (id == kAnzahl && LiesGanzzahl(GetFormItemText(kAnzahl), anzahl)) SetFormItemText(kAnzahl, std::to_string(b.m_nAnzahlRaten));
+    if (id == kWkRate && LiesBetrag(GetFormItemText(kWkRate), rate, rateNull) && rate == b.m_HoeheDerRate)
+        SetFormItemText(kWkRate, BetragText(rate, rateNull));
+    if (id == kWkAnzahl && LiesGanzzahl(GetFormItemText(kWkAnzahl), anzahl)) SetFormItemText(kWkAnzahl, std::to_string(b.m_nAnzahlRaten));
 }
 
 void CSteuerRentenAllgSeite::OnChangeJahreswert(int getippt) {
     if (!m_pBezug) return;
-    W& b = *m_pBezug;
+    WkB& b = *m_pBezug;
     double rate = 0, jahr = 0;
     bool rateNull = false, jahrNull = false;
     int anzahl = 0;
     // A text that is no number changes nothing here, nor does a negative amount the benefit never
     // holds; the page's save names it.
-    if (!LiesBetrag(GetFormItemText(kRate), rate, rateNull) || !LiesGanzzahl(GetFormItemText(kAnzahl), anzahl) ||
+    if (!LiesBetrag(GetFormItemText(kWkRate), rate, rateNull) || !LiesGanzzahl(GetFormItemText(kWkAnzahl), anzahl) ||
         !LiesBetrag(GetFormItemText(kJahreswert), jahr, jahrNull))
         return;
     if ((rate < 0 && steuercalc::NieNegativ(b, &b.m_HoeheDerRate)) || (jahr < 0 && steuercalc::NieNegativ(b, &b.m_JahreswertManuell)))
@@ -205,26 +205,26 @@ void CSteuerRentenAllgSeite::OnChangeJahreswert(int getippt) {
     b.m_JahreswertManuell = b.m_nAnzahlRaten * b.m_HoeheDerRate;
     b.SetGetippteNullFlag("m_HoeheDerRate", rateNull ? 1 : 0);
     b.SetGetippteNullFlag("m_JahreswertManuell", rateNull ? 1 : 0);
-    if (getippt != kRate) SetFormItemText(kRate, BetragText(b.m_HoeheDerRate, rateNull));
-    if (getippt != kAnzahl) SetFormItemText(kAnzahl, std::to_string(b.m_nAnzahlRaten));
+    if (getippt != kWkRate) SetFormItemText(kWkRate, BetragText(b.m_HoeheDerRate, rateNull));
+    if (getippt != kWkAnzahl) SetFormItemText(kWkAnzahl, std::to_string(b.m_nAnzahlRaten));
     SetFormItemText(kJahreswert, BetragText(b.m_JahreswertManuell, rateNull));
 }
 
 BEGIN_MESSAGE_MAP(CSteuerWkBezuegePage1, CSteuerRentenAllgSeite)
-ON_COMMAND(kDritter, OnChangeVertragZugDritter)
+ON_COMMAND(kWkDritter, OnChangeVertragZugDritter)
 END_MESSAGE_MAP()
 
 BOOL CSteuerWkBezuegePage1::OnInitDialog() {
     SetLayer(kEbeneBezug);
     m_Erben = SteuerLiesErben(m_pAlt);
-    SetListRows(kErbe, m_Erben.namen);
+    SetListRows(kWkErbe, m_Erben.namen);
     if (m_bErsteInit && m_pBezug) {
         auto item = m_pBezug->m_odERBVermoegensgegenstand.Fetch();
         m_nErbe = SteuerDritterPosition(item.get(), m_Erben);
     }
     const BOOL r = CSteuerRentenAllgSeite::OnInitDialog();
-    SetFormItemCheck(kDritter, m_nErbe >= 0 ? 1 : 0);
-    EnableFormItem(kErbe, m_nErbe >= 0 ? 1 : 0);
+    SetFormItemCheck(kWkDritter, m_nErbe >= 0 ? 1 : 0);
+    EnableFormItem(kWkErbe, m_nErbe >= 0 ? 1 : 0);
     const bool jaehrlich = m_pBezug && m_pBezug->m_nJaehrlicheVersteuerung != 0;
     EnableFormItem(kArt1, jaehrlich ? 1 : 0);
     EnableFormItem(kArt16, jaehrlich ? 1 : 0);
@@ -235,7 +235,7 @@ BOOL CSteuerWkBezuegePage1::OnInitDialog() {
 void CSteuerWkBezuegePage1::DoDataExchange(CDataExchange* pDX) {
     CSteuerRentenAllgSeite::DoDataExchange(pDX);
     if (!m_pBezug) return;
-    _TDX_ComboBox(pDX, kErbe, m_nErbe, GetFormData(), this);
+    _TDX_ComboBox(pDX, kWkErbe, m_nErbe, GetFormData(), this);
     TauscheJaehrlich(pDX);
 }
 
@@ -266,24 +266,24 @@ void CSteuerRentenAllgSeite::ZeigeJaehrlichArten() {
 }
 
 void CSteuerWkBezuegePage1::OnChangeVertragZugDritter() {
-    if (GetFormItemCheck(kDritter)) {
-        EnableFormItem(kErbe, 1);
+    if (GetFormItemCheck(kWkDritter)) {
+        EnableFormItem(kWkErbe, 1);
         return;
     }
-    EnableFormItem(kErbe, 0);
-    SetListSel(kErbe, -1);
+    EnableFormItem(kWkErbe, 0);
+    SetListSel(kWkErbe, -1);
 }
 
 BOOL CSteuerSonstVerbPage1::OnInitDialog() {
     SetLayer(kEbeneVerbindlichkeit);
-    SetListRows(kZusammenhang, m_nVersion == 2 ? SteuerSchuldenzusammenhang() : std::vector<std::string>{});
+    SetListRows(kWkZusammenhang, m_nVersion == 2 ? SteuerSchuldenzusammenhang() : std::vector<std::string>{});
     return CSteuerRentenAllgSeite::OnInitDialog();
 }
 
 void CSteuerSonstVerbPage1::DoDataExchange(CDataExchange* pDX) {
     CSteuerRentenAllgSeite::DoDataExchange(pDX);
     // Version 1 offers no entries: the member keeps what it holds.
-    if (m_pBezug && m_nVersion == 2) _TDX_ComboBox(pDX, kZusammenhang, m_pBezug->m_nSchuldenzusammenhang, GetFormData(), this);
+    if (m_pBezug && m_nVersion == 2) _TDX_ComboBox(pDX, kWkZusammenhang, m_pBezug->m_nSchuldenzusammenhang, GetFormData(), this);
 }
 
 // --- term page ---
@@ -310,16 +310,16 @@ BOOL CSteuerWkBezuegePage2::OnInitDialog() {
     // Opening sets the enabled states only: a stored minimum or maximum term of a benefit until
     // an event stays. Until a date and perpetual offer neither, so theirs are cleared.
     switch (m_pBezug->m_wLaufzeit) {
-        case W::kLebenslang:
+        case WkB::kLebenslang:
             OnLaufzeitLebenszeit();
             break;
-        case W::kBefristet:
+        case WkB::kBefristet:
             OnLaufzeitBis();
             break;
-        case W::kUnbestimmt:
+        case WkB::kUnbestimmt:
             Ereignis(false);
             break;
-        case W::kImmerwaehrend:
+        case WkB::kImmerwaehrend:
             OnLaufzeitEwig();
             break;
         default:
@@ -332,9 +332,10 @@ BOOL CSteuerWkBezuegePage2::OnInitDialog() {
 
 void CSteuerWkBezuegePage2::DoDataExchange(CDataExchange* pDX) {
     if (!m_pBezug) return;
-    W& b = *m_pBezug;
+    WkB& b = *m_pBezug;
     CNFormData* f = GetFormData();
-    const int arten[4][2] = {{kBis, W::kBefristet}, {kEreignis, W::kUnbestimmt}, {kEwig, W::kImmerwaehrend}, {kLeben, W::kLebenslang}};
+    const int arten[4][2] = {
+        {kBis, WkB::kBefristet}, {kEreignis, WkB::kUnbestimmt}, {kEwig, WkB::kImmerwaehrend}, {kLeben, WkB::kLebenslang}};
     if (!pDX->m_bSaveAndValidate) {
         for (const auto& a : arten) SetFormItemCheck(a[0], (b.m_wLaufzeit & a[1]) ? 1 : 0);
     } else {
@@ -349,8 +350,8 @@ void CSteuerWkBezuegePage2::DoDataExchange(CDataExchange* pDX) {
     _TDX_Mark(pDX, kHoechst, b.m_bHoechstlaufzeit, static_cast<unsigned short>(1), f, this);
     _TDX_Datum(pDX, kMindestBis, b.m_MindestlaufzeitBis, f, this);
     _TDX_Datum(pDX, kHoechstBis, b.m_HoechstlaufzeitBis, f, this);
-    _TDX_Datum(pDX, kNaechste, b.m_NaechsteRate, f, this);
-    _TDX_Datum(pDX, kLetzte, b.m_LetzteRate, f, this);
+    _TDX_Datum(pDX, kWkNaechste, b.m_NaechsteRate, f, this);
+    _TDX_Datum(pDX, kWkLetzte, b.m_LetzteRate, f, this);
     P* p1 = m_ppPersonen ? m_ppPersonen[0] : nullptr;
     P* p2 = m_ppPersonen ? m_ppPersonen[1] : nullptr;
     if (!pDX->m_bSaveAndValidate) {
@@ -362,8 +363,8 @@ void CSteuerWkBezuegePage2::DoDataExchange(CDataExchange* pDX) {
     for (int i = 0; i < 2; ++i) {
         P* p = i == 0 ? p1 : p2;
         if (!p) continue;
-        _TDX_Text(pDX, kName[i], p->m_Name, f, this);
-        _TDX_Text(pDX, kAnschrift[i], p->m_Anschrift, f, this);
+        _TDX_Text(pDX, kWkName[i], p->m_Name, f, this);
+        _TDX_Text(pDX, kWkAnschrift[i], p->m_Anschrift, f, this);
         _TDX_Datum(pDX, kGeburtstag[i], p->m_Geburtstag, f, this);
         _TDX_ComboBox(pDX, kRolle[i], p->m_nRolle, f, this);
         if (!pDX->m_bSaveAndValidate) {
@@ -391,8 +392,8 @@ void CSteuerWkBezuegePage2::OnHoechstlaufzeit() {
 }
 
 void CSteuerWkBezuegePage2::DisableLaufzeitLebenszeit(bool leeren) {
-    for (int id : {kRolle[0], kRolle[1], kName[0], kName[1], kAnschrift[0], kAnschrift[1], kGeburtstag[0], kGeburtstag[1], kGeschlecht[0],
-                   kGeschlecht[1], kMindest, kHoechst, kAnteil1, kAnteil2, kErsterTod, kLetzterTod, kUeber})
+    for (int id : {kRolle[0], kRolle[1], kWkName[0], kWkName[1], kWkAnschrift[0], kWkAnschrift[1], kGeburtstag[0], kGeburtstag[1],
+                   kGeschlecht[0], kGeschlecht[1], kMindest, kHoechst, kAnteil1, kAnteil2, kErsterTod, kLetzterTod, kUeber})
         EnableFormItem(id, 0);
     if (!leeren) return;
     SetFormItemCheck(kMindest, 0);
@@ -402,8 +403,8 @@ void CSteuerWkBezuegePage2::DisableLaufzeitLebenszeit(bool leeren) {
 }
 
 void CSteuerWkBezuegePage2::DisableLaufzeitBis() {
-    EnableFormItem(kNaechste, 0);
-    EnableFormItem(kLetzte, 0);
+    EnableFormItem(kWkNaechste, 0);
+    EnableFormItem(kWkLetzte, 0);
 }
 
 void CSteuerWkBezuegePage2::OnLaufzeitLebenszeit() {
@@ -411,17 +412,17 @@ void CSteuerWkBezuegePage2::OnLaufzeitLebenszeit() {
     EnableFormItem(kRolle[1], 1);
     for (int i = 0; i < 2; ++i) {
         const bool an = m_ppPersonen && m_ppPersonen[i] && m_ppPersonen[i]->m_nRolle > 0;
-        for (int id : {kName[i], kAnschrift[i], kGeburtstag[i], kGeschlecht[i]}) EnableFormItem(id, an ? 1 : 0);
+        for (int id : {kWkName[i], kWkAnschrift[i], kGeburtstag[i], kGeschlecht[i]}) EnableFormItem(id, an ? 1 : 0);
     }
-    for (int id : {kAnteil1, kAnteil2, kErsterTod, kLetzterTod, kUeber, kNaechste, kLetzte, kMindest, kHoechst}) EnableFormItem(id, 1);
+    for (int id : {kAnteil1, kAnteil2, kErsterTod, kLetzterTod, kUeber, kWkNaechste, kWkLetzte, kMindest, kHoechst}) EnableFormItem(id, 1);
     EnableFormItem(kMindestBis, GetFormItemCheck(kMindest));
     EnableFormItem(kHoechstBis, GetFormItemCheck(kHoechst));
 }
 
 void CSteuerWkBezuegePage2::OnLaufzeitBis() {
     DisableLaufzeitLebenszeit(true);
-    EnableFormItem(kNaechste, 1);
-    EnableFormItem(kLetzte, 1);
+    EnableFormItem(kWkNaechste, 1);
+    EnableFormItem(kWkLetzte, 1);
 }
 
 void CSteuerWkBezuegePage2::Ereignis(bool leeren) {
@@ -463,9 +464,9 @@ void CSteuerWkBezuegePage2::ZeigePerson(int i) {
     P* p = m_ppPersonen ? m_ppPersonen[i] : nullptr;
     if (!p) return;
     const bool an = p->m_nRolle > 0;
-    for (int id : {kName[i], kAnschrift[i], kGeburtstag[i], kGeschlecht[i]}) EnableFormItem(id, an ? 1 : 0);
-    SetFormItemText(kName[i], p->m_Name.Str());
-    SetFormItemText(kAnschrift[i], p->m_Anschrift.Str());
+    for (int id : {kWkName[i], kWkAnschrift[i], kGeburtstag[i], kGeschlecht[i]}) EnableFormItem(id, an ? 1 : 0);
+    SetFormItemText(kWkName[i], p->m_Name.Str());
+    SetFormItemText(kWkAnschrift[i], p->m_Anschrift.Str());
     SetFormItemText(kGeburtstag[i], dervint::FormatDatum(p->m_Geburtstag));
     SetListSel(kGeschlecht[i], an && p->m_bGeschlecht <= P::kWeiblich ? p->m_bGeschlecht : -1);
 }
@@ -556,7 +557,7 @@ BOOL CSteuerWkBezuegePage4::OnSetActive() {
 
 void CSteuerWkBezuegePage4::DoDataExchange(CDataExchange* pDX) {
     if (pDX->m_bSaveAndValidate || !m_pBezug) return;
-    W& b = *m_pBezug;
+    WkB& b = *m_pBezug;
     for (int id : {18813, 18980, 18960, 18814, 18815, 18964, 18985, 18987, 18962, 18966, 18970, 18930}) SetFormItemText(id, "");
     const bool tz = b.GetGetippteNullFlag("m_JahreswertManuell") != 0;
     const bool tzUeber = b.m_bJahreswertUeberGetippteNull != 0;
@@ -594,7 +595,7 @@ void CSteuerWkBezuegePage4::DoDataExchange(CDataExchange* pDX) {
     SteuerZeigeBetrag(*this, 18966, b.m_Kapitalwert, tz);
     SteuerZeigeBetrag(*this, 18970, b.m_Maximalwert);
     SteuerZeigeBetrag(*this, 18930, b.m_WGSteuerwert);
-    SteuerZeigeHinweis(*this, kHinweis, b.m_bTabellenwertFehlt, b.m_bAngabeFehlt, b.m_TabellenHinweis);
+    SteuerZeigeHinweis(*this, kWkHinweis, b.m_bTabellenwertFehlt, b.m_bAngabeFehlt, b.m_TabellenHinweis);
 }
 
 // --- the sheets ---
@@ -618,7 +619,7 @@ CSteuerRentenBlatt::CSteuerRentenBlatt(ERBSNKWkBezuege* record, const PtDate& st
 SteuerRentenRollen CSteuerRentenBlatt::Rollen() const { return {{"", "Ehegatte des Erblassers", "Andere Person"}, {m_Ehegatte}}; }
 
 void CSteuerRentenBlatt::KonvertiereAlter() {
-    if (!m_pBezug || !m_bMitStichtag || m_pBezug->m_Alter == 0 || m_pBezug->m_wLaufzeit != W::kLebenslang) return;
+    if (!m_pBezug || !m_bMitStichtag || m_pBezug->m_Alter == 0 || m_pBezug->m_wLaufzeit != WkB::kLebenslang) return;
     P* p = m_Personen.Get(0);
     if (!p || !m_Personen.IstNeu(0)) return;  // a stored person already names the life
     if (ERBPersonAusAlter(*p, m_pBezug->m_Alter, ERBGeschlechtAusAlterSatz(m_pBezug->m_bGeschlecht), m_Stichtag) != 0) return;
@@ -645,7 +646,7 @@ void CSteuerRentenBlatt::OnOK() {
         return;
     }
     if (!UpdateData(TRUE)) return;  // the active page named the invalid entry
-    if (m_pBezug->m_wLaufzeit == W::kLebenslang) {
+    if (m_pBezug->m_wLaufzeit == WkB::kLebenslang) {
         for (int i = 0; i < 2; ++i) {
             P* p = m_Personen.Get(i);
             if (!p || p->m_nRolle <= 0) continue;

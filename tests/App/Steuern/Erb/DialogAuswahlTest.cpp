@@ -39,7 +39,7 @@ struct SteuerpflichtFall {
     int klick;       // the radio the user clicks, 0 for none
     int nachher;     // stored
 };
-const SteuerpflichtFall kSteuerpflicht[] = {
+const SteuerpflichtFall kSteuerpflichtFaelle[] = {
     {"unveraendert", 1, {1, 0, 0}, 0, 1},
     {"beschraenkt", 1, {1, 0, 0}, AUSW_ERB::Beschraenkt, 2},
     {"erweitert", 2, {0, 1, 0}, AUSW_ERB::ErweitertBeschraenkt, 4},
@@ -75,7 +75,7 @@ TEST_P(SteuerpflichtTest, MarksShowAndStoreTheChoice) {
     EXPECT_EQ(m_pAlt->m_nSteuerpflicht, f.nachher);
     EXPECT_EQ(Gespeichert()->m_nSteuerpflicht, f.nachher);  // stored by OK
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtTest, ::testing::ValuesIn(kSteuerpflicht), FallName());
+INSTANTIATE_TEST_SUITE_P(Faelle, SteuerpflichtTest, ::testing::ValuesIn(kSteuerpflichtFaelle), FallName());
 
 // Abbrechen after a click changes nothing: neither the alternative nor what is stored.
 TEST_F(AuswahlDialogTest, CancelledTaxLiabilityChangesNothing) {
@@ -145,7 +145,7 @@ struct AnbindungFall {
     unsigned short flagNachher;
     bool hinweisSichtbar;  // item Gesperrt
 };
-const AnbindungFall kAnbindung[] = {
+const AnbindungFall kAnbindungFaelle[] = {
     {"abgleichAbschalten", 0, 1, XelorANBD::AbgleichNein, 0, false},
     {"abgleichEinschalten", 0, 0, XelorANBD::AbgleichJa, 1, false},
     {"unveraendert", 0, 1, 0, 1, false},
@@ -175,7 +175,7 @@ TEST_P(AnbindungTest, SelectionFollowsFlagAndSetting) {
     EXPECT_EQ(m_pU->m_wAbgleich, f.flagNachher);
     EXPECT_EQ(m_pU->m_nProjektVjGespeichert, 1);  // OK stores the project year, locked or not
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, AnbindungTest, ::testing::ValuesIn(kAnbindung), FallName());
+INSTANTIATE_TEST_SUITE_P(Faelle, AnbindungTest, ::testing::ValuesIn(kAnbindungFaelle), FallName());
 
 // Form version of a new declaration: the marks give the version list written to m_Version.
 struct VersionFall {
@@ -245,7 +245,7 @@ struct RechtsstandFall {
     size_t fragen;
     bool loeschenScheitert;
 };
-const RechtsstandFall kRechtsstand[] = {
+const RechtsstandFall kRechtsstandFaelle[] = {
     {"ohneMarke", false, IDYES, "3.11.0.0", 0, 0, false},   {"nein", true, IDNO, "3.11.0.0", 0, 1, false},
     {"abbrechen", true, IDCANCEL, "3.11.0.0", 0, 1, false}, {"ja", true, IDYES, "4.0.80.0", 1, 1, false},
     {"betriebBleibt", true, IDYES, "3.11.0.0", 1, 2, true},
@@ -295,7 +295,7 @@ TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
         EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 1);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, ::testing::ValuesIn(kRechtsstand), FallName());
+INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, ::testing::ValuesIn(kRechtsstandFaelle), FallName());
 
 // Abbrechen after the new law is marked: no question, the version stays, no form is closed.
 TEST_F(AuswahlDialogTest, CancelledLegalStatusChangesNothing) {

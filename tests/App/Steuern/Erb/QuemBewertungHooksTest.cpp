@@ -995,7 +995,7 @@ TEST_F(Betrieb2009Test, DeletingAPlotLeavesTheNetAssetValue) {
 // - a record that already carries a version (from its form) keeps it: the 2012 figures although
 //   the declaration is of the July-2016 form.
 // The item receives 1.000.000 in every case; the version is stored with the record.
-struct VersionFall {
+struct HookVersionFall {
     const char* name;
     const char* erklaerung;  // the declaration's m_Version
     const char* vorher;      // the record's m_Version before the new hook
@@ -1003,17 +1003,17 @@ struct VersionFall {
     double finanzmittel, sockel, finanzmittel2;
 };
 
-const VersionFall kVersionFaelle[] = {
+const HookVersionFall kVersionFaelle[] = {
     {"OhneVersion", "", "", "", 0, 0, 0},
     {"Formular2012", "3.7.91.0", "", "3.7.91.0", 400000, 200000, 200000},
     {"Formular7_2016", "4.0.80.0", "", "4.0.80.0", 500000, 0, 500000},
     {"EigeneVersionBleibt", "4.0.80.0", "3.7.91.0", "3.7.91.0", 400000, 200000, 200000},
 };
 
-class Betrieb2009Version : public Betrieb2009Test, public ::testing::WithParamInterface<VersionFall> {};
+class Betrieb2009Version : public Betrieb2009Test, public ::testing::WithParamInterface<HookVersionFall> {};
 
 TEST_P(Betrieb2009Version, ANewRecordTakesTheFormVersionOfItsDeclaration) {
-    const VersionFall& f = GetParam();
+    const HookVersionFall& f = GetParam();
     Beginne(PtDate(2016, 8, 31));
     m_pAlt->m_Version = f.erklaerung;
     auto* b = new ERBSNKBV2009(m_pApp->GetProjectBase());

@@ -67,7 +67,7 @@ private:
 };
 
 // A host whose MDI area takes the calculation window.
-class FensterHost : public RecordingHost {
+class BefehlFensterHost : public RecordingHost {
 public:
     bool ShowMdiChild(QWidget* child, const std::string&) override {
         m_pFenster = child;
@@ -79,14 +79,14 @@ public:
 enum class Fehler { kGehalten, kSpeicherfehler, kSchreibgeschuetzt };
 enum class Befehl { kBerechnung, kBerechnungWorkId, kNeuBerechnen, kFormulardruck, kFormulardruckWorkId };
 
-struct Fall {
+struct BefehlFall {
     const char* name;
     Fehler fehler;
     Befehl befehl;
     const char* grund;  // what the message says of the cause
 };
 
-const Fall kFaelle[] = {
+const BefehlFall kBefehlFaelle[] = {
     {"GehaltenBerechnung", Fehler::kGehalten, Befehl::kBerechnung, "von einem anderen Programm benutzt"},
     {"GehaltenBerechnungWorkId", Fehler::kGehalten, Befehl::kBerechnungWorkId, "von einem anderen Programm benutzt"},
     {"GehaltenNeuBerechnen", Fehler::kGehalten, Befehl::kNeuBerechnen, "von einem anderen Programm benutzt"},
@@ -100,13 +100,13 @@ const Fall kFaelle[] = {
     {"SchreibgeschuetztFormulardruck", Fehler::kSchreibgeschuetzt, Befehl::kFormulardruck, "schreibgeschützt"},
 };
 
-bool Zeigt(const std::vector<std::string>& shown, const std::string& teil) {
+bool ZeigtBefehl(const std::vector<std::string>& shown, const std::string& teil) {
     for (const auto& s : shown)
         if (s.find(teil) != std::string::npos) return true;
     return false;
 }
 
-class SpeichernVorBefehlTest : public QuemTest, public ::testing::WithParamInterface<Fall> {
+class SpeichernVorBefehlTest : public QuemTest, public ::testing::WithParamInterface<BefehlFall> {
 protected:
     void SetUp() override {
         if (!QCoreApplication::instance()) {
@@ -156,9 +156,9 @@ protected:
         quemcalc::VerteileAlle(*alt);
         alt->StoreMap(1, 0);
     }
-    CQuemCalcChildWnd* Fenster(FensterHost& host) { return dynamic_cast<CQuemCalcChildWnd*>(host.m_pFenster.data()); }
+    CQuemCalcChildWnd* Fenster(BefehlFensterHost& host) { return dynamic_cast<CQuemCalcChildWnd*>(host.m_pFenster.data()); }
     // What the window's tool bar button "Neu berechnen" does.
-    void NeuBerechnen(FensterHost& host) {
+    void NeuBerechnen(BefehlFensterHost& host) {
         auto* leiste = host.m_pFenster->findChild<QToolBar*>("BerechnungToolbar");
         ASSERT_NE(leiste, nullptr);
         for (QAction* a : leiste->actions())
@@ -171,18 +171,18 @@ protected:
 };
 
 TEST_P(SpeichernVorBefehlTest, FailedSaveStopsTheCommandWithTheReasonAndKeepsTheChange) {
-    const Fall& f = GetParam();
+    const BefehlFall& f = GetParam();
     WiederOeffnen(false);
     GespeicherterFall();
     if (f.fehler == Fehler::kSchreibgeschuetzt) {
         WiederOeffnen(true);
         m_Ui.m_Shown.clear();
         Activated();
-        EXPECT_FALSE(Zeigt(m_Ui.m_Shown, "nicht angelegt")) << "the stored year and project are found";
+        EXPECT_FALSE(ZeigtBefehl(m_Ui.m_Shown, "nicht angelegt")) << "the stored year and project are found";
         EXPECT_TRUE(m_pApp->IsProjektReadOnly());
     }
     ERBMainApp* app = m_pApp;
-    FensterHost host;
+    BefehlFensterHost host;
     app->SetHost(&host);
     if (f.befehl == Befehl::kNeuBerechnen) {
         // The window is open with the stored case: a file only read is computed as well.
@@ -250,6 +250,6 @@ TEST_P(SpeichernVorBefehlTest, FailedSaveStopsTheCommandWithTheReasonAndKeepsThe
     app->SetHost(&m_Host);
     CloseApp();
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SpeichernVorBefehlTest, ::testing::ValuesIn(kFaelle), FallName());
+INSTANTIATE_TEST_SUITE_P(Faelle, SpeichernVorBefehlTest, ::testing::ValuesIn(kBefehlFaelle), FallName());
 
 }  // namespace

@@ -44,7 +44,7 @@ struct Fall {
 // - Hof 2009: typed 180.000 €. Gesamthand: the joint-assets statement hands on no value: 0.
 // - Betrieb 2009: valued from sales (§ 11 Abs. 2 Satz 2 BewG) at 400.000 €: alone 600.000 +
 //   400.000; as a partnership holding of H only H counts (600.000).
-const Fall kFaelle[] = {
+const Fall kHookFaelle[] = {
     {"Betrieb", Art::Betrieb, "Betriebsvermögen", 80000, &SchenkStErklAlternative::m_BVWertInland, 180000, 180000, 100000, 100000, 180000,
      180000, 180000, 100000, true},
     {"Anteile", Art::Anteile, "Anteilsbewertung", 60000, &SchenkStErklAlternative::m_KapAnteilwert, 60000, 0, 0, 100000, 160000, 100000,
@@ -442,7 +442,7 @@ TEST_P(PalvornHooksFall, NewStoreLinkUnlinkDelete) {
     pruefeGeloescht("gelöscht, wieder geöffnet");
 }
 
-INSTANTIATE_TEST_SUITE_P(Arten, PalvornHooksFall, ::testing::ValuesIn(kFaelle), FallName());
+INSTANTIATE_TEST_SUITE_P(Arten, PalvornHooksFall, ::testing::ValuesIn(kHookFaelle), FallName());
 
 // The recipient's part of a plot determined for several acquirers: the first acquirer of the head
 // record with the recipient's name and first name. Plot 250.000 € (typed):

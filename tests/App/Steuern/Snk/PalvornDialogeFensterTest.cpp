@@ -32,7 +32,7 @@ namespace AUSW_VERSION = FormIds::AUSW_VERSION;
 
 // Runs each form dialog in its Qt window, as the desktop program does, and does there the next
 // step the test queued; a dialog without a step is answered as the scripted service does.
-class FensterUi : public ScriptedUi {
+class DialogFensterUi : public ScriptedUi {
 public:
     int RunModal(CModalTarget& target) override {
         auto* dialog = dynamic_cast<CNDialog*>(&target);
@@ -61,7 +61,7 @@ public:
 };
 
 // The control id of the widget holding the keyboard focus (its object name; 0 for none).
-int Fokus() {
+int DialogFokus() {
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
         bool ok = false;
         const int id = w->objectName().toInt(&ok);
@@ -69,7 +69,7 @@ int Fokus() {
     }
     return 0;
 }
-void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+void DialogTaste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QWidget* w = QApplication::focusWidget();
     if (!w) {
         ADD_FAILURE() << "no focus";
@@ -82,12 +82,12 @@ void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
 std::vector<int> TabFolge(int n) {
     std::vector<int> ids;
     for (int i = 0; i < n; ++i) {
-        Taste(Qt::Key_Tab);
-        ids.push_back(Fokus());
+        DialogTaste(Qt::Key_Tab);
+        ids.push_back(DialogFokus());
     }
     return ids;
 }
-QWidget* Item(QDialog& w, int id) { return w.findChild<QWidget*>(QString::number(id)); }
+QWidget* DialogItem(QDialog& w, int id) { return w.findChild<QWidget*>(QString::number(id)); }
 void Bild(QDialog& w, const char* name) {
     const std::string dir = std::string(KV_ARTEFACTS_DIR) + "/palvorn";
     std::filesystem::create_directories(dir);
@@ -126,7 +126,7 @@ protected:
         UiService::Set(&m_Fenster);
         return app;
     }
-    FensterUi m_Fenster;
+    DialogFensterUi m_Fenster;
 };
 
 // The grid lists every gift; the cursor starts in it on the last row, Tab goes through the
@@ -138,27 +138,27 @@ TEST_F(PalvornFensterTest, GiftChoiceByKeyboard) {
     int start = 0;
     std::vector<int> tab, zurueck;
     m_Fenster.m_Schritte.push_back([&](QDialog& w) {
-        auto* grid = dynamic_cast<CGXGridView*>(Item(w, SNKAW::Liste));
+        auto* grid = dynamic_cast<CGXGridView*>(DialogItem(w, SNKAW::Liste));
         ASSERT_NE(grid, nullptr);
         ASSERT_EQ(grid->model()->rowCount(), 3);
         for (int c = 0; c < 3; ++c) zeile2.push_back(grid->model()->index(1, c).data().toString().toStdString());
         Bild(w, "SNKAW");
-        start = Fokus();
+        start = DialogFokus();
         tab = TabFolge(5);
-        Taste(Qt::Key_Backtab);
-        zurueck.push_back(Fokus());
+        DialogTaste(Qt::Key_Backtab);
+        zurueck.push_back(DialogFokus());
         grid->setFocus();
         QApplication::processEvents();
-        Taste(Qt::Key_Up);  // the last row was selected: now the second
-        Taste(Qt::Key_Return);
+        DialogTaste(Qt::Key_Up);  // the last row was selected: now the second
+        DialogTaste(Qt::Key_Return);
     });
     m_Fenster.m_Schritte.push_back([](QDialog& w) {
         // The version dialog of gift 2's new alternative: Escape after another mark keeps the
         // state offered for the gift's date.
-        EXPECT_TRUE(Item(w, IDCANCEL)->isVisible());
+        EXPECT_TRUE(DialogItem(w, IDCANCEL)->isVisible());
         Bild(w, "AUSW_VERSION");
-        dynamic_cast<QAbstractButton*>(Item(w, AUSW_VERSION::OhneVersion))->click();
-        Taste(Qt::Key_Escape);
+        dynamic_cast<QAbstractButton*>(DialogItem(w, AUSW_VERSION::OhneVersion))->click();
+        DialogTaste(Qt::Key_Escape);
     });
     ASSERT_EQ(app->ChangeSchenkung(), 0);
     EXPECT_EQ(start, SNKAW::Liste);
@@ -179,7 +179,7 @@ TEST_F(PalvornFensterTest, GiftChoiceByKeyboard) {
 TEST_F(PalvornFensterTest, EscapeInTheGiftChoiceChangesNothing) {
     SchenkMainApp* app = MitDreiSchenkungen();
     StFormularDimension* vorher = app->GetSchenkungObjekt();
-    m_Fenster.m_Schritte.push_back([](QDialog&) { Taste(Qt::Key_Escape); });
+    m_Fenster.m_Schritte.push_back([](QDialog&) { DialogTaste(Qt::Key_Escape); });
     EXPECT_EQ(app->ChangeSchenkung(), 0);
     EXPECT_EQ(app->GetSchenkungObjekt(), vorher);
     EXPECT_EQ(app->GetMandantenSchenkung()->m_SchenkungsNr, 1);
@@ -194,21 +194,21 @@ TEST_F(PalvornFensterTest, NewGiftWithTheOwnerQuestionByKeyboard) {
     int start = 0;
     std::vector<int> tab;
     m_Fenster.m_Schritte.push_back([](QDialog&) {
-        Taste(Qt::Key_Tab);  // "Auswählen"
-        Taste(Qt::Key_Tab);  // "Neu"
-        ASSERT_EQ(Fokus(), SNKAW::Neu);
-        Taste(Qt::Key_Space);
+        DialogTaste(Qt::Key_Tab);  // "Auswählen"
+        DialogTaste(Qt::Key_Tab);  // "Neu"
+        ASSERT_EQ(DialogFokus(), SNKAW::Neu);
+        DialogTaste(Qt::Key_Space);
     });
     m_Fenster.m_Schritte.push_back([&](QDialog& w) {
         EXPECT_EQ(w.windowTitle().toStdString(), "Auswahl des Schenker/Beschenkter");
-        EXPECT_TRUE(qobject_cast<QRadioButton*>(Item(w, SNKAWOWN::Schenker))->isChecked());
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(DialogItem(w, SNKAWOWN::Schenker))->isChecked());
         Bild(w, "SNKAWOWN");
-        start = Fokus();
+        start = DialogFokus();
         tab = TabFolge(5);
-        Taste(Qt::Key_Space);
-        Taste(Qt::Key_Escape);
+        DialogTaste(Qt::Key_Space);
+        DialogTaste(Qt::Key_Escape);
     });
-    m_Fenster.m_Schritte.push_back([](QDialog&) { Taste(Qt::Key_Return); });  // legal state of the new alternative
+    m_Fenster.m_Schritte.push_back([](QDialog&) { DialogTaste(Qt::Key_Return); });  // legal state of the new alternative
     ASSERT_EQ(app->ChangeSchenkung(), 0);
     EXPECT_EQ(start, SNKAWOWN::Schenker);
     EXPECT_EQ(tab, (std::vector<int>{SNKAWOWN::Beschenkter, IDOK, IDCANCEL, SNKAWOWN::Schenker, SNKAWOWN::Beschenkter}));
@@ -226,8 +226,8 @@ struct PflichtFall {
     int tabs;  // Tab presses from the unlimited liability, then the space bar
     Qt::Key ende;
     int wert;
+    friend void PrintTo(const PflichtFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const PflichtFall& f, std::ostream* os) { *os << f.name; }
 class SteuerpflichtFenster : public PalvornFensterTest, public ::testing::WithParamInterface<PflichtFall> {};
 const PflichtFall kPflicht[] = {
     {"UnbeschraenktEnter", 0, Qt::Key_Return, 1},
@@ -239,16 +239,16 @@ TEST_P(SteuerpflichtFenster, MarkStoredWithEnterOrEscape) {
     SchenkMainApp* app = MitDreiSchenkungen();
     app->GetSchenkStErklAlternative()->m_nSteuerpflicht = 1;
     m_Fenster.m_Schritte.push_back([&f](QDialog& w) {
-        EXPECT_FALSE(Item(w, IDCANCEL)->isVisible());
-        EXPECT_TRUE(qobject_cast<QRadioButton*>(Item(w, AUSW_ERB::Schenkung))->isChecked());
-        EXPECT_FALSE(Item(w, AUSW_ERB::Schenkung)->isEnabled());
-        EXPECT_FALSE(Item(w, AUSW_ERB::Erbschaft)->isEnabled());
+        EXPECT_FALSE(DialogItem(w, IDCANCEL)->isVisible());
+        EXPECT_TRUE(qobject_cast<QRadioButton*>(DialogItem(w, AUSW_ERB::Schenkung))->isChecked());
+        EXPECT_FALSE(DialogItem(w, AUSW_ERB::Schenkung)->isEnabled());
+        EXPECT_FALSE(DialogItem(w, AUSW_ERB::Erbschaft)->isEnabled());
         Bild(w, "AUSW_ERB");
-        Item(w, AUSW_ERB::Unbeschraenkt)->setFocus();
+        DialogItem(w, AUSW_ERB::Unbeschraenkt)->setFocus();
         QApplication::processEvents();
-        for (int i = 0; i < f.tabs; ++i) Taste(Qt::Key_Tab);
-        Taste(Qt::Key_Space);
-        Taste(f.ende);
+        for (int i = 0; i < f.tabs; ++i) DialogTaste(Qt::Key_Tab);
+        DialogTaste(Qt::Key_Space);
+        DialogTaste(f.ende);
     });
     CPalvornAuswahlSteuerpflichtDlg dlg(app);
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -266,12 +266,12 @@ TEST_F(PalvornFensterTest, CommandOpensTheChoiceForTheOpenGift) {
     alt->m_nSteuerpflicht = 1;
     bool unbeschraenktMarkiert = false;
     m_Fenster.m_Schritte.push_back([&](QDialog& w) {
-        unbeschraenktMarkiert = qobject_cast<QRadioButton*>(Item(w, AUSW_ERB::Unbeschraenkt))->isChecked();
-        Item(w, AUSW_ERB::Unbeschraenkt)->setFocus();
+        unbeschraenktMarkiert = qobject_cast<QRadioButton*>(DialogItem(w, AUSW_ERB::Unbeschraenkt))->isChecked();
+        DialogItem(w, AUSW_ERB::Unbeschraenkt)->setFocus();
         QApplication::processEvents();
-        Taste(Qt::Key_Tab);
-        Taste(Qt::Key_Space);
-        Taste(Qt::Key_Return);
+        DialogTaste(Qt::Key_Tab);
+        DialogTaste(Qt::Key_Space);
+        DialogTaste(Qt::Key_Return);
     });
     EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, PalvornBefehl::Steuerpflicht), kBefehlAusgefuehrt);
     EXPECT_TRUE(m_Fenster.m_Schritte.empty()) << "the choice did not open";
@@ -291,8 +291,8 @@ struct WertFall {
     bool offen;           // the field is enabled after the mark
     int pflicht;
     double wert;
+    friend void PrintTo(const WertFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const WertFall& f, std::ostream* os) { *os << f.name; }
 class SteuerpflichtWertFenster : public PalvornFensterTest, public ::testing::WithParamInterface<WertFall> {};
 const WertFall kWerte[] = {
     {"BeschraenktMitWert", 1, "250.000,50", true, 2, 250000.5},
@@ -308,21 +308,21 @@ TEST_P(SteuerpflichtWertFenster, WertNurBeiBeschraenkterPflicht) {
     bool offenVorher = true, offenNachher = false;
     int fokus = 0;
     m_Fenster.m_Schritte.push_back([&](QDialog& w) {
-        offenVorher = Item(w, AUSW_ERB::WertNichtBeschraenkt)->isEnabled();
-        Item(w, AUSW_ERB::Unbeschraenkt)->setFocus();
+        offenVorher = DialogItem(w, AUSW_ERB::WertNichtBeschraenkt)->isEnabled();
+        DialogItem(w, AUSW_ERB::Unbeschraenkt)->setFocus();
         QApplication::processEvents();
-        for (int i = 0; i < f.tabs; ++i) Taste(Qt::Key_Tab);
-        Taste(Qt::Key_Space);
-        offenNachher = Item(w, AUSW_ERB::WertNichtBeschraenkt)->isEnabled();
+        for (int i = 0; i < f.tabs; ++i) DialogTaste(Qt::Key_Tab);
+        DialogTaste(Qt::Key_Space);
+        offenNachher = DialogItem(w, AUSW_ERB::WertNichtBeschraenkt)->isEnabled();
         if (f.eingabe) {
-            for (int i = f.tabs; i < 3; ++i) Taste(Qt::Key_Tab);
-            fokus = Fokus();
+            for (int i = f.tabs; i < 3; ++i) DialogTaste(Qt::Key_Tab);
+            fokus = DialogFokus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(f.eingabe));
             QApplication::processEvents();
             Bild(w, "SNK_AUSW_ERB_Wert");
         }
-        Taste(Qt::Key_Return);
+        DialogTaste(Qt::Key_Return);
     });
     CPalvornAuswahlSteuerpflichtDlg dlg(app);
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -349,10 +349,10 @@ TEST_F(PalvornFensterTest, LegalStateChangeByKeyboard) {
     bool okVorher = true, okNachher = false, offenNachEnter = false;
     m_Fenster.m_Schritte.push_back([&](QDialog& w) {
         Bild(w, "AUSW_VERSION_Rechtsstand");
-        okVorher = Item(w, IDOK)->isEnabled();
-        Taste(Qt::Key_Return);
+        okVorher = DialogItem(w, IDOK)->isEnabled();
+        DialogTaste(Qt::Key_Return);
         offenNachEnter = w.isVisible();
-        Taste(Qt::Key_Escape);
+        DialogTaste(Qt::Key_Escape);
     });
     CPalvornRechtsstandDlg abbruch(app);
     abbruch.DoModal();
@@ -363,12 +363,12 @@ TEST_F(PalvornFensterTest, LegalStateChangeByKeyboard) {
 
     m_Fenster.m_Answers = {IDYES};
     m_Fenster.m_Schritte.push_back([&](QDialog& w) {
-        Item(w, AUSW_VERSION::Version_7_2016)->setFocus();
+        DialogItem(w, AUSW_VERSION::Version_7_2016)->setFocus();
         QApplication::processEvents();
-        Taste(Qt::Key_Space);
-        okNachher = Item(w, IDOK)->isEnabled();
-        EXPECT_FALSE(qobject_cast<QRadioButton*>(Item(w, AUSW_VERSION::Version2016))->isChecked());
-        Taste(Qt::Key_Return);
+        DialogTaste(Qt::Key_Space);
+        okNachher = DialogItem(w, IDOK)->isEnabled();
+        EXPECT_FALSE(qobject_cast<QRadioButton*>(DialogItem(w, AUSW_VERSION::Version2016))->isChecked());
+        DialogTaste(Qt::Key_Return);
     });
     CPalvornRechtsstandDlg dlg(app);
     dlg.DoModal();

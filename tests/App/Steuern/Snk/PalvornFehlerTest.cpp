@@ -33,8 +33,8 @@ struct AnfrageFall {
     Absender absender;
     int rc;
     bool beantwortet;
+    friend void PrintTo(const AnfrageFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const AnfrageFall& f, std::ostream* os) { *os << f.name; }
 class PalvornAnfrage : public PalvornTest, public ::testing::WithParamInterface<AnfrageFall> {};
 const AnfrageFall kAnfragen[] = {
     {"HostUeberDenAktuellenMandanten", true, Absender::Host, 0, true},
@@ -116,8 +116,8 @@ TEST_F(PalvornTest, RequestAboutAClientWithoutGiftsMakesNoLevel) {
 struct LoeschFall {
     const char* name;
     kvtest::StorageOp op;
+    friend void PrintTo(const LoeschFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const LoeschFall& f, std::ostream* os) { *os << f.name; }
 class PalvornLoeschFehler : public PalvornTest, public ::testing::WithParamInterface<LoeschFall> {};
 const LoeschFall kLoeschFaelle[] = {
     {"Festschreiben", kvtest::StorageOp::kCommit},

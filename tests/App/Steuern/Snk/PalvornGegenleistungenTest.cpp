@@ -23,7 +23,7 @@
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
-namespace F = FormIds::SNK_GEGEN12_1;
+namespace G = FormIds::SNK_GEGEN12_1;
 
 QApplication& App() {
     static int argc = 1;
@@ -130,13 +130,13 @@ TEST_F(PalvornGegenleistungenTest, PageOneLinesTotalsAndCategoryCells) {
         for (const auto& [wert, kat] : fall.gegen) Gegenleistung("Pflegeleistung", wert, kat);
         CPalvornGegenleistungenFenster* f = Oeffne();
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(Text(f, F::GegenBezeichnung), fall.zeile);
-        EXPECT_EQ(Text(f, F::GegenWert), fall.wert);
-        EXPECT_EQ(Text(f, F::GegenKat1), fall.zelle1);
-        EXPECT_EQ(Text(f, F::GegenKat2), fall.zelle2);
-        EXPECT_EQ(Text(f, F::GegenKat4), "");  // the 4th cell is never written
-        EXPECT_EQ(f->Ansicht().GetFormItemCheck(F::GegenJa), fall.gegen.empty() ? 0 : 1);
-        EXPECT_EQ(f->Ansicht().GetFormItemCheck(F::GegenNein), fall.gegen.empty() ? 1 : 0);
+        EXPECT_EQ(Text(f, G::GegenBezeichnung), fall.zeile);
+        EXPECT_EQ(Text(f, G::GegenWert), fall.wert);
+        EXPECT_EQ(Text(f, G::GegenKat1), fall.zelle1);
+        EXPECT_EQ(Text(f, G::GegenKat2), fall.zelle2);
+        EXPECT_EQ(Text(f, G::GegenKat4), "");  // the 4th cell is never written
+        EXPECT_EQ(f->Ansicht().GetFormItemCheck(G::GegenJa), fall.gegen.empty() ? 0 : 1);
+        EXPECT_EQ(f->Ansicht().GetFormItemCheck(G::GegenNein), fall.gegen.empty() ? 1 : 0);
         f->Dokument().SetModifiedFlag(0);
         m_pMdi->m_Mdi.closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -167,19 +167,19 @@ TEST_F(PalvornGegenleistungenTest, BurdenCapTermTextAndDebtTexts) {
     v->m_Wert = 40000;
     CPalvornGegenleistungenFenster* f = Oeffne();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(Text(f, F::LeistJahreswert), "500,00");
-    EXPECT_EQ(Text(f, F::LeistKapitalwert), "6.000,00");
-    EXPECT_EQ(Text(f, F::LeistLaufzeit), "Tod von Meier, mindestens bis 31.12.2030");
-    EXPECT_EQ(Text(f, F::LeistPerson1), "Meier");
-    EXPECT_EQ(Text(f, F::LeistGeschlecht1), "weiblich");
-    EXPECT_EQ(Text(f, F::LeistGeburt1), "04.05.1950");
-    EXPECT_EQ(f->Ansicht().GetFormItemCheck(F::LeistLebenJa), 1);
-    EXPECT_EQ(Text(f, F::LeistJahrKat3), "0,00");  // category 2: the stored 0, not the cap
-    EXPECT_EQ(Text(f, F::LeistKapKat3), "6.000,00");
-    EXPECT_EQ(Text(f, F::VerbGlaeubiger), "Bank  Kiel");
-    EXPECT_EQ(Text(f, F::VerbZinssatz), "");
-    EXPECT_EQ(Text(f, F::VerbNennbetrag), "");
-    EXPECT_EQ(Text(f, F::VerbWert), "40.000,00");
+    EXPECT_EQ(Text(f, G::LeistJahreswert), "500,00");
+    EXPECT_EQ(Text(f, G::LeistKapitalwert), "6.000,00");
+    EXPECT_EQ(Text(f, G::LeistLaufzeit), "Tod von Meier, mindestens bis 31.12.2030");
+    EXPECT_EQ(Text(f, G::LeistPerson1), "Meier");
+    EXPECT_EQ(Text(f, G::LeistGeschlecht1), "weiblich");
+    EXPECT_EQ(Text(f, G::LeistGeburt1), "04.05.1950");
+    EXPECT_EQ(f->Ansicht().GetFormItemCheck(G::LeistLebenJa), 1);
+    EXPECT_EQ(Text(f, G::LeistJahrKat3), "0,00");  // category 2: the stored 0, not the cap
+    EXPECT_EQ(Text(f, G::LeistKapKat3), "6.000,00");
+    EXPECT_EQ(Text(f, G::VerbGlaeubiger), "Bank  Kiel");
+    EXPECT_EQ(Text(f, G::VerbZinssatz), "");
+    EXPECT_EQ(Text(f, G::VerbNennbetrag), "");
+    EXPECT_EQ(Text(f, G::VerbWert), "40.000,00");
 }
 
 // The older counter-performance list: one record shows its line; two show "siehe Anlageblatt"
@@ -199,9 +199,9 @@ TEST_F(PalvornGegenleistungenTest, OlderCounterPerformanceList) {
         g->m_Wert = fall.wert;
         CDataExchange zeigen(&f->Ansicht(), FALSE);
         f->Ansicht().ExchangeGegenleistungen(&zeigen, Alt());
-        EXPECT_EQ(Text(f, F::GegenBezeichnung), fall.zeile);
-        EXPECT_EQ(Text(f, F::GegenEmpfaenger), fall.empfaenger);
-        EXPECT_EQ(Text(f, F::GegenWert), fall.summe);
+        EXPECT_EQ(Text(f, G::GegenBezeichnung), fall.zeile);
+        EXPECT_EQ(Text(f, G::GegenEmpfaenger), fall.empfaenger);
+        EXPECT_EQ(Text(f, G::GegenWert), fall.summe);
     }
 }
 
@@ -214,23 +214,23 @@ TEST_F(PalvornGegenleistungenTest, KeyboardPagesButtonsAndStore) {
     ASSERT_NE(Auflage(Alt()->m_objSetLeistAuflagen, 100, 1000, 7), nullptr);
     CPalvornGegenleistungenFenster* f = Oeffne();
     ASSERT_NE(f, nullptr);
-    auto* knopf = f->Formular()->findChild<QPushButton*>(QString::number(F::Verbindlichkeiten));
+    auto* knopf = f->Formular()->findChild<QPushButton*>(QString::number(G::Verbindlichkeiten));
     ASSERT_NE(knopf, nullptr);
     knopf->setFocus();
     m_Ui.m_Shown.clear();
     Taste(Qt::Key_PageDown, Qt::ControlModifier);
     ASSERT_EQ(f->Dokument().m_nAktSeite, 2);
-    EXPECT_EQ(Text(f, F::NutzBezeichnung), "siehe Anlageblatt");
-    EXPECT_EQ(Text(f, F::NutzJahreswert), "2.000,00");
-    EXPECT_EQ(Text(f, F::NutzKapitalwert), "24.000,00");
-    EXPECT_EQ(Text(f, F::NutzJahrKat5), "1.200,00");
-    EXPECT_EQ(Text(f, F::NutzJahrKat9), "800,00");
-    EXPECT_EQ(Text(f, F::NutzKapKat9), "9.000,00");
-    EXPECT_EQ(Text(f, F::LeistKapKat7), "1.000,00");  // performance burden of category 7
-    EXPECT_EQ(f->Ansicht().GetFormItemCheck(F::NutzJa), 1);
+    EXPECT_EQ(Text(f, G::NutzBezeichnung), "siehe Anlageblatt");
+    EXPECT_EQ(Text(f, G::NutzJahreswert), "2.000,00");
+    EXPECT_EQ(Text(f, G::NutzKapitalwert), "24.000,00");
+    EXPECT_EQ(Text(f, G::NutzJahrKat5), "1.200,00");
+    EXPECT_EQ(Text(f, G::NutzJahrKat9), "800,00");
+    EXPECT_EQ(Text(f, G::NutzKapKat9), "9.000,00");
+    EXPECT_EQ(Text(f, G::LeistKapKat7), "1.000,00");  // performance burden of category 7
+    EXPECT_EQ(f->Ansicht().GetFormItemCheck(G::NutzJa), 1);
     // A list dialog changed the gift: the form stores it with Ctrl+S.
     f->Dokument().UserModified(1);
-    f->Formular()->findChild<QPushButton*>(QString::number(F::Nutzungsauflagen))->setFocus();
+    f->Formular()->findChild<QPushButton*>(QString::number(G::Nutzungsauflagen))->setFocus();
     Taste(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(f->Dokument().IsModified());
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.back();
@@ -239,10 +239,10 @@ TEST_F(PalvornGegenleistungenTest, KeyboardPagesButtonsAndStore) {
 // The list dialogs run from the form, each from its button on its page with Space; whatever
 // the dialog left in its list (here a record it added, the dialog then cancelled) shows on the
 // form as soon as the dialog closes, and nothing else is said.
-std::vector<std::string> s_Dialoge;
+std::vector<std::string> s_GegenDialoge;
 SchenkStErklAlternative* s_Alt = nullptr;
 void MerkeUndFuelle(CModalTarget& t) {
-    s_Dialoge.push_back(typeid(t).name());
+    s_GegenDialoge.push_back(typeid(t).name());
     if (typeid(t) == typeid(CPalvornGegenleistungen2012Dialog)) {
         ERBSNKKapFord* k = s_Alt->m_objSetGegenleistung2012.AddNew();
         k->m_Bezeichnung = "Abfindung";
@@ -263,10 +263,10 @@ TEST_F(PalvornGegenleistungenTest, ListButtonsOpenTheirDialogsAndTheFormShowsThe
         int zeile;
         const char* text;
     } faelle[] = {
-        {F::Gegenleistungen, 1, typeid(CPalvornGegenleistungen2012Dialog), F::GegenBezeichnung, "Abfindung"},
-        {F::Verbindlichkeiten, 1, typeid(CPalvornUebernVerbAuswahlDialog), F::VerbBezeichnung, "Darlehen"},
-        {F::Leistungsauflagen, 1, typeid(CPalvornLeistAuflagenAuswahlDialog), F::LeistBezeichnung, "Pflege"},
-        {F::Nutzungsauflagen, 2, typeid(CPalvornNutzAuflagenAuswahlDialog), F::NutzBezeichnung, "Wohnrecht"},
+        {G::Gegenleistungen, 1, typeid(CPalvornGegenleistungen2012Dialog), G::GegenBezeichnung, "Abfindung"},
+        {G::Verbindlichkeiten, 1, typeid(CPalvornUebernVerbAuswahlDialog), G::VerbBezeichnung, "Darlehen"},
+        {G::Leistungsauflagen, 1, typeid(CPalvornLeistAuflagenAuswahlDialog), G::LeistBezeichnung, "Pflege"},
+        {G::Nutzungsauflagen, 2, typeid(CPalvornNutzAuflagenAuswahlDialog), G::NutzBezeichnung, "Wohnrecht"},
     };
     ASSERT_EQ(std::size(faelle), CPalvornGegenleistungenUndAuflagenFormView::DialogButtons().size());
     CPalvornGegenleistungenFenster* f = Oeffne();
@@ -282,11 +282,11 @@ TEST_F(PalvornGegenleistungenTest, ListButtonsOpenTheirDialogsAndTheFormShowsThe
         auto* knopf = f->Formular()->findChild<QPushButton*>(QString::number(c.knopf));
         ASSERT_NE(knopf, nullptr);
         knopf->setFocus();
-        s_Dialoge.clear();
+        s_GegenDialoge.clear();
         m_Ui.m_Shown.clear();
         Taste(Qt::Key_Space);
-        ASSERT_EQ(s_Dialoge.size(), 1u);
-        EXPECT_EQ(s_Dialoge[0], c.dialog.name());
+        ASSERT_EQ(s_GegenDialoge.size(), 1u);
+        EXPECT_EQ(s_GegenDialoge[0], c.dialog.name());
         EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
         EXPECT_EQ(Text(f, c.zeile), c.text);
     }

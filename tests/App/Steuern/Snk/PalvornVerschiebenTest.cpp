@@ -16,7 +16,7 @@ namespace {
 
 // The gift project of client `nr` as the module reaches another client's (write-locked), read
 // by `fn`, stored and given back.
-void MitProjekt(SchenkMainApp& app, unsigned nr, const std::function<void(SchenkungProjekt&)>& fn) {
+void MitVerschiebeProjekt(SchenkMainApp& app, unsigned nr, const std::function<void(SchenkungProjekt&)>& fn) {
     StFormularDimension* o = nullptr;
     app.SearchForSchenkungen(nr, o);
     ASSERT_NE(o, nullptr) << nr;
@@ -31,10 +31,11 @@ void MitProjekt(SchenkMainApp& app, unsigned nr, const std::function<void(Schenk
 }
 
 // How many links of client `nr`'s gift project name gift 1 of client 4711.
-int Links(SchenkMainApp& app, unsigned nr) {
+int VerschiebeLinks(SchenkMainApp& app, unsigned nr) {
     int n = 0;
-    MitProjekt(app, nr,
-               [&](SchenkungProjekt& p) { p.m_objSetLinkMandSchenk.ReadEach([&](LinkMandSchenk& l) { n += l.Nennt(4711, 1) ? 1 : 0; }); });
+    MitVerschiebeProjekt(app, nr, [&](SchenkungProjekt& p) {
+        p.m_objSetLinkMandSchenk.ReadEach([&](LinkMandSchenk& l) { n += l.Nennt(4711, 1) ? 1 : 0; });
+    });
     return n;
 }
 
@@ -45,10 +46,10 @@ struct VerschiebeFall {
     std::function<void(kvtest::StorageFaults&)> fehler;  // the storage fault during the move
     bool gelingt;
     int bei12, bei13;  // links to the gift in clients 12 and 13 afterwards
+    friend void PrintTo(const VerschiebeFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VerschiebeFall& f, std::ostream* os) { *os << f.name; }
 
-const VerschiebeFall kFaelle[] = {
+const VerschiebeFall kVerschiebeFaelle[] = {
     {"Verknuepfen", false, 0, 12, nullptr, true, 1, 0},
     {"Verschieben", true, 12, 13, nullptr, true, 0, 1},
     {"Loesen", true, 12, 0, nullptr, true, 0, 0},
@@ -68,8 +69,8 @@ TEST_P(PalvornVerschieben, AllOrNothing) {
     ASSERT_EQ(app->IsInitialisiert(), 1);
     ASSERT_EQ(app->GetMandantenSchenkung()->m_SchenkungsNr, 1);
     // Both other clients have their gift project before the move (only the move writes then).
-    MitProjekt(*app, 13, [](SchenkungProjekt&) {});
-    MitProjekt(*app, 12, [&](SchenkungProjekt& p) {
+    MitVerschiebeProjekt(*app, 13, [](SchenkungProjekt&) {});
+    MitVerschiebeProjekt(*app, 12, [&](SchenkungProjekt& p) {
         if (!f.startBei12) return;
         LinkMandSchenk* l = p.m_objSetLinkMandSchenk.AddNew();
         l->m_MandantenNrEigentuemer = 4711;
@@ -107,18 +108,18 @@ TEST_P(PalvornVerschieben, AllOrNothing) {
 
     // In memory: another module object over the same database reads both projects.
     SchenkMainApp* pruefer = NewApp();
-    EXPECT_EQ(Links(*pruefer, 12), f.bei12);
-    EXPECT_EQ(Links(*pruefer, 13), f.bei13);
+    EXPECT_EQ(VerschiebeLinks(*pruefer, 12), f.bei12);
+    EXPECT_EQ(VerschiebeLinks(*pruefer, 13), f.bei13);
     // On disk.
     CloseApp();
     CloseDb();
     OpenDb();
     pruefer = NewApp();
-    EXPECT_EQ(Links(*pruefer, 12), f.bei12);
-    EXPECT_EQ(Links(*pruefer, 13), f.bei13);
+    EXPECT_EQ(VerschiebeLinks(*pruefer, 12), f.bei12);
+    EXPECT_EQ(VerschiebeLinks(*pruefer, 13), f.bei13);
 }
 
-INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornVerschieben, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornVerschieben, ::testing::ValuesIn(kVerschiebeFaelle),
                          [](const ::testing::TestParamInfo<VerschiebeFall>& i) { return std::string(i.param.name); });
 
 // The platform's client selection is offered exactly when the host runs embedded in it.

@@ -26,7 +26,7 @@ struct KategorieFall {
 };
 
 template <class Rec, class SetT>
-Rec* Neu(SetT& set) {
+Rec* NeueAnlage(SetT& set) {
     MapBase* m = nullptr;
     EXPECT_EQ(set.CreateNewMap(m, true, false), 0);
     return static_cast<Rec*>(m);
@@ -42,7 +42,7 @@ public:
 
     // A farm of the 2009 law, valued by hand at 300.000, 200.000 of it favoured.
     ERBSNKBBW202009* LaFo2009(double einzelwirtschaftsgueter) {
-        auto* f = Neu<ERBSNKBBW202009>(Alt().m_objSetERBSNKBBW202009);
+        auto* f = NeueAnlage<ERBSNKBBW202009>(Alt().m_objSetERBSNKBBW202009);
         f->m_GrundbesitzwertManuell = 300000;
         f->m_GrundbesitzwertBeguenstigt = 200000;
         f->m_P13abGemeinerWertEinzelwirtschaftsgueter = einzelwirtschaftsgueter;
@@ -53,7 +53,7 @@ public:
     std::vector<std::string> Blatt() const { return CalcTest::Blatt(); }
 };
 
-const KategorieFall kFaelle[] = {
+const KategorieFall kKategorieFaelle[] = {
     // F1: 200.000 × 300.000 / 300.000 = 200.000 favoured; quota 60.000 / 200.000 = 0,3 ≤ 0,5.
     {"LaFo2009Beguenstigt", [](Kategorie& t) { t.LaFo2009(60000); }, {"Hof Feldweg | 300.000"}, {}, 200000},
     // F1 with the option for full relief: quota 0,3 > 0,1, nothing favoured.
@@ -85,7 +85,7 @@ const KategorieFall kFaelle[] = {
     {"LaFoAltBetriebsteil",
      [](Kategorie& t) {
          t.Datum(2005, 5, 5);
-         auto* f = Neu<ERBSNKBBW20>(t.Alt().m_objSetERBBBW20);
+         auto* f = NeueAnlage<ERBSNKBBW20>(t.Alt().m_objSetERBBBW20);
          f->m_Verpachtet = 1;
          f->m_Betriebswert = 60000;
          f->m_GrundbesitzwertManuell = 100000;
@@ -97,7 +97,7 @@ const KategorieFall kFaelle[] = {
     // Land: a plot valued by hand at 250.000; not favoured.
     {"Grundstueck",
      [](Kategorie& t) {
-         auto* p = Neu<ERBSNKBBW2>(t.Alt().m_objSetERBBBW2);
+         auto* p = NeueAnlage<ERBSNKBBW2>(t.Alt().m_objSetERBBBW2);
          p->m_GrundstueckswertManuell = 250000;
          p->m_odERBVermoegensgegenstand.SetReference(t.Item("Wohnhaus Köln", 250000));
      },
@@ -107,7 +107,7 @@ const KategorieFall kFaelle[] = {
     // A plot of a business statement is part of that statement: no line of its own.
     {"GrundstueckEinesBetriebs",
      [](Kategorie& t) {
-         auto* p = Neu<ERBSNKBBW2>(t.Alt().m_objSetERBBBW2);
+         auto* p = NeueAnlage<ERBSNKBBW2>(t.Alt().m_objSetERBBBW2);
          p->m_GrundstueckswertManuell = 250000;
          p->m_bIsLinkedToERBSNKSt12 = 1;
          p->m_odERBVermoegensgegenstand.SetReference(t.Item("Betriebsgrundstück", 250000));
@@ -119,7 +119,7 @@ const KategorieFall kFaelle[] = {
     {"BetriebsvermoegenAlt",
      [](Kategorie& t) {
          t.Datum(2005, 5, 5);
-         auto* b = Neu<ERBSNKSt12>(t.Alt().m_objSetERBSt12);
+         auto* b = NeueAnlage<ERBSNKSt12>(t.Alt().m_objSetERBSt12);
          b->m_MaschinenBewG = 120000;
          b->m_odERBVermoegensgegenstand.SetReference(t.Item("Schreinerei", 120000));
      },
@@ -129,7 +129,7 @@ const KategorieFall kFaelle[] = {
     // From 2009 on the older statements are not read.
     {"BetriebsvermoegenAltAb2009",
      [](Kategorie& t) {
-         auto* b = Neu<ERBSNKSt12>(t.Alt().m_objSetERBSt12);
+         auto* b = NeueAnlage<ERBSNKSt12>(t.Alt().m_objSetERBSt12);
          b->m_MaschinenBewG = 120000;
          b->m_odERBVermoegensgegenstand.SetReference(t.Item("Schreinerei", 120000));
      },
@@ -140,7 +140,7 @@ const KategorieFall kFaelle[] = {
     // capital: 30.000, favoured.
     {"AnteileUeber25Prozent",
      [](Kategorie& t) {
-         auto* k = Neu<ERBSNKSt18>(t.Alt().m_objSetERBSt18);
+         auto* k = NeueAnlage<ERBSNKSt18>(t.Alt().m_objSetERBSt18);
          k->m_ArtDerErmittlung = st18::kErmittlungKapitalbetrag;
          k->m_bAnsatz = st18::kAnsatzNennkapital;
          k->m_Nennkapital = 100000;
@@ -153,7 +153,7 @@ const KategorieFall kFaelle[] = {
     // K: exactly 25 % (25.000) is not favoured.
     {"AnteileGenau25Prozent",
      [](Kategorie& t) {
-         auto* k = Neu<ERBSNKSt18>(t.Alt().m_objSetERBSt18);
+         auto* k = NeueAnlage<ERBSNKSt18>(t.Alt().m_objSetERBSt18);
          k->m_ArtDerErmittlung = st18::kErmittlungKapitalbetrag;
          k->m_bAnsatz = st18::kAnsatzNennkapital;
          k->m_Nennkapital = 100000;
@@ -182,6 +182,7 @@ TEST_P(Kategorie, ZeileUndBeguenstigtesVermoegen) {
         for (const std::string& z : blatt) ADD_FAILURE() << "Zeile: " << z;
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, Kategorie, ::testing::ValuesIn(kFaelle), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calc, Kategorie, ::testing::ValuesIn(kKategorieFaelle),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

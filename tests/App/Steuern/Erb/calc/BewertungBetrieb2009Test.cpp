@@ -18,7 +18,7 @@ namespace {
 
 class BewertungBetrieb;
 
-struct Fall {
+struct BetriebFall {
     const char* name;
     int jahr, monat, tag;
     std::function<void(BewertungBetrieb&)> aufbau;
@@ -32,7 +32,7 @@ const char* const kAuswahlVor2016 =
     "Abs. 11 BewG); der Ertragswert ist mit dem Basiszins des Bewertungsstichtags berechnet.";
 const char* const kAbgebrochen = "Vorläufige Berechnung: das Ergebnis beruht auf einer abgebrochenen Bewertung (siehe Hinweise)";
 
-class BewertungBetrieb : public CalcTest, public ::testing::WithParamInterface<Fall> {
+class BewertungBetrieb : public CalcTest, public ::testing::WithParamInterface<BetriebFall> {
 public:
     using CalcTest::Alt;
     using CalcTest::Datum;
@@ -77,7 +77,7 @@ public:
     std::vector<std::string> Blatt() const { return CalcTest::Blatt(); }
 };
 
-const Fall kFaelle[] = {
+const BetriebFall kBetriebFaelle[] = {
     // Before 2009 the business annexes of the 2009 law do not enter the run (the older-law
     // statements do, also under the option of Art. 3 ErbStRG): the base rate that 2008 lacks is
     // no figure the result rests on.
@@ -164,7 +164,7 @@ const Fall kFaelle[] = {
 };
 
 TEST_P(BewertungBetrieb, HinweisUndVorlaeufig) {
-    const Fall& fall = GetParam();
+    const BetriebFall& fall = GetParam();
     Datum(fall.jahr, fall.monat, fall.tag);
     quemcalc::NeuerErwerber(Alt(), "Kind", "Eva", 1, 1, 1);
     Bank("Girokonto", 1000000);
@@ -193,7 +193,7 @@ TEST_P(BewertungBetrieb, HinweisUndVorlaeufig) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, BewertungBetrieb, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Calc, BewertungBetrieb, ::testing::ValuesIn(kBetriebFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A capitalised earnings value whose base rate was never set (a new record holds 0) takes the

@@ -17,28 +17,28 @@ namespace {
 enum class Posten { Bank, Hausrat, Verbindlichkeit, Erbfallkosten, Hauptvordruck, RentenPerson, BezugPerson, Hofnutzung };
 
 template <class Rec, class SetT>
-Rec* Neu(SetT& set) {
+Rec* NeuerLeseSatz(SetT& set) {
     MapBase* m = nullptr;
     return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
 }
 ERBSNKWkBezuegePerson* Person(ERBSNKWkBezuegePersonSet& set, unsigned short geschlecht, const PtDate& geburtstag) {
-    auto* p = Neu<ERBSNKWkBezuegePerson>(set);
+    auto* p = NeuerLeseSatz<ERBSNKWkBezuegePerson>(set);
     if (!p) return nullptr;
     p->m_bGeschlecht = geschlecht;
     p->m_Geburtstag = geburtstag;
     return p;
 }
 
-struct Fall {
+struct LeseFall {
     const char* name;
     Posten posten;
     OdbError code;
 };
 
-class CalcReadFailure : public CalcTest, public ::testing::WithParamInterface<Fall> {};
+class CalcReadFailure : public CalcTest, public ::testing::WithParamInterface<LeseFall> {};
 
 TEST_P(CalcReadFailure, RunPresentsNoResult) {
-    const Fall& f = GetParam();
+    const LeseFall& f = GetParam();
     Datum(2023, 9, 14);
     ERBErben* anna = Erbe("Berger", "Anna", 1, 1, ERBErben::kKind);
     ERBVermoegensgegenstand* bank = Bank("Girokonto", 500000);
@@ -46,13 +46,13 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
     ERBVermoegensgegenstand* schuld = quemcalc::NeueVerbindlichkeit(Alt(), "Privatdarlehen", 20000);
     ASSERT_TRUE(anna && bank && hausrat && schuld);
     anna->m_Geburtstag = PtDate(2003, 1, 1);  // 20: an age the 2023 table holds
-    auto* rente = Neu<ERBVersFb>(anna->m_objSetERBVersFb);
+    auto* rente = NeuerLeseSatz<ERBVersFb>(anna->m_objSetERBVersFb);
     ASSERT_NE(rente, nullptr);
     rente->m_wLaufzeit = ERBVersFb::kLebenslang;
     rente->m_Jahreswert = 6000;
     rente->m_nAnzahlRaten = 12;
     ERBSNKWkBezuegePerson* rentenPerson = Person(rente->m_objSetERBSNKWkBezuegePerson, 1, PtDate(2003, 1, 1));
-    auto* bezug = Neu<ERBSNKWkBezuege>(Alt().m_objSetERBWkBezuege);
+    auto* bezug = NeuerLeseSatz<ERBSNKWkBezuege>(Alt().m_objSetERBWkBezuege);
     ASSERT_NE(bezug, nullptr);
     bezug->m_Bezeichnung = "Leibrente";
     bezug->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
@@ -64,7 +64,7 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
     ERBVermoegensgegenstand* bezugItem = quemcalc::NeuerGegenstand(Alt(), "Leibrente", 0);
     ASSERT_NE(bezugItem, nullptr);
     bezug->m_odERBVermoegensgegenstand.SetReference(bezugItem);
-    auto* hof = Neu<ERBSNKBBW20>(Alt().m_objSetERBBBW20);
+    auto* hof = NeuerLeseSatz<ERBSNKBBW20>(Alt().m_objSetERBBBW20);
     ASSERT_NE(hof, nullptr);
     ERBSNKNutzungenPacht* nutzung = nullptr;
     ASSERT_EQ(hof->m_objSetERBSNKNutzungenPacht.Get(nutzung, 0), 0);
@@ -155,14 +155,14 @@ TEST_P(CalcReadFailure, RunPresentsNoResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, CalcReadFailure,
-                         ::testing::Values(Fall{"BankguthabenBelegt", Posten::Bank, kOdbBusy},
-                                           Fall{"HausratEinAusgabefehler", Posten::Hausrat, kOdbIoError},
-                                           Fall{"VerbindlichkeitBeschaedigt", Posten::Verbindlichkeit, kOdbDamaged},
-                                           Fall{"ErbfallkostenBelegt", Posten::Erbfallkosten, kOdbBusy},
-                                           Fall{"HauptvordruckEinAusgabefehler", Posten::Hauptvordruck, kOdbIoError},
-                                           Fall{"PersonDesVersorgungsbezugsEinAusgabefehler", Posten::RentenPerson, kOdbIoError},
-                                           Fall{"ZweitePersonDesBezugsBeschaedigt", Posten::BezugPerson, kOdbDamaged},
-                                           Fall{"NutzungEinesHofsEinAusgabefehler", Posten::Hofnutzung, kOdbIoError}),
+                         ::testing::Values(LeseFall{"BankguthabenBelegt", Posten::Bank, kOdbBusy},
+                                           LeseFall{"HausratEinAusgabefehler", Posten::Hausrat, kOdbIoError},
+                                           LeseFall{"VerbindlichkeitBeschaedigt", Posten::Verbindlichkeit, kOdbDamaged},
+                                           LeseFall{"ErbfallkostenBelegt", Posten::Erbfallkosten, kOdbBusy},
+                                           LeseFall{"HauptvordruckEinAusgabefehler", Posten::Hauptvordruck, kOdbIoError},
+                                           LeseFall{"PersonDesVersorgungsbezugsEinAusgabefehler", Posten::RentenPerson, kOdbIoError},
+                                           LeseFall{"ZweitePersonDesBezugsBeschaedigt", Posten::BezugPerson, kOdbDamaged},
+                                           LeseFall{"NutzungEinesHofsEinAusgabefehler", Posten::Hofnutzung, kOdbIoError}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The builder of a declaration says when the funeral-cost item cannot be read: the batch job and

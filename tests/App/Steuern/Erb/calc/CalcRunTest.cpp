@@ -17,7 +17,7 @@
 namespace {
 
 template <class Rec, class SetT>
-Rec* Neu(SetT& set) {
+Rec* NeuerLaufSatz(SetT& set) {
     MapBase* m = nullptr;
     return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
 }
@@ -173,7 +173,7 @@ TEST_F(CalcTest, DMAmountsAfter2001ConvertTheBandLimitOnce) {
 TEST_F(CalcTest, RoundingToHundredsComesAfterTheAllowances) {
     Datum(2012, 6, 30);
     ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
-    auto* v = Neu<ERBVersFb>(e->m_objSetERBVersFb);
+    auto* v = NeuerLaufSatz<ERBVersFb>(e->m_objSetERBVersFb);
     ASSERT_NE(v, nullptr);
     v->m_wLaufzeit = ERBVersFb::kLebenslang;
     v->m_KapitalwertManuell = 12345.67;
@@ -193,8 +193,8 @@ TEST_F(CalcTest, RoundingToHundredsComesAfterTheAllowances) {
 TEST_F(CalcTest, ForeignTaxCreditsNeverExceedTheTax) {
     Datum(2012, 6, 30);
     ERBErben* k = Erbe("Kind", "", 1, 1, 1);
-    auto* a = Neu<AuslaendischeERBSNKSt>(k->m_objSetERBAuslaendischeERBSt);
-    auto* b = Neu<AuslaendischeERBSNKSt>(k->m_objSetERBAuslaendischeERBSt);
+    auto* a = NeuerLaufSatz<AuslaendischeERBSNKSt>(k->m_objSetERBAuslaendischeERBSt);
+    auto* b = NeuerLaufSatz<AuslaendischeERBSNKSt>(k->m_objSetERBAuslaendischeERBSt);
     ASSERT_TRUE(a && b);
     a->m_Wert = 400000;
     a->m_Steuer = 9000;
@@ -255,10 +255,10 @@ struct NeuesFormularFall {
     double bank;
     const char* freibetrag;
     const char* steuer;
+    // The case's name in test names and messages: its taxation date.
+    friend std::string Name(const NeuesFormularFall& f) { return "Stichtag" + std::to_string(f.y * 10000 + f.m * 100 + f.d); }
+    friend void PrintTo(const NeuesFormularFall& f, std::ostream* os) { *os << Name(f); }
 };
-// The case's name in test names and messages: its taxation date.
-std::string Name(const NeuesFormularFall& f) { return "Stichtag" + std::to_string(f.y * 10000 + f.m * 100 + f.d); }
-void PrintTo(const NeuesFormularFall& f, std::ostream* os) { *os << Name(f); }
 class NewerFormsLimited : public CalcTest, public testing::WithParamInterface<NeuesFormularFall> {};
 TEST_P(NewerFormsLimited, KeepTheDeclarationsLimitedLiabilityAndLeaveTheRecord) {
     const NeuesFormularFall& f = GetParam();
@@ -317,9 +317,11 @@ struct FlatFall {
     int y, m, d;
     bool euro;
     const char* freibetrag;
+    friend std::string Name(const FlatFall& f) {
+        return "Stichtag" + std::to_string(f.y * 10000 + f.m * 100 + f.d) + (f.euro ? "Euro" : "DM");
+    }
+    friend void PrintTo(const FlatFall& f, std::ostream* os) { *os << Name(f); }
 };
-std::string Name(const FlatFall& f) { return "Stichtag" + std::to_string(f.y * 10000 + f.m * 100 + f.d) + (f.euro ? "Euro" : "DM"); }
-void PrintTo(const FlatFall& f, std::ostream* os) { *os << Name(f); }
 class LimitedFlat : public CalcTest, public testing::WithParamInterface<FlatFall> {};
 // § 16 Abs. 2 ErbStG before 25.06.2017: 2.000 euro from 2009, 1.100 euro before, 2.000 DM to
 // 2001; a case kept in the other currency converts the figure of its date: 1.100 × 1,95583 =
@@ -350,9 +352,9 @@ struct PflegeFall {
     const char* abzug;
     const char* steuer;
     bool hinweis;
+    friend std::string Name(const PflegeFall& f) { return "Getippt" + std::to_string(static_cast<long>(f.getippt)); }
+    friend void PrintTo(const PflegeFall& f, std::ostream* os) { *os << Name(f); }
 };
-std::string Name(const PflegeFall& f) { return "Getippt" + std::to_string(static_cast<long>(f.getippt)); }
-void PrintTo(const PflegeFall& f, std::ostream* os) { *os << Name(f); }
 class Pflege : public CalcTest, public testing::WithParamInterface<PflegeFall> {};
 TEST_P(Pflege, CareExemptionUpToTwentyThousand) {
     const PflegeFall& f = GetParam();
@@ -397,11 +399,11 @@ TEST_F(CalcTest, TaxAboveFiftyIsPayable) {
 TEST_F(CalcTest, MissingPublishedFigureMakesTheResultProvisional) {
     Datum(2025, 6, 1);
     ERBErben* e = Erbe("Witwe", "Inge", 1, 1, 0);
-    auto* v = Neu<ERBVersFb>(e->m_objSetERBVersFb);
+    auto* v = NeuerLaufSatz<ERBVersFb>(e->m_objSetERBVersFb);
     ASSERT_NE(v, nullptr);
     v->m_wLaufzeit = ERBVersFb::kLebenslang;
     v->m_Jahreswert = 12000;
-    auto* p = Neu<ERBSNKWkBezuegePerson>(v->m_objSetERBSNKWkBezuegePerson);
+    auto* p = NeuerLaufSatz<ERBSNKWkBezuegePerson>(v->m_objSetERBSNKWkBezuegePerson);
     ASSERT_NE(p, nullptr);
     p->m_Geburtstag = PtDate(1985, 1, 1);
     Bank("Depot", 1010300);
@@ -423,13 +425,13 @@ TEST_F(CalcTest, LifelongBenefitUnderTheNewLawOptionUsesTheOptionsTable) {
     Datum(2008, 6, 30);
     Alt().m_bBerechnungRecht2009 = 1;
     Erbe("Kind", "", 1, 1, 1);
-    auto* w = Neu<ERBSNKWkBezuege>(Alt().m_objSetERBWkBezuege);
+    auto* w = NeuerLaufSatz<ERBSNKWkBezuege>(Alt().m_objSetERBWkBezuege);
     ASSERT_NE(w, nullptr);
     w->m_Bezeichnung = "Leibrente";
     w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
     w->m_HoeheDerRate = 1000;
     w->m_nAnzahlRaten = 12;
-    auto* p = Neu<ERBSNKWkBezuegePerson>(w->m_objSetERBSNKWkBezuegePerson);
+    auto* p = NeuerLaufSatz<ERBSNKWkBezuegePerson>(w->m_objSetERBSNKWkBezuegePerson);
     ASSERT_NE(p, nullptr);
     p->m_bGeschlecht = ERBSNKWkBezuegePerson::kMaennlich;
     p->m_Geburtstag = PtDate(1948, 1, 1);

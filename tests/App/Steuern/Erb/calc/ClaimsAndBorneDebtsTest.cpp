@@ -14,7 +14,7 @@
 namespace {
 
 template <class Rec, class SetT>
-Rec* Neu(SetT& set) {
+Rec* NeueForderung(SetT& set) {
     MapBase* m = nullptr;
     return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
 }
@@ -43,7 +43,7 @@ TEST_P(ForderungRaten, TermNeedsTheNextInstalmentDate) {
     Datum(2023, 6, 30);
     Erbe("Kind", "", 1, 1, 1);
     Bank("Depot", 400000);
-    auto* k = Neu<ERBSNKKapFord>(Alt().m_objSetERBKapFord);
+    auto* k = NeueForderung<ERBSNKKapFord>(Alt().m_objSetERBKapFord);
     ASSERT_NE(k, nullptr);
     k->m_Bezeichnung = "Darlehen an Nachbarn";
     k->m_bTilgungsart = 0;
@@ -85,7 +85,7 @@ TEST_F(CalcTest, BorneDebtOnAMissingPublishedFigureMakesTheResultProvisional) {
     Datum(2023, 9, 14);
     ERBErben* e = Erbe("Kind", "", 1, 1, 1);
     Bank("Depot", 1000000);
-    auto* k = Neu<ERBSNKKapFord>(e->m_objSetERBSchulden);
+    auto* k = NeueForderung<ERBSNKKapFord>(e->m_objSetERBSchulden);
     ASSERT_NE(k, nullptr);
     k->m_Bezeichnung = "Ratendarlehen";
     k->m_bTilgungsart = 0;
@@ -119,14 +119,14 @@ TEST_F(CalcTest, BorneDebtsAndLegaciesKeepTheirStoredValues) {
     Datum(2023, 9, 14);
     ERBErben* e = Erbe("Kind", "", 1, 1, 1);
     Bank("Depot", 1000000);
-    auto* k = Neu<ERBSNKKapFord>(e->m_objSetERBSchulden);
+    auto* k = NeueForderung<ERBSNKKapFord>(e->m_objSetERBSchulden);
     ASSERT_NE(k, nullptr);
     k->m_Bezeichnung = "Zinsloses Darlehen";
     k->m_bTilgungsart = 1;
     k->m_Nennbetrag = 100000;
     k->m_Faelligkeit = PtDate(2030, 1, 1);
     k->m_Wert = 44800;
-    auto* w = Neu<ERBSNKWkBezuege>(e->m_objSetERBErwerberWkBezuege);
+    auto* w = NeueForderung<ERBSNKWkBezuege>(e->m_objSetERBErwerberWkBezuege);
     ASSERT_NE(w, nullptr);
     w->m_Bezeichnung = "Leibrente an Onkel";
     w->m_wLaufzeit = ERBSNKWkBezuege::kLebenslang;
@@ -134,7 +134,7 @@ TEST_F(CalcTest, BorneDebtsAndLegaciesKeepTheirStoredValues) {
     w->m_HoeheDerRate = 416.67;
     w->m_Kapitalwert = 60000;
     w->m_Multiplikator = 12;
-    auto* p = Neu<ERBSNKWkBezuegePerson>(w->m_objSetERBSNKWkBezuegePerson);
+    auto* p = NeueForderung<ERBSNKWkBezuegePerson>(w->m_objSetERBSNKWkBezuegePerson);
     ASSERT_NE(p, nullptr);
     p->m_Name = "Onkel";
     p->m_bGeschlecht = ERBSNKWkBezuegePerson::kMaennlich;
@@ -163,7 +163,7 @@ TEST_F(CalcTest, LegacyOnAMissingPublishedFigureMakesBothAcquisitionsProvisional
     ERBErben* anna = Erbe("Anna", "", 1, 2, 1);
     Erbe("Bert", "", 1, 2, 1);
     Bank("Depot", 1000000);
-    auto* w = Neu<ERBSNKWkBezuege>(anna->m_objSetERBErwerberWkBezuege);
+    auto* w = NeueForderung<ERBSNKWkBezuege>(anna->m_objSetERBErwerberWkBezuege);
     ASSERT_NE(w, nullptr);
     w->m_Bezeichnung = "Rente an Bert";
     w->m_Schuldner = "Bert";
@@ -172,7 +172,7 @@ TEST_F(CalcTest, LegacyOnAMissingPublishedFigureMakesBothAcquisitionsProvisional
     w->m_HoeheDerRate = 416.67;
     w->m_Kapitalwert = 60000;
     w->m_Multiplikator = 12;
-    auto* p = Neu<ERBSNKWkBezuegePerson>(w->m_objSetERBSNKWkBezuegePerson);
+    auto* p = NeueForderung<ERBSNKWkBezuegePerson>(w->m_objSetERBSNKWkBezuegePerson);
     ASSERT_NE(p, nullptr);
     p->m_Name = "Onkel";
     p->m_bGeschlecht = ERBSNKWkBezuegePerson::kMaennlich;

@@ -23,7 +23,7 @@ namespace {
 // § 13a Abs. 1 ErbStG a.F.: 500.000 DM, 256.000 EUR from 2002, 225.000 EUR from 2004; the
 // deduction amount of § 13a Abs. 2 ErbStG 2009: 150.000 EUR. 500.000 / 1,95583 = 255.645,94;
 // 256.000 × 1,95583 = 500.692,48; 225.000 × 1,95583 = 440.061,75; 150.000 × 1,95583 = 293.374,50.
-struct WaehrungFall {
+struct StichtagWaehrungFall {
     const char* name;
     int jahr;
     bool euro;
@@ -32,10 +32,10 @@ struct WaehrungFall {
     double p13a;           // the business allowance or deduction amount of the run
 };
 
-class WaehrungGegenDatum : public CalcTest, public ::testing::WithParamInterface<WaehrungFall> {};
+class WaehrungGegenDatum : public CalcTest, public ::testing::WithParamInterface<StichtagWaehrungFall> {};
 
 TEST_P(WaehrungGegenDatum, LawOfTheDateInTheDeclarationsCurrency) {
-    const WaehrungFall& f = GetParam();
+    const StichtagWaehrungFall& f = GetParam();
     Datum(f.jahr, 6, 30, f.euro);
     Erbe("Enkel", "Paul", 1, 1, 3);
     Bank("Girokonto", 800000);
@@ -58,21 +58,21 @@ TEST_P(WaehrungGegenDatum, LawOfTheDateInTheDeclarationsCurrency) {
 INSTANTIATE_TEST_SUITE_P(Calc, WaehrungGegenDatum,
                          ::testing::Values(
                              // 930.000 − 20.000 − 80.000 − 20.000 − 100.000 = 710.000 DM.
-                             WaehrungFall{"DM2001", 2001, false, 20000, 80000, 20000, 100000, "710.000", 500000},
+                             StichtagWaehrungFall{"DM2001", 2001, false, 20000, 80000, 20000, 100000, "710.000", 500000},
                              // 930.000 − 10.225,84 − 40.903,35 − 10.225,84 − 51.129,19 = 817.515,78 → 817.500 EUR.
-                             WaehrungFall{"Euro2001", 2001, true, 10225.84, 40903.35, 10225.84, 51129.19, "817.500", 255645.94},
+                             StichtagWaehrungFall{"Euro2001", 2001, true, 10225.84, 40903.35, 10225.84, 51129.19, "817.500", 255645.94},
                              // 930.000 − 20.145,05 − 80.189,03 − 20.145,05 − 100.138,50 = 709.382,37 → 709.300 DM.
-                             WaehrungFall{"DM2002", 2002, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300", 500692.48},
+                             StichtagWaehrungFall{"DM2002", 2002, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300", 500692.48},
                              // 930.000 − 10.300 − 41.000 − 10.300 − 51.200 = 817.200 EUR.
-                             WaehrungFall{"Euro2002", 2002, true, 10300, 41000, 10300, 51200, "817.200", 256000},
+                             StichtagWaehrungFall{"Euro2002", 2002, true, 10300, 41000, 10300, 51200, "817.200", 256000},
                              // As 2002: 709.382,37 → 709.300 DM; only § 13a changed in 2004.
-                             WaehrungFall{"DM2005", 2005, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300", 440061.75},
+                             StichtagWaehrungFall{"DM2005", 2005, false, 20145.05, 80189.03, 20145.05, 100138.50, "709.300", 440061.75},
                              // As 2002: 817.200 EUR.
-                             WaehrungFall{"Euro2005", 2005, true, 10300, 41000, 10300, 51200, "817.200", 225000},
+                             StichtagWaehrungFall{"Euro2005", 2005, true, 10300, 41000, 10300, 51200, "817.200", 225000},
                              // 930.000 − 20.145,05 − 80.189,03 − 23.469,96 − 391.166 = 415.029,96 → 415.000 DM.
-                             WaehrungFall{"DM2015", 2015, false, 20145.05, 80189.03, 23469.96, 391166, "415.000", 293374.50},
+                             StichtagWaehrungFall{"DM2015", 2015, false, 20145.05, 80189.03, 23469.96, 391166, "415.000", 293374.50},
                              // 930.000 − 10.300 − 41.000 − 12.000 − 200.000 = 666.700 EUR.
-                             WaehrungFall{"Euro2015", 2015, true, 10300, 41000, 12000, 200000, "666.700", 150000}),
+                             StichtagWaehrungFall{"Euro2015", 2015, true, 10300, 41000, 12000, 200000, "666.700", 150000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

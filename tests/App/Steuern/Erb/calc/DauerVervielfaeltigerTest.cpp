@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Fall {
+struct DauerFall {
     const char* name;
     int jahr, monat, tag;
     bool option2009;  // the declaration applies the 2009 law (Art. 3 ErbStRG)
@@ -19,7 +19,7 @@ struct Fall {
 
 // Funeral 20.000 and grave care 1.000 a year; two other liabilities of 1.000 a year.
 // clang-format off
-const Fall kFaelle[] = {
+const DauerFall kDauerFaelle[] = {
     // 20.000 + 9 x 1.000 = 29.000; 18 x 1.000; 9 x 1.000
     {"Tod31122008", 2008, 12, 31, false, 29000, 18000, 9000},
     // 20.000 + 9,3 x 1.000 = 29.300; 18,6 x 1.000; 9,3 x 1.000
@@ -30,7 +30,7 @@ const Fall kFaelle[] = {
 };
 // clang-format on
 
-class DauerVervielfaeltiger : public CalcTest, public ::testing::WithParamInterface<Fall> {
+class DauerVervielfaeltiger : public CalcTest, public ::testing::WithParamInterface<DauerFall> {
 protected:
     ERBSNKWkBezuege* Verbindlichkeit(const char* name, unsigned short laufzeit) {
         MapBase* m = nullptr;
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_P(DauerVervielfaeltiger, NachDemRechtDesTodestags) {
-    const Fall& f = GetParam();
+    const DauerFall& f = GetParam();
     Datum(f.jahr, f.monat, f.tag);
     Alt().m_bBerechnungRecht2009 = f.option2009 ? 1 : 0;
     Erbe("Kind", "Eva", 1, 1, 1);
@@ -69,7 +69,7 @@ TEST_P(DauerVervielfaeltiger, NachDemRechtDesTodestags) {
     EXPECT_FALSE(Doc().IstVorlaeufig());
 }
 
-INSTANTIATE_TEST_SUITE_P(Calc, DauerVervielfaeltiger, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Calc, DauerVervielfaeltiger, ::testing::ValuesIn(kDauerFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,8 +19,8 @@ struct ProduktivFall {
     quemcalc::ProduktivAltEingabe in;
     double vermoegen, manuell;
     const char* rechnung;
+    friend void PrintTo(const ProduktivFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const ProduktivFall& f, std::ostream* os) { *os << f.name; }
 class ProduktivAltStufe : public ::testing::TestWithParam<ProduktivFall> {};
 
 TEST_P(ProduktivAltStufe, FavouredAssets) {
@@ -100,8 +100,8 @@ struct PruefungFall {
     bool optionEntfaellt;  // the 2016 law takes the option away, the standard relief stays
     std::vector<BlattText> hinweise;
     const char* rechnung;
+    friend void PrintTo(const PruefungFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const PruefungFall& f, std::ostream* os) { *os << f.name; }
 class EntlastungspruefungStufe : public ::testing::TestWithParam<PruefungFall> {};
 
 TEST_P(EntlastungspruefungStufe, SumsFlagAndHints) {

@@ -15,17 +15,17 @@ using steuercalc::BlattText;
 
 namespace {
 
-struct Fall {
+struct ErwerberFall {
     const char* name;
     int verwandtschaft;
     double erwerb, hausrat, andere, pflege;
     double auslandWert, auslandSteuer;
     double befreiungen, freibetrag, steuerpflichtig, steuer;
     const char* rechnung;
+    friend void PrintTo(const ErwerberFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
-quemcalc::ErwerberEingabe Erwerber(const Fall& f) {
+quemcalc::ErwerberEingabe Erwerber(const ErwerberFall& f) {
     quemcalc::ErwerberEingabe e;
     e.ordinal = 1;
     e.verwandtschaft = f.verwandtschaft;
@@ -37,10 +37,10 @@ quemcalc::ErwerberEingabe Erwerber(const Fall& f) {
     return e;
 }
 
-class ErwerberSteuerKette : public ::testing::TestWithParam<Fall> {};
+class ErwerberSteuerKette : public ::testing::TestWithParam<ErwerberFall> {};
 
 TEST_P(ErwerberSteuerKette, EachStageTakesTheValuesBefore) {
-    const Fall& f = GetParam();
+    const ErwerberFall& f = GetParam();
     const steuercalc::Rechtslage recht = steuercalc::RechtslageAm(stufentest::Tag(2023, 6, 30));
     quemcalc::Erwerbsstand s;
     s.erwerb = f.erwerb;
@@ -59,7 +59,7 @@ TEST_P(ErwerberSteuerKette, EachStageTakesTheValuesBefore) {
     EXPECT_EQ(r.zeilen.back().text, ende.zeilen.back().text);
 }
 
-const Fall kFaelle[] = {
+const ErwerberFall kErwerberFaelle[] = {
     {"KindMitHausrat", ERBErben::kKind, 520000, 50000, 20000, 0, 0, 0, 0, 400000, 67000, 4690,
      "520.000 - Hausrat bis 41.000 - andere bis 12.000 = 467.000; - 400.000 = 67.000; 7 % = 4.690"},
     {"KindMitPflege", ERBErben::kKind, 520000, 0, 0, 30000, 0, 0, 20000, 400000, 100000, 11000,
@@ -70,14 +70,14 @@ const Fall kFaelle[] = {
     {"KindAuslaendischeSteuer", ERBErben::kKind, 500000, 0, 0, 0, 100000, 5000, 0, 400000, 100000, 8800,
      "100.000 x 11 % = 11.000; ausländische Steuer höchstens 11.000 x 100.000 / (400.000 + 100.000) = 2.200"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberSteuerKette, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberSteuerKette, ::testing::ValuesIn(kErwerberFaelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A published figure the reading lacked (here of a pension) comes back as its own hint after
 // the personal allowance's, and the acquirer's result is provisional.
 TEST(ErwerberSteuerKette, MissingFigureNamedAtItsPlace) {
     const steuercalc::Rechtslage recht = steuercalc::RechtslageAm(stufentest::Tag(2023, 6, 30));
-    Fall f{"", ERBErben::kKind, 500000, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""};
+    ErwerberFall f{"", ERBErben::kKind, 500000, 0, 0, 0, 0, 0, 0, 0, 0, 0, ""};
     quemcalc::ErwerberEingabe e = Erwerber(f);
     e.versorgung.fehlt = {"Sterbetafel 2023"};
     quemcalc::Erwerbsstand s;

@@ -30,8 +30,8 @@ struct VorlaufFall {
     int ehegatten, partner;
     size_t ungueltig;
     const char* rechnung;
+    friend void PrintTo(const VorlaufFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VorlaufFall& f, std::ostream* os) { *os << f.name; }
 class VorlaufStufe : public ::testing::TestWithParam<VorlaufFall> {};
 
 TEST_P(VorlaufStufe, SumsAndCounts) {
@@ -129,8 +129,8 @@ struct GrundstueckFall {
     BlattText erwartet;  // Leer: none of the building hints
     bool mischverfahren;
     const char* rechnung;
+    friend void PrintTo(const GrundstueckFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const GrundstueckFall& f, std::ostream* os) { *os << f.name; }
 class GrundstueckStufe : public ::testing::TestWithParam<GrundstueckFall> {};
 
 TEST_P(GrundstueckStufe, BuildingHints) {
@@ -243,7 +243,7 @@ TEST(KopfStufe, HeadingAndParentLine) {
 }
 
 // ---- one estate item ---------------------------------------------------------------------------
-struct PostenFall {
+struct FruehPostenFall {
     const char* name;
     int zaehler, nenner;
     double wert, anteilwert;
@@ -252,12 +252,12 @@ struct PostenFall {
     bool zeile;
     double betrag, beguenstigt;
     const char* rechnung;
+    friend void PrintTo(const FruehPostenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const PostenFall& f, std::ostream* os) { *os << f.name; }
-class PostenStufe : public ::testing::TestWithParam<PostenFall> {};
+class PostenStufe : public ::testing::TestWithParam<FruehPostenFall> {};
 
 TEST_P(PostenStufe, FractionValueAndShareList) {
-    const PostenFall& f = GetParam();
+    const FruehPostenFall& f = GetParam();
     quemcalc::PostenEingabe e{f.zaehler, f.nenner, f.wert, f.anteilwert, f.sonstiger, f.manuell};
     const quemcalc::PostenErgebnis r = quemcalc::Posten(e);
     EXPECT_EQ(r.liste, f.liste) << f.rechnung;
@@ -267,19 +267,20 @@ TEST_P(PostenStufe, FractionValueAndShareList) {
     EXPECT_EQ(r.produktiv, f.beguenstigt != 0) << f.rechnung;
 }
 
-using L = quemcalc::PostenErgebnis::Liste;
-const PostenFall kPosten[] = {
-    {"GenauDerBruchteil", 1, 3, 100000, 33333, false, false, L::Keine, true, 33333, 0,
+using PostenListe = quemcalc::PostenErgebnis::Liste;
+const FruehPostenFall kFruehPosten[] = {
+    {"GenauDerBruchteil", 1, 3, 100000, 33333, false, false, PostenListe::Keine, true, 33333, 0,
      "1/3 of 100.000 = 33.333,33, rounded down 33.333 = the share: no list"},
-    {"MehrAlsBruchteil", 1, 2, 100001, 60000, false, false, L::B, true, 50000, 0, "1/2 of 100.001 = 50.000,5 -> 50.000 < 60.000: list B"},
-    {"WenigerAlsBruchteil", 1, 2, 100000, 40000, false, false, L::A, true, 50000, 0, "50.000 > share 40.000: list A"},
-    {"SonstigerErwerb", 1, 2, 100000, 50000, true, false, L::A, true, 50000, 0, "an other acquisition always goes to list A"},
-    {"KeinErbe", 0, 0, 100000, 25000, false, false, L::A, false, 0, 0, "no fraction (denominator 0): list A, no line"},
-    {"ManuellBeguenstigt", 1, 4, 80000, 30000, false, true, L::B, true, 20000, 30000,
+    {"MehrAlsBruchteil", 1, 2, 100001, 60000, false, false, PostenListe::B, true, 50000, 0,
+     "1/2 of 100.001 = 50.000,5 -> 50.000 < 60.000: list B"},
+    {"WenigerAlsBruchteil", 1, 2, 100000, 40000, false, false, PostenListe::A, true, 50000, 0, "50.000 > share 40.000: list A"},
+    {"SonstigerErwerb", 1, 2, 100000, 50000, true, false, PostenListe::A, true, 50000, 0, "an other acquisition always goes to list A"},
+    {"KeinErbe", 0, 0, 100000, 25000, false, false, PostenListe::A, false, 0, 0, "no fraction (denominator 0): list A, no line"},
+    {"ManuellBeguenstigt", 1, 4, 80000, 30000, false, true, PostenListe::B, true, 20000, 30000,
      "1/4 of 80.000 = 20.000 <= share 30.000: the whole share 30.000 is favoured"},
-    {"ManuellUnterBruchteil", 1, 4, 80000, 10000, false, true, L::A, true, 20000, 0, "20.000 > share 10.000: not favoured"},
+    {"ManuellUnterBruchteil", 1, 4, 80000, 10000, false, true, PostenListe::A, true, 20000, 0, "20.000 > share 10.000: not favoured"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, PostenStufe, ::testing::ValuesIn(kPosten), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, PostenStufe, ::testing::ValuesIn(kFruehPosten), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- favoured parts of farms -------------------------------------------------------------------
 struct LaFoFall {
@@ -288,8 +289,8 @@ struct LaFoFall {
     bool gezaehlt;
     double wert;
     const char* rechnung;
+    friend void PrintTo(const LaFoFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const LaFoFall& f, std::ostream* os) { *os << f.name; }
 class LaFo2009TeilStufe : public ::testing::TestWithParam<LaFoFall> {};
 
 TEST_P(LaFo2009TeilStufe, FavouredPart) {

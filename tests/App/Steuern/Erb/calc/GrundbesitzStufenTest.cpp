@@ -27,8 +27,8 @@ struct VermietetFall {
     bool abschnitt;  // the plot appears in the section
     bool hinweis;    // the negative-area hint
     const char* rechnung;
+    friend void PrintTo(const VermietetFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VermietetFall& f, std::ostream* os) { *os << f.name; }
 
 class VermietetStufe : public ::testing::TestWithParam<VermietetFall> {};
 
@@ -70,20 +70,20 @@ const VermietetFall kVermietet[] = {
 INSTANTIATE_TEST_SUITE_P(Faelle, VermietetStufe, ::testing::ValuesIn(kVermietet), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- one plot as family home -------------------------------------------------------------------
-struct HeimFall {
+struct GrundHeimFall {
     const char* name;
     bool recht2009, drittland, beantragt;
     int verwandtschaft;  // 0 spouse, 1 child, 5 another relative
     double anteilwert, wohnflaeche, flaecheJetzt, schulden;
     double wert, schuldenHeim, abziehbar;
     const char* rechnung;
+    friend void PrintTo(const GrundHeimFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const HeimFall& f, std::ostream* os) { *os << f.name; }
 
-class FamilienheimStufe : public ::testing::TestWithParam<HeimFall> {};
+class FamilienheimStufe : public ::testing::TestWithParam<GrundHeimFall> {};
 
 TEST_P(FamilienheimStufe, ExemptValueAndDebts) {
-    const HeimFall& f = GetParam();
+    const GrundHeimFall& f = GetParam();
     steuercalc::FamilienheimEingabe in;
     in.recht2009 = f.recht2009;
     in.drittland = f.drittland;
@@ -108,7 +108,7 @@ TEST_P(FamilienheimStufe, ExemptValueAndDebts) {
     }
 }
 
-const HeimFall kHeim[] = {
+const GrundHeimFall kHeim[] = {
     {"Ehegatte", true, false, true, 0, 500000, 150, 150, 100000, 500000, 100000, 0,
      "Nr. 4b: the spouse's home exempt in full; § 10 Abs. 6 Satz 3: its debts not deductible at all"},
     {"EhegatteUeber200qm", true, false, true, 0, 500000, 250, 250, 100000, 500000, 100000, 0,
@@ -136,8 +136,8 @@ struct SummeFall {
     double befreiung, schuldenAbzug, schuldenNachher;
     bool zuViel;  // the hint of more given away than favoured
     const char* rechnung;
+    friend void PrintTo(const SummeFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const SummeFall& f, std::ostream* os) { *os << f.name; }
 
 class GrundbesitzSummeStufe : public ::testing::TestWithParam<SummeFall> {};
 

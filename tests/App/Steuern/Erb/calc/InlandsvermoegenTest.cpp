@@ -12,7 +12,7 @@
 namespace {
 
 template <class Rec, class SetT>
-Rec* Neu(SetT& set) {
+Rec* NeuerInlandsSatz(SetT& set) {
     MapBase* m = nullptr;
     EXPECT_EQ(set.CreateNewMap(m, true, false), 0);
     return static_cast<Rec*>(m);
@@ -32,7 +32,7 @@ const char* const kErweitert =
 // In the order of the sheet. Not named: the plot in Köln (§ 121 Nr. 2, may be domestic), the
 // 10 % holding (Nr. 4, may be domestic), the burdens on the plot in Köln (tied to it), and the
 // holding of 30 % given away by a contract in favour of a third person (not counted).
-const std::vector<std::string> kPosten = {
+const std::vector<std::string> kInlandsPosten = {
     // § 121 Nr. 2: only domestic land; the annex places it in a third country.
     "Kein Inlandsvermögen (§ 121 BewG) - Grundstück in einem Drittstaat: Ferienhaus Florida",
     // Nr. 4: no quota entered, the data cannot tell.
@@ -90,14 +90,14 @@ class Inlandsvermoegen : public CalcTest, public testing::WithParamInterface<Pfl
 protected:
     // A plot valued by hand, placed by its annex (1 domestic or EU/EEA, 2 third country).
     void Grundstueck(const char* name, double wert, int lage) {
-        auto* p = Neu<ERBSNKBBW2>(Alt().m_objSetERBBBW2);
+        auto* p = NeuerInlandsSatz<ERBSNKBBW2>(Alt().m_objSetERBBBW2);
         p->m_GrundstueckswertManuell = wert;
         p->m_LageDesGrundstuecks = lage;
         p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
     }
     // A claim or debt at its value by hand; with an estate item unless the acquirer bears it.
     void Kapitalforderung(ERBSNKKapFordSet& set, const char* name, double wert, int zusammenhang, bool item = true) {
-        auto* k = Neu<ERBSNKKapFord>(set);
+        auto* k = NeuerInlandsSatz<ERBSNKKapFord>(set);
         k->m_Bezeichnung = name;
         k->m_bTilgungsart = 1;
         k->m_WertManuell = wert;
@@ -106,7 +106,7 @@ protected:
         if (item) k->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
     }
     void Bezug(ERBSNKWkBezuegeSet& set, const char* name, double wert, const char* belastet, bool item = true) {
-        auto* w = Neu<ERBSNKWkBezuege>(set);
+        auto* w = NeuerInlandsSatz<ERBSNKWkBezuege>(set);
         w->m_Bezeichnung = name;
         w->m_WGBezeichnung = belastet;
         w->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
@@ -141,7 +141,7 @@ protected:
     }
     void BaueEigeneLasten(ERBErben& e) {
         Kapitalforderung(e.m_objSetERBSchulden, "Darlehen des Erben", 6000, 0, false);
-        auto* kosten = Neu<ERBSNKAktie>(e.m_objSetERBErbfallkosten);
+        auto* kosten = NeuerInlandsSatz<ERBSNKAktie>(e.m_objSetERBErbfallkosten);
         kosten->m_Name = "Grabpflege";
         kosten->m_Wert = 2500;
         Bezug(e.m_objSetERBErwerberWkBezuege, "Wohnrecht Köln", 20000, "Wohnhaus Köln", false);
@@ -172,7 +172,7 @@ TEST_P(Inlandsvermoegen, NamesWhatIsNoDomesticPropertyOnlyUnderLimitedLiability)
     if (f.hinweise) {
         soll.push_back(kEinleitung);
         if (f.steuerpflicht == 4) soll.push_back(kErweitert);
-        soll.insert(soll.end(), kPosten.begin(), kPosten.end());
+        soll.insert(soll.end(), kInlandsPosten.begin(), kInlandsPosten.end());
     }
     EXPECT_EQ(Inlandshinweise(), soll) << f.name;
     // Nothing is taken out: every item keeps its line.

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct Fall {
+struct RechtslageFall {
     int y, m, d;  // 0: no date
     bool euro;
     int option;
@@ -18,7 +18,7 @@ struct Fall {
     bool hinweis;
 };
 
-const Fall kFaelle[] = {
+const RechtslageFall kRechtslageFaelle[] = {
     // An empty date is the newest law, and before every date where the stored date is compared.
     {0, 0, 0, true, 0, true, true, true, true, true, "Euro", false},
     {2001, 12, 31, false, 0, false, false, false, false, true, "DM", false},
@@ -37,7 +37,7 @@ const Fall kFaelle[] = {
 };
 
 TEST(Rechtslage, DecisionsOfTheDateAtEachChange) {
-    for (const Fall& f : kFaelle) {
+    for (const RechtslageFall& f : kRechtslageFaelle) {
         erbst::Stichtag s;
         s.datum = f.y ? PtDate(f.y, f.m, f.d) : PtDate();
         s.euro = f.euro;

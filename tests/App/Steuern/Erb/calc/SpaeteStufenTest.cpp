@@ -25,7 +25,7 @@ using stufentest::Tag;
 namespace {
 
 // ---- § 16 ErbStG ------------------------------------------------------------------------------
-struct FreibetragFall {
+struct SpaeterFreibetragFall {
     const char* name;
     int verwandtschaft;  // the acquirer's relation: the allowance comes from the law table
     steuercalc::BeschraenkteFreibetragsregel regel;
@@ -33,13 +33,13 @@ struct FreibetragFall {
     bool getragen;
     double getrageneSteuer, erwerbInsgesamt, freibetrag, rest;
     const char* rechnung;
+    friend void PrintTo(const SpaeterFreibetragFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const FreibetragFall& f, std::ostream* os) { *os << f.name; }
 
-class PersoenlicherFreibetragStufe : public ::testing::TestWithParam<FreibetragFall> {};
+class PersoenlicherFreibetragStufe : public ::testing::TestWithParam<SpaeterFreibetragFall> {};
 
 TEST_P(PersoenlicherFreibetragStufe, AllowanceTaken) {
-    const FreibetragFall& f = GetParam();
+    const SpaeterFreibetragFall& f = GetParam();
     steuercalc::PersoenlicherFreibetragEingabe in;
     in.stichtag = Tag(2020, 6, 30);
     in.wertgrenzen = erbst::WaehleWertgrenzen(in.stichtag);
@@ -56,7 +56,7 @@ TEST_P(PersoenlicherFreibetragStufe, AllowanceTaken) {
     EXPECT_NEAR(r.erwerb, f.rest, 0.005) << f.rechnung;
 }
 
-const FreibetragFall kFreibetrag[] = {
+const SpaeterFreibetragFall kFreibetrag[] = {
     {"KindKlasseI", ERBErben::kKind, steuercalc::BeschraenkteFreibetragsregel::Keine, 1000000, 0, false, 0, 1000000, 400000, 600000,
      "§ 16 Abs. 1 Nr. 2 ErbStG: child 400.000; 1.000.000 - 400.000 = 600.000"},
     {"FreibetragNurBisErwerb", ERBErben::kKind, steuercalc::BeschraenkteFreibetragsregel::Keine, 250000, 0, false, 0, 250000, 250000, 0,
@@ -78,8 +78,8 @@ struct VersorgungFall {
     double erwerb;
     double freibetrag, abgezogen, rest;
     const char* rechnung;
+    friend void PrintTo(const VersorgungFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VersorgungFall& f, std::ostream* os) { *os << f.name; }
 
 class VersorgungsfreibetragStufe : public ::testing::TestWithParam<VersorgungFall> {};
 
@@ -148,8 +148,8 @@ struct FiktivFall {
     double fiktiveSteuer, anrechenbar, steuerGesamt, steuerAllein, endSteuer;
     bool begrenzt;
     const char* rechnung;
+    friend void PrintTo(const FiktivFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const FiktivFall& f, std::ostream* os) { *os << f.name; }
 
 class FiktiveSteuerStufe : public ::testing::TestWithParam<FiktivFall> {};
 
@@ -245,8 +245,8 @@ struct AnrechnungFall {
     double anrechnung, rest;
     BlattText hinweis;  // Leer: none
     const char* rechnung;
+    friend void PrintTo(const AnrechnungFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const AnrechnungFall& f, std::ostream* os) { *os << f.name; }
 
 class AnrechnungStufe : public ::testing::TestWithParam<AnrechnungFall> {};
 
@@ -358,8 +358,8 @@ struct PostenFall {
     double betrag;
     BlattText hinweis;  // Leer: none
     const char* rechnung;
+    friend void PrintTo(const PostenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const PostenFall& f, std::ostream* os) { *os << f.name; }
 
 class NachlasspostenStufe : public ::testing::TestWithParam<PostenFall> {};
 

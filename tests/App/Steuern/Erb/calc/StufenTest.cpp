@@ -27,8 +27,8 @@ struct TarifFall {
     int gezeigterSatz;  // the rate line: the effective rate rounded to whole percent
     bool haerte;
     const char* rechnung;
+    friend void PrintTo(const TarifFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const TarifFall& f, std::ostream* os) { *os << f.name; }
 
 class TarifStufe : public ::testing::TestWithParam<TarifFall> {};
 
@@ -75,8 +75,8 @@ struct SachFall {
     bool mitHausrat, mitAndere;
     double freiHausrat, freiAndere;
     const char* rechnung;
+    friend void PrintTo(const SachFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const SachFall& f, std::ostream* os) { *os << f.name; }
 
 class SachfreibetragStufe : public ::testing::TestWithParam<SachFall> {};
 
@@ -115,8 +115,8 @@ struct Fall19a {
     bool berechnet;
     double entlastung;
     const char* rechnung;
+    friend void PrintTo(const Fall19a& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const Fall19a& f, std::ostream* os) { *os << f.name; }
 
 class Tarifbegrenzung19aStufe : public ::testing::TestWithParam<Fall19a> {};
 
@@ -166,8 +166,8 @@ struct Fall27 {
     int prozent;
     double ermaessigung;
     const char* rechnung;
+    friend void PrintTo(const Fall27& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const Fall27& f, std::ostream* os) { *os << f.name; }
 
 class MehrfacherwerbStufe : public ::testing::TestWithParam<Fall27> {};
 
@@ -210,20 +210,20 @@ const Fall27 k27[] = {
 INSTANTIATE_TEST_SUITE_P(Faelle, MehrfacherwerbStufe, ::testing::ValuesIn(k27), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- § 14 Abs. 1 Satz 4 ErbStG -------------------------------------------------------------------
-struct Fall14 {
+struct MindestFall14 {
     const char* name;
     bool optionsrecht;
     double erwerbInsgesamt, vorerwerbWert, steuer, vorerwerbSteuer;
     bool begrenzt;
     double steuerAllein, anrechnung;
     const char* rechnung;
+    friend void PrintTo(const MindestFall14& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const Fall14& f, std::ostream* os) { *os << f.name; }
 
-class MindeststeuerStufe : public ::testing::TestWithParam<Fall14> {};
+class MindeststeuerStufe : public ::testing::TestWithParam<MindestFall14> {};
 
 TEST_P(MindeststeuerStufe, FloorOfTheCredit) {
-    const Fall14& f = GetParam();
+    const MindestFall14& f = GetParam();
     steuercalc::MindeststeuerEingabe in;
     in.stichtag = Tag(2020, 6, 30);
     in.wertgrenzen = erbst::WaehleWertgrenzen(in.stichtag);
@@ -246,7 +246,7 @@ TEST_P(MindeststeuerStufe, FloorOfTheCredit) {
     EXPECT_EQ(HatHinweis(r, BlattText::P14Mindeststeuer), f.begrenzt);
 }
 
-const Fall14 k14[] = {
+const MindestFall14 k14[] = {
     {"Begrenzt", true, 1000000, 300000, 90000, 60000, true, 33000, 57000,
      "total 1.000.000 - 400.000 = 600.000 x 15 % = 90.000; last alone 700.000 - 400.000 = 300.000 x 11 % = 33.000; credit at most "
      "90.000 - 33.000 = 57.000"},

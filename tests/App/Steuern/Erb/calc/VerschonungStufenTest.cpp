@@ -43,8 +43,8 @@ struct VerschonungFall {
     double verschonungsabschlag, optionsabschlag, abzugsbetrag, produktivDanach;
     BlattText hinweis;  // Leer: none expected
     const char* rechnung;
+    friend void PrintTo(const VerschonungFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VerschonungFall& f, std::ostream* os) { *os << f.name; }
 
 class VerschonungStufe : public ::testing::TestWithParam<VerschonungFall> {};
 
@@ -400,8 +400,8 @@ struct VorwegFall {
     bool antrag;
     double abzug;
     const char* rechnung;
+    friend void PrintTo(const VorwegFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VorwegFall& f, std::ostream* os) { *os << f.name; }
 
 class VorwegabschlagStufe : public ::testing::TestWithParam<VorwegFall> {};
 
@@ -444,8 +444,8 @@ struct SchuldenFall {
     bool angewandt;
     double quote, abzug;
     const char* rechnung;
+    friend void PrintTo(const SchuldenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const SchuldenFall& f, std::ostream* os) { *os << f.name; }
 
 class SchuldenabzugStufe : public ::testing::TestWithParam<SchuldenFall> {};
 
@@ -488,8 +488,8 @@ struct AltFall {
     double freibetragAbzug, bewertungsabschlag, produktivDanach, schuldenFaktor;
     bool fehlt;
     const char* rechnung;
+    friend void PrintTo(const AltFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const AltFall& f, std::ostream* os) { *os << f.name; }
 
 class Entlastung13aAltStufe : public ::testing::TestWithParam<AltFall> {};
 

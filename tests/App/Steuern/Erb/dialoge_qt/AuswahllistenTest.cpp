@@ -28,7 +28,7 @@ namespace {
 
 using P = ERBSNKWkBezuegePerson;
 using W = ERBSNKWkBezuege;
-constexpr int kBearbeiten = 11200, kNeu = 11201, kLoeschen = 11202;
+constexpr int kKnopfBearbeiten = 11200, kKnopfNeu = 11201, kKnopfLoeschen = 11202;
 
 class BlattTest : public DialogTest {
 protected:
@@ -132,8 +132,8 @@ struct VertragFall {
     int vorher, gewaehlt;  // heir under contract before (-1 none) and chosen in the sheet
     std::map<int, double> anteile;
     bool vertrag;
+    friend void PrintTo(const VertragFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VertragFall& f, std::ostream* os) { *os << f.name; }
 class VertragTest : public BlattTest, public ::testing::WithParamInterface<VertragFall> {};
 const VertragFall kVertraege[] = {
     {"KeinerZuErbe", -1, 1, {{1, 1000.0}}, true},
@@ -246,8 +246,8 @@ struct KapBlockFall {
     double nenn, zins;
     PtDate faellig;
     std::map<int, std::string> felder;
+    friend void PrintTo(const KapBlockFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const KapBlockFall& f, std::ostream* os) { *os << f.name; }
 class KapBlockTest : public BlattTest, public ::testing::WithParamInterface<KapBlockFall> {};
 const KapBlockFall kBloecke[] = {
     // 2 %, exactly 4 years: loss 1 % x 100,000 x 3.602 = 3,602; value 96,398
@@ -296,8 +296,8 @@ struct VersionFall {
     int version;
     size_t eintraege;
     int gespeichert;  // m_nSchuldenzusammenhang after choosing entry 2 (when offered) and OK
+    friend void PrintTo(const VersionFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VersionFall& f, std::ostream* os) { *os << f.name; }
 class VersionTest : public BlattTest, public ::testing::WithParamInterface<VersionFall> {};
 const VersionFall kVersionen[] = {
     {"Vor2009", {2008, 12, 31}, 1, 0, 3},
@@ -354,8 +354,8 @@ struct JahreswertFall {
     const char* anzahl;
     const char* jahr;
     bool jahrGetippteNull;
+    friend void PrintTo(const JahreswertFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const JahreswertFall& f, std::ostream* os) { *os << f.name; }
 class JahreswertTest : public BlattTest, public ::testing::WithParamInterface<JahreswertFall> {};
 const JahreswertFall kJahreswerte[] = {
     // 500 with count 0: count 1, annual value 500
@@ -449,8 +449,8 @@ struct NegativBlattFall {
     int id;
     double ERBSNKKapFord::*forderung;  // the claim's member, or none for the benefit's
     double W::*bezug;
+    friend void PrintTo(const NegativBlattFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const NegativBlattFall& f, std::ostream* os) { *os << f.name; }
 const NegativBlattFall kNegativBlatt[] = {
     {"Nennbetrag", 18510, &ERBSNKKapFord::m_Nennbetrag, nullptr},
     {"NichtGutgeschrZinsen", 18520, &ERBSNKKapFord::m_NichtGutgeschrZinsen, nullptr},
@@ -532,8 +532,8 @@ struct LaufzeitFall {
     unsigned short laufzeit;  // stored
     int klick;                // 0: only opened
     bool personen, termine, grenzen, grenzenBleiben;
+    friend void PrintTo(const LaufzeitFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const LaufzeitFall& f, std::ostream* os) { *os << f.name; }
 class LaufzeitTest : public BlattTest, public ::testing::WithParamInterface<LaufzeitFall> {};
 const LaufzeitFall kLaufzeiten[] = {
     {"EreignisGeoeffnet", W::kUnbestimmt, 0, false, false, true, true},
@@ -648,8 +648,8 @@ struct RentenWertFall {
     unsigned short bezugsende;
     const char* ueber;  // annual value after the first death
     std::map<int, std::string> felder;
+    friend void PrintTo(const RentenWertFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const RentenWertFall& f, std::ostream* os) { *os << f.name; }
 class RentenWertTest : public BlattTest, public ::testing::WithParamInterface<RentenWertFall> {};
 const RentenWertFall kRentenWerte[] = {
     // 18.6 x 1,200 = 22,320
@@ -720,16 +720,16 @@ TEST_F(BlattTest, PersonCheckOnOk) {
 // --- the four lists ---
 
 enum class Liste { Forderungen, Darlehen, Bezuege, Verbindlichkeiten };
-struct ListenFall {
+struct AuswahlListenFall {
     const char* name;
     Liste liste;
     const char* titel;
     const char* praefix;  // of the estate item's name
     double ERBStErklAlternative::*summe;
     const char* frage;
+    friend void PrintTo(const AuswahlListenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const ListenFall& f, std::ostream* os) { *os << f.name; }
-const ListenFall kListen[] = {
+const AuswahlListenFall kAuswahlListen[] = {
     {"Forderungen", Liste::Forderungen, "Auswahl Kapitalforderungen", "Kapitalforderungen - ",
      &ERBStErklAlternative::m_SummeKapitalforderung, "Soll die Forderung wirklich gelöscht werden?"},
     {"Darlehen", Liste::Darlehen, "Auswahl Darlehen", "Darlehensschuld - ", &ERBStErklAlternative::m_SummeDarlehen,
@@ -740,7 +740,7 @@ const ListenFall kListen[] = {
      &ERBStErklAlternative::m_SummeSonstSchulden, "Soll die Verbindlichkeit wirklich gelöscht werden?"},
 };
 
-class ListeTest : public BlattTest, public ::testing::WithParamInterface<ListenFall> {
+class ListeTest : public BlattTest, public ::testing::WithParamInterface<AuswahlListenFall> {
 protected:
     std::unique_ptr<CSteuerAuswahlDialog> Mache() {
         switch (GetParam().liste) {
@@ -802,45 +802,45 @@ protected:
 // New OK / Cancel, Edit OK / Cancel, double click, Delete No / Yes: after each the set, the
 // estate items, the total, the buttons; the file reopened holds what was stored.
 TEST_P(ListeTest, NewEditDelete) {
-    const ListenFall& f = GetParam();
+    const AuswahlListenFall& f = GetParam();
     auto d = Mache();
     d->OnModalStart();
     ASSERT_TRUE(d->IsOpen()) << d->GetFormError();
     EXPECT_EQ(d->GetWindowText(), f.titel);
-    EXPECT_TRUE(d->IsFormItemEnabled(kNeu));
-    EXPECT_FALSE(d->IsFormItemEnabled(kBearbeiten));
-    EXPECT_FALSE(d->IsFormItemEnabled(kLoeschen));
+    EXPECT_TRUE(d->IsFormItemEnabled(kKnopfNeu));
+    EXPECT_FALSE(d->IsFormItemEnabled(kKnopfBearbeiten));
+    EXPECT_FALSE(d->IsFormItemEnabled(kKnopfLoeschen));
     const int items = Gegenstaende();
 
     m_Db.FreeDeleted();
     const size_t objekte = m_Db.GetHeldCount();
     Blatt("Erster", false);
-    d->OnCommand(kNeu);
+    d->OnCommand(kKnopfNeu);
     EXPECT_EQ(Anzahl(), 0);
     EXPECT_EQ(Gegenstaende(), items);
     m_Db.FreeDeleted();
     EXPECT_EQ(m_Db.GetHeldCount(), objekte);  // no orphan of the cancelled record or its item
 
     Blatt("Erster", true);
-    d->OnCommand(kNeu);
+    d->OnCommand(kKnopfNeu);
     EXPECT_EQ(Anzahl(), 1);
     EXPECT_EQ(Gegenstaende(), items + 1);
     EXPECT_DOUBLE_EQ(Alt().*f.summe, Wert());
-    EXPECT_TRUE(d->IsFormItemEnabled(kBearbeiten));
-    EXPECT_TRUE(d->IsFormItemEnabled(kLoeschen));
+    EXPECT_TRUE(d->IsFormItemEnabled(kKnopfBearbeiten));
+    EXPECT_TRUE(d->IsFormItemEnabled(kKnopfLoeschen));
     EXPECT_EQ(d->Grid().GetRowCount(), 1);
     EXPECT_EQ(d->Grid().GetDisplayText(1, Kapital() ? 1 : (f.liste == Liste::Bezuege ? 2 : 1)), "Erster");
     EXPECT_FALSE(d->Grid().IsCellEditable(1, Kapital() ? 2 : 3));  // the value is shown, not edited
 
     Blatt("Umbenannt", false);
-    d->OnCommand(kBearbeiten);
+    d->OnCommand(kKnopfBearbeiten);
     Blatt("Umbenannt", true);
     d->Grid().OnLButtonDblClkRowCol(1, 1);
     EXPECT_EQ(Anzahl(), 1);
     EXPECT_DOUBLE_EQ(Alt().*f.summe, Wert());
 
     m_Ui.m_Answers.clear();  // no answer is No (the default button)
-    d->OnCommand(kLoeschen);
+    d->OnCommand(kKnopfLoeschen);
     EXPECT_EQ(Anzahl(), 1);
     ASSERT_FALSE(m_Ui.m_Shown.empty());
     EXPECT_EQ(m_Ui.m_Shown.back(), f.frage);
@@ -854,17 +854,17 @@ TEST_P(ListeTest, NewEditDelete) {
     EXPECT_EQ(itemName, std::string(f.praefix) + "Umbenannt");
 
     m_Ui.m_Answers.push_back(IDYES);
-    d->OnCommand(kLoeschen);
+    d->OnCommand(kKnopfLoeschen);
     EXPECT_EQ(Anzahl(), 0);
     EXPECT_EQ(Gegenstaende(), items);
     EXPECT_DOUBLE_EQ(Alt().*f.summe, 0.0);
-    EXPECT_FALSE(d->IsFormItemEnabled(kBearbeiten));
-    EXPECT_FALSE(d->IsFormItemEnabled(kLoeschen));
+    EXPECT_FALSE(d->IsFormItemEnabled(kKnopfBearbeiten));
+    EXPECT_FALSE(d->IsFormItemEnabled(kKnopfLoeschen));
     d->OnCommand(IDCANCEL);
     EXPECT_TRUE(d->IsEnded());
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
 }
-INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, ::testing::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, ::testing::ValuesIn(kAuswahlListen), [](const auto& i) { return std::string(i.param.name); });
 
 bool g_BlattOk = true;
 
@@ -889,7 +889,7 @@ TEST_F(BlattTest, OlderRecordConvertedOnlyOnOk) {
             EXPECT_EQ(d->Person(0)->m_bGeschlecht, P::kMaennlich);
             d->OnCommand(g_BlattOk ? IDOK : IDCANCEL);
         };
-        liste.OnCommand(kBearbeiten);
+        liste.OnCommand(kKnopfBearbeiten);
         if (!ok) {
             EXPECT_EQ(b->m_Alter, 60);
             EXPECT_EQ(b->m_objSetERBSNKWkBezuegePerson.GetNum(), 0);

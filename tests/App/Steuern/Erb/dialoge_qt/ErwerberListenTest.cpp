@@ -75,8 +75,8 @@ struct ListenFall {
     Art art;
     const char* titel;
     const char* frage;
+    friend void PrintTo(const ListenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const ListenFall& f, std::ostream* os) { *os << f.name; }
 const ListenFall kListen[] = {
     {"Versorgung", Art::Renten, "Auswahl Versorgungsfreibetrag", "Soll der Versorgungsfreibetrag wirklich gelöscht werden?"},
     {"SchuldenSeite1", Art::Schulden1, "Gesondert zu tragende Schulden", "Soll die Schuld wirklich gelöscht werden?"},
@@ -211,8 +211,8 @@ struct PruefFall {
     const char* name;
     std::vector<std::tuple<const char*, const char*>> personen;  // birthday cell, sex cell
     const char* meldung;                                         // "" passes
+    friend void PrintTo(const PruefFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const PruefFall& f, std::ostream* os) { *os << f.name; }
 class PruefTest : public ErwerberListenTest, public ::testing::WithParamInterface<PruefFall> {};
 const PruefFall kPruefungen[] = {
     {"OhnePersonen", {}, ""},
@@ -401,8 +401,8 @@ struct WertFall {
     const char* geschlecht;  // a person born 1950-06-30, or none
     const char* faktor;
     const char* kapitalwert;
+    friend void PrintTo(const WertFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const WertFall& f, std::ostream* os) { *os << f.name; }
 class RentenwertTest : public ErwerberListenTest, public ::testing::WithParamInterface<WertFall> {};
 const WertFall kWerte[] = {
     {"Ewig", V::kImmerwaehrend, "", "18,6", "22.320,00"},

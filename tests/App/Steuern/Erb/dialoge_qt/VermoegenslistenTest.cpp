@@ -209,8 +209,8 @@ struct ListenFall {
     const char* praefix;
     size_t spalten;
     bool dritter;
+    friend void PrintTo(const ListenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const ListenFall& f, std::ostream* os) { *os << f.name; }
 
 const ListenFall kListen[] = {
     {"Aktien", &kQuemAktien, &ERBStErklAlternative::m_SummeAktien, "Wertpapiere, andere Anteile und dergleichen", "Aktienvermögen - ", 6,
@@ -396,9 +396,9 @@ struct BetragFall {
     const char* eingabe;
     double wert;        // stored after OK
     const char* zeigt;  // shown in the cell
+    friend void PrintTo(const BetragFall& f, std::ostream* os) { *os << f.eingabe; }
 };
 class BetragTest : public ListenTest, public ::testing::WithParamInterface<BetragFall> {};
-void PrintTo(const BetragFall& f, std::ostream* os) { *os << f.eingabe; }
 const BetragFall kBetraege[] = {
     {"1.234,56", 1234.56, "1.234,56"},
     {"1234,5", 1234.5, "1.234,50"},
@@ -433,8 +433,8 @@ struct NegativFall {
     const QuemListenArt* art;
     SteuerSpaltenArt spalte;
     double ERBSNKAktie::*member;
+    friend void PrintTo(const NegativFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const NegativFall& f, std::ostream* os) { *os << f.name; }
 const NegativFall kNegativ[] = {
     {"AktienAnteil", &kQuemAktien, SteuerSpaltenArt::Anteil, &ERBSNKAktie::m_Anteil},
     {"AktienWert", &kQuemAktien, SteuerSpaltenArt::Betrag, &ERBSNKAktie::m_Wert},
@@ -485,8 +485,8 @@ struct DritterFall {
     int gewaehlt;  // chosen in the cell (-1: emptied)
     std::map<int, double> anteile;
     bool vertrag;
+    friend void PrintTo(const DritterFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const DritterFall& f, std::ostream* os) { *os << f.name; }
 class DritterTest : public ListenTest, public ::testing::WithParamInterface<DritterFall> {};
 const DritterFall kDritte[] = {
     {"Gesetzt", -1, 1, {{1, 1000.0}}, true},

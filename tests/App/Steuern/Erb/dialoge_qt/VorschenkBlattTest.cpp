@@ -83,8 +83,8 @@ struct VorschenkNegativFall {
     int id;
     double ERBVorschenk::*member;
     bool erlaubt;  // a negative amount is taken
+    friend void PrintTo(const VorschenkNegativFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VorschenkNegativFall& f, std::ostream* os) { *os << f.name; }
 using V = ERBVorschenk;
 const VorschenkNegativFall kVorschenkNegativ[] = {
     {"Steuerwert", A1B::Steuerwert, &V::m_Steuerwert, false},

@@ -16,7 +16,7 @@
 #include "SteuerAnlageDruck.h"
 
 namespace {
-namespace F = FormIds::ERB_ENTLASTUNG16_1;
+namespace E = FormIds::ERB_ENTLASTUNG16_1;
 
 class EntlastungTest : public GrundstueckAnlageTest {
 protected:
@@ -102,12 +102,12 @@ TEST_P(VorwegabschlagTest, AtMostThirtyPercent) {
     auto& v = Oeffne(b);
     EXPECT_TRUE(v.OnCommand(CQuemP13A2009Document::kSeite2));
     EXPECT_EQ(m_pDoc->GetLastPageKey(), "ERB_ENTLASTUNG16_2,2");
-    EXPECT_FALSE(v.IsFormItemEnabled(F::HoeheVorwegabschlag));
-    v.ClickItem(F::Vorwegabschlag);
-    EXPECT_TRUE(v.IsFormItemEnabled(F::HoeheVorwegabschlag));
+    EXPECT_FALSE(v.IsFormItemEnabled(E::HoeheVorwegabschlag));
+    v.ClickItem(E::Vorwegabschlag);
+    EXPECT_TRUE(v.IsFormItemEnabled(E::HoeheVorwegabschlag));
     m_Ui.m_Shown.clear();
-    v.SetFormItemText(F::HoeheVorwegabschlag, f.getippt);
-    v.OnFeldVerlassen(F::HoeheVorwegabschlag);
+    v.SetFormItemText(E::HoeheVorwegabschlag, f.getippt);
+    v.OnFeldVerlassen(E::HoeheVorwegabschlag);
     ASSERT_EQ(m_Ui.m_Shown.size(), f.meldung ? 1u : 0u);
     if (f.meldung) {
         EXPECT_EQ(m_Ui.m_Shown[0], "Eine Erfassung über 30% ist nicht zulässig!");
@@ -117,9 +117,9 @@ TEST_P(VorwegabschlagTest, AtMostThirtyPercent) {
     ASSERT_NE(e, nullptr);
     EXPECT_DOUBLE_EQ(e->m_P13abHoeheVorwegabschlag, f.gespeichert);
     EXPECT_EQ(e->m_P13abVorwegabschlag, 1);
-    v.ClickItem(F::Vorwegabschlag);  // cleared: the percentage goes on the screen
-    EXPECT_EQ(v.GetFormItemText(F::HoeheVorwegabschlag), "");
-    EXPECT_FALSE(v.IsFormItemEnabled(F::HoeheVorwegabschlag));
+    v.ClickItem(E::Vorwegabschlag);  // cleared: the percentage goes on the screen
+    EXPECT_EQ(v.GetFormItemText(E::HoeheVorwegabschlag), "");
+    EXPECT_FALSE(v.IsFormItemEnabled(E::HoeheVorwegabschlag));
 }
 INSTANTIATE_TEST_SUITE_P(Werte, VorwegabschlagTest, ::testing::ValuesIn(kVorweg), [](const auto& i) { return std::string(i.param.name); });
 
@@ -212,7 +212,7 @@ TEST_P(LaFoAnteilTest, FavouredPartOfTheFarm) {
     EXPECT_DOUBLE_EQ(m_pDoc->GetAnteilwert(), f.anteilwert);
     EXPECT_TRUE(std::isfinite(m_pDoc->GetAnteilwert()));
     EXPECT_EQ(!m_pDoc->GetHinweis().empty(), f.hinweis);
-    EXPECT_EQ(v.GetFormItemText(F::LaFoOrt), "Celle");
+    EXPECT_EQ(v.GetFormItemText(E::LaFoOrt), "Celle");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, LaFoAnteilTest, ::testing::ValuesIn(kLaFo), [](const auto& i) { return std::string(i.param.name); });
 
@@ -253,8 +253,8 @@ TEST_F(EntlastungTest, PrintEntriesOfFarmsBusinessesAndHoldings) {
     m_pDoc->m_nDruckInstanz = 3;
     m_pDoc->m_nDruckSeite = 0;
     EXPECT_EQ(m_pDoc->PrtSetupPage(), 1);
-    EXPECT_EQ(v.GetFormItemText(F::LaFoOrt), "Uelzen");
-    EXPECT_EQ(v.GetFormItemText(F::Name), "Kind, Bernd");
+    EXPECT_EQ(v.GetFormItemText(E::LaFoOrt), "Uelzen");
+    EXPECT_EQ(v.GetFormItemText(E::Name), "Kind, Bernd");
     EXPECT_EQ(m_pDoc->GetERBSNKBV2009(), betriebe[0]);  // the record shown comes back
     EXPECT_EQ(m_pDoc->m_nErwerber, 0);
 
@@ -291,8 +291,8 @@ TEST_F(EntlastungTest, FarmAndHoldingAnnexesStoreAndAreDone) {
     for (int art : {0, 1}) {
         m_pApp->m_pAktAktie = art == 1 ? aktie.get() : nullptr;
         auto& v = Oeffne(nullptr, art == 0 ? farm : nullptr);
-        v.SetFormItemText(art == 0 ? F::SchuldenLaFo : F::SchuldenKapG, "5.000,00");
-        v.OnEditChange(F::SchuldenLaFo);
+        v.SetFormItemText(art == 0 ? E::SchuldenLaFo : E::SchuldenKapG, "5.000,00");
+        v.OnEditChange(E::SchuldenLaFo);
         EXPECT_TRUE(m_pDoc->SaveModified()) << m_pDoc->GetStoreError();
         EXPECT_FALSE(m_pDoc->IsModified()) << art;
         ERBSNKErwerber* e = m_pDoc->GetErwerber(false);
@@ -347,9 +347,9 @@ TEST_F(EntlastungTest, AdvanceDeductionReachesTheSheet) {
     auto& v = Oeffne(b);
     ASSERT_EQ(Anzahl(b), 1);
     v.OnCommand(CQuemP13A2009Document::kSeite2);
-    v.ClickItem(F::Vorwegabschlag);
-    v.SetFormItemText(F::HoeheVorwegabschlag, "20");
-    v.OnFeldVerlassen(F::HoeheVorwegabschlag);
+    v.ClickItem(E::Vorwegabschlag);
+    v.SetFormItemText(E::HoeheVorwegabschlag, "20");
+    v.OnFeldVerlassen(E::HoeheVorwegabschlag);
     ASSERT_TRUE(v.UpdateData(TRUE));
     CQuemCalcAlternativeUmgebung umgebung(m_pAlt);
     CQuemCalcDocument rechnung(&umgebung);

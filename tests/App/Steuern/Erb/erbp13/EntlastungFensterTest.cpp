@@ -13,7 +13,7 @@
 #include "QuemFormIds.h"
 
 namespace {
-namespace F = FormIds::ERB_ENTLASTUNG16_1;
+namespace E = FormIds::ERB_ENTLASTUNG16_1;
 using EntlastungFenster = CQuemAnlageFormFenster<CQuemP13A2016Document, CQuemP13A2016FormView>;
 
 class EntlastungFensterTest : public AnlageFensterTest {
@@ -62,15 +62,15 @@ TEST_F(EntlastungFensterTest, CommandChoiceWindowKeyboardSaveAndReopen) {
     EXPECT_EQ(f->Seitenleiste()->count(), 3);  // the annex of 7/2016 has three pages
 
     // Ctrl+PgDown: page 2; the advance deduction ticked with Space, 20 % typed.
-    f->Formular()->ItemWidget(F::Name)->setFocus();
+    f->Formular()->ItemWidget(E::Name)->setFocus();
     Taste(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(f->Dokument().m_nAktSeite, 2);
     EXPECT_EQ(f->Seitenleiste()->currentIndex(), 1);
-    QWidget* haken = f->Formular()->ItemWidget(F::Vorwegabschlag);
+    QWidget* haken = f->Formular()->ItemWidget(E::Vorwegabschlag);
     ASSERT_NE(haken, nullptr);
     haken->setFocus();
     Taste(Qt::Key_Space);
-    QWidget* hoehe = f->Formular()->ItemWidget(F::HoeheVorwegabschlag);
+    QWidget* hoehe = f->Formular()->ItemWidget(E::HoeheVorwegabschlag);
     ASSERT_TRUE(hoehe && hoehe->isEnabled());
     hoehe->setFocus();
     QTest::keyClicks(hoehe, QStringLiteral("20"));

@@ -17,7 +17,7 @@
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
-namespace F = FormIds::ERB_FAMILIENHEIM12_1;
+namespace FH = FormIds::ERB_FAMILIENHEIM12_1;
 
 class FamilienheimTest : public GrundstueckAnlageTest {};
 
@@ -42,8 +42,8 @@ TEST_P(FamilienheimVerwandtTest, OnlyTheCloseFamilyMayApply) {
     ErwerberUebernehmen(g);
     Erwerber(g, 0)->m_P13_1_Beantragt = 1;
     auto& v = Familienheim(g);
-    EXPECT_EQ(v.IsFormItemEnabled(F::Beantragt), f.darf);
-    EXPECT_EQ(v.GetFormItemCheck(F::Beantragt) != 0, f.darf);
+    EXPECT_EQ(v.IsFormItemEnabled(FH::Beantragt), f.darf);
+    EXPECT_EQ(v.GetFormItemCheck(FH::Beantragt) != 0, f.darf);
     ASSERT_TRUE(v.UpdateData(TRUE));
     EXPECT_EQ(Erwerber(g, 0)->m_P13_1_Beantragt, f.darf ? 1 : 0);
     CNPageInfo info;
@@ -76,12 +76,12 @@ TEST_P(FamilienheimFlaecheTest, LivingAreaTypedOrTakenOver) {
     quemcalc::VerteileAlle(*m_pAlt);
     ErwerberUebernehmen(g);
     auto& v = Familienheim(g);
-    EXPECT_EQ(v.GetFormItemText(F::Wohnflaeche), "180,00");  // taken over from the plot
-    v.SetFormItemText(F::Wohnflaeche, f.getippt);
-    v.OnFeldVerlassen(F::Wohnflaeche);
+    EXPECT_EQ(v.GetFormItemText(FH::Wohnflaeche), "180,00");  // taken over from the plot
+    v.SetFormItemText(FH::Wohnflaeche, f.getippt);
+    v.OnFeldVerlassen(FH::Wohnflaeche);
     EXPECT_EQ(g->m_bP13cWohnFlaecheManuell, f.manuell);
     EXPECT_DOUBLE_EQ(g->m_P13cWohnFlaeche, f.flaeche);
-    EXPECT_EQ(v.GetFormItemText(F::Wohnflaeche), f.angezeigt);
+    EXPECT_EQ(v.GetFormItemText(FH::Wohnflaeche), f.angezeigt);
     ASSERT_TRUE(v.UpdateData(TRUE));
     EXPECT_DOUBLE_EQ(g->m_P13cWohnFlaeche, f.flaeche);
     g->m_WohnflaecheGesamt = 190;  // the plot's form changes the total
@@ -116,8 +116,8 @@ TEST_P(FamilienheimKnopfTest, HeirButtonsFollowThePosition) {
     auto& v = Familienheim(g);
     for (int i = 0; i < f.position; ++i) v.OnCommand(steueranlage::kNaechster);
     EXPECT_EQ(m_pFDoc->m_nErwerber, f.position);
-    EXPECT_EQ(v.GetFormItemText(F::Name), std::string("Muster, ") + namen[f.position]);
-    EXPECT_EQ(v.GetFormItemText(F::LfdNr), std::to_string(f.position + 1));
+    EXPECT_EQ(v.GetFormItemText(FH::Name), std::string("Muster, ") + namen[f.position]);
+    EXPECT_EQ(v.GetFormItemText(FH::LfdNr), std::to_string(f.position + 1));
     for (const auto& k : m_pFDoc->GetErwerberKnoepfe()) {
         EXPECT_EQ(k.m_bSichtbar, f.sichtbar) << k.m_Caption;
         if (k.m_nId == steueranlage::kErster || k.m_nId == steueranlage::kVorheriger) {
@@ -193,8 +193,8 @@ TEST_F(FamilienheimTest, FailedStoreKeepsTheFormOpenAndModified) {
     ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     auto& v = Familienheim(g);
-    v.SetFormItemText(F::Schulden, "12.000,00");
-    v.OnEditChange(F::Schulden);
+    v.SetFormItemText(FH::Schulden, "12.000,00");
+    v.OnEditChange(FH::Schulden);
     faults.Fail(kvtest::StorageOp::kCommit, kOdbIoError, 0, kvtest::StorageFaults::kAlways);
     m_Ui.m_Shown.clear();
     EXPECT_FALSE(m_pFDoc->SaveModified());
@@ -232,7 +232,7 @@ TEST_F(FamilienheimTest, PrintEntriesPerApplyingHeirAndPdfPages) {
     m_pFDoc->m_nDruckInstanz = 1;
     m_pFDoc->m_nDruckSeite = 0;
     EXPECT_EQ(m_pFDoc->PrtSetupPage(), 1);
-    EXPECT_EQ(v.GetFormItemText(F::Anschrift), "Gasse 1, 10115 Köln");
+    EXPECT_EQ(v.GetFormItemText(FH::Anschrift), "Gasse 1, 10115 Köln");
     EXPECT_EQ(m_pFDoc->GetERBSNKBBW2(), plots[0]);  // the plot shown comes back
     m_pFDoc->m_nDruckInstanz = 2;
     EXPECT_EQ(m_pFDoc->DoSeitenwechsel(), 0);
@@ -275,7 +275,7 @@ TEST_F(FamilienheimTest, UserTypesTheAreaInTheWidgets) {
     w.SetClickHandler([&v](int id) { v.OnCommand(static_cast<unsigned>(id)); });
     w.show();
     QApplication::processEvents();
-    auto* flaeche = qobject_cast<QLineEdit*>(w.ItemWidget(F::Wohnflaeche));
+    auto* flaeche = qobject_cast<QLineEdit*>(w.ItemWidget(FH::Wohnflaeche));
     ASSERT_NE(flaeche, nullptr);
     flaeche->setFocus();
     flaeche->selectAll();
@@ -284,7 +284,7 @@ TEST_F(FamilienheimTest, UserTypesTheAreaInTheWidgets) {
     QApplication::processEvents();
     EXPECT_TRUE(m_pFDoc->IsModified());
     EXPECT_EQ(g->m_bP13cWohnFlaecheManuell, 1);
-    auto* jetzt = qobject_cast<QLineEdit*>(w.ItemWidget(F::WohnflaecheJetzt));
+    auto* jetzt = qobject_cast<QLineEdit*>(w.ItemWidget(FH::WohnflaecheJetzt));
     ASSERT_NE(jetzt, nullptr);
     jetzt->setFocus();
     QTest::keyClicks(jetzt, "150");
@@ -308,9 +308,9 @@ TEST_F(FamilienheimTest, AnnexEntriesReachTheSheet) {
     quemcalc::VerteileAlle(*m_pAlt);
     ErwerberUebernehmen(g);
     auto& v = Familienheim(g);
-    v.ClickItem(F::SelbstGenutztJa);
-    v.ClickItem(F::Beantragt);
-    v.SetFormItemText(F::WohnflaecheJetzt, "250");
+    v.ClickItem(FH::SelbstGenutztJa);
+    v.ClickItem(FH::Beantragt);
+    v.SetFormItemText(FH::WohnflaecheJetzt, "250");
     ASSERT_TRUE(v.UpdateData(TRUE));
     EXPECT_EQ(g->m_SelbstGenutzt, 1);
     EXPECT_DOUBLE_EQ(g->m_P13cWohnFlaeche, 250);
@@ -379,8 +379,8 @@ TEST_F(FamilienheimTest, ReadOnlyDeclarationStaysAsItIs) {
     EXPECT_TRUE(v.IsReadOnly());
     EXPECT_EQ(g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum(), 0);
     for (const std::string& m : m_Ui.m_Shown) EXPECT_EQ(m.find("Möchten Sie"), std::string::npos);
-    v.ClickItem(F::SelbstGenutztJa);
-    v.OnEditChange(F::Wohnflaeche);
+    v.ClickItem(FH::SelbstGenutztJa);
+    v.OnEditChange(FH::Wohnflaeche);
     EXPECT_EQ(g->m_SelbstGenutzt, 0);
     EXPECT_FALSE(m_pFDoc->IsModified());
 }

@@ -16,7 +16,7 @@
 #include "ambrel_qt/QtDialogs.h"
 
 namespace {
-namespace F = FormIds::NEUGRUNDSTUECK;
+namespace NG = FormIds::NEUGRUNDSTUECK;
 
 class NeuAuswahlFensterTest : public GrundstueckAnlageTest {
 protected:
@@ -43,15 +43,15 @@ struct ArtFall {
     int knopf;
     int rc;   // 0 made, 1 cancelled
     int art;  // of the new record
+    friend void PrintTo(const ArtFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const ArtFall& f, std::ostream* os) { *os << f.name; }
 const ArtFall kArten[] = {
-    {"GrundstueckUnbebaut", false, F::Unbebaut, IDOK, 0, 1},
-    {"GrundstueckImBau", false, F::ImBau, IDOK, 0, 256},
-    {"GrundstueckErbbaurecht", false, F::Erbbaurecht, IDOK, 0, 4096},
-    {"GrundstueckAbgebrochen", false, F::Bebaut, IDCANCEL, 1, 0},
-    {"BetriebBebaut", true, F::Bebaut, IDOK, 0, 16},
-    {"BetriebErbbaurecht", true, F::Erbbaurecht, IDOK, 0, 4096},
+    {"GrundstueckUnbebaut", false, NG::Unbebaut, IDOK, 0, 1},
+    {"GrundstueckImBau", false, NG::ImBau, IDOK, 0, 256},
+    {"GrundstueckErbbaurecht", false, NG::Erbbaurecht, IDOK, 0, 4096},
+    {"GrundstueckAbgebrochen", false, NG::Bebaut, IDCANCEL, 1, 0},
+    {"BetriebBebaut", true, NG::Bebaut, IDOK, 0, 16},
+    {"BetriebErbbaurecht", true, NG::Erbbaurecht, IDOK, 0, 4096},
 };
 class NeuAuswahlArt : public NeuAuswahlFensterTest, public ::testing::WithParamInterface<ArtFall> {};
 TEST_P(NeuAuswahlArt, TheKindChosenReachesTheNewRecord) {
@@ -63,7 +63,7 @@ TEST_P(NeuAuswahlArt, TheKindChosenReachesTheNewRecord) {
         auto* w = dynamic_cast<ERBSNKNeuAuswahlFenster*>(&t);
         ASSERT_NE(w, nullptr) << "the window, not the headless selection";
         s_Titel = w->GetWindowText();
-        for (int id : {F::Unbebaut, F::Bebaut, F::ImBau, F::Erbbaurecht})
+        for (int id : {NG::Unbebaut, NG::Bebaut, NG::ImBau, NG::Erbbaurecht})
             if (w->IsFormItemVisible(id)) s_Sichtbar.push_back(id);
         w->ClickItem(s_nMarke);
         w->ClickItem(s_nKnopf);
@@ -76,7 +76,7 @@ TEST_P(NeuAuswahlArt, TheKindChosenReachesTheNewRecord) {
         rc = m_pApp->OnNewBBW20(h);
         if (h) art = h->m_ArtDesGrundstuecks;
         EXPECT_EQ(s_Titel, "Neuer land- und forstwirtschaftlicher Betrieb: Wohnteil");
-        EXPECT_EQ(s_Sichtbar, (std::vector<int>{F::Bebaut, F::ImBau, F::Erbbaurecht})) << "a farm's dwelling is never undeveloped";
+        EXPECT_EQ(s_Sichtbar, (std::vector<int>{NG::Bebaut, NG::ImBau, NG::Erbbaurecht})) << "a farm's dwelling is never undeveloped";
     } else {
         ERBSNKBBW2* p = nullptr;
         rc = m_pApp->OnNewBBW2(p);
@@ -112,7 +112,7 @@ TEST_F(NeuAuswahlFensterTest, KeyboardAndClick) {
             QApplication::processEvents();
             return;
         }
-        auto* imBau = fenster.findChild<QRadioButton*>(QString::number(F::ImBau));
+        auto* imBau = fenster.findChild<QRadioButton*>(QString::number(NG::ImBau));
         ASSERT_NE(imBau, nullptr);
         imBau->setFocus();
         QTest::keyClick(imBau, Qt::Key_Space);

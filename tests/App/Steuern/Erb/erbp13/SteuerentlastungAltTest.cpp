@@ -15,7 +15,7 @@
 #include "QuemFormIds.h"
 
 namespace {
-namespace F = FormIds::anlent_1;
+namespace A = FormIds::anlent_1;
 
 class SteuerentlastungAltTest : public GrundstueckAnlageTest {
 protected:
@@ -125,8 +125,8 @@ TEST_P(CalcAutoTest, ValuesFromTheRecords) {
     EXPECT_DOUBLE_EQ(anna->m_P13aKapitalwertErbanfall, f.kapWert);
     EXPECT_DOUBLE_EQ(anna->m_P13aSchuldenErbanfall, f.schulden);
     EXPECT_DOUBLE_EQ(anna->m_P13aKapSchuldenErbanfall, f.kapSchulden);
-    EXPECT_EQ(v.GetFormItemText(F::FirmaErbanfall), f.firmaErbanfall);
-    EXPECT_FALSE(v.IsFormItemEnabled(F::FirmaErbanfall));  // worked out, not typed
+    EXPECT_EQ(v.GetFormItemText(A::FirmaErbanfall), f.firmaErbanfall);
+    EXPECT_FALSE(v.IsFormItemEnabled(A::FirmaErbanfall));  // worked out, not typed
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, CalcAutoTest, ::testing::ValuesIn(kAuto), [](const auto& i) { return std::string(i.param.name); });
 
@@ -148,8 +148,8 @@ TEST_P(P19aTest, TariffReliefForClassesTwoAndThree) {
     quemcalc::VerteileAlle(*m_pAlt);
     auto& v = Oeffne(e);
     EXPECT_EQ(m_pDoc->HatP19a(), f.teil);
-    EXPECT_EQ(v.IsFormItemVisible(F::P19KapGErbanfall), f.teil);
-    EXPECT_EQ(v.GetFormItemText(F::P19KapGErbanfall), f.teil ? "Muster AG" : "");
+    EXPECT_EQ(v.IsFormItemVisible(A::P19KapGErbanfall), f.teil);
+    EXPECT_EQ(v.GetFormItemText(A::P19KapGErbanfall), f.teil ? "Muster AG" : "");
 }
 INSTANTIATE_TEST_SUITE_P(Codes, P19aTest, ::testing::ValuesIn(kP19), [](const auto& i) { return std::string(i.param.name); });
 
@@ -163,7 +163,7 @@ TEST_F(SteuerentlastungAltTest, ManualEntryForcedFrom2009) {
     EXPECT_EQ(e->m_P13abManuelleErfassung, 1);
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
     EXPECT_EQ(m_Ui.m_Shown[0], CQuemP13AFormView::kNurManuell);
-    EXPECT_TRUE(v.IsFormItemEnabled(F::FirmaErbanfall));
+    EXPECT_TRUE(v.IsFormItemEnabled(A::FirmaErbanfall));
     v.OnCommand(CQuemP13AFormView::kManuell);
     EXPECT_EQ(e->m_P13abManuelleErfassung, 1);
     EXPECT_EQ(m_Ui.m_Shown.size(), 2u);
@@ -179,8 +179,8 @@ TEST_F(SteuerentlastungAltTest, StoresItsOwnHeir) {
     auto& v = Oeffne(anna);
     m_pApp->SetAktErwerber(bernd);  // another annex opened meanwhile
     v.OnCommand(CQuemP13AFormView::kManuell);
-    v.SetFormItemText(F::FirmaErbanfall, "Annas Firma");
-    v.OnEditChange(F::FirmaErbanfall);
+    v.SetFormItemText(A::FirmaErbanfall, "Annas Firma");
+    v.OnEditChange(A::FirmaErbanfall);
     EXPECT_TRUE(m_pDoc->SaveModified());
     EXPECT_FALSE(m_pDoc->IsModified());
     m_pDoc.reset();
@@ -216,12 +216,12 @@ TEST_F(SteuerentlastungAltTest, AllowanceDialogCancelChangesNothing) {
         d.ClickItem(ok ? IDOK : IDCANCEL);
     };
     ok = false;
-    v.OnCommand(F::Steuerentlastung);
+    v.OnCommand(A::Steuerentlastung);
     EXPECT_DOUBLE_EQ(e->m_FreibetragZugerechnet, 100000);
     EXPECT_EQ(e->m_bFreibetrag, 1);
     EXPECT_STREQ(e->m_FreibetragSteuernummer.StrGet(), "12/345/67890");
     ok = true;
-    v.OnCommand(F::Steuerentlastung);
+    v.OnCommand(A::Steuerentlastung);
     m_Ui.m_OnModal = nullptr;
     EXPECT_DOUBLE_EQ(e->m_FreibetragZugerechnet, 0);
     EXPECT_EQ(e->m_bFreibetrag, 0);

@@ -19,7 +19,7 @@ namespace F4F = FormIds::F4F;
 using feldtabelle::Tat;
 using feldtabelle::Zeile;
 
-class MdiHost : public RecordingHost {
+class TabellenMdiHost : public RecordingHost {
 public:
     bool ShowMdiChild(QWidget* child, const std::string& title) override {
         QMdiSubWindow* sub = m_Mdi.addSubWindow(child);
@@ -119,7 +119,7 @@ protected:
             ASSERT_EQ(f->Dokument().m_nAktSeite, seite);
         };
     }
-    MdiHost m_Mdi;
+    TabellenMdiHost m_Mdi;
 };
 
 TEST_P(ErwerberFeldTabelleTest, WhatIsTypedIsThereAfterReopeningOrTheFieldSaysWhereItGoes) {

@@ -176,8 +176,8 @@ struct PersonFall {
     std::vector<std::string> eintraege;
     const char *nachname, *vorname, *strasse, *plz, *idNr, *iban, *inhaber, *finanzamt, *steuernummer;
     PtDate geburtstag;
+    friend void PrintTo(const PersonFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const PersonFall& f, std::ostream* os) { *os << f.name; }
 const PersonFall kPersonen[] = {
     {"Steuerpflichtiger",
      "100",
@@ -343,8 +343,8 @@ struct VerwandtFall {
     bool mit12, mit13;
     bool erzwungen;  // the message and code 11
     int danach;
+    friend void PrintTo(const VerwandtFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VerwandtFall& f, std::ostream* os) { *os << f.name; }
 const VerwandtFall kVerwandt[] = {
     {"Am20061231", PtDate(2006, 12, 31), "4.0.0.0", 12, false, false, true, 11},
     {"Am20061231Code13", PtDate(2006, 12, 31), "4.0.0.0", 13, false, false, true, 11},
@@ -397,8 +397,8 @@ struct AntragFall {
     unsigned short danach;
     PtDate datum = PtDate(2017, 2, 1);
     bool angeboten = true;
+    friend void PrintTo(const AntragFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const AntragFall& f, std::ostream* os) { *os << f.name; }
 const AntragFall kAntrag[] = {
     {"BeschraenktGestellt", 2, 0, {}, 1, 0, 0},
     {"BeschraenktNichtGestellt", 2, 1, {}, 0, 1, 1},

@@ -157,8 +157,8 @@ struct PruefFall {
     const char* betrag;
     const char* meldung;  // nullptr: none
     bool rot;
+    friend void PrintTo(const PruefFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const PruefFall& f, std::ostream* os) { *os << f.name; }
 const PruefFall kPruefung[] = {
     // 200.000 > rest 180.000: the rest; 180.000 / 300.000 = 60 %.
     {"UeberDemRest", "200.000", 3, "60,00", "180.000,00", erbanteil::kUeberRest, true},

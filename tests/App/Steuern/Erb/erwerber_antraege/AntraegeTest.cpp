@@ -31,8 +31,8 @@ struct FormFall {
     const char* name;
     PtDate datum;
     const char* form;
+    friend void PrintTo(const FormFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const FormFall& f, std::ostream* os) { *os << f.name; }
 const FormFall kFormen[] = {
     {"Ende2008", PtDate(2008, 12, 31), "*4E.RRC"},
     {"Anfang2009", PtDate(2009, 1, 1), "*4E09.RRC"},
@@ -70,8 +70,8 @@ struct MarkeFall {
     unsigned short E::*flag;
     double E::*betrag;
     PtString E::*text;  // a text field of the mark, or none
+    friend void PrintTo(const MarkeFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const MarkeFall& f, std::ostream* os) { *os << f.name; }
 const MarkeFall kMarken[] = {
     {"P1969BGB", A::ErwerbP1969BGB, {A::ErwerbP1969BGBWert}, &E::m_bErwerbP1969BGB, &E::m_ErwerbP1969BGB, nullptr},
     {"Schuldenbefreiung", A::Schuldenbefreiung, {A::SchuldenbefreiungWert}, &E::m_bSchuldenbefreiung, &E::m_Schuldenbefreiung, nullptr},
@@ -167,8 +167,8 @@ struct BereinigungsFall {
     int marke;
     std::function<void(E&)> angaben;
     std::function<void(const E&)> danach;  // after the mark was cleared and OK
+    friend void PrintTo(const BereinigungsFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const BereinigungsFall& f, std::ostream* os) { *os << f.name; }
 const BereinigungsFall kBereinigung[] = {
     {"Progressionsvorbehalt", A::Progressionsvorbehalt,
      [](E& e) {
@@ -283,8 +283,8 @@ struct FehlerFall {
     int feld;
     const char* text;
     const char* meldung;
+    friend void PrintTo(const FehlerFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const FehlerFall& f, std::ostream* os) { *os << f.name; }
 const FehlerFall kFehler[] = {
     {"Betrag", A::ErwerbP1969BGB, A::ErwerbP1969BGBWert, "12,3,4", "ist keine gültige Zahl"},
     {"Vorauszahlung", 0, A::Vorauszahlung, "viel", "ist keine gültige Zahl"},

@@ -33,8 +33,8 @@ struct AenderungFall {
     std::function<void(E&)> vorher;  // stored before the form opens
     std::function<void(CModalTarget&)> user;
     std::function<void(const E&)> danach;  // in the file opened again
+    friend void PrintTo(const AenderungFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const AenderungFall& f, std::ostream* os) { *os << f.name; }
 
 // The applications dialog: open the sub-dialog `knopf`, then Cancel.
 void NurUnterdialog(CModalTarget& t, int knopf, const std::function<void(CNDialog&)>& unter) {
@@ -149,8 +149,8 @@ struct PauschFall {
     double eigene;    // the main return's funeral costs (m_Bestattungskosten)
     const char* typ;  // typed into the acquirer's list
     double erwartet;  // the item's value
+    friend void PrintTo(const PauschFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const PauschFall& f, std::ostream* os) { *os << f.name; }
 const PauschFall kPausch[] = {
     {"EuroUnterPauschbetrag", PtDate(2017, 2, 1), 1, 0, "3.000", 7300},  // 10,300 - 3,000
     {"EuroUeberPauschbetrag", PtDate(2017, 2, 1), 1, 0, "12.000", 0},    // 10,300 - 12,000 < 0
@@ -201,8 +201,8 @@ struct SpeicherFall {
     Liste liste;
     Fehler fehler;
     const char* meldung;
+    friend void PrintTo(const SpeicherFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const SpeicherFall& f, std::ostream* os) { *os << f.name; }
 const SpeicherFall kSpeicher[] = {
     {"AuslandLesen", Liste::Ausland, Fehler::Lesen, "Die ausländischen Steuern konnten nicht vollständig gelesen werden"},
     {"AuslandSpeichern", Liste::Ausland, Fehler::Speichern, "Die Anlage Erwerber konnte nicht gespeichert werden"},

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kNeu = 11201, kLoeschen = 11202;
+constexpr int kKnopfNeu = 11201, kKnopfLoeschen = 11202;
 
 // A step of the user: delete row `loeschen` (1-based), or add a row with `name` and `wert`.
 struct Schritt {
@@ -20,8 +20,8 @@ struct KostenFall {
     const char* name;
     std::vector<Schritt> schritte;
     std::vector<std::pair<std::string, double>> danach;  // the set after OK
+    friend void PrintTo(const KostenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const KostenFall& f, std::ostream* os) { *os << f.name; }
 
 using P = std::vector<std::pair<std::string, double>>;
 // Stored: Grabstein 3.000, Bestattung 5.000, Notar 800.
@@ -62,9 +62,9 @@ protected:
             if (s.loeschen > 0) {
                 d.Grid().SelectRange(CGXRange().SetRows(s.loeschen, s.loeschen), true);
                 d.Grid().SetCurrentCell(s.loeschen, 1);
-                d.ClickItem(kLoeschen);
+                d.ClickItem(kKnopfLoeschen);
             } else {
-                d.ClickItem(kNeu);
+                d.ClickItem(kKnopfNeu);
                 const auto row = d.Grid().GetRowCount();
                 ASSERT_TRUE(d.Grid().StoreEditText(row, 1, s.name));
                 ASSERT_TRUE(d.Grid().StoreEditText(row, 2, s.wert));

@@ -47,8 +47,8 @@ struct MarkenFall {
     std::vector<int> klicks;
     int ja, nein;  // shown after the clicks
     int danach;
+    friend void PrintTo(const MarkenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const MarkenFall& f, std::ostream* os) { *os << f.name; }
 class NacherbMarken : public Nacherbschaft, public ::testing::WithParamInterface<MarkenFall> {};
 const MarkenFall kMarken[] = {
     {"BeideGespeichert", 17, {}, 1, 1, 17},

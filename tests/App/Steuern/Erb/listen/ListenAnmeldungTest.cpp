@@ -45,7 +45,7 @@ TEST_F(ListenTest, PrintRegistrationsInOrder) {
     }
 }
 
-struct InfoFall {
+struct ZusatzInfoFall {
     const char* name;
     const char* alternative;
     const char* kopfAlternative;  // the label the header shows already
@@ -54,10 +54,10 @@ struct InfoFall {
     std::vector<std::string> zeilen;  // the lines added
 };
 
-class ZusatzInfos : public ::testing::TestWithParam<InfoFall> {};
+class ZusatzInfos : public ::testing::TestWithParam<ZusatzInfoFall> {};
 
 TEST_P(ZusatzInfos, AddsWhatTheReportDoesNotShow) {
-    const InfoFall& f = GetParam();
+    const ZusatzInfoFall& f = GetParam();
     LeererReport r;
     trListKopfFussInfo kopf;
     kopf.m_Alternative = f.kopfAlternative;
@@ -77,10 +77,10 @@ TEST_P(ZusatzInfos, AddsWhatTheReportDoesNotShow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ZusatzInfos,
-                         ::testing::Values(InfoFall{"Standard", "Standard", "", PtDate(), 0, {}},
-                                           InfoFall{"Variante", "Variante A", "", PtDate(), 0, {"Alternative: Variante A"}},
-                                           InfoFall{"SchonImKopf", "Variante A", "Variante A", PtDate(), 0, {}},
-                                           InfoFall{
+                         ::testing::Values(ZusatzInfoFall{"Standard", "Standard", "", PtDate(), 0, {}},
+                                           ZusatzInfoFall{"Variante", "Variante A", "", PtDate(), 0, {"Alternative: Variante A"}},
+                                           ZusatzInfoFall{"SchonImKopf", "Variante A", "Variante A", PtDate(), 0, {}},
+                                           ZusatzInfoFall{
                                                "DatumUndJahr", "", "", PtDate(2024, 3, 15), 2024, {"Stand: 15.03.2024", "Jahr: 2024"}}),
                          [](const auto& i) { return std::string(i.param.name); });
 

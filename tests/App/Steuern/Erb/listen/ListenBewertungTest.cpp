@@ -26,19 +26,6 @@
 
 namespace {
 
-template <class Rec, class SetT>
-Rec* Element(SetT& set) {
-    MapBase* m = nullptr;
-    return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
-}
-
-std::string Einzeilig(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
-    return out;
-}
-
 // The record each list prints under the 2009 law and under the older law ("": nothing).
 struct Bewertungsliste {
     int id;
@@ -72,34 +59,34 @@ protected:
         ERBStErklAlternative& a = *m_pAlt;
         quemcalc::NeuerErwerber(a, "Kern", "Ida", 1, 1, 1);
         auto item = [&](const char* name, double wert) { return quemcalc::NeuerGegenstand(a, name, wert); };
-        auto* st12 = Element<ERBSNKSt12>(a.m_objSetERBSt12);
+        auto* st12 = Neu<ERBSNKSt12>(a.m_objSetERBSt12);
         st12->m_Firmenname = "Alpha KG";
         st12->m_odERBVermoegensgegenstand.SetReference(item("Alpha KG", 100000));
-        auto* st18 = Element<ERBSNKSt18>(a.m_objSetERBSt18);
+        auto* st18 = Neu<ERBSNKSt18>(a.m_objSetERBSt18);
         st18->m_Firmenname = "Beta GmbH";
         st18->m_odERBVermoegensgegenstand.SetReference(item("Beta GmbH", 50000));
-        auto* bv = Element<ERBSNKBV2009>(a.m_objSetERBSNKBV2009);
+        auto* bv = Neu<ERBSNKBV2009>(a.m_objSetERBSNKBV2009);
         bv->m_Firmenname = "Gamma KG";
         bv->m_odERBVermoegensgegenstand.SetReference(item("Gamma KG", 200000));
-        auto* bbw2 = Element<ERBSNKBBW2>(a.m_objSetERBBBW2);
+        auto* bbw2 = Neu<ERBSNKBBW2>(a.m_objSetERBBBW2);
         bbw2->m_Ort = "Leipzig";
         bbw2->m_Strasse = "Hauptstraße";
         bbw2->m_odERBVermoegensgegenstand.SetReference(item("Grundstück Leipzig", 300000));
-        auto* bbw20 = Element<ERBSNKBBW20>(a.m_objSetERBBBW20);
+        auto* bbw20 = Neu<ERBSNKBBW20>(a.m_objSetERBBBW20);
         bbw20->m_Ort = "Dorfhof";
         bbw20->m_odERBVermoegensgegenstand.SetReference(item("Betrieb Dorfhof", 80000));
-        auto* hof = Element<ERBSNKBBW202009>(a.m_objSetERBSNKBBW202009);
+        auto* hof = Neu<ERBSNKBBW202009>(a.m_objSetERBSNKBBW202009);
         hof->m_Ort = "Neuhof";
         hof->m_odERBVermoegensgegenstand.SetReference(item("Betrieb Neuhof", 90000));
         const char* linien[] = {"Stall", "Traktor", "Lieferrecht"};
         ERBSNKAnlagenverzeichnisSet* saetze[] = {&hof->m_objSetERBSNKWirtschaftsgebaeude, &hof->m_objSetERBSNKBetriebsmittel,
                                                  &hof->m_objSetERBSNKImmaterielleWG};
         for (int i = 0; i < 3; ++i) {
-            auto* l = Element<ERBSNKAnlagenverzeichnis>(*saetze[i]);
+            auto* l = Neu<ERBSNKAnlagenverzeichnis>(*saetze[i]);
             l->m_Bezeichnung = linien[i];
             l->m_Wert = 1000.0 * (i + 1);
         }
-        auto* bbw70 = Element<ERBSNKBBW70>(a.m_objSetERBSNKBBW70);
+        auto* bbw70 = Neu<ERBSNKBBW70>(a.m_objSetERBSNKBBW70);
         bbw70->m_Bezeichnung = "Gemeinschaft";
         for (int id = 61; id <= 81; ++id) Posten(*bbw70, id);
     }
@@ -107,30 +94,30 @@ protected:
     void Posten(ERBSNKBBW70& r, int id) {
         const std::string name = "Posten " + std::to_string(id);
         auto aktie = [&](ERBSNKAktieSet& s) {
-            auto* x = Element<ERBSNKAktie>(s);
+            auto* x = Neu<ERBSNKAktie>(s);
             x->m_Name = name;
             x->m_Wert = 10.0 * id;
         };
         switch (id) {
             case 61:
-                Element<ERBSNKAuslLaFo>(r.m_objSetERBSNKAuslLaFo)->m_Bezeichnung = name;
+                Neu<ERBSNKAuslLaFo>(r.m_objSetERBSNKAuslLaFo)->m_Bezeichnung = name;
                 break;
             case 62:
-                Element<ERBSNKAuslGV>(r.m_objSetERBSNKAuslGV)->m_Bezeichnung = name;
+                Neu<ERBSNKAuslGV>(r.m_objSetERBSNKAuslGV)->m_Bezeichnung = name;
                 break;
             case 63:
-                Element<ERBSNKAuslBV>(r.m_objSetERBSNKAuslBV)->m_Bezeichnung = name;
+                Neu<ERBSNKAuslBV>(r.m_objSetERBSNKAuslBV)->m_Bezeichnung = name;
                 break;
             case 64:
             case 79: {
-                auto* k = Element<ERBSNKKapFord>(id == 64 ? r.m_objSetERBSNKKapFord : r.m_objSetERBSNKSchulden);
+                auto* k = Neu<ERBSNKKapFord>(id == 64 ? r.m_objSetERBSNKKapFord : r.m_objSetERBSNKSchulden);
                 k->m_Bezeichnung = name;
                 k->m_Wert = 10.0 * id;
                 break;
             }
             case 74:
             case 81: {
-                auto* w = Element<ERBSNKWkBezuege>(id == 74 ? r.m_objSetERBSNKWkBezuege : r.m_objSetERBSNKLasten);
+                auto* w = Neu<ERBSNKWkBezuege>(id == 74 ? r.m_objSetERBSNKWkBezuege : r.m_objSetERBSNKLasten);
                 w->m_Bezeichnung = name;
                 w->m_Kapitalwert = 10.0 * id;
                 break;

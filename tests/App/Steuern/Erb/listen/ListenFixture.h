@@ -64,3 +64,12 @@ Rec* Neu(SetT& set) {
     MapBase* m = nullptr;
     return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
 }
+
+// A printout's text with each run of blanks cut to one: pdftotext's layout puts the cells of a row
+// apart by several blanks.
+inline std::string Einzeilig(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
+    return out;
+}

@@ -9,12 +9,6 @@
 
 namespace {
 
-template <class Rec, class SetT>
-Rec* Element(SetT& set) {
-    MapBase* m = nullptr;
-    return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
-}
-
 struct Person {
     const char* name;
     int rolle;
@@ -221,19 +215,11 @@ const std::vector<Bezug>& Bezuege() {
 
 class Kapitalwerte : public ListenTest, public ::testing::WithParamInterface<Bezug> {};
 
-std::string Einzeilig(std::string s) {
-    // pdftotext's layout puts the cells of a row apart by several blanks: one blank is enough.
-    std::string out;
-    for (char c : s)
-        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
-    return out;
-}
-
 TEST_P(Kapitalwerte, FormulaHoldsAndValueReachesItsItem) {
     const Bezug& f = GetParam();
     m_pAlt->m_Besteuerungszeitpunkt = f.stichtag;
     ERBSNKWkBezuegeSet& set = f.liste == 13 ? m_pAlt->m_objSetERBWkBezuege : m_pAlt->m_objSetERBSonstVerb;
-    auto* b = Element<ERBSNKWkBezuege>(set);
+    auto* b = Neu<ERBSNKWkBezuege>(set);
     ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(*m_pAlt, f.name, 0);
     ASSERT_TRUE(b && item);
     b->m_Bezeichnung = f.name;
@@ -246,7 +232,7 @@ TEST_P(Kapitalwerte, FormulaHoldsAndValueReachesItsItem) {
     b->m_LetzteRate = f.letzte;
     b->m_odERBVermoegensgegenstand.SetReference(item);
     for (const Person& p : f.personen) {
-        auto* x = Element<ERBSNKWkBezuegePerson>(b->m_objSetERBSNKWkBezuegePerson);
+        auto* x = Neu<ERBSNKWkBezuegePerson>(b->m_objSetERBSNKWkBezuegePerson);
         ASSERT_NE(x, nullptr);
         x->m_Name = p.name;
         x->m_nRolle = p.rolle;
@@ -346,7 +332,7 @@ class Kapitalforderungen : public ListenTest, public ::testing::WithParamInterfa
 TEST_P(Kapitalforderungen, BranchOfTheValuationAndItsFormula) {
     const Forderung& f = GetParam();
     m_pAlt->m_Besteuerungszeitpunkt = k2014;
-    auto* k = Element<ERBSNKKapFord>(m_pAlt->m_objSetERBKapFord);
+    auto* k = Neu<ERBSNKKapFord>(m_pAlt->m_objSetERBKapFord);
     ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(*m_pAlt, f.name, 0);
     ASSERT_TRUE(k && item);
     k->m_Bezeichnung = f.name;
@@ -388,14 +374,14 @@ TEST_F(ListenTest, PensionBenefitsPrintTheValueTheirAllowanceUses) {
     } faelle[] = {{"Eigener Wert", 50000, 20000, 0, 50000}, {"Einmal", 0, 20000, 0, 20000}, {"Witwenrente", 0, 0, 9600, 132211}};
     std::vector<ERBVersFb*> v;
     for (const Fall& f : faelle) {
-        auto* r = Element<ERBVersFb>(e->m_objSetERBVersFb);
+        auto* r = Neu<ERBVersFb>(e->m_objSetERBVersFb);
         ASSERT_NE(r, nullptr);
         r->m_Zahlungsverpflichteter = f.name;
         r->m_wLaufzeit = ERBVersFb::kLebenslang;
         r->m_KapitalwertManuell = f.manuell;
         r->m_Einmalbetrag = f.einmal;
         r->m_Jahreswert = f.jahr;
-        auto* p = Element<ERBSNKWkBezuegePerson>(r->m_objSetERBSNKWkBezuegePerson);
+        auto* p = Neu<ERBSNKWkBezuegePerson>(r->m_objSetERBSNKWkBezuegePerson);
         ASSERT_NE(p, nullptr);
         p->m_Name = "Albers, Rita";
         p->m_Geburtstag = PtDate(1954, 3, 1);

@@ -14,19 +14,6 @@
 
 namespace {
 
-template <class Rec, class SetT>
-Rec* Element(SetT& set) {
-    MapBase* m = nullptr;
-    return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
-}
-
-std::string Einzeilig(const std::string& s) {
-    std::string out;
-    for (char c : s)
-        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out += c;
-    return out;
-}
-
 // Ida Kern (quota 1/3) and Max Lang (2/3) share: a business under the older law (300,000) with a
 // statement linked into it (90,000), a business under the 2009 law (300,000), shares of 25.0 %
 // (30,000) and 25.01 % (60,000), a business loan (30,000, connected with the business); Ida
@@ -94,9 +81,9 @@ TEST_P(Entlastungsliste, FilesEachFavouredAssetOnce) {
     ERBErben* ida = quemcalc::NeuerErwerber(a, "Kern", "Ida", 1, 3, f.verwandtschaft);
     ASSERT_NE(quemcalc::NeuerErwerber(a, "Lang", "Max", 2, 3, 1), nullptr);
     ida->m_bVerzichtKapital = f.verzichtKapital;
-    auto* st12 = Element<ERBSNKSt12>(a.m_objSetERBSt12);
-    auto* tochter = Element<ERBSNKSt12>(a.m_objSetERBSt12);
-    auto* bv = Element<ERBSNKBV2009>(a.m_objSetERBSNKBV2009);
+    auto* st12 = Neu<ERBSNKSt12>(a.m_objSetERBSt12);
+    auto* tochter = Neu<ERBSNKSt12>(a.m_objSetERBSt12);
+    auto* bv = Neu<ERBSNKBV2009>(a.m_objSetERBSNKBV2009);
     ASSERT_TRUE(st12 && tochter && bv);
     st12->m_Firmenname = "Müller KG";
     st12->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(a, "Müller KG", 300000));
@@ -107,12 +94,12 @@ TEST_P(Entlastungsliste, FilesEachFavouredAssetOnce) {
     bv->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(a, "Berger KG", 300000));
     quemcalc::NeueZeile(a, a.m_objSetERBAktien, "Aktien A", 30000, 25.0);
     quemcalc::NeueZeile(a, a.m_objSetERBAktien, "Aktien B", 60000, 25.01);
-    auto* darlehen = Element<ERBSNKKapFord>(a.m_objSetERBDarlehen);
+    auto* darlehen = Neu<ERBSNKKapFord>(a.m_objSetERBDarlehen);
     ASSERT_NE(darlehen, nullptr);
     darlehen->m_Bezeichnung = "Betriebsdarlehen";
     darlehen->m_nSchuldenzusammenhang = 1;
     darlehen->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(a, "Betriebsdarlehen", 30000));
-    auto* eigen = Element<ERBSNKKapFord>(ida->m_objSetERBSchulden);
+    auto* eigen = Neu<ERBSNKKapFord>(ida->m_objSetERBSchulden);
     ASSERT_NE(eigen, nullptr);
     eigen->m_Bezeichnung = "Eigenes Darlehen";
     eigen->m_nSchuldenzusammenhang = 2;
@@ -226,7 +213,7 @@ TEST_F(ListenTest, OverviewsPrintEveryRowOnceWithRunningTotals) {
         gesamt += 100.0 * i;
     }
     quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBSteuerschulden, "ESt 2020", 700);
-    auto* null = Element<ERBSNKKapFord>(m_pAlt->m_objSetERBDarlehen);
+    auto* null = Neu<ERBSNKKapFord>(m_pAlt->m_objSetERBDarlehen);
     ASSERT_NE(null, nullptr);
     null->m_Bezeichnung = "Nulldarlehen";
     null->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, "Nulldarlehen", 0));

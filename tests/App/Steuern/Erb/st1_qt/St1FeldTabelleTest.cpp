@@ -18,7 +18,7 @@ namespace F = FormIds::ERB_MB12_1;
 using feldtabelle::Tat;
 using feldtabelle::Zeile;
 
-class MdiHost : public RecordingHost {
+class TabellenMdiHost : public RecordingHost {
 public:
     bool ShowMdiChild(QWidget* child, const std::string& title) override {
         QMdiSubWindow* sub = m_Mdi.addSubWindow(child);
@@ -193,7 +193,7 @@ protected:
             ASSERT_EQ(f->Dokument().m_nAktSeite, seite);
         };
     }
-    MdiHost m_Mdi;
+    TabellenMdiHost m_Mdi;
 };
 
 TEST_P(St1FeldTabelleTest, WhatIsTypedIsThereAfterReopeningOrTheFieldSaysWhereItGoes) {

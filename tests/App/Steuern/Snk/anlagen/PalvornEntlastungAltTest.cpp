@@ -23,10 +23,10 @@
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
-namespace F = FormIds::snkent_1;
-using Doc = CPalvornP13ADocument;
-using View = CPalvornP13AFormView;
-using Fenster = CPalvornAnlageFenster<Doc, View>;
+namespace E = FormIds::snkent_1;
+using AltDoc = CPalvornP13ADocument;
+using AltView = CPalvornP13AFormView;
+using AltFenster = CPalvornAnlageFenster<AltDoc, AltView>;
 
 class PalvornEntlastungAltTest : public PalvornAnlageTest {
 protected:
@@ -35,7 +35,7 @@ protected:
         Alt()->m_SchenkungsDatum = PtDate(2008, 6, 1);
         Alt()->m_VerwandVerhaeltnis = 1;
     }
-    Fenster* Anlage() { return AnlageFenster<Doc, View>("CPalvornP13ADocument"); }
+    AltFenster* Anlage() { return AnlageFenster<AltDoc, AltView>("CPalvornP13ADocument"); }
     void Betrieb(const char* name, unsigned short teil = 0) {
         ERBSNKSt12* s = Alt()->m_objSetERBSNKSt12.AddNew();
         ASSERT_NE(s, nullptr);
@@ -80,7 +80,7 @@ protected:
         b->m_Kapitalwert = kapital;
         b->m_bStundung = stundung;
     }
-    std::string Text(Fenster* f, int id) { return f->Ansicht().GetFormItemText(id); }
+    std::string Text(AltFenster* f, int id) { return f->Ansicht().GetFormItemText(id); }
 };
 
 // The automatic values. Each case starts from an empty gift dated 2008-06-01.
@@ -156,19 +156,19 @@ TEST_F(PalvornEntlastungAltTest, AutomaticValuesWorkedByHand) {
         Oeffne();
         Alt()->m_SchenkungsDatum = PtDate(2008, 6, 1);
         fall.fuelle();
-        Fenster* f = Anlage();
+        AltFenster* f = Anlage();
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(Text(f, F::Firma), fall.firma);
-        EXPECT_EQ(Text(f, F::BVWert), fall.bv);
-        EXPECT_EQ(Text(f, F::LaFo), fall.lafo);
-        EXPECT_EQ(Text(f, F::LaFoWert), fall.lafoWert);
-        EXPECT_EQ(Text(f, F::SchuldenLaFo), fall.schuldenLaFo);
-        EXPECT_EQ(Text(f, F::KapG), fall.kapg);
-        EXPECT_EQ(Text(f, F::KapBeteiligung), fall.kapProzent);
-        EXPECT_EQ(Text(f, F::KapWert), fall.kapWert);
-        EXPECT_EQ(Text(f, F::AuflagenLaFo), fall.auflagenLaFo);
-        EXPECT_EQ(Text(f, F::AuflagenLaFoP25), fall.auflagenP25);
-        EXPECT_EQ(Text(f, F::Name), "Kind, Anna");
+        EXPECT_EQ(Text(f, E::Firma), fall.firma);
+        EXPECT_EQ(Text(f, E::BVWert), fall.bv);
+        EXPECT_EQ(Text(f, E::LaFo), fall.lafo);
+        EXPECT_EQ(Text(f, E::LaFoWert), fall.lafoWert);
+        EXPECT_EQ(Text(f, E::SchuldenLaFo), fall.schuldenLaFo);
+        EXPECT_EQ(Text(f, E::KapG), fall.kapg);
+        EXPECT_EQ(Text(f, E::KapBeteiligung), fall.kapProzent);
+        EXPECT_EQ(Text(f, E::KapWert), fall.kapWert);
+        EXPECT_EQ(Text(f, E::AuflagenLaFo), fall.auflagenLaFo);
+        EXPECT_EQ(Text(f, E::AuflagenLaFoP25), fall.auflagenP25);
+        EXPECT_EQ(Text(f, E::Name), "Kind, Anna");
         f->Dokument().SetModifiedFlag(0);
     }
 }
@@ -205,10 +205,10 @@ TEST_F(PalvornEntlastungAltTest, UnlistedSharesByTheAcquirerListOfTheDate) {
             e->m_AnteilProzent = prozent;
             ASSERT_EQ(set->Append(e), 0);
         }
-        Fenster* f = Anlage();
+        AltFenster* f = Anlage();
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(Text(f, F::KapG), "Familien GmbH");
-        EXPECT_EQ(Text(f, F::KapWert), fall.wert);
+        EXPECT_EQ(Text(f, E::KapG), "Familien GmbH");
+        EXPECT_EQ(Text(f, E::KapWert), fall.wert);
         f->Dokument().SetModifiedFlag(0);
     }
 }
@@ -225,22 +225,22 @@ TEST_F(PalvornEntlastungAltTest, ManualEntryAndThe2009Rule) {
     Person()->m_P13aLaFoWert = 12345;
     Person()->m_P13aFirmenname = "alt";
     m_Ui.m_Shown.clear();
-    Fenster* f = Anlage();
+    AltFenster* f = Anlage();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(m_Ui.m_Shown.empty());
-    EXPECT_EQ(Text(f, F::Firma), "");
-    EXPECT_EQ(Text(f, F::LaFoWert), "12.345,00");
-    EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(F::LaFoWert));
-    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(F::LaFoWert85));
-    EXPECT_FALSE(f->Ansicht().IsFormItemVisible(F::HinweisManuell));
+    EXPECT_EQ(Text(f, E::Firma), "");
+    EXPECT_EQ(Text(f, E::LaFoWert), "12.345,00");
+    EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(E::LaFoWert));
+    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(E::LaFoWert85));
+    EXPECT_FALSE(f->Ansicht().IsFormItemVisible(E::HinweisManuell));
     // Back to automatic by the form's button: the values are worked out again.
-    auto* knopf = f->Formular()->findChild<QPushButton*>(QString::number(View::kManuell));
+    auto* knopf = f->Formular()->findChild<QPushButton*>(QString::number(AltView::kManuell));
     ASSERT_NE(knopf, nullptr);
     knopf->setFocus();
     Taste(Qt::Key_Space);
     EXPECT_EQ(Person()->m_bManuelleErfassung, 0);
-    EXPECT_EQ(Text(f, F::LaFoWert), "");
-    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(F::LaFoWert));
+    EXPECT_EQ(Text(f, E::LaFoWert), "");
+    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(E::LaFoWert));
     f->Dokument().SetModifiedFlag(0);
     Schliesse();
 
@@ -250,12 +250,12 @@ TEST_F(PalvornEntlastungAltTest, ManualEntryAndThe2009Rule) {
     f = Anlage();
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Ui.m_Shown[0], View::kNurManuell);
+    EXPECT_EQ(m_Ui.m_Shown[0], AltView::kNurManuell);
     EXPECT_EQ(Person()->m_bManuelleErfassung, 1);
-    EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(F::LaFoWert85));
-    EXPECT_TRUE(f->Ansicht().IsFormItemVisible(F::HinweisManuell));
+    EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(E::LaFoWert85));
+    EXPECT_TRUE(f->Ansicht().IsFormItemVisible(E::HinweisManuell));
     // It cannot be switched off: the message again, nothing changed.
-    f->Ansicht().OnCommand(View::kManuell);
+    f->Ansicht().OnCommand(AltView::kManuell);
     EXPECT_EQ(m_Ui.m_Shown.size(), 2u);
     EXPECT_EQ(Person()->m_bManuelleErfassung, 1);
     f->Dokument().SetModifiedFlag(0);
@@ -280,14 +280,14 @@ TEST_F(PalvornEntlastungAltTest, TariffReliefPartByTaxClass) {
         v->m_EnthP19ASteuerbeg = 40000;
         v->m_Aktenzeichen = "12/345/67890";
         Aktie("Mehr AG", 30, 30000);
-        Fenster* f = Anlage();
+        AltFenster* f = Anlage();
         ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->Ansicht().IsFormItemVisible(F::P19KapWert), fall.p19);
+        EXPECT_EQ(f->Ansicht().IsFormItemVisible(E::P19KapWert), fall.p19);
         EXPECT_EQ(Person()->m_bP13aEntlastet, fall.p19 ? 1 : 0);
         if (fall.p19) {
-            EXPECT_EQ(Text(f, F::P19KapWert), "30.000,00");
-            EXPECT_EQ(Text(f, F::P19KapG), "Mehr AG");
-            EXPECT_EQ(f->Ansicht().GetFormItemCheck(F::EntlastetJa), 1);
+            EXPECT_EQ(Text(f, E::P19KapWert), "30.000,00");
+            EXPECT_EQ(Text(f, E::P19KapG), "Mehr AG");
+            EXPECT_EQ(f->Ansicht().GetFormItemCheck(E::EntlastetJa), 1);
             EXPECT_EQ(Person()->m_P13aEntlastetSteuernummer.Str(), "12/345/67890");
         }
         f->Dokument().SetModifiedFlag(0);
@@ -298,32 +298,32 @@ TEST_F(PalvornEntlastungAltTest, TariffReliefPartByTaxClass) {
 // Space on "nein" clears all three; the several-acquirers pair enables the share; Ctrl+PageDown
 // turns to page 2 and Ctrl+S stores the gift.
 TEST_F(PalvornEntlastungAltTest, PairsByKeyboardAndStore) {
-    Fenster* f = Anlage();
+    AltFenster* f = Anlage();
     ASSERT_NE(f, nullptr);
     auto box = [&](int id) { return f->Formular()->findChild<QCheckBox*>(QString::number(id)); };
-    ASSERT_NE(box(F::VerzichtJa), nullptr);
-    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(F::VerzichtNein));
-    box(F::VerzichtJa)->setFocus();
+    ASSERT_NE(box(E::VerzichtJa), nullptr);
+    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(E::VerzichtNein));
+    box(E::VerzichtJa)->setFocus();
     Taste(Qt::Key_Space);
     EXPECT_EQ(Person()->m_bVerzicht, 1);
-    EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(F::VerzichtNein));
-    EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(F::VerzichtLaFo));
-    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(F::VerzichtJa));
-    box(F::VerzichtLaFo)->setFocus();
+    EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(E::VerzichtNein));
+    EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(E::VerzichtLaFo));
+    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(E::VerzichtJa));
+    box(E::VerzichtLaFo)->setFocus();
     Taste(Qt::Key_Space);
     EXPECT_EQ(Person()->m_bVerzichtLaFo, 1);
-    box(F::VerzichtNein)->setFocus();
+    box(E::VerzichtNein)->setFocus();
     Taste(Qt::Key_Space);
     EXPECT_EQ(Person()->m_bVerzicht, 0);
     EXPECT_EQ(Person()->m_bVerzichtLaFo, 0);
-    EXPECT_EQ(f->Ansicht().GetFormItemCheck(F::VerzichtNein), 1);
-    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(F::VerzichtLaFo));
-    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(F::FreibetragAnteil));
-    box(F::MehrereErwerberJa)->setFocus();
+    EXPECT_EQ(f->Ansicht().GetFormItemCheck(E::VerzichtNein), 1);
+    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(E::VerzichtLaFo));
+    EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(E::FreibetragAnteil));
+    box(E::MehrereErwerberJa)->setFocus();
     Taste(Qt::Key_Space);
     EXPECT_EQ(Person()->m_bMehrereErwerber, 1);
-    EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(F::FreibetragAnteil));
-    box(F::MehrereErwerberNein)->setFocus();
+    EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(E::FreibetragAnteil));
+    box(E::MehrereErwerberNein)->setFocus();
     Taste(Qt::Key_Space);
     EXPECT_EQ(Person()->m_bMehrereErwerber, 0);
     EXPECT_DOUBLE_EQ(Person()->m_P13aFreibetragAnteil, 0);
@@ -343,7 +343,7 @@ TEST_F(PalvornEntlastungAltTest, FailedCommitKeepsTheFormOpenModifiedAndTheFileU
     Alt()->m_SchenkungsDatum = PtDate(2008, 6, 1);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     const auto groesse = std::filesystem::file_size(m_Path);
-    Fenster* f = Anlage();
+    AltFenster* f = Anlage();
     ASSERT_NE(f, nullptr);
     Person()->m_bVerzicht = 1;
     f->Dokument().UserModified(1);
@@ -362,7 +362,7 @@ TEST_F(PalvornEntlastungAltTest, FailedCommitKeepsTheFormOpenModifiedAndTheFileU
 // Both pages in order with the caption, the recipient, a value and the footer; the print page
 // list names the recipient only before 2009.
 TEST_F(PalvornEntlastungAltTest, PdfAndPrintPages) {
-    EXPECT_EQ(Doc::PrintPage(2), "snkent_2,2");
+    EXPECT_EQ(AltDoc::PrintPage(2), "snkent_2,2");
     Aktie("Mehr AG", 30, 30000);
     const std::string pdf = m_Dir + "/entlastung_alt.pdf";
     PrinterInfo ziel;
@@ -379,7 +379,7 @@ TEST_F(PalvornEntlastungAltTest, PdfAndPrintPages) {
     for (const std::string& s : {s1, s2}) EXPECT_NE(s.find("Kein amtlicher Vordruck"), std::string::npos);
     EXPECT_NE(s2.find("Seite 2"), std::string::npos);
     Alt()->m_SchenkungsDatum = PtDate(2009, 1, 1);
-    Doc doc;
+    AltDoc doc;
     doc.SetApp(m_pApp);
     CNPageInfo info;
     doc.GetDocPageInfo(info);

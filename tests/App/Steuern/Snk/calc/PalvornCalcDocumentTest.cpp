@@ -160,8 +160,8 @@ struct Lesefehlerfall {
     const char* name;
     int set;  // 0 the securities, 1 the earlier gift, 2 the usufruct
     OdbError code;
+    friend void PrintTo(const Lesefehlerfall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const Lesefehlerfall& f, std::ostream* os) { *os << f.name; }
 class PalvornLesefehler : public PalvornCalcDocumentTest, public ::testing::WithParamInterface<Lesefehlerfall> {};
 
 TEST_P(PalvornLesefehler, KeinErgebnis) {

@@ -28,8 +28,8 @@ struct Eingabefall {
     std::vector<std::string> erwartet;  // in this order in the hint list
     std::vector<std::string> nicht;     // nowhere in the hint list
     bool ergebnis = true;               // the run still presents a result
+    friend void PrintTo(const Eingabefall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const Eingabefall& f, std::ostream* os) { *os << f.name; }
 
 ERBSNKBBW2* Grundstueck(SchenkStErklAlternative& a) {
     ERBSNKBBW2* p = a.m_objSetERBSNKBBW2.AddNew();
@@ -53,7 +53,7 @@ const std::string kOhneDatum = "Es wurde kein Zeitpunkt der Zuwendung eingegeben
 const std::string kLohnsumme = "Mit dem Programmstand besteht noch keine Abprüfung der Lohnsummenfrist.";
 const std::string kLaendererlass = "Die Berechnung erfolgt auf Grundlage des koordinierten Ländererlasses vom 22. Juni 2017.";
 
-const Eingabefall kFaelle[] = {
+const Eingabefall kPruefFaelle[] = {
     {"OhneDatumVorDenForderungen",
      [](SchenkStErklAlternative& a) {
          a.m_SchenkungsDatum = PtDate();
@@ -252,7 +252,7 @@ TEST_P(PalvornEingabepruefung, HinweiseInIhrerReihenfolge) {
     for (const std::string& h : f.nicht) EXPECT_EQ(hinweise.find(h), std::string::npos) << h << " in:\n" << hinweise;
     EXPECT_EQ(!doc.SheetText(true).empty(), f.ergebnis) << doc.SheetText(true);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, PalvornEingabepruefung, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Faelle, PalvornEingabepruefung, ::testing::ValuesIn(kPruefFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

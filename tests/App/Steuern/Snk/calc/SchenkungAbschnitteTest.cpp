@@ -27,7 +27,7 @@ SchenkungEingabe Gabe(PtDate datum, int code) {
     return e;
 }
 
-std::string Hinweise(const SchenkungErgebnis& r) {
+std::string AbschnittHinweise(const SchenkungErgebnis& r) {
     std::string s;
     for (const auto& h : r.hinweise) s += h.Beschriftung() + "\n";
     return s;
@@ -61,8 +61,8 @@ struct VorFall {
     int klasse;
     bool vorlaeufig;
     const char* hinweis;  // in the hint list ("" none expected)
+    friend void PrintTo(const VorFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VorFall& f, std::ostream* os) { *os << f.name; }
 
 const VorFall kVor[] = {
     {"Kind2010", PtDate(2010, 6, 1), 1, true, 1, false, ""},
@@ -83,7 +83,7 @@ TEST_P(SchenkungVorpruefung, KlasseUndHinweise) {
     EXPECT_EQ(r.ohneErgebnis, !f.ergebnis);
     EXPECT_EQ(r.klasse, f.klasse);
     EXPECT_EQ(r.vorlaeufig, f.vorlaeufig);
-    EXPECT_NE(Hinweise(r).find(f.hinweis), std::string::npos) << Hinweise(r);
+    EXPECT_NE(AbschnittHinweise(r).find(f.hinweis), std::string::npos) << AbschnittHinweise(r);
     EXPECT_TRUE(r.zeilen.empty());
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungVorpruefung, ::testing::ValuesIn(kVor), [](const auto& i) { return std::string(i.param.name); });
@@ -95,8 +95,8 @@ struct VermoegenFall {
     std::function<SchenkungEingabe()> eingabe;
     double steuerwert, verkehrswert, lasten;
     const char* rechnung;
+    friend void PrintTo(const VermoegenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VermoegenFall& f, std::ostream* os) { *os << f.name; }
 
 const VermoegenFall kVermoegen[] = {
     {"BeideSpalten",
@@ -153,8 +153,8 @@ struct BereicherungFall {
     const char* zeile;  // a line of the working ("" none)
     double betrag;      // its amount
     const char* rechnung;
+    friend void PrintTo(const BereicherungFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const BereicherungFall& f, std::ostream* os) { *os << f.name; }
 
 const BereicherungFall kBereicherung[] = {
     {"GemischteSchenkung2008",
@@ -253,8 +253,8 @@ struct FreibetragFall {
     double nichtBeschraenkt, steuerwertVermoegen;
     double freibetrag;
     const char* rechnung;
+    friend void PrintTo(const FreibetragFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const FreibetragFall& f, std::ostream* os) { *os << f.name; }
 
 const FreibetragFall kFreibetrag[] = {
     {"Kind2010", PtDate(2010, 6, 1), 1, true, false, 0, 0, 400000, "§ 16 Abs. 1 Nr. 2 ErbStG 2009"},
@@ -282,7 +282,7 @@ TEST_P(SchenkungFreibetrag, NachParagraph16) {
     const steuercalc::VorerwerbErgebnis v = palvorncalc::FruehereErwerbe(l);
     EXPECT_EQ(v.anzahl, 0);
     EXPECT_DOUBLE_EQ(palvorncalc::Freibetrag16(l, v), f.freibetrag) << f.rechnung;
-    EXPECT_FALSE(r.vorlaeufig) << Hinweise(r);
+    EXPECT_FALSE(r.vorlaeufig) << AbschnittHinweise(r);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungFreibetrag, ::testing::ValuesIn(kFreibetrag),
                          [](const auto& i) { return std::string(i.param.name); });
@@ -295,8 +295,8 @@ struct TarifFall {
     double gerundet, steuer, getragen;
     bool hinweisUnbeantwortet;
     const char* rechnung;
+    friend void PrintTo(const TarifFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const TarifFall& f, std::ostream* os) { *os << f.name; }
 
 const TarifFall kTarif[] = {
     {"KindElfProzent", 1, Steuertraeger::Beschenkter, 500099, 400000, 100000, 11000, 0, false,
@@ -325,7 +325,8 @@ TEST_P(SchenkungTarifphase, Durchgaenge) {
     EXPECT_DOUBLE_EQ(r.getrageneSteuer, f.getragen);
     EXPECT_DOUBLE_EQ(r.steuerpflichtig, f.gerundet);
     EXPECT_NEAR(Betrag(r.zeilen, "Schenkungsteuer auf Gesamterwerb"), f.steuer, 0.005) << Zeilen(r.zeilen);
-    EXPECT_EQ(Hinweise(r).find("wer die Schenkungsteuer trägt") != std::string::npos, f.hinweisUnbeantwortet) << Hinweise(r);
+    EXPECT_EQ(AbschnittHinweise(r).find("wer die Schenkungsteuer trägt") != std::string::npos, f.hinweisUnbeantwortet)
+        << AbschnittHinweise(r);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungTarifphase, ::testing::ValuesIn(kTarif), [](const auto& i) { return std::string(i.param.name); });
 
@@ -337,8 +338,8 @@ struct Tarifbegrenzung19aFall {
     bool verzicht;
     double steuerVor, steuerNach;
     const char* rechnung;
+    friend void PrintTo(const Tarifbegrenzung19aFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const Tarifbegrenzung19aFall& f, std::ostream* os) { *os << f.name; }
 
 // The acquisition: 150.000 favoured value before the allowance, 130.000 taxed after it.
 const Tarifbegrenzung19aFall kTarifbegrenzung[] = {
@@ -385,8 +386,8 @@ struct Jahresfall {
     double festzusetzen, anteil, sofort, rest, jahressteuer;
     std::vector<std::string> hinweise;
     const char* rechnung;
+    friend void PrintTo(const Jahresfall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const Jahresfall& f, std::ostream* os) { *os << f.name; }
 
 const Jahresfall kJahre[] = {
     {"KuerzungHalbGedeckt",
@@ -503,8 +504,8 @@ struct AnrechnungFall {
     const char* name;
     double steuer, festzusetzen;
     const char* rechnung;
+    friend void PrintTo(const AnrechnungFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const AnrechnungFall& f, std::ostream* os) { *os << f.name; }
 
 const AnrechnungFall kAnrechnung[] = {
     {"Kleinbetrag50", 50, 0, "§ 22 ErbStG: a tax of 50 or less is not set"},
@@ -541,8 +542,8 @@ struct SchlussFall {
     std::vector<std::string> ueberschriften;  // in this order
     double faellig;
     const char* rechnung;
+    friend void PrintTo(const SchlussFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const SchlussFall& f, std::ostream* os) { *os << f.name; }
 
 // Child, 500.000 with a usufruct for the donor of capital value 200.000 (present-value factor 0,6):
 // tax 44.250; without the burden 300.000 - 205.000 = 95.000 x 11 % = 10.450; deferred 33.800,
@@ -625,8 +626,8 @@ struct SchlusshinweisFall {
     bool eingabeVorlaeufig, trotzQuote;
     std::vector<std::string> hinweise;  // in this order
     bool vorlaeufig;
+    friend void PrintTo(const SchlusshinweisFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const SchlusshinweisFall& f, std::ostream* os) { *os << f.name; }
 
 const SchlusshinweisFall kSchlusshinweise[] = {
     {"Endgueltig", PtDate(2010, 6, 1), false, false, {}, false},

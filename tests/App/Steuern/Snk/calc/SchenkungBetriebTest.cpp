@@ -38,15 +38,15 @@ struct BetriebFall {
     double zeile, beguenstigt, vorweg, jung;
     std::vector<std::string> hinweise;  // in this order; none else
     const char* rechnung;
+    friend void PrintTo(const BetriebFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const BetriebFall& f, std::ostream* os) { *os << f.name; }
 
 const std::string kOption30 =
     "Die Quote des Verwaltungsvermögens für das Betriebsvermögen 'Muster KG, Köln' beträgt 30,00 % und übersteigt die Grenze der "
     "Optionsverschonung (§ 13a Abs. 8 Nr. 3 ErbStG in der Fassung bis 30.06.2016). Nach dem Wortlaut ist das Vermögen damit nicht "
     "begünstigt: es wird keine Verschonung gewährt, auch keine Regelverschonung.";
 
-const BetriebFall kFaelle[] = {
+const BetriebFall kBetriebFaelle[] = {
     {"Aelter30ProzentOhneOption",
      Betriebsregeln::Aelter,
      false,
@@ -208,7 +208,8 @@ TEST_P(SchenkungBetrieb, ZeileBeguenstigungHinweise) {
     // Only under the 2016 law does the option fail alone, the standard relief staying.
     EXPECT_EQ(r.optionEntfaellt, std::string(f.name) == "Juli2016OptionGruppe25");
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungBetrieb, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungBetrieb, ::testing::ValuesIn(kBetriebFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // The line shows the first 80 characters of "Betriebsvermögen - " and the company name.
 // Which rules a gift's statements get. Working: the rules of July 2016 (§ 13b Abs. 2, 6, 7

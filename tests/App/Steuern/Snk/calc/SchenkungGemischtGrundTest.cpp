@@ -25,13 +25,13 @@ struct GemischtFall {
     bool land;  // land, else a farm
     double verkehrswert;
     double zeileVerkehrswert, bereicherung;
+    friend void PrintTo(const GemischtFall& f, std::ostream* os) { *os << f.name; }
 };
-const GemischtFall kFaelle[] = {
+const GemischtFall kGemischtFaelle[] = {
     {"GrundMitVerkehrswert", true, 500000, 500000, 160000},
     {"GrundOhneVerkehrswert", true, 0, 200000, 100000},
     {"LaFoMitVerkehrswert", false, 500000, 500000, 160000},
 };
-void PrintTo(const GemischtFall& f, std::ostream* os) { *os << f.name; }
 
 class SchenkungGemischtGrund : public ::testing::TestWithParam<GemischtFall> {
 protected:
@@ -85,7 +85,7 @@ TEST_P(SchenkungGemischtGrund, VerhaeltnisMitVerkehrswert) {
     const palvorncalc::SchenkungErgebnis r = palvorncalc::Schenkungsteuer(e);
     EXPECT_DOUBLE_EQ(r.bereicherung, f.bereicherung);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungGemischtGrund, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungGemischtGrund, ::testing::ValuesIn(kGemischtFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -33,12 +33,12 @@ steuercalc::FruehererErwerb Vorschenkung(PtDate datum, double wert, double freib
 }
 
 // Whether a line (or a sub-line) with `text` holds `betrag` in one of its cells.
-bool HatZeile(const std::vector<steuercalc::Blattzeile>& zeilen, const std::string& text, double betrag) {
+bool HatGoldenZeile(const std::vector<steuercalc::Blattzeile>& zeilen, const std::string& text, double betrag) {
     for (const auto& z : zeilen) {
         if (z.Beschriftung() == text)
             for (const auto& c : z.zellen)
                 if (c.art == steuercalc::Zelle::Art::Betrag && std::abs(c.wert - betrag) < 0.005) return true;
-        if (HatZeile(z.unter, text, betrag)) return true;
+        if (HatGoldenZeile(z.unter, text, betrag)) return true;
     }
     return false;
 }
@@ -53,8 +53,8 @@ struct GoldenFall {
     std::function<SchenkungEingabe()> eingabe;
     double steuerpflichtig, steuerGesamt, steuer;
     const char* rechnung;
+    friend void PrintTo(const GoldenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const GoldenFall& f, std::ostream* os) { *os << f.name; }
 
 class SchenkungGolden : public ::testing::TestWithParam<GoldenFall> {};
 
@@ -67,10 +67,10 @@ TEST_P(SchenkungGolden, Betraege) {
     EXPECT_NEAR(r.steuer, f.steuer, 0.005) << f.rechnung;
     // With annual taxation the tax to be set stays that of the whole; what is paid now follows.
     const char* zeile = r.jahressteuer != 0 ? "sofort zu entrichten (jährliche Versteuerung)" : "festzusetzende Schenkungsteuer";
-    EXPECT_TRUE(HatZeile(r.zeilen, zeile, f.steuer)) << f.rechnung;
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, zeile, f.steuer)) << f.rechnung;
 }
 
-const GoldenFall kFaelle[] = {
+const GoldenFall kGoldenFaelle[] = {
     {"Rundung2005", [] { return Bargeld(PtDate(2005, 5, 2), 1, 257049); }, 52000, 3640, 3640,
      "child 2005: 257.049 - 205.000 = 52.049, rounded down after the allowance 52.000 (§ 10 Abs. 1 S. 6): band 0 7 % = 3.640"},
     {"Progressionsvorbehalt2010",
@@ -188,16 +188,17 @@ const GoldenFall kFaelle[] = {
     {"Lebenspartner2005", [] { return Bargeld(PtDate(2005, 5, 2), 12, 400000); }, 93000, 10230, 10230,
      "§ 37 Abs. 5: class I, 307.000; 93.000 x 11 % = 10.230"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungGolden, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungGolden, ::testing::ValuesIn(kGoldenFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(SchenkungGolden, HaerteausgleichZeilen) {
     // 75.000 x 7 % = 5.250; 1.000 above; half: 500; 5.750 = 7,57 % of 76.000.
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(Bargeld(PtDate(2010, 6, 1), 1, 476000));
-    EXPECT_TRUE(HatZeile(r.zeilen, "Letztvorhergehende Wertgrenze", 75000));
-    EXPECT_TRUE(HatZeile(r.zeilen, "übersteigender Betrag", 1000));
-    EXPECT_TRUE(HatZeile(r.zeilen, "Steuer bei der letztvorhergehenden Wertgrenze ", 5250));
-    EXPECT_TRUE(HatZeile(r.zeilen, "50 % des die Wertgrenze übersteigenden Betrags", 500));
-    EXPECT_TRUE(HatZeile(r.zeilen, "Steuer nach Härteausgleich 7,57 %", 5750));
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "Letztvorhergehende Wertgrenze", 75000));
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "übersteigender Betrag", 1000));
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "Steuer bei der letztvorhergehenden Wertgrenze ", 5250));
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "50 % des die Wertgrenze übersteigenden Betrags", 500));
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "Steuer nach Härteausgleich 7,57 %", 5750));
 }
 
 TEST(SchenkungGolden, SchenkerTraegtSteuerZeilen) {
@@ -205,8 +206,8 @@ TEST(SchenkungGolden, SchenkerTraegtSteuerZeilen) {
     e.traeger = Steuertraeger::Schenker;
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(e);
     EXPECT_DOUBLE_EQ(r.getrageneSteuer, 20000);
-    EXPECT_TRUE(HatZeile(r.zeilen, "+ vom Schenker getragene SchenkSt", 20000));
-    EXPECT_TRUE(HatZeile(r.zeilen, "Erwerb vor Freibetrag", 140000));
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "+ vom Schenker getragene SchenkSt", 20000));
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "Erwerb vor Freibetrag", 140000));
 }
 
 TEST(SchenkungGolden, Stundung25) {
@@ -220,7 +221,7 @@ TEST(SchenkungGolden, Stundung25) {
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(e);
     EXPECT_DOUBLE_EQ(r.gestundet, 33800);
     EXPECT_DOUBLE_EQ(r.abloesung, 20280);
-    EXPECT_TRUE(HatZeile(r.zeilen, "fälliger Betrag", 10450));
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "fälliger Betrag", 10450));
     // From 2009 § 25 no longer holds (§ 37 Abs. 2 ErbStG): nothing is deferred.
     e.datum = PtDate(2009, 3, 1);
     EXPECT_DOUBLE_EQ(palvorncalc::Schenkungsteuer(e).gestundet, 0);
@@ -295,7 +296,7 @@ TEST(SchenkungGolden, NachDemRechtsstandVorlaeufig) {
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(Bargeld(PtDate(2027, 3, 1), 1, 476000));
     EXPECT_TRUE(r.vorlaeufig);
     EXPECT_DOUBLE_EQ(r.steuer, 5750);
-    EXPECT_TRUE(HatZeile(r.zeilen, "festzusetzende Schenkungsteuer (vorläufig)", 5750));
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "festzusetzende Schenkungsteuer (vorläufig)", 5750));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ struct HeimFall {
     double befreit, anteil;
     size_t zeilen;
     const char* rechnung;
+    friend void PrintTo(const HeimFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const HeimFall& f, std::ostream* os) { *os << f.name; }
 
 const HeimFall kHeime[] = {
     {"EhegatteGanzSelbstGenutzt", 0, true, 500000, 0, 100, 100, 500000, 1, 1, "spouse, whole area used: 500.000 exempt"},
@@ -58,8 +58,8 @@ struct LandFall {
     double vermietet, schuldenVermietet, heim, heimAnteil, schuldenHeim;
     std::vector<double> betraege;  // the exemptions in order (negative: added back)
     const char* rechnung;
+    friend void PrintTo(const LandFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const LandFall& f, std::ostream* os) { *os << f.name; }
 
 const LandFall kLand[] = {
     {"VermietetMitSchulden",

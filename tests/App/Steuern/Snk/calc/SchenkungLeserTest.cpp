@@ -93,8 +93,8 @@ struct GrundFall {
     bool euro, beschraenkt;
     double nichtBeschraenkt;
     const char* warum;
+    friend void PrintTo(const GrundFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const GrundFall& f, std::ostream* os) { *os << f.name; }
 
 const GrundFall kGrund[] = {
     {"Unbeschraenkt", [](SchenkStErklAlternative&, PtBase&) {}, true, false, 0, "liability code 1"},
@@ -148,8 +148,8 @@ struct KapitalFall {
     double hausrat, andere, jahreswert;
     bool manuell;
     const char* warum;
+    friend void PrintTo(const KapitalFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const KapitalFall& f, std::ostream* os) { *os << f.name; }
 
 const KapitalFall kKapital[] = {
     {"KontenInIhrerReihenfolge",
@@ -275,8 +275,8 @@ struct TraegerFall {
     const char* name;
     int code;
     Steuertraeger traeger;
+    friend void PrintTo(const TraegerFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const TraegerFall& f, std::ostream* os) { *os << f.name; }
 
 const TraegerFall kTraeger[] = {
     {"Beschenkter", 1, Steuertraeger::Beschenkter},
@@ -316,8 +316,8 @@ struct SchuldFall {
     size_t stundungslasten;
     const char* hinweis;  // "" none
     const char* warum;
+    friend void PrintTo(const SchuldFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const SchuldFall& f, std::ostream* os) { *os << f.name; }
 
 ERBSNKKapFord* Schuld(ERBSNKKapFordSet& set, double wert, int zusammenhang) {
     ERBSNKKapFord* k = set.AddNew();
@@ -401,8 +401,8 @@ struct BefreiungFall {
     const char* name;
     Aenderung aendern;
     std::vector<std::pair<std::string, double>> befreiungen;
+    friend void PrintTo(const BefreiungFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const BefreiungFall& f, std::ostream* os) { *os << f.name; }
 
 const BefreiungFall kBefreiungen[] = {
     {"Pflege",
@@ -449,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserBefreiungen, ::testing::ValuesIn(
 
 // --- The administrative-asset quota of the farms --------------------------------------------
 
-struct QuotenFall {
+struct LeserQuotenFall {
     const char* name;
     PtDate datum;
     double quote;
@@ -458,13 +458,13 @@ struct QuotenFall {
     bool quotenflag;
     const char* hinweis;  // "" none
     const char* warum;
+    friend void PrintTo(const LeserQuotenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const QuotenFall& f, std::ostream* os) { *os << f.name; }
 
 const char* kRegelGrenze = "beträgt 60,00 % und übersteigt die zulässige Grenze";
 const char* kOptionsGrenze = "beträgt 30,00 % und übersteigt die Grenze der Optionsverschonung";
 
-const QuotenFall kQuoten[] = {
+const LeserQuotenFall kQuoten[] = {
     {"UeberDerRegelgrenze", PtDate(2012, 6, 1), 0.6, false, "Muster", true, kRegelGrenze, "more than 50 % (§ 13b Abs. 2 ErbStG 2009)"},
     {"UeberDerOptionsgrenzeMitOption", PtDate(2012, 6, 1), 0.3, true, "Muster", true, kOptionsGrenze,
      "more than 10 % with the option declared (§ 13a Abs. 8 Nr. 3 ErbStG 2009)"},
@@ -474,10 +474,10 @@ const QuotenFall kQuoten[] = {
     {"OhneEmpfaenger", PtDate(2012, 6, 1), 0.6, false, "", false, "", "no recipient current: no farm listed for him"},
 };
 
-using SchenkungLeserQuoten = LeserTest<QuotenFall>;
+using SchenkungLeserQuoten = LeserTest<LeserQuotenFall>;
 
 TEST_P(SchenkungLeserQuoten, HinweisUndMarke) {
-    const QuotenFall& f = GetParam();
+    const LeserQuotenFall& f = GetParam();
     Leserfall l(m_Db, [&](SchenkStErklAlternative& a, PtBase&) {
         a.m_SchenkungsDatum = f.datum;
         a.m_pobjBeschenkter->m_P13abOptionsverschonung = f.option ? 1 : 0;
@@ -510,8 +510,8 @@ struct WerteFall {
     double bv, kap, lafo;
     const char* hinweis;
     const char* warum;
+    friend void PrintTo(const WerteFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const WerteFall& f, std::ostream* os) { *os << f.name; }
 
 // The asset list found 100.000 of favoured business assets and 50.000 of corporations; the farms
 // are listed at 300.000, of them 100.000 not favoured.
@@ -564,8 +564,8 @@ struct EntlastungFall {
     double betriebsvermoegen, schulden;
     double produktiv, abzug13a, nichtAbzugsfaehig;
     const char* warum;
+    friend void PrintTo(const EntlastungFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const EntlastungFall& f, std::ostream* os) { *os << f.name; }
 
 const EntlastungFall kEntlastungen[] = {
     {"Verschonung2015", [](SchenkStErklAlternative&, PtBase&) {}, 2000000, 0, 2000000, 1775000, 0,

@@ -16,10 +16,10 @@ struct QuotenFall {
     int verwandtschaft;  // 1 child (class I), 6 niece (class II)
     bool quotenflag, verzicht;
     bool hinweis;
+    friend void PrintTo(const QuotenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const QuotenFall& f, std::ostream* os) { *os << f.name; }
 
-const QuotenFall kFaelle[] = {
+const QuotenFall kQuotenFaelle[] = {
     {"KlasseIIMitQuote", 6, true, false, true},
     {"KlasseIIOhneQuote", 6, false, false, false},
     {"KlasseIMitQuote", 1, true, false, false},  // no § 19a for class I
@@ -44,6 +44,7 @@ TEST_P(SchenkungQuoten, HinweisNurMitTarifbegrenzung) {
     EXPECT_EQ(hinweise.find(kHinweis) != std::string::npos, f.hinweis) << hinweise;
     EXPECT_EQ(hinweise.find("Mit dem aktuellen Programmstand wird die Tarifbegrenzung") != std::string::npos, f.hinweis) << hinweise;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungQuoten, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungQuoten, ::testing::ValuesIn(kQuotenFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -15,12 +15,12 @@ using palvorncalc::SchenkungErgebnis;
 
 namespace {
 
-bool HatZeile(const std::vector<steuercalc::Blattzeile>& zeilen, const std::string& text, double betrag) {
+bool HatSchuldenZeile(const std::vector<steuercalc::Blattzeile>& zeilen, const std::string& text, double betrag) {
     for (const auto& z : zeilen) {
         if (z.Beschriftung() == text)
             for (const auto& c : z.zellen)
                 if (c.art == steuercalc::Zelle::Art::Betrag && std::abs(c.wert - betrag) < 0.005) return true;
-        if (HatZeile(z.unter, text, betrag)) return true;
+        if (HatSchuldenZeile(z.unter, text, betrag)) return true;
     }
     return false;
 }
@@ -34,15 +34,15 @@ struct Zeile {
     const char* text;
     double betrag;
 };
-struct Fall {
+struct SchuldenFall {
     const char* name;
     std::function<SchenkungEingabe()> eingabe;
     double abzugsanteil, bereicherung;
     std::vector<Zeile> zeilen;
     std::vector<const char*> fehlt;  // lines that must not be there
     const char* rechnung;
+    friend void PrintTo(const SchuldenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
 SchenkungEingabe Betriebe(PtDate datum, double bv, double lafo, double kap) {
     SchenkungEingabe e;
@@ -58,7 +58,7 @@ SchenkungEingabe Betriebe(PtDate datum, double bv, double lafo, double kap) {
     return e;
 }
 
-const Fall kFaelle[] = {
+const SchuldenFall kSchuldenFaelle[] = {
     {"LaFo2005",
      [] {
          SchenkungEingabe e = Betriebe(PtDate(2005, 6, 1), 100000, 400000, 0);
@@ -124,18 +124,18 @@ const Fall kFaelle[] = {
      "no relief claimed: nothing is favoured, all costs are deductible: 400.000 - 30.000 = 370.000"},
 };
 
-class SchenkungSchuldenabzugAlt : public ::testing::TestWithParam<Fall> {};
+class SchenkungSchuldenabzugAlt : public ::testing::TestWithParam<SchuldenFall> {};
 
 TEST_P(SchenkungSchuldenabzugAlt, KostenImVerhaeltnis) {
-    const Fall& f = GetParam();
+    const SchuldenFall& f = GetParam();
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(f.eingabe());
     EXPECT_NEAR(r.abzugsanteil, f.abzugsanteil, 1e-9) << f.rechnung;
     EXPECT_NEAR(r.bereicherung, f.bereicherung, 0.005) << f.rechnung;
-    for (const Zeile& z : f.zeilen) EXPECT_TRUE(HatZeile(r.zeilen, z.text, z.betrag)) << z.text << ": " << f.rechnung;
+    for (const Zeile& z : f.zeilen) EXPECT_TRUE(HatSchuldenZeile(r.zeilen, z.text, z.betrag)) << z.text << ": " << f.rechnung;
     for (const char* t : f.fehlt) EXPECT_FALSE(HatText(r.zeilen, t)) << t;
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchuldenabzugAlt, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungSchuldenabzugAlt, ::testing::ValuesIn(kSchuldenFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

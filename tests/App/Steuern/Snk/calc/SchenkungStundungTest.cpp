@@ -19,13 +19,13 @@ struct StundungFall {
     double gestundet, abloesung, faellig;
     std::vector<std::string> hinweise;
     const char* rechnung;
+    friend void PrintTo(const StundungFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const StundungFall& f, std::ostream* os) { *os << f.name; }
 
 const char* kInfo = "nur zur Information ausgewiesen";
 const char* kUnbestimmt = "In Fällen mit unbestimmter Laufzeit";
 
-const StundungFall kFaelle[] = {
+const StundungFall kStundungsFaelle[] = {
     {"SchenkerEinePerson",
      500000,
      {{"Kapitalwert 'Nießbrauch' Schenker", 200000, 0.6}},
@@ -87,12 +87,12 @@ const StundungFall kFaelle[] = {
 
 class SchenkungStundung : public ::testing::TestWithParam<StundungFall> {};
 
-bool HatZeile(const std::vector<steuercalc::Blattzeile>& zeilen, const std::string& text, double betrag) {
+bool HatStundungsZeile(const std::vector<steuercalc::Blattzeile>& zeilen, const std::string& text, double betrag) {
     for (const auto& z : zeilen) {
         if (z.Beschriftung() == text)
             for (const auto& c : z.zellen)
                 if (c.art == steuercalc::Zelle::Art::Betrag && std::abs(c.wert - betrag) < 0.005) return true;
-        if (HatZeile(z.unter, text, betrag)) return true;
+        if (HatStundungsZeile(z.unter, text, betrag)) return true;
     }
     return false;
 }
@@ -109,8 +109,8 @@ TEST_P(SchenkungStundung, GestundetAbloesungFaellig) {
     SCOPED_TRACE(f.rechnung);
     EXPECT_DOUBLE_EQ(r.gestundet, f.gestundet);
     EXPECT_DOUBLE_EQ(r.abloesung, f.abloesung);
-    EXPECT_TRUE(HatZeile(r.zeilen, "fälliger Betrag", f.faellig));
-    EXPECT_TRUE(HatZeile(r.zeilen, "- gestundeter Betrag", -f.gestundet));
+    EXPECT_TRUE(HatStundungsZeile(r.zeilen, "fälliger Betrag", f.faellig));
+    EXPECT_TRUE(HatStundungsZeile(r.zeilen, "- gestundeter Betrag", -f.gestundet));
     std::string hinweise;
     for (const auto& h : r.hinweise) hinweise += h.Beschriftung() + "\n";
     for (const std::string& h : f.hinweise) EXPECT_NE(hinweise.find(h), std::string::npos) << hinweise;
@@ -119,7 +119,8 @@ TEST_P(SchenkungStundung, GestundetAbloesungFaellig) {
         EXPECT_EQ(hinweise.find(kInfo), std::string::npos);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungStundung, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungStundung, ::testing::ValuesIn(kStundungsFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // The tax on the net acquisition just above a band limit: the working of § 19 Abs. 3 ErbStG stands
 // in the deferral section, before the tax it gives (worked in "HaerteausgleichImNettoerwerb").
@@ -143,8 +144,8 @@ TEST(SchenkungStundungHaerte, ZeilenImAbschnitt) {
                                                      {"Steuer nach Härteausgleich 7,81 %", 4140},
                                                      {"- hierauf entfallende Steuer", -4140}};
     for (const auto& [text, betrag] : zeilen) {
-        EXPECT_TRUE(HatZeile(danach, text, betrag)) << text;
-        EXPECT_FALSE(HatZeile(davor, text, betrag)) << text << ": the tax of the whole gift has no hardship relief";
+        EXPECT_TRUE(HatStundungsZeile(danach, text, betrag)) << text;
+        EXPECT_FALSE(HatStundungsZeile(davor, text, betrag)) << text << ": the tax of the whole gift has no hardship relief";
     }
 }
 
@@ -157,9 +158,9 @@ TEST(SchenkungStundungAb2009, KeinAbschnitt) {
     e.stundungslasten.push_back({"Kapitalwert 'Nießbrauch' Schenker", 200000, 0.6});
     const auto r = palvorncalc::Schenkungsteuer(e);
     EXPECT_DOUBLE_EQ(r.gestundet, 0);
-    EXPECT_FALSE(HatZeile(r.zeilen, "- gestundeter Betrag", 0));
+    EXPECT_FALSE(HatStundungsZeile(r.zeilen, "- gestundeter Betrag", 0));
     // 500.000 - 400.000 = 100.000 x 11 % = 11.000 (§ 19 Abs. 1 ErbStG 2009, class I).
-    EXPECT_TRUE(HatZeile(r.zeilen, "fälliger Betrag", 11000));
+    EXPECT_TRUE(HatStundungsZeile(r.zeilen, "fälliger Betrag", 11000));
 }
 
 }  // namespace

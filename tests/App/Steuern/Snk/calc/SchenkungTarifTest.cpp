@@ -10,7 +10,7 @@
 
 namespace {
 
-erbst::Stichtag Fall(int y, int m, int d, bool euro, bool schenkung) {
+erbst::Stichtag TarifStichtag(int y, int m, int d, bool euro, bool schenkung) {
     erbst::Stichtag s;
     s.datum = PtDate(y, m, d);
     s.euro = euro;
@@ -18,7 +18,7 @@ erbst::Stichtag Fall(int y, int m, int d, bool euro, bool schenkung) {
     return s;
 }
 
-struct TarifFall {
+struct SchenkTarifFall {
     const char* name;
     int y, m, d;
     bool euro, schenkung;
@@ -29,14 +29,14 @@ struct TarifFall {
     int band;
     double satz;
     const char* rechnung;
+    friend void PrintTo(const SchenkTarifFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const TarifFall& f, std::ostream* os) { *os << f.name; }
 
-class SchenkungTarif : public ::testing::TestWithParam<TarifFall> {};
+class SchenkungTarif : public ::testing::TestWithParam<SchenkTarifFall> {};
 
 TEST_P(SchenkungTarif, KlasseFreibetragBandSatz) {
-    const TarifFall& f = GetParam();
-    const erbst::Stichtag s = Fall(f.y, f.m, f.d, f.euro, f.schenkung);
+    const SchenkTarifFall& f = GetParam();
+    const erbst::Stichtag s = TarifStichtag(f.y, f.m, f.d, f.euro, f.schenkung);
     const erbst::Wertgrenzen* wg = erbst::WaehleWertgrenzen(s);
     EXPECT_EQ(erbst::GetSteuerklasse(s, f.code), f.klasse) << f.rechnung;
     EXPECT_DOUBLE_EQ(erbst::GetFreibetrag(s, f.code), f.freibetrag) << f.rechnung;
@@ -44,7 +44,7 @@ TEST_P(SchenkungTarif, KlasseFreibetragBandSatz) {
     EXPECT_DOUBLE_EQ(erbst::GetSteuersatz(s, wg, f.betrag, f.klasse), f.satz) << f.rechnung;
 }
 
-const TarifFall kFaelle[] = {
+const SchenkTarifFall kTarifFaelle[] = {
     {"Eltern_Schenkung_DM", 1999, 5, 1, false, true, 4, 200000, 2, 20000, 1, 17,
      "§ 15 StKl. II Nr. 1, § 16 Abs. 1 Nr. 4 a.F. 20.000 DM; 200.000 DM in (100.000; 500.000]: 17 %"},
     {"Eltern_Tod_DM", 1999, 5, 1, false, false, 4, 200000, 1, 100000, 1, 11,
@@ -65,7 +65,8 @@ const TarifFall kFaelle[] = {
      "§ 37 Abs. 5 ErbStG: class I and the spouse's 307.000 euro from 2001-08-01"},
     {"Geschwister_Schenkung_2012", 2012, 1, 1, true, true, 5, 6000000, 2, 20000, 3, 30, "class II 2010 band 3 (600.000; 6.000.000]: 30 %"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungTarif, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungTarif, ::testing::ValuesIn(kTarifFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(SchenkungTarif, TabellenOhneFehler) {
     for (const std::string& f : erbst::TarifFehler()) ADD_FAILURE() << f;

@@ -18,8 +18,8 @@ struct ZehnJahreFall {
     PtDate frueher;
     bool zaehlt;
     const char* rechnung;
+    friend void PrintTo(const ZehnJahreFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const ZehnJahreFall& f, std::ostream* os) { *os << f.name; }
 
 class ZehnJahre : public ::testing::TestWithParam<ZehnJahreFall> {};
 

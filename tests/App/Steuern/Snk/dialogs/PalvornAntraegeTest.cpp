@@ -37,8 +37,8 @@ struct FormFall {
     PtDate datum;
     bool version2012;
     const char* form;
+    friend void PrintTo(const FormFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const FormFall& f, std::ostream* os) { *os << f.name; }
 const FormFall kFormen[] = {
     {"Vor2009", PtDate(2008, 12, 31), true, "*SNK4E.RRC"},
     {"Ab2009", PtDate(2009, 1, 1), true, "*SNK4E12.RRC"},

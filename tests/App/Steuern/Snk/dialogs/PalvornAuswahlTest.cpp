@@ -32,8 +32,8 @@ struct ListenFall {
     double A::*summe;  // none for the earlier gifts
     int nameSpalte;    // where the designation shows
     double wert;       // the value of the sheet's entry, worked by hand (see Blatt below)
+    friend void PrintTo(const ListenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const ListenFall& f, std::ostream* os) { *os << f.name; }
 
 // Values: a claim or an obligation of 1.000,00 due on the gift date is worth its nominal amount
 // (§ 12 Abs. 1 BewG); a perpetual benefit of 100 a month is 18,6 × 1.200 = 22.320 (§ 13 Abs. 2 BewG).

@@ -15,7 +15,7 @@
 
 namespace {
 
-using P = CSteuerBankverbindungPage;
+using Seite = CSteuerBankverbindungPage;
 
 class BankTest : public SchenkDialogTest {
 protected:
@@ -62,8 +62,8 @@ struct IbanFall {
     const char* konto;
     bool vorschlag;
     const char* iban;
+    friend void PrintTo(const IbanFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const IbanFall& f, std::ostream* os) { *os << f.name; }
 const IbanFall kIbans[] = {
     {"Deutsch", "COBADEFFXXX", "0532013000", true, "DE89370400440532013000"},
     {"DeutschKurzerBic", "COBADEFF", "532013000", true, "DE89370400440532013000"},
@@ -76,13 +76,13 @@ TEST_P(IbanTest, ProposedFromBankCodeAndAccount) {
     const IbanFall& f = GetParam();
     Oeffne();
     EXPECT_EQ(m_pDlg->GetWindowText(), "Bankverbindung");
-    Tippe(P::kBIC, f.bic);
-    Tippe(P::kBLZ, "37040044");
+    Tippe(Seite::kBIC, f.bic);
+    Tippe(Seite::kBLZ, "37040044");
     m_Ui.m_Shown.clear();
     m_Ui.m_Answers.push_back(IDYES);
-    Tippe(P::kKonto, f.konto);
+    Tippe(Seite::kKonto, f.konto);
     EXPECT_EQ(!m_Ui.m_Shown.empty(), f.vorschlag);
-    EXPECT_EQ(Text(P::kIBAN), f.iban);
+    EXPECT_EQ(Text(Seite::kIBAN), f.iban);
     QTest::keyClick(m_pFenster.get(), Qt::Key_Return);
     QApplication::processEvents();
     ASSERT_EQ(m_pDlg->GetEndCode(), IDOK);
@@ -102,12 +102,12 @@ TEST_F(BankTest, CancelUndoesAnAcceptedIban) {
         return 0;
     });
     Oeffne();
-    m_pDlg->Page(0)->ClickItem(P::kBankWahl);
-    EXPECT_EQ(Text(P::kBank), "Commerzbank Köln");
-    EXPECT_EQ(Text(P::kBLZ), "37040044");
-    Tippe(P::kBIC, "COBADEFFXXX");
+    m_pDlg->Page(0)->ClickItem(Seite::kBankWahl);
+    EXPECT_EQ(Text(Seite::kBank), "Commerzbank Köln");
+    EXPECT_EQ(Text(Seite::kBLZ), "37040044");
+    Tippe(Seite::kBIC, "COBADEFFXXX");
     m_Ui.m_Answers.push_back(IDYES);
-    Tippe(P::kKonto, "0532013000");
+    Tippe(Seite::kKonto, "0532013000");
     EXPECT_EQ(St1().m_IBAN.Str(), "DE89370400440532013000");  // written at once
     QTest::keyClick(m_pFenster.get(), Qt::Key_Escape);
     QApplication::processEvents();

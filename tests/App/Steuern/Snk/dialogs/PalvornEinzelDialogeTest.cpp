@@ -106,19 +106,19 @@ TEST_F(EinzelTest, AcquisitionCostsAsTyped) {
 // dialogs that bind them: "-5" typed with the keyboard and OK give the German message, the dialog
 // stays open with the field still holding "-5" and the gift keeps its value; 5 typed then is
 // taken with OK.
-struct NegativFall {
+struct EinzelNegativFall {
     const char* name;
     std::function<CTDialog*(SchenkStErklAlternative&)> neu;
     int marke;  // the mark that enables the field (0: none)
     int id;
     double SchenkStErklAlternative::*member;
+    friend void PrintTo(const EinzelNegativFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const NegativFall& f, std::ostream* os) { *os << f.name; }
 CTDialog* Nebenkosten(SchenkStErklAlternative&) { return new CPalvornErwerbsnebenkostenDialog(nullptr, nullptr); }
 CTDialog* Antraege(SchenkStErklAlternative&) { return new CPalvornSonstAntraegeDialog(nullptr, nullptr); }
 CTDialog* Mehrfach(SchenkStErklAlternative& alt) { return new CPalvornMehrfacherwerbDialog(&alt, nullptr); }
 using A = SchenkStErklAlternative;
-const NegativFall kNegativ[] = {
+const EinzelNegativFall kEinzelNegativ[] = {
     {"Erwerbsnebenkosten", Nebenkosten, 0, ENK::Gesamt, &A::m_Erwerbsnebenkosten},
     {"ErwerbsnebenkostenLaFo", Nebenkosten, 0, ENK::LaFo, &A::m_ErwerbsnebenkostenLaFo},
     {"ErwerbsnebenkostenKapG", Nebenkosten, 0, ENK::KapG, &A::m_ErwerbsnebenkostenKapG},
@@ -126,10 +126,10 @@ const NegativFall kNegativ[] = {
     {"MehrfacherwerbSteuerwert", Mehrfach, 0, 23150, &A::m_MehrfacherwerbSteuerwert},
     {"MehrfacherwerbSteuer", Mehrfach, 0, 23152, &A::m_MehrfacherwerbERBSt},
 };
-class EinzelNegativTest : public EinzelTest, public ::testing::WithParamInterface<NegativFall> {};
+class EinzelNegativTest : public EinzelTest, public ::testing::WithParamInterface<EinzelNegativFall> {};
 
 TEST_P(EinzelNegativTest, NegativeAmountRefusedWhenTyped) {
-    const NegativFall& f = GetParam();
+    const EinzelNegativFall& f = GetParam();
     Schenkung().m_SchenkungsDatum = PtDate(2012, 3, 1);
     std::vector<int> l;
     Schenkung().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2012(l));
@@ -157,7 +157,8 @@ TEST_P(EinzelNegativTest, NegativeAmountRefusedWhenTyped) {
     EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
     EXPECT_DOUBLE_EQ(Schenkung().*f.member, 5.0);
 }
-INSTANTIATE_TEST_SUITE_P(Felder, EinzelNegativTest, ::testing::ValuesIn(kNegativ), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Felder, EinzelNegativTest, ::testing::ValuesIn(kEinzelNegativ),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // Amounts 10.000, 2.500 and 4.000: the total the computation uses is the business share and the
 // other company assets, 10.000 + 2.500 = 12.500; the shares (4.000) stand on their own. Escape
@@ -184,29 +185,30 @@ TEST_F(EinzelTest, WithdrawalTotalAndCancel) {
 
 // The annex form by gift date and form version (§ 37 ErbStG 2009: the 2009 annexes from
 // 2009-01-01; an undated gift is the new law).
-struct FormFall {
+struct EinzelFormFall {
     const char* name;
     PtDate datum;
     const char* version;
     const char* formular;
+    friend void PrintTo(const EinzelFormFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const FormFall& f, std::ostream* os) { *os << f.name; }
-const FormFall kFormen[] = {
+const EinzelFormFall kEinzelFormen[] = {
     {"Vor2009", PtDate(2008, 6, 30), "3.7.91.0", "*SNKMANL.RRC"},
     {"Ab2009Vordruck2012", PtDate(2009, 1, 1), "3.7.91.0", "*SNKMANL12.RRC"},
     {"Ab2009AelterVordruck", PtDate(2009, 1, 1), "3.5.0.0", "*SNKMANL09.RRC"},
     {"OhneDatum", PtDate(), "3.7.91.0", "*SNKMANL12.RRC"},
 };
-class AnlagenFormTest : public EinzelTest, public ::testing::WithParamInterface<FormFall> {};
+class AnlagenFormTest : public EinzelTest, public ::testing::WithParamInterface<EinzelFormFall> {};
 TEST_P(AnlagenFormTest, FormByDateAndVersion) {
-    const FormFall& f = GetParam();
+    const EinzelFormFall& f = GetParam();
     Schenkung().m_SchenkungsDatum = f.datum;
     Schenkung().m_Version = f.version;
     Oeffne(new CPalvornAnlagenDialog(nullptr, nullptr));
     EXPECT_EQ(static_cast<CPalvornAnlagenDialog&>(*m_pDlg).GetFormular(), f.formular);
     EXPECT_EQ(m_pDlg->GetWindowText(), "Anlagen zur SchenkSt-Erklärung");
 }
-INSTANTIATE_TEST_SUITE_P(Formen, AnlagenFormTest, ::testing::ValuesIn(kFormen), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formen, AnlagenFormTest, ::testing::ValuesIn(kEinzelFormen),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // Opening writes nothing: never-set marks stay 0 while the dialog is open. Escape ends the
 // dialog as OK does (the marks shown are taken: 16 for each one left clear) and rebuilds the

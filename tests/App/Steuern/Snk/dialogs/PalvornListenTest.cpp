@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kListe = 16100, kNeu = 11201, kLoeschen = 11202, kSumme = 23128;
+constexpr int kListe = 16100, kKnopfNeu = 11201, kKnopfLoeschen = 11202, kSumme = 23128;
 using Zeilen = std::vector<std::pair<std::string, double>>;
 
 // One grid of the gift: how it opens, its grid, its stored rows (name and the counted value) and
@@ -37,8 +37,8 @@ struct GridFall {
     std::function<void(SchenkStErklAlternative&, const char*, double)> anlegen;
     double SchenkStErklAlternative::*summe;
     bool baum;  // OK rebuilds the project tree
+    friend void PrintTo(const GridFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const GridFall& f, std::ostream* os) { *os << f.name; }
 
 GridFall Liste(const char* name, const PalvornListenArt& art, long spalten, long wert) {
     const PalvornListenArt* a = &art;
@@ -187,13 +187,13 @@ TEST_P(GiftGridTest, AddEditDeleteOkAndReopen) {
     EXPECT_EQ(m_pGrid->GetDisplayText(1, f.nameSpalte), "Alt");
     Tippe(1, f.wertSpalte, "1.234,56", Qt::Key_Tab);
     WaehleZeile(2);
-    Taste(kLoeschen);
-    Taste(kNeu);
+    Taste(kKnopfLoeschen);
+    Taste(kKnopfNeu);
     Tippe(2, f.nameSpalte, "Neu");
     Tippe(2, f.wertSpalte, "300");
-    Taste(kNeu);
+    Taste(kKnopfNeu);
     EXPECT_EQ(m_pGrid->GetRowCount(), 3);
-    Taste(kLoeschen);  // the new row is current: it goes, and never reaches the file
+    Taste(kKnopfLoeschen);  // the new row is current: it goes, and never reaches the file
     EXPECT_EQ(m_pGrid->GetRowCount(), 2);
     QDir().mkpath(KV_ARTEFACTS_DIR);
     m_pFenster->grab().save(QString(KV_ARTEFACTS_DIR) + "/schenkung_" + f.name + ".png");
@@ -220,12 +220,12 @@ TEST_P(GiftGridTest, EscapeLeavesFileAndAlternative) {
     m_Db.FreeDeleted();
     const size_t objekte = m_Db.GetHeldCount();
     Oeffne(f);
-    Taste(kNeu);
+    Taste(kKnopfNeu);
     Tippe(2, f.nameSpalte, "Neu");
     Tippe(1, f.nameSpalte, "Umbenannt");
     Tippe(1, f.wertSpalte, "7");
     WaehleZeile(1);
-    Taste(kLoeschen);
+    Taste(kKnopfLoeschen);
     Escape();
     EXPECT_TRUE(m_pDlg->IsEnded());
     EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
@@ -262,7 +262,7 @@ TEST_P(GiftGridTest, GermanAmountsAndRefusedText) {
 TEST_P(GiftGridTest, NewRowTakesTheKeysAndCancelClickIsNotSwallowed) {
     const GridFall& f = GetParam();
     Oeffne(f);
-    Taste(kNeu);
+    Taste(kKnopfNeu);
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     kvtest::TippeInsFokus("Neu");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -289,11 +289,11 @@ TEST_P(GiftGridTest, DeleteGreyedOnAnEmptyList) {
     const GridFall& f = GetParam();
     Schenkung().*f.summe = 99.0;
     Oeffne(f);
-    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
-    Taste(kNeu);
-    EXPECT_TRUE(m_pDlg->IsFormItemEnabled(kLoeschen));
-    Taste(kLoeschen);
-    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kKnopfLoeschen));
+    Taste(kKnopfNeu);
+    EXPECT_TRUE(m_pDlg->IsFormItemEnabled(kKnopfLoeschen));
+    Taste(kKnopfLoeschen);
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kKnopfLoeschen));
     Taste(IDOK);
     EXPECT_TRUE(f.zeilen(Schenkung()).empty());
     EXPECT_DOUBLE_EQ(Schenkung().*f.summe, 0.0);
@@ -323,8 +323,8 @@ TEST_F(GridTest, WithoutAGiftNothingToEdit) {
     m_pS->KeineSchenkung();
     for (const GridFall& f : kGrids) {
         Oeffne(f);
-        EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kNeu)) << f.name;
-        EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen)) << f.name;
+        EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kKnopfNeu)) << f.name;
+        EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kKnopfLoeschen)) << f.name;
         Taste(IDOK);
         EXPECT_TRUE(m_pDlg->IsEnded()) << f.name;
     }
@@ -366,8 +366,8 @@ TEST_F(GridTest, UnreadableLineOpensReadOnly) {
     Oeffne(f);
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
     EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen geöffnet"), std::string::npos) << m_Ui.m_Shown[0];
-    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kNeu));
-    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kKnopfNeu));
+    EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kKnopfLoeschen));
     Taste(IDOK);
     faults.Clear();
     EXPECT_EQ(f.zeilen(Schenkung()), (Zeilen{{"Fonds A", 10.0}, {"Fonds B", 20.0}}));
@@ -426,15 +426,15 @@ TEST_F(GridTest, OkWritesOnlyTheChangedLine) {
 // Amounts no asset line holds below 0 (its share, market value and value, as the check of stored
 // values knows them) refuse "-5" typed with the keyboard: the German message says why and the cell
 // shows the stored value again, as for any entry a cell refuses; 5 typed after it is taken.
-struct NegativFall {
+struct ListenNegativFall {
     const char* name;
     size_t grid;  // in kGrids
     const PalvornListenArt* art;
     long spalte;
     double ERBSNKAktie::*member;
+    friend void PrintTo(const ListenNegativFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const NegativFall& f, std::ostream* os) { *os << f.name; }
-const NegativFall kNegativ[] = {
+const ListenNegativFall kListenNegativ[] = {
     {"AktienAnteil", 0, &kPalvornAktien, 2, &ERBSNKAktie::m_Anteil},
     {"AktienVerkehrswert", 0, &kPalvornAktien, 5, &ERBSNKAktie::m_Verkehrswert},
     {"AktienWert", 0, &kPalvornAktien, 6, &ERBSNKAktie::m_Wert},
@@ -442,10 +442,10 @@ const NegativFall kNegativ[] = {
     {"BankguthabenWert", 1, &kPalvornBankguthaben, 5, &ERBSNKAktie::m_Wert},
     {"VersicherungenWert", 3, &kPalvornVersicherungen, 4, &ERBSNKAktie::m_Wert},
 };
-class ListenNegativTest : public GridTest, public ::testing::WithParamInterface<NegativFall> {};
+class ListenNegativTest : public GridTest, public ::testing::WithParamInterface<ListenNegativFall> {};
 
 TEST_P(ListenNegativTest, NegativeAmountRefusedWhenTyped) {
-    const NegativFall& n = GetParam();
+    const ListenNegativFall& n = GetParam();
     const GridFall& f = kGrids[n.grid];
     f.anlegen(Schenkung(), "Alt", 100.0);
     Speichere();
@@ -467,7 +467,7 @@ TEST_P(ListenNegativTest, NegativeAmountRefusedWhenTyped) {
     EXPECT_DOUBLE_EQ((*line).*n.member, 5.0);
     EXPECT_DOUBLE_EQ(line->m_Wert, n.member == &ERBSNKAktie::m_Wert ? 5.0 : 100.0);
 }
-INSTANTIATE_TEST_SUITE_P(Spalten, ListenNegativTest, ::testing::ValuesIn(kNegativ),
+INSTANTIATE_TEST_SUITE_P(Spalten, ListenNegativTest, ::testing::ValuesIn(kListenNegativ),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // --- the foreign tax to be credited ---
@@ -508,12 +508,12 @@ TEST_F(AuslSchenkStTest, LiveTotalAndOk) {
     EXPECT_EQ(m_pDlg->GetWindowText(), "Anrechnung ausländischer SchenkSt (§ 21 ErbStG)");
     EXPECT_EQ(m_pGrid->GetDisplayText(0, 4), "ausl. SchenkSt");
     EXPECT_EQ(m_pDlg->GetFormItemText(kSumme), "1.000,00");
-    Taste(kNeu);
+    Taste(kKnopfNeu);
     Tippe(2, 1, "Konto Wien");
     Tippe(2, 4, "250,50");
     EXPECT_EQ(m_pDlg->GetFormItemText(kSumme), "1.250,50");
     WaehleZeile(1);
-    Taste(kLoeschen);
+    Taste(kKnopfLoeschen);
     EXPECT_EQ(m_pDlg->GetFormItemText(kSumme), "250,50");
     Taste(IDOK);
     EXPECT_EQ(Eintraege(), (Zeilen{{"Konto Wien", 250.5}}));
@@ -532,10 +532,10 @@ TEST_F(AuslSchenkStTest, CancelKeepsTheStoredEntries) {
     const auto vorher = kvtest::LiesDatei(m_Dir + "/erklaerung.kvdb");
     Oeffne();
     Tippe(1, 4, "9");
-    Taste(kNeu);
+    Taste(kKnopfNeu);
     Tippe(2, 4, "5");
     WaehleZeile(1);
-    Taste(kLoeschen);
+    Taste(kKnopfLoeschen);
     Escape();
     EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
     EXPECT_EQ(Eintraege(), (Zeilen{{"Ferienhaus", 1000.0}}));

@@ -168,8 +168,8 @@ struct VerwandtschaftFall {
     bool version2012;
     const char* form;
     bool partner, geschieden;
+    friend void PrintTo(const VerwandtschaftFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const VerwandtschaftFall& f, std::ostream* os) { *os << f.name; }
 const VerwandtschaftFall kVerwandtschaften[] = {
     {"Vor2009", PtDate(2008, 12, 31), true, "*ERWERB.RRC", false, false},
     {"Ab2009Vordruck2012", PtDate(2009, 1, 1), true, "*SNK_ERWERB12.RRC", true, true},

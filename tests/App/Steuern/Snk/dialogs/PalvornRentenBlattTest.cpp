@@ -74,8 +74,8 @@ struct LayoutFall {
     const char* niessbrauch;  // "" without that page
     int seiten;
     const char* titel;
+    friend void PrintTo(const LayoutFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const LayoutFall& f, std::ostream* os) { *os << f.name; }
 const LayoutFall kLayouts[] = {
     {"Bezug2010", Art::WkBezuege, PtDate(2010, 1, 1), true, "*SNKREN2A.RRC", "*SNKREN2C12.RRC", 4, "Wiederkehrende Bezüge"},
     {"Bezug2008", Art::WkBezuege, PtDate(2008, 12, 31), true, "*SNKREN2A.RRC", "*SNKREN2C.RRC", 4, "Wiederkehrende Bezüge"},
@@ -127,8 +127,8 @@ struct LaufzeitFall {
     const char* name;
     unsigned short laufzeit;
     bool personen, termine, grenzen;
+    friend void PrintTo(const LaufzeitFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const LaufzeitFall& f, std::ostream* os) { *os << f.name; }
 const LaufzeitFall kLaufzeiten[] = {
     {"Lebenszeit", W::kLebenslang, true, true, true},
     {"Bis", W::kBefristet, false, true, false},

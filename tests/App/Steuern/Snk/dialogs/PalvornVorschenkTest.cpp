@@ -122,8 +122,8 @@ struct MarkenFall {
     int vorher;
     int taste;
     int nachher;
+    friend void PrintTo(const MarkenFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const MarkenFall& f, std::ostream* os) { *os << f.name; }
 const MarkenFall kMarken[] = {
     {"BeideUnberuehrt", 17, 0, 17},         {"BeideJaAus", 17, A1B::AntragJa, 16}, {"NeinDannJa", 16, A1B::AntragJa, 1},
     {"JaDannNein", 1, A1B::AntragNein, 16}, {"JaAus", 1, A1B::AntragJa, 0},        {"Keine", 0, 0, 0},
@@ -222,8 +222,8 @@ struct NegativFall {
     int id;
     double ERBSNKVorschenk::*member;
     bool erlaubt;  // a negative amount is taken
+    friend void PrintTo(const NegativFall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const NegativFall& f, std::ostream* os) { *os << f.name; }
 using V = ERBSNKVorschenk;
 const NegativFall kNegativ[] = {
     {"Steuerwert", A1B::Steuerwert, &V::m_Steuerwert, false},
