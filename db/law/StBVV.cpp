@@ -31,15 +31,15 @@ struct Rahmen {
     Gebuehrenrahmen r;
 };
 // One state of the regulation: the rows of one `gilt_ab`.
-struct Fassung {
+struct StbvvFassung {
     Date ab;
     std::vector<StufeA> stufen;
     std::vector<Mehrbetrag> mehr;
     std::vector<Rahmen> rahmen;
     std::string quelle;
 };
-struct Tabellen {
-    std::vector<Fassung> fassungen;  // ascending by first day
+struct StbvvTabellen {
+    std::vector<StbvvFassung> fassungen;  // ascending by first day
     std::string fehler;
 };
 
@@ -59,10 +59,10 @@ std::string DatumText(const Date& d) {
 
 // The state of `t` that starts on `ab`, made when it is new; nullptr when `ab` lies before the
 // last state already read (rows by ascending date).
-Fassung* FassungAb(Tabellen& t, const Date& ab) {
+StbvvFassung* FassungAb(StbvvTabellen& t, const Date& ab) {
     if (!t.fassungen.empty() && t.fassungen.back().ab == ab) return &t.fassungen.back();
     if (!t.fassungen.empty() && ab < t.fassungen.back().ab) return nullptr;
-    t.fassungen.push_back(Fassung{ab, {}, {}, {}, {}});
+    t.fassungen.push_back(StbvvFassung{ab, {}, {}, {}, {}});
     return &t.fassungen.back();
 }
 
@@ -98,7 +98,7 @@ std::string Zeile(const char* datei, const Csv& csv, size_t i) {
 }
 
 // Tabelle A: rising values with rising fees, per state.
-std::string LiesTabelleA(std::string_view text, Tabellen& t) {
+std::string LiesTabelleA(std::string_view text, StbvvTabellen& t) {
     const char* datei = "stbvv_tabelle_a.csv";
     Csv csv;
     std::vector<int> c;
@@ -108,7 +108,7 @@ std::string LiesTabelleA(std::string_view text, Tabellen& t) {
         const auto& r = csv.rows[i];
         Date ab;
         const auto bis = Zahl(r[c[1]]), gebuehr = Zahl(r[c[2]]);
-        Fassung* f = LiesDatum(r[c[0]], ab) ? FassungAb(t, ab) : nullptr;
+        StbvvFassung* f = LiesDatum(r[c[0]], ab) ? FassungAb(t, ab) : nullptr;
         if (!f || !bis || !gebuehr || !(*bis > 0) || !(*gebuehr > 0) || r[c[3]].empty())
             return Zeile(datei, csv, i) + "Datum (aufsteigend), positiver Wert, positive Gebühr und Quelle erwartet";
         if (!f->stufen.empty() && (*bis <= f->stufen.back().bis || *gebuehr <= f->stufen.back().gebuehr))
@@ -121,7 +121,7 @@ std::string LiesTabelleA(std::string_view text, Tabellen& t) {
 
 // The Mehrbetrag lines: each starts where the one before ends, the first at the last value of
 // Tabelle A; only the last has no upper limit.
-std::string LiesMehrbetrag(std::string_view text, Tabellen& t) {
+std::string LiesMehrbetrag(std::string_view text, StbvvTabellen& t) {
     const char* datei = "stbvv_tabelle_a_mehrbetrag.csv";
     Csv csv;
     std::vector<int> c;
@@ -134,9 +134,9 @@ std::string LiesMehrbetrag(std::string_view text, Tabellen& t) {
         const auto ueber = Zahl(r[c[1]]), schritt = Zahl(r[c[3]]), gebuehr = Zahl(r[c[4]]);
         std::optional<double> bis;
         const bool bisGut = internal::ParseNumber(r[c[2]], bis);
-        Fassung* f = nullptr;
+        StbvvFassung* f = nullptr;
         if (LiesDatum(r[c[0]], ab))
-            for (Fassung& k : t.fassungen)
+            for (StbvvFassung& k : t.fassungen)
                 if (k.ab == ab) f = &k;
         if (!f || f->stufen.empty() || !ueber || !bisGut || !schritt || !(*schritt > 0) || !gebuehr || !(*gebuehr > 0) || r[c[5]].empty())
             return Zeile(datei, csv, i) + "Datum einer Fassung der Tabelle A, Grenzen, Schritt, Gebühr und Quelle erwartet";
@@ -145,12 +145,12 @@ std::string LiesMehrbetrag(std::string_view text, Tabellen& t) {
             return Zeile(datei, csv, i) + "die Stufen schließen nicht aneinander an";
         f->mehr.push_back({*ueber, bis, *schritt, *gebuehr});
     }
-    for (const Fassung& f : t.fassungen)
+    for (const StbvvFassung& f : t.fassungen)
         if (f.mehr.empty() || f.mehr.back().bis) return std::string(datei) + ": die Fassung vom " + DatumText(f.ab) + " endet nicht offen";
     return {};
 }
 
-std::string LiesP24(std::string_view text, Tabellen& t) {
+std::string LiesP24(std::string_view text, StbvvTabellen& t) {
     const char* datei = "stbvv_p24.csv";
     Csv csv;
     std::vector<int> c;
@@ -162,9 +162,9 @@ std::string LiesP24(std::string_view text, Tabellen& t) {
         const auto& r = csv.rows[i];
         Date ab;
         const auto nr = Zahl(r[c[1]]), von = Zahl(r[c[3]]), bis = Zahl(r[c[4]]), min = Zahl(r[c[5]]);
-        Fassung* f = nullptr;
+        StbvvFassung* f = nullptr;
         if (LiesDatum(r[c[0]], ab))
-            for (Fassung& k : t.fassungen)
+            for (StbvvFassung& k : t.fassungen)
                 if (k.ab == ab) f = &k;
         if (!f || !nr || !von || !bis || !min || !(*von >= 1) || *bis < *von || *bis > 30 || *min < 0 || r[c[2]].empty() || r[c[7]].empty())
             return Zeile(datei, csv, i) + "Datum einer Fassung der Tabelle A, Nummer, Rahmen in Zehnteln, Mindestwert und Quelle erwartet";
@@ -176,33 +176,33 @@ std::string LiesP24(std::string_view text, Tabellen& t) {
     return {};
 }
 
-Tabellen Laden(std::string_view a, std::string_view mehr, std::string_view p24) {
-    Tabellen t;
+StbvvTabellen Laden(std::string_view a, std::string_view mehr, std::string_view p24) {
+    StbvvTabellen t;
     std::string fehler = LiesTabelleA(a, t);
     if (fehler.empty()) fehler = LiesMehrbetrag(mehr, t);
     if (fehler.empty()) fehler = LiesP24(p24, t);
     if (!fehler.empty()) {
-        t = Tabellen{};
+        t = StbvvTabellen{};
         t.fehler = fehler;
     }
     return t;
 }
 
-const Tabellen& Daten() {
-    static const Tabellen t = Laden(internal::EmbeddedFile("stbvv_tabelle_a.csv"), internal::EmbeddedFile("stbvv_tabelle_a_mehrbetrag.csv"),
-                                    internal::EmbeddedFile("stbvv_p24.csv"));
+const StbvvTabellen& Daten() {
+    static const StbvvTabellen t = Laden(internal::EmbeddedFile("stbvv_tabelle_a.csv"),
+                                         internal::EmbeddedFile("stbvv_tabelle_a_mehrbetrag.csv"), internal::EmbeddedFile("stbvv_p24.csv"));
     return t;
 }
 
 // The state in force on `auftrag`; nullptr with `missing` set when there is none.
-const Fassung* FassungAm(const Date& auftrag, std::string& missing) {
-    const Tabellen& t = Daten();
+const StbvvFassung* FassungAm(const Date& auftrag, std::string& missing) {
+    const StbvvTabellen& t = Daten();
     if (!t.fehler.empty()) {
         missing = "Gebührentabellen der StBVV nicht geladen: " + t.fehler;
         return nullptr;
     }
-    const Fassung* gefunden = nullptr;
-    for (const Fassung& f : t.fassungen)
+    const StbvvFassung* gefunden = nullptr;
+    for (const StbvvFassung& f : t.fassungen)
         if (!auftrag.IsEmpty() && f.ab <= auftrag) gefunden = &f;
     if (!gefunden) {
         missing = auftrag.IsEmpty() ? std::string("StBVV: ohne Auftragsdatum ist keine Fassung bestimmt")
@@ -214,15 +214,15 @@ const Fassung* FassungAm(const Date& auftrag, std::string& missing) {
 
 }  // namespace stbvv
 
-using stbvv::Fassung;
 using stbvv::FassungAm;
 using stbvv::Mehrbetrag;
 using stbvv::Rahmen;
+using stbvv::StbvvFassung;
 using stbvv::StufeA;
 
 Gebuehrenrahmen StBVVRahmen(int nummer, const Date& auftrag) {
     Gebuehrenrahmen r;
-    const Fassung* f = FassungAm(auftrag, r.missing);
+    const StbvvFassung* f = FassungAm(auftrag, r.missing);
     if (!f) return r;
     for (const Rahmen& k : f->rahmen)
         if (k.nummer == nummer) return k.r;
@@ -232,7 +232,7 @@ Gebuehrenrahmen StBVVRahmen(int nummer, const Date& auftrag) {
 
 TableValue StBVVVolleGebuehr(double gegenstandswert, const Date& auftrag) {
     TableValue r;
-    const Fassung* f = FassungAm(auftrag, r.missing);
+    const StbvvFassung* f = FassungAm(auftrag, r.missing);
     if (!f) return r;
     if (!std::isfinite(gegenstandswert) || !(gegenstandswert > 0)) {
         r.missing = "StBVV Tabelle A: kein positiver Gegenstandswert";
@@ -256,7 +256,7 @@ TableValue StBVVVolleGebuehr(double gegenstandswert, const Date& auftrag) {
 
 std::string StBVVQuelle(const Date& auftrag) {
     std::string missing;
-    const Fassung* f = FassungAm(auftrag, missing);
+    const StbvvFassung* f = FassungAm(auftrag, missing);
     return f ? f->quelle : std::string();
 }
 

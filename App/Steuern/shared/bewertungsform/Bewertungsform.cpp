@@ -25,7 +25,8 @@ std::string Ergebnis::Text() const {
 const std::vector<const Form*>& AlleFormen() {
     static const std::vector<const Form*> alle = [] {
         std::vector<const Form*> v;
-        for (const std::vector<const Form*>& (*art)() : {&GrundbesitzFormen, &LaFoFormen, &BetriebFormen}) v.insert(v.end(), art().begin(), art().end());
+        for (const std::vector<const Form*>& (*art)() : {&GrundbesitzFormen, &LaFoFormen, &BetriebFormen})
+            v.insert(v.end(), art().begin(), art().end());
         return v;
     }();
     return alle;

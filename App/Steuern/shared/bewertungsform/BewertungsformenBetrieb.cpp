@@ -516,6 +516,7 @@ const Form kBetriebsvermoegen2009 = {
              {"m_Basiswert", "Basiswert", Art::Betrag},
          }},
     },
+    nullptr,
     &kBetriebsvermoegenAlt,
 };
 

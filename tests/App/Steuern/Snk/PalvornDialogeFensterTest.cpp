@@ -409,14 +409,14 @@ TEST_F(PalvornFensterTest, MasterDataTakenOverByKeyboard) {
     std::string vorher, nachher;
     m_Fenster.m_Schritte.push_back([&](QDialog& w) {
         namespace ST = FormIds::SNKSTAMM;
-        auto* rechts = qobject_cast<QLabel*>(Item(w, ST::Schenkung));
+        auto* rechts = qobject_cast<QLabel*>(DialogItem(w, ST::Schenkung));
         ASSERT_NE(rechts, nullptr);
         vorher = rechts->text().toStdString();
-        EXPECT_EQ(Fokus(), ST::Uebernehmen);
-        Taste(Qt::Key_Space);
+        EXPECT_EQ(DialogFokus(), ST::Uebernehmen);
+        DialogTaste(Qt::Key_Space);
         nachher = rechts->text().toStdString();
         Bild(w, "SNKSTAMM");
-        Taste(Qt::Key_Escape);
+        DialogTaste(Qt::Key_Escape);
         EXPECT_FALSE(w.isVisible());
     });
     EXPECT_EQ(app->HandleMainMenu(Client(), nullptr, PalvornBefehl::Stammdaten), kBefehlAusgefuehrt);

@@ -477,7 +477,7 @@ TEST_P(SchenkungJahressteuer, SofortUndJaehrlich) {
     EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "verbleibender Freibetrag"), f.rest) << zeilen;
     EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "fälliger Betrag"), f.sofort) << zeilen;
     EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen"), f.jahressteuer) << zeilen;
-    const std::string hinweise = Hinweise(r);
+    const std::string hinweise = AbschnittHinweise(r);
     for (const std::string& h : f.hinweise) EXPECT_NE(hinweise.find(h + "\n"), std::string::npos) << h << "\nnot in:\n" << hinweise;
     EXPECT_NE(zeilen.find("3. Jährliche Versteuerung gemäß § 23 ErbStG"), std::string::npos) << zeilen;
     EXPECT_NE(zeilen.find("4. Fälligkeit"), std::string::npos) << zeilen;
