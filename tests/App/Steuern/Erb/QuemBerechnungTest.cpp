@@ -33,6 +33,8 @@ TEST_F(QuemTest, CalculationCommandComputesTheCurrentAlternative) {
     ERBStErklAlternative* alt = app->GetERBStErklAlternative();
     ASSERT_NE(alt, nullptr);
     alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    // The estate-cost lump sum by that date, as storing the main return computes it.
+    EXPECT_TRUE(quemcalc::SetzeBestattungskosten(*alt, 0).ok());
     quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
     quemcalc::NeueZeile(*alt, alt->m_objSetERBBankguthaben, "Depot", 510300);
     quemcalc::VerteileAlle(*alt);
@@ -94,6 +96,8 @@ TEST_F(QuemTest, ChangingAlternativeOrClientClosesTheCalculation) {
     ERBStErklAlternative* alt = app->GetERBStErklAlternative();
     ASSERT_NE(alt, nullptr);
     alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    // The estate-cost lump sum by that date, as storing the main return computes it.
+    EXPECT_TRUE(quemcalc::SetzeBestattungskosten(*alt, 0).ok());
     quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
     quemcalc::NeueZeile(*alt, alt->m_objSetERBBankguthaben, "Depot", 510300);
     quemcalc::VerteileAlle(*alt);
@@ -153,11 +157,15 @@ TEST_F(QuemTest, DocumentExportSaysWhenTheStandardAlternativeCannotBeRead) {
     ASSERT_NE(standard, nullptr);
     standard->m_StrasseHausNr = PtString("Hauptstraße 1");
     standard->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    // The estate-cost lump sum by that date, as storing the main return computes it.
+    EXPECT_TRUE(quemcalc::SetzeBestattungskosten(*standard, 0).ok());
     standard->StoreMap(1, 0);
     const PtOid standardOid = app->GetAlternativeObject()->GetOid();
     {
         ERBStErklAlternative variante(app->GetDatabase());
         variante.m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+        // The estate-cost lump sum by that date, as storing the main return computes it.
+        EXPECT_TRUE(quemcalc::SetzeBestattungskosten(variante, 0).ok());
         quemcalc::NeuerErwerber(variante, "Kind", "Eins", 1, 1, 1);
         quemcalc::VerteileAlle(variante);
         variante.StoreMap(1, 0);

@@ -82,6 +82,8 @@ TEST_F(QuemTest, CalculationJobSettingsAndRun) {
     ERBStErklAlternative* alt = app->GetERBStErklAlternative();
     ASSERT_NE(alt, nullptr);
     alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    // The estate-cost lump sum by that date, as storing the main return computes it.
+    EXPECT_TRUE(quemcalc::SetzeBestattungskosten(*alt, 0).ok());
     quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
     quemcalc::NeueZeile(*alt, alt->m_objSetERBBankguthaben, "Depot", 510300);
     quemcalc::VerteileAlle(*alt);
@@ -165,6 +167,8 @@ TEST_F(QuemTest, CalculationJobWithoutItsFolderWritesAndFilesNothing) {
     ERBStErklAlternative* alt = app->GetERBStErklAlternative();
     ASSERT_NE(alt, nullptr);
     alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    // The estate-cost lump sum by that date, as storing the main return computes it.
+    EXPECT_TRUE(quemcalc::SetzeBestattungskosten(*alt, 0).ok());
     quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
     { std::ofstream(m_Dir + "/datei") << "x"; }
     BOXMLItem item("auswertung");
@@ -195,6 +199,8 @@ TEST_F(QuemTest, CalculationJobRunWithoutFilesPrintsAndFilesNothingOfEarlierRuns
     ERBStErklAlternative* alt = app->GetERBStErklAlternative();
     ASSERT_NE(alt, nullptr);
     alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    // The estate-cost lump sum by that date, as storing the main return computes it.
+    EXPECT_TRUE(quemcalc::SetzeBestattungskosten(*alt, 0).ok());
     quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
     quemcalc::NeueZeile(*alt, alt->m_objSetERBBankguthaben, "Depot", 510300);
     quemcalc::VerteileAlle(*alt);
@@ -276,6 +282,8 @@ TEST_F(QuemTest, CalculationJobFileOutputNeedsAFolderAndFilesAbsolutePaths) {
     ERBStErklAlternative* alt = app->GetERBStErklAlternative();
     ASSERT_NE(alt, nullptr);
     alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    // The estate-cost lump sum by that date, as storing the main return computes it.
+    EXPECT_TRUE(quemcalc::SetzeBestattungskosten(*alt, 0).ok());
     quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
     quemcalc::VerteileAlle(*alt);
     const std::filesystem::path vorher = std::filesystem::current_path();

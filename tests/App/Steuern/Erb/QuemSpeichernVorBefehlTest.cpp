@@ -142,6 +142,8 @@ protected:
         ERBStErklAlternative* alt = app->GetERBStErklAlternative();
         ASSERT_NE(alt, nullptr);
         alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+        // The estate-cost lump sum by that date, as storing the main return computes it.
+        EXPECT_TRUE(quemcalc::SetzeBestattungskosten(*alt, 0).ok());
         quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
         quemcalc::NeueZeile(*alt, alt->m_objSetERBBankguthaben, "Depot", 510300);
         quemcalc::VerteileAlle(*alt);

@@ -110,7 +110,10 @@ TEST(FormularOrdner, AnInstallationHoldsEveryFormBesideTheModules) {
     ASSERT_EQ(lauf.rc, 0) << lauf.err;
     const fs::path installiert = fs::path(tmp.Path()) / "lib/varnel/ERB";
     std::set<std::string> da;
-    for (const auto& e : fs::directory_iterator(installiert)) da.insert(e.path().filename().string());
+    // The folder also holds the explanations' templates in a folder of their own (Vorlagen).
+    for (const auto& e : fs::directory_iterator(installiert))
+        if (e.is_regular_file()) da.insert(e.path().filename().string());
+    EXPECT_TRUE(fs::is_regular_file(installiert / "Vorlagen" / "ToERBE.odt"));
     std::set<std::string> soll;
     for (const fs::path& quelle : FormularQuellen()) soll.insert(quelle.filename().string());
     EXPECT_EQ(da, soll);

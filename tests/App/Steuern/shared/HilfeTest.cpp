@@ -122,6 +122,8 @@ protected:
         App();
         CNSetFormFolder(KV_FORMS_DIR);
         CNSetHilfeOrdner(KV_HILFE_DIR);
+        // F1 as the program sets it up, also for a test that runs alone.
+        CNRichteHilfetasteEin();
         UiService::Set(&m_Ui);
     }
     void TearDown() override {
@@ -175,6 +177,7 @@ TEST_F(HilfeFenster, F1WithoutAPageInFrontShowsTheContentsOrAsksTheHost) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&leer));
     QTest::keyClick(&leer, Qt::Key_F1);
     EXPECT_EQ(Gezeigt(), "index.html");
+    ASSERT_NE(CNHilfefenster(), nullptr);
     CNHilfefenster()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

@@ -10,6 +10,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
+#include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 
 namespace {
@@ -20,6 +21,8 @@ protected:
     // One heir, stored with the project, at the reference date `tag`.
     void ErbeGespeichert(const PtDate& tag = PtDate(2021, 3, 1)) {
         m_pAlt->m_Besteuerungszeitpunkt = tag;
+        // The estate-cost lump sum by that date, as storing the main return computes it.
+        EXPECT_TRUE(quemcalc::SetzeBestattungskosten(*m_pAlt, 0).ok());
         Erbe("Kind", "Anna", 1, 1, 1);
         quemcalc::VerteileAlle(*m_pAlt);
         ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);

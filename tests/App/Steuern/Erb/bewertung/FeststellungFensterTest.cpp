@@ -169,8 +169,10 @@ TEST(AusAnlagenHinweis, NamesTheWayToTheFormWhereThereIsOne) {
               "Wird aus den Anlagen Grundstückswert übernommen und ist hier nicht einzugeben; sie werden unter Erfassung › Anlage "
               "Grundstückswert (Strg+G) erfasst.");
     EXPECT_EQ(CSteuerFormView::AusAnlagen("Betriebsvermögen"),
-              "Wird aus den Anlagen Betriebsvermögen übernommen und ist hier nicht einzugeben; diese Anlagen sind noch nicht "
-              "verfügbar.");
+              "Wird aus den Anlagen Betriebsvermögen übernommen und ist hier nicht einzugeben; sie werden unter Erfassung › Anlage "
+              "Betriebsvermögen (Strg+V) erfasst.");
+    EXPECT_EQ(CSteuerFormView::AusAnlagen("Gibt es nicht"),
+              "Wird aus den Anlagen Gibt es nicht übernommen und ist hier nicht einzugeben; diese Anlagen sind noch nicht verfügbar.");
 }
 }  // namespace
 

@@ -156,7 +156,7 @@ const PauschFall kPausch[] = {
     {"EuroUeberPauschbetrag", PtDate(2017, 2, 1), 1, 0, "12.000", 0},    // 10,300 - 12,000 < 0
     {"EigeneKostenHoeher", PtDate(2017, 2, 1), 1, 8000, "3.000", 8000},  // 7,300 < 8,000
     {"DM", PtDate(2001, 6, 30), 0, 0, "5.000", 15000},                   // 20,000 DM - 5,000 DM
-    {"Jahr2025", PtDate(2025, 3, 1), 1, 0, "1.000,50", 9299.5},          // 10,300 - 1,000.50
+    {"Jahr2025", PtDate(2025, 3, 1), 1, 0, "1.000,50", 13999.5},         // tax arising after 31.12.2024: 15,000 - 1,000.50
 };
 class PauschbetragTest : public ErwerberFixture, public ::testing::WithParamInterface<PauschFall> {};
 
