@@ -11,6 +11,9 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$repo" rev-parse --verify "${1:-HEAD}^{commit}")
 kerne=${KV_CI_KERNE:-0,1}
 ziel=$(mktemp -d "${TMPDIR:-/tmp}/kv-ci.XXXXXX")
+# mktemp makes the folder for its owner alone; a test runs the job as an unprivileged user, who
+# must reach the programs built inside it, as in a clone made the usual way.
+chmod 755 "$ziel"
 protokoll="$ziel.log"
 trap '[ "${KV_CI_BEHALTEN:-0}" = 1 ] || rm -rf "$ziel"' EXIT
 
