@@ -10,6 +10,8 @@
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
 #include "engine/Record.h"
+#include "halvex/ERBSNKApp.h"
+#include "law/Rechtsperiode.h"
 #include "tolvane/MapBase.h"
 
 namespace bewertungsform {
@@ -37,6 +39,13 @@ const Form* Finde(unsigned befehl) {
         if (f->befehl == befehl) return f;
     return nullptr;
 }
+
+bool Recht2009(ERBSNKApp& app) {
+    PtDate stichtag;
+    app.GetBewertungsstichtag(stichtag);
+    return law::Ab(law::Periode::Recht2009, stichtag, law::LeeresDatum::NeuesRecht);
+}
+bool AltesRecht(ERBSNKApp& app) { return !Recht2009(app); }
 
 const Form* Finde(unsigned befehl, ERBSNKApp& app) {
     for (const Form* f : AlleFormen())

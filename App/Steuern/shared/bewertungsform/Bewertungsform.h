@@ -126,9 +126,6 @@ struct Form {
     // When a command has a form for each law: whether this one is the declaration's (by its
     // reference date); none: the only form of its command.
     bool (*gilt)(ERBSNKApp&) = nullptr;
-    // The form the command opens instead when the alternative's reference date is before 2009
-    // (the records of the older law); none: this form at every date.
-    const Form* altesRecht = nullptr;
 };
 
 // The forms of each kind (one function per kind's source file) and of all kinds.
@@ -137,6 +134,11 @@ const std::vector<const Form*>& LaFoFormen();
 const std::vector<const Form*>& BetriebFormen();
 // The forms of every kind; the one of command `befehl`, none when that command has no form.
 const std::vector<const Form*>& AlleFormen();
+
+// Which law the alternative's reference date falls under (a date from 2009 on, or none: the
+// 2009 law), for the forms of a command that has one for each law.
+bool Recht2009(ERBSNKApp& app);
+bool AltesRecht(ERBSNKApp& app);
 const Form* Finde(unsigned befehl);
 // The form of command `befehl` that holds for the module's declaration.
 const Form* Finde(unsigned befehl, ERBSNKApp& app);

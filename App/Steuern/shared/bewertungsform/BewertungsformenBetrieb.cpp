@@ -12,6 +12,7 @@
 #include "ERBSNKSt18.h"
 #include "HalvexBefehlIds.h"
 #include "KapForderungDialog.h"
+#include "Satzmenge.h"
 #include "dervint/Format.h"
 #include "engine/GespeicherteCodes.h"
 #include "halvex/ERBSNKApp.h"
@@ -20,26 +21,6 @@ namespace bewertungsform::betriebsformen {
 namespace {
 
 // --- what the kinds of record share: the set of the alternative and its rows ---
-
-template <class R, class S, S* (ERBSNKApp::*Menge)()>
-struct Satzmenge {
-    static int Anzahl(ERBSNKApp& app) {
-        S* set = (app.*Menge)();
-        return set ? set->GetNum() : 0;
-    }
-    static MapBase* Hole(ERBSNKApp& app, int i, std::string& fehler) {
-        S* set = (app.*Menge)();
-        R* r = nullptr;
-        const int rc = set ? set->Get(r, i) : kMapSetEnde;
-        if (rc == 0 && r) return r;
-        fehler = rc == 0 || rc == kMapSetEnde ? "Der Datensatz ist nicht mehr vorhanden." : set->ReadErrorFor(rc).message;
-        return nullptr;
-    }
-    static void Gib(ERBSNKApp& app, MapBase* m) {
-        if (S* set = (app.*Menge)(); set && m) set->Unget(static_cast<R*>(m));
-    }
-    static void Verwirf(MapBase& m) { SteuerVerwerfe(m, static_cast<R&>(m).m_odERBVermoegensgegenstand); }
-};
 
 template <class R>
 std::string FirmenZeile(MapBase& m, int i, const char* art) {
@@ -417,6 +398,7 @@ const Form kBetriebsvermoegenAlt = {
              {"m_Kapitalherabsetzungen", "Kapitalherabsetzungen", Art::Betrag},
          }},
     },
+    AltesRecht,
 };
 
 // --- "Betriebsvermögen" of the 2009 law; the older law's statements before 2009 ---
@@ -516,8 +498,7 @@ const Form kBetriebsvermoegen2009 = {
              {"m_Basiswert", "Basiswert", Art::Betrag},
          }},
     },
-    nullptr,
-    &kBetriebsvermoegenAlt,
+    Recht2009,
 };
 
 // --- "Anlage AUF zu BV": the apportionment of a partnership's business assets ---
@@ -617,13 +598,7 @@ const Teil kAnteilJahr3 = {"ERBSNKSt18Wj", AnteilJahr<2>};
 
 // The recorded sales of shares of the company: the set keeps its open elements while the
 // valuation is open, so a pointer of it stays valid.
-ERBSNKVerkauf* Verkauf(MapBase& w, int i) {
-    ERBSNKVerkaufSet& set = Anteil(w).m_objSetERBSNKVerkauf;
-    ERBSNKVerkauf* v = nullptr;
-    if (i < 0 || set.Get(v, i) != 0 || !v) return nullptr;
-    set.Unget(v);
-    return v;
-}
+ERBSNKVerkauf* Verkauf(MapBase& w, int i) { return Element<ERBSNKVerkauf>(Anteil(w).m_objSetERBSNKVerkauf, i); }
 MapBase* VerkaufTeil(MapBase& w, int i) { return Verkauf(w, i); }
 int VerkaufAnzahl(MapBase& w) { return Anteil(w).m_objSetERBSNKVerkauf.GetNum(); }
 std::string VerkaufZeile(MapBase& w, int i) {
@@ -725,8 +700,8 @@ const Form kAnteilsbewertung = {
 
 namespace bewertungsform {
 const std::vector<const Form*>& BetriebFormen() {
-    static const std::vector<const Form*> formen = {&betriebsformen::kBetriebsvermoegen2009, &betriebsformen::kAufteilungForm,
-                                                    &betriebsformen::kAnteilsbewertung};
+    static const std::vector<const Form*> formen = {&betriebsformen::kBetriebsvermoegen2009, &betriebsformen::kBetriebsvermoegenAlt,
+                                                    &betriebsformen::kAufteilungForm, &betriebsformen::kAnteilsbewertung};
     return formen;
 }
 }  // namespace bewertungsform

@@ -9,6 +9,7 @@
 #include "ERBSNKRaum.h"
 #include "HalvexBefehlIds.h"
 #include "KapForderungDialog.h"
+#include "Satzmenge.h"
 #include "dervint/Format.h"
 #include "engine/GespeicherteCodes.h"
 #include "halvex/ERBSNKApp.h"
@@ -18,25 +19,10 @@ namespace {
 
 // --- the plots of the alternative ---
 
+constexpr char kGrundstueckWeg[] = "Das Grundstück ist nicht mehr vorhanden.";
+using Plots = Satzmenge<ERBSNKBBW2, ERBSNKBBW2Set, &ERBSNKApp::GetERBSNKBBW2Set, kGrundstueckWeg>;
+
 ERBSNKBBW2& Plot(MapBase& m) { return static_cast<ERBSNKBBW2&>(m); }
-
-int PlotAnzahl(ERBSNKApp& app) {
-    ERBSNKBBW2Set* set = app.GetERBSNKBBW2Set();
-    return set ? set->GetNum() : 0;
-}
-
-MapBase* PlotHolen(ERBSNKApp& app, int i, std::string& fehler) {
-    ERBSNKBBW2Set* set = app.GetERBSNKBBW2Set();
-    ERBSNKBBW2* plot = nullptr;
-    const int rc = set ? set->Get(plot, i) : kMapSetEnde;
-    if (rc == 0 && plot) return plot;
-    fehler = rc == 0 || rc == kMapSetEnde ? "Das Grundstück ist nicht mehr vorhanden." : set->ReadErrorFor(rc).message;
-    return nullptr;
-}
-
-void PlotGeben(ERBSNKApp& app, MapBase* m) {
-    if (ERBSNKBBW2Set* set = app.GetERBSNKBBW2Set(); set && m) set->Unget(&Plot(*m));
-}
 
 std::string PlotZeile(MapBase& m, int i) {
     ERBSNKBBW2& p = Plot(m);
@@ -125,11 +111,9 @@ void PlotZeigen(ERBSNKApp& app, MapBase* m) {
     app.m_pAktBBW1 = m ? Plot(*m).m_pobjERBSNKBBW1 : nullptr;
 }
 
-void PlotVerwerfen(MapBase& m) { SteuerVerwerfe(m, Plot(m).m_odERBVermoegensgegenstand); }
-
 const Satzart kGrundstueck = {
-    "Grundstück", "das Grundstück", PlotAnzahl,    PlotHolen,    PlotGeben,  PlotZeile,     PlotNeu,
-    PlotLoeschen, PlotSpeichern,    PlotBerechnen, PlotErgebnis, PlotZeigen, PlotVerwerfen, "Berechnung Grundbesitzwert"};
+    "Grundstück", "das Grundstück", Plots::Anzahl, Plots::Hole,  Plots::Gib, PlotZeile,      PlotNeu,
+    PlotLoeschen, PlotSpeichern,    PlotBerechnen, PlotErgebnis, PlotZeigen, Plots::Verwirf, "Berechnung Grundbesitzwert"};
 
 // --- the parts of a plot the pages show ---
 
@@ -200,15 +184,6 @@ const Form kFeststellung = {
 
 // --- sub-records: the land parts and the buildings with their rooms ---
 
-// The element `i` of a set of the plot (none past its end or when it cannot be read). The set
-// keeps its open elements while the plot is open, so the pointer stays valid.
-template <class R, class S>
-R* Element(S& set, int i) {
-    R* r = nullptr;
-    if (i < 0 || set.Get(r, i) != 0 || !r) return nullptr;
-    set.Unget(r);
-    return r;
-}
 template <class S>
 int Anhaengen(S& set) {
     MapBase* m = nullptr;

@@ -9,22 +9,13 @@
 #include "ERBSNKBBW202009.h"
 #include "HalvexBefehlIds.h"
 #include "KapForderungDialog.h"
+#include "Satzmenge.h"
 #include "dervint/Format.h"
 #include "engine/GespeicherteCodes.h"
 #include "halvex/ERBSNKApp.h"
-#include "law/Rechtsperiode.h"
 
 namespace bewertungsform {
 namespace {
-
-// --- which law: a date from 2009 on (or none) is the 2009 law ---
-
-bool HofRecht2009(ERBSNKApp& app) {
-    PtDate stichtag;
-    app.GetBewertungsstichtag(stichtag);
-    return law::Ab(law::Periode::Recht2009, stichtag, law::LeeresDatum::NeuesRecht);
-}
-bool HofAltesRecht(ERBSNKApp& app) { return !HofRecht2009(app); }
 
 void HofSchritt(Ergebnis& e, const char* was, double wert) {
     if (wert != 0) e.schritte.emplace_back(was, dervint::FormatZahl(wert, 2));
@@ -39,35 +30,13 @@ std::string HofLage(const PtString& plz, const PtString& ort, const PtString& st
     return o;
 }
 
-// The element `i` of a set of the farm (none past its end or when it cannot be read); the set
-// keeps its open elements while the farm is open.
-template <class R, class S>
-R* HofElement(S& set, int i) {
-    R* r = nullptr;
-    if (i < 0 || set.Get(r, i) != 0 || !r) return nullptr;
-    set.Unget(r);
-    return r;
-}
-
 // --- the older-law farms of the alternative ---
+
+constexpr char kBetriebWeg[] = "Der Betrieb ist nicht mehr vorhanden.";
+using AltHoefe = Satzmenge<ERBSNKBBW20, ERBSNKBBW20Set, &ERBSNKApp::GetERBSNKBBW20Set, kBetriebWeg>;
 
 ERBSNKBBW20& AltHof(MapBase& m) { return static_cast<ERBSNKBBW20&>(m); }
 
-int AltAnzahl(ERBSNKApp& app) {
-    ERBSNKBBW20Set* set = app.GetERBSNKBBW20Set();
-    return set ? set->GetNum() : 0;
-}
-MapBase* AltHolen(ERBSNKApp& app, int i, std::string& fehler) {
-    ERBSNKBBW20Set* set = app.GetERBSNKBBW20Set();
-    ERBSNKBBW20* hof = nullptr;
-    const int rc = set ? set->Get(hof, i) : kMapSetEnde;
-    if (rc == 0 && hof) return hof;
-    fehler = rc == 0 || rc == kMapSetEnde ? "Der Betrieb ist nicht mehr vorhanden." : set->ReadErrorFor(rc).message;
-    return nullptr;
-}
-void AltGeben(ERBSNKApp& app, MapBase* m) {
-    if (ERBSNKBBW20Set* set = app.GetERBSNKBBW20Set(); set && m) set->Unget(&AltHof(*m));
-}
 std::string AltZeile(MapBase& m, int i) {
     ERBSNKBBW20& h = AltHof(m);
     const std::string lage = HofLage(h.m_PLZ, h.m_Ort, h.m_Strasse, h.m_Hausnummer);
@@ -101,13 +70,12 @@ void AltZeigen(ERBSNKApp& app, MapBase* m) {
     app.m_pAktBBW20 = m ? &AltHof(*m) : nullptr;
     app.m_pAktBBW1 = m ? AltHof(*m).m_pobjERBSNKBBW1 : nullptr;
 }
-void AltVerwerfen(MapBase& m) { SteuerVerwerfe(m, AltHof(m).m_odERBVermoegensgegenstand); }
 
-const Satzart kHofAlt = {"Betrieb",   "den Betrieb", AltAnzahl,    AltHolen,    AltGeben,  AltZeile,    AltNeu,
-                         AltLoeschen, AltSpeichern,  AltBerechnen, AltErgebnis, AltZeigen, AltVerwerfen};
+const Satzart kHofAlt = {"Betrieb",   "den Betrieb", AltHoefe::Anzahl, AltHoefe::Hole, AltHoefe::Gib, AltZeile,         AltNeu,
+                         AltLoeschen, AltSpeichern,  AltBerechnen,     AltErgebnis,    AltZeigen,     AltHoefe::Verwirf};
 
 // The use lines of an older-law farm.
-ERBSNKNutzungenPacht* AltNutzung(MapBase& w, int i) { return HofElement<ERBSNKNutzungenPacht>(AltHof(w).m_objSetERBSNKNutzungenPacht, i); }
+ERBSNKNutzungenPacht* AltNutzung(MapBase& w, int i) { return Element<ERBSNKNutzungenPacht>(AltHof(w).m_objSetERBSNKNutzungenPacht, i); }
 int AltNutzungen(MapBase& w) { return AltHof(w).m_objSetERBSNKNutzungenPacht.GetNum(); }
 const char* const kNutzungsarten[] = {"Landwirtschaftliche Nutzung",
                                       "Forstwirtschaftliche Nutzung",
@@ -149,23 +117,10 @@ const Teil kAltWohnung = {"ERBSNKBBW20b", AltWohnung};
 
 // --- the 2009-law farms of the alternative ---
 
+using Hoefe09 = Satzmenge<ERBSNKBBW202009, ERBSNKBBW202009Set, &ERBSNKApp::GetERBSNKBBW202009Set, kBetriebWeg>;
+
 ERBSNKBBW202009& Neu09(MapBase& m) { return static_cast<ERBSNKBBW202009&>(m); }
 
-int Hof09Anzahl(ERBSNKApp& app) {
-    ERBSNKBBW202009Set* set = app.GetERBSNKBBW202009Set();
-    return set ? set->GetNum() : 0;
-}
-MapBase* Hof09Holen(ERBSNKApp& app, int i, std::string& fehler) {
-    ERBSNKBBW202009Set* set = app.GetERBSNKBBW202009Set();
-    ERBSNKBBW202009* hof = nullptr;
-    const int rc = set ? set->Get(hof, i) : kMapSetEnde;
-    if (rc == 0 && hof) return hof;
-    fehler = rc == 0 || rc == kMapSetEnde ? "Der Betrieb ist nicht mehr vorhanden." : set->ReadErrorFor(rc).message;
-    return nullptr;
-}
-void Hof09Geben(ERBSNKApp& app, MapBase* m) {
-    if (ERBSNKBBW202009Set* set = app.GetERBSNKBBW202009Set(); set && m) set->Unget(&Neu09(*m));
-}
 std::string Hof09Zeile(MapBase& m, int i) {
     ERBSNKBBW202009& h = Neu09(m);
     const std::string lage = HofLage(h.m_PLZ, h.m_Ort, h.m_Strasse, h.m_Hausnummer);
@@ -238,14 +193,13 @@ void Hof09Zeigen(ERBSNKApp& app, MapBase* m) {
     app.m_pAktBBW202009 = m ? &Neu09(*m) : nullptr;
     app.m_pAktBBW1 = m ? &Neu09(*m).m_objERBSNKBBW1 : nullptr;
 }
-void Hof09Verwerfen(MapBase& m) { SteuerVerwerfe(m, Neu09(m).m_odERBVermoegensgegenstand); }
 
-const Satzart kHof2009 = {"Betrieb",     "den Betrieb",  Hof09Anzahl,    Hof09Holen,    Hof09Geben,  Hof09Zeile,    Hof09Neu,
-                          Hof09Loeschen, Hof09Speichern, Hof09Berechnen, Hof09Ergebnis, Hof09Zeigen, Hof09Verwerfen};
+const Satzart kHof2009 = {"Betrieb",     "den Betrieb",  Hoefe09::Anzahl, Hoefe09::Hole, Hoefe09::Gib, Hof09Zeile,      Hof09Neu,
+                          Hof09Loeschen, Hof09Speichern, Hof09Berechnen,  Hof09Ergebnis, Hof09Zeigen,  Hoefe09::Verwirf};
 
 // The plots that carry the farm's dwellings: the farm's links; a new row links the next plot of
 // the alternative that is not linked yet.
-ERBSNKBBW2* Hof09Grundstueck(MapBase& w, int i) { return HofElement<ERBSNKBBW2>(Neu09(w).m_objSetERBSNKBBW2, i); }
+ERBSNKBBW2* Hof09Grundstueck(MapBase& w, int i) { return Element<ERBSNKBBW2>(Neu09(w).m_objSetERBSNKBBW2, i); }
 int Hof09Grundstuecke(MapBase& w) { return Neu09(w).m_objSetERBSNKBBW2.GetNum(); }
 std::string Hof09GrundstueckZeile(MapBase& w, int i) {
     ERBSNKBBW2* p = Hof09Grundstueck(w, i);
@@ -298,7 +252,7 @@ RegisterZeile RegisterVon(MapBase& w, int i) {
 }
 ERBSNKAnlagenverzeichnis* RegisterLinie(MapBase& w, int i) {
     const RegisterZeile z = RegisterVon(w, i);
-    return z.linie < 0 ? nullptr : HofElement<ERBSNKAnlagenverzeichnis>(Neu09(w).*kRegister[z.liste], z.linie);
+    return z.linie < 0 ? nullptr : Element<ERBSNKAnlagenverzeichnis>(Neu09(w).*kRegister[z.liste], z.linie);
 }
 int RegisterAnzahl(MapBase& w) { return static_cast<int>(RegisterZeilen(w).size()); }
 std::string RegisterText(MapBase& w, int i) {
@@ -416,7 +370,7 @@ const Form kLaFoAlt = {
              {"m_FlaecheZupachtEMZ", "Ertragsmesszahl der zugepachteten Fläche", Art::Betrag},
          }},
     },
-    HofAltesRecht,
+    AltesRecht,
 };
 
 // --- older law: "… - Sondernutzungen": the special uses and ancillary businesses ---
@@ -461,7 +415,7 @@ const Form kSondernutzungenAlt = {
              {"m_SonstNebenbetriebWert", "Sonstiger Nebenbetrieb (EUR)", Art::Betrag},
          }},
     },
-    HofAltesRecht,
+    AltesRecht,
 };
 
 // --- older law: "Einlageblatt": the dwelling part [0] and the company flats [1] ---
@@ -493,7 +447,7 @@ const Form kEinlageblattAlt = {
         {"Wohnteil", &kAltWohnung, AltWohnfelder(0)},
         {"Betriebswohnungen", &kAltWohnung, AltWohnfelder(1)},
     },
-    HofAltesRecht,
+    AltesRecht,
 };
 
 // --- 2009 law: "Anlage land- und forstw. Grundbesitzwert" ---
@@ -557,7 +511,7 @@ const Form kLaFo2009 = {
              {"m_Nutzflaeche", "Nutzfläche (m²)", Art::Betrag},
          }},
     },
-    HofRecht2009,
+    Recht2009,
 };
 
 // --- 2009 law: "… - Sondernutzungen": wine, horticulture and the special uses ---
@@ -606,7 +560,7 @@ const Form kSondernutzungen2009 = {
              {"m_VerbindlichkeitenSondernutzung", "Verbindlichkeiten der Sondernutzungen (EUR)", Art::Betrag},
          }},
     },
-    HofRecht2009,
+    Recht2009,
 };
 
 // --- 2009 law: "Einlageblatt": the split of the plots that carry the farm's dwellings ---
@@ -634,7 +588,7 @@ const Form kEinlageblatt2009 = {
         {"Betriebswohnungen", &kHof09Aufteilung, Hof09Wohnfelder(0)},
         {"Wohnteil", &kHof09Aufteilung, Hof09Wohnfelder(1)},
     },
-    HofRecht2009,
+    Recht2009,
 };
 
 }  // namespace

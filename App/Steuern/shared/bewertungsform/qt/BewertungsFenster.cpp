@@ -531,8 +531,6 @@ bool CBewertungsFenster::LoescheUnter() {
 int BewertungsformOeffnen(ERBSNKApp& app, unsigned befehl) {
     const Form* form = Finde(befehl, app);
     if (!form) return kBefehlNichtHier;
-    if (PtDate tag; form->altesRecht && app.GetBewertungsstichtag(tag) && !tag.IsEmpty() && tag < PtDate(2009, 1, 1))
-        form = form->altesRecht;
     if (!app.GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
         AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
         return kBefehlNichtVerfuegbar;

@@ -280,7 +280,7 @@ TEST_F(BetriebFensterTest, Before2009TheBusinessFormIsTheOlderLawStatement) {
     ErbeGespeichert(PtDate(2008, 6, 30));
     CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->Form().altesRecht, nullptr);
+    EXPECT_EQ(f->Form().gilt, &bewertungsform::AltesRecht);
     EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), 5);
     Klicke(f, "Neu");
     EXPECT_EQ(m_pAlt->m_objSetERBSt12.GetNum(), 1);
