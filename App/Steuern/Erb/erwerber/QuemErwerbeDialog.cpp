@@ -61,13 +61,17 @@ CGXStyle& ErwerbBetrag(CGXStyle& style, ROWCOL row) {
 }
 
 // Removes the acquirer's shares whose objects `weg` names, in one walk from the end (a removal
-// moves only the shares behind it) within the pass. 0, or the first removal's error (that share
-// stays).
+// moves only the shares behind it) within the pass. 0, or the first error: a share that cannot
+// be read or removed stays.
 int EntferneGeloeschteAnteile(ERBErben& erbe, std::unordered_set<const StFormularDimension*> weg, ERBVerteilungsLauf& lauf) {
     int fehler = 0;
     for (int i = erbe.m_objSetERBAnteil.GetNum() - 1; i >= 0 && !weg.empty(); --i) {
         ERBAnteil* s = nullptr;
-        if (erbe.m_objSetERBAnteil.Get(s, i) != 0 || !s) continue;
+        if (const int rc = erbe.m_objSetERBAnteil.Get(s, i); rc != 0) {
+            if (fehler == 0) fehler = rc;
+            continue;
+        }
+        if (!s) continue;
         if (weg.erase(s->GetObject()) == 0) {
             erbe.m_objSetERBAnteil.Unget(s);
             continue;
@@ -540,6 +544,7 @@ int CQuemErwerbeDialog::Uebernehmen(std::string& fehler) {
         werte(*s, z);
         auto v = s->m_pobjERBAnteilEx ? s->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch()
                                       : decltype(s->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch())();
+        if (v.Lesefehler() && schritt == 0) schritt = v.Code();
         if (v && schritt == 0) schritt = nachher(*s, *v);
     }
     // 3. The shares deleted in the dialog leave their item and the acquirer.
@@ -551,7 +556,10 @@ int CQuemErwerbeDialog::Uebernehmen(std::string& fehler) {
         if (z.anteil) continue;
         const QuemErwerbGegenstand& g = m_Gegenstaende[static_cast<size_t>(z.gegenstand)];
         auto v = m_pAlt->m_objSetERBVermoegensgegenstand.Fetch(g.position);
-        if (!v) continue;
+        if (!v) {
+            if (v.Lesefehler() && schritt == 0) schritt = v.Code();
+            continue;
+        }
         auto* s = new ERBAnteil(db);
         if (const int r = s->Insert(v.get(), m_pErbe); r != 0) {
             s->Remove();
