@@ -211,14 +211,14 @@ int Hof09Verknuepfen(ERBSNKApp& app, MapBase& w, int) {
     auto& links = Neu09(w).m_objSetERBSNKBBW2;
     const int n = alle ? alle->GetNum() : 0;
     for (int i = 0; i < n; ++i) {
-        ERBSNKBBW2* p = nullptr;
-        if (alle->Get(p, i) != 0 || !p) return -1;
+        auto p = alle->Fetch(i);
+        if (!p) return -1;
         int pos = -1;
-        const int rc = erbbew::Position<ERBSNKBBW2>(links, p, pos);
-        if (rc == 0 && pos < 0) links.Append(p);
-        alle->Unget(p);
-        if (rc != 0) return -1;
-        if (pos < 0) return links.GetNum() - 1;
+        if (erbbew::Position<ERBSNKBBW2>(links, p.get(), pos) != 0) return -1;
+        if (pos < 0) {
+            links.Append(p.get());
+            return links.GetNum() - 1;
+        }
     }
     return -1;
 }
