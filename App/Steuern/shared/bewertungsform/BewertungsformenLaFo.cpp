@@ -1,6 +1,8 @@
 // The valuation forms of farms and forests: the older-law farms (before 2009) and the farms of
 // the 2009 law as the kinds of record chosen, and the field tables of their forms. Each command
 // has a form of each law; the reference date chooses, as the computation does.
+#include "BewertungsformenLaFo.h"
+
 #include <string>
 
 #include "../bewertung/BewertungsSets.h"
@@ -71,8 +73,11 @@ void AltZeigen(ERBSNKApp& app, MapBase* m) {
     app.m_pAktBBW1 = m ? AltHof(*m).m_pobjERBSNKBBW1 : nullptr;
 }
 
-const Satzart kHofAlt = {"Betrieb",   "den Betrieb", AltHoefe::Anzahl, AltHoefe::Hole, AltHoefe::Gib, AltZeile,         AltNeu,
-                         AltLoeschen, AltSpeichern,  AltBerechnen,     AltErgebnis,    AltZeigen,     AltHoefe::Verwirf};
+// Both laws print through the module's farm printout of that caption.
+constexpr char kHofDruck[] = "LaFo - Berechnung Grundbesitzwert";
+
+const Satzart kHofAlt = {"Betrieb",   "den Betrieb", AltHoefe::Anzahl, AltHoefe::Hole, AltHoefe::Gib, AltZeile,          AltNeu,
+                         AltLoeschen, AltSpeichern,  AltBerechnen,     AltErgebnis,    AltZeigen,     AltHoefe::Verwirf, kHofDruck};
 
 // The use lines of an older-law farm.
 ERBSNKNutzungenPacht* AltNutzung(MapBase& w, int i) { return Element<ERBSNKNutzungenPacht>(AltHof(w).m_objSetERBSNKNutzungenPacht, i); }
@@ -108,12 +113,41 @@ int AltNutzungLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
 }
 const Unterart kAltNutzungen = {"Nutzung", AltNutzungen, AltNutzungZeile, AltNutzungNeu, AltNutzungLoeschen};
 
+// The dwelling records of an older-law farm: the sheet's own (row 0) and the further ones of the
+// farm's set, one row each; the sheet's own stays.
+ERBSNKBBW20b* AltWeiteresGebaeude(MapBase& w, int i) { return Element<ERBSNKBBW20b>(AltHof(w).m_objSetERBSNKBBW20b, i - 1); }
+int AltGebaeude(MapBase& w) { return 1 + AltHof(w).m_objSetERBSNKBBW20b.GetNum(); }
+std::string AltGebaeudeZeile(MapBase& w, int i) {
+    const ERBSNKBBW20b* g = i == 0 ? &AltHof(w).m_objERBSNKBBW20b : AltWeiteresGebaeude(w, i);
+    const std::string ort = g ? g->m_LageOrt[0].Str() : "";
+    return std::to_string(i + 1) + (i == 0 ? ". Gebäude" : ". Weiteres Gebäude") + (ort.empty() ? "" : ": " + ort);
+}
+int AltGebaeudeNeu(ERBSNKApp&, MapBase& w, int) {
+    MapBase* m = nullptr;
+    auto& set = AltHof(w).m_objSetERBSNKBBW20b;
+    if (set.CreateNewMap(m, true, false) != 0 || !m) return -1;
+    return set.GetNum();
+}
+int AltGebaeudeLoeschen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass* kind) {
+    if (i <= 0) return ERBSNKApp::kHookNichts;
+    return app.OnDeleteBBW20b(&AltHof(w), i - 1, kind);
+}
+const Unterart kAltGebaeude = {"Gebäude", AltGebaeude, AltGebaeudeZeile, AltGebaeudeNeu, AltGebaeudeLoeschen};
+
 MapBase* AltSelbst(MapBase& w, int) { return &w; }
 MapBase* AltNutzungTeil(MapBase& w, int i) { return AltNutzung(w, i); }
-MapBase* AltWohnung(MapBase& w, int) { return &AltHof(w).m_objERBSNKBBW20b; }
+MapBase* AltWohnung(MapBase& w, int i) { return i <= 0 ? &AltHof(w).m_objERBSNKBBW20b : AltWeiteresGebaeude(w, i); }
+// The leased-land annex; a farm without one gets it in memory, stored with the farm.
+MapBase* AltZupacht(MapBase& w, int) {
+    ERBSNKBBW20& h = AltHof(w);
+    if (!h.m_pobjERBSNKBBW20a)
+        if (PtBase* db = h.GetDatabase()) h.m_pobjERBSNKBBW20a = new ERBSNKBBW20a(db);
+    return h.m_pobjERBSNKBBW20a;
+}
 const Teil kAltHof = {"ERBSNKBBW20", AltSelbst};
 const Teil kAltNutzung = {"ERBSNKNutzungenPacht", AltNutzungTeil};
 const Teil kAltWohnung = {"ERBSNKBBW20b", AltWohnung};
+const Teil kAltZupacht = {"ERBSNKBBW20a", AltZupacht};
 
 // --- the 2009-law farms of the alternative ---
 
@@ -174,10 +208,8 @@ Ergebnis Hof09Ergebnis(MapBase& m) {
     namespace B = gespeichert::ArtDesBetriebs;
     if (h.m_ArtDesBetriebs == B::VereinfachtesVerfahren || h.m_ArtDesBetriebs == B::VereinfachtOhneBeguenstigung)
         Hof09Vereinfacht(h, e);
-    else {
-        HofSchritt(e, "Wirtschaftswert", h.m_Wirtschaftswert);
-        HofSchritt(e, "Mindestwert", h.m_Mindestwert);
-    }
+    else
+        for (const auto& [was, wert] : Hof09RegelSchritte(h)) HofSchritt(e, was.c_str(), wert);
     HofSchritt(e, "Wert des Wirtschaftsteils", h.m_GrundbesitzwertBetriebsteil);
     HofSchritt(e, "Wert der Betriebswohnungen", h.m_GrundbesitzwertBetriebswhg);
     HofSchritt(e, "Wert des Wohnteils", h.m_GrundbesitzwertWohnteil);
@@ -194,11 +226,13 @@ void Hof09Zeigen(ERBSNKApp& app, MapBase* m) {
     app.m_pAktBBW1 = m ? &Neu09(*m).m_objERBSNKBBW1 : nullptr;
 }
 
-const Satzart kHof2009 = {"Betrieb",     "den Betrieb",  Hoefe09::Anzahl, Hoefe09::Hole, Hoefe09::Gib, Hof09Zeile,      Hof09Neu,
-                          Hof09Loeschen, Hof09Speichern, Hof09Berechnen,  Hof09Ergebnis, Hof09Zeigen,  Hoefe09::Verwirf};
+const Satzart kHof2009 = {"Betrieb",     "den Betrieb",  Hoefe09::Anzahl, Hoefe09::Hole, Hoefe09::Gib, Hof09Zeile,       Hof09Neu,
+                          Hof09Loeschen, Hof09Speichern, Hof09Berechnen,  Hof09Ergebnis, Hof09Zeigen,  Hoefe09::Verwirf, kHofDruck};
 
 // The plots that carry the farm's dwellings: the farm's links; a new row links the next plot of
-// the alternative that is not linked yet.
+// the alternative that stands alone (not linked into this farm or another record). The module's
+// link hook then keeps the plot's value out of the land total: it reaches the estate through the
+// farm. Taken out again, the plot stands alone once more.
 ERBSNKBBW2* Hof09Grundstueck(MapBase& w, int i) { return Element<ERBSNKBBW2>(Neu09(w).m_objSetERBSNKBBW2, i); }
 int Hof09Grundstuecke(MapBase& w) { return Neu09(w).m_objSetERBSNKBBW2.GetNum(); }
 std::string Hof09GrundstueckZeile(MapBase& w, int i) {
@@ -213,18 +247,27 @@ int Hof09Verknuepfen(ERBSNKApp& app, MapBase& w, int) {
     for (int i = 0; i < n; ++i) {
         auto p = alle->Fetch(i);
         if (!p) return -1;
+        if (p->m_bIsLinkedToERBSNKSt12 != 0) continue;
         int pos = -1;
         if (erbbew::Position<ERBSNKBBW2>(links, p.get(), pos) != 0) return -1;
         if (pos < 0) {
             links.Append(p.get());
+            app.OnConnectBBW2(p.get());
             return links.GetNum() - 1;
         }
     }
     return -1;
 }
-int Hof09Loesen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
-    return erbbew::Entferne<ERBSNKBBW2>(Neu09(w).m_objSetERBSNKBBW2, Hof09Grundstueck(w, i)) ? ERBSNKApp::kHookErledigt
-                                                                                             : ERBSNKApp::kHookLesefehler;
+int Hof09Loesen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
+    ERBSNKBBW2Set* alle = app.GetERBSNKBBW2Set();
+    ERBSNKBBW2* link = Hof09Grundstueck(w, i);
+    int pos = -1;
+    if (!alle || !link || erbbew::Position<ERBSNKBBW2>(*alle, link, pos) != 0) return ERBSNKApp::kHookLesefehler;
+    if (!erbbew::Entferne<ERBSNKBBW2>(Neu09(w).m_objSetERBSNKBBW2, link)) return ERBSNKApp::kHookLesefehler;
+    if (pos < 0) return ERBSNKApp::kHookErledigt;  // the plot is gone from the declaration
+    auto p = alle->Fetch(pos);
+    if (!p) return ERBSNKApp::kHookLesefehler;
+    return app.OnDisconnectBBW2(p.get()) == ERBSNKApp::kHookLesefehler ? ERBSNKApp::kHookLesefehler : ERBSNKApp::kHookErledigt;
 }
 const Unterart kHof09Grundstuecke = {"Verknüpftes Grundstück", Hof09Grundstuecke, Hof09GrundstueckZeile, Hof09Verknuepfen, Hof09Loesen};
 
@@ -330,6 +373,37 @@ std::vector<Feld> HofLagefelder() {
 
 // --- older law: "Anlage land- und forstw. Grundbesitzwert" ---
 
+// The four pieces of leased-in land of the annex, and its explanations.
+std::vector<Feld> AltZupachtfelder() {
+    static const char* const kNamen[][2] = {{"m_ZupachtLafo", "Land- und Forstwirtschaft"},
+                                            {"m_ZupachtSpargel", "Spargel"},
+                                            {"m_ZupachtNutzung", "Nutzung"},
+                                            {"m_ZupachtGermarkung", "Gemarkung"},
+                                            {"m_ZupachtFlaeche", "Fläche"}};
+    static std::vector<std::string> texte;  // names and labels, kept for the program's life
+    if (texte.empty())
+        for (int i = 0; i < 4; ++i)
+            for (const auto& n : kNamen) {
+                texte.push_back(std::string(n[0]) + "[" + std::to_string(i) + "]");
+                texte.push_back("Zugepachtete Fläche " + std::to_string(i + 1) + ": " + n[1]);
+            }
+    std::vector<Feld> f;
+    for (size_t k = 0; k < texte.size(); k += 2)
+        f.push_back({texte[k].c_str(), texte[k + 1].c_str(), texte[k].rfind("m_ZupachtFlaeche", 0) == 0 ? Art::Betrag : Art::Text});
+    return f;
+}
+std::vector<Feld> AltErlaeuterungen() {
+    static std::vector<std::string> texte;
+    if (texte.empty())
+        for (int i = 0; i < 9; ++i) {
+            texte.push_back("m_Erlaeuterungen[" + std::to_string(i) + "]");
+            texte.push_back("Erläuterungen, Zeile " + std::to_string(i + 1));
+        }
+    std::vector<Feld> f;
+    for (size_t k = 0; k < texte.size(); k += 2) f.push_back({texte[k].c_str(), texte[k + 1].c_str(), Art::Text});
+    return f;
+}
+
 std::vector<Feld> AltLage() {
     std::vector<Feld> f = HofLagefelder();
     f.push_back({"m_Zaehler", "Anteil am Betrieb: Zähler", Art::Zahl});
@@ -369,6 +443,8 @@ const Form kLaFoAlt = {
              {"m_FlaecheZupacht", "Zugepachtete Fläche (Ar)", Art::Betrag},
              {"m_FlaecheZupachtEMZ", "Ertragsmesszahl der zugepachteten Fläche", Art::Betrag},
          }},
+        {"Zupachtflächen", &kAltZupacht, AltZupachtfelder()},
+        {"Erläuterungen", &kAltZupacht, AltErlaeuterungen()},
     },
     AltesRecht,
 };
@@ -442,7 +518,7 @@ const Form kEinlageblattAlt = {
     ERBSNKBefehl::EinlageblattLaFo,
     "Einlageblatt land- und forstw. Grundbesitzwert",
     &kHofAlt,
-    nullptr,
+    &kAltGebaeude,
     {
         {"Wohnteil", &kAltWohnung, AltWohnfelder(0)},
         {"Betriebswohnungen", &kAltWohnung, AltWohnfelder(1)},
@@ -459,58 +535,72 @@ std::vector<Feld> Hof09Lage() {
     return f;
 }
 
+// The pages of a form followed by further ones.
+std::vector<Seite> Plus(std::vector<Seite> seiten, std::vector<Seite> weitere) {
+    seiten.insert(seiten.end(), weitere.begin(), weitere.end());
+    return seiten;
+}
+// A page's fields followed by further ones.
+std::vector<Feld> Plus(std::vector<Feld> felder, std::vector<Feld> weitere) {
+    felder.insert(felder.end(), weitere.begin(), weitere.end());
+    return felder;
+}
+
+// The pages of the simplified method first, then those the regular valuation reads.
 const Form kLaFo2009 = {
     ERBSNKBefehl::LaFoGrundbesitzwert,
     "Anlage land- und forstw. Grundbesitzwert",
     &kHof2009,
     &kHof09Register,
-    {
-        {"Lage", &kHof09, Hof09Lage()},
-        {"Betrieb",
-         &kHof09,
-         {
-             {"m_ArtDesBetriebs", "Bewertungsverfahren", Art::Wahl, kHofVerfahren},
-             {"m_LageDesBetriebs", "Lage des Betriebs", Art::Wahl, kHofLage},
-             {"m_Bundesland", "Land", Art::Wahl, kHofLaender},
-             {"m_Regierungsbezirk", "Regierungsbezirk (Nummer im Land, ab 0)", Art::Zahl},
-         }},
-        {"Flächen",
-         &kHof09,
-         {
-             {"m_Ackerlandflaeche", "Ackerland (ha)", Art::Betrag},
-             {"m_Gruenlandflaeche", "Grünland (ha)", Art::Betrag},
-             {"m_Forstflaeche", "Forstwirtschaftliche Nutzung (ha)", Art::Betrag},
-             {"m_Weinbauflaeche", "Weinbauliche Nutzung (ha)", Art::Betrag},
-             {"m_Gartenland", "Gemüsebau im Freiland (ha)", Art::Betrag},
-             {"m_UnterGlasflaeche", "Nutzung unter Glas (ha)", Art::Betrag},
-             {"m_Baumschuleflaeche", "Baumschulen (ha)", Art::Betrag},
-             {"m_Obstplantage", "Obstbau (ha)", Art::Betrag},
-             {"m_Spargelflaeche", "Spargel (ha)", Art::Betrag},
-             {"m_HopfenTabakflaeche", "Hopfen und Tabak (ha)", Art::Betrag},
-             {"m_SonstNutzungflaeche", "Sonstige land- und forstwirtschaftliche Nutzung (ha)", Art::Betrag},
-             {"m_Abbaulandflaeche", "Abbauland (ha)", Art::Betrag},
-             {"m_Geringstlandflaeche", "Geringstland (ha)", Art::Betrag},
-             {"m_Unlandflaeche", "Unland (ha)", Art::Betrag},
-             {"m_VerbindlichkeitenNutzung", "Verbindlichkeiten des Wirtschaftsteils (EUR)", Art::Betrag},
-         }},
-        {"Werte",
-         &kHof09,
-         {
-             {"m_GrundbesitzwertManuell", "Grundbesitzwert von Hand (EUR)", Art::Betrag},
-             {"m_GrundbesitzwertBetriebsteil", "Wert des Wirtschaftsteils (EUR)", Art::Ergebnis},
-             {"m_GrundbesitzwertBetriebswhg", "Wert der Betriebswohnungen (EUR)", Art::Ergebnis},
-             {"m_GrundbesitzwertWohnteil", "Wert des Wohnteils (EUR)", Art::Ergebnis},
-             {"m_Grundbesitzwert", "Grundbesitzwert (EUR)", Art::Ergebnis},
-         }},
-        {"Anlagenverzeichnis",
-         &kHof09Linie,
-         {
-             {"m_Bezeichnung", "Bezeichnung", Art::Text},
-             {"m_Jahr", "Jahr der Anschaffung oder Herstellung", Art::Zahl},
-             {"m_Wert", "Wert (EUR)", Art::Betrag},
-             {"m_Nutzflaeche", "Nutzfläche (m²)", Art::Betrag},
-         }},
-    },
+    Plus(
+        {
+            {"Lage", &kHof09, Hof09Lage()},
+            {"Betrieb",
+             &kHof09,
+             {
+                 {"m_ArtDesBetriebs", "Bewertungsverfahren", Art::Wahl, kHofVerfahren},
+                 {"m_LageDesBetriebs", "Lage des Betriebs", Art::Wahl, kHofLage},
+                 {"m_Bundesland", "Land", Art::Wahl, kHofLaender},
+                 {"m_Regierungsbezirk", "Regierungsbezirk (Nummer im Land, ab 0)", Art::Zahl},
+             }},
+            {"Flächen",
+             &kHof09,
+             {
+                 {"m_Ackerlandflaeche", "Ackerland (ha)", Art::Betrag},
+                 {"m_Gruenlandflaeche", "Grünland (ha)", Art::Betrag},
+                 {"m_Forstflaeche", "Forstwirtschaftliche Nutzung (ha)", Art::Betrag},
+                 {"m_Weinbauflaeche", "Weinbauliche Nutzung (ha)", Art::Betrag},
+                 {"m_Gartenland", "Gemüsebau im Freiland (ha)", Art::Betrag},
+                 {"m_UnterGlasflaeche", "Nutzung unter Glas (ha)", Art::Betrag},
+                 {"m_Baumschuleflaeche", "Baumschulen (ha)", Art::Betrag},
+                 {"m_Obstplantage", "Obstbau (ha)", Art::Betrag},
+                 {"m_Spargelflaeche", "Spargel (ha)", Art::Betrag},
+                 {"m_HopfenTabakflaeche", "Hopfen und Tabak (ha)", Art::Betrag},
+                 {"m_SonstNutzungflaeche", "Sonstige land- und forstwirtschaftliche Nutzung (ha)", Art::Betrag},
+                 {"m_Abbaulandflaeche", "Abbauland (ha)", Art::Betrag},
+                 {"m_Geringstlandflaeche", "Geringstland (ha)", Art::Betrag},
+                 {"m_Unlandflaeche", "Unland (ha)", Art::Betrag},
+                 {"m_VerbindlichkeitenNutzung", "Verbindlichkeiten des Wirtschaftsteils (EUR)", Art::Betrag},
+             }},
+            {"Werte",
+             &kHof09,
+             {
+                 {"m_GrundbesitzwertManuell", "Grundbesitzwert von Hand (EUR)", Art::Betrag},
+                 {"m_GrundbesitzwertBetriebsteil", "Wert des Wirtschaftsteils (EUR)", Art::Ergebnis},
+                 {"m_GrundbesitzwertBetriebswhg", "Wert der Betriebswohnungen (EUR)", Art::Ergebnis},
+                 {"m_GrundbesitzwertWohnteil", "Wert des Wohnteils (EUR)", Art::Ergebnis},
+                 {"m_Grundbesitzwert", "Grundbesitzwert (EUR)", Art::Ergebnis},
+             }},
+            {"Anlagenverzeichnis",
+             &kHof09Linie,
+             {
+                 {"m_Bezeichnung", "Bezeichnung", Art::Text},
+                 {"m_Jahr", "Jahr der Anschaffung oder Herstellung", Art::Zahl},
+                 {"m_Wert", "Wert (EUR)", Art::Betrag},
+                 {"m_Nutzflaeche", "Nutzfläche (m²)", Art::Betrag},
+             }},
+        },
+        Hof09RegelSeiten(&kHof09)),
     Recht2009,
 };
 
@@ -521,45 +611,50 @@ const Form kSondernutzungen2009 = {
     "Anlage land- und forstw. Grundbesitzwert - Sondernutzungen",
     &kHof2009,
     nullptr,
-    {
-        {"Weinbau",
-         &kHof09,
-         {
-             {"m_WeinbauEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
-             {"m_WeinbauStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
-             {"m_NachhaltigeFlaschenweinerzeugung", "Flaschenweinerzeugung (ha)", Art::Betrag},
-             {"m_NachhaltigeFassweinerzeugung", "Fassweinerzeugung (ha)", Art::Betrag},
-             {"m_NachhaltigeTraubenerzeugung", "Traubenerzeugung (ha)", Art::Betrag},
-             {"m_WeinbauSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
-             {"m_WeinbauZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
-         }},
-        {"Gärtnerische Nutzung",
-         &kHof09,
-         {
-             {"m_GaertnerEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
-             {"m_GaertnerStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
-             {"m_GemuesebauFreiland", "Gemüsebau, Freiland (ha)", Art::Betrag},
-             {"m_GemuesebauUnterGlas", "Gemüsebau, unter Glas (ha)", Art::Betrag},
-             {"m_BlumenFreiland", "Blumen und Zierpflanzen, Freiland (ha)", Art::Betrag},
-             {"m_BlumenUnterGlas", "Blumen und Zierpflanzen, unter Glas (ha)", Art::Betrag},
-             {"m_Obstbau", "Obstbau (ha)", Art::Betrag},
-             {"m_Baumschulen", "Baumschulen (ha)", Art::Betrag},
-             {"m_GaertnerSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
-             {"m_GaertnerZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
-         }},
-        {"Sondernutzungen",
-         &kHof09,
-         {
-             {"m_SondernutzungEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
-             {"m_SondernutzungStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
-             {"m_SondernutzungHopfen", "Hopfen (ha)", Art::Betrag},
-             {"m_SondernutzungTabak", "Tabak (ha)", Art::Betrag},
-             {"m_SondernutzungSpargel", "Spargel (ha)", Art::Betrag},
-             {"m_SondernutzungSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
-             {"m_SondernutzungZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
-             {"m_VerbindlichkeitenSondernutzung", "Verbindlichkeiten der Sondernutzungen (EUR)", Art::Betrag},
-         }},
-    },
+    Plus(
+        {
+            {"Weinbau", &kHof09,
+             Plus(
+                 {
+                     {"m_WeinbauEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
+                     {"m_WeinbauStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
+                     {"m_NachhaltigeFlaschenweinerzeugung", "Flaschenweinerzeugung (ha)", Art::Betrag},
+                     {"m_NachhaltigeFassweinerzeugung", "Fassweinerzeugung (ha)", Art::Betrag},
+                     {"m_NachhaltigeTraubenerzeugung", "Traubenerzeugung (ha)", Art::Betrag},
+                     {"m_WeinbauSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
+                     {"m_WeinbauZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
+                 },
+                 Hof09WeinbauRegel())},
+            {"Gärtnerische Nutzung", &kHof09,
+             Plus(
+                 {
+                     {"m_GaertnerEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
+                     {"m_GaertnerStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
+                     {"m_GemuesebauFreiland", "Gemüsebau, Freiland (ha)", Art::Betrag},
+                     {"m_GemuesebauUnterGlas", "Gemüsebau, unter Glas (ha)", Art::Betrag},
+                     {"m_BlumenFreiland", "Blumen und Zierpflanzen, Freiland (ha)", Art::Betrag},
+                     {"m_BlumenUnterGlas", "Blumen und Zierpflanzen, unter Glas (ha)", Art::Betrag},
+                     {"m_Obstbau", "Obstbau (ha)", Art::Betrag},
+                     {"m_Baumschulen", "Baumschulen (ha)", Art::Betrag},
+                     {"m_GaertnerSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
+                     {"m_GaertnerZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
+                 },
+                 Hof09GartenRegel())},
+            {"Sondernutzungen", &kHof09,
+             Plus(
+                 {
+                     {"m_SondernutzungEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
+                     {"m_SondernutzungStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
+                     {"m_SondernutzungHopfen", "Hopfen (ha)", Art::Betrag},
+                     {"m_SondernutzungTabak", "Tabak (ha)", Art::Betrag},
+                     {"m_SondernutzungSpargel", "Spargel (ha)", Art::Betrag},
+                     {"m_SondernutzungSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
+                     {"m_SondernutzungZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
+                     {"m_VerbindlichkeitenSondernutzung", "Verbindlichkeiten der Sondernutzungen (EUR)", Art::Betrag},
+                 },
+                 Hof09SonderRegel())},
+        },
+        Hof09NutzungenSeiten(&kHof09)),
     Recht2009,
 };
 

@@ -7,6 +7,7 @@
 #include "BewertungsFensterFixture.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
+#include "PdfText.h"
 
 namespace {
 using bewertungsform::FeldId;
@@ -28,6 +29,13 @@ protected:
     void Auswahl(CBewertungsFenster* f, int seite, int feld, const char* text) {
         Seite(f, seite);
         Waehle(f, FeldId(seite, feld), text);
+    }
+    // The project opened again, with the windows in the host's MDI area as before.
+    ERBStErklAlternative* WiederMitFenstern() {
+        m_pAlt = WiederGeoeffnet();
+        m_Mdi.m_pStamm = m_pDb.get();
+        m_pApp->SetHost(&m_Mdi);
+        return m_pAlt;
     }
     double Wert(ERBVermoegensgegenstandQOnDemand& od) {
         double w = -1;
@@ -54,6 +62,8 @@ const HofFall kHoefe[] = {
      "Acker- und Grünland 100 ha × Standarddeckungsbeitrag 604 EUR/ha (Stuttgart) = 60.400 EUR, / 1.200 = 50,3 EGE: "
      "mittlerer Betrieb (40 bis 100). Grünland 70 % > 2/3: Futterbau. Pachtpreis Anlage 14 Stuttgart, Futterbau, "
      "mittel = 171 EUR/ha. 100 ha × 18,6 × 171 = 318.060 EUR."},
+    {"StuttgartForstNullGetippt", "Baden-Württemberg", "0", "70,00", "30,00", "0", 318060, "",
+     "wie Stuttgart; Forst als 0 getippt: keine Fläche, kein Wert (nicht 0,0001 ha × 18,6 × 5,40 = 0,01 EUR). 318.060 EUR."},
     {"BayernOhneTabelle", "Bayern", "7", "", "10,00", "10,00", 1004.4, "Anlage 14 BewG",
      "Bayern hat die Regierungsbezirke 0 bis 6; für 7 fehlt Anlage 14: die landwirtschaftliche Nutzung bleibt ohne Wert, "
      "der Wert ist vorläufig. Forst 10 ha × 18,6 × 5,40 EUR/ha (Anlage 15) = 1.004,40 EUR."},
@@ -229,6 +239,15 @@ TEST_F(LaFoFensterTest, DwellingPlotIsLinkedAndSplit) {
     Klicke(f, "UnterNeu");  // links the plot
     ASSERT_EQ(unter->count(), 1);
     EXPECT_EQ(unter->currentText().toStdString(), "1. Grundstück: 10115 Leipzig, Hauptstraße 1");
+    // Linked, the plot's value reaches the estate through the farm: it leaves the land total
+    // and keeps its estate item.
+    {
+        auto plot = m_pAlt->m_objSetERBBBW2.Fetch(0);
+        ASSERT_TRUE(plot);
+        EXPECT_EQ(plot->m_bIsLinkedToERBSNKSt12, 1);
+        EXPECT_TRUE(plot->m_odERBVermoegensgegenstand.Fetch());
+    }
+    EXPECT_DOUBLE_EQ(m_pAlt->m_GVWertInland, 0);
     Feld(f, 1, 0, "3");
     Feld(f, 1, 2, "1");
     Feld(f, 1, 3, "2");
@@ -241,7 +260,7 @@ TEST_F(LaFoFensterTest, DwellingPlotIsLinkedAndSplit) {
         << f->Ergebnistext();
     EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, 150000);
     Klicke(f, "OK");
-    ERBStErklAlternative* alt = WiederGeoeffnet();
+    ERBStErklAlternative* alt = WiederMitFenstern();
     auto gespeichert = alt->m_objSetERBSNKBBW202009.Fetch(0);
     ASSERT_TRUE(gespeichert);
     EXPECT_EQ(gespeichert->m_objSetERBSNKBBW2.GetNum(), 1);
@@ -249,6 +268,25 @@ TEST_F(LaFoFensterTest, DwellingPlotIsLinkedAndSplit) {
     ASSERT_TRUE(plot);
     EXPECT_EQ(plot->m_objERBSNKLaFoGebaeude.m_LageplanNr[0].Str(), "3");
     EXPECT_EQ(plot->m_objERBSNKLaFoGebaeude.m_AnteilNenner[0], 2);
+    EXPECT_EQ(plot->m_bIsLinkedToERBSNKSt12, 1);
+    EXPECT_DOUBLE_EQ(alt->m_GVWertInland, 0);
+    plot.Reset();
+    gespeichert.Reset();
+    // Taken out of the farm, the plot stands alone again and counts in the land total.
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    m_Ui.m_Answers.push_back(IDYES);
+    Klicke(f, "UnterLoeschen");
+    EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->count(), 0);
+    Klicke(f, "OK");
+    alt = WiederGeoeffnet();
+    auto allein = alt->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(allein);
+    EXPECT_EQ(allein->m_bIsLinkedToERBSNKSt12, 0);
+    EXPECT_DOUBLE_EQ(alt->m_GVWertInland, 300000);
+    auto ohne = alt->m_objSetERBSNKBBW202009.Fetch(0);
+    ASSERT_TRUE(ohne);
+    EXPECT_EQ(ohne->m_objSetERBSNKBBW2.GetNum(), 0);
 }
 
 // Page 2 of the main return names the way to the form that gives the farm total.
@@ -256,6 +294,190 @@ TEST(LaFoSeite2, HintNamesTheFarmForm) {
     EXPECT_EQ(CSteuerFormView::AusAnlagen("land- und forstwirtschaftlicher Grundbesitzwert"),
               "Wird aus den Anlagen land- und forstwirtschaftlicher Grundbesitzwert übernommen und ist hier nicht einzugeben; sie "
               "werden unter Erfassung › Anlage land- und forstw. Grundbesitzwert (Strg+W) erfasst.");
+}
+
+}  // namespace
+
+namespace {
+using bewertungsform::FeldId;
+
+// The pages of the 2009 farm forms the regular valuation reads, as the user finds them.
+constexpr int kSeiteBetrieb = 2, kSeiteForst = 9, kSeiteFichte = 12, kSeiteUebrige = 14;
+constexpr int kForstEigentum = 0, kFichteIEigentum = 10, kForstSchulden = 18, kFichteIAlter5 = 4, kAbbauland = 0;
+constexpr int kSeiteGarten = 2, kGartenEigentum = 0, kBaumschulen = 7, kBaumschulenSelbst = 15;
+
+class LaFoRegelTest : public LaFoFensterTest, public ::testing::WithParamInterface<std::pair<const char*, double>> {};
+
+// A farm of the regular valuation (earnings value and minimum value per use, §§ 163-165 BewG)
+// with a spruce forest, a tree nursery and quarry land, typed into the two farm forms. The
+// forest's liabilities as typed: 5.000, or a typed 0 (no liabilities, not 0,0001).
+TEST_P(LaFoRegelTest, FarmOfTheRegularValuationHasTheValueWorkedByHand) {
+    const auto [schulden, wert] = GetParam();
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    Feld(f, 1, 1, "Husum");
+    Auswahl(f, kSeiteBetrieb, 0, "Regelbewertung (§§ 163, 164 BewG)");
+    Feld(f, kSeiteForst, kForstEigentum, "10,00");
+    Feld(f, kSeiteForst, kFichteIEigentum, "10,00");
+    Feld(f, kSeiteForst, kForstSchulden, schulden);
+    Feld(f, kSeiteFichte, kFichteIAlter5, "10,00");
+    Feld(f, kSeiteUebrige, kAbbauland, "1,00");
+    Klicke(f, "OK");
+    // The nursery on the form of the special uses, of the same farm.
+    f = Oeffne(ERBSNKBefehl::LaFoSondernutzungen);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Form().seiten.size(), 5u);
+    Feld(f, kSeiteGarten, kGartenEigentum, "1,00");
+    Feld(f, kSeiteGarten, kBaumschulen, "1,00");
+    Feld(f, kSeiteGarten, kBaumschulenSelbst, "1,00");
+    Klicke(f, "Berechnen");
+    ASSERT_NE(f->Satz(), nullptr);
+    auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
+    EXPECT_DOUBLE_EQ(hof.m_Wirtschaftswert, 41180) << f->Ergebnistext();
+    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, wert)
+        << "Forst: Fichte I. Ertragsklasse 10 ha: Ertragswert 105 × 10 × 18,6 = 19.530; Bodenwert 10 × 5,40 × 18,6 = 1.004,40 "
+           "→ 1.004; Besatzkapital Altersklasse V 186,20 × 10 × 18,6 = 34.633,20 → 34.633; Mindestwert 34.633 + 1.004 − "
+           "Verbindlichkeiten (5.000 oder 0) = 30.637 oder 35.637 (Anlagen 15, 15a, § 164 BewG).\n"
+           "Baumschule 1 ha: Ertragswert 894 × 18,6 = 16.628,40 → 16.628; Bodenwert 223 × 18,6 = 4.147,80 → 4.147; "
+           "Besatzkapital 2.359 × 18,6 = 43.877,40 → 43.877; Mindestwert 48.024 (Anlage 17).\n"
+           "Abbauland 1 ha: Ertragswert 270 × 18,6 = 5.022; Bodenwert 136 × 18,6 = 2.529,60 → 2.529.\n"
+           "Wirtschaftswert 19.530 + 16.628 + 5.022 = 41.180; Mindestwert 30.637 (35.637) + 48.024 + 2.529 = 81.190 (86.190): "
+           "der höhere Mindestwert ist der Wert des Wirtschaftsteils (§ 165 Abs. 2 BewG).\n"
+        << f->Ergebnistext();
+    const std::string text = f->Ergebnistext();
+    EXPECT_NE(text.find("Ertragswert Forstwirtschaftliche Nutzung: 19.530,00"), std::string::npos) << text;
+    EXPECT_NE(text.find("Mindestwert Gärtnerische Nutzung: 48.024,00"), std::string::npos) << text;
+    EXPECT_EQ(text.find("vorläufig"), std::string::npos) << text;
+    Klicke(f, "OK");
+    EXPECT_DOUBLE_EQ(m_pAlt->m_LaFoWertInland, wert);
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto gespeichert = alt->m_objSetERBSNKBBW202009.Fetch(0);
+    ASSERT_TRUE(gespeichert);
+    EXPECT_DOUBLE_EQ(gespeichert->m_FichteKlasse[0][5], 10);
+    EXPECT_DOUBLE_EQ(gespeichert->m_Baumschulen2, 1);
+    EXPECT_DOUBLE_EQ(gespeichert->m_Grundbesitzwert, wert);
+    EXPECT_DOUBLE_EQ(alt->m_LaFoWertInland, wert);
+}
+INSTANTIATE_TEST_SUITE_P(Verbindlichkeiten, LaFoRegelTest, ::testing::Values(std::pair{"5000,00", 81190.0}, std::pair{"0", 86190.0}),
+                         [](const ::testing::TestParamInfo<std::pair<const char*, double>>& i) {
+                             return std::string(i.index == 0 ? "Getippt" : "NullGetippt");
+                         });
+
+// The older farm's leased-land annex and explanations, and a further dwelling on its insert
+// sheet: typed, computed, stored; the further dwelling deleted again.
+TEST_F(LaFoFensterTest, OlderFarmKeepsItsAnnexAndFurtherDwellings) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2008, 6, 1);
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Form().seiten.size(), 5u);
+    Auswahl(f, 2, 0, "ja");
+    Feld(f, 2, 2, "50000,00");
+    Feld(f, 4, 0, "Acker");
+    Feld(f, 4, 3, "Celle-Nord");
+    Feld(f, 4, 4, "2,50");
+    Feld(f, 5, 0, "Pacht bis 2012");
+    Klicke(f, "OK");
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    auto* unter = f->findChild<QComboBox*>("Unterauswahl");
+    ASSERT_NE(unter, nullptr);
+    EXPECT_EQ(unter->count(), 1);  // the sheet's own building
+    Feld(f, 1, 0, "Celle");
+    Feld(f, 1, 4, "1000,00");
+    Feld(f, 1, 5, "100,00");
+    Klicke(f, "UnterNeu");
+    ASSERT_EQ(unter->count(), 2);
+    EXPECT_EQ(f->Unterposition(), 1);
+    Feld(f, 1, 0, "Wietze");
+    Feld(f, 1, 4, "500,00");
+    Feld(f, 1, 5, "100,00");
+    Klicke(f, "Berechnen");
+    ASSERT_NE(f->Satz(), nullptr);
+    auto& hof = static_cast<ERBSNKBBW20&>(*f->Satz());
+    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, 170000)
+        << "Betriebsteil 50.000 (verpachtet: Betriebswert). Wohnteil ohne Miete: Mindestwert 1.000 m² × 100 EUR × 80 % = 80.000, "
+           "weiteres Gebäude 500 m² × 100 EUR × 80 % = 40.000 (§ 146 Abs. 6 BewG a.F.). 50.000 + 80.000 + 40.000 = 170.000.\n"
+        << f->Ergebnistext();
+    EXPECT_EQ(unter->itemText(1).toStdString(), "2. Weiteres Gebäude: Wietze");
+    Klicke(f, "OK");
+    EXPECT_DOUBLE_EQ(m_pAlt->m_LaFoWertInland, 170000);
+    ERBStErklAlternative* alt = WiederMitFenstern();
+    {
+        auto gespeichert = alt->m_objSetERBBBW20.Fetch(0);
+        ASSERT_TRUE(gespeichert);
+        ASSERT_NE(gespeichert->m_pobjERBSNKBBW20a, nullptr);
+        EXPECT_EQ(gespeichert->m_pobjERBSNKBBW20a->m_ZupachtLafo[0].Str(), "Acker");
+        EXPECT_EQ(gespeichert->m_pobjERBSNKBBW20a->m_ZupachtGermarkung[0].Str(), "Celle-Nord");
+        EXPECT_DOUBLE_EQ(gespeichert->m_pobjERBSNKBBW20a->m_ZupachtFlaeche[0], 2.5);
+        EXPECT_EQ(gespeichert->m_pobjERBSNKBBW20a->m_Erlaeuterungen[0].Str(), "Pacht bis 2012");
+        ASSERT_EQ(gespeichert->m_objSetERBSNKBBW20b.GetNum(), 1);
+        auto weiteres = gespeichert->m_objSetERBSNKBBW20b.Fetch(0);
+        ASSERT_TRUE(weiteres);
+        EXPECT_EQ(weiteres->m_LageOrt[0].Str(), "Wietze");
+        EXPECT_DOUBLE_EQ(alt->m_LaFoWertInland, 170000);
+    }
+    // The further building deleted: the value without it. The sheet's own one stays.
+    f = Oeffne(ERBSNKBefehl::EinlageblattLaFo);
+    ASSERT_NE(f, nullptr);
+    unter = f->findChild<QComboBox*>("Unterauswahl");
+    ASSERT_EQ(unter->count(), 2);
+    unter->setFocus();
+    QTest::keyClick(unter, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(f->Unterposition(), 1);
+    m_Ui.m_Answers.push_back(IDYES);
+    Klicke(f, "UnterLoeschen");
+    EXPECT_EQ(unter->count(), 1);
+    Klicke(f, "OK");
+    EXPECT_DOUBLE_EQ(m_pAlt->m_LaFoWertInland, 130000);
+}
+
+// Each farm form prints its farm through the module's farm printout, computed first; the PDF
+// holds the caption and the value found, for either law.
+TEST_F(LaFoFensterTest, FarmFormsPrintTheFarm) {
+    struct Fall {
+        PtDate datum;
+        unsigned befehl;
+        const char* wert;
+    };
+    const Fall faelle[] = {{PtDate(2021, 5, 1), ERBSNKBefehl::LaFoGrundbesitzwert, "318.060"},
+                           {PtDate(2008, 6, 1), ERBSNKBefehl::EinlageblattLaFo, "50.000"}};
+    Erbe("Kind", "Anna", 1, 1, 1);
+    for (const Fall& fall : faelle) {
+        m_pAlt->m_Besteuerungszeitpunkt = fall.datum;
+        ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        CBewertungsFenster* f = NeuerHof();
+        ASSERT_NE(f, nullptr);
+        if (fall.datum.GetYear() >= 2009) {
+            Auswahl(f, 2, 0, "Vereinfachtes Verfahren (§ 164 BewG, Anlage 14)");
+            Auswahl(f, 2, 2, "Baden-Württemberg");
+            Feld(f, 2, 3, "0");
+            Feld(f, 3, 0, "30,00");
+            Feld(f, 3, 1, "70,00");
+        } else {
+            Auswahl(f, 2, 0, "ja");
+            Feld(f, 2, 2, "50000,00");
+        }
+        Klicke(f, "OK");
+        f = Oeffne(fall.befehl);
+        ASSERT_NE(f, nullptr);
+        ASSERT_NE(f->findChild<QPushButton*>("Drucken"), nullptr);
+        PrinterInfo pdf;
+        pdf.m_Art = PrinterInfo::Pdf;
+        pdf.m_PdfDatei = m_Dir + "/hof" + std::to_string(fall.datum.GetYear()) + ".pdf";
+        std::string fehler;
+        ASSERT_TRUE(f->Drucke(pdf, fehler)) << fehler;
+        const std::string text = PdfText(pdf.m_PdfDatei);
+        EXPECT_NE(text.find("LaFo - Berechnung Grundbesitzwert"), std::string::npos) << text;
+        EXPECT_NE(text.find(fall.wert), std::string::npos) << text;
+        Klicke(f, "Abbrechen");
+    }
 }
 
 }  // namespace

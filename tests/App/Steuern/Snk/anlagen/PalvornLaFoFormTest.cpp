@@ -1,6 +1,6 @@
 // The farm forms in the gift module: the same window over the gift's farms, opened by command and
 // work id, with the gift's date choosing the law; a farm of the simplified method typed and
-// stored, its value in the gift's farm total.
+// stored, its value in the gift's farm total, and printed from the form.
 #include <QPushButton>
 #include <QTabBar>
 
@@ -9,6 +9,7 @@
 #include "ERBSNKBBW202009.h"
 #include "HalvexBefehlIds.h"
 #include "PalvornAnlageFixture.h"
+#include "PdfText.h"
 #include "ambrel_qt/FormWidget.h"
 #include "engine/GespeicherteCodes.h"
 
@@ -64,6 +65,20 @@ TEST_F(PalvornLaFoFormTest, FarmOfTheSimplifiedMethodIsTypedAndStoredWithTheGift
     Klicke(f, "OK");
     EXPECT_EQ(Fenster(), nullptr);
     EXPECT_DOUBLE_EQ(Alt()->m_LaFoWertInland, 180420);
+    // Printed from the form through the gift module's farm printout, the value on the page.
+    ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::LaFoGrundbesitzwert), kBefehlAusgefuehrt);
+    f = Fenster();
+    ASSERT_NE(f, nullptr);
+    ASSERT_NE(f->findChild<QPushButton*>("Drucken"), nullptr);
+    PrinterInfo pdf;
+    pdf.m_Art = PrinterInfo::Pdf;
+    pdf.m_PdfDatei = m_Dir + "/hof.pdf";
+    std::string fehler;
+    ASSERT_TRUE(f->Drucke(pdf, fehler)) << fehler;
+    const std::string text = PdfText(pdf.m_PdfDatei);
+    EXPECT_NE(text.find("LaFo - Berechnung Grundbesitzwert"), std::string::npos) << text;
+    EXPECT_NE(text.find("180.420"), std::string::npos) << text;
+    Klicke(f, "Abbrechen");
 }
 
 TEST_F(PalvornLaFoFormTest, WorkIdsOpenTheFarmForms) {

@@ -1,0 +1,28 @@
+// The pages of the 2009 farm forms that the regular valuation reads (earnings value and minimum
+// value per use, §§ 163-165 BewG), kept apart from the rest of the farm forms.
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Bewertungsform.h"
+
+class ERBSNKBBW202009;
+
+namespace bewertungsform {
+
+// The pages of "Anlage land- und forstw. Grundbesitzwert" for the regular valuation: agriculture,
+// crops, livestock, forestry with its age classes, the other land and the partnership; `hof` is
+// the farm record.
+std::vector<Seite> Hof09RegelSeiten(const Teil* hof);
+// The self-farmed areas and liabilities of wine growing, horticulture and the special uses
+// (appended to their pages of the form "… - Sondernutzungen"), and the pages of the other uses
+// and the ancillary businesses.
+std::vector<Feld> Hof09WeinbauRegel();
+std::vector<Feld> Hof09GartenRegel();
+std::vector<Feld> Hof09SonderRegel();
+std::vector<Seite> Hof09NutzungenSeiten(const Teil* hof);
+// The figures of the regular valuation of a farm, per use and in total, for the window.
+std::vector<std::pair<std::string, double>> Hof09RegelSchritte(const ERBSNKBBW202009& h);
+
+}  // namespace bewertungsform
