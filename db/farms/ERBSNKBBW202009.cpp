@@ -3,6 +3,7 @@
 #include "ERBSNKBBW202009.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "GespeicherteCodes.h"
@@ -90,12 +91,14 @@ void ERBSNKBBW202009::ResetArbeitswerte() {
     for (double* p : nutzung) *p = 0;
 }
 
+double ERBSNKBBW202009::Eingabe(double wert) { return std::fabs(wert - 0.0001) < 0.000001 ? 0.0 : wert; }
+
 void ERBSNKBBW202009::BerechnenFlaechen() {
     // Own area = own area in the acquisition less the separately let Stueckland (§ 160 Abs. 7
     // BewG); self-farmed = own area less other land leased out plus land leased in.
     auto flaechen = [](double erwerb, double stueckland, double verpachtet, double zugepachtet, double& eigen, double& selbst) {
-        eigen = erwerb - stueckland;
-        selbst = eigen - verpachtet + zugepachtet;
+        eigen = Eingabe(erwerb) - Eingabe(stueckland);
+        selbst = eigen - Eingabe(verpachtet) + Eingabe(zugepachtet);
     };
     flaechen(m_EigentumsflaecheErwerbsvorgang, m_StuecklaendereiFlaeche, m_SonstigeVerpachteteFlaeche, m_ZugepachteteFlaeche,
              m_LandEigenflaeche, m_LandSelbstbewirtschaftet);
@@ -121,7 +124,7 @@ void ERBSNKBBW202009::BerechnenVieheinheiten() {
     const std::array<double, 39>& schluessel = law::LaFoVieheinheitenSchluessel();
     m_VieheinheitenSumme = 0;
     for (int i = 0; i < 39; ++i) {
-        m_Vieheinheiten[i] = kopf[i] * schluessel[static_cast<size_t>(i)];
+        m_Vieheinheiten[i] = Eingabe(kopf[i]) * schluessel[static_cast<size_t>(i)];
         m_VieheinheitenSumme += m_Vieheinheiten[i];
     }
 }

@@ -432,6 +432,10 @@ public:
     // could not be read); empty when it could.
     std::string m_FehlendeDaten;
 
+    // An area, count or amount as the valuation reads it: a zero the user typed (kept as 0.0001
+    // so that it shows as typed) is no area and no amount.
+    static double Eingabe(double wert);
+
 private:
     // The valuation; `weitergeben` hands the value to the estate item (the store path).
     unsigned short BerechnenIntern(PtDate& stichtag, bool anteile, bool weitergeben);

@@ -29,46 +29,50 @@ unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
     const bool landOk = m_Bundesland >= 1 && m_Bundesland <= 16;
     const law::LaFoRegion region = law::LaFoRegionsdaten(m_Bundesland, m_Regierungsbezirk);
     const law::LaFoDeckungsbeitraege sdb = law::LaFoStandarddeckungsbeitraege(m_Bundesland, m_Regierungsbezirk);
-    const double acker[29] = {m_Weichweizen,
-                              m_Hartweizen,
-                              m_Roggen,
-                              m_Gerste,
-                              m_Hafer,
-                              m_Koernermais,
-                              m_SonstigeGetreide,
-                              m_Eiweisspflanzen,
-                              m_Kartoffeln,
-                              m_Zuckerrueben,
-                              m_Futterhackfruechte,
-                              m_Ackerwiesen,
-                              m_Gruenmais,
-                              m_SonstigeFutterpflanzen,
-                              m_Saemereien,
-                              m_SonstigeAckerkulturen,
-                              m_SchwarzbracheOhneBeihilfe,
-                              m_SchwarzbracheMitBeihilfe,
-                              m_Tabak,
-                              m_Hopfen,
-                              m_Raps,
-                              m_Sonnenblumen,
-                              m_Soja,
-                              m_Leinsamen,
-                              m_AndereOelfruechte,
-                              m_Flachs,
-                              m_Hanf,
-                              m_AndereTextilpflanzen,
-                              m_AndereHandelsgewaechse};
-    const double vieh[20] = {m_Einhufer,        m_Mastbullen,      m_Aufzuchtfaersen,    m_RinderUnter1Jahr,
-                             m_mRinder1_2Jahre, m_wRinder1_2Jahre, m_mRinderUeber2Jahre, m_FaersenUeber2Jahre,
-                             m_Milchkuehe,      m_SonstigeKuehe,   m_Mutterschafe,       m_SonstigeSchafe,
-                             m_Ziegen,          m_Ferkel,          m_Zuchtsauen,         m_SonstigeSchweine,
-                             m_Masthaehnchen,   m_Legehennen,      m_SonstigeGefluegel,  m_Mutterkaninchen};
+    // Every input as the valuation reads it: a typed zero is no area, no head and no amount.
+    const auto E = [](double wert) { return Eingabe(wert); };
+    double acker[29] = {m_Weichweizen,
+                        m_Hartweizen,
+                        m_Roggen,
+                        m_Gerste,
+                        m_Hafer,
+                        m_Koernermais,
+                        m_SonstigeGetreide,
+                        m_Eiweisspflanzen,
+                        m_Kartoffeln,
+                        m_Zuckerrueben,
+                        m_Futterhackfruechte,
+                        m_Ackerwiesen,
+                        m_Gruenmais,
+                        m_SonstigeFutterpflanzen,
+                        m_Saemereien,
+                        m_SonstigeAckerkulturen,
+                        m_SchwarzbracheOhneBeihilfe,
+                        m_SchwarzbracheMitBeihilfe,
+                        m_Tabak,
+                        m_Hopfen,
+                        m_Raps,
+                        m_Sonnenblumen,
+                        m_Soja,
+                        m_Leinsamen,
+                        m_AndereOelfruechte,
+                        m_Flachs,
+                        m_Hanf,
+                        m_AndereTextilpflanzen,
+                        m_AndereHandelsgewaechse};
+    double vieh[20] = {m_Einhufer,        m_Mastbullen,      m_Aufzuchtfaersen,    m_RinderUnter1Jahr,
+                       m_mRinder1_2Jahre, m_wRinder1_2Jahre, m_mRinderUeber2Jahre, m_FaersenUeber2Jahre,
+                       m_Milchkuehe,      m_SonstigeKuehe,   m_Mutterschafe,       m_SonstigeSchafe,
+                       m_Ziegen,          m_Ferkel,          m_Zuchtsauen,         m_SonstigeSchweine,
+                       m_Masthaehnchen,   m_Legehennen,      m_SonstigeGefluegel,  m_Mutterkaninchen};
     // Livestock groups: 0 grazing, 1 dairy, 2 granivores.
     static const int kGruppe[20] = {0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 2};
-    double a = kSpargelDeckungsbeitrag * m_Spargel, g = 0, d = 0, w = 0, v = 0;
+    for (double& x : acker) x = E(x);
+    for (double& x : vieh) x = E(x);
+    double a = kSpargelDeckungsbeitrag * E(m_Spargel), g = 0, d = 0, w = 0, v = 0;
     if (sdb.found) {
         for (int k = 0; k < 29; ++k) a += sdb.acker[static_cast<size_t>(k)] * acker[k];
-        g = sdb.gruen[0] * m_Gruenland + sdb.gruen[1] * m_Weideland;
+        g = sdb.gruen[0] * E(m_Gruenland) + sdb.gruen[1] * E(m_Weideland);
         for (int k = 0; k < 20; ++k) {
             const double kopf = k >= 16 && k <= 18 ? vieh[k] / 100 : vieh[k];  // poultry per 100 head
             const double beitrag = sdb.vieh[static_cast<size_t>(k)] * kopf;
@@ -110,7 +114,8 @@ unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
             m_ErtragswertLandnutzung = AbRunden(region.reingewinn[i] * m_LandEigenflaeche * kKapitalisierung);
             m_BodenwertLandnutzung = AbRunden(region.pachtpreis[i] * m_LandEigenflaeche * kKapitalisierung);
             m_BesatzkapitalLandnutzung = AbRunden(region.besatzkapital[i] * m_LandSelbstbewirtschaftet * kKapitalisierung);
-            m_MindestwertLandnutzung = std::max(0.0, m_BesatzkapitalLandnutzung + m_BodenwertLandnutzung - m_VerbindlichkeitenLandnutzung);
+            m_MindestwertLandnutzung =
+                std::max(0.0, m_BesatzkapitalLandnutzung + m_BodenwertLandnutzung - E(m_VerbindlichkeitenLandnutzung));
         }
     } else if (landwirtschaft && m_FehlendeDaten.empty()) {
         m_FehlendeDaten = region.missing;
@@ -121,25 +126,26 @@ unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
     if (m_ForstEigenflaeche != 0) {
         const double(*gruppen[4])[11] = {m_BucheKlasse, m_EicheKlasse, m_FichteKlasse, m_KieferKlasse};
         const law::LaFoForstKlasse& uebrige = law::LaFoForstUebrige();
-        double e = uebrige.reingewinn * m_ForstUebrigeFlaeche;
+        double e = uebrige.reingewinn * E(m_ForstUebrigeFlaeche);
         double b = 0;
         // The other forest area farmed by the holder has no published stock capital: reported,
         // never guessed (the value then is not handed on).
-        if (m_ForstUebrigeFlaeche2 != 0 && !uebrige.besatzkapitalMissing.empty()) {
+        if (E(m_ForstUebrigeFlaeche2) != 0 && !uebrige.besatzkapitalMissing.empty()) {
             if (m_FehlendeDaten.empty()) m_FehlendeDaten = uebrige.besatzkapitalMissing;
         } else {
-            b = uebrige.besatzkapital[0] * m_ForstUebrigeFlaeche2;
+            b = uebrige.besatzkapital[0] * E(m_ForstUebrigeFlaeche2);
         }
         for (int gr = 0; gr < 4; ++gr)
             for (int r = 0; r < 3; ++r) {
                 const law::LaFoForstKlasse& k = law::LaFoForst(gr, r);
-                e += k.reingewinn * gruppen[gr][r][0];
-                for (int c = 1; c <= 10; ++c) b += k.besatzkapital[static_cast<size_t>(c - 1)] * gruppen[gr][r][c];
+                e += k.reingewinn * E(gruppen[gr][r][0]);
+                for (int c = 1; c <= 10; ++c) b += k.besatzkapital[static_cast<size_t>(c - 1)] * E(gruppen[gr][r][c]);
             }
         m_ErtragswertForstnutzung = AbRunden(e * kKapitalisierung);
         m_BodenwertForstnutzung = AbRunden(m_ForstEigenflaeche * kForstPachtpreis * kKapitalisierung);
         m_BesatzkapitalForstnutzung = AbRunden(b * kKapitalisierung);
-        m_MindestwertForstnutzung = std::max(0.0, m_BesatzkapitalForstnutzung + m_BodenwertForstnutzung - m_VerbindlichkeitenForstnutzung);
+        m_MindestwertForstnutzung =
+            std::max(0.0, m_BesatzkapitalForstnutzung + m_BodenwertForstnutzung - E(m_VerbindlichkeitenForstnutzung));
     }
 
     // 7. Wine growing, horticulture, special uses (Anlagen 16-18): own areas for the earnings and
@@ -155,14 +161,14 @@ unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
         double e = 0, bo = 0, be = 0;
         for (const Zeile& z : zeilen) {
             const law::LaFoSatz& s = law::LaFoNutzungssatz(z.satz);
-            e += s.reingewinn * z.eigen;
-            bo += s.pachtpreis * z.eigen;
-            be += s.besatzkapital * z.selbst;
+            e += s.reingewinn * E(z.eigen);
+            bo += s.pachtpreis * E(z.eigen);
+            be += s.besatzkapital * E(z.selbst);
         }
         ertrag = AbRunden(e * kKapitalisierung);
         boden = AbRunden(bo * kKapitalisierung);
         besatz = AbRunden(be * kKapitalisierung);
-        mindest = std::max(0.0, besatz + boden - schulden);
+        mindest = std::max(0.0, besatz + boden - E(schulden));
     };
     nutzung(m_WeinbauEigenflaeche,
             {{LaFoNutzung::WeinFlasche, m_NachhaltigeFlaschenweinerzeugung, m_NachhaltigeFlaschenweinerzeugung2},
@@ -191,33 +197,33 @@ unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
                                   m_Pilzanbau,       m_Weihnachtsbaum,  m_Saatzucht,  m_Besamung, m_Nuetzlinge};
     double s0 = 0, s1 = 0, s2 = 0;
     for (const double* s : sonstige) {
-        s0 += s[0];
-        s1 += s[1];
-        s2 += s[2];
+        s0 += E(s[0]);
+        s1 += E(s[1]);
+        s2 += E(s[2]);
     }
     m_ErtragswertSonstigenutzung = AbRunden(s0 * kKapitalisierung);
     m_BodenwertSonstigenutzung = AbRunden(kSonstigePachtpreis * s1 * kKapitalisierung);
     m_BesatzkapitalSonstigenutzung = AbRunden(s2 * kKapitalisierung);
     m_MindestwertSonstigenutzung =
-        std::max(0.0, m_BesatzkapitalSonstigenutzung + m_BodenwertSonstigenutzung - m_VerbindlichkeitenSonstigenutzung);
+        std::max(0.0, m_BesatzkapitalSonstigenutzung + m_BodenwertSonstigenutzung - E(m_VerbindlichkeitenSonstigenutzung));
 
     // 9. Ancillary businesses (§ 160 Abs. 3 BewG): no land of their own.
     const double* neben[6] = {m_Brennerei, m_Forellenraeuch, m_Saegewerk, m_Kompostierung, m_Winzersekt, m_SonstNebenbetrieb};
     double n0 = 0, n1 = 0;
     for (const double* n : neben) {
-        n0 += n[0];
-        n1 += n[1];
+        n0 += E(n[0]);
+        n1 += E(n[1]);
     }
     m_ErtragswertNebenbetriebe = AbRunden(n0 * kKapitalisierung);
     m_BodenwertNebenbetriebe = 0;
     m_BesatzkapitalNebenbetriebe = AbRunden(n1 * kKapitalisierung);
-    m_MindestwertNebenbetriebe = std::max(0.0, m_BesatzkapitalNebenbetriebe - m_VerbindlichkeitenNebenbetriebe);
+    m_MindestwertNebenbetriebe = std::max(0.0, m_BesatzkapitalNebenbetriebe - E(m_VerbindlichkeitenNebenbetriebe));
 
     // 10. Quarry land and poorest land; wasteland is not valued (§ 160 Abs. 5 BewG).
-    m_ErtragswertAbbauland = AbRunden(m_Abbauland * kAbbaulandReingewinn * kKapitalisierung);
-    m_BodenwertAbbauland = AbRunden(m_Abbauland * kAbbaulandPachtpreis * kKapitalisierung);
-    m_ErtragswertGeringstland = m_BodenwertGeringstland = AbRunden(m_Geringstland * kGeringstland * kKapitalisierung);
-    const double mindestUebrige = std::max(0.0, m_BodenwertAbbauland + m_BodenwertGeringstland - m_VerbindlichkeitenSonstigeWG);
+    m_ErtragswertAbbauland = AbRunden(E(m_Abbauland) * kAbbaulandReingewinn * kKapitalisierung);
+    m_BodenwertAbbauland = AbRunden(E(m_Abbauland) * kAbbaulandPachtpreis * kKapitalisierung);
+    m_ErtragswertGeringstland = m_BodenwertGeringstland = AbRunden(E(m_Geringstland) * kGeringstland * kKapitalisierung);
+    const double mindestUebrige = std::max(0.0, m_BodenwertAbbauland + m_BodenwertGeringstland - E(m_VerbindlichkeitenSonstigeWG));
 
     // 11. Totals.
     m_Wirtschaftswert = m_ErtragswertLandnutzung + m_ErtragswertForstnutzung + m_ErtragswertWeinbaunutzung + m_ErtragswertGartennutzung +
@@ -234,30 +240,32 @@ unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
     // 12. The larger of earnings value and minimum value (§ 165 Abs. 1 and 2 BewG). A fair market
     // value replaces it only when it is lower (§ 165 Abs. 3 BewG): a higher entry is not taken.
     m_GrundbesitzwertBetriebsteil = m_Mindestwert > m_Wirtschaftswert ? m_Mindestwert : m_Wirtschaftswert;
-    const bool gemeinerWert = m_GemeinerwertWirtschaftsteil != 0 && m_GemeinerwertWirtschaftsteil < m_GrundbesitzwertBetriebsteil;
-    if (gemeinerWert) m_GrundbesitzwertBetriebsteil = m_GemeinerwertWirtschaftsteil;
+    const double gemeiner = E(m_GemeinerwertWirtschaftsteil);
+    if (gemeiner != 0 && gemeiner < m_GrundbesitzwertBetriebsteil) m_GrundbesitzwertBetriebsteil = gemeiner;
 
     // 13. Partner in a farming partnership (§ 168 Abs. 4 BewG).
     m_GesellschaftFlaecheGesamt = m_GesamthandBodenwertAnteil = m_BodenwertGesellschafter = 0;
     m_GesellschaftBesatzkapitalAnteil = m_BesatzkapitalGesellschafter = m_GesellschaftVerbindlichkeitenAnteil = 0;
     m_WertAnteilGesellschafter = m_GesellschaftWertBasis = 0;
-    if ((m_GesellschafterNenner != 0 || m_GesellschafterBeteiligungvH != 0) && m_Gesamthandseigentum != 0) {
+    const double gesamthand = E(m_Gesamthandseigentum), eigenes = E(m_Gesellschaftereigentum);
+    if ((m_GesellschafterNenner != 0 || m_GesellschafterBeteiligungvH != 0) && gesamthand != 0) {
         const double bw = m_SummeBodenwert, bk = m_SummeBesatzkapital;
         auto anteil = [&](double x) {
             return m_GesellschafterNenner != 0
                        ? x * static_cast<double>(m_GesellschafterZaehler) / static_cast<double>(m_GesellschafterNenner)
                        : x * m_GesellschafterBeteiligungvH / 100;
         };
-        m_GesellschaftFlaecheGesamt = m_Gesamthandseigentum + m_Gesellschaftereigentum + m_UebrigeGesellschaftereigentum;
+        m_GesellschaftFlaecheGesamt = gesamthand + eigenes + E(m_UebrigeGesellschaftereigentum);
         if (m_GesellschaftFlaecheGesamt != 0) {
-            m_GesamthandBodenwertAnteil = anteil(m_Gesamthandseigentum * bw / m_GesellschaftFlaecheGesamt);
-            m_BodenwertGesellschafter = bw * m_Gesellschaftereigentum / m_GesellschaftFlaecheGesamt * m_UmfangUebertragenerGrund / 100;
+            m_GesamthandBodenwertAnteil = anteil(gesamthand * bw / m_GesellschaftFlaecheGesamt);
+            m_BodenwertGesellschafter = bw * eigenes / m_GesellschaftFlaecheGesamt * m_UmfangUebertragenerGrund / 100;
         }
         m_GesellschaftBesatzkapitalAnteil = anteil(bk * m_VerhaeltnisBesatzkapital / 100);
         m_BesatzkapitalGesellschafter = bk * m_VerhaeltnisBesatzkapital2 / 100;
-        m_GesellschaftVerbindlichkeitenAnteil = anteil(m_VerbindlichkeitGesellschaft);
+        m_GesellschaftVerbindlichkeitenAnteil = anteil(E(m_VerbindlichkeitGesellschaft));
         m_WertAnteilGesellschafter = m_BodenwertGesellschafter + m_GesamthandBodenwertAnteil + m_GesellschaftBesatzkapitalAnteil +
-                                     m_BesatzkapitalGesellschafter - m_GesellschaftVerbindlichkeitenAnteil - m_VerbindlichkeitenUebertragen;
+                                     m_BesatzkapitalGesellschafter - m_GesellschaftVerbindlichkeitenAnteil -
+                                     E(m_VerbindlichkeitenUebertragen);
         // The value of the farm part as step 12 found it (earnings value or minimum value,
         // whichever decides, or the proven lower fair value) is divided, not only an earnings
         // value that decides: a partner never carries the whole farm.
@@ -274,7 +282,8 @@ unsigned short ERBSNKBBW202009::VereinfachtesBewertungsverfahren() {
     // 1.-3. Gross margin of the agricultural use from the region's margin per hectare.
     const law::LaFoRegion region = law::LaFoRegionsdaten(m_Bundesland, m_Regierungsbezirk);
     m_VBDeckungsbeitragJeHa = 0;
-    m_VBFlaeche = m_Gruenlandflaeche + m_Ackerlandflaeche;
+    const double gruen = Eingabe(m_Gruenlandflaeche), acker = Eingabe(m_Ackerlandflaeche);
+    m_VBFlaeche = gruen + acker;
     if (region.found) m_VBDeckungsbeitragJeHa = region.sdbJeHa;
     m_VBDeckungsbeitrag = m_VBFlaeche * m_VBDeckungsbeitragJeHa;
     m_SummeStandarddeckungsbeitraege = m_VBDeckungsbeitrag;
@@ -283,14 +292,14 @@ unsigned short ERBSNKBBW202009::VereinfachtesBewertungsverfahren() {
     // 4. Farm form from the shares of grassland and arable land: more than two thirds.
     m_Betriebsform = 4;
     if (m_VBFlaeche != 0) {
-        if (m_Gruenlandflaeche / m_VBFlaeche > 2.0 / 3.0)
+        if (gruen / m_VBFlaeche > 2.0 / 3.0)
             m_Betriebsform = 2;
-        else if (m_Ackerlandflaeche / m_VBFlaeche > 2.0 / 3.0)
+        else if (acker / m_VBFlaeche > 2.0 / 3.0)
             m_Betriebsform = 0;
     }
     // 5. Agriculture: the lease price of the region, form and size class, × 18.6.
     m_VBWertLandwirtschaft = 0;
-    if ((m_Gruenlandflaeche != 0 || m_Ackerlandflaeche != 0) && m_Bundesland > 0 && m_Regierungsbezirk >= 0) {
+    if ((gruen != 0 || acker != 0) && m_Bundesland > 0 && m_Regierungsbezirk >= 0) {
         if (region.found) {
             m_VBWertJeHa = region.pachtpreis[static_cast<size_t>(m_Betriebsform * 3 + m_Betriebsgroesse)];
             m_VBWertLandwirtschaft = m_VBFlaeche * kKapitalisierung * m_VBWertJeHa;
@@ -300,7 +309,8 @@ unsigned short ERBSNKBBW202009::VereinfachtesBewertungsverfahren() {
     }
     // 6. Every other use by its lease price per hectare, in every Land.
     using law::LaFoNutzung;
-    auto wert = [](double flaeche, double satz) { return flaeche * kKapitalisierung * satz; };
+    // A typed zero is no area.
+    auto wert = [](double flaeche, double satz) { return Eingabe(flaeche) * kKapitalisierung * satz; };
     m_VBWertForst = wert(m_Forstflaeche, kForstPachtpreis);
     m_VBWertWeinbau = wert(m_Weinbauflaeche, law::LaFoNutzungssatz(LaFoNutzung::WeinFass).pachtpreis);
     m_VBWertGartenland = wert(m_Gartenland, law::LaFoNutzungssatz(LaFoNutzung::GemueseFreiland).pachtpreis);
@@ -317,7 +327,7 @@ unsigned short ERBSNKBBW202009::VereinfachtesBewertungsverfahren() {
                          m_VBWertBaumschule + m_VBWertObstplantage + m_VBWertSpargel + m_VBWertHopfenTabak + m_VBWertSonstNutzung +
                          m_VBWertAbbauland + m_VBWertGeringstland;
     m_SummeBodenwert = summe;
-    m_VBGesamtwert = summe - m_VerbindlichkeitenNutzung;
+    m_VBGesamtwert = summe - Eingabe(m_VerbindlichkeitenNutzung);
     if (!std::isfinite(m_VBGesamtwert)) m_VBGesamtwert = 0;
     m_GrundbesitzwertBetriebsteil = m_VBGesamtwert;
     return 1;

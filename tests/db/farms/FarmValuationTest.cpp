@@ -467,6 +467,44 @@ TEST_P(FarmVereinfacht, ValueByRatesPerHectare) {
 INSTANTIATE_TEST_SUITE_P(Cases, FarmVereinfacht, ::testing::ValuesIn(kVereinfacht),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A zero the user typed is kept as 0.0001; the valuation reads it as no area, no head count and
+// no amount, in either method: the value is that of an empty field.
+struct GetippteNullFall {
+    const char* name;
+    int art;
+    double ERBSNKBBW202009::*feld;
+};
+const GetippteNullFall kGetippteNull[] = {
+    {"VereinfachtForst", 4, &ERBSNKBBW202009::m_Forstflaeche},
+    {"VereinfachtGruenland", 4, &ERBSNKBBW202009::m_Gruenlandflaeche},
+    {"VereinfachtSchulden", 4, &ERBSNKBBW202009::m_VerbindlichkeitenNutzung},
+    {"RegelForstEigentum", 1, &ERBSNKBBW202009::m_ForstEigentumsflaecheErwerbsvorgang},
+    {"RegelStueckland", 1, &ERBSNKBBW202009::m_StuecklaendereiFlaeche},
+    {"RegelAbbauland", 1, &ERBSNKBBW202009::m_Abbauland},
+    {"RegelSchulden", 1, &ERBSNKBBW202009::m_VerbindlichkeitenSonstigenutzung},
+    {"RegelGemeinerWert", 1, &ERBSNKBBW202009::m_GemeinerwertWirtschaftsteil},
+};
+class FarmGetippteNull : public FarmValuation, public ::testing::WithParamInterface<GetippteNullFall> {};
+TEST_P(FarmGetippteNull, CountsAsAnEmptyField) {
+    const GetippteNullFall& c = GetParam();
+    double wert[2] = {};
+    for (int getippt = 0; getippt < 2; ++getippt) {
+        ERBSNKBBW202009& f = Neu();
+        f.m_ArtDesBetriebs = c.art;
+        f.m_Bundesland = 1;
+        f.m_Ackerlandflaeche = 30;
+        f.m_Forstflaeche = 10;
+        SonstigeNutzungen(f);
+        f.*c.feld = getippt ? 0.0001 : 0.0;
+        f.Berechnen(m_Stichtag, false);
+        wert[getippt] = f.m_Grundbesitzwert;
+    }
+    EXPECT_NE(wert[0], 0);
+    EXPECT_DOUBLE_EQ(wert[1], wert[0]);
+}
+INSTANTIATE_TEST_SUITE_P(Felder, FarmGetippteNull, ::testing::ValuesIn(kGetippteNull),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST_F(FarmValuation, RegionNames) {
     ERBSNKBBW202009& f = Neu();
     PtString name("unverändert");
