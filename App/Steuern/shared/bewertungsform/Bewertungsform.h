@@ -115,6 +115,9 @@ struct Unterart {
     // text, none without.
     const char* name2 = nullptr;
     int (*neu2)(ERBSNKApp&, MapBase&, int i) = nullptr;
+    // Rows that cannot be deleted (a list's own row, a sheet's own record): their delete button
+    // is off. None: every row can be.
+    bool (*bleibt)(MapBase&, int i) = nullptr;
 };
 
 struct Form {

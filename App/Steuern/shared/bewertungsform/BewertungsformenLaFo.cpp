@@ -132,7 +132,9 @@ int AltGebaeudeLoeschen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass* kind) 
     if (i <= 0) return ERBSNKApp::kHookNichts;
     return app.OnDeleteBBW20b(&AltHof(w), i - 1, kind);
 }
-const Unterart kAltGebaeude = {"Gebäude", AltGebaeude, AltGebaeudeZeile, AltGebaeudeNeu, AltGebaeudeLoeschen};
+bool AltEigenesGebaeude(MapBase&, int i) { return i <= 0; }
+const Unterart kAltGebaeude = {"Gebäude",           AltGebaeude, AltGebaeudeZeile, AltGebaeudeNeu,
+                               AltGebaeudeLoeschen, nullptr,     nullptr,          AltEigenesGebaeude};
 
 MapBase* AltSelbst(MapBase& w, int) { return &w; }
 MapBase* AltNutzungTeil(MapBase& w, int i) { return AltNutzung(w, i); }
@@ -320,7 +322,9 @@ int RegisterLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
     return erbbew::Entferne<ERBSNKAnlagenverzeichnis>(Neu09(w).*kRegister[z.liste], RegisterLinie(w, i)) ? ERBSNKApp::kHookErledigt
                                                                                                          : ERBSNKApp::kHookLesefehler;
 }
-const Unterart kHof09Register = {"Anlagenverzeichnis", RegisterAnzahl, RegisterText, RegisterNeu, RegisterLoeschen};
+bool RegisterListe(MapBase& w, int i) { return RegisterVon(w, i).linie < 0; }
+const Unterart kHof09Register = {"Anlagenverzeichnis", RegisterAnzahl, RegisterText, RegisterNeu,
+                                 RegisterLoeschen,     nullptr,        nullptr,      RegisterListe};
 MapBase* Hof09RegisterTeil(MapBase& w, int i) { return RegisterLinie(w, i); }
 const Teil kHof09Linie = {"ERBSNKAnlagenverzeichnis", Hof09RegisterTeil};
 

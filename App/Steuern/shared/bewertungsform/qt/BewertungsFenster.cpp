@@ -271,7 +271,8 @@ void CBewertungsFenster::ZeigeSatz() {
     if (m_pUnter) {
         m_pUnterNeu->setEnabled(!lesen && m_pSatz);
         if (m_pUnterNeu2) m_pUnterNeu2->setEnabled(!lesen && m_pSatz && m_nUnter >= 0);
-        m_pUnterLoeschen->setEnabled(!lesen && m_pSatz && m_nUnter >= 0);
+        const bool bleibt = m_pSatz && m_Form.unter->bleibt && m_Form.unter->bleibt(*m_pSatz, m_nUnter);
+        m_pUnterLoeschen->setEnabled(!lesen && m_pSatz && m_nUnter >= 0 && !bleibt);
     }
     m_pErgebnis->setPlainText(QString());
 }

@@ -162,7 +162,8 @@ TEST_F(LaFoFensterTest, AssetRegisterLineIsTypedAndStored) {
     ASSERT_NE(f, nullptr);
     auto* unter = f->findChild<QComboBox*>("Unterauswahl");
     ASSERT_NE(unter, nullptr);
-    EXPECT_EQ(unter->count(), 3);  // the three lists, empty
+    EXPECT_EQ(unter->count(), 3);  // the three lists, empty; a list itself stays
+    EXPECT_FALSE(f->findChild<QPushButton*>("UnterLoeschen")->isEnabled());
     Klicke(f, "UnterNeu");
     EXPECT_EQ(unter->count(), 4);
     EXPECT_EQ(f->Unterposition(), 1);
@@ -386,7 +387,8 @@ TEST_F(LaFoFensterTest, OlderFarmKeepsItsAnnexAndFurtherDwellings) {
     ASSERT_NE(f, nullptr);
     auto* unter = f->findChild<QComboBox*>("Unterauswahl");
     ASSERT_NE(unter, nullptr);
-    EXPECT_EQ(unter->count(), 1);  // the sheet's own building
+    EXPECT_EQ(unter->count(), 1);  // the sheet's own building, which stays
+    EXPECT_FALSE(f->findChild<QPushButton*>("UnterLoeschen")->isEnabled());
     Feld(f, 1, 0, "Celle");
     Feld(f, 1, 4, "1000,00");
     Feld(f, 1, 5, "100,00");
@@ -479,5 +481,64 @@ TEST_F(LaFoFensterTest, FarmFormsPrintTheFarm) {
         Klicke(f, "Abbrechen");
     }
 }
+
+}  // namespace
+
+namespace {
+using bewertungsform::FeldId;
+
+// A dairy farm of the regular valuation, classified by its crops and livestock: in a region
+// whose standard gross margins the tables hold, and in one they lack (value marked "vorläufig",
+// the hint names the region).
+struct MilchFall {
+    const char* name;
+    const char* land;
+    double wert;
+    const char* hinweis;  // empty: final
+};
+const MilchFall kMilch[] = {
+    {"Oberbayern", "Bayern", 278510, ""},
+    {"StuttgartOhneDeckungsbeitraege", "Baden-Württemberg", 0, "Stuttgart"},
+};
+class LaFoMilchTest : public LaFoFensterTest, public ::testing::WithParamInterface<MilchFall> {};
+
+TEST_P(LaFoMilchTest, DairyFarmIsClassifiedAndValued) {
+    const MilchFall& fall = GetParam();
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CBewertungsFenster* f = NeuerHof();
+    ASSERT_NE(f, nullptr);
+    Auswahl(f, 2, 0, "Regelbewertung (§§ 163, 164 BewG)");
+    Auswahl(f, 2, 2, fall.land);
+    Feld(f, 2, 3, "0");
+    Feld(f, 6, 0, "40,00");      // own area
+    Feld(f, 6, 3, "10,00");      // leased in
+    Feld(f, 6, 4, "30,00");      // permanent grassland
+    Feld(f, 6, 7, "100000,00");  // liabilities of the agricultural use
+    Feld(f, 7, 12, "10,00");     // green maize
+    Feld(f, 8, 8, "40");         // dairy cows
+    Klicke(f, "Berechnen");
+    ASSERT_NE(f->Satz(), nullptr);
+    auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
+    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, fall.wert)
+        << "Oberbayern: 40 Milchkühe × 1.270 = 50.800, Dauergrünland 30 ha × 421 = 12.630, Grünmais 10 ha × 886 = 8.860; "
+           "Summe 72.290: Milchvieh (50.800 / 72.290 = 0,70 > 2/3), 72.290 / 1.200 = 60,2 EGE: mittel. Anlage 14 Oberbayern, "
+           "Milchvieh, mittel: Reingewinn −96, Pachtpreis 205, Besatzkapital 243 EUR/ha. Ertragswert −96 × 40 × 18,6 = −71.424; "
+           "Bodenwert 205 × 40 × 18,6 = 152.520; Besatzkapital 243 × (40 + 10) × 18,6 = 225.990; Mindestwert 225.990 + "
+           "152.520 − 100.000 = 278.510 > Ertragswert (§ 164, § 165 Abs. 2 BewG).\n"
+        << f->Ergebnistext();
+    const std::string text = f->Ergebnistext();
+    if (*fall.hinweis) {
+        EXPECT_NE(text.find("(vorläufig)"), std::string::npos) << text;
+        EXPECT_NE(text.find(fall.hinweis), std::string::npos) << text;
+    } else {
+        EXPECT_EQ(text.find("vorläufig"), std::string::npos) << text;
+        EXPECT_NE(text.find("Mindestwert Landwirtschaftliche Nutzung: 278.510,00"), std::string::npos) << text;
+    }
+    Klicke(f, "OK");
+    EXPECT_DOUBLE_EQ(m_pAlt->m_LaFoWertInland, fall.wert);
+}
+INSTANTIATE_TEST_SUITE_P(Regionen, LaFoMilchTest, ::testing::ValuesIn(kMilch),
+                         [](const ::testing::TestParamInfo<MilchFall>& i) { return std::string(i.param.name); });
 
 }  // namespace
