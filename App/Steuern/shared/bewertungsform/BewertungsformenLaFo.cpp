@@ -185,7 +185,10 @@ int Hof09Loeschen(ERBSNKApp& app, int i, CRuntimeClass* kind) { return app.OnDel
 int Hof09Speichern(ERBSNKApp& app, MapBase& m) { return app.OnStoreBBW202009(&Neu09(m)); }
 // The undivided value, not handed on: storing hands it to the estate item with the shares the
 // declaration's form version asks for.
-void Hof09Berechnen(MapBase& m, PtDate& stichtag) { Neu09(m).Berechnen(stichtag); }
+void Hof09Berechnen(MapBase& m, PtDate& stichtag) {
+    Neu09(m).BerechnenVieheinheiten();  // the head counts as typed
+    Neu09(m).Berechnen(stichtag);
+}
 
 void Hof09Vereinfacht(ERBSNKBBW202009& h, Ergebnis& e) {
     PtString region;

@@ -12,8 +12,8 @@ class ERBSNKBBW202009;
 namespace bewertungsform {
 
 // The pages of "Anlage land- und forstw. Grundbesitzwert" for the regular valuation: agriculture,
-// crops, livestock, forestry with its age classes, the other land and the partnership; `hof` is
-// the farm record.
+// crops, livestock, forestry with its age classes, the other land, the partnership and the head
+// counts of the livestock units; `hof` is the farm record.
 std::vector<Seite> Hof09RegelSeiten(const Teil* hof);
 // The self-farmed areas and liabilities of wine growing, horticulture and the special uses
 // (appended to their pages of the form "… - Sondernutzungen"), and the pages of the other uses

@@ -74,6 +74,47 @@ const char* const kTierbestand[][2] = {{"m_Einhufer", "Einhufer"},
                                        {"m_SonstigeGefluegel", "Sonstiges Geflügel"},
                                        {"m_Mutterkaninchen", "Mutterkaninchen"}};
 
+// The head counts of the livestock units (Anlage 19 BewG), in the order of its keys.
+const char* const kVieheinheiten[][2] = {{"m_Alpakas", "Alpakas"},
+                                         {"m_DamtiereUnter1Jahr", "Damtiere unter 1 Jahr"},
+                                         {"m_DamtiereUeber1Jahr", "Damtiere 1 Jahr und älter"},
+                                         {"m_Legehennen2", "Legehennen einschließlich Aufzucht"},
+                                         {"m_Legehennen3", "Legehennen aus zugekauften Junghennen"},
+                                         {"m_Zuchtenten", "Zuchtenten"},
+                                         {"m_Zuchtkaninchen", "Zuchtkaninchen"},
+                                         {"m_Lamas", "Lamas"},
+                                         {"m_PferdeUnter3Jahre", "Pferde unter 3 Jahren"},
+                                         {"m_PferdeUeber3Jahre", "Pferde 3 Jahre und älter"},
+                                         {"m_Kaelber", "Kälber"},
+                                         {"m_Jungvieh", "Jungvieh"},
+                                         {"m_Faersen", "Färsen"},
+                                         {"m_Masttiere", "Masttiere (Rinder)"},
+                                         {"m_Kuehe", "Kühe"},
+                                         {"m_Zuchtbullen", "Zuchtbullen"},
+                                         {"m_SchafeUnter1Jahr", "Schafe unter 1 Jahr"},
+                                         {"m_SchafeUeber1Jahr", "Schafe 1 Jahr und älter"},
+                                         {"m_Zuchtschweine", "Zuchtschweine"},
+                                         {"m_Zuchtstrausse", "Zuchtstrauße"},
+                                         {"m_Maststrausse", "Maststrauße"},
+                                         {"m_Ziegen2", "Ziegen"},
+                                         {"m_MasthuehnerSchwer", "Masthühner, schwer"},
+                                         {"m_MasthuehnerLeicht", "Masthühner, leicht"},
+                                         {"m_Junghennen", "Junghennen"},
+                                         {"m_Mastenten", "Mastenten"},
+                                         {"m_Mastputen", "Mastputen aus selbst erzeugten Jungputen"},
+                                         {"m_Mastputen2", "Mastputen aus zugekauften Jungputen"},
+                                         {"m_Jungputen", "Jungputen"},
+                                         {"m_Mastgaense", "Mastgänse"},
+                                         {"m_Mastkaninchen", "Mastkaninchen"},
+                                         {"m_Mastrinder", "Mastrinder"},
+                                         {"m_FerkelLeicht", "Ferkel, leicht"},
+                                         {"m_FerkelMittel", "Ferkel, mittel"},
+                                         {"m_FerkelSchwer", "Ferkel, schwer"},
+                                         {"m_Laeufer", "Läufer"},
+                                         {"m_LaeuferSchwer", "Läufer, schwer"},
+                                         {"m_Mastschweine", "Mastschweine"},
+                                         {"m_Jungschweine", "Jungzuchtschweine"}};
+
 const char* const kBaumarten[][2] = {
     {"m_BucheKlasse", "Buche"}, {"m_EicheKlasse", "Eiche"}, {"m_FichteKlasse", "Fichte"}, {"m_KieferKlasse", "Kiefer"}};
 const char* const kErtragsklassen[] = {"I. Ertragsklasse", "II. Ertragsklasse", "III. Ertragsklasse"};
@@ -160,9 +201,10 @@ std::vector<Feld> Gesellschaft() {
 }  // namespace
 
 std::vector<Seite> Hof09RegelSeiten(const Teil* hof) {
-    std::vector<Feld> acker, vieh;
+    std::vector<Feld> acker, vieh, einheiten;
     Reihe(acker, kAckerbau, "ha");
     Reihe(vieh, kTierbestand, "Stück");
+    Reihe(einheiten, kVieheinheiten, "Stück");
     std::vector<Seite> s = {{"Landwirtschaft", hof, Landwirtschaft()},
                             {"Ackerbau", hof, acker},
                             {"Tierbestand", hof, vieh},
@@ -170,6 +212,7 @@ std::vector<Seite> Hof09RegelSeiten(const Teil* hof) {
     for (int g = 0; g < 4; ++g) s.push_back({kBaumarten[g][1], hof, Altersklassen(g)});
     s.push_back({"Übrige Flächen", hof, UebrigeFlaechen()});
     s.push_back({"Gesellschaft", hof, Gesellschaft()});
+    s.push_back({"Vieheinheiten", hof, einheiten});
     return s;
 }
 
@@ -238,6 +281,7 @@ std::vector<std::pair<std::string, double>> Hof09RegelSchritte(const ERBSNKBBW20
     s.emplace_back("Wirtschaftswert (Summe der Ertragswerte)", h.m_Wirtschaftswert);
     s.emplace_back("Mindestwert (Summe)", h.m_Mindestwert);
     s.emplace_back("Anteil des Gesellschafters", h.m_WertAnteilGesellschafter);
+    s.emplace_back("Vieheinheiten (Anlage 19 BewG)", h.m_VieheinheitenSumme);
     return s;
 }
 

@@ -517,6 +517,8 @@ TEST_P(LaFoMilchTest, DairyFarmIsClassifiedAndValued) {
     Feld(f, 6, 7, "100000,00");  // liabilities of the agricultural use
     Feld(f, 7, 12, "10,00");     // green maize
     Feld(f, 8, 8, "40");         // dairy cows
+    Feld(f, 16, 14, "40");       // cows among the livestock units: 40 × 1 (Anlage 19 BewG)
+    Feld(f, 16, 10, "10");       // calves: 10 × 0,3
     Klicke(f, "Berechnen");
     ASSERT_NE(f->Satz(), nullptr);
     auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
@@ -534,6 +536,7 @@ TEST_P(LaFoMilchTest, DairyFarmIsClassifiedAndValued) {
     } else {
         EXPECT_EQ(text.find("vorläufig"), std::string::npos) << text;
         EXPECT_NE(text.find("Mindestwert Landwirtschaftliche Nutzung: 278.510,00"), std::string::npos) << text;
+        EXPECT_NE(text.find("Vieheinheiten (Anlage 19 BewG): 43,00"), std::string::npos) << text;
     }
     Klicke(f, "OK");
     EXPECT_DOUBLE_EQ(m_pAlt->m_LaFoWertInland, fall.wert);
