@@ -570,7 +570,7 @@ const Form kLaFo2009 = {
                  {"m_Bundesland", "Land", Art::Wahl, kHofLaender},
                  {"m_Regierungsbezirk", "Regierungsbezirk (Nummer im Land, ab 0)", Art::Zahl},
              }},
-            {"Flächen",
+            {"Vereinfachtes Verfahren",
              &kHof09,
              {
                  {"m_Ackerlandflaeche", "Ackerland (ha)", Art::Betrag},

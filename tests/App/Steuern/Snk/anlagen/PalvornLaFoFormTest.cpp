@@ -6,6 +6,7 @@
 
 #include "BewertungsFenster.h"
 #include "Bewertungsform.h"
+#include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
 #include "HalvexBefehlIds.h"
 #include "PalvornAnlageFixture.h"
@@ -79,6 +80,35 @@ TEST_F(PalvornLaFoFormTest, FarmOfTheSimplifiedMethodIsTypedAndStoredWithTheGift
     EXPECT_NE(text.find("LaFo - Berechnung Grundbesitzwert"), std::string::npos) << text;
     EXPECT_NE(text.find("180.420"), std::string::npos) << text;
     Klicke(f, "Abbrechen");
+}
+
+// The gift's plot linked on the insert sheet of its 2009 farm goes through the link hook: it
+// leaves the gift's land total, its value reaching the gift through the farm.
+TEST_F(PalvornLaFoFormTest, PlotLinkedToTheFarmLeavesTheLandTotal) {
+    Alt()->m_LaFoInland = 1;
+    Alt()->m_SchenkungsDatum = PtDate(2021, 5, 1);
+    ERBSNKBBW2* g = nullptr;
+    m_Ui.m_ModalResults.push_back(IDOK);
+    ASSERT_EQ(m_pApp->OnNewBBW2(g), 0);
+    ASSERT_NE(g, nullptr);
+    g->m_Ort = "Halle";
+    g->m_GrundstueckswertManuell = 200000;
+    ASSERT_EQ(m_pApp->OnStoreBBW2(g), 0);
+    EXPECT_DOUBLE_EQ(Alt()->m_GVWertInland, 200000);
+    ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::LaFoGrundbesitzwert), kBefehlAusgefuehrt);
+    CBewertungsFenster* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Klicke(f, "OK");
+    ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::EinlageblattLaFo), kBefehlAusgefuehrt);
+    f = Fenster();
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "UnterNeu");
+    EXPECT_EQ(g->m_bIsLinkedToERBSNKSt12, 1);
+    EXPECT_DOUBLE_EQ(Alt()->m_GVWertInland, 0);
+    auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
+    EXPECT_EQ(hof.m_objSetERBSNKBBW2.GetNum(), 1);
+    Klicke(f, "OK");
 }
 
 TEST_F(PalvornLaFoFormTest, WorkIdsOpenTheFarmForms) {
