@@ -205,24 +205,30 @@ TEST_F(LaFoFensterTest, BadInputKeepsTheFieldAndCancelChangesNothing) {
     EXPECT_TRUE(gespeichert->m_Ort.IsEmpty());
 }
 
+// Read-only, the forms of either law show the farm and store nothing (the older farm's annex,
+// made in memory for its page, included).
 TEST_F(LaFoFensterTest, ReadOnlyDeclarationShowsAndRefuses) {
     Erbe("Kind", "Anna", 1, 1, 1);
-    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
-    CBewertungsFenster* f = NeuerHof();
-    ASSERT_NE(f, nullptr);
-    Klicke(f, "OK");
-    const std::string vorher = Dateiinhalt();
-    m_pApp->m_bNurLesen = 1;
-    for (unsigned befehl : {ERBSNKBefehl::LaFoGrundbesitzwert, ERBSNKBefehl::LaFoSondernutzungen, ERBSNKBefehl::EinlageblattLaFo}) {
-        f = Oeffne(befehl);
-        ASSERT_NE(f, nullptr) << befehl;
-        EXPECT_FALSE(f->findChild<QPushButton*>("Neu")->isEnabled());
+    for (const PtDate datum : {PtDate(2021, 3, 1), PtDate(2008, 6, 1)}) {
+        m_pAlt->m_Besteuerungszeitpunkt = datum;
+        ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        CBewertungsFenster* f = NeuerHof();
+        ASSERT_NE(f, nullptr);
         Klicke(f, "OK");
-        EXPECT_EQ(m_Ui.m_Shown.back(), "Die Erklärung ist nur zum Lesen geöffnet; es wird nichts gespeichert.");
-        Klicke(f, "Abbrechen");
+        const std::string vorher = Dateiinhalt();
+        m_pApp->m_bNurLesen = 1;
+        for (unsigned befehl : {ERBSNKBefehl::LaFoGrundbesitzwert, ERBSNKBefehl::LaFoSondernutzungen, ERBSNKBefehl::EinlageblattLaFo}) {
+            f = Oeffne(befehl);
+            ASSERT_NE(f, nullptr) << befehl;
+            EXPECT_FALSE(f->findChild<QPushButton*>("Neu")->isEnabled());
+            Klicke(f, "OK");
+            EXPECT_EQ(m_Ui.m_Shown.back(), "Die Erklärung ist nur zum Lesen geöffnet; es wird nichts gespeichert.");
+            Klicke(f, "Abbrechen");
+        }
+        EXPECT_EQ(Dateiinhalt(), vorher) << datum.GetYear();
+        m_pApp->m_bNurLesen = 0;
     }
-    EXPECT_EQ(Dateiinhalt(), vorher);
-    m_pApp->m_bNurLesen = 0;
 }
 
 // The insert sheet of a 2009 farm: a plot of the declaration linked as carrying the operator's
