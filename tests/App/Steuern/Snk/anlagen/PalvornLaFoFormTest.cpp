@@ -1,12 +1,14 @@
 // The farm forms in the gift module: the same window over the gift's farms, opened by command and
 // work id, with the gift's date choosing the law; a farm of the simplified method typed and
 // stored, its value in the gift's farm total, and printed from the form.
+#include <QComboBox>
 #include <QPushButton>
 #include <QTabBar>
 
 #include "BewertungsFenster.h"
 #include "Bewertungsform.h"
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
 #include "HalvexBefehlIds.h"
 #include "PalvornAnlageFixture.h"
@@ -109,6 +111,44 @@ TEST_F(PalvornLaFoFormTest, PlotLinkedToTheFarmLeavesTheLandTotal) {
     auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
     EXPECT_EQ(hof.m_objSetERBSNKBBW2.GetNum(), 1);
     Klicke(f, "OK");
+}
+
+// An older-law farm of the gift (a leased-out farm at its operating value, § 142 BewG a.F.)
+// printed from its insert sheet through the gift module's farm printout.
+TEST_F(PalvornLaFoFormTest, OlderFarmPrintsFromItsForm) {
+    Alt()->m_LaFoInland = 1;
+    Alt()->m_SchenkungsDatum = PtDate(2008, 6, 1);
+    ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::LaFoGrundbesitzwert), kBefehlAusgefuehrt);
+    CBewertungsFenster* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    m_Ui.m_ModalResults.push_back(IDOK);  // the kind of farm
+    Klicke(f, "Neu");
+    ASSERT_NE(f->Satz(), nullptr);
+    EXPECT_EQ(Alt()->m_objSetERBSNKBBW20.GetNum(), 1);
+    // "Der Betrieb ist verpachtet": "ja", chosen with the keyboard.
+    f->findChild<QTabBar*>("Seiten")->setCurrentIndex(1);
+    auto* verpachtet = qobject_cast<QComboBox*>(f->Formular()->ItemWidget(FeldId(2, 0)));
+    ASSERT_NE(verpachtet, nullptr);
+    verpachtet->setFocus();
+    QTest::keyClick(verpachtet, Qt::Key_Home);
+    QApplication::processEvents();
+    ASSERT_EQ(verpachtet->currentText().toStdString(), "ja");
+    Tippe(f, FeldId(2, 2), "50000,00");
+    Klicke(f, "Berechnen");
+    EXPECT_DOUBLE_EQ(static_cast<ERBSNKBBW20&>(*f->Satz()).m_Grundbesitzwert, 50000) << f->Ergebnistext();
+    Klicke(f, "OK");
+    ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::EinlageblattLaFo), kBefehlAusgefuehrt);
+    f = Fenster();
+    ASSERT_NE(f, nullptr);
+    PrinterInfo pdf;
+    pdf.m_Art = PrinterInfo::Pdf;
+    pdf.m_PdfDatei = m_Dir + "/hof2008.pdf";
+    std::string fehler;
+    ASSERT_TRUE(f->Drucke(pdf, fehler)) << fehler;
+    const std::string text = PdfText(pdf.m_PdfDatei);
+    EXPECT_NE(text.find("LaFo - Berechnung Grundbesitzwert"), std::string::npos) << text;
+    EXPECT_NE(text.find("50.000"), std::string::npos) << text;
+    Klicke(f, "Abbrechen");
 }
 
 TEST_F(PalvornLaFoFormTest, WorkIdsOpenTheFarmForms) {
