@@ -313,13 +313,35 @@ constexpr int kSeiteBetrieb = 2, kSeiteForst = 9, kSeiteFichte = 12, kSeiteUebri
 constexpr int kForstEigentum = 0, kFichteIEigentum = 10, kForstSchulden = 18, kFichteIAlter5 = 4, kAbbauland = 0;
 constexpr int kSeiteGarten = 2, kGartenEigentum = 0, kBaumschulen = 7, kBaumschulenSelbst = 15;
 
-class LaFoRegelTest : public LaFoFensterTest, public ::testing::WithParamInterface<std::pair<const char*, double>> {};
+// Forest, nursery and quarry land of the regular valuation; the forest's liabilities as typed.
+struct RegelFall {
+    const char* name;
+    const char* schulden;
+    double wert;
+    const char* arbeit;
+};
+constexpr char kRegelArbeit[] =
+    "Forst: Fichte I. Ertragsklasse 10 ha: Ertragswert 105 × 10 × 18,6 = 19.530; Bodenwert 10 × 5,40 × 18,6 = 1.004,40 → "
+    "1.004; Besatzkapital Altersklasse V 186,20 × 10 × 18,6 = 34.633,20 → 34.633 (Anlagen 15, 15a). Baumschule 1 ha: "
+    "Ertragswert 894 × 18,6 = 16.628,40 → 16.628; Bodenwert 223 × 18,6 = 4.147,80 → 4.147; Besatzkapital 2.359 × 18,6 = "
+    "43.877,40 → 43.877; Mindestwert 48.024 (Anlage 17). Abbauland 1 ha: Ertragswert 270 × 18,6 = 5.022; Bodenwert 136 × "
+    "18,6 = 2.529,60 → 2.529. Wirtschaftswert 19.530 + 16.628 + 5.022 = 41.180. ";
+const RegelFall kRegel[] = {
+    {"Getippt", "5000,00", 81190,
+     "Forst-Mindestwert 34.633 + 1.004 − 5.000 = 30.637; Mindestwert 30.637 + 48.024 + 2.529 = 81.190 > 41.180: der "
+     "Mindestwert ist der Wert des Wirtschaftsteils (§ 165 Abs. 2 BewG)."},
+    {"NullGetippt", "0", 86190,
+     "Verbindlichkeiten als 0 getippt: keine (nicht 0,0001). Forst-Mindestwert 34.633 + 1.004 = 35.637; Mindestwert 35.637 "
+     "+ 48.024 + 2.529 = 86.190."},
+};
+class LaFoRegelTest : public LaFoFensterTest, public ::testing::WithParamInterface<RegelFall> {};
 
 // A farm of the regular valuation (earnings value and minimum value per use, §§ 163-165 BewG)
-// with a spruce forest, a tree nursery and quarry land, typed into the two farm forms. The
-// forest's liabilities as typed: 5.000, or a typed 0 (no liabilities, not 0,0001).
+// with a spruce forest, a tree nursery and quarry land, typed into the two farm forms.
 TEST_P(LaFoRegelTest, FarmOfTheRegularValuationHasTheValueWorkedByHand) {
-    const auto [schulden, wert] = GetParam();
+    const RegelFall& fall = GetParam();
+    const char* schulden = fall.schulden;
+    const double wert = fall.wert;
     Erbe("Kind", "Anna", 1, 1, 1);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     CBewertungsFenster* f = NeuerHof();
@@ -343,16 +365,7 @@ TEST_P(LaFoRegelTest, FarmOfTheRegularValuationHasTheValueWorkedByHand) {
     ASSERT_NE(f->Satz(), nullptr);
     auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
     EXPECT_DOUBLE_EQ(hof.m_Wirtschaftswert, 41180) << f->Ergebnistext();
-    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, wert)
-        << "Forst: Fichte I. Ertragsklasse 10 ha: Ertragswert 105 × 10 × 18,6 = 19.530; Bodenwert 10 × 5,40 × 18,6 = 1.004,40 "
-           "→ 1.004; Besatzkapital Altersklasse V 186,20 × 10 × 18,6 = 34.633,20 → 34.633; Mindestwert 34.633 + 1.004 − "
-           "Verbindlichkeiten (5.000 oder 0) = 30.637 oder 35.637 (Anlagen 15, 15a, § 164 BewG).\n"
-           "Baumschule 1 ha: Ertragswert 894 × 18,6 = 16.628,40 → 16.628; Bodenwert 223 × 18,6 = 4.147,80 → 4.147; "
-           "Besatzkapital 2.359 × 18,6 = 43.877,40 → 43.877; Mindestwert 48.024 (Anlage 17).\n"
-           "Abbauland 1 ha: Ertragswert 270 × 18,6 = 5.022; Bodenwert 136 × 18,6 = 2.529,60 → 2.529.\n"
-           "Wirtschaftswert 19.530 + 16.628 + 5.022 = 41.180; Mindestwert 30.637 (35.637) + 48.024 + 2.529 = 81.190 (86.190): "
-           "der höhere Mindestwert ist der Wert des Wirtschaftsteils (§ 165 Abs. 2 BewG).\n"
-        << f->Ergebnistext();
+    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, wert) << kRegelArbeit << fall.arbeit << "\n" << f->Ergebnistext();
     const std::string text = f->Ergebnistext();
     EXPECT_NE(text.find("Ertragswert Forstwirtschaftliche Nutzung: 19.530,00"), std::string::npos) << text;
     EXPECT_NE(text.find("Mindestwert Gärtnerische Nutzung: 48.024,00"), std::string::npos) << text;
@@ -367,10 +380,8 @@ TEST_P(LaFoRegelTest, FarmOfTheRegularValuationHasTheValueWorkedByHand) {
     EXPECT_DOUBLE_EQ(gespeichert->m_Grundbesitzwert, wert);
     EXPECT_DOUBLE_EQ(alt->m_LaFoWertInland, wert);
 }
-INSTANTIATE_TEST_SUITE_P(Verbindlichkeiten, LaFoRegelTest, ::testing::Values(std::pair{"5000,00", 81190.0}, std::pair{"0", 86190.0}),
-                         [](const ::testing::TestParamInfo<std::pair<const char*, double>>& i) {
-                             return std::string(i.index == 0 ? "Getippt" : "NullGetippt");
-                         });
+INSTANTIATE_TEST_SUITE_P(Verbindlichkeiten, LaFoRegelTest, ::testing::ValuesIn(kRegel),
+                         [](const ::testing::TestParamInfo<RegelFall>& i) { return std::string(i.param.name); });
 
 // The older farm's leased-land annex and explanations, and a further dwelling on its insert
 // sheet: typed, computed, stored; the further dwelling deleted again.
@@ -501,10 +512,18 @@ struct MilchFall {
     const char* land;
     double wert;
     const char* hinweis;  // empty: final
+    const char* arbeit;
 };
 const MilchFall kMilch[] = {
-    {"Oberbayern", "Bayern", 278510, ""},
-    {"StuttgartOhneDeckungsbeitraege", "Baden-Württemberg", 0, "Stuttgart"},
+    {"Oberbayern", "Bayern", 278510, "",
+     "40 Milchkühe × 1.270 = 50.800, Dauergrünland 30 ha × 421 = 12.630, Grünmais 10 ha × 886 = 8.860; Summe 72.290: "
+     "Milchvieh (50.800 / 72.290 = 0,70 > 2/3), 72.290 / 1.200 = 60,2 EGE: mittel. Anlage 14 Oberbayern, Milchvieh, mittel: "
+     "Reingewinn −96, Pachtpreis 205, Besatzkapital 243 EUR/ha. Ertragswert −96 × 40 × 18,6 = −71.424; Bodenwert 205 × 40 × "
+     "18,6 = 152.520; Besatzkapital 243 × (40 + 10) × 18,6 = 225.990; Mindestwert 225.990 + 152.520 − 100.000 = 278.510 > "
+     "Ertragswert (§ 164, § 165 Abs. 2 BewG). Vieheinheiten 40 Kühe × 1 + 10 Kälber × 0,3 = 43 (Anlage 19)."},
+    {"StuttgartOhneDeckungsbeitraege", "Baden-Württemberg", 0, "Stuttgart",
+     "Für Stuttgart fehlen die Standarddeckungsbeiträge: die landwirtschaftliche Nutzung bleibt ohne Wert, der Wert ist "
+     "vorläufig und wird nicht übernommen."},
 };
 class LaFoMilchTest : public LaFoFensterTest, public ::testing::WithParamInterface<MilchFall> {};
 
@@ -528,13 +547,7 @@ TEST_P(LaFoMilchTest, DairyFarmIsClassifiedAndValued) {
     Klicke(f, "Berechnen");
     ASSERT_NE(f->Satz(), nullptr);
     auto& hof = static_cast<ERBSNKBBW202009&>(*f->Satz());
-    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, fall.wert)
-        << "Oberbayern: 40 Milchkühe × 1.270 = 50.800, Dauergrünland 30 ha × 421 = 12.630, Grünmais 10 ha × 886 = 8.860; "
-           "Summe 72.290: Milchvieh (50.800 / 72.290 = 0,70 > 2/3), 72.290 / 1.200 = 60,2 EGE: mittel. Anlage 14 Oberbayern, "
-           "Milchvieh, mittel: Reingewinn −96, Pachtpreis 205, Besatzkapital 243 EUR/ha. Ertragswert −96 × 40 × 18,6 = −71.424; "
-           "Bodenwert 205 × 40 × 18,6 = 152.520; Besatzkapital 243 × (40 + 10) × 18,6 = 225.990; Mindestwert 225.990 + "
-           "152.520 − 100.000 = 278.510 > Ertragswert (§ 164, § 165 Abs. 2 BewG).\n"
-        << f->Ergebnistext();
+    EXPECT_DOUBLE_EQ(hof.m_Grundbesitzwert, fall.wert) << fall.arbeit << "\n" << f->Ergebnistext();
     const std::string text = f->Ergebnistext();
     if (*fall.hinweis) {
         EXPECT_NE(text.find("(vorläufig)"), std::string::npos) << text;
