@@ -23,6 +23,8 @@ public:
 
 protected:
     bool IstEingebettet() const override;
+    Mandant* GetMandant() const override;
+    std::string GetFormularOrdner() const override;
 
 private:
     SchenkMainApp* m_pSchenkApp;
