@@ -60,6 +60,24 @@ int CSteuerJKCalcPropManager::WriteXMLData() {
     return 0;
 }
 
+int CSteuerJKCalcPropManager::SetzeSeitenwert(unsigned control, int wert) {
+    switch (control) {
+        case 18451:
+            m_UserData.m_bWinword = wert ? 1 : 0;
+            if (wert) m_UserData.m_bHinweise = 0;
+            return 0;
+        case 18453:
+            if (m_UserData.m_bWinword) return -1;  // disabled while the word processor is ticked
+            m_UserData.m_bHinweise = wert ? 1 : 0;
+            return 0;
+        case 3401:
+            m_UserData.m_nExemplare = wert;
+            return 0;
+        default:
+            return -1;
+    }
+}
+
 int CSteuerJKCalcPropManager::WaehleAusgabeordner(JK_JobStartParam& p, std::string& ordner, const char* wofuer) {
     // A folder left empty would resolve against whatever the process's working folder is, and
     // the records would get a path that means nothing elsewhere.
@@ -162,7 +180,10 @@ int CSteuerJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
 
 // The header template of the template folder, filled with the case's header, and the full sheet.
 void CSteuerJKCalcPropManager::SchreibeTextverarbeitung(JK_JobStartParam& p, CSteuCalcDokument& doc, const SteuerDokumentKopf& kopf) {
-    const std::string datei = m_Dateien.empty() ? std::string() : m_Dateien.front().second;
+    // The file chosen before the start (the host may have named another).
+    std::string datei = m_Dateien.empty() ? std::string() : m_Dateien.front().second;
+    for (const auto& [titel, pfad] : LeseDateiPaare(p.m_Ausgabedateien))
+        if (titel == "Berechnung") datei = pfad;
     std::string fehler;
     const std::string ordner = SteuerVorlagenOrdner(GetFormularOrdner(), &fehler);
     ErlaeuterungInhalt inhalt;
@@ -247,6 +268,10 @@ void CSteuerJKCalcPropManager::VersendeEMail(JK_JobStartParam& p) {
         p.m_Meldungen.push_back("Die E-Mail wurde nicht versandt: die Berechnung wurde nicht vollständig ausgegeben.");
         return;
     }
+    // A message file named before the start (the host's choice) replaces the one of the folder.
+    for (const auto& [titel, pfad] : LeseDateiPaare(p.m_Ausgabedateien))
+        if (titel == "E-Mail")
+            mail->BeginEmail(std::filesystem::path(pfad).parent_path().string(), std::filesystem::path(pfad).stem().string());
     for (const std::string& datei : m_Geschrieben) mail->AddAnhang(datei);
     if (mail->CommitEmail(p.m_Meldungen) != 0) p.m_bFehlgeschlagen = true;
     for (const std::string& n : mail->Nachrichten()) p.m_Ausgaben.push_back(n);

@@ -51,6 +51,9 @@ public:
     int PostStartJob(JK_JobStartParam& p) override;
     int ReadXMLData() override;
     int WriteXMLData() override;
+    // The page's controls: 18451 word processor (ticked, it unticks the hints), 18453 the hints
+    // (not beside the word processor), 3401 the number of copies.
+    int SetzeSeitenwert(unsigned control, int wert) override;
     int GetUserData(CSteuerJKCalcUserData& out) const {
         out = m_UserData;
         return 0;

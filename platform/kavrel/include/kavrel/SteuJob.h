@@ -86,6 +86,13 @@ public:
     virtual int PostStartJob(JK_JobStartParam&) { return 0; }
     virtual int ReadXMLData() { return 0; }
     virtual int WriteXMLData() { return 0; }
+    // A value of the job's settings page set by its control id, as the page would (a host
+    // without the page sets the job up this way): 0, or -1 when the job has no such control.
+    virtual int SetzeSeitenwert(unsigned control, int wert) {
+        (void)control;
+        (void)wert;
+        return -1;
+    }
     // Files the given output files in the client's post book with the text; 0.
     int InPostBuchAblegen(JK_JobStartParam& p, const std::string& text, const std::vector<std::string>& dateien);
 
