@@ -223,7 +223,7 @@ void CSteuerJKCalcPropManager::GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDo
         const std::string mandant = dienste.m_MandantenName ? dienste.m_MandantenName() : std::string();
         Kanzleiangaben k;
         std::string fehler;
-        kanzlei::Lese(k, &fehler);
+        if (!kanzlei::Lese(k, &fehler)) p.m_Meldungen.push_back(fehler);  // the mail then has no sender and is refused
         m_pEMail->SetAbsender(k.m_EMail, k.m_Name);
         m_pEMail->SetBetreff(kopf.m_Titel + (mandant.empty() ? "" : " " + mandant));
         m_pEMail->SetText("Sehr geehrte Damen und Herren,\n\nanbei erhalten Sie die " + kopf.m_Titel +
