@@ -707,14 +707,18 @@ bool HaengeBlattAn(std::string& xml, bool odt, const ErlaeuterungInhalt& inhalt)
         if (f.m_Name == "Titel") titel = f.m_Text;
     std::string block;
     std::string stile;
+    if (odt && !titel.empty())
+        stile =
+            "<style:style style:name=\"BlattTitel\" style:family=\"paragraph\"><style:paragraph-properties fo:margin-top=\"0.4cm\" "
+            "fo:margin-bottom=\"0.2cm\"/><style:text-properties fo:font-size=\"14pt\" fo:font-weight=\"bold\"/></style:style>";
     if (!titel.empty())
-        block = odt ? "<text:h text:outline-level=\"1\">" + SteuerXmlText(titel) + "</text:h>"
+        block = odt ? "<text:p text:style-name=\"BlattTitel\">" + SteuerXmlText(titel) + "</text:p>"
                     : "<w:p><w:r><w:rPr><w:b/><w:sz w:val=\"28\"/></w:rPr><w:t xml:space=\"preserve\">" + SteuerXmlText(titel) +
                           "</w:t></w:r></w:p>";
     if (inhalt.m_pBlatt) {
         const SteuerBlattXml blatt = SteuerBlattAlsXml(*inhalt.m_pBlatt, inhalt.m_bLang, inhalt.m_Waehrung, odt);
         block += blatt.m_Tabellen;
-        stile = blatt.m_Stile;
+        stile += blatt.m_Stile;
     }
     std::size_t ort = std::string::npos;
     if (odt) {
