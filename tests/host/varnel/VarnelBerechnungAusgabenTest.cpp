@@ -1,5 +1,5 @@
-// The calculation job from the desktop program (work id 1031 of the inheritance module): the kind
-// of file chosen decides the output. An .eml file: the send dialog's window, worked with the
+// The calculation job from the desktop program (Auswertung › Berechnung ausgeben..., or work id
+// 1031 of the inheritance module): the kind of file chosen decides the output. An .eml file: the send dialog's window, worked with the
 // keyboard (an empty choice refused in the window, an address typed, a stored one marked),
 // the PDF files attached to the message, handed to the mail program; Escape cancels and nothing
 // is written. An .odt file: the sheet under the header template, opened for the user.
@@ -19,6 +19,7 @@
 
 #include "MainWindow.h"
 #include "QtUi.h"
+#include "QuemBefehlIds.h"
 #include "TempDir.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/MandantEMail.h"
@@ -112,7 +113,7 @@ TEST_F(VarnelBerechnungAusgaben, EMailThroughTheSendWindowAndTheWordProcessor) {
     std::filesystem::create_directories(m_Dir + "/post");
     m_Ui.m_Dateien = {eml};
     m_Ui.m_Shown.clear();
-    w.WorkId(1031);
+    EXPECT_EQ(w.Befehl(QuemBefehl::BerechnungAusgeben), kBefehlAusgefuehrt);
     EXPECT_NE(m_Ui.m_Filter.find("E-Mail mit den PDF-Dateien (*.eml)"), std::string::npos) << m_Ui.m_Filter;
     EXPECT_EQ(fehlerImFenster, "Bitte geben Sie eine E-Mail-Adresse ein oder markieren Sie eine Adresse des Mandanten.");
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);

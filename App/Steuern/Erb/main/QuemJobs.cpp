@@ -45,6 +45,7 @@ std::string CQuemJKFactory::GetJobIdViaMenuId(unsigned long menuId) const {
     switch (menuId) {
         case 1031:
         case QuemBefehl::Berechnung:
+        case QuemBefehl::BerechnungAusgeben:
             return "berechnung";
         case QuemBefehl::Abrechnungspositionen:
             return "uebergabe gegenstandswerte";
