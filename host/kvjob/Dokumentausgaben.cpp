@@ -3,7 +3,11 @@
 #include "Dokumentausgaben.h"
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
+
+#include "exwel/Settings.h"
+#include "xelortool/JKEMail.h"
 
 namespace kvjob {
 
@@ -11,7 +15,8 @@ namespace fs = std::filesystem;
 
 int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std::string& fehler) {
     const std::string a = argv[i];
-    for (auto [name, ziel] : {std::pair{"--pdf", &ziele.m_Pdf}, {"--odt", &ziele.m_Odt}, {"--docx", &ziele.m_Docx}}) {
+    for (auto [name, ziel] :
+         {std::pair{"--pdf", &ziele.m_Pdf}, {"--odt", &ziele.m_Odt}, {"--docx", &ziele.m_Docx}, {"--email", &ziele.m_EMail}}) {
         const std::string gleich = std::string(name) + "=";
         if ((a == name || a.rfind(gleich, 0) == 0) && !ziel->empty()) {
             fehler = std::string(name) + " ist zweimal angegeben.";
@@ -19,7 +24,7 @@ int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std:
         }
         if (a == name) {
             if (i + 1 >= argc || !*argv[i + 1]) {
-                fehler = std::string(name) + " braucht einen Dateinamen.";
+                fehler = std::string(name) + (ziel == &ziele.m_EMail ? " braucht eine E-Mail-Adresse." : " braucht einen Dateinamen.");
                 return -1;
             }
             *ziel = argv[++i];
@@ -28,7 +33,7 @@ int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std:
         if (a.rfind(gleich, 0) == 0) {
             *ziel = a.substr(gleich.size());
             if (ziel->empty()) {
-                fehler = std::string(name) + " braucht einen Dateinamen.";
+                fehler = std::string(name) + (ziel == &ziele.m_EMail ? " braucht eine E-Mail-Adresse." : " braucht einen Dateinamen.");
                 return -1;
             }
             return 1;
@@ -59,6 +64,47 @@ std::string HinweisPdf(const std::string& pdf) {
     return (p.parent_path() / (p.stem().string() + "-Hinweise" + p.extension().string())).string();
 }
 
+namespace {
+
+// --email needs the PDF it sends and addresses that can be used.
+std::string PruefeEMail(const Dokumentziele& ziele) {
+    if (ziele.m_EMail.empty()) return {};
+    if (ziele.m_Pdf.empty()) return "--email braucht --pdf: die E-Mail hängt die PDF-Dateien der Berechnung an.";
+    for (const std::string& a : JK_TeileAdressen(ziele.m_EMail))
+        if (!JK_GueltigeAdresse(a)) return "\"" + a + "\" ist keine gültige E-Mail-Adresse.";
+    if (JK_TeileAdressen(ziele.m_EMail).empty()) return "--email braucht eine E-Mail-Adresse.";
+    return {};
+}
+
+}  // namespace
+
+std::string EMailDatei(const std::string& pdf) { return fs::path(pdf).replace_extension(".eml").string(); }
+
+int SendeEMail(const Dokumentziele& ziele, const std::string& titel, std::vector<std::string>& meldungen) {
+    if (ziele.m_EMail.empty()) return 0;
+    const exwel::Settings einstellungen("varnel");
+    const fs::path nachricht(EMailDatei(ziele.m_Pdf));
+    JK_EMail mail;
+    mail.BeginEmail(nachricht.parent_path().empty() ? std::string(".") : nachricht.parent_path().string(), nachricht.stem().string());
+    mail.Setm_EMailAdress(ziele.m_EMail);
+    mail.SetAbsender(einstellungen.GetString("Kanzlei", "EMail"), einstellungen.GetString("Kanzlei", "Name"));
+    mail.SetBetreff(titel);
+    mail.SetText("Sehr geehrte Damen und Herren,\n\nanbei erhalten Sie die " + titel + " als PDF-Datei.\n\nMit freundlichen Grüßen\n" +
+                 einstellungen.GetString("Kanzlei", "Name") + "\n");
+    mail.SetProgramm(JK_ZerlegeBefehl(einstellungen.GetString("EMail", "Programm")));
+    mail.AddAnhang(ziele.m_Pdf);
+    mail.AddAnhang(HinweisPdf(ziele.m_Pdf));
+    std::vector<std::string> was;
+    const int rc = mail.CommitEmail(was);
+    for (const std::string& w : was) {
+        if (rc != 0)
+            std::fprintf(stderr, "%s\n", w.c_str());
+        else
+            meldungen.push_back(w);
+    }
+    return rc == 0 ? 0 : 1;
+}
+
 std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& datenbank, const std::string& ausgabe) {
     // A PDF named ".odt" would be opened by the office suite and found broken: each output's name
     // says what it holds (in any case: ".PDF" is a PDF).
@@ -69,10 +115,12 @@ std::string PruefeDokumentziele(const Dokumentziele& ziele, const std::string& d
     for (const auto& [datei, endung] : {std::pair{ziele.m_Pdf, ".pdf"}, {ziele.m_Odt, ".odt"}, {ziele.m_Docx, ".docx"}})
         if (!datei.empty() && klein(fs::path(datei).extension().string()) != endung)
             return "Der Dateiname " + datei + " braucht die Endung " + endung + ".";
+    if (const std::string grund = PruefeEMail(ziele); !grund.empty()) return grund;
     std::vector<std::string> dateien;
     if (!ziele.m_Pdf.empty()) {
         dateien.push_back(ziele.m_Pdf);
         dateien.push_back(HinweisPdf(ziele.m_Pdf));
+        if (!ziele.m_EMail.empty()) dateien.push_back(EMailDatei(ziele.m_Pdf));
     }
     if (!ziele.m_Odt.empty()) dateien.push_back(ziele.m_Odt);
     if (!ziele.m_Docx.empty()) dateien.push_back(ziele.m_Docx);

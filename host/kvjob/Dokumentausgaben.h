@@ -16,8 +16,18 @@ namespace kvjob {
 
 struct Dokumentziele {
     std::string m_Pdf, m_Odt, m_Docx;
+    std::string m_EMail;  // --email: the addresses the PDF files are sent to
     bool Leer() const { return m_Pdf.empty() && m_Odt.empty() && m_Docx.empty(); }
 };
+
+// The message of --email beside the PDF: "berechnung.pdf" -> "berechnung.eml".
+std::string EMailDatei(const std::string& pdf);
+
+// Once the run's files are in place: the PDF and its hints attached to a message (one for all
+// addresses) kept as EMailDatei and handed to the mail program of the settings ([EMail]
+// Programm), the sender the office ([Kanzlei] EMail, Name). 0 when written and (with a program)
+// taken; 1 otherwise. What happened goes to `meldungen`, a failure to stderr.
+int SendeEMail(const Dokumentziele& ziele, const std::string& titel, std::vector<std::string>& meldungen);
 
 // The option at argv[i], when it is one of these: 1 and the target noted (i moved past the file
 // name), 0 when it is none of them, -1 with `fehler` on a usage error.

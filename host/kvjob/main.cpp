@@ -4,7 +4,7 @@
 // demonstration case in the default database first; a database named on the command line must
 // exist and hold a declaration.
 //
-//   kvjob [--ausgabe DATEI] [--pdf DATEI] [--odt DATEI] [--docx DATEI] [DATENBANK]
+//   kvjob [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI] [DATENBANK]
 //                                           DATENBANK defaults to
 //                                           $XDG_DATA_HOME/kordavel/erklaerung.kvdb
 //   kvjob --demo-schenkung [--ausgabe DATEI]  the gift demonstration in
@@ -52,7 +52,8 @@ namespace {
 constexpr const char* kVersion = "kvjob 1.2 (Berechnung der Erbschaft- und Schenkungsteuer)";
 
 const char* kHilfe =
-    "Aufruf: kvjob [--ausgabe DATEI] [--pdf DATEI] [--odt DATEI] [--docx DATEI] [DATENBANK]\n"
+    "Aufruf: kvjob [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI]\n"
+    "             [DATENBANK]\n"
     "       kvjob --demo-schenkung [--ausgabe DATEI]\n"
     "       kvjob --help | --version\n"
     "\n"
@@ -68,6 +69,9 @@ const char* kHilfe =
     "                    daneben in DATEI-Hinweise.pdf (z. B. blatt.pdf und blatt-Hinweise.pdf)\n"
     "  --odt DATEI       schreibt das Berechnungsblatt als OpenDocument-Text (.odt)\n"
     "  --docx DATEI      schreibt das Berechnungsblatt als Word-Dokument (.docx)\n"
+    "  --email ADRESSEN  sendet die PDF-Dateien von --pdf an die Adressen (durch ; getrennt):\n"
+    "                    die Nachricht liegt als DATEI.eml neben dem PDF und geht an das\n"
+    "                    E-Mail-Programm aus app.ini ([EMail] Programm), wenn eines eingestellt ist\n"
     "  --demo-schenkung  berechnet das Schenkungsbeispiel in der Standarddatenbank für Schenkungen\n"
     "                    ($XDG_DATA_HOME/kordavel/schenkung.kvdb; ist sie neu, wird es angelegt:\n"
     "                    Eltern an ihr Kind, Nießbrauch der Eltern, Vorschenkung)\n"
@@ -185,7 +189,8 @@ int Beende(int rc) {
 // output file of the run moved into place together, or none of them when anything failed. The
 // exit code: 0 done, 1 an output failed, 2 the declaration could not be read whole.
 int SchliesseAusgabenAb(bool vollstaendig, int dokumentRc, const std::string& ausgabe, const std::string& text,
-                        const kvjob::Dokumentziele& ziele, benvar::Ausgabenlauf& lauf, std::vector<std::string>& meldungen) {
+                        const kvjob::Dokumentziele& ziele, benvar::Ausgabenlauf& lauf, std::vector<std::string>& meldungen,
+                        const char* titel) {
     int rc = vollstaendig ? (dokumentRc ? 1 : 0) : 2;
     if (ausgabe.empty()) {
         std::fputs(text.c_str(), stdout);
@@ -204,6 +209,8 @@ int SchliesseAusgabenAb(bool vollstaendig, int dokumentRc, const std::string& au
         std::fprintf(stderr, "%s\n", fertig.message.c_str());
         rc = 1;
     } else {
+        // The e-mail goes once the PDF files it attaches are in place.
+        if (rc == 0 && kvjob::SendeEMail(ziele, titel, meldungen) != 0) rc = 1;
         for (const std::string& m : meldungen) std::printf("%s\n", m.c_str());
     }
     return rc;
@@ -244,7 +251,7 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
                      Lesefehlerort(db).c_str());
         ReportDamaged(db, obj.GetAlternativenBez().Str());
     }
-    int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen);
+    int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Schenkungsteuerberechnung");
     return rc;
 }
 
@@ -452,7 +459,7 @@ int main(int argc, char** argv) {
                      Lesefehlerort(db).c_str());
         ReportDamaged(db, obj->GetAlternativenBez().Str());
     }
-    int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen);
+    int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Erbschaftsteuerberechnung");
     db.Close();
     DeInitDBDLL();
     return Beende(rc);

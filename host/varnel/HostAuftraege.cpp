@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -50,8 +52,28 @@ Anlagenbereich AnlagenDerArt(int art) {
     return {34, 81, [](int id) { return id == 58 || id == 59; }};
 }
 
+// What the calculation job gives out, by the ending of the file chosen: the sheet as PDF, the
+// sheet for the word processor (.odt, .docx; the page's control 18451), or the PDF files by
+// e-mail (.eml: the send dialog follows, the message is kept under the name chosen).
+struct Berechnungsart {
+    const char* m_Endung;
+    unsigned m_nFlags;
+    bool m_bTextverarbeitung;
+};
+constexpr Berechnungsart kBerechnungsarten[] = {
+    {".pdf", kJKDatei, false}, {".odt", 0, true}, {".docx", 0, true}, {".eml", kJKEMail, false}};
+
+const Berechnungsart& BerechnungsartVon(const std::string& datei) {
+    std::string endung = std::filesystem::path(datei).extension().string();
+    for (char& c : endung) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const Berechnungsart& b : kBerechnungsarten)
+        if (endung == b.m_Endung) return b;
+    return kBerechnungsarten[0];
+}
+
 // The calculation job: the module's manager of the job "berechnung" computes and writes the sheet
-// as PDF into the file chosen here (the job's file selection). Done only when the file is there.
+// as PDF into the file chosen here (the job's file selection), or as document for the word
+// processor, or sends the PDF files by e-mail. Done only when what it was to give out is there.
 HostAuftrag Berechnungsauftrag(TModulDll* modul, const std::string& url, const std::string& datei) {
     HostAuftrag a;
     auto* steuer = dynamic_cast<SteuerModul*>(modul);
@@ -64,8 +86,11 @@ HostAuftrag Berechnungsauftrag(TModulDll* modul, const std::string& url, const s
         a.m_Meldung = "Diese Funktion ist noch nicht verfügbar.";
         return a;
     }
-    a.m_Datei =
-        datei.empty() ? UiService::Get().ChooseSaveFile("Berechnung als PDF speichern", "PDF-Dateien (*.pdf)", "Berechnung.pdf") : datei;
+    a.m_Datei = datei.empty() ? UiService::Get().ChooseSaveFile("Berechnung ausgeben",
+                                                                "PDF-Dateien (*.pdf);;OpenDocument-Text (*.odt);;Word-Dokument (*.docx);;"
+                                                                "E-Mail mit den PDF-Dateien (*.eml)",
+                                                                "Berechnung.pdf")
+                              : datei;
     if (a.m_Datei.empty()) {
         a.m_nRc = kBefehlFehlgeschlagen;
         a.m_Meldung = "Die Berechnung wurde abgebrochen: es wurde keine Datei gewählt.";
@@ -74,9 +99,11 @@ HostAuftrag Berechnungsauftrag(TModulDll* modul, const std::string& url, const s
     std::error_code ec;
     const std::filesystem::path ziel = std::filesystem::absolute(a.m_Datei, ec);
     a.m_Datei = ec ? a.m_Datei : ziel.lexically_normal().string();
+    const Berechnungsart& art = BerechnungsartVon(a.m_Datei);
     JK_JobStartParam p;
-    p.m_nFlags = kJKDatei;
+    p.m_nFlags = art.m_nFlags;
     p.m_Ausgabeordner = std::filesystem::path(a.m_Datei).parent_path().string();
+    if (art.m_bTextverarbeitung) manager->SetzeSeitenwert(18451, 1);
     auto fehlgeschlagen = [&](const std::string& was) {
         a.m_nRc = kBefehlFehlgeschlagen;
         a.m_Meldung = was;
@@ -92,19 +119,24 @@ HostAuftrag Berechnungsauftrag(TModulDll* modul, const std::string& url, const s
     };
     const auto vorher = stand();
     if (manager->PreStartJob(p) != 0) return fehlgeschlagen("Die Berechnung wurde nicht gestartet.");
-    // The sheet goes into the chosen file (what the job's file selection confirms).
+    // The sheet (or the message) goes into the chosen file (what the job's file selection
+    // confirms).
     auto paare = LeseDateiPaare(p.m_Ausgabedateien);
     for (auto& [titel, pfad] : paare)
-        if (titel == "Berechnung") pfad = a.m_Datei;
+        if (titel == "Berechnung" && art.m_nFlags != kJKEMail) pfad = a.m_Datei;
+    if (art.m_nFlags == kJKEMail) paare.emplace_back("E-Mail", a.m_Datei);
     p.m_Ausgabedateien = SchreibeDateiPaare(paare);
     manager->StartJob(p);
     manager->PostStartJob(p);
     const auto nachher = stand();
-    if (nachher == std::filesystem::file_time_type::min() || nachher == vorher)
-        return fehlgeschlagen("Die Berechnung wurde nicht ausgegeben.");
+    // A mail sent one per address has a message file each, none of them the chosen name.
+    const bool gesendet = std::any_of(p.m_Ausgaben.begin(), p.m_Ausgaben.end(),
+                                      [](const std::string& d) { return std::filesystem::path(d).extension() == ".eml"; });
+    const bool geschrieben = art.m_nFlags == kJKEMail ? gesendet : nachher != std::filesystem::file_time_type::min() && nachher != vorher;
+    if (p.m_bFehlgeschlagen || !geschrieben) return fehlgeschlagen("Die Berechnung wurde nicht ausgegeben.");
     a.m_nEintraege = 1;
-    a.m_Meldung = "Die Berechnung wurde in die Datei " + a.m_Datei + " geschrieben.";
-    for (const std::string& m : p.m_Meldungen) a.m_Meldung += "\n" + m;
+    a.m_Meldung = art.m_nFlags == kJKEMail ? std::string() : "Die Berechnung wurde in die Datei " + a.m_Datei + " geschrieben.";
+    for (const std::string& m : p.m_Meldungen) a.m_Meldung += (a.m_Meldung.empty() ? "" : "\n") + m;
     return a;
 }
 

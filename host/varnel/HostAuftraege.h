@@ -2,7 +2,8 @@
 // print walks the module's protocol of printed lists and prints the computation sheet, every
 // entry with content and the forms into one PDF file; the annex sheets do the same for the
 // annexes of the separate valuations; the calculation runs the module's calculation job, which
-// writes the computation sheet as PDF; the fee jobs make the client's billing positions from the
+// writes the computation sheet as PDF, as a document for the word processor or sends the PDF
+// files by e-mail, by the kind of file chosen; the fee jobs make the client's billing positions from the
 // module's fee-basis values and the fee proposal for its declaration.
 #pragma once
 #include <string>

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include "SendeDialog.h"
 #include "ambrel_qt/QtDialogs.h"
 
 int QtUi::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
@@ -71,7 +72,19 @@ int QtUi::MessageBox(const std::string& text, const std::string& caption, unsign
     }
 }
 
+// The e-mail send dialog of a job run: a window of the host's own.
+int QtUi::ZeigeSendeDialog(JK_SendDialog& modell) {
+    if (m_bStumm && !m_BeiDialog) return IDCANCEL;
+    SendeDialogFenster fenster(modell, m_pParent);
+    if (m_BeiDialog) {
+        auto bei = m_BeiDialog;
+        QTimer::singleShot(0, &fenster, [bei, &fenster] { bei(fenster); });
+    }
+    return fenster.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
+}
+
 int QtUi::RunModal(CModalTarget& target) {
+    if (auto* senden = dynamic_cast<JK_SendDialog*>(&target)) return ZeigeSendeDialog(*senden);
     auto* dialog = dynamic_cast<CNDialog*>(&target);
     if (!dialog || (m_bStumm && !m_BeiDialog)) {
         target.OnModalStart();

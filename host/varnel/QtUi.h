@@ -8,6 +8,7 @@
 #include "mfc/UiService.h"
 
 class QDialog;
+class JK_SendDialog;
 
 class QtUi : public UiService {
 public:
@@ -32,5 +33,6 @@ public:
     std::function<void(QDialog&)> m_BeiDialog;
 
 private:
+    int ZeigeSendeDialog(JK_SendDialog& modell);
     QWidget* m_pParent;
 };

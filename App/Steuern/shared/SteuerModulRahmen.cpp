@@ -222,6 +222,11 @@ int SteuerModulRahmen::BefehlFormulardruck(const TBefehlsAufruf& aufruf) {
     return BefehlAuftrag(aufruf);
 }
 
+int SteuerModulRahmen::BefehlBerechnungAusgeben(const TBefehlsAufruf& aufruf) {
+    if (!SpeichereVorBefehl(false, "Die Berechnung")) return kBefehlFehlgeschlagen;
+    return BefehlAuftrag(aufruf);
+}
+
 int SteuerModulRahmen::BefehlListenansicht(const TBefehlsAufruf&) {
     return HostErgebnis(GetHost() ? GetHost()->StartLMView(GetDatabase()) : 1);
 }

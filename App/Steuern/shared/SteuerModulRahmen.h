@@ -94,6 +94,8 @@ public:
     int BefehlAuftrag(const TBefehlsAufruf& aufruf);
     // The forms are printed from what is saved: save first, then start the job.
     int BefehlFormulardruck(const TBefehlsAufruf& aufruf);
+    // The calculation job computes what is saved: save first, then start it.
+    int BefehlBerechnungAusgeben(const TBefehlsAufruf& aufruf);
     int BefehlListenansicht(const TBefehlsAufruf&);
     int BefehlDokumenteSchliessen(const TBefehlsAufruf&);
     // The office's data, opened for the client or for the project (the same data); afterwards the

@@ -26,6 +26,7 @@
 #include "TKordavelDLL.h"
 #include "TempDir.h"
 #include "dolmar/Dolmar.h"
+#include "exwel/Settings.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -544,5 +545,50 @@ TEST_P(KvjobNurLesen, ComputesWithoutWritingIntoTheDeclaration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KvjobNurLesen, ::testing::ValuesIn(kLeseFaelle), [](const auto& i) { return std::string(i.param.name); });
+
+// --email: once the PDF and its hints are in place they go, attached to one message kept beside
+// the PDF, to the mail program of the settings; a program that refuses the message fails the
+// run (the PDF files stay), and --email without --pdf or with a bad address is refused first.
+TEST_F(Kvjob, EMailSendsThePdfFilesThroughTheMailProgram) {
+    const char* vorher = std::getenv("XDG_CONFIG_HOME");
+    const std::string alt = vorher ? vorher : "";
+    setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
+    struct Fall {
+        const char* programm;
+        int rc;
+        const char* meldung;
+    };
+    const std::string gesendet = m_Dir + "/gesendet.eml";
+    for (const Fall& f : {Fall{"/usr/bin/tee", 0, "Die E-Mail an erbe@beispiel.de wurde an das E-Mail-Programm übergeben."},
+                          Fall{"/bin/false", 1, "Die E-Mail an erbe@beispiel.de wurde nicht versandt: Das Programm /bin/false"}}) {
+        fs::remove(gesendet);
+        exwel::Settings s("varnel");
+        s.SetString("Kanzlei", "EMail", "kanzlei@beispiel.de");
+        s.SetString("EMail", "Programm", std::string(f.programm) + " " + gesendet);
+        ASSERT_TRUE(s.Save().ok());
+        Lauf l = Starte({"--pdf", m_Dir + "/blatt.pdf", "--email", "erbe@beispiel.de"});
+        EXPECT_EQ(l.rc, f.rc) << l.err;
+        EXPECT_NE((f.rc == 0 ? l.out : l.err).find(f.meldung), std::string::npos) << l.out << l.err;
+        const std::string eml = kvtest::LiesDatei(m_Dir + "/blatt.eml");
+        EXPECT_NE(eml.find("To: erbe@beispiel.de\r\n"), std::string::npos) << eml.substr(0, 400);
+        EXPECT_NE(eml.find("Subject: Erbschaftsteuerberechnung\r\n"), std::string::npos);
+        EXPECT_NE(eml.find("filename=\"blatt.pdf\""), std::string::npos);
+        EXPECT_NE(eml.find("filename=\"blatt-Hinweise.pdf\""), std::string::npos);
+        EXPECT_TRUE(fs::exists(m_Dir + "/blatt.pdf"));
+        EXPECT_EQ(fs::exists(gesendet), f.rc == 0);
+    }
+    for (const auto& [args, grund] :
+         {std::pair{std::vector<std::string>{"--email", "erbe@beispiel.de"}, "--email braucht --pdf"},
+          {std::vector<std::string>{"--pdf", m_Dir + "/c.pdf", "--email", "erbe(at)beispiel.de"}, "keine gültige E-Mail-Adresse"}}) {
+        Lauf l = Starte(args);
+        EXPECT_EQ(l.rc, 2);
+        EXPECT_NE(l.err.find(grund), std::string::npos) << l.err;
+        EXPECT_FALSE(fs::exists(m_Dir + "/c.pdf"));
+    }
+    if (vorher)
+        setenv("XDG_CONFIG_HOME", alt.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
 
 }  // namespace

@@ -5,10 +5,15 @@
 #include "QuemBefehlIds.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
+#include "QuemDokument.h"
 #include "dolmar/ProjektGGW.h"
 #include "morvane/TModulHost.h"
 
 bool CQuemJKCalcPropManager::IstEingebettet() const { return m_pApp && m_pApp->GetHost() && m_pApp->GetHost()->IsEmbedded(); }
+
+Mandant* CQuemJKCalcPropManager::GetMandant() const { return m_pApp ? m_pApp->GetMandant() : nullptr; }
+
+std::string CQuemJKCalcPropManager::GetFormularOrdner() const { return ERBMainApp::GetFormularOrdner(); }
 
 int CQuemJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     CQuemCalcUmgebung* umgebung = m_pApp ? m_pApp->GetCalcUmgebung() : nullptr;
@@ -23,8 +28,12 @@ int CQuemJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     }
     CQuemCalcDienste dienste;
     m_pApp->FuelleCalcDienste(dienste);
+    SteuerDokumentKopf kopf =
+        QuemErmittleKopf(m_pApp->GetMandant(), m_pApp->GetMandantenProjektVj(), m_pApp->GetERBStErklAlternative(), {});
+    m_pApp->ErgaenzeKopf(kopf);
+    kopf.m_Waehrung = doc.m_strWaehrung.StrGet();
     CQuemCalcSicht sicht(doc);
-    GibBerechnungAus(p, sicht, QuemCalcArt(), dienste);
+    GibBerechnungAus(p, sicht, QuemCalcArt(), dienste, kopf);
     // The framework prints nothing of its own for this job.
     return -1;
 }
@@ -36,6 +45,7 @@ std::string CQuemJKFactory::GetJobIdViaMenuId(unsigned long menuId) const {
     switch (menuId) {
         case 1031:
         case QuemBefehl::Berechnung:
+        case QuemBefehl::BerechnungAusgeben:
             return "berechnung";
         case QuemBefehl::Abrechnungspositionen:
             return "uebergabe gegenstandswerte";

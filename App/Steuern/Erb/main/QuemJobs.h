@@ -27,6 +27,8 @@ public:
 
 protected:
     bool IstEingebettet() const override;
+    Mandant* GetMandant() const override;
+    std::string GetFormularOrdner() const override;
 
 private:
     ERBMainApp* m_pApp;

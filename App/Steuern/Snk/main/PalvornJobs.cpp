@@ -3,6 +3,7 @@
 
 #include "MandantenSchenkung.h"
 #include "PalvornCalcFrame.h"
+#include "PalvornKopf.h"
 #include "SchenkGGW.h"
 #include "SchenkMainApp.h"
 #include "SchenkungProjekt.h"
@@ -12,6 +13,10 @@
 bool CTSNKJKCalcPropManager::IstEingebettet() const {
     return m_pSchenkApp && m_pSchenkApp->GetHost() && m_pSchenkApp->GetHost()->IsEmbedded();
 }
+
+Mandant* CTSNKJKCalcPropManager::GetMandant() const { return m_pSchenkApp ? m_pSchenkApp->GetMandant() : nullptr; }
+
+std::string CTSNKJKCalcPropManager::GetFormularOrdner() const { return SchenkMainApp::GetFormularOrdner(); }
 
 int CTSNKJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     SchenkStErklAlternative* alt = m_pSchenkApp ? m_pSchenkApp->GetSchenkStErklAlternative() : nullptr;
@@ -32,8 +37,9 @@ int CTSNKJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     SchenkMainApp* app = m_pSchenkApp;
     const CSteuCalcDienste dienste = PalvornCalcDienste(
         [app] { return PalvornLeseKopf(app->GetMandant(), app->GetMandantenSchenkung(), app->GetSchenkStErklAlternative()); });
+    SteuerDokumentKopf kopf = PalvornDokumentKopf(PalvornLeseKopf(app->GetMandant(), schenkung, alt));
     CPalvornCalcSicht sicht(doc);
-    GibBerechnungAus(p, sicht, PalvornCalcArt(), dienste);
+    GibBerechnungAus(p, sicht, PalvornCalcArt(), dienste, kopf);
     return -1;
 }
 

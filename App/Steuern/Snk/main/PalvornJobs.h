@@ -15,14 +15,16 @@ class CTSNKJKCalcPropManager : public CSteuerJKCalcPropManager {
 public:
     CTSNKJKCalcPropManager(BOXMLItem* item, SchenkMainApp* app) : CSteuerJKCalcPropManager(item), m_pSchenkApp(app) {}
     // Computes the current gift for its recipient in a hidden calculation document and outputs
-    // sheet and hints as the inheritance job does (printed, or PDF into the chosen files), under
-    // the gift's header. Without a gift, or when a record cannot be read, nothing is output and
-    // the run's messages say why. -1 (the framework prints nothing of its own).
+    // sheet and hints as the inheritance job does (printed, PDF into the chosen files, sent by
+    // e-mail, or the sheet for the word processor), under the gift's header. Without a gift, or
+    // when a record cannot be read, nothing is output and the run's messages say why. -1 (the framework prints nothing of its own).
     int StartJob(JK_JobStartParam& p) override;
     SchenkMainApp* GetSteuerModul() const { return m_pSchenkApp; }
 
 protected:
     bool IstEingebettet() const override;
+    Mandant* GetMandant() const override;
+    std::string GetFormularOrdner() const override;
 
 private:
     SchenkMainApp* m_pSchenkApp;

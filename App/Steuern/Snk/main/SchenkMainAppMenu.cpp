@@ -145,6 +145,16 @@ const TBefehl<App> kBefehle[] = {
      false,
      Mit<&App::BefehlAuftrag>},
     {PalvornBefehl::Gebuehrenvorschlag, kAuswertung, "&Gebührenvorschlag", "", nullptr, {}, {1027}, false, Mit<&App::BefehlAuftrag>},
+    // The calculation job: PDF, word-processor document or e-mail, by the file chosen.
+    {PalvornBefehl::BerechnungAusgeben,
+     kAuswertung,
+     "Berechnung a&usgeben...",
+     "",
+     MitAlternative,
+     {},
+     {},
+     false,
+     Mit<&App::BefehlBerechnungAusgeben>},
     {PalvornBefehl::Anlageblaetter, kDruck, "&Anlageblätter...", "", MitAlternative, {}, {1022}, false, Mit<&App::BefehlAuftrag>},
     {PalvornBefehl::KanzleiMandant,
      kOptionen,
@@ -233,6 +243,7 @@ std::string SchenkMainApp::GetJobIdViaMenuId(unsigned long menuId) {
     switch (menuId) {
         case 1030:
         case 44445:
+        case PalvornBefehl::BerechnungAusgeben:
             return "berechnung";
         case 10053:
             return "uebergabe gegenstandswerte";

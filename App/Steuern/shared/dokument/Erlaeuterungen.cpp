@@ -696,3 +696,64 @@ int SchreibeErlaeuterungen(const std::string& vorlagenOrdner, const Erlaeuterung
     }
     return ok ? 0 : -1;
 }
+
+namespace {
+
+// The title and the sheet after the header template's content: OpenDocument before the end of
+// the text, Word before the body's closing section properties.
+bool HaengeBlattAn(std::string& xml, bool odt, const ErlaeuterungInhalt& inhalt) {
+    std::string titel;
+    for (const ErlaeuterungFeld& f : inhalt.m_Felder)
+        if (f.m_Name == "Titel") titel = f.m_Text;
+    std::string block;
+    std::string stile;
+    if (odt && !titel.empty())
+        stile =
+            "<style:style style:name=\"BlattTitel\" style:family=\"paragraph\"><style:paragraph-properties fo:margin-top=\"0.4cm\" "
+            "fo:margin-bottom=\"0.2cm\"/><style:text-properties fo:font-size=\"14pt\" fo:font-weight=\"bold\"/></style:style>";
+    if (!titel.empty())
+        block = odt ? "<text:p text:style-name=\"BlattTitel\">" + SteuerXmlText(titel) + "</text:p>"
+                    : "<w:p><w:r><w:rPr><w:b/><w:sz w:val=\"28\"/></w:rPr><w:t xml:space=\"preserve\">" + SteuerXmlText(titel) +
+                          "</w:t></w:r></w:p>";
+    if (inhalt.m_pBlatt) {
+        const SteuerBlattXml blatt = SteuerBlattAlsXml(*inhalt.m_pBlatt, inhalt.m_bLang, inhalt.m_Waehrung, odt);
+        block += blatt.m_Tabellen;
+        stile += blatt.m_Stile;
+    }
+    std::size_t ort = std::string::npos;
+    if (odt) {
+        ort = xml.rfind("</office:text>");
+    } else if (const std::size_t ende = xml.rfind("</w:body>"); ende != std::string::npos) {
+        const std::size_t sect = xml.rfind("<w:sectPr", ende);
+        ort = sect != std::string::npos ? sect : ende;
+    }
+    if (ort == std::string::npos) return false;
+    xml.insert(ort, block);
+    if (odt) StileDazu(xml, stile);
+    return true;
+}
+
+}  // namespace
+
+int SchreibeBlattMitKopfvorlage(const std::string& vorlagenOrdner, const ErlaeuterungInhalt& inhalt, const std::string& datei,
+                                std::string* fehler) {
+    namespace fs = std::filesystem;
+    const std::string endung = KleineEndung(fs::path(datei).extension().string());
+    if (endung != ".odt" && endung != ".docx") return FehlerRc(fehler, "Das Dokument " + datei + " braucht die Endung .odt oder .docx.");
+    const bool odt = endung == ".odt";
+    const std::string vorlage = std::string(erlaeuterung::kKopfvorlage) + endung;
+    Teile teile;
+    if (erlaeuterung::LeseVorlage(vorlagenOrdner, vorlage, teile, fehler) != 0) return -2;
+    std::string* xml = Teil(teile, Hauptteil(odt));
+    if (!xml) {
+        MeldeFehler(fehler, "Die Dokumentvorlage " + vorlage + " ist unvollständig.");
+        return -2;
+    }
+    for (const ErlaeuterungFeld& f : inhalt.m_Kopf) erlaeuterung::FuelleTextmarke(*xml, odt, f.m_Name, f.m_Text);
+    if (!HaengeBlattAn(*xml, odt, inhalt)) {
+        MeldeFehler(fehler, "Die Dokumentvorlage " + vorlage + " ist unvollständig.");
+        return -2;
+    }
+    std::stable_partition(teile.begin(), teile.end(), [](const auto& t) { return t.first == "mimetype"; });
+    return SteuerSchreibeContainer(teile, odt && !teile.empty() && teile.front().first == "mimetype", datei, fehler) == 0 ? 0 : -1;
+}

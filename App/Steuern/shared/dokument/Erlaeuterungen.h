@@ -56,3 +56,11 @@ std::vector<std::string> ErlaeuterungAbsaetze(const std::string& text);
 // -1 and the German reason in `fehler`.
 int SchreibeErlaeuterungen(const std::string& vorlagenOrdner, const ErlaeuterungInhalt& inhalt, const std::string& datei,
                            std::string* fehler = nullptr);
+
+// The computation sheet as a word-processor document (.odt or .docx by the ending of `datei`)
+// made from the header template "ToRKopf" of `vorlagenOrdner`: its bookmarks filled from
+// `inhalt.m_Kopf`, then the field "Titel" of `inhalt.m_Felder` as a heading and the sheet's
+// tables. 0 when written; -2 when the header template cannot be read (`fehler` says why); -1
+// when the document cannot be written. The file appears whole or not at all.
+int SchreibeBlattMitKopfvorlage(const std::string& vorlagenOrdner, const ErlaeuterungInhalt& inhalt, const std::string& datei,
+                                std::string* fehler = nullptr);

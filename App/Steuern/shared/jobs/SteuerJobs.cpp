@@ -4,8 +4,18 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Erlaeuterungen.h"
+#include "FormularOrdner.h"
+#include "KanzleiDialog.h"
 #include "SteuCalcFenster.h"
+#include "dolmar/MandantEMail.h"
 #include "dolmar/ProjektGGW.h"
+#include "exwel/Settings.h"
+#include "xelortool/JKEMail.h"
+
+CSteuerJKCalcPropManager::CSteuerJKCalcPropManager(BOXMLItem* item) : CSteuerJKPropManager(item) {}
+
+CSteuerJKCalcPropManager::~CSteuerJKCalcPropManager() = default;
 
 std::unique_ptr<BOXMLItem> CSteuerJKPropManager::GetCloneItem() const {
     if (!m_pItem) return nullptr;
@@ -50,46 +60,176 @@ int CSteuerJKCalcPropManager::WriteXMLData() {
     return 0;
 }
 
-int CSteuerJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
-    // Each run starts afresh: nothing of an earlier run is output or filed for this one.
-    m_Dateien.clear();
-    m_Geschrieben.clear();
-    m_bDrucken = false;
-    // E-mail needs the send dialog, the word processor its own output: neither is built.
-    if (p.m_nFlags & kJKEMail) {
-        p.m_Meldungen.push_back("Berechnung per E-Mail: Diese Funktion ist noch nicht verfügbar.");
-        return -1;
-    }
-    if (!(p.m_nFlags & (kJKDatei | kJKPdfOrdner))) {
-        if (m_UserData.m_bWinword && !IstEingebettet()) {
-            p.m_Meldungen.push_back("Berechnung in die Textverarbeitung: Diese Funktion ist noch nicht verfügbar.");
+int CSteuerJKCalcPropManager::SetzeSeitenwert(unsigned control, int wert) {
+    switch (control) {
+        case 18451:
+            m_UserData.m_bWinword = wert ? 1 : 0;
+            if (wert) m_UserData.m_bHinweise = 0;
+            return 0;
+        case 18453:
+            if (m_UserData.m_bWinword) return -1;  // disabled while the word processor is ticked
+            m_UserData.m_bHinweise = wert ? 1 : 0;
+            return 0;
+        case 3401:
+            m_UserData.m_nExemplare = wert;
+            return 0;
+        default:
             return -1;
-        }
-        m_bDrucken = true;  // plain printing
-        return 0;
     }
+}
+
+int CSteuerJKCalcPropManager::WaehleAusgabeordner(JK_JobStartParam& p, std::string& ordner, const char* wofuer) {
     // A folder left empty would resolve against whatever the process's working folder is, and
     // the records would get a path that means nothing elsewhere.
     if (p.m_Ausgabeordner.empty()) {
-        p.m_Meldungen.push_back("Für die Ausgabe der Berechnung als PDF ist kein Ausgabeordner angegeben; es wurde nichts ausgegeben.");
+        p.m_Meldungen.push_back(std::string("Für die Ausgabe der Berechnung ") + wofuer +
+                                " ist kein Ausgabeordner angegeben; es wurde nichts ausgegeben.");
         return -1;
     }
     std::error_code ec;
-    std::string ordner = std::filesystem::absolute(p.m_Ausgabeordner, ec).lexically_normal().string();
+    ordner = std::filesystem::absolute(p.m_Ausgabeordner, ec).lexically_normal().string();
     if (ec) ordner = p.m_Ausgabeordner;
     if (ordner.back() != '/') ordner += '/';
     if (!std::filesystem::create_directories(ordner, ec) && ec) {
         p.m_Meldungen.push_back("PDF - Ausgabe in den Pfad " + ordner + " nicht möglich!\n");
         p.m_Meldungen.push_back("Eventuell fehlt eine Zugriffsberechtigung.");
     }
-    m_Dateien = {{"Berechnung", ordner + "Berechnung.pdf"}};
-    if (m_UserData.m_bHinweise) m_Dateien.emplace_back("Berechnungshinweise", ordner + "Berechnungshinweise.pdf");
-    p.m_Ausgabedateien = SchreibeDateiPaare(m_Dateien);
     return 0;
 }
 
+// The send dialog (attended) or the run's addresses (unattended) decide where the PDF files go;
+// the run then writes them as files (0x02 becomes 0x01) and sends them after it.
+int CSteuerJKCalcPropManager::BereiteEMailVor(JK_JobStartParam& p) {
+    std::vector<dolmar::EMailEintrag> gespeichert;
+    Mandant* mandant = GetMandant();
+    if (mandant) {
+        if (const benvar::Status st = dolmar::QueryEMail(mandant, gespeichert); !st.ok()) {
+            p.m_Meldungen.push_back("Die E-Mail-Adressen des Mandanten können nicht gelesen werden: " + st.message +
+                                    " Es wurde nichts ausgegeben.");
+            return -1;
+        }
+    }
+    std::vector<JK_EMailAdresse> tabelle;
+    for (const dolmar::EMailEintrag& e : gespeichert) tabelle.push_back({e.bezeichnung, e.adresse, false});
+    std::string adressen = p.m_EMailAdresse;
+    bool separat = p.m_EMailOption.find("SeparatEMailPerAdress=1") != std::string::npos;
+    if (!p.m_bUnbeaufsichtigt) {
+        JK_SendDialog dlg(tabelle);
+        dlg.m_Adresse = adressen;
+        dlg.m_bSeparatEMailPerAdress = separat;
+        if (dlg.DoModal() != IDOK) return -1;  // cancelled: the job does not run
+        if (const std::string grund = dlg.Pruefe(); !grund.empty()) {
+            p.m_Meldungen.push_back(grund + " Es wurde nichts ausgegeben.");
+            return -1;
+        }
+        if (dlg.m_bAdresseMerken && mandant) {
+            if (const benvar::Status st = dolmar::SpeichereEMail(mandant, {"", JK_TeileAdressen(dlg.m_Adresse).front()}); !st.ok())
+                p.m_Meldungen.push_back("Die Adresse wurde nicht beim Mandanten gespeichert: " + st.message);
+        }
+        adressen = dlg.m_Adresse;
+        separat = dlg.m_bSeparatEMailPerAdress;
+        tabelle = dlg.m_Tabelle;
+    } else if (JK_TeileAdressen(adressen).empty()) {
+        p.m_Meldungen.push_back(
+            "Für den Versand der Berechnung per E-Mail ist keine Empfängeradresse angegeben; es wurde nichts ausgegeben.");
+        return -1;
+    }
+    p.m_nFlags = (p.m_nFlags & ~unsigned(kJKEMail)) | kJKDatei;
+    p.m_bEMailVorbereitet = true;
+    m_pEMail = std::make_unique<JK_EMail>();
+    m_pEMail->Setm_bSeparatEMailPerAdress(separat);
+    m_pEMail->Setm_EMailAdress(adressen);
+    m_pEMail->AddEmailAdresstable(tabelle);
+    p.m_EMailAdresse.clear();
+    p.m_EMailOption.clear();
+    return 0;
+}
+
+int CSteuerJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
+    // Each run starts afresh: nothing of an earlier run is output, filed or sent for this one.
+    m_Dateien.clear();
+    m_Geschrieben.clear();
+    m_bDrucken = false;
+    m_bTextverarbeitung = false;
+    m_pEMail.reset();
+    if ((p.m_nFlags & kJKEMail) && BereiteEMailVor(p) != 0) return -1;
+    std::string ordner;
+    if (!(p.m_nFlags & (kJKDatei | kJKPdfOrdner))) {
+        if (!m_UserData.m_bWinword || IstEingebettet()) {
+            m_bDrucken = true;  // plain printing
+            return 0;
+        }
+        // The word processor: the sheet as a document in the job's folder.
+        if (WaehleAusgabeordner(p, ordner, "in die Textverarbeitung") != 0) return -1;
+        const bool docx = exwel::Settings("varnel").GetString("Textverarbeitung", "Format") == "docx";
+        m_bTextverarbeitung = true;
+        m_Dateien = {{"Berechnung", ordner + (docx ? "Berechnung.docx" : "Berechnung.odt")}};
+        p.m_Ausgabedateien = SchreibeDateiPaare(m_Dateien);
+        return 0;
+    }
+    if (WaehleAusgabeordner(p, ordner, "als PDF") != 0) {
+        m_pEMail.reset();
+        return -1;
+    }
+    m_Dateien = {{"Berechnung", ordner + "Berechnung.pdf"}};
+    if (m_UserData.m_bHinweise) m_Dateien.emplace_back("Berechnungshinweise", ordner + "Berechnungshinweise.pdf");
+    p.m_Ausgabedateien = SchreibeDateiPaare(m_Dateien);
+    if (m_pEMail) m_pEMail->BeginEmail(ordner, "Berechnung");
+    return 0;
+}
+
+// The header template of the template folder, filled with the case's header, and the full sheet.
+void CSteuerJKCalcPropManager::SchreibeTextverarbeitung(JK_JobStartParam& p, CSteuCalcDokument& doc, const SteuerDokumentKopf& kopf) {
+    // The file chosen before the start (the host may have named another).
+    std::string datei = m_Dateien.empty() ? std::string() : m_Dateien.front().second;
+    for (const auto& [titel, pfad] : LeseDateiPaare(p.m_Ausgabedateien))
+        if (titel == "Berechnung") datei = pfad;
+    std::string fehler;
+    const std::string ordner = SteuerVorlagenOrdner(GetFormularOrdner(), &fehler);
+    ErlaeuterungInhalt inhalt;
+    inhalt.m_Kopf = {{"Name1", kopf.m_Name1},
+                     {"Name2", kopf.m_Name2},
+                     {"Strasse", kopf.m_Strasse},
+                     {"PLZOrt", kopf.m_PLZOrt},
+                     {"Datum", kopf.m_Datum},
+                     {"Finanzamt", kopf.m_Finanzamt},
+                     {"Steuernummer", kopf.m_Steuernummer},
+                     {"Mandantennummer", kopf.m_Mandantennummer},
+                     {"Todestag", kopf.m_Todestag}};
+    inhalt.m_Felder = {{"Titel", kopf.m_Titel}};
+    inhalt.m_pBlatt = &doc.GetBerechnung();
+    inhalt.m_Waehrung = kopf.m_Waehrung;
+    const int rc = ordner.empty() ? -2 : SchreibeBlattMitKopfvorlage(ordner, inhalt, datei, &fehler);
+    if (rc != 0) {
+        p.m_bFehlgeschlagen = true;
+        if (rc == -2) p.m_Meldungen.push_back("Fehler beim Lesen des Vorlagenverzeichnisses aus DIRIVEZI.INI");
+        p.m_Meldungen.push_back(rc == -2 ? fehler : "Die Datei " + datei + " kann nicht geschrieben werden: " + fehler);
+        return;
+    }
+    m_Geschrieben.push_back(datei);
+    p.m_Ausgaben.push_back(datei);
+    // Someone attends the run: the document opens in the word processor of the desktop.
+    if (!p.m_bUnbeaufsichtigt && JK_Starte({"xdg-open", datei}, {}, fehler, false) != 0)
+        p.m_Meldungen.push_back("Das Dokument " + datei + " wurde geschrieben, kann aber nicht geöffnet werden: " + fehler);
+}
+
 void CSteuerJKCalcPropManager::GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDokument& doc, const CSteuCalcArt& art,
-                                                const CSteuCalcDienste& dienste) {
+                                                const CSteuCalcDienste& dienste, const SteuerDokumentKopf& kopf) {
+    if (m_bTextverarbeitung) {
+        SchreibeTextverarbeitung(p, doc, kopf);
+        return;
+    }
+    if (m_pEMail) {
+        const std::string mandant = dienste.m_MandantenName ? dienste.m_MandantenName() : std::string();
+        Kanzleiangaben k;
+        std::string fehler;
+        if (!kanzlei::Lese(k, &fehler)) p.m_Meldungen.push_back(fehler);  // the mail then has no sender and is refused
+        m_pEMail->SetAbsender(k.m_EMail, k.m_Name);
+        m_pEMail->SetBetreff(kopf.m_Titel + (mandant.empty() ? "" : " " + mandant));
+        m_pEMail->SetText("Sehr geehrte Damen und Herren,\n\nanbei erhalten Sie die " + kopf.m_Titel +
+                          (mandant.empty() ? "" : " für " + mandant) + " als PDF-Datei.\n\nMit freundlichen Grüßen\n" + k.m_Name + "\n");
+        m_pEMail->SetProgramm(JK_ZerlegeBefehl(exwel::Settings("varnel").GetString("EMail", "Programm")));
+    }
     if (m_bDrucken) {
         // The sheet in full and, when chosen, the hints, printed as from the calculation window.
         for (const auto& [hinweise, was] : {std::pair{false, "Die Berechnung kann"}, {true, "Die Hinweise zur Berechnung können"}}) {
@@ -105,10 +245,13 @@ void CSteuerJKCalcPropManager::GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDo
         for (const auto& [t, pfad] : LeseDateiPaare(p.m_Ausgabedateien)) {
             if (t != titel) continue;
             std::string fehler;
-            if (SteuSchreibePdf(doc, art, hinweise, pfad, p.m_Druckdatum, dienste, &fehler) == 1)
+            if (SteuSchreibePdf(doc, art, hinweise, pfad, p.m_Druckdatum, dienste, &fehler) == 1) {
                 m_Geschrieben.push_back(pfad);
-            else
+                p.m_Ausgaben.push_back(pfad);
+            } else {
+                p.m_bFehlgeschlagen = true;
                 p.m_Meldungen.push_back("Die Datei " + pfad + " kann nicht geschrieben werden" + (fehler.empty() ? "." : ": " + fehler));
+            }
             return;
         }
     };
@@ -116,10 +259,29 @@ void CSteuerJKCalcPropManager::GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDo
     if (m_UserData.m_bHinweise) drucke("Berechnungshinweise", true);
 }
 
+// Only a run whose files were all written sends them: a mail without the sheet is no mail of it.
+void CSteuerJKCalcPropManager::VersendeEMail(JK_JobStartParam& p) {
+    std::unique_ptr<JK_EMail> mail = std::move(m_pEMail);
+    if (!mail) return;
+    if (p.m_bFehlgeschlagen || m_Geschrieben.size() != m_Dateien.size()) {
+        p.m_bFehlgeschlagen = true;
+        p.m_Meldungen.push_back("Die E-Mail wurde nicht versandt: die Berechnung wurde nicht vollständig ausgegeben.");
+        return;
+    }
+    // A message file named before the start (the host's choice) replaces the one of the folder.
+    for (const auto& [titel, pfad] : LeseDateiPaare(p.m_Ausgabedateien))
+        if (titel == "E-Mail")
+            mail->BeginEmail(std::filesystem::path(pfad).parent_path().string(), std::filesystem::path(pfad).stem().string());
+    for (const std::string& datei : m_Geschrieben) mail->AddAnhang(datei);
+    if (mail->CommitEmail(p.m_Meldungen) != 0) p.m_bFehlgeschlagen = true;
+    for (const std::string& n : mail->Nachrichten()) p.m_Ausgaben.push_back(n);
+}
+
 int CSteuerJKCalcPropManager::PostStartJob(JK_JobStartParam& p) {
     // Only what this run wrote goes into the client's records.
     if ((p.m_nFlags & kJKInAkte) && (p.m_nFlags & (kJKPdfOrdner | kJKDatei)))
         for (const std::string& datei : m_Geschrieben) p.m_InAkte.push_back(datei);
+    VersendeEMail(p);
     if (p.m_nPostbuch == 1) InPostBuchAblegen(p, p.m_PostbuchText, m_Geschrieben);
     m_Geschrieben.clear();
     return 0;

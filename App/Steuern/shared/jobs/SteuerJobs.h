@@ -1,19 +1,24 @@
 // The tax modules' jobs for the host's job framework: the factory naming the jobs and making their
 // property managers, and the calculation job with its settings and its three run steps: the
 // sheet and the hints as PDF files, copied into the client's records and filed in the post book
-// when asked, or printed when no file is asked for. What needs a window (settings page, send and
-// file dialogs, the job-chain fine-control page) is not here; an attended run takes the files the
-// selection offers. E-mail and the word processor are not offered: such a run stops and says so.
-// Each module names its module kind, the job ids of its menu commands and computes its own sheet.
+// when asked, or printed when no file is asked for; the PDF files sent by e-mail to the addresses
+// of the send dialog (or of the run, when nobody attends it); or the sheet as a word-processor
+// document under the header template of the template folder, opened for an attended run. The
+// settings page, the file dialog and the job-chain fine-control page are not here; an attended
+// run takes the files the selection offers. Each module names its module kind, the job ids of its
+// menu commands, computes its own sheet and gives its header.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "SteuerDokument.h"
 #include "kavrel/SteuJob.h"
 #include "kavrel/SteuJobHonorar.h"
 
 class CSteuCalcDokument;
+class JK_EMail;
+class Mandant;
 struct CSteuCalcArt;
 struct CSteuCalcDienste;
 
@@ -40,11 +45,15 @@ public:
 
 class CSteuerJKCalcPropManager : public CSteuerJKPropManager {
 public:
-    using CSteuerJKPropManager::CSteuerJKPropManager;
+    explicit CSteuerJKCalcPropManager(BOXMLItem* item);
+    ~CSteuerJKCalcPropManager() override;
     int PreStartJob(JK_JobStartParam& p) override;
     int PostStartJob(JK_JobStartParam& p) override;
     int ReadXMLData() override;
     int WriteXMLData() override;
+    // The page's controls: 18451 word processor (ticked, it unticks the hints), 18453 the hints
+    // (not beside the word processor), 3401 the number of copies.
+    int SetzeSeitenwert(unsigned control, int wert) override;
     int GetUserData(CSteuerJKCalcUserData& out) const {
         out = m_UserData;
         return 0;
@@ -55,16 +64,29 @@ protected:
     // Whether the module runs embedded in the online platform (the word processor is then not
     // offered).
     virtual bool IstEingebettet() const { return false; }
-    // The output of a computed sheet for the run prepared by PreStartJob: printed, or the full
-    // sheet and (when chosen) the hints as PDF into the files chosen before the start. What
+    // The client of the module (its e-mail addresses); none without one.
+    virtual Mandant* GetMandant() const { return nullptr; }
+    // The module's form folder (the template folder lies in it).
+    virtual std::string GetFormularOrdner() const { return {}; }
+    // The output of a computed sheet for the run prepared by PreStartJob: printed, the full
+    // sheet and (when chosen) the hints as PDF into the files chosen before the start (and sent
+    // by e-mail after the run), or the sheet as word-processor document under `kopf`. What
     // failed goes to the run's messages. The module's own StartJob computes and then calls this.
-    void GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDokument& doc, const CSteuCalcArt& art, const CSteuCalcDienste& dienste);
+    void GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDokument& doc, const CSteuCalcArt& art, const CSteuCalcDienste& dienste,
+                          const SteuerDokumentKopf& kopf);
 
 private:
+    int BereiteEMailVor(JK_JobStartParam& p);
+    int WaehleAusgabeordner(JK_JobStartParam& p, std::string& ordner, const char* wofuer);
+    void SchreibeTextverarbeitung(JK_JobStartParam& p, CSteuCalcDokument& doc, const SteuerDokumentKopf& kopf);
+    void VersendeEMail(JK_JobStartParam& p);
+
     CSteuerJKCalcUserData m_UserData;
     std::vector<std::pair<std::string, std::string>> m_Dateien;
     std::vector<std::string> m_Geschrieben;  // the files the current run wrote
     bool m_bDrucken = false;                 // the current run prints (no output files)
+    bool m_bTextverarbeitung = false;        // the current run writes the sheet for the word processor
+    std::unique_ptr<JK_EMail> m_pEMail;      // the e-mail of the current run, sent after it
 };
 
 class CSteuerJKFactory : public CTSteuJKFactory {

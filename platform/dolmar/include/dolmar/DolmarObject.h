@@ -20,6 +20,7 @@ enum DolmarClassIds : uint16_t {
     kClassFinanzamt = 1210,
     kClassProjektGGW = 1240,
     kClassAbrechnungsposition = 1241,
+    kClassMandantEMail = 1242,
 };
 
 class DolmarObject : public PtObject {

@@ -65,6 +65,11 @@ struct JK_JobStartParam {
     int m_nPostbuch = 0;                         // 1: the output is filed in the client's post book
     std::string m_PostbuchText;                  // the text it is filed with
     std::vector<JK_PostbuchEintrag> m_Postbuch;  // what was filed
+    std::string m_EMailAdresse;                  // e-mail: the addresses, separated by ";"
+    std::string m_EMailOption;                   // "SeparatEMailPerAdress=1": one mail per address
+    bool m_bEMailVorbereitet = false;            // the e-mail of the run is prepared (flag 0x02 became 0x01)
+    std::vector<std::string> m_Ausgaben;         // what the run gave out: documents and messages written
+    bool m_bFehlgeschlagen = false;              // a step of the output failed (said in the messages)
 };
 
 // Reads the CSV pairs of an output file text ("Berechnung","/pfad/Berechnung.pdf",...).
@@ -81,6 +86,13 @@ public:
     virtual int PostStartJob(JK_JobStartParam&) { return 0; }
     virtual int ReadXMLData() { return 0; }
     virtual int WriteXMLData() { return 0; }
+    // A value of the job's settings page set by its control id, as the page would (a host
+    // without the page sets the job up this way): 0, or -1 when the job has no such control.
+    virtual int SetzeSeitenwert(unsigned control, int wert) {
+        (void)control;
+        (void)wert;
+        return -1;
+    }
     // Files the given output files in the client's post book with the text; 0.
     int InPostBuchAblegen(JK_JobStartParam& p, const std::string& text, const std::vector<std::string>& dateien);
 

@@ -40,6 +40,7 @@ public:
     }
     PtBase* GetStammBase() override { return m_pStamm; }
     CWnd* GetActiveWindow() override { return m_pFenster; }
+    bool IsEmbedded() const override { return m_bEingebettet; }
     void SendAppMessage(TAppMessage* message) override {
         m_Sent.push_back(message->m_nId);
         delete message;
@@ -53,6 +54,7 @@ public:
         return kBefehlNichtVerfuegbar;
     }
 
+    bool m_bEingebettet = false;  // runs embedded in the online platform
     PtBase* m_pStamm = nullptr;
     CWnd* m_pFenster = nullptr;  // the main window; none: a host without one
     TMenuResource m_Menu;

@@ -192,8 +192,8 @@ TEST_F(QuemTest, CalculationJobWithoutItsFolderWritesAndFilesNothing) {
 }
 
 // Each run of a job item starts afresh. A run that asks for no file prints the sheet (here into
-// a PDF printer) and files nothing; a run asking for what is not built (e-mail, word processor)
-// stops and says so. None of them files what an earlier run of the same item wrote.
+// a PDF printer) and files nothing; so does a run asking for the word processor while the module
+// runs embedded. None of them files what an earlier run of the same item wrote.
 TEST_F(QuemTest, CalculationJobRunWithoutFilesPrintsAndFilesNothingOfEarlierRuns) {
     ERBMainApp* app = Activated();
     ERBStErklAlternative* alt = app->GetERBStErklAlternative();
@@ -235,11 +235,11 @@ TEST_F(QuemTest, CalculationJobRunWithoutFilesPrintsAndFilesNothingOfEarlierRuns
     const Fall faelle[] = {
         {"plain print", 0, 0, &drucker, 0, nullptr, "gedruckt.pdf"},
         {"print that fails", 0, 0, &kaputt, 0, "Die Berechnung kann nicht gedruckt werden: ", nullptr},
-        {"e-mail", kJKEMail, 0, &drucker, -1, "Berechnung per E-Mail: Diese Funktion ist noch nicht verfügbar.", nullptr},
-        {"e-mail of PDF files", kJKEMail | kJKPdfOrdner | kJKInAkte, 0, &drucker, -1,
-         "Berechnung per E-Mail: Diese Funktion ist noch nicht verfügbar.", nullptr},
-        {"word processor", 0, 1, &drucker, -1, "Berechnung in die Textverarbeitung: Diese Funktion ist noch nicht verfügbar.", nullptr},
+        {"e-mail without an address", kJKEMail | kJKPdfOrdner | kJKInAkte, 0, &drucker, -1,
+         "Für den Versand der Berechnung per E-Mail ist keine Empfängeradresse angegeben; es wurde nichts ausgegeben.", nullptr},
+        {"word processor, embedded", 0, 1, &drucker, 0, nullptr, "gedruckt.pdf"},
     };
+    m_Host.m_bEingebettet = true;
     for (const Fall& fall : faelle) {
         std::filesystem::remove(drucker.m_PdfDatei);
         m->UserData().m_bWinword = fall.m_bWinword;

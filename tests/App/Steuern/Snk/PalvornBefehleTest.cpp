@@ -12,6 +12,7 @@
 #include "PalvornStammdatenDialog.h"
 #include "SchenkPerson.h"
 #include "dolmar/Person.h"
+#include "exwel/Settings.h"
 #include "kavrel/SteuernHilfe.h"
 #include "morvane/CStTreeEntry.h"
 #include "morvane/TAppMessage.h"
@@ -300,15 +301,51 @@ TEST_F(PalvornBefehle, JobFactoryOnTheSharedJobs) {
     EXPECT_EQ(calc->PostStartJob(p), 0);
     EXPECT_TRUE(p.m_Meldungen.empty()) << p.m_Meldungen.front();
     EXPECT_TRUE(std::filesystem::exists(m_Dir + "/auftrag/Berechnung.pdf"));
-    // E-mail and the word processor are not offered, as for the inheritance job: said, nothing run.
-    for (auto [flags, winword] : {std::pair{unsigned(kJKEMail), 0}, std::pair{0u, 1}}) {
-        JK_JobStartParam q;
-        q.m_nFlags = flags;
-        calc->UserData().m_bWinword = winword;
-        EXPECT_EQ(calc->PreStartJob(q), -1);
-        ASSERT_EQ(q.m_Meldungen.size(), 1u);
-        EXPECT_NE(q.m_Meldungen[0].find("noch nicht verfügbar"), std::string::npos);
-    }
+    // The word processor: the gift's sheet under the header template, in the job's folder (with
+    // the relationship the computation has a result).
+    app->GetSchenkStErklAlternative()->m_VerwandVerhaeltnis = 2;
+    app->GetSchenkStErklAlternative()->StoreMap(0, 0);
+    calc->UserData().m_bWinword = 1;
+    JK_JobStartParam w;
+    w.m_bUnbeaufsichtigt = true;
+    w.m_Ausgabeordner = m_Dir + "/wort";
+    ASSERT_EQ(calc->PreStartJob(w), 0);
+    calc->StartJob(w);
+    calc->PostStartJob(w);
+    EXPECT_TRUE(w.m_Meldungen.empty()) << w.m_Meldungen.front();
+    erlaeuterung::Teile teile;
+    ASSERT_EQ(erlaeuterung::LeseVorlage(m_Dir + "/wort", "Berechnung.odt", teile, nullptr), 0);
+    std::string content;
+    for (const auto& [name, inhalt] : teile)
+        if (name == "content.xml") content = inhalt;
+    // Each text after the one before it.
+    const auto nacheinander = [](const std::string& text, std::vector<std::string> teile) {
+        std::size_t ab = 0;
+        for (const std::string& t : teile)
+            if ((ab = text.find(t, ab)) == std::string::npos) return false;
+        return true;
+    };
+    EXPECT_TRUE(nacheinander(content, {"Mandantennummer", "4711", "Schenkungsteuerberechnung", "<table:table ",
+                                       "Ermittlung des Verkehrswerts der Bereicherung"}))
+        << content;
+    // E-mail, unattended: the PDF of the run attached to a message kept in the job's folder.
+    calc->UserData().m_bWinword = 0;
+    exwel::Settings s("varnel");
+    s.SetString("Kanzlei", "EMail", "kanzlei@beispiel.de");
+    ASSERT_TRUE(s.Save().ok());
+    JK_JobStartParam q;
+    q.m_nFlags = kJKEMail;
+    q.m_bUnbeaufsichtigt = true;
+    q.m_Ausgabeordner = m_Dir + "/post";
+    q.m_EMailAdresse = "beschenkter@beispiel.de";
+    ASSERT_EQ(calc->PreStartJob(q), 0);
+    calc->StartJob(q);
+    calc->PostStartJob(q);
+    EXPECT_EQ(q.m_Ausgaben, (std::vector<std::string>{m_Dir + "/post/Berechnung.pdf", m_Dir + "/post/Berechnung.eml"}));
+    std::ifstream in(m_Dir + "/post/Berechnung.eml", std::ios::binary);
+    const std::string eml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(nacheinander(eml, {"To: beschenkter@beispiel.de\r\n", "Subject: Schenkungsteuerberechnung", "filename=\"Berechnung.pdf\""}))
+        << eml.substr(0, 600);
 }
 // The gift's explanations: without the recipient's relationship the computation has no result,
 // which is said, and no file is asked for; with it the document is written from the templates

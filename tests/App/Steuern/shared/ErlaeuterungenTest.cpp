@@ -236,6 +236,38 @@ TEST_P(Erlaeuterungen, TemplatesThatCannotBeReadLeaveNoFile) {
     EXPECT_NE(fehler.find(".odt, .docx, .ods oder .xlsx"), std::string::npos) << fehler;
 }
 
+// The calculation job's word-processor document: the header template's places filled, then the
+// title and the sheet, nothing of the letter; a folder without the header template is said as
+// such (-2) and leaves no file; the spreadsheet endings are refused.
+TEST_P(Erlaeuterungen, SheetUnderTheHeaderTemplate) {
+    std::string fehler;
+    if (GetParam().m_bTabelle) {
+        EXPECT_EQ(SchreibeBlattMitKopfvorlage(KV_VORLAGEN_ORDNER, m_Inhalt, Ziel("blatt"), &fehler), -1);
+        EXPECT_FALSE(fs::exists(Ziel("blatt")));
+        return;
+    }
+    m_Inhalt.m_Felder = {{"Titel", "Erbschaftsteuerberechnung"}};
+    ASSERT_EQ(SchreibeBlattMitKopfvorlage(KV_VORLAGEN_ORDNER, m_Inhalt, Ziel("blatt"), &fehler), 0) << fehler;
+    const auto texte = Lies(Ziel("blatt"));
+    for (const char* zeile : {"Mandant: 4711", "Finanzamt: München-Mitte", "Stichtag: 14.09.2023", "Müller & Söhne <Erben>"})
+        EXPECT_TRUE(Enthaelt(texte, zeile)) << zeile;
+    const std::size_t kopf = Stelle(texte, "Mandant: 4711"), titel = Stelle(texte, "Erbschaftsteuerberechnung"),
+                      erwerb = Stelle(texte, "Erwerb von Todes wegen"), steuer = Stelle(texte, "Festzusetzende Erbschaftsteuer");
+    EXPECT_LT(kopf, titel);
+    EXPECT_LT(titel, erwerb);
+    EXPECT_LT(erwerb, steuer);
+    EXPECT_LT(steuer, texte.size());
+    EXPECT_TRUE(Enthaelt(texte, "46.000,00"));
+    EXPECT_FALSE(Enthaelt(texte, "Sehr geehrte Damen und Herren,"));
+    EXPECT_FALSE(Enthaelt(texte, "Bitte die Kontoauszüge nachreichen."));
+
+    const std::string leer = m_Dir.Datei("leer");
+    fs::create_directory(leer);
+    EXPECT_EQ(SchreibeBlattMitKopfvorlage(leer, m_Inhalt, Ziel("ohne"), &fehler), -2);
+    EXPECT_NE(fehler.find(std::string("ToRKopf") + GetParam().m_Endung), std::string::npos) << fehler;
+    EXPECT_FALSE(fs::exists(Ziel("ohne")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Erlaeuterungen, ::testing::ValuesIn(kArten),
                          [](const auto& info) { return std::string(info.param.m_Endung + 1); });
 
@@ -301,7 +333,8 @@ TEST(ErlaeuterungenVorlage, AsAnOfficeSuiteSavesIt) {
 }
 
 // LibreOffice reads each of the four files: converted to text (the spreadsheets to CSV), the
-// header values, the sheet's lines and the hints are there; once from the templates as shipped
+// header values, the sheet's lines and the hints are there (and the header values and the sheet
+// in the calculation job's word-processor document); once from the templates as shipped
 // and once from the templates after LibreOffice saved them again, as an office changing them
 // does (its own styles, repeated cells, bookmarks written its way). Needs `soffice`; run by
 // scripts/check-erlaeuterungen-libreoffice.sh, not by the default test run.
@@ -371,6 +404,16 @@ TEST(ErlaeuterungenLibreOffice, DISABLED_ConvertsEachToText) {
                 EXPECT_EQ(text.find(was), text.rfind(was)) << fall << ": " << was << "\n" << text;
             }
             EXPECT_NE(text.find(tabelle ? "47500" : "47.500,00"), std::string::npos) << fall << "\n" << text;
+            if (tabelle) continue;
+            // The calculation job's document from the same header template.
+            const std::string blatt = dir.Datei("b" + std::to_string(nr) + endung);
+            ASSERT_EQ(SchreibeBlattMitKopfvorlage(ordner, inhalt, blatt, &fehler), 0) << fehler;
+            ASSERT_EQ(Soffice(dir, "txt", ausgabe, blatt), 0) << blatt;
+            std::ifstream in(ausgabe + "/" + fs::path(blatt).stem().string() + ".txt");
+            std::stringstream s;
+            s << in.rdbuf();
+            for (const char* was : {"Schenker: Huber, Karl", "Landshut", "815", "Festzusetzende Schenkungsteuer", "47.500,00"})
+                EXPECT_NE(s.str().find(was), std::string::npos) << blatt << ": " << was << "\n" << s.str();
         }
 }
 
