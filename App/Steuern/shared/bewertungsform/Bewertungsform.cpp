@@ -46,6 +46,12 @@ bool Recht2009(ERBSNKApp& app) {
     return law::Ab(law::Periode::Recht2009, stichtag, law::LeeresDatum::NeuesRecht);
 }
 bool AltesRecht(ERBSNKApp& app) { return !Recht2009(app); }
+bool Recht2023(ERBSNKApp& app) {
+    PtDate stichtag;
+    app.GetBewertungsstichtag(stichtag);
+    return law::Ab(law::Periode::Bewertung2023, stichtag, law::LeeresDatum::NeuesRecht);
+}
+bool VorRecht2023(ERBSNKApp& app) { return !Recht2023(app); }
 
 const Form* Finde(unsigned befehl, ERBSNKApp& app) {
     for (const Form* f : AlleFormen())
