@@ -96,6 +96,10 @@ Ergebnis PlotErgebnis(MapBase& m) {
         Schritt(e, "Vervielfältiger", p.m_VervielfaeltigerErbbaurecht);
         Schritt(e, "Bodenwertanteil", p.m_BodenwertanteilErbbaurecht);
         Schritt(e, "Gebäudewertanteil", p.m_GebaeudewertanteilGesamt);
+        // From 2023: the plot's value as if unencumbered and the valuation board's coefficient
+        // or factor the value was taken with.
+        Schritt(e, "Wert des unbelasteten Grundstücks", p.m_UnbelasteterWert);
+        Schritt(e, "Koeffizient bzw. Faktor des Gutachterausschusses", p.m_ErbbauFaktorAngewandt, 4);
     }
     Schritt(e, "Errechneter Grundstückswert", p.m_GrundstueckswertCalc);
     Schritt(e, "Grundstückswert (Eingabe)", p.m_GrundstueckswertManuell);

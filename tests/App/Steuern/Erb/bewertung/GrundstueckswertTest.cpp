@@ -184,7 +184,8 @@ struct Fall {
     double wert;  // the plot's value, worked by hand
     const char* arbeit;
     PtDate stichtag = PtDate(2021, 3, 1);
-    bool vorlaeufig = false;  // a published figure the law needs is not held yet
+    bool vorlaeufig = false;        // a published figure the law needs is not held yet
+    const char* schritt = nullptr;  // a step the window shows with its figure
 };
 
 const Fall kFaelle[] = {
@@ -215,13 +216,14 @@ const Fall kFaelle[] = {
      "Baupreisindex 1,292 = 678,30, abgerundet 678 EUR/m²; × 50 m² = 33.900; Alter 2021 − 2006 = 15 von 30 Jahren: "
      "Minderung 50 % = 16.950; Wert 16.950, mehr als 10 % des Gebäudesachwerts (15.400): angesetzt (§ 189 Abs. 4 BewG, "
      "besonders werthaltige Außenanlage). Vorläufiger Sachwert 154.000 + 16.950 + 120.000 = 290.950; Wertzahl 0,9 "
-     "(Anlage 25: bis 300.000 EUR, 200 EUR/m²); 290.950 × 0,9 = 261.855."},
+     "(Anlage 25: bis 300.000 EUR, 200 EUR/m²); 290.950 × 0,9 = 261.855.",
+     PtDate(2021, 3, 1), false, "Außenanlagen: 16.950,00"},
     {"Sonderfall", Sonderfall, 450000,
      "§ 147 BewG a.F.: Grund und Boden 800 m² × 250 EUR mit dem Abschlag von 30 % statt 20 % (§ 147 Abs. 2 Satz 1, "
      "§ 145 Abs. 3): 200.000 × 0,7 = 140.000. Gebäude mit dem ertragsteuerlichen Wert im Besteuerungszeitpunkt "
      "(§ 147 Abs. 2 Satz 2): 320.000 − anteilige AfA 10.000 = 310.000. Grundstückswert 140.000 + 310.000 = 450.000 "
      "(auf volle 500 EUR abgerundet, § 139).",
-     PtDate(2005, 3, 1)},
+     PtDate(2005, 3, 1), false, "Gebäudewerte der Sonderfälle: 310.000,00"},
     {"Mietwohngrundstueck2023", Mietwohngrundstueck2023, 337822,
      "Bewertungsstichtag 1.3.2023. Bodenwert 200.000; Rohertrag 14.400. Alter 2023 − 1991 = 32, Gesamtnutzungsdauer 80 "
      "(Anlage 22 ab 2023), Restnutzungsdauer 48. Bewirtschaftungskosten (Anlage 23, indexierte Beträge 2023): "
@@ -238,7 +240,7 @@ const Fall kFaelle[] = {
      "ab 2023): Bodenwertverzinsung 7.000, Gebäudereinertrag 4.294 × Vervielfältiger 22,7009 (Anlage 21, 46 Jahre, "
      "3,5 %) = 97.477,66, abgerundet 97.477; Ertragswert 297.477. Mit dem Erbbaurechtskoeffizienten des "
      "Gutachterausschusses (§ 193 Abs. 2): 297.477 × 0,85 = 252.855,45, abgerundet 252.855; vorläufig wie 2023.",
-     PtDate(2025, 3, 1), true},
+     PtDate(2025, 3, 1), true, "Koeffizient bzw. Faktor des Gutachterausschusses: 0,8500"},
 };
 
 class GrundstueckswertTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Fall> {
@@ -309,6 +311,9 @@ TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
     auto& plot = static_cast<ERBSNKBBW2&>(*m_pF->Satz());
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, fall.wert) << fall.arbeit << "\n" << m_pF->Ergebnistext();
     EXPECT_EQ(m_pF->Ergebnistext().find("(vorläufig)") != std::string::npos, fall.vorlaeufig) << m_pF->Ergebnistext();
+    if (fall.schritt) {
+        EXPECT_NE(m_pF->Ergebnistext().find(fall.schritt), std::string::npos) << m_pF->Ergebnistext();
+    }
     Klicke(m_pF, "OK");
     // The estate item, the domestic land total of page 2 and its count follow.
     EXPECT_DOUBLE_EQ(Gegenstandswert(&plot), fall.wert);
