@@ -126,11 +126,12 @@ std::vector<Schritt> Erbbaurecht() {
 }
 
 // The one-family house with a swimming pool (Schwimmbecken, normal, 50 m², built 2006) among its
-// outdoor facilities, on page "Außenanlagen" after Neue Außenanlage.
+// outdoor facilities, on page "Außenanlagen" after Neue Außenanlage, typed before the land.
 std::vector<Schritt> EinfamilienhausMitSchwimmbecken() {
     std::vector<Schritt> s = Einfamilienhaus();
-    const auto nachFlaeche = s.begin() + 12;  // after the land part, before OK
-    s.insert(nachFlaeche, {kUnterNeu2, W(6, 0, "Schwimmbecken mit mehr als 50 m² Fläche (normal)"), T(6, 1, "2006"), T(6, 2, "50")});
+    // Before the land part: the facility needs no chosen row.
+    const auto vorFlaeche = s.begin() + 9;
+    s.insert(vorFlaeche, {kUnterNeu2, W(6, 0, "Schwimmbecken mit mehr als 50 m² Fläche (normal)"), T(6, 1, "2006"), T(6, 2, "50")});
     return s;
 }
 
