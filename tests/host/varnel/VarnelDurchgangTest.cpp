@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -26,6 +27,7 @@
 
 #include "Durchgang.h"
 #include "ERBErben.h"
+#include "ERBSNKBBW2.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSt1.h"
@@ -40,6 +42,7 @@
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint_qt/TMDataView.h"
+#include "engine/GespeicherteCodes.h"
 #include "gristel_qt/GXGridView.h"
 
 namespace {
@@ -94,6 +97,13 @@ constexpr const char *kDarlehen = "Darlehen an Paul Berger", *kDarlehenSchuldner
                      *kDarlehenFaellig = "14.09.2027";
 constexpr const char *kKaufpreisrente = "Kaufpreisrente Praxis", *kRentenschuldner = "Dr. Martin Hahn", *kRate = "500",
                      *kRatenErste = "01.10.2023", *kRatenLetzte = "01.09.2033";
+// A let flat in Leipzig (Wohnungseigentum), valued by the comparison method at the price the
+// valuation board derived for such flats (§ 183 Abs. 2 BewG: 68 m² × 3.500 EUR/m² = 238.000), let
+// for residential use (§ 13d ErbStG).
+constexpr const char *kWohnungPlz = "04105", *kWohnungOrt = "Leipzig", *kWohnungStrasse = "Gohliser Straße", *kWohnungNr = "12",
+                     *kWohnungWert = "238.000";
+// The fields of the plot form by page and row (the form of valuation dates from 2023).
+constexpr int Feld(int seite, int zeile) { return 20000 + seite * 200 + zeile; }
 const Person kPersonen[] = {
     {"Berger", "Anna", "12.04.1963", "Ehegatte", "1", "2", "", "", "anna"},
     {"Berger", "Jonas", "10.05.1995", "Kind / Stiefkind", "1", "2", "", "", "jonas"},
@@ -348,6 +358,20 @@ void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
     rente->Calc(alt.m_Besteuerungszeitpunkt);
     alt.CalcKapitalforderungen();
     alt.CalcWkBezuege();
+    alt.m_GVInland = 1;
+    auto* wohnung = Neu<ERBSNKBBW2>(alt.m_objSetERBBBW2);
+    wohnung->m_PLZ = kWohnungPlz;
+    wohnung->m_Ort = kWohnungOrt;
+    wohnung->m_Strasse = kWohnungStrasse;
+    wohnung->m_Hausnummer = kWohnungNr;
+    wohnung->m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
+    wohnung->m_ArtDerBewertung = gespeichert::ArtDerBewertung::Vergleichswert;
+    wohnung->m_Grundstuecksart = gespeichert::Grundstuecksart::Wohnungseigentum;
+    wohnung->m_bGVVermietet = 1;
+    wohnung->m_VergleichsGebäudepreis = 238000;
+    wohnung->m_odERBVermoegensgegenstand.SetReference(Gegenstand(alt, "Grundvermögen", 0));
+    wohnung->Berechnen(alt.m_Besteuerungszeitpunkt);
+    alt.CalcGVWertInland();
     ERBSt1* st1 = alt.m_pobjERBSt1;
     ASSERT_NE(st1, nullptr);
     st1->m_odHausrat.SetReference(Gegenstand(alt, "Hausrat", 45000));
@@ -621,6 +645,71 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     mb->findChild<QPushButton*>("Speichern")->click();
     QApplication::processEvents();
 
+    // Step: the let flat. Page 2 of the main return: one annex of domestic land (its answer then
+    // says "ja"), saved; Erfassung › Anlage
+    // Grundstückswert, Neu (the kind of plot is asked), location, kind and method, the let mark
+    // and the comparison value typed page by page (Ctrl+PgDown turns the page); Berechnen shows the
+    // value, OK stores it with the project. Page 2 then shows count and value.
+    Sichtbar(mb, MB::GVInlandAnzahl);
+    Tippe(mb, MB::GVInlandAnzahl, "1");
+    mb->findChild<QPushButton*>("Speichern")->click();
+    QApplication::processEvents();
+    {
+        SCOPED_TRACE("grundstueck");
+        // The menu opened: its entries follow the declaration as it is now.
+        for (QAction* m : w.menuBar()->actions())
+            if (m->text() == "&Erfassung" && m->menu()) emit m->menu()->aboutToShow();
+        QAction* form = Menueeintrag(w, "&Erfassung", "Anlage &Grundstückswert");
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->isEnabled());
+        form->trigger();
+        QApplication::processEvents();
+        QWidget* g = Unterfenster(w, "Anlage Grundstückswert");
+        ASSERT_NE(g, nullptr);
+        auto seite = [g](int nr) {
+            auto* tabs = g->findChild<QTabBar*>("Seiten");
+            tabs->setFocus();
+            while (tabs->currentIndex() + 1 < nr) QTest::keyClick(tabs, Qt::Key_PageDown, Qt::ControlModifier);
+            QApplication::processEvents();
+        };
+        Dann([&](QDialog& d) {
+            Bild(d, "grundstueck-art");
+            Klicke(&d, IDOK);
+        });
+        g->findChild<QPushButton*>("Neu")->click();
+        QApplication::processEvents();
+        Tippe(g, Feld(1, 0), kWohnungPlz);
+        Tippe(g, Feld(1, 1), kWohnungOrt);
+        Tippe(g, Feld(1, 2), kWohnungStrasse);
+        Tippe(g, Feld(1, 3), kWohnungNr);
+        Bild(w, "grundstueck-lage");
+        seite(2);
+        Waehle(g, Feld(2, 0), "bebautes Grundstück");
+        Waehle(g, Feld(2, 1), "Vergleichswertverfahren (§ 183 BewG)");
+        Waehle(g, Feld(2, 2), "Wohnungseigentum");
+        auto* vermietet = Kind<QAbstractButton>(g, Feld(2, 4));
+        ASSERT_NE(vermietet, nullptr);
+        vermietet->setFocus();
+        QTest::keyClick(vermietet, Qt::Key_Space);
+        Bild(w, "grundstueck-art-verfahren");
+        seite(4);
+        Tippe(g, Feld(4, 0), kWohnungWert);
+        g->findChild<QPushButton*>("Berechnen")->click();
+        QApplication::processEvents();
+        EXPECT_NE(g->findChild<QPlainTextEdit*>("Ergebnis")->toPlainText().toStdString().find("Ermittelter Wert: 238.000,00 EUR"),
+                  std::string::npos);
+        Bild(w, "grundstueck-berechnet");
+        g->findChild<QPushButton*>("OK")->click();
+        QApplication::processEvents();
+        EXPECT_EQ(Unterfenster(w, "Anlage Grundstückswert"), nullptr);
+        mb = Unterfenster(w, "Mantelbogen");
+        ASSERT_NE(mb, nullptr);
+        Sichtbar(mb, MB::GVInlandWert);
+        EXPECT_EQ(Kind<QLineEdit>(mb, MB::GVInlandAnzahl)->text().toStdString(), "1,00");
+        EXPECT_EQ(Kind<QLineEdit>(mb, MB::GVInlandWert)->text().toStdString(), "238.000,00");
+        Bild(w, "mantelbogen-grundbesitz");
+    }
+
     // Step: save (Datei, Speichern) and close the program. No message came up on the way.
     Menueeintrag(w, "&Datei", "&Speichern")->trigger();
     EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
@@ -674,9 +763,10 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     const std::vector<std::string> erwartet = Blattzeilen(job.out);
     ASSERT_GT(erwartet.size(), 40u);
     EXPECT_EQ(Normal(blatt), Normal(erwartet));
-    // Hand working (§§ 10, 13, 14, 16, 17, 19 ErbStG; §§ 12-14 BewG with Anlage 9a and the
+    // Hand working (§§ 10, 13, 13d, 14, 16, 17, 19 ErbStG; §§ 12-14, 183 BewG with Anlage 9a and the
     // multipliers for 2023, BMF letter on § 14 Abs. 1 BewG):
     //   estate item                                          whole          half
+    //   let flat, comparison value 68 m² x 3.500           238.000       119.000
     //   securities                                         853.400       426.700
     //   bank deposits 48.250,17 + 185.000                  233.250,17    116.625
     //   loan 60.000, interest-free, due in 4 years
@@ -684,21 +774,26 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     //   annuity 500 x 12 = 6.000 a year, 120 months
     //     from 1.10.2023: 10 years, Anlage 9a 7,745          46.470        23.235
     //   household goods                                     45.000        22.500
-    //   assets                                           1.226.540,17    613.270
+    //   assets                                           1.464.540,17    732.270
     //   tax debt 6.420                                                    -3.210
     //   estate costs 11.800 + 600 grave care x 9,3 = 17.380               -8.690
     //   legacy 30.000                                                    -15.000
+    //   let flat: 10 % of 119.000 exempt (§ 13d Abs. 1)                  -11.900
     //   compulsory portion 40.000                                        -20.000
     //   household goods allowance (within 41.000)                        -22.500
-    //   each heir                                                        543.870
-    // The son: + the earlier gift of 2019 (§ 14 Abs. 1, within ten years) 100.000 = 643.870
-    //   - allowance 400.000 = 243.870, rounded down 243.800; 11 % (class I, up to 300.000)
-    //   = 26.818; less the creditable tax: the fictitious tax on the gift today is 0 (100.000 less
-    //   the 100.000 allowance it used then) and none was paid: 26.818.
+    //   each heir                                                        650.970
+    // (No debt is tied to the flat, so none loses its deduction for the exempt tenth, § 10 Abs. 6
+    // ErbStG; the let area is the whole flat: no areas on the relief annex, the whole value counts.)
+    // The son: + the earlier gift of 2019 (§ 14 Abs. 1, within ten years) 100.000 = 750.970
+    //   - allowance 400.000 = 350.970, rounded down 350.900; 15 % (class I, up to 600.000)
+    //   = 52.635 (the hardship rule of § 19 Abs. 3 gives no less: 33.000 + half of 50.900); less
+    //   the creditable tax: the fictitious tax on the gift today is 0 (100.000 less the 100.000
+    //   allowance it used then) and none was paid: 52.635.
     // The widow: her pension for life, 18.000 a year x 13,879 (woman of 60) = 249.822 capital
-    //   value; pension allowance 256.000 - 249.822 = 6.178 (§ 17 Abs. 1); 543.870 - 500.000
-    //   - 6.178 = 37.692, rounded down 37.600; 7 % = 2.632.
-    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer  26.818"), blatt.end());
+    //   value; pension allowance 256.000 - 249.822 = 6.178 (§ 17 Abs. 1); 650.970 - 500.000
+    //   - 6.178 = 144.792, rounded down 144.700; 11 % = 15.917.
+    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer  52.635"), blatt.end());
+    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Steuerbefreiung für vermietete Grundstücke  -11.900"), blatt.end());
     EXPECT_NE(std::find(blatt.begin(), blatt.end(), "anzusetzender Versorgungsfreibetrag  -6.178"), blatt.end());
 
     // Step: the form print (Druck, Formulare) into one PDF.
@@ -719,14 +814,14 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
           "18.000 * 13,879 = 249.822", "Aufstellung der Schenkungen an den Erwerber", "Berger, Jonas Geldschenkung 01.06.2019 100.000"})
         EXPECT_NE(alles.find(text), std::string::npos) << text;
     // The computation sheet is part of the form print: each acquirer's payable tax, in the order
-    // of the acquirers, worked by hand. Anna Berger: 2.632, Jonas Berger: 26.818 (above). Lea
+    // of the acquirers, worked by hand. Anna Berger: 15.917, Jonas Berger: 52.635 (above). Lea
     // Berger: the compulsory portion of 40.000 less 400.000 (§ 16 Abs. 1 Nr. 2): 0. Maria Vogt:
     // the legacy of 30.000 less 20.000 (§ 16 Abs. 1 Nr. 7) = 10.000 at 30 % in class III
     // (§ 19 Abs. 1): 3.000.
     std::string woerter;
     for (const std::string& z : Normal({pdf})) woerter += z;
     size_t ab = 0;
-    for (const char* steuer : {"2.632", "26.818", "0", "3.000"}) {
+    for (const char* steuer : {"15.917", "52.635", "0", "3.000"}) {
         const std::string zeile = std::string("Zu entrichtende Erbschaftsteuer ") + steuer + " ";
         const size_t gefunden = woerter.find(zeile, ab);
         EXPECT_NE(gefunden, std::string::npos) << zeile;

@@ -46,6 +46,12 @@ bool Recht2009(ERBSNKApp& app) {
     return law::Ab(law::Periode::Recht2009, stichtag, law::LeeresDatum::NeuesRecht);
 }
 bool AltesRecht(ERBSNKApp& app) { return !Recht2009(app); }
+bool Recht2023(ERBSNKApp& app) {
+    PtDate stichtag;
+    app.GetBewertungsstichtag(stichtag);
+    return law::Ab(law::Periode::Bewertung2023, stichtag, law::LeeresDatum::NeuesRecht);
+}
+bool VorRecht2023(ERBSNKApp& app) { return !Recht2023(app); }
 
 const Form* Finde(unsigned befehl, ERBSNKApp& app) {
     for (const Form* f : AlleFormen())
@@ -85,10 +91,7 @@ CNItemSpec Item(CNItemKind kind, int id, int seite, int x, int y, int w, const s
 void Feldzeile(CNFormSpec& spec, const Feld& f, int seite, int i) {
     const int y = kRand + i * kZeile;
     const int id = FeldId(seite, i);
-    if (f.art == Art::Ja) {
-        spec.m_Items.push_back(Item(CNItemKind::Check, id, seite, kRand, y, kLabelBreite + kFeldBreite, f.label));
-        return;
-    }
+    // A mark too has its label in the label column: the check box shows no text of its own.
     spec.m_Items.push_back(Item(CNItemKind::Static, 0, seite, kRand, y + 2, kLabelBreite, f.label));
     CNItemSpec feld = Item(ItemArt(f.art), id, seite, kFeldX, y, kFeldBreite, f.label);
     for (const Wahl& w : f.wahl) feld.m_Choices.push_back(w.text);

@@ -118,6 +118,9 @@ struct Unterart {
     // Rows that cannot be deleted (a list's own row, a sheet's own record): their delete button
     // is off. None: every row can be.
     bool (*bleibt)(MapBase&, int i) = nullptr;
+    // The second kind stands beside the first (the outdoor facilities beside the land parts):
+    // its button needs no chosen row.
+    bool neu2Frei = false;
 };
 
 struct Form {
@@ -142,6 +145,10 @@ const std::vector<const Form*>& AlleFormen();
 // 2009 law), for the forms of a command that has one for each law.
 bool Recht2009(ERBSNKApp& app);
 bool AltesRecht(ERBSNKApp& app);
+// The valuation of built plots from 2023 (the valuation board's data, Anlage 23 by dwellings and
+// areas, the coefficients and factors of heritable building rights) or before.
+bool Recht2023(ERBSNKApp& app);
+bool VorRecht2023(ERBSNKApp& app);
 const Form* Finde(unsigned befehl);
 // The form of command `befehl` that holds for the module's declaration.
 const Form* Finde(unsigned befehl, ERBSNKApp& app);

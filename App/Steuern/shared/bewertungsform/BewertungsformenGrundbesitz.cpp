@@ -1,6 +1,8 @@
 // The valuation forms of land and buildings: the plots of the alternative as the kind of record
 // chosen, and the field tables of their forms.
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "../bewertung/BewertungsSets.h"
 #include "Bewertungsform.h"
@@ -16,6 +18,7 @@
 
 namespace bewertungsform {
 namespace {
+namespace G = gespeichert;
 
 // --- the plots of the alternative ---
 
@@ -51,7 +54,6 @@ void Schritt(Ergebnis& e, const char* was, double wert, int stellen = 2) {
 
 // The figures of the method's steps (the members the computation leaves them in).
 void Verfahrensschritte(ERBSNKBBW2& p, Ergebnis& e) {
-    namespace G = gespeichert;
     if (p.m_ArtDesGrundstuecks != G::ArtDesGrundstuecks::Bebaut) return;
     if (p.m_ArtDerBewertung == G::ArtDerBewertung::Ertragswert || p.m_ArtDerBewertung == G::ArtDerBewertung::OhneVervielfaeltiger) {
         Schritt(e, "Rohertrag (Jahresmiete)", p.m_Berechnungswert1);
@@ -74,6 +76,9 @@ void Verfahrensschritte(ERBSNKBBW2& p, Ergebnis& e) {
         Schritt(e, "Außenanlagen", p.m_Aussenanlagenwert);
         Schritt(e, "Vorläufiger Sachwert", p.m_Berechnungswert3);
         Schritt(e, "Wertzahl", p.m_WertzahlCalc);
+    } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Sonderfall || p.m_ArtDerBewertung == G::ArtDerBewertung::Mischverfahren) {
+        Schritt(e, "Wert des Grund und Bodens (Sonderfall)", p.m_Berechnungswert2);
+        Schritt(e, "Gebäudewerte der Sonderfälle", p.m_Berechnungswert3);
     } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Vergleichswert) {
         Schritt(e, "Vergleichswert", p.m_Berechnungswert2);
     }
@@ -91,6 +96,10 @@ Ergebnis PlotErgebnis(MapBase& m) {
         Schritt(e, "Vervielfältiger", p.m_VervielfaeltigerErbbaurecht);
         Schritt(e, "Bodenwertanteil", p.m_BodenwertanteilErbbaurecht);
         Schritt(e, "Gebäudewertanteil", p.m_GebaeudewertanteilGesamt);
+        // From 2023: the plot's value as if unencumbered and the valuation board's coefficient
+        // or factor the value was taken with.
+        Schritt(e, "Wert des unbelasteten Grundstücks", p.m_UnbelasteterWert);
+        Schritt(e, "Koeffizient bzw. Faktor des Gutachterausschusses", p.m_ErbbauFaktorAngewandt, 4);
     }
     Schritt(e, "Errechneter Grundstückswert", p.m_GrundstueckswertCalc);
     Schritt(e, "Grundstückswert (Eingabe)", p.m_GrundstueckswertManuell);
@@ -191,37 +200,75 @@ int Anhaengen(S& set) {
     return set.GetNum() - 1;
 }
 
-MapBase* Teilflaeche(MapBase& w, int i) { return Element<ERBSNKGrundstueck>(Plot(w).m_objSetERBSNKGrundstueck, i); }
-int TeilflaechenAnzahl(MapBase& w) { return Plot(w).m_objSetERBSNKGrundstueck.GetNum(); }
+// The rows of the land choice: the land parts, then the outdoor facilities.
+int TeilflaechenZahl(MapBase& w) { return Plot(w).m_objSetERBSNKGrundstueck.GetNum(); }
+MapBase* Teilflaeche(MapBase& w, int i) {
+    return i < TeilflaechenZahl(w) ? Element<ERBSNKGrundstueck>(Plot(w).m_objSetERBSNKGrundstueck, i) : nullptr;
+}
+ERBSNKAussenAnlagen* Aussenanlage(MapBase& w, int i) {
+    const int n = TeilflaechenZahl(w);
+    return i >= n ? Element<ERBSNKAussenAnlagen>(Plot(w).m_objSetERBSNKAussenAnlagen, i - n) : nullptr;
+}
+MapBase* AussenanlageTeil(MapBase& w, int i) { return Aussenanlage(w, i); }
+int TeilflaechenAnzahl(MapBase& w) { return TeilflaechenZahl(w) + Plot(w).m_objSetERBSNKAussenAnlagen.GetNum(); }
 std::string TeilflaecheZeile(MapBase& w, int i) {
+    const int n = TeilflaechenZahl(w);
+    if (i >= n) {
+        ERBSNKAussenAnlagen* a = Aussenanlage(w, i);
+        const bool bekannt = a && a->m_Art > 0 && a->m_Art < kAnzahlAussenanlagenArten;
+        return std::to_string(i - n + 1) + ". Außenanlage" + (bekannt ? std::string(": ") + kAussenanlagen[a->m_Art].bezeichnung : "");
+    }
     auto* t = static_cast<ERBSNKGrundstueck*>(Teilflaeche(w, i));
     return std::to_string(i + 1) + ". Fläche" +
            (t && t->m_Grundstuecksflaeche ? ": " + std::to_string(t->m_Grundstuecksflaeche) + " m²" : "");
 }
 int TeilflaecheNeu(ERBSNKApp&, MapBase& w, int) { return Anhaengen(Plot(w).m_objSetERBSNKGrundstueck); }
-int TeilflaecheLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
-    MapBase* t = Teilflaeche(w, i);
-    return erbbew::Entferne<ERBSNKGrundstueck>(Plot(w).m_objSetERBSNKGrundstueck, t) ? ERBSNKApp::kHookErledigt
-                                                                                     : ERBSNKApp::kHookLesefehler;
+int AussenanlageNeu(ERBSNKApp&, MapBase& w, int) {
+    const int a = Anhaengen(Plot(w).m_objSetERBSNKAussenAnlagen);
+    return a < 0 ? -1 : TeilflaechenZahl(w) + a;
 }
-const Unterart kTeilflaechen = {"Grund und Boden", TeilflaechenAnzahl, TeilflaecheZeile, TeilflaecheNeu, TeilflaecheLoeschen};
+int TeilflaecheLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    bool weg = false;
+    if (MapBase* t = Teilflaeche(w, i))
+        weg = erbbew::Entferne<ERBSNKGrundstueck>(Plot(w).m_objSetERBSNKGrundstueck, t);
+    else if (ERBSNKAussenAnlagen* a = Aussenanlage(w, i))
+        weg = erbbew::Entferne<ERBSNKAussenAnlagen>(Plot(w).m_objSetERBSNKAussenAnlagen, a);
+    return weg ? ERBSNKApp::kHookErledigt : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kTeilflaechen = {"Grund und Boden / Außenanlagen",
+                                TeilflaechenAnzahl,
+                                TeilflaecheZeile,
+                                TeilflaecheNeu,
+                                TeilflaecheLoeschen,
+                                "Neue &Außenanlage",
+                                AussenanlageNeu,
+                                true};
 
 MapBase* Erbbaurecht(MapBase& w, int) { return &Plot(w).m_objERBSNKErbbaurecht; }
 MapBase* Grundstueck(MapBase& w, int) { return &w; }
 
-// The rows of the building choice: each building, then its rooms. Row -> building and room
-// (-1 for the building's own row).
+// The rows of the building choice: each building, then its rooms and, while the plot is valued in
+// special cases, its special-case lines (a building keeps twenty of them). Row -> building, room
+// and special case (-1 for none).
 struct Zeile {
-    int gebaeude = -1, raum = -1;
+    int gebaeude = -1, raum = -1, sonder = -1;
 };
 ERBSNKGebaeude* Gebaeude(MapBase& w, int g) { return Element<ERBSNKGebaeude>(Plot(w).m_objSetERBSNKGebaeude, g); }
+bool InSonderfaellen(MapBase& w) {
+    const int verfahren = Plot(w).m_ArtDerBewertung;
+    return verfahren == G::ArtDerBewertung::Sonderfall || verfahren == G::ArtDerBewertung::Mischverfahren;
+}
 std::vector<Zeile> Zeilen(MapBase& w) {
     std::vector<Zeile> z;
     const int n = Plot(w).m_objSetERBSNKGebaeude.GetNum();
+    const bool sonder = InSonderfaellen(w);
     for (int g = 0; g < n; ++g) {
-        z.push_back({g, -1});
-        if (ERBSNKGebaeude* b = Gebaeude(w, g))
-            for (int r = 0; r < b->m_objSetERBSNKRaum.GetNum(); ++r) z.push_back({g, r});
+        z.push_back({g, -1, -1});
+        ERBSNKGebaeude* b = Gebaeude(w, g);
+        if (!b) continue;
+        for (int r = 0; r < b->m_objSetERBSNKRaum.GetNum(); ++r) z.push_back({g, r, -1});
+        if (sonder)
+            for (int f = 0; f < b->m_objSetERBSNKGebaeudeSonderfall.GetNum(); ++f) z.push_back({g, -1, f});
     }
     return z;
 }
@@ -235,6 +282,12 @@ ERBSNKRaum* Raum(MapBase& w, int i) {
     ERBSNKGebaeude* b = z.raum >= 0 ? Gebaeude(w, z.gebaeude) : nullptr;
     return b ? Element<ERBSNKRaum>(b->m_objSetERBSNKRaum, z.raum) : nullptr;
 }
+ERBSNKGebaeudeSonderfall* Sonderfall(MapBase& w, int i) {
+    const Zeile z = ZeileVon(w, i);
+    ERBSNKGebaeude* b = z.sonder >= 0 ? Gebaeude(w, z.gebaeude) : nullptr;
+    return b ? Element<ERBSNKGebaeudeSonderfall>(b->m_objSetERBSNKGebaeudeSonderfall, z.sonder) : nullptr;
+}
+MapBase* SonderfallTeil(MapBase& w, int i) { return Sonderfall(w, i); }
 MapBase* RaumTeil(MapBase& w, int i) { return Raum(w, i); }
 MapBase* MieteTeil(MapBase& w, int i) {
     ERBSNKRaum* r = Raum(w, i);
@@ -244,6 +297,11 @@ int GebaeudeZeilen(MapBase& w) { return static_cast<int>(Zeilen(w).size()); }
 std::string GebaeudeZeile(MapBase& w, int i) {
     const Zeile z = ZeileVon(w, i);
     ERBSNKGebaeude* b = Gebaeude(w, z.gebaeude);
+    if (z.sonder >= 0) {
+        ERBSNKGebaeudeSonderfall* f = Sonderfall(w, i);
+        return "    " + std::to_string(z.gebaeude + 1) + ".S" + std::to_string(z.sonder + 1) + " Sonderfall" +
+               (f && !f->m_Gebaeudebezeichnung.IsEmpty() ? ": " + f->m_Gebaeudebezeichnung.Str() : "");
+    }
     if (z.raum < 0)
         return std::to_string(z.gebaeude + 1) + ". Gebäude" + (b && !b->m_Bezeichnung.IsEmpty() ? ": " + b->m_Bezeichnung.Str() : "");
     ERBSNKRaum* r = Raum(w, i);
@@ -253,7 +311,7 @@ std::string GebaeudeZeile(MapBase& w, int i) {
 int ZeileDesGebaeudes(MapBase& w, int g) {
     const std::vector<Zeile> z = Zeilen(w);
     for (size_t i = 0; i < z.size(); ++i)
-        if (z[i].gebaeude == g && z[i].raum < 0) return static_cast<int>(i);
+        if (z[i].gebaeude == g && z[i].raum < 0 && z[i].sonder < 0) return static_cast<int>(i);
     return -1;
 }
 int GebaeudeNeu(ERBSNKApp&, MapBase& w, int) {
@@ -271,9 +329,12 @@ int RaumNeu(ERBSNKApp&, MapBase& w, int i) {
 }
 int GebaeudeLoeschen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass* kind) {
     const Zeile z = ZeileVon(w, i);
-    if (z.raum < 0) return app.OnDeleteBBW2a(&Plot(w), z.gebaeude, kind);
+    if (z.raum < 0 && z.sonder < 0) return app.OnDeleteBBW2a(&Plot(w), z.gebaeude, kind);
     ERBSNKGebaeude* b = Gebaeude(w, z.gebaeude);
-    return b && erbbew::Entferne<ERBSNKRaum>(b->m_objSetERBSNKRaum, Raum(w, i)) ? ERBSNKApp::kHookErledigt : ERBSNKApp::kHookLesefehler;
+    const bool weg = !b              ? false
+                     : z.sonder >= 0 ? erbbew::Entferne<ERBSNKGebaeudeSonderfall>(b->m_objSetERBSNKGebaeudeSonderfall, Sonderfall(w, i))
+                                     : erbbew::Entferne<ERBSNKRaum>(b->m_objSetERBSNKRaum, Raum(w, i));
+    return weg ? ERBSNKApp::kHookErledigt : ERBSNKApp::kHookLesefehler;
 }
 const Unterart kGebaeude = {"Gebäude", GebaeudeZeilen, GebaeudeZeile, GebaeudeNeu, GebaeudeLoeschen, "Neue &Wohnung", RaumNeu};
 // The equipment sheets choose buildings only.
@@ -293,11 +354,12 @@ const Teil kErbbaurecht = {"ERBSNKErbbaurecht", Erbbaurecht};
 const Teil kGebaeudeTeil = {"ERBSNKGebaeude", GebaeudeTeil};
 const Teil kRaum = {"ERBSNKRaum", RaumTeil};
 const Teil kMiete = {"ERBSNKMietermittlung", MieteTeil};
+const Teil kAussenanlage = {"ERBSNKAussenAnlagen", AussenanlageTeil};
+const Teil kSonderfall = {"ERBSNKGebaeudeSonderfall", SonderfallTeil};
 const Teil kAusstattung = {"ERBSNKGebaeude", AusstattungTeil};
 
 // --- choices ---
 
-namespace G = gespeichert;
 const std::vector<Wahl> kJaNein = {{G::JaNein::Ja, "ja"}, {G::JaNein::Nein, "nein"}};
 const std::vector<Wahl> kArtDesGrundstuecks = {
     {G::ArtDesGrundstuecks::Unbebaut, "unbebautes Grundstück"},
@@ -333,6 +395,16 @@ const std::vector<Wahl> kStufen = {{0, "nicht bewertet"},
                                    {G::Ausstattung::Stufe4, "Standardstufe 4"},
                                    {G::Ausstattung::Stufe5, "Standardstufe 5"}};
 
+// The kinds of outdoor facility: the rows of their table of costs.
+const std::vector<Wahl>& AussenanlagenArten() {
+    static const std::vector<Wahl> arten = [] {
+        std::vector<Wahl> w = {{0, "nicht angegeben"}};
+        for (int i = 1; i < kAnzahlAussenanlagenArten; ++i) w.push_back({i, kAussenanlagen[i].bezeichnung});
+        return w;
+    }();
+    return arten;
+}
+
 // The storeys and roof of a house (the last digits of its type's code in Anlage 24 Teil II).
 const std::vector<Wahl> kHausausfuehrung = {{0, "nicht angegeben"},
                                             {1, "Keller- und Erdgeschoss, Dachgeschoss ausgebaut"},
@@ -365,74 +437,127 @@ const std::vector<Wahl>& GebaeudeartenListe(MapBase& w) {
 
 // --- "Anlage Grundstückswert": the plot, its land, its method and its heritable building right ---
 
-const Form kGrundstueckswert = {
-    ERBSNKBefehl::Grundstueckswert,
-    "Anlage Grundstückswert",
-    &kGrundstueck,
-    &kTeilflaechen,
-    {
-        {"Lage",
-         &kPlot,
-         {
-             {"m_PLZ", "Postleitzahl", Art::Text},
-             {"m_Ort", "Ort", Art::Text},
-             {"m_Strasse", "Straße", Art::Text},
-             {"m_Hausnummer", "Hausnummer", Art::Text},
-             {"m_Gemarkung1", "Gemarkung", Art::Text},
-             {"m_Flur1", "Flur", Art::Text},
-             {"m_Flurstueck1", "Flurstück", Art::Text},
-             {"m_Grundbuchblatt1", "Grundbuchblatt", Art::Text},
-             {"m_Zaehler", "Anteil am Grundstück: Zähler", Art::Zahl},
-             {"m_Nenner", "Anteil am Grundstück: Nenner", Art::Zahl},
-         }},
-        {"Art und Verfahren",
-         &kPlot,
-         {
-             {"m_ArtDesGrundstuecks", "Art des Grundstücks", Art::Wahl, kArtDesGrundstuecks},
-             {"m_ArtDerBewertung", "Bewertungsverfahren", Art::Wahl, kVerfahren},
-             {"m_Grundstuecksart", "Grundstücksart (§ 181 BewG)", Art::Wahl, kGrundstuecksart},
-             {"m_SonstigeAngaben", "Erbbaurecht / Gebäude auf fremdem Grund und Boden", Art::Wahl, kSonstigeAngaben},
-         }},
-        {"Grund und Boden",
-         &kTeilflaeche,
-         {
-             {"m_Grundstuecksflaeche", "Fläche (m²)", Art::Zahl},
-             {"m_Bodenrichtwert", "Bodenrichtwert (EUR/m²)", Art::Betrag},
-             {"m_wKorrektur", "Ermittlung des Bodenwerts", Art::Wahl, kKorrektur},
-             {"m_GFZBewertungsGrdst", "Geschossflächenzahl des Grundstücks", Art::Betrag},
-             {"m_GFZRichtwertGrdst", "Geschossflächenzahl des Bodenrichtwertgrundstücks", Art::Betrag},
-             {"m_BodenrichtwertManuell", "Bodenwert von Hand (EUR)", Art::Betrag},
-             {"m_Bodenwert", "Bodenwert (EUR)", Art::Ergebnis},
-         }},
-        {"Werte",
-         &kPlot,
-         {
-             {"m_VergleichsGebäudepreis", "Vergleichswert (EUR)", Art::Betrag},
-             {"m_bCheckVergleichswertGebaeudeOnly", "Vergleichswert nur des Gebäudes (zuzüglich Bodenwert)", Art::Ja},
-             {"m_Bewirtschaftungskosten", "Bewirtschaftungskosten (EUR, statt der Pauschale)", Art::Betrag},
-             {"m_BodenwertzinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent},
-             {"m_Sachwertfaktor", "Wertzahl (statt der gesetzlichen)", Art::Betrag},
-             {"m_HerstellkostenBSP", "Herstellungskosten bis zum Bewertungsstichtag (EUR)", Art::Betrag},
-             {"m_HerstellkostenFertig", "Herstellungskosten des fertigen Gebäudes (EUR)", Art::Betrag},
-             {"m_Fertigstellungsgrad", "Fertigstellungsgrad (%)", Art::Prozent},
-             {"m_GemeinerWert", "Niedrigerer gemeiner Wert nachgewiesen (§ 198 BewG)", Art::Wahl, kJaNein},
-             {"m_Verkehrswert", "Nachgewiesener gemeiner Wert (EUR)", Art::Betrag},
-             {"m_GrundstueckswertManuell", "Grundstückswert von Hand (EUR)", Art::Betrag},
-             {"m_Grundstueckswert", "Grundstückswert (EUR)", Art::Ergebnis},
-         }},
-        {"Erbbaurecht",
-         &kErbbaurecht,
-         {
-             {"m_ErbbaurechtEndetAm", "Das Erbbaurecht endet am", Art::Datum},
-             {"m_Erbbauzins", "Jährlicher Erbbauzins (EUR)", Art::Betrag},
-             {"m_LiegenschaftsZinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent},
-             {"m_Entschaedigung", "Gebäude wird bei Ablauf entschädigt", Art::Wahl, kJaNein},
-             {"m_Erbbaurechtanteil", "Nicht zu entschädigender Anteil des Gebäudewerts (%)", Art::Prozent},
-             {"m_AnteilZaehler", "Anteil am Erbbaurecht: Zähler", Art::Zahl},
-             {"m_AnteilNenner", "Anteil am Erbbaurecht: Nenner", Art::Zahl},
-         }},
-    },
+const std::vector<Seite> kGrundstueckswertSeiten = {
+    {"Lage",
+     &kPlot,
+     {
+         {"m_PLZ", "Postleitzahl", Art::Text},
+         {"m_Ort", "Ort", Art::Text},
+         {"m_Strasse", "Straße", Art::Text},
+         {"m_Hausnummer", "Hausnummer", Art::Text},
+         {"m_Gemarkung1", "Gemarkung", Art::Text},
+         {"m_Flur1", "Flur", Art::Text},
+         {"m_Flurstueck1", "Flurstück", Art::Text},
+         {"m_Grundbuchblatt1", "Grundbuchblatt", Art::Text},
+         {"m_Zaehler", "Anteil am Grundstück: Zähler", Art::Zahl},
+         {"m_Nenner", "Anteil am Grundstück: Nenner", Art::Zahl},
+     }},
+    {"Art und Verfahren",
+     &kPlot,
+     {
+         {"m_ArtDesGrundstuecks", "Art des Grundstücks", Art::Wahl, kArtDesGrundstuecks},
+         {"m_ArtDerBewertung", "Bewertungsverfahren", Art::Wahl, kVerfahren},
+         {"m_Grundstuecksart", "Grundstücksart (§ 181 BewG)", Art::Wahl, kGrundstuecksart},
+         {"m_SonstigeAngaben", "Erbbaurecht / Gebäude auf fremdem Grund und Boden", Art::Wahl, kSonstigeAngaben},
+         // What the reliefs of the tax computation ask of the plot; the areas of a plot let
+         // only in part are on their annexes.
+         {"m_bGVVermietet", "Zu Wohnzwecken vermietet (§ 13d ErbStG)", Art::Ja},
+         {"m_bGVFamilienheim", "Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG)", Art::Ja},
+     }},
+    {"Grund und Boden",
+     &kTeilflaeche,
+     {
+         {"m_Grundstuecksflaeche", "Fläche (m²)", Art::Zahl},
+         {"m_Bodenrichtwert", "Bodenrichtwert (EUR/m²)", Art::Betrag},
+         {"m_wKorrektur", "Ermittlung des Bodenwerts", Art::Wahl, kKorrektur},
+         {"m_GFZBewertungsGrdst", "Geschossflächenzahl des Grundstücks", Art::Betrag},
+         {"m_GFZRichtwertGrdst", "Geschossflächenzahl des Bodenrichtwertgrundstücks", Art::Betrag},
+         {"m_BodenrichtwertManuell", "Bodenwert von Hand (EUR)", Art::Betrag},
+         {"m_Bodenwert", "Bodenwert (EUR)", Art::Ergebnis},
+     }},
+    {"Werte",
+     &kPlot,
+     {
+         {"m_VergleichsGebäudepreis", "Vergleichswert (EUR)", Art::Betrag},
+         {"m_bCheckVergleichswertGebaeudeOnly", "Vergleichswert nur des Gebäudes (zuzüglich Bodenwert)", Art::Ja},
+         {"m_Bewirtschaftungskosten", "Bewirtschaftungskosten (EUR, statt der Pauschale)", Art::Betrag},
+         {"m_BodenwertzinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent},
+         {"m_Sachwertfaktor", "Wertzahl (statt der gesetzlichen)", Art::Betrag},
+         {"m_HerstellkostenBSP", "Herstellungskosten bis zum Bewertungsstichtag (EUR)", Art::Betrag},
+         {"m_HerstellkostenFertig", "Herstellungskosten des fertigen Gebäudes (EUR)", Art::Betrag},
+         {"m_Fertigstellungsgrad", "Fertigstellungsgrad (%)", Art::Prozent},
+         {"m_GemeinerWert", "Niedrigerer gemeiner Wert nachgewiesen (§ 198 BewG)", Art::Wahl, kJaNein},
+         {"m_Verkehrswert", "Nachgewiesener gemeiner Wert (EUR)", Art::Betrag},
+         {"m_GrundstueckswertManuell", "Grundstückswert von Hand (EUR)", Art::Betrag},
+         {"m_Grundstueckswert", "Grundstückswert (EUR)", Art::Ergebnis},
+     }},
+    {"Erbbaurecht",
+     &kErbbaurecht,
+     {
+         {"m_ErbbaurechtEndetAm", "Das Erbbaurecht endet am", Art::Datum},
+         {"m_Erbbauzins", "Jährlicher Erbbauzins (EUR)", Art::Betrag},
+         {"m_LiegenschaftsZinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent},
+         {"m_Entschaedigung", "Gebäude wird bei Ablauf entschädigt", Art::Wahl, kJaNein},
+         {"m_Erbbaurechtanteil", "Nicht zu entschädigender Anteil des Gebäudewerts (%)", Art::Prozent},
+         {"m_AnteilZaehler", "Anteil am Erbbaurecht: Zähler", Art::Zahl},
+         {"m_AnteilNenner", "Anteil am Erbbaurecht: Nenner", Art::Zahl},
+     }},
+    {"Außenanlagen",
+     &kAussenanlage,
+     {
+         {"m_Art", "Art der Außenanlage", Art::Wahl, AussenanlagenArten()},
+         {"m_Baujahr", "Baujahr", Art::Zahl},
+         {"m_Groesse", "Größe (lfd. m oder m², wie die Art sie misst)", Art::Betrag},
+     }},
 };
+
+// From 2023 the pages take the valuation board's data and the entries of Anlage 23 (dwellings,
+// non-residential area and rent), and the board's rates carry their new names: a field added
+// after the member named on its page, a label replaced by member.
+struct Zusatz2023 {
+    const char* seite;
+    const char* nach;
+    Feld feld;
+};
+const Zusatz2023 kZusaetze2023[] = {
+    {"Werte", "m_Bewirtschaftungskosten", {"m_AnzWohnungen", "Anzahl der Wohnungen", Art::Zahl}},
+    {"Werte", "m_AnzWohnungen", {"m_NutzflaecheNichtwohnen", "Nutzfläche der Nichtwohnnutzung (m²)", Art::Betrag}},
+    {"Werte", "m_NutzflaecheNichtwohnen", {"m_RohertragNichtwohnen", "Rohertrag der Nichtwohnnutzung (EUR/Jahr)", Art::Betrag}},
+    {"Werte", "m_Sachwertfaktor", {"m_Regionalfaktor", "Regionalfaktor des Gutachterausschusses", Art::Betrag}},
+    {"Werte", "m_Regionalfaktor", {"m_GutachterDatenStichtag", "Stichtag der Daten des Gutachterausschusses", Art::Datum}},
+    {"Erbbaurecht", "m_LiegenschaftsZinssatzManuell", {"m_Erbbaurechtskoeffizient", "Erbbaurechtskoeffizient", Art::Betrag}},
+    {"Erbbaurecht", "m_Erbbaurechtskoeffizient", {"m_Erbbaurechtsfaktor", "Erbbaurechtsfaktor", Art::Betrag}},
+    {"Erbbaurecht", "m_Erbbaurechtsfaktor", {"m_Erbbaugrundstueckskoeffizient", "Erbbaugrundstückskoeffizient", Art::Betrag}},
+    {"Erbbaurecht", "m_Erbbaugrundstueckskoeffizient", {"m_Erbbaugrundstuecksfaktor", "Erbbaugrundstücksfaktor", Art::Betrag}},
+};
+const std::pair<const char*, const char*> kLabels2023[] = {
+    {"m_BodenwertzinssatzManuell", "Liegenschaftszinssatz des Gutachterausschusses"},
+    {"m_Sachwertfaktor", "Sachwertfaktor des Gutachterausschusses"},
+    {"m_LiegenschaftsZinssatzManuell", "Zinssatz des Gutachterausschusses (Erbbaurecht)"},
+};
+
+std::vector<Seite> SeitenAb2023(std::vector<Seite> seiten) {
+    for (Seite& s : seiten) {
+        for (Feld& f : s.felder)
+            for (const auto& [member, label] : kLabels2023)
+                if (std::string(f.member) == member) f.label = label;
+        for (const Zusatz2023& z : kZusaetze2023) {
+            if (std::string(s.titel) != z.seite) continue;
+            auto nach = std::find_if(s.felder.begin(), s.felder.end(), [&z](const Feld& f) { return std::string(f.member) == z.nach; });
+            s.felder.insert(nach == s.felder.end() ? nach : nach + 1, z.feld);
+        }
+    }
+    return seiten;
+}
+
+const Form kGrundstueckswert = {
+    ERBSNKBefehl::Grundstueckswert, "Anlage Grundstückswert", &kGrundstueck, &kTeilflaechen, kGrundstueckswertSeiten, VorRecht2023};
+const Form kGrundstueckswert2023 = {ERBSNKBefehl::Grundstueckswert,
+                                    "Anlage Grundstückswert",
+                                    &kGrundstueck,
+                                    &kTeilflaechen,
+                                    SeitenAb2023(kGrundstueckswertSeiten),
+                                    Recht2023};
 
 // --- "Einlageblatt Grundstückswert": the buildings with their flats and rents ---
 
@@ -482,6 +607,16 @@ const Form kEinlageblatt = {
              {"m_MieteLEU", "Vereinbarte Monatsmiete (EUR)", Art::Betrag},
              {"m_NutzungLEU", "Nutzung", Art::Text},
          }},
+        {"Sonderfall",
+         &kSonderfall,
+         {
+             {"m_Lageplan", "Nummer im Lageplan", Art::Zahl},
+             {"m_Gebaeudebezeichnung", "Bezeichnung des Gebäudeteils", Art::Text},
+             {"m_bEigennutzung", "Eigennutzung", Art::Ja},
+             {"m_GebaeudewertAZP", "Gebäudewert zum letzten Abschlusszeitpunkt (EUR)", Art::Betrag},
+             {"m_AnteiligeAfA", "Anteilige AfA bis zum Besteuerungszeitpunkt (EUR)", Art::Betrag},
+             {"m_GebaeudewertBZP", "Gebäudewert zum Besteuerungszeitpunkt (EUR, § 147 BewG)", Art::Betrag},
+         }},
     },
 };
 
@@ -528,7 +663,7 @@ const Form kAusstattungSonstige = {
 }  // namespace
 
 const std::vector<const Form*>& GrundbesitzFormen() {
-    static const std::vector<const Form*> formen = {&kFeststellung,      &kGrundstueckswert,       &kEinlageblatt,
+    static const std::vector<const Form*> formen = {&kFeststellung,      &kGrundstueckswert,       &kGrundstueckswert2023, &kEinlageblatt,
                                                     &kAusstattungWohnen, &kAusstattungNichtwohnen, &kAusstattungSonstige};
     return formen;
 }

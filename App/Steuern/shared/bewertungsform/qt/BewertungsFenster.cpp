@@ -270,7 +270,7 @@ void CBewertungsFenster::ZeigeSatz() {
     m_pLoeschen->setEnabled(!lesen && m_pSatz);
     if (m_pUnter) {
         m_pUnterNeu->setEnabled(!lesen && m_pSatz);
-        if (m_pUnterNeu2) m_pUnterNeu2->setEnabled(!lesen && m_pSatz && m_nUnter >= 0);
+        if (m_pUnterNeu2) m_pUnterNeu2->setEnabled(!lesen && m_pSatz && (m_nUnter >= 0 || m_Form.unter->neu2Frei));
         const bool bleibt = m_pSatz && m_Form.unter->bleibt && m_Form.unter->bleibt(*m_pSatz, m_nUnter);
         m_pUnterLoeschen->setEnabled(!lesen && m_pSatz && m_nUnter >= 0 && !bleibt);
     }

@@ -154,8 +154,8 @@ TEST_P(LandformenTest, OpensWithItsPages) {
     Klicke(f, "Abbrechen");
 }
 INSTANTIATE_TEST_SUITE_P(Formen, LandformenTest,
-                         ::testing::Values(std::pair{ERBSNKBefehl::Grundbesitzwert, 4}, std::pair{ERBSNKBefehl::Grundstueckswert, 5},
-                                           std::pair{ERBSNKBefehl::EinlageblattGrundstueckswert, 4},
+                         ::testing::Values(std::pair{ERBSNKBefehl::Grundbesitzwert, 4}, std::pair{ERBSNKBefehl::Grundstueckswert, 6},
+                                           std::pair{ERBSNKBefehl::EinlageblattGrundstueckswert, 5},
                                            std::pair{ERBSNKBefehl::Ausstattungsbogen, 1},
                                            std::pair{ERBSNKBefehl::AusstattungsbogenNichtwohnen, 1},
                                            std::pair{ERBSNKBefehl::AusstattungsbogenSonstige, 1}));

@@ -15,15 +15,17 @@ using bewertungsform::FeldId;
 // One step of the user: open a form, make a record or sub-record, turn a page, type or choose
 // in a field, compute, OK.
 struct Schritt {
-    enum Was { Befehl, Neu, UnterNeu, Zeile, Tippe, Waehle, Berechnen, Ok } was;
+    enum Was { Befehl, Neu, UnterNeu, UnterNeu2, Zeile, Tippe, Waehle, Berechnen, Ok } was;
     int seite = 0, feld = 0;
     const char* text = "";
 };
 Schritt Oeffne(unsigned befehl) { return {Schritt::Befehl, static_cast<int>(befehl)}; }
 Schritt T(int seite, int feld, const char* text) { return {Schritt::Tippe, seite, feld, text}; }
 Schritt W(int seite, int feld, const char* text) { return {Schritt::Waehle, seite, feld, text}; }
-const Schritt kNeu{Schritt::Neu}, kUnterNeu{Schritt::UnterNeu}, kBerechnen{Schritt::Berechnen}, kOk{Schritt::Ok};
-// Row `n` of the building choice (0 the building, 1 to 8 the flats a new building has).
+const Schritt kNeu{Schritt::Neu}, kUnterNeu{Schritt::UnterNeu}, kUnterNeu2{Schritt::UnterNeu2}, kBerechnen{Schritt::Berechnen},
+    kOk{Schritt::Ok};
+// Row `n` of the building choice (0 the building, 1 to 8 the flats a new building has, then its
+// special-case lines while the plot is valued in special cases).
 Schritt Z(int n) { return {Schritt::Zeile, 0, n}; }
 
 // The plot by the income method: location, built-up, Mietwohngrundstück; 800 m² of land at a
@@ -123,11 +125,68 @@ std::vector<Schritt> Erbbaurecht() {
             kBerechnen};
 }
 
+// The one-family house with a swimming pool (Schwimmbecken, normal, 50 m², built 2006) among its
+// outdoor facilities, on page "Außenanlagen" after Neue Außenanlage, typed before the land.
+std::vector<Schritt> EinfamilienhausMitSchwimmbecken() {
+    std::vector<Schritt> s = Einfamilienhaus();
+    // Before the land part: the facility needs no chosen row.
+    const auto vorFlaeche = s.begin() + 9;
+    s.insert(vorFlaeche, {kUnterNeu2, W(6, 0, "Schwimmbecken mit mehr als 50 m² Fläche (normal)"), T(6, 1, "2006"), T(6, 2, "50")});
+    return s;
+}
+
+// A workshop valued in special cases (§ 147 BewG, valuation date 1 March 2005): land as in the
+// income case; the hall's building value by the income-tax rules on its first special-case line.
+std::vector<Schritt> Sonderfall() {
+    return {Oeffne(ERBSNKBefehl::Grundstueckswert),
+            kNeu,
+            T(1, 0, "04129"),
+            T(1, 1, "Leipzig"),
+            T(1, 2, "Kranweg"),
+            T(1, 3, "5"),
+            W(2, 0, "bebautes Grundstück"),
+            W(2, 1, "Sonderfall (§ 147 BewG)"),
+            kUnterNeu,
+            T(3, 0, "800"),
+            T(3, 1, "250"),
+            kOk,
+            Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert),
+            T(1, 0, "Werkhalle"),
+            Z(9),
+            T(5, 0, "1"),
+            T(5, 1, "Werkhalle mit Kranbahn"),
+            T(5, 3, "320.000,00"),
+            T(5, 4, "10.000,00"),
+            T(5, 5, "310.000,00"),
+            kBerechnen};
+}
+
+// The let block of flats valued from 2023: two dwellings for the management costs of Anlage 23,
+// the valuation board's capitalisation rate (3,00 %, its data of 1 January 2022).
+std::vector<Schritt> Mietwohngrundstueck2023() {
+    std::vector<Schritt> s = Mietwohngrundstueck();
+    const auto vorOk = s.begin() + 12;
+    s.insert(vorOk, {T(4, 3, "2"), T(4, 6, "3,00"), T(4, 9, "01.01.2022")});
+    return s;
+}
+
+// The heritable building right on the let block valued in 2025 with the coefficient of the
+// valuation board (0,85; its data of 1 January 2024): the right ends on 1 March 2075.
+std::vector<Schritt> Erbbaurecht2025() {
+    std::vector<Schritt> s = Erbbaurecht();
+    const auto vorOk = s.begin() + 15;
+    s.insert(vorOk, {T(4, 3, "2"), T(4, 9, "01.01.2024"), T(5, 0, "01.03.2075"), T(5, 3, "0,85")});
+    return s;
+}
+
 struct Fall {
     const char* name;
     std::vector<Schritt> (*schritte)();
     double wert;  // the plot's value, worked by hand
     const char* arbeit;
+    PtDate stichtag = PtDate(2021, 3, 1);
+    bool vorlaeufig = false;        // a published figure the law needs is not held yet
+    const char* schritt = nullptr;  // a step the window shows with its figure
 };
 
 const Fall kFaelle[] = {
@@ -153,6 +212,36 @@ const Fall kFaelle[] = {
      "Reinertrag 10.512, Gebäudereinertrag 512 × 12,82 (Anlage 21, 21 Jahre, 5 %) = 6.563,84, abgerundet 6.563; abgezinst "
      "mit 0,0872 (Anlage 26, 50 Jahre, 5 %) = 572. Gebäudewertanteil 18.670 − 572 = 18.098. Wert des Erbbaurechts "
      "91.300 + 18.098 = 109.398."},
+    {"EinfamilienhausMitSchwimmbecken", EinfamilienhausMitSchwimmbecken, 261855,
+     "Gebäudesachwert 154.000 und Bodenwert 120.000 wie beim Einfamilienhaus. Schwimmbecken (normal): 525 EUR/m² × "
+     "Baupreisindex 1,292 = 678,30, abgerundet 678 EUR/m²; × 50 m² = 33.900; Alter 2021 − 2006 = 15 von 30 Jahren: "
+     "Minderung 50 % = 16.950; Wert 16.950, mehr als 10 % des Gebäudesachwerts (15.400): angesetzt (§ 189 Abs. 4 BewG, "
+     "besonders werthaltige Außenanlage). Vorläufiger Sachwert 154.000 + 16.950 + 120.000 = 290.950; Wertzahl 0,9 "
+     "(Anlage 25: bis 300.000 EUR, 200 EUR/m²); 290.950 × 0,9 = 261.855.",
+     PtDate(2021, 3, 1), false, "Außenanlagen: 16.950,00"},
+    {"Sonderfall", Sonderfall, 450000,
+     "§ 147 BewG a.F.: Grund und Boden 800 m² × 250 EUR mit dem Abschlag von 30 % statt 20 % (§ 147 Abs. 2 Satz 1, "
+     "§ 145 Abs. 3): 200.000 × 0,7 = 140.000. Gebäude mit dem ertragsteuerlichen Wert im Besteuerungszeitpunkt "
+     "(§ 147 Abs. 2 Satz 2): 320.000 − anteilige AfA 10.000 = 310.000. Grundstückswert 140.000 + 310.000 = 450.000 "
+     "(auf volle 500 EUR abgerundet, § 139).",
+     PtDate(2005, 3, 1), false, "Gebäudewerte der Sonderfälle: 310.000,00"},
+    {"Mietwohngrundstueck2023", Mietwohngrundstueck2023, 337822,
+     "Bewertungsstichtag 1.3.2023. Bodenwert 200.000; Rohertrag 14.400. Alter 2023 − 1991 = 32, Gesamtnutzungsdauer 80 "
+     "(Anlage 22 ab 2023), Restnutzungsdauer 48. Bewirtschaftungskosten (Anlage 23, indexierte Beträge 2023): "
+     "Verwaltung 2 Wohnungen × 339 = 678, Instandhaltung 150 m² × 13,20 = 1.980, Mietausfall 2 % = 288: 2.946; "
+     "Reinertrag 11.454. Liegenschaftszinssatz des Gutachterausschusses 3,0 % (§ 188 Abs. 1; Daten vom 1.1.2022, "
+     "nicht älter als drei Jahre, § 177 Abs. 2): Bodenwertverzinsung 6.000, Gebäudereinertrag 5.454. Vervielfältiger "
+     "25,27 (Anlage 21, 48 Jahre, 3,0 %): 137.822,58, abgerundet 137.822. Ertragswert 200.000 + 137.822 = 337.822; "
+     "vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
+     PtDate(2023, 3, 1), true},
+    {"Erbbaurecht2025", Erbbaurecht2025, 252855,
+     "Bewertungsstichtag 1.3.2025. Wert des unbelasteten Grundstücks (§ 193 Abs. 1 Satz 3): Bodenwert 200.000; Alter 34, "
+     "Restnutzungsdauer 80 − 34 = 46; Bewirtschaftungskosten (Anlage 23, Beträge 2025) 2 × 359 + 150 m² × 14,00 + 2 % "
+     "von 14.400 = 718 + 2.100 + 288 = 3.106; Reinertrag 11.294; Liegenschaftszinssatz 3,5 % (§ 188 Abs. 2 Satz 2 Nr. 1 "
+     "ab 2023): Bodenwertverzinsung 7.000, Gebäudereinertrag 4.294 × Vervielfältiger 22,7009 (Anlage 21, 46 Jahre, "
+     "3,5 %) = 97.477,66, abgerundet 97.477; Ertragswert 297.477. Mit dem Erbbaurechtskoeffizienten des "
+     "Gutachterausschusses (§ 193 Abs. 2): 297.477 × 0,85 = 252.855,45, abgerundet 252.855; vorläufig wie 2023.",
+     PtDate(2025, 3, 1), true, "Koeffizient bzw. Faktor des Gutachterausschusses: 0,8500"},
 };
 
 class GrundstueckswertTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Fall> {
@@ -168,6 +257,8 @@ protected:
                 return Klicke(m_pF, "Neu");
             case Schritt::UnterNeu:
                 return Klicke(m_pF, "UnterNeu");
+            case Schritt::UnterNeu2:
+                return Klicke(m_pF, "UnterNeu2");
             case Schritt::Zeile: {
                 // The building choice with the keyboard: Home, then Down to the row.
                 auto* c = m_pF->findChild<QComboBox*>("Unterauswahl");
@@ -208,6 +299,7 @@ protected:
 
 TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
     const Fall& fall = GetParam();
+    m_pAlt->m_Besteuerungszeitpunkt = fall.stichtag;
     Erbe("Kind", "Anna", 1, 1, 1);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     for (const Schritt& s : fall.schritte()) {
@@ -219,6 +311,10 @@ TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
     Bild();
     auto& plot = static_cast<ERBSNKBBW2&>(*m_pF->Satz());
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, fall.wert) << fall.arbeit << "\n" << m_pF->Ergebnistext();
+    EXPECT_EQ(m_pF->Ergebnistext().find("(vorläufig)") != std::string::npos, fall.vorlaeufig) << m_pF->Ergebnistext();
+    if (fall.schritt) {
+        EXPECT_NE(m_pF->Ergebnistext().find(fall.schritt), std::string::npos) << m_pF->Ergebnistext();
+    }
     Klicke(m_pF, "OK");
     // The estate item, the domestic land total of page 2 and its count follow.
     EXPECT_DOUBLE_EQ(Gegenstandswert(&plot), fall.wert);

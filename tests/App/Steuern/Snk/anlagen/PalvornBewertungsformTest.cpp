@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 
 #include "BewertungsFenster.h"
 #include "Bewertungsform.h"
 #include "ERBSNKBBW2.h"
 #include "HalvexBefehlIds.h"
 #include "PalvornAnlageFixture.h"
+#include "PdfText.h"
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
@@ -37,6 +39,24 @@ protected:
         QTest::keyClick(w, Qt::Key_Tab);
         QApplication::processEvents();
     }
+    // Turns to page `seite` (Ctrl+PgDown from the page bar) and chooses `text` in a choice field
+    // with the keyboard (Home, then Down).
+    void Seite(CBewertungsFenster* f, int seite) {
+        auto* tabs = f->findChild<QTabBar*>("Seiten");
+        tabs->setFocus();
+        while (tabs->currentIndex() + 1 < seite) QTest::keyClick(tabs, Qt::Key_PageDown, Qt::ControlModifier);
+        ASSERT_EQ(tabs->currentIndex() + 1, seite);
+    }
+    void Waehle(CBewertungsFenster* f, int id, const char* text) {
+        auto* c = qobject_cast<QComboBox*>(f->Formular()->ItemWidget(id));
+        ASSERT_NE(c, nullptr) << id;
+        const int ziel = c->findText(QString::fromUtf8(text));
+        ASSERT_GE(ziel, 0) << text;
+        c->setFocus();
+        QTest::keyClick(c, Qt::Key_Home);
+        for (int i = 0; i < ziel; ++i) QTest::keyClick(c, Qt::Key_Down);
+        ASSERT_EQ(c->currentIndex(), ziel) << text;
+    }
 };
 
 TEST_F(PalvornBewertungsformTest, HeadOfANewPlotIsTypedAndStoredWithTheGift) {
@@ -61,6 +81,41 @@ TEST_F(PalvornBewertungsformTest, HeadOfANewPlotIsTypedAndStoredWithTheGift) {
     ASSERT_TRUE(plot);
     EXPECT_EQ(plot->m_pobjERBSNKBBW1->m_Finanzamt.Str(), "Dresden");
     EXPECT_EQ(plot->m_pobjERBSNKBBW1->m_Nenner, 3);
+}
+
+// A flat given on 01.05.2021, valued by the comparison method at the price the valuation board
+// derived (§ 183 Abs. 1 BewG: 68 m² × 3.500 EUR/m² = 238.000), typed and printed from the form:
+// the gift module's printout "Berechnung Grundbesitzwert" of that plot, read back from the PDF.
+TEST_F(PalvornBewertungsformTest, PlotOfTheGiftPrintsFromTheForm) {
+    Alt()->m_GVInland = 1;
+    Alt()->m_SchenkungsDatum = PtDate(2021, 5, 1);
+    ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::Grundstueckswert), kBefehlAusgefuehrt);
+    CBewertungsFenster* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    m_Ui.m_ModalResults.push_back(IDOK);
+    Klicke(f, "Neu");
+    ASSERT_NE(f->Satz(), nullptr);
+    Tippe(f, FeldId(1, 0), "01067");
+    Tippe(f, FeldId(1, 1), "Dresden");
+    Tippe(f, FeldId(1, 2), "Hauptstraße");
+    Tippe(f, FeldId(1, 3), "40");
+    Seite(f, 2);
+    Waehle(f, FeldId(2, 0), "bebautes Grundstück");
+    Waehle(f, FeldId(2, 1), "Vergleichswertverfahren (§ 183 BewG)");
+    Waehle(f, FeldId(2, 2), "Wohnungseigentum");
+    Seite(f, 4);
+    Tippe(f, FeldId(4, 0), "238.000");
+    PrinterInfo pdf;
+    pdf.m_Art = PrinterInfo::Pdf;
+    pdf.m_PdfDatei = m_Dir + "/schenkung-grundstueck.pdf";
+    std::string fehler;
+    ASSERT_TRUE(f->Drucke(pdf, fehler)) << fehler;
+    EXPECT_NE(f->Ergebnistext().find("Ermittelter Wert: 238.000,00 EUR"), std::string::npos) << f->Ergebnistext();
+    const std::string text = PdfText(pdf.m_PdfDatei);
+    for (const char* zeile : {"Berechnung Grundbesitzwert", "Dresden", "238.000"})
+        EXPECT_NE(text.find(zeile), std::string::npos) << zeile << "\n" << text;
+    Klicke(f, "OK");
+    EXPECT_DOUBLE_EQ(Alt()->m_GVWertInland, 238000);
 }
 
 TEST_F(PalvornBewertungsformTest, WorkIdOpensTheForm) {
