@@ -12,6 +12,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "SteuerAnlageTeile.h"
 #include "benvar/CTBetrag.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Trace.h"
@@ -195,19 +196,7 @@ bool Eintraege(R& record, int pos, const std::string& label, int erwerberDerErkl
     return rc == 0;
 }
 
-template <class SetT, class Fn>
-bool JedesElement(SetT* set, CNPageInfo& info, Fn fn) {
-    if (!set) return true;
-    for (int pos = 0; pos < set->GetNum(); ++pos) {
-        auto r = set->Fetch(pos);
-        if (r.Lesefehler()) {
-            info.m_Fehler = r.GetStatus().message;
-            return false;
-        }
-        if (r && !fn(*r, pos)) return false;
-    }
-    return true;
-}
+using steueranlage::JedesElement;
 }  // namespace
 
 void CQuemP13A2009Document::BaueDruckeintraege(CNPageInfo& info, std::vector<uint32_t>& liste) {

@@ -14,6 +14,7 @@
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "SteuerAnlageTeile.h"
 #include "benvar/CTBetrag.h"
 #include "mfc/Trace.h"
 #include "tolvane/MapSets.h"
@@ -27,31 +28,11 @@ void DokumentHalte(R*& halter, R* neu) {
     halter = neu;
 }
 
-std::string Dok2009PersonName(const PtString& name, const PtString& vorname) {
-    std::string s = name.Str();
-    if (!vorname.IsEmpty()) s += ", " + vorname.Str();
-    return s;
-}
-
 bool IstBeschenkter(const ERBSNKErwerber& e, const MandantenSchenkung& s) {
     return e.m_Name.Str() == s.m_BeschenkterName.Str() && e.m_Vorname.Str() == s.m_BeschenkterVorname.Str();
 }
 
-// Walks a record set by position (positions count every element, also those skipped); false and
-// the read error in `info` when an element cannot be read.
-template <class SetT, class Fn>
-bool JedesElement(SetT* set, CNPageInfo& info, Fn fn) {
-    if (!set) return true;
-    for (int pos = 0; pos < set->GetNum(); ++pos) {
-        auto r = set->Fetch(pos);
-        if (r.Lesefehler()) {
-            info.m_Fehler = r.GetStatus().message;
-            return false;
-        }
-        if (r && !fn(*r, pos)) return false;
-    }
-    return true;
-}
+using steueranlage::JedesElement;
 }  // namespace
 
 CPalvornP13A2009Document::CPalvornP13A2009Document() {
@@ -244,12 +225,12 @@ void CPalvornP13A2009Document::GetDocPageInfo(CNPageInfo& info) {
     m_nAnzahlLaFo = m_nAnzahlLaFoBV = 0;
     MandantenSchenkung* s = GetMandantenSchenkung();
     if (!s) return;
-    const std::string beschenkter = Dok2009PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
+    const std::string beschenkter = steueranlage::PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
     auto eintraege = [&](ERBSNKErwerberSet& set, int pos, const std::string& text, bool nurBeschenkter) {
         int erw = 0;
         const int rc = set.ForEach([&](ERBSNKErwerber& e) {
             if (!nurBeschenkter || IstBeschenkter(e, *s)) {
-                info.Add(text + " Erwerber: " + Dok2009PersonName(e.m_Name, e.m_Vorname));
+                info.Add(text + " Erwerber: " + steueranlage::PersonName(e.m_Name, e.m_Vorname));
                 liste.push_back(ERBSNKApp::PrtEntry(pos, erw));
             }
             ++erw;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ambrel/NFormView.h"
 #include "odb/PtString.h"
 
 class ERBSNKApp;
@@ -65,5 +66,22 @@ inline constexpr const char* kFrageUebernahme =
 // is set when it differs from the plot's total living area by 0.001 m² or more. An empty text
 // gives false and clears `manuell`: the total comes back.
 bool WohnflaecheGetippt(const std::string& text, double gesamt, double& wert, unsigned short& manuell);
+
+// Walks a record set by position for an annex's print entries (positions count every element,
+// also those `fn` skips): `fn(record, position)` for each; false when `fn` says so, or with the
+// read error in `info` when an element cannot be read. No set: nothing to walk.
+template <class SetT, class Fn>
+bool JedesElement(SetT* set, CNPageInfo& info, Fn fn) {
+    if (!set) return true;
+    for (int pos = 0; pos < set->GetNum(); ++pos) {
+        auto r = set->Fetch(pos);
+        if (r.Lesefehler()) {
+            info.m_Fehler = r.GetStatus().message;
+            return false;
+        }
+        if (r && !fn(*r, pos)) return false;
+    }
+    return true;
+}
 
 }  // namespace steueranlage
