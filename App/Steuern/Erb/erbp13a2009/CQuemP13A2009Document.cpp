@@ -31,30 +31,18 @@ CQuemP13A2009Document::~CQuemP13A2009Document() {
 }
 
 void CQuemP13A2009Document::SetzeVermoegen(ERBSNKBBW202009* farm, ERBSNKBV2009* business, ERBSNKAktie* aktie) {
-    // One record at a time: the first of farm, business and share holding.
-    if (farm) business = nullptr;
-    if (farm || business) aktie = nullptr;
+    steueranlage::EinesVermoegen(farm, business, aktie);
     Halte(m_pBBW202009, farm);
     Halte(m_pBV2009, business);
     Halte(m_pAktie, aktie);
 }
 
-MapBase* CQuemP13A2009Document::GetVermoegen() const {
-    if (m_pBBW202009) return m_pBBW202009;
-    if (m_pBV2009) return m_pBV2009;
-    return m_pAktie;
-}
+MapBase* CQuemP13A2009Document::GetVermoegen() const { return steueranlage::Vermoegen(m_pBBW202009, m_pBV2009, m_pAktie); }
 
 int CQuemP13A2009Document::SetVermoegen() {
     ERBMainApp* app = GetApp();
     if (app) SetzeVermoegen(app->m_pAktBBW202009, app->m_pAktBV2009, app->m_pAktAktie);
-    std::string titel = "Anlage Steuerentlastung - ";
-    if (m_pBBW202009)
-        titel += std::string(m_pBBW202009->m_Ort.StrGet()) + ", " + m_pBBW202009->m_Strasse.StrGet() + " " +
-                 m_pBBW202009->m_Hausnummer.StrGet() + " - ";
-    if (m_pBV2009) titel += std::string(m_pBV2009->m_Firmenname.StrGet()) + ", " + m_pBV2009->m_Ort.StrGet();
-    if (m_pAktie) titel += m_pAktie->m_Name.StrGet();
-    SetTitle(titel);
+    SetTitle(steueranlage::VermoegenTitel("Anlage Steuerentlastung", m_pBBW202009, m_pBV2009, m_pAktie));
     return 0;
 }
 

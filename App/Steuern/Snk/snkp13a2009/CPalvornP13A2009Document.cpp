@@ -47,8 +47,7 @@ CPalvornP13A2009Document::~CPalvornP13A2009Document() {
 }
 
 void CPalvornP13A2009Document::SetzeVermoegen(ERBSNKBBW202009* farm, ERBSNKBV2009* business, ERBSNKAktie* aktie) {
-    if (farm) business = nullptr;
-    if (farm || business) aktie = nullptr;
+    steueranlage::EinesVermoegen(farm, business, aktie);
     if (farm != m_pBBW202009 || business != m_pBV2009 || aktie != m_pAktie) {
         // Another record: its own acquirer row and its own share value.
         DokumentHalte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
@@ -60,11 +59,7 @@ void CPalvornP13A2009Document::SetzeVermoegen(ERBSNKBBW202009* farm, ERBSNKBV200
     DokumentHalte(m_pAktie, aktie);
 }
 
-MapBase* CPalvornP13A2009Document::GetVermoegen() const {
-    if (m_pBBW202009) return m_pBBW202009;
-    if (m_pBV2009) return m_pBV2009;
-    return m_pAktie;
-}
+MapBase* CPalvornP13A2009Document::GetVermoegen() const { return steueranlage::Vermoegen(m_pBBW202009, m_pBV2009, m_pAktie); }
 
 int CPalvornP13A2009Document::OnNewDocument() {
     if (!ActivateChild()) return 0;
@@ -75,12 +70,7 @@ int CPalvornP13A2009Document::OnNewDocument() {
 int CPalvornP13A2009Document::SetVermoegen() {
     SchenkMainApp* app = GetApp();
     if (app) SetzeVermoegen(app->m_pAktBBW202009, app->m_pAktBV2009, app->m_pAktAktie);
-    std::string titel = std::string(kTitel) + " - ";
-    if (m_pBBW202009)
-        titel += m_pBBW202009->m_Ort.Str() + ", " + m_pBBW202009->m_Strasse.Str() + " " + m_pBBW202009->m_Hausnummer.Str() + " - ";
-    if (m_pBV2009) titel += m_pBV2009->m_Firmenname.Str() + ", " + m_pBV2009->m_Ort.Str();
-    if (m_pAktie) titel += m_pAktie->m_Name.Str();
-    SetTitle(titel);
+    SetTitle(steueranlage::VermoegenTitel(kTitel, m_pBBW202009, m_pBV2009, m_pAktie));
     return 0;
 }
 

@@ -12,6 +12,10 @@
 class ERBSNKApp;
 class ERBSNKBBW1;
 class ERBSNKBBW2;
+class ERBSNKBBW202009;
+class ERBSNKBV2009;
+class ERBSNKAktie;
+class MapBase;
 
 namespace steueranlage {
 
@@ -19,6 +23,14 @@ namespace steueranlage {
 std::string PersonName(const PtString& name, const PtString& vorname);
 // The plot in print entries: "Ort", with ", Straße Hausnummer" when it has a street.
 std::string GrundstueckLabel(const ERBSNKBBW2& plot);
+
+// The favoured record of a relief annex of the 2009 law: one of a farm, a business and a share
+// holding, the first of them given (the others are dropped), and that record.
+void EinesVermoegen(ERBSNKBBW202009*& farm, ERBSNKBV2009*& business, ERBSNKAktie*& aktie);
+MapBase* Vermoegen(ERBSNKBBW202009* farm, ERBSNKBV2009* business, ERBSNKAktie* aktie);
+// The annex's title with the record it is for: "titel - Ort, Straße Hausnummer - " for a farm,
+// "titel - Firma, Ort" for a business, "titel - Name" for a share holding.
+std::string VermoegenTitel(const std::string& titel, const ERBSNKBBW202009* farm, const ERBSNKBV2009* business, const ERBSNKAktie* aktie);
 
 // The print note of an annex left out because the record `was` names ("Familienheim Berlin,
 // Weg 1") has no acquirer: the declaration has none at all (`erwerberDerErklaerung` 0), or its
