@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks that the two tax modules stay apart: no source of the gift module (App/Steuern/Snk) or of
-# its tests includes a header that lives only in the inheritance module (App/Steuern/Erb, with the
-# headers its build generates), nor the other way round; and neither module library links the
-# other, neither by name (NEEDED of the built library) nor by folding in the other's objects or
-# static libraries (the link step in the build tree). What both use lives in the tax-module core,
-# App/Steuern/shared.
+# its tests includes a header that lives only in the inheritance module or its tests
+# (App/Steuern/Erb with the headers its build generates, tests/App/Steuern/Erb), nor the other way
+# round; neither module library links the other, neither by name (NEEDED of the built library) nor
+# by folding in the other's objects or static libraries (the link step in the build tree); and no
+# test program of one module links the other module. What both use lives in the tax-module core,
+# App/Steuern/shared, and in the tests' shared support (tests/App/Steuern/shared/support).
 # Usage: scripts/check-modules.sh [build folder] [source folder]
 #        scripts/check-modules.sh --selbsttest   (plants a crossing and checks that it is found)
 set -euo pipefail
@@ -19,11 +20,12 @@ pruefe() {
     # anywhere else (core, record library, platform, tests).
     # The build generates headers into "generated" folders only.
     kopfdateien() { find "$1" -name '*.h' -printf '%f\n' 2>/dev/null; find "$2" -path '*/generated/*.h' -printf '%f\n' 2>/dev/null; }
-    kopfdateien "$quelle/$erb" "$build/$erb" | sort -u >"$tmp/erb"
-    kopfdateien "$quelle/$snk" "$build/$snk" | sort -u >"$tmp/snk"
+    # A module's headers: its folder, what its build generates, and its tests' folder.
+    { kopfdateien "$quelle/$erb" "$build/$erb"; find "$quelle/tests/$erb" -name '*.h' -printf '%f\n' 2>/dev/null; } | sort -u >"$tmp/erb"
+    { kopfdateien "$quelle/$snk" "$build/$snk"; find "$quelle/tests/$snk" -name '*.h' -printf '%f\n' 2>/dev/null; } | sort -u >"$tmp/snk"
     {
-        find "$quelle" -path "$quelle/$erb" -prune -o -path "$quelle/$snk" -prune -o -path "$quelle/build*" -prune -o -path "$quelle/.git" -prune \
-            -o -name '*.h' -printf '%f\n'
+        find "$quelle" -path "$quelle/$erb" -prune -o -path "$quelle/$snk" -prune -o -path "$quelle/tests/$erb" -prune \
+            -o -path "$quelle/tests/$snk" -prune -o -path "$quelle/build*" -prune -o -path "$quelle/.git" -prune -o -name '*.h' -printf '%f\n'
         find "$build" -path "$build/$erb" -prune -o -path "$build/$snk" -prune -o -path '*/generated/*.h' -printf '%f\n' 2>/dev/null
     } | sort -u >"$tmp/sonst"
     # Headers only the other module has.
@@ -31,8 +33,8 @@ pruefe() {
     comm -23 "$tmp/snk" <(sort -u "$tmp/erb" "$tmp/sonst") >"$tmp/nur_snk"
 
     local fehler=""
-    # `seite`: the folders of one module and its tests; `fremd`: the other module's folder and the
-    # headers only it has.
+    # `seite`: the folders of one module and its tests; `fremd`: the other module's folder (its
+    # tests' folder is judged alike) and the headers only it and its tests have.
     kreuzt() {
         local fremd=$1 nur=$2
         shift 2
@@ -41,7 +43,7 @@ pruefe() {
             [ -d "$quelle/$ordner" ] || continue
             grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' --include='*.h' --include='*.cpp' --include='*.hpp' --include='*.in' \
                 "$quelle/$ordner" || true
-        done | awk -v nur="$nur" -v quelle="$quelle/" -v fremd="$quelle/$fremd/" '
+        done | awk -v nur="$nur" -v quelle="$quelle/" -v fremd="$quelle/$fremd/" -v fremdtests="$quelle/tests/$fremd/" '
             BEGIN { while ((getline h < nur) > 0) nurda[h] = 1 }
             # A path with "." and ".." folded away.
             function normal(p,    teile, n, i, k, aus) {
@@ -64,7 +66,8 @@ pruefe() {
                 # a header of its name lives.
                 if ((getline zeile < neben) >= 0) {
                     close(neben)
-                    if (index(normal(neben), fremd) == 1) print substr(datei, length(quelle) + 1) ": #include \"" pfad "\""
+                    n = normal(neben)
+                    if (index(n, fremd) == 1 || index(n, fremdtests) == 1) print substr(datei, length(quelle) + 1) ": #include \"" pfad "\""
                 } else if (name in nurda) print substr(datei, length(quelle) + 1) ": #include \"" pfad "\""
             }'
     }
@@ -84,6 +87,22 @@ pruefe() {
     if [ -f "$build/build.ninja" ]; then
         # A build tree: both libraries must be there to be judged.
         for b in "$quem" "$palvorn"; do [ -e "$b" ] || fehler+="$(basename "$b") is not built: build it before this check\n"; done
+        # "program: part" for each executable with objects below `ordner` and a linked part that
+        # matches `fremd`.
+        testprogramme() {
+            awk -v ordner="$1" -v fremd="$2" '
+                function pruefe(    i, n, teile, eigen) {
+                    if (prog == "") return
+                    n = split(inhalt, teile, " ")
+                    for (i = 1; i <= n; i++) if (index(teile[i], ordner) == 1 && teile[i] ~ /\.o$/) eigen = 1
+                    if (eigen) for (i = 1; i <= n; i++) if (teile[i] ~ /\.(o|a|so)$/ && teile[i] ~ fremd) print prog ": " teile[i]
+                }
+                /^build / { pruefe(); prog = ""; inhalt = "" }
+                /^build / && /_EXECUTABLE_LINKER__/ { prog = $2; sub(/:$/, "", prog) }
+                prog != "" { inhalt = inhalt " " $0 }
+                END { pruefe() }
+            ' "$build/build.ninja" | sort -u
+        }
         linkt() {
             awk -v ziel="$1" '
                 /^build / { drin = 0 }
@@ -96,12 +115,18 @@ pruefe() {
         [ -z "$teil" ] || fehler+="libPalvorn.so is linked from the inheritance module's parts:\n$teil\n"
         teil=$(linkt modules/libQuem.so | grep -E "(^|/)$snk/|libPalvorn\.so$" || true)
         [ -z "$teil" ] || fehler+="libQuem.so is linked from the gift module's parts:\n$teil\n"
+        # The test programs: one whose own objects lie in a module's tests links nothing of the
+        # other module (its library, objects or static libraries, nor its tests' objects).
+        teil=$(testprogramme "tests/$snk/" "(^|/)$erb/|libQuem\.so$")
+        [ -z "$teil" ] || fehler+="A test program of the gift module links the inheritance module:\n$teil\n"
+        teil=$(testprogramme "tests/$erb/" "(^|/)$snk/|libPalvorn\.so$")
+        [ -z "$teil" ] || fehler+="A test program of the inheritance module links the gift module:\n$teil\n"
     fi
     if [ -n "$fehler" ]; then
         echo -e "$fehler" >&2
         return 1
     fi
-    echo "The modules stay apart: no include across App/Steuern/Erb and App/Steuern/Snk, neither library links the other."
+    echo "The modules stay apart: no include across App/Steuern/Erb and App/Steuern/Snk (nor their tests), neither library links the other, no test program of one links the other module."
 }
 
 selbsttest() {
@@ -136,6 +161,18 @@ selbsttest() {
     erwarte schlecht "an include of a header the inheritance module's build generates"
     sed -i '$d' "$t/src/App/Steuern/Snk/main/Gift.cpp"
     erwarte gut "the tree again without the planted includes"
+    # The modules' tests: a gift test that includes a fixture of the inheritance tests.
+    mkdir -p "$t/src/tests/App/Steuern/Erb" "$t/src/tests/App/Steuern/Snk" "$t/src/tests/App/Steuern/shared/support"
+    echo '#pragma once' >"$t/src/tests/App/Steuern/Erb/QuemNurTest.h"
+    echo '#pragma once' >"$t/src/tests/App/Steuern/shared/support/BeideTest.h"
+    printf '#include "BeideTest.h"\n#include "PalvornNurHier.h"\n' >"$t/src/tests/App/Steuern/Snk/GiftTest.cpp"
+    erwarte gut "a gift test that includes its module's and the shared tests' headers"
+    echo '#include "QuemNurTest.h"' >>"$t/src/tests/App/Steuern/Snk/GiftTest.cpp"
+    erwarte schlecht "an include of an inheritance test's header in a gift test"
+    sed -i '$d' "$t/src/tests/App/Steuern/Snk/GiftTest.cpp"
+    echo '#include "../Erb/QuemNurTest.h"' >>"$t/src/tests/App/Steuern/Snk/GiftTest.cpp"
+    erwarte schlecht "an include of an inheritance test's header by a relative path in a gift test"
+    sed -i '$d' "$t/src/tests/App/Steuern/Snk/GiftTest.cpp"
     # A gift library that needs the inheritance library by name.
     if command -v cc >/dev/null; then
         echo 'int quem(void) { return 1; }' | cc -shared -fPIC -x c - -o "$t/build/modules/libQuem.so"
@@ -152,6 +189,17 @@ selbsttest() {
     printf 'build modules/libPalvorn.so: CXX_SHARED_LIBRARY_LINKER__Palvorn_RelWithDebInfo App/Steuern/Snk/CMakeFiles/Palvorn.dir/main/Gift.cpp.o App/Steuern/shared/libsteuern_kern.so\n' \
         >"$t/build/build.ninja"
     erwarte gut "the gift library linked with the core"
+    # A gift test program that links the inheritance module; one of the shared tests may link both.
+    local gift='build modules/libPalvorn.so: CXX_SHARED_LIBRARY_LINKER__Palvorn_RelWithDebInfo App/Steuern/Snk/CMakeFiles/Palvorn.dir/main/Gift.cpp.o\n'
+    printf "$gift"'build tests/App/Steuern/Snk/test_gift: CXX_EXECUTABLE_LINKER__test_gift_RelWithDebInfo tests/App/Steuern/Snk/CMakeFiles/test_gift.dir/GiftTest.cpp.o | modules/libPalvorn.so\n  LINK_LIBRARIES = modules/libPalvorn.so  modules/libQuem.so\n' \
+        >"$t/build/build.ninja"
+    erwarte schlecht "a gift test program linking the inheritance library"
+    printf "$gift"'build tests/App/Steuern/Erb/test_erbe: CXX_EXECUTABLE_LINKER__test_erbe_RelWithDebInfo tests/App/Steuern/Erb/CMakeFiles/test_erbe.dir/ErbeTest.cpp.o tests/App/Steuern/Snk/CMakeFiles/test_gift.dir/GiftTest.cpp.o\n' \
+        >"$t/build/build.ninja"
+    erwarte schlecht "an inheritance test program with a gift test's object"
+    printf "$gift"'build tests/App/Steuern/Snk/test_gift: CXX_EXECUTABLE_LINKER__test_gift_RelWithDebInfo tests/App/Steuern/Snk/CMakeFiles/test_gift.dir/GiftTest.cpp.o | modules/libPalvorn.so\nbuild tests/App/Steuern/shared/test_beide: CXX_EXECUTABLE_LINKER__test_beide_RelWithDebInfo tests/App/Steuern/shared/CMakeFiles/test_beide.dir/BeideTest.cpp.o | modules/libPalvorn.so modules/libQuem.so\n' \
+        >"$t/build/build.ninja"
+    erwarte gut "a gift test program on the gift library, a shared test on both"
     [ "$ok" = 1 ] || return 1
     echo "Selbsttest: every planted crossing was found."
 }

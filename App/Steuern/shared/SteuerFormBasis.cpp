@@ -7,8 +7,11 @@
 
 #include "Bewertungsform.h"
 #include "Bewertungsformen.h"
+#include "FinanzamtAuswahl.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
+#include "dolmar/DolmarTools.h"
+#include "dolmar/Finanzamt.h"
 #include "mfc/Afx.h"
 #include "morvane/TModulDll.h"
 
@@ -94,6 +97,38 @@ long CSteuerFormView::SucheFinanzamt(Finanzamt*& found, const PtString& text, bo
 
 long CSteuerFormView::FindFABezeichnung(Finanzamt*& found, const PtString& text) { return SucheFinanzamt(found, text, false); }
 long CSteuerFormView::FindFANumber(Finanzamt*& found, const PtString& number) { return SucheFinanzamt(found, number, true); }
+
+void CSteuerFormView::FinanzamtGetippt(int feld, int wahl, const std::string& bisher) {
+    const std::string text = GetFormItemText(feld);
+    Finanzamt* fa = nullptr;
+    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
+    if (treffer == 1 && fa) {
+        SetzeFinanzamt(fa);
+    } else {
+        SetFormItemText(feld, bisher);
+        m_FinanzamtSuche = text;
+        OnCommand(static_cast<unsigned>(wahl));
+    }
+    if (fa) fa->Release(-1, -1);
+}
+
+void CSteuerFormView::UebernimmFinanzamt(Finanzamt& fa, PtString& name, PtString& nummer, int feld) {
+    PtString name2;
+    fa.getNamen(name, name2);
+    nummer = fa.getFinanzamtsNummer();
+    SetFormItemText(feld, name.Str());
+}
+
+void CSteuerFormView::FinanzamtWaehlen() {
+    const std::string vorgabe = m_FinanzamtSuche;
+    m_FinanzamtSuche.clear();
+    CSteuerFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), vorgabe);
+    if (dlg.DoModal() != IDOK) return;
+    if (Finanzamt* fa = dlg.TakeFinanzamt()) {
+        SetzeFinanzamt(fa);
+        fa->Release(-1, -1);
+    }
+}
 
 void CSteuerFormView::SetResultItem(int id, const double& value) {
     if (!FindItem(id)) return;

@@ -64,6 +64,20 @@ public:
 
 protected:
     long SucheFinanzamt(Finanzamt*& found, const PtString& text, bool nummer);
+
+    // The tax office of a form, typed into its item or chosen in the list; the view takes the
+    // office found into its records (SetzeFinanzamt).
+    // Leaving item `feld` after typing: digits search the office by number, other text by short
+    // name, then name; exactly one found is taken, else the item shows `bisher` again and the
+    // choice (command `wahl`) opens with the typed text as its search.
+    void FinanzamtGetippt(int feld, int wahl, const std::string& bisher);
+    // The choice of the office, opening with the search typed before (if any); the office chosen
+    // is taken.
+    void FinanzamtWaehlen();
+    virtual void SetzeFinanzamt(Finanzamt* /*fa*/) {}
+    // `fa` into a record's office members (its name, its number) and its name into item `feld`.
+    void UebernimmFinanzamt(Finanzamt& fa, PtString& name, PtString& nummer, int feld);
+    std::string m_FinanzamtSuche;  // the search the next tax-office choice opens with
 };
 
 // A form view that steps through the records of its document: store (10033), select (10462),

@@ -26,13 +26,7 @@ ERBSNKKapFordSet* CQuemKapFordAuswahlDialog::Set() {
 }
 
 bool CQuemKapFordAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {
-    ERBSNKKapFordSet* set = Set();
-    if (!set) return false;
-    auto r = set->Fetch(pos);
-    if (!r) return false;
-    if (col == 0) text = r->m_Bezeichnung.Str();
-    zahl = r->m_Wert;
-    return true;
+    return SteuerBezeichnungUndWert(Set(), pos, col, text, zahl);
 }
 
 bool CQuemKapFordAuswahlDialog::Blatt(ERBSNKKapFord& record, bool) {
@@ -59,13 +53,7 @@ ERBSNKKapFordSet* CQuemNachlassVerbAuswahlDialog::Set() {
 }
 
 bool CQuemNachlassVerbAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {
-    ERBSNKKapFordSet* set = Set();
-    if (!set) return false;
-    auto r = set->Fetch(pos);
-    if (!r) return false;
-    if (col == 0) text = r->m_Bezeichnung.Str();
-    zahl = r->m_Wert;
-    return true;
+    return SteuerBezeichnungUndWert(Set(), pos, col, text, zahl);
 }
 
 bool CQuemNachlassVerbAuswahlDialog::Blatt(ERBSNKKapFord& record, bool) {

@@ -12,6 +12,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "SteuerAnlageTeile.h"
 #include "benvar/CTBetrag.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Trace.h"
@@ -30,30 +31,18 @@ CQuemP13A2009Document::~CQuemP13A2009Document() {
 }
 
 void CQuemP13A2009Document::SetzeVermoegen(ERBSNKBBW202009* farm, ERBSNKBV2009* business, ERBSNKAktie* aktie) {
-    // One record at a time: the first of farm, business and share holding.
-    if (farm) business = nullptr;
-    if (farm || business) aktie = nullptr;
+    steueranlage::EinesVermoegen(farm, business, aktie);
     Halte(m_pBBW202009, farm);
     Halte(m_pBV2009, business);
     Halte(m_pAktie, aktie);
 }
 
-MapBase* CQuemP13A2009Document::GetVermoegen() const {
-    if (m_pBBW202009) return m_pBBW202009;
-    if (m_pBV2009) return m_pBV2009;
-    return m_pAktie;
-}
+MapBase* CQuemP13A2009Document::GetVermoegen() const { return steueranlage::Vermoegen(m_pBBW202009, m_pBV2009, m_pAktie); }
 
 int CQuemP13A2009Document::SetVermoegen() {
     ERBMainApp* app = GetApp();
     if (app) SetzeVermoegen(app->m_pAktBBW202009, app->m_pAktBV2009, app->m_pAktAktie);
-    std::string titel = "Anlage Steuerentlastung - ";
-    if (m_pBBW202009)
-        titel += std::string(m_pBBW202009->m_Ort.StrGet()) + ", " + m_pBBW202009->m_Strasse.StrGet() + " " +
-                 m_pBBW202009->m_Hausnummer.StrGet() + " - ";
-    if (m_pBV2009) titel += std::string(m_pBV2009->m_Firmenname.StrGet()) + ", " + m_pBV2009->m_Ort.StrGet();
-    if (m_pAktie) titel += m_pAktie->m_Name.StrGet();
-    SetTitle(titel);
+    SetTitle(steueranlage::VermoegenTitel("Anlage Steuerentlastung", m_pBBW202009, m_pBV2009, m_pAktie));
     return 0;
 }
 
@@ -195,19 +184,7 @@ bool Eintraege(R& record, int pos, const std::string& label, int erwerberDerErkl
     return rc == 0;
 }
 
-template <class SetT, class Fn>
-bool JedesElement(SetT* set, CNPageInfo& info, Fn fn) {
-    if (!set) return true;
-    for (int pos = 0; pos < set->GetNum(); ++pos) {
-        auto r = set->Fetch(pos);
-        if (r.Lesefehler()) {
-            info.m_Fehler = r.GetStatus().message;
-            return false;
-        }
-        if (r && !fn(*r, pos)) return false;
-    }
-    return true;
-}
+using steueranlage::JedesElement;
 }  // namespace
 
 void CQuemP13A2009Document::BaueDruckeintraege(CNPageInfo& info, std::vector<uint32_t>& liste) {

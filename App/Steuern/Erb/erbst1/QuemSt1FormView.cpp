@@ -615,27 +615,15 @@ void CQuemSt1FormView::UpdateYesNo(int amount, int yes, int no) {
 // --- tax office, euro flag, funeral costs ---
 
 void CQuemSt1FormView::OnClickFinanzamt() {
-    ERBStErklAlternative* alt = Alt();
-    const std::string vorgabe = m_FAVorgabe;
-    m_FAVorgabe.clear();
-    if (!alt || IsReadOnly()) return;
-    CSteuerFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), vorgabe);
-    if (dlg.DoModal() != IDOK) return;
-    if (Finanzamt* fa = dlg.TakeFinanzamt()) {
-        SetFA(fa);
-        fa->Release(-1, -1);
-    }
+    if (Alt() && !IsReadOnly())
+        FinanzamtWaehlen();
+    else
+        m_FinanzamtSuche.clear();
 }
 
-void CQuemSt1FormView::SetFA(Finanzamt* fa) {
+void CQuemSt1FormView::SetzeFinanzamt(Finanzamt* fa) {
     ERBStErklAlternative* alt = Alt();
-    if (alt && fa) {
-        PtString name1, name2;
-        fa->getNamen(name1, name2);
-        alt->m_Finanzamt = name1;
-        alt->m_FinanzamtID = fa->getFinanzamtsNummer();
-        SetFormItemText(F::Finanzamt, name1.Str());
-    }
+    if (alt && fa) UebernimmFinanzamt(*fa, alt->m_Finanzamt, alt->m_FinanzamtID, F::Finanzamt);
     m_bFAGeaendert = false;
     CQuemDocument* doc = GetQuemDocument();
     if (doc) doc->UserModified(1);
@@ -645,21 +633,7 @@ void CQuemSt1FormView::SetFA(Finanzamt* fa) {
 void CQuemSt1FormView::OnKFFinanzamt() {
     if (!m_bFAGeaendert) return;
     m_bFAGeaendert = false;
-    ERBStErklAlternative* alt = Alt();
-    if (!alt) return;
-    const std::string text = GetFormItemText(F::Finanzamt);
-    Finanzamt* fa = nullptr;
-    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
-    if (treffer == 1 && fa) {
-        SetFA(fa);
-    } else {
-        // None or several: the field shows the office kept so far, and the choice opens with
-        // what the user typed as its search.
-        SetFormItemText(F::Finanzamt, alt->m_Finanzamt.Str());
-        m_FAVorgabe = text;
-        OnCommand(F::FinanzamtWahl);
-    }
-    if (fa) fa->Release(-1, -1);
+    if (ERBStErklAlternative* alt = Alt()) FinanzamtGetippt(F::Finanzamt, F::FinanzamtWahl, alt->m_Finanzamt.Str());
 }
 
 void CQuemSt1FormView::OnClickBetragInEuro() {

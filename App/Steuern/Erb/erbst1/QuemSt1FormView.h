@@ -67,7 +67,7 @@ public:
     void OnClickFinanzamt();
     // Adopts `fa` as the declaration's tax office (name and number into the alternative and the
     // field); the document counts as modified.
-    void SetFA(Finanzamt* fa);
+    void SetzeFinanzamt(Finanzamt* fa) override;
     void OnClickBetragInEuro();
     void UpdateSummeErbfallkosten();
     void UpdateYesNo(int amount, int yes, int no);
@@ -80,7 +80,6 @@ public:
     const std::set<std::string>& GetUnvollstaendigeListen() const { return m_Unvollstaendig; }
 
     bool m_bFAGeaendert = false;  // the text of the tax-office field changed since it was left
-    std::string m_FAVorgabe;      // the search the next tax-office choice opens with
 
 private:
     St1Layout Layout() const;

@@ -599,12 +599,7 @@ ERBErben* CQuemSchuldenAuswahlDialog::Erbe() const {
 }
 
 bool CQuemSchuldenAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {
-    if (!m_pSet) return false;
-    auto r = m_pSet->Fetch(pos);
-    if (!r) return false;
-    if (col == 0) text = r->m_Bezeichnung.Str();
-    zahl = r->m_Wert;
-    return true;
+    return SteuerBezeichnungUndWert(m_pSet, pos, col, text, zahl);
 }
 
 bool CQuemSchuldenAuswahlDialog::Blatt(ERBSNKKapFord& record, bool) {

@@ -7,9 +7,11 @@
 #include "ERBErben.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemErwerberDocument.h"
+#include "engine/GespeicherteCodes.h"
 
 namespace {
-constexpr int kVerwandtschaft = 15105, kJa = 19618, kNein = 19619;
+// The form items: the relationship choice and the two marks of the exclusive taxation.
+constexpr int kVerwandtschaft = 15105, kFeldJa = 19618, kFeldNein = 19619;
 
 ERBErben* ErbeVon(CDocument* document, ERBErben* erbe) {
     if (erbe) return erbe;
@@ -34,7 +36,7 @@ int QuemNacherbCode(int entry) {
     return entry >= 1 && entry <= static_cast<int>(c.size()) ? c[static_cast<size_t>(entry - 1)] : -1;
 }
 
-int QuemVersteuerungNach(int ja, int nein) { return (nein ? 1 << 4 : 0) | (ja ? 1 : 0); }
+int QuemVersteuerungNach(int ja, int nein) { return (nein ? gespeichert::JaNein::Nein : 0) | (ja ? gespeichert::JaNein::Ja : 0); }
 
 CQuemNacherbschaftDialog::CQuemNacherbschaftDialog(CDocument* document, CWnd* parent, ERBErben* erbe)
     : CQuemErbfallkostenDialog("*NACHERBSCHAFT.RRC", document, parent,
@@ -47,7 +49,7 @@ CQuemNacherbschaftDialog::CQuemNacherbschaftDialog(CDocument* document, CWnd* pa
 
 std::vector<int> CQuemNacherbschaftDialog::GetGebundeneIds() const {
     std::vector<int> ids = CQuemErbfallkostenDialog::GetGebundeneIds();
-    ids.insert(ids.end(), {kVerwandtschaft, kJa, kNein});
+    ids.insert(ids.end(), {kVerwandtschaft, kFeldJa, kFeldNein});
     return ids;
 }
 
@@ -58,25 +60,25 @@ BOOL CQuemNacherbschaftDialog::OnInitDialog() {
     SetListRows(kVerwandtschaft, namen);
     if (m_pErbe) {
         SetListSel(kVerwandtschaft, QuemNacherbEintrag(m_pErbe->m_VerwandVerhaeltnis2));
-        SetFormItemCheck(kJa, m_pErbe->m_VersteuerungNach & 1 ? 1 : 0);
-        SetFormItemCheck(kNein, m_pErbe->m_VersteuerungNach & (1 << 4) ? 1 : 0);
+        SetFormItemCheck(kFeldJa, m_pErbe->m_VersteuerungNach & gespeichert::JaNein::Ja ? 1 : 0);
+        SetFormItemCheck(kFeldNein, m_pErbe->m_VersteuerungNach & gespeichert::JaNein::Nein ? 1 : 0);
     }
     if (!m_pErbe || m_bNurLesen)
-        for (int id : {kVerwandtschaft, kJa, kNein}) EnableFormItem(id, 0);
+        for (int id : {kVerwandtschaft, kFeldJa, kFeldNein}) EnableFormItem(id, 0);
     return 1;
 }
 
 void CQuemNacherbschaftDialog::OnFormItemClicked(int id) {
     // The two ways of taxation exclude each other; both may be off.
-    if (id == kJa && GetFormItemCheck(kJa)) SetFormItemCheck(kNein, 0);
-    if (id == kNein && GetFormItemCheck(kNein)) SetFormItemCheck(kJa, 0);
+    if (id == kFeldJa && GetFormItemCheck(kFeldJa)) SetFormItemCheck(kFeldNein, 0);
+    if (id == kFeldNein && GetFormItemCheck(kFeldNein)) SetFormItemCheck(kFeldJa, 0);
 }
 
 void CQuemNacherbschaftDialog::OnOK() {
     if (m_pErbe && !m_bNurLesen) {
         const int vorherCode = m_pErbe->m_VerwandVerhaeltnis2, vorherNach = m_pErbe->m_VersteuerungNach;
         m_pErbe->m_VerwandVerhaeltnis2 = QuemNacherbCode(GetListSel(kVerwandtschaft));
-        m_pErbe->m_VersteuerungNach = QuemVersteuerungNach(GetFormItemCheck(kJa), GetFormItemCheck(kNein));
+        m_pErbe->m_VersteuerungNach = QuemVersteuerungNach(GetFormItemCheck(kFeldJa), GetFormItemCheck(kFeldNein));
         CQuemErbfallkostenDialog::OnOK();
         if (!IsEnded()) {  // the lines were not taken: the acquirer stays as it was
             m_pErbe->m_VerwandVerhaeltnis2 = vorherCode;

@@ -314,20 +314,6 @@ bool Pflichtteile(ERBStErklAlternative& alt, ListenInhalt& out) {
     });
 }
 
-// The tax office of an earlier acquisition: its name and the formatted tax number; both empty
-// when the office is not in the client database.
-void FinanzamtVon(const ERBVorschenk& v, std::string& name, std::string& nummer) {
-    DolmarTools* tools = GetDolmarTools();
-    PtBase* stamm = tools ? tools->GetStammbase() : nullptr;
-    Finanzamt* amt = nullptr;
-    if (!tools || !stamm || v.m_FinanzamtID.IsEmpty() || tools->GetFinanzamt(stamm, v.m_FinanzamtID, amt) != 0 || !amt) return;
-    PtString n1, n2;
-    amt->getNamen(n1, n2);
-    name = n1.Str();
-    nummer = SteuerFormatiereSteuerNr(v.m_Aktenzeichen.Str(), amt->GetSteuerNrFormat().Str());
-    dolmar::Release(amt);
-}
-
 // Whether the earlier acquisition names acquirer `e` first.
 bool GehoertZu(const ERBVorschenk& v, const ERBErben& e) {
     const StSubObjectMengeEintrag* eintrag = v.m_odERBErben.GetEintrag();
@@ -336,7 +322,7 @@ bool GehoertZu(const ERBVorschenk& v, const ERBErben& e) {
 
 ListenZeile VorschenkZeile(const ERBVorschenk& v, const std::string& adresse) {
     std::string amt, nummer;
-    FinanzamtVon(v, amt, nummer);
+    steuerlisten::FinanzamtVon(v.m_FinanzamtID, v.m_Aktenzeichen, amt, nummer);
     ListenZeile z;
     z.Zelle("Spalte 1", adresse);
     z.Zelle("Spalte 2", v.m_Bezeichnung.Str());
@@ -374,46 +360,25 @@ bool ErwerberSchenkungen(ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& o
     });
 }
 
-// A text longer than a row can show is cut and marked, so that a row never outgrows a page.
-std::string Gekuerzt(std::string s, size_t max = 230) {
-    if (s.size() <= max) return s;
-    size_t n = max;
-    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;  // not inside a character
-    return s.substr(0, n) + " … (gekürzt)";
-}
-
 bool Antraege(ERBErben& e, ListenInhalt& out) {
-    out.m_SummeZelle = "Summe Sp 2";
-    out.m_bSummeLeer = true;
-    out.m_Teile[0].m_Titel = T({"Aufstellung der Bemerkungen/Anträge", "Art", "Wert"});
-    auto zeile = [&](const std::string& text, const double* betrag) {
-        ListenZeile z;
-        z.Zelle("Spalte 1", Gekuerzt(text));
-        if (betrag) z.Zelle("Spalte 2", GanzerBetrag(*betrag));
-        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
-    };
-    auto mitText = [](std::string s, const PtString& t) { return t.IsEmpty() ? s : s + " - " + t.Str(); };
+    steuerlisten::Antragsliste liste(out);
+    auto zeile = [&liste](const std::string& text, const double* betrag) { liste.Zeile(text, betrag); };
     if (e.m_bErwerbP1969BGB) zeile("Erwerb gem. § 1969 BGB, § 13 Abs. 1 Nr. 4 ErbStG", &e.m_ErwerbP1969BGB);
     if (e.m_bSchuldenbefreiung) zeile("Befreiung von Schulden gem. § 13 Abs. 1 Nr. 5 ErbStG", &e.m_Schuldenbefreiung);
     if (e.m_bZuwendungUnterhalt) zeile("Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", &e.m_ZuwendungUnterhalt);
     if (e.m_bZuwendungPflege) zeile("Geldzuwendung für Pflege und Unterhalt gem. § 13 Abs. 1 Nr. 9 ErbStG", &e.m_ZuwendungPflege);
     if (e.m_bRueckerwerb) zeile("Rückerwerb gem. § 13 Abs. 1 Nr. 10 ErbStG", &e.m_Rueckerwerb);
-    if (e.m_SonstSteuerbefreiung1 != 0)
-        zeile(mitText("Sonstige Steuerbefreiungen", e.m_SonstSteuerbefreiung1Text), &e.m_SonstSteuerbefreiung1);
-    if (e.m_SonstSteuerbefreiung2 != 0)
-        zeile(mitText("Sonstige Steuerbefreiungen", e.m_SonstSteuerbefreiung2Text), &e.m_SonstSteuerbefreiung2);
-    if (e.m_bVerzichtP13aP19a) zeile("§§ 13a, 19a ErbStG werden nicht in Anspruch genommen", nullptr);
-    if (e.m_bProgressionsvorbehalt)
-        zeile("Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG) " + e.m_AuslVermoegenBezeichnung.Str() +
-                  "  Staat: " + e.m_AuslVermoegenStaat.Str() + "  Wert: " + GanzerBetrag(e.m_AuslVermoegenSteuerwert),
-              &e.m_AuslVermoegenSteuerwert);
+    liste.SonstigeBefreiung(e.m_SonstSteuerbefreiung1, e.m_SonstSteuerbefreiung1Text);
+    liste.SonstigeBefreiung(e.m_SonstSteuerbefreiung2, e.m_SonstSteuerbefreiung2Text);
+    liste.Verzicht13a19a(e.m_bVerzichtP13aP19a);
+    liste.Progressionsvorbehalt(e.m_bProgressionsvorbehalt, e.m_AuslVermoegenBezeichnung, e.m_AuslVermoegenStaat,
+                                e.m_AuslVermoegenSteuerwert);
     if (e.m_bMehrfacherwerb)
         zeile("Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG)  " + e.m_MehrfacherwerbBezeichnung.Str() +
                   "  Datum: " + Datum(e.m_MehrfacherwerbDatum) + "  Steuerwert: " + GanzerBetrag(e.m_MehrfacherwerbSteuerwert) +
                   "  ErbSt: " + GanzerBetrag(e.m_MehrfacherwerbERBSt),
               &e.m_MehrfacherwerbERBSt);
-    if (e.m_Vorauszahlung != 0 || !e.m_VorauszahlungText.IsEmpty())
-        zeile(mitText("Bereits entrichtete Steuer", e.m_VorauszahlungText), &e.m_Vorauszahlung);
+    liste.BereitsEntrichtet(e.m_Vorauszahlung, e.m_VorauszahlungText);
     if (!e.m_Notiz.IsEmpty()) zeile("Sonstige Bemerkungen - " + e.m_Notiz.Str(), nullptr);
     return true;
 }

@@ -34,12 +34,8 @@ using namespace steuerlisten;
 
 namespace {
 
-struct Zeile {
-    std::string text;
-    double prozent = 0;
-    double wert = 0;
-};
-using Liste = std::vector<Zeile>;
+using Zeile = Posten;
+using Liste = Postenliste;
 
 // The ten row lists: [0] by inheritance, [1] other acquisition.
 struct Listen {
@@ -235,32 +231,8 @@ struct Sammler {
     }
 };
 
-struct Subliste {
-    const char* titel1;
-    const char* titel2;
-    const char* titel3;
-    bool prozent;
-};
-constexpr Subliste kBV{"Begünstigtes Betriebsvermögen", "Firma", "", false};
-constexpr Subliste kLaFo{"Begünstigtes land- und forstwirtschaftliches Vermögen", "Lage", "", false};
-constexpr Subliste kSchulden{"Damit zusammenhängende Schulden", "Bezeichnung", "", false};
-constexpr Subliste kKap{"Begünstigte Anteile an Kapitalgesellschaften", "Gesellschaft", "Beteiligung in v.H. des Nennkapitals", true};
-
-// A sublist: its titles, its rows, its sum; nothing for an empty list. A sublist longer than a
-// page continues on the next under its titles again.
-void DruckeSubliste(Folge& f, int teil, const Subliste& s, const Liste& zeilen) {
-    if (zeilen.empty()) return;
-    const int kopf = f.Kopf("Subliste", {{"Titel 1", s.titel1}, {"Titel 2", s.titel2}, {"Titel 3", s.titel3}, {"Titel 4", "Wert"}}, teil);
-    double summe = 0;
-    for (const Zeile& z : zeilen) {
-        if (s.prozent)
-            f.Zeile("Listzeile", {{"Spalte 1", z.text}, {"Spalte 2", Dn(z.prozent, 5)}, {"Spalte 4", Betrag(z.wert)}}, kopf);
-        else
-            f.Zeile("Listzeile", {{"Spalte 1", z.text}, {"Spalte 4", Betrag(z.wert)}}, kopf);
-        summe += z.wert;
-    }
-    f.Zeile("Sublistensumme", {{"Summe Sp 4", Betrag(summe)}}, kopf);
-}
+constexpr Subliste kSchulden{"Damit zusammenhängende Schulden", "Bezeichnung", "", 0};
+constexpr Subliste kKap{"Begünstigte Anteile an Kapitalgesellschaften", "Gesellschaft", "Beteiligung in v.H. des Nennkapitals", 5};
 
 // One part (by inheritance or other acquisition) of a block; nothing when all its lists are empty.
 void DruckeTeil(Folge& f, int block, const Listen& l, size_t i, bool p13a) {
@@ -268,8 +240,8 @@ void DruckeTeil(Folge& f, int block, const Listen& l, size_t i, bool p13a) {
         l.lafo[i].empty() && l.kap[i].empty() && (!p13a || (l.bv[i].empty() && l.schulden[i].empty() && l.kapSchulden[i].empty()));
     if (leer) return;
     const int teil = f.Kopf("Teil", {{"Titel 1", i == 0 ? "Erwerb durch Erbanfall" : "Sonstiger Erwerb"}}, block);
-    if (p13a) DruckeSubliste(f, teil, kBV, l.bv[i]);
-    DruckeSubliste(f, teil, kLaFo, l.lafo[i]);
+    if (p13a) DruckeSubliste(f, teil, kSublisteBV, l.bv[i]);
+    DruckeSubliste(f, teil, kSublisteLaFo, l.lafo[i]);
     if (p13a) DruckeSubliste(f, teil, kSchulden, l.schulden[i]);
     DruckeSubliste(f, teil, kKap, l.kap[i]);
     if (p13a) DruckeSubliste(f, teil, kSchulden, l.kapSchulden[i]);
@@ -294,11 +266,10 @@ bool SammleEntlastung(ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& out)
     Folge f(out.m_Teile.at(0));
     // A block without any part is left out, title and all.
     auto block = [&](const char* titel, bool p13a) {
-        std::vector<ListenZeile>& zeilen = out.m_Teile[0].m_Zeilen;
         const int kopf = f.Kopf("Block", {{"Titel 1", titel}});
         DruckeTeil(f, kopf, l, 0, p13a);
         DruckeTeil(f, kopf, l, 1, p13a);
-        if (static_cast<int>(zeilen.size()) == kopf + 1) zeilen.pop_back();
+        f.OhneLeerenKopf(kopf);
     };
     block(neu ? "Steuerentlastungen nach §§ 13a, 13b  ErbStG" : "Steuerentlastungen nach § 13a ErbStG", true);
     // § 19a ErbStG: acquirers of tax class II and III, by the class the computation uses.

@@ -8,6 +8,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBStErklAlternative.h"
 #include "QuemFormIds.h"
+#include "Rechtsstand.h"
 
 namespace {
 namespace AUSW_ERB = FormIds::AUSW_ERB;
@@ -218,30 +219,14 @@ void CQuemRechtsstandDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CQuemRechtsstandDlg::OnInitDialog() {
     const BOOL rc = CTDialog::OnInitDialog();
-    SetWindowText("Auswahl Rechtsstand");
-    EnableFormItem(AUSW_VERSION::OhneVersion, 0);
-    EnableFormItem(AUSW_VERSION::Version2009, 0);
-    EnableFormItem(AUSW_VERSION::Version2016, 0);
-    EnableFormItem(IDOK, 0);
-    SetFormItemText(AUSW_VERSION::Hinweis,
-                    "Wenn der Rechtsstand auf 1.7.2016 geändert wird, werden alle \n"
-                    "Betriebsvermögen verworfen und müssen neu angelegt werden.");
+    steuerrechtsstand::Zeige(*this);
     return rc;
 }
 
-void CQuemRechtsstandDlg::OnVersion_7_2016() {
-    SetFormItemCheck(AUSW_VERSION::Version2016, 0);
-    EnableFormItem(IDOK, 1);
-}
+void CQuemRechtsstandDlg::OnVersion_7_2016() { steuerrechtsstand::Gewaehlt(*this); }
 
 void CQuemRechtsstandDlg::OnOK() {
-    const bool neu = GetFormItemCheck(AUSW_VERSION::Version_7_2016) != 0;
-    EndDialog(IDOK);
-    if (!neu) return;
-    // Irreversible: "Nein" is the default answer.
-    if (UiService::Get().MessageBox("Wollen sie den Rechtsstand unwiderruflich ändern?", "Auswahl Rechtsstand",
-                                    MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return;
+    if (!steuerrechtsstand::Bestaetigt(*this, MB_ICONWARNING)) return;
     ERBDialogUmgebung* u = GetERBDialogUmgebung();
     if (ERBStErklAlternative* alt = AktAlternative()) {
         // The legal status changes only when every business record is gone: the records left

@@ -107,7 +107,7 @@ int ERBMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
                      {"Finanzamt", info.m_Finanzamt},
                      {"Steuernummer", info.m_Aktenzeichen},
                      {"Mandantennummer", std::to_string(info.m_nMandantenNr)},
-                     {"Todestag", kopf.m_Todestag}};
+                     {"Todestag", kopf.m_Stichtag}};
     inhalt.m_Felder = {{"Titel", "Erläuterungen zur Erbschaftsteuerberechnung"}};
     inhalt.m_pBlatt = &m_pCalcDocument->m_Berechnung;
     inhalt.m_Waehrung = kopf.m_Waehrung;

@@ -162,13 +162,7 @@ ERBSNKKapFordSet* CPalvornKapFordAuswahlDialog::Set() {
 }
 
 bool CPalvornKapFordAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {
-    ERBSNKKapFordSet* set = Set();
-    if (!set) return false;
-    auto r = set->Fetch(pos);
-    if (!r) return false;
-    if (col == 0) text = r->m_Bezeichnung.Str();
-    zahl = r->m_Wert;
-    return true;
+    return SteuerBezeichnungUndWert(Set(), pos, col, text, zahl);
 }
 
 bool CPalvornKapFordAuswahlDialog::Blatt(ERBSNKKapFord& record, bool) {

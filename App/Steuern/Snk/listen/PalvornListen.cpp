@@ -209,25 +209,11 @@ bool NutzAuflagen(SchenkStErklAlternative& alt, ListenInhalt& out) {
     return gelesen && ok;
 }
 
-// The tax office of an earlier gift: its name and the formatted tax number; both empty when the
-// office is not in the client database.
-void FinanzamtVon(const ERBSNKVorschenk& v, std::string& name, std::string& nummer) {
-    DolmarTools* tools = GetDolmarTools();
-    PtBase* stamm = tools ? tools->GetStammbase() : nullptr;
-    Finanzamt* amt = nullptr;
-    if (!tools || !stamm || v.m_FinanzamtID.IsEmpty() || tools->GetFinanzamt(stamm, v.m_FinanzamtID, amt) != 0 || !amt) return;
-    PtString n1, n2;
-    amt->getNamen(n1, n2);
-    name = n1.Str();
-    nummer = SteuerFormatiereSteuerNr(v.m_Aktenzeichen.Str(), amt->GetSteuerNrFormat().Str());
-    dolmar::Release(amt);
-}
-
 bool Vorschenkungen(SchenkStErklAlternative& alt, ListenInhalt& out) {
     out.m_SummeZelle = "Summe Sp 3";
     return Lies(alt.m_objSetERBSNKVorschenk, out, [&](ERBSNKVorschenk& v) {
         std::string amt = v.m_FinanzamtName.Str(), nummer;
-        FinanzamtVon(v, amt, nummer);
+        steuerlisten::FinanzamtVon(v.m_FinanzamtID, v.m_Aktenzeichen, amt, nummer);
         ListenZeile z;
         z.Zelle("Spalte 2", v.m_Bezeichnung.Str());
         z.Zelle("Spalte 2a", Datum(v.m_Erwerb));
@@ -242,29 +228,18 @@ bool Vorschenkungen(SchenkStErklAlternative& alt, ListenInhalt& out) {
 // Remarks and applications: fixed rows from the alternative, each with its index among the
 // printed rows, so that a page break continues with the next one.
 void Antraege(SchenkStErklAlternative& a, ListenInhalt& out) {
-    out.m_Teile[0].m_Titel = {{"Titel 1", "Aufstellung der Bemerkungen/Anträge"}, {"Titel 2", "Art"}, {"Titel 3", "Wert"}};
-    out.m_SummeZelle = "Summe Sp 2";
-    out.m_bSummeLeer = true;
-    auto zeile = [&](const std::string& text, const double* betrag) {
-        ListenZeile z;
-        z.Zelle("Spalte 1", text);
-        if (betrag) z.Zelle("Spalte 2", Betrag(*betrag));
-        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
-    };
-    auto mitText = [](std::string s, const PtString& t) { return t.IsEmpty() ? s : s + " - " + t.Str(); };
+    steuerlisten::Antragsliste liste(out);
+    auto zeile = [&liste](const std::string& text, const double* betrag) { liste.Zeile(text, betrag); };
     if (a.m_bFamilienwohnheim) zeile("Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", &a.m_Familienwohnheim);
     if (a.m_bPflege) zeile("Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", &a.m_Pflege);
     if (a.m_bUnterhaltAusbildung) zeile("Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", &a.m_UnterhaltAusbildung);
     if (a.m_bGelegenheitsgeschenke) zeile("Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG", &a.m_Gelegenheitsgeschenke);
-    if (a.m_SonstigeBefreiung1 != 0.0) zeile(mitText("Sonstige Steuerbefreiungen", a.m_SonstigeBefreiung1Text), &a.m_SonstigeBefreiung1);
-    if (a.m_SonstigeBefreiung2 != 0.0) zeile(mitText("Sonstige Steuerbefreiungen", a.m_SonstigeBefreiung2Text), &a.m_SonstigeBefreiung2);
-    if (a.m_bVerzichtP13aP19a) zeile("§§ 13a, 19a ErbStG werden nicht in Anspruch genommen", nullptr);
-    if (a.m_bProgressionsvorbehalt)
-        zeile("Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG) " + a.m_ProgressionsvorbehaltBezeichnung.Str() +
-                  "  Staat: " + a.m_ProgressionsvorbehaltStaat.Str() + "  Wert: " + Betrag(a.m_SteuerfreiProgression),
-              &a.m_SteuerfreiProgression);
-    if (a.m_dSonstAntraege != 0.0 || !a.m_strSonstAntraege.IsEmpty())
-        zeile(mitText("Bereits entrichtete Steuer", a.m_strSonstAntraege), &a.m_dSonstAntraege);
+    liste.SonstigeBefreiung(a.m_SonstigeBefreiung1, a.m_SonstigeBefreiung1Text);
+    liste.SonstigeBefreiung(a.m_SonstigeBefreiung2, a.m_SonstigeBefreiung2Text);
+    liste.Verzicht13a19a(a.m_bVerzichtP13aP19a);
+    liste.Progressionsvorbehalt(a.m_bProgressionsvorbehalt, a.m_ProgressionsvorbehaltBezeichnung, a.m_ProgressionsvorbehaltStaat,
+                                a.m_SteuerfreiProgression);
+    liste.BereitsEntrichtet(a.m_dSonstAntraege, a.m_strSonstAntraege);
 }
 
 bool LaFo(SchenkStErklAlternative& alt, ListenInhalt& out) {

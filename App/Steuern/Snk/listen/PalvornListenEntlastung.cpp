@@ -29,18 +29,16 @@
 #include "Verschonung.h"
 #include "law/Rechtsperiode.h"
 
-using steuerlisten::Betrag;
-using steuerlisten::Dn;
+using steuerlisten::DruckeSubliste;
 using steuerlisten::Folge;
+using steuerlisten::kSublisteBV;
+using steuerlisten::kSublisteLaFo;
+using steuerlisten::Subliste;
 
 namespace {
 
-struct Zeile {
-    std::string text;
-    double prozent = 0;
-    double wert = 0;
-};
-using Liste = std::vector<Zeile>;
+using Zeile = steuerlisten::Posten;
+using Liste = steuerlisten::Postenliste;
 
 struct Listen {
     Liste bv, lafo, kap, nutzung, nutzungP25, kapNutzung, kapNutzungP25;
@@ -245,31 +243,9 @@ struct Sammler {
     }
 };
 
-struct Subliste {
-    const char* titel1;
-    const char* titel2;
-    const char* titel3;
-    bool prozent;
-};
-constexpr Subliste kBV{"Begünstigtes Betriebsvermögen", "Firma", "", false};
-constexpr Subliste kLaFo{"Begünstigtes land- und forstwirtschaftliches Vermögen", "Lage", "", false};
-constexpr Subliste kNutzung{"Damit zusammenhängende Nutzungs- und Duldungsauflagen", "Bezeichnung", "", false};
-constexpr Subliste kNutzungP25{"darin enthaltenen Belastungen im Sinne des § 25 ErbStG", "Bezeichnung", "", false};
-constexpr Subliste kKap{"Begünstigte Anteile an Kapitalgesellschaften", "Gesellschaft", "Beteiligung in v.H. des Nennkapitals", true};
-
-void DruckeSubliste(Folge& f, int block, const Subliste& s, const Liste& zeilen) {
-    if (zeilen.empty()) return;
-    const int kopf = f.Kopf("Subliste", {{"Titel 1", s.titel1}, {"Titel 2", s.titel2}, {"Titel 3", s.titel3}, {"Titel 4", "Wert"}}, block);
-    double summe = 0;
-    for (const Zeile& z : zeilen) {
-        if (s.prozent)
-            f.Zeile("Listzeile", {{"Spalte 1", z.text}, {"Spalte 2", Dn(z.prozent, 2)}, {"Spalte 4", Betrag(z.wert)}}, kopf);
-        else
-            f.Zeile("Listzeile", {{"Spalte 1", z.text}, {"Spalte 4", Betrag(z.wert)}}, kopf);
-        summe += z.wert;
-    }
-    f.Zeile("Sublistensumme", {{"Summe Sp 4", Betrag(summe)}}, kopf);
-}
+constexpr Subliste kNutzung{"Damit zusammenhängende Nutzungs- und Duldungsauflagen", "Bezeichnung", "", 0};
+constexpr Subliste kNutzungP25{"darin enthaltenen Belastungen im Sinne des § 25 ErbStG", "Bezeichnung", "", 0};
+constexpr Subliste kKap{"Begünstigte Anteile an Kapitalgesellschaften", "Gesellschaft", "Beteiligung in v.H. des Nennkapitals", 2};
 
 }  // namespace
 
@@ -290,17 +266,16 @@ bool SammleSchenkEntlastung(SchenkMainApp* app, SchenkStErklAlternative& alt, Li
     // Burden rows alone make no block.
     if (l.bv.empty() && l.lafo.empty() && l.kap.empty()) return true;
     Folge f(out.m_Teile.at(0));
-    std::vector<ListenZeile>& zeilen = out.m_Teile[0].m_Zeilen;
     auto block = [&](const char* titel, bool p13a) {
         const int kopf = f.Kopf("Block", {{"Titel 1", titel}});
-        if (p13a) DruckeSubliste(f, kopf, kBV, l.bv);
-        DruckeSubliste(f, kopf, kLaFo, l.lafo);
+        if (p13a) DruckeSubliste(f, kopf, kSublisteBV, l.bv);
+        DruckeSubliste(f, kopf, kSublisteLaFo, l.lafo);
         if (p13a) DruckeSubliste(f, kopf, kNutzung, l.nutzung);
         if (p13a) DruckeSubliste(f, kopf, kNutzungP25, l.nutzungP25);
         DruckeSubliste(f, kopf, kKap, l.kap);
         DruckeSubliste(f, kopf, kNutzung, l.kapNutzung);
         DruckeSubliste(f, kopf, kNutzungP25, l.kapNutzungP25);
-        if (static_cast<int>(zeilen.size()) == kopf + 1) zeilen.pop_back();
+        f.OhneLeerenKopf(kopf);
     };
     block(vor2009 ? "Steuerentlastungen nach § 13a ErbStG" : "Steuerentlastungen nach §§ 13a, 13b  ErbStG", true);
     // § 19a ErbStG: recipients of tax class II and III, by the class the gift computation uses.

@@ -8,6 +8,7 @@
 #include "GenericDatabaseTool.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
+#include "Rechtsstand.h"
 #include "SarvikMengen.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
@@ -585,30 +586,14 @@ void CPalvornRechtsstandDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CPalvornRechtsstandDlg::OnInitDialog() {
     m_nMarke = CPalvornAuswahlVersionDlg::kAb2016;
     const BOOL rc = CTDialog::OnInitDialog();
-    SetWindowText("Auswahl Rechtsstand");
-    EnableFormItem(AUSW_VERSION::OhneVersion, 0);
-    EnableFormItem(AUSW_VERSION::Version2009, 0);
-    EnableFormItem(AUSW_VERSION::Version2016, 0);
-    EnableFormItem(IDOK, 0);
-    SetFormItemText(
-        AUSW_VERSION::Hinweis,
-        "Wenn der Rechtsstand auf 1.7.2016 geändert wird, werden alle \nBetriebsvermögen verworfen und müssen neu angelegt werden.");
+    steuerrechtsstand::Zeige(*this);
     return rc;
 }
 
-void CPalvornRechtsstandDlg::OnVersion_7_2016() {
-    SetFormItemCheck(AUSW_VERSION::Version2016, 0);
-    EnableFormItem(IDOK, 1);
-}
+void CPalvornRechtsstandDlg::OnVersion_7_2016() { steuerrechtsstand::Gewaehlt(*this); }
 
 void CPalvornRechtsstandDlg::OnOK() {
-    const bool neu = GetFormItemCheck(AUSW_VERSION::Version_7_2016) != 0;
-    EndDialog(IDOK);
-    if (!neu) return;
-    // Irreversible: "Nein" is the default answer.
-    if (UiService::Get().MessageBox("Wollen sie den Rechtsstand unwiderruflich ändern?", "Auswahl Rechtsstand",
-                                    MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-        return;
+    if (!steuerrechtsstand::Bestaetigt(*this, MB_ICONQUESTION)) return;
     if (SchenkStErklAlternative* alt = m_pApp ? m_pApp->GetSchenkStErklAlternative() : nullptr) {
         std::string meldung;
         if (WechsleRechtsstand7_2016(*alt, meldung) != 0) {

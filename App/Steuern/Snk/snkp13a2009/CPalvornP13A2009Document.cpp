@@ -14,6 +14,7 @@
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "SteuerAnlageTeile.h"
 #include "benvar/CTBetrag.h"
 #include "mfc/Trace.h"
 #include "tolvane/MapSets.h"
@@ -27,31 +28,11 @@ void DokumentHalte(R*& halter, R* neu) {
     halter = neu;
 }
 
-std::string Dok2009PersonName(const PtString& name, const PtString& vorname) {
-    std::string s = name.Str();
-    if (!vorname.IsEmpty()) s += ", " + vorname.Str();
-    return s;
-}
-
 bool IstBeschenkter(const ERBSNKErwerber& e, const MandantenSchenkung& s) {
     return e.m_Name.Str() == s.m_BeschenkterName.Str() && e.m_Vorname.Str() == s.m_BeschenkterVorname.Str();
 }
 
-// Walks a record set by position (positions count every element, also those skipped); false and
-// the read error in `info` when an element cannot be read.
-template <class SetT, class Fn>
-bool JedesElement(SetT* set, CNPageInfo& info, Fn fn) {
-    if (!set) return true;
-    for (int pos = 0; pos < set->GetNum(); ++pos) {
-        auto r = set->Fetch(pos);
-        if (r.Lesefehler()) {
-            info.m_Fehler = r.GetStatus().message;
-            return false;
-        }
-        if (r && !fn(*r, pos)) return false;
-    }
-    return true;
-}
+using steueranlage::JedesElement;
 }  // namespace
 
 CPalvornP13A2009Document::CPalvornP13A2009Document() {
@@ -66,8 +47,7 @@ CPalvornP13A2009Document::~CPalvornP13A2009Document() {
 }
 
 void CPalvornP13A2009Document::SetzeVermoegen(ERBSNKBBW202009* farm, ERBSNKBV2009* business, ERBSNKAktie* aktie) {
-    if (farm) business = nullptr;
-    if (farm || business) aktie = nullptr;
+    steueranlage::EinesVermoegen(farm, business, aktie);
     if (farm != m_pBBW202009 || business != m_pBV2009 || aktie != m_pAktie) {
         // Another record: its own acquirer row and its own share value.
         DokumentHalte(m_pErwerber, static_cast<ERBSNKErwerber*>(nullptr));
@@ -79,11 +59,7 @@ void CPalvornP13A2009Document::SetzeVermoegen(ERBSNKBBW202009* farm, ERBSNKBV200
     DokumentHalte(m_pAktie, aktie);
 }
 
-MapBase* CPalvornP13A2009Document::GetVermoegen() const {
-    if (m_pBBW202009) return m_pBBW202009;
-    if (m_pBV2009) return m_pBV2009;
-    return m_pAktie;
-}
+MapBase* CPalvornP13A2009Document::GetVermoegen() const { return steueranlage::Vermoegen(m_pBBW202009, m_pBV2009, m_pAktie); }
 
 int CPalvornP13A2009Document::OnNewDocument() {
     if (!ActivateChild()) return 0;
@@ -94,12 +70,7 @@ int CPalvornP13A2009Document::OnNewDocument() {
 int CPalvornP13A2009Document::SetVermoegen() {
     SchenkMainApp* app = GetApp();
     if (app) SetzeVermoegen(app->m_pAktBBW202009, app->m_pAktBV2009, app->m_pAktAktie);
-    std::string titel = std::string(kTitel) + " - ";
-    if (m_pBBW202009)
-        titel += m_pBBW202009->m_Ort.Str() + ", " + m_pBBW202009->m_Strasse.Str() + " " + m_pBBW202009->m_Hausnummer.Str() + " - ";
-    if (m_pBV2009) titel += m_pBV2009->m_Firmenname.Str() + ", " + m_pBV2009->m_Ort.Str();
-    if (m_pAktie) titel += m_pAktie->m_Name.Str();
-    SetTitle(titel);
+    SetTitle(steueranlage::VermoegenTitel(kTitel, m_pBBW202009, m_pBV2009, m_pAktie));
     return 0;
 }
 
@@ -244,12 +215,12 @@ void CPalvornP13A2009Document::GetDocPageInfo(CNPageInfo& info) {
     m_nAnzahlLaFo = m_nAnzahlLaFoBV = 0;
     MandantenSchenkung* s = GetMandantenSchenkung();
     if (!s) return;
-    const std::string beschenkter = Dok2009PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
+    const std::string beschenkter = steueranlage::PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
     auto eintraege = [&](ERBSNKErwerberSet& set, int pos, const std::string& text, bool nurBeschenkter) {
         int erw = 0;
         const int rc = set.ForEach([&](ERBSNKErwerber& e) {
             if (!nurBeschenkter || IstBeschenkter(e, *s)) {
-                info.Add(text + " Erwerber: " + Dok2009PersonName(e.m_Name, e.m_Vorname));
+                info.Add(text + " Erwerber: " + steueranlage::PersonName(e.m_Name, e.m_Vorname));
                 liste.push_back(ERBSNKApp::PrtEntry(pos, erw));
             }
             ++erw;

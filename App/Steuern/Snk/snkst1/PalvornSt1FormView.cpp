@@ -371,45 +371,19 @@ void CPalvornSt1FormView::OnYesNo(unsigned id) {
 void CPalvornSt1FormView::OnKFFinanzamt() {
     if (!m_bFinanzamtGeaendert) return;
     m_bFinanzamtGeaendert = false;
-    SchenkStErklAlternative* alt = Alt();
-    if (!alt) return;
-    const std::string text = GetFormItemText(F::Finanzamt);
-    Finanzamt* fa = nullptr;
-    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
-    if (treffer == 1 && fa) {
-        SetFA(fa);
-    } else {
-        // None or several: the item shows the office kept so far, and the choice opens with what
-        // the user typed as its search.
-        SetFormItemText(F::Finanzamt, alt->m_Finanzamt.Str());
-        m_FAVorgabe = text;
-        OnCommand(F::FinanzamtWahl);
-    }
-    if (fa) fa->Release(-1, -1);
+    if (SchenkStErklAlternative* alt = Alt()) FinanzamtGetippt(F::Finanzamt, F::FinanzamtWahl, alt->m_Finanzamt.Str());
 }
 
 void CPalvornSt1FormView::OnClickFinanzamt() {
-    SchenkStErklAlternative* alt = Alt();
-    const std::string vorgabe = m_FAVorgabe;
-    m_FAVorgabe.clear();
-    if (!alt || IsReadOnly()) return;
-    CSteuerFinanzamtAuswahlDlg dlg(GetDolmarTools()->GetStammbase(), vorgabe);
-    if (dlg.DoModal() != IDOK) return;
-    if (Finanzamt* fa = dlg.TakeFinanzamt()) {
-        SetFA(fa);
-        fa->Release(-1, -1);
-    }
+    if (Alt() && !IsReadOnly())
+        FinanzamtWaehlen();
+    else
+        m_FinanzamtSuche.clear();
 }
 
-void CPalvornSt1FormView::SetFA(Finanzamt* fa) {
+void CPalvornSt1FormView::SetzeFinanzamt(Finanzamt* fa) {
     SchenkStErklAlternative* alt = Alt();
-    if (alt && fa) {
-        PtString name1, name2;
-        fa->getNamen(name1, name2);
-        alt->m_Finanzamt = name1;
-        alt->m_FinanzamtID = fa->getFinanzamtsNummer();
-        SetFormItemText(F::Finanzamt, name1.Str());
-    }
+    if (alt && fa) UebernimmFinanzamt(*fa, alt->m_Finanzamt, alt->m_FinanzamtID, F::Finanzamt);
     m_bFinanzamtGeaendert = false;
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
 }

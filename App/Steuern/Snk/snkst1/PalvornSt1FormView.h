@@ -81,7 +81,7 @@ public:
     void OnKFFinanzamt();
     void OnClickFinanzamt();
     // Takes `fa` as the declaration's tax office (name and number); the document is modified.
-    void SetFA(Finanzamt* fa);
+    void SetzeFinanzamt(Finanzamt* fa) override;
     // The deferral pair under § 25 ErbStG: 1 with yes marked, 16 with no marked, else 0.
     void OnP25(unsigned id);
     // Leaving a count item: typed text sets its hand-typed flag, an empty item clears it and
@@ -114,7 +114,6 @@ public:
     void OnDialogButton(unsigned id);
 
     bool m_bFinanzamtGeaendert = false;  // the tax-office item was edited since it was left
-    std::string m_FAVorgabe;             // the search the next tax-office choice opens with
 
 private:
     SchenkStErklAlternative* Alt() const;

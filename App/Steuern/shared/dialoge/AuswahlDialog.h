@@ -118,6 +118,19 @@ protected:
     bool m_bNurLesen = false;
 };
 
+// A row of a list of records that have a designation and a value (claims, debts, farms): the
+// designation in the first column, the value as the row's number. False when there is no set or
+// the record cannot be read.
+template <class S>
+bool SteuerBezeichnungUndWert(S* set, int pos, int col, std::string& text, double& zahl) {
+    if (!set) return false;
+    auto r = set->Fetch(pos);
+    if (!r) return false;
+    if (col == 0) text = r->m_Bezeichnung.Str();
+    zahl = r->m_Wert;
+    return true;
+}
+
 // The part of the lists that knows the record class: the set, a new record with its item, the
 // delete with the item's shares.
 template <class R, class S>

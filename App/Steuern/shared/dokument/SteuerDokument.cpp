@@ -384,7 +384,7 @@ std::vector<std::string> SteuerKopfAngaben(const SteuerDokumentKopf& k, bool dok
         return a + (!a.empty() && !b.empty() ? zwischen : "") + b;
     };
     if (!dokument && !k.m_NamenLabel.empty()) zeile(k.m_NamenLabel, paar(k.m_Name1, k.m_Name2, ", "));
-    zeile(k.m_StichtagLabel, k.m_Todestag);
+    if (!k.m_StichtagLabel.empty()) zeile(k.m_StichtagLabel, k.m_Stichtag);
     if (dokument) zeile("Mandant", paar(k.m_Mandantennummer, k.m_Mandantenname, " "));
     zeile("Erklärungsalternative", k.m_Alternative);
     zeile("Kanzlei", k.m_Kanzlei);
@@ -424,7 +424,7 @@ int SteuerSchreibeDokument(const TDataList& blatt, bool lang, const SteuerDokume
         {"Name2", Xml(kopf.m_Name2)},
         {"Strasse", Xml(kopf.m_Strasse)},
         {"PLZOrt", Xml(kopf.m_PLZOrt)},
-        {"Todestag", Xml(kopf.m_Todestag)},
+        {"Stichtag", Xml(kopf.m_Stichtag)},
         {"Finanzamt", Xml(kopf.m_Finanzamt)},
         {"Steuernummer", Xml(kopf.m_Steuernummer)},
         {"Mandantennummer", Xml(kopf.m_Mandantennummer)},

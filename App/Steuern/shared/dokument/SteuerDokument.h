@@ -11,27 +11,29 @@ class Ausgabenlauf;
 }
 class TDataList;
 
-// The header fields; an unknown field stays empty.
+// The header fields; an unknown field stays empty. The words that name the tax and its case
+// (title, labels) are the module's: the export has none of its own, and a line whose label the
+// module left empty is not written.
 struct SteuerDokumentKopf {
-    std::string m_Name1, m_Name2;     // the project year's name lines
-    std::string m_Strasse, m_PLZOrt;  // address of the alternative "Standard"
-    std::string m_Todestag;           // its date of death
+    std::string m_Name1, m_Name2;     // who the case is about, in two lines
+    std::string m_Strasse, m_PLZOrt;  // their address
+    std::string m_Stichtag;           // the case's reference date
     std::string m_Finanzamt, m_Steuernummer;
     std::string m_Mandantennummer, m_Mandantenname;
-    std::string m_Datum;  // form date of the current alternative
-    std::string m_Titel = "Erbschaftsteuerberechnung";
+    std::string m_Datum;              // form date of the current alternative
+    std::string m_Titel;              // the sheet's title, as the module names its computation
     std::string m_Alternative;        // the declaration alternative computed
     std::string m_Kanzlei;            // the office handing the sheet out (app.ini, [Kanzlei] Name)
     std::string m_Waehrung = "Euro";  // heads the amount columns
-    // Labels of the case lines: who the case is about and its reference date (the gift module
-    // names its date "Tag der Schenkung").
-    std::string m_NamenLabel = "Erblasser";
-    std::string m_StichtagLabel = "Todestag";
+    // Labels of the case lines: who the case is about and its reference date, in the module's
+    // words.
+    std::string m_NamenLabel;
+    std::string m_StichtagLabel;
 };
 
-// The lines that name the case ("Todestag: 01.02.2023"), in a fixed order; a field not known is
-// left out with its label. For a `dokument` the name stands in the address block and the client
-// and the date join the lines; a printed list names the client in its header already.
+// The lines that name the case (label and value, "Datum: 01.02.2023"), in a fixed order; a field
+// not known, or one the module gave no label, is left out with its label. For a `dokument` the name stands in the address block and the
+// client and the date join the lines; a printed list names the client in its header already.
 std::vector<std::string> SteuerKopfAngaben(const SteuerDokumentKopf& kopf, bool dokument);
 
 // The tax number placed into the office's picture ("999/999/99999"): each 9 takes the next digit.

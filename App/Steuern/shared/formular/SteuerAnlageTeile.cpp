@@ -3,8 +3,11 @@
 
 #include <cmath>
 
+#include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
@@ -12,6 +15,25 @@
 #include "mfc/UiService.h"
 
 namespace steueranlage {
+
+void EinesVermoegen(ERBSNKBBW202009*& farm, ERBSNKBV2009*& business, ERBSNKAktie*& aktie) {
+    if (farm) business = nullptr;
+    if (farm || business) aktie = nullptr;
+}
+
+MapBase* Vermoegen(ERBSNKBBW202009* farm, ERBSNKBV2009* business, ERBSNKAktie* aktie) {
+    if (farm) return farm;
+    if (business) return business;
+    return aktie;
+}
+
+std::string VermoegenTitel(const std::string& titel, const ERBSNKBBW202009* farm, const ERBSNKBV2009* business, const ERBSNKAktie* aktie) {
+    std::string s = titel + " - ";
+    if (farm) s += farm->m_Ort.Str() + ", " + farm->m_Strasse.Str() + " " + farm->m_Hausnummer.Str() + " - ";
+    if (business) s += business->m_Firmenname.Str() + ", " + business->m_Ort.Str();
+    if (aktie) s += aktie->m_Name.Str();
+    return s;
+}
 
 std::string PersonName(const PtString& name, const PtString& vorname) {
     std::string s = name.StrGet();

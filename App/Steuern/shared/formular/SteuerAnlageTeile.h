@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "ambrel/NFormView.h"
 #include "odb/PtString.h"
 
 class ERBSNKApp;
 class ERBSNKBBW1;
 class ERBSNKBBW2;
+class ERBSNKBBW202009;
+class ERBSNKBV2009;
+class ERBSNKAktie;
+class MapBase;
 
 namespace steueranlage {
 
@@ -18,6 +23,14 @@ namespace steueranlage {
 std::string PersonName(const PtString& name, const PtString& vorname);
 // The plot in print entries: "Ort", with ", Straße Hausnummer" when it has a street.
 std::string GrundstueckLabel(const ERBSNKBBW2& plot);
+
+// The favoured record of a relief annex of the 2009 law: one of a farm, a business and a share
+// holding, the first of them given (the others are dropped), and that record.
+void EinesVermoegen(ERBSNKBBW202009*& farm, ERBSNKBV2009*& business, ERBSNKAktie*& aktie);
+MapBase* Vermoegen(ERBSNKBBW202009* farm, ERBSNKBV2009* business, ERBSNKAktie* aktie);
+// The annex's title with the record it is for: "titel - Ort, Straße Hausnummer - " for a farm,
+// "titel - Firma, Ort" for a business, "titel - Name" for a share holding.
+std::string VermoegenTitel(const std::string& titel, const ERBSNKBBW202009* farm, const ERBSNKBV2009* business, const ERBSNKAktie* aktie);
 
 // The print note of an annex left out because the record `was` names ("Familienheim Berlin,
 // Weg 1") has no acquirer: the declaration has none at all (`erwerberDerErklaerung` 0), or its
@@ -65,5 +78,22 @@ inline constexpr const char* kFrageUebernahme =
 // is set when it differs from the plot's total living area by 0.001 m² or more. An empty text
 // gives false and clears `manuell`: the total comes back.
 bool WohnflaecheGetippt(const std::string& text, double gesamt, double& wert, unsigned short& manuell);
+
+// Walks a record set by position for an annex's print entries (positions count every element,
+// also those `fn` skips): `fn(record, position)` for each; false when `fn` says so, or with the
+// read error in `info` when an element cannot be read. No set: nothing to walk.
+template <class SetT, class Fn>
+bool JedesElement(SetT* set, CNPageInfo& info, Fn fn) {
+    if (!set) return true;
+    for (int pos = 0; pos < set->GetNum(); ++pos) {
+        auto r = set->Fetch(pos);
+        if (r.Lesefehler()) {
+            info.m_Fehler = r.GetStatus().message;
+            return false;
+        }
+        if (r && !fn(*r, pos)) return false;
+    }
+    return true;
+}
 
 }  // namespace steueranlage

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogTestBasis.h"
 #include "ERBDialogUmgebung.h"
 #include "ERBStErklAlternative.h"
 #include "Faelle.h"
@@ -163,40 +164,20 @@ public:
     std::vector<std::string> m_Trace;
 };
 
-// Each modal dialog the code under test opens is handed to `user`, which acts on its model.
-class DialogTest : public ::testing::Test {
+// The inheritance module's dialogs over the temporary database, with the services above
+// registered for them. Each modal dialog the code under test opens is handed to `user` (Als).
+class DialogTest : public DialogTestBasis {
 protected:
     void SetUp() override {
-        GetGlobalStoreList()->Clear();
-        ASSERT_TRUE(m_Db.Open(m_Dir + "/erklaerung.kvdb").ok());
-        CNSetFormFolder(KV_FORMS_DIR);
+        DialogTestBasis::SetUp();
         m_pU = std::make_unique<TestUmgebung>(&m_Db);
         SetERBDialogUmgebung(m_pU.get());
-        s_User = nullptr;
-        m_Ui.m_OnModal = [](CModalTarget& t) {
-            if (s_User) s_User(t);
-        };
-        UiService::Set(&m_Ui);
     }
     void TearDown() override {
-        UiService::Set(nullptr);
         SetERBDialogUmgebung(nullptr);
         m_pU.reset();
-        GetGlobalStoreList()->Clear();
-        m_Db.Close();
-    }
-    // Whatever `user` does with the dialog while it is open.
-    template <class D>
-    void Als(std::function<void(D&)> user) {
-        s_User = [user](CModalTarget& t) {
-            if (auto* d = dynamic_cast<D*>(&t)) user(*d);
-        };
+        DialogTestBasis::TearDown();
     }
 
-    kvtest::TempDir m_Tmp{"kvdlg"};
-    std::string m_Dir = m_Tmp.Path();
-    PtBase m_Db;
     std::unique_ptr<TestUmgebung> m_pU;
-    ScriptedUi m_Ui;
-    static inline std::function<void(CModalTarget&)> s_User;
 };

@@ -637,6 +637,40 @@ TEST_F(PalvornDruckTest, ReliefList) {
     }
 }
 
+// The list of remarks and applications: each application made is a row with its amount, one not
+// made (no amount, no words) is none, and a text longer than a row can show is cut and marked.
+TEST_F(PalvornDruckTest, ApplicationsListRows) {
+    Beginne(PtDate(2020, 5, 1));
+    m_pAlt->m_SonstigeBefreiung1 = 1200;
+    m_pAlt->m_SonstigeBefreiung1Text = PtString(std::string(300, 'x').c_str());
+    m_pAlt->m_SonstigeBefreiung2 = 0;
+    m_pAlt->m_SonstigeBefreiung2Text = "ohne Betrag";
+    m_pAlt->m_bVerzichtP13aP19a = 1;
+    m_pAlt->m_bProgressionsvorbehalt = 1;
+    m_pAlt->m_ProgressionsvorbehaltBezeichnung = "Ferienhaus";
+    m_pAlt->m_ProgressionsvorbehaltStaat = "Italien";
+    m_pAlt->m_SteuerfreiProgression = 80000;
+    m_pAlt->m_dSonstAntraege = 0;
+    m_pAlt->m_strSonstAntraege = "Vorauszahlung";
+    ListenInhalt l;
+    ASSERT_TRUE(palvorndruck::SammleSchenkListe(19, m_pApp, l)) << l.m_Fehler;
+    std::vector<std::string> zeilen;
+    for (const ListenZeile& z : l.m_Teile.at(0).m_Zeilen) {
+        std::string text, betrag = "-";
+        for (const auto& [name, wert] : z.m_Zellen) (name == "Spalte 1" ? text : betrag) = wert;
+        zeilen.push_back(text + " | " + betrag);
+    }
+    const std::vector<std::string> erwartet = {
+        "Sonstige Steuerbefreiungen - " + std::string(201, 'x') + " … (gekürzt) | " + StrmFmt(1200.0, 1, 0),
+        "§§ 13a, 19a ErbStG werden nicht in Anspruch genommen | -",
+        "Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG) Ferienhaus  Staat: Italien  Wert: " +
+            StrmFmt(80000.0, 1, 0) + " | " + StrmFmt(80000.0, 1, 0),
+        "Bereits entrichtete Steuer - Vorauszahlung | " + StrmFmt(0.0, 1, 0),
+    };
+    EXPECT_EQ(zeilen, erwartet);
+    EXPECT_TRUE(l.m_bSummeLeer);
+}
+
 // The relief list under each law, over the same gift: a business record of the 2009 law (base
 // value rule 400.000 €, the recipient's entry 50 %: 200.000), a farm of the 2009 law (value
 // 300.000 €, favoured 240.000: the favoured part of the whole item, § 13b Abs. 1 Nr. 1 ErbStG:

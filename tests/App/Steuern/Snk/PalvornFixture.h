@@ -1,13 +1,13 @@
-// A temporary client database with two clients, a module object of the gift module over it, the
-// recording host of the inheritance tests and scripted answers for every message box and dialog.
+// A temporary client database with three clients, a module object of the gift module over it, the
+// recording host and scripted answers for every message box and dialog.
 // The gift choice is scripted through m_Aktion: what the user does in it.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "MandantenSchenkung.h"
+#include "ModulTestBasis.h"
 #include "PalvornAuswahlDialoge.h"
-#include "QuemFixture.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
@@ -54,69 +54,16 @@ struct PalvornSkript {
     }
 };
 
-class PalvornTest : public ::testing::Test {
+class PalvornTest : public ModulTestBasis<SchenkMainApp, &CreateSchenk> {
 protected:
     void SetUp() override {
-        m_Path = m_Dir + "/mandanten.kvdb";
-        setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
-        GetGlobalStoreList()->Clear();
         benvar::GetMessageQueue().Clear();
         PalvornSkript::s_Aktion = Wahl::Neu;
         PalvornSkript::s_Schenker = 1;
         PalvornSkript::s_Versionsmarke = 0;
         m_Ui.m_OnModal = &PalvornSkript::OnModal;
-        UiService::Set(&m_Ui);
-        OpenDb();
-        for (auto [nr, name] : {std::pair{4711u, "Muster"}, std::pair{12u, "Kind"}, std::pair{13u, "Dritte"}}) {
-            Mandant* m = dolmar::CreateMandant(m_pDb.get(), nr, name);
-            ASSERT_NE(m, nullptr);
-            m->Release();
-        }
+        ModulTestBasis::SetUp();
     }
-    void TearDown() override {
-        CloseApp();
-        CloseDb();
-        UiService::Set(nullptr);
-    }
-    void OpenDb() {
-        m_pDb = std::make_unique<PtBase>();
-        ASSERT_TRUE(m_pDb->Open(m_Path).ok());
-        GetDolmarTools()->SetStammbase(m_pDb.get());
-        m_Host.m_pStamm = m_pDb.get();
-    }
-    void CloseDb() {
-        if (!m_pDb) return;
-        GetGlobalStoreList()->Forget(m_pDb.get());
-        PtUnlockAll(m_pDb.get());
-        GetDolmarTools()->SetStammbase(nullptr);
-        m_pDb->Close();
-        m_pDb.reset();
-    }
-    SchenkMainApp* NewApp() {
-        CloseApp();
-        m_pApp = static_cast<SchenkMainApp*>(CreateSchenk(getpid(), m_pDb.get()));
-        m_pApp->SetHost(&m_Host);
-        return m_pApp;
-    }
-    void CloseApp() {
-        delete m_pApp;
-        m_pApp = nullptr;
-    }
-    Mandant* Client(unsigned nr = 4711) {
-        Mandant* m = dolmar::FindMandant(m_pDb.get(), nr);
-        if (m) m->Release();
-        return m;
-    }
-    SchenkMainApp* Activated(unsigned nr = 4711) {
-        SchenkMainApp* app = NewApp();
-        app->ActivateProjekt2(Client(nr), nullptr, nullptr);
-        return app;
-    }
-
-    kvtest::TempDir m_Tmp{"palvorntest"};
-    std::string m_Dir = m_Tmp.Path(), m_Path;
-    std::unique_ptr<PtBase> m_pDb;
-    ScriptedUi m_Ui;
-    RecordingHost m_Host;
-    SchenkMainApp* m_pApp = nullptr;
+    // The donor's client and two more to give to.
+    std::vector<std::pair<unsigned, const char*>> Mandanten() const override { return {{4711u, "Muster"}, {12u, "Kind"}, {13u, "Dritte"}}; }
 };

@@ -10,6 +10,9 @@
 SteuerDokumentKopf QuemErmittleKopf(Mandant* mandant, MandantenProjektVj* projektVj, ERBStErklAlternative* standard,
                                     const std::string& datum) {
     SteuerDokumentKopf k;
+    k.m_Titel = "Erbschaftsteuerberechnung";
+    k.m_NamenLabel = "Erblasser";
+    k.m_StichtagLabel = "Todestag";
     k.m_Datum = datum;
     if (mandant) {
         k.m_Mandantennummer = std::to_string(mandant->Getm_MandantenNr());
@@ -33,7 +36,7 @@ SteuerDokumentKopf QuemErmittleKopf(Mandant* mandant, MandantenProjektVj* projek
         k.m_Strasse = standard->m_StrasseHausNr.Str();
         const std::string plz = standard->m_PLZ.Str(), ort = standard->m_Ort.Str();
         k.m_PLZOrt = plz + (!plz.empty() && !ort.empty() ? " " : "") + ort;
-        if (!standard->m_Besteuerungszeitpunkt.IsEmpty()) k.m_Todestag = StrmFmt(standard->m_Besteuerungszeitpunkt, 0);
+        if (!standard->m_Besteuerungszeitpunkt.IsEmpty()) k.m_Stichtag = StrmFmt(standard->m_Besteuerungszeitpunkt, 0);
     }
     return k;
 }

@@ -2,8 +2,6 @@
 // registrations and has the main return, the acquirer annex (one page set per acquirer) and each
 // relief and exemption annex (one per print entry) print into its collection, without a window
 // and without asking anything. What an annex left out and why goes back as its print notes.
-#include <memory>
-
 #include "CQuemP13A2009FormView.h"
 #include "CQuemP13A2016FormView.h"
 #include "CQuemP13AFormView.h"
@@ -18,61 +16,10 @@
 
 namespace {
 
-// The print entry a document prints next: the annexes and the acquirer annex step through
-// theirs; the main return has one.
-template <class D>
-void SetzeInstanz(D& d, int i) {
-    if constexpr (requires { d.m_nDruckInstanz; }) d.m_nDruckInstanz = i;
-}
-
-// The print notes, one a line.
-std::string Zeilen(const std::vector<std::string>& hinweise) {
-    std::string s;
-    for (const std::string& h : hinweise) s += (s.empty() ? "" : "\n") + h;
-    return s;
-}
-
-// The entries of form `D` with its print notes in `fehler` (no printer), or its entries printed
-// into `ziel` by view `V`.
+// The entries of form `D`, or its entries printed into `ziel` by view `V`.
 template <class D, class V>
 int DruckeAnlage(ERBMainApp* app, PrinterInfo* ziel, std::string& fehler) {
-    auto doc = std::make_unique<D>();
-    doc->SetApp(app);
-    if (!ziel) {
-        CNPageInfo info;
-        doc->GetDocPageInfo(info);
-        if (!info.m_Fehler.empty()) {
-            fehler = info.m_Fehler;
-            return -1;
-        }
-        fehler = Zeilen(info.m_Hinweise);
-        return static_cast<int>(info.m_Eintraege.size());
-    }
-    if (!doc->OnNewDocument()) {
-        fehler = "Das Formular kann nicht geöffnet werden: es ist keine Erklärung geöffnet.";
-        return -1;
-    }
-    auto view = std::make_unique<V>();
-    view->SetDocument(doc.get());
-    int rc = -1;
-    if (!view->OnInitialUpdate()) {
-        fehler = "Das Formular kann nicht geöffnet werden: " + view->GetFormError();
-    } else {
-        SteuerAnlageDruckErgebnis ergebnis;
-        D* d = doc.get();
-        if (SteuerDruckeAnlage(
-                *d, *view, [d](int i) { SetzeInstanz(*d, i); }, *ziel, &fehler, &ergebnis) == 1) {
-            rc = ergebnis.m_nEintraege;
-            fehler.clear();
-        } else if (ergebnis.m_nEintraege == 0 && fehler.rfind("Es gibt nichts zu drucken", 0) == 0) {
-            fehler.clear();  // an annex without entries prints nothing
-            rc = 0;
-        }
-    }
-    view->SetDocument(nullptr);
-    view.reset();
-    doc->OnCloseDocument();
-    return rc;
+    return SteuerDruckeFormular<D, V>(app, ziel, fehler, "Erklärung");
 }
 
 }  // namespace

@@ -127,7 +127,6 @@ int GetMandERBSNKInfo(MandERBSNKInfo* info, const PalvornKopfQuelle* q) {
 SteuerDokumentKopf PalvornDokumentKopf(const PalvornKopfQuelle& q) {
     SteuerDokumentKopf k;
     k.m_Titel = "Schenkungsteuerberechnung";  // string 31214
-    k.m_NamenLabel.clear();
     k.m_StichtagLabel = "Tag der Schenkung";
     k.m_Waehrung = q.m_bEuro ? "Euro" : "DM";
     k.m_Name1 = Beteiligter("Schenker: ", q.m_bSchenkung, q.m_SchenkerName, q.m_SchenkerVorname);
@@ -138,7 +137,7 @@ SteuerDokumentKopf PalvornDokumentKopf(const PalvornKopfQuelle& q) {
     }
     if (q.m_bAlternative) {
         if (q.m_AlternativeName != "Standard") k.m_Alternative = q.m_AlternativeName;
-        k.m_Todestag = StrmFmt(q.m_SchenkungsDatum, 0);
+        k.m_Stichtag = StrmFmt(q.m_SchenkungsDatum, 0);
         k.m_Finanzamt = q.m_Finanzamt;
         k.m_Steuernummer = SteuerFormatiereSteuerNr(q.m_SteuerNummer, q.m_SteuerNrBild);
         k.m_Datum = StrmFmt(q.m_FormularDatum, 0);

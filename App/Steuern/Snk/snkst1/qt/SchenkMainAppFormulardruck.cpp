@@ -2,8 +2,6 @@
 // registrations and has each form print its pages without a window and without asking anything
 // (the main return its four pages, the counter-performances and burdens their two under the
 // 2012 forms, each relief and exemption annex one page set per print entry).
-#include <memory>
-
 #include "PalvornAnlagen.h"
 #include "PalvornGegenleistungenDocument.h"
 #include "PalvornGegenleistungenFormView.h"
@@ -15,43 +13,10 @@
 
 namespace {
 
-// The entries of form `D` (no printer), or its pages printed into `ziel` by view `V`.
+// The entries of form `D`, or its pages printed into `ziel` by view `V`.
 template <class D, class V>
 int DruckeForm(SchenkMainApp* app, PrinterInfo* ziel, std::string& fehler) {
-    auto doc = std::make_unique<D>();
-    doc->SetApp(app);
-    if (!ziel) {
-        CNPageInfo info;
-        doc->GetDocPageInfo(info);
-        if (!info.m_Fehler.empty()) {
-            fehler = info.m_Fehler;
-            return -1;
-        }
-        return static_cast<int>(info.m_Eintraege.size());
-    }
-    if (!doc->OnNewDocument()) {
-        fehler = "Das Formular kann nicht geöffnet werden: es ist keine Schenkung geöffnet.";
-        return -1;
-    }
-    auto view = std::make_unique<V>();
-    view->SetDocument(doc.get());
-    int rc = -1;
-    if (!view->OnInitialUpdate()) {
-        fehler = "Das Formular kann nicht geöffnet werden: " + view->GetFormError();
-    } else {
-        SteuerAnlageDruckErgebnis ergebnis;
-        if (SteuerDruckeAnlage(
-                *doc, *view, [](int) {}, *ziel, &fehler, &ergebnis) == 1) {
-            rc = ergebnis.m_nEintraege;
-        } else if (ergebnis.m_nEintraege == 0 && fehler.rfind("Es gibt nichts zu drucken", 0) == 0) {
-            fehler.clear();  // a form without entries prints nothing
-            rc = 0;
-        }
-    }
-    view->SetDocument(nullptr);
-    view.reset();
-    doc->OnCloseDocument();
-    return rc;
+    return SteuerDruckeFormular<D, V>(app, ziel, fehler, "Schenkung");
 }
 
 // The entries of an annex (no printer), or those entries printed into `ziel`. An annex without

@@ -4,6 +4,7 @@
 // same way.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,53 @@ struct SteuerAnlageDruckErgebnis {
 // when the entries are incomplete, or when there is none).
 int SteuerDruckeAnlage(CSteuerFormDocument& doc, CSteuerFormView& view, const std::function<void(int)>& setzeEintrag,
                        const PrinterInfo& ziel, std::string* fehler, SteuerAnlageDruckErgebnis* ergebnis = nullptr);
+
+// The batch print of one form a module registered, without a window and without asking anything.
+// Without printer: the number of entries of form `D`, with its print notes (one a line) in
+// `fehler`. With one: its entries printed into `ziel` by view `V`, their number; a form without
+// entries prints nothing (0). -1 with the German reason in `fehler` when the form cannot be opened
+// (`ohneErklaerung` names what is not open) or printed.
+template <class D, class V, class App>
+int SteuerDruckeFormular(App* app, PrinterInfo* ziel, std::string& fehler, const char* ohneErklaerung) {
+    auto doc = std::make_unique<D>();
+    doc->SetApp(app);
+    if (!ziel) {
+        CNPageInfo info;
+        doc->GetDocPageInfo(info);
+        if (!info.m_Fehler.empty()) {
+            fehler = info.m_Fehler;
+            return -1;
+        }
+        fehler.clear();
+        for (const std::string& h : info.m_Hinweise) fehler += (fehler.empty() ? "" : "\n") + h;
+        return static_cast<int>(info.m_Eintraege.size());
+    }
+    if (!doc->OnNewDocument()) {
+        fehler = std::string("Das Formular kann nicht geöffnet werden: es ist keine ") + ohneErklaerung + " geöffnet.";
+        return -1;
+    }
+    auto view = std::make_unique<V>();
+    view->SetDocument(doc.get());
+    int rc = -1;
+    if (!view->OnInitialUpdate()) {
+        fehler = "Das Formular kann nicht geöffnet werden: " + view->GetFormError();
+    } else {
+        SteuerAnlageDruckErgebnis ergebnis;
+        D* d = doc.get();
+        // The annexes step through their print entries; a form of one entry has none to set.
+        const auto setze = [d](int i) {
+            if constexpr (requires { d->m_nDruckInstanz; }) d->m_nDruckInstanz = i;
+        };
+        if (SteuerDruckeAnlage(*d, *view, setze, *ziel, &fehler, &ergebnis) == 1) {
+            rc = ergebnis.m_nEintraege;
+            fehler.clear();
+        } else if (ergebnis.m_nEintraege == 0 && fehler.rfind("Es gibt nichts zu drucken", 0) == 0) {
+            fehler.clear();
+            rc = 0;
+        }
+    }
+    view->SetDocument(nullptr);
+    view.reset();
+    doc->OnCloseDocument();
+    return rc;
+}

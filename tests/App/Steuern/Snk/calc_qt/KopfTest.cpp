@@ -210,7 +210,7 @@ TEST(PalvornDokumentKopf, HeaderFieldsOfTheExportedSheet) {
         EXPECT_EQ(k.m_StichtagLabel, "Tag der Schenkung") << f.m_Name;
         EXPECT_EQ(k.m_Name1, f.m_Name1) << f.m_Name;
         EXPECT_EQ(k.m_Name2, f.m_Name2) << f.m_Name;
-        EXPECT_EQ(k.m_Todestag, f.m_Tag) << f.m_Name;
+        EXPECT_EQ(k.m_Stichtag, f.m_Tag) << f.m_Name;
         EXPECT_EQ(k.m_Alternative, f.m_Alternative) << f.m_Name;
         EXPECT_EQ(k.m_Finanzamt, f.m_Finanzamt) << f.m_Name;
         EXPECT_EQ(k.m_Steuernummer, f.m_Steuernummer) << f.m_Name;

@@ -1,17 +1,17 @@
-// The dialog tests' module services widened to a gift: beside the inheritance alternatives of
-// DialogTestUmgebung.h a gift declaration alternative in the same temporary database, the
-// read-only state and a log of the project-tree refreshes the gift dialogs ask for.
+// What the gift's dialogs use of the module, for their tests: a gift declaration alternative in
+// the temporary database, the read-only state and a log of the project-tree refreshes and of the
+// moves of the gift between clients the dialogs ask for.
 #pragma once
 #include <memory>
 
-#include "DialogTestUmgebung.h"
+#include "DialogTestBasis.h"
 #include "MandantenSchenkung.h"
 #include "PalvornDialogUmgebung.h"
 #include "SchenkStErklAlternative.h"
 
-class SchenkTestUmgebung : public TestUmgebung, public PalvornDialogUmgebung {
+class SchenkTestUmgebung : public PalvornDialogUmgebung {
 public:
-    explicit SchenkTestUmgebung(PtBase* db) : TestUmgebung(db) {}
+    explicit SchenkTestUmgebung(PtBase* db) : m_pDb(db) {}
 
     // A new gift alternative (with its main return record and persons), stored and current.
     void NeueSchenkung() {
@@ -42,25 +42,23 @@ public:
         return 0;
     }
 
+    PtBase* m_pDb;
     std::unique_ptr<SchenkStErklAlternative> m_pSchenkung;
     std::unique_ptr<MandantenSchenkung> m_pMandSchenkung;
     std::vector<std::string> m_Verschoben;
     std::string m_VerschiebenFehler;
+    bool m_bNurLesen = false;
     bool m_bEingebettet = false;  // the module runs inside the online platform
     int m_nBaumNeu = 0;
 };
 
-// DialogTest with the gift: the environment is registered for both modules' dialogs.
-class SchenkDialogTest : public DialogTest {
+// The gift's dialogs over the temporary database, with the services above registered for them.
+class SchenkDialogTest : public DialogTestBasis {
 protected:
     void SetUp() override {
-        DialogTest::SetUp();
-        SetERBDialogUmgebung(nullptr);
-        m_pU.reset();
-        auto u = std::make_unique<SchenkTestUmgebung>(&m_Db);
-        m_pS = u.get();
-        m_pU = std::move(u);
-        SetERBDialogUmgebung(m_pU.get());
+        DialogTestBasis::SetUp();
+        m_pU = std::make_unique<SchenkTestUmgebung>(&m_Db);
+        m_pS = m_pU.get();
         SetPalvornDialogUmgebung(m_pS);
         m_pS->NeueSchenkung();
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
@@ -68,7 +66,8 @@ protected:
     void TearDown() override {
         SetPalvornDialogUmgebung(nullptr);
         m_pS = nullptr;
-        DialogTest::TearDown();
+        m_pU.reset();
+        DialogTestBasis::TearDown();
     }
     SchenkStErklAlternative& Schenkung() { return *m_pS->GetSchenkStErklAlternative(); }
     // Everything stored, the file closed and opened again, the gift read anew.
@@ -83,5 +82,6 @@ protected:
         ASSERT_NE(m_pS->GetSchenkStErklAlternative(), nullptr);
     }
 
+    std::unique_ptr<SchenkTestUmgebung> m_pU;
     SchenkTestUmgebung* m_pS = nullptr;
 };

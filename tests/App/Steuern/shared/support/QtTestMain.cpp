@@ -1,4 +1,4 @@
-// The lists print through Qt's PDF writer, which needs the application object.
+// A test program whose code needs the application object (Qt's PDF writer, the printed lists).
 #include <gtest/gtest.h>
 
 #include <QApplication>
