@@ -436,8 +436,10 @@ int main(int argc, char** argv) {
         doc.DoCalc();
         vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
         ungueltig = doc.UngueltigeWerte();
-        text += "\nBerechnung\n\n" + doc.SheetText(true);
-        text += "\nHinweise\n\n" + doc.HinweisText();
+        text += "\nBerechnung\n\n";
+        doc.SheetTextAn(true, text);
+        text += "\nHinweise\n\n";
+        doc.HinweisTextAn(text);
         // An incomplete declaration gives no result, so no files either.
         if (vollstaendig && !ziele.Leer())
             dokumentRc = kvjob::SchreibeDokumentausgaben(ziele, doc, alt, obj->GetAlternativenBez().Str(), meldungen, &lauf);

@@ -21,8 +21,9 @@ public:
     // The drawing operations of the window; the text form calls RenderText.
     virtual void DrawLine() {}
     virtual void MeasureItem() {}
-    // Appends the text rows of `line` (without its sub-lines), indented by `indent` characters.
-    virtual void RenderText(const TLineWithFormatter& line, int indent, std::vector<std::string>& out) const;
+    // Appends the text rows of `line` (without its sub-lines), indented by `indent` characters,
+    // each ended by a line feed.
+    virtual void RenderText(const TLineWithFormatter& line, int indent, std::string& out) const;
 
     const std::string& GetName() const { return m_Name; }
     int GetColumns() const { return m_nColumns; }
@@ -50,7 +51,7 @@ private:
 class TLineWithLine : public TLineFFormatter {
 public:
     using TLineFFormatter::TLineFFormatter;
-    void RenderText(const TLineWithFormatter& line, int indent, std::vector<std::string>& out) const override;
+    void RenderText(const TLineWithFormatter& line, int indent, std::string& out) const override;
 };
 
 // The formatter registered as page break renders as an empty row followed by a form of its own
@@ -87,6 +88,8 @@ public:
     TLineWithFormatter& operator<<(const PtString& text);
     TLineWithFormatter& operator<<(double value);
 
+    // Room for `n` columns before they are appended.
+    void ReserveCols(size_t n) { m_Cols.reserve(n); }
     void SetFormatter(TLineFFormatter* f) { m_pFormatter = f; }
     TLineFFormatter* GetFormatter() const { return m_pFormatter; }
     // The child becomes a sub-line (owned by this line); callers set its parent first.
@@ -126,6 +129,8 @@ public:
 
     // Plain text: one row per line, columns aligned; sub-lines (indented) only when `expanded`.
     std::string RenderText(bool expanded) const;
+    // The same appended to `out`, without a copy of the whole text on the way.
+    void RenderText(bool expanded, std::string& out) const;
 
 private:
     std::vector<TLineWithFormatter*> m_Lines;
