@@ -29,6 +29,7 @@
 #include "Dokumentausgaben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
+#include "Heapreserve.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
 #include "QuemCalcAufbau.h"
@@ -395,6 +396,9 @@ int main(int argc, char** argv) {
     // Read everything back from the file and compute. Computing writes nothing: the file is
     // opened for reading, so that not even the reservation of ids for records made in memory
     // reaches it.
+    std::error_code groesseFehler;
+    const auto groesse = std::filesystem::file_size(path, groesseFehler);
+    if (!groesseFehler) kvjob::ReserviereHeap(static_cast<size_t>(groesse));
     st = db.Open(path, PtBase::kOpenExisting, true);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
