@@ -288,9 +288,12 @@ void RenderZeile(const TLineWithFormatter& l, int indent, bool expanded, std::st
 }
 }  // namespace
 
-void TDataList::RenderText(bool expanded, std::string& out) const {
-    for (const TLineWithFormatter* l : m_Lines)
+void TDataList::RenderText(bool expanded, std::string& out, const Abgabe& abgeben) const {
+    constexpr size_t kTeil = size_t{1} << 20;
+    for (const TLineWithFormatter* l : m_Lines) {
         if (l) RenderZeile(*l, 0, expanded, out);
+        if (abgeben && out.size() >= kTeil) abgeben(out);
+    }
 }
 
 std::string TDataList::RenderText(bool expanded) const {

@@ -3,6 +3,7 @@
 // only when the list is expanded. Every output (window, print, document export, the batch job)
 // renders the same lines; RenderText gives the plain-text form with aligned columns.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,8 +130,12 @@ public:
 
     // Plain text: one row per line, columns aligned; sub-lines (indented) only when `expanded`.
     std::string RenderText(bool expanded) const;
-    // The same appended to `out`, without a copy of the whole text on the way.
-    void RenderText(bool expanded, std::string& out) const;
+    // Takes the text rendered so far (and may empty it), so that a long list goes out in parts.
+    using Abgabe = std::function<void(std::string&)>;
+    // The same appended to `out`, without a copy of the whole text on the way; with `abgeben`,
+    // `out` is handed to it whenever it has grown past a part's size, after a whole line with
+    // its sub-lines.
+    void RenderText(bool expanded, std::string& out, const Abgabe& abgeben = {}) const;
 
 private:
     std::vector<TLineWithFormatter*> m_Lines;
