@@ -496,8 +496,12 @@ int main(int argc, char** argv) {
                      Lesefehlerort(db).c_str());
         ReportDamaged(db, obj->GetAlternativenBez().Str());
     }
-    int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, &textdatei);
-    db.Close();
-    DeInitDBDLL();
-    return Beende(rc);
+    const int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, &textdatei);
+    textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
+    lauf.Verwerfen();
+    // Everything is written and in place, the file was only read: the records of a large
+    // declaration are not freed one by one, the system takes the memory back at once.
+    const int ende = Beende(rc);
+    std::fflush(stderr);
+    std::_Exit(ende);
 }
