@@ -205,40 +205,57 @@ TLineFFormatter* TFormatList::GetFormat(const char* name) const {
 TLineWithFormatter::TLineWithFormatter() = default;
 TLineWithFormatter::~TLineWithFormatter() = default;
 
+void TLineWithFormatter::ReserveCols(size_t n) {
+    if (n > static_cast<size_t>(kInnen)) {
+        if (!m_Weitere) m_Weitere = std::make_unique<std::vector<std::string>>();
+        m_Weitere->reserve(n - kInnen);
+    }
+}
+
+void TLineWithFormatter::Anhaengen(std::string text) {
+    if (m_nCols >= kInnen) {
+        if (!m_Weitere) m_Weitere = std::make_unique<std::vector<std::string>>();
+        m_Weitere->emplace_back();
+    }
+    Spalte(m_nCols++) = std::move(text);
+}
+
 TLineWithFormatter& TLineWithFormatter::operator<<(const char* text) {
-    m_Cols.emplace_back(text ? text : "");
+    Anhaengen(text ? text : "");
     return *this;
 }
 TLineWithFormatter& TLineWithFormatter::operator<<(const std::string& text) {
-    m_Cols.push_back(text);
+    Anhaengen(text);
     return *this;
 }
 TLineWithFormatter& TLineWithFormatter::operator<<(const PtString& text) {
-    m_Cols.push_back(text.Str());
+    Anhaengen(text.Str());
     return *this;
 }
 TLineWithFormatter& TLineWithFormatter::operator<<(double value) {
-    m_Cols.push_back(dervint::FormatZahlKurz(value, 0, 6));
+    Anhaengen(dervint::FormatZahlKurz(value, 0, 6));
     return *this;
 }
 
 void TLineWithFormatter::AppendSub(TLineWithFormatter* child) {
-    if (child) m_Subs.emplace_back(child);
+    if (!child) return;
+    if (!m_Subs) m_Subs = std::make_unique<std::vector<std::unique_ptr<TLineWithFormatter>>>();
+    m_Subs->emplace_back(child);
 }
 
 const std::string& TLineWithFormatter::GetCol(int i) const {
     static const std::string leer;
-    return i >= 0 && i < GetColCount() ? m_Cols[static_cast<size_t>(i)] : leer;
+    return i >= 0 && i < GetColCount() ? Spalte(i) : leer;
 }
 
 void TLineWithFormatter::SetCol(int i, const std::string& text) {
     if (i < 0) return;
-    if (i >= GetColCount()) m_Cols.resize(static_cast<size_t>(i) + 1);
-    m_Cols[static_cast<size_t>(i)] = text;
+    while (GetColCount() <= i) Anhaengen(std::string());
+    Spalte(i) = text;
 }
 
 TLineWithFormatter* TLineWithFormatter::GetSub(int i) const {
-    return i >= 0 && i < GetSubCount() ? m_Subs[static_cast<size_t>(i)].get() : nullptr;
+    return i >= 0 && i < GetSubCount() ? (*m_Subs)[static_cast<size_t>(i)].get() : nullptr;
 }
 
 // ---- lists ------------------------------------------------------------------------------------

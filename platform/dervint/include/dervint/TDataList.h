@@ -90,7 +90,7 @@ public:
     TLineWithFormatter& operator<<(double value);
 
     // Room for `n` columns before they are appended.
-    void ReserveCols(size_t n) { m_Cols.reserve(n); }
+    void ReserveCols(size_t n);
     void SetFormatter(TLineFFormatter* f) { m_pFormatter = f; }
     TLineFFormatter* GetFormatter() const { return m_pFormatter; }
     // The child becomes a sub-line (owned by this line); callers set its parent first.
@@ -99,15 +99,24 @@ public:
     TLineWithFormatter* GetParent() const { return m_pParent; }
     std::string GetMakroName() const { return m_pFormatter ? m_pFormatter->GetMakroName() : std::string(); }
 
-    int GetColCount() const { return static_cast<int>(m_Cols.size()); }
+    int GetColCount() const { return m_nCols; }
     const std::string& GetCol(int i) const;  // 0-based; "" outside
     void SetCol(int i, const std::string& text);
-    int GetSubCount() const { return static_cast<int>(m_Subs.size()); }
+    int GetSubCount() const { return m_Subs ? static_cast<int>(m_Subs->size()) : 0; }
     TLineWithFormatter* GetSub(int i) const;
 
 private:
-    std::vector<std::string> m_Cols;
-    std::vector<std::unique_ptr<TLineWithFormatter>> m_Subs;
+    // A sheet holds a line per item and acquirer: the first columns are kept in the line itself,
+    // further columns and the sub-lines (most lines have none) in lists of their own.
+    static constexpr int kInnen = 4;
+    std::string& Spalte(int i) { return i < kInnen ? m_Innen[i] : (*m_Weitere)[static_cast<size_t>(i - kInnen)]; }
+    const std::string& Spalte(int i) const { return i < kInnen ? m_Innen[i] : (*m_Weitere)[static_cast<size_t>(i - kInnen)]; }
+    void Anhaengen(std::string text);
+
+    std::string m_Innen[kInnen];
+    std::unique_ptr<std::vector<std::string>> m_Weitere;
+    std::unique_ptr<std::vector<std::unique_ptr<TLineWithFormatter>>> m_Subs;
+    int m_nCols = 0;
     TLineFFormatter* m_pFormatter = nullptr;
     TLineWithFormatter* m_pParent = nullptr;
 };
