@@ -29,6 +29,7 @@
 #include "Dokumentausgaben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
+#include "Heapreserve.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
 #include "QuemCalcAufbau.h"
@@ -188,14 +189,49 @@ int Beende(int rc) {
 // The end of a computation run: the text sheet to standard output or into `ausgabe`, then every
 // output file of the run moved into place together, or none of them when anything failed. The
 // exit code: 0 done, 1 an output failed, 2 the declaration could not be read whole.
+// The text of a run, written while the sheet is rendered (a large sheet is never whole in memory):
+// to standard output, or into its file, which is put in place with the run's other files.
+struct Textdatei {
+    benvar::NeueDatei datei;
+    benvar::Status status;
+    bool offen = false, ausgabe = false;
+
+    explicit Textdatei(benvar::Ausgabenlauf& lauf) : datei(&lauf) {}
+    // Without a file name the text goes to standard output. A file is opened beside its target;
+    // when that fails, the text is written at the end as a whole, which names the failure then.
+    void Anlegen(const std::string& ziel) {
+        ausgabe = ziel.empty();
+        offen = !ausgabe && datei.Anlegen(ziel).ok();
+    }
+    // The text so far goes out; after a failure nothing more is written into the file.
+    void Abgeben(std::string& text) {
+        if (ausgabe) {
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            text.clear();
+        }
+        if (!offen || !status.ok()) return;
+        status = datei.Schreibe(text);
+        text.clear();
+    }
+    // The rest of the text, then the file ready for its place.
+    benvar::Status Abschliessen(const std::string& ziel, const std::string& rest, benvar::Ausgabenlauf& lauf) {
+        if (!offen) return benvar::SchreibeDatei(ziel, rest, &lauf);
+        if (status.ok()) status = datei.Schreibe(rest);
+        if (status.ok()) status = datei.Abschliessen();
+        return status;
+    }
+};
+
 int SchliesseAusgabenAb(bool vollstaendig, int dokumentRc, const std::string& ausgabe, const std::string& text,
                         const kvjob::Dokumentziele& ziele, benvar::Ausgabenlauf& lauf, std::vector<std::string>& meldungen,
-                        const char* titel) {
+                        const char* titel, Textdatei* textdatei = nullptr) {
     int rc = vollstaendig ? (dokumentRc ? 1 : 0) : 2;
     if (ausgabe.empty()) {
         std::fputs(text.c_str(), stdout);
     } else if (dokumentRc == 0) {
-        if (const benvar::Status geschrieben = benvar::SchreibeDatei(ausgabe, text, &lauf); geschrieben.ok()) {
+        const benvar::Status geschrieben =
+            textdatei ? textdatei->Abschliessen(ausgabe, text, lauf) : benvar::SchreibeDatei(ausgabe, text, &lauf);
+        if (geschrieben.ok()) {
             meldungen.push_back("Berechnung geschrieben: " + ausgabe);
         } else {
             std::fprintf(stderr, "Die Ausgabe %s kann nicht geschrieben werden: %s\n", ausgabe.c_str(), geschrieben.message.c_str());
@@ -402,6 +438,9 @@ int main(int argc, char** argv) {
     // Read everything back from the file and compute. Computing writes nothing: the file is
     // opened for reading, so that not even the reservation of ids for records made in memory
     // reaches it.
+    std::error_code groesseFehler;
+    const auto groesse = std::filesystem::file_size(path, groesseFehler);
+    if (!groesseFehler) kvjob::ReserviereHeap(static_cast<size_t>(groesse));
     st = db.Open(path, PtBase::kOpenExisting, true);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
@@ -424,6 +463,7 @@ int main(int argc, char** argv) {
     benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
     std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
     std::string text;
+    Textdatei textdatei(lauf);
     bool vollstaendig = true;
     std::vector<std::string> ungueltig;  // records holding values no entry can hold
     int dokumentRc = 0;
@@ -443,8 +483,11 @@ int main(int argc, char** argv) {
         doc.DoCalc();
         vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
         ungueltig = doc.UngueltigeWerte();
-        text += "\nBerechnung\n\n" + doc.SheetText(true);
-        text += "\nHinweise\n\n" + doc.HinweisText();
+        text += "\nBerechnung\n\n";
+        textdatei.Anlegen(ausgabe);
+        doc.SheetTextAn(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
+        text += "\nHinweise\n\n";
+        doc.HinweisTextAn(text);
         // An incomplete declaration gives no result, so no files either.
         if (vollstaendig && !ziele.Leer())
             dokumentRc = kvjob::SchreibeDokumentausgaben(ziele, doc, alt, obj->GetAlternativenBez().Str(), meldungen, &lauf);
@@ -459,8 +502,13 @@ int main(int argc, char** argv) {
                      Lesefehlerort(db).c_str());
         ReportDamaged(db, obj->GetAlternativenBez().Str());
     }
-    int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Erbschaftsteuerberechnung");
-    db.Close();
-    DeInitDBDLL();
-    return Beende(rc);
+    const int rc =
+        SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Erbschaftsteuerberechnung", &textdatei);
+    textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
+    lauf.Verwerfen();
+    // Everything is written and in place, the file was only read: the records of a large
+    // declaration are not freed one by one, the system takes the memory back at once.
+    const int ende = Beende(rc);
+    std::fflush(stderr);
+    std::_Exit(ende);
 }

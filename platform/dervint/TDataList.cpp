@@ -50,13 +50,6 @@ std::vector<std::string> Umbrechen(const std::string& text, int breite) {
     return zeilen;
 }
 
-std::string RechtsBis(std::string zeile, const std::string& text, int ende) {
-    int ist = Zeichen(zeile);
-    int start = ende - Zeichen(text);
-    if (start < ist + (ist > 0 ? 1 : 0)) start = ist + (ist > 0 ? 1 : 0);
-    return zeile + Leer(start - ist) + text;
-}
-
 }  // namespace
 
 // ---- formatters -------------------------------------------------------------------------------
@@ -84,7 +77,23 @@ int TLineFFormatter::TextBreite() const {
     return last > 0 ? last / kEinheitenJeZeichen : kSeitenbreite;
 }
 
-void TLineFFormatter::RenderText(const TLineWithFormatter& line, int indent, std::vector<std::string>& out) const {
+namespace {
+
+// The text as it may reach a terminal: plain printable ASCII as it stands (the usual case, no
+// copy), anything else through the visible form kept in `platz`.
+const std::string& SichtbarOhneKopie(const std::string& text, std::string& platz) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c >= 0x7F) return platz = dervint::Sichtbar(text);
+    return text;
+}
+
+void LeerAnhaengen(std::string& out, int n) {
+    if (n > 0) out.append(static_cast<size_t>(n), ' ');
+}
+
+}  // namespace
+
+void TLineFFormatter::RenderText(const TLineWithFormatter& line, int indent, std::string& out) const {
     const int n = line.GetColCount();
     // Column ends in characters: column 1 ends at the first position, column k (2..) at
     // position k-1, the last column at the last position.
@@ -103,11 +112,12 @@ void TLineFFormatter::RenderText(const TLineWithFormatter& line, int indent, std
             int e = ende(col), a = ende(col - 1) + 1;
             regel += Leer(a - Zeichen(regel)) + std::string(static_cast<size_t>(e - a > 0 ? e - a : 0), '-');
         }
-        if (!regel.empty()) out.push_back(regel);
+        if (!regel.empty()) out.append(regel).push_back('\n');
     }
     // Cell texts come from records: a control character in a name must neither reach a terminal
     // nor start a line of its own.
-    const std::string text = n > 0 ? dervint::Sichtbar(line.GetCol(0)) : std::string();
+    std::string platz;
+    const std::string& text = n > 0 ? SichtbarOhneKopie(line.GetCol(0), platz) : platz;
     // A line with nothing beyond its text (headings, hints) may use the whole width; otherwise
     // the text runs on over the columns its line leaves empty up to two blanks before its first
     // amount, as the window draws it, and wraps only beyond that.
@@ -115,30 +125,47 @@ void TLineFFormatter::RenderText(const TLineWithFormatter& line, int indent, std
     for (int c = 1; c < n; ++c)
         if (!line.GetCol(c).empty()) nurText = false;
     int rechts = m_nColumns <= 1 || nurText ? TextBreite() - 1 : ende(1) - 1;
+    std::string spalte;
     if (m_nColumns > 1 && !nurText)
         for (int c = 1; c < n && c < m_nColumns; ++c)
             if (!line.GetCol(c).empty()) {
-                rechts = std::max(rechts, ende(c + 1) - Zeichen(dervint::Sichtbar(line.GetCol(c))) - 2);
+                rechts = std::max(rechts, ende(c + 1) - Zeichen(SichtbarOhneKopie(line.GetCol(c), spalte)) - 2);
                 break;
             }
     const int breite1 = rechts - indent;
-    std::vector<std::string> teile = Umbrechen(text, breite1);
-    std::string zeile = Leer(indent) + teile[0];
+    const int textZeichen = Zeichen(text);
+    // The row is written straight into the output; only a text that wraps is broken first.
+    std::vector<std::string> teile;
+    if (breite1 >= 8 && textZeichen > breite1) teile = Umbrechen(text, breite1);
+    const std::string& erstes = teile.empty() ? text : teile[0];
+    const size_t anfang = out.size();
+    LeerAnhaengen(out, indent);
+    out += erstes;
+    int ist = std::max(indent, 0) + (teile.empty() ? textZeichen : Zeichen(erstes));
     for (int c = 1; c < n && c < m_nColumns; ++c) {
-        const std::string& t = line.GetCol(c);
-        if (t.empty()) continue;
-        zeile = RechtsBis(zeile, dervint::Sichtbar(t), ende(c + 1));
+        const std::string& roh = line.GetCol(c);
+        if (roh.empty()) continue;
+        const std::string& t = SichtbarOhneKopie(roh, spalte);
+        const int breite = Zeichen(t);
+        int start = ende(c + 1) - breite;
+        if (start < ist + (ist > 0 ? 1 : 0)) start = ist + (ist > 0 ? 1 : 0);
+        LeerAnhaengen(out, start - ist);
+        out += t;
+        ist = std::max(start, ist) + breite;
     }
     // Trailing blanks of a blank line are dropped.
-    while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
-    out.push_back(zeile);
-    for (size_t i = 1; i < teile.size(); ++i) out.push_back(Leer(indent + 2) + teile[i]);
+    while (out.size() > anfang && out.back() == ' ') out.pop_back();
+    out.push_back('\n');
+    for (size_t i = 1; i < teile.size(); ++i) {
+        LeerAnhaengen(out, indent + 2);
+        out.append(teile[i]).push_back('\n');
+    }
 }
 
-void TLineWithLine::RenderText(const TLineWithFormatter&, int indent, std::vector<std::string>& out) const {
-    std::string regel = Leer(indent);
-    for (int i = indent; i < kSeitenbreite; ++i) regel += '-';
-    out.push_back(regel);
+void TLineWithLine::RenderText(const TLineWithFormatter&, int indent, std::string& out) const {
+    LeerAnhaengen(out, indent);
+    for (int i = indent; i < kSeitenbreite; ++i) out += '-';
+    out.push_back('\n');
 }
 
 bool IstSeitenumbruch(const TLineFFormatter* f) { return f && f->GetName() == "Seitenumbruch"; }
@@ -178,40 +205,57 @@ TLineFFormatter* TFormatList::GetFormat(const char* name) const {
 TLineWithFormatter::TLineWithFormatter() = default;
 TLineWithFormatter::~TLineWithFormatter() = default;
 
+void TLineWithFormatter::ReserveCols(size_t n) {
+    if (n > static_cast<size_t>(kInnen)) {
+        if (!m_Weitere) m_Weitere = std::make_unique<std::vector<std::string>>();
+        m_Weitere->reserve(n - kInnen);
+    }
+}
+
+void TLineWithFormatter::Anhaengen(std::string text) {
+    if (m_nCols >= kInnen) {
+        if (!m_Weitere) m_Weitere = std::make_unique<std::vector<std::string>>();
+        m_Weitere->emplace_back();
+    }
+    Spalte(m_nCols++) = std::move(text);
+}
+
 TLineWithFormatter& TLineWithFormatter::operator<<(const char* text) {
-    m_Cols.emplace_back(text ? text : "");
+    Anhaengen(text ? text : "");
     return *this;
 }
 TLineWithFormatter& TLineWithFormatter::operator<<(const std::string& text) {
-    m_Cols.push_back(text);
+    Anhaengen(text);
     return *this;
 }
 TLineWithFormatter& TLineWithFormatter::operator<<(const PtString& text) {
-    m_Cols.push_back(text.Str());
+    Anhaengen(text.Str());
     return *this;
 }
 TLineWithFormatter& TLineWithFormatter::operator<<(double value) {
-    m_Cols.push_back(dervint::FormatZahlKurz(value, 0, 6));
+    Anhaengen(dervint::FormatZahlKurz(value, 0, 6));
     return *this;
 }
 
 void TLineWithFormatter::AppendSub(TLineWithFormatter* child) {
-    if (child) m_Subs.emplace_back(child);
+    if (!child) return;
+    if (!m_Subs) m_Subs = std::make_unique<std::vector<std::unique_ptr<TLineWithFormatter>>>();
+    m_Subs->emplace_back(child);
 }
 
 const std::string& TLineWithFormatter::GetCol(int i) const {
     static const std::string leer;
-    return i >= 0 && i < GetColCount() ? m_Cols[static_cast<size_t>(i)] : leer;
+    return i >= 0 && i < GetColCount() ? Spalte(i) : leer;
 }
 
 void TLineWithFormatter::SetCol(int i, const std::string& text) {
     if (i < 0) return;
-    if (i >= GetColCount()) m_Cols.resize(static_cast<size_t>(i) + 1);
-    m_Cols[static_cast<size_t>(i)] = text;
+    while (GetColCount() <= i) Anhaengen(std::string());
+    Spalte(i) = text;
 }
 
 TLineWithFormatter* TLineWithFormatter::GetSub(int i) const {
-    return i >= 0 && i < GetSubCount() ? m_Subs[static_cast<size_t>(i)].get() : nullptr;
+    return i >= 0 && i < GetSubCount() ? (*m_Subs)[static_cast<size_t>(i)].get() : nullptr;
 }
 
 // ---- lists ------------------------------------------------------------------------------------
@@ -242,17 +286,17 @@ TLineWithFormatter* TDataList::Get(int index) const {
 void TDataList::DetachAll() { m_Lines.clear(); }
 
 namespace {
-void RenderZeile(const TLineWithFormatter& l, int indent, bool expanded, std::vector<std::string>& out) {
+void RenderZeile(const TLineWithFormatter& l, int indent, bool expanded, std::string& out) {
     const TLineFFormatter* f = l.GetFormatter();
     if (IstSeitenumbruch(f)) {
-        out.push_back(std::string(kSeitenbreite, '='));
+        out.append(static_cast<size_t>(kSeitenbreite), '=').push_back('\n');
         return;
     }
     if (f) {
         f->RenderText(l, indent, out);
     } else {
         static const int pos[] = {400, 500, 600, 700, 750, 800};
-        TLineFFormatter standard("", 5, pos);
+        static const TLineFFormatter standard("", 5, pos);
         standard.RenderText(l, indent, out);
     }
     if (!expanded) return;
@@ -261,12 +305,17 @@ void RenderZeile(const TLineWithFormatter& l, int indent, bool expanded, std::ve
 }
 }  // namespace
 
+void TDataList::RenderText(bool expanded, std::string& out, const Abgabe& abgeben) const {
+    constexpr size_t kTeil = size_t{1} << 20;
+    for (const TLineWithFormatter* l : m_Lines) {
+        if (l) RenderZeile(*l, 0, expanded, out);
+        if (abgeben && out.size() >= kTeil) abgeben(out);
+    }
+}
+
 std::string TDataList::RenderText(bool expanded) const {
-    std::vector<std::string> rows;
-    for (const TLineWithFormatter* l : m_Lines)
-        if (l) RenderZeile(*l, 0, expanded, rows);
     std::string out;
-    for (const std::string& r : rows) out += r + "\n";
+    RenderText(expanded, out);
     return out;
 }
 

@@ -70,6 +70,11 @@ public:
     // The sheet and the hints as plain text (the sheet expanded or not).
     std::string SheetText(bool expanded) const { return m_Berechnung.RenderText(expanded); }
     std::string HinweisText() const { return m_Hinweise.RenderText(true); }
+    // The same appended to `out` (a large sheet is not copied on its way into an output).
+    void SheetTextAn(bool expanded, std::string& out, const TDataList::Abgabe& abgeben = {}) const {
+        m_Berechnung.RenderText(expanded, out, abgeben);
+    }
+    void HinweisTextAn(std::string& out) const { m_Hinweise.RenderText(true, out); }
     // True when a value of the last run rests on a published figure that is missing.
     bool IstVorlaeufig() const { return m_bVorlaeufig; }
     // True when the last run could not read every record: its sheet is incomplete and holds no

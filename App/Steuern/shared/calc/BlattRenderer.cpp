@@ -29,6 +29,7 @@ void RichteFormateEin(TFormatList& formate) {
 
 TLineWithFormatter* ZeichneZeile(const std::string& text, const Zelle* zellen, size_t n, Zeilenformat f, const TFormatList& formate) {
     auto* l = new TLineWithFormatter;
+    l->ReserveCols(n + 1);  // one allocation for the columns instead of one per doubling
     *l << text;
     static const std::string kLeer;
     for (size_t i = 0; i < n; ++i) {

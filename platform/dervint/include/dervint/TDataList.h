@@ -3,6 +3,7 @@
 // only when the list is expanded. Every output (window, print, document export, the batch job)
 // renders the same lines; RenderText gives the plain-text form with aligned columns.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,9 @@ public:
     // The drawing operations of the window; the text form calls RenderText.
     virtual void DrawLine() {}
     virtual void MeasureItem() {}
-    // Appends the text rows of `line` (without its sub-lines), indented by `indent` characters.
-    virtual void RenderText(const TLineWithFormatter& line, int indent, std::vector<std::string>& out) const;
+    // Appends the text rows of `line` (without its sub-lines), indented by `indent` characters,
+    // each ended by a line feed.
+    virtual void RenderText(const TLineWithFormatter& line, int indent, std::string& out) const;
 
     const std::string& GetName() const { return m_Name; }
     int GetColumns() const { return m_nColumns; }
@@ -50,7 +52,7 @@ private:
 class TLineWithLine : public TLineFFormatter {
 public:
     using TLineFFormatter::TLineFFormatter;
-    void RenderText(const TLineWithFormatter& line, int indent, std::vector<std::string>& out) const override;
+    void RenderText(const TLineWithFormatter& line, int indent, std::string& out) const override;
 };
 
 // The formatter registered as page break renders as an empty row followed by a form of its own
@@ -87,6 +89,8 @@ public:
     TLineWithFormatter& operator<<(const PtString& text);
     TLineWithFormatter& operator<<(double value);
 
+    // Room for `n` columns before they are appended.
+    void ReserveCols(size_t n);
     void SetFormatter(TLineFFormatter* f) { m_pFormatter = f; }
     TLineFFormatter* GetFormatter() const { return m_pFormatter; }
     // The child becomes a sub-line (owned by this line); callers set its parent first.
@@ -95,15 +99,24 @@ public:
     TLineWithFormatter* GetParent() const { return m_pParent; }
     std::string GetMakroName() const { return m_pFormatter ? m_pFormatter->GetMakroName() : std::string(); }
 
-    int GetColCount() const { return static_cast<int>(m_Cols.size()); }
+    int GetColCount() const { return m_nCols; }
     const std::string& GetCol(int i) const;  // 0-based; "" outside
     void SetCol(int i, const std::string& text);
-    int GetSubCount() const { return static_cast<int>(m_Subs.size()); }
+    int GetSubCount() const { return m_Subs ? static_cast<int>(m_Subs->size()) : 0; }
     TLineWithFormatter* GetSub(int i) const;
 
 private:
-    std::vector<std::string> m_Cols;
-    std::vector<std::unique_ptr<TLineWithFormatter>> m_Subs;
+    // A sheet holds a line per item and acquirer: the first columns are kept in the line itself,
+    // further columns and the sub-lines (most lines have none) in lists of their own.
+    static constexpr int kInnen = 4;
+    std::string& Spalte(int i) { return i < kInnen ? m_Innen[i] : (*m_Weitere)[static_cast<size_t>(i - kInnen)]; }
+    const std::string& Spalte(int i) const { return i < kInnen ? m_Innen[i] : (*m_Weitere)[static_cast<size_t>(i - kInnen)]; }
+    void Anhaengen(std::string text);
+
+    std::string m_Innen[kInnen];
+    std::unique_ptr<std::vector<std::string>> m_Weitere;
+    std::unique_ptr<std::vector<std::unique_ptr<TLineWithFormatter>>> m_Subs;
+    int m_nCols = 0;
     TLineFFormatter* m_pFormatter = nullptr;
     TLineWithFormatter* m_pParent = nullptr;
 };
@@ -126,6 +139,12 @@ public:
 
     // Plain text: one row per line, columns aligned; sub-lines (indented) only when `expanded`.
     std::string RenderText(bool expanded) const;
+    // Takes the text rendered so far (and may empty it), so that a long list goes out in parts.
+    using Abgabe = std::function<void(std::string&)>;
+    // The same appended to `out`, without a copy of the whole text on the way; with `abgeben`,
+    // `out` is handed to it whenever it has grown past a part's size, after a whole line with
+    // its sub-lines.
+    void RenderText(bool expanded, std::string& out, const Abgabe& abgeben = {}) const;
 
 private:
     std::vector<TLineWithFormatter*> m_Lines;

@@ -200,6 +200,44 @@ TEST(TDataList, LabelsRunOnOverEmptyColumnsUpToTheirAmount) {
     }
 }
 
+// A sheet too large to be held twice goes out in parts: each part ends after a whole line with its
+// sub-lines, and the parts make the same text as the whole.
+TEST(TDataList, ALongListGoesOutInPartsOfWholeBlocks) {
+    TFormatList formate;
+    formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, kPos, 0, 0));
+    TDataList liste;
+    constexpr int kBloecke = 3, kZeilen = 15000;  // about 1.2 MB of text per block
+    for (int b = 0; b < kBloecke; ++b) {
+        auto* kopf = new TLineWithFormatter;
+        *kopf << "Erwerber " + std::to_string(b + 1);
+        kopf->SetFormatter(formate.GetFormat("Standard"));
+        liste.Add(kopf);
+        for (int z = 0; z < kZeilen; ++z) {
+            auto* l = new TLineWithFormatter;
+            *l << "Konto " + std::to_string(z + 1) << ""
+               << "" << StrmFmt(1000.0 * z, 1, 0);
+            l->SetFormatter(formate.GetFormat("Standard"));
+            l->SetParent(kopf);
+            kopf->AppendSub(l);
+        }
+    }
+    std::vector<std::string> teile;
+    std::string rest = "Anfang\n";
+    liste.RenderText(true, rest, [&](std::string& t) {
+        teile.push_back(t);
+        t.clear();
+    });
+    ASSERT_EQ(teile.size(), static_cast<size_t>(kBloecke));
+    std::string zusammen;
+    for (size_t i = 0; i < teile.size(); ++i) {
+        EXPECT_EQ(teile[i].rfind(i == 0 ? "Anfang\nErwerber 1\n" : "Erwerber " + std::to_string(i + 1) + "\n", 0), 0u) << i;
+        EXPECT_EQ(teile[i].back(), '\n');
+        zusammen += teile[i];
+    }
+    EXPECT_TRUE(rest.empty());
+    EXPECT_EQ(zusammen, "Anfang\n" + liste.RenderText(true));
+}
+
 TEST(TDataList, OwnershipGetAndDetach) {
     TDataList a, b;
     auto* l = new TLineWithFormatter;
