@@ -146,11 +146,18 @@ int BewertungsHooks<Eigner>::Verknuepfe(ERBSNKBV2009& business) {
     // Whether the link closes a circle is not known: refused as every failed read.
     if (!suche.ok()) return SuchLesefehler(suche, bewhooks::kNichtGeprueft);
     if (halter.empty()) return kHookErledigt;
+    // The ring named as the computation names it: the holder, the business, on to the holder.
+    ERBSNKSW2009& erster = *halter.front()->m_pobjERBSNKSW2009;
+    std::string ring = erster.Bezeichnung();
+    std::vector<std::string> pfad;
+    std::vector<const ERBSNKSW2009*> besucht;
+    if (eigener && !erbbew::Gleich(halter.front(), &business) && erbbew::BeteiligungsPfad(*eigener, halter.front(), pfad, besucht))
+        for (const std::string& p : pfad) ring += " → " + p;
+    ring += " → " + erster.Bezeichnung();
     for (ERBSNKBV2009* h : halter) erbbew::EntferneBeteiligung(*h->m_pobjERBSNKSW2009, &business, false);
     business.m_bIsLinkedToERBSNKSW2009 = 0;
-    return Kreis("Das Betriebsvermögen „" + business.m_Firmenname.Str() +
-                 "“ kann nicht verknüpft werden: es wäre über seine Beteiligungen an sich selbst beteiligt. Die Verknüpfung wurde nicht "
-                 "gespeichert.");
+    return Kreis("Das Betriebsvermögen „" + business.m_Firmenname.Str() + "“ kann nicht verknüpft werden: die Beteiligungen bildeten einen Kreis (" +
+                 ring + "). Die Verknüpfung wurde nicht gespeichert.");
 }
 
 template <class Eigner>

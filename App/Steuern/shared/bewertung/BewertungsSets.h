@@ -1,7 +1,9 @@
 // Set walks of the valuation hooks of both modules: every record a hook will change is read
 // first, so that a record that cannot be read stops the hook before anything has changed.
 #pragma once
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "ERBSNKBV2009.h"
@@ -159,6 +161,25 @@ inline bool EntferneBeteiligung(ERBSNKSW2009& sw, MapBase* business, bool nurErs
         if (!(nurErste && entfernt)) entfernt = Entferne<ERBSNKBV2009>(set, business) || entfernt;
     });
     return entfernt;
+}
+
+// The net asset values on the way from `von` to the business `ziel` through holdings in
+// partnerships and corporations, named as the computation names them (`von` first); false when
+// `ziel` is not reached. Each net asset value is entered once, so a loop elsewhere ends the walk.
+inline bool BeteiligungsPfad(ERBSNKSW2009& von, MapBase* ziel, std::vector<std::string>& pfad, std::vector<const ERBSNKSW2009*>& besucht) {
+    if (std::find(besucht.begin(), besucht.end(), &von) != besucht.end()) return false;
+    besucht.push_back(&von);
+    pfad.push_back(von.Bezeichnung());
+    for (ERBSNKBV2009QSet* set : {&von.m_objSetERBSNKBV2009PersG, &von.m_objSetERBSNKBV2009KapG}) {
+        for (int i = 0; i < set->GetNum(); ++i) {
+            auto b = set->Fetch(i);
+            if (!b) continue;
+            if (Gleich(b.get(), ziel)) return true;
+            if (b->m_pobjERBSNKSW2009 && BeteiligungsPfad(*b->m_pobjERBSNKSW2009, ziel, pfad, besucht)) return true;
+        }
+    }
+    pfad.pop_back();
+    return false;
 }
 
 }  // namespace erbbew

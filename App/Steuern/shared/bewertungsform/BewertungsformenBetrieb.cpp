@@ -103,8 +103,19 @@ void AnzusetzenderWert(ERBSNKBV2009& b, PtDate stichtag) {
     b.m_AnzusGemeinerWert = sw && sw->m_Substanzwert > wert ? sw->m_Substanzwert : wert;
 }
 
+// What the form computes before the record's valuation: the net asset value carries the
+// business's name (the computation names it so), the holdings with young administrative assets
+// go into their lines (forms before July 2016) and each sale gets its price per 100 of the
+// nominal value.
+void Vorbereiten(ERBSNKBV2009& b) {
+    if (ERBSNKSW2009* sw = b.m_pobjERBSNKSW2009) sw->m_Firmenname = b.m_Firmenname;
+    b.BerechnenJungesVerwVermoegen();
+    b.m_objSetERBSNKVerkauf.ForEach([](ERBSNKVerkauf& v) { v.Berechnen(); });
+}
+
 void BetriebBerechnen(MapBase& m, PtDate& stichtag) {
     ERBSNKBV2009& b = Betrieb(m);
+    Vorbereiten(b);
     Ertragswert(b, stichtag);
     AnzusetzenderWert(b, stichtag);
     if (b.m_pobjERBSNKSW2009) b.m_pobjERBSNKSW2009->Berechnen(stichtag);
@@ -117,6 +128,7 @@ int BetriebSpeichern(ERBSNKApp& app, MapBase& m) {
     ERBSNKBV2009& b = Betrieb(m);
     PtDate stichtag;
     app.GetBewertungsstichtag(stichtag);
+    Vorbereiten(b);
     Ertragswert(b, stichtag);
     AnzusetzenderWert(b, stichtag);
     const int rc = b.m_pobjERBSNKSW2009 ? app.OnStoreSubstanzwert(&b) : ERBSNKApp::kHookErledigt;
@@ -152,6 +164,31 @@ double BetriebWert(const ERBSNKBV2009& b) {
     }
 }
 
+// The holdings with young administrative assets: their sum in the line of the administrative
+// assets (forms before July 2016), or a hint that the newer forms take them no more.
+void JungesVerwaltungsvermoegen(Ergebnis& e, ERBSNKBV2009& b) {
+    if (b.m_objSetERBSNKJungesVerwVermoegen.GetNum() == 0) return;
+    if (b.MatchFormular_7_2016() >= 0) {
+        e.hinweise.push_back(
+            "Die Beteiligungen mit jungem Verwaltungsvermögen gehen nach dem Formular ab Juli 2016 nicht mehr in das "
+            "Verwaltungsvermögen ein; das junge Verwaltungsvermögen ist auf der Seite „Finanzmittel“ anzugeben.");
+        return;
+    }
+    Figur(e, "Junges Verwaltungsvermögen aus Beteiligungen", b.m_objERBSNKVerwVerm[0].m_JungesVerwVermoegen);
+    Figur(e, "Junges Verwaltungsvermögen aus Beteiligungen (Sonderbetriebsvermögen)", b.m_objERBSNKVerwVerm[1].m_JungesVerwVermoegen);
+}
+
+// Each recorded sale with its price per 100 of the nominal value.
+void Verkaeufe(Ergebnis& e, ERBSNKVerkaufSet& set) {
+    int i = 0;
+    const int rc = set.ForEach([&](ERBSNKVerkauf& v) {
+        ++i;
+        if (v.m_Nennwert != 0)
+            e.schritte.emplace_back("Verkauf " + std::to_string(i) + ": Kaufpreis in % des Nennwerts", dervint::FormatZahl(v.m_PreisvH, 2));
+    });
+    if (rc != 0) e.hinweise.push_back("Nicht alle Verkäufe konnten gelesen werden.");
+}
+
 Ergebnis BetriebErgebnis(MapBase& m) {
     ERBSNKBV2009& b = Betrieb(m);
     Ergebnis e;
@@ -166,6 +203,8 @@ Ergebnis BetriebErgebnis(MapBase& m) {
     Figur(e, "Junges Verwaltungsvermögen", b.m_SummeJungesVerwverm);
     Figur(e, "Quote des Verwaltungsvermögens (%)", b.m_QuoteVerwvermGesamt * 100, 2);
     Figur(e, "Verbleibender Wert der Finanzmittel", b.m_VerbleibenderWertFinanzmittel);
+    JungesVerwaltungsvermoegen(e, b);
+    Verkaeufe(e, b.m_objSetERBSNKVerkauf);
     Gegenstandswert(e, b.m_odERBVermoegensgegenstand);
     if (!b.m_Lesefehler.ok()) e.hinweise.push_back(b.m_Lesefehler.message);
     return e;
@@ -222,7 +261,88 @@ int BeteiligungLoeschen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
     set->Unget(x);
     return rc;
 }
-const Unterart kBeteiligungen = {"Beteiligung", BeteiligungAnzahl, BeteiligungZeile, BeteiligungNeu, BeteiligungLoeschen};
+// The businesses of the alternative the chosen one may hold: not itself, not held already.
+std::vector<std::pair<int, std::string>> BeteiligungKandidaten(ERBSNKApp& app, MapBase& w) {
+    std::vector<std::pair<int, std::string>> v;
+    ERBSNKBV2009Set* alle = app.GetERBSNKBV2009Set();
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    const int n = alle && set ? alle->GetNum() : 0;
+    for (int i = 0; i < n; ++i) {
+        auto b = alle->Fetch(i);
+        int pos = -1;
+        if (!b || erbbew::Gleich(b.get(), &w) || b->m_bIsLinkedToERBSNKSW2009 != 0 ||
+            erbbew::Position<ERBSNKBV2009>(*set, b.get(), pos) != 0 || pos >= 0)
+            continue;
+        v.emplace_back(i, BetriebZeile(*b, i));
+    }
+    return v;
+}
+// An existing business linked in as a holding; the hook takes back a link that would close a
+// ring of holdings and names the ring.
+int BeteiligungVerbinden(ERBSNKApp& app, MapBase& w, int pos) {
+    ERBSNKBV2009Set* alle = app.GetERBSNKBV2009Set();
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    if (!alle || !set) return -1;
+    auto x = alle->Fetch(pos);
+    if (!x || set->Append(x.get()) != 0) return -1;
+    x->m_bIsLinkedToERBSNKSW2009 = 1;
+    if (app.OnConnectBetriebsvermoegen(x.get()) != ERBSNKApp::kHookErledigt) return -1;
+    return set->GetNum() - 1;
+}
+Unterart Beteiligungsart() {
+    Unterart u = {"Beteiligung", BeteiligungAnzahl, BeteiligungZeile, BeteiligungNeu, BeteiligungLoeschen};
+    u.kandidaten = BeteiligungKandidaten;
+    u.verbinde = BeteiligungVerbinden;
+    u.verknuepft = true;
+    return u;
+}
+const Unterart kBeteiligungen = Beteiligungsart();
+
+// The holdings with young administrative assets and the recorded sales of shares of the
+// business, each on its page.
+ERBSNKJungesVerwVermoegen* JungesVV(MapBase& w, int i) {
+    return Element<ERBSNKJungesVerwVermoegen>(Betrieb(w).m_objSetERBSNKJungesVerwVermoegen, i);
+}
+MapBase* JungesVVTeil(MapBase& w, int i) { return JungesVV(w, i); }
+int JungesVVAnzahl(MapBase& w) { return Betrieb(w).m_objSetERBSNKJungesVerwVermoegen.GetNum(); }
+std::string JungesVVZeile(MapBase& w, int i) {
+    ERBSNKJungesVerwVermoegen* j = JungesVV(w, i);
+    const std::string name = j ? (j->m_Gesellschaft.IsEmpty() ? j->m_Name.Str() : j->m_Gesellschaft.Str()) : "";
+    return std::to_string(i + 1) + ". Beteiligung" + (name.empty() ? "" : ": " + name);
+}
+int JungesVVNeu(ERBSNKApp&, MapBase& w, int) {
+    ERBSNKJungesVerwVermoegenSet& set = Betrieb(w).m_objSetERBSNKJungesVerwVermoegen;
+    MapBase* m = nullptr;
+    if (set.CreateNewMap(m, true, false) != 0 || !m) return -1;
+    return set.GetNum() - 1;
+}
+int JungesVVLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    return erbbew::Entferne<ERBSNKJungesVerwVermoegen>(Betrieb(w).m_objSetERBSNKJungesVerwVermoegen, JungesVV(w, i))
+               ? ERBSNKApp::kHookErledigt
+               : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kJungesVV = {"Beteiligung mit jungem Verwaltungsvermögen", JungesVVAnzahl, JungesVVZeile, JungesVVNeu, JungesVVLoeschen};
+const Teil kJungesVVTeil = {"ERBSNKJungesVerwVermoegen", JungesVVTeil};
+
+ERBSNKVerkauf* BetriebVerkauf(MapBase& w, int i) { return Element<ERBSNKVerkauf>(Betrieb(w).m_objSetERBSNKVerkauf, i); }
+MapBase* BetriebVerkaufTeil(MapBase& w, int i) { return BetriebVerkauf(w, i); }
+int BetriebVerkaufAnzahl(MapBase& w) { return Betrieb(w).m_objSetERBSNKVerkauf.GetNum(); }
+std::string BetriebVerkaufZeile(MapBase& w, int i) {
+    ERBSNKVerkauf* v = BetriebVerkauf(w, i);
+    return std::to_string(i + 1) + ". Verkauf" + (v && !v->m_Zeitpunkt.IsEmpty() ? " am " + dervint::FormatDatum(v->m_Zeitpunkt) : "");
+}
+int BetriebVerkaufNeu(ERBSNKApp&, MapBase& w, int) {
+    ERBSNKVerkaufSet& set = Betrieb(w).m_objSetERBSNKVerkauf;
+    MapBase* m = nullptr;
+    if (set.CreateNewMap(m, true, false) != 0 || !m) return -1;
+    return set.GetNum() - 1;
+}
+int BetriebVerkaufLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    return erbbew::Entferne<ERBSNKVerkauf>(Betrieb(w).m_objSetERBSNKVerkauf, BetriebVerkauf(w, i)) ? ERBSNKApp::kHookErledigt
+                                                                                                 : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kBetriebVerkaeufe = {"Verkauf", BetriebVerkaufAnzahl, BetriebVerkaufZeile, BetriebVerkaufNeu, BetriebVerkaufLoeschen};
+const Teil kBetriebVerkaufTeil = {"ERBSNKVerkauf", BetriebVerkaufTeil};
 
 MapBase* BetriebSelbst(MapBase& w, int) { return &w; }
 MapBase* BetriebKopf(MapBase& w, int) { return &Betrieb(w).m_objERBSNKBBW1; }
@@ -481,6 +601,7 @@ const Form kBetriebsvermoegen2009 = {
              {"m_AnteileKapG25", "Anteile an Kapitalgesellschaften von 25 % oder weniger", Art::Betrag},
              {"m_Wertpapiere", "Wertpapiere und vergleichbare Forderungen", Art::Betrag},
              {"m_KunstMuenzen", "Kunstgegenstände, Münzen, Edelmetalle", Art::Betrag},
+             {"m_JungesVerwVermoegen", "Junges Verwaltungsvermögen aus Beteiligungen", Art::Ergebnis},
          }},
         {"Finanzmittel",
          &kBetriebTeil,
@@ -497,6 +618,27 @@ const Form kBetriebsvermoegen2009 = {
              {"m_bBasiswertregelung", "Wert aus einem festgestellten Basiswert (§ 151 Abs. 3 BewG)", Art::Ja},
              {"m_Basiswert", "Basiswert", Art::Betrag},
          }},
+        {"Junges Verwaltungsvermögen",
+         &kJungesVVTeil,
+         {
+             {"m_Gesellschaft", "Gesellschaft", Art::Text},
+             {"m_Anschrift", "Anschrift", Art::Text},
+             {"m_Finanzamt", "Finanzamt", Art::Text},
+             {"m_Steuernummer", "Steuernummer", Art::Text},
+             {"m_ArtDerWertermittlung", "Art der Wertermittlung", Art::Text},
+             {"m_Anteilwert", "Anteiliges junges Verwaltungsvermögen (Gesamthandsvermögen)", Art::Betrag},
+             {"m_AnteilwertSBV", "Anteiliges junges Verwaltungsvermögen (Sonderbetriebsvermögen)", Art::Betrag},
+         },
+         &kJungesVV},
+        {"Verkäufe",
+         &kBetriebVerkaufTeil,
+         {
+             {"m_Zeitpunkt", "Tag des Verkaufs", Art::Datum},
+             {"m_Nennwert", "Nennwert der verkauften Anteile", Art::Betrag},
+             {"m_Preis", "Kaufpreis", Art::Betrag},
+             {"m_AnteilVeraeussert", "Veräußerter Anteil am Nennkapital", Art::Betrag},
+         },
+         &kBetriebVerkaeufe},
     },
     Recht2009,
 };

@@ -106,7 +106,7 @@ TEST_F(BetriebFensterTest, BusinessBySimplifiedEarningsMethodWithATypedZeroYear)
     CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Satz(), nullptr);
-    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), 11);
+    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), 13);
     Klicke(f, "Neu");
     ASSERT_NE(f->Satz(), nullptr);
     EXPECT_EQ(m_pApp->m_pAktBV2009, f->Satz());
