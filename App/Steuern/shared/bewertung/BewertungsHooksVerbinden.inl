@@ -156,8 +156,9 @@ int BewertungsHooks<Eigner>::Verknuepfe(ERBSNKBV2009& business) {
     ring += " → " + erster.Bezeichnung();
     for (ERBSNKBV2009* h : halter) erbbew::EntferneBeteiligung(*h->m_pobjERBSNKSW2009, &business, false);
     business.m_bIsLinkedToERBSNKSW2009 = 0;
-    return Kreis("Das Betriebsvermögen „" + business.m_Firmenname.Str() + "“ kann nicht verknüpft werden: die Beteiligungen bildeten einen Kreis (" +
-                 ring + "). Die Verknüpfung wurde nicht gespeichert.");
+    return Kreis("Das Betriebsvermögen „" + business.m_Firmenname.Str() +
+                 "“ kann nicht verknüpft werden: die Beteiligungen bildeten einen Kreis (" + ring +
+                 "). Die Verknüpfung wurde nicht gespeichert.");
 }
 
 template <class Eigner>

@@ -257,6 +257,9 @@ int BeteiligungLoeschen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
     if (!set || set->Get(x, i) != 0 || !x) return ERBSNKApp::kHookLesefehler;
     const bool weg = erbbew::Entferne<ERBSNKBV2009>(*set, x);
     x->m_bIsLinkedToERBSNKSW2009 = 0;
+    // The line held the linked values: without a link left it holds nothing (the computation
+    // keeps a line of an empty set as it stands).
+    if (weg && set->GetNum() == 0) Betrieb(w).m_pobjERBSNKSW2009->m_BeteiligungenBewG = 0;
     const int rc = weg ? app.OnStoreBetriebsvermoegen(x) : ERBSNKApp::kHookLesefehler;
     set->Unget(x);
     return rc;
@@ -339,7 +342,7 @@ int BetriebVerkaufNeu(ERBSNKApp&, MapBase& w, int) {
 }
 int BetriebVerkaufLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
     return erbbew::Entferne<ERBSNKVerkauf>(Betrieb(w).m_objSetERBSNKVerkauf, BetriebVerkauf(w, i)) ? ERBSNKApp::kHookErledigt
-                                                                                                 : ERBSNKApp::kHookLesefehler;
+                                                                                                   : ERBSNKApp::kHookLesefehler;
 }
 const Unterart kBetriebVerkaeufe = {"Verkauf", BetriebVerkaufAnzahl, BetriebVerkaufZeile, BetriebVerkaufNeu, BetriebVerkaufLoeschen};
 const Teil kBetriebVerkaufTeil = {"ERBSNKVerkauf", BetriebVerkaufTeil};
