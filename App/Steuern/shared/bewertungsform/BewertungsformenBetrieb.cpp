@@ -475,6 +475,115 @@ std::vector<Feld> Bilanzzeilen(std::initializer_list<std::pair<const char*, cons
     return f;
 }
 
+// --- the links of an older-law statement: the partnership statements and the share valuations it
+// holds (their values go into its holdings lines), each chosen from those of the alternative ---
+
+ERBSNKSt12QSet& GehalteneStatements(MapBase& w) { return Statement(w).m_objSetERBSNKSt12PersG; }
+ERBSNKSt18QSet* GehalteneAnteile(MapBase& w) {
+    ERBSNKSt12Ex* ex = Statement(w).m_pobjERBSNKSt12Ex;
+    return ex ? &ex->m_objSetERBSNKSt18KapG : nullptr;
+}
+ERBSNKSt12* GehaltenesStatement(MapBase& w, int i) { return Element<ERBSNKSt12>(GehalteneStatements(w), i); }
+ERBSNKSt18* GehaltenerAnteil(MapBase& w, int i) {
+    ERBSNKSt18QSet* set = GehalteneAnteile(w);
+    return set ? Element<ERBSNKSt18>(*set, i) : nullptr;
+}
+MapBase* GehaltenesStatementTeil(MapBase& w, int i) { return GehaltenesStatement(w, i); }
+MapBase* GehaltenerAnteilTeil(MapBase& w, int i) { return GehaltenerAnteil(w, i); }
+int GehalteneStatementsAnzahl(MapBase& w) { return GehalteneStatements(w).GetNum(); }
+int GehalteneAnteileAnzahl(MapBase& w) {
+    ERBSNKSt18QSet* set = GehalteneAnteile(w);
+    return set ? set->GetNum() : 0;
+}
+template <class R>
+std::string Gehalten(R* r, int i, const char* art) {
+    const std::string name = r ? r->m_Firmenname.Str() : "(nicht lesbar)";
+    return std::to_string(i + 1) + ". " + art + (name.empty() ? "" : ": " + name);
+}
+std::string GehaltenesStatementZeile(MapBase& w, int i) { return Gehalten(GehaltenesStatement(w, i), i, "Beteiligung"); }
+std::string GehaltenerAnteilZeile(MapBase& w, int i) { return Gehalten(GehaltenerAnteil(w, i), i, "Anteile"); }
+
+// The records of the alternative's set `S` that `w` may link into `set`: not linked elsewhere
+// (`frei`), not itself, not held already.
+template <class R, class S, class Q>
+std::vector<std::pair<int, std::string>> Freie(S* alle, Q* set, MapBase& w, bool (*frei)(R&), const char* art) {
+    std::vector<std::pair<int, std::string>> v;
+    const int n = alle && set ? alle->GetNum() : 0;
+    for (int i = 0; i < n; ++i) {
+        auto r = alle->Fetch(i);
+        int pos = -1;
+        if (!r || erbbew::Gleich(r.get(), &w) || !frei(*r) || erbbew::Position<R>(*set, r.get(), pos) != 0 || pos >= 0) continue;
+        v.emplace_back(i, FirmenZeile<R>(*r, i, art));
+    }
+    return v;
+}
+bool StatementFrei(ERBSNKSt12& s) { return s.m_bIsLinkedToERBSNKSt12 == 0 && s.m_bIsLinkedToERBSNKSt18 == 0; }
+bool AnteilFrei(ERBSNKSt18& k) { return k.m_bIsLinkedToERBSNKSt12 == 0; }
+std::vector<std::pair<int, std::string>> StatementKandidaten(ERBSNKApp& app, MapBase& w) {
+    return Freie<ERBSNKSt12>(app.GetERBSNKSt12Set(), &GehalteneStatements(w), w, StatementFrei, "Betrieb");
+}
+std::vector<std::pair<int, std::string>> AnteilKandidaten(ERBSNKApp& app, MapBase& w) {
+    return Freie<ERBSNKSt18>(app.GetERBSNKSt18Set(), GehalteneAnteile(w), w, AnteilFrei, "Gesellschaft");
+}
+
+// A link the hook refused (a ring of holdings) or could not check is taken back by the hook.
+bool Verweigert(int rc) { return rc == ERBSNKApp::kHookKreis || rc == ERBSNKApp::kHookLesefehler; }
+
+int StatementVerbinden(ERBSNKApp& app, MapBase& w, int pos) {
+    ERBSNKSt12Set* alle = app.GetERBSNKSt12Set();
+    if (!alle) return -1;
+    auto x = alle->Fetch(pos);
+    if (!x || GehalteneStatements(w).Append(x.get()) != 0) return -1;
+    x->m_bIsLinkedToERBSNKSt12 = 1;
+    if (Verweigert(app.OnConnectSt12(x.get()))) return -1;
+    return GehalteneStatements(w).GetNum() - 1;
+}
+int AnteilVerbinden(ERBSNKApp& app, MapBase& w, int pos) {
+    ERBSNKSt18Set* alle = app.GetERBSNKSt18Set();
+    ERBSNKSt18QSet* set = GehalteneAnteile(w);
+    if (!alle || !set) return -1;
+    auto k = alle->Fetch(pos);
+    if (!k || set->Append(k.get()) != 0) return -1;
+    k->m_bIsLinkedToERBSNKSt12 = 1;
+    if (app.OnConnectSt18(k.get()) != ERBSNKApp::kHookErledigt) return -1;
+    return set->GetNum() - 1;
+}
+
+// Unlinked, the record stands alone again with its item; the holdings line held only the linked
+// values, so it is emptied with the last link.
+int StatementLoesen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
+    ERBSNKSt12* x = GehaltenesStatement(w, i);
+    if (!x || !erbbew::Entferne<ERBSNKSt12>(GehalteneStatements(w), x)) return ERBSNKApp::kHookLesefehler;
+    if (GehalteneStatements(w).GetNum() == 0) Statement(w).m_BeteiligungenBewG = 0;
+    x->m_bIsLinkedToERBSNKSt12 = 0;
+    const int rc = app.OnDisconnectSt12(x);
+    return rc == ERBSNKApp::kHookLesefehler ? rc : ERBSNKApp::kHookErledigt;
+}
+int AnteilLoesen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
+    ERBSNKSt18* k = GehaltenerAnteil(w, i);
+    ERBSNKSt18QSet* set = GehalteneAnteile(w);
+    if (!k || !set || !erbbew::Entferne<ERBSNKSt18>(*set, k)) return ERBSNKApp::kHookLesefehler;
+    if (set->GetNum() == 0) Statement(w).m_GenussscheineBewG = 0;
+    k->m_bIsLinkedToERBSNKSt12 = 0;
+    return app.OnStoreSt18(k);
+}
+
+Unterart Verknuepfungen(const char* name, int (*anzahl)(MapBase&), std::string (*zeile)(MapBase&, int),
+                        int (*loesen)(ERBSNKApp&, MapBase&, int, CRuntimeClass*),
+                        std::vector<std::pair<int, std::string>> (*kandidaten)(ERBSNKApp&, MapBase&), int (*verbinde)(ERBSNKApp&, MapBase&, int)) {
+    Unterart u = {name, anzahl, zeile, nullptr, loesen};
+    u.kandidaten = kandidaten;
+    u.verbinde = verbinde;
+    u.verknuepft = true;
+    return u;
+}
+const Unterart kGehalteneStatements = Verknuepfungen("Beteiligung an einer Personengesellschaft", GehalteneStatementsAnzahl,
+                                                     GehaltenesStatementZeile, StatementLoesen, StatementKandidaten, StatementVerbinden);
+const Unterart kGehalteneAnteile = Verknuepfungen("Anteile an einer Kapitalgesellschaft", GehalteneAnteileAnzahl, GehaltenerAnteilZeile,
+                                                  AnteilLoesen, AnteilKandidaten, AnteilVerbinden);
+const Teil kGehaltenesStatementTeil = {"ERBSNKSt12", GehaltenesStatementTeil};
+const Teil kGehaltenerAnteilTeil = {"ERBSNKSt18", GehaltenerAnteilTeil};
+
 const Form kBetriebsvermoegenAlt = {
     ERBSNKBefehl::Betriebsvermoegen,
     "Anlage Betriebsvermögen",
@@ -520,6 +629,20 @@ const Form kBetriebsvermoegenAlt = {
              {"m_Gewinnausschuettungen", "Gewinnausschüttungen", Art::Betrag},
              {"m_Kapitalherabsetzungen", "Kapitalherabsetzungen", Art::Betrag},
          }},
+        {"Beteiligungen",
+         &kGehaltenesStatementTeil,
+         {
+             {"m_Firmenname", "Firma der Personengesellschaft", Art::Ergebnis},
+             {"m_Ort", "Ort", Art::Ergebnis},
+         },
+         &kGehalteneStatements},
+        {"Anteile",
+         &kGehaltenerAnteilTeil,
+         {
+             {"m_Firmenname", "Firma der Kapitalgesellschaft", Art::Ergebnis},
+             {"m_BeteiligungvH", "Beteiligung in %", Art::Ergebnis},
+         },
+         &kGehalteneAnteile},
     },
     AltesRecht,
 };

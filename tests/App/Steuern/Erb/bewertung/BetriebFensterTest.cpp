@@ -455,7 +455,7 @@ TEST_F(BetriebFensterTest, Before2009TheBusinessFormIsTheOlderLawStatement) {
     CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Form().gilt, &bewertungsform::AltesRecht);
-    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), 5);
+    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), 7);
     Klicke(f, "Neu");
     EXPECT_EQ(m_pAlt->m_objSetERBSt12.GetNum(), 1);
     Klicke(f, "Abbrechen");
@@ -490,6 +490,104 @@ TEST_F(BetriebFensterTest, OlderLawStatementApportionedToThePartner) {
     ASSERT_NE(s->m_pobjERBSNKSt13, nullptr);
     EXPECT_DOUBLE_EQ(s->m_pobjERBSNKSt13->m_Nenner, 3);
     EXPECT_DOUBLE_EQ(s->m_pobjERBSNKSt13->m_Anteilwert, 133333);
+}
+
+// The links of older-law statements, 30.06.2008 (§§ 95-97, 109 BewG a.F.):
+//   "Muster KG": goods 500.000; "Beteiligung OHG": goods 200.000; shares "Muster GmbH": 250 per
+//   100 of a capital of 40.000, a holding of 25 %: 25.000
+//   the OHG and the shares linked into Muster KG: 500.000 + 200.000 + 25.000 = 725.000, the
+//   alternative's business total 725.000 (the OHG counts within its holder)
+//   Muster KG linked back into the OHG: a ring, refused
+//   the OHG unlinked: Muster KG 525.000, the OHG 200.000 on its own, the total 725.000 again.
+TEST_F(BetriebFensterTest, OlderLawStatementsHoldPartnershipsAndSharesByLink) {
+    ErbeGespeichert(PtDate(2008, 6, 30));
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    for (const auto& [name, waren] : {std::pair{"Muster KG", "500000"}, std::pair{"Beteiligung OHG", "200000"}}) {
+        Klicke(f, "Neu");
+        Tippe(f, {{1, 0, name}, {3, 3, waren}});
+        Seite(f, 1);
+    }
+    Klicke(f, "OK");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = Oeffne(ERBSNKBefehl::Anteilsbewertung);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{1, 0, "Muster GmbH"}, {2, 0, "40000"}, {2, 3, "25"}});
+    Eintrag(f, FeldId(2, 4), 0);
+    Tippe(f, {{2, 5, "250"}});
+    Klicke(f, "OK");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Position(), 0);
+    auto* kandidaten = f->findChild<QComboBox*>("Kandidaten");
+    auto* unter = f->findChild<QComboBox*>("Unterauswahl");
+    ASSERT_NE(kandidaten, nullptr);
+    Seite(f, 6);
+    ASSERT_EQ(kandidaten->count(), 1);
+    EXPECT_EQ(kandidaten->itemText(0).toStdString(), "2. Betrieb: Beteiligung OHG");
+    Klicke(f, "Verknuepfen");
+    ASSERT_EQ(unter->count(), 1);
+    EXPECT_EQ(unter->itemText(0).toStdString(), "1. Beteiligung: Beteiligung OHG");
+    EXPECT_EQ(Text(f, FeldId(6, 0)), "Beteiligung OHG");
+    Seite(f, 7);
+    ASSERT_EQ(kandidaten->count(), 1);
+    EXPECT_EQ(kandidaten->itemText(0).toStdString(), "1. Gesellschaft: Muster GmbH");
+    Klicke(f, "Verknuepfen");
+    ASSERT_EQ(unter->count(), 1);
+    EXPECT_EQ(Text(f, FeldId(7, 1)), "25,00");
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 725.000,00 EUR")) << f->Ergebnistext();
+
+    // The held statement would hold its holder.
+    ASSERT_TRUE(f->Waehle(1));
+    Seite(f, 6);
+    ASSERT_EQ(kandidaten->count(), 1);
+    EXPECT_EQ(kandidaten->itemText(0).toStdString(), "1. Betrieb: Muster KG");
+    const size_t meldungen = m_Ui.m_Shown.size();
+    Klicke(f, "Verknuepfen");
+    ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+    EXPECT_NE(m_Ui.m_Shown.back().find("„Muster KG“ kann nicht verknüpft werden"), std::string::npos) << m_Ui.m_Shown.back();
+    EXPECT_EQ(unter->count(), 0);
+    Klicke(f, "OK");
+    {
+        // As stored with the project.
+        ERBStErklAlternative* alt = m_pAlt;
+        auto kg = alt->m_objSetERBSt12.Fetch(0);
+        auto ohg = alt->m_objSetERBSt12.Fetch(1);
+        auto gmbh = alt->m_objSetERBSt18.Fetch(0);
+        ASSERT_TRUE(kg && ohg && gmbh);
+        EXPECT_EQ(kg->m_bIsLinkedToERBSNKSt12, 0);
+        EXPECT_EQ(ohg->m_bIsLinkedToERBSNKSt12, 1);
+        EXPECT_EQ(gmbh->m_bIsLinkedToERBSNKSt12, 1);
+        double wert = 0;
+        ASSERT_TRUE(erbvg::WertAusGegenstand(kg->m_odERBVermoegensgegenstand, wert).ok());
+        EXPECT_DOUBLE_EQ(wert, 725000);
+        EXPECT_DOUBLE_EQ(alt->m_BVWertInland, 725000);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Unlinked, the partnership stands alone.
+    f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Seite(f, 6);
+    m_Ui.m_Answers.push_back(IDYES);
+    Klicke(f, "UnterLoeschen");
+    unter = f->findChild<QComboBox*>("Unterauswahl");
+    EXPECT_EQ(unter->count(), 0);
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 525.000,00 EUR")) << f->Ergebnistext();
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto ohg = alt->m_objSetERBSt12.Fetch(1);
+    ASSERT_TRUE(ohg);
+    EXPECT_EQ(ohg->m_bIsLinkedToERBSNKSt12, 0);
+    double wert = 0;
+    ASSERT_TRUE(erbvg::WertAusGegenstand(ohg->m_odERBVermoegensgegenstand, wert).ok());
+    EXPECT_DOUBLE_EQ(wert, 200000);
+    EXPECT_DOUBLE_EQ(alt->m_BVWertInland, 725000);
 }
 
 // Bad input keeps the field and says why; cancel leaves the file; read-only shows and refuses.
