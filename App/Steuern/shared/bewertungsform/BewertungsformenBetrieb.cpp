@@ -570,7 +570,8 @@ int AnteilLoesen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
 
 Unterart Verknuepfungen(const char* name, int (*anzahl)(MapBase&), std::string (*zeile)(MapBase&, int),
                         int (*loesen)(ERBSNKApp&, MapBase&, int, CRuntimeClass*),
-                        std::vector<std::pair<int, std::string>> (*kandidaten)(ERBSNKApp&, MapBase&), int (*verbinde)(ERBSNKApp&, MapBase&, int)) {
+                        std::vector<std::pair<int, std::string>> (*kandidaten)(ERBSNKApp&, MapBase&),
+                        int (*verbinde)(ERBSNKApp&, MapBase&, int)) {
     Unterart u = {name, anzahl, zeile, nullptr, loesen};
     u.kandidaten = kandidaten;
     u.verbinde = verbinde;
@@ -907,6 +908,38 @@ std::vector<Feld> AnteilJahrFelder() {
     };
 }
 
+// The statement of the company itself (older law): its value at the reference date is the
+// company's business value. One or none, chosen from the statements of the alternative.
+ERBSNKSt12* Gesellschaft(MapBase& w) { return Anteil(w).m_odERBSNKSt12.Fetch().get(); }
+MapBase* GesellschaftTeil(MapBase& w, int i) { return i == 0 ? Gesellschaft(w) : nullptr; }
+int GesellschaftAnzahl(MapBase& w) { return Anteil(w).m_odERBSNKSt12.GetNum() > 0 ? 1 : 0; }
+std::string GesellschaftZeile(MapBase& w, int i) { return Gehalten(Gesellschaft(w), i, "Betriebsvermögen der Gesellschaft"); }
+std::vector<std::pair<int, std::string>> GesellschaftKandidaten(ERBSNKApp& app, MapBase& w) {
+    if (GesellschaftAnzahl(w) > 0) return {};
+    ERBSNKSt12QSet keine;
+    return Freie<ERBSNKSt12>(app.GetERBSNKSt12Set(), &keine, w, StatementFrei, "Betrieb");
+}
+int GesellschaftVerbinden(ERBSNKApp& app, MapBase& w, int pos) {
+    ERBSNKSt12Set* alle = app.GetERBSNKSt12Set();
+    if (!alle) return -1;
+    auto x = alle->Fetch(pos);
+    if (!x || Anteil(w).m_odERBSNKSt12.SetReference(x.get()) != 0) return -1;
+    x->m_bIsLinkedToERBSNKSt18 = 1;
+    // A statement that already holds these shares through its holdings would hold itself.
+    if (Verweigert(app.OnConnectSt12(x.get()))) return -1;
+    return 0;
+}
+int GesellschaftLoesen(ERBSNKApp& app, MapBase& w, int, CRuntimeClass*) {
+    ERBSNKSt12* x = Gesellschaft(w);
+    if (!x || Anteil(w).m_odERBSNKSt12.SetReference(nullptr) != 0) return ERBSNKApp::kHookLesefehler;
+    x->m_bIsLinkedToERBSNKSt18 = 0;
+    const int rc = app.OnDisconnectSt12(x);
+    return rc == ERBSNKApp::kHookLesefehler ? rc : ERBSNKApp::kHookErledigt;
+}
+const Unterart kGesellschaft = Verknuepfungen("Betriebsvermögen der Gesellschaft", GesellschaftAnzahl, GesellschaftZeile,
+                                              GesellschaftLoesen, GesellschaftKandidaten, GesellschaftVerbinden);
+const Teil kGesellschaftTeil = {"ERBSNKSt12", GesellschaftTeil};
+
 const Form kAnteilsbewertung = {
     ERBSNKBefehl::Anteilsbewertung,
     "Anlage Anteilsbewertung",
@@ -960,6 +993,13 @@ const Form kAnteilsbewertung = {
              {"m_Preis", "Kaufpreis", Art::Betrag},
              {"m_AnteilVeraeussert", "Veräußerter Anteil am Nennkapital", Art::Betrag},
          }},
+        {"Betriebsvermögen der Gesellschaft",
+         &kGesellschaftTeil,
+         {
+             {"m_Firmenname", "Firma", Art::Ergebnis},
+             {"m_Ort", "Ort", Art::Ergebnis},
+         },
+         &kGesellschaft},
     },
 };
 

@@ -260,6 +260,41 @@ TEST_F(BetriebFensterTest, SharesBefore2009ByAssetsAndEarnings) {
     EXPECT_DOUBLE_EQ(wert, 180500);
 }
 
+// The same shares with the company's business value taken from its own statement (linked on the
+// form's last page): goods 400.000, so the asset value stays 400 per 100 and the value 180.500;
+// the statement counts within the shares, not in the business total.
+TEST_F(BetriebFensterTest, SharesTakeTheBusinessValueOfTheCompanysLinkedStatement) {
+    ErbeGespeichert(PtDate(2008, 6, 30));
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{1, 0, "Muster GmbH"}, {3, 3, "400000"}});
+    Klicke(f, "OK");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 400000);
+    f = Oeffne(ERBSNKBefehl::Anteilsbewertung);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{1, 0, "Muster GmbH"}, {2, 0, "100000"}, {2, 3, "50"}});
+    Eintrag(f, FeldId(2, 4), 2);
+    Tippe(f, {{4, 0, "30000"}, {5, 0, "36000"}, {6, 0, "42000"}});
+    Seite(f, 8);
+    auto* kandidaten = f->findChild<QComboBox*>("Kandidaten");
+    ASSERT_EQ(kandidaten->count(), 1);
+    EXPECT_EQ(kandidaten->itemText(0).toStdString(), "1. Betrieb: Muster GmbH");
+    Klicke(f, "Verknuepfen");
+    EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->count(), 1);
+    EXPECT_EQ(kandidaten->count(), 0);  // one company
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 180.500,00 EUR")) << f->Ergebnistext();
+    Klicke(f, "OK");
+    auto s = m_pAlt->m_objSetERBSt12.Fetch(0);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->m_bIsLinkedToERBSNKSt18, 1);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_KapAnteilwert, 180500);
+}
+
 // Shares of 01.03.2021 at a value per 100 from sales (§ 11 Abs. 2 Satz 2 BewG): 250 per 100 of a
 // capital of 40.000, a holding of 25 %: 250 × 40.000 / 100 × 25 % = 25.000. The method of the
 // older law, chosen after 2008, gets the hint that it no longer applies.
