@@ -532,7 +532,7 @@ TEST_F(BetriebFensterTest, OlderLawStatementApportionedToThePartner) {
 //   100 of a capital of 40.000, a holding of 25 %: 25.000
 //   the OHG and the shares linked into Muster KG: 500.000 + 200.000 + 25.000 = 725.000, the
 //   alternative's business total 725.000 (the OHG counts within its holder)
-//   Muster KG linked back into the OHG: a ring, refused
+//   Muster KG linked back into the OHG: a ring, refused and named
 //   the OHG unlinked: Muster KG 525.000, the OHG 200.000 on its own, the total 725.000 again.
 TEST_F(BetriebFensterTest, OlderLawStatementsHoldPartnershipsAndSharesByLink) {
     ErbeGespeichert(PtDate(2008, 6, 30));
@@ -584,7 +584,10 @@ TEST_F(BetriebFensterTest, OlderLawStatementsHoldPartnershipsAndSharesByLink) {
     const size_t meldungen = m_Ui.m_Shown.size();
     Klicke(f, "Verknuepfen");
     ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
-    EXPECT_NE(m_Ui.m_Shown.back().find("„Muster KG“ kann nicht verknüpft werden"), std::string::npos) << m_Ui.m_Shown.back();
+    EXPECT_EQ(m_Ui.m_Shown.back(),
+              "Die Verknüpfung wurde nicht hergestellt: Das Betriebsvermögen „Muster KG“ kann nicht verknüpft werden: die Beteiligungen "
+              "bildeten einen Kreis (Betriebsvermögen „Beteiligung OHG“ → Betriebsvermögen „Muster KG“ → Betriebsvermögen „Beteiligung "
+              "OHG“). Die Verknüpfung wurde nicht gespeichert.");
     EXPECT_EQ(unter->count(), 0);
     Klicke(f, "OK");
     {
