@@ -225,11 +225,13 @@ public:
     double m_SummeKapitalbewegungen = 0, m_Substanzwert = 0;
     int m_AnzUnbebautGrundst = 0, m_AnzBebautGrundst = 0, m_AnzBebauung = 0, m_AnzErbbaurecht = 0, m_AnzFremdGrund = 0;
 
+    // How the messages of the computation name this net asset value ("Substanzwert „Muster KG“").
+    std::string Bezeichnung() const;
+
 protected:
     void initMembers() {}
 
 private:
-    std::string Bezeichnung() const;
     bool Grundstuecke(benvar::Status& status);
     bool GrundstueckeSBV(benvar::Status& status);
     bool BeteiligungenPersG(benvar::Status& status);

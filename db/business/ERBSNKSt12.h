@@ -215,11 +215,13 @@ public:
     double m_SummeVermoegenBewG = 0, m_SummeSchuldenBewG = 0, m_ReinvermoegenBewG = 0;
     double m_KorGewinnVerlust = 0, m_SummeVermveraenderung = 0, m_BetriebsvermoegenStichtag = 0;
 
+    // How the messages of the computation name this statement ("Betriebsvermögen „Muster KG“").
+    std::string Bezeichnung() const;
+
 protected:
     void initMembers() {}
 
 private:
-    std::string Bezeichnung() const;
     bool Grundstuecke(benvar::Status& status);
     bool BeteiligungenPersG(const PtDate& datum, benvar::Status& status);
     bool AnteileKapG(benvar::Status& status);

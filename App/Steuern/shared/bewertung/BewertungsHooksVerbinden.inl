@@ -79,11 +79,26 @@ int BewertungsHooks<Eigner>::Verknuepfe(ERBSNKSt12& statement) {
     // Whether the link closes a circle is not known: refused as every failed read.
     if (!suche.ok()) return SuchLesefehler(suche, bewhooks::kNichtGeprueft);
     if (halter.empty() && anteile.empty()) return kHookErledigt;
+    // A holder the statement reaches: the ring named as the computation names it.
+    std::string ring;
+    if (!halter.empty()) {
+        ERBSNKSt12& h = *halter.front();
+        std::vector<std::string> pfad;
+        std::vector<const ERBSNKSt12*> besucht;
+        ring = h.Bezeichnung();
+        if (!erbbew::Gleich(&h, &statement) && erbbew::StatementPfad(statement, &h, pfad, besucht))
+            for (const std::string& p : pfad) ring += " → " + p;
+        ring += " → " + h.Bezeichnung();
+    }
     for (ERBSNKSt12* h : halter) erbbew::Entferne<ERBSNKSt12>(h->m_objSetERBSNKSt12PersG, &statement);
     if (!halter.empty()) statement.m_bIsLinkedToERBSNKSt12 = 0;
     for (ERBSNKSt18* k : anteile) k->m_odERBSNKSt12.SetReference(nullptr);
     if (!anteile.empty()) statement.m_bIsLinkedToERBSNKSt18 = 0;
-    return Kreis("Das " + bewhooks::Bezeichnung(BewertungsartGemein<ERBSNKSt12>::kGegenstand, statement.m_Firmenname).Str() +
+    const std::string name = bewhooks::Bezeichnung(BewertungsartGemein<ERBSNKSt12>::kGegenstand, statement.m_Firmenname).Str();
+    if (!ring.empty())
+        return Kreis("Das " + name + " kann nicht verknüpft werden: die Beteiligungen bildeten einen Kreis (" + ring +
+                     "). Die Verknüpfung wurde nicht gespeichert.");
+    return Kreis("Das " + name +
                  " kann nicht verknüpft werden: es wäre über seine Beteiligungen an sich selbst beteiligt. Die Verknüpfung wurde nicht "
                  "gespeichert.");
 }
@@ -146,11 +161,19 @@ int BewertungsHooks<Eigner>::Verknuepfe(ERBSNKBV2009& business) {
     // Whether the link closes a circle is not known: refused as every failed read.
     if (!suche.ok()) return SuchLesefehler(suche, bewhooks::kNichtGeprueft);
     if (halter.empty()) return kHookErledigt;
+    // The ring named as the computation names it: the holder, the business, on to the holder.
+    ERBSNKSW2009& erster = *halter.front()->m_pobjERBSNKSW2009;
+    std::string ring = erster.Bezeichnung();
+    std::vector<std::string> pfad;
+    std::vector<const ERBSNKSW2009*> besucht;
+    if (eigener && !erbbew::Gleich(halter.front(), &business) && erbbew::BeteiligungsPfad(*eigener, halter.front(), pfad, besucht))
+        for (const std::string& p : pfad) ring += " → " + p;
+    ring += " → " + erster.Bezeichnung();
     for (ERBSNKBV2009* h : halter) erbbew::EntferneBeteiligung(*h->m_pobjERBSNKSW2009, &business, false);
     business.m_bIsLinkedToERBSNKSW2009 = 0;
     return Kreis("Das Betriebsvermögen „" + business.m_Firmenname.Str() +
-                 "“ kann nicht verknüpft werden: es wäre über seine Beteiligungen an sich selbst beteiligt. Die Verknüpfung wurde nicht "
-                 "gespeichert.");
+                 "“ kann nicht verknüpft werden: die Beteiligungen bildeten einen Kreis (" + ring +
+                 "). Die Verknüpfung wurde nicht gespeichert.");
 }
 
 template <class Eigner>

@@ -1,11 +1,15 @@
 // Set walks of the valuation hooks of both modules: every record a hook will change is read
 // first, so that a record that cannot be read stops the hook before anything has changed.
 #pragma once
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "ERBSNKBV2009.h"
 #include "ERBSNKSW2009.h"
+#include "ERBSNKSt12.h"
+#include "ERBSNKSt18.h"
 #include "ERBVermoegensgegenstand.h"
 #include "benvar/Status.h"
 #include "engine/MapLayout.h"
@@ -159,6 +163,43 @@ inline bool EntferneBeteiligung(ERBSNKSW2009& sw, MapBase* business, bool nurErs
         if (!(nurErste && entfernt)) entfernt = Entferne<ERBSNKBV2009>(set, business) || entfernt;
     });
     return entfernt;
+}
+
+// The net asset values on the way from `von` to the business `ziel` through holdings in
+// partnerships and corporations, named as the computation names them (`von` first); false when
+// `ziel` is not reached. Each net asset value is entered once, so a loop elsewhere ends the walk.
+inline bool BeteiligungsPfad(ERBSNKSW2009& von, MapBase* ziel, std::vector<std::string>& pfad, std::vector<const ERBSNKSW2009*>& besucht) {
+    if (std::find(besucht.begin(), besucht.end(), &von) != besucht.end()) return false;
+    besucht.push_back(&von);
+    pfad.push_back(von.Bezeichnung());
+    for (ERBSNKBV2009QSet* set : {&von.m_objSetERBSNKBV2009PersG, &von.m_objSetERBSNKBV2009KapG}) {
+        for (int i = 0; i < set->GetNum(); ++i) {
+            auto b = set->Fetch(i);
+            if (!b) continue;
+            if (Gleich(b.get(), ziel)) return true;
+            if (b->m_pobjERBSNKSW2009 && BeteiligungsPfad(*b->m_pobjERBSNKSW2009, ziel, pfad, besucht)) return true;
+        }
+    }
+    pfad.pop_back();
+    return false;
+}
+
+// The statements on the way from `von` to the statement `ziel` through the partnership
+// statements each holds and the companies of the shares each holds, named as the computation
+// names them (`von` first); false when `ziel` is not reached. Each statement is entered once.
+inline bool StatementPfad(ERBSNKSt12& von, MapBase* ziel, std::vector<std::string>& pfad, std::vector<const ERBSNKSt12*>& besucht) {
+    if (std::find(besucht.begin(), besucht.end(), &von) != besucht.end()) return false;
+    besucht.push_back(&von);
+    pfad.push_back(von.Bezeichnung());
+    auto weiter = [&](ERBSNKSt12* s) { return s && (Gleich(s, ziel) || StatementPfad(*s, ziel, pfad, besucht)); };
+    for (int i = 0; i < von.m_objSetERBSNKSt12PersG.GetNum(); ++i)
+        if (auto s = von.m_objSetERBSNKSt12PersG.Fetch(i); weiter(s.get())) return true;
+    if (ERBSNKSt12Ex* ex = von.m_pobjERBSNKSt12Ex)
+        for (int i = 0; i < ex->m_objSetERBSNKSt18KapG.GetNum(); ++i)
+            if (auto k = ex->m_objSetERBSNKSt18KapG.Fetch(i); k)
+                if (auto s = k->m_odERBSNKSt12.Fetch(); weiter(s.get())) return true;
+    pfad.pop_back();
+    return false;
 }
 
 }  // namespace erbbew

@@ -53,6 +53,12 @@ bool Recht2023(ERBSNKApp& app) {
 }
 bool VorRecht2023(ERBSNKApp& app) { return !Recht2023(app); }
 
+const Unterart* UnterDerSeite(const Form& form, int seite) {
+    if (seite < 1 || static_cast<size_t>(seite) > form.seiten.size()) return form.unter;
+    const Seite& s = form.seiten[static_cast<size_t>(seite - 1)];
+    return s.unter ? s.unter : form.unter;
+}
+
 const Form* Finde(unsigned befehl, ERBSNKApp& app) {
     for (const Form* f : AlleFormen())
         if (f->befehl == befehl && (!f->gilt || f->gilt(app))) return f;

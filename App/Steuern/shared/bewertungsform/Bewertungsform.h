@@ -64,10 +64,15 @@ struct Teil {
     MapBase* (*satz)(MapBase& wurzel, int unter);
 };
 
+struct Unterart;
+
 struct Seite {
     const char* titel;
     const Teil* teil;
     std::vector<Feld> felder;
+    // The page's own sub-records (the sales of a business), chosen in the sub-choice while the
+    // page is shown; none: the form's.
+    const Unterart* unter = nullptr;
 };
 
 // What a computation shows: the value found, the figures of its steps and its hints;
@@ -121,6 +126,13 @@ struct Unterart {
     // The second kind stands beside the first (the outdoor facilities beside the land parts):
     // its button needs no chosen row.
     bool neu2Frei = false;
+    // Records of the alternative that can be linked in as an entry (a business the chosen one
+    // holds): their positions in their set with their rows; the link of the record at `pos`, its
+    // row, or -1 when refused (the reason in the hooks' status).
+    std::vector<std::pair<int, std::string>> (*kandidaten)(ERBSNKApp&, MapBase&) = nullptr;
+    int (*verbinde)(ERBSNKApp&, MapBase&, int pos) = nullptr;
+    // The entries are links: "Löschen" takes the link away and leaves the record.
+    bool verknuepft = false;
 };
 
 struct Form {
@@ -140,6 +152,9 @@ const std::vector<const Form*>& LaFoFormen();
 const std::vector<const Form*>& BetriebFormen();
 // The forms of every kind; the one of command `befehl`, none when that command has no form.
 const std::vector<const Form*>& AlleFormen();
+
+// The sub-records shown with page `seite` (1-based): the page's own or the form's; none.
+const Unterart* UnterDerSeite(const Form& form, int seite);
 
 // Which law the alternative's reference date falls under (a date from 2009 on, or none: the
 // 2009 law), for the forms of a command that has one for each law.

@@ -103,8 +103,19 @@ void AnzusetzenderWert(ERBSNKBV2009& b, PtDate stichtag) {
     b.m_AnzusGemeinerWert = sw && sw->m_Substanzwert > wert ? sw->m_Substanzwert : wert;
 }
 
+// What the form computes before the record's valuation: the net asset value carries the
+// business's name (the computation names it so), the holdings with young administrative assets
+// go into their lines (forms before July 2016) and each sale gets its price per 100 of the
+// nominal value.
+void Vorbereiten(ERBSNKBV2009& b) {
+    if (ERBSNKSW2009* sw = b.m_pobjERBSNKSW2009) sw->m_Firmenname = b.m_Firmenname;
+    b.BerechnenJungesVerwVermoegen();
+    b.m_objSetERBSNKVerkauf.ForEach([](ERBSNKVerkauf& v) { v.Berechnen(); });
+}
+
 void BetriebBerechnen(MapBase& m, PtDate& stichtag) {
     ERBSNKBV2009& b = Betrieb(m);
+    Vorbereiten(b);
     Ertragswert(b, stichtag);
     AnzusetzenderWert(b, stichtag);
     if (b.m_pobjERBSNKSW2009) b.m_pobjERBSNKSW2009->Berechnen(stichtag);
@@ -117,6 +128,7 @@ int BetriebSpeichern(ERBSNKApp& app, MapBase& m) {
     ERBSNKBV2009& b = Betrieb(m);
     PtDate stichtag;
     app.GetBewertungsstichtag(stichtag);
+    Vorbereiten(b);
     Ertragswert(b, stichtag);
     AnzusetzenderWert(b, stichtag);
     const int rc = b.m_pobjERBSNKSW2009 ? app.OnStoreSubstanzwert(&b) : ERBSNKApp::kHookErledigt;
@@ -152,6 +164,31 @@ double BetriebWert(const ERBSNKBV2009& b) {
     }
 }
 
+// The holdings with young administrative assets: their sum in the line of the administrative
+// assets (forms before July 2016), or a hint that the newer forms take them no more.
+void JungesVerwaltungsvermoegen(Ergebnis& e, ERBSNKBV2009& b) {
+    if (b.m_objSetERBSNKJungesVerwVermoegen.GetNum() == 0) return;
+    if (b.MatchFormular_7_2016() >= 0) {
+        e.hinweise.push_back(
+            "Die Beteiligungen mit jungem Verwaltungsvermögen gehen nach dem Formular ab Juli 2016 nicht mehr in das "
+            "Verwaltungsvermögen ein; das junge Verwaltungsvermögen ist auf der Seite „Finanzmittel“ anzugeben.");
+        return;
+    }
+    Figur(e, "Junges Verwaltungsvermögen aus Beteiligungen", b.m_objERBSNKVerwVerm[0].m_JungesVerwVermoegen);
+    Figur(e, "Junges Verwaltungsvermögen aus Beteiligungen (Sonderbetriebsvermögen)", b.m_objERBSNKVerwVerm[1].m_JungesVerwVermoegen);
+}
+
+// Each recorded sale with its price per 100 of the nominal value.
+void Verkaeufe(Ergebnis& e, ERBSNKVerkaufSet& set) {
+    int i = 0;
+    const int rc = set.ForEach([&](ERBSNKVerkauf& v) {
+        ++i;
+        if (v.m_Nennwert != 0)
+            e.schritte.emplace_back("Verkauf " + std::to_string(i) + ": Kaufpreis in % des Nennwerts", dervint::FormatZahl(v.m_PreisvH, 2));
+    });
+    if (rc != 0) e.hinweise.push_back("Nicht alle Verkäufe konnten gelesen werden.");
+}
+
 Ergebnis BetriebErgebnis(MapBase& m) {
     ERBSNKBV2009& b = Betrieb(m);
     Ergebnis e;
@@ -166,6 +203,8 @@ Ergebnis BetriebErgebnis(MapBase& m) {
     Figur(e, "Junges Verwaltungsvermögen", b.m_SummeJungesVerwverm);
     Figur(e, "Quote des Verwaltungsvermögens (%)", b.m_QuoteVerwvermGesamt * 100, 2);
     Figur(e, "Verbleibender Wert der Finanzmittel", b.m_VerbleibenderWertFinanzmittel);
+    JungesVerwaltungsvermoegen(e, b);
+    Verkaeufe(e, b.m_objSetERBSNKVerkauf);
     Gegenstandswert(e, b.m_odERBVermoegensgegenstand);
     if (!b.m_Lesefehler.ok()) e.hinweise.push_back(b.m_Lesefehler.message);
     return e;
@@ -218,11 +257,95 @@ int BeteiligungLoeschen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
     if (!set || set->Get(x, i) != 0 || !x) return ERBSNKApp::kHookLesefehler;
     const bool weg = erbbew::Entferne<ERBSNKBV2009>(*set, x);
     x->m_bIsLinkedToERBSNKSW2009 = 0;
+    // The line held the linked values: without a link left it holds nothing (the computation
+    // keeps a line of an empty set as it stands).
+    if (weg && set->GetNum() == 0) Betrieb(w).m_pobjERBSNKSW2009->m_BeteiligungenBewG = 0;
     const int rc = weg ? app.OnStoreBetriebsvermoegen(x) : ERBSNKApp::kHookLesefehler;
     set->Unget(x);
     return rc;
 }
-const Unterart kBeteiligungen = {"Beteiligung", BeteiligungAnzahl, BeteiligungZeile, BeteiligungNeu, BeteiligungLoeschen};
+// The businesses of the alternative the chosen one may hold: not itself, not held already.
+std::vector<std::pair<int, std::string>> BeteiligungKandidaten(ERBSNKApp& app, MapBase& w) {
+    std::vector<std::pair<int, std::string>> v;
+    ERBSNKBV2009Set* alle = app.GetERBSNKBV2009Set();
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    const int n = alle && set ? alle->GetNum() : 0;
+    for (int i = 0; i < n; ++i) {
+        auto b = alle->Fetch(i);
+        int pos = -1;
+        if (!b || erbbew::Gleich(b.get(), &w) || b->m_bIsLinkedToERBSNKSW2009 != 0 ||
+            erbbew::Position<ERBSNKBV2009>(*set, b.get(), pos) != 0 || pos >= 0)
+            continue;
+        v.emplace_back(i, BetriebZeile(*b, i));
+    }
+    return v;
+}
+// An existing business linked in as a holding; the hook takes back a link that would close a
+// ring of holdings and names the ring.
+int BeteiligungVerbinden(ERBSNKApp& app, MapBase& w, int pos) {
+    ERBSNKBV2009Set* alle = app.GetERBSNKBV2009Set();
+    ERBSNKBV2009QSet* set = Beteiligungen(w);
+    if (!alle || !set) return -1;
+    auto x = alle->Fetch(pos);
+    if (!x || set->Append(x.get()) != 0) return -1;
+    x->m_bIsLinkedToERBSNKSW2009 = 1;
+    if (app.OnConnectBetriebsvermoegen(x.get()) != ERBSNKApp::kHookErledigt) return -1;
+    return set->GetNum() - 1;
+}
+Unterart Beteiligungsart() {
+    Unterart u = {"Beteiligung", BeteiligungAnzahl, BeteiligungZeile, BeteiligungNeu, BeteiligungLoeschen};
+    u.kandidaten = BeteiligungKandidaten;
+    u.verbinde = BeteiligungVerbinden;
+    u.verknuepft = true;
+    return u;
+}
+const Unterart kBeteiligungen = Beteiligungsart();
+
+// The holdings with young administrative assets and the recorded sales of shares of the
+// business, each on its page.
+ERBSNKJungesVerwVermoegen* JungesVV(MapBase& w, int i) {
+    return Element<ERBSNKJungesVerwVermoegen>(Betrieb(w).m_objSetERBSNKJungesVerwVermoegen, i);
+}
+MapBase* JungesVVTeil(MapBase& w, int i) { return JungesVV(w, i); }
+int JungesVVAnzahl(MapBase& w) { return Betrieb(w).m_objSetERBSNKJungesVerwVermoegen.GetNum(); }
+std::string JungesVVZeile(MapBase& w, int i) {
+    ERBSNKJungesVerwVermoegen* j = JungesVV(w, i);
+    const std::string name = j ? (j->m_Gesellschaft.IsEmpty() ? j->m_Name.Str() : j->m_Gesellschaft.Str()) : "";
+    return std::to_string(i + 1) + ". Beteiligung" + (name.empty() ? "" : ": " + name);
+}
+int JungesVVNeu(ERBSNKApp&, MapBase& w, int) {
+    ERBSNKJungesVerwVermoegenSet& set = Betrieb(w).m_objSetERBSNKJungesVerwVermoegen;
+    MapBase* m = nullptr;
+    if (set.CreateNewMap(m, true, false) != 0 || !m) return -1;
+    return set.GetNum() - 1;
+}
+int JungesVVLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    return erbbew::Entferne<ERBSNKJungesVerwVermoegen>(Betrieb(w).m_objSetERBSNKJungesVerwVermoegen, JungesVV(w, i))
+               ? ERBSNKApp::kHookErledigt
+               : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kJungesVV = {"Beteiligung mit jungem Verwaltungsvermögen", JungesVVAnzahl, JungesVVZeile, JungesVVNeu, JungesVVLoeschen};
+const Teil kJungesVVTeil = {"ERBSNKJungesVerwVermoegen", JungesVVTeil};
+
+ERBSNKVerkauf* BetriebVerkauf(MapBase& w, int i) { return Element<ERBSNKVerkauf>(Betrieb(w).m_objSetERBSNKVerkauf, i); }
+MapBase* BetriebVerkaufTeil(MapBase& w, int i) { return BetriebVerkauf(w, i); }
+int BetriebVerkaufAnzahl(MapBase& w) { return Betrieb(w).m_objSetERBSNKVerkauf.GetNum(); }
+std::string BetriebVerkaufZeile(MapBase& w, int i) {
+    ERBSNKVerkauf* v = BetriebVerkauf(w, i);
+    return std::to_string(i + 1) + ". Verkauf" + (v && !v->m_Zeitpunkt.IsEmpty() ? " am " + dervint::FormatDatum(v->m_Zeitpunkt) : "");
+}
+int BetriebVerkaufNeu(ERBSNKApp&, MapBase& w, int) {
+    ERBSNKVerkaufSet& set = Betrieb(w).m_objSetERBSNKVerkauf;
+    MapBase* m = nullptr;
+    if (set.CreateNewMap(m, true, false) != 0 || !m) return -1;
+    return set.GetNum() - 1;
+}
+int BetriebVerkaufLoeschen(ERBSNKApp&, MapBase& w, int i, CRuntimeClass*) {
+    return erbbew::Entferne<ERBSNKVerkauf>(Betrieb(w).m_objSetERBSNKVerkauf, BetriebVerkauf(w, i)) ? ERBSNKApp::kHookErledigt
+                                                                                                   : ERBSNKApp::kHookLesefehler;
+}
+const Unterart kBetriebVerkaeufe = {"Verkauf", BetriebVerkaufAnzahl, BetriebVerkaufZeile, BetriebVerkaufNeu, BetriebVerkaufLoeschen};
+const Teil kBetriebVerkaufTeil = {"ERBSNKVerkauf", BetriebVerkaufTeil};
 
 MapBase* BetriebSelbst(MapBase& w, int) { return &w; }
 MapBase* BetriebKopf(MapBase& w, int) { return &Betrieb(w).m_objERBSNKBBW1; }
@@ -352,6 +475,116 @@ std::vector<Feld> Bilanzzeilen(std::initializer_list<std::pair<const char*, cons
     return f;
 }
 
+// --- the links of an older-law statement: the partnership statements and the share valuations it
+// holds (their values go into its holdings lines), each chosen from those of the alternative ---
+
+ERBSNKSt12QSet& GehalteneStatements(MapBase& w) { return Statement(w).m_objSetERBSNKSt12PersG; }
+ERBSNKSt18QSet* GehalteneAnteile(MapBase& w) {
+    ERBSNKSt12Ex* ex = Statement(w).m_pobjERBSNKSt12Ex;
+    return ex ? &ex->m_objSetERBSNKSt18KapG : nullptr;
+}
+ERBSNKSt12* GehaltenesStatement(MapBase& w, int i) { return Element<ERBSNKSt12>(GehalteneStatements(w), i); }
+ERBSNKSt18* GehaltenerAnteil(MapBase& w, int i) {
+    ERBSNKSt18QSet* set = GehalteneAnteile(w);
+    return set ? Element<ERBSNKSt18>(*set, i) : nullptr;
+}
+MapBase* GehaltenesStatementTeil(MapBase& w, int i) { return GehaltenesStatement(w, i); }
+MapBase* GehaltenerAnteilTeil(MapBase& w, int i) { return GehaltenerAnteil(w, i); }
+int GehalteneStatementsAnzahl(MapBase& w) { return GehalteneStatements(w).GetNum(); }
+int GehalteneAnteileAnzahl(MapBase& w) {
+    ERBSNKSt18QSet* set = GehalteneAnteile(w);
+    return set ? set->GetNum() : 0;
+}
+template <class R>
+std::string Gehalten(R* r, int i, const char* art) {
+    const std::string name = r ? r->m_Firmenname.Str() : "(nicht lesbar)";
+    return std::to_string(i + 1) + ". " + art + (name.empty() ? "" : ": " + name);
+}
+std::string GehaltenesStatementZeile(MapBase& w, int i) { return Gehalten(GehaltenesStatement(w, i), i, "Beteiligung"); }
+std::string GehaltenerAnteilZeile(MapBase& w, int i) { return Gehalten(GehaltenerAnteil(w, i), i, "Anteile"); }
+
+// The records of the alternative's set `S` that `w` may link into `set`: not linked elsewhere
+// (`frei`), not itself, not held already.
+template <class R, class S, class Q>
+std::vector<std::pair<int, std::string>> Freie(S* alle, Q* set, MapBase& w, bool (*frei)(R&), const char* art) {
+    std::vector<std::pair<int, std::string>> v;
+    const int n = alle && set ? alle->GetNum() : 0;
+    for (int i = 0; i < n; ++i) {
+        auto r = alle->Fetch(i);
+        int pos = -1;
+        if (!r || erbbew::Gleich(r.get(), &w) || !frei(*r) || erbbew::Position<R>(*set, r.get(), pos) != 0 || pos >= 0) continue;
+        v.emplace_back(i, FirmenZeile<R>(*r, i, art));
+    }
+    return v;
+}
+bool StatementFrei(ERBSNKSt12& s) { return s.m_bIsLinkedToERBSNKSt12 == 0 && s.m_bIsLinkedToERBSNKSt18 == 0; }
+bool AnteilFrei(ERBSNKSt18& k) { return k.m_bIsLinkedToERBSNKSt12 == 0; }
+std::vector<std::pair<int, std::string>> StatementKandidaten(ERBSNKApp& app, MapBase& w) {
+    return Freie<ERBSNKSt12>(app.GetERBSNKSt12Set(), &GehalteneStatements(w), w, StatementFrei, "Betrieb");
+}
+std::vector<std::pair<int, std::string>> AnteilKandidaten(ERBSNKApp& app, MapBase& w) {
+    return Freie<ERBSNKSt18>(app.GetERBSNKSt18Set(), GehalteneAnteile(w), w, AnteilFrei, "Gesellschaft");
+}
+
+// A link the hook refused (a ring of holdings) or could not check is taken back by the hook.
+bool Verweigert(int rc) { return rc == ERBSNKApp::kHookKreis || rc == ERBSNKApp::kHookLesefehler; }
+
+int StatementVerbinden(ERBSNKApp& app, MapBase& w, int pos) {
+    ERBSNKSt12Set* alle = app.GetERBSNKSt12Set();
+    if (!alle) return -1;
+    auto x = alle->Fetch(pos);
+    if (!x || GehalteneStatements(w).Append(x.get()) != 0) return -1;
+    x->m_bIsLinkedToERBSNKSt12 = 1;
+    if (Verweigert(app.OnConnectSt12(x.get()))) return -1;
+    return GehalteneStatements(w).GetNum() - 1;
+}
+int AnteilVerbinden(ERBSNKApp& app, MapBase& w, int pos) {
+    ERBSNKSt18Set* alle = app.GetERBSNKSt18Set();
+    ERBSNKSt18QSet* set = GehalteneAnteile(w);
+    if (!alle || !set) return -1;
+    auto k = alle->Fetch(pos);
+    if (!k || set->Append(k.get()) != 0) return -1;
+    k->m_bIsLinkedToERBSNKSt12 = 1;
+    if (app.OnConnectSt18(k.get()) != ERBSNKApp::kHookErledigt) return -1;
+    return set->GetNum() - 1;
+}
+
+// Unlinked, the record stands alone again with its item; the holdings line held only the linked
+// values, so it is emptied with the last link.
+int StatementLoesen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
+    ERBSNKSt12* x = GehaltenesStatement(w, i);
+    if (!x || !erbbew::Entferne<ERBSNKSt12>(GehalteneStatements(w), x)) return ERBSNKApp::kHookLesefehler;
+    if (GehalteneStatements(w).GetNum() == 0) Statement(w).m_BeteiligungenBewG = 0;
+    x->m_bIsLinkedToERBSNKSt12 = 0;
+    const int rc = app.OnDisconnectSt12(x);
+    return rc == ERBSNKApp::kHookLesefehler ? rc : ERBSNKApp::kHookErledigt;
+}
+int AnteilLoesen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
+    ERBSNKSt18* k = GehaltenerAnteil(w, i);
+    ERBSNKSt18QSet* set = GehalteneAnteile(w);
+    if (!k || !set || !erbbew::Entferne<ERBSNKSt18>(*set, k)) return ERBSNKApp::kHookLesefehler;
+    if (set->GetNum() == 0) Statement(w).m_GenussscheineBewG = 0;
+    k->m_bIsLinkedToERBSNKSt12 = 0;
+    return app.OnStoreSt18(k);
+}
+
+Unterart Verknuepfungen(const char* name, int (*anzahl)(MapBase&), std::string (*zeile)(MapBase&, int),
+                        int (*loesen)(ERBSNKApp&, MapBase&, int, CRuntimeClass*),
+                        std::vector<std::pair<int, std::string>> (*kandidaten)(ERBSNKApp&, MapBase&),
+                        int (*verbinde)(ERBSNKApp&, MapBase&, int)) {
+    Unterart u = {name, anzahl, zeile, nullptr, loesen};
+    u.kandidaten = kandidaten;
+    u.verbinde = verbinde;
+    u.verknuepft = true;
+    return u;
+}
+const Unterart kGehalteneStatements = Verknuepfungen("Beteiligung an einer Personengesellschaft", GehalteneStatementsAnzahl,
+                                                     GehaltenesStatementZeile, StatementLoesen, StatementKandidaten, StatementVerbinden);
+const Unterart kGehalteneAnteile = Verknuepfungen("Anteile an einer Kapitalgesellschaft", GehalteneAnteileAnzahl, GehaltenerAnteilZeile,
+                                                  AnteilLoesen, AnteilKandidaten, AnteilVerbinden);
+const Teil kGehaltenesStatementTeil = {"ERBSNKSt12", GehaltenesStatementTeil};
+const Teil kGehaltenerAnteilTeil = {"ERBSNKSt18", GehaltenerAnteilTeil};
+
 const Form kBetriebsvermoegenAlt = {
     ERBSNKBefehl::Betriebsvermoegen,
     "Anlage Betriebsvermögen",
@@ -397,6 +630,20 @@ const Form kBetriebsvermoegenAlt = {
              {"m_Gewinnausschuettungen", "Gewinnausschüttungen", Art::Betrag},
              {"m_Kapitalherabsetzungen", "Kapitalherabsetzungen", Art::Betrag},
          }},
+        {"Beteiligungen",
+         &kGehaltenesStatementTeil,
+         {
+             {"m_Firmenname", "Firma der Personengesellschaft", Art::Ergebnis},
+             {"m_Ort", "Ort", Art::Ergebnis},
+         },
+         &kGehalteneStatements},
+        {"Anteile",
+         &kGehaltenerAnteilTeil,
+         {
+             {"m_Firmenname", "Firma der Kapitalgesellschaft", Art::Ergebnis},
+             {"m_BeteiligungvH", "Beteiligung in %", Art::Ergebnis},
+         },
+         &kGehalteneAnteile},
     },
     AltesRecht,
 };
@@ -481,6 +728,7 @@ const Form kBetriebsvermoegen2009 = {
              {"m_AnteileKapG25", "Anteile an Kapitalgesellschaften von 25 % oder weniger", Art::Betrag},
              {"m_Wertpapiere", "Wertpapiere und vergleichbare Forderungen", Art::Betrag},
              {"m_KunstMuenzen", "Kunstgegenstände, Münzen, Edelmetalle", Art::Betrag},
+             {"m_JungesVerwVermoegen", "Junges Verwaltungsvermögen aus Beteiligungen", Art::Ergebnis},
          }},
         {"Finanzmittel",
          &kBetriebTeil,
@@ -497,6 +745,27 @@ const Form kBetriebsvermoegen2009 = {
              {"m_bBasiswertregelung", "Wert aus einem festgestellten Basiswert (§ 151 Abs. 3 BewG)", Art::Ja},
              {"m_Basiswert", "Basiswert", Art::Betrag},
          }},
+        {"Junges Verwaltungsvermögen",
+         &kJungesVVTeil,
+         {
+             {"m_Gesellschaft", "Gesellschaft", Art::Text},
+             {"m_Anschrift", "Anschrift", Art::Text},
+             {"m_Finanzamt", "Finanzamt", Art::Text},
+             {"m_Steuernummer", "Steuernummer", Art::Text},
+             {"m_ArtDerWertermittlung", "Art der Wertermittlung", Art::Text},
+             {"m_Anteilwert", "Anteiliges junges Verwaltungsvermögen (Gesamthandsvermögen)", Art::Betrag},
+             {"m_AnteilwertSBV", "Anteiliges junges Verwaltungsvermögen (Sonderbetriebsvermögen)", Art::Betrag},
+         },
+         &kJungesVV},
+        {"Verkäufe",
+         &kBetriebVerkaufTeil,
+         {
+             {"m_Zeitpunkt", "Tag des Verkaufs", Art::Datum},
+             {"m_Nennwert", "Nennwert der verkauften Anteile", Art::Betrag},
+             {"m_Preis", "Kaufpreis", Art::Betrag},
+             {"m_AnteilVeraeussert", "Veräußerter Anteil am Nennkapital", Art::Betrag},
+         },
+         &kBetriebVerkaeufe},
     },
     Recht2009,
 };
@@ -639,6 +908,38 @@ std::vector<Feld> AnteilJahrFelder() {
     };
 }
 
+// The statement of the company itself (older law): its value at the reference date is the
+// company's business value. One or none, chosen from the statements of the alternative.
+ERBSNKSt12* Gesellschaft(MapBase& w) { return Anteil(w).m_odERBSNKSt12.Fetch().get(); }
+MapBase* GesellschaftTeil(MapBase& w, int i) { return i == 0 ? Gesellschaft(w) : nullptr; }
+int GesellschaftAnzahl(MapBase& w) { return Anteil(w).m_odERBSNKSt12.GetNum() > 0 ? 1 : 0; }
+std::string GesellschaftZeile(MapBase& w, int i) { return Gehalten(Gesellschaft(w), i, "Betriebsvermögen der Gesellschaft"); }
+std::vector<std::pair<int, std::string>> GesellschaftKandidaten(ERBSNKApp& app, MapBase& w) {
+    if (GesellschaftAnzahl(w) > 0) return {};
+    ERBSNKSt12QSet keine;
+    return Freie<ERBSNKSt12>(app.GetERBSNKSt12Set(), &keine, w, StatementFrei, "Betrieb");
+}
+int GesellschaftVerbinden(ERBSNKApp& app, MapBase& w, int pos) {
+    ERBSNKSt12Set* alle = app.GetERBSNKSt12Set();
+    if (!alle) return -1;
+    auto x = alle->Fetch(pos);
+    if (!x || Anteil(w).m_odERBSNKSt12.SetReference(x.get()) != 0) return -1;
+    x->m_bIsLinkedToERBSNKSt18 = 1;
+    // A statement that already holds these shares through its holdings would hold itself.
+    if (Verweigert(app.OnConnectSt12(x.get()))) return -1;
+    return 0;
+}
+int GesellschaftLoesen(ERBSNKApp& app, MapBase& w, int, CRuntimeClass*) {
+    ERBSNKSt12* x = Gesellschaft(w);
+    if (!x || Anteil(w).m_odERBSNKSt12.SetReference(nullptr) != 0) return ERBSNKApp::kHookLesefehler;
+    x->m_bIsLinkedToERBSNKSt18 = 0;
+    const int rc = app.OnDisconnectSt12(x);
+    return rc == ERBSNKApp::kHookLesefehler ? rc : ERBSNKApp::kHookErledigt;
+}
+const Unterart kGesellschaft = Verknuepfungen("Betriebsvermögen der Gesellschaft", GesellschaftAnzahl, GesellschaftZeile,
+                                              GesellschaftLoesen, GesellschaftKandidaten, GesellschaftVerbinden);
+const Teil kGesellschaftTeil = {"ERBSNKSt12", GesellschaftTeil};
+
 const Form kAnteilsbewertung = {
     ERBSNKBefehl::Anteilsbewertung,
     "Anlage Anteilsbewertung",
@@ -692,6 +993,13 @@ const Form kAnteilsbewertung = {
              {"m_Preis", "Kaufpreis", Art::Betrag},
              {"m_AnteilVeraeussert", "Veräußerter Anteil am Nennkapital", Art::Betrag},
          }},
+        {"Betriebsvermögen der Gesellschaft",
+         &kGesellschaftTeil,
+         {
+             {"m_Firmenname", "Firma", Art::Ergebnis},
+             {"m_Ort", "Ort", Art::Ergebnis},
+         },
+         &kGesellschaft},
     },
 };
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "SteuerDruckZiel.h"
 #include "ambrel_qt/FormWidget.h"
 #include "dervint/Format.h"
 #include "halvex/ERBSNKApp.h"
@@ -75,8 +77,8 @@ bool CBewertungsAnsicht::OnInitialUpdate() {
 void CBewertungsAnsicht::DoDataExchange(CDataExchange* pDX) {
     for (size_t s = 0; s < m_Form.seiten.size(); ++s) {
         const Seite& seite = m_Form.seiten[s];
-        MapBase* teil = m_pSatz ? seite.teil->satz(*m_pSatz, m_nUnter) : nullptr;
         const int nr = static_cast<int>(s) + 1;
+        MapBase* teil = m_pSatz ? seite.teil->satz(*m_pSatz, Unter(UnterDerSeite(m_Form, nr))) : nullptr;
         for (size_t i = 0; i < seite.felder.size(); ++i) {
             const int id = FeldId(nr, static_cast<int>(i));
             if (pDX->m_bSaveAndValidate) continue;
@@ -155,19 +157,47 @@ void CBewertungsFenster::Baue() {
     m_pNeu = knopf(wahl, "&Neu", "Neu", [this] { Neu(); });
     m_pLoeschen = knopf(wahl, "&Löschen", "Loeschen", [this] { Loesche(); });
     layout->addLayout(wahl);
-    if (m_Form.unter) {
-        auto* unter = new QHBoxLayout;
-        auto* utext = new QLabel(QString::fromUtf8(m_Form.unter->name) + QStringLiteral(":"), this);
-        m_pUnter = new QComboBox(this);
+    // The sub-choice row of the form and of the pages that have sub-records of their own; it
+    // names the kind of the page shown.
+    const Unterart* zweite = nullptr;
+    const Unterart* verbindbar = nullptr;
+    bool unterarten = false;
+    for (int i = 0; i <= static_cast<int>(m_Form.seiten.size()); ++i) {
+        const Unterart* u = i == 0 ? m_Form.unter : m_Form.seiten[static_cast<size_t>(i - 1)].unter;
+        if (!u) continue;
+        unterarten = true;
+        if (u->neu2 && !zweite) zweite = u;
+        if (u->verbinde && !verbindbar) verbindbar = u;
+    }
+    if (unterarten) {
+        m_pUnterZeile = new QWidget(this);
+        auto* unter = new QHBoxLayout(m_pUnterZeile);
+        unter->setContentsMargins(0, 0, 0, 0);
+        m_pUnterText = new QLabel(m_pUnterZeile);
+        m_pUnter = new QComboBox(m_pUnterZeile);
         m_pUnter->setObjectName(QStringLiteral("Unterauswahl"));
-        utext->setBuddy(m_pUnter);
-        unter->addWidget(utext);
+        m_pUnterText->setBuddy(m_pUnter);
+        unter->addWidget(m_pUnterText);
         unter->addWidget(m_pUnter, 1);
         connect(m_pUnter, &QComboBox::activated, this, [this](int i) { WaehleUnter(i); });
         m_pUnterNeu = knopf(unter, "N&eu", "UnterNeu", [this] { NeuUnter(false); });
-        if (m_Form.unter->neu2) m_pUnterNeu2 = knopf(unter, m_Form.unter->name2, "UnterNeu2", [this] { NeuUnter(true); });
+        if (zweite) m_pUnterNeu2 = knopf(unter, zweite->name2, "UnterNeu2", [this] { NeuUnter(true); });
         m_pUnterLoeschen = knopf(unter, "Lösc&hen", "UnterLoeschen", [this] { LoescheUnter(); });
-        layout->addLayout(unter);
+        layout->addWidget(m_pUnterZeile);
+    }
+    if (verbindbar) {
+        // An existing record linked in as an entry (a business held by the one shown).
+        m_pVerknuepfung = new QWidget(this);
+        auto* zeile = new QHBoxLayout(m_pVerknuepfung);
+        zeile->setContentsMargins(0, 0, 0, 0);
+        auto* text = new QLabel(QStringLiteral("&Vorhandenen Datensatz verknüpfen:"), m_pVerknuepfung);
+        m_pKandidaten = new QComboBox(m_pVerknuepfung);
+        m_pKandidaten->setObjectName(QStringLiteral("Kandidaten"));
+        text->setBuddy(m_pKandidaten);
+        zeile->addWidget(text);
+        zeile->addWidget(m_pKandidaten, 1);
+        m_pVerknuepfen = knopf(zeile, "Verknü&pfen", "Verknuepfen", [this] { Verknuepfe(m_pKandidaten->currentIndex()); });
+        layout->addWidget(m_pVerknuepfung);
     }
     m_pStichtag = new QLabel(this);
     m_pStichtag->setObjectName(QStringLiteral("Stichtag"));
@@ -175,7 +205,10 @@ void CBewertungsFenster::Baue() {
     m_pSeiten = new QTabBar(this);
     m_pSeiten->setObjectName(QStringLiteral("Seiten"));
     for (const Seite& s : m_Form.seiten) m_pSeiten->addTab(QString::fromUtf8(s.titel));
-    connect(m_pSeiten, &QTabBar::currentChanged, this, [this](int i) { ZeigeSeite(i + 1); });
+    connect(m_pSeiten, &QTabBar::currentChanged, this, [this](int i) {
+        ZeigeSeite(i + 1);
+        ZeigeUnter();
+    });
     layout->addWidget(m_pSeiten);
     m_pFlaeche = new QScrollArea(this);
     m_pFormular = new CNFormWidget(m_Ansicht);
@@ -190,18 +223,17 @@ void CBewertungsFenster::Baue() {
     auto* unten = new QHBoxLayout;
     unten->addStretch(1);
     m_pBerechnen = knopf(unten, "&Berechnen", "Berechnen", [this] { Berechne(); });
-    if (m_Form.art->druckliste)
-        m_pDrucken = knopf(unten, "&Drucken ...", "Drucken", [this] {
-            // The printer is chosen first; cancelled, nothing is printed.
-            QPrinter drucker;
-            QPrintDialog dialog(&drucker, this);
-            if (dialog.exec() != QDialog::Accepted) return;
-            PrinterInfo p;
-            p.m_Art = PrinterInfo::Drucker;
-            p.m_pPrinter = &drucker;
-            std::string fehler;
-            if (!Drucke(p, fehler) && !fehler.empty()) AfxMessageBox("Der Druck ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
-        });
+    m_pDrucken = knopf(unten, "&Drucken ...", "Drucken", [this] {
+        // The printer is chosen first; cancelled, nothing is printed.
+        QPrinter drucker;
+        QPrintDialog dialog(&drucker, this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        PrinterInfo p;
+        p.m_Art = PrinterInfo::Drucker;
+        p.m_pPrinter = &drucker;
+        std::string fehler;
+        if (!Drucke(p, fehler) && !fehler.empty()) AfxMessageBox("Der Druck ist fehlgeschlagen:\n" + fehler, MB_OK | MB_ICONWARNING);
+    });
     m_pOk = knopf(unten, "OK", "OK", [this] { Ok(); });
     m_pAbbrechen = knopf(unten, "Abbrechen", "Abbrechen", [this] { Abbrechen(); });
     m_pOk->setDefault(true);
@@ -248,32 +280,80 @@ void CBewertungsFenster::FuelleAuswahl() {
     m_pAuswahl->setCurrentIndex(m_nPos);
 }
 
+const Unterart* CBewertungsFenster::AktUnter() const { return UnterDerSeite(m_Form, m_pSeiten ? m_pSeiten->currentIndex() + 1 : 1); }
+
+int& CBewertungsFenster::UnterIndex() {
+    auto [it, neu] = m_Unter.try_emplace(AktUnter(), -1);
+    return it->second;
+}
+
+int CBewertungsFenster::Unterposition() const {
+    auto it = m_Unter.find(AktUnter());
+    return it == m_Unter.end() ? -1 : it->second;
+}
+
 void CBewertungsFenster::FuelleUnter() {
+    // Every kind of sub-record keeps a valid entry, so that each page shows its own.
+    for (int i = 0; i <= static_cast<int>(m_Form.seiten.size()); ++i) {
+        const Unterart* u = i == 0 ? m_Form.unter : m_Form.seiten[static_cast<size_t>(i - 1)].unter;
+        if (!u) continue;
+        int& pos = m_Unter.try_emplace(u, -1).first->second;
+        const int n = m_pSatz ? u->anzahl(*m_pSatz) : 0;
+        if (pos >= n) pos = n - 1;
+        if (pos < 0 && n > 0) pos = 0;
+    }
     if (!m_pUnter) return;
+    const Unterart* u = AktUnter();
+    m_pUnterZeile->setVisible(u != nullptr);
     const QSignalBlocker block(m_pUnter);
     m_pUnter->clear();
-    const int n = m_pSatz ? m_Form.unter->anzahl(*m_pSatz) : 0;
-    for (int i = 0; i < n; ++i) m_pUnter->addItem(QString::fromStdString(m_Form.unter->zeile(*m_pSatz, i)));
-    if (m_nUnter >= n) m_nUnter = n - 1;
-    if (m_nUnter < 0 && n > 0) m_nUnter = 0;
-    m_pUnter->setCurrentIndex(m_nUnter);
+    if (!u) return;
+    m_pUnterText->setText(QString::fromUtf8(u->name) + QStringLiteral(":"));
+    const int n = m_pSatz ? u->anzahl(*m_pSatz) : 0;
+    for (int i = 0; i < n; ++i) m_pUnter->addItem(QString::fromStdString(u->zeile(*m_pSatz, i)));
+    m_pUnter->setCurrentIndex(UnterIndex());
+}
+
+void CBewertungsFenster::FuelleKandidaten() {
+    if (!m_pVerknuepfung) return;
+    const Unterart* u = AktUnter();
+    m_pVerknuepfung->setVisible(u && u->verbinde);
+    const QSignalBlocker block(m_pKandidaten);
+    m_pKandidaten->clear();
+    m_Kandidaten.clear();
+    if (!u || !u->kandidaten || !m_pSatz) return;
+    for (const auto& [pos, zeile] : u->kandidaten(m_App, *m_pSatz)) {
+        m_Kandidaten.push_back(pos);
+        m_pKandidaten->addItem(QString::fromStdString(zeile));
+    }
+}
+
+void CBewertungsFenster::ZeigeUnter() {
+    FuelleUnter();
+    FuelleKandidaten();
+    const bool lesen = m_Ansicht.IsReadOnly();
+    const Unterart* u = AktUnter();
+    if (m_pUnter) {
+        m_pUnterNeu->setEnabled(!lesen && m_pSatz && u && u->neu);
+        const int pos = Unterposition();
+        if (m_pUnterNeu2) m_pUnterNeu2->setEnabled(!lesen && m_pSatz && u && u->neu2 && (pos >= 0 || u->neu2Frei));
+        const bool bleibt = m_pSatz && u && u->bleibt && pos >= 0 && u->bleibt(*m_pSatz, pos);
+        m_pUnterLoeschen->setEnabled(!lesen && m_pSatz && pos >= 0 && !bleibt);
+        m_pUnterLoeschen->setText(u && u->verknuepft ? QStringLiteral("Lösen") : QStringLiteral("Lösc&hen"));
+    }
+    if (m_pVerknuepfen) m_pVerknuepfen->setEnabled(!lesen && m_pSatz && !m_Kandidaten.empty());
 }
 
 void CBewertungsFenster::ZeigeSatz() {
     FuelleUnter();
-    m_Ansicht.Zeige(m_pSatz, m_nUnter);
+    m_Ansicht.Zeige(m_pSatz, m_Unter);
     m_Form.art->zeige(m_App, m_pSatz);
     m_Dok.m_pSatz = m_pSatz;
     m_Ansicht.UpdateData(FALSE);
     const bool lesen = m_Ansicht.IsReadOnly();
     m_pNeu->setEnabled(!lesen);
     m_pLoeschen->setEnabled(!lesen && m_pSatz);
-    if (m_pUnter) {
-        m_pUnterNeu->setEnabled(!lesen && m_pSatz);
-        if (m_pUnterNeu2) m_pUnterNeu2->setEnabled(!lesen && m_pSatz && (m_nUnter >= 0 || m_Form.unter->neu2Frei));
-        const bool bleibt = m_pSatz && m_Form.unter->bleibt && m_Form.unter->bleibt(*m_pSatz, m_nUnter);
-        m_pUnterLoeschen->setEnabled(!lesen && m_pSatz && m_nUnter >= 0 && !bleibt);
-    }
+    ZeigeUnter();
     m_pErgebnis->setPlainText(QString());
 }
 
@@ -288,8 +368,8 @@ bool CBewertungsFenster::Uebernimm() {
     Merke(m_pSatz);
     // The rows of the choices name what was typed (street, building, flat).
     if (m_nPos >= 0) m_pAuswahl->setItemText(m_nPos, QString::fromStdString(m_Form.art->zeile(*m_pSatz, m_nPos)));
-    if (m_pUnter && m_nUnter >= 0 && m_nUnter < m_pUnter->count())
-        m_pUnter->setItemText(m_nUnter, QString::fromStdString(m_Form.unter->zeile(*m_pSatz, m_nUnter)));
+    if (const int u = Unterposition(); m_pUnter && AktUnter() && u >= 0 && u < m_pUnter->count())
+        m_pUnter->setItemText(u, QString::fromStdString(AktUnter()->zeile(*m_pSatz, u)));
     return true;
 }
 
@@ -314,7 +394,7 @@ bool CBewertungsFenster::Waehle(int position) {
         m_Form.art->gib(m_App, s);  // held already: one hold is enough
     m_pSatz = s;
     m_nPos = position;
-    m_nUnter = -1;
+    m_Unter.clear();
     {
         const QSignalBlocker block(m_pAuswahl);
         m_pAuswahl->setCurrentIndex(position);
@@ -326,10 +406,10 @@ bool CBewertungsFenster::Waehle(int position) {
 bool CBewertungsFenster::WaehleUnter(int position) {
     if (!Uebernimm()) {
         const QSignalBlocker block(m_pUnter);
-        m_pUnter->setCurrentIndex(m_nUnter);
+        m_pUnter->setCurrentIndex(Unterposition());
         return false;
     }
-    m_nUnter = position;
+    UnterIndex() = position;
     ZeigeSatz();
     return true;
 }
@@ -366,7 +446,49 @@ bool CBewertungsFenster::Berechne() {
 
 bool CBewertungsFenster::Drucke(const PrinterInfo& ziel, std::string& fehler) {
     fehler.clear();
-    if (!m_pSatz || !m_Form.art->druckliste || !Berechne()) return false;
+    if (!m_pSatz) {
+        fehler = "Es ist kein Datensatz gewählt.";
+        return false;
+    }
+    if (!Berechne()) return false;  // said why
+    return m_Form.art->druckliste ? DruckeListe(ziel, fehler) : DruckeSeiten(ziel, fehler);
+}
+
+bool CBewertungsFenster::DruckeSeiten(const PrinterInfo& ziel, std::string& fehler) {
+    // Every page with the values it shows, then the figures of the computation.
+    const std::string titel = m_Form.titel;
+    const std::string eintrag = m_pAuswahl->currentText().toStdString();
+    const std::string ergebnis = Ergebnistext();
+    const int seiten = static_cast<int>(m_Form.seiten.size()) + (ergebnis.empty() ? 0 : 1);
+    const int gezeigt = m_Ansicht.GetPage();
+    const int rc = SteuerDruckeAufZiel(
+        ziel, QString::fromStdString(titel), QStringLiteral("Druckvorschau ") + QString::fromStdString(titel),
+        [&](QPagedPaintDevice& device) {
+            QPainter p;
+            if (!p.begin(&device)) {
+                fehler = "Das Ausgabegerät kann nicht beschrieben werden.";
+                return false;
+            }
+            for (int i = 1; i <= static_cast<int>(m_Form.seiten.size()); ++i) {
+                if (i > 1) device.newPage();
+                m_Ansicht.SetPage(i);
+                SteuerZeichneFormularseite(p, device, m_Ansicht,
+                                           titel + " – " + eintrag + " – " + m_Form.seiten[static_cast<size_t>(i - 1)].titel, i, seiten);
+            }
+            if (!ergebnis.empty()) {
+                device.newPage();
+                SteuerZeichneTextseite(p, device, titel + " – " + eintrag + " – Berechnung", ergebnis, seiten, seiten);
+            }
+            p.end();
+            return true;
+        },
+        &fehler);
+    m_Ansicht.SetPage(gezeigt);
+    if (rc < 0 && fehler.empty()) return false;  // the print was cancelled before it began
+    return rc == 1;
+}
+
+bool CBewertungsFenster::DruckeListe(const PrinterInfo& ziel, std::string& fehler) {
     // The module's list of that caption, with the record shown as its entry.
     for (int id = 1; id <= 150; ++id) {
         CTSBSProtokollInfo info;
@@ -421,7 +543,7 @@ void CBewertungsFenster::Loslassen() {
     m_bLosgelassen = true;
     m_App.RemoveDocument(&m_Dok);
     m_Form.art->zeige(m_App, nullptr);
-    m_Ansicht.Zeige(nullptr, -1);
+    m_Ansicht.Zeige(nullptr, {});
     GibAlles();
 }
 
@@ -480,7 +602,7 @@ bool CBewertungsFenster::Loesche() {
     for (CBewertungsFenster* f : OffeneFenster())
         if (f != this && f->Satz() == m_pSatz) f->Abbrechen();
     m_Form.art->zeige(m_App, nullptr);
-    m_Ansicht.Zeige(nullptr, -1);
+    m_Ansicht.Zeige(nullptr, {});
     GibAlles();
     m_nPos = -1;
     const int rc = m_Form.art->loesche(m_App, pos, CBewertungsDokument::Klasse());
@@ -496,35 +618,58 @@ bool CBewertungsFenster::Loesche() {
 }
 
 bool CBewertungsFenster::NeuUnter(bool zweite) {
-    if (m_Ansicht.IsReadOnly() || !m_pSatz || !m_Form.unter) return false;
-    auto neu = zweite ? m_Form.unter->neu2 : m_Form.unter->neu;
+    const Unterart* u = AktUnter();
+    if (m_Ansicht.IsReadOnly() || !m_pSatz || !u) return false;
+    auto neu = zweite ? u->neu2 : u->neu;
     if (!neu || !Uebernimm()) return false;
     // Like a new record, a new entry is saved at once, with what was typed before.
-    const int zeile = neu(m_App, *m_pSatz, m_nUnter);
+    const int zeile = neu(m_App, *m_pSatz, Unterposition());
     if (zeile < 0) {
         AfxMessageBox("Es konnte kein neuer Eintrag angelegt werden.", MB_OK | MB_ICONWARNING);
         return false;
     }
     Merke(m_pSatz);
     if (!SpeichereAlles()) return false;
-    m_nUnter = zeile;
+    UnterIndex() = zeile;
     FuelleAuswahl();  // an entry may be a record of the kind itself (a business held by another)
     ZeigeSatz();
     return true;
 }
 
 bool CBewertungsFenster::LoescheUnter() {
-    if (m_Ansicht.IsReadOnly() || !m_pSatz || !m_Form.unter || m_nUnter < 0) return false;
-    const std::string frage = std::string("Soll „") + m_pUnter->currentText().toStdString() + "“ gelöscht werden?";
+    const Unterart* u = AktUnter();
+    if (m_Ansicht.IsReadOnly() || !m_pSatz || !u || Unterposition() < 0) return false;
+    const std::string frage = std::string("Soll „") + m_pUnter->currentText().toStdString() +
+                              (u->verknuepft ? "“ gelöst werden? Der verknüpfte Datensatz bleibt erhalten." : "“ gelöscht werden?");
     if (AfxMessageBox(frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return false;
     if (!Uebernimm()) return false;
-    const int rc = m_Form.unter->loesche(m_App, *m_pSatz, m_nUnter, nullptr);
+    const int rc = u->loesche(m_App, *m_pSatz, Unterposition(), nullptr);
     Merke(m_pSatz);
     if (rc != ERBSNKApp::kHookErledigt || !SpeichereAlles()) {
         if (rc != ERBSNKApp::kHookErledigt)
             AfxMessageBox("Der Eintrag konnte nicht gelöscht werden: " + HookFehler(m_App, rc), MB_OK | MB_ICONWARNING);
         return false;
     }
+    FuelleAuswahl();  // a record that was linked stands in the choice again
+    ZeigeSatz();
+    return true;
+}
+
+bool CBewertungsFenster::Verknuepfe(int zeile) {
+    const Unterart* u = AktUnter();
+    if (m_Ansicht.IsReadOnly() || !m_pSatz || !u || !u->verbinde || zeile < 0 || zeile >= static_cast<int>(m_Kandidaten.size()))
+        return false;
+    if (!Uebernimm()) return false;
+    // Like a new entry, the link is saved at once, with what was typed before.
+    const int eintrag = u->verbinde(m_App, *m_pSatz, m_Kandidaten[static_cast<size_t>(zeile)]);
+    if (eintrag < 0) {
+        AfxMessageBox("Die Verknüpfung wurde nicht hergestellt: " + HookFehler(m_App, ERBSNKApp::kHookNichts), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    Merke(m_pSatz);
+    if (!SpeichereAlles()) return false;
+    UnterIndex() = eintrag;
+    FuelleAuswahl();
     ZeigeSatz();
     return true;
 }

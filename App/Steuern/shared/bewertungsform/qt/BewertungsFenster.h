@@ -10,6 +10,7 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,17 +49,21 @@ public:
     explicit CBewertungsAnsicht(const bewertungsform::Form& form) : m_Form(form) {}
     bool OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void Zeige(MapBase* satz, int unter) {
+    // The record shown and the entry chosen of each kind of its sub-records.
+    void Zeige(MapBase* satz, const std::map<const bewertungsform::Unterart*, int>& unter) {
         m_pSatz = satz;
-        m_nUnter = unter;
+        m_Unter = unter;
     }
     MapBase* Satz() const { return m_pSatz; }
-    int Unter() const { return m_nUnter; }
+    int Unter(const bewertungsform::Unterart* art) const {
+        auto it = m_Unter.find(art);
+        return it == m_Unter.end() ? -1 : it->second;
+    }
 
 private:
     const bewertungsform::Form& m_Form;
     MapBase* m_pSatz = nullptr;
-    int m_nUnter = -1;
+    std::map<const bewertungsform::Unterart*, int> m_Unter;
 };
 
 class CBewertungsFenster : public QWidget {
@@ -72,10 +77,11 @@ public:
     CBewertungsDokument& Dokument() { return m_Dok; }
     CBewertungsAnsicht& Ansicht() { return m_Ansicht; }
     CNFormWidget* Formular() const { return m_pFormular; }
-    // The record shown (none when the alternative has none of the kind) and its position.
+    // The record shown (none when the alternative has none of the kind) and its position; the
+    // entry chosen of the sub-records the page shown offers.
     MapBase* Satz() const { return m_pSatz; }
     int Position() const { return m_nPos; }
-    int Unterposition() const { return m_nUnter; }
+    int Unterposition() const;
     bool IstZu() const { return m_bZu; }  // closed (OK, Abbrechen, the frame), perhaps not deleted yet
 
     // What the buttons do; each false when refused (the user was told why).
@@ -86,11 +92,14 @@ public:
     // A new sub-record (`zweite`: of the second kind, within the chosen one).
     bool NeuUnter(bool zweite = false);
     bool LoescheUnter();
+    // Links the record offered at row `zeile` of the choice of records to link in.
+    bool Verknuepfe(int zeile);
     bool Berechne();
     bool Ok();
     void Abbrechen();
-    // Computes the record shown and prints it through the module's valuation printout into
-    // `ziel`; false (with `fehler`) when it could not.
+    // Computes the record shown and prints it into `ziel`: through the module's valuation
+    // printout where the kind has one, else the form's pages with their values; false (with
+    // `fehler`) when it could not.
     bool Drucke(const PrinterInfo& ziel, std::string& fehler);
     // The figures of the last computation, as the window shows them.
     std::string Ergebnistext() const;
@@ -103,6 +112,12 @@ private:
     void ZeigeSeite(int seite);
     void FuelleAuswahl();
     void FuelleUnter();
+    void FuelleKandidaten();
+    void ZeigeUnter();
+    const bewertungsform::Unterart* AktUnter() const;
+    int& UnterIndex();
+    bool DruckeListe(const PrinterInfo& ziel, std::string& fehler);
+    bool DruckeSeiten(const PrinterInfo& ziel, std::string& fehler);
     void ZeigeSatz();
     bool Uebernimm();
     bool SpeichereAlles();
@@ -120,15 +135,22 @@ private:
     CBewertungsAnsicht m_Ansicht;
     std::unique_ptr<CTMDIChildWnd> m_pRahmen;
     MapBase* m_pSatz = nullptr;
-    int m_nPos = -1, m_nUnter = -1;
-    std::vector<MapBase*> m_Gehalten;  // fetched records, given back when the window goes
-    std::vector<MapBase*> m_Beruehrt;  // records the window changed in memory
+    int m_nPos = -1;
+    std::map<const bewertungsform::Unterart*, int> m_Unter;  // the entry chosen of each kind
+    std::vector<int> m_Kandidaten;                           // positions of the records offered to link
+    std::vector<MapBase*> m_Gehalten;                        // fetched records, given back when the window goes
+    std::vector<MapBase*> m_Beruehrt;                        // records the window changed in memory
     bool m_bZu = false, m_bLosgelassen = false;
 
     QComboBox* m_pAuswahl = nullptr;
     QPushButton *m_pNeu = nullptr, *m_pLoeschen = nullptr;
+    QLabel* m_pUnterText = nullptr;
     QComboBox* m_pUnter = nullptr;
     QPushButton *m_pUnterNeu = nullptr, *m_pUnterNeu2 = nullptr, *m_pUnterLoeschen = nullptr;
+    QWidget* m_pUnterZeile = nullptr;
+    QWidget* m_pVerknuepfung = nullptr;
+    QComboBox* m_pKandidaten = nullptr;
+    QPushButton* m_pVerknuepfen = nullptr;
     QLabel* m_pStichtag = nullptr;
     QTabBar* m_pSeiten = nullptr;
     QScrollArea* m_pFlaeche = nullptr;

@@ -71,6 +71,27 @@ void SteuerZeichneFormularseite(QPainter& p, QPagedPaintDevice& device, const CN
                QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
 }
 
+void SteuerZeichneTextseite(QPainter& p, QPagedPaintDevice& device, const std::string& titel, const std::string& text, int seite,
+                            int seiten) {
+    const QRectF flaeche = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    const double breite = flaeche.width(), hoehe = flaeche.height();
+    const double kopf = hoehe * 0.04, fuss = hoehe * 0.04;
+    QFont schrift(QStringLiteral("Sans Serif"));
+    schrift.setStyleStrategy(QFont::PreferNoShaping);  // no ligatures: the words stay searchable
+    schrift.setPixelSize(std::max(6, static_cast<int>(hoehe / 70)));
+    QFont fett = schrift;
+    fett.setBold(true);
+    p.setPen(Qt::black);
+    p.setFont(fett);
+    p.drawText(QRectF(0, 0, breite, kopf), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(titel));
+    p.setFont(schrift);
+    p.drawText(QRectF(0, kopf * 1.5, breite, hoehe - kopf * 1.5 - fuss), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               QString::fromStdString(text));
+    p.drawText(QRectF(0, hoehe - fuss, breite, fuss), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(kFuss));
+    p.drawText(QRectF(0, hoehe - fuss, breite, fuss), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
+}
+
 int SteuerDruckeAufZiel(const PrinterInfo& ziel, const QString& titel, const QString& vorschau,
                         const std::function<bool(QPagedPaintDevice&)>& drucke, std::string* fehler) {
     bool ok = false;

@@ -16,6 +16,11 @@ class QPagedPaintDevice;
 void SteuerZeichneFormularseite(QPainter& p, QPagedPaintDevice& device, const CNFormView& view, const std::string& titel, int seite,
                                 int seiten);
 
+// Draws lines of text (a computation's figures and hints) as a page like a form page: the title
+// above, each line below the other, wrapped where it is too long, and the same footer.
+void SteuerZeichneTextseite(QPainter& p, QPagedPaintDevice& device, const std::string& titel, const std::string& text, int seite,
+                            int seiten);
+
 // Prints with `drucke` on the device of `ziel`: a PDF file (written beside the target and moved
 // into place only when complete), a printer (the print dialog first when the target names
 // none) or the preview. `titel` names the document, `vorschau` the preview window. 1 when

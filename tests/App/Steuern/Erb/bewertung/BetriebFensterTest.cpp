@@ -10,6 +10,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
+#include "PdfText.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 
@@ -89,7 +90,18 @@ protected:
 };
 
 // The pages of "Anlage Betriebsvermögen" (2009 law).
-enum : int { kUnternehmen = 1, kGemeinerWert = 3, kErtragswert = 4, kJahr1 = 5, kJahr2 = 6, kJahr3 = 7, kSubstanz = 8, kVerwaltung = 9 };
+enum : int {
+    kUnternehmen = 1,
+    kGemeinerWert = 3,
+    kErtragswert = 4,
+    kJahr1 = 5,
+    kJahr2 = 6,
+    kJahr3 = 7,
+    kSubstanz = 8,
+    kVerwaltung = 9,
+    kJungesVV = 12,
+    kVerkaeufe = 13
+};
 
 // A sole business of 01.03.2021 by the simplified capitalised-earnings method (§§ 199-203 BewG):
 //   2018: profit 120.000 less the owner's pay 20.000 = 100.000, less 30 % (§ 202 Abs. 3) = 70.000
@@ -106,7 +118,7 @@ TEST_F(BetriebFensterTest, BusinessBySimplifiedEarningsMethodWithATypedZeroYear)
     CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Satz(), nullptr);
-    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), 11);
+    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), 13);
     Klicke(f, "Neu");
     ASSERT_NE(f->Satz(), nullptr);
     EXPECT_EQ(m_pApp->m_pAktBV2009, f->Satz());
@@ -230,6 +242,15 @@ TEST_F(BetriebFensterTest, SharesBefore2009ByAssetsAndEarnings) {
     for (const char* z : {"Ermittelter Wert: 180.500,00 EUR", "Durchschnittlicher Jahresertrag: 38.000,00", "Gemeiner Wert je 100 EUR: 401",
                           "Gemeiner Wert je 100 EUR nach Abschlag von 10 %: 361"})
         EXPECT_TRUE(Zeigt(f, z)) << z << "\n" << f->Ergebnistext();
+    // The form prints its pages and the figures.
+    PrinterInfo pdf;
+    pdf.m_Art = PrinterInfo::Pdf;
+    pdf.m_PdfDatei = m_Dir + "/anteile.pdf";
+    std::string fehler;
+    ASSERT_TRUE(f->Drucke(pdf, fehler)) << fehler;
+    const std::string text = PdfText(pdf.m_PdfDatei);
+    for (const char* z : {"Anlage Anteilsbewertung", "Muster GmbH", "400.000,00", "Ermittelter Wert: 180.500,00 EUR"})
+        EXPECT_NE(text.find(z), std::string::npos) << z << "\n" << text;
     Klicke(f, "OK");
     ERBStErklAlternative* alt = WiederGeoeffnet();
     auto k = alt->m_objSetERBSt18.Fetch(0);
@@ -237,6 +258,41 @@ TEST_F(BetriebFensterTest, SharesBefore2009ByAssetsAndEarnings) {
     double wert = 0;
     ASSERT_TRUE(erbvg::WertAusGegenstand(k->m_odERBVermoegensgegenstand, wert).ok());
     EXPECT_DOUBLE_EQ(wert, 180500);
+}
+
+// The same shares with the company's business value taken from its own statement (linked on the
+// form's last page): goods 400.000, so the asset value stays 400 per 100 and the value 180.500;
+// the statement counts within the shares, not in the business total.
+TEST_F(BetriebFensterTest, SharesTakeTheBusinessValueOfTheCompanysLinkedStatement) {
+    ErbeGespeichert(PtDate(2008, 6, 30));
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{1, 0, "Muster GmbH"}, {3, 3, "400000"}});
+    Klicke(f, "OK");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 400000);
+    f = Oeffne(ERBSNKBefehl::Anteilsbewertung);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{1, 0, "Muster GmbH"}, {2, 0, "100000"}, {2, 3, "50"}});
+    Eintrag(f, FeldId(2, 4), 2);
+    Tippe(f, {{4, 0, "30000"}, {5, 0, "36000"}, {6, 0, "42000"}});
+    Seite(f, 8);
+    auto* kandidaten = f->findChild<QComboBox*>("Kandidaten");
+    ASSERT_EQ(kandidaten->count(), 1);
+    EXPECT_EQ(kandidaten->itemText(0).toStdString(), "1. Betrieb: Muster GmbH");
+    Klicke(f, "Verknuepfen");
+    EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->count(), 1);
+    EXPECT_EQ(kandidaten->count(), 0);  // one company
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 180.500,00 EUR")) << f->Ergebnistext();
+    Klicke(f, "OK");
+    auto s = m_pAlt->m_objSetERBSt12.Fetch(0);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->m_bIsLinkedToERBSNKSt18, 1);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_BVWertInland, 0);
+    EXPECT_DOUBLE_EQ(m_pAlt->m_KapAnteilwert, 180500);
 }
 
 // Shares of 01.03.2021 at a value per 100 from sales (§ 11 Abs. 2 Satz 2 BewG): 250 per 100 of a
@@ -275,13 +331,166 @@ TEST_F(BetriebFensterTest, SharesAfter2009AtAValueFromSales) {
     EXPECT_DOUBLE_EQ(wert, 25000);
 }
 
+// A sole business of 30.06.2014 under the 2012 form, valued from sales at 1.000.000 (1/1), with
+// holdings whose young administrative assets (held less than two years, § 13b Abs. 2 Satz 3
+// ErbStG 2009) the form adds to the administrative assets (the forms before July 2016):
+//   securities 100.000 + young administrative assets of "Tochter GmbH" 50.000 and "Enkel KG"
+//   30.000 = 180.000; no financial means; quota 180.000 / 1.000.000 = 18 % (§ 13b Abs. 2 Satz 1:
+//   not above 50 %, the business stays favoured)
+//   a sale of 15.01.2014, nominal 10.000 for 25.000: 25.000 × 100 / 10.000 = 250,00 per 100
+// The printed form holds the pages with their values and the computation's figures.
+TEST_F(BetriebFensterTest, YoungAdministrativeAssetsAndSalesOnTheirPagesAndPrinted) {
+    m_pAlt->m_Version = "3.7.91.0";  // the 2012 form
+    ErbeGespeichert(PtDate(2014, 6, 30));
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    ASSERT_NE(f->Satz(), nullptr);
+    Tippe(f, {{kUnternehmen, 0, "Muster Handel"}});
+    Seite(f, kGemeinerWert);
+    Eintrag(f, FeldId(kGemeinerWert, 0), 0);
+    Tippe(f, {{kGemeinerWert, 1, "1000000"}, {kVerwaltung, 2, "100000"}});
+    // The page of the young administrative assets has its own entries.
+    Seite(f, kJungesVV);
+    auto* unter = f->findChild<QComboBox*>("Unterauswahl");
+    EXPECT_EQ(unter->count(), 0);
+    EXPECT_FALSE(f->Formular()->ItemWidget(FeldId(kJungesVV, 0))->isEnabled());
+    for (const auto& [name, wert] : {std::pair{"Tochter GmbH", "50000"}, std::pair{"Enkel KG", "30000"}}) {
+        Klicke(f, "UnterNeu");
+        Tippe(f, {{kJungesVV, 0, name}, {kJungesVV, 5, wert}});
+    }
+    EXPECT_EQ(unter->count(), 2);
+    EXPECT_EQ(unter->itemText(0).toStdString(), "1. Beteiligung: Tochter GmbH");
+    Seite(f, kVerkaeufe);
+    EXPECT_EQ(unter->count(), 0);
+    Klicke(f, "UnterNeu");
+    Tippe(f, {{kVerkaeufe, 0, "15.01.2014"}, {kVerkaeufe, 1, "10000"}, {kVerkaeufe, 2, "25000"}});
+    Klicke(f, "Berechnen");
+    for (const char* z : {"Ermittelter Wert: 1.000.000,00 EUR", "Verwaltungsvermögen: 180.000,00",
+                          "Junges Verwaltungsvermögen aus Beteiligungen: 80.000,00", "Quote des Verwaltungsvermögens (%): 18,00",
+                          "Verkauf 1: Kaufpreis in % des Nennwerts: 250,00", "Wert des Vermögensgegenstands: 1.000.000,00"})
+        EXPECT_TRUE(Zeigt(f, z)) << z << "\n" << f->Ergebnistext();
+    Seite(f, kVerwaltung);
+    EXPECT_EQ(Text(f, FeldId(kVerwaltung, 4)), "80.000,00");
+
+    PrinterInfo pdf;
+    pdf.m_Art = PrinterInfo::Pdf;
+    pdf.m_PdfDatei = m_Dir + "/betrieb.pdf";
+    std::string fehler;
+    ASSERT_TRUE(f->Drucke(pdf, fehler)) << fehler;
+    const std::string text = PdfText(pdf.m_PdfDatei);
+    for (const char* z : {"Anlage Betriebsvermögen", "Muster Handel", "1.000.000,00", "Enkel KG", "30.000,00", "25.000,00",
+                          "Junges Verwaltungsvermögen aus Beteiligungen: 80.000,00", "Kein amtlicher Vordruck"})
+        EXPECT_NE(text.find(z), std::string::npos) << z << "\n" << text;
+    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->currentIndex() + 1, kVerwaltung);  // the page shown stays
+    Klicke(f, "OK");
+
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto b = alt->m_objSetERBSNKBV2009.Fetch(0);
+    ASSERT_TRUE(b);
+    ASSERT_EQ(b->m_objSetERBSNKJungesVerwVermoegen.GetNum(), 2);
+    auto enkel = b->m_objSetERBSNKJungesVerwVermoegen.Fetch(1);
+    ASSERT_TRUE(enkel);
+    EXPECT_EQ(enkel->m_Gesellschaft.Str(), "Enkel KG");
+    EXPECT_DOUBLE_EQ(enkel->m_Anteilwert, 30000);
+    EXPECT_DOUBLE_EQ(b->m_objERBSNKVerwVerm[0].m_JungesVerwVermoegen, 80000);
+    ASSERT_EQ(b->m_objSetERBSNKVerkauf.GetNum(), 1);
+    auto verkauf = b->m_objSetERBSNKVerkauf.Fetch(0);
+    ASSERT_TRUE(verkauf);
+    EXPECT_EQ(verkauf->m_Zeitpunkt, PtDate(2014, 1, 15));
+    EXPECT_DOUBLE_EQ(verkauf->m_PreisvH, 250);
+}
+
+// An existing business linked as a holding of another, 01.03.2021, then the ring and the unlinking:
+//   "Holding" by appraisal without a figure, machines 100.000; "Tochter" from sales 300.000
+//   linked: the net asset value of Holding 100.000 + 300.000 = 400.000, its item 400.000
+//   Tochter linked back into Holding's holder ring: Tochter → Holding → Tochter, refused
+//   unlinked: Holding 100.000 and Tochter 300.000 each on their own.
+TEST_F(BetriebFensterTest, ExistingBusinessLinkedAsHoldingRingRefusedAndUnlinked) {
+    ErbeGespeichert();
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{kUnternehmen, 0, "Holding"}});
+    Seite(f, kGemeinerWert);
+    Eintrag(f, FeldId(kGemeinerWert, 0), 1);
+    Tippe(f, {{kSubstanz, 0, "100000"}});
+    Klicke(f, "Neu");
+    Tippe(f, {{kUnternehmen, 0, "Tochter"}, {kGemeinerWert, 1, "300000"}});
+    Klicke(f, "Berechnen");
+    auto* kandidaten = f->findChild<QComboBox*>("Kandidaten");
+    ASSERT_NE(kandidaten, nullptr);
+    EXPECT_EQ(kandidaten->count(), 1);  // the other business
+    ASSERT_TRUE(f->Waehle(0));
+    Seite(f, kUnternehmen);
+    ASSERT_EQ(kandidaten->count(), 1);
+    EXPECT_EQ(kandidaten->itemText(0).toStdString(), "2. Betrieb: Tochter");
+    kandidaten->setFocus();
+    QTest::keyClick(kandidaten, Qt::Key_Home);
+    QTest::keyClick(kandidaten, Qt::Key_Tab);  // on to "Verknüpfen"
+    ASSERT_EQ(QApplication::focusWidget(), f->findChild<QPushButton*>("Verknuepfen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+    auto* unter = f->findChild<QComboBox*>("Unterauswahl");
+    ASSERT_EQ(unter->count(), 1);
+    EXPECT_EQ(unter->itemText(0).toStdString(), "1. Beteiligung: Tochter (300.000,00 EUR)");
+    EXPECT_EQ(kandidaten->count(), 0);
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 400.000,00 EUR")) << f->Ergebnistext();
+
+    // The held business would hold its holder: the ring is named and nothing is linked.
+    ASSERT_TRUE(f->Waehle(1));
+    ASSERT_EQ(kandidaten->count(), 1);
+    EXPECT_EQ(kandidaten->itemText(0).toStdString(), "1. Betrieb: Holding");
+    const size_t meldungen = m_Ui.m_Shown.size();
+    Klicke(f, "Verknuepfen");
+    ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+    EXPECT_EQ(m_Ui.m_Shown.back(),
+              "Die Verknüpfung wurde nicht hergestellt: Das Betriebsvermögen „Holding“ kann nicht verknüpft werden: die Beteiligungen "
+              "bildeten einen Kreis (Substanzwert „Tochter“ → Substanzwert „Holding“ → Substanzwert „Tochter“). Die Verknüpfung wurde "
+              "nicht gespeichert.");
+    EXPECT_EQ(unter->count(), 0);
+
+    // Unlinked, the held business stands alone again.
+    ASSERT_TRUE(f->Waehle(0));
+    auto* loesen = f->findChild<QPushButton*>("UnterLoeschen");
+    EXPECT_EQ(loesen->text().toStdString(), "Lösen");
+    m_Ui.m_Answers.push_back(IDYES);
+    Klicke(f, "UnterLoeschen");
+    EXPECT_NE(m_Ui.m_Shown.back().find("gelöst werden? Der verknüpfte Datensatz bleibt erhalten."), std::string::npos)
+        << m_Ui.m_Shown.back();
+    EXPECT_EQ(unter->count(), 0);
+    EXPECT_EQ(kandidaten->count(), 1);
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 100.000,00 EUR")) << f->Ergebnistext();
+    Klicke(f, "OK");
+
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto h = alt->m_objSetERBSNKBV2009.Fetch(0);
+    auto x = alt->m_objSetERBSNKBV2009.Fetch(1);
+    ASSERT_TRUE(h && x);
+    EXPECT_EQ(h->m_bIsLinkedToERBSNKSW2009, 0);
+    EXPECT_EQ(x->m_bIsLinkedToERBSNKSW2009, 0);
+    ASSERT_NE(h->m_pobjERBSNKSW2009, nullptr);
+    EXPECT_EQ(h->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.GetNum(), 0);
+    ASSERT_NE(x->m_pobjERBSNKSW2009, nullptr);
+    EXPECT_EQ(x->m_pobjERBSNKSW2009->m_objSetERBSNKBV2009PersG.GetNum(), 0);
+    for (const auto& [b, soll] : {std::pair{h.get(), 100000.0}, std::pair{x.get(), 300000.0}}) {
+        double wert = 0;
+        ASSERT_TRUE(erbvg::WertAusGegenstand(b->m_odERBVermoegensgegenstand, wert).ok());
+        EXPECT_DOUBLE_EQ(wert, soll) << b->m_Firmenname.Str();
+    }
+    const std::vector<std::string> blatt = Blatt(alt);
+    EXPECT_TRUE(Hat(blatt, "Betriebsvermögen | 400.000")) << Alle(blatt);  // both on their own
+}
+
 // Before 2009 the command opens the statements of the older law.
 TEST_F(BetriebFensterTest, Before2009TheBusinessFormIsTheOlderLawStatement) {
     ErbeGespeichert(PtDate(2008, 6, 30));
     CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Form().gilt, &bewertungsform::AltesRecht);
-    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), 5);
+    EXPECT_EQ(f->findChild<QTabBar*>("Seiten")->count(), 7);
     Klicke(f, "Neu");
     EXPECT_EQ(m_pAlt->m_objSetERBSt12.GetNum(), 1);
     Klicke(f, "Abbrechen");
@@ -316,6 +525,107 @@ TEST_F(BetriebFensterTest, OlderLawStatementApportionedToThePartner) {
     ASSERT_NE(s->m_pobjERBSNKSt13, nullptr);
     EXPECT_DOUBLE_EQ(s->m_pobjERBSNKSt13->m_Nenner, 3);
     EXPECT_DOUBLE_EQ(s->m_pobjERBSNKSt13->m_Anteilwert, 133333);
+}
+
+// The links of older-law statements, 30.06.2008 (§§ 95-97, 109 BewG a.F.):
+//   "Muster KG": goods 500.000; "Beteiligung OHG": goods 200.000; shares "Muster GmbH": 250 per
+//   100 of a capital of 40.000, a holding of 25 %: 25.000
+//   the OHG and the shares linked into Muster KG: 500.000 + 200.000 + 25.000 = 725.000, the
+//   alternative's business total 725.000 (the OHG counts within its holder)
+//   Muster KG linked back into the OHG: a ring, refused and named
+//   the OHG unlinked: Muster KG 525.000, the OHG 200.000 on its own, the total 725.000 again.
+TEST_F(BetriebFensterTest, OlderLawStatementsHoldPartnershipsAndSharesByLink) {
+    ErbeGespeichert(PtDate(2008, 6, 30));
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    for (const auto& [name, waren] : {std::pair{"Muster KG", "500000"}, std::pair{"Beteiligung OHG", "200000"}}) {
+        Klicke(f, "Neu");
+        Tippe(f, {{1, 0, name}, {3, 3, waren}});
+        Seite(f, 1);
+    }
+    Klicke(f, "OK");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = Oeffne(ERBSNKBefehl::Anteilsbewertung);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    Tippe(f, {{1, 0, "Muster GmbH"}, {2, 0, "40000"}, {2, 3, "25"}});
+    Eintrag(f, FeldId(2, 4), 0);
+    Tippe(f, {{2, 5, "250"}});
+    Klicke(f, "OK");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Position(), 0);
+    auto* kandidaten = f->findChild<QComboBox*>("Kandidaten");
+    auto* unter = f->findChild<QComboBox*>("Unterauswahl");
+    ASSERT_NE(kandidaten, nullptr);
+    Seite(f, 6);
+    ASSERT_EQ(kandidaten->count(), 1);
+    EXPECT_EQ(kandidaten->itemText(0).toStdString(), "2. Betrieb: Beteiligung OHG");
+    Klicke(f, "Verknuepfen");
+    ASSERT_EQ(unter->count(), 1);
+    EXPECT_EQ(unter->itemText(0).toStdString(), "1. Beteiligung: Beteiligung OHG");
+    EXPECT_EQ(Text(f, FeldId(6, 0)), "Beteiligung OHG");
+    Seite(f, 7);
+    ASSERT_EQ(kandidaten->count(), 1);
+    EXPECT_EQ(kandidaten->itemText(0).toStdString(), "1. Gesellschaft: Muster GmbH");
+    Klicke(f, "Verknuepfen");
+    ASSERT_EQ(unter->count(), 1);
+    EXPECT_EQ(Text(f, FeldId(7, 1)), "25,00");
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 725.000,00 EUR")) << f->Ergebnistext();
+
+    // The held statement would hold its holder.
+    ASSERT_TRUE(f->Waehle(1));
+    Seite(f, 6);
+    ASSERT_EQ(kandidaten->count(), 1);
+    EXPECT_EQ(kandidaten->itemText(0).toStdString(), "1. Betrieb: Muster KG");
+    const size_t meldungen = m_Ui.m_Shown.size();
+    Klicke(f, "Verknuepfen");
+    ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+    EXPECT_EQ(m_Ui.m_Shown.back(),
+              "Die Verknüpfung wurde nicht hergestellt: Das Betriebsvermögen „Muster KG“ kann nicht verknüpft werden: die Beteiligungen "
+              "bildeten einen Kreis (Betriebsvermögen „Beteiligung OHG“ → Betriebsvermögen „Muster KG“ → Betriebsvermögen „Beteiligung "
+              "OHG“). Die Verknüpfung wurde nicht gespeichert.");
+    EXPECT_EQ(unter->count(), 0);
+    Klicke(f, "OK");
+    {
+        // As stored with the project.
+        ERBStErklAlternative* alt = m_pAlt;
+        auto kg = alt->m_objSetERBSt12.Fetch(0);
+        auto ohg = alt->m_objSetERBSt12.Fetch(1);
+        auto gmbh = alt->m_objSetERBSt18.Fetch(0);
+        ASSERT_TRUE(kg && ohg && gmbh);
+        EXPECT_EQ(kg->m_bIsLinkedToERBSNKSt12, 0);
+        EXPECT_EQ(ohg->m_bIsLinkedToERBSNKSt12, 1);
+        EXPECT_EQ(gmbh->m_bIsLinkedToERBSNKSt12, 1);
+        double wert = 0;
+        ASSERT_TRUE(erbvg::WertAusGegenstand(kg->m_odERBVermoegensgegenstand, wert).ok());
+        EXPECT_DOUBLE_EQ(wert, 725000);
+        EXPECT_DOUBLE_EQ(alt->m_BVWertInland, 725000);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Unlinked, the partnership stands alone.
+    f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Seite(f, 6);
+    m_Ui.m_Answers.push_back(IDYES);
+    Klicke(f, "UnterLoeschen");
+    unter = f->findChild<QComboBox*>("Unterauswahl");
+    EXPECT_EQ(unter->count(), 0);
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 525.000,00 EUR")) << f->Ergebnistext();
+    Klicke(f, "OK");
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto ohg = alt->m_objSetERBSt12.Fetch(1);
+    ASSERT_TRUE(ohg);
+    EXPECT_EQ(ohg->m_bIsLinkedToERBSNKSt12, 0);
+    double wert = 0;
+    ASSERT_TRUE(erbvg::WertAusGegenstand(ohg->m_odERBVermoegensgegenstand, wert).ok());
+    EXPECT_DOUBLE_EQ(wert, 200000);
+    EXPECT_DOUBLE_EQ(alt->m_BVWertInland, 725000);
 }
 
 // Bad input keeps the field and says why; cancel leaves the file; read-only shows and refuses.

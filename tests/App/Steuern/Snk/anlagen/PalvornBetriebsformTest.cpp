@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include "BewertungsFenster.h"
 #include "Bewertungsform.h"
@@ -11,6 +12,7 @@
 #include "ERBSNKSt18.h"
 #include "HalvexBefehlIds.h"
 #include "PalvornAnlageFixture.h"
+#include "PdfText.h"
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
@@ -58,6 +60,16 @@ TEST_F(PalvornBetriebsformTest, BusinessOfTheGiftIsTypedComputedAndStored) {
     Tippe(f, FeldId(3, 1), "250000");
     Klicke(f, "Berechnen");
     EXPECT_NE(f->Ergebnistext().find("Ermittelter Wert: 250.000,00 EUR"), std::string::npos) << f->Ergebnistext();
+    // Printed, the form holds its pages with the values and the figures, as in the inheritance module.
+    QTemporaryDir dir;
+    PrinterInfo pdf;
+    pdf.m_Art = PrinterInfo::Pdf;
+    pdf.m_PdfDatei = dir.filePath(QStringLiteral("betrieb.pdf")).toStdString();
+    std::string fehler;
+    ASSERT_TRUE(f->Drucke(pdf, fehler)) << fehler;
+    const std::string text = PdfText(pdf.m_PdfDatei);
+    for (const char* z : {"Anlage Betriebsvermögen", "Schreinerei Holz", "250.000,00", "Ermittelter Wert: 250.000,00 EUR"})
+        EXPECT_NE(text.find(z), std::string::npos) << z << "\n" << text;
     Klicke(f, "OK");
     EXPECT_EQ(Fenster(), nullptr);
     auto b = Alt()->m_objSetERBSNKBV2009.Fetch(0);
