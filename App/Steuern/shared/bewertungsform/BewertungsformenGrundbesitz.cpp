@@ -299,6 +299,8 @@ const Teil kAusstattung = {"ERBSNKGebaeude", AusstattungTeil};
 
 namespace G = gespeichert;
 const std::vector<Wahl> kJaNein = {{G::JaNein::Ja, "ja"}, {G::JaNein::Nein, "nein"}};
+// 0, as stored before, reads as the first: no location outside the EU/EEA recorded.
+const std::vector<Wahl> kBelegenheit = {{1, "Inland, EU oder EWR"}, {G::Lage::Drittstaat, "Drittstaat"}};
 const std::vector<Wahl> kArtDesGrundstuecks = {
     {G::ArtDesGrundstuecks::Unbebaut, "unbebautes Grundstück"},
     {G::ArtDesGrundstuecks::Bebaut, "bebautes Grundstück"},
@@ -384,6 +386,9 @@ const Form kGrundstueckswert = {
              {"m_Grundbuchblatt1", "Grundbuchblatt", Art::Text},
              {"m_Zaehler", "Anteil am Grundstück: Zähler", Art::Zahl},
              {"m_Nenner", "Anteil am Grundstück: Nenner", Art::Zahl},
+             {"m_LageDesGrundstuecks", "Belegenheit", Art::Wahl, kBelegenheit},
+             {"m_DrittstaatAmtshilfe", "Drittstaat leistet Amtshilfe nach OECD-Standard (§ 13d Abs. 3 ErbStG, ab 2025)", Art::Wahl,
+              kJaNein},
          }},
         {"Art und Verfahren",
          &kPlot,
@@ -424,6 +429,7 @@ const Form kGrundstueckswert = {
          &kErbbaurecht,
          {
              {"m_ErbbaurechtEndetAm", "Das Erbbaurecht endet am", Art::Datum},
+             {"m_Immerwaehrend", "Immerwährendes Erbbaurecht (ohne Ende)", Art::Wahl, kJaNein},
              {"m_Erbbauzins", "Jährlicher Erbbauzins (EUR)", Art::Betrag},
              {"m_LiegenschaftsZinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent},
              {"m_Entschaedigung", "Gebäude wird bei Ablauf entschädigt", Art::Wahl, kJaNein},
