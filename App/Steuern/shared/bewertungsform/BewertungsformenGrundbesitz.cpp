@@ -429,13 +429,13 @@ const Form kGrundstueckswert = {
          &kErbbaurecht,
          {
              {"m_ErbbaurechtEndetAm", "Das Erbbaurecht endet am", Art::Datum},
-             {"m_Immerwaehrend", "Immerwährendes Erbbaurecht (ohne Ende)", Art::Wahl, kJaNein},
              {"m_Erbbauzins", "Jährlicher Erbbauzins (EUR)", Art::Betrag},
              {"m_LiegenschaftsZinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent},
              {"m_Entschaedigung", "Gebäude wird bei Ablauf entschädigt", Art::Wahl, kJaNein},
              {"m_Erbbaurechtanteil", "Nicht zu entschädigender Anteil des Gebäudewerts (%)", Art::Prozent},
              {"m_AnteilZaehler", "Anteil am Erbbaurecht: Zähler", Art::Zahl},
              {"m_AnteilNenner", "Anteil am Erbbaurecht: Nenner", Art::Zahl},
+             {"m_Immerwaehrend", "Immerwährendes Erbbaurecht (ohne Ende)", Art::Wahl, kJaNein},
          }},
     },
 };
