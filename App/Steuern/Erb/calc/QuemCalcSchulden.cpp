@@ -5,12 +5,15 @@
 // inputs one by one and each result is shown as it comes, in the order of the records.
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "ERBAnteilEx.h"
 #include "ERBSNKAktie.h"
+#include "ERBSNKBBW2.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSt1.h"
+#include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcSchuldenStufen.h"
 #include "dervint/StrmFmt.h"
@@ -93,6 +96,36 @@ void ErbfallkostenAnteilig(CQuemCalcLauf& l, const ERBVermoegensgegenstand& item
                                " % = " + l.d.Betragstext(summe * quote) + ", Pauschbetrag " +
                                l.d.Betragstext(std::max(0.0, pauschbetrag - getragen)) + " ungekürzt; abzugsfähig " +
                                l.d.Betragstext(abzug) + " von " + l.d.Betragstext(item.m_Wert);
+}
+
+std::string BelastungsName(const PtString& text) {
+    PtString t = text;
+    return t.Trim().Str();
+}
+
+// § 10 Abs. 6b ErbStG (tax arising after 31.12.2024): a burden on land that lowered the value of
+// the land is not deducted again. A liability names the plot it burdens, but the records do not
+// say whether the proven lower value (§ 198 BewG) took it in: the hint names each such burden the
+// acquirer shares, and the adviser decides.
+void HinweiseGrundstuecksbelastungen(CQuemCalcLauf& l) {
+    if (!law::Ab(law::Periode::Ab2025, l.recht.Datum(), law::LeeresDatum::NeuesRecht)) return;
+    std::unordered_set<std::string> nachgewiesen;
+    l.Walk<ERBSNKBBW2>(l.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
+        if (p.m_GemeinerWert != gespeichert::JaNein::Ja) return;
+        if (auto item = l.Referenz(p.m_odERBVermoegensgegenstand)) nachgewiesen.insert(BelastungsName(item->m_Bezeichnung));
+    });
+    if (nachgewiesen.empty()) return;
+    l.Walk<ERBSNKWkBezuege>(l.alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
+        const std::string belastet = BelastungsName(w.m_WGBezeichnung);
+        if (!nachgewiesen.count(belastet)) return;
+        auto item = l.Referenz(w.m_odERBVermoegensgegenstand);
+        if (!item || !l.AnteilAn(item.get())) return;
+        l.Hinweis(BlattText::Meldung,
+                  std::vector<std::string>{"Die Verbindlichkeit '" + w.m_Bezeichnung.Str() + "' belastet das Grundstück '" + belastet +
+                                           "', für das ein niedrigerer gemeiner Wert nachgewiesen ist (§ 198 BewG). Hat sie sich "
+                                           "darin ausgewirkt, ist ihr Abzug ausgeschlossen (§ 10 Abs. 6b ErbStG); die Berechnung "
+                                           "zieht sie ab. Bitte prüfen Sie den Abzug."});
+    });
 }
 
 }  // namespace
@@ -194,6 +227,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
             }
         }
     }
+    HinweiseGrundstuecksbelastungen(*this);
     if (!quote) return;
 
     quemcalc::NachlassSummeEingabe summe;

@@ -89,11 +89,12 @@ struct PflichtFall {
 class InlandsBasis : public CalcTest {
 protected:
     // A plot valued by hand, placed by its annex (1 domestic or EU/EEA, 2 third country).
-    void Grundstueck(const char* name, double wert, int lage) {
+    ERBSNKBBW2* Grundstueck(const char* name, double wert, int lage) {
         auto* p = NeuerInlandsSatz<ERBSNKBBW2>(Alt().m_objSetERBBBW2);
         p->m_GrundstueckswertManuell = wert;
         p->m_LageDesGrundstuecks = lage;
         p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
+        return p;
     }
     // A claim or debt at its value by hand; with an estate item unless the acquirer bears it.
     void Kapitalforderung(ERBSNKKapFordSet& set, const char* name, double wert, int zusammenhang, bool item = true) {
@@ -284,5 +285,39 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {"Bei beschränkter Steuerpflicht sind Erbfallkosten nicht abzugsfähig"}}),
     [](const testing::TestParamInfo<AbzugFall>& i) { return std::string(i.param.name); });
+
+// § 10 Abs. 6b ErbStG (erbstg-stand-2026-06.md:210, tax arising after 31.12.2024 by :904): a
+// burden on land that lowered the value of the land is not deducted again. A usufruct of 80.000
+// burdens the house in Köln; whether the proven lower value (§ 198 BewG) took it in is not
+// recorded, so the hint names it where such a value is proven, from 2025 on; the debt stays in.
+struct BelastungsFall {
+    const char* name;
+    PtDate datum;
+    int gemeinerWert;  // the plot's mark of a proven lower value (1 yes, 16 no)
+    bool hinweis;
+};
+class Grundstuecksbelastung : public InlandsBasis, public testing::WithParamInterface<BelastungsFall> {};
+TEST_P(Grundstuecksbelastung, NamedWhereTheProvenValueMayHoldIt) {
+    const BelastungsFall& f = GetParam();
+    Alt().m_Besteuerungszeitpunkt = f.datum;
+    Alt().m_BetragInEuro = 1;
+    Alt().m_nSteuerpflicht = 1;
+    Erbe("Kind", "", 1, 1, 1);
+    ERBSNKBBW2* p = Grundstueck("Wohnhaus Köln", 400000, 1);
+    p->m_GemeinerWert = f.gemeinerWert;
+    Bezug(Alt().m_objSetERBSonstVerb, "Nießbrauch Mutter", 80000, "Wohnhaus Köln");
+    Rechne();
+    EXPECT_EQ(HatHinweis("Die Verbindlichkeit 'Nießbrauch Mutter' belastet das Grundstück 'Wohnhaus Köln', für das ein niedrigerer "
+                         "gemeiner Wert nachgewiesen ist (§ 198 BewG). Hat sie sich darin ausgewirkt, ist ihr Abzug ausgeschlossen "
+                         "(§ 10 Abs. 6b ErbStG); die Berechnung zieht sie ab. Bitte prüfen Sie den Abzug."),
+              f.hinweis)
+        << f.name;
+    EXPECT_TRUE(HatZeile("Nießbrauch Mutter | 80.000")) << f.name;
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Grundstuecksbelastung,
+                         testing::Values(BelastungsFall{"Nachgewiesen2025", PtDate(2025, 3, 1), 1, true},
+                                         BelastungsFall{"OhneNachweis2025", PtDate(2025, 3, 1), 16, false},
+                                         BelastungsFall{"Nachgewiesen2024", PtDate(2024, 12, 31), 1, false}),
+                         [](const testing::TestParamInfo<BelastungsFall>& i) { return std::string(i.param.name); });
 
 }  // namespace
