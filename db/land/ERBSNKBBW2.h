@@ -78,6 +78,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT32, m_AnzStellplaetzeVergleichswert, 50)                                                           \
     F(INT32, m_AnzWohneinheitenVergleichswert, 51)                                                          \
     F(INT32, m_AnzWohnungen, 52)                                                                            \
+    F(INT32, m_DrittstaatAmtshilfe, 53)                                                                     \
     F(LONG, m_Zaehler, 0)                                                                                   \
     F(LONG, m_Nenner, 1)                                                                                    \
     F(STRING, m_PLZ, 0)                                                                                     \
@@ -272,6 +273,7 @@ private:
     // The building share at the end of the right or use that is not compensated, discounted to
     // the valuation date (§ 193 Abs. 5, § 195 Abs. 4 BewG as of 2023).
     double EndeNichtEntschaedigt2023(const PtDate& stichtag, double zins, int jahre);
+    double Vervielfaeltiger2023(double zins, int jahre, const PtDate& stichtag) const;
     double Inhaber2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeAbziehen);
     double Eigentuemer2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeHinzu);
 

@@ -158,8 +158,21 @@ double ERBSNKBBW2::UnbelasteterWert2023(const PtDate& datum, const PtDate& stich
     }
 }
 
+// The multiplier of Anlage 21 over the remaining term; of a perpetual right the reciprocal of the
+// rate (§ 193 Abs. 4 Satz 5, § 194 Abs. 5 Satz 4, § 195 Abs. 3 Satz 5 BewG as of 2023).
+double ERBSNKBBW2::Vervielfaeltiger2023(double zins, int jahre, const PtDate& stichtag) const {
+    if (m_objERBSNKErbbaurecht.IstImmerwaehrend()) return zins > 0 ? 100.0 / zins : 0.0;
+    return law::Vervielfaeltiger(zins, jahre, LawDate(Regeldatum(stichtag)));
+}
+
 double ERBSNKBBW2::EndeNichtEntschaedigt2023(const PtDate& stichtag, double zins, int jahre) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
+    // A perpetual right does not end: no building share falls to the owner, the discount factor
+    // is 0 (§ 193 Abs. 5 Satz 5, § 195 Abs. 4 Satz 5 BewG as of 2023).
+    if (r.IstImmerwaehrend()) {
+        m_GebaeudewertanteilEnde = 0;
+        return 0;
+    }
     if (r.m_ErbbaurechtEndetAm.IsEmpty() || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Vergleichswert) return 0;
     // The plot's value at the end less its land value, with the building's remaining life then
     // (§ 193 Abs. 5 Satz 1 and 2); the costs and rents of the valuation date.
@@ -198,7 +211,7 @@ double ERBSNKBBW2::Inhaber2023(const PtDate& stichtag, double entgelt, double ko
     }
     const double gebaeude = m_UnbelasteterWert - m_BodenwertGesamt;
     const double verzinsung = TAbRunden(m_BodenwertGesamt * zins / 100);
-    m_VervielfaeltigerErbbaurecht = law::Vervielfaeltiger(zins, n, LawDate(Regeldatum(stichtag)));
+    m_VervielfaeltigerErbbaurecht = Vervielfaeltiger2023(zins, n, stichtag);
     m_BodenwertanteilErbbaurecht = TAbRunden(m_VervielfaeltigerErbbaurecht * (verzinsung - entgelt));
     m_ErbbauFaktorAngewandt = faktor != 0 ? faktor : 1.0;
     m_Berechnungswert3 = gebaeude;
@@ -222,8 +235,10 @@ double ERBSNKBBW2::Eigentuemer2023(const PtDate& stichtag, double entgelt, doubl
         return m_Berechnungswert5;
     }
     const double ende = endeHinzu ? EndeNichtEntschaedigt2023(stichtag, zins, n) : 0;
-    m_Berechnungswert1 = TAbRunden(law::Abzinsungsfaktor(zins, n, regeln) * m_BodenwertGesamt);
-    m_Berechnungswert2 = TAbRunden(law::Vervielfaeltiger(zins, n, regeln) * entgelt);
+    // A perpetual right never returns the land: its discount factor is 0 (§ 194 Abs. 4 Satz 4).
+    const double abzinsung = m_objERBSNKErbbaurecht.IstImmerwaehrend() ? 0.0 : law::Abzinsungsfaktor(zins, n, regeln);
+    m_Berechnungswert1 = TAbRunden(abzinsung * m_BodenwertGesamt);
+    m_Berechnungswert2 = TAbRunden(Vervielfaeltiger2023(zins, n, stichtag) * entgelt);
     m_Berechnungswert3 = m_Berechnungswert1 + m_Berechnungswert2;
     m_Berechnungswert4 = ende;
     m_ErbbauFaktorAngewandt = faktor != 0 ? faktor : 1.0;

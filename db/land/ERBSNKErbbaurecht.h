@@ -2,7 +2,7 @@
 // the right, ground rent, fee for a building of another owner, compensation at the end, the
 // duty to remove the building, and for valuation dates from 2023 the valuation board's
 // coefficients and factors of both sides (§ 193 Abs. 1 and 2, § 194 Abs. 1 and 2 BewG; 0: none
-// given, the factor then 1.0). Embedded in the plot-of-land, older-law farm and farm dwelling
+// given, the factor then 1.0) and whether the right is perpetual. Embedded in the plot-of-land, older-law farm and farm dwelling
 // annexes; computes the remaining term in whole years.
 #pragma once
 #include "engine/Record.h"
@@ -17,6 +17,7 @@ KV_DECLARE_COMPANIONS(ERBSNKErbbaurecht)
     F(INT32, m_AnteilNenner, 3)                   \
     F(INT32, m_Ausgeuebt, 4)                      \
     F(INT32, m_Beseitigungspflicht, 5)            \
+    F(INT32, m_Immerwaehrend, 6)                  \
     F(STRING, m_ErbbauGeplant, 0)                 \
     F(BETRAG, m_Erbbauzins, 0)                    \
     F(BETRAG, m_Nutzungsentgelt, 1)               \
@@ -40,6 +41,10 @@ public:
     // Remaining term in whole years from `stichtag` to the end of the right: the anniversaries of
     // the reference date up to the end; 0 when the end is empty or not after the date.
     int CalcRestlaufzeit(const PtDate& stichtag) const;
+    // A perpetual right (m_Immerwaehrend 1, yes of the form's choice): it has no end, and from
+    // 2023 its multiplier is the reciprocal of the rate and its discount factor 0. A record
+    // stored before holds 0: the term runs to the end date as it always did.
+    bool IstImmerwaehrend() const { return m_Immerwaehrend == 1; }
 
     KV_MEMBERS(ERBSNKErbbaurecht_LAYOUT)
 };

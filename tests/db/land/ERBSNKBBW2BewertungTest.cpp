@@ -603,6 +603,51 @@ INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
                                            ErbbauFall{"ErbbaurechtFaktor", 4096, 0, 1.1, 305218}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A perpetual heritable building right on 1.1.2023, the same plot without an end: the multiplier is
+// the reciprocal of the rate (§ 193 Abs. 4 last sentence, bewg-stand-2026-06.md :1073; § 194
+// Abs. 5 last sentence, :1096), the discount factors are 0 (§ 193 Abs. 5 Satz 5, :1075; § 194
+// Abs. 4 Satz 4, :1094): no building share at an end, no land returned.
+//   multiplier 1 / 3.5 % = 28.5714...
+//   holder: 239,317 + (7,000 - 4,000) x 28.5714 = 85,714 -> 325,031
+//   landowner: 200,000 x 0 + 4,000 x 28.5714 = 114,285
+// A record stored before holds no mark: with the end date it keeps the term to that end.
+struct ImmerwaehrendFall {
+    const char* name;
+    int seite;  // 4096 the holder, 8192 the landowner
+    int immerwaehrend;
+    double wert;
+};
+KV_PRINT_CASE_BY_NAME(ImmerwaehrendFall)
+class ImmerwaehrendesErbbaurecht : public ::testing::TestWithParam<ImmerwaehrendFall> {};
+TEST_P(ImmerwaehrendesErbbaurecht, ReciprocalOfTheRateAndNoDiscountedEnd) {
+    const ImmerwaehrendFall& f = GetParam();
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
+    p.teile.land = {FakeLand{200000, 500}};
+    p.plot.m_ArtDesGrundstuecks = 4096;
+    p.plot.m_ArtDerBewertung = 1;
+    p.plot.m_Grundstuecksart = 2;
+    p.plot.m_AnzWohnungen = 4;
+    p.plot.m_SonstigeAngaben = f.seite;
+    ERBSNKErbbaurecht& r = p.plot.m_objERBSNKErbbaurecht;
+    r.m_Erbbauzins = 4000;
+    r.m_Entschaedigung = 16;
+    r.m_Immerwaehrend = f.immerwaehrend;
+    if (f.immerwaehrend != 1) r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
+    PtDate d(2023, 1, 1);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+    if (f.immerwaehrend == 1) {
+        EXPECT_DOUBLE_EQ(p.plot.m_GebaeudewertanteilEnde, 0);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Seiten, ImmerwaehrendesErbbaurecht,
+                         ::testing::Values(ImmerwaehrendFall{"Erbbaurecht", 4096, 1, 325031},
+                                           ImmerwaehrendFall{"Erbbaugrundstueck", 8192, 1, 114285},
+                                           ImmerwaehrendFall{"ErbbaurechtOhneMarke", 4096, 0, 277471},
+                                           ImmerwaehrendFall{"ErbbaugrundstueckNein", 8192, 16, 161886}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // § 177 Abs. 2 BewG as of 2023 (bewg-stand-2026-06.md :840): the board's data of the last reference
 // date before the valuation date, not more than three years back; older data only while the
 // values have not changed materially, which the adviser confirms: the value is provisional. An

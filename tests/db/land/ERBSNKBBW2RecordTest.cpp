@@ -118,28 +118,29 @@ TEST_F(PlotRecord, DataListHoldsTheMembersInStorageOrder) {
     int fields = 0;
     std::vector<std::string> names;
     for (const auto& s : d) {
-        if (s.rfind(std::to_string(STDLE_FELD) + ":", 0) == 0 && fields < 108) {
+        if (s.rfind(std::to_string(STDLE_FELD) + ":", 0) == 0 && fields < 109) {
             names.push_back(s.substr(s.find(':') + 1));
             ++fields;
         }
     }
-    ASSERT_EQ(fields, 108);
+    ASSERT_EQ(fields, 109);
     // ints, longs, texts, amounts, percents, dates; the members added for the rules from 2023
     // (m_AnzWohnungen, m_NutzflaecheNichtwohnen ... m_Regionalfaktor, m_GutachterDatenStichtag)
-    // each at the end of their kind
+    // and 2025 (m_DrittstaatAmtshilfe) each at the end of their kind
     EXPECT_EQ(names[0], "m_Grundstueck");
     EXPECT_EQ(names[51], "m_AnzWohneinheitenVergleichswert");
     EXPECT_EQ(names[52], "m_AnzWohnungen");
-    EXPECT_EQ(names[53], "m_Zaehler");
-    EXPECT_EQ(names[55], "m_PLZ");
-    EXPECT_EQ(names[77], "m_Version");
-    EXPECT_EQ(names[78], "m_Grundstueckswert");
-    EXPECT_EQ(names[86], "m_VergleichsGebäudepreis");
-    EXPECT_EQ(names[100], "m_FlaecheWohnteilLuF");
-    EXPECT_EQ(names[103], "m_Regionalfaktor");
-    EXPECT_EQ(names[104], "m_Fertigstellungsgrad");
-    EXPECT_EQ(names[106], "m_Gewerbeanteil");
-    EXPECT_EQ(names[107], "m_GutachterDatenStichtag");
+    EXPECT_EQ(names[53], "m_DrittstaatAmtshilfe");
+    EXPECT_EQ(names[54], "m_Zaehler");
+    EXPECT_EQ(names[56], "m_PLZ");
+    EXPECT_EQ(names[78], "m_Version");
+    EXPECT_EQ(names[79], "m_Grundstueckswert");
+    EXPECT_EQ(names[87], "m_VergleichsGebäudepreis");
+    EXPECT_EQ(names[101], "m_FlaecheWohnteilLuF");
+    EXPECT_EQ(names[104], "m_Regionalfaktor");
+    EXPECT_EQ(names[105], "m_Fertigstellungsgrad");
+    EXPECT_EQ(names[107], "m_Gewerbeanteil");
+    EXPECT_EQ(names[108], "m_GutachterDatenStichtag");
     // The plot's own relations, in the order of the exchange (the head's acquirer set and the
     // related records' fields lie between them).
     const std::vector<std::string> own = {std::to_string(STDLE_SUBOBJECT) + ":m_pobjERBSNKBBW1:ERBSNKBBW1",

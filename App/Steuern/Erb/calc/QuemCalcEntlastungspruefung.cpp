@@ -10,6 +10,7 @@
 #include "ERBSNKErwerber.h"
 #include "Entlastungspruefung.h"
 #include "GespeicherteCodes.h"
+#include "Grundbesitz.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcZeilen.h"
 #include "mfc/Trace.h"
@@ -101,7 +102,9 @@ void CQuemCalcLauf::LeseGrundstuecke(quemcalc::EntlastungspruefungEingabe& in) {
     Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& g) {
         quemcalc::PruefungGrundstueck p;
         p.adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
-        p.drittstaat = g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
+        // Outside the let-land relief (its debts stay with the estate liabilities).
+        p.drittstaat = steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
+                                                                     g.m_DrittstaatAmtshilfe, LawDate(recht.Datum()));
         quemcalc::MitEintrag(*this, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {
             quemcalc::PruefungGrundstueck::Eintrag x;
             x.vermietet = {w.m_P13cErbanteil != 0, w.m_P13cNachlassteilungErhaltenesVermoegen, w.m_P13cNachlassteilungHingegebenesVermoegen,

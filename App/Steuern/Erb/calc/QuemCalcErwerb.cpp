@@ -16,6 +16,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "Fruehstufen.h"
 #include "GespeicherteCodes.h"
+#include "Grundbesitz.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcTexte.h"
 #include "dervint/StrmFmt.h"
@@ -317,7 +318,12 @@ void CQuemCalcLauf::Grundvermoegen() {
         r.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             // The exemptions of land exist under the 2009 law, also when it applies to a death in
             // 2007 or 2008 on application: the exemption stage runs under the same decision.
-            if (recht.optionsrecht && p.m_LageDesGrundstuecks != gespeichert::Lage::Drittstaat) GrundbesitzBefreiungen(p, a);
+            // A plot in a third country only as let residential land, from 2025 and with
+            // administrative assistance of its state (the family-home stage leaves it out).
+            const bool drittstaat = p.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
+            if (recht.optionsrecht &&
+                !steuercalc::VermietetDrittstaatAusgeschlossen(drittstaat, p.m_DrittstaatAmtshilfe, LawDate(recht.Datum())))
+                GrundbesitzBefreiungen(p, a);
         };
         Posten(*this, item.get(), r);
     });

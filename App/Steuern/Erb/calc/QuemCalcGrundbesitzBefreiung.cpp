@@ -54,7 +54,8 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13c(ERBSNKBBW2& g, ERBAnteil& ant
     steuercalc::VermietetEingabe in;
     in.recht2009 = recht.optionsrecht;
     in.p13d = recht.recht2016;
-    in.drittland = g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
+    in.drittland = steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
+                                                                 g.m_DrittstaatAmtshilfe, LawDate(recht.Datum()));
     in.vermietet = g.m_bGVVermietet != 0;
     in.anteilwert = anteil.m_Anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;

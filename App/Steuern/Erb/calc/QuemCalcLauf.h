@@ -116,6 +116,7 @@ struct CQuemCalcLauf {
     void HinweisRechtsstand();
     void HinweiseBetriebsvermoegen2009();
     void BewerteGrundstuecke();
+    void BewerteErbfallkosten();
     void BewerteVermoegensaufstellungen();
     void HinweiseGrundstuecke();
     void HinweiseLaFo2009();

@@ -23,6 +23,7 @@
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
+#include "ERBSt1.h"
 #include "Fruehstufen.h"
 #include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
@@ -96,6 +97,7 @@ void CQuemCalcLauf::Plausibilitaet() {
     wkBezuege(alt->m_objSetERBWkBezuege, BlattText::RenteOhneKapitalwert);
     kapFord(alt->m_objSetERBDarlehen);
     wkBezuege(alt->m_objSetERBSonstVerb, BlattText::SonstVerbOhneKapitalwert);
+    BewerteErbfallkosten();
 
     HinweiseBetriebsvermoegen2009Fassung2016();
 
@@ -215,6 +217,29 @@ void CQuemCalcLauf::BewerteVermoegensaufstellungen() {
         if (st12.Berechnen(recht.Datum()) == 0) BewertungGestoppt(st12.GetStatus());
     };
     Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) { bewerte(st12); });
+}
+
+// The estate-cost item holds what it was worth when the main return was last stored: valued anew
+// at the date, a later change of the date of death brings the lump sum and the grave-care multiple
+// of the new date. The costs typed in stay as they are. Without the lump sum of the date the item
+// keeps its stored value and the result is provisional.
+void CQuemCalcLauf::BewerteErbfallkosten() {
+    if (!st1) return;
+    double pauschbetrag = 0;
+    std::string fehlt;
+    if (!erbst1::ErbfallkostenPauschbetrag(alt->m_BetragInEuro, recht.Datum(), pauschbetrag, fehlt)) {
+        FehlwertHinweis(fehlt);
+        laufVorlaeufig = true;
+        return;
+    }
+    double getragen = 0;
+    if (const int rc = alt->CalcGesErbfallkosten(getragen); rc != 0) {
+        d.Lesefehler(rc);
+        return;
+    }
+    st1->m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;  // not stored with the main return
+    benvar::Status status;
+    if (st1->Berechnen(alt->m_BetragInEuro, recht.Datum(), getragen, status) != 0) d.Lesefehler(kMapSetLesefehler);
 }
 
 // Every plot valued anew at the date; what could not be read fails the run.

@@ -5,13 +5,18 @@
 // inputs one by one and each result is shown as it comes, in the order of the records.
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "ERBAnteilEx.h"
 #include "ERBSNKAktie.h"
+#include "ERBSNKBBW2.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
+#include "ERBSt1.h"
+#include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcSchuldenStufen.h"
+#include "dervint/StrmFmt.h"
 #include "law/Rechtsperiode.h"
 
 namespace {
@@ -76,6 +81,53 @@ quemcalc::Anteilsposten SchuldenPosten(const ERBAnteil& a, const ERBVermoegensge
     return p;
 }
 
+// The estate costs under limited liability (§ 10 Abs. 6 Sätze 5 und 6 ErbStG): the costs shown
+// count by the ratio, the lump sum whole; the item's part is the larger of the two against its
+// value.
+void ErbfallkostenAnteilig(CQuemCalcLauf& l, const ERBVermoegensgegenstand& item, double quote, quemcalc::NachlasspostenEingabe& in) {
+    double pauschbetrag = 0, getragen = 0;
+    std::string fehlt;  // named by the valuation of the item at the date
+    if (!erbst1::ErbfallkostenPauschbetrag(l.alt->m_BetragInEuro, l.recht.Datum(), pauschbetrag, fehlt)) pauschbetrag = 0;
+    if (l.alt->CalcGesErbfallkosten(getragen) != 0) getragen = 0;  // reported by the same valuation
+    const double summe = l.st1->m_SummeErbfallkosten;
+    const double abzug = erbst1::ErbfallkostenWert(summe * quote, pauschbetrag, getragen);
+    in.abzugsquote = item.m_Wert > 0 ? abzug / item.m_Wert : 1.0;
+    in.erbfallkostenRechnung = "nachgewiesen " + l.d.Betragstext(summe) + " × " + StrmFmt(quote * 100, 1, 2) +
+                               " % = " + l.d.Betragstext(summe * quote) + ", Pauschbetrag " +
+                               l.d.Betragstext(std::max(0.0, pauschbetrag - getragen)) + " ungekürzt; abzugsfähig " +
+                               l.d.Betragstext(abzug) + " von " + l.d.Betragstext(item.m_Wert);
+}
+
+std::string BelastungsName(const PtString& text) {
+    PtString t = text;
+    return t.Trim().Str();
+}
+
+// § 10 Abs. 6b ErbStG (tax arising after 31.12.2024): a burden on land that lowered the value of
+// the land is not deducted again. A liability names the plot it burdens, but the records do not
+// say whether the proven lower value (§ 198 BewG) took it in: the hint names each such burden the
+// acquirer shares, and the adviser decides.
+void HinweiseGrundstuecksbelastungen(CQuemCalcLauf& l) {
+    if (!law::Ab(law::Periode::Ab2025, l.recht.Datum(), law::LeeresDatum::NeuesRecht)) return;
+    std::unordered_set<std::string> nachgewiesen;
+    l.Walk<ERBSNKBBW2>(l.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
+        if (p.m_GemeinerWert != gespeichert::JaNein::Ja) return;
+        if (auto item = l.Referenz(p.m_odERBVermoegensgegenstand)) nachgewiesen.insert(BelastungsName(item->m_Bezeichnung));
+    });
+    if (nachgewiesen.empty()) return;
+    l.Walk<ERBSNKWkBezuege>(l.alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
+        const std::string belastet = BelastungsName(w.m_WGBezeichnung);
+        if (!nachgewiesen.count(belastet)) return;
+        auto item = l.Referenz(w.m_odERBVermoegensgegenstand);
+        if (!item || !l.AnteilAn(item.get())) return;
+        l.Hinweis(BlattText::Meldung,
+                  std::vector<std::string>{"Die Verbindlichkeit '" + w.m_Bezeichnung.Str() + "' belastet das Grundstück '" + belastet +
+                                           "', für das ein niedrigerer gemeiner Wert nachgewiesen ist (§ 198 BewG). Hat sie sich "
+                                           "darin ausgewirkt, ist ihr Abzug ausgeschlossen (§ 10 Abs. 6b ErbStG); die Berechnung "
+                                           "zieht sie ab. Bitte prüfen Sie den Abzug."});
+    });
+}
+
 }  // namespace
 
 void CQuemCalcLauf::Nachlassverbindlichkeiten() {
@@ -125,31 +177,57 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
         }
         schuldenAnteilwerte += share->m_Anteilwert;
     };
-    Walk<ERBSNKKapFord>(alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
-        auto item = Referenz(k.m_odERBVermoegensgegenstand);
-        if (!item) return;
-        posten(quemcalc::Nachlassschuld::Darlehen, item.get(), k.m_nSchuldenzusammenhang, k.m_Bezeichnung);
+    // The estate's debts in the order of the sheet; `ohne`: tied to no single asset (a loan or
+    // other liability of the estate in general, a tax debt).
+    auto jede = [&](auto fn) {
+        Walk<ERBSNKKapFord>(alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
+            if (auto item = Referenz(k.m_odERBVermoegensgegenstand))
+                fn(quemcalc::Nachlassschuld::Darlehen, item.get(), k.m_nSchuldenzusammenhang, k.m_Bezeichnung,
+                   k.m_nSchuldenzusammenhang == 0);
+        });
+        Walk<ERBSNKAktie>(alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
+            if (auto item = Referenz(a.m_odERBVermoegensgegenstand))
+                fn(quemcalc::Nachlassschuld::Steuerschuld, item.get(), 0, a.m_Name, true);
+        });
+        Walk<ERBSNKWkBezuege>(alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
+            PtString belastet = w.m_WGBezeichnung;
+            const bool ohne = w.m_nSchuldenzusammenhang == 0 && belastet.Trim().IsEmpty();
+            if (auto item = Referenz(w.m_odERBVermoegensgegenstand))
+                fn(quemcalc::Nachlassschuld::Sonstige, item.get(), w.m_nSchuldenzusammenhang, w.m_Bezeichnung, ohne);
+        });
+    };
+    // Tax arising after 31.12.2024 under limited liability (§ 10 Abs. 6 Sätze 3-6 ErbStG): what is
+    // tied to no single asset is deducted in the ratio of the net taxed assets to all net assets.
+    const bool anteilig = !unbeschraenkt && quote && law::Ab(law::Periode::Ab2025, recht.Datum(), law::LeeresDatum::NeuesRecht);
+    double abzugsquote = 1.0;
+    if (anteilig) {
+        double gebunden = 0;
+        jede([&](quemcalc::Nachlassschuld, ERBVermoegensgegenstand* item, int, const PtString&, bool ohne) {
+            if (!ohne && AnteilAn(item)) gebunden += in.quote.Von(item->m_Wert);
+        });
+        abzugsquote = quemcalc::AbzugsquoteBeschraenkt(vermoegenswerte - gebunden, erwerber.auslandsvermoegen);
+    }
+    jede([&](quemcalc::Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung, bool ohne) {
+        in.abzugsquote = anteilig && ohne ? abzugsquote : 1.0;
+        posten(art, item, code, bezeichnung);
     });
-    Walk<ERBSNKAktie>(alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
-        auto item = Referenz(a.m_odERBVermoegensgegenstand);
-        if (!item) return;
-        posten(quemcalc::Nachlassschuld::Steuerschuld, item.get(), 0, a.m_Name);
-    });
-    Walk<ERBSNKWkBezuege>(alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
-        auto item = Referenz(w.m_odERBVermoegensgegenstand);
-        if (!item) return;
-        posten(quemcalc::Nachlassschuld::Sonstige, item.get(), w.m_nSchuldenzusammenhang, w.m_Bezeichnung);
-    });
+    in.abzugsquote = 1.0;
     if (st1) {
         if (auto item = Referenz(st1->m_odErbfallkosten)) {
             // § 10 Abs. 6 Satz 2 ErbStG: under limited liability only debts connected with the
-            // taxed domestic assets count; the costs of the estate as a whole do not.
-            if (unbeschraenkt)
+            // taxed domestic assets count; the costs of the estate as a whole do not, before 2025.
+            if (unbeschraenkt) {
                 posten(quemcalc::Nachlassschuld::Erbfallkosten, item.get(), 0, item->m_Bezeichnung);
-            else
+            } else if (anteilig) {
+                ErbfallkostenAnteilig(*this, *item, abzugsquote, in);
+                posten(quemcalc::Nachlassschuld::Erbfallkosten, item.get(), 0, item->m_Bezeichnung);
+                in.abzugsquote = 1.0;
+            } else {
                 d.Zeige(d.m_pHinweise, steuercalc::Textzeile(BlattText::ErbfallkostenBeschraenkt, Zeilenformat::Standard));
+            }
         }
     }
+    HinweiseGrundstuecksbelastungen(*this);
     if (!quote) return;
 
     quemcalc::NachlassSummeEingabe summe;

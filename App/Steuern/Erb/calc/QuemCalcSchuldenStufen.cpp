@@ -87,10 +87,23 @@ NachlasspostenErgebnis Nachlassposten(const NachlasspostenEingabe& e) {
         }
         if (e.art == Nachlassschuld::Sonstige && e.kurzeBezeichnung) text += " - " + e.schuld;
     }
+    if (e.abzugsquote != 1.0) {
+        v *= e.abzugsquote;
+        if (e.art == Nachlassschuld::Erbfallkosten)
+            r.Hinweis(BlattText::ErbfallkostenAnteilig, e.erbfallkostenRechnung);
+        else
+            r.Hinweis(BlattText::AnteiligerAbzugBeschraenkt, Prozent(e.abzugsquote), e.anteil.bezeichnung);
+    }
     r.zeilen.push_back(Eigene(text, v));
     r.gezaehlt = true;
     r.betrag = v;
     return r;
+}
+
+double AbzugsquoteBeschraenkt(double inlandNetto, double auslandNetto) {
+    if (!(auslandNetto > 0)) return 1.0;
+    if (!(inlandNetto > 0)) return 0.0;
+    return inlandNetto / (inlandNetto + auslandNetto);
 }
 
 NachlassSummeErgebnis NachlassSumme(const NachlassSummeEingabe& e) {

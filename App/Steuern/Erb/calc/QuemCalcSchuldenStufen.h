@@ -56,6 +56,10 @@ struct NachlasspostenEingabe {
     bool p13d = false;         // the let-land relief is § 13d ErbStG (after 30.06.2016)
     bool verzichtP13aP19a = false, verzichtLaFo = false, verzichtKapital = false;
     double schuldenFaktor = 1.0;  // § 10 Abs. 6 Satz 5 ErbStG a.F.
+    // Tax arising after 31.12.2024 under limited liability: the part deducted of a debt tied to no
+    // single asset, of the estate costs the part their working gives (1: in full).
+    double abzugsquote = 1.0;
+    std::string erbfallkostenRechnung;  // the working of the estate costs' part
 };
 struct NachlasspostenErgebnis : Beitrag {
     Vermaechtnisliste liste = Vermaechtnisliste::Keine;
@@ -64,6 +68,11 @@ struct NachlasspostenErgebnis : Beitrag {
     double betrag = 0;
 };
 NachlasspostenErgebnis Nachlassposten(const NachlasspostenEingabe& e);
+
+// § 10 Abs. 6 Satz 4 ErbStG (tax arising after 31.12.2024): the taxed assets after the debts tied
+// to them against all assets after all debts tied to them; 1 without assets outside the limited
+// liability, 0 when nothing taxed is left.
+double AbzugsquoteBeschraenkt(double inlandNetto, double auslandNetto);
 
 // ---- The sum of the liabilities --------------------------------------------------------------
 struct NachlassSummeEingabe {

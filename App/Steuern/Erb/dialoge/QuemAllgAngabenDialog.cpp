@@ -117,6 +117,17 @@ int QuemBewerteZumStichtag(ERBStErklAlternative* alt, const PtDate& datum, bool 
         }
     }));
     if (betrieb) merke(alt->CalcBVWertInland());
+    // The estate-cost item takes the lump sum and grave-care multiple of the new date; the costs
+    // typed in stay as they are.
+    if (ERBSt1* st1 = alt->m_pobjERBSt1) {
+        double getragen = 0;
+        benvar::Status status;
+        st1->m_nOptionRecht2009 = alt->m_bBerechnungRecht2009 != 0 ? 1 : 0;
+        int r = alt->CalcGesErbfallkosten(getragen);
+        if (r == 0) r = st1->Berechnen(alt->m_BetragInEuro, datum, getragen, status);
+        if (r != 0 && fehler.empty()) fehler = "Erbfallkosten: " + (status.message.empty() ? std::string("nicht lesbar") : status.message);
+        merke(r);
+    }
     return rc;
 }
 

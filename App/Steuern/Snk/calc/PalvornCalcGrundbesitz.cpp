@@ -99,7 +99,11 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
     };
     double heimWert = 0;
     fehler(alt.m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2& p) {
-        if (rc != 0 || p.m_bIsLinkedToERBSNKSt12 != 0 || (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) != 0) return;
+        if (rc != 0 || p.m_bIsLinkedToERBSNKSt12 != 0) return;
+        // A plot in a third country only as let residential land, from 2025 and with
+        // administrative assistance of its state; never as family home.
+        const bool drittstaat = (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) != 0;
+        if (steuercalc::VermietetDrittstaatAusgeschlossen(drittstaat, p.m_DrittstaatAmtshilfe, LawDate(alt.m_SchenkungsDatum))) return;
         auto item = p.m_odERBVermoegensgegenstand.Fetch();
         fehler(item.Code());
         if (!item) return;
@@ -131,7 +135,7 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         Familienheim4aEingabe fe;
         fe.text = text;
         fe.verwandtschaft = alt.m_VerwandVerhaeltnis;
-        fe.familienheim = p.m_bGVFamilienheim != 0;
+        fe.familienheim = p.m_bGVFamilienheim != 0 && !drittstaat;
         fe.beantragt = erwerber && erwerber->m_P13_1_Beantragt != 0;
         fe.wert = z;
         if (erwerber) {

@@ -362,6 +362,8 @@ const Teil kAusstattung = {"ERBSNKGebaeude", AusstattungTeil};
 // --- choices ---
 
 const std::vector<Wahl> kJaNein = {{G::JaNein::Ja, "ja"}, {G::JaNein::Nein, "nein"}};
+// 0, as stored before, reads as the first: no location outside the EU/EEA recorded.
+const std::vector<Wahl> kBelegenheit = {{1, "Inland, EU oder EWR"}, {G::Lage::Drittstaat, "Drittstaat"}};
 const std::vector<Wahl> kArtDesGrundstuecks = {
     {G::ArtDesGrundstuecks::Unbebaut, "unbebautes Grundstück"},
     {G::ArtDesGrundstuecks::Bebaut, "bebautes Grundstück"},
@@ -452,6 +454,8 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
          {"m_Grundbuchblatt1", "Grundbuchblatt", Art::Text},
          {"m_Zaehler", "Anteil am Grundstück: Zähler", Art::Zahl},
          {"m_Nenner", "Anteil am Grundstück: Nenner", Art::Zahl},
+         {"m_LageDesGrundstuecks", "Belegenheit", Art::Wahl, kBelegenheit},
+         {"m_DrittstaatAmtshilfe", "Drittstaat leistet Amtshilfe nach OECD-Standard (§ 13d Abs. 3 ErbStG, ab 2025)", Art::Wahl, kJaNein},
      }},
     {"Art und Verfahren",
      &kPlot,
@@ -530,6 +534,7 @@ const Zusatz2023 kZusaetze2023[] = {
     {"Erbbaurecht", "m_Erbbaurechtskoeffizient", {"m_Erbbaurechtsfaktor", "Erbbaurechtsfaktor", Art::Betrag}},
     {"Erbbaurecht", "m_Erbbaurechtsfaktor", {"m_Erbbaugrundstueckskoeffizient", "Erbbaugrundstückskoeffizient", Art::Betrag}},
     {"Erbbaurecht", "m_Erbbaugrundstueckskoeffizient", {"m_Erbbaugrundstuecksfaktor", "Erbbaugrundstücksfaktor", Art::Betrag}},
+    {"Erbbaurecht", "m_AnteilNenner", {"m_Immerwaehrend", "Immerwährendes Erbbaurecht (ohne Ende)", Art::Wahl, kJaNein}},
 };
 const std::pair<const char*, const char*> kLabels2023[] = {
     {"m_BodenwertzinssatzManuell", "Liegenschaftszinssatz des Gutachterausschusses"},

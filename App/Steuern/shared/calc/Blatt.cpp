@@ -342,10 +342,13 @@ constexpr EigenerText kEigene[] = {
      "Schuld ohne Zusammenhang mit angesetztem Inlandsvermögen (§ 10 Abs. 6 Satz 2 ErbStG) - %1: %2"},
     {BlattText::SchuldZusammenhangPruefen, "Zusammenhang mit Inlandsvermögen prüfen (§ 10 Abs. 6 Satz 2 ErbStG) - %1: %2"},
     {BlattText::BeschraenktAnteiligerAbzug,
-     "Für Erwerbe, für die die Steuer nach dem 31.12.2024 entsteht, sind Schulden und Erbfallkosten, die keinem einzelnen "
-     "Vermögensgegenstand zuzuordnen sind, im Verhältnis des Nettowerts des Inlandsvermögens zum Nettowert des Gesamtvermögens "
-     "abzugsfähig (§ 10 Abs. 6 Satz 3 ErbStG); der Pauschbetrag für Erbfallkosten bleibt unberührt. Die Berechnung kürzt sie nicht: "
-     "bitte prüfen Sie den Abzug."},
+     "Für Erwerbe, für die die Steuer nach dem 31.12.2024 entsteht, sind Schulden, die keinem einzelnen Vermögensgegenstand "
+     "zuzuordnen sind, und die nachgewiesenen Erbfallkosten im Verhältnis des Nettowerts des Inlandsvermögens zum Nettowert des "
+     "Gesamtvermögens abzugsfähig (§ 10 Abs. 6 Sätze 3 bis 5 ErbStG); der Pauschbetrag für Erbfallkosten bleibt unberührt. Die "
+     "Berechnung kürzt so die Darlehen und sonstigen Verbindlichkeiten des Nachlasses ohne Zuordnung, die Steuerschulden und die "
+     "Erbfallkosten; als Vermögen, das nicht der beschränkten Steuerpflicht unterliegt, gilt der beim Erwerber erfasste Steuerwert "
+     "des Auslandsvermögens nach Abzug der damit zusammenhängenden Schulden. Was der Erwerber selbst trägt, kürzt sie nicht: bitte "
+     "prüfen Sie dessen Abzug."},
     {BlattText::Meldung, "%1"},
     {BlattText::FehlenderTabellenwert,
      "Fehlender veröffentlichter Tabellenwert: %1. Das Ergebnis ist vorläufig und nicht als endgültige Steuer anzusehen."},
@@ -402,6 +405,8 @@ constexpr EigenerText kEigene[] = {
     {BlattText::ErbfallkostenBeschraenkt,
      "Bei beschränkter Steuerpflicht sind Erbfallkosten nicht abzugsfähig; Schulden nur, soweit sie mit dem steuerpflichtigen "
      "Inlandsvermögen in wirtschaftlichem Zusammenhang stehen (§ 10 Abs. 6 ErbStG)."},
+    {BlattText::AnteiligerAbzugBeschraenkt, "Anteiliger Schuldenabzug %1 % nach § 10 Abs. 6 Satz 3 ErbStG für: %2"},
+    {BlattText::ErbfallkostenAnteilig, "Erbfallkosten bei beschränkter Steuerpflicht (§ 10 Abs. 6 Sätze 5 und 6 ErbStG): %1"},
     {BlattText::SchuldenP10Abs6Betrieb, "Schulden und Lasten § 10 Abs. 6 ErbStG des Betriebsvermögens"},
     {BlattText::SchuldenP10Abs6Vermietet, "Schulden und Lasten § 10 Abs. 6 ErbStG des vermieteten Grundvermögens"},
     {BlattText::SchuldenP10Abs6Familienheim, "Schulden und Lasten § 10 Abs. 6 ErbStG des Familienheims"},

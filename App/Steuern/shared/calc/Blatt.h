@@ -254,6 +254,9 @@ enum class BlattText : int {
     BeschraenkterSchuldenabzugDarlehen,  // "%1": the percentage, "%2": the item
     BeschraenkterSchuldenabzug,
     ErbfallkostenBeschraenkt,
+    // Tax arising after 31.12.2024 under limited liability: "%1" the percentage, "%2" the debt
+    AnteiligerAbzugBeschraenkt,
+    ErbfallkostenAnteilig,  // "%1": the working
     SchuldenP10Abs6Betrieb,
     SchuldenP10Abs6Vermietet,
     SchuldenP10Abs6Familienheim,

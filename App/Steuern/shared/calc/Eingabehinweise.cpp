@@ -167,7 +167,7 @@ benvar::Status LiesGrundstueckHinweisEingabe(ERBSNKBBW2& p, const PtDate& datum,
     }
     if (e.art == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
         const ERBSNKErbbaurecht& eb = p.m_objERBSNKErbbaurecht;
-        e.erbbaurechtEndeLeer = eb.m_ErbbaurechtEndetAm.IsEmpty();
+        e.erbbaurechtEndeLeer = eb.m_ErbbaurechtEndetAm.IsEmpty() && !eb.IstImmerwaehrend();  // a perpetual right has no end
         // The whole date decides (a right that ended in the months before the taxation date of
         // the same year has ended too); an unknown date cannot tell.
         e.erbbaurechtEndeVorStichtag = eb.m_ErbbaurechtEndetAm.GetYear() != 0 && !datum.IsEmpty() && eb.m_ErbbaurechtEndetAm < datum;

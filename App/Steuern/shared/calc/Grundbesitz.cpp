@@ -57,6 +57,11 @@ std::vector<Blattzeile> KopfFamilienheim() {
     return {Textzeile(BlattText::Leer, Zeilenformat::Standard), Textzeile(BlattText::P13_1Titel, Zeilenformat::UeberschriftFett)};
 }
 
+bool VermietetDrittstaatAusgeschlossen(bool drittstaat, int amtshilfe, const law::Date& datum) {
+    if (!drittstaat) return false;
+    return !(amtshilfe == 1 && law::Ab(law::Periode::Ab2025, datum, law::LeeresDatum::NeuesRecht));
+}
+
 GrundstueckErgebnis VermietetesGrundstueck(const VermietetEingabe& e) {
     GrundstueckErgebnis r;
     // Only under the 2009 law and for plots in Germany, the EU or the EEA (§ 13c Abs. 3 Nr. 2);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Blatt.h"
+#include "law/LawPeriod.h"
 
 namespace steuercalc {
 
@@ -37,6 +38,13 @@ struct VermietetEingabe {
     std::string grundstueck;          // the plot's description, for lines and hints
 };
 GrundstueckErgebnis VermietetesGrundstueck(const VermietetEingabe& e);
+
+// § 13d Abs. 3 Nr. 2 ErbStG for tax arising after 31.12.2024 (§ 37 Abs. 21): a plot in a third
+// country is favoured as let residential land when that state gives administrative assistance to
+// the OECD standard (`amtshilfe`: the plot's m_DrittstaatAmtshilfe, 1 yes; a record stored before
+// holds 0, no). True when the third-country plot stays outside that relief on `datum` (empty: the
+// newest law). The family home has no such rule: a third-country plot stays outside it.
+bool VermietetDrittstaatAusgeschlossen(bool drittstaat, int amtshilfe, const law::Date& datum);
 
 // One plot as family home for the acquirer (§ 13 Abs. 1 Nr. 4b/4c ErbStG).
 struct FamilienheimEingabe {

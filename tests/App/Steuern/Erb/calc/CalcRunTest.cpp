@@ -90,6 +90,52 @@ INSTANTIATE_TEST_SUITE_P(Tage, Erbfallkostenpauschale,
                                          PauschbetragFall{"am1_1_2025", 2025, 1, 1, "85.000", "9.350"}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The estate-cost item is valued when the main return is stored. When the date of death changes
+// afterwards (in the general details or another form) and the main return is not stored again,
+// the computation still takes the lump sum of the new date; the costs typed in stay as typed.
+// Same case as above (child 1/1, bank 500.000, allowance 400.000, 11 %), costs typed in:
+//   none, 31.12.2024 → 1.1.2025: 500.000 − 15.000 = 485.000 − 400.000 = 85.000 at 11 % = 9.350
+//   none, 1.1.2025 → 31.12.2024: 500.000 − 10.300 = 489.700 − 400.000 = 89.700 at 11 % = 9.867
+//   12.000, 31.12.2024 (12.000 above 10.300) → 1.1.2025 (15.000): 85.000 at 11 % = 9.350
+//   16.000 on both dates (above either lump sum): 484.000 − 400.000 = 84.000 at 11 % = 9.240
+struct DatumswechselFall {
+    const char* name;
+    double kosten;
+    PtDate vorher, nachher;
+    const char* erwerbVorher;
+    const char* erwerbNachher;
+    const char* steuerNachher;
+};
+class ErbfallkostenNachDatumswechsel : public CalcTest, public testing::WithParamInterface<DatumswechselFall> {};
+TEST_P(ErbfallkostenNachDatumswechsel, FollowTheNewDateWithoutStoringTheMainReturnAgain) {
+    const DatumswechselFall& f = GetParam();
+    Alt().m_Besteuerungszeitpunkt = f.vorher;
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Depot", 500000);
+    St1().m_Bestattungskosten = f.kosten;
+    Rechne();
+    ASSERT_EQ(Betrag("Steuerpflichtiger Erwerb"), f.erwerbVorher);
+
+    // Only the date changes; the item keeps the value stored with the main return.
+    Alt().m_Besteuerungszeitpunkt = f.nachher;
+    m_Doc.reset();
+    m_Umgebung = std::make_unique<CQuemCalcAlternativeUmgebung>(m_Alt.get());
+    m_Doc = std::make_unique<CQuemCalcDocument>(m_Umgebung.get());
+    m_Doc->DoCalc();
+    EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), f.erwerbNachher);
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuerNachher);
+    EXPECT_FALSE(Doc().IstVorlaeufig());
+    EXPECT_DOUBLE_EQ(St1().m_Bestattungskosten, f.kosten);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Tage, ErbfallkostenNachDatumswechsel,
+    testing::Values(DatumswechselFall{"PauschbetragSteigt", 0, PtDate(2024, 12, 31), PtDate(2025, 1, 1), "89.700", "85.000", "9.350"},
+                    DatumswechselFall{"PauschbetragSinkt", 0, PtDate(2025, 1, 1), PtDate(2024, 12, 31), "85.000", "89.700", "9.867"},
+                    DatumswechselFall{"KostenUnterNeuemPauschbetrag", 12000, PtDate(2024, 12, 31), PtDate(2025, 1, 1), "88.000", "85.000",
+                                      "9.350"},
+                    DatumswechselFall{"KostenUeberBeiden", 16000, PtDate(2024, 12, 31), PtDate(2025, 1, 1), "84.000", "84.000", "9.240"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 // ---- acquirer heading ------------------------------------------------------------------------------
 
 TEST_F(CalcTest, NegativeRelationshipSkipsTheAcquirerWithHint) {

@@ -86,14 +86,15 @@ struct PflichtFall {
     bool hinweise;      // the hints of limited liability
 };
 
-class Inlandsvermoegen : public CalcTest, public testing::WithParamInterface<PflichtFall> {
+class InlandsBasis : public CalcTest {
 protected:
     // A plot valued by hand, placed by its annex (1 domestic or EU/EEA, 2 third country).
-    void Grundstueck(const char* name, double wert, int lage) {
+    ERBSNKBBW2* Grundstueck(const char* name, double wert, int lage) {
         auto* p = NeuerInlandsSatz<ERBSNKBBW2>(Alt().m_objSetERBBBW2);
         p->m_GrundstueckswertManuell = wert;
         p->m_LageDesGrundstuecks = lage;
         p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
+        return p;
     }
     // A claim or debt at its value by hand; with an estate item unless the acquirer bears it.
     void Kapitalforderung(ERBSNKKapFordSet& set, const char* name, double wert, int zusammenhang, bool item = true) {
@@ -146,7 +147,7 @@ protected:
         kosten->m_Wert = 2500;
         Bezug(e.m_objSetERBErwerberWkBezuege, "Wohnrecht Köln", 20000, "Wohnhaus Köln", false);
     }
-    // The hints of this stage, in their order.
+    // The hints of limited liability, in their order.
     std::vector<std::string> Inlandshinweise() const {
         std::vector<std::string> out;
         for (const std::string& h : Hinweise())
@@ -158,6 +159,8 @@ protected:
         return out;
     }
 };
+
+class Inlandsvermoegen : public InlandsBasis, public testing::WithParamInterface<PflichtFall> {};
 
 TEST_P(Inlandsvermoegen, NamesWhatIsNoDomesticPropertyOnlyUnderLimitedLiability) {
     const PflichtFall& f = GetParam();
@@ -184,5 +187,137 @@ INSTANTIATE_TEST_SUITE_P(Calc, Inlandsvermoegen,
                                          PflichtFall{"Unbeschraenkt", 1, 1, false},
                                          PflichtFall{"AntragNachParagraph2Absatz3", 2, 0, false}),
                          [](const testing::TestParamInfo<PflichtFall>& i) { return std::string(i.param.name); });
+
+// Tax arising after 31.12.2024 under limited liability: debts tied to no single asset and the
+// estate costs shown are deducted in the ratio of the net taxed assets to all net assets; the lump
+// sum stays whole (erbstg-stand-2026-06.md:206, § 10 Abs. 6 Sätze 3 bis 6; :204, Abs. 5 Nr. 3
+// Satz 2, 15.000 euro; :904, § 37 Abs. 21). Before, only the debts tied to the taxed assets count
+// (erbstg-stand-2018-11.md:572, § 10 Abs. 6 Satz 2 a.F.): the costs of the estate as a whole are
+// not deducted, and the run counts the other debts in full with a hint to check them.
+// Child 1/1: the house in Köln 400.000 with a mortgage of 100.000 tied to it; a private loan of
+// 40.000 and an income tax debt of 10.000 of the estate in general; funeral costs typed in; the
+// acquirer's foreign assets (net of their debts) 300.000:
+//   ratio = (400.000 − 100.000) / (400.000 − 100.000 + 300.000) = 300.000 / 600.000 = 50 %
+//   loan 40.000 × 50 % = 20.000; tax 10.000 × 50 % = 5.000
+//   costs 20.000 × 50 % = 10.000 below the lump sum 15.000: 15.000
+//   costs 40.000 × 50 % = 20.000 above it: 20.000
+// Without foreign assets the ratio is 100 %: everything in full.
+struct AbzugFall {
+    const char* name;
+    PtDate datum;
+    double ausland;
+    double kosten;
+    const char* kredit;         // the loan's line
+    const char* steuer;         // the tax debt's line
+    const char* erbfallkosten;  // the estate costs' line, "" none
+    std::vector<std::string> hinweise;
+};
+
+class AnteiligerAbzug : public InlandsBasis, public testing::WithParamInterface<AbzugFall> {};
+
+TEST_P(AnteiligerAbzug, DebtsTiedToNoAssetByTheRatioTheLumpSumWhole) {
+    const AbzugFall& f = GetParam();
+    Alt().m_Besteuerungszeitpunkt = f.datum;
+    Alt().m_BetragInEuro = 1;
+    Alt().m_nSteuerpflicht = 2;
+    ERBErben* kind = Erbe("Kind", "", 1, 1, 1);
+    kind->m_bBeschraenkt = 1;
+    kind->m_AuslVermoegenSteuerwert = f.ausland;
+    Grundstueck("Wohnhaus Köln", 400000, 1);
+    Bezug(Alt().m_objSetERBSonstVerb, "Hypothek", 100000, "Wohnhaus Köln");
+    Kapitalforderung(Alt().m_objSetERBDarlehen, "Privatkredit", 40000, 0);
+    quemcalc::NeueZeile(Alt(), Alt().m_objSetERBSteuerschulden, "Einkommensteuer", 10000);
+    St1().m_Bestattungskosten = f.kosten;
+    Rechne();
+    EXPECT_TRUE(HatZeile("Hypothek | 100.000")) << f.name;
+    EXPECT_TRUE(HatZeile(f.kredit)) << f.name;
+    EXPECT_TRUE(HatZeile(f.steuer)) << f.name;
+    if (*f.erbfallkosten) {
+        EXPECT_TRUE(HatZeile(f.erbfallkosten)) << f.name;
+    } else {
+        EXPECT_FALSE(HatZeile("Erbfallkosten |")) << f.name;
+    }
+    for (const std::string& h : f.hinweise) EXPECT_TRUE(HatHinweis(h)) << f.name << ": " << h;
+    if (f.hinweise.empty()) {
+        EXPECT_FALSE(HatHinweis("Anteiliger Schuldenabzug")) << f.name;
+    }
+}
+
+const char* const kKreditHaelfte = "Anteiliger Schuldenabzug 50,00 % nach § 10 Abs. 6 Satz 3 ErbStG für: Privatkredit";
+const char* const kSteuerHaelfte = "Anteiliger Schuldenabzug 50,00 % nach § 10 Abs. 6 Satz 3 ErbStG für: Einkommensteuer";
+INSTANTIATE_TEST_SUITE_P(
+    Calc, AnteiligerAbzug,
+    testing::Values(
+        AbzugFall{"PauschbetragUngekuerzt",
+                  PtDate(2025, 3, 1),
+                  300000,
+                  20000,
+                  "Privatkredit | 20.000",
+                  "Einkommensteuer | 5.000",
+                  "Erbfallkosten | 15.000",
+                  {kKreditHaelfte, kSteuerHaelfte,
+                   "Erbfallkosten bei beschränkter Steuerpflicht (§ 10 Abs. 6 Sätze 5 und 6 ErbStG): nachgewiesen 20.000 Euro × 50,00 % "
+                   "= 10.000 Euro, Pauschbetrag 15.000 Euro ungekürzt; abzugsfähig 15.000 Euro von 20.000 Euro"}},
+        AbzugFall{"NachgewieseneKostenAnteilig",
+                  PtDate(2025, 3, 1),
+                  300000,
+                  40000,
+                  "Privatkredit | 20.000",
+                  "Einkommensteuer | 5.000",
+                  "Erbfallkosten | 20.000",
+                  {kKreditHaelfte, kSteuerHaelfte,
+                   "Erbfallkosten bei beschränkter Steuerpflicht (§ 10 Abs. 6 Sätze 5 und 6 ErbStG): nachgewiesen 40.000 Euro × 50,00 % "
+                   "= 20.000 Euro, Pauschbetrag 15.000 Euro ungekürzt; abzugsfähig 20.000 Euro von 40.000 Euro"}},
+        AbzugFall{"OhneAuslandsvermoegen",
+                  PtDate(2025, 3, 1),
+                  0,
+                  20000,
+                  "Privatkredit | 40.000",
+                  "Einkommensteuer | 10.000",
+                  "Erbfallkosten | 20.000",
+                  {}},
+        AbzugFall{"Bis2024",
+                  PtDate(2024, 12, 31),
+                  300000,
+                  20000,
+                  "Privatkredit | 40.000",
+                  "Einkommensteuer | 10.000",
+                  "",
+                  {"Bei beschränkter Steuerpflicht sind Erbfallkosten nicht abzugsfähig"}}),
+    [](const testing::TestParamInfo<AbzugFall>& i) { return std::string(i.param.name); });
+
+// § 10 Abs. 6b ErbStG (erbstg-stand-2026-06.md:210, tax arising after 31.12.2024 by :904): a
+// burden on land that lowered the value of the land is not deducted again. A usufruct of 80.000
+// burdens the house in Köln; whether the proven lower value (§ 198 BewG) took it in is not
+// recorded, so the hint names it where such a value is proven, from 2025 on; the debt stays in.
+struct BelastungsFall {
+    const char* name;
+    PtDate datum;
+    int gemeinerWert;  // the plot's mark of a proven lower value (1 yes, 16 no)
+    bool hinweis;
+};
+class Grundstuecksbelastung : public InlandsBasis, public testing::WithParamInterface<BelastungsFall> {};
+TEST_P(Grundstuecksbelastung, NamedWhereTheProvenValueMayHoldIt) {
+    const BelastungsFall& f = GetParam();
+    Alt().m_Besteuerungszeitpunkt = f.datum;
+    Alt().m_BetragInEuro = 1;
+    Alt().m_nSteuerpflicht = 1;
+    Erbe("Kind", "", 1, 1, 1);
+    ERBSNKBBW2* p = Grundstueck("Wohnhaus Köln", 400000, 1);
+    p->m_GemeinerWert = f.gemeinerWert;
+    Bezug(Alt().m_objSetERBSonstVerb, "Nießbrauch Mutter", 80000, "Wohnhaus Köln");
+    Rechne();
+    EXPECT_EQ(HatHinweis("Die Verbindlichkeit 'Nießbrauch Mutter' belastet das Grundstück 'Wohnhaus Köln', für das ein niedrigerer "
+                         "gemeiner Wert nachgewiesen ist (§ 198 BewG). Hat sie sich darin ausgewirkt, ist ihr Abzug ausgeschlossen "
+                         "(§ 10 Abs. 6b ErbStG); die Berechnung zieht sie ab. Bitte prüfen Sie den Abzug."),
+              f.hinweis)
+        << f.name;
+    EXPECT_TRUE(HatZeile("Nießbrauch Mutter | 80.000")) << f.name;
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Grundstuecksbelastung,
+                         testing::Values(BelastungsFall{"Nachgewiesen2025", PtDate(2025, 3, 1), 1, true},
+                                         BelastungsFall{"OhneNachweis2025", PtDate(2025, 3, 1), 16, false},
+                                         BelastungsFall{"Nachgewiesen2024", PtDate(2024, 12, 31), 1, false}),
+                         [](const testing::TestParamInfo<BelastungsFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

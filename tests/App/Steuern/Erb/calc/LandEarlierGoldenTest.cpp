@@ -14,6 +14,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBVorschenk.h"
 #include "Faelle.h"
+#include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 
 namespace {
@@ -600,6 +601,42 @@ TEST_F(LandVorerwerb, LetLandReceivedInTheDivisionCountsUpToWhatWasGivenForIt) {
     EXPECT_EQ(Betrag("Summe Wert der vermieteten Grundstücke"), "900.000");
     EXPECT_EQ(Betrag("Steuerbefreiung für vermietete Grundstücke"), "-90.000");
 }
+
+// Let residential land in a third country (erbstg-stand-2026-06.md:448, § 13d Abs. 3 Nr. 2 as
+// of the JStG 2024; :904, § 37 Abs. 21: tax arising after 31.12.2024): favoured when the state
+// gives administrative assistance to the OECD standard; before, only in Germany, the EU or the
+// EEA (erbstg-stand-2018-11.md, § 13d Abs. 3 Nr. 2 a.F.). Child sole heir of an apartment house
+// in Zürich valued at 1.000.000, 300 of its 400 m² let: favoured 750.000, exemption 10 % = 75.000.
+// A plot stored before records no such state: no relief, as before.
+struct DrittstaatFall {
+    const char* name;
+    PtDate datum;
+    int amtshilfe;
+    const char* befreiung;
+};
+class VermietetDrittstaat : public LandVorerwerb, public testing::WithParamInterface<DrittstaatFall> {};
+TEST_P(VermietetDrittstaat, FavouredWithAdministrativeAssistanceFrom2025) {
+    const DrittstaatFall& f = GetParam();
+    Alt().m_Besteuerungszeitpunkt = f.datum;
+    Alt().m_BetragInEuro = 1;
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    ERBSNKBBW2* p = Grundstueck("Mietshaus Zürich", 1000000, w, "Kind", "Anna");
+    p->m_LageDesGrundstuecks = gespeichert::Lage::Drittstaat;
+    p->m_DrittstaatAmtshilfe = f.amtshilfe;
+    p->m_bGVVermietet = 1;
+    p->m_P13cWohnFlaeche = 400;
+    p->m_WohnflaecheVermietet = 300;
+    Rechne();
+    EXPECT_EQ(Betrag("Steuerbefreiung für vermietete Grundstücke"), f.befreiung) << f.name;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Calc, VermietetDrittstaat,
+    testing::Values(DrittstaatFall{"MitAmtshilfe2025", PtDate(2025, 3, 1), 1, "-75.000"},
+                    DrittstaatFall{"OhneAmtshilfe2025", PtDate(2025, 3, 1), 16, "<fehlt: Steuerbefreiung für vermietete Grundstücke>"},
+                    DrittstaatFall{"GespeichertVorher2025", PtDate(2025, 3, 1), 0, "<fehlt: Steuerbefreiung für vermietete Grundstücke>"},
+                    DrittstaatFall{"MitAmtshilfe2024", PtDate(2024, 12, 31), 1, "<fehlt: Steuerbefreiung für vermietete Grundstücke>"}),
+    [](const testing::TestParamInfo<DrittstaatFall>& i) { return std::string(i.param.name); });
 
 TEST_F(LandVorerwerb, FamilyHomeGivenAwayInTheDivisionIsNotExempt) {
     // 100.000 of the home given to a co-heir: 500.000 − 100.000 = 400.000 exempt.

@@ -179,4 +179,31 @@ TEST_F(AllgAngabenTest, ChangedDateOfDeathValuesAnew) {
     EXPECT_DOUBLE_EQ(k->m_Wert, 8520.0);
 }
 
+// The estate-cost item stored with the main return on 31.12.2024 holds the lump sum of 10.300; a
+// date of death moved to 1.1.2025 brings 15.000 (erbstg-stand-2026-06.md:204 with :904, § 37
+// Abs. 21: tax arising after 31.12.2024), and back again. The costs typed in stay as typed.
+TEST_F(AllgAngabenTest, ChangedDateOfDeathTakesTheLumpSumOfTheNewDate) {
+    Alt()->m_Besteuerungszeitpunkt = PtDate(2024, 12, 31);
+    Alt()->m_BetragInEuro = 1;
+    ERBSt1* st1 = Alt()->m_pobjERBSt1;
+    ASSERT_NE(st1, nullptr);
+    st1->m_Bestattungskosten = 8000;
+    benvar::Status status;
+    ASSERT_EQ(st1->Berechnen(1, PtDate(2024, 12, 31), 0, status), 0) << status.message;
+    auto wert = [&] {
+        auto item = st1->m_odErbfallkosten.Fetch();
+        return item ? item->m_Wert : -1.0;
+    };
+    ASSERT_DOUBLE_EQ(wert(), 10300.0);
+
+    for (const auto& [getippt, pauschbetrag] : {std::pair{"01.01.2025", 15000.0}, std::pair{"31.12.2024", 10300.0}}) {
+        auto& d = Oeffne();
+        d.EnterItemText(AL::Todestag, getippt);
+        d.OnCommand(IDOK);
+        EXPECT_TRUE(d.HatNeuBewertet()) << getippt;
+        EXPECT_DOUBLE_EQ(wert(), pauschbetrag) << getippt;
+        EXPECT_DOUBLE_EQ(st1->m_Bestattungskosten, 8000.0) << getippt;
+    }
+}
+
 }  // namespace

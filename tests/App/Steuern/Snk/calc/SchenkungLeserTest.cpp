@@ -5,9 +5,15 @@
 
 #include <functional>
 
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
+#include "ERBSNKErwerber.h"
 #include "ERBSNKVermoegensgegenstand.h"
 #include "ERBSNKWkBezuegePerson.h"
+#include "ERBVermoegensgegenstand.h"
+#include "GespeicherteCodes.h"
+#include "PalvornCalcGrundbesitz.h"
 #include "PalvornCalcLesen.h"
 #include "SchenkStErklAlternative.h"
 #include "TempDir.h"
@@ -445,6 +451,64 @@ TEST_P(SchenkungLeserBefreiungen, Zeilen) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserBefreiungen, ::testing::ValuesIn(kBefreiungen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// --- Let residential land in a third country ----------------------------------------------------
+
+// § 13d Abs. 3 Nr. 2 ErbStG as of the JStG 2024 (erbstg-stand-2026-06.md:448; for tax arising
+// after 31.12.2024, :904): a plot in a third country is favoured as let residential land when
+// that state gives administrative assistance to the OECD standard; before, only in Germany, the
+// EU or the EEA. A flat in Zürich worth 800.000, all 200 m² let: favoured 800.000 with the
+// assistance from 2025, else nothing; marked as family home too, it never is one there (§ 13
+// Abs. 1 Nr. 4a knows no third country). A plot stored before holds 0: no assistance recorded.
+struct DrittstaatGrundFall {
+    const char* name;
+    PtDate datum;
+    int amtshilfe;
+    double vermietet;
+    friend void PrintTo(const DrittstaatGrundFall& f, std::ostream* os) { *os << f.name; }
+};
+const DrittstaatGrundFall kDrittstaat[] = {
+    {"MitAmtshilfe2025", PtDate(2025, 3, 1), 1, 800000},
+    {"OhneAmtshilfe2025", PtDate(2025, 3, 1), 16, 0},
+    {"GespeichertVorher2025", PtDate(2025, 3, 1), 0, 0},
+    {"MitAmtshilfe2024", PtDate(2024, 12, 31), 1, 0},
+};
+
+using SchenkungLeserDrittstaat = LeserTest<DrittstaatGrundFall>;
+
+TEST_P(SchenkungLeserDrittstaat, VermietetMitAmtshilfeAb2025) {
+    const DrittstaatGrundFall& f = GetParam();
+    Leserfall l(m_Db, [&](SchenkStErklAlternative& a, PtBase& db) {
+        a.m_SchenkungsDatum = f.datum;
+        a.m_VerwandVerhaeltnis = 0;  // the spouse: the family home would be open to him
+        ERBSNKBBW2* p = a.m_objSetERBSNKBBW2.AddNew();
+        p->m_LageDesGrundstuecks = gespeichert::Lage::Drittstaat;
+        p->m_DrittstaatAmtshilfe = f.amtshilfe;
+        p->m_bGVVermietet = 1;
+        p->m_bGVFamilienheim = 1;
+        p->m_P13cWohnFlaeche = 200;
+        p->m_WohnflaecheVermietet = 200;
+        auto* item = new ERBVermoegensgegenstand(&db);
+        item->m_Bezeichnung = "Wohnung Zürich";
+        item->m_Wert = 800000;
+        p->m_odERBVermoegensgegenstand.SetReference(item);
+        EXPECT_EQ(item->StoreMap(1, 0), 0);
+        item->Forget();
+        // The spouse as the plot's acquirer, who applied for the family-home exemption.
+        if (!p->m_pobjERBSNKBBW1) p->m_pobjERBSNKBBW1 = new ERBSNKBBW1(&db);
+        auto* w = new ERBSNKErwerber(&db);
+        w->m_Name = "Ehegatte";
+        w->m_AnteilProzent = 100;
+        w->m_P13_1_Beantragt = 1;
+        EXPECT_EQ(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(w), 0);
+    });
+    const palvorncalc::GrundbesitzLesen r = palvorncalc::LiesGrundbesitz(l.alt, "Ehegatte", "");
+    ASSERT_TRUE(r.status.ok()) << r.status.message;
+    EXPECT_DOUBLE_EQ(r.vermietet, f.vermietet);
+    EXPECT_DOUBLE_EQ(r.familienheim, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserDrittstaat, ::testing::ValuesIn(kDrittstaat),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // --- The administrative-asset quota of the farms --------------------------------------------
