@@ -195,7 +195,7 @@ void CSteuerJKCalcPropManager::SchreibeTextverarbeitung(JK_JobStartParam& p, CSt
                      {"Finanzamt", kopf.m_Finanzamt},
                      {"Steuernummer", kopf.m_Steuernummer},
                      {"Mandantennummer", kopf.m_Mandantennummer},
-                     {"Todestag", kopf.m_Todestag}};
+                     {"Todestag", kopf.m_Stichtag}};
     inhalt.m_Felder = {{"Titel", kopf.m_Titel}};
     inhalt.m_pBlatt = &doc.GetBerechnung();
     inhalt.m_Waehrung = kopf.m_Waehrung;
