@@ -184,7 +184,7 @@ std::vector<Feld> UebrigeFlaechen() {
             {"m_GemeinerwertWirtschaftsteil", "Nachgewiesener niedrigerer gemeiner Wert des Wirtschaftsteils (EUR)", Art::Betrag}};
 }
 
-std::vector<Feld> Gesellschaft() {
+std::vector<Feld> HofGesellschaft() {
     return {{"m_GesellschafterZaehler", "Anteil des Gesellschafters: Zähler", Art::Zahl},
             {"m_GesellschafterNenner", "Anteil des Gesellschafters: Nenner", Art::Zahl},
             {"m_GesellschafterBeteiligungvH", "Anteil des Gesellschafters (%)", Art::Prozent},
@@ -211,7 +211,7 @@ std::vector<Seite> Hof09RegelSeiten(const Teil* hof) {
                             {"Forstwirtschaft", hof, Forstwirtschaft()}};
     for (int g = 0; g < 4; ++g) s.push_back({kBaumarten[g][1], hof, Altersklassen(g)});
     s.push_back({"Übrige Flächen", hof, UebrigeFlaechen()});
-    s.push_back({"Gesellschaft", hof, Gesellschaft()});
+    s.push_back({"Gesellschaft", hof, HofGesellschaft()});
     s.push_back({"Vieheinheiten", hof, einheiten});
     return s;
 }
