@@ -28,6 +28,7 @@
 #include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcZeilen.h"
+#include "benvar/CTBetrag.h"
 #include "law/Rechtsperiode.h"
 
 namespace {
@@ -225,6 +226,9 @@ void CQuemCalcLauf::BewerteVermoegensaufstellungen() {
 // keeps its stored value and the result is provisional.
 void CQuemCalcLauf::BewerteErbfallkosten() {
     if (!st1) return;
+    // A stored value no entry can hold is damage the run reports (with the record's number), not
+    // a figure to value over.
+    if (auto item = st1->m_odErbfallkosten.Fetch(); item && !IstBetragImBereich(item->m_Wert)) return;
     double pauschbetrag = 0;
     std::string fehlt;
     if (!erbst1::ErbfallkostenPauschbetrag(alt->m_BetragInEuro, recht.Datum(), pauschbetrag, fehlt)) {
