@@ -242,6 +242,7 @@ const Unterart kTeilflaechen = {"Grund und Boden / Außenanlagen",
                                 TeilflaecheLoeschen,
                                 "Neue &Außenanlage",
                                 AussenanlageNeu,
+                                nullptr,
                                 true};
 
 MapBase* Erbbaurecht(MapBase& w, int) { return &Plot(w).m_objERBSNKErbbaurecht; }
