@@ -16,8 +16,8 @@
 #include "xelortool/Feinsteuerung.h"
 
 namespace {
-constexpr int kRolleIndex = Qt::UserRole;
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+constexpr int kRolleJobIndex = Qt::UserRole;
+QString QJ(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 bool JobketteKannAusfuehren(const std::string& jobId) {
@@ -36,8 +36,8 @@ JobketteDialog::JobketteDialog(const std::vector<JK_Job>& jobs, const std::vecto
     m_pJobs->setObjectName("Jobs");
     for (size_t i = 0; i < jobs.size(); ++i) {
         const bool kann = JobketteKannAusfuehren(jobs[i].m_Id);
-        auto* item = new QListWidgetItem(Q(jobs[i].m_Caption) + (kann ? QString() : " (nur einzeln aus dem Menü)"), m_pJobs);
-        item->setData(kRolleIndex, static_cast<int>(i));
+        auto* item = new QListWidgetItem(QJ(jobs[i].m_Caption) + (kann ? QString() : " (nur einzeln aus dem Menü)"), m_pJobs);
+        item->setData(kRolleJobIndex, static_cast<int>(i));
         item->setFlags(kann ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable : Qt::NoItemFlags);
         item->setCheckState(jobs[i].m_Id == "berechnung" ? Qt::Checked : Qt::Unchecked);
     }
@@ -47,13 +47,13 @@ JobketteDialog::JobketteDialog(const std::vector<JK_Job>& jobs, const std::vecto
     for (size_t i = 0; i < mandanten.size(); ++i) {
         const JobketteMandant& m = mandanten[i];
         auto* item =
-            new QListWidgetItem(QString::number(m.m_nNummer) + " - " + Q(m.m_Name) + (m.m_bAktuell ? " (aktuell)" : ""), m_pMandanten);
-        item->setData(kRolleIndex, static_cast<int>(i));
+            new QListWidgetItem(QString::number(m.m_nNummer) + " - " + QJ(m.m_Name) + (m.m_bAktuell ? " (aktuell)" : ""), m_pMandanten);
+        item->setData(kRolleJobIndex, static_cast<int>(i));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(m.m_bAktuell ? Qt::Checked : Qt::Unchecked);
     }
     form->addRow("&Mandanten:", m_pMandanten);
-    m_pOrdner = new QLineEdit(Q(ordner));
+    m_pOrdner = new QLineEdit(QJ(ordner));
     m_pOrdner->setObjectName("Ausgabeordner");
     form->addRow("&Ausgabeordner:", Ordnerzeile());
     if (m_pSeite) form->addRow(m_pSeite);
@@ -87,6 +87,7 @@ QWidget* JobketteDialog::Ordnerzeile() {
     h->setContentsMargins(0, 0, 0, 0);
     h->addWidget(m_pOrdner);
     auto* waehlen = new QPushButton("&Wählen...");
+    waehlen->setAutoDefault(false);  // Enter in the window starts the chain, never the folder choice
     connect(waehlen, &QPushButton::clicked, this, [this] {
         const QString d = QFileDialog::getExistingDirectory(this, "Ausgabeordner der Jobkette", m_pOrdner->text());
         if (!d.isEmpty()) m_pOrdner->setText(d);
@@ -99,10 +100,10 @@ void JobketteDialog::Starte() {
     JobketteAuswahl auswahl;
     for (int i = 0; i < m_pJobs->count(); ++i)
         if (m_pJobs->item(i)->checkState() == Qt::Checked)
-            auswahl.m_Jobs.push_back(m_JobListe[static_cast<size_t>(m_pJobs->item(i)->data(kRolleIndex).toInt())].m_Id);
+            auswahl.m_Jobs.push_back(m_JobListe[static_cast<size_t>(m_pJobs->item(i)->data(kRolleJobIndex).toInt())].m_Id);
     for (int i = 0; i < m_pMandanten->count(); ++i)
         if (m_pMandanten->item(i)->checkState() == Qt::Checked)
-            auswahl.m_Mandanten.push_back(m_MandantenListe[static_cast<size_t>(m_pMandanten->item(i)->data(kRolleIndex).toInt())]);
+            auswahl.m_Mandanten.push_back(m_MandantenListe[static_cast<size_t>(m_pMandanten->item(i)->data(kRolleJobIndex).toInt())]);
     auswahl.m_Ordner = m_pOrdner->text().trimmed().toStdString();
     QString fehler;
     if (auswahl.m_Jobs.empty())
@@ -117,8 +118,8 @@ void JobketteDialog::Starte() {
     m_Ergebnisse = m_Laeufer(auswahl, m_pSeite);
     m_pErgebnis->clear();
     for (const JobketteErgebnis& e : m_Ergebnisse)
-        new QTreeWidgetItem(m_pErgebnis, {QString::number(e.m_nMandant) + " - " + Q(e.m_MandantName), Q(e.m_Job),
-                                          (e.m_bErledigt ? "erledigt: " : "nicht erledigt: ") + Q(e.m_Text)});
+        new QTreeWidgetItem(m_pErgebnis, {QString::number(e.m_nMandant) + " - " + QJ(e.m_MandantName), QJ(e.m_Job),
+                                          (e.m_bErledigt ? "erledigt: " : "nicht erledigt: ") + QJ(e.m_Text)});
     m_pErgebnis->header()->resizeSections(QHeaderView::ResizeToContents);
     m_pErgebnis->show();
     // A run is over: the window only shows what it did.

@@ -5,6 +5,7 @@
 // or why not. "Abbrechen" runs nothing.
 #pragma once
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ class QTreeWidget;
 class VorgangFeinsteuerung_Jobkette;
 
 struct JobketteMandant {
-    unsigned long long m_Oid = 0;
+    int64_t m_Oid = 0;  // the client's record
     unsigned m_nNummer = 0;
     std::string m_Name;
     bool m_bAktuell = false;

@@ -17,13 +17,13 @@
 namespace {
 
 // A chain's results: one row per job of a client that could not run them, with the reason.
-void AlleNicht(std::vector<JobketteErgebnis>& out, const JobketteMandant& m, const std::vector<std::pair<std::string, std::string>>& jobs,
+void KetteAlleNicht(std::vector<JobketteErgebnis>& out, const JobketteMandant& m, const std::vector<std::pair<std::string, std::string>>& jobs,
                const std::string& grund) {
     for (const auto& [id, titel] : jobs) out.push_back({m.m_nNummer, m.m_Name, titel, false, grund});
 }
 
 // Whether the client has a project of the module's kind; the reason when that cannot be read.
-benvar::Status HatProjekt(PtBase* db, Mandant* m, int art, bool& hat) {
+benvar::Status KetteHatProjekt(PtBase* db, Mandant* m, int art, bool& hat) {
     hat = false;
     for (int i = 0; i < m->GetProjektSet().GetNum() && !hat; ++i) {
         PtObject* o = nullptr;
@@ -34,7 +34,7 @@ benvar::Status HatProjekt(PtBase* db, Mandant* m, int art, bool& hat) {
     return benvar::Status::Ok();
 }
 
-std::string Zeilen(const std::vector<std::string>& texte) {
+std::string KetteZeilen(const std::vector<std::string>& texte) {
     std::string s;
     for (const std::string& t : texte)
         if (!t.empty()) s += (s.empty() ? "" : " ") + t;
@@ -43,7 +43,7 @@ std::string Zeilen(const std::vector<std::string>& texte) {
 
 // The calculation job of the module's current client, unattended: the sheet (and, chosen on the
 // page, its hints) as PDF into `ordner`.
-JobketteErgebnis Berechnung(SteuerModul& modul, const std::string& ordner, const VorgangFeinsteuerung_Jobkette* seite) {
+JobketteErgebnis KetteBerechnung(SteuerModul& modul, const std::string& ordner, const VorgangFeinsteuerung_Jobkette* seite) {
     JobketteErgebnis e;
     const std::string url =
         "varnel-jobkette://jk?mandant=" + std::to_string(modul.GetMandantenNr()) + "?prjid=" + std::to_string(modul.GetModulArt());
@@ -71,13 +71,13 @@ JobketteErgebnis Berechnung(SteuerModul& modul, const std::string& ordner, const
     if (e.m_bErledigt)
         for (const std::string& d : p.m_Ausgaben) texte.push_back(d);
     for (const std::string& m : p.m_Meldungen) texte.push_back(m);
-    e.m_Text = Zeilen(texte);
+    e.m_Text = KetteZeilen(texte);
     if (!e.m_bErledigt && e.m_Text.empty()) e.m_Text = "Die Berechnung wurde nicht ausgegeben.";
     return e;
 }
 
 // A print job of the host (form print, annex sheets) into `<ordner>/<Titel>.pdf`.
-JobketteErgebnis Druck(SteuerModul& modul, const std::string& job, const std::string& titel, const std::string& ordner) {
+JobketteErgebnis KetteDruck(SteuerModul& modul, const std::string& job, const std::string& titel, const std::string& ordner) {
     JobketteErgebnis e;
     std::string datei = titel;
     for (char& c : datei)
@@ -140,7 +140,7 @@ std::vector<JobketteErgebnis> MainWindow::FuehreJobketteAus(const JobketteAuswah
         modul->PrepareForStore(aktuell);
         if (!modul->IsProjektReadOnly() && modul->StoreMandant(aktuell) != 0) {
             for (const JobketteMandant& m : auswahl.m_Mandanten)
-                AlleNicht(out, m, jobs,
+                KetteAlleNicht(out, m, jobs,
                           "Das geöffnete Projekt konnte nicht gespeichert werden: " + modul->GetStoreErrorText() +
                               " Die Jobkette wurde nicht gestartet.");
             return out;
@@ -153,20 +153,20 @@ std::vector<JobketteErgebnis> MainWindow::FuehreJobketteAus(const JobketteAuswah
         const benvar::Status gelesen = m_pDb->Fetch(jm.m_Oid, o);
         auto* m = gelesen.ok() ? dynamic_cast<Mandant*>(o) : nullptr;
         bool hat = false;
-        const benvar::Status st = m ? HatProjekt(m_pDb, m, art, hat) : gelesen;
+        const benvar::Status st = m ? KetteHatProjekt(m_pDb, m, art, hat) : gelesen;
         if (!m || !st.ok()) {
-            AlleNicht(out, jm, jobs, "Der Mandant kann nicht gelesen werden: " + (st.ok() ? std::string("kein Mandant") : st.message));
+            KetteAlleNicht(out, jm, jobs, "Der Mandant kann nicht gelesen werden: " + (st.ok() ? std::string("kein Mandant") : st.message));
             continue;
         }
         if (!hat) {
-            AlleNicht(out, jm, jobs, "Der Mandant hat kein " + projektName + ".");
+            KetteAlleNicht(out, jm, jobs, "Der Mandant hat kein " + projektName + ".");
             continue;
         }
         const std::string ordner = auswahl.m_Ordner + "/" + std::to_string(jm.m_nNummer);
         std::error_code ec;
         std::filesystem::create_directories(ordner, ec);
         if (ec) {
-            AlleNicht(out, jm, jobs, "Der Ordner " + ordner + " kann nicht angelegt werden: " + ec.message());
+            KetteAlleNicht(out, jm, jobs, "Der Ordner " + ordner + " kann nicht angelegt werden: " + ec.message());
             continue;
         }
         // Nobody answers during the run: what the module says is kept for the client's row.
@@ -175,15 +175,15 @@ std::vector<JobketteErgebnis> MainWindow::FuehreJobketteAus(const JobketteAuswah
         modul->ChangeMandant(m);
         const int rc = modul->ActivateProjekt2(m, &m_Frame, nullptr);
         if (rc != 0) {
-            AlleNicht(out, jm, jobs,
-                      "Das " + projektName + " kann nicht geöffnet werden; es wurde nichts ausgeführt. " + Zeilen(still.m_Log));
+            KetteAlleNicht(out, jm, jobs,
+                      "Das " + projektName + " kann nicht geöffnet werden; es wurde nichts ausgeführt. " + KetteZeilen(still.m_Log));
         } else if (modul->IsProjektReadOnly()) {
-            AlleNicht(
+            KetteAlleNicht(
                 out, jm, jobs,
-                "Das " + projektName + " ist gesperrt oder kann nur gelesen werden; es wurde nichts ausgeführt. " + Zeilen(still.m_Log));
+                "Das " + projektName + " ist gesperrt oder kann nur gelesen werden; es wurde nichts ausgeführt. " + KetteZeilen(still.m_Log));
         } else {
             for (const auto& [id, titel] : jobs) {
-                JobketteErgebnis e = id == "berechnung" ? Berechnung(*modul, ordner, seite) : Druck(*modul, id, titel, ordner);
+                JobketteErgebnis e = id == "berechnung" ? KetteBerechnung(*modul, ordner, seite) : KetteDruck(*modul, id, titel, ordner);
                 e.m_nMandant = jm.m_nNummer;
                 e.m_MandantName = jm.m_Name;
                 e.m_Job = titel;

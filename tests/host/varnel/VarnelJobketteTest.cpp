@@ -20,9 +20,9 @@ namespace {
 using namespace durchgang;
 
 // Another workstation holding client `nummer`'s inheritance project year until it is ended.
-class Sperre {
+class JobketteSperre {
 public:
-    Sperre(const std::string& pfad, PtOid projektVj) {
+    JobketteSperre(const std::string& pfad, PtOid projektVj) {
         int bereit[2], ende[2];
         if (pipe(bereit) != 0 || pipe(ende) != 0) return;
         std::fflush(nullptr);
@@ -45,7 +45,7 @@ public:
         m_bGehalten = read(bereit[0], &c, 1) == 1 && c == '1';
         close(bereit[0]);
     }
-    ~Sperre() {
+    ~JobketteSperre() {
         if (m_Pid <= 0) return;
         close(m_Ende);
         waitpid(m_Pid, nullptr, 0);
@@ -60,6 +60,10 @@ private:
 
 class VarnelJobkette : public Fixture {
 protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        setenv("HOME", m_Dir.c_str(), 1);  // the window proposes a folder in the home folder
+    }
     // Clients 4711 and 4712 with the example declaration, 4713 without a project; 4711 open.
     void Mandanten(MainWindow& w) {
         ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
@@ -72,7 +76,9 @@ protected:
             Mandant* mandant = w.NeuerMandant(m.nummer, m.name);
             ASSERT_NE(mandant, nullptr);
             m_Mandanten.push_back(mandant);
-            if (m.projekt) ASSERT_TRUE(w.NeuesProjekt(mandant) && w.OeffneBeispiel(mandant) && w.Speichern());
+            if (m.projekt) {
+                ASSERT_TRUE(w.NeuesProjekt(mandant) && w.OeffneBeispiel(mandant) && w.Speichern());
+            }
         }
         ASSERT_TRUE(w.AktiviereProjekt(m_Mandanten[0]));
         m_Ui.m_Unerwartet.clear();
@@ -95,6 +101,12 @@ protected:
         ASSERT_TRUE(liste->currentItem()->text().startsWith(text)) << text.toStdString();
         QTest::keyClick(liste, Qt::Key_Space);
     }
+    // Enter in the folder field: the window's default button, Starten.
+    static void Starte(QDialog& d) {
+        auto* feld = d.findChild<QLineEdit*>("Ausgabeordner");
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_Return);
+    }
     std::vector<Mandant*> m_Mandanten;
 };
 
@@ -105,6 +117,7 @@ TEST_F(VarnelJobkette, CalculationForTwoClientsIntoTheirFolders) {
     const std::string ordner = m_Dir + "/kette";
     std::vector<std::string> jobs, mandanten, ergebnis, fehler;
     BeiQtDialog([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
         auto* jobListe = d.findChild<QListWidget*>("Jobs");
         auto* mandantenListe = d.findChild<QListWidget*>("Mandanten");
         auto* seite = d.findChild<QWidget*>("VorgangFeinsteuerungPage");
@@ -116,8 +129,10 @@ TEST_F(VarnelJobkette, CalculationForTwoClientsIntoTheirFolders) {
                                 (mandantenListe->item(i)->checkState() == Qt::Checked ? " [x]" : ""));
         // No folder: the window says so and stays.
         auto* feld = d.findChild<QLineEdit*>("Ausgabeordner");
-        Tippe(feld, "");
-        QTest::keyClick(&d, Qt::Key_S, Qt::AltModifier);
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        Starte(d);
         fehler.push_back(d.findChild<QLabel*>("Fehler")->text().toStdString());
         Tippe(feld, QString::fromStdString(ordner));
         Markiere(mandantenListe, "4712");
@@ -125,7 +140,7 @@ TEST_F(VarnelJobkette, CalculationForTwoClientsIntoTheirFolders) {
         auto* hinweise = seite->findChild<QCheckBox*>("Hinweise");
         hinweise->setFocus();
         QTest::keyClick(hinweise, Qt::Key_Space);
-        QTest::keyClick(&d, Qt::Key_S, Qt::AltModifier);
+        Starte(d);
         ergebnis = Zeilen(d);
         QTest::keyClick(&d, Qt::Key_Escape);
     });
@@ -164,12 +179,13 @@ TEST_F(VarnelJobkette, ALockedClientIsReportedAndCancelRunsNothing) {
     MandantenProjekt* projekt = nullptr;
     ASSERT_TRUE(w.ErbschaftProjekt(m_Mandanten[1], projekt).ok());
     ASSERT_TRUE(projekt && projekt->GetProjektVjSet().GetNum() == 1);
-    Sperre anderer(m_Pfad, projekt->GetProjektVjSet().GetOidAt(0));
+    JobketteSperre anderer(m_Pfad, projekt->GetProjektVjSet().GetOidAt(0));
     ASSERT_TRUE(anderer.Gehalten());
     const std::string ordner = m_Dir + "/kette";
 
     // Abbrechen: nothing runs, no folder is made.
     BeiQtDialog([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
         Tippe(d.findChild<QLineEdit*>("Ausgabeordner"), QString::fromStdString(ordner));
         Markiere(d.findChild<QListWidget*>("Mandanten"), "4712");
         QTest::keyClick(&d, Qt::Key_Escape);
@@ -179,9 +195,10 @@ TEST_F(VarnelJobkette, ALockedClientIsReportedAndCancelRunsNothing) {
 
     std::vector<std::string> ergebnis;
     BeiQtDialog([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
         Tippe(d.findChild<QLineEdit*>("Ausgabeordner"), QString::fromStdString(ordner));
         Markiere(d.findChild<QListWidget*>("Mandanten"), "4712");
-        QTest::keyClick(&d, Qt::Key_S, Qt::AltModifier);
+        Starte(d);
         ergebnis = Zeilen(d);
         QTest::keyClick(&d, Qt::Key_Escape);
     });
@@ -206,20 +223,33 @@ TEST_F(VarnelJobkette, GiftModuleChain) {
     ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
     Mandant* ohne = w.NeuerMandant(4712, "Ohne Schenkung");
     Mandant* m = w.NeuerMandant(4711, "Schenker Muster");
-    ASSERT_TRUE(ohne && m && w.AktiviereSchenkung(m));
+    ASSERT_TRUE(ohne && m && w.NeuesProjekt(m) && w.AktiviereSchenkung(m));
+    // The gift the client tree lists, opened as a click on its row opens it.
+    QTreeWidgetItem* zeile = nullptr;
+    for (int i = 0; i < w.GetMandantenbaum()->topLevelItemCount(); ++i)
+        if (w.GetMandantenbaum()->topLevelItem(i)->text(0).startsWith("4711"))
+            for (int j = 0; j < w.GetMandantenbaum()->topLevelItem(i)->childCount(); ++j)
+                if (w.GetMandantenbaum()->topLevelItem(i)->child(j)->text(0) == "Schenkungsteuer")
+                    zeile = w.GetMandantenbaum()->topLevelItem(i)->child(j);
+    ASSERT_TRUE(zeile && zeile->childCount() == 1);
+    ASSERT_TRUE(w.AktiviereSchenkung(m, zeile->child(0)->data(0, Qt::UserRole + 3).toLongLong()));
+    ASSERT_TRUE(w.IstSchenkungAktiv());
     m_Ui.m_Unerwartet.clear();
     const std::string ordner = m_Dir + "/kette";
     std::vector<std::string> ergebnis;
     bool seite = false;
     BeiQtDialog([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
         seite = d.findChild<QWidget*>("VorgangFeinsteuerungPage") != nullptr;
         Tippe(d.findChild<QLineEdit*>("Ausgabeordner"), QString::fromStdString(ordner));
         Markiere(d.findChild<QListWidget*>("Mandanten"), "4712");
-        QTest::keyClick(&d, Qt::Key_S, Qt::AltModifier);
+        Starte(d);
         ergebnis = Zeilen(d);
         QTest::keyClick(&d, Qt::Key_Escape);
     });
+    m_Ui.m_Shown.clear();
     w.WorkId(1029);
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
     EXPECT_TRUE(seite);
     ASSERT_EQ(ergebnis.size(), 2u);
     EXPECT_EQ(ergebnis[0], "4711 - Schenker Muster | Berechnung | erledigt: " + ordner + "/4711/Berechnung.pdf");
