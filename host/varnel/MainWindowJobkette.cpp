@@ -5,11 +5,14 @@
 // so what is stored changes only where a job stores it.
 #include <QDir>
 #include <QStatusBar>
+#include <algorithm>
 #include <filesystem>
 
 #include "HostAuftraege.h"
 #include "Jobkette.h"
 #include "MainWindow.h"
+#include "MandantenSchenkung.h"
+#include "SchenkungProjekt.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/SteuerModul.h"
 #include "xelortool/Feinsteuerung.h"
@@ -17,19 +20,29 @@
 namespace {
 
 // A chain's results: one row per job of a client that could not run them, with the reason.
-void KetteAlleNicht(std::vector<JobketteErgebnis>& out, const JobketteMandant& m, const std::vector<std::pair<std::string, std::string>>& jobs,
-               const std::string& grund) {
+void KetteAlleNicht(std::vector<JobketteErgebnis>& out, const JobketteMandant& m,
+                    const std::vector<std::pair<std::string, std::string>>& jobs, const std::string& grund) {
     for (const auto& [id, titel] : jobs) out.push_back({m.m_nNummer, m.m_Name, titel, false, grund});
 }
 
-// Whether the client has a project of the module's kind; the reason when that cannot be read.
-benvar::Status KetteHatProjekt(PtBase* db, Mandant* m, int art, bool& hat) {
+// Whether the client has a project of the module's kind, and the gifts of a gift project; the
+// reason when that cannot be read.
+benvar::Status KetteHatProjekt(PtBase* db, Mandant* m, int art, bool& hat, std::vector<PtOid>& eintraege) {
     hat = false;
     for (int i = 0; i < m->GetProjektSet().GetNum() && !hat; ++i) {
         PtObject* o = nullptr;
         if (const benvar::Status st = db->Fetch(m->GetProjektSet().GetOidAt(i), o); !st.ok()) return st;
         auto* p = dynamic_cast<MandantenProjekt*>(o);
         hat = p && p->Getm_Projekt() == art;
+        for (int j = 0; hat && art == kProjektArtSchenkung && j < p->GetProjektVjSet().GetNum(); ++j) {
+            PtObject* vj = nullptr;
+            if (const benvar::Status st = db->Fetch(p->GetProjektVjSet().GetOidAt(j), vj); !st.ok()) return st;
+            auto* dimension = dynamic_cast<StFormularDimension*>(vj);
+            if (!dimension) continue;
+            SchenkungProjekt projekt(dimension, 1);
+            if (projekt.m_odMandantenSchenkung.ReadEach([&](MandantenSchenkung& s) { eintraege.push_back(s.GetObject()->GetOid()); }) != 0)
+                return benvar::Status::Error(-1, "Eine Schenkung kann nicht gelesen werden.");
+        }
     }
     return benvar::Status::Ok();
 }
@@ -88,6 +101,32 @@ JobketteErgebnis KetteDruck(SteuerModul& modul, const std::string& job, const st
     return e;
 }
 
+// The chosen jobs for the project entry `eintrag` of the client (0: the project's one
+// declaration), opened for the run and given up afterwards; one result per job, in order.
+void FuehreKetteFuerEintragAus(SteuerModul& modul, CNMDIFrameWnd* frame, Mandant* m, PtOid eintrag, const std::string& ordner,
+                               const std::vector<std::pair<std::string, std::string>>& jobs, const VorgangFeinsteuerung_Jobkette* seite,
+                               std::vector<JobketteErgebnis>& out) {
+    const JobketteMandant niemand;
+    std::error_code ec;
+    std::filesystem::create_directories(ordner, ec);
+    if (ec) return KetteAlleNicht(out, niemand, jobs, "Der Ordner " + ordner + " kann nicht angelegt werden: " + ec.message() + ".");
+    const std::string projekt = modul.GetModulArt() == 24 ? "Schenkungsteuer-Projekt" : "Erbschaftsteuer-Projekt";
+    MandantenProjektIndex index(eintrag);
+    const int rc = modul.ActivateProjekt2(m, frame, &index);
+    if (rc != 0) {
+        KetteAlleNicht(out, niemand, jobs, "Das " + projekt + " kann nicht geöffnet werden; es wurde nichts ausgeführt.");
+    } else if (modul.IsProjektReadOnly()) {
+        KetteAlleNicht(out, niemand, jobs, "Das " + projekt + " ist gesperrt oder kann nur gelesen werden; es wurde nichts ausgeführt.");
+    } else {
+        for (const auto& [id, titel] : jobs) {
+            JobketteErgebnis e = id == "berechnung" ? KetteBerechnung(modul, ordner, seite) : KetteDruck(modul, id, titel, ordner);
+            e.m_Job = titel;
+            out.push_back(e);
+        }
+    }
+    modul.DeActivateProjekt2(m, frame, 0);
+}
+
 }  // namespace
 
 int MainWindow::ZeigeJobkette(const std::string& url) {
@@ -115,6 +154,8 @@ int MainWindow::ZeigeJobkette(const std::string& url) {
         mandanten.push_back(
             {oid, m ? m->Getm_MandantenNr() : 0u, m ? m->Getm_Name().Str() : "Datensatz " + std::to_string(oid), m && m == m_pAktMandant});
     }
+    std::sort(mandanten.begin(), mandanten.end(),
+              [](const JobketteMandant& x, const JobketteMandant& y) { return x.m_nNummer < y.m_nNummer; });
     JobketteDialog dlg(
         fabrik->LoadJOBs(), mandanten, (QDir::homePath() + "/Jobkette").toStdString(),
         std::unique_ptr<VorgangFeinsteuerung_Jobkette>(seite),
@@ -141,8 +182,8 @@ std::vector<JobketteErgebnis> MainWindow::FuehreJobketteAus(const JobketteAuswah
         if (!modul->IsProjektReadOnly() && modul->StoreMandant(aktuell) != 0) {
             for (const JobketteMandant& m : auswahl.m_Mandanten)
                 KetteAlleNicht(out, m, jobs,
-                          "Das geöffnete Projekt konnte nicht gespeichert werden: " + modul->GetStoreErrorText() +
-                              " Die Jobkette wurde nicht gestartet.");
+                               "Das geöffnete Projekt konnte nicht gespeichert werden: " + modul->GetStoreErrorText() +
+                                   " Die Jobkette wurde nicht gestartet.");
             return out;
         }
         modul->DeActivateProjekt2(aktuell, &m_Frame, 0);
@@ -153,49 +194,40 @@ std::vector<JobketteErgebnis> MainWindow::FuehreJobketteAus(const JobketteAuswah
         const benvar::Status gelesen = m_pDb->Fetch(jm.m_Oid, o);
         auto* m = gelesen.ok() ? dynamic_cast<Mandant*>(o) : nullptr;
         bool hat = false;
-        const benvar::Status st = m ? KetteHatProjekt(m_pDb, m, art, hat) : gelesen;
+        std::vector<PtOid> eintraege;
+        const benvar::Status st = m ? KetteHatProjekt(m_pDb, m, art, hat, eintraege) : gelesen;
         if (!m || !st.ok()) {
             KetteAlleNicht(out, jm, jobs, "Der Mandant kann nicht gelesen werden: " + (st.ok() ? std::string("kein Mandant") : st.message));
             continue;
         }
-        if (!hat) {
-            KetteAlleNicht(out, jm, jobs, "Der Mandant hat kein " + projektName + ".");
+        if (!hat || (m_bSchenkungAktiv && eintraege.empty())) {
+            KetteAlleNicht(out, jm, jobs, hat ? "Der Mandant hat keine Schenkung." : "Der Mandant hat kein " + projektName + ".");
             continue;
         }
-        const std::string ordner = auswahl.m_Ordner + "/" + std::to_string(jm.m_nNummer);
-        std::error_code ec;
-        std::filesystem::create_directories(ordner, ec);
-        if (ec) {
-            KetteAlleNicht(out, jm, jobs, "Der Ordner " + ordner + " kann nicht angelegt werden: " + ec.message());
-            continue;
-        }
-        // Nobody answers during the run: what the module says is kept for the client's row.
-        BatchUi still;
-        UiService::Set(&still);
-        modul->ChangeMandant(m);
-        const int rc = modul->ActivateProjekt2(m, &m_Frame, nullptr);
-        if (rc != 0) {
-            KetteAlleNicht(out, jm, jobs,
-                      "Das " + projektName + " kann nicht geöffnet werden; es wurde nichts ausgeführt. " + KetteZeilen(still.m_Log));
-        } else if (modul->IsProjektReadOnly()) {
-            KetteAlleNicht(
-                out, jm, jobs,
-                "Das " + projektName + " ist gesperrt oder kann nur gelesen werden; es wurde nichts ausgeführt. " + KetteZeilen(still.m_Log));
-        } else {
-            for (const auto& [id, titel] : jobs) {
-                JobketteErgebnis e = id == "berechnung" ? KetteBerechnung(*modul, ordner, seite) : KetteDruck(*modul, id, titel, ordner);
-                e.m_nMandant = jm.m_nNummer;
-                e.m_MandantName = jm.m_Name;
-                e.m_Job = titel;
-                out.push_back(e);
+        // The inheritance project has one declaration; each gift of a gift project is run on its
+        // own, into a folder of its own when there are several.
+        if (!m_bSchenkungAktiv) eintraege = {0};
+        for (size_t i = 0; i < eintraege.size(); ++i) {
+            const std::string ordner = auswahl.m_Ordner + "/" + std::to_string(jm.m_nNummer) +
+                                       (eintraege.size() > 1 ? "/Schenkung " + std::to_string(i + 1) : std::string());
+            // Nobody answers during the run: what the module says is kept for the client's row.
+            BatchUi still;
+            UiService::Set(&still);
+            if (i == 0) modul->ChangeMandant(m);
+            FuehreKetteFuerEintragAus(*modul, &m_Frame, m, eintraege[i], ordner, jobs, seite, out);
+            UiService::Set(vorher);
+            for (size_t n = out.size() - jobs.size(); n < out.size(); ++n) {
+                out[n].m_nMandant = jm.m_nNummer;
+                out[n].m_MandantName = jm.m_Name;
+                if (eintraege.size() > 1) out[n].m_Job += " (Schenkung " + std::to_string(i + 1) + ")";
+                if (!out[n].m_bErledigt && !still.m_Log.empty()) out[n].m_Text += " " + KetteZeilen(still.m_Log);
             }
         }
-        modul->DeActivateProjekt2(m, &m_Frame, 0);
-        UiService::Set(vorher);
     }
     // The project open before is open again, as the user left it.
     modul->ChangeMandant(aktuell);
-    if (aktuell) modul->ActivateProjekt2(aktuell, &m_Frame, nullptr);
+    MandantenProjektIndex zurueck(seite ? seite->Eintrag() : 0);
+    if (aktuell) modul->ActivateProjekt2(aktuell, &m_Frame, &zurueck);
     ResetProjektTree();
     AktualisiereTitel();
     int erledigt = 0;

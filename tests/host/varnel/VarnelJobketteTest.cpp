@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTreeWidget>
 
@@ -223,16 +224,17 @@ TEST_F(VarnelJobkette, GiftModuleChain) {
     ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
     Mandant* ohne = w.NeuerMandant(4712, "Ohne Schenkung");
     Mandant* m = w.NeuerMandant(4711, "Schenker Muster");
-    ASSERT_TRUE(ohne && m && w.NeuesProjekt(m) && w.AktiviereSchenkung(m));
-    // The gift the client tree lists, opened as a click on its row opens it.
-    QTreeWidgetItem* zeile = nullptr;
-    for (int i = 0; i < w.GetMandantenbaum()->topLevelItemCount(); ++i)
-        if (w.GetMandantenbaum()->topLevelItem(i)->text(0).startsWith("4711"))
-            for (int j = 0; j < w.GetMandantenbaum()->topLevelItem(i)->childCount(); ++j)
-                if (w.GetMandantenbaum()->topLevelItem(i)->child(j)->text(0) == "Schenkungsteuer")
-                    zeile = w.GetMandantenbaum()->topLevelItem(i)->child(j);
-    ASSERT_TRUE(zeile && zeile->childCount() == 1);
-    ASSERT_TRUE(w.AktiviereSchenkung(m, zeile->child(0)->data(0, Qt::UserRole + 3).toLongLong()));
+    ASSERT_TRUE(ohne && m && w.NeuesProjekt(m));
+    // The gift choice: a new gift with the client as donor, every other form confirmed.
+    const auto bisher = m_Ui.m_BeiDialog;
+    m_Ui.m_BeiDialog = [](QDialog& d) {
+        if (auto* neu = d.findChild<QPushButton*>("11201"); neu && d.windowTitle() == "Auswahl Schenkung") return neu->click();
+        if (auto* schenker = d.findChild<QRadioButton*>("14303")) schenker->click();
+        if (auto* ok = d.findChild<QPushButton*>("1")) return ok->click();
+        d.reject();
+    };
+    ASSERT_TRUE(w.AktiviereSchenkung(m));
+    m_Ui.m_BeiDialog = bisher;
     ASSERT_TRUE(w.IstSchenkungAktiv());
     m_Ui.m_Unerwartet.clear();
     const std::string ordner = m_Dir + "/kette";

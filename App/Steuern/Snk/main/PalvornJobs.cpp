@@ -58,8 +58,12 @@ std::unique_ptr<CSteuerJKCalcPropManager> CTSNKJKFactory::NeueBerechnung(BOXMLIt
 std::unique_ptr<JK_GuiObjekt> SchenkMainApp::GetGUIObject(const std::string& url, const std::string& name, QWidget* parent) {
     // The fine-control page of the job chain is a window; the batch side has none.
     constexpr unsigned long kJobkette = 1029;  // the work id of the job chain
-    if (VorgangFeinsteuerung_Jobkette::Gemeint(url, name, kJobkette))
-        return VorgangFeinsteuerung_Jobkette::Fuer(url, name, kJobkette, parent);
+    if (VorgangFeinsteuerung_Jobkette::Gemeint(url, name, kJobkette)) {
+        auto seite = VorgangFeinsteuerung_Jobkette::Fuer(url, name, kJobkette, parent);
+        // The chain opens the gift open now again when it is done.
+        if (seite && m_pobjSchenkung) seite->SetzeEintrag(m_pobjSchenkung->GetOid());
+        return seite;
+    }
     return GetJobFactory(url);
 }
 

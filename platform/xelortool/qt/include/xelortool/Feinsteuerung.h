@@ -4,6 +4,7 @@
 // job-chain window.
 #pragma once
 #include <QWidget>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -31,8 +32,13 @@ public:
     int Exemplare() const;
     // Hands the settings to a job's manager as its settings page would.
     void Uebernimm(CTSteuJKPropManager& manager) const;
+    // The entry of the client's project the module had open when the page was made (the gift of
+    // the gift module; 0 where a project has one declaration only): the chain opens it again.
+    void SetzeEintrag(int64_t eintrag) { m_nEintrag = eintrag; }
+    int64_t Eintrag() const { return m_nEintrag; }
 
 private:
+    int64_t m_nEintrag = 0;
     QCheckBox* m_pHinweise;
     QSpinBox* m_pExemplare;
 };
