@@ -110,7 +110,7 @@ void FuehreKetteFuerEintragAus(SteuerModul& modul, CNMDIFrameWnd* frame, Mandant
     std::error_code ec;
     std::filesystem::create_directories(ordner, ec);
     if (ec) return KetteAlleNicht(out, niemand, jobs, "Der Ordner " + ordner + " kann nicht angelegt werden: " + ec.message() + ".");
-    const std::string projekt = modul.GetModulArt() == 24 ? "Schenkungsteuer-Projekt" : "Erbschaftsteuer-Projekt";
+    const std::string projekt = modul.GetModulArt() == kProjektArtSchenkung ? "Schenkungsteuer-Projekt" : "Erbschaftsteuer-Projekt";
     MandantenProjektIndex index(eintrag);
     const int rc = modul.ActivateProjekt2(m, frame, &index);
     if (rc != 0) {

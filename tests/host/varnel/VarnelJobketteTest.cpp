@@ -63,8 +63,17 @@ class VarnelJobkette : public Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
+        if (const char* home = getenv("HOME")) m_Home = home;
         setenv("HOME", m_Dir.c_str(), 1);  // the window proposes a folder in the home folder
     }
+    void TearDown() override {
+        if (m_Home.empty())
+            unsetenv("HOME");
+        else
+            setenv("HOME", m_Home.c_str(), 1);
+        Fixture::TearDown();
+    }
+    std::string m_Home;
     // Clients 4711 and 4712 with the example declaration, 4713 without a project; 4711 open.
     void Mandanten(MainWindow& w) {
         ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
@@ -138,6 +147,7 @@ TEST_F(VarnelJobkette, CalculationForTwoClientsIntoTheirFolders) {
         Tippe(feld, QString::fromStdString(ordner));
         Markiere(mandantenListe, "4712");
         Markiere(mandantenListe, "4713");
+        Markiere(jobListe, "Formulardruck");
         auto* hinweise = seite->findChild<QCheckBox*>("Hinweise");
         hinweise->setFocus();
         QTest::keyClick(hinweise, Qt::Key_Space);
@@ -152,10 +162,16 @@ TEST_F(VarnelJobkette, CalculationForTwoClientsIntoTheirFolders) {
     EXPECT_EQ(mandanten, (std::vector<std::string>{"4711 - Erbin Anna (aktuell) [x]", "4712 - Erbe Bruno", "4713 - Ohne Projekt"}));
     EXPECT_EQ(fehler, (std::vector<std::string>{"Bitte geben Sie einen Ausgabeordner an."}));
     const std::string a = ordner + "/4711/", b = ordner + "/4712/";
-    ASSERT_EQ(ergebnis.size(), 3u);
-    EXPECT_EQ(ergebnis[0], "4711 - Erbin Anna | Berechnung | erledigt: " + a + "Berechnung.pdf " + a + "Berechnungshinweise.pdf");
-    EXPECT_EQ(ergebnis[1], "4712 - Erbe Bruno | Berechnung | erledigt: " + b + "Berechnung.pdf " + b + "Berechnungshinweise.pdf");
-    EXPECT_EQ(ergebnis[2], "4713 - Ohne Projekt | Berechnung | nicht erledigt: Der Mandant hat kein Erbschaftsteuer-Projekt.");
+    // Per client the jobs in the module's order: the form print, then the calculation.
+    ASSERT_EQ(ergebnis.size(), 6u);
+    EXPECT_EQ(ergebnis[0].rfind("4711 - Erbin Anna | Formulardruck | erledigt: ", 0), 0u) << ergebnis[0];
+    EXPECT_NE(ergebnis[0].find(" in die Datei " + a + "Formulardruck.pdf gedruckt."), std::string::npos) << ergebnis[0];
+    EXPECT_EQ(ergebnis[1], "4711 - Erbin Anna | Berechnung | erledigt: " + a + "Berechnung.pdf " + a + "Berechnungshinweise.pdf");
+    EXPECT_EQ(ergebnis[2].rfind("4712 - Erbe Bruno | Formulardruck | erledigt: ", 0), 0u) << ergebnis[2];
+    EXPECT_EQ(ergebnis[3], "4712 - Erbe Bruno | Berechnung | erledigt: " + b + "Berechnung.pdf " + b + "Berechnungshinweise.pdf");
+    EXPECT_EQ(ergebnis[4], "4713 - Ohne Projekt | Formulardruck | nicht erledigt: Der Mandant hat kein Erbschaftsteuer-Projekt.");
+    EXPECT_EQ(ergebnis[5], "4713 - Ohne Projekt | Berechnung | nicht erledigt: Der Mandant hat kein Erbschaftsteuer-Projekt.");
+    EXPECT_NE(PdfText(b + "Formulardruck.pdf").find("Erbe Bruno"), std::string::npos);
     for (const std::string& pdf : {a + "Berechnung.pdf", b + "Berechnung.pdf"}) {
         const std::string text = PdfText(pdf);
         EXPECT_NE(text.find("Erbschaftsteuer"), std::string::npos) << pdf << "\n" << text.substr(0, 400);
