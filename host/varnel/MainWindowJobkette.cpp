@@ -123,6 +123,13 @@ void FuehreKetteFuerEintragAus(SteuerModul& modul, CNMDIFrameWnd* frame, Mandant
             e.m_Job = titel;
             out.push_back(e);
         }
+        // What opening the project queued is stored while its lock is held, as a change of
+        // client in the window does: left queued, a later save of another project would write
+        // it without the lock.
+        modul.PrepareForStore(m);
+        if (modul.StoreMandant(m) != 0)
+            for (size_t n = out.size() - jobs.size(); n < out.size(); ++n)
+                out[n].m_Text += " Das Projekt konnte danach nicht gespeichert werden: " + modul.GetStoreErrorText();
     }
     modul.DeActivateProjekt2(m, frame, 0);
 }

@@ -155,6 +155,7 @@ TEST_F(VarnelJobkette, CalculationForTwoClientsIntoTheirFolders) {
         ergebnis = Zeilen(d);
         QTest::keyClick(&d, Qt::Key_Escape);
     });
+    const int wartend = GetGlobalStoreList()->GetCount();
     w.WorkId(1030);
     EXPECT_EQ(jobs, (std::vector<std::string>{"Formulardruck", "Berechnung [x]", "Anlageblätterauswahl",
                                               "Übergabe Gegenstandswerte (nur einzeln aus dem Menü)",
@@ -180,6 +181,9 @@ TEST_F(VarnelJobkette, CalculationForTwoClientsIntoTheirFolders) {
     EXPECT_NE(PdfText(b + "Berechnung.pdf").find("Erbe Bruno"), std::string::npos);
     EXPECT_FALSE(PdfText(a + "Berechnungshinweise.pdf").empty());
     EXPECT_FALSE(std::filesystem::exists(ordner + "/4713/Berechnung.pdf"));
+    // Nothing of the other clients' projects waits for a later save, which would write it without
+    // their locks: only what the open project queued before.
+    EXPECT_EQ(GetGlobalStoreList()->GetCount(), wartend);
     // The client open before is open again; the client without a project still has none.
     EXPECT_EQ(w.GetAktMandant(), m_Mandanten[0]);
     EXPECT_NE(w.windowTitle().toStdString().find("(Mandant 4711)"), std::string::npos) << w.windowTitle().toStdString();
