@@ -27,7 +27,7 @@ if [ -n "$dups" ]; then
 fi
 # Our libraries from the bottom layer up: each may need only those before it.
 reihe=(libkvplattform.so liborvid.so libxelortool.so libkordavel_law.so libKordavel.so libSarvik.so libambrel.so libambrel_qt.so libdervint.so libgristel.so
-       libdervint_grid.so libdervint_qt.so libgristel_qt.so libkavrel.so libhalvex.so librepalt.so libgenericdbtool.so libsteuern_kern.so libsteuern_kern_qt.so libQuem.so libPalvorn.so)
+       libdervint_grid.so libdervint_qt.so libgristel_qt.so libkavrel.so libxelortool_qt.so libhalvex.so librepalt.so libgenericdbtool.so libsteuern_kern.so libsteuern_kern_qt.so libQuem.so libPalvorn.so)
 falsch=""
 for f in $files; do
     name=$(basename "$f")

@@ -191,11 +191,14 @@ HostAuftrag Honorarauftrag(TModulDll* modul, const std::string& url, const std::
 }  // namespace
 
 HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const std::string& datei) {
-    HostAuftrag a;
     const std::string menu = Wert(url, "menuid=");
     char* ende = nullptr;
     const unsigned long menuId = menu.empty() ? 0 : std::strtoul(menu.c_str(), &ende, 10);
-    const std::string job = modul && ende && *ende == 0 ? modul->GetJobIdViaMenuId(menuId) : std::string();
+    return StarteHostJob(modul, modul && ende && *ende == 0 ? modul->GetJobIdViaMenuId(menuId) : std::string(), url, datei);
+}
+
+HostAuftrag StarteHostJob(TModulDll* modul, const std::string& job, const std::string& url, const std::string& datei) {
+    HostAuftrag a;
     int von = 0, bis = kLetzteListe;
     bool (*ohne)(int) = [](int) { return false; };
     std::string titel;

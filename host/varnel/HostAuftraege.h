@@ -21,3 +21,5 @@ struct HostAuftrag {
 // asked for it (no answer: nothing is printed). Nothing is written unless every announced entry
 // printed: a failed entry fails the job, naming the list and entry.
 HostAuftrag StarteHostAuftrag(TModulDll* modul, const std::string& url, const std::string& datei = {});
+// The same for the job `job` ("formulardruck", "berechnung" ...) whatever the address's menu id.
+HostAuftrag StarteHostJob(TModulDll* modul, const std::string& job, const std::string& url, const std::string& datei);

@@ -704,7 +704,7 @@ void MainWindow::ResetProjektTree() {
 }
 
 int MainWindow::StarteGlobalJob(const std::string& url, int) {
-    // The print jobs run here; the rest of the job chain is not part of this program yet.
+    if (const int rc = ZeigeJobkette(url); rc != kBefehlNichtHier) return rc;
     const HostAuftrag a = StarteHostAuftrag(AktivesModul(), url);
     if (!a.m_Meldung.empty())
         UiService::Get().MessageBox(a.m_Meldung, "Varnel",

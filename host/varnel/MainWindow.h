@@ -20,6 +20,9 @@ class QToolBar;
 class QLabel;
 class Mandant;
 class MandantenProjekt;
+class VorgangFeinsteuerung_Jobkette;
+struct JobketteAuswahl;
+struct JobketteErgebnis;
 
 // The project kind of an inheritance project (the inheritance module's kind).
 constexpr int kProjektArtErbschaft = 19;
@@ -125,6 +128,10 @@ private:
     // deactivated) when the save fails.
     bool SpeichereUndDeaktiviere();
     void DialogNeuerMandant();
+    // The job chain of `url` (MainWindowJobkette.cpp): its window when the address's menu id names
+    // no job and the module hands a fine-control page for it; kBefehlNichtHier otherwise.
+    int ZeigeJobkette(const std::string& url);
+    std::vector<JobketteErgebnis> FuehreJobketteAus(const JobketteAuswahl& auswahl, const VorgangFeinsteuerung_Jobkette* seite);
 
     PtBase* m_pDb;
     QtUi* m_pUi;

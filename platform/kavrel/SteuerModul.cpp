@@ -26,6 +26,8 @@ std::string SteuerModul::BuildJobUrl(unsigned long menuId) const {
 
 std::unique_ptr<CTSteuJKFactory> SteuerModul::GetJobFactory(const std::string&) { return nullptr; }
 
+std::unique_ptr<JK_GuiObjekt> SteuerModul::GetGUIObject(const std::string& url, const std::string&, QWidget*) { return GetJobFactory(url); }
+
 int SteuerModul::StarteGlobalJobMenu(unsigned long menuId, int) {
     if (!GetHost()) return 1;
     return GetHost()->StarteGlobalJob(BuildJobUrl(menuId), 1);

@@ -158,9 +158,10 @@ public:
     CQuemCalcDocument* GetCalcDocument() const { return m_pCalcDocument; }
     // What a calculation document asks of this object (made on first need).
     CQuemCalcUmgebung* GetCalcUmgebung();
-    // The host's GUI object of `name` for an address: the module's job factory (kind by the
-    // address); none for a name that needs a window (the job-chain fine-control page).
-    std::unique_ptr<CQuemJKFactory> GetGUIObject(const std::string& url, const std::string& name);
+    // The host's GUI object of `name` for an address: the job-chain fine-control page for work id
+    // 1030 and page 0 (none without a window system), else the module's job factory (kind by the
+    // address).
+    std::unique_ptr<JK_GuiObjekt> GetGUIObject(const std::string& url, const std::string& name, QWidget* parent = nullptr) override;
     // The host's job runner asks for the job factory by address alone.
     std::unique_ptr<CTSteuJKFactory> GetJobFactory(const std::string& url) override;
     // The help file for the current taxation date.

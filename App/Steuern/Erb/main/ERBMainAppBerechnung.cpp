@@ -17,6 +17,7 @@
 #include "exwel/Settings.h"
 #include "morvane/TModulHost.h"
 #include "tolvane/StFormularDatum.h"
+#include "xelortool/Feinsteuerung.h"
 
 namespace {
 
@@ -138,14 +139,17 @@ CQuemCalcUmgebung* ERBMainApp::GetCalcUmgebung() {
     return m_pCalcUmgebung;
 }
 
-std::unique_ptr<CQuemJKFactory> ERBMainApp::GetGUIObject(const std::string& url, const std::string& name) {
+std::unique_ptr<JK_GuiObjekt> ERBMainApp::GetGUIObject(const std::string& url, const std::string& name, QWidget* parent) {
     // The fine-control page of the job chain is a window; the batch side has none.
-    if (name == "VorgangFeinsteuerungPage" && url.find("woid=1030") != std::string::npos && url.find("page=0") != std::string::npos)
-        return nullptr;
-    return std::make_unique<CQuemJKFactory>(JobArtAusUrl(url), this);
+    constexpr unsigned long kJobkette = 1030;  // the work id of the job chain
+    if (VorgangFeinsteuerung_Jobkette::Gemeint(url, name, kJobkette))
+        return VorgangFeinsteuerung_Jobkette::Fuer(url, name, kJobkette, parent);
+    return GetJobFactory(url);
 }
 
-std::unique_ptr<CTSteuJKFactory> ERBMainApp::GetJobFactory(const std::string& url) { return GetGUIObject(url, ""); }
+std::unique_ptr<CTSteuJKFactory> ERBMainApp::GetJobFactory(const std::string& url) {
+    return std::make_unique<CQuemJKFactory>(JobArtAusUrl(url), this);
+}
 
 void ERBMainApp::FuelleCalcDienste(CQuemCalcDienste& dienste) {
     dienste.m_AlleProjektansichtenAktualisieren = [this] { return SpeichereVorBefehl(false, "Die Berechnung", true); };

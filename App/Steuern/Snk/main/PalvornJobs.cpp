@@ -9,6 +9,7 @@
 #include "SchenkungProjekt.h"
 #include "dolmar/ProjektGGW.h"
 #include "morvane/TModulHost.h"
+#include "xelortool/Feinsteuerung.h"
 
 bool CTSNKJKCalcPropManager::IstEingebettet() const {
     return m_pSchenkApp && m_pSchenkApp->GetHost() && m_pSchenkApp->GetHost()->IsEmbedded();
@@ -54,15 +55,22 @@ std::unique_ptr<CSteuerJKCalcPropManager> CTSNKJKFactory::NeueBerechnung(BOXMLIt
     return std::make_unique<CTSNKJKCalcPropManager>(item, m_pSchenkApp);
 }
 
-std::unique_ptr<CSteuerJKFactory> SchenkMainApp::GetGUIObject(const std::string& url, const std::string& name) {
+std::unique_ptr<JK_GuiObjekt> SchenkMainApp::GetGUIObject(const std::string& url, const std::string& name, QWidget* parent) {
     // The fine-control page of the job chain is a window; the batch side has none.
-    if (name == "VorgangFeinsteuerungPage" && url.find("woid=1029") != std::string::npos && url.find("page=0") != std::string::npos)
-        return nullptr;
+    constexpr unsigned long kJobkette = 1029;  // the work id of the job chain
+    if (VorgangFeinsteuerung_Jobkette::Gemeint(url, name, kJobkette)) {
+        auto seite = VorgangFeinsteuerung_Jobkette::Fuer(url, name, kJobkette, parent);
+        // The chain opens the gift open now again when it is done.
+        if (seite && m_pobjSchenkung) seite->SetzeEintrag(m_pobjSchenkung->GetOid());
+        return seite;
+    }
+    return GetJobFactory(url);
+}
+
+std::unique_ptr<CTSteuJKFactory> SchenkMainApp::GetJobFactory(const std::string& url) {
     const bool embedded = GetHost() && GetHost()->IsEmbedded();
     return std::make_unique<CTSNKJKFactory>(JobArtAusUrl(url), this, embedded);
 }
-
-std::unique_ptr<CTSteuJKFactory> SchenkMainApp::GetJobFactory(const std::string& url) { return GetGUIObject(url, ""); }
 
 // The values the last computation of the current gift wrote into its owner's gift project (kind
 // 130 the whole gift).

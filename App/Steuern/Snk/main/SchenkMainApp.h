@@ -198,8 +198,9 @@ public:
     void NotifyAllDocs(int event, int param);
     // The open forms reload the office's data (document message 3).
     void MeldeKanzleiangaben() override { NotifyAllDocs(3, 0); }
-    // The host's GUI object of `name` for an address: the module's job factory.
-    std::unique_ptr<CSteuerJKFactory> GetGUIObject(const std::string& url, const std::string& name);
+    // The host's GUI object of `name` for an address: the job-chain fine-control page for work id
+    // 1029 and page 0 (none without a window system), else the module's job factory.
+    std::unique_ptr<JK_GuiObjekt> GetGUIObject(const std::string& url, const std::string& name, QWidget* parent = nullptr) override;
     // The same factory for the host's job runner.
     std::unique_ptr<CTSteuJKFactory> GetJobFactory(const std::string& url) override;
 

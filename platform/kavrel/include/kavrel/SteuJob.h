@@ -100,15 +100,21 @@ protected:
     BOXMLItem* m_pItem;
 };
 
+// What a module hands the host for a job address and an object name: its job factory, or a page
+// of the host's job windows. The caller owns it.
+class JK_GuiObjekt {
+public:
+    virtual ~JK_GuiObjekt() = default;
+};
+
 // One job a module offers.
 struct JK_Job {
     std::string m_Id, m_Caption, m_GroupId, m_GroupCaption;
 };
 
-class CTSteuJKFactory {
+class CTSteuJKFactory : public JK_GuiObjekt {
 public:
     CTSteuJKFactory(int modulArt, int art) : m_nModulArt(modulArt), m_nArt(art) {}
-    virtual ~CTSteuJKFactory() = default;
     int GetModulArt() const { return m_nModulArt; }
     int GetArt() const { return m_nArt; }  // 0 plain, 1 job, 2 job chain
     virtual std::vector<JK_Job> LoadJOBs() const = 0;

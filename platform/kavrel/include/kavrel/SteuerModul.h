@@ -8,6 +8,8 @@
 #include "morvane/TModulDll.h"
 
 class CTSteuJKFactory;
+class JK_GuiObjekt;
+class QWidget;
 
 // Where a form's document, view and frame come from, for opening and batch printing.
 struct FormularPrintInfo {
@@ -49,6 +51,10 @@ public:
     // The module's job factory for a job address, with which the host runs the module's jobs
     // (their managers' three run steps); none when the module offers none.
     virtual std::unique_ptr<CTSteuJKFactory> GetJobFactory(const std::string& url);
+    // The object the host asks for by address and name: the job-chain fine-control page
+    // ("VorgangFeinsteuerungPage" with the module's work id of the job chain as "woid" and page 0,
+    // on `parent`), else the job factory of the address; none when the module has none.
+    virtual std::unique_ptr<JK_GuiObjekt> GetGUIObject(const std::string& url, const std::string& name, QWidget* parent);
     // Whether the module copies the client master data into its declarations (setting
     // "Basisdatenkopplung" in section "Stammdaten" of app.ini; on unless set to 0).
     static int GetBasisdatenKopplung();

@@ -32,8 +32,11 @@ TEST_F(QuemTest, JobFactoryNamesTheJobsAndTheirMenuIds) {
     EXPECT_EQ(JobArtAusUrl("varnel-job://jk?menuid=1031"), 1);
     EXPECT_EQ(JobArtAusUrl("http://x"), 0);
     auto g = app->GetGUIObject("varnel-job://jk?woid=1030?page=1", "VorgangFeinsteuerungPage");
-    ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->GetArt(), 1);
+    auto* fabrik = dynamic_cast<CTSteuJKFactory*>(g.get());
+    ASSERT_NE(fabrik, nullptr);
+    EXPECT_EQ(fabrik->GetArt(), 1);
+    // The chain's page is a window: a run without one gets none.
+    EXPECT_EQ(app->GetGUIObject("varnel-jobkette://jk?woid=1030?page=0", "VorgangFeinsteuerungPage"), nullptr);
 }
 
 // The fee jobs hand the host the project year's fee-basis values, the whole acquisition first;

@@ -269,13 +269,14 @@ TEST_F(PalvornBefehle, JobFactoryOnTheSharedJobs) {
         int art;
     } arten[] = {{"varnel-jobkette://x", 2}, {"varnel-job://jk?mandant=4711", 1}, {"andere://", 0}};
     for (const auto& a : arten) {
-        auto f = app->GetGUIObject(a.url, "");
+        auto f = app->GetJobFactory(a.url);
         ASSERT_NE(f, nullptr);
+        EXPECT_NE(dynamic_cast<CTSteuJKFactory*>(app->GetGUIObject(a.url, "").get()), nullptr);
         EXPECT_EQ(f->GetArt(), a.art) << a.url;
         EXPECT_EQ(f->GetModulArt(), 24);
     }
     EXPECT_EQ(app->GetGUIObject("varnel-job://x?woid=1029?page=0", "VorgangFeinsteuerungPage"), nullptr);
-    auto f = app->GetGUIObject("varnel-job://jk", "");
+    auto f = app->GetJobFactory("varnel-job://jk");
     EXPECT_EQ(f->LoadJOBs().size(), 5u);
     EXPECT_EQ(f->GetJobIdViaMenuId(1030), "berechnung");
     EXPECT_EQ(f->GetJobIdViaMenuId(10053), "uebergabe gegenstandswerte");
