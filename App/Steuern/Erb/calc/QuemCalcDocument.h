@@ -26,6 +26,9 @@
 
 class PtBase;
 class MandantenProjektVj;
+namespace quemcalc {
+struct Hinweissenke;
+}  // namespace quemcalc
 
 // What the run needs of the module object: the current alternative, the form-version match and,
 // for the fee-basis values, the project database and year. The module object provides it; the
@@ -156,6 +159,7 @@ public:
 
 private:
     friend struct CQuemCalcLauf;
+    friend struct quemcalc::Hinweissenke;
 
     CQuemCalcUmgebung* m_pUmgebung;
     ERBStErklAlternative* m_pAlt = nullptr;  // the alternative current when the document was made

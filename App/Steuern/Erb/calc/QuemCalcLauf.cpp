@@ -16,48 +16,7 @@
 #include "law/LawPeriod.h"
 #include "law/Rechtsperiode.h"
 
-CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : d(doc) {}
-
-void CQuemCalcLauf::Hinweis(steuercalc::BlattText t, std::vector<std::string> argumente, steuercalc::Zeilenformat f) const {
-    steuercalc::Beitrag b;
-    b.Hinweis(t, std::move(argumente), f);
-    d.Zeige(b);
-}
-
-// A hint shown once in the run however many records lead to it.
-void CQuemCalcLauf::HinweisEinmal(steuercalc::BlattText t, const std::string& argument) const {
-    const steuercalc::Blattzeile z = steuercalc::Textzeile(t, steuercalc::Zeilenformat::Standard, argument);
-    const std::string text = z.Beschriftung();
-    for (int i = 0; i < d.m_Hinweise.GetCount(); ++i)
-        if (d.m_Hinweise.Get(i) && d.m_Hinweise.Get(i)->GetCol(0) == text) return;
-    d.Zeige(d.m_pHinweise, z);
-}
-
-void CQuemCalcLauf::FehlwertHinweis(const std::string& tabelle) const {
-    HinweisEinmal(steuercalc::BlattText::FehlenderTabellenwert, tabelle);
-    d.Vorlaeufig(tabelle);
-}
-
-void CQuemCalcLauf::AngabeFehltHinweis(const std::string& was) {
-    HinweisEinmal(steuercalc::BlattText::FehlendeAngabe, was);
-    d.m_bVorlaeufig = true;
-    angabeFehlt = true;
-}
-
-void CQuemCalcLauf::Bewertungsluecke(bool angabe, const std::string& was, const std::string& bezeichnung) {
-    const std::string text = was + " (" + bezeichnung + ")";
-    if (angabe)
-        AngabeFehltHinweis(text);
-    else
-        FehlwertHinweis(text);
-}
-
-void CQuemCalcLauf::BewertungAbgebrochen(steuercalc::BlattText t, std::vector<std::string> argumente) {
-    Hinweis(t, std::move(argumente));
-    d.m_bVorlaeufig = true;
-    laufVorlaeufig = true;
-    bewertungAbgebrochen = true;
-}
+CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : quemcalc::Hinweissenke(doc) {}
 
 void CQuemCalcLauf::Run() {
     d.m_Berechnung.Clear();
@@ -94,6 +53,7 @@ void CQuemCalcLauf::Run() {
     st1 = alt->m_pobjERBSt1;
     std::vector<int> liste2016;
     version2016 = d.m_pUmgebung->MatchVersion(ERBSNKMatchVersion::GetMatchVersion2016(liste2016)) >= 0;
+    std::vector<int> liste7_2016;
     ERBSNKMatchVersion::GetMatchVersion_7_2016(liste7_2016);
     version7_2016 = d.m_pUmgebung->MatchVersion(liste7_2016) >= 0;
 

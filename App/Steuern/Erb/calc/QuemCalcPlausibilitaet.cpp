@@ -184,18 +184,6 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
     });
 }
 
-// Such a computation handed nothing on: its item keeps the value stored last, which is no value
-// at this date.
-void CQuemCalcLauf::BewertungGestoppt(const benvar::Status& status) {
-    if (status.ok()) return;
-    if (status.code == bv::kBeteiligungLesefehler) {
-        Hinweis(BlattText::Meldung, {status.message});
-        d.Lesefehler(kMapSetLesefehler);
-        return;
-    }
-    BewertungAbgebrochen(BlattText::WertZuletztGespeichert, {status.message});
-}
-
 // The older-law business statements valued anew at the date. A statement values the statements
 // and share valuations it holds itself, but a share valuation only reads its company's statement:
 // the companies reached through a statement are valued before it. Each statement once; a circle

@@ -11,27 +11,6 @@
 #include "dervint/StrmFmt.h"
 #include "mfc/Trace.h"
 
-const steuercalc::Verwaltungsgrenzen& CQuemCalcLauf::Grenzen(bool fassung2016) const {
-    std::optional<steuercalc::Verwaltungsgrenzen>& g = fassung2016 ? grenzen2016 : grenzen2009;
-    if (!g) g = steuercalc::VerwaltungsgrenzenDesRechts(fassung2016);
-    return *g;
-}
-
-void CQuemCalcLauf::ZeigeDetails(const steuercalc::Beitrag& b) {
-    if (d.m_pDetails) {
-        for (const steuercalc::Blattzeile& z : b.zeilen) {
-            TLineWithFormatter* l = d.Zeige(d.m_pDetails, z);
-            if (!z.unter.empty()) d.m_pKopfzeile = l;
-        }
-    }
-    if (d.m_pHinweise)
-        for (const steuercalc::Blattzeile& h : b.hinweise) d.Zeige(d.m_pHinweise, h);
-}
-
-void CQuemCalcLauf::Hinweis(steuercalc::BlattText t, const std::string& argument) {
-    if (d.m_pHinweise) d.Zeige(d.m_pHinweise, steuercalc::Textzeile(t, steuercalc::Zeilenformat::Standard, argument));
-}
-
 void CQuemCalcLauf::GetVorwegabschlag() {
     steuercalc::VorwegabschlagEingabe in;
     in.datum = LawDate(recht.Datum());

@@ -3,11 +3,6 @@
 #include "QuemCalcLauf.h"
 #include "Wertpruefung.h"
 
-void CQuemCalcLauf::UngueltigerWert(const std::string& text) {
-    d.m_UngueltigeWerte.push_back(text);
-    d.Lesefehler(CQuemCalcDocument::kUngueltigerWert);
-}
-
 void CQuemCalcLauf::PruefeWerte() {
     PtBase* db = alt->GetDatabase();
     if (!db || !alt->GetObject()) return;
