@@ -37,10 +37,7 @@ namespace quemcalc {
 using steuercalc::Mehrfacherwerbsprozent;
 }  // namespace quemcalc
 
-struct CQuemCalcLauf : quemcalc::Hinweissenke,
-                       quemcalc::Laufeingabe,
-                       quemcalc::Laufergebnis,
-                       quemcalc::Erwerberergebnis {
+struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::Laufergebnis, quemcalc::Erwerberergebnis {
     explicit CQuemCalcLauf(CQuemCalcDocument& doc);
     void Run();
 
