@@ -145,6 +145,6 @@ void CQuemCalcLauf::HinweiseInlandsvermoegen() {
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege);
 
     in.erweitert = alt->m_nSteuerpflicht == 4;
-    in.anteiligerAbzug = law::Ab(law::Periode::Ab2025, recht.Datum(), law::LeeresDatum::NeuesRecht);
+    in.anteiligerAbzug = recht.Ab(law::Periode::Ab2025);
     d.Zeige(steuercalc::Inlandsvermoegen(in));
 }
