@@ -91,8 +91,8 @@ void CQuemCalcLauf::Run() {
             HinweiseInlandsvermoegen();
             Vermaechtnisse();
             SonstigeErwerbe();
-            Pflichtteilslast();
-            Steuer();
+            laufenderErwerb -= quemcalc::Pflichtteilslast(Eingabe(), Lauf(), Senke());
+            quemcalc::Steuer(Eingabe(), Lauf(), Stand(), Senke());
         }
         // Results of the run stored with the acquirer (members 44 and 43 of its data exchange,
         // shown and exported with it): the favoured assets and the part of the § 13a allowance
@@ -238,11 +238,11 @@ void CQuemCalcLauf::P13aFreibetrag() {
     double betrag = 0;
     if (recht.datumsrecht || (recht.stichtag.optionRecht2009 != 0 && produktivErwerber > 0)) {
         const bool option = recht.Vor(law::Periode::Recht2009) && recht.Ab(law::Periode::Euro);
-        betrag =
-            Gesetzesbetrag(law::Groesse::P13aAbzugsbetrag, option ? AlsPtDate(law::ErsterTag(law::Periode::Recht2009)) : recht.Datum());
+        betrag = quemcalc::Rechtsbetrag(recht, Senke(), law::Groesse::P13aAbzugsbetrag,
+                                        option ? AlsPtDate(law::ErsterTag(law::Periode::Recht2009)) : recht.Datum());
     } else {
-        betrag = Gesetzesbetrag(law::Groesse::P13aFreibetrag,
-                                recht.Datum().IsEmpty() ? AlsPtDate(law::ErsterTag(law::Periode::Euro)) : recht.Datum());
+        betrag = quemcalc::Rechtsbetrag(recht, Senke(), law::Groesse::P13aFreibetrag,
+                                        recht.Datum().IsEmpty() ? AlsPtDate(law::ErsterTag(law::Periode::Euro)) : recht.Datum());
     }
     p13aBetrag = betrag;
 

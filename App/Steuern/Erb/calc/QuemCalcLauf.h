@@ -13,6 +13,7 @@
 #include "QuemCalcDocument.h"
 #include "QuemCalcLaufteile.h"
 #include "QuemCalcSchuldenStufen.h"
+#include "QuemCalcStufen.h"
 #include "Rechtslage.h"
 #include "Tarifstufe.h"
 #include "Verschonung.h"
@@ -42,6 +43,11 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void Run();
 
     using Schulden13a = quemcalc::Schulden13a;
+    // The parts the stages written as functions take.
+    quemcalc::Laufeingabe& Eingabe() { return *this; }
+    quemcalc::Laufergebnis& Lauf() { return *this; }
+    quemcalc::Erwerberergebnis& Stand() { return *this; }
+    quemcalc::Hinweissenke& Senke() { return *this; }
 
     // Whether the acquirer stays under the declaration's limited liability: on older forms
     // unless he applied under § 2 Abs. 3 ErbStG (the record holds 0 then). The 2016 forms no
@@ -133,17 +139,6 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void HinweiseInlandsvermoegen();
     void Vermaechtnisse();
     void SonstigeErwerbe();
-    // Closing stages (QuemCalcAbschluss.cpp): the compulsory-portion burden with the detail
-    // lists joining the sheet, then the chain of ErwerberSteuer.h.
-    void Pflichtteilslast();
-    void Steuer();
-    // The limits of § 13 Abs. 1 Nr. 1 ErbStG of the law at the date in the case's currency:
-    // household goods of class I, and the other goods (for classes II and III all chattels).
-    double HausratGrenze() const;
-    // A figure of the law at `datum` in the case's currency; a missing one is reported (the
-    // result is then provisional) and gives 0.
-    double Gesetzesbetrag(law::Groesse g, const PtDate& datum) const;
-    double AndereGrenze() const;
 
     // The working amounts as the document shows them after the run (those of the last acquirer).
     void Veroeffentliche();

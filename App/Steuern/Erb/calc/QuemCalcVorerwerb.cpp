@@ -68,12 +68,12 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     if (erwerber.beschraenkterFreibetrag) {
         // § 16 Abs. 2 ErbStG before 25.06.2017; an empty date reads the allowance of 2009.
         if (recht.VorLeerAlt(law::Periode::Ab25_6_2017))
-            in.freibetragJetzt = Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht, recht.Datum());
+            in.freibetragJetzt = quemcalc::Rechtsbetrag(recht, Senke(), law::Groesse::P16BeschraenktePflicht, recht.Datum());
     }
     // The limits of § 13 Abs. 1 Nr. 1 ErbStG are looked up (and a missing one reported) only
     // where earlier chattels are held.
-    if (vorerwerb.hausrat != 0 && erwerber.klasse == 1) in.hausratGrenze = HausratGrenze();
-    if (vorerwerb.andere != 0 || (vorerwerb.hausrat != 0 && erwerber.klasse != 1)) in.andereGrenze = AndereGrenze();
+    if (vorerwerb.hausrat != 0 && erwerber.klasse == 1) in.hausratGrenze = quemcalc::GrenzeHausrat(recht, Senke());
+    if (vorerwerb.andere != 0 || (vorerwerb.hausrat != 0 && erwerber.klasse != 1)) in.andereGrenze = quemcalc::GrenzeAndere(recht, Senke());
     in.produktiv = produktivVorhanden;
     in.waehrung = alt->m_BetragInEuro != 0 ? "Euro" : "DM";
     const steuercalc::FiktiveSteuerErgebnis r = steuercalc::FiktiveSteuer(in);
