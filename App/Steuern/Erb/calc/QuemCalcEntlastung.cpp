@@ -17,7 +17,7 @@ using quemcalc::Betrag;
 void CQuemCalcLauf::Entlastungen() {
     laufenderErwerb += vermoegenswerte;
     if (erwerber.freibetragZugeordnet) Hinweis(steuercalc::BlattText::VsZugeordneterFreibetrag, Betrag(erwerber.freibetragZugerechnet));
-    ErmittleVorerwerbe();
+    quemcalc::ErmittleVorerwerbe(Eingabe(), Stand(), Senke());
     // The annex filled in by hand is named by the date alone, whatever the option word says.
     if (recht.Vor(law::Periode::Recht2009) && erwerber.manuelleErfassung) Hinweis(steuercalc::BlattText::VsManuellErfasst);
 
@@ -40,5 +40,5 @@ void CQuemCalcLauf::Entlastungen() {
     // liabilities, instead of dropping out of the acquisition altogether.
     if (recht.optionsrecht && (erwerber.verzichtP13aP19a || produktiv == 0)) schulden13a.bv2009 = schulden13a.bbw20 = schulden13a.kap = 0;
 
-    FruehereErwerbe();
+    quemcalc::FruehereErwerbe(Eingabe(), Stand(), Senke());
 }

@@ -98,11 +98,6 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void SteuerbefreiungenGrundbesitz();
     void GetSteuerbefreiungVermieteteGV();
     void GetSteuerbefreiungFamilienheimGV();
-    // Earlier acquisitions within ten years, § 14 ErbStG (QuemCalcVorerwerb.cpp): the scan, the
-    // addition with the fictitious tax, and the floor of § 14 Abs. 1 Satz 4 on the credit.
-    void ErmittleVorerwerbe();
-    void FruehereErwerbe();
-    void BerechnenFiktiveErbSt();
     // Relief stages: the sequence and § 19a (QuemCalcEntlastung.cpp), the check of the 2009
     // preconditions (QuemCalcEntlastungspruefung.cpp), the older-law productive assets and their
     // relief (QuemCalcProduktivvermoegen.cpp), the 2009 business relief and the limited debt

@@ -22,4 +22,11 @@ double GrenzeAndere(const steuercalc::Rechtslage& recht, const Hinweissenke& h);
 double Pflichtteilslast(const Laufeingabe& in, const Laufergebnis& lauf, Hinweissenke& h);
 void Steuer(const Laufeingabe& in, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& h);
 
+// Earlier acquisitions within ten years, § 14 ErbStG (QuemCalcVorerwerb.cpp): the scan of the
+// acquirer's recorded earlier acquisitions, their addition with the fictitious tax; the floor of
+// § 14 Abs. 1 Satz 4 on the credit is one of the closing stages.
+void ErmittleVorerwerbe(const Laufeingabe& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void FruehereErwerbe(const Laufeingabe& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void BerechnenFiktiveErbSt(const Laufeingabe& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+
 }  // namespace quemcalc
