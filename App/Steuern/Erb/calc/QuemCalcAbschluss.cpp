@@ -12,30 +12,30 @@
 
 namespace quemcalc {
 
-double GrenzeHausrat(const steuercalc::Rechtslage& recht, const Hinweissenke& h) {
+double GrenzeHausrat(const steuercalc::Rechtslage& recht, const Hinweissenke& senke) {
     std::string fehlt;
     const double grenze = steuercalc::HausratGrenze(recht.stichtag, &fehlt);
-    if (!fehlt.empty()) h.FehlwertHinweis(fehlt);
+    if (!fehlt.empty()) senke.FehlwertHinweis(fehlt);
     return grenze;
 }
 
-double GrenzeAndere(const steuercalc::Rechtslage& recht, const Hinweissenke& h) {
+double GrenzeAndere(const steuercalc::Rechtslage& recht, const Hinweissenke& senke) {
     std::string fehlt;
     const double grenze = steuercalc::AndereGrenze(recht.stichtag, recht.optionsrecht, &fehlt);
-    if (!fehlt.empty()) h.FehlwertHinweis(fehlt);
+    if (!fehlt.empty()) senke.FehlwertHinweis(fehlt);
     return grenze;
 }
 
-double Rechtsbetrag(const steuercalc::Rechtslage& recht, const Hinweissenke& h, law::Groesse g, const PtDate& datum) {
+double Rechtsbetrag(const steuercalc::Rechtslage& recht, const Hinweissenke& senke, law::Groesse g, const PtDate& datum) {
     const law::TableValue v = law::Gesetzesbetrag(g, LawDate(datum), recht.stichtag.euro);
-    if (!v.found) h.FehlwertHinweis(v.missing);
+    if (!v.found) senke.FehlwertHinweis(v.missing);
     return v.found ? v.value : 0.0;
 }
 
-double Pflichtteilslast(const Laufeingabe& in, const Laufergebnis& lauf, Hinweissenke& h) {
-    CQuemCalcDocument& d = h.d;
-    const Quote quote{static_cast<double>(in.erwerber.zaehler), static_cast<double>(in.erwerber.nenner)};
-    const PflichtteilslastErgebnis last = quemcalc::Pflichtteilslast(in.recht.optionsrecht, lauf.summePflichtteil, quote);
+double Pflichtteilslast(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const Quote quote{static_cast<double>(ein.erwerber.zaehler), static_cast<double>(ein.erwerber.nenner)};
+    const PflichtteilslastErgebnis last = quemcalc::Pflichtteilslast(ein.recht.optionsrecht, lauf.summePflichtteil, quote);
     for (const steuercalc::Blattzeile& z : last.zeilen) {
         TLineWithFormatter* l = d.Zeige(d.m_pDetails, z);
         if (z.text == steuercalc::BlattText::PflichtteilslastTitel) d.m_pKopfzeile = l;
@@ -51,8 +51,8 @@ double Pflichtteilslast(const Laufeingabe& in, const Laufergebnis& lauf, Hinweis
     return last.betrag;
 }
 
-void Steuer(const Laufeingabe& in, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& h) {
-    CQuemCalcDocument& d = h.d;
+void Steuer(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
     Erwerbsstand s;
     s.erwerb = st.laufenderErwerb;
     s.hausrat = st.hausrat;
@@ -67,14 +67,14 @@ void Steuer(const Laufeingabe& in, Laufergebnis& lauf, Erwerberergebnis& st, Hin
     s.produktiv = st.produktiv;
     s.optionGewaehrt = st.optionGewaehrt;
     s.vorlaeufig = st.erwerberVorlaeufig;
-    const ErwerberSteuerErgebnis r = ErwerberSteuer(in.recht, in.erwerber, s);
+    const ErwerberSteuerErgebnis r = ErwerberSteuer(ein.recht, ein.erwerber, s);
     for (const steuercalc::Blattzeile& z : r.zeilen) {
         TLineWithFormatter* l = d.Zeige(d.m_pBerechnung, z);
         if (z.text == steuercalc::BlattText::Versorgungsfreibetrag) d.m_pKopfzeile = l;
     }
     for (const steuercalc::Blattzeile& z : r.hinweise) {
         if (z.text == steuercalc::BlattText::FehlenderTabellenwert)
-            h.FehlwertHinweis(z.argument);
+            senke.FehlwertHinweis(z.argument);
         else
             d.Zeige(d.m_pHinweise, z);
     }

@@ -29,11 +29,11 @@ void CQuemCalcLauf::Entlastungen() {
         Hinweis(steuercalc::BlattText::VsVerzicht13a19a);
     } else if (recht.optionsrecht) {
         // § 13a Abs. 9 ErbStG (advance deduction) for acquisitions under the July-2016 law.
-        if (recht.recht2016) GetVorwegabschlag();
-        GetVerschonungsabschlag();
-        GetBegrenzterSchuldenabzug();
+        if (recht.recht2016) quemcalc::GetVorwegabschlag(Eingabe(), Stand(), Senke());
+        quemcalc::GetVerschonungsabschlag(Eingabe(), Lauf(), Stand(), Senke());
+        quemcalc::GetBegrenzterSchuldenabzug(Stand(), Senke());
     } else {
-        GetSteuerentlastungP13A();
+        quemcalc::GetSteuerentlastungP13A(Eingabe(), Stand(), Senke());
     }
     // § 10 Abs. 6 ErbStG limits the debts of favoured assets only where a relief is granted: with
     // the relief waived or nothing favoured left they stay deductible in full with the estate

@@ -123,10 +123,6 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     };
     Produktivwerte CheckForProduktivvermoegenOld(ERBErben& e);
     void Entlastungen();
-    void GetSteuerentlastungP13A();
-    void GetVorwegabschlag();
-    void GetVerschonungsabschlag();
-    void GetBegrenzterSchuldenabzug();
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();
     // Under limited liability the counted items that are or may be no domestic property and the

@@ -11,6 +11,7 @@
 #include "ERBSNKSt18.h"
 #include "ProduktivAlt.h"
 #include "QuemCalcLauf.h"
+#include "QuemCalcStufen.h"
 #include "QuemCalcZeilen.h"
 #include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
@@ -84,28 +85,32 @@ CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBEr
     return w;
 }
 
+namespace quemcalc {
+
 // § 13a Abs. 1 and 2 ErbStG a.F.: the acquirer's part of the allowance (256.000 euro to 2003,
 // 225.000 euro from 2004; 500.000 DM), then the valuation deduction on the rest (40 % to 2003,
 // 35 % from 2004); the stage is in Verschonung.h.
-void CQuemCalcLauf::GetSteuerentlastungP13A() {
+void GetSteuerentlastungP13A(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     steuercalc::Entlastung13aAltEingabe in;
-    in.datum = LawDate(recht.Datum());
-    in.produktivVorhanden = produktivVorhanden;
-    in.produktiv = produktiv;
-    in.betriebsvermoegen = bvBeguenstigt;
-    in.lafo = lafoBeguenstigt;
-    in.kapitalgesellschaften = kapGBeguenstigt;
-    in.verzichtLaFo = erwerber.verzichtLaFo;
-    in.verzichtKapital = erwerber.verzichtKapital;
-    in.freibetragVerbraucht = erwerber.p13aFreibetragVerbraucht;
-    in.freibetrag = freibetragP13A;
+    in.datum = LawDate(ein.recht.Datum());
+    in.produktivVorhanden = st.produktivVorhanden;
+    in.produktiv = st.produktiv;
+    in.betriebsvermoegen = st.bvBeguenstigt;
+    in.lafo = st.lafoBeguenstigt;
+    in.kapitalgesellschaften = st.kapGBeguenstigt;
+    in.verzichtLaFo = ein.erwerber.verzichtLaFo;
+    in.verzichtKapital = ein.erwerber.verzichtKapital;
+    in.freibetragVerbraucht = ein.erwerber.p13aFreibetragVerbraucht;
+    in.freibetrag = st.freibetragP13A;
     const steuercalc::Entlastung13aAltErgebnis r = steuercalc::Entlastung13aAlt(in);
     if (!r.angewandt) return;
-    if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
-    if (r.mitSchuldenFaktor) schuldenFaktor = r.schuldenFaktor;
-    ZeigeDetails(r);
-    laufenderErwerb -= r.freibetragAbzug;
-    laufenderErwerb -= r.bewertungsabschlag;
-    freibetragP13A = r.freibetrag;
-    produktiv = r.produktiv;
+    if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
+    if (r.mitSchuldenFaktor) st.schuldenFaktor = r.schuldenFaktor;
+    senke.ZeigeDetails(r);
+    st.laufenderErwerb -= r.freibetragAbzug;
+    st.laufenderErwerb -= r.bewertungsabschlag;
+    st.freibetragP13A = r.freibetrag;
+    st.produktiv = r.produktiv;
 }
+
+}  // namespace quemcalc

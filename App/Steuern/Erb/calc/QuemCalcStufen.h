@@ -12,21 +12,30 @@ namespace quemcalc {
 // the sink (the result is then provisional) and gives 0 (QuemCalcAbschluss.cpp). The limits of
 // § 13 Abs. 1 Nr. 1 ErbStG: household goods of class I, and the other goods (for classes II and
 // III all chattels).
-double Rechtsbetrag(const steuercalc::Rechtslage& recht, const Hinweissenke& h, law::Groesse g, const PtDate& datum);
-double GrenzeHausrat(const steuercalc::Rechtslage& recht, const Hinweissenke& h);
-double GrenzeAndere(const steuercalc::Rechtslage& recht, const Hinweissenke& h);
+double Rechtsbetrag(const steuercalc::Rechtslage& recht, const Hinweissenke& senke, law::Groesse g, const PtDate& datum);
+double GrenzeHausrat(const steuercalc::Rechtslage& recht, const Hinweissenke& senke);
+double GrenzeAndere(const steuercalc::Rechtslage& recht, const Hinweissenke& senke);
 
 // Closing stages (QuemCalcAbschluss.cpp): the compulsory-portion burden of the acquirer, with
 // the detail lists joining the sheet, and the chain of ErwerberSteuer.h over what the earlier
 // stages left.
-double Pflichtteilslast(const Laufeingabe& in, const Laufergebnis& lauf, Hinweissenke& h);
-void Steuer(const Laufeingabe& in, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& h);
+double Pflichtteilslast(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke);
+void Steuer(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 
 // Earlier acquisitions within ten years, § 14 ErbStG (QuemCalcVorerwerb.cpp): the scan of the
 // acquirer's recorded earlier acquisitions, their addition with the fictitious tax; the floor of
 // § 14 Abs. 1 Satz 4 on the credit is one of the closing stages.
-void ErmittleVorerwerbe(const Laufeingabe& lauf, Erwerberergebnis& st, Hinweissenke& senke);
-void FruehereErwerbe(const Laufeingabe& lauf, Erwerberergebnis& st, Hinweissenke& senke);
-void BerechnenFiktiveErbSt(const Laufeingabe& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void ErmittleVorerwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void FruehereErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void BerechnenFiktiveErbSt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+
+// The relief stages of an acquirer: the older-law § 13a allowance and valuation deduction
+// (QuemCalcProduktivvermoegen.cpp); the 2009 and 2016 advance deduction, relief deduction and
+// deduction amount, and the limited deduction of the debts of favoured assets
+// (QuemCalcVerschonung.cpp).
+void GetSteuerentlastungP13A(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void GetVorwegabschlag(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void GetBegrenzterSchuldenabzug(Erwerberergebnis& st, Hinweissenke& senke);
 
 }  // namespace quemcalc

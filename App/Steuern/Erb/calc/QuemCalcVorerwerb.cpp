@@ -13,18 +13,18 @@
 
 namespace quemcalc {
 
-void ErmittleVorerwerbe(const Laufeingabe& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+void ErmittleVorerwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
-    ERBErben& e = *lauf.erbe;
+    ERBErben& e = *ein.erbe;
     st.vorerwerb = {};
     steuercalc::VorerwerbEingabe in;
-    in.stichtag = lauf.recht.Datum();
-    in.klasse = lauf.erwerber.klasse;
-    in.p13aFreibetrag = lauf.erwerber.p13aFreibetragVerbraucht;
-    senke.Walk<ERBVorschenk>(lauf.alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
+    in.stichtag = ein.recht.Datum();
+    in.klasse = ein.erwerber.klasse;
+    in.p13aFreibetrag = ein.erwerber.p13aFreibetragVerbraucht;
+    senke.Walk<ERBVorschenk>(ein.alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
         auto h = senke.Referenz(v.m_odERBErben);
         if (!h) return;
-        const bool eigener = h.get() == lauf.erbe || (h->GetObject() && h->GetObject() == e.GetObject());
+        const bool eigener = h.get() == ein.erbe || (h->GetObject() && h->GetObject() == e.GetObject());
         if (!eigener) return;
         steuercalc::FruehererErwerb f;
         f.datum = v.m_Erwerb;
@@ -52,16 +52,16 @@ void ErmittleVorerwerbe(const Laufeingabe& lauf, Erwerberergebnis& st, Hinweisse
     if (d.m_pVorerwerbHinweise) steuercalc::ZeichneIn(*d.m_pVorerwerbHinweise, st.vorerwerb.hinweise, d.m_Formate);
 }
 
-void FruehereErwerbe(const Laufeingabe& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+void FruehereErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     if (st.vorerwerb.anzahl == 0) return;
     st.laufenderErwerb += st.vorerwerb.wert;
-    BerechnenFiktiveErbSt(lauf, st, senke);
+    BerechnenFiktiveErbSt(ein, st, senke);
 }
 
-void BerechnenFiktiveErbSt(const Laufeingabe& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+void BerechnenFiktiveErbSt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
-    const steuercalc::Rechtslage& recht = lauf.recht;
-    const ErwerberEingabe& erwerber = lauf.erwerber;
+    const steuercalc::Rechtslage& recht = ein.recht;
+    const ErwerberEingabe& erwerber = ein.erwerber;
     const steuercalc::VorerwerbErgebnis& vorerwerb = st.vorerwerb;
     steuercalc::FiktiveSteuerEingabe in;
     in.stichtag = recht.stichtag;
@@ -82,7 +82,7 @@ void BerechnenFiktiveErbSt(const Laufeingabe& lauf, Erwerberergebnis& st, Hinwei
     if (vorerwerb.hausrat != 0 && erwerber.klasse == 1) in.hausratGrenze = GrenzeHausrat(recht, senke);
     if (vorerwerb.andere != 0 || (vorerwerb.hausrat != 0 && erwerber.klasse != 1)) in.andereGrenze = GrenzeAndere(recht, senke);
     in.produktiv = st.produktivVorhanden;
-    in.waehrung = lauf.alt->m_BetragInEuro != 0 ? "Euro" : "DM";
+    in.waehrung = ein.alt->m_BetragInEuro != 0 ? "Euro" : "DM";
     const steuercalc::FiktiveSteuerErgebnis r = steuercalc::FiktiveSteuer(in);
     st.fiktiverErwerb = r.fiktiverErwerb;
     st.vorerwerbSteuer = r.vorerwerbSteuer;
