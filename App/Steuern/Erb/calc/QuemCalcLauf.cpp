@@ -88,7 +88,7 @@ void CQuemCalcLauf::Run() {
             Vermoegenswerte();
             Entlastungen();
             Nachlassverbindlichkeiten();
-            HinweiseInlandsvermoegen();
+            quemcalc::HinweiseInlandsvermoegen(Eingabe(), Stand(), Senke());
             Vermaechtnisse();
             SonstigeErwerbe();
             laufenderErwerb -= quemcalc::Pflichtteilslast(Eingabe(), Lauf(), Senke());
@@ -109,7 +109,7 @@ void CQuemCalcLauf::Run() {
         Hinweis(steuercalc::BlattText::Verwaltungsvermoegen19a2);
     }
     // Everything the run read is in memory now: a value no entry can hold fails it.
-    PruefeWerte();
+    quemcalc::PruefeWerte(Eingabe(), Senke());
     // A run that could not read every record presents no result at all.
     if (d.HatLesefehler()) {
         d.m_Berechnung.Clear();
@@ -173,12 +173,6 @@ void CQuemCalcLauf::IndexiereAnteile() {
         if (!item) return;
         anteilIndex.emplace(item->GetObject(), &a);
     });
-}
-
-ERBAnteil* CQuemCalcLauf::AnteilAn(ERBVermoegensgegenstand* item) const {
-    if (!item) return nullptr;
-    auto it = anteilIndex.find(item->GetObject());
-    return it == anteilIndex.end() ? nullptr : it->second;
 }
 
 void CQuemCalcLauf::Vorlauf() {

@@ -71,16 +71,8 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void HinweiseGrundstuecke();
     void HinweiseLaFo2009();
     void HinweiseLaFoAlt();
-    // Values no entry can hold (QuemCalcWertpruefung.cpp): each is named, and the run presents
-    // no result.
-    void PruefeWerte();
-    // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
-    // own shares made once per acquirer (the search through each item's shares would cost
-    // acquirers × shares per item for every item).
-    std::unordered_map<const void*, ERBAnteil*> anteilIndex;
-    ERBErben* anteilErbe = nullptr;  // the acquirer whose shares the index holds
+    // The index of the acquirer's own shares (Laufeingabe::AnteilAn), made once per acquirer.
     void IndexiereAnteile();
-    ERBAnteil* AnteilAn(ERBVermoegensgegenstand* item) const;
 
     // Acquisition by category (QuemCalcErwerb.cpp).
     bool Kopf();
@@ -125,9 +117,6 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void Entlastungen();
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();
-    // Under limited liability the counted items that are or may be no domestic property and the
-    // debts not tied to a counted asset that can be (QuemCalcInlandsvermoegen.cpp).
-    void HinweiseInlandsvermoegen();
     void Vermaechtnisse();
     void SonstigeErwerbe();
 

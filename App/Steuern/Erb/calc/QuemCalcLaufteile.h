@@ -38,6 +38,16 @@ struct Laufeingabe {
     ERBErben* erbe = nullptr;
     int ordinal = 0;
     ErwerberEingabe erwerber;
+    // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
+    // own shares made once per acquirer (the search through each item's shares would cost
+    // acquirers × shares per item for every item).
+    std::unordered_map<const void*, ERBAnteil*> anteilIndex;
+    ERBErben* anteilErbe = nullptr;  // the acquirer whose shares the index holds
+    ERBAnteil* AnteilAn(ERBVermoegensgegenstand* item) const {
+        if (!item) return nullptr;
+        auto it = anteilIndex.find(item->GetObject());
+        return it == anteilIndex.end() ? nullptr : it->second;
+    }
 };
 
 // Results for the whole run: the sums of the pre-pass over the acquirers, the older-law

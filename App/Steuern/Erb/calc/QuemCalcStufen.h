@@ -38,4 +38,12 @@ void GetVorwegabschlag(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenk
 void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 void GetBegrenzterSchuldenabzug(Erwerberergebnis& st, Hinweissenke& senke);
 
+// Under limited liability the counted items that are or may be no domestic property and the
+// debts not tied to a counted asset that can be (QuemCalcInlandsvermoegen.cpp).
+void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st, Hinweissenke& senke);
+
+// Values no entry can hold (QuemCalcWertpruefung.cpp): each is named, and the run presents no
+// result.
+void PruefeWerte(const Laufeingabe& ein, Hinweissenke& senke);
+
 }  // namespace quemcalc
