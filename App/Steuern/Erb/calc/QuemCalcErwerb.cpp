@@ -85,8 +85,6 @@ void St1Kategorie(CQuemCalcLauf& l, ERBVermoegensgegenstandQOnDemand& od, const 
 
 }  // namespace
 
-bool CQuemCalcLauf::BleibtBeschraenkt(const ERBErben& e) const { return version2016 || e.m_bBeschraenkt != 0; }
-
 bool CQuemCalcLauf::Kopf() {
     ERBErben& e = *erbe;
     // The acquirer's entries, once: from here the stages read them, not his record.

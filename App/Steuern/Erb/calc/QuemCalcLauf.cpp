@@ -10,6 +10,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKMatchVersion.h"
 #include "Fruehstufen.h"
+#include "QuemCalcStufen.h"
 #include "QuemCalcVerteilung.h"
 #include "dervint/StrmFmt.h"
 #include "law/IncompleteTables.h"
@@ -66,13 +67,13 @@ void CQuemCalcLauf::Run() {
         laufVorlaeufig = true;
     }
 
-    Vorlauf();
+    quemcalc::Vorlaufsummen(Eingabe(), Lauf(), Senke());
     // The pre-pass hints come first; the productive assets that divide the allowance are summed
     // only after the plausibility stage has valued the annexes anew at the date.
     Plausibilitaet();
-    Produktivvermoegen();
+    quemcalc::ProduktivvermoegenVorlauf(Eingabe(), Lauf(), Senke());
     HinweisRechtsstand();
-    P13aFreibetrag();
+    quemcalc::P13aFreibetrag(Eingabe(), Lauf(), Senke());
 
     int index = 0;
     Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
@@ -99,7 +100,7 @@ void CQuemCalcLauf::Run() {
         // the run took. The run itself reads only its own values (produktiv, freibetragP13A).
         e.m_ProduktivVermoegen = produktiv;
         e.m_AnteilFreibetragP13A = freibetragP13A;
-        Veroeffentliche();
+        quemcalc::Veroeffentliche(Lauf(), Stand(), Senke());
         erbe = nullptr;
     });
     d.m_nVerwaltungsquote = verwaltungsquote;
@@ -136,22 +137,23 @@ void CQuemCalcLauf::Run() {
     d.CreateGGW();
 }
 
-void CQuemCalcLauf::Veroeffentliche() {
-    d.m_bProduktiv = produktivVorhanden ? 1 : 0;
-    d.m_BVBeguenstigt = bvBeguenstigt;
-    d.m_KapGBeguenstigt = kapGBeguenstigt;
-    d.m_LaFoBeguenstigt = lafoBeguenstigt;
-    d.m_P19aEntlastung = p19aEntlastung;
-    d.m_Hausrat = hausrat;
-    d.m_AndereGegenstaende = andereGegenstaende;
-    d.m_Erwerb = laufenderErwerb;
-    d.m_P13aFreibetrag = p13aBetrag;
-    d.m_Vermoegenswerte = vermoegenswerte;
-    d.m_nVerwaltungsquote = verwaltungsquote;
+void quemcalc::Veroeffentliche(const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    d.m_bProduktiv = st.produktivVorhanden ? 1 : 0;
+    d.m_BVBeguenstigt = st.bvBeguenstigt;
+    d.m_KapGBeguenstigt = st.kapGBeguenstigt;
+    d.m_LaFoBeguenstigt = st.lafoBeguenstigt;
+    d.m_P19aEntlastung = st.p19aEntlastung;
+    d.m_Hausrat = st.hausrat;
+    d.m_AndereGegenstaende = st.andereGegenstaende;
+    d.m_Erwerb = st.laufenderErwerb;
+    d.m_P13aFreibetrag = lauf.p13aBetrag;
+    d.m_Vermoegenswerte = st.vermoegenswerte;
+    d.m_nVerwaltungsquote = lauf.verwaltungsquote;
     d.m_AnteileA.Clear();
     d.m_AnteileB.Clear();
-    for (ERBAnteil* a : Elemente(anteileA)) d.m_AnteileA.Append(a);
-    for (ERBAnteil* a : Elemente(anteileB)) d.m_AnteileB.Append(a);
+    for (ERBAnteil* a : Elemente(st.anteileA)) d.m_AnteileA.Append(a);
+    for (ERBAnteil* a : Elemente(st.anteileB)) d.m_AnteileB.Append(a);
 }
 
 void CQuemCalcLauf::IndexiereAnteile() {
@@ -175,33 +177,33 @@ void CQuemCalcLauf::IndexiereAnteile() {
     });
 }
 
-void CQuemCalcLauf::Vorlauf() {
-    std::vector<quemcalc::VorlaufErwerber> erwerber;
-    const int rc = alt->m_objSetERBErben.ForEach([&](ERBErben& e) {
+void quemcalc::Vorlaufsummen(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke) {
+    std::vector<VorlaufErwerber> erwerber;
+    const int rc = ein.alt->m_objSetERBErben.ForEach([&](ERBErben& e) {
         erwerber.push_back({e.m_Name.Str(), e.m_Vorname.Str(), static_cast<unsigned long long>(e.GetObject() ? e.GetObject()->GetOid() : 0),
                             e.m_nZaehler, e.m_nNenner, e.m_ErwerbPflichtteil, e.m_ErwerbAnderer, e.m_VerwandVerhaeltnis});
     });
-    const quemcalc::VorlaufErgebnis v = quemcalc::Vorlauf(erwerber);
+    const VorlaufErgebnis v = Vorlauf(erwerber);
     // The walk stops at a record it cannot read: the bad quotas before it are named first.
-    for (const std::string& u : v.ungueltig) UngueltigerWert(u);
-    if (rc != 0) d.Lesefehler(rc);
-    summePflichtteil = v.summePflichtteil;
-    summeAnderer = v.summeAnderer;
-    anteilSumme = v.anteilSumme;
-    ehegatten = v.ehegatten;
-    partner = v.partner;
+    for (const std::string& u : v.ungueltig) senke.UngueltigerWert(u);
+    if (rc != 0) senke.d.Lesefehler(rc);
+    lauf.summePflichtteil = v.summePflichtteil;
+    lauf.summeAnderer = v.summeAnderer;
+    lauf.anteilSumme = v.anteilSumme;
+    lauf.ehegatten = v.ehegatten;
+    lauf.partner = v.partner;
 }
 
 // The older-law productive assets of each acquirer, from the item shares as the annexes' values
 // at the date left them.
-void CQuemCalcLauf::Produktivvermoegen() {
-    vorlaufProduktiv.clear();
-    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
-        const Produktivwerte w = CheckForProduktivvermoegenOld(e);
-        vorlaufProduktiv.push_back(w.vermoegen);
+void quemcalc::ProduktivvermoegenVorlauf(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke) {
+    lauf.vorlaufProduktiv.clear();
+    senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& e) {
+        const Produktivwerte w = ProduktivwerteAlt(ein, e, senke);
+        lauf.vorlaufProduktiv.push_back(w.vermoegen);
         if (w.vermoegen != 0 || w.manuell != 0) {
-            ++produktivErwerber;
-            if (e.m_nZaehler == 0 && e.m_nNenner == 0) alleAnteile = false;
+            ++lauf.produktivErwerber;
+            if (e.m_nZaehler == 0 && e.m_nNenner == 0) lauf.alleAnteile = false;
         }
     });
 }
@@ -222,7 +224,7 @@ void CQuemCalcLauf::HinweisRechtsstand() {
     Hinweis(steuercalc::BlattText::RechtsstandWiderspruch, std::vector<std::string>{formulare, rechtDesDatums});
 }
 
-void CQuemCalcLauf::P13aFreibetrag() {
+void quemcalc::P13aFreibetrag(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke) {
     // The amount of the law at the taxation date, in the declaration's currency: § 13a Abs. 1
     // ErbStG 500.000 DM up to 2001, 256.000 euro from 2002, 225.000 euro from 2004; the deduction
     // amount of § 13a Abs. 2 ErbStG 2009 is 150.000 euro. An empty date is the newest law here as
@@ -230,23 +232,23 @@ void CQuemCalcLauf::P13aFreibetrag() {
     // The deduction amount under the 2009 law chosen for an earlier acquisition (Art. 3 ErbStRG)
     // is that of the 2009 law; an empty date reads the allowance as euro law of 2002.
     double betrag = 0;
-    if (recht.datumsrecht || (recht.stichtag.optionRecht2009 != 0 && produktivErwerber > 0)) {
-        const bool option = recht.Vor(law::Periode::Recht2009) && recht.Ab(law::Periode::Euro);
-        betrag = quemcalc::Rechtsbetrag(recht, Senke(), law::Groesse::P13aAbzugsbetrag,
-                                        option ? AlsPtDate(law::ErsterTag(law::Periode::Recht2009)) : recht.Datum());
+    if (ein.recht.datumsrecht || (ein.recht.stichtag.optionRecht2009 != 0 && lauf.produktivErwerber > 0)) {
+        const bool option = ein.recht.Vor(law::Periode::Recht2009) && ein.recht.Ab(law::Periode::Euro);
+        betrag = quemcalc::Rechtsbetrag(ein.recht, senke, law::Groesse::P13aAbzugsbetrag,
+                                        option ? AlsPtDate(law::ErsterTag(law::Periode::Recht2009)) : ein.recht.Datum());
     } else {
-        betrag = quemcalc::Rechtsbetrag(recht, Senke(), law::Groesse::P13aFreibetrag,
-                                        recht.Datum().IsEmpty() ? AlsPtDate(law::ErsterTag(law::Periode::Euro)) : recht.Datum());
+        betrag = quemcalc::Rechtsbetrag(ein.recht, senke, law::Groesse::P13aFreibetrag,
+                                        ein.recht.Datum().IsEmpty() ? AlsPtDate(law::ErsterTag(law::Periode::Euro)) : ein.recht.Datum());
     }
-    p13aBetrag = betrag;
+    lauf.p13aBetrag = betrag;
 
     std::vector<quemcalc::P13aTeil> teile;
-    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
+    senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& e) {
         const size_t i = teile.size();
-        teile.push_back({i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0, e.m_bVerzichtP13aP19a != 0, e.m_bFreibetrag != 0,
-                         e.m_FreibetragZugerechnet, e.m_nZaehler, e.m_nNenner, 0.0});
+        teile.push_back({i < lauf.vorlaufProduktiv.size() ? lauf.vorlaufProduktiv[i] : 0.0, e.m_bVerzichtP13aP19a != 0,
+                         e.m_bFreibetrag != 0, e.m_FreibetragZugerechnet, e.m_nZaehler, e.m_nNenner, 0.0});
     });
-    quemcalc::VerteileP13aFreibetrag(betrag, alleAnteile, produktivErwerber, teile);
-    vorlaufFreibetragP13A.clear();
-    for (const quemcalc::P13aTeil& t : teile) vorlaufFreibetragP13A.push_back(t.anteil);
+    quemcalc::VerteileP13aFreibetrag(betrag, lauf.alleAnteile, lauf.produktivErwerber, teile);
+    lauf.vorlaufFreibetragP13A.clear();
+    for (const quemcalc::P13aTeil& t : teile) lauf.vorlaufFreibetragP13A.push_back(t.anteil);
 }

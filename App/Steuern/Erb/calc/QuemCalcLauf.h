@@ -49,16 +49,6 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     quemcalc::Erwerberergebnis& Stand() { return *this; }
     quemcalc::Hinweissenke& Senke() { return *this; }
 
-    // Whether the acquirer stays under the declaration's limited liability: on older forms
-    // unless he applied under § 2 Abs. 3 ErbStG (the record holds 0 then). The 2016 forms no
-    // longer ask for that application, which the law dropped in 2017: there every acquirer of
-    // a declaration under limited liability is limited, whatever an older form left.
-    bool BleibtBeschraenkt(const ERBErben& e) const;
-
-    // Frame (QuemCalcLauf.cpp).
-    void Vorlauf();
-    void Produktivvermoegen();
-    void P13aFreibetrag();
     // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
     void Plausibilitaet();
     bool HatBetriebsvermoegen2009();
@@ -108,18 +98,9 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void HinweiseBetrieb2009(ERBSNKBV2009& b);
     // The hints on the business statements and share valuations of the acquisition stage.
     void HinweiseBetriebsanlagen();
-    // The older-law productive assets of an acquirer (pre-pass): the favoured value and the part
-    // of it entered by hand.
-    struct Produktivwerte {
-        double vermoegen = 0, manuell = 0;
-    };
-    Produktivwerte CheckForProduktivvermoegenOld(ERBErben& e);
     void Entlastungen();
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();
     void Vermaechtnisse();
     void SonstigeErwerbe();
-
-    // The working amounts as the document shows them after the run (those of the last acquirer).
-    void Veroeffentliche();
 };

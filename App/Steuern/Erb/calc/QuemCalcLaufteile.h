@@ -43,6 +43,11 @@ struct Laufeingabe {
     // acquirers × shares per item for every item).
     std::unordered_map<const void*, ERBAnteil*> anteilIndex;
     ERBErben* anteilErbe = nullptr;  // the acquirer whose shares the index holds
+    // Whether the acquirer stays under the declaration's limited liability: on older forms
+    // unless he applied under § 2 Abs. 3 ErbStG (the record holds 0 then). The 2016 forms no
+    // longer ask for that application, which the law dropped in 2017: there every acquirer of
+    // a declaration under limited liability is limited, whatever an older form left.
+    bool BleibtBeschraenkt(const ERBErben& e) const { return version2016 || e.m_bBeschraenkt != 0; }
     ERBAnteil* AnteilAn(ERBVermoegensgegenstand* item) const {
         if (!item) return nullptr;
         auto it = anteilIndex.find(item->GetObject());

@@ -8,6 +8,22 @@
 
 namespace quemcalc {
 
+// The pre-pass over the acquirers (QuemCalcLauf.cpp): the sums of compulsory portions, other
+// acquisitions and quotas, the spouses and partners; the older-law productive assets of each
+// acquirer; the § 13a allowance or deduction amount of the run and each acquirer's part of it.
+void Vorlaufsummen(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke);
+void ProduktivvermoegenVorlauf(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke);
+void P13aFreibetrag(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke);
+// The working amounts as the document shows them after the run (those of the last acquirer).
+void Veroeffentliche(const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+
+// The older-law productive assets of an acquirer (QuemCalcProduktivvermoegen.cpp): the favoured
+// value and the part of it entered by hand.
+struct Produktivwerte {
+    double vermoegen = 0, manuell = 0;
+};
+Produktivwerte ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissenke& senke);
+
 // Figures of the law at the taxation date in the case's currency; a missing one is reported to
 // the sink (the result is then provisional) and gives 0 (QuemCalcAbschluss.cpp). The limits of
 // § 13 Abs. 1 Nr. 1 ErbStG: household goods of class I, and the other goods (for classes II and
