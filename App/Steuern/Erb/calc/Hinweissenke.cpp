@@ -50,6 +50,11 @@ void Hinweissenke::Bewertungsluecke(bool angabe, const std::string& was, const s
         FehlwertHinweis(text);
 }
 
+void Hinweissenke::Abgebrochen() {
+    d.m_bVorlaeufig = true;
+    bewertungAbgebrochen = true;
+}
+
 void Hinweissenke::BewertungAbgebrochen(steuercalc::BlattText t, std::vector<std::string> argumente) {
     Hinweis(t, std::move(argumente));
     d.m_bVorlaeufig = true;

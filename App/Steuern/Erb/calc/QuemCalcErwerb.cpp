@@ -165,7 +165,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
         // Business assets of the 2009 law (from 2009 on, or without a date of death; in
         // QuemCalcBetriebsvermoegen.cpp), the older-law statements before 2009.
         if (recht.datumsrecht)
-            Betriebsvermoegen2009();
+            quemcalc::Betriebsvermoegen2009(Eingabe(), Lauf(), Stand(), Senke());
         else if (st1->m_bManuellBVInlandWert == 0)
             BetriebsvermoegenAlt();
         if (st1->m_bManuellBVInlandWert != 0) {
@@ -185,7 +185,7 @@ void CQuemCalcLauf::Vermoegenswerte() {
             St1Kategorie(*this, st1->m_odKAPAnteil, m);
         }
     }
-    HinweiseBetriebsanlagen();
+    quemcalc::HinweiseBetriebsanlagen(Eingabe(), Senke());
 
     // Securities: a holding above 25 % is favoured, also when the item goes to a third person.
     Regel p;

@@ -88,16 +88,6 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void CheckGrundbesitzBefreiungen();
     void LeseGrundstuecke(quemcalc::EntlastungspruefungEingabe& in);
     void UebernimmGrundbesitz(const quemcalc::EntlastungspruefungErgebnis& r);
-    // Business records of the 2009 law in the acquisition (QuemCalcBetriebsvermoegen.cpp).
-    void Betriebsvermoegen2009();
-    bool BetriebBeguenstigt(const ERBSNKBV2009& b) const;
-    bool BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const;
-    void BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double& v);
-    void BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double v);
-    void BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share, double v);
-    void HinweiseBetrieb2009(ERBSNKBV2009& b);
-    // The hints on the business statements and share valuations of the acquisition stage.
-    void HinweiseBetriebsanlagen();
     void Entlastungen();
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();

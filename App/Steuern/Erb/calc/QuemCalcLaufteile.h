@@ -174,6 +174,9 @@ struct Hinweissenke {
     // A record's value rests on a missing published figure, or on a missing entry when `angabe`:
     // the hint names it and the record `bezeichnung`, and the result is provisional.
     void Bewertungsluecke(bool angabe, const std::string& was, const std::string& bezeichnung);
+    // The result rests on a valuation that could not be completed: marked as provisional, with
+    // that reason (the hint is the caller's).
+    void Abgebrochen();
     // A valuation whose computation stopped: its hint, and the result marked as provisional.
     void BewertungAbgebrochen(steuercalc::BlattText t, std::vector<std::string> argumente);
     // A business statement or share valuation whose own computation stopped: a part that could

@@ -24,6 +24,12 @@ struct Produktivwerte {
 };
 Produktivwerte ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissenke& senke);
 
+// Business records of the 2009 law in the acquisition, row 9 with the favoured part of the
+// acquirer's share, and the hints on the business statements and share valuations
+// (QuemCalcBetriebsvermoegen.cpp).
+void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void HinweiseBetriebsanlagen(const Laufeingabe& ein, Hinweissenke& senke);
+
 // Figures of the law at the taxation date in the case's currency; a missing one is reported to
 // the sink (the result is then provisional) and gives 0 (QuemCalcAbschluss.cpp). The limits of
 // § 13 Abs. 1 Nr. 1 ErbStG: household goods of class I, and the other goods (for classes II and
