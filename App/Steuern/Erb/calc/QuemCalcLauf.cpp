@@ -87,7 +87,7 @@ void CQuemCalcLauf::Run() {
         schulden13a = Schulden13a{};
         if (Kopf()) {
             Vermoegenswerte();
-            Entlastungen();
+            quemcalc::Entlastungen(Eingabe(), Lauf(), Stand(), Senke());
             Nachlassverbindlichkeiten();
             quemcalc::HinweiseInlandsvermoegen(Eingabe(), Stand(), Senke());
             Vermaechtnisse();

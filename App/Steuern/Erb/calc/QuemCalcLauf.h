@@ -77,9 +77,6 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
     double BerechnenSteuerbefreiungP13c(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
     double BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& grundstueck, ERBAnteil& anteil, double& schulden);
-    void SteuerbefreiungenGrundbesitz();
-    void GetSteuerbefreiungVermieteteGV();
-    void GetSteuerbefreiungFamilienheimGV();
     // Relief stages: the sequence and § 19a (QuemCalcEntlastung.cpp), the check of the 2009
     // preconditions (QuemCalcEntlastungspruefung.cpp), the older-law productive assets and their
     // relief (QuemCalcProduktivvermoegen.cpp), the 2009 business relief and the limited debt
@@ -88,7 +85,6 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void CheckGrundbesitzBefreiungen();
     void LeseGrundstuecke(quemcalc::EntlastungspruefungEingabe& in);
     void UebernimmGrundbesitz(const quemcalc::EntlastungspruefungErgebnis& r);
-    void Entlastungen();
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();
     void Vermaechtnisse();

@@ -51,6 +51,13 @@ void ErmittleVorerwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissen
 void FruehereErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 void BerechnenFiktiveErbSt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 
+// The relief sequence of an acquirer (QuemCalcEntlastung.cpp), in the order of the law in force;
+// in it the exemptions of let land and of the family home (QuemCalcGrundbesitzBefreiung.cpp).
+void Entlastungen(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void GetSteuerbefreiungVermieteteGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void GetSteuerbefreiungFamilienheimGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+
 // The relief stages of an acquirer: the older-law § 13a allowance and valuation deduction
 // (QuemCalcProduktivvermoegen.cpp); the 2009 and 2016 advance deduction, relief deduction and
 // deduction amount, and the limited deduction of the debts of favoured assets
