@@ -118,7 +118,7 @@ bool CQuemCalcLauf::Kopf() {
         // that law on application; the business records of that law are not used then.
         if (recht.optionsrecht) CheckGrundbesitzBefreiungen();
     }
-    IndexiereAnteile();
+    quemcalc::IndexiereAnteile(Eingabe(), Stand(), Senke());
 
     // Working amounts of the acquirer.
     produktiv = 0;

@@ -156,24 +156,25 @@ void quemcalc::Veroeffentliche(const Laufergebnis& lauf, Erwerberergebnis& st, H
     for (ERBAnteil* a : Elemente(st.anteileB)) d.m_AnteileB.Append(a);
 }
 
-void CQuemCalcLauf::IndexiereAnteile() {
-    anteilIndex.clear();
+void quemcalc::IndexiereAnteile(Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    ein.anteilIndex.clear();
     // The run holds the share records of one acquirer at a time: those of the one before go
     // again (with the lists that name them), so that its memory serves this one's shares.
-    if (anteilErbe && anteilErbe != erbe) {
-        anteileA.Clear();
-        anteileB.Clear();
+    if (ein.anteilErbe && ein.anteilErbe != ein.erbe) {
+        st.anteileA.Clear();
+        st.anteileB.Clear();
         d.m_AnteileA.Clear();
         d.m_AnteileB.Clear();
-        begrenzt.clear();
-        anteilErbe->m_objSetERBAnteil.LetGoUnchanged();
+        st.begrenzt.clear();
+        ein.anteilErbe->m_objSetERBAnteil.LetGoUnchanged();
     }
-    anteilErbe = erbe;
-    Walk<ERBAnteil>(erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
+    ein.anteilErbe = ein.erbe;
+    senke.Walk<ERBAnteil>(ein.erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
         if (!a.m_pobjERBAnteilEx) return;
-        auto item = Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);
+        auto item = senke.Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);
         if (!item) return;
-        anteilIndex.emplace(item->GetObject(), &a);
+        ein.anteilIndex.emplace(item->GetObject(), &a);
     });
 }
 

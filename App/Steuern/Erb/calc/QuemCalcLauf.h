@@ -61,8 +61,6 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void HinweiseGrundstuecke();
     void HinweiseLaFo2009();
     void HinweiseLaFoAlt();
-    // The index of the acquirer's own shares (Laufeingabe::AnteilAn), made once per acquirer.
-    void IndexiereAnteile();
 
     // Acquisition by category (QuemCalcErwerb.cpp).
     bool Kopf();

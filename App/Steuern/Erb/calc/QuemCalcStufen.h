@@ -14,6 +14,9 @@ namespace quemcalc {
 void Vorlaufsummen(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke);
 void ProduktivvermoegenVorlauf(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke);
 void P13aFreibetrag(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke);
+// The index of the acquirer's own shares (Laufeingabe::AnteilAn), made once per acquirer at his
+// head; the share records of the acquirer before are let go with the lists that name them.
+void IndexiereAnteile(Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 // The working amounts as the document shows them after the run (those of the last acquirer).
 void Veroeffentliche(const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 
