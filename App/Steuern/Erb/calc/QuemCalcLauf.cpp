@@ -57,6 +57,7 @@ void CQuemCalcLauf::Run() {
     std::vector<int> liste7_2016;
     ERBSNKMatchVersion::GetMatchVersion_7_2016(liste7_2016);
     version7_2016 = d.m_pUmgebung->MatchVersion(liste7_2016) >= 0;
+    version2012 = d.m_pUmgebung->MatchVersion() >= 0;
 
     for (const std::string& f : erbst::TarifFehler()) FehlwertHinweis(f);
     for (const std::string& f : law::LoadErrors()) FehlwertHinweis(f);
@@ -90,8 +91,8 @@ void CQuemCalcLauf::Run() {
             quemcalc::Entlastungen(Eingabe(), Lauf(), Stand(), Senke());
             Nachlassverbindlichkeiten();
             quemcalc::HinweiseInlandsvermoegen(Eingabe(), Stand(), Senke());
-            Vermaechtnisse();
-            SonstigeErwerbe();
+            quemcalc::Vermaechtnisse(Eingabe(), Stand(), Senke());
+            quemcalc::SonstigeErwerbe(Eingabe(), Stand(), Senke());
             laufenderErwerb -= quemcalc::Pflichtteilslast(Eingabe(), Lauf(), Senke());
             quemcalc::Steuer(Eingabe(), Lauf(), Stand(), Senke());
         }

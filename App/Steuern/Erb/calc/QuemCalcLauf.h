@@ -85,6 +85,4 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void UebernimmGrundbesitz(const quemcalc::EntlastungspruefungErgebnis& r);
     // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();
-    void Vermaechtnisse();
-    void SonstigeErwerbe();
 };

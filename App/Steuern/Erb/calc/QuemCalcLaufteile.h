@@ -33,6 +33,7 @@ struct Laufeingabe {
     // The case's forms are at least of the July-2016 version: they say only in which layout the
     // business entries were typed.
     bool version7_2016 = false;
+    bool version2012 = false;  // the case's forms are at least of the 2012 version
     // The current acquirer: his record (for the walks through his shares and entries) and his
     // entries as read once at his head.
     ERBErben* erbe = nullptr;

@@ -70,6 +70,11 @@ void GetVorwegabschlag(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenk
 void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 void GetBegrenzterSchuldenabzug(Erwerberergebnis& st, Hinweissenke& senke);
 
+// Legacies and the claims of legacies, the sub-legacies other acquirers owe him, and his other
+// acquisitions with the debts, legacies and costs he bears himself (QuemCalcSchulden.cpp).
+void Vermaechtnisse(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+
 // Under limited liability the counted items that are or may be no domestic property and the
 // debts not tied to a counted asset that can be (QuemCalcInlandsvermoegen.cpp).
 void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st, Hinweissenke& senke);
