@@ -12,7 +12,6 @@
 #include "GespeicherteCodes.h"
 #include "Grundbesitz.h"
 #include "QuemCalcLauf.h"
-#include "QuemCalcStufen.h"
 
 namespace {
 
