@@ -12,7 +12,6 @@
 #include "ERBSNKWkBezuege.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcSchuldenStufen.h"
-#include "QuemCalcStufen.h"
 #include "law/Rechtsperiode.h"
 
 namespace {
