@@ -215,7 +215,7 @@ void quemcalc::ProduktivvermoegenVorlauf(const Laufeingabe& ein, Laufergebnis& l
 // case with favoured assets (business, farm or holding records, or favoured values found).
 void CQuemCalcLauf::HinweisRechtsstand() {
     if (!recht.datumsrecht || recht.Datum().IsEmpty() || version7_2016 == recht.recht2016) return;
-    bool beguenstigt = produktivErwerber > 0 || HatBetriebsvermoegen2009();
+    bool beguenstigt = produktivErwerber > 0 || quemcalc::HatBetriebsvermoegen2009(Eingabe(), Senke());
     Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009&) { beguenstigt = true; });
     if (!beguenstigt) return;
     const law::Date ab = law::ErsterTag(law::Periode::Verschonung2016);

@@ -51,16 +51,10 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
 
     // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
     void Plausibilitaet();
-    bool HatBetriebsvermoegen2009();
-    void HinweiseBetriebsvermoegen2009Vorab();
-    void HinweiseBetriebsvermoegen2009Fassung2016();
     void HinweisRechtsstand();
-    void HinweiseBetriebsvermoegen2009();
     void BewerteGrundstuecke();
     void BewerteVermoegensaufstellungen();
     void HinweiseGrundstuecke();
-    void HinweiseLaFo2009();
-    void HinweiseLaFoAlt();
 
     // Acquisition by category (QuemCalcErwerb.cpp).
     bool Kopf();

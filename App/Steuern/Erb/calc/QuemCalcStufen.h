@@ -33,6 +33,16 @@ Produktivwerte ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissen
 void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 void HinweiseBetriebsanlagen(const Laufeingabe& ein, Hinweissenke& senke);
 
+// Plausibility hints with the valuation anew at the date (QuemCalcPlausibilitaet.cpp): whether
+// the alternative holds 2009 business annexes, the hints on them (before the first acquirer, on
+// the 2016 amendment, and the annexes valued anew), the 2009 farms and the older-law farms.
+bool HatBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenke& senke);
+void HinweiseBetriebsvermoegen2009Vorab(const Laufeingabe& ein, Hinweissenke& senke);
+void HinweiseBetriebsvermoegen2009Fassung2016(const Laufeingabe& ein, Hinweissenke& senke);
+void HinweiseBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenke& senke);
+void HinweiseLaFo2009(const Laufeingabe& ein, Hinweissenke& senke);
+void HinweiseLaFoAlt(const Laufeingabe& ein, Hinweissenke& senke);
+
 // Figures of the law at the taxation date in the case's currency; a missing one is reported to
 // the sink (the result is then provisional) and gives 0 (QuemCalcAbschluss.cpp). The limits of
 // § 13 Abs. 1 Nr. 1 ErbStG: household goods of class I, and the other goods (for classes II and
