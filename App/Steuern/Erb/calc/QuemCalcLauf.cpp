@@ -73,7 +73,7 @@ void CQuemCalcLauf::Run() {
     // only after the plausibility stage has valued the annexes anew at the date.
     Plausibilitaet();
     quemcalc::ProduktivvermoegenVorlauf(Eingabe(), Lauf(), Senke());
-    HinweisRechtsstand();
+    quemcalc::HinweisRechtsstand(Eingabe(), Lauf(), Senke());
     quemcalc::P13aFreibetrag(Eingabe(), Lauf(), Senke());
 
     int index = 0;
@@ -213,17 +213,17 @@ void quemcalc::ProduktivvermoegenVorlauf(const Laufeingabe& ein, Laufergebnis& l
 // The legal status of the declaration says only in which forms the entries were typed: where it
 // belongs to the other relief law than the taxation date, the sheet names the contradiction for a
 // case with favoured assets (business, farm or holding records, or favoured values found).
-void CQuemCalcLauf::HinweisRechtsstand() {
-    if (!recht.datumsrecht || recht.Datum().IsEmpty() || version7_2016 == recht.recht2016) return;
-    bool beguenstigt = produktivErwerber > 0 || quemcalc::HatBetriebsvermoegen2009(Eingabe(), Senke());
-    Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009&) { beguenstigt = true; });
+void quemcalc::HinweisRechtsstand(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke) {
+    if (!ein.recht.datumsrecht || ein.recht.Datum().IsEmpty() || ein.version7_2016 == ein.recht.recht2016) return;
+    bool beguenstigt = lauf.produktivErwerber > 0 || HatBetriebsvermoegen2009(ein, senke);
+    senke.Walk<ERBSNKBBW202009>(ein.alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009&) { beguenstigt = true; });
     if (!beguenstigt) return;
     const law::Date ab = law::ErsterTag(law::Periode::Verschonung2016);
     char tag[16];
     std::snprintf(tag, sizeof tag, "%02d.%02d.%04d", ab.day, ab.month, ab.year);
-    const std::string formulare = std::string(version7_2016 ? "Formulare ab " : "Formulare vor dem ") + tag;
-    const std::string rechtDesDatums = std::string(recht.recht2016 ? "das Recht ab " : "das Recht vor dem ") + tag;
-    Hinweis(steuercalc::BlattText::RechtsstandWiderspruch, std::vector<std::string>{formulare, rechtDesDatums});
+    const std::string formulare = std::string(ein.version7_2016 ? "Formulare ab " : "Formulare vor dem ") + tag;
+    const std::string rechtDesDatums = std::string(ein.recht.recht2016 ? "das Recht ab " : "das Recht vor dem ") + tag;
+    senke.Hinweis(steuercalc::BlattText::RechtsstandWiderspruch, std::vector<std::string>{formulare, rechtDesDatums});
 }
 
 void quemcalc::P13aFreibetrag(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke) {

@@ -51,7 +51,6 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
 
     // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
     void Plausibilitaet();
-    void HinweisRechtsstand();
     void BewerteGrundstuecke();
     void BewerteVermoegensaufstellungen();
     void HinweiseGrundstuecke();

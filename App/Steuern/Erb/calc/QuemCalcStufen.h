@@ -17,6 +17,9 @@ void P13aFreibetrag(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& se
 // The index of the acquirer's own shares (Laufeingabe::AnteilAn), made once per acquirer at his
 // head; the share records of the acquirer before are let go with the lists that name them.
 void IndexiereAnteile(Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+// Where the forms the entries were typed in belong to the other relief law than the taxation
+// date, the contradiction for a case with favoured assets.
+void HinweisRechtsstand(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke);
 // The working amounts as the document shows them after the run (those of the last acquirer).
 void Veroeffentliche(const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 
