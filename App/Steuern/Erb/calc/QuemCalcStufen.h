@@ -2,6 +2,11 @@
 // each reads the input and the results of the stages before it, leaves its own result and writes
 // its lines and hints to the sink. The run (QuemCalcLauf.cpp) calls them in order. Internal to the
 // computation.
+// A new stage takes only the parts it needs (the input const), is declared here and called in its
+// place in CQuemCalcLauf::Run or in the stage it belongs to. A value read from the declaration
+// goes into Laufeingabe, a result later stages read into Erwerberergebnis (per acquirer) or
+// Laufergebnis (whole run); its arithmetic is best a plain function of a small input struct with
+// its lines as data (as QuemCalcSchuldenStufen.h), which the tests call without a declaration.
 #pragma once
 #include "QuemCalcLaufteile.h"
 #include "law/ErbStBetraege.h"
