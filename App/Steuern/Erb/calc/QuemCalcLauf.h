@@ -64,18 +64,15 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     void BetriebsvermoegenAlt();
     void AnteileKapG();
     // The exemptions of land (QuemCalcGrundbesitzBefreiung.cpp): the favoured values of let land
-    // and of the family home of one plot, and the two exemptions of the relief sequence.
+    // and of the family home of one plot.
     void GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
     double BerechnenSteuerbefreiungP13c(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
     double BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& grundstueck, ERBAnteil& anteil, double& schulden);
-    // Relief stages: the sequence and § 19a (QuemCalcEntlastung.cpp), the check of the 2009
-    // preconditions (QuemCalcEntlastungspruefung.cpp), the older-law productive assets and their
-    // relief (QuemCalcProduktivvermoegen.cpp), the 2009 business relief and the limited debt
-    // deduction (QuemCalcVerschonung.cpp).
+    // The check of the 2009 relief preconditions (QuemCalcEntlastungspruefung.cpp).
     void CheckForSteuerentlastungen2009();
     void CheckGrundbesitzBefreiungen();
     void LeseGrundstuecke(quemcalc::EntlastungspruefungEingabe& in);
     void UebernimmGrundbesitz(const quemcalc::EntlastungspruefungErgebnis& r);
-    // Liabilities, legacies, other acquisitions (QuemCalcSchulden.cpp).
+    // The estate liabilities (QuemCalcSchulden.cpp).
     void Nachlassverbindlichkeiten();
 };
