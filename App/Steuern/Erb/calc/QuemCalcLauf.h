@@ -58,11 +58,7 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     // Acquisition by category (QuemCalcErwerb.cpp).
     bool Kopf();
     void Vermoegenswerte();
-    void LaFo2009();
-    void LaFoAlt();
     void Grundvermoegen();
-    void BetriebsvermoegenAlt();
-    void AnteileKapG();
     // The exemptions of land (QuemCalcGrundbesitzBefreiung.cpp): the favoured values of let land
     // and of the family home of one plot.
     void GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);

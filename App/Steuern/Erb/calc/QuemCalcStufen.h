@@ -35,6 +35,13 @@ struct Produktivwerte {
 };
 Produktivwerte ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissenke& senke);
 
+// Categories of the acquisition (QuemCalcErwerb.cpp): farms of the 2009 law and of the older law,
+// business statements of the older law, unlisted shares valued by statement.
+void LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void LaFoAlt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void BetriebsvermoegenAlt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void AnteileKapG(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+
 // Business records of the 2009 law in the acquisition, row 9 with the favoured part of the
 // acquirer's share, and the hints on the business statements and share valuations
 // (QuemCalcBetriebsvermoegen.cpp).
