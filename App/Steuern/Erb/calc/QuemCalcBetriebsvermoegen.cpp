@@ -13,38 +13,41 @@
 #include "ERBSNKSt13.h"
 #include "ERBSNKSt18.h"
 #include "GespeicherteCodes.h"
-#include "QuemCalcLauf.h"
+#include "QuemCalcStufen.h"
 #include "QuemCalcZeilen.h"
 #include "dervint/StrmFmt.h"
 #include "mfc/Trace.h"
 
-void CQuemCalcLauf::HinweiseBetriebsanlagen() {
-    const bool erster = ordinal == 1;
+namespace quemcalc {
+
+void HinweiseBetriebsanlagen(const Laufeingabe& ein, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const bool erster = ein.ordinal == 1;
     // Business statements of the older law (also those linked into another statement).
-    if (st1 && !recht.datumsrecht && st1->m_bManuellBVInlandWert == 0 && erster) {
-        Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& b) {
+    if (ein.st1 && !ein.recht.datumsrecht && ein.st1->m_bManuellBVInlandWert == 0 && erster) {
+        senke.Walk<ERBSNKSt12>(ein.alt->m_objSetERBSt12, [&](ERBSNKSt12& b) {
             const std::string firma = b.m_Firmenname.Str();
             if (b.m_Abschlusszeitpunkt.IsEmpty())
-                Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktBV, firma);
-            else if (recht.Datum() < b.m_Abschlusszeitpunkt)
-                Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagBV, firma);
+                senke.Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktBV, firma);
+            else if (ein.recht.Datum() < b.m_Abschlusszeitpunkt)
+                senke.Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagBV, firma);
             if (b.m_pobjERBSNKSt13 && (b.m_pobjERBSNKSt13->m_Zaehler == 0 || b.m_pobjERBSNKSt13->m_Nenner == 0))
-                Hinweis(steuercalc::BlattText::VsKeinGewinnverteilungsschluessel, firma);
+                senke.Hinweis(steuercalc::BlattText::VsKeinGewinnverteilungsschluessel, firma);
         });
     }
     // Valuations of unlisted shares.
-    if (!st1 || st1->m_bManuellKAPAnteilWert != 0) return;
-    Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& k) {
+    if (!ein.st1 || ein.st1->m_bManuellKAPAnteilWert != 0) return;
+    senke.Walk<ERBSNKSt18>(ein.alt->m_objSetERBSt18, [&](ERBSNKSt18& k) {
         if (k.m_bIsLinkedToERBSNKSt12 == 0 && k.m_bAusAnteile == 1) {
             if (auto item = quemcalc::ItemDes(d, k)) {
-                Hinweis(steuercalc::BlattText::VsAnteileUnterschiedlich, item->m_Bezeichnung.Str());
+                senke.Hinweis(steuercalc::BlattText::VsAnteileUnterschiedlich, item->m_Bezeichnung.Str());
             }
         }
         if (!erster) return;
         const std::string firma = k.m_Firmenname.Str();
-        if (k.m_objSetERBSNKErwerber.GetNum() == 0) Hinweis(steuercalc::BlattText::VsKeineErwerber, firma);
-        if (k.m_Nennkapital == 0) Hinweis(steuercalc::BlattText::VsKeinNennkapital, firma);
-        if (k.m_BeteiligungvH == 0 && k.m_Beteiligung == 0) Hinweis(steuercalc::BlattText::VsKeinBeteiligungsverhaeltnis, firma);
+        if (k.m_objSetERBSNKErwerber.GetNum() == 0) senke.Hinweis(steuercalc::BlattText::VsKeineErwerber, firma);
+        if (k.m_Nennkapital == 0) senke.Hinweis(steuercalc::BlattText::VsKeinNennkapital, firma);
+        if (k.m_BeteiligungvH == 0 && k.m_Beteiligung == 0) senke.Hinweis(steuercalc::BlattText::VsKeinBeteiligungsverhaeltnis, firma);
     });
 }
 
@@ -59,48 +62,63 @@ double Bruch(double zaehler, double nenner, double prozent) {
 
 }  // namespace
 
+// The steps of the business records, in the order of the stage.
+bool BetriebBeguenstigt(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke, const ERBSNKBV2009& b);
+bool BetriebBeguenstigtQuote(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke,
+                             const ERBSNKBV2009& b);
+void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBV2009& b,
+                            ERBVermoegensgegenstand& item, double& v);
+void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBV2009& b,
+                            ERBVermoegensgegenstand& item, double v);
+void BetriebZeile(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBVermoegensgegenstand& item, ERBAnteil& share,
+                  double v);
+void HinweiseBetrieb2009(const Laufeingabe& ein, Hinweissenke& senke, ERBSNKBV2009& b);
+
 // Whether the 2009 business relief applies to the acquirer's share of a record (§ 13b ErbStG):
 // not for corporation shares without the minimum holding or a pooling agreement, not for a seat
 // in a third country, and within the administrative-asset quotas of the law of the case.
-bool CQuemCalcLauf::BetriebBeguenstigt(const ERBSNKBV2009& b) const {
+bool BetriebBeguenstigt(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke,
+                        const ERBSNKBV2009& b) {
     if (b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft && b.m_KapGBeguenstigtOption == 0) return false;
     if (b.m_SitzDesUnternehmens == 2) return false;
-    return BetriebBeguenstigtQuote(b);
+    return BetriebBeguenstigtQuote(ein, lauf, st, senke, b);
 }
 
 // The administrative-asset limits of § 13b Abs. 2 ErbStG of the law of the taxation date (2009 or
 // July 2016) for the relief granted; a limit the law table lacks favours nothing and is reported.
-bool CQuemCalcLauf::BetriebBeguenstigtQuote(const ERBSNKBV2009& b) const {
-    const steuercalc::Verwaltungsgrenzen& g = Grenzen(recht.recht2016);
-    if (!g.fehlt.empty()) FehlwertHinweis(g.fehlt);
-    return steuercalc::QuoteBeguenstigt(g, b.m_QuoteVerwverm, optionGewaehrt);
+bool BetriebBeguenstigtQuote(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke,
+                             const ERBSNKBV2009& b) {
+    const steuercalc::Verwaltungsgrenzen& g = lauf.Grenzen(ein.recht.recht2016);
+    if (!g.fehlt.empty()) senke.FehlwertHinweis(g.fehlt);
+    return steuercalc::QuoteBeguenstigt(g, b.m_QuoteVerwverm, st.optionGewaehrt);
 }
 
 // Row 9 of the acquisition: every business record of the 2009 law, with the favoured part of the
 // acquirer's share.
-void CQuemCalcLauf::Betriebsvermoegen2009() {
-    Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
+void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    senke.Walk<ERBSNKBV2009>(ein.alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
         // A business recorded by its manual value on the main return gives no line of its own.
-        if (st1) {
+        if (ein.st1) {
             const unsigned short manuell = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft
-                                               ? st1->m_bManuellKAPAnteilWert
-                                           : b.m_SitzDesUnternehmens == 2 ? st1->m_bManuellBVWertDrittstaaten
-                                                                          : st1->m_bManuellBVInlandWert;
+                                               ? ein.st1->m_bManuellKAPAnteilWert
+                                           : b.m_SitzDesUnternehmens == 2 ? ein.st1->m_bManuellBVWertDrittstaaten
+                                                                          : ein.st1->m_bManuellBVInlandWert;
             if (manuell != 0) return;
         }
         d.m_strText = "";
         decltype(quemcalc::ItemDes(d, b)) item;
         if (b.m_bIsLinkedToERBSNKSW2009 == 0) item = quemcalc::ItemDes(d, b);
-        ERBAnteil* share = item ? AnteilAn(item.get()) : nullptr;
+        ERBAnteil* share = item ? ein.AnteilAn(item.get()) : nullptr;
         if (share) {
             double v = share->m_Anteilwert;
-            if (recht.recht2016)
-                BetriebBeguenstigt2016(b, *item, v);
+            if (ein.recht.recht2016)
+                BetriebBeguenstigt2016(ein, lauf, st, senke, b, *item, v);
             else
-                BetriebBeguenstigt2009(b, *item, v);
-            BetriebZeile(*item, *share, v);
+                BetriebBeguenstigt2009(ein, lauf, st, senke, b, *item, v);
+            BetriebZeile(ein, st, senke, *item, *share, v);
         }
-        HinweiseBetrieb2009(b);
+        HinweiseBetrieb2009(ein, senke, b);
     });
 }
 
@@ -109,39 +127,39 @@ void CQuemCalcLauf::Betriebsvermoegen2009() {
 // acquirer bears the administrative assets, financial means and their debts in the part of the
 // business he acquires (§ 13b Abs. 2 Satz 1, Abs. 6, 7): the share his entry names, or else his
 // part of the estate item, which is what the record hands on.
-void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double& v) {
+void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBV2009& b,
+                            ERBVermoegensgegenstand& item, double& v) {
     double anteil = -1, prozent = 0;
-    quemcalc::MitEintrag(*this, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
+    MitEintrag(ein, senke, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) {
         w.CalcVerwaltungsvermoegen_7_2016(&b);
         // A share of 0 for an acquirer who has a part of the item names no share either.
         if (w.HatAnteil() && w.Anteil() != 0) anteil = w.Anteil();
         // § 13a Abs. 9 Satz 4 ErbStG: at most 30 %.
         std::string fehlt;
         prozent = steuercalc::VorwegabschlagProzent(w.m_P13abHoeheVorwegabschlag, &fehlt);
-        if (!fehlt.empty()) FehlwertHinweis(fehlt);
+        if (!fehlt.empty()) senke.FehlwertHinweis(fehlt);
     });
     TraceInformation("Quote Verwaltungsvermögen {0}%", StrmFmt(b.m_QuoteVerwvermGesamt * 100, 2, 1));
-    if (!BetriebBeguenstigt(b)) {
+    if (!BetriebBeguenstigt(ein, lauf, st, senke, b)) {
         v = CQuemCalcDocument::TAbrunden(v);
         return;
     }
     const std::string name = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
-    const std::string erwerberName = erwerber.name + ", " + erwerber.vorname;
+    const std::string erwerberName = ein.erwerber.name + ", " + ein.erwerber.vorname;
     if (anteil < 0 && v == 0) anteil = 0;  // nothing acquired, nothing to bear
     if (anteil < 0) {
         const double teil = item.m_Wert != 0 ? v / item.m_Wert : std::nan("");
         if (!std::isfinite(teil)) {
             // Without a value of the item there is no part to take: the administrative assets
             // cannot be apportioned, and nothing is relieved rather than all of it.
-            Hinweis(steuercalc::BlattText::VvNichtZurechenbar, std::vector<std::string>{name, erwerberName});
-            d.m_bVorlaeufig = true;
-            bewertungAbgebrochen = true;
-            erwerberVorlaeufig = true;
+            senke.Hinweis(steuercalc::BlattText::VvNichtZurechenbar, std::vector<std::string>{name, erwerberName});
+            senke.Abgebrochen();
+            st.erwerberVorlaeufig = true;
             v = CQuemCalcDocument::TAbrunden(v);
             return;
         }
         anteil = teil;
-        Hinweis(steuercalc::BlattText::VvNachGegenstand, std::vector<std::string>{name, erwerberName, StrmFmt(anteil * 100, 1, 2)});
+        senke.Hinweis(steuercalc::BlattText::VvNachGegenstand, std::vector<std::string>{name, erwerberName, StrmFmt(anteil * 100, 1, 2)});
     }
     const ERBSNKErwerber::Verwaltungsanteil f = ERBSNKErwerber::VerwaltungsvermoegenAnteil(b, anteil);
     const double vv = f.verwaltungsvermoegen, jvv = f.jungesVerwaltungsvermoegen, fm = f.finanzmittel, jfm = f.jungeFinanzmittel,
@@ -163,20 +181,21 @@ void CQuemCalcLauf::BetriebBeguenstigt2016(ERBSNKBV2009& b, ERBVermoegensgegenst
     }
     // A partnership's advance deduction rests on its joint figures; it is never negative.
     const double abschlag = std::max(0.0, CQuemCalcDocument::TAufrunden(basis * prozent / 100));
-    verschonung.vorwegabschlag += abschlag;
-    bvBeguenstigt += std::max(0.0, r - abschlag);
-    produktivVorhanden = true;
+    st.verschonung.vorwegabschlag += abschlag;
+    st.bvBeguenstigt += std::max(0.0, r - abschlag);
+    st.produktivVorhanden = true;
 }
 
 // § 13b ErbStG 2009 (forms before the July-2016 version): the whole share is favoured within
 // the quota limits; the young administrative assets (§ 13b Abs. 2 Satz 3 a.F.) are the
 // acquirer's part of the business's.
-void CQuemCalcLauf::BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenstand& item, double v) {
-    if (!BetriebBeguenstigtQuote(b)) return;
+void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBV2009& b,
+                            ERBVermoegensgegenstand& item, double v) {
+    if (!BetriebBeguenstigtQuote(ein, lauf, st, senke, b)) return;
     const bool kapGOhne = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft && b.m_KapGBeguenstigtOption == 0;
     if (!kapGOhne && b.m_SitzDesUnternehmens != 2) {
-        produktivVorhanden = true;
-        bvBeguenstigt += v;
+        st.produktivVorhanden = true;
+        st.bvBeguenstigt += v;
     }
     if (item.m_Wert == 0) return;
     double y = b.m_SummeJungesVerwverm;
@@ -185,43 +204,47 @@ void CQuemCalcLauf::BetriebBeguenstigt2009(ERBSNKBV2009& b, ERBVermoegensgegenst
         y *= Bruch(b.m_objERBSNKBBW1.m_Zaehler, b.m_objERBSNKBBW1.m_Nenner, b.m_objERBSNKBBW1.m_AnteilProzent);
         if (kapGOhne) return;
     }
-    if (b.m_SitzDesUnternehmens != 2) verschonung.jungesVerwaltungsvermoegen += CQuemCalcDocument::TAbrunden(y * v / item.m_Wert);
+    if (b.m_SitzDesUnternehmens != 2) st.verschonung.jungesVerwaltungsvermoegen += CQuemCalcDocument::TAbrunden(y * v / item.m_Wert);
 }
 
 // Step 6 of the block pattern for a business record: the fraction value on the sheet, the share
 // sorted by the value V as computed for the relief.
-void CQuemCalcLauf::BetriebZeile(ERBVermoegensgegenstand& item, ERBAnteil& share, double v) {
-    gezaehlt.emplace(item.GetObject(), item.m_Bezeichnung.Str());
-    if (erwerber.nenner == 0) {
-        anteileA.Append(&share);
+void BetriebZeile(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBVermoegensgegenstand& item, ERBAnteil& share,
+                  double v) {
+    CQuemCalcDocument& d = senke.d;
+    st.gezaehlt.emplace(item.GetObject(), item.m_Bezeichnung.Str());
+    if (ein.erwerber.nenner == 0) {
+        st.anteileA.Append(&share);
         return;
     }
-    const double q = CQuemCalcDocument::TAbrunden(erwerber.zaehler * item.m_Wert / erwerber.nenner);
+    const double q = CQuemCalcDocument::TAbrunden(ein.erwerber.zaehler * item.m_Wert / ein.erwerber.nenner);
     if (share.m_SonstigerErwerb != 0 || v < q)
-        anteileA.Append(&share);
+        st.anteileA.Append(&share);
     else if (v > q)
-        anteileB.Append(&share);
+        st.anteileB.Append(&share);
     d.m_strText = item.m_Bezeichnung.Left(80);
     d.SubBetragszeile(d.m_strText.Str(), q);
-    vermoegenswerte += q;
+    st.vermoegenswerte += q;
 }
 
-void CQuemCalcLauf::HinweiseBetrieb2009(ERBSNKBV2009& b) {
+void HinweiseBetrieb2009(const Laufeingabe& ein, Hinweissenke& senke, ERBSNKBV2009& b) {
     const std::string firma = b.m_Firmenname.Str();
-    if (ordinal == 1 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft && b.m_PersGNenner == 0) {
-        Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
-        Hinweis(steuercalc::BlattText::VsGewinnverteilungPersG);
+    if (ein.ordinal == 1 && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft && b.m_PersGNenner == 0) {
+        senke.Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
+        senke.Hinweis(steuercalc::BlattText::VsGewinnverteilungPersG);
     }
-    if (ordinal == 1 && b.m_pobjERBSNKSW2009) {
+    if (ein.ordinal == 1 && b.m_pobjERBSNKSW2009) {
         const PtDate& abschluss = b.m_pobjERBSNKSW2009->m_Abschlusszeitpunkt;
         if (abschluss.IsEmpty())
-            Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktSW, firma);
-        else if (!recht.Datum().IsEmpty() && recht.Datum() < abschluss)
-            Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagSW, firma);
+            senke.Hinweis(steuercalc::BlattText::VsKeinAbschlusszeitpunktSW, firma);
+        else if (!ein.recht.Datum().IsEmpty() && ein.recht.Datum() < abschluss)
+            senke.Hinweis(steuercalc::BlattText::VsAbschlussNachStichtagSW, firma);
     }
-    if (!erwerber.verzichtP13aP19a && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
+    if (!ein.erwerber.verzichtP13aP19a && b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft &&
         b.m_KapGBeguenstigtOption == 0) {
-        Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
-        Hinweis(steuercalc::BlattText::VsKeineMindestbeteiligung);
+        senke.Hinweis(steuercalc::BlattText::VsAnlageBetriebsvermoegen, firma);
+        senke.Hinweis(steuercalc::BlattText::VsKeineMindestbeteiligung);
     }
 }
+
+}  // namespace quemcalc

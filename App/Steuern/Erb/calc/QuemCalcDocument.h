@@ -3,7 +3,10 @@
 // tax of every acquirer of the current declaration alternative stage by stage and writes the
 // sheet and the hints; the window, the printer, the document export and the batch job render the
 // same lines. The law of the taxation date is resolved once per run (Rechtslage.h) and each
-// acquirer's entries are read once into a plain input (Erwerbereingabe.h). The run's stages live
+// acquirer's entries are read once into a plain input (Erwerbereingabe.h). A run is made of three
+// parts (QuemCalcLaufteile.h): the input read, the stage results of the run and of the current
+// acquirer, and the sink of lines and hints; the stages written as functions of these parts are
+// declared in QuemCalcStufen.h. The run's stages live
 // in QuemCalcLauf.cpp (frame, pre-pass, hints), QuemCalcErwerb.cpp (acquisition by category),
 // QuemCalcSchulden.cpp (liabilities, legacies, other acquisitions), QuemCalcEntlastung.cpp (the
 // relief sequence), QuemCalcGrundbesitzBefreiung.cpp (let land and family home),
@@ -26,6 +29,9 @@
 
 class PtBase;
 class MandantenProjektVj;
+namespace quemcalc {
+struct Hinweissenke;
+}  // namespace quemcalc
 
 // What the run needs of the module object: the current alternative, the form-version match and,
 // for the fee-basis values, the project database and year. The module object provides it; the
@@ -161,6 +167,7 @@ public:
 
 private:
     friend struct CQuemCalcLauf;
+    friend struct quemcalc::Hinweissenke;
 
     CQuemCalcUmgebung* m_pUmgebung;
     ERBStErklAlternative* m_pAlt = nullptr;  // the alternative current when the document was made

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "QuemCalcLauf.h"
+#include "QuemCalcStufen.h"
 #include "QuemCalcTexte.h"
 #include "QuemCalcZeilen.h"
 #include "Tarifstufe.h"
@@ -14,31 +14,33 @@
 
 using quemcalc::Betrag;
 
-void CQuemCalcLauf::Entlastungen() {
-    laufenderErwerb += vermoegenswerte;
-    if (erwerber.freibetragZugeordnet) Hinweis(steuercalc::BlattText::VsZugeordneterFreibetrag, Betrag(erwerber.freibetragZugerechnet));
-    ErmittleVorerwerbe();
+void quemcalc::Entlastungen(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+    st.laufenderErwerb += st.vermoegenswerte;
+    if (ein.erwerber.freibetragZugeordnet)
+        senke.Hinweis(steuercalc::BlattText::VsZugeordneterFreibetrag, Betrag(ein.erwerber.freibetragZugerechnet));
+    ErmittleVorerwerbe(ein, st, senke);
     // The annex filled in by hand is named by the date alone, whatever the option word says.
-    if (recht.Vor(law::Periode::Recht2009) && erwerber.manuelleErfassung) Hinweis(steuercalc::BlattText::VsManuellErfasst);
+    if (ein.recht.Vor(law::Periode::Recht2009) && ein.erwerber.manuelleErfassung) senke.Hinweis(steuercalc::BlattText::VsManuellErfasst);
 
     // Let land (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1 Nr. 4b/4c) exist
     // under the 2009 law only.
-    if (recht.optionsrecht) SteuerbefreiungenGrundbesitz();
+    if (ein.recht.optionsrecht) SteuerbefreiungenGrundbesitz(ein, st, senke);
 
-    if (erwerber.verzichtP13aP19a) {
-        Hinweis(steuercalc::BlattText::VsVerzicht13a19a);
-    } else if (recht.optionsrecht) {
+    if (ein.erwerber.verzichtP13aP19a) {
+        senke.Hinweis(steuercalc::BlattText::VsVerzicht13a19a);
+    } else if (ein.recht.optionsrecht) {
         // § 13a Abs. 9 ErbStG (advance deduction) for acquisitions under the July-2016 law.
-        if (recht.recht2016) GetVorwegabschlag();
-        GetVerschonungsabschlag();
-        GetBegrenzterSchuldenabzug();
+        if (ein.recht.recht2016) GetVorwegabschlag(ein, st, senke);
+        GetVerschonungsabschlag(ein, lauf, st, senke);
+        GetBegrenzterSchuldenabzug(st, senke);
     } else {
-        GetSteuerentlastungP13A();
+        GetSteuerentlastungP13A(ein, st, senke);
     }
     // § 10 Abs. 6 ErbStG limits the debts of favoured assets only where a relief is granted: with
     // the relief waived or nothing favoured left they stay deductible in full with the estate
     // liabilities, instead of dropping out of the acquisition altogether.
-    if (recht.optionsrecht && (erwerber.verzichtP13aP19a || produktiv == 0)) schulden13a.bv2009 = schulden13a.bbw20 = schulden13a.kap = 0;
+    if (ein.recht.optionsrecht && (ein.erwerber.verzichtP13aP19a || st.produktiv == 0))
+        st.schulden13a.bv2009 = st.schulden13a.bbw20 = st.schulden13a.kap = 0;
 
-    FruehereErwerbe();
+    FruehereErwerbe(ein, st, senke);
 }

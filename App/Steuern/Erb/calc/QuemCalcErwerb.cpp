@@ -33,39 +33,42 @@ struct Regel {
 };
 
 // The block pattern for one estate item.
-void Posten(CQuemCalcLauf& l, ERBVermoegensgegenstand* item, const Regel& r) {
-    CQuemCalcDocument& d = l.d;
+void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, quemcalc::Hinweissenke& senke, ERBVermoegensgegenstand* item,
+            const Regel& r) {
+    CQuemCalcDocument& d = senke.d;
     if (!item) return;
-    ERBAnteil* share = l.AnteilAn(item);
+    ERBAnteil* share = ein.AnteilAn(item);
     if (!share) return;
     if (r.vorBruch) r.vorBruch(*share, *item);
     if (r.testT && item->m_bVertragZugDritter) return;
-    l.gezaehlt.emplace(item->GetObject(), item->m_Bezeichnung.Str());
+    st.gezaehlt.emplace(item->GetObject(), item->m_Bezeichnung.Str());
     quemcalc::PostenEingabe in;
-    in.zaehler = l.erwerber.zaehler;
-    in.nenner = l.erwerber.nenner;
+    in.zaehler = ein.erwerber.zaehler;
+    in.nenner = ein.erwerber.nenner;
     in.wert = item->m_Wert;
     in.anteilwert = share->m_Anteilwert;
     in.sonstigerErwerb = share->m_SonstigerErwerb != 0;
     in.manuell = r.manuell != nullptr;
     const quemcalc::PostenErgebnis p = quemcalc::Posten(in);
     if (p.produktiv) {
-        l.produktivVorhanden = true;
+        st.produktivVorhanden = true;
         *r.manuell += p.beguenstigt;
     }
     if (p.liste == quemcalc::PostenErgebnis::Liste::A)
-        l.anteileA.Append(share);
+        st.anteileA.Append(share);
     else if (p.liste == quemcalc::PostenErgebnis::Liste::B)
-        l.anteileB.Append(share);
+        st.anteileB.Append(share);
     if (p.zeile) {
         // The item's line: its description (as entered) with the fraction value. Drawn directly,
         // one line for every estate item of every acquirer.
         d.m_strText = item->m_Bezeichnung;
         d.SubBetragszeile(d.m_strText.Str(), p.betrag);
-        l.vermoegenswerte += p.betrag;
+        st.vermoegenswerte += p.betrag;
     }
     if (r.nachher) r.nachher(*share, *item);
 }
+
+void Posten(CQuemCalcLauf& l, ERBVermoegensgegenstand* item, const Regel& r) { Posten(l.Eingabe(), l.Stand(), l.Senke(), item, r); }
 
 template <class Rec, class SetT>
 void SetKategorie(CQuemCalcLauf& l, SetT& set, const Regel& r, std::function<void(Rec&)> proRecord = {}) {
@@ -85,8 +88,6 @@ void St1Kategorie(CQuemCalcLauf& l, ERBVermoegensgegenstandQOnDemand& od, const 
 }
 
 }  // namespace
-
-bool CQuemCalcLauf::BleibtBeschraenkt(const ERBErben& e) const { return version2016 || e.m_bBeschraenkt != 0; }
 
 bool CQuemCalcLauf::Kopf() {
     ERBErben& e = *erbe;
@@ -121,7 +122,7 @@ bool CQuemCalcLauf::Kopf() {
         // that law on application; the business records of that law are not used then.
         if (recht.optionsrecht) CheckGrundbesitzBefreiungen();
     }
-    IndexiereAnteile();
+    quemcalc::IndexiereAnteile(Eingabe(), Stand(), Senke());
 
     // Working amounts of the acquirer.
     produktiv = 0;
@@ -149,8 +150,8 @@ void CQuemCalcLauf::Vermoegenswerte() {
     const bool auslandDurch = erwerber.auslandZaehlt;
     if (st1) {
         if (st1->m_bManuellLaFoInlandWert == 0) {
-            LaFo2009();
-            LaFoAlt();
+            quemcalc::LaFo2009(Eingabe(), Stand(), Senke());
+            quemcalc::LaFoAlt(Eingabe(), Stand(), Senke());
         } else {
             Regel m;
             m.manuell = &lafoBeguenstigt;
@@ -168,9 +169,9 @@ void CQuemCalcLauf::Vermoegenswerte() {
         // Business assets of the 2009 law (from 2009 on, or without a date of death; in
         // QuemCalcBetriebsvermoegen.cpp), the older-law statements before 2009.
         if (recht.datumsrecht)
-            Betriebsvermoegen2009();
+            quemcalc::Betriebsvermoegen2009(Eingabe(), Lauf(), Stand(), Senke());
         else if (st1->m_bManuellBVInlandWert == 0)
-            BetriebsvermoegenAlt();
+            quemcalc::BetriebsvermoegenAlt(Eingabe(), Stand(), Senke());
         if (st1->m_bManuellBVInlandWert != 0) {
             Regel m;
             m.manuell = &bvBeguenstigt;
@@ -181,14 +182,14 @@ void CQuemCalcLauf::Vermoegenswerte() {
     produktiv += bvBeguenstigt;
     if (st1) {
         if (auslandDurch) St1Kategorie(*this, st1->m_odBVAusland, Regel{});
-        if (st1->m_bManuellKAPAnteilWert == 0) AnteileKapG();
+        if (st1->m_bManuellKAPAnteilWert == 0) quemcalc::AnteileKapG(Eingabe(), Stand(), Senke());
         if (st1->m_bManuellKAPAnteilWert != 0) {
             Regel m;
             m.manuell = &kapGBeguenstigt;
             St1Kategorie(*this, st1->m_odKAPAnteil, m);
         }
     }
-    HinweiseBetriebsanlagen();
+    quemcalc::HinweiseBetriebsanlagen(Eingabe(), Senke());
 
     // Securities: a holding above 25 % is favoured, also when the item goes to a third person.
     Regel p;
@@ -242,12 +243,13 @@ void CQuemCalcLauf::Vermoegenswerte() {
 
 // Farms valued under the 2009 law: the favoured part of the acquirer's share (§ 13b Abs. 1 Nr. 1
 // ErbStG), none when the farm lies abroad or its administrative assets exceed the limit.
-void CQuemCalcLauf::LaFo2009() {
+void quemcalc::LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
     double beguenstigt = 0;
     bool gezaehlt = false;
-    Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+    senke.Walk<ERBSNKBBW202009>(ein.alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
         d.m_strText = "";
-        auto item = Referenz(f.m_odERBVermoegensgegenstand);
+        auto item = senke.Referenz(f.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
@@ -261,47 +263,48 @@ void CQuemCalcLauf::LaFo2009() {
             t.betriebsteil = f.m_GrundbesitzwertBetriebsteil;
             t.itemWert = it.m_Wert;
             t.einzelwirtschaftsgueter = f.m_P13abGemeinerWertEinzelwirtschaftsgueter;
-            t.optionsverschonung = optionGewaehrt;
+            t.optionsverschonung = st.optionGewaehrt;
             const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(t);
             if (!teil.gezaehlt) return;
-            produktivVorhanden = true;
+            st.produktivVorhanden = true;
             gezaehlt = true;
             beguenstigt += teil.wert;
         };
-        Posten(*this, item.get(), r);
+        Posten(ein, st, senke, item.get(), r);
     });
     // The farm debts that the 2009 relief check summed for the acquirer are taken off once,
     // whatever the number of farms.
-    if (gezaehlt) lafoBeguenstigt = std::max(0.0, lafoBeguenstigt + beguenstigt - schulden13a.bbw20);
+    if (gezaehlt) st.lafoBeguenstigt = std::max(0.0, st.lafoBeguenstigt + beguenstigt - st.schulden13a.bbw20);
 }
 
 // Farm annexes of the older law, or else the farm entries of the main return.
-void CQuemCalcLauf::LaFoAlt() {
+void quemcalc::LaFoAlt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
     bool annexe = false;
-    Walk<ERBSNKBBW20>(alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
+    senke.Walk<ERBSNKBBW20>(ein.alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
         annexe = true;
         d.m_strText = "";
-        auto item = Referenz(f.m_odERBVermoegensgegenstand);
+        auto item = senke.Referenz(f.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
-            produktivVorhanden = true;
-            lafoBeguenstigt += quemcalc::LaFoAltTeil(f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg,
-                                                     f.m_GrundbesitzwertBeguenstigt, it.m_Wert, a.m_Anteilwert);
-            lafoBeguenstigt = std::max(0.0, lafoBeguenstigt);
+            st.produktivVorhanden = true;
+            st.lafoBeguenstigt += quemcalc::LaFoAltTeil(f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg,
+                                                        f.m_GrundbesitzwertBeguenstigt, it.m_Wert, a.m_Anteilwert);
+            st.lafoBeguenstigt = std::max(0.0, st.lafoBeguenstigt);
         };
-        Posten(*this, item.get(), r);
+        Posten(ein, st, senke, item.get(), r);
     });
     if (annexe || d.HatLesefehler()) return;
-    Walk<ERBLaFo>(alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
-        auto item = Referenz(lafo.m_odERBVermoegensgegenstand);
+    senke.Walk<ERBLaFo>(ein.alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
+        auto item = senke.Referenz(lafo.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand& it) {
-            produktivVorhanden = true;
-            lafoBeguenstigt += quemcalc::LaFoHauptvordruckTeil(lafo.m_P13ABeguenstigt, it.m_Wert, a.m_Anteilwert);
+            st.produktivVorhanden = true;
+            st.lafoBeguenstigt += quemcalc::LaFoHauptvordruckTeil(lafo.m_P13ABeguenstigt, it.m_Wert, a.m_Anteilwert);
         };
-        Posten(*this, item.get(), r);
+        Posten(ein, st, senke, item.get(), r);
     });
 }
 
@@ -331,37 +334,39 @@ void CQuemCalcLauf::Grundvermoegen() {
 
 // Business-asset statements of the older law: the acquirer's whole share is productive
 // (§ 13a ErbStG a.F.); a statement linked into another one gives no line of its own.
-void CQuemCalcLauf::BetriebsvermoegenAlt() {
-    Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) {
+void quemcalc::BetriebsvermoegenAlt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    senke.Walk<ERBSNKSt12>(ein.alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) {
         d.m_strText = "";
         if (st12.m_bIsLinkedToERBSNKSt12 != 0 || st12.m_bIsLinkedToERBSNKSt18 != 0) return;
-        auto item = Referenz(st12.m_odERBVermoegensgegenstand);
+        auto item = senke.Referenz(st12.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
-            produktivVorhanden = true;
-            bvBeguenstigt += a.m_Anteilwert;
+            st.produktivVorhanden = true;
+            st.bvBeguenstigt += a.m_Anteilwert;
         };
-        Posten(*this, item.get(), r);
+        Posten(ein, st, senke, item.get(), r);
     });
 }
 
 // Unlisted shares valued by statement: a holding above 25 % is favoured (§ 13b Abs. 1 Nr. 3
 // ErbStG); a valuation linked into a business statement gives no line of its own.
-void CQuemCalcLauf::AnteileKapG() {
-    Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) {
+void quemcalc::AnteileKapG(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    senke.Walk<ERBSNKSt18>(ein.alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) {
         d.m_strText = "";
         if (st18.m_bIsLinkedToERBSNKSt12 != 0) return;
-        auto item = Referenz(st18.m_odERBVermoegensgegenstand);
+        auto item = senke.Referenz(st18.m_odERBVermoegensgegenstand);
         if (!item) return;
         Regel r;
         r.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             if (st18.m_BeteiligungvH > 25) {
-                produktivVorhanden = true;
-                kapGBeguenstigt += a.m_Anteilwert;
+                st.produktivVorhanden = true;
+                st.kapGBeguenstigt += a.m_Anteilwert;
             }
         };
-        Posten(*this, item.get(), r);
+        Posten(ein, st, senke, item.get(), r);
     });
 }
 

@@ -107,20 +107,22 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
     return r.wert;
 }
 
-void CQuemCalcLauf::SteuerbefreiungenGrundbesitz() {
-    if (erwerber.verzichtVermietet)
+void quemcalc::SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    if (ein.erwerber.verzichtVermietet)
         d.Zeige(d.m_pHinweise,
-                steuercalc::Textzeile(recht.recht2016 ? steuercalc::BlattText::P13dVerzicht : steuercalc::BlattText::P13cVerzicht,
+                steuercalc::Textzeile(ein.recht.recht2016 ? steuercalc::BlattText::P13dVerzicht : steuercalc::BlattText::P13cVerzicht,
                                       steuercalc::Zeilenformat::Standard));
     else
-        GetSteuerbefreiungVermieteteGV();
-    GetSteuerbefreiungFamilienheimGV();
+        GetSteuerbefreiungVermieteteGV(ein, st, senke);
+    GetSteuerbefreiungFamilienheimGV(ein, st, senke);
 }
 
-void CQuemCalcLauf::GetSteuerbefreiungVermieteteGV() {
-    ERBErben& e = *erbe;
+void quemcalc::GetSteuerbefreiungVermieteteGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    ERBErben& e = *ein.erbe;
     steuercalc::GrundbesitzSummeEingabe in;
-    in.wert = vermietetWert;
+    in.wert = st.vermietetWert;
     in.erhalten = e.m_SummeP13cErhalten;
     in.ausgeglichen = e.m_SummeP13cHingegeben;
     in.hingegeben = e.m_SummeP13cHingegebenBeguenstigt;
@@ -132,14 +134,15 @@ void CQuemCalcLauf::GetSteuerbefreiungVermieteteGV() {
     Unter(d, d.m_pKopfzeile13c, r.abschnitt);
     Hinweise(d, r.hinweise);
     Details(d, d.m_pDetails, r.zeilen);
-    laufenderErwerb -= r.befreiung;
-    laufenderErwerb -= r.schuldenAbzug;
+    st.laufenderErwerb -= r.befreiung;
+    st.laufenderErwerb -= r.schuldenAbzug;
 }
 
-void CQuemCalcLauf::GetSteuerbefreiungFamilienheimGV() {
-    ERBErben& e = *erbe;
+void quemcalc::GetSteuerbefreiungFamilienheimGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    ERBErben& e = *ein.erbe;
     steuercalc::GrundbesitzSummeEingabe in;
-    in.wert = familienheimWert;
+    in.wert = st.familienheimWert;
     in.erhalten = e.m_SummeP13_1_Erhalten;
     in.ausgeglichen = e.m_SummeP13_1_Hingegeben;
     in.hingegeben = e.m_SummeP13_1_HingegebenBeguenstigt;
@@ -148,6 +151,6 @@ void CQuemCalcLauf::GetSteuerbefreiungFamilienheimGV() {
     Unter(d, d.m_pKopfzeile13_1, r.abschnitt);
     Hinweise(d, r.hinweise);
     Details(d, d.m_pDetails2, r.zeilen);
-    laufenderErwerb -= r.befreiung;
-    laufenderErwerb -= r.schuldenAbzug;
+    st.laufenderErwerb -= r.befreiung;
+    st.laufenderErwerb -= r.schuldenAbzug;
 }

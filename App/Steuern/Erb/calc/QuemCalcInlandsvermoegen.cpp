@@ -15,7 +15,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "GespeicherteCodes.h"
 #include "Inlandsvermoegen.h"
-#include "QuemCalcLauf.h"
+#include "QuemCalcStufen.h"
 #include "QuemCalcTexte.h"
 #include "law/Rechtsperiode.h"
 
@@ -26,7 +26,7 @@ using steuercalc::InlandSchuld;
 
 // `fn(record, item)` for every record of a category set with its estate item.
 template <class SetT, class Fn>
-void JedesItem(CQuemCalcLauf& l, SetT& set, Fn fn) {
+void JedesItem(quemcalc::Hinweissenke& l, SetT& set, Fn fn) {
     l.template Walk<MapBase>(set, [&](auto& rec) {
         auto item = l.Referenz(rec.m_odERBVermoegensgegenstand);
         if (!item) return;
@@ -41,70 +41,73 @@ std::string Getrimmt(const PtString& text) {
 
 }  // namespace
 
-void CQuemCalcLauf::HinweiseInlandsvermoegen() {
-    if (erwerber.auslandZaehlt) return;
+namespace quemcalc {
+
+void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    if (ein.erwerber.auslandZaehlt) return;
     steuercalc::InlandsvermoegenEingabe in;
     std::unordered_map<const void*, Inland> eingestuft;  // the counted items named, by identity
     auto nenne = [&](ERBVermoegensgegenstand& item, Inland inland, const std::string& art) {
-        if (inland == Inland::Kann || !gezaehlt.count(item.GetObject())) return;
+        if (inland == Inland::Kann || !st.gezaehlt.count(item.GetObject())) return;
         eingestuft[item.GetObject()] = inland;
         in.genannt.push_back({inland, art, item.m_Bezeichnung.Str()});
     };
     auto art = [&](auto& set, Inland inland, const char* text) {
-        JedesItem(*this, set, [&](auto&, ERBVermoegensgegenstand& item) { nenne(item, inland, text); });
+        JedesItem(senke, set, [&](auto&, ERBVermoegensgegenstand& item) { nenne(item, inland, text); });
     };
 
     // In the order of the sheet. Land and farms in a third country (bit 2 of their location).
-    JedesItem(*this, alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f, ERBVermoegensgegenstand& item) {
+    JedesItem(senke, ein.alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f, ERBVermoegensgegenstand& item) {
         if (f.m_LageDesBetriebs & gespeichert::Lage::Drittstaat)
             nenne(item, Inland::Nein, "Betrieb der Land- und Forstwirtschaft in einem Drittstaat");
     });
-    JedesItem(*this, alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p, ERBVermoegensgegenstand& item) {
+    JedesItem(senke, ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p, ERBVermoegensgegenstand& item) {
         if (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) nenne(item, Inland::Nein, "Grundstück in einem Drittstaat");
     });
-    JedesItem(*this, alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b, ERBVermoegensgegenstand& item) {
+    JedesItem(senke, ein.alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b, ERBVermoegensgegenstand& item) {
         if (b.m_SitzDesUnternehmens & gespeichert::Lage::Drittstaat) nenne(item, Inland::Nein, "Unternehmen mit Sitz in einem Drittstaat");
     });
-    JedesItem(*this, alt->m_objSetERBSt18, [&](ERBSNKSt18& k, ERBVermoegensgegenstand& item) {
+    JedesItem(senke, ein.alt->m_objSetERBSt18, [&](ERBSNKSt18& k, ERBVermoegensgegenstand& item) {
         const steuercalc::InlandEinstufung b =
             steuercalc::BeteiligungNachQuote(k.m_BeteiligungvH != 0 || k.GetGetippteNullFlag(&k.m_BeteiligungvH) != 0, k.m_BeteiligungvH);
         nenne(item, b.inland, b.art);
     });
-    JedesItem(*this, alt->m_objSetERBAktien, [&](ERBSNKAktie& a, ERBVermoegensgegenstand& item) {
+    JedesItem(senke, ein.alt->m_objSetERBAktien, [&](ERBSNKAktie& a, ERBVermoegensgegenstand& item) {
         const steuercalc::InlandEinstufung b =
             steuercalc::BeteiligungNachQuote(a.m_Anteil != 0 || a.GetGetippteNullFlag(&a.m_Anteil) != 0, a.m_Anteil);
         nenne(item, b.inland, b.art);
     });
-    art(alt->m_objSetERBBankguthaben, Inland::Nein, "Bankguthaben");
-    art(alt->m_objSetERBBausparguthaben, Inland::Nein, "Bausparguthaben");
-    art(alt->m_objSetERBSteuererstattung, Inland::Nein, "Steuererstattungsanspruch");
+    art(ein.alt->m_objSetERBBankguthaben, Inland::Nein, "Bankguthaben");
+    art(ein.alt->m_objSetERBBausparguthaben, Inland::Nein, "Bausparguthaben");
+    art(ein.alt->m_objSetERBSteuererstattung, Inland::Nein, "Steuererstattungsanspruch");
     // Claims are domestic property when secured on domestic land or a ship in a domestic register
     // (§ 121 Nr. 7 BewG), or as silent partnerships and participating loans with a domestic
     // debtor (Nr. 8); the records do not hold either.
-    art(alt->m_objSetERBKapFord, Inland::Pruefen,
+    art(ein.alt->m_objSetERBKapFord, Inland::Pruefen,
         "Kapitalforderung (Nr. 7: durch inländischen Grundbesitz oder ein inländisches Schiff gesichert)");
-    art(alt->m_objSetERBSonstFord, Inland::Pruefen, "sonstige Forderung (Nr. 7 und 8)");
-    art(alt->m_objSetERBZinsen, Inland::Pruefen, "Zinsanspruch (Nr. 7)");
-    art(alt->m_objSetERBVersicherungen, Inland::Nein, "Anspruch aus Versicherung");
+    art(ein.alt->m_objSetERBSonstFord, Inland::Pruefen, "sonstige Forderung (Nr. 7 und 8)");
+    art(ein.alt->m_objSetERBZinsen, Inland::Pruefen, "Zinsanspruch (Nr. 7)");
+    art(ein.alt->m_objSetERBVersicherungen, Inland::Nein, "Anspruch aus Versicherung");
     // A right to recurring benefits can be secured on domestic land or be a right of use of
     // domestic property (§ 121 Nr. 7, 9 BewG).
-    art(alt->m_objSetERBWkBezuege, Inland::Pruefen, "wiederkehrende Bezüge (Nr. 7 und 9)");
-    if (st1) {
+    art(ein.alt->m_objSetERBWkBezuege, Inland::Pruefen, "wiederkehrende Bezüge (Nr. 7 und 9)");
+    if (ein.st1) {
         auto st1Item = [&](ERBVermoegensgegenstandQOnDemand& od, Inland inland, const char* text) {
-            if (auto item = Referenz(od)) {
+            if (auto item = senke.Referenz(od)) {
                 nenne(*item, inland, text);
             }
         };
-        st1Item(st1->m_odZahlungsmittel, Inland::Nein, "Zahlungsmittel");
-        st1Item(st1->m_odEdelmetalle, Inland::Nein, "Edelmetalle");
-        st1Item(st1->m_odHausrat, Inland::Nein, "Hausrat");
-        st1Item(st1->m_odAndereGegenstaende, Inland::Nein, "andere bewegliche körperliche Gegenstände");
-        st1Item(st1->m_odSonstigeRechte, Inland::Pruefen, "sonstige Rechte (Nr. 5, 7 bis 9)");
+        st1Item(ein.st1->m_odZahlungsmittel, Inland::Nein, "Zahlungsmittel");
+        st1Item(ein.st1->m_odEdelmetalle, Inland::Nein, "Edelmetalle");
+        st1Item(ein.st1->m_odHausrat, Inland::Nein, "Hausrat");
+        st1Item(ein.st1->m_odAndereGegenstaende, Inland::Nein, "andere bewegliche körperliche Gegenstände");
+        st1Item(ein.st1->m_odSonstigeRechte, Inland::Pruefen, "sonstige Rechte (Nr. 5, 7 bis 9)");
     }
 
     // The debts the acquirer bears. A debt is tied to an asset by its connection code, and an
     // other liability or a legacy also by the asset it burdens, named as the estate item is named.
-    for (const auto& [objekt, name] : gezaehlt) {
+    for (const auto& [objekt, name] : st.gezaehlt) {
         auto e = eingestuft.find(objekt);
         in.angesetzt.push_back({e == eingestuft.end() ? Inland::Kann : e->second, std::string(), Getrimmt(PtString(name))});
     }
@@ -116,35 +119,40 @@ void CQuemCalcLauf::HinweiseInlandsvermoegen() {
         schuld(InlandSchuld::Bindung::Belastung, bezeichnung, art, w.m_nSchuldenzusammenhang, Getrimmt(w.m_WGBezeichnung));
     };
     // The estate's debts, by the acquirer's share in them (the estate costs have their own hint).
-    JedesItem(*this, alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k, ERBVermoegensgegenstand& item) {
-        if (AnteilAn(&item)) schuld(InlandSchuld::Bindung::Code, item.m_Bezeichnung.Str(), "Darlehensschuld", k.m_nSchuldenzusammenhang);
+    JedesItem(senke, ein.alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k, ERBVermoegensgegenstand& item) {
+        if (ein.AnteilAn(&item))
+            schuld(InlandSchuld::Bindung::Code, item.m_Bezeichnung.Str(), "Darlehensschuld", k.m_nSchuldenzusammenhang);
     });
-    JedesItem(*this, alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie&, ERBVermoegensgegenstand& item) {
-        if (AnteilAn(&item)) schuld(InlandSchuld::Bindung::Pruefen, item.m_Bezeichnung.Str(), "Steuerschuld (kein Zusammenhang erfasst)");
+    JedesItem(senke, ein.alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie&, ERBVermoegensgegenstand& item) {
+        if (ein.AnteilAn(&item))
+            schuld(InlandSchuld::Bindung::Pruefen, item.m_Bezeichnung.Str(), "Steuerschuld (kein Zusammenhang erfasst)");
     });
-    JedesItem(*this, alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w, ERBVermoegensgegenstand& item) {
-        if (AnteilAn(&item)) belastung(item.m_Bezeichnung.Str(), w, "sonstige Verbindlichkeit");
+    JedesItem(senke, ein.alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w, ERBVermoegensgegenstand& item) {
+        if (ein.AnteilAn(&item)) belastung(item.m_Bezeichnung.Str(), w, "sonstige Verbindlichkeit");
     });
     // What the acquirer bears by himself. Estate costs are tied to no single asset.
-    ERBErben& e = *erbe;
+    ERBErben& e = *ein.erbe;
     auto eigene = [&](ERBSNKKapFordSet& set) {
-        Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
+        senke.Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
             schuld(InlandSchuld::Bindung::Code, k.m_Bezeichnung.Str(), "vom Erwerber getragene Schuld", k.m_nSchuldenzusammenhang);
         });
     };
     auto vermaechtnisse = [&](ERBSNKWkBezuegeSet& set) {
-        Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) { belastung(w.m_Bezeichnung.Str(), w, "gesondert zu tragendes Vermächtnis"); });
+        senke.Walk<ERBSNKWkBezuege>(set,
+                                    [&](ERBSNKWkBezuege& w) { belastung(w.m_Bezeichnung.Str(), w, "gesondert zu tragendes Vermächtnis"); });
     };
     const char* const kErbfallkosten = "Erbfallkosten (§ 10 Abs. 5 Nr. 3 ErbStG)";
     eigene(e.m_objSetERBSchuldenSonst);
     vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst);
-    if (erwerber.erbfallkosten != 0) schuld(InlandSchuld::Bindung::Ohne, quemcalc::Text(31323), kErbfallkosten);
+    if (ein.erwerber.erbfallkosten != 0) schuld(InlandSchuld::Bindung::Ohne, quemcalc::Text(31323), kErbfallkosten);
     eigene(e.m_objSetERBSchulden);
-    Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten,
-                      [&](ERBSNKAktie& a) { schuld(InlandSchuld::Bindung::Ohne, a.m_Name.Str(), kErbfallkosten); });
+    senke.Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten,
+                            [&](ERBSNKAktie& a) { schuld(InlandSchuld::Bindung::Ohne, a.m_Name.Str(), kErbfallkosten); });
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege);
 
-    in.erweitert = alt->m_nSteuerpflicht == 4;
-    in.anteiligerAbzug = law::Ab(law::Periode::Ab2025, recht.Datum(), law::LeeresDatum::NeuesRecht);
+    in.erweitert = ein.alt->m_nSteuerpflicht == 4;
+    in.anteiligerAbzug = ein.recht.Ab(law::Periode::Ab2025);
     d.Zeige(steuercalc::Inlandsvermoegen(in));
 }
+
+}  // namespace quemcalc

@@ -10,54 +10,14 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKMatchVersion.h"
 #include "Fruehstufen.h"
+#include "QuemCalcStufen.h"
 #include "QuemCalcVerteilung.h"
 #include "dervint/StrmFmt.h"
 #include "law/IncompleteTables.h"
 #include "law/LawPeriod.h"
 #include "law/Rechtsperiode.h"
 
-CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : d(doc) {}
-
-void CQuemCalcLauf::Hinweis(steuercalc::BlattText t, std::vector<std::string> argumente, steuercalc::Zeilenformat f) const {
-    steuercalc::Beitrag b;
-    b.Hinweis(t, std::move(argumente), f);
-    d.Zeige(b);
-}
-
-// A hint shown once in the run however many records lead to it.
-void CQuemCalcLauf::HinweisEinmal(steuercalc::BlattText t, const std::string& argument) const {
-    const steuercalc::Blattzeile z = steuercalc::Textzeile(t, steuercalc::Zeilenformat::Standard, argument);
-    const std::string text = z.Beschriftung();
-    for (int i = 0; i < d.m_Hinweise.GetCount(); ++i)
-        if (d.m_Hinweise.Get(i) && d.m_Hinweise.Get(i)->GetCol(0) == text) return;
-    d.Zeige(d.m_pHinweise, z);
-}
-
-void CQuemCalcLauf::FehlwertHinweis(const std::string& tabelle) const {
-    HinweisEinmal(steuercalc::BlattText::FehlenderTabellenwert, tabelle);
-    d.Vorlaeufig(tabelle);
-}
-
-void CQuemCalcLauf::AngabeFehltHinweis(const std::string& was) {
-    HinweisEinmal(steuercalc::BlattText::FehlendeAngabe, was);
-    d.m_bVorlaeufig = true;
-    angabeFehlt = true;
-}
-
-void CQuemCalcLauf::Bewertungsluecke(bool angabe, const std::string& was, const std::string& bezeichnung) {
-    const std::string text = was + " (" + bezeichnung + ")";
-    if (angabe)
-        AngabeFehltHinweis(text);
-    else
-        FehlwertHinweis(text);
-}
-
-void CQuemCalcLauf::BewertungAbgebrochen(steuercalc::BlattText t, std::vector<std::string> argumente) {
-    Hinweis(t, std::move(argumente));
-    d.m_bVorlaeufig = true;
-    laufVorlaeufig = true;
-    bewertungAbgebrochen = true;
-}
+CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : quemcalc::Hinweissenke(doc) {}
 
 void CQuemCalcLauf::Run() {
     d.m_Berechnung.Clear();
@@ -94,8 +54,10 @@ void CQuemCalcLauf::Run() {
     st1 = alt->m_pobjERBSt1;
     std::vector<int> liste2016;
     version2016 = d.m_pUmgebung->MatchVersion(ERBSNKMatchVersion::GetMatchVersion2016(liste2016)) >= 0;
+    std::vector<int> liste7_2016;
     ERBSNKMatchVersion::GetMatchVersion_7_2016(liste7_2016);
     version7_2016 = d.m_pUmgebung->MatchVersion(liste7_2016) >= 0;
+    version2012 = d.m_pUmgebung->MatchVersion() >= 0;
 
     for (const std::string& f : erbst::TarifFehler()) FehlwertHinweis(f);
     for (const std::string& f : law::LoadErrors()) FehlwertHinweis(f);
@@ -106,13 +68,13 @@ void CQuemCalcLauf::Run() {
         laufVorlaeufig = true;
     }
 
-    Vorlauf();
+    quemcalc::Vorlaufsummen(Eingabe(), Lauf(), Senke());
     // The pre-pass hints come first; the productive assets that divide the allowance are summed
     // only after the plausibility stage has valued the annexes anew at the date.
     Plausibilitaet();
-    Produktivvermoegen();
-    HinweisRechtsstand();
-    P13aFreibetrag();
+    quemcalc::ProduktivvermoegenVorlauf(Eingabe(), Lauf(), Senke());
+    quemcalc::HinweisRechtsstand(Eingabe(), Lauf(), Senke());
+    quemcalc::P13aFreibetrag(Eingabe(), Lauf(), Senke());
 
     int index = 0;
     Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
@@ -126,20 +88,20 @@ void CQuemCalcLauf::Run() {
         schulden13a = Schulden13a{};
         if (Kopf()) {
             Vermoegenswerte();
-            Entlastungen();
+            quemcalc::Entlastungen(Eingabe(), Lauf(), Stand(), Senke());
             Nachlassverbindlichkeiten();
-            HinweiseInlandsvermoegen();
-            Vermaechtnisse();
-            SonstigeErwerbe();
-            Pflichtteilslast();
-            Steuer();
+            quemcalc::HinweiseInlandsvermoegen(Eingabe(), Stand(), Senke());
+            quemcalc::Vermaechtnisse(Eingabe(), Stand(), Senke());
+            quemcalc::SonstigeErwerbe(Eingabe(), Stand(), Senke());
+            laufenderErwerb -= quemcalc::Pflichtteilslast(Eingabe(), Lauf(), Senke());
+            quemcalc::Steuer(Eingabe(), Lauf(), Stand(), Senke());
         }
         // Results of the run stored with the acquirer (members 44 and 43 of its data exchange,
         // shown and exported with it): the favoured assets and the part of the § 13a allowance
         // the run took. The run itself reads only its own values (produktiv, freibetragP13A).
         e.m_ProduktivVermoegen = produktiv;
         e.m_AnteilFreibetragP13A = freibetragP13A;
-        Veroeffentliche();
+        quemcalc::Veroeffentliche(Lauf(), Stand(), Senke());
         erbe = nullptr;
     });
     d.m_nVerwaltungsquote = verwaltungsquote;
@@ -149,7 +111,7 @@ void CQuemCalcLauf::Run() {
         Hinweis(steuercalc::BlattText::Verwaltungsvermoegen19a2);
     }
     // Everything the run read is in memory now: a value no entry can hold fails it.
-    PruefeWerte();
+    quemcalc::PruefeWerte(Eingabe(), Senke());
     // A run that could not read every record presents no result at all.
     if (d.HatLesefehler()) {
         d.m_Berechnung.Clear();
@@ -176,78 +138,74 @@ void CQuemCalcLauf::Run() {
     d.CreateGGW();
 }
 
-void CQuemCalcLauf::Veroeffentliche() {
-    d.m_bProduktiv = produktivVorhanden ? 1 : 0;
-    d.m_BVBeguenstigt = bvBeguenstigt;
-    d.m_KapGBeguenstigt = kapGBeguenstigt;
-    d.m_LaFoBeguenstigt = lafoBeguenstigt;
-    d.m_P19aEntlastung = p19aEntlastung;
-    d.m_Hausrat = hausrat;
-    d.m_AndereGegenstaende = andereGegenstaende;
-    d.m_Erwerb = laufenderErwerb;
-    d.m_P13aFreibetrag = p13aBetrag;
-    d.m_Vermoegenswerte = vermoegenswerte;
-    d.m_nVerwaltungsquote = verwaltungsquote;
+void quemcalc::Veroeffentliche(const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    d.m_bProduktiv = st.produktivVorhanden ? 1 : 0;
+    d.m_BVBeguenstigt = st.bvBeguenstigt;
+    d.m_KapGBeguenstigt = st.kapGBeguenstigt;
+    d.m_LaFoBeguenstigt = st.lafoBeguenstigt;
+    d.m_P19aEntlastung = st.p19aEntlastung;
+    d.m_Hausrat = st.hausrat;
+    d.m_AndereGegenstaende = st.andereGegenstaende;
+    d.m_Erwerb = st.laufenderErwerb;
+    d.m_P13aFreibetrag = lauf.p13aBetrag;
+    d.m_Vermoegenswerte = st.vermoegenswerte;
+    d.m_nVerwaltungsquote = lauf.verwaltungsquote;
     d.m_AnteileA.Clear();
     d.m_AnteileB.Clear();
-    for (ERBAnteil* a : Elemente(anteileA)) d.m_AnteileA.Append(a);
-    for (ERBAnteil* a : Elemente(anteileB)) d.m_AnteileB.Append(a);
+    for (ERBAnteil* a : Elemente(st.anteileA)) d.m_AnteileA.Append(a);
+    for (ERBAnteil* a : Elemente(st.anteileB)) d.m_AnteileB.Append(a);
 }
 
-void CQuemCalcLauf::IndexiereAnteile() {
-    anteilIndex.clear();
+void quemcalc::IndexiereAnteile(Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    ein.anteilIndex.clear();
     // The run holds the share records of one acquirer at a time: those of the one before go
     // again (with the lists that name them), so that its memory serves this one's shares.
-    if (anteilErbe && anteilErbe != erbe) {
-        anteileA.Clear();
-        anteileB.Clear();
+    if (ein.anteilErbe && ein.anteilErbe != ein.erbe) {
+        st.anteileA.Clear();
+        st.anteileB.Clear();
         d.m_AnteileA.Clear();
         d.m_AnteileB.Clear();
-        begrenzt.clear();
-        anteilErbe->m_objSetERBAnteil.LetGoUnchanged();
+        st.begrenzt.clear();
+        ein.anteilErbe->m_objSetERBAnteil.LetGoUnchanged();
     }
-    anteilErbe = erbe;
-    Walk<ERBAnteil>(erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
+    ein.anteilErbe = ein.erbe;
+    senke.Walk<ERBAnteil>(ein.erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
         if (!a.m_pobjERBAnteilEx) return;
-        auto item = Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);
+        auto item = senke.Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);
         if (!item) return;
-        anteilIndex.emplace(item->GetObject(), &a);
+        ein.anteilIndex.emplace(item->GetObject(), &a);
     });
 }
 
-ERBAnteil* CQuemCalcLauf::AnteilAn(ERBVermoegensgegenstand* item) const {
-    if (!item) return nullptr;
-    auto it = anteilIndex.find(item->GetObject());
-    return it == anteilIndex.end() ? nullptr : it->second;
-}
-
-void CQuemCalcLauf::Vorlauf() {
-    std::vector<quemcalc::VorlaufErwerber> erwerber;
-    const int rc = alt->m_objSetERBErben.ForEach([&](ERBErben& e) {
+void quemcalc::Vorlaufsummen(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke) {
+    std::vector<VorlaufErwerber> erwerber;
+    const int rc = ein.alt->m_objSetERBErben.ForEach([&](ERBErben& e) {
         erwerber.push_back({e.m_Name.Str(), e.m_Vorname.Str(), static_cast<unsigned long long>(e.GetObject() ? e.GetObject()->GetOid() : 0),
                             e.m_nZaehler, e.m_nNenner, e.m_ErwerbPflichtteil, e.m_ErwerbAnderer, e.m_VerwandVerhaeltnis});
     });
-    const quemcalc::VorlaufErgebnis v = quemcalc::Vorlauf(erwerber);
+    const VorlaufErgebnis v = Vorlauf(erwerber);
     // The walk stops at a record it cannot read: the bad quotas before it are named first.
-    for (const std::string& u : v.ungueltig) UngueltigerWert(u);
-    if (rc != 0) d.Lesefehler(rc);
-    summePflichtteil = v.summePflichtteil;
-    summeAnderer = v.summeAnderer;
-    anteilSumme = v.anteilSumme;
-    ehegatten = v.ehegatten;
-    partner = v.partner;
+    for (const std::string& u : v.ungueltig) senke.UngueltigerWert(u);
+    if (rc != 0) senke.d.Lesefehler(rc);
+    lauf.summePflichtteil = v.summePflichtteil;
+    lauf.summeAnderer = v.summeAnderer;
+    lauf.anteilSumme = v.anteilSumme;
+    lauf.ehegatten = v.ehegatten;
+    lauf.partner = v.partner;
 }
 
 // The older-law productive assets of each acquirer, from the item shares as the annexes' values
 // at the date left them.
-void CQuemCalcLauf::Produktivvermoegen() {
-    vorlaufProduktiv.clear();
-    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
-        const Produktivwerte w = CheckForProduktivvermoegenOld(e);
-        vorlaufProduktiv.push_back(w.vermoegen);
+void quemcalc::ProduktivvermoegenVorlauf(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke) {
+    lauf.vorlaufProduktiv.clear();
+    senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& e) {
+        const Produktivwerte w = ProduktivwerteAlt(ein, e, senke);
+        lauf.vorlaufProduktiv.push_back(w.vermoegen);
         if (w.vermoegen != 0 || w.manuell != 0) {
-            ++produktivErwerber;
-            if (e.m_nZaehler == 0 && e.m_nNenner == 0) alleAnteile = false;
+            ++lauf.produktivErwerber;
+            if (e.m_nZaehler == 0 && e.m_nNenner == 0) lauf.alleAnteile = false;
         }
     });
 }
@@ -255,20 +213,20 @@ void CQuemCalcLauf::Produktivvermoegen() {
 // The legal status of the declaration says only in which forms the entries were typed: where it
 // belongs to the other relief law than the taxation date, the sheet names the contradiction for a
 // case with favoured assets (business, farm or holding records, or favoured values found).
-void CQuemCalcLauf::HinweisRechtsstand() {
-    if (!recht.datumsrecht || recht.Datum().IsEmpty() || version7_2016 == recht.recht2016) return;
-    bool beguenstigt = produktivErwerber > 0 || HatBetriebsvermoegen2009();
-    Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009&) { beguenstigt = true; });
+void quemcalc::HinweisRechtsstand(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke) {
+    if (!ein.recht.datumsrecht || ein.recht.Datum().IsEmpty() || ein.version7_2016 == ein.recht.recht2016) return;
+    bool beguenstigt = lauf.produktivErwerber > 0 || HatBetriebsvermoegen2009(ein, senke);
+    senke.Walk<ERBSNKBBW202009>(ein.alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009&) { beguenstigt = true; });
     if (!beguenstigt) return;
     const law::Date ab = law::ErsterTag(law::Periode::Verschonung2016);
     char tag[16];
     std::snprintf(tag, sizeof tag, "%02d.%02d.%04d", ab.day, ab.month, ab.year);
-    const std::string formulare = std::string(version7_2016 ? "Formulare ab " : "Formulare vor dem ") + tag;
-    const std::string rechtDesDatums = std::string(recht.recht2016 ? "das Recht ab " : "das Recht vor dem ") + tag;
-    Hinweis(steuercalc::BlattText::RechtsstandWiderspruch, std::vector<std::string>{formulare, rechtDesDatums});
+    const std::string formulare = std::string(ein.version7_2016 ? "Formulare ab " : "Formulare vor dem ") + tag;
+    const std::string rechtDesDatums = std::string(ein.recht.recht2016 ? "das Recht ab " : "das Recht vor dem ") + tag;
+    senke.Hinweis(steuercalc::BlattText::RechtsstandWiderspruch, std::vector<std::string>{formulare, rechtDesDatums});
 }
 
-void CQuemCalcLauf::P13aFreibetrag() {
+void quemcalc::P13aFreibetrag(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke) {
     // The amount of the law at the taxation date, in the declaration's currency: § 13a Abs. 1
     // ErbStG 500.000 DM up to 2001, 256.000 euro from 2002, 225.000 euro from 2004; the deduction
     // amount of § 13a Abs. 2 ErbStG 2009 is 150.000 euro. An empty date is the newest law here as
@@ -276,23 +234,23 @@ void CQuemCalcLauf::P13aFreibetrag() {
     // The deduction amount under the 2009 law chosen for an earlier acquisition (Art. 3 ErbStRG)
     // is that of the 2009 law; an empty date reads the allowance as euro law of 2002.
     double betrag = 0;
-    if (recht.datumsrecht || (recht.stichtag.optionRecht2009 != 0 && produktivErwerber > 0)) {
-        const bool option = recht.Vor(law::Periode::Recht2009) && recht.Ab(law::Periode::Euro);
-        betrag =
-            Gesetzesbetrag(law::Groesse::P13aAbzugsbetrag, option ? AlsPtDate(law::ErsterTag(law::Periode::Recht2009)) : recht.Datum());
+    if (ein.recht.datumsrecht || (ein.recht.stichtag.optionRecht2009 != 0 && lauf.produktivErwerber > 0)) {
+        const bool option = ein.recht.Vor(law::Periode::Recht2009) && ein.recht.Ab(law::Periode::Euro);
+        betrag = quemcalc::Rechtsbetrag(ein.recht, senke, law::Groesse::P13aAbzugsbetrag,
+                                        option ? AlsPtDate(law::ErsterTag(law::Periode::Recht2009)) : ein.recht.Datum());
     } else {
-        betrag = Gesetzesbetrag(law::Groesse::P13aFreibetrag,
-                                recht.Datum().IsEmpty() ? AlsPtDate(law::ErsterTag(law::Periode::Euro)) : recht.Datum());
+        betrag = quemcalc::Rechtsbetrag(ein.recht, senke, law::Groesse::P13aFreibetrag,
+                                        ein.recht.Datum().IsEmpty() ? AlsPtDate(law::ErsterTag(law::Periode::Euro)) : ein.recht.Datum());
     }
-    p13aBetrag = betrag;
+    lauf.p13aBetrag = betrag;
 
     std::vector<quemcalc::P13aTeil> teile;
-    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
+    senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& e) {
         const size_t i = teile.size();
-        teile.push_back({i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0, e.m_bVerzichtP13aP19a != 0, e.m_bFreibetrag != 0,
-                         e.m_FreibetragZugerechnet, e.m_nZaehler, e.m_nNenner, 0.0});
+        teile.push_back({i < lauf.vorlaufProduktiv.size() ? lauf.vorlaufProduktiv[i] : 0.0, e.m_bVerzichtP13aP19a != 0,
+                         e.m_bFreibetrag != 0, e.m_FreibetragZugerechnet, e.m_nZaehler, e.m_nNenner, 0.0});
     });
-    quemcalc::VerteileP13aFreibetrag(betrag, alleAnteile, produktivErwerber, teile);
-    vorlaufFreibetragP13A.clear();
-    for (const quemcalc::P13aTeil& t : teile) vorlaufFreibetragP13A.push_back(t.anteil);
+    quemcalc::VerteileP13aFreibetrag(betrag, lauf.alleAnteile, lauf.produktivErwerber, teile);
+    lauf.vorlaufFreibetragP13A.clear();
+    for (const quemcalc::P13aTeil& t : teile) lauf.vorlaufFreibetragP13A.push_back(t.anteil);
 }

@@ -63,7 +63,7 @@ void CQuemCalcLauf::Plausibilitaet() {
     }
     d.Zeige(quemcalc::Plausibilitaet(p));
 
-    HinweiseBetriebsvermoegen2009Vorab();
+    quemcalc::HinweiseBetriebsvermoegen2009Vorab(Eingabe(), Senke());
 
     // Claims, loans, recurring benefits and other liabilities are valued anew at the date.
     auto kapFord = [&](ERBSNKKapFordSet& set) {
@@ -100,7 +100,7 @@ void CQuemCalcLauf::Plausibilitaet() {
     wkBezuege(alt->m_objSetERBSonstVerb, BlattText::SonstVerbOhneKapitalwert);
     BewerteErbfallkosten();
 
-    HinweiseBetriebsvermoegen2009Fassung2016();
+    quemcalc::HinweiseBetriebsvermoegen2009Fassung2016(Eingabe(), Senke());
 
     // The annexes are valued anew at the date in the order in which they read each other: the
     // plots first, whose values the business statements and the 2009 business annexes take over;
@@ -109,7 +109,7 @@ void CQuemCalcLauf::Plausibilitaet() {
     // after them; the farms last. The plots' hints keep their place after the business hints.
     BewerteGrundstuecke();
     if (recht.datumsrecht)
-        HinweiseBetriebsvermoegen2009();
+        quemcalc::HinweiseBetriebsvermoegen2009(Eingabe(), Senke());
     else
         BewerteVermoegensaufstellungen();
     Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) {
@@ -117,38 +117,39 @@ void CQuemCalcLauf::Plausibilitaet() {
     });
 
     HinweiseGrundstuecke();
-    HinweiseLaFo2009();
-    if (recht.stichtag.optionRecht2009 == 0) HinweiseLaFoAlt();
+    quemcalc::HinweiseLaFo2009(Eingabe(), Senke());
+    if (recht.stichtag.optionRecht2009 == 0) quemcalc::HinweiseLaFoAlt(Eingabe(), Senke());
 }
 
 // Whether the alternative holds business annexes of the 2009 law.
-bool CQuemCalcLauf::HatBetriebsvermoegen2009() {
+bool quemcalc::HatBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenke& senke) {
     bool da = false;
-    Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009&) { da = true; });
+    senke.Walk<ERBSNKBV2009>(ein.alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009&) { da = true; });
     return da;
 }
 
 // The payroll condition of the 2009 relief (§ 13a Abs. 1 ErbStG) is not checked.
-void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Vorab() {
-    if (HatBetriebsvermoegen2009()) Hinweis(BlattText::LohnsummeNichtGeprueft);
+void quemcalc::HinweiseBetriebsvermoegen2009Vorab(const Laufeingabe& ein, Hinweissenke& senke) {
+    if (HatBetriebsvermoegen2009(ein, senke)) senke.Hinweis(BlattText::LohnsummeNichtGeprueft);
 }
 
 // The business relief follows the 2016 amendment for acquisitions after 30.6.2016, whatever the
 // forms the entries were typed in (§ 37 Abs. 12 ErbStG).
-void CQuemCalcLauf::HinweiseBetriebsvermoegen2009Fassung2016() {
-    if (!recht.recht2016 || !HatBetriebsvermoegen2009()) return;
-    Hinweis(BlattText::Fassung2016Eingearbeitet);
-    Hinweis(BlattText::Laendererlass2017);
-    Hinweis(BlattText::RichtlinienSpaeter);
-    Hinweis(BlattText::FormulareNeuesModul);
+void quemcalc::HinweiseBetriebsvermoegen2009Fassung2016(const Laufeingabe& ein, Hinweissenke& senke) {
+    if (!ein.recht.recht2016 || !HatBetriebsvermoegen2009(ein, senke)) return;
+    senke.Hinweis(BlattText::Fassung2016Eingearbeitet);
+    senke.Hinweis(BlattText::Laendererlass2017);
+    senke.Hinweis(BlattText::RichtlinienSpaeter);
+    senke.Hinweis(BlattText::FormulareNeuesModul);
 }
 
 // The business annexes of the 2009 law, valued anew: the capitalised earnings value where the
 // valuation reads it (with what its base rate rests on), the business, a net asset value whose
 // computation stopped, the base-value rule and a negative capitalised earnings value.
-void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
-    const bool ab2012 = d.m_pUmgebung->MatchVersion() >= 0;
-    Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
+void quemcalc::HinweiseBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const bool ab2012 = ein.version2012;
+    senke.Walk<ERBSNKBV2009>(ein.alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
         const std::string firma = b.m_Firmenname.Str();
         // Forms before July 2016 take the capitalised earnings value as the value of the
         // business (method 1024, or an appraisal by that method); later forms have it entered.
@@ -160,20 +161,21 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
             // The base rate follows the valuation date. A record whose rate was never set holds
             // 0, which no year published: it takes the rate of its valuation year here. After
             // 31.12.2015 the factor 13.75 needs no rate.
-            if (ew.m_Basiszins == 0 && !recht.Ab(law::Periode::Bewertung2016)) {
-                ew.SetBasiszins(recht.Datum());
-                if (!ew.m_HinweisBasiszins.empty()) Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, ew.m_HinweisBasiszins});
+            if (ew.m_Basiszins == 0 && !ein.recht.Ab(law::Periode::Bewertung2016)) {
+                ew.SetBasiszins(ein.recht.Datum());
+                if (!ew.m_HinweisBasiszins.empty()) senke.Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, ew.m_HinweisBasiszins});
             }
-            if (const std::string abweichung = ew.BasiszinsAbweichung(recht.Datum()); !abweichung.empty())
-                Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, abweichung});
-            if (ew.Berechnen(ab2012, recht.Datum()) == 0) BewertungAbgebrochen(BlattText::ErtragswertAbgebrochen, {firma, ew.m_Hinweis});
+            if (const std::string abweichung = ew.BasiszinsAbweichung(ein.recht.Datum()); !abweichung.empty())
+                senke.Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, abweichung});
+            if (ew.Berechnen(ab2012, ein.recht.Datum()) == 0)
+                senke.BewertungAbgebrochen(BlattText::ErtragswertAbgebrochen, {firma, ew.m_Hinweis});
             std::string fehlt, hinweis;
-            ew.PruefeBasiszins(recht.Datum(), fehlt, hinweis);
+            ew.PruefeBasiszins(ein.recht.Datum(), fehlt, hinweis);
             if (!fehlt.empty()) {
-                FehlwertHinweis(fehlt + " (Betriebsvermögen " + firma + ")");
-                laufVorlaeufig = true;
+                senke.FehlwertHinweis(fehlt + " (Betriebsvermögen " + firma + ")");
+                senke.laufVorlaeufig = true;
             }
-            if (!hinweis.empty()) Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, hinweis});
+            if (!hinweis.empty()) senke.Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, hinweis});
         }
         // An estate item or share that cannot be read fails the run like every other read.
         if (b.Berechnen() == 0) d.Lesefehler(b.m_Lesefehler.code);
@@ -181,22 +183,12 @@ void CQuemCalcLauf::HinweiseBetriebsvermoegen2009() {
         // stopped (holdings in a loop, a link that could not be read), they are not this
         // business's net asset value.
         if (b.m_pobjERBSNKSW2009 && !b.m_pobjERBSNKSW2009->GetBerechnungsStatus().ok())
-            BewertungAbgebrochen(BlattText::SubstanzwertUnvollstaendig, {firma, b.m_pobjERBSNKSW2009->GetBerechnungsStatus().message});
-        if (b.m_objERBSNKBasiswert.m_bBasiswertregelung) Hinweis(BlattText::Basiswertregelung);
-        if (b.m_pobjERBSNKEW2009 && b.m_pobjERBSNKEW2009->m_Ertragswert < 0) Hinweis(BlattText::ErtragswertNegativ, {b.m_Firmenname.Str()});
+            senke.BewertungAbgebrochen(BlattText::SubstanzwertUnvollstaendig,
+                                       {firma, b.m_pobjERBSNKSW2009->GetBerechnungsStatus().message});
+        if (b.m_objERBSNKBasiswert.m_bBasiswertregelung) senke.Hinweis(BlattText::Basiswertregelung);
+        if (b.m_pobjERBSNKEW2009 && b.m_pobjERBSNKEW2009->m_Ertragswert < 0)
+            senke.Hinweis(BlattText::ErtragswertNegativ, {b.m_Firmenname.Str()});
     });
-}
-
-// Such a computation handed nothing on: its item keeps the value stored last, which is no value
-// at this date.
-void CQuemCalcLauf::BewertungGestoppt(const benvar::Status& status) {
-    if (status.ok()) return;
-    if (status.code == bv::kBeteiligungLesefehler) {
-        Hinweis(BlattText::Meldung, {status.message});
-        d.Lesefehler(kMapSetLesefehler);
-        return;
-    }
-    BewertungAbgebrochen(BlattText::WertZuletztGespeichert, {status.message});
 }
 
 // The older-law business statements valued anew at the date. A statement values the statements
@@ -282,27 +274,29 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
     d.Zeige(quemcalc::MischverfahrenHinweis(mischverfahren, recht.Ab(law::Periode::Euro)));
 }
 
-void CQuemCalcLauf::HinweiseLaFo2009() {
-    const bool ab2012 = d.m_pUmgebung->MatchVersion() >= 0;
-    Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
-        PtDate datum = recht.Datum();
+void quemcalc::HinweiseLaFo2009(const Laufeingabe& ein, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const bool ab2012 = ein.version2012;
+    senke.Walk<ERBSNKBBW202009>(ein.alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+        PtDate datum = ein.recht.Datum();
         f.Berechnen(datum, ab2012);
         quemcalc::LaFo2009HinweisEingabe e;
         steuercalc::LiesLaFo2009HinweisEingabe(f, e);
         e.waehrung = d.m_strWaehrung.Str();
         if (!f.m_FehlendeDaten.empty()) {
-            FehlwertHinweis(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + e.ortStrasse + ")");
-            laufVorlaeufig = true;
+            senke.FehlwertHinweis(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + e.ortStrasse + ")");
+            senke.laufVorlaeufig = true;
         }
         d.Zeige(quemcalc::LaFo2009Hinweise(e));
     });
 }
 
-void CQuemCalcLauf::HinweiseLaFoAlt() {
+void quemcalc::HinweiseLaFoAlt(const Laufeingabe& ein, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
     bool ende = false;  // after the hint on single yield values no further farm is examined
-    Walk<ERBSNKBBW20>(alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
+    senke.Walk<ERBSNKBBW20>(ein.alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
         if (ende) return;
-        PtDate datum = recht.Datum();
+        PtDate datum = ein.recht.Datum();
         f.Berechnen(datum);
         if (!f.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read
         quemcalc::LaFoAltHinweisEingabe e;

@@ -11,6 +11,7 @@
 #include "ERBSNKSt18.h"
 #include "ProduktivAlt.h"
 #include "QuemCalcLauf.h"
+#include "QuemCalcStufen.h"
 #include "QuemCalcZeilen.h"
 #include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
@@ -25,7 +26,8 @@ ERBAnteil* AnteilVon(CQuemCalcDocument& d, ERBErben& e, ERBVermoegensgegenstand*
 }  // namespace
 
 // The run reads the acquirer's shares in the records; the stage (ProduktivAlt.h) adds up.
-CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBErben& e) {
+quemcalc::Produktivwerte quemcalc::ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
     quemcalc::ProduktivAltEingabe in;
     // Calls `fn(share, item)` for the acquirer's share in the record's item, if any.
     auto mitAnteil = [&](auto& rec, auto fn) {
@@ -33,42 +35,43 @@ CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBEr
         if (!item) return;
         if (ERBAnteil* a = AnteilVon(d, e, item.get())) fn(*a, *item);
     };
-    in.bbw20Erfasst = alt->m_objSetERBBBW20.GetNum() > 0;
+    in.bbw20Erfasst = ein.alt->m_objSetERBBBW20.GetNum() > 0;
     if (in.bbw20Erfasst) {
-        Walk<ERBSNKBBW20>(alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
+        senke.Walk<ERBSNKBBW20>(ein.alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
             mitAnteil(f, [&](ERBAnteil& a, ERBVermoegensgegenstand& item) {
                 in.bewertet.push_back({f.m_GrundbesitzwertBetriebsteil, f.m_GrundbesitzwertBetriebswhg, f.m_GrundbesitzwertBeguenstigt,
                                        item.m_Wert, a.m_Anteilwert});
             });
         });
     } else {
-        Walk<ERBLaFo>(alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
+        senke.Walk<ERBLaFo>(ein.alt->m_objSetERBLaFo, [&](ERBLaFo& lafo) {
             mitAnteil(lafo, [&](ERBAnteil& a, ERBVermoegensgegenstand& item) {
                 in.hauptvordruck.push_back({lafo.m_P13ABeguenstigt, item.m_Wert, a.m_Anteilwert});
             });
         });
     }
-    Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& b) {
+    senke.Walk<ERBSNKSt12>(ein.alt->m_objSetERBSt12, [&](ERBSNKSt12& b) {
         if (b.m_bIsLinkedToERBSNKSt12 != 0 || b.m_bIsLinkedToERBSNKSt18 != 0) return;
         mitAnteil(b, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { in.betriebe.push_back(a.m_Anteilwert); });
     });
-    Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& k) {
+    senke.Walk<ERBSNKSt18>(ein.alt->m_objSetERBSt18, [&](ERBSNKSt18& k) {
         if (k.m_bIsLinkedToERBSNKSt12 != 0 || !quemcalc::BeguenstigteBeteiligung(k.m_BeteiligungvH)) return;
         mitAnteil(k, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { in.kapitalanteile.push_back({k.m_BeteiligungvH, a.m_Anteilwert}); });
     });
-    Walk<ERBSNKAktie>(alt->m_objSetERBAktien, [&](ERBSNKAktie& z) {
+    senke.Walk<ERBSNKAktie>(ein.alt->m_objSetERBAktien, [&](ERBSNKAktie& z) {
         if (!quemcalc::BeguenstigteBeteiligung(z.m_Anteil)) return;
         mitAnteil(z, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { in.aktien.push_back({z.m_Anteil, a.m_Anteilwert}); });
     });
     // The manual values of the main return count from 2007 on (an empty date is the newest law).
-    const bool beschraenktEff = BleibtBeschraenkt(e);
-    in.manuellZaehlt = st1 && recht.Ab(law::Periode::Recht2007) && (alt->m_nSteuerpflicht == 1 || !beschraenktEff);
+    const bool beschraenktEff = ein.BleibtBeschraenkt(e);
+    in.manuellZaehlt = ein.st1 && ein.recht.Ab(law::Periode::Recht2007) && (ein.alt->m_nSteuerpflicht == 1 || !beschraenktEff);
     in.zaehler = e.m_nZaehler;
     in.nenner = e.m_nNenner;
     if (in.manuellZaehlt) {
-        const std::pair<unsigned short, ERBVermoegensgegenstandQOnDemand*> paare[] = {{st1->m_bManuellLaFoInlandWert, &st1->m_odLaFoInland},
-                                                                                      {st1->m_bManuellBVInlandWert, &st1->m_odBVInland},
-                                                                                      {st1->m_bManuellKAPAnteilWert, &st1->m_odKAPAnteil}};
+        const std::pair<unsigned short, ERBVermoegensgegenstandQOnDemand*> paare[] = {
+            {ein.st1->m_bManuellLaFoInlandWert, &ein.st1->m_odLaFoInland},
+            {ein.st1->m_bManuellBVInlandWert, &ein.st1->m_odBVInland},
+            {ein.st1->m_bManuellKAPAnteilWert, &ein.st1->m_odKAPAnteil}};
         for (const auto& [schalter, od] : paare) {
             if (schalter == 0) continue;
             auto item = quemcalc::Halte(d, *od);
@@ -84,28 +87,32 @@ CQuemCalcLauf::Produktivwerte CQuemCalcLauf::CheckForProduktivvermoegenOld(ERBEr
     return w;
 }
 
+namespace quemcalc {
+
 // § 13a Abs. 1 and 2 ErbStG a.F.: the acquirer's part of the allowance (256.000 euro to 2003,
 // 225.000 euro from 2004; 500.000 DM), then the valuation deduction on the rest (40 % to 2003,
 // 35 % from 2004); the stage is in Verschonung.h.
-void CQuemCalcLauf::GetSteuerentlastungP13A() {
+void GetSteuerentlastungP13A(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     steuercalc::Entlastung13aAltEingabe in;
-    in.datum = LawDate(recht.Datum());
-    in.produktivVorhanden = produktivVorhanden;
-    in.produktiv = produktiv;
-    in.betriebsvermoegen = bvBeguenstigt;
-    in.lafo = lafoBeguenstigt;
-    in.kapitalgesellschaften = kapGBeguenstigt;
-    in.verzichtLaFo = erwerber.verzichtLaFo;
-    in.verzichtKapital = erwerber.verzichtKapital;
-    in.freibetragVerbraucht = erwerber.p13aFreibetragVerbraucht;
-    in.freibetrag = freibetragP13A;
+    in.datum = LawDate(ein.recht.Datum());
+    in.produktivVorhanden = st.produktivVorhanden;
+    in.produktiv = st.produktiv;
+    in.betriebsvermoegen = st.bvBeguenstigt;
+    in.lafo = st.lafoBeguenstigt;
+    in.kapitalgesellschaften = st.kapGBeguenstigt;
+    in.verzichtLaFo = ein.erwerber.verzichtLaFo;
+    in.verzichtKapital = ein.erwerber.verzichtKapital;
+    in.freibetragVerbraucht = ein.erwerber.p13aFreibetragVerbraucht;
+    in.freibetrag = st.freibetragP13A;
     const steuercalc::Entlastung13aAltErgebnis r = steuercalc::Entlastung13aAlt(in);
     if (!r.angewandt) return;
-    if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
-    if (r.mitSchuldenFaktor) schuldenFaktor = r.schuldenFaktor;
-    ZeigeDetails(r);
-    laufenderErwerb -= r.freibetragAbzug;
-    laufenderErwerb -= r.bewertungsabschlag;
-    freibetragP13A = r.freibetrag;
-    produktiv = r.produktiv;
+    if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
+    if (r.mitSchuldenFaktor) st.schuldenFaktor = r.schuldenFaktor;
+    senke.ZeigeDetails(r);
+    st.laufenderErwerb -= r.freibetragAbzug;
+    st.laufenderErwerb -= r.bewertungsabschlag;
+    st.freibetragP13A = r.freibetrag;
+    st.produktiv = r.produktiv;
 }
+
+}  // namespace quemcalc

@@ -24,7 +24,7 @@ namespace {
 std::string Kuerzen(const PtString& text, int zeichen) { return text.Left(zeichen).Str(); }
 
 // The share's item, none without one; an item that cannot be read fails the run.
-kordavel::Hold<ERBVermoegensgegenstand, kordavel::RecordRef<ERBVermoegensgegenstand, QRefMapOnDemand>> ItemVon(CQuemCalcLauf& l,
+kordavel::Hold<ERBVermoegensgegenstand, kordavel::RecordRef<ERBVermoegensgegenstand, QRefMapOnDemand>> ItemVon(quemcalc::Hinweissenke& l,
                                                                                                                ERBAnteil* a) {
     if (!a || !a->m_pobjERBAnteilEx) return {};
     return l.Referenz(a->m_pobjERBAnteilEx->m_odVermoegensgegenstand);
@@ -33,19 +33,21 @@ kordavel::Hold<ERBVermoegensgegenstand, kordavel::RecordRef<ERBVermoegensgegenst
 // The debts and legacies an acquirer bears are taken at their stored values. Whether such a value
 // rests on a missing figure is not stored with it: the record is valued at the date only to learn
 // that (its stored figures stay as they are), and the acquirer's result is then provisional.
-void FehlwertDesGespeichertenWerts(CQuemCalcLauf& l, ERBSNKKapFord& k) {
-    k.PruefeFehlwert(l.recht.Datum());
+void FehlwertDesGespeichertenWerts(const steuercalc::Rechtslage& recht, quemcalc::Erwerberergebnis& st, quemcalc::Hinweissenke& senke,
+                                   ERBSNKKapFord& k) {
+    k.PruefeFehlwert(recht.Datum());
     if (!k.m_bTabellenwertFehlt) return;
-    l.Bewertungsluecke(k.m_bAngabeFehlt, k.m_TabellenHinweis, k.m_Bezeichnung.Str());
-    l.erwerberVorlaeufig = true;
+    senke.Bewertungsluecke(k.m_bAngabeFehlt, k.m_TabellenHinweis, k.m_Bezeichnung.Str());
+    st.erwerberVorlaeufig = true;
 }
-void FehlwertDesGespeichertenWerts(CQuemCalcLauf& l, ERBSNKWkBezuege& w) {
-    w.m_nOptionRecht2009 = l.recht.stichtag.optionRecht2009 != 0 ? 1 : 0;  // not stored with the benefit
-    w.PruefeFehlwert(l.recht.Datum());
-    if (!w.m_Lesefehler.ok()) l.d.Lesefehler(kMapSetLesefehler);  // a person could not be read
+void FehlwertDesGespeichertenWerts(const steuercalc::Rechtslage& recht, quemcalc::Erwerberergebnis& st, quemcalc::Hinweissenke& senke,
+                                   ERBSNKWkBezuege& w) {
+    w.m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;  // not stored with the benefit
+    w.PruefeFehlwert(recht.Datum());
+    if (!w.m_Lesefehler.ok()) senke.d.Lesefehler(kMapSetLesefehler);  // a person could not be read
     if (!w.m_bTabellenwertFehlt) return;
-    l.Bewertungsluecke(w.m_bAngabeFehlt, w.m_TabellenHinweis, w.m_Bezeichnung.Str());
-    l.erwerberVorlaeufig = true;
+    senke.Bewertungsluecke(w.m_bAngabeFehlt, w.m_TabellenHinweis, w.m_Bezeichnung.Str());
+    st.erwerberVorlaeufig = true;
 }
 
 using steuercalc::BlattText;
@@ -254,21 +256,22 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     d.Zeige(r);
 }
 
-void CQuemCalcLauf::Vermaechtnisse() {
-    const quemcalc::Quote quote = QuoteVon(erwerber);
-    if (erwerber.HatQuote()) {
+void quemcalc::Vermaechtnisse(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const quemcalc::Quote quote = QuoteVon(ein.erwerber);
+    if (ein.erwerber.HatQuote()) {
         std::vector<quemcalc::Anteilsposten> forderungen;
-        for (ERBAnteil* a : Elemente(anteileB)) {
-            auto item = ItemVon(*this, a);
+        for (ERBAnteil* a : Elemente(st.anteileB)) {
+            auto item = ItemVon(senke, a);
             if (!item) continue;
             forderungen.push_back(SchuldenPosten(*a, *item, Kuerzen(item->m_Bezeichnung, 80)));
         }
-        const quemcalc::VermaechtnisForderungenErgebnis r = quemcalc::VermaechtnisForderungen(anteileB.GetNum() > 0, forderungen, quote);
+        const quemcalc::VermaechtnisForderungenErgebnis r = quemcalc::VermaechtnisForderungen(st.anteileB.GetNum() > 0, forderungen, quote);
         for (const Blattzeile& z : r.zeilen) {
             TLineWithFormatter* l = d.Zeige(d.m_pBerechnung, z);
             if (z.text == BlattText::ForderungenVermaechtnis) d.m_pKopfzeile = l;
         }
-        laufenderErwerb += r.summe;
+        st.laufenderErwerb += r.summe;
     }
 
     double l = 0;
@@ -284,25 +287,25 @@ void CQuemCalcLauf::Vermaechtnisse() {
         SchuldenHinweise(d, r);
         l += r.betrag;
     };
-    for (ERBAnteil* a : Elemente(anteileA)) {
+    for (ERBAnteil* a : Elemente(st.anteileA)) {
         if (a->m_SonstigerErwerb == 0) continue;
-        auto item = ItemVon(*this, a);
+        auto item = ItemVon(senke, a);
         if (!item) continue;
         zeige(quemcalc::VermaechtnisEigen(SchuldenPosten(*a, *item, Kuerzen(item->m_Bezeichnung, 80))));
     }
-    for (ERBAnteil* a : Elemente(anteileB)) {
+    for (ERBAnteil* a : Elemente(st.anteileB)) {
         if (a->m_SonstigerErwerb == 0) continue;
-        auto item = ItemVon(*this, a);
+        auto item = ItemVon(senke, a);
         if (!item) continue;
-        const bool mitGrenze = std::find(begrenzt.begin(), begrenzt.end(), a) != begrenzt.end();
-        zeige(quemcalc::VermaechtnisLast(SchuldenPosten(*a, *item, item->m_Bezeichnung.Str()), mitGrenze, schuldenFaktor));
+        const bool mitGrenze = std::find(st.begrenzt.begin(), st.begrenzt.end(), a) != st.begrenzt.end();
+        zeige(quemcalc::VermaechtnisLast(SchuldenPosten(*a, *item, item->m_Bezeichnung.Str()), mitGrenze, st.schuldenFaktor));
     }
-    std::string schluessel = erwerber.name;
-    if (!erwerber.vorname.empty()) schluessel += ", " + erwerber.vorname;
+    std::string schluessel = ein.erwerber.name;
+    if (!ein.erwerber.vorname.empty()) schluessel += ", " + ein.erwerber.vorname;
     if (!schluessel.empty()) {
-        Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& anderer) {
+        senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& anderer) {
             auto walk = [&](ERBSNKWkBezuegeSet& set, bool sonstiger) {
-                Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
+                senke.Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
                     if (w.m_Schuldner.Str() != schluessel) return;
                     quemcalc::UntervermaechtnisEingabe in;
                     in.bezeichnung = w.m_Bezeichnung.Str();
@@ -310,60 +313,62 @@ void CQuemCalcLauf::Vermaechtnisse() {
                     in.ohneKapitalwert = w.m_Multiplikator == 0;
                     in.sonstiger = sonstiger;
                     zeige(quemcalc::Untervermaechtnis(in));
-                    FehlwertDesGespeichertenWerts(*this, w);
+                    FehlwertDesGespeichertenWerts(ein.recht, st, senke, w);
                 });
             };
             walk(anderer.m_objSetERBErwerberWkBezuege, false);
             walk(anderer.m_objSetERBErwerberWkBezuegeSonst, true);
         });
     }
-    laufenderErwerb += l;
+    st.laufenderErwerb += l;
     // The earlier acquisitions (§ 14 ErbStG) in the detail list.
-    if (vorerwerb.anzahl != 0 && d.m_pDetails) {
-        const steuercalc::Beitrag v = quemcalc::VorerwerbZeilen(vorerwerb.status, vorerwerb.wert, vorerwerb.ausserhalbSteuerwert);
+    if (st.vorerwerb.anzahl != 0 && d.m_pDetails) {
+        const steuercalc::Beitrag v = quemcalc::VorerwerbZeilen(st.vorerwerb.status, st.vorerwerb.wert, st.vorerwerb.ausserhalbSteuerwert);
         for (const Blattzeile& z : v.zeilen) d.Zeige(d.m_pDetails, z);
     }
-    if (geschrieben) d.Zeige(quemcalc::VermaechtnisSumme(l, erwerber.zaehler == 0 && erwerber.nenner == 0, nachlassverbindlichkeiten));
+    if (geschrieben)
+        d.Zeige(quemcalc::VermaechtnisSumme(l, ein.erwerber.zaehler == 0 && ein.erwerber.nenner == 0, st.nachlassverbindlichkeiten));
 }
 
-void CQuemCalcLauf::SonstigeErwerbe() {
-    ERBErben& e = *erbe;
+void quemcalc::SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    ERBErben& e = *ein.erbe;
     auto zeile = [&](BlattText text, double betrag, std::string argument = std::string()) {
         d.Zeige(d.m_pBerechnung, steuercalc::Betragszeile(text, 3, betrag, Zeilenformat::UeberschriftFett, std::move(argument)));
     };
     quemcalc::SonstigeErwerbeEingabe sonst;
-    sonst.erwerb = laufenderErwerb;
-    sonst.zugDritter = erwerber.zugDritter;
-    sonst.pflichtteil = erwerber.pflichtteil;
-    sonst.pflichtteilOhneDatum = erwerber.pflichtteilOhneDatum;
-    sonst.formular2012 = sonst.pflichtteil != 0 && sonst.pflichtteilOhneDatum && d.m_pUmgebung->MatchVersion() >= 0;
-    sonst.anderer = erwerber.anderer;
+    sonst.erwerb = st.laufenderErwerb;
+    sonst.zugDritter = ein.erwerber.zugDritter;
+    sonst.pflichtteil = ein.erwerber.pflichtteil;
+    sonst.pflichtteilOhneDatum = ein.erwerber.pflichtteilOhneDatum;
+    sonst.formular2012 = sonst.pflichtteil != 0 && sonst.pflichtteilOhneDatum && ein.version2012;
+    sonst.anderer = ein.erwerber.anderer;
     const quemcalc::ErwerbsErgebnis erwerbe = quemcalc::SonstigeErwerbe(sonst);
     d.Zeige(erwerbe);
-    laufenderErwerb = erwerbe.erwerb;
+    st.laufenderErwerb = erwerbe.erwerb;
 
     // The ratio is worked out once the § 13 exemptions are known (after the compulsory-portion
     // burden).
-    quemcalc::ProduktivQuoteEingabe& pq = produktivQuoteEingabe;
+    quemcalc::ProduktivQuoteEingabe& pq = st.produktivQuoteEingabe;
     pq = {};
-    pq.vor2002 = recht.Vor(law::Periode::Entlastung2002);
-    pq.erwerb = laufenderErwerb;
-    pq.nachlassverbindlichkeiten = nachlassverbindlichkeiten;
-    pq.vorerwerbWert = vorerwerb.wert;
-    pq.produktiv = produktiv;
-    pq.vorerwerbP19a = vorerwerb.p19a;
-    pq.optionsverschonung = verschonung.optionsverschonungsabschlag;
-    pq.verschonung = verschonung.verschonungsabschlag;
-    pq.abzugsbetrag = verschonung.abzugsbetrag;
-    schuldenSumme = schuldenAnteilwerte;
+    pq.vor2002 = ein.recht.Vor(law::Periode::Entlastung2002);
+    pq.erwerb = st.laufenderErwerb;
+    pq.nachlassverbindlichkeiten = st.nachlassverbindlichkeiten;
+    pq.vorerwerbWert = st.vorerwerb.wert;
+    pq.produktiv = st.produktiv;
+    pq.vorerwerbP19a = st.vorerwerb.p19a;
+    pq.optionsverschonung = st.verschonung.optionsverschonungsabschlag;
+    pq.verschonung = st.verschonung.verschonungsabschlag;
+    pq.abzugsbetrag = st.verschonung.abzugsbetrag;
+    st.schuldenSumme = st.schuldenAnteilwerte;
 
     quemcalc::EigeneSchuldEingabe in;
-    in.datumsrecht = recht.datumsrecht;
-    in.p13d = recht.recht2016;
-    in.verzichtP13aP19a = erwerber.verzichtP13aP19a;
-    in.verzichtLaFo = erwerber.verzichtLaFo;
-    in.verzichtKapital = erwerber.verzichtKapital;
-    in.schuldenFaktor = schuldenFaktor;
+    in.datumsrecht = ein.recht.datumsrecht;
+    in.p13d = ein.recht.recht2016;
+    in.verzichtP13aP19a = ein.erwerber.verzichtP13aP19a;
+    in.verzichtLaFo = ein.erwerber.verzichtLaFo;
+    in.verzichtKapital = ein.erwerber.verzichtKapital;
+    in.schuldenFaktor = st.schuldenFaktor;
     auto schuld = [&](quemcalc::EigeneSchuld art, int code, double wert, const PtString& bez, double manuell) {
         in.art = art;
         in.zusammenhang = code;
@@ -373,48 +378,48 @@ void CQuemCalcLauf::SonstigeErwerbe() {
         in.selbstErmitteltText = manuell != 0 ? d.Betragstext(manuell) : std::string();
         const quemcalc::EigeneSchuldErgebnis r = quemcalc::EigeneSchuldStufe(in);
         d.Zeige(r);
-        laufenderErwerb -= r.abzug;
-        nachlassverbindlichkeiten += r.nachlass;
-        schuldenSumme += r.schuldenSumme;
+        st.laufenderErwerb -= r.abzug;
+        st.nachlassverbindlichkeiten += r.nachlass;
+        st.schuldenSumme += r.schuldenSumme;
     };
     auto schulden = [&](ERBSNKKapFordSet& set, quemcalc::EigeneSchuld art) {
-        Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
+        senke.Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
             in.ohneKapitalwert = false;
             schuld(art, k.m_nSchuldenzusammenhang, k.m_Wert, k.m_Bezeichnung, k.m_WertManuell);
-            FehlwertDesGespeichertenWerts(*this, k);
+            FehlwertDesGespeichertenWerts(ein.recht, st, senke, k);
         });
     };
     auto vermaechtnisse = [&](ERBSNKWkBezuegeSet& set, quemcalc::EigeneSchuld art) {
-        Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
+        senke.Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
             in.ohneKapitalwert = w.m_Multiplikator == 0;
             schuld(art, w.m_nSchuldenzusammenhang, w.m_Kapitalwert, w.m_Bezeichnung, w.m_KapitalwertManuell);
-            FehlwertDesGespeichertenWerts(*this, w);
+            FehlwertDesGespeichertenWerts(ein.recht, st, senke, w);
         });
     };
     schulden(e.m_objSetERBSchuldenSonst, quemcalc::EigeneSchuld::SchuldenSonstigerErwerb);
     vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst, quemcalc::EigeneSchuld::VermaechtnisSonstigerErwerb);
-    if (erwerber.erbfallkosten != 0) {
-        laufenderErwerb -= erwerber.erbfallkosten;
-        schuldenSumme += erwerber.erbfallkosten;
-        zeile(BlattText::ErbfallkostenSonstigerErwerb, -erwerber.erbfallkosten);
+    if (ein.erwerber.erbfallkosten != 0) {
+        st.laufenderErwerb -= ein.erwerber.erbfallkosten;
+        st.schuldenSumme += ein.erwerber.erbfallkosten;
+        zeile(BlattText::ErbfallkostenSonstigerErwerb, -ein.erwerber.erbfallkosten);
     }
     // The chattels acquired otherwise join those of the acquisition (§ 13 Abs. 1 Nr. 1 ErbStG:
     // classes II and III have one limit for all).
-    if (erwerber.klasse == 1)
-        hausrat += erwerber.hausratSonst;
+    if (ein.erwerber.klasse == 1)
+        st.hausrat += ein.erwerber.hausratSonst;
     else
-        andereGegenstaende += erwerber.hausratSonst;
-    andereGegenstaende += erwerber.andereSonst;
+        st.andereGegenstaende += ein.erwerber.hausratSonst;
+    st.andereGegenstaende += ein.erwerber.andereSonst;
 
     schulden(e.m_objSetERBSchulden, quemcalc::EigeneSchuld::SchuldenErbanfall);
-    Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten, [&](ERBSNKAktie& a) {
-        laufenderErwerb -= a.m_Wert;
-        schuldenSumme += a.m_Wert;
+    senke.Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten, [&](ERBSNKAktie& a) {
+        st.laufenderErwerb -= a.m_Wert;
+        st.schuldenSumme += a.m_Wert;
         zeile(BlattText::Freitext, -a.m_Wert, a.m_Name.Str());
     });
     vermaechtnisse(e.m_objSetERBErwerberWkBezuege, quemcalc::EigeneSchuld::VermaechtnisErbanfall);
-    if (erwerber.zugewinnausgleich != 0) {
-        laufenderErwerb -= erwerber.zugewinnausgleich;
-        zeile(BlattText::Zugewinnausgleichsforderung, -erwerber.zugewinnausgleich);
+    if (ein.erwerber.zugewinnausgleich != 0) {
+        st.laufenderErwerb -= ein.erwerber.zugewinnausgleich;
+        zeile(BlattText::Zugewinnausgleichsforderung, -ein.erwerber.zugewinnausgleich);
     }
 }

@@ -7,93 +7,76 @@
 // stages (Verschonung.h); here the records are read into their inputs and the results written
 // where the run keeps them.
 #include "BlattRenderer.h"
-#include "QuemCalcLauf.h"
+#include "QuemCalcStufen.h"
 #include "dervint/StrmFmt.h"
 #include "mfc/Trace.h"
 
-const steuercalc::Verwaltungsgrenzen& CQuemCalcLauf::Grenzen(bool fassung2016) const {
-    std::optional<steuercalc::Verwaltungsgrenzen>& g = fassung2016 ? grenzen2016 : grenzen2009;
-    if (!g) g = steuercalc::VerwaltungsgrenzenDesRechts(fassung2016);
-    return *g;
-}
+namespace quemcalc {
 
-void CQuemCalcLauf::ZeigeDetails(const steuercalc::Beitrag& b) {
-    if (d.m_pDetails) {
-        for (const steuercalc::Blattzeile& z : b.zeilen) {
-            TLineWithFormatter* l = d.Zeige(d.m_pDetails, z);
-            if (!z.unter.empty()) d.m_pKopfzeile = l;
-        }
-    }
-    if (d.m_pHinweise)
-        for (const steuercalc::Blattzeile& h : b.hinweise) d.Zeige(d.m_pHinweise, h);
-}
-
-void CQuemCalcLauf::Hinweis(steuercalc::BlattText t, const std::string& argument) {
-    if (d.m_pHinweise) d.Zeige(d.m_pHinweise, steuercalc::Textzeile(t, steuercalc::Zeilenformat::Standard, argument));
-}
-
-void CQuemCalcLauf::GetVorwegabschlag() {
+void GetVorwegabschlag(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     steuercalc::VorwegabschlagEingabe in;
-    in.datum = LawDate(recht.Datum());
-    in.vorwegabschlag = verschonung.vorwegabschlag;
-    in.betriebsvermoegen = bvBeguenstigt;
-    in.produktiv = produktiv;
-    in.vorerwerbe = erwerber.schwellenwert;
-    in.abschmelzungBeantragt = erwerber.abschmelzung;
+    in.datum = LawDate(ein.recht.Datum());
+    in.vorwegabschlag = st.verschonung.vorwegabschlag;
+    in.betriebsvermoegen = st.bvBeguenstigt;
+    in.produktiv = st.produktiv;
+    in.vorerwerbe = ein.erwerber.schwellenwert;
+    in.abschmelzungBeantragt = ein.erwerber.abschmelzung;
     const steuercalc::VorwegabschlagErgebnis r = steuercalc::Vorwegabschlag(in);
-    if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
-    ZeigeDetails(r);
-    laufenderErwerb -= r.abzug;
+    if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
+    senke.ZeigeDetails(r);
+    st.laufenderErwerb -= r.abzug;
 }
 
-void CQuemCalcLauf::GetVerschonungsabschlag() {
+void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
     steuercalc::VerschonungEingabe in;
-    in.datum = LawDate(recht.Datum());
-    in.recht2016 = recht.recht2016;
-    in.produktiv = produktiv;
-    in.betriebsvermoegen = bvBeguenstigt;
-    in.lafo = lafoBeguenstigt;
-    in.kapitalgesellschaften = kapGBeguenstigt;
-    in.verzichtLaFo = erwerber.verzichtLaFo;
-    in.verzichtKapital = erwerber.verzichtKapital;
-    in.vorerwerbe = erwerber.schwellenwert;
-    in.option = optionGewaehrt;
-    in.abschmelzungBeantragt = erwerber.abschmelzung;
-    in.jungesVerwaltungsvermoegen = verschonung.jungesVerwaltungsvermoegen;
-    in.teilungErhalten = schulden13a.teilungErhalten;
-    in.teilungAusgeglichen = schulden13a.teilungAusgeglichen;
-    in.teilungHingegeben = schulden13a.teilungHingegeben;
-    in.veraeussert = erwerber.veraeussert;
-    in.jahre = erbst::GetZeitraum(recht.stichtag, erwerber.veraeussertDatum);
-    in.veraeussertProzent = erwerber.veraeussertAnteil;
-    in.abzugsbetragInAnspruch = erwerber.abzugsbetragInAnspruch;
-    in.abzugsbetragFrueher = LawDate(erwerber.abzugsbetragDatum);
-    in.abzugsbetragAnteil = freibetragP13A;
-    in.abzugsbetrag = p13aBetrag;
+    in.datum = LawDate(ein.recht.Datum());
+    in.recht2016 = ein.recht.recht2016;
+    in.produktiv = st.produktiv;
+    in.betriebsvermoegen = st.bvBeguenstigt;
+    in.lafo = st.lafoBeguenstigt;
+    in.kapitalgesellschaften = st.kapGBeguenstigt;
+    in.verzichtLaFo = ein.erwerber.verzichtLaFo;
+    in.verzichtKapital = ein.erwerber.verzichtKapital;
+    in.vorerwerbe = ein.erwerber.schwellenwert;
+    in.option = st.optionGewaehrt;
+    in.abschmelzungBeantragt = ein.erwerber.abschmelzung;
+    in.jungesVerwaltungsvermoegen = st.verschonung.jungesVerwaltungsvermoegen;
+    in.teilungErhalten = st.schulden13a.teilungErhalten;
+    in.teilungAusgeglichen = st.schulden13a.teilungAusgeglichen;
+    in.teilungHingegeben = st.schulden13a.teilungHingegeben;
+    in.veraeussert = ein.erwerber.veraeussert;
+    in.jahre = erbst::GetZeitraum(ein.recht.stichtag, ein.erwerber.veraeussertDatum);
+    in.veraeussertProzent = ein.erwerber.veraeussertAnteil;
+    in.abzugsbetragInAnspruch = ein.erwerber.abzugsbetragInAnspruch;
+    in.abzugsbetragFrueher = LawDate(ein.erwerber.abzugsbetragDatum);
+    in.abzugsbetragAnteil = st.freibetragP13A;
+    in.abzugsbetrag = lauf.p13aBetrag;
     const steuercalc::VerschonungErgebnis r = steuercalc::Verschonungsabschlag(in);
     if (r.abschmelzungPunkte > 0)
         TraceInformation("Schwellenwert des begünstigten Vermögens überschritten - Abschmelzung: {0}%",
                          StrmFmt(r.abschmelzungPunkte, 0, 1));
-    if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
-    ZeigeDetails(r);
-    produktiv = r.produktiv;
-    if (r.abzugsbetragAnteilNeu) freibetragP13A = r.abzugsbetragAnteil;
-    verschonung.verschonungsabschlag = r.verschonungsabschlag;
-    verschonung.optionsverschonungsabschlag = r.optionsverschonungsabschlag;
-    verschonung.abzugsbetrag = r.abzugsbetrag;
-    laufenderErwerb -= r.optionsverschonungsabschlag;
-    laufenderErwerb -= r.verschonungsabschlag;
-    laufenderErwerb -= r.abzugsbetrag;
+    if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
+    senke.ZeigeDetails(r);
+    st.produktiv = r.produktiv;
+    if (r.abzugsbetragAnteilNeu) st.freibetragP13A = r.abzugsbetragAnteil;
+    st.verschonung.verschonungsabschlag = r.verschonungsabschlag;
+    st.verschonung.optionsverschonungsabschlag = r.optionsverschonungsabschlag;
+    st.verschonung.abzugsbetrag = r.abzugsbetrag;
+    st.laufenderErwerb -= r.optionsverschonungsabschlag;
+    st.laufenderErwerb -= r.verschonungsabschlag;
+    st.laufenderErwerb -= r.abzugsbetrag;
 }
 
-void CQuemCalcLauf::GetBegrenzterSchuldenabzug() {
+void GetBegrenzterSchuldenabzug(Erwerberergebnis& st, Hinweissenke& senke) {
     steuercalc::SchuldenabzugEingabe in;
-    in.produktiv = produktiv;
-    in.verschonungsabschlag = optionGewaehrt ? verschonung.optionsverschonungsabschlag : verschonung.verschonungsabschlag;
-    in.abzugsbetrag = optionGewaehrt ? 0 : verschonung.abzugsbetrag;
-    in.schulden = schulden13a.Summe();
-    in.schuldenHingegeben = schulden13a.teilungSchulden;
+    in.produktiv = st.produktiv;
+    in.verschonungsabschlag = st.optionGewaehrt ? st.verschonung.optionsverschonungsabschlag : st.verschonung.verschonungsabschlag;
+    in.abzugsbetrag = st.optionGewaehrt ? 0 : st.verschonung.abzugsbetrag;
+    in.schulden = st.schulden13a.Summe();
+    in.schuldenHingegeben = st.schulden13a.teilungSchulden;
     const steuercalc::SchuldenabzugErgebnis r = steuercalc::BegrenzterSchuldenabzug(in);
-    ZeigeDetails(r);
-    laufenderErwerb -= r.abzug;
+    senke.ZeigeDetails(r);
+    st.laufenderErwerb -= r.abzug;
 }
+
+}  // namespace quemcalc

@@ -7,21 +7,24 @@
 
 #include "BlattRenderer.h"
 #include "ERBVorschenk.h"
-#include "QuemCalcLauf.h"
+#include "QuemCalcStufen.h"
 #include "Vorerwerb.h"
 #include "law/Rechtsperiode.h"
 
-void CQuemCalcLauf::ErmittleVorerwerbe() {
-    ERBErben& e = *erbe;
-    vorerwerb = {};
+namespace quemcalc {
+
+void ErmittleVorerwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    ERBErben& e = *ein.erbe;
+    st.vorerwerb = {};
     steuercalc::VorerwerbEingabe in;
-    in.stichtag = recht.Datum();
-    in.klasse = erwerber.klasse;
-    in.p13aFreibetrag = erwerber.p13aFreibetragVerbraucht;
-    Walk<ERBVorschenk>(alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
-        auto h = Referenz(v.m_odERBErben);
+    in.stichtag = ein.recht.Datum();
+    in.klasse = ein.erwerber.klasse;
+    in.p13aFreibetrag = ein.erwerber.p13aFreibetragVerbraucht;
+    senke.Walk<ERBVorschenk>(ein.alt->m_objSetERBVorschenk, [&](ERBVorschenk& v) {
+        auto h = senke.Referenz(v.m_odERBErben);
         if (!h) return;
-        const bool eigener = h.get() == erbe || (h->GetObject() && h->GetObject() == e.GetObject());
+        const bool eigener = h.get() == ein.erbe || (h->GetObject() && h->GetObject() == e.GetObject());
         if (!eigener) return;
         steuercalc::FruehererErwerb f;
         f.datum = v.m_Erwerb;
@@ -39,23 +42,27 @@ void CQuemCalcLauf::ErmittleVorerwerbe() {
         in.erwerbe.push_back(f);
     });
     if (d.HatLesefehler()) return;
-    vorerwerb = steuercalc::Vorerwerbe(in);
-    vorerwerbSteuer = vorerwerb.steuer;
+    st.vorerwerb = steuercalc::Vorerwerbe(in);
+    st.vorerwerbSteuer = st.vorerwerb.steuer;
     // What the earlier acquisitions add to the chattels of the acquisition (§ 13 Abs. 1 Nr. 1
     // ErbStG counts them together).
-    hausrat += vorerwerb.hausratImErwerb;
-    andereGegenstaende += vorerwerb.andereImErwerb;
+    st.hausrat += st.vorerwerb.hausratImErwerb;
+    st.andereGegenstaende += st.vorerwerb.andereImErwerb;
     // The scan's hints come with the closing stages, after the liabilities.
-    if (d.m_pVorerwerbHinweise) steuercalc::ZeichneIn(*d.m_pVorerwerbHinweise, vorerwerb.hinweise, d.m_Formate);
+    if (d.m_pVorerwerbHinweise) steuercalc::ZeichneIn(*d.m_pVorerwerbHinweise, st.vorerwerb.hinweise, d.m_Formate);
 }
 
-void CQuemCalcLauf::FruehereErwerbe() {
-    if (vorerwerb.anzahl == 0) return;
-    laufenderErwerb += vorerwerb.wert;
-    BerechnenFiktiveErbSt();
+void FruehereErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    if (st.vorerwerb.anzahl == 0) return;
+    st.laufenderErwerb += st.vorerwerb.wert;
+    BerechnenFiktiveErbSt(ein, st, senke);
 }
 
-void CQuemCalcLauf::BerechnenFiktiveErbSt() {
+void BerechnenFiktiveErbSt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const steuercalc::Rechtslage& recht = ein.recht;
+    const ErwerberEingabe& erwerber = ein.erwerber;
+    const steuercalc::VorerwerbErgebnis& vorerwerb = st.vorerwerb;
     steuercalc::FiktiveSteuerEingabe in;
     in.stichtag = recht.stichtag;
     in.wertgrenzen = d.m_pWertgrenzen;
@@ -68,18 +75,20 @@ void CQuemCalcLauf::BerechnenFiktiveErbSt() {
     if (erwerber.beschraenkterFreibetrag) {
         // § 16 Abs. 2 ErbStG before 25.06.2017; an empty date reads the allowance of 2009.
         if (recht.VorLeerAlt(law::Periode::Ab25_6_2017))
-            in.freibetragJetzt = Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht, recht.Datum());
+            in.freibetragJetzt = Rechtsbetrag(recht, senke, law::Groesse::P16BeschraenktePflicht, recht.Datum());
     }
     // The limits of § 13 Abs. 1 Nr. 1 ErbStG are looked up (and a missing one reported) only
     // where earlier chattels are held.
-    if (vorerwerb.hausrat != 0 && erwerber.klasse == 1) in.hausratGrenze = HausratGrenze();
-    if (vorerwerb.andere != 0 || (vorerwerb.hausrat != 0 && erwerber.klasse != 1)) in.andereGrenze = AndereGrenze();
-    in.produktiv = produktivVorhanden;
-    in.waehrung = alt->m_BetragInEuro != 0 ? "Euro" : "DM";
+    if (vorerwerb.hausrat != 0 && erwerber.klasse == 1) in.hausratGrenze = GrenzeHausrat(recht, senke);
+    if (vorerwerb.andere != 0 || (vorerwerb.hausrat != 0 && erwerber.klasse != 1)) in.andereGrenze = GrenzeAndere(recht, senke);
+    in.produktiv = st.produktivVorhanden;
+    in.waehrung = ein.alt->m_BetragInEuro != 0 ? "Euro" : "DM";
     const steuercalc::FiktiveSteuerErgebnis r = steuercalc::FiktiveSteuer(in);
-    fiktiverErwerb = r.fiktiverErwerb;
-    vorerwerbSteuer = r.vorerwerbSteuer;
+    st.fiktiverErwerb = r.fiktiverErwerb;
+    st.vorerwerbSteuer = r.vorerwerbSteuer;
     if (d.m_pDetails)
         for (const steuercalc::Blattzeile& z : r.zeilen) d.Zeige(d.m_pDetails, z);
     for (const steuercalc::Blattzeile& h : r.hinweise) d.Zeige(d.m_pHinweise, h);
 }
+
+}  // namespace quemcalc

@@ -1,15 +1,14 @@
 // Values no entry can hold end the run without a result, as an unreadable record does (the one
 // check of both modules, Wertpruefung.h).
-#include "QuemCalcLauf.h"
+#include "QuemCalcStufen.h"
 #include "Wertpruefung.h"
 
-void CQuemCalcLauf::UngueltigerWert(const std::string& text) {
-    d.m_UngueltigeWerte.push_back(text);
-    d.Lesefehler(CQuemCalcDocument::kUngueltigerWert);
+namespace quemcalc {
+
+void PruefeWerte(const Laufeingabe& ein, Hinweissenke& senke) {
+    PtBase* db = ein.alt->GetDatabase();
+    if (!db || !ein.alt->GetObject()) return;
+    for (const std::string& u : steuercalc::UngueltigeWerte(*db, ein.alt->GetObject())) senke.UngueltigerWert(u);
 }
 
-void CQuemCalcLauf::PruefeWerte() {
-    PtBase* db = alt->GetDatabase();
-    if (!db || !alt->GetObject()) return;
-    for (const std::string& u : steuercalc::UngueltigeWerte(*db, alt->GetObject())) UngueltigerWert(u);
-}
+}  // namespace quemcalc

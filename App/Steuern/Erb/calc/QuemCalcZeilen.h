@@ -73,14 +73,18 @@ auto ItemDes(CQuemCalcDocument& d, Rec& rec) {
 // The acquirer's entry in the head record of a separate determination: the first whose name and
 // first name are the acquirer's; later entries are not looked at. `fn(entry)` is called for it.
 template <class Fn>
-void MitEintrag(CQuemCalcLauf& l, ERBSNKBBW1* kopf, Fn fn) {
+void MitEintrag(const Laufeingabe& ein, Hinweissenke& senke, ERBSNKBBW1* kopf, Fn fn) {
     if (!kopf) return;
     bool gefunden = false;
-    l.Walk<ERBSNKErwerber>(kopf->m_objSetERBSNKErwerber, [&](ERBSNKErwerber& w) {
-        if (gefunden || w.m_Name != l.erbe->m_Name || w.m_Vorname != l.erbe->m_Vorname) return;
+    senke.Walk<ERBSNKErwerber>(kopf->m_objSetERBSNKErwerber, [&](ERBSNKErwerber& w) {
+        if (gefunden || w.m_Name != ein.erbe->m_Name || w.m_Vorname != ein.erbe->m_Vorname) return;
         gefunden = true;
         fn(w);
     });
+}
+template <class Fn>
+void MitEintrag(CQuemCalcLauf& l, ERBSNKBBW1* kopf, Fn fn) {
+    MitEintrag(l.Eingabe(), l.Senke(), kopf, fn);
 }
 
 }  // namespace quemcalc

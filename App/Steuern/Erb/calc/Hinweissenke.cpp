@@ -1,0 +1,88 @@
+// The sink of a computation run's lines and hints (QuemCalcLaufteile.h): hints through the one
+// renderer, the marks of a provisional result with their reasons, and the failure of a run that
+// met a value no entry can hold.
+#include "ERBSNKSt12Rechnen.h"
+#include "QuemCalcLaufteile.h"
+#include "tolvane/StObjects.h"
+
+namespace quemcalc {
+
+void Hinweissenke::Hinweis(steuercalc::BlattText t, std::vector<std::string> argumente, steuercalc::Zeilenformat f) const {
+    steuercalc::Beitrag b;
+    b.Hinweis(t, std::move(argumente), f);
+    d.Zeige(b);
+}
+
+void Hinweissenke::Hinweis(steuercalc::BlattText t, const std::string& argument) {
+    if (d.m_pHinweise) d.Zeige(d.m_pHinweise, steuercalc::Textzeile(t, steuercalc::Zeilenformat::Standard, argument));
+}
+
+// A hint shown once in the run however many records lead to it.
+void Hinweissenke::HinweisEinmal(steuercalc::BlattText t, const std::string& argument) const {
+    const steuercalc::Blattzeile z = steuercalc::Textzeile(t, steuercalc::Zeilenformat::Standard, argument);
+    const std::string text = z.Beschriftung();
+    for (int i = 0; i < d.m_Hinweise.GetCount(); ++i)
+        if (d.m_Hinweise.Get(i) && d.m_Hinweise.Get(i)->GetCol(0) == text) return;
+    d.Zeige(d.m_pHinweise, z);
+}
+
+void Hinweissenke::FehlwertHinweis(const std::string& tabelle) const {
+    HinweisEinmal(steuercalc::BlattText::FehlenderTabellenwert, tabelle);
+    d.Vorlaeufig(tabelle);
+}
+
+void Hinweissenke::UngueltigerWert(const std::string& text) {
+    d.m_UngueltigeWerte.push_back(text);
+    d.Lesefehler(CQuemCalcDocument::kUngueltigerWert);
+}
+
+void Hinweissenke::AngabeFehltHinweis(const std::string& was) {
+    HinweisEinmal(steuercalc::BlattText::FehlendeAngabe, was);
+    d.m_bVorlaeufig = true;
+    angabeFehlt = true;
+}
+
+void Hinweissenke::Bewertungsluecke(bool angabe, const std::string& was, const std::string& bezeichnung) {
+    const std::string text = was + " (" + bezeichnung + ")";
+    if (angabe)
+        AngabeFehltHinweis(text);
+    else
+        FehlwertHinweis(text);
+}
+
+void Hinweissenke::Abgebrochen() {
+    d.m_bVorlaeufig = true;
+    bewertungAbgebrochen = true;
+}
+
+void Hinweissenke::BewertungAbgebrochen(steuercalc::BlattText t, std::vector<std::string> argumente) {
+    Hinweis(t, std::move(argumente));
+    d.m_bVorlaeufig = true;
+    laufVorlaeufig = true;
+    bewertungAbgebrochen = true;
+}
+
+// Such a computation handed nothing on: its item keeps the value stored last, which is no value
+// at this date.
+void Hinweissenke::BewertungGestoppt(const benvar::Status& status) {
+    if (status.ok()) return;
+    if (status.code == bv::kBeteiligungLesefehler) {
+        Hinweis(steuercalc::BlattText::Meldung, {status.message});
+        d.Lesefehler(kMapSetLesefehler);
+        return;
+    }
+    BewertungAbgebrochen(steuercalc::BlattText::WertZuletztGespeichert, {status.message});
+}
+
+void Hinweissenke::ZeigeDetails(const steuercalc::Beitrag& b) {
+    if (d.m_pDetails) {
+        for (const steuercalc::Blattzeile& z : b.zeilen) {
+            TLineWithFormatter* l = d.Zeige(d.m_pDetails, z);
+            if (!z.unter.empty()) d.m_pKopfzeile = l;
+        }
+    }
+    if (d.m_pHinweise)
+        for (const steuercalc::Blattzeile& h : b.hinweise) d.Zeige(d.m_pHinweise, h);
+}
+
+}  // namespace quemcalc

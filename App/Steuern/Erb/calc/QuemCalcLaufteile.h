@@ -1,0 +1,191 @@
+// The three parts of a computation run, kept apart so that a stage names what it reads and what
+// it leaves: the input read from the declaration (Laufeingabe), the results of the stages for the
+// whole run and for the current acquirer (Laufergebnis, Erwerberergebnis), and the sink the
+// stages' lines and hints go to (Hinweissenke). Internal to the computation.
+#pragma once
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Blatt.h"
+#include "Entlastungspruefung.h"
+#include "Erwerbereingabe.h"
+#include "QuemCalcDocument.h"
+#include "QuemCalcSchuldenStufen.h"
+#include "Rechtslage.h"
+#include "Verschonung.h"
+#include "Vorerwerb.h"
+#include "benvar/Status.h"
+
+namespace quemcalc {
+
+// What the run reads: the declaration alternative and its main return, the law of the taxation
+// date resolved once, the version of the forms, and the current acquirer with his entries as read
+// once at his head.
+struct Laufeingabe {
+    ERBStErklAlternative* alt = nullptr;
+    ERBSt1* st1 = nullptr;
+    // The law of the taxation date, resolved once at the start of the run; no stage asks the
+    // law-period service itself.
+    steuercalc::Rechtslage recht;
+    bool version2016 = false;  // the case's forms are at least of the 2016 version
+    // The case's forms are at least of the July-2016 version: they say only in which layout the
+    // business entries were typed.
+    bool version7_2016 = false;
+    bool version2012 = false;  // the case's forms are at least of the 2012 version
+    // The current acquirer: his record (for the walks through his shares and entries) and his
+    // entries as read once at his head.
+    ERBErben* erbe = nullptr;
+    int ordinal = 0;
+    ErwerberEingabe erwerber;
+    // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
+    // own shares made once per acquirer (the search through each item's shares would cost
+    // acquirers × shares per item for every item).
+    std::unordered_map<const void*, ERBAnteil*> anteilIndex;
+    ERBErben* anteilErbe = nullptr;  // the acquirer whose shares the index holds
+    // Whether the acquirer stays under the declaration's limited liability: on older forms
+    // unless he applied under § 2 Abs. 3 ErbStG (the record holds 0 then). The 2016 forms no
+    // longer ask for that application, which the law dropped in 2017: there every acquirer of
+    // a declaration under limited liability is limited, whatever an older form left.
+    bool BleibtBeschraenkt(const ERBErben& e) const { return version2016 || e.m_bBeschraenkt != 0; }
+    ERBAnteil* AnteilAn(ERBVermoegensgegenstand* item) const {
+        if (!item) return nullptr;
+        auto it = anteilIndex.find(item->GetObject());
+        return it == anteilIndex.end() ? nullptr : it->second;
+    }
+};
+
+// Results for the whole run: the sums of the pre-pass over the acquirers, the older-law
+// productive assets and the part of the § 13a allowance of each acquirer (in set order), the
+// § 13a allowance or deduction amount, and whether an administrative-asset quota excluded a
+// relief (1) and the tariff limitation was applied nevertheless (2).
+struct Laufergebnis {
+    double summePflichtteil = 0, summeAnderer = 0, anteilSumme = 0;
+    int produktivErwerber = 0, ehegatten = 0, partner = 0;
+    bool alleAnteile = true;
+    std::vector<double> vorlaufProduktiv, vorlaufFreibetragP13A;
+    double p13aBetrag = 0;
+    int verwaltungsquote = 0;
+    // The administrative-asset limits of the law of the forms (2009 or July 2016), read once.
+    const steuercalc::Verwaltungsgrenzen& Grenzen(bool fassung2016) const {
+        std::optional<steuercalc::Verwaltungsgrenzen>& g = fassung2016 ? grenzen2016 : grenzen2009;
+        if (!g) g = steuercalc::VerwaltungsgrenzenDesRechts(fassung2016);
+        return *g;
+    }
+    mutable std::optional<steuercalc::Verwaltungsgrenzen> grenzen2009, grenzen2016;
+};
+
+// The working amounts of the 2009 business relief of an acquirer: found by the business records
+// of the acquisition the advance deduction of § 13a Abs. 9 ErbStG 2016 and the young
+// administrative assets; granted by the relief stage the relief deduction (standard or optional)
+// and the deduction amount of § 13a Abs. 2.
+struct Verschonungswerte {
+    double vorwegabschlag = 0, jungesVerwaltungsvermoegen = 0;
+    double verschonungsabschlag = 0, optionsverschonungsabschlag = 0, abzugsbetrag = 0;
+};
+
+// Results of the stages for the current acquirer, each left by one stage for the next ones.
+struct Erwerberergebnis {
+    bool erwerberVorlaeufig = false;
+    // The acquirer's optional full relief as the law grants it: declared, and under the 2016 law
+    // not lost by a quota beyond its limit (§ 13a Abs. 10 Satz 2 ErbStG).
+    bool optionGewaehrt = false;
+    double familienheimSchulden = 0;
+    std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
+    // The estate items the acquisition stage counted for the acquirer, by identity, with their
+    // descriptions.
+    std::unordered_map<const void*, std::string> gezaehlt;
+    double erbfallkostenAnteil = 0;
+    double schuldenSumme = 0;
+    ProduktivQuoteEingabe produktivQuoteEingabe;
+    // The earlier acquisitions as the scan found them, the creditable tax on them as the stages of
+    // §§ 14, 19a ErbStG leave it, and the fictitious acquisition.
+    steuercalc::VorerwerbErgebnis vorerwerb;
+    double vorerwerbSteuer = 0, fiktiverErwerb = 0;
+    // The estate liabilities, the share values of the debts, and the factor of the limited debt
+    // deduction of § 10 Abs. 6 Satz 5 ErbStG a.F.
+    double nachlassverbindlichkeiten = 0, schuldenAnteilwerte = 0, schuldenFaktor = 1.0;
+    // The favoured values of let land and of the family home the acquisition stage found.
+    double vermietetWert = 0, familienheimWert = 0;
+    // The favoured productive assets as the acquisition and relief stages leave them, and his part
+    // of the § 13a allowance.
+    double produktiv = 0, freibetragP13A = 0;
+    // The debts of favoured assets that § 10 Abs. 6 ErbStG limits, with the division-of-estate
+    // sums of the acquirer's entries.
+    Schulden13a schulden13a;
+    Verschonungswerte verschonung;
+    // Working amounts (case currency), reset by the acquisition stage: whether he holds favoured
+    // assets, the favoured business, share and farm values, the relief of § 19a, his household
+    // and other tangible goods, the running acquisition every stage adds to or takes from, the sum
+    // of his asset sub-lines, and his shares sorted against his fraction value (A: below it, other
+    // acquisitions, no fraction; B: above it).
+    bool produktivVorhanden = false;
+    double bvBeguenstigt = 0, kapGBeguenstigt = 0, lafoBeguenstigt = 0;
+    double p19aEntlastung = 0, hausrat = 0, andereGegenstaende = 0;
+    double laufenderErwerb = 0, vermoegenswerte = 0;
+    ERBAnteilDSet anteileA, anteileB;
+};
+
+// Where the stages' lines and hints go: the calculation document with its sheet and lists, and
+// what the run has learned of its own standing (provisional, and why). A record a stage cannot
+// read is reported here too, and the run then presents no result.
+struct Hinweissenke {
+    explicit Hinweissenke(CQuemCalcDocument& doc) : d(doc) {}
+
+    CQuemCalcDocument& d;
+    bool laufVorlaeufig = false;        // a value read by every acquirer rests on a missing figure
+    bool bewertungAbgebrochen = false;  // ... or on a valuation whose computation stopped
+    bool angabeFehlt = false;           // ... or on an entry a valuation needs that is missing
+    bool nacherbschaftOffen = false;    // an acquirer's reversionary inheritance is not computed (§ 6 ErbStG)
+
+    // Walks a record set; a walk that cannot read a record marks the run as failed, so that no
+    // result is presented from incomplete records.
+    template <class Rec, class SetT, class Fn>
+    void Walk(SetT& set, Fn fn) {
+        const int rc = set.ForEach(fn);
+        if (rc != 0) d.Lesefehler(rc);
+    }
+
+    // The record a single reference names, held until the hold ends (quemcalc::Halte): none when
+    // the reference is empty, and none with the run marked as failed when it cannot be read.
+    template <class R, class Base>
+    kordavel::Hold<R, kordavel::RecordRef<R, Base>> Referenz(kordavel::RecordRef<R, Base>& ref) {
+        R* rec = nullptr;
+        const int rc = ref.GetReferenz(rec);
+        if (rc != 0) {
+            d.Lesefehler(rc);
+            return {&ref, benvar::Status::Error(rc, "Ein Datensatz konnte nicht gelesen werden.")};
+        }
+        return {&ref, rec};
+    }
+
+    // A hint of the run's own texts through the one renderer.
+    void Hinweis(steuercalc::BlattText t, std::vector<std::string> argumente = {},
+                 steuercalc::Zeilenformat f = steuercalc::Zeilenformat::Standard) const;
+    // A hint of the relief stages by its text id, "%1" replaced by `argument`.
+    void Hinweis(steuercalc::BlattText t, const std::string& argument = std::string());
+    void HinweisEinmal(steuercalc::BlattText t, const std::string& argument) const;
+    void FehlwertHinweis(const std::string& tabelle) const;
+    // A value no entry can hold: it is named, and the run presents no result.
+    void UngueltigerWert(const std::string& text);
+    // An entry a valuation needs is missing (`was` names it): its hint, and the result marked as
+    // provisional.
+    void AngabeFehltHinweis(const std::string& was);
+    // A record's value rests on a missing published figure, or on a missing entry when `angabe`:
+    // the hint names it and the record `bezeichnung`, and the result is provisional.
+    void Bewertungsluecke(bool angabe, const std::string& was, const std::string& bezeichnung);
+    // The result rests on a valuation that could not be completed: marked as provisional, with
+    // that reason (the hint is the caller's).
+    void Abgebrochen();
+    // A valuation whose computation stopped: its hint, and the result marked as provisional.
+    void BewertungAbgebrochen(steuercalc::BlattText t, std::vector<std::string> argumente);
+    // A business statement or share valuation whose own computation stopped: a part that could
+    // not be read fails the run; holdings in a loop leave the result provisional, with the reason.
+    void BewertungGestoppt(const benvar::Status& status);
+    // Lines of a relief stage in the detail list: a line with sub-lines becomes the parent line
+    // of the sub-lines the run adds after it; the stage's hints go to the hint list.
+    void ZeigeDetails(const steuercalc::Beitrag& b);
+};
+
+}  // namespace quemcalc

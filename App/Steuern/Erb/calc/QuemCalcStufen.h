@@ -1,0 +1,111 @@
+// The stages of a computation run written as functions of the run's parts (QuemCalcLaufteile.h):
+// each reads the input and the results of the stages before it, leaves its own result and writes
+// its lines and hints to the sink. The run (QuemCalcLauf.cpp) calls them in order. Internal to the
+// computation.
+// A new stage takes only the parts it needs (the input const), is declared here and called in its
+// place in CQuemCalcLauf::Run or in the stage it belongs to. A value read from the declaration
+// goes into Laufeingabe, a result later stages read into Erwerberergebnis (per acquirer) or
+// Laufergebnis (whole run); its arithmetic is best a plain function of a small input struct with
+// its lines as data (as QuemCalcSchuldenStufen.h), which the tests call without a declaration.
+#pragma once
+#include "QuemCalcLaufteile.h"
+#include "law/ErbStBetraege.h"
+
+namespace quemcalc {
+
+// The pre-pass over the acquirers (QuemCalcLauf.cpp): the sums of compulsory portions, other
+// acquisitions and quotas, the spouses and partners; the older-law productive assets of each
+// acquirer; the § 13a allowance or deduction amount of the run and each acquirer's part of it.
+void Vorlaufsummen(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke);
+void ProduktivvermoegenVorlauf(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke);
+void P13aFreibetrag(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke);
+// The index of the acquirer's own shares (Laufeingabe::AnteilAn), made once per acquirer at his
+// head; the share records of the acquirer before are let go with the lists that name them.
+void IndexiereAnteile(Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+// Where the forms the entries were typed in belong to the other relief law than the taxation
+// date, the contradiction for a case with favoured assets.
+void HinweisRechtsstand(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke);
+// The working amounts as the document shows them after the run (those of the last acquirer).
+void Veroeffentliche(const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+
+// The older-law productive assets of an acquirer (QuemCalcProduktivvermoegen.cpp): the favoured
+// value and the part of it entered by hand.
+struct Produktivwerte {
+    double vermoegen = 0, manuell = 0;
+};
+Produktivwerte ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissenke& senke);
+
+// Categories of the acquisition (QuemCalcErwerb.cpp): farms of the 2009 law and of the older law,
+// business statements of the older law, unlisted shares valued by statement.
+void LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void LaFoAlt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void BetriebsvermoegenAlt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void AnteileKapG(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+
+// Business records of the 2009 law in the acquisition, row 9 with the favoured part of the
+// acquirer's share, and the hints on the business statements and share valuations
+// (QuemCalcBetriebsvermoegen.cpp).
+void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void HinweiseBetriebsanlagen(const Laufeingabe& ein, Hinweissenke& senke);
+
+// Plausibility hints with the valuation anew at the date (QuemCalcPlausibilitaet.cpp): whether
+// the alternative holds 2009 business annexes, the hints on them (before the first acquirer, on
+// the 2016 amendment, and the annexes valued anew), the 2009 farms and the older-law farms.
+bool HatBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenke& senke);
+void HinweiseBetriebsvermoegen2009Vorab(const Laufeingabe& ein, Hinweissenke& senke);
+void HinweiseBetriebsvermoegen2009Fassung2016(const Laufeingabe& ein, Hinweissenke& senke);
+void HinweiseBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenke& senke);
+void HinweiseLaFo2009(const Laufeingabe& ein, Hinweissenke& senke);
+void HinweiseLaFoAlt(const Laufeingabe& ein, Hinweissenke& senke);
+
+// Figures of the law at the taxation date in the case's currency; a missing one is reported to
+// the sink (the result is then provisional) and gives 0 (QuemCalcAbschluss.cpp). The limits of
+// § 13 Abs. 1 Nr. 1 ErbStG: household goods of class I, and the other goods (for classes II and
+// III all chattels).
+double Rechtsbetrag(const steuercalc::Rechtslage& recht, const Hinweissenke& senke, law::Groesse g, const PtDate& datum);
+double GrenzeHausrat(const steuercalc::Rechtslage& recht, const Hinweissenke& senke);
+double GrenzeAndere(const steuercalc::Rechtslage& recht, const Hinweissenke& senke);
+
+// Closing stages (QuemCalcAbschluss.cpp): the compulsory-portion burden of the acquirer, with
+// the detail lists joining the sheet, and the chain of ErwerberSteuer.h over what the earlier
+// stages left.
+double Pflichtteilslast(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke);
+void Steuer(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+
+// Earlier acquisitions within ten years, § 14 ErbStG (QuemCalcVorerwerb.cpp): the scan of the
+// acquirer's recorded earlier acquisitions, their addition with the fictitious tax; the floor of
+// § 14 Abs. 1 Satz 4 on the credit is one of the closing stages.
+void ErmittleVorerwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void FruehereErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void BerechnenFiktiveErbSt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+
+// The relief sequence of an acquirer (QuemCalcEntlastung.cpp), in the order of the law in force;
+// in it the exemptions of let land and of the family home (QuemCalcGrundbesitzBefreiung.cpp).
+void Entlastungen(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void GetSteuerbefreiungVermieteteGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void GetSteuerbefreiungFamilienheimGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+
+// The relief stages of an acquirer: the older-law § 13a allowance and valuation deduction
+// (QuemCalcProduktivvermoegen.cpp); the 2009 and 2016 advance deduction, relief deduction and
+// deduction amount, and the limited deduction of the debts of favoured assets
+// (QuemCalcVerschonung.cpp).
+void GetSteuerentlastungP13A(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void GetVorwegabschlag(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void GetBegrenzterSchuldenabzug(Erwerberergebnis& st, Hinweissenke& senke);
+
+// Legacies and the claims of legacies, the sub-legacies other acquirers owe him, and his other
+// acquisitions with the debts, legacies and costs he bears himself (QuemCalcSchulden.cpp).
+void Vermaechtnisse(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+
+// Under limited liability the counted items that are or may be no domestic property and the
+// debts not tied to a counted asset that can be (QuemCalcInlandsvermoegen.cpp).
+void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st, Hinweissenke& senke);
+
+// Values no entry can hold (QuemCalcWertpruefung.cpp): each is named, and the run presents no
+// result.
+void PruefeWerte(const Laufeingabe& ein, Hinweissenke& senke);
+
+}  // namespace quemcalc
