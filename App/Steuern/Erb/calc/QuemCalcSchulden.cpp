@@ -110,7 +110,7 @@ std::string BelastungsName(const PtString& text) {
 // say whether the proven lower value (§ 198 BewG) took it in: the hint names each such burden the
 // acquirer shares, and the adviser decides.
 void HinweiseGrundstuecksbelastungen(CQuemCalcLauf& l) {
-    if (!law::Ab(law::Periode::Ab2025, l.recht.Datum(), law::LeeresDatum::NeuesRecht)) return;
+    if (!l.recht.Ab(law::Periode::Ab2025)) return;
     std::unordered_set<std::string> nachgewiesen;
     l.Walk<ERBSNKBBW2>(l.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
         if (p.m_GemeinerWert != gespeichert::JaNein::Ja) return;
@@ -200,7 +200,7 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     };
     // Tax arising after 31.12.2024 under limited liability (§ 10 Abs. 6 Sätze 3-6 ErbStG): what is
     // tied to no single asset is deducted in the ratio of the net taxed assets to all net assets.
-    const bool anteilig = !unbeschraenkt && quote && law::Ab(law::Periode::Ab2025, recht.Datum(), law::LeeresDatum::NeuesRecht);
+    const bool anteilig = !unbeschraenkt && quote && recht.Ab(law::Periode::Ab2025);
     double abzugsquote = 1.0;
     if (anteilig) {
         double gebunden = 0;
