@@ -7,6 +7,7 @@
 #include "CalcTestSupport.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
+#include "ERBSNKJungesVerwVermoegen.h"
 #include "Faelle.h"
 
 namespace {
@@ -175,6 +176,68 @@ TEST_F(Betrieb2009, YoungAdministrativeAssetsAreNotFavoured) {
     EXPECT_TRUE(HatZeile("Verschonungsabschlag 85% | -765.000"));
     EXPECT_TRUE(HatZeile("Abzugsbetrag | -135.000"));
 }
+
+// 4a. The 2012 forms, 30.06.2014: a sole business worth 1.000.000 (form of 2012) holding shares
+//     whose young administrative assets come to 80.000 (annex of the holdings: 50.000 + 30.000),
+//     with securities of 100.000. The annex fills the line "young administrative assets from
+//     holdings" of the administrative assets; that column gives the quota:
+//     100.000 + 80.000 = 180.000 / 1.000.000 = 18 %, not above 50 %, the business stays
+//     favoured (erbstg-stand-2012-07-02.md:1267-1269). What is not favoured is the young part
+//     (erbstg-stand-2012-07-02.md:1383-1386), and the computation takes it from the column of the
+//     young administrative assets, where the same 80.000 belong as well:
+//     - entered there: 1.000.000 - 80.000 = 920.000 favoured; relief 85 % = 782.000
+//       (erbstg-stand-2012-07-02.md:1428); rest 138.000 within the deduction amount of 150.000
+//       (erbstg-stand-2012-07-02.md:1055-1058), which takes all of it;
+//     - left empty there: nothing is young for the computation, 1.000.000 favoured, relief
+//       850.000, rest 150.000 within the deduction amount.
+struct JungeBeteiligung {
+    const char* name;
+    double jungeSpalte;  // the holdings' young assets in the column of the young assets
+    const char* junge;   // the line of the young assets, "" for none
+    const char* summe;
+    const char* abschlag;
+    const char* abzug;
+};
+const JungeBeteiligung kJungeBeteiligungen[] = {
+    {"AuchInDerSpalteDerJungen", 80000, "Junges Verwaltungsvermögen | -80.000", "Summe des begünstigten Vermögens | 920.000",
+     "Verschonungsabschlag 85% | -782.000", "Abzugsbetrag | -138.000"},
+    {"NurImVerwaltungsvermoegen", 0, "", "Summe des begünstigten Vermögens | 1.000.000", "Verschonungsabschlag 85% | -850.000",
+     "Abzugsbetrag | -150.000"},
+};
+class JungeBeteiligungTest : public Betrieb2009, public ::testing::WithParamInterface<JungeBeteiligung> {};
+TEST_P(JungeBeteiligungTest, YoungAssetsOfHoldingsCountFromTheYoungColumn) {
+    const JungeBeteiligung& c = GetParam();
+    Datum(2014, 6, 30);
+    Alt().m_Version = "3.7.91.0";
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster Handel", 1000000, "3.7.91.0");
+    ASSERT_NE(b, nullptr);
+    for (const auto& [firma, wert] : {std::pair{"Tochter GmbH", 50000.0}, std::pair{"Enkel KG", 30000.0}}) {
+        MapBase* m = nullptr;
+        ASSERT_EQ(b->m_objSetERBSNKJungesVerwVermoegen.CreateNewMap(m, true, false), 0);
+        ASSERT_NE(m, nullptr);
+        auto* j = static_cast<ERBSNKJungesVerwVermoegen*>(m);
+        j->m_Gesellschaft = firma;
+        j->m_Anteilwert = wert;
+    }
+    b->BerechnenJungesVerwVermoegen();  // as the form does: the annex into its line
+    b->m_objERBSNKVerwVerm[0].m_Wertpapiere = 100000;
+    b->m_objERBSNKVerwVerm[2].m_JungesVerwVermoegen = c.jungeSpalte;
+    b->Berechnen();
+    ASSERT_DOUBLE_EQ(b->m_objERBSNKVerwVerm[0].m_JungesVerwVermoegen, 80000);
+    EXPECT_DOUBLE_EQ(b->m_QuoteVerwverm, 0.18);
+    Rechne();
+    EXPECT_TRUE(HatZeile("Muster Handel | 1.000.000"));
+    if (*c.junge)
+        EXPECT_TRUE(HatZeile(c.junge));
+    else
+        EXPECT_FALSE(HatZeile("Junges Verwaltungsvermögen"));
+    EXPECT_TRUE(HatZeile(c.summe));
+    EXPECT_TRUE(HatZeile(c.abschlag));
+    EXPECT_TRUE(HatZeile(c.abzug));
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, JungeBeteiligungTest, ::testing::ValuesIn(kJungeBeteiligungen),
+                         [](const ::testing::TestParamInfo<JungeBeteiligung>& i) { return std::string(i.param.name); });
 
 // 5. The quota hints of the relief check for a sole business worth 1.000.000 (30.06.2017 on the
 //    July-2016 forms, 30.06.2013 on the 2012 forms). July-2016 law: only 90 % excludes the
