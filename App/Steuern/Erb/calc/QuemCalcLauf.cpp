@@ -71,7 +71,7 @@ void CQuemCalcLauf::Run() {
     quemcalc::Vorlaufsummen(Eingabe(), Lauf(), Senke());
     // The pre-pass hints come first; the productive assets that divide the allowance are summed
     // only after the plausibility stage has valued the annexes anew at the date.
-    Plausibilitaet();
+    quemcalc::Plausibilitaet(Eingabe(), Lauf(), Senke());
     quemcalc::ProduktivvermoegenVorlauf(Eingabe(), Lauf(), Senke());
     quemcalc::HinweisRechtsstand(Eingabe(), Lauf(), Senke());
     quemcalc::P13aFreibetrag(Eingabe(), Lauf(), Senke());
@@ -86,10 +86,10 @@ void CQuemCalcLauf::Run() {
         produktiv = i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0;
         freibetragP13A = i < vorlaufFreibetragP13A.size() ? vorlaufFreibetragP13A[i] : 0.0;
         schulden13a = Schulden13a{};
-        if (Kopf()) {
-            Vermoegenswerte();
+        if (quemcalc::Kopf(Eingabe(), Lauf(), Stand(), Senke())) {
+            quemcalc::Vermoegenswerte(Eingabe(), Lauf(), Stand(), Senke());
             quemcalc::Entlastungen(Eingabe(), Lauf(), Stand(), Senke());
-            Nachlassverbindlichkeiten();
+            quemcalc::Nachlassverbindlichkeiten(Eingabe(), Lauf(), Stand(), Senke());
             quemcalc::HinweiseInlandsvermoegen(Eingabe(), Stand(), Senke());
             quemcalc::Vermaechtnisse(Eingabe(), Stand(), Senke());
             quemcalc::SonstigeErwerbe(Eingabe(), Stand(), Senke());

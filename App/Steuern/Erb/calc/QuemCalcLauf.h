@@ -48,28 +48,4 @@ struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::
     quemcalc::Laufergebnis& Lauf() { return *this; }
     quemcalc::Erwerberergebnis& Stand() { return *this; }
     quemcalc::Hinweissenke& Senke() { return *this; }
-
-    // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
-    void Plausibilitaet();
-    void BewerteGrundstuecke();
-    void BewerteErbfallkosten();
-    void BewerteVermoegensaufstellungen();
-    void HinweiseGrundstuecke();
-
-    // Acquisition by category (QuemCalcErwerb.cpp).
-    bool Kopf();
-    void Vermoegenswerte();
-    void Grundvermoegen();
-    // The exemptions of land (QuemCalcGrundbesitzBefreiung.cpp): the favoured values of let land
-    // and of the family home of one plot.
-    void GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
-    double BerechnenSteuerbefreiungP13c(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
-    double BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& grundstueck, ERBAnteil& anteil, double& schulden);
-    // The check of the 2009 relief preconditions (QuemCalcEntlastungspruefung.cpp).
-    void CheckForSteuerentlastungen2009();
-    void CheckGrundbesitzBefreiungen();
-    void LeseGrundstuecke(quemcalc::EntlastungspruefungEingabe& in);
-    void UebernimmGrundbesitz(const quemcalc::EntlastungspruefungErgebnis& r);
-    // The estate liabilities (QuemCalcSchulden.cpp).
-    void Nachlassverbindlichkeiten();
 };
