@@ -50,6 +50,12 @@ void Hinweissenke::Bewertungsluecke(bool angabe, const std::string& was, const s
         FehlwertHinweis(text);
 }
 
+void Hinweissenke::NacherbschaftOffen() {
+    d.Zeige(d.m_pHinweise, steuercalc::Textzeile(steuercalc::BlattText::NacherbschaftOffen, steuercalc::Zeilenformat::Standard));
+    d.m_bVorlaeufig = true;
+    nacherbschaftOffen = true;
+}
+
 void Hinweissenke::Abgebrochen() {
     d.m_bVorlaeufig = true;
     bewertungAbgebrochen = true;

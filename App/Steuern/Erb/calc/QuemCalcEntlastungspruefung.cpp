@@ -27,85 +27,16 @@ quemcalc::UnternehmensEintrag Eintrag(const ERBSNKErwerber& w, double schulden) 
     return u;
 }
 
-}  // namespace
-
-void CQuemCalcLauf::CheckForSteuerentlastungen2009() {
-    ERBErben& e = *erbe;
-    produktiv = 0;
-    e.ClearEntlastungssummen();
-    schulden13a = Schulden13a{};
-    if (!alt) return;
-    quemcalc::EntlastungspruefungEingabe in;
-    in.option = erwerber.option;
-    in.verzichtVermietet = erwerber.verzichtVermietet;
-    in.rechtVor2016 = !recht.recht2016;
-    in.grenzen2009 = Grenzen(false);
-    in.grenzen2016 = Grenzen(true);
-    in.grenzenRecht = Grenzen(recht.recht2016);
-
-    Walk<ERBSNKBBW202009>(alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
-        quemcalc::PruefungLaFo p;
-        p.adresse = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
-        p.drittstaat = f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
-        p.quote = f.m_QuoteVerwverm;
-        quemcalc::MitEintrag(*this, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBBW20); });
-        in.lafo.push_back(std::move(p));
-    });
-    Walk<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
-        if (b.m_bIsLinkedToERBSNKSW2009 != 0) return;
-        quemcalc::PruefungBetrieb p;
-        p.firmaOrt = b.m_Firmenname.Str() + " " + b.m_Ort.Str();
-        p.firmaKomma = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
-        p.sitzDrittstaat = b.m_SitzDesUnternehmens == 2;
-        p.quote = b.m_QuoteVerwverm;
-        p.quoteGesamt = b.m_QuoteVerwvermGesamt;
-        quemcalc::MitEintrag(*this, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBV2009); });
-        TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
-        in.betriebe.push_back(std::move(p));
-    });
-    // Holdings of more than a quarter in which the acquirer has a share of a value.
-    Walk<ERBSNKAktie>(alt->m_objSetERBAktien, [&](ERBSNKAktie& z) {
-        if (!(z.m_Anteil > 25)) return;
-        auto item = quemcalc::ItemDes(d, z);
-        if (!item) return;
-        ERBAnteil* a = nullptr;
-        if (d.SearchforErbanteil(&e, item.get(), a) != 1 || !a || a->m_Anteilwert == 0) return;
-        quemcalc::PruefungAnteil p;
-        p.name = z.m_Name.Str();
-        quemcalc::MitEintrag(*this, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, 0); });
-        in.anteile.push_back(std::move(p));
-    });
-    LeseGrundstuecke(in);
-
-    const quemcalc::EntlastungspruefungErgebnis r = quemcalc::Entlastungspruefung(in);
-    if (!r.fehlt.empty()) FehlwertHinweis(r.fehlt);
-    d.Zeige(r.beitrag);
-    if (r.quoteSchliesstAus) verwaltungsquote = 1;
-    if (r.optionEntfaellt) optionGewaehrt = false;
-    schulden13a = r.schulden13a;
-    UebernimmGrundbesitz(r);
-}
-
-// Land alone: the exemptions of the 2009 law for a death in 2007 or 2008 taxed under that law.
-void CQuemCalcLauf::CheckGrundbesitzBefreiungen() {
-    quemcalc::EntlastungspruefungEingabe in;
-    in.verzichtVermietet = erwerber.verzichtVermietet;
-    LeseGrundstuecke(in);
-    const quemcalc::EntlastungspruefungErgebnis r = quemcalc::Entlastungspruefung(in);
-    d.Zeige(r.beitrag);
-    UebernimmGrundbesitz(r);
-}
-
 // Let residential property (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1 Nr. 4b/4c
 // ErbStG): the acquirer's entry of each plot.
-void CQuemCalcLauf::LeseGrundstuecke(quemcalc::EntlastungspruefungEingabe& in) {
-    Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& g) {
+void LeseGrundstuecke(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke, quemcalc::EntlastungspruefungEingabe& in) {
+    senke.Walk<ERBSNKBBW2>(ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& g) {
         quemcalc::PruefungGrundstueck p;
         p.adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
         // Outside the let-land relief (its debts stay with the estate liabilities).
         p.drittstaat = steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
-                                                                     g.m_DrittstaatAmtshilfe, LawDate(recht.Datum()));
-        quemcalc::MitEintrag(*this, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {
+                                                                     g.m_DrittstaatAmtshilfe, LawDate(ein.recht.Datum()));
+        quemcalc::MitEintrag(ein, senke, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {
             quemcalc::PruefungGrundstueck::Eintrag x;
             x.vermietet = {w.m_P13cErbanteil != 0, w.m_P13cNachlassteilungErhaltenesVermoegen, w.m_P13cNachlassteilungHingegebenesVermoegen,
                            w.m_P13cNachlassteilungHingegebenesBeguenstigtesVermoegen,
@@ -121,8 +52,8 @@ void CQuemCalcLauf::LeseGrundstuecke(quemcalc::EntlastungspruefungEingabe& in) {
 }
 
 // The land sums go to the acquirer's working members, which the exemption stages read.
-void CQuemCalcLauf::UebernimmGrundbesitz(const quemcalc::EntlastungspruefungErgebnis& r) {
-    ERBErben& e = *erbe;
+void UebernimmGrundbesitz(const quemcalc::Laufeingabe& ein, const quemcalc::EntlastungspruefungErgebnis& r) {
+    ERBErben& e = *ein.erbe;
     e.m_SummeP13cSchulden = r.vermietet.schulden;
     e.m_SummeP13cErhalten = r.vermietet.erhalten;
     e.m_SummeP13cHingegeben = r.vermietet.hingegeben;
@@ -132,4 +63,74 @@ void CQuemCalcLauf::UebernimmGrundbesitz(const quemcalc::EntlastungspruefungErge
     e.m_SummeP13_1_Hingegeben = r.familienheim.hingegeben;
     e.m_SummeP13_1_HingegebenBeguenstigt = r.familienheim.hingegebenBeguenstigt;
     e.m_SummeP13_1_SchuldenHingegeben = r.familienheim.schuldenHingegeben;
+}
+
+}  // namespace
+
+void quemcalc::CheckForSteuerentlastungen2009(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    ERBErben& e = *ein.erbe;
+    st.produktiv = 0;
+    e.ClearEntlastungssummen();
+    st.schulden13a = Schulden13a{};
+    if (!ein.alt) return;
+    EntlastungspruefungEingabe in;
+    in.option = ein.erwerber.option;
+    in.verzichtVermietet = ein.erwerber.verzichtVermietet;
+    in.rechtVor2016 = !ein.recht.recht2016;
+    in.grenzen2009 = lauf.Grenzen(false);
+    in.grenzen2016 = lauf.Grenzen(true);
+    in.grenzenRecht = lauf.Grenzen(ein.recht.recht2016);
+
+    senke.Walk<ERBSNKBBW202009>(ein.alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+        quemcalc::PruefungLaFo p;
+        p.adresse = f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str();
+        p.drittstaat = f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
+        p.quote = f.m_QuoteVerwverm;
+        MitEintrag(ein, senke, &f.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBBW20); });
+        in.lafo.push_back(std::move(p));
+    });
+    senke.Walk<ERBSNKBV2009>(ein.alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
+        if (b.m_bIsLinkedToERBSNKSW2009 != 0) return;
+        quemcalc::PruefungBetrieb p;
+        p.firmaOrt = b.m_Firmenname.Str() + " " + b.m_Ort.Str();
+        p.firmaKomma = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();
+        p.sitzDrittstaat = b.m_SitzDesUnternehmens == 2;
+        p.quote = b.m_QuoteVerwverm;
+        p.quoteGesamt = b.m_QuoteVerwvermGesamt;
+        MitEintrag(ein, senke, &b.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, w.m_P13aSchuldenBV2009); });
+        TraceInformation("Version des Betriebsvermögens: {0}", b.m_Version.Str());
+        in.betriebe.push_back(std::move(p));
+    });
+    // Holdings of more than a quarter in which the acquirer has a share of a value.
+    senke.Walk<ERBSNKAktie>(ein.alt->m_objSetERBAktien, [&](ERBSNKAktie& z) {
+        if (!(z.m_Anteil > 25)) return;
+        auto item = quemcalc::ItemDes(d, z);
+        if (!item) return;
+        ERBAnteil* a = nullptr;
+        if (d.SearchforErbanteil(&e, item.get(), a) != 1 || !a || a->m_Anteilwert == 0) return;
+        quemcalc::PruefungAnteil p;
+        p.name = z.m_Name.Str();
+        MitEintrag(ein, senke, &z.m_objERBSNKBBW1, [&](ERBSNKErwerber& w) { p.eintrag = Eintrag(w, 0); });
+        in.anteile.push_back(std::move(p));
+    });
+    LeseGrundstuecke(ein, senke, in);
+
+    const EntlastungspruefungErgebnis r = Entlastungspruefung(in);
+    if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
+    d.Zeige(r.beitrag);
+    if (r.quoteSchliesstAus) lauf.verwaltungsquote = 1;
+    if (r.optionEntfaellt) st.optionGewaehrt = false;
+    st.schulden13a = r.schulden13a;
+    UebernimmGrundbesitz(ein, r);
+}
+
+// Land alone: the exemptions of the 2009 law for a death in 2007 or 2008 taxed under that law.
+void quemcalc::CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Hinweissenke& senke) {
+    EntlastungspruefungEingabe in;
+    in.verzichtVermietet = ein.erwerber.verzichtVermietet;
+    LeseGrundstuecke(ein, senke, in);
+    const EntlastungspruefungErgebnis r = Entlastungspruefung(in);
+    senke.d.Zeige(r.beitrag);
+    UebernimmGrundbesitz(ein, r);
 }

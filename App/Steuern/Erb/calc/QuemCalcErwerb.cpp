@@ -68,45 +68,76 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
     if (r.nachher) r.nachher(*share, *item);
 }
 
-void Posten(CQuemCalcLauf& l, ERBVermoegensgegenstand* item, const Regel& r) { Posten(l.Eingabe(), l.Stand(), l.Senke(), item, r); }
+// The parts the category walks of one acquirer pass on to the block pattern.
+struct Erwerbsteile {
+    const quemcalc::Laufeingabe& ein;
+    quemcalc::Erwerberergebnis& st;
+    quemcalc::Hinweissenke& senke;
+};
 
 template <class Rec, class SetT>
-void SetKategorie(CQuemCalcLauf& l, SetT& set, const Regel& r, std::function<void(Rec&)> proRecord = {}) {
-    l.template Walk<Rec>(set, [&](Rec& rec) {
-        l.d.m_strText = "";
+void SetKategorie(const Erwerbsteile& t, SetT& set, const Regel& r, std::function<void(Rec&)> proRecord = {}) {
+    t.senke.template Walk<Rec>(set, [&](Rec& rec) {
+        t.senke.d.m_strText = "";
         if (proRecord) proRecord(rec);
-        auto item = l.Referenz(rec.m_odERBVermoegensgegenstand);
+        auto item = t.senke.Referenz(rec.m_odERBVermoegensgegenstand);
         if (!item) return;
-        Posten(l, item.get(), r);
+        Posten(t.ein, t.st, t.senke, item.get(), r);
     });
 }
 
-void St1Kategorie(CQuemCalcLauf& l, ERBVermoegensgegenstandQOnDemand& od, const Regel& r) {
-    auto item = l.Referenz(od);
+void St1Kategorie(const Erwerbsteile& t, ERBVermoegensgegenstandQOnDemand& od, const Regel& r) {
+    auto item = t.senke.Referenz(od);
     if (!item) return;
-    Posten(l, item.get(), r);
+    Posten(t.ein, t.st, t.senke, item.get(), r);
+}
+
+// The working amounts of an acquirer, anew at his head; `vorlaeufig`: the run's result is already
+// provisional.
+void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
+    st.produktiv = 0;
+    st.produktivVorhanden = false;
+    st.vorerwerb = {};
+    st.vorerwerbSteuer = st.fiktiverErwerb = st.nachlassverbindlichkeiten = st.schuldenAnteilwerte = 0;
+    st.schuldenFaktor = 1.0;
+    st.bvBeguenstigt = st.kapGBeguenstigt = st.lafoBeguenstigt = 0;
+    st.p19aEntlastung = st.laufenderErwerb = 0;
+    st.verschonung = {};
+    st.vermoegenswerte = 0;
+    st.vermietetWert = st.familienheimWert = 0;
+    st.familienheimSchulden = 0;
+    st.anteileA.Clear();
+    st.anteileB.Clear();
+    st.begrenzt.clear();
+    st.gezaehlt.clear();
+    st.erbfallkostenAnteil = 0;
+    st.schuldenSumme = 0;
+    st.erwerberVorlaeufig = vorlaeufig;
 }
 
 }  // namespace
 
-bool CQuemCalcLauf::Kopf() {
-    ERBErben& e = *erbe;
+bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const steuercalc::Rechtslage& recht = ein.recht;
+    ErwerberEingabe& erwerber = ein.erwerber;
+    ERBErben& e = *ein.erbe;
     // The acquirer's entries, once: from here the stages read them, not his record.
-    erwerber = quemcalc::LeseErwerber(e, *alt, BleibtBeschraenkt(e), ordinal);
-    quemcalc::KopfEingabe k;
-    k.ordinal = ordinal;
+    erwerber = LeseErwerber(e, *ein.alt, ein.BleibtBeschraenkt(e), ein.ordinal);
+    KopfEingabe k;
+    k.ordinal = ein.ordinal;
     k.name = erwerber.name;
     k.vorname = erwerber.vorname;
     k.verwandtschaft = erwerber.verwandtschaft;
     k.klasse = erwerber.klasse;
     k.zaehler = erwerber.zaehler;
     k.nenner = erwerber.nenner;
-    const quemcalc::KopfErgebnis kopf = quemcalc::Kopf(k);
+    const KopfErgebnis kopf = Kopf(k);
     for (const steuercalc::Blattzeile& h : kopf.hinweise) d.Zeige(d.m_pHinweise, h);
     if (!kopf.weiter) return false;
     // An acquirer without a relationship is not computed: his sub-records are read only now.
-    if (const int rc = quemcalc::LeseBezuegeUndAuslandsteuern(e, *alt, recht, erwerber); rc != 0) d.Lesefehler(rc);
-    optionGewaehrt = erwerber.option;
+    if (const int rc = LeseBezuegeUndAuslandsteuern(e, *ein.alt, recht, erwerber); rc != 0) d.Lesefehler(rc);
+    st.optionGewaehrt = erwerber.option;
     for (size_t i = 0; i < kopf.zeilen.size(); ++i) {
         TLineWithFormatter* l = d.Zeige(d.m_pBerechnung, kopf.zeilen[i]);
         if (i == kopf.kopfzeile) d.m_pKopfzeile = l;
@@ -115,81 +146,66 @@ bool CQuemCalcLauf::Kopf() {
     // this acquirer's.
     d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pKopfzeileFiktiv = nullptr;
     if (recht.datumsrecht) {
-        CheckForSteuerentlastungen2009();
+        CheckForSteuerentlastungen2009(ein, lauf, st, senke);
     } else {
         e.ClearEntlastungssummen();  // no sums of an earlier run are carried into this one
         // The land exemptions of the 2009 law also apply to a death in 2007 or 2008 taxed under
         // that law on application; the business records of that law are not used then.
-        if (recht.optionsrecht) CheckGrundbesitzBefreiungen();
+        if (recht.optionsrecht) CheckGrundbesitzBefreiungen(ein, senke);
     }
-    quemcalc::IndexiereAnteile(Eingabe(), Stand(), Senke());
+    IndexiereAnteile(ein, st, senke);
 
-    // Working amounts of the acquirer.
-    produktiv = 0;
-    produktivVorhanden = false;
-    vorerwerb = {};
-    vorerwerbSteuer = fiktiverErwerb = nachlassverbindlichkeiten = schuldenAnteilwerte = 0;
-    schuldenFaktor = 1.0;
-    bvBeguenstigt = kapGBeguenstigt = lafoBeguenstigt = 0;
-    p19aEntlastung = laufenderErwerb = 0;
-    verschonung = {};
-    vermoegenswerte = 0;
-    vermietetWert = familienheimWert = 0;
-    familienheimSchulden = 0;
-    anteileA.Clear();
-    anteileB.Clear();
-    begrenzt.clear();
-    gezaehlt.clear();
-    erbfallkostenAnteil = 0;
-    schuldenSumme = 0;
-    erwerberVorlaeufig = laufVorlaeufig;
+    NeueArbeitswerte(st, senke.laufVorlaeufig);
     return true;
 }
 
-void CQuemCalcLauf::Vermoegenswerte() {
+void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+    const Erwerbsteile teile{ein, st, senke};
+    ERBSt1* st1 = ein.st1;
+    const ErwerberEingabe& erwerber = ein.erwerber;
     const bool auslandDurch = erwerber.auslandZaehlt;
     if (st1) {
         if (st1->m_bManuellLaFoInlandWert == 0) {
-            quemcalc::LaFo2009(Eingabe(), Stand(), Senke());
-            quemcalc::LaFoAlt(Eingabe(), Stand(), Senke());
+            LaFo2009(ein, st, senke);
+            LaFoAlt(ein, st, senke);
         } else {
             Regel m;
-            m.manuell = &lafoBeguenstigt;
-            St1Kategorie(*this, st1->m_odLaFoInland, m);
+            m.manuell = &st.lafoBeguenstigt;
+            St1Kategorie(teile, st1->m_odLaFoInland, m);
         }
     }
-    produktiv += lafoBeguenstigt;
+    st.produktiv += st.lafoBeguenstigt;
     if (st1) {
-        if (auslandDurch) St1Kategorie(*this, st1->m_odLaFoAusland, Regel{});
+        if (auslandDurch) St1Kategorie(teile, st1->m_odLaFoAusland, Regel{});
         if (st1->m_bManuellGVInlandWert == 0)
-            Grundvermoegen();
+            Grundvermoegen(ein, st, senke);
         else
-            St1Kategorie(*this, st1->m_odGVInland, Regel{});
-        if (auslandDurch) St1Kategorie(*this, st1->m_odGVAusland, Regel{});
+            St1Kategorie(teile, st1->m_odGVInland, Regel{});
+        if (auslandDurch) St1Kategorie(teile, st1->m_odGVAusland, Regel{});
         // Business assets of the 2009 law (from 2009 on, or without a date of death; in
         // QuemCalcBetriebsvermoegen.cpp), the older-law statements before 2009.
-        if (recht.datumsrecht)
-            quemcalc::Betriebsvermoegen2009(Eingabe(), Lauf(), Stand(), Senke());
+        if (ein.recht.datumsrecht)
+            Betriebsvermoegen2009(ein, lauf, st, senke);
         else if (st1->m_bManuellBVInlandWert == 0)
-            quemcalc::BetriebsvermoegenAlt(Eingabe(), Stand(), Senke());
+            BetriebsvermoegenAlt(ein, st, senke);
         if (st1->m_bManuellBVInlandWert != 0) {
             Regel m;
-            m.manuell = &bvBeguenstigt;
-            St1Kategorie(*this, st1->m_odBVInland, m);
+            m.manuell = &st.bvBeguenstigt;
+            St1Kategorie(teile, st1->m_odBVInland, m);
         }
     }
-    if (bvBeguenstigt < 0) bvBeguenstigt = 0;
-    produktiv += bvBeguenstigt;
+    if (st.bvBeguenstigt < 0) st.bvBeguenstigt = 0;
+    st.produktiv += st.bvBeguenstigt;
     if (st1) {
-        if (auslandDurch) St1Kategorie(*this, st1->m_odBVAusland, Regel{});
-        if (st1->m_bManuellKAPAnteilWert == 0) quemcalc::AnteileKapG(Eingabe(), Stand(), Senke());
+        if (auslandDurch) St1Kategorie(teile, st1->m_odBVAusland, Regel{});
+        if (st1->m_bManuellKAPAnteilWert == 0) AnteileKapG(ein, st, senke);
         if (st1->m_bManuellKAPAnteilWert != 0) {
             Regel m;
-            m.manuell = &kapGBeguenstigt;
-            St1Kategorie(*this, st1->m_odKAPAnteil, m);
+            m.manuell = &st.kapGBeguenstigt;
+            St1Kategorie(teile, st1->m_odKAPAnteil, m);
         }
     }
-    quemcalc::HinweiseBetriebsanlagen(Eingabe(), Senke());
+    HinweiseBetriebsanlagen(ein, senke);
 
     // Securities: a holding above 25 % is favoured, also when the item goes to a third person.
     Regel p;
@@ -197,48 +213,48 @@ void CQuemCalcLauf::Vermoegenswerte() {
     ERBSNKAktie* aktie = nullptr;
     p.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
         if (aktie && aktie->m_Anteil > 25) {
-            produktivVorhanden = true;
-            kapGBeguenstigt += a.m_Anteilwert;
+            st.produktivVorhanden = true;
+            st.kapGBeguenstigt += a.m_Anteilwert;
         }
     };
-    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBAktien, p, [&](ERBSNKAktie& a) { aktie = &a; });
-    produktiv += kapGBeguenstigt;
+    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBAktien, p, [&](ERBSNKAktie& a) { aktie = &a; });
+    st.produktiv += st.kapGBeguenstigt;
     Regel t;
     t.testT = true;
-    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBBankguthaben, t);
-    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBBausparguthaben, t);
-    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBSteuererstattung, t);
-    SetKategorie<ERBSNKKapFord>(*this, alt->m_objSetERBKapFord, t);
-    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBSonstFord, t);
-    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBZinsen, t);
-    SetKategorie<ERBSNKAktie>(*this, alt->m_objSetERBVersicherungen, t);
-    SetKategorie<ERBSNKWkBezuege>(*this, alt->m_objSetERBWkBezuege, t);
+    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBBankguthaben, t);
+    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBBausparguthaben, t);
+    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBSteuererstattung, t);
+    SetKategorie<ERBSNKKapFord>(teile, ein.alt->m_objSetERBKapFord, t);
+    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBSonstFord, t);
+    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBZinsen, t);
+    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBVersicherungen, t);
+    SetKategorie<ERBSNKWkBezuege>(teile, ein.alt->m_objSetERBWkBezuege, t);
 
-    hausrat = 0;
-    andereGegenstaende = 0;
+    st.hausrat = 0;
+    st.andereGegenstaende = 0;
     if (!st1) return;
     if ((st1->m_nFamilienstand & 1) &&
         (erwerber.verwandtschaft == ERBErben::kEhegatte || erwerber.verwandtschaft == ERBErben::kLebenspartner)) {
         const char* wort = erwerber.verwandtschaft == ERBErben::kEhegatte ? "Ehegatte" : "Lebenspartner";
-        Hinweis(steuercalc::BlattText::ErblasserLedig, {wort});
+        senke.Hinweis(steuercalc::BlattText::ErblasserLedig, {wort});
     }
-    St1Kategorie(*this, st1->m_odZahlungsmittel, Regel{});
-    St1Kategorie(*this, st1->m_odEdelmetalle, Regel{});
+    St1Kategorie(teile, st1->m_odZahlungsmittel, Regel{});
+    St1Kategorie(teile, st1->m_odEdelmetalle, Regel{});
     Regel h;
     h.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
         if (a.m_SonstigerErwerb != 0) return;
         if (erwerber.klasse == 1)
-            hausrat += a.m_Anteilwert;
+            st.hausrat += a.m_Anteilwert;
         else
-            andereGegenstaende += a.m_Anteilwert;
+            st.andereGegenstaende += a.m_Anteilwert;
     };
-    St1Kategorie(*this, st1->m_odHausrat, h);
+    St1Kategorie(teile, st1->m_odHausrat, h);
     Regel g;
     g.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
-        if (a.m_SonstigerErwerb == 0) andereGegenstaende += a.m_Anteilwert;
+        if (a.m_SonstigerErwerb == 0) st.andereGegenstaende += a.m_Anteilwert;
     };
-    St1Kategorie(*this, st1->m_odAndereGegenstaende, g);
-    St1Kategorie(*this, st1->m_odSonstigeRechte, Regel{});
+    St1Kategorie(teile, st1->m_odAndereGegenstaende, g);
+    St1Kategorie(teile, st1->m_odSonstigeRechte, Regel{});
 }
 
 // Farms valued under the 2009 law: the favoured part of the acquirer's share (§ 13b Abs. 1 Nr. 1
@@ -310,11 +326,13 @@ void quemcalc::LaFoAlt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenk
 
 // Plots of land with their valuation annex; a plot that belongs to a business statement is part
 // of that statement's value.
-void CQuemCalcLauf::Grundvermoegen() {
-    Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
+void quemcalc::Grundvermoegen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const steuercalc::Rechtslage& recht = ein.recht;
+    senke.Walk<ERBSNKBBW2>(ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
         d.m_strText = "";
         if (p.m_bIsLinkedToERBSNKSt12 != 0) return;
-        auto item = Referenz(p.m_odERBVermoegensgegenstand);
+        auto item = senke.Referenz(p.m_odERBVermoegensgegenstand);
         if (!item) return;
         d.m_strText = item->m_Bezeichnung;
         Regel r;
@@ -326,9 +344,9 @@ void CQuemCalcLauf::Grundvermoegen() {
             const bool drittstaat = p.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
             if (recht.optionsrecht &&
                 !steuercalc::VermietetDrittstaatAusgeschlossen(drittstaat, p.m_DrittstaatAmtshilfe, LawDate(recht.Datum())))
-                GrundbesitzBefreiungen(p, a);
+                GrundbesitzBefreiungen(ein, st, senke, p, a);
         };
-        Posten(*this, item.get(), r);
+        Posten(ein, st, senke, item.get(), r);
     });
 }
 

@@ -41,16 +41,8 @@ void Details(CQuemCalcDocument& d, TDataList* liste, const std::vector<steuercal
     if (liste) steuercalc::ZeichneIn(*liste, zeilen, d.m_Formate);
 }
 
-}  // namespace
-
-// Rule of the land category for one plot and the acquirer's share (only under the 2009 law and
-// for plots not in a third country: § 13 Abs. 1 Nr. 4b/4c, § 13c Abs. 3 Nr. 2 ErbStG 2009).
-void CQuemCalcLauf::GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil) {
-    vermietetWert += BerechnenSteuerbefreiungP13c(grundstueck, anteil);
-    familienheimWert += BerechnenSteuerbefreiungP13_1(grundstueck, anteil, familienheimSchulden);
-}
-
-double CQuemCalcLauf::BerechnenSteuerbefreiungP13c(ERBSNKBBW2& g, ERBAnteil& anteil) {
+double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, CQuemCalcDocument& d, ERBSNKBBW2& g, ERBAnteil& anteil) {
+    const steuercalc::Rechtslage& recht = ein.recht;
     steuercalc::VermietetEingabe in;
     in.recht2009 = recht.optionsrecht;
     in.p13d = recht.recht2016;
@@ -68,8 +60,10 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13c(ERBSNKBBW2& g, ERBAnteil& ant
     return r.wert;
 }
 
-double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& anteil, double& schulden) {
-    ERBErben& e = *erbe;
+double BerechnenSteuerbefreiungP13_1(const quemcalc::Laufeingabe& ein, CQuemCalcDocument& d, ERBSNKBBW2& g, ERBAnteil& anteil,
+                                     double& schulden) {
+    const steuercalc::Rechtslage& recht = ein.recht;
+    ERBErben& e = *ein.erbe;
     steuercalc::FamilienheimEingabe in;
     in.recht2009 = recht.optionsrecht;
     in.drittland = g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
@@ -94,7 +88,7 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
     in.selbstGenutzt = SelbstGenutzt(g);
     in.anteilwert = anteil.m_Anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;
-    in.verwandtschaft = erwerber.verwandtschaft;
+    in.verwandtschaft = ein.erwerber.verwandtschaft;
     in.grundstueck = d.m_strText.Str();
     const steuercalc::FamilienheimErgebnis r = steuercalc::FamilienheimGrundstueck(in);
     // The family-home debts of the run, removed from the estate liabilities; the part that stays
@@ -105,6 +99,16 @@ double CQuemCalcLauf::BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& g, ERBAnteil& an
     if (r.abschnitt) Abschnitt(d, d.m_pKopfzeile13_1, d.m_pDetails2, steuercalc::KopfFamilienheim());
     Unter(d, d.m_pKopfzeile13_1, r.zeilen);
     return r.wert;
+}
+
+}  // namespace
+
+// Rule of the land category for one plot and the acquirer's share (only under the 2009 law and
+// for plots not in a third country: § 13 Abs. 1 Nr. 4b/4c, § 13c Abs. 3 Nr. 2 ErbStG 2009).
+void quemcalc::GrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBBW2& grundstueck,
+                                      ERBAnteil& anteil) {
+    st.vermietetWert += BerechnenSteuerbefreiungP13c(ein, senke.d, grundstueck, anteil);
+    st.familienheimWert += BerechnenSteuerbefreiungP13_1(ein, senke.d, grundstueck, anteil, st.familienheimSchulden);
 }
 
 void quemcalc::SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {

@@ -17,101 +17,102 @@
 #include "law/LawPeriod.h"
 #include "law/Rechtsperiode.h"
 
-CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : quemcalc::Hinweissenke(doc) {}
+CQuemCalcLauf::CQuemCalcLauf(CQuemCalcDocument& doc) : senke(doc) {}
 
 void CQuemCalcLauf::Run() {
+    CQuemCalcDocument& d = senke.d;
     d.m_Berechnung.Clear();
     d.m_Hinweise.Clear();
     d.m_Details.Clear();
     d.m_Details2.Clear();
     d.m_VorerwerbHinweise.Clear();
     d.m_pKopfzeile = d.m_pKopfzeileFiktiv = d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pLine = nullptr;
-    verwaltungsquote = 0;
+    lauf.verwaltungsquote = 0;
     d.m_nVerwaltungsquote = 0;
     d.m_bVorlaeufig = false;
     d.m_nLesefehler = 0;
     d.m_UngueltigeWerte.clear();
     d.m_Fehlwerte.clear();
 
-    alt = d.m_pUmgebung ? d.m_pUmgebung->GetERBStErklAlternative() : nullptr;
-    if (!alt) {
+    ein.alt = d.m_pUmgebung ? d.m_pUmgebung->GetERBStErklAlternative() : nullptr;
+    if (!ein.alt) {
         d.CreateGGW();
         return;
     }
     // The stages walk every share of every acquirer: the declaration is read in one ordered scan
     // first, and the run reads under one read transaction.
-    const OwnedTreeRead lesen(alt);
+    const OwnedTreeRead lesen(ein.alt);
     // The band table and the currency word follow the alternative as it is now, so that a
     // changed taxation date never meets the table of an earlier run.
-    d.m_pAlt = alt;
+    d.m_pAlt = ein.alt;
     // A part of the alternative itself that could not be read (its main return record) would
     // leave the computation without it.
-    if (alt->HasUnreadablePart()) d.Lesefehler(kMapSetLesefehler);
+    if (ein.alt->HasUnreadablePart()) d.Lesefehler(kMapSetLesefehler);
     // The law of the taxation date, once for the whole run.
-    recht = steuercalc::RechtslageAm(d.Stichtag());
-    d.m_pWertgrenzen = recht.wertgrenzen;
-    d.m_strWaehrung = recht.waehrung;
-    st1 = alt->m_pobjERBSt1;
+    ein.recht = steuercalc::RechtslageAm(d.Stichtag());
+    d.m_pWertgrenzen = ein.recht.wertgrenzen;
+    d.m_strWaehrung = ein.recht.waehrung;
+    ein.st1 = ein.alt->m_pobjERBSt1;
     std::vector<int> liste2016;
-    version2016 = d.m_pUmgebung->MatchVersion(ERBSNKMatchVersion::GetMatchVersion2016(liste2016)) >= 0;
+    ein.version2016 = d.m_pUmgebung->MatchVersion(ERBSNKMatchVersion::GetMatchVersion2016(liste2016)) >= 0;
     std::vector<int> liste7_2016;
     ERBSNKMatchVersion::GetMatchVersion_7_2016(liste7_2016);
-    version7_2016 = d.m_pUmgebung->MatchVersion(liste7_2016) >= 0;
-    version2012 = d.m_pUmgebung->MatchVersion() >= 0;
+    ein.version7_2016 = d.m_pUmgebung->MatchVersion(liste7_2016) >= 0;
+    ein.version2012 = d.m_pUmgebung->MatchVersion() >= 0;
 
-    for (const std::string& f : erbst::TarifFehler()) FehlwertHinweis(f);
-    for (const std::string& f : law::LoadErrors()) FehlwertHinweis(f);
+    for (const std::string& f : erbst::TarifFehler()) senke.FehlwertHinweis(f);
+    for (const std::string& f : law::LoadErrors()) senke.FehlwertHinweis(f);
     // A taxation date after the law this system knows: the result cannot be final.
-    if (!recht.rechtsstandHinweis.empty()) {
-        Hinweis(steuercalc::BlattText::Meldung, {recht.rechtsstandHinweis});
-        d.Vorlaeufig(recht.rechtsstandHinweis);
-        laufVorlaeufig = true;
+    if (!ein.recht.rechtsstandHinweis.empty()) {
+        senke.Hinweis(steuercalc::BlattText::Meldung, {ein.recht.rechtsstandHinweis});
+        d.Vorlaeufig(ein.recht.rechtsstandHinweis);
+        senke.laufVorlaeufig = true;
     }
 
-    quemcalc::Vorlaufsummen(Eingabe(), Lauf(), Senke());
+    quemcalc::Vorlaufsummen(ein, lauf, senke);
     // The pre-pass hints come first; the productive assets that divide the allowance are summed
     // only after the plausibility stage has valued the annexes anew at the date.
-    Plausibilitaet();
-    quemcalc::ProduktivvermoegenVorlauf(Eingabe(), Lauf(), Senke());
-    quemcalc::HinweisRechtsstand(Eingabe(), Lauf(), Senke());
-    quemcalc::P13aFreibetrag(Eingabe(), Lauf(), Senke());
+    quemcalc::Plausibilitaet(ein, lauf, senke);
+    quemcalc::ProduktivvermoegenVorlauf(ein, lauf, senke);
+    quemcalc::HinweisRechtsstand(ein, lauf, senke);
+    quemcalc::P13aFreibetrag(ein, lauf, senke);
 
     int index = 0;
-    Walk<ERBErben>(alt->m_objSetERBErben, [&](ERBErben& e) {
+    senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& e) {
         if (d.HatLesefehler()) return;
-        erbe = &e;
-        ordinal = ++index;
+        ein.erbe = &e;
+        ein.ordinal = ++index;
         // The relief values of the acquirer start from the pre-pass and flow through the stages.
-        const size_t i = static_cast<size_t>(ordinal - 1);
-        produktiv = i < vorlaufProduktiv.size() ? vorlaufProduktiv[i] : 0.0;
-        freibetragP13A = i < vorlaufFreibetragP13A.size() ? vorlaufFreibetragP13A[i] : 0.0;
-        schulden13a = Schulden13a{};
-        if (Kopf()) {
-            Vermoegenswerte();
-            quemcalc::Entlastungen(Eingabe(), Lauf(), Stand(), Senke());
-            Nachlassverbindlichkeiten();
-            quemcalc::HinweiseInlandsvermoegen(Eingabe(), Stand(), Senke());
-            quemcalc::Vermaechtnisse(Eingabe(), Stand(), Senke());
-            quemcalc::SonstigeErwerbe(Eingabe(), Stand(), Senke());
-            laufenderErwerb -= quemcalc::Pflichtteilslast(Eingabe(), Lauf(), Senke());
-            quemcalc::Steuer(Eingabe(), Lauf(), Stand(), Senke());
+        const size_t i = static_cast<size_t>(ein.ordinal - 1);
+        st.produktiv = i < lauf.vorlaufProduktiv.size() ? lauf.vorlaufProduktiv[i] : 0.0;
+        st.freibetragP13A = i < lauf.vorlaufFreibetragP13A.size() ? lauf.vorlaufFreibetragP13A[i] : 0.0;
+        st.schulden13a = quemcalc::Schulden13a{};
+        if (quemcalc::Kopf(ein, lauf, st, senke)) {
+            quemcalc::Vermoegenswerte(ein, lauf, st, senke);
+            quemcalc::Entlastungen(ein, lauf, st, senke);
+            quemcalc::Nachlassverbindlichkeiten(ein, lauf, st, senke);
+            quemcalc::HinweiseInlandsvermoegen(ein, st, senke);
+            quemcalc::Vermaechtnisse(ein, st, senke);
+            quemcalc::SonstigeErwerbe(ein, st, senke);
+            st.laufenderErwerb -= quemcalc::Pflichtteilslast(ein, lauf, senke);
+            quemcalc::Steuer(ein, lauf, st, senke);
         }
         // Results of the run stored with the acquirer (members 44 and 43 of its data exchange,
         // shown and exported with it): the favoured assets and the part of the § 13a allowance
         // the run took. The run itself reads only its own values (produktiv, freibetragP13A).
-        e.m_ProduktivVermoegen = produktiv;
-        e.m_AnteilFreibetragP13A = freibetragP13A;
-        quemcalc::Veroeffentliche(Lauf(), Stand(), Senke());
-        erbe = nullptr;
+        e.m_ProduktivVermoegen = st.produktiv;
+        e.m_AnteilFreibetragP13A = st.freibetragP13A;
+        quemcalc::Veroeffentliche(lauf, st, senke);
+        ein.erbe = nullptr;
     });
-    d.m_nVerwaltungsquote = verwaltungsquote;
+    d.m_nVerwaltungsquote = lauf.verwaltungsquote;
 
-    if (verwaltungsquote == 2) {
-        Hinweis(steuercalc::BlattText::Verwaltungsvermoegen19a);
-        Hinweis(steuercalc::BlattText::Verwaltungsvermoegen19a2);
+    if (lauf.verwaltungsquote == 2) {
+        senke.Hinweis(steuercalc::BlattText::Verwaltungsvermoegen19a);
+        senke.Hinweis(steuercalc::BlattText::Verwaltungsvermoegen19a2);
     }
     // Everything the run read is in memory now: a value no entry can hold fails it.
-    quemcalc::PruefeWerte(Eingabe(), Senke());
+    quemcalc::PruefeWerte(ein, senke);
     // A run that could not read every record presents no result at all.
     if (d.HatLesefehler()) {
         d.m_Berechnung.Clear();
@@ -119,7 +120,7 @@ void CQuemCalcLauf::Run() {
             steuercalc::Textzeile(steuercalc::BlattText::KeinErgebnis, steuercalc::Zeilenformat::UeberschriftFett, d.Fehlertext());
         d.Zeige(d.m_pBerechnung, kein);
         d.Zeige(d.m_pHinweise, kein);
-        for (const std::string& u : d.m_UngueltigeWerte) Hinweis(steuercalc::BlattText::Meldung, {u});
+        for (const std::string& u : d.m_UngueltigeWerte) senke.Hinweis(steuercalc::BlattText::Meldung, {u});
         return;  // nothing is written from incomplete records, not even the fee-basis values
     }
     // A result that rests on a missing published figure, a missing entry or a stopped valuation
@@ -127,11 +128,11 @@ void CQuemCalcLauf::Run() {
     if (d.m_bVorlaeufig) {
         std::string grund;
         auto und = [&](const char* teil) { grund += (grund.empty() ? "" : " und auf ") + std::string(teil); };
-        if (!d.m_Fehlwerte.empty() || (!bewertungAbgebrochen && !angabeFehlt && !nacherbschaftOffen))
+        if (!d.m_Fehlwerte.empty() || (!senke.bewertungAbgebrochen && !senke.angabeFehlt && !senke.nacherbschaftOffen))
             und("fehlenden Tabellenwerten oder einem späteren Rechtsstand");
-        if (angabeFehlt) und("fehlenden Angaben");
-        if (bewertungAbgebrochen) und("einer abgebrochenen Bewertung");
-        if (nacherbschaftOffen) und("einer nicht berechneten Vor- und Nacherbschaft nach § 6 ErbStG");
+        if (senke.angabeFehlt) und("fehlenden Angaben");
+        if (senke.bewertungAbgebrochen) und("einer abgebrochenen Bewertung");
+        if (senke.nacherbschaftOffen) und("einer nicht berechneten Vor- und Nacherbschaft nach § 6 ErbStG");
         d.m_Berechnung.Insert(0, d.Zeige(nullptr, steuercalc::Textzeile(steuercalc::BlattText::VorlaeufigeBerechnung,
                                                                         steuercalc::Zeilenformat::UeberschriftFett, grund)));
     }

@@ -1,6 +1,6 @@
 // One computation run of a calculation document: its parts (QuemCalcLaufteile.h: the input read,
-// the stage results, the hint sink) and the stages not yet written as functions of their inputs,
-// in the order of the run. Internal to the computation.
+// the stage results, the hint sink), which it hands to the stages (QuemCalcStufen.h) in the order
+// of the run. Internal to the computation.
 #pragma once
 #include <optional>
 #include <string>
@@ -38,38 +38,15 @@ namespace quemcalc {
 using steuercalc::Mehrfacherwerbsprozent;
 }  // namespace quemcalc
 
-struct CQuemCalcLauf : quemcalc::Hinweissenke, quemcalc::Laufeingabe, quemcalc::Laufergebnis, quemcalc::Erwerberergebnis {
+// The run holds its parts as members and hands each stage the ones it names.
+struct CQuemCalcLauf {
+public:
     explicit CQuemCalcLauf(CQuemCalcDocument& doc);
     void Run();
 
-    using Schulden13a = quemcalc::Schulden13a;
-    // The parts the stages written as functions take.
-    quemcalc::Laufeingabe& Eingabe() { return *this; }
-    quemcalc::Laufergebnis& Lauf() { return *this; }
-    quemcalc::Erwerberergebnis& Stand() { return *this; }
-    quemcalc::Hinweissenke& Senke() { return *this; }
-
-    // Plausibility hints and the recomputation of the annexes (QuemCalcPlausibilitaet.cpp).
-    void Plausibilitaet();
-    void BewerteGrundstuecke();
-    void BewerteErbfallkosten();
-    void BewerteVermoegensaufstellungen();
-    void HinweiseGrundstuecke();
-
-    // Acquisition by category (QuemCalcErwerb.cpp).
-    bool Kopf();
-    void Vermoegenswerte();
-    void Grundvermoegen();
-    // The exemptions of land (QuemCalcGrundbesitzBefreiung.cpp): the favoured values of let land
-    // and of the family home of one plot.
-    void GrundbesitzBefreiungen(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
-    double BerechnenSteuerbefreiungP13c(ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
-    double BerechnenSteuerbefreiungP13_1(ERBSNKBBW2& grundstueck, ERBAnteil& anteil, double& schulden);
-    // The check of the 2009 relief preconditions (QuemCalcEntlastungspruefung.cpp).
-    void CheckForSteuerentlastungen2009();
-    void CheckGrundbesitzBefreiungen();
-    void LeseGrundstuecke(quemcalc::EntlastungspruefungEingabe& in);
-    void UebernimmGrundbesitz(const quemcalc::EntlastungspruefungErgebnis& r);
-    // The estate liabilities (QuemCalcSchulden.cpp).
-    void Nachlassverbindlichkeiten();
+private:
+    quemcalc::Laufeingabe ein;
+    quemcalc::Laufergebnis lauf;
+    quemcalc::Erwerberergebnis st;
+    quemcalc::Hinweissenke senke;
 };

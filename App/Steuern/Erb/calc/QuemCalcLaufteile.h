@@ -175,6 +175,9 @@ struct Hinweissenke {
     // A record's value rests on a missing published figure, or on a missing entry when `angabe`:
     // the hint names it and the record `bezeichnung`, and the result is provisional.
     void Bewertungsluecke(bool angabe, const std::string& was, const std::string& bezeichnung);
+    // An acquirer's reversionary inheritance (§ 6 ErbStG) is not computed: its hint, and the
+    // result marked as provisional.
+    void NacherbschaftOffen();
     // The result rests on a valuation that could not be completed: marked as provisional, with
     // that reason (the hint is the caller's).
     void Abgebrochen();

@@ -35,13 +35,16 @@ namespace {
 using steuercalc::BlattText;
 }  // namespace
 
-void CQuemCalcLauf::Plausibilitaet() {
+void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const steuercalc::Rechtslage& recht = ein.recht;
+    ERBSt1* st1 = ein.st1;
     quemcalc::PlausibilitaetEingabe p;
     p.ohneTodestag = recht.Datum().IsEmpty();
     p.neuesRechtAlteFreibetraege = recht.stichtag.optionRecht2009 == 1;
-    p.anteilSumme = anteilSumme;
-    p.ehegatten = ehegatten;
-    p.partner = partner;
+    p.anteilSumme = lauf.anteilSumme;
+    p.ehegatten = lauf.ehegatten;
+    p.partner = lauf.partner;
     if (st1) {
         p.mitHauptvordruck = true;
         p.testament = st1->m_bTestament;
@@ -63,62 +66,63 @@ void CQuemCalcLauf::Plausibilitaet() {
     }
     d.Zeige(quemcalc::Plausibilitaet(p));
 
-    quemcalc::HinweiseBetriebsvermoegen2009Vorab(Eingabe(), Senke());
+    HinweiseBetriebsvermoegen2009Vorab(ein, senke);
 
     // Claims, loans, recurring benefits and other liabilities are valued anew at the date.
     auto kapFord = [&](ERBSNKKapFordSet& set) {
-        Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
+        senke.Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
             k.Calc(recht.Datum());
             if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
-            if (k.m_WertManuell != 0) Hinweis(BlattText::GegenwartswertManuell, {k.m_Bezeichnung.Str(), d.Betragstext(k.m_WertManuell)});
+            if (k.m_WertManuell != 0)
+                senke.Hinweis(BlattText::GegenwartswertManuell, {k.m_Bezeichnung.Str(), d.Betragstext(k.m_WertManuell)});
             if (k.m_bTabellenwertFehlt) {
-                Bewertungsluecke(k.m_bAngabeFehlt, k.m_TabellenHinweis, k.m_Bezeichnung.Str());
-                laufVorlaeufig = true;
+                senke.Bewertungsluecke(k.m_bAngabeFehlt, k.m_TabellenHinweis, k.m_Bezeichnung.Str());
+                senke.laufVorlaeufig = true;
             }
         });
     };
     auto wkBezuege = [&](ERBSNKWkBezuegeSet& set, BlattText fehlt) {
-        Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
+        senke.Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
             // A lifelong benefit under the declaration's choice of the 2009 law takes that
             // law's table; the flag is not stored with the benefit.
             w.m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;
             w.Calc(recht.Datum());
             if (!w.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (w.m_KapitalwertManuell != 0)
-                Hinweis(BlattText::KapitalwertManuell, {w.m_Bezeichnung.Str(), d.Betragstext(w.m_KapitalwertManuell)});
+                senke.Hinweis(BlattText::KapitalwertManuell, {w.m_Bezeichnung.Str(), d.Betragstext(w.m_KapitalwertManuell)});
             else if (w.m_Multiplikator == 0)
-                Hinweis(fehlt);
+                senke.Hinweis(fehlt);
             if (w.m_bTabellenwertFehlt) {
-                Bewertungsluecke(w.m_bAngabeFehlt, w.m_TabellenHinweis, w.m_Bezeichnung.Str());
-                laufVorlaeufig = true;
+                senke.Bewertungsluecke(w.m_bAngabeFehlt, w.m_TabellenHinweis, w.m_Bezeichnung.Str());
+                senke.laufVorlaeufig = true;
             }
         });
     };
-    kapFord(alt->m_objSetERBKapFord);
-    wkBezuege(alt->m_objSetERBWkBezuege, BlattText::RenteOhneKapitalwert);
-    kapFord(alt->m_objSetERBDarlehen);
-    wkBezuege(alt->m_objSetERBSonstVerb, BlattText::SonstVerbOhneKapitalwert);
-    BewerteErbfallkosten();
+    kapFord(ein.alt->m_objSetERBKapFord);
+    wkBezuege(ein.alt->m_objSetERBWkBezuege, BlattText::RenteOhneKapitalwert);
+    kapFord(ein.alt->m_objSetERBDarlehen);
+    wkBezuege(ein.alt->m_objSetERBSonstVerb, BlattText::SonstVerbOhneKapitalwert);
+    BewerteErbfallkosten(ein, senke);
 
-    quemcalc::HinweiseBetriebsvermoegen2009Fassung2016(Eingabe(), Senke());
+    HinweiseBetriebsvermoegen2009Fassung2016(ein, senke);
 
     // The annexes are valued anew at the date in the order in which they read each other: the
     // plots first, whose values the business statements and the 2009 business annexes take over;
     // then under the 2009 law the business annexes of that law, otherwise the older
     // business-asset statements; the share valuations, which read their company's statement,
     // after them; the farms last. The plots' hints keep their place after the business hints.
-    BewerteGrundstuecke();
+    BewerteGrundstuecke(ein, senke);
     if (recht.datumsrecht)
-        quemcalc::HinweiseBetriebsvermoegen2009(Eingabe(), Senke());
+        HinweiseBetriebsvermoegen2009(ein, senke);
     else
-        BewerteVermoegensaufstellungen();
-    Walk<ERBSNKSt18>(alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) {
-        if (st18.Berechnen() == 0) BewertungGestoppt(st18.GetStatus());
+        BewerteVermoegensaufstellungen(ein, senke);
+    senke.Walk<ERBSNKSt18>(ein.alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) {
+        if (st18.Berechnen() == 0) senke.BewertungGestoppt(st18.GetStatus());
     });
 
-    HinweiseGrundstuecke();
-    quemcalc::HinweiseLaFo2009(Eingabe(), Senke());
-    if (recht.stichtag.optionRecht2009 == 0) quemcalc::HinweiseLaFoAlt(Eingabe(), Senke());
+    HinweiseGrundstuecke(ein, senke);
+    HinweiseLaFo2009(ein, senke);
+    if (recht.stichtag.optionRecht2009 == 0) HinweiseLaFoAlt(ein, senke);
 }
 
 // Whether the alternative holds business annexes of the 2009 law.
@@ -195,62 +199,68 @@ void quemcalc::HinweiseBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenk
 // and share valuations it holds itself, but a share valuation only reads its company's statement:
 // the companies reached through a statement are valued before it. Each statement once; a circle
 // of holdings is reported by the statements' own computation.
-void CQuemCalcLauf::BewerteVermoegensaufstellungen() {
+void quemcalc::BewerteVermoegensaufstellungen(const Laufeingabe& ein, Hinweissenke& senke) {
     std::unordered_set<const void*> gesehen;
     std::function<void(ERBSNKSt12&)> bewerte = [&](ERBSNKSt12& st12) {
         const void* schluessel = st12.GetObject() ? static_cast<const void*>(st12.GetObject()) : &st12;
         if (!gesehen.insert(schluessel).second) return;
-        Walk<ERBSNKSt12>(st12.m_objSetERBSNKSt12PersG, [&](ERBSNKSt12& gehalten) { bewerte(gehalten); });
+        senke.Walk<ERBSNKSt12>(st12.m_objSetERBSNKSt12PersG, [&](ERBSNKSt12& gehalten) { bewerte(gehalten); });
         if (st12.m_pobjERBSNKSt12Ex)
-            Walk<ERBSNKSt18>(st12.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, [&](ERBSNKSt18& anteil) {
-                if (auto firma = Referenz(anteil.m_odERBSNKSt12)) {
+            senke.Walk<ERBSNKSt18>(st12.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, [&](ERBSNKSt18& anteil) {
+                if (auto firma = senke.Referenz(anteil.m_odERBSNKSt12)) {
                     bewerte(*firma);
                 }
             });
-        if (st12.Berechnen(recht.Datum()) == 0) BewertungGestoppt(st12.GetStatus());
+        if (st12.Berechnen(ein.recht.Datum()) == 0) senke.BewertungGestoppt(st12.GetStatus());
     };
-    Walk<ERBSNKSt12>(alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) { bewerte(st12); });
+    senke.Walk<ERBSNKSt12>(ein.alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) { bewerte(st12); });
 }
 
 // The estate-cost item holds what it was worth when the main return was last stored: valued anew
 // at the date, a later change of the date of death brings the lump sum and the grave-care multiple
 // of the new date. The costs typed in stay as they are. Without the lump sum of the date the item
 // keeps its stored value and the result is provisional.
-void CQuemCalcLauf::BewerteErbfallkosten() {
+void quemcalc::BewerteErbfallkosten(const Laufeingabe& ein, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const steuercalc::Rechtslage& recht = ein.recht;
+    ERBSt1* st1 = ein.st1;
     if (!st1) return;
     // A stored value no entry can hold is damage the run reports (with the record's number), not
     // a figure to value over.
     if (auto item = st1->m_odErbfallkosten.Fetch(); item && !IstBetragImBereich(item->m_Wert)) return;
     double pauschbetrag = 0;
     std::string fehlt;
-    if (!erbst1::ErbfallkostenPauschbetrag(alt->m_BetragInEuro, recht.Datum(), pauschbetrag, fehlt)) {
-        FehlwertHinweis(fehlt);
-        laufVorlaeufig = true;
+    if (!erbst1::ErbfallkostenPauschbetrag(ein.alt->m_BetragInEuro, recht.Datum(), pauschbetrag, fehlt)) {
+        senke.FehlwertHinweis(fehlt);
+        senke.laufVorlaeufig = true;
         return;
     }
     double getragen = 0;
-    if (const int rc = alt->CalcGesErbfallkosten(getragen); rc != 0) {
+    if (const int rc = ein.alt->CalcGesErbfallkosten(getragen); rc != 0) {
         d.Lesefehler(rc);
         return;
     }
     st1->m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;  // not stored with the main return
     benvar::Status status;
-    if (st1->Berechnen(alt->m_BetragInEuro, recht.Datum(), getragen, status) != 0) d.Lesefehler(kMapSetLesefehler);
+    if (st1->Berechnen(ein.alt->m_BetragInEuro, recht.Datum(), getragen, status) != 0) d.Lesefehler(kMapSetLesefehler);
 }
 
 // Every plot valued anew at the date; what could not be read fails the run.
-void CQuemCalcLauf::BewerteGrundstuecke() {
-    Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
-        PtDate datum = recht.Datum();
+void quemcalc::BewerteGrundstuecke(const Laufeingabe& ein, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    senke.Walk<ERBSNKBBW2>(ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
+        PtDate datum = ein.recht.Datum();
         p.Berechnen(datum);
         if (!p.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read
     });
 }
 
 // The hints on the plots, from their entries and from the values BewerteGrundstuecke gave them.
-void CQuemCalcLauf::HinweiseGrundstuecke() {
+void quemcalc::HinweiseGrundstuecke(const Laufeingabe& ein, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const steuercalc::Rechtslage& recht = ein.recht;
     bool mischverfahren = false;
-    Walk<ERBSNKBBW2>(alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
+    senke.Walk<ERBSNKBBW2>(ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
         if (d.HatLesefehler()) return;
         quemcalc::GrundstueckHinweisEingabe e;
         e.waehrung = d.m_strWaehrung.Str();
@@ -263,11 +273,11 @@ void CQuemCalcLauf::HinweiseGrundstuecke() {
 
         const quemcalc::GrundstueckHinweisErgebnis r = quemcalc::GrundstueckHinweise(e);
         for (size_t i = 0; i < r.hinweise.size(); ++i) {
-            if (i == r.fehlwertStelle && !r.fehlwert.empty()) FehlwertHinweis(r.fehlwert);
+            if (i == r.fehlwertStelle && !r.fehlwert.empty()) senke.FehlwertHinweis(r.fehlwert);
             d.Zeige(d.m_pHinweise, r.hinweise[i]);
         }
-        if (r.fehlwertStelle >= r.hinweise.size() && !r.fehlwert.empty()) FehlwertHinweis(r.fehlwert);
-        if (!r.fehlwert.empty()) laufVorlaeufig = true;
+        if (r.fehlwertStelle >= r.hinweise.size() && !r.fehlwert.empty()) senke.FehlwertHinweis(r.fehlwert);
+        if (!r.fehlwert.empty()) senke.laufVorlaeufig = true;
         mischverfahren = mischverfahren || r.mischverfahren;
     });
     // Without a date of death the newest law applies, and so the special-case valuation.

@@ -86,7 +86,8 @@ quemcalc::Anteilsposten SchuldenPosten(const ERBAnteil& a, const ERBVermoegensge
 // The estate costs under limited liability (§ 10 Abs. 6 Sätze 5 und 6 ErbStG): the costs shown
 // count by the ratio, the lump sum whole; the item's part is the larger of the two against its
 // value.
-void ErbfallkostenAnteilig(CQuemCalcLauf& l, const ERBVermoegensgegenstand& item, double quote, quemcalc::NachlasspostenEingabe& in) {
+void ErbfallkostenAnteilig(const quemcalc::Laufeingabe& l, CQuemCalcDocument& d, const ERBVermoegensgegenstand& item, double quote,
+                           quemcalc::NachlasspostenEingabe& in) {
     double pauschbetrag = 0, getragen = 0;
     std::string fehlt;  // named by the valuation of the item at the date
     if (!erbst1::ErbfallkostenPauschbetrag(l.alt->m_BetragInEuro, l.recht.Datum(), pauschbetrag, fehlt)) pauschbetrag = 0;
@@ -94,10 +95,10 @@ void ErbfallkostenAnteilig(CQuemCalcLauf& l, const ERBVermoegensgegenstand& item
     const double summe = l.st1->m_SummeErbfallkosten;
     const double abzug = erbst1::ErbfallkostenWert(summe * quote, pauschbetrag, getragen);
     in.abzugsquote = item.m_Wert > 0 ? abzug / item.m_Wert : 1.0;
-    in.erbfallkostenRechnung = "nachgewiesen " + l.d.Betragstext(summe) + " × " + StrmFmt(quote * 100, 1, 2) +
-                               " % = " + l.d.Betragstext(summe * quote) + ", Pauschbetrag " +
-                               l.d.Betragstext(std::max(0.0, pauschbetrag - getragen)) + " ungekürzt; abzugsfähig " +
-                               l.d.Betragstext(abzug) + " von " + l.d.Betragstext(item.m_Wert);
+    in.erbfallkostenRechnung = "nachgewiesen " + d.Betragstext(summe) + " × " + StrmFmt(quote * 100, 1, 2) +
+                               " % = " + d.Betragstext(summe * quote) + ", Pauschbetrag " +
+                               d.Betragstext(std::max(0.0, pauschbetrag - getragen)) + " ungekürzt; abzugsfähig " + d.Betragstext(abzug) +
+                               " von " + d.Betragstext(item.m_Wert);
 }
 
 std::string BelastungsName(const PtString& text) {
@@ -109,93 +110,93 @@ std::string BelastungsName(const PtString& text) {
 // the land is not deducted again. A liability names the plot it burdens, but the records do not
 // say whether the proven lower value (§ 198 BewG) took it in: the hint names each such burden the
 // acquirer shares, and the adviser decides.
-void HinweiseGrundstuecksbelastungen(CQuemCalcLauf& l) {
-    if (!l.recht.Ab(law::Periode::Ab2025)) return;
+void HinweiseGrundstuecksbelastungen(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke) {
+    if (!ein.recht.Ab(law::Periode::Ab2025)) return;
     std::unordered_set<std::string> nachgewiesen;
-    l.Walk<ERBSNKBBW2>(l.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
+    senke.Walk<ERBSNKBBW2>(ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
         if (p.m_GemeinerWert != gespeichert::JaNein::Ja) return;
-        if (auto item = l.Referenz(p.m_odERBVermoegensgegenstand)) nachgewiesen.insert(BelastungsName(item->m_Bezeichnung));
+        if (auto item = senke.Referenz(p.m_odERBVermoegensgegenstand)) nachgewiesen.insert(BelastungsName(item->m_Bezeichnung));
     });
     if (nachgewiesen.empty()) return;
-    l.Walk<ERBSNKWkBezuege>(l.alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
+    senke.Walk<ERBSNKWkBezuege>(ein.alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
         const std::string belastet = BelastungsName(w.m_WGBezeichnung);
         if (!nachgewiesen.count(belastet)) return;
-        auto item = l.Referenz(w.m_odERBVermoegensgegenstand);
-        if (!item || !l.AnteilAn(item.get())) return;
-        l.Hinweis(BlattText::Meldung,
-                  std::vector<std::string>{"Die Verbindlichkeit '" + w.m_Bezeichnung.Str() + "' belastet das Grundstück '" + belastet +
-                                           "', für das ein niedrigerer gemeiner Wert nachgewiesen ist (§ 198 BewG). Hat sie sich "
-                                           "darin ausgewirkt, ist ihr Abzug ausgeschlossen (§ 10 Abs. 6b ErbStG); die Berechnung "
-                                           "zieht sie ab. Bitte prüfen Sie den Abzug."});
+        auto item = senke.Referenz(w.m_odERBVermoegensgegenstand);
+        if (!item || !ein.AnteilAn(item.get())) return;
+        senke.Hinweis(BlattText::Meldung,
+                      std::vector<std::string>{"Die Verbindlichkeit '" + w.m_Bezeichnung.Str() + "' belastet das Grundstück '" + belastet +
+                                               "', für das ein niedrigerer gemeiner Wert nachgewiesen ist (§ 198 BewG). Hat sie sich "
+                                               "darin ausgewirkt, ist ihr Abzug ausgeschlossen (§ 10 Abs. 6b ErbStG); die Berechnung "
+                                               "zieht sie ab. Bitte prüfen Sie den Abzug."});
     });
 }
 
 }  // namespace
 
-void CQuemCalcLauf::Nachlassverbindlichkeiten() {
-    ERBErben& e = *erbe;
+void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+    CQuemCalcDocument& d = senke.d;
+    const steuercalc::Rechtslage& recht = ein.recht;
+    const ErwerberEingabe& erwerber = ein.erwerber;
+    ERBSt1* st1 = ein.st1;
+    ERBErben& e = *ein.erbe;
     // § 6 ErbStG is not computed: the acquirer's tax cannot be final where one is entered.
     if (erwerber.nacherbschaft) {
-        d.Zeige(d.m_pHinweise, steuercalc::Textzeile(BlattText::NacherbschaftOffen, Zeilenformat::Standard));
-        d.m_bVorlaeufig = true;
-        nacherbschaftOffen = true;
-        erwerberVorlaeufig = true;
+        senke.NacherbschaftOffen();
+        st.erwerberVorlaeufig = true;
     }
     const bool quote = erwerber.HatQuote();
     if (quote) {
         d.Zeige(d.m_pBerechnung,
-                steuercalc::Betragszeile(BlattText::AnteiligerWertVermoegenswerte, 3, vermoegenswerte, Zeilenformat::UeberschriftFett));
+                steuercalc::Betragszeile(BlattText::AnteiligerWertVermoegenswerte, 3, st.vermoegenswerte, Zeilenformat::UeberschriftFett));
         d.Zeige(d.m_pBerechnung, steuercalc::Textzeile(BlattText::Leer, Zeilenformat::Standard));
         d.m_pKopfzeile =
             d.Zeige(d.m_pBerechnung, steuercalc::Textzeile(BlattText::NachlassverbindlichkeitenTitel, Zeilenformat::UeberschriftFett));
     }
     const bool unbeschraenkt = erwerber.auslandZaehlt;
 
-    quemcalc::NachlasspostenEingabe in;
+    NachlasspostenEingabe in;
     in.quote = QuoteVon(erwerber);
     in.datumsrecht = recht.datumsrecht;
     in.p13d = recht.recht2016;
     in.verzichtP13aP19a = erwerber.verzichtP13aP19a;
     in.verzichtLaFo = erwerber.verzichtLaFo;
     in.verzichtKapital = erwerber.verzichtKapital;
-    in.schuldenFaktor = schuldenFaktor;
-    auto posten = [&](quemcalc::Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung) {
-        ERBAnteil* share = AnteilAn(item);
+    in.schuldenFaktor = st.schuldenFaktor;
+    auto posten = [&](Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung) {
+        ERBAnteil* share = ein.AnteilAn(item);
         if (!share) return;
         in.art = art;
         in.zusammenhang = code;
         in.anteil = SchuldenPosten(*share, *item, item->m_Bezeichnung.Str());
         in.schuld = bezeichnung.Str();
         in.kurzeBezeichnung = item->m_Bezeichnung.Len() < 25;
-        const quemcalc::NachlasspostenErgebnis r = quemcalc::Nachlassposten(in);
-        if (r.liste == quemcalc::Vermaechtnisliste::A) anteileA.Append(share);
-        if (r.liste == quemcalc::Vermaechtnisliste::B) anteileB.Append(share);
-        if (r.begrenzt) begrenzt.push_back(share);
+        const NachlasspostenErgebnis r = Nachlassposten(in);
+        if (r.liste == Vermaechtnisliste::A) st.anteileA.Append(share);
+        if (r.liste == Vermaechtnisliste::B) st.anteileB.Append(share);
+        if (r.begrenzt) st.begrenzt.push_back(share);
         SchuldenHinweise(d, r);
         for (const Blattzeile& z : r.zeilen) SchuldenUnter(d, z);
         if (r.gezaehlt) {
-            nachlassverbindlichkeiten += r.betrag;
-            if (art == quemcalc::Nachlassschuld::Erbfallkosten) erbfallkostenAnteil = r.betrag;
+            st.nachlassverbindlichkeiten += r.betrag;
+            if (art == Nachlassschuld::Erbfallkosten) st.erbfallkostenAnteil = r.betrag;
         }
-        schuldenAnteilwerte += share->m_Anteilwert;
+        st.schuldenAnteilwerte += share->m_Anteilwert;
     };
     // The estate's debts in the order of the sheet; `ohne`: tied to no single asset (a loan or
     // other liability of the estate in general, a tax debt).
     auto jede = [&](auto fn) {
-        Walk<ERBSNKKapFord>(alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
-            if (auto item = Referenz(k.m_odERBVermoegensgegenstand))
-                fn(quemcalc::Nachlassschuld::Darlehen, item.get(), k.m_nSchuldenzusammenhang, k.m_Bezeichnung,
-                   k.m_nSchuldenzusammenhang == 0);
+        senke.Walk<ERBSNKKapFord>(ein.alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
+            if (auto item = senke.Referenz(k.m_odERBVermoegensgegenstand))
+                fn(Nachlassschuld::Darlehen, item.get(), k.m_nSchuldenzusammenhang, k.m_Bezeichnung, k.m_nSchuldenzusammenhang == 0);
         });
-        Walk<ERBSNKAktie>(alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
-            if (auto item = Referenz(a.m_odERBVermoegensgegenstand))
-                fn(quemcalc::Nachlassschuld::Steuerschuld, item.get(), 0, a.m_Name, true);
+        senke.Walk<ERBSNKAktie>(ein.alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
+            if (auto item = senke.Referenz(a.m_odERBVermoegensgegenstand)) fn(Nachlassschuld::Steuerschuld, item.get(), 0, a.m_Name, true);
         });
-        Walk<ERBSNKWkBezuege>(alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
+        senke.Walk<ERBSNKWkBezuege>(ein.alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
             PtString belastet = w.m_WGBezeichnung;
             const bool ohne = w.m_nSchuldenzusammenhang == 0 && belastet.Trim().IsEmpty();
-            if (auto item = Referenz(w.m_odERBVermoegensgegenstand))
-                fn(quemcalc::Nachlassschuld::Sonstige, item.get(), w.m_nSchuldenzusammenhang, w.m_Bezeichnung, ohne);
+            if (auto item = senke.Referenz(w.m_odERBVermoegensgegenstand))
+                fn(Nachlassschuld::Sonstige, item.get(), w.m_nSchuldenzusammenhang, w.m_Bezeichnung, ohne);
         });
     };
     // Tax arising after 31.12.2024 under limited liability (§ 10 Abs. 6 Sätze 3-6 ErbStG): what is
@@ -204,55 +205,55 @@ void CQuemCalcLauf::Nachlassverbindlichkeiten() {
     double abzugsquote = 1.0;
     if (anteilig) {
         double gebunden = 0;
-        jede([&](quemcalc::Nachlassschuld, ERBVermoegensgegenstand* item, int, const PtString&, bool ohne) {
-            if (!ohne && AnteilAn(item)) gebunden += in.quote.Von(item->m_Wert);
+        jede([&](Nachlassschuld, ERBVermoegensgegenstand* item, int, const PtString&, bool ohne) {
+            if (!ohne && ein.AnteilAn(item)) gebunden += in.quote.Von(item->m_Wert);
         });
-        abzugsquote = quemcalc::AbzugsquoteBeschraenkt(vermoegenswerte - gebunden, erwerber.auslandsvermoegen);
+        abzugsquote = AbzugsquoteBeschraenkt(st.vermoegenswerte - gebunden, erwerber.auslandsvermoegen);
     }
-    jede([&](quemcalc::Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung, bool ohne) {
+    jede([&](Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung, bool ohne) {
         in.abzugsquote = anteilig && ohne ? abzugsquote : 1.0;
         posten(art, item, code, bezeichnung);
     });
     in.abzugsquote = 1.0;
     if (st1) {
-        if (auto item = Referenz(st1->m_odErbfallkosten)) {
+        if (auto item = senke.Referenz(st1->m_odErbfallkosten)) {
             // § 10 Abs. 6 Satz 2 ErbStG: under limited liability only debts connected with the
             // taxed domestic assets count; the costs of the estate as a whole do not, before 2025.
             if (unbeschraenkt) {
-                posten(quemcalc::Nachlassschuld::Erbfallkosten, item.get(), 0, item->m_Bezeichnung);
+                posten(Nachlassschuld::Erbfallkosten, item.get(), 0, item->m_Bezeichnung);
             } else if (anteilig) {
-                ErbfallkostenAnteilig(*this, *item, abzugsquote, in);
-                posten(quemcalc::Nachlassschuld::Erbfallkosten, item.get(), 0, item->m_Bezeichnung);
+                ErbfallkostenAnteilig(ein, d, *item, abzugsquote, in);
+                posten(Nachlassschuld::Erbfallkosten, item.get(), 0, item->m_Bezeichnung);
                 in.abzugsquote = 1.0;
             } else {
                 d.Zeige(d.m_pHinweise, steuercalc::Textzeile(BlattText::ErbfallkostenBeschraenkt, Zeilenformat::Standard));
             }
         }
     }
-    HinweiseGrundstuecksbelastungen(*this);
+    HinweiseGrundstuecksbelastungen(ein, senke);
     if (!quote) return;
 
-    quemcalc::NachlassSummeEingabe summe;
+    NachlassSummeEingabe summe;
     summe.optionsrecht = recht.optionsrecht;
-    summe.schulden13a = schulden13a.bbw20 + schulden13a.bv2009 + schulden13a.kap;
+    summe.schulden13a = st.schulden13a.bbw20 + st.schulden13a.bv2009 + st.schulden13a.kap;
     summe.schuldenVermietet = e.m_SummeP13cSchulden;
-    summe.schuldenFamilienheim = familienheimSchulden;
-    summe.mitLasten = anteileA.GetNum() > 0;
-    for (ERBAnteil* a : Elemente(anteileA)) {
+    summe.schuldenFamilienheim = st.familienheimSchulden;
+    summe.mitLasten = st.anteileA.GetNum() > 0;
+    for (ERBAnteil* a : Elemente(st.anteileA)) {
         if (a->m_Anteilwert < 0) continue;  // not shown: its item is not read
-        auto item = ItemVon(*this, a);
+        auto item = ItemVon(senke, a);
         if (!item) continue;
         summe.lasten.push_back(SchuldenPosten(*a, *item, Kuerzen(item->m_Bezeichnung, 80)));
     }
     summe.quote = QuoteVon(erwerber);
-    summe.summePflichtteil = summePflichtteil;
+    summe.summePflichtteil = lauf.summePflichtteil;
     summe.pflichtteilAlt = recht.Vor(law::Periode::Recht2009) && !recht.optionsrecht;
-    summe.summeAnderer = summeAnderer;
-    summe.bisher = nachlassverbindlichkeiten;
-    const quemcalc::NachlassSummeErgebnis r = quemcalc::NachlassSumme(summe);
+    summe.summeAnderer = lauf.summeAnderer;
+    summe.bisher = st.nachlassverbindlichkeiten;
+    const NachlassSummeErgebnis r = NachlassSumme(summe);
     for (const Blattzeile& z : r.unter) SchuldenUnter(d, z);
-    nachlassverbindlichkeiten = r.summe;
-    laufenderErwerb -= nachlassverbindlichkeiten;
+    st.nachlassverbindlichkeiten = r.summe;
+    st.laufenderErwerb -= st.nachlassverbindlichkeiten;
     d.Zeige(r);
 }
 

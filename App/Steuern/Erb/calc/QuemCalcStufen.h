@@ -11,6 +11,8 @@
 #include "QuemCalcLaufteile.h"
 #include "law/ErbStBetraege.h"
 
+class ERBSNKBBW2;
+
 namespace quemcalc {
 
 // The pre-pass over the acquirers (QuemCalcLauf.cpp): the sums of compulsory portions, other
@@ -35,6 +37,19 @@ struct Produktivwerte {
 };
 Produktivwerte ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissenke& senke);
 
+// The check of the 2009 relief preconditions of an acquirer (QuemCalcEntlastungspruefung.cpp):
+// his entries in the separate determinations summed, with the hints; and the land alone, for a
+// death in 2007 or 2008 taxed under the 2009 law. The land sums go to his record.
+void CheckForSteuerentlastungen2009(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Hinweissenke& senke);
+
+// The head of an acquirer (QuemCalcErwerb.cpp): his entries read once, his heading, the relief
+// checks and the index of his shares, and his working amounts anew; false when he is not computed.
+// Then his acquisition by asset category, in it the plots of land with their annexes.
+bool Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+void Grundvermoegen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+
 // Categories of the acquisition (QuemCalcErwerb.cpp): farms of the 2009 law and of the older law,
 // business statements of the older law, unlisted shares valued by statement.
 void LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
@@ -48,15 +63,22 @@ void AnteileKapG(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& sen
 void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 void HinweiseBetriebsanlagen(const Laufeingabe& ein, Hinweissenke& senke);
 
-// Plausibility hints with the valuation anew at the date (QuemCalcPlausibilitaet.cpp): whether
-// the alternative holds 2009 business annexes, the hints on them (before the first acquirer, on
-// the 2016 amendment, and the annexes valued anew), the 2009 farms and the older-law farms.
+// Plausibility hints with the valuation anew at the date (QuemCalcPlausibilitaet.cpp): the hints
+// before the first acquirer with the valuations anew; whether the alternative holds 2009 business annexes, the hints on them (before the
+// first acquirer, on the 2016 amendment, and the annexes valued anew), the 2009 farms and the older-law farms.
+void Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke);
 bool HatBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenke& senke);
 void HinweiseBetriebsvermoegen2009Vorab(const Laufeingabe& ein, Hinweissenke& senke);
 void HinweiseBetriebsvermoegen2009Fassung2016(const Laufeingabe& ein, Hinweissenke& senke);
 void HinweiseBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenke& senke);
 void HinweiseLaFo2009(const Laufeingabe& ein, Hinweissenke& senke);
 void HinweiseLaFoAlt(const Laufeingabe& ein, Hinweissenke& senke);
+// The valuations anew at the date in the plausibility stage: the estate costs, the plots, the
+// older-law business statements; and the hints on the plots from their values.
+void BewerteErbfallkosten(const Laufeingabe& ein, Hinweissenke& senke);
+void BewerteGrundstuecke(const Laufeingabe& ein, Hinweissenke& senke);
+void BewerteVermoegensaufstellungen(const Laufeingabe& ein, Hinweissenke& senke);
+void HinweiseGrundstuecke(const Laufeingabe& ein, Hinweissenke& senke);
 
 // Figures of the law at the taxation date in the case's currency; a missing one is reported to
 // the sink (the result is then provisional) and gives 0 (QuemCalcAbschluss.cpp). The limits of
@@ -85,6 +107,9 @@ void Entlastungen(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerbererge
 void SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 void GetSteuerbefreiungVermieteteGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 void GetSteuerbefreiungFamilienheimGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+// The favoured values of let land and of the family home of one plot and the acquirer's share in
+// it, added while the acquisition lists the plot (QuemCalcGrundbesitzBefreiung.cpp).
+void GrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBBW2& grundstueck, ERBAnteil& anteil);
 
 // The relief stages of an acquirer: the older-law § 13a allowance and valuation deduction
 // (QuemCalcProduktivvermoegen.cpp); the 2009 and 2016 advance deduction, relief deduction and
@@ -95,6 +120,9 @@ void GetVorwegabschlag(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenk
 void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 void GetBegrenzterSchuldenabzug(Erwerberergebnis& st, Hinweissenke& senke);
 
+// The estate liabilities of the acquirer, with the estate costs and the compulsory portions
+// (QuemCalcSchulden.cpp).
+void Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 // Legacies and the claims of legacies, the sub-legacies other acquirers owe him, and his other
 // acquisitions with the debts, legacies and costs he bears himself (QuemCalcSchulden.cpp).
 void Vermaechtnisse(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);

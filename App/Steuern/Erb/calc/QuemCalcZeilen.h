@@ -82,9 +82,5 @@ void MitEintrag(const Laufeingabe& ein, Hinweissenke& senke, ERBSNKBBW1* kopf, F
         fn(w);
     });
 }
-template <class Fn>
-void MitEintrag(CQuemCalcLauf& l, ERBSNKBBW1* kopf, Fn fn) {
-    MitEintrag(l.Eingabe(), l.Senke(), kopf, fn);
-}
 
 }  // namespace quemcalc
