@@ -16,6 +16,7 @@
 #include "dervint/Format.h"
 #include "engine/GespeicherteCodes.h"
 #include "halvex/ERBSNKApp.h"
+#include "law/Rechtsperiode.h"
 
 namespace bewertungsform::betriebsformen {
 namespace {
@@ -228,14 +229,12 @@ int BeteiligungAnzahl(MapBase& w) {
 }
 std::string BeteiligungZeile(MapBase& w, int i) {
     ERBSNKBV2009QSet* set = Beteiligungen(w);
-    ERBSNKBV2009* b = nullptr;
-    if (!set || set->Get(b, i) != 0 || !b) return std::to_string(i + 1) + ". Beteiligung (nicht lesbar)";
+    const auto b = set ? set->Fetch(i) : decltype(set->Fetch(i)){};
+    if (!b) return std::to_string(i + 1) + ". Beteiligung (nicht lesbar)";
     double wert = 0;
     const bool bewertet = erbvg::WertAusGegenstand(b->m_odERBVermoegensgegenstand, wert).ok();
-    std::string z = std::to_string(i + 1) + ". Beteiligung: " + (b->m_Firmenname.IsEmpty() ? "ohne Firma" : b->m_Firmenname.Str()) +
-                    (bewertet ? " (" + dervint::FormatZahl(wert, 2) + " EUR)" : "");
-    set->Unget(b);
-    return z;
+    return std::to_string(i + 1) + ". Beteiligung: " + (b->m_Firmenname.IsEmpty() ? "ohne Firma" : b->m_Firmenname.Str()) +
+           (bewertet ? " (" + dervint::FormatZahl(wert, 2) + " EUR)" : "");
 }
 // A new business held by this one: made with its item, linked into the net asset value; the
 // hook takes back a link that would close a ring of holdings.
@@ -253,16 +252,14 @@ int BeteiligungNeu(ERBSNKApp& app, MapBase& w, int) {
 // The holding is taken out: the business stands alone again.
 int BeteiligungLoeschen(ERBSNKApp& app, MapBase& w, int i, CRuntimeClass*) {
     ERBSNKBV2009QSet* set = Beteiligungen(w);
-    ERBSNKBV2009* x = nullptr;
-    if (!set || set->Get(x, i) != 0 || !x) return ERBSNKApp::kHookLesefehler;
-    const bool weg = erbbew::Entferne<ERBSNKBV2009>(*set, x);
+    const auto x = set ? set->Fetch(i) : decltype(set->Fetch(i)){};
+    if (!x) return ERBSNKApp::kHookLesefehler;
+    const bool weg = erbbew::Entferne<ERBSNKBV2009>(*set, x.get());
     x->m_bIsLinkedToERBSNKSW2009 = 0;
     // The line held the linked values: without a link left it holds nothing (the computation
     // keeps a line of an empty set as it stands).
     if (weg && set->GetNum() == 0) Betrieb(w).m_pobjERBSNKSW2009->m_BeteiligungenBewG = 0;
-    const int rc = weg ? app.OnStoreBetriebsvermoegen(x) : ERBSNKApp::kHookLesefehler;
-    set->Unget(x);
-    return rc;
+    return weg ? app.OnStoreBetriebsvermoegen(x.get()) : ERBSNKApp::kHookLesefehler;
 }
 // The businesses of the alternative the chosen one may hold: not itself, not held already.
 std::vector<std::pair<int, std::string>> BeteiligungKandidaten(ERBSNKApp& app, MapBase& w) {
@@ -840,8 +837,8 @@ Ergebnis AnteilErgebnis(MapBase& m) {
         Figur(e, "Gemeiner Wert je 100 EUR", k.m_GemeinerWertp100Ger, 0);
         Figur(e, "Gemeiner Wert je 100 EUR nach Abschlag von 10 %", k.m_GemeinerWertp100NKGer, 0);
     }
-    const PtDate ab2009(2009, 1, 1);
-    if (k.m_ArtDerErmittlung == st18::kErmittlungStuttgart && !k.m_Besteuerungszeitpunkt.IsEmpty() && !(k.m_Besteuerungszeitpunkt < ab2009))
+    if (k.m_ArtDerErmittlung == st18::kErmittlungStuttgart && !k.m_Besteuerungszeitpunkt.IsEmpty() &&
+        law::Ab(law::Periode::Recht2009, k.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht))
         e.hinweise.push_back(
             "Ab 2009 gilt das Stuttgarter Verfahren nicht mehr; der gemeine Wert ist aus Verkäufen, im vereinfachten "
             "Ertragswertverfahren (Anlage Betriebsvermögen) oder nach einer anderen Methode anzugeben.");
