@@ -92,15 +92,14 @@ int CTSNKJKFactory::LiesGegenstandswerte(std::vector<TGegenstandswert>& out, std
     SchenkGGWSet& set = projekt->m_odProjektGGW;
     int rc = 0;
     for (int i = 0; rc == 0 && i < set.GetNum(); ++i) {
-        SchenkGGW* g = nullptr;
-        rc = set.Get(g, i);
-        if (rc != 0 || !g) continue;
+        const auto g = set.Fetch(i);
+        if (g.Lesefehler()) rc = g.GetStatus().code ? g.GetStatus().code : -1;
+        if (!g) continue;
         PtObject* o = nullptr;
         if (g->GehoertZu(s->m_MandantenNrEigentuemer, s->m_SchenkungsNr) && db) {
             const benvar::Status st = db->Fetch(static_cast<PtOid>(g->m_ProjektGGW), o);
             if (!st.ok()) rc = st.code ? st.code : -1;
         }
-        set.Unget(g);
         if (auto* w = dynamic_cast<ProjektGGW*>(o)) werte.push_back(w);
     }
     if (rc != 0) {
