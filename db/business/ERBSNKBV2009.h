@@ -168,7 +168,8 @@ public:
     unsigned short BerechnenQuoteVerwverm();
     unsigned short BerechnenSumAnzahlBeschaeftigte();
     unsigned short BerechnenLohnsummen();
-    // Young-asset lines into columns 0 and 1 (forms before July 2016); not part of Berechnen.
+    // Young-asset lines into columns 0 and 1 (forms before July 2016); not part of Berechnen. 1
+    // done, 0 when an entry could not be read (the lines keep their values).
     unsigned short BerechnenJungesVerwVermoegen();
     unsigned short BerechnenErwerber();
 

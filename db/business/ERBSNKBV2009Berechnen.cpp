@@ -407,12 +407,13 @@ unsigned short ERBSNKBV2009::BerechnenLohnsummen() {
 unsigned short ERBSNKBV2009::BerechnenJungesVerwVermoegen() {
     if (MatchFormular_7_2016() >= 0) return 1;
     double anteil = 0, anteilSBV = 0;
-    // Sums only from a complete walk: an entry that cannot be read leaves both lines as they were.
+    // Sums only from a complete walk: an entry that cannot be read leaves both lines as they were,
+    // and the result says so (0).
     const int rc = m_objSetERBSNKJungesVerwVermoegen.ForEach([&](ERBSNKJungesVerwVermoegen& j) {
         anteil += j.m_Anteilwert;
         anteilSBV += j.m_AnteilwertSBV;
     });
-    if (rc != 0) return 1;
+    if (rc != 0) return 0;
     m_objERBSNKVerwVerm[0].m_JungesVerwVermoegen = anteil;
     m_objERBSNKVerwVerm[1].m_JungesVerwVermoegen = anteilSBV;
     return 1;

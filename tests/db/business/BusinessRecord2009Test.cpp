@@ -13,8 +13,10 @@
 #include "DbTestSupport.h"
 #include "ERBErben.h"
 #include "ERBSNKBV2009.h"
+#include "ERBSNKJungesVerwVermoegen.h"
 #include "ERBStErklAlternative.h"
 #include "Faelle.h"
+#include "FaultyStorage.h"
 #include "tolvane/DataList.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -286,6 +288,39 @@ TEST_F(BV2009Record, NetAssetValueOnRequestJoinsDimensionOneOnTheNextStore) {
     ASSERT_EQ(bv.GetObject()->GetDimension(dim, 1), 0);
     EXPECT_EQ(dim, bv.m_pobjERBSNKSW2009->GetObject());
     dim->Release(-1, -1);
+}
+
+// The young-asset lines come from a complete walk of the entries only: with one that cannot be
+// read they keep what they held, and the result says the sums are not new (0), so the valuation
+// form reports it instead of storing old sums as computed.
+TEST_F(BV2009Record, YoungAssetsOfAnUnreadableEntryKeepTheLinesAndSaySo) {
+    PtOid eintrag = 0;
+    {
+        ERBSNKBV2009 bv(&m_Db);
+        bv.m_Version = "3.7.91.0";  // the 2012 form: the young assets have lines of their own
+        ERBSNKJungesVerwVermoegen* j = bv.m_objSetERBSNKJungesVerwVermoegen.AddNew();
+        ASSERT_NE(j, nullptr);
+        j->m_Anteilwert = 50000;
+        j->m_AnteilwertSBV = 2000;
+        ASSERT_EQ(bv.BerechnenJungesVerwVermoegen(), 1);
+        ASSERT_EQ(bv.StoreMap(1, 0), 0);
+        eintrag = j->GetObject()->GetOid();
+        RoundTrip(bv, "bv");
+    }
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    faults.FailRecord(eintrag, kOdbIoError);
+    ERBSNKBV2009 bv(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("bv")), 1);
+    bv.m_objERBSNKVerwVerm[0].m_JungesVerwVermoegen = 7;  // what the lines held before
+    bv.m_objERBSNKVerwVerm[1].m_JungesVerwVermoegen = 8;
+    EXPECT_EQ(bv.BerechnenJungesVerwVermoegen(), 0);
+    EXPECT_EQ(bv.m_objERBSNKVerwVerm[0].m_JungesVerwVermoegen, 7);
+    EXPECT_EQ(bv.m_objERBSNKVerwVerm[1].m_JungesVerwVermoegen, 8);
+
+    faults.Clear();
+    EXPECT_EQ(bv.BerechnenJungesVerwVermoegen(), 1);
+    EXPECT_EQ(bv.m_objERBSNKVerwVerm[0].m_JungesVerwVermoegen, 50000);
+    EXPECT_EQ(bv.m_objERBSNKVerwVerm[1].m_JungesVerwVermoegen, 2000);
 }
 
 TEST_F(BV2009Record, DummiesFillEmptySetsAndMakeBothSubRecords) {

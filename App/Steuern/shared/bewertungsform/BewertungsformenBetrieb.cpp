@@ -107,20 +107,24 @@ void AnzusetzenderWert(ERBSNKBV2009& b, PtDate stichtag) {
 // What the form computes before the record's valuation: the net asset value carries the
 // business's name (the computation names it so), the holdings with young administrative assets
 // go into their lines (forms before July 2016) and each sale gets its price per 100 of the
-// nominal value.
-void Vorbereiten(ERBSNKBV2009& b) {
+// nominal value. False when an entry of either could not be read: their sums stay as they were.
+bool Vorbereiten(ERBSNKBV2009& b) {
     if (ERBSNKSW2009* sw = b.m_pobjERBSNKSW2009) sw->m_Firmenname = b.m_Firmenname;
-    b.BerechnenJungesVerwVermoegen();
-    b.m_objSetERBSNKVerkauf.ForEach([](ERBSNKVerkauf& v) { v.Berechnen(); });
+    const bool jung = b.BerechnenJungesVerwVermoegen() != 0;
+    return b.m_objSetERBSNKVerkauf.ForEach([](ERBSNKVerkauf& v) { v.Berechnen(); }) == 0 && jung;
 }
 
 void BetriebBerechnen(MapBase& m, PtDate& stichtag) {
     ERBSNKBV2009& b = Betrieb(m);
-    Vorbereiten(b);
+    const bool vorbereitet = Vorbereiten(b);
     Ertragswert(b, stichtag);
     AnzusetzenderWert(b, stichtag);
     if (b.m_pobjERBSNKSW2009) b.m_pobjERBSNKSW2009->Berechnen(stichtag);
     b.Berechnen();
+    if (!vorbereitet && b.m_Lesefehler.ok())
+        b.m_Lesefehler = benvar::Status::Error(kMapSetLesefehler,
+                                               "Ein Eintrag des jungen Verwaltungsvermögens oder der Verkäufe konnte nicht gelesen "
+                                               "werden; ihre Summen sind nicht neu berechnet.");
 }
 
 // The net asset value's hook computes it with the business; a business held by another is then
@@ -129,7 +133,8 @@ int BetriebSpeichern(ERBSNKApp& app, MapBase& m) {
     ERBSNKBV2009& b = Betrieb(m);
     PtDate stichtag;
     app.GetBewertungsstichtag(stichtag);
-    Vorbereiten(b);
+    // Sums from entries that could not be read are not stored as if computed.
+    if (!Vorbereiten(b)) return ERBSNKApp::kHookLesefehler;
     Ertragswert(b, stichtag);
     AnzusetzenderWert(b, stichtag);
     const int rc = b.m_pobjERBSNKSW2009 ? app.OnStoreSubstanzwert(&b) : ERBSNKApp::kHookErledigt;

@@ -45,6 +45,7 @@ std::vector<CBewertungsFenster*> OffeneFenster() {
 std::string HookFehler(ERBSNKApp& app, int rc) {
     if (!app.GetHookStatus().ok()) return app.GetHookStatus().message;
     if (rc == ERBSNKApp::kHookOhneGegenstand) return "der Vermögensgegenstand konnte nicht angelegt werden.";
+    if (rc == ERBSNKApp::kHookLesefehler) return "ein Datensatz konnte nicht gelesen werden.";
     return "es ist keine Erklärung geöffnet.";
 }
 }  // namespace
