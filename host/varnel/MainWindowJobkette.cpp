@@ -234,9 +234,13 @@ std::vector<JobketteErgebnis> MainWindow::FuehreJobketteAus(const JobketteAuswah
     // The project open before is open again, as the user left it.
     modul->ChangeMandant(aktuell);
     MandantenProjektIndex zurueck(seite ? seite->Eintrag() : 0);
-    if (aktuell) modul->ActivateProjekt2(aktuell, &m_Frame, &zurueck);
+    const bool wieder = !aktuell || modul->ActivateProjekt2(aktuell, &m_Frame, &zurueck) == 0;
     ResetProjektTree();
     AktualisiereTitel();
+    if (!wieder)
+        UiService::Get().MessageBox("Das zuvor geöffnete " + projektName +
+                                        " konnte nach der Jobkette nicht wieder geöffnet werden; bitte öffnen Sie es im Mandantenbaum.",
+                                    "Varnel", MB_OK | MB_ICONWARNING);
     int erledigt = 0;
     for (const JobketteErgebnis& e : out) erledigt += e.m_bErledigt ? 1 : 0;
     statusBar()->showMessage("Jobkette: " + QString::number(erledigt) + " von " + QString::number(out.size()) + " Jobs erledigt.", 8000);
