@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <mutex>
 
 #include "DialogTestUmgebung.h"
 #include "ERBErben.h"
@@ -27,6 +28,12 @@ namespace {
 using P = ERBSNKWkBezuegePerson;
 using V = ERBVersFb;
 constexpr int kBearbeiten = 11200, kNeu = 11201, kLoeschen = 11202;
+
+// The program shows a dialog's grid in its form (the host registers the grid's window at start).
+void ZeigeGitterImFormular() {
+    static std::once_flag einmal;
+    std::call_once(einmal, [] { CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget); });
+}
 
 class ErwerberListenTest : public DialogTest {
 protected:
@@ -285,10 +292,9 @@ TEST_F(ErwerberListenTest, PersonsGridCells) {
 }
 
 // "Neu" on the persons page leaves the keyboard in the new person's first cell: what is typed
-// next is that cell's text. Not yet so: on a page of the property sheet the focus goes to the
-// page's frame, not to the grid (the page's focus request does not reach the sheet's window).
-// The test is kept, switched off, until that is mended.
-TEST_F(ErwerberListenTest, DISABLED_NewPersonTakesWhatIsTypedNext) {
+// next is that cell's text.
+TEST_F(ErwerberListenTest, NewPersonTakesWhatIsTypedNext) {
+    ZeigeGitterImFormular();
     V* v = Rente(V::kLebenslang);
     CQuemVersFbDialog d(v, &Alt(), m_pErbe, nullptr);
     d.OnModalStart();
@@ -472,9 +478,7 @@ TEST_F(ErwerberListenTest, DebtPageOffersNoThirdParty) {
 
 // Screenshot (kept): the pension's term page with two persons in the grid, at its real size.
 TEST_F(ErwerberListenTest, PensionTermPageScreenshot) {
-    static bool registriert = false;
-    if (!registriert) CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
-    registriert = true;
+    ZeigeGitterImFormular();
     V* v = Rente(V::kLebenslang);
     CQuemVersFbDialog d(v, &Alt(), m_pErbe, nullptr);
     d.OnModalStart();
