@@ -5,6 +5,8 @@
 // once LibreOffice converting each file to text (outside the default run: the script
 // scripts/check-erlaeuterungen-libreoffice.sh runs it).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <QXmlStreamReader>
@@ -339,9 +341,19 @@ TEST(ErlaeuterungenVorlage, AsAnOfficeSuiteSavesIt) {
 // does (its own styles, repeated cells, bookmarks written its way). Needs `soffice`; run by
 // scripts/check-erlaeuterungen-libreoffice.sh, not by the default test run.
 int Soffice(const kvtest::TempDir& dir, const std::string& ziel, const std::string& ordner, const std::string& datei) {
-    const std::string befehl = "cd " + dir.Path() + " && HOME=" + dir.Path() + " soffice --headless --convert-to " + ziel + " --outdir " +
-                               ordner + " " + datei + " > /dev/null 2>&1";
-    return std::system(befehl.c_str());
+    // An argument vector, no shell: the file names go to the office as they are.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.Path().c_str()) != 0 || !std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr))
+            _exit(126);
+        setenv("HOME", dir.Path().c_str(), 1);
+        execlp("soffice", "soffice", "--headless", "--convert-to", ziel.c_str(), "--outdir", ordner.c_str(), datei.c_str(),
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(ErlaeuterungenLibreOffice, DISABLED_ConvertsEachToText) {
@@ -369,9 +381,9 @@ TEST(ErlaeuterungenLibreOffice, DISABLED_ConvertsEachToText) {
     const std::pair<const char*, const char*> filter[] = {{"ToERBE.odt", "odt"},
                                                           {"ToRKopf.odt", "odt"},
                                                           {"esammeur.ods", "ods"},
-                                                          {"ToERBE.docx", "docx:\"MS Word 2007 XML\""},
-                                                          {"ToRKopf.docx", "docx:\"MS Word 2007 XML\""},
-                                                          {"esammeur.xlsx", "xlsx:\"Calc MS Excel 2007 XML\""}};
+                                                          {"ToERBE.docx", "docx:MS Word 2007 XML"},
+                                                          {"ToRKopf.docx", "docx:MS Word 2007 XML"},
+                                                          {"esammeur.xlsx", "xlsx:Calc MS Excel 2007 XML"}};
     for (const auto& [vorlage, ziel] : filter)
         ASSERT_EQ(Soffice(dir, ziel, neu, std::string(KV_VORLAGEN_ORDNER) + "/" + vorlage), 0) << vorlage;
     int nr = 0;
@@ -382,7 +394,7 @@ TEST(ErlaeuterungenLibreOffice, DISABLED_ConvertsEachToText) {
             ASSERT_EQ(SchreibeErlaeuterungen(ordner, inhalt, datei, &fehler), 0) << fehler;
             const bool tabelle = std::string(endung) == ".ods" || std::string(endung) == ".xlsx";
             const std::string ausgabe = dir.Datei("aus");
-            ASSERT_EQ(Soffice(dir, tabelle ? "csv:\"Text - txt - csv (StarCalc)\":44,34,76,1,,0,false,true,false,false,false,-1" : "txt",
+            ASSERT_EQ(Soffice(dir, tabelle ? "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1" : "txt",
                               ausgabe, datei),
                       0)
                 << datei;
