@@ -1,47 +1,11 @@
-// The tariff's C entry points, built into the module library (see QuemTarifExport.h).
+// The tariff's C entry points, built into the module library (see QuemTarifExport.h): the
+// inheritance tariff, under the names without prefix.
 #include "QuemTarifExport.h"
 
-#include "ErbStTarif.h"
+#include "TarifEinstiege.h"
 
 namespace {
-PtDate Datum(int yyyymmdd) {
-    if (yyyymmdd <= 0) return PtDate();
-    return PtDate(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
-}
-erbst::Stichtag Fall(int datum, int inEuro, int option) {
-    erbst::Stichtag s;
-    s.datum = Datum(datum);
-    s.euro = inEuro != 0;
-    s.optionRecht2009 = option;
-    return s;
-}
+constexpr erbst::TarifEinstiege kErbTarif{false};
 }  // namespace
 
-extern "C" {
-
-__attribute__((visibility("default"))) int GetSteuerklasse(int verwandtschaft) { return erbst::GetSteuerklasse(verwandtschaft); }
-
-__attribute__((visibility("default"))) double GetFreibetrag(int verwandtschaft, int datum, int inEuro) {
-    return erbst::GetFreibetrag(Fall(datum, inEuro, 0), verwandtschaft);
-}
-
-__attribute__((visibility("default"))) int GetWertgrenze(double betrag, int datum, int inEuro, int option) {
-    erbst::Stichtag s = Fall(datum, inEuro, option);
-    return erbst::GetWertgrenze(s, erbst::WaehleWertgrenzen(s), betrag);
-}
-
-__attribute__((visibility("default"))) double GetSteuersatz(double betrag, int klasse, int datum, int inEuro, int option) {
-    erbst::Stichtag s = Fall(datum, inEuro, option);
-    return erbst::GetSteuersatz(s, erbst::WaehleWertgrenzen(s), betrag, klasse);
-}
-
-__attribute__((visibility("default"))) int Haerteausgleich(double betrag, int klasse, int datum, int inEuro, int option) {
-    erbst::Stichtag s = Fall(datum, inEuro, option);
-    return erbst::Haerteausgleich(s, erbst::WaehleWertgrenzen(s), betrag, klasse) ? 1 : 0;
-}
-
-__attribute__((visibility("default"))) int GetZeitraum(int stichtag, int bis) {
-    return erbst::GetZeitraum(Fall(stichtag, 1, 0), Datum(bis));
-}
-
-}  // extern "C"
+STEUER_TARIF_EINSTIEGE(, kErbTarif)

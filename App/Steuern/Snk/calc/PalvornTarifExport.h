@@ -1,9 +1,9 @@
 // C entry points of the gift module library for the tariff of the gift tax, for callers outside
 // the module (the host's jobs). The calls of the inheritance module's with the gift as the kind
 // of acquisition: parents and grandparents are class II with its allowance (§ 15 Abs. 1
-// ErbStG). Their names carry "Schenk", since the gift module links the inheritance module and a
-// process holds both: one name would reach either. A date is passed as yyyymmdd, 0 for the empty
-// date; `inEuro` is the case's currency flag.
+// ErbStG). Their names carry "Schenk": a process holds both modules, and one name would reach
+// either. A date is passed as yyyymmdd, 0 for the empty date; `inEuro` is the case's currency
+// flag.
 #pragma once
 
 #ifdef __cplusplus
