@@ -26,20 +26,7 @@ void ErmittleVorerwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissen
         if (!h) return;
         const bool eigener = h.get() == ein.erbe || (h->GetObject() && h->GetObject() == e.GetObject());
         if (!eigener) return;
-        steuercalc::FruehererErwerb f;
-        f.datum = v.m_Erwerb;
-        f.steuerwert = v.m_Steuerwert;
-        f.freibetrag = v.m_Freibetrag;
-        f.steuerBezahlt = v.m_ErbStBezahlt;
-        f.auslSteuer = v.m_EnthAuslERBSt;
-        f.hausrat = v.m_EnthHausrat;
-        f.andere = v.m_EnthAndere;
-        f.produktiv = v.m_EnthProduktivVerm;
-        f.produktivStpfl = v.m_EnthProdVermStpfl;
-        f.p19a = v.m_EnthP19ASteuerbeg;
-        f.korrektur = v.m_Korrektur;
-        f.freibetragAusserhalb = v.m_FreibetragVorerwerb;
-        in.erwerbe.push_back(f);
+        in.erwerbe.push_back(steuercalc::AlsFruehererErwerb(v));
     });
     if (d.HatLesefehler()) return;
     st.vorerwerb = steuercalc::Vorerwerbe(in);
@@ -63,11 +50,7 @@ void BerechnenFiktiveErbSt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweis
     const steuercalc::Rechtslage& recht = ein.recht;
     const ErwerberEingabe& erwerber = ein.erwerber;
     const steuercalc::VorerwerbErgebnis& vorerwerb = st.vorerwerb;
-    steuercalc::FiktiveSteuerEingabe in;
-    in.stichtag = recht.stichtag;
-    in.wertgrenzen = d.m_pWertgrenzen;
-    in.optionsrecht = recht.optionsrecht;
-    in.klasse = erwerber.klasse;
+    steuercalc::FiktiveSteuerEingabe in{{recht.stichtag, d.m_pWertgrenzen, recht.optionsrecht, erwerber.klasse}};
     in.vorerwerb = vorerwerb;
     // The allowance of the acquirer now (§ 14 Abs. 1 Satz 2 ErbStG: his personal circumstances
     // at the last acquisition), under limited liability that of § 16 Abs. 2.

@@ -25,6 +25,8 @@ struct Steuerlauf {
     bool recht2009 = false;  // the gift falls under the law from 2009 (no date: it does)
 
     Steuerlauf(const SchenkungEingabe& eingabe, SchenkungErgebnis& ergebnis);
+    // The gift's tariff case, once the class is set.
+    steuercalc::Tariffall Fall() const { return {s, wg, recht2009, r.klasse}; }
     void Hinweis(const std::string& text, steuercalc::Zeilenformat f = steuercalc::Zeilenformat::Standard);
     void Zeile(steuercalc::Blattzeile z);
     // A published figure missing: named among the hints, the result is provisional.

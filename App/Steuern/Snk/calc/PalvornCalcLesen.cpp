@@ -660,22 +660,7 @@ void LiesEntlastungen(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& 
 }
 
 void LiesVorerwerbe(Lesung& l) {
-    l.Walk(l.alt.m_objSetERBSNKVorschenk, [&](ERBSNKVorschenk& v) {
-        steuercalc::FruehererErwerb f;
-        f.datum = v.m_Erwerb;
-        f.steuerwert = v.m_Steuerwert;
-        f.freibetrag = v.m_Freibetrag;
-        f.steuerBezahlt = v.m_ErbStBezahlt;
-        f.auslSteuer = v.m_EnthAuslERBSt;
-        f.hausrat = v.m_EnthHausrat;
-        f.andere = v.m_EnthAndere;
-        f.produktiv = v.m_EnthProduktivVerm;
-        f.produktivStpfl = v.m_EnthProdVermStpfl;
-        f.p19a = v.m_EnthP19ASteuerbeg;
-        f.korrektur = v.m_Korrektur;
-        f.freibetragAusserhalb = v.m_FreibetragVorerwerb;
-        l.e.vorerwerbe.push_back(f);
-    });
+    l.Walk(l.alt.m_objSetERBSNKVorschenk, [&](ERBSNKVorschenk& v) { l.e.vorerwerbe.push_back(steuercalc::AlsFruehererErwerb(v)); });
 }
 
 }  // namespace palvorncalc

@@ -76,11 +76,7 @@ double Freibetrag16(Steuerlauf& l, const steuercalc::VorerwerbErgebnis& v) {
 void FiktiveSteuer14(Steuerlauf& l, const steuercalc::VorerwerbErgebnis& v, double freibetrag) {
     if (v.anzahl == 0) return;
     std::string fehlt;  // the limits' gaps are named by the enrichment already
-    steuercalc::FiktiveSteuerEingabe f;
-    f.stichtag = l.s;
-    f.wertgrenzen = l.wg;
-    f.optionsrecht = l.recht2009;
-    f.klasse = l.r.klasse;
+    steuercalc::FiktiveSteuerEingabe f{l.Fall()};
     f.vorerwerb = v;
     f.freibetragJetzt = freibetrag;
     f.hausratGrenze = steuercalc::HausratGrenze(l.s, &fehlt);
@@ -288,14 +284,10 @@ void Anrechnungen(Steuerlauf& l, const Steuerdurchgang& d, const steuercalc::Vor
     SchenkungErgebnis& r = l.r;
     double vorerwerbSteuer = r.vorerwerbSteuer;
     if (v.anzahl != 0) {
-        steuercalc::MindeststeuerEingabe m;
-        m.stichtag = l.s;
-        m.wertgrenzen = l.wg;
-        m.optionsrecht = l.recht2009;
+        steuercalc::MindeststeuerEingabe m{l.Fall()};
         m.vorerwerbe = v.anzahl;
         m.vorerwerbSteuer = vorerwerbSteuer;
         m.steuer = steuer;
-        m.klasse = r.klasse;
         m.erwerbInsgesamt = d.brutto;
         m.vorerwerbWert = v.wert;
         m.freibetrag = freibetrag;
@@ -332,10 +324,7 @@ StundungErgebnis Stundung(Steuerlauf& l, const Steuerdurchgang& d) {
     SchenkungErgebnis& r = l.r;
     StundungErgebnis stundung;
     if (l.recht2009 || l.e.stundungslasten.empty()) return stundung;
-    StundungEingabe st;
-    st.stichtag = l.s;
-    st.wertgrenzen = l.wg;
-    st.klasse = r.klasse;
+    StundungEingabe st{l.Fall()};
     st.waehrung = l.waehrung;
     st.steuer = r.steuer;
     st.brutto = d.brutto;

@@ -8,6 +8,7 @@
 
 #include "Blatt.h"
 #include "ErbStTarif.h"
+#include "Tariffall.h"
 
 namespace palvorncalc {
 
@@ -20,16 +21,15 @@ struct Stundungslast {
     bool barwertBekannt = true;  // false: a burden of indefinite duration has no present value
 };
 
-struct StundungEingabe {
-    erbst::Stichtag stichtag;
-    const erbst::Wertgrenzen* wertgrenzen = nullptr;
-    int klasse = 0;
-    std::string waehrung;
+// The gift's tariff case (the deferral holds before 2009 only: no option law), and what the
+// deferral works on.
+struct StundungEingabe : steuercalc::Tariffall {
+    std::string waehrung{};
     double steuer = 0;      // the tax to be set
     double brutto = 0;      // the acquisition before the allowance
     double freibetrag = 0;  // the allowance applied
     double abzuege = 0;     // credits and the § 19a relief that the tax to be set already left out
-    std::vector<Stundungslast> lasten;
+    std::vector<Stundungslast> lasten{};
     int ablosungsantwort = 0;  // redemption at once: 1 yes, 16 no, 0 not answered
 };
 struct StundungErgebnis : steuercalc::Beitrag {

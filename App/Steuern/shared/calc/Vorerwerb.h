@@ -7,6 +7,7 @@
 
 #include "Blatt.h"
 #include "ErbStTarif.h"
+#include "Tariffall.h"
 
 namespace steuercalc {
 
@@ -17,15 +18,11 @@ double TarifSteuer(const erbst::Stichtag& s, const erbst::Wertgrenzen* wg, doubl
                    double nurSatz = 0);
 
 // § 14 Abs. 1 Satz 4 ErbStG (since the ErbStRG): the tax on the last acquisition without the
-// earlier ones is a floor that the credit never goes below.
-struct MindeststeuerEingabe {
-    erbst::Stichtag stichtag;
-    const erbst::Wertgrenzen* wertgrenzen = nullptr;
-    bool optionsrecht = false;   // the 2009 law holds: the floor exists
+// earlier ones is a floor that the credit never goes below; it exists where the 2009 law holds.
+struct MindeststeuerEingabe : Tariffall {
     int vorerwerbe = 0;          // number of earlier acquisitions counted
     double vorerwerbSteuer = 0;  // the creditable tax of the earlier acquisitions
     double steuer = 0;           // the tax on the total acquisition
-    int klasse = 1;
     // The chattels of the total acquisition before their allowances, those the earlier
     // acquisitions added, and the limits of § 13 Abs. 1 Nr. 1 ErbStG.
     double hausrat = 0, andere = 0, hausratVorerwerb = 0, andereVorerwerb = 0;
@@ -58,6 +55,26 @@ struct FruehererErwerb {
     double freibetragAusserhalb = 0;           // allowance used by acquisitions outside the ten years
 };
 
+// An earlier acquisition as a declaration's record of it holds it: the records of earlier
+// acquisitions of both kinds of declaration keep these members under the same names.
+template <class Vorschenkung>
+FruehererErwerb AlsFruehererErwerb(const Vorschenkung& v) {
+    FruehererErwerb f;
+    f.datum = v.m_Erwerb;
+    f.steuerwert = v.m_Steuerwert;
+    f.freibetrag = v.m_Freibetrag;
+    f.steuerBezahlt = v.m_ErbStBezahlt;
+    f.auslSteuer = v.m_EnthAuslERBSt;
+    f.hausrat = v.m_EnthHausrat;
+    f.andere = v.m_EnthAndere;
+    f.produktiv = v.m_EnthProduktivVerm;
+    f.produktivStpfl = v.m_EnthProdVermStpfl;
+    f.p19a = v.m_EnthP19ASteuerbeg;
+    f.korrektur = v.m_Korrektur;
+    f.freibetragAusserhalb = v.m_FreibetragVorerwerb;
+    return f;
+}
+
 // The scan of the earlier acquisitions of an acquirer (§ 14 Abs. 1 ErbStG): which count, and
 // what they add to the acquisition.
 struct VorerwerbEingabe {
@@ -84,12 +101,8 @@ VorerwerbErgebnis Vorerwerbe(const VorerwerbEingabe& e);
 
 // The fictitious tax on the earlier acquisitions under the present law (§ 14 Abs. 1 Satz 2
 // ErbStG) or the tax paid then when higher (Satz 3, since the ErbStRG): the creditable tax.
-struct FiktiveSteuerEingabe {
-    erbst::Stichtag stichtag;
-    const erbst::Wertgrenzen* wertgrenzen = nullptr;
-    bool optionsrecht = false;  // the 2009 law holds (by date or option)
-    int klasse = 1;
-    VorerwerbErgebnis vorerwerb;
+struct FiktiveSteuerEingabe : Tariffall {
+    VorerwerbErgebnis vorerwerb{};
     double freibetragJetzt = 0;  // the acquirer's allowance now (under limited liability of § 16 Abs. 2)
     // The limits of § 13 Abs. 1 Nr. 1 ErbStG of the last acquisition (used when chattels are held).
     double hausratGrenze = 0, andereGrenze = 0;
