@@ -24,7 +24,7 @@ int CQuemCalcUmgebung::MatchVersion() {
     return MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(list));
 }
 
-CQuemCalcDocument::CQuemCalcDocument(CQuemCalcUmgebung* umgebung) : m_pUmgebung(umgebung) {
+CQuemCalcDocument::CQuemCalcDocument(CQuemCalcUmgebung* umgebung) : SteuerBlattListen(m_Berechnung, m_Hinweise), m_pUmgebung(umgebung) {
     m_strStandard = quemcalc::Text(2111);
     m_strUeberschriftFett = quemcalc::Text(2115);
     m_strUeberschrift2Fett = quemcalc::Text(2117);
@@ -32,8 +32,6 @@ CQuemCalcDocument::CQuemCalcDocument(CQuemCalcUmgebung* umgebung) : m_pUmgebung(
     m_strOberstrichS4 = "OberstrichS4";
     m_strOberstrichS5 = "OberstrichS5";
     m_strFettOberstrichS5 = "FettOberstrichS5";
-
-    steuercalc::RichteFormateEin(m_Formate);
 
     m_pAlt = m_pUmgebung ? m_pUmgebung->GetERBStErklAlternative() : nullptr;
     if (m_pAlt) {

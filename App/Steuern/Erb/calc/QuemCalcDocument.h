@@ -23,6 +23,7 @@
 #include "Blatt.h"
 #include "ERBStErklAlternative.h"
 #include "ErbStTarif.h"
+#include "SteuerBlattListen.h"
 #include "dervint/TDataList.h"
 #include "mfc/Afx.h"
 #include "odb/PtString.h"
@@ -64,7 +65,7 @@ private:
     MandantenProjektVj* m_pVj;
 };
 
-class CQuemCalcDocument : public CDocument {
+class CQuemCalcDocument : public CDocument, public SteuerBlattListen {
 public:
     explicit CQuemCalcDocument(CQuemCalcUmgebung* umgebung);
     ~CQuemCalcDocument() override;
@@ -73,10 +74,8 @@ public:
 
     void DoCalc();
 
-    // The sheet and the hints as plain text (the sheet expanded or not).
-    std::string SheetText(bool expanded) const { return m_Berechnung.RenderText(expanded); }
-    std::string HinweisText() const { return m_Hinweise.RenderText(true); }
-    // The same appended to `out` (a large sheet is not copied on its way into an output).
+    // The sheet and the hints as plain text (SheetText, HinweisText); the same appended to `out`
+    // (a large sheet is not copied on its way into an output).
     void SheetTextAn(bool expanded, std::string& out, const TDataList::Abgabe& abgeben = {}) const {
         m_Berechnung.RenderText(expanded, out, abgeben);
     }
@@ -93,10 +92,9 @@ public:
     // The run's failure code when a record holds a value no entry can hold (an amount outside
     // the amount range, a date that is no calendar date, a negative quota): no result either.
     static constexpr int kUngueltigerWert = -2090;
-    // Why the last run presents no result, in one German sentence; empty when it does.
+    // Why the last run presents no result, in one German sentence; empty when it does. The
+    // records that hold such a value: UngueltigeWerte().
     std::string Fehlertext() const;
-    // The records of the last run that hold such a value, each named in one line.
-    const std::vector<std::string>& UngueltigeWerte() const { return m_UngueltigeWerte; }
 
     // Tariff of the case (ErbStTarif.h, with the alternative bound at construction).
     int GetSteuerklasse(int verwandtschaft) const;
@@ -115,13 +113,10 @@ public:
     static double TAbrunden(double betrag);
     static double TAufrunden(double betrag);
 
-    // Lists and formats (Part of the document's interface for views, export and job).
+    // The lists of the document's interface for views, export and job: the sheet and the hints
+    // (with their pointers and the formats in SteuerBlattListen) and the detail lists.
     TDataList m_Berechnung;
-    TDataList* m_pBerechnung = &m_Berechnung;
     TDataList m_Hinweise;
-    TDataList* m_pHinweise = &m_Hinweise;
-    TFormatList m_Formate;
-    TFormatList* m_pFormate = &m_Formate;
     TDataList m_Details;
     TDataList* m_pDetails = &m_Details;
     TDataList m_Details2;
@@ -173,6 +168,5 @@ private:
     ERBStErklAlternative* m_pAlt = nullptr;  // the alternative current when the document was made
     bool m_bVorlaeufig = false;
     int m_nLesefehler = 0;
-    std::vector<std::string> m_UngueltigeWerte;
     std::vector<std::string> m_Fehlwerte;  // missing published figures of the run
 };

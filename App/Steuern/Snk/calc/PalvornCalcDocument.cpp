@@ -10,8 +10,7 @@
 #include "Wertpruefung.h"
 #include "kavrel/CTSteuLineFFormatter.h"
 
-CPalvornCalcDocument::CPalvornCalcDocument() {
-    steuercalc::RichteFormateEin(m_Formate);
+CPalvornCalcDocument::CPalvornCalcDocument() : SteuerBlattListen(m_listBerechnung, m_listHinweise) {
     // The gift sheet's own formats: the centred title, the section headings, bold amounts.
     static const int kFuenf[] = {400, 500, 600, 700, 750, 800};
     using steuercalc::FormatName;

@@ -7,17 +7,16 @@
 #include <vector>
 
 #include "PalvornCalcStufen.h"
+#include "SteuerBlattListen.h"
 #include "dervint/TDataList.h"
 
 class MandantenSchenkung;
 class SchenkStErklAlternative;
 class SchenkungProjekt;
 
-class CPalvornCalcDocument {
+class CPalvornCalcDocument : public SteuerBlattListen {
 public:
     CPalvornCalcDocument();
-    CPalvornCalcDocument(const CPalvornCalcDocument&) = delete;
-    CPalvornCalcDocument& operator=(const CPalvornCalcDocument&) = delete;
 
     // Computes the gift of `alt` (none: the lists stay empty, nothing else happens). `name` and
     // `vorname` are the recipient's, by which the separately determined values find his share.
@@ -33,25 +32,18 @@ public:
     // Adds a note to the hint list (the steps around the run say there what they could not do).
     void Hinweis(const std::string& text);
 
-    std::string SheetText(bool expanded) const { return m_listBerechnung.RenderText(expanded); }
-    std::string HinweisText() const { return m_listHinweise.RenderText(true); }
-    // True when the last run could not read every record: its sheet holds no result.
+    // True when the last run could not read every record, or met values no entry can hold
+    // (UngueltigeWerte): its sheet holds no result.
     bool HatLesefehler() const { return m_bLesefehler; }
-    // The values no entry can hold that kept the gift from being computed (with HatLesefehler).
-    const std::vector<std::string>& UngueltigeWerte() const { return m_UngueltigeWerte; }
     // True when the last run's result rests on a missing figure or a date past the law held.
     bool IstVorlaeufig() const { return m_Ergebnis.vorlaeufig; }
     const palvorncalc::SchenkungErgebnis& Ergebnis() const { return m_Ergebnis; }
 
+    // The sheet and the hints (their pointers and the formats in SteuerBlattListen).
     TDataList m_listBerechnung;
-    TDataList* m_pBerechnung = &m_listBerechnung;
     TDataList m_listHinweise;
-    TDataList* m_pHinweise = &m_listHinweise;
-    TFormatList m_Formate;
-    TFormatList* m_pFormate = &m_Formate;
 
 private:
     palvorncalc::SchenkungErgebnis m_Ergebnis;
     bool m_bLesefehler = false;
-    std::vector<std::string> m_UngueltigeWerte;
 };
