@@ -19,9 +19,7 @@ int FillListKopfFuss(ERBMainApp* app, trListKopfFussInfo& info, const std::strin
                      const std::string* alternativeText) {
     if (!app || !app->GetMandant()) return 0;
     ListKopfQuelle q;
-    q.m_bMandant = true;
-    q.m_nMandantenNr = static_cast<unsigned>(app->GetMandant()->Getm_MandantenNr());
-    q.m_MandantenName = app->GetMandant()->Getm_Name().Str();
+    q.LiesMandant(*app->GetMandant());
     std::unique_ptr<ERBStErklAlternative> eigene;
     ERBStErklAlternative* alt = alternative;
     std::string name;
@@ -36,15 +34,9 @@ int FillListKopfFuss(ERBMainApp* app, trListKopfFussInfo& info, const std::strin
     if (alt && name.empty() && app->GetAlternativeObject() && alt == app->GetERBStErklAlternative())
         name = app->GetAlternativeObject()->GetAlternativenBez().Str();
     if (alt) {
-        q.m_bAlternative = true;
-        q.m_AlternativeName = name;
+        q.LiesAlternative(*alt, name);
         q.m_StrasseHausNr = alt->m_StrasseHausNr.Str();
-        q.m_PLZ = alt->m_PLZ.Str();
-        q.m_Ort = alt->m_Ort.Str();
-        q.m_Finanzamt = alt->m_Finanzamt.Str();
-        q.m_Aktenzeichen = alt->m_Aktenzeichen.Str();
         q.m_Besteuerungszeitpunkt = alt->m_Besteuerungszeitpunkt;
-        q.m_FormularDatum = alt->m_FormularDatum.m_Datum;
     }
     if (MandantenProjektVj* vj = app->GetMandantenProjektVj()) {
         q.m_bProjektVj = true;

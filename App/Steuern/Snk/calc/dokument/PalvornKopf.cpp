@@ -32,11 +32,7 @@ std::string Beteiligter(const char* rolle, bool da, const std::string& name, con
 
 PalvornKopfQuelle PalvornLeseKopf(Mandant* mandant, MandantenSchenkung* schenkung, SchenkStErklAlternative* alt) {
     PalvornKopfQuelle q;
-    if (mandant) {
-        q.m_bMandant = true;
-        q.m_nMandantenNr = mandant->Getm_MandantenNr();
-        q.m_MandantenName = mandant->Getm_Name().Str();
-    }
+    if (mandant) q.LiesMandant(*mandant);
     if (schenkung) {
         q.m_bSchenkung = true;
         q.m_nSchenkungsNr = schenkung->m_SchenkungsNr;
@@ -46,16 +42,10 @@ PalvornKopfQuelle PalvornLeseKopf(Mandant* mandant, MandantenSchenkung* schenkun
         q.m_BeschenkterVorname = schenkung->m_BeschenkterVorname.Str();
     }
     if (alt) {
-        q.m_bAlternative = true;
-        q.m_AlternativeName = alt->GetAlternativenBez().Str();
+        q.LiesAlternative(*alt, alt->GetAlternativenBez().Str());
         q.m_Strasse = alt->m_Strasse.Str();
-        q.m_PLZ = alt->m_PLZ.Str();
-        q.m_Ort = alt->m_Ort.Str();
-        q.m_Finanzamt = alt->m_Finanzamt.Str();
-        q.m_Aktenzeichen = alt->m_Aktenzeichen.Str();
         q.m_SteuerNummer = alt->m_SteuerNummer.Str();
         q.m_SchenkungsDatum = alt->m_SchenkungsDatum;
-        q.m_FormularDatum = alt->m_FormularDatum.m_Datum;
         q.m_bEuro = alt->m_BetragInEuro != 0 || law::Ab(law::Periode::Euro, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
         DolmarTools* tools = GetDolmarTools();
         PtBase* stamm = tools ? tools->GetStammbase(q.m_nMandantenNr) : nullptr;

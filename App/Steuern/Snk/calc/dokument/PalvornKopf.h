@@ -6,6 +6,7 @@
 #pragma once
 #include <string>
 
+#include "ListenKopf.h"
 #include "SteuerDokument.h"
 #include "odb/PtDate.h"
 #include "repalt/Repalt.h"
@@ -15,20 +16,15 @@ class MandantenSchenkung;
 class PtString;
 class SchenkStErklAlternative;
 
-// What a gift header is made of (read by PalvornLeseKopf, or written by a test).
-struct PalvornKopfQuelle {
-    bool m_bMandant = false;
-    unsigned m_nMandantenNr = 0;
-    std::string m_MandantenName;
+// What a gift header is made of (read by PalvornLeseKopf, or written by a test); the alternative
+// read is the one computed.
+struct PalvornKopfQuelle : KopfQuelleBasis {
     bool m_bSchenkung = false;
     int m_nSchenkungsNr = 0;
     std::string m_SchenkerName, m_SchenkerVorname, m_BeschenkterName, m_BeschenkterVorname;
-    bool m_bAlternative = false;
-    std::string m_AlternativeName;  // of the alternative computed
-    std::string m_Strasse, m_PLZ, m_Ort, m_Finanzamt, m_Aktenzeichen, m_SteuerNummer;
+    std::string m_Strasse, m_SteuerNummer;
     std::string m_SteuerNrBild;  // the tax office's picture of its tax numbers ("999/999/99999"); empty: none known
     PtDate m_SchenkungsDatum;
-    PtDate m_FormularDatum;
     bool m_bEuro = true;  // amounts in euro (the alternative says so, or the gift is after 2001)
 };
 
