@@ -39,14 +39,7 @@ std::string GanzerBetrag(double v) { return StrmFmt(v, 1, 0); }
 std::string Prozent(double v) { return StrmFmt(v, 1, 2); }
 std::string Datum(const PtDate& d) { return StrmFmt(d, 0); }
 
-// A walk over a set that fails with the list's reason when a record cannot be read.
-template <class SetT, class Fn>
-bool Lies(SetT& set, ListenInhalt& out, Fn fn) {
-    const int rc = set.ForEach(fn);
-    if (rc == 0) return true;
-    out.m_Fehler = "Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
-    return false;
-}
+using steuerlisten::Lies;
 
 std::string NameText(const ERBErben& e) {
     std::string s = e.m_Name.Str();
@@ -321,17 +314,7 @@ bool GehoertZu(const ERBVorschenk& v, const ERBErben& e) {
 }
 
 ListenZeile VorschenkZeile(const ERBVorschenk& v, const std::string& adresse) {
-    std::string amt, nummer;
-    steuerlisten::FinanzamtVon(v.m_FinanzamtID, v.m_Aktenzeichen, amt, nummer);
-    ListenZeile z;
-    z.Zelle("Spalte 1", adresse);
-    z.Zelle("Spalte 2", v.m_Bezeichnung.Str());
-    z.Zelle("Spalte 2a", Datum(v.m_Erwerb));
-    z.Zelle("Spalte 3", GanzerBetrag(v.m_Steuerwert));
-    z.Zelle("Spalte 4", amt);
-    z.Zelle("Spalte 4a", nummer);
-    z.m_dWert = v.m_Steuerwert;
-    return z;
+    return steuerlisten::VorschenkungsZeile(v, std::string(), &adresse);
 }
 
 bool Schenkungen(ERBStErklAlternative& alt, ListenInhalt& out) {
@@ -360,26 +343,32 @@ bool ErwerberSchenkungen(ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& o
     });
 }
 
+// The acquirer's applications with an amount, in the order of the annex.
+const steuerlisten::Antragsfelder<ERBErben, 5> kErwerberAntraege{
+    {{"Erwerb gem. § 1969 BGB, § 13 Abs. 1 Nr. 4 ErbStG", &ERBErben::m_bErwerbP1969BGB, &ERBErben::m_ErwerbP1969BGB},
+     {"Befreiung von Schulden gem. § 13 Abs. 1 Nr. 5 ErbStG", &ERBErben::m_bSchuldenbefreiung, &ERBErben::m_Schuldenbefreiung},
+     {"Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", &ERBErben::m_bZuwendungUnterhalt,
+      &ERBErben::m_ZuwendungUnterhalt},
+     {"Geldzuwendung für Pflege und Unterhalt gem. § 13 Abs. 1 Nr. 9 ErbStG", &ERBErben::m_bZuwendungPflege, &ERBErben::m_ZuwendungPflege},
+     {"Rückerwerb gem. § 13 Abs. 1 Nr. 10 ErbStG", &ERBErben::m_bRueckerwerb, &ERBErben::m_Rueckerwerb}},
+    {&ERBErben::m_SonstSteuerbefreiung1, &ERBErben::m_SonstSteuerbefreiung2},
+    {&ERBErben::m_SonstSteuerbefreiung1Text, &ERBErben::m_SonstSteuerbefreiung2Text},
+    &ERBErben::m_bVerzichtP13aP19a,
+    &ERBErben::m_bProgressionsvorbehalt,
+    &ERBErben::m_AuslVermoegenBezeichnung,
+    &ERBErben::m_AuslVermoegenStaat,
+    &ERBErben::m_AuslVermoegenSteuerwert};
+
 bool Antraege(ERBErben& e, ListenInhalt& out) {
     steuerlisten::Antragsliste liste(out);
-    auto zeile = [&liste](const std::string& text, const double* betrag) { liste.Zeile(text, betrag); };
-    if (e.m_bErwerbP1969BGB) zeile("Erwerb gem. § 1969 BGB, § 13 Abs. 1 Nr. 4 ErbStG", &e.m_ErwerbP1969BGB);
-    if (e.m_bSchuldenbefreiung) zeile("Befreiung von Schulden gem. § 13 Abs. 1 Nr. 5 ErbStG", &e.m_Schuldenbefreiung);
-    if (e.m_bZuwendungUnterhalt) zeile("Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", &e.m_ZuwendungUnterhalt);
-    if (e.m_bZuwendungPflege) zeile("Geldzuwendung für Pflege und Unterhalt gem. § 13 Abs. 1 Nr. 9 ErbStG", &e.m_ZuwendungPflege);
-    if (e.m_bRueckerwerb) zeile("Rückerwerb gem. § 13 Abs. 1 Nr. 10 ErbStG", &e.m_Rueckerwerb);
-    liste.SonstigeBefreiung(e.m_SonstSteuerbefreiung1, e.m_SonstSteuerbefreiung1Text);
-    liste.SonstigeBefreiung(e.m_SonstSteuerbefreiung2, e.m_SonstSteuerbefreiung2Text);
-    liste.Verzicht13a19a(e.m_bVerzichtP13aP19a);
-    liste.Progressionsvorbehalt(e.m_bProgressionsvorbehalt, e.m_AuslVermoegenBezeichnung, e.m_AuslVermoegenStaat,
-                                e.m_AuslVermoegenSteuerwert);
+    liste.Antraege(e, kErwerberAntraege);
     if (e.m_bMehrfacherwerb)
-        zeile("Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG)  " + e.m_MehrfacherwerbBezeichnung.Str() +
-                  "  Datum: " + Datum(e.m_MehrfacherwerbDatum) + "  Steuerwert: " + GanzerBetrag(e.m_MehrfacherwerbSteuerwert) +
-                  "  ErbSt: " + GanzerBetrag(e.m_MehrfacherwerbERBSt),
-              &e.m_MehrfacherwerbERBSt);
+        liste.Zeile("Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG)  " + e.m_MehrfacherwerbBezeichnung.Str() +
+                        "  Datum: " + Datum(e.m_MehrfacherwerbDatum) + "  Steuerwert: " + GanzerBetrag(e.m_MehrfacherwerbSteuerwert) +
+                        "  ErbSt: " + GanzerBetrag(e.m_MehrfacherwerbERBSt),
+                    &e.m_MehrfacherwerbERBSt);
     liste.BereitsEntrichtet(e.m_Vorauszahlung, e.m_VorauszahlungText);
-    if (!e.m_Notiz.IsEmpty()) zeile("Sonstige Bemerkungen - " + e.m_Notiz.Str(), nullptr);
+    if (!e.m_Notiz.IsEmpty()) liste.Zeile("Sonstige Bemerkungen - " + e.m_Notiz.Str(), nullptr);
     return true;
 }
 
@@ -594,13 +583,13 @@ bool SammleListe(int id, ERBStErklAlternative* alt, int erwerber, ListenInhalt& 
             out.m_Teile[0].m_Titel = T({"Aufstellung über das inländische land- und forstwirtschaftliche Vermögen", "Lage des Betriebs",
                                         "Finanzamt", "Aktenzeichen"});
             return Lies(a.m_objSetERBLaFo, out, [&](ERBLaFo& l) {
-                ListenZeile z;
-                z.Zelle("Spalte 1", l.m_LageInland.Str());
-                z.Zelle("Spalte 2a", l.m_Finanzamt.Str());
-                z.Zelle("Spalte 2b", l.m_Aktenzeichen.Str());
-                z.Zelle("Spalte 4", GanzerBetrag(l.m_GemeinerWertSelbstermittelt));
-                z.m_dWert = l.m_GemeinerWertSelbstermittelt;
-                out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+                const double wert = l.m_GemeinerWertSelbstermittelt;
+                steuerlisten::Zeile(out,
+                                    {{"Spalte 1", l.m_LageInland.Str()},
+                                     {"Spalte 2a", l.m_Finanzamt.Str()},
+                                     {"Spalte 2b", l.m_Aktenzeichen.Str()},
+                                     {"Spalte 4", GanzerBetrag(wert)}},
+                                    wert);
             });
         case 3:
             return AktienTeile(
@@ -697,12 +686,9 @@ bool SammleListe(int id, ERBStErklAlternative* alt, int erwerber, ListenInhalt& 
         case 16:
             out.m_Teile[0].m_Titel = T({"Aufstellung der Steuerschulden des Erblassers", "Finanzamt", "Steuernummer"});
             return Lies(a.m_objSetERBSteuerschulden, out, [&](ERBSNKAktie& k) {
-                ListenZeile z;
-                z.Zelle("Spalte 1", k.m_Name.Str());
-                z.Zelle("Spalte 2a", k.m_Bankleitzahl.Str());
-                z.Zelle("Spalte 4", GanzerBetrag(k.m_Wert));
-                z.m_dWert = k.m_Wert;
-                out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+                steuerlisten::Zeile(
+                    out, {{"Spalte 1", k.m_Name.Str()}, {"Spalte 2a", k.m_Bankleitzahl.Str()}, {"Spalte 4", GanzerBetrag(k.m_Wert)}},
+                    k.m_Wert);
             });
         case 19:
             return ListenVermaechtnisse(a, out);

@@ -59,13 +59,7 @@ bool NeuesRecht(const SchenkStErklAlternative& alt) {
     return law::Ab(law::Periode::Recht2009, alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
 }
 
-template <class SetT, class Fn>
-bool Lies(SetT& set, ListenInhalt& out, Fn fn) {
-    const int rc = set.ForEach(fn);
-    if (rc == 0) return true;
-    out.m_Fehler = "Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
-    return false;
-}
+using steuerlisten::Lies;
 
 std::vector<std::pair<std::string, std::string>> Titel(const char* t1, const char* t2, const char* t3, const char* t4) {
     return {{"Titel 1", t1}, {"Titel 2", t2}, {"Titel 3", t3}, {"Titel 4", t4}};
@@ -212,33 +206,31 @@ bool NutzAuflagen(SchenkStErklAlternative& alt, ListenInhalt& out) {
 bool Vorschenkungen(SchenkStErklAlternative& alt, ListenInhalt& out) {
     out.m_SummeZelle = "Summe Sp 3";
     return Lies(alt.m_objSetERBSNKVorschenk, out, [&](ERBSNKVorschenk& v) {
-        std::string amt = v.m_FinanzamtName.Str(), nummer;
-        steuerlisten::FinanzamtVon(v.m_FinanzamtID, v.m_Aktenzeichen, amt, nummer);
-        ListenZeile z;
-        z.Zelle("Spalte 2", v.m_Bezeichnung.Str());
-        z.Zelle("Spalte 2a", Datum(v.m_Erwerb));
-        z.Zelle("Spalte 3", Betrag(v.m_Steuerwert));
-        z.Zelle("Spalte 4", amt);
-        z.Zelle("Spalte 4a", nummer);
-        z.m_dWert = v.m_Steuerwert;
-        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+        out.m_Teile[0].m_Zeilen.push_back(steuerlisten::VorschenkungsZeile(v, v.m_FinanzamtName.Str(), nullptr));
     });
 }
 
-// Remarks and applications: fixed rows from the alternative, each with its index among the
-// printed rows, so that a page break continues with the next one.
+// Remarks and applications: the gift's applications with an amount, in the order of the return,
+// then the rows both declarations have.
+const steuerlisten::Antragsfelder<SchenkStErklAlternative, 4> kSchenkAntraege{
+    {{"Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", &SchenkStErklAlternative::m_bFamilienwohnheim,
+      &SchenkStErklAlternative::m_Familienwohnheim},
+     {"Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", &SchenkStErklAlternative::m_bPflege, &SchenkStErklAlternative::m_Pflege},
+     {"Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", &SchenkStErklAlternative::m_bUnterhaltAusbildung,
+      &SchenkStErklAlternative::m_UnterhaltAusbildung},
+     {"Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG", &SchenkStErklAlternative::m_bGelegenheitsgeschenke,
+      &SchenkStErklAlternative::m_Gelegenheitsgeschenke}},
+    {&SchenkStErklAlternative::m_SonstigeBefreiung1, &SchenkStErklAlternative::m_SonstigeBefreiung2},
+    {&SchenkStErklAlternative::m_SonstigeBefreiung1Text, &SchenkStErklAlternative::m_SonstigeBefreiung2Text},
+    &SchenkStErklAlternative::m_bVerzichtP13aP19a,
+    &SchenkStErklAlternative::m_bProgressionsvorbehalt,
+    &SchenkStErklAlternative::m_ProgressionsvorbehaltBezeichnung,
+    &SchenkStErklAlternative::m_ProgressionsvorbehaltStaat,
+    &SchenkStErklAlternative::m_SteuerfreiProgression};
+
 void Antraege(SchenkStErklAlternative& a, ListenInhalt& out) {
     steuerlisten::Antragsliste liste(out);
-    auto zeile = [&liste](const std::string& text, const double* betrag) { liste.Zeile(text, betrag); };
-    if (a.m_bFamilienwohnheim) zeile("Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", &a.m_Familienwohnheim);
-    if (a.m_bPflege) zeile("Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", &a.m_Pflege);
-    if (a.m_bUnterhaltAusbildung) zeile("Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", &a.m_UnterhaltAusbildung);
-    if (a.m_bGelegenheitsgeschenke) zeile("Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG", &a.m_Gelegenheitsgeschenke);
-    liste.SonstigeBefreiung(a.m_SonstigeBefreiung1, a.m_SonstigeBefreiung1Text);
-    liste.SonstigeBefreiung(a.m_SonstigeBefreiung2, a.m_SonstigeBefreiung2Text);
-    liste.Verzicht13a19a(a.m_bVerzichtP13aP19a);
-    liste.Progressionsvorbehalt(a.m_bProgressionsvorbehalt, a.m_ProgressionsvorbehaltBezeichnung, a.m_ProgressionsvorbehaltStaat,
-                                a.m_SteuerfreiProgression);
+    liste.Antraege(a, kSchenkAntraege);
     liste.BereitsEntrichtet(a.m_dSonstAntraege, a.m_strSonstAntraege);
 }
 
@@ -246,13 +238,12 @@ bool LaFo(SchenkStErklAlternative& alt, ListenInhalt& out) {
     out.m_Teile[0].m_Titel =
         Titel("Aufstellung über das inländische land- und forstwirtschaftliche Vermögen", "Lage des Betriebs", "Finanzamt", "Aktenzeichen");
     return Lies(alt.m_objSetLaFo, out, [&](SNKLaFo& l) {
-        ListenZeile z;
-        z.Zelle("Spalte 1", l.m_Bezeichnung.Str());
-        z.Zelle("Spalte 2", l.m_Finanzamt.Str());
-        z.Zelle("Spalte 3", l.m_Aktenzeichen.Str());
-        z.Zelle("Spalte 4", Betrag(l.m_Wert));
-        z.m_dWert = l.m_Wert;
-        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+        steuerlisten::Zeile(out,
+                            {{"Spalte 1", l.m_Bezeichnung.Str()},
+                             {"Spalte 2", l.m_Finanzamt.Str()},
+                             {"Spalte 3", l.m_Aktenzeichen.Str()},
+                             {"Spalte 4", Betrag(l.m_Wert)}},
+                            l.m_Wert);
     });
 }
 
@@ -260,12 +251,8 @@ bool Gegenleistungen(SchenkStErklAlternative& alt, ListenInhalt& out) {
     out.m_Teile[0].m_Titel =
         Titel("Aufstellung der zur Schenkung gehörenden übernommenen Gegenleistungen", "Art", "Name des Berechtigten", "");
     return Lies(alt.m_objSetGegenleistungen, out, [&](SNKGegenleistung& g) {
-        ListenZeile z;
-        z.Zelle("Spalte 1", g.m_Bezeichnung.Str());
-        z.Zelle("Spalte 2", g.m_Empfaenger.Str());
-        z.Zelle("Spalte 4", Betrag(g.m_Wert));
-        z.m_dWert = g.m_Wert;
-        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+        steuerlisten::Zeile(out, {{"Spalte 1", g.m_Bezeichnung.Str()}, {"Spalte 2", g.m_Empfaenger.Str()}, {"Spalte 4", Betrag(g.m_Wert)}},
+                            g.m_Wert);
     });
 }
 

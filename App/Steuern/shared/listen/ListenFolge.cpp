@@ -34,6 +34,13 @@ std::string Vorlaeufig(const std::string& hinweis, bool angabe) {
     return std::string(angabe ? "Fehlende Angabe: " : "Fehlender veröffentlichter Tabellenwert: ") + hinweis + ". Der Wert ist vorläufig.";
 }
 
+void Zeile(ListenInhalt& out, Zellen zellen, double wert) {
+    ListenZeile z;
+    for (const auto& c : zellen) z.Zelle(c.first, c.second);
+    z.m_dWert = wert;
+    out.m_Teile.at(0).m_Zeilen.push_back(std::move(z));
+}
+
 int Folge::Kopf(const std::string& objekt, Zellen zellen, int ueber) {
     ListenZeile z;
     z.m_Objekt = objekt;

@@ -3,6 +3,7 @@
 // A row knows the heading it stands under, so that a section continued on a new page is headed
 // again there (the list report prints them).
 #pragma once
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -31,6 +32,37 @@ void FinanzamtVon(const PtString& finanzamtID, const PtString& aktenzeichen, std
 // it: the table or entry named, the value provisional.
 std::string Vorlaeufig(const std::string& hinweis, bool angabe);
 
+// A walk over the records of a list: false, with the list's reason, when one cannot be read.
+template <class SetT, class Fn>
+bool Lies(SetT& set, ListenInhalt& out, Fn fn) {
+    const int rc = set.ForEach(fn);
+    if (rc == 0) return true;
+    out.m_Fehler = "Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+    return false;
+}
+
+// A row of the list's first part from its cells, adding `wert` to the sum.
+void Zeile(ListenInhalt& out, Zellen zellen, double wert);
+
+// The row of an earlier gift: designation, date, tax value, and the tax office with its picture
+// of the file number (the records of both modules keep them under the same names). `amt` is the
+// office's name when the client database does not know it; `spalte1` the first column where the
+// list has one.
+template <class V>
+ListenZeile VorschenkungsZeile(const V& v, std::string amt, const std::string* spalte1) {
+    std::string nummer;
+    FinanzamtVon(v.m_FinanzamtID, v.m_Aktenzeichen, amt, nummer);
+    ListenZeile z;
+    if (spalte1) z.Zelle("Spalte 1", *spalte1);
+    z.Zelle("Spalte 2", v.m_Bezeichnung.Str());
+    z.Zelle("Spalte 2a", Datum(v.m_Erwerb));
+    z.Zelle("Spalte 3", Betrag(v.m_Steuerwert));
+    z.Zelle("Spalte 4", std::move(amt));
+    z.Zelle("Spalte 4a", std::move(nummer));
+    z.m_dWert = v.m_Steuerwert;
+    return z;
+}
+
 class Folge {
 public:
     explicit Folge(ListenTeil& teil) : m_Teil(teil) {}
@@ -47,6 +79,9 @@ public:
 private:
     ListenTeil& m_Teil;
 };
+
+template <class R, size_t N>
+struct Antragsfelder;
 
 // The list of remarks and applications of both modules: its titles, a row per application made
 // with its text and its amount, and no sum.
@@ -67,9 +102,43 @@ public:
     void Progressionsvorbehalt(bool beantragt, const PtString& bezeichnung, const PtString& staat, const double& wert);
     void BereitsEntrichtet(const double& betrag, const PtString& text);
 
+    // The rows of a declaration record `r` as `felder` place them (see Antragsfelder below).
+    template <class R, size_t N>
+    void Antraege(const R& r, const Antragsfelder<R, N>& felder);
+
 private:
     ListenInhalt& m_Out;
 };
+
+// Where a declaration record R keeps its applications: the exemptions marked with their amount
+// (N of them, in the order they are listed), the two other exemptions with the user's words, the
+// waiver of §§ 13a, 19a ErbStG and the progression reserve. Both modules' records hold them
+// under names of their own.
+template <class R, size_t N>
+struct Antragsfelder {
+    struct Markiert {
+        const char* text;
+        unsigned short R::*ja;
+        double R::*betrag;
+    };
+    Markiert markiert[N];
+    double R::*sonstige[2];
+    PtString R::*sonstigeText[2];
+    unsigned short R::*verzicht;
+    unsigned short R::*progression;
+    PtString R::*progressionBezeichnung;
+    PtString R::*progressionStaat;
+    double R::*progressionWert;
+};
+
+template <class R, size_t N>
+void Antragsliste::Antraege(const R& r, const Antragsfelder<R, N>& f) {
+    for (const auto& m : f.markiert)
+        if (r.*m.ja) Zeile(m.text, &(r.*m.betrag));
+    for (int i = 0; i < 2; ++i) SonstigeBefreiung(r.*f.sonstige[i], r.*f.sonstigeText[i]);
+    Verzicht13a19a(r.*f.verzicht != 0);
+    Progressionsvorbehalt(r.*f.progression != 0, r.*f.progressionBezeichnung, r.*f.progressionStaat, r.*f.progressionWert);
+}
 
 // The sublists of the relief lists: rows of a text, a percentage (shares) and a value, under three
 // titles and a value column, closed by their sum.

@@ -637,10 +637,17 @@ TEST_F(PalvornDruckTest, ReliefList) {
     }
 }
 
-// The list of remarks and applications: each application made is a row with its amount, one not
-// made (no amount, no words) is none, and a text longer than a row can show is cut and marked.
+// The list of remarks and applications: each application made is a row with its amount (a marked
+// exemption in the order of the return, 0 too; an amount without its mark none), one not made (no
+// amount, no words) is none, and a text longer than a row can show is cut and marked.
 TEST_F(PalvornDruckTest, ApplicationsListRows) {
     Beginne(PtDate(2020, 5, 1));
+    m_pAlt->m_bGelegenheitsgeschenke = 1;
+    m_pAlt->m_Gelegenheitsgeschenke = 500;
+    m_pAlt->m_bFamilienwohnheim = 1;
+    m_pAlt->m_Familienwohnheim = 0;
+    m_pAlt->m_bPflege = 0;
+    m_pAlt->m_Pflege = 900;
     m_pAlt->m_SonstigeBefreiung1 = 1200;
     m_pAlt->m_SonstigeBefreiung1Text = PtString(std::string(300, 'x').c_str());
     m_pAlt->m_SonstigeBefreiung2 = 0;
@@ -661,6 +668,8 @@ TEST_F(PalvornDruckTest, ApplicationsListRows) {
         zeilen.push_back(text + " | " + betrag);
     }
     const std::vector<std::string> erwartet = {
+        "Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim) | " + StrmFmt(0.0, 1, 0),
+        "Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG | " + StrmFmt(500.0, 1, 0),
         "Sonstige Steuerbefreiungen - " + std::string(201, 'x') + " … (gekürzt) | " + StrmFmt(1200.0, 1, 0),
         "§§ 13a, 19a ErbStG werden nicht in Anspruch genommen | -",
         "Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG) Ferienhaus  Staat: Italien  Wert: " +

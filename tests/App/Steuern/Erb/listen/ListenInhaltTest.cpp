@@ -266,6 +266,24 @@ TEST_F(ListenTest, RemarksRowsAndACutNote) {
     EXPECT_TRUE(l.m_bSummeLeer);
 }
 
+// The acquirer's applications with an amount: a row for each one marked, in the order of the
+// annex, with its amount (0 too); an amount without its mark gives none.
+TEST_F(ListenTest, MarkedApplicationsInTheAnnexOrder) {
+    ERBStErklAlternative& a = *m_pAlt;
+    ERBErben* e = quemcalc::NeuerErwerber(a, "Kern", "Ida", 1, 1, 0);
+    e->m_bRueckerwerb = 1;
+    e->m_Rueckerwerb = 2500;
+    e->m_bErwerbP1969BGB = 1;
+    e->m_bZuwendungPflege = 0;
+    e->m_ZuwendungPflege = 700;
+    const ListenInhalt l = Lies(33, 0);
+    std::vector<std::string> zeilen;
+    for (const ListenZeile& z : l.m_Teile.at(0).m_Zeilen) zeilen.push_back(Zelle(z, "Spalte 1") + " | " + Zelle(z, "Spalte 2"));
+    const std::vector<std::string> erwartet = {"Erwerb gem. § 1969 BGB, § 13 Abs. 1 Nr. 4 ErbStG | 0",
+                                               "Rückerwerb gem. § 13 Abs. 1 Nr. 10 ErbStG | 2.500"};
+    EXPECT_EQ(zeilen, erwartet);
+}
+
 // A benefit for life with one person and a minimum term names that person; the absent second
 // person is never asked for.
 TEST_F(ListenTest, DurationOfOnePersonWithMinimumTerm) {
