@@ -25,7 +25,6 @@
 #include "ERBVermoegensgegenstand.h"
 #include "ErbStTarif.h"
 #include "Fruehstufen.h"
-#include "GespeicherteCodes.h"
 #include "ListenFolge.h"
 #include "QuemListenSammeln.h"
 #include "law/Rechtsperiode.h"
@@ -136,18 +135,8 @@ struct Sammler {
         auto lage = [](auto& f) { return f.m_Ort.Str() + "  " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str(); };
         bool ok = Alle(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
             return EigenerAnteil(f, [&](ERBAnteil& a, ERBVermoegensgegenstand& g) {
-                quemcalc::LaFo2009TeilEingabe t;
-                t.ohneBeguenstigung = f.m_ArtDesBetriebs == gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung ||
-                                      f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
-                t.anteilwert = a.m_Anteilwert;
-                t.grundbesitzwert = f.m_Grundbesitzwert;
-                t.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
-                t.beguenstigt = f.m_GrundbesitzwertBeguenstigt;
-                t.betriebsteil = f.m_GrundbesitzwertBetriebsteil;
-                t.itemWert = g.m_Wert;
-                t.einzelwirtschaftsgueter = f.m_P13abGemeinerWertEinzelwirtschaftsgueter;
-                t.optionsverschonung = e.m_P13abOptionsverschonung != 0;
-                const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(t);
+                const quemcalc::LaFoTeil teil =
+                    quemcalc::LaFo2009Teil(steuercalc::LaFo2009TeilVon(f, a.m_Anteilwert, g.m_Wert, e.m_P13abOptionsverschonung != 0));
                 if (teil.gezaehlt) LaFoZeile(a, lage(f), teil.wert);
             });
         });

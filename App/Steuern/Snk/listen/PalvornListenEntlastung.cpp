@@ -19,7 +19,6 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ErbStTarif.h"
-#include "GespeicherteCodes.h"
 #include "ListenFolge.h"
 #include "MandantenSchenkung.h"
 #include "PalvornListen.h"
@@ -134,18 +133,9 @@ struct Sammler {
                 return;
             }
             if (!item) return;
-            steuercalc::LaFo2009TeilEingabe t;
-            t.ohneBeguenstigung = f.m_ArtDesBetriebs == gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung ||
-                                  f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
-            t.anteilwert = item->m_Wert;
-            t.grundbesitzwert = f.m_Grundbesitzwert;
-            t.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
-            t.beguenstigt = f.m_GrundbesitzwertBeguenstigt;
-            t.betriebsteil = f.m_GrundbesitzwertBetriebsteil;
-            t.itemWert = item->m_Wert;
-            t.einzelwirtschaftsgueter = f.m_P13abGemeinerWertEinzelwirtschaftsgueter;
-            t.optionsverschonung = person->m_P13abOptionsverschonung != 0;
-            const steuercalc::LaFoTeil teil = steuercalc::LaFo2009Teil(t);
+            // The gift's whole item is its share.
+            const steuercalc::LaFoTeil teil = steuercalc::LaFo2009Teil(
+                steuercalc::LaFo2009TeilVon(f, item->m_Wert, item->m_Wert, person->m_P13abOptionsverschonung != 0));
             if (teil.gezaehlt) l.lafo.push_back({f.m_Ort.Str() + "  " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str(), 0, teil.wert});
         });
         return rc == 0 ? ok : Fehler("Ein land- und forstwirtschaftliches Vermögen");

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ERBSNKBBW202009.h"
+#include "GespeicherteCodes.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
 #include "law/ErbStBetraege.h"
@@ -424,6 +426,21 @@ LaFoTeil LaFo2009Teil(const LaFo2009TeilEingabe& e) {
     const double quote = teiler != 0 ? e.einzelwirtschaftsgueter / teiler : 0.0;
     if (quote > 0.5 || (e.optionsverschonung && quote > 0.1)) p = 0;
     t.wert = p;
+    return t;
+}
+
+LaFo2009TeilEingabe LaFo2009TeilVon(const ERBSNKBBW202009& f, double anteilwert, double itemWert, bool optionsverschonung) {
+    LaFo2009TeilEingabe t;
+    t.ohneBeguenstigung = f.m_ArtDesBetriebs == gespeichert::ArtDesBetriebs::VereinfachtOhneBeguenstigung ||
+                          f.m_LageDesBetriebs == gespeichert::Lage::Drittstaat;
+    t.anteilwert = anteilwert;
+    t.grundbesitzwert = f.m_Grundbesitzwert;
+    t.grundbesitzwertManuell = f.m_GrundbesitzwertManuell;
+    t.beguenstigt = f.m_GrundbesitzwertBeguenstigt;
+    t.betriebsteil = f.m_GrundbesitzwertBetriebsteil;
+    t.itemWert = itemWert;
+    t.einzelwirtschaftsgueter = f.m_P13abGemeinerWertEinzelwirtschaftsgueter;
+    t.optionsverschonung = optionsverschonung;
     return t;
 }
 

@@ -13,6 +13,8 @@
 #include "Blatt.h"
 #include "law/Date.h"
 
+class ERBSNKBBW202009;
+
 namespace steuercalc {
 
 // The administrative-asset limits of § 13b Abs. 2 ErbStG for the business relief, as the law of
@@ -161,5 +163,8 @@ struct LaFoTeil {
     double wert = 0;
 };
 LaFoTeil LaFo2009Teil(const LaFo2009TeilEingabe& e);
+// The input of the farm annex `f` for a share worth `anteilwert` of its estate item worth
+// `itemWert`, as both modules' relief lists read it.
+LaFo2009TeilEingabe LaFo2009TeilVon(const ERBSNKBBW202009& f, double anteilwert, double itemWert, bool optionsverschonung);
 
 }  // namespace steuercalc
