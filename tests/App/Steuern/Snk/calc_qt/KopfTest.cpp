@@ -1,13 +1,14 @@
 // The gift's headers as one table: the printed-list header (FillListKopfFuss, gift overload) with
 // and without client, gift and alternative, an alternative other than "Standard", a list date
 // left empty or given; the letter header record (GetMandERBSNKInfo); the exported sheet's header
-// with the tax number in the office's picture or as stored.
+// with the tax number in the office's picture or as stored; the source read from an alternative.
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <functional>
 
 #include "PalvornKopf.h"
+#include "SchenkStErklAlternative.h"
 
 namespace {
 
@@ -217,6 +218,30 @@ TEST(PalvornDokumentKopf, HeaderFieldsOfTheExportedSheet) {
         EXPECT_EQ(k.m_Mandantennummer, f.m_Mandantennummer) << f.m_Name;
         EXPECT_EQ(k.m_Datum, f.m_Datum) << f.m_Name;
     }
+}
+
+// The source read from the gift's alternative: place, tax office, file reference and form date as
+// every header reads them, street, tax number and gift date of the gift's own; no client and no
+// gift without their records.
+TEST(PalvornKopf, SourceReadFromTheAlternative) {
+    SchenkStErklAlternative alt;
+    alt.m_Strasse = "Hauptstr. 1";
+    alt.m_PLZ = "80331";
+    alt.m_Ort = "München";
+    alt.m_Finanzamt = "München";
+    alt.m_Aktenzeichen = "143/123/45678";
+    alt.m_SteuerNummer = "14312345678";
+    alt.m_SchenkungsDatum = PtDate(2015, 6, 1);
+    alt.m_FormularDatum.m_Datum = PtDate(2015, 7, 1);
+    const PalvornKopfQuelle q = PalvornLeseKopf(nullptr, nullptr, &alt);
+    EXPECT_FALSE(q.m_bMandant);
+    EXPECT_FALSE(q.m_bSchenkung);
+    EXPECT_TRUE(q.m_bAlternative);
+    EXPECT_EQ(q.m_Strasse + "|" + q.m_PLZ + "|" + q.m_Ort + "|" + q.m_Finanzamt + "|" + q.m_Aktenzeichen + "|" + q.m_SteuerNummer,
+              "Hauptstr. 1|80331|München|München|143/123/45678|14312345678");
+    EXPECT_EQ(q.m_SchenkungsDatum, PtDate(2015, 6, 1));
+    EXPECT_EQ(q.m_FormularDatum, PtDate(2015, 7, 1));
+    EXPECT_EQ(q.m_AlternativeName, alt.GetAlternativenBez().Str());
 }
 
 }  // namespace
