@@ -1,7 +1,9 @@
 // Rows of the lists made of sections (calculation annexes, relief list, overviews): headings,
 // rows and sum lines, each in its own template object, with the number notation of the lists.
 // A row knows the heading it stands under, so that a section continued on a new page is headed
-// again there (the list report prints them).
+// again there (the list report prints them). Also what the plain lists of both modules build
+// their rows with: the walk over a list's records, a row from its cells, the earlier-gift row and
+// the remarks and applications list.
 #pragma once
 #include <cstddef>
 #include <initializer_list>
