@@ -3,7 +3,8 @@
 // carries it, and its handler. The menu, the tool bar, the project tree, the work-id dispatch and
 // the enabling all read this one table, so adding a form, a dialog or a job is adding one row.
 // The inheritance and the gift module each keep such a table of their module object `App`; the
-// frame both are built on (SteuerModulRahmen.h) reads it.
+// frame both are built on (SteuerModulRahmen.h) reads it. Rows both modules carry alike come from
+// GemeinsameBefehle.h and Bewertungsformen.h.
 #pragma once
 #include <span>
 #include <string>

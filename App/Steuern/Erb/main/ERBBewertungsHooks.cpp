@@ -9,20 +9,12 @@
 #include "ERBMainApp.h"
 #include "ERBSNKErwerber.h"
 #include "dolmar/Dolmar.h"
-#include "tolvane/SteuernStoreList.h"
 
 template class BewertungsHooks<ErbBewertungsEigner>;
 
 ERBStErklAlternative* ErbBewertungsEigner::Alternative(ERBMainApp& app) { return app.m_pAlternative; }
 
-bool ErbBewertungsEigner::Bereit(ERBMainApp& app) { return app.GetMandantenProjektVj() != nullptr; }
-
-void ErbBewertungsEigner::Vormerken(ERBMainApp& app) {
-    // The project year is written with the records, in one transaction.
-    GetGlobalStoreList()->Append(static_cast<PtObject*>(app.GetMandantenProjektVj()));
-}
-
-PtBase* ErbBewertungsEigner::Datenbank(ERBMainApp& app) { return app.GetProjectBase(); }
+PtObject* ErbBewertungsEigner::Projektstufe(ERBMainApp& app) { return static_cast<PtObject*>(app.GetMandantenProjektVj()); }
 
 bool ErbBewertungsEigner::ErwerberLesbar(ERBStErklAlternative& alt) { return erbbew::ErbenLesbar(alt); }
 

@@ -7,28 +7,24 @@
 // the next project save in one transaction. The hooks show no message: why one refused is in the
 // module's hook status.
 #pragma once
+#include "BewertungsEigner.h"
 #include "BewertungsHooks.h"
 #include "ERBBewertungsarten.h"
 
 class ERBMainApp;
 class ERBVermoegensgegenstand;
 
+template <class R>
+struct BewertungsSet<ERBStErklAlternative, R> : BewertungsSetVon<BewertungsartTraits<R>::kSet> {};
+
 // The owner of an inheritance declaration: the heirs of the current alternative.
-struct ErbBewertungsEigner {
-    using App = ERBMainApp;
-    using Erklaerung = ERBStErklAlternative;
+struct ErbBewertungsEigner : TBewertungsEigner<ERBMainApp, ERBStErklAlternative, &ERBStErklAlternative::m_Besteuerungszeitpunkt,
+                                               &ERBStErklAlternative::m_objSetERBAktien> {
     static constexpr const char* kErwerber = "Ein Erbe";
 
     static ERBStErklAlternative* Alternative(ERBMainApp& app);
-    static bool Bereit(ERBMainApp& app);
-    static void Vormerken(ERBMainApp& app);
-    static PtBase* Datenbank(ERBMainApp& app);
-    static PtDate Datum(ERBStErklAlternative& alt) { return alt.m_Besteuerungszeitpunkt; }
-    template <class R>
-    static auto& Set(ERBStErklAlternative& alt) {
-        return alt.*BewertungsartTraits<R>::kSet;
-    }
-    static ERBSNKAktieSet& AktieSet(ERBStErklAlternative& alt) { return alt.m_objSetERBAktien; }
+    // The project year, written with the records in one transaction.
+    static PtObject* Projektstufe(ERBMainApp& app);
     static int Summe(ERBMainApp&, ERBStErklAlternative& alt, BewertungsSummeArt art) { return (alt.*ErbSumme(art))(); }
     // Every heir can be read: an item made now is divided among all of them, and a division
     // from the readable ones would not add up.

@@ -7,6 +7,7 @@
 #include "ERBAuswahlDialoge.h"
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
+#include "GemeinsameBefehle.h"
 #include "HalvexBefehlIds.h"
 #include "QuemAnlagenDialoge.h"
 #include "QuemBefehlIds.h"
@@ -44,26 +45,18 @@ bool Grundbesitz(App& app) {
 
 using namespace befehlsmenue;
 bool MantelbogenOffen(App&) { return App::IstMantelbogenOffen(); }
-// Handlers: a member function of the module object, or a dialog the row shows.
+using Gemeinsame = TGemeinsameBefehle<App>;
 template <auto Methode>
-constexpr TBefehlsFn<App> Mit = &TBefehlsHandler<App>::Mit<Methode>;
+constexpr TBefehlsFn<App> Mit = Gemeinsame::Mit<Methode>;
 template <class Dialog>
-constexpr TBefehlsFn<App> Zeige = &TBefehlsHandler<App>::Zeige<Dialog>;
-constexpr auto NV = Mit<&App::NichtVerfuegbar>;
+constexpr TBefehlsFn<App> Zeige = Gemeinsame::Zeige<Dialog>;
+// The project tree shows whatever the declaration holds.
+constexpr Gemeinsame Beide(Immer);
 
 // The module's commands, in the order of the project tree and, within each popup, of the menu.
-// Forms and explanations that are not built yet answer with NichtVerfuegbar;
-// the valuation forms (no handler) go to the shared layer.
+// The valuation forms (no handler) go to the shared layer.
 const TBefehl<App> kBefehle[] = {
-    {QuemBefehl::Mantelbogen,
-     kErfassung,
-     "&Mantelbogen\tStrg+M",
-     "Ctrl+M",
-     Immer,
-     {{"Mantelbogen", Immer}},
-     {1000, 1001},
-     true,
-     Mit<&App::BefehlMantelbogen>},
+    Beide(Gemeinsam::Mantelbogen, QuemBefehl::Mantelbogen, Immer, {1000, 1001}),
     // The pages of the open main return: commands of its own menu, not of the module menu.
     {QuemBefehl::Seite1, nullptr, "Seite &1", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
     {QuemBefehl::Seite2, nullptr, "Seite &2", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
@@ -78,15 +71,7 @@ const TBefehl<App> kBefehle[] = {
      {1002},
      true,
      Mit<&App::BefehlErwerber>},
-    {QuemBefehl::Steuerentlastungen,
-     kErfassung,
-     "Anlage S&teuerentlastungen\tStrg+T",
-     "Ctrl+T",
-     P13,
-     {{"§§ 13a, 19a ErbStG", Immer}},
-     {1003, 1036},
-     true,
-     Mit<&App::BefehlSteuerentlastungen>},
+    Beide(Gemeinsam::Steuerentlastungen, QuemBefehl::Steuerentlastungen, P13, {1003, 1036}, "§§ 13a, 19a ErbStG"),
     // The exemptions of a plot exist since 2009: let residential property and the family home.
     {QuemBefehl::SteuerbefreiungVermietet,
      kErfassung,
@@ -124,7 +109,7 @@ const TBefehl<App> kBefehle[] = {
     Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, LaFo, LaFo, 1010),
     Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, LaFo, LaFo, 1011),
     Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, LaFo, LaFo, 1012),
-    {QuemBefehl::Alternativen, kErfassung, "A&lternativen", "", Immer, {}, {1013}, false, Mit<&App::BefehlAlternativen>},
+    Beide(Gemeinsam::Alternativen, QuemBefehl::Alternativen, Immer, {1013}),
     {QuemBefehl::Rechtsstand, kErfassung, "Rechts&stand ab 1.7.2016...", "", MitAlternative, {}, {1053}, false, Zeige<CQuemRechtsstandDlg>},
     {QuemBefehl::Beteiligung,
      kErfassung,
@@ -136,73 +121,24 @@ const TBefehl<App> kBefehle[] = {
      false,
      Zeige<CQuemBetErblasserDialog>},
     {QuemBefehl::Steuerpflicht, kAuswertung, "&Steuerpflicht", "", nullptr, {}, {1015}, false, Zeige<CQuemAuswahlSteuerpflichtDlg>},
-    {QuemBefehl::Berechnung,
-     kAuswertung,
-     "&Berechnung\tStrg+B",
-     "Ctrl+B",
-     Immer,
-     {{"Berechnung", Immer}},
-     {1016, 1017},
-     false,
-     Mit<&App::BefehlBerechnung>},
-    {QuemBefehl::ErlaeuterungenWord,
-     kAuswertung,
-     "&Erläuterungen (Winword)",
-     "",
-     Immer,
-     {},
-     {1020, 1021},
-     false,
-     Mit<&App::BefehlErlaeuterungen>},
-    {QuemBefehl::ErlaeuterungenExcel, kAuswertung, "Erläuterungen (Excel)", "", Immer, {}, {1022}, false, Mit<&App::BefehlErlaeuterungen>},
-    {QuemBefehl::Abrechnungspositionen,
-     kAuswertung,
-     "&Erstellen Abrechnungspositionen",
-     "",
-     nullptr,
-     {},
-     {1018},
-     false,
-     Mit<&App::BefehlAuftrag>},
-    {QuemBefehl::Gebuehrenvorschlag, kAuswertung, "&Gebührenvorschlag", "", nullptr, {}, {1019}, false, Mit<&App::BefehlAuftrag>},
+    Beide(Gemeinsam::Berechnung, QuemBefehl::Berechnung, Immer, {1016, 1017}),
+    Beide(Gemeinsam::ErlaeuterungenWord, QuemBefehl::ErlaeuterungenWord, Immer, {1020, 1021}),
+    Beide(Gemeinsam::ErlaeuterungenExcel, QuemBefehl::ErlaeuterungenExcel, Immer, {1022}),
+    Beide(Gemeinsam::Abrechnungspositionen, QuemBefehl::Abrechnungspositionen, nullptr, {1018}),
+    Beide(Gemeinsam::Gebuehrenvorschlag, QuemBefehl::Gebuehrenvorschlag, nullptr, {1019}),
     // The calculation job: PDF, word-processor document or e-mail, by the file chosen.
-    {QuemBefehl::BerechnungAusgeben,
-     kAuswertung,
-     "Berechnung a&usgeben...",
-     "",
-     MitAlternative,
-     {},
-     {},
-     false,
-     Mit<&App::BefehlBerechnungAusgeben>},
-    {QuemBefehl::Formulardruck,
-     kDruck,
-     "&Formulare\tStrg+D",
-     "Ctrl+D",
-     Immer,
-     {{"Formulardruck", Immer}},
-     {1023, 1024},
-     false,
-     Mit<&App::BefehlFormulardruck>},
-    {QuemBefehl::Anlageblaetter, kDruck, "&Anlageblätter...", "", nullptr, {}, {1025}, false, Mit<&App::BefehlAuftrag>},
-    {QuemBefehl::KanzleiMandant,
-     kOptionen,
-     "Kanzleiangaben (&Mandant)",
-     "",
-     nullptr,
-     {},
-     {1026, 1027},
-     false,
-     Mit<&App::BefehlKanzleiMandant>},
-    // In the main return form's menu.
-    {QuemBefehl::KanzleiProjekt, nullptr, nullptr, "", nullptr, {}, {1028}, false, Mit<&App::BefehlKanzleiProjekt>},
+    Beide(Gemeinsam::BerechnungAusgeben, QuemBefehl::BerechnungAusgeben, MitAlternative, {}),
+    Beide(Gemeinsam::Formulardruck, QuemBefehl::Formulardruck, Immer, {1023, 1024}),
+    Beide(Gemeinsam::Anlageblaetter, QuemBefehl::Anlageblaetter, nullptr, {1025}),
+    Beide(Gemeinsam::KanzleiMandant, QuemBefehl::KanzleiMandant, nullptr, {1026, 1027}),
+    Beide(Gemeinsam::KanzleiProjekt, QuemBefehl::KanzleiProjekt, nullptr, {1028}),
     {QuemBefehl::Anbindung, kOptionen, "&Xelor-Anbindung", "", nullptr, {}, {1029}, false, Zeige<CQuemXelorAnbindungDialog>},
-    {QuemBefehl::HilfeInhalt, kHilfe, "&Inhalt", "", Immer, {}, {}, false, Mit<&App::BefehlHilfe>},
-    {QuemBefehl::Hilfe, nullptr, nullptr, "", nullptr, {}, {}, false, Mit<&App::BefehlHilfe>},
-    {QuemBefehl::Hilfesuche, nullptr, nullptr, "", Immer, {}, {}, false, Mit<&App::BefehlHilfe>},
+    Beide(Gemeinsam::HilfeInhalt, QuemBefehl::HilfeInhalt, Immer, {}),
+    Beide(Gemeinsam::Hilfe, QuemBefehl::Hilfe, nullptr, {}),
+    Beide(Gemeinsam::Hilfesuche, QuemBefehl::Hilfesuche, Immer, {}),
     {QuemBefehl::Stammdaten, nullptr, nullptr, "", Immer, {}, {}, false, nullptr},
     {QuemBefehl::StammdatenUebernehmen, nullptr, nullptr, "", Immer, {}, {1014}, false, Mit<&App::BefehlStammdatenUebernehmen>},
-    {QuemBefehl::Listenansicht, nullptr, nullptr, "", nullptr, {}, {}, false, Mit<&App::BefehlListenansicht>},
+    Beide(Gemeinsam::Listenansicht, QuemBefehl::Listenansicht, nullptr, {}),
     // Work ids of their own.
     {0, nullptr, nullptr, "", nullptr, {}, {1030, 1031}, false, Mit<&App::BefehlAuftrag>},
     {0, nullptr, nullptr, "", nullptr, {}, {1032}, false, Mit<&App::BefehlBerechnungRecht2009>},

@@ -8,7 +8,6 @@
 #include "MandantenSchenkung.h"
 #include "SchenkMainApp.h"
 #include "SchenkPerson.h"
-#include "tolvane/SteuernStoreList.h"
 
 template class BewertungsHooks<SchenkBewertungsEigner>;
 
@@ -16,14 +15,7 @@ SchenkStErklAlternative* SchenkBewertungsEigner::Alternative(SchenkMainApp& app)
     return app.GetAlternativeObject() ? app.GetSchenkStErklAlternative() : nullptr;
 }
 
-bool SchenkBewertungsEigner::Bereit(SchenkMainApp& app) { return app.GetSchenkungProjektObjekt() != nullptr; }
-
-void SchenkBewertungsEigner::Vormerken(SchenkMainApp& app) {
-    // The gift project is written with the records, in one transaction.
-    GetGlobalStoreList()->Append(app.GetSchenkungProjektObjekt());
-}
-
-PtBase* SchenkBewertungsEigner::Datenbank(SchenkMainApp& app) { return app.GetDatabase(); }
+PtObject* SchenkBewertungsEigner::Projektstufe(SchenkMainApp& app) { return app.GetSchenkungProjektObjekt(); }
 
 int SchenkBewertungsEigner::Summe(SchenkMainApp& app, SchenkStErklAlternative& alt, BewertungsSummeArt art) {
     const MandantenSchenkung* gift = app.GetMandantenSchenkung();

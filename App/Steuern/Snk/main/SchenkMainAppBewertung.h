@@ -2,26 +2,20 @@
 // gift alternative, whose estate items belong to the one recipient of the gift. The totals are
 // computed for the recipient named by the current gift.
 #pragma once
+#include "BewertungsEigner.h"
 #include "BewertungsHooks.h"
 #include "SchenkStErklAlternative.h"
 
 class SchenkMainApp;
 
 // The owner of a gift declaration: the recipient of the current gift.
-struct SchenkBewertungsEigner {
-    using App = SchenkMainApp;
-    using Erklaerung = SchenkStErklAlternative;
+struct SchenkBewertungsEigner : TBewertungsEigner<SchenkMainApp, SchenkStErklAlternative, &SchenkStErklAlternative::m_SchenkungsDatum,
+                                                  &SchenkStErklAlternative::m_objSetERBSNKAktie> {
     static constexpr const char* kErwerber = "Der Erwerber";
 
     static SchenkStErklAlternative* Alternative(SchenkMainApp& app);
-    // The gift project is there (the hooks store it with their records).
-    static bool Bereit(SchenkMainApp& app);
-    static void Vormerken(SchenkMainApp& app);
-    static PtBase* Datenbank(SchenkMainApp& app);
-    static PtDate Datum(SchenkStErklAlternative& alt) { return alt.m_SchenkungsDatum; }
-    template <class R>
-    static auto& Set(SchenkStErklAlternative& alt);
-    static ERBSNKAktieSet& AktieSet(SchenkStErklAlternative& alt) { return alt.m_objSetERBSNKAktie; }
+    // The gift project: the hooks store it with their records, in one transaction.
+    static PtObject* Projektstufe(SchenkMainApp& app);
     // Computed for the recipient's name and first name held by the current gift; without a
     // current gift nothing is computed (0).
     static int Summe(SchenkMainApp& app, SchenkStErklAlternative& alt, BewertungsSummeArt art);
@@ -36,34 +30,21 @@ struct SchenkBewertungsEigner {
     static bool EnumErwerber(SchenkMainApp& app, SchenkStErklAlternative& alt, int position, ERBSNKErwerber*& erwerber);
 };
 
+// The gift alternative's set of each valued kind.
 template <>
-inline auto& SchenkBewertungsEigner::Set<ERBSNKSt12>(SchenkStErklAlternative& alt) {
-    return alt.m_objSetERBSNKSt12;
-}
+struct BewertungsSet<SchenkStErklAlternative, ERBSNKSt12> : BewertungsSetVon<&SchenkStErklAlternative::m_objSetERBSNKSt12> {};
 template <>
-inline auto& SchenkBewertungsEigner::Set<ERBSNKSt18>(SchenkStErklAlternative& alt) {
-    return alt.m_objSetERBSNKSt18;
-}
+struct BewertungsSet<SchenkStErklAlternative, ERBSNKSt18> : BewertungsSetVon<&SchenkStErklAlternative::m_objSetERBSNKSt18> {};
 template <>
-inline auto& SchenkBewertungsEigner::Set<ERBSNKBBW2>(SchenkStErklAlternative& alt) {
-    return alt.m_objSetERBSNKBBW2;
-}
+struct BewertungsSet<SchenkStErklAlternative, ERBSNKBBW2> : BewertungsSetVon<&SchenkStErklAlternative::m_objSetERBSNKBBW2> {};
 template <>
-inline auto& SchenkBewertungsEigner::Set<ERBSNKBBW20>(SchenkStErklAlternative& alt) {
-    return alt.m_objSetERBSNKBBW20;
-}
+struct BewertungsSet<SchenkStErklAlternative, ERBSNKBBW20> : BewertungsSetVon<&SchenkStErklAlternative::m_objSetERBSNKBBW20> {};
 template <>
-inline auto& SchenkBewertungsEigner::Set<ERBSNKBBW202009>(SchenkStErklAlternative& alt) {
-    return alt.m_objSetERBSNKBBW202009;
-}
+struct BewertungsSet<SchenkStErklAlternative, ERBSNKBBW202009> : BewertungsSetVon<&SchenkStErklAlternative::m_objSetERBSNKBBW202009> {};
 template <>
-inline auto& SchenkBewertungsEigner::Set<ERBSNKBBW70>(SchenkStErklAlternative& alt) {
-    return alt.m_objSetERBSNKBBW70;
-}
+struct BewertungsSet<SchenkStErklAlternative, ERBSNKBBW70> : BewertungsSetVon<&SchenkStErklAlternative::m_objSetERBSNKBBW70> {};
 template <>
-inline auto& SchenkBewertungsEigner::Set<ERBSNKBV2009>(SchenkStErklAlternative& alt) {
-    return alt.m_objSetERBSNKBV2009;
-}
+struct BewertungsSet<SchenkStErklAlternative, ERBSNKBV2009> : BewertungsSetVon<&SchenkStErklAlternative::m_objSetERBSNKBV2009> {};
 
 class SchenkBewertungsHooks : public BewertungsHooks<SchenkBewertungsEigner> {
 public:

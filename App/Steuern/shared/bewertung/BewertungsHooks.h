@@ -6,10 +6,12 @@
 // the table (whom it holds, who holds it) are its own small steps. What differs between the
 // modules is the owner `Eigner` (ErbBewertungsEigner, SchenkBewertungsEigner):
 //   App, Erklaerung                   the module object and its declaration alternative
-//   Alternative(app), Bereit(app)     the current alternative; whether the project level is there
-//   Vormerken(app)                    puts the project level on the store list
-//   Datenbank(app), Datum(alt)        where new records are made; the reference date
+//   Alternative(app)                  the current alternative
+//   Projektstufe(app)                 the project level, stored with the records (none: not there)
+//   Datum(alt), AktieSet(alt)         the reference date; the share valuations
 //   Set<R>(alt)                       the alternative's set of kind R
+// (the ones alike in both, over the declaration's members: TBewertungsEigner, BewertungsEigner.h).
+// New records are made in the module object's database.
 //   Summe(app, alt, art)              computes one total (0, or the code of a failed walk)
 //   ErwerberLesbar(alt), kErwerber    whether an item made now can reach its owners; their name
 //   Verteile(alt, item)               carries a new item to its owners (false: could not)

@@ -13,6 +13,7 @@
 #include "ERBSNKSW2009.h"
 #include "ERBSNKSt13.h"
 #include "law/Rechtsperiode.h"
+#include "tolvane/SteuernStoreList.h"
 
 // clang-format off
 #include "BewertungsHooksNeu.inl"

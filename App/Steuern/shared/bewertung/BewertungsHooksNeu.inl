@@ -29,14 +29,14 @@ void BewertungsHooks<Eigner>::UpdateOpenViews() {
 template <class Eigner>
 bool BewertungsHooks<Eigner>::HookBereit(const void* record) {
     m_Status = benvar::Status::Ok();
-    return record && Alternative() && Eigner::Bereit(m_App);
+    return record && Alternative() && Eigner::Projektstufe(m_App);
 }
 
 template <class Eigner>
 bool BewertungsHooks<Eigner>::StoreProlog(const void* record) {
     if (!HookBereit(record)) return false;
     // The project level joins the store list: it is written with the records, in one transaction.
-    Eigner::Vormerken(m_App);
+    GetGlobalStoreList()->Append(Eigner::Projektstufe(m_App));
     return true;
 }
 
@@ -71,7 +71,7 @@ int BewertungsHooks<Eigner>::MacheGegenstand(const char* name, ERBVermoegensgege
     // The item reaches its owners when it is made, and nothing carries it to them later: an item
     // that cannot reach them now is not made (the next store of the record makes it).
     if (!Eigner::ErwerberLesbar(alt)) return Lesefehler(Eigner::kErwerber);
-    PtBase* db = Eigner::Datenbank(m_App);
+    PtBase* db = m_App.GetDatabase();
     auto* item = db ? new ERBVermoegensgegenstand(db) : nullptr;
     if (!item || !item->GetObject()) {
         delete item;
@@ -130,7 +130,7 @@ int BewertungsHooks<Eigner>::Erzeuge(R*& out) {
     using T = BewertungsartGemein<R>;
     out = nullptr;
     if (!HookBereit(this)) return kHookNichts;
-    PtBase* db = Eigner::Datenbank(m_App);
+    PtBase* db = m_App.GetDatabase();
     auto* neu = db ? new R(db) : nullptr;
     if (!neu || !neu->GetObject()) {
         delete neu;

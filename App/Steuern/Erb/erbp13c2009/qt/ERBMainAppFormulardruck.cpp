@@ -2,6 +2,8 @@
 // registrations and has the main return, the acquirer annex (one page set per acquirer) and each
 // relief and exemption annex (one per print entry) print into its collection, without a window
 // and without asking anything. What an annex left out and why goes back as its print notes.
+#include <utility>
+
 #include "CQuemP13A2009FormView.h"
 #include "CQuemP13A2016FormView.h"
 #include "CQuemP13AFormView.h"
@@ -34,16 +36,9 @@ int ERBMainApp::DruckeFormular(int index, PrinterInfo* ziel, std::string& fehler
     }
     // The annexes print every entry from the records; the module's current choices (heir, plot,
     // favoured record) stay as they are, and none of them is taken by the print.
-    ERBErben* erwerber = m_pAktErwerber;
-    ERBSNKBBW2* bbw2 = m_pAktBBW2;
-    ERBSNKBV2009* bv = m_pAktBV2009;
-    ERBSNKBBW202009* lafo = m_pAktBBW202009;
-    ERBSNKAktie* aktie = m_pAktAktie;
-    m_pAktErwerber = nullptr;
-    m_pAktBBW2 = nullptr;
-    m_pAktBV2009 = nullptr;
-    m_pAktBBW202009 = nullptr;
-    m_pAktAktie = nullptr;
+    SteuerAuswahlBleibt bleibt(*this);
+    bleibt.Leere();
+    ERBErben* erwerber = std::exchange(m_pAktErwerber, nullptr);
     int rc = 0;
     const std::string& klasse = info->m_DocClass;
     if (klasse == "CQuemSt1Document")
@@ -61,9 +56,5 @@ int ERBMainApp::DruckeFormular(int index, PrinterInfo* ziel, std::string& fehler
     else if (klasse == "CQuemP13_1_2009Document")
         rc = DruckeAnlage<CQuemP13_1_2009Document, CQuemP13_1_2009FormView>(this, ziel, fehler);
     m_pAktErwerber = erwerber;
-    m_pAktBBW2 = bbw2;
-    m_pAktBV2009 = bv;
-    m_pAktBBW202009 = lafo;
-    m_pAktAktie = aktie;
     return rc;
 }

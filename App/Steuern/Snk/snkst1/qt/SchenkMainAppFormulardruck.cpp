@@ -23,18 +23,9 @@ int DruckeForm(SchenkMainApp* app, PrinterInfo* ziel, std::string& fehler) {
 // entries for this gift (its law or version does not apply, nothing favoured) prints nothing.
 int DruckeAnlage(SchenkMainApp* app, const PalvornAnlage& anlage, PrinterInfo* ziel, std::string& fehler) {
     // Printing binds each entry's record itself; the module's current choices stay as they are.
-    ERBSNKBBW2* bbw2 = app->m_pAktBBW2;
-    ERBSNKBBW1* bbw1 = app->m_pAktBBW1;
-    ERBSNKBV2009* bv = app->m_pAktBV2009;
-    ERBSNKBBW202009* lafo = app->m_pAktBBW202009;
-    ERBSNKAktie* aktie = app->m_pAktAktie;
+    const SteuerAuswahlBleibt bleibt(*app);
     int n = anlage.m_Zaehle(app, &fehler);
     if (n > 0 && ziel && anlage.m_Drucke(app, *ziel, &fehler) != 1) n = -1;
-    app->m_pAktBBW2 = bbw2;
-    app->m_pAktBBW1 = bbw1;
-    app->m_pAktBV2009 = bv;
-    app->m_pAktBBW202009 = lafo;
-    app->m_pAktAktie = aktie;
     return n;
 }
 

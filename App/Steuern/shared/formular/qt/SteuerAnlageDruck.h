@@ -9,12 +9,48 @@
 #include <vector>
 
 #include "SteuerFormBasis.h"
+#include "halvex/ERBSNKApp.h"
 #include "repalt/Repalt.h"
 
 struct SteuerAnlageDruckErgebnis {
     int m_nEintraege = 0;                 // print entries prepared
     int m_nSeiten = 0;                    // pages printed
     std::vector<std::string> m_Hinweise;  // for the print protocol: what was left out and why
+};
+
+// The module's current choices of the valuation records (plot and its head, 2009 business and
+// farm, share), the same after a print as before it: printing binds each entry's record itself.
+// Leere(): the print starts from none chosen, so none of them is taken by it.
+class SteuerAuswahlBleibt {
+public:
+    explicit SteuerAuswahlBleibt(ERBSNKApp& app)
+        : m_App(app),
+          m_BBW2(app.m_pAktBBW2),
+          m_BBW1(app.m_pAktBBW1),
+          m_BV(app.m_pAktBV2009),
+          m_LaFo(app.m_pAktBBW202009),
+          m_Aktie(app.m_pAktAktie) {}
+    ~SteuerAuswahlBleibt() { Setze(m_BBW2, m_BBW1, m_BV, m_LaFo, m_Aktie); }
+    SteuerAuswahlBleibt(const SteuerAuswahlBleibt&) = delete;
+    SteuerAuswahlBleibt& operator=(const SteuerAuswahlBleibt&) = delete;
+
+    void Leere() { Setze(nullptr, nullptr, nullptr, nullptr, nullptr); }
+
+private:
+    void Setze(ERBSNKBBW2* bbw2, ERBSNKBBW1* bbw1, ERBSNKBV2009* bv, ERBSNKBBW202009* lafo, ERBSNKAktie* aktie) {
+        m_App.m_pAktBBW2 = bbw2;
+        m_App.m_pAktBBW1 = bbw1;
+        m_App.m_pAktBV2009 = bv;
+        m_App.m_pAktBBW202009 = lafo;
+        m_App.m_pAktAktie = aktie;
+    }
+
+    ERBSNKApp& m_App;
+    ERBSNKBBW2* m_BBW2;
+    ERBSNKBBW1* m_BBW1;
+    ERBSNKBV2009* m_BV;
+    ERBSNKBBW202009* m_LaFo;
+    ERBSNKAktie* m_Aktie;
 };
 
 // Prints every entry that `doc` names (GetDocPageInfo), setting each one with `setzeEintrag`

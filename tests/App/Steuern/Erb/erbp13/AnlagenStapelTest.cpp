@@ -38,7 +38,9 @@ TEST_F(AnlagenStapelTest, RegisteredAnnexesPrintEveryEntryIntoTheCollection) {
         b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
     }
     Erwerber(g, 0)->m_P13_1_Beantragt = 1;
-    m_pApp->m_pAktBBW2 = g;  // a choice of the user, which the print leaves alone
+    // A choice of the user (the plot and its head), which the print leaves alone.
+    m_pApp->m_pAktBBW2 = g;
+    m_pApp->m_pAktBBW1 = g->m_pobjERBSNKBBW1;
 
     // Registrations: main return, acquirer annex, relief before 2009, 2009, 7/2016, let
     // property, family home. Entries: the main return once; each child's acquirer annex; the
@@ -97,5 +99,6 @@ TEST_F(AnlagenStapelTest, RegisteredAnnexesPrintEveryEntryIntoTheCollection) {
         EXPECT_NE(text.find("Kein amtlicher Vordruck"), std::string::npos) << s.seite;
     }
     EXPECT_EQ(m_pApp->m_pAktBBW2, g);
+    EXPECT_EQ(m_pApp->m_pAktBBW1, g->m_pobjERBSNKBBW1);
 }
 }  // namespace
