@@ -30,7 +30,6 @@ public:
     CQuemSt1Document* GetSt1Document() const { return dynamic_cast<CQuemSt1Document*>(GetDocument()); }
 
     bool OnInitialUpdate() override;
-    void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnUpdate(CNFormView* sender, long hint, void* object) override;
     void OnEditChange(int id) override;

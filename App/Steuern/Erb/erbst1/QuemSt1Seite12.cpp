@@ -15,6 +15,7 @@
 #include "QuemFormIds.h"
 #include "QuemSt1Folgewerte.h"
 #include "QuemSt1FormView.h"
+#include "St1Gegenstand.h"
 #include "St1Listen.h"
 #include "dervint/Bindung.h"
 #include "dervint/StrmFmt.h"
@@ -519,51 +520,35 @@ void CQuemSt1FormView::SpeichereS2Ausland(CDataExchange* pDX, ERBStErklAlternati
 int CQuemSt1FormView::ExchangeVermoegensgegenstand(ERBStErklAlternative* alt, ERBVermoegensgegenstandQOnDemand& od, double value,
                                                    const std::string& name) {
     if (!alt) return -1;
-    if (dervint::IsGetippteNull(value)) value = 0.0;
-    auto vorhanden = od.Fetch();
-    if (vorhanden.Lesefehler()) {
-        AfxMessageBox(
-            "Der Vermögensgegenstand „" + name + "“ kann nicht gelesen werden; er wurde nicht geändert.\n" + vorhanden.GetStatus().message,
-            MB_OK | MB_ICONWARNING);
-        return -1;
-    }
-    if (value == 0.0) {
-        if (!vorhanden) return 0;
-        ERBVermoegensgegenstand* item = vorhanden.get();
-        const std::string bez = item->m_Bezeichnung.Str();
-        kordavel::Pin pin(item);
-        vorhanden.Reset();
-        od.SetReference(nullptr);
-        if (alt->RemoveERBVermoegensgegenstand(item) != 0) {
+    auto entferne = [alt](ERBVermoegensgegenstand& item) {
+        const std::string bez = item.m_Bezeichnung.Str();
+        if (alt->RemoveERBVermoegensgegenstand(&item) != 0) {
             AfxMessageBox("Der Vermögensgegenstand „" + bez + "“ konnte nicht entfernt werden.", MB_OK | MB_ICONWARNING);
             return -1;
         }
         AfxMessageBox("Der Vermögensgegenstand „" + bez + "“ wurde mit seinen Anteilen an die Erwerber entfernt, weil sein Wert leer ist.",
                       MB_OK | MB_ICONINFORMATION);
         return 0;
-    }
-    ERBVermoegensgegenstand* item = vorhanden.get();
-    ERBVermoegensgegenstand* neu = nullptr;
-    if (!item) {
-        CQuemDocument* doc = GetQuemDocument();
-        PtBase* db = doc ? doc->GetProjectBase() : nullptr;
-        neu = db ? new ERBVermoegensgegenstand(db) : nullptr;
-        if (!neu || !neu->GetObject()) {
-            delete neu;
-            AfxMessageBox("Der Vermögensgegenstand „" + name + "“ konnte nicht angelegt werden.", MB_OK | MB_ICONWARNING);
-            return -1;
+    };
+    auto setze = [this, alt, &od, &name](ERBVermoegensgegenstand* item, double wert) {
+        ERBVermoegensgegenstand* neu = nullptr;
+        if (!item) {
+            CQuemDocument* doc = GetQuemDocument();
+            neu = st1gegenstand::Neu<ERBVermoegensgegenstand>(doc ? doc->GetProjectBase() : nullptr, name);
+            if (!neu) return -1;
+            neu->m_Bezeichnung = name;
+            alt->DivideVGtoErben(neu);
+            alt->m_objSetERBVermoegensgegenstand.Append(neu);
+            od.SetReference(neu);
+            item = neu;
         }
-        neu->m_Bezeichnung = name;
-        alt->DivideVGtoErben(neu);
-        alt->m_objSetERBVermoegensgegenstand.Append(neu);
-        od.SetReference(neu);
-        item = neu;
-    }
-    item->m_Wert = value;
-    item->m_Bezeichnung = name;
-    item->Calc();
-    alt->DivideVGtoErben(item);
-    item->StoreMap(1, 0);
-    if (neu) neu->Forget();  // the set holds it
-    return 0;
+        item->m_Wert = wert;
+        item->m_Bezeichnung = name;
+        item->Calc();
+        alt->DivideVGtoErben(item);
+        item->StoreMap(1, 0);
+        if (neu) neu->Forget();  // the set holds it
+        return 0;
+    };
+    return st1gegenstand::Folge(od, value, name, entferne, setze);
 }

@@ -28,7 +28,6 @@ public:
     CPalvornSt1Document* GetSt1Document() const { return dynamic_cast<CPalvornSt1Document*>(GetDocument()); }
 
     bool OnInitialUpdate() override;
-    void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnEditChange(int id) override;
     void OnFeldVerlassen(int id) override;
