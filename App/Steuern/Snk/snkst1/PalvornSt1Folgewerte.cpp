@@ -6,13 +6,16 @@
 #include "SchenkStErklAlternative.h"
 
 namespace {
-const St1FolgeZiele<SchenkSt1, SchenkStErklAlternative, decltype(SchenkStErklAlternative::m_LaFoInland)> kSt1FolgeZiele = {
+// The members of each carried value.
+const St1FolgeZiele<SchenkSt1, SchenkStErklAlternative, int> kSt1FolgeZiele = {
     {&SchenkSt1::m_LaFoAnlagenAnzahl, &SchenkSt1::m_GVAnlagenAnzahl, &SchenkSt1::m_BVAnlagenAnzahl, &SchenkSt1::m_KAPAnlagenAnzahl,
      &SchenkSt1::m_KAPDrittstaatenAnlagenAnzahl},
     {&SchenkStErklAlternative::m_LaFoWert, &SchenkStErklAlternative::m_GVWert, &SchenkStErklAlternative::m_BVWert,
      &SchenkStErklAlternative::m_KapWert, &SchenkStErklAlternative::m_KapWertDrittstaaten},
     {&SchenkStErklAlternative::m_LaFoInland, &SchenkStErklAlternative::m_GVInland, &SchenkStErklAlternative::m_BVInland}};
 }  // namespace
+
+const St1FolgeZiele<SchenkSt1, SchenkStErklAlternative, int>& PalvornSt1FolgeZiele() { return kSt1FolgeZiele; }
 
 St1Folgewerte PalvornBerechneFolgewerte(SchenkSt1& st1, SchenkStErklAlternative& alt, SnkSt1Layout layout) {
     const bool neu = layout == SnkSt1Layout::Layout2012, r2009 = palvorn::Recht2009(&alt);
