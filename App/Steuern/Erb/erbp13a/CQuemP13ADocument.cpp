@@ -265,7 +265,6 @@ int CQuemP13ADocument::OnStoreObject() {
         [this] { return GetERBStErklAlternative()->StoreMap(0, 0) == 0 && m_pErwerber->StoreMap(3, 0) == 0; }, m_StoreError);
 }
 
-
 void CQuemP13ADocument::GetDocPageInfo(CNPageInfo& info) {
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     if (!alt || quem::Recht2009(alt)) return;

@@ -33,7 +33,6 @@ int CPalvornGegenleistungenUndAuflagenDocument::OnNewDocument() {
     return CPalvornDocument::OnNewDocument();
 }
 
-
 void CPalvornGegenleistungenUndAuflagenDocument::GetDocPageInfo(CNPageInfo& info) {
     if (MatchVersion() >= 0) info.Add(" ");
 }
@@ -52,4 +51,3 @@ int CPalvornGegenleistungenUndAuflagenDocument::OnStoreObject() {
     return SpeichereSchenkung(
         m_pSchenkSt1 != nullptr, "Es ist keine Schenkung geöffnet.", [this] { return m_pSchenkSt1->StoreMap(3, 0); }, m_StoreError);
 }
-

@@ -294,7 +294,6 @@ int CPalvornP13ADocument::OnStoreObject() {
         m_pErwerber != nullptr, "Es ist keine Schenkung geöffnet.", [this] { return m_pErwerber->StoreMap(3, 0); }, m_StoreError);
 }
 
-
 void CPalvornP13ADocument::GetDocPageInfo(CNPageInfo& info) {
     SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
     MandantenSchenkung* s = GetMandantenSchenkung();
