@@ -49,12 +49,12 @@ public:
     void ExchangeS4(CDataExchange* pDX, CQuemSt1Document* doc);
     void ExchangeS4StaticFields(CDataExchange* pDX, CQuemSt1Document* doc);
 
-    // --- page 2 as the shared page-2 exchange asks it (St1Seite2.h); saving: typed values,
-    // answers, what the page carries, estate items ---
+    // --- page 2, the steps the shared exchange of the page calls (St1Seite2.h): the questions,
+    // the lists, what only this return shows, a line abroad whose item cannot be read, and
+    // saving (typed values, answers, what the page carries, estate items) ---
     void ZeigeS2Fragen(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout);
     void ZeigeS2Listen(ERBStErklAlternative& alt);
-    // The main return shows nothing of its own there.
-    void ZeigeS2Eigene(CDataExchange*, ERBStErklAlternative&) {}
+    void ZeigeS2Eigene(CDataExchange*, ERBStErklAlternative&) {}  // nothing of its own
     bool AuslandNichtLesbar(int text, int betrag);
     void ZeigeText(int id, const std::string& text);
     void SpeichereS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout);
