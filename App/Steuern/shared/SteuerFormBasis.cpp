@@ -17,6 +17,36 @@
 
 // --- CSteuerFormDocument ---
 
+bool CSteuerFormDocument::OnCommand(unsigned id) {
+    if (id < kSeite1 || id >= kSeite1 + static_cast<unsigned>(m_Seiten.anzahl)) return false;
+    OnSeite(static_cast<int>(id - kSeite1) + 1);
+    return true;
+}
+
+void CSteuerFormDocument::OnSeite(int page) {
+    if (page < 1 || page > m_Seiten.anzahl) return;
+    GoToPage(m_Seiten.formular, page);
+}
+
+void CSteuerFormDocument::GetDocInfo(CNDocInfo& info) {
+    if (m_Seiten.anzahl == 0) return;
+    info.SetTitle(m_Seiten.titel);
+    for (int i = 1; i <= m_Seiten.anzahl; ++i) info.AddPage("Seite " + std::to_string(i));
+}
+
+bool CSteuerFormDocument::SaveModified() {
+    if (!*m_Seiten.schliessen) return CTSteuerDocument::SaveModified();
+    return SpeichereVorDemSchliessen(m_Seiten.schliessen, m_StoreError);
+}
+
+void CSteuerFormView::InitFormularInfo() {
+    auto* doc = dynamic_cast<CSteuerFormDocument*>(GetDocument());
+    if (!doc || doc->GetSeitenzahl() == 0) return;
+    std::vector<unsigned> seiten;
+    for (int i = 0; i < doc->GetSeitenzahl(); ++i) seiten.push_back(CSteuerFormDocument::kSeite1 + static_cast<unsigned>(i));
+    SetFormularInfo(seiten);
+}
+
 bool CSteuerFormDocument::SpeichereVorDemSchliessen(const std::string& was, const std::string& fehler) {
     if (!IsModified()) return true;
     for (CNFormView* v : GetViews())

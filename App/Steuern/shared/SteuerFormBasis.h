@@ -2,16 +2,44 @@
 // name, closing an open annex window, the tax-office search, result items, yes/no pairs and the
 // views that step through records. Each module's bases add how they reach its module object.
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <type_traits>
 
 #include "kavrel/CTDocument.h"
 
 class Finanzamt;
 class TModulDll;
 
+// What a form document says of its pages (its constructor sets them): the print title, the
+// number of pages (printed as "Seite 1" ...), the form they are turned in (a document whose form
+// changes turns them itself) and what the message of a store that fails at closing names ("Der
+// Mantelbogen konnte"; none: closing stores nothing).
+struct Seitenangaben {
+    const char* titel = "";
+    int anzahl = 0;
+    const char* formular = "";
+    const char* schliessen = "";
+};
+
 class CSteuerFormDocument : public CTSteuerDocument {
 public:
     const char* GetRuntimeClassName() const override { return "CSteuerFormDocument"; }
+    // The page commands of the document's menu: kSeite1 turns to page 1, each next id a page on.
+    static constexpr unsigned kSeite1 = 10902, kSeite2 = 10903, kSeite3 = 10904, kSeite4 = 10905;
+    // A page command of one of the document's pages turns to it; true when `id` is one.
+    bool OnCommand(unsigned id);
+    // Turns to page `page` of the form of the page details; nothing for a page beyond them.
+    virtual void OnSeite(int page);
+    // The print title and the pages of the page details.
+    void GetDocInfo(CNDocInfo& info) override;
+    // Asked when the document closes: a modified document stores its views' values; true when it
+    // may close. A store that fails says why, keeps the changes and keeps the document open.
+    bool SaveModified() override;
+    // The German reason of the last store that failed (empty after a good one).
+    const std::string& GetStoreError() const { return m_StoreError; }
+    // The number of pages of the page details (0: none given).
+    int GetSeitenzahl() const { return m_Seiten.anzahl; }
     // Turns to page `page` of the form `name` ("snk09", 1 -> "SNK09_1,1"); 0 and nothing done
     // when it is the current page.
     int GoToPage(const char* name, int page);
@@ -26,11 +54,16 @@ protected:
     // Stores what the module has queued for its project in one transaction; false with the
     // database's reason in `fehler` (never empty) when it refused.
     static bool SpeichereProjekt(TModulDll& modul, std::string& fehler);
+
+    Seitenangaben m_Seiten;
+    std::string m_StoreError;
 };
 
 class CSteuerFormView : public CTSteuerAccelFormView {
 public:
     explicit CSteuerFormView(const char* formFile = nullptr) : CTSteuerAccelFormView(formFile, 0) {}
+    // The page commands of the document's pages (when its page details give them).
+    void InitFormularInfo() override;
 
     // Tax office by name (short name first, then the first name line) or by number, in the master
     // database, exact: the number of hits, the first one in `found` (the caller releases it).
@@ -105,4 +138,15 @@ namespace steuern {
 // Command ids of the forms of both modules and the header line's static item.
 inline constexpr unsigned kBefehlSpeichern = 10033, kBefehlAuswahl = 10462, kBefehlSprungliste = 32926;
 inline constexpr int kKopfzeile = 10433;
+
+// The exchanges of one page of view `V` over document `D`, in their order.
+template <class V, class D>
+using Seitentausch = std::initializer_list<void (V::*)(CDataExchange*, D*)>;
+// Runs the exchanges of page `seite` (1-based): row n of `seiten` holds those of page n + 1; a
+// page beyond the rows exchanges nothing.
+template <class V, class D>
+void TauscheSeite(V& view, CDataExchange* pDX, D* doc, int seite, std::initializer_list<std::type_identity_t<Seitentausch<V, D>>> seiten) {
+    if (seite < 1 || seite > static_cast<int>(seiten.size())) return;
+    for (auto tausch : seiten.begin()[seite - 1]) (view.*tausch)(pDX, doc);
+}
 }  // namespace steuern

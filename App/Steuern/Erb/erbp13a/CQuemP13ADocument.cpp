@@ -55,6 +55,7 @@ auto Gegenstand(R& r) {
 
 CQuemP13ADocument::CQuemP13ADocument() {
     SetTitle("Anlage Steuerentlastungen");
+    m_Seiten = {"Steuerentl. §§13a,19a ErbStG", 2, "anlent", "Die Anlage Steuerentlastungen konnte"};
     if (SteuTraceOn()) SteuTrace("CQuemP13ADocument angelegt");
 }
 
@@ -264,14 +265,6 @@ int CQuemP13ADocument::OnStoreObject() {
         [this] { return GetERBStErklAlternative()->StoreMap(0, 0) == 0 && m_pErwerber->StoreMap(3, 0) == 0; }, m_StoreError);
 }
 
-bool CQuemP13ADocument::SaveModified() { return SpeichereVorDemSchliessen("Die Anlage Steuerentlastungen konnte", m_StoreError); }
-
-void CQuemP13ADocument::GetDocInfo(CNDocInfo& info) {
-    info.SetTitle("Steuerentl. §§13a,19a ErbStG");
-    info.AddPage("Seite 1");
-    info.AddPage("Seite 2");
-}
-
 void CQuemP13ADocument::GetDocPageInfo(CNPageInfo& info) {
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     if (!alt || quem::Recht2009(alt)) return;
@@ -295,10 +288,4 @@ int CQuemP13ADocument::PrtSetupPage() {
     Halte(gezeigt);
     if (gezeigt) MapBase::ReleaseLayerRef(gezeigt);
     return 1;
-}
-
-bool CQuemP13ADocument::OnCommand(unsigned id) {
-    if (id != kSeite1 && id != kSeite2) return false;
-    OnSeite(id == kSeite1 ? 1 : 2);
-    return true;
 }

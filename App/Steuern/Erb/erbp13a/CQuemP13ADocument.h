@@ -30,22 +30,14 @@ public:
     // Stores project year, alternative and this annex's heir in one transaction: 1 when all
     // were stored, 0 when nothing was (GetStoreError says why).
     int OnStoreObject() override;
-    bool SaveModified() override;
-    const std::string& GetStoreError() const { return m_StoreError; }
 
-    void GetDocInfo(CNDocInfo& info) override;
     // One entry per heir when the declaration is dated before 2009.
     void GetDocPageInfo(CNPageInfo& info) override;
     int PrtSetupPage() override;
     int m_nDruckInstanz = 0;
 
-    void OnSeite(int page) { GoToPage("anlent", page); }
-    bool OnCommand(unsigned id);
-    static constexpr unsigned kSeite1 = 10902, kSeite2 = 10903;
-
 private:
     void Halte(ERBErben* erbe);
 
     ERBErben* m_pErwerber = nullptr;
-    std::string m_StoreError;
 };

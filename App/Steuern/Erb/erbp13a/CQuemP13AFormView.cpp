@@ -78,8 +78,6 @@ bool CQuemP13AFormView::OnInitialUpdate() {
     return ok;
 }
 
-void CQuemP13AFormView::InitFormularInfo() { SetFormularInfo({CQuemP13ADocument::kSeite1, CQuemP13ADocument::kSeite2}); }
-
 void CQuemP13AFormView::OnEditChange(int id) {
     if (IsReadOnly()) return;
     if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);

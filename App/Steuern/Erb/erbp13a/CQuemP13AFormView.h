@@ -13,7 +13,6 @@ public:
     CQuemP13ADocument* GetP13ADocument() const { return dynamic_cast<CQuemP13ADocument*>(GetDocument()); }
 
     bool OnInitialUpdate() override;
-    void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnEditChange(int id) override;
     void OnFeldVerlassen(int id) override;

@@ -12,6 +12,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Entlastung2009Druck.h"
 #include "SteuerAnlageTeile.h"
 #include "benvar/CTBetrag.h"
 #include "dolmar/Dolmar.h"
@@ -216,11 +217,6 @@ int CQuemP13A2009Document::PrtSetupPage() {
     if (!app || m_nDruckInstanz < 0 || static_cast<size_t>(m_nDruckInstanz) >= Druckliste().size()) return 0;
     const int pos = static_cast<int>(Druckliste()[static_cast<size_t>(m_nDruckInstanz)] >> 16);
     // The record shown before, and the heir, come back after the page.
-    ERBSNKBBW202009* farm = m_pBBW202009;
-    ERBSNKBV2009* business = m_pBV2009;
-    ERBSNKAktie* aktie = m_pAktie;
-    for (MapBase* m : {static_cast<MapBase*>(farm), static_cast<MapBase*>(business), static_cast<MapBase*>(aktie)})
-        if (m) MapBase::AcquireLayerRef(m);
     const int erwerberVorher = m_nErwerber, seiteVorher = m_nAktSeite;
     int rc = 0;
     auto seite = [&](auto* set, auto setze) {
@@ -232,15 +228,9 @@ int CQuemP13A2009Document::PrtSetupPage() {
         rc = DoSeitenwechsel();
         m_bDruck = false;
     };
-    if (m_nDruckInstanz < m_nAnzahlLaFo)
-        seite(app->GetERBSNKBBW202009Set(), [&](ERBSNKBBW202009* f) { SetzeVermoegen(f, nullptr, nullptr); });
-    else if (m_nDruckInstanz < m_nAnzahlLaFoBV)
-        seite(app->GetERBSNKBV2009Set(), [&](ERBSNKBV2009* b) { SetzeVermoegen(nullptr, b, nullptr); });
-    else
-        seite(app->GetERBSNKAktieSet(), [&](ERBSNKAktie* a) { SetzeVermoegen(nullptr, nullptr, a); });
-    SetzeVermoegen(farm, business, aktie);
-    for (MapBase* m : {static_cast<MapBase*>(farm), static_cast<MapBase*>(business), static_cast<MapBase*>(aktie)})
-        if (m) MapBase::ReleaseLayerRef(m);
+    entlastung2009::DruckeEintrag(
+        *app, m_nDruckInstanz, m_nAnzahlLaFo, m_nAnzahlLaFoBV, m_pBBW202009, m_pBV2009, m_pAktie,
+        [this](ERBSNKBBW202009* f, ERBSNKBV2009* b, ERBSNKAktie* a) { SetzeVermoegen(f, b, a); }, seite);
     m_nErwerber = erwerberVorher;
     m_nAktSeite = seiteVorher;
     return rc;

@@ -7,6 +7,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
+#include "Entlastung2016Felder.h"
 #include "QuemFormIds.h"
 #include "dervint/Format.h"
 
@@ -15,6 +16,10 @@ namespace E16 = FormIds::ERB_ENTLASTUNG16_1;
 constexpr int kP13A2016Leiste = 10031;
 // § 13a Abs. 9 Satz 4 ErbStG: the advance deduction is at most 30 %.
 constexpr double kVorwegabschlagMax = 30;
+const entlastung2016::VerwaltungFelder kVerwaltung16 = {E16::Verwaltungsvermoegen, E16::JungesVerwaltungsvermoegen, E16::Finanzmittel,
+                                                        E16::JungeFinanzmittel, E16::VerwvermSchulden};
+const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV,
+                                          E16::FinanzmittelGHV, E16::JungeFinanzmittelGHV,    E16::SchuldenGHV};
 }  // namespace
 
 CQuemP13A2016FormView::CQuemP13A2016FormView(const char* formFile)
@@ -69,24 +74,9 @@ void CQuemP13A2016FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009D
 void CQuemP13A2016FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2016Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     if (ERBSNKErwerber* e = doc->GetErwerber(laden)) {
-        _TDX_Mark(pDX, E16::Vorwegabschlag, e->m_P13abVorwegabschlag, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Betrag(pDX, E16::Verwaltungsvermoegen, e->m_P13abVerwaltungsvermoegen, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::JungesVerwaltungsvermoegen, e->m_P13abJungesVerwaltungsvermoegen, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::Finanzmittel, e->m_P13abFinanzmittel, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::JungeFinanzmittel, e->m_P13abJungeFinanzmittel, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::VerwvermSchulden, e->m_P13abVerwvermSchulden, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::WertAnteilGHV, e->m_P13abWertAnteilGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::VerwaltungsvermoegenGHV, e->m_P13abVerwaltungsvermoegenGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::JungesVerwaltungsvermoegenGHV, e->m_P13abJungesVerwaltungsvermoegenGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::FinanzmittelGHV, e->m_P13abFinanzmittelGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::JungeFinanzmittelGHV, e->m_P13abJungeFinanzmittelGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::SchuldenGHV, e->m_P13abSchuldenGHV, GetFormData(), this);
-        _TDX_Prozent(pDX, E16::HoeheVorwegabschlag, e->m_P13abHoeheVorwegabschlag, GetFormData(), this);
-        if (laden) {
-            const double w = doc->GetAnteilwert();
-            SetResultItem(E16::QuoteVerwaltungsvermoegen,
-                          w != 0 ? (e->m_P13abFinanzmittel + e->m_P13abVerwaltungsvermoegen) / w * 100 : 0.0);
-        }
+        entlastung2016::TauscheVerwaltung(pDX, *this, kVerwaltung16, *e);
+        entlastung2016::TauscheVorwegabschlag(pDX, *this, E16::Vorwegabschlag, kGHV16, E16::HoeheVorwegabschlag, *e);
+        if (laden) SetResultItem(E16::QuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(*e, doc->GetAnteilwert()));
     }
     if (ERBErben* h = doc->GetErbe()) {
         _TDX_Mark(pDX, E16::Optionsverschonung, h->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
@@ -137,10 +127,7 @@ void CQuemP13A2016FormView::EnableFormItemErwerber() {
         }
         if (ERBSNKErwerber* e = doc->GetErwerber(false)) EnableFormItem(E16::HoeheVorwegabschlag, rw && e->m_P13abVorwegabschlag != 0);
         // A corporation has no jointly held figures of its own.
-        if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4)
-            for (int id : {E16::WertAnteilGHV, E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV, E16::FinanzmittelGHV,
-                           E16::JungeFinanzmittelGHV, E16::SchuldenGHV})
-                EnableFormItem(id, 0);
+        if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4) entlastung2016::SperreGHV(*this, kGHV16);
     }
     if (doc->m_nAktSeite == 3 && h) {
         EnableFormItem(E16::AbzugsbetragDatum, rw && h->m_P13abAbzugsbetrag != 0);

@@ -45,6 +45,7 @@ std::string QuemSt1PrintPage(St1Layout layout, int page) {
 
 CQuemSt1Document::CQuemSt1Document() {
     SetTitle("Mantelbogen Erbschaftsteuer");
+    m_Seiten = {"Mantelbogen ERB St1", 4, "", "Der Mantelbogen konnte"};
     if (SteuTraceOn()) SteuTrace("CQuemSt1Document angelegt");
 }
 
@@ -68,17 +69,6 @@ int CQuemSt1Document::OnNewDocument() {
 void CQuemSt1Document::OnSeite(int page) {
     if (page < 1 || page > 4) return;
     GoToPage(QuemSt1FormKey(GetLayout()), page);
-}
-
-bool CQuemSt1Document::OnCommand(unsigned id) {
-    if (id < kSeite1 || id > kSeite4) return false;
-    OnSeite(static_cast<int>(id - kSeite1) + 1);
-    return true;
-}
-
-void CQuemSt1Document::GetDocInfo(CNDocInfo& info) {
-    info.SetTitle("Mantelbogen ERB St1");
-    for (int i = 1; i <= 4; ++i) info.AddPage("Seite " + std::to_string(i));
 }
 
 void CQuemSt1Document::GetDocPageInfo(CNPageInfo& info) {
@@ -111,5 +101,3 @@ int CQuemSt1Document::OnStoreObject() {
         },
         m_StoreError);
 }
-
-bool CQuemSt1Document::SaveModified() { return SpeichereVorDemSchliessen("Der Mantelbogen konnte", m_StoreError); }

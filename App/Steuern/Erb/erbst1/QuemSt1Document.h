@@ -30,29 +30,15 @@ public:
     St1Layout GetLayout() const;
 
     int OnNewDocument() override;
-    // Asked when the document closes: a modified document stores its views' values; true when it
-    // may close. A store that fails says why, keeps the changes and keeps the document open.
-    bool SaveModified() override;
-    void GetDocInfo(CNDocInfo& info) override;
     void GetDocPageInfo(CNPageInfo& info) override;
     int PrtSetupPage() override;
     // Stores the project year, the alternative and the main return record in one transaction:
     // 1 when all were stored, 0 when nothing was (the user is told why, the form stays modified).
     int OnStoreObject() override;
 
-    virtual void OnSeite(int page);
-    virtual void OnSeite1() { OnSeite(1); }
-    virtual void OnSeite2() { OnSeite(2); }
-    virtual void OnSeite3() { OnSeite(3); }
-    virtual void OnSeite4() { OnSeite(4); }
-    // The page commands 10902..10905 of the document's menu; true when `id` is one.
-    bool OnCommand(unsigned id);
-    static constexpr unsigned kSeite1 = 10902, kSeite4 = 10905;
-
-    // The German reason of the last store that failed (empty after a good one).
-    const std::string& GetStoreError() const { return m_StoreError; }
+    // The pages are those of the layout's form.
+    void OnSeite(int page) override;
 
 private:
     ERBSt1* m_pERBSt1 = nullptr;
-    std::string m_StoreError;
 };

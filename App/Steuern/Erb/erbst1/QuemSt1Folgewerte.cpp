@@ -10,41 +10,28 @@ int QuemZaehleLaFoInland(ERBStErklAlternative& alt, St1Layout layout) {
     return layout == St1Layout::Layout2012 ? n : n + alt.m_objSetERBBBW20.GetNum();
 }
 
+namespace {
+// The members of each carried value.
+const St1FolgeZiele<ERBSt1, ERBStErklAlternative, int> kSt1FolgeZiele = {
+    {&ERBSt1::m_LaFoInlandAnzahl, &ERBSt1::m_GVInlandAnzahl, &ERBSt1::m_BVInlandAnzahl, &ERBSt1::m_KAPAnteilAnzahl,
+     &ERBSt1::m_KAPAnteilDrittstaatenAnzahl},
+    {&ERBStErklAlternative::m_LaFoWertInlandManuell, &ERBStErklAlternative::m_GVWertInlandManuell,
+     &ERBStErklAlternative::m_BVWertInlandManuell, &ERBStErklAlternative::m_KapAnteilwertManuell,
+     &ERBStErklAlternative::m_KapAnteilwertDrittstaatenManuell},
+    {&ERBStErklAlternative::m_LaFoInland, &ERBStErklAlternative::m_GVInland, &ERBStErklAlternative::m_BVInland}};
+}  // namespace
+
+const St1FolgeZiele<ERBSt1, ERBStErklAlternative, int>& QuemSt1FolgeZiele() { return kSt1FolgeZiele; }
+
 St1Folgewerte QuemBerechneFolgewerte(ERBSt1& st1, ERBStErklAlternative& alt, St1Layout layout) {
-    const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(&alt);
+    const bool r2009 = quem::Recht2009(&alt);
+    const St1Gezaehlt n{static_cast<double>(QuemZaehleLaFoInland(alt, layout)), static_cast<double>(alt.m_objSetERBBBW2.GetNum()),
+                        static_cast<double>(r2009 ? alt.m_BVInlandEUAnzahl : alt.m_objSetERBSt12.GetNum()),
+                        static_cast<double>(r2009 ? alt.m_KAPAnteilInlandEUAnzahl : alt.m_objSetERBSt18.GetNum())};
     // A value typed by hand stands, except on the 2012 form, which takes the annexes' values only.
-    auto wert = [neu](unsigned short manuell, double gespeichert, double berechnet) { return manuell && !neu ? gespeichert : berechnet; };
-    St1Folgewerte f;
-    f.laFoAnzahl = Folgewert(st1.m_bManuellLaFoInlandAnzahl, st1.m_LaFoInlandAnzahl, QuemZaehleLaFoInland(alt, layout));
-    f.bvAnzahl =
-        Folgewert(st1.m_bManuellBVInlandAnzahl, st1.m_BVInlandAnzahl, r2009 ? alt.m_BVInlandEUAnzahl : alt.m_objSetERBSt12.GetNum());
-    f.gvAnzahl = Folgewert(st1.m_bManuellGVInlandAnzahl, st1.m_GVInlandAnzahl, alt.m_objSetERBBBW2.GetNum());
-    f.kapAnzahl = Folgewert(st1.m_bManuellKAPAnteilAnzahl, st1.m_KAPAnteilAnzahl,
-                            r2009 ? alt.m_KAPAnteilInlandEUAnzahl : alt.m_objSetERBSt18.GetNum());
-    f.kapDrittAnzahl = alt.m_KAPAnteilDrittstaatenAnzahl;
-    f.laFoWert = wert(st1.m_bManuellLaFoInlandWert, alt.m_LaFoWertInlandManuell, alt.m_LaFoWertInland);
-    f.gvWert = wert(st1.m_bManuellGVInlandWert, alt.m_GVWertInlandManuell, alt.m_GVWertInland);
-    f.bvWert = wert(st1.m_bManuellBVInlandWert, alt.m_BVWertInlandManuell, alt.m_BVWertInland);
-    f.kapWert = wert(st1.m_bManuellKAPAnteilWert, alt.m_KapAnteilwertManuell, alt.m_KapAnteilwert);
-    f.kapDrittWert = alt.m_KapAnteilwertDrittstaaten;
-    return f;
+    return St1BerechneFolgewerte(st1, alt, n, layout != St1Layout::Layout2012, kSt1FolgeZiele);
 }
 
 void QuemSchreibeFolgewerte(ERBSt1& st1, ERBStErklAlternative& alt, St1Layout layout) {
-    const St1Folgewerte f = QuemBerechneFolgewerte(st1, alt, layout);
-    st1.m_LaFoInlandAnzahl = f.laFoAnzahl;
-    st1.m_BVInlandAnzahl = f.bvAnzahl;
-    st1.m_GVInlandAnzahl = f.gvAnzahl;
-    st1.m_KAPAnteilAnzahl = f.kapAnzahl;
-    st1.m_KAPAnteilDrittstaatenAnzahl = f.kapDrittAnzahl;
-    alt.m_LaFoWertInlandManuell = f.laFoWert;
-    alt.m_GVWertInlandManuell = f.gvWert;
-    alt.m_BVWertInlandManuell = f.bvWert;
-    alt.m_KapAnteilwertManuell = f.kapWert;
-    alt.m_KapAnteilwertDrittstaatenManuell = f.kapDrittWert;
-    if (layout != St1Layout::Layout2012) return;
-    // The 2012 form asks no question for these categories: the answer follows the count.
-    alt.m_LaFoInland = f.laFoAnzahl == 0 ? 16 : 1;
-    alt.m_GVInland = f.gvAnzahl == 0 ? 16 : 1;
-    alt.m_BVInland = f.bvAnzahl == 0 ? 16 : 1;
+    St1SchreibeFolgewerte(QuemBerechneFolgewerte(st1, alt, layout), layout == St1Layout::Layout2012, st1, alt, kSt1FolgeZiele);
 }

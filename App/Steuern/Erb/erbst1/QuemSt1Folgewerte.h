@@ -14,6 +14,9 @@ class ERBStErklAlternative;
 // (where they can still be recorded).
 int QuemZaehleLaFoInland(ERBStErklAlternative& alt, St1Layout layout);
 
+// Where the main return record and the alternative keep what page 2 carries.
+const St1FolgeZiele<ERBSt1, ERBStErklAlternative, int>& QuemSt1FolgeZiele();
+
 // What page 2 shows in the layout `layout`: the carried values, and the stored ones the user
 // typed over.
 St1Folgewerte QuemBerechneFolgewerte(ERBSt1& st1, ERBStErklAlternative& alt, St1Layout layout);

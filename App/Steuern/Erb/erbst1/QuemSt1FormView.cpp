@@ -29,7 +29,7 @@ namespace FA = FormIds::ERB_1;
 using A = ERBStErklAlternative;
 
 constexpr int kLeiste = 10031;  // the frame's bar that shows the page
-constexpr unsigned kFormSeite1 = 10902, kSeite2 = 10903, kSeite3 = 10904, kFormSeite4 = 10905;
+constexpr unsigned kFormSeite1 = CQuemSt1Document::kSeite1, kFormSeite4 = CQuemSt1Document::kSeite4;
 // Messages of the module's string table.
 constexpr unsigned kMsgBV = 31576, kMsgGV = 31577, kMsgKap = 31589, kMsgLaFo = 31591;
 
@@ -147,8 +147,6 @@ bool CQuemSt1FormView::OnInitialUpdate() {
     return ok;
 }
 
-void CQuemSt1FormView::InitFormularInfo() { SetFormularInfo({kFormSeite1, kSeite2, kSeite3, kFormSeite4}); }
-
 void CQuemSt1FormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kLeiste);
     CQuemSt1Document* doc = GetSt1Document();
@@ -157,24 +155,10 @@ void CQuemSt1FormView::DoDataExchange(CDataExchange* pDX) {
         // their reads share one read transaction instead of a lock of the file each.
         PtBase::ReadScope lesen(doc->GetProjectBase());
         if (!pDX->m_bSaveAndValidate) m_Unvollstaendig.clear();
-        switch (doc->m_nAktSeite) {
-            case 1:
-                ExchangeS1(pDX, doc);
-                ExchangeS1Finanzamt(pDX, doc);
-                ExchangeKanzleiangaben(pDX, doc);
-                break;
-            case 2:
-                ExchangeS2(pDX, doc);
-                break;
-            case 3:
-                ExchangeS3(pDX, doc);
-                break;
-            case 4:
-                ExchangeS4(pDX, doc);
-                break;
-            default:
-                break;
-        }
+        using V = CQuemSt1FormView;
+        steuern::TauscheSeite(
+            *this, pDX, doc, doc->m_nAktSeite,
+            {{&V::ExchangeS1, &V::ExchangeS1Finanzamt, &V::ExchangeKanzleiangaben}, {&V::ExchangeS2}, {&V::ExchangeS3}, {&V::ExchangeS4}});
         if (!pDX->m_bSaveAndValidate) ZeigeHinweisUnvollstaendig();
     }
     CQuemFormView::DoDataExchange(pDX);

@@ -30,7 +30,6 @@ public:
     CQuemSt1Document* GetSt1Document() const { return dynamic_cast<CQuemSt1Document*>(GetDocument()); }
 
     bool OnInitialUpdate() override;
-    void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnUpdate(CNFormView* sender, long hint, void* object) override;
     void OnEditChange(int id) override;
@@ -49,6 +48,16 @@ public:
     void ExchangeS3(CDataExchange* pDX, CQuemSt1Document* doc);
     void ExchangeS4(CDataExchange* pDX, CQuemSt1Document* doc);
     void ExchangeS4StaticFields(CDataExchange* pDX, CQuemSt1Document* doc);
+
+    // --- page 2, the steps the shared exchange of the page calls (St1Seite2.h): the questions,
+    // the lists, what only this return shows, a line abroad whose item cannot be read, and
+    // saving (typed values, answers, what the page carries, estate items) ---
+    void ZeigeS2Fragen(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout);
+    void ZeigeS2Listen(ERBStErklAlternative& alt);
+    void ZeigeS2Eigene(CDataExchange*, ERBStErklAlternative&) {}  // nothing of its own
+    bool AuslandNichtLesbar(int text, int betrag);
+    void ZeigeText(int id, const std::string& text);
+    void SpeichereS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout);
     // An amount typed on the form becomes (or stays, or stops being) the estate item `od` called
     // `name`; an amount of 0 (or the typed zero) removes it with its shares, and the user is told.
     // 0, or -1 when the item could not be made, read or removed (the user is told why).
@@ -88,7 +97,6 @@ private:
     ERBStErklAlternative* Alt() const;
     void Melde(unsigned stringId);
     void Leere(int id) { SetFormItemText(id, ""); }
-    void ZeigeText(int id, const std::string& text);
     void ZeigeBetrag(int id, double value);
     void Unvollstaendig(const std::string& liste) { m_Unvollstaendig.insert(liste); }
     void ZeigeHinweisUnvollstaendig();
@@ -103,12 +111,7 @@ private:
     // message says why; the word keeps its value.
     void Zurueck(int behalten, int geklickt, unsigned msg);
     void Baum();
-    // Page 2: showing (the carried counts and values computed, nothing written), the pairs and
-    // lists shown, and saving (typed values, answers, what the page carries, estate items).
-    void ZeigeS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout);
-    void ZeigeS2Paare(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout);
-    void ZeigeS2Listen(ERBStErklAlternative& alt);
-    void SpeichereS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout);
+    // Page 2, what saving writes besides the typed values.
     void SpeichereS2Gegenstaende(ERBStErklAlternative& alt, ERBSt1& st1);
     void SpeichereS2Ausland(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, bool neu);
 

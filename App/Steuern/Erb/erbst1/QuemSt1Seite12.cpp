@@ -15,7 +15,9 @@
 #include "QuemFormIds.h"
 #include "QuemSt1Folgewerte.h"
 #include "QuemSt1FormView.h"
+#include "St1Gegenstand.h"
 #include "St1Listen.h"
+#include "St1Seite2.h"
 #include "dervint/Bindung.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Dolmar.h"
@@ -75,57 +77,24 @@ const CTBindung<A> kSeite1AltAnzeige[] = {
     Bindung::Text<A>(F::PLZ, &A::m_PLZ),
     Bindung::Text<A>(F::Ort, &A::m_Ort),
 };
-// Page 2, typed values and counts (saving; shown from the values computed for the page).
-const CTBindung<A> kSeite2Alt[] = {
-    Bindung::Betrag<A>(F::LaFoInlandWert, &A::m_LaFoWertInlandManuell),
-    Bindung::Betrag<A>(F::GVInlandWert, &A::m_GVWertInlandManuell),
-    Bindung::Betrag<A>(F::BVInlandWert, &A::m_BVWertInlandManuell),
-    Bindung::Betrag<A>(F::KapAnteilWert, &A::m_KapAnteilwertManuell),
-    Bindung::Betrag<A>(F::KapDrittWert, &A::m_KapAnteilwertDrittstaatenManuell),
-};
-const CTBindung<ERBSt1> kSeite2St1[] = {
-    Bindung::Betrag<ERBSt1>(F::BVInlandAnzahl, &ERBSt1::m_BVInlandAnzahl),
-    Bindung::Betrag<ERBSt1>(F::GVInlandAnzahl, &ERBSt1::m_GVInlandAnzahl),
-    Bindung::Betrag<ERBSt1>(F::KapAnteilAnzahl, &ERBSt1::m_KAPAnteilAnzahl),
-    Bindung::Betrag<ERBSt1>(F::KapDrittAnzahl, &ERBSt1::m_KAPAnteilDrittstaatenAnzahl),
-};
-
-// Page 2, what the page carries from the annexes, shown from the values computed for it.
-const CTBindung<St1Folgewerte> kSeite2Folgewerte[] = {
-    Bindung::Betrag<St1Folgewerte>(F::LaFoInlandWert, &St1Folgewerte::laFoWert),
-    Bindung::Betrag<St1Folgewerte>(F::GVInlandWert, &St1Folgewerte::gvWert),
-    Bindung::Betrag<St1Folgewerte>(F::BVInlandWert, &St1Folgewerte::bvWert),
-    Bindung::Betrag<St1Folgewerte>(F::KapAnteilWert, &St1Folgewerte::kapWert),
-    Bindung::Betrag<St1Folgewerte>(F::KapDrittWert, &St1Folgewerte::kapDrittWert),
-    Bindung::Betrag<St1Folgewerte>(F::BVInlandAnzahl, &St1Folgewerte::bvAnzahl),
-    Bindung::Betrag<St1Folgewerte>(F::GVInlandAnzahl, &St1Folgewerte::gvAnzahl),
-    Bindung::Betrag<St1Folgewerte>(F::KapAnteilAnzahl, &St1Folgewerte::kapAnzahl),
-    Bindung::Betrag<St1Folgewerte>(F::KapDrittAnzahl, &St1Folgewerte::kapDrittAnzahl),
-};
+// Page 2, the values and counts carried from the annexes (typed over by hand on the older layouts):
+// values of farms, land, business, shares and third-country shares, counts after them.
+const st1seite2::Folgefelder kSeite2Felder = {{F::LaFoInlandWert, F::GVInlandWert, F::BVInlandWert, F::KapAnteilWert, F::KapDrittWert},
+                                              {F::GVInlandAnzahl, F::BVInlandAnzahl, F::KapAnteilAnzahl, F::KapDrittAnzahl}};
 // Page 2, the answers of the categories the older layouts ask.
-const CTBindung<A> kSeite2Paare[] = {
-    Bindung::JaNein<A>(F::LaFoInlandJa, F::LaFoInlandNein, &A::m_LaFoInland),
-    Bindung::JaNein<A>(F::LaFoAuslandJa, F::LaFoAuslandNein, &A::m_LaFoAusland),
-    Bindung::JaNein<A>(F::GVInlandJa, F::GVInlandNein, &A::m_GVInland),
-    Bindung::JaNein<A>(F::GVAuslandJa, F::GVAuslandNein, &A::m_GVAusland),
-    Bindung::JaNein<A>(F::BVInlandJa, F::BVInlandNein, &A::m_BVInland),
-    Bindung::JaNein<A>(F::BVAuslandJa, F::BVAuslandNein, &A::m_BVAusland),
-    Bindung::JaNein<A>(F::KapAnteilJa, F::KapAnteilNein, &A::m_KapAnteil),
-};
-
+const st1seite2::Fragen kSeite2Fragen = {{F::LaFoInlandJa, F::LaFoInlandNein}, {F::LaFoAuslandJa, F::LaFoAuslandNein},
+                                         {F::GVInlandJa, F::GVInlandNein},     {F::GVAuslandJa, F::GVAuslandNein},
+                                         {F::BVInlandJa, F::BVInlandNein},     {F::BVAuslandJa, F::BVAuslandNein},
+                                         {F::KapAnteilJa, F::KapAnteilNein}};
 // Foreign assets: the item typed for them, or the annexes' value.
-struct Ausland {
-    ERBVermoegensgegenstandQOnDemand ERBSt1::*od;
-    double A::*wert;
-    int text, betrag;
-    const char* anlage;
-};
-const Ausland kAusland[] = {
-    {&ERBSt1::m_odLaFoAusland, &A::m_LaFoWertDrittstaaten, F::LaFoAuslandText, F::LaFoAuslandWert,
-     "siehe Anlage(n) Land- und Forstwirtschaft"},
-    {&ERBSt1::m_odGVAusland, &A::m_GVWertDrittstaaten, F::GVAuslandText, F::GVAuslandWert, "siehe Anlage(n) Grundstück"},
-    {&ERBSt1::m_odBVAusland, &A::m_BVWertDrittstaaten, F::BVAuslandText, F::BVAuslandWert, "siehe Anlage(n) Betriebsvermögen"},
-};
+const auto kAusland = st1seite2::Auslandszeilen<ERBSt1, A>(
+    {{F::LaFoAuslandText, F::LaFoAuslandWert}, {F::GVAuslandText, F::GVAuslandWert}, {F::BVAuslandText, F::BVAuslandWert}});
+// Page 2 as the shared exchange fills it; only the count of farms keeps the typed zero here.
+const st1seite2::Seite2<ERBSt1, A, 1> kSeite2 = {
+    {F::Aktie1BLZ, F::Aktie2BLZ, F::Aktie3BLZ, F::Bank1BLZ, F::Bank2BLZ, F::Bank3BLZ},
+    kSeite2Felder,
+    {{{F::LaFoInlandAnzahl, &ERBSt1::m_LaFoInlandAnzahl, &ERBSt1::m_bManuellLaFoInlandAnzahl, &St1Folgewerte::laFoAnzahl}}},
+    kAusland};
 
 // A yes/no pair shown from a word (1 yes, 16 no, 0 open); the marked box is disabled, the other
 // enabled, and the items of the answer enabled with yes.
@@ -255,47 +224,17 @@ void CQuemSt1FormView::ExchangeKanzleiangaben(CDataExchange* pDX, CQuemSt1Docume
 // --- page 2 ---
 
 void CQuemSt1FormView::ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc) {
-    // Bank codes are typed without a character in the places still open.
-    for (int id : {F::Aktie1BLZ, F::Aktie2BLZ, F::Aktie3BLZ, F::Bank1BLZ, F::Bank2BLZ, F::Bank3BLZ}) SetInputPrompt(this, id, ' ');
-    ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
-    ERBSt1* st1 = doc->GetERBSt1();
-    if (!alt || !st1) return;
-    if (pDX->m_bSaveAndValidate)
-        SpeichereS2(pDX, *alt, *st1, doc->GetLayout());
-    else
-        ZeigeS2(pDX, *alt, *st1, doc->GetLayout());
+    st1seite2::TauscheSeite2(*this, pDX, doc->GetERBStErklAlternative(), doc->GetERBSt1(), doc->GetLayout(), kSeite2,
+                             &QuemBerechneFolgewerte);
 }
 
-void CQuemSt1FormView::ZeigeS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout) {
-    // The counts and values the page carries from the annexes are shown, never written here:
-    // the store of the return writes them.
-    St1Folgewerte fw = QuemBerechneFolgewerte(st1, alt, layout);
-    ZeigeS2Paare(alt, fw, layout);
-    ZeigeS2Listen(alt);
-    Bindung::Tausche(pDX, *this, kSeite2Folgewerte, fw);
-    if (FindItem(F::LaFoInlandAnzahl)) {
-        // A count typed by hand may be the typed zero, whose flag the record keeps.
-        double gezaehlt = fw.laFoAnzahl;
-        if (st1.m_bManuellLaFoInlandAnzahl)
-            _TDX_BetragNullMap(pDX, F::LaFoInlandAnzahl, st1.m_LaFoInlandAnzahl, &st1, GetFormData(), this);
-        else
-            _TDX_BetragNullMap(pDX, F::LaFoInlandAnzahl, gezaehlt, nullptr, GetFormData(), this);
-    }
-    // Foreign assets: the item typed for them, or the annexes' value.
-    for (const Ausland& a : kAusland) {
-        auto item = (st1.*a.od).Fetch();
-        if (item.Lesefehler()) Unvollstaendig("Auslandsvermögen");
-        if (item) {
-            ZeigeText(a.text, item->m_Bezeichnung.Str());
-            ZeigeText(a.betrag, st1liste::Betrag(item->m_Wert));
-        } else {
-            ZeigeText(a.text, alt.*a.wert != 0.0 ? a.anlage : "");
-            ZeigeText(a.betrag, st1liste::Betrag(alt.*a.wert));
-        }
-    }
+bool CQuemSt1FormView::AuslandNichtLesbar(int, int) {
+    // The line shows the annexes' value; the page names it incomplete.
+    Unvollstaendig("Auslandsvermögen");
+    return false;
 }
 
-void CQuemSt1FormView::ZeigeS2Paare(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout) {
+void CQuemSt1FormView::ZeigeS2Fragen(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout) {
     const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(&alt);
     // The yes/no pairs of the categories. A pair that follows the annexes (the 2012 layout, the
     // 2009 law's business assets and shares) is shown, never typed: a box the user could tick
@@ -469,13 +408,12 @@ void CQuemSt1FormView::SpeichereS2(CDataExchange* pDX, ERBStErklAlternative& alt
             OnFeldVerlassen(id);
         }
     }
-    Bindung::Tausche(pDX, *this, kSeite2Alt, alt);
-    Bindung::Tausche(pDX, *this, kSeite2St1, st1);
+    st1seite2::TauscheGetippte(pDX, *this, kSeite2Felder, st1, alt, QuemSt1FolgeZiele());
     if (const CNItemBase* item = FindItem(F::LaFoInlandAnzahl); item && item->m_bEnabled)
         _TDX_BetragNullMap(pDX, F::LaFoInlandAnzahl, st1.m_LaFoInlandAnzahl, &st1, GetFormData(), this);
     if (IsReadOnly()) return;
     // The answers of the older layouts from their boxes (the 2012 form's follow the counts).
-    if (!neu) Bindung::Tausche(pDX, *this, kSeite2Paare, alt);
+    if (!neu) st1seite2::TauscheFragen(pDX, *this, kSeite2Fragen, alt);
     // What the page carries from the annexes, once the counts and values just typed are written.
     pDX->Write([a, s, layout] { QuemSchreibeFolgewerte(*s, *a, layout); });
     // The estate items run after the exchange's writes, so that they see the values just typed.
@@ -503,7 +441,7 @@ void CQuemSt1FormView::SpeichereS2Ausland(CDataExchange* pDX, ERBStErklAlternati
     const bool mitBetrag[] = {!neu, !neu, st1.m_bManuellBVWertDrittstaaten != 0};
     ERBStErklAlternative* a = &alt;
     for (size_t i = 0; i < std::size(kAusland); ++i) {
-        const Ausland& l = kAusland[i];
+        const auto& l = kAusland[i];
         const std::string text = GetFormItemText(l.text);
         double wert = 0.0;
         const std::string betrag = GetFormItemText(l.betrag);
@@ -519,51 +457,35 @@ void CQuemSt1FormView::SpeichereS2Ausland(CDataExchange* pDX, ERBStErklAlternati
 int CQuemSt1FormView::ExchangeVermoegensgegenstand(ERBStErklAlternative* alt, ERBVermoegensgegenstandQOnDemand& od, double value,
                                                    const std::string& name) {
     if (!alt) return -1;
-    if (dervint::IsGetippteNull(value)) value = 0.0;
-    auto vorhanden = od.Fetch();
-    if (vorhanden.Lesefehler()) {
-        AfxMessageBox(
-            "Der Vermögensgegenstand „" + name + "“ kann nicht gelesen werden; er wurde nicht geändert.\n" + vorhanden.GetStatus().message,
-            MB_OK | MB_ICONWARNING);
-        return -1;
-    }
-    if (value == 0.0) {
-        if (!vorhanden) return 0;
-        ERBVermoegensgegenstand* item = vorhanden.get();
-        const std::string bez = item->m_Bezeichnung.Str();
-        kordavel::Pin pin(item);
-        vorhanden.Reset();
-        od.SetReference(nullptr);
-        if (alt->RemoveERBVermoegensgegenstand(item) != 0) {
+    auto entferne = [alt](ERBVermoegensgegenstand& item) {
+        const std::string bez = item.m_Bezeichnung.Str();
+        if (alt->RemoveERBVermoegensgegenstand(&item) != 0) {
             AfxMessageBox("Der Vermögensgegenstand „" + bez + "“ konnte nicht entfernt werden.", MB_OK | MB_ICONWARNING);
             return -1;
         }
         AfxMessageBox("Der Vermögensgegenstand „" + bez + "“ wurde mit seinen Anteilen an die Erwerber entfernt, weil sein Wert leer ist.",
                       MB_OK | MB_ICONINFORMATION);
         return 0;
-    }
-    ERBVermoegensgegenstand* item = vorhanden.get();
-    ERBVermoegensgegenstand* neu = nullptr;
-    if (!item) {
-        CQuemDocument* doc = GetQuemDocument();
-        PtBase* db = doc ? doc->GetProjectBase() : nullptr;
-        neu = db ? new ERBVermoegensgegenstand(db) : nullptr;
-        if (!neu || !neu->GetObject()) {
-            delete neu;
-            AfxMessageBox("Der Vermögensgegenstand „" + name + "“ konnte nicht angelegt werden.", MB_OK | MB_ICONWARNING);
-            return -1;
+    };
+    auto setze = [this, alt, &od, &name](ERBVermoegensgegenstand* item, double wert) {
+        ERBVermoegensgegenstand* neu = nullptr;
+        if (!item) {
+            CQuemDocument* doc = GetQuemDocument();
+            neu = st1gegenstand::Neu<ERBVermoegensgegenstand>(doc ? doc->GetProjectBase() : nullptr, name);
+            if (!neu) return -1;
+            neu->m_Bezeichnung = name;
+            alt->DivideVGtoErben(neu);
+            alt->m_objSetERBVermoegensgegenstand.Append(neu);
+            od.SetReference(neu);
+            item = neu;
         }
-        neu->m_Bezeichnung = name;
-        alt->DivideVGtoErben(neu);
-        alt->m_objSetERBVermoegensgegenstand.Append(neu);
-        od.SetReference(neu);
-        item = neu;
-    }
-    item->m_Wert = value;
-    item->m_Bezeichnung = name;
-    item->Calc();
-    alt->DivideVGtoErben(item);
-    item->StoreMap(1, 0);
-    if (neu) neu->Forget();  // the set holds it
-    return 0;
+        item->m_Wert = wert;
+        item->m_Bezeichnung = name;
+        item->Calc();
+        alt->DivideVGtoErben(item);
+        item->StoreMap(1, 0);
+        if (neu) neu->Forget();  // the set holds it
+        return 0;
+    };
+    return st1gegenstand::Folge(od, value, name, entferne, setze);
 }

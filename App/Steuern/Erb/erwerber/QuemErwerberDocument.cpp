@@ -67,6 +67,7 @@ const std::vector<ErwerberSprung>& QuemErwerberSprungliste() {
 
 CQuemErwerberDocument::CQuemErwerberDocument() {
     SetTitle("Anlage Erwerber");
+    m_Seiten = {"Anlage Erwerber", 2, "", ""};
     if (SteuTraceOn()) SteuTrace("CQuemErwerberDocument angelegt");
 }
 
@@ -103,18 +104,6 @@ int CQuemErwerberDocument::OnNewDocument() {
 void CQuemErwerberDocument::OnSeite(int page) {
     if (page < 1 || page > 2) return;
     GoToPage(QuemErwerberFormName(GetForm()), page);
-}
-
-bool CQuemErwerberDocument::OnCommand(unsigned id) {
-    if (id != kSeite1 && id != kSeite2) return false;
-    OnSeite(id == kSeite1 ? 1 : 2);
-    return true;
-}
-
-void CQuemErwerberDocument::GetDocInfo(CNDocInfo& info) {
-    info.SetTitle("Anlage Erwerber");
-    info.AddPage("Seite 1");
-    info.AddPage("Seite 2");
 }
 
 void CQuemErwerberDocument::GetDocPageInfo(CNPageInfo& info) {

@@ -50,7 +50,6 @@ public:
     // Asked when the document closes: a modified document stores its views' values; true when it
     // may close. A store that fails says why, keeps the changes and keeps the document open.
     bool SaveModified() override;
-    void GetDocInfo(CNDocInfo& info) override;
     // One entry per acquirer of the alternative ("Name, Vorname"): the print instances.
     void GetDocPageInfo(CNPageInfo& info) override;
     // Page m_nDruckSeite of the acquirer at m_nDruckInstanz; 0 when there is none there. The
@@ -60,12 +59,8 @@ public:
     // were stored, 0 when nothing was (GetStoreError says why, the document stays modified).
     int OnStoreObject() override;
 
-    virtual void OnSeite(int page);
-    virtual void OnSeite1() { OnSeite(1); }
-    virtual void OnSeite2() { OnSeite(2); }
-    // The page commands 10902 and 10903; true when `id` is one.
-    bool OnCommand(unsigned id);
-    static constexpr unsigned kSeite1 = 10902, kSeite2 = 10903;
+    // The pages are those of the form version's form.
+    void OnSeite(int page) override;
     int m_nDruckInstanz = 0;  // 0-based index of the acquirer printed
 
     // Closes the document without storing: the acquirer it shows is being deleted. The window
@@ -83,13 +78,10 @@ public:
     // quota (each item stored); 0, or the read error of the item where it stopped.
     int UpdateVermoegensgegenstaende();
 
-    const std::string& GetStoreError() const { return m_StoreError; }
-
 private:
     void Zeige(ERBErben* erbe);
 
     ERBErben* m_pERBErben = nullptr;
-    std::string m_StoreError;
     std::function<void()> m_Schliessen;
     std::function<void()> m_TitelGeaendert;
 };

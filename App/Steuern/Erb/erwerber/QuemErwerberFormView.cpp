@@ -59,8 +59,6 @@ bool CQuemErwerberFormView::OnInitialUpdate() {
     return ok;
 }
 
-void CQuemErwerberFormView::InitFormularInfo() { SetFormularInfo({CQuemErwerberDocument::kSeite1, CQuemErwerberDocument::kSeite2}); }
-
 void CQuemErwerberFormView::BestimmeSteuerNrFormat() {
     m_SteuerNrFormat = "999 999 999 999";
     CQuemErwerberDocument* doc = GetErwerberDocument();

@@ -20,7 +20,6 @@ public:
     CQuemErwerberDocument* GetErwerberDocument() const { return dynamic_cast<CQuemErwerberDocument*>(GetDocument()); }
 
     bool OnInitialUpdate() override;
-    void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnEditChange(int id) override;
     void OnFeldVerlassen(int id) override;

@@ -6,6 +6,7 @@
 
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
+#include "SteuerModulDokumentImpl.h"
 #include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
 #include "tolvane/SteuernStoreList.h"
@@ -18,36 +19,14 @@ bool quem::Recht2009(const ERBStErklAlternative* alt) {
 
 // --- CQuemDocument ---
 
-CQuemDocument::CQuemDocument() : m_pApp(GetERBApp()) {
-    if (m_pApp) m_pApp->SetToLocalResource();
-}
+template class CSteuerModulDocument<ERBMainApp>;
 
-CQuemDocument::~CQuemDocument() {
-    if (m_bAngemeldet && m_pApp) m_pApp->RemoveDocument(this);
-}
+CQuemDocument::CQuemDocument() : CSteuerModulDocument(GetERBApp()) {}
 
 ERBStErklAlternative* CQuemDocument::GetERBStErklAlternative() const { return m_pApp ? m_pApp->GetERBStErklAlternative() : nullptr; }
 ERBStamm* CQuemDocument::GetERBStamm() const { return m_pApp ? m_pApp->GetERBStamm() : nullptr; }
-Mandant* CQuemDocument::GetMandant() const { return m_pApp ? m_pApp->GetMandant() : nullptr; }
 MandantenProjektVj* CQuemDocument::GetMandantenProjektVj() const { return m_pApp ? m_pApp->GetMandantenProjektVj() : nullptr; }
 PtBase* CQuemDocument::GetProjectBase() const { return m_pApp ? m_pApp->GetProjectBase() : nullptr; }
-int CQuemDocument::MatchVersion() const { return m_pApp ? m_pApp->MatchVersion() : -1; }
-bool CQuemDocument::IsNurLesen() const { return m_pApp && m_pApp->IsProjektReadOnly(); }
-
-int CQuemDocument::OnNewDocument() {
-    m_nAktSeite = 1;
-    if (m_pApp && !m_bAngemeldet) {
-        m_pApp->AddDocument(this);
-        m_bAngemeldet = true;
-    }
-    return CTSteuerDocument::OnNewDocument() ? 1 : 0;
-}
-
-void CQuemDocument::OnCloseDocument() {
-    if (m_bAngemeldet && m_pApp) m_pApp->RemoveDocument(this);
-    m_bAngemeldet = false;
-    CTSteuerDocument::OnCloseDocument();
-}
 
 void CQuemDocument::OnDocMessage(int event, void*) {
     if (event != ERBMainApp::kDocEventAktualisieren) return;

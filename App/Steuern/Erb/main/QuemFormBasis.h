@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "SteuerFormBasis.h"
+#include "SteuerModulDokument.h"
 
 class ERBMainApp;
 class ERBStErklAlternative;
@@ -16,29 +16,15 @@ class MandantenProjektVj;
 class Finanzamt;
 class PtBase;
 
-class CQuemDocument : public CSteuerFormDocument {
+class CQuemDocument : public CSteuerModulDocument<ERBMainApp> {
 public:
     CQuemDocument();
-    ~CQuemDocument() override;
     const char* GetRuntimeClassName() const override { return "CQuemDocument"; }
-
-    // The module object the document works with (the running module's; tests may give another).
-    ERBMainApp* GetApp() const { return m_pApp; }
-    void SetApp(ERBMainApp* app) { m_pApp = app; }
 
     ERBStErklAlternative* GetERBStErklAlternative() const;
     ERBStamm* GetERBStamm() const;
-    Mandant* GetMandant() const;
     MandantenProjektVj* GetMandantenProjektVj() const;
     PtBase* GetProjectBase() const;
-    // The form-version match of the current alternative against the 2012 forms (below 0: an
-    // older layout).
-    int MatchVersion() const;
-    // Whether the project is open only for reading (another user holds it).
-    bool IsNurLesen() const;
-
-    int OnNewDocument() override;
-    void OnCloseDocument() override;
     // The module's refresh of its open documents redisplays every view.
     void OnDocMessage(int event, void* context) override;
 
@@ -50,11 +36,8 @@ protected:
     // `nichtOffen` what is missing if not; `was` names the form ("Die Erklärung").
     int SpeichereErklaerung(bool offen, const char* nichtOffen, const std::string& was, const std::function<bool()>& vormerken,
                             std::string& fehler);
-
-private:
-    ERBMainApp* m_pApp;
-    bool m_bAngemeldet = false;  // on the module's list of open documents
 };
+extern template class CSteuerModulDocument<ERBMainApp>;
 
 class CQuemFormView : public CSteuerFormView {
 public:

@@ -10,6 +10,7 @@
 
 CPalvornGegenleistungenUndAuflagenDocument::CPalvornGegenleistungenUndAuflagenDocument() {
     SetTitle("Gegenleistungen Und Auflagen");
+    m_Seiten = {"Gegenleistungen und Auflagen", 2, kFormKey, "Die Gegenleistungen und Auflagen konnten"};
     if (SteuTraceOn()) SteuTrace("CPalvornGegenleistungenUndAuflagenDocument angelegt");
 }
 
@@ -32,23 +33,6 @@ int CPalvornGegenleistungenUndAuflagenDocument::OnNewDocument() {
     return CPalvornDocument::OnNewDocument();
 }
 
-void CPalvornGegenleistungenUndAuflagenDocument::OnSeite(int page) {
-    if (page < 1 || page > 2) return;
-    GoToPage(kFormKey, page);
-}
-
-bool CPalvornGegenleistungenUndAuflagenDocument::OnCommand(unsigned id) {
-    if (id != kSeite1 && id != kSeite2) return false;
-    OnSeite(id == kSeite1 ? 1 : 2);
-    return true;
-}
-
-void CPalvornGegenleistungenUndAuflagenDocument::GetDocInfo(CNDocInfo& info) {
-    info.SetTitle("Gegenleistungen und Auflagen");
-    info.AddPage("Seite 1");
-    info.AddPage("Seite 2");
-}
-
 void CPalvornGegenleistungenUndAuflagenDocument::GetDocPageInfo(CNPageInfo& info) {
     if (MatchVersion() >= 0) info.Add(" ");
 }
@@ -66,8 +50,4 @@ int CPalvornGegenleistungenUndAuflagenDocument::OnStoreObject() {
     if (SteuTraceOn()) SteuTrace("CPalvornGegenleistungenUndAuflagenDocument::OnStoreObject");
     return SpeichereSchenkung(
         m_pSchenkSt1 != nullptr, "Es ist keine Schenkung geöffnet.", [this] { return m_pSchenkSt1->StoreMap(3, 0); }, m_StoreError);
-}
-
-bool CPalvornGegenleistungenUndAuflagenDocument::SaveModified() {
-    return SpeichereVorDemSchliessen("Die Gegenleistungen und Auflagen konnten", m_StoreError);
 }

@@ -17,7 +17,6 @@ public:
 
     static constexpr const char* kFormKey = "SNK_GEGEN12";
     static constexpr const char* kFormFile = "*SNK_GEGEN12_1.RRC";
-    static constexpr unsigned kSeite1 = 10902, kSeite2 = 10903;
     // The print name of page n: "SNK_GEGEN12_2,2".
     static std::string PrintPage(int page);
 
@@ -25,22 +24,12 @@ public:
     int SetSchenkSt1(int fetch);
 
     int OnNewDocument() override;
-    // A modified document takes its views' values and stores; true when it may close. A failed
-    // store says why, keeps the changes and keeps the document open.
-    bool SaveModified() override;
-    void GetDocInfo(CNDocInfo& info) override;
     void GetDocPageInfo(CNPageInfo& info) override;
     int PrtSetupPage() override;
     // Stores the gift project, the gift, the alternative and the main return record in one
     // transaction: 1 when all were stored, 0 when nothing was (GetStoreError says why).
     int OnStoreObject() override;
 
-    virtual void OnSeite(int page);
-    // The page commands 10902 and 10903; true when `id` is one.
-    bool OnCommand(unsigned id);
-    const std::string& GetStoreError() const { return m_StoreError; }
-
 private:
     SchenkSt1* m_pSchenkSt1 = nullptr;
-    std::string m_StoreError;
 };

@@ -108,8 +108,6 @@ bool CPalvornGegenleistungenUndAuflagenFormView::OnInitialUpdate() {
     return ok;
 }
 
-void CPalvornGegenleistungenUndAuflagenFormView::InitFormularInfo() { SetFormularInfo({Doc::kSeite1, Doc::kSeite2}); }
-
 void CPalvornGegenleistungenUndAuflagenFormView::DoDataExchange(CDataExchange* pDX) {
     if (Doc* doc = GetGuaDocument(); doc && !pDX->m_bSaveAndValidate) {
         if (doc->m_nAktSeite == 1)

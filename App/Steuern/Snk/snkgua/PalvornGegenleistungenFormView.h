@@ -18,7 +18,6 @@ public:
     }
 
     bool OnInitialUpdate() override;
-    void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
     void ExchangeS1(CDataExchange* pDX, CPalvornGegenleistungenUndAuflagenDocument* doc);

@@ -55,6 +55,7 @@ struct Werte {
 
 CPalvornP13ADocument::CPalvornP13ADocument() {
     SetTitle(kTitel);
+    m_Seiten = {"Steuerentl. §§13a,19a SchenkStG", 2, kFormKey, "Die Anlage Steuerentlastungen konnte"};
     if (SteuTraceOn()) SteuTrace("CPalvornP13ADocument angelegt");
 }
 
@@ -293,14 +294,6 @@ int CPalvornP13ADocument::OnStoreObject() {
         m_pErwerber != nullptr, "Es ist keine Schenkung geöffnet.", [this] { return m_pErwerber->StoreMap(3, 0); }, m_StoreError);
 }
 
-bool CPalvornP13ADocument::SaveModified() { return SpeichereVorDemSchliessen("Die Anlage Steuerentlastungen konnte", m_StoreError); }
-
-void CPalvornP13ADocument::GetDocInfo(CNDocInfo& info) {
-    info.SetTitle("Steuerentl. §§13a,19a SchenkStG");
-    info.AddPage("Seite 1");
-    info.AddPage("Seite 2");
-}
-
 void CPalvornP13ADocument::GetDocPageInfo(CNPageInfo& info) {
     SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
     MandantenSchenkung* s = GetMandantenSchenkung();
@@ -318,14 +311,4 @@ int CPalvornP13ADocument::PrtSetupPage() {
     m_nAktSeite = page;
     ChangePage(PrintPage(page), 1);
     return 1;
-}
-
-bool CPalvornP13ADocument::OnCommand(unsigned id) {
-    if (id == kSeite1)
-        OnSeite1();
-    else if (id == kSeite2)
-        OnSeite2();
-    else
-        return false;
-    return true;
 }

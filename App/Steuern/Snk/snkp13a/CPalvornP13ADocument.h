@@ -18,7 +18,6 @@ public:
 
     static constexpr const char* kFormKey = "snkent";
     static constexpr const char* kFormFile = "*snkent_1.RRC";
-    static constexpr unsigned kSeite1 = 10902, kSeite2 = 10903;
     static constexpr const char* kTitel = "Anlage Steuerentlastungen";
 
     int OnNewDocument() override;
@@ -42,24 +41,14 @@ public:
     // Stores the gift project, the gift, the alternative and the recipient in one transaction:
     // 1 when all were stored, 0 when nothing was (GetStoreError says why).
     int OnStoreObject() override;
-    // A modified document takes its views' values and stores; true when it may close. A failed
-    // store says why, keeps the changes and keeps the document open.
-    bool SaveModified() override;
-    const std::string& GetStoreError() const { return m_StoreError; }
 
-    void GetDocInfo(CNDocInfo& info) override;
     // The recipient's name for a gift dated before 2009; nothing for later or undated gifts.
     void GetDocPageInfo(CNPageInfo& info) override;
     int PrtSetupPage() override;
     // The print name of page n: "snkent_2,2".
     static std::string PrintPage(int page);
 
-    virtual void OnSeite1() { GoToPage(kFormKey, 1); }
-    virtual void OnSeite2() { GoToPage(kFormKey, 2); }
-    // The page commands 10902 and 10903; true when `id` is one.
-    bool OnCommand(unsigned id);
-
 private:
     SchenkPerson* m_pErwerber = nullptr;  // the alternative's, not owned
-    std::string m_StoreError, m_Hinweis;
+    std::string m_Hinweis;
 };

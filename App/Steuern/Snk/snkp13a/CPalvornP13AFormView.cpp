@@ -135,8 +135,6 @@ bool CPalvornP13AFormView::OnInitialUpdate() {
     return ok;
 }
 
-void CPalvornP13AFormView::InitFormularInfo() { SetFormularInfo({CPalvornP13ADocument::kSeite1, CPalvornP13ADocument::kSeite2}); }
-
 void CPalvornP13AFormView::OnEditChange(int id) {
     if (IsReadOnly()) return;
     if (auto* doc = GetP13ADocument()) doc->UserModified(1);

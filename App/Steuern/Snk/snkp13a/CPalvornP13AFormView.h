@@ -17,7 +17,6 @@ public:
     CPalvornP13ADocument* GetP13ADocument() const { return dynamic_cast<CPalvornP13ADocument*>(GetDocument()); }
 
     bool OnInitialUpdate() override;
-    void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnEditChange(int id) override;
     void OnFeldVerlassen(int id) override;

@@ -9,6 +9,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Entlastung2009Druck.h"
 #include "MandantenSchenkung.h"
 #include "SchenkMainApp.h"
 #include "SchenkPerson.h"
@@ -290,11 +291,6 @@ int CPalvornP13A2009Document::PrtSetupPage() {
     const uint32_t code = liste[static_cast<size_t>(m_nDruckInstanz)];
     const int pos = static_cast<int>(code >> 16);
     // The record shown before comes back after the page.
-    ERBSNKBBW202009* farm = m_pBBW202009;
-    ERBSNKBV2009* business = m_pBV2009;
-    ERBSNKAktie* aktie = m_pAktie;
-    for (MapBase* m : {static_cast<MapBase*>(farm), static_cast<MapBase*>(business), static_cast<MapBase*>(aktie)})
-        if (m) MapBase::AcquireLayerRef(m);
     const int seiteVorher = m_nAktSeite;
     int rc = 0;
     auto seite = [&](auto* set, auto setze) {
@@ -310,15 +306,9 @@ int CPalvornP13A2009Document::PrtSetupPage() {
         rc = DoSeitenwechsel();
         m_nDruckErwerber = -1;
     };
-    if (m_nDruckInstanz < m_nAnzahlLaFo)
-        seite(app->GetERBSNKBBW202009Set(), [&](ERBSNKBBW202009* f) { SetzeVermoegen(f, nullptr, nullptr); });
-    else if (m_nDruckInstanz < m_nAnzahlLaFoBV)
-        seite(app->GetERBSNKBV2009Set(), [&](ERBSNKBV2009* b) { SetzeVermoegen(nullptr, b, nullptr); });
-    else
-        seite(app->GetERBSNKAktieSet(), [&](ERBSNKAktie* a) { SetzeVermoegen(nullptr, nullptr, a); });
-    SetzeVermoegen(farm, business, aktie);
-    for (MapBase* m : {static_cast<MapBase*>(farm), static_cast<MapBase*>(business), static_cast<MapBase*>(aktie)})
-        if (m) MapBase::ReleaseLayerRef(m);
+    entlastung2009::DruckeEintrag(
+        *app, m_nDruckInstanz, m_nAnzahlLaFo, m_nAnzahlLaFoBV, m_pBBW202009, m_pBV2009, m_pAktie,
+        [this](ERBSNKBBW202009* f, ERBSNKBV2009* b, ERBSNKAktie* a) { SetzeVermoegen(f, b, a); }, seite);
     m_nAktSeite = seiteVorher;
     return rc;
 }

@@ -7,6 +7,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
+#include "Entlastung2016Felder.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
 #include "SchenkPerson.h"
@@ -16,6 +17,10 @@
 namespace {
 namespace E16 = FormIds::SNK_ENTLASTUNG16_1;
 constexpr double kHoechstVorwegabschlag = 30;  // § 13a Abs. 9 Satz 4 ErbStG
+const entlastung2016::VerwaltungFelder kVerwaltung16 = {E16::Verwaltungsvermoegen, E16::JungesVerwaltungsvermoegen, E16::Finanzmittel,
+                                                        E16::JungeFinanzmittel, E16::VerwvermSchulden};
+const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV,
+                                          E16::FinanzmittelGHV, E16::JungeFinanzmittelGHV,    E16::SchuldenGHV};
 }  // namespace
 
 CPalvornP13A2016FormView::CPalvornP13A2016FormView(const char* formFile)
@@ -66,16 +71,8 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
         _TDX_Betrag(pDX, E16::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
         _TDX_Betrag(pDX, E16::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
         _TDX_Betrag(pDX, E16::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::Verwaltungsvermoegen, e->m_P13abVerwaltungsvermoegen, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::JungesVerwaltungsvermoegen, e->m_P13abJungesVerwaltungsvermoegen, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::Finanzmittel, e->m_P13abFinanzmittel, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::JungeFinanzmittel, e->m_P13abJungeFinanzmittel, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::VerwvermSchulden, e->m_P13abVerwvermSchulden, GetFormData(), this);
-        // The quota of administrative assets and financial means in the share value; a share
-        // value of 0 gives no quota, never an infinite one.
-        if (laden)
-            SetResultItem(E16::QuoteVerwaltungsvermoegen,
-                          s != 0 ? (e->m_P13abFinanzmittel + e->m_P13abVerwaltungsvermoegen) / s * 100 : 0.0);
+        entlastung2016::TauscheVerwaltung(pDX, *this, kVerwaltung16, *e);
+        if (laden) SetResultItem(E16::QuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(*e, s));
     }
     if (SchenkPerson* p = doc->GetBeschenkter()) {
         _TDX_Mark(pDX, E16::Optionsverschonung, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
@@ -122,14 +119,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
 
 void CPalvornP13A2016FormView::ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Document* doc) {
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
-        _TDX_Mark(pDX, E16::Vorwegabschlag, e->m_P13abVorwegabschlag, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Betrag(pDX, E16::WertAnteilGHV, e->m_P13abWertAnteilGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::VerwaltungsvermoegenGHV, e->m_P13abVerwaltungsvermoegenGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::JungesVerwaltungsvermoegenGHV, e->m_P13abJungesVerwaltungsvermoegenGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::FinanzmittelGHV, e->m_P13abFinanzmittelGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::JungeFinanzmittelGHV, e->m_P13abJungeFinanzmittelGHV, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::SchuldenGHV, e->m_P13abSchuldenGHV, GetFormData(), this);
-        _TDX_Prozent(pDX, E16::HoeheVorwegabschlag, e->m_P13abHoeheVorwegabschlag, GetFormData(), this);
+        entlastung2016::TauscheVorwegabschlag(pDX, *this, E16::Vorwegabschlag, kGHV16, E16::HoeheVorwegabschlag, *e);
     }
     if (SchenkPerson* p = doc->GetBeschenkter()) {
         _TDX_Mark(pDX, E16::AbzugsbetragS2, p->m_P13abAbzugsbetrag, static_cast<unsigned short>(1), GetFormData(), this);
@@ -163,10 +153,7 @@ void CPalvornP13A2016FormView::OnInitialPageUpdate() {
         EnableFormItem(E16::ReinvestDatum, rw && p->m_P13abVeraeussertReinvest != 0);
         for (int id : {E16::SchwellenwertDatum, E16::SchwellenwertWert}) EnableFormItem(id, rw && p->m_P13abSchwellenwert != 0);
     }
-    if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4)
-        for (int id : {E16::WertAnteilGHV, E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV, E16::FinanzmittelGHV,
-                       E16::JungeFinanzmittelGHV, E16::SchuldenGHV})
-            EnableFormItem(id, 0);
+    if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4) entlastung2016::SperreGHV(*this, kGHV16);
 }
 
 void CPalvornP13A2016FormView::OnClickAbzugsbetrag() {

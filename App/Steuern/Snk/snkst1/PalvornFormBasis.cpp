@@ -5,6 +5,7 @@
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "SteuerModulDokumentImpl.h"
 #include "law/Rechtsperiode.h"
 
 bool palvorn::Recht2009(const SchenkStErklAlternative* alt) {
@@ -15,15 +16,10 @@ bool palvorn::Recht2009(const SchenkStErklAlternative* alt) {
 
 // --- CPalvornDocument ---
 
-CPalvornDocument::CPalvornDocument() : m_pApp(GetSchenkApp()) {
-    if (m_pApp) m_pApp->SetToLocalResource();
-}
+template class CSteuerModulDocument<SchenkMainApp>;
 
-CPalvornDocument::~CPalvornDocument() {
-    if (m_bAngemeldet && m_pApp) m_pApp->RemoveDocument(this);
-}
+CPalvornDocument::CPalvornDocument() : CSteuerModulDocument(GetSchenkApp()) {}
 
-Mandant* CPalvornDocument::GetMandant() const { return m_pApp ? m_pApp->GetMandant() : nullptr; }
 MandantenSchenkung* CPalvornDocument::GetMandantenSchenkung() const { return m_pApp ? m_pApp->GetMandantenSchenkung() : nullptr; }
 SchenkungProjekt* CPalvornDocument::GetSchenkungProjekt() const { return m_pApp ? m_pApp->GetSchenkungProjekt() : nullptr; }
 SchenkStamm* CPalvornDocument::GetSchenkStamm() const { return m_pApp ? m_pApp->GetSchenkStamm() : nullptr; }
@@ -31,27 +27,10 @@ SchenkStErklAlternative* CPalvornDocument::GetSchenkStErklAlternative() const {
     return m_pApp ? m_pApp->GetSchenkStErklAlternative() : nullptr;
 }
 PtBase* CPalvornDocument::GetProjectBase() const { return m_pApp ? m_pApp->GetDatabase() : nullptr; }
-int CPalvornDocument::MatchVersion() const { return m_pApp ? m_pApp->MatchVersion() : -1; }
-bool CPalvornDocument::IsNurLesen() const { return m_pApp && m_pApp->IsProjektReadOnly(); }
-
-int CPalvornDocument::OnNewDocument() {
-    m_nAktSeite = 1;
-    if (m_pApp && !m_bAngemeldet) {
-        m_pApp->AddDocument(this);
-        m_bAngemeldet = true;
-    }
-    return CSteuerFormDocument::OnNewDocument() ? 1 : 0;
-}
-
-void CPalvornDocument::OnCloseDocument() {
-    if (m_bAngemeldet && m_pApp) {
-        m_pApp->RemoveDocument(this);
-        m_bAngemeldet = false;
-        // The project is stored as the form goes; a store that fails is never silent.
-        if (!IsNurLesen() && m_pApp->DoProjektSpeichern(true) != 0)
-            AfxMessageBox("Das Projekt konnte nicht gespeichert werden: " + m_pApp->GetStoreErrorText(), MB_OK | MB_ICONWARNING);
-    }
-    CSteuerFormDocument::OnCloseDocument();
+void CPalvornDocument::Abgemeldet() {
+    // The project is stored as the form goes; a store that fails is never silent.
+    if (!IsNurLesen() && m_pApp->DoProjektSpeichern(true) != 0)
+        AfxMessageBox("Das Projekt konnte nicht gespeichert werden: " + m_pApp->GetStoreErrorText(), MB_OK | MB_ICONWARNING);
 }
 
 int CPalvornDocument::SpeichereSchenkung(bool offen, const char* nichtOffen, const std::function<int()>& eigene, std::string& fehler) {

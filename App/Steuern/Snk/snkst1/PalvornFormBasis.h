@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "SteuerFormBasis.h"
+#include "SteuerModulDokument.h"
 
 class SchenkMainApp;
 class SchenkStErklAlternative;
@@ -17,35 +17,23 @@ class MandantenSchenkung;
 class Mandant;
 class PtBase;
 
-class CPalvornDocument : public CSteuerFormDocument {
+class CPalvornDocument : public CSteuerModulDocument<SchenkMainApp> {
 public:
     CPalvornDocument();
-    ~CPalvornDocument() override;
     const char* GetRuntimeClassName() const override { return "CPalvornDocument"; }
 
-    // The module object the document works with (the running module's; tests may give another).
-    SchenkMainApp* GetApp() const { return m_pApp; }
-    void SetApp(SchenkMainApp* app) { m_pApp = app; }
-
-    Mandant* GetMandant() const;
     MandantenSchenkung* GetMandantenSchenkung() const;
     SchenkungProjekt* GetSchenkungProjekt() const;
     SchenkStamm* GetSchenkStamm() const;
     SchenkStErklAlternative* GetSchenkStErklAlternative() const;
     PtBase* GetProjectBase() const;
-    // The match of the current alternative with the 2012 forms; below 0 without one.
-    int MatchVersion() const;
-    // Whether the project is open only for reading: nothing of it may be stored.
-    bool IsNurLesen() const;
-
-    int OnNewDocument() override;
-    // Stores the whole project before the form closes; a failed store is said in German.
-    void OnCloseDocument() override;
     // The module's refresh of its open documents redisplays every view; a document message
     // (palvorn::kDocEventNachricht, a CTDocMsg) goes to the views' OnUpdate.
     void OnDocMessage(int event, void* context) override;
 
 protected:
+    // Stores the whole project as the form closes; a failed store is said in German.
+    void Abgemeldet() override;
     // The store of a gift form: project, gift and alternative, then the form's own records
     // (`eigene`, 0 when queued), go onto the store list and are written in one transaction;
     // either all is stored or nothing. 1 when stored (the open forms redisplayed, the document
@@ -53,11 +41,8 @@ protected:
     // queued: the next store writes it all again. Checks open gift and read-only state first;
     // `offen` says whether the form's own records are there, `nichtOffen` what is missing if not.
     int SpeichereSchenkung(bool offen, const char* nichtOffen, const std::function<int()>& eigene, std::string& fehler);
-
-private:
-    SchenkMainApp* m_pApp;
-    bool m_bAngemeldet = false;  // on the module's list of open documents
 };
+extern template class CSteuerModulDocument<SchenkMainApp>;
 
 class CPalvornFormView : public CSteuerFormView {
 public:

@@ -56,6 +56,7 @@ std::string PalvornSt1PrintPage(SnkSt1Layout layout, int page) {
 
 CPalvornSt1Document::CPalvornSt1Document() {
     SetTitle("Mantelbogen Schenkungsteuer");
+    m_Seiten = {"Mantelbogen Schenk St1", 4, "", "Der Mantelbogen konnte"};
     if (SteuTraceOn()) SteuTrace("CPalvornSt1Document angelegt");
 }
 
@@ -79,17 +80,6 @@ int CPalvornSt1Document::OnNewDocument() {
 void CPalvornSt1Document::OnSeite(int page) {
     if (page < 1 || page > 4) return;
     GoToPage(PalvornSt1FormKey(GetLayout()), page);
-}
-
-bool CPalvornSt1Document::OnCommand(unsigned id) {
-    if (id < kSeite1 || id > kSeite4) return false;
-    OnSeite(static_cast<int>(id - kSeite1) + 1);
-    return true;
-}
-
-void CPalvornSt1Document::GetDocInfo(CNDocInfo& info) {
-    info.SetTitle("Mantelbogen Schenk St1");
-    for (int i = 1; i <= 4; ++i) info.AddPage("Seite " + std::to_string(i));
 }
 
 void CPalvornSt1Document::GetDocPageInfo(CNPageInfo& info) { info.Add(" "); }
@@ -183,5 +173,3 @@ int CPalvornSt1Document::OnStoreObject() {
     SetModifiedFlag(0);
     return 1;
 }
-
-bool CPalvornSt1Document::SaveModified() { return SpeichereVorDemSchliessen("Der Mantelbogen konnte", m_StoreError); }

@@ -31,10 +31,6 @@ public:
     SnkSt1Layout GetLayout() const;
 
     int OnNewDocument() override;
-    // Asked when the document closes: a modified document stores its views' values; true when it
-    // may close. A store that fails says why, keeps the changes and keeps the document open.
-    bool SaveModified() override;
-    void GetDocInfo(CNDocInfo& info) override;
     void GetDocPageInfo(CNPageInfo& info) override;
     int PrtSetupPage() override;
     // Values the dated records anew when the gift date changed, then stores the gift project, the
@@ -42,10 +38,8 @@ public:
     // 1 when all were stored, 0 when nothing was (GetStoreError says why, the form stays modified).
     int OnStoreObject() override;
 
-    virtual void OnSeite(int page);
-    // The page commands 10902..10905 of the document's menu; true when `id` is one.
-    bool OnCommand(unsigned id);
-    static constexpr unsigned kSeite1 = 10902, kSeite4 = 10905;
+    // The pages are those of the layout's form.
+    void OnSeite(int page) override;
 
     // The user changed the gift date: the dated records are valued anew before the next store.
     void OnChangeBSP() { m_bChangedBSP = true; }
@@ -55,10 +49,7 @@ public:
     // stays set, so that the next store tries again).
     int ChangedBSP(SchenkStErklAlternative* alt);
 
-    const std::string& GetStoreError() const { return m_StoreError; }
-
 private:
     SchenkSt1* m_pSchenkSt1 = nullptr;
     bool m_bChangedBSP = false;
-    std::string m_StoreError;
 };

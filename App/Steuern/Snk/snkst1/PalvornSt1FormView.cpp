@@ -209,27 +209,11 @@ bool CPalvornSt1FormView::OnInitialUpdate() {
     return ok;
 }
 
-void CPalvornSt1FormView::InitFormularInfo() { SetFormularInfo({kSeite1, kSeite1 + 1, kSeite1 + 2, kSeite4}); }
-
 void CPalvornSt1FormView::DoDataExchange(CDataExchange* pDX) {
     if (CPalvornSt1Document* doc = GetSt1Document()) {
-        switch (doc->m_nAktSeite) {
-            case 1:
-                ExchangeS1(pDX, doc);
-                ExchangeKanzleiangaben(pDX, doc);
-                break;
-            case 2:
-                ExchangeS2(pDX, doc);
-                break;
-            case 3:
-                ExchangeS3(pDX, doc);
-                break;
-            case 4:
-                ExchangeS4(pDX, doc);
-                break;
-            default:
-                break;
-        }
+        using V = CPalvornSt1FormView;
+        steuern::TauscheSeite(*this, pDX, doc, doc->m_nAktSeite,
+                              {{&V::ExchangeS1, &V::ExchangeKanzleiangaben}, {&V::ExchangeS2}, {&V::ExchangeS3}, {&V::ExchangeS4}});
         if (!pDX->m_bSaveAndValidate) ShowFormularHeader(doc);
     }
     CPalvornFormView::DoDataExchange(pDX);

@@ -28,7 +28,6 @@ public:
     CPalvornSt1Document* GetSt1Document() const { return dynamic_cast<CPalvornSt1Document*>(GetDocument()); }
 
     bool OnInitialUpdate() override;
-    void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnEditChange(int id) override;
     void OnFeldVerlassen(int id) override;
@@ -49,6 +48,15 @@ public:
     void ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* doc);
     void ExchangeS3(CDataExchange* pDX, CPalvornSt1Document* doc);
     void ExchangeS4(CDataExchange* pDX, CPalvornSt1Document* doc);
+    // Page 2 as the shared page-2 exchange asks it (St1Seite2.h); saving: typed values, answers,
+    // what the page carries, asset lines. The gift shows its amounts typed and the profit share
+    // of its own, and a line abroad whose item cannot be read says so.
+    void ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout);
+    void ZeigeS2Listen(SchenkStErklAlternative& alt);
+    void ZeigeS2Eigene(CDataExchange* pDX, SchenkStErklAlternative& alt);
+    bool AuslandNichtLesbar(int text, int betrag);
+    void ZeigeText(int id, const std::string& text) { SetFormItemText(id, text); }
+    void SpeichereS2(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, SnkSt1Layout layout);
     // The older counter-performance list (before the 2012 forms): one line or "siehe
     // Anlageblatt", and the total.
     void ZeigeGegenleistungen(SchenkStErklAlternative* alt);
@@ -121,15 +129,9 @@ private:
     SnkSt1Layout Layout() const;
     // The 2012 form: a version match and the 2009 law.
     bool Form2012() const { return Layout() == SnkSt1Layout::Layout2012; }
-    void ZeigeText(int id, const std::string& text) { SetFormItemText(id, text); }
     void Paar(int ja, int nein, bool voll);
     void ZeigePersonen(ERBSNKWkBezuege& rec, const int ids[6]);
-    // Page 2: showing (the carried counts and values computed, nothing written), the questions
-    // and lists shown, and saving (typed values, answers, what the page carries, asset lines).
-    void ZeigeS2(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, SnkSt1Layout layout);
-    void ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout);
-    void ZeigeS2Listen(SchenkStErklAlternative& alt);
-    void SpeichereS2(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, SnkSt1Layout layout);
+    // Page 2, what saving writes besides the typed values.
     void SpeichereS2Gegenstaende(SchenkStErklAlternative& alt, SchenkSt1& st1);
     void SpeichereS2Ausland(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, bool neu);
     void LeerePersonen(const int ids[6]);

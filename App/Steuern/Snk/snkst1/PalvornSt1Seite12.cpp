@@ -13,6 +13,7 @@
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
 #include "St1Listen.h"
+#include "St1Seite2.h"
 #include "Wertpruefung.h"
 #include "dervint/Bindung.h"
 #include "dervint/Format.h"
@@ -89,62 +90,31 @@ const CTBindung<A> kSeite2Betraege[] = {
     Bindung::Betrag<A>(F::WesentlicheBeteiligungen, &A::m_WesentlicheBeteiligungenWert),
 };
 // Page 2: the category values the user may type over (saving; shown from the values computed
-// for the page).
-const CTBindung<A> kSeite2Werte[] = {
-    Bindung::Betrag<A>(F::LaFoWert, &A::m_LaFoWert),
-    Bindung::Betrag<A>(F::GVWert, &A::m_GVWert),
-    Bindung::Betrag<A>(F::BVWert, &A::m_BVWert),
-    Bindung::Betrag<A>(F::KapAnteilwert, &A::m_KapWert),
-    Bindung::Betrag<A>(F::KapDrittWert, &A::m_KapWertDrittstaaten),
-};
-const CTBindung<St1Folgewerte> kSeite2Folgewerte[] = {
-    Bindung::Betrag<St1Folgewerte>(F::LaFoWert, &St1Folgewerte::laFoWert),
-    Bindung::Betrag<St1Folgewerte>(F::GVWert, &St1Folgewerte::gvWert),
-    Bindung::Betrag<St1Folgewerte>(F::BVWert, &St1Folgewerte::bvWert),
-    Bindung::Betrag<St1Folgewerte>(F::KapAnteilwert, &St1Folgewerte::kapWert),
-    Bindung::Betrag<St1Folgewerte>(F::KapDrittWert, &St1Folgewerte::kapDrittWert),
-};
+// for the page); the numbers of annexes are exchanged with their flags below.
+const st1seite2::Folgefelder kSeite2Felder = {{F::LaFoWert, F::GVWert, F::BVWert, F::KapAnteilwert, F::KapDrittWert}, {}};
 // Page 2: the numbers of annexes, with the flag of a number typed by hand (none: always the
 // annexes') and the count computed for the page.
-struct Anzahl {
-    int id;
-    double SchenkSt1::*member;
-    unsigned short SchenkSt1::*flag;
-    double St1Folgewerte::*folge;
-};
-const Anzahl kSeite2Anzahlen[] = {
-    {F::LaFoAnzahl, &SchenkSt1::m_LaFoAnlagenAnzahl, &SchenkSt1::m_bManuellLaFoInlandAnzahl, &St1Folgewerte::laFoAnzahl},
-    {F::BVAnzahl, &SchenkSt1::m_BVAnlagenAnzahl, &SchenkSt1::m_bManuellBVInlandAnzahl, &St1Folgewerte::bvAnzahl},
-    {F::GVAnzahl, &SchenkSt1::m_GVAnlagenAnzahl, &SchenkSt1::m_bManuellGVInlandAnzahl, &St1Folgewerte::gvAnzahl},
-    {F::KapAnteilAnzahl, &SchenkSt1::m_KAPAnlagenAnzahl, &SchenkSt1::m_bManuellKAPAnteilAnzahl, &St1Folgewerte::kapAnzahl},
-    {F::KapDrittAnzahl, &SchenkSt1::m_KAPDrittstaatenAnlagenAnzahl, nullptr, &St1Folgewerte::kapDrittAnzahl},
-};
-// Page 2: the answers the older forms ask.
-const CTBindung<A> kSeite2Paare[] = {
-    Bindung::JaNein<A>(F::LaFoInlandJa, F::LaFoInlandNein, &A::m_LaFoInland),
-    Bindung::JaNein<A>(F::LaFoAuslandJa, F::LaFoAuslandNein, &A::m_LaFoAusland),
-    Bindung::JaNein<A>(F::GVInlandJa, F::GVInlandNein, &A::m_GVInland),
-    Bindung::JaNein<A>(F::GVAuslandJa, F::GVAuslandNein, &A::m_GVAusland),
-    Bindung::JaNein<A>(F::BVInlandJa, F::BVInlandNein, &A::m_BVInland),
-    Bindung::JaNein<A>(F::BVAuslandJa, F::BVAuslandNein, &A::m_BVAusland),
-    Bindung::JaNein<A>(F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel),
-    Bindung::JaNein<A>(F::GewinnJa, F::GewinnNein, &A::m_Gewinnbeteiligung),
-    Bindung::JaNein<A>(F::KapAnteilJa, F::KapAnteilNein, &A::m_KapAnteil),
-};
+const std::array<st1seite2::Anzahlfeld<SchenkSt1>, 5> kSeite2Anzahlen = {
+    {{F::LaFoAnzahl, &SchenkSt1::m_LaFoAnlagenAnzahl, &SchenkSt1::m_bManuellLaFoInlandAnzahl, &St1Folgewerte::laFoAnzahl},
+     {F::BVAnzahl, &SchenkSt1::m_BVAnlagenAnzahl, &SchenkSt1::m_bManuellBVInlandAnzahl, &St1Folgewerte::bvAnzahl},
+     {F::GVAnzahl, &SchenkSt1::m_GVAnlagenAnzahl, &SchenkSt1::m_bManuellGVInlandAnzahl, &St1Folgewerte::gvAnzahl},
+     {F::KapAnteilAnzahl, &SchenkSt1::m_KAPAnlagenAnzahl, &SchenkSt1::m_bManuellKAPAnteilAnzahl, &St1Folgewerte::kapAnzahl},
+     {F::KapDrittAnzahl, &SchenkSt1::m_KAPDrittstaatenAnlagenAnzahl, nullptr, &St1Folgewerte::kapDrittAnzahl}}};
+// Page 2: the answers the older forms ask, those of the asset categories and the gift's own two
+// (book-value clause, profit share).
+const st1seite2::Fragen kSeite2Fragen = {{F::LaFoInlandJa, F::LaFoInlandNein}, {F::LaFoAuslandJa, F::LaFoAuslandNein},
+                                         {F::GVInlandJa, F::GVInlandNein},     {F::GVAuslandJa, F::GVAuslandNein},
+                                         {F::BVInlandJa, F::BVInlandNein},     {F::BVAuslandJa, F::BVAuslandNein},
+                                         {F::KapAnteilJa, F::KapAnteilNein}};
+const CTBindung<A> kSeite2Schenkungsfragen[] = {Bindung::JaNein<A>(F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel),
+                                                Bindung::JaNein<A>(F::GewinnJa, F::GewinnNein, &A::m_Gewinnbeteiligung)};
 
 // The foreign farm, land and business assets: a typed line, or the annexes' value.
-struct Ausland {
-    ERBSNKVermoegensgegenstandQOnDemand SchenkSt1::*od;
-    double A::*wert;
-    int text, betrag;
-    const char* anlage;
-};
-const Ausland kAusland[] = {
-    {&SchenkSt1::m_odLaFoAusland, &A::m_LaFoWertDrittstaaten, F::LaFoAuslandText, F::LaFoAuslandWert,
-     "siehe Anlage(n) Land- und Forstwirtschaft"},
-    {&SchenkSt1::m_odGVAusland, &A::m_GVWertDrittstaaten, F::GVAuslandText, F::GVAuslandWert, "siehe Anlage(n) Grundstück"},
-    {&SchenkSt1::m_odBVAusland, &A::m_BVWertDrittstaaten, F::BVAuslandText, F::BVAuslandWert, "siehe Anlage(n) Betriebsvermögen"},
-};
+const auto kAusland = st1seite2::Auslandszeilen<SchenkSt1, A>(
+    {{F::LaFoAuslandText, F::LaFoAuslandWert}, {F::GVAuslandText, F::GVAuslandWert}, {F::BVAuslandText, F::BVAuslandWert}});
+// Page 2 as the shared exchange fills it.
+const st1seite2::Seite2<SchenkSt1, A, 5> kSeite2 = {
+    {F::Aktie1BLZ, F::Aktie2BLZ, F::Aktie3BLZ, F::Bank1BLZ, F::Bank2BLZ, F::Bank3BLZ}, kSeite2Felder, kSeite2Anzahlen, kAusland};
 
 }  // namespace
 
@@ -273,49 +243,21 @@ void CPalvornSt1FormView::ExchangeKanzleiangaben(CDataExchange* pDX, CPalvornSt1
 // --- page 2 ---
 
 void CPalvornSt1FormView::ExchangeS2(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
-    SchenkSt1* st1 = doc->GetSchenkSt1();
-    if (!alt || !st1) return;
-    // Bank codes are typed without a character in the places still open.
-    for (int id : {F::Aktie1BLZ, F::Aktie2BLZ, F::Aktie3BLZ, F::Bank1BLZ, F::Bank2BLZ, F::Bank3BLZ}) SetInputPrompt(this, id, ' ');
-    if (pDX->m_bSaveAndValidate)
-        SpeichereS2(pDX, *alt, *st1, doc->GetLayout());
-    else
-        ZeigeS2(pDX, *alt, *st1, doc->GetLayout());
+    st1seite2::TauscheSeite2(*this, pDX, doc->GetSchenkStErklAlternative(), doc->GetSchenkSt1(), doc->GetLayout(), kSeite2,
+                             &PalvornBerechneFolgewerte);
 }
 
-void CPalvornSt1FormView::ZeigeS2(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, SnkSt1Layout layout) {
-    // The counts and values the page carries from the annexes are shown, never written here:
-    // the store of the return writes them.
-    St1Folgewerte fw = PalvornBerechneFolgewerte(st1, alt, layout);
-    ZeigeS2Fragen(alt, fw, layout);
-    ZeigeS2Listen(alt);
+void CPalvornSt1FormView::ZeigeS2Eigene(CDataExchange* pDX, SchenkStErklAlternative& alt) {
     Bindung::Tausche(pDX, *this, kSeite2Betraege, alt);
-    Bindung::Tausche(pDX, *this, kSeite2Folgewerte, fw);
     _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt.m_GewinnbeteiligungBetrag, &alt, GetFormData(), this,
                        steuercalc::NieNegativ(alt, &alt.m_GewinnbeteiligungBetrag));
-    // A count typed by hand may be the typed zero, whose flag the record keeps.
-    for (const Anzahl& a : kSeite2Anzahlen) {
-        double gezaehlt = fw.*a.folge;
-        if (a.flag && st1.*a.flag)
-            _TDX_BetragNullMap(pDX, a.id, st1.*a.member, &st1, GetFormData(), this);
-        else
-            _TDX_BetragNullMap(pDX, a.id, gezaehlt, nullptr, GetFormData(), this);
-    }
-    // D. The foreign farm, land and business assets: a typed line, or the annexes' value.
-    for (const Ausland& a : kAusland) {
-        auto item = (st1.*a.od).Fetch();
-        if (item) {
-            ZeigeText(a.text, item->m_Bezeichnung.Str());
-            ZeigeText(a.betrag, st1liste::Betrag(item->m_Wert));
-        } else if (item.Lesefehler()) {
-            ZeigeText(a.text, "nicht lesbar");
-            ZeigeText(a.betrag, "");
-        } else {
-            ZeigeText(a.text, alt.*a.wert != 0.0 ? a.anlage : "");
-            ZeigeText(a.betrag, st1liste::Betrag(alt.*a.wert));
-        }
-    }
+}
+
+bool CPalvornSt1FormView::AuslandNichtLesbar(int text, int betrag) {
+    // The line says so instead of showing a value.
+    ZeigeText(text, "nicht lesbar");
+    ZeigeText(betrag, "");
+    return true;
 }
 
 void CPalvornSt1FormView::ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout) {
@@ -402,11 +344,11 @@ void CPalvornSt1FormView::SpeichereS2(CDataExchange* pDX, SchenkStErklAlternativ
     }
     // B. The amounts and the counts typed.
     Bindung::Tausche(pDX, *this, kSeite2Betraege, alt);
-    Bindung::Tausche(pDX, *this, kSeite2Werte, alt);
+    st1seite2::TauscheGetippte(pDX, *this, kSeite2Felder, st1, alt, PalvornSt1FolgeZiele());
     if (Schreibbar(pDX, *this, F::GewinnBetrag))
         _TDX_BetragNullMap(pDX, F::GewinnBetrag, alt.m_GewinnbeteiligungBetrag, &alt, GetFormData(), this,
                            steuercalc::NieNegativ(alt, &alt.m_GewinnbeteiligungBetrag));
-    for (const Anzahl& a : kSeite2Anzahlen)
+    for (const auto& a : kSeite2Anzahlen)
         if (Schreibbar(pDX, *this, a.id)) _TDX_BetragNullMap(pDX, a.id, st1.*a.member, &st1, GetFormData(), this);
     if (IsReadOnly()) return;
     SchenkStErklAlternative* pa = &alt;
@@ -414,7 +356,10 @@ void CPalvornSt1FormView::SpeichereS2(CDataExchange* pDX, SchenkStErklAlternativ
     // C. The answers of the older forms from their boxes (the 2012 form's follow the counts),
     // and what the page carries from the annexes, once the counts and values just typed are
     // written.
-    if (!neu) Bindung::Tausche(pDX, *this, kSeite2Paare, alt);
+    if (!neu) {
+        st1seite2::TauscheFragen(pDX, *this, kSeite2Fragen, alt);
+        Bindung::Tausche(pDX, *this, kSeite2Schenkungsfragen, alt);
+    }
     pDX->Write([pa, ps, layout] { PalvornSchreibeFolgewerte(*ps, *pa, layout); });
     // The domestic values typed by hand stand as asset lines, after the writes above so that
     // they see the values just typed.
@@ -439,7 +384,7 @@ void CPalvornSt1FormView::SpeichereS2Ausland(CDataExchange* pDX, SchenkStErklAlt
     // forms and removed on the 2012 form, business assets with the value typed by hand only.
     const bool mitBetrag[3] = {!neu, !neu, st1.m_bManuellBVWertDrittstaaten != 0};
     for (int i = 0; i < 3; ++i) {
-        const Ausland& a = kAusland[i];
+        const auto& a = kAusland[i];
         if (!FindItem(a.betrag)) continue;
         const std::string text = GetFormItemText(a.text);
         const std::string betrag = GetFormItemText(a.betrag);

@@ -17,6 +17,7 @@
 #include "SchenkMainApp.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
+#include "St1Gegenstand.h"
 #include "St1Listen.h"
 #include "Wertpruefung.h"
 #include "dervint/Format.h"
@@ -305,42 +306,27 @@ void CPalvornSt1FormView::UpdateYesNo(int amount, int yes, int no) {
 }
 
 int CPalvornSt1FormView::ExchangeVermoegensgegenstand(ERBSNKVermoegensgegenstandQOnDemand& od, double value, const std::string& name) {
-    if (dervint::IsGetippteNull(value)) value = 0.0;
-    auto vorhanden = od.Fetch();
-    if (vorhanden.Lesefehler()) {
-        AfxMessageBox(
-            "Der Vermögensgegenstand „" + name + "“ kann nicht gelesen werden; er wurde nicht geändert.\n" + vorhanden.GetStatus().message,
-            MB_OK | MB_ICONWARNING);
-        return -1;
-    }
-    if (value == 0.0) {
-        if (!vorhanden) return 0;
-        ERBSNKVermoegensgegenstand* item = vorhanden.get();
-        kordavel::Pin pin(item);
-        vorhanden.Reset();
-        od.SetReference(nullptr);
-        item->Delete();
+    auto entferne = [](ERBSNKVermoegensgegenstand& item) {
+        item.Delete();
         return 0;
-    }
-    if (ERBSNKVermoegensgegenstand* item = vorhanden.get()) {
-        item->m_Wert = value;
-        item->m_Bezeichnung = name;
-        return item->StoreMap(1, 0) == 0 ? 0 : -1;
-    }
-    CPalvornDocument* doc = GetPalvornDocument();
-    PtBase* db = doc ? doc->GetProjectBase() : nullptr;
-    auto* neu = db ? new ERBSNKVermoegensgegenstand(db) : nullptr;
-    if (!neu || !neu->GetObject()) {
-        delete neu;
-        AfxMessageBox("Der Vermögensgegenstand „" + name + "“ konnte nicht angelegt werden.", MB_OK | MB_ICONWARNING);
-        return -1;
-    }
-    neu->m_Wert = value;
-    neu->m_Bezeichnung = name;
-    od.SetReference(neu);
-    const int rc = neu->StoreMap(1, 0);
-    neu->Forget();  // the store list holds its object, the reference names it
-    return rc == 0 ? 0 : -1;
+    };
+    auto setze = [this, &od, &name](ERBSNKVermoegensgegenstand* item, double wert) {
+        if (item) {
+            item->m_Wert = wert;
+            item->m_Bezeichnung = name;
+            return item->StoreMap(1, 0) == 0 ? 0 : -1;
+        }
+        CPalvornDocument* doc = GetPalvornDocument();
+        auto* neu = st1gegenstand::Neu<ERBSNKVermoegensgegenstand>(doc ? doc->GetProjectBase() : nullptr, name);
+        if (!neu) return -1;
+        neu->m_Wert = wert;
+        neu->m_Bezeichnung = name;
+        od.SetReference(neu);
+        const int rc = neu->StoreMap(1, 0);
+        neu->Forget();  // the store list holds its object, the reference names it
+        return rc == 0 ? 0 : -1;
+    };
+    return st1gegenstand::Folge(od, value, name, entferne, setze);
 }
 
 int CPalvornSt1FormView::ExchangeSteuerberatung(SchenkSt1* st1, double value) {

@@ -9,41 +9,34 @@
 #include <vector>
 
 #include "SchenkMainApp.h"
-#include "SteuerAnlageDruck.h"
-#include "SteuerAnlageFenster.h"
+#include "SteuerAnlageFormFenster.h"
 
 template <class D, class V>
-class CPalvornAnlageFenster : public CSteuerAnlageFenster {
+class CPalvornAnlageFenster : public CSteuerAnlageFormFenster<D, V> {
 public:
     CPalvornAnlageFenster(SchenkMainApp* app, std::string name, QWidget* parent = nullptr)
-        : CSteuerAnlageFenster(std::make_unique<D>(), std::make_unique<V>(), std::move(name), parent) {
-        Dokument().SetApp(app);
+        : CSteuerAnlageFormFenster<D, V>(std::make_unique<D>(), std::move(name), parent) {
+        this->Dokument().SetApp(app);
     }
-    D& Dokument() { return static_cast<D&>(*m_pDoc); }
     // Opened for printing every page of the gift, not for one chosen record.
     bool m_bNurDruck = false;
-    V& Ansicht() { return static_cast<V&>(*m_pView); }
-    int Drucke(const PrinterInfo& ziel, std::string* fehler = nullptr) override {
-        return SteuerDruckeAnlage(
-            Dokument(), Ansicht(), [this](int i) { Dokument().m_nDruckInstanz = i; }, ziel, fehler);
-    }
 
 protected:
+    using Seite = CSteuerAnlageFenster::Seite;
     std::vector<Seite> Seiten() const override {
         static const char* const kTitel[] = {"Seite 1", "Seite 2"};
         CNDocInfo info;
-        const_cast<D&>(static_cast<const D&>(*m_pDoc)).GetDocInfo(info);
+        const_cast<D&>(this->Dokument()).GetDocInfo(info);
         std::vector<Seite> seiten;
         for (size_t i = 0; i < info.m_Seiten.size() && i < 2; ++i) seiten.push_back({kTitel[i], ""});
         return seiten;
     }
-    void Blaettere(int seite) override { m_pView->OnCommand(D::kSeite1 + static_cast<unsigned>(seite - 1)); }
     std::string OeffnenFehler() override {
-        if (!Dokument().OnNewDocument() || !Dokument().GetSchenkStErklAlternative()) return "es ist keine Schenkung geöffnet.";
+        D& d = this->Dokument();
+        if (!d.OnNewDocument() || !d.GetSchenkStErklAlternative()) return "es ist keine Schenkung geöffnet.";
         // Printing binds each page's record itself: no record need be chosen.
-        return m_bNurDruck ? std::string() : Dokument().OeffnenFehler();
+        return m_bNurDruck ? std::string() : d.OeffnenFehler();
     }
-    std::string Speicherfehler() const override { return static_cast<const D&>(*m_pDoc).GetStoreError(); }
 };
 
 // Shows the annex window of `D` and `V` in the host's MDI area, or brings up one already open

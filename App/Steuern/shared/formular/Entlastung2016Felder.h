@@ -1,0 +1,35 @@
+// The acquirer's figures of the relief annex from 7/2016 as both modules' forms show them: the
+// administrative assets and financial means of the acquired share with their young parts and
+// debts, the same held jointly (the holding's part, "GHV"), the advance deduction and the quota
+// of administrative assets. The field ids are each module's own.
+#pragma once
+
+class CDataExchange;
+class CNFormBase;
+class CNFormView;
+class ERBSNKErwerber;
+
+namespace entlastung2016 {
+
+// Administrative assets, young administrative assets, financial means, young financial means,
+// debts.
+struct VerwaltungFelder {
+    int verwaltungsvermoegen, jungesVerwaltungsvermoegen, finanzmittel, jungeFinanzmittel, schulden;
+};
+// The same held jointly, after the value of the share held.
+struct GHVFelder {
+    int wertAnteil, verwaltungsvermoegen, jungesVerwaltungsvermoegen, finanzmittel, jungeFinanzmittel, schulden;
+};
+
+// The acquirer's administrative-asset figures, both directions.
+void TauscheVerwaltung(CDataExchange* pDX, CNFormView& form, const VerwaltungFelder& ids, ERBSNKErwerber& e);
+// The advance-deduction mark `vorweg`, the jointly held figures and the deduction's rate `hoehe`,
+// both directions.
+void TauscheVorwegabschlag(CDataExchange* pDX, CNFormView& form, int vorweg, const GHVFelder& ghv, int hoehe, ERBSNKErwerber& e);
+// A corporation has no jointly held figures of its own: their fields are disabled.
+void SperreGHV(CNFormBase& form, const GHVFelder& ghv);
+// The quota of administrative assets and financial means in the share value `anteilwert`, in
+// percent; a share value of 0 gives no quota, never an infinite one.
+double QuoteVerwaltungsvermoegen(const ERBSNKErwerber& e, double anteilwert);
+
+}  // namespace entlastung2016
