@@ -160,7 +160,7 @@ Status LiesBetroffene(ERBStErklAlternative& alt, ERBErben& erbe, const std::vect
 
 // The new rows' shares, made before anything changes: one that cannot be made stops with
 // nothing changed (what was made for the others is deleted again).
-Status MacheNeue(PtBase* db, const std::vector<Erwerbsanteil>& zeilen, Bestand& b) {
+Status MacheNeueAnteile(PtBase* db, const std::vector<Erwerbsanteil>& zeilen, Bestand& b) {
     b.neu.assign(zeilen.size(), nullptr);
     for (size_t k = 0; k < zeilen.size(); ++k) {
         if (zeilen[k].anteil) continue;
@@ -275,8 +275,8 @@ void NeueZeilen(ERBStErklAlternative& alt, ERBErben& erbe, const std::vector<Erw
     }
 }
 
-Status Pruefe(ERBStErklAlternative& alt, ERBErben& erbe, const std::vector<Erwerbsanteil>& zeilen, const std::vector<Objekt>& geloescht,
-              Bestand& b) {
+Status PruefeErwerb(ERBStErklAlternative& alt, ERBErben& erbe, const std::vector<Erwerbsanteil>& zeilen,
+                    const std::vector<Objekt>& geloescht, Bestand& b) {
     if (Status st = LiesGegenstaende(alt, b); !st.ok()) return NichtLesbar(st);
     if (Status st = LiesAnteile(erbe, b); !st.ok()) return NichtLesbar(st);
     if (Status st = PruefeZeilen(zeilen, geloescht, b); !st.ok()) return st;
@@ -294,8 +294,8 @@ benvar::Status UebernimmErwerbsanteile(ERBStErklAlternative& alt, ERBErben& erbe
     // Everything the change reads, under one read transaction instead of a lock per record.
     PtBase::ReadScope lesen(db);
     Bestand b;
-    if (Status st = Pruefe(alt, erbe, zeilen, geloescht, b); !st.ok()) return st;
-    if (Status st = MacheNeue(db, zeilen, b); !st.ok()) return st;
+    if (Status st = PruefeErwerb(alt, erbe, zeilen, geloescht, b); !st.ok()) return st;
+    if (Status st = MacheNeueAnteile(db, zeilen, b); !st.ok()) return st;
     Durchgang d;
     if (ERBSt1* st1 = alt.m_pobjERBSt1) {
         d.hausrat = RefOid(st1->m_odHausrat);
