@@ -267,6 +267,7 @@ void NeueZeilen(ERBStErklAlternative& alt, ERBErben& erbe, const std::vector<Erw
             continue;
         }
         if (const int r = s->Insert(v.get(), &erbe); r != 0) {
+            s->Remove();  // off whichever end took it, and deleted
             d.Notiere(r);
             continue;
         }

@@ -204,7 +204,7 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2007(double& bodenwert, const PtD
     if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
         BerechnenErtragswert(stichtag);
         const double b = m_Berechnungswert3;
-        const double c = 0.2 * b;  // the land's part of the value (§ 148 Abs. 2 BewG)
+        const double c = 0.2 * b;  // the land's part: what the building's share leaves (§ 148 Abs. 4 BewG a.F.)
         m_Berechnungswert4 = m_Berechnungswert5 = c;
         if (bodenwert > b) m_Berechnungswert5 = bodenwert - b;
         if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
