@@ -46,7 +46,7 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         # The dialog and window tests of both modules: memory used after it was freed (a window
         # that outlives its dialog). Leaks are checked by the memory test only: these tests still
         # leave parts of grid views behind.
-        for t in tests/App/Steuern/shared/test_erb_dialoge tests/App/Steuern/Snk/dialogs/test_palvorn_dialoge; do
+        for t in tests/App/Steuern/Erb/test_erb_dialoge tests/App/Steuern/Snk/dialogs/test_palvorn_dialoge; do
             ASAN_OPTIONS=detect_leaks=0 schritt "Dialogtest $(basename "$t")" "build-asan/$t" || status=1
         done
     else

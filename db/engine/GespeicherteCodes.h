@@ -3,6 +3,7 @@
 // never changes; a new meaning is a new value. Each namespace is named for the member that
 // stores its codes.
 #pragma once
+#include "benvar/JaNein.h"
 
 namespace gespeichert {
 
@@ -136,12 +137,8 @@ enum Code : int {
 }  // namespace ArtDesBetriebs
 
 // Yes/no option members (m_Wohnzwecke, m_MehrAls2Wohnungen, m_BaulicheVerbindung, m_GemeinerWert,
-// m_Entschaedigung, ...): 1 for yes, 16 for no (the default of a new record).
-namespace JaNein {
-enum Code : int {
-    Ja = 1,
-    Nein = 16,
-};
-}  // namespace JaNein
+// m_Entschaedigung, ...): 1 for yes, 16 for no (the default of a new record). The form layer's
+// yes/no pairs write the same word: its codes are defined once below both.
+namespace JaNein = benvar::JaNein;
 
 }  // namespace gespeichert

@@ -7,6 +7,7 @@
 
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
+#include "law/ErbStBetraege.h"
 #include "law/GrundbesitzTables.h"
 #include "law/Rechtsperiode.h"
 
@@ -221,16 +222,21 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
         law::Ab(law::Periode::Recht2007, stichtag, law::LeeresDatum::AltesRecht)) {
         const bool rechtSeite =
             situation == gespeichert::SonstigeAngaben::Erbbaurecht || situation == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
+        // The building value's share of the whole (§ 148 Abs. 4 Satz 1 BewG a.F.), from the law
+        // data: a value resting on a missing figure is no value of the farm.
+        const law::TableValue gebaeude =
+            law::Gesetzesanteil(law::Groesse::BewGGebaeudewertAnteilErbbaurecht, law::Date{}, law::LeeresDatum::AltesRecht);
+        if (!gebaeude.found && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, gebaeude.missing);
         for (int i = 0; i < 2; ++i) {
             const double w = m_SummeGrundbesitzwertWohn[i];
             if (rechtSeite) {
-                m_ErbbaurechtBasis[i] = w * 0.8;
-                m_ErbbaurechtWert[i] = w * 0.8 * f;
+                m_ErbbaurechtBasis[i] = w * gebaeude.value;
+                m_ErbbaurechtWert[i] = w * gebaeude.value * f;
             } else {
                 if (m_SummeMindestwert[i] > w) m_ErbbaurechtBasis[i] = m_SummeMindestwert[i] - w;
                 const double b = m_ErbbaurechtBasis[i];
                 if (r.m_Entschaedigung != 0)
-                    m_ErbbaurechtWert[i] = b * 0.8 * (1 - f) + b * 0.2;
+                    m_ErbbaurechtWert[i] = b * gebaeude.value * (1 - f) + b * 0.2;
                 else if (r.m_Erbbaurechtanteil != 0)
                     m_ErbbaurechtWert[i] = b * r.m_Erbbaurechtanteil / 100;
                 else

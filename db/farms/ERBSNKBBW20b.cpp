@@ -120,15 +120,16 @@ void ERBSNKBBW20b::BerechnenKorrektur() {
         if (m_RaeumlicheVerbindung[i] == 1) flaeche = std::min(5 * m_BebauteFlaeche[i], flaeche);
         double boden = flaeche * m_Bodenrichtwert[i];
         if (m_wKorrektur[i] == 1) {
-            // Conversion by floor-area ratios: coefficient 0.6 sqrt(g) + 0.2 g + 0.2.
-            auto koeff = [](double g) { return 0.6 * std::sqrt(g) + 0.2 * g + 0.2; };
-            if (!m_bUmrechnungskoeff[i]) {
-                if (m_GFZBewertungsGrdst[i] < 0 || m_GFZRichtwertGrdst[i] < 0) {
-                    m_Fehler[i] = "Die Geschossflächenzahl darf nicht negativ sein.";
-                } else {
-                    m_UKBewertungsGrdst[i] = koeff(m_GFZBewertungsGrdst[i]);
-                    m_UKRichtwertGrdst[i] = koeff(m_GFZRichtwertGrdst[i]);
-                }
+            // Conversion by floor-area ratios: the coefficient of the valuation guidelines, from
+            // the law data.
+            if (!m_bUmrechnungskoeff[i] && (m_GFZBewertungsGrdst[i] < 0 || m_GFZRichtwertGrdst[i] < 0)) {
+                m_Fehler[i] = "Die Geschossflächenzahl darf nicht negativ sein.";
+            } else if (!m_bUmrechnungskoeff[i]) {
+                const law::TableValue bewertung = law::GfzUmrechnungskoeffizient(m_GFZBewertungsGrdst[i], law::Date{});
+                const law::TableValue richtwert = law::GfzUmrechnungskoeffizient(m_GFZRichtwertGrdst[i], law::Date{});
+                m_UKBewertungsGrdst[i] = bewertung.value;
+                m_UKRichtwertGrdst[i] = richtwert.value;
+                if (!bewertung.found) m_Fehler[i] = bewertung.missing;
             }
             m_UKBewertungsGrdst[i] = TRunden2(m_UKBewertungsGrdst[i]);
             m_UKRichtwertGrdst[i] = TRunden2(m_UKRichtwertGrdst[i]);
@@ -138,8 +139,11 @@ void ERBSNKBBW20b::BerechnenKorrektur() {
         } else if (m_wKorrektur[i] == 2) {
             boden = m_UKGrdstGroesse[i] * m_Bodenrichtwert[i] * flaeche;
         }
-        // § 146 Abs. 6 BewG a.F.: at least the land value, at 80 % of the standard land value.
-        m_Mindestwert[i] = TAbRunden(boden * 0.8);
+        // § 146 Abs. 6 BewG a.F.: at least the land value, at 80 % of the standard land value
+        // (§ 145 Abs. 3 BewG a.F.).
+        const law::TableValue anteil = law::Gesetzesanteil(law::Groesse::BewGBodenwertAnteil, law::Date{}, law::LeeresDatum::AltesRecht);
+        if (!anteil.found && m_Fehler[i].empty()) m_Fehler[i] = anteil.missing;
+        m_Mindestwert[i] = TAbRunden(boden * anteil.value);
     }
 }
 
@@ -197,7 +201,11 @@ double ERBSNKBBW20b::BerechnenInBebauung(const PtDate&, int i) {
         w += 0.2 * w;
         m_WertNachMindestwert[i] = w;
     }
-    m_WertNachErmaessigung[i] = w * 0.8 * m_Fertigstellungsgrad[i] / 100;
+    // § 149 Abs. 2 Satz 2 BewG a.F.: the share counted as building value, from the law data.
+    const law::TableValue anteil =
+        law::Gesetzesanteil(law::Groesse::BewGGebaeudewertAnteilImBau, law::Date{}, law::LeeresDatum::AltesRecht);
+    if (!anteil.found && m_Fehler[i].empty()) m_Fehler[i] = anteil.missing;
+    m_WertNachErmaessigung[i] = w * anteil.value * m_Fertigstellungsgrad[i] / 100;
     m_WertSonderfall[i] = m_WertNachErmaessigung[i] + m_Mindestwert[i];
     return m_WertSonderfall[i];
 }

@@ -18,6 +18,10 @@
 #include "ERBVermoegensgegenstand.h"
 #include "engine/MapLayout.h"
 
+namespace law {
+enum class Groesse : int;
+}
+
 KV_DECLARE_COMPANIONS(ERBSNKBBW2)
 
 // Written to disk: kinds, order, typed indices, dimension and entry numbers and labels are the
@@ -305,6 +309,9 @@ private:
     // table of the rules of `stichtag`.
     int RestnutzungsdauerAmEnde(const PtDate& stichtag);
     void Umrechnen70Prozent(double manuellerBodenwert);
+    // A share of the older valuation law (before 2009) as a fraction, from the law data; one
+    // that cannot be read is noted in m_FehlenderTabellenwert.
+    double AnteilAltesRecht(law::Groesse g);
     void WertInVermoegensgegenstand();
 
     void ResetErgebnisse();

@@ -13,6 +13,7 @@
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
 #include "law/BuildingTables.h"
+#include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
 
 namespace bbw2 {
@@ -78,10 +79,19 @@ std::string OhneEntsprechungHinweis(bool regeln2016, const std::string& art) {
 }
 }  // namespace
 
+double ERBSNKBBW2::AnteilAltesRecht(law::Groesse g) {
+    const law::TableValue v = law::Gesetzesanteil(g, law::Date{}, law::LeeresDatum::AltesRecht);
+    if (!v.found) Fehlt(v.missing);
+    return v.value;
+}
+
 // The land share of a built-up plot at 70 % of the standard land value in place of the 80 % the
-// land parts carry (older law, special cases): (value - hand-entered parts) / 0.8 x 0.7 + those.
+// land parts carry (older law, special cases, § 147 Abs. 2 Satz 1 BewG a.F.): (value -
+// hand-entered parts) / 0.8 x 0.7 + those.
 void ERBSNKBBW2::Umrechnen70Prozent(double manuell) {
-    m_BodenwertGesamt = (m_BodenwertGesamt - manuell) / 0.8 * 0.7 + manuell;
+    const double anteil = AnteilAltesRecht(law::Groesse::BewGBodenwertAnteil);
+    const double sonderfall = AnteilAltesRecht(law::Groesse::BewGBodenwertAnteilSonderfall);
+    m_BodenwertGesamt = (m_BodenwertGesamt - manuell) / anteil * sonderfall + manuell;
     m_Berechnungswert2 = m_BodenwertGesamt;
 }
 

@@ -175,7 +175,8 @@ double ERBSNKBBW2::BerechnenErbbaurecht2007(const PtDate& stichtag) {
     double c = 0;
     if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
         BerechnenErtragswert(stichtag);
-        c = m_Berechnungswert3 * 0.8;  // the building's part of the value (§ 148 Abs. 1 BewG)
+        // the building's part of the value (§ 148 Abs. 4 Satz 1 BewG a.F.)
+        c = m_Berechnungswert3 * AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilErbbaurecht);
         m_Berechnungswert4 = m_Berechnungswert5 = c;
     } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall ||
                m_ArtDerBewertung == gespeichert::ArtDerBewertung::Mischverfahren) {
@@ -203,7 +204,7 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2007(double& bodenwert, const PtD
     if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
         BerechnenErtragswert(stichtag);
         const double b = m_Berechnungswert3;
-        const double c = 0.2 * b;  // the land's part of the value (§ 148 Abs. 2 BewG)
+        const double c = 0.2 * b;  // the land's part: what the building's share leaves (§ 148 Abs. 4 BewG a.F.)
         m_Berechnungswert4 = m_Berechnungswert5 = c;
         if (bodenwert > b) m_Berechnungswert5 = bodenwert - b;
         if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
@@ -212,7 +213,8 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2007(double& bodenwert, const PtD
             else if (r.m_AnteilNenner != 0)
                 m_Berechnungswert5 = (2.0 * r.m_AnteilNenner - r.m_AnteilZaehler) * c / r.m_AnteilNenner;
         } else {
-            m_Berechnungswert5 += (100 - Gebaeudeanteil2007(*this, n)) * 0.8 * b / 100;
+            m_Berechnungswert5 +=
+                (100 - Gebaeudeanteil2007(*this, n)) * AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilErbbaurecht) * b / 100;
         }
     } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall ||
                m_ArtDerBewertung == gespeichert::ArtDerBewertung::Mischverfahren) {
@@ -315,7 +317,7 @@ double ERBSNKBBW2::BerechnenInBebauung(double& bodenwert, const PtDate&) {
         fertig += fertig * m_ZuschlagProzent / 100;
         m_Berechnungswert3 = fertig;
     }
-    m_Berechnungswert4 = fertig * 0.8 * m_Fertigstellungsgrad / 100;
+    m_Berechnungswert4 = fertig * AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilImBau) * m_Fertigstellungsgrad / 100;
     const double ergebnis = std::min(bodenwert + m_Berechnungswert4, std::max(fertig, bodenwert));
     m_Berechnungswert5 = ergebnis;
     return ergebnis;
@@ -329,11 +331,12 @@ double ERBSNKBBW2::BerechnenMischverfahren(double& bodenwert, const PtDate& stic
     // Each building's value share less the land it stands on at 70 % of its own standard land
     // value: a sum of products, building by building.
     double bebautesLand = 0;
+    const double sonderfall = teile.GebaeudeAnzahl() > 0 ? AnteilAltesRecht(law::Groesse::BewGBodenwertAnteilSonderfall) : 0;
     for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i) {
         m_BodenrichtwertGebaeude += teile.Bodenrichtwert(i);
         m_BebauteFlaecheGesamt += teile.BebauteFlaeche(i);
         m_GebaeudewertanteilGesamt += teile.GetGebaeudewertanteil(i, stichtag);
-        bebautesLand += teile.BebauteFlaeche(i) * teile.Bodenrichtwert(i) * 0.7;
+        bebautesLand += teile.BebauteFlaeche(i) * teile.Bodenrichtwert(i) * sonderfall;
         const std::vector<double> sonder = teile.SonderfallWerte(i);
         if (!sonder.empty()) m_GebaeudewertSonderfall += sonder.front();
     }

@@ -4,14 +4,12 @@
 #include <cmath>
 
 #include "benvar/CTBetrag.h"
+#include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
 
 KV_DEFINE_RECORD(ERBSNKGrundstueck, 1, ERBSNKGrundstueck_LAYOUT)
 
 namespace {
-
-// Umrechnungskoeffizient for a floor-area ratio (GFZ), as the valuation guidelines give it.
-double Koeffizient(double gfz) { return 0.6 * std::sqrt(gfz) + 0.2 * gfz + 0.2; }
 
 double Cent(double v) { return CTBetrag(v * 100.0).dKaufmaennischRunden(0) / 100.0; }
 
@@ -22,6 +20,14 @@ unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
     const bool vor2009 = law::Vor(law::Periode::Recht2009, stichtag, law::LeeresDatum::NeuesRecht);
     const double flaeche = static_cast<double>(m_Grundstuecksflaeche);
     m_Fehler.clear();
+    law::TableValue anteil{true, 1.0, {}};
+    if (vor2009) anteil = law::Gesetzesanteil(law::Groesse::BewGBodenwertAnteil, law::Date{}, law::LeeresDatum::AltesRecht);
+    if (!anteil.found) {
+        m_Fehler = "Bodenwert: " + anteil.missing;
+        m_BodenwertUngerundet = 0.0;
+        m_Bodenwert = 0.0;
+        return 1;
+    }
     switch (m_wKorrektur) {
         case kKorrekturGFZ: {
             if (!m_bUmrechnungskoeff) {
@@ -29,8 +35,15 @@ unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
                     m_Fehler = "Bodenwert: Die Geschossflächenzahl darf nicht negativ sein.";
                     break;
                 }
-                m_UKBewertungsGrdst = Koeffizient(m_GFZBewertungsGrdst);
-                m_UKRichtwertGrdst = Koeffizient(m_GFZRichtwertGrdst);
+                // The conversion coefficient of the valuation guidelines, from the law data.
+                const law::TableValue bewertung = law::GfzUmrechnungskoeffizient(m_GFZBewertungsGrdst, law::Date{});
+                const law::TableValue richtwert = law::GfzUmrechnungskoeffizient(m_GFZRichtwertGrdst, law::Date{});
+                if (!bewertung.found) {
+                    m_Fehler = "Bodenwert: " + bewertung.missing;
+                    break;
+                }
+                m_UKBewertungsGrdst = bewertung.value;
+                m_UKRichtwertGrdst = richtwert.value;
             }
             m_UKBewertungsGrdst = Cent(m_UKBewertungsGrdst);
             m_UKRichtwertGrdst = Cent(m_UKRichtwertGrdst);
@@ -46,8 +59,8 @@ unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
             m_BodenwertUngerundet = flaeche * (m_UKGrdstGroesse * m_Bodenrichtwert);
             break;
         case kKorrekturManuell:
-            // divided by 0.8 so that the older-law factor gives the entered value back
-            m_BodenwertUngerundet = vor2009 ? m_BodenrichtwertManuell / 0.8 : m_BodenrichtwertManuell;
+            // divided by the older-law share so that applying it gives the entered value back
+            m_BodenwertUngerundet = vor2009 ? m_BodenrichtwertManuell / anteil.value : m_BodenrichtwertManuell;
             break;
         default:
             m_BodenwertUngerundet = flaeche * m_Bodenrichtwert;
@@ -59,6 +72,6 @@ unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
         m_Bodenwert = 0.0;
         return 1;
     }
-    m_Bodenwert = CTBetrag(vor2009 ? m_BodenwertUngerundet * 0.8 : m_BodenwertUngerundet).dAbRunden(0);
+    m_Bodenwert = CTBetrag(vor2009 ? m_BodenwertUngerundet * anteil.value : m_BodenwertUngerundet).dAbRunden(0);
     return 1;
 }

@@ -1,6 +1,7 @@
 // Loading, checks and lookups of the dated inheritance tax figures and the § 27 percentages.
 #include "law/ErbStBetraege.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <optional>
@@ -17,7 +18,7 @@ namespace {
 
 using internal::Csv;
 
-enum class Einheit { DM, Euro, Prozent, Jahre };
+enum class Einheit { DM, Euro, Prozent, Jahre, Zahl };
 
 // Names in the file, in the order of Groesse.
 constexpr const char* kNamen[] = {
@@ -52,9 +53,16 @@ constexpr const char* kNamen[] = {
     "bewg_abschlag_raeumliche_verbindung",
     "bewg_mindest_restnutzungsdauer",
     "bewg_alterswertminderung_hoechst",
+    "bewg_bodenwert_anteil",
+    "bewg_bodenwert_anteil_sonderfall",
+    "bewg_gebaeudewert_anteil_erbbaurecht",
+    "bewg_gebaeudewert_anteil_im_bau",
+    "bewg_gfz_koeffizient_wurzel",
+    "bewg_gfz_koeffizient_linear",
+    "bewg_gfz_koeffizient_fest",
 };
 constexpr int kAnzahl = static_cast<int>(std::size(kNamen));
-static_assert(kAnzahl == static_cast<int>(Groesse::BewGAlterswertminderungHoechst) + 1, "one name per figure");
+static_assert(kAnzahl == static_cast<int>(Groesse::BewGGfzKoeffizientFest) + 1, "one name per figure");
 // The figures of erbst_betraege.csv come first, those of bewg_betraege.csv after them.
 constexpr int kErstesBewG = static_cast<int>(Groesse::BewGAbschlagRaeumlicheVerbindung);
 
@@ -92,6 +100,8 @@ bool LiesEinheit(const std::string& zelle, Einheit& out) {
         out = Einheit::Prozent;
     else if (zelle == "Jahre")
         out = Einheit::Jahre;
+    else if (zelle == "Zahl")
+        out = Einheit::Zahl;
     else
         return false;
     return true;
@@ -140,7 +150,7 @@ void LiesBetraege(std::string_view text, const char* datei, int von, int bis, Be
         if (!internal::ParseNumber(r[cw], v) || !v || !(*v > 0) || !LiesDatum(r[cd], z.ab) || !LiesEinheit(r[ce], z.einheit) ||
             r[cq].empty()) {
             fehler.push_back(wo +
-                             "ein positiver Wert, ein Datum (JJJJ-MM-TT oder leer), die Einheit DM, EUR, Prozent oder Jahre "
+                             "ein positiver Wert, ein Datum (JJJJ-MM-TT oder leer), die Einheit DM, EUR, Prozent, Jahre oder Zahl "
                              "und eine Quelle erwartet");
             return;
         }
@@ -280,6 +290,24 @@ TableValue Gesetzesbetrag(Groesse g, const Date& date, bool inEuro, LeeresDatum 
     if (z->einheit == Einheit::Euro && !inEuro) betrag *= kDMJeEuro;
     r.found = true;
     r.value = CTBetrag(betrag).dKaufmaennischRunden(2);
+    return r;
+}
+
+TableValue GfzUmrechnungskoeffizient(double gfz, const Date& date, LeeresDatum leer) {
+    TableValue r;
+    const Groesse teile[] = {Groesse::BewGGfzKoeffizientWurzel, Groesse::BewGGfzKoeffizientLinear, Groesse::BewGGfzKoeffizientFest};
+    double k[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const Zeile* z = ZeileAm(teile[i], date, leer, r.missing);
+        if (!z) return r;
+        if (z->einheit != Einheit::Zahl) {
+            r.missing = std::string("Gesetzlicher Wert '") + kNamen[static_cast<int>(teile[i])] + "' ist keine Zahl";
+            return r;
+        }
+        k[i] = z->wert;
+    }
+    r.found = true;
+    r.value = k[0] * std::sqrt(gfz) + k[1] * gfz + k[2];
     return r;
 }
 

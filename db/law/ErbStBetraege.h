@@ -1,7 +1,7 @@
 // Figures of the inheritance tax law that are not tariffs: the § 13a allowance and relief rates
 // and periods, the § 19a share, the 2016 thresholds, the lump sum for estate costs (§ 10 Abs. 5
 // Nr. 3 ErbStG), the special pension allowances (§ 17 ErbStG) and the § 27 percentages; and the
-// percentages of the valuation law the farm and building valuations apply. Read from
+// percentages and coefficients of the valuation law the land, farm and building valuations apply. Read from
 // data/law/erbst_betraege.csv, bewg_betraege.csv and erbst_p27.csv, dated rows with their sources;
 // a figure the law did not hold at a date is reported as missing, never filled in.
 #pragma once
@@ -57,6 +57,19 @@ enum class Groesse : int {
     BewGAbschlagRaeumlicheVerbindung,
     BewGMindestRestnutzungsdauer,
     BewGAlterswertminderungHoechst,
+    // The land valuation before 2009: the land value as a share of the standard land value
+    // (§ 145 Abs. 3 BewG a.F., 80 %; in special cases § 147 Abs. 2 Satz 1 BewG a.F., 70 %), the
+    // building's part of the value of a plot under a heritable building right (§ 148 Abs. 4
+    // Satz 1 BewG a.F., 80 %) and of a building under construction (§ 149 Abs. 2 Satz 2 BewG a.F.,
+    // 80 %). Read with the empty date as the older law.
+    BewGBodenwertAnteil,
+    BewGBodenwertAnteilSonderfall,
+    BewGGebaeudewertAnteilErbbaurecht,
+    BewGGebaeudewertAnteilImBau,
+    // The conversion coefficient for a floor-area ratio g: a * sqrt(g) + b * g + c (plain numbers).
+    BewGGfzKoeffizientWurzel,
+    BewGGfzKoeffizientLinear,
+    BewGGfzKoeffizientFest,
 };
 
 // The first days of the building valuation rules of 2009 (ErbStRG) and of 2016 (valuation dates
@@ -68,8 +81,13 @@ inline constexpr Date kBewertungsregeln2016{2016, 1, 1};
 // A percentage of the law in force at `date` as a fraction (15 % -> 0.15); missing as Gesetzeswert.
 TableValue Gesetzesanteil(Groesse g, const Date& date, LeeresDatum leer = LeeresDatum::NeuesRecht);
 
+// The conversion coefficient of the standard land value for the floor-area ratio `gfz` by the
+// coefficients in force at `date`; missing as Gesetzeswert (also for a row that is no number).
+TableValue GfzUmrechnungskoeffizient(double gfz, const Date& date, LeeresDatum leer = LeeresDatum::NeuesRecht);
+
 // The figure in force at `date` (the row with the latest `gilt_ab` not after it; the empty date
-// as `leer` says) in the unit of that row: Deutsche Mark or euro, percent points, years. Missing
+// as `leer` says) in the unit of that row: Deutsche Mark or euro, percent points, years, a plain
+// number. Missing
 // when the law held no such figure at that date, or when the table failed its load check.
 TableValue Gesetzeswert(Groesse g, const Date& date, LeeresDatum leer = LeeresDatum::NeuesRecht);
 

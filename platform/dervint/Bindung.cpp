@@ -36,11 +36,12 @@ template <class M>
 void JaNeinWort(CDataExchange* pDX, CNFormBase& form, int ja, int nein, M& wort) {
     if (!form.FindItem(ja) || !form.FindItem(nein)) return;
     if (!pDX->m_bSaveAndValidate) {
-        form.SetFormItemCheck(ja, (wort & kJa) ? 1 : 0);
-        form.SetFormItemCheck(nein, (wort & kNein) ? 1 : 0);
+        form.SetFormItemCheck(ja, (wort & benvar::JaNein::Ja) ? 1 : 0);
+        form.SetFormItemCheck(nein, (wort & benvar::JaNein::Nein) ? 1 : 0);
         return;
     }
-    const auto neu = static_cast<M>((form.GetFormItemCheck(ja) ? kJa : 0) | (form.GetFormItemCheck(nein) ? kNein : 0));
+    const auto neu =
+        static_cast<M>((form.GetFormItemCheck(ja) ? benvar::JaNein::Ja : 0) | (form.GetFormItemCheck(nein) ? benvar::JaNein::Nein : 0));
     pDX->Write([&wort, neu] { wort = neu; });
 }
 }  // namespace

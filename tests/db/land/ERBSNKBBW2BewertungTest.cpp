@@ -9,6 +9,7 @@
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
 #include "Faelle.h"
+#include "GespeicherteCodes.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
 #include "law/Bebaut2023Tables.h"
@@ -633,19 +634,19 @@ TEST_P(ImmerwaehrendesErbbaurecht, ReciprocalOfTheRateAndNoDiscountedEnd) {
     r.m_Erbbauzins = 4000;
     r.m_Entschaedigung = 16;
     r.m_Immerwaehrend = f.immerwaehrend;
-    if (f.immerwaehrend != 1) r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
+    if (f.immerwaehrend != gespeichert::JaNein::Ja) r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
     PtDate d(2023, 1, 1);
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
-    if (f.immerwaehrend == 1) {
+    if (f.immerwaehrend == gespeichert::JaNein::Ja) {
         EXPECT_DOUBLE_EQ(p.plot.m_GebaeudewertanteilEnde, 0);
     }
 }
 INSTANTIATE_TEST_SUITE_P(Seiten, ImmerwaehrendesErbbaurecht,
-                         ::testing::Values(ImmerwaehrendFall{"Erbbaurecht", 4096, 1, 325031},
-                                           ImmerwaehrendFall{"Erbbaugrundstueck", 8192, 1, 114285},
+                         ::testing::Values(ImmerwaehrendFall{"Erbbaurecht", 4096, gespeichert::JaNein::Ja, 325031},
+                                           ImmerwaehrendFall{"Erbbaugrundstueck", 8192, gespeichert::JaNein::Ja, 114285},
                                            ImmerwaehrendFall{"ErbbaurechtOhneMarke", 4096, 0, 277471},
-                                           ImmerwaehrendFall{"ErbbaugrundstueckNein", 8192, 16, 161886}),
+                                           ImmerwaehrendFall{"ErbbaugrundstueckNein", 8192, gespeichert::JaNein::Nein, 161886}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // § 177 Abs. 2 BewG as of 2023 (bewg-stand-2026-06.md :840): the board's data of the last reference

@@ -2,6 +2,8 @@
 // against the law text that states it (the date column: the figure in force on that day).
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "law/ErbStBetraege.h"
 
 namespace {
@@ -73,9 +75,39 @@ TEST(ErbStBetraege, BewertungsanteileDerRegeln) {
     EXPECT_DOUBLE_EQ(law::Gesetzesanteil(Groesse::BewGAlterswertminderungHoechst, law::kBewertungsregeln2016).value, 0.7);
     EXPECT_DOUBLE_EQ(law::Gesetzesanteil(Groesse::BewGMindestRestnutzungsdauer, law::kBewertungsregeln2016).value, 0.3);
     EXPECT_DOUBLE_EQ(law::Gesetzesanteil(Groesse::BewGAbschlagRaeumlicheVerbindung, Date{}, law::LeeresDatum::AltesRecht).value, 0.15);
+    // The older land valuation, read as the older law; the same doubles as the literals they replace.
+    const struct {
+        Groesse g;
+        double anteil;
+        const char* paragraph;
+    } alt[] = {{Groesse::BewGBodenwertAnteil, 0.8, "§ 145 Abs. 3"},
+               {Groesse::BewGBodenwertAnteilSonderfall, 0.7, "§ 147 Abs. 2"},
+               {Groesse::BewGGebaeudewertAnteilErbbaurecht, 0.8, "§ 148 Abs. 4"},
+               {Groesse::BewGGebaeudewertAnteilImBau, 0.8, "§ 149 Abs. 2"}};
+    for (const auto& a : alt) {
+        SCOPED_TRACE(a.paragraph);
+        const law::TableValue v = law::Gesetzesanteil(a.g, Date{}, law::LeeresDatum::AltesRecht);
+        ASSERT_TRUE(v.found) << v.missing;
+        EXPECT_EQ(v.value, a.anteil);
+        EXPECT_NE(law::GesetzeswertQuelle(a.g, Date{}, law::LeeresDatum::AltesRecht).find(a.paragraph), std::string::npos);
+    }
     const law::TableValue kein = law::Gesetzesanteil(Groesse::P13aFreibetrag, law::kBewertungsregeln2009);
     EXPECT_FALSE(kein.found);
     EXPECT_NE(kein.missing.find("kein Prozentsatz"), std::string::npos) << kein.missing;
+}
+
+// The conversion coefficient for a floor-area ratio: exactly the guidelines' formula (bit for bit
+// what the land valuations computed before), e.g. 0.66 at GFZ 0.4 and 1 at GFZ 1 once rounded.
+TEST(ErbStBetraege, GfzUmrechnungskoeffizient) {
+    for (const double gfz : {0.0, 0.4, 1.0, 1.2, 2.5}) {
+        SCOPED_TRACE(gfz);
+        const law::TableValue v = law::GfzUmrechnungskoeffizient(gfz, Date{});
+        ASSERT_TRUE(v.found) << v.missing;
+        EXPECT_EQ(v.value, 0.6 * std::sqrt(gfz) + 0.2 * gfz + 0.2);
+    }
+    EXPECT_NEAR(law::GfzUmrechnungskoeffizient(0.4, Date{}).value, 0.66, 0.005);
+    EXPECT_NEAR(law::GfzUmrechnungskoeffizient(1.0, Date{}).value, 1.0, 1e-12);
+    EXPECT_NE(law::GesetzeswertQuelle(Groesse::BewGGfzKoeffizientWurzel, Date{}).find("WertR"), std::string::npos);
 }
 
 TEST(ErbStBetraege, LoadsWithoutError) { EXPECT_EQ(law::ErbStBetraegeFehler(), ""); }

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "benvar/JaNein.h"
 #include "dervint/Format.h"
 #include "dervint/TDialog.h"
 
 namespace {
+
+// The stored yes/no word.
+constexpr unsigned short kJaWort = benvar::JaNein::Ja, kNeinWort = benvar::JaNein::Nein;
 
 struct ZahlFall {
     double wert;
@@ -133,8 +137,8 @@ public:
         _TDX_Integer(pDX, 4, m_Zahl, GetFormData(), this);
         _TDX_Text(pDX, 5, m_Text, GetFormData(), this);
         _TDX_BetragNull(pDX, 6, m_Null, m_bGetippt, GetFormData(), this);
-        _TDX_Mark(pDX, 7, m_JaNein, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Mark(pDX, 8, m_JaNein, static_cast<unsigned short>(16), GetFormData(), this);
+        _TDX_Mark(pDX, 7, m_JaNein, kJaWort, GetFormData(), this);
+        _TDX_Mark(pDX, 8, m_JaNein, kNeinWort, GetFormData(), this);
         _TDX_ComboBox(pDX, 9, m_Wahl, GetFormData(), this);
         _TDX_Betrag(pDX, 99, m_Betrag, GetFormData(), this);  // not on the form: no effect
     }
@@ -154,7 +158,7 @@ TEST(Exchange, LoadShowsGermanTexts) {
     f.m_Prozent = 100.0 / 3.0;
     f.m_Zahl = -7;
     f.m_Text = "Müller";
-    f.m_JaNein = 16;
+    f.m_JaNein = kNeinWort;
     f.m_Wahl = 2;
     f.UpdateData(FALSE);
     EXPECT_EQ(f.GetFormItemText(1), "1.234,50");
@@ -234,7 +238,7 @@ TEST_P(GanzOderGarTest, OkWritesEveryFieldOrNone) {
     f.m_Zahl = 3;
     f.m_Text = "alt";
     f.m_Null = 7;
-    f.m_JaNein = 16;
+    f.m_JaNein = kNeinWort;
     f.m_Wahl = 0;
     f.UpdateData(FALSE);
     const std::pair<int, const char*> neu[] = {{1, "20,00"}, {2, "1.1.2016"}, {3, "25,5"}, {4, "4"}, {5, "neu"}, {6, "8,00"}};
@@ -251,7 +255,7 @@ TEST_P(GanzOderGarTest, OkWritesEveryFieldOrNone) {
     EXPECT_EQ(f.m_Zahl, gueltig ? 4 : 3);
     EXPECT_EQ(f.m_Text, PtString(gueltig ? "neu" : "alt"));
     EXPECT_DOUBLE_EQ(f.m_Null, gueltig ? 8 : 7);
-    EXPECT_EQ(f.m_JaNein, gueltig ? 1 : 16);
+    EXPECT_EQ(f.m_JaNein, gueltig ? kJaWort : kNeinWort);
     EXPECT_EQ(f.m_Wahl, gueltig ? 2 : 0);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, GanzOderGarTest, ::testing::ValuesIn(kGanzOderGar),
@@ -328,12 +332,13 @@ TEST(Exchange, NegativeAmountsAreRefusedWhereNoEntryCanBeNegative) {
 }
 
 TEST(Exchange, SaveWritesMarksTextsAndChoices) {
-    // A yes/no pair on one word: yes 1, no 16, neither 0.
+    // A yes/no pair on one word: yes, no, neither 0.
     const struct {
         int ja, nein;
         unsigned short vorher, nachher;
     } faelle[] = {
-        {1, 0, 0, 1}, {0, 1, 0, 16}, {0, 0, 1, 0}, {0, 0, 16, 0}, {1, 0, 16, 1}, {0, 1, 1, 16},
+        {1, 0, 0, kJaWort},   {0, 1, 0, kNeinWort},       {0, 0, kJaWort, 0},
+        {0, 0, kNeinWort, 0}, {1, 0, kNeinWort, kJaWort}, {0, 1, kJaWort, kNeinWort},
     };
     for (const auto& c : faelle) {
         ExchangeFormular f;

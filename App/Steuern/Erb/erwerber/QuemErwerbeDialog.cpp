@@ -3,9 +3,6 @@
 #include "QuemErwerbeDialog.h"
 
 #include <cmath>
-#include <optional>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
@@ -14,7 +11,7 @@
 #include "ERBMainApp.h"
 #include "ERBSt1.h"
 #include "ERBVermoegensgegenstand.h"
-#include "ERBVerteilungsLauf.h"
+#include "Erwerbsanteile.h"
 #include "QuemFormBasis.h"
 #include "mfc/UiService.h"
 
@@ -60,48 +57,11 @@ CGXStyle& ErwerbBetrag(CGXStyle& style, ROWCOL row) {
         .SetInterior(row % 2 ? kErwerbUngerade : kErwerbGerade);
 }
 
-// Removes the acquirer's shares whose objects `weg` names, in one walk from the end (a removal
-// moves only the shares behind it) within the pass. 0, or the first error: a share that cannot
-// be read or removed stays.
-int EntferneGeloeschteAnteile(ERBErben& erbe, std::unordered_set<const StFormularDimension*> weg, ERBVerteilungsLauf& lauf) {
-    int fehler = 0;
-    for (int i = erbe.m_objSetERBAnteil.GetNum() - 1; i >= 0 && !weg.empty(); --i) {
-        ERBAnteil* s = nullptr;
-        if (const int rc = erbe.m_objSetERBAnteil.Get(s, i); rc != 0) {
-            if (fehler == 0) fehler = rc;
-            continue;
-        }
-        if (!s) continue;
-        if (weg.erase(s->GetObject()) == 0) {
-            erbe.m_objSetERBAnteil.Unget(s);
-            continue;
-        }
-        if (const int r = s->Remove(&lauf); r != 0) {
-            erbe.m_objSetERBAnteil.Unget(s);
-            if (fehler == 0) fehler = r;
-        }
-    }
-    return fehler;
-}
-
 // The object a one-element reference names, without reading it; 0 for none.
 template <class Ref>
 PtOid RefOid(Ref& ref) {
     const StSubObjectMengeEintrag* e = ref.GetEintrag();
     return e ? e->Elements().GetOidAt(0) : 0;
-}
-
-// The heirs of every share of an item are read: the item's division reads them.
-int LiesAnteileMitErben(ERBVermoegensgegenstand& item) {
-    int lese = 0;
-    const int rc = item.m_objSetERBAnteil.ForEach([&](ERBAnteil& s) {
-        if (lese != 0) return;
-        if (ERBAnteilEx* ex = s.m_pobjERBAnteilEx) {
-            auto heir = ex->m_odErben.Fetch();
-            if (heir.Lesefehler()) lese = heir.Code();
-        }
-    });
-    return rc != 0 ? rc : lese;
 }
 
 }  // namespace
@@ -458,129 +418,15 @@ int CQuemErwerbeDialog::Uebernehmen(std::string& fehler) {
         fehler = "Es ist kein Erwerber geöffnet.";
         return -1;
     }
-    for (const QuemErwerbZeile& z : m_Zeilen)
-        if (z.gegenstand < 0) {
-            fehler = "Bitte wählen Sie für jeden neuen Anteil den Vermögensgegenstand.";
-            return -1;
-        }
-    PtBase* db = m_pErbe->GetDatabase();
-    if (!db) {
-        fehler = "Die Erklärung ist nicht geöffnet.";
-        return -1;
-    }
-    const char* kLesen = "Ein Anteil oder Vermögensgegenstand konnte nicht gelesen werden; es wurde nichts geändert.";
-    // 1. Everything the change will touch is read before anything changes: the acquirer's
-    // shares, their items and the heirs of those items' shares, and the items of the rows.
-    int lese = 0;
-    int rc = m_pErbe->m_objSetERBAnteil.ForEach([&](ERBAnteil& s) {
-        if (lese != 0) return;
-        if (ERBAnteilEx* ex = s.m_pobjERBAnteilEx) {
-            auto v = ex->m_odVermoegensgegenstand.Fetch();
-            if (v.Lesefehler())
-                lese = v.Code();
-            else if (v)
-                lese = LiesAnteileMitErben(*v);
-        }
-    });
-    if (rc != 0 || lese != 0) {
-        fehler = kLesen;
-        return -1;
-    }
+    std::vector<Erwerbsanteil> zeilen;
+    zeilen.reserve(m_Zeilen.size());
     for (const QuemErwerbZeile& z : m_Zeilen) {
-        const QuemErwerbGegenstand& g = m_Gegenstaende[static_cast<size_t>(z.gegenstand)];
-        auto v = m_pAlt->m_objSetERBVermoegensgegenstand.Fetch(g.position);
-        if (v.Lesefehler() || !v || v->GetObject() != g.objekt || LiesAnteileMitErben(*v) != 0) {
-            fehler = kLesen;
-            return -1;
-        }
+        const StFormularDimension* item = z.gegenstand >= 0 ? m_Gegenstaende[static_cast<size_t>(z.gegenstand)].objekt : nullptr;
+        zeilen.push_back({z.anteil, item, z.prozent, z.betrag, z.sonstiger, z.fest});
     }
-    PtOid hausrat = 0, andere = 0;
-    if (ERBSt1* st1 = m_pAlt->m_pobjERBSt1) {
-        hausrat = RefOid(st1->m_odHausrat);
-        andere = RefOid(st1->m_odAndereGegenstaende);
-    }
-    // The acquirer's shares by object, found in one walk: a search per row would walk them all
-    // for each row.
-    std::unordered_map<const StFormularDimension*, int> position;
-    for (int i = 0; i < m_pErbe->m_objSetERBAnteil.GetNum(); ++i)
-        if (auto s = m_pErbe->m_objSetERBAnteil.Fetch(i)) position.emplace(s->GetObject(), i);
-    // The acquirer's share in `objekt`, held; empty when it has none.
-    auto findeAnteil = [&](StFormularDimension* objekt) {
-        const auto it = position.find(objekt);
-        auto s = it != position.end() ? m_pErbe->m_objSetERBAnteil.Fetch(it->second) : decltype(m_pErbe->m_objSetERBAnteil.Fetch(0))();
-        return s && s->GetObject() == objekt ? std::move(s) : decltype(s)();
-    };
-    // One division pass for all rows: each item's division notes its acquirers, recomputed and
-    // stored once when the pass ends (row by row, every row walked all their shares again).
-    std::optional<ERBVerteilungsLauf> lauf(std::in_place);
-    auto werte = [](ERBAnteil& s, const QuemErwerbZeile& z) {
-        s.m_Anteilprozent = z.prozent;
-        s.m_Anteilwert = z.betrag;
-        s.m_SonstigerErwerb = z.sonstiger;
-        s.MarkFixedAtZero(z.fest && z.sonstiger == 0);
-    };
-    bool hatHausrat = false, hatAndere = false;
-    double erwerbHausrat = 0, erwerbAndere = 0;
-    auto nachher = [&](ERBAnteil& s, ERBVermoegensgegenstand& v) {
-        const int r = v.Calc(&*lauf);
-        v.StoreMap(0, 0);
-        if (ERBAnteilEx* ex = s.m_pobjERBAnteilEx) {
-            ex->m_odErben.StoreSet();
-            ex->m_odVermoegensgegenstand.StoreSet();
-        }
-        s.StoreMap(1, 0);
-        const PtOid oid = v.GetObject()->GetOid();
-        const double eigen = s.IsFixed() ? s.m_Anteilwert : 0.0;
-        if (oid == hausrat) hatHausrat = true, erwerbHausrat = eigen;
-        if (oid == andere) hatAndere = true, erwerbAndere = eigen;
-        return r;
-    };
-    // 2. The stored shares kept take their values.
-    int schritt = 0;
-    for (const QuemErwerbZeile& z : m_Zeilen) {
-        if (!z.anteil) continue;
-        auto s = findeAnteil(z.anteil);
-        if (!s) continue;
-        werte(*s, z);
-        auto v = s->m_pobjERBAnteilEx ? s->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch()
-                                      : decltype(s->m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch())();
-        if (v.Lesefehler() && schritt == 0) schritt = v.Code();
-        if (v && schritt == 0) schritt = nachher(*s, *v);
-    }
-    // 3. The shares deleted in the dialog leave their item and the acquirer.
-    std::unordered_set<const StFormularDimension*> weg;
-    for (const QuemErwerbZeile& z : m_Geloescht) weg.insert(z.anteil);
-    if (const int r = EntferneGeloeschteAnteile(*m_pErbe, std::move(weg), *lauf); r != 0 && schritt == 0) schritt = r;
-    // 4. The new rows become shares of their items.
-    for (QuemErwerbZeile& z : m_Zeilen) {
-        if (z.anteil) continue;
-        const QuemErwerbGegenstand& g = m_Gegenstaende[static_cast<size_t>(z.gegenstand)];
-        auto v = m_pAlt->m_objSetERBVermoegensgegenstand.Fetch(g.position);
-        if (!v) {
-            if (v.Lesefehler() && schritt == 0) schritt = v.Code();
-            continue;
-        }
-        auto* s = new ERBAnteil(db);
-        if (const int r = s->Insert(v.get(), m_pErbe); r != 0) {
-            s->Remove();
-            if (schritt == 0) schritt = r;
-            continue;
-        }
-        werte(*s, z);
-        z.anteil = s->GetObject();  // a second OK after a failure makes no second share
-        if (schritt == 0) schritt = nachher(*s, *v);
-    }
-    m_Geloescht.clear();
-    lauf.reset();  // the acquirers of the items changed, recomputed and stored
-    if (hatHausrat) m_pErbe->m_ErwerbHausrat = erwerbHausrat;
-    if (hatAndere) m_pErbe->m_ErwerbSonstGegenstaende = erwerbAndere;
-    m_pErbe->CalcSonstigeErwerbe();
-    m_pErbe->StoreMap(0, 0);
-    m_pAlt->StoreMap(0, 0);
-    if (schritt != 0) {
-        // Read in full before: a failure here is one the storage gave after the check.
-        fehler = "Ein Anteil konnte nicht vollständig übernommen werden (Code " + std::to_string(schritt) + ").";
-        return -1;
-    }
-    return 0;
+    std::vector<const StFormularDimension*> geloescht;
+    for (const QuemErwerbZeile& z : m_Geloescht) geloescht.push_back(z.anteil);
+    const benvar::Status st = UebernimmErwerbsanteile(*m_pAlt, *m_pErbe, zeilen, geloescht);
+    fehler = st.message;
+    return st.ok() ? 0 : -1;
 }

@@ -3,8 +3,8 @@
 // other acquisition, red), the sub-legacies the acquirer bears (blue, read-only) and below the
 // items with their value and the part given away as legacies. Every entry is checked against
 // the rest of its item (erbanteil::Pruefe). The dialog works on a copy of the rows: New, Delete
-// and the typed values change nothing stored; OK reads everything it needs first and then
-// carries the rows out as one unit, Cancel leaves records and file as they were.
+// and the typed values change nothing stored; OK hands the rows to UebernimmErwerbsanteile, which
+// carries them out as one unit or not at all, Cancel leaves records and file as they were.
 #pragma once
 #include <string>
 #include <vector>
@@ -123,7 +123,8 @@ protected:
 private:
     // Reads the items, the acquirer's shares and the sub-legacies; "" or the German reason.
     std::string Lies();
-    // OK: reads first, then carries the rows out; 0, or -1 with the German reason.
+    // OK: the rows handed to the record library's operation, which takes all or nothing; 0, or
+    // -1 with the German reason.
     int Uebernehmen(std::string& fehler);
     void Knoepfe();
     void Zeige();

@@ -1,6 +1,7 @@
 // The sheet of one earlier gift (see VorschenkBlatt.h).
 #include "VorschenkBlatt.h"
 
+#include "GespeicherteCodes.h"
 #include "SteuernFormIds.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/UiService.h"
@@ -30,9 +31,6 @@ const CTBindung<V> kVorschenk[] = {
     Bindung::Datum<V>(A1B::Datum, &V::m_Erwerb),
     Bindung::Text<V>(A1B::Steuernummer, &V::m_Aktenzeichen),
 };
-
-// The § 2 Abs. 3 ErbStG application as stored (written to disk): bit 0x1 yes, bit 0x10 no.
-constexpr int kAntragJa = 1, kAntragNein = 16;
 }  // namespace
 
 // The message map by hand: the macros name one class, the sheet is one per record type.
@@ -93,14 +91,15 @@ void CSteuerVorschenkBlatt<R>::DoDataExchange(CDataExchange* pDX) {
     if (!m_pGift) return;
     CTSatzTabellenDialog<R>::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate) {
-        this->SetFormItemCheck(A1B::AntragJa, (m_pGift->m_AntragP2Abs3 & kAntragJa) ? 1 : 0);
-        this->SetFormItemCheck(A1B::AntragNein, (m_pGift->m_AntragP2Abs3 & kAntragNein) ? 1 : 0);
+        this->SetFormItemCheck(A1B::AntragJa, (m_pGift->m_AntragP2Abs3 & gespeichert::JaNein::Ja) ? 1 : 0);
+        this->SetFormItemCheck(A1B::AntragNein, (m_pGift->m_AntragP2Abs3 & gespeichert::JaNein::Nein) ? 1 : 0);
         this->SetFormItemMask(A1B::Steuernummer, m_Maske);
         this->SetFormItemText(A1B::Finanzamt, m_pGift->m_FinanzamtName.Str());
         return;
     }
-    const int antrag =
-        (this->GetFormItemCheck(A1B::AntragNein) ? kAntragNein : 0) + (this->GetFormItemCheck(A1B::AntragJa) ? kAntragJa : 0);
+    // The § 2 Abs. 3 ErbStG application is stored as a yes/no word.
+    const int antrag = (this->GetFormItemCheck(A1B::AntragNein) ? gespeichert::JaNein::Nein : 0) +
+                       (this->GetFormItemCheck(A1B::AntragJa) ? gespeichert::JaNein::Ja : 0);
     pDX->Write([this, antrag] {
         m_pGift->m_AntragP2Abs3 = antrag;
         if (m_bFAGewaehlt) {

@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "benvar/JaNein.h"
 #include "dervint/TDialog.h"
 
 enum class CTBindArt { Text, Betrag, Prozent, Double, Integer, Datum, Mark, Combo, Liste, JaNein };
@@ -19,11 +20,9 @@ template <class T>
 class CTFormZustand;
 
 namespace Bindung {
-// The word of a yes/no pair (written to disk): 1 yes, 16 no, 0 not answered.
-inline constexpr int kJa = 1, kNein = 16;
-// A pair's exchange: loading marks the box of the word; saving writes the word of the marks,
-// whatever the boxes' enabled state (a pair that follows other records is shown disabled and
-// still says what it says).
+// A pair's exchange (the stored word of benvar::JaNein, 0 not answered): loading marks the box of
+// the word; saving writes the word of the marks, whatever the boxes' enabled state (a pair that
+// follows other records is shown disabled and still says what it says).
 void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort);
 void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort);
 }  // namespace Bindung
@@ -90,7 +89,8 @@ public:
                 if (b.m_Art == CTBindArt::JaNein) {
                     const auto* m = std::any_cast<M T::*>(&b.m_Member);
                     if (m && *m == member && m_Form.FindItem(b.m_nId))
-                        return static_cast<M>((Markiert(b.m_nId) ? Bindung::kJa : 0) | (Markiert(b.m_nNeinId) ? Bindung::kNein : 0));
+                        return static_cast<M>((Markiert(b.m_nId) ? benvar::JaNein::Ja : 0) |
+                                              (Markiert(b.m_nNeinId) ? benvar::JaNein::Nein : 0));
                     continue;
                 }
                 if (b.m_Art != CTBindArt::Mark) continue;

@@ -3,11 +3,12 @@
 // the item lines, Cancel leaving the acquirer as it was.
 #include "DialogTestUmgebung.h"
 #include "ERBErben.h"
+#include "GespeicherteCodes.h"
 #include "QuemNacherbschaftDialog.h"
 
 namespace {
 
-constexpr int kVerwandtschaft = 15105, kJa = 19618, kNein = 19619;
+constexpr int kVerwandtschaft = 15105, kJaFeld = 19618, kNeinFeld = 19619;
 
 // Order 0, 12, 1-10, 13, 11 after the empty entry 0.
 struct CodeFall {
@@ -38,9 +39,9 @@ protected:
     ERBErben* m_pErbe = nullptr;
 };
 
-// Stored value, the clicks on the marks, and what OK stores: 17 shows both on; 19618 switched
-// off leaves 16; 19618 switched on while 19619 is on switches 19619 off, 1; a stored 2 (no bit
-// of ours) shows neither and OK writes 0.
+// Stored value, the clicks on the marks, and what OK stores: yes and no both stored show both
+// on; yes switched off leaves no; yes switched on while no is on switches no off, yes; a stored 2
+// (no bit of ours) shows neither and OK writes 0.
 struct MarkenFall {
     const char* name;
     int vorher;
@@ -50,10 +51,11 @@ struct MarkenFall {
     friend void PrintTo(const MarkenFall& f, std::ostream* os) { *os << f.name; }
 };
 class NacherbMarken : public Nacherbschaft, public ::testing::WithParamInterface<MarkenFall> {};
+constexpr int kBeide = gespeichert::JaNein::Ja | gespeichert::JaNein::Nein;
 const MarkenFall kMarken[] = {
-    {"BeideGespeichert", 17, {}, 1, 1, 17},
-    {"JaAus", 17, {kJa}, 0, 1, 16},
-    {"JaAnNeinAus", 16, {kJa}, 1, 0, 1},
+    {"BeideGespeichert", kBeide, {}, 1, 1, kBeide},
+    {"JaAus", kBeide, {kJaFeld}, 0, 1, gespeichert::JaNein::Nein},
+    {"JaAnNeinAus", gespeichert::JaNein::Nein, {kJaFeld}, 1, 0, gespeichert::JaNein::Ja},
     {"FremdesBit", 2, {}, 0, 0, 0},
 };
 TEST_P(NacherbMarken, BitsZeroAndFour) {
@@ -65,8 +67,8 @@ TEST_P(NacherbMarken, BitsZeroAndFour) {
     ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
     EXPECT_EQ(d.GetListSel(kVerwandtschaft), 2) << "code 12 is entry 2";
     for (int id : f.klicks) d.ClickItem(id);
-    EXPECT_EQ(d.GetFormItemCheck(kJa), f.ja);
-    EXPECT_EQ(d.GetFormItemCheck(kNein), f.nein);
+    EXPECT_EQ(d.GetFormItemCheck(kJaFeld), f.ja);
+    EXPECT_EQ(d.GetFormItemCheck(kNeinFeld), f.nein);
     d.ClickItem(IDOK);
     EXPECT_EQ(m_pErbe->m_VersteuerungNach, f.danach);
     EXPECT_EQ(m_pErbe->m_VerwandVerhaeltnis2, 12);

@@ -13,7 +13,7 @@
 
 namespace {
 using Fenster = CPalvornAnlageFenster<CPalvornP13ADocument, CPalvornP13AFormView>;
-constexpr int kClaim = 15125, kJa = 15130, kNein = 15135, kFinanzamt = 10091, kNummer = 10092, kAnteil = 18540, kWahl = 10341;
+constexpr int kClaim = 15125, kJaFeld = 15130, kNeinFeld = 15135, kFinanzamt = 10091, kNummer = 10092, kAnteil = 18540, kWahl = 10341;
 
 class PalvornSteuerentlastungDialogTest : public PalvornAnlageTest {
 protected:
@@ -74,8 +74,8 @@ TEST_F(PalvornSteuerentlastungDialogTest, OfficeByIdAndCancelChangesNothing) {
     EXPECT_TRUE(m_pDlg->IsFormItemEnabled(kAnteil));
     EXPECT_EQ(m_pDlg->GetFormItemText(kAnteil), "100.000,00");
     // The attribution cleared: the share empties at once and is disabled.
-    Leertaste(kNein);
-    EXPECT_EQ(m_pDlg->GetFormItemCheck(kJa), 0);
+    Leertaste(kNeinFeld);
+    EXPECT_EQ(m_pDlg->GetFormItemCheck(kJaFeld), 0);
     EXPECT_EQ(m_pDlg->GetFormItemText(kAnteil), "");
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kAnteil));
     // The claim cleared: office and number empty, number and selection disabled.
@@ -103,7 +103,7 @@ TEST_F(PalvornSteuerentlastungDialogTest, OkWritesTheRecipient) {
         // Nothing changed: OK keeps the office of the id (the master data's name).
         {"unveraendert", {}, 1, 1, 100000, "12/345/67890", "2166", "Finanzamt Nord"},
         // The attribution cleared: the share 0; the claim stays.
-        {"ohne_verteilung", {kNein}, 1, 0, 0, "12/345/67890", "2166", "Finanzamt Nord"},
+        {"ohne_verteilung", {kNeinFeld}, 1, 0, 0, "12/345/67890", "2166", "Finanzamt Nord"},
         // The claim cleared: no number, no office.
         {"ohne_anspruch", {kClaim}, 0, 1, 100000, "", "", ""},
     };
