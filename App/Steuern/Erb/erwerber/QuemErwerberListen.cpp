@@ -560,11 +560,6 @@ int CQuemVersFbAuswahlDialog::Folgen(ERBVersFb*) {
 
 // --- debts borne separately ---
 
-BEGIN_MESSAGE_MAP(CQuemSchuldenDialog, CSteuerBlattDialog)
-ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnCancel)
-END_MESSAGE_MAP()
-
 BOOL CQuemSchuldenDialog::OnInitDialog() {
     CSteuerBlattDialog::OnInitDialog();
     SetWindowText("Angaben zu den Schulden");
@@ -574,17 +569,6 @@ BOOL CQuemSchuldenDialog::OnInitDialog() {
     p3->SetCaption("Berechnung Raten");
     AddPages({new CQuemSchuldenPage1("*KAP.RRC", this, m_pKapFord, m_nVersion), p2, p3});
     return 0;
-}
-
-void CQuemSchuldenDialog::OnOK() {
-    CSteuerBlattDialog::OnOK();
-    if (!IstBestaetigt() || !m_pKapFord) return;
-    if (m_pAlt) m_pKapFord->Calc(m_pAlt->m_Besteuerungszeitpunkt);
-}
-
-void CQuemSchuldenDialog::OnCancel() {
-    if (m_pKapFord) m_pKapFord->RefreshMap();
-    CSteuerBlattDialog::OnCancel();
 }
 
 CQuemSchuldenAuswahlDialog::CQuemSchuldenAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBSNKKapFordSet* set, ERBErben* erbe)
