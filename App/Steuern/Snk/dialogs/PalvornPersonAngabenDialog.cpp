@@ -61,9 +61,8 @@ bool PalvornSteuernummerPasst(const std::string& nummer, const std::string& mask
 }
 
 CPalvornPersonAngabenDialog::CPalvornPersonAngabenDialog(CDocument* document, CWnd* parent, bool schenker)
-    : CTDialog(PalvornFormulare2012(Alternative()) ? "*SNK_ERWERB12.RRC" : "*ERWERB.RRC", parent),
+    : CSteuerFormWahlDialog(PalvornFormulare2012(Alternative()) ? "*SNK_ERWERB12.RRC" : "*ERWERB.RRC", parent),
       m_bSchenker(schenker),
-      m_Formular(PalvornFormulare2012(Alternative()) ? "*SNK_ERWERB12.RRC" : "*ERWERB.RRC"),
       m_pAlt(Alternative()),
       m_Codes(PalvornVerwandtschaftsCodes(m_pAlt)) {
     SetDocument(document);
@@ -95,16 +94,6 @@ std::vector<int> CPalvornPersonAngabenDialog::GetGebundeneIds() const {
                             kSteuernummer, kIdNr, kGeburtstag, kPerson,        kMandantWahl,  kFinanzamtWahl};
     if (!m_bSchenker) ids.insert(ids.end(), {kAntragJa, kAntragNein, kVerwandtschaft});
     return ids;
-}
-
-bool CPalvornPersonAngabenDialog::CreateDialogItems() {
-    if (!LoadForm(m_Formular)) return false;
-    for (int id : GetGebundeneIds())
-        if (!FindItem(id)) {
-            SetFormError(m_Formular + ": das Formular hat kein Feld mit der Id " + std::to_string(id));
-            return false;
-        }
-    return true;
 }
 
 std::vector<PtString*> CPalvornPersonAngabenDialog::Texte() {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "FormWahlDialog.h"
 #include "PersonAngaben.h"
-#include "dervint/TDialog.h"
 
 class MandantenSchenkung;
 class SchenkPerson;
@@ -30,7 +30,7 @@ inline constexpr const char* kPalvornSteuernummerMaske = "999 999 999 999";
 // picture wants every digit; the general picture is a frame that a shorter number may leave open.
 bool PalvornSteuernummerPasst(const std::string& nummer, const std::string& maske);
 
-class CPalvornPersonAngabenDialog : public CTDialog {
+class CPalvornPersonAngabenDialog : public CSteuerFormWahlDialog {
 public:
     CPalvornPersonAngabenDialog(CDocument* document, CWnd* parent, bool schenker);
 
@@ -47,7 +47,6 @@ public:
     void OnMandantSelection();
     void OnFinanzamtSelection();
     int DisplayPerson();
-    const std::string& GetFormular() const { return m_Formular; }
     const std::vector<int>& Codes() const { return m_Codes; }
     // The picture the tax number is shown and checked in: its tax office's, else the general one.
     const std::string& GetMaske() const { return m_Maske; }
@@ -56,9 +55,6 @@ public:
                          kPLZPostfach = 10104, kPostfach = 10102, kPLZ = 10097, kOrt = 10100, kTelefon = 20915, kPLZFinanzamt = 10089,
                          kFinanzamt = 10091, kSteuernummer = 10092, kIdNr = 10188, kGeburtstag = 18730, kPerson = 10185, kAntragJa = 10147,
                          kAntragNein = 10148, kVerwandtschaft = 15105, kMandantWahl = 10339, kFinanzamtWahl = 10341;
-
-protected:
-    bool CreateDialogItems() override;
 
 private:
     struct Sicherung {
@@ -78,7 +74,6 @@ private:
     bool PruefeSteuernummer();
 
     bool m_bSchenker;
-    std::string m_Formular;
     SchenkStErklAlternative* m_pAlt = nullptr;
     SchenkPerson* m_pPerson = nullptr;  // not owned
     MandantenSchenkung* m_pSchenkung = nullptr;
