@@ -113,6 +113,19 @@ public:
     size_t ZeilenZahl() const override { return m_Zeilen.size(); }
     void EntferneZeilen(size_t von, size_t bis) override { m_Zeilen.erase(m_Zeilen.begin() + von, m_Zeilen.begin() + bis); }
 
+    // The exchange of row `row` with the grid, over the row's members `spalten` in column order
+    // from column 1; 0 for a row that is not there and for the grid's kind check (the grid reads
+    // the cell by its kind), else 1.
+    template <class... M>
+    int TauscheZeile(long row, TNLDataExchange& ex, M Z::*... spalten) {
+        if (row < 0 || row >= static_cast<long>(m_Zeilen.size())) return 0;
+        if (ex.GetAction() == TNLDataExchange::kCheck) return 0;
+        Z& z = m_Zeilen[static_cast<size_t>(row)];
+        int spalte = 0;
+        (ex.TDXData(++spalte, z.*spalten), ...);
+        return 1;
+    }
+
 protected:
     // The set (none: no owner open) and the database new records are made in.
     virtual S* EintragsSet() = 0;

@@ -1,7 +1,6 @@
 // The annexes of the return and the holdings of the deceased.
 #include "QuemAnlagenDialoge.h"
 
-#include <cmath>
 #include <string>
 
 #include "ERBMainApp.h"
@@ -24,20 +23,9 @@ namespace B349 = FormIds::B3_49;
 using A = ERBStErklAlternative;
 using S = ERBSt1;
 
-// The five annex marks (written to disk as 1 yes, 16 no).
-struct Marke {
-    int id;
-    int A::*member;
-};
-constexpr Marke kMarken[] = {{ANL::LaFoInland, &A::m_LaFoInland},
-                             {ANL::BVInland, &A::m_BVInland},
-                             {ANL::GVInland, &A::m_GVInland},
-                             {ANL::KapAnteil, &A::m_KapAnteil},
-                             {ANL::Familienheim, &A::m_GVFamilienheim}};
+constexpr SteuerAnlagenMarken<A> kMarken{&A::m_LaFoInland, &A::m_BVInland, &A::m_GVInland, &A::m_GVFamilienheim, &A::m_KapAnteil};
 // A valuation by expert opinion (m_GutachtenErmittlung, written to disk).
 constexpr int kGutachten = 0x1000;
-
-std::string Anzahl(double wert) { return std::to_string(std::llround(wert)); }
 
 const CTBindung<S> kBeteiligung[] = {
     Bindung::Mark<S>(B349::Erbengemeinschaft, &S::m_Erbengemeinschaft, 1),
@@ -86,99 +74,57 @@ ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(ANL::GVInland, OnClickBBW2)
 END_MESSAGE_MAP()
 
-CQuemAnlagenDialog::CQuemAnlagenDialog(CQuemSt1Document* doc, CWnd* parent) : CTDialog(ANL::kFormFile, parent), m_pDoc(doc) {
+CQuemAnlagenDialog::CQuemAnlagenDialog(CQuemSt1Document* doc, CWnd* parent)
+    : CSteuerAnlagenDialog(ANL::kFormFile, parent, "Anlagen zur ERBSt-Erklärung", doc ? doc->GetERBStErklAlternative() : nullptr, kMarken,
+                           false),
+      m_pDoc(doc) {
     SetDocument(doc);
-    ERBStErklAlternative* alt = doc ? doc->GetERBStErklAlternative() : nullptr;
-    if (!alt) return;
+    if (!m_pAlt) return;
     if (Recht2009()) m_Formular = ANL09::kFormFile;
-    m_Zaehler = QuemZaehleAnlagen(alt);
+    m_Zaehler = QuemZaehleAnlagen(m_pAlt);
 }
 
-bool CQuemAnlagenDialog::Recht2009() const { return quem::Recht2009(m_pDoc ? m_pDoc->GetERBStErklAlternative() : nullptr); }
+bool CQuemAnlagenDialog::Recht2009() const { return quem::Recht2009(m_pAlt); }
 
 std::vector<int> CQuemAnlagenDialog::GetGebundeneIds() const {
-    std::vector<int> ids = {ANL::LaFoInland, ANL::BVInland, ANL::GVInland,     ANL::KapAnteil, ANL::Familienheim,
-                            ANL::LaFoAnzahl, ANL::BVAnzahl, ANL::GVAnzahl,     ANL::KapAnzahl, ANL::Erwerber,
-                            ANL::Gebaeude,   ANL::Anteile,  ANL::GrundErwerber};
+    std::vector<int> ids = CSteuerAnlagenDialog::GetGebundeneIds();
+    ids.insert(ids.end(), {ANL::Erwerber, ANL::GrundErwerber});
     if (m_Formular == ANL09::kFormFile) ids.push_back(ANL09::Gutachten);
     return ids;
 }
 
-bool CQuemAnlagenDialog::CreateDialogItems() {
-    if (!LoadForm(m_Formular)) return false;
-    for (int id : GetGebundeneIds())
-        if (!FindItem(id)) {
-            SetFormError(m_Formular + ": das Formular hat kein Feld mit der Id " + std::to_string(id));
-            return false;
-        }
-    return true;
-}
-
-void CQuemAnlagenDialog::DoDataExchange(CDataExchange* pDX) {
-    ERBStErklAlternative* alt = m_pDoc ? m_pDoc->GetERBStErklAlternative() : nullptr;
-    if (!alt) return;
-    if (pDX->m_bSaveAndValidate) {
-        // Only what the user confirms is written: 1 for a mark set, 16 for one left clear.
-        std::vector<std::pair<int A::*, int>> werte;
-        for (const Marke& m : kMarken)
-            werte.emplace_back(m.member, GetFormItemCheck(m.id) ? gespeichert::JaNein::Ja : gespeichert::JaNein::Nein);
-        pDX->Write([alt, werte] {
-            for (auto [member, wert] : werte) alt->*member = wert;
-        });
-        return;
-    }
-    for (const Marke& m : kMarken) SetFormItemCheck(m.id, (alt->*m.member & 1) ? 1 : 0);
-    if (!(alt->m_GVInland & 1)) SetFormItemCheck(ANL::Familienheim, 0);
-    if (Recht2009() && alt->m_objSetERBSNKBV2009.GetNum() > 0) SetFormItemCheck(ANL::BVInland, 1);
+void CQuemAnlagenDialog::Zeige(ERBStErklAlternative& alt) {
+    if (Recht2009() && alt.m_objSetERBSNKBV2009.GetNum() > 0) SetFormItemCheck(ANL::BVInland, 1);
     ERBSt1* st1 = m_pDoc->GetERBSt1();
     if (!st1) return;
-    auto zeige = [&](int id, int wert) {
-        if (wert != 0) SetFormItemText(id, std::to_string(wert));
-    };
-    zeige(ANL::Erwerber, m_Zaehler.erwerber);
-    zeige(ANL::Gebaeude, m_Zaehler.gebaeude);
-    zeige(ANL::Anteile, m_Zaehler.anteile);
-    zeige(ANL::Anteile, m_Zaehler.substanzwert);
-    zeige(ANL::GrundErwerber, m_Zaehler.grundErwerber);
+    ZeigeZahl(ANL::Erwerber, m_Zaehler.erwerber);
+    ZeigeZahl(ANL::Gebaeude, m_Zaehler.gebaeude);
+    ZeigeZahl(ANL::Anteile, m_Zaehler.anteile);
+    ZeigeZahl(ANL::Anteile, m_Zaehler.substanzwert);
+    ZeigeZahl(ANL::GrundErwerber, m_Zaehler.grundErwerber);
     // The valuations by expert opinion have their own field on the 2009 form.
-    if (FindItem(ANL09::Gutachten)) zeige(ANL09::Gutachten, m_Zaehler.gutachten);
-    SetFormItemText(ANL::LaFoAnzahl, Anzahl(st1->m_LaFoInlandAnzahl));
-    SetFormItemText(ANL::BVAnzahl, Recht2009() ? std::to_string(alt->m_objSetERBSNKBV2009.GetNum()) : Anzahl(st1->m_BVInlandAnzahl));
-    SetFormItemText(ANL::GVAnzahl, Anzahl(st1->m_GVInlandAnzahl));
-    SetFormItemText(ANL::KapAnzahl, Anzahl(st1->m_KAPAnteilAnzahl));
+    if (FindItem(ANL09::Gutachten)) ZeigeZahl(ANL09::Gutachten, m_Zaehler.gutachten);
+    ZeigeAnzahlen(st1->m_LaFoInlandAnzahl,
+                  Recht2009() ? std::to_string(alt.m_objSetERBSNKBV2009.GetNum()) : Ganzzahl(st1->m_BVInlandAnzahl), st1->m_GVInlandAnzahl,
+                  st1->m_KAPAnteilAnzahl);
 }
 
-BOOL CQuemAnlagenDialog::OnInitDialog() {
-    const BOOL rc = CTDialog::OnInitDialog();
-    SetWindowText("Anlagen zur ERBSt-Erklärung");
-    ERBStErklAlternative* alt = m_pDoc ? m_pDoc->GetERBStErklAlternative() : nullptr;
-    if (!alt) return rc;
-    if (!m_Zaehler.vollstaendig)
-        AfxMessageBox("Nicht alle Angaben der Erklärung konnten gelesen werden; die gezeigten Anzahlen sind unvollständig.",
-                      MB_OK | MB_ICONWARNING);
-    // A mark is the user's only while no record decides it.
+void CQuemAnlagenDialog::Sperre(ERBStErklAlternative& alt) {
     const bool recht2009 = Recht2009();
-    EnableFormItem(ANL::LaFoInland, alt->m_objSetERBBBW20.GetNum() == 0 && alt->m_objSetERBSNKBBW202009.GetNum() == 0 ? 1 : 0);
-    EnableFormItem(ANL::BVInland, (recht2009 ? alt->m_objSetERBSNKBV2009.GetNum() : alt->m_objSetERBSt12.GetNum()) == 0 ? 1 : 0);
-    EnableFormItem(ANL::GVInland, alt->m_objSetERBBBW2.GetNum() == 0 ? 1 : 0);
-    EnableFormItem(ANL::Familienheim, alt->m_objSetERBBBW2.GetNum() > 0 && m_Zaehler.familienheime == 0 ? 1 : 0);
-    EnableFormItem(ANL::KapAnteil, alt->m_objSetERBSt18.GetNum() == 0 ? 1 : 0);
-    if (m_pDoc->IsNurLesen())
-        for (const Marke& m : kMarken) EnableFormItem(m.id, 0);
-    return rc;
+    EnableFormItem(ANL::LaFoInland, alt.m_objSetERBBBW20.GetNum() == 0 && alt.m_objSetERBSNKBBW202009.GetNum() == 0 ? 1 : 0);
+    EnableFormItem(ANL::BVInland, (recht2009 ? alt.m_objSetERBSNKBV2009.GetNum() : alt.m_objSetERBSt12.GetNum()) == 0 ? 1 : 0);
+    EnableFormItem(ANL::GVInland, alt.m_objSetERBBBW2.GetNum() == 0 ? 1 : 0);
+    EnableFormItem(ANL::Familienheim, alt.m_objSetERBBBW2.GetNum() > 0 && m_Zaehler.familienheime == 0 ? 1 : 0);
+    EnableFormItem(ANL::KapAnteil, alt.m_objSetERBSt18.GetNum() == 0 ? 1 : 0);
 }
+
+bool CQuemAnlagenDialog::Gesperrt() const { return !m_pDoc || m_pDoc->IsNurLesen(); }
 
 void CQuemAnlagenDialog::OnClickBBW2() {
     if (!GetFormItemCheck(ANL::GVInland)) SetFormItemCheck(ANL::Familienheim, 0);
 }
 
-void CQuemAnlagenDialog::OnOK() {
-    if (!m_pDoc || m_pDoc->IsNurLesen()) {
-        EndDialog(IDCANCEL);
-        return;
-    }
-    if (!UpdateData(TRUE)) return;
-    EndDialog(IDOK);
+void CQuemAnlagenDialog::Uebernommen() {
     m_pDoc->UserModified(1);
     // The project tree shows the valuation forms of the annexes marked.
     if (ERBMainApp* app = m_pDoc->GetApp()) app->OnChangeProjektTreeEntries();

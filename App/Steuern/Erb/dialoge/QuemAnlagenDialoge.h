@@ -5,7 +5,9 @@
 #pragma once
 #include <vector>
 
+#include "AnlagenDialog.h"
 #include "ERBSt1.h"
+#include "ERBStErklAlternative.h"
 #include "SatzTabellenDialog.h"
 #include "dervint/Bindung.h"
 
@@ -25,28 +27,26 @@ struct QuemAnlagenZaehler {
 };
 QuemAnlagenZaehler QuemZaehleAnlagen(ERBStErklAlternative* alt);
 
-class CQuemAnlagenDialog : public CTDialog {
+class CQuemAnlagenDialog : public CSteuerAnlagenDialog<ERBStErklAlternative, QuemAnlagenZaehler> {
 public:
     CQuemAnlagenDialog(CQuemSt1Document* doc, CWnd* parent);
 
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
     void OnClickBBW2();
+    // The shared fields, the acquirers and the acquirers of land valuations, on the 2009 form
+    // the valuations by expert opinion.
     std::vector<int> GetGebundeneIds() const override;
     CQuemSt1Document* GetDocument() const { return m_pDoc; }
-    const QuemAnlagenZaehler& Zaehler() const { return m_Zaehler; }
-    const std::string& GetFormular() const { return m_Formular; }
 
 protected:
-    bool CreateDialogItems() override;
+    bool Gesperrt() const override;
+    void Sperre(ERBStErklAlternative& alt) override;
+    void Zeige(ERBStErklAlternative& alt) override;
+    void Uebernommen() override;
 
 private:
     bool Recht2009() const;
 
     CQuemSt1Document* m_pDoc;
-    std::string m_Formular = "*ERBMANL.RRC";
-    QuemAnlagenZaehler m_Zaehler;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -12,149 +12,136 @@
 
 namespace {
 constexpr int kBearbeiten = 11200;  // the default button of the lists opened with a row to edit
-}  // namespace
 
-// --- capital claims ---
-
-CQuemKapFordAuswahlDialog::CQuemKapFordAuswahlDialog(CDocument* doc, CWnd* parent)
-    : CQuemSatzAuswahl("*KAP1.RRC", 16100, "Auswahl Kapitalforderungen", {{"Bezeichnung", 70, false}, {"Wert", 30, true}}, IDOK, doc,
-                       parent) {}
-
-ERBSNKKapFordSet* CQuemKapFordAuswahlDialog::Set() {
-    ERBStErklAlternative* alt = Alternative();
-    return alt ? &alt->m_objSetERBKapFord : nullptr;
-}
-
-bool CQuemKapFordAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {
-    return SteuerBezeichnungUndWert(Set(), pos, col, text, zahl);
-}
-
-bool CQuemKapFordAuswahlDialog::Blatt(ERBSNKKapFord& record, bool) {
-    CSteuerKapForderungDialog blatt(&record, Alternative(), this);
-    return blatt.DoModal() == IDOK;
-}
-
-int CQuemKapFordAuswahlDialog::Summe() {
-    ERBStErklAlternative* alt = Alternative();
-    return alt ? alt->CalcKapitalforderungen() : 0;
-}
-
-// --- loans ---
-
-CQuemNachlassVerbAuswahlDialog::CQuemNachlassVerbAuswahlDialog(CDocument* doc, CWnd* parent, ERBSNKKapFordSet* set, std::string titel)
-    : CQuemSatzAuswahl("*C3_1.RRC", 20010, "Auswahl " + titel, {{"Bezeichnung", 75, false}, {"Wert", 25, true}}, IDOK, doc, parent),
-      m_pSet(set),
-      m_TitelText(titel) {}
-
-ERBSNKKapFordSet* CQuemNachlassVerbAuswahlDialog::Set() {
-    if (m_pSet) return m_pSet;
-    ERBStErklAlternative* alt = Alternative();
-    return alt ? &alt->m_objSetERBDarlehen : nullptr;
-}
-
-bool CQuemNachlassVerbAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {
-    return SteuerBezeichnungUndWert(Set(), pos, col, text, zahl);
-}
-
-bool CQuemNachlassVerbAuswahlDialog::Blatt(ERBSNKKapFord& record, bool) {
-    ERBStErklAlternative* alt = Alternative();
-    CSteuerDarlehenDialog blatt(this, &record, SteuerSchuldenVersion(alt), alt);
-    blatt.m_Titel = m_TitelText;
-    return blatt.DoModal() == IDOK;
-}
-
-int CQuemNachlassVerbAuswahlDialog::Summe() {
-    ERBStErklAlternative* alt = Alternative();
-    if (!alt || (m_pSet && m_pSet != &alt->m_objSetERBDarlehen)) return 0;
-    return alt->CalcDarlehensschulden();
-}
-
-// --- recurring benefits and other liabilities ---
-
-namespace {
-bool RentenZelle(ERBSNKWkBezuegeSet* set, int pos, int col, bool schuldnerZuerst, std::string& text, double& zahl) {
-    if (!set) return false;
-    auto r = set->Fetch(pos);
-    if (!r) return false;
-    if (col == 0) text = (schuldnerZuerst ? r->m_Schuldner : r->m_Bezeichnung).Str();
-    if (col == 1) text = (schuldnerZuerst ? r->m_Bezeichnung : r->m_Schuldner).Str();
-    zahl = r->m_Kapitalwert;
-    return true;
-}
+// A new item under a contract in favour of a third party goes to that party, not the heirs.
+bool QuemOhneDritten(const ERBVermoegensgegenstand& item) { return item.m_bVertragZugDritter == 0; }
+bool QuemTeilenImmer(const ERBVermoegensgegenstand&) { return true; }
+void QuemLebenslang(ERBSNKWkBezuege& record) { record.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang; }
 
 template <class D>
-bool RentenBlatt(D& blatt, CSteuerAuswahlDialog& liste, bool neu) {
-    if (blatt.GetLesefehler() != 0) {
-        AfxMessageBox("Die Personen des Eintrags können nicht gelesen werden; er wird nicht geöffnet.", MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (!neu) blatt.KonvertiereAlter();
-    if (liste.m_Ehegatte) liste.m_Ehegatte(blatt.m_Ehegatte);
-    return blatt.DoModal() == IDOK;
+bool QuemRentenBlattZeigen(CSteuerAuswahlDialog& liste, D& blatt, bool neu) {
+    return SteuerRentenBlatt(blatt, neu, [&](D& b) {
+        if (liste.m_Ehegatte) liste.m_Ehegatte(b.m_Ehegatte);
+    });
 }
 }  // namespace
 
-CQuemWkBezuegeAuswahlDialog::CQuemWkBezuegeAuswahlDialog(CDocument* doc, CWnd* parent)
-    : CQuemSatzAuswahl("*REN1.RRC", 16100, "Auswahl wiederkehrende Bezüge",
-                       {{"Verpflichteter", 40, false}, {"Art des Anspruchs", 40, false}, {"Kapitalwert", 20, true}}, kBearbeiten, doc,
-                       parent) {}
+const CQuemKapFordListe::Art kQuemKapitalforderungen{
+    .formular = "*KAP1.RRC",
+    .grid = 16100,
+    .titel = "Auswahl Kapitalforderungen",
+    .spalten = {{"Bezeichnung", 70, false}, {"Wert", 30, true}},
+    .standard = IDOK,
+    .frage = "Soll die Forderung wirklich gelöscht werden?",
+    .set = [](CQuemKapFordListe::Basis& l) -> ERBSNKKapFordSet* {
+        ERBStErklAlternative* alt = l.Alternative();
+        return alt ? &alt->m_objSetERBKapFord : nullptr;
+    },
+    .blatt =
+        [](CQuemKapFordListe::Basis& l, ERBSNKKapFord& record, bool) {
+            CSteuerKapForderungDialog blatt(&record, l.Alternative(), &l);
+            return blatt.DoModal() == IDOK;
+        },
+    .summe =
+        [](CQuemKapFordListe::Basis& l) {
+            ERBStErklAlternative* alt = l.Alternative();
+            return alt ? alt->CalcKapitalforderungen() : 0;
+        },
+    .teilen = &QuemOhneDritten,
+};
 
-ERBSNKWkBezuegeSet* CQuemWkBezuegeAuswahlDialog::Set() {
-    ERBStErklAlternative* alt = Alternative();
-    return alt ? &alt->m_objSetERBWkBezuege : nullptr;
-}
+const CQuemKapFordListe::Art kQuemDarlehen{
+    .formular = "*C3_1.RRC",
+    .grid = 20010,
+    .titel = "Auswahl Darlehen",
+    .spalten = {{"Bezeichnung", 75, false}, {"Wert", 25, true}},
+    .standard = IDOK,
+    .frage = "Soll die Schuld wirklich gelöscht werden?",
+    .set = [](CQuemKapFordListe::Basis& l) -> ERBSNKKapFordSet* {
+        ERBStErklAlternative* alt = l.Alternative();
+        return alt ? &alt->m_objSetERBDarlehen : nullptr;
+    },
+    .blatt =
+        [](CQuemKapFordListe::Basis& l, ERBSNKKapFord& record, bool) {
+            ERBStErklAlternative* alt = l.Alternative();
+            CSteuerDarlehenDialog blatt(&l, &record, SteuerSchuldenVersion(alt), alt);
+            return blatt.DoModal() == IDOK;
+        },
+    .summe =
+        [](CQuemKapFordListe::Basis& l) {
+            ERBStErklAlternative* alt = l.Alternative();
+            return alt ? alt->CalcDarlehensschulden() : 0;
+        },
+    .rechnen = false,  // the sheet's OK computed it
+    .teilen = &QuemTeilenImmer,
+};
 
-bool CQuemWkBezuegeAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {
-    return RentenZelle(Set(), pos, col, true, text, zahl);
-}
+const CQuemRentenListe::Art kQuemWkBezuege{
+    .formular = "*REN1.RRC",
+    .grid = 16100,
+    .titel = "Auswahl wiederkehrende Bezüge",
+    .spalten = {{"Verpflichteter", 40, false}, {"Art des Anspruchs", 40, false}, {"Kapitalwert", 20, true}},
+    .standard = kBearbeiten,
+    .frage = "Soll der Bezug wirklich gelöscht werden?",
+    .set = [](CQuemRentenListe::Basis& l) -> ERBSNKWkBezuegeSet* {
+        ERBStErklAlternative* alt = l.Alternative();
+        return alt ? &alt->m_objSetERBWkBezuege : nullptr;
+    },
+    .blatt =
+        [](CQuemRentenListe::Basis& l, ERBSNKWkBezuege& record, bool neu) {
+            CSteuerWkBezuegeDialog blatt(&record, l.Alternative(), &l);
+            return QuemRentenBlattZeigen(l, blatt, neu);
+        },
+    .summe =
+        [](CQuemRentenListe::Basis& l) {
+            ERBStErklAlternative* alt = l.Alternative();
+            return alt ? alt->CalcWkBezuege() : 0;
+        },
+    .zelle = [](ERBSNKWkBezuegeSet* set, int pos, int col, std::string& text,
+                double& zahl) { return SteuerRentenZelle(set, pos, col, true, text, zahl); },
+    .teilen = &QuemOhneDritten,
+    .vorbereite = &QuemLebenslang,
+};
 
-bool CQuemWkBezuegeAuswahlDialog::Blatt(ERBSNKWkBezuege& record, bool neu) {
-    CSteuerWkBezuegeDialog blatt(&record, Alternative(), this);
-    return RentenBlatt(blatt, *this, neu);
-}
-
-int CQuemWkBezuegeAuswahlDialog::Summe() {
-    ERBStErklAlternative* alt = Alternative();
-    return alt ? alt->CalcWkBezuege() : 0;
-}
-
-CQuemSonstVerbAuswahlDialog::CQuemSonstVerbAuswahlDialog(CDocument* doc, CWnd* parent)
-    : CQuemSatzAuswahl("*REN1.RRC", 16100, "Auswahl sonstige Verbindlichkeiten",
-                       {{"Bezeichnung", 40, false}, {"Name des Gläubigers", 40, false}, {"Wert", 20, true}}, kBearbeiten, doc, parent) {}
-
-ERBSNKWkBezuegeSet* CQuemSonstVerbAuswahlDialog::Set() {
-    ERBStErklAlternative* alt = Alternative();
-    return alt ? &alt->m_objSetERBSonstVerb : nullptr;
-}
-
-bool CQuemSonstVerbAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {
-    return RentenZelle(Set(), pos, col, false, text, zahl);
-}
-
-bool CQuemSonstVerbAuswahlDialog::Blatt(ERBSNKWkBezuege& record, bool neu) {
-    ERBStErklAlternative* alt = Alternative();
-    CSteuerSonstVerbDialog blatt(&record, alt, this, SteuerSchuldenVersion(alt));
-    return RentenBlatt(blatt, *this, neu);
-}
-
-int CQuemSonstVerbAuswahlDialog::Summe() {
-    ERBStErklAlternative* alt = Alternative();
-    return alt ? alt->CalcSonstSchulden() : 0;
-}
+const CQuemRentenListe::Art kQuemSonstVerb{
+    .formular = "*REN1.RRC",
+    .grid = 16100,
+    .titel = "Auswahl sonstige Verbindlichkeiten",
+    .spalten = {{"Bezeichnung", 40, false}, {"Name des Gläubigers", 40, false}, {"Wert", 20, true}},
+    .standard = kBearbeiten,
+    .frage = "Soll die Verbindlichkeit wirklich gelöscht werden?",
+    .set = [](CQuemRentenListe::Basis& l) -> ERBSNKWkBezuegeSet* {
+        ERBStErklAlternative* alt = l.Alternative();
+        return alt ? &alt->m_objSetERBSonstVerb : nullptr;
+    },
+    .blatt =
+        [](CQuemRentenListe::Basis& l, ERBSNKWkBezuege& record, bool neu) {
+            ERBStErklAlternative* alt = l.Alternative();
+            CSteuerSonstVerbDialog blatt(&record, alt, &l, SteuerSchuldenVersion(alt));
+            return QuemRentenBlattZeigen(l, blatt, neu);
+        },
+    .summe =
+        [](CQuemRentenListe::Basis& l) {
+            ERBStErklAlternative* alt = l.Alternative();
+            return alt ? alt->CalcSonstSchulden() : 0;
+        },
+    .zelle = [](ERBSNKWkBezuegeSet* set, int pos, int col, std::string& text,
+                double& zahl) { return SteuerRentenZelle(set, pos, col, false, text, zahl); },
+    .teilen = &QuemTeilenImmer,
+    .vorbereite = &QuemLebenslang,
+};
 
 bool QuemZeigeAuswahlliste(unsigned id, CDocument* document, CWnd* parent) {
     namespace F = FormIds::ERB_MB12_1;
-    if (id == F::KapitalForderung) {
-        CQuemKapFordAuswahlDialog d(document, parent);
+    const CQuemKapFordListe::Art* kapFord = id == F::KapitalForderung  ? &kQuemKapitalforderungen
+                                            : id == F::NachlassVerbind ? &kQuemDarlehen
+                                                                       : nullptr;
+    const CQuemRentenListe::Art* renten = id == F::WkBezuege ? &kQuemWkBezuege : id == F::SonstigeVerbind ? &kQuemSonstVerb : nullptr;
+    if (kapFord) {
+        CQuemKapFordListe d(*kapFord, document, parent);
         d.DoModal();
-    } else if (id == F::WkBezuege) {
-        CQuemWkBezuegeAuswahlDialog d(document, parent);
-        d.DoModal();
-    } else if (id == F::NachlassVerbind) {
-        CQuemNachlassVerbAuswahlDialog d(document, parent, nullptr, "Darlehen");
-        d.DoModal();
-    } else if (id == F::SonstigeVerbind) {
-        CQuemSonstVerbAuswahlDialog d(document, parent);
+    } else if (renten) {
+        CQuemRentenListe d(*renten, document, parent);
         d.DoModal();
     } else {
         return false;

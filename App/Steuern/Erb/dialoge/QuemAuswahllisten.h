@@ -11,6 +11,7 @@
 #include "AuswahlDialog.h"
 #include "QuemDialogEigner.h"
 #include "SatzAuswahl.h"
+#include "TabellenListe.h"
 
 // The record-class part of a list over the inheritance alternative of the module's document (or of
 // the dialog environment): read only with the declaration, the main return's views exchanged, the
@@ -31,69 +32,12 @@ public:
     }
 };
 
-class CQuemKapFordAuswahlDialog : public CQuemSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet> {
-public:
-    CQuemKapFordAuswahlDialog(CDocument* doc, CWnd* parent);
-    bool Zelle(int pos, int col, std::string& text, double& zahl) override;
-
-protected:
-    ERBAuswahlData* NeueDaten() override { return new ERBKapFordData(*this); }
-    ERBSNKKapFordSet* Set() override;
-    bool Blatt(ERBSNKKapFord& record, bool neu) override;
-    bool Teilen(const ERBVermoegensgegenstand& item) const override { return item.m_bVertragZugDritter == 0; }
-    const char* Frage() const override { return "Soll die Forderung wirklich gelöscht werden?"; }
-    int Summe() override;
-};
-
-class CQuemNachlassVerbAuswahlDialog : public CQuemSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet> {
-public:
-    // `set`: the debts shown (none: the alternative's loans).
-    CQuemNachlassVerbAuswahlDialog(CDocument* doc, CWnd* parent, ERBSNKKapFordSet* set = nullptr, std::string titel = "Darlehen");
-    bool Zelle(int pos, int col, std::string& text, double& zahl) override;
-
-protected:
-    ERBAuswahlData* NeueDaten() override { return new ERBNachlassVerbData(*this); }
-    ERBSNKKapFordSet* Set() override;
-    bool Blatt(ERBSNKKapFord& record, bool neu) override;
-    bool Teilen(const ERBVermoegensgegenstand&) const override { return true; }
-    bool Rechnen() const override { return false; }  // the sheet's OK computed it
-    const char* Frage() const override { return "Soll die Schuld wirklich gelöscht werden?"; }
-    int Summe() override;
-
-private:
-    ERBSNKKapFordSet* m_pSet;
-    std::string m_TitelText;
-};
-
-class CQuemWkBezuegeAuswahlDialog : public CQuemSatzAuswahl<ERBSNKWkBezuege, ERBSNKWkBezuegeSet> {
-public:
-    CQuemWkBezuegeAuswahlDialog(CDocument* doc, CWnd* parent);
-    bool Zelle(int pos, int col, std::string& text, double& zahl) override;
-
-protected:
-    ERBAuswahlData* NeueDaten() override { return new ERBWkBezuegeData(*this); }
-    ERBSNKWkBezuegeSet* Set() override;
-    void Vorbereite(ERBSNKWkBezuege& record) override { record.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang; }
-    bool Blatt(ERBSNKWkBezuege& record, bool neu) override;
-    bool Teilen(const ERBVermoegensgegenstand& item) const override { return item.m_bVertragZugDritter == 0; }
-    const char* Frage() const override { return "Soll der Bezug wirklich gelöscht werden?"; }
-    int Summe() override;
-};
-
-class CQuemSonstVerbAuswahlDialog : public CQuemSatzAuswahl<ERBSNKWkBezuege, ERBSNKWkBezuegeSet> {
-public:
-    CQuemSonstVerbAuswahlDialog(CDocument* doc, CWnd* parent);
-    bool Zelle(int pos, int col, std::string& text, double& zahl) override;
-
-protected:
-    ERBAuswahlData* NeueDaten() override { return new ERBSonstVerbData(*this); }
-    ERBSNKWkBezuegeSet* Set() override;
-    void Vorbereite(ERBSNKWkBezuege& record) override { record.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang; }
-    bool Blatt(ERBSNKWkBezuege& record, bool neu) override;
-    bool Teilen(const ERBVermoegensgegenstand&) const override { return true; }
-    const char* Frage() const override { return "Soll die Verbindlichkeit wirklich gelöscht werden?"; }
-    int Summe() override;
-};
+// The lists of the main return form: capital claims and loans, recurring benefits and other
+// liabilities, each a row of its record class's table.
+using CQuemKapFordListe = CSteuerTabellenListe<CQuemSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet>>;
+using CQuemRentenListe = CSteuerTabellenListe<CQuemSatzAuswahl<ERBSNKWkBezuege, ERBSNKWkBezuegeSet>>;
+extern const CQuemKapFordListe::Art kQuemKapitalforderungen, kQuemDarlehen;
+extern const CQuemRentenListe::Art kQuemWkBezuege, kQuemSonstVerb;
 
 // Opens the selection list that the main return form's button `id` names (capital claims,
 // recurring benefits, loans, other liabilities); false for any other button.

@@ -21,11 +21,7 @@ namespace {
 namespace A1 = FormIds::A1;
 
 // The list's columns: title and width in percent of the grid.
-struct VorschenkSpalte {
-    const char* titel;
-    int prozent;
-};
-constexpr VorschenkSpalte kVorschenkSpalten[] = {{"Name", 39}, {"Zuwendung", 39}, {"Datum", 22}};
+constexpr SteuerTextSpalte kVorschenkSpalten[] = {{"Name", 39}, {"Zuwendung", 39}, {"Datum", 22}};
 constexpr ROWCOL kVorschenkSpaltenzahl = 3;
 
 std::string VorschenkDatum(const PtDate& d) {
@@ -43,36 +39,26 @@ std::string QuemVorschenkFormular(const ERBStErklAlternative* alt, int match2012
 
 // --- the list's cells ---
 
-ERBVorschenkData::ERBVorschenkData(CQuemVorschenkAuswahlDialog& dialog) : BGridCacheData(100, kVorschenkSpaltenzahl, 0), m_Dialog(dialog) {
-    StoreRowCount(static_cast<ROWCOL>(dialog.Zeilen().size()));
-}
-
-int ERBVorschenkData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) {
-    handled = 0;
-    if (mode == kGXEntfernen || type == -1) return 0;
-    handled = 1;
-    if (col == 0 || col > kVorschenkSpaltenzahl) return 0;
-    if (row == 0) {
-        style.SetValue(kVorschenkSpalten[col - 1].titel).SetHorizontalAlignment(GXHAlign::Links);
-        return 0;
-    }
-    ERBStErklAlternative* alt = m_Dialog.Alternative();
-    const auto& zeilen = m_Dialog.Zeilen();
-    if (!alt || row > static_cast<ROWCOL>(zeilen.size())) return 0;
-    // A gift that cannot be read leaves its row empty.
-    auto gift = alt->m_objSetERBVorschenk.Fetch(static_cast<int>(zeilen[static_cast<size_t>(row - 1)]));
-    if (!gift) return 0;
-    switch (col) {
+// The text of the gift of list row `zeile`; false when it cannot be read (the row stays empty).
+bool CQuemVorschenkAuswahlDialog::Zelle(int zeile, int spalte, std::string& text) {
+    ERBStErklAlternative* alt = Alternative();
+    if (!alt || zeile >= static_cast<int>(m_Zeilen.size())) return false;
+    auto gift = alt->m_objSetERBVorschenk.Fetch(static_cast<int>(m_Zeilen[static_cast<size_t>(zeile)]));
+    if (!gift) return false;
+    switch (spalte) {
         case 1:
-            if (auto erbe = gift->m_odERBErben.Fetch()) style.SetValue(QuemErwerberName(*erbe));
-            break;
+            if (auto erbe = gift->m_odERBErben.Fetch()) {
+                text = QuemErwerberName(*erbe);
+                return true;
+            }
+            return false;
         case 2:
-            style.SetValue(gift->m_Bezeichnung.Str());
-            break;
+            text = gift->m_Bezeichnung.Str();
+            return true;
         default:
-            style.SetValue(VorschenkDatum(gift->m_Erwerb));
+            text = VorschenkDatum(gift->m_Erwerb);
+            return true;
     }
-    return 0;
 }
 
 void ERBVorschenkGrid::Initialize(int breite) {
@@ -151,7 +137,8 @@ BOOL CQuemVorschenkAuswahlDialog::OnInitDialog() {
         if (!fehler.empty()) AfxMessageBox("Die Schenkungen konnten nicht vollständig gelesen werden.\n" + fehler, MB_OK | MB_ICONWARNING);
     }
     delete m_pData;
-    m_pData = new ERBVorschenkData(*this);
+    m_pData = new SteuerTextGridDaten(kVorschenkSpalten, static_cast<int>(m_Zeilen.size()),
+                                      [this](int zeile, int spalte, std::string& text) { return Zelle(zeile, spalte, text); });
     const CNItemBase* liste = FindItem(A1::Liste);
     m_Grid.Initialize(liste ? liste->Spec().m_W : 100);
     CGXGridParam* param = m_Grid.GetParam();

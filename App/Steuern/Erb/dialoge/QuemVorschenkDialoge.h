@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ERBVorschenk.h"
+#include "TextGrid.h"
 #include "VorschenkBlatt.h"
 #include "dervint/BGridCacheData.h"
 #include "dervint/Bindung.h"
@@ -22,18 +23,6 @@ class ERBStErklAlternative;
 // the 2009 law: taxation date from 2009-01-01 or none), else "*A1_B.RRC".
 // `match2012`, `match7_2016`: the declaration's version checks (0 or above: that version or newer).
 std::string QuemVorschenkFormular(const ERBStErklAlternative* alt, int match2012, int match7_2016, bool neu);
-
-class CQuemVorschenkAuswahlDialog;
-
-// The list's cells: the acquirer's name, what was given, the date, through the row map.
-class ERBVorschenkData : public BGridCacheData {
-public:
-    explicit ERBVorschenkData(CQuemVorschenkAuswahlDialog& dialog);
-    int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) override;
-
-private:
-    CQuemVorschenkAuswahlDialog& m_Dialog;
-};
 
 class ERBVorschenkGrid : public CGXGridWnd {
 public:
@@ -70,6 +59,8 @@ private:
     // The gift of grid row `row` (held by the caller through the set); null when it cannot be
     // fetched.
     ERBVorschenk* Geschenk(int row);
+    // The list's cells: the acquirer's name, what was given, the date, through the row map.
+    bool Zelle(int zeile, int spalte, std::string& text);
     // Saves the project; false with the message shown.
     bool Speichere(const char* was);
 
@@ -77,7 +68,7 @@ private:
     ERBErben* m_pErwerber;
     std::vector<unsigned> m_Zeilen;
     ERBVorschenkGrid m_Grid;
-    ERBVorschenkData* m_pData = nullptr;  // owned
+    SteuerTextGridDaten* m_pData = nullptr;  // owned
 
     DECLARE_MESSAGE_MAP()
 };

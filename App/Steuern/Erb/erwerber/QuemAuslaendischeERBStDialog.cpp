@@ -11,29 +11,16 @@ const SteuerAuslSteuerArt kQuemAuslERBSt{
     "Anrechenbare ausländische ErbSt",
     {{"Bezeichnung des Auslandsvermögens", 40}, {"Belegenheitsstaat", 27}, {"Wert", 15}, {"ausl. ErbSt", 15}}};
 
+namespace {
+const SteuerAuslSteuerGlieder<ERBErben> kQuemAuslGlieder{&ERBErben::m_objSetERBAuslaendischeERBSt, &ERBErben::m_SummeAuslERBSt,
+                                                         &ERBErben::CalcAnrechenbareAuslErbschaftssteuer};
+}  // namespace
+
 CQuemAuslaendischeERBStDialog::CQuemAuslaendischeERBStDialog(CDocument* document, CWnd* parent, ERBErben* erbe)
-    : CSteuerAuslSteuerDialog(kQuemAuslERBSt, document, parent) {
+    : CSteuerAuslSteuerListe(kQuemAuslERBSt, kQuemAuslGlieder, document, parent) {
     m_pErbe = erbe;
     if (!m_pErbe)
         if (auto* doc = dynamic_cast<CQuemErwerberDocument*>(document)) m_pErbe = doc->GetERBErben();
-}
-
-AuslaendischeERBSNKStSet* CQuemAuslaendischeERBStDialog::EintragsSet() {
-    return m_pErbe ? &m_pErbe->m_objSetERBAuslaendischeERBSt : nullptr;
-}
-
-PtBase* CQuemAuslaendischeERBStDialog::Datenbank() { return m_pErbe ? m_pErbe->GetDatabase() : nullptr; }
-
-void CQuemAuslaendischeERBStDialog::SetzeSumme(double summe) {
-    if (m_pErbe) m_pErbe->m_SummeAuslERBSt = summe;
-}
-
-void CQuemAuslaendischeERBStDialog::BerechneSumme() {
-    if (m_pErbe) m_pErbe->CalcAnrechenbareAuslErbschaftssteuer();
-}
-
-void CQuemAuslaendischeERBStDialog::SpeichereEigner() {
-    if (m_pErbe) m_pErbe->StoreMap(1, 0);
 }
 
 bool CQuemAuslaendischeERBStDialog::EignerNurLesen() {

@@ -2,12 +2,11 @@
 // credited under § 21 ErbStG: the foreign-tax list over the acquirer's entries.
 #pragma once
 #include "AuslSteuerDialog.h"
-
-class ERBErben;
+#include "ERBErben.h"
 
 extern const SteuerAuslSteuerArt kQuemAuslERBSt;
 
-class CQuemAuslaendischeERBStDialog : public CSteuerAuslSteuerDialog {
+class CQuemAuslaendischeERBStDialog : public CSteuerAuslSteuerListe<ERBErben> {
 public:
     // The acquirer of the acquirer document `document` (CQuemErwerberDocument), or `erbe` when
     // given (the document is then only marked modified).
@@ -15,11 +14,7 @@ public:
     ERBErben* Erwerber() const { return m_pErbe; }
 
 protected:
-    AuslaendischeERBSNKStSet* EintragsSet() override;
-    PtBase* Datenbank() override;
-    void SetzeSumme(double summe) override;
-    void BerechneSumme() override;
-    void SpeichereEigner() override;
+    ERBErben* Eigner() const override { return m_pErbe; }
     bool EignerNurLesen() override;
     void Geaendert() override;
 

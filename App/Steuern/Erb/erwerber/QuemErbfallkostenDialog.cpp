@@ -44,12 +44,7 @@ bool CQuemErbfallkostenDialog::EignerNurLesen() {
 }
 
 int CQuemErbfallkostenDialog::DoListExchange(long row, TNLDataExchange& ex) {
-    if (row < 0 || row >= static_cast<long>(Zeilen().size())) return 0;
-    if (ex.GetAction() == TNLDataExchange::kCheck) return 0;
-    QuemErbfallkostenZeile& z = Zeilen()[static_cast<size_t>(row)];
-    ex.TDXData(1, z.m_Name);
-    ex.TDXData(2, z.m_Wert);
-    return 1;
+    return TauscheZeile(row, ex, &QuemErbfallkostenZeile::m_Name, &QuemErbfallkostenZeile::m_Wert);
 }
 
 void CQuemErbfallkostenDialog::Schreibe(const QuemErbfallkostenZeile& z, ERBSNKAktie& k) {

@@ -48,12 +48,6 @@ int LiesAnteileAllerGegenstaende(ERBStErklAlternative& alt) {
     });
     return rc != 0 ? rc : lese;
 }
-
-// The client number as typed: digits only, else 0.
-unsigned int Nummer(const std::string& text) {
-    if (text.empty() || text.find_first_not_of("0123456789 ") != std::string::npos) return 0;
-    return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10));
-}
 }  // namespace
 
 std::vector<int> QuemVerwandtschaftsCodes(ERBStErklAlternative* alt) {
@@ -172,7 +166,12 @@ void CQuemErwerberAngabenPage1::OnFormItemClicked(int id) {
 // --- the dialog ---
 
 CQuemErwerberAngabenDialog::CQuemErwerberAngabenDialog(CDocument* document, CWnd* parent, ERBErben* erbe, ERBStErklAlternative* alt)
-    : CTDialog("*4F1.RRC", parent), m_pErbe(AngabenErbeVon(document, erbe)), m_pAlt(AltVon(document, alt)), m_Sheet("", this, -1) {
+    : CSteuerMandantDialog("*4F1.RRC", parent),
+      m_pErbe(AngabenErbeVon(document, erbe)),
+      m_pAlt(AltVon(document, alt)),
+      m_Sheet("", this, -1) {
+    // A read that failed or found nothing leaves the person list empty.
+    m_bListeNachJedemLesen = true;
     SetDocument(document);
     if (m_pErbe) {
         ERBErben& e = *m_pErbe;
@@ -309,58 +308,9 @@ void CQuemErwerberAngabenDialog::Verknuepfe(unsigned int nummer) {
     DisplayPerson();
 }
 
-void CQuemErwerberAngabenDialog::OnValidateMandNr() {
-    if (!m_pErbe) return;
-    const unsigned int nr = Nummer(GetFormItemText(kMandantNr));
-    m_wMandant = nr != 0 ? 1 : 0;
+void CQuemErwerberAngabenDialog::NummerGetippt(unsigned int nummer) {
+    m_wMandant = nummer != 0 ? 1 : 0;
     EnableAdressDaten();
-    if (nr == 0) {
-        // Unlinked: the person list goes, the data copied before stay.
-        if (m_Mandant.IstVerknuepft()) {
-            m_Mandant.Leere();
-            DisplayMandant();
-        }
-        return;
-    }
-    if (m_Mandant.IstVerknuepft() && nr == m_Mandant.Nummer()) return;
-    bool gefunden = false;
-    const benvar::Status s = m_Mandant.Lies(m_pErbe->GetDatabase(), nr, gefunden);
-    if (!s.ok()) {
-        AfxMessageBox("Der Mandant " + std::to_string(nr) + " konnte nicht gelesen werden.\n" + s.message, MB_OK | MB_ICONWARNING);
-        DisplayMandant();
-        return;
-    }
-    if (gefunden) {
-        Verknuepfe(nr);
-        return;
-    }
-    DisplayMandant();
-    OnMandantSelection();
-}
-
-void CQuemErwerberAngabenDialog::OnMandantSelection() {
-    if (!m_pErbe) return;
-    unsigned int nr = 0;
-    bool gefunden = false;
-    if (kavrel::StarteMandantenAuswahl(this, m_pErbe->GetDatabase(), nr) != 0 || nr == 0 ||
-        !m_Mandant.Lies(m_pErbe->GetDatabase(), nr, gefunden).ok() || !gefunden) {
-        // Nothing chosen: no client is linked, the typed number stays in the field.
-        SetFocus(kMandantNr);
-        return;
-    }
-    Verknuepfe(nr);
-}
-
-void CQuemErwerberAngabenDialog::OnFormItemChanged(int id) {
-    if (id == kPerson) DisplayPerson();
-}
-
-void CQuemErwerberAngabenDialog::OnFormItemLeft(int id) {
-    if (id == kMandantNr) OnValidateMandNr();
-}
-
-void CQuemErwerberAngabenDialog::OnFormItemClicked(int id) {
-    if (id == kMandantWahl) OnMandantSelection();
 }
 
 void CQuemErwerberAngabenDialog::OnCancel() {

@@ -10,8 +10,8 @@
 
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
+#include "MandantDialog.h"
 #include "PersonAngaben.h"
-#include "dervint/TDialog.h"
 
 class CDocument;
 
@@ -50,7 +50,7 @@ private:
     std::vector<int> m_Codes;
 };
 
-class CQuemErwerberAngabenDialog : public CTDialog {
+class CQuemErwerberAngabenDialog : public CSteuerMandantDialog {
 public:
     // The acquirer of the acquirer document, or `erbe`; the alternative of the document, or
     // `alt`, or the module's.
@@ -62,16 +62,11 @@ public:
     std::vector<int> GetGebundeneIds() const override;
     void OnOK() override;
     void OnCancel() override;
-    void OnFormItemChanged(int id) override;
-    void OnFormItemLeft(int id) override;
-    void OnFormItemClicked(int id) override;
 
     // The person list filled from the linked client, the stored choice selected; copies nothing.
-    int DisplayMandant();
+    int DisplayMandant() override;
     // The chosen person into the acquirer (client texts, bank details, tax number and office).
-    int DisplayPerson();
-    void OnValidateMandNr();
-    void OnMandantSelection();
+    int DisplayPerson() override;
 
     CNPropertySheet& Sheet() { return m_Sheet; }
     CNPropertyPage* Page(int index) const { return m_Sheet.GetPage(index); }
@@ -80,7 +75,13 @@ public:
     // The page-1 form for the alternative (by program version and taxation date).
     const char* Seite1Formular() const;
 
-    static constexpr int kMandantNr = 10180, kPerson = 10185, kMandantWahl = 10339, kBlatt = 20000;
+    static constexpr int kBlatt = 20000;
+
+protected:
+    PtBase* MandantenDatenbank() const override { return m_pErbe ? m_pErbe->GetDatabase() : nullptr; }
+    void Verknuepfe(unsigned int nummer) override;
+    // The client mark follows the typed number at once.
+    void NummerGetippt(unsigned int nummer) override;
 
 private:
     // The members the sheet can change, as they were when it opened.
@@ -94,7 +95,6 @@ private:
     std::vector<PtString*> Texte();
     void Sichere();
     void Zuruecksetzen();
-    void Verknuepfe(unsigned int nummer);
     void EnableAdressDaten();
     // OK's steps after the pages were saved: 0, or -1 with the German reason (nothing stored).
     int Uebernehmen(std::string& fehler, std::string& hinweis);
@@ -102,7 +102,6 @@ private:
     ERBErben* m_pErbe = nullptr;
     ERBStErklAlternative* m_pAlt = nullptr;
     SteuerAngabenFelder m_Felder;
-    SteuerMandantPersonen m_Mandant;
     CNPropertySheet m_Sheet;
     unsigned short m_wMandant = 0, m_wQuote = 0;
     Sicherung m_Vorher;

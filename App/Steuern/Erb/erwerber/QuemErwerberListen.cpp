@@ -5,6 +5,7 @@
 #include "ERBAlterPerson.h"
 #include "QuemErwerberDocument.h"
 #include "QuemErwerberWkBezuege.h"
+#include "dervint/Bindung.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
 #include "mfc/UiService.h"
@@ -20,6 +21,18 @@ constexpr int kLeben = 18740, kBis = 18750, kEreignis = 18770, kEwig = 18780, kL
               kMindestBis = 18795, kHoechst = 18800, kHoechstBis = 18805, kPersonen = 20010, kNeuePerson = 11201, kPersonLoeschen = 11202;
 constexpr int kHinweis = 18999;
 constexpr const char* kGeschlechter = " \nmännlich\nweiblich";
+
+// Page 1's fields. Every one is written back, also the one the choice locked: emptied, it
+// stores 0.
+const CTBindung<V> kVersFbSeite1[] = {
+    Bindung::Text<V>(kZahlungsverpflichteter, &V::m_Zahlungsverpflichteter),
+    Bindung::Betrag<V>(kJahreswert, &V::m_Jahreswert),
+    Bindung::Betrag<V>(kEinmalbetrag, &V::m_Einmalbetrag),
+    Bindung::Betrag<V>(kKapitalwert, &V::m_KapitalwertManuell),
+    Bindung::Integer<V>(kAnzahl, &V::m_nAnzahlRaten),
+    Bindung::Datum<V>(kNaechste, &V::m_NaechsteRate),
+    Bindung::Datum<V>(kLetzte, &V::m_LetzteRate),
+};
 }  // namespace
 
 // --- persons ---
@@ -166,15 +179,7 @@ BOOL CQuemVersFbPage1::OnInitDialog() {
 
 void CQuemVersFbPage1::DoDataExchange(CDataExchange* pDX) {
     if (!m_pVersFb) return;
-    V& v = *m_pVersFb;
-    CNFormData* f = GetFormData();
-    _TDX_Text(pDX, kZahlungsverpflichteter, v.m_Zahlungsverpflichteter, f, this);
-    _TDX_Betrag(pDX, kJahreswert, v.m_Jahreswert, f, this);
-    _TDX_Betrag(pDX, kEinmalbetrag, v.m_Einmalbetrag, f, this);
-    _TDX_Betrag(pDX, kKapitalwert, v.m_KapitalwertManuell, f, this);
-    _TDX_Integer(pDX, kAnzahl, v.m_nAnzahlRaten, f, this);
-    _TDX_Datum(pDX, kNaechste, v.m_NaechsteRate, f, this);
-    _TDX_Datum(pDX, kLetzte, v.m_LetzteRate, f, this);
+    for (const CTBindung<V>& b : kVersFbSeite1) b.m_Austausch(pDX, this, GetFormData(), *m_pVersFb);
 }
 
 // The annual value counts: a capital value typed by hand is emptied (saved as 0).
@@ -560,11 +565,6 @@ int CQuemVersFbAuswahlDialog::Folgen(ERBVersFb*) {
 
 // --- debts borne separately ---
 
-BEGIN_MESSAGE_MAP(CQuemSchuldenDialog, CSteuerBlattDialog)
-ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnCancel)
-END_MESSAGE_MAP()
-
 BOOL CQuemSchuldenDialog::OnInitDialog() {
     CSteuerBlattDialog::OnInitDialog();
     SetWindowText("Angaben zu den Schulden");
@@ -574,17 +574,6 @@ BOOL CQuemSchuldenDialog::OnInitDialog() {
     p3->SetCaption("Berechnung Raten");
     AddPages({new CQuemSchuldenPage1("*KAP.RRC", this, m_pKapFord, m_nVersion), p2, p3});
     return 0;
-}
-
-void CQuemSchuldenDialog::OnOK() {
-    CSteuerBlattDialog::OnOK();
-    if (!IstBestaetigt() || !m_pKapFord) return;
-    if (m_pAlt) m_pKapFord->Calc(m_pAlt->m_Besteuerungszeitpunkt);
-}
-
-void CQuemSchuldenDialog::OnCancel() {
-    if (m_pKapFord) m_pKapFord->RefreshMap();
-    CSteuerBlattDialog::OnCancel();
 }
 
 CQuemSchuldenAuswahlDialog::CQuemSchuldenAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBSNKKapFordSet* set, ERBErben* erbe)

@@ -194,19 +194,17 @@ public:
     }
 };
 
-class CQuemSchuldenDialog : public CSteuerBlattDialog {
+// Valued at the taxation date when confirmed.
+class CQuemSchuldenDialog : public CSteuerKapFordBlatt {
 public:
     CQuemSchuldenDialog(CWnd* parent, ERBSNKKapFord* debt, ERBErben* erbe, int version, ERBStErklAlternative* alt)
-        : CSteuerBlattDialog(parent), m_pKapFord(debt), m_pErbe(erbe), m_nVersion(version), m_pAlt(alt) {}
+        : CSteuerKapFordBlatt(parent, debt, alt ? &alt->m_Besteuerungszeitpunkt : nullptr),
+          m_pErbe(erbe),
+          m_nVersion(version),
+          m_pAlt(alt) {}
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-
-protected:
-    DECLARE_MESSAGE_MAP()
 
 private:
-    ERBSNKKapFord* m_pKapFord;
     ERBErben* m_pErbe;
     int m_nVersion;
     ERBStErklAlternative* m_pAlt;

@@ -107,27 +107,15 @@ ON_COMMAND(E09::BtnAnwendungP10Abs2, OnBtnAnwendungP10Abs2)
 END_MESSAGE_MAP()
 
 CQuemSonstAntraegeDialog::CQuemSonstAntraegeDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBErben* erbe)
-    : CQuemErwerberAntragDialog(QuemSonstAntraegeFormular(doc ? doc->GetERBStErklAlternative() : nullptr), parent, AntragErbeVon(doc, erbe),
-                                doc, kAntraege, kAntragSchalter, "Steuerbegünstigungen / Anträge",
-                                {IDOK, IDCANCEL, E09::BtnProgressionsvorbehalt, E09::BtnMehrfacherwerb, E09::BtnAnwendungP10Abs2}) {}
+    : CSteuerAntraegeDialog(&ERBErben::m_AuslVermoegenSteuerwert, QuemSonstAntraegeFormular(doc ? doc->GetERBStErklAlternative() : nullptr),
+                            parent, AntragErbeVon(doc, erbe), doc, kAntraege, kAntragSchalter, "Steuerbegünstigungen / Anträge",
+                            {IDOK, IDCANCEL, E09::BtnProgressionsvorbehalt, E09::BtnMehrfacherwerb, E09::BtnAnwendungP10Abs2}) {}
 
-void CQuemSonstAntraegeDialog::Bereinige(ERBErben& e) {
-    if (!e.m_bProgressionsvorbehalt) e.m_AuslVermoegenSteuerwert = 0;
-    if (!e.m_bMehrfacherwerb) e.m_MehrfacherwerbDatum = PtDate();
+void CQuemSonstAntraegeDialog::BereinigeWeitere(ERBErben& e) {
     if (!e.m_bAnwendungP10Abs2) {
         e.m_bAnwendungP10Abs2Komplett = 0;
         e.m_AnwendungP10Abs2Teilwert = 0;
     }
-}
-
-void CQuemSonstAntraegeDialog::OnBtnProgressionsvorbehalt() {
-    CQuemProgressionsvorbehaltDialog d(GetZiel(), this, GetDokument());
-    d.DoModal();
-}
-
-void CQuemSonstAntraegeDialog::OnBtnMehrfacherwerb() {
-    CQuemMehrfacherwerbDialog d(GetZiel(), this, GetDokument());
-    d.DoModal();
 }
 
 void CQuemSonstAntraegeDialog::OnBtnAnwendungP10Abs2() {
@@ -137,23 +125,12 @@ void CQuemSonstAntraegeDialog::OnBtnAnwendungP10Abs2() {
 
 // --- the dialogs of single applications ---
 
-CQuemMehrfacherwerbDialog::CQuemMehrfacherwerbDialog(ERBErben* erbe, CWnd* parent, CNDocument* doc)
-    : CQuemErwerberAntragDialog(M::kFormFile, parent, erbe, doc, kMehrfacherwerb, {},
-                                "Steuerermäßigung bei mehrfachem Erwerb desselben Vermögens (§ 27 ErbStG)", {IDOK, IDCANCEL}) {}
-
-BOOL CQuemMehrfacherwerbDialog::OnInitDialog() {
-    // Layer 1 of the shared form: the values from which the computation derives the reduction.
-    SetLayer(1);
-    return CQuemErwerberAntragDialog::OnInitDialog();
-}
-
-CQuemProgressionsvorbehaltDialog::CQuemProgressionsvorbehaltDialog(ERBErben* erbe, CWnd* parent, CNDocument* doc)
-    : CQuemErwerberAntragDialog(E3::kFormFile, parent, erbe, doc, kProgressionsvorbehalt, {},
-                                "Progressionsvorbehalt bei stfr. Auslandsvermögen (§19(2) ErbStG)", {IDOK, IDCANCEL}) {}
-
-CQuemAnwendungP10Abs2Dialog::CQuemAnwendungP10Abs2Dialog(ERBErben* erbe, CWnd* parent, CNDocument* doc)
-    : CQuemErwerberAntragDialog(E409::kFormFile, parent, erbe, doc, kAnwendungP10Abs2, kP10Abs2Schalter, "Anwendung § 10 Abs. 2 ErbStG",
-                                {IDOK, IDCANCEL}) {}
+const CSteuerAntragArt<ERBErben> kQuemMehrfacherwerb{
+    M::kFormFile, kMehrfacherwerb, {}, "Steuerermäßigung bei mehrfachem Erwerb desselben Vermögens (§ 27 ErbStG)", 1};
+const CSteuerAntragArt<ERBErben> kQuemProgressionsvorbehalt{
+    E3::kFormFile, kProgressionsvorbehalt, {}, "Progressionsvorbehalt bei stfr. Auslandsvermögen (§19(2) ErbStG)"};
+const CSteuerAntragArt<ERBErben> kQuemAnwendungP10Abs2{E409::kFormFile, kAnwendungP10Abs2, kP10Abs2Schalter,
+                                                       "Anwendung § 10 Abs. 2 ErbStG"};
 
 CQuemVorauszahlungDialog::CQuemVorauszahlungDialog(CQuemErwerberDocument* doc, CWnd* parent)
     : CQuemErwerberAntragDialog(ZL::kFormFile, parent, doc ? doc->GetERBErben() : nullptr, doc, kVorauszahlung, {}, "Vorauszahlungen",

@@ -25,40 +25,29 @@ protected:
     bool NurLesen() const override;
 };
 
-class CQuemSonstAntraegeDialog : public CQuemErwerberAntragDialog {
+// The dialogs of single applications: the multiple acquisition (layer 1 of the shared form: the
+// values from which the computation derives the reduction), the progression reservation, and
+// the tax borne by another (the whole tax borne, 23161, locks and empties the partial value,
+// 23163).
+extern const CSteuerAntragArt<ERBErben> kQuemMehrfacherwerb, kQuemProgressionsvorbehalt, kQuemAnwendungP10Abs2;
+using CQuemMehrfacherwerbDialog = CSteuerAntragEinzeldialog<CQuemErwerberAntragDialog, &kQuemMehrfacherwerb>;
+using CQuemProgressionsvorbehaltDialog = CSteuerAntragEinzeldialog<CQuemErwerberAntragDialog, &kQuemProgressionsvorbehalt>;
+using CQuemAnwendungP10Abs2Dialog = CSteuerAntragEinzeldialog<CQuemErwerberAntragDialog, &kQuemAnwendungP10Abs2>;
+
+class CQuemSonstAntraegeDialog
+    : public CSteuerAntraegeDialog<ERBErben, CQuemErwerberAntragDialog, CQuemProgressionsvorbehaltDialog, CQuemMehrfacherwerbDialog> {
 public:
     // The acquirer of the document, or `erbe` when given.
     CQuemSonstAntraegeDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBErben* erbe = nullptr);
 
-    // The buttons of the three applications: their dialogs on this acquirer.
-    void OnBtnProgressionsvorbehalt();
-    void OnBtnMehrfacherwerb();
+    // The button of the tax borne by another: its dialog on this acquirer.
     void OnBtnAnwendungP10Abs2();
 
 protected:
-    // A switched-off application leaves nothing the computation would read: no foreign value
-    // (description and state stay), no date of the earlier acquisition (its amounts stay), no
-    // tax borne by another.
-    void Bereinige(ERBErben& e) override;
+    // Switched off, it leaves no tax borne by another.
+    void BereinigeWeitere(ERBErben& e) override;
 
     DECLARE_MESSAGE_MAP()
-};
-
-class CQuemMehrfacherwerbDialog : public CQuemErwerberAntragDialog {
-public:
-    CQuemMehrfacherwerbDialog(ERBErben* erbe, CWnd* parent, CNDocument* doc = nullptr);
-    BOOL OnInitDialog() override;
-};
-
-class CQuemProgressionsvorbehaltDialog : public CQuemErwerberAntragDialog {
-public:
-    CQuemProgressionsvorbehaltDialog(ERBErben* erbe, CWnd* parent, CNDocument* doc = nullptr);
-};
-
-// The whole tax borne by another (23161) locks and empties the partial value (23163).
-class CQuemAnwendungP10Abs2Dialog : public CQuemErwerberAntragDialog {
-public:
-    CQuemAnwendungP10Abs2Dialog(ERBErben* erbe, CWnd* parent, CNDocument* doc = nullptr);
 };
 
 // The prepayments alone (the applications dialog holds the same two fields); nothing opens it.

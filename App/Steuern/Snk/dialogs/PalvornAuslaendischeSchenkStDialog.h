@@ -3,22 +3,17 @@
 // which holds the entries and their total.
 #pragma once
 #include "AuslSteuerDialog.h"
-
-class SchenkSt1;
+#include "SchenkSt1.h"
 
 extern const SteuerAuslSteuerArt kPalvornAuslSchenkSt;
 
-class CPalvornAuslaendischeSchenkStDialog : public CSteuerAuslSteuerDialog {
+class CPalvornAuslaendischeSchenkStDialog : public CSteuerAuslSteuerListe<SchenkSt1> {
 public:
     CPalvornAuslaendischeSchenkStDialog(CDocument* document, CWnd* parent);
     SchenkSt1* GetSchenkSt1() const;
 
 protected:
-    AuslaendischeERBSNKStSet* EintragsSet() override;
-    PtBase* Datenbank() override;
-    void SetzeSumme(double summe) override;
-    void BerechneSumme() override;
-    void SpeichereEigner() override;
+    SchenkSt1* Eigner() const override { return GetSchenkSt1(); }
     bool EignerNurLesen() override;
 };
 

@@ -68,161 +68,162 @@ template class CPalvornSatzAuswahl<SNKLaFo, SNKLaFoSet>;
 // --- benefits and burdens ---
 
 namespace {
-const char* RentenTitel(PalvornRentenListe l) {
-    switch (l) {
-        case PalvornRentenListe::WkBezuege:
-            return "Auswahl wiederkehrende Bezüge";
-        case PalvornRentenListe::LeistAuflagen:
-            return "Auswahl Leistungsauflagen";
-        case PalvornRentenListe::NutzAuflagen:
-            return "Auswahl Nutzungsauflagen";
-    }
-    return "";
+using RL = CPalvornRentenListe::Basis;
+
+ERBSNKWkBezuegeSet* RentenSet(RL& l, ERBSNKWkBezuegeSet SchenkStErklAlternative::*set) {
+    SchenkStErklAlternative* alt = l.SchenkAlternative();
+    return alt ? &(alt->*set) : nullptr;
 }
-std::vector<SteuerAuswahlSpalte> RentenSpalten(PalvornRentenListe l) {
-    if (l == PalvornRentenListe::WkBezuege)
-        return {{"Name des Schuldners", 40, false}, {"Art des Anspruchs", 40, false}, {"Kapitalwert", 20, true}};
-    return {{"Art der Last", 40, false}, {"Name des Berechtigten", 40, false}, {"Wert", 20, true}};
+
+int RentenSumme(RL& l, int (SchenkStErklAlternative::*summe)()) {
+    SchenkStErklAlternative* alt = l.SchenkAlternative();
+    return alt ? (alt->*summe)() : 0;
 }
+
+bool RentenBlattZeigen(RL& l, PalvornRentenArt art, ERBSNKWkBezuege& record, bool neu) {
+    CPalvornRentenBlatt blatt(art, &record, l.SchenkAlternative(), &l);
+    return SteuerRentenBlatt(
+        blatt, neu, [](CPalvornRentenBlatt& b) { GetPalvornDialogUmgebung()->GetSchenkerUndEhegatte(b.m_Schenker, b.m_Ehegatte); });
+}
+
+void RentenLebenslang(ERBSNKWkBezuege& record) { record.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang; }
+
+bool LastZelle(ERBSNKWkBezuegeSet* set, int pos, int col, std::string& text, double& zahl) {
+    return SteuerRentenZelle(set, pos, col, false, text, zahl);
+}
+
+const std::vector<SteuerAuswahlSpalte> kLastSpalten = {
+    {"Art der Last", 40, false}, {"Name des Berechtigten", 40, false}, {"Wert", 20, true}};
 }  // namespace
 
-CPalvornRentenAuswahlDialog::CPalvornRentenAuswahlDialog(PalvornRentenListe liste, CDocument* doc, CWnd* parent)
-    : CPalvornSatzAuswahl("*REN1.RRC", 16100, RentenTitel(liste), RentenSpalten(liste), kBearbeiten, doc, parent), m_Liste(liste) {}
+const CPalvornRentenListe::Art kPalvornWkBezuege{
+    .formular = "*REN1.RRC",
+    .grid = 16100,
+    .titel = "Auswahl wiederkehrende Bezüge",
+    .spalten = {{"Name des Schuldners", 40, false}, {"Art des Anspruchs", 40, false}, {"Kapitalwert", 20, true}},
+    .standard = kBearbeiten,
+    .frage = "Soll der Bezug wirklich gelöscht werden?",
+    .set = [](RL& l) { return RentenSet(l, &SchenkStErklAlternative::m_objSetWkBezuege); },
+    .blatt = [](RL& l, ERBSNKWkBezuege& r, bool neu) { return RentenBlattZeigen(l, PalvornRentenArt::WkBezuege, r, neu); },
+    .summe = [](RL& l) { return RentenSumme(l, &SchenkStErklAlternative::CalcWkBezuege); },
+    .zelle = [](ERBSNKWkBezuegeSet* set, int pos, int col, std::string& text,
+                double& zahl) { return SteuerRentenZelle(set, pos, col, true, text, zahl); },
+    .vorbereite = &RentenLebenslang,
+};
 
-ERBSNKWkBezuegeSet* CPalvornRentenAuswahlDialog::Set() {
-    SchenkStErklAlternative* alt = SchenkAlternative();
-    if (!alt) return nullptr;
-    switch (m_Liste) {
-        case PalvornRentenListe::WkBezuege:
-            return &alt->m_objSetWkBezuege;
-        case PalvornRentenListe::LeistAuflagen:
-            return &alt->m_objSetLeistAuflagen;
-        case PalvornRentenListe::NutzAuflagen:
-            return &alt->m_objSetNutzAuflagen;
-    }
-    return nullptr;
-}
+const CPalvornRentenListe::Art kPalvornLeistAuflagen{
+    .formular = "*REN1.RRC",
+    .grid = 16100,
+    .titel = "Auswahl Leistungsauflagen",
+    .spalten = kLastSpalten,
+    .standard = kBearbeiten,
+    .frage = "Soll die Verbindlichkeit wirklich gelöscht werden?",
+    .set = [](RL& l) { return RentenSet(l, &SchenkStErklAlternative::m_objSetLeistAuflagen); },
+    .blatt = [](RL& l, ERBSNKWkBezuege& r, bool neu) { return RentenBlattZeigen(l, PalvornRentenArt::LeistAuflagen, r, neu); },
+    .summe = [](RL& l) { return RentenSumme(l, &SchenkStErklAlternative::CalcLeistAuflagen); },
+    .zelle = &LastZelle,
+    .vorbereite = &RentenLebenslang,
+};
 
-bool CPalvornRentenAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {
-    ERBSNKWkBezuegeSet* set = Set();
-    if (!set) return false;
-    auto r = set->Fetch(pos);
-    if (!r) return false;
-    const bool schuldnerZuerst = m_Liste == PalvornRentenListe::WkBezuege;
-    if (col == 0) text = (schuldnerZuerst ? r->m_Schuldner : r->m_Bezeichnung).Str();
-    if (col == 1) text = (schuldnerZuerst ? r->m_Bezeichnung : r->m_Schuldner).Str();
-    zahl = r->m_Kapitalwert;
-    return true;
-}
-
-const char* CPalvornRentenAuswahlDialog::Frage() const {
-    return m_Liste == PalvornRentenListe::WkBezuege ? "Soll der Bezug wirklich gelöscht werden?"
-                                                    : "Soll die Verbindlichkeit wirklich gelöscht werden?";
-}
-
-bool CPalvornRentenAuswahlDialog::Blatt(ERBSNKWkBezuege& record, bool neu) {
-    const PalvornRentenArt art = m_Liste == PalvornRentenListe::WkBezuege       ? PalvornRentenArt::WkBezuege
-                                 : m_Liste == PalvornRentenListe::LeistAuflagen ? PalvornRentenArt::LeistAuflagen
-                                                                                : PalvornRentenArt::NutzAuflagen;
-    CPalvornRentenBlatt blatt(art, &record, SchenkAlternative(), this);
-    if (blatt.GetLesefehler() != 0) {
-        AfxMessageBox("Die Personen des Eintrags können nicht gelesen werden; er wird nicht geöffnet.", MB_OK | MB_ICONWARNING);
-        return false;
-    }
-    if (!neu) blatt.KonvertiereAlter();
-    GetPalvornDialogUmgebung()->GetSchenkerUndEhegatte(blatt.m_Schenker, blatt.m_Ehegatte);
-    return blatt.DoModal() == IDOK;
-}
-
-int CPalvornRentenAuswahlDialog::Summe() {
-    SchenkStErklAlternative* alt = SchenkAlternative();
-    if (!alt) return 0;
-    switch (m_Liste) {
-        case PalvornRentenListe::WkBezuege:
-            return alt->CalcWkBezuege();
-        case PalvornRentenListe::LeistAuflagen:
-            return alt->CalcLeistAuflagen();
-        case PalvornRentenListe::NutzAuflagen:
-            return alt->CalcNutzAuflagen();
-    }
-    return 0;
-}
+const CPalvornRentenListe::Art kPalvornNutzAuflagen{
+    .formular = "*REN1.RRC",
+    .grid = 16100,
+    .titel = "Auswahl Nutzungsauflagen",
+    .spalten = kLastSpalten,
+    .standard = kBearbeiten,
+    .frage = "Soll die Verbindlichkeit wirklich gelöscht werden?",
+    .set = [](RL& l) { return RentenSet(l, &SchenkStErklAlternative::m_objSetNutzAuflagen); },
+    .blatt = [](RL& l, ERBSNKWkBezuege& r, bool neu) { return RentenBlattZeigen(l, PalvornRentenArt::NutzAuflagen, r, neu); },
+    .summe = [](RL& l) { return RentenSumme(l, &SchenkStErklAlternative::CalcNutzAuflagen); },
+    .zelle = &LastZelle,
+    .vorbereite = &RentenLebenslang,
+};
 
 // --- capital claims and obligations ---
 
-CPalvornKapFordAuswahlDialog::CPalvornKapFordAuswahlDialog(CDocument* doc, CWnd* parent)
-    : CPalvornKapFordAuswahlDialog("Auswahl Kapitalforderungen", 70, doc, parent) {}
+namespace {
+using KL = CPalvornKapFordListe::Basis;
+}  // namespace
 
-CPalvornKapFordAuswahlDialog::CPalvornKapFordAuswahlDialog(const char* titel, int breite, CDocument* doc, CWnd* parent)
-    : CPalvornSatzAuswahl("*C3_1.RRC", 20010, titel, {{"Bezeichnung", breite, false}, {"Wert", 100 - breite, true}}, IDOK, doc, parent) {}
+const CPalvornKapFordListe::Art kPalvornKapForderungen{
+    .formular = "*C3_1.RRC",
+    .grid = 20010,
+    .titel = "Auswahl Kapitalforderungen",
+    .spalten = {{"Bezeichnung", 70, false}, {"Wert", 30, true}},
+    .standard = IDOK,
+    .frage = "Soll die Forderung wirklich gelöscht werden?",
+    .set = [](KL& l) -> ERBSNKKapFordSet* {
+        SchenkStErklAlternative* alt = l.SchenkAlternative();
+        return alt ? &alt->m_objSetKapForderungen : nullptr;
+    },
+    .blatt =
+        [](KL& l, ERBSNKKapFord& record, bool) {
+            CPalvornKapForderungDialog blatt(&record, l.SchenkAlternative(), &l);
+            return blatt.DoModal() == IDOK;
+        },
+    .summe =
+        [](KL& l) {
+            SchenkStErklAlternative* alt = l.SchenkAlternative();
+            return alt ? alt->CalcKapitalforderungen() : 0;
+        },
+    .rechnen = false,  // the sheet's OK valued it
+};
 
-ERBSNKKapFordSet* CPalvornKapFordAuswahlDialog::Set() {
-    SchenkStErklAlternative* alt = SchenkAlternative();
-    return alt ? &alt->m_objSetKapForderungen : nullptr;
-}
-
-bool CPalvornKapFordAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {
-    return SteuerBezeichnungUndWert(Set(), pos, col, text, zahl);
-}
-
-bool CPalvornKapFordAuswahlDialog::Blatt(ERBSNKKapFord& record, bool) {
-    CPalvornKapForderungDialog blatt(&record, SchenkAlternative(), this);
-    return blatt.DoModal() == IDOK;
-}
-
-int CPalvornKapFordAuswahlDialog::Summe() {
-    SchenkStErklAlternative* alt = SchenkAlternative();
-    return alt ? alt->CalcKapitalforderungen() : 0;
-}
-
-CPalvornUebernVerbAuswahlDialog::CPalvornUebernVerbAuswahlDialog(CDocument* doc, CWnd* parent, ERBSNKKapFordSet* set)
-    : CPalvornKapFordAuswahlDialog("Auswahl Übernommene Verbindlichkeiten", 75, doc, parent), m_pObjSet(set) {}
-
-ERBSNKKapFordSet* CPalvornUebernVerbAuswahlDialog::Set() {
-    if (m_pObjSet) return m_pObjSet;
-    SchenkStErklAlternative* alt = SchenkAlternative();
-    return alt ? &alt->m_objSetUebernVerb : nullptr;
-}
-
-bool CPalvornUebernVerbAuswahlDialog::Blatt(ERBSNKKapFord& record, bool) {
-    CPalvornUebernVerbDialog blatt(this, &record, SchenkAlternative());
-    return blatt.DoModal() == IDOK;
-}
-
-int CPalvornUebernVerbAuswahlDialog::Summe() {
-    SchenkStErklAlternative* alt = SchenkAlternative();
-    // Another set than the gift's own has no total in the alternative.
-    if (!alt || (m_pObjSet && m_pObjSet != &alt->m_objSetUebernVerb)) return 0;
-    return alt->CalcUebernVerb();
-}
+const CPalvornKapFordListe::Art kPalvornUebernVerb{
+    .formular = "*C3_1.RRC",
+    .grid = 20010,
+    .titel = "Auswahl Übernommene Verbindlichkeiten",
+    .spalten = {{"Bezeichnung", 75, false}, {"Wert", 25, true}},
+    .standard = IDOK,
+    .frage = "Soll die Schuld wirklich gelöscht werden?",
+    .set = [](KL& l) -> ERBSNKKapFordSet* {
+        SchenkStErklAlternative* alt = l.SchenkAlternative();
+        return alt ? &alt->m_objSetUebernVerb : nullptr;
+    },
+    .blatt =
+        [](KL& l, ERBSNKKapFord& record, bool) {
+            CPalvornUebernVerbDialog blatt(&l, &record, l.SchenkAlternative());
+            return blatt.DoModal() == IDOK;
+        },
+    .summe =
+        [](KL& l) {
+            SchenkStErklAlternative* alt = l.SchenkAlternative();
+            return alt ? alt->CalcUebernVerb() : 0;
+        },
+    .rechnen = false,
+};
 
 // --- earlier gifts ---
 
-CPalvornVorschenkAuswahlDialog::CPalvornVorschenkAuswahlDialog(CDocument* doc, CWnd* parent)
-    : CPalvornSatzAuswahl("*A1.RRC", 20010, "Auswahl Schenkungen", {{"Zuwendung", 78, false}, {"Datum", 22, false}}, kBearbeiten, doc,
-                          parent) {}
-
-ERBSNKVorschenkSet* CPalvornVorschenkAuswahlDialog::Set() {
-    SchenkStErklAlternative* alt = SchenkAlternative();
-    return alt ? &alt->m_objSetERBSNKVorschenk : nullptr;
-}
-
-bool CPalvornVorschenkAuswahlDialog::Zelle(int pos, int col, std::string& text, double&) {
-    ERBSNKVorschenkSet* set = Set();
-    if (!set) return false;
-    auto r = set->Fetch(pos);
-    if (!r) return false;
-    text = col == 0 ? r->m_Bezeichnung.Str() : dervint::FormatDatum(r->m_Erwerb);
-    return true;
-}
-
-bool CPalvornVorschenkAuswahlDialog::Blatt(ERBSNKVorschenk& record, bool neu) {
-    CPalvornVorschenkDialog blatt(this, &record);
-    // An existing gift of a declaration on the 2012 forms opens on their layout; a new one always
-    // on the sheet's own.
-    if (!neu && PalvornFormulare2012(SchenkAlternative())) blatt.SetFormular("*A1_B12.RRC");
-    return blatt.DoModal() == IDOK;
-}
+const CPalvornVorschenkListe::Art kPalvornVorschenk{
+    .formular = "*A1.RRC",
+    .grid = 20010,
+    .titel = "Auswahl Schenkungen",
+    .spalten = {{"Zuwendung", 78, false}, {"Datum", 22, false}},
+    .standard = kBearbeiten,
+    .frage = "Soll die Schenkung wirklich gelöscht werden?",
+    .set = [](CPalvornVorschenkListe::Basis& l) -> ERBSNKVorschenkSet* {
+        SchenkStErklAlternative* alt = l.SchenkAlternative();
+        return alt ? &alt->m_objSetERBSNKVorschenk : nullptr;
+    },
+    .blatt =
+        [](CPalvornVorschenkListe::Basis& l, ERBSNKVorschenk& record, bool neu) {
+            CPalvornVorschenkDialog blatt(&l, &record);
+            // An existing gift of a declaration on the 2012 forms opens on their layout; a new one
+            // always on the sheet's own.
+            if (!neu && PalvornFormulare2012(l.SchenkAlternative())) blatt.SetFormular("*A1_B12.RRC");
+            return blatt.DoModal() == IDOK;
+        },
+    .zelle =
+        [](ERBSNKVorschenkSet* set, int pos, int col, std::string& text, double&) {
+            if (!set) return false;
+            auto r = set->Fetch(pos);
+            if (!r) return false;
+            text = col == 0 ? r->m_Bezeichnung.Str() : dervint::FormatDatum(r->m_Erwerb);
+            return true;
+        },
+    .rechnen = false,
+};
 
 // --- farms ---
 
@@ -246,38 +247,42 @@ BOOL CPalvornLaFoVermoegenDialog::OnInitDialog() {
     return 0;
 }
 
-CPalvornLaFoAuswahlDialog::CPalvornLaFoAuswahlDialog(CDocument* doc, CWnd* parent)
-    : CPalvornSatzAuswahl("*LAFO.RRC", 16100, "Land- und forstwirtschaftliches Vermögen",
-                          {{"Lage des Betriebs", 44, false}, {"Finanzamt", 30, false}, {"Wert", 26, true}}, IDOK, doc, parent) {}
-
-SNKLaFoSet* CPalvornLaFoAuswahlDialog::Set() {
-    SchenkStErklAlternative* alt = SchenkAlternative();
-    return alt ? &alt->m_objSetLaFo : nullptr;
-}
-
-bool CPalvornLaFoAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {
-    SNKLaFoSet* set = Set();
-    if (!set) return false;
-    auto r = set->Fetch(pos);
-    if (!r) return false;
-    if (col == 0) text = r->m_Bezeichnung.Str();
-    if (col == 1) text = r->m_Finanzamt.Str();
-    zahl = r->m_Wert;
-    return true;
-}
-
-bool CPalvornLaFoAuswahlDialog::Blatt(SNKLaFo& record, bool) {
-    CPalvornLaFoVermoegenDialog dialog(&record, this);
-    return dialog.DoModal() == IDOK;
-}
-
-int CPalvornLaFoAuswahlDialog::Summe() {
-    SchenkStErklAlternative* alt = SchenkAlternative();
-    if (!alt) return 0;
-    PtString name, vorname;
-    GetPalvornDialogUmgebung()->GetBeschenkter(name, vorname);
-    return alt->CalcLaFoWertInland(name, vorname);
-}
+const CPalvornLaFoListe::Art kPalvornLaFo{
+    .formular = "*LAFO.RRC",
+    .grid = 16100,
+    .titel = "Land- und forstwirtschaftliches Vermögen",
+    .spalten = {{"Lage des Betriebs", 44, false}, {"Finanzamt", 30, false}, {"Wert", 26, true}},
+    .standard = IDOK,
+    .frage = "Soll das Vermögen wirklich gelöscht werden?",
+    .set = [](CPalvornLaFoListe::Basis& l) -> SNKLaFoSet* {
+        SchenkStErklAlternative* alt = l.SchenkAlternative();
+        return alt ? &alt->m_objSetLaFo : nullptr;
+    },
+    .blatt =
+        [](CPalvornLaFoListe::Basis& l, SNKLaFo& record, bool) {
+            CPalvornLaFoVermoegenDialog dialog(&record, &l);
+            return dialog.DoModal() == IDOK;
+        },
+    .summe =
+        [](CPalvornLaFoListe::Basis& l) {
+            SchenkStErklAlternative* alt = l.SchenkAlternative();
+            if (!alt) return 0;
+            PtString name, vorname;
+            GetPalvornDialogUmgebung()->GetBeschenkter(name, vorname);
+            return alt->CalcLaFoWertInland(name, vorname);
+        },
+    .zelle =
+        [](SNKLaFoSet* set, int pos, int col, std::string& text, double& zahl) {
+            if (!set) return false;
+            auto r = set->Fetch(pos);
+            if (!r) return false;
+            if (col == 0) text = r->m_Bezeichnung.Str();
+            if (col == 1) text = r->m_Finanzamt.Str();
+            zahl = r->m_Wert;
+            return true;
+        },
+    .rechnen = false,
+};
 
 void CPalvornLaFoAuswahlDialog::OnOK() { Schliesse(IDOK); }
 void CPalvornLaFoAuswahlDialog::OnCancel() { Schliesse(IDCANCEL); }
@@ -293,9 +298,4 @@ void CPalvornLaFoAuswahlDialog::Schliesse(int code) {
     }
     EndDialog(code);
     UpdateDocViews(0);
-}
-
-void PalvornZeigeAuswahlliste(PalvornRentenListe liste, CDocument* document, CWnd* parent) {
-    CPalvornRentenAuswahlDialog dialog(liste, document, parent);
-    dialog.DoModal();
 }

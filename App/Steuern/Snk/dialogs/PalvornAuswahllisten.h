@@ -1,6 +1,6 @@
-// The gift's six selection lists (recurring benefits, capital claims, obligations taken over,
-// earlier gifts, performance burdens, usage burdens): the inheritance module's selection list over
-// the gift alternative. Each row is one record; New, Edit (also a double click) and Delete run the
+// The gift's selection lists (recurring benefits, capital claims, obligations taken over, earlier
+// gifts, performance burdens, usage burdens, domestic farms): the shared selection lists over the
+// gift alternative. Each row is one record; New, Edit (also a double click) and Delete run the
 // record's sheet, and every change is stored and totalled at once. A new record reaches the set
 // only with the sheet's OK; Cancel of the sheet deletes it again. OK and Cancel of the list end it
 // alike: whatever the sheets changed is stored already.
@@ -15,6 +15,7 @@
 #include "SNKLaFo.h"
 #include "SatzTabellenDialog.h"
 #include "SchenkStErklAlternative.h"
+#include "TabellenListe.h"
 #include "dervint/Bindung.h"
 
 // The owner part of every gift list: the gift alternative of the dialog environment, its
@@ -38,85 +39,41 @@ protected:
     void Bewerte(R& record) override;
 };
 
-// The lists of ERBSNKWkBezuege records: benefits, performance and usage burdens.
-enum class PalvornRentenListe { WkBezuege, LeistAuflagen, NutzAuflagen };
+// The gift's lists, each a row of its record class's table.
+using CPalvornRentenListe = CSteuerTabellenListe<CPalvornSatzAuswahl<ERBSNKWkBezuege, ERBSNKWkBezuegeSet>>;
+using CPalvornKapFordListe = CSteuerTabellenListe<CPalvornSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet>>;
+using CPalvornVorschenkListe = CSteuerTabellenListe<CPalvornSatzAuswahl<ERBSNKVorschenk, ERBSNKVorschenkSet>>;
+extern const CPalvornRentenListe::Art kPalvornWkBezuege, kPalvornLeistAuflagen, kPalvornNutzAuflagen;
+extern const CPalvornKapFordListe::Art kPalvornKapForderungen, kPalvornUebernVerb;
+extern const CPalvornVorschenkListe::Art kPalvornVorschenk;
 
-class CPalvornRentenAuswahlDialog : public CPalvornSatzAuswahl<ERBSNKWkBezuege, ERBSNKWkBezuegeSet> {
+// The lists by name, as the gift's forms open them.
+class CPalvornWkBezuegeAuswahlDialog : public CPalvornRentenListe {
 public:
-    CPalvornRentenAuswahlDialog(PalvornRentenListe liste, CDocument* doc, CWnd* parent);
-    bool Zelle(int pos, int col, std::string& text, double& zahl) override;
-
-protected:
-    ERBAuswahlData* NeueDaten() override { return new ERBWkBezuegeData(*this); }
-    ERBSNKWkBezuegeSet* Set() override;
-    void Vorbereite(ERBSNKWkBezuege& record) override { record.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang; }
-    bool Blatt(ERBSNKWkBezuege& record, bool neu) override;
-    const char* Frage() const override;
-    int Summe() override;
-
-private:
-    PalvornRentenListe m_Liste;
+    CPalvornWkBezuegeAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornRentenListe(kPalvornWkBezuege, doc, parent) {}
 };
-
-class CPalvornWkBezuegeAuswahlDialog : public CPalvornRentenAuswahlDialog {
+class CPalvornLeistAuflagenAuswahlDialog : public CPalvornRentenListe {
 public:
-    CPalvornWkBezuegeAuswahlDialog(CDocument* doc, CWnd* parent)
-        : CPalvornRentenAuswahlDialog(PalvornRentenListe::WkBezuege, doc, parent) {}
+    CPalvornLeistAuflagenAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornRentenListe(kPalvornLeistAuflagen, doc, parent) {}
 };
-class CPalvornLeistAuflagenAuswahlDialog : public CPalvornRentenAuswahlDialog {
+class CPalvornNutzAuflagenAuswahlDialog : public CPalvornRentenListe {
 public:
-    CPalvornLeistAuflagenAuswahlDialog(CDocument* doc, CWnd* parent)
-        : CPalvornRentenAuswahlDialog(PalvornRentenListe::LeistAuflagen, doc, parent) {}
+    CPalvornNutzAuflagenAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornRentenListe(kPalvornNutzAuflagen, doc, parent) {}
 };
-class CPalvornNutzAuflagenAuswahlDialog : public CPalvornRentenAuswahlDialog {
+class CPalvornKapFordAuswahlDialog : public CPalvornKapFordListe {
 public:
-    CPalvornNutzAuflagenAuswahlDialog(CDocument* doc, CWnd* parent)
-        : CPalvornRentenAuswahlDialog(PalvornRentenListe::NutzAuflagen, doc, parent) {}
+    CPalvornKapFordAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornKapFordListe(kPalvornKapForderungen, doc, parent) {}
 };
-
-// Capital claims, and obligations taken over (the set the caller gives; none: the gift's).
-class CPalvornKapFordAuswahlDialog : public CPalvornSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet> {
+// `set`: the obligations shown (none: the gift's).
+class CPalvornUebernVerbAuswahlDialog : public CPalvornKapFordListe {
 public:
-    CPalvornKapFordAuswahlDialog(CDocument* doc, CWnd* parent);
-    bool Zelle(int pos, int col, std::string& text, double& zahl) override;
-
-protected:
-    CPalvornKapFordAuswahlDialog(const char* titel, int breite, CDocument* doc, CWnd* parent);
-    ERBAuswahlData* NeueDaten() override { return new ERBKapFordData(*this); }
-    ERBSNKKapFordSet* Set() override;
-    bool Blatt(ERBSNKKapFord& record, bool neu) override;
-    bool Rechnen() const override { return false; }  // the sheet's OK valued it
-    const char* Frage() const override { return "Soll die Forderung wirklich gelöscht werden?"; }
-    int Summe() override;
+    CPalvornUebernVerbAuswahlDialog(CDocument* doc, CWnd* parent, ERBSNKKapFordSet* set = nullptr)
+        : CPalvornKapFordListe(kPalvornUebernVerb, doc, parent, set) {}
 };
-
-class CPalvornUebernVerbAuswahlDialog : public CPalvornKapFordAuswahlDialog {
-public:
-    CPalvornUebernVerbAuswahlDialog(CDocument* doc, CWnd* parent, ERBSNKKapFordSet* set = nullptr);
-
-protected:
-    ERBSNKKapFordSet* Set() override;
-    bool Blatt(ERBSNKKapFord& record, bool neu) override;
-    const char* Frage() const override { return "Soll die Schuld wirklich gelöscht werden?"; }
-    int Summe() override;
-
-private:
-    ERBSNKKapFordSet* m_pObjSet;
-};
-
 // Earlier gifts from the same donor (§ 14 ErbStG): no total of their own.
-class CPalvornVorschenkAuswahlDialog : public CPalvornSatzAuswahl<ERBSNKVorschenk, ERBSNKVorschenkSet> {
+class CPalvornVorschenkAuswahlDialog : public CPalvornVorschenkListe {
 public:
-    CPalvornVorschenkAuswahlDialog(CDocument* doc, CWnd* parent);
-    bool Zelle(int pos, int col, std::string& text, double& zahl) override;
-
-protected:
-    ERBAuswahlData* NeueDaten() override { return new ERBAuswahlData(*this); }
-    ERBSNKVorschenkSet* Set() override;
-    bool Blatt(ERBSNKVorschenk& record, bool neu) override;
-    bool Rechnen() const override { return false; }
-    const char* Frage() const override { return "Soll die Schenkung wirklich gelöscht werden?"; }
-    int Summe() override { return 0; }
+    CPalvornVorschenkAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornVorschenkListe(kPalvornVorschenk, doc, parent) {}
 };
 
 // One domestic farm of the gift: location, tax office, file number, the value the user determined
@@ -136,24 +93,14 @@ private:
 // The gift's domestic farms. Every change recomputes the farm values (with the recipient's name,
 // which finds the recipient's relief) and is stored at once; closing the list, by OK or by Cancel
 // alike, sets the farm annex mark (1 with farms, 16 without) and stores it.
-class CPalvornLaFoAuswahlDialog : public CPalvornSatzAuswahl<SNKLaFo, SNKLaFoSet> {
+using CPalvornLaFoListe = CSteuerTabellenListe<CPalvornSatzAuswahl<SNKLaFo, SNKLaFoSet>>;
+extern const CPalvornLaFoListe::Art kPalvornLaFo;
+class CPalvornLaFoAuswahlDialog : public CPalvornLaFoListe {
 public:
-    CPalvornLaFoAuswahlDialog(CDocument* doc, CWnd* parent);
-    bool Zelle(int pos, int col, std::string& text, double& zahl) override;
+    CPalvornLaFoAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornLaFoListe(kPalvornLaFo, doc, parent) {}
     void OnOK() override;
     void OnCancel() override;
-
-protected:
-    ERBAuswahlData* NeueDaten() override { return new ERBAuswahlData(*this); }
-    SNKLaFoSet* Set() override;
-    bool Blatt(SNKLaFo& record, bool neu) override;
-    bool Rechnen() const override { return false; }
-    const char* Frage() const override { return "Soll das Vermögen wirklich gelöscht werden?"; }
-    int Summe() override;
 
 private:
     void Schliesse(int code);
 };
-
-// Opens the list; the result is not used.
-void PalvornZeigeAuswahlliste(PalvornRentenListe liste, CDocument* document, CWnd* parent);

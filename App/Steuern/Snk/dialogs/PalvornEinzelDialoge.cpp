@@ -26,16 +26,8 @@ const CTBindung<A> kAusscheiden[] = {
     Bindung::Betrag<A>(MZ50::Anteile, &A::m_ErwerbAusscheidenKapG),
 };
 
-// The five annex marks (written to disk as 1 marked, 16 not marked, 0 never set).
-struct Marke {
-    int id;
-    int A::*member;
-};
-constexpr Marke kMarken[] = {{ANL::LaFoInland, &A::m_AnlageLaFo},
-                             {ANL::BVInland, &A::m_AnlageBV},
-                             {ANL::GVInland, &A::m_AnlageGV},
-                             {ANL::KapAnteil, &A::m_AnlageKapAnteil},
-                             {ANL::Familienheim, &A::m_AnlageFamilienheim}};
+// The five annex marks (0: never set).
+constexpr SteuerAnlagenMarken<A> kMarken{&A::m_AnlageLaFo, &A::m_AnlageBV, &A::m_AnlageGV, &A::m_AnlageFamilienheim, &A::m_AnlageKapAnteil};
 
 SchenkStErklAlternative* EinzelAlternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
 
@@ -49,7 +41,6 @@ void UpdateDocViews(CDocument* document, int direction) {
         for (CNFormView* view : doc->GetViews()) view->UpdateData(direction ? TRUE : FALSE);
 }
 
-std::string EinzelAnzahl(double wert) { return std::to_string(static_cast<long long>(wert + (wert < 0 ? -0.5 : 0.5))); }
 }  // namespace
 
 // --- acquisition costs ---
@@ -141,9 +132,11 @@ ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-CPalvornAnlagenDialog::CPalvornAnlagenDialog(CDocument* document, CWnd* parent) : CTDialog(ANL::kFormFile, parent) {
+// A family home counts only with the real property annex.
+CPalvornAnlagenDialog::CPalvornAnlagenDialog(CDocument* document, CWnd* parent)
+    : CSteuerAnlagenDialog(ANL::kFormFile, parent, "Anlagen zur SchenkSt-Erklärung", EinzelAlternative(), kMarken, true) {
     SetDocument(document);
-    A* alt = EinzelAlternative();
+    A* alt = m_pAlt;
     if (!alt) return;
     if (EinzelRecht2009(*alt)) {
         std::vector<int> liste;
@@ -153,75 +146,29 @@ CPalvornAnlagenDialog::CPalvornAnlagenDialog(CDocument* document, CWnd* parent) 
     m_Zaehler = PalvornZaehleAnlagen(*alt);
 }
 
-std::vector<int> CPalvornAnlagenDialog::GetGebundeneIds() const {
-    return {ANL::LaFoInland, ANL::BVInland, ANL::GVInland,  ANL::KapAnteil, ANL::Familienheim, ANL::LaFoAnzahl,
-            ANL::BVAnzahl,   ANL::GVAnzahl, ANL::KapAnzahl, ANL::Gebaeude,  ANL::Anteile};
+// A mark is the user's only while no valuation record makes the annex necessary.
+void CPalvornAnlagenDialog::Sperre(A& alt) {
+    EnableFormItem(ANL::LaFoInland, alt.m_objSetERBSNKBBW20.GetNum() == 0 && alt.m_objSetERBSNKBBW202009.GetNum() == 0 ? 1 : 0);
+    EnableFormItem(ANL::BVInland, alt.m_objSetERBSNKBV2009.GetNum() == 0 ? 1 : 0);
+    EnableFormItem(ANL::GVInland, alt.m_objSetERBSNKBBW2.GetNum() == 0 ? 1 : 0);
+    EnableFormItem(ANL::KapAnteil, alt.m_objSetERBSNKSt18.GetNum() == 0 ? 1 : 0);
 }
 
-bool CPalvornAnlagenDialog::CreateDialogItems() {
-    if (!LoadForm(m_Formular)) return false;
-    for (int id : GetGebundeneIds())
-        if (!FindItem(id)) {
-            SetFormError(m_Formular + ": das Formular hat kein Feld mit der Id " + std::to_string(id));
-            return false;
-        }
-    return true;
-}
+bool CPalvornAnlagenDialog::Gesperrt() const { return GetPalvornDialogUmgebung()->IstNurLesen(); }
 
-BOOL CPalvornAnlagenDialog::OnInitDialog() {
-    const BOOL rc = CTDialog::OnInitDialog();
-    SetWindowText("Anlagen zur SchenkSt-Erklärung");
-    A* alt = EinzelAlternative();
-    if (!alt) return rc;
-    if (!m_Zaehler.vollstaendig)
-        AfxMessageBox("Nicht alle Angaben der Erklärung konnten gelesen werden; die gezeigten Anzahlen sind unvollständig.",
-                      MB_OK | MB_ICONWARNING);
-    // A mark is the user's only while no valuation record makes the annex necessary.
-    EnableFormItem(ANL::LaFoInland, alt->m_objSetERBSNKBBW20.GetNum() == 0 && alt->m_objSetERBSNKBBW202009.GetNum() == 0 ? 1 : 0);
-    EnableFormItem(ANL::BVInland, alt->m_objSetERBSNKBV2009.GetNum() == 0 ? 1 : 0);
-    EnableFormItem(ANL::GVInland, alt->m_objSetERBSNKBBW2.GetNum() == 0 ? 1 : 0);
-    EnableFormItem(ANL::KapAnteil, alt->m_objSetERBSNKSt18.GetNum() == 0 ? 1 : 0);
-    if (GetPalvornDialogUmgebung()->IstNurLesen())
-        for (const Marke& m : kMarken) EnableFormItem(m.id, 0);
-    return rc;
-}
-
-void CPalvornAnlagenDialog::DoDataExchange(CDataExchange* pDX) {
-    A* alt = EinzelAlternative();
-    if (!alt) return;
-    if (pDX->m_bSaveAndValidate) {
-        // Only what the dialog ends with is written: 1 for a mark set, 16 for one left clear.
-        // A family home counts only with the real property annex.
-        std::vector<std::pair<int A::*, int>> werte;
-        for (const Marke& m : kMarken)
-            werte.emplace_back(m.member, GetFormItemCheck(m.id) ? gespeichert::JaNein::Ja : gespeichert::JaNein::Nein);
-        if (!GetFormItemCheck(ANL::GVInland)) werte.back().second = gespeichert::JaNein::Nein;
-        pDX->Write([alt, werte] {
-            for (auto [member, wert] : werte) alt->*member = wert;
-        });
-        return;
-    }
-    for (const Marke& m : kMarken) SetFormItemCheck(m.id, (alt->*m.member & 1) ? 1 : 0);
-    if (!(alt->m_AnlageGV & 1)) SetFormItemCheck(ANL::Familienheim, 0);
-    const bool recht2009 = EinzelRecht2009(*alt);
-    if (recht2009 && alt->m_objSetERBSNKBV2009.GetNum() > 0) SetFormItemCheck(ANL::BVInland, 1);
-    SchenkSt1* st1 = alt->m_pobjSchenkSt1;
+void CPalvornAnlagenDialog::Zeige(A& alt) {
+    const bool recht2009 = EinzelRecht2009(alt);
+    if (recht2009 && alt.m_objSetERBSNKBV2009.GetNum() > 0) SetFormItemCheck(ANL::BVInland, 1);
+    SchenkSt1* st1 = alt.m_pobjSchenkSt1;
     if (!st1) return;
-    if (m_Zaehler.gebaeude != 0) SetFormItemText(ANL::Gebaeude, std::to_string(m_Zaehler.gebaeude));
-    if (m_Zaehler.gesamthand != 0) SetFormItemText(ANL::Anteile, std::to_string(m_Zaehler.gesamthand));
-    SetFormItemText(ANL::LaFoAnzahl, EinzelAnzahl(st1->m_LaFoAnlagenAnzahl));
-    SetFormItemText(ANL::BVAnzahl, recht2009 ? std::to_string(alt->m_objSetERBSNKBV2009.GetNum()) : EinzelAnzahl(st1->m_BVAnlagenAnzahl));
-    SetFormItemText(ANL::GVAnzahl, EinzelAnzahl(st1->m_GVAnlagenAnzahl));
-    SetFormItemText(ANL::KapAnzahl, EinzelAnzahl(st1->m_KAPAnlagenAnzahl));
+    ZeigeZahl(ANL::Gebaeude, m_Zaehler.gebaeude);
+    ZeigeZahl(ANL::Anteile, m_Zaehler.gesamthand);
+    ZeigeAnzahlen(st1->m_LaFoAnlagenAnzahl,
+                  recht2009 ? std::to_string(alt.m_objSetERBSNKBV2009.GetNum()) : Ganzzahl(st1->m_BVAnlagenAnzahl), st1->m_GVAnlagenAnzahl,
+                  st1->m_KAPAnlagenAnzahl);
 }
 
-void CPalvornAnlagenDialog::OnOK() {
-    if (!EinzelAlternative() || GetPalvornDialogUmgebung()->IstNurLesen()) {
-        EndDialog(IDCANCEL);
-        return;
-    }
-    if (!UpdateData(TRUE)) return;
-    EndDialog(IDOK);
+void CPalvornAnlagenDialog::Uebernommen() {
     if (auto* doc = dynamic_cast<CNDocument*>(GetDocument())) doc->SetModifiedFlag(1);
     // The project tree shows the valuation forms of the annexes marked.
     GetPalvornDialogUmgebung()->OnChangeProjektTreeEntries();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AnlagenDialog.h"
 #include "SatzTabellenDialog.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint/Bindung.h"
@@ -50,22 +51,15 @@ PalvornAnlagenZaehler PalvornZaehleAnlagen(SchenkStErklAlternative& alt);
 // the numbers of annex sheets from the recorded valuations. A mark a valuation record makes
 // necessary is shown and cannot be cleared. Opening writes nothing; Escape and Cancel end the
 // dialog as OK does (the marks shown are taken), as the return's annex list expects.
-class CPalvornAnlagenDialog : public CTDialog {
+class CPalvornAnlagenDialog : public CSteuerAnlagenDialog<SchenkStErklAlternative, PalvornAnlagenZaehler> {
 public:
     CPalvornAnlagenDialog(CDocument* document, CWnd* parent);
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
     void OnCancel() override;
-    std::vector<int> GetGebundeneIds() const override;
-    const std::string& GetFormular() const { return m_Formular; }
-    const PalvornAnlagenZaehler& Zaehler() const { return m_Zaehler; }
 
 protected:
-    bool CreateDialogItems() override;
+    bool Gesperrt() const override;
+    void Sperre(SchenkStErklAlternative& alt) override;
+    void Zeige(SchenkStErklAlternative& alt) override;
+    void Uebernommen() override;
     DECLARE_MESSAGE_MAP()
-
-private:
-    std::string m_Formular = "*SNKMANL.RRC";
-    PalvornAnlagenZaehler m_Zaehler;
 };

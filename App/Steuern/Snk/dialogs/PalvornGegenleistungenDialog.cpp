@@ -30,13 +30,8 @@ PtBase* CPalvornGegenleistungenDialog::Datenbank() {
 bool CPalvornGegenleistungenDialog::EignerNurLesen() { return GetPalvornDialogUmgebung()->IstNurLesen(); }
 
 int CPalvornGegenleistungenDialog::DoListExchange(long row, TNLDataExchange& ex) {
-    if (row < 0 || row >= static_cast<long>(Zeilen().size())) return 0;
-    if (ex.GetAction() == TNLDataExchange::kCheck) return 0;  // the grid read the cell by its kind
-    PalvornGegenleistungZeile& z = Zeilen()[static_cast<size_t>(row)];
-    ex.TDXData(1, z.m_Bezeichnung);
-    ex.TDXData(2, z.m_Empfaenger);
-    ex.TDXData(3, z.m_Wert);
-    return 1;
+    using Z = PalvornGegenleistungZeile;
+    return TauscheZeile(row, ex, &Z::m_Bezeichnung, &Z::m_Empfaenger, &Z::m_Wert);
 }
 
 void CPalvornGegenleistungenDialog::Schreibe(const PalvornGegenleistungZeile& z, SNKGegenleistung& g) {

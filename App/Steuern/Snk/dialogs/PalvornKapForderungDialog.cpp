@@ -48,37 +48,19 @@ void CPalvornKapForderungPage1::DoDataExchange(CDataExchange* pDX) {
     }
 }
 
-BEGIN_MESSAGE_MAP(CPalvornKapFordBlatt, CSteuerBlattDialog)
-ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnCancel)
-END_MESSAGE_MAP()
-
 CPalvornKapFordBlatt::CPalvornKapFordBlatt(ERBSNKKapFord* record, SchenkStErklAlternative* alt, CWnd* parent, bool schuld)
-    : CSteuerBlattDialog(parent),
-      m_pKapFord(record),
-      m_Stichtag(alt ? alt->m_SchenkungsDatum : PtDate()),
-      m_bMitStichtag(alt != nullptr),
+    : CSteuerKapFordBlatt(parent, record, alt ? &alt->m_SchenkungsDatum : nullptr, true),
       m_bSchuld(schuld),
       m_b2012(PalvornFormulare2012(alt)) {}
 
 BOOL CPalvornKapFordBlatt::OnInitDialog() {
     CSteuerBlattDialog::OnInitDialog();
     SetWindowText(m_bSchuld ? "Angaben zu den übernommenen Verbindlichkeiten" : "Kapitalforderung");
-    const PtDate* stichtag = m_bMitStichtag ? &m_Stichtag : nullptr;
+    const PtDate* stichtag = Stichtag();
     auto* p2 = new CSteuerKapForderungPage3("*KAPB.RRC", this, m_pKapFord, stichtag);
     p2->SetCaption("Berechnung");
     auto* p3 = new CSteuerKapForderungPage3("*KAPC.RRC", this, m_pKapFord, stichtag);
     p3->SetCaption("Berechnung Raten");
     AddPages({new CPalvornKapForderungPage1("*SNKKAP.RRC", this, m_pKapFord, m_bSchuld, m_b2012), p2, p3});
     return 0;
-}
-
-void CPalvornKapFordBlatt::OnOK() {
-    CSteuerBlattDialog::OnOK();
-    if (IstBestaetigt() && m_pKapFord && m_bMitStichtag) m_pKapFord->Calc(m_Stichtag);
-}
-
-void CPalvornKapFordBlatt::OnCancel() {
-    if (m_pKapFord) SteuerVerwerfe(*m_pKapFord, m_pKapFord->m_odERBVermoegensgegenstand);
-    CSteuerBlattDialog::OnCancel();
 }

@@ -24,20 +24,13 @@ private:
 };
 
 // One sheet for both: the claim ("Kapitalforderung") and the obligation taken over.
-class CPalvornKapFordBlatt : public CSteuerBlattDialog {
+// Valued at the gift date when confirmed; Cancel reads the estate item back as well.
+class CPalvornKapFordBlatt : public CSteuerKapFordBlatt {
 public:
     CPalvornKapFordBlatt(ERBSNKKapFord* record, SchenkStErklAlternative* alt, CWnd* parent, bool schuld);
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-
-protected:
-    DECLARE_MESSAGE_MAP()
 
 private:
-    ERBSNKKapFord* m_pKapFord;
-    PtDate m_Stichtag;
-    bool m_bMitStichtag;
     bool m_bSchuld;
     bool m_b2012;
 };

@@ -24,10 +24,6 @@
 #include "xelortool/FAmtAuswahl.h"
 
 namespace {
-unsigned int Nummer(const std::string& text) {
-    if (text.empty() || text.find_first_not_of("0123456789 ") != std::string::npos) return 0;
-    return static_cast<unsigned int>(std::strtoul(text.c_str(), nullptr, 10));
-}
 
 SchenkStErklAlternative* Alternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
 }  // namespace
@@ -61,9 +57,8 @@ bool PalvornSteuernummerPasst(const std::string& nummer, const std::string& mask
 }
 
 CPalvornPersonAngabenDialog::CPalvornPersonAngabenDialog(CDocument* document, CWnd* parent, bool schenker)
-    : CTDialog(PalvornFormulare2012(Alternative()) ? "*SNK_ERWERB12.RRC" : "*ERWERB.RRC", parent),
+    : CSteuerMandantDialog(PalvornFormulare2012(Alternative()) ? "*SNK_ERWERB12.RRC" : "*ERWERB.RRC", parent),
       m_bSchenker(schenker),
-      m_Formular(PalvornFormulare2012(Alternative()) ? "*SNK_ERWERB12.RRC" : "*ERWERB.RRC"),
       m_pAlt(Alternative()),
       m_Codes(PalvornVerwandtschaftsCodes(m_pAlt)) {
     SetDocument(document);
@@ -95,16 +90,6 @@ std::vector<int> CPalvornPersonAngabenDialog::GetGebundeneIds() const {
                             kSteuernummer, kIdNr, kGeburtstag, kPerson,        kMandantWahl,  kFinanzamtWahl};
     if (!m_bSchenker) ids.insert(ids.end(), {kAntragJa, kAntragNein, kVerwandtschaft});
     return ids;
-}
-
-bool CPalvornPersonAngabenDialog::CreateDialogItems() {
-    if (!LoadForm(m_Formular)) return false;
-    for (int id : GetGebundeneIds())
-        if (!FindItem(id)) {
-            SetFormError(m_Formular + ": das Formular hat kein Feld mit der Id " + std::to_string(id));
-            return false;
-        }
-    return true;
 }
 
 std::vector<PtString*> CPalvornPersonAngabenDialog::Texte() {
@@ -242,52 +227,24 @@ int CPalvornPersonAngabenDialog::DisplayPerson() {
     return 0;
 }
 
-void CPalvornPersonAngabenDialog::OnValidateMandNr() {
-    if (!m_pAlt || m_bNurLesen) return;
-    const unsigned int nr = Nummer(GetFormItemText(kMandantNr));
-    if (nr == 0) {
-        if (m_Mandant.IstVerknuepft()) {
-            m_Mandant.Leere();
-            SetListRows(kPerson, {});
-        }
-        m_nMandant = 0;
-        EnableAdressDaten();
-        return;
-    }
-    if (m_Mandant.IstVerknuepft() && nr == m_Mandant.Nummer()) return;
-    bool gefunden = false;
-    // Only clients of the open client database are read.
-    const benvar::Status s = m_Mandant.Lies(m_pAlt->GetDatabase(), nr, gefunden);
-    if (!s.ok()) {
-        AfxMessageBox("Der Mandant " + std::to_string(nr) + " konnte nicht gelesen werden.\n" + s.message, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    if (gefunden) {
-        Verknuepfe(nr);
-        return;
-    }
-    OnMandantSelection();
+PtBase* CPalvornPersonAngabenDialog::MandantenDatenbank() const { return m_pAlt && !m_bNurLesen ? m_pAlt->GetDatabase() : nullptr; }
+
+int CPalvornPersonAngabenDialog::DisplayMandant() {
+    SetListRows(kPerson, m_Mandant.Eintraege());
+    return 0;
 }
 
-void CPalvornPersonAngabenDialog::OnMandantSelection() {
-    if (!m_pAlt || m_bNurLesen) return;
-    unsigned int nr = 0;
-    bool gewaehlt = false;
-    if (GetPalvornDialogUmgebung()->IstEingebettet()) {
-        // Inside the online platform its own selection offers the clients.
-        unsigned long plattform = 0;
-        gewaehlt = QuoralIntegration::ShowMandantSelectForm(this, plattform) && plattform <= 0xffffffffUL;
-        nr = static_cast<unsigned int>(plattform);
-    } else {
-        gewaehlt = kavrel::StarteMandantenAuswahl(this, m_pAlt->GetDatabase(), nr) == 0;
-    }
-    // Only clients of the open client database are read.
-    bool gefunden = false;
-    if (!gewaehlt || nr == 0 || !m_Mandant.Lies(m_pAlt->GetDatabase(), nr, gefunden).ok() || !gefunden) {
-        SetFocus(kMandantNr);
-        return;
-    }
-    Verknuepfe(nr);
+void CPalvornPersonAngabenDialog::Entknuepft() {
+    m_nMandant = 0;
+    EnableAdressDaten();
+}
+
+bool CPalvornPersonAngabenDialog::WaehleMandant(unsigned int& nummer) {
+    if (!GetPalvornDialogUmgebung()->IstEingebettet()) return CSteuerMandantDialog::WaehleMandant(nummer);
+    unsigned long plattform = 0;
+    const bool gewaehlt = QuoralIntegration::ShowMandantSelectForm(this, plattform) && plattform <= 0xffffffffUL;
+    nummer = static_cast<unsigned int>(plattform);
+    return gewaehlt;
 }
 
 void CPalvornPersonAngabenDialog::OnFinanzamtSelection() {
@@ -338,16 +295,8 @@ bool CPalvornPersonAngabenDialog::PruefeSteuernummer() {
     return false;
 }
 
-void CPalvornPersonAngabenDialog::OnFormItemChanged(int id) {
-    if (id == kPerson) DisplayPerson();
-}
-
-void CPalvornPersonAngabenDialog::OnFormItemLeft(int id) {
-    if (id == kMandantNr) OnValidateMandNr();
-}
-
 void CPalvornPersonAngabenDialog::OnFormItemClicked(int id) {
-    if (id == kMandantWahl) OnMandantSelection();
+    CSteuerMandantDialog::OnFormItemClicked(id);
     if (id == kFinanzamtWahl) OnFinanzamtSelection();
     // Yes and no exclude each other; clearing one leaves the other.
     if (id == kAntragJa && GetFormItemCheck(kAntragJa)) SetFormItemCheck(kAntragNein, 0);

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "MandantDialog.h"
 #include "PersonAngaben.h"
-#include "dervint/TDialog.h"
 
 class MandantenSchenkung;
 class SchenkPerson;
@@ -30,7 +30,7 @@ inline constexpr const char* kPalvornSteuernummerMaske = "999 999 999 999";
 // picture wants every digit; the general picture is a frame that a shorter number may leave open.
 bool PalvornSteuernummerPasst(const std::string& nummer, const std::string& maske);
 
-class CPalvornPersonAngabenDialog : public CTDialog {
+class CPalvornPersonAngabenDialog : public CSteuerMandantDialog {
 public:
     CPalvornPersonAngabenDialog(CDocument* document, CWnd* parent, bool schenker);
 
@@ -39,26 +39,28 @@ public:
     std::vector<int> GetGebundeneIds() const override;
     void OnOK() override;
     void OnCancel() override;
-    void OnFormItemChanged(int id) override;
-    void OnFormItemLeft(int id) override;
+    // The client's choice, the tax office's choice, the yes/no pair of the application.
     void OnFormItemClicked(int id) override;
 
-    void OnValidateMandNr();
-    void OnMandantSelection();
     void OnFinanzamtSelection();
-    int DisplayPerson();
-    const std::string& GetFormular() const { return m_Formular; }
+    int DisplayMandant() override;
+    int DisplayPerson() override;
     const std::vector<int>& Codes() const { return m_Codes; }
     // The picture the tax number is shown and checked in: its tax office's, else the general one.
     const std::string& GetMaske() const { return m_Maske; }
 
-    static constexpr int kMandantNr = 10180, kName = 10093, kVorname = 10094, kNationalitaet = 14180, kStrasse = 10096,
-                         kPLZPostfach = 10104, kPostfach = 10102, kPLZ = 10097, kOrt = 10100, kTelefon = 20915, kPLZFinanzamt = 10089,
-                         kFinanzamt = 10091, kSteuernummer = 10092, kIdNr = 10188, kGeburtstag = 18730, kPerson = 10185, kAntragJa = 10147,
-                         kAntragNein = 10148, kVerwandtschaft = 15105, kMandantWahl = 10339, kFinanzamtWahl = 10341;
+    static constexpr int kName = 10093, kVorname = 10094, kNationalitaet = 14180, kStrasse = 10096, kPLZPostfach = 10104, kPostfach = 10102,
+                         kPLZ = 10097, kOrt = 10100, kTelefon = 20915, kPLZFinanzamt = 10089, kFinanzamt = 10091, kSteuernummer = 10092,
+                         kIdNr = 10188, kGeburtstag = 18730, kAntragJa = 10147, kAntragNein = 10148, kVerwandtschaft = 15105,
+                         kFinanzamtWahl = 10341;
 
 protected:
-    bool CreateDialogItems() override;
+    PtBase* MandantenDatenbank() const override;
+    void Verknuepfe(unsigned int nummer) override;
+    // No client: the address is the user's again.
+    void Entknuepft() override;
+    // Inside the online platform its own selection offers the clients.
+    bool WaehleMandant(unsigned int& nummer) override;
 
 private:
     struct Sicherung {
@@ -67,7 +69,6 @@ private:
         int personAuswahl = 0, verwandt = 0, antrag = 0;
     };
     std::vector<PtString*> Texte();
-    void Verknuepfe(unsigned int nummer);
     void EnableAdressDaten();
     // Whether the recipient can apply under § 2 Abs. 3 ErbStG: the law of the gift's date has it.
     bool AntragAngeboten() const;
@@ -78,7 +79,6 @@ private:
     bool PruefeSteuernummer();
 
     bool m_bSchenker;
-    std::string m_Formular;
     SchenkStErklAlternative* m_pAlt = nullptr;
     SchenkPerson* m_pPerson = nullptr;  // not owned
     MandantenSchenkung* m_pSchenkung = nullptr;
@@ -86,7 +86,6 @@ private:
     long m_nVorher = 0;   // as the gift named it when the dialog opened
     PtString m_Name, m_Vorname;
     PtString m_Konto[6];  // the person choice's bank data: the gift's account is the return's own
-    SteuerMandantPersonen m_Mandant;
     SteuerAngabenFelder m_Felder;
     std::vector<int> m_Codes;
     Sicherung m_Vorher;

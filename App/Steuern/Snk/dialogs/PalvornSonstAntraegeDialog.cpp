@@ -75,32 +75,14 @@ ON_COMMAND(E09::BtnMehrfacherwerb, OnBtnMehrfacherwerb)
 END_MESSAGE_MAP()
 
 CPalvornSonstAntraegeDialog::CPalvornSonstAntraegeDialog(CDocument* document, CWnd* parent)
-    : CPalvornAntragDialog(PalvornSonstAntraegeFormular(AntragAlternative()), parent, AntragAlternative(),
-                           dynamic_cast<CNDocument*>(document), kAntraege, kAntragSchalter, "Steuerbegünstigungen / Anträge",
-                           {IDOK, IDCANCEL, E09::BtnProgressionsvorbehalt, E09::BtnMehrfacherwerb}) {}
+    : CSteuerAntraegeDialog(&SchenkStErklAlternative::m_SteuerfreiProgression, PalvornSonstAntraegeFormular(AntragAlternative()), parent,
+                            AntragAlternative(), dynamic_cast<CNDocument*>(document), kAntraege, kAntragSchalter,
+                            "Steuerbegünstigungen / Anträge", {IDOK, IDCANCEL, E09::BtnProgressionsvorbehalt, E09::BtnMehrfacherwerb}) {}
 
-void CPalvornSonstAntraegeDialog::Bereinige(SchenkStErklAlternative& alt) {
-    if (!alt.m_bProgressionsvorbehalt) alt.m_SteuerfreiProgression = 0;
-    if (!alt.m_bMehrfacherwerb) alt.m_MehrfacherwerbDatum = PtDate();
-}
-
-void CPalvornSonstAntraegeDialog::OnBtnProgressionsvorbehalt() {
-    CPalvornProgressionsvorbehaltDialog dialog(GetZiel(), this, GetDokument());
-    dialog.DoModal();
-}
-
-void CPalvornSonstAntraegeDialog::OnBtnMehrfacherwerb() {
-    CPalvornMehrfacherwerbDialog dialog(GetZiel(), this, GetDokument());
-    dialog.DoModal();
-}
-
-CPalvornMehrfacherwerbDialog::CPalvornMehrfacherwerbDialog(SchenkStErklAlternative* alt, CWnd* parent, CNDocument* document)
-    : CPalvornAntragDialog(M::kFormFile, parent, alt, document, kMehrfacherwerb, {},
-                           "Steuerermäßigung bei mehrfachem Erwerb desselben Vermögens (§ 27 ErbStG)", {IDOK, IDCANCEL}) {}
-
-CPalvornProgressionsvorbehaltDialog::CPalvornProgressionsvorbehaltDialog(SchenkStErklAlternative* alt, CWnd* parent, CNDocument* document)
-    : CPalvornAntragDialog(P::kFormFile, parent, alt, document, kProgressionsvorbehalt, {},
-                           "Progressionsvorbehalt bei stfr. Auslandsvermögen (§19(2) ErbStG)", {IDOK, IDCANCEL}) {}
+const CSteuerAntragArt<SchenkStErklAlternative> kPalvornMehrfacherwerb{
+    M::kFormFile, kMehrfacherwerb, {}, "Steuerermäßigung bei mehrfachem Erwerb desselben Vermögens (§ 27 ErbStG)"};
+const CSteuerAntragArt<SchenkStErklAlternative> kPalvornProgressionsvorbehalt{
+    P::kFormFile, kProgressionsvorbehalt, {}, "Progressionsvorbehalt bei stfr. Auslandsvermögen (§19(2) ErbStG)"};
 
 void PalvornZeigeSonstAntraege(CDocument* document, CWnd* parent) {
     CPalvornSonstAntraegeDialog dialog(document, parent);

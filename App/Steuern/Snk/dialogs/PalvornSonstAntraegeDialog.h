@@ -21,27 +21,16 @@ protected:
     bool NurLesen() const override;
 };
 
-class CPalvornSonstAntraegeDialog : public CPalvornAntragDialog {
+// The dialogs of single applications: the multiple acquisition and the progression reservation.
+extern const CSteuerAntragArt<SchenkStErklAlternative> kPalvornMehrfacherwerb, kPalvornProgressionsvorbehalt;
+using CPalvornMehrfacherwerbDialog = CSteuerAntragEinzeldialog<CPalvornAntragDialog, &kPalvornMehrfacherwerb>;
+using CPalvornProgressionsvorbehaltDialog = CSteuerAntragEinzeldialog<CPalvornAntragDialog, &kPalvornProgressionsvorbehalt>;
+
+class CPalvornSonstAntraegeDialog : public CSteuerAntraegeDialog<SchenkStErklAlternative, CPalvornAntragDialog,
+                                                                 CPalvornProgressionsvorbehaltDialog, CPalvornMehrfacherwerbDialog> {
 public:
     CPalvornSonstAntraegeDialog(CDocument* document, CWnd* parent);
-    void OnBtnProgressionsvorbehalt();
-    void OnBtnMehrfacherwerb();
-
-protected:
-    // A switched-off application leaves nothing the computation would read: no foreign value, no
-    // date of the earlier acquisition.
-    void Bereinige(SchenkStErklAlternative& alt) override;
     DECLARE_MESSAGE_MAP()
-};
-
-class CPalvornMehrfacherwerbDialog : public CPalvornAntragDialog {
-public:
-    CPalvornMehrfacherwerbDialog(SchenkStErklAlternative* alt, CWnd* parent, CNDocument* document = nullptr);
-};
-
-class CPalvornProgressionsvorbehaltDialog : public CPalvornAntragDialog {
-public:
-    CPalvornProgressionsvorbehaltDialog(SchenkStErklAlternative* alt, CWnd* parent, CNDocument* document = nullptr);
 };
 
 // Opens the applications of the current gift; the result is not used.

@@ -40,12 +40,7 @@ std::string NameText(const PtString& name, const PtString& vorname) {
     return t;
 }
 
-struct Spalte {
-    const char* titel;
-    int breite;  // per cent of the grid's client width
-    GXHAlign ausrichtung;
-};
-const Spalte kSpalten[] = {
+const SteuerTextSpalte kSpalten[] = {
     {"Zuwendender (Schenker)", 41, GXHAlign::Links},
     {"Erwerber (Beschenkter)", 40, GXHAlign::Links},
     {"Datum", 19, GXHAlign::Mitte},
@@ -101,25 +96,6 @@ std::vector<int> Versionsliste(int marke) {
 
 // --- grid ---
 
-SchenkAuswahlData::SchenkAuswahlData(CPalvornAuswahlSchenkungDialog& dialog) : BGridCacheData(100, 3, 0), m_Dialog(dialog) {
-    StoreRowCount(static_cast<ROWCOL>(dialog.GetRowCount()));
-}
-
-int SchenkAuswahlData::catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) {
-    handled = 0;
-    if (mode == kGXEntfernen || type == -1 || col < 1 || col > 3) return 0;
-    handled = 1;
-    const Spalte& sp = kSpalten[col - 1];
-    if (row == 0) {
-        style.SetValue(sp.titel);
-        style.SetHorizontalAlignment(GXHAlign::Links);
-        return 0;
-    }
-    style.SetValue(m_Dialog.GetText(static_cast<int>(row - 1), static_cast<int>(col)));
-    style.SetHorizontalAlignment(sp.ausrichtung);
-    return 0;
-}
-
 void SchenkAuswahlGrid::Initialize() {
     CGXGridWnd::Initialize();
     SetScrollBarMode(1, 1, 1);
@@ -130,7 +106,7 @@ void SchenkAuswahlGrid::Initialize() {
         .SetVerticalAlignment(GXVAlign::Mitte)
         .SetReadOnly(true);
     ColHeaderStyle().SetFont(CGXFont().SetFaceName("Arial").SetSize(8).SetWeight(700));
-    for (ROWCOL c = 1; c <= 3; ++c) SetColWidth(c, c, kSpalten[c - 1].breite * m_nClientBreite / 100);
+    for (ROWCOL c = 1; c <= 3; ++c) SetColWidth(c, c, kSpalten[c - 1].prozent * m_nClientBreite / 100);
 }
 
 // --- gift choice ---
@@ -254,7 +230,10 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
 BOOL CPalvornAuswahlSchenkungDialog::OnInitDialog() {
     if (!CTDialog::OnInitDialog()) return FALSE;
     FillMandantenSchenkungSet();
-    m_pData = std::make_unique<SchenkAuswahlData>(*this);
+    m_pData = std::make_unique<SteuerTextGridDaten>(kSpalten, GetRowCount(), [this](int zeile, int spalte, std::string& text) {
+        text = GetText(zeile, spalte);
+        return true;
+    });
     m_Grid.GetParam()->SetData(m_pData.get(), false);
     m_Grid.Initialize();
     m_Grid.GetParam()->EnableMoveCols(false);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SatzTabellenDialog.h"
+#include "TextGrid.h"
 #include "dervint/BGridCacheData.h"
 #include "dervint/Bindung.h"
 #include "gristel/GXGridCore.h"
@@ -22,16 +23,6 @@ class MandantenSchenkung;
 class StFormularDimension;
 class SchenkStErklAlternative;
 class CPalvornAuswahlSchenkungDialog;
-
-// The grid's cells, asked of the dialog row by row; read-only.
-class SchenkAuswahlData : public BGridCacheData {
-public:
-    explicit SchenkAuswahlData(CPalvornAuswahlSchenkungDialog& dialog);
-    int catchGetStyleRowCol(int& handled, ROWCOL row, ROWCOL col, CGXStyle& style, GXModifyType mode, int type) override;
-
-private:
-    CPalvornAuswahlSchenkungDialog& m_Dialog;
-};
 
 // Donor, recipient and date; the column shares are of the grid's client width.
 class SchenkAuswahlGrid : public CGXGridWnd {
@@ -95,7 +86,7 @@ private:
     int m_nHoechsteNr = 0;
     int m_nEigene = 0;
     SchenkAuswahlGrid m_Grid;
-    std::unique_ptr<SchenkAuswahlData> m_pData;
+    std::unique_ptr<SteuerTextGridDaten> m_pData;
 
     DECLARE_MESSAGE_MAP()
 };

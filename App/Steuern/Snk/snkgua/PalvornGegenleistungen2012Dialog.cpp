@@ -33,11 +33,6 @@ private:
 
 // --- the claim sheet ---
 
-BEGIN_MESSAGE_MAP(CPalvornGegenleistungBlatt, CSteuerBlattDialog)
-ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnCancel)
-END_MESSAGE_MAP()
-
 BOOL CPalvornGegenleistungBlatt::OnInitDialog() {
     CSteuerBlattDialog::OnInitDialog();
     SetWindowText("Gegenleistung");
@@ -51,13 +46,6 @@ BOOL CPalvornGegenleistungBlatt::OnInitDialog() {
     p3->SetCaption("Berechnung Raten");
     AddPages({p1, p2, p3});
     return 0;
-}
-
-void CPalvornGegenleistungBlatt::OnOK() { CSteuerBlattDialog::OnOK(); }
-
-void CPalvornGegenleistungBlatt::OnCancel() {
-    if (m_pKapFord) m_pKapFord->RefreshMap();
-    CSteuerBlattDialog::OnCancel();
 }
 
 // --- the list ---

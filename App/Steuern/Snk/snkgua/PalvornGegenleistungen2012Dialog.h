@@ -8,8 +8,8 @@
 #include <string>
 
 #include "ERBSNKKapFord.h"
+#include "KapForderungDialog.h"
 #include "PalvornAuswahllisten.h"
-#include "SteuerBlatt.h"
 
 class CPalvornDocument;
 class SchenkStErklAlternative;
@@ -17,19 +17,14 @@ class SchenkStErklAlternative;
 // The sheet of one counter-performance: the data page of a debt (description, recipient, nominal
 // amount, interest, repayment) and the calculation pages at the gift date. Cancel reads the
 // record back from its object.
-class CPalvornGegenleistungBlatt : public CSteuerBlattDialog {
+class CPalvornGegenleistungBlatt : public CSteuerKapFordBlatt {
 public:
+    // The calculation pages value it themselves; OK does not.
     CPalvornGegenleistungBlatt(ERBSNKKapFord* claim, SchenkStErklAlternative* alt, CWnd* parent)
-        : CSteuerBlattDialog(parent), m_pKapFord(claim), m_pAlt(alt) {}
+        : CSteuerKapFordBlatt(parent, claim, nullptr), m_pAlt(alt) {}
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-
-protected:
-    DECLARE_MESSAGE_MAP()
 
 private:
-    ERBSNKKapFord* m_pKapFord;
     SchenkStErklAlternative* m_pAlt;
 };
 

@@ -6,6 +6,7 @@
 #pragma once
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SatzTabellenDialog.h"
@@ -28,6 +29,8 @@ class CSteuerAntragDialog : public CTSatzTabellenDialog<T> {
     using Basis = CTSatzTabellenDialog<T>;
 
 public:
+    using Satz = T;
+
     // `ziel`: the record the table binds (none: the dialog opens empty and writes nothing);
     // `dokument`: the document that stores it (marked modified on OK; its views shown again).
     CSteuerAntragDialog(const std::string& formFile, CWnd* parent, T* ziel, CNDocument* dokument, std::span<const CTBindung<T>> tabelle,
@@ -133,4 +136,64 @@ private:
     std::span<const CSteuerAntragSchalter> m_Schalter;
     std::string m_Titel;
     bool m_bNurLesen = false;
+};
+
+// The dialog of one application, as data: its form, binding table and marks, its title and the
+// layer of the form it shows (none: the form's own).
+template <class T>
+struct CSteuerAntragArt {
+    const char* formular;
+    std::span<const CTBindung<T>> tabelle;
+    std::span<const CSteuerAntragSchalter> schalter;
+    const char* titel;
+    int ebene = -1;
+};
+
+// The dialog of one application of the table row `*art` over the module's dialog Basis (a
+// CSteuerAntragDialog of the owner's record).
+template <class Basis, const auto* art>
+class CSteuerAntragEinzeldialog : public Basis {
+public:
+    CSteuerAntragEinzeldialog(typename Basis::Satz* ziel, CWnd* parent, CNDocument* dokument = nullptr)
+        : Basis(art->formular, parent, ziel, dokument, art->tabelle, art->schalter, art->titel, {IDOK, IDCANCEL}) {}
+
+    BOOL OnInitDialog() override {
+        if (art->ebene >= 0) this->SetLayer(art->ebene);
+        return Basis::OnInitDialog();
+    }
+};
+
+// The applications dialog of a record T (Basis: the module's CSteuerAntragDialog<T>) whose
+// buttons open the dialogs of the progression reservation (P) and of the multiple acquisition
+// (M) on the same record. Either application switched off leaves nothing the computation would
+// read: no value of the tax-free foreign assets (`wert`; description and state stay), no date of
+// the earlier acquisition (its amounts stay).
+template <class T, class Basis, class P, class M>
+class CSteuerAntraegeDialog : public Basis {
+public:
+    CSteuerAntraegeDialog(double T::*wert, const std::string& formFile, CWnd* parent, T* ziel, CNDocument* dokument,
+                          std::span<const CTBindung<T>> tabelle, std::span<const CSteuerAntragSchalter> schalter, std::string titel,
+                          std::vector<int> weitereIds)
+        : Basis(formFile, parent, ziel, dokument, tabelle, schalter, std::move(titel), std::move(weitereIds)), m_Wert(wert) {}
+
+    void OnBtnProgressionsvorbehalt() { Oeffne<P>(); }
+    void OnBtnMehrfacherwerb() { Oeffne<M>(); }
+
+protected:
+    void Bereinige(T& t) override {
+        if (!t.m_bProgressionsvorbehalt) t.*m_Wert = 0;
+        if (!t.m_bMehrfacherwerb) t.m_MehrfacherwerbDatum = PtDate();
+        BereinigeWeitere(t);
+    }
+    // What the module's own applications leave behind.
+    virtual void BereinigeWeitere(T&) {}
+
+    template <class D>
+    void Oeffne() {
+        D dialog(this->GetZiel(), this, this->GetDokument());
+        dialog.DoModal();
+    }
+
+private:
+    double T::*m_Wert;
 };

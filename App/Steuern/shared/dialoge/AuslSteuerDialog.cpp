@@ -43,13 +43,8 @@ BOOL CSteuerAuslSteuerDialog::OnInitDialog() {
 }
 
 int CSteuerAuslSteuerDialog::DoListExchange(long row, TNLDataExchange& ex) {
-    if (row < 0 || row >= static_cast<long>(Zeilen().size())) return 0;
-    if (ex.GetAction() == TNLDataExchange::kCheck) return 0;  // the grid read the cell by its kind
-    SteuerAuslSteuerZeile& z = Zeilen()[static_cast<size_t>(row)];
-    ex.TDXData(1, z.m_Bezeichnung);
-    ex.TDXData(2, z.m_Staat);
-    ex.TDXData(3, z.m_Wert);
-    ex.TDXData(4, z.m_Steuer);
+    using Z = SteuerAuslSteuerZeile;
+    if (!TauscheZeile(row, ex, &Z::m_Bezeichnung, &Z::m_Staat, &Z::m_Wert, &Z::m_Steuer)) return 0;
     if (ex.GetAction() == TNLDataExchange::kStoreEdited && ex.GetZelle(kSteuerSpalte)) UpdateBerechnung();
     return 1;
 }

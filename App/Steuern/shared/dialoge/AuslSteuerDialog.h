@@ -77,3 +77,47 @@ protected:
 private:
     const SteuerAuslSteuerArt* m_pArt;
 };
+
+// The owner's members the list works on, for an owner record O (an acquirer, a gift's main
+// return record): its entries, the total shown and the walk that recomputes the total from the
+// stored entries.
+template <class O>
+struct SteuerAuslSteuerGlieder {
+    AuslaendischeERBSNKStSet O::*eintraege;
+    double O::*summe;
+    int (O::*berechne)();
+};
+
+// The list over an owner record of type O that the module finds (none: no owner); the
+// database, the total and the storing are the owner's.
+template <class O>
+class CSteuerAuslSteuerListe : public CSteuerAuslSteuerDialog {
+public:
+    CSteuerAuslSteuerListe(const SteuerAuslSteuerArt& art, const SteuerAuslSteuerGlieder<O>& glieder, CDocument* document, CWnd* parent)
+        : CSteuerAuslSteuerDialog(art, document, parent), m_Glieder(glieder) {}
+
+protected:
+    // Asked at every use: the gift's record follows the alternative open.
+    virtual O* Eigner() const = 0;
+
+    AuslaendischeERBSNKStSet* EintragsSet() override {
+        O* o = Eigner();
+        return o ? &(o->*m_Glieder.eintraege) : nullptr;
+    }
+    PtBase* Datenbank() override {
+        O* o = Eigner();
+        return o ? o->GetDatabase() : nullptr;
+    }
+    void SetzeSumme(double summe) override {
+        if (O* o = Eigner()) o->*m_Glieder.summe = summe;
+    }
+    void BerechneSumme() override {
+        if (O* o = Eigner()) (o->*m_Glieder.berechne)();
+    }
+    void SpeichereEigner() override {
+        if (O* o = Eigner()) o->StoreMap(1, 0);
+    }
+
+private:
+    SteuerAuslSteuerGlieder<O> m_Glieder;
+};

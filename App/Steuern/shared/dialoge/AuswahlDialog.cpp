@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "SatzAuswahl.h"
+#include "TabellenListe.h"
 #include "mfc/UiService.h"
 
 namespace {
@@ -213,3 +214,13 @@ void CSteuerAuswahlDialog::OnCancel() {
 template class CSteuerSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet>;
 template class CSteuerSatzAuswahl<ERBSNKWkBezuege, ERBSNKWkBezuegeSet>;
 template class CSteuerSatzAuswahl<ERBVersFb, ERBVersFbSet>;
+
+bool SteuerRentenZelle(ERBSNKWkBezuegeSet* set, int pos, int col, bool schuldnerZuerst, std::string& text, double& zahl) {
+    if (!set) return false;
+    auto r = set->Fetch(pos);
+    if (!r) return false;
+    if (col == 0) text = (schuldnerZuerst ? r->m_Schuldner : r->m_Bezeichnung).Str();
+    if (col == 1) text = (schuldnerZuerst ? r->m_Bezeichnung : r->m_Schuldner).Str();
+    zahl = r->m_Kapitalwert;
+    return true;
+}

@@ -35,22 +35,6 @@ public:
 private:
     CSteuerAuswahlDialog& m_Dialog;
 };
-class ERBKapFordData : public ERBAuswahlData {
-public:
-    using ERBAuswahlData::ERBAuswahlData;
-};
-class ERBNachlassVerbData : public ERBAuswahlData {
-public:
-    using ERBAuswahlData::ERBAuswahlData;
-};
-class ERBWkBezuegeData : public ERBAuswahlData {
-public:
-    using ERBAuswahlData::ERBAuswahlData;
-};
-class ERBSonstVerbData : public ERBAuswahlData {
-public:
-    using ERBAuswahlData::ERBAuswahlData;
-};
 
 class ERBAuswahlGrid : public CGXGridWnd {
 public:
@@ -136,6 +120,8 @@ bool SteuerBezeichnungUndWert(S* set, int pos, int col, std::string& text, doubl
 template <class R, class S>
 class CSteuerSatzAuswahl : public CSteuerAuswahlDialog {
 public:
+    using Satz = R;
+    using Menge = S;
     using CSteuerAuswahlDialog::CSteuerAuswahlDialog;
     int Anzahl() override;
 

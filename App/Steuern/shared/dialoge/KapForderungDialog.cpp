@@ -298,3 +298,25 @@ void CSteuerDarlehenDialog::OnCancel() {
     if (m_pKapFord) SteuerVerwerfe(*m_pKapFord, m_pKapFord->m_odERBVermoegensgegenstand);
     CSteuerBlattDialog::OnCancel();
 }
+
+// --- sheet of one record ---
+
+BEGIN_MESSAGE_MAP(CSteuerKapFordBlatt, CSteuerBlattDialog)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+void CSteuerKapFordBlatt::OnOK() {
+    CSteuerBlattDialog::OnOK();
+    if (IstBestaetigt() && m_pKapFord && m_Stichtag) m_pKapFord->Calc(*m_Stichtag);
+}
+
+void CSteuerKapFordBlatt::OnCancel() {
+    if (m_pKapFord) {
+        if (m_bMitGegenstand)
+            SteuerVerwerfe(*m_pKapFord, m_pKapFord->m_odERBVermoegensgegenstand);
+        else
+            m_pKapFord->RefreshMap();
+    }
+    CSteuerBlattDialog::OnCancel();
+}

@@ -4,6 +4,7 @@
 // debt sheet too. A sheet edits the record in memory; Cancel reads it back from its object, so
 // nothing the pages saved stays.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "ERBSNKKapFord.h"
@@ -137,3 +138,28 @@ const std::vector<std::string>& SteuerSchuldenzusammenhang();
 int SteuerSchuldenVersion(const ERBStErklAlternative* alt);
 // Reads a record and its estate item back from their objects (what Cancel does).
 void SteuerVerwerfe(MapBase& record, ERBVermoegensgegenstandQOnDemand& item);
+
+// A sheet of one ERBSNKKapFord record that a module fills with its pages. OK, once the active
+// page saved, values the record at the date the sheet was given (none: the record is not valued
+// here); Cancel undoes what was typed by reading the record back from its object
+// (`mitGegenstand`: its estate item as well).
+class CSteuerKapFordBlatt : public CSteuerBlattDialog {
+public:
+    CSteuerKapFordBlatt(CWnd* parent, ERBSNKKapFord* record, const PtDate* stichtag, bool mitGegenstand = false)
+        : CSteuerBlattDialog(parent),
+          m_pKapFord(record),
+          m_Stichtag(stichtag ? std::optional<PtDate>(*stichtag) : std::nullopt),
+          m_bMitGegenstand(mitGegenstand) {}
+    void OnOK() override;
+    void OnCancel() override;
+    const PtDate* Stichtag() const { return m_Stichtag ? &*m_Stichtag : nullptr; }
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+    ERBSNKKapFord* m_pKapFord;
+
+private:
+    std::optional<PtDate> m_Stichtag;
+    bool m_bMitGegenstand;
+};

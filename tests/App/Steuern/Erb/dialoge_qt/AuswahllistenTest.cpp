@@ -745,13 +745,13 @@ protected:
     std::unique_ptr<CSteuerAuswahlDialog> Mache() {
         switch (GetParam().liste) {
             case Liste::Forderungen:
-                return std::make_unique<CQuemKapFordAuswahlDialog>(nullptr, nullptr);
+                return std::make_unique<CQuemKapFordListe>(kQuemKapitalforderungen, nullptr, nullptr);
             case Liste::Darlehen:
-                return std::make_unique<CQuemNachlassVerbAuswahlDialog>(nullptr, nullptr);
+                return std::make_unique<CQuemKapFordListe>(kQuemDarlehen, nullptr, nullptr);
             case Liste::Bezuege:
-                return std::make_unique<CQuemWkBezuegeAuswahlDialog>(nullptr, nullptr);
+                return std::make_unique<CQuemRentenListe>(kQuemWkBezuege, nullptr, nullptr);
             case Liste::Verbindlichkeiten:
-                return std::make_unique<CQuemSonstVerbAuswahlDialog>(nullptr, nullptr);
+                return std::make_unique<CQuemRentenListe>(kQuemSonstVerb, nullptr, nullptr);
         }
         return nullptr;
     }
@@ -878,7 +878,7 @@ TEST_F(BlattTest, OlderRecordConvertedOnlyOnOk) {
     Speichere();
     const auto vorher = Datei();
     for (bool ok : {false, true}) {
-        CQuemWkBezuegeAuswahlDialog liste(nullptr, nullptr);
+        CQuemRentenListe liste(kQuemWkBezuege, nullptr, nullptr);
         liste.OnModalStart();
         g_BlattOk = ok;
         s_User = [](CModalTarget& t) {
