@@ -203,7 +203,10 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     // fraction; none given means the whole) only the uncompensated rest is spread by the
     // remaining-term table (§ 148 Abs. 3 Satz 4). Compensation excluded: the table alone.
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    const double tabelle = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag)).value / 100;
+    const law::TableValue anteil = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag));
+    const double tabelle = anteil.value / 100;
+    // A split that rests on the table needs its figure: without it the farm has no value.
+    if (r.m_Entschaedigung != 0 && !anteil.found && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, anteil.missing);
     double f = 0;
     if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
         double entschaedigt = 1;

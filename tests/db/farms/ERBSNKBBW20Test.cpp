@@ -14,6 +14,7 @@
 #include "FaultyStorage.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
+#include "law/internal/EmbeddedData.h"
 
 namespace {
 
@@ -352,6 +353,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, FarmRightSplit,
                                            SplitFarmCase{"LandSideNothingGiven", 8192, PtDate(2008, 1, 1), 0, 0, 0, 0, 20000},
                                            SplitFarmCase{"NoSplitBefore2007", 4096, PtDate(2006, 12, 31), 1, 0, 0, 0, 100000}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A split that rests on the remaining-term table of § 148 Abs. 3 BewG cannot be made without it:
+// with the table unreadable the farm says so and has no value (in a process of its own: the law
+// tables are read once per process).
+TEST(FarmRightSplitTable, MissingTableIsNamed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, whatever this one read
+    EXPECT_EXIT(
+        {
+            law::internal::ErsetzeTabelleFuerTest("bewg_p148_gebaeudeanteil.csv", "");
+            ERBSNKBBW20 farm;
+            farm.m_ArtDesGrundstuecks = 4096;
+            farm.m_Verpachtet = 1;
+            farm.m_objERBSNKBBW20b.m_SonstigeAngaben = 4096;
+            farm.m_objERBSNKBBW20b.m_Bodenrichtwert[0] = 125;
+            farm.m_objERBSNKBBW20b.m_Grundstuecksflaeche[0] = 1000;
+            farm.m_objERBSNKErbbaurecht.m_Entschaedigung = 2;
+            farm.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2020, 12, 31);
+            PtDate stichtag(2008, 1, 1);
+            const int rc = farm.Berechnen(stichtag);
+            const bool benannt = farm.m_Lesefehler.message.find("148") != std::string::npos;
+            std::exit(rc != 0 && !farm.m_Lesefehler.ok() && benannt ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 // The same from a dwelling's rent, with full compensation (code 1, 100 %), valued 01.03.2008: one
 // room of 100 m2 at 5 a month: 6,000 a year x 12.5 = 75,000; ready 01.06.1990, 17 years completed
