@@ -1,5 +1,5 @@
 // C entry points of the module library for the tariff of the inheritance tax, for callers
-// outside the module (the gift module, the host's jobs). A date is passed as yyyymmdd, 0 for
+// outside the module (the host's jobs; the gift module has entry points of its own). A date is passed as yyyymmdd, 0 for
 // the empty date; `inEuro` and `optionRecht2009` are the case's currency flag and new-law option.
 #pragma once
 
