@@ -234,7 +234,7 @@ void CSteuerFormView::NurAnzeige(int ja, int nein, const std::string& hinweis) {
 
 int CSteuerFVBasis::DoAction(const char* a, const char* b, CNActionKeyDesc* key) {
     if (key && key->m_nID == static_cast<int>(steuern::kBefehlSpeichern)) {
-        if (CTDocument* doc = GetTDocument()) doc->OnStoreObject();
+        OnStore();  // the form's values first; a refused entry is not stored over
         return 1;
     }
     if (key && key->m_nID == static_cast<int>(steuern::kBefehlAuswahl)) {

@@ -61,8 +61,7 @@ CQuemFormView::CQuemFormView(const char* formFile) : CSteuerFormView(formFile) {
 
 int CQuemFormView::DoAction(const char* a, const char* b, CNActionKeyDesc* key) {
     if (key && key->m_nID == static_cast<int>(quem::kBefehlSpeichern)) {
-        UpdateData(TRUE);
-        if (CQuemDocument* doc = GetQuemDocument()) doc->OnStoreObject();
+        OnStore();  // a refused entry is not stored over
         return 1;
     }
     if (key && key->m_nID == static_cast<int>(quem::kBefehlAuswahl)) {

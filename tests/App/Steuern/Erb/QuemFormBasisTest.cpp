@@ -116,6 +116,11 @@ TEST_F(QuemFormBasisTest, DeleteStoreAndKeysGoToTheDocument) {
     CNActionKeyDesc speichern{static_cast<int>(quem::kBefehlSpeichern), {}};
     EXPECT_EQ(m_View.DoAction("", "", &speichern), 1);
     EXPECT_EQ(m_Doc.m_nGespeichert, 2);
+    // ... and, like the command, not while an entry is refused.
+    m_View.SetFormItemText(N::Name, "x");
+    EXPECT_EQ(m_View.DoAction("", "", &speichern), 1);
+    EXPECT_EQ(m_Doc.m_nGespeichert, 2);
+    m_View.SetFormItemText(N::Name, "gut");
     m_Doc.m_nSatz = 0;
     CNActionKeyDesc auswahl{static_cast<int>(quem::kBefehlAuswahl), {}};
     EXPECT_EQ(m_View.DoAction("", "", &auswahl), 1);
