@@ -233,7 +233,7 @@ protected:
         // The currency heads the amount columns, again on every page the table runs onto.
         m_Out << "<table:table-header-rows><table:table-row>";
         for (std::size_t i = 0; i < m_nSpalten; ++i) {
-            m_Out << "<table:table-cell table:style-name=\"Zelle\" office:value-type=\"string\"><text:p text:style-name=\"";
+            m_Out << "<table:table-cell table:style-name=\"Zelle\"><text:p text:style-name=\"";
             if (i == 0)
                 m_Out << "Links\"/>";
             else
@@ -243,12 +243,24 @@ protected:
         m_Out << "</table:table-row></table:table-header-rows>\n";
     }
     void TabelleEnde() override { m_Out << "</table:table>\n"; }
+    // A sheet of half a million rows is mostly empty amount cells: neighbours alike and empty
+    // are written once with their count, an empty paragraph closes itself, and the cells are
+    // text without a value type (a word processor's table cell is text anyway).
     void Zeilenmarkup(const Zeile& r) override {
         m_Out << "<table:table-row>";
-        for (std::size_t i = 0; i < m_nSpalten; ++i) {
-            m_Out << "<table:table-cell table:style-name=\"" << (r.m_Strich[i] ? "ZelleStrich" : "Zelle")
-                  << "\" office:value-type=\"string\"><text:p text:style-name=\"" << (i == 0 ? "Links" : "Rechts")
-                  << (r.m_bFett ? "Fett" : "") << "\">" << OdtText(r.m_Zellen[i]) << "</text:p></table:table-cell>";
+        for (std::size_t i = 0; i < m_nSpalten;) {
+            std::size_t n = 1;
+            if (i > 0 && r.m_Zellen[i].empty())
+                while (i + n < m_nSpalten && r.m_Zellen[i + n].empty() && r.m_Strich[i + n] == r.m_Strich[i]) ++n;
+            m_Out << "<table:table-cell table:style-name=\"" << (r.m_Strich[i] ? "ZelleStrich" : "Zelle") << "\"";
+            if (n > 1) m_Out << " table:number-columns-repeated=\"" << std::to_string(n) << "\"";
+            m_Out << "><text:p text:style-name=\"" << (i == 0 ? "Links" : "Rechts") << (r.m_bFett ? "Fett" : "");
+            if (r.m_Zellen[i].empty())
+                m_Out << "\"/>";
+            else
+                m_Out << "\">" << OdtText(r.m_Zellen[i]) << "</text:p>";
+            m_Out << "</table:table-cell>";
+            i += n;
         }
         m_Out << "</table:table-row>\n";
     }
@@ -299,11 +311,16 @@ protected:
         m_Out << "</w:tr>\n";
     }
     void TabelleEnde() override { m_Out << "</w:tbl>\n"; }
+    // An empty cell holds an empty paragraph only (most amount cells of a large sheet are empty).
     void Zeilenmarkup(const Zeile& r) override {
         m_Out << "<w:tr>";
         for (std::size_t i = 0; i < m_nSpalten; ++i) {
             m_Out << "<w:tc><w:tcPr><w:tcW w:w=\"" << (i == 0 ? m_Text : m_Betrag) << "\" w:type=\"dxa\"/>";
             if (r.m_Strich[i]) m_Out << "<w:tcBorders><w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/></w:tcBorders>";
+            if (r.m_Zellen[i].empty()) {
+                m_Out << "</w:tcPr><w:p/></w:tc>";
+                continue;
+            }
             m_Out << "</w:tcPr><w:p>";
             if (i > 0) m_Out << "<w:pPr><w:jc w:val=\"right\"/></w:pPr>";
             DocxText(m_Out, r.m_Zellen[i], r.m_bFett);
@@ -472,7 +489,7 @@ int SteuerSchreibeDokument(const TDataList& blatt, bool lang, const SteuerDokume
                 else
                     schreiber = std::make_unique<DocxBlatt>(text, spalten, kopf.m_Waehrung);
                 Fuelle(v->Text(), werte, text, [&] {
-                    for (int i = 0; i < blatt.GetCount() && zip.Zustand().ok(); ++i)
+                    for (int i = 0; i < blatt.GetCount() && zip.Gut(); ++i)
                         if (const TLineWithFormatter* z = blatt.Get(i)) Sammle(*z, 0, lang, spalten, *schreiber);
                     schreiber->Ende();
                 });
