@@ -260,6 +260,7 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
     benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
     std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
     std::string text;
+    Textdatei textdatei(lauf);
     bool vollstaendig = true;
     std::vector<std::string> ungueltig;  // records holding values no entry can hold
     int dokumentRc = 0;
@@ -272,8 +273,11 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
         doc.DoCalc(&alt);
         vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
         ungueltig = doc.UngueltigeWerte();
-        text += "\nBerechnung\n\n" + doc.SheetText(true);
-        text += "\nHinweise\n\n" + doc.HinweisText();
+        text += "\nBerechnung\n\n";
+        textdatei.Anlegen(ausgabe);
+        doc.SheetTextAn(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
+        text += "\nHinweise\n\n";
+        doc.HinweisTextAn(text);
         // An incomplete declaration gives no result, so no files either.
         if (vollstaendig && !ziele.Leer()) dokumentRc = kvjob::SchreibeSchenkungsausgaben(ziele, doc, alt, meldungen, &lauf);
         // The computation wrote nothing: what it queued for storage is dropped.
@@ -287,7 +291,9 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
                      Lesefehlerort(db).c_str());
         ReportDamaged(db, obj.GetAlternativenBez().Str());
     }
-    int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Schenkungsteuerberechnung");
+    const int rc =
+        SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Schenkungsteuerberechnung", &textdatei);
+    textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
     return rc;
 }
 
