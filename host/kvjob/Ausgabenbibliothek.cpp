@@ -77,6 +77,39 @@ int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc,
     return Beauftrage(auftrag);
 }
 
+Dokumentfaden::~Dokumentfaden() {
+    std::vector<std::string> meldungen;
+    if (m_pLauf) Ende(meldungen);
+}
+
+int Dokumentfaden::Beginne(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
+                           benvar::Ausgabenlauf* lauf) {
+    if (ziele.m_Odt.empty() && ziele.m_Docx.empty()) return 0;
+    // Only the documents: the PDF is printed on the program's own thread.
+    m_Ziele.m_Odt = ziele.m_Odt;
+    m_Ziele.m_Docx = ziele.m_Docx;
+    Ausgabeauftrag auftrag;
+    auftrag.m_Schritt = Ausgabeauftrag::kDokumenteBeginnen;
+    auftrag.m_pZiele = &m_Ziele;
+    auftrag.m_pDoc = &doc;
+    auftrag.m_pAlt = &alt;
+    auftrag.m_pAlternative = &alternative;
+    auftrag.m_pLauf = lauf;
+    const int rc = Beauftrage(auftrag);
+    m_pLauf = auftrag.m_pFaden;
+    return rc;
+}
+
+int Dokumentfaden::Ende(std::vector<std::string>& meldungen) {
+    if (!m_pLauf) return 0;
+    Ausgabeauftrag auftrag;
+    auftrag.m_Schritt = Ausgabeauftrag::kDokumenteBeenden;
+    auftrag.m_pFaden = m_pLauf;
+    auftrag.m_pMeldungen = &meldungen;
+    m_pLauf = nullptr;
+    return Beauftrage(auftrag);
+}
+
 int SchreibeSchenkungsausgaben(const Dokumentziele& ziele, CPalvornCalcDocument& doc, SchenkStErklAlternative& alt,
                                std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {
     Ausgabeauftrag auftrag;

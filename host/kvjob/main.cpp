@@ -489,14 +489,24 @@ int main(int argc, char** argv) {
         doc.DoCalc();
         vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
         ungueltig = doc.UngueltigeWerte();
+        // An incomplete declaration gives no result, so no files either. The documents are
+        // written beside the text, which reads the same sheet.
+        const std::string alternative = obj->GetAlternativenBez().Str();
+        kvjob::Dokumentfaden dokumente;
+        if (vollstaendig) dokumentRc = dokumente.Beginne(ziele, doc, alt, alternative, &lauf);
         text += "\nBerechnung\n\n";
         textdatei.Anlegen(ausgabe);
         doc.SheetTextAn(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
         text += "\nHinweise\n\n";
         doc.HinweisTextAn(text);
-        // An incomplete declaration gives no result, so no files either.
-        if (vollstaendig && !ziele.Leer())
-            dokumentRc = kvjob::SchreibeDokumentausgaben(ziele, doc, alt, obj->GetAlternativenBez().Str(), meldungen, &lauf);
+        std::vector<std::string> dokumentMeldungen;
+        if (const int rc = dokumente.Ende(dokumentMeldungen); rc != 0) dokumentRc = rc;
+        if (vollstaendig && dokumentRc == 0 && !ziele.m_Pdf.empty()) {
+            kvjob::Dokumentziele pdf;
+            pdf.m_Pdf = ziele.m_Pdf;
+            dokumentRc = kvjob::SchreibeDokumentausgaben(pdf, doc, alt, alternative, meldungen, &lauf);
+        }
+        meldungen.insert(meldungen.end(), dokumentMeldungen.begin(), dokumentMeldungen.end());
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }
