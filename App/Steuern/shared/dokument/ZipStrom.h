@@ -110,6 +110,11 @@ public:
         if (m_Puffer.size() >= kStueck) Leeren();
         return *this;
     }
+    // The piece being gathered, for text appended in place; Weiter after it.
+    std::string& Puffer() { return m_Puffer; }
+    void Weiter() {
+        if (m_Puffer.size() >= kStueck) Leeren();
+    }
     void Leeren() {
         if (m_Puffer.empty()) return;
         if (m_pZip) {
