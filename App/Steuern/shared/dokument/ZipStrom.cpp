@@ -17,7 +17,7 @@ namespace {
 constexpr std::uint32_t kLokal = 0x04034b50, kDeskriptor = 0x08074b50, kZentral = 0x02014b50, kEnde = 0x06054b50;
 constexpr std::uint16_t kUtf8 = 1u << 11, kGroessenDahinter = 1u << 3;
 constexpr std::uint16_t kGespeichert = 0, kGepackt = 8;
-constexpr std::size_t kSchreibpuffer = 4u << 20;
+constexpr std::size_t kSchreibpuffer = 1u << 20;  // the file is written in blocks of about this size
 constexpr std::uint64_t kGrenze = std::numeric_limits<std::uint32_t>::max();
 constexpr int kHoechstensOffen = 4;  // pieces handed over and not yet packed
 

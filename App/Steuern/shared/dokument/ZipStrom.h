@@ -78,7 +78,7 @@ private:
 
     benvar::NeueDatei& m_Datei;
     // The thread's own until Warte returns.
-    std::string m_Puffer;  // written to the file whenever it holds a few megabytes
+    std::string m_Puffer;  // written to the file whenever it holds about a megabyte
     std::uint64_t m_nGeschrieben = 0;
     std::vector<Eintrag> m_Eintraege;
     struct Packer;
