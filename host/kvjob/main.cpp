@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Dokumentausgaben.h"
@@ -221,6 +222,14 @@ struct Textdatei {
         return status;
     }
 };
+
+// The sheet and the hints appended to `text`, the sheet handed out in parts as it is rendered.
+void SchreibeText(const CQuemCalcDocument& doc, std::string& text, Textdatei& textdatei) {
+    text += "\nBerechnung\n\n";
+    doc.SheetTextAn(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
+    text += "\nHinweise\n\n";
+    doc.HinweisTextAn(text);
+}
 
 int SchliesseAusgabenAb(bool vollstaendig, int dokumentRc, const std::string& ausgabe, const std::string& text,
                         const kvjob::Dokumentziele& ziele, benvar::Ausgabenlauf& lauf, std::vector<std::string>& meldungen,
@@ -494,18 +503,22 @@ int main(int argc, char** argv) {
         const std::string alternative = obj->GetAlternativenBez().Str();
         kvjob::Dokumentfaden dokumente;
         if (vollstaendig) dokumentRc = dokumente.Beginne(ziele, doc, alt, alternative, &lauf);
-        text += "\nBerechnung\n\n";
         textdatei.Anlegen(ausgabe);
-        doc.SheetTextAn(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
-        text += "\nHinweise\n\n";
-        doc.HinweisTextAn(text);
+        // The PDF is printed on this thread (Qt's), the text meanwhile on a thread of its own.
+        const bool pdf = vollstaendig && dokumentRc == 0 && !ziele.m_Pdf.empty();
+        std::thread textfaden;
+        if (pdf)
+            textfaden = std::thread([&] { SchreibeText(doc, text, textdatei); });
+        else
+            SchreibeText(doc, text, textdatei);
+        if (pdf) {
+            kvjob::Dokumentziele nurPdf;
+            nurPdf.m_Pdf = ziele.m_Pdf;
+            dokumentRc = kvjob::SchreibeDokumentausgaben(nurPdf, doc, alt, alternative, meldungen, &lauf);
+        }
+        if (textfaden.joinable()) textfaden.join();
         std::vector<std::string> dokumentMeldungen;
         if (const int rc = dokumente.Ende(dokumentMeldungen); rc != 0) dokumentRc = rc;
-        if (vollstaendig && dokumentRc == 0 && !ziele.m_Pdf.empty()) {
-            kvjob::Dokumentziele pdf;
-            pdf.m_Pdf = ziele.m_Pdf;
-            dokumentRc = kvjob::SchreibeDokumentausgaben(pdf, doc, alt, alternative, meldungen, &lauf);
-        }
         meldungen.insert(meldungen.end(), dokumentMeldungen.begin(), dokumentMeldungen.end());
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
