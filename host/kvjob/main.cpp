@@ -284,9 +284,9 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
         ungueltig = doc.UngueltigeWerte();
         text += "\nBerechnung\n\n";
         textdatei.Anlegen(ausgabe);
-        doc.SheetTextAn(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
+        doc.m_listBerechnung.RenderText(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
         text += "\nHinweise\n\n";
-        doc.HinweisTextAn(text);
+        doc.m_listHinweise.RenderText(true, text);
         // An incomplete declaration gives no result, so no files either.
         if (vollstaendig && !ziele.Leer()) dokumentRc = kvjob::SchreibeSchenkungsausgaben(ziele, doc, alt, meldungen, &lauf);
         // The computation wrote nothing: what it queued for storage is dropped.

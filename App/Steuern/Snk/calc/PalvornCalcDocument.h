@@ -35,12 +35,6 @@ public:
 
     std::string SheetText(bool expanded) const { return m_listBerechnung.RenderText(expanded); }
     std::string HinweisText() const { return m_listHinweise.RenderText(true); }
-    // The same appended to `out`, handed on in parts through `abgeben` (a large sheet is never
-    // whole in memory on its way into an output).
-    void SheetTextAn(bool expanded, std::string& out, const TDataList::Abgabe& abgeben = {}) const {
-        m_listBerechnung.RenderText(expanded, out, abgeben);
-    }
-    void HinweisTextAn(std::string& out) const { m_listHinweise.RenderText(true, out); }
     // True when the last run could not read every record: its sheet holds no result.
     bool HatLesefehler() const { return m_bLesefehler; }
     // The values no entry can hold that kept the gift from being computed (with HatLesefehler).
