@@ -1,7 +1,8 @@
-// Opens the job's output library when a run first asks for a PDF or a document. This is the Linux
-// form of a lazily loaded DLL: the job is not linked against the library, so a text run starts
+// Opens the job's output libraries when a run first asks for a PDF or a document. This is the Linux
+// form of a lazily loaded DLL: the job is not linked against the libraries, so a text run starts
 // without Qt, the printing support and the zip writer, and only a run with file outputs loads
-// them (dlopen of our own library beside the program, bound through its one C entry point).
+// them (dlopen of our own libraries beside the program, each bound through its one C entry
+// point). An inheritance's documents come from a library without Qt.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -15,8 +16,17 @@ namespace kvjob {
 
 namespace {
 
-constexpr const char* kBibliothek = "libkvjob_ausgaben.so";
 using Einsprung = int (*)(Ausgabeauftrag*);
+
+// A library the job opens on first use and its entry point.
+struct Bibliothek {
+    const char* datei;
+    const char* einsprung;
+};
+// The PDF (with Qt and the printing support) and a gift's documents.
+constexpr Bibliothek kAusgaben{"libkvjob_ausgaben.so", "kvjob_SchreibeAusgaben"};
+// An inheritance's documents, without Qt.
+constexpr Bibliothek kDokumente{"libkvjob_dokumente.so", "kvjob_SchreibeDokumente"};
 
 // The folder of the running program, read from the system (not from argv[0]).
 std::filesystem::path Programmordner() {
@@ -27,15 +37,13 @@ std::filesystem::path Programmordner() {
 
 // The entry point, or null with the reason in `fehler`. Looked for beside the program (the build
 // tree) and in the installed library folder; a name without folder is never searched for.
-Einsprung Lade(std::string& fehler) {
-    static Einsprung einsprung = nullptr;
-    if (einsprung) return einsprung;
+Einsprung Lade(const Bibliothek& b, std::string& fehler) {
     const std::filesystem::path ordner = Programmordner();
     if (ordner.empty()) {
         fehler = "Der Ordner des Programms ist nicht bekannt.";
         return nullptr;
     }
-    for (const std::filesystem::path& kandidat : {ordner / kBibliothek, ordner / ".." / "lib" / "varnel" / kBibliothek}) {
+    for (const std::filesystem::path& kandidat : {ordner / b.datei, ordner / ".." / "lib" / "varnel" / b.datei}) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(kandidat, ec)) continue;
         void* lib = dlopen(kandidat.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -45,17 +53,24 @@ Einsprung Lade(std::string& fehler) {
             return nullptr;
         }
         // Stays loaded until the program ends: the Qt objects it made live until then.
-        einsprung = reinterpret_cast<Einsprung>(dlsym(lib, "kvjob_SchreibeAusgaben"));
+        const auto einsprung = reinterpret_cast<Einsprung>(dlsym(lib, b.einsprung));
         if (!einsprung) fehler = kandidat.string() + " ist unvollständig (Einsprungpunkt fehlt).";
         return einsprung;
     }
-    fehler = std::string(kBibliothek) + " liegt nicht beim Programm.";
+    fehler = std::string(b.datei) + " liegt nicht beim Programm.";
     return nullptr;
 }
 
+Einsprung Lade(const Bibliothek& b, Einsprung& geladen, std::string& fehler) {
+    if (!geladen) geladen = Lade(b, fehler);
+    return geladen;
+}
+
 int Beauftrage(Ausgabeauftrag& auftrag) {
+    static Einsprung ausgaben = nullptr, dokumente = nullptr;
     std::string fehler;
-    const Einsprung schreibe = Lade(fehler);
+    const bool nurDokumente = auftrag.m_Schritt != Ausgabeauftrag::kAlles;
+    const Einsprung schreibe = nurDokumente ? Lade(kDokumente, dokumente, fehler) : Lade(kAusgaben, ausgaben, fehler);
     if (!schreibe) {
         std::fprintf(stderr, "PDF und Dokumente können nicht geschrieben werden: %s\n", fehler.c_str());
         return 1;
@@ -74,6 +89,39 @@ int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc,
     auftrag.m_pAlternative = &alternative;
     auftrag.m_pMeldungen = &meldungen;
     auftrag.m_pLauf = lauf;
+    return Beauftrage(auftrag);
+}
+
+Dokumentfaden::~Dokumentfaden() {
+    std::vector<std::string> meldungen;
+    if (m_pLauf) Ende(meldungen);
+}
+
+int Dokumentfaden::Beginne(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
+                           benvar::Ausgabenlauf* lauf) {
+    if (ziele.m_Odt.empty() && ziele.m_Docx.empty()) return 0;
+    // Only the documents: the PDF is printed on the program's own thread.
+    m_Ziele.m_Odt = ziele.m_Odt;
+    m_Ziele.m_Docx = ziele.m_Docx;
+    Ausgabeauftrag auftrag;
+    auftrag.m_Schritt = Ausgabeauftrag::kDokumenteBeginnen;
+    auftrag.m_pZiele = &m_Ziele;
+    auftrag.m_pDoc = &doc;
+    auftrag.m_pAlt = &alt;
+    auftrag.m_pAlternative = &alternative;
+    auftrag.m_pLauf = lauf;
+    const int rc = Beauftrage(auftrag);
+    m_pLauf = auftrag.m_pFaden;
+    return rc;
+}
+
+int Dokumentfaden::Ende(std::vector<std::string>& meldungen) {
+    if (!m_pLauf) return 0;
+    Ausgabeauftrag auftrag;
+    auftrag.m_Schritt = Ausgabeauftrag::kDokumenteBeenden;
+    auftrag.m_pFaden = m_pLauf;
+    auftrag.m_pMeldungen = &meldungen;
+    m_pLauf = nullptr;
     return Beauftrage(auftrag);
 }
 

@@ -61,6 +61,25 @@ std::vector<std::string> Ausgabedateien(const Dokumentziele& ziele, const std::s
 int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
                              std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf);
 
+// The documents (--odt, --docx) of an inheritance in a thread of their own, while the job renders
+// its text: Beginne reads the header and starts them, Ende waits for them and adds what to say to
+// `meldungen`. 0 when written (or none asked for); 1 (reasons on stderr) otherwise. The sheet of
+// `doc` is only read meanwhile, by both.
+class Dokumentfaden {
+public:
+    Dokumentfaden() = default;
+    ~Dokumentfaden();
+    Dokumentfaden(const Dokumentfaden&) = delete;
+    Dokumentfaden& operator=(const Dokumentfaden&) = delete;
+    int Beginne(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
+                benvar::Ausgabenlauf* lauf);
+    int Ende(std::vector<std::string>& meldungen);
+
+private:
+    void* m_pLauf = nullptr;  // the output library's, while the documents are written
+    Dokumentziele m_Ziele;
+};
+
 // The same for a gift: the sheet and hints of `doc` under the header of the alternative `alt`
 // computed (the job knows no client and no gift record: their fields stay blank).
 int SchreibeSchenkungsausgaben(const Dokumentziele& ziele, CPalvornCalcDocument& doc, SchenkStErklAlternative& alt,
@@ -69,8 +88,12 @@ int SchreibeSchenkungsausgaben(const Dokumentziele& ziele, CPalvornCalcDocument&
 // What the job hands to the output library's entry point kvjob_SchreibeAusgaben. The library is
 // built with the job; the version guards against one left from another build.
 struct Ausgabeauftrag {
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
     int m_nVersion = kVersion;
+    // Everything asked for at once, or the documents in a thread of their own: begun (the
+    // library's handle into m_pFaden), then ended.
+    enum Schritt { kAlles, kDokumenteBeginnen, kDokumenteBeenden } m_Schritt = kAlles;
+    void* m_pFaden = nullptr;
     const Dokumentziele* m_pZiele = nullptr;
     CQuemCalcDocument* m_pDoc = nullptr;  // an inheritance, or
     ERBStErklAlternative* m_pAlt = nullptr;

@@ -1,32 +1,22 @@
 // The output library of the calculation job: the sheet and the hints as PDF through the report
-// engine, the sheet as document. It alone brings in Qt, the printing support and the zip writer;
-// the job opens it (Ausgabenbibliothek.cpp) only for a run that asks for one of these files.
+// engine, and a gift's documents. It alone brings in Qt and the printing support; the job opens it
+// (Ausgabenbibliothek.cpp) only for a run that asks for a PDF or a gift's document. An
+// inheritance's documents come from the documents library (Dokumentschreiber.cpp) without Qt.
 #include <cstdio>
-#include <ctime>
 #include <exception>
 
 #include "Dokumentausgaben.h"
+#include "Dokumentschreiber.h"
 #include "ERBStErklAlternative.h"
 #include "PalvornCalcFrame.h"
 #include "PalvornDokument.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcFrame.h"
-#include "QuemDokument.h"
 #include "SchenkStErklAlternative.h"
-#include "exwel/Settings.h"
 
 namespace kvjob {
 
 namespace {
-
-std::string Heute() {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char b[16];
-    std::strftime(b, sizeof b, "%d.%m.%Y", &tm);
-    return b;
-}
 
 // Sheet and hints printed through the shared print functions (on Qt's offscreen platform: the
 // job has no display).
@@ -52,24 +42,10 @@ bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::st
 
 int Schreibe(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
              std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {
-    // The job works on a declaration database without client: the header shows the case's
-    // address and date of death, the alternative and the office; the client fields are left out.
-    SteuerDokumentKopf kopf = QuemErmittleKopf(nullptr, nullptr, &alt, Heute());
-    kopf.m_Alternative = alternative;
-    kopf.m_Kanzlei = exwel::Settings("varnel").GetString("Kanzlei", "Name");
-    kopf.m_Waehrung = doc.m_strWaehrung.StrGet();
+    const SteuerDokumentKopf kopf = ErbDokumentkopf(doc, alt, alternative);
     // After a failure the run's files are given up anyway: the rest is not written.
     if (!ziele.m_Pdf.empty() && !SchreibePdf(ziele.m_Pdf, doc, alternative, kopf, meldungen, lauf)) return 1;
-    for (const std::string& datei : {ziele.m_Odt, ziele.m_Docx}) {
-        if (datei.empty()) continue;
-        std::string fehler;
-        if (SteuerSchreibeDokument(doc.m_Berechnung, true, kopf, datei, &fehler, lauf) != 0) {
-            std::fprintf(stderr, "%s\n", fehler.c_str());
-            return 1;
-        }
-        meldungen.push_back("Berechnung als Dokument geschrieben: " + datei);
-    }
-    return 0;
+    return SchreibeErbDokumente(ziele, doc.m_Berechnung, kopf, meldungen, lauf);
 }
 
 // A gift: the sheet and hints as PDF under the gift's header (layout "SNKBerechnung"), the full
@@ -114,6 +90,7 @@ int SchreibeSchenkung(const Dokumentziele& ziele, CPalvornCalcDocument& doc, Sch
 extern "C" __attribute__((visibility("default"))) int kvjob_SchreibeAusgaben(kvjob::Ausgabeauftrag* auftrag) {
     if (!auftrag || auftrag->m_nVersion != kvjob::Ausgabeauftrag::kVersion) return 1;
     try {
+        if (auftrag->m_Schritt != kvjob::Ausgabeauftrag::kAlles) return 1;  // the documents library's steps
         if (auftrag->m_pSchenkDoc && auftrag->m_pSchenkAlt)
             return kvjob::SchreibeSchenkung(*auftrag->m_pZiele, *auftrag->m_pSchenkDoc, *auftrag->m_pSchenkAlt, *auftrag->m_pMeldungen,
                                             auftrag->m_pLauf);

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Dokumentausgaben.h"
@@ -222,6 +223,14 @@ struct Textdatei {
     }
 };
 
+// The sheet and the hints appended to `text`, the sheet handed out in parts as it is rendered.
+void SchreibeText(const CQuemCalcDocument& doc, std::string& text, Textdatei& textdatei) {
+    text += "\nBerechnung\n\n";
+    doc.SheetTextAn(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
+    text += "\nHinweise\n\n";
+    doc.HinweisTextAn(text);
+}
+
 int SchliesseAusgabenAb(bool vollstaendig, int dokumentRc, const std::string& ausgabe, const std::string& text,
                         const kvjob::Dokumentziele& ziele, benvar::Ausgabenlauf& lauf, std::vector<std::string>& meldungen,
                         const char* titel, Textdatei* textdatei = nullptr) {
@@ -260,6 +269,7 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
     benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
     std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
     std::string text;
+    Textdatei textdatei(lauf);
     bool vollstaendig = true;
     std::vector<std::string> ungueltig;  // records holding values no entry can hold
     int dokumentRc = 0;
@@ -272,8 +282,11 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
         doc.DoCalc(&alt);
         vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
         ungueltig = doc.UngueltigeWerte();
-        text += "\nBerechnung\n\n" + doc.SheetText(true);
-        text += "\nHinweise\n\n" + doc.HinweisText();
+        text += "\nBerechnung\n\n";
+        textdatei.Anlegen(ausgabe);
+        doc.m_listBerechnung.RenderText(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
+        text += "\nHinweise\n\n";
+        doc.m_listHinweise.RenderText(true, text);
         // An incomplete declaration gives no result, so no files either.
         if (vollstaendig && !ziele.Leer()) dokumentRc = kvjob::SchreibeSchenkungsausgaben(ziele, doc, alt, meldungen, &lauf);
         // The computation wrote nothing: what it queued for storage is dropped.
@@ -287,7 +300,9 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
                      Lesefehlerort(db).c_str());
         ReportDamaged(db, obj.GetAlternativenBez().Str());
     }
-    int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Schenkungsteuerberechnung");
+    const int rc =
+        SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Schenkungsteuerberechnung", &textdatei);
+    textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
     return rc;
 }
 
@@ -483,14 +498,28 @@ int main(int argc, char** argv) {
         doc.DoCalc();
         vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
         ungueltig = doc.UngueltigeWerte();
-        text += "\nBerechnung\n\n";
+        // An incomplete declaration gives no result, so no files either. The documents are
+        // written beside the text, which reads the same sheet.
+        const std::string alternative = obj->GetAlternativenBez().Str();
+        kvjob::Dokumentfaden dokumente;
+        if (vollstaendig) dokumentRc = dokumente.Beginne(ziele, doc, alt, alternative, &lauf);
         textdatei.Anlegen(ausgabe);
-        doc.SheetTextAn(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
-        text += "\nHinweise\n\n";
-        doc.HinweisTextAn(text);
-        // An incomplete declaration gives no result, so no files either.
-        if (vollstaendig && !ziele.Leer())
-            dokumentRc = kvjob::SchreibeDokumentausgaben(ziele, doc, alt, obj->GetAlternativenBez().Str(), meldungen, &lauf);
+        // The PDF is printed on this thread (Qt's), the text meanwhile on a thread of its own.
+        const bool pdf = vollstaendig && dokumentRc == 0 && !ziele.m_Pdf.empty();
+        std::thread textfaden;
+        if (pdf)
+            textfaden = std::thread([&] { SchreibeText(doc, text, textdatei); });
+        else
+            SchreibeText(doc, text, textdatei);
+        if (pdf) {
+            kvjob::Dokumentziele nurPdf;
+            nurPdf.m_Pdf = ziele.m_Pdf;
+            dokumentRc = kvjob::SchreibeDokumentausgaben(nurPdf, doc, alt, alternative, meldungen, &lauf);
+        }
+        if (textfaden.joinable()) textfaden.join();
+        std::vector<std::string> dokumentMeldungen;
+        if (const int rc = dokumente.Ende(dokumentMeldungen); rc != 0) dokumentRc = rc;
+        meldungen.insert(meldungen.end(), dokumentMeldungen.begin(), dokumentMeldungen.end());
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }

@@ -255,6 +255,7 @@ bool Ausgabenlauf::Nimmt(const std::string& ziel) const {
 }
 
 void Ausgabenlauf::Uebernimm(Bereite b) {
+    const std::lock_guard<std::mutex> sperre(m_Sperre);
     // A second file for the same target replaces the first one kept for it.
     for (Bereite& alt : m_Bereit)
         if (alt.ziel == b.ziel) {
@@ -267,12 +268,14 @@ void Ausgabenlauf::Uebernimm(Bereite b) {
 }
 
 std::vector<std::string> Ausgabenlauf::Bereit() const {
+    const std::lock_guard<std::mutex> sperre(m_Sperre);
     std::vector<std::string> ziele;
     for (const Bereite& b : m_Bereit) ziele.push_back(b.ziel);
     return ziele;
 }
 
 Status Ausgabenlauf::Abschliessen() {
+    const std::lock_guard<std::mutex> sperre(m_Sperre);
     std::vector<std::string> ordner, fertig;
     Status st;
     for (Bereite& b : m_Bereit) {
@@ -301,13 +304,18 @@ Status Ausgabenlauf::Abschliessen() {
         b.pfad.clear();
         if (std::find(ordner.begin(), ordner.end(), b.ordner) == ordner.end()) ordner.push_back(b.ordner);
     }
-    Verwerfen();
+    Raeume();
     for (const std::string& o : ordner)
         if (Status s = SyncOrdner(o); !s.ok() && st.ok()) st = s;
     return st;
 }
 
 void Ausgabenlauf::Verwerfen() {
+    const std::lock_guard<std::mutex> sperre(m_Sperre);
+    Raeume();
+}
+
+void Ausgabenlauf::Raeume() {
     for (Bereite& b : m_Bereit) {
         if (b.fd < 0) continue;
         struct stat offen {

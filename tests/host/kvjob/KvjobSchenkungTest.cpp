@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -102,6 +103,14 @@ TEST_F(KvjobSchenkung, PdfUndDokumenteDerSchenkung) {
             EXPECT_NE(inhalt.find(text), std::string::npos) << datei << ": " << text;
         EXPECT_EQ(inhalt.find("Todestag"), std::string::npos) << datei;
     }
+    // The text file, written in parts while the sheet is rendered, holds what the run prints
+    // without outputs.
+    std::ifstream f(m_Dir + "/s.txt");
+    const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const kvtest::Programmlauf ohne = Starte({db});
+    ASSERT_EQ(ohne.rc, 0) << ohne.err;
+    EXPECT_FALSE(Blatt(text).empty());
+    EXPECT_EQ(Blatt(text), Blatt(ohne.out));
 }
 
 // An output that cannot be written leaves none of the run's files.

@@ -147,6 +147,27 @@ TEST_F(Kvjob, OutputsOfOneRunInOneFileAreRefused) {
               (std::vector<std::string>{"a-Hinweise.pdf", "a.odt", "a.pdf", "a.txt", "daten", "job.err", "job.out", "unter"}));
 }
 
+// The documents are written beside the text and the text beside the PDF, all from the one
+// computed sheet: the text, on standard output and in its file, is what a run without files
+// prints, and the run names its files in the same order as ever (PDF, hints, documents, text).
+TEST_F(Kvjob, AllOutputsTogetherKeepTheTextAndTheirOrder) {
+    ASSERT_EQ(Starte({}).rc, 0);
+    const std::string db = m_Daten + "/kordavel/erklaerung.kvdb";
+    const Lauf allein = Starte({db});
+    ASSERT_EQ(allein.rc, 0) << allein.err;
+    const std::string a = m_Dir + "/a";
+    const Lauf bildschirm = Starte({"--pdf", a + ".pdf", "--odt", a + ".odt", "--docx", a + ".docx", db});
+    ASSERT_EQ(bildschirm.rc, 0) << bildschirm.err;
+    EXPECT_EQ(bildschirm.out.substr(0, allein.out.size()), allein.out);
+    EXPECT_EQ(bildschirm.out.substr(allein.out.size()), "Berechnung als PDF geschrieben: " + a + ".pdf\nHinweise als PDF geschrieben: " +
+                                                            a + "-Hinweise.pdf\nBerechnung als Dokument geschrieben: " + a +
+                                                            ".odt\nBerechnung als Dokument geschrieben: " + a + ".docx\n");
+    const Lauf datei = Starte({"--pdf", a + ".pdf", "--odt", a + ".odt", "--docx", a + ".docx", "--ausgabe", a + ".txt", db});
+    ASSERT_EQ(datei.rc, 0) << datei.err;
+    EXPECT_EQ(kvtest::LiesDatei(a + ".txt"), allein.out);
+    EXPECT_NE(datei.out.find(".docx\nBerechnung geschrieben: " + a + ".txt\n"), std::string::npos) << datei.out;
+}
+
 // An output whose name says another kind than it holds, and an option given twice (one of the
 // two files would be left unwritten): refused before anything is made.
 TEST_F(Kvjob, WrongEndingsAndOptionsGivenTwiceAreRefused) {

@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include "DokumentVorlagen.h"
 #include "ZipStrom.h"
@@ -63,9 +65,14 @@ int GueltigeFolge(const std::string& s, std::size_t i, std::size_t& schritt) {
 // Text as UTF-8 that an XML parser accepts: invalid byte sequences, characters XML does not
 // allow and control characters other than tab become "?", the five special characters become
 // entities.
-std::string Xml(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
+// Appended to `out`; plain printable ASCII, what almost every cell of a sheet holds, as it is.
+void XmlAn(std::string& out, std::string_view sv) {
+    if (std::all_of(sv.begin(), sv.end(),
+                    [](char c) { return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\''; })) {
+        out.append(sv);
+        return;
+    }
+    const std::string s(sv);
     for (std::size_t i = 0; i < s.size();) {
         std::size_t schritt = 1;
         const int laenge = GueltigeFolge(s, i, schritt);
@@ -94,6 +101,12 @@ std::string Xml(const std::string& s) {
         }
         i += static_cast<std::size_t>(laenge);
     }
+}
+
+std::string Xml(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    XmlAn(out, s);
     return out;
 }
 
@@ -106,9 +119,8 @@ struct Zeile {
 
 // A label keeps its phrases on one line: the blanks before a number or a slash and after a
 // slash or a paragraph sign ("Erbanteil 1 / 2", "§ 14") become non-breaking spaces.
-std::string OhneUmbruch(const std::string& s) {
+void OhneUmbruchAn(std::string& out, const std::string& s) {
     static const std::string nbsp = "\xC2\xA0";
-    std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] != ' ' || i == 0 || i + 1 >= s.size()) {
             out += s[i];
@@ -118,7 +130,6 @@ std::string OhneUmbruch(const std::string& s) {
         const bool paragraf = i >= 2 && s.compare(i - 2, 2, "\xC2\xA7") == 0;
         out += (nach >= '0' && nach <= '9') || nach == '/' || vor == '/' || paragraf ? nbsp : std::string(1, ' ');
     }
-    return out;
 }
 
 // Width of the text column and of each further column, in hundredths of a millimetre, within
@@ -160,14 +171,15 @@ private:
     bool m_bOffen = false;
 };
 
-// Walks the line and its sub-lines (when `lang`) into the writer.
-void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalten, BlattSchreiber& out) {
+// Walks the line and its sub-lines (when `lang`) into the writer; `r` is the row filled for
+// each line (its cells keep their room from row to row).
+void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalten, BlattSchreiber& out, Zeile& r) {
     const TLineFFormatter* f = z.GetFormatter();
     if (IstSeitenumbruch(f)) {
         out.Umbruch();
     } else {
-        Zeile r;
-        r.m_Zellen.assign(spalten, std::string());
+        r.m_Zellen.resize(spalten);
+        for (std::string& zelle : r.m_Zellen) zelle.clear();
         r.m_Strich.assign(spalten, false);
         r.m_bFett = f && f->IsFett();
         if (f && dynamic_cast<const TLineWithLine*>(f)) {
@@ -176,7 +188,10 @@ void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalt
             // Column 1 is the text, the others are amounts: they keep their order and end at the
             // right edge, so that the results of all lines stand one under the other.
             const int n = std::max(z.GetColCount(), f ? f->GetColumns() : 0);
-            if (n > 0) r.m_Zellen[0] = std::string(static_cast<std::size_t>(2 * tiefe), ' ') + OhneUmbruch(z.GetCol(0));
+            if (n > 0) {
+                r.m_Zellen[0].assign(static_cast<std::size_t>(2 * tiefe), ' ');
+                OhneUmbruchAn(r.m_Zellen[0], z.GetCol(0));
+            }
             for (int i = 1; i < n; ++i) {
                 const std::size_t zelle = spalten - static_cast<std::size_t>(n - i);
                 r.m_Zellen[zelle] = z.GetCol(i);
@@ -190,7 +205,14 @@ void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalt
     }
     if (!lang) return;
     for (int i = 0; i < z.GetSubCount(); ++i)
-        if (const TLineWithFormatter* sub = z.GetSub(i)) Sammle(*sub, tiefe + 1, lang, spalten, out);
+        if (const TLineWithFormatter* sub = z.GetSub(i)) Sammle(*sub, tiefe + 1, lang, spalten, out, r);
+}
+
+void Sammle(const TDataList& blatt, bool lang, std::size_t spalten, BlattSchreiber& out, const std::function<bool()>& weiter = {}) {
+    Zeile r;
+    for (int i = 0; i < blatt.GetCount() && (!weiter || weiter()); ++i)
+        if (const TLineWithFormatter* z = blatt.Get(i)) Sammle(*z, 0, lang, spalten, out, r);
+    out.Ende();
 }
 
 std::size_t Spaltenzahl(const TLineWithFormatter& z, bool lang) {
@@ -202,11 +224,12 @@ std::size_t Spaltenzahl(const TLineWithFormatter& z, bool lang) {
 }
 
 // Leading blanks (the indent of sub-lines) must survive in OpenDocument: <text:s/>.
-std::string OdtText(const std::string& s) {
+void OdtText(steuerdok::ZipText& out, const std::string& s) {
     std::size_t n = 0;
     while (n < s.size() && s[n] == ' ') ++n;
-    std::string out = n ? "<text:s text:c=\"" + std::to_string(n) + "\"/>" : std::string();
-    return out + Xml(s.substr(n));
+    if (n) out << "<text:s text:c=\"" << std::to_string(n) << "\"/>";
+    XmlAn(out.Puffer(), std::string_view(s).substr(n));
+    out.Weiter();
 }
 
 // The column widths, automatic styles of the content.
@@ -233,7 +256,7 @@ protected:
         // The currency heads the amount columns, again on every page the table runs onto.
         m_Out << "<table:table-header-rows><table:table-row>";
         for (std::size_t i = 0; i < m_nSpalten; ++i) {
-            m_Out << "<table:table-cell table:style-name=\"Zelle\" office:value-type=\"string\"><text:p text:style-name=\"";
+            m_Out << "<table:table-cell table:style-name=\"Zelle\"><text:p text:style-name=\"";
             if (i == 0)
                 m_Out << "Links\"/>";
             else
@@ -243,19 +266,36 @@ protected:
         m_Out << "</table:table-row></table:table-header-rows>\n";
     }
     void TabelleEnde() override { m_Out << "</table:table>\n"; }
+    // A sheet of half a million rows is mostly empty amount cells: neighbours alike and empty
+    // are written once with their count, an empty paragraph closes itself, and the cells are
+    // text without a value type (a word processor's table cell is text anyway).
     void Zeilenmarkup(const Zeile& r) override {
         m_Out << "<table:table-row>";
-        for (std::size_t i = 0; i < m_nSpalten; ++i) {
-            m_Out << "<table:table-cell table:style-name=\"" << (r.m_Strich[i] ? "ZelleStrich" : "Zelle")
-                  << "\" office:value-type=\"string\"><text:p text:style-name=\"" << (i == 0 ? "Links" : "Rechts")
-                  << (r.m_bFett ? "Fett" : "") << "\">" << OdtText(r.m_Zellen[i]) << "</text:p></table:table-cell>";
+        for (std::size_t i = 0; i < m_nSpalten;) {
+            std::size_t n = 1;
+            if (i > 0 && r.m_Zellen[i].empty())
+                while (i + n < m_nSpalten && r.m_Zellen[i + n].empty() && r.m_Strich[i + n] == r.m_Strich[i]) ++n;
+            m_Out << "<table:table-cell table:style-name=\"" << (r.m_Strich[i] ? "ZelleStrich" : "Zelle") << "\"";
+            if (n > 1) m_Out << " table:number-columns-repeated=\"" << std::to_string(n) << "\"";
+            m_Out << "><text:p text:style-name=\"" << (i == 0 ? "Links" : "Rechts") << (r.m_bFett ? "Fett" : "");
+            if (r.m_Zellen[i].empty())
+                m_Out << "\"/>";
+            else {
+                m_Out << "\">";
+                OdtText(m_Out, r.m_Zellen[i]);
+                m_Out << "</text:p>";
+            }
+            m_Out << "</table:table-cell>";
+            i += n;
         }
         m_Out << "</table:table-row>\n";
     }
 };
 
 void DocxText(steuerdok::ZipText& out, const std::string& s, bool fett) {
-    out << "<w:r>" << (fett ? "<w:rPr><w:b/></w:rPr>" : "") << "<w:t xml:space=\"preserve\">" << Xml(s) << "</w:t></w:r>";
+    out << "<w:r>" << (fett ? "<w:rPr><w:b/></w:rPr>" : "") << "<w:t xml:space=\"preserve\">";
+    XmlAn(out.Puffer(), s);
+    out << "</w:t></w:r>";
 }
 
 class DocxBlatt : public BlattSchreiber {
@@ -299,11 +339,16 @@ protected:
         m_Out << "</w:tr>\n";
     }
     void TabelleEnde() override { m_Out << "</w:tbl>\n"; }
+    // An empty cell holds an empty paragraph only (most amount cells of a large sheet are empty).
     void Zeilenmarkup(const Zeile& r) override {
         m_Out << "<w:tr>";
         for (std::size_t i = 0; i < m_nSpalten; ++i) {
             m_Out << "<w:tc><w:tcPr><w:tcW w:w=\"" << (i == 0 ? m_Text : m_Betrag) << "\" w:type=\"dxa\"/>";
             if (r.m_Strich[i]) m_Out << "<w:tcBorders><w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/></w:tcBorders>";
+            if (r.m_Zellen[i].empty()) {
+                m_Out << "</w:tcPr><w:p/></w:tc>";
+                continue;
+            }
             m_Out << "</w:tcPr><w:p>";
             if (i > 0) m_Out << "<w:pPr><w:jc w:val=\"right\"/></w:pPr>";
             DocxText(m_Out, r.m_Zellen[i], r.m_bFett);
@@ -471,11 +516,7 @@ int SteuerSchreibeDokument(const TDataList& blatt, bool lang, const SteuerDokume
                     schreiber = std::make_unique<OdtBlatt>(text, spalten, kopf.m_Waehrung);
                 else
                     schreiber = std::make_unique<DocxBlatt>(text, spalten, kopf.m_Waehrung);
-                Fuelle(v->Text(), werte, text, [&] {
-                    for (int i = 0; i < blatt.GetCount() && zip.Zustand().ok(); ++i)
-                        if (const TLineWithFormatter* z = blatt.Get(i)) Sammle(*z, 0, lang, spalten, *schreiber);
-                    schreiber->Ende();
-                });
+                Fuelle(v->Text(), werte, text, [&] { Sammle(blatt, lang, spalten, *schreiber, [&] { return zip.Gut(); }); });
             }
             zip.Beende();
         }
@@ -502,9 +543,7 @@ SteuerBlattXml SteuerBlattAlsXml(const TDataList& blatt, bool lang, const std::s
         {
             steuerdok::ZipText text(xml);
             Blatt schreiber(text, spalten, waehrung);
-            for (int i = 0; i < blatt.GetCount(); ++i)
-                if (const TLineWithFormatter* z = blatt.Get(i)) Sammle(*z, 0, lang, spalten, schreiber);
-            schreiber.Ende();
+            Sammle(blatt, lang, spalten, schreiber);
         }
         return xml;
     };

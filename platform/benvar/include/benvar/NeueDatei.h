@@ -2,6 +2,7 @@
 // target, synced, then moved onto the target. Every output of the programs (PDF, text, documents,
 // settings) and every new database is made this way, since they hold tax data.
 #pragma once
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,7 +60,8 @@ private:
 // its target. Abschliessen of the run then moves them all in place, one right after the other,
 // once every one of them is written whole; Verwerfen, or the end of a run never finished, removes
 // them, and no target has changed. Every writer is handed its run: runs on one thread, one inside
-// or beside the other, keep their files apart.
+// or beside the other, keep their files apart. Files of one run may be finished on threads of
+// their own (a job writes its documents beside its PDF).
 class Ausgabenlauf {
 public:
     explicit Ausgabenlauf(std::vector<std::string> ziele);
@@ -83,8 +85,10 @@ private:
     };
     bool Nimmt(const std::string& ziel) const;
     void Uebernimm(Bereite b);
+    void Raeume();  // Verwerfen under the lock held
 
     std::vector<std::string> m_Ziele;
+    mutable std::mutex m_Sperre;  // over m_Bereit
     std::vector<Bereite> m_Bereit;
 };
 

@@ -79,13 +79,18 @@ int SteuDruckeHinweise(CSteuCalcDokument& doc, const CSteuCalcArt& art, const Pr
 
 int SteuDruckeOhneFenster(CSteuCalcDokument& doc, const CSteuCalcArt& art, bool hinweise, const PrinterInfo* ziel, const PtDate& datum,
                           const CSteuCalcDienste& dienste, std::string* fehler) {
-    std::unique_ptr<QApplication> app;
+    std::unique_ptr<QGuiApplication> app;
     if (!QCoreApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "kordavel";
         static char* argv[] = {name, nullptr};
-        app = std::make_unique<QApplication>(argc, argv);
+        // A PDF file is drawn by the report engine's own writer, which needs fonts and a painter
+        // but no widgets: the lighter application then (a printer may open its dialogs).
+        if (ziel && ziel->m_Art == PrinterInfo::Pdf)
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        else
+            app = std::make_unique<QApplication>(argc, argv);
     } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         if (fehler) *fehler = "Das Programm kann nicht drucken (keine grafische Anwendung).";
         return 0;

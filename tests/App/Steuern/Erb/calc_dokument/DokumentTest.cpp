@@ -298,6 +298,69 @@ TEST_P(Dokument, InvalidUtf8AndCharactersXmlForbidsBecomeQuestionMarks) {
     for (const Fall& f : faelle) EXPECT_NE(xml.find("[" + f.m_Aus + "]"), std::string::npos) << f.m_Was;
 }
 
+// The rows of the sheet's tables as a reader lays them out: each cell's text (blanks of
+// <text:s/> included), a cell written once with a count standing for as many.
+std::vector<std::vector<std::string>> Reihen(const std::string& xml) {
+    std::vector<std::vector<std::string>> out;
+    QXmlStreamReader r(QByteArray::fromStdString(xml));
+    int wiederholt = 1;
+    bool inZelle = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        const QString name = r.qualifiedName().toString();
+        if (r.isStartElement() && (name == "table:table-row" || name == "w:tr")) {
+            out.emplace_back();
+        } else if (r.isStartElement() && (name == "table:table-cell" || name == "w:tc")) {
+            const QStringView n = r.attributes().value("table:number-columns-repeated");
+            wiederholt = n.isEmpty() ? 1 : n.toInt();
+            out.back().emplace_back();
+            inZelle = true;
+        } else if (r.isEndElement() && (name == "table:table-cell" || name == "w:tc")) {
+            for (int i = 1; i < wiederholt; ++i) out.back().push_back(out.back().back());
+            inZelle = false;
+        } else if (inZelle && r.isStartElement() && name == "text:s") {
+            out.back().back() += std::string(static_cast<std::size_t>(r.attributes().value("text:c").toInt()), ' ');
+        } else if (inZelle && r.isCharacters()) {
+            out.back().back() += r.text().toString().toStdString();
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return out;
+}
+
+// Empty amount cells are written short (and in OpenDocument neighbours once with their count):
+// every row still holds every column, and each amount stands in its column (the format's five
+// columns end at the right edge, a sub-line's too).
+TEST_P(Dokument, EveryRowHoldsEveryColumnAndEachAmountItsPlace) {
+    const int pos[] = {400, 500, 600, 700, 750, 800};
+    TFormatList formate;
+    formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, pos, 0, 0));
+    TDataList blatt;
+    const auto zeile = [&](std::vector<std::string> zellen) {
+        auto* z = new TLineWithFormatter;
+        z->SetFormatter(formate.GetFormat("Standard"));
+        for (const std::string& c : zellen) *z << c;
+        return z;
+    };
+    TLineWithFormatter* anteil = zeile({"Erbanteil", "", "", "", "350.000"});
+    anteil->AppendSub(zeile({"Girokonto", "", "", "700.000"}));
+    anteil->AppendSub(zeile({"Depot", "1.000", "", "2.000"}));
+    blatt.Add(anteil);
+    blatt.Add(zeile({"", "", "", "", ""}));
+    Schreibe(blatt, true, SteuerDokumentKopf());
+    const auto reihen = Reihen(Teil(Teile(Datei("berechnung")), GetParam().m_Inhalt));
+    // The header table of two cells first, then the currency row and the sheet's rows.
+    ASSERT_EQ(reihen.size(), 1u + 1u + 4u);
+    const std::vector<std::vector<std::string>> erwartet = {
+        {"", "Euro", "Euro", "Euro", "Euro", "Euro"},
+        {"Erbanteil", "", "", "", "", "350.000"},
+        {"  Girokonto", "", "", "", "700.000", ""},
+        {"  Depot", "", "1.000", "", "2.000", ""},
+        {"", "", "", "", "", ""},
+    };
+    for (std::size_t i = 0; i < erwartet.size(); ++i) EXPECT_EQ(reihen[i + 1], erwartet[i]) << "Zeile " << i + 1;
+}
+
 TEST_P(Dokument, BadTargetGivesGermanErrorAndCreatesNothing) {
     TDataList blatt;
     std::string fehler;
