@@ -20,6 +20,12 @@ public:
     // Attach binds both references; a load otherwise only keeps the status word, and no other
     // action touches the references: storing the extension never stores them.
     bool BeforeExchange(StDataExchange* ctx);
+    // The id of the estate item the share belongs to, read from the reference without fetching
+    // the item (a lookup per share); 0 when the reference is empty.
+    PtOid GegenstandId() const {
+        const StSubObjectMengeEintrag* e = m_odVermoegensgegenstand.GetEintrag();
+        return e ? e->Elements().GetOidAt(0) : 0;
+    }
 
     KV_MEMBERS(ERBAnteilEx_LAYOUT)
 };

@@ -53,6 +53,7 @@ int ERBStErklAlternative::DivideVGtoErben(ERBVermoegensgegenstand* item, ERBVert
     // after the division.
     std::optional<ERBVerteilungsLauf> eigener;
     if (!lauf) lauf = &eigener.emplace();
+    lauf->Gegenstand(item);
     ERBAnteilIndex index(item);
     int anteilRc = 0;
     const int rc = m_objSetERBErben.ForEach([&](ERBErben& erbe) {

@@ -134,6 +134,7 @@ int ERBVermoegensgegenstand::Calc(ERBVerteilungsLauf* lauf) {
     // the division is done, not once for every share it has in the item.
     std::optional<ERBVerteilungsLauf> eigener;
     if (!lauf) lauf = &eigener.emplace();
+    lauf->Gegenstand(this);
     const int rc = UpdateSonstigerErwerb(lauf);
     if (rc != 0) return rc;
     return UpdateERBAnteile();

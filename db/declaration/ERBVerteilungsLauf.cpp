@@ -41,6 +41,18 @@ bool GibtReferenzWieder(MapBase* map, const ERBAnteilEx& ex, PtOid oid) {
 ERBVerteilungsLauf::~ERBVerteilungsLauf() {
     Abschliessen();
     GegenstaendeFreigeben();
+    // The last item's share maps stay: a caller may go on with them.
+    if (m_pLetzterGegenstand) MapBase::ReleaseLayerRef(m_pLetzterGegenstand);
+}
+
+void ERBVerteilungsLauf::Gegenstand(ERBVermoegensgegenstand* item) {
+    if (!item || item == m_pLetzterGegenstand || !item->IsLayerOwned()) return;
+    if (auto* letzter = static_cast<ERBVermoegensgegenstand*>(m_pLetzterGegenstand)) {
+        letzter->m_objSetERBAnteil.LetGoStored();
+        MapBase::ReleaseLayerRef(letzter);
+    }
+    MapBase::AcquireLayerRef(item);
+    m_pLetzterGegenstand = item;
 }
 
 bool ERBVerteilungsLauf::Vormerken(ERBErben* heir, bool berechnen) {

@@ -51,6 +51,13 @@ public:
     ERBVermoegensgegenstand* GelesenerGegenstand(ERBAnteil& share);
     void GegenstandGelesen(ERBVermoegensgegenstand* item);
 
+    // A division or recompute of the pass begins on `item`. When the pass moves on from one item
+    // to another, the maps of the last item's shares go again where nothing else holds them and
+    // their values are stored in their objects (listed for the save): a pass over a loaded
+    // declaration would otherwise keep a map for every share of every item until the save, in
+    // fresh memory, which costs more than making a map anew.
+    void Gegenstand(ERBVermoegensgegenstand* item);
+
     // Whether the shares of a heir or an item (by its object) were all read in this pass: a
     // record once read stays in memory, so a removal that reads them all before it changes
     // anything need not read them again for each share it removes.
@@ -76,7 +83,8 @@ private:
     OidMap<Eintrag> m_Gesehen;
     std::unordered_map<const StFormularDimension*, Eintrag*> m_GesehenWeitere;
     std::unordered_set<const StFormularDimension*> m_AnteileGelesen;
-    OidMap<MapBase> m_Gegenstaende;  // items read by the recompute (by id, the first file's only), kept alive until its end
+    OidMap<MapBase> m_Gegenstaende;           // items read by the recompute (by id, the first file's only), kept alive until its end
+    MapBase* m_pLetzterGegenstand = nullptr;  // the item begun last, kept alive until the next one
 };
 
 class ERBVermoegensgegenstand;

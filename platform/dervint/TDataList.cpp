@@ -15,7 +15,7 @@ namespace {
 constexpr int kEinheitenJeZeichen = 8;  // horizontal positions per character of the text form
 constexpr int kSeitenbreite = 100;
 
-int Zeichen(const std::string& s) {
+int Zeichen(std::string_view s) {
     int n = 0;
     for (unsigned char c : s)
         if ((c & 0xC0) != 0x80) ++n;
@@ -81,9 +81,9 @@ namespace {
 
 // The text as it may reach a terminal: plain printable ASCII as it stands (the usual case, no
 // copy), anything else through the visible form kept in `platz`.
-const std::string& SichtbarOhneKopie(const std::string& text, std::string& platz) {
+std::string_view SichtbarOhneKopie(std::string_view text, std::string& platz) {
     for (unsigned char c : text)
-        if (c < 0x20 || c >= 0x7F) return platz = dervint::Sichtbar(text);
+        if (c < 0x20 || c >= 0x7F) return platz = dervint::Sichtbar(std::string(text));
     return text;
 }
 
@@ -117,35 +117,35 @@ void TLineFFormatter::RenderText(const TLineWithFormatter& line, int indent, std
     // Cell texts come from records: a control character in a name must neither reach a terminal
     // nor start a line of its own.
     std::string platz;
-    const std::string& text = n > 0 ? SichtbarOhneKopie(line.GetCol(0), platz) : platz;
+    const std::string_view text = n > 0 ? SichtbarOhneKopie(line.ColText(0), platz) : std::string_view();
     // A line with nothing beyond its text (headings, hints) may use the whole width; otherwise
     // the text runs on over the columns its line leaves empty up to two blanks before its first
     // amount, as the window draws it, and wraps only beyond that.
     bool nurText = true;
     for (int c = 1; c < n; ++c)
-        if (!line.GetCol(c).empty()) nurText = false;
+        if (!line.ColText(c).empty()) nurText = false;
     int rechts = m_nColumns <= 1 || nurText ? TextBreite() - 1 : ende(1) - 1;
     std::string spalte;
     if (m_nColumns > 1 && !nurText)
         for (int c = 1; c < n && c < m_nColumns; ++c)
-            if (!line.GetCol(c).empty()) {
-                rechts = std::max(rechts, ende(c + 1) - Zeichen(SichtbarOhneKopie(line.GetCol(c), spalte)) - 2);
+            if (!line.ColText(c).empty()) {
+                rechts = std::max(rechts, ende(c + 1) - Zeichen(SichtbarOhneKopie(line.ColText(c), spalte)) - 2);
                 break;
             }
     const int breite1 = rechts - indent;
     const int textZeichen = Zeichen(text);
     // The row is written straight into the output; only a text that wraps is broken first.
     std::vector<std::string> teile;
-    if (breite1 >= 8 && textZeichen > breite1) teile = Umbrechen(text, breite1);
-    const std::string& erstes = teile.empty() ? text : teile[0];
+    if (breite1 >= 8 && textZeichen > breite1) teile = Umbrechen(std::string(text), breite1);
+    const std::string_view erstes = teile.empty() ? text : std::string_view(teile[0]);
     const size_t anfang = out.size();
     LeerAnhaengen(out, indent);
     out += erstes;
     int ist = std::max(indent, 0) + (teile.empty() ? textZeichen : Zeichen(erstes));
     for (int c = 1; c < n && c < m_nColumns; ++c) {
-        const std::string& roh = line.GetCol(c);
+        const std::string_view roh = line.ColText(c);
         if (roh.empty()) continue;
-        const std::string& t = SichtbarOhneKopie(roh, spalte);
+        const std::string_view t = SichtbarOhneKopie(roh, spalte);
         const int breite = Zeichen(t);
         int start = ende(c + 1) - breite;
         if (start < ist + (ist > 0 ? 1 : 0)) start = ist + (ist > 0 ? 1 : 0);
@@ -212,12 +212,15 @@ void TLineWithFormatter::ReserveCols(size_t n) {
     }
 }
 
-void TLineWithFormatter::Anhaengen(std::string text) {
+void TLineWithFormatter::Anhaengen(std::string_view text) {
     if (m_nCols >= kInnen) {
         if (!m_Weitere) m_Weitere = std::make_unique<std::vector<std::string>>();
-        m_Weitere->emplace_back();
+        m_Weitere->emplace_back(text);
+    } else {
+        m_Innen.append(text);
+        m_InnenEnde[m_nCols] = static_cast<std::uint32_t>(m_Innen.size());
     }
-    Spalte(m_nCols++) = std::move(text);
+    ++m_nCols;
 }
 
 TLineWithFormatter& TLineWithFormatter::operator<<(const char* text) {
@@ -243,15 +246,28 @@ void TLineWithFormatter::AppendSub(TLineWithFormatter* child) {
     m_Subs->emplace_back(child);
 }
 
-const std::string& TLineWithFormatter::GetCol(int i) const {
-    static const std::string leer;
-    return i >= 0 && i < GetColCount() ? Spalte(i) : leer;
+std::string_view TLineWithFormatter::ColText(int i) const {
+    if (i < 0 || i >= GetColCount()) return {};
+    if (i >= kInnen) return (*m_Weitere)[static_cast<size_t>(i - kInnen)];
+    const std::uint32_t anfang = i == 0 ? 0 : m_InnenEnde[i - 1];
+    return std::string_view(m_Innen).substr(anfang, m_InnenEnde[i] - anfang);
 }
+
+std::string TLineWithFormatter::GetCol(int i) const { return std::string(ColText(i)); }
 
 void TLineWithFormatter::SetCol(int i, const std::string& text) {
     if (i < 0) return;
-    while (GetColCount() <= i) Anhaengen(std::string());
-    Spalte(i) = text;
+    while (GetColCount() <= i) Anhaengen(std::string_view());
+    if (i >= kInnen) {
+        (*m_Weitere)[static_cast<size_t>(i - kInnen)] = text;
+        return;
+    }
+    // The column is replaced in place; the ends of the columns behind it move by the difference.
+    const std::uint32_t anfang = i == 0 ? 0 : m_InnenEnde[i - 1];
+    const std::uint32_t alt = m_InnenEnde[i] - anfang;
+    m_Innen.replace(anfang, alt, text);
+    const std::uint32_t neu = static_cast<std::uint32_t>(text.size());
+    for (int k = i; k < kInnen && k < m_nCols; ++k) m_InnenEnde[k] = m_InnenEnde[k] - alt + neu;
 }
 
 TLineWithFormatter* TLineWithFormatter::GetSub(int i) const {

@@ -349,14 +349,24 @@ int MapSetCore::baseGetToRead(MapBase*& out, int index, bool& opened) {
 
 int MapSetCore::baseUngetRead(MapBase* map, bool opened) {
     baseUnget(map);
-    if (opened && map && !map->IsHeld() && map->GetLayerRefs() == 1 && map->GetObject() && map->MatchesStored())
+    // An object waiting for the save keeps what was stored into it: a map that matches it goes
+    // as well (a walk after a division reads thousands of such shares).
+    if (opened && map && !map->IsHeld() && map->GetLayerRefs() == 1 && map->GetObject() && map->NothingToLose())
         Drop(map->GetObject()->GetOid());
     return 0;
 }
 
 size_t MapSetCore::LetGoUnchanged() {
+    return LetGoWhere([](MapBase* map) { return map->GetObject() && map->MatchesStored(); });
+}
+
+size_t MapSetCore::LetGoStored() {
+    return LetGoWhere([](MapBase* map) { return map->GetObject() && map->NothingToLose(); });
+}
+
+size_t MapSetCore::LetGoWhere(bool (*lose)(MapBase*)) {
     if (m_Open.Empty()) return 0;
-    auto unchanged = [](MapBase* map) { return !map->IsHeld() && map->GetLayerRefs() == 1 && map->GetObject() && map->MatchesStored(); };
+    auto unchanged = [lose](MapBase* map) { return !map->IsHeld() && map->GetLayerRefs() == 1 && lose(map); };
     // The open maps are taken out and those that stay put back in element order, so that the
     // set stays a list (one erase at a time from its front would make it a table).
     OidMap<MapBase, true> open = std::move(m_Open);

@@ -6,6 +6,7 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
+#include "ERBVerteilungsLauf.h"
 #include "FaultyStorage.h"
 #include "db/DbTestSupport.h"
 
@@ -280,6 +281,60 @@ TEST_F(MapLifetime, WalkedSetLetsGoOfItsUnchangedMapsOnly) {
         alt.m_objSetERBErben.ForEach(
             [&](ERBErben& heir) { heir.m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) { sum += share.m_Anteilwert; }); });
         EXPECT_DOUBLE_EQ(sum, 901.0) << "the edit of the map that stayed open was saved";
+    }
+}
+
+// A pass that divides a loaded declaration item after item keeps the maps of its last item's
+// shares only: an earlier item's share maps go once their values are stored into their objects,
+// a read walk over shares waiting for the save keeps none, and the division is saved all the
+// same. Hand working: quotas 1/2, 1/4, 1/4 over 300 and 600: the first heir 150 + 300 = 450,
+// all together 900.
+TEST_F(MapLifetime, DivisionPassKeepsTheLastItemsShareMapsOnly) {
+    PtOid altOid = 0;
+    {
+        ERBStErklAlternative alt(&m_Db);
+        Divided(alt);
+        alt.StoreMap(1, 0);
+        altOid = alt.GetObject()->GetOid();
+        Save();
+    }
+    Reopen();
+    {
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(altOid)));
+        ASSERT_EQ(alt.LoadAllMap(), 0);
+        std::vector<ERBErben*> heirs;
+        alt.m_objSetERBErben.ForEach([&](ERBErben& heir) { heirs.push_back(&heir); });
+        ASSERT_EQ(heirs.size(), 3u);
+        heirs[0]->m_nNenner = 2;
+        heirs[1]->m_nNenner = heirs[2]->m_nNenner = 4;
+        for (ERBErben* heir : heirs) heir->StoreMap(0, 0);
+        const long loaded = MapBase::LiveMaps();
+        {
+            ERBVerteilungsLauf lauf;
+            alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
+                if (item.m_objSetERBAnteil.GetNum() == 0) return;  // the estate-cost item
+                EXPECT_EQ(alt.DivideVGtoErben(&item, &lauf), 0);
+                EXPECT_EQ(item.Calc(&lauf), 0);
+            });
+        }
+        EXPECT_EQ(MapBase::LiveMaps(), loaded + 6) << "the last item's three shares with their extensions";
+        double first = 0;
+        EXPECT_EQ(heirs[0]->m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) { first += share.m_Anteilwert; }), 0);
+        EXPECT_DOUBLE_EQ(first, 450.0);
+        EXPECT_EQ(MapBase::LiveMaps(), loaded + 6) << "the read walk made the first item's share map for the moment";
+        alt.StoreMap(1, 0);
+        Save();
+    }
+    Reopen();
+    {
+        ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(m_Db.Get(altOid)));
+        std::vector<double> perHeir;
+        alt.m_objSetERBErben.ForEach([&](ERBErben& heir) {
+            double sum = 0;
+            heir.m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) { sum += share.m_Anteilwert; });
+            perHeir.push_back(sum);
+        });
+        EXPECT_EQ(perHeir, (std::vector<double>{450.0, 225.0, 225.0})) << "the division was saved";
     }
 }
 

@@ -160,7 +160,7 @@ void quemcalc::Veroeffentliche(const Laufergebnis& lauf, Erwerberergebnis& st, H
 
 void quemcalc::IndexiereAnteile(Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
-    ein.anteilIndex.clear();
+    ein.anteilIndex.Clear();
     // The run holds the share records of one acquirer at a time: those of the one before go
     // again (with the lists that name them), so that its memory serves this one's shares.
     if (ein.anteilErbe && ein.anteilErbe != ein.erbe) {
@@ -172,11 +172,10 @@ void quemcalc::IndexiereAnteile(Laufeingabe& ein, Erwerberergebnis& st, Hinweiss
         ein.anteilErbe->m_objSetERBAnteil.LetGoUnchanged();
     }
     ein.anteilErbe = ein.erbe;
+    ein.anteilIndex.Reserve(static_cast<size_t>(ein.erbe->m_objSetERBAnteil.GetNum()));
+    // An item the stages reach is read through its list's reference; its id names it here.
     senke.Walk<ERBAnteil>(ein.erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
-        if (!a.m_pobjERBAnteilEx) return;
-        auto item = senke.Referenz(a.m_pobjERBAnteilEx->m_odVermoegensgegenstand);
-        if (!item) return;
-        ein.anteilIndex.emplace(item->GetObject(), &a);
+        if (const PtOid item = a.m_pobjERBAnteilEx ? a.m_pobjERBAnteilEx->GegenstandId() : 0) ein.anteilIndex.Insert(item, &a);
     });
 }
 

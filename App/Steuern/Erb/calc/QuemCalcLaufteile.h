@@ -17,6 +17,7 @@
 #include "Verschonung.h"
 #include "Vorerwerb.h"
 #include "benvar/Status.h"
+#include "odb/OidMap.h"
 
 namespace quemcalc {
 
@@ -40,9 +41,10 @@ struct Laufeingabe {
     int ordinal = 0;
     ErwerberEingabe erwerber;
     // The acquirer's share in an estate item, or none: looked up in an index of the acquirer's
-    // own shares made once per acquirer (the search through each item's shares would cost
-    // acquirers × shares per item for every item).
-    std::unordered_map<const void*, ERBAnteil*> anteilIndex;
+    // own shares by item id, made once per acquirer (the search through each item's shares would
+    // cost acquirers × shares per item for every item). The index reads each share's item id
+    // from its reference: fetching every item through it cost as much as making the shares.
+    OidMap<ERBAnteil> anteilIndex;
     ERBErben* anteilErbe = nullptr;  // the acquirer whose shares the index holds
     // Whether the acquirer stays under the declaration's limited liability: on older forms
     // unless he applied under § 2 Abs. 3 ErbStG (the record holds 0 then). The 2016 forms no
@@ -50,9 +52,8 @@ struct Laufeingabe {
     // a declaration under limited liability is limited, whatever an older form left.
     bool BleibtBeschraenkt(const ERBErben& e) const { return version2016 || e.m_bBeschraenkt != 0; }
     ERBAnteil* AnteilAn(ERBVermoegensgegenstand* item) const {
-        if (!item) return nullptr;
-        auto it = anteilIndex.find(item->GetObject());
-        return it == anteilIndex.end() ? nullptr : it->second;
+        const StFormularDimension* o = item ? item->GetObject() : nullptr;
+        return o ? anteilIndex.Find(o->GetOid()) : nullptr;
     }
 };
 

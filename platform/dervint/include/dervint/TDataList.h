@@ -3,9 +3,11 @@
 // only when the list is expanded. Every output (window, print, document export, the batch job)
 // renders the same lines; RenderText gives the plain-text form with aligned columns.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "odb/PtString.h"
@@ -100,20 +102,23 @@ public:
     std::string GetMakroName() const { return m_pFormatter ? m_pFormatter->GetMakroName() : std::string(); }
 
     int GetColCount() const { return m_nCols; }
-    const std::string& GetCol(int i) const;  // 0-based; "" outside
+    std::string GetCol(int i) const;  // 0-based; "" outside
+    // The same without a copy, valid until the line changes.
+    std::string_view ColText(int i) const;
     void SetCol(int i, const std::string& text);
     int GetSubCount() const { return m_Subs ? static_cast<int>(m_Subs->size()) : 0; }
     TLineWithFormatter* GetSub(int i) const;
 
 private:
     // A sheet holds a line per item and acquirer: the first columns are kept in the line itself,
-    // further columns and the sub-lines (most lines have none) in lists of their own.
+    // one after another in one text (an item's line, its name and amount, mostly fits the
+    // string's own room), further columns and the sub-lines (most lines have none) in lists of
+    // their own.
     static constexpr int kInnen = 4;
-    std::string& Spalte(int i) { return i < kInnen ? m_Innen[i] : (*m_Weitere)[static_cast<size_t>(i - kInnen)]; }
-    const std::string& Spalte(int i) const { return i < kInnen ? m_Innen[i] : (*m_Weitere)[static_cast<size_t>(i - kInnen)]; }
-    void Anhaengen(std::string text);
+    void Anhaengen(std::string_view text);
 
-    std::string m_Innen[kInnen];
+    std::string m_Innen;                  // the first columns, one after another
+    std::uint32_t m_InnenEnde[kInnen]{};  // where each of them ends in m_Innen
     std::unique_ptr<std::vector<std::string>> m_Weitere;
     std::unique_ptr<std::vector<std::unique_ptr<TLineWithFormatter>>> m_Subs;
     int m_nCols = 0;

@@ -124,6 +124,10 @@ public:
     // thousands of elements need not stay until the set goes. Edited maps stay open and are
     // stored with the set. Returns how many went.
     size_t LetGoUnchanged();
+    // The same for maps stored into their objects since the last save: an object listed for the
+    // next save keeps what was stored into it when its map goes. For a pass that divides item
+    // after item: the maps of the items it is done with need not stay until the save.
+    size_t LetGoStored();
     // No element map is open and no change of the element list waits to be stored.
     bool HoldsNothing() const { return m_Open.Empty() && !(m_pEintrag && m_pEintrag->IsChanged()); }
     // No change of the element list waits, and every open element map is held by another set as
@@ -169,6 +173,9 @@ protected:
     // sub-objects, in one read transaction; marks them read ahead.
     void ReadAhead(PtBase& db, size_t from);
     void DropAll();
+    // Lets go of the open maps held by no fetch and no other set for which `lose` says nothing
+    // is lost; how many went.
+    size_t LetGoWhere(bool (*lose)(MapBase*));
     // After a fetch through a back reference (SetWeak) is given back: lets go of the map unless
     // the reference is all that keeps an edit of it.
     void LetGoBackReference(MapBase* map);

@@ -238,6 +238,37 @@ TEST(TDataList, ALongListGoesOutInPartsOfWholeBlocks) {
     EXPECT_EQ(zusammen, "Anfang\n" + liste.RenderText(true));
 }
 
+// A column set anew keeps the others as they were, before and behind it, in the line's first
+// columns and past them, and a column set past the last one fills the gap with empty columns.
+TEST(TDataList, ColumnsSetAnewKeepTheOthers) {
+    struct Fall {
+        int spalte;
+        std::string text;
+        std::vector<std::string> erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {0, "Grundstück Hauptstraße", {"Grundstück Hauptstraße", "", "b", "12.345", "e"}},
+        {1, "längerer Text", {"Konto", "längerer Text", "b", "12.345", "e"}},
+        {3, "", {"Konto", "", "b", "", "e"}},
+        {4, "f", {"Konto", "", "b", "12.345", "f"}},
+        {6, "g", {"Konto", "", "b", "12.345", "e", "", "g"}},
+    };
+    for (const Fall& f : faelle) {
+        TLineWithFormatter l;
+        l << "Konto"
+          << ""
+          << "b"
+          << "12.345"
+          << "e";
+        l.SetCol(f.spalte, f.text);
+        std::vector<std::string> spalten;
+        for (int c = 0; c < l.GetColCount(); ++c) spalten.push_back(l.GetCol(c));
+        EXPECT_EQ(spalten, f.erwartet) << "column " << f.spalte;
+        EXPECT_EQ(l.GetCol(-1), "");
+        EXPECT_EQ(l.GetCol(l.GetColCount()), "");
+    }
+}
+
 TEST(TDataList, OwnershipGetAndDetach) {
     TDataList a, b;
     auto* l = new TLineWithFormatter;
