@@ -32,6 +32,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ERBAnteilEx.h"
@@ -326,18 +327,50 @@ double Median(std::vector<double> v) {
 
 std::string Label(const Size& s) { return std::to_string(s.items) + "×" + std::to_string(s.heirs); }
 
-// The first line a shell command prints.
-std::string Command(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[256];
-        if (std::fgets(buf, sizeof buf, p)) out = buf;
-        pclose(p);
+// Runs a program with an argument vector (no shell: a file name goes to it as it is) and hands
+// what it prints to `lies`, block by block. False when it could not be started.
+bool Programm(const std::vector<std::string>& args, const std::function<void(std::string_view)>& lies) {
+    int rohr[2];
+    if (pipe(rohr) != 0) return false;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(rohr[1], STDOUT_FILENO);
+        close(rohr[0]);
+        close(rohr[1]);
+        if (!std::freopen("/dev/null", "w", stderr)) _exit(126);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
     }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-    return out;
+    close(rohr[1]);
+    if (pid < 0) {
+        close(rohr[0]);
+        return false;
+    }
+    char buf[1 << 16];
+    for (ssize_t n; (n = read(rohr[0], buf, sizeof buf)) > 0;) lies(std::string_view(buf, static_cast<size_t>(n)));
+    close(rohr[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+// How often `muster` stands in what a program prints (counted across its blocks).
+long Zaehle(const std::vector<std::string>& args, const std::string& muster) {
+    long n = 0;
+    std::string rest;
+    const bool ok = Programm(args, [&](std::string_view block) {
+        rest.append(block);
+        size_t pos = 0;
+        for (size_t f; (f = rest.find(muster, pos)) != std::string::npos; pos = f + muster.size()) ++n;
+        // Keep what could be the start of a match split by the block's end.
+        const size_t bleibt = std::min(rest.size() - std::min(pos, rest.size()), muster.size() - 1);
+        rest.erase(0, rest.size() - bleibt);
+    });
+    return ok ? n : -1;
+}
 
 // What an output was checked for: empty when it holds what the declaration must give.
 struct Check {
@@ -369,7 +402,13 @@ Check CheckText(const std::string& file, const Size& sz) {
 
 // The PDF: its page count from pdfinfo; a page holds fewer than 100 lines of the sheet.
 Check CheckPdf(const std::string& file, const Size& sz) {
-    const std::string pages = Command("pdfinfo " + Quoted(file) + " 2>/dev/null | sed -n 's/^Pages: *//p'");
+    std::string info;
+    Programm({"pdfinfo", file}, [&](std::string_view block) { info.append(block); });
+    std::string pages;
+    if (const size_t p = info.find("Pages:"); p != std::string::npos) {
+        const size_t start = info.find_first_not_of(' ', p + 6);
+        if (start != std::string::npos) pages = info.substr(start, info.find('\n', start) - start);
+    }
     Check c;
     c.said = pages + " pages";
     if (pages.empty() || std::atol(pages.c_str()) < static_cast<long>(sz.items) * sz.heirs / 100) c.fault = "too few pages";
@@ -378,11 +417,10 @@ Check CheckPdf(const std::string& file, const Size& sz) {
 
 // A document: the rows of its sheet's tables, one at least for every item of every heir.
 Check CheckDocument(const std::string& file, const Size& sz, bool odt) {
-    const std::string rows = Command("unzip -p " + Quoted(file) +
-                                     (odt ? " content.xml | grep -c '<table:table-row>'" : " word/document.xml | grep -c '<w:tr>'"));
+    const long rows = Zaehle({"unzip", "-p", file, odt ? "content.xml" : "word/document.xml"}, odt ? "<table:table-row>" : "<w:tr>");
     Check c;
-    c.said = rows + " rows";
-    if (rows.empty() || std::atol(rows.c_str()) < static_cast<long>(sz.items) * sz.heirs) c.fault = "too few rows";
+    c.said = std::to_string(rows) + " rows";
+    if (rows < static_cast<long>(sz.items) * sz.heirs) c.fault = rows < 0 ? "document not readable" : "too few rows";
     return c;
 }
 
