@@ -34,7 +34,6 @@ public:
 
     // Writes the changes; when the store fails the user is told why and the window stays open.
     bool SaveModified() override;
-    const std::string& GetStoreError() const { return m_StoreError; }
 
     // The title and one "Seite n" per page.
     void GetDocInfo(CNDocInfo& info) override;
@@ -48,7 +47,6 @@ public:
     virtual int GetSeitenAnzahl() const { return 2; }
     virtual void OnSeite(int page);
     bool OnCommand(unsigned id);
-    static constexpr unsigned kSeite1 = 10902, kSeite2 = 10903;
 
     // The acquirer buttons with their state for the one shown.
     std::vector<steueranlage::ErwerberKnopf> GetErwerberKnoepfe() const;
@@ -90,7 +88,7 @@ protected:
     double m_dAnteilwert = 0;
     bool m_bErbanfall = false;
     bool m_bDruck = false;
-    std::string m_Hinweis, m_StoreError;
+    std::string m_Hinweis;
 
 private:
     std::string m_Anlage, m_Titel;

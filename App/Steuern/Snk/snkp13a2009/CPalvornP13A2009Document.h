@@ -27,7 +27,6 @@ public:
     ~CPalvornP13A2009Document() override;
     const char* GetRuntimeClassName() const override { return "CPalvornP13A2009Document"; }
 
-    static constexpr unsigned kSeite1 = 10902, kSeite2 = 10903;
     static constexpr const char* kTitel = "Anlage Steuerentlastung";
 
     int OnNewDocument() override;
@@ -62,7 +61,6 @@ public:
     // (GetStoreError says why).
     int OnStoreObject() override;
     bool SaveModified() override;
-    const std::string& GetStoreError() const { return m_StoreError; }
     int StoreAllErwerber();
 
     void GetDocInfo(CNDocInfo& info) override;
@@ -101,5 +99,5 @@ private:
     int m_nDruckErwerber = -1;              // the acquirer position of the page printed, -1 else
     double m_dAnteilwert = 0;
     bool m_bAnteilwert = false;  // worked out for the record bound now
-    std::string m_StoreError, m_Hinweis, m_Druckfehler;
+    std::string m_Hinweis, m_Druckfehler;
 };

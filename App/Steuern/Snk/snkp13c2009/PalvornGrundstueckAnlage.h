@@ -22,7 +22,6 @@ public:
     CPalvornGrundstueckAnlageDocument();
     ~CPalvornGrundstueckAnlageDocument() override;
 
-    static constexpr unsigned kSeite1 = 10902, kSeite2 = 10903;
 
     int OnNewDocument() override;
     // Binds the module's current plot and sets the title "Anlage Steuerbefreiung - ..."; 0.
@@ -44,7 +43,6 @@ public:
     // (GetStoreError says why).
     int OnStoreObject() override;
     bool SaveModified() override;
-    const std::string& GetStoreError() const { return m_StoreError; }
     int StoreAllErwerber();
 
     // One page per plot the annex takes and acquirer row it prints; the module's list emptied
@@ -83,5 +81,5 @@ protected:
     double m_Anteilwert = 0;
     bool m_bAnteilwert = false;
     bool m_bDruck = false;  // a print page is being set up: the row of its entry
-    std::string m_StoreError, m_Druckfehler;
+    std::string m_Druckfehler;
 };
