@@ -206,21 +206,33 @@ TLineWithFormatter::TLineWithFormatter() = default;
 TLineWithFormatter::~TLineWithFormatter() = default;
 
 void TLineWithFormatter::ReserveCols(size_t n) {
-    if (n > static_cast<size_t>(kInnen)) {
-        if (!m_Weitere) m_Weitere = std::make_unique<std::vector<std::string>>();
-        m_Weitere->reserve(n - kInnen);
-    }
+    if (n > static_cast<size_t>(kInnen)) Mehr().weitere.reserve(n - kInnen);
+}
+
+TLineWithFormatter::Rest& TLineWithFormatter::Mehr() {
+    if (!m_Rest) m_Rest = std::make_unique<Rest>();
+    return *m_Rest;
+}
+
+int TLineWithFormatter::InnenZahl() const {
+    int n = 0;
+    while (n < kInnen && m_InnenEnde[n] != kKeinEnde) ++n;
+    return n;
+}
+
+int TLineWithFormatter::GetColCount() const {
+    const int innen = InnenZahl();
+    return innen < kInnen || !m_Rest ? innen : kInnen + static_cast<int>(m_Rest->weitere.size());
 }
 
 void TLineWithFormatter::Anhaengen(std::string_view text) {
-    if (m_nCols >= kInnen) {
-        if (!m_Weitere) m_Weitere = std::make_unique<std::vector<std::string>>();
-        m_Weitere->emplace_back(text);
+    const int innen = InnenZahl();
+    if (innen >= kInnen) {
+        Mehr().weitere.emplace_back(text);
     } else {
         m_Innen.append(text);
-        m_InnenEnde[m_nCols] = static_cast<std::uint32_t>(m_Innen.size());
+        m_InnenEnde[innen] = static_cast<std::uint32_t>(m_Innen.size());
     }
-    ++m_nCols;
 }
 
 TLineWithFormatter& TLineWithFormatter::operator<<(const char* text) {
@@ -242,13 +254,12 @@ TLineWithFormatter& TLineWithFormatter::operator<<(double value) {
 
 void TLineWithFormatter::AppendSub(TLineWithFormatter* child) {
     if (!child) return;
-    if (!m_Subs) m_Subs = std::make_unique<std::vector<std::unique_ptr<TLineWithFormatter>>>();
-    m_Subs->emplace_back(child);
+    Mehr().subs.emplace_back(child);
 }
 
 std::string_view TLineWithFormatter::ColText(int i) const {
     if (i < 0 || i >= GetColCount()) return {};
-    if (i >= kInnen) return (*m_Weitere)[static_cast<size_t>(i - kInnen)];
+    if (i >= kInnen) return m_Rest->weitere[static_cast<size_t>(i - kInnen)];
     const std::uint32_t anfang = i == 0 ? 0 : m_InnenEnde[i - 1];
     return std::string_view(m_Innen).substr(anfang, m_InnenEnde[i] - anfang);
 }
@@ -259,7 +270,7 @@ void TLineWithFormatter::SetCol(int i, const std::string& text) {
     if (i < 0) return;
     while (GetColCount() <= i) Anhaengen(std::string_view());
     if (i >= kInnen) {
-        (*m_Weitere)[static_cast<size_t>(i - kInnen)] = text;
+        m_Rest->weitere[static_cast<size_t>(i - kInnen)] = text;
         return;
     }
     // The column is replaced in place; the ends of the columns behind it move by the difference.
@@ -267,11 +278,11 @@ void TLineWithFormatter::SetCol(int i, const std::string& text) {
     const std::uint32_t alt = m_InnenEnde[i] - anfang;
     m_Innen.replace(anfang, alt, text);
     const std::uint32_t neu = static_cast<std::uint32_t>(text.size());
-    for (int k = i; k < kInnen && k < m_nCols; ++k) m_InnenEnde[k] = m_InnenEnde[k] - alt + neu;
+    for (int k = i; k < kInnen && m_InnenEnde[k] != kKeinEnde; ++k) m_InnenEnde[k] = m_InnenEnde[k] - alt + neu;
 }
 
 TLineWithFormatter* TLineWithFormatter::GetSub(int i) const {
-    return i >= 0 && i < GetSubCount() ? (*m_Subs)[static_cast<size_t>(i)].get() : nullptr;
+    return i >= 0 && i < GetSubCount() ? m_Rest->subs[static_cast<size_t>(i)].get() : nullptr;
 }
 
 // ---- lists ------------------------------------------------------------------------------------
