@@ -313,31 +313,33 @@ TLineWithFormatter* TDataList::Get(int index) const {
 void TDataList::DetachAll() { m_Lines.clear(); }
 
 namespace {
-void RenderZeile(const TLineWithFormatter& l, int indent, bool expanded, std::string& out) {
+// The text handed out in parts of about this size.
+constexpr size_t kTeil = size_t{1} << 20;
+
+void RenderZeile(const TLineWithFormatter& l, int indent, bool expanded, std::string& out, const TDataList::Abgabe& abgeben) {
     const TLineFFormatter* f = l.GetFormatter();
     if (IstSeitenumbruch(f)) {
         out.append(static_cast<size_t>(kSeitenbreite), '=').push_back('\n');
-        return;
-    }
-    if (f) {
+    } else if (f) {
         f->RenderText(l, indent, out);
     } else {
         static const int pos[] = {400, 500, 600, 700, 750, 800};
         static const TLineFFormatter standard("", 5, pos);
         standard.RenderText(l, indent, out);
     }
-    if (!expanded) return;
+    // A head line of the sheet holds a line for every item: its part goes out row by row.
+    if (abgeben && out.size() >= kTeil) abgeben(out);
+    if (!expanded || IstSeitenumbruch(f)) return;
     for (int i = 0; i < l.GetSubCount(); ++i)
-        if (const TLineWithFormatter* s = l.GetSub(i)) RenderZeile(*s, indent + 2, expanded, out);
+        if (const TLineWithFormatter* s = l.GetSub(i)) RenderZeile(*s, indent + 2, expanded, out, abgeben);
 }
 }  // namespace
 
 void TDataList::RenderText(bool expanded, std::string& out, const Abgabe& abgeben) const {
-    constexpr size_t kTeil = size_t{1} << 20;
-    for (const TLineWithFormatter* l : m_Lines) {
-        if (l) RenderZeile(*l, 0, expanded, out);
-        if (abgeben && out.size() >= kTeil) abgeben(out);
-    }
+    // One part's room at once (rows are short), instead of the text doubling its room past it.
+    if (abgeben) out.reserve(out.size() + kTeil + kTeil / 16);
+    for (const TLineWithFormatter* l : m_Lines)
+        if (l) RenderZeile(*l, 0, expanded, out, abgeben);
 }
 
 std::string TDataList::RenderText(bool expanded) const {

@@ -152,8 +152,7 @@ public:
     // Takes the text rendered so far (and may empty it), so that a long list goes out in parts.
     using Abgabe = std::function<void(std::string&)>;
     // The same appended to `out`, without a copy of the whole text on the way; with `abgeben`,
-    // `out` is handed to it whenever it has grown past a part's size, after a whole line with
-    // its sub-lines.
+    // `out` is handed to it whenever it has grown past a part's size, after a whole row.
     void RenderText(bool expanded, std::string& out, const Abgabe& abgeben = {}) const;
 
 private:
