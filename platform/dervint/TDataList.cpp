@@ -257,6 +257,10 @@ void TLineWithFormatter::AppendSub(TLineWithFormatter* child) {
     Mehr().subs.emplace_back(child);
 }
 
+void TLineWithFormatter::SubsKnapp() {
+    if (m_Rest) m_Rest->subs.shrink_to_fit();
+}
+
 std::string_view TLineWithFormatter::ColText(int i) const {
     if (i < 0 || i >= GetColCount()) return {};
     if (i >= kInnen) return m_Rest->weitere[static_cast<size_t>(i - kInnen)];

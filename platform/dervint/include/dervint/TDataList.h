@@ -97,6 +97,9 @@ public:
     TLineFFormatter* GetFormatter() const { return m_pFormatter; }
     // The child becomes a sub-line (owned by this line); callers set its parent first.
     void AppendSub(TLineWithFormatter* child);
+    // Gives back the room the list of sub-lines holds beyond them, once no more are to come soon
+    // (a head line over thousands of item lines holds up to as much again).
+    void SubsKnapp();
     void SetParent(TLineWithFormatter* parent) { m_pParent = parent; }
     TLineWithFormatter* GetParent() const { return m_pParent; }
     std::string GetMakroName() const { return m_pFormatter ? m_pFormatter->GetMakroName() : std::string(); }
