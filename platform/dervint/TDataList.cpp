@@ -206,21 +206,33 @@ TLineWithFormatter::TLineWithFormatter() = default;
 TLineWithFormatter::~TLineWithFormatter() = default;
 
 void TLineWithFormatter::ReserveCols(size_t n) {
-    if (n > static_cast<size_t>(kInnen)) {
-        if (!m_Weitere) m_Weitere = std::make_unique<std::vector<std::string>>();
-        m_Weitere->reserve(n - kInnen);
-    }
+    if (n > static_cast<size_t>(kInnen)) Mehr().weitere.reserve(n - kInnen);
+}
+
+TLineWithFormatter::Rest& TLineWithFormatter::Mehr() {
+    if (!m_Rest) m_Rest = std::make_unique<Rest>();
+    return *m_Rest;
+}
+
+int TLineWithFormatter::InnenZahl() const {
+    int n = 0;
+    while (n < kInnen && m_InnenEnde[n] != kKeinEnde) ++n;
+    return n;
+}
+
+int TLineWithFormatter::GetColCount() const {
+    const int innen = InnenZahl();
+    return innen < kInnen || !m_Rest ? innen : kInnen + static_cast<int>(m_Rest->weitere.size());
 }
 
 void TLineWithFormatter::Anhaengen(std::string_view text) {
-    if (m_nCols >= kInnen) {
-        if (!m_Weitere) m_Weitere = std::make_unique<std::vector<std::string>>();
-        m_Weitere->emplace_back(text);
+    const int innen = InnenZahl();
+    if (innen >= kInnen) {
+        Mehr().weitere.emplace_back(text);
     } else {
         m_Innen.append(text);
-        m_InnenEnde[m_nCols] = static_cast<std::uint32_t>(m_Innen.size());
+        m_InnenEnde[innen] = static_cast<std::uint32_t>(m_Innen.size());
     }
-    ++m_nCols;
 }
 
 TLineWithFormatter& TLineWithFormatter::operator<<(const char* text) {
@@ -242,13 +254,16 @@ TLineWithFormatter& TLineWithFormatter::operator<<(double value) {
 
 void TLineWithFormatter::AppendSub(TLineWithFormatter* child) {
     if (!child) return;
-    if (!m_Subs) m_Subs = std::make_unique<std::vector<std::unique_ptr<TLineWithFormatter>>>();
-    m_Subs->emplace_back(child);
+    Mehr().subs.emplace_back(child);
+}
+
+void TLineWithFormatter::SubsKnapp() {
+    if (m_Rest) m_Rest->subs.shrink_to_fit();
 }
 
 std::string_view TLineWithFormatter::ColText(int i) const {
     if (i < 0 || i >= GetColCount()) return {};
-    if (i >= kInnen) return (*m_Weitere)[static_cast<size_t>(i - kInnen)];
+    if (i >= kInnen) return m_Rest->weitere[static_cast<size_t>(i - kInnen)];
     const std::uint32_t anfang = i == 0 ? 0 : m_InnenEnde[i - 1];
     return std::string_view(m_Innen).substr(anfang, m_InnenEnde[i] - anfang);
 }
@@ -259,7 +274,7 @@ void TLineWithFormatter::SetCol(int i, const std::string& text) {
     if (i < 0) return;
     while (GetColCount() <= i) Anhaengen(std::string_view());
     if (i >= kInnen) {
-        (*m_Weitere)[static_cast<size_t>(i - kInnen)] = text;
+        m_Rest->weitere[static_cast<size_t>(i - kInnen)] = text;
         return;
     }
     // The column is replaced in place; the ends of the columns behind it move by the difference.
@@ -267,11 +282,11 @@ void TLineWithFormatter::SetCol(int i, const std::string& text) {
     const std::uint32_t alt = m_InnenEnde[i] - anfang;
     m_Innen.replace(anfang, alt, text);
     const std::uint32_t neu = static_cast<std::uint32_t>(text.size());
-    for (int k = i; k < kInnen && k < m_nCols; ++k) m_InnenEnde[k] = m_InnenEnde[k] - alt + neu;
+    for (int k = i; k < kInnen && m_InnenEnde[k] != kKeinEnde; ++k) m_InnenEnde[k] = m_InnenEnde[k] - alt + neu;
 }
 
 TLineWithFormatter* TLineWithFormatter::GetSub(int i) const {
-    return i >= 0 && i < GetSubCount() ? (*m_Subs)[static_cast<size_t>(i)].get() : nullptr;
+    return i >= 0 && i < GetSubCount() ? m_Rest->subs[static_cast<size_t>(i)].get() : nullptr;
 }
 
 // ---- lists ------------------------------------------------------------------------------------
@@ -302,31 +317,33 @@ TLineWithFormatter* TDataList::Get(int index) const {
 void TDataList::DetachAll() { m_Lines.clear(); }
 
 namespace {
-void RenderZeile(const TLineWithFormatter& l, int indent, bool expanded, std::string& out) {
+// The text handed out in parts of about this size.
+constexpr size_t kTeil = size_t{1} << 20;
+
+void RenderZeile(const TLineWithFormatter& l, int indent, bool expanded, std::string& out, const TDataList::Abgabe& abgeben) {
     const TLineFFormatter* f = l.GetFormatter();
     if (IstSeitenumbruch(f)) {
         out.append(static_cast<size_t>(kSeitenbreite), '=').push_back('\n');
-        return;
-    }
-    if (f) {
+    } else if (f) {
         f->RenderText(l, indent, out);
     } else {
         static const int pos[] = {400, 500, 600, 700, 750, 800};
         static const TLineFFormatter standard("", 5, pos);
         standard.RenderText(l, indent, out);
     }
-    if (!expanded) return;
+    // A head line of the sheet holds a line for every item: its part goes out row by row.
+    if (abgeben && out.size() >= kTeil) abgeben(out);
+    if (!expanded || IstSeitenumbruch(f)) return;
     for (int i = 0; i < l.GetSubCount(); ++i)
-        if (const TLineWithFormatter* s = l.GetSub(i)) RenderZeile(*s, indent + 2, expanded, out);
+        if (const TLineWithFormatter* s = l.GetSub(i)) RenderZeile(*s, indent + 2, expanded, out, abgeben);
 }
 }  // namespace
 
 void TDataList::RenderText(bool expanded, std::string& out, const Abgabe& abgeben) const {
-    constexpr size_t kTeil = size_t{1} << 20;
-    for (const TLineWithFormatter* l : m_Lines) {
-        if (l) RenderZeile(*l, 0, expanded, out);
-        if (abgeben && out.size() >= kTeil) abgeben(out);
-    }
+    // One part's room at once (rows are short), instead of the text doubling its room past it.
+    if (abgeben) out.reserve(out.size() + kTeil + kTeil / 16);
+    for (const TLineWithFormatter* l : m_Lines)
+        if (l) RenderZeile(*l, 0, expanded, out, abgeben);
 }
 
 std::string TDataList::RenderText(bool expanded) const {

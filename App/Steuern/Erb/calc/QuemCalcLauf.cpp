@@ -89,6 +89,8 @@ void CQuemCalcLauf::Run() {
         st.schulden13a = quemcalc::Schulden13a{};
         if (quemcalc::Kopf(ein, lauf, st, senke)) {
             quemcalc::Vermoegenswerte(ein, lauf, st, senke);
+            // The item lines of the acquirer are made: their list keeps no spare room on the sheet.
+            if (d.m_pKopfzeile) d.m_pKopfzeile->SubsKnapp();
             quemcalc::Entlastungen(ein, lauf, st, senke);
             quemcalc::Nachlassverbindlichkeiten(ein, lauf, st, senke);
             quemcalc::HinweiseInlandsvermoegen(ein, st, senke);

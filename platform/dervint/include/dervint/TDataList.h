@@ -97,31 +97,39 @@ public:
     TLineFFormatter* GetFormatter() const { return m_pFormatter; }
     // The child becomes a sub-line (owned by this line); callers set its parent first.
     void AppendSub(TLineWithFormatter* child);
+    // Gives back the room the list of sub-lines holds beyond them, once no more are to come soon
+    // (a head line over thousands of item lines holds up to as much again).
+    void SubsKnapp();
     void SetParent(TLineWithFormatter* parent) { m_pParent = parent; }
     TLineWithFormatter* GetParent() const { return m_pParent; }
     std::string GetMakroName() const { return m_pFormatter ? m_pFormatter->GetMakroName() : std::string(); }
 
-    int GetColCount() const { return m_nCols; }
+    int GetColCount() const;
     std::string GetCol(int i) const;  // 0-based; "" outside
     // The same without a copy, valid until the line changes.
     std::string_view ColText(int i) const;
     void SetCol(int i, const std::string& text);
-    int GetSubCount() const { return m_Subs ? static_cast<int>(m_Subs->size()) : 0; }
+    int GetSubCount() const { return m_Rest ? static_cast<int>(m_Rest->subs.size()) : 0; }
     TLineWithFormatter* GetSub(int i) const;
 
 private:
     // A sheet holds a line per item and acquirer: the first columns are kept in the line itself,
     // one after another in one text (an item's line, its name and amount, mostly fits the
-    // string's own room), further columns and the sub-lines (most lines have none) in lists of
-    // their own.
+    // string's own room), further columns and the sub-lines (most lines have neither) in one
+    // part of their own. The count of columns is not kept: an end not yet set is kKeinEnde.
     static constexpr int kInnen = 4;
+    static constexpr std::uint32_t kKeinEnde = UINT32_MAX;
+    struct Rest {
+        std::vector<std::string> weitere;  // the columns behind the first kInnen
+        std::vector<std::unique_ptr<TLineWithFormatter>> subs;
+    };
     void Anhaengen(std::string_view text);
+    int InnenZahl() const;
+    Rest& Mehr();
 
-    std::string m_Innen;                  // the first columns, one after another
-    std::uint32_t m_InnenEnde[kInnen]{};  // where each of them ends in m_Innen
-    std::unique_ptr<std::vector<std::string>> m_Weitere;
-    std::unique_ptr<std::vector<std::unique_ptr<TLineWithFormatter>>> m_Subs;
-    int m_nCols = 0;
+    std::string m_Innen;                                                            // the first columns, one after another
+    std::uint32_t m_InnenEnde[kInnen]{kKeinEnde, kKeinEnde, kKeinEnde, kKeinEnde};  // where each of them ends in m_Innen
+    std::unique_ptr<Rest> m_Rest;
     TLineFFormatter* m_pFormatter = nullptr;
     TLineWithFormatter* m_pParent = nullptr;
 };
@@ -147,8 +155,7 @@ public:
     // Takes the text rendered so far (and may empty it), so that a long list goes out in parts.
     using Abgabe = std::function<void(std::string&)>;
     // The same appended to `out`, without a copy of the whole text on the way; with `abgeben`,
-    // `out` is handed to it whenever it has grown past a part's size, after a whole line with
-    // its sub-lines.
+    // `out` is handed to it whenever it has grown past a part's size, after a whole row.
     void RenderText(bool expanded, std::string& out, const Abgabe& abgeben = {}) const;
 
 private:

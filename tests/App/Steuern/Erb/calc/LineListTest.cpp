@@ -200,9 +200,9 @@ TEST(TDataList, LabelsRunOnOverEmptyColumnsUpToTheirAmount) {
     }
 }
 
-// A sheet too large to be held twice goes out in parts: each part ends after a whole line with its
-// sub-lines, and the parts make the same text as the whole.
-TEST(TDataList, ALongListGoesOutInPartsOfWholeBlocks) {
+// A sheet too large to be held twice goes out in parts: each part ends after a whole row, also
+// inside a head line's thousands of sub-lines, and the parts make the same text as the whole.
+TEST(TDataList, ALongListGoesOutInPartsOfWholeRows) {
     TFormatList formate;
     formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, kPos, 0, 0));
     TDataList liste;
@@ -227,15 +227,22 @@ TEST(TDataList, ALongListGoesOutInPartsOfWholeBlocks) {
         teile.push_back(t);
         t.clear();
     });
+    // Parts of about a megabyte, each of whole rows, also within a block (a block is larger);
+    // what is left stays in the text for the caller.
+    constexpr size_t kTeil = size_t{1} << 20;
     ASSERT_EQ(teile.size(), static_cast<size_t>(kBloecke));
     std::string zusammen;
     for (size_t i = 0; i < teile.size(); ++i) {
-        EXPECT_EQ(teile[i].rfind(i == 0 ? "Anfang\nErwerber 1\n" : "Erwerber " + std::to_string(i + 1) + "\n", 0), 0u) << i;
+        EXPECT_GE(teile[i].size(), kTeil) << i;
+        EXPECT_LT(teile[i].size(), kTeil + 200) << i;
         EXPECT_EQ(teile[i].back(), '\n');
         zusammen += teile[i];
     }
-    EXPECT_TRUE(rest.empty());
-    EXPECT_EQ(zusammen, "Anfang\n" + liste.RenderText(true));
+    EXPECT_EQ(teile[0].rfind("Anfang\nErwerber 1\n", 0), 0u);
+    EXPECT_FALSE(rest.empty());
+    EXPECT_LT(rest.size(), kTeil);
+    zusammen += rest;
+    EXPECT_TRUE(zusammen == "Anfang\n" + liste.RenderText(true));
 }
 
 // A column set anew keeps the others as they were, before and behind it, in the line's first
