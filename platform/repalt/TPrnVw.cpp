@@ -28,9 +28,14 @@ int TPrnVw::PrePrint() {
     // the count exactly.
     const bool wieGezaehlt = !Zaehlt() && m_nHoehenLauf > 0 && m_nHoehenLauf == GetLauf() - 1;
     if (!wieGezaehlt) {
+        // Taken straight into a vector of their exact number: a sheet has hundreds of
+        // thousands of rows, and a copy or a growing vector would hold them twice.
         m_Zeilen.clear();
-        if (m_pList)
-            for (const auto& z : dervint_qt::SichtbareZeilen(*m_pList, m_nTiefe)) m_Zeilen.emplace_back(z.m_pLine, z.m_nTiefe);
+        if (m_pList) {
+            m_Zeilen.reserve(dervint_qt::AnzahlSichtbareZeilen(*m_pList, m_nTiefe));
+            dervint_qt::FuerSichtbareZeilen(*m_pList, m_nTiefe,
+                                            [this](const TLineWithFormatter* l, int t) { m_Zeilen.emplace_back(l, t); });
+        }
         m_Hoehen.assign(Zaehlt() ? m_Zeilen.size() : 0, -1);
         m_nHoehenLauf = Zaehlt() ? GetLauf() : 0;
     }
@@ -85,8 +90,10 @@ int TPrnVw::PgPaint() {
         }
         const size_t i = static_cast<size_t>(m_nNaechste);
         double h = i < m_Hoehen.size() ? m_Hoehen[i] : -1;
-        if (h < 0) h = dervint_qt::ZeilenHoehe(*line, tiefe, breite, stil, p->device()) / s;
-        if (i < m_Hoehen.size()) m_Hoehen[i] = h;
+        // Kept at the precision stored, so that the count and the real run fill their pages
+        // alike.
+        if (h < 0) h = static_cast<float>(dervint_qt::ZeilenHoehe(*line, tiefe, breite, stil, p->device()) / s);
+        if (i < m_Hoehen.size()) m_Hoehen[i] = static_cast<float>(h);
         if (!Reserviere(h, y)) {
             PrintPage(0, 0);  // page full: this row begins the next page
             return 0;

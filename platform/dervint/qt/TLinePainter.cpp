@@ -311,17 +311,39 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
 }
 
 namespace {
-void Sammle(const TLineWithFormatter* l, int tiefe, int max, std::vector<TSichtbareZeile>& out) {
+size_t Zaehle(const TLineWithFormatter* l, int tiefe, int max) {
+    if (!l) return 0;
+    size_t n = 1;
+    if (tiefe < max)
+        for (int i = 0; i < l->GetSubCount(); ++i) n += Zaehle(l->GetSub(i), tiefe + 1, max);
+    return n;
+}
+template <class Ziel>
+void Sammle(const TLineWithFormatter* l, int tiefe, int max, Ziel& ziel) {
     if (!l) return;
-    out.push_back({l, tiefe});
+    ziel(l, tiefe);
     if (tiefe >= max) return;
-    for (int i = 0; i < l->GetSubCount(); ++i) Sammle(l->GetSub(i), tiefe + 1, max, out);
+    for (int i = 0; i < l->GetSubCount(); ++i) Sammle(l->GetSub(i), tiefe + 1, max, ziel);
 }
 }  // namespace
 
+size_t AnzahlSichtbareZeilen(const TDataList& list, int tiefe) {
+    size_t n = 0;
+    for (int i = 0; i < list.GetCount(); ++i) n += Zaehle(list.Get(i), 0, tiefe);
+    return n;
+}
+
+void FuerSichtbareZeilen(const TDataList& list, int tiefe, const std::function<void(const TLineWithFormatter*, int)>& f) {
+    for (int i = 0; i < list.GetCount(); ++i) Sammle(list.Get(i), 0, tiefe, f);
+}
+
 std::vector<TSichtbareZeile> SichtbareZeilen(const TDataList& list, int tiefe) {
+    // Counted first: a sheet has hundreds of thousands of rows, and a growing vector would hold
+    // half as many again while it moves.
     std::vector<TSichtbareZeile> out;
-    for (int i = 0; i < list.GetCount(); ++i) Sammle(list.Get(i), 0, tiefe, out);
+    out.reserve(AnzahlSichtbareZeilen(list, tiefe));
+    auto dazu = [&out](const TLineWithFormatter* l, int t) { out.push_back({l, t}); };
+    for (int i = 0; i < list.GetCount(); ++i) Sammle(list.Get(i), 0, tiefe, dazu);
     return out;
 }
 
