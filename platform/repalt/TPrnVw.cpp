@@ -90,10 +90,8 @@ int TPrnVw::PgPaint() {
         }
         const size_t i = static_cast<size_t>(m_nNaechste);
         double h = i < m_Hoehen.size() ? m_Hoehen[i] : -1;
-        // Kept at the precision stored, so that the count and the real run fill their pages
-        // alike.
-        if (h < 0) h = static_cast<float>(dervint_qt::ZeilenHoehe(*line, tiefe, breite, stil, p->device()) / s);
-        if (i < m_Hoehen.size()) m_Hoehen[i] = static_cast<float>(h);
+        if (h < 0) h = dervint_qt::ZeilenHoehe(*line, tiefe, breite, stil, p->device()) / s;
+        if (i < m_Hoehen.size()) m_Hoehen[i] = h;
         if (!Reserviere(h, y)) {
             PrintPage(0, 0);  // page full: this row begins the next page
             return 0;

@@ -33,9 +33,9 @@ private:
     const TDataList* m_pList = nullptr;
     int m_nTiefe = 0;
     std::vector<std::pair<const TLineWithFormatter*, int>> m_Zeilen;
-    std::vector<float> m_Hoehen;  // of every row in mm, as the page count measured it (-1: not yet)
-    int m_nHoehenLauf = 0;        // the counting run that measured m_Hoehen
-    int m_nNaechste = 0;          // the row printed next (the page-full protocol's counter)
+    std::vector<double> m_Hoehen;  // of every row in mm, as the page count measured it (-1: not yet)
+    int m_nHoehenLauf = 0;         // the counting run that measured m_Hoehen
+    int m_nNaechste = 0;           // the row printed next (the page-full protocol's counter)
     std::vector<int> m_SeitenAnfang;
     std::vector<std::string> m_Infos;
 };
