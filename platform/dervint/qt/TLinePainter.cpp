@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace dervint_qt {
@@ -147,10 +146,18 @@ bool NurText(const TLineWithFormatter& line) {
     return true;
 }
 
-QFont Schrift(const TLineWithFormatter& line, const TLinienStil& stil) {
-    QFont f = stil.m_Schrift;
-    if (Formatter(line).IsFett()) f.setBold(true);
-    return f;
+// The font of a bold line: made once for the style's font and then handed out as copies of
+// it, so that its measures are found by identity (a sheet has thousands of bold lines).
+const QFont& FetteSchrift(const TLinienStil& stil) {
+    static thread_local QFont basis, fett;
+    static thread_local bool gemacht = false;
+    if (!gemacht || !basis.isCopyOf(stil.m_Schrift)) {
+        basis = stil.m_Schrift;
+        fett = basis;
+        fett.setBold(true);
+        gemacht = true;
+    }
+    return fett;
 }
 
 // The box of the first column's text: up to its column's end, or on over the columns its line
@@ -191,7 +198,7 @@ void Zeichne(QPainter& p, const TLinienStil& stil, const QPointF& an, std::strin
 
 double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, const TLinienStil& stil, QPaintDevice* device) {
     const TLineFFormatter& f = Formatter(line);
-    const Masse& m = MasseVon(f.IsFett() ? Schrift(line, stil) : stil.m_Schrift, device);
+    const Masse& m = MasseVon(f.IsFett() ? FetteSchrift(stil) : stil.m_Schrift, device);
     const double zeile = m.zeilenabstand * 1.15;
     if (IstSeitenumbruch(&f)) return zeile * 0.5;
     if (dynamic_cast<const TLineWithLine*>(&f)) return zeile * 0.6;
@@ -220,9 +227,7 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
     const TLineFFormatter& f = Formatter(line);
     if (IstSeitenumbruch(&f)) return;
     // Most lines are in the style's own font: taken as it is, its measures found by identity.
-    std::optional<QFont> fett;
-    if (f.IsFett()) fett = Schrift(line, stil);
-    const QFont& schrift = fett ? *fett : stil.m_Schrift;
+    const QFont& schrift = f.IsFett() ? FetteSchrift(stil) : stil.m_Schrift;
     const Masse& m = MasseVon(schrift, p.device());
     // Only pen and font change, and they are put back at the end: a whole saved state per line
     // makes the printer engine write the state anew around every line. A sheet has thousands of
