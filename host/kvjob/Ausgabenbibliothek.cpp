@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Dokumentausgaben.h"
@@ -67,28 +66,10 @@ Einsprung Lade(const Bibliothek& b, Einsprung& geladen, std::string& fehler) {
     return geladen;
 }
 
-// The PDF library opened ahead (LadeAusgabenVoraus). Joined at its first use, or at the end.
-struct Vorausladen {
-    std::thread faden;
-    Einsprung einsprung = nullptr;
-    ~Vorausladen() { Warte(); }
-    void Warte() {
-        if (faden.joinable()) faden.join();
-    }
-};
-Vorausladen& Voraus() {
-    static Vorausladen v;
-    return v;
-}
-
 int Beauftrage(Ausgabeauftrag& auftrag) {
     static Einsprung ausgaben = nullptr, dokumente = nullptr;
     std::string fehler;
     const bool nurDokumente = auftrag.m_Schritt != Ausgabeauftrag::kAlles;
-    if (!nurDokumente && !ausgaben) {
-        Voraus().Warte();
-        ausgaben = Voraus().einsprung;  // null when it failed: opened again below, with its reason
-    }
     const Einsprung schreibe = nurDokumente ? Lade(kDokumente, dokumente, fehler) : Lade(kAusgaben, ausgaben, fehler);
     if (!schreibe) {
         std::fprintf(stderr, "PDF und Dokumente können nicht geschrieben werden: %s\n", fehler.c_str());
@@ -98,15 +79,6 @@ int Beauftrage(Ausgabeauftrag& auftrag) {
 }
 
 }  // namespace
-
-void LadeAusgabenVoraus() {
-    Vorausladen& v = Voraus();
-    if (v.faden.joinable() || v.einsprung) return;
-    v.faden = std::thread([&v] {
-        std::string fehler;
-        v.einsprung = Lade(kAusgaben, fehler);
-    });
-}
 
 int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
                              std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {

@@ -61,11 +61,6 @@ std::vector<std::string> Ausgabedateien(const Dokumentziele& ziele, const std::s
 int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
                              std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf);
 
-// Opens the PDF's output library in a thread of its own, while the caller reads and computes:
-// loading Qt and the printing support then adds nothing to the run. Its first use waits for it;
-// a library that cannot be opened is reported then, as without this.
-void LadeAusgabenVoraus();
-
 // The documents (--odt, --docx) of an inheritance in a thread of their own, while the job renders
 // its text: Beginne reads the header and starts them, Ende waits for them and adds what to say to
 // `meldungen`. 0 when written (or none asked for); 1 (reasons on stderr) otherwise. The sheet of

@@ -456,8 +456,6 @@ int main(int argc, char** argv) {
     std::error_code groesseFehler;
     const auto groesse = std::filesystem::file_size(path, groesseFehler);
     if (!groesseFehler) kvjob::ReserviereHeap(static_cast<size_t>(groesse));
-    // The PDF's library is opened while the declaration is read and computed.
-    if (!ziele.m_Pdf.empty()) kvjob::LadeAusgabenVoraus();
     st = db.Open(path, PtBase::kOpenExisting, true);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
