@@ -168,8 +168,8 @@ TEST_F(Kvjob, AllOutputsTogetherKeepTheTextAndTheirOrder) {
     EXPECT_NE(datei.out.find(".docx\nBerechnung geschrieben: " + a + ".txt\n"), std::string::npos) << datei.out;
 }
 
-// The PDF's library is opened while the declaration is computed; where it is missing, the
-// run names the reason and writes nothing, as when it was opened only for the PDF.
+// The PDF's library is opened beside the program; where it is missing, the run names the
+// reason and writes nothing.
 TEST_F(Kvjob, AMissingOutputLibraryIsReportedAndNothingIsWritten) {
     ASSERT_EQ(Starte({}).rc, 0);
     const std::string db = m_Daten + "/kordavel/erklaerung.kvdb";
