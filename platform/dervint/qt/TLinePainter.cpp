@@ -338,10 +338,6 @@ size_t AnzahlSichtbareZeilen(const TDataList& list, int tiefe) {
     return n;
 }
 
-void FuerSichtbareZeilen(const TDataList& list, int tiefe, const std::function<void(const TLineWithFormatter*, int)>& f) {
-    for (int i = 0; i < list.GetCount(); ++i) Sammle(list.Get(i), 0, tiefe, f);
-}
-
 std::vector<TSichtbareZeile> SichtbareZeilen(const TDataList& list, int tiefe) {
     // Counted first: a sheet has hundreds of thousands of rows, and a growing vector would hold
     // half as many again while it moves.

@@ -39,8 +39,7 @@ struct TSichtbareZeile {
 };
 // The rows shown for `list`: sub-lines down to `tiefe` levels (0: only the list's own lines).
 std::vector<TSichtbareZeile> SichtbareZeilen(const TDataList& list, int tiefe);
-// How many rows SichtbareZeilen gives, and the same rows one by one to `f` without a vector.
+// How many rows SichtbareZeilen gives, without gathering them.
 size_t AnzahlSichtbareZeilen(const TDataList& list, int tiefe);
-void FuerSichtbareZeilen(const TDataList& list, int tiefe, const std::function<void(const TLineWithFormatter*, int)>& f);
 
 }  // namespace dervint_qt
