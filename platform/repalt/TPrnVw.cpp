@@ -20,18 +20,46 @@ void TPrnVw::AddListInfo(const std::string& text) {
     if (!text.empty()) m_Infos.push_back(text);
 }
 
+int TPrnVw::Kinder(const TLineWithFormatter* eltern) const { return eltern ? eltern->GetSubCount() : m_pList ? m_pList->GetCount() : 0; }
+
+const TLineWithFormatter* TPrnVw::Kind(const TLineWithFormatter* eltern, int i) const {
+    return eltern ? eltern->GetSub(i) : m_pList->Get(i);
+}
+
+void TPrnVw::Anfang() {
+    m_Weg.assign(1, {nullptr, -1});
+    Weiter();
+}
+
+// The next visible row in the order of the list: the sub-lines of a row (down to the depth
+// asked for) after it, then its next sibling, or the next of a line above it.
+void TPrnVw::Weiter() {
+    if (m_Weg.empty()) return;
+    if (m_Weg.back().index >= 0) {
+        const TLineWithFormatter* jetzt = Zeile();
+        if (jetzt && static_cast<int>(m_Weg.size()) - 1 < m_nTiefe && jetzt->GetSubCount() > 0) m_Weg.push_back({jetzt, -1});
+    }
+    while (!m_Weg.empty()) {
+        Stelle& s = m_Weg.back();
+        if (++s.index < Kinder(s.eltern)) {
+            if (Kind(s.eltern, s.index)) return;
+            continue;  // an empty place is no row
+        }
+        m_Weg.pop_back();
+    }
+}
+
 int TPrnVw::PrePrint() {
     m_SeitenAnfang.clear();
     m_nNaechste = 0;
+    Anfang();
     // The real run after the count prints the rows the count laid out, with the heights it
     // measured: measuring a wrapped row is most of a page's cost, and the pages then match
     // the count exactly.
     const bool wieGezaehlt = !Zaehlt() && m_nHoehenLauf > 0 && m_nHoehenLauf == GetLauf() - 1;
     if (!wieGezaehlt) {
-        m_Zeilen.clear();
-        if (m_pList)
-            for (const auto& z : dervint_qt::SichtbareZeilen(*m_pList, m_nTiefe)) m_Zeilen.emplace_back(z.m_pLine, z.m_nTiefe);
-        m_Hoehen.assign(Zaehlt() ? m_Zeilen.size() : 0, -1);
+        m_nZeilen = m_pList ? static_cast<int>(dervint_qt::AnzahlSichtbareZeilen(*m_pList, m_nTiefe)) : 0;
+        m_Hoehen.assign(Zaehlt() ? static_cast<size_t>(m_nZeilen) : 0, -1);
         m_nHoehenLauf = Zaehlt() ? GetLauf() : 0;
     }
     return ToReport::PrePrint();
@@ -71,13 +99,15 @@ int TPrnVw::PgPaint() {
         }
     m_SeitenAnfang.push_back(m_nNaechste);
     bool gedruckt = false;
-    while (m_nNaechste < static_cast<int>(m_Zeilen.size())) {
-        const auto& [line, tiefe] = m_Zeilen[static_cast<size_t>(m_nNaechste)];
+    while (!m_Weg.empty()) {
+        const TLineWithFormatter* const line = Zeile();
+        const int tiefe = static_cast<int>(m_Weg.size()) - 1;
         if (IstSeitenumbruch(line->GetFormatter())) {
             ++m_nNaechste;
+            Weiter();
             // A page break on a page that holds rows ends it; at the top of a page it is void,
             // and so is one after the last row.
-            if (gedruckt && m_nNaechste < static_cast<int>(m_Zeilen.size())) {
+            if (gedruckt && !m_Weg.empty()) {
                 PrintPage(1, 0);
                 return 0;
             }
@@ -94,6 +124,7 @@ int TPrnVw::PgPaint() {
         if (!Zaehlt()) dervint_qt::ZeichneZeile(*p, QRectF(GetLinksMm() * s, y * s, breite, h * s), *line, tiefe, stil);
         gedruckt = true;
         ++m_nNaechste;
+        Weiter();
     }
     PrintPage(0, 0);
     return 0;

@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace dervint_qt {
@@ -20,7 +19,7 @@ const TLineFFormatter& Formatter(const TLineWithFormatter& line) {
     return line.GetFormatter() ? *line.GetFormatter() : standard;
 }
 
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The measures of one font on one device, taken once: a sheet has thousands of lines in two or
 // three fonts, and making the metrics anew for each line costs more than drawing it.
@@ -43,7 +42,7 @@ struct Masse {
 // The width of a UTF-8 text as the sum of its characters' advances, without the text layout;
 // -1 for a text outside Latin-1 or with a character the font lacks. Kerning can make the drawn
 // text a little narrower or wider: callers leave room for that and measure exactly near the edge.
-double Geschaetzt(const std::string& text, const Masse& m) {
+double Geschaetzt(std::string_view text, const Masse& m) {
     double summe = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         unsigned c = static_cast<unsigned char>(text[i]);
@@ -98,7 +97,7 @@ const Masse& MasseVon(const QFont& schrift, QPaintDevice* device) {
 
 // The width of a text as the text layout gives it: from the characters' advances where that is
 // the same, else measured.
-double Breite(const std::string& text, const Masse& m) {
+double Breite(std::string_view text, const Masse& m) {
     const double summe = m.ohneUnterschneidung ? Geschaetzt(text, m) : -1;
     return summe >= 0 ? summe : m.fm.horizontalAdvance(Q(text));
 }
@@ -143,14 +142,22 @@ Geometrie Geo(const TLineWithFormatter& line, int tiefe, double links, double br
 
 bool NurText(const TLineWithFormatter& line) {
     for (int c = 1; c < line.GetColCount(); ++c)
-        if (!line.GetCol(c).empty()) return false;
+        if (!line.ColText(c).empty()) return false;
     return true;
 }
 
-QFont Schrift(const TLineWithFormatter& line, const TLinienStil& stil) {
-    QFont f = stil.m_Schrift;
-    if (Formatter(line).IsFett()) f.setBold(true);
-    return f;
+// The font of a bold line: made once for the style's font and then handed out as copies of
+// it, so that its measures are found by identity (a sheet has thousands of bold lines).
+const QFont& FetteSchrift(const TLinienStil& stil) {
+    static thread_local QFont basis, fett;
+    static thread_local bool gemacht = false;
+    if (!gemacht || !basis.isCopyOf(stil.m_Schrift)) {
+        basis = stil.m_Schrift;
+        fett = basis;
+        fett.setBold(true);
+        gemacht = true;
+    }
+    return fett;
 }
 
 // The box of the first column's text: up to its column's end, or on over the columns its line
@@ -163,9 +170,9 @@ QRectF TextBox(const TLineWithFormatter& line, const Geometrie& g, double top, d
     double rechts = (g.f->GetColumns() <= 1 || nurText) ? g.links + g.breite : g.Ende(1) - m.zeichen;
     if (g.f->GetColumns() > 1 && !nurText)
         for (int c = 1; c < line.GetColCount() && c < g.f->GetColumns(); ++c)
-            if (!line.GetCol(c).empty()) {
-                const double schaetzung = geschaetzt ? Geschaetzt(line.GetCol(c), m) : -1;
-                const double betrag = schaetzung >= 0 ? schaetzung * 1.1 + m.zeichen : Breite(line.GetCol(c), m);
+            if (!line.ColText(c).empty()) {
+                const double schaetzung = geschaetzt ? Geschaetzt(line.ColText(c), m) : -1;
+                const double betrag = schaetzung >= 0 ? schaetzung * 1.1 + m.zeichen : Breite(line.ColText(c), m);
                 rechts = std::max(rechts, g.Ende(c + 1) - betrag - 2 * m.zeichen);
                 break;
             }
@@ -175,14 +182,14 @@ QRectF TextBox(const TLineWithFormatter& line, const Geometrie& g, double top, d
 
 // Whether the first column's text stays on one line in `box`: plain script narrower than the box
 // by more than a character's fraction (a text at the very edge goes the long way).
-bool PasstInEineZeile(const std::string& zelle, const QString& text, const QRectF& box, const Masse& m) {
+bool PasstInEineZeile(std::string_view zelle, const QString& text, const QRectF& box, const Masse& m) {
     return EinfacheZeile(text, m.fm) && Breite(zelle, m) < box.width() - 1;
 }
 
 // A text of one line of plain script at its base line: through the style's own text drawing when
 // it has one and takes the text, else the painter's. `zelle` is the text in UTF-8; the painter
 // needs it as a QString only when it draws.
-void Zeichne(QPainter& p, const TLinienStil& stil, const QPointF& an, const std::string& zelle, const QString* text = nullptr) {
+void Zeichne(QPainter& p, const TLinienStil& stil, const QPointF& an, std::string_view zelle, const QString* text = nullptr) {
     if (stil.m_Text && stil.m_Text(p, QPointF(std::round(an.x() * 64) / 64, an.y()), zelle)) return;
     p.drawText(an, text ? *text : Q(zelle));
 }
@@ -191,21 +198,21 @@ void Zeichne(QPainter& p, const TLinienStil& stil, const QPointF& an, const std:
 
 double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, const TLinienStil& stil, QPaintDevice* device) {
     const TLineFFormatter& f = Formatter(line);
-    const Masse& m = MasseVon(f.IsFett() ? Schrift(line, stil) : stil.m_Schrift, device);
+    const Masse& m = MasseVon(f.IsFett() ? FetteSchrift(stil) : stil.m_Schrift, device);
     const double zeile = m.zeilenabstand * 1.15;
     if (IstSeitenumbruch(&f)) return zeile * 0.5;
     if (dynamic_cast<const TLineWithLine*>(&f)) return zeile * 0.6;
     double h = zeile;
-    if (stil.m_bUmbrechen && line.GetColCount() > 0 && !line.GetCol(0).empty()) {
+    if (stil.m_bUmbrechen && line.GetColCount() > 0 && !line.ColText(0).empty()) {
         Geometrie g = Geo(line, tiefe, 0, breite, stil, m);
         // Most texts fit on their line well inside their box: their height is the font's,
         // measured once. Only a text near its box's edge or beyond is measured and laid out.
-        const double schaetzung = Geschaetzt(line.GetCol(0), m);
+        const double schaetzung = Geschaetzt(line.ColText(0), m);
         double textHoehe = m.eineZeile;
         if (schaetzung < 0 || schaetzung * 1.1 + 2 * m.zeichen >= TextBox(line, g, 0, 1e6, m, true).width() - 1) {
             QRectF box = TextBox(line, g, 0, 1e6, m);
-            const QString text = Q(line.GetCol(0));
-            if (!PasstInEineZeile(line.GetCol(0), text, box, m))
+            const QString text = Q(line.ColText(0));
+            if (!PasstInEineZeile(line.ColText(0), text, box, m))
                 textHoehe = m.fm.boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text).height();
         }
         h = std::max(h, textHoehe + (zeile - m.hoehe));
@@ -220,9 +227,7 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
     const TLineFFormatter& f = Formatter(line);
     if (IstSeitenumbruch(&f)) return;
     // Most lines are in the style's own font: taken as it is, its measures found by identity.
-    std::optional<QFont> fett;
-    if (f.IsFett()) fett = Schrift(line, stil);
-    const QFont& schrift = fett ? *fett : stil.m_Schrift;
+    const QFont& schrift = f.IsFett() ? FetteSchrift(stil) : stil.m_Schrift;
     const Masse& m = MasseVon(schrift, p.device());
     // Only pen and font change, and they are put back at the end: a whole saved state per line
     // makes the printer engine write the state anew around every line. A sheet has thousands of
@@ -268,8 +273,8 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
         stiftGesetzt = true;
     }
     const double hoehe = rect.bottom() - top;
-    if (line.GetColCount() > 0 && !line.GetCol(0).empty()) {
-        const std::string& zelle = line.GetCol(0);
+    if (line.GetColCount() > 0 && !line.ColText(0).empty()) {
+        const std::string_view zelle = line.ColText(0);
         // A text on one line goes straight to its base line; only a wrapping one needs the layout.
         // Well inside its box it is known to fit from its estimate; near the edge it is measured.
         // A text with an estimate is plain script: it needs no QString unless the painter draws.
@@ -288,7 +293,7 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
         }
     }
     for (int c = 1; c < line.GetColCount() && c < f.GetColumns(); ++c) {
-        const std::string& t = line.GetCol(c);
+        const std::string_view t = line.ColText(c);
         if (t.empty()) continue;
         // Right-aligned at its column's end: the amount begins its own width before it.
         const double e = g.Ende(c + 1);
@@ -311,17 +316,35 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
 }
 
 namespace {
-void Sammle(const TLineWithFormatter* l, int tiefe, int max, std::vector<TSichtbareZeile>& out) {
+size_t Zaehle(const TLineWithFormatter* l, int tiefe, int max) {
+    if (!l) return 0;
+    size_t n = 1;
+    if (tiefe < max)
+        for (int i = 0; i < l->GetSubCount(); ++i) n += Zaehle(l->GetSub(i), tiefe + 1, max);
+    return n;
+}
+template <class Ziel>
+void Sammle(const TLineWithFormatter* l, int tiefe, int max, Ziel& ziel) {
     if (!l) return;
-    out.push_back({l, tiefe});
+    ziel(l, tiefe);
     if (tiefe >= max) return;
-    for (int i = 0; i < l->GetSubCount(); ++i) Sammle(l->GetSub(i), tiefe + 1, max, out);
+    for (int i = 0; i < l->GetSubCount(); ++i) Sammle(l->GetSub(i), tiefe + 1, max, ziel);
 }
 }  // namespace
 
+size_t AnzahlSichtbareZeilen(const TDataList& list, int tiefe) {
+    size_t n = 0;
+    for (int i = 0; i < list.GetCount(); ++i) n += Zaehle(list.Get(i), 0, tiefe);
+    return n;
+}
+
 std::vector<TSichtbareZeile> SichtbareZeilen(const TDataList& list, int tiefe) {
+    // Counted first: a sheet has hundreds of thousands of rows, and a growing vector would hold
+    // half as many again while it moves.
     std::vector<TSichtbareZeile> out;
-    for (int i = 0; i < list.GetCount(); ++i) Sammle(list.Get(i), 0, tiefe, out);
+    out.reserve(AnzahlSichtbareZeilen(list, tiefe));
+    auto dazu = [&out](const TLineWithFormatter* l, int t) { out.push_back({l, t}); };
+    for (int i = 0; i < list.GetCount(); ++i) Sammle(list.Get(i), 0, tiefe, dazu);
     return out;
 }
 

@@ -168,6 +168,23 @@ TEST_F(Kvjob, AllOutputsTogetherKeepTheTextAndTheirOrder) {
     EXPECT_NE(datei.out.find(".docx\nBerechnung geschrieben: " + a + ".txt\n"), std::string::npos) << datei.out;
 }
 
+// The PDF's library is opened beside the program; where it is missing, the run names the
+// reason and writes nothing.
+TEST_F(Kvjob, AMissingOutputLibraryIsReportedAndNothingIsWritten) {
+    ASSERT_EQ(Starte({}).rc, 0);
+    const std::string db = m_Daten + "/kordavel/erklaerung.kvdb";
+    const std::string ordner = m_Dir + "/ohne", programm = ordner + "/kvjob", a = m_Dir + "/a";
+    fs::create_directories(ordner);
+    fs::copy_file(KVJOB_PROGRAM, programm);
+    const Lauf l = kvtest::Starte(programm.c_str(), {"--pdf", a + ".pdf", "--ausgabe", a + ".txt", db}, m_Daten, m_Dir);
+    EXPECT_NE(l.rc, 0);
+    EXPECT_NE(l.err.find("PDF und Dokumente können nicht geschrieben werden: libkvjob_ausgaben.so liegt nicht beim Programm."),
+              std::string::npos)
+        << l.err;
+    EXPECT_EQ(l.out.find("geschrieben"), std::string::npos) << l.out;
+    EXPECT_EQ(Dateien(m_Dir), (std::vector<std::string>{"daten", "job.err", "job.out", "ohne"}));
+}
+
 // An output whose name says another kind than it holds, and an option given twice (one of the
 // two files would be left unwritten): refused before anything is made.
 TEST_F(Kvjob, WrongEndingsAndOptionsGivenTwiceAreRefused) {

@@ -32,7 +32,20 @@ private:
     std::string m_Vorlage = "Berechnung";
     const TDataList* m_pList = nullptr;
     int m_nTiefe = 0;
-    std::vector<std::pair<const TLineWithFormatter*, int>> m_Zeilen;
+    // The walk over the visible rows: for the row printed next and each line above it, the
+    // line it hangs from (null: the list) and its index there; empty past the last row. A
+    // sheet has hundreds of thousands of rows: they are walked, not gathered.
+    struct Stelle {
+        const TLineWithFormatter* eltern;
+        int index;
+    };
+    std::vector<Stelle> m_Weg;
+    int m_nZeilen = 0;  // the visible rows
+    void Anfang();
+    void Weiter();
+    int Kinder(const TLineWithFormatter* eltern) const;
+    const TLineWithFormatter* Kind(const TLineWithFormatter* eltern, int i) const;
+    const TLineWithFormatter* Zeile() const { return Kind(m_Weg.back().eltern, m_Weg.back().index); }
     std::vector<double> m_Hoehen;  // of every row in mm, as the page count measured it (-1: not yet)
     int m_nHoehenLauf = 0;         // the counting run that measured m_Hoehen
     int m_nNaechste = 0;           // the row printed next (the page-full protocol's counter)

@@ -39,5 +39,7 @@ struct TSichtbareZeile {
 };
 // The rows shown for `list`: sub-lines down to `tiefe` levels (0: only the list's own lines).
 std::vector<TSichtbareZeile> SichtbareZeilen(const TDataList& list, int tiefe);
+// How many rows SichtbareZeilen gives, without gathering them.
+size_t AnzahlSichtbareZeilen(const TDataList& list, int tiefe);
 
 }  // namespace dervint_qt
