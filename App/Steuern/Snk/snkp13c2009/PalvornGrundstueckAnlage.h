@@ -22,7 +22,6 @@ public:
     CPalvornGrundstueckAnlageDocument();
     ~CPalvornGrundstueckAnlageDocument() override;
 
-
     int OnNewDocument() override;
     // Binds the module's current plot and sets the title "Anlage Steuerbefreiung - ..."; 0.
     int SetVermoegen();
