@@ -196,8 +196,8 @@ TEST_P(ErwerbsanteileFaelle, TakesTheRowsOrNothing) {
     Baue(alt);
     ERBStErklAlternative fremd(&m_Db);  // an item of another declaration is not in this one
     Gegenstand(fremd, "fremd", 1000);
-    ERBErben* a = nullptr;
-    ASSERT_EQ(alt.m_objSetERBErben.Get(a, 0), 0);
+    auto a = alt.m_objSetERBErben.Fetch(0);
+    ASSERT_TRUE(a);
     const Erwerbsstand vorher = Lies(alt, *m_pC);
     ASSERT_EQ(vorher, kErwerbAnfang);
 
@@ -221,7 +221,7 @@ TEST_P(ErwerbsanteileFaelle, TakesTheRowsOrNothing) {
         EXPECT_FALSE(st.message.empty());
     }
     EXPECT_EQ(Lies(alt, *m_pC), f.erwartet);
-    alt.m_objSetERBErben.Unget(a);
+    a.Reset();
     // What the change queued is stored whole, and the file holds it.
     ASSERT_EQ(alt.StoreMap(1, 0), 0);
     Save();
@@ -246,11 +246,11 @@ TEST_P(ErwerbsanteileLesefehler, UnreadableRecordChangesNothing) {
     {
         ERBStErklAlternative alt(&m_Db);
         Baue(alt);
-        ERBErben* heir = nullptr;
         const int pos = std::string(GetParam().heir) == "A" ? 0 : std::string(GetParam().heir) == "B" ? 1 : 2;
-        ASSERT_EQ(alt.m_objSetERBErben.Get(heir, pos), 0);
+        auto heir = alt.m_objSetERBErben.Fetch(pos);
+        ASSERT_TRUE(heir);
         kaputt = Anteil(*heir, GetParam().item)->GetOid();
-        alt.m_objSetERBErben.Unget(heir);
+        heir.Reset();
         ASSERT_EQ(alt.StoreMap(1, 0), 0);
         Save();
         altOid = alt.GetObject()->GetOid();
