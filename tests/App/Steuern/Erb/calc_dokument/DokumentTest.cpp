@@ -361,6 +361,95 @@ TEST_P(Dokument, EveryRowHoldsEveryColumnAndEachAmountItsPlace) {
     for (std::size_t i = 0; i < erwartet.size(); ++i) EXPECT_EQ(reihen[i + 1], erwartet[i]) << "Zeile " << i + 1;
 }
 
+// What a reader makes of the sheet's tables: per row, which cells carry the rule above (a cell's
+// own style, else its column's default cell style; in Word the cell's top border), and the
+// width of each column (the column styles; Word's grid, which a cell's own width must match).
+struct Tabellenbild {
+    std::vector<std::vector<bool>> m_Striche;
+    std::vector<std::string> m_Spalten;
+};
+Tabellenbild LiesTabellen(const std::string& xml) {
+    Tabellenbild b;
+    QXmlStreamReader r(QByteArray::fromStdString(xml));
+    std::vector<std::string> zellstile;  // the columns' default cell styles of the table being read
+    std::vector<std::string> gitter;     // its grid (Word)
+    std::size_t spalte = 0;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement()) continue;
+        const QString name = r.qualifiedName().toString();
+        const auto attr = [&r](const char* a) { return r.attributes().value(a).toString().toStdString(); };
+        if (name == "table:table" || name == "w:tbl") {
+            zellstile.clear();
+            gitter.clear();
+            b.m_Spalten.clear();
+        } else if (name == "table:table-column") {
+            const int n = std::max(1, r.attributes().value("table:number-columns-repeated").toInt());
+            for (int i = 0; i < n; ++i) {
+                b.m_Spalten.push_back(attr("table:style-name"));
+                zellstile.push_back(attr("table:default-cell-style-name"));
+            }
+        } else if (name == "w:gridCol") {
+            gitter.push_back(attr("w:w"));
+            b.m_Spalten.push_back(gitter.back());
+        } else if (name == "table:table-row" || name == "w:tr") {
+            b.m_Striche.emplace_back();
+            spalte = 0;
+        } else if (name == "table:table-cell") {
+            std::string stil = attr("table:style-name");
+            if (stil.empty() && spalte < zellstile.size()) stil = zellstile[spalte];
+            const int n = std::max(1, r.attributes().value("table:number-columns-repeated").toInt());
+            for (int i = 0; i < n; ++i, ++spalte) b.m_Striche.back().push_back(stil == "ZelleStrich");
+        } else if (name == "w:tc") {
+            b.m_Striche.back().push_back(false);
+            ++spalte;
+        } else if (name == "w:tcW") {
+            EXPECT_TRUE(spalte >= 1 && spalte <= gitter.size() && attr("w:w") == gitter[spalte - 1]) << "Zellbreite " << attr("w:w");
+        } else if (name == "w:top" && !b.m_Striche.empty() && !b.m_Striche.back().empty()) {
+            b.m_Striche.back().back() = attr("w:val") == "single";
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return b;
+}
+
+// The rules above amounts and the full-width rule line keep their cells, and every column its
+// width, however short the cells are written.
+TEST_P(Dokument, RulesStayInTheirCellsAndColumnsKeepTheirWidths) {
+    const int pos[] = {400, 500, 600, 700, 750, 800};
+    const int null[] = {0};
+    TFormatList formate;
+    auto* summe = new CTSteuLineFFormatter("Summe", 5, pos, 0, 0);
+    summe->SetOberstrich({3, 4});
+    formate.SetFormat("Summe", summe);
+    formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, pos, 0, 0));
+    formate.SetFormat("Linie", new TLineWithLine("Linie", 1, null, 0, 0));
+    TDataList blatt;
+    const auto zeile = [&](const char* format, std::vector<std::string> zellen) {
+        auto* z = new TLineWithFormatter;
+        z->SetFormatter(formate.GetFormat(format));
+        for (const std::string& c : zellen) *z << c;
+        blatt.Add(z);
+    };
+    zeile("Standard", {"Girokonto", "", "", "700.000"});
+    zeile("Summe", {"Zwischensumme", "", "", "", "700.000"});
+    zeile("Linie", {""});
+    zeile("Standard", {"Steuer", "", "", "", "1.000"});
+    Schreibe(blatt, true, SteuerDokumentKopf());
+    const Tabellenbild b = LiesTabellen(Teil(Teile(Datei("berechnung")), GetParam().m_Inhalt));
+    const bool odt = std::string(GetParam().m_Endung) == ".odt";
+    const std::string text = odt ? "SpText" : "3969", betrag = odt ? "SpBetrag" : "1190";
+    EXPECT_EQ(b.m_Spalten, (std::vector<std::string>{text, betrag, betrag, betrag, betrag, betrag}));
+    // The header table, the currency row, then the sheet's four rows.
+    ASSERT_EQ(b.m_Striche.size(), 1u + 1u + 4u);
+    const std::vector<bool> ohne(6, false), alle(6, true);
+    EXPECT_EQ(b.m_Striche[1], ohne);
+    EXPECT_EQ(b.m_Striche[2], ohne);
+    EXPECT_EQ(b.m_Striche[3], (std::vector<bool>{false, false, false, false, true, true}));
+    EXPECT_EQ(b.m_Striche[4], alle);
+    EXPECT_EQ(b.m_Striche[5], ohne);
+}
+
 TEST_P(Dokument, BadTargetGivesGermanErrorAndCreatesNothing) {
     TDataList blatt;
     std::string fehler;
