@@ -110,26 +110,30 @@ std::string Xml(const std::string& s) {
     return out;
 }
 
-// One row of the table: texts per cell, which cells get a rule above, bold.
+// One row of the table: texts per cell, which cells get a rule above, bold. The amounts are read
+// in place from the sheet's line; the first cell, indented and with its phrases kept together,
+// is made in m_Text.
 struct Zeile {
-    std::vector<std::string> m_Zellen;
+    std::vector<std::string_view> m_Zellen;
     std::vector<bool> m_Strich;
+    std::string m_Text;
     bool m_bFett = false;
 };
 
 // A label keeps its phrases on one line: the blanks before a number or a slash and after a
 // slash or a paragraph sign ("Erbanteil 1 / 2", "§ 14") become non-breaking spaces.
-void OhneUmbruchAn(std::string& out, const std::string& s) {
-    static const std::string nbsp = "\xC2\xA0";
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != ' ' || i == 0 || i + 1 >= s.size()) {
-            out += s[i];
-            continue;
-        }
+// The text between such blanks is copied in one piece (a sheet has a label per row).
+void OhneUmbruchAn(std::string& out, std::string_view s) {
+    std::size_t von = 0;
+    for (std::size_t i = s.find(' ', 1); i != std::string_view::npos && i + 1 < s.size(); i = s.find(' ', i + 1)) {
         const char vor = s[i - 1], nach = s[i + 1];
-        const bool paragraf = i >= 2 && s.compare(i - 2, 2, "\xC2\xA7") == 0;
-        out += (nach >= '0' && nach <= '9') || nach == '/' || vor == '/' || paragraf ? nbsp : std::string(1, ' ');
+        const bool paragraf = i >= 2 && s.substr(i - 2, 2) == "\xC2\xA7";
+        if ((nach >= '0' && nach <= '9') || nach == '/' || vor == '/' || paragraf) {
+            out.append(s, von, i - von).append("\xC2\xA0");
+            von = i + 1;
+        }
     }
+    out.append(s, von);
 }
 
 // Width of the text column and of each further column, in hundredths of a millimetre, within
@@ -178,8 +182,7 @@ void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalt
     if (IstSeitenumbruch(f)) {
         out.Umbruch();
     } else {
-        r.m_Zellen.resize(spalten);
-        for (std::string& zelle : r.m_Zellen) zelle.clear();
+        r.m_Zellen.assign(spalten, std::string_view());
         r.m_Strich.assign(spalten, false);
         r.m_bFett = f && f->IsFett();
         if (f && dynamic_cast<const TLineWithLine*>(f)) {
@@ -189,12 +192,13 @@ void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalt
             // right edge, so that the results of all lines stand one under the other.
             const int n = std::max(z.GetColCount(), f ? f->GetColumns() : 0);
             if (n > 0) {
-                r.m_Zellen[0].assign(static_cast<std::size_t>(2 * tiefe), ' ');
-                OhneUmbruchAn(r.m_Zellen[0], z.GetCol(0));
+                r.m_Text.assign(static_cast<std::size_t>(2 * tiefe), ' ');
+                OhneUmbruchAn(r.m_Text, z.ColText(0));
+                r.m_Zellen[0] = r.m_Text;
             }
             for (int i = 1; i < n; ++i) {
                 const std::size_t zelle = spalten - static_cast<std::size_t>(n - i);
-                r.m_Zellen[zelle] = z.GetCol(i);
+                r.m_Zellen[zelle] = z.ColText(i);
                 if (f) {
                     const auto& s = f->GetOberstrichCols();
                     r.m_Strich[zelle] = std::find(s.begin(), s.end(), i) != s.end();
@@ -224,11 +228,11 @@ std::size_t Spaltenzahl(const TLineWithFormatter& z, bool lang) {
 }
 
 // Leading blanks (the indent of sub-lines) must survive in OpenDocument: <text:s/>.
-void OdtText(steuerdok::ZipText& out, const std::string& s) {
+void OdtText(steuerdok::ZipText& out, std::string_view s) {
     std::size_t n = 0;
     while (n < s.size() && s[n] == ' ') ++n;
     if (n) out << "<text:s text:c=\"" << std::to_string(n) << "\"/>";
-    XmlAn(out.Puffer(), std::string_view(s).substr(n));
+    XmlAn(out.Puffer(), s.substr(n));
     out.Weiter();
 }
 
@@ -249,14 +253,15 @@ public:
 protected:
     void TabelleAnfang(bool nachUmbruch) override {
         if (nachUmbruch) m_Out << "<text:p text:style-name=\"Umbruch\"/>\n";
-        m_Out << "<table:table table:name=\"Berechnung" << std::to_string(m_nNr) << "\" table:style-name=\"Blatt\">"
-              << "<table:table-column table:style-name=\"SpText\"/>"
-              << "<table:table-column table:style-name=\"SpBetrag\" table:number-columns-repeated=\"" << std::to_string(m_nSpalten - 1)
-              << "\"/>\n";
+        m_Out
+            << "<table:table table:name=\"Berechnung" << std::to_string(m_nNr) << "\" table:style-name=\"Blatt\">"
+            << "<table:table-column table:style-name=\"SpText\" table:default-cell-style-name=\"Zelle\"/>"
+            << "<table:table-column table:style-name=\"SpBetrag\" table:default-cell-style-name=\"Zelle\" table:number-columns-repeated=\""
+            << std::to_string(m_nSpalten - 1) << "\"/>\n";
         // The currency heads the amount columns, again on every page the table runs onto.
         m_Out << "<table:table-header-rows><table:table-row>";
         for (std::size_t i = 0; i < m_nSpalten; ++i) {
-            m_Out << "<table:table-cell table:style-name=\"Zelle\"><text:p text:style-name=\"";
+            m_Out << "<table:table-cell><text:p text:style-name=\"";
             if (i == 0)
                 m_Out << "Links\"/>";
             else
@@ -267,35 +272,44 @@ protected:
     }
     void TabelleEnde() override { m_Out << "</table:table>\n"; }
     // A sheet of half a million rows is mostly empty amount cells: neighbours alike and empty
-    // are written once with their count, an empty paragraph closes itself, and the cells are
-    // text without a value type (a word processor's table cell is text anyway).
+    // are written once with their count, holding an empty paragraph of the default style (its
+    // alignment shows nothing); a cell names its style only when it is not its column's
+    // ("Zelle"); the cells are text without a value type (a word processor's table cell is text
+    // anyway).
     void Zeilenmarkup(const Zeile& r) override {
-        m_Out << "<table:table-row>";
+        std::string& out = m_Out.Puffer();
+        out += "<table:table-row>";
         for (std::size_t i = 0; i < m_nSpalten;) {
             std::size_t n = 1;
             if (i > 0 && r.m_Zellen[i].empty())
                 while (i + n < m_nSpalten && r.m_Zellen[i + n].empty() && r.m_Strich[i + n] == r.m_Strich[i]) ++n;
-            m_Out << "<table:table-cell table:style-name=\"" << (r.m_Strich[i] ? "ZelleStrich" : "Zelle") << "\"";
-            if (n > 1) m_Out << " table:number-columns-repeated=\"" << std::to_string(n) << "\"";
-            m_Out << "><text:p text:style-name=\"" << (i == 0 ? "Links" : "Rechts") << (r.m_bFett ? "Fett" : "");
-            if (r.m_Zellen[i].empty())
-                m_Out << "\"/>";
-            else {
-                m_Out << "\">";
+            out += r.m_Strich[i] ? "<table:table-cell table:style-name=\"ZelleStrich\"" : "<table:table-cell";
+            if (n > 1) out.append(" table:number-columns-repeated=\"").append(std::to_string(n)) += '"';
+            if (r.m_Zellen[i].empty()) {
+                out += "><text:p/></table:table-cell>";
+            } else {
+                out.append("><text:p text:style-name=\"").append(i == 0 ? "Links" : "Rechts").append(r.m_bFett ? "Fett\">" : "\">");
                 OdtText(m_Out, r.m_Zellen[i]);
-                m_Out << "</text:p>";
+                out += "</text:p></table:table-cell>";
             }
-            m_Out << "</table:table-cell>";
             i += n;
         }
-        m_Out << "</table:table-row>\n";
+        out += "</table:table-row>\n";
+        m_Out.Weiter();
     }
 };
 
-void DocxText(steuerdok::ZipText& out, const std::string& s, bool fett) {
-    out << "<w:r>" << (fett ? "<w:rPr><w:b/></w:rPr>" : "") << "<w:t xml:space=\"preserve\">";
-    XmlAn(out.Puffer(), s);
-    out << "</w:t></w:r>";
+// Word drops blanks at either end of a text and runs of them unless told to keep them (the
+// indent of sub-lines); an amount needs no such word.
+void DocxText(steuerdok::ZipText& out, std::string_view s, bool fett) {
+    const bool leer = !s.empty() && (s.front() == ' ' || s.back() == ' ' || s.find("  ") != std::string_view::npos ||
+                                     s.find_first_of("\t\n\r") != std::string_view::npos);
+    std::string& p = out.Puffer();
+    p += fett ? "<w:r><w:rPr><w:b/></w:rPr>" : "<w:r>";
+    p += leer ? "<w:t xml:space=\"preserve\">" : "<w:t>";
+    XmlAn(p, s);
+    p += "</w:t></w:r>";
+    out.Weiter();
 }
 
 class DocxBlatt : public BlattSchreiber {
@@ -339,22 +353,26 @@ protected:
         m_Out << "</w:tr>\n";
     }
     void TabelleEnde() override { m_Out << "</w:tbl>\n"; }
-    // An empty cell holds an empty paragraph only (most amount cells of a large sheet are empty).
+    // An empty cell holds an empty paragraph only (most amount cells of a large sheet are empty),
+    // and a cell names no width: the table's grid gives it (fixed layout); only a rule above
+    // gives a cell properties of its own.
     void Zeilenmarkup(const Zeile& r) override {
-        m_Out << "<w:tr>";
+        std::string& out = m_Out.Puffer();
+        out += "<w:tr>";
         for (std::size_t i = 0; i < m_nSpalten; ++i) {
-            m_Out << "<w:tc><w:tcPr><w:tcW w:w=\"" << (i == 0 ? m_Text : m_Betrag) << "\" w:type=\"dxa\"/>";
-            if (r.m_Strich[i]) m_Out << "<w:tcBorders><w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"000000\"/></w:tcBorders>";
+            out += r.m_Strich[i] ? "<w:tc><w:tcPr><w:tcBorders><w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" "
+                                   "w:color=\"000000\"/></w:tcBorders></w:tcPr>"
+                                 : "<w:tc>";
             if (r.m_Zellen[i].empty()) {
-                m_Out << "</w:tcPr><w:p/></w:tc>";
+                out += "<w:p/></w:tc>";
                 continue;
             }
-            m_Out << "</w:tcPr><w:p>";
-            if (i > 0) m_Out << "<w:pPr><w:jc w:val=\"right\"/></w:pPr>";
+            out += i > 0 ? "<w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>" : "<w:p>";
             DocxText(m_Out, r.m_Zellen[i], r.m_bFett);
-            m_Out << "</w:p></w:tc>";
+            out += "</w:p></w:tc>";
         }
-        m_Out << "</w:tr>\n";
+        out += "</w:tr>\n";
+        m_Out.Weiter();
     }
 
 private:

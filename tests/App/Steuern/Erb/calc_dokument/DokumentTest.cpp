@@ -250,6 +250,29 @@ TEST_P(Dokument, EscapesSpecialCharactersAndKeepsUmlauts) {
     EXPECT_TRUE(Enthaelt(absaetze, "Datum: 01.01.2024??"));
 }
 
+// A label keeps its phrases on one line: a blank before a number or a slash and after a slash
+// or a paragraph sign becomes a non-breaking one; other blanks stay.
+TEST_P(Dokument, LabelsKeepTheirPhrasesTogether) {
+    const std::string nbsp = "\xC2\xA0";
+    const std::pair<std::string, std::string> faelle[] = {
+        {"Erbanteil 1 / 2", "Erbanteil" + nbsp + "1" + nbsp + "/" + nbsp + "2"},
+        {"\xC2\xA7 14 Abs. 1", "\xC2\xA7" + nbsp + "14 Abs." + nbsp + "1"},
+        {"Konto gesamt", "Konto gesamt"},
+        {"Wert  5", "Wert " + nbsp + "5"},
+        {"Ende 7 ", "Ende" + nbsp + "7 "},
+        {"a/b c", "a/b c"},
+        {"x", "x"},
+    };
+    TDataList blatt;
+    for (const auto& f : faelle) {
+        auto* z = new TLineWithFormatter;
+        *z << f.first;
+        blatt.Add(z);
+    }
+    const auto absaetze = Schreibe(blatt, true, SteuerDokumentKopf());
+    for (const auto& [ein, aus] : faelle) EXPECT_TRUE(Enthaelt(absaetze, aus)) << ein;
+}
+
 // Bytes that are no UTF-8 text, or text XML 1.0 does not allow, become "?" (one for each
 // broken piece: the longest start of a sequence that could still have been valid); everything
 // else passes unchanged. A document with any of them would not open.
