@@ -272,9 +272,10 @@ protected:
     }
     void TabelleEnde() override { m_Out << "</table:table>\n"; }
     // A sheet of half a million rows is mostly empty amount cells: neighbours alike and empty
-    // are written once with their count, holding an empty paragraph of the default style (its
-    // alignment shows nothing); a cell names its style only when it is not its column's
-    // ("Zelle"); the cells are text without a value type (a word processor's table cell is text
+    // are written once with their count and without a paragraph (a reader gives an empty cell
+    // one of the default style); a cell names its style only when it is not its column's
+    // ("Zelle"), a label only when it is bold (the default paragraph is aligned left as "Links"
+    // is); the cells are text without a value type (a word processor's table cell is text
     // anyway).
     void Zeilenmarkup(const Zeile& r) override {
         std::string& out = m_Out.Puffer();
@@ -286,9 +287,12 @@ protected:
             out += r.m_Strich[i] ? "<table:table-cell table:style-name=\"ZelleStrich\"" : "<table:table-cell";
             if (n > 1) out.append(" table:number-columns-repeated=\"").append(std::to_string(n)) += '"';
             if (r.m_Zellen[i].empty()) {
-                out += "><text:p/></table:table-cell>";
+                out += "/>";
             } else {
-                out.append("><text:p text:style-name=\"").append(i == 0 ? "Links" : "Rechts").append(r.m_bFett ? "Fett\">" : "\">");
+                if (i > 0 || r.m_bFett)
+                    out.append("><text:p text:style-name=\"").append(i == 0 ? "Links" : "Rechts").append(r.m_bFett ? "Fett\">" : "\">");
+                else
+                    out += "><text:p>";
                 OdtText(m_Out, r.m_Zellen[i]);
                 out += "</text:p></table:table-cell>";
             }
