@@ -5,6 +5,7 @@
 #include "SteuerDokument.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,8 @@
 #include "dervint/TDataList.h"
 
 namespace {
+
+using namespace std::string_view_literals;
 
 // The length of the well-formed UTF-8 sequence at s[i] (1 to 4) whose character XML 1.0 allows,
 // or 0 with `schritt` the bytes to pass over: the longest start of a sequence that could still
@@ -66,9 +69,13 @@ int GueltigeFolge(const std::string& s, std::size_t i, std::size_t& schritt) {
 // allow and control characters other than tab become "?", the five special characters become
 // entities.
 // Appended to `out`; plain printable ASCII, what almost every cell of a sheet holds, as it is.
+constexpr std::array<bool, 256> kSchlicht = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0x20; c < 0x7F; ++c) t[static_cast<std::size_t>(c)] = c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+    return t;
+}();
 void XmlAn(std::string& out, std::string_view sv) {
-    if (std::all_of(sv.begin(), sv.end(),
-                    [](char c) { return c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>' && c != '"' && c != '\''; })) {
+    if (std::all_of(sv.begin(), sv.end(), [](char c) { return kSchlicht[static_cast<unsigned char>(c)]; })) {
         out.append(sv);
         return;
     }
@@ -118,6 +125,9 @@ struct Zeile {
     std::vector<bool> m_Strich;
     std::string m_Text;
     bool m_bFett = false;
+    // Whether the format of the row before is a rule line: rows of one format follow each other.
+    const TLineFFormatter* m_pFormat = nullptr;
+    bool m_bLinie = false;
 };
 
 // A label keeps its phrases on one line: the blanks before a number or a slash and after a
@@ -185,7 +195,11 @@ void Sammle(const TLineWithFormatter& z, int tiefe, bool lang, std::size_t spalt
         r.m_Zellen.assign(spalten, std::string_view());
         r.m_Strich.assign(spalten, false);
         r.m_bFett = f && f->IsFett();
-        if (f && dynamic_cast<const TLineWithLine*>(f)) {
+        if (f != r.m_pFormat) {
+            r.m_pFormat = f;
+            r.m_bLinie = dynamic_cast<const TLineWithLine*>(f) != nullptr;
+        }
+        if (r.m_bLinie) {
             r.m_Strich.assign(spalten, true);  // the whole row is the rule
         } else {
             // Column 1 is the text, the others are amounts: they keep their order and end at the
@@ -279,26 +293,28 @@ protected:
     // anyway).
     void Zeilenmarkup(const Zeile& r) override {
         std::string& out = m_Out.Puffer();
-        out += "<table:table-row>";
+        out += "<table:table-row>"sv;
         for (std::size_t i = 0; i < m_nSpalten;) {
             std::size_t n = 1;
             if (i > 0 && r.m_Zellen[i].empty())
                 while (i + n < m_nSpalten && r.m_Zellen[i + n].empty() && r.m_Strich[i + n] == r.m_Strich[i]) ++n;
-            out += r.m_Strich[i] ? "<table:table-cell table:style-name=\"ZelleStrich\"" : "<table:table-cell";
+            out += r.m_Strich[i] ? "<table:table-cell table:style-name=\"ZelleStrich\""sv : "<table:table-cell"sv;
             if (n > 1) out.append(" table:number-columns-repeated=\"").append(std::to_string(n)) += '"';
             if (r.m_Zellen[i].empty()) {
-                out += "/>";
+                out += "/>"sv;
             } else {
                 if (i > 0 || r.m_bFett)
-                    out.append("><text:p text:style-name=\"").append(i == 0 ? "Links" : "Rechts").append(r.m_bFett ? "Fett\">" : "\">");
+                    out.append("><text:p text:style-name=\""sv)
+                        .append(i == 0 ? "Links"sv : "Rechts"sv)
+                        .append(r.m_bFett ? "Fett\">"sv : "\">"sv);
                 else
-                    out += "><text:p>";
+                    out += "><text:p>"sv;
                 OdtText(m_Out, r.m_Zellen[i]);
-                out += "</text:p></table:table-cell>";
+                out += "</text:p></table:table-cell>"sv;
             }
             i += n;
         }
-        out += "</table:table-row>\n";
+        out += "</table:table-row>\n"sv;
         m_Out.Weiter();
     }
 };
@@ -309,10 +325,10 @@ void DocxText(steuerdok::ZipText& out, std::string_view s, bool fett) {
     const bool leer = !s.empty() && (s.front() == ' ' || s.back() == ' ' || s.find("  ") != std::string_view::npos ||
                                      s.find_first_of("\t\n\r") != std::string_view::npos);
     std::string& p = out.Puffer();
-    p += fett ? "<w:r><w:rPr><w:b/></w:rPr>" : "<w:r>";
-    p += leer ? "<w:t xml:space=\"preserve\">" : "<w:t>";
+    p += fett ? "<w:r><w:rPr><w:b/></w:rPr>"sv : "<w:r>"sv;
+    p += leer ? "<w:t xml:space=\"preserve\">"sv : "<w:t>"sv;
     XmlAn(p, s);
-    p += "</w:t></w:r>";
+    p += "</w:t></w:r>"sv;
     out.Weiter();
 }
 
@@ -362,20 +378,20 @@ protected:
     // gives a cell properties of its own.
     void Zeilenmarkup(const Zeile& r) override {
         std::string& out = m_Out.Puffer();
-        out += "<w:tr>";
+        out += "<w:tr>"sv;
         for (std::size_t i = 0; i < m_nSpalten; ++i) {
             out += r.m_Strich[i] ? "<w:tc><w:tcPr><w:tcBorders><w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" "
                                    "w:color=\"000000\"/></w:tcBorders></w:tcPr>"
                                  : "<w:tc>";
             if (r.m_Zellen[i].empty()) {
-                out += "<w:p/></w:tc>";
+                out += "<w:p/></w:tc>"sv;
                 continue;
             }
-            out += i > 0 ? "<w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>" : "<w:p>";
+            out += i > 0 ? "<w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>"sv : "<w:p>"sv;
             DocxText(m_Out, r.m_Zellen[i], r.m_bFett);
-            out += "</w:p></w:tc>";
+            out += "</w:p></w:tc>"sv;
         }
-        out += "</w:tr>\n";
+        out += "</w:tr>\n"sv;
         m_Out.Weiter();
     }
 
