@@ -351,17 +351,20 @@ public:
 protected:
     void TabelleAnfang(bool umbruch) override {
         const int text = kTextspalte * 567 / 1000, betrag = Betragsspalte(m_nSpalten) * 567 / 1000;
+        // A page break is a paragraph of its own between the tables, too small to take a line:
+        // a break asked for inside a table's first cell is not taken by every word processor,
+        // and two tables without a paragraph between them become one.
+        if (umbruch)
+            m_Out << "<w:p><w:pPr><w:pageBreakBefore/><w:spacing w:before=\"0\" w:after=\"0\" w:line=\"20\" "
+                     "w:lineRule=\"exact\"/><w:rPr><w:sz w:val=\"2\"/></w:rPr></w:pPr></w:p>\n";
         m_Out << "<w:tbl><w:tblPr><w:tblW w:w=\"" << std::to_string(text + betrag * static_cast<int>(m_nSpalten - 1))
               << "\" w:type=\"dxa\"/><w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"" << m_Text << "\"/>";
         for (std::size_t i = 1; i < m_nSpalten; ++i) m_Out << "<w:gridCol w:w=\"" << m_Betrag << "\"/>";
         m_Out << "</w:tblGrid>\n";
-        // The currency heads the amount columns, again on every page the table runs onto. A page
-        // break is the first thing of the table after it, so that no paragraph of its own is
-        // left over on a page.
+        // The currency heads the amount columns, again on every page the table runs onto.
         m_Out << "<w:tr><w:trPr><w:tblHeader/></w:trPr>";
         for (std::size_t i = 0; i < m_nSpalten; ++i) {
             m_Out << "<w:tc><w:tcPr><w:tcW w:w=\"" << (i == 0 ? m_Text : m_Betrag) << "\" w:type=\"dxa\"/></w:tcPr><w:p><w:pPr>";
-            if (umbruch && i == 0) m_Out << "<w:pageBreakBefore/>";
             if (i == 0) {
                 m_Out << "</w:pPr></w:p></w:tc>";
             } else {

@@ -230,6 +230,45 @@ TEST_P(Dokument, PagesNumberedCurrencyHeadedNoEmptyLastPageShortWithoutSubLines)
     EXPECT_FALSE(Enthaelt(kurz, "700.000"));
 }
 
+// A page break of the sheet stands between two tables as a paragraph of its own: a word processor
+// that ignores a break asked for inside a table cell still starts the next table on a new page,
+// and the two tables do not run into one.
+TEST_P(Dokument, PageBreakIsAParagraphBetweenTwoTables) {
+    const int pos[] = {400, 500, 600, 700, 750, 800};
+    const int null[] = {0};
+    TFormatList formate;
+    formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, pos, 0, 0));
+    formate.SetFormat("Seitenumbruch", new TLineFFormatter("Seitenumbruch", 1, null, 0, 0));
+    TDataList blatt;
+    const auto zeile = [&](const char* format, std::vector<std::string> zellen) {
+        auto* z = new TLineWithFormatter;
+        z->SetFormatter(formate.GetFormat(format));
+        for (const std::string& c : zellen) *z << c;
+        return z;
+    };
+    blatt.Add(zeile("Standard", {"Erwerber A", "", "", "", "100"}));
+    blatt.Add(zeile("Seitenumbruch", {""}));
+    blatt.Add(zeile("Standard", {"Erwerber B", "", "", "", "200"}));
+    const bool odt = std::string(GetParam().m_Endung) == ".odt";
+    const auto absaetze = Schreibe(blatt, true, SteuerDokumentKopf{});
+    EXPECT_TRUE(Enthaelt(absaetze, "Erwerber A"));
+    EXPECT_TRUE(Enthaelt(absaetze, "Erwerber B"));
+    const auto teile = Teile(Datei("berechnung"));
+    const std::string text = Teil(teile, odt ? "content.xml" : "word/document.xml");
+    const std::string ende = odt ? "</table:table>" : "</w:tbl>", anfang = odt ? "<table:table " : "<w:tbl>";
+    const std::string umbruch = odt ? "text:style-name=\"Umbruch\"" : "<w:pageBreakBefore/>";
+    const std::size_t a = text.find("Erwerber A"), b = text.find("Erwerber B");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    const std::size_t zu = text.find(ende, a), auf = text.rfind(anfang, b), bruch = text.find(umbruch);
+    ASSERT_NE(zu, std::string::npos);
+    ASSERT_NE(auf, std::string::npos);
+    ASSERT_NE(bruch, std::string::npos);
+    EXPECT_LT(zu, bruch) << "der Umbruch steht in der ersten Tabelle";
+    EXPECT_LT(bruch, auf) << "der Umbruch steht in der zweiten Tabelle";
+    EXPECT_EQ(text.find(umbruch, bruch + 1), std::string::npos) << "ein Umbruch, nicht mehrere";
+}
+
 TEST_P(Dokument, EscapesSpecialCharactersAndKeepsUmlauts) {
     const int pos[] = {400, 500, 600, 700, 750, 800};
     TFormatList formate;
