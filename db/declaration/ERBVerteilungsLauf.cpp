@@ -2,6 +2,7 @@
 #include "ERBVerteilungsLauf.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
@@ -20,14 +21,14 @@ PtOid NamedId(const Ref& ref) {
     return e ? e->Elements().GetOidAt(0) : 0;
 }
 
-// True while a fetch through a reference of `ex` naming `oid` gives this very map: its object
-// is the one of that id in the extension's file and is neither deleted nor marked (a fetch
-// yields nothing for those), and no other map is shared over it (a fetch takes the first shared
-// map of the class).
-bool GibtReferenzWieder(MapBase* map, const ERBAnteilEx& ex, PtOid oid) {
+// True while a fetch through a reference of the extension `ex` (its object) naming `oid` gives
+// this very map: its object is the one of that id in the extension's file and is neither
+// deleted nor marked (a fetch yields nothing for those), and no other map is shared over it (a
+// fetch takes the first shared map of the class).
+bool GibtReferenzWieder(MapBase* map, const StFormularDimension* ex, PtOid oid) {
     const StFormularDimension* o = map ? map->GetObject() : nullptr;
-    if (!o || oid == 0 || o->GetOid() != oid || o->IsDeleted() || o->GetMarker() != 0) return false;
-    if (GetObjectBase(o) != GetObjectBase(ex.GetObject())) return false;
+    if (!o || !ex || oid == 0 || o->GetOid() != oid || o->IsDeleted() || o->GetMarker() != 0) return false;
+    if (GetObjectBase(o) != GetObjectBase(ex)) return false;
     int shared = 0;
     bool first = false;
     o->ForEachShared([&](void* p) {
@@ -35,6 +36,13 @@ bool GibtReferenzWieder(MapBase* map, const ERBAnteilEx& ex, PtOid oid) {
         if (shared++ == 0) first = p == map;
     });
     return shared == 1 && first;
+}
+// The index under which a record's objects keep the member `name` (its sub-object's dimension
+// index, its reference's entry); -1 when the layout has none.
+int MemberIndex(const kordavel::MapLayout& layout, const char* name) {
+    for (const kordavel::MemberDef& d : layout.members)
+        if (std::strcmp(d.name, name) == 0) return d.index;
+    return -1;
 }
 }  // namespace
 
@@ -84,7 +92,7 @@ ERBErben* ERBVerteilungsLauf::VorgemerkterErbe(ERBAnteil& share, bool berechnen)
     const PtOid oid = NamedId(ex->m_odErben);
     // Found by id, it may be a heir of another file: then the caller fetches it.
     Eintrag* e = oid ? m_Gesehen.Find(oid) : nullptr;
-    if (!e || e->objekt != e->heir->GetObject() || !GibtReferenzWieder(e->heir, *ex, oid)) return nullptr;
+    if (!e || e->objekt != e->heir->GetObject() || !GibtReferenzWieder(e->heir, ex->GetObject(), oid)) return nullptr;
     if (berechnen) e->berechnen = true;
     return e->heir;
 }
@@ -94,7 +102,23 @@ ERBVermoegensgegenstand* ERBVerteilungsLauf::GelesenerGegenstand(ERBAnteil& shar
     if (!m_bAbschluss || !ex) return nullptr;
     const PtOid oid = NamedId(ex->m_odVermoegensgegenstand);
     MapBase* item = oid ? m_Gegenstaende.Find(oid) : nullptr;
-    return GibtReferenzWieder(item, *ex, oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
+    return GibtReferenzWieder(item, ex->GetObject(), oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
+}
+
+ERBVermoegensgegenstand* ERBVerteilungsLauf::GelesenerGegenstand(const StFormularDimension& shareObjekt) {
+    if (!m_bAbschluss || m_Gegenstaende.Empty()) return nullptr;
+    // The extension as the share's map finds it (its sub-object by index), and the item its
+    // reference names as the extension's map binds it (the on-demand entry by index).
+    static const int kExtension = MemberIndex(ERBAnteil::Layout(), "m_pobjERBAnteilEx");
+    static const int kGegenstand = MemberIndex(ERBAnteilEx::Layout(), "m_odVermoegensgegenstand");
+    StFormularDimension* ex = nullptr;
+    if (const_cast<StFormularDimension&>(shareObjekt).GetDimension(ex, kExtension) != 0) return nullptr;
+    ex->Release(-1, -1);
+    // Only a reference dimension binds the references; its map would find no item otherwise.
+    const StSubObjectMengeEintrag* e = IsVerweisDimensionClass(ex->GetClassId()) ? ex->FindOnDemandEintrag(kGegenstand) : nullptr;
+    const PtOid oid = e ? e->Elements().GetOidAt(0) : 0;
+    MapBase* item = oid ? m_Gegenstaende.Find(oid) : nullptr;
+    return GibtReferenzWieder(item, ex, oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
 }
 
 void ERBVerteilungsLauf::GegenstandGelesen(ERBVermoegensgegenstand* item) {

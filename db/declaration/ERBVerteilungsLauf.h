@@ -50,6 +50,12 @@ public:
     // otherwise: the caller fetches it through the reference and hands it to GegenstandGelesen.
     ERBVermoegensgegenstand* GelesenerGegenstand(ERBAnteil& share);
     void GegenstandGelesen(ERBVermoegensgegenstand* item);
+    // The same for a share that has no map, by its object (the recompute reads thousands of
+    // them and makes no map for each): none also when the share's extension cannot be followed
+    // that way, and then the caller reads the share through its map.
+    ERBVermoegensgegenstand* GelesenerGegenstand(const StFormularDimension& shareObjekt);
+    // Whether the noted heirs are being recomputed (GelesenerGegenstand answers only then).
+    bool ImAbschluss() const { return m_bAbschluss; }
 
     // A division or recompute of the pass begins on `item`. When the pass moves on from one item
     // to another, the maps of the last item's shares go again where nothing else holds them and

@@ -175,6 +175,47 @@ TEST_P(DivisionPassTest, PassGivesTheStepByStepResults) {
     }
 }
 
+// A loaded declaration's shares have no maps until walked: the end of a pass reads their values
+// from their objects and makes none for them. On the same saved declarations, loaded anew for
+// each order, the pass gives the step-by-step results and stores the same heirs' amounts.
+TEST_P(DivisionPassTest, PassOverALoadedDeclarationGivesTheStepByStepResults) {
+    for (bool remove : {false, true}) {
+        for (bool divide : {false, true}) {
+            SCOPED_TRACE(std::string("seed ") + std::to_string(GetParam()) + (divide ? " divide+calc" : " calc") +
+                         (remove ? " with removals" : ""));
+            std::vector<double> amounts[2], stored[2];
+            for (Order order : {Order::kStepByStep, Order::kPass}) {
+                const int o = order == Order::kPass ? 1 : 0;
+                const std::string path =
+                    m_Dir + "/geladen-" + std::to_string(o) + std::to_string(divide) + std::to_string(remove) + ".kvdb";
+                PtBase db;
+                ASSERT_TRUE(db.Open(path).ok());
+                {
+                    ERBStErklAlternative alt(&db);
+                    Build(alt, GetParam());
+                    ASSERT_EQ(alt.StoreMap(1, 0), 0);
+                    db.SetRoot("alternative", alt.GetObject());
+                    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+                }
+                db.Close();
+                ASSERT_TRUE(db.Open(path, PtBase::kOpenExisting).ok());
+                {
+                    ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative")));
+                    ASSERT_EQ(alt.LoadAllMap(), 0);
+                    Recompute(alt, order, divide, remove);
+                    amounts[o] = Amounts(alt);
+                    stored[o] = StoredHeirAmounts(alt);
+                }
+                GetGlobalStoreList()->Clear();
+                db.Close();
+            }
+            ASSERT_EQ(amounts[0].size(), amounts[1].size());
+            for (size_t i = 0; i < amounts[0].size(); ++i) EXPECT_EQ(amounts[0][i], amounts[1][i]) << "amount " << i;
+            EXPECT_EQ(stored[0], stored[1]) << "the heirs are stored at the end of the pass";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(RandomDeclarations, DivisionPassTest, ::testing::Range(1u, 41u),
                          [](const auto& i) { return "Saat" + std::to_string(i.param); });
 
