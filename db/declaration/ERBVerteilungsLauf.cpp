@@ -56,11 +56,40 @@ ERBVerteilungsLauf::~ERBVerteilungsLauf() {
 void ERBVerteilungsLauf::Gegenstand(ERBVermoegensgegenstand* item) {
     if (!item || item == m_pLetzterGegenstand || !item->IsLayerOwned()) return;
     if (auto* letzter = static_cast<ERBVermoegensgegenstand*>(m_pLetzterGegenstand)) {
+        WartendeSpeichern();
         letzter->m_objSetERBAnteil.LetGoStored();
         MapBase::ReleaseLayerRef(letzter);
     }
     MapBase::AcquireLayerRef(item);
     m_pLetzterGegenstand = item;
+}
+
+bool ERBVerteilungsLauf::SpaeterSpeichern(const ERBVermoegensgegenstand* item, MapBase* share) {
+    // Not while the heirs are recomputed: the pass has moved on from every item then.
+    if (!item || item != m_pLetzterGegenstand || m_bAbschluss || !share || !share->IsLayerOwned()) return false;
+    MapBase::AcquireLayerRef(share);  // a share removed meanwhile keeps its map until then
+    m_Wartend.push_back(share);
+    return true;
+}
+
+void ERBVerteilungsLauf::WartendeSpeichern() {
+    if (m_Wartend.empty()) return;
+    std::vector<MapBase*> wartend = std::move(m_Wartend);
+    m_Wartend.clear();
+    // A share divided and then recomputed waits twice: it is stored once, in the order the
+    // shares first waited (by address, the first of each).
+    std::vector<std::pair<MapBase*, size_t>> erste(wartend.size());
+    for (size_t i = 0; i < wartend.size(); ++i) erste[i] = {wartend[i], i};
+    std::sort(erste.begin(), erste.end());
+    std::vector<bool> speichern(wartend.size(), false);
+    for (size_t i = 0; i < erste.size(); ++i)
+        if (i == 0 || erste[i].first != erste[i - 1].first) speichern[erste[i].second] = true;
+    for (size_t i = 0; i < wartend.size(); ++i) {
+        const StFormularDimension* o = wartend[i]->GetObject();
+        // A share removed meanwhile is not stored (nor one whose object went with a save).
+        if (speichern[i] && o && !o->IsDeleted()) wartend[i]->StoreMap(1, 0);
+    }
+    for (MapBase* share : wartend) MapBase::ReleaseLayerRef(share);
 }
 
 bool ERBVerteilungsLauf::Vormerken(ERBErben* heir, bool berechnen) {
@@ -132,6 +161,8 @@ void ERBVerteilungsLauf::GegenstaendeFreigeben() {
 }
 
 void ERBVerteilungsLauf::Abschliessen() {
+    // The heirs read their shares as stored, and a caller may save after this.
+    WartendeSpeichern();
     // The items read here are remembered only while the heirs are recomputed: what the pass
     // does afterwards may change them.
     m_bAbschluss = true;

@@ -64,6 +64,13 @@ public:
     // fresh memory, which costs more than making a map anew.
     void Gegenstand(ERBVermoegensgegenstand* item);
 
+    // Whether the store of a share of `item` (a division's or a recompute's) may wait until the
+    // pass moves on from the item: it may while the item is the one begun last (Gegenstand). A
+    // division and the recompute that follows it then store each share once, not twice. The
+    // pass keeps the share's map and stores it when it moves on to another item, and when it
+    // recomputes its heirs (Abschliessen) or ends. False: the caller stores the share at once.
+    bool SpaeterSpeichern(const ERBVermoegensgegenstand* item, MapBase* share);
+
     // Whether the shares of a heir or an item (by its object) were all read in this pass: a
     // record once read stays in memory, so a removal that reads them all before it changes
     // anything need not read them again for each share it removes.
@@ -74,6 +81,8 @@ public:
 
 private:
     void GegenstaendeFreigeben();
+    // Stores the shares whose store waits (SpaeterSpeichern), each once, and lets go of them.
+    void WartendeSpeichern();
 
     bool m_bAbschluss = false;  // the noted heirs are being recomputed
     struct Eintrag {
@@ -91,6 +100,7 @@ private:
     std::unordered_set<const StFormularDimension*> m_AnteileGelesen;
     OidMap<MapBase> m_Gegenstaende;           // items read by the recompute (by id, the first file's only), kept alive until its end
     MapBase* m_pLetzterGegenstand = nullptr;  // the item begun last, kept alive until the next one
+    std::vector<MapBase*> m_Wartend;          // shares of that item whose store waits, kept alive until stored
 };
 
 class ERBVermoegensgegenstand;

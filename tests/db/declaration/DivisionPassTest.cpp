@@ -106,6 +106,19 @@ std::vector<double> StoredHeirAmounts(ERBStErklAlternative& alt) {
     return out;
 }
 
+// What the shares store: each share's values as written into its object, heir by heir. A pass
+// stores the shares of an item when it moves on from it or ends, never fewer than step by step.
+std::vector<double> StoredShareAmounts(ERBStErklAlternative& alt) {
+    std::vector<double> out;
+    erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+        erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& s) {
+            const StFormularDimension* o = s.GetObject();
+            out.insert(out.end(), {o->GetBetrag(0), o->GetBetrag(1), o->GetProzent(0), o->IsQueued() ? 1.0 : 0.0});
+        });
+    });
+    return out;
+}
+
 enum class Order { kStepByStep, kPass };
 
 // One heir and the first item go with their shares: in a pass, while it runs, after the pass has
@@ -171,6 +184,7 @@ TEST_P(DivisionPassTest, PassGivesTheStepByStepResults) {
                 EXPECT_EQ(a[i], b[i]) << "seed " << GetParam() << (divide ? " divide+calc" : " calc") << (remove ? " with removals" : "")
                                       << ", amount " << i;
             EXPECT_EQ(StoredHeirAmounts(stepwise), StoredHeirAmounts(pass)) << "the heirs are stored at the end of the pass";
+            EXPECT_EQ(StoredShareAmounts(stepwise), StoredShareAmounts(pass)) << "every share is stored by the end of the pass";
         }
     }
 }
@@ -183,7 +197,7 @@ TEST_P(DivisionPassTest, PassOverALoadedDeclarationGivesTheStepByStepResults) {
         for (bool divide : {false, true}) {
             SCOPED_TRACE(std::string("seed ") + std::to_string(GetParam()) + (divide ? " divide+calc" : " calc") +
                          (remove ? " with removals" : ""));
-            std::vector<double> amounts[2], stored[2];
+            std::vector<double> amounts[2], stored[2], shares[2];
             for (Order order : {Order::kStepByStep, Order::kPass}) {
                 const int o = order == Order::kPass ? 1 : 0;
                 const std::string path =
@@ -205,6 +219,7 @@ TEST_P(DivisionPassTest, PassOverALoadedDeclarationGivesTheStepByStepResults) {
                     Recompute(alt, order, divide, remove);
                     amounts[o] = Amounts(alt);
                     stored[o] = StoredHeirAmounts(alt);
+                    shares[o] = StoredShareAmounts(alt);
                 }
                 GetGlobalStoreList()->Clear();
                 db.Close();
@@ -212,6 +227,7 @@ TEST_P(DivisionPassTest, PassOverALoadedDeclarationGivesTheStepByStepResults) {
             ASSERT_EQ(amounts[0].size(), amounts[1].size());
             for (size_t i = 0; i < amounts[0].size(); ++i) EXPECT_EQ(amounts[0][i], amounts[1][i]) << "amount " << i;
             EXPECT_EQ(stored[0], stored[1]) << "the heirs are stored at the end of the pass";
+            EXPECT_EQ(shares[0], shares[1]) << "every share is stored by the end of the pass";
         }
     }
 }
