@@ -201,6 +201,7 @@ bool ERBAnteilIndex::Aktuell() const {
 // Walks the list as the division's own walk does: a position that yields no share ends it.
 void ERBAnteilIndex::Aufbauen() {
     m_Position.Clear();
+    if (const PtOidList* ids = ShareIds(m_pItem)) m_Position.Reserve(ids->size());
     ERBAnteil* share = nullptr;
     int i = 0;
     for (; m_pItem->m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
@@ -272,8 +273,15 @@ int ERBAnteilIndex::Positionen::Finden(std::int64_t id) const {
     }
 }
 
-void ERBAnteilIndex::Positionen::Wachsen() {
-    std::vector<Slot> alt(std::max<std::size_t>(64, m_Slots.size() * 2), Slot{kLeer, 0});
+void ERBAnteilIndex::Positionen::Reserve(std::size_t n) {
+    // At most half full, as Merken keeps it.
+    std::size_t slots = 64;
+    while (slots < 2 * (n + 1)) slots *= 2;
+    if (slots > m_Slots.size()) Wachsen(slots);
+}
+
+void ERBAnteilIndex::Positionen::Wachsen(std::size_t mindestens) {
+    std::vector<Slot> alt(std::max(mindestens, m_Slots.size() * 2), Slot{kLeer, 0});
     alt.swap(m_Slots);
     m_nAnzahl = 0;
     for (const Slot& s : alt)

@@ -140,6 +140,8 @@ private:
     class Positionen {
     public:
         void Clear();
+        // Room for `n` ids without growing: an item's division notes one for every heir.
+        void Reserve(std::size_t n);
         // Notes the position, unless the id has one already.
         void Merken(std::int64_t id, int position);
         // The position noted for the id; -1 without one.
@@ -152,7 +154,7 @@ private:
             int position;
         };
         std::size_t Start(std::int64_t id) const;
-        void Wachsen();
+        void Wachsen(std::size_t mindestens = 64);
         std::vector<Slot> m_Slots;
         std::size_t m_nAnzahl = 0;
     };
