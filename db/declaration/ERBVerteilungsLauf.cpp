@@ -67,6 +67,9 @@ void ERBVerteilungsLauf::Gegenstand(ERBVermoegensgegenstand* item) {
 bool ERBVerteilungsLauf::SpaeterSpeichern(const ERBVermoegensgegenstand* item, MapBase* share) {
     // Not while the heirs are recomputed: the pass has moved on from every item then.
     if (!item || item != m_pLetzterGegenstand || m_bAbschluss || !share || !share->IsLayerOwned()) return false;
+    // A division and a recompute note each share once: a caller that recomputes the same item
+    // over and over gets its shares stored on the way, so the list never outgrows the item.
+    if (m_Wartend.size() >= 2 * static_cast<size_t>(item->m_objSetERBAnteil.GetNum()) + 16) WartendeSpeichern();
     MapBase::AcquireLayerRef(share);  // a share removed meanwhile keeps its map until then
     m_Wartend.push_back(share);
     return true;

@@ -70,6 +70,8 @@ public:
     // pass keeps the share's map and stores it when it moves on to another item, and when it
     // recomputes its heirs (Abschliessen) or ends. False: the caller stores the share at once.
     bool SpaeterSpeichern(const ERBVermoegensgegenstand* item, MapBase* share);
+    // How many such stores wait (a share waiting twice counts twice).
+    std::size_t WartendeAnteile() const { return m_Wartend.size(); }
 
     // Whether the shares of a heir or an item (by its object) were all read in this pass: a
     // record once read stays in memory, so a removal that reads them all before it changes

@@ -301,6 +301,40 @@ TEST_F(DivisionPassBasics, SharesPastTheFirstRecordsLieInTheRegions) {
     EXPECT_EQ(inRegions, shares);
 }
 
+// Within a pass the shares of the item it works on are stored when it moves on; an item
+// recomputed over and over without moving on gets its shares stored on the way, and at the end
+// every share's object holds the last division. Hand working: 1,000 + i among three heirs by
+// thirds, rounded down: at i = 199, 1,199 / 3 = 399.67 → 399.
+TEST_F(DivisionPassBasics, ItemRecomputedOverAndOverKeepsFewStoresWaiting) {
+    ERBStErklAlternative alt(&m_Db);
+    for (int h = 0; h < 3; ++h) {
+        auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+        heir->m_nZaehler = 1;
+        heir->m_nNenner = 3;
+    }
+    auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+    item->m_Bezeichnung = "Girokonto";
+    item->m_Wert = 1000;
+    alt.DivideVGtoErben(item);
+    item->Calc();
+    {
+        ERBVerteilungsLauf lauf;
+        for (int i = 0; i < 200; ++i) {
+            item->m_Wert = 1000 + i;
+            ASSERT_EQ(item->Calc(&lauf), 0);
+            EXPECT_LE(lauf.WartendeAnteile(), 2u * 3u + 16u) << "recompute " << i;
+        }
+        EXPECT_GT(lauf.WartendeAnteile(), 0u) << "the last recompute's stores wait for the pass to move on";
+    }
+    int shares = 0;
+    erbalt::ForEach<ERBAnteil>(item->m_objSetERBAnteil, [&](ERBAnteil& s) {
+        ++shares;
+        EXPECT_EQ(s.m_Anteilwert, 399.0);
+        EXPECT_EQ(s.GetObject()->GetBetrag(0), 399.0) << "stored when the pass ended";
+    });
+    EXPECT_EQ(shares, 3);
+}
+
 // A heir that the sets do not hold (the caller's own map) is recomputed at once, even in a pass.
 TEST_F(DivisionPassBasics, PassLeavesACallersOwnHeirMapToTheCaller) {
     ERBErben heir(&m_Db);
