@@ -4,6 +4,7 @@
 // expressed in the other currency (to the cent); only RemoveERBAnteil stores the acquirer.
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
@@ -66,6 +67,63 @@ int KindZeile(const PtDate& birth, const PtDate& taxDate) {
 
 std::atomic<long long> g_AnteileNeuberechnet{0};
 
+// The other acquisitions of a heir, share by share in the order of its shares.
+struct SonstigeErwerbe {
+    double vermaechtnis = 0;
+    double zugDritter = 0;
+    void Anteil(const ERBVermoegensgegenstand& item, bool fest, double prozent) {
+        if (item.m_bVertragZugDritter != 0) {
+            // A contract in favour of a third party: the full value, whatever the share.
+            zugDritter += item.m_Wert;
+        } else if (fest) {
+            const double a = item.m_Wert * prozent / 100;
+            if (IsSchuldPosten(item.m_Bezeichnung))
+                vermaechtnis -= a;
+            else
+                vermaechtnis += a;
+        }
+    }
+};
+
+// The index under which the objects of `layout` keep the percentage member `name`.
+int ProzentIndex(const kordavel::MapLayout& layout, const char* name) {
+    for (const kordavel::MemberDef& d : layout.members)
+        if (d.kind == kordavel::MemberKind::kPROZENT && std::strcmp(d.name, name) == 0) return d.index;
+    return -1;
+}
+
+// Walks the heir's shares as a read walk does, for the recompute at the end of a pass: a share
+// without a map whose item the pass has read goes to `werte` with its stored values (the item,
+// whether it is fixed, its percentage), every other one to `nimm` through its map (one open
+// already, or one made and let go again). 0, or the read error that stopped the walk.
+template <class Nimm, class Werte>
+int AnteileOhneMapsLesen(ERBAnteilSet& shares, ERBVerteilungsLauf& lauf, Nimm nimm, Werte werte) {
+    static const int kSonstig = kordavel::BetragIndex(ERBAnteil::Layout(), "m_SonstigerErwerb");
+    static const int kProzent = ProzentIndex(ERBAnteil::Layout(), "m_Anteilprozent");
+    for (int k = 0;; ++k) {
+        MapBase* map = nullptr;
+        const StFormularDimension* objekt = nullptr;
+        if (const int rc = shares.PeekElement(k, map, objekt); rc != 0) return rc == kMapSetEnde ? 0 : rc;
+        if (map) {
+            nimm(*static_cast<ERBAnteil*>(map));
+            continue;
+        }
+        if (!objekt) continue;  // a marked share
+        if (const ERBVermoegensgegenstand* item = lauf.GelesenerGegenstand(*objekt)) {
+            // As ERBAnteil::IsFixed reads it from the map.
+            const double sonstig = objekt->GetBetrag(kSonstig);
+            const bool fest = sonstig != 0.0 || (objekt->GetFlagWord(FT_BETRAG, kSonstig, 0) & kMemberFlagGetippteNull) != 0;
+            werte(*item, fest, objekt->GetProzent(kProzent));
+            continue;
+        }
+        bool opened = false;
+        if (const int rc = shares.baseGetToRead(map, k, opened); rc != 0) return rc == kMapSetEnde ? 0 : rc;
+        if (!map) continue;
+        nimm(*static_cast<ERBAnteil*>(map));
+        shares.baseUngetRead(map, opened);
+    }
+}
+
 }  // namespace
 
 long long ERBErben::AnteileNeuberechnet() { return g_AnteileNeuberechnet.load(std::memory_order_relaxed); }
@@ -80,12 +138,10 @@ int ERBErben::CalcAnrechenbareAuslErbschaftssteuer() {
 }
 
 int ERBErben::CalcSonstigeErwerbe(ERBVerteilungsLauf* lauf) {
-    double vermaechtnis = 0;
-    double zugDritter = 0;
+    SonstigeErwerbe summen;
     int itemRc = 0;
     long long gelesen = 0;
-    // Only reads the shares: a loaded heir's shares need no map kept for this.
-    const int rc = m_objSetERBAnteil.ReadEach([&](ERBAnteil& share) {
+    auto nimm = [&](ERBAnteil& share) {
         ++gelesen;
         ERBAnteilEx* ex = share.m_pobjERBAnteilEx;
         if (itemRc != 0 || !ex) return;
@@ -103,22 +159,21 @@ int ERBErben::CalcSonstigeErwerbe(ERBVerteilungsLauf* lauf) {
             if (!item) return;
             if (lauf) lauf->GegenstandGelesen(item);
         }
-        if (item->m_bVertragZugDritter != 0) {
-            // A contract in favour of a third party: the full value, whatever the share.
-            zugDritter += item->m_Wert;
-        } else if (share.IsFixed()) {
-            const double a = item->m_Wert * share.m_Anteilprozent / 100;
-            if (IsSchuldPosten(item->m_Bezeichnung))
-                vermaechtnis -= a;
-            else
-                vermaechtnis += a;
-        }
-    });
+        summen.Anteil(*item, share.IsFixed(), share.m_Anteilprozent);
+    };
+    auto werte = [&](const ERBVermoegensgegenstand& item, bool fest, double prozent) {
+        ++gelesen;
+        if (itemRc == 0) summen.Anteil(item, fest, prozent);
+    };
+    // Only reads the shares: a loaded heir's shares need no map kept for this, and at the end of
+    // a pass those without a map get none made (their values are read from their objects).
+    const int rc =
+        lauf && lauf->ImAbschluss() ? AnteileOhneMapsLesen(m_objSetERBAnteil, *lauf, nimm, werte) : m_objSetERBAnteil.ReadEach(nimm);
     g_AnteileNeuberechnet.fetch_add(gelesen, std::memory_order_relaxed);
     if (rc != 0) return rc;
     if (itemRc != 0) return itemRc;
-    m_ErwerbZugDritter = zugDritter;
-    m_ErwerbVermaechtnis = vermaechtnis + m_ErwerbUntervermaechtnis;
+    m_ErwerbZugDritter = summen.zugDritter;
+    m_ErwerbVermaechtnis = summen.vermaechtnis + m_ErwerbUntervermaechtnis;
     return 0;
 }
 

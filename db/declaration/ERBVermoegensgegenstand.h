@@ -44,8 +44,9 @@ public:
     int Calc(ERBVerteilungsLauf* lauf = nullptr);
     // 0, or kMapSetLesefehler (the item's quota base and undivided amount then stay as they were).
     int UpdateSonstigerErwerb(ERBVerteilungsLauf* lauf = nullptr);
-    // 0, or kMapSetLesefehler when a share could not be read.
-    int UpdateERBAnteile();
+    // 0, or kMapSetLesefehler when a share could not be read. Within the pass `lauf` the shares
+    // of the item it works on are stored when it moves on (ERBVerteilungsLauf::SpaeterSpeichern).
+    int UpdateERBAnteile(ERBVerteilungsLauf* lauf = nullptr);
     // Creates, updates or removes the heir's share by the heir's quota; under a contract for a
     // third party it changes no share and makes none. 0; kMapSetLesefehler when a share could
     // not be read (then nothing is changed: the unreadable share may be the heir's own). The

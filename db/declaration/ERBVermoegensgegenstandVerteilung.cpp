@@ -137,7 +137,7 @@ int ERBVermoegensgegenstand::Calc(ERBVerteilungsLauf* lauf) {
     lauf->Gegenstand(this);
     const int rc = UpdateSonstigerErwerb(lauf);
     if (rc != 0) return rc;
-    return UpdateERBAnteile();
+    return UpdateERBAnteile(lauf);
 }
 
 // First pass: fixed shares take their own percentage of the value and leave the quota base;
@@ -186,14 +186,14 @@ int ERBVermoegensgegenstand::UpdateSonstigerErwerb(ERBVerteilungsLauf* lauf) {
 
 // Second pass: the rest of the value by quota over the quota base, rounded down; what the
 // rounding leaves over goes to no one. Fixed shares keep their amount unrounded.
-int ERBVermoegensgegenstand::UpdateERBAnteile() {
+int ERBVermoegensgegenstand::UpdateERBAnteile(ERBVerteilungsLauf* lauf) {
     return m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
         share.m_Anteilwert = QuotaValue(*this, share.m_Anteilprozent);
         if (share.m_SonstigerErwerb != 0.0) {
             share.m_Anteilwert = share.m_SonstigerErwerb;
             share.MarkFixedAtZero(false);  // the amount marks the share again
         }
-        share.StoreMap(1, 0);
+        if (!lauf || !lauf->SpaeterSpeichern(this, &share)) share.StoreMap(1, 0);
     });
 }
 
@@ -272,7 +272,7 @@ int ERBVermoegensgegenstand::UpdateErwerberanteil(ERBErben* heir, ERBAnteilIndex
     if (!share->IsFixed()) {
         share->m_Anteilprozent = QuotaPercent(heir);
         share->m_Anteilwert = QuotaValue(*this, share->m_Anteilprozent);
-        share->StoreMap(1, 0);
+        if (!lauf || !lauf->SpaeterSpeichern(this, share)) share->StoreMap(1, 0);
     }
     if (fetched) m_objSetERBAnteil.Unget(share);
     return 0;

@@ -2,6 +2,7 @@
 #include "ERBVerteilungsLauf.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
@@ -20,14 +21,14 @@ PtOid NamedId(const Ref& ref) {
     return e ? e->Elements().GetOidAt(0) : 0;
 }
 
-// True while a fetch through a reference of `ex` naming `oid` gives this very map: its object
-// is the one of that id in the extension's file and is neither deleted nor marked (a fetch
-// yields nothing for those), and no other map is shared over it (a fetch takes the first shared
-// map of the class).
-bool GibtReferenzWieder(MapBase* map, const ERBAnteilEx& ex, PtOid oid) {
+// True while a fetch through a reference of the extension `ex` (its object) naming `oid` gives
+// this very map: its object is the one of that id in the extension's file and is neither
+// deleted nor marked (a fetch yields nothing for those), and no other map is shared over it (a
+// fetch takes the first shared map of the class).
+bool GibtReferenzWieder(MapBase* map, const StFormularDimension* ex, PtOid oid) {
     const StFormularDimension* o = map ? map->GetObject() : nullptr;
-    if (!o || oid == 0 || o->GetOid() != oid || o->IsDeleted() || o->GetMarker() != 0) return false;
-    if (GetObjectBase(o) != GetObjectBase(ex.GetObject())) return false;
+    if (!o || !ex || oid == 0 || o->GetOid() != oid || o->IsDeleted() || o->GetMarker() != 0) return false;
+    if (GetObjectBase(o) != GetObjectBase(ex)) return false;
     int shared = 0;
     bool first = false;
     o->ForEachShared([&](void* p) {
@@ -35,6 +36,13 @@ bool GibtReferenzWieder(MapBase* map, const ERBAnteilEx& ex, PtOid oid) {
         if (shared++ == 0) first = p == map;
     });
     return shared == 1 && first;
+}
+// The index under which a record's objects keep the member `name` (its sub-object's dimension
+// index, its reference's entry); -1 when the layout has none.
+int MemberIndex(const kordavel::MapLayout& layout, const char* name) {
+    for (const kordavel::MemberDef& d : layout.members)
+        if (std::strcmp(d.name, name) == 0) return d.index;
+    return -1;
 }
 }  // namespace
 
@@ -48,11 +56,43 @@ ERBVerteilungsLauf::~ERBVerteilungsLauf() {
 void ERBVerteilungsLauf::Gegenstand(ERBVermoegensgegenstand* item) {
     if (!item || item == m_pLetzterGegenstand || !item->IsLayerOwned()) return;
     if (auto* letzter = static_cast<ERBVermoegensgegenstand*>(m_pLetzterGegenstand)) {
+        WartendeSpeichern();
         letzter->m_objSetERBAnteil.LetGoStored();
         MapBase::ReleaseLayerRef(letzter);
     }
     MapBase::AcquireLayerRef(item);
     m_pLetzterGegenstand = item;
+}
+
+bool ERBVerteilungsLauf::SpaeterSpeichern(const ERBVermoegensgegenstand* item, MapBase* share) {
+    // Not while the heirs are recomputed: the pass has moved on from every item then.
+    if (!item || item != m_pLetzterGegenstand || m_bAbschluss || !share || !share->IsLayerOwned()) return false;
+    // A division and a recompute note each share once: a caller that recomputes the same item
+    // over and over gets its shares stored on the way, so the list never outgrows the item.
+    if (m_Wartend.size() >= 2 * static_cast<size_t>(item->m_objSetERBAnteil.GetNum()) + 16) WartendeSpeichern();
+    MapBase::AcquireLayerRef(share);  // a share removed meanwhile keeps its map until then
+    m_Wartend.push_back(share);
+    return true;
+}
+
+void ERBVerteilungsLauf::WartendeSpeichern() {
+    if (m_Wartend.empty()) return;
+    std::vector<MapBase*> wartend = std::move(m_Wartend);
+    m_Wartend.clear();
+    // A share divided and then recomputed waits twice: it is stored once, in the order the
+    // shares first waited (by address, the first of each).
+    std::vector<std::pair<MapBase*, size_t>> erste(wartend.size());
+    for (size_t i = 0; i < wartend.size(); ++i) erste[i] = {wartend[i], i};
+    std::sort(erste.begin(), erste.end());
+    std::vector<bool> speichern(wartend.size(), false);
+    for (size_t i = 0; i < erste.size(); ++i)
+        if (i == 0 || erste[i].first != erste[i - 1].first) speichern[erste[i].second] = true;
+    for (size_t i = 0; i < wartend.size(); ++i) {
+        const StFormularDimension* o = wartend[i]->GetObject();
+        // A share removed meanwhile is not stored (nor one whose object went with a save).
+        if (speichern[i] && o && !o->IsDeleted()) wartend[i]->StoreMap(1, 0);
+    }
+    for (MapBase* share : wartend) MapBase::ReleaseLayerRef(share);
 }
 
 bool ERBVerteilungsLauf::Vormerken(ERBErben* heir, bool berechnen) {
@@ -84,7 +124,7 @@ ERBErben* ERBVerteilungsLauf::VorgemerkterErbe(ERBAnteil& share, bool berechnen)
     const PtOid oid = NamedId(ex->m_odErben);
     // Found by id, it may be a heir of another file: then the caller fetches it.
     Eintrag* e = oid ? m_Gesehen.Find(oid) : nullptr;
-    if (!e || e->objekt != e->heir->GetObject() || !GibtReferenzWieder(e->heir, *ex, oid)) return nullptr;
+    if (!e || e->objekt != e->heir->GetObject() || !GibtReferenzWieder(e->heir, ex->GetObject(), oid)) return nullptr;
     if (berechnen) e->berechnen = true;
     return e->heir;
 }
@@ -94,7 +134,23 @@ ERBVermoegensgegenstand* ERBVerteilungsLauf::GelesenerGegenstand(ERBAnteil& shar
     if (!m_bAbschluss || !ex) return nullptr;
     const PtOid oid = NamedId(ex->m_odVermoegensgegenstand);
     MapBase* item = oid ? m_Gegenstaende.Find(oid) : nullptr;
-    return GibtReferenzWieder(item, *ex, oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
+    return GibtReferenzWieder(item, ex->GetObject(), oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
+}
+
+ERBVermoegensgegenstand* ERBVerteilungsLauf::GelesenerGegenstand(const StFormularDimension& shareObjekt) {
+    if (!m_bAbschluss || m_Gegenstaende.Empty()) return nullptr;
+    // The extension as the share's map finds it (its sub-object by index), and the item its
+    // reference names as the extension's map binds it (the on-demand entry by index).
+    static const int kExtension = MemberIndex(ERBAnteil::Layout(), "m_pobjERBAnteilEx");
+    static const int kGegenstand = MemberIndex(ERBAnteilEx::Layout(), "m_odVermoegensgegenstand");
+    StFormularDimension* ex = nullptr;
+    if (const_cast<StFormularDimension&>(shareObjekt).GetDimension(ex, kExtension) != 0) return nullptr;
+    ex->Release(-1, -1);
+    // Only a reference dimension binds the references; its map would find no item otherwise.
+    const StSubObjectMengeEintrag* e = IsVerweisDimensionClass(ex->GetClassId()) ? ex->FindOnDemandEintrag(kGegenstand) : nullptr;
+    const PtOid oid = e ? e->Elements().GetOidAt(0) : 0;
+    MapBase* item = oid ? m_Gegenstaende.Find(oid) : nullptr;
+    return GibtReferenzWieder(item, ex, oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
 }
 
 void ERBVerteilungsLauf::GegenstandGelesen(ERBVermoegensgegenstand* item) {
@@ -108,6 +164,8 @@ void ERBVerteilungsLauf::GegenstaendeFreigeben() {
 }
 
 void ERBVerteilungsLauf::Abschliessen() {
+    // The heirs read their shares as stored, and a caller may save after this.
+    WartendeSpeichern();
     // The items read here are remembered only while the heirs are recomputed: what the pass
     // does afterwards may change them.
     m_bAbschluss = true;
@@ -146,6 +204,7 @@ bool ERBAnteilIndex::Aktuell() const {
 // Walks the list as the division's own walk does: a position that yields no share ends it.
 void ERBAnteilIndex::Aufbauen() {
     m_Position.Clear();
+    if (const PtOidList* ids = ShareIds(m_pItem)) m_Position.Reserve(ids->size());
     ERBAnteil* share = nullptr;
     int i = 0;
     for (; m_pItem->m_objSetERBAnteil.Get(share, i) == 0 && share; ++i) {
@@ -217,8 +276,15 @@ int ERBAnteilIndex::Positionen::Finden(std::int64_t id) const {
     }
 }
 
-void ERBAnteilIndex::Positionen::Wachsen() {
-    std::vector<Slot> alt(std::max<std::size_t>(64, m_Slots.size() * 2), Slot{kLeer, 0});
+void ERBAnteilIndex::Positionen::Reserve(std::size_t n) {
+    // At most half full, as Merken keeps it.
+    std::size_t slots = 64;
+    while (slots < 2 * (n + 1)) slots *= 2;
+    if (slots > m_Slots.size()) Wachsen(slots);
+}
+
+void ERBAnteilIndex::Positionen::Wachsen(std::size_t mindestens) {
+    std::vector<Slot> alt(std::max(mindestens, m_Slots.size() * 2), Slot{kLeer, 0});
     alt.swap(m_Slots);
     m_nAnzahl = 0;
     for (const Slot& s : alt)

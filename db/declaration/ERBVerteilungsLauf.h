@@ -50,6 +50,12 @@ public:
     // otherwise: the caller fetches it through the reference and hands it to GegenstandGelesen.
     ERBVermoegensgegenstand* GelesenerGegenstand(ERBAnteil& share);
     void GegenstandGelesen(ERBVermoegensgegenstand* item);
+    // The same for a share that has no map, by its object (the recompute reads thousands of
+    // them and makes no map for each): none also when the share's extension cannot be followed
+    // that way, and then the caller reads the share through its map.
+    ERBVermoegensgegenstand* GelesenerGegenstand(const StFormularDimension& shareObjekt);
+    // Whether the noted heirs are being recomputed (GelesenerGegenstand answers only then).
+    bool ImAbschluss() const { return m_bAbschluss; }
 
     // A division or recompute of the pass begins on `item`. When the pass moves on from one item
     // to another, the maps of the last item's shares go again where nothing else holds them and
@@ -57,6 +63,15 @@ public:
     // declaration would otherwise keep a map for every share of every item until the save, in
     // fresh memory, which costs more than making a map anew.
     void Gegenstand(ERBVermoegensgegenstand* item);
+
+    // Whether the store of a share of `item` (a division's or a recompute's) may wait until the
+    // pass moves on from the item: it may while the item is the one begun last (Gegenstand). A
+    // division and the recompute that follows it then store each share once, not twice. The
+    // pass keeps the share's map and stores it when it moves on to another item, and when it
+    // recomputes its heirs (Abschliessen) or ends. False: the caller stores the share at once.
+    bool SpaeterSpeichern(const ERBVermoegensgegenstand* item, MapBase* share);
+    // How many such stores wait (a share waiting twice counts twice).
+    std::size_t WartendeAnteile() const { return m_Wartend.size(); }
 
     // Whether the shares of a heir or an item (by its object) were all read in this pass: a
     // record once read stays in memory, so a removal that reads them all before it changes
@@ -68,6 +83,8 @@ public:
 
 private:
     void GegenstaendeFreigeben();
+    // Stores the shares whose store waits (SpaeterSpeichern), each once, and lets go of them.
+    void WartendeSpeichern();
 
     bool m_bAbschluss = false;  // the noted heirs are being recomputed
     struct Eintrag {
@@ -85,6 +102,7 @@ private:
     std::unordered_set<const StFormularDimension*> m_AnteileGelesen;
     OidMap<MapBase> m_Gegenstaende;           // items read by the recompute (by id, the first file's only), kept alive until its end
     MapBase* m_pLetzterGegenstand = nullptr;  // the item begun last, kept alive until the next one
+    std::vector<MapBase*> m_Wartend;          // shares of that item whose store waits, kept alive until stored
 };
 
 class ERBVermoegensgegenstand;
@@ -124,6 +142,8 @@ private:
     class Positionen {
     public:
         void Clear();
+        // Room for `n` ids without growing: an item's division notes one for every heir.
+        void Reserve(std::size_t n);
         // Notes the position, unless the id has one already.
         void Merken(std::int64_t id, int position);
         // The position noted for the id; -1 without one.
@@ -136,7 +156,7 @@ private:
             int position;
         };
         std::size_t Start(std::int64_t id) const;
-        void Wachsen();
+        void Wachsen(std::size_t mindestens = 64);
         std::vector<Slot> m_Slots;
         std::size_t m_nAnzahl = 0;
     };

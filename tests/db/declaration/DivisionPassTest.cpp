@@ -106,6 +106,19 @@ std::vector<double> StoredHeirAmounts(ERBStErklAlternative& alt) {
     return out;
 }
 
+// What the shares store: each share's values as written into its object, heir by heir. A pass
+// stores the shares of an item when it moves on from it or ends, never fewer than step by step.
+std::vector<double> StoredShareAmounts(ERBStErklAlternative& alt) {
+    std::vector<double> out;
+    erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
+        erbalt::ForEach<ERBAnteil>(heir.m_objSetERBAnteil, [&](ERBAnteil& s) {
+            const StFormularDimension* o = s.GetObject();
+            out.insert(out.end(), {o->GetBetrag(0), o->GetBetrag(1), o->GetProzent(0), o->IsQueued() ? 1.0 : 0.0});
+        });
+    });
+    return out;
+}
+
 enum class Order { kStepByStep, kPass };
 
 // One heir and the first item go with their shares: in a pass, while it runs, after the pass has
@@ -171,6 +184,50 @@ TEST_P(DivisionPassTest, PassGivesTheStepByStepResults) {
                 EXPECT_EQ(a[i], b[i]) << "seed " << GetParam() << (divide ? " divide+calc" : " calc") << (remove ? " with removals" : "")
                                       << ", amount " << i;
             EXPECT_EQ(StoredHeirAmounts(stepwise), StoredHeirAmounts(pass)) << "the heirs are stored at the end of the pass";
+            EXPECT_EQ(StoredShareAmounts(stepwise), StoredShareAmounts(pass)) << "every share is stored by the end of the pass";
+        }
+    }
+}
+
+// A loaded declaration's shares have no maps until walked: the end of a pass reads their values
+// from their objects and makes none for them. On the same saved declarations, loaded anew for
+// each order, the pass gives the step-by-step results and stores the same heirs' amounts.
+TEST_P(DivisionPassTest, PassOverALoadedDeclarationGivesTheStepByStepResults) {
+    for (bool remove : {false, true}) {
+        for (bool divide : {false, true}) {
+            SCOPED_TRACE(std::string("seed ") + std::to_string(GetParam()) + (divide ? " divide+calc" : " calc") +
+                         (remove ? " with removals" : ""));
+            std::vector<double> amounts[2], stored[2], shares[2];
+            for (Order order : {Order::kStepByStep, Order::kPass}) {
+                const int o = order == Order::kPass ? 1 : 0;
+                const std::string path =
+                    m_Dir + "/geladen-" + std::to_string(o) + std::to_string(divide) + std::to_string(remove) + ".kvdb";
+                PtBase db;
+                ASSERT_TRUE(db.Open(path).ok());
+                {
+                    ERBStErklAlternative alt(&db);
+                    Build(alt, GetParam());
+                    ASSERT_EQ(alt.StoreMap(1, 0), 0);
+                    db.SetRoot("alternative", alt.GetObject());
+                    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+                }
+                db.Close();
+                ASSERT_TRUE(db.Open(path, PtBase::kOpenExisting).ok());
+                {
+                    ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative")));
+                    ASSERT_EQ(alt.LoadAllMap(), 0);
+                    Recompute(alt, order, divide, remove);
+                    amounts[o] = Amounts(alt);
+                    stored[o] = StoredHeirAmounts(alt);
+                    shares[o] = StoredShareAmounts(alt);
+                }
+                GetGlobalStoreList()->Clear();
+                db.Close();
+            }
+            ASSERT_EQ(amounts[0].size(), amounts[1].size());
+            for (size_t i = 0; i < amounts[0].size(); ++i) EXPECT_EQ(amounts[0][i], amounts[1][i]) << "amount " << i;
+            EXPECT_EQ(stored[0], stored[1]) << "the heirs are stored at the end of the pass";
+            EXPECT_EQ(shares[0], shares[1]) << "every share is stored by the end of the pass";
         }
     }
 }
@@ -242,6 +299,40 @@ TEST_F(DivisionPassBasics, SharesPastTheFirstRecordsLieInTheRegions) {
     // The four items and the alternative's own flat-rate item, each among three heirs.
     EXPECT_EQ(shares, 15u);
     EXPECT_EQ(inRegions, shares);
+}
+
+// Within a pass the shares of the item it works on are stored when it moves on; an item
+// recomputed over and over without moving on gets its shares stored on the way, and at the end
+// every share's object holds the last division. Hand working: 1,000 + i among three heirs by
+// thirds, rounded down: at i = 199, 1,199 / 3 = 399.67 → 399.
+TEST_F(DivisionPassBasics, ItemRecomputedOverAndOverKeepsFewStoresWaiting) {
+    ERBStErklAlternative alt(&m_Db);
+    for (int h = 0; h < 3; ++h) {
+        auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
+        heir->m_nZaehler = 1;
+        heir->m_nNenner = 3;
+    }
+    auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
+    item->m_Bezeichnung = "Girokonto";
+    item->m_Wert = 1000;
+    alt.DivideVGtoErben(item);
+    item->Calc();
+    {
+        ERBVerteilungsLauf lauf;
+        for (int i = 0; i < 200; ++i) {
+            item->m_Wert = 1000 + i;
+            ASSERT_EQ(item->Calc(&lauf), 0);
+            EXPECT_LE(lauf.WartendeAnteile(), 2u * 3u + 16u) << "recompute " << i;
+        }
+        EXPECT_GT(lauf.WartendeAnteile(), 0u) << "the last recompute's stores wait for the pass to move on";
+    }
+    int shares = 0;
+    erbalt::ForEach<ERBAnteil>(item->m_objSetERBAnteil, [&](ERBAnteil& s) {
+        ++shares;
+        EXPECT_EQ(s.m_Anteilwert, 399.0);
+        EXPECT_EQ(s.GetObject()->GetBetrag(0), 399.0) << "stored when the pass ended";
+    });
+    EXPECT_EQ(shares, 3);
 }
 
 // A heir that the sets do not hold (the caller's own map) is recomputed at once, even in a pass.
