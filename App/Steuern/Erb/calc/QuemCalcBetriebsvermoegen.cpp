@@ -212,7 +212,7 @@ void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Er
 void BetriebZeile(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBVermoegensgegenstand& item, ERBAnteil& share,
                   double v) {
     CQuemCalcDocument& d = senke.d;
-    st.gezaehlt.emplace(item.GetObject(), item.m_Bezeichnung.Str());
+    Gezaehlt(ein, st, item);
     if (ein.erwerber.nenner == 0) {
         st.anteileA.Append(&share);
         return;

@@ -41,7 +41,7 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
     if (!share) return;
     if (r.vorBruch) r.vorBruch(*share, *item);
     if (r.testT && item->m_bVertragZugDritter) return;
-    st.gezaehlt.emplace(item->GetObject(), item->m_Bezeichnung.Str());
+    quemcalc::Gezaehlt(ein, st, *item);
     quemcalc::PostenEingabe in;
     in.zaehler = ein.erwerber.zaehler;
     in.nenner = ein.erwerber.nenner;
@@ -157,6 +157,13 @@ bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, 
 
     NeueArbeitswerte(st, senke.laufVorlaeufig);
     return true;
+}
+
+void quemcalc::Gezaehlt(const Laufeingabe& ein, Erwerberergebnis& st, ERBVermoegensgegenstand& item) {
+    // Only the stage of limited liability reads them: for any other acquirer the names would be
+    // copied, item by item, for nothing.
+    if (ein.erwerber.auslandZaehlt) return;
+    st.gezaehlt.emplace(item.GetObject(), item.m_Bezeichnung.Str());
 }
 
 void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {

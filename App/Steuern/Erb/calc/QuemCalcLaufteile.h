@@ -95,7 +95,7 @@ struct Erwerberergebnis {
     double familienheimSchulden = 0;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
     // The estate items the acquisition stage counted for the acquirer, by identity, with their
-    // descriptions.
+    // descriptions; kept for an acquirer under limited liability only, whose stage reads them.
     std::unordered_map<const void*, std::string> gezaehlt;
     double erbfallkostenAnteil = 0;
     double schuldenSumme = 0;
