@@ -109,7 +109,7 @@ void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erw
         d.m_strText = "";
         decltype(quemcalc::ItemDes(d, b)) item;
         if (b.m_bIsLinkedToERBSNKSW2009 == 0) item = quemcalc::ItemDes(d, b);
-        ERBAnteil* share = item ? ein.AnteilAn(item.get()) : nullptr;
+        ERBAnteil* share = item ? ein.AnteilAn(item.get(), senke) : nullptr;
         if (share) {
             double v = share->m_Anteilwert;
             if (ein.recht.recht2016)

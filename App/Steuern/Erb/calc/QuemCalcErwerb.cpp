@@ -37,27 +37,33 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
             const Regel& r) {
     CQuemCalcDocument& d = senke.d;
     if (!item) return;
-    ERBAnteil* share = ein.AnteilAn(item);
-    if (!share) return;
-    if (r.vorBruch) r.vorBruch(*share, *item);
+    quemcalc::Anteilstelle* stelle = ein.StelleAn(item);
+    if (!stelle) return;
+    // The share's record only where a rule or a list needs it; its amounts are read either way.
+    auto share = [&] { return ein.Karte(*stelle, senke); };
+    if (r.vorBruch) {
+        if (!share()) return;
+        r.vorBruch(*share(), *item);
+    }
     if (r.testT && item->m_bVertragZugDritter) return;
     quemcalc::Gezaehlt(ein, st, *item);
     quemcalc::PostenEingabe in;
     in.zaehler = ein.erwerber.zaehler;
     in.nenner = ein.erwerber.nenner;
     in.wert = item->m_Wert;
-    in.anteilwert = share->m_Anteilwert;
-    in.sonstigerErwerb = share->m_SonstigerErwerb != 0;
+    in.anteilwert = stelle->Anteilwert();
+    in.sonstigerErwerb = stelle->SonstigerErwerb() != 0;
     in.manuell = r.manuell != nullptr;
     const quemcalc::PostenErgebnis p = quemcalc::Posten(in);
     if (p.produktiv) {
         st.produktivVorhanden = true;
         *r.manuell += p.beguenstigt;
     }
+    if (p.liste != quemcalc::PostenErgebnis::Liste::Keine && !share()) return;
     if (p.liste == quemcalc::PostenErgebnis::Liste::A)
-        st.anteileA.Append(share);
+        st.anteileA.Append(share());
     else if (p.liste == quemcalc::PostenErgebnis::Liste::B)
-        st.anteileB.Append(share);
+        st.anteileB.Append(share());
     if (p.zeile) {
         // The item's line: its description (as entered) with the fraction value. Drawn directly,
         // one line for every estate item of every acquirer.
@@ -65,7 +71,7 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
         d.SubBetragszeile(d.m_strText.Str(), p.betrag);
         st.vermoegenswerte += p.betrag;
     }
-    if (r.nachher) r.nachher(*share, *item);
+    if (r.nachher && share()) r.nachher(*share(), *item);
 }
 
 // The parts the category walks of one acquirer pass on to the block pattern.
@@ -75,14 +81,30 @@ struct Erwerbsteile {
     quemcalc::Hinweissenke& senke;
 };
 
+// The item of the record at place `i` of a category walk: as an earlier acquirer's walk found it
+// when the record there is the same, else asked of the record's reference (and kept).
+template <class Rec>
+ERBVermoegensgegenstand* KategorieItem(const Erwerbsteile& t, std::vector<quemcalc::GefundenesItem>& gefunden, size_t i, Rec& rec) {
+    const PtOid satz = rec.GetObject() ? rec.GetObject()->GetOid() : 0;
+    if (satz && i < gefunden.size() && gefunden[i].satz == satz) return gefunden[i].item.get();
+    auto item = t.senke.Referenz(rec.m_odERBVermoegensgegenstand);
+    ERBVermoegensgegenstand* found = item.get();
+    if (!found || !satz) return found;
+    if (i >= gefunden.size()) gefunden.resize(i + 1);
+    gefunden[i] = {satz, std::move(item)};
+    return found;
+}
+
 template <class Rec, class SetT>
 void SetKategorie(const Erwerbsteile& t, SetT& set, const Regel& r, std::function<void(Rec&)> proRecord = {}) {
+    std::vector<quemcalc::GefundenesItem>& gefunden = t.ein.kategorieItems[&set];
+    size_t i = 0;
     t.senke.template Walk<Rec>(set, [&](Rec& rec) {
         t.senke.d.m_strText = "";
         if (proRecord) proRecord(rec);
-        auto item = t.senke.Referenz(rec.m_odERBVermoegensgegenstand);
+        ERBVermoegensgegenstand* item = KategorieItem(t, gefunden, i++, rec);
         if (!item) return;
-        Posten(t.ein, t.st, t.senke, item.get(), r);
+        Posten(t.ein, t.st, t.senke, item, r);
     });
 }
 
