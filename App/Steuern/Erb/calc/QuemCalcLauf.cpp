@@ -7,13 +7,13 @@
 #include <cstdio>
 
 #include "ERBAnteilEx.h"
-#include "engine/MapLayout.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKMatchVersion.h"
 #include "Fruehstufen.h"
 #include "QuemCalcStufen.h"
 #include "QuemCalcVerteilung.h"
 #include "dervint/StrmFmt.h"
+#include "engine/MapLayout.h"
 #include "law/IncompleteTables.h"
 #include "law/LawPeriod.h"
 #include "law/Rechtsperiode.h"
