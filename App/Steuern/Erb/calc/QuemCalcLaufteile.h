@@ -3,6 +3,7 @@
 // whole run and for the current acquirer (Laufergebnis, Erwerberergebnis), and the sink the
 // stages' lines and hints go to (Hinweissenke). Internal to the computation.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -35,11 +36,12 @@ struct Anteilstelle {
     double SonstigerErwerb() const;
 };
 
-// An estate item a walk through a category set reached, with the record that names it, held for
-// the run.
+// An estate item a walk through a category set reached, by the id of the record that names it,
+// kept open for the run.
 struct GefundenesItem {
     PtOid satz = 0;
-    kordavel::Hold<ERBVermoegensgegenstand, kordavel::RecordRef<ERBVermoegensgegenstand, QRefMapOnDemand>> item;
+    ERBVermoegensgegenstand* item = nullptr;
+    std::unique_ptr<kordavel::Pin> offen;
 };
 
 // What the run reads: the declaration alternative and its main return, the law of the taxation

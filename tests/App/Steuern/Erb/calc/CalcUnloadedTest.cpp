@@ -67,6 +67,16 @@ TEST_F(CalcReopened, SharesOnlyReadStayWithoutRecords) {
     EXPECT_EQ(OffeneAnteile(), std::vector<int>(3, 1));
 }
 
+// A bank line names its estate item in its object: the run reads the item without making a record
+// of the line, for every acquirer.
+TEST_F(CalcReopened, BankLinesGiveTheirItemsWithoutRecordsOfTheirOwn) {
+    Fall();
+    const std::string inMemory = Doc().SheetText(true);
+    SpeichereUndOeffne();
+    EXPECT_EQ(Blatttext(), inMemory);
+    EXPECT_TRUE(Alt().m_objSetERBBankguthaben.HoldsNothing());
+}
+
 // A share whose record is open with a change not yet stored is computed as the record holds it,
 // as it will be once stored; a share only read is computed from its object.
 TEST_F(CalcReopened, AnOpenShareRecordWithAnEditNotStoredIsTheShare) {
