@@ -253,6 +253,8 @@ bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, 
         if (recht.optionsrecht) CheckGrundbesitzBefreiungen(ein, senke);
     }
     IndexiereAnteile(ein, st, senke);
+    // A line for nearly every share of the acquirer follows under his head line.
+    if (d.m_pKopfzeile) d.m_pKopfzeile->ReserveSubs(ein.anteilStellen.size());
 
     NeueArbeitswerte(st, senke.laufVorlaeufig);
     return true;
