@@ -257,6 +257,10 @@ void TLineWithFormatter::AppendSub(TLineWithFormatter* child) {
     Mehr().subs.emplace_back(child);
 }
 
+void TLineWithFormatter::ReserveSubs(size_t n) {
+    if (n > 0) Mehr().subs.reserve(n);
+}
+
 void TLineWithFormatter::SubsKnapp() {
     if (m_Rest) m_Rest->subs.shrink_to_fit();
 }

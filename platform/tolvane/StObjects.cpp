@@ -1153,6 +1153,11 @@ PtOid StFormularDimension::FirstChildOid() const {
     return children ? children->Elements().GetOidAt(0) : 0;
 }
 
+PtOid StFormularDimension::FirstOnDemandOid(int i) const {
+    const StSubObjectMengeEintrag* entry = FindEntry(kOnDemand, i);
+    return entry ? entry->Elements().GetOidAt(0) : 0;
+}
+
 bool StFormularDimension::Load(OdbReader& r) {
     if (r.U8() != kEncodingVersion) return false;
     m_wStatus = r.U16();

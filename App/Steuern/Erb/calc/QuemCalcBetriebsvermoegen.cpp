@@ -109,7 +109,7 @@ void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erw
         d.m_strText = "";
         decltype(quemcalc::ItemDes(d, b)) item;
         if (b.m_bIsLinkedToERBSNKSW2009 == 0) item = quemcalc::ItemDes(d, b);
-        ERBAnteil* share = item ? ein.AnteilAn(item.get()) : nullptr;
+        ERBAnteil* share = item ? ein.AnteilAn(item.get(), senke) : nullptr;
         if (share) {
             double v = share->m_Anteilwert;
             if (ein.recht.recht2016)
@@ -212,7 +212,7 @@ void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Er
 void BetriebZeile(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBVermoegensgegenstand& item, ERBAnteil& share,
                   double v) {
     CQuemCalcDocument& d = senke.d;
-    st.gezaehlt.emplace(item.GetObject(), item.m_Bezeichnung.Str());
+    Gezaehlt(ein, st, item);
     if (ein.erwerber.nenner == 0) {
         st.anteileA.Append(&share);
         return;

@@ -3,6 +3,7 @@
 // (the acquirer's fraction value of each estate item, the share sets of the later stages and the
 // favoured parts that the relief stages use).
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "ERBLaFo.h"
@@ -37,27 +38,33 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
             const Regel& r) {
     CQuemCalcDocument& d = senke.d;
     if (!item) return;
-    ERBAnteil* share = ein.AnteilAn(item);
-    if (!share) return;
-    if (r.vorBruch) r.vorBruch(*share, *item);
+    quemcalc::Anteilstelle* stelle = ein.StelleAn(item);
+    if (!stelle) return;
+    // The share's record only where a rule or a list needs it; its amounts are read either way.
+    auto share = [&] { return ein.Karte(*stelle, senke); };
+    if (r.vorBruch) {
+        if (!share()) return;
+        r.vorBruch(*share(), *item);
+    }
     if (r.testT && item->m_bVertragZugDritter) return;
-    st.gezaehlt.emplace(item->GetObject(), item->m_Bezeichnung.Str());
+    quemcalc::Gezaehlt(ein, st, *item);
     quemcalc::PostenEingabe in;
     in.zaehler = ein.erwerber.zaehler;
     in.nenner = ein.erwerber.nenner;
     in.wert = item->m_Wert;
-    in.anteilwert = share->m_Anteilwert;
-    in.sonstigerErwerb = share->m_SonstigerErwerb != 0;
+    in.anteilwert = stelle->Anteilwert();
+    in.sonstigerErwerb = stelle->SonstigerErwerb() != 0;
     in.manuell = r.manuell != nullptr;
     const quemcalc::PostenErgebnis p = quemcalc::Posten(in);
     if (p.produktiv) {
         st.produktivVorhanden = true;
         *r.manuell += p.beguenstigt;
     }
+    if (p.liste != quemcalc::PostenErgebnis::Liste::Keine && !share()) return;
     if (p.liste == quemcalc::PostenErgebnis::Liste::A)
-        st.anteileA.Append(share);
+        st.anteileA.Append(share());
     else if (p.liste == quemcalc::PostenErgebnis::Liste::B)
-        st.anteileB.Append(share);
+        st.anteileB.Append(share());
     if (p.zeile) {
         // The item's line: its description (as entered) with the fraction value. Drawn directly,
         // one line for every estate item of every acquirer.
@@ -65,7 +72,7 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
         d.SubBetragszeile(d.m_strText.Str(), p.betrag);
         st.vermoegenswerte += p.betrag;
     }
-    if (r.nachher) r.nachher(*share, *item);
+    if (r.nachher && share()) r.nachher(*share(), *item);
 }
 
 // The parts the category walks of one acquirer pass on to the block pattern.
@@ -75,11 +82,103 @@ struct Erwerbsteile {
     quemcalc::Hinweissenke& senke;
 };
 
+// Where a category record keeps the reference to its estate item among its on-demand references.
+template <class Rec>
+int ItemReferenz() {
+    static const int index = [] {
+        for (const kordavel::MemberDef& m : Rec::Layout().members)
+            if (m.kind == kordavel::MemberKind::kOD && std::strcmp(m.name, "m_odERBVermoegensgegenstand") == 0) return m.index;
+        return -1;
+    }();
+    return index;
+}
+
+// The item a category record's object names: its record as the reference would give it (the one
+// open already, else one made for it), none with `leer` for an empty reference. None without
+// `leer` where the objects do not tell plainly: the category record is fetched then. The caller
+// keeps the item open at once.
+ERBVermoegensgegenstand* ItemDesObjekts(const StFormularDimension& satz, int referenz, bool& leer) {
+    const PtOid id = referenz < 0 ? -1 : satz.FirstOnDemandOid(referenz);
+    leer = id == 0;
+    PtBase* db = id > 0 ? satz.GetBase() : nullptr;
+    StFormularDimension* o = db ? AsDimension(db->FindInMemory(id)) : nullptr;
+    if (!o || o->IsDeleted() || o->GetMarker() != 0) return nullptr;
+    MapBase* map = o->HasShared() ? MapBase::FindShared(o, ERBVermoegensgegenstand::Layout().className) : nullptr;
+    if (!map) map = kordavel::MakeForDimension<ERBVermoegensgegenstand>(o);
+    if (map && map->HasUnreadablePart()) {
+        const kordavel::Pin gehtWieder(map);  // a record made here goes again with it
+        return nullptr;
+    }
+    return static_cast<ERBVermoegensgegenstand*>(map);
+}
+
+// The item of the category record at place `i` of the walk (`satz` its object, or `karte` its
+// open record): as an earlier acquirer's walk found it when the record there is the same, else
+// read from the record's object, else asked of the fetched record's reference; kept open for the
+// run. A category record is made only where its object does not tell: ten thousand bank lines
+// would hold 15 MB of records that no rule reads.
+template <class Rec, class SetT>
+ERBVermoegensgegenstand* KategorieItem(const Erwerbsteile& t, SetT& set, int k, size_t i, const StFormularDimension* satz, MapBase* karte,
+                                       std::vector<quemcalc::GefundenesItem>& gefunden) {
+    const PtOid id = satz->GetOid();
+    if (i < gefunden.size() && gefunden[i].satz == id) return gefunden[i].item;
+    bool leer = false;
+    ERBVermoegensgegenstand* item = karte ? nullptr : ItemDesObjekts(*satz, ItemReferenz<Rec>(), leer);
+    if (leer) return nullptr;
+    std::unique_ptr<kordavel::Pin> offen;
+    if (item) {
+        offen = std::make_unique<kordavel::Pin>(item);
+    } else {
+        Rec* rec = nullptr;
+        if (const int rc = set.Get(rec, k); rc != 0 || !rec) {
+            if (rc != 0 && rc != kMapSetEnde) t.senke.d.Lesefehler(rc);
+            return nullptr;
+        }
+        // Kept open before the reference gives it back (it may let go of a record it made).
+        auto gehalten = t.senke.Referenz(rec->m_odERBVermoegensgegenstand);
+        item = gehalten.get();
+        if (item) offen = std::make_unique<kordavel::Pin>(item);
+        gehalten.Reset();
+        set.Unget(rec);
+    }
+    if (!item) return nullptr;
+    if (i >= gefunden.size()) gefunden.resize(i + 1);
+    gefunden[i] = {id, item, std::move(offen)};
+    return item;
+}
+
+// A category whose rule reads the item and the share only: walked by the records' objects.
+template <class Rec, class SetT>
+void KategorieNachObjekten(const Erwerbsteile& t, SetT& set, const Regel& r, std::vector<quemcalc::GefundenesItem>& gefunden) {
+    size_t i = 0;
+    int fehler = 0;
+    for (int k = 0; k < set.GetNum(); ++k) {
+        MapBase* karte = nullptr;
+        const StFormularDimension* satz = nullptr;
+        if (const int rc = set.PeekElement(k, karte, satz); rc != 0) {
+            if (rc == kMapSetEnde) break;
+            if (!fehler) fehler = rc;  // the walk goes on; the run has failed
+            continue;
+        }
+        if (karte) satz = karte->GetObject();
+        if (!satz) continue;  // a marked record
+        t.senke.d.m_strText = "";
+        ERBVermoegensgegenstand* item = KategorieItem<Rec>(t, set, k, i++, satz, karte, gefunden);
+        if (item) Posten(t.ein, t.st, t.senke, item, r);
+    }
+    if (fehler) t.senke.d.Lesefehler(fehler);
+}
+
 template <class Rec, class SetT>
 void SetKategorie(const Erwerbsteile& t, SetT& set, const Regel& r, std::function<void(Rec&)> proRecord = {}) {
+    std::vector<quemcalc::GefundenesItem>& gefunden = t.ein.kategorieItems[&set];
+    if (!proRecord) {
+        KategorieNachObjekten<Rec>(t, set, r, gefunden);
+        return;
+    }
     t.senke.template Walk<Rec>(set, [&](Rec& rec) {
         t.senke.d.m_strText = "";
-        if (proRecord) proRecord(rec);
+        proRecord(rec);
         auto item = t.senke.Referenz(rec.m_odERBVermoegensgegenstand);
         if (!item) return;
         Posten(t.ein, t.st, t.senke, item.get(), r);
@@ -154,9 +253,18 @@ bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, 
         if (recht.optionsrecht) CheckGrundbesitzBefreiungen(ein, senke);
     }
     IndexiereAnteile(ein, st, senke);
+    // A line for nearly every share of the acquirer follows under his head line.
+    if (d.m_pKopfzeile) d.m_pKopfzeile->ReserveSubs(ein.anteilStellen.size());
 
     NeueArbeitswerte(st, senke.laufVorlaeufig);
     return true;
+}
+
+void quemcalc::Gezaehlt(const Laufeingabe& ein, Erwerberergebnis& st, ERBVermoegensgegenstand& item) {
+    // Only the stage of limited liability reads them: for any other acquirer the names would be
+    // copied, item by item, for nothing.
+    if (ein.erwerber.auslandZaehlt) return;
+    st.gezaehlt.emplace(item.GetObject(), item.m_Bezeichnung.Str());
 }
 
 void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {

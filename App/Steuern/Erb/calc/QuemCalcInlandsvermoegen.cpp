@@ -120,15 +120,15 @@ void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st
     };
     // The estate's debts, by the acquirer's share in them (the estate costs have their own hint).
     JedesItem(senke, ein.alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k, ERBVermoegensgegenstand& item) {
-        if (ein.AnteilAn(&item))
+        if (ein.HatAnteil(&item))
             schuld(InlandSchuld::Bindung::Code, item.m_Bezeichnung.Str(), "Darlehensschuld", k.m_nSchuldenzusammenhang);
     });
     JedesItem(senke, ein.alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie&, ERBVermoegensgegenstand& item) {
-        if (ein.AnteilAn(&item))
+        if (ein.HatAnteil(&item))
             schuld(InlandSchuld::Bindung::Pruefen, item.m_Bezeichnung.Str(), "Steuerschuld (kein Zusammenhang erfasst)");
     });
     JedesItem(senke, ein.alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w, ERBVermoegensgegenstand& item) {
-        if (ein.AnteilAn(&item)) belastung(item.m_Bezeichnung.Str(), w, "sonstige Verbindlichkeit");
+        if (ein.HatAnteil(&item)) belastung(item.m_Bezeichnung.Str(), w, "sonstige Verbindlichkeit");
     });
     // What the acquirer bears by himself. Estate costs are tied to no single asset.
     ERBErben& e = *ein.erbe;

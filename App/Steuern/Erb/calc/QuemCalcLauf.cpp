@@ -13,6 +13,7 @@
 #include "QuemCalcStufen.h"
 #include "QuemCalcVerteilung.h"
 #include "dervint/StrmFmt.h"
+#include "engine/MapLayout.h"
 #include "law/IncompleteTables.h"
 #include "law/LawPeriod.h"
 #include "law/Rechtsperiode.h"
@@ -107,6 +108,7 @@ void CQuemCalcLauf::Run() {
         quemcalc::Veroeffentliche(lauf, st, senke);
         ein.erbe = nullptr;
     });
+    ein.kategorieItems.clear();  // the items are given back while the run's read lasts
     d.m_nVerwaltungsquote = lauf.verwaltungsquote;
 
     if (lauf.verwaltungsquote == 2) {
@@ -160,9 +162,64 @@ void quemcalc::Veroeffentliche(const Laufergebnis& lauf, Erwerberergebnis& st, H
     for (ERBAnteil* a : Elemente(st.anteileB)) d.m_AnteileB.Append(a);
 }
 
+namespace {
+
+// The amounts of a share as its objects keep them.
+int ShareBetrag(const char* name) { return kordavel::BetragIndex(ERBAnteil::Layout(), name); }
+
+// The item a share names, read from its objects: the extension (its sub-object of dimension 0)
+// and that one's first reference. -1 where the objects do not tell it plainly (the extension not
+// in memory, or not where the record finds it): then the share's record is fetched to say.
+PtOid GegenstandOhneKarte(const StFormularDimension& anteil) {
+    const PtOid exId = anteil.FirstChildOid();
+    if (!exId) return 0;
+    PtBase* db = anteil.GetBase();
+    const StFormularDimension* ex = db ? AsDimension(db->FindInMemory(exId)) : nullptr;
+    if (!ex || ex->IsDeleted() || ex->GetDimensionIndex() != 0) return -1;
+    return ex->FirstOnDemandOid(0);
+}
+
+}  // namespace
+
+double quemcalc::Anteilstelle::Anteilwert() const {
+    static const int index = ShareBetrag("m_Anteilwert");
+    return karte ? karte->m_Anteilwert : objekt ? objekt->GetBetrag(index) : 0.0;
+}
+
+double quemcalc::Anteilstelle::SonstigerErwerb() const {
+    static const int index = ShareBetrag("m_SonstigerErwerb");
+    return karte ? karte->m_SonstigerErwerb : objekt ? objekt->GetBetrag(index) : 0.0;
+}
+
+ERBAnteil* quemcalc::Laufeingabe::AnteilAn(const ERBVermoegensgegenstand* item, Hinweissenke& senke) const {
+    Anteilstelle* stelle = StelleAn(item);
+    return stelle ? Karte(*stelle, senke) : nullptr;
+}
+
+ERBAnteil* quemcalc::Laufeingabe::Karte(Anteilstelle& stelle, Hinweissenke& senke) const {
+    if (stelle.karte || !anteilErbe) return stelle.karte;
+    ERBAnteilSet& set = anteilErbe->m_objSetERBAnteil;
+    // Where the index found it, unless the set changed since.
+    const StSubObjectMengeEintrag* eintrag = set.GetEintrag();
+    int position = stelle.position;
+    if (eintrag && eintrag->Elements().GetOidAt(position) != stelle.oid) {
+        position = -1;
+        for (int k = 0; eintrag && k < eintrag->Elements().GetNum() && position < 0; ++k)
+            if (eintrag->Elements().GetOidAt(k) == stelle.oid) position = k;
+    }
+    ERBAnteil* anteil = nullptr;
+    const int rc = position < 0 ? kMapSetLesefehler : set.Get(anteil, position);
+    if (rc != 0 && rc != kMapSetEnde) senke.d.Lesefehler(rc);
+    if (rc != 0 || !anteil) return nullptr;
+    set.Unget(anteil);  // the set keeps it open until the next acquirer's head
+    stelle.karte = anteil;
+    return anteil;
+}
+
 void quemcalc::IndexiereAnteile(Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
-    ein.anteilIndex.Clear();
+    ein.anteilIndex.ClearKeepingRoom();
+    ein.anteilStellen.clear();
     // The run holds the share records of one acquirer at a time: those of the one before go
     // again (with the lists that name them), so that its memory serves this one's shares.
     if (ein.anteilErbe && ein.anteilErbe != ein.erbe) {
@@ -174,11 +231,33 @@ void quemcalc::IndexiereAnteile(Laufeingabe& ein, Erwerberergebnis& st, Hinweiss
         ein.anteilErbe->m_objSetERBAnteil.LetGoUnchanged();
     }
     ein.anteilErbe = ein.erbe;
-    ein.anteilIndex.Reserve(static_cast<size_t>(ein.erbe->m_objSetERBAnteil.GetNum()));
-    // An item the stages reach is read through its list's reference; its id names it here.
-    senke.Walk<ERBAnteil>(ein.erbe->m_objSetERBAnteil, [&](ERBAnteil& a) {
-        if (const PtOid item = a.m_pobjERBAnteilEx ? a.m_pobjERBAnteilEx->GegenstandId() : 0) ein.anteilIndex.Insert(item, &a);
-    });
+    ERBAnteilSet& set = ein.erbe->m_objSetERBAnteil;
+    const int n = set.GetNum();
+    // Never more places than elements: the index's pointers into them stay valid.
+    ein.anteilStellen.reserve(static_cast<size_t>(n));
+    ein.anteilIndex.Reserve(static_cast<size_t>(n));
+    for (int k = 0; k < n && k < set.GetNum(); ++k) {
+        MapBase* map = nullptr;
+        const StFormularDimension* objekt = nullptr;
+        if (const int rc = set.PeekElement(k, map, objekt); rc != 0) {
+            if (rc == kMapSetEnde) break;
+            d.Lesefehler(rc);
+            continue;
+        }
+        Anteilstelle stelle;
+        stelle.position = k;
+        stelle.objekt = map ? map->GetObject() : objekt;
+        if (!stelle.objekt) continue;  // a marked element
+        stelle.oid = stelle.objekt->GetOid();
+        // A record open already (perhaps edited and not stored yet) is the share: fetched
+        // through this set, as a walk would.
+        PtOid item = map ? -1 : GegenstandOhneKarte(*stelle.objekt);
+        if (item < 0 && !ein.Karte(stelle, senke)) continue;
+        if (stelle.karte) item = stelle.karte->m_pobjERBAnteilEx ? stelle.karte->m_pobjERBAnteilEx->GegenstandId() : 0;
+        if (!item) continue;
+        ein.anteilStellen.push_back(stelle);
+        ein.anteilIndex.Insert(item, &ein.anteilStellen.back());
+    }
 }
 
 void quemcalc::Vorlaufsummen(const Laufeingabe& ein, Laufergebnis& lauf, Hinweissenke& senke) {

@@ -3,6 +3,7 @@
 // whole run and for the current acquirer (Laufergebnis, Erwerberergebnis), and the sink the
 // stages' lines and hints go to (Hinweissenke). Internal to the computation.
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,28 @@
 #include "odb/OidMap.h"
 
 namespace quemcalc {
+
+struct Hinweissenke;
+
+// An acquirer's share in an estate item as his index holds it: its map where one is open (it may
+// hold what is not stored yet), else its stored object, whose amounts are read without a map;
+// and where it stands in his set, from which a stage that needs the record fetches it.
+struct Anteilstelle {
+    ERBAnteil* karte = nullptr;
+    const StFormularDimension* objekt = nullptr;
+    PtOid oid = 0;
+    int position = 0;
+    double Anteilwert() const;
+    double SonstigerErwerb() const;
+};
+
+// An estate item a walk through a category set reached, by the id of the record that names it,
+// kept open for the run.
+struct GefundenesItem {
+    PtOid satz = 0;
+    ERBVermoegensgegenstand* item = nullptr;
+    std::unique_ptr<kordavel::Pin> offen;
+};
 
 // What the run reads: the declaration alternative and its main return, the law of the taxation
 // date resolved once, the version of the forms, and the current acquirer with his entries as read
@@ -44,17 +67,32 @@ struct Laufeingabe {
     // own shares by item id, made once per acquirer (the search through each item's shares would
     // cost acquirers × shares per item for every item). The index reads each share's item id
     // from its reference: fetching every item through it cost as much as making the shares.
-    OidMap<ERBAnteil> anteilIndex;
-    ERBErben* anteilErbe = nullptr;  // the acquirer whose shares the index holds
+    // It makes no record of a share: most are only read (their amounts, from their objects), and
+    // making and letting go of ten thousand records per acquirer cost more than the rest of his
+    // acquisition.
+    OidMap<Anteilstelle> anteilIndex;
+    std::vector<Anteilstelle> anteilStellen;  // what the index points to (made once per acquirer)
+    ERBErben* anteilErbe = nullptr;           // the acquirer whose shares the index holds
+    // The items the category walks reached, by set and place in the walk, held until the end of
+    // the run: the acquirers after the first take each item from here instead of asking its
+    // record's reference again (ten thousand lookups per acquirer, each one far off in memory).
+    // A record not in its place any more is asked again.
+    mutable std::unordered_map<const void*, std::vector<GefundenesItem>> kategorieItems;
     // Whether the acquirer stays under the declaration's limited liability: on older forms
     // unless he applied under § 2 Abs. 3 ErbStG (the record holds 0 then). The 2016 forms no
     // longer ask for that application, which the law dropped in 2017: there every acquirer of
     // a declaration under limited liability is limited, whatever an older form left.
     bool BleibtBeschraenkt(const ERBErben& e) const { return version2016 || e.m_bBeschraenkt != 0; }
-    ERBAnteil* AnteilAn(ERBVermoegensgegenstand* item) const {
+    Anteilstelle* StelleAn(const ERBVermoegensgegenstand* item) const {
         const StFormularDimension* o = item ? item->GetObject() : nullptr;
         return o ? anteilIndex.Find(o->GetOid()) : nullptr;
     }
+    bool HatAnteil(const ERBVermoegensgegenstand* item) const { return StelleAn(item) != nullptr; }
+    // The record of the acquirer's share in the item, fetched from his set on first need (his set
+    // keeps it open until the next acquirer's head); none without a share, and none with the run
+    // marked as failed when it cannot be read.
+    ERBAnteil* AnteilAn(const ERBVermoegensgegenstand* item, Hinweissenke& senke) const;
+    ERBAnteil* Karte(Anteilstelle& stelle, Hinweissenke& senke) const;
 };
 
 // Results for the whole run: the sums of the pre-pass over the acquirers, the older-law
@@ -95,7 +133,7 @@ struct Erwerberergebnis {
     double familienheimSchulden = 0;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
     // The estate items the acquisition stage counted for the acquirer, by identity, with their
-    // descriptions.
+    // descriptions; kept for an acquirer under limited liability only, whose stage reads them.
     std::unordered_map<const void*, std::string> gezaehlt;
     double erbfallkostenAnteil = 0;
     double schuldenSumme = 0;

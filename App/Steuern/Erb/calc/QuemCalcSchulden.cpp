@@ -122,7 +122,7 @@ void HinweiseGrundstuecksbelastungen(const quemcalc::Laufeingabe& ein, quemcalc:
         const std::string belastet = BelastungsName(w.m_WGBezeichnung);
         if (!nachgewiesen.count(belastet)) return;
         auto item = senke.Referenz(w.m_odERBVermoegensgegenstand);
-        if (!item || !ein.AnteilAn(item.get())) return;
+        if (!item || !ein.HatAnteil(item.get())) return;
         senke.Hinweis(BlattText::Meldung,
                       std::vector<std::string>{"Die Verbindlichkeit '" + w.m_Bezeichnung.Str() + "' belastet das Grundstück '" + belastet +
                                                "', für das ein niedrigerer gemeiner Wert nachgewiesen ist (§ 198 BewG). Hat sie sich "
@@ -163,7 +163,7 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     in.verzichtKapital = erwerber.verzichtKapital;
     in.schuldenFaktor = st.schuldenFaktor;
     auto posten = [&](Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung) {
-        ERBAnteil* share = ein.AnteilAn(item);
+        ERBAnteil* share = ein.AnteilAn(item, senke);
         if (!share) return;
         in.art = art;
         in.zusammenhang = code;
@@ -206,7 +206,7 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     if (anteilig) {
         double gebunden = 0;
         jede([&](Nachlassschuld, ERBVermoegensgegenstand* item, int, const PtString&, bool ohne) {
-            if (!ohne && ein.AnteilAn(item)) gebunden += in.quote.Von(item->m_Wert);
+            if (!ohne && ein.HatAnteil(item)) gebunden += in.quote.Von(item->m_Wert);
         });
         abzugsquote = AbzugsquoteBeschraenkt(st.vermoegenswerte - gebunden, erwerber.auslandsvermoegen);
     }

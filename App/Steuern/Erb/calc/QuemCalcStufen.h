@@ -48,6 +48,8 @@ void CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Hinweissenke& senke);
 // Then his acquisition by asset category, in it the plots of land with their annexes.
 bool Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 void Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+// An estate item the acquisition counted for the acquirer (Erwerberergebnis::gezaehlt).
+void Gezaehlt(const Laufeingabe& ein, Erwerberergebnis& st, ERBVermoegensgegenstand& item);
 void Grundvermoegen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 
 // Categories of the acquisition (QuemCalcErwerb.cpp): farms of the 2009 law and of the older law,

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "benvar/CTBetrag.h"
@@ -144,29 +145,54 @@ UngueltigerWertEingabe Eingabe(PtBase& db, const StUngueltigesObjekt& u) {
     return e;
 }
 
-// The negative amounts of fields that cannot be negative, in the objects in memory.
+// The amount fields of a record class that no entry can make negative; none for a class the
+// forms do not name.
+std::vector<const kordavel::MemberDef*> NieNegativeFelder(const std::string& klasse) {
+    std::vector<const kordavel::MemberDef*> felder;
+    const kordavel::LayoutEntry* l = Satz(klasse) ? kordavel::FindLayout(klasse.c_str()) : nullptr;
+    if (!l) return felder;
+    for (const kordavel::MemberDef& m : l->layout().members) {
+        if (m.kind != kordavel::MemberKind::kBETRAG) continue;
+        const Feldbezeichnung* f = Feld(klasse, m.name);
+        if (f && f->nichtNegativ) felder.push_back(&m);
+    }
+    return felder;
+}
+
+// The negative amounts of fields that cannot be negative, in the objects in memory. A declaration
+// holds a million objects of a few record classes: the fields to look at are found once per
+// class (a record class names itself by one text), and a record's name only for a finding.
 void NegativeBetraege(PtBase& db, std::vector<UngueltigerWertEingabe>& out) {
+    std::unordered_map<const char*, std::vector<const kordavel::MemberDef*>> jeKlasse;
     db.ForEachObject([&](PtObject* o) {
         const auto* d = dynamic_cast<const StFormularDimension*>(o);
-        if (!d) return;
+        if (!d || !d->HasShared()) return;  // no record over it in memory
+        MapBase* satz = nullptr;
+        d->ForEachShared([&](void* m) {
+            if (!satz) satz = static_cast<MapBase*>(m);
+        });
         std::string klasse, name;
-        Klasse(o, klasse, name);
-        if (klasse.empty() || !Satz(klasse)) return;
-        const kordavel::LayoutEntry* l = kordavel::FindLayout(klasse.c_str());
-        if (!l) return;
-        for (const kordavel::MemberDef& m : l->layout().members) {
-            if (m.kind != kordavel::MemberKind::kBETRAG) continue;
-            const Feldbezeichnung* f = Feld(klasse, m.name);
-            if (!f || !f->nichtNegativ) continue;
-            const double v = d->GetBetrag(m.index);
+        std::vector<const kordavel::MemberDef*> eigene;
+        const std::vector<const kordavel::MemberDef*>* felder = &eigene;
+        if (const char* text = satz ? satz->GetMapClassNameText() : nullptr) {
+            auto it = jeKlasse.find(text);
+            if (it == jeKlasse.end()) it = jeKlasse.emplace(text, NieNegativeFelder(text)).first;
+            felder = &it->second;
+        } else {
+            Klasse(o, klasse, name);
+            if (!klasse.empty()) eigene = NieNegativeFelder(klasse);
+        }
+        for (const kordavel::MemberDef* m : *felder) {
+            const double v = d->GetBetrag(m->index);
             if (!(v < 0)) continue;
+            if (klasse.empty()) Klasse(o, klasse, name);
             UngueltigerWertEingabe e;
             e.klasse = klasse;
             e.name = name;
-            e.feld = m.name;
+            e.feld = m->name;
             e.oid = o->GetOid();
             e.art = UngueltigerWertEingabe::Art::Negativ;
-            e.index = m.index;
+            e.index = m->index;
             e.zahl = v;
             out.push_back(e);
         }

@@ -97,6 +97,9 @@ public:
     TLineFFormatter* GetFormatter() const { return m_pFormatter; }
     // The child becomes a sub-line (owned by this line); callers set its parent first.
     void AppendSub(TLineWithFormatter* child);
+    // Room for `n` sub-lines before they are appended (a head line over an acquirer's item lines
+    // grows in one step instead of by doubling).
+    void ReserveSubs(size_t n);
     // Gives back the room the list of sub-lines holds beyond them, once no more are to come soon
     // (a head line over thousands of item lines holds up to as much again).
     void SubsKnapp();

@@ -199,6 +199,13 @@ public:
         m_nPrime = 0;
         m_bHashed = 0;
     }
+    // Empties the map and keeps its room: a map filled anew to about the same size again and
+    // again (an index per acquirer) uses its memory again instead of fresh memory each time.
+    void ClearKeepingRoom() {
+        if (m_pSlots && Hashed()) std::fill(&m_pSlots[0], &m_pSlots[0] + Capacity(), Slot{});
+        m_nSize = 0;
+        m_bHashed = 0;
+    }
     void Reserve(size_t n) {
         if (!Hashed()) {
             while (n > Capacity() && GrowList()) {

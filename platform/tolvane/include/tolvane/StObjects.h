@@ -178,6 +178,10 @@ public:
     // The id of the first sub-object (none when there is none), for a walk that reads ahead;
     // its parts should have been asked for (PrefetchParts) a little earlier.
     PtOid FirstChildOid() const;
+    // The id of the first element of on-demand entry i (none when the entry is missing or
+    // empty), without making the entry: which record a reference names, for a walk that reads
+    // objects without their maps.
+    PtOid FirstOnDemandOid(int i) const;
     bool Load(OdbReader& r) override;
     void CollectOwned(std::vector<PtOid>& out) const override;
     void CollectReferenced(std::vector<PtOid>& out) const override;
