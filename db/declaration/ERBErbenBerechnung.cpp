@@ -4,7 +4,6 @@
 // expressed in the other currency (to the cent); only RemoveERBAnteil stores the acquirer.
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
@@ -85,13 +84,6 @@ struct SonstigeErwerbe {
     }
 };
 
-// The index under which the objects of `layout` keep the percentage member `name`.
-int ProzentIndex(const kordavel::MapLayout& layout, const char* name) {
-    for (const kordavel::MemberDef& d : layout.members)
-        if (d.kind == kordavel::MemberKind::kPROZENT && std::strcmp(d.name, name) == 0) return d.index;
-    return -1;
-}
-
 // Walks the heir's shares as a read walk does, for the recompute at the end of a pass: a share
 // without a map whose item the pass has read goes to `werte` with its stored values (the item,
 // whether it is fixed, its percentage), every other one to `nimm` through its map (one open
@@ -99,7 +91,7 @@ int ProzentIndex(const kordavel::MapLayout& layout, const char* name) {
 template <class Nimm, class Werte>
 int AnteileOhneMapsLesen(ERBAnteilSet& shares, ERBVerteilungsLauf& lauf, Nimm nimm, Werte werte) {
     static const int kSonstig = kordavel::BetragIndex(ERBAnteil::Layout(), "m_SonstigerErwerb");
-    static const int kProzent = ProzentIndex(ERBAnteil::Layout(), "m_Anteilprozent");
+    static const int kProzent = kordavel::MemberIndex(ERBAnteil::Layout(), kordavel::MemberKind::kPROZENT, "m_Anteilprozent");
     for (int k = 0;; ++k) {
         MapBase* map = nullptr;
         const StFormularDimension* objekt = nullptr;

@@ -2,7 +2,6 @@
 #include "ERBVerteilungsLauf.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
@@ -36,13 +35,6 @@ bool GibtReferenzWieder(MapBase* map, const StFormularDimension* ex, PtOid oid) 
         if (shared++ == 0) first = p == map;
     });
     return shared == 1 && first;
-}
-// The index under which a record's objects keep the member `name` (its sub-object's dimension
-// index, its reference's entry); -1 when the layout has none.
-int MemberIndex(const kordavel::MapLayout& layout, const char* name) {
-    for (const kordavel::MemberDef& d : layout.members)
-        if (std::strcmp(d.name, name) == 0) return d.index;
-    return -1;
 }
 }  // namespace
 
@@ -141,14 +133,13 @@ ERBVermoegensgegenstand* ERBVerteilungsLauf::GelesenerGegenstand(const StFormula
     if (!m_bAbschluss || m_Gegenstaende.Empty()) return nullptr;
     // The extension as the share's map finds it (its sub-object by index), and the item its
     // reference names as the extension's map binds it (the on-demand entry by index).
-    static const int kExtension = MemberIndex(ERBAnteil::Layout(), "m_pobjERBAnteilEx");
-    static const int kGegenstand = MemberIndex(ERBAnteilEx::Layout(), "m_odVermoegensgegenstand");
+    static const int kExtension = kordavel::MemberIndex(ERBAnteil::Layout(), kordavel::MemberKind::kSUB, "m_pobjERBAnteilEx");
+    static const int kGegenstand = kordavel::MemberIndex(ERBAnteilEx::Layout(), kordavel::MemberKind::kOD, "m_odVermoegensgegenstand");
     StFormularDimension* ex = nullptr;
     if (const_cast<StFormularDimension&>(shareObjekt).GetDimension(ex, kExtension) != 0) return nullptr;
     ex->Release(-1, -1);
     // Only a reference dimension binds the references; its map would find no item otherwise.
-    const StSubObjectMengeEintrag* e = IsVerweisDimensionClass(ex->GetClassId()) ? ex->FindOnDemandEintrag(kGegenstand) : nullptr;
-    const PtOid oid = e ? e->Elements().GetOidAt(0) : 0;
+    const PtOid oid = IsVerweisDimensionClass(ex->GetClassId()) ? ex->FirstOnDemandOid(kGegenstand) : 0;
     MapBase* item = oid ? m_Gegenstaende.Find(oid) : nullptr;
     return GibtReferenzWieder(item, ex, oid) ? static_cast<ERBVermoegensgegenstand*>(item) : nullptr;
 }

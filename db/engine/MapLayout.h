@@ -97,13 +97,15 @@ int Exchange(MapBase& map, const MapLayout& layout, StDataExchange* ctx);
 // reference may hold element maps that another set holds as well or that match their objects
 // (MapBase::NothingToLose).
 bool MatchesObject(MapBase& map, const MapLayout& layout, bool keptElsewhere = false);
-// The index under which the objects of `layout` keep the amount member `name`; -1 when it has
-// none. For reading a stored amount from an object without its map (MapSetCore::PeekElement).
-inline int BetragIndex(const MapLayout& layout, const char* name) {
+// The index under which the objects of `layout` keep the member `name` of `kind` (a value
+// slot, a sub-object's dimension, a reference's entry); -1 when it has none. For reading an
+// object without its map (MapSetCore::PeekElement).
+inline int MemberIndex(const MapLayout& layout, MemberKind kind, const char* name) {
     for (const MemberDef& d : layout.members)
-        if (d.kind == MemberKind::kBETRAG && std::strcmp(d.name, name) == 0) return d.index;
+        if (d.kind == kind && std::strcmp(d.name, name) == 0) return d.index;
     return -1;
 }
+inline int BetragIndex(const MapLayout& layout, const char* name) { return MemberIndex(layout, MemberKind::kBETRAG, name); }
 // The objects of the embedded parts not yet in the object's dimension set, with their own.
 void UnjoinedParts(MapBase& map, const MapLayout& layout, std::vector<PtObject*>& out);
 // Finds a scalar member by name or address.

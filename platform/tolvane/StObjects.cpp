@@ -1154,7 +1154,7 @@ PtOid StFormularDimension::FirstChildOid() const {
 }
 
 PtOid StFormularDimension::FirstOnDemandOid(int i) const {
-    const StSubObjectMengeEintrag* entry = FindEntry(kOnDemand, i);
+    const StSubObjectMengeEintrag* entry = i >= 0 ? FindEntry(kOnDemand, i) : nullptr;
     return entry ? entry->Elements().GetOidAt(0) : 0;
 }
 

@@ -3,7 +3,6 @@
 // (the acquirer's fraction value of each estate item, the share sets of the later stages and the
 // favoured parts that the relief stages use).
 #include <algorithm>
-#include <cstring>
 #include <functional>
 
 #include "ERBLaFo.h"
@@ -85,11 +84,7 @@ struct Erwerbsteile {
 // Where a category record keeps the reference to its estate item among its on-demand references.
 template <class Rec>
 int ItemReferenz() {
-    static const int index = [] {
-        for (const kordavel::MemberDef& m : Rec::Layout().members)
-            if (m.kind == kordavel::MemberKind::kOD && std::strcmp(m.name, "m_odERBVermoegensgegenstand") == 0) return m.index;
-        return -1;
-    }();
+    static const int index = kordavel::MemberIndex(Rec::Layout(), kordavel::MemberKind::kOD, "m_odERBVermoegensgegenstand");
     return index;
 }
 

@@ -105,8 +105,6 @@ public:
     virtual StSubObjectMengeEintragOnDemandCSet* GetOnDemandCSet() { return nullptr; }
     // 0 and on-demand entry i (made when missing); nonzero for an index out of range.
     int GetOnDemandEintrag(StSubObjectMengeEintrag*& out, int i);
-    // On-demand entry i as it is, none when the object holds none (a read that changes nothing).
-    const StSubObjectMengeEintrag* FindOnDemandEintrag(int i) const { return i >= 0 ? FindEntry(kOnDemand, i) : nullptr; }
 
     // Typed value slots by kind and index. An index never written reads as zero (empty text,
     // empty date); writing index i makes the kind's array i + 1 long, as it is stored.
