@@ -63,6 +63,18 @@ void RepPdfAusgabe::Strom(int nr, std::string eintraege, std::string daten, bool
     if (wecken) m_Neu.notify_one();
 }
 
+void RepPdfAusgabe::Objekte(std::vector<std::pair<int, std::string>> objekte) {
+    Auftrag a;
+    a.objekte = std::move(objekte);
+    std::unique_lock<std::mutex> sperre(m_Sperre);
+    m_Weiter.wait(sperre, [this] { return m_nOffen < kMaxOffen; });
+    ++m_nOffen;
+    m_Auftraege.push_back(std::move(a));
+    const bool wecken = m_nOffen >= kWecken;
+    sperre.unlock();
+    if (wecken) m_Neu.notify_one();
+}
+
 std::string RepPdfAusgabe::Puffer() {
     std::lock_guard<std::mutex> sperre(m_Sperre);
     if (m_Frei.empty()) return {};
@@ -112,6 +124,11 @@ void RepPdfAusgabe::Erledige(Auftrag& a) {
         Leere();
         return;
     }
+    for (const auto& [nr, text] : a.objekte) {
+        BeginneObjekt(nr);
+        Aus(text.data(), text.size());
+    }
+    if (!a.objekte.empty()) return;
     BeginneObjekt(a.nr);
     if (!a.strom) {
         Aus(a.text.data(), a.text.size());

@@ -19,6 +19,7 @@ class CWnd;
 class QColor;
 class QPainter;
 class QPaintDevice;
+class QRectF;
 class QPrinter;
 class RepPdfGeraet;
 class RepPdfSammlung;
@@ -161,6 +162,10 @@ private:
     int ZaehleSeiten(int dpi);
     void ZeichneObjekt(const RepObjDef& obj, double y, bool nurOben, bool nurUnten);
     void ZeichneZelle(const RepZelleDef& z, double y, const std::string& text);
+    // The cell's text without its rule.
+    void ZeichneText(const RepZelleDef& z, double y, const std::string& text);
+    QRectF Zellenrechteck(const RepZelleDef& z, double y) const;  // in device pixels
+    void SeitentexteNachtragen();
     // Draws the cell's text straight into the engine's own PDF, laid out here by the face's
     // advances (lines at '\n', wrapped at spaces, aligned in the box as Qt's layout does);
     // false when it must go through Qt's layout (another device, a character the face lacks).
@@ -199,4 +204,14 @@ private:
     std::vector<DirektZeile> m_DirektZeilen;  // the lines of the cell being drawn, kept from cell to cell
     int m_nLauf = 0;
     std::vector<std::string> m_Fehler;
+    // "%n" into the engine's own PDF: the page texts are drawn once the last page is known, each
+    // into the place its page left for it.
+    bool m_bGesamtAmEnde = false;
+    const RepZelleDef* m_pSeitenzelle = nullptr;  // the page text's cell of the object being drawn
+    struct Nachtrag {
+        const RepZelleDef* zelle;
+        double y;  // the object's top, mm
+        int seite, form;
+    };
+    std::vector<Nachtrag> m_Nachtraege;
 };

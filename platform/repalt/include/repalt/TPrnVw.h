@@ -40,7 +40,6 @@ private:
         int index;
     };
     std::vector<Stelle> m_Weg;
-    int m_nZeilen = 0;  // the visible rows
     void Anfang();
     void Weiter();
     int Kinder(const TLineWithFormatter* eltern) const;
