@@ -452,6 +452,7 @@ private:
     std::vector<int> m_Formen;
     int m_nForm = 0;
     static constexpr size_t kFormStapel = 512;
+    std::string m_FormKopf;  // a form's dictionary up to its length
     std::vector<std::pair<int, std::string>> m_FormStapel;  // forms drawn and not yet handed to the output
     void FormenAus() {
         if (!m_FormStapel.empty()) m_Ausgabe.Objekte(std::move(m_FormStapel));
@@ -489,13 +490,15 @@ bool RepPdfMaler::FormEnde() {
     TextZu();
     // In the page's space, where the page's head put device pixels: the box is the page.
     const int nr = NeuesObjekt();
-    const std::string box = std::to_string(static_cast<int>(std::ceil(m_SeitePt.width() / m_dPunkt))) + " " +
-                            std::to_string(static_cast<int>(std::ceil(m_SeitePt.height() / m_dPunkt)));
+    if (m_FormKopf.empty())
+        m_FormKopf = "<< /Type /XObject /Subtype /Form /BBox [0 0 " + std::to_string(static_cast<int>(std::ceil(m_SeitePt.width() / m_dPunkt))) +
+                     " " + std::to_string(static_cast<int>(std::ceil(m_SeitePt.height() / m_dPunkt))) + "] /Resources 4 0 R /Length ";
     // A form is a few dozen bytes: written as it is, with others at once.
-    std::string objekt = "<< /Type /XObject /Subtype /Form /BBox [0 0 " + box + "] /Resources 4 0 R /Length " +
-                         std::to_string(m_Inhalt.size()) + " >>\nstream\n";
-    objekt += m_Inhalt;
-    objekt += "\nendstream\nendobj\n";
+    static const std::string_view kEnde = "\nendstream\nendobj\n";
+    const std::string laenge = std::to_string(m_Inhalt.size()) + " >>\nstream\n";
+    std::string objekt;
+    objekt.reserve(m_FormKopf.size() + laenge.size() + m_Inhalt.size() + kEnde.size());
+    objekt.append(m_FormKopf).append(laenge).append(m_Inhalt).append(kEnde);
     m_FormStapel.emplace_back(nr, std::move(objekt));
     if (m_FormStapel.size() >= kFormStapel) FormenAus();
     m_Formen[static_cast<size_t>(m_nForm) - 1] = nr;

@@ -49,7 +49,19 @@ void TPrnVw::Weiter() {
     }
 }
 
+// Whether the format is the page break, told once for each format that follows another: a
+// sheet's rows have a handful of formats, and a run changes none of them.
+bool TPrnVw::Umbruch(const TLineFFormatter* f) {
+    if (f != m_pLetztesFormat) {
+        m_pLetztesFormat = f;
+        m_bLetztesUmbruch = IstSeitenumbruch(f);
+    }
+    return m_bLetztesUmbruch;
+}
+
 int TPrnVw::PrePrint() {
+    m_pLetztesFormat = nullptr;
+    m_bLetztesUmbruch = false;
     m_SeitenAnfang.clear();
     m_nNaechste = 0;
     Anfang();
@@ -104,7 +116,7 @@ int TPrnVw::PgPaint() {
     while (!m_Weg.empty()) {
         const TLineWithFormatter* const line = Zeile();
         const int tiefe = static_cast<int>(m_Weg.size()) - 1;
-        if (IstSeitenumbruch(line->GetFormatter())) {
+        if (Umbruch(line->GetFormatter())) {
             ++m_nNaechste;
             Weiter();
             // A page break on a page that holds rows ends it; at the top of a page it is void,
