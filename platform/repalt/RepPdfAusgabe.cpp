@@ -16,7 +16,7 @@ constexpr int kPackStufe = 1;
 constexpr int kMaxOffen = 48;
 // The thread is woken when this many wait (or the end is near): waking it costs about as much
 // as writing a page.
-constexpr int kWecken = 16;
+constexpr int kWecken = 32;
 constexpr size_t kBlock = size_t{1} << 20;
 constexpr int kLeeren = -2;  // the order to write out what is buffered
 }  // namespace

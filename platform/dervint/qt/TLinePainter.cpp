@@ -187,6 +187,18 @@ QRectF TextBox(const TLineWithFormatter& line, const Geometrie& g, double top, d
     return QRectF(x, top, std::max(rechts - x, m.zeichen * 4), hoehe);
 }
 
+// Whether the first column's text, estimated at `schaetzung`, fits well inside its box on one
+// line (the estimate widened by a tenth and two characters): held first against the narrowest
+// the box can be, up to a character before the second column, which needs no look at the
+// amounts; only a longer text is held against the box itself.
+bool Sicher(const TLineWithFormatter& line, const Geometrie& g, double schaetzung, const Masse& m) {
+    if (schaetzung < 0) return false;
+    const double noetig = schaetzung * 1.1 + 2 * m.zeichen;
+    const double x = g.links + g.einzug;
+    const double rechts = g.f->GetColumns() <= 1 ? g.links + g.breite : std::min(g.links + g.breite, g.Ende(1) - m.zeichen);
+    return noetig < std::max(rechts - x, m.zeichen * 4) - 1 || noetig < TextBox(line, g, 0, 1e6, m, true).width() - 1;
+}
+
 // Whether the first column's text stays on one line in `box`: plain script narrower than the box
 // by more than a character's fraction (a text at the very edge goes the long way).
 bool PasstInEineZeile(std::string_view zelle, const QString& text, const QRectF& box, const Masse& m) {
@@ -221,7 +233,7 @@ double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, con
         // measured once. Only a text near its box's edge or beyond is measured and laid out.
         const double schaetzung = Geschaetzt(line.ColText(0), m);
         double textHoehe = m.eineZeile;
-        const bool sicher = schaetzung >= 0 && schaetzung * 1.1 + 2 * m.zeichen < TextBox(line, g, 0, 1e6, m, true).width() - 1;
+        const bool sicher = Sicher(line, g, schaetzung, m);
         if (mass) mass->m_bEineZeile = sicher;
         if (!sicher) {
             QRectF box = TextBox(line, g, 0, 1e6, m);
@@ -303,7 +315,7 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
             sicher = stil.m_bUmbrechen && mass->m_bEineZeile;
         } else {
             const double schaetzung = stil.m_bUmbrechen ? Geschaetzt(zelle, m) : -1;
-            sicher = schaetzung >= 0 && schaetzung * 1.1 + 2 * m.zeichen < TextBox(line, g, top, hoehe, m, true).width() - 1;
+            sicher = Sicher(line, g, schaetzung, m);
         }
         const QString text = sicher ? QString() : Q(zelle);
         if (sicher) {
