@@ -60,6 +60,10 @@ double Geschaetzt(std::string_view text, const Masse& m) {
     return summe;
 }
 
+// Counts the times the thread's measures were let go: a measure kept by address (TZeilenMass)
+// is good while the count is the one it was taken at.
+thread_local unsigned long t_MasseStand = 0;
+
 const Masse& MasseVon(const QFont& schrift, QPaintDevice* device) {
     static thread_local std::vector<std::unique_ptr<Masse>> cache;
     const int dx = device ? device->logicalDpiX() : 0, dy = device ? device->logicalDpiY() : 0;
@@ -74,7 +78,10 @@ const Masse& MasseVon(const QFont& schrift, QPaintDevice* device) {
             return *m;
         }
     // A handful of fonts and devices at a time; a full cache starts afresh.
-    if (cache.size() >= 16) cache.clear();
+    if (cache.size() >= 16) {
+        cache.clear();
+        ++t_MasseStand;
+    }
     auto m = std::make_unique<Masse>();
     m->schrift = schrift;
     m->dpiX = dx;
@@ -220,15 +227,28 @@ double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, con
     const TLineFFormatter& f = Formatter(line);
     const Masse& m = MasseVon(f.IsFett() ? FetteSchrift(stil) : stil.m_Schrift, device);
     const double zeile = m.zeilenabstand * 1.15;
-    if (mass) *mass = TZeilenMass{&line, false, false};
-    if (IstSeitenumbruch(&f)) return zeile * 0.5;
+    if (mass) *mass = TZeilenMass{&line};
+    if (IstSeitenumbruch(&f)) {
+        if (mass) mass->m_bUmbruch = true;
+        return zeile * 0.5;
+    }
     if (dynamic_cast<const TLineWithLine*>(&f)) {
         if (mass) mass->m_bLinie = true;
         return zeile * 0.6;
     }
+    if (mass) {
+        mass->m_pMasse = &m;
+        mass->m_pStand = &t_MasseStand;
+        mass->m_nStand = t_MasseStand;
+    }
     double h = zeile;
     if (stil.m_bUmbrechen && line.GetColCount() > 0 && !line.ColText(0).empty()) {
         Geometrie g = Geo(line, tiefe, 0, breite, stil, m);
+        if (mass) {
+            mass->m_bGeometrie = true;
+            mass->m_dSkala = g.skala;
+            mass->m_dEinzug = g.einzug;
+        }
         // Most texts fit on their line well inside their box: their height is the font's,
         // measured once. Only a text near its box's edge or beyond is measured and laid out.
         const double schaetzung = Geschaetzt(line.ColText(0), m);
@@ -253,10 +273,12 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
                   const TZeilenMass* mass) {
     if (mass && mass->m_pZeile != &line) mass = nullptr;  // measured for another line
     const TLineFFormatter& f = Formatter(line);
-    if (IstSeitenumbruch(&f)) return;
-    // Most lines are in the style's own font: taken as it is, its measures found by identity.
+    if (mass ? mass->m_bUmbruch : IstSeitenumbruch(&f)) return;
+    // Most lines are in the style's own font: taken as it is, its measures found by identity, or
+    // as the line's height found them.
     const QFont& schrift = f.IsFett() ? FetteSchrift(stil) : stil.m_Schrift;
-    const Masse& m = MasseVon(schrift, p.device());
+    const bool gemessen = mass && mass->m_pMasse && mass->m_pStand == &t_MasseStand && mass->m_nStand == t_MasseStand;
+    const Masse& m = gemessen ? *static_cast<const Masse*>(mass->m_pMasse) : MasseVon(schrift, p.device());
     // Only pen and font change, and they are put back at the end: a whole saved state per line
     // makes the printer engine write the state anew around every line. A sheet has thousands of
     // lines: pen and font are made, set and kept only where they change (even a copy of the
@@ -282,7 +304,8 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
         p.setPen(*alterStift);
         return;
     }
-    Geometrie g = Geo(line, tiefe, rect.left(), rect.width(), stil, m);
+    Geometrie g = gemessen && mass->m_bGeometrie ? Geometrie{rect.left(), rect.width(), mass->m_dSkala, mass->m_dEinzug, &f}
+                                                 : Geo(line, tiefe, rect.left(), rect.width(), stil, m);
     double top = rect.top();
     const double zeile = m.zeilenabstand * 1.15;
     if (!f.GetOberstrichCols().empty()) {
