@@ -452,7 +452,7 @@ private:
     std::vector<int> m_Formen;
     int m_nForm = 0;
     static constexpr size_t kFormStapel = 512;
-    std::string m_FormKopf;  // a form's dictionary up to its length
+    std::string m_FormKopf;                                 // a form's dictionary up to its length
     std::vector<std::pair<int, std::string>> m_FormStapel;  // forms drawn and not yet handed to the output
     void FormenAus() {
         if (!m_FormStapel.empty()) m_Ausgabe.Objekte(std::move(m_FormStapel));
@@ -491,8 +491,9 @@ bool RepPdfMaler::FormEnde() {
     // In the page's space, where the page's head put device pixels: the box is the page.
     const int nr = NeuesObjekt();
     if (m_FormKopf.empty())
-        m_FormKopf = "<< /Type /XObject /Subtype /Form /BBox [0 0 " + std::to_string(static_cast<int>(std::ceil(m_SeitePt.width() / m_dPunkt))) +
-                     " " + std::to_string(static_cast<int>(std::ceil(m_SeitePt.height() / m_dPunkt))) + "] /Resources 4 0 R /Length ";
+        m_FormKopf = "<< /Type /XObject /Subtype /Form /BBox [0 0 " +
+                     std::to_string(static_cast<int>(std::ceil(m_SeitePt.width() / m_dPunkt))) + " " +
+                     std::to_string(static_cast<int>(std::ceil(m_SeitePt.height() / m_dPunkt))) + "] /Resources 4 0 R /Length ";
     // A form is a few dozen bytes: written as it is, with others at once.
     static const std::string_view kEnde = "\nendstream\nendobj\n";
     const std::string laenge = std::to_string(m_Inhalt.size()) + " >>\nstream\n";

@@ -39,8 +39,9 @@ struct PrinterInfo {
 
 // Header and footer of a printed list (the host's list header record): title lines, client,
 // date of the list. In the page text of the footer "%u" is the page number and "%n" the number
-// of pages: the engine then runs the report once more beforehand to count them, so a report
-// that uses "%n" starts its own state afresh in PrePrint.
+// of pages: into a PDF file the engine draws the page texts once the last page is done; for a
+// printer, the preview and a collection it runs the report once more beforehand to count the
+// pages, so a report that uses "%n" starts its own state afresh in PrePrint.
 struct trListKopfFussInfo {
     std::string m_Titel;
     std::string m_Untertitel;
@@ -140,8 +141,9 @@ public:
     // counts as full) when it does not fit. `y` receives the top of the reserved space.
     bool Reserviere(double hoeheMm, double& y);
     double MmZuPunkt() const { return m_dPunktJeMm; }
-    // True while the pages are being counted ("%n"): the run lays the pages out as the real
-    // one will, but nothing is seen, so a report need not draw.
+    // True while the pages are being counted ("%n" on a printer, the preview or a collection):
+    // the run lays the pages out as the real one will, but nothing is seen, so a report need not
+    // draw.
     bool Zaehlt() const { return m_bZaehlt; }
     // The number of page runs begun so far; the real run after a count has the count's number
     // plus one, so a report can keep what it measured in the count for it.
