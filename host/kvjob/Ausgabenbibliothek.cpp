@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Dokumentausgaben.h"
@@ -17,6 +18,13 @@ namespace kvjob {
 namespace {
 
 using Einsprung = int (*)(Ausgabeauftrag*);
+
+// The thread that loads Qt's libraries ahead (Qtvorlauf); only the job's thread touches it.
+std::thread g_Vorlauf;
+
+void WarteAufVorlauf() {
+    if (g_Vorlauf.joinable()) g_Vorlauf.join();
+}
 
 // A library the job opens on first use and its entry point.
 struct Bibliothek {
@@ -62,6 +70,7 @@ Einsprung Lade(const Bibliothek& b, std::string& fehler) {
 }
 
 Einsprung Lade(const Bibliothek& b, Einsprung& geladen, std::string& fehler) {
+    WarteAufVorlauf();
     if (!geladen) geladen = Lade(b, fehler);
     return geladen;
 }
@@ -79,6 +88,15 @@ int Beauftrage(Ausgabeauftrag& auftrag) {
 }
 
 }  // namespace
+
+Qtvorlauf::Qtvorlauf(bool pdf) {
+    if (!pdf || g_Vorlauf.joinable()) return;
+    // What fails here fails again when the output library is opened, and is reported there. The
+    // libraries stay loaded, as the output library keeps them.
+    g_Vorlauf = std::thread([] { dlopen(KVJOB_QT_DRUCK, RTLD_NOW | RTLD_LOCAL); });
+}
+
+Qtvorlauf::~Qtvorlauf() { WarteAufVorlauf(); }
 
 int SchreibeDokumentausgaben(const Dokumentziele& ziele, CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative,
                              std::vector<std::string>& meldungen, benvar::Ausgabenlauf* lauf) {

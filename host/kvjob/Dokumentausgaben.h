@@ -80,6 +80,19 @@ private:
     Dokumentziele m_Ziele;
 };
 
+// Qt's libraries, which the PDF needs, loaded in a thread of their own from the moment a run that
+// writes a PDF has checked its arguments, while the job reads and computes: loading them costs as
+// much as the hints' whole PDF. Only the system's libraries are loaded there; the output library
+// itself, and with it the job's own code, is opened on the job's thread when first used (which
+// waits for this loading first). The destructor waits for the thread.
+class Qtvorlauf {
+public:
+    explicit Qtvorlauf(bool pdf);
+    ~Qtvorlauf();
+    Qtvorlauf(const Qtvorlauf&) = delete;
+    Qtvorlauf& operator=(const Qtvorlauf&) = delete;
+};
+
 // The same for a gift: the sheet and hints of `doc` under the header of the alternative `alt`
 // computed (the job knows no client and no gift record: their fields stay blank).
 int SchreibeSchenkungsausgaben(const Dokumentziele& ziele, CPalvornCalcDocument& doc, SchenkStErklAlternative& alt,

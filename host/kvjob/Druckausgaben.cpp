@@ -2,8 +2,10 @@
 // engine, and a gift's documents. It alone brings in Qt and the printing support; the job opens it
 // (Ausgabenbibliothek.cpp) only for a run that asks for a PDF or a gift's document. An
 // inheritance's documents come from the documents library (Dokumentschreiber.cpp) without Qt.
+#include <QGuiApplication>
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "Dokumentausgaben.h"
 #include "Dokumentschreiber.h"
@@ -18,6 +20,18 @@ namespace kvjob {
 
 namespace {
 
+// The application the sheet and the hints are printed in, made once for both when the program has
+// none (the job has no display: Qt's offscreen platform). Making and ending one, and finding the
+// fonts again in a new one, costs more than the hints' whole printing.
+std::unique_ptr<QGuiApplication> Anwendung() {
+    if (QCoreApplication::instance()) return nullptr;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kvjob";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 // Sheet and hints printed through the shared print functions (on Qt's offscreen platform: the
 // job has no display).
 bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::string& alternative, const SteuerDokumentKopf& kopf,
@@ -25,6 +39,7 @@ bool SchreibePdf(const std::string& datei, CQuemCalcDocument& doc, const std::st
     CQuemCalcDienste dienste;
     dienste.m_AlternativenName = [alternative] { return alternative; };
     dienste.m_Fallangaben = [kopf] { return SteuerKopfAngaben(kopf, false); };
+    const std::unique_ptr<QGuiApplication> anwendung = Anwendung();
     for (const auto& [ziel, blatt] : {std::pair{datei, true}, {HinweisPdf(datei), false}}) {
         std::string fehler;
         if (QuemSchreibePdf(doc, !blatt, ziel, PtDate(), dienste, &fehler, lauf) != 1) {
@@ -56,6 +71,7 @@ int SchreibeSchenkung(const Dokumentziele& ziele, CPalvornCalcDocument& doc, Sch
     const PalvornKopfQuelle quelle = PalvornLeseKopf(nullptr, nullptr, &alt);
     if (!ziele.m_Pdf.empty()) {
         const CSteuCalcDienste dienste = PalvornCalcDienste([quelle] { return quelle; });
+        const std::unique_ptr<QGuiApplication> anwendung = Anwendung();
         for (const auto& [ziel, blatt] : {std::pair{ziele.m_Pdf, true}, {HinweisPdf(ziele.m_Pdf), false}}) {
             std::string fehler;
             if (PalvornSchreibePdf(doc, !blatt, ziel, PtDate(), dienste, &fehler, lauf) != 1) {

@@ -368,6 +368,7 @@ int main(int argc, char** argv) {
     }
 
     if (const std::string grund = kvjob::PruefeDokumentziele(ziele, path, ausgabe); !grund.empty()) return Aufruffehler(grund);
+    const kvjob::Qtvorlauf qt(!ziele.m_Pdf.empty());
 
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;

@@ -16,7 +16,7 @@ constexpr int kPackStufe = 1;
 constexpr int kMaxOffen = 48;
 // The thread is woken when this many wait (or the end is near): waking it costs about as much
 // as writing a page.
-constexpr int kWecken = 16;
+constexpr int kWecken = 32;
 constexpr size_t kBlock = size_t{1} << 20;
 constexpr int kLeeren = -2;  // the order to write out what is buffered
 }  // namespace
@@ -54,6 +54,18 @@ void RepPdfAusgabe::Strom(int nr, std::string eintraege, std::string daten, bool
     a.daten = std::move(daten);
     a.folgeNr = folgeNr;
     a.folge = std::move(folge);
+    std::unique_lock<std::mutex> sperre(m_Sperre);
+    m_Weiter.wait(sperre, [this] { return m_nOffen < kMaxOffen; });
+    ++m_nOffen;
+    m_Auftraege.push_back(std::move(a));
+    const bool wecken = m_nOffen >= kWecken;
+    sperre.unlock();
+    if (wecken) m_Neu.notify_one();
+}
+
+void RepPdfAusgabe::Objekte(std::vector<std::pair<int, std::string>> objekte) {
+    Auftrag a;
+    a.objekte = std::move(objekte);
     std::unique_lock<std::mutex> sperre(m_Sperre);
     m_Weiter.wait(sperre, [this] { return m_nOffen < kMaxOffen; });
     ++m_nOffen;
@@ -112,6 +124,11 @@ void RepPdfAusgabe::Erledige(Auftrag& a) {
         Leere();
         return;
     }
+    for (const auto& [nr, text] : a.objekte) {
+        BeginneObjekt(nr);
+        Aus(text.data(), text.size());
+    }
+    if (!a.objekte.empty()) return;
     BeginneObjekt(a.nr);
     if (!a.strom) {
         Aus(a.text.data(), a.text.size());

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -28,6 +29,8 @@ public:
     // data, compressed when `packen`; then object `folgeNr`'s body `folge`, when there is one
     // (a page after its content).
     void Strom(int nr, std::string eintraege, std::string daten, bool packen = true, int folgeNr = -1, std::string folge = {});
+    // The bodies of several objects (number, body) at once: many small objects cost less so.
+    void Objekte(std::vector<std::pair<int, std::string>> objekte);
     // A buffer for the next data handed over, with the room of one used before where there is
     // one: pages reuse their buffers instead of growing new ones.
     std::string Puffer();
@@ -48,6 +51,7 @@ private:
         std::string daten;  // the stream's data
         int folgeNr = -1;   // the object after the stream
         std::string folge;
+        std::vector<std::pair<int, std::string>> objekte;  // Objekte
     };
     void Arbeite();
     void Erledige(Auftrag& a);

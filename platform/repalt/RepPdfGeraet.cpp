@@ -68,8 +68,19 @@ void PdfZahl(std::string& s, double v, int stellen = 2) {
     Festkomma(s, v, stellen);
 }
 
-// A position in hundredths of a pixel, as direct text is placed.
-long long Hundertstel(double v) { return std::isfinite(v) && std::abs(v) < 1e12 ? std::llround(v * 100) : 0; }
+// A position in hundredths of a pixel, as direct text is placed: rounded half away from zero, as
+// llround does, without the library's call (two for every text of a list).
+long long Hundertstel(double v) {
+    if (!(std::abs(v) < 1e12)) return 0;  // also not a number
+    const double x = v * 100;
+    long long n = static_cast<long long>(x);  // towards zero; the rest below is exact
+    const double rest = x - static_cast<double>(n);
+    if (rest >= 0.5)
+        ++n;
+    else if (rest <= -0.5)
+        --n;
+    return n;
+}
 
 // A number given in hundredths, and a blank: the moves from one direct text to the next, the
 // most frequent numbers of a list's page.
@@ -151,6 +162,7 @@ public:
     // cause (a full disk).
     bool end() override {
         if (m_bBeendet) return true;
+        if (m_nForm > 0) FormEnde();
         if (m_bSeiteOffen) SchliesseSeite();
         if (!m_bNurZaehlen) Schluss();
         m_bBeendet = true;
@@ -209,11 +221,23 @@ public:
     }
 
     bool NeueSeite() {
-        if (!m_bSeiteOffen || m_bBeendet) return false;
+        if (!m_bSeiteOffen || m_bBeendet || m_nForm > 0) return false;
         SchliesseSeite();
         BeginneSeite();
         return true;
     }
+
+    // --- forms drawn at the end ---
+    int Vormerken() {
+        if (!m_bSeiteOffen || m_nForm > 0) return 0;
+        TextZu();  // a form is drawn outside text objects
+        m_Formen.push_back(0);
+        const int nr = static_cast<int>(m_Formen.size());
+        m_Inhalt += "/S" + std::to_string(nr) + " Do\n";
+        return nr;
+    }
+    bool FormAnfang(int nr);
+    bool FormEnde();
 
 private:
     // A character as text drawn directly sets it: its glyph and its advance in device pixels,
@@ -261,6 +285,11 @@ private:
         m_Inhalt += "0 ";
         PdfZahl(m_Inhalt, m_SeitePt.height());
         m_Inhalt += "cm\n";
+        Grundzustand();
+        m_bSeiteOffen = true;
+    }
+    // What a page's content begins with: the graphics state's defaults, no font, no text.
+    void Grundzustand() {
         m_Farbe = m_Flaeche = QColor(Qt::black);
         m_Breite = 1;
         m_nEnde = m_nEcke = 0;
@@ -268,7 +297,6 @@ private:
         m_pSchrift = nullptr;
         m_nModus = 0;
         m_bText = m_bLage = false;
-        m_bSeiteOffen = true;
     }
     void SchliesseSeite() {
         TextZu();
@@ -389,7 +417,7 @@ private:
     std::string m_Titel;
     int m_nObjekte = 0;  // numbers given to objects so far, 0 included
     std::vector<int> m_Seiten;
-    std::string m_Inhalt;         // the page being drawn
+    std::string m_Inhalt;         // the page being drawn (or the form)
     size_t m_nSeitengroesse = 0;  // the largest page's content so far
     bool m_bSeiteOffen = false, m_bBeendet = false;
 
@@ -419,7 +447,78 @@ private:
     // font (-1: none): a text is measured and then drawn.
     std::string m_Kodiert;
     int m_nGemessen = -1;
+    // The forms the pages draw, by their number less one: each one's object once it is written
+    // (0: not yet). While one is drawn (m_nForm), the page's content and state wait in m_Seite.
+    std::vector<int> m_Formen;
+    int m_nForm = 0;
+    static constexpr size_t kFormStapel = 512;
+    std::string m_FormKopf;                                 // a form's dictionary up to its length
+    std::vector<std::pair<int, std::string>> m_FormStapel;  // forms drawn and not yet handed to the output
+    void FormenAus() {
+        if (!m_FormStapel.empty()) m_Ausgabe.Objekte(std::move(m_FormStapel));
+        m_FormStapel.clear();
+    }
+    struct Seitenstand {
+        std::string inhalt;
+        QColor farbe, flaeche;
+        double breite;
+        int ende, ecke;
+        std::string strich;
+        const Schriftwahl* schrift;
+        int modus;
+        bool lage;
+        long long lageX, lageY;
+    } m_Seite;
 };
+
+bool RepPdfMaler::FormAnfang(int nr) {
+    if (!m_bSeiteOffen || m_nForm > 0 || nr < 1 || static_cast<size_t>(nr) > m_Formen.size() || m_Formen[static_cast<size_t>(nr) - 1])
+        return false;
+    TextZu();
+    m_Seite = {std::move(m_Inhalt), m_Farbe,    m_Flaeche, m_Breite, m_nEnde, m_nEcke,
+               std::move(m_Strich), m_pSchrift, m_nModus,  m_bLage,  m_LageX, m_LageY};
+    m_nForm = nr;
+    // A form starts with the state of the page where it is drawn: what it draws, it sets itself
+    // from the defaults.
+    m_Inhalt = "0 g 0 G 1 w 0 J 0 j [] 0 d 0 Tr\n";
+    Grundzustand();
+    return true;
+}
+
+bool RepPdfMaler::FormEnde() {
+    if (m_nForm == 0) return false;
+    TextZu();
+    // In the page's space, where the page's head put device pixels: the box is the page.
+    const int nr = NeuesObjekt();
+    if (m_FormKopf.empty())
+        m_FormKopf = "<< /Type /XObject /Subtype /Form /BBox [0 0 " +
+                     std::to_string(static_cast<int>(std::ceil(m_SeitePt.width() / m_dPunkt))) + " " +
+                     std::to_string(static_cast<int>(std::ceil(m_SeitePt.height() / m_dPunkt))) + "] /Resources 4 0 R /Length ";
+    // A form is a few dozen bytes: written as it is, with others at once.
+    static const std::string_view kEnde = "\nendstream\nendobj\n";
+    const std::string laenge = std::to_string(m_Inhalt.size()) + " >>\nstream\n";
+    std::string objekt;
+    objekt.reserve(m_FormKopf.size() + laenge.size() + m_Inhalt.size() + kEnde.size());
+    objekt.append(m_FormKopf).append(laenge).append(m_Inhalt).append(kEnde);
+    m_FormStapel.emplace_back(nr, std::move(objekt));
+    if (m_FormStapel.size() >= kFormStapel) FormenAus();
+    m_Formen[static_cast<size_t>(m_nForm) - 1] = nr;
+    m_nForm = 0;
+    m_Inhalt = std::move(m_Seite.inhalt);
+    m_Farbe = m_Seite.farbe;
+    m_Flaeche = m_Seite.flaeche;
+    m_Breite = m_Seite.breite;
+    m_nEnde = m_Seite.ende;
+    m_nEcke = m_Seite.ecke;
+    m_Strich = std::move(m_Seite.strich);
+    m_pSchrift = m_Seite.schrift;
+    m_nModus = m_Seite.modus;
+    m_bText = false;
+    m_bLage = m_Seite.lage;
+    m_LageX = m_Seite.lageX;
+    m_LageY = m_Seite.lageY;
+    return true;
+}
 
 namespace {
 // The face of a font at the size drawn. Looking it up costs the font database's search; a
@@ -803,6 +902,15 @@ void RepPdfMaler::Schluss() {
         fonts += "/F" + std::to_string(s.Nr()) + " " + std::to_string(type0) + " 0 R ";
     }
     for (size_t i = 0; i < m_Bilder.size(); ++i) bilder += "/I" + std::to_string(i + 1) + " " + std::to_string(m_Bilder[i]) + " 0 R ";
+    FormenAus();
+    for (size_t i = 0; i < m_Formen.size(); ++i) {
+        // A form left unfilled (a run that failed) is empty, so that the file stays readable.
+        if (!m_Formen[i]) {
+            m_Formen[i] = NeuesObjekt();
+            m_Ausgabe.Strom(m_Formen[i], "/Type /XObject /Subtype /Form /BBox [0 0 1 1]", {}, false);
+        }
+        bilder += "/S" + std::to_string(i + 1) + " " + std::to_string(m_Formen[i]) + " 0 R ";
+    }
     m_Ausgabe.Roh("<< /ProcSet [/PDF /Text /ImageC] /Font << " + fonts + ">> /XObject << " + bilder + ">> >>\nendobj\n", kRessourcen);
 
     std::string kinder;
@@ -870,6 +978,12 @@ bool RepPdfGeraet::Text(int schrift, double x, double y, std::string_view text, 
 }
 
 bool RepPdfGeraet::Gemessenes(double x, double y, const QColor& farbe) { return m_pMaler->DirektGemessen(x, y, farbe); }
+
+int RepPdfGeraet::Vormerken() { return m_pMaler->Vormerken(); }
+
+bool RepPdfGeraet::FormAnfang(int nr) { return m_pMaler->FormAnfang(nr); }
+
+bool RepPdfGeraet::FormEnde() { return m_pMaler->FormEnde(); }
 
 bool RepPdfGeraet::Linie(double x1, double y1, double x2, double y2, double breite, const QColor& farbe) {
     return m_pMaler->DirektLinie(QPointF(x1, y1), QPointF(x2, y2), breite, farbe);

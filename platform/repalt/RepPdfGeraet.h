@@ -55,6 +55,16 @@ public:
     // it, in device pixels without the painter's transformation; false without an open page.
     bool Linie(double x1, double y1, double x2, double y2, double breite, const QColor& farbe);
 
+    // --- what is drawn only at the end ---
+    // A page may show what is known only once all pages are drawn (the number of pages): it
+    // marks the place with Vormerken, which gives the number of a form the page draws there
+    // (0: no page open), and the form is drawn later, between FormAnfang and FormEnde, as the
+    // page would have drawn it, by the painter and directly; the page being drawn waits
+    // meanwhile. A form left undrawn stays empty.
+    int Vormerken();
+    bool FormAnfang(int nr);
+    bool FormEnde();
+
 protected:
     int metric(PaintDeviceMetric m) const override;
 

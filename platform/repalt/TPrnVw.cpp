@@ -49,7 +49,19 @@ void TPrnVw::Weiter() {
     }
 }
 
+// Whether the format is the page break, told once for each format that follows another: a
+// sheet's rows have a handful of formats, and a run changes none of them.
+bool TPrnVw::Umbruch(const TLineFFormatter* f) {
+    if (f != m_pLetztesFormat) {
+        m_pLetztesFormat = f;
+        m_bLetztesUmbruch = IstSeitenumbruch(f);
+    }
+    return m_bLetztesUmbruch;
+}
+
 int TPrnVw::PrePrint() {
+    m_pLetztesFormat = nullptr;
+    m_bLetztesUmbruch = false;
     m_SeitenAnfang.clear();
     m_nNaechste = 0;
     Anfang();
@@ -57,9 +69,11 @@ int TPrnVw::PrePrint() {
     // measured: measuring a wrapped row is most of a page's cost, and the pages then match
     // the count exactly.
     const bool wieGezaehlt = !Zaehlt() && m_nHoehenLauf > 0 && m_nHoehenLauf == GetLauf() - 1;
+    // A run without a count measures each row as it prints it and keeps nothing.
     if (!wieGezaehlt) {
-        m_nZeilen = m_pList ? static_cast<int>(dervint_qt::AnzahlSichtbareZeilen(*m_pList, m_nTiefe)) : 0;
-        m_Hoehen.assign(Zaehlt() ? static_cast<size_t>(m_nZeilen) : 0, -1);
+        const size_t zeilen = Zaehlt() && m_pList ? dervint_qt::AnzahlSichtbareZeilen(*m_pList, m_nTiefe) : 0;
+        m_Hoehen.assign(zeilen, -1);
+        if (!Zaehlt()) m_Hoehen.shrink_to_fit();
         m_nHoehenLauf = Zaehlt() ? GetLauf() : 0;
     }
     return ToReport::PrePrint();
@@ -102,7 +116,7 @@ int TPrnVw::PgPaint() {
     while (!m_Weg.empty()) {
         const TLineWithFormatter* const line = Zeile();
         const int tiefe = static_cast<int>(m_Weg.size()) - 1;
-        if (IstSeitenumbruch(line->GetFormatter())) {
+        if (Umbruch(line->GetFormatter())) {
             ++m_nNaechste;
             Weiter();
             // A page break on a page that holds rows ends it; at the top of a page it is void,
@@ -115,13 +129,15 @@ int TPrnVw::PgPaint() {
         }
         const size_t i = static_cast<size_t>(m_nNaechste);
         double h = i < m_Hoehen.size() ? m_Hoehen[i] : -1;
-        if (h < 0) h = dervint_qt::ZeilenHoehe(*line, tiefe, breite, stil, p->device()) / s;
+        // A row measured here is drawn with what its measure found.
+        dervint_qt::TZeilenMass mass;
+        if (h < 0) h = dervint_qt::ZeilenHoehe(*line, tiefe, breite, stil, p->device(), &mass) / s;
         if (i < m_Hoehen.size()) m_Hoehen[i] = h;
         if (!Reserviere(h, y)) {
             PrintPage(0, 0);  // page full: this row begins the next page
             return 0;
         }
-        if (!Zaehlt()) dervint_qt::ZeichneZeile(*p, QRectF(GetLinksMm() * s, y * s, breite, h * s), *line, tiefe, stil);
+        if (!Zaehlt()) dervint_qt::ZeichneZeile(*p, QRectF(GetLinksMm() * s, y * s, breite, h * s), *line, tiefe, stil, &mass);
         gedruckt = true;
         ++m_nNaechste;
         Weiter();

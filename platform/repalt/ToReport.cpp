@@ -263,7 +263,9 @@ bool ToReport::Seitenlauf(QPaintDevice* device, const std::function<bool()>& neu
             }
         }
         PostPrint();
+        SeitentexteNachtragen();
     }
+    m_Nachtraege.clear();
     m_pPainter = nullptr;
     m_pPdf = nullptr;
     return ok;
@@ -285,11 +287,14 @@ int ToReport::ZaehleSeiten(int dpi) {
 
 int ToReport::Lauf(QPaintDevice* device, const std::function<bool()>& neueSeite, QPainter* painter) {
     const size_t fehlerVorher = m_Fehler.size();
-    // "Seite n von m": the pages are counted in a first run of the same layout; what that run
-    // reports is reported again by the real one.
+    // "Seite n von m": the engine's own PDF draws the page texts once the last page is known.
+    // Elsewhere the pages are counted in a first run of the same layout; what that run reports
+    // is reported again by the real one.
     m_nSeitenGesamt = 0;
+    m_bGesamtAmEnde = false;
     if (m_Kopf.m_Seitentext.find("%n") != std::string::npos) {
-        m_nSeitenGesamt = ZaehleSeiten(device->logicalDpiY());
+        m_bGesamtAmEnde = !painter && dynamic_cast<RepPdfGeraet*>(device);
+        if (!m_bGesamtAmEnde) m_nSeitenGesamt = ZaehleSeiten(device->logicalDpiY());
         m_Fehler.resize(fehlerVorher);
     }
     if (painter) {
@@ -386,6 +391,25 @@ void ToReport::ClearObj(RepObjDef* obj) {
     for (RepZelleDef& z : obj->m_Zellen) z.m_Text.clear();
 }
 
+// The page texts left for the end, now that the number of pages is known: each where its page
+// would have drawn it.
+void ToReport::SeitentexteNachtragen() {
+    if (m_Nachtraege.empty() || !m_pPdf) return;
+    const int seite = m_nSeite;
+    m_nSeitenGesamt = m_nSeite;
+    for (const Nachtrag& n : m_Nachtraege) {
+        m_nSeite = n.seite;
+        if (!m_pPdf->FormAnfang(n.form)) {
+            Error("Die Seitenzahlen können nicht eingetragen werden.");
+            break;
+        }
+        ZeichneText(*n.zelle, n.y, Seitentext());
+        m_pPdf->FormEnde();
+    }
+    m_nSeite = seite;
+    m_nSeitenGesamt = 0;
+}
+
 std::string ToReport::Seitentext() const {
     std::string s = m_Kopf.m_Seitentext.empty() ? std::string("Seite %u") : m_Kopf.m_Seitentext;
     if (const size_t pos = s.find("%u"); pos != std::string::npos) s.replace(pos, 2, std::to_string(m_nSeite));
@@ -409,7 +433,9 @@ void ToReport::PrintListKopf() {
     setze("Datum", m_Datum);
     setze("Seite", Seitentext());
     kopf->m_Y = m_Oben;
+    m_pSeitenzelle = kopf->FindZelle("Seite");
     ZeichneObjekt(*kopf, m_Oben, false, false);
+    m_pSeitenzelle = nullptr;
     m_Oben += kopf->m_Hoehe;
     // The case's identity lines, two to a row, so that every page can be told apart.
     std::vector<std::string> angaben;
@@ -430,10 +456,13 @@ void ToReport::PrintListKopf() {
 void ToReport::PrintListFuss() {
     RepObjDef* fuss = m_pTemplate ? m_pTemplate->FindArt(RepObjArt::Fuss) : nullptr;
     if (!fuss || !m_pPainter) return;
-    if (RepZelleDef* z = fuss->FindZelle("Seite")) z->m_Text = Seitentext();
+    RepZelleDef* seite = fuss->FindZelle("Seite");
+    if (seite) seite->m_Text = Seitentext();
+    m_pSeitenzelle = seite;
     m_Unten -= fuss->m_Hoehe;
     fuss->m_Y = m_Unten;
     ZeichneObjekt(*fuss, m_Unten, false, false);
+    m_pSeitenzelle = nullptr;
 }
 
 void ToReport::PrintPage(int weiter, int) {
@@ -449,11 +478,16 @@ void ToReport::ZeichneObjekt(const RepObjDef& obj, double y, bool nurOben, bool 
     }
 }
 
+QRectF ToReport::Zellenrechteck(const RepZelleDef& z, double y) const {
+    const double s = m_dPunktJeMm;
+    return QRectF((m_pTemplate->m_RandLinks + z.m_X) * s, (y + z.m_Y) * s, z.m_Breite * s, z.m_Hoehe * s);
+}
+
 void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& text) {
     if (!m_pPainter || !m_pTemplate || m_bZaehlt) return;
     QPainter& p = *m_pPainter;
     const double s = m_dPunktJeMm;
-    const QRectF r((m_pTemplate->m_RandLinks + z.m_X) * s, (y + z.m_Y) * s, z.m_Breite * s, z.m_Hoehe * s);
+    const QRectF r = Zellenrechteck(z, y);
     // The cell leaves the painter as it found it. Only pen and font change, and the font only
     // where the cell's weight differs: a list draws many cells, and saving the painter's whole
     // state and resolving its font again for each of them cost more than drawing them.
@@ -465,7 +499,21 @@ void ToReport::ZeichneZelle(const RepZelleDef& z, double y, const std::string& t
         p.drawLine(r.topLeft(), r.topRight());
         p.setPen(stift);
     }
+    // The page text of a report that names the number of pages, before that is known: the
+    // page leaves it a place, and it is drawn there at the end.
+    if (&z == m_pSeitenzelle && m_bGesamtAmEnde && m_pPdf) {
+        if (const int form = m_pPdf->Vormerken(); form > 0) {
+            m_Nachtraege.push_back({&z, y, m_nSeite, form});
+            return;
+        }
+    }
+    ZeichneText(z, y, text);
+}
+
+void ToReport::ZeichneText(const RepZelleDef& z, double y, const std::string& text) {
+    const QRectF r = Zellenrechteck(z, y);
     if (text.empty() || DirektZelle(z, r.x(), r.y(), r.width(), r.height(), text)) return;
+    QPainter& p = *m_pPainter;
     const QPen stift = p.pen();
     const bool anders = p.font().bold() != z.m_bFett;
     const QFont schrift = p.font();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dervint_qt {
@@ -59,16 +60,28 @@ double Geschaetzt(std::string_view text, const Masse& m) {
     return summe;
 }
 
+// Counts the times the thread's measures were let go: a measure kept by address (TZeilenMass)
+// is good while the count is the one it was taken at.
+thread_local unsigned long t_MasseStand = 0;
+
 const Masse& MasseVon(const QFont& schrift, QPaintDevice* device) {
     static thread_local std::vector<std::unique_ptr<Masse>> cache;
     const int dx = device ? device->logicalDpiX() : 0, dy = device ? device->logicalDpiY() : 0;
-    // Mostly the very font measured before: found by identity before fonts are compared.
+    // Mostly the very font measured before: found by identity before fonts are compared. A font
+    // found equal takes the place of the one kept, so that the next look-up finds it by identity
+    // (a painter hands out a new copy of its font after each change).
     for (const auto& m : cache)
         if (m->dpiX == dx && m->dpiY == dy && m->schrift.isCopyOf(schrift)) return *m;
     for (const auto& m : cache)
-        if (m->dpiX == dx && m->dpiY == dy && m->schrift == schrift) return *m;
+        if (m->dpiX == dx && m->dpiY == dy && m->schrift == schrift) {
+            m->schrift = schrift;
+            return *m;
+        }
     // A handful of fonts and devices at a time; a full cache starts afresh.
-    if (cache.size() >= 16) cache.clear();
+    if (cache.size() >= 16) {
+        cache.clear();
+        ++t_MasseStand;
+    }
     auto m = std::make_unique<Masse>();
     m->schrift = schrift;
     m->dpiX = dx;
@@ -140,10 +153,12 @@ Geometrie Geo(const TLineWithFormatter& line, int tiefe, double links, double br
     return g;
 }
 
-bool NurText(const TLineWithFormatter& line) {
-    for (int c = 1; c < line.GetColCount(); ++c)
-        if (!line.ColText(c).empty()) return false;
-    return true;
+// The first column after the text that holds something (0: none, the line is text only).
+int ErsterBetrag(const TLineWithFormatter& line) {
+    const int n = line.GetColCount();
+    for (int c = 1; c < n; ++c)
+        if (!line.ColText(c).empty()) return c;
+    return 0;
 }
 
 // The font of a bold line: made once for the style's font and then handed out as copies of
@@ -166,18 +181,29 @@ const QFont& FetteSchrift(const TLinienStil& stil) {
 // With `geschaetzt`, the amount's width is its estimate widened by a tenth and a character, so
 // that the box is never wider than the measured one.
 QRectF TextBox(const TLineWithFormatter& line, const Geometrie& g, double top, double hoehe, const Masse& m, bool geschaetzt = false) {
-    const bool nurText = NurText(line);
+    const int c = ErsterBetrag(line);
+    const bool nurText = c == 0;
     double rechts = (g.f->GetColumns() <= 1 || nurText) ? g.links + g.breite : g.Ende(1) - m.zeichen;
-    if (g.f->GetColumns() > 1 && !nurText)
-        for (int c = 1; c < line.GetColCount() && c < g.f->GetColumns(); ++c)
-            if (!line.ColText(c).empty()) {
-                const double schaetzung = geschaetzt ? Geschaetzt(line.ColText(c), m) : -1;
-                const double betrag = schaetzung >= 0 ? schaetzung * 1.1 + m.zeichen : Breite(line.ColText(c), m);
-                rechts = std::max(rechts, g.Ende(c + 1) - betrag - 2 * m.zeichen);
-                break;
-            }
+    if (g.f->GetColumns() > 1 && !nurText && c < g.f->GetColumns()) {
+        const std::string_view t = line.ColText(c);
+        const double schaetzung = geschaetzt ? Geschaetzt(t, m) : -1;
+        const double betrag = schaetzung >= 0 ? schaetzung * 1.1 + m.zeichen : Breite(t, m);
+        rechts = std::max(rechts, g.Ende(c + 1) - betrag - 2 * m.zeichen);
+    }
     double x = g.links + g.einzug;
     return QRectF(x, top, std::max(rechts - x, m.zeichen * 4), hoehe);
+}
+
+// Whether the first column's text, estimated at `schaetzung`, fits well inside its box on one
+// line (the estimate widened by a tenth and two characters): held first against the narrowest
+// the box can be, up to a character before the second column, which needs no look at the
+// amounts; only a longer text is held against the box itself.
+bool Sicher(const TLineWithFormatter& line, const Geometrie& g, double schaetzung, const Masse& m) {
+    if (schaetzung < 0) return false;
+    const double noetig = schaetzung * 1.1 + 2 * m.zeichen;
+    const double x = g.links + g.einzug;
+    const double rechts = g.f->GetColumns() <= 1 ? g.links + g.breite : std::min(g.links + g.breite, g.Ende(1) - m.zeichen);
+    return noetig < std::max(rechts - x, m.zeichen * 4) - 1 || noetig < TextBox(line, g, 0, 1e6, m, true).width() - 1;
 }
 
 // Whether the first column's text stays on one line in `box`: plain script narrower than the box
@@ -196,20 +222,40 @@ void Zeichne(QPainter& p, const TLinienStil& stil, const QPointF& an, std::strin
 
 }  // namespace
 
-double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, const TLinienStil& stil, QPaintDevice* device) {
+double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, const TLinienStil& stil, QPaintDevice* device,
+                   TZeilenMass* mass) {
     const TLineFFormatter& f = Formatter(line);
     const Masse& m = MasseVon(f.IsFett() ? FetteSchrift(stil) : stil.m_Schrift, device);
     const double zeile = m.zeilenabstand * 1.15;
-    if (IstSeitenumbruch(&f)) return zeile * 0.5;
-    if (dynamic_cast<const TLineWithLine*>(&f)) return zeile * 0.6;
+    if (mass) *mass = TZeilenMass{&line};
+    if (IstSeitenumbruch(&f)) {
+        if (mass) mass->m_bUmbruch = true;
+        return zeile * 0.5;
+    }
+    if (dynamic_cast<const TLineWithLine*>(&f)) {
+        if (mass) mass->m_bLinie = true;
+        return zeile * 0.6;
+    }
+    if (mass) {
+        mass->m_pMasse = &m;
+        mass->m_pStand = &t_MasseStand;
+        mass->m_nStand = t_MasseStand;
+    }
     double h = zeile;
     if (stil.m_bUmbrechen && line.GetColCount() > 0 && !line.ColText(0).empty()) {
         Geometrie g = Geo(line, tiefe, 0, breite, stil, m);
+        if (mass) {
+            mass->m_bGeometrie = true;
+            mass->m_dSkala = g.skala;
+            mass->m_dEinzug = g.einzug;
+        }
         // Most texts fit on their line well inside their box: their height is the font's,
         // measured once. Only a text near its box's edge or beyond is measured and laid out.
         const double schaetzung = Geschaetzt(line.ColText(0), m);
         double textHoehe = m.eineZeile;
-        if (schaetzung < 0 || schaetzung * 1.1 + 2 * m.zeichen >= TextBox(line, g, 0, 1e6, m, true).width() - 1) {
+        const bool sicher = Sicher(line, g, schaetzung, m);
+        if (mass) mass->m_bEineZeile = sicher;
+        if (!sicher) {
             QRectF box = TextBox(line, g, 0, 1e6, m);
             const QString text = Q(line.ColText(0));
             if (!PasstInEineZeile(line.ColText(0), text, box, m))
@@ -223,38 +269,47 @@ double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, con
     return h;
 }
 
-void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& line, int tiefe, const TLinienStil& stil) {
+void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& line, int tiefe, const TLinienStil& stil,
+                  const TZeilenMass* mass) {
+    if (mass && mass->m_pZeile != &line) mass = nullptr;  // measured for another line
     const TLineFFormatter& f = Formatter(line);
-    if (IstSeitenumbruch(&f)) return;
-    // Most lines are in the style's own font: taken as it is, its measures found by identity.
+    if (mass ? mass->m_bUmbruch : IstSeitenumbruch(&f)) return;
+    // Most lines are in the style's own font: taken as it is, its measures found by identity, or
+    // as the line's height found them.
     const QFont& schrift = f.IsFett() ? FetteSchrift(stil) : stil.m_Schrift;
-    const Masse& m = MasseVon(schrift, p.device());
+    const bool gemessen = mass && mass->m_pMasse && mass->m_pStand == &t_MasseStand && mass->m_nStand == t_MasseStand;
+    const Masse& m = gemessen ? *static_cast<const Masse*>(mass->m_pMasse) : MasseVon(schrift, p.device());
     // Only pen and font change, and they are put back at the end: a whole saved state per line
     // makes the printer engine write the state anew around every line. A sheet has thousands of
-    // lines: the pen is made and set only where it changes.
-    const QPen alterStift = p.pen();
-    const QFont alteSchrift = p.font();
-    const QColor farbe = stil.m_bDrucken ? QColor(Qt::black) : alterStift.color();
-    const auto stift = [&] {
+    // lines: pen and font are made, set and kept only where they change (even a copy of the
+    // painter's pen or font costs a locked count per line).
+    const QPen& jetzt = p.pen();
+    const QColor farbe = stil.m_bDrucken ? QColor(Qt::black) : jetzt.color();
+    const bool textStift = jetzt.style() == Qt::SolidLine && jetzt.isSolid() && jetzt.color() == farbe;
+    std::optional<QPen> alterStift;
+    const auto stift = [&](QPen s) {
+        if (!alterStift) alterStift = p.pen();
+        p.setPen(s);
+    };
+    const auto strich = [&] {
         QPen s(farbe);
         s.setWidthF(std::max(1.0, m.hoehe / 14));
-        return s;
+        stift(s);
     };
-    if (dynamic_cast<const TLineWithLine*>(&f)) {
+    if (mass ? mass->m_bLinie : dynamic_cast<const TLineWithLine*>(&f) != nullptr) {
         // One horizontal rule at the vertical middle, from the left to the right edge.
-        p.setPen(stift());
+        strich();
         const double y = rect.top() + rect.height() / 2;
         p.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
-        p.setPen(alterStift);
+        p.setPen(*alterStift);
         return;
     }
-    Geometrie g = Geo(line, tiefe, rect.left(), rect.width(), stil, m);
+    Geometrie g = gemessen && mass->m_bGeometrie ? Geometrie{rect.left(), rect.width(), mass->m_dSkala, mass->m_dEinzug, &f}
+                                                 : Geo(line, tiefe, rect.left(), rect.width(), stil, m);
     double top = rect.top();
     const double zeile = m.zeilenabstand * 1.15;
-    bool stiftGesetzt = false;
     if (!f.GetOberstrichCols().empty()) {
-        p.setPen(stift());
-        stiftGesetzt = true;
+        strich();
         const double y = top + zeile * 0.12;
         for (int index : f.GetOberstrichCols()) {
             const int col = index + 1;  // the rule columns are counted from 0
@@ -264,22 +319,27 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
         }
         top += zeile * 0.25;
     }
-    const bool andereSchrift = !alteSchrift.isCopyOf(schrift) && !(alteSchrift == schrift);
-    if (andereSchrift) p.setFont(schrift);
-    const bool textStift =
-        alterStift.style() == Qt::SolidLine && alterStift.brush().style() == Qt::SolidPattern && alterStift.color() == farbe;
-    if (stiftGesetzt || !textStift) {
-        p.setPen(farbe);
-        stiftGesetzt = true;
+    const bool andereSchrift = !p.font().isCopyOf(schrift) && !(p.font() == schrift);
+    std::optional<QFont> alteSchrift;
+    if (andereSchrift) {
+        alteSchrift = p.font();
+        p.setFont(schrift);
     }
+    if (alterStift || !textStift) stift(QPen(farbe));
     const double hoehe = rect.bottom() - top;
     if (line.GetColCount() > 0 && !line.ColText(0).empty()) {
         const std::string_view zelle = line.ColText(0);
         // A text on one line goes straight to its base line; only a wrapping one needs the layout.
         // Well inside its box it is known to fit from its estimate; near the edge it is measured.
         // A text with an estimate is plain script: it needs no QString unless the painter draws.
-        const double schaetzung = stil.m_bUmbrechen ? Geschaetzt(zelle, m) : -1;
-        const bool sicher = schaetzung >= 0 && schaetzung * 1.1 + 2 * m.zeichen < TextBox(line, g, top, hoehe, m, true).width() - 1;
+        // Its height measured before tells already.
+        bool sicher = false;
+        if (mass) {
+            sicher = stil.m_bUmbrechen && mass->m_bEineZeile;
+        } else {
+            const double schaetzung = stil.m_bUmbrechen ? Geschaetzt(zelle, m) : -1;
+            sicher = Sicher(line, g, schaetzung, m);
+        }
         const QString text = sicher ? QString() : Q(zelle);
         if (sicher) {
             Zeichne(p, stil, QPointF(g.links + g.einzug, top + m.oberlaenge), zelle);
@@ -311,8 +371,8 @@ void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& lin
             p.drawText(QRectF(e - w, top, w, zeile), Qt::AlignRight | Qt::AlignTop | Qt::TextDontClip, text);
         }
     }
-    if (andereSchrift) p.setFont(alteSchrift);
-    if (stiftGesetzt) p.setPen(alterStift);
+    if (alteSchrift) p.setFont(*alteSchrift);
+    if (alterStift) p.setPen(*alterStift);
 }
 
 namespace {

@@ -158,6 +158,8 @@ TEST_F(Kvjob, AllOutputsTogetherKeepTheTextAndTheirOrder) {
     const std::string a = m_Dir + "/a";
     const Lauf bildschirm = Starte({"--pdf", a + ".pdf", "--odt", a + ".odt", "--docx", a + ".docx", db});
     ASSERT_EQ(bildschirm.rc, 0) << bildschirm.err;
+    // Qt, loaded ahead in a thread of its own, takes the job's thread for its main thread.
+    EXPECT_EQ(bildschirm.err.find("thread"), std::string::npos) << bildschirm.err;
     EXPECT_EQ(bildschirm.out.substr(0, allein.out.size()), allein.out);
     EXPECT_EQ(bildschirm.out.substr(allein.out.size()), "Berechnung als PDF geschrieben: " + a + ".pdf\nHinweise als PDF geschrieben: " +
                                                             a + "-Hinweise.pdf\nBerechnung als Dokument geschrieben: " + a +

@@ -99,6 +99,8 @@ public:
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    // Rules are not recorded (Qt's own drawing of them ends in this).
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF& p, const QTextItem& ti) override { m_Texte.push_back({ti.text(), p.x(), ti.width()}); }
     Type type() const override { return User; }
     std::vector<Gezeichnet> m_Texte;
@@ -216,6 +218,79 @@ TEST(LinePainter, OwnTextDrawingGetsTheTextsWhereTheLayoutPutsThem) {
             EXPECT_NEAR(eigene[i].x, geraet.Texte()[i].x, 1.0 / 64) << f.name << " " << i;
         }
     }
+}
+
+// A printed line is measured and then drawn with what its measure found: it draws the same texts
+// at the same places as without, as a page break, a rule, a label on one line or wrapped,
+// indented, under a rule above its amount; a measure of another line is not taken.
+TEST(LinePainter, LineDrawnWithItsMeasureDrawsWhatItDrawsWithout) {
+    QFont schrift("DejaVu Sans");
+    schrift.setPointSizeF(9);
+    schrift.setStyleStrategy(QFont::PreferNoShaping);
+    const int pos[] = {400, 500, 600, 700, 750, 800}, null[] = {0};
+    TLineFFormatter standard("Standard", 5, pos), umbruch("Seitenumbruch", 1, null);
+    TLineWithLine linie("Einfache Linie", 1, null);
+    TLineFFormatter oberstrich("OberstrichS5", 5, pos);
+    SetOberstrichCols(&oberstrich, 1, -1);
+    std::string lang;
+    for (int i = 1; i <= 40; ++i) lang += "Wort" + std::to_string(i) + " ";
+    struct Fall {
+        const char* name;
+        TLineFFormatter* format;
+        std::vector<std::string> spalten;
+        int tiefe;
+    };
+    const Fall faelle[] = {
+        {"Konto", &standard, {"Bankguthaben - Konto 17", "1.017"}, 0},
+        {"umbrochen", &standard, {lang, "", "12.000,50"}, 1},
+        {"nur Text, eingerückt", &standard, {"Grundstück Müllerstraße"}, 3},
+        {"Strich über dem Betrag", &oberstrich, {"Summe", "4.711 €"}, 0},
+        {"Linie", &linie, {}, 0},
+        {"Seitenumbruch", &umbruch, {}, 0},
+    };
+    TLineWithFormatter andere;
+    andere << "Andere Zeile"
+           << "1";
+    for (const bool eigen : {false, true})
+        for (const Fall& f : faelle) {
+            TLineWithFormatter line;
+            for (const std::string& t : f.spalten) line << t;
+            line.SetFormatter(f.format);
+            std::vector<Gezeichnet> eigene;
+            dervint_qt::TLinienStil stil;
+            stil.m_Schrift = schrift;
+            stil.m_bDrucken = true;
+            if (eigen)
+                stil.m_Text = [&](QPainter&, const QPointF& an, std::string_view text) {
+                    eigene.push_back({QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), an.x(), 0});
+                    return true;
+                };
+            const double breite = 4800;
+            // Without a measure, with the line's own and with another line's.
+            std::vector<Gezeichnet> gezeichnet[3];
+            for (int art = 0; art < 3; ++art) {
+                Aufzeichnung geraet(600);
+                QPainter p(&geraet);
+                p.setFont(schrift);
+                dervint_qt::TZeilenMass mass;
+                const double h = dervint_qt::ZeilenHoehe(line, f.tiefe, breite, stil, &geraet);
+                EXPECT_EQ(dervint_qt::ZeilenHoehe(art == 2 ? andere : line, f.tiefe, breite, stil, &geraet, &mass),
+                          art == 2 ? dervint_qt::ZeilenHoehe(andere, f.tiefe, breite, stil, &geraet) : h)
+                    << f.name;
+                eigene.clear();
+                dervint_qt::ZeichneZeile(p, QRectF(10.3, 20.7, breite, h), line, f.tiefe, stil, art == 0 ? nullptr : &mass);
+                p.end();
+                gezeichnet[art] = eigen ? eigene : geraet.Texte();
+            }
+            EXPECT_EQ(gezeichnet[0].empty(), f.spalten.empty()) << f.name;
+            for (int art = 1; art < 3; ++art) {
+                ASSERT_EQ(gezeichnet[art].size(), gezeichnet[0].size()) << f.name << " " << art;
+                for (size_t i = 0; i < gezeichnet[0].size(); ++i) {
+                    EXPECT_EQ(gezeichnet[art][i].text, gezeichnet[0][i].text) << f.name;
+                    EXPECT_EQ(gezeichnet[art][i].x, gezeichnet[0][i].x) << f.name << " " << i;
+                }
+            }
+        }
 }
 
 // The list view filled anew, short and long, and again short: every row is there with its text,

@@ -13,6 +13,7 @@
 #include "PdfText.h"
 #include "TempDir.h"
 #include "kavrel/CTSteuLineFFormatter.h"
+#include "repalt/RepPdfSammlung.h"
 #include "repalt/TPrnVw.h"
 
 namespace {
@@ -303,8 +304,10 @@ TEST_F(Repalt, LongBoldLabelWrapsBeforeItsAmount) {
     EXPECT_NE(std::next(betrag)->m_Text.find("Ende"), std::string::npos) << std::next(betrag)->m_Text;
 }
 
-// "Seite n von m": the engine counts the pages in a run beforehand; the report starts afresh in
-// PrePrint, so the real run prints the same rows and sums.
+// "Seite n von m" on every page, with the rows and sums the report prints. Into the engine's own
+// PDF the report runs once and the page texts are drawn at the end; into a collection (Qt's PDF
+// writer, as a printer) the engine counts the pages in a run beforehand, and the report starts
+// afresh in PrePrint.
 TEST_F(Repalt, PageTextCountsThePagesOfTheWholeReport) {
     struct Neu : ZeilenReport {
         using ZeilenReport::ZeilenReport;
@@ -322,27 +325,109 @@ TEST_F(Repalt, PageTextCountsThePagesOfTheWholeReport) {
         "objekt Liste bereich 8\nzelle \"Titel 1\" 0 0 100 6 fett\nzelle \"Summe Sp 4\" 120 1 55 6 rechts unten linie\n"
         "objekt Listzeile zeile 5\nzelle \"Spalte 0\" 0 0 100 5\nzelle \"Spalte 4\" 120 0 55 5 rechts\n";
     RepTemplate::RegisterBuiltin("TestSeitenzahl", vorlage);
-    PrinterInfo pi;
-    pi.m_PdfDatei = Pdf("seiten.pdf");
-    Neu r(&pi, 120);
-    trListKopfFussInfo kopf;
-    kopf.m_Titel = "Bankguthaben";
-    kopf.m_Seitentext = "Seite %u von %n";
-    kopf.m_Angaben = {"Todestag: 05.05.2005", "", "Finanzamt: München"};
-    ASSERT_EQ(r.Init("TestSeitenzahl", 0, 0, 0, 0, 0, 3, &kopf, 1, "Bankguthaben"), 0);
-    ASSERT_EQ(r.Go(0, 0), 1);
-    EXPECT_EQ(r.m_nLaeufe, 2);
-    const int seiten = PdfSeiten(Pdf("seiten.pdf"));
-    ASSERT_GE(seiten, 2);
-    EXPECT_EQ(r.m_Summe, 12000);
-    for (int s = 1; s <= seiten; ++s) {
-        const std::string seite = PdfText(Pdf("seiten.pdf"), s);
-        EXPECT_NE(seite.find("Seite " + std::to_string(s) + " von " + std::to_string(seiten)), std::string::npos) << seite;
-        EXPECT_NE(seite.find("Todestag: 05.05.2005"), std::string::npos) << seite;
-        EXPECT_NE(seite.find("Finanzamt: München"), std::string::npos) << seite;
+    for (const bool sammlung : {false, true}) {
+        SCOPED_TRACE(sammlung ? "Sammlung" : "eigenes PDF");
+        const std::string datei = Pdf(sammlung ? "sammlung.pdf" : "seiten.pdf");
+        RepPdfSammlung stapel(datei, "Bankguthaben");
+        std::string fehler;
+        ASSERT_TRUE(!sammlung || stapel.Beginne(fehler)) << fehler;
+        PrinterInfo pi;
+        pi.m_PdfDatei = datei;
+        if (sammlung) {
+            pi.m_Art = PrinterInfo::Sammlung;
+            pi.m_pSammlung = &stapel;
+        }
+        Neu r(&pi, 120);
+        trListKopfFussInfo kopf;
+        kopf.m_Titel = "Bankguthaben";
+        kopf.m_Seitentext = "Seite %u von %n";
+        kopf.m_Angaben = {"Todestag: 05.05.2005", "", "Finanzamt: München"};
+        ASSERT_EQ(r.Init("TestSeitenzahl", 0, 0, 0, 0, 0, 3, &kopf, 1, "Bankguthaben"), 0);
+        ASSERT_EQ(r.Go(0, 0), 1) << (r.GetFehler().empty() ? "" : r.GetFehler().front());
+        ASSERT_TRUE(!sammlung || stapel.Abschliessen(fehler)) << fehler;
+        EXPECT_EQ(r.m_nLaeufe, sammlung ? 2 : 1);
+        const int seiten = PdfSeiten(datei);
+        ASSERT_GE(seiten, 2);
+        EXPECT_EQ(PdfSeitenzahl(datei), seiten);
+        EXPECT_EQ(r.GetSeitenzahl(), seiten);
+        EXPECT_EQ(r.m_Summe, 12000);
+        for (int s = 1; s <= seiten; ++s) {
+            const std::string seite = PdfText(datei, s);
+            EXPECT_NE(seite.find("Seite " + std::to_string(s) + " von " + std::to_string(seiten)), std::string::npos) << seite;
+            EXPECT_NE(seite.find("Todestag: 05.05.2005"), std::string::npos) << seite;
+            EXPECT_NE(seite.find("Finanzamt: München"), std::string::npos) << seite;
+        }
+        EXPECT_NE(PdfText(datei, seiten).find("12000"), std::string::npos);
     }
-    EXPECT_NE(PdfText(Pdf("seiten.pdf"), seiten).find("12000"), std::string::npos);
 }
+
+// The page texts drawn at the end stand where the pages would have drawn them: every word of
+// every page, the page text's own included, where it is with the number of pages written into the
+// page text from the start (to a hundredth of a point: a text placed on its own is placed to the
+// millionth, one after others to the hundredth of a pixel), in the header and in the footer, left, centred and right-aligned, with
+// its rule; numbers of one and of two digits.
+struct SeitentextLage {
+    const char* name;
+    const char* zellen;  // the page text's cells
+};
+class SeitentextAmEnde : public Repalt, public ::testing::WithParamInterface<SeitentextLage> {};
+
+TEST_P(SeitentextAmEnde, StandsWhereThePageWouldHaveDrawnIt) {
+    struct Neu : ZeilenReport {
+        using ZeilenReport::ZeilenReport;
+        int PrePrint() override {
+            m_Zaehler = m_Summe = 0;
+            return 1;
+        }
+    };
+    const std::string name = std::string("TestSeitentext") + GetParam().name;
+    RepTemplate::RegisterBuiltin(name, std::string("seite 148 210\nrand 10 10 10 10\nschrift \"DejaVu Sans\" 9\n") + GetParam().zellen +
+                                           "objekt Liste bereich 8\nzelle \"Titel 1\" 0 0 60 6 fett\n"
+                                           "objekt Listzeile zeile 5\nzelle \"Spalte 0\" 0 0 60 5\nzelle \"Spalte 4\" 80 0 48 5 rechts\n");
+    std::vector<std::vector<PdfZeile>> seiten[2];
+    for (int gesamt = 0; gesamt < 2; ++gesamt) {
+        const std::string datei = Pdf(gesamt ? "gesamt.pdf" : "amende.pdf");
+        PrinterInfo pi;
+        pi.m_PdfDatei = datei;
+        Neu r(&pi, 400);
+        trListKopfFussInfo kopf;
+        kopf.m_Titel = "Bank";
+        // The second time the number is known beforehand: the pages draw their text themselves.
+        kopf.m_Seitentext = gesamt ? "Seite %u von " + std::to_string(seiten[0].size()) : "Seite %u von %n";
+        ASSERT_EQ(r.Init(name, 0, 0, 0, 0, 0, 3, &kopf, 1, "Bank"), 0);
+        ASSERT_EQ(r.Go(0, 0), 1) << (r.GetFehler().empty() ? "" : r.GetFehler().front());
+        for (int s = 1; s <= r.GetSeitenzahl(); ++s) seiten[gesamt].push_back(PdfZeilen(datei, s));
+    }
+    ASSERT_GE(seiten[0].size(), 10u);
+    ASSERT_EQ(seiten[0].size(), seiten[1].size());
+    const std::string n = std::to_string(seiten[0].size());
+    for (size_t s = 0; s < seiten[0].size(); ++s) {
+        const std::vector<PdfZeile>&a = seiten[0][s], &b = seiten[1][s];
+        ASSERT_EQ(a.size(), b.size()) << "Seite " << s + 1;
+        EXPECT_TRUE(std::any_of(
+            a.begin(), a.end(),
+            [&](const PdfZeile& z) { return z.m_Text.find("Seite " + std::to_string(s + 1) + " von " + n) != std::string::npos; }))
+            << "Seite " << s + 1;
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].m_Text, b[i].m_Text) << "Seite " << s + 1;
+            EXPECT_NEAR(a[i].m_dRechts, b[i].m_dRechts, 0.01) << a[i].m_Text;
+            EXPECT_NEAR(a[i].m_dLetztesLinks, b[i].m_dLetztesLinks, 0.01) << a[i].m_Text;
+            EXPECT_NEAR(a[i].m_dDavorRechts, b[i].m_dDavorRechts, 0.01) << a[i].m_Text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Repalt, SeitentextAmEnde,
+                         ::testing::Values(SeitentextLage{"FussMitte",
+                                                          "objekt Kopf kopf 8\nzelle Titel 0 0 60 6 fett\n"
+                                                          "objekt Fuss fuss 8\nzelle Seite 0 2 128 5 mitte linie\n"},
+                                           SeitentextLage{"FussRechts", "objekt Fuss fuss 8\nzelle Seite 0 2 128 5 rechts\n"},
+                                           SeitentextLage{"KopfLinks",
+                                                          "objekt Kopf kopf 8\nzelle Titel 0 0 60 6 fett\nzelle Seite 70 0 58 6 fett\n"},
+                                           SeitentextLage{"KopfRechtsUndFuss",
+                                                          "objekt Kopf kopf 8\nzelle Seite 70 0 58 6 rechts\n"
+                                                          "objekt Fuss fuss 8\nzelle Seite 0 2 128 5 mitte\n"}),
+                         [](const ::testing::TestParamInfo<SeitentextLage>& i) { return std::string(i.param.name); });
 
 // A report far longer than any page limit the engine once had (5,000 pages) prints whole: every
 // page counted and numbered, the last row and the total on the last page. A small page keeps the

@@ -19,6 +19,7 @@ class CWnd;
 class QColor;
 class QPainter;
 class QPaintDevice;
+class QRectF;
 class QPrinter;
 class RepPdfGeraet;
 class RepPdfSammlung;
@@ -38,8 +39,9 @@ struct PrinterInfo {
 
 // Header and footer of a printed list (the host's list header record): title lines, client,
 // date of the list. In the page text of the footer "%u" is the page number and "%n" the number
-// of pages: the engine then runs the report once more beforehand to count them, so a report
-// that uses "%n" starts its own state afresh in PrePrint.
+// of pages: into a PDF file the engine draws the page texts once the last page is done; for a
+// printer, the preview and a collection it runs the report once more beforehand to count the
+// pages, so a report that uses "%n" starts its own state afresh in PrePrint.
 struct trListKopfFussInfo {
     std::string m_Titel;
     std::string m_Untertitel;
@@ -139,8 +141,9 @@ public:
     // counts as full) when it does not fit. `y` receives the top of the reserved space.
     bool Reserviere(double hoeheMm, double& y);
     double MmZuPunkt() const { return m_dPunktJeMm; }
-    // True while the pages are being counted ("%n"): the run lays the pages out as the real
-    // one will, but nothing is seen, so a report need not draw.
+    // True while the pages are being counted ("%n" on a printer, the preview or a collection):
+    // the run lays the pages out as the real one will, but nothing is seen, so a report need not
+    // draw.
     bool Zaehlt() const { return m_bZaehlt; }
     // The number of page runs begun so far; the real run after a count has the count's number
     // plus one, so a report can keep what it measured in the count for it.
@@ -161,6 +164,10 @@ private:
     int ZaehleSeiten(int dpi);
     void ZeichneObjekt(const RepObjDef& obj, double y, bool nurOben, bool nurUnten);
     void ZeichneZelle(const RepZelleDef& z, double y, const std::string& text);
+    // The cell's text without its rule.
+    void ZeichneText(const RepZelleDef& z, double y, const std::string& text);
+    QRectF Zellenrechteck(const RepZelleDef& z, double y) const;  // in device pixels
+    void SeitentexteNachtragen();
     // Draws the cell's text straight into the engine's own PDF, laid out here by the face's
     // advances (lines at '\n', wrapped at spaces, aligned in the box as Qt's layout does);
     // false when it must go through Qt's layout (another device, a character the face lacks).
@@ -199,4 +206,14 @@ private:
     std::vector<DirektZeile> m_DirektZeilen;  // the lines of the cell being drawn, kept from cell to cell
     int m_nLauf = 0;
     std::vector<std::string> m_Fehler;
+    // "%n" into the engine's own PDF: the page texts are drawn once the last page is known, each
+    // into the place its page left for it.
+    bool m_bGesamtAmEnde = false;
+    const RepZelleDef* m_pSeitenzelle = nullptr;  // the page text's cell of the object being drawn
+    struct Nachtrag {
+        const RepZelleDef* zelle;
+        double y;  // the object's top, mm
+        int seite, form;
+    };
+    std::vector<Nachtrag> m_Nachtraege;
 };

@@ -40,7 +40,6 @@ private:
         int index;
     };
     std::vector<Stelle> m_Weg;
-    int m_nZeilen = 0;  // the visible rows
     void Anfang();
     void Weiter();
     int Kinder(const TLineWithFormatter* eltern) const;
@@ -50,5 +49,8 @@ private:
     int m_nHoehenLauf = 0;         // the counting run that measured m_Hoehen
     int m_nNaechste = 0;           // the row printed next (the page-full protocol's counter)
     std::vector<int> m_SeitenAnfang;
+    bool Umbruch(const TLineFFormatter* f);
+    const TLineFFormatter* m_pLetztesFormat = nullptr;  // the format Umbruch told last, and what
+    bool m_bLetztesUmbruch = false;
     std::vector<std::string> m_Infos;
 };

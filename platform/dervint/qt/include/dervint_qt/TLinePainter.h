@@ -27,10 +27,31 @@ struct TLinienStil {
     std::function<bool(QPainter& painter, const QPointF& p, std::string_view text)> m_Text;
 };
 
-// Height of the line (without its sub-lines) at the given width.
-double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, const TLinienStil& stil, QPaintDevice* device = nullptr);
-// Draws the line (without its sub-lines) into `rect`.
-void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& line, int tiefe, const TLinienStil& stil);
+// What measuring a line's height found out that drawing it needs again: a line measured and then
+// drawn (a printed row) is measured once.
+// Filled by ZeilenHoehe and read by ZeichneZeile on the same thread; nothing for callers to set.
+struct TZeilenMass {
+    const TLineWithFormatter* m_pZeile = nullptr;  // the line measured
+    bool m_bUmbruch = false;                       // the page break
+    bool m_bLinie = false;                         // drawn as a rule
+    bool m_bEineZeile = false;                     // its first column's text fits on one line well inside its box
+    // Its font's measures on the device, while the thread keeps them.
+    const void* m_pMasse = nullptr;
+    const unsigned long* m_pStand = nullptr;
+    unsigned long m_nStand = 0;
+    // Its columns' scale and its indent, when measured.
+    bool m_bGeometrie = false;
+    double m_dSkala = 0, m_dEinzug = 0;
+};
+
+// Height of the line (without its sub-lines) at the given width; with `mass`, what drawing the
+// line needs again goes there.
+double ZeilenHoehe(const TLineWithFormatter& line, int tiefe, double breite, const TLinienStil& stil, QPaintDevice* device = nullptr,
+                   TZeilenMass* mass = nullptr);
+// Draws the line (without its sub-lines) into `rect`. `mass`: what ZeilenHoehe found for this
+// line, in the same style, on the painter's device and at the rectangle's width.
+void ZeichneZeile(QPainter& p, const QRectF& rect, const TLineWithFormatter& line, int tiefe, const TLinienStil& stil,
+                  const TZeilenMass* mass = nullptr);
 
 // One visible row: a line and its depth (0 for lines of the list, 1 for their sub-lines, ...).
 struct TSichtbareZeile {
