@@ -9,7 +9,7 @@
 // load measured in the same run, medians of the rounds; absolute times and memory stand beside.
 //
 //   KV_USER_SIZES=100x5,1000x20        sizes to run (default 100x5,1000x20,10000x50)
-//   KV_USER_ROUNDS=N                   rounds per size, the median counts (default 3)
+//   KV_USER_ROUNDS=N                   rounds per size, the median counts (default 4: each output runs first after the load once)
 //   KV_USER_PDF=0, KV_USER_DOCS=0      no PDF runs, no document runs (.odt, .docx)
 //   KV_USER_REMOVE_MAX=20000           the edits only up to this many shares (default 20000: each
 //                                      edit loads and saves a copy of its own)
@@ -440,7 +440,7 @@ int main() {
     fs::create_directories(dir);
     const bool pdf = EnvInt("KV_USER_PDF", 1) != 0;
     const bool docs = EnvInt("KV_USER_DOCS", 1) != 0;
-    const int rounds = std::max(1, EnvInt("KV_USER_ROUNDS", 3));
+    const int rounds = std::max(1, EnvInt("KV_USER_ROUNDS", 4));
     const long removeMax = EnvInt("KV_USER_REMOVE_MAX", 20000);
     const bool keep = EnvInt("KV_USER_KEEP", 0) != 0;
 
@@ -506,7 +506,10 @@ int main() {
             loads.push_back(load.seconds);
             loadPeaks.push_back(static_cast<double>(load.peakKb) / 1024);
             sqls.push_back(PlainRead(sz, dir + "/plain.sqlite"));
-            for (Output& o : outputs) {
+            // The outputs take turns at running first after the load: the first job of a round
+            // finds the machine's memory just given back by the load and pays for it.
+            for (size_t i = 0; i < outputs.size(); ++i) {
+                Output& o = outputs[(static_cast<size_t>(r) + i) % outputs.size()];
                 std::vector<std::string> args{KVJOB_PROGRAM};
                 args.insert(args.end(), o.args.begin(), o.args.end());
                 args.push_back(path);
