@@ -124,17 +124,15 @@ ERBVermoegensgegenstand* KategorieItem(const Erwerbsteile& t, SetT& set, int k, 
     if (item) {
         offen = std::make_unique<kordavel::Pin>(item);
     } else {
-        Rec* rec = nullptr;
-        if (const int rc = set.Get(rec, k); rc != 0 || !rec) {
-            if (rc != 0 && rc != kMapSetEnde) t.senke.d.Lesefehler(rc);
+        auto rec = set.Fetch(k);
+        if (!rec) {
+            if (rec.Lesefehler()) t.senke.d.Lesefehler(rec.Code());
             return nullptr;
         }
         // Kept open before the reference gives it back (it may let go of a record it made).
         auto gehalten = t.senke.Referenz(rec->m_odERBVermoegensgegenstand);
         item = gehalten.get();
         if (item) offen = std::make_unique<kordavel::Pin>(item);
-        gehalten.Reset();
-        set.Unget(rec);
     }
     if (!item) return nullptr;
     if (i >= gefunden.size()) gefunden.resize(i + 1);
