@@ -118,25 +118,25 @@ public:
 
 // A form typed into and not saved when the user turns to another client: it is stored without a
 // question, no window of the first client stays, and the first client opened again shows it.
-struct FormFall {
+struct WechselFall {
     const char* name;
     bool schenkung;  // the gift's main return (else the inheritance main return)
     bool beide;      // the inheritance main return typed into and left open beside the gift's
     unsigned befehl;
     int seite, feld;
     const char *getippt, *gezeigt;
-    friend void PrintTo(const FormFall& f, std::ostream* os) { *os << f.name; }
+    friend void PrintTo(const WechselFall& f, std::ostream* os) { *os << f.name; }
 };
-const FormFall kFormen[] = {
+const WechselFall kWechselFormen[] = {
     {"ErbMantelbogen", false, false, 10201, 3, MB::Bestattungskosten, "4.321", "4.321,00"},
     {"SchenkungMantelbogen", true, false, 10201, 0, 16210, "St 123/45", "St 123/45"},  // the file reference
     {"BeideMantelboegen", true, true, 10201, 0, 16210, "St 678/90", "St 678/90"},
 };
 
-class VarnelWechselForm : public VarnelWechselTest, public ::testing::WithParamInterface<FormFall> {};
+class VarnelWechselForm : public VarnelWechselTest, public ::testing::WithParamInterface<WechselFall> {};
 
 TEST_P(VarnelWechselForm, ClientSwitchStoresAndClosesEveryWindowOfTheOldClient) {
-    const FormFall& f = GetParam();
+    const WechselFall& f = GetParam();
     if (f.beide) {
         QWidget* erb = Oeffne(10201);
         ASSERT_NE(erb, nullptr);
@@ -178,32 +178,32 @@ TEST_P(VarnelWechselForm, ClientSwitchStoresAndClosesEveryWindowOfTheOldClient) 
     EXPECT_EQ(Gezeigt(f.befehl, f.seite, f.feld), f.gezeigt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formen, VarnelWechselForm, ::testing::ValuesIn(kFormen),
-                         [](const ::testing::TestParamInfo<FormFall>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formen, VarnelWechselForm, ::testing::ValuesIn(kWechselFormen),
+                         [](const ::testing::TestParamInfo<WechselFall>& i) { return std::string(i.param.name); });
 
 // A form that cannot be stored when the user turns to another client (the file cannot be
 // written): he is told, and everything stays: the client, the window, what he typed. Once the
 // file can be written again, the switch stores it and closes the window.
-struct FehlerFall {
+struct WechselFehlerFall {
     const char* name;
     bool schenkung;
     int seite, feld;
     const char *getippt, *gezeigt;
-    friend void PrintTo(const FehlerFall& f, std::ostream* os) { *os << f.name; }
+    friend void PrintTo(const WechselFehlerFall& f, std::ostream* os) { *os << f.name; }
 };
-const FehlerFall kFehler[] = {
+const WechselFehlerFall kWechselFehler[] = {
     {"ErbMantelbogen", false, 3, MB::Bestattungskosten, "4.321", "4.321,00"},
     {"SchenkungMantelbogen", true, 0, 16210, "St 123/45", "St 123/45"},
 };
 
-class VarnelWechselFehler : public VarnelWechselTest, public ::testing::WithParamInterface<FehlerFall> {
+class VarnelWechselFehler : public VarnelWechselTest, public ::testing::WithParamInterface<WechselFehlerFall> {
 protected:
     // Declared before the fixture's database is opened: the database goes through it.
     kvtest::ScopedFaultyStorage m_Faults;
 };
 
 TEST_P(VarnelWechselFehler, FailedStoreKeepsClientWindowAndEntry) {
-    const FehlerFall& f = GetParam();
+    const WechselFehlerFall& f = GetParam();
     if (f.schenkung) Schenkung();
     QWidget* form = Oeffne(10201);
     ASSERT_NE(form, nullptr);
@@ -211,6 +211,7 @@ TEST_P(VarnelWechselFehler, FailedStoreKeepsClientWindowAndEntry) {
     Seite(form, f.seite);
     Tippe(form, f.feld, f.getippt);
     const QString titel = m_pW->windowTitle();
+    const std::string gezeigt = Kind<QLineEdit>(form, f.feld)->text().toStdString();
     m_Ui.m_Shown.clear();
 
     m_Faults.Fail(kvtest::StorageOp::kCommit, kOdbDiskFull, 0, kvtest::StorageFaults::kAlways);
@@ -220,7 +221,7 @@ TEST_P(VarnelWechselFehler, FailedStoreKeepsClientWindowAndEntry) {
     EXPECT_EQ(m_pW->windowTitle(), titel);
     ASSERT_FALSE(sub.isNull()) << "the window went";
     EXPECT_TRUE(sub->isVisible());
-    EXPECT_EQ(Kind<QLineEdit>(form, f.feld)->text().toStdString(), f.getippt);
+    EXPECT_EQ(Kind<QLineEdit>(form, f.feld)->text().toStdString(), gezeigt);
     ASSERT_FALSE(m_Ui.m_Shown.empty()) << "nothing said";
     EXPECT_NE(m_Ui.m_Shown.back().find("nicht gewechselt"), std::string::npos) << m_Ui.m_Shown.back();
 
@@ -238,8 +239,8 @@ TEST_P(VarnelWechselFehler, FailedStoreKeepsClientWindowAndEntry) {
     EXPECT_EQ(Gezeigt(10201, f.seite, f.feld), f.gezeigt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formen, VarnelWechselFehler, ::testing::ValuesIn(kFehler),
-                         [](const ::testing::TestParamInfo<FehlerFall>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formen, VarnelWechselFehler, ::testing::ValuesIn(kWechselFehler),
+                         [](const ::testing::TestParamInfo<WechselFehlerFall>& i) { return std::string(i.param.name); });
 
 // Another gift of the same client picked in the tree: the windows of the gift that was open close
 // (stored), the inheritance main return beside them stays.
@@ -252,6 +253,7 @@ TEST_F(VarnelWechselTest, OtherGiftClosesTheGiftsWindowsAndKeepsTheInheritanceWi
     m_pW->Befehl(94);  // "Neu": a second gift, now the current one
     m_Ui.m_Schritte.clear();
     ASSERT_TRUE(m_pW->IstSchenkungAktiv());
+    m_pW->FuelleMandantenbaum();  // the tree lists the new gift
     QWidget* mb = Oeffne(10201);
     ASSERT_NE(mb, nullptr);
     QPointer<QWidget> schenkFenster = mb;
