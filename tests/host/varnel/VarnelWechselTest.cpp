@@ -196,11 +196,12 @@ const WechselFehlerFall kWechselFehler[] = {
     {"SchenkungMantelbogen", true, 0, 16210, "St 123/45", "St 123/45"},
 };
 
-class VarnelWechselFehler : public VarnelWechselTest, public ::testing::WithParamInterface<WechselFehlerFall> {
+class VarnelWechselSpeicherfehler : public VarnelWechselTest {
 protected:
-    // Declared before the fixture's database is opened: the database goes through it.
+    // Made before the fixture's database is opened: the database goes through it.
     kvtest::ScopedFaultyStorage m_Faults;
 };
+class VarnelWechselFehler : public VarnelWechselSpeicherfehler, public ::testing::WithParamInterface<WechselFehlerFall> {};
 
 TEST_P(VarnelWechselFehler, FailedStoreKeepsClientWindowAndEntry) {
     const WechselFehlerFall& f = GetParam();
@@ -241,6 +242,38 @@ TEST_P(VarnelWechselFehler, FailedStoreKeepsClientWindowAndEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Formen, VarnelWechselFehler, ::testing::ValuesIn(kWechselFehler),
                          [](const ::testing::TestParamInfo<WechselFehlerFall>& i) { return std::string(i.param.name); });
+
+// The inheritance main return typed into while the gift project is active: the switch closes it as
+// its form says. When it cannot store, it stays open with what was typed and the client stays;
+// once the file can be written, the switch stores it.
+TEST_F(VarnelWechselSpeicherfehler, WindowOfTheOtherModuleThatCannotStoreKeepsTheClient) {
+    QWidget* erb = Oeffne(10201);
+    ASSERT_NE(erb, nullptr);
+    QPointer<QWidget> erbFenster = erb;
+    Seite(erb, 3);
+    Schenkung();
+    ASSERT_FALSE(erbFenster.isNull());
+    Tippe(erb, MB::Bestattungskosten, "2.468");
+    const std::string gezeigt = Kind<QLineEdit>(erb, MB::Bestattungskosten)->text().toStdString();
+    m_Ui.m_Shown.clear();
+
+    m_Faults.Fail(kvtest::StorageOp::kCommit, kOdbDiskFull, 0, kvtest::StorageFaults::kAlways);
+    Waehle(4712);
+    EXPECT_EQ(m_pW->GetAktMandant(), m_pA);
+    EXPECT_TRUE(m_pW->IstSchenkungAktiv());
+    ASSERT_FALSE(erbFenster.isNull()) << "the window went";
+    EXPECT_EQ(Kind<QLineEdit>(erb, MB::Bestattungskosten)->text().toStdString(), gezeigt);
+    EXPECT_FALSE(m_Ui.m_Shown.empty()) << "nothing said";
+
+    m_Faults.Clear();
+    m_Ui.m_Shown.clear();
+    Waehle(4712);
+    EXPECT_EQ(m_pW->GetAktMandant(), m_pB);
+    EXPECT_TRUE(erbFenster.isNull());
+    for (const std::string& t : m_Ui.m_Shown) ADD_FAILURE() << "message at the switch: " << t;
+    Waehle(4711);
+    EXPECT_EQ(Gezeigt(10201, 3, MB::Bestattungskosten), "2.468,00");
+}
 
 // Another gift of the same client picked in the tree: the windows of the gift that was open close
 // (stored), the inheritance main return beside them stays.
