@@ -40,6 +40,8 @@ constexpr int kRolleBefehl = Qt::UserRole + 1;
 constexpr int kRolleProjektArt = Qt::UserRole + 2;
 // The stored entry a row stands for (one gift); none for the rows that only open the project.
 constexpr int kRolleEintrag = Qt::UserRole + 3;
+// The project kind of the module that opened a window of the window area.
+constexpr char kFensterProjektArt[] = "projektart";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const PtString& s) { return QString::fromStdString(s.Str()); }
@@ -204,9 +206,10 @@ bool MainWindow::LadeSchenkungsmodul(const std::string& path) {
     return true;
 }
 
-bool MainWindow::SchliesseFenster(bool fragen) {
+bool MainWindow::SchliesseFenster(bool fragen, int projektArt) {
     std::vector<QPointer<QMdiSubWindow>> fenster;
-    for (QMdiSubWindow* sub : m_pMdi->findChildren<QMdiSubWindow*>()) fenster.emplace_back(sub);
+    for (QMdiSubWindow* sub : m_pMdi->findChildren<QMdiSubWindow*>())
+        if (projektArt == kAlleFenster || sub->property(kFensterProjektArt).toInt() == projektArt) fenster.emplace_back(sub);
     // Each window closes as its form says: a form takes its fields into its records and stores
     // them, or says why it cannot and stays.
     if (fragen)
@@ -422,9 +425,9 @@ void MainWindow::MandantGewaehlt(QTreeWidgetItem* item) {
 
 TModulDll* MainWindow::AktivesModul() const { return m_bSchenkungAktiv ? m_LaderSchenkung.GetModul() : m_Lader.GetModul(); }
 
-bool MainWindow::SpeichereUndDeaktiviere() {
+bool MainWindow::SpeichereUndDeaktiviere(int fenster) {
     TModulDll* modul = AktivesModul();
-    if (!modul || !m_pAktMandant) return true;
+    if (!modul || !m_pAktMandant) return fenster == kKeineFenster || SchliesseFenster(true, fenster);
     modul->PrepareForStore(m_pAktMandant);
     if (!modul->IsProjektReadOnly() && modul->StoreMandant(m_pAktMandant) != 0) {
         // Giving up the project would drop its lock while its changes wait in the store list, to
@@ -437,13 +440,21 @@ bool MainWindow::SpeichereUndDeaktiviere() {
                                     "Varnel", MB_OK | MB_ICONWARNING);
         return false;
     }
+    // Left open, a window would show and save what the module no longer holds. As at the
+    // program's end: each window closes as its form says, and one that refuses (a question
+    // cancelled, an entry not taken) keeps the project open as it was.
+    if (fenster != kKeineFenster && !SchliesseFenster(true, fenster)) {
+        statusBar()->showMessage("Nicht gewechselt: ein Fenster wurde nicht geschlossen.", 5000);
+        return false;
+    }
     modul->DeActivateProjekt2(m_pAktMandant, &m_Frame, 0);
     return true;
 }
 
 bool MainWindow::WechsleMandant(Mandant* mandant) {
     if (m_pAktMandant == mandant) return true;
-    if (!SpeichereUndDeaktiviere()) return false;
+    // Every window belongs to the previous client's projects (of both modules).
+    if (!SpeichereUndDeaktiviere(kAlleFenster)) return false;
     // Both modules give up the previous client's projects and their locks.
     if (TModulDll* modul = m_Lader.GetModul()) modul->ChangeMandant(mandant);
     if (TModulDll* schenkung = m_LaderSchenkung.GetModul()) schenkung->ChangeMandant(mandant);
@@ -463,6 +474,10 @@ Mandant* MainWindow::NeuerMandant(unsigned nummer, const std::string& name) {
     }
     m->Release(-1, -1);  // the database keeps it
     FuelleMandantenbaum();
+    // The first step is done: the line names the next one.
+    statusBar()->showMessage("Mandant " + QString::number(nummer) + " " + Q(name) +
+                             " angelegt. Wählen Sie ihn im Mandantenbaum (Doppelklick) und legen Sie sein Projekt an (Datei, Neues "
+                             "Erbschaftsteuer-Projekt).");
     return m;
 }
 
@@ -517,13 +532,17 @@ bool MainWindow::AktiviereSchenkung(Mandant* mandant, PtOid eintrag) {
     if (mandant == m_pAktMandant) {
         if (m_bSchenkungAktiv) {
             if (eintrag == 0) return true;
-            // Another gift of the open project: the module switches to it (saving the open one).
-            schenkung->DeActivateProjekt2(mandant, &m_Frame, 0);
+            // A gift picked in the tree: the module switches to it. The gift's windows show the
+            // open gift: they close first (the inheritance project's stay).
+            if (!SpeichereUndDeaktiviere(kProjektArtSchenkung)) return false;
             const int rc = schenkung->ActivateProjekt2(mandant, &m_Frame, &index);
             ResetProjektTree();
             AktualisiereTitel();
             return rc == 0;
         }
+        // Gift windows left open beside the inheritance project show the gift opened before; the
+        // module opens the one picked in the tree in their place.
+        if (eintrag != 0 && !SchliesseFenster(true, kProjektArtSchenkung)) return false;
         if (!SpeichereUndDeaktiviere()) return false;
     } else if (!WechsleMandant(mandant)) {
         return false;
@@ -739,6 +758,8 @@ bool MainWindow::ShowMdiChild(QWidget* child, const std::string& title) {
     if (!child) return false;
     QMdiSubWindow* sub = m_pMdi->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A module opens its windows while it is the active one.
+    sub->setProperty(kFensterProjektArt, m_bSchenkungAktiv ? kProjektArtSchenkung : kProjektArtErbschaft);
     sub->setWindowTitle(Q(title));
     // No larger than the area, so that every button of the window can be reached; a form larger
     // than that scrolls inside its window.

@@ -29,6 +29,9 @@ constexpr int kProjektArtErbschaft = 19;
 constexpr int kProjektArtSchenkung = 24;
 // The modules' help command of F1 (both modules use the same id).
 constexpr unsigned kBefehlHilfeF1 = 57670;
+// Which windows a project switch closes: none, or all (else those of one project kind).
+constexpr int kKeineFenster = -1;
+constexpr int kAlleFenster = 0;
 
 class MainWindow : public QMainWindow, public TModulHost {
 public:
@@ -112,10 +115,11 @@ private:
     bool NurLesen() const;
     void AktualisiereBefehle();
     void EntferneModulMenue();
-    // Deletes the windows of the MDI area at once (with their documents). With `fragen` each is
-    // closed first, saving or asking as its form does; one that refuses stays open, and the
-    // result is false.
-    bool SchliesseFenster(bool fragen);
+    // Deletes the windows of the MDI area at once (with their documents): all of them, or with
+    // `projektArt` those a module of that project kind opened. With `fragen` each is closed
+    // first, saving or asking as its form does; one that refuses stays open, and the result is
+    // false.
+    bool SchliesseFenster(bool fragen, int projektArt = kAlleFenster);
     void MandantGewaehlt(QTreeWidgetItem* item);
     // Makes `mandant` the active client: the module saves and gives up everything of the previous
     // client's project first. The one way the window changes clients. False (the reason shown,
@@ -124,9 +128,11 @@ private:
     // The module whose menu and project tree are shown: the gift module while a gift project is
     // active, else the inheritance module.
     TModulDll* AktivesModul() const;
-    // Saves the active module's open project and deactivates it; false (the reason shown, nothing
-    // deactivated) when the save fails.
-    bool SpeichereUndDeaktiviere();
+    // Saves the active module's open project and deactivates it. With `fenster` the windows that
+    // would show what is no longer open go first, each closed as its form says: every window
+    // (kAlleFenster) or those of the modules of one project kind. False (the reason shown, the
+    // project still active) when the save fails or a form refuses to close.
+    bool SpeichereUndDeaktiviere(int fenster = kKeineFenster);
     void DialogNeuerMandant();
     // The job chain of `url` (MainWindowJobkette.cpp): its window when the address's menu id names
     // no job and the module hands a fine-control page for it; kBefehlNichtHier otherwise.

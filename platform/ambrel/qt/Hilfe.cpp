@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdlib>
@@ -95,7 +96,27 @@ public:
             m_pSuche->setFocus();
             m_pSuche->selectAll();
         });
+        QPushButton* schliessen = knopf("Schl&ießen", "Schliessen");
+        connect(schliessen, &QPushButton::clicked, this, &QWidget::close);
         resize(820, 640);
+    }
+
+    // A dialog that waits for its answer blocks every window but its own. Help opened from it is
+    // made one of its windows, so that it can be read, scrolled and closed beside the dialog; once
+    // the dialog is gone it belongs to the program again (or to the dialog below, if one waits).
+    void GehoertZu(QWidget* dialog) {
+        if (dialog == this) dialog = nullptr;
+        if (dialog == m_pDialog) return;
+        if (m_pDialog) m_pDialog->removeEventFilter(this);
+        m_pDialog = dialog;
+        if (dialog) dialog->installEventFilter(this);
+        const bool sichtbar = isVisible();
+        const QRect ort = geometry();
+        setParent(dialog, Qt::Window);  // hides the window
+        if (sichtbar) {
+            setGeometry(ort);
+            show();
+        }
     }
 
     void Zeige(const std::string& seite) {
@@ -137,6 +158,27 @@ private:
         m_pTreffer->clear();
     }
 
+    // Escape closes the help as it closes a dialog (the page and the search field leave it).
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+    bool eventFilter(QObject* ziel, QEvent* e) override {
+        // Before the dialog's window goes (and its child windows with it).
+        if (ziel == m_pDialog && (e->type() == QEvent::Hide || e->type() == QEvent::Destroy)) {
+            GehoertZu(nullptr);
+            QPointer<CNHilfeFenster> selbst(this);
+            QTimer::singleShot(0, this, [selbst] {
+                if (selbst && selbst->isVisible()) selbst->GehoertZu(QApplication::activeModalWidget());
+            });
+        }
+        return false;
+    }
+
+    QPointer<QWidget> m_pDialog;
     QTextBrowser* m_pBrowser = nullptr;
     QLineEdit* m_pSuche = nullptr;
     QLabel* m_pTreffer = nullptr;
@@ -238,11 +280,16 @@ bool CNZeigeHilfe(const std::string& seite, bool suchen) {
     }
     if (!Fenster()) Fenster() = new CNHilfeFenster;
     CNHilfeFenster* f = Fenster();
+    f->GehoertZu(QApplication::activeModalWidget());
     f->Zeige(name);
     f->show();
     f->raise();
     f->activateWindow();
-    if (suchen) f->Suchfeld()->setFocus();
+    // The keys read the page (arrows, page keys) until the user goes elsewhere.
+    if (suchen)
+        f->Suchfeld()->setFocus();
+    else
+        f->Browser()->setFocus();
     return true;
 }
 

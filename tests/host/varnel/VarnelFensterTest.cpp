@@ -504,7 +504,8 @@ TEST_F(VarnelFensterTest, CalculationCommandOpensTheCalculationWindowAsMdiChild)
 }
 
 // The status line says in words what just happened and what to do first: after the module is
-// loaded (no client yet, or clients to choose from), after a new project, after a client switch.
+// loaded (no client yet, or clients to choose from), after a new client, after a new project,
+// after a client switch.
 TEST_F(VarnelFensterTest, StatusLineSaysWhatHappenedAndWhatToDoFirst) {
     const auto zeile = [](MainWindow& w) { return w.statusBar()->currentMessage().toStdString(); };
     const auto waehle = [](MainWindow& w, const std::string& anfang) {
@@ -520,6 +521,10 @@ TEST_F(VarnelFensterTest, StatusLineSaysWhatHappenedAndWhatToDoFirst) {
                   "--demo).");
         Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
         ASSERT_NE(m, nullptr);
+        // The first step is done: the line no longer asks for it, it names the next one.
+        EXPECT_EQ(zeile(w),
+                  "Mandant 4711 Erblasser Muster angelegt. Wählen Sie ihn im Mandantenbaum (Doppelklick) und legen Sie sein Projekt an "
+                  "(Datei, Neues Erbschaftsteuer-Projekt).");
         ASSERT_TRUE(w.NeuesProjekt(m));
         EXPECT_EQ(zeile(w), "Mandant 4711 Erblasser Muster: neues Erbschaftsteuer-Projekt angelegt.");
         ASSERT_NE(GespeicherterMandant(w, 4712, "Erblasserin Zwei"), nullptr);

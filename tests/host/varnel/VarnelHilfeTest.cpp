@@ -1,15 +1,18 @@
 // The help in the desktop program, through its real windows offscreen: Hilfe › Inhalt shows the
 // module's contents; F1 shows the page of the window in front (a module dialog, the main return
 // in the window area, the calculation window) and, where none has one, the active module's
-// contents; each window's "Hilfe" button shows its page.
+// contents; each window's "Hilfe" button shows its page. Help opened from a dialog is read and
+// closed while the dialog waits.
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include "Durchgang.h"
 #include "ambrel_qt/FormWidget.h"
@@ -119,6 +122,60 @@ TEST_F(VarnelHilfeTest, ContentsF1AndHelpButtonsShowThePageOfTheWindowInFront) {
     hilfe->trigger();
     EXPECT_EQ(Gezeigt(), "ERB_BERECHNUNG.html");
 
+    for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+}
+
+// The help window opened from a dialog that waits for its answer takes keys and clicks the way
+// the window system hands them over (a window the dialog blocks gets none): the page scrolls
+// with Page Down, Escape and "Schließen" close it, and the dialog stays open and answers.
+void LiesUndSchliesse(QDialog& d, bool mitEscape) {
+    QWidget* f = CNHilfefenster();
+    ASSERT_TRUE(f && f->isVisible()) << "no help shown";
+    f->resize(360, 180);  // small enough for the page to scroll
+    QApplication::processEvents();
+    QScrollBar* leiste = CNHilfeBrowser()->verticalScrollBar();
+    ASSERT_GT(leiste->maximum(), 0);
+    const int vorher = leiste->value();
+    QWindow* fenster = f->windowHandle();
+    ASSERT_NE(fenster, nullptr);
+    QTest::keyClick(fenster, Qt::Key_PageDown);
+    EXPECT_GT(leiste->value(), vorher) << "the help did not scroll";
+    if (mitEscape) {
+        QTest::keyClick(fenster, Qt::Key_Escape);
+    } else {
+        auto* schliessen = f->findChild<QPushButton*>("Schliessen");
+        ASSERT_NE(schliessen, nullptr);
+        QTest::mouseClick(fenster, Qt::LeftButton, {}, schliessen->mapTo(f, schliessen->rect().center()));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!CNHilfefenster() || !CNHilfefenster()->isVisible()) << "the help did not close";
+    EXPECT_TRUE(d.isVisible()) << "the dialog went with the help";
+}
+
+TEST_F(VarnelHilfeTest, HelpFromADialogIsScrolledAndClosedWhileTheDialogStaysUsable) {
+    bool geprueft = false;
+    Dann([&](QDialog& d) {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus && fokus->window() == &d ? fokus : &d, Qt::Key_F1);
+        LiesUndSchliesse(d, true);
+        QTest::mouseClick(d.findChild<QPushButton*>("Hilfe"), Qt::LeftButton);
+        LiesUndSchliesse(d, false);
+        // The dialog still answers the keys and clicks of its window.
+        auto* abbrechen = d.findChild<QPushButton*>(QString::number(IDCANCEL));
+        ASSERT_NE(abbrechen, nullptr);
+        ASSERT_NE(d.windowHandle(), nullptr);
+        // Help left open when the dialog is done stays open.
+        QTest::mouseClick(d.findChild<QPushButton*>("Hilfe"), Qt::LeftButton);
+        geprueft = true;
+        QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {}, abbrechen->mapTo(&d, abbrechen->rect().center()));
+    });
+    Menueeintrag(*m_pW, "&Erfassung", "A&lternativen")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(geprueft);
+    QWidget* f = CNHilfefenster();
+    ASSERT_NE(f, nullptr) << "the help went with the dialog";
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(CNHilfeBrowser()->source().fileName().toStdString(), "ERBALTER.html");
     for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
 }
 
