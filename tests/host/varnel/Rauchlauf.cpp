@@ -17,10 +17,12 @@
 // opens one window that way (modul "erb" or "snk"; menu "Projektbaum": a row of the project tree;
 // button: the one clicked in the dialog the command opens, after its list's first row) and then
 // closes the main window, instead of the full walk; VARNEL_RAUCHLAUF_VORNE
-// "<modul>;<menu>/<entry>[;<id>=<text>]" (menu "Hilfe": the help window) opens one window that way
-// before every command of the module and keeps it in front while the command runs, instead of
-// the full walk; with "<id>=<text>" the text is first typed into that field of the main return
-// and saved (a count of annexes, without which the valuation forms stay closed):
+// "<modul>;<menu>/<entry>[;<id>=<text>|<button>><mark>]" (menu "Hilfe": the help window) opens one
+// window that way before every command of the module and keeps it in front while the command
+// runs, instead of the full walk; with "<id>=<text>" the text is first typed into that field of
+// the main return and saved, with "<button>><mark>" that button of the main return is clicked,
+// the mark set in the dialog it opens, OK and saved (a count or a mark of annexes, without which
+// the valuation forms stay closed):
 //   VORNE <path> <title>      the window in front when the command was triggered
 #include <unistd.h>
 
@@ -512,6 +514,16 @@ private:
     // client as donor), and the button named for the window a closing run opens.
     bool Skript(QDialog* dlg) {
         const QString titel = dlg->windowTitle();
+        if (!m_DialogMarke.isEmpty()) {
+            auto* marke = dlg->findChild<QAbstractButton*>(m_DialogMarke);
+            auto* ok = dlg->findChild<QPushButton*>("1");
+            if (!marke || !ok || !marke->isEnabled()) return false;
+            Schritt(m_Schritt + kPfeil + "Dialog " + Einzeilig(titel) + kPfeil + "Marke " + m_DialogMarke.toStdString());
+            if (!marke->isChecked()) marke->click();
+            m_DialogMarke.clear();
+            ok->click();
+            return true;
+        }
         if (m_bSchenkungAnlegen) {
             if (titel == "Auswahl Schenkung")
                 if (auto* neu = dlg->findChild<QPushButton*>("11201")) {
@@ -703,20 +715,7 @@ private:
     // with Tab and saves, as a user does.
     void TippeImMantelbogen(const QString& id, const QString& text) {
         const std::string pfad = "Mantelbogen" + std::string(kPfeil) + "Feld " + id.toStdString();
-        SchliesseAlle();
-        QAction* a = Eintrag("Erfassung", "Mantelbogen");
-        QMdiArea* mdi = Mdi();
-        if (a) a->trigger();
-        QApplication::processEvents();
-        QWidget* form = mdi && !mdi->subWindowList().isEmpty() ? mdi->subWindowList().back()->widget() : nullptr;
-        QLineEdit* feld = nullptr;
-        QTabBar* leiste = form ? form->findChild<QTabBar*>() : nullptr;
-        for (int i = 0; leiste && !feld && i < leiste->count(); ++i) {
-            leiste->setCurrentIndex(i);
-            QApplication::processEvents();
-            QLineEdit* f = form->findChild<QLineEdit*>(id);
-            if (f && f->isVisible()) feld = f;
-        }
+        QLineEdit* feld = ImMantelbogen<QLineEdit>(id);
         if (!feld || !feld->isEnabled()) {
             Schreibe("FEHLT\t" + pfad);
             return;
@@ -735,6 +734,43 @@ private:
         SchliesseAlle();
     }
 
+    // The main return open, on the page that shows the widget `id` of class W.
+    template <class W>
+    W* ImMantelbogen(const QString& id) {
+        SchliesseAlle();
+        QAction* a = Eintrag("Erfassung", "Mantelbogen");
+        QMdiArea* mdi = Mdi();
+        if (a) a->trigger();
+        QApplication::processEvents();
+        QWidget* form = mdi && !mdi->subWindowList().isEmpty() ? mdi->subWindowList().back()->widget() : nullptr;
+        QTabBar* leiste = form ? form->findChild<QTabBar*>() : nullptr;
+        for (int i = 0; leiste && i < leiste->count(); ++i) {
+            leiste->setCurrentIndex(i);
+            QApplication::processEvents();
+            if (W* w = form->findChild<W*>(id); w && w->isVisible()) return w;
+        }
+        return nullptr;
+    }
+
+    // Clicks the button `knopf` of the main return, sets the mark `marke` in the dialog it opens
+    // and takes it with OK; then saves.
+    void MarkiereUeberMantelbogen(const QString& knopf, const QString& marke) {
+        const std::string pfad = "Mantelbogen" + std::string(kPfeil) + "Knopf " + knopf.toStdString();
+        QPushButton* b = ImMantelbogen<QPushButton>(knopf);
+        if (!b || !b->isEnabled()) {
+            Schreibe("FEHLT\t" + pfad);
+            return;
+        }
+        Schritt(pfad);
+        m_DialogMarke = marke;
+        b->click();
+        if (!m_DialogMarke.isEmpty()) Schreibe("FEHLT\t" + pfad + kPfeil + "Marke " + marke.toStdString());
+        m_DialogMarke.clear();
+        if (QAction* speichern = Eintrag("Datei", "Speichern")) speichern->trigger();
+        QApplication::processEvents();
+        SchliesseAlle();
+    }
+
     void PlaneVorne() {
         // "<modul>;<menu>/<entry>"
         const QStringList teile = QString::fromStdString(m_Vorne).split(';');
@@ -743,6 +779,8 @@ private:
         if (teile.value(0) == "snk") Plane([this] { OeffneSchenkung(); });
         if (const QStringList feld = teile.value(2).split('='); feld.size() == 2)
             Plane([this, feld] { TippeImMantelbogen(feld.value(0), feld.value(1)); });
+        if (const QStringList knopf = teile.value(2).split('>'); knopf.size() == 2)
+            Plane([this, knopf] { MarkiereUeberMantelbogen(knopf.value(0), knopf.value(1)); });
         Plane([this, modul, weg] {
             // The list is taken once the module's menus are there; each command is a step of its
             // own, so that what one deletes later is gone before the next.
@@ -773,6 +811,7 @@ private:
     int m_nWache = 120;
     std::string m_Ordner, m_Schliessen, m_Vorne;
     QString m_Knopf;
+    QString m_DialogMarke;  // the mark a preparing step sets in the dialog it opens
     QtMessageHandler m_Vorher = nullptr;
     std::deque<std::function<void()>> m_Plan;
     std::vector<QPointer<QWidget>> m_Behandelt;

@@ -182,10 +182,13 @@ INSTANTIATE_TEST_SUITE_P(Fenster, VarnelRauchSchliessen,
 
 // Every command of a module triggered once with one kind of window in front (opened anew before
 // each command): the calculation window, the main return, a valuation form (after a count of
-// land annexes, field 16415 on page 2 of the main return, is typed and saved) and the help window.
+// land annexes, field 16415 on page 2 of the inheritance main return, is typed and saved, or the
+// gift's land annex, mark 16400, is set in its annex dialog, button 10412) and the help window.
 struct Vorne {
     const char* name;
-    const char* weg;  // "<modul>;<menu>/<entry>[;<field of the main return>=<text typed there first>]"
+    // "<modul>;<menu>/<entry>[;<field of the main return>=<text typed there first>|<button of the
+    // main return>><mark set in its dialog first>]"
+    const char* weg;
 };
 void PrintTo(const Vorne& v, std::ostream* os) { *os << v.name; }
 
@@ -218,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Fenster, VarnelRauchVorne,
                                            Vorne{"ErbBewertung", "erb;Erfassung/Feststellung des Grundbesitzwerts;16415=1"},
                                            Vorne{"ErbHilfe", "erb;Hilfe/Inhalt"}, Vorne{"SnkBerechnung", "snk;Auswertung/Berechnung"},
                                            Vorne{"SnkMantelbogen", "snk;Erfassung/Mantelbogen"},
-                                           Vorne{"SnkBewertung", "snk;Erfassung/Feststellung des Grundbesitzwerts;16415=1"},
+                                           Vorne{"SnkBewertung", "snk;Erfassung/Feststellung des Grundbesitzwerts;10412>16400"},
                                            Vorne{"SnkHilfe", "snk;Hilfe/Inhalt"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
