@@ -41,6 +41,28 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
             -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF >/dev/null &&
             cmake --build build-asan -j"$(nproc)" --target test_memory test_erb_dialoge test_palvorn_dialoge test_varnel test_varnel_rauch
     }
+    # The host's tests in as many parts as there are cores, side by side (Google Test's shards
+    # of each binary); the log of a part that fails is shown.
+    asan_hosttests() {
+        local teile rc=0 i pids=()
+        teile=$(nproc)
+        for ((i = 0; i < teile; i++)); do
+            (
+                for t in test_varnel test_varnel_rauch; do
+                    GTEST_TOTAL_SHARDS=$teile GTEST_SHARD_INDEX=$i ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 \
+                        "build-asan/tests/host/varnel/$t" || exit 1
+                done
+            ) >"build-asan/hosttests-$i.log" 2>&1 &
+            pids+=("$!")
+        done
+        for ((i = 0; i < teile; i++)); do
+            if ! wait "${pids[$i]}"; then
+                rc=1
+                cat "build-asan/hosttests-$i.log"
+            fi
+        done
+        return "$rc"
+    }
     if schritt "Speichertest bauen" asan_bauen; then
         KV_LEAK_CHECK=1 schritt "Speichertest" build-asan/tests/db/memory/test_memory || status=1
         # The dialog and window tests of both modules: memory used after it was freed (a window
@@ -52,9 +74,7 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         # The host's tests: the windows driven offscreen, then the program itself started by the
         # smoke and closing runs, whose test aid is preloaded ahead of the sanitizer's runtime
         # (hence no check of the library order). Leaks are left to the memory test.
-        for t in test_varnel test_varnel_rauch; do
-            ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 schritt "Hosttest $t" "build-asan/tests/host/varnel/$t" || status=1
-        done
+        schritt "Hosttests" asan_hosttests || status=1
     else
         status=1
     fi
