@@ -30,16 +30,38 @@ export QT_QPA_PLATFORM=offscreen
 status=0
 schritt "Tests" ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
 # The memory test once more under the address sanitizer and the check of every free against its
-# origin, with the check of what is left at the end, and the dialog tests of both modules under
-# the address sanitizer: in a tree of its own, building only the libraries they need
-# (KV_ASAN_CHECK=0 skips it).
+# origin, with the check of what is left at the end, and the dialog tests of both modules and the
+# host's tests (its windows, the smoke run and the closing runs of the program as built) under the
+# address sanitizer: in a tree of its own, building only what they need (KV_ASAN_CHECK=0 skips it).
 if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # The memory checks need no speed and no full debug information: -O1 with line tables
     # builds this second tree in about half the time.
     asan_bauen() {
         cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
             -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF >/dev/null &&
-            cmake --build build-asan -j"$(nproc)" --target test_memory test_erb_dialoge test_palvorn_dialoge
+            cmake --build build-asan -j"$(nproc)" --target test_memory test_erb_dialoge test_palvorn_dialoge test_varnel test_varnel_rauch
+    }
+    # The host's tests in as many parts as there are cores, side by side (Google Test's shards
+    # of each binary); the log of a part that fails is shown.
+    asan_hosttests() {
+        local teile rc=0 i pids=()
+        teile=$(nproc)
+        for ((i = 0; i < teile; i++)); do
+            (
+                for t in test_varnel test_varnel_rauch; do
+                    GTEST_TOTAL_SHARDS=$teile GTEST_SHARD_INDEX=$i ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 \
+                        "build-asan/tests/host/varnel/$t" || exit 1
+                done
+            ) >"build-asan/hosttests-$i.log" 2>&1 &
+            pids+=("$!")
+        done
+        for ((i = 0; i < teile; i++)); do
+            if ! wait "${pids[$i]}"; then
+                rc=1
+                cat "build-asan/hosttests-$i.log"
+            fi
+        done
+        return "$rc"
     }
     if schritt "Speichertest bauen" asan_bauen; then
         KV_LEAK_CHECK=1 schritt "Speichertest" build-asan/tests/db/memory/test_memory || status=1
@@ -49,6 +71,10 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         for t in tests/App/Steuern/Erb/test_erb_dialoge tests/App/Steuern/Snk/dialogs/test_palvorn_dialoge; do
             ASAN_OPTIONS=detect_leaks=0 schritt "Dialogtest $(basename "$t")" "build-asan/$t" || status=1
         done
+        # The host's tests: the windows driven offscreen, then the program itself started by the
+        # smoke and closing runs, whose test aid is preloaded ahead of the sanitizer's runtime
+        # (hence no check of the library order). Leaks are left to the memory test.
+        schritt "Hosttests" asan_hosttests || status=1
     else
         status=1
     fi

@@ -2,6 +2,8 @@
 // is told when it is), and the exchange of a yes/no pair's word.
 #include "dervint/Bindung.h"
 
+#include "dervint/TDX.h"
+
 namespace Bindung {
 
 bool IstLeer(const CNFormBase& form, const CNItemBase& item) {
@@ -42,6 +44,7 @@ void JaNeinWort(CDataExchange* pDX, CNFormBase& form, int ja, int nein, M& wort)
     }
     const auto neu =
         static_cast<M>((form.GetFormItemCheck(ja) ? benvar::JaNein::Ja : 0) | (form.GetFormItemCheck(nein) ? benvar::JaNein::Nein : 0));
+    if (!dervint::ZielHaltbar(pDX, ja, &wort)) return;
     pDX->Write([&wort, neu] { wort = neu; });
 }
 }  // namespace

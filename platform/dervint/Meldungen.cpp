@@ -39,4 +39,8 @@ std::string BetragBereichMeldung() {
            " erlaubt." + kWertUnveraendert;
 }
 
+std::string KurzlebigesZielMeldung() {
+    return "Interner Fehler: Die Eingabe in diesem Feld kann nicht übernommen werden. Es wurde nichts gespeichert.";
+}
+
 }  // namespace dervint

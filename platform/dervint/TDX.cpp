@@ -8,6 +8,7 @@
 #include "benvar/CTBetrag.h"
 #include "dervint/Format.h"
 #include "dervint/Meldungen.h"
+#include "mfc/Trace.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ using dervint::NegativerBetragMeldung;
 // exchange writes only when every control was valid).
 // `bereich` is the message for a number that `accept` refuses.
 template <class Format, class Accept, class Store>
-void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format, Accept accept, Store store,
+void ExchangeNumber(CDataExchange* pDX, int id, const void* ziel, CNFormBase* form, Format format, Accept accept, Store store,
                     const std::string& bereich = {}, bool abNull = false) {
     CNItemBase* item = Item(pDX, id, form);
     if (!item) return;
@@ -63,6 +64,7 @@ void ExchangeNumber(CDataExchange* pDX, int id, CNFormBase* form, Format format,
         pDX->Fail(id, NegativerBetragMeldung(item->m_Text));
         return;
     }
+    if (!dervint::ZielHaltbar(pDX, id, ziel)) return;
     pDX->Write([store, blank, v] { store(blank, v); });
 }
 
@@ -74,7 +76,7 @@ template <class T>
 void ExchangeInteger(CDataExchange* pDX, int id, T& value, CNFormBase* form, long long lo, long long hi) {
     T* target = &value;
     ExchangeNumber(
-        pDX, id, form, [&] { return std::to_string(static_cast<long long>(value)); },
+        pDX, id, target, form, [&] { return std::to_string(static_cast<long long>(value)); },
         [lo, hi](bool, double v) { return v == std::floor(v) && v >= static_cast<double>(lo) && v <= static_cast<double>(hi); },
         [target](bool, double v) { *target = static_cast<T>(v); }, GanzzahlBereichMeldung(lo, hi));
 }
@@ -92,6 +94,7 @@ void ExchangeMark(CDataExchange* pDX, int id, T& value, T markValue, CNFormBase*
         return;
     }
     T* target = &value;
+    if (!dervint::ZielHaltbar(pDX, id, target)) return;
     if (item->m_nCheck)
         pDX->Write([target, markValue] { *target = markValue; });
     else if (item->GetKind() != CNItemKind::Radio && markValue == static_cast<T>(1))
@@ -101,9 +104,10 @@ void ExchangeMark(CDataExchange* pDX, int id, T& value, T markValue, CNFormBase*
 // Amounts whose typed zero lives in a flag of the caller (bool or a 16-bit word).
 template <class Flag>
 void ExchangeBetragNull(CDataExchange* pDX, int id, double& value, Flag& typedZero, CNFormData* data, CNFormBase* form, bool abNull) {
+    if (pDX->m_bSaveAndValidate && !dervint::ZielHaltbar(pDX, id, &typedZero)) return;
     const int decimals = data ? data->m_nBetragStellen : 2;
     ExchangeNumber(
-        pDX, id, form,
+        pDX, id, &value, form,
         [&]() -> std::string {
             if ((value == 0.0 && typedZero) || dervint::IsGetippteNull(value)) return dervint::FormatZahl(0.0, decimals);
             return value == 0.0 ? std::string() : dervint::FormatZahl(value, decimals);
@@ -118,6 +122,13 @@ void ExchangeBetragNull(CDataExchange* pDX, int id, double& value, Flag& typedZe
 
 }  // namespace
 
+bool dervint::ZielHaltbar(CDataExchange* pDX, int id, const void* ziel) {
+    if (!pDX->m_bSaveAndValidate || !pDX->Kurzlebig(ziel)) return true;
+    SteuTrace("Austausch: Feld " + std::to_string(id) + " nicht gespeichert, sein Ziel endet vor dem Abschluss");
+    pDX->Fail(id, dervint::KurzlebigesZielMeldung());
+    return false;
+}
+
 void _TDX_Text(CDataExchange* pDX, int id, PtString& value, CNFormData*, CNFormBase* form, int, int) {
     CNItemBase* item = Item(pDX, id, form);
     if (!item) return;
@@ -126,6 +137,7 @@ void _TDX_Text(CDataExchange* pDX, int id, PtString& value, CNFormData*, CNFormB
         return;
     }
     PtString* target = &value;
+    if (!dervint::ZielHaltbar(pDX, id, target)) return;
     pDX->Write([target, text = item->m_Text] { *target = text; });
 }
 
@@ -145,7 +157,7 @@ namespace {
 void ExchangeBetrag(CDataExchange* pDX, int id, double& value, CNFormData* data, CNFormBase* form, bool abNull) {
     const int decimals = data ? data->m_nBetragStellen : 2;
     ExchangeNumber(
-        pDX, id, form,
+        pDX, id, &value, form,
         [&]() -> std::string {
             if (dervint::IsGetippteNull(value)) return dervint::FormatZahl(0.0, decimals);
             return value == 0.0 ? std::string() : dervint::FormatZahl(value, decimals);
@@ -169,13 +181,14 @@ void _TDX_BetragNullAbNull(CDataExchange* pDX, int id, double& value, unsigned s
 
 void _TDX_Prozent(CDataExchange* pDX, int id, double& value, CNFormData*, CNFormBase* form, int, int) {
     ExchangeNumber(
-        pDX, id, form, [&] { return value == 0.0 ? std::string() : dervint::FormatZahlKurz(value, 2, 4); }, Immer,
+        pDX, id, &value, form, [&] { return value == 0.0 ? std::string() : dervint::FormatZahlKurz(value, 2, 4); }, Immer,
         [target = &value](bool, double v) { *target = v; });
 }
 
 void _TDX_Double(CDataExchange* pDX, int id, double& value, CNFormData*, CNFormBase* form, int, int) {
     ExchangeNumber(
-        pDX, id, form, [&] { return dervint::FormatZahlKurz(value, 0, 6); }, Immer, [target = &value](bool, double v) { *target = v; });
+        pDX, id, &value, form, [&] { return dervint::FormatZahlKurz(value, 0, 6); }, Immer,
+        [target = &value](bool, double v) { *target = v; });
 }
 
 void _TDX_Integer(CDataExchange* pDX, int id, short& value, CNFormData*, CNFormBase* form, int, int) {
@@ -206,6 +219,7 @@ void _TDX_Datum(CDataExchange* pDX, int id, PtDate& value, CNFormData*, CNFormBa
         pDX->Fail(id, KeinDatumMeldung(item->m_Text));
         return;
     }
+    if (!dervint::ZielHaltbar(pDX, id, &value)) return;
     pDX->Write([target = &value, d] { *target = d; });
 }
 
@@ -224,7 +238,7 @@ void _TDX_ComboBox(CDataExchange* pDX, int id, int& position, CNFormData*, CNFor
     if (!item) return;
     if (!pDX->m_bSaveAndValidate)
         form->SetListSel(id, position);
-    else
+    else if (dervint::ZielHaltbar(pDX, id, &position))
         pDX->Write([target = &position, sel = item->m_nSel] { *target = sel; });
 }
 
@@ -242,6 +256,7 @@ void _TDX_ListBox(CDataExchange* pDX, int id, TNLListExchange* rows, CNFormData*
         form->SetListRows(id, texts);
         return;
     }
+    if (!dervint::ZielHaltbar(pDX, id, rows)) return;
     pDX->Write([rows, texts = item->m_Rows] {
         for (size_t row = 0; row < texts.size(); ++row) {
             TNLDataExchange ex(TNLDataExchange::kStore, texts[row]);

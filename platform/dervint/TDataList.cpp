@@ -301,14 +301,18 @@ TDataList::~TDataList() { Clear(); }
 void TDataList::Clear() {
     for (TLineWithFormatter* l : m_Lines) delete l;
     m_Lines.clear();
+    ++m_nStand;
 }
 
 void TDataList::Add(TLineWithFormatter* line) {
-    if (line) m_Lines.push_back(line);
+    if (!line) return;
+    m_Lines.push_back(line);
+    ++m_nStand;
 }
 
 void TDataList::Insert(int index, TLineWithFormatter* line) {
     if (!line) return;
+    ++m_nStand;
     if (index < 0) index = 0;
     if (index > GetCount()) index = GetCount();
     m_Lines.insert(m_Lines.begin() + index, line);
@@ -318,7 +322,10 @@ TLineWithFormatter* TDataList::Get(int index) const {
     return index >= 0 && index < GetCount() ? m_Lines[static_cast<size_t>(index)] : nullptr;
 }
 
-void TDataList::DetachAll() { m_Lines.clear(); }
+void TDataList::DetachAll() {
+    m_Lines.clear();
+    ++m_nStand;
+}
 
 namespace {
 // The text handed out in parts of about this size.

@@ -94,13 +94,13 @@ void SetInputPrompt(CNFormBase* form, int id, char prompt) {
 }
 
 void _TDX_BetragNullMap(CDataExchange* pDX, int id, double& value, MapBase* record, CNFormData* data, CNFormBase* form, bool abNull) {
-    // The flag lives in the record: the exchange works on a copy, which a save writes back after
-    // the value (both or, when any field fails, neither).
-    auto flag = std::make_shared<unsigned short>(record ? record->GetGetippteNullFlag(static_cast<const void*>(&value)) : 0);
+    // The flag lives in the record: the exchange works on a copy it holds, which a save writes
+    // back after the value (both or, when any field fails, neither).
+    unsigned short& flag = pDX->Halte<unsigned short>(record ? record->GetGetippteNullFlag(static_cast<const void*>(&value)) : 0);
     if (abNull)
-        _TDX_BetragNullAbNull(pDX, id, value, *flag, data, form);
+        _TDX_BetragNullAbNull(pDX, id, value, flag, data, form);
     else
-        _TDX_BetragNull(pDX, id, value, *flag, data, form);
+        _TDX_BetragNull(pDX, id, value, flag, data, form);
     if (!pDX->m_bSaveAndValidate || !record || !form || !form->FindItem(id)) return;
-    pDX->Write([record, flag, v = &value] { record->SetGetippteNullFlag(static_cast<const void*>(v), *flag); });
+    pDX->Write([record, f = &flag, v = &value] { record->SetGetippteNullFlag(static_cast<const void*>(v), *f); });
 }

@@ -1,6 +1,43 @@
 // Modal run, command routing and data exchange of the dialog base.
 #include "mfc/Dialog.h"
 
+#include <pthread.h>
+
+#include <cstdint>
+
+// Not inlined: its frame lies just below the frame of the function that makes the exchange, so
+// every local of that function (and of its callers) lies above it, and every local of a
+// function called later (DoDataExchange and below) lies below it.
+__attribute__((noinline)) CDataExchange::CDataExchange(CWnd* dialog, BOOL save)
+    : m_bSaveAndValidate(save), m_pDlgWnd(dialog), m_pRahmen(__builtin_frame_address(0)) {}
+
+namespace {
+
+// The bounds of the calling thread's stack, asked once per thread.
+struct Stapel {
+    std::uintptr_t unten = 0, oben = 0;
+    Stapel() {
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) != 0) return;
+        void* adresse = nullptr;
+        size_t groesse = 0;
+        if (pthread_attr_getstack(&attr, &adresse, &groesse) == 0) {
+            unten = reinterpret_cast<std::uintptr_t>(adresse);
+            oben = unten + groesse;
+        }
+        pthread_attr_destroy(&attr);
+    }
+};
+
+}  // namespace
+
+bool CDataExchange::Kurzlebig(const void* ziel) const {
+    thread_local const Stapel stapel;
+    const auto z = reinterpret_cast<std::uintptr_t>(ziel), rahmen = reinterpret_cast<std::uintptr_t>(m_pRahmen);
+    // The stack grows downwards: below the constructor's frame is what was called after it.
+    return stapel.oben != 0 && z >= stapel.unten && z < stapel.oben && rahmen >= stapel.unten && rahmen < stapel.oben && z < rahmen;
+}
+
 const AFX_MSGMAP* CDialog::GetThisMessageMap() {
     static const AFX_MSGMAP_ENTRY entries[] = {
         {static_cast<unsigned>(IDOK), &CDialog::OnOK},

@@ -9,6 +9,7 @@
 #include "Bewertungsformen.h"
 #include "FinanzamtAuswahl.h"
 #include "dervint/Format.h"
+#include "dervint/TDX.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/DolmarTools.h"
 #include "dolmar/Finanzamt.h"
@@ -176,6 +177,7 @@ int CSteuerFormView::TDX_CheckWithNumber(CDataExchange* pDX, unsigned id, unsign
     if (pDX->m_bSaveAndValidate) {
         PtString text;
         GetXItemText(static_cast<int>(id), text);
+        if (!dervint::ZielHaltbar(pDX, static_cast<int>(id), &flag)) return 1;
         pDX->Write([&flag, gesetzt = !text.Str().empty()] { flag = gesetzt ? 1 : 0; });
     } else {
         SetXItemText(static_cast<int>(id), PtString(flag ? "1" : ""));

@@ -104,8 +104,10 @@ void TMDataView::UpdateDataList(bool expanded) {
     // the items, whose removal still asks the delegate for the current row's size.
     m_Zeilen.clear();
     m_Hoehen.clear();
+    m_bLang = expanded;
     clear();
     if (!m_pList) return;
+    m_nStand = m_pList->GetStand();
     m_Zeilen = dervint_qt::SichtbareZeilen(*m_pList, expanded ? 10000 : 0);
     m_Hoehen.assign(m_Zeilen.size(), -1);
     // A sheet has thousands of rows: told of each one, the view starts its layout timer anew
@@ -114,6 +116,27 @@ void TMDataView::UpdateDataList(bool expanded) {
     for (size_t i = 0; i < m_Zeilen.size(); ++i) addItem(new ZeilenItem(this, static_cast<int>(i)));
     model()->blockSignals(still);
     reset();
+}
+
+bool TMDataView::Veraltet() const {
+    if (!m_pList || m_Zeilen.empty() || m_pList->GetStand() == m_nStand) return false;
+    if (!m_bNeuGeplant) {
+        m_bNeuGeplant = true;
+        auto* self = const_cast<TMDataView*>(this);
+        QMetaObject::invokeMethod(
+            self,
+            [self] {
+                self->m_bNeuGeplant = false;
+                if (self->m_pList && self->m_pList->GetStand() != self->m_nStand) self->UpdateDataList(self->m_bLang);
+            },
+            Qt::QueuedConnection);
+    }
+    return true;
+}
+
+const std::vector<dervint_qt::TSichtbareZeile>& TMDataView::GetZeilen() const {
+    static const std::vector<dervint_qt::TSichtbareZeile> keine;
+    return Veraltet() ? keine : m_Zeilen;
 }
 
 int TMDataView::GespeicherteHoehe(int zeile) const {

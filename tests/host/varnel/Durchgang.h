@@ -11,6 +11,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -165,5 +168,46 @@ protected:
     PtBase m_Db;
     Ui m_Ui;
 };
+
+// A command run with the calculation window in front (opened by Auswertung › Berechnung) and the
+// window painted right after it, as the screen does: the texts of the sheet's rows before the
+// command and once the event loop has run after it.
+struct VorBerechnung {
+    std::vector<std::string> vorher, nachher;
+};
+// The rows of the window's longest list: the sheet (the other pane holds the hints).
+inline std::vector<std::string> Blattzeilen(QWidget* fenster) {
+    QListWidget* blatt = nullptr;
+    for (QListWidget* l : fenster ? fenster->findChildren<QListWidget*>() : QList<QListWidget*>{})
+        if (!blatt || l->count() > blatt->count()) blatt = l;
+    std::vector<std::string> out;
+    for (int i = 0; blatt && i < blatt->count(); ++i) out.push_back(blatt->item(i)->text().toStdString());
+    return out;
+}
+inline VorBerechnung MitBerechnungVorn(MainWindow& w, const std::function<void()>& befehl) {
+    VorBerechnung v;
+    QAction* berechnung = Menueeintrag(w, "A&uswertung", "&Berechnung");
+    if (!berechnung) {
+        ADD_FAILURE() << "no entry Auswertung › Berechnung";
+        return v;
+    }
+    berechnung->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* sub = nullptr;
+    for (QMdiSubWindow* s : w.GetMdiArea()->subWindowList())
+        if (s->windowTitle() == "Berechnung") sub = s;
+    if (!sub) {
+        ADD_FAILURE() << "no calculation window";
+        return v;
+    }
+    w.GetMdiArea()->setActiveSubWindow(sub);
+    v.vorher = Blattzeilen(sub->widget());
+    befehl();
+    sub->widget()->grab();
+    QApplication::processEvents();
+    v.nachher = Blattzeilen(sub->widget());
+    sub->widget()->grab();
+    return v;
+}
 
 }  // namespace durchgang

@@ -16,7 +16,14 @@
 // make no progress (default 120); VARNEL_RAUCHLAUF_SCHLIESSEN "<modul>;<menu>/<entry>[;<button>]"
 // opens one window that way (modul "erb" or "snk"; menu "Projektbaum": a row of the project tree;
 // button: the one clicked in the dialog the command opens, after its list's first row) and then
-// closes the main window, instead of the full walk.
+// closes the main window, instead of the full walk; VARNEL_RAUCHLAUF_VORNE
+// "<modul>;<menu>/<entry>[;<id>=<text>|<button>><mark>]" (menu "Hilfe": the help window) opens one
+// window that way before every command of the module and keeps it in front while the command
+// runs, instead of the full walk; with "<id>=<text>" the text is first typed into that field of
+// the main return and saved, with "<button>><mark>" that button of the main return is clicked,
+// the mark set in the dialog it opens, OK and saved (a count or a mark of annexes, without which
+// the valuation forms stay closed):
+//   VORNE <path> <title>      the window in front when the command was triggered
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -53,6 +60,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -91,6 +99,7 @@ public:
         if (const char* w = std::getenv("VARNEL_RAUCHLAUF_WACHE")) m_nWache = std::atoi(w);
         if (m_nWache <= 0) m_nWache = 120;
         if (const char* s = std::getenv("VARNEL_RAUCHLAUF_SCHLIESSEN")) m_Schliessen = s;
+        if (const char* v = std::getenv("VARNEL_RAUCHLAUF_VORNE")) m_Vorne = v;
         m_Vorher = qInstallMessageHandler(&Rauchlauf::QtMeldung);
         std::thread([this] { Wache(); }).detach();
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { Schreibe("BEENDET"); });
@@ -183,6 +192,8 @@ private:
         Schritt("Start");
         if (!m_Schliessen.empty())
             PlaneSchliessen();
+        else if (!m_Vorne.empty())
+            PlaneVorne();
         else
             PlaneRundgang();
         Weiter();
@@ -475,9 +486,10 @@ private:
         if (Skript(dlg)) return;
         QPointer<QDialog> p(dlg);
         const std::string art = typeid(*dlg).name() + std::string("|") + dlg->windowTitle().toStdString();
-        const bool erstesMal = m_Schliessen.empty() && ++m_nTiefe <= 4 && m_DialogeGewandert.insert(art).second;
+        const bool wandern = m_Schliessen.empty() && m_Vorne.empty();
+        const bool erstesMal = wandern && ++m_nTiefe <= 4 && m_DialogeGewandert.insert(art).second;
         if (erstesMal) WandereKnoepfe(dlg, pfad + kPfeil + "Dialog " + Einzeilig(dlg->windowTitle()), m_nTiefe);
-        if (m_Schliessen.empty()) --m_nTiefe;
+        if (wandern) --m_nTiefe;
         if (!p || !p->isVisible()) return;
         // The first time OK (what it checks and stores is part of the walk), else Abbrechen.
         std::vector<QString> reihe =
@@ -502,6 +514,16 @@ private:
     // client as donor), and the button named for the window a closing run opens.
     bool Skript(QDialog* dlg) {
         const QString titel = dlg->windowTitle();
+        if (!m_DialogMarke.isEmpty()) {
+            auto* marke = dlg->findChild<QAbstractButton*>(m_DialogMarke);
+            auto* ok = dlg->findChild<QPushButton*>("1");
+            if (!marke || !ok || !marke->isEnabled()) return false;
+            Schritt(m_Schritt + kPfeil + "Dialog " + Einzeilig(titel) + kPfeil + "Marke " + m_DialogMarke.toStdString());
+            if (!marke->isChecked()) marke->click();
+            m_DialogMarke.clear();
+            ok->click();
+            return true;
+        }
         if (m_bSchenkungAnlegen) {
             if (titel == "Auswahl Schenkung")
                 if (auto* neu = dlg->findChild<QPushButton*>("11201")) {
@@ -595,13 +617,201 @@ private:
         });
     }
 
+    // --- every command with one window in front ---
+    QWidget* Hilfefenster() const {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Hilfefenster" && w->isVisible()) return w;
+        return nullptr;
+    }
+    // Every window closed: those of the window area and the help window.
+    void SchliesseAlle() {
+        if (QMdiArea* mdi = Mdi())
+            for (QMdiSubWindow* sub : mdi->subWindowList()) sub->close();
+        if (QWidget* hilfe = Hilfefenster()) hilfe->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The commands of the active module: its tool-bar buttons and menu entries, without the
+    // host's file menu (but its Speichern) and the help window's own way there.
+    std::vector<std::pair<std::string, std::function<void()>>> Befehle(const std::string& modul) {
+        std::vector<std::pair<std::string, std::function<void()>>> out;
+        QMainWindow* h = Hauptfenster();
+        std::set<QAction*> inLeiste;
+        for (QToolBar* bar : h->findChildren<QToolBar*>()) {
+            if (!bar->isVisible()) continue;
+            for (QAction* a : bar->actions()) {
+                QPointer<QToolButton> b = qobject_cast<QToolButton*>(bar->widgetForAction(a));
+                if (!b) continue;
+                inLeiste.insert(a);
+                const std::string pfad =
+                    modul + kPfeil + "Werkzeugleiste " + bar->windowTitle().toStdString() + kPfeil + OhneKuerzel(a->text()).toStdString();
+                out.emplace_back(pfad, [this, b, pfad] {
+                    if (!b || !b->isEnabled() || !b->isVisible()) {
+                        Schreibe("GESPERRT\t" + pfad);
+                        return;
+                    }
+                    b->click();
+                });
+            }
+        }
+        for (QAction* m : h->menuBar()->actions()) {
+            if (!m->menu()) continue;
+            const QString menue = OhneKuerzel(m->text());
+            for (QAction* a : m->menu()->actions()) {
+                if (a->isSeparator() || a->menu() || inLeiste.count(a)) continue;
+                const QString text = OhneKuerzel(a->text());
+                if (menue == "Datei" && text != "Speichern") continue;
+                const std::string pfad = modul + kPfeil + "Menü " + menue.toStdString() + kPfeil + text.toStdString();
+                QPointer<QAction> eintrag(a);
+                out.emplace_back(pfad, [this, eintrag, pfad] {
+                    if (!eintrag) return;
+                    if (auto* mm = qobject_cast<QMenu*>(eintrag->parent())) emit mm->aboutToShow();
+                    if (!eintrag->isEnabled()) {
+                        Schreibe("GESPERRT\t" + pfad);
+                        return;
+                    }
+                    eintrag->trigger();
+                });
+            }
+        }
+        return out;
+    }
+
+    // Opens the window `weg` names ("<menu>/<entry>" or "Projektbaum/<row>") and brings it to the
+    // front; its title, or none when it did not open.
+    std::optional<std::string> OeffneVorne(const QStringList& weg) {
+        SchliesseAlle();
+        QMdiArea* mdi = Mdi();
+        if (weg.value(0) == "Projektbaum") {
+            QTreeWidget* baum = Projektbaum();
+            QTreeWidgetItem* zeile = nullptr;
+            for (int i = 0; baum && !zeile && i < baum->topLevelItemCount(); ++i)
+                if (baum->topLevelItem(i)->text(0) == weg.value(1)) zeile = baum->topLevelItem(i);
+            if (!zeile) return std::nullopt;
+            Aktiviere(baum, zeile, "Projektbaum" + std::string(kPfeil) + weg.value(1).toStdString());
+        } else {
+            QAction* a = Eintrag(weg.value(0), weg.value(1));
+            if (auto* m = a ? qobject_cast<QMenu*>(a->parent()) : nullptr) emit m->aboutToShow();
+            if (!a || !a->isEnabled()) return std::nullopt;
+            Schritt("Menü " + weg.value(0).toStdString() + kPfeil + weg.value(1).toStdString());
+            a->trigger();
+        }
+        QApplication::processEvents();
+        if (weg.value(0) == "Hilfe") {
+            QWidget* hilfe = Hilfefenster();
+            if (!hilfe) return std::nullopt;
+            hilfe->raise();
+            hilfe->activateWindow();
+            return Einzeilig(hilfe->windowTitle());
+        }
+        if (!mdi || mdi->subWindowList().isEmpty()) return std::nullopt;
+        QMdiSubWindow* sub = mdi->subWindowList().back();
+        mdi->setActiveSubWindow(sub);
+        sub->widget()->setFocus();
+        return Einzeilig(sub->windowTitle());
+    }
+
+    // Types `text` into the field `id` of the main return, on the page that shows it, leaves it
+    // with Tab and saves, as a user does.
+    void TippeImMantelbogen(const QString& id, const QString& text) {
+        const std::string pfad = "Mantelbogen" + std::string(kPfeil) + "Feld " + id.toStdString();
+        QLineEdit* feld = ImMantelbogen<QLineEdit>(id);
+        if (!feld || !feld->isEnabled()) {
+            Schreibe("FEHLT\t" + pfad);
+            return;
+        }
+        Schritt(pfad);
+        feld->setFocus();
+        feld->selectAll();
+        for (const QChar c : text) {
+            QKeyEvent druck(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(feld, &druck);
+        }
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(feld, &tab);
+        if (QAction* speichern = Eintrag("Datei", "Speichern")) speichern->trigger();
+        QApplication::processEvents();
+        SchliesseAlle();
+    }
+
+    // The main return open, on the page that shows the widget `id` of class W.
+    template <class W>
+    W* ImMantelbogen(const QString& id) {
+        SchliesseAlle();
+        QAction* a = Eintrag("Erfassung", "Mantelbogen");
+        QMdiArea* mdi = Mdi();
+        if (a) a->trigger();
+        QApplication::processEvents();
+        QWidget* form = mdi && !mdi->subWindowList().isEmpty() ? mdi->subWindowList().back()->widget() : nullptr;
+        QTabBar* leiste = form ? form->findChild<QTabBar*>() : nullptr;
+        for (int i = 0; leiste && i < leiste->count(); ++i) {
+            leiste->setCurrentIndex(i);
+            QApplication::processEvents();
+            if (W* w = form->findChild<W*>(id); w && w->isVisible()) return w;
+        }
+        return nullptr;
+    }
+
+    // Clicks the button `knopf` of the main return, sets the mark `marke` in the dialog it opens
+    // and takes it with OK; then saves.
+    void MarkiereUeberMantelbogen(const QString& knopf, const QString& marke) {
+        const std::string pfad = "Mantelbogen" + std::string(kPfeil) + "Knopf " + knopf.toStdString();
+        QPushButton* b = ImMantelbogen<QPushButton>(knopf);
+        if (!b || !b->isEnabled()) {
+            Schreibe("FEHLT\t" + pfad);
+            return;
+        }
+        Schritt(pfad);
+        m_DialogMarke = marke;
+        b->click();
+        if (!m_DialogMarke.isEmpty()) Schreibe("FEHLT\t" + pfad + kPfeil + "Marke " + marke.toStdString());
+        m_DialogMarke.clear();
+        if (QAction* speichern = Eintrag("Datei", "Speichern")) speichern->trigger();
+        QApplication::processEvents();
+        SchliesseAlle();
+    }
+
+    void PlaneVorne() {
+        // "<modul>;<menu>/<entry>"
+        const QStringList teile = QString::fromStdString(m_Vorne).split(';');
+        const std::string modul = teile.value(0) == "snk" ? "Schenkung" : "Erbschaft";
+        const QStringList weg = teile.value(1).split('/');
+        if (teile.value(0) == "snk") Plane([this] { OeffneSchenkung(); });
+        if (const QStringList feld = teile.value(2).split('='); feld.size() == 2)
+            Plane([this, feld] { TippeImMantelbogen(feld.value(0), feld.value(1)); });
+        if (const QStringList knopf = teile.value(2).split('>'); knopf.size() == 2)
+            Plane([this, knopf] { MarkiereUeberMantelbogen(knopf.value(0), knopf.value(1)); });
+        Plane([this, modul, weg] {
+            // The list is taken once the module's menus are there; each command is a step of its
+            // own, so that what one deletes later is gone before the next.
+            for (auto& [pfad, ausloesen] : Befehle(modul)) {
+                m_Plan.push_back([this, pfad, ausloesen, weg] {
+                    const std::optional<std::string> titel = OeffneVorne(weg);
+                    if (!titel) {
+                        Schreibe("FEHLT\t" + weg.join('/').toStdString() + " vor " + pfad);
+                        return;
+                    }
+                    Schreibe("VORNE\t" + pfad + "\t" + *titel);
+                    Befehlsschritt(pfad);
+                    ausloesen();
+                });
+                m_Plan.push_back([this, pfad] {
+                    Schritt(pfad + kPfeil + "alle Fenster schließen");
+                    SchliesseAlle();
+                });
+            }
+            m_Plan.push_back([this] { Beende(); });
+        });
+    }
+
     std::FILE* m_Log = nullptr;
     std::mutex m_Mutex;
     std::string m_Schritt = "Programmstart";
     std::chrono::steady_clock::time_point m_Stand = std::chrono::steady_clock::now();
     int m_nWache = 120;
-    std::string m_Ordner, m_Schliessen;
+    std::string m_Ordner, m_Schliessen, m_Vorne;
     QString m_Knopf;
+    QString m_DialogMarke;  // the mark a preparing step sets in the dialog it opens
     QtMessageHandler m_Vorher = nullptr;
     std::deque<std::function<void()>> m_Plan;
     std::vector<QPointer<QWidget>> m_Behandelt;

@@ -12,11 +12,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QTest>
 #include <deque>
 #include <fstream>
 #include <sstream>
 
+#include "Durchgang.h"
 #include "MainWindow.h"
 #include "QtUi.h"
 #include "QuemBefehlIds.h"
@@ -148,6 +150,30 @@ TEST_F(VarnelBerechnungAusgaben, EMailThroughTheSendWindowAndTheWordProcessor) {
     EXPECT_EQ(m_Ui.m_Shown[0], "Die Berechnung wurde in die Datei " + odt + " geschrieben.");
     EXPECT_EQ(gestartet, (std::vector<std::vector<std::string>>{{"xdg-open", odt}}));
     EXPECT_TRUE(std::filesystem::exists(odt));
+}
+
+// Auswertung › Erläuterungen with the calculation window in front: the command computes the
+// sheet anew under the window, which goes on showing the sheet (the same case, the same rows),
+// and the document is written.
+TEST_F(VarnelBerechnungAusgaben, ExplanationsWithTheCalculationWindowInFront) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4711, "Erblasser Muster");
+    ASSERT_TRUE(m && w.NeuesProjekt(m) && w.AktiviereProjekt(m) && w.OeffneBeispiel(m));
+    for (const auto& [befehl, datei] : {std::pair{QuemBefehl::ErlaeuterungenWord, "Erlaeuterungen.odt"},
+                                        std::pair{QuemBefehl::ErlaeuterungenExcel, "Erlaeuterungen.ods"}}) {
+        const std::string pfad = m_Dir + "/" + datei;
+        m_Ui.m_Dateien = {pfad};
+        const durchgang::VorBerechnung v =
+            durchgang::MitBerechnungVorn(w, [&w, b = befehl] { EXPECT_EQ(w.Befehl(b), kBefehlAusgefuehrt); });
+        EXPECT_GT(v.vorher.size(), 10u) << datei;
+        EXPECT_EQ(v.nachher, v.vorher) << datei;
+        EXPECT_TRUE(std::filesystem::exists(pfad)) << datei;
+        w.GetMdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

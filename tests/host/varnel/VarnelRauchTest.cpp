@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Programmlauf.h"
@@ -177,6 +178,51 @@ INSTANTIATE_TEST_SUITE_P(Fenster, VarnelRauchSchliessen,
                                            Fenster{"Berechnung", "erb;Auswertung/Berechnung"},
                                            Fenster{"Schenkung", "snk;Erfassung/Mantelbogen"},
                                            Fenster{"SchenkungBerechnung", "snk;Auswertung/Berechnung"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every command of a module triggered once with one kind of window in front (opened anew before
+// each command): the calculation window, the main return, a valuation form (after a count of
+// land annexes, field 16415 on page 2 of the inheritance main return, is typed and saved, or the
+// gift's land annex, mark 16400, is set in its annex dialog, button 10412) and the help window.
+struct Vorne {
+    const char* name;
+    // "<modul>;<menu>/<entry>[;<field of the main return>=<text typed there first>|<button of the
+    // main return>><mark set in its dialog first>]"
+    const char* weg;
+};
+void PrintTo(const Vorne& v, std::ostream* os) { *os << v.name; }
+
+class VarnelRauchVorne : public ::testing::TestWithParam<Vorne> {};
+
+TEST_P(VarnelRauchVorne, EveryCommandRunsWithTheWindowInFront) {
+    kvtest::TempDir tmp("varnel_rauch_vorne");
+    setenv("VARNEL_RAUCHLAUF_VORNE", GetParam().weg, 1);
+    const Lauf l = Starte(tmp.Path());
+    unsetenv("VARNEL_RAUCHLAUF_VORNE");
+    PruefeLauf(l);
+    // Each command found its window in front; the explanations (which once ended the program
+    // with the calculation window in front) were among them.
+    const auto vorne = l.Alle("VORNE");
+    EXPECT_GE(vorne.size(), 15u) << "too few commands with " << GetParam().weg << " in front";
+    std::set<std::string> befehle;
+    for (const Zeile* z : vorne) befehle.insert(z->pfad);
+    const std::string modul = std::string(GetParam().weg).rfind("snk", 0) == 0 ? "Schenkung" : "Erbschaft";
+    for (const char* e : {"Erläuterungen (Winword)", "Erläuterungen (Excel)", "Berechnung", "Mantelbogen", "Inhalt"}) {
+        bool gefunden = false;
+        for (const std::string& b : befehle) gefunden = gefunden || std::string_view(b).ends_with(e);
+        EXPECT_TRUE(gefunden) << e << " not triggered with " << GetParam().weg << " in front";
+    }
+    for (const Zeile* z : vorne) EXPECT_EQ(z->pfad.rfind(modul, 0), 0u) << z->pfad;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, VarnelRauchVorne,
+                         ::testing::Values(Vorne{"ErbBerechnung", "erb;Auswertung/Berechnung"},
+                                           Vorne{"ErbMantelbogen", "erb;Erfassung/Mantelbogen"},
+                                           Vorne{"ErbBewertung", "erb;Erfassung/Feststellung des Grundbesitzwerts;16415=1"},
+                                           Vorne{"ErbHilfe", "erb;Hilfe/Inhalt"}, Vorne{"SnkBerechnung", "snk;Auswertung/Berechnung"},
+                                           Vorne{"SnkMantelbogen", "snk;Erfassung/Mantelbogen"},
+                                           Vorne{"SnkBewertung", "snk;Erfassung/Feststellung des Grundbesitzwerts;10412>16400"},
+                                           Vorne{"SnkHilfe", "snk;Hilfe/Inhalt"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,11 +14,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <filesystem>
@@ -30,6 +34,7 @@
 #include "FaultyStorage.h"
 #include "MainWindow.h"
 #include "MandantenSchenkung.h"
+#include "PalvornBefehlIds.h"
 #include "PdfText.h"
 #include "QtUi.h"
 #include "SchenkStErklAlternative.h"
@@ -280,9 +285,8 @@ QTreeWidgetItem* MandantenZeile(MainWindow& w, unsigned nummer) {
 // 100,000 EUR (§ 10 Abs. 1 Satz 6: rounded down to full 100); class I (§ 15 Abs. 1), band up to
 // 300,000 EUR at 11 % (§ 19 Abs. 1): 11,000 EUR. The hardship relief of § 19 Abs. 3 does not
 // apply: 75,000 at 7 % = 5,250 plus half of 25,000 = 17,750 > 11,000.
-TEST_F(VarnelSchenkungTest, CalculationJobWritesTheGiftsSheetAsPdf) {
-    MainWindow w(&m_Db, &m_Ui);
-    w.show();
+// Client 4711's gift of this case, active in `w`.
+void BerechenbareSchenkung(MainWindow& w, PtBase& db) {
     ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
     ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
     Mandant* m = w.NeuerMandant(4711, "Schenker Muster");
@@ -291,12 +295,15 @@ TEST_F(VarnelSchenkungTest, CalculationJobWritesTheGiftsSheetAsPdf) {
     // filled in meanwhile as a second workstation would.
     Mandant* andere = w.NeuerMandant(4712, "Andere Mandantin");
     ASSERT_TRUE(andere && w.NeuesProjekt(andere));
-    QTreeWidgetItem* zeile = Kind(MandantenZeile(w, 4711), "Schenkungsteuer");
+    QTreeWidgetItem* mandant = MandantenZeile(w, 4711);
+    QTreeWidgetItem* zeile = nullptr;
+    for (int i = 0; mandant && i < mandant->childCount(); ++i)
+        if (mandant->child(i)->text(0) == "Schenkungsteuer") zeile = mandant->child(i);
     ASSERT_TRUE(zeile && zeile->childCount() == 1);
     const PtOid oid = zeile->child(0)->data(0, Qt::UserRole + 3).toLongLong();
     {
         PtObject* o = nullptr;
-        ASSERT_TRUE(m_Db.Fetch(oid, o).ok());
+        ASSERT_TRUE(db.Fetch(oid, o).ok());
         MandantenSchenkung schenkung(dynamic_cast<StFormularDimension*>(o), 1);
         SchenkStErklAlternative* alt = nullptr;
         ASSERT_EQ(schenkung.m_objSetAlternativen.Get(alt, 0), 0);
@@ -312,6 +319,14 @@ TEST_F(VarnelSchenkungTest, CalculationJobWritesTheGiftsSheetAsPdf) {
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     }
     ASSERT_TRUE(w.AktiviereSchenkung(m, oid));
+}
+
+// The calculation job over that gift.
+TEST_F(VarnelSchenkungTest, CalculationJobWritesTheGiftsSheetAsPdf) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    BerechenbareSchenkung(w, m_Db);
+    if (HasFatalFailure()) return;
 
     ScriptedUi skript;
     const std::string pdf = m_Dir + "/berechnung.pdf";
@@ -339,6 +354,34 @@ TEST_F(VarnelSchenkungTest, CalculationJobWritesTheGiftsSheetAsPdf) {
     ASSERT_EQ(skript.m_Shown.size(), 1u);
     EXPECT_NE(skript.m_Shown[0].find("keine Datei gewählt"), std::string::npos) << skript.m_Shown[0];
     EXPECT_FALSE(std::filesystem::exists(pdf));
+    w.BeendeModul();
+}
+
+// Auswertung › Erläuterungen with the calculation window in front, for the gift of the case
+// above: the command computes the sheet anew under the window, which goes on showing the sheet,
+// and the document is written.
+TEST_F(VarnelSchenkungTest, ExplanationsWithTheCalculationWindowInFront) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.resize(1280, 900);
+    w.show();
+    BerechenbareSchenkung(w, m_Db);
+    if (HasFatalFailure()) return;
+    for (const auto& [befehl, datei] : {std::pair{PalvornBefehl::ErlaeuterungenWord, "Erlaeuterungen.odt"},
+                                        std::pair{PalvornBefehl::ErlaeuterungenExcel, "Erlaeuterungen.ods"}}) {
+        const std::string pfad = m_Dir + "/" + datei;
+        ScriptedUi skript;
+        skript.m_Files.push_back(pfad);
+        UiService::Set(&skript);
+        const durchgang::VorBerechnung v =
+            durchgang::MitBerechnungVorn(w, [&w, b = befehl] { EXPECT_EQ(w.Befehl(b), kBefehlAusgefuehrt); });
+        UiService::Set(&m_Ui);
+        for (const std::string& t : skript.m_Shown) ADD_FAILURE() << datei << ": " << t;
+        EXPECT_GT(v.vorher.size(), 10u) << datei;
+        EXPECT_EQ(v.nachher, v.vorher) << datei;
+        EXPECT_TRUE(std::filesystem::exists(pfad)) << datei;
+        w.GetMdiArea()->closeAllSubWindows();
+        QApplication::processEvents();
+    }
     w.BeendeModul();
 }
 
@@ -478,6 +521,26 @@ TEST_F(VarnelSchenkungTest, WriteProtectedDatabaseOpensTheGiftProjectForReading)
     EXPECT_EQ(w.statusBar()->currentMessage().toStdString(),
               "Mandant 4711 Schenker Muster: Schenkungsteuer-Projekt nur zum Lesen geöffnet.");
     EXPECT_FALSE(w.GetProjektbaum()->topLevelItemCount() == 0) << "the gift's forms are offered";
+    // The main return paged through and back: each change of page runs the form's exchange, the
+    // advisory costs and the assets of page 3 among it, on a gift that stores nothing (under the
+    // address sanitizer in the test command: no write may reach a value already freed).
+    QAction* mantelbogen = durchgang::Menueeintrag(w, "&Erfassung", "&Mantelbogen");
+    ASSERT_NE(mantelbogen, nullptr);
+    mantelbogen->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* sub = w.GetMdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    auto* seiten = sub->widget()->findChild<QTabBar*>();
+    ASSERT_NE(seiten, nullptr);
+    for (int i : {0, 1, 2, 3, 2, 1, 0}) {
+        if (i >= seiten->count()) continue;
+        QTest::mouseClick(seiten, Qt::LeftButton, {}, seiten->tabRect(i).center());
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(seiten->currentIndex(), 0);
+    for (const std::string& t : m_Ui.m_Shown) ADD_FAILURE() << "said while paging: " << t;
+    sub->close();
+    QApplication::processEvents();
 
     m_Ui.m_Shown.clear();
     EXPECT_FALSE(w.Speichern());

@@ -308,6 +308,15 @@ TEST_F(VarnelZweiterArbeitsplatzTest, SameClientOpensReadOnlyWithItsMessage) {
     QLineEdit* feld = Kind<QLineEdit>(mb, MB::Bestattungskosten);
     ASSERT_NE(feld, nullptr);
     EXPECT_FALSE(feld->isEnabled());
+    // Every page and back: each change of page runs the form's exchange, the tax office's
+    // number among it, on a declaration that stores nothing (the test command runs this under
+    // the address sanitizer: no write may reach a value already freed).
+    auto* seiten = mb->findChild<QTabBar*>();
+    ASSERT_NE(seiten, nullptr);
+    for (int i : {0, 1, 2, 3, 2, 1, 0})
+        if (i < seiten->count()) Seite(mb, i);
+    EXPECT_EQ(seiten->currentIndex(), 0);
+    for (const std::string& t : m_Ui.m_Shown) EXPECT_EQ(t.find("Interner Fehler"), std::string::npos) << t;
 
     // Saving writes nothing and says why.
     const std::string vorher = Bytes(pfad);

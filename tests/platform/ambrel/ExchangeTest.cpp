@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "benvar/JaNein.h"
+#include "dervint/Bindung.h"
 #include "dervint/Format.h"
 #include "dervint/TDialog.h"
 
@@ -329,6 +330,113 @@ TEST(Exchange, NegativeAmountsAreRefusedWhereNoEntryCanBeNegative) {
             EXPECT_EQ(f.GetFormItemText(c.feld), c.text) << "the field keeps what was typed";
         }
     }
+}
+
+// An exchange handed values of its own run: a local of the exchange (gone when it commits) is
+// refused by every helper, with the message and nothing written; a value the exchange holds
+// takes the entry, and a write queued after it reads what was stored there.
+struct KurzFall {
+    const char* name;
+    int id;
+    const char* text;  // typed into the field
+    void (*tausche)(CDataExchange*, CNFormBase*);
+    friend void PrintTo(const KurzFall& f, std::ostream* os) { *os << f.name; }
+};
+// Each helper over a local of its own, as a form's exchange might hand it.
+const KurzFall kKurzlebig[] = {
+    {"Text", 5, "Neu",
+     [](CDataExchange* dx, CNFormBase* f) {
+         PtString v;
+         _TDX_Text(dx, 5, v, nullptr, f);
+     }},
+    {"Betrag", 1, "12,50",
+     [](CDataExchange* dx, CNFormBase* f) {
+         double v = 0;
+         _TDX_Betrag(dx, 1, v, nullptr, f);
+     }},
+    {"BetragNull", 6, "0",
+     [](CDataExchange* dx, CNFormBase* f) {
+         double v = 0;
+         unsigned short getippt = 0;
+         _TDX_BetragNull(dx, 6, v, getippt, nullptr, f);
+     }},
+    {"Datum", 2, "1.1.2016",
+     [](CDataExchange* dx, CNFormBase* f) {
+         PtDate v;
+         _TDX_Datum(dx, 2, v, nullptr, f);
+     }},
+    {"Zahl", 4, "7",
+     [](CDataExchange* dx, CNFormBase* f) {
+         int v = 0;
+         _TDX_Integer(dx, 4, v, nullptr, f);
+     }},
+    {"Mark", 7, nullptr,
+     [](CDataExchange* dx, CNFormBase* f) {
+         unsigned short v = 0;
+         _TDX_Mark(dx, 7, v, kJaWort, nullptr, f);
+     }},
+    {"Wahl", 9, nullptr,
+     [](CDataExchange* dx, CNFormBase* f) {
+         int v = -1;
+         _TDX_ComboBox(dx, 9, v, nullptr, f);
+     }},
+    {"JaNein", 7, nullptr,
+     [](CDataExchange* dx, CNFormBase* f) {
+         int v = 0;
+         Bindung::TauscheJaNein(dx, *f, 7, 8, v);
+     }},
+};
+class KurzlebigTest : public ::testing::TestWithParam<KurzFall> {};
+
+TEST_P(KurzlebigTest, ALocalOfTheExchangeIsRefusedNotWrittenAfterItsEnd) {
+    const KurzFall& c = GetParam();
+    ExchangeFormular f;
+    f.UpdateData(FALSE);
+    if (c.text) f.SetFormItemText(c.id, c.text);
+    f.SetFormItemCheck(7, 1);
+    f.SetListSel(9, 1);
+    CDataExchange dx(&f, TRUE);
+    c.tausche(&dx, &f);
+    EXPECT_TRUE(dx.m_bFailed);
+    EXPECT_EQ(dx.m_idFailed, c.id);
+    EXPECT_EQ(dx.m_Meldung, "Interner Fehler: Die Eingabe in diesem Feld kann nicht übernommen werden. Es wurde nichts gespeichert.");
+    EXPECT_EQ(dx.PendingWrites(), 0u);
+    EXPECT_FALSE(dx.Commit());
+}
+INSTANTIATE_TEST_SUITE_P(Helfer, KurzlebigTest, ::testing::ValuesIn(kKurzlebig), [](const auto& info) { return info.param.name; });
+
+TEST(Exchange, ValuesTheExchangeHoldsTakeTheEntryAndReachTheLaterWrite) {
+    ExchangeFormular f;
+    f.UpdateData(FALSE);
+    f.SetFormItemText(5, "Finanzamt Mitte");
+    f.SetFormItemText(1, "12,50");
+    std::string text;
+    double betrag = 0;
+    {
+        CDataExchange dx(&f, TRUE);
+        // As a form's exchange does it: a copy made for this exchange, handed on after the fields.
+        [&] {
+            PtString& t = dx.Halte(PtString("alt"));
+            double& b = dx.Halte(0.0);
+            _TDX_Text(&dx, 5, t, nullptr, &f);
+            _TDX_Betrag(&dx, 1, b, nullptr, &f);
+            dx.Write([&text, &betrag, pt = &t, pb = &b] {
+                text = pt->Str();
+                betrag = *pb;
+            });
+        }();
+        ASSERT_TRUE(dx.Commit());
+    }
+    EXPECT_EQ(text, "Finanzamt Mitte");
+    EXPECT_DOUBLE_EQ(betrag, 12.5);
+    // The dialog's own members and locals of the frame that commits stay writable.
+    PtString hier;
+    CDataExchange dx(&f, TRUE);
+    _TDX_Text(&dx, 5, hier, nullptr, &f);
+    _TDX_Text(&dx, 5, f.m_Text, nullptr, &f);
+    ASSERT_TRUE(dx.Commit());
+    EXPECT_EQ(hier.Str(), "Finanzamt Mitte");
+    EXPECT_EQ(f.m_Text.Str(), "Finanzamt Mitte");
 }
 
 TEST(Exchange, SaveWritesMarksTextsAndChoices) {

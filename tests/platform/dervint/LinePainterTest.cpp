@@ -327,6 +327,39 @@ TEST(DataView, RefilledListIsShownWholeAndWalkedByKeys) {
     }
 }
 
+// The list recomputed under the view without the view being told (the sheet's window in front
+// while a command computes anew): the freed lines are never drawn or read, and the view shows
+// the new lines once the event loop has run.
+TEST(DataView, ListRecomputedUnderTheViewIsNeverReadFreedAndShownAnew) {
+    TDataList liste;
+    const auto fuelle = [&liste](int n, const std::string& name) {
+        liste.Clear();
+        for (int i = 1; i <= n; ++i) {
+            auto* l = new TLineWithFormatter;
+            *l << name + " " + std::to_string(i) << "" << std::to_string(i);
+            liste.Add(l);
+        }
+    };
+    fuelle(50, "Alt");
+    TMDataView view;
+    view.resize(400, 300);
+    view.show();
+    view.ChangeDataList(&liste);
+    view.UpdateDataList(false);
+    QApplication::processEvents();
+    ASSERT_EQ(view.count(), 50);
+    fuelle(3, "Neu");
+    // Before the event loop runs: the old rows show nothing (their lines are freed).
+    EXPECT_EQ(view.item(0)->text().toStdString(), "");
+    EXPECT_TRUE(view.GetZeilen().empty());
+    view.grab();
+    QApplication::processEvents();
+    ASSERT_EQ(view.count(), 3);
+    EXPECT_EQ(view.item(0)->text().toStdString(), "Neu 1  1");
+    EXPECT_EQ(view.item(2)->text().toStdString(), "Neu 3  3");
+    EXPECT_FALSE(view.grab().isNull());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

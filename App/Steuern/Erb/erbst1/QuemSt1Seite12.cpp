@@ -201,16 +201,14 @@ void CQuemSt1FormView::ExchangeS1Finanzamt(CDataExchange* pDX, CQuemSt1Document*
     MaskPictEdit(this, F::Steuernummer, m_SteuerNrFormat);
     MandantenProjektVj* vj = doc->GetMandantenProjektVj();
     if (!vj) return;
-    // The values live beyond this call: a saving exchange writes them when it commits.
-    auto nr = std::make_shared<PtString>(vj->Getm_SteuerNr());
-    if (!pDX->m_bSaveAndValidate) {
-        PtString fa = vj->Getm_FinanzamtName();
-        _TDX_Text(pDX, F::FinanzamtProjekt, fa, GetFormData(), this);
-    }
-    _TDX_Text(pDX, F::Steuernummer, *nr, GetFormData(), this);
+    // The number is the exchange's own copy: a saving exchange writes the field into it when it
+    // commits, also when the project is read-only and the copy goes nowhere.
+    PtString& nr = pDX->Halte(vj->Getm_SteuerNr());
+    if (!pDX->m_bSaveAndValidate) _TDX_Text(pDX, F::FinanzamtProjekt, pDX->Halte(vj->Getm_FinanzamtName()), GetFormData(), this);
+    _TDX_Text(pDX, F::Steuernummer, nr, GetFormData(), this);
     if (pDX->m_bSaveAndValidate && !IsReadOnly())
-        pDX->Write([vj, nr] {
-            if (vj->Getm_SteuerNr() != *nr) vj->Setm_SteuerNr(*nr);
+        pDX->Write([vj, n = &nr] {
+            if (vj->Getm_SteuerNr() != *n) vj->Setm_SteuerNr(*n);
         });
 }
 

@@ -147,9 +147,11 @@ void CPalvornSt1FormView::ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* do
         // after the law known here is computed under the last known law, marked "vorläufig").
         _TDX_Datum(pDX, F::Schenkungsdatum, alt->m_SchenkungsDatum, GetFormData(), this);
         if (!palvorn::Recht2009(alt) && FindItem(FA::BetragInEuro)) {
-            unsigned short euro = static_cast<unsigned short>(alt->m_BetragInEuro);
+            // The exchange's own copy: the mark's write lands in it when the exchange commits, and
+            // the write after it hands on what the mark stored there.
+            unsigned short& euro = pDX->Halte(static_cast<unsigned short>(alt->m_BetragInEuro));
             TDX_CheckWithNumber(pDX, FA::BetragInEuro, euro);
-            if (pDX->m_bSaveAndValidate) pDX->Write([alt, e = euro] { alt->m_BetragInEuro = static_cast<unsigned short>(e); });
+            if (pDX->m_bSaveAndValidate) pDX->Write([alt, e = &euro] { alt->m_BetragInEuro = *e; });
         }
         if (zeigen) {
             ExchangeSchenkPerson(pDX, kSchenkerIds, alt->m_pobjSchenker);

@@ -265,35 +265,36 @@ void CPalvornSt1FormView::ExchangeGruppen(CDataExchange* pDX, SchenkSt1* st1, bo
         {&SchenkSt1::m_odAndereGegenstaende, F::AndereWert, F::AndereJa, F::AndereNein, "Andere Gegenstände"},
         {&SchenkSt1::m_odSonstigeRechte, F::RechteWert, F::RechteJa, F::RechteNein, "Sonstige Rechte"},
     };
-    // The values live beyond this call: a saving exchange writes them when it commits. They
-    // start from the stored lines in both directions: a field left as it was shown keeps its
-    // line, it never counts as emptied.
-    auto werte = std::make_shared<std::array<double, 6>>();
+    // The values are the exchange's own: a saving exchange writes the fields into them when it
+    // commits, also when the gift is read-only and they go nowhere. They start from the stored
+    // lines in both directions: a field left as it was shown keeps its line, it never counts as
+    // emptied.
+    std::array<double, 6>& werte = pDX->Halte(std::array<double, 6>{});
     auto beratung = st1->m_objSetSteuerberatung.Fetch(0);
     for (size_t i = 0; i < std::size(kGruppen); ++i) {
         auto item = (st1->*kGruppen[i].od).Fetch();
-        (*werte)[i] = item ? item->m_Wert : 0.0;
+        werte[i] = item ? item->m_Wert : 0.0;
     }
-    (*werte)[5] = beratung ? beratung->m_Wert : 0.0;
+    werte[5] = beratung ? beratung->m_Wert : 0.0;
     beratung.Reset();
     // Which fields the user changed: only their lines follow.
-    auto getippt = std::make_shared<std::array<bool, 6>>();
+    std::array<bool, 6>& getippt = pDX->Halte(std::array<bool, 6>{});
     for (size_t i = 0; i < 6; ++i) {
         const CNItemBase* feld = FindItem(i < std::size(kGruppen) ? kGruppen[i].betrag : F::Steuerberatungskosten);
-        (*getippt)[i] = feld && (!feld->m_bLoaded || feld->m_Text != feld->m_LoadedText);
+        getippt[i] = feld && (!feld->m_bLoaded || feld->m_Text != feld->m_LoadedText);
     }
-    for (size_t i = 0; i < std::size(kGruppen); ++i) _TDX_Betrag(pDX, kGruppen[i].betrag, (*werte)[i], GetFormData(), this);
-    if (mitBeratung) _TDX_Betrag(pDX, F::Steuerberatungskosten, (*werte)[5], GetFormData(), this);
+    for (size_t i = 0; i < std::size(kGruppen); ++i) _TDX_Betrag(pDX, kGruppen[i].betrag, werte[i], GetFormData(), this);
+    if (mitBeratung) _TDX_Betrag(pDX, F::Steuerberatungskosten, werte[5], GetFormData(), this);
     if (!pDX->m_bSaveAndValidate) {
         for (const Gruppe& g : kGruppen) UpdateYesNo(g.betrag, g.ja, g.nein);
         if (mitBeratung) UpdateYesNo(F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein);
         return;
     }
     if (IsReadOnly()) return;
-    pDX->Write([this, st1, werte, getippt, mitBeratung] {
+    pDX->Write([this, st1, w = &werte, g = &getippt, mitBeratung] {
         for (size_t i = 0; i < std::size(kGruppen); ++i)
-            if ((*getippt)[i]) ExchangeVermoegensgegenstand(st1->*kGruppen[i].od, (*werte)[i], kGruppen[i].name);
-        if (mitBeratung && (*getippt)[5]) ExchangeSteuerberatung(st1, (*werte)[5]);
+            if ((*g)[i]) ExchangeVermoegensgegenstand(st1->*kGruppen[i].od, (*w)[i], kGruppen[i].name);
+        if (mitBeratung && (*g)[5]) ExchangeSteuerberatung(st1, (*w)[5]);
     });
 }
 
@@ -529,13 +530,14 @@ void CPalvornSt1FormView::ExchangeS4(CDataExchange* pDX, CPalvornSt1Document* do
         _TDX_BetragNullMap(pDX, F::Erwerbsnebenkosten, alt->m_Erwerbsnebenkosten, alt, GetFormData(), this,
                            steuercalc::NieNegativ(*alt, &alt->m_Erwerbsnebenkosten));
         if (st1) {
-            auto beratung = std::make_shared<double>(0.0);
+            // The exchange's own value: written when it commits, also on a read-only gift.
+            double& beratung = pDX->Halte(0.0);
             if (!pDX->m_bSaveAndValidate) {
                 auto b = st1->m_objSetSteuerberatung.Fetch(0);
-                *beratung = b ? b->m_Wert : 0.0;
+                beratung = b ? b->m_Wert : 0.0;
             }
-            _TDX_Betrag(pDX, F::Steuerberatungskosten, *beratung, GetFormData(), this);
-            if (pDX->m_bSaveAndValidate && !IsReadOnly()) pDX->Write([this, st1, beratung] { ExchangeSteuerberatung(st1, *beratung); });
+            _TDX_Betrag(pDX, F::Steuerberatungskosten, beratung, GetFormData(), this);
+            if (pDX->m_bSaveAndValidate && !IsReadOnly()) pDX->Write([this, st1, b = &beratung] { ExchangeSteuerberatung(st1, *b); });
         } else if (!pDX->m_bSaveAndValidate) {
             SetResultItem(F::Steuerberatungskosten, 0.0);
         }

@@ -147,6 +147,7 @@ void TauscheWahl(CDataExchange* pDX, CNFormBase& view, int id, const std::vector
     const int pos = view.GetListSel(id);
     if (pos < 0 || static_cast<size_t>(pos) >= wahl.size()) return;  // nothing chosen keeps the member
     const T neu = static_cast<T>(wahl[static_cast<size_t>(pos)].code);
+    if (!dervint::ZielHaltbar(pDX, id, &code)) return;
     pDX->Write([&code, neu] { code = neu; });
 }
 
@@ -171,9 +172,9 @@ void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f
 // An amount whose typed 0 goes into the member's typed-zero flag. The flag is written after the
 // amount, from what the field held: unchanged when the field was not touched.
 void TauscheBetragNull(CDataExchange* pDX, CNFormBase& view, int id, double& wert, MapBase& satz) {
-    auto flag = std::make_shared<unsigned short>(satz.GetGetippteNullFlag(static_cast<const void*>(&wert)) != 0);
-    _TDX_BetragNull(pDX, id, wert, *flag, nullptr, &view);
-    if (pDX->m_bSaveAndValidate) pDX->Write([&satz, &wert, flag] { satz.SetGetippteNullFlag(static_cast<const void*>(&wert), *flag); });
+    unsigned short& flag = pDX->Halte<unsigned short>(satz.GetGetippteNullFlag(static_cast<const void*>(&wert)) != 0);
+    _TDX_BetragNull(pDX, id, wert, flag, nullptr, &view);
+    if (pDX->m_bSaveAndValidate) pDX->Write([&satz, &wert, f = &flag] { satz.SetGetippteNullFlag(static_cast<const void*>(&wert), *f); });
 }
 
 void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz,

@@ -73,15 +73,15 @@ void SteuerWendeVertragAn(ERBVermoegensgegenstand& item, ERBStErklAlternative& a
 }
 
 void SteuerTdxBetragNull(CDataExchange* pDX, int id, MapBase& record, double& value, const char* name, CNFormBase* form) {
-    auto flag = std::make_shared<unsigned short>(record.GetGetippteNullFlag(name));
+    unsigned short& flag = pDX->Halte<unsigned short>(record.GetGetippteNullFlag(name));
     // An amount the record never holds below 0 (as the check of stored values knows it) refuses
     // a negative entry.
     const char* klasse = record.GetMapClassNameText();
     if (klasse && steuercalc::NieNegativ(klasse, name))
-        _TDX_BetragNullAbNull(pDX, id, value, *flag, nullptr, form);
+        _TDX_BetragNullAbNull(pDX, id, value, flag, nullptr, form);
     else
-        _TDX_BetragNull(pDX, id, value, *flag, nullptr, form);
-    if (pDX->m_bSaveAndValidate) pDX->Write([&record, name, flag] { record.SetGetippteNullFlag(name, *flag ? 1 : 0); });
+        _TDX_BetragNull(pDX, id, value, flag, nullptr, form);
+    if (pDX->m_bSaveAndValidate) pDX->Write([&record, name, f = &flag] { record.SetGetippteNullFlag(name, *f ? 1 : 0); });
 }
 
 void SteuerZeigeBetrag(CNFormBase& form, int id, double value, bool getippteNull) {

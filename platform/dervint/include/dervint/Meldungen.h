@@ -16,5 +16,7 @@ std::string GanzzahlBereichMeldung(long long lo, long long hi);
 std::string NegativerBetragMeldung(const std::string& text);
 // An amount outside the range of real estates (kBetragMax).
 std::string BetragBereichMeldung();
+// A field whose value the form keeps nowhere lasting: nothing is stored.
+std::string KurzlebigesZielMeldung();
 
 }  // namespace dervint

@@ -10,6 +10,14 @@
 #include "odb/PtDate.h"
 #include "odb/PtString.h"
 
+namespace dervint {
+// Whether a saving exchange may queue a write into `ziel`: a local of the exchange's own run is
+// gone when it commits, so the field fails (with a German message) instead. Hand-written
+// writes of a form check their targets with it too; a value made for one exchange is held by
+// CDataExchange::Halte.
+bool ZielHaltbar(CDataExchange* pDX, int id, const void* ziel);
+}  // namespace dervint
+
 void _TDX_Text(CDataExchange* pDX, int id, PtString& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 // Amounts: 0 shows empty; the typed zero 0.0001 shows "0,00"; typing 0 stores 0.0001.
 void _TDX_Betrag(CDataExchange* pDX, int id, double& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);

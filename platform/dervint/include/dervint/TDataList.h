@@ -152,6 +152,9 @@ public:
     int GetCount() const { return static_cast<int>(m_Lines.size()); }
     // Empties the list without freeing its lines (they were moved into another list).
     void DetachAll();
+    // Counts the changes of the list: a display that keeps pointers to its lines compares it
+    // with the count it built from before it uses them (a recompute may have freed them).
+    std::uint64_t GetStand() const { return m_nStand; }
 
     // Plain text: one row per line, columns aligned; sub-lines (indented) only when `expanded`.
     std::string RenderText(bool expanded) const;
@@ -163,4 +166,5 @@ public:
 
 private:
     std::vector<TLineWithFormatter*> m_Lines;
+    std::uint64_t m_nStand = 0;
 };

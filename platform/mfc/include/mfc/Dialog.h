@@ -3,6 +3,7 @@
 // batch jobs run the same code as the desktop program without a window.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,14 @@ class CDialog;
 // the helpers read and check every control first and queue their writes (Write); Commit
 // carries them out only when no control failed, so that a dialog whose OK fails on one field
 // has written none of the others.
+//
+// A queued write must land in something that outlives the exchange: a member of the dialog or
+// of a record. A value made only for one exchange (a copy of a record's member, a text put
+// together for a field) is held by the exchange itself (Halte); a helper refuses to queue a
+// write into a local of the exchange's own run (Kurzlebig), which would be gone at Commit.
 class CDataExchange {
 public:
-    CDataExchange(CWnd* dialog, BOOL save) : m_bSaveAndValidate(save), m_pDlgWnd(dialog) {}
+    CDataExchange(CWnd* dialog, BOOL save);
     // A control held text that is no valid value: the members keep their values. `meldung`
     // tells the user what is allowed; the dialog shows the first one when the exchange fails.
     void Fail(int controlId, const std::string& meldung = {}) {
@@ -48,6 +54,20 @@ public:
     }
     size_t PendingWrites() const { return m_Writes.size(); }
 
+    // A value the exchange owns until it ends: the helpers may queue writes into it, and a
+    // later write (queued after them) reads what they stored.
+    template <class T>
+    T& Halte(T wert) {
+        auto p = std::make_shared<T>(std::move(wert));
+        T& r = *p;
+        m_Gehalten.push_back(std::move(p));
+        return r;
+    }
+    // Whether `ziel` lies in a stack frame younger than the one that made this exchange (a
+    // local of DoDataExchange or of what it calls): such a value is gone when the exchange
+    // commits. Members of dialogs and records, and locals of the frame that commits, are not.
+    bool Kurzlebig(const void* ziel) const;
+
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
     bool m_bFailed = false;
@@ -56,6 +76,8 @@ public:
 
 private:
     std::vector<std::function<void()>> m_Writes;
+    std::vector<std::shared_ptr<void>> m_Gehalten;
+    const void* m_pRahmen = nullptr;  // the frame of the constructor, just below its maker's frame
 };
 
 // Message maps: command id to member operation, each class adding its own entries in front of
