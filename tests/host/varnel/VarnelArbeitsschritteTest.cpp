@@ -316,7 +316,7 @@ const Menuefall kMenue[] = {
      "&Hilfe",
      "Anleitung zur Anlage &Land- und Forstwirtschaft",
      {Art::kAnleitung, "Anleitung_zur_Anlage_Land_und_Forstwirtschaft_BBW_30_10.pdf"}},
-    {true, "&Erfassung", "&Gegenleistungen und Auflagen", {Art::kFenster, "Gegenleistungen"}},
+    {true, "&Erfassung", "Gegenleistunge&n und Auflagen", {Art::kFenster, "Gegenleistungen"}},
     {true,
      "&Erfassung",
      "Anlage Steuer&befreiung vermietete Wohngrundstücke",

@@ -153,7 +153,7 @@ const TBefehl<App> kBefehle[] = {
     Beide(Gemeinsam::Listenansicht, QuemBefehl::Listenansicht, nullptr, {}),
     // The PDF instructions (QuemAnleitungen.cpp), each by its menu entry and its work id.
     {QuemBefehl::AnleitungErklaerung, kHilfe, "Anleitung zur Erbschaftsteuer&erklärung", "", nullptr, {}, {1040}, false, Anleitung},
-    {QuemBefehl::AnleitungEntlastung, kHilfe, "Anleitung zur Anlage Steuer&entlastung", "", nullptr, {}, {1041}, false, Anleitung},
+    {QuemBefehl::AnleitungEntlastung, kHilfe, "Anleitung zur Anlage S&teuerentlastung", "", nullptr, {}, {1041}, false, Anleitung},
     {QuemBefehl::AnleitungGrundbesitz,
      kHilfe,
      "Anleitung zur Feststellung des &Grundbesitzwerts",

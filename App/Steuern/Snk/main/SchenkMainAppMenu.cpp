@@ -91,7 +91,7 @@ const TBefehl<App> kBefehle[] = {
      Mit<&App::BefehlSteuerbefreiungFamilienheim>},
     {PalvornBefehl::Gegenleistungen,
      kErfassung,
-     "&Gegenleistungen und Auflagen",
+     "Gegenleistunge&n und Auflagen",
      "",
      MitAlternative,
      {},
@@ -136,7 +136,7 @@ const TBefehl<App> kBefehle[] = {
     // The instructions of the administration (PalvornAnleitungen.cpp), each by its menu entry and
     // its work id.
     {PalvornBefehl::AnleitungErklaerung, kHilfe, "Anleitung zur Schenkungsteuer&erklärung", "", nullptr, {}, {1039}, false, Anleitung},
-    {PalvornBefehl::AnleitungEntlastung, kHilfe, "Anleitung zur Anlage Steuer&entlastungen", "", nullptr, {}, {1040}, false, Anleitung},
+    {PalvornBefehl::AnleitungEntlastung, kHilfe, "Anleitung zur Anlage S&teuerentlastungen", "", nullptr, {}, {1040}, false, Anleitung},
     {PalvornBefehl::AnleitungGrundbesitz,
      kHilfe,
      "Anleitung zur Feststellung des &Grundbesitzwerts",
