@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
+#include "Arbeitsschritte.h"
 #include "HostAuftraege.h"
 #include "Listenansicht.h"
 #include "MandantenSchenkung.h"
@@ -42,6 +43,8 @@ constexpr int kRolleProjektArt = Qt::UserRole + 2;
 constexpr int kRolleEintrag = Qt::UserRole + 3;
 // The project kind of the module that opened a window of the window area.
 constexpr char kFensterProjektArt[] = "projektart";
+// The work id a row of the project tree sends (the host's rows below the module's).
+constexpr int kRolleWorkId = Qt::UserRole + 4;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Q(const PtString& s) { return QString::fromStdString(s.Str()); }
@@ -96,7 +99,11 @@ MainWindow::MainWindow(PtBase* database, QtUi* ui) : m_pDb(database), m_pUi(ui) 
     dockP->setWidget(m_pProjektbaum);
     addDockWidget(Qt::LeftDockWidgetArea, dockP);
     connect(m_pProjektbaum, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* i, int) {
-        if (i) Befehl(i->data(0, kRolleBefehl).toUInt());
+        if (!i) return;
+        if (const unsigned long workId = i->data(0, kRolleWorkId).toULongLong(); workId != 0)
+            WorkId(workId);
+        else
+            Befehl(i->data(0, kRolleBefehl).toUInt());
     });
 
     m_pAlternative = new QLabel;
@@ -636,11 +643,14 @@ int MainWindow::Befehl(unsigned id) {
     return rc;
 }
 
-void MainWindow::WorkId(unsigned long id) {
+int MainWindow::WorkId(unsigned long id) {
     TModulDll* modul = AktivesModul();
-    if (!modul) return;
+    if (!modul || id == 0) return kBefehlNichtHier;
     PtStringCSet params;
-    modul->HandleWorkId(m_pAktMandant, &m_Frame, id, params);
+    const int rc = modul->HandleWorkId(m_pAktMandant, &m_Frame, id, params);
+    if (rc == kBefehlNichtHier) statusBar()->showMessage("Dieser Arbeitsschritt wird vom geladenen Modul nicht ausgeführt.", 4000);
+    AktualisiereBefehle();
+    return rc;
 }
 
 void MainWindow::EntferneModulMenue() {
@@ -717,6 +727,17 @@ void MainWindow::ResetProjektTree() {
     for (CStTreeEntry* e = entries; e && e->GetEntryId() != 0; ++e) {
         auto* item = new QTreeWidgetItem(m_pProjektbaum, {QString::fromUtf8(e->GetEntryText() ? e->GetEntryText() : "")});
         item->setData(0, kRolleBefehl, e->GetEntryId());
+    }
+    // The host's rows of the open project: what the module opens by work id.
+    if (m_pAktMandant) {
+        std::map<std::string, QTreeWidgetItem*> gruppen;
+        for (const Arbeitsschritt& a : Arbeitsschritte(m_bSchenkungAktiv ? kProjektArtSchenkung : kProjektArtErbschaft)) {
+            QTreeWidgetItem*& gruppe = gruppen[a.m_Gruppe];
+            if (!gruppe) gruppe = new QTreeWidgetItem(m_pProjektbaum, {QString::fromUtf8(a.m_Gruppe)});
+            auto* item = new QTreeWidgetItem(gruppe, {QString::fromUtf8(a.m_Text)});
+            item->setData(0, kRolleWorkId, static_cast<qulonglong>(a.m_nWorkId));
+        }
+        for (auto& [name, gruppe] : gruppen) gruppe->setExpanded(true);
     }
     if (m_pProjektbaum->topLevelItemCount() > 0) m_pProjektbaum->setCurrentItem(m_pProjektbaum->topLevelItem(0));
     AktualisiereBefehle();

@@ -82,7 +82,9 @@ public:
     // The list view of every declaration of the client database (Datei, "Listenansicht...", and
     // the modules' command 40945); its row chosen opens as the client tree opens it.
     void ZeigeListenansicht();
-    void WorkId(unsigned long id);
+    // Sends a work id to the active module (the host's rows of the project tree); the module's
+    // result.
+    int WorkId(unsigned long id);
 
     Mandant* GetAktMandant() const { return m_pAktMandant; }
     QTreeWidget* GetProjektbaum() const { return m_pProjektbaum; }

@@ -11,6 +11,7 @@
 //   DIALOG <path> <title>     a modal dialog opened
 //   HAENGT <path>             the step made no progress for the watchdog's time; the process ends
 //   BEENDET                   the program is quitting its event loop
+//   ANLEITUNG <path> <file>   a document handed to the desktop to open (a filling-in instruction)
 // Environment: VARNEL_RAUCHLAUF the log file (without it the library does nothing);
 // VARNEL_RAUCHLAUF_ORDNER the folder for saved files; VARNEL_RAUCHLAUF_WACHE seconds a step may
 // make no progress (default 120); VARNEL_RAUCHLAUF_SCHLIESSEN "<modul>;<menu>/<entry>[;<button>]"
@@ -30,6 +31,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -51,6 +53,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUrl>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -85,6 +88,15 @@ std::string Einzeilig(QString text) {
     return text.toStdString();
 }
 
+// Receives the documents handed to the desktop (QDesktopServices calls its slot by name).
+class Dokumentfaenger : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+public slots:
+    void Oeffne(const QUrl& url);
+};
+
 class Rauchlauf {
 public:
     static Rauchlauf& Get() {
@@ -108,6 +120,7 @@ public:
         QObject::connect(suche, &QTimer::timeout, [this] { SucheDialog(); });
         suche->start(20);
         QTimer::singleShot(0, qApp, [this] { WarteAufFenster(); });
+        FangeDokumente();
     }
 
 private:
@@ -213,8 +226,10 @@ private:
     // --- the full walk ---
     void PlaneRundgang() {
         Plane([this] { Modulrundgang("Erbschaft", true); });
+        Plane([this] { Arbeitsschrittrundgang("Erbschaft"); });
         Plane([this] { OeffneSchenkung(); });
         Plane([this] { Modulrundgang("Schenkung", false); });
+        Plane([this] { Arbeitsschrittrundgang("Schenkung"); });
         Plane([this] {
             // Back to the inheritance project through the client tree, then the program's end.
             if (QTreeWidget* baum = Mandantenbaum(); baum && baum->topLevelItemCount() > 0) {
@@ -300,6 +315,49 @@ private:
         }
     }
 
+    // The rows below the project tree's groups (the host's rows that send a work id): each taken
+    // with Enter, looked up anew by its group and its text, as the tree is rebuilt by some.
+    void Arbeitsschrittrundgang(const std::string& modul) {
+        std::vector<std::pair<QString, QString>> zeilen;
+        if (QTreeWidget* baum = Projektbaum())
+            for (int i = 0; i < baum->topLevelItemCount(); ++i)
+                for (int j = 0; j < baum->topLevelItem(i)->childCount(); ++j)
+                    zeilen.emplace_back(baum->topLevelItem(i)->text(0), baum->topLevelItem(i)->child(j)->text(0));
+        for (const auto& [gruppe, text] : zeilen) {
+            QTreeWidget* baum = Projektbaum();
+            QTreeWidgetItem* item = nullptr;
+            for (int i = 0; baum && !item && i < baum->topLevelItemCount(); ++i)
+                for (int j = 0; !item && baum->topLevelItem(i)->text(0) == gruppe && j < baum->topLevelItem(i)->childCount(); ++j)
+                    if (baum->topLevelItem(i)->child(j)->text(0) == text) item = baum->topLevelItem(i)->child(j);
+            const std::string pfad = modul + kPfeil + "Projektbaum" + kPfeil + gruppe.toStdString() + kPfeil + text.toStdString();
+            if (!item) {
+                Schreibe("FEHLT\t" + pfad);
+                continue;
+            }
+            Aktiviere(baum, item, pfad);
+            NachBefehl(pfad);
+        }
+    }
+
+    // Documents the program hands to the desktop (the instructions' PDF files) are noted instead
+    // of opened: the offscreen platform has no desktop to open them.
+    void FangeDokumente() {
+        m_pDokumente = new Dokumentfaenger(qApp);
+        QDesktopServices::setUrlHandler("file", m_pDokumente, "Oeffne");
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { QDesktopServices::unsetUrlHandler("file"); });
+    }
+
+public:
+    void Dokument(const QUrl& url) {
+        std::string schritt;
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            schritt = m_Schritt;
+        }
+        Schreibe("ANLEITUNG\t" + schritt + "\t" + url.fileName().toStdString());
+    }
+
+private:
     // A command of the main window: the dialogs it opens are walked anew, also when an earlier
     // command walked dialogs of the same kind (the same list reached from another form).
     void Befehlsschritt(const std::string& pfad) {
@@ -821,7 +879,10 @@ private:
     int m_nTiefe = 0;
     int m_nDateien = 0;
     bool m_bSchenkungAnlegen = false;
+    QObject* m_pDokumente = nullptr;
 };
+
+void Dokumentfaenger::Oeffne(const QUrl& url) { Rauchlauf::Get().Dokument(url); }
 
 void StarteRauchlauf() {
     if (const char* log = std::getenv("VARNEL_RAUCHLAUF"); log && *log) Rauchlauf::Get().Starte(log);
@@ -830,3 +891,5 @@ void StarteRauchlauf() {
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(StarteRauchlauf)
+
+#include "Rauchlauf.moc"

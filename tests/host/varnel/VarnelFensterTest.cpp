@@ -83,7 +83,9 @@ TEST_F(VarnelFensterTest, OpensAClientsInheritanceProjectAndShowsTheModule) {
     QApplication::processEvents();
 
     EXPECT_EQ(w.windowTitle().toStdString(), "Varnel - Erblasser Muster (Mandant 4711) - Erbschaftsteuer");
-    EXPECT_EQ(Projektbaum(w), (std::vector<std::string>{"Mantelbogen", "Erwerber", "§§ 13a, 19a ErbStG", "Berechnung", "Formulardruck"}));
+    // The module's rows, then the host's groups of the rows that send work ids.
+    EXPECT_EQ(Projektbaum(w), (std::vector<std::string>{"Mantelbogen", "Erwerber", "§§ 13a, 19a ErbStG", "Berechnung", "Formulardruck",
+                                                        "Weitere Anlagen", "Weitere Auswertungen", "Ausfüllanleitungen"}));
     std::vector<std::string> menues;
     for (QAction* a : w.menuBar()->actions()) menues.push_back(a->text().toStdString());
     EXPECT_EQ(menues, (std::vector<std::string>{"&Datei", "&Erfassung", "A&uswertung", "&Druck", "&Optionen", "&Hilfe"}));
@@ -361,7 +363,7 @@ TEST_F(VarnelFensterTest, DemoOpensWithoutAQuestion) {
     m_Ui.m_BeiDialog = nullptr;
     EXPECT_EQ(dialoge, 0);
     EXPECT_TRUE(m_Ui.m_Shown.empty());
-    EXPECT_EQ(Projektbaum(w).size(), 5u);
+    EXPECT_EQ(Projektbaum(w).size(), 8u);  // five rows of the module, three groups of the host
     w.show();
     QApplication::processEvents();
     std::filesystem::create_directories(ARTEFAKTE);

@@ -52,12 +52,17 @@ Lauf Starte(const std::string& dir, const std::string& schliessen = {}) {
     setenv("VARNEL_RAUCHLAUF_ORDNER", ordner.c_str(), 1);
     if (!schliessen.empty()) setenv("VARNEL_RAUCHLAUF_SCHLIESSEN", schliessen.c_str(), 1);
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    // The job chain's output folder is under the home folder unless one is typed: the run's own.
+    const char* heim = getenv("HOME");
+    const std::string heimVorher = heim ? heim : "";
+    setenv("HOME", dir.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     unsetenv("VARNEL_MODULE_DIR");
     unsetenv("VARNEL_FORMS");
     Lauf l;
     l.prozess = kvtest::Starte(VARNEL_PROGRAM, {"--demo"}, dir, dir);
     for (const char* v : {"LD_PRELOAD", "VARNEL_RAUCHLAUF", "VARNEL_RAUCHLAUF_ORDNER", "VARNEL_RAUCHLAUF_SCHLIESSEN"}) unsetenv(v);
+    if (heim) setenv("HOME", heimVorher.c_str(), 1);
     std::ifstream in(log);
     for (std::string s; std::getline(in, s);) {
         Zeile z;
@@ -103,6 +108,62 @@ void PruefeLauf(const Lauf& l) {
     std::vector<std::string> fehlt;
     for (const Zeile* z : l.Alle("FEHLT")) fehlt.push_back(z->pfad);
     EXPECT_TRUE(fehlt.empty()) << "not found:\n" << Liste(fehlt);
+}
+
+// The project tree's work-id rows of both modules: each was taken, and each showed something (a
+// window, a dialog, a message, or the instruction handed to the desktop), never nothing.
+struct Arbeitsschritt {
+    const char* pfad;   // module › Projektbaum › group › row
+    const char* datei;  // the instruction handed to the desktop; none for the others
+};
+const Arbeitsschritt kArbeitsschritte[] = {
+    {"Erbschaft › Projektbaum › Weitere Anlagen › Steuerbefreiung vermietete Wohngrundstücke", nullptr},
+    {"Erbschaft › Projektbaum › Weitere Anlagen › Steuerbefreiung Familienheim", nullptr},
+    {"Erbschaft › Projektbaum › Weitere Auswertungen › Berechnung nach dem Recht ab 2009", nullptr},
+    {"Erbschaft › Projektbaum › Weitere Auswertungen › Berechnung ausgeben", nullptr},
+    {"Erbschaft › Projektbaum › Weitere Auswertungen › Jobkette", nullptr},
+    {"Erbschaft › Projektbaum › Ausfüllanleitungen › Erbschaftsteuererklärung", "Anleitung_zur_Erbschaftsteuererklaerung_Erb_10.PDF"},
+    {"Erbschaft › Projektbaum › Ausfüllanleitungen › Anlage Steuerentlastung",
+     "Anleitung_zur_Anlage_Steuerentlastung_fuer_Unternehmensvermoegen_zur_Erbschaftsteuererklaerung_Erb_10a.PDF"},
+    {"Erbschaft › Projektbaum › Ausfüllanleitungen › Feststellung des Grundbesitzwerts", "BBW_3_16_Anleitung_Anlage_Grundstueck.pdf"},
+    {"Erbschaft › Projektbaum › Ausfüllanleitungen › Anlage Bedarfsbewertung", "Anleitung_zur_Anlage_Bedarfsbewertung_BBW_51.PDF"},
+    {"Erbschaft › Projektbaum › Ausfüllanleitungen › Vereinfachtes Ertragswertverfahren",
+     "Anleitung_zur_Anlage_Vereinfachtes_Ertragswertverfahren_BBW_53.PDF"},
+    {"Erbschaft › Projektbaum › Ausfüllanleitungen › Ermittlung des Substanzwerts",
+     "Anleitung_zur_Anlage_Ermittlung_Substanzwert_BBW_55.PDF"},
+    {"Erbschaft › Projektbaum › Ausfüllanleitungen › Land- und Forstwirtschaft",
+     "Anleitung_zur_Anlage_Land_und_Forstwirtschaft_BBW_30_10.pdf"},
+    {"Schenkung › Projektbaum › Weitere Anlagen › Gegenleistungen und Auflagen", nullptr},
+    {"Schenkung › Projektbaum › Weitere Anlagen › Steuerbefreiung vermietete Wohngrundstücke", nullptr},
+    {"Schenkung › Projektbaum › Weitere Anlagen › Steuerbefreiung Familienheim", nullptr},
+    {"Schenkung › Projektbaum › Weitere Auswertungen › Berechnung ausgeben", nullptr},
+    {"Schenkung › Projektbaum › Weitere Auswertungen › Jobkette", nullptr},
+    {"Schenkung › Projektbaum › Ausfüllanleitungen › Schenkungsteuererklärung", "Anleitung_zur_Schenkungsteuererklärung_Erb_15.PDF"},
+    {"Schenkung › Projektbaum › Ausfüllanleitungen › Anlage Steuerentlastungen", "Anleitung_zur_Anlage_Steuerentlastungen_Erb_15a.PDF"},
+    {"Schenkung › Projektbaum › Ausfüllanleitungen › Feststellung des Grundbesitzwerts", "BBW_3_16_Anleitung_Anlage_Grundstueck.pdf"},
+    {"Schenkung › Projektbaum › Ausfüllanleitungen › Anlage Bedarfsbewertung", "Anleitung_zur_Anlage_Bedarfsbewertung_BBW_51.PDF"},
+    {"Schenkung › Projektbaum › Ausfüllanleitungen › Vereinfachtes Ertragswertverfahren",
+     "Anleitung_zur_Anlage_Vereinfachtes_Ertragswertverfahren_BBW_53.PDF"},
+    {"Schenkung › Projektbaum › Ausfüllanleitungen › Ermittlung des Substanzwerts",
+     "Anleitung_zur_Anlage_Ermittlung_Substanzwert_BBW_55.PDF"},
+    {"Schenkung › Projektbaum › Ausfüllanleitungen › Land- und Forstwirtschaft",
+     "Anleitung_zur_Anlage_Land_und_Forstwirtschaft_BBW_30_10.pdf"},
+};
+
+void PruefeArbeitsschritte(const Lauf& l) {
+    for (const Arbeitsschritt& a : kArbeitsschritte) {
+        bool getan = false, gezeigt = false, geoeffnet = false;
+        for (const Zeile& z : l.zeilen) {
+            if (z.art == "SCHRITT" && z.pfad == a.pfad) getan = true;
+            // What the row showed is logged under its path or a step below it.
+            if (z.pfad.rfind(a.pfad, 0) != 0) continue;
+            if (z.art == "FENSTER" || z.art == "DIALOG" || z.art == "MELDUNG" || z.art == "ANLEITUNG") gezeigt = true;
+            if (a.datei && z.art == "ANLEITUNG" && z.text == a.datei) geoeffnet = true;
+        }
+        EXPECT_TRUE(getan) << "not triggered: " << a.pfad;
+        EXPECT_TRUE(gezeigt) << "showed nothing: " << a.pfad;
+        if (a.datei) EXPECT_TRUE(geoeffnet) << a.pfad << " did not open " << a.datei;
+    }
 }
 
 TEST(VarnelRauchlauf, EveryCommandAndButtonOfBothModulesRunsWithoutFault) {
@@ -151,6 +212,7 @@ TEST(VarnelRauchlauf, EveryCommandAndButtonOfBothModulesRunsWithoutFault) {
         for (const std::string& p : getan) gefunden = gefunden || p.rfind(teil, 0) == 0;
         EXPECT_TRUE(gefunden) << "nothing triggered under \"" << teil << "\"";
     }
+    PruefeArbeitsschritte(l);
 }
 
 // The program closed by its window's close box with one window of each kind open.

@@ -117,6 +117,7 @@ public:
     int BefehlStammdatenUebernehmen(const TBefehlsAufruf&);
     int BefehlAlternativen(const TBefehlsAufruf&);
     int BefehlBerechnungRecht2009(const TBefehlsAufruf&);
+    int BefehlJobkette(const TBefehlsAufruf&);
     int BefehlBerechnung(const TBefehlsAufruf&);
     // "Erläuterungen (Winword)" and "(Excel)": computes and writes the explanations document.
     int BefehlErlaeuterungen(const TBefehlsAufruf& aufruf);

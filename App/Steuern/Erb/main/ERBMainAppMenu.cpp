@@ -52,6 +52,7 @@ template <class Dialog>
 constexpr TBefehlsFn<App> Zeige = Gemeinsame::Zeige<Dialog>;
 // The project tree shows whatever the declaration holds.
 constexpr Gemeinsame Beide(Immer);
+constexpr TBefehlsFn<App> Anleitung = Mit<&App::BefehlAnleitung>;
 
 // The module's commands, in the order of the project tree and, within each popup, of the menu.
 // The valuation forms (no handler) go to the shared layer.
@@ -128,6 +129,17 @@ const TBefehl<App> kBefehle[] = {
     Beide(Gemeinsam::Gebuehrenvorschlag, QuemBefehl::Gebuehrenvorschlag, nullptr, {1019}),
     // The calculation job: PDF, word-processor document or e-mail, by the file chosen.
     Beide(Gemeinsam::BerechnungAusgeben, QuemBefehl::BerechnungAusgeben, MitAlternative, {}),
+    // A case before 2009 computed under the 2009 law, for that one run.
+    {QuemBefehl::BerechnungRecht2009,
+     kAuswertung,
+     "Berechnung nach dem &Recht ab 2009",
+     "",
+     MitAlternative,
+     {},
+     {1032},
+     false,
+     Mit<&App::BefehlBerechnungRecht2009>},
+    {QuemBefehl::Jobkette, kAuswertung, "&Jobkette...", "", nullptr, {}, {1030}, false, Mit<&App::BefehlJobkette>},
     Beide(Gemeinsam::Formulardruck, QuemBefehl::Formulardruck, Immer, {1023, 1024}),
     Beide(Gemeinsam::Anlageblaetter, QuemBefehl::Anlageblaetter, nullptr, {1025}),
     Beide(Gemeinsam::KanzleiMandant, QuemBefehl::KanzleiMandant, nullptr, {1026, 1027}),
@@ -139,11 +151,32 @@ const TBefehl<App> kBefehle[] = {
     {QuemBefehl::Stammdaten, nullptr, nullptr, "", Immer, {}, {}, false, nullptr},
     {QuemBefehl::StammdatenUebernehmen, nullptr, nullptr, "", Immer, {}, {1014}, false, Mit<&App::BefehlStammdatenUebernehmen>},
     Beide(Gemeinsam::Listenansicht, QuemBefehl::Listenansicht, nullptr, {}),
-    // Work ids of their own.
-    {0, nullptr, nullptr, "", nullptr, {}, {1030, 1031}, false, Mit<&App::BefehlAuftrag>},
-    {0, nullptr, nullptr, "", nullptr, {}, {1032}, false, Mit<&App::BefehlBerechnungRecht2009>},
-    // The PDF instructions (QuemAnleitungen.cpp).
-    {0, nullptr, nullptr, "", nullptr, {}, {1040, 1041, 1042, 1043, 1044, 1045, 1048}, false, Mit<&App::BefehlAnleitung>},
+    // The PDF instructions (QuemAnleitungen.cpp), each by its menu entry and its work id.
+    {QuemBefehl::AnleitungErklaerung, kHilfe, "Anleitung zur Erbschaftsteuer&erklärung", "", nullptr, {}, {1040}, false, Anleitung},
+    {QuemBefehl::AnleitungEntlastung, kHilfe, "Anleitung zur Anlage S&teuerentlastung", "", nullptr, {}, {1041}, false, Anleitung},
+    {QuemBefehl::AnleitungGrundbesitz,
+     kHilfe,
+     "Anleitung zur Feststellung des &Grundbesitzwerts",
+     "",
+     nullptr,
+     {},
+     {1042},
+     false,
+     Anleitung},
+    {QuemBefehl::AnleitungBedarfsbewertung, kHilfe, "Anleitung zur Anlage &Bedarfsbewertung", "", nullptr, {}, {1043}, false, Anleitung},
+    {QuemBefehl::AnleitungErtragswert,
+     kHilfe,
+     "Anleitung zum vereinfachten E&rtragswertverfahren",
+     "",
+     nullptr,
+     {},
+     {1044},
+     false,
+     Anleitung},
+    {QuemBefehl::AnleitungSubstanzwert, kHilfe, "Anleitung zur Ermittlung des &Substanzwerts", "", nullptr, {}, {1045}, false, Anleitung},
+    {QuemBefehl::AnleitungLaFo, kHilfe, "Anleitung zur Anlage &Land- und Forstwirtschaft", "", nullptr, {}, {1048}, false, Anleitung},
+    // Work ids of their own: the calculation job.
+    {0, nullptr, nullptr, "", nullptr, {}, {1031}, false, Mit<&App::BefehlAuftrag>},
 };
 }  // namespace
 
@@ -163,16 +196,24 @@ int ERBMainApp::BefehlAlternativen(const TBefehlsAufruf& a) {
     return kBefehlAusgefuehrt;
 }
 
-// The calculation for the job chain, under the 2009 law whatever the taxation date; the work
-// id then also reaches the shared layer.
+// The calculation under the 2009 law whatever the taxation date (menu entry or work id 1032);
+// the work id then also reaches the shared layer. What the run did is its own result: the
+// shared layer has nothing to add for this id.
 int ERBMainApp::BefehlBerechnungRecht2009(const TBefehlsAufruf& a) {
-    if (m_pAlternative) m_pAlternative->m_bBerechnungRecht2009 = 1;
+    if (!m_pAlternative) {
+        AfxMessageBox("Die Berechnung kann nicht gestartet werden: es ist keine Erklärung geöffnet.", MB_OK | MB_ICONINFORMATION);
+        return kBefehlFehlgeschlagen;
+    }
+    m_pAlternative->m_bBerechnungRecht2009 = 1;
     const int rc = StarteBerechnung();
     if (m_pAlternative) m_pAlternative->m_bBerechnungRecht2009 = 0;
     if (rc == kNichtGespeichert) return kBefehlFehlgeschlagen;
     PtStringCSet leer;
-    return ERBSNKApp::HandleWorkId(a.m_pMandant, a.m_pFrame, a.m_nId, a.m_pParams ? *a.m_pParams : leer);
+    ERBSNKApp::HandleWorkId(a.m_pMandant, a.m_pFrame, 1032, a.m_pParams ? *a.m_pParams : leer);
+    return kBefehlAusgefuehrt;
 }
+
+int ERBMainApp::BefehlJobkette(const TBefehlsAufruf&) { return HostErgebnis(StarteGlobalJobMenu(1030, 0)); }
 
 std::string ERBMainApp::GetHilfeDatei() {
     if (m_pAlternative && law::Vor(law::Periode::Recht2009, m_pAlternative->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht))

@@ -40,8 +40,12 @@ int ERBMainApp::BefehlAnleitung(const TBefehlsAufruf& a) {
     // The land annex's instruction follows the valuation of the declaration's form version.
     std::vector<int> liste;
     const bool bewertung2016 = MatchVersion(ERBSNKMatchVersion::GetMatchVersion2016(liste)) >= 0;
+    // A menu entry stands for the work id of its row.
+    unsigned long workId = a.m_nId;
+    if (const TBefehl<ERBMainApp>* b = Befehle().Befehl(static_cast<unsigned>(a.m_nId)); b && !b->m_WorkIds.empty())
+        workId = b->m_WorkIds.front();
     std::string fehler;
-    if (steueranleitung::Oeffne(GetHilfeOrdner(), AnleitungDatei(a.m_nId, bewertung2016), fehler)) return kBefehlAusgefuehrt;
+    if (steueranleitung::Oeffne(GetHilfeOrdner(), AnleitungDatei(workId, bewertung2016), fehler)) return kBefehlAusgefuehrt;
     AfxMessageBox(fehler, MB_OK | MB_ICONWARNING);
     return kBefehlFehlgeschlagen;
 }

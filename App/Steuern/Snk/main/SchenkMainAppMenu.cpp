@@ -63,11 +63,41 @@ template <auto Methode>
 constexpr TBefehlsFn<App> Mit = Gemeinsame::Mit<Methode>;
 // The project tree shows only with a gift alternative.
 constexpr Gemeinsame Beide(MitAlternative);
+constexpr TBefehlsFn<App> Anleitung = Mit<&App::BefehlAnleitung>;
 
 // The module's commands, in the order of the project tree, then the others.
 const TBefehl<App> kBefehle[] = {
     Beide(Gemeinsam::Mantelbogen, PalvornBefehl::Mantelbogen, MitAlternative, {1000, 1001}),
     Beide(Gemeinsam::Steuerentlastungen, PalvornBefehl::Steuerentlastungen, P13, {1002, 1036}, "§13A, §19A"),
+    // The exemption annexes of a chosen plot and the counter-performances form: with a gift open
+    // they are offered, and they say themselves why one cannot be opened (no plot, before 2009).
+    {PalvornBefehl::SteuerbefreiungVermietet,
+     kErfassung,
+     "Anlage Steuer&befreiung vermietete Wohngrundstücke",
+     "",
+     MitAlternative,
+     {},
+     {1037, 1054},
+     false,
+     Mit<&App::BefehlSteuerbefreiungVermietet>},
+    {PalvornBefehl::SteuerbefreiungFamilienheim,
+     kErfassung,
+     "Anlage Steuerbefreiung Familien&heim",
+     "",
+     MitAlternative,
+     {},
+     {1046},
+     false,
+     Mit<&App::BefehlSteuerbefreiungFamilienheim>},
+    {PalvornBefehl::Gegenleistungen,
+     kErfassung,
+     "Gegenleistunge&n und Auflagen",
+     "",
+     MitAlternative,
+     {},
+     {1049},
+     false,
+     Mit<&App::BefehlGegenleistungen>},
     Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, BV, BaumBV, 1003),
     Bewertungszeile<App>(ERBSNKBefehl::AUF, BV, BaumBV, 1004),
     Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, Kap, BaumKap, 1005),
@@ -93,6 +123,7 @@ const TBefehl<App> kBefehle[] = {
     Beide(Gemeinsam::Gebuehrenvorschlag, PalvornBefehl::Gebuehrenvorschlag, nullptr, {1027}),
     // The calculation job: PDF, word-processor document or e-mail, by the file chosen.
     Beide(Gemeinsam::BerechnungAusgeben, PalvornBefehl::BerechnungAusgeben, MitAlternative, {}),
+    {PalvornBefehl::Jobkette, kAuswertung, "&Jobkette...", "", MitAlternative, {}, {1029}, false, Mit<&App::BefehlJobkette>},
     Beide(Gemeinsam::Anlageblaetter, PalvornBefehl::Anlageblaetter, MitAlternative, {1022}),
     Beide(Gemeinsam::KanzleiMandant, PalvornBefehl::KanzleiMandant, nullptr, {1023, 1024}),
     Beide(Gemeinsam::KanzleiProjekt, PalvornBefehl::KanzleiProjekt, nullptr, {1025}),
@@ -102,16 +133,42 @@ const TBefehl<App> kBefehle[] = {
     {PalvornBefehl::DokumenteSchliessen, nullptr, nullptr, "", nullptr, {}, {1013}, false, Mit<&App::BefehlDokumenteSchliessen>},
     Beide(Gemeinsam::HilfeInhalt, PalvornBefehl::HilfeInhalt, MitAlternative, {}),
     Beide(Gemeinsam::Hilfe, PalvornBefehl::Hilfe, nullptr, {}),
+    // The instructions of the administration (PalvornAnleitungen.cpp), each by its menu entry and
+    // its work id.
+    {PalvornBefehl::AnleitungErklaerung, kHilfe, "Anleitung zur Schenkungsteuer&erklärung", "", nullptr, {}, {1039}, false, Anleitung},
+    {PalvornBefehl::AnleitungEntlastung, kHilfe, "Anleitung zur Anlage S&teuerentlastungen", "", nullptr, {}, {1040}, false, Anleitung},
+    {PalvornBefehl::AnleitungGrundbesitz,
+     kHilfe,
+     "Anleitung zur Feststellung des &Grundbesitzwerts",
+     "",
+     nullptr,
+     {},
+     {1041},
+     false,
+     Anleitung},
+    {PalvornBefehl::AnleitungBedarfsbewertung, kHilfe, "Anleitung zur Anlage &Bedarfsbewertung", "", nullptr, {}, {1042}, false, Anleitung},
+    {PalvornBefehl::AnleitungErtragswert,
+     kHilfe,
+     "Anleitung zum vereinfachten E&rtragswertverfahren",
+     "",
+     nullptr,
+     {},
+     {1043},
+     false,
+     Anleitung},
+    {PalvornBefehl::AnleitungSubstanzwert,
+     kHilfe,
+     "Anleitung zur Ermittlung des &Substanzwerts",
+     "",
+     nullptr,
+     {},
+     {1044},
+     false,
+     Anleitung},
+    {PalvornBefehl::AnleitungLaFo, kHilfe, "Anleitung zur Anlage &Land- und Forstwirtschaft", "", nullptr, {}, {1048}, false, Anleitung},
     // Work ids of their own.
-    {0, nullptr, nullptr, "", nullptr, {}, {1029}, false, Mit<&App::BefehlJobkette>},
     {0, nullptr, nullptr, "", nullptr, {}, {1030}, false, Mit<&App::BefehlAuftrag>},
     {0, nullptr, nullptr, "", nullptr, {}, {1053}, false, Mit<&App::BefehlRechtsstand>},
-    // The exemption annexes of a chosen plot and the counter-performances form.
-    {0, nullptr, nullptr, "", nullptr, {}, {1037, 1054}, false, Mit<&App::BefehlSteuerbefreiungVermietet>},
-    {0, nullptr, nullptr, "", nullptr, {}, {1046}, false, Mit<&App::BefehlSteuerbefreiungFamilienheim>},
-    {0, nullptr, nullptr, "", nullptr, {}, {1049}, false, Mit<&App::BefehlGegenleistungen>},
-    // The instructions of the administration (PalvornAnleitungen.cpp).
-    {0, nullptr, nullptr, "", nullptr, {}, {1039, 1040, 1041, 1042, 1043, 1044, 1048}, false, Mit<&App::BefehlAnleitung>},
 };
 }  // namespace
 
@@ -121,8 +178,15 @@ const TBefehlstabelle<SchenkMainApp>& SchenkMainApp::Befehle() {
 }
 
 int SchenkMainApp::BefehlJobkette(const TBefehlsAufruf&) {
-    if (GetSchenkStErklAlternative()) StarteGlobalJobMenu(1029, 0);
-    return kBefehlAusgefuehrt;
+    // The chain starts from the open gift; without one nothing would happen, so it is said.
+    if (!GetSchenkStErklAlternative()) {
+        AfxMessageBox(
+            "Die Jobkette kann nicht geöffnet werden: es ist keine Schenkung geöffnet. Bitte wählen Sie zuerst eine Schenkung "
+            "(Erfassung, Auswahl Schenkung).",
+            MB_OK | MB_ICONINFORMATION);
+        return kBefehlFehlgeschlagen;
+    }
+    return HostErgebnis(StarteGlobalJobMenu(1029, 0));
 }
 
 int SchenkMainApp::BefehlSchenkungAuswahl(const TBefehlsAufruf&) {
