@@ -648,6 +648,11 @@ void MainWindow::SetModuleMenu(const TMenuResource& menu) {
             m_ModulMenues.push_back(gruppe);
             menuBar()->addMenu(gruppe);
             connect(gruppe, &QMenu::aboutToShow, this, [this] { AktualisiereBefehle(); });
+            // A greyed entry says why in its tool tip, and in the status line while it is pointed at.
+            gruppe->setToolTipsVisible(true);
+            connect(gruppe, &QMenu::hovered, this, [this](QAction* a) {
+                if (!a->isEnabled() && !a->statusTip().isEmpty()) statusBar()->showMessage(a->statusTip());
+            });
         }
         // "Text\tStrg+E": the accelerator text is shown by Qt from the shortcut.
         std::string text = item.m_Text.substr(0, item.m_Text.find('\t'));
@@ -665,7 +670,13 @@ void MainWindow::AktualisiereBefehle() {
     if (!modul) return;
     for (auto& [id, action] : m_Befehle) {
         CCmdUI ui(id);
-        if (modul->HandleMainMenuUI(m_pAktMandant, &m_Frame, id, &ui) == 0 && ui.m_bTouched) action->setEnabled(ui.m_bEnabled);
+        if (modul->HandleMainMenuUI(m_pAktMandant, &m_Frame, id, &ui) != 0 || !ui.m_bTouched) continue;
+        action->setEnabled(ui.m_bEnabled);
+        // Why a greyed entry cannot run now: its tool tip (menu and tool bar) and status tip. An
+        // empty tool tip shows the entry's text again.
+        const QString hinweis = ui.m_bEnabled ? QString() : Q(ui.m_Hinweis);
+        action->setToolTip(hinweis);
+        action->setStatusTip(hinweis);
     }
 }
 
@@ -691,15 +702,22 @@ void MainWindow::RemoveToolbar(const std::string& name) {
 void MainWindow::SetAlternativeText(const std::string& name) { m_pAlternative->setText("Alternative: " + Q(name)); }
 
 void MainWindow::ResetProjektTree() {
+    // The row the user stood on stays chosen when the rows follow the declaration.
+    QTreeWidgetItem* vorher = m_pProjektbaum->currentItem();
+    const QString vorherText = vorher ? vorher->text(0) : QString();
+    const QVariant vorherBefehl = vorher ? vorher->data(0, kRolleBefehl) : QVariant();
     m_pProjektbaum->clear();
     TModulDll* modul = AktivesModul();
     if (!modul) return;
     CStTreeEntry* entries = modul->GetTreeEntrys();
+    QTreeWidgetItem* wieder = nullptr;
     for (CStTreeEntry* e = entries; e && e->GetEntryId() != 0; ++e) {
         auto* item = new QTreeWidgetItem(m_pProjektbaum, {QString::fromUtf8(e->GetEntryText() ? e->GetEntryText() : "")});
         item->setData(0, kRolleBefehl, e->GetEntryId());
+        if (!wieder && vorher && item->text(0) == vorherText && item->data(0, kRolleBefehl) == vorherBefehl) wieder = item;
     }
-    if (m_pProjektbaum->topLevelItemCount() > 0) m_pProjektbaum->setCurrentItem(m_pProjektbaum->topLevelItem(0));
+    if (!wieder && m_pProjektbaum->topLevelItemCount() > 0) wieder = m_pProjektbaum->topLevelItem(0);
+    if (wieder) m_pProjektbaum->setCurrentItem(wieder);
     AktualisiereBefehle();
 }
 
