@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -291,6 +293,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 namespace {
+// Shows the status tip of the greyed menu entry under the pointer in the status line: a menu
+// shows only the status tips of entries that can run.
+class GrauerEintrag : public QObject {
+public:
+    GrauerEintrag(QMenu* menue, QStatusBar* zeile) : QObject(menue), m_pMenue(menue), m_pZeile(zeile) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::MouseMove) return false;
+        QAction* a = m_pMenue->actionAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (a && !a->isEnabled() && !a->statusTip().isEmpty()) m_pZeile->showMessage(a->statusTip());
+        return false;
+    }
+
+private:
+    QMenu* m_pMenue;
+    QStatusBar* m_pZeile;
+};
+
 // A record of the client tree that cannot be read is shown as such: left out, a client, project
 // or year would look absent, and a second one could be made beside it.
 QTreeWidgetItem* UnlesbarerEintrag(const std::string& was, PtOid oid, const benvar::Status& st) {
@@ -648,11 +669,10 @@ void MainWindow::SetModuleMenu(const TMenuResource& menu) {
             m_ModulMenues.push_back(gruppe);
             menuBar()->addMenu(gruppe);
             connect(gruppe, &QMenu::aboutToShow, this, [this] { AktualisiereBefehle(); });
-            // A greyed entry says why in its tool tip, and in the status line while it is pointed at.
+            // A greyed entry says why in its tool tip, and in the status line while it is pointed at
+            // (a menu does not announce its greyed entries: the pointer's moves are watched).
             gruppe->setToolTipsVisible(true);
-            connect(gruppe, &QMenu::hovered, this, [this](QAction* a) {
-                if (!a->isEnabled() && !a->statusTip().isEmpty()) statusBar()->showMessage(a->statusTip());
-            });
+            gruppe->installEventFilter(new GrauerEintrag(gruppe, statusBar()));
         }
         // "Text\tStrg+E": the accelerator text is shown by Qt from the shortcut.
         std::string text = item.m_Text.substr(0, item.m_Text.find('\t'));

@@ -34,10 +34,10 @@ inline constexpr TBewertungsform kBewertungsformen[] = {
      "Einlageblatt land- und forstw. Grundbesitz&wert\tStrg+Z", "Ctrl+Z", "Einlageblatt Land- und forstw. Grundbesitzwert"},
     // The standard levels of a building's features (asset-value method from 2016): no key of
     // their own, and kept off the tool bar, where the plot's forms stand already.
-    {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsbogen (&Wohnen)", "Ausstattungsbogen (&Wohnen)", "", "Ausstattungsbogen"},
+    {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsb&ogen (Wohnen)", "Ausstattungsb&ogen (Wohnen)", "", "Ausstattungsbogen"},
     {ERBSNKBefehl::AusstattungsbogenNichtwohnen, "Ausstattungsbogen &Nichtwohnen", "Ausstattungsbogen &Nichtwohnen", "",
      "Ausstattungsbogen Nichtwohnen"},
-    {ERBSNKBefehl::AusstattungsbogenSonstige, "Ausstattungsbogen &Sonstige", "Ausstattungsbogen &Sonstige", "",
+    {ERBSNKBefehl::AusstattungsbogenSonstige, "Ausstattungsbogen Sonst&ige", "Ausstattungsbogen Sonst&ige", "",
      "Ausstattungsbogen Sonstige"},
 };
 

@@ -28,9 +28,9 @@ const char* const kEintraege[] = {"Anlage Betriebs&vermögen",
                                   "&Feststellung des Grundbesitzwerts",
                                   "Anlage &Grundstückswert",
                                   "Einlageblatt G&rundstückswert",
-                                  "Ausstattungsbogen (&Wohnen)",
+                                  "Ausstattungsb&ogen (Wohnen)",
                                   "Ausstattungsbogen &Nichtwohnen",
-                                  "Ausstattungsbogen &Sonstige",
+                                  "Ausstattungsbogen Sonst&ige",
                                   "Anlage &land- und forstw. Grundbesitzwert",
                                   "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen",
                                   "Einlageblatt land- und forstw. Grundbesitz&wert"};
@@ -40,6 +40,7 @@ struct Modul {
     bool schenkung;
     const char* mantelbogen;  // the main return's window title
 };
+void PrintTo(const Modul& m, std::ostream* os) { *os << m.name; }
 
 class VarnelBewertungsformTest : public Fixture, public ::testing::WithParamInterface<Modul> {
 protected:
@@ -116,7 +117,11 @@ protected:
         QTest::mouseClick(seiten, Qt::LeftButton, {}, seiten->tabRect(1).center());
         QApplication::processEvents();
         QLineEdit* feld = Kind<QLineEdit>(mantelbogen, 16415);
-        return feld && feld->isVisible() ? feld->text().trimmed().toStdString() : "(nicht sichtbar)";
+        if (!feld || !feld->isVisible()) return "(nicht sichtbar)";
+        // The count is shown as an amount ("1,00"); none as an empty field.
+        std::string text = feld->text().trimmed().toStdString();
+        if (text.size() > 3 && text.compare(text.size() - 3, 3, ",00") == 0) text.resize(text.size() - 3);
+        return text.empty() ? "0" : text;
     }
 
     std::unique_ptr<MainWindow> m_pW;
@@ -161,9 +166,9 @@ TEST_P(VarnelBewertungsformTest, FirstPlotIsMadeInItsFormAndPageTwoAndTreeFollow
 
 // The feature sheets open from the menu, each its own form; the tree's rows open the same.
 TEST_P(VarnelBewertungsformTest, FeatureSheetsOpenFromTheMenu) {
-    const std::pair<const char*, const char*> bogen[] = {{"Ausstattungsbogen (&Wohnen)", "Ausstattungsbogen"},
+    const std::pair<const char*, const char*> bogen[] = {{"Ausstattungsb&ogen (Wohnen)", "Ausstattungsbogen"},
                                                          {"Ausstattungsbogen &Nichtwohnen", "Ausstattungsbogen Nichtwohnen"},
-                                                         {"Ausstattungsbogen &Sonstige", "Ausstattungsbogen Sonstige"}};
+                                                         {"Ausstattungsbogen Sonst&ige", "Ausstattungsbogen Sonstige"}};
     for (const auto& [eintrag, titel] : bogen) {
         SCOPED_TRACE(titel);
         Eintrag(eintrag)->trigger();
@@ -177,33 +182,38 @@ TEST_P(VarnelBewertungsformTest, FeatureSheetsOpenFromTheMenu) {
 // F1 in a field of the form and its "Hilfe" button show the form's own page, which names the
 // form's fields as it labels them.
 TEST_P(VarnelBewertungsformTest, F1AndHelpButtonShowTheFormsOwnPage) {
-    const std::pair<const char*, const char*> formen[] = {{"Anlage &Grundstückswert", "BEW30253_2023.html"},
-                                                          {"Ausstattungsbogen &Nichtwohnen", "BEW30263.html"},
-                                                          {"Anlage Betriebs&vermögen", "BEW30221.html"}};
-    for (const auto& [eintrag, seite] : formen) {
-        SCOPED_TRACE(seite);
-        Eintrag(eintrag)->trigger();
+    const struct {
+        const char* eintrag;
+        const char* titel;
+        const char* seite;
+    } formen[] = {{"Anlage &Grundstückswert", "Anlage Grundstückswert", "BEW30253_2023.html"},
+                  {"Ausstattungsbogen &Nichtwohnen", "Ausstattungsbogen Nichtwohnen", "BEW30263.html"},
+                  {"Anlage Betriebs&vermögen", "Anlage Betriebsvermögen", "BEW30221.html"}};
+    for (const auto& f : formen) {
+        SCOPED_TRACE(f.seite);
+        Eintrag(f.eintrag)->trigger();
         QApplication::processEvents();
-        QMdiSubWindow* sub = m_pW->GetMdiArea()->activeSubWindow();
-        ASSERT_NE(sub, nullptr);
-        QWidget* fenster = sub->widget();
+        QWidget* fenster = Unterfenster(QString::fromUtf8(f.titel));
+        ASSERT_NE(fenster, nullptr);
         QWidget* feld = fenster->findChild<QComboBox*>("Auswahl");
         ASSERT_NE(feld, nullptr);
         m_pW->activateWindow();
         feld->setFocus();
         QTest::keyClick(feld, Qt::Key_F1);
-        EXPECT_EQ(Gezeigt(), seite);
+        EXPECT_EQ(Gezeigt(), f.seite);
         QTest::mouseClick(fenster->findChild<QPushButton*>("Hilfe"), Qt::LeftButton);
         ASSERT_NE(CNHilfeBrowser(), nullptr);
         const std::string text = CNHilfeBrowser()->toPlainText().toStdString();
-        EXPECT_EQ(Gezeigt(), seite);
+        EXPECT_EQ(Gezeigt(), f.seite);
         EXPECT_NE(text.find("Rechtsgrundlage"), std::string::npos);
         EXPECT_NE(text.find("Registerblatt"), std::string::npos);
     }
     // The plot form's page names the fields as the form labels them.
     Eintrag("Anlage &Grundstückswert")->trigger();
     QApplication::processEvents();
-    QTest::mouseClick(m_pW->GetMdiArea()->activeSubWindow()->widget()->findChild<QPushButton*>("Hilfe"), Qt::LeftButton);
+    QWidget* grundstueck = Unterfenster("Anlage Grundstückswert");
+    ASSERT_NE(grundstueck, nullptr);
+    QTest::mouseClick(grundstueck->findChild<QPushButton*>("Hilfe"), Qt::LeftButton);
     ASSERT_NE(CNHilfeBrowser(), nullptr);
     const std::string text = CNHilfeBrowser()->toPlainText().toStdString();
     Gezeigt();
@@ -216,8 +226,9 @@ INSTANTIATE_TEST_SUITE_P(BeideModule, VarnelBewertungsformTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Without a declaration the entries are greyed and say why: as tool tip and status tip, and in
-// the status line while the entry is pointed at in the open menu. The inheritance module without
-// a project; the gift module whose gift choice was cancelled.
+// the status line while the entry is pointed at in the open menu. The gift module whose gift
+// choice was cancelled (the inheritance module shows its menu only with a project open; its
+// greyed entries' reason is checked in the module's command test).
 class VarnelBewertungsformGrauTest : public Fixture {
 protected:
     void Pruefe(MainWindow& w, const std::string& warum) {
@@ -242,17 +253,6 @@ protected:
         QApplication::processEvents();
     }
 };
-
-TEST_F(VarnelBewertungsformGrauTest, InheritanceModuleWithoutProject) {
-    MainWindow w(&m_Db, &m_Ui);
-    m_Ui.SetParent(&w);
-    w.resize(1280, 900);
-    w.show();
-    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
-    QApplication::processEvents();
-    Pruefe(w, "Erst verfügbar, wenn eine Erklärung geöffnet ist: wählen Sie im Mandantenbaum das Erbschaftsteuer-Projekt des Mandanten.");
-    w.BeendeModul();
-}
 
 TEST_F(VarnelBewertungsformGrauTest, GiftModuleWithoutGift) {
     MainWindow w(&m_Db, &m_Ui);

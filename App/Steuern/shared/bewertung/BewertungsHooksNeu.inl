@@ -121,6 +121,7 @@ int BewertungsHooks<Eigner>::Neu(R* rec) {
     if (pos < 0) (Eigner::template Set<R>(alt)).Append(rec);
     Eigner::Angelegt(alt, static_cast<const R*>(rec));
     alt.StoreMap(1, 0);
+    UpdateOpenViews();  // the main return's counts follow at once
     return item == kHookOhneGegenstand ? kHookOhneGegenstand : kHookErledigt;
 }
 
@@ -151,6 +152,7 @@ int BewertungsHooks<Eigner>::Erzeuge(R*& out) {
     Eigner::Angelegt(alt, static_cast<const R*>(neu));
     alt.StoreMap(1, 0);
     out = neu;
+    UpdateOpenViews();  // the main return's counts follow at once
     return rc == kHookErledigt ? kHookErledigt : kHookOhneGegenstand;
 }
 
