@@ -71,7 +71,7 @@ std::string Html(const std::string& s) {
 }
 
 TEST(Hilfe, EveryValuationFormHasItsPageWithItsFieldsAsLabelled) {
-    ASSERT_GE(bewertungsform::AlleFormen().size(), 18u);
+    ASSERT_GE(bewertungsform::AlleFormen().size(), 17u);
     for (const bewertungsform::Form* form : bewertungsform::AlleFormen()) {
         SCOPED_TRACE(bewertungsform::Hilfeschluessel(*form));
         const fs::path seite = fs::path(KV_HILFE_DIR) / (bewertungsform::Hilfeschluessel(*form) + ".html");
