@@ -723,9 +723,10 @@ void MainWindow::SetAlternativeText(const std::string& name) { m_pAlternative->s
 
 void MainWindow::ResetProjektTree() {
     // The row the user stood on stays chosen when the rows follow the declaration.
-    QTreeWidgetItem* vorher = m_pProjektbaum->currentItem();
-    const QString vorherText = vorher ? vorher->text(0) : QString();
-    const QVariant vorherBefehl = vorher ? vorher->data(0, kRolleBefehl) : QVariant();
+    const QTreeWidgetItem* vorher = m_pProjektbaum->currentItem();
+    const bool gewaehlt = vorher != nullptr;
+    const QString vorherText = gewaehlt ? vorher->text(0) : QString();
+    const QVariant vorherBefehl = gewaehlt ? vorher->data(0, kRolleBefehl) : QVariant();
     m_pProjektbaum->clear();
     TModulDll* modul = AktivesModul();
     if (!modul) return;
@@ -734,7 +735,7 @@ void MainWindow::ResetProjektTree() {
     for (CStTreeEntry* e = entries; e && e->GetEntryId() != 0; ++e) {
         auto* item = new QTreeWidgetItem(m_pProjektbaum, {QString::fromUtf8(e->GetEntryText() ? e->GetEntryText() : "")});
         item->setData(0, kRolleBefehl, e->GetEntryId());
-        if (!wieder && vorher && item->text(0) == vorherText && item->data(0, kRolleBefehl) == vorherBefehl) wieder = item;
+        if (!wieder && gewaehlt && item->text(0) == vorherText && item->data(0, kRolleBefehl) == vorherBefehl) wieder = item;
     }
     if (!wieder && m_pProjektbaum->topLevelItemCount() > 0) wieder = m_pProjektbaum->topLevelItem(0);
     if (wieder) m_pProjektbaum->setCurrentItem(wieder);

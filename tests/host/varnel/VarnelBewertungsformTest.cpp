@@ -149,6 +149,12 @@ TEST_P(VarnelBewertungsformTest, FirstPlotIsMadeInItsFormAndPageTwoAndTreeFollow
     QApplication::processEvents();
     QWidget* g = Unterfenster("Anlage Grundstückswert");
     ASSERT_NE(g, nullptr);
+    // The row the user stands on in the project tree stays chosen when the rows follow.
+    QTreeWidget* baum = m_pW->GetProjektbaum();
+    ASSERT_GT(baum->topLevelItemCount(), 1);
+    QTreeWidgetItem* letzte = baum->topLevelItem(baum->topLevelItemCount() - 1);
+    const std::string gewaehlt = letzte->text(0).toStdString();
+    baum->setCurrentItem(letzte);
     Dann([](QDialog& d) { Klicke(&d, IDOK); });  // the kind of plot, as offered
     QPushButton* neu = g->findChild<QPushButton*>("Neu");
     ASSERT_TRUE(neu && neu->isEnabled());
@@ -160,6 +166,8 @@ TEST_P(VarnelBewertungsformTest, FirstPlotIsMadeInItsFormAndPageTwoAndTreeFollow
     // The tree shows the land forms at once, and page 2 counts the plot.
     for (const char* zeile : {"Feststellung Grundbesitzwert", "Grundstückswert", "Einlageblatt Grundstückswert", "Ausstattungsbogen"})
         EXPECT_TRUE(ImBaum(zeile)) << zeile;
+    ASSERT_NE(baum->currentItem(), nullptr);
+    EXPECT_EQ(baum->currentItem()->text(0).toStdString(), gewaehlt);
     EXPECT_EQ(Anzahl(mb), "1");
     EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
 }
