@@ -38,7 +38,7 @@ bool GVAbRecht2009(App& a) { return GV(a) && quem::Recht2009(a.m_pAlternative); 
 // The valuation forms open whenever a declaration is: the first plot, farm or business is made
 // in its form (which answers the main return's question with "ja"), so no count or answer has to
 // be typed first. The project tree shows a kind's forms once it is answered or has records.
-std::string OhneErklaerung(App&) {
+std::string BewertungOhneErklaerung(App&) {
     return "Erst verfügbar, wenn eine Erklärung geöffnet ist: wählen Sie im Mandantenbaum das Erbschaftsteuer-Projekt des Mandanten.";
 }
 bool Hat(App& app, int (*anzahl)(A&)) { return app.m_pAlternative && anzahl(*app.m_pAlternative) > 0; }
@@ -104,19 +104,19 @@ const TBefehl<App> kBefehle[] = {
      {1038},
      false,
      Mit<&App::BefehlSteuerbefreiungFamilienheim>},
-    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, OhneErklaerung, BaumBV, 1004),
-    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, OhneErklaerung, BaumBV, 1005),
-    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, OhneErklaerung, BaumKap, 1006),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, OhneErklaerung, BaumGVOderLaFo, 1007),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, OhneErklaerung, BaumGV, 1008),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, OhneErklaerung, BaumGV, 1009),
+    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, BewertungOhneErklaerung, BaumBV, 1004),
+    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, BewertungOhneErklaerung, BaumBV, 1005),
+    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, BewertungOhneErklaerung, BaumKap, 1006),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, BewertungOhneErklaerung, BaumGVOderLaFo, 1007),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, BewertungOhneErklaerung, BaumGV, 1008),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, BewertungOhneErklaerung, BaumGV, 1009),
     // Each of the three feature sheets opens its own form, from the menu and the tree alike.
-    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, OhneErklaerung, BaumGV, 1046, false),
-    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, OhneErklaerung, BaumGV, 1051, false),
-    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, OhneErklaerung, BaumGV, 1052, false),
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, OhneErklaerung, BaumLaFo, 1010),
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, OhneErklaerung, BaumLaFo, 1011),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, OhneErklaerung, BaumLaFo, 1012),
+    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, BewertungOhneErklaerung, BaumGV, 1046, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, BewertungOhneErklaerung, BaumGV, 1051, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, BewertungOhneErklaerung, BaumGV, 1052, false),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, BewertungOhneErklaerung, BaumLaFo, 1010),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, BewertungOhneErklaerung, BaumLaFo, 1011),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, BewertungOhneErklaerung, BaumLaFo, 1012),
     Beide(Gemeinsam::Alternativen, QuemBefehl::Alternativen, Immer, {1013}),
     {QuemBefehl::Rechtsstand, kErfassung, "Rechts&stand ab 1.7.2016...", "", MitAlternative, {}, {1053}, false, Zeige<CQuemRechtsstandDlg>},
     {QuemBefehl::Beteiligung,

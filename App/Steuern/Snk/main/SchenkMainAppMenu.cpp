@@ -46,7 +46,7 @@ bool P13(App& a) { return BV(a) || Kap(a) || LaFo(a); }
 // The valuation forms open whenever a gift is: the first plot, farm or business is made in its
 // form (which marks its annex), so no annex has to be marked or counted first. The project tree
 // shows a kind's forms once its annex is marked or it has records.
-std::string OhneSchenkung(App&) {
+std::string BewertungOhneSchenkung(App&) {
     return "Erst verfügbar, wenn eine Schenkung geöffnet ist: wählen Sie im Mandantenbaum die Schenkung des Mandanten.";
 }
 bool Hat(App& app, int (*anzahl)(A&)) {
@@ -79,19 +79,19 @@ constexpr Gemeinsame Beide(MitAlternative);
 const TBefehl<App> kBefehle[] = {
     Beide(Gemeinsam::Mantelbogen, PalvornBefehl::Mantelbogen, MitAlternative, {1000, 1001}),
     Beide(Gemeinsam::Steuerentlastungen, PalvornBefehl::Steuerentlastungen, P13, {1002, 1036}, "§13A, §19A"),
-    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, OhneSchenkung, BaumBV, 1003),
-    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, OhneSchenkung, BaumBV, 1004),
-    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, OhneSchenkung, BaumKap, 1005),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, OhneSchenkung, BaumGVOderLaFo, 1006),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, OhneSchenkung, BaumGV, 1007),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, OhneSchenkung, BaumGV, 1008),
-    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, OhneSchenkung, BaumGV, 1045, false),
-    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, OhneSchenkung, BaumGV, 1051, false),
-    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, OhneSchenkung, BaumGV, 1052, false),
+    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, BewertungOhneSchenkung, BaumBV, 1003),
+    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, BewertungOhneSchenkung, BaumBV, 1004),
+    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, BewertungOhneSchenkung, BaumKap, 1005),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, BewertungOhneSchenkung, BaumGVOderLaFo, 1006),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, BewertungOhneSchenkung, BaumGV, 1007),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, BewertungOhneSchenkung, BaumGV, 1008),
+    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, BewertungOhneSchenkung, BaumGV, 1045, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, BewertungOhneSchenkung, BaumGV, 1051, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, BewertungOhneSchenkung, BaumGV, 1052, false),
     // The farm forms have no keys in this module.
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, OhneSchenkung, BaumLaFo, 1009, false),
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, OhneSchenkung, BaumLaFo, 1010, false),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, OhneSchenkung, BaumLaFo, 1011, false),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, BewertungOhneSchenkung, BaumLaFo, 1009, false),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, BewertungOhneSchenkung, BaumLaFo, 1010, false),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, BewertungOhneSchenkung, BaumLaFo, 1011, false),
     Beide(Gemeinsam::Berechnung, PalvornBefehl::Berechnung, MitAlternative, {1015, 1016}),
     Beide(Gemeinsam::Formulardruck, PalvornBefehl::Formulardruck, MitAlternative, {1020, 1021}),
     // Not in the tree.

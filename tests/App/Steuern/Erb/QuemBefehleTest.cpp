@@ -1,5 +1,6 @@
 // The module's command tables: enabling of menu items by the declaration's answers, work ids,
 // project-tree entries and the job address, each as a table of cases.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -166,6 +167,24 @@ TEST_F(QuemTest, ProjectTreeListsTheEntriesWhoseConditionHolds) {
     }
     ERBMainApp* ohne = NewApp();
     EXPECT_EQ(Lies(ohne->GetTreeEntrys()), kBaumFaelle[0].eintraege);
+}
+
+// A kind that has records shows its forms in the tree whatever the answer says (a plot made in
+// its form before the answer was stored, or with "nein" on a form that keeps the answer).
+TEST_F(QuemTest, ProjectTreeShowsTheFormsOfAKindThatHasRecords) {
+    ERBMainApp* app = Activated();
+    ERBStErklAlternative& alt = *app->GetERBStErklAlternative();
+    Setze(alt, {16, 16, 16, 16, {}});
+    MapBase* plot = nullptr;
+    ASSERT_EQ(alt.m_objSetERBBBW2.CreateNewMap(plot, true, false), 0);
+    const std::vector<std::pair<int, std::string>> zeilen = Lies(app->GetTreeEntrys());
+    for (const std::pair<int, std::string>& z :
+         std::vector<std::pair<int, std::string>>{{ERBSNKBefehl::Grundbesitzwert, "Feststellung Grundbesitzwert"},
+                                                  {ERBSNKBefehl::Grundstueckswert, "Grundstückswert"},
+                                                  {ERBSNKBefehl::AusstattungsbogenSonstige, "Ausstattungsbogen Sonstige"}})
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), z), zeilen.end()) << z.second;
+    EXPECT_EQ(std::find(zeilen.begin(), zeilen.end(), std::pair<int, std::string>{ERBSNKBefehl::Betriebsvermoegen, "Betriebsvermögen"}),
+              zeilen.end());
 }
 
 // Effects a work id or command has that the test host can see.
