@@ -89,7 +89,8 @@ TEST_F(PalvornBefehle, WithoutAlternativeOnlyTheGiftChoiceIsEnabled) {
     for (unsigned id : {30221u, 30253u, 30262u, 30264u}) {
         CCmdUI ui(id);
         app->HandleMainMenuUI(Client(), nullptr, id, &ui);
-        EXPECT_EQ(ui.m_Hinweis, "Erst verfügbar, wenn eine Schenkung geöffnet ist: wählen Sie im Mandantenbaum die Schenkung des Mandanten.")
+        EXPECT_EQ(ui.m_Hinweis,
+                  "Erst verfügbar, wenn eine Schenkung geöffnet ist: wählen Sie im Mandantenbaum die Schenkung des Mandanten.")
             << id;
     }
     CStTreeEntry* baum = app->GetTreeEntrys();
