@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
@@ -301,6 +303,25 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 namespace {
+// Shows the status tip of the greyed menu entry under the pointer in the status line: a menu
+// shows only the status tips of entries that can run.
+class GrauerEintrag : public QObject {
+public:
+    GrauerEintrag(QMenu* menue, QStatusBar* zeile) : QObject(menue), m_pMenue(menue), m_pZeile(zeile) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::MouseMove) return false;
+        QAction* a = m_pMenue->actionAt(static_cast<QMouseEvent*>(e)->position().toPoint());
+        if (a && !a->isEnabled() && !a->statusTip().isEmpty()) m_pZeile->showMessage(a->statusTip());
+        return false;
+    }
+
+private:
+    QMenu* m_pMenue;
+    QStatusBar* m_pZeile;
+};
+
 // A record of the client tree that cannot be read is shown as such: left out, a client, project
 // or year would look absent, and a second one could be made beside it.
 QTreeWidgetItem* UnlesbarerEintrag(const std::string& was, PtOid oid, const benvar::Status& st) {
@@ -677,6 +698,10 @@ void MainWindow::SetModuleMenu(const TMenuResource& menu) {
             m_ModulMenues.push_back(gruppe);
             menuBar()->addMenu(gruppe);
             connect(gruppe, &QMenu::aboutToShow, this, [this] { AktualisiereBefehle(); });
+            // A greyed entry says why in its tool tip, and in the status line while it is pointed at
+            // (a menu does not announce its greyed entries: the pointer's moves are watched).
+            gruppe->setToolTipsVisible(true);
+            gruppe->installEventFilter(new GrauerEintrag(gruppe, statusBar()));
         }
         // "Text\tStrg+E": the accelerator text is shown by Qt from the shortcut.
         std::string text = item.m_Text.substr(0, item.m_Text.find('\t'));
@@ -694,7 +719,13 @@ void MainWindow::AktualisiereBefehle() {
     if (!modul) return;
     for (auto& [id, action] : m_Befehle) {
         CCmdUI ui(id);
-        if (modul->HandleMainMenuUI(m_pAktMandant, &m_Frame, id, &ui) == 0 && ui.m_bTouched) action->setEnabled(ui.m_bEnabled);
+        if (modul->HandleMainMenuUI(m_pAktMandant, &m_Frame, id, &ui) != 0 || !ui.m_bTouched) continue;
+        action->setEnabled(ui.m_bEnabled);
+        // Why a greyed entry cannot run now: its tool tip (menu and tool bar) and status tip. An
+        // empty tool tip shows the entry's text again.
+        const QString hinweis = ui.m_bEnabled ? QString() : Q(ui.m_Hinweis);
+        action->setToolTip(hinweis);
+        action->setStatusTip(hinweis);
     }
 }
 
@@ -720,13 +751,20 @@ void MainWindow::RemoveToolbar(const std::string& name) {
 void MainWindow::SetAlternativeText(const std::string& name) { m_pAlternative->setText("Alternative: " + Q(name)); }
 
 void MainWindow::ResetProjektTree() {
+    // The row the user stood on stays chosen when the rows follow the declaration.
+    const QTreeWidgetItem* vorher = m_pProjektbaum->currentItem();
+    const bool gewaehlt = vorher != nullptr;
+    const QString vorherText = gewaehlt ? vorher->text(0) : QString();
+    const QVariant vorherBefehl = gewaehlt ? vorher->data(0, kRolleBefehl) : QVariant();
     m_pProjektbaum->clear();
     TModulDll* modul = AktivesModul();
     if (!modul) return;
     CStTreeEntry* entries = modul->GetTreeEntrys();
+    QTreeWidgetItem* wieder = nullptr;
     for (CStTreeEntry* e = entries; e && e->GetEntryId() != 0; ++e) {
         auto* item = new QTreeWidgetItem(m_pProjektbaum, {QString::fromUtf8(e->GetEntryText() ? e->GetEntryText() : "")});
         item->setData(0, kRolleBefehl, e->GetEntryId());
+        if (!wieder && gewaehlt && item->text(0) == vorherText && item->data(0, kRolleBefehl) == vorherBefehl) wieder = item;
     }
     // The host's rows of the open project: what the module opens by work id.
     if (m_pAktMandant) {
@@ -739,7 +777,8 @@ void MainWindow::ResetProjektTree() {
         }
         for (auto& [name, gruppe] : gruppen) gruppe->setExpanded(true);
     }
-    if (m_pProjektbaum->topLevelItemCount() > 0) m_pProjektbaum->setCurrentItem(m_pProjektbaum->topLevelItem(0));
+    if (!wieder && m_pProjektbaum->topLevelItemCount() > 0) wieder = m_pProjektbaum->topLevelItem(0);
+    if (wieder) m_pProjektbaum->setCurrentItem(wieder);
     AktualisiereBefehle();
 }
 

@@ -75,6 +75,9 @@ struct TBefehl {
     std::vector<unsigned long> m_WorkIds;  // work ids that run the command (or the handler)
     bool m_bToolbar = false;               // on the module's "Formulare" tool bar
     TBefehlsFn<App> m_Handler = nullptr;   // none: the base class handles it
+    // Why the entry is greyed, while m_Aktiv refuses it (the host shows it as the entry's tool
+    // tip and in the status line); none: nothing is said.
+    std::string (*m_Warum)(App&) = nullptr;
 };
 
 template <class App>
@@ -105,11 +108,15 @@ public:
             if (b.m_bToolbar) ids.push_back(b.m_nId);
         return ids;
     }
-    // 0 after setting the item's state, 1 for an id whose state the host decides.
+    // 0 after setting the item's state (and the reason of a greyed one), 1 for an id whose
+    // state the host decides.
     int Enabling(App& app, unsigned id, CCmdUI* ui) const {
         const TBefehl<App>* b = Befehl(id);
         if (!b || !b->m_Aktiv) return 1;
-        if (ui) ui->Enable(b->m_Aktiv(app) ? 1 : 0);
+        if (!ui) return 0;
+        const bool an = b->m_Aktiv(app);
+        ui->Enable(an ? 1 : 0);
+        ui->m_Hinweis = !an && b->m_Warum ? b->m_Warum(app) : std::string();
         return 0;
     }
     std::vector<std::pair<int, const char*>> Baum(App& app) const {

@@ -1,6 +1,9 @@
 // The rows of the shared layer's valuation forms in a module's command table (Befehlstabelle.h):
-// both modules offer them with the same texts, keys and tree captions.
+// both modules offer them with the same texts, keys and tree captions, every one in the
+// "Erfassung" menu.
 #pragma once
+#include <string>
+
 #include "Befehlstabelle.h"
 #include "HalvexBefehlIds.h"
 
@@ -29,13 +32,22 @@ inline constexpr TBewertungsform kBewertungsformen[] = {
      "Land- und forstw. Grundbesitzwert - Sondernutzungen"},
     {ERBSNKBefehl::EinlageblattLaFo, "Einlageblatt land- und forstw. Grundbesitz&wert",
      "Einlageblatt land- und forstw. Grundbesitz&wert\tStrg+Z", "Ctrl+Z", "Einlageblatt Land- und forstw. Grundbesitzwert"},
+    // The standard levels of a building's features (asset-value method from 2016): no key of
+    // their own, and kept off the tool bar, where the plot's forms stand already.
+    {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsb&ogen (Wohnen)", "Ausstattungsb&ogen (Wohnen)", "", "Ausstattungsbogen"},
+    {ERBSNKBefehl::AusstattungsbogenNichtwohnen, "Ausstattungsbogen &Nichtwohnen", "Ausstattungsbogen &Nichtwohnen", "",
+     "Ausstattungsbogen Nichtwohnen"},
+    {ERBSNKBefehl::AusstattungsbogenSonstige, "Ausstattungsbogen Sonst&ige", "Ausstattungsbogen Sonst&ige", "",
+     "Ausstattungsbogen Sonstige"},
 };
 
-// The row of valuation form `id` (one of kBewertungsformen): enabled while `aktiv` holds, in the
-// project tree while `baum` holds, run by work id `workId`, on the tool bar; `mitTaste`: whether
-// the module gives it its key.
+// The row of valuation form `id` (one of kBewertungsformen): enabled while `aktiv` holds (else
+// `warum` says why, in the entry's tool tip and the status line), in the project tree while
+// `baum` holds, run by work id `workId`, on the tool bar unless it has no key; `mitTaste`:
+// whether the module gives it its key.
 template <class App>
-TBefehl<App> Bewertungszeile(unsigned id, bool (*aktiv)(App&), bool (*baum)(App&), unsigned long workId, bool mitTaste = true) {
+TBefehl<App> Bewertungszeile(unsigned id, bool (*aktiv)(App&), std::string (*warum)(App&), bool (*baum)(App&), unsigned long workId,
+                             bool mitTaste = true) {
     TBefehl<App> b;
     for (const TBewertungsform& f : kBewertungsformen) {
         if (f.m_nId != id) continue;
@@ -44,9 +56,10 @@ TBefehl<App> Bewertungszeile(unsigned id, bool (*aktiv)(App&), bool (*baum)(App&
         b.m_Text = mitTaste ? f.m_TextMitTaste : f.m_Text;
         b.m_Taste = mitTaste ? f.m_Taste : "";
         b.m_Aktiv = aktiv;
+        b.m_Warum = warum;
         b.m_Baum = {{f.m_Baum, baum}};
         b.m_WorkIds = {workId};
-        b.m_bToolbar = true;
+        b.m_bToolbar = *f.m_Taste != '\0';
     }
     return b;
 }

@@ -10,6 +10,7 @@
 #include "BewertungsEigner.h"
 #include "BewertungsHooks.h"
 #include "ERBBewertungsarten.h"
+#include "benvar/JaNein.h"
 
 class ERBMainApp;
 class ERBVermoegensgegenstand;
@@ -37,6 +38,17 @@ struct ErbBewertungsEigner : TBewertungsEigner<ERBMainApp, ERBStErklAlternative,
     static int EntferneGegenstand(ERBStErklAlternative& alt, ERBVermoegensgegenstand& item);
     // The acquirer made from heir `position`, with the heir's share.
     static bool EnumErwerber(ERBMainApp& app, ERBStErklAlternative& alt, int position, ERBSNKErwerber*& erwerber);
+    // A record made in its form answers the main return's question of its kind with "ja", as
+    // page 2 shows a kind that has records (the older layouts ask it; the 2012 one writes it from
+    // the count). Other kinds answer nothing.
+    template <class R>
+    static void Angelegt(ERBStErklAlternative&, const R*) {}
+    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKBBW2*) { alt.m_GVInland = benvar::JaNein::Ja; }
+    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKBBW20*) { alt.m_LaFoInland = benvar::JaNein::Ja; }
+    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKBBW202009*) { alt.m_LaFoInland = benvar::JaNein::Ja; }
+    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKSt12*) { alt.m_BVInland = benvar::JaNein::Ja; }
+    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKBV2009*) { alt.m_BVInland = benvar::JaNein::Ja; }
+    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKSt18*) { alt.m_KapAnteil = benvar::JaNein::Ja; }
 };
 
 class ERBBewertungsHooks : public BewertungsHooks<ErbBewertungsEigner> {

@@ -2,6 +2,7 @@
 // work-id dispatch from it) and the handlers of the module's own commands. Forms that are not
 // part of the program yet answer with the frame's one "not available" message and result.
 #include <iterator>
+#include <string>
 
 #include "Bewertungsformen.h"
 #include "ERBAuswahlDialoge.h"
@@ -31,17 +32,29 @@ bool BV(App& a) { return MenuJa(a, &A::m_BVInland); }
 bool Kap(App& a) { return MenuJa(a, &A::m_KapAnteil); }
 bool GV(App& a) { return MenuJa(a, &A::m_GVInland); }
 bool LaFo(App& a) { return MenuJa(a, &A::m_LaFoInland); }
-bool GVOderLaFo(App& a) { return GV(a) || LaFo(a); }
 bool P13(App& a) { return Kap(a) || BV(a) || LaFo(a); }
 bool GVAbRecht2009(App& a) { return GV(a) && quem::Recht2009(a.m_pAlternative); }
-// Since 2007 the land value is also determined for business and share valuations.
-bool Grundbesitz(App& app) {
-    if (GVOderLaFo(app)) return true;
-    A* a = app.m_pAlternative;
-    if (!a) return false;
-    if (law::Vor(law::Periode::Recht2007, a->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht)) return false;
-    return Kap(app) || BV(app) || a->m_objSetERBSNKBBW70.GetNum() > 0;
+
+// The valuation forms open whenever a declaration is: the first plot, farm or business is made
+// in its form (which answers the main return's question with "ja"), so no count or answer has to
+// be typed first. The project tree shows a kind's forms once it is answered or has records.
+std::string BewertungOhneErklaerung(App&) {
+    return "Erst verfügbar, wenn eine Erklärung geöffnet ist: wählen Sie im Mandantenbaum das Erbschaftsteuer-Projekt des Mandanten.";
 }
+bool Hat(App& app, int (*anzahl)(A&)) { return app.m_pAlternative && anzahl(*app.m_pAlternative) > 0; }
+bool BaumBV(App& a) {
+    return BV(a) || Hat(a, [](A& alt) { return alt.m_objSetERBSt12.GetNum() + alt.m_objSetERBSNKBV2009.GetNum(); });
+}
+bool BaumKap(App& a) {
+    return Kap(a) || Hat(a, [](A& alt) { return alt.m_objSetERBSt18.GetNum(); });
+}
+bool BaumGV(App& a) {
+    return GV(a) || Hat(a, [](A& alt) { return alt.m_objSetERBBBW2.GetNum(); });
+}
+bool BaumLaFo(App& a) {
+    return LaFo(a) || Hat(a, [](A& alt) { return alt.m_objSetERBBBW20.GetNum() + alt.m_objSetERBSNKBBW202009.GetNum(); });
+}
+bool BaumGVOderLaFo(App& a) { return BaumGV(a) || BaumLaFo(a); }
 
 using namespace befehlsmenue;
 bool MantelbogenOffen(App&) { return App::IstMantelbogenOffen(); }
@@ -92,24 +105,19 @@ const TBefehl<App> kBefehle[] = {
      {1038},
      false,
      Mit<&App::BefehlSteuerbefreiungFamilienheim>},
-    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, BV, BV, 1004),
-    Bewertungszeile<App>(ERBSNKBefehl::AUF, BV, BV, 1005),
-    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, Kap, Kap, 1006),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, Grundbesitz, GVOderLaFo, 1007),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, GV, GV, 1008),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, GV, GV, 1009),
-    {ERBSNKBefehl::Ausstattungsbogen,
-     nullptr,
-     nullptr,
-     "",
-     GV,
-     {{"Ausstattungsbogen", GV}, {"Ausstattungsbogen Nichtwohnen", GV}, {"Ausstattungsbogen Sonstige", GV}},
-     {1046}},
-    {ERBSNKBefehl::AusstattungsbogenNichtwohnen, nullptr, nullptr, "", GV, {}, {1051}},
-    {ERBSNKBefehl::AusstattungsbogenSonstige, nullptr, nullptr, "", GV, {}, {1052}},
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, LaFo, LaFo, 1010),
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, LaFo, LaFo, 1011),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, LaFo, LaFo, 1012),
+    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, BewertungOhneErklaerung, BaumBV, 1004),
+    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, BewertungOhneErklaerung, BaumBV, 1005),
+    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, BewertungOhneErklaerung, BaumKap, 1006),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, BewertungOhneErklaerung, BaumGVOderLaFo, 1007),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, BewertungOhneErklaerung, BaumGV, 1008),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, BewertungOhneErklaerung, BaumGV, 1009),
+    // Each of the three feature sheets opens its own form, from the menu and the tree alike.
+    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, BewertungOhneErklaerung, BaumGV, 1046, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, BewertungOhneErklaerung, BaumGV, 1051, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, BewertungOhneErklaerung, BaumGV, 1052, false),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, BewertungOhneErklaerung, BaumLaFo, 1010),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, BewertungOhneErklaerung, BaumLaFo, 1011),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, BewertungOhneErklaerung, BaumLaFo, 1012),
     Beide(Gemeinsam::Alternativen, QuemBefehl::Alternativen, Immer, {1013}),
     {QuemBefehl::Rechtsstand, kErfassung, "Rechts&stand ab 1.7.2016...", "", MitAlternative, {}, {1053}, false, Zeige<CQuemRechtsstandDlg>},
     {QuemBefehl::Beteiligung,

@@ -5,6 +5,7 @@
 #include "BewertungsEigner.h"
 #include "BewertungsHooks.h"
 #include "SchenkStErklAlternative.h"
+#include "benvar/JaNein.h"
 
 class SchenkMainApp;
 
@@ -28,6 +29,17 @@ struct SchenkBewertungsEigner : TBewertungsEigner<SchenkMainApp, SchenkStErklAlt
     static int EntferneGegenstand(SchenkStErklAlternative& alt, ERBVermoegensgegenstand& item);
     // Position 0 only: the recipient with the gift's names and the alternative's recipient record.
     static bool EnumErwerber(SchenkMainApp& app, SchenkStErklAlternative& alt, int position, ERBSNKErwerber*& erwerber);
+    // A record made in its form marks its annex and answers the main return's question of its
+    // kind with "ja", as the annex choice and page 2 show a kind that has records. Other kinds
+    // mark nothing.
+    template <class R>
+    static void Angelegt(SchenkStErklAlternative&, const R*) {}
+    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKBBW2*) { alt.m_AnlageGV = alt.m_GVInland = benvar::JaNein::Ja; }
+    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKBBW20*) { alt.m_AnlageLaFo = alt.m_LaFoInland = benvar::JaNein::Ja; }
+    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKBBW202009*) { alt.m_AnlageLaFo = alt.m_LaFoInland = benvar::JaNein::Ja; }
+    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKSt12*) { alt.m_AnlageBV = alt.m_BVInland = benvar::JaNein::Ja; }
+    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKBV2009*) { alt.m_AnlageBV = alt.m_BVInland = benvar::JaNein::Ja; }
+    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKSt18*) { alt.m_AnlageKapAnteil = alt.m_KapAnteil = benvar::JaNein::Ja; }
 };
 
 // The gift alternative's set of each valued kind.

@@ -40,21 +40,32 @@ bool Immer(App&) { return true; }
 bool MitAlternative(App& a) { return a.GetSchenkStErklAlternative() != nullptr; }
 bool BV(App& a) { return Bit(a, &A::m_AnlageBV); }
 bool Kap(App& a) { return Bit(a, &A::m_AnlageKapAnteil); }
-bool GV(App& a) { return Bit(a, &A::m_AnlageGV); }
 bool LaFo(App& a) { return Bit(a, &A::m_AnlageLaFo); }
 bool P13(App& a) { return BV(a) || Kap(a) || LaFo(a); }
-// Since 2007 the land value is also determined for business and share valuations and for shares
-// in jointly held assets (an empty gift date counts as the newest law).
-bool Grundbesitz(App& app) {
-    if (GV(app) || LaFo(app)) return true;
-    A* a = app.GetSchenkStErklAlternative();
-    if (!a || !law::Ab(law::Periode::Recht2007, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht)) return false;
-    return BV(app) || Kap(app) || a->m_objSetERBSNKBBW70.GetNum() > 0;
+
+// The valuation forms open whenever a gift is: the first plot, farm or business is made in its
+// form (which marks its annex), so no annex has to be marked or counted first. The project tree
+// shows a kind's forms once its annex is marked or it has records.
+std::string BewertungOhneSchenkung(App&) {
+    return "Erst verfügbar, wenn eine Schenkung geöffnet ist: wählen Sie im Mandantenbaum die Schenkung des Mandanten.";
 }
-bool BaumBV(App& a) { return Gleich1(a, &A::m_AnlageBV); }
-bool BaumKap(App& a) { return Gleich1(a, &A::m_AnlageKapAnteil); }
-bool BaumGV(App& a) { return Gleich1(a, &A::m_AnlageGV); }
-bool BaumLaFo(App& a) { return Gleich1(a, &A::m_AnlageLaFo); }
+bool Hat(App& app, int (*anzahl)(A&)) {
+    A* a = app.GetSchenkStErklAlternative();
+    return a && anzahl(*a) > 0;
+}
+bool BaumBV(App& a) {
+    return Gleich1(a, &A::m_AnlageBV) || Hat(a, [](A& alt) { return alt.m_objSetERBSNKSt12.GetNum() + alt.m_objSetERBSNKBV2009.GetNum(); });
+}
+bool BaumKap(App& a) {
+    return Gleich1(a, &A::m_AnlageKapAnteil) || Hat(a, [](A& alt) { return alt.m_objSetERBSNKSt18.GetNum(); });
+}
+bool BaumGV(App& a) {
+    return Gleich1(a, &A::m_AnlageGV) || Hat(a, [](A& alt) { return alt.m_objSetERBSNKBBW2.GetNum(); });
+}
+bool BaumLaFo(App& a) {
+    return Gleich1(a, &A::m_AnlageLaFo) ||
+           Hat(a, [](A& alt) { return alt.m_objSetERBSNKBBW20.GetNum() + alt.m_objSetERBSNKBBW202009.GetNum(); });
+}
 bool BaumGVOderLaFo(App& a) { return BaumGV(a) || BaumLaFo(a); }
 
 using namespace befehlsmenue;
@@ -98,19 +109,19 @@ const TBefehl<App> kBefehle[] = {
      {1049},
      false,
      Mit<&App::BefehlGegenleistungen>},
-    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, BV, BaumBV, 1003),
-    Bewertungszeile<App>(ERBSNKBefehl::AUF, BV, BaumBV, 1004),
-    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, Kap, BaumKap, 1005),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, Grundbesitz, BaumGVOderLaFo, 1006),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, GV, BaumGV, 1007),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, GV, BaumGV, 1008),
-    {ERBSNKBefehl::Ausstattungsbogen, nullptr, nullptr, "", GV, {{"Ausstattungsbogen", BaumGV}}, {1045}},
-    {ERBSNKBefehl::AusstattungsbogenNichtwohnen, nullptr, nullptr, "", GV, {{"Ausstattungsbogen Nichtwohnen", BaumGV}}, {1051}},
-    {ERBSNKBefehl::AusstattungsbogenSonstige, nullptr, nullptr, "", GV, {{"Ausstattungsbogen Sonstige", BaumGV}}, {1052}},
+    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, BewertungOhneSchenkung, BaumBV, 1003),
+    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, BewertungOhneSchenkung, BaumBV, 1004),
+    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, BewertungOhneSchenkung, BaumKap, 1005),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, BewertungOhneSchenkung, BaumGVOderLaFo, 1006),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, BewertungOhneSchenkung, BaumGV, 1007),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, BewertungOhneSchenkung, BaumGV, 1008),
+    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, BewertungOhneSchenkung, BaumGV, 1045, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, BewertungOhneSchenkung, BaumGV, 1051, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, BewertungOhneSchenkung, BaumGV, 1052, false),
     // The farm forms have no keys in this module.
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, LaFo, BaumLaFo, 1009, false),
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, LaFo, BaumLaFo, 1010, false),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, LaFo, BaumLaFo, 1011, false),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, BewertungOhneSchenkung, BaumLaFo, 1009, false),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, BewertungOhneSchenkung, BaumLaFo, 1010, false),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, BewertungOhneSchenkung, BaumLaFo, 1011, false),
     Beide(Gemeinsam::Berechnung, PalvornBefehl::Berechnung, MitAlternative, {1015, 1016}),
     Beide(Gemeinsam::Formulardruck, PalvornBefehl::Formulardruck, MitAlternative, {1020, 1021}),
     // Not in the tree.

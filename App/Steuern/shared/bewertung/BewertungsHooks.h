@@ -18,6 +18,7 @@
 //   GegenstandLesbar(alt, od)         whether the removal of an item can read all it touches
 //   EntferneGegenstand(alt, item)     removes an item with what carries it to its owners
 //   EnumErwerber(app, alt, i, out)    the acquirer of a separate determination
+//   Angelegt(alt, rec)                answers the declaration's question of a new record's kind
 //
 // The module object makes one and forwards the shared layer's hooks to it. Every hook reads what
 // it will change before it changes anything, so that a record that cannot be read stops it with

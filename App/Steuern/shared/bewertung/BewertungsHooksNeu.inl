@@ -119,7 +119,9 @@ int BewertungsHooks<Eigner>::Neu(R* rec) {
     const int item = MacheGegenstand(T::kGegenstand, rec->m_odERBVermoegensgegenstand);
     if (item == kHookLesefehler) return item;
     if (pos < 0) (Eigner::template Set<R>(alt)).Append(rec);
+    Eigner::Angelegt(alt, static_cast<const R*>(rec));
     alt.StoreMap(1, 0);
+    UpdateOpenViews();  // the main return's counts follow at once
     return item == kHookOhneGegenstand ? kHookOhneGegenstand : kHookErledigt;
 }
 
@@ -147,8 +149,10 @@ int BewertungsHooks<Eigner>::Erzeuge(R*& out) {
     }
     Alt& alt = *Alternative();
     (Eigner::template Set<R>(alt)).Append(neu);
+    Eigner::Angelegt(alt, static_cast<const R*>(neu));
     alt.StoreMap(1, 0);
     out = neu;
+    UpdateOpenViews();  // the main return's counts follow at once
     return rc == kHookErledigt ? kHookErledigt : kHookOhneGegenstand;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "ambrel/FormBase.h"
 #include "dervint/Format.h"
@@ -202,8 +203,20 @@ void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, co
 
 }  // namespace
 
+std::string Hilfeschluessel(const Form& form) {
+    std::string s = "BEW" + std::to_string(form.befehl);
+    if (form.gilt == AltesRecht) s += "_ALT";
+    if (form.gilt == Recht2023) s += "_2023";
+    return s;
+}
+
 bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler) {
     CNFormSpec spec;
+    return Formularbeschreibung(form, spec, fehler) && ziel.LoadFormSpec(spec);
+}
+
+bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehler) {
+    spec = CNFormSpec();
     spec.m_Caption = form.titel;
     size_t zeilen = 1;
     for (size_t s = 0; s < form.seiten.size(); ++s) {
@@ -221,7 +234,7 @@ bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler) {
     }
     spec.m_W = kFeldX + kFeldBreite + kRand;
     spec.m_H = std::min(kCNMaxFormSize, static_cast<int>(zeilen) * kZeile + 2 * kRand);
-    return ziel.LoadFormSpec(spec);
+    return true;
 }
 
 void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz, MapBase& wurzel) {

@@ -31,6 +31,7 @@
 
 class CDataExchange;
 class CNFormBase;
+struct CNFormSpec;
 struct CRuntimeClass;
 class ERBSNKApp;
 class MapBase;
@@ -174,6 +175,12 @@ constexpr int FeldId(int seite, int feld) { return kErsteFeldId + seite * kFelde
 
 // The form of the window: a label and an item per field, pages as the table has them.
 bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler);
+// The same form as a description (the help is made from it); false with `fehler` when a field
+// has no member in its record.
+bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehler);
+// The key of the form's help page ("BEW30253", a form of the older law "BEW30221_ALT", of the
+// valuation from 2023 "BEW30253_2023"): its page is "<key>.html" in the help folder.
+std::string Hilfeschluessel(const Form& form);
 // Shows (save false) or takes (save true) the fields of `seite` of `form` from record `satz`.
 // A member the class does not have fails the exchange with its name (a fault of the table).
 void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz, MapBase& wurzel);

@@ -33,6 +33,9 @@ public:
     unsigned m_nID;
     bool m_bEnabled = true;
     bool m_bTouched = false;  // whether anybody set the state
+    // Why a command that is off cannot run now (German, for the entry's tool tip and the status
+    // line); empty when nobody said.
+    std::string m_Hinweis;
 };
 
 // Results of a module's command and work-id handlers: done, not this module's (the host or

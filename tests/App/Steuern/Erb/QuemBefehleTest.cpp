@@ -1,5 +1,6 @@
 // The module's command tables: enabling of menu items by the declaration's answers, work ids,
 // project-tree entries and the job address, each as a table of cases.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -49,18 +50,21 @@ const UiFall kUiFaelle[] = {
     {"Entlastung mit LuF", QuemBefehl::Steuerentlastungen, {0, 0, 0, 1, {}}, 0, true},
     {"Entlastung: 'nein' (16) zählt nicht", QuemBefehl::Steuerentlastungen, {16, 16, 16, 16, {}}, 0, false},
     {"Betriebsvermögen mit BV", ERBSNKBefehl::Betriebsvermoegen, {1, 0, 0, 0, {}}, 0, true},
-    {"AUF ohne BV", ERBSNKBefehl::AUF, {0, 1, 1, 1, {}}, 0, false},
+    // The valuation forms open with any declaration: their first record is made in them.
+    {"AUF ohne BV", ERBSNKBefehl::AUF, {0, 1, 1, 1, {}}, 0, true},
     {"Anteilsbewertung mit Anteilen", ERBSNKBefehl::Anteilsbewertung, {0, 1, 0, 0, {}}, 0, true},
     {"Grundbesitzwert mit Grundvermögen", ERBSNKBefehl::Grundbesitzwert, {0, 0, 1, 0, {}}, 0, true},
     // Since 2007 also for business and share valuations; empty date counts as new law.
     {"Grundbesitzwert mit BV, Datum leer", ERBSNKBefehl::Grundbesitzwert, {1, 0, 0, 0, {}}, 0, true},
     {"Grundbesitzwert mit BV, 2007", ERBSNKBefehl::Grundbesitzwert, {1, 0, 0, 0, PtDate(2007, 1, 1)}, 0, true},
-    {"Grundbesitzwert mit BV, 31.12.2006", ERBSNKBefehl::Grundbesitzwert, {1, 0, 0, 0, PtDate(2006, 12, 31)}, 0, false},
-    {"Grundbesitzwert mit Anteilen, 2005", ERBSNKBefehl::Grundbesitzwert, {0, 1, 0, 0, PtDate(2005, 6, 1)}, 0, false},
+    {"Grundbesitzwert mit BV, 31.12.2006", ERBSNKBefehl::Grundbesitzwert, {1, 0, 0, 0, PtDate(2006, 12, 31)}, 0, true},
+    {"Grundbesitzwert mit Anteilen, 2005", ERBSNKBefehl::Grundbesitzwert, {0, 1, 0, 0, PtDate(2005, 6, 1)}, 0, true},
     {"Grundstückswert", ERBSNKBefehl::Grundstueckswert, {0, 0, 1, 0, {}}, 0, true},
-    {"Ausstattungsbogen Sonstige ohne GV", ERBSNKBefehl::AusstattungsbogenSonstige, {1, 1, 0, 1, {}}, 0, false},
+    {"Ausstattungsbogen Sonstige ohne GV", ERBSNKBefehl::AusstattungsbogenSonstige, {1, 1, 0, 1, {}}, 0, true},
+    {"Grundstückswert ohne Antworten", ERBSNKBefehl::Grundstueckswert, {}, 0, true},
+    {"Grundstückswert: 'nein' (16)", ERBSNKBefehl::Grundstueckswert, {16, 16, 16, 16, {}}, 0, true},
     {"LuF-Sondernutzungen", ERBSNKBefehl::LaFoSondernutzungen, {0, 0, 0, 1, {}}, 0, true},
-    {"LuF-Einlageblatt ohne LuF", ERBSNKBefehl::EinlageblattLaFo, {0, 0, 1, 0, {}}, 0, false},
+    {"LuF-Einlageblatt ohne LuF", ERBSNKBefehl::EinlageblattLaFo, {0, 0, 1, 0, {}}, 0, true},
     {"fremde Id", 57601, {}, 1, true},
 };
 
@@ -84,10 +88,16 @@ TEST_F(QuemTest, WithoutAlternativeOnlyTheUnconditionalItemsAreEnabled) {
         app->HandleMainMenuUI(nullptr, nullptr, id, &ui);
         EXPECT_TRUE(ui.m_bEnabled) << id;
     }
-    for (unsigned id : {10259u, 30221u, 30241u, 30251u, 30253u, 30256u}) {
+    for (unsigned id : {10259u, 30221u, 30241u, 30251u, 30253u, 30256u, 30262u, 30263u, 30264u}) {
         CCmdUI ui(id);
         EXPECT_EQ(app->HandleMainMenuUI(nullptr, nullptr, id, &ui), 0);
         EXPECT_FALSE(ui.m_bEnabled) << id;
+        // A greyed valuation form says why.
+        if (id != 10259u)
+            EXPECT_EQ(ui.m_Hinweis,
+                      "Erst verfügbar, wenn eine Erklärung geöffnet ist: wählen Sie im Mandantenbaum das Erbschaftsteuer-Projekt des "
+                      "Mandanten.")
+                << id;
     }
 }
 
@@ -113,7 +123,8 @@ const BaumFall kBaumFaelle[] = {
       kBerechnung,
       kDruck}},
     {"Anteile", {0, 1, 0, 0, {}}, {kMantel, kErwerber, kP13, {ERBSNKBefehl::Anteilsbewertung, "Anteilsbewertung"}, kBerechnung, kDruck}},
-    {"Grundvermögen: drei Ausstattungsbögen mit 30262",
+    // Each feature sheet's row opens its own form.
+    {"Grundvermögen: drei Ausstattungsbögen, jeder mit seinem Befehl",
      {0, 0, 1, 0, {}},
      {kMantel,
       kErwerber,
@@ -122,8 +133,8 @@ const BaumFall kBaumFaelle[] = {
       {ERBSNKBefehl::Grundstueckswert, "Grundstückswert"},
       {ERBSNKBefehl::EinlageblattGrundstueckswert, "Einlageblatt Grundstückswert"},
       {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsbogen"},
-      {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsbogen Nichtwohnen"},
-      {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsbogen Sonstige"},
+      {ERBSNKBefehl::AusstattungsbogenNichtwohnen, "Ausstattungsbogen Nichtwohnen"},
+      {ERBSNKBefehl::AusstattungsbogenSonstige, "Ausstattungsbogen Sonstige"},
       kBerechnung,
       kDruck}},
     {"Land- und Forstwirtschaft",
@@ -156,6 +167,24 @@ TEST_F(QuemTest, ProjectTreeListsTheEntriesWhoseConditionHolds) {
     }
     ERBMainApp* ohne = NewApp();
     EXPECT_EQ(Lies(ohne->GetTreeEntrys()), kBaumFaelle[0].eintraege);
+}
+
+// A kind that has records shows its forms in the tree whatever the answer says (a plot made in
+// its form before the answer was stored, or with "nein" on a form that keeps the answer).
+TEST_F(QuemTest, ProjectTreeShowsTheFormsOfAKindThatHasRecords) {
+    ERBMainApp* app = Activated();
+    ERBStErklAlternative& alt = *app->GetERBStErklAlternative();
+    Setze(alt, {16, 16, 16, 16, {}});
+    MapBase* plot = nullptr;
+    ASSERT_EQ(alt.m_objSetERBBBW2.CreateNewMap(plot, true, false), 0);
+    const std::vector<std::pair<int, std::string>> zeilen = Lies(app->GetTreeEntrys());
+    for (const std::pair<int, std::string>& z :
+         std::vector<std::pair<int, std::string>>{{ERBSNKBefehl::Grundbesitzwert, "Feststellung Grundbesitzwert"},
+                                                  {ERBSNKBefehl::Grundstueckswert, "Grundstückswert"},
+                                                  {ERBSNKBefehl::AusstattungsbogenSonstige, "Ausstattungsbogen Sonstige"}})
+        EXPECT_NE(std::find(zeilen.begin(), zeilen.end(), z), zeilen.end()) << z.second;
+    EXPECT_EQ(std::find(zeilen.begin(), zeilen.end(), std::pair<int, std::string>{ERBSNKBefehl::Betriebsvermoegen, "Betriebsvermögen"}),
+              zeilen.end());
 }
 
 // Effects a work id or command has that the test host can see.

@@ -58,14 +58,17 @@ TEST_F(PalvornBefehle, EnablingByAnnexFlagsAndGiftDate) {
         {"Steuerentlastung ohne Anlage", {}, 10259, 0},
         {"Steuerentlastung mit BV", {N, N, J, N}, 10259, 1},
         {"BV", {N, N, J, N}, 30221, 1},
-        {"AUF ohne BV", {N, J, N, N}, 30231, 0},
+        // The valuation forms open with any gift: their first record is made in them.
+        {"AUF ohne BV", {N, J, N, N}, 30231, 1},
         {"Anteile", {N, N, N, J}, 30241, 1},
-        {"Grundbesitz nur BV 31.12.2006", {N, N, J, N, PtDate(2006, 12, 31)}, 30251, 0},
+        {"Grundbesitz nur BV 31.12.2006", {N, N, J, N, PtDate(2006, 12, 31)}, 30251, 1},
         {"Grundbesitz nur BV 1.1.2007", {N, N, J, N, PtDate(2007, 1, 1)}, 30251, 1},
         {"Grundbesitz nur BV ohne Datum", {N, N, J, N}, 30251, 1},
         {"Grundbesitz GV 2006", {N, J, N, N, PtDate(2006, 12, 31)}, 30251, 1},
         {"Grundstueckswert", {N, J, N, N}, 30253, 1},
-        {"Ausstattungsbogen ohne GV", {J, N, N, N}, 30262, 0},
+        {"Ausstattungsbogen ohne GV", {J, N, N, N}, 30262, 1},
+        {"Ausstattungsbogen Sonstige ohne Anlage", {}, 30264, 1},
+        {"LaFo-Einlageblatt ohne Anlage", {}, 30260, 1},
         {"LaFo", {J, N, N, N}, 30258, 1},
         {"Gebuehrenvorschlag: Host", {}, 10054, -1},
         {"Kanzlei Mandant: Host", {}, 32916, -1},
@@ -82,6 +85,14 @@ TEST_F(PalvornBefehle, WithoutAlternativeOnlyTheGiftChoiceIsEnabled) {
     ASSERT_EQ(app->GetSchenkStErklAlternative(), nullptr);
     for (unsigned id : {10201u, 10259u, 30221u, 30251u, 44444u, 44445u, 45451u}) EXPECT_EQ(Zustand(*app, id), 0) << id;
     EXPECT_EQ(Zustand(*app, 94), 1);
+    // A greyed valuation form says why.
+    for (unsigned id : {30221u, 30253u, 30262u, 30264u}) {
+        CCmdUI ui(id);
+        app->HandleMainMenuUI(Client(), nullptr, id, &ui);
+        EXPECT_EQ(ui.m_Hinweis,
+                  "Erst verfügbar, wenn eine Schenkung geöffnet ist: wählen Sie im Mandantenbaum die Schenkung des Mandanten.")
+            << id;
+    }
     CStTreeEntry* baum = app->GetTreeEntrys();
     EXPECT_EQ(baum[0].GetEntryId(), 0) << "only the terminating entry";
 }

@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 
+#include "Bewertungsform.h"
 #include "ERBMainApp.h"
 #include "PalvornAnleitungen.h"
 #include "PdfText.h"
@@ -60,6 +61,32 @@ TEST(Hilfe, EveryFormOfBothModulesHasItsPage) {
 
 // The windows without a form file and the help files the modules name (contents of each module
 // and law) have theirs too.
+// Every valuation form (built from field tables, not form files) has its own page under its help
+// key: what it is for, its law, what the program does not do, and every page and field of the
+// form as the form labels it.
+std::string Html(const std::string& s) {
+    std::string r;
+    for (char c : s) r += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '"' ? "&quot;" : std::string(1, c);
+    return r;
+}
+
+TEST(Hilfe, EveryValuationFormHasItsPageWithItsFieldsAsLabelled) {
+    ASSERT_GE(bewertungsform::AlleFormen().size(), 17u);
+    for (const bewertungsform::Form* form : bewertungsform::AlleFormen()) {
+        SCOPED_TRACE(bewertungsform::Hilfeschluessel(*form));
+        const fs::path seite = fs::path(KV_HILFE_DIR) / (bewertungsform::Hilfeschluessel(*form) + ".html");
+        ASSERT_TRUE(fs::is_regular_file(seite)) << seite;
+        const std::string text = Lies(seite);
+        for (const char* teil : {"<h2>Felder</h2>", "<h2>Rechtsgrundlage</h2>", "<h2>Was das Programm hier nicht tut</h2>", "BewG"})
+            EXPECT_NE(text.find(teil), std::string::npos) << teil;
+        for (const bewertungsform::Seite& s : form->seiten) {
+            EXPECT_NE(text.find(Html(std::string("Registerblatt „") + s.titel + "“")), std::string::npos) << s.titel;
+            for (const bewertungsform::Feld& f : s.felder)
+                EXPECT_NE(text.find("<td>" + Html(f.label) + "</td>"), std::string::npos) << f.label;
+        }
+    }
+}
+
 TEST(Hilfe, WindowsAndHelpFilesHaveTheirPages) {
     for (const std::string& seite : {std::string("index.html"), std::string("ERB_BERECHNUNG.html"), std::string("SNK_BERECHNUNG.html"),
                                      SteuernHilfeSeite("ERB2012.HLP"), SteuernHilfeSeite("ERB.HLP"), SteuernHilfeSeite("SCHENK12.HLP"),

@@ -22,6 +22,7 @@
 
 #include "SteuerDruckZiel.h"
 #include "ambrel_qt/FormWidget.h"
+#include "ambrel_qt/Hilfe.h"
 #include "dervint/Format.h"
 #include "halvex/ERBSNKApp.h"
 #include "kavrel/CTSBSProtokollInfo.h"
@@ -109,6 +110,12 @@ CBewertungsFenster::~CBewertungsFenster() {
     delete m_pFlaeche;  // the form widget shows the view: it goes first
     m_pFormular = nullptr;
     m_pRahmen.reset();
+}
+
+// The host's project tree shows the forms of the kinds the declaration has: it follows a record
+// made or deleted at once.
+void CBewertungsFenster::BaumFolgt() {
+    if (TModulHost* host = m_App.GetHost()) host->ResetProjektTree();
 }
 
 std::string CBewertungsFenster::Subjekt() const { return std::string("Die Form „") + m_Form.titel + "“"; }
@@ -237,6 +244,12 @@ void CBewertungsFenster::Baue() {
     });
     m_pOk = knopf(unten, "OK", "OK", [this] { Ok(); });
     m_pAbbrechen = knopf(unten, "Abbrechen", "Abbrechen", [this] { Abbrechen(); });
+    // The form's help page: the button, and F1 anywhere in the window.
+    const std::string seite = Hilfeschluessel(m_Form) + ".html";
+    setProperty("hilfeseite", QString::fromStdString(seite));
+    QPushButton* hilfe = knopf(unten, "Hilfe", "Hilfe", [seite] { CNZeigeHilfe(seite); });
+    hilfe->setToolTip(QStringLiteral("Erläuterungen zu diesem Formular (F1)"));
+    hilfe->setAutoDefault(false);
     m_pOk->setDefault(true);
     layout->addLayout(unten);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
@@ -585,6 +598,7 @@ bool CBewertungsFenster::Neu() {
         return false;
     }
     if (rc == ERBSNKApp::kHookOhneGegenstand) AfxMessageBox("Hinweis: " + HookFehler(m_App, rc), MB_OK | MB_ICONINFORMATION);
+    BaumFolgt();
     FuelleAuswahl();
     const int letzte = m_Form.art->anzahl(m_App) - 1;
     m_pSatz = nullptr;
@@ -611,6 +625,7 @@ bool CBewertungsFenster::Loesche() {
     const bool gespeichert = rc == ERBSNKApp::kHookErledigt && CBewertungsDokument::Speichere(m_App, fehler);
     if (rc != ERBSNKApp::kHookErledigt) fehler = HookFehler(m_App, rc);
     if (!gespeichert) AfxMessageBox("Der Datensatz konnte nicht gelöscht werden: " + fehler, MB_OK | MB_ICONWARNING);
+    BaumFolgt();
     FuelleAuswahl();
     const int n = m_Form.art->anzahl(m_App);
     if (n > 0) return Waehle(std::min(pos, n - 1)) && gespeichert;

@@ -128,6 +128,7 @@ private:
     void Loslassen();
     void Merke(MapBase* satz);
     std::string Subjekt() const;
+    void BaumFolgt();
 
     ERBSNKApp& m_App;
     const bewertungsform::Form& m_Form;

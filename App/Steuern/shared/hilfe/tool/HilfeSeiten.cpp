@@ -2,7 +2,7 @@
 // *.hilfe files), its field table taken from the form file of the same name, the contents pages,
 // and the filling-in instructions (*.anleitung) as PDF files.
 //
-//   kv_hilfeseiten AUSGABEORDNER DATEI...   (DATEI: *.hilfe, *.anleitung, *.RRC)
+//   kv_hilfeseiten AUSGABEORDNER DATEI...   (DATEI: *.hilfe, *.anleitung, *.RRC, or a folder of *.RRC)
 //
 // Every form file must have its page and every link must name a page or instruction that is
 // generated; otherwise the tool names the fault and fails, and the build with it.
@@ -387,8 +387,20 @@ int main(int argc, char** argv) {
     Gesamt g;
     g.ausgabe = argv[1];
     try {
+        std::vector<fs::path> dateien;
         for (int i = 2; i < argc; ++i) {
-            const fs::path p(argv[i]);
+            // A folder stands for the form files in it (the valuation forms' written by the build).
+            if (!fs::is_directory(argv[i])) {
+                dateien.emplace_back(argv[i]);
+                continue;
+            }
+            std::vector<fs::path> darin;
+            for (const fs::directory_entry& e : fs::directory_iterator(argv[i]))
+                if (Gross(e.path().extension().string()) == ".RRC") darin.push_back(e.path());
+            std::sort(darin.begin(), darin.end());
+            dateien.insert(dateien.end(), darin.begin(), darin.end());
+        }
+        for (const fs::path& p : dateien) {
             const std::string ext = Gross(p.extension().string());
             if (ext == ".HILFE")
                 LiesSeiten(p.string(), g.seiten);

@@ -1,0 +1,287 @@
+// The valuation forms where a user looks for them, through the real host window offscreen, in
+// both modules: every form is in the Erfassung menu (the three feature sheets too) and opens from
+// a fresh declaration, whose first plot is made in the form; page 2 of the open main return and
+// the project tree follow the plot at once; a greyed entry says why (tool tip and status line);
+// F1 and the window's "Hilfe" show the form's own page from the help folder the program reads.
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include "Durchgang.h"
+#include "ambrel_qt/Hilfe.h"
+
+namespace {
+
+using namespace durchgang;
+
+// The entries of the valuation forms in the Erfassung menu, as both modules offer them.
+const char* const kEintraege[] = {"Anlage Betriebs&vermögen",
+                                  "Anlage A&UF zu BV",
+                                  "Anlage &Anteilsbewertung",
+                                  "&Feststellung des Grundbesitzwerts",
+                                  "Anlage &Grundstückswert",
+                                  "Einlageblatt G&rundstückswert",
+                                  "Ausstattungsb&ogen (Wohnen)",
+                                  "Ausstattungsbogen &Nichtwohnen",
+                                  "Ausstattungsbogen Sonst&ige",
+                                  "Anlage &land- und forstw. Grundbesitzwert",
+                                  "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen",
+                                  "Einlageblatt land- und forstw. Grundbesitz&wert"};
+
+struct Modul {
+    const char* name;
+    bool schenkung;
+    const char* mantelbogen;  // the main return's window title
+};
+void PrintTo(const Modul& m, std::ostream* os) { *os << m.name; }
+
+class VarnelBewertungsformTest : public Fixture, public ::testing::WithParamInterface<Modul> {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        m_pW = std::make_unique<MainWindow>(&m_Db, &m_Ui);
+        m_Ui.SetParent(m_pW.get());
+        m_pW->resize(1280, 900);
+        m_pW->show();
+        ASSERT_TRUE(m_pW->LadeModul(QUEM_LIBRARY));
+        ASSERT_TRUE(m_pW->LadeSchenkungsmodul(PALVORN_LIBRARY));
+        m_pMandant = m_pW->NeuerMandant(4711, "Familie Berger");
+        ASSERT_TRUE(m_pMandant && m_pW->NeuesProjekt(m_pMandant));
+        m_Ui.m_Unerwartet.clear();  // the new project's questions, answered with their defaults
+        if (GetParam().schenkung) {
+            // A new gift, the client as donor; every other question confirmed.
+            const auto bisher = m_Ui.m_BeiDialog;
+            m_Ui.m_BeiDialog = [](QDialog& d) {
+                if (auto* neu = d.findChild<QPushButton*>("11201"); neu && d.windowTitle() == "Auswahl Schenkung") return neu->click();
+                if (auto* schenker = d.findChild<QRadioButton*>("14303")) schenker->click();
+                if (auto* ok = d.findChild<QPushButton*>("1")) return ok->click();
+                d.reject();
+            };
+            ASSERT_TRUE(m_pW->AktiviereSchenkung(m_pMandant));
+            m_Ui.m_BeiDialog = bisher;
+        }
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        if (QWidget* f = CNHilfefenster()) f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        GetGlobalStoreList()->Clear();
+        if (m_pW) m_pW->BeendeModul();
+        m_pW.reset();
+        Fixture::TearDown();
+    }
+    // The Erfassung menu as it is about to open: its entries follow the declaration as it is now.
+    QAction* Eintrag(const char* text) {
+        for (QAction* m : m_pW->menuBar()->actions())
+            if (m->text() == "&Erfassung" && m->menu()) emit m->menu()->aboutToShow();
+        return Menueeintrag(*m_pW, "&Erfassung", text);
+    }
+    QWidget* Unterfenster(const QString& titel) {
+        for (QMdiSubWindow* sub : m_pW->GetMdiArea()->subWindowList())
+            if (sub->windowTitle().startsWith(titel)) {
+                m_pW->GetMdiArea()->setActiveSubWindow(sub);
+                QApplication::processEvents();
+                return sub->widget();
+            }
+        return nullptr;
+    }
+    std::vector<std::string> Baum() const {
+        std::vector<std::string> zeilen;
+        QTreeWidget* baum = m_pW->GetProjektbaum();
+        for (int i = 0; i < baum->topLevelItemCount(); ++i) zeilen.push_back(baum->topLevelItem(i)->text(0).toStdString());
+        return zeilen;
+    }
+    bool ImBaum(const char* text) const {
+        const std::vector<std::string> z = Baum();
+        return std::find(z.begin(), z.end(), text) != z.end();
+    }
+    // The page the help window shows (empty when it is not open), and the window closed.
+    static std::string Gezeigt() {
+        std::string seite;
+        if (QWidget* f = CNHilfefenster(); f && f->isVisible()) seite = CNHilfeBrowser()->source().fileName().toStdString();
+        if (QWidget* f = CNHilfefenster()) f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return seite;
+    }
+    // The count of land annexes on page 2 of the open main return, as it shows it.
+    std::string Anzahl(QWidget* mantelbogen) {
+        auto* seiten = mantelbogen->findChild<QTabBar*>();
+        if (!seiten) return "(keine Seiten)";
+        QTest::mouseClick(seiten, Qt::LeftButton, {}, seiten->tabRect(1).center());
+        QApplication::processEvents();
+        QLineEdit* feld = Kind<QLineEdit>(mantelbogen, 16415);
+        if (!feld || !feld->isVisible()) return "(nicht sichtbar)";
+        // The count is shown as an amount ("1,00"); none as an empty field.
+        std::string text = feld->text().trimmed().toStdString();
+        if (text.size() > 3 && text.compare(text.size() - 3, 3, ",00") == 0) text.resize(text.size() - 3);
+        return text.empty() ? "0" : text;
+    }
+
+    std::unique_ptr<MainWindow> m_pW;
+    Mandant* m_pMandant = nullptr;
+};
+
+// A fresh declaration: every valuation form is in the menu and enabled, the first plot is made in
+// its form, and the main return's page 2 and the project tree follow it without a reopening.
+TEST_P(VarnelBewertungsformTest, FirstPlotIsMadeInItsFormAndPageTwoAndTreeFollow) {
+    for (const char* text : kEintraege) {
+        QAction* a = Eintrag(text);
+        ASSERT_NE(a, nullptr) << text;
+        EXPECT_TRUE(a->isEnabled()) << text;
+    }
+    EXPECT_FALSE(ImBaum("Grundstückswert"));
+
+    // The main return is open on page 2 while the plot is made.
+    Eintrag("&Mantelbogen")->trigger();
+    QApplication::processEvents();
+    QWidget* mb = Unterfenster(QString::fromUtf8(GetParam().mantelbogen));
+    ASSERT_NE(mb, nullptr);
+    EXPECT_EQ(Anzahl(mb), "0");
+
+    Eintrag("Anlage &Grundstückswert")->trigger();
+    QApplication::processEvents();
+    QWidget* g = Unterfenster("Anlage Grundstückswert");
+    ASSERT_NE(g, nullptr);
+    // The row the user stands on in the project tree stays chosen when the rows follow.
+    QTreeWidget* baum = m_pW->GetProjektbaum();
+    ASSERT_GT(baum->topLevelItemCount(), 1);
+    QTreeWidgetItem* letzte = baum->topLevelItem(baum->topLevelItemCount() - 1);
+    const std::string gewaehlt = letzte->text(0).toStdString();
+    baum->setCurrentItem(letzte);
+    Dann([](QDialog& d) { Klicke(&d, IDOK); });  // the kind of plot, as offered
+    QPushButton* neu = g->findChild<QPushButton*>("Neu");
+    ASSERT_TRUE(neu && neu->isEnabled());
+    neu->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(m_Ui.m_Schritte.empty());
+    EXPECT_EQ(g->findChild<QComboBox*>("Auswahl")->count(), 1);
+
+    // The tree shows the land forms at once, and page 2 counts the plot.
+    for (const char* zeile : {"Feststellung Grundbesitzwert", "Grundstückswert", "Einlageblatt Grundstückswert", "Ausstattungsbogen"})
+        EXPECT_TRUE(ImBaum(zeile)) << zeile;
+    ASSERT_NE(baum->currentItem(), nullptr);
+    EXPECT_EQ(baum->currentItem()->text(0).toStdString(), gewaehlt);
+    EXPECT_EQ(Anzahl(mb), "1");
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+}
+
+// The feature sheets open from the menu, each its own form; the tree's rows open the same.
+TEST_P(VarnelBewertungsformTest, FeatureSheetsOpenFromTheMenu) {
+    const std::pair<const char*, const char*> bogen[] = {{"Ausstattungsb&ogen (Wohnen)", "Ausstattungsbogen"},
+                                                         {"Ausstattungsbogen &Nichtwohnen", "Ausstattungsbogen Nichtwohnen"},
+                                                         {"Ausstattungsbogen Sonst&ige", "Ausstattungsbogen Sonstige"}};
+    for (const auto& [eintrag, titel] : bogen) {
+        SCOPED_TRACE(titel);
+        Eintrag(eintrag)->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = m_pW->GetMdiArea()->activeSubWindow();
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->widget()->windowTitle().toStdString(), titel);
+    }
+}
+
+// F1 in a field of the form and its "Hilfe" button show the form's own page, which names the
+// form's fields as it labels them.
+TEST_P(VarnelBewertungsformTest, F1AndHelpButtonShowTheFormsOwnPage) {
+    const struct {
+        const char* eintrag;
+        const char* titel;
+        const char* seite;
+    } formen[] = {{"Anlage &Grundstückswert", "Anlage Grundstückswert", "BEW30253_2023.html"},
+                  {"Ausstattungsbogen &Nichtwohnen", "Ausstattungsbogen Nichtwohnen", "BEW30263.html"},
+                  {"Anlage Betriebs&vermögen", "Anlage Betriebsvermögen", "BEW30221.html"}};
+    for (const auto& f : formen) {
+        SCOPED_TRACE(f.seite);
+        Eintrag(f.eintrag)->trigger();
+        QApplication::processEvents();
+        QWidget* fenster = Unterfenster(QString::fromUtf8(f.titel));
+        ASSERT_NE(fenster, nullptr);
+        QWidget* feld = fenster->findChild<QComboBox*>("Auswahl");
+        ASSERT_NE(feld, nullptr);
+        m_pW->activateWindow();
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_F1);
+        EXPECT_EQ(Gezeigt(), f.seite);
+        QTest::mouseClick(fenster->findChild<QPushButton*>("Hilfe"), Qt::LeftButton);
+        ASSERT_NE(CNHilfeBrowser(), nullptr);
+        const std::string text = CNHilfeBrowser()->toPlainText().toStdString();
+        EXPECT_EQ(Gezeigt(), f.seite);
+        EXPECT_NE(text.find("Rechtsgrundlage"), std::string::npos);
+        EXPECT_NE(text.find("Registerblatt"), std::string::npos);
+    }
+    // The plot form's page names the fields as the form labels them.
+    Eintrag("Anlage &Grundstückswert")->trigger();
+    QApplication::processEvents();
+    QWidget* grundstueck = Unterfenster("Anlage Grundstückswert");
+    ASSERT_NE(grundstueck, nullptr);
+    QTest::mouseClick(grundstueck->findChild<QPushButton*>("Hilfe"), Qt::LeftButton);
+    ASSERT_NE(CNHilfeBrowser(), nullptr);
+    const std::string text = CNHilfeBrowser()->toPlainText().toStdString();
+    Gezeigt();
+    for (const char* label : {"Bodenrichtwert", "Sachwertfaktor des Gutachterausschusses", "BewG"})
+        EXPECT_NE(text.find(label), std::string::npos) << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideModule, VarnelBewertungsformTest,
+                         ::testing::Values(Modul{"Erbschaft", false, "Mantelbogen"}, Modul{"Schenkung", true, "Mantelbogen"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Without a declaration the entries are greyed and say why: as tool tip and status tip, and in
+// the status line while the entry is pointed at in the open menu. The gift module whose gift
+// choice was cancelled (the inheritance module shows its menu only with a project open; its
+// greyed entries' reason is checked in the module's command test).
+class VarnelBewertungsformGrauTest : public Fixture {
+protected:
+    void Pruefe(MainWindow& w, const std::string& warum) {
+        QMenu* menue = nullptr;
+        for (QAction* m : w.menuBar()->actions())
+            if (m->text() == "&Erfassung" && m->menu()) menue = m->menu();
+        ASSERT_NE(menue, nullptr);
+        emit menue->aboutToShow();
+        QAction* a = Menueeintrag(w, "&Erfassung", "Anlage &Grundstückswert");
+        ASSERT_NE(a, nullptr);
+        EXPECT_FALSE(a->isEnabled());
+        EXPECT_EQ(a->toolTip().toStdString(), warum);
+        EXPECT_EQ(a->statusTip().toStdString(), warum);
+        // Pointed at in the open menu: the status line says it.
+        w.statusBar()->clearMessage();
+        menue->popup(w.mapToGlobal(QPoint(10, 10)));
+        QApplication::processEvents();
+        QTest::mouseMove(menue, menue->actionGeometry(a).center());
+        QApplication::processEvents();
+        EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), warum);
+        menue->hide();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(VarnelBewertungsformGrauTest, GiftModuleWithoutGift) {
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    Mandant* m = w.NeuerMandant(4711, "Familie Berger");
+    ASSERT_TRUE(m && w.NeuesProjekt(m));
+    m_Ui.m_Unerwartet.clear();
+    // The gift choice is cancelled: the gift module is active without a gift.
+    const auto bisher = m_Ui.m_BeiDialog;
+    m_Ui.m_BeiDialog = [](QDialog& d) { d.reject(); };
+    w.AktiviereSchenkung(m);
+    m_Ui.m_BeiDialog = bisher;
+    QApplication::processEvents();
+    ASSERT_TRUE(w.IstSchenkungAktiv());
+    Pruefe(w, "Erst verfügbar, wenn eine Schenkung geöffnet ist: wählen Sie im Mandantenbaum die Schenkung des Mandanten.");
+    GetGlobalStoreList()->Clear();
+    w.BeendeModul();
+}
+
+}  // namespace
