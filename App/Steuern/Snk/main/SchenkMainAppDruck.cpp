@@ -8,6 +8,7 @@
 #include <map>
 
 #include "Bewertungsausdruck.h"
+#include "Bewertungsform.h"
 #include "ERBSNKAnlagenverzeichnis.h"
 #include "ERBSNKAuslBV.h"
 #include "ERBSNKAuslGV.h"
@@ -103,13 +104,20 @@ const std::map<int, const char*>& FesteTitel() {
     return m;
 }
 
-// The lines of one record of the generic valuation printout: heading, value of its item, members.
+// The lines of one record of the generic valuation printout: heading, value of its item, then the
+// valuation sheet of its forms where it has forms (their labels and choice texts, the steps of the
+// computation), else its members.
 template <class Rec>
-void Abschnitt(Rec& r, const std::string& titel, std::vector<bewertung::Zeile>& z) {
+void Abschnitt(Rec& r, const std::string& titel, std::vector<bewertung::Zeile>& z, ERBSNKApp* app = nullptr) {
     z.push_back({"Abschnitt", titel, ""});
     if constexpr (requires { r.m_odERBVermoegensgegenstand; }) {
         if (const auto g = r.m_odERBVermoegensgegenstand.Fetch())
             z.push_back({"Listzeile", "Wert des Vermögensgegenstands " + g->m_Bezeichnung.Str(), bewertung::Betrag(g->m_Wert)});
+    }
+    std::vector<bewertungsform::Blattzeile> blatt;
+    if (app && bewertungsform::Bewertungsblatt(*app, Rec::Layout().className, r, blatt)) {
+        for (bewertungsform::Blattzeile& b : blatt) z.push_back({std::move(b.objekt), std::move(b.text), std::move(b.wert)});
+        return;
     }
     bewertung::Mitglieder(r, Rec::Layout(), z);
 }
@@ -196,9 +204,12 @@ public:
             info.m_Ueberschrift = Zeichenkette(id);
             return Satz(a.m_objSetERBSNKBBW2, i, [&](ERBSNKBBW2& p) {
                 info.m_Bezeichnung = (id == 25 ? "BBW1 - " : "BBW2 - ") + OrtStrasse(p.m_Ort, p.m_Strasse);
-                info.m_bInhalt = true;
-                if (id == 25) p.Berechnen(a.m_SchenkungsDatum);
-                if (zeilen) Abschnitt(p, info.m_Bezeichnung, *zeilen);
+                // A plot prints once, as its valuation sheet under "Berechnung Grundbesitzwert":
+                // the head of the determination and the land value are pages of that sheet.
+                info.m_bInhalt = id == 25;
+                if (id != 25) return;
+                p.Berechnen(a.m_SchenkungsDatum);
+                if (zeilen) Abschnitt(p, info.m_Bezeichnung, *zeilen, m_pApp);
             });
         }
         if (id >= 27 && id <= 38) return Hof(id, info, zeilen);
