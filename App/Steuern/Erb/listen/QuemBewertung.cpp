@@ -288,7 +288,7 @@ bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z
         case 41:
             return Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, nichts);
         case 42:
-            return neu ? Eintrag(alt.m_objSetERBSNKBBW202009, eintrag, z, fehler, bbw202009)
+            return neu ? Eintrag(alt.m_objSetERBSNKBBW202009, eintrag, z, fehler, bbw202009, app)
                        : Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, bbw20);
         case 43:
             return neu ? Eintrag(alt.m_objSetERBSNKBBW202009, eintrag, z, fehler, bbw202009)

@@ -328,7 +328,7 @@ private:
                 info.m_bInhalt = id == 28 || (id == 29 && (art == 1 || art == 2)) || (id == 34 && (art == 4 || art == 8)) ||
                                  (set && set->GetNum() > 0) ||
                                  (id == 38 && (f.m_GesellschafterNenner != 0 || f.m_GesellschafterBeteiligungvH != 0));
-                if (id == 29 || id == 34 || id == 38) f.Berechnen(a.m_SchenkungsDatum, false);
+                if (id == 28 || id == 29 || id == 34 || id == 38) f.Berechnen(a.m_SchenkungsDatum, false);
                 if (zeilen && info.m_bInhalt) {
                     auto liste = [&](auto& zeile) { Abschnitt(zeile, info.m_Bezeichnung, *zeilen); };
                     if (id == 35)
@@ -338,7 +338,9 @@ private:
                     else if (id == 37)
                         f.m_objSetERBSNKImmaterielleWG.ForEach(liste);
                     else
-                        Abschnitt(f, info.m_Bezeichnung, *zeilen);
+                        // The farm's computation as its valuation sheet; its other printouts
+                        // show their parts.
+                        Abschnitt(f, info.m_Bezeichnung, *zeilen, id == 28 ? m_pApp : nullptr);
                 }
             });
         } else {

@@ -301,6 +301,17 @@ TEST_F(Bewertung, APlotPrintsOnceAsItsValuationSheet) {
     EXPECT_EQ(zweites.find("Leipzig"), std::string::npos) << zweites;
 }
 
+// A farm of the 2009 law prints its computation as its valuation sheet: the forms' labels and
+// the steps of the computation, no member names.
+TEST_F(Bewertung, AFarmPrintsItsValuationSheet) {
+    Baue();
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2014, 6, 30);
+    const std::string text = Einzeilig(Drucke(42, 0));
+    for (const char* teil : {"Ort Neuhof", "Berechnung", "Ermittelter Wert"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    EXPECT_EQ(text.find("m_"), std::string::npos) << text;
+}
+
 // Every scalar member of every class a valuation printout shows has its caption in the table.
 TEST(BewertungsBeschriftungen, CoverEveryPrintedMember) {
     const kordavel::MapLayout* layouts[] = {
