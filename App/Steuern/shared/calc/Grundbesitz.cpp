@@ -82,7 +82,8 @@ GrundstueckErgebnis VermietetesGrundstueck(const VermietetEingabe& e) {
         // No living area entered: no share can be worked out, and none is divided by 0.
         const std::string was = v == 0 ? "Wohnfläche und vermietete Wohnfläche" : "Wohnfläche";
         r.fehlendeAngabe = was + " des Grundstücks " + e.grundstueck + (e.p13d ? " (§ 13d ErbStG)" : " (§ 13c ErbStG)");
-        r.zeilen.push_back(Freizeile(was + " nicht angegeben: ganzer Wert angesetzt (vorläufig) = ", 2, r.wert));
+        // Short enough for the sheet's text column: the hint names the entries in full.
+        r.zeilen.push_back(Freizeile(std::string(v == 0 ? "Wohnflächen" : "Wohnfläche") + " nicht angegeben (vorläufig) = ", 2, r.wert));
         return r;
     }
     if (t > v) r.wert = GrundAufrunden(v * wert / t);

@@ -55,7 +55,7 @@ TEST_F(GrundstueckBlatt, PlotsAreNamedByLocationAndMissingAreasAreNamed) {
     EXPECT_TRUE(HatZeile(leipzig));
     EXPECT_TRUE(HatZeile("500.000 * 300 / 400 =  | 375.000"));
     EXPECT_TRUE(HatZeile(dresden));
-    EXPECT_TRUE(HatZeile("Wohnfläche und vermietete Wohnfläche nicht angegeben: ganzer Wert angesetzt (vorläufig) =  | 500.000"));
+    EXPECT_TRUE(HatZeile("Wohnflächen nicht angegeben (vorläufig) =  | 500.000"));
     for (const std::string& z : Blatt()) EXPECT_EQ(z.find("/ 0 ="), std::string::npos) << z;
     EXPECT_TRUE(HatHinweis("Fehlende Angabe: Wohnfläche und vermietete Wohnfläche des Grundstücks " + dresden + " (§ 13d ErbStG)"));
     EXPECT_TRUE(Doc().IstVorlaeufig());
