@@ -30,6 +30,7 @@ struct Regel {
     double* manuell = nullptr;  // rule M: the total that the recorded value raises
     bool testT = false;         // contract in favour of a third person gives no line
     Hook nachher;               // after the line (rules E and G)
+    std::string name;           // the line's name, where not the item's description (a plot's)
 };
 
 // The block pattern for one estate item.
@@ -67,7 +68,7 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
     if (p.zeile) {
         // The item's line: its description (as entered) with the fraction value. Drawn directly,
         // one line for every estate item of every acquirer.
-        d.m_strText = item->m_Bezeichnung;
+        d.m_strText = r.name.empty() ? item->m_Bezeichnung.Str() : r.name;
         d.SubBetragszeile(d.m_strText.Str(), p.betrag);
         st.vermoegenswerte += p.betrag;
     }
@@ -430,13 +431,18 @@ void quemcalc::LaFoAlt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenk
 void quemcalc::Grundvermoegen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
     const steuercalc::Rechtslage& recht = ein.recht;
+    int nummer = 0;
     senke.Walk<ERBSNKBBW2>(ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
         d.m_strText = "";
+        ++nummer;
         if (p.m_bIsLinkedToERBSNKSt12 != 0) return;
         auto item = senke.Referenz(p.m_odERBVermoegensgegenstand);
         if (!item) return;
-        d.m_strText = item->m_Bezeichnung;
+        // Plots whose items keep the name every new plot gets are told apart by their location.
         Regel r;
+        r.name = steuercalc::GrundstueckName(item->m_Bezeichnung.Str(),
+                                             {p.m_PLZ.Str(), p.m_Ort.Str(), p.m_Strasse.Str(), p.m_Hausnummer.Str()}, nummer);
+        d.m_strText = r.name;
         r.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {
             // The exemptions of land exist under the 2009 law, also when it applies to a death in
             // 2007 or 2008 on application: the exemption stage runs under the same decision.

@@ -41,7 +41,8 @@ void Details(CQuemCalcDocument& d, TDataList* liste, const std::vector<steuercal
     if (liste) steuercalc::ZeichneIn(*liste, zeilen, d.m_Formate);
 }
 
-double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, CQuemCalcDocument& d, ERBSNKBBW2& g, ERBAnteil& anteil) {
+double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke, ERBSNKBBW2& g, ERBAnteil& anteil) {
+    CQuemCalcDocument& d = senke.d;
     const steuercalc::Rechtslage& recht = ein.recht;
     steuercalc::VermietetEingabe in;
     in.recht2009 = recht.optionsrecht;
@@ -55,6 +56,7 @@ double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, CQuemCalcD
     in.grundstueck = d.m_strText.Str();
     const steuercalc::GrundstueckErgebnis r = steuercalc::VermietetesGrundstueck(in);
     Hinweise(d, r.hinweise);
+    if (!r.fehlendeAngabe.empty()) senke.AngabeFehltHinweis(r.fehlendeAngabe);
     if (r.abschnitt) Abschnitt(d, d.m_pKopfzeile13c, d.m_pDetails, steuercalc::KopfVermietet(recht.recht2016));
     Unter(d, d.m_pKopfzeile13c, r.zeilen);
     return r.wert;
@@ -107,7 +109,7 @@ double BerechnenSteuerbefreiungP13_1(const quemcalc::Laufeingabe& ein, CQuemCalc
 // for plots not in a third country: § 13 Abs. 1 Nr. 4b/4c, § 13c Abs. 3 Nr. 2 ErbStG 2009).
 void quemcalc::GrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBBW2& grundstueck,
                                       ERBAnteil& anteil) {
-    st.vermietetWert += BerechnenSteuerbefreiungP13c(ein, senke.d, grundstueck, anteil);
+    st.vermietetWert += BerechnenSteuerbefreiungP13c(ein, senke, grundstueck, anteil);
     st.familienheimWert += BerechnenSteuerbefreiungP13_1(ein, senke.d, grundstueck, anteil, st.familienheimSchulden);
 }
 

@@ -4,6 +4,7 @@
 // the value rests on a missing published figure, then the record's members with their captions.
 #include "QuemBewertung.h"
 
+#include "Bewertungsform.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKAnlagenverzeichnis.h"
@@ -40,9 +41,11 @@ bool BewertungNeuesRecht(const ERBStErklAlternative& alt) {
 
 std::string Provisorisch(const std::string& was) { return "Fehlender veröffentlichter Tabellenwert: " + was + ". Der Wert ist vorläufig."; }
 
-// The lines of one record: heading, the value first, a provisional note, the members.
+// The lines of one record: heading, the value first, a provisional note, then the valuation
+// sheet of its forms where it has forms (their labels and choice texts, the steps of the
+// computation), else its members with their captions.
 template <class Rec>
-bool Abschnitt(Rec& r, const std::string& titel, std::vector<Zeile>& z, std::string& fehler) {
+bool Abschnitt(Rec& r, const std::string& titel, std::vector<Zeile>& z, std::string& fehler, ERBSNKApp* app = nullptr) {
     z.push_back({"Abschnitt", titel, ""});
     bool wert = false;
     if constexpr (requires { r.m_odERBVermoegensgegenstand; }) {
@@ -75,13 +78,18 @@ bool Abschnitt(Rec& r, const std::string& titel, std::vector<Zeile>& z, std::str
     if constexpr (requires { r.m_bTabellenwertFehlt; }) {
         if (r.m_bTabellenwertFehlt) z.push_back({"Hinweis", Provisorisch(r.m_TabellenHinweis), ""});
     }
+    std::vector<bewertungsform::Blattzeile> blatt;
+    if (app && bewertungsform::Bewertungsblatt(*app, Rec::Layout().className, r, blatt)) {
+        for (bewertungsform::Blattzeile& b : blatt) z.push_back({std::move(b.objekt), std::move(b.text), std::move(b.wert)});
+        return true;
+    }
     bewertung::Mitglieder(r, Rec::Layout(), z);
     return true;
 }
 
 // The record at `eintrag` of `set`, computed by `rechne`, as lines; nothing without it.
 template <class Set, class Rechne>
-bool Eintrag(Set& set, int eintrag, std::vector<Zeile>& z, std::string& fehler, Rechne rechne) {
+bool Eintrag(Set& set, int eintrag, std::vector<Zeile>& z, std::string& fehler, Rechne rechne, ERBSNKApp* app = nullptr) {
     auto r = set.Fetch(eintrag);
     if (r.Lesefehler()) {
         fehler = "Der Datensatz der Liste konnte nicht gelesen werden: " + r.GetStatus().message;
@@ -96,7 +104,7 @@ bool Eintrag(Set& set, int eintrag, std::vector<Zeile>& z, std::string& fehler, 
         titel = r->m_Ort.Str() + (r->m_Strasse.IsEmpty() ? "" : ", " + r->m_Strasse.Str());
     else if constexpr (requires { r->m_Bezeichnung; })
         titel = r->m_Bezeichnung.Str();
-    return Abschnitt(*r, titel, z, fehler);
+    return Abschnitt(*r, titel, z, fehler, app);
 }
 
 // Every line of a set (the lines of a farm or of a statement of jointly held assets).
@@ -272,13 +280,15 @@ bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z
             return Eintrag(alt.m_objSetERBSNKBV2009, eintrag, z, fehler, nichts);
         case 37:
         case 38:
-            return Eintrag(alt.m_objSetERBBBW2, eintrag, z, fehler, nichts);
+            // A plot prints once, as its valuation sheet under "Berechnung Grundbesitzwert": the
+            // head of the determination and the land value are pages of that sheet.
+            return true;
         case 39:
-            return Eintrag(alt.m_objSetERBBBW2, eintrag, z, fehler, bbw2);
+            return Eintrag(alt.m_objSetERBBBW2, eintrag, z, fehler, bbw2, app);
         case 41:
             return Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, nichts);
         case 42:
-            return neu ? Eintrag(alt.m_objSetERBSNKBBW202009, eintrag, z, fehler, bbw202009)
+            return neu ? Eintrag(alt.m_objSetERBSNKBBW202009, eintrag, z, fehler, bbw202009, app)
                        : Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, bbw20);
         case 43:
             return neu ? Eintrag(alt.m_objSetERBSNKBBW202009, eintrag, z, fehler, bbw202009)

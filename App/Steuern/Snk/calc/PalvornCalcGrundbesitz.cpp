@@ -98,7 +98,9 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         if (code != 0 && rc == 0) rc = code;
     };
     double heimWert = 0;
+    int nummer = 0;
     fehler(alt.m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2& p) {
+        ++nummer;
         if (rc != 0 || p.m_bIsLinkedToERBSNKSt12 != 0) return;
         // A plot in a third country only as let residential land, from 2025 and with
         // administrative assistance of its state; never as family home.
@@ -119,7 +121,9 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
                     v *= static_cast<double>(w.m_AnteilZaehler) / static_cast<double>(w.m_AnteilNenner);
             }));
         const double z = CTBetrag(v).dAbRunden(0);
-        const std::string text = item->m_Bezeichnung.Str();
+        // Plots whose items keep the name every new plot gets are told apart by their location.
+        const std::string text = steuercalc::GrundstueckName(
+            item->m_Bezeichnung.Str(), {p.m_PLZ.Str(), p.m_Ort.Str(), p.m_Strasse.Str(), p.m_Hausnummer.Str()}, nummer);
         steuercalc::VermietetEingabe ve;
         ve.recht2009 = true;
         ve.p13d = law::Ab(law::Periode::Verschonung2016, alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
@@ -132,6 +136,11 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         r.vermietet += vr.wert;
         r.vermietetZeilen.insert(r.vermietetZeilen.end(), vr.zeilen.begin(), vr.zeilen.end());
         r.hinweise.insert(r.hinweise.end(), vr.hinweise.begin(), vr.hinweise.end());
+        if (!vr.fehlendeAngabe.empty()) {
+            r.hinweise.push_back(
+                steuercalc::Textzeile(steuercalc::BlattText::FehlendeAngabe, steuercalc::Zeilenformat::Standard, vr.fehlendeAngabe));
+            r.vorlaeufig = true;
+        }
         Familienheim4aEingabe fe;
         fe.text = text;
         fe.verwandtschaft = alt.m_VerwandVerhaeltnis;

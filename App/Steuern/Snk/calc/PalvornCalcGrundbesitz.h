@@ -43,6 +43,7 @@ struct GrundbesitzLesen {
     double familienheimAnteil = 0;  // of the homes' value, the exempt part
     std::vector<steuercalc::Blattzeile> familienheimZeilen;
     std::vector<steuercalc::Blattzeile> hinweise;
+    bool vorlaeufig = false;  // an exemption rests on an entry not made (the areas of a let plot)
     benvar::Status status;
 };
 GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname);

@@ -472,6 +472,7 @@ void LiesBefreiungen(Lesung& l, const Zusammenhang& schulden) {
     SchenkungEingabe& e = l.e;
     const GrundbesitzLesen land = LiesGrundbesitz(alt, l.name, l.vorname);
     if (!land.status.ok()) l.Fehler(land.status.code);
+    if (land.vorlaeufig) l.r.vorlaeufig = true;
     GrundbesitzBefreiungEingabe gb;
     gb.recht2009 = l.recht2009;
     gb.p13d = law::Ab(law::Periode::Verschonung2016, e.datum, law::LeeresDatum::NeuesRecht);

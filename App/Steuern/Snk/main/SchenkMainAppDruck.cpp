@@ -8,6 +8,7 @@
 #include <map>
 
 #include "Bewertungsausdruck.h"
+#include "Bewertungsform.h"
 #include "ERBSNKAnlagenverzeichnis.h"
 #include "ERBSNKAuslBV.h"
 #include "ERBSNKAuslGV.h"
@@ -103,13 +104,20 @@ const std::map<int, const char*>& FesteTitel() {
     return m;
 }
 
-// The lines of one record of the generic valuation printout: heading, value of its item, members.
+// The lines of one record of the generic valuation printout: heading, value of its item, then the
+// valuation sheet of its forms where it has forms (their labels and choice texts, the steps of the
+// computation), else its members.
 template <class Rec>
-void Abschnitt(Rec& r, const std::string& titel, std::vector<bewertung::Zeile>& z) {
+void Abschnitt(Rec& r, const std::string& titel, std::vector<bewertung::Zeile>& z, ERBSNKApp* app = nullptr) {
     z.push_back({"Abschnitt", titel, ""});
     if constexpr (requires { r.m_odERBVermoegensgegenstand; }) {
         if (const auto g = r.m_odERBVermoegensgegenstand.Fetch())
             z.push_back({"Listzeile", "Wert des Vermögensgegenstands " + g->m_Bezeichnung.Str(), bewertung::Betrag(g->m_Wert)});
+    }
+    std::vector<bewertungsform::Blattzeile> blatt;
+    if (app && bewertungsform::Bewertungsblatt(*app, Rec::Layout().className, r, blatt)) {
+        for (bewertungsform::Blattzeile& b : blatt) z.push_back({std::move(b.objekt), std::move(b.text), std::move(b.wert)});
+        return;
     }
     bewertung::Mitglieder(r, Rec::Layout(), z);
 }
@@ -196,9 +204,12 @@ public:
             info.m_Ueberschrift = Zeichenkette(id);
             return Satz(a.m_objSetERBSNKBBW2, i, [&](ERBSNKBBW2& p) {
                 info.m_Bezeichnung = (id == 25 ? "BBW1 - " : "BBW2 - ") + OrtStrasse(p.m_Ort, p.m_Strasse);
-                info.m_bInhalt = true;
-                if (id == 25) p.Berechnen(a.m_SchenkungsDatum);
-                if (zeilen) Abschnitt(p, info.m_Bezeichnung, *zeilen);
+                // A plot prints once, as its valuation sheet under "Berechnung Grundbesitzwert":
+                // the head of the determination and the land value are pages of that sheet.
+                info.m_bInhalt = id == 25;
+                if (id != 25) return;
+                p.Berechnen(a.m_SchenkungsDatum);
+                if (zeilen) Abschnitt(p, info.m_Bezeichnung, *zeilen, m_pApp);
             });
         }
         if (id >= 27 && id <= 38) return Hof(id, info, zeilen);
@@ -317,7 +328,7 @@ private:
                 info.m_bInhalt = id == 28 || (id == 29 && (art == 1 || art == 2)) || (id == 34 && (art == 4 || art == 8)) ||
                                  (set && set->GetNum() > 0) ||
                                  (id == 38 && (f.m_GesellschafterNenner != 0 || f.m_GesellschafterBeteiligungvH != 0));
-                if (id == 29 || id == 34 || id == 38) f.Berechnen(a.m_SchenkungsDatum, false);
+                if (id == 28 || id == 29 || id == 34 || id == 38) f.Berechnen(a.m_SchenkungsDatum, false);
                 if (zeilen && info.m_bInhalt) {
                     auto liste = [&](auto& zeile) { Abschnitt(zeile, info.m_Bezeichnung, *zeilen); };
                     if (id == 35)
@@ -327,7 +338,9 @@ private:
                     else if (id == 37)
                         f.m_objSetERBSNKImmaterielleWG.ForEach(liste);
                     else
-                        Abschnitt(f, info.m_Bezeichnung, *zeilen);
+                        // The farm's computation as its valuation sheet; its other printouts
+                        // show their parts.
+                        Abschnitt(f, info.m_Bezeichnung, *zeilen, id == 28 ? m_pApp : nullptr);
                 }
             });
         } else {

@@ -107,6 +107,9 @@ struct Satzart {
     // The caption of the module's valuation printout of such a record ("Berechnung
     // Grundbesitzwert"); none: the form prints nothing of its own.
     const char* druckliste = nullptr;
+    // The class of the records (their member list's name): the module's printout finds the
+    // forms of a record by it for its valuation sheet. None: no sheet of its own.
+    const char* klasse = nullptr;
 };
 
 // The sub-records chosen within a record (the buildings of a plot).
@@ -168,6 +171,20 @@ bool VorRecht2023(ERBSNKApp& app);
 const Form* Finde(unsigned befehl);
 // The form of command `befehl` that holds for the module's declaration.
 const Form* Finde(unsigned befehl, ERBSNKApp& app);
+
+// One line of a record's valuation sheet: a heading ("Abschnitt"), a caption with its value
+// ("Listzeile") or a note ("Hinweis"), as the module's valuation printout lays them out.
+struct Blattzeile {
+    std::string objekt;
+    std::string text;
+    std::string wert;
+};
+// The valuation sheet of `satz`, a record of class `klasse`, after its computation: the pages of
+// every form over records of its kind that holds for the declaration, each with the fields that
+// hold a value under their labels (chosen codes as their texts, a sub-record's pages once per
+// sub-record), then the steps of the computation as "Berechnen" shows them, with its hints. False
+// when no form is over records of that class.
+bool Bewertungsblatt(ERBSNKApp& app, const std::string& klasse, MapBase& satz, std::vector<Blattzeile>& zeilen);
 
 // The control id of field `feld` of page `seite` (1-based) and the page and field of an id.
 constexpr int kErsteFeldId = 20000, kFelderJeSeite = 200;

@@ -52,6 +52,19 @@ void Schritt(Ergebnis& e, const char* was, double wert, int stellen = 2) {
     if (wert != 0) e.schritte.emplace_back(was, dervint::FormatZahl(wert, stellen));
 }
 
+// A building without its date of readiness for occupation has no age: the methods that need it
+// (income and asset value) then rest on a missing entry, which is named, never an age counted
+// from the year 0.
+void Baujahre(ERBSNKBBW2& p, Ergebnis& e) {
+    p.m_objSetERBSNKGebaeude.ForEach([&e, i = 0](ERBSNKGebaeude& g) mutable {
+        ++i;
+        if (!g.m_Bezugsfertig.IsEmpty()) return;
+        e.vorlaeufig = true;
+        e.hinweise.push_back("Fehlende Angabe: Bezugsfertig am (Gebäude " + std::to_string(i) +
+                             "). Alter und Wert des Gebäudes beruhen darauf; der Wert ist vorläufig.");
+    });
+}
+
 // The figures of the method's steps (the members the computation leaves them in).
 void Verfahrensschritte(ERBSNKBBW2& p, Ergebnis& e) {
     if (p.m_ArtDesGrundstuecks != G::ArtDesGrundstuecks::Bebaut) return;
@@ -65,17 +78,25 @@ void Verfahrensschritte(ERBSNKBBW2& p, Ergebnis& e) {
         Schritt(e, "Restnutzungsdauer (Jahre)", p.m_Restnutzungsdauer, 0);
         Schritt(e, "Vervielfältiger", p.m_Vervielfaeltiger);
         Schritt(e, "Gebäudeertragswert", p.m_Berechnungswert3);
+        Baujahre(p, e);
     } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Sachwert) {
         p.m_objSetERBSNKGebaeude.ForEach([&e, i = 0](ERBSNKGebaeude& g) mutable {
             const std::string n = "Gebäude " + std::to_string(++i) + ": ";
             Schritt(e, (n + "Regelherstellungskosten (EUR/m²)").c_str(), g.m_Regelherstellungskosten);
-            Schritt(e, (n + "Alter (Jahre)").c_str(), g.m_AlterJahre, 0);
+            if (g.m_Bezugsfertig.IsEmpty())
+                e.schritte.emplace_back(n + "Alter (Jahre)", "nicht angegeben");
+            else
+                Schritt(e, (n + "Alter (Jahre)").c_str(), g.m_AlterJahre, 0);
             Schritt(e, (n + "Gesamtnutzungsdauer (Jahre)").c_str(), g.m_Gesamtnutzungsdauer, 0);
         });
         Schritt(e, "Gebäudesachwert", p.m_Berechnungswert1);
         Schritt(e, "Außenanlagen", p.m_Aussenanlagenwert);
-        Schritt(e, "Vorläufiger Sachwert", p.m_Berechnungswert3);
+        // § 189 Abs. 3 BewG: the value of the buildings (with the outdoor facilities where they
+        // count) and the land value, before the value ratio; the asset value is after it.
+        if (p.m_Berechnungswert3 != 0) Schritt(e, "Vorläufiger Sachwert", p.m_Berechnungswert2 + p.m_BodenwertGesamt);
         Schritt(e, "Wertzahl", p.m_WertzahlCalc);
+        Schritt(e, "Sachwert (vorläufiger Sachwert × Wertzahl)", p.m_Berechnungswert3);
+        Baujahre(p, e);
     } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Sonderfall || p.m_ArtDerBewertung == G::ArtDerBewertung::Mischverfahren) {
         Schritt(e, "Wert des Grund und Bodens (Sonderfall)", p.m_Berechnungswert2);
         Schritt(e, "Gebäudewerte der Sonderfälle", p.m_Berechnungswert3);
@@ -122,7 +143,8 @@ void PlotZeigen(ERBSNKApp& app, MapBase* m) {
 
 const Satzart kGrundstueck = {
     "Grundstück", "das Grundstück", Plots::Anzahl, Plots::Hole,  Plots::Gib, PlotZeile,      PlotNeu,
-    PlotLoeschen, PlotSpeichern,    PlotBerechnen, PlotErgebnis, PlotZeigen, Plots::Verwirf, "Berechnung Grundbesitzwert"};
+    PlotLoeschen, PlotSpeichern,    PlotBerechnen, PlotErgebnis, PlotZeigen, Plots::Verwirf, "Berechnung Grundbesitzwert",
+    "ERBSNKBBW2"};
 
 // --- the parts of a plot the pages show ---
 

@@ -231,8 +231,9 @@ void Hof09Zeigen(ERBSNKApp& app, MapBase* m) {
     app.m_pAktBBW1 = m ? &Neu09(*m).m_objERBSNKBBW1 : nullptr;
 }
 
-const Satzart kHof2009 = {"Betrieb",     "den Betrieb",  Hoefe09::Anzahl, Hoefe09::Hole, Hoefe09::Gib, Hof09Zeile,       Hof09Neu,
-                          Hof09Loeschen, Hof09Speichern, Hof09Berechnen,  Hof09Ergebnis, Hof09Zeigen,  Hoefe09::Verwirf, kHofDruck};
+const Satzart kHof2009 = {"Betrieb",     "den Betrieb", Hoefe09::Anzahl,  Hoefe09::Hole,  Hoefe09::Gib,
+                          Hof09Zeile,    Hof09Neu,      Hof09Loeschen,    Hof09Speichern, Hof09Berechnen,
+                          Hof09Ergebnis, Hof09Zeigen,   Hoefe09::Verwirf, kHofDruck,      "ERBSNKBBW202009"};
 
 // The plots that carry the farm's dwellings: the farm's links; a new row links the next plot of
 // the alternative that stands alone (not linked into this farm or another record). The module's

@@ -44,7 +44,10 @@ GrundstueckHinweisErgebnis GrundstueckHinweise(const GrundstueckHinweisEingabe& 
         // 0 is the code of a building whose kind was not entered (both type tables).
         if (ertragOderSach && art == g::ArtDesGrundstuecks::Bebaut && e.artDerBebauung == g::ArtDerBebauung2009::Keine)
             r.Hinweis(BlattText::ArtDerBebauungFehlt, os);
-        if (e.bezugsfertigLeer && (art == g::ArtDesGrundstuecks::Bebaut || art == g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund))
+        // The date of readiness only where the method counts the building's age: a flat valued by
+        // comparison (§ 183 BewG) takes its value from comparable sales, without it.
+        if (e.bezugsfertigLeer && bewertung != g::ArtDerBewertung::Vergleichswert &&
+            (art == g::ArtDesGrundstuecks::Bebaut || art == g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund))
             r.Hinweis(BlattText::BezugsfertigkeitFehlt, os);
         // The rental residential property is row 2 of the 2009 type table; the 2016 table gives
         // that row to the two-family house (ArtDerBebauung2016::FreistehendesZweifamilienhaus).

@@ -77,10 +77,27 @@ GrundstueckErgebnis VermietetesGrundstueck(const VermietetEingabe& e) {
     const double t = e.wohnflaeche;
     const double v = e.wohnflaecheVermietet;
     r.wert = wert;
-    if (t != 0 && t > v) r.wert = GrundAufrunden(v * wert / t);
     r.zeilen.push_back(Zeile(BlattText::Freitext, {Zelle::Nichts()}, Zeilenformat::Standard, e.grundstueck));
+    if (t == 0) {
+        // No living area entered: no share can be worked out, and none is divided by 0.
+        const std::string was = v == 0 ? "Wohnfläche und vermietete Wohnfläche" : "Wohnfläche";
+        r.fehlendeAngabe = was + " des Grundstücks " + e.grundstueck + (e.p13d ? " (§ 13d ErbStG)" : " (§ 13c ErbStG)");
+        // Short enough for the sheet's text column: the hint names the entries in full.
+        r.zeilen.push_back(Freizeile(std::string(v == 0 ? "Wohnflächen" : "Wohnfläche") + " nicht angegeben (vorläufig) = ", 2, r.wert));
+        return r;
+    }
+    if (t > v) r.wert = GrundAufrunden(v * wert / t);
     r.zeilen.push_back(Freizeile(GrundZahl(wert) + " * " + Flaeche(v) + " / " + Flaeche(t) + " = ", 2, r.wert));
     return r;
+}
+
+std::string GrundstueckName(const std::string& bezeichnung, const GrundstueckLage& lage, int nummer) {
+    if (!bezeichnung.empty() && bezeichnung != "Grundvermögen") return bezeichnung;
+    auto verbinde = [](const std::string& a, const std::string& b, const char* zwischen) {
+        return a.empty() ? b : b.empty() ? a : a + zwischen + b;
+    };
+    const std::string lageText = verbinde(verbinde(lage.plz, lage.ort, " "), verbinde(lage.strasse, lage.hausnummer, " "), ", ");
+    return "Grundvermögen " + (lageText.empty() ? "(Grundstück " + std::to_string(nummer) + ")" : lageText);
 }
 
 FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e) {

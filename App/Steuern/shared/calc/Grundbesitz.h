@@ -18,6 +18,9 @@ namespace steuercalc {
 struct GrundstueckErgebnis : Beitrag {
     bool abschnitt = false;  // the plot reached the section: its heading is needed
     double wert = 0;         // the favoured value
+    // An entry the stage needs that the user has not made (the areas of a let plot): the
+    // favoured value rests on it, and the caller marks the result provisional.
+    std::string fehlendeAngabe;
 };
 
 // The heading lines of the two sections (a blank line, then the heading; the let-land heading
@@ -26,7 +29,9 @@ struct GrundstueckErgebnis : Beitrag {
 std::vector<Blattzeile> KopfVermietet(bool p13d);
 std::vector<Blattzeile> KopfFamilienheim();
 
-// One plot of let residential land: only the let part of the living area is favoured.
+// One plot of let residential land: only the let part of the living area is favoured. Without the
+// plot's living area the part cannot be worked out: the whole share is taken, the missing entry
+// is named and the value is provisional.
 struct VermietetEingabe {
     bool recht2009 = false;           // the 2009 law holds (also on application for 2007/2008)
     bool p13d = false;                // the relief is § 13d ErbStG (acquisitions after 30.06.2016)
@@ -38,6 +43,14 @@ struct VermietetEingabe {
     std::string grundstueck;          // the plot's description, for lines and hints
 };
 GrundstueckErgebnis VermietetesGrundstueck(const VermietetEingabe& e);
+
+// The name of a plot on the sheet: the name of its estate item, or, where that is only the name
+// every new plot's item gets ("Grundvermögen") or empty, that name with the plot's location
+// (postcode and place, street and number) or, without one, its number among the plots.
+struct GrundstueckLage {
+    std::string plz, ort, strasse, hausnummer;
+};
+std::string GrundstueckName(const std::string& bezeichnung, const GrundstueckLage& lage, int nummer);
 
 // § 13d Abs. 3 Nr. 2 ErbStG for tax arising after 31.12.2024 (§ 37 Abs. 21): a plot in a third
 // country is favoured as let residential land when that state gives administrative assistance to

@@ -565,10 +565,11 @@ TEST_F(PalvornDruckTest, CatalogueEntryOfALateRecordReadsNoneBeforeIt) {
     Activated();
     ASSERT_NE(m_pApp->GetSchenkStErklAlternative(), nullptr);
     const size_t vorher = m_pDb->GetCachedCount();
-    const CTSBSProtokollInfo info = Info(23, kGrundstuecke - 1);
+    // The plot's one printout, its valuation sheet.
+    const CTSBSProtokollInfo info = Info(25, kGrundstuecke - 1);
     const size_t gelesen = m_pDb->GetCachedCount() - vorher;
     EXPECT_FALSE(m_bWeitere);
-    EXPECT_EQ(info.m_Bezeichnung, "BBW2 - Ort " + std::to_string(kGrundstuecke) + ", Weg");
+    EXPECT_EQ(info.m_Bezeichnung, "BBW1 - Ort " + std::to_string(kGrundstuecke) + ", Weg");
     EXPECT_LT(gelesen, 50u) << "records read for one catalogue entry";
     EXPECT_NE(Drucke(info).find("Ort " + std::to_string(kGrundstuecke)), std::string::npos);
     // The measure shows a walk: walking the plots reads the others.

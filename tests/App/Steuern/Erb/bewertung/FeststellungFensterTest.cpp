@@ -192,5 +192,11 @@ TEST_F(FeststellungFensterTest, PrintsThePlotThroughTheValuationPrintout) {
     const std::string text = PdfText(pdf.m_PdfDatei);
     EXPECT_NE(text.find("Berechnung Grundbesitzwert"), std::string::npos) << text;
     EXPECT_NE(text.find("300.000"), std::string::npos) << text;
+    // A valuation sheet: the forms' labels with the values typed, the steps of the computation,
+    // no member names.
+    for (const char* teil : {"Straße", "Hauptstraße", "Grundstückswert von Hand (EUR)", "Ermittelter Wert", "Grundstückswert (Eingabe)"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    EXPECT_EQ(text.find("m_"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Grundstueckswert"), std::string::npos) << text;
 }
 }  // namespace

@@ -202,7 +202,8 @@ const Fall kFaelle[] = {
      "1.078 EUR/m²; × 200 m² BGF = 215.600 Gebäuderegelherstellungswert. Alter 2021 − 2001 = 20 Jahre, "
      "Gesamtnutzungsdauer 70 (Anlage 22): Alterswertminderung 20/70 × 215.600 = 61.600 (§ 190 Abs. 4); Gebäudesachwert "
      "154.000. Bodenwert 600 × 200 = 120.000; vorläufiger Sachwert 274.000. Wertzahl 0,9 (Anlage 25 Teil I: bis 300.000 EUR, "
-     "Bodenrichtwert bis 200 EUR/m²); Sachwert 274.000 × 0,9 = 246.600 (§ 189 Abs. 3)."},
+     "Bodenrichtwert bis 200 EUR/m²); Sachwert 274.000 × 0,9 = 246.600 (§ 189 Abs. 3).",
+     PtDate(2021, 3, 1), false, "Vorläufiger Sachwert: 274.000,00\nWertzahl: 0,90\nSachwert (vorläufiger Sachwert × Wertzahl): 246.600,00"},
     {"Erbbaurecht", Erbbaurecht, 109398,
      "Bodenwertanteil (§ 193 Abs. 3): Bodenwert 200.000 × Liegenschaftszinssatz 5 % (§ 193 Abs. 4) = 10.000, abzüglich "
      "Erbbauzins 5.000 = 5.000; × Vervielfältiger 18,26 (Anlage 21, Restlaufzeit 50 Jahre, 5 %) = 91.300. Gebäudewertanteil "
@@ -290,15 +291,17 @@ protected:
     void Bild() {
         const std::string ordner = std::string(KV_ARTEFACTS_DIR) + "/bewertung";
         std::filesystem::create_directories(ordner);
-        const std::string name = ordner + "/" + GetParam().name + "-" + std::to_string(++m_nBild) + ".png";
+        const std::string name = ordner + "/" + m_Name + "-" + std::to_string(++m_nBild) + ".png";
         EXPECT_TRUE(m_pF->grab().save(QString::fromStdString(name))) << name;
     }
     CBewertungsFenster* m_pF = nullptr;
     int m_nBild = 0;
+    std::string m_Name;
 };
 
 TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
     const Fall& fall = GetParam();
+    m_Name = fall.name;
     m_pAlt->m_Besteuerungszeitpunkt = fall.stichtag;
     Erbe("Kind", "Anna", 1, 1, 1);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
@@ -329,5 +332,38 @@ TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, GrundstueckswertTest, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+// The house typed without its date of readiness for occupation, by each method that needs the
+// building's age: the step list shows the age as not given, names the missing entry and calls the
+// value provisional, never an age counted from the year 0.
+class OhneBezugsfertigTest : public GrundstueckswertTest {
+protected:
+    // The form's steps without the date of the building, computed on 1 March 2025: the step list.
+    std::string OhneDatum(const char* name, std::vector<Schritt> (*schritte)()) {
+        m_Name = name;
+        m_pAlt->m_Besteuerungszeitpunkt = PtDate(2025, 3, 1);
+        Erbe("Kind", "Anna", 1, 1, 1);
+        EXPECT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        for (const Schritt& s : schritte()) {
+            if (s.was == Schritt::Tippe && s.seite == 1 && s.feld == 3 && std::string(s.text).size() == 10) continue;
+            Fuehre(s);
+            if (HasFatalFailure()) return {};
+        }
+        return m_pF ? m_pF->Ergebnistext() : std::string();
+    }
+};
+TEST_F(OhneBezugsfertigTest, AssetValueShowsTheAgeAsNotGiven) {
+    const std::string text = OhneDatum("EinfamilienhausOhneDatum", Einfamilienhaus);
+    EXPECT_EQ(text.find("2.025"), std::string::npos) << text;
+    EXPECT_NE(text.find("Gebäude 1: Alter (Jahre): nicht angegeben"), std::string::npos) << text;
+    EXPECT_NE(text.find("Fehlende Angabe: Bezugsfertig am (Gebäude 1)"), std::string::npos) << text;
+    EXPECT_NE(text.find("(vorläufig)"), std::string::npos) << text;
+}
+TEST_F(OhneBezugsfertigTest, IncomeValueNamesTheMissingDate) {
+    const std::string text = OhneDatum("MietwohngrundstueckOhneDatum", Mietwohngrundstueck);
+    EXPECT_EQ(text.find("2.025"), std::string::npos) << text;
+    EXPECT_NE(text.find("Fehlende Angabe: Bezugsfertig am (Gebäude 1)"), std::string::npos) << text;
+    EXPECT_NE(text.find("(vorläufig)"), std::string::npos) << text;
+}
 
 }  // namespace

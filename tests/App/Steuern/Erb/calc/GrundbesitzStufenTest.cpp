@@ -27,6 +27,7 @@ struct VermietetFall {
     bool abschnitt;  // the plot appears in the section
     bool hinweis;    // the negative-area hint
     const char* rechnung;
+    const char* fehlt = "";  // the missing entry named (the result rests on it)
     friend void PrintTo(const VermietetFall& f, std::ostream* os) { *os << f.name; }
 };
 
@@ -44,6 +45,9 @@ TEST_P(VermietetStufe, FavouredValue) {
     in.grundstueck = "Haus A";
     const steuercalc::GrundstueckErgebnis r = steuercalc::VermietetesGrundstueck(in);
     EXPECT_DOUBLE_EQ(r.wert, f.wert) << f.rechnung;
+    EXPECT_EQ(r.fehlendeAngabe, f.fehlt) << f.rechnung;
+    // Nothing is ever divided by an area not entered.
+    for (const auto& z : r.zeilen) EXPECT_EQ(z.Beschriftung().find("/ 0 ="), std::string::npos) << z.Beschriftung();
     EXPECT_EQ(r.abschnitt, f.abschnitt) << f.rechnung;
     EXPECT_EQ(HatHinweis(r.hinweise, BlattText::NegativeFlaecheVermietet), f.hinweis) << f.rechnung;
     if (f.abschnitt) {
@@ -66,8 +70,33 @@ const VermietetFall kVermietet[] = {
     {"VorRecht2009", false, false, 300000, 200, 200, 0, false, false, "the reduced value exists only from the ErbStRG (2009): nothing"},
     {"NegativeFlaeche", true, false, 300000, -10, 5, 0, false, true, "a negative living area: no exemption, a hint"},
     {"KeinPositiverAnteil", true, false, 0, 200, 200, 0, false, false, "a share without a positive value has nothing to favour"},
+    {"OhneFlaechen", true, false, 150000, 0, 0, 150000, true, false,
+     "no areas entered: the let part cannot be worked out; the whole share 150.000 stands, the missing areas are named",
+     "Wohnfläche und vermietete Wohnfläche des Grundstücks Haus A (§ 13c ErbStG)"},
+    {"OhneWohnflaeche", true, false, 150000, 0, 80, 150000, true, false,
+     "the let area without the living area: no share (80 / 0); the whole share stands, the living area is named",
+     "Wohnfläche des Grundstücks Haus A (§ 13c ErbStG)"},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, VermietetStufe, ::testing::ValuesIn(kVermietet), [](const auto& i) { return std::string(i.param.name); });
+
+// ---- the plot's name on the sheet -------------------------------------------------------------
+struct NameFall {
+    const char* bezeichnung;
+    steuercalc::GrundstueckLage lage;
+    int nummer;
+    const char* name;
+};
+TEST(GrundstueckName, GenericItemNamesTakeTheLocation) {
+    const NameFall faelle[] = {
+        {"Grundvermögen", {"04109", "Leipzig", "Ringstraße", "7"}, 1, "Grundvermögen 04109 Leipzig, Ringstraße 7"},
+        {"Grundvermögen", {"", "Dresden", "", ""}, 2, "Grundvermögen Dresden"},
+        {"Grundvermögen", {"", "", "Am Hang", "3"}, 2, "Grundvermögen Am Hang 3"},
+        {"Grundvermögen", {}, 2, "Grundvermögen (Grundstück 2)"},
+        {"", {"01309", "Dresden", "", ""}, 1, "Grundvermögen 01309 Dresden"},
+        {"Haus Oma", {"04109", "Leipzig", "Ringstraße", "7"}, 1, "Haus Oma"},  // the user's own name stays
+    };
+    for (const NameFall& f : faelle) EXPECT_EQ(steuercalc::GrundstueckName(f.bezeichnung, f.lage, f.nummer), f.name);
+}
 
 // ---- one plot as family home -------------------------------------------------------------------
 struct GrundHeimFall {

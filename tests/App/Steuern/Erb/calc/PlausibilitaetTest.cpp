@@ -267,6 +267,11 @@ const HinweisFall kFaelle[] = {
      [](Plausi& t) { t.Gebaeude(t.Grundstueck(16, 1), 1)->m_Bezugsfertig = PtDate(); },
      {G + " wurde kein Datum der Bezugsfertigkeit erfaßt."},
      {"Art der Bebauung"}},
+    // A flat valued by comparison (§ 183 BewG) has no age in its value: no hint on the date.
+    {"H22_VergleichswertFragtNichtNachBezugsfertigkeit",
+     [](Plausi& t) { t.Gebaeude(t.Grundstueck(16, 2), 1)->m_Bezugsfertig = PtDate(); },
+     {},
+     {"Bezugsfertigkeit"}},
     {"H22_UnbebautFragtNichtNachBezugsfertigkeit",
      [](Plausi& t) { t.Gebaeude(t.Grundstueck(256, 1), 1)->m_Bezugsfertig = PtDate(); },
      {},

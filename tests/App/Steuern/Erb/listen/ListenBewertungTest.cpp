@@ -13,6 +13,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBBW70.h"
 #include "ERBSNKBV2009.h"
+#include "ERBSNKGrundstueck.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
@@ -26,7 +27,8 @@
 
 namespace {
 
-// The record each list prints under the 2009 law and under the older law ("": nothing).
+// The record each list prints under the 2009 law and under the older law ("": nothing). A plot
+// prints once, as its valuation sheet under id 39.
 struct Bewertungsliste {
     int id;
     const char* neu;
@@ -35,17 +37,50 @@ struct Bewertungsliste {
 
 const std::vector<Bewertungsliste>& Listen() {
     static const std::vector<Bewertungsliste> t = {
-        {34, "Gamma KG", "Alpha KG"},   {35, "Gamma KG", "Beta GmbH"},  {36, "Gamma KG", "Beta GmbH"},  {37, "Leipzig", "Leipzig"},
-        {38, "Leipzig", "Leipzig"},     {39, "Leipzig", "Leipzig"},     {41, "Dorfhof", "Dorfhof"},     {42, "Neuhof", "Dorfhof"},
-        {43, "Neuhof", "Dorfhof"},      {44, "Dorfhof", "Dorfhof"},     {45, "Dorfhof", "Dorfhof"},     {46, "Dorfhof", "Dorfhof"},
-        {47, "Neuhof", "Neuhof"},       {48, "Stall", "Stall"},         {49, "Traktor", "Traktor"},     {50, "Lieferrecht", "Lieferrecht"},
-        {51, "Neuhof", "Neuhof"},       {52, "Gamma KG", "Alpha KG"},   {53, "", "Alpha KG"},           {54, "Gamma KG", "Beta GmbH"},
-        {55, "Gamma KG", "Gamma KG"},   {56, "Gamma KG", "Alpha KG"},   {57, "Gamma KG", "Gamma KG"},   {60, "Gamma KG", "Gamma KG"},
-        {61, "Posten 61", "Posten 61"}, {62, "Posten 62", "Posten 62"}, {63, "Posten 63", "Posten 63"}, {64, "Posten 64", "Posten 64"},
-        {65, "Posten 65", "Posten 65"}, {66, "Posten 66", "Posten 66"}, {67, "Posten 67", "Posten 67"}, {68, "Posten 68", "Posten 68"},
-        {69, "Posten 69", "Posten 69"}, {70, "Posten 70", "Posten 70"}, {71, "Posten 71", "Posten 71"}, {72, "Posten 72", "Posten 72"},
-        {73, "Posten 73", "Posten 73"}, {74, "Posten 74", "Posten 74"}, {75, "Posten 75", "Posten 75"}, {76, "Posten 76", "Posten 76"},
-        {77, "Posten 77", "Posten 77"}, {78, "Posten 78", "Posten 78"}, {79, "Posten 79", "Posten 79"}, {80, "Posten 80", "Posten 80"},
+        {34, "Gamma KG", "Alpha KG"},
+        {35, "Gamma KG", "Beta GmbH"},
+        {36, "Gamma KG", "Beta GmbH"},
+        {37, "", ""},
+        {38, "", ""},
+        {39, "Leipzig", "Leipzig"},
+        {41, "Dorfhof", "Dorfhof"},
+        {42, "Neuhof", "Dorfhof"},
+        {43, "Neuhof", "Dorfhof"},
+        {44, "Dorfhof", "Dorfhof"},
+        {45, "Dorfhof", "Dorfhof"},
+        {46, "Dorfhof", "Dorfhof"},
+        {47, "Neuhof", "Neuhof"},
+        {48, "Stall", "Stall"},
+        {49, "Traktor", "Traktor"},
+        {50, "Lieferrecht", "Lieferrecht"},
+        {51, "Neuhof", "Neuhof"},
+        {52, "Gamma KG", "Alpha KG"},
+        {53, "", "Alpha KG"},
+        {54, "Gamma KG", "Beta GmbH"},
+        {55, "Gamma KG", "Gamma KG"},
+        {56, "Gamma KG", "Alpha KG"},
+        {57, "Gamma KG", "Gamma KG"},
+        {60, "Gamma KG", "Gamma KG"},
+        {61, "Posten 61", "Posten 61"},
+        {62, "Posten 62", "Posten 62"},
+        {63, "Posten 63", "Posten 63"},
+        {64, "Posten 64", "Posten 64"},
+        {65, "Posten 65", "Posten 65"},
+        {66, "Posten 66", "Posten 66"},
+        {67, "Posten 67", "Posten 67"},
+        {68, "Posten 68", "Posten 68"},
+        {69, "Posten 69", "Posten 69"},
+        {70, "Posten 70", "Posten 70"},
+        {71, "Posten 71", "Posten 71"},
+        {72, "Posten 72", "Posten 72"},
+        {73, "Posten 73", "Posten 73"},
+        {74, "Posten 74", "Posten 74"},
+        {75, "Posten 75", "Posten 75"},
+        {76, "Posten 76", "Posten 76"},
+        {77, "Posten 77", "Posten 77"},
+        {78, "Posten 78", "Posten 78"},
+        {79, "Posten 79", "Posten 79"},
+        {80, "Posten 80", "Posten 80"},
         {81, "Posten 81", "Posten 81"},
     };
     return t;
@@ -218,6 +253,63 @@ TEST_F(Bewertung, ValueOnAMissingFigureIsProvisional) {
     const std::string text = Einzeilig(Drucke(39));
     EXPECT_NE(text.find("Verbraucherpreisindex Oktober 2022"), std::string::npos) << text;
     EXPECT_NE(text.find("vorläufig"), std::string::npos) << text;
+}
+
+// Two plots: each is announced once in the protocol the form print walks (under "Berechnung
+// Grundbesitzwert"), and its printout is its valuation sheet: the forms' German labels, the chosen
+// texts instead of codes, the steps of the computation with their values; no member names.
+TEST_F(Bewertung, APlotPrintsOnceAsItsValuationSheet) {
+    Baue();
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2014, 6, 30);
+    auto* dresden = Neu<ERBSNKBBW2>(m_pAlt->m_objSetERBBBW2);
+    dresden->m_Ort = "Dresden";
+    dresden->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, "Grundvermögen", 1000));
+    // Leipzig: land only, 800 m² at a standard land value of 250 EUR/m².
+    m_pAlt->m_objSetERBBBW2.ForEach([](ERBSNKBBW2& p) {
+        if (p.m_Ort.Str() != "Leipzig") return;
+        p.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Unbebaut;
+        p.m_PLZ = "04109";
+        auto* flaeche = Neu<ERBSNKGrundstueck>(p.m_objSetERBSNKGrundstueck);
+        flaeche->m_Grundstuecksflaeche = 800;
+        flaeche->m_Bodenrichtwert = 250;
+    });
+    int angekuendigt = 0;
+    for (int id = 34; id <= 81; ++id) {
+        if (id == 60) continue;  // the annex of all values on demand, a list of its own
+        for (int eintrag = 0;; ++eintrag) {
+            CTSBSProtokollInfo info;
+            info.m_nListId = id;
+            info.m_nEintrag = eintrag;
+            const bool weitere = quemdruck::GetCTSBSProtokollInfo(m_pApp, id, info);
+            if (info.m_bInhalt && id >= 37 && id <= 39) {
+                ++angekuendigt;
+                EXPECT_EQ(id, 39);
+            }
+            if (!weitere) break;
+        }
+    }
+    EXPECT_EQ(angekuendigt, 2);
+    const std::string text = Einzeilig(Drucke(39, 0));
+    // Working: Bodenwert 800 m² × 250 EUR/m² = 200.000 EUR (§ 179 BewG).
+    for (const char* teil :
+         {"Anlage Grundstückswert – Lage", "Ort Leipzig", "Postleitzahl 04109", "Art des Grundstücks unbebautes Grundstück",
+          "Fläche (m²) 800", "Bodenrichtwert (EUR/m²) 250,00", "Berechnung", "Bodenwert 200.000,00", "Ermittelter Wert"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    for (const char* teil : {"m_", "Art Des Grundstücks", "Calc"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
+    const std::string zweites = Einzeilig(Drucke(39, 1));
+    EXPECT_NE(zweites.find("Ort Dresden"), std::string::npos) << zweites;
+    EXPECT_EQ(zweites.find("Leipzig"), std::string::npos) << zweites;
+}
+
+// A farm of the 2009 law prints its computation as its valuation sheet: the forms' labels and
+// the steps of the computation, no member names.
+TEST_F(Bewertung, AFarmPrintsItsValuationSheet) {
+    Baue();
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2014, 6, 30);
+    const std::string text = Einzeilig(Drucke(42, 0));
+    for (const char* teil : {"Ort Neuhof", "Berechnung", "Ermittelter Wert"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    EXPECT_EQ(text.find("m_"), std::string::npos) << text;
 }
 
 // Every scalar member of every class a valuation printout shows has its caption in the table.
