@@ -28,6 +28,7 @@
 #include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcZeilen.h"
+#include "Verschonung2016Hinweise.h"
 #include "benvar/CTBetrag.h"
 #include "law/Rechtsperiode.h"
 
@@ -141,10 +142,7 @@ void quemcalc::HinweiseBetriebsvermoegen2009Vorab(const Laufeingabe& ein, Hinwei
 // forms the entries were typed in (§ 37 Abs. 12 ErbStG).
 void quemcalc::HinweiseBetriebsvermoegen2009Fassung2016(const Laufeingabe& ein, Hinweissenke& senke) {
     if (!ein.recht.recht2016 || !HatBetriebsvermoegen2009(ein, senke)) return;
-    senke.Hinweis(BlattText::Fassung2016Eingearbeitet);
-    senke.Hinweis(BlattText::Laendererlass2017);
-    senke.Hinweis(BlattText::RichtlinienSpaeter);
-    senke.Hinweis(BlattText::FormulareNeuesModul);
+    for (BlattText t : steuercalc::HinweiseVerschonung2016(LawDate(ein.recht.Datum()))) senke.Hinweis(t);
 }
 
 // The business annexes of the 2009 law, valued anew: the capitalised earnings value where the

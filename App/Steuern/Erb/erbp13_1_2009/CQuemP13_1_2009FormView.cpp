@@ -15,9 +15,6 @@
 namespace {
 namespace FH = FormIds::ERB_FAMILIENHEIM12_1;
 constexpr int kFamilienheimLeiste = 10031;
-constexpr const char* kNichtGefunden =
-    "Der Erbe wurde nicht in der Liste der Erwerber des Grundvermögens gefunden. Bitte übernehmen sie die Erwerber in der Anlage "
-    "'Feststellung des Bedarfswerts' (BBW1).";
 }  // namespace
 
 CQuemP13_1_2009FormView::CQuemP13_1_2009FormView(const char* formFile)
@@ -80,9 +77,16 @@ void CQuemP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13_1_2009Docu
     }
     ERBSNKErwerber* e = doc->GetErwerber(laden);
     ERBErben* erbe = doc->GetErbe();
-    if (laden && erbe && !e && steueranlage::DarfFragen(doc->IsDruck()))
-        AfxMessageBox(doc->GetHinweis().empty() ? std::string(kNichtGefunden) : std::string(kNichtGefunden) + "\n\n" + doc->GetHinweis(),
-                      MB_OK | MB_ICONINFORMATION);
+    // An heir missing among the plot's acquirers is said once per heir and plot while the window
+    // is open, never in a print.
+    if (ERBSNKBBW2* g = doc->GetERBSNKBBW2(); laden && erbe && !e && g) {
+        const std::string name = steueranlage::PersonName(erbe->m_Name, erbe->m_Vorname);
+        const std::string plot = steueranlage::GrundstueckLabel(*g);
+        if (doc->Meldungen().Melden(plot + "\n" + name, doc->IsDruck())) {
+            const std::string text = steueranlage::ErwerberNichtImGrundstueck("Der Erbe „" + name + "“", plot);
+            AfxMessageBox(doc->GetHinweis().empty() ? text : text + "\n\n" + doc->GetHinweis(), MB_OK | MB_ICONINFORMATION);
+        }
+    }
     if (e) _TDX_Mark(pDX, FH::Beantragt, e->m_P13_1_Beantragt, static_cast<unsigned short>(1), GetFormData(), this);
     if (laden && erbe) {
         // Only the spouse, the partner, a child or a deceased child's descendant may apply.

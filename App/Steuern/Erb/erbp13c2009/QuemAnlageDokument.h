@@ -41,6 +41,10 @@ public:
     virtual int DoSeitenwechsel();
     int m_nDruckInstanz = 0;
     bool IsDruck() const { return m_bDruck; }
+    // A document made only for the form print tells the user nothing (its print notes do).
+    void SetNurDruck(bool nurDruck) { m_Meldungen.SetNurDruck(nurDruck); }
+    // The notes told while the annex is open: each once.
+    steueranlage::Einmalmeldungen& Meldungen() { return m_Meldungen; }
 
     virtual const char* GetSeitenName() const = 0;
     virtual const char* GetFormFile() const = 0;
@@ -92,6 +96,7 @@ protected:
 
 private:
     std::string m_Anlage, m_Titel;
+    steueranlage::Einmalmeldungen m_Meldungen;
 };
 
 // The annexes of one plot of the declaration (let residential property, family home).

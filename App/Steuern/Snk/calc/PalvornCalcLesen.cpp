@@ -17,6 +17,7 @@
 #include "Eingabehinweise.h"
 #include "SchenkStErklAlternative.h"
 #include "Verschonung.h"
+#include "Verschonung2016Hinweise.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
 #include "law/ErbStBetraege.h"
@@ -206,10 +207,7 @@ void PruefeEingaben(Lesung& l) {
     std::vector<int> liste;
     if (mitBV2009 && alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) == 0) {
         steuercalc::Beitrag f;
-        f.Hinweis(BlattText::Fassung2016Eingearbeitet);
-        f.Hinweis(BlattText::Laendererlass2017);
-        f.Hinweis(BlattText::RichtlinienSpaeter);
-        f.Hinweis(BlattText::FormulareNeuesModul);
+        for (BlattText t : steuercalc::HinweiseVerschonung2016(LawDate(l.e.datum))) f.Hinweis(t);
         l.Zeige(f);
     }
     PruefeBetriebsanlagen(l);

@@ -9,9 +9,6 @@ class CPalvornP13_1_2009Document : public CPalvornGrundstueckAnlageDocument {
 public:
     const char* GetRuntimeClassName() const override { return "CPalvornP13_1_2009Document"; }
     static constexpr const char* kTitel = "Anlage Steuerbefreiung Familienheim";
-    static constexpr const char* kErwerberFehlt =
-        "Der Erbe wurde nicht in der Liste der Erwerber des Grundvermögens gefunden. Bitte übernehmen sie die Erwerber in der Anlage "
-        "'Feststellung des Bedarfswerts' (BBW1).";
 
     void GetDocInfo(CNDocInfo& info) override;
     const char* GetSeitenName() const override { return "SNK_FAMILIENHEIM12"; }

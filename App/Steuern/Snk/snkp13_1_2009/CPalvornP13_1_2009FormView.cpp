@@ -3,6 +3,7 @@
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
+#include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
 #include "SchenkStErklAlternative.h"
 #include "SteuerAnlageTeile.h"
@@ -61,8 +62,15 @@ void CPalvornP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstu
         _TDX_Betrag(pDX, FH::Verpflichtungen, e->m_P13_1_Verpflichtungen, GetFormData(), this);
         _TDX_Text(pDX, FH::AufwandArt, e->m_P13_1_NachtraeglicherAufwandArt, GetFormData(), this);
         _TDX_Betrag(pDX, FH::Aufwand, e->m_P13_1_NachtraeglicherAufwand, GetFormData(), this);
-    } else if (laden && doc->GetERBSNKBBW2()) {
-        AfxMessageBox(CPalvornP13_1_2009Document::kErwerberFehlt, MB_OK | MB_ICONWARNING);
+    } else if (ERBSNKBBW2* g = doc->GetERBSNKBBW2(); laden && g) {
+        // Said once per plot while the window is open, never in a print.
+        const std::string plot = CPalvornGrundstueckAnlageDocument::PlotText(*g);
+        if (doc->Meldungen().Melden(plot, doc->IsDruck())) {
+            std::string wer = "Der Beschenkte";
+            if (MandantenSchenkung* s = doc->GetMandantenSchenkung())
+                wer += " „" + steueranlage::PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname) + "“";
+            AfxMessageBox(steueranlage::ErwerberNichtImGrundstueck(wer, plot), MB_OK | MB_ICONWARNING);
+        }
     }
     if (laden) {
         EnableFormItem(FH::Beantragt, doc->DarfBeantragen() && e && !IsReadOnly());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PalvornFormBasis.h"
+#include "SteuerAnlageTeile.h"
 
 class ERBSNKBBW1;
 class ERBSNKBBW2;
@@ -52,6 +53,11 @@ public:
     int PrtSetupPage() override;
     int DoSeitenwechsel();
     const std::string& GetDruckfehler() const { return m_Druckfehler; }
+    bool IsDruck() const { return m_bDruck; }
+    // A document made only for the form print tells the user nothing (its print notes do).
+    void SetNurDruck(bool nurDruck) { m_Meldungen.SetNurDruck(nurDruck); }
+    // The notes told while the annex is open: each once.
+    steueranlage::Einmalmeldungen& Meldungen() { return m_Meldungen; }
     int m_nDruckInstanz = 0;
     unsigned short m_nErwerberIndex = 0;
 
@@ -81,4 +87,5 @@ protected:
     bool m_bAnteilwert = false;
     bool m_bDruck = false;  // a print page is being set up: the row of its entry
     std::string m_Druckfehler;
+    steueranlage::Einmalmeldungen m_Meldungen;
 };

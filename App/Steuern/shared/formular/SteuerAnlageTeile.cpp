@@ -2,7 +2,9 @@
 #include "SteuerAnlageTeile.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "Bewertungsformen.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
@@ -87,6 +89,25 @@ void SetzeErwerberKnoepfe(std::vector<ErwerberKnopf>& knoepfe, int position, int
 }
 
 bool DarfFragen(bool druck) { return !druck && !dynamic_cast<BatchUi*>(&UiService::Get()); }
+
+bool Einmalmeldungen::Melden(const std::string& schluessel, bool druck) {
+    if (m_bNurDruck || !DarfFragen(druck)) return false;
+    return m_Gemeldet.insert(schluessel).second;
+}
+
+std::string ErwerberNichtImGrundstueck(const std::string& wer, const std::string& grundstueck) {
+    // The menu entry of the determination form, without its access key, and its short key.
+    std::string weg = "Erfassung › ";
+    for (const TBewertungsform& f : kBewertungsformen) {
+        if (f.m_nId != ERBSNKBefehl::Grundbesitzwert) continue;
+        for (const char* c = f.m_Text; *c; ++c)
+            if (*c != '&') weg += *c;
+        const char* tab = std::strchr(f.m_TextMitTaste, '\t');
+        if (tab) weg += std::string(" (") + (tab + 1) + ")";
+    }
+    return wer + " ist nicht unter den Erwerbern des Grundstücks „" + grundstueck + "“ erfasst. Bitte übernehmen Sie die Erwerber unter " +
+           weg + ".";
+}
 
 Uebernahme ErwerberUebernehmen(ERBSNKApp* app, ERBSNKBBW1& head, bool druck) {
     if (!app || !DarfFragen(druck)) return Uebernahme::NichtGefragt;

@@ -3,6 +3,7 @@
 // of the assets given away in the division of the estate, the acquirer buttons, the living area
 // typed by hand and the acquirers taken over from the main return.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,26 @@ void SetzeErwerberKnoepfe(std::vector<ErwerberKnopf>& knoepfe, int position, int
 // Whether a question may be asked now: never while printing and never in a batch run (no one is
 // there to answer; a question that would create records then creates nothing).
 bool DarfFragen(bool druck);
+
+// The notes an annex tells the user while it is open: each once per document, however often its
+// page is shown again, and none while the annex is printed or made only for the form print (its
+// print notes say what it leaves out).
+class Einmalmeldungen {
+public:
+    void SetNurDruck(bool nurDruck) { m_bNurDruck = nurDruck; }
+    bool IsNurDruck() const { return m_bNurDruck; }
+    // Whether the note keyed `schluessel` is told now (`druck`: a print page is being set up).
+    bool Melden(const std::string& schluessel, bool druck);
+
+private:
+    bool m_bNurDruck = false;
+    std::set<std::string> m_Gemeldet;
+};
+
+// The note that `wer` ("Der Erbe „Kind, Anna“") is not among the acquirers of the determination
+// of plot `grundstueck` ("Berlin, Weg 1"), and where to take them over, in the words of the menu
+// that opens that form.
+std::string ErwerberNichtImGrundstueck(const std::string& wer, const std::string& grundstueck);
 
 // The acquirers of the main return taken into an empty acquirer set of a separate determination,
 // after the user agreed: the head's share becomes the sum of theirs. The result says what

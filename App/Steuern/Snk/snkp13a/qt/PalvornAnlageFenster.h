@@ -75,6 +75,8 @@ template <class D, class V>
 int PalvornDruckeAnlage(SchenkMainApp* app, const std::string& name, const PrinterInfo& ziel, std::string* fehler) {
     CPalvornAnlageFenster<D, V> fenster(app, name);
     fenster.m_bNurDruck = true;
+    // Made for the print only: the document tells the user nothing on the way.
+    if constexpr (requires { fenster.Dokument().SetNurDruck(true); }) fenster.Dokument().SetNurDruck(true);
     if (!fenster.Oeffne()) {
         if (fehler) *fehler = name + " kann nicht geöffnet werden.";
         return 0;

@@ -68,6 +68,8 @@ template <class D, class V, class App>
 int SteuerDruckeFormular(App* app, PrinterInfo* ziel, std::string& fehler, const char* ohneErklaerung) {
     auto doc = std::make_unique<D>();
     doc->SetApp(app);
+    // Made for the print only: the document tells the user nothing on the way.
+    if constexpr (requires { doc->SetNurDruck(true); }) doc->SetNurDruck(true);
     if (!ziel) {
         CNPageInfo info;
         doc->GetDocPageInfo(info);

@@ -173,6 +173,42 @@ const HinweisFall kFaelle[] = {
       "einarbeiten. Dies wirkt sich dann auch auf die bisherige Berechnung aus.",
       "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
      {"widerspricht"}},
+    // The decree of 22.06.2017 and the guidelines still to come were true until the ErbStR 2019
+    // took over for acquisitions after 31.08.2019; a later death gets only the amendment's hint.
+    {"H16_Fassung2016Bis31_8_2019",
+     [](Plausi& t) {
+         t.Datum(2019, 8, 31);
+         std::vector<int> v;
+         t.Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
+         t.Betrieb2009();
+     },
+     {"Die Änderungen im Rahmen des „Gesetz zur Anpassung der Erbschaftsteuer- und Schenkungsteuergesetzes an die Rechtsprechung "
+      "des Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet.",
+      "Die Berechnung erfolgt auf Grundlage des koordinierten Ländererlasses vom 22. Juni 2017.",
+      "Etwaige Anpassungen aufgrund des Erscheinens der noch zu veröffentlichenden Richtlinien werden wir zu späterer Zeit "
+      "einarbeiten. Dies wirkt sich dann auch auf die bisherige Berechnung aus.",
+      "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
+     {}},
+    {"H16_Fassung2016Ab1_9_2019",
+     [](Plausi& t) {
+         t.Datum(2019, 9, 1);
+         std::vector<int> v;
+         t.Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
+         t.Betrieb2009();
+     },
+     {"Die Änderungen im Rahmen des „Gesetz zur Anpassung der Erbschaftsteuer- und Schenkungsteuergesetzes an die Rechtsprechung "
+      "des Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet."},
+     {"Ländererlasses", "noch zu veröffentlichenden", "neuen Steuermodul"}},
+    {"H16_Fassung2016Tod2025",
+     [](Plausi& t) {
+         t.Datum(2025, 3, 10);
+         std::vector<int> v;
+         t.Alt().m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(v));
+         t.Betrieb2009();
+     },
+     {"Die Änderungen im Rahmen des „Gesetz zur Anpassung der Erbschaftsteuer- und Schenkungsteuergesetzes an die Rechtsprechung "
+      "des Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet."},
+     {"Ländererlasses", "noch zu veröffentlichenden", "neuen Steuermodul"}},
     // The relief law follows the date (§ 37 Abs. 12 ErbStG); the forms of the other law are named.
     {"H16_Formulare2016VorDemRecht",
      [](Plausi& t) {

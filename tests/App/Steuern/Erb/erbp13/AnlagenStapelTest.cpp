@@ -101,4 +101,50 @@ TEST_F(AnlagenStapelTest, RegisteredAnnexesPrintEveryEntryIntoTheCollection) {
     EXPECT_EQ(m_pApp->m_pAktBBW2, g);
     EXPECT_EQ(m_pApp->m_pAktBBW1, g->m_pobjERBSNKBBW1);
 }
+
+// The form print of a family home whose acquirers lack the first heir asks nothing and shows no
+// message (the print binds each entry itself); Anna's pages print. The annex opened in its
+// window for the plot says once, in the words of the menu, where the acquirers are taken over,
+// however often the page is shown again.
+TEST_F(AnlagenStapelTest, FamilyHomePrintAsksNothingAndTheWindowSaysItOnce) {
+    Erbe("Kind", "Anna", 1, 2, 1);
+    Erbe("Kind", "Bernd", 1, 2, 1);
+    ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstraße", 400000, true, false, 250);
+    quemcalc::VerteileAlle(*m_pAlt);
+    ErwerberUebernehmen(g);
+    Erwerber(g, 0)->m_P13_1_Beantragt = 1;
+    ERBSNKBBW2* h = Grundstueck("Hamburg", "Elbchaussee", 300000, true, false, 120);
+    quemcalc::VerteileAlle(*m_pAlt);
+    ErwerberUebernehmen(h);
+    Erwerber(h, 0)->m_Name = "Fremd";
+
+    m_Ui.m_Shown.clear();
+    const std::string pdf = m_Dir + "/familienheim.pdf";
+    std::string fehler;
+    RepPdfSammlung sammlung(pdf, "Formulardruck");
+    ASSERT_TRUE(sammlung.Beginne(fehler)) << fehler;
+    int eintraege = 0;
+    for (int i = 0; i < m_pApp->GetFormularAnzahl(); ++i) {
+        PrinterInfo p;
+        p.m_Art = PrinterInfo::Sammlung;
+        p.m_pSammlung = &sammlung;
+        const int n = m_pApp->DruckeFormular(i, &p, fehler);
+        ASSERT_GE(n, 0) << i << ": " << fehler;
+        eintraege += n;
+    }
+    ASSERT_TRUE(sammlung.Abschliessen(fehler)) << fehler;
+    std::string gezeigt;
+    for (const std::string& t : m_Ui.m_Shown) gezeigt += t + "\n";
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << gezeigt;
+    EXPECT_NE(PdfText(pdf).find("Berlin, Hauptstraße 1 Erbe: Kind, Anna"), std::string::npos);
+
+    m_Ui.m_Shown.clear();
+    CQuemP13_1_2009FormView& v = Familienheim(h);
+    v.UpdateData(FALSE);
+    v.UpdateData(FALSE);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0].find("BBW1"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(m_Ui.m_Shown[0].find("Erfassung › Feststellung des Grundbesitzwerts"), std::string::npos) << m_Ui.m_Shown[0];
+}
+
 }  // namespace

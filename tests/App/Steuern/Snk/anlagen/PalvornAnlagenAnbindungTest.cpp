@@ -2,6 +2,7 @@
 // counts each annex's entries for the gift and prints their pages into its one PDF (an annex the
 // gift's law does not know counts none and stops nothing), and the module's commands and work
 // ids open the annex windows in the MDI area.
+#include "CPalvornP13_1_2009FormView.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBBW1.h"
@@ -126,6 +127,52 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PalvornAnlagenFormulardruckTest,
                                            DruckFall{2008, false, 0, true, {0, 0, 0, 0, 0}, false, false},
                                            DruckFall{2013, false, 0, true, {0, 0, 0, 1, 0}, false, true},
                                            DruckFall{2013, false, 0, false, {0, 0, 0, 0, 0}, false, false}));
+
+// The host's form print of a gift to the spouse whose family home lists two other acquirers
+// who applied (the recipient's own row is missing) while that plot is the user's current one:
+// each acquirer's pages print, and the run asks nothing and shows no message, least of all one
+// naming a form by its internal name. Opening the annex in its window says it once, in the
+// words of the menu that opens the determination form.
+TEST_F(PalvornAnlagenAnbindungTest, FormPrintOfAFamilyHomeAsksNothing) {
+    Datum(PtDate(2013, 3, 1));
+    Alt()->m_VerwandVerhaeltnis = 0;
+    ERBSNKBBW2* g = Grundstueck("Berlin", 300000, false, true);
+    ASSERT_NE(g, nullptr);
+    auto& erwerber = g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber;
+    auto erste = erwerber.Fetch(0);
+    ASSERT_TRUE(erste);
+    erste->m_Name = "Ehe";
+    erste->m_Vorname = "Berta";
+    erste->m_AnteilProzent = 50;
+    erste->m_P13_1_Beantragt = 1;
+    auto* zweite = new ERBSNKErwerber(m_pApp->GetDatabase());
+    zweite->m_Name = "Ehe";
+    zweite->m_Vorname = "Carl";
+    zweite->m_AnteilProzent = 50;
+    zweite->m_P13_1_Beantragt = 1;
+    ASSERT_EQ(erwerber.Append(zweite), 0);
+    m_pApp->m_pAktBBW2 = g;
+    m_pApp->m_pAktBBW1 = g->m_pobjERBSNKBBW1;
+
+    m_Ui.m_Shown.clear();
+    int eintraege = 0;
+    const std::string text = Formulardruck(eintraege);
+    std::string gezeigt;
+    for (const std::string& t : m_Ui.m_Shown) gezeigt += t + "\n";
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << gezeigt;
+    EXPECT_NE(text.find("Ehe, Berta"), std::string::npos);
+    EXPECT_NE(text.find("Ehe, Carl"), std::string::npos);
+
+    // In the window the missing row is said once, whatever the page shown again.
+    m_Ui.m_Shown.clear();
+    auto* fenster = AnlageFenster<CPalvornP13_1_2009Document, CPalvornP13_1_2009FormView>("CPalvornP13_1_2009Document");
+    ASSERT_NE(fenster, nullptr);
+    fenster->Ansicht().UpdateData(FALSE);
+    fenster->Ansicht().UpdateData(FALSE);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u) << gezeigt;
+    EXPECT_EQ(m_Ui.m_Shown[0].find("BBW1"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(m_Ui.m_Shown[0].find("Erfassung › Feststellung des Grundbesitzwerts"), std::string::npos) << m_Ui.m_Shown[0];
+}
 
 // The annex commands and work ids: the older relief annex of the recipient opens at once; from
 // 2009 the favoured record or the plot is chosen first (the first row, OK) and its annex opens

@@ -112,7 +112,9 @@ const Eingabefall kPruefFaelle[] = {
      {"Sie haben angegeben, dass gewerbliche Tierhaltung vorliegt."},
      {}},
     // A business annex of the 2009 law: the payroll condition is not checked; on the forms of
-    // July 2016 the four hints on the amended law follow the claims and benefits.
+    // July 2016 the hints on the amended law follow the claims and benefits: the decree of
+    // 22.06.2017, the guidelines still to come and the separate forms only for a gift from
+    // 01.07.2016 to 31.08.2019, when the ErbStR 2019 took over.
     {"Betriebsvermoegen2009",
      [](SchenkStErklAlternative& a) {
          a.m_objSetERBSNKBV2009.AddNew()->m_Firmenname = "Muster GmbH";
@@ -122,12 +124,37 @@ const Eingabefall kPruefFaelle[] = {
      {kLaendererlass}},
     {"Betriebsvermoegen2009Formulare2016",
      [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate(2018, 4, 3);
          a.m_Version = "4.0.80.0";
          a.m_objSetERBSNKBV2009.AddNew()->m_Firmenname = "Muster GmbH";
          a.m_objSetWkBezuege.AddNew()->m_Bezeichnung = "Leibrente";
      },
      {kLohnsumme, "konnte nicht ermittelt werden", "Die Änderungen im Rahmen des", kLaendererlass, "Etwaige Anpassungen",
       "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
+     {}},
+    {"Betriebsvermoegen2009Formulare2016Schenkung2025",
+     [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate(2025, 2, 14);
+         a.m_Version = "4.0.80.0";
+         a.m_objSetERBSNKBV2009.AddNew()->m_Firmenname = "Muster GmbH";
+     },
+     {kLohnsumme, "Die Änderungen im Rahmen des"},
+     {kLaendererlass, "noch zu veröffentlichenden", "neuen Steuermodul"}},
+    {"Betriebsvermoegen2009Formulare2016Ab1_9_2019",
+     [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate(2019, 9, 1);
+         a.m_Version = "4.0.80.0";
+         a.m_objSetERBSNKBV2009.AddNew()->m_Firmenname = "Muster GmbH";
+     },
+     {kLohnsumme, "Die Änderungen im Rahmen des"},
+     {kLaendererlass, "noch zu veröffentlichenden", "neuen Steuermodul"}},
+    {"Betriebsvermoegen2009Formulare2016Bis31_8_2019",
+     [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate(2019, 8, 31);
+         a.m_Version = "4.0.80.0";
+         a.m_objSetERBSNKBV2009.AddNew()->m_Firmenname = "Muster GmbH";
+     },
+     {kLohnsumme, "Die Änderungen im Rahmen des", kLaendererlass, "noch zu veröffentlichenden", "neuen Steuermodul"},
      {}},
     // A corporation share without minimum holding or pooling is never favoured (§ 13b Abs. 1
     // Nr. 3 ErbStG); its statement says why, also without a gift item of its own.

@@ -201,6 +201,52 @@ TEST(SchenkungGolden, HaerteausgleichZeilen) {
     EXPECT_TRUE(HatGoldenZeile(r.zeilen, "Steuer nach Härteausgleich 7,57 %", 5750));
 }
 
+// The working of § 19 Abs. 3 ErbStG on the sheet starts from the rate of § 19 Abs. 1 for the
+// whole acquisition and the tax at that rate; that rate decides between half and three quarters.
+struct HaerteFall {
+    const char* name;
+    int code;
+    double betrag;
+    const char* satz19;  // "Steuersatz nach § 19 (1) ErbStG ..."
+    double steuer19, grenze, steuerGrenze, anteil, teil, steuer;
+    const char* effektiv;  // "Steuer nach Härteausgleich ..."
+    const char* rechnung;
+    friend void PrintTo(const HaerteFall& f, std::ostream* os) { *os << f.name; }
+};
+class SchenkungHaerte : public ::testing::TestWithParam<HaerteFall> {};
+TEST_P(SchenkungHaerte, ZeigtDenSatzNachAbsatz1) {
+    const HaerteFall& f = GetParam();
+    const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(Bargeld(PtDate(2010, 6, 1), f.code, f.betrag));
+    bool satz = false;
+    for (const auto& z : r.zeilen) satz = satz || z.Beschriftung() == f.satz19;
+    EXPECT_TRUE(satz) << f.rechnung;
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "Steuer nach § 19 (1) ErbStG", f.steuer19)) << f.rechnung;
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "Letztvorhergehende Wertgrenze", f.grenze)) << f.rechnung;
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, "Steuer bei der letztvorhergehenden Wertgrenze ", f.steuerGrenze)) << f.rechnung;
+    EXPECT_TRUE(
+        HatGoldenZeile(r.zeilen, std::to_string(static_cast<int>(f.anteil)) + " % des die Wertgrenze übersteigenden Betrags", f.teil))
+        << f.rechnung;
+    EXPECT_TRUE(HatGoldenZeile(r.zeilen, f.effektiv, f.steuer)) << f.rechnung;
+    EXPECT_NEAR(r.steuer, f.steuer, 0.005) << f.rechnung;
+}
+const HaerteFall kHaerteFaelle[] = {
+    {"KlasseIHaelfte", 1, 476000, "Steuersatz nach § 19 (1) ErbStG 11 %", 8360, 75000, 5250, 50, 500, 5750,
+     "Steuer nach Härteausgleich 7,57 %",
+     "child 2010: 476.000 - 400.000 = 76.000, band up to 300.000: 11 % = 8.360; at 75.000: 7 % = 5.250; "
+     "11 % is up to 30 %: half of 1.000 = 500; 5.750 < 8.360; 5.750 / 76.000 = 7,57 %"},
+    {"KlasseIZweiteStufe", 1, 710000, "Steuersatz nach § 19 (1) ErbStG 15 %", 46500, 300000, 33000, 50, 5000, 38000,
+     "Steuer nach Härteausgleich 12,26 %",
+     "child 2010: 710.000 - 400.000 = 310.000, band up to 600.000: 15 % = 46.500; at 300.000: 11 % = 33.000; "
+     "half of 10.000 = 5.000; 38.000 < 46.500; 38.000 / 310.000 = 12,26 %"},
+    {"KlasseIIDreiViertel", 5, 6120000, "Steuersatz nach § 19 (1) ErbStG 35 %", 2135000, 6000000, 1800000, 75, 75000, 1875000,
+     "Steuer nach Härteausgleich 30,74 %",
+     "sibling 2010 (class II, § 16 Abs. 1 Nr. 5: 20.000): 6.100.000, band up to 13.000.000: 35 % = 2.135.000; at "
+     "6.000.000: 30 % = 1.800.000; 35 % is above 30 %: three quarters of 100.000 = 75.000; 1.875.000 < 2.135.000; "
+     "1.875.000 / 6.100.000 = 30,74 %"},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungHaerte, ::testing::ValuesIn(kHaerteFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST(SchenkungGolden, SchenkerTraegtSteuerZeilen) {
     SchenkungEingabe e = Bargeld(PtDate(2010, 6, 1), 6, 120000);
     e.traeger = Steuertraeger::Schenker;
