@@ -205,6 +205,12 @@ TEST_P(BetriebRechtFensterTest, ReliefRulesOfTheDeathDateWhateverTheForm) {
               {kFinanzmittel, 1, "500000"}});
     Klicke(f, "Berechnen");
     EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 5.000.000,00 EUR")) << f->Ergebnistext();
+    // The form names the law its figures follow where the form belongs to another.
+    EXPECT_EQ(Zeigt(f,
+                    "Verwaltungsvermögen, Finanzmittel und Quoten sind nach dem Recht am Bewertungsstichtag berechnet (das Recht "
+                    "vom 07.06.2013 bis 30.06.2016), nicht nach dem Recht des Formulars (das Recht ab 01.07.2016)."),
+              version == "4.0.80.0")
+        << f->Ergebnistext();
     Klicke(f, "OK");
 
     ERBStErklAlternative* alt = WiederGeoeffnet();
