@@ -13,6 +13,9 @@
 // value to the estate item and the acquirers. The form-version rules and the relief deduction are
 // in ERBSNKBV2009Version.cpp.
 #pragma once
+#include <optional>
+#include <string>
+
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBV2009Fwd.h"
 #include "ERBSNKBasiswert.h"
@@ -23,6 +26,7 @@
 #include "ERBSNKVerwVerm.h"
 #include "ERBVermoegensgegenstand.h"
 #include "engine/Record.h"
+#include "law/LawPeriod.h"
 #include "odb/PtDate.h"
 
 // Written to disk: kinds, typed indices, dimension and entry numbers and labels are the storage
@@ -133,6 +137,14 @@
     R(SET, ERBSNKVerkaufSet, m_objSetERBSNKVerkauf, 1, "ERBSNKVerkaufSet")                                      \
     R(SET, ERBSNKJungesVerwVermoegenSet, m_objSetERBSNKJungesVerwVermoegen, 2, "ERBSNKJungesVerwVermoegenSet")
 
+// The rules of § 13b ErbStG for administrative assets and financial means: the 2009 law, which
+// knows no financial means; the financial means of the AmtshilfeRLUmsG (§ 13b Abs. 2 Satz 2
+// Nr. 4a a.F.: cash and claims less debts, above 20 % of the business value) for tax arising after
+// 6.6.2013 (§ 37 Abs. 8 ErbStG); the law of 4.11.2016 (§ 13b Abs. 2-4, 6-8: the gross quota, the
+// debts set off once in the remaining value, the 15 % base) for tax arising after 30.6.2016 (§ 37
+// Abs. 12 ErbStG). Held in memory only.
+enum class Verwaltungsregeln { Recht2009, Finanzmittel2013, Recht2016 };
+
 class ERBSNKBV2009 : public kordavel::Record<ERBSNKBV2009> {
 public:
     using Record::Record;
@@ -148,6 +160,24 @@ public:
     // (4.0.80.0): -1 older or no version, 0 this form, 1 newer.
     int MatchFormular2012();
     int MatchFormular_7_2016();
+
+    // The relief rules of the law period `p` (an acquisition's date read by law/LawPeriod.h).
+    static Verwaltungsregeln RegelnIn(law::Periode p);
+    // The rules the record's form was made for: the 2009 law before the 2012 form, the financial
+    // means of 2013 on the 2012 form, the 2016 law from the July-2016 form on.
+    Verwaltungsregeln RegelnDerForm();
+    // The rules the valuation applies: those of the date of the tax once a tax computation set
+    // them, else those of the form. The entries are the same on every form; only the rules
+    // applied to them follow the date.
+    Verwaltungsregeln Regeln();
+    // Sets the rules of the date of the tax; true when they differ from those applied so far
+    // (the record is then to be computed again).
+    bool SetzeRegeln(Verwaltungsregeln r);
+    // Whether the record holds entries that the rules treat differently: cash, claims, debts,
+    // deposits and withdrawals, young financial means.
+    bool HatFinanzmittelAngaben() const;
+    // The law of the rules, for the hints ("das Recht bis 06.06.2013", ...).
+    static std::string RechtText(Verwaltungsregeln r);
 
     // ---- valuation (ERBSNKBV2009Berechnen.cpp); every step returns 1
     // The whole valuation: pages 2 to 4, the value handed to the estate item (whose shares are
@@ -208,6 +238,13 @@ public:
 
 private:
     unsigned short BerechnenIntern(bool weitergeben);
+    // Before the 2012 form and without rules of a date the record computes its column sums only.
+    bool NurSpaltensummen();
+    // The young financial means of a sole business or corporation (of a partnership: of the
+    // acquirer), 0 under the 2009 law, which has no financial means.
+    double JungeFinanzmittel();
+    double JungeFinanzmittel2();
+    std::optional<Verwaltungsregeln> m_RegelnDesStichtags;
     double KopfAnteil(double x) const;
     double GesellschafterAnteil(double x) const;
     bool GetippteNull(const double& member);

@@ -5,8 +5,10 @@
 // versions of the 2012 and the July-2016 forms, the two quotas, employees and payroll (§ 13a
 // Abs. 3 ErbStG), and the hand-over to the estate item and the acquirers.
 //
-// The rules follow the form version of the record (MatchFormular2012, MatchFormular_7_2016), not
-// the date of the acquisition. Amounts round down to whole euros towards minus infinity (the
+// How the value is found follows the form version of the record (MatchFormular2012,
+// MatchFormular_7_2016); the administrative assets, financial means and quotas follow the relief
+// rules of the date of the tax once a tax computation set them, else those of the form (Regeln()).
+// Amounts round down to whole euros towards minus infinity (the
 // amount class's rule, also for negative remainders); quotas to four places.
 #include <algorithm>
 #include <cmath>
@@ -222,7 +224,7 @@ unsigned short ERBSNKBV2009::BerechnenS3KapG() {
 
 unsigned short ERBSNKBV2009::BerechnenS4() {
     m_PersGVerwverm = m_PersGJungesVerwverm = m_SummeVerwvermGesamt = m_SchuldenGesamt = 0;
-    if (MatchFormular2012() < 0) {
+    if (NurSpaltensummen()) {
         // Before the 2012 form: the column sums only, no financial means, quotas or payroll.
         m_SummeVerwvermFinanzmittel = m_objERBSNKVerwVerm[0].m_SummeVerwVerm;
         m_SummeJungesVerwverm = m_objERBSNKVerwVerm[2].m_SummeVerwVerm;
@@ -233,19 +235,36 @@ unsigned short ERBSNKBV2009::BerechnenS4() {
     BerechnenSumVerwaltungsvermoegen();
     BerechnenS4PersG();
     BerechnenQuoteVerwverm();
-    BerechnenSumAnzahlBeschaeftigte();
-    BerechnenLohnsummen();
+    // The payroll is the form's: before the 2012 form the initial payroll is typed as such.
+    if (MatchFormular2012() >= 0) {
+        BerechnenSumAnzahlBeschaeftigte();
+        BerechnenLohnsummen();
+    }
     return 1;
 }
 
 unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
-    const bool ab7_2016 = MatchFormular_7_2016() >= 0;
+    const Verwaltungsregeln regeln = Regeln();
+    const bool ab7_2016 = regeln == Verwaltungsregeln::Recht2016;
     m_SchuldenGesamt = m_VerwvermSchulden;
+    if (regeln == Verwaltungsregeln::Recht2009) {
+        // The 2009 law before 7.6.2013 knows no financial means: cash and claims are no
+        // administrative assets, and no debts are set off against them (§ 13b Abs. 2 ErbStG 2009).
+        if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) m_SchuldenGesamt += m_VerwvermSchuldenSBV;
+        m_VerwvermFinanzmittel = m_VerwvermFinanzmittel2 = m_VerwvermFinanzmittelVerbleibend = m_FinanzmittelSockel = 0;
+        return 1;
+    }
     if (!ab7_2016) {
-        m_JungesVerwvermoegen = m_VerwvermEinlagen - m_VerwvermEntnahmen;  // deposits less withdrawals
+        // Deposits less withdrawals; on the forms from July 2016 the young financial means are
+        // typed as such and stay.
+        if (RegelnDerForm() != Verwaltungsregeln::Recht2016) m_JungesVerwvermoegen = m_VerwvermEinlagen - m_VerwvermEntnahmen;
         m_VerwvermFinanzmittel = m_Zahlungsmittel - m_VerwvermSchulden;
     } else {
         m_VerwvermFinanzmittel = m_Zahlungsmittel;  // the debts are set off in the remaining value
+        // The older forms enter deposits and withdrawals: their positive balance is the young
+        // financial means (§ 13b Abs. 4 Nr. 5 Satz 2 ErbStG 2016).
+        if (RegelnDerForm() != Verwaltungsregeln::Recht2016)
+            m_JungesVerwvermoegen = std::max(0.0, m_VerwvermEinlagen - m_VerwvermEntnahmen);
     }
 
     double v = 0;  // the reference value of the base amount
@@ -311,14 +330,14 @@ unsigned short ERBSNKBV2009::BerechnenVerwaltungsvermoegenFinanzmittel() {
 
 unsigned short ERBSNKBV2009::BerechnenSumVerwaltungsvermoegen() {
     const bool persG = m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft;
-    const double j = persG ? m_JungesVerwvermoegen2 : m_JungesVerwvermoegen;
+    const double j = persG ? JungeFinanzmittel2() : JungeFinanzmittel();
     const double v = persG ? m_PersGWertGesamt : m_AnzusGemeinerWert;
     m_VerbleibenderWertFinanzmittel =
         BerechnenVerbleibenderWertDerFinanzmittel(m_VerwvermFinanzmittel2, j, m_SchuldenGesamt, v, m_P13abSockelbetrag != 0);
     const double a = std::max(0.0, m_objERBSNKVerwVerm[0].m_SummeVerwVerm);
     m_SummeVerwvermFinanzmittel = a + m_VerwvermFinanzmittel2;
-    m_SummeVerwvermGesamt = a + m_VerbleibenderWertFinanzmittel + m_JungesVerwvermoegen;
-    m_SummeJungesVerwverm = m_JungesVerwvermoegen + std::max(0.0, m_objERBSNKVerwVerm[2].m_SummeVerwVerm);
+    m_SummeVerwvermGesamt = a + m_VerbleibenderWertFinanzmittel + JungeFinanzmittel();
+    m_SummeJungesVerwverm = JungeFinanzmittel() + std::max(0.0, m_objERBSNKVerwVerm[2].m_SummeVerwVerm);
     return 1;
 }
 
@@ -337,13 +356,13 @@ unsigned short ERBSNKBV2009::BerechnenS4PersG() {
             s->m_PersGErwAnteil = TAbRunden(f * s->m_PersgGewinnvertSchluessel);
         }
     }
-    if (MatchFormular2012() < 0) return 1;
+    if (NurSpaltensummen()) return 1;
 
     m_PersGVerwverm = m_objERBSNKVerwVerm[1].m_SummeVerwVerm + m_objERBSNKVerwVerm[0].m_PersGErwAnteil;
     m_SummeVerwvermFinanzmittel = m_PersGVerwverm + m_VerwvermFinanzmittel2;
-    m_SummeVerwvermGesamt = m_PersGVerwverm + m_VerbleibenderWertFinanzmittel + m_JungesVerwvermoegen + m_JungeFinanzmittelGHV;
+    m_SummeVerwvermGesamt = m_PersGVerwverm + m_VerbleibenderWertFinanzmittel + JungeFinanzmittel() + m_JungeFinanzmittelGHV;
     m_PersGJungesVerwverm = std::max(0.0, m_objERBSNKVerwVerm[2].m_PersGErwAnteil) + m_objERBSNKVerwVerm[3].m_SummeVerwVerm;
-    m_SummeJungesVerwverm = m_PersGJungesVerwverm + m_JungesVerwvermoegen2;
+    m_SummeJungesVerwverm = m_PersGJungesVerwverm + JungeFinanzmittel2();
     return 1;
 }
 
@@ -356,13 +375,15 @@ unsigned short ERBSNKBV2009::BerechnenQuoteVerwverm() {
         m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) {
         m_QuoteVerwverm = std::max(0.0, m_objERBSNKVerwVerm[0].m_SummeVerwVerm);
         m_QuoteVerwvermGesamt = m_SummeVerwvermGesamt;
-        if (MatchFormular_7_2016() >= 0)
+        // 2016: the gross quota, financial means before the debts (§ 13b Abs. 2 Satz 2 ErbStG
+        // 2016); 2013: the financial means above the 20 % base; 2009: none.
+        if (Regeln() == Verwaltungsregeln::Recht2016)
             m_QuoteVerwverm = m_SummeVerwvermFinanzmittel;
-        else if (MatchFormular2012() >= 0)
+        else if (Regeln() == Verwaltungsregeln::Finanzmittel2013)
             m_QuoteVerwverm += m_VerwvermFinanzmittel2;
         m_QuoteBezugswert = basiswert ? m_objERBSNKBasiswert.m_Basiswert : m_AnzusGemeinerWert;
     } else if (m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Personengesellschaft) {
-        if (MatchFormular2012() >= 0) {
+        if (!NurSpaltensummen()) {
             m_QuoteVerwvermGesamt = m_SummeVerwvermGesamt;
             m_QuoteVerwverm = m_SummeVerwvermFinanzmittel;
         } else {

@@ -1,5 +1,7 @@
-// Form-version rules of the 2009-law business valuation and the relief deduction of the 2009 law.
+// Form-version rules of the 2009-law business valuation, the relief rules of the date of the tax
+// and the relief deduction of the 2009 law.
 #include <array>
+#include <cstdio>
 
 #include "ERBSNKBV2009.h"
 #include "law/ErbStBetraege.h"
@@ -35,6 +37,62 @@ int VergleicheVersion(const PtString& version, const std::array<int, 4>& referen
 int ERBSNKBV2009::MatchFormular2012() { return VergleicheVersion(m_Version, kFormular2012); }
 
 int ERBSNKBV2009::MatchFormular_7_2016() { return VergleicheVersion(m_Version, kFormular_7_2016); }
+
+Verwaltungsregeln ERBSNKBV2009::RegelnIn(law::Periode p) {
+    if (p >= law::Periode::Verschonung2016) return Verwaltungsregeln::Recht2016;          // § 37 Abs. 12 ErbStG
+    if (p >= law::Periode::Finanzmittel2013) return Verwaltungsregeln::Finanzmittel2013;  // § 37 Abs. 8 ErbStG
+    return Verwaltungsregeln::Recht2009;
+}
+
+Verwaltungsregeln ERBSNKBV2009::RegelnDerForm() {
+    if (MatchFormular_7_2016() >= 0) return Verwaltungsregeln::Recht2016;
+    if (MatchFormular2012() >= 0) return Verwaltungsregeln::Finanzmittel2013;
+    return Verwaltungsregeln::Recht2009;
+}
+
+Verwaltungsregeln ERBSNKBV2009::Regeln() { return m_RegelnDesStichtags ? *m_RegelnDesStichtags : RegelnDerForm(); }
+
+bool ERBSNKBV2009::SetzeRegeln(Verwaltungsregeln r) {
+    const bool anders = !m_RegelnDesStichtags || *m_RegelnDesStichtags != r;
+    m_RegelnDesStichtags = r;
+    return anders;
+}
+
+bool ERBSNKBV2009::NurSpaltensummen() { return !m_RegelnDesStichtags && MatchFormular2012() < 0; }
+
+double ERBSNKBV2009::JungeFinanzmittel() { return Regeln() == Verwaltungsregeln::Recht2009 ? 0 : m_JungesVerwvermoegen; }
+
+double ERBSNKBV2009::JungeFinanzmittel2() { return Regeln() == Verwaltungsregeln::Recht2009 ? 0 : m_JungesVerwvermoegen2; }
+
+bool ERBSNKBV2009::HatFinanzmittelAngaben() const {
+    for (double v :
+         {m_Zahlungsmittel, m_VerwvermSchulden, m_VerwvermEinlagen, m_VerwvermEntnahmen, m_JungesVerwvermoegen, m_ZahlungsmittelSBV,
+          m_VerwvermSchuldenSBV, m_EinlagenGesamthandsverm, m_EntnahmenGesamthandsverm, m_JungesVerwvermoegen2})
+        if (v != 0) return true;
+    return false;
+}
+
+std::string ERBSNKBV2009::RechtText(Verwaltungsregeln r) {
+    // The first days from the one table of law periods, so that no date is held twice.
+    auto tag = [](law::Date d) {
+        char t[16];
+        std::snprintf(t, sizeof t, "%02d.%02d.%04d", d.day, d.month, d.year);
+        return std::string(t);
+    };
+    const std::string ab2013 = tag(law::ErsterTag(law::Periode::Finanzmittel2013));
+    const std::string bis2013 = tag(law::LetzterTagVor(law::Periode::Finanzmittel2013));
+    const std::string ab2016 = tag(law::ErsterTag(law::Periode::Verschonung2016));
+    const std::string bis2016 = tag(law::LetzterTagVor(law::Periode::Verschonung2016));
+    switch (r) {
+        case Verwaltungsregeln::Recht2009:
+            return "das Recht bis " + bis2013;
+        case Verwaltungsregeln::Finanzmittel2013:
+            return "das Recht vom " + ab2013 + " bis " + bis2016;
+        case Verwaltungsregeln::Recht2016:
+            break;
+    }
+    return "das Recht ab " + ab2016;
+}
 
 int CalcVerschonungsabschlag(const double& wert, const double& ausgenommen, int art, double& steuerpflichtig) {
     // The excluded part takes no part in the relief and stays taxable in full.

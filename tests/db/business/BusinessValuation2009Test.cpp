@@ -584,6 +584,99 @@ TEST(BV2009Beguenstigt, FavouredAssetsByHand) {
     EXPECT_DOUBLE_EQ(r, -10);
 }
 
+// ---------------------------------------------------------------- relief rules of the date
+
+// A sole business worth 5.000.000 (sales) with securities of 1.500.000, cash and claims of
+// 2.000.000, debts of 500.000 and the 15 % base; the same entries on the 2012 form and on the
+// July-2016 form, computed by the rules of the date of the tax set on the record (§ 37 Abs. 8 and
+// 12 ErbStG, erbstg-stand-2018-11.md:3057-3060 and 3078-3080), whatever its form:
+//   2009 law (tax before 7.6.2013): no financial means; quota 1.500.000 / 5.000.000 = 30 %
+//     (erbstg-stand-2012-07-02.md:1268-1270, 1387-1389).
+//   2013 (AmtshilfeRLUmsG, § 13b Abs. 2 Satz 2 Nr. 4a a.F.): financial means 2.000.000 − 500.000
+//     = 1.500.000, of which the part above 20 % of the value (1.000.000) counts: 500.000; quota
+//     (1.500.000 + 500.000) / 5.000.000 = 40 %; the debts are set off once only, the remaining
+//     value is 0.
+//   2016 law: the gross quota (1.500.000 + 2.000.000) / 5.000.000 = 70 %
+//     (erbstg-stand-2018-11.md:1490-1498); the financial means less the debts once, above 15 %
+//     of the value (2.000.000 − 500.000 − 750.000 = 750.000, erbstg-stand-2018-11.md:1628-1632);
+//     net quota (1.500.000 + 750.000) / 5.000.000 = 45 %.
+// Without rules of a date each form keeps its own (the 2012 form those of 2013, the July-2016
+// form those of 2016).
+struct RegelnCase {
+    const char* name;
+    const char* version;
+    int regeln;  // -1: none set; else Verwaltungsregeln
+    // The quota of the whole (net of the debts, § 13a Abs. 10 ErbStG 2016); -1: a figure the
+    // 2013 law does not know, not checked.
+    double finanzmittel2, rest, quote, quoteGesamt;
+};
+KV_PRINT_CASE_BY_NAME(RegelnCase)
+
+const RegelnCase kRegelnCases[] = {
+    {"Form2012Recht2009", kForm2012, 0, 0, 0, 0.3, 0.3},
+    {"Form7_2016Recht2009", kForm7_2016, 0, 0, 0, 0.3, 0.3},
+    {"Form2012Finanzmittel2013", kForm2012, 1, 500000, 0, 0.4, -1},
+    {"Form7_2016Finanzmittel2013", kForm7_2016, 1, 500000, 0, 0.4, -1},
+    {"Form2012Recht2016", kForm2012, 2, 2000000, 750000, 0.7, 0.45},
+    {"Form7_2016Recht2016", kForm7_2016, 2, 2000000, 750000, 0.7, 0.45},
+    {"Form2012OhneStichtag", kForm2012, -1, 500000, 0, 0.4, -1},
+    {"Form7_2016OhneStichtag", kForm7_2016, -1, 2000000, 750000, 0.7, 0.45},
+    {"Vor2012Recht2009", kVor2012, 0, 0, 0, 0.3, 0.3},
+};
+
+class BV2009Regeln : public BV2009Valuation, public ::testing::WithParamInterface<RegelnCase> {};
+
+TEST_P(BV2009Regeln, FinancialMeansAndQuotasByTheRulesOfTheDate) {
+    const RegelnCase& c = GetParam();
+    ERBSNKBV2009& bv = Neu(c.version, 1, 1);
+    bv.m_VerkaufGWGewerbebetrieb = 5000000;
+    bv.m_AnzusGemeinerWert = 5000000;  // entered as such from the July-2016 form on
+    bv.m_objERBSNKVerwVerm[0].m_Wertpapiere = 1500000;
+    bv.m_Zahlungsmittel = 2000000;
+    bv.m_VerwvermSchulden = 500000;
+    bv.m_P13abSockelbetrag = 1;
+    if (c.regeln >= 0) {
+        EXPECT_TRUE(bv.SetzeRegeln(static_cast<Verwaltungsregeln>(c.regeln)));
+    }
+    bv.Berechnen();
+    EXPECT_DOUBLE_EQ(bv.m_VerwvermFinanzmittel2, c.finanzmittel2);
+    EXPECT_DOUBLE_EQ(bv.m_VerbleibenderWertFinanzmittel, c.rest);
+    EXPECT_DOUBLE_EQ(bv.m_QuoteVerwverm, c.quote);
+    if (c.quoteGesamt >= 0) {
+        EXPECT_DOUBLE_EQ(bv.m_QuoteVerwvermGesamt, c.quoteGesamt);
+    }
+    EXPECT_DOUBLE_EQ(bv.m_Zahlungsmittel, 2000000);  // the entries stay as typed
+    EXPECT_DOUBLE_EQ(bv.m_VerwvermSchulden, 500000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BV2009Regeln, ::testing::ValuesIn(kRegelnCases), kvtest::ByName());
+
+// The rules of the law periods: the 2009 law up to 6.6.2013, the financial means of 2013 up to
+// 30.6.2016, the 2016 law after it; setting the same rules again asks for no new computation.
+TEST_F(BV2009Valuation, RulesOfTheLawPeriodsAndOfTheForms) {
+    EXPECT_EQ(ERBSNKBV2009::RegelnIn(law::PeriodeAm(law::Date{2013, 6, 6}, law::LeeresDatum::NeuesRecht)), Verwaltungsregeln::Recht2009);
+    EXPECT_EQ(ERBSNKBV2009::RegelnIn(law::PeriodeAm(law::Date{2013, 6, 7}, law::LeeresDatum::NeuesRecht)),
+              Verwaltungsregeln::Finanzmittel2013);
+    EXPECT_EQ(ERBSNKBV2009::RegelnIn(law::PeriodeAm(law::Date{2016, 6, 30}, law::LeeresDatum::NeuesRecht)),
+              Verwaltungsregeln::Finanzmittel2013);
+    EXPECT_EQ(ERBSNKBV2009::RegelnIn(law::PeriodeAm(law::Date{2016, 7, 1}, law::LeeresDatum::NeuesRecht)), Verwaltungsregeln::Recht2016);
+    EXPECT_EQ(ERBSNKBV2009::RegelnIn(law::PeriodeAm(law::Date{2009, 1, 1}, law::LeeresDatum::NeuesRecht)), Verwaltungsregeln::Recht2009);
+    EXPECT_EQ(ERBSNKBV2009::RechtText(Verwaltungsregeln::Recht2009), "das Recht bis 06.06.2013");
+    EXPECT_EQ(ERBSNKBV2009::RechtText(Verwaltungsregeln::Finanzmittel2013), "das Recht vom 07.06.2013 bis 30.06.2016");
+    EXPECT_EQ(ERBSNKBV2009::RechtText(Verwaltungsregeln::Recht2016), "das Recht ab 01.07.2016");
+    ERBSNKBV2009& bv = Neu(kForm2012, 1, 1);
+    EXPECT_EQ(bv.RegelnDerForm(), Verwaltungsregeln::Finanzmittel2013);
+    EXPECT_FALSE(bv.HatFinanzmittelAngaben());
+    bv.m_VerwvermSchulden = 1;
+    EXPECT_TRUE(bv.HatFinanzmittelAngaben());
+    EXPECT_TRUE(bv.SetzeRegeln(Verwaltungsregeln::Recht2016));
+    EXPECT_FALSE(bv.SetzeRegeln(Verwaltungsregeln::Recht2016));
+    EXPECT_EQ(bv.Regeln(), Verwaltungsregeln::Recht2016);
+    EXPECT_EQ(bv.RegelnDerForm(), Verwaltungsregeln::Finanzmittel2013);
+    EXPECT_EQ(Neu(kForm7_2016, 1, 1).RegelnDerForm(), Verwaltungsregeln::Recht2016);
+    EXPECT_EQ(Neu(kVor2012, 1, 1).RegelnDerForm(), Verwaltungsregeln::Recht2009);
+}
+
 // ---------------------------------------------------------------- zero divisors
 
 TEST_F(BV2009Valuation, ZeroDenominatorsLeaveEveryResultFinite) {

@@ -51,6 +51,10 @@ void HinweiseBetriebsanlagen(const Laufeingabe& ein, Hinweissenke& senke) {
     });
 }
 
+void BetriebNachRecht(const Laufeingabe& ein, ERBSNKBV2009& b) {
+    if (b.SetzeRegeln(ERBSNKBV2009::RegelnIn(ein.recht.periode))) b.BerechnenOhneWeitergabe();
+}
+
 namespace {
 
 // A fraction of a record: numerator / denominator, else percent / 100, else 1.
@@ -98,6 +102,7 @@ bool BetriebBeguenstigtQuote(const Laufeingabe& ein, const Laufergebnis& lauf, E
 void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
     senke.Walk<ERBSNKBV2009>(ein.alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
+        BetriebNachRecht(ein, b);
         // A business recorded by its manual value on the main return gives no line of its own.
         if (ein.st1) {
             const unsigned short manuell = b.m_ArtDesUnternehmens == gespeichert::ArtDesUnternehmens::Kapitalgesellschaft
@@ -186,7 +191,7 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
     st.produktivVorhanden = true;
 }
 
-// § 13b ErbStG 2009 (forms before the July-2016 version): the whole share is favoured within
+// § 13b ErbStG 2009 (acquisitions before 1.7.2016): the whole share is favoured within
 // the quota limits; the young administrative assets (§ 13b Abs. 2 Satz 3 a.F.) are the
 // acquirer's part of the business's.
 void BetriebBeguenstigt2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBV2009& b,

@@ -92,6 +92,7 @@ void quemcalc::CheckForSteuerentlastungen2009(const Laufeingabe& ein, Laufergebn
     });
     senke.Walk<ERBSNKBV2009>(ein.alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
         if (b.m_bIsLinkedToERBSNKSW2009 != 0) return;
+        BetriebNachRecht(ein, b);
         quemcalc::PruefungBetrieb p;
         p.firmaOrt = b.m_Firmenname.Str() + " " + b.m_Ort.Str();
         p.firmaKomma = b.m_Firmenname.Str() + ", " + b.m_Ort.Str();

@@ -179,6 +179,13 @@ void quemcalc::HinweiseBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenk
             }
             if (!hinweis.empty()) senke.Hinweis(BlattText::BetriebsvermoegenHinweis, {firma, hinweis});
         }
+        // The relief rules are those of the date, whatever form the record was typed on (§ 37
+        // Abs. 8 and 12 ErbStG); a record with financial means on the form of another law is named.
+        const Verwaltungsregeln regeln = ERBSNKBV2009::RegelnIn(ein.recht.periode);
+        b.SetzeRegeln(regeln);
+        if (b.RegelnDerForm() != regeln && b.HatFinanzmittelAngaben())
+            senke.Hinweis(BlattText::BetriebRechtDesStichtags,
+                          {firma + ", " + b.m_Ort.Str(), ERBSNKBV2009::RechtText(b.RegelnDerForm()), ERBSNKBV2009::RechtText(regeln)});
         // An estate item or share that cannot be read fails the run like every other read.
         if (b.Berechnen() == 0) d.Lesefehler(b.m_Lesefehler.code);
         // The valuation reads the last results of its net asset value: when that computation

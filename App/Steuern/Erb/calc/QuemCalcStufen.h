@@ -12,6 +12,7 @@
 #include "law/ErbStBetraege.h"
 
 class ERBSNKBBW2;
+class ERBSNKBV2009;
 
 namespace quemcalc {
 
@@ -64,6 +65,9 @@ void AnteileKapG(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& sen
 // (QuemCalcBetriebsvermoegen.cpp).
 void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 void HinweiseBetriebsanlagen(const Laufeingabe& ein, Hinweissenke& senke);
+// The relief rules of the date of the tax for a business record (§ 37 Abs. 8 and 12 ErbStG),
+// whatever form it was typed on; the record is computed again in memory when they change.
+void BetriebNachRecht(const Laufeingabe& ein, ERBSNKBV2009& b);
 
 // Plausibility hints with the valuation anew at the date (QuemCalcPlausibilitaet.cpp): the hints
 // before the first acquirer with the valuations anew; whether the alternative holds 2009 business annexes, the hints on them (before the

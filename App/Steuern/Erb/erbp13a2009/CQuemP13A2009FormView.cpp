@@ -17,6 +17,7 @@
 #include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Dolmar.h"
+#include "law/Rechtsperiode.h"
 #include "xelortool/FAmtAuswahl.h"
 
 namespace {
@@ -195,6 +196,10 @@ void CQuemP13A2009FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document
                           Anteilig(f->m_P13abGemeinerWertEinzelwirtschaftsgueter, 100, doc->GetAnteilwert()));
     }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && laden) {
+        // The quota by the relief rules of the date of death, as the computation takes it (an
+        // empty date reads as the newest law there too).
+        if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
+            b->SetzeRegeln(ERBSNKBV2009::RegelnIn(law::PeriodeAm(alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht)));
         b->BerechnenOhneWeitergabe();
         ZeigeWert(pDX, E12::Beschaeftigte, b->m_SummeAnzahlBeschaeftigte);
         ZeigeWert(pDX, E12::Ausgangslohnsumme, b->m_Ausgangslohnsumme);

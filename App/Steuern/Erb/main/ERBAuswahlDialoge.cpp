@@ -229,15 +229,8 @@ void CQuemRechtsstandDlg::OnOK() {
     if (!steuerrechtsstand::Bestaetigt(*this, MB_ICONWARNING)) return;
     ERBDialogUmgebung* u = GetERBDialogUmgebung();
     if (ERBStErklAlternative* alt = AktAlternative()) {
-        // The legal status changes only when every business record is gone: the records left
-        // would be of a law the declaration no longer has.
-        if (LoescheBetriebsvermoegen2009(alt) != 0) {
-            alt->StoreMap(0, 0);
-            UiService::Get().MessageBox("Die Betriebsvermögen konnten nicht alle verworfen werden; der Rechtsstand wurde nicht geändert.",
-                                        "Auswahl Rechtsstand", MB_OK | MB_ICONWARNING);
-            if (u) u->CloseAllDocuments();
-            return;
-        }
+        // The business records stay: their entries are the same on every form, and the relief
+        // rules applied to them follow the date of death, not the legal status.
         std::vector<int> list;
         alt->m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(list));
         alt->StoreMap(0, 0);

@@ -1,5 +1,5 @@
 // The business assets of a gift (see PalvornCalcBetrieb.h). The reading walks, in this order:
-// the statements of the 2009 law (gifts from 2009 or undated) or those of the older law, the
+// the statements of the 2009 law (gifts from 2009 or undated, by the relief rules of the date) or those of the older law, the
 // category total, the business typed on the main return, the typed relief values of a gift before
 // 2009, the foreign business, the excess profit share of a partnership and the acquisition on
 // withdrawal from a company.
@@ -189,6 +189,12 @@ Betriebsregeln RegelnDerSchenkung(const SchenkStErklAlternative& alt) {
     return !alt.m_SchenkungsDatum.IsEmpty() || version < 0 ? Betriebsregeln::Aelter : Betriebsregeln::Aelter2016Grenzen;
 }
 
+Verwaltungsregeln VerwaltungsregelnDerSchenkung(const SchenkStErklAlternative& alt) {
+    if (RegelnDerSchenkung(alt) == Betriebsregeln::Juli2016) return Verwaltungsregeln::Recht2016;
+    if (alt.m_SchenkungsDatum.IsEmpty()) return Verwaltungsregeln::Finanzmittel2013;
+    return ERBSNKBV2009::RegelnIn(law::PeriodeAm(alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht));
+}
+
 namespace {
 
 void BetriebsLeser::Statements2009(bool beschraenkt) {
@@ -201,8 +207,11 @@ void BetriebsLeser::Statements2009(bool beschraenkt) {
     const steuercalc::Verwaltungsgrenzen& regel = regeln == Betriebsregeln::Juli2016 ? g2016 : g2009;
     const steuercalc::Verwaltungsgrenzen& hinweis = regeln == Betriebsregeln::Aelter ? g2009 : g2016;
     if (!regel.fehlt.empty()) r.fehlt = regel.fehlt;
+    const Verwaltungsregeln verwaltungsregeln = VerwaltungsregelnDerSchenkung(alt);
     Fehler(alt.m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& b) {
         if (rc != 0) return;
+        // The figures of the relief rules of the gift date, whatever form the record was typed on.
+        if (b.SetzeRegeln(verwaltungsregeln)) b.BerechnenOhneWeitergabe();
         const bool kapG = (b.m_ArtDesUnternehmens & gespeichert::ArtDesUnternehmens::Kapitalgesellschaft) != 0;
         const bool dritt = (b.m_SitzDesUnternehmens & gespeichert::Lage::Drittstaat) != 0;
         // A business typed by hand on the main return is listed there.

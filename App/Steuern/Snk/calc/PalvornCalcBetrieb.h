@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Blatt.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "PalvornCalcStufen.h"
 #include "Verschonung.h"
@@ -97,6 +98,11 @@ struct BetriebeLesen {
 // form version (the forms of 7/2016 July 2016, later ones the older rules with the newer hint
 // limits, earlier ones the older rules).
 Betriebsregeln RegelnDerSchenkung(const SchenkStErklAlternative& alt);
+// The relief rules that the gift's 2009-law business records apply to their entries (§ 37 Abs. 8
+// and 12 ErbStG): those of the gift date, whatever form a record was typed on; a gift without a
+// date under the July-2016 rules takes those, else the newest older ones (the financial means of
+// 2013).
+Verwaltungsregeln VerwaltungsregelnDerSchenkung(const SchenkStErklAlternative& alt);
 
 BetriebeLesen LiesBetriebe(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, bool beschraenkt);
 

@@ -15,6 +15,7 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "Eingabehinweise.h"
+#include "PalvornCalcBetrieb.h"
 #include "SchenkStErklAlternative.h"
 #include "Verschonung.h"
 #include "Verschonung2016Hinweise.h"
@@ -119,10 +120,17 @@ void PruefeBetriebsanlagen(Lesung& l) {
         });
         return;
     }
+    const Verwaltungsregeln regeln = VerwaltungsregelnDerSchenkung(alt);
     l.Walk(alt.m_objSetERBSNKBV2009, [&](ERBSNKBV2009& bv) {
+        // The relief rules are those of the gift date, whatever form the record was typed on
+        // (§ 37 Abs. 8 and 12 ErbStG).
+        bv.SetzeRegeln(regeln);
         // An estate item or share that cannot be read fails the reading.
         if (bv.Berechnen() == 0) l.Fehler(bv.m_Lesefehler.code != 0 ? bv.m_Lesefehler.code : kMapSetLesefehler);
         steuercalc::Beitrag h;
+        if (bv.RegelnDerForm() != regeln && bv.HatFinanzmittelAngaben())
+            h.Hinweis(BlattText::BetriebRechtDesStichtags, {bv.m_Firmenname.Str() + ", " + bv.m_Ort.Str(),
+                                                            ERBSNKBV2009::RechtText(bv.RegelnDerForm()), ERBSNKBV2009::RechtText(regeln)});
         if (bv.m_objERBSNKBasiswert.m_bBasiswertregelung) h.Hinweis(BlattText::Basiswertregelung);
         if (bv.m_pobjERBSNKEW2009 && bv.m_pobjERBSNKEW2009->m_Ertragswert < 0)
             h.Hinweis(BlattText::ErtragswertNegativ, {bv.m_Firmenname.Str()});

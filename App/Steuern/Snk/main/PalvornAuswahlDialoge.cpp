@@ -516,36 +516,13 @@ void CPalvornAuswahlVersionDlg::OnOK() {
 // --- legal state from 1.7.2016 ---
 
 int WechsleRechtsstand7_2016(SchenkStErklAlternative& alt, std::string& meldung) {
-    PtBase* db = GetObjectBase(alt.GetObject());
-    if (!db) return -1;
-    // Every record with all it owns is read before anything is deleted.
-    for (int i = 0; i < alt.m_objSetERBSNKBV2009.GetNum(); ++i) {
-        StFormularDimension* o = nullptr;
-        int rc = sarvik::ElementObjekt(alt.m_objSetERBSNKBV2009, i, o);
-        benvar::Status st;
-        if (rc == 0) {
-            st = db->ReadOwned(o);
-            o->Release(-1, -1);
-        }
-        if (rc != 0 || !st.ok()) {
-            meldung = "Der Rechtsstand wurde nicht geändert: ein Betriebsvermögen kann nicht gelesen werden." +
-                      (st.ok() ? std::string() : "\n" + st.message);
-            return rc != 0 ? rc : (st.code ? st.code : -1);
-        }
-    }
-    while (alt.m_objSetERBSNKBV2009.GetNum() > 0) {
-        ERBSNKBV2009* bv = nullptr;
-        int rc = alt.m_objSetERBSNKBV2009.Get(bv, 0);
-        if (rc == 0) rc = alt.m_objSetERBSNKBV2009.Delete();
-        if (rc != 0) {
-            meldung = "Der Rechtsstand wurde nicht geändert: ein Betriebsvermögen konnte nicht gelöscht werden.";
-            return rc;
-        }
-    }
+    // The business records stay: their entries are the same on every form, and the relief rules
+    // applied to them follow the gift date, not the legal status.
     std::vector<int> liste;
     alt.m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste));
-    alt.StoreMap(0, 0);
-    return 0;
+    const int rc = alt.StoreMap(0, 0);
+    if (rc != 0) meldung = "Der neue Rechtsstand konnte nicht für die Speicherung vorgemerkt werden.";
+    return rc;
 }
 
 BEGIN_MESSAGE_MAP(CPalvornRechtsstandDlg, CTDialog)

@@ -167,7 +167,7 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-// Moves the alternative to the legal state from 1.7.2016 and deletes its 2009-law business
-// records: first every record is read whole, then all are deleted and the version set; when one
-// cannot be read or deleted, nothing changes. 0, or the code (said to the user in German).
+// Moves the alternative to the legal state from 1.7.2016. Its 2009-law business records stay:
+// the relief rules applied to them follow the gift date, not the forms. 0, or the code of a
+// store that failed (said to the user in German in `meldung`).
 int WechsleRechtsstand7_2016(SchenkStErklAlternative& alternative, std::string& meldung);

@@ -11,6 +11,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBVermoegensgegenstand.h"
 #include "MandantenSchenkung.h"
+#include "PalvornCalcBetrieb.h"
 #include "PalvornFormIds.h"
 #include "SchenkMainApp.h"
 #include "SchenkPerson.h"
@@ -178,6 +179,9 @@ void CPalvornP13A2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Do
         }
         double r = 1.0;
         if (auto item = b->m_odERBVermoegensgegenstand.Fetch(); item && item->m_Wert != 0) r = s / item->m_Wert;
+        // The figures by the relief rules of the gift date, as the computation takes them.
+        if (const SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
+            b->SetzeRegeln(palvorncalc::VerwaltungsregelnDerSchenkung(*alt));
         b->BerechnenOhneWeitergabe();
         a = b->m_SummeVerwvermGesamt;
         double y = b->m_SummeJungesVerwverm;

@@ -114,8 +114,15 @@ bool Vorbereiten(ERBSNKBV2009& b) {
     return b.m_objSetERBSNKVerkauf.ForEach([](ERBSNKVerkauf& v) { v.Berechnen(); }) == 0 && jung;
 }
 
+// The relief rules of the reference date (§ 37 Abs. 8 and 12 ErbStG), whatever form the record
+// was typed on; without a date the form's own.
+void RegelnDesStichtags(ERBSNKBV2009& b, const PtDate& stichtag) {
+    if (!stichtag.IsEmpty()) b.SetzeRegeln(ERBSNKBV2009::RegelnIn(law::PeriodeAm(stichtag, law::LeeresDatum::NeuesRecht)));
+}
+
 void BetriebBerechnen(MapBase& m, PtDate& stichtag) {
     ERBSNKBV2009& b = Betrieb(m);
+    RegelnDesStichtags(b, stichtag);
     const bool vorbereitet = Vorbereiten(b);
     Ertragswert(b, stichtag);
     AnzusetzenderWert(b, stichtag);
@@ -133,6 +140,7 @@ int BetriebSpeichern(ERBSNKApp& app, MapBase& m) {
     ERBSNKBV2009& b = Betrieb(m);
     PtDate stichtag;
     app.GetBewertungsstichtag(stichtag);
+    RegelnDesStichtags(b, stichtag);
     // Sums from entries that could not be read are not stored as if computed.
     if (!Vorbereiten(b)) return ERBSNKApp::kHookLesefehler;
     Ertragswert(b, stichtag);
@@ -209,6 +217,10 @@ Ergebnis BetriebErgebnis(MapBase& m) {
     Figur(e, "Junges Verwaltungsvermögen", b.m_SummeJungesVerwverm);
     Figur(e, "Quote des Verwaltungsvermögens (%)", b.m_QuoteVerwvermGesamt * 100, 2);
     Figur(e, "Verbleibender Wert der Finanzmittel", b.m_VerbleibenderWertFinanzmittel);
+    if (b.Regeln() != b.RegelnDerForm())
+        e.hinweise.push_back("Verwaltungsvermögen, Finanzmittel und Quoten sind nach dem Recht am Bewertungsstichtag berechnet (" +
+                             ERBSNKBV2009::RechtText(b.Regeln()) + "), nicht nach dem Recht des Formulars (" +
+                             ERBSNKBV2009::RechtText(b.RegelnDerForm()) + ").");
     JungesVerwaltungsvermoegen(e, b);
     Verkaeufe(e, b.m_objSetERBSNKVerkauf);
     Gegenstandswert(e, b.m_odERBVermoegensgegenstand);

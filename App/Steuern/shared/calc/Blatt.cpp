@@ -519,6 +519,9 @@ constexpr EigenerText kEigene[] = {
      "land- und forstwirtschaftliches Vermögen und Anteile an Kapitalgesellschaften richten sich nach dem Recht am "
      "Besteuerungszeitpunkt (§ 37 Abs. 12 ErbStG), hier %2. Die Angaben wurden in den Formularen des Rechtsstands erfasst; bitte "
      "prüfen Sie sie nach diesem Recht."},
+    {BlattText::BetriebRechtDesStichtags,
+     "Betriebsvermögen '%1': Die Angaben wurden im Formular für %2 erfasst. Verwaltungsvermögen, Finanzmittel und Quoten sind "
+     "nach dem Recht am Besteuerungszeitpunkt berechnet (§ 37 Abs. 8 und 12 ErbStG), hier %3."},
     {BlattText::VvNichtZurechenbar,
      "Betriebsvermögen '%1': Das Verwaltungsvermögen kann dem Erwerber %2 nicht zugerechnet werden, weil weder ein Anteil erfasst "
      "noch der Wert des Vermögensgegenstands bekannt ist. Es wird keine Verschonung gewährt; das Ergebnis ist vorläufig."},

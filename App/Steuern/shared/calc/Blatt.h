@@ -382,6 +382,8 @@ enum class BlattText : int {
     NegativeFlaecheVermietet13d,  // "%1": the plot
     // The relief law follows the date, the forms only the layout of the entries.
     RechtsstandWiderspruch,  // "%1": the law the forms belong to, "%2": the law of the date
+    // A business record typed on the form of another relief law than that of the date.
+    BetriebRechtDesStichtags,  // "%1": the firm and place, "%2": the law of its form, "%3": the law of the date
 };
 
 // The text of `id` with `argument` put in for "%1" and `weitere` for "%2", "%3", ...

@@ -14,8 +14,8 @@ void Zeige(CTDialog& dialog) {
     for (int id : {AUSW_VERSION::OhneVersion, AUSW_VERSION::Version2009, AUSW_VERSION::Version2016, static_cast<int>(IDOK)})
         dialog.EnableFormItem(id, 0);
     dialog.SetFormItemText(AUSW_VERSION::Hinweis,
-                           "Wenn der Rechtsstand auf 1.7.2016 geändert wird, werden alle \n"
-                           "Betriebsvermögen verworfen und müssen neu angelegt werden.");
+                           "Der Rechtsstand bestimmt die Formulare. Die Betriebsvermögen bleiben \n"
+                           "erhalten; ihre Befreiungen folgen dem Recht am Besteuerungszeitpunkt.");
 }
 
 void Gewaehlt(CTDialog& dialog) {

@@ -234,8 +234,8 @@ TEST_F(AuswahlDialogTest, StoredVersionMatchesItsListOnly) {
 }
 
 // Legal status: only AUSW_VERSION::Version_7_2016 can be marked; OK is greyed until then; Yes changes the version
-// and closes the forms, anything else changes nothing. A business record that cannot be
-// discarded keeps the version, with a message.
+// and closes the forms, anything else changes nothing. A business record stays with the new
+// version: nothing is discarded (the relief rules follow the date of death, not the forms).
 struct RechtsstandFall {
     const char* name;
     bool markieren;
@@ -248,7 +248,7 @@ struct RechtsstandFall {
 const RechtsstandFall kRechtsstandFaelle[] = {
     {"ohneMarke", false, IDYES, "3.11.0.0", 0, 0, false},   {"nein", true, IDNO, "3.11.0.0", 0, 1, false},
     {"abbrechen", true, IDCANCEL, "3.11.0.0", 0, 1, false}, {"ja", true, IDYES, "4.0.80.0", 1, 1, false},
-    {"betriebBleibt", true, IDYES, "3.11.0.0", 1, 2, true},
+    {"betriebBleibt", true, IDYES, "4.0.80.0", 1, 1, true},
 };
 class RechtsstandTest : public AuswahlDialogTest, public ::testing::WithParamInterface<RechtsstandFall> {};
 
@@ -268,9 +268,9 @@ TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
         EXPECT_EQ(d.GetFormItemCheck(AUSW_VERSION::Version_7_2016), 0);
         EXPECT_FALSE(d.IsFormItemEnabled(IDOK));
         EXPECT_FALSE(d.IsFormItemEnabled(AUSW_VERSION::OhneVersion));
-        EXPECT_EQ(
-            d.GetFormItemText(AUSW_VERSION::Hinweis),
-            "Wenn der Rechtsstand auf 1.7.2016 geändert wird, werden alle \nBetriebsvermögen verworfen und müssen neu angelegt werden.");
+        EXPECT_EQ(d.GetFormItemText(AUSW_VERSION::Hinweis),
+                  "Der Rechtsstand bestimmt die Formulare. Die Betriebsvermögen bleiben \nerhalten; ihre Befreiungen folgen dem Recht am "
+                  "Besteuerungszeitpunkt.");
         d.ClickItem(IDOK);  // greyed: no effect
         EXPECT_FALSE(d.IsEnded());
         if (f.markieren) {
@@ -290,9 +290,8 @@ TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
         EXPECT_EQ(m_Ui.m_Shown[0], "Wollen sie den Rechtsstand unwiderruflich ändern?");
     }
     if (f.loeschenScheitert) {
-        ASSERT_EQ(m_Ui.m_Shown.size(), 2u);
-        EXPECT_EQ(m_Ui.m_Shown[1], "Die Betriebsvermögen konnten nicht alle verworfen werden; der Rechtsstand wurde nicht geändert.");
         EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 1);
+        EXPECT_EQ(Gespeichert()->m_objSetERBSNKBV2009.GetNum(), 1);
     }
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, RechtsstandTest, ::testing::ValuesIn(kRechtsstandFaelle), FallName());
@@ -315,9 +314,9 @@ TEST_F(AuswahlDialogTest, CancelledLegalStatusChangesNothing) {
     EXPECT_TRUE(m_Ui.m_Shown.empty());
 }
 
-// Yes deletes every 2009-law business record of the alternative with its objects, traces each
-// deletion, and stores the alternative without them; No keeps them.
-TEST_F(AuswahlDialogTest, LegalStatusChangeDeletesTheBusinessRecords) {
+// Neither Yes nor No deletes a 2009-law business record of the alternative: the records stay,
+// stored with the alternative, and nothing is traced as deleted; Yes changes the version.
+TEST_F(AuswahlDialogTest, LegalStatusChangeKeepsTheBusinessRecords) {
     for (bool ja : {false, true}) {
         SCOPED_TRACE(ja ? "ja" : "nein");
         Vorher([](ERBStErklAlternative& a) {
@@ -328,16 +327,6 @@ TEST_F(AuswahlDialogTest, LegalStatusChangeDeletesTheBusinessRecords) {
             }
         });
         const int vorher = m_pAlt->m_objSetERBSNKBV2009.GetNum();
-        // Each record by class and number: the firm names stay out of the trace.
-        std::vector<std::string> trace;
-        for (int i = 0; i < vorher; ++i) {
-            ERBSNKBV2009* bv = nullptr;
-            ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.Get(bv, i), 0);
-            ASSERT_NE(bv, nullptr);
-            trace.push_back("Delete Betriebsvermögen 'ERBSNKBV2009 " + std::to_string(bv->GetObject()->GetOid()) + "' Fehler: 0");
-            trace.push_back("Delete Betriebsvermögenset Fehler: 0");
-            m_pAlt->m_objSetERBSNKBV2009.Unget(bv);
-        }
         m_pU->m_Trace.clear();
         m_Ui.m_Answers.push_back(ja ? IDYES : IDNO);
         Als<CQuemRechtsstandDlg>([](CQuemRechtsstandDlg& d) {
@@ -346,15 +335,12 @@ TEST_F(AuswahlDialogTest, LegalStatusChangeDeletesTheBusinessRecords) {
         });
         CQuemRechtsstandDlg dlg(nullptr);
         dlg.DoModal();
-        if (!ja) {
-            EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), vorher);
-            EXPECT_TRUE(m_pU->m_Trace.empty());
-            continue;
-        }
-        EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
-        EXPECT_EQ(Gespeichert()->m_objSetERBSNKBV2009.GetNum(), 0);
-        EXPECT_EQ(trace.size(), 8u);  // the two kept by the "nein" round and the two new ones
-        EXPECT_EQ(m_pU->m_Trace, trace);
+        EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), vorher);
+        EXPECT_TRUE(m_pU->m_Trace.empty());
+        if (!ja) continue;
+        EXPECT_STREQ(m_pAlt->m_Version.StrGet(), "4.0.80.0");
+        EXPECT_EQ(Gespeichert()->m_objSetERBSNKBV2009.GetNum(), vorher);
+        EXPECT_EQ(vorher, 4);  // the two kept by the "nein" round and the two new ones
     }
 }
 

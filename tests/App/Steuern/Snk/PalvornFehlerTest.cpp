@@ -155,10 +155,11 @@ INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornLoeschFehler, ::testing::ValuesIn(kLoes
 
 // --- the legal-state change ---
 
-// The second of two 2009-law business records cannot be read: after Yes to the question the
-// user is told in German, the version stays that of 2016 and both records stay, also on disk
-// after the next save.
-TEST_F(PalvornTest, LegalStateChangeWithAnUnreadableRecordChangesNothing) {
+// The second of two 2009-law business records cannot be read: the change of the legal state reads
+// and deletes no record (the relief rules follow the gift date, not the forms), so after Yes to
+// the question the version is that of July 2016 and both records stay, also on disk after the
+// next save.
+TEST_F(PalvornTest, LegalStateChangeKeepsEveryRecordEvenAnUnreadableOne) {
     std::vector<int> l;
     const std::string v2016 = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion2016(l)).Str();
     PtOid zweiter = 0;
@@ -191,10 +192,10 @@ TEST_F(PalvornTest, LegalStateChangeWithAnUnreadableRecordChangesNothing) {
     m_Ui.m_Shown.clear();
     CPalvornRechtsstandDlg dlg(app);
     dlg.DoModal();
-    ASSERT_EQ(m_Ui.m_Shown.size(), 2u);
-    EXPECT_EQ(m_Ui.m_Shown[1].rfind("Der Rechtsstand wurde nicht geändert", 0), 0u) << m_Ui.m_Shown[1];
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    const std::string v7_2016 = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(l)).Str();
     SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
-    EXPECT_EQ(std::string(alt->m_Version.Str()), v2016);
+    EXPECT_EQ(std::string(alt->m_Version.Str()), v7_2016);
     EXPECT_EQ(alt->m_objSetERBSNKBV2009.GetNum(), 2);
     m_Ui.m_OnModal = &PalvornSkript::OnModal;
     faults.Clear();
@@ -204,7 +205,7 @@ TEST_F(PalvornTest, LegalStateChangeWithAnUnreadableRecordChangesNothing) {
     OpenDb();
     app = Activated();
     ASSERT_NE(app->GetSchenkStErklAlternative(), nullptr);
-    EXPECT_EQ(std::string(app->GetSchenkStErklAlternative()->m_Version.Str()), v2016);
+    EXPECT_EQ(std::string(app->GetSchenkStErklAlternative()->m_Version.Str()), v7_2016);
     EXPECT_EQ(app->GetSchenkStErklAlternative()->m_objSetERBSNKBV2009.GetNum(), 2);
 }
 

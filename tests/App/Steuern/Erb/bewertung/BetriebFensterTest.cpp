@@ -62,8 +62,8 @@ protected:
     bool Zeigt(CBewertungsFenster* f, const std::string& zeile) {
         return f->Ergebnistext().find(zeile + "\n") != std::string::npos || f->Ergebnistext().find(zeile) != std::string::npos;
     }
-    // The rows of the computation sheet of `alt`, cells joined by " | ".
-    static std::vector<std::string> Blatt(ERBStErklAlternative* alt) {
+    // The rows of the computation sheet of `alt` (or of its hints), cells joined by " | ".
+    static std::vector<std::string> Blatt(ERBStErklAlternative* alt, bool hinweise = false) {
         CQuemCalcAlternativeUmgebung umgebung(alt);
         CQuemCalcDocument rechnung(&umgebung);
         rechnung.DoCalc();
@@ -76,7 +76,8 @@ protected:
             if (!row.empty()) zeilen.push_back(row);
             for (int i = 0; i < l->GetSubCount(); ++i) sammle(l->GetSub(i));
         };
-        for (int i = 0; i < rechnung.m_Berechnung.GetCount(); ++i) sammle(rechnung.m_Berechnung.Get(i));
+        const TDataList& liste = hinweise ? rechnung.m_Hinweise : rechnung.m_Berechnung;
+        for (int i = 0; i < liste.GetCount(); ++i) sammle(liste.Get(i));
         return zeilen;
     }
     static bool Hat(const std::vector<std::string>& zeilen, const std::string& z) {
@@ -99,6 +100,7 @@ enum : int {
     kJahr3 = 7,
     kSubstanz = 8,
     kVerwaltung = 9,
+    kFinanzmittel = 10,
     kJungesVV = 12,
     kVerkaeufe = 13
 };
@@ -173,6 +175,68 @@ TEST_F(BetriebFensterTest, BusinessBySimplifiedEarningsMethodWithATypedZeroYear)
                           "Abzugsbetrag | -97.623", "Erwerb insgesamt | 30.534", "Zu entrichtende Erbschaftsteuer | 0"})
         EXPECT_TRUE(Hat(blatt, z)) << z << "\n" << Alle(blatt);
 }
+
+// A death of 10.05.2014 with cash in the business, the record typed in its window on the July-2016
+// forms (where a new declaration starts) and on the 2012 forms: the relief rules are those of the
+// date, the financial means of 2013 (§ 37 Abs. 8 ErbStG, erbstg-stand-2018-11.md:3057-3060),
+// whatever the form. Sole business worth 5.000.000 (sales), securities 1.500.000, cash and claims
+// 2.000.000, debts 500.000:
+//   financial means 2.000.000 − 500.000 = 1.500.000, above 20 % of the value: 500.000; quota
+//   (1.500.000 + 500.000) / 5.000.000 = 40 %, not more than 50 % (erbstg-stand-2012-07-02.md:
+//   1268-1270): the whole 5.000.000 favoured; relief 85 % = 4.250.000; rest 750.000, deduction
+//   amount 150.000 − ½ × 600.000 < 0 → 0; 5.000.000 − 4.250.000 − estate costs 10.300 − 400.000
+//   = 339.700 at 15 % = 50.955. On the July-2016 forms the gross quota of 70 % took the whole
+//   relief (tax 872.043); there the sheet names the form's law.
+class BetriebRechtFensterTest : public BetriebFensterTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BetriebRechtFensterTest, ReliefRulesOfTheDeathDateWhateverTheForm) {
+    const std::string version = GetParam();
+    m_pAlt->m_Version = version.c_str();
+    ErbeGespeichert(PtDate(2014, 5, 10));
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+    ASSERT_NE(f, nullptr);
+    Klicke(f, "Neu");
+    ASSERT_NE(f->Satz(), nullptr);
+    Tippe(f, {{kUnternehmen, 0, "Muster"},
+              {kUnternehmen, 3, "Hannover"},
+              {kGemeinerWert, 1, "5000000"},
+              {kVerwaltung, 2, "1500000"},
+              {kFinanzmittel, 0, "2000000"},
+              {kFinanzmittel, 1, "500000"}});
+    Klicke(f, "Berechnen");
+    EXPECT_TRUE(Zeigt(f, "Ermittelter Wert: 5.000.000,00 EUR")) << f->Ergebnistext();
+    // The form names the law its figures follow where the form belongs to another.
+    EXPECT_EQ(Zeigt(f,
+                    "Verwaltungsvermögen, Finanzmittel und Quoten sind nach dem Recht am Bewertungsstichtag berechnet (das Recht "
+                    "vom 07.06.2013 bis 30.06.2016), nicht nach dem Recht des Formulars (das Recht ab 01.07.2016)."),
+              version == "4.0.80.0")
+        << f->Ergebnistext();
+    Klicke(f, "OK");
+
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto b = alt->m_objSetERBSNKBV2009.Fetch(0);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->m_Version.Str(), version);  // the record keeps the form it was typed on
+    EXPECT_DOUBLE_EQ(b->m_Zahlungsmittel, 2000000);
+    EXPECT_DOUBLE_EQ(b->m_VerwvermSchulden, 500000);
+    const std::vector<std::string> blatt = Blatt(alt);
+    for (const char* z : {"Summe des begünstigten Vermögens | 5.000.000", "Verschonungsabschlag 85% | -4.250.000",
+                          "Zu entrichtende Erbschaftsteuer | 50.955"})
+        EXPECT_TRUE(Hat(blatt, z)) << z << "\n" << Alle(blatt);
+    const std::vector<std::string> hinweise = Blatt(alt, true);
+    const bool andereForm = version == "4.0.80.0";
+    EXPECT_EQ(Hat(hinweise,
+                  "Betriebsvermögen 'Muster, Hannover': Die Angaben wurden im Formular für das Recht ab 01.07.2016 "
+                  "erfasst. Verwaltungsvermögen, Finanzmittel und Quoten sind nach dem Recht am Besteuerungszeitpunkt "
+                  "berechnet (§ 37 Abs. 8 und 12 ErbStG), hier das Recht vom 07.06.2013 bis 30.06.2016."),
+              andereForm)
+        << Alle(hinweise);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulare, BetriebRechtFensterTest, ::testing::Values("4.0.80.0", "3.7.91.0"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param) == "4.0.80.0" ? "Juli2016" : "Formular2012";
+                         });
 
 // A holding of one business in another, 01.03.2021:
 //   the held business "Tochter", valued from sales at 300.000 (1/1): its own value 300.000

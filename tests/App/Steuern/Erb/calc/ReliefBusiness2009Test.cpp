@@ -428,4 +428,93 @@ TEST_P(Option20Test, OptionalReliefUpToTwentyPercent) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Option20Test, ::testing::ValuesIn(kOption20),
                          [](const ::testing::TestParamInfo<Option20>& i) { return std::string(i.param.name); });
 
+// 9. The relief rules follow the date of the death, whatever form the business was typed on
+//    (§ 37 Abs. 8 and 12 ErbStG, erbstg-stand-2018-11.md:3057-3060 and 3078-3080). Child sole
+//    heir (entry 1/1) of a sole business worth 5.000.000 with cash and claims of 2.000.000 and
+//    debts of 500.000 (15 % base marked), the same entries on the 2012 forms and on the July-2016
+//    forms; allowance 400.000, estate costs 10.300; class I: 15 % up to 600.000, 19 % up to
+//    6.000.000 (the hardship limit of § 19 Abs. 3 gives more in each case below).
+//    10.05.2014 (2013 rules), securities 1.500.000: financial means 2.000.000 − 500.000 =
+//      1.500.000, above 20 % of the value (1.000.000): 500.000; quota (1.500.000 + 500.000) /
+//      5.000.000 = 40 %, not more than 50 % (erbstg-stand-2012-07-02.md:1268-1270): the whole
+//      5.000.000 favoured; relief 85 % = 4.250.000 (erbstg-stand-2012-07-02.md:1428); rest
+//      750.000: deduction amount 150.000 − ½ × 600.000 < 0 → 0 (erbstg-stand-2012-07-02.md:
+//      1055-1060). 5.000.000 − 4.250.000 − 10.300 − 400.000 = 339.700 at 15 % = 50.955.
+//      On the July-2016 forms the gross quota (3.500.000 / 5.000.000 = 70 %) was compared with
+//      50 %: no relief, 4.589.700 at 19 % = 872.043.
+//    15.03.2013 (2009 law, no financial means), securities 2.250.000: quota 2.250.000 / 5.000.000
+//      = 45 % (erbstg-stand-2012-07-02.md:1387-1389): favoured, the same 50.955. The 2012 forms
+//      counted the financial means above 20 % (500.000): 55 %, no relief.
+//    01.03.2018 (2016 law), securities 1.500.000: gross quota 70 %, below 90 %
+//      (erbstg-stand-2018-11.md:1490-1498); financial means 2.000.000 less the debts 500.000
+//      once, above 15 % of the value (750.000): 750.000 (erbstg-stand-2018-11.md:1628-1636); net
+//      administrative assets 1.500.000 + 750.000 = 2.250.000, no debts left to apportion
+//      (erbstg-stand-2018-11.md:1694-1700); harmless 10 % × 2.750.000 = 275.000
+//      (erbstg-stand-2018-11.md:1702-1706); favoured 5.000.000 − 1.975.000 = 3.025.000; relief
+//      85 % = 2.571.250 (erbstg-stand-2018-11.md:1085); rest 453.750: no deduction amount.
+//      5.000.000 − 2.571.250 − 10.300 − 400.000 = 2.018.450, rounded 2.018.400 at 19 % =
+//      383.496. The 2012 forms set the debts off twice (favoured 3.850.000).
+//    A record typed on the form of another law than that of the date is named.
+struct RechtDesDatums {
+    const char* name;
+    int jahr, monat, tag;
+    const char* version;
+    double wertpapiere;
+    const char* beguenstigt;
+    const char* abschlag;
+    const char* steuer;
+    const char* hinweis;  // "" for none
+};
+constexpr const char* kForm2012 = "3.7.91.0";
+constexpr const char* kForm7_2016 = "4.0.80.0";
+const std::string kHinweisAnfang = "Betriebsvermögen 'Muster, Hannover': Die Angaben wurden im Formular für ";
+const RechtDesDatums kRechtDesDatums[] = {
+    {"Tod2014Formular2012", 2014, 5, 10, kForm2012, 1500000, "5.000.000", "-4.250.000", "50.955", ""},
+    {"Tod2014FormularJuli2016", 2014, 5, 10, kForm7_2016, 1500000, "5.000.000", "-4.250.000", "50.955",
+     "das Recht ab 01.07.2016 erfasst. Verwaltungsvermögen, Finanzmittel und Quoten sind nach dem Recht am Besteuerungszeitpunkt "
+     "berechnet (§ 37 Abs. 8 und 12 ErbStG), hier das Recht vom 07.06.2013 bis 30.06.2016."},
+    {"Tod2013Formular2012", 2013, 3, 15, kForm2012, 2250000, "5.000.000", "-4.250.000", "50.955",
+     "das Recht vom 07.06.2013 bis 30.06.2016 erfasst. Verwaltungsvermögen, Finanzmittel und Quoten sind nach dem Recht am "
+     "Besteuerungszeitpunkt berechnet (§ 37 Abs. 8 und 12 ErbStG), hier das Recht bis 06.06.2013."},
+    {"Tod2013FormularJuli2016", 2013, 3, 15, kForm7_2016, 2250000, "5.000.000", "-4.250.000", "50.955",
+     "das Recht ab 01.07.2016 erfasst. Verwaltungsvermögen, Finanzmittel und Quoten sind nach dem Recht am Besteuerungszeitpunkt "
+     "berechnet (§ 37 Abs. 8 und 12 ErbStG), hier das Recht bis 06.06.2013."},
+    {"Tod2018Formular2012", 2018, 3, 1, kForm2012, 1500000, "3.025.000", "-2.571.250", "383.496",
+     "das Recht vom 07.06.2013 bis 30.06.2016 erfasst. Verwaltungsvermögen, Finanzmittel und Quoten sind nach dem Recht am "
+     "Besteuerungszeitpunkt berechnet (§ 37 Abs. 8 und 12 ErbStG), hier das Recht ab 01.07.2016."},
+    {"Tod2018FormularJuli2016", 2018, 3, 1, kForm7_2016, 1500000, "3.025.000", "-2.571.250", "383.496", ""},
+};
+class RechtDesDatumsTest : public Betrieb2009, public ::testing::WithParamInterface<RechtDesDatums> {};
+TEST_P(RechtDesDatumsTest, ReliefRulesFollowTheDateNotTheForm) {
+    const RechtDesDatums& c = GetParam();
+    Datum(c.jahr, c.monat, c.tag);
+    Alt().m_Version = c.version;
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster", 5000000, c.version);
+    ASSERT_NE(b, nullptr);
+    b->m_objERBSNKVerwVerm[0].m_Wertpapiere = c.wertpapiere;
+    b->m_Zahlungsmittel = 2000000;
+    b->m_VerwvermSchulden = 500000;
+    b->m_P13abSockelbetrag = 1;
+    ERBSNKErwerber* w = Eintrag(*b, "Kind", "Anna");
+    ASSERT_NE(w, nullptr);
+    w->m_AnteilZaehler = 1;
+    w->m_AnteilNenner = 1;
+    b->Berechnen();  // by the rules of its form, as the form leaves it
+    Rechne();
+    EXPECT_EQ(Betrag("Summe des begünstigten Vermögens"), c.beguenstigt);
+    EXPECT_EQ(Betrag("Verschonungsabschlag 85%"), c.abschlag);
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), c.steuer);
+    EXPECT_FALSE(HatHinweis("übersteigt die zulässige Grenze"));
+    std::string hinweis;
+    for (const std::string& h : Hinweise())
+        if (h.rfind(kHinweisAnfang, 0) == 0) hinweis = h.substr(kHinweisAnfang.size());
+    EXPECT_EQ(hinweis, c.hinweis);
+    // The entries stay as typed, and so does the form version.
+    EXPECT_DOUBLE_EQ(b->m_Zahlungsmittel, 2000000);
+    EXPECT_EQ(b->m_Version.Str(), c.version);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, RechtDesDatumsTest, ::testing::ValuesIn(kRechtDesDatums),
+                         [](const ::testing::TestParamInfo<RechtDesDatums>& i) { return std::string(i.param.name); });
+
 }  // namespace
