@@ -29,6 +29,8 @@ constexpr int kProjektArtErbschaft = 19;
 constexpr int kProjektArtSchenkung = 24;
 // The modules' help command of F1 (both modules use the same id).
 constexpr unsigned kBefehlHilfeF1 = 57670;
+// The modules' office-data dialog (Kanzleiangaben of the client; the same id in both modules).
+constexpr unsigned kBefehlKanzleiangaben = 32916;
 
 class MainWindow : public QMainWindow, public TModulHost {
 public:
