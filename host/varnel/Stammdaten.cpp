@@ -18,7 +18,7 @@ namespace {
 QString SQ(const std::string& s) { return QString::fromStdString(s); }
 std::string SS(const QLineEdit* e) { return e->text().trimmed().toStdString(); }
 
-void Meldung(const std::string& text, unsigned stil) { UiService::Get().MessageBox(text, "Finanzämter", MB_OK | stil); }
+void FinanzamtMeldung(const std::string& text, unsigned stil) { UiService::Get().MessageBox(text, "Finanzämter", MB_OK | stil); }
 
 std::string PLZOrt(const dolmar::FinanzamtAngaben& a) { return a.plz + (!a.plz.empty() && !a.ort.empty() ? " " : "") + a.ort; }
 
@@ -63,7 +63,7 @@ void FinanzamtBearbeitenDialog::accept() {
     a.plz = SS(m_pPLZ);
     a.ort = SS(m_pOrt);
     if (const benvar::Status st = dolmar::SchreibeFinanzamt(m_pDb, a); !st.ok()) {
-        Meldung(st.message, MB_ICONWARNING);
+        FinanzamtMeldung(st.message, MB_ICONWARNING);
         return;
     }
     m_Angaben = a;
@@ -109,7 +109,7 @@ bool FinanzaemterDialog::Lade(PtOid auswahl) {
     // A list that cannot be read is no empty list: nothing is shown that could be taken for it.
     if (const benvar::Status st = dolmar::LiesFinanzaemter(m_pDb, m_Liste); !st.ok()) {
         m_pTabelle->setRowCount(0);
-        Meldung(st.message, MB_ICONWARNING);
+        FinanzamtMeldung(st.message, MB_ICONWARNING);
         return false;
     }
     m_pTabelle->setRowCount(static_cast<int>(m_Liste.size()));
@@ -153,7 +153,7 @@ void FinanzaemterDialog::Loeschen() {
                                         " aus den Stammdaten gelöscht werden?\nErklärungen, die es nennen, behalten seine Nummer.",
                                     "Finanzämter", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    if (const benvar::Status st = dolmar::LoescheFinanzamt(m_pDb, a.oid); !st.ok()) Meldung(st.message, MB_ICONWARNING);
+    if (const benvar::Status st = dolmar::LoescheFinanzamt(m_pDb, a.oid); !st.ok()) FinanzamtMeldung(st.message, MB_ICONWARNING);
     Lade();
     m_pTabelle->setFocus();
 }

@@ -5,13 +5,13 @@
 #include "mfc/UiService.h"
 
 namespace {
-namespace A = FormIds::FAANLEG;
+namespace FA = FormIds::FAANLEG;
 
 // The fields and the office's entries they hold, in one table.
 const std::pair<int, std::string dolmar::FinanzamtAngaben::*> kFelder[] = {
-    {A::Nummer, &dolmar::FinanzamtAngaben::nummer}, {A::Name, &dolmar::FinanzamtAngaben::name},
-    {A::Name2, &dolmar::FinanzamtAngaben::name2},   {A::Strasse, &dolmar::FinanzamtAngaben::strasse},
-    {A::PLZ, &dolmar::FinanzamtAngaben::plz},       {A::Ort, &dolmar::FinanzamtAngaben::ort},
+    {FA::Nummer, &dolmar::FinanzamtAngaben::nummer}, {FA::Name, &dolmar::FinanzamtAngaben::name},
+    {FA::Name2, &dolmar::FinanzamtAngaben::name2},   {FA::Strasse, &dolmar::FinanzamtAngaben::strasse},
+    {FA::PLZ, &dolmar::FinanzamtAngaben::plz},       {FA::Ort, &dolmar::FinanzamtAngaben::ort},
 };
 
 std::string Getrimmt(const std::string& s) {
@@ -26,14 +26,14 @@ ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
 CSteuerFinanzamtAnlegenDlg::CSteuerFinanzamtAnlegenDlg(PtBase* stamm, const std::string& vorgabe, CWnd* parent)
-    : CNDialog(A::kFormFile, parent), m_pStamm(stamm) {
+    : CNDialog(FA::kFormFile, parent), m_pStamm(stamm) {
     const std::string text = Getrimmt(vorgabe);
     const bool nummer = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     (nummer ? m_Angaben.nummer : m_Angaben.name) = text;
 }
 
 std::vector<int> CSteuerFinanzamtAnlegenDlg::GetGebundeneIds() const {
-    std::vector<int> ids{A::Hinweis};
+    std::vector<int> ids{FA::Hinweis};
     for (const auto& [id, feld] : kFelder) ids.push_back(id);
     return ids;
 }
@@ -42,7 +42,7 @@ BOOL CSteuerFinanzamtAnlegenDlg::OnInitDialog() {
     SetWindowText("Finanzamt anlegen");
     for (const auto& [id, feld] : kFelder) SetFormItemText(id, m_Angaben.*feld);
     // The cursor where the first entry is missing.
-    SetFocusItem(m_Angaben.nummer.empty() ? A::Nummer : A::Name);
+    SetFocusItem(m_Angaben.nummer.empty() ? FA::Nummer : FA::Name);
     return CNDialog::OnInitDialog();
 }
 
