@@ -10,16 +10,16 @@
 
 namespace {
 
-// The key of a handed-over value: module item, number and text stay the same for one value.
-std::string UebergabeHerkunft(int stbvvNummer, const TGegenstandswert& w) {
-    return "StBVV " + std::to_string(stbvvNummer) + "|" + std::to_string(w.art) + "|" + std::to_string(w.nummer) + "|" + w.text;
-}
-
 std::string StBVVErklaerung(int stbvvNummer) {
     return stbvvNummer == kStBVVErbschaftsteuer ? "Erbschaftsteuererklärung" : "Schenkungsteuererklärung";
 }
 
 }  // namespace
+
+// Module item, number and text stay the same for one value.
+std::string UebergabeHerkunft(int stbvvNummer, const TGegenstandswert& w) {
+    return "StBVV " + std::to_string(stbvvNummer) + "|" + std::to_string(w.art) + "|" + std::to_string(w.nummer) + "|" + w.text;
+}
 
 HonorarUebernahme UebernimmGegenstandswerte(std::vector<dolmar::AbrechnungsWert>& liste, const std::vector<TGegenstandswert>& werte,
                                             int stbvvNummer, const PtDate& heute) {
@@ -50,13 +50,31 @@ HonorarUebernahme UebernimmGegenstandswerte(std::vector<dolmar::AbrechnungsWert>
     return u;
 }
 
-dolmar::AbrechnungsWert PositionAusVorschlag(const Gebuehrenvorschlag& g, const std::string& text, const PtDate& tag) {
+dolmar::AbrechnungsWert PositionAusVorschlag(const Gebuehrenvorschlag& g, int stbvvNummer, const TGegenstandswert& wert,
+                                             const PtDate& tag) {
     dolmar::AbrechnungsWert p;
     p.datum = tag;
-    p.taetigkeit = g.taetigkeit + (text.empty() ? "" : ": " + text) + " (" + std::to_string(g.zehntel) + "/10)";
+    p.taetigkeit = g.taetigkeit + (wert.text.empty() ? "" : ": " + wert.text) + " (" + std::to_string(g.zehntel) + "/10)";
     p.gegenstandswert = g.gegenstandswert;
     p.gebuehr = g.gebuehr;
+    p.herkunft = UebergabeHerkunft(stbvvNummer, wert);
     return p;
+}
+
+bool UebernimmVorschlag(std::vector<dolmar::AbrechnungsWert>& liste, const Gebuehrenvorschlag& g, int stbvvNummer,
+                        const TGegenstandswert& wert, const PtDate& tag) {
+    const dolmar::AbrechnungsWert neu = PositionAusVorschlag(g, stbvvNummer, wert, tag);
+    const auto alt = std::find_if(liste.begin(), liste.end(), [&](const dolmar::AbrechnungsWert& a) { return a.herkunft == neu.herkunft; });
+    if (alt == liste.end()) {
+        liste.push_back(neu);
+        return false;
+    }
+    // Who did the work stays as typed; the rest is the proposal's.
+    alt->datum = neu.datum;
+    alt->taetigkeit = neu.taetigkeit;
+    alt->gegenstandswert = neu.gegenstandswert;
+    alt->gebuehr = neu.gebuehr;
+    return true;
 }
 
 bool DruckeHonorarliste(const std::string& datei, const std::string& titel, const std::vector<std::vector<std::string>>& zeilen,

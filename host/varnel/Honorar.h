@@ -24,8 +24,20 @@ struct HonorarUebernahme {
 HonorarUebernahme UebernimmGegenstandswerte(std::vector<dolmar::AbrechnungsWert>& liste, const std::vector<TGegenstandswert>& werte,
                                             int stbvvNummer, const PtDate& heute);
 
-// The billing position for a fee proposal that the user keeps.
-dolmar::AbrechnungsWert PositionAusVorschlag(const Gebuehrenvorschlag& g, const std::string& text, const PtDate& tag);
+// The key by which a billing position is known as the one of a handed-over value (written to
+// disk with the position: never changes). The declaration's whole value and the fee proposal for
+// it share it, so that the declaration is billed once whichever way the position was made.
+std::string UebergabeHerkunft(int stbvvNummer, const TGegenstandswert& w);
+
+// The billing position for a fee proposal that the user keeps, for the declaration's whole value
+// `wert`.
+dolmar::AbrechnungsWert PositionAusVorschlag(const Gebuehrenvorschlag& g, int stbvvNummer, const TGegenstandswert& wert, const PtDate& tag);
+
+// Keeps the fee proposal in `liste`: the position the declaration already has (made by an earlier
+// proposal or by the hand-over of its values) takes the proposal's day, activity, fee basis and
+// fee; without one the proposal is added. True when a position was changed, false when added.
+bool UebernimmVorschlag(std::vector<dolmar::AbrechnungsWert>& liste, const Gebuehrenvorschlag& g, int stbvvNummer,
+                        const TGegenstandswert& wert, const PtDate& tag);
 
 // Writes `zeilen` (text, amount) under `titel` as a one-page PDF into `datei`; false with the
 // reason (nothing is left then).

@@ -185,13 +185,13 @@ void AbrechnungspositionenDialog::accept() {
     QDialog::accept();
 }
 
-GebuehrenvorschlagDialog::GebuehrenvorschlagDialog(QWidget* parent, Mandant* mandant, int stbvvNummer, double wert, const std::string& text,
+GebuehrenvorschlagDialog::GebuehrenvorschlagDialog(QWidget* parent, Mandant* mandant, int stbvvNummer, const TGegenstandswert& wert,
                                                    const PtDate& heute)
-    : QDialog(parent), m_pMandant(mandant), m_nNummer(stbvvNummer), m_Wert(wert), m_Text(text) {
+    : QDialog(parent), m_pMandant(mandant), m_nNummer(stbvvNummer), m_Wert(wert) {
     setWindowTitle("Gebührenvorschlag");
     auto* layout = new QVBoxLayout(this);
     auto* oben = new QFormLayout;
-    auto* gegenstand = new QLabel(HQ(text + ": " + HonorarBetrag(wert) + " Euro"), this);
+    auto* gegenstand = new QLabel(HQ(wert.text + ": " + HonorarBetrag(wert.wert) + " Euro"), this);
     gegenstand->setObjectName("Gegenstand");
     oben->addRow("Wert laut Berechnung:", gegenstand);
     m_pAuftrag = new QDateEdit(AlsQDate(heute), this);
@@ -230,7 +230,7 @@ GebuehrenvorschlagDialog::GebuehrenvorschlagDialog(QWidget* parent, Mandant* man
 }
 
 void GebuehrenvorschlagDialog::Berechne() {
-    m_Vorschlag = BerechneGebuehrenvorschlag(m_nNummer, m_Wert, AlsPtDate(m_pAuftrag->date()), m_pZehntel->value());
+    m_Vorschlag = BerechneGebuehrenvorschlag(m_nNummer, m_Wert.wert, AlsPtDate(m_pAuftrag->date()), m_pZehntel->value());
     if (m_Vorschlag.ok && (m_pZehntel->minimum() != m_Vorschlag.zehntelVon || m_pZehntel->maximum() != m_Vorschlag.zehntelBis)) {
         const QSignalBlocker still(m_pZehntel);
         m_pZehntel->setRange(m_Vorschlag.zehntelVon, m_Vorschlag.zehntelBis);
@@ -252,14 +252,19 @@ void GebuehrenvorschlagDialog::Berechne() {
 void GebuehrenvorschlagDialog::Uebernehmen() {
     if (!m_Vorschlag.ok) return;
     std::vector<dolmar::AbrechnungsWert> liste;
+    bool geaendert = false;
     benvar::Status st = dolmar::LiesAbrechnungspositionen(m_pMandant, liste);
     if (st.ok()) {
-        liste.push_back(PositionAusVorschlag(m_Vorschlag, m_Text, AlsPtDate(m_pAuftrag->date())));
+        // The declaration has one billing position: a second proposal kept, or one kept after
+        // its values were handed over, changes that position instead of billing it twice.
+        geaendert = UebernimmVorschlag(liste, m_Vorschlag, m_nNummer, m_Wert, AlsPtDate(m_pAuftrag->date()));
         st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, liste);
     }
+    const std::string gebuehr = HonorarBetrag(m_Vorschlag.gebuehr);
     UiService::Get().MessageBox(
-        st.ok() ? "Die Gebühr von " + HonorarBetrag(m_Vorschlag.gebuehr) + " Euro wurde als Abrechnungsposition übernommen."
-                : "Die Abrechnungsposition konnte nicht gespeichert werden: " + st.message,
+        !st.ok()    ? "Die Abrechnungsposition konnte nicht gespeichert werden: " + st.message
+        : geaendert ? "Die Erklärung hat bereits eine Abrechnungsposition; sie wurde auf die Gebühr von " + gebuehr + " Euro geändert."
+                    : "Die Gebühr von " + gebuehr + " Euro wurde als Abrechnungsposition übernommen.",
         "Gebührenvorschlag", MB_OK | (st.ok() ? MB_ICONINFORMATION : MB_ICONWARNING));
 }
 
@@ -269,7 +274,7 @@ void GebuehrenvorschlagDialog::Drucken() {
         UiService::Get().ChooseSaveFile("Gebührenvorschlag als PDF speichern", "PDF-Dateien (*.pdf)", "Gebührenvorschlag.pdf");
     if (datei.empty()) return;
     std::vector<std::vector<std::string>> zeilen = {{"Auftrag vom " + dervint::FormatDatum(AlsPtDate(m_pAuftrag->date())), ""},
-                                                    {m_Text, ""}};
+                                                    {m_Wert.text, ""}};
     for (const auto& [was, betrag] : m_Vorschlag.zeilen) zeilen.push_back({was, betrag});
     zeilen.push_back({"Quelle: " + m_Vorschlag.quelle, ""});
     std::string fehler;

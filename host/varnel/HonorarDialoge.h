@@ -38,8 +38,8 @@ private:
 
 class GebuehrenvorschlagDialog : public QDialog {
 public:
-    // `wert`: the fee basis handed over; `text`: what it is of (the declaration's text).
-    GebuehrenvorschlagDialog(QWidget* parent, Mandant* mandant, int stbvvNummer, double wert, const std::string& text, const PtDate& heute);
+    // `wert`: the declaration's whole value as the module handed it over (fee basis and text).
+    GebuehrenvorschlagDialog(QWidget* parent, Mandant* mandant, int stbvvNummer, const TGegenstandswert& wert, const PtDate& heute);
     const Gebuehrenvorschlag& Vorschlag() const { return m_Vorschlag; }
 
 private:
@@ -49,8 +49,7 @@ private:
 
     Mandant* m_pMandant;
     int m_nNummer;
-    double m_Wert;
-    std::string m_Text;
+    TGegenstandswert m_Wert;
     Gebuehrenvorschlag m_Vorschlag;
     QDateEdit* m_pAuftrag;
     QSpinBox* m_pZehntel;

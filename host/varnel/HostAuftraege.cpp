@@ -169,7 +169,7 @@ HostAuftrag Honorarauftrag(TModulDll* modul, const std::string& url, const std::
     const PtDate heute(h.year(), h.month(), h.day());
     const std::string titel = "Mandant " + std::to_string(mandant->Getm_MandantenNr()) + " " + mandant->Getm_Name().Str();
     if (job == "gebuehrenvorschlag") {
-        GebuehrenvorschlagDialog dlg(fenster, mandant, manager->GetStBVVNummer(), werte.front().wert, werte.front().text, heute);
+        GebuehrenvorschlagDialog dlg(fenster, mandant, manager->GetStBVVNummer(), werte.front(), heute);
         dlg.exec();
         return a;
     }

@@ -28,6 +28,7 @@
 #include "Listenansicht.h"
 #include "MandantenSchenkung.h"
 #include "SchenkungProjekt.h"
+#include "Stammdaten.h"
 #include "ambrel_qt/Hilfe.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dervint/Format.h"
@@ -155,6 +156,13 @@ void MainWindow::BaueHostMenue() {
     m_pProjektbaum->addAction(m_pSpeichern);
     datei->addSeparator();
     datei->addAction("&Beenden", QKeySequence("Ctrl+Q"), this, [this] { close(); });
+    // The master data of the office: its tax offices here, its own data in the module's dialog.
+    QMenu* stamm = menuBar()->addMenu("S&tammdaten");
+    stamm->addAction("&Finanzämter...", this, [this] {
+        FinanzaemterDialog dlg(this, m_pDb);
+        dlg.exec();
+    });
+    stamm->addAction("&Kanzleiangaben...", this, [this] { Befehl(kBefehlKanzleiangaben); });
 }
 
 void MainWindow::AktualisiereTitel() {

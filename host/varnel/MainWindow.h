@@ -32,6 +32,8 @@ constexpr unsigned kBefehlHilfeF1 = 57670;
 // Which windows a project switch closes: none, or all (else those of one project kind).
 constexpr int kKeineFenster = -1;
 constexpr int kAlleFenster = 0;
+// The modules' office-data dialog (Kanzleiangaben of the client; the same id in both modules).
+constexpr unsigned kBefehlKanzleiangaben = 32916;
 
 class MainWindow : public QMainWindow, public TModulHost {
 public:

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dervint/Format.h"
+#include "kavrel/KanzleiStempel.h"
 #include "tolvane/MapBase.h"
 #include "tolvane/StFormularDatum.h"
 
@@ -47,8 +48,19 @@ int CTFormView::SetXItemText(int id, const PtString& text) {
 
 int CTFormView::SetXItemText(int id, int modulArt, unsigned mandant, int) {
     if (!FindItem(id)) return -1;
-    SetFormItemText(id, "Mandant " + std::to_string(mandant) + " · Modul " + std::to_string(modulArt));
+    SetFormItemText(id, KanzleiStempelZeile(modulArt, mandant));
     return 0;
+}
+
+std::string KanzleiStempelZeile(int modulArt, unsigned mandant) {
+    TKanzleiStempel s;
+    // Without the office's name there is no stamp; the line says where it is entered.
+    if (TKanzleiStempelKoordinator::GetStempel(modulArt, mandant, s) != 0) return kKeineKanzleiZeile;
+    const std::string plzOrt = s.m_PLZ + (!s.m_PLZ.empty() && !s.m_Ort.empty() ? " " : "") + s.m_Ort;
+    std::string zeile = s.m_Zeile1 + (s.m_Zeile2.empty() ? "" : " " + s.m_Zeile2);
+    if (!s.m_Strasse.empty()) zeile += ", " + s.m_Strasse;
+    if (!plzOrt.empty()) zeile += ", " + plzOrt;
+    return zeile;
 }
 
 int CTFormView::GetXItemMark(int id, bool& marked, int) const {

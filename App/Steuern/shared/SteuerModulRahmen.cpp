@@ -3,6 +3,7 @@
 #include "KanzleiDialog.h"
 #include "SteuerProjektStufen.h"
 #include "dolmar/Dolmar.h"
+#include "kavrel/CTDocument.h"
 #include "kavrel/CTMsgContextDataExchange.h"
 #include "mfc/UiService.h"
 #include "morvane/CStTreeEntry.h"
@@ -234,7 +235,13 @@ int SteuerModulRahmen::BefehlListenansicht(const TBefehlsAufruf&) {
 namespace {
 int ZeigeKanzleiangaben(SteuerModulRahmen& app, int modus) {
     CTKanzleiDialog dlg(modus, app.GetActiveWindow());
-    dlg.DoModal();
+    const bool geaendert = dlg.DoModal() == IDOK;
+    // The open forms' stamp shows the office data just entered at once.
+    if (Mandant* m = app.GetMandant(); geaendert && m)
+        for (CDocument* d : app.GetDocuments())
+            if (auto* doc = dynamic_cast<CNDocument*>(d))
+                for (CNFormView* v : doc->GetViews())
+                    if (auto* f = dynamic_cast<CTSteuerFormView*>(v)) f->ZeigeKanzleistempel(app.GetModulArt(), m->Getm_MandantenNr());
     return kBefehlAusgefuehrt;
 }
 }  // namespace

@@ -113,6 +113,10 @@ CNFormWidget::CNFormWidget(CNFormBase& form, QWidget* parent) : QWidget(parent),
     m_Form.SetFocusListener([this](int id) {
         if (QWidget* w = WidgetOf(id)) w->setFocus(Qt::OtherFocusReason);
     });
+    // Where the form put the cursor before its window was built (a dialog's OnInitDialog runs
+    // first): the window opens with it there, not on its first field.
+    if (const int id = m_Form.GetFocusItem())
+        if (QWidget* w = WidgetOf(id)) w->setFocus(Qt::OtherFocusReason);
 }
 
 CNFormWidget::~CNFormWidget() {

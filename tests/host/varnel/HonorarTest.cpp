@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 #include "HonorarDialoge.h"
 #include "Tastatur.h"
@@ -179,7 +180,7 @@ TEST_F(HonorarFenster, FalscherBetragWirdGemeldetUndNichtsGeschrieben) {
 }
 
 TEST_F(HonorarFenster, GebuehrenvorschlagZehntelUndUebernahme) {
-    GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, 500000, "Kind, Karl", kHeute);
+    GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, kHeute, "Kind, Karl", 100}, kHeute);
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
@@ -205,8 +206,74 @@ TEST_F(HonorarFenster, GebuehrenvorschlagZehntelUndUebernahme) {
     EXPECT_EQ(l[0].taetigkeit, "Anfertigung der Schenkungsteuererklärung: Kind, Karl (10/10)");
 }
 
+// A return is billed once: the fee proposal kept and the hand-over of the declaration's values
+// ("Erstellen Abrechnungspositionen"), in either order and more than once, leave one position of
+// the declaration; the separately determined value keeps its own. Fee worked by hand: Tabelle A
+// bis 500 000 Euro 3 234, 6/10 = 1 940,40 (proposal kept as it opens).
+TEST_F(HonorarFenster, ErklaerungWirdEinmalAbgerechnet) {
+    const std::vector<TGegenstandswert> werte = {{130, 500000, kHeute, "Kind, Karl Stichtag: 01.03.2026", 100},
+                                                 {71, 200000, kHeute, "Haus", 101}};
+    auto vorschlag = [&] {
+        GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, werte.front(), kHeute);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        ASSERT_TRUE(TabBis("Uebernehmen"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    };
+    auto erstellen = [&] {
+        std::vector<dolmar::AbrechnungsWert> liste;
+        ASSERT_TRUE(dolmar::LiesAbrechnungspositionen(m_pMandant, liste).ok());
+        UebernimmGegenstandswerte(liste, werte, kStBVVSchenkungsteuer, kHeute);
+        AbrechnungspositionenDialog dlg(nullptr, m_pMandant, liste, "Mandant 4711 Muster");
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_EQ(dlg.result(), QDialog::Accepted);
+    };
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> schritte;
+        const char* letzteMeldung;
+    } faelle[] = {
+        {"VorschlagDannErstellen", {vorschlag, erstellen}, "Die Gebühr von 1.940,40 Euro wurde als Abrechnungsposition übernommen."},
+        {"ErstellenDannVorschlag",
+         {erstellen, vorschlag},
+         "Die Erklärung hat bereits eine Abrechnungsposition; sie wurde auf die Gebühr von 1.940,40 Euro geändert."},
+        {"ZweimalVorschlagDannErstellen",
+         {vorschlag, vorschlag, erstellen, erstellen},
+         "Die Erklärung hat bereits eine Abrechnungsposition; sie wurde auf die Gebühr von 1.940,40 Euro geändert."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(m_pMandant, {}).ok());
+        m_Ui.m_Shown.clear();
+        for (const auto& s : f.schritte) {
+            s();
+            if (HasFatalFailure()) return;
+        }
+        const std::vector<dolmar::AbrechnungsWert> l = Gespeichert();
+        ASSERT_EQ(l.size(), 2u);
+        int erklaerung = 0;
+        for (const dolmar::AbrechnungsWert& w : l) {
+            if (w.taetigkeit.rfind("Gesondert ermittelter Wert: Haus", 0) == 0) {
+                EXPECT_DOUBLE_EQ(w.gebuehr, 0);
+                continue;
+            }
+            ++erklaerung;
+            EXPECT_DOUBLE_EQ(w.gegenstandswert, 500000);
+            EXPECT_DOUBLE_EQ(w.gebuehr, 1940.40);
+        }
+        EXPECT_EQ(erklaerung, 1);
+        ASSERT_FALSE(m_Ui.m_Shown.empty());
+        EXPECT_EQ(m_Ui.m_Shown.back(), f.letzteMeldung);
+    }
+}
+
 TEST_F(HonorarFenster, GebuehrenvorschlagFuerNichtHinterlegtenTag) {
-    GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, 500000, "Kind, Karl", kHeute);
+    GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, kHeute, "Kind, Karl", 100}, kHeute);
     dlg.show();
     dlg.findChild<QDateEdit*>("Auftrag")->setDate(QDate(2026, 6, 1));
     EXPECT_FALSE(dlg.Vorschlag().ok);

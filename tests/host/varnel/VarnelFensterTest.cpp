@@ -88,7 +88,8 @@ TEST_F(VarnelFensterTest, OpensAClientsInheritanceProjectAndShowsTheModule) {
                                                         "Weitere Anlagen", "Weitere Auswertungen", "Ausfüllanleitungen"}));
     std::vector<std::string> menues;
     for (QAction* a : w.menuBar()->actions()) menues.push_back(a->text().toStdString());
-    EXPECT_EQ(menues, (std::vector<std::string>{"&Datei", "&Erfassung", "A&uswertung", "&Druck", "&Optionen", "&Hilfe"}));
+    // The host's own menus (Datei, Stammdaten), then the module's.
+    EXPECT_EQ(menues, (std::vector<std::string>{"&Datei", "S&tammdaten", "&Erfassung", "A&uswertung", "&Druck", "&Optionen", "&Hilfe"}));
     // The client tree shows client, project and the declaration; an inheritance declaration is
     // tied to no year (its client year reads 0), so no year is named.
     QTreeWidgetItem* mandant = w.GetMandantenbaum()->topLevelItem(0);

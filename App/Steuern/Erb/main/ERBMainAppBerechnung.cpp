@@ -101,15 +101,24 @@ int ERBMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
     SteuerDokumentKopf kopf = QuemErmittleKopf(GetMandant(), GetMandantenProjektVj(), GetERBStErklAlternative(), std::string());
     ErgaenzeKopf(kopf);
     ErlaeuterungInhalt inhalt;
-    inhalt.m_Kopf = {{"Name1", info.m_Projekt},
-                     {"Strasse", info.m_StrasseHausNr},
-                     {"PLZOrt", info.m_PLZOrt},
-                     {"Datum", info.m_FormularDatum},
-                     {"Finanzamt", info.m_Finanzamt},
-                     {"Steuernummer", info.m_Aktenzeichen},
-                     {"Mandantennummer", std::to_string(info.m_nMandantenNr)},
-                     {"Todestag", kopf.m_Stichtag}};
-    inhalt.m_Felder = {{"Titel", "Erläuterungen zur Erbschaftsteuerberechnung"}};
+    // The letter goes to the client, or to the acquirer who is this client (with the address the
+    // declaration holds for him); the deceased is named in the title.
+    inhalt.m_Kopf = SteuerBriefEmpfaenger(GetMandant());
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    for (int i = 0; GetMandant() && i < alt->m_objSetERBErben.GetNum(); ++i) {
+        auto e = alt->m_objSetERBErben.Fetch(i);
+        if (!e || e->m_MandantID != static_cast<long>(GetMandant()->Getm_MandantenNr())) continue;
+        if (!e->m_Strasse.Str().empty() || !e->m_Ort.Str().empty())
+            inhalt.m_Kopf = SteuerBriefAnschrift(e->m_Name.Str(), e->m_Vorname.Str(), e->m_Strasse.Str(), e->m_PLZ.Str(), e->m_Ort.Str());
+        break;
+    }
+    inhalt.m_Kopf.insert(inhalt.m_Kopf.end(), {{"Datum", SteuerBriefDatum(info.m_FormularDatum)},
+                                               {"Finanzamt", info.m_Finanzamt},
+                                               {"Steuernummer", info.m_Aktenzeichen},
+                                               {"Mandantennummer", std::to_string(info.m_nMandantenNr)},
+                                               {"Todestag", kopf.m_Stichtag}});
+    inhalt.m_Felder = {{"Titel", "Erläuterungen zur Erbschaftsteuerberechnung" +
+                                     (info.m_Projekt.empty() ? std::string() : " (Erblasser: " + info.m_Projekt + ")")}};
     inhalt.m_pBlatt = &m_pCalcDocument->m_Berechnung;
     inhalt.m_Waehrung = kopf.m_Waehrung;
     inhalt.m_Hinweise = ErlaeuterungAbsaetze(m_pCalcDocument->HinweisText());

@@ -121,16 +121,14 @@ int SchenkMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
         return kBefehlFehlgeschlagen;
     }
     ErlaeuterungInhalt inhalt;
-    inhalt.m_Kopf = {{"Name1", info.m_Name1},
-                     {"Name2", info.m_Name2},
-                     {"Strasse", info.m_Strasse},
-                     {"PLZOrt", info.m_PLZOrt},
-                     {"Datum", info.m_Datum},
-                     {"Finanzamt", info.m_Finanzamt},
-                     {"Steuernummer", info.m_Steuernummer},
-                     {"Mandantennummer", std::to_string(info.m_nMandantenNr)},
-                     {"Todestag", StrmFmt(info.m_Stichtag, 0)}};
-    inhalt.m_Felder = {{"Titel", "Erläuterungen zur Schenkungsteuerberechnung"}};
+    // The letter goes to the client; donor and acquirer are named in the title.
+    inhalt.m_Kopf = SteuerBriefEmpfaenger(GetMandant());
+    inhalt.m_Kopf.insert(inhalt.m_Kopf.end(), {{"Datum", SteuerBriefDatum(info.m_Datum)},
+                                               {"Finanzamt", info.m_Finanzamt},
+                                               {"Steuernummer", info.m_Steuernummer},
+                                               {"Mandantennummer", std::to_string(info.m_nMandantenNr)},
+                                               {"Todestag", StrmFmt(info.m_Stichtag, 0)}});
+    inhalt.m_Felder = {{"Titel", "Erläuterungen zur Schenkungsteuerberechnung (" + info.m_Name1 + ", " + info.m_Name2 + ")"}};
     inhalt.m_pBlatt = &m_pCalcDocument->m_listBerechnung;
     inhalt.m_Waehrung = PalvornDokumentKopf(quelle).m_Waehrung;
     inhalt.m_Hinweise = ErlaeuterungAbsaetze(m_pCalcDocument->HinweisText());

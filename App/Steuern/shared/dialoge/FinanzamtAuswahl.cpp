@@ -1,10 +1,12 @@
 // The tax-office choice: the offices of the master database read once when the dialog opens,
-// narrowed in memory as the user types (no query text is built from his input).
+// narrowed in memory as the user types (no query text is built from his input); an office not
+// there yet is added from here.
 #include "FinanzamtAuswahl.h"
 
 #include <algorithm>
 #include <cctype>
 
+#include "FinanzamtAnlegen.h"
 #include "SteuernFormIds.h"
 #include "dolmar/DolmarObject.h"
 #include "dolmar/Queries.h"
@@ -35,6 +37,7 @@ void Meldung(const char* text) { UiService::Get().MessageBox(text, "Finanzamt au
 
 BEGIN_MESSAGE_MAP(CSteuerFinanzamtAuswahlDlg, CDialog)
 ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(W::Neu, OnNeu)
 END_MESSAGE_MAP()
 
 CSteuerFinanzamtAuswahlDlg::CSteuerFinanzamtAuswahlDlg(PtBase* stamm, const std::string& vorgabe, CWnd* parent)
@@ -54,15 +57,21 @@ BOOL CSteuerFinanzamtAuswahlDlg::OnInitDialog() {
         EnableFormItem(W::Suche, 0);
         EnableFormItem(W::Liste, 0);
         EnableFormItem(IDOK, 0);
+        EnableFormItem(W::Neu, 0);
         return CNDialog::OnInitDialog();
     }
     SetFormItemText(W::Suche, m_Vorgabe);
     Filtere(m_Vorgabe);
     if (m_Gezeigt.empty() && !m_Vorgabe.empty()) {
+        // The office typed is not in the master data: the whole list shows, and adding it is
+        // offered (the cursor on "Neu ...", the typed text kept for it).
         SetFormItemText(W::Suche, "");
         Filtere("");
+        SetFormItemText(W::Hinweis, "\"" + m_Vorgabe + "\" ist nicht in den Stammdaten; \"Neu ...\" legt es an.");
+        SetFocusItem(W::Neu);
+        return CNDialog::OnInitDialog();
     }
-    SetFocusItem(m_Gezeigt.empty() ? W::Suche : W::Liste);
+    SetFocusItem(m_Gezeigt.empty() ? W::Neu : W::Liste);
     return CNDialog::OnInitDialog();
 }
 
@@ -101,9 +110,9 @@ void CSteuerFinanzamtAuswahlDlg::Filtere(const std::string& text) {
     SetListRows(W::Liste, zeilen);
     SetListSel(W::Liste, zeilen.empty() ? -1 : 0);
     if (m_Alle.empty())
-        SetFormItemText(W::Hinweis, "In den Stammdaten ist kein Finanzamt erfasst.");
+        SetFormItemText(W::Hinweis, "In den Stammdaten ist kein Finanzamt erfasst; \"Neu ...\" legt eines an.");
     else if (zeilen.empty())
-        SetFormItemText(W::Hinweis, "Kein Finanzamt passt zu dieser Suche.");
+        SetFormItemText(W::Hinweis, "Kein Finanzamt passt zu dieser Suche; \"Neu ...\" legt es an.");
     else
         SetFormItemText(W::Hinweis, std::to_string(zeilen.size()) + (zeilen.size() == 1 ? " Finanzamt" : " Finanzämter"));
 }
@@ -121,6 +130,23 @@ void CSteuerFinanzamtAuswahlDlg::OnOK() {
     Finanzamt* fa = dolmar::Fetch<Finanzamt>(m_pStamm, m_Alle[m_Gezeigt[static_cast<size_t>(sel)]].oid);
     if (!fa) {
         Meldung("Das gewählte Finanzamt kann nicht gelesen werden; es wurde nicht übernommen.");
+        return;
+    }
+    if (m_pGewaehlt) m_pGewaehlt->Release(-1, -1);
+    m_pGewaehlt = fa;
+    EndDialog(IDOK);
+}
+
+void CSteuerFinanzamtAuswahlDlg::OnNeu() {
+    // What the user typed names the new office: the search, else what the form handed over.
+    std::string text = GetFormItemText(W::Suche);
+    if (text.empty()) text = m_Vorgabe;
+    CSteuerFinanzamtAnlegenDlg anlegen(m_pStamm, text, this);
+    if (anlegen.DoModal() != IDOK) return;
+    // The office added is the one chosen.
+    Finanzamt* fa = dolmar::Fetch<Finanzamt>(m_pStamm, anlegen.Angaben().oid);
+    if (!fa) {
+        Meldung("Das angelegte Finanzamt kann nicht gelesen werden; es wurde nicht übernommen.");
         return;
     }
     if (m_pGewaehlt) m_pGewaehlt->Release(-1, -1);

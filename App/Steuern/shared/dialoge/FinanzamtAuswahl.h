@@ -1,6 +1,7 @@
 // The choice of a tax office from the master data, for the forms whose typed tax office was not
 // found exactly once: every office of the master database with its number and name, narrowed by
-// what the user types, one row taken with Enter or the button.
+// what the user types, one row taken with Enter or the button; "Neu ..." adds the office typed
+// when it is not there yet.
 #pragma once
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     BOOL OnInitDialog() override;
     void OnFormItemChanged(int id) override;
     void OnOK() override;
+    // "Neu ...": the office typed is added to the master data and taken.
+    void OnNeu();
     std::vector<int> GetGebundeneIds() const override;
 
     // After OK: the office chosen, held for the caller, who releases it; null otherwise.

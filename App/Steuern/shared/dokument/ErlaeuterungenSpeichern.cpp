@@ -1,8 +1,13 @@
 // The save step of the explanations (see ErlaeuterungenSpeichern.h).
 #include "ErlaeuterungenSpeichern.h"
 
+#include <ctime>
+
 #include "FormularOrdner.h"
 #include "KanzleiDialog.h"
+#include "dervint/Format.h"
+#include "dolmar/Mandant.h"
+#include "dolmar/Person.h"
 #include "mfc/Afx.h"
 #include "mfc/UiService.h"
 
@@ -30,4 +35,36 @@ int SteuerSpeichereErlaeuterungen(const ErlaeuterungInhalt& inhalt, bool tabelle
     }
     UiService::Get().Statusmeldung("Erläuterungen gespeichert: " + datei);
     return kBefehlAusgefuehrt;
+}
+
+std::vector<ErlaeuterungFeld> SteuerBriefAnschrift(const std::string& name, const std::string& vorname, const std::string& strasse,
+                                                   const std::string& plz, const std::string& ort) {
+    return {{"Name1", vorname.empty() ? name
+                      : name.empty()  ? vorname
+                                      : vorname + " " + name},
+            {"Name2", ""},
+            {"Strasse", strasse},
+            {"PLZOrt", plz + (!plz.empty() && !ort.empty() ? " " : "") + ort}};
+}
+
+std::vector<ErlaeuterungFeld> SteuerBriefEmpfaenger(Mandant* mandant) {
+    if (!mandant) return {};
+    PtString name, vorname, strasse, postfach, plz, ort, land, zusatz;
+    PersonenMandant* person = nullptr;
+    if (mandant->GetPersonenMandant(person) == 0 && person) {
+        person->getNamen(name, vorname);
+        person->getAnschrift(kAnschriftPrivat, strasse, postfach, plz, ort, land, zusatz);
+        person->Release(-1, -1);
+    }
+    // A client without a person record is named as the client list names him.
+    if (name.Str().empty()) return SteuerBriefAnschrift(mandant->Getm_Name().Str(), "", strasse.Str(), plz.Str(), ort.Str());
+    return SteuerBriefAnschrift(name.Str(), vorname.Str(), strasse.Str(), plz.Str(), ort.Str());
+}
+
+std::string SteuerBriefDatum(const std::string& formularDatum) {
+    if (!formularDatum.empty()) return formularDatum;
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm t{};
+    if (!localtime_r(&jetzt, &t)) return {};
+    return dervint::FormatDatum(PtDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday));
 }

@@ -73,14 +73,19 @@ public:
     const char* GetRuntimeClassName() const override { return "CTSteuerDocument"; }
 };
 
+// The office stamp as one line: name lines, street, postcode and town of the office's data
+// (Optionen › Kanzleiangaben); kKeineKanzleiZeile while the office has no name.
+std::string KanzleiStempelZeile(int modulArt, unsigned mandant);
+inline constexpr const char* kKeineKanzleiZeile = "Keine Kanzleiangaben erfasst (Optionen › Kanzleiangaben)";
+
 class CTFormView : public CNFormView {
 public:
     explicit CTFormView(const char* formFile = nullptr) : CNFormView(formFile) {}
     // Items by id: text, mark; 0 when the item exists.
     int GetXItemText(int id, PtString& text) const;
     int SetXItemText(int id, const PtString& text);
-    // The office stamp of the module kind and client (`art`: which stamp); shows the client's
-    // number and the module when no office data are set.
+    // The office stamp of the module kind and client (`art`: which stamp): the office's name and
+    // address from its settings (KanzleiStempelZeile).
     int SetXItemText(int id, int modulArt, unsigned mandant, int art);
     int GetXItemMark(int id, bool& marked, int = 0) const;
     int SetXItemMark(int id, int marked, int = 0);
@@ -93,6 +98,11 @@ public:
     using CTFormView::CTFormView;
     virtual unsigned Get_ID_CTRL_BERATERNR() { return 0; }
     virtual unsigned Get_ID_CTRL_KANZLEISTEMPEL() { return 0; }
+    // Shows the firm's stamp anew in the form's stamp item, when it has one (the office data
+    // were just changed); nothing else of the form changes.
+    void ZeigeKanzleistempel(int modulArt, unsigned mandant) {
+        if (const unsigned id = Get_ID_CTRL_KANZLEISTEMPEL()) SetXItemText(static_cast<int>(id), modulArt, mandant, 1);
+    }
     // The form date of a declaration shown in `idDatum` (with the "today" mark `idHeute`).
     void ExchangeFormularDatum(CDataExchange* pDX, class StFormularDatum& datum, int idHeute, int idDatum);
 };

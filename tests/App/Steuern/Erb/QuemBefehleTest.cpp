@@ -1,6 +1,8 @@
 // The module's command tables: enabling of menu items by the declaration's answers, work ids,
 // project-tree entries and the job address, each as a table of cases.
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -10,6 +12,7 @@
 #include "QuemBefehlIds.h"
 #include "QuemFixture.h"
 #include "SteuerAnleitung.h"
+#include "dolmar/Person.h"
 #include "kavrel/SteuernHilfe.h"
 
 namespace {
@@ -482,6 +485,74 @@ TEST_F(QuemTest, ExplanationsAreWrittenFromTheTemplatesBesideTheModule) {
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
     EXPECT_NE(m_Ui.m_Shown[0].find("[Vorlagen] Ordner"), std::string::npos) << m_Ui.m_Shown[0];
     EXPECT_FALSE(std::filesystem::exists(m_Dir + "/e5.odt"));
+}
+
+// The text a word-processor document holds at the bookmark `name`: what stands after the
+// bookmark up to the next bookmark or paragraph end, without the markup.
+std::string TextAnTextmarke(const std::string& xml, const std::string& name) {
+    const size_t a = xml.find("text:name=\"" + name + "\"");
+    if (a == std::string::npos) return "(keine Textmarke " + name + ")";
+    const size_t start = xml.find('>', a) + 1;
+    const size_t ende = std::min(xml.find("<text:bookmark", start), xml.find("</text:p>", start));
+    std::string text;
+    bool inTag = false;
+    for (size_t i = start; i < ende && i < xml.size(); ++i) {
+        if (xml[i] == '<') inTag = true;
+        if (!inTag) text += xml[i];
+        if (xml[i] == '>') inTag = false;
+    }
+    return text;
+}
+
+// The explanations letter is addressed to the client (name and private address from the client
+// database), not to the deceased the declaration is about; with the form date "Tagesdatum" (no
+// date typed) it bears the day it is written.
+TEST_F(QuemTest, ExplanationsLetterGoesToTheClientWithTodaysDate) {
+    {
+        PersonenMandant* pm = nullptr;
+        ASSERT_EQ(Client()->GetPersonenMandant(pm), 0);
+        Person* p = nullptr;
+        ASSERT_EQ(pm->GetPerson(p), 0);
+        AdressName* n = nullptr;
+        ASSERT_EQ(p->GetAdressName(n), 0);
+        n->m_Name1 = "Muster";
+        n->m_Vorname = "Erika";
+        Anschrift* a = n->NewAnschrift(kAnschriftPrivat);
+        a->m_Strasse = "Hauptstr. 1";
+        a->m_PLZ = "10115";
+        a->m_Ort = "Berlin";
+        ASSERT_TRUE(m_pDb->Commit({n, a}).ok());
+        for (PtObject* o : std::initializer_list<PtObject*>{a, n, p, pm}) dolmar::Release(o);
+    }
+    ERBMainApp* app = Activated();
+    ERBStErklAlternative* alt = app->GetERBStErklAlternative();
+    ASSERT_NE(alt, nullptr);
+    app->GetMandantenProjektVj()->Setm_MandantName("Erblasser");
+    app->GetMandantenProjektVj()->Setm_TitelVorname("Emil");
+    alt->m_StrasseHausNr = "Sterbeweg 9";
+    alt->m_PLZ = "66849";
+    alt->m_Ort = "Landstuhl";
+    alt->m_FormularDatum.m_Datum = PtDate();  // "Tagesdatum" ticked
+    alt->m_FormularDatum.m_Text = "";
+    m_Ui.m_Files.push_back(m_Dir + "/brief.odt");
+    ASSERT_EQ(app->HandleMainMenu(Client(), nullptr, QuemBefehl::ErlaeuterungenWord), kBefehlAusgefuehrt)
+        << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.front());
+    erlaeuterung::Teile teile;
+    std::string fehler;
+    ASSERT_EQ(erlaeuterung::LeseVorlage(m_Dir, "brief.odt", teile, &fehler), 0) << fehler;
+    std::string xml;
+    for (const auto& [n, d] : teile)
+        if (n == "content.xml") xml = d;
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&jetzt, &t);
+    char heute[16];
+    std::snprintf(heute, sizeof heute, "%02d.%02d.%04d", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+    EXPECT_EQ(TextAnTextmarke(xml, "Name1"), "Erika Muster");
+    EXPECT_EQ(TextAnTextmarke(xml, "Strasse"), "Hauptstr. 1");
+    EXPECT_EQ(TextAnTextmarke(xml, "PLZOrt"), "10115 Berlin");
+    EXPECT_EQ(TextAnTextmarke(xml, "Datum"), heute);
+    EXPECT_EQ(xml.find("Sterbeweg"), std::string::npos);
 }
 
 class NichtVerfuegbarTest : public QuemTest, public ::testing::WithParamInterface<NichtVerfuegbarFall> {};

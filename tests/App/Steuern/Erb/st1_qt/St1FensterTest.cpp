@@ -3,6 +3,7 @@
 // commands, saves with Ctrl+S, and prints the four pages as PDF (read back with pdftotext).
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -12,6 +13,7 @@
 
 #include "ERBSNKBBW2.h"
 #include "ERBSt1.h"
+#include "FinanzamtAnlegen.h"
 #include "FinanzamtAuswahl.h"
 #include "PdfText.h"
 #include "Programmlauf.h"
@@ -19,10 +21,13 @@
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "QuemSt1Fenster.h"
+#include "Tastatur.h"
 #include "ambrel/FormFile.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
+#include "dolmar/Finanzaemter.h"
 #include "dolmar/Finanzamt.h"
+#include "kavrel/CTDocument.h"
 
 namespace {
 namespace F = FormIds::ERB_MB12_1;
@@ -312,6 +317,101 @@ TEST_F(St1FensterTest, TaxOfficeChosenWithTheKeyboardWhenTheNameIsAmbiguous) {
     EXPECT_EQ(alt->m_FinanzamtID.Str(), "3002");
     EXPECT_EQ(Text(F::Finanzamt), "Doppelt");
     EXPECT_TRUE(m_pFenster->Dokument().IsModified());
+}
+
+// A fresh office: no tax office in the master data. The office typed on page 1 is not dropped:
+// the choice says it is not there and offers "Neu ...", where the cursor stands; Space on it
+// opens the new office with the typed name, the user types number and address with Tab and ends
+// with Enter; the office is stored and taken into the form.
+void FANeuMitTastatur(CModalTarget& t) {
+    if (auto* wahl = dynamic_cast<CSteuerFinanzamtAuswahlDlg*>(&t)) {
+        CNQtDialog fenster(*wahl);
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        if (!QTest::qWaitForWindowActive(&fenster)) return;
+        if (s_GesehenFA) s_GesehenFA->push_back(wahl->GetFormItemText(FormIds::FAWAHL::Hinweis));
+        QWidget* fokus = QApplication::focusWidget();
+        if (s_GesehenFA) s_GesehenFA->push_back(fokus ? fokus->objectName().toStdString() : "(kein Fokus)");
+        if (fokus) QTest::keyClick(fokus, Qt::Key_Space);
+        QApplication::processEvents();
+        return;
+    }
+    auto* anlegen = dynamic_cast<CSteuerFinanzamtAnlegenDlg*>(&t);
+    if (!anlegen) return;
+    CNQtDialog fenster(*anlegen);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    if (!QTest::qWaitForWindowActive(&fenster)) return;
+    auto* name = fenster.findChild<QLineEdit*>(QString::number(FormIds::FAANLEG::Name));
+    if (s_GesehenFA && name) s_GesehenFA->push_back(name->text().toStdString());
+    // The cursor in the number, the name typed before already there.
+    auto tippe = [](const char* text) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    tippe("2166");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // past the name
+    tippe("");                                                  // no second name line
+    tippe("Trierer Str. 46");
+    tippe("66869");
+    QTest::keyClicks(QApplication::focusWidget(), "Kusel");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+TEST_F(St1FensterTest, UnknownTaxOfficeIsOfferedForAddingAndTaken) {
+    Oeffnen(PtDate(2025, 3, 1));
+    std::vector<std::string> gesehen;
+    s_GesehenFA = &gesehen;
+    m_Ui.m_OnModal = FANeuMitTastatur;
+    Tippe(F::Finanzamt, "Finanzamt Kusel-Landstuhl");
+    m_Ui.m_OnModal = nullptr;
+    s_GesehenFA = nullptr;
+    EXPECT_EQ(gesehen, (std::vector<std::string>{"\"Finanzamt Kusel-Landstuhl\" ist nicht in den Stammdaten; \"Neu ...\" legt es an.",
+                                                 std::to_string(FormIds::FAWAHL::Neu), "Finanzamt Kusel-Landstuhl"}));
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    std::vector<dolmar::FinanzamtAngaben> aemter;
+    ASSERT_TRUE(dolmar::LiesFinanzaemter(m_pDb.get(), aemter).ok());
+    ASSERT_EQ(aemter.size(), 1u);
+    EXPECT_EQ(aemter[0],
+              (dolmar::FinanzamtAngaben{aemter[0].oid, "2166", "Finanzamt Kusel-Landstuhl", "", "Trierer Str. 46", "66869", "Kusel"}));
+    ERBStErklAlternative* alt = m_pApp->GetERBStErklAlternative();
+    EXPECT_EQ(alt->m_FinanzamtID.Str(), "2166");
+    EXPECT_EQ(Text(F::Finanzamt), "Finanzamt Kusel-Landstuhl");
+}
+
+// The office data typed in the module's dialog (Optionen › Kanzleiangaben, keyboard only) show
+// in the "Kanzlei" line of page 1 at once; before, the line says where they are entered.
+void KanzleiMitTastatur(CModalTarget& t) {
+    auto* d = dynamic_cast<CNDialog*>(&t);
+    if (!d) return;
+    CNQtDialog fenster(*d);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    if (!QTest::qWaitForWindowActive(&fenster)) return;
+    auto* name = fenster.findChild<QLineEdit*>(QString::number(FormIds::KANZLEI::Name));
+    if (!name) return;
+    name->setFocus();
+    for (const char* text : {"Steuerbüro Weiß", "& Partner", "Marktplatz 3", "66849"}) {
+        kvtest::TippeInsFokus(QString::fromUtf8(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "Landstuhl");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+TEST_F(St1FensterTest, KanzleiLineShowsTheOfficeDataOnceEntered) {
+    Oeffnen(PtDate(2025, 3, 1));
+    auto* zeile = m_pFenster->Formular()->findChild<QLabel*>(QString::number(F::Kanzleistempel));
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_EQ(zeile->text().toStdString(), kKeineKanzleiZeile);
+    m_Ui.m_OnModal = KanzleiMitTastatur;
+    EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, QuemBefehl::KanzleiMandant), kBefehlAusgefuehrt);
+    m_Ui.m_OnModal = nullptr;
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    QApplication::processEvents();
+    EXPECT_EQ(zeile->text().toStdString(), "Steuerbüro Weiß & Partner, Marktplatz 3, 66849 Landstuhl");
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+// Keeping the tax offices of the master database (see Finanzaemter.h).
+#include "dolmar/Finanzaemter.h"
+
+#include <algorithm>
+
+#include "dolmar/Finanzamt.h"
+#include "dolmar/Queries.h"
+
+namespace dolmar {
+
+namespace {
+
+benvar::Status Fehler(const std::string& text) { return benvar::Status::Error(-1, text); }
+
+bool NurZiffern(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+FinanzamtAngaben Angaben(Finanzamt& fa) {
+    FinanzamtAngaben a;
+    a.oid = fa.GetOid();
+    a.nummer = fa.getFinanzamtsNummer().Str();
+    PtString n1, n2, strasse, postfach, plz, ort, land, zusatz;
+    fa.getNamen(n1, n2);
+    a.name = n1.Str();
+    a.name2 = n2.Str();
+    if (fa.getAnschrift(kAnschriftPost, strasse, postfach, plz, ort, land, zusatz) == 0) {
+        a.strasse = strasse.Str();
+        a.plz = plz.Str();
+        a.ort = ort.Str();
+    }
+    return a;
+}
+
+}  // namespace
+
+benvar::Status LiesFinanzaemter(PtBase* db, std::vector<FinanzamtAngaben>& out) {
+    out.clear();
+    if (!db) return Fehler("Es ist keine Mandantendatenbank geöffnet.");
+    FinanzamtIndirectCSet alle;
+    if (FinanzamtQuery().Run(db, alle) != 0) return Fehler("Die Finanzämter der Stammdaten können nicht gelesen werden.");
+    for (int i = 0; i < alle.GetNum(); ++i) {
+        Finanzamt* fa = nullptr;
+        if (alle.Get(fa, i) != 0 || !fa) {
+            out.clear();
+            return Fehler("Ein Finanzamt der Stammdaten kann nicht gelesen werden.");
+        }
+        out.push_back(Angaben(*fa));
+        Release(fa);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const FinanzamtAngaben& a, const FinanzamtAngaben& b) {
+        if (a.nummer.size() != b.nummer.size()) return a.nummer.size() < b.nummer.size();
+        return a.nummer < b.nummer;
+    });
+    return benvar::Status::Ok();
+}
+
+std::string PruefeFinanzamt(const FinanzamtAngaben& a) {
+    // Tax office numbers are four digits (the first two name the state).
+    if (a.nummer.size() != 4 || !NurZiffern(a.nummer)) return "Die Nummer des Finanzamts hat vier Ziffern.";
+    if (a.name.empty()) return "Bitte geben Sie den Namen des Finanzamts ein.";
+    const std::pair<const char*, const std::string*> felder[] = {
+        {"Name", &a.name}, {"Namenszusatz", &a.name2}, {"Straße", &a.strasse}, {"Postleitzahl", &a.plz}, {"Ort", &a.ort}};
+    for (const auto& [was, text] : felder)
+        for (unsigned char c : *text)
+            if (c < 0x20 || c == 0x7F) return std::string("Das Feld \"") + was + "\" enthält ein Steuerzeichen.";
+    if (!a.plz.empty() && (a.plz.size() != 5 || !NurZiffern(a.plz))) return "Die Postleitzahl hat fünf Ziffern.";
+    return {};
+}
+
+benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a) {
+    if (!db) return Fehler("Es ist keine Mandantendatenbank geöffnet.");
+    if (const std::string grund = PruefeFinanzamt(a); !grund.empty()) return Fehler(grund);
+    if (db->IsReadOnly()) return Fehler("Die Mandantendatenbank ist nur zum Lesen geöffnet; das Finanzamt wurde nicht gespeichert.");
+    // The number is the office's key in the declarations: no two offices share it.
+    FinanzamtIndirectCSet gleich;
+    FinanzamtQuery query;
+    query.Setm_FinanzamtsNummer(PtString(a.nummer), kQueryGleich);
+    if (query.Run(db, gleich) != 0) return Fehler("Die Finanzämter der Stammdaten können nicht gelesen werden.");
+    for (int i = 0; i < gleich.GetNum(); ++i)
+        if (gleich.GetOidAt(i) != a.oid) return Fehler("Die Nummer " + a.nummer + " hat schon ein anderes Finanzamt der Stammdaten.");
+
+    const bool neu = a.oid == 0;
+    Finanzamt* fa = neu ? new Finanzamt(db) : Fetch<Finanzamt>(db, a.oid);
+    if (!fa) return Fehler("Das Finanzamt kann nicht gelesen werden; es wurde nicht geändert.");
+    const FinanzamtAngaben vorher = neu ? FinanzamtAngaben{} : Angaben(*fa);
+    AdressName* name = fa->GetOrCreateAdressName();
+    Anschrift* anschrift = nullptr;
+    if (name && name->seekAnschrift(kAnschriftPost, anschrift) != 0) anschrift = name->NewAnschrift(kAnschriftPost);
+    benvar::Status st = name && anschrift ? benvar::Status::Ok() : Fehler("Name und Anschrift des Finanzamts können nicht gelesen werden.");
+    auto setze = [&](const FinanzamtAngaben& w) {
+        fa->setFinanzamtsNummer(PtString(w.nummer));
+        name->m_Name1 = w.name;
+        name->m_Name2 = w.name2;
+        name->MarkDirty();
+        anschrift->m_Strasse = w.strasse;
+        anschrift->m_PLZ = w.plz;
+        anschrift->m_Ort = w.ort;
+        anschrift->MarkDirty();
+    };
+    if (st.ok()) {
+        setze(a);
+        st = db->Commit({fa, name, anschrift});
+        if (!st.ok()) {
+            st = Fehler("Das Finanzamt konnte nicht gespeichert werden: " + st.message);
+            // What is in memory stays what the file holds.
+            if (!neu) setze(vorher);
+        }
+    }
+    Release(anschrift);
+    Release(name);
+    if (st.ok()) a.oid = fa->GetOid();
+    if (!neu)
+        Release(fa);
+    else if (!st.ok())
+        db->Delete(fa);
+    return st;
+}
+
+benvar::Status LoescheFinanzamt(PtBase* db, PtOid oid) {
+    if (!db) return Fehler("Es ist keine Mandantendatenbank geöffnet.");
+    if (db->IsReadOnly()) return Fehler("Die Mandantendatenbank ist nur zum Lesen geöffnet; das Finanzamt wurde nicht gelöscht.");
+    Finanzamt* fa = Fetch<Finanzamt>(db, oid);
+    if (!fa) return Fehler("Das Finanzamt kann nicht gelesen werden; es wurde nicht gelöscht.");
+    // The hold goes back before the delete, as with every deleted object.
+    Release(fa);
+    benvar::Status st = db->Delete(fa);
+    if (st.ok()) st = db->Commit({});
+    if (!st.ok()) {
+        db->Undelete({fa});
+        return Fehler("Das Finanzamt konnte nicht gelöscht werden: " + st.message);
+    }
+    return st;
+}
+
+}  // namespace dolmar

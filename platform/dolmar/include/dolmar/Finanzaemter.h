@@ -1,0 +1,33 @@
+// The tax offices of the master database as the user keeps them: listed, added, changed and
+// deleted with their number, name lines and address. Every write is one transaction; a typed
+// text is only ever a value, compared or stored whole.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "benvar/Status.h"
+#include "odb/PtBase.h"
+
+namespace dolmar {
+
+// One tax office as the master-data windows work on it; `oid` 0 for one not yet stored.
+struct FinanzamtAngaben {
+    PtOid oid = 0;
+    std::string nummer;  // four digits, e.g. "2166"
+    std::string name, name2;
+    std::string strasse, plz, ort;
+    bool operator==(const FinanzamtAngaben&) const = default;
+};
+
+// Ok and every tax office of `db`, by number; an error, and none, when one cannot be read.
+benvar::Status LiesFinanzaemter(PtBase* db, std::vector<FinanzamtAngaben>& out);
+// The first entry that cannot be stored, in German; empty when all can.
+std::string PruefeFinanzamt(const FinanzamtAngaben& a);
+// Adds the office (oid 0; its new id is set in `a`) or changes the stored one. A number another
+// office has, an entry PruefeFinanzamt refuses or a failed write: the German reason, and nothing
+// changed in the file.
+benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a);
+// Deletes the office with its name and addresses; the German reason when it cannot.
+benvar::Status LoescheFinanzamt(PtBase* db, PtOid oid);
+
+}  // namespace dolmar

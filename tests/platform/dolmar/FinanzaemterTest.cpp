@@ -1,0 +1,78 @@
+// The tax offices of the master database as the user keeps them: added, changed, refused with the
+// reason (and nothing written), deleted, and read back by a new session in number order; the
+// declarations find an office added here by its number.
+#include "DolmarTestDb.h"
+#include "dolmar/DolmarTools.h"
+#include "dolmar/Finanzaemter.h"
+#include "dolmar/Finanzamt.h"
+
+namespace {
+
+using dolmar::FinanzamtAngaben;
+
+class FinanzaemterTest : public DolmarTestDb {
+protected:
+    std::vector<FinanzamtAngaben> Alle() {
+        std::vector<FinanzamtAngaben> l;
+        EXPECT_TRUE(dolmar::LiesFinanzaemter(m_Stamm.get(), l).ok());
+        return l;
+    }
+};
+
+TEST_F(FinanzaemterTest, AnlegenAendernLoeschenUndNeuLesen) {
+    EXPECT_TRUE(Alle().empty());
+    FinanzamtAngaben kusel{0, "2166", "Finanzamt Kusel-Landstuhl", "", "Trierer Str. 46", "66869", "Kusel"};
+    FinanzamtAngaben berlin{0, "1113", "Finanzamt Charlottenburg", "", "Bismarckstr. 48", "10627", "Berlin"};
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), kusel).ok());
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), berlin).ok());
+    EXPECT_NE(kusel.oid, 0);
+    Reopen();
+    EXPECT_EQ(Alle(), (std::vector<FinanzamtAngaben>{berlin, kusel}));
+    // The declarations find it by its number, with its address.
+    Finanzamt* fa = nullptr;
+    ASSERT_EQ(GetDolmarTools()->GetFinanzamt(m_Stamm.get(), PtString("2166"), fa), 0);
+    PtString strasse, postfach, plz, ort, land, zusatz;
+    EXPECT_EQ(fa->getAnschrift(kAnschriftPost, strasse, postfach, plz, ort, land, zusatz), 0);
+    EXPECT_EQ(ort.Str(), "Kusel");
+    dolmar::Release(fa);
+
+    kusel.name2 = "Dienststelle Landstuhl";
+    kusel.strasse = "Kaiserstr. 49";
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), kusel).ok());
+    Reopen();
+    EXPECT_EQ(Alle(), (std::vector<FinanzamtAngaben>{berlin, kusel}));
+
+    ASSERT_TRUE(dolmar::LoescheFinanzamt(m_Stamm.get(), berlin.oid).ok());
+    Reopen();
+    EXPECT_EQ(Alle(), (std::vector<FinanzamtAngaben>{kusel}));
+}
+
+TEST_F(FinanzaemterTest, FalscheAngabenWerdenGenanntUndNichtsGeschrieben) {
+    FinanzamtAngaben da{0, "2166", "Finanzamt Kusel-Landstuhl", "", "", "", ""};
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), da).ok());
+    const struct {
+        FinanzamtAngaben a;
+        const char* meldung;
+    } faelle[] = {
+        {{0, "216", "Kurz", "", "", "", ""}, "Die Nummer des Finanzamts hat vier Ziffern."},
+        {{0, "21a6", "Buchstabe", "", "", "", ""}, "Die Nummer des Finanzamts hat vier Ziffern."},
+        {{0, "3001", "", "", "", "", ""}, "Bitte geben Sie den Namen des Finanzamts ein."},
+        {{0, "3001", "Amt", "", "", "1234", ""}, "Die Postleitzahl hat fünf Ziffern."},
+        {{0, "3001", "Amt\tX", "", "", "", ""}, "Das Feld \"Name\" enthält ein Steuerzeichen."},
+        {{0, "2166", "Zweites Amt", "", "", "", ""}, "Die Nummer 2166 hat schon ein anderes Finanzamt der Stammdaten."},
+    };
+    for (const auto& f : faelle) {
+        FinanzamtAngaben a = f.a;
+        const benvar::Status st = dolmar::SchreibeFinanzamt(m_Stamm.get(), a);
+        EXPECT_FALSE(st.ok()) << f.meldung;
+        EXPECT_EQ(st.message, f.meldung);
+        EXPECT_EQ(a.oid, 0);
+    }
+    Reopen();
+    EXPECT_EQ(Alle(), (std::vector<FinanzamtAngaben>{da}));
+    // The office keeps its own number when it is changed.
+    da.name = "Finanzamt Kusel";
+    EXPECT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), da).ok());
+}
+
+}  // namespace
