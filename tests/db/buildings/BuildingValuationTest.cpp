@@ -133,6 +133,31 @@ TEST_F(Rooms, Rules2009SumRoomsAndGarages) {
     g.m_objSetERBSNKRaum.Unget(r2);
 }
 
+// Each room says whether it serves housing: a shop's area is usable area of other use, not
+// living area (Anlage 23 BewG charges each its own maintenance). A room stored before the choice
+// (0) counts as housing, as every room did.
+TEST_F(Rooms, LivingAreaOnlyOfRoomsForHousing) {
+    struct Fall {
+        int wohnzwecke;
+        long wohnen, nichtwohnen;
+    };
+    // rooms: a flat of 80 m2 (stored before: 0), a shop of 120 m2 with the choice below
+    const Fall faelle[] = {{gespeichert::JaNein::Nein, 80, 120}, {gespeichert::JaNein::Ja, 200, 0}, {0, 200, 0}};
+    for (const Fall& f : faelle) {
+        ERBSNKGebaeude g(&m_Db);
+        ERBSNKRaum* wohnung = Raum(g, 0);
+        wohnung->m_WohnFlaeche = 80;
+        ERBSNKRaum* laden = Raum(g, 1);
+        laden->m_WohnFlaeche = 120;
+        laden->m_Wohnzwecke = f.wohnzwecke;
+        g.Berechnen2009(PtDate(2023, 1, 1));
+        EXPECT_EQ(g.m_WohnFlaecheGesamt, f.wohnen) << f.wohnzwecke;
+        EXPECT_EQ(g.m_NichtwohnFlaeche, f.nichtwohnen) << f.wohnzwecke;
+        g.m_objSetERBSNKRaum.Unget(wohnung);
+        g.m_objSetERBSNKRaum.Unget(laden);
+    }
+}
+
 TEST_F(Rooms, OlderRulesAverageOverTheYearsWithRent) {
     ERBSNKGebaeude g(&m_Db);
     ERBSNKRaum* r = Raum(g, 0);
@@ -623,12 +648,14 @@ TEST(Sachwert2016, HouseWithGarageAndCarport) {
     g.m_CarportBaujahr = 2010;
     const PtDate d(2018, 5, 10);
     EXPECT_EQ(g.GetRestnutzungsdauer2016(d), 42);  // 70 - 28
-    // building: 892 x 1.168 = 1 041.856 -> 1 041; x 150 = 156 150; 28 / 70 = 62 460; 93 690
-    // garage rate: (6 x 245 + 2 x 485 + 1 x 780) / 9 = 357.8 -> 358; x 1.174 = 420.3 -> 420; x 20 = 8 400;
-    //   18 / 60 = 2 520 -> 5 880
-    // carport: 190 x 1.174 = 223.06 -> 223; x 15 = 3 345; 8 / 40 = 669 -> 2 676
-    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2016(d, 0, 0), 5880 + 93690 + 2676);
-    EXPECT_DOUBLE_EQ(g.m_Mindestwert, 156150);
+    // § 190 BewG multiplies cost, index and area: the indexed cost is not cut to whole euros.
+    // building: 892 x 1.168 = 1 041.856; x 150 = 156 278.40; 28 / 70 = 62 511.36 -> up 62 512;
+    //   156 278.40 - 62 512 = 93 766.40
+    // garage rate: (6 x 245 + 2 x 485 + 1 x 780) / 9 = 357.8 -> 358; x 1.174 = 420.292; x 20 =
+    //   8 405.84; 18 / 60 = 2 521.752 -> up 2 522; 5 883.84
+    // carport: 190 x 1.174 = 223.06; x 15 = 3 345.90; 8 / 40 = 669.18 -> up 670; 2 675.90
+    EXPECT_NEAR(g.GetGebaeudeSachwert2016(d, 0, 0), 93766.40 + 5883.84 + 2675.90, 1e-6);
+    EXPECT_NEAR(g.m_Mindestwert, 156278.40, 1e-6);
     EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenGarage, 358);
 }
 
