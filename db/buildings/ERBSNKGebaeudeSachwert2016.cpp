@@ -297,8 +297,7 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
         if (m_Gesamtnutzungsdauer == 0) Fehlt(law::Gesamtnutzungsdauer2023(Art2016()).missing);
     }
     if (m_RegelherstellungskostenManuell != 0) m_Regelherstellungskosten = m_RegelherstellungskostenManuell;
-    // § 190 BewG multiplies cost, index and area: the indexed cost per m² is not cut to euros.
-    const double satz = GetBaupreisindex(indexStichtag, Art2016()) * m_Regelherstellungskosten;
+    const double satz = CTBetrag(GetBaupreisindex(indexStichtag, Art2016()) * m_Regelherstellungskosten).dAbRunden(0);
     m_Mindestwert = static_cast<double>(m_BebauteFlaeche) * satz;
 
     if (m_AlterJahre > 4) {
@@ -366,7 +365,7 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
             Hinweis("Baujahr " + std::to_string(t.baujahr) + " liegt nach dem Bewertungsstichtag; das Alter wird mit 0 angesetzt.");
             *t.alter = 0;
         }
-        const double wert = GetBaupreisindex(indexStichtag, t.art) * t.satz * t.flaeche;
+        const double wert = CTBetrag(GetBaupreisindex(indexStichtag, t.art) * t.satz).dAbRunden(0) * t.flaeche;
         if (!regeln2023) verkuerze(*t.leben, t.baujahr, *t.alter);
         t.wert = nachAlter(wert, *t.alter, *t.leben);
     }

@@ -122,7 +122,7 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
     for (int i = 0, n = teile.AussenanlagenAnzahl(); i < n; ++i) {
         const int kind = teile.AussenanlageArt(i);
         double preis = teile.AussenanlagePreis(kind, regeln2016);
-        if (regeln2016) preis *= index;  // not cut to whole euros: the law multiplies on
+        if (regeln2016) preis = TAbRunden(preis * index);
         const double wert = preis * teile.AussenanlageGroesse(i);
         const int dauer = kind < 27 ? 40 : 30;
         const int alter = std::clamp(stichtag.GetYear() - teile.AussenanlageBaujahr(i), 0, dauer);

@@ -648,14 +648,12 @@ TEST(Sachwert2016, HouseWithGarageAndCarport) {
     g.m_CarportBaujahr = 2010;
     const PtDate d(2018, 5, 10);
     EXPECT_EQ(g.GetRestnutzungsdauer2016(d), 42);  // 70 - 28
-    // § 190 BewG multiplies cost, index and area: the indexed cost is not cut to whole euros.
-    // building: 892 x 1.168 = 1 041.856; x 150 = 156 278.40; 28 / 70 = 62 511.36 -> up 62 512;
-    //   156 278.40 - 62 512 = 93 766.40
-    // garage rate: (6 x 245 + 2 x 485 + 1 x 780) / 9 = 357.8 -> 358; x 1.174 = 420.292; x 20 =
-    //   8 405.84; 18 / 60 = 2 521.752 -> up 2 522; 5 883.84
-    // carport: 190 x 1.174 = 223.06; x 15 = 3 345.90; 8 / 40 = 669.18 -> up 670; 2 675.90
-    EXPECT_NEAR(g.GetGebaeudeSachwert2016(d, 0, 0), 93766.40 + 5883.84 + 2675.90, 1e-6);
-    EXPECT_NEAR(g.m_Mindestwert, 156278.40, 1e-6);
+    // building: 892 x 1.168 = 1 041.856 -> 1 041; x 150 = 156 150; 28 / 70 = 62 460; 93 690
+    // garage rate: (6 x 245 + 2 x 485 + 1 x 780) / 9 = 357.8 -> 358; x 1.174 = 420.3 -> 420; x 20 = 8 400;
+    //   18 / 60 = 2 520 -> 5 880
+    // carport: 190 x 1.174 = 223.06 -> 223; x 15 = 3 345; 8 / 40 = 669 -> 2 676
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2016(d, 0, 0), 5880 + 93690 + 2676);
+    EXPECT_DOUBLE_EQ(g.m_Mindestwert, 156150);
     EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenGarage, 358);
 }
 

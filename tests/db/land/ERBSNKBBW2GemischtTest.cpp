@@ -11,6 +11,7 @@
 #include "Faelle.h"
 #include "GespeicherteCodes.h"
 #include "PlotPartsFake.h"
+#include "db/DbTestSupport.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ TEST_P(Gemischt2023, HousingAndOtherUseOnTheirOwnAreas) {
     PtDate d(2023, 1, 1);
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert1 - p.plot.m_Berechnungswert2, f.kosten);
+    // 2023's index is not held (the value is provisional for that first); on 1.1.2024 a missing
+    // area of other use is what the value lacks
+    PtDate d2024(2024, 1, 1);
+    p.plot.Berechnen(d2024);
     EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Nutzfläche für die Instandhaltungskosten") != std::string::npos, f.flaecheFehlt)
         << p.plot.m_FehlenderTabellenwert;
 }
