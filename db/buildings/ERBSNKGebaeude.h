@@ -216,6 +216,8 @@ public:
     Meldung m_FehltMeldung, m_UngueltigMeldung;
     // A room that could not be read: the rents summed without it are no rents of the building.
     // Counted like the reports above; the reason of the last one stays.
+    // Usable area of the rooms not for housing, from the last rent computation (not stored).
+    long m_NichtwohnFlaeche = 0;
     unsigned m_nLesefehler = 0;
     benvar::Status m_Lesefehler;
 

@@ -119,6 +119,7 @@ unsigned short ERBSNKGebaeude::Berechnen2007(const PtDate&) {
 
 unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
     m_WohnFlaecheGesamt = 0;
+    m_NichtwohnFlaeche = 0;
     m_AvgMonatsmiete = m_SummeMieteA1 = m_SummeMieteLEU1 = 0.0;
     JederRaum(*this, [&](ERBSNKRaum& raum) {
         ERBSNKMietermittlung& m = raum.Jahr(1);
@@ -126,7 +127,8 @@ unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
         m_AvgMonatsmiete += Angewandt(m.m_MieteA, m.m_MieteLEU);
         m_SummeMieteA1 += m.m_MieteA;
         m_SummeMieteLEU1 += m.m_MieteLEU;
-        m_WohnFlaecheGesamt += raum.m_WohnFlaeche;
+        // Living and other usable area apart: Anlage 23 BewG charges each its own costs.
+        (raum.IstWohnraum() ? m_WohnFlaecheGesamt : m_NichtwohnFlaeche) += raum.m_WohnFlaeche;
     });
     for (auto [ueblich, vereinbart] :
          {std::pair{m_GaragenMonatsmiete, m_GaragenMiete}, std::pair{m_TiefgaragenMonatsmiete, m_TiefgaragenMiete},

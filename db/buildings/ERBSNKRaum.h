@@ -3,6 +3,7 @@
 // the building (ERBSNKGebaeude) and by the farm dwelling annex (ERBSNKBBW20b).
 #pragma once
 #include "ERBSNKMietermittlung.h"
+#include "GespeicherteCodes.h"
 #include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKRaum)
@@ -14,6 +15,7 @@ KV_DECLARE_COMPANIONS(ERBSNKRaum)
     F(INT32, m_Ausstattung, 1)                                                              \
     F(INT32, m_lfdNrArtderNutzung, 2)                                                       \
     F(INT32, m_lfdNrKnzNutzungBZP, 3)                                                       \
+    F(INT32, m_Wohnzwecke, 4)                                                               \
     F(STRING, m_ArtDerNutzung, 0)                                                           \
     F(STRING, m_Lage, 1)                                                                    \
     F(STRING, m_KnzNutzungBZP, 2)                                                           \
@@ -31,6 +33,10 @@ public:
     ERBSNKMietermittlung& Jahr(int year) {
         return year == 3 ? m_objERBSNKMietermittlungJahr3 : year == 2 ? m_objERBSNKMietermittlungJahr2 : m_objERBSNKMietermittlungJahr1;
     }
+
+    // Whether the room serves housing (m_Wohnzwecke: 1 yes, 16 no). A room stored before the
+    // choice existed holds 0 and counts as housing, as every room was counted then.
+    bool IstWohnraum() const { return m_Wohnzwecke != gespeichert::JaNein::Nein; }
 
     KV_MEMBERS(ERBSNKRaum_LAYOUT)
 };

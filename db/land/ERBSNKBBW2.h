@@ -257,6 +257,8 @@ public:
     int m_Restnutzungsdauer = 0;
     // Name of a published figure the last valuation lacked; empty when none was missing.
     std::string m_FehlenderTabellenwert;
+    // Usable area of the rooms marked not for housing, from the last computation (not stored).
+    double m_NichtwohnflaecheRaeume = 0;
     // What a building of the last valuation could not be valued by (a type or code outside its
     // table): that building counts nothing. Empty when every building could be valued.
     std::string m_UngueltigeGebaeudeangabe;

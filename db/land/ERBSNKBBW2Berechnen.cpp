@@ -118,6 +118,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     // 2.-3. Capitalisation rates (§ 188 Abs. 2 BewG): one- and two-family houses 3 %, rental and
     // condominiums 5 %, mixed use 5.5 % (6 % above 50 % commercial), others 6.5 %.
     m_WohnflaecheGesamt = 0;
+    m_NichtwohnflaecheRaeume = 0;
     m_JahresmieteGesamt = 0;
     m_Restnutzungsdauer = 0;
     double gewichtet = 0;
@@ -156,6 +157,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
             m_JahresmieteGesamt += miete;
             gewichtet += rnd * miete;
             m_WohnflaecheGesamt += teile.WohnFlaecheGesamt(i);
+            m_NichtwohnflaecheRaeume += teile.NichtwohnFlaeche(i);
         } else {
             teile.GebaeudeBerechnen(i, stichtag, periode);
         }

@@ -135,10 +135,12 @@ double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& st
                   m_WohnflaecheGesamt * b.instandhaltungQm + wohnen * law::kMietausfallWohnen / 100;
     }
     if (nichtwohnen > 0) {
-        if (m_NutzflaecheNichtwohnen <= 0) Fehlt("Nutzfläche für die Instandhaltungskosten (Anlage 23 BewG) nicht angegeben");
+        // The area entered on the page, else that of the rooms marked not for housing.
+        const double flaeche = m_NutzflaecheNichtwohnen > 0 ? m_NutzflaecheNichtwohnen : m_NichtwohnflaecheRaeume;
+        if (flaeche <= 0) Fehlt("Nutzfläche für die Instandhaltungskosten (Anlage 23 BewG) nicht angegeben");
         const int gruppe = Teile().GebaeudeAnzahl() > 0 ? Anlage24Gruppe(Teile().ArtNachRegeln(0, true)) : 0;
         kosten += nichtwohnen * (law::kVerwaltungNichtwohnen + law::kMietausfallNichtwohnen) / 100 +
-                  m_NutzflaecheNichtwohnen * b.instandhaltungQm * law::InstandhaltungsanteilNichtwohnen(gruppe);
+                  flaeche * b.instandhaltungQm * law::InstandhaltungsanteilNichtwohnen(gruppe);
     }
     return TAufRunden(kosten);
 }
@@ -181,13 +183,9 @@ double ERBSNKBBW2::EndeNichtEntschaedigt2023(const PtDate& stichtag, double zins
         m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
     const double differenz = TAbRunden(UnbelasteterWert2023(r.m_ErbbaurechtEndetAm, stichtag) - m_BodenwertGesamt);
     m_Restnutzungsdauer = gespeichert;
-    // The share not compensated: the whole building less the compensated fraction or percent.
-    double anteil = 1.0;
-    if (r.m_AnteilNenner != 0)
-        anteil = 1.0 - static_cast<double>(r.m_AnteilZaehler) / r.m_AnteilNenner;
-    else
-        anteil = 1.0 - r.m_Erbbaurechtanteil / 100;
-    anteil = std::clamp(anteil, 0.0, 1.0);
+    // The share not compensated: the whole building less the compensated fraction or percent
+    // (§ 193 Abs. 5, § 194 Abs. 4 BewG as of 2023).
+    const double anteil = 1.0 - r.EntschaedigterAnteil();
     const double abzinsung = law::Abzinsungsfaktor(zins, jahre, LawDate(Regeldatum(stichtag)));
     m_GebaeudewertanteilEnde = TAbRunden(abzinsung * std::max(0.0, differenz) * anteil);
     return m_GebaeudewertanteilEnde;

@@ -77,13 +77,8 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
         }
         ende = TAbRunden(ende);
         const double abzinsung = bbw2::Abzinsungsfaktor(m_Liegenschaftszinssatz, n);
-        if (r.m_AnteilNenner != 0) {
-            ende -= r.m_AnteilZaehler * ende / r.m_AnteilNenner;
-            ende = TAbRunden(abzinsung * ende);
-        } else {
-            ende -= ende * r.m_Erbbaurechtanteil / 100;
-            if (n > 0) ende = TAbRunden(abzinsung * ende);
-        }
+        // Only the part not compensated falls to the landowner (§ 193 Abs. 4 BewG).
+        ende = TAbRunden(abzinsung * ende * (1.0 - r.EntschaedigterAnteil()));
         m_GebaeudewertanteilEnde = ende;
     }
 
@@ -130,7 +125,7 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     const double boden = TAbRunden(abzinsung * m_BodenwertGesamt);
     const double zinsen = TAbRunden(bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * r.m_Erbbauzins);
     const double summe = boden + zinsen;
-    if (r.m_Erbbaurechtanteil >= 100 && r.m_AnteilNenner == 0) {
+    if (r.EntschaedigterAnteil() >= 1.0) {
         m_Berechnungswert1 = boden;
         m_Berechnungswert2 = zinsen;
         m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = summe;
@@ -157,10 +152,7 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     }
     m_Berechnungswert1 = boden;
     m_Berechnungswert2 = zinsen;
-    if (r.m_AnteilNenner != 0)
-        ende -= r.m_AnteilZaehler * ende / r.m_AnteilNenner;
-    else if (r.m_Erbbaurechtanteil < 100)
-        ende -= ende * r.m_Erbbaurechtanteil / 100;
+    ende *= 1.0 - r.EntschaedigterAnteil();
     m_GebaeudewertanteilEnde = ende;
     const double abgezinst = TAbRunden(abzinsung * ende);
     m_Berechnungswert4 = abgezinst;

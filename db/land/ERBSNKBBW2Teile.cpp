@@ -33,6 +33,9 @@ public:
     long WohnFlaecheGesamt(int i) override {
         return static_cast<long>(Gebaeude(i, [](ERBSNKGebaeude& g) { return static_cast<double>(g.m_WohnFlaecheGesamt); }));
     }
+    long NichtwohnFlaeche(int i) override {
+        return static_cast<long>(Gebaeude(i, [](ERBSNKGebaeude& g) { return static_cast<double>(g.m_NichtwohnFlaeche); }));
+    }
     double GetGebaeudeWert(int i, const PtDate& d) override {
         return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetGebaeudeWert(d); });
     }

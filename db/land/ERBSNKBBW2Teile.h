@@ -21,6 +21,8 @@ public:
     virtual int GetRestnutzungsdauer2009(int i, const PtDate& stichtag) = 0;
     virtual int GetRestnutzungsdauer2016(int i, const PtDate& stichtag) = 0;
     virtual long WohnFlaecheGesamt(int i) = 0;
+    // Usable area of the building's rooms not for housing.
+    virtual long NichtwohnFlaeche(int) { return 0; }
     virtual double GetGebaeudeWert(int i, const PtDate& stichtag) = 0;
     virtual double GetGebaeudewertanteil(int i, const PtDate& stichtag) = 0;
     virtual double GetGebaeudeSachwert2009(int i, const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaeche,

@@ -38,9 +38,14 @@ public:
     // nor end date means full compensation (in memory; the holder stores it).
     void AfterExchange(StDataExchange* ctx);
 
-    // Remaining term in whole years from `stichtag` to the end of the right: the anniversaries of
-    // the reference date up to the end; 0 when the end is empty or not after the date.
+    // Remaining term in whole years the right still runs on `stichtag`, its last day included:
+    // ending on 31.12.2030, valued on 1.1.2023, it runs 8 years; 0 when the end is empty or not
+    // after the date.
     int CalcRestlaufzeit(const PtDate& stichtag) const;
+    // Share of the building value compensated at the end (0..1), one reading of the form: the
+    // choice "nein" compensates nothing; "ja" the fraction when a denominator is given, else the
+    // percent, and with neither the whole building.
+    double EntschaedigterAnteil() const;
     // A perpetual right (m_Immerwaehrend 1, yes of the form's choice): it has no end, and from
     // 2023 its multiplier is the reciprocal of the rate and its discount factor 0. A record
     // stored before holds 0: the term runs to the end date as it always did.

@@ -20,6 +20,7 @@ struct FakeGebaeude {
     PtDate bezugsfertig{};
     long bebauteFlaeche = 0;
     std::vector<double> sonderfaelle{};
+    long nichtwohnflaeche = 0;  // usable area of the rooms not for housing
 };
 
 struct FakeLand {
@@ -48,6 +49,7 @@ public:
     int GetRestnutzungsdauer2009(int i, const PtDate&) override { return gebaeude[i].rnd; }
     int GetRestnutzungsdauer2016(int i, const PtDate&) override { return gebaeude[i].rnd; }
     long WohnFlaecheGesamt(int i) override { return gebaeude[i].wohnflaeche; }
+    long NichtwohnFlaeche(int i) override { return gebaeude[i].nichtwohnflaeche; }
     double GetGebaeudeWert(int i, const PtDate&) override { return gebaeude[i].gebaeudeWert; }
     double GetGebaeudewertanteil(int i, const PtDate&) override { return gebaeude[i].wertanteil; }
     double GetGebaeudeSachwert2009(int i, const PtDate&, const double&, const long&, const PtDate&) override {

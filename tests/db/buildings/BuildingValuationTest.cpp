@@ -133,6 +133,31 @@ TEST_F(Rooms, Rules2009SumRoomsAndGarages) {
     g.m_objSetERBSNKRaum.Unget(r2);
 }
 
+// Each room says whether it serves housing: a shop's area is usable area of other use, not
+// living area (Anlage 23 BewG charges each its own maintenance). A room stored before the choice
+// (0) counts as housing, as every room did.
+TEST_F(Rooms, LivingAreaOnlyOfRoomsForHousing) {
+    struct Fall {
+        int wohnzwecke;
+        long wohnen, nichtwohnen;
+    };
+    // rooms: a flat of 80 m2 (stored before: 0), a shop of 120 m2 with the choice below
+    const Fall faelle[] = {{gespeichert::JaNein::Nein, 80, 120}, {gespeichert::JaNein::Ja, 200, 0}, {0, 200, 0}};
+    for (const Fall& f : faelle) {
+        ERBSNKGebaeude g(&m_Db);
+        ERBSNKRaum* wohnung = Raum(g, 0);
+        wohnung->m_WohnFlaeche = 80;
+        ERBSNKRaum* laden = Raum(g, 1);
+        laden->m_WohnFlaeche = 120;
+        laden->m_Wohnzwecke = f.wohnzwecke;
+        g.Berechnen2009(PtDate(2023, 1, 1));
+        EXPECT_EQ(g.m_WohnFlaecheGesamt, f.wohnen) << f.wohnzwecke;
+        EXPECT_EQ(g.m_NichtwohnFlaeche, f.nichtwohnen) << f.wohnzwecke;
+        g.m_objSetERBSNKRaum.Unget(wohnung);
+        g.m_objSetERBSNKRaum.Unget(laden);
+    }
+}
+
 TEST_F(Rooms, OlderRulesAverageOverTheYearsWithRent) {
     ERBSNKGebaeude g(&m_Db);
     ERBSNKRaum* r = Raum(g, 0);

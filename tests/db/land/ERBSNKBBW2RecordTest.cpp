@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlotKind,
                                            ArtCase{"KindAlreadySetUntouched", 16, 2, 16, 2}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// Remaining term: the anniversaries of the reference date up to the end of the right.
+// Remaining term: the whole years the right still runs, its last day included.
 struct TermCase {
     const char* name;
     PtDate stichtag, ende;
@@ -299,15 +299,15 @@ TEST_P(RightTerm, WholeYears) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RightTerm,
                          ::testing::Values(TermCase{"FortyAnniversaries", PtDate(2010, 7, 1), PtDate(2050, 7, 1), 40},
-                                           TermCase{"DayBeforeAnniversary", PtDate(2010, 7, 1), PtDate(2050, 6, 30), 39},
+                                           TermCase{"DayBeforeAnniversary", PtDate(2010, 7, 1), PtDate(2050, 6, 30), 40},
                                            TermCase{"DayAfterAnniversary", PtDate(2010, 7, 1), PtDate(2050, 7, 2), 40},
-                                           TermCase{"ReferenceOneDayLater", PtDate(2010, 7, 2), PtDate(2050, 7, 1), 39},
+                                           TermCase{"ReferenceOneDayLater", PtDate(2010, 7, 2), PtDate(2050, 7, 1), 40},
                                            TermCase{"YearTurnIsNoYear", PtDate(2010, 12, 31), PtDate(2011, 1, 1), 0},
                                            TermCase{"SameYear", PtDate(2010, 3, 1), PtDate(2010, 11, 1), 0},
                                            TermCase{"EndOnReference", PtDate(2010, 7, 1), PtDate(2010, 7, 1), 0},
                                            TermCase{"EndBeforeReference", PtDate(2010, 7, 1), PtDate(2001, 7, 1), 0},
                                            TermCase{"EmptyEnd", PtDate(2010, 7, 1), PtDate(), 0},
-                                           TermCase{"JuneThirtyToJuneTwentyNine", PtDate(2010, 6, 30), PtDate(2050, 6, 29), 39}),
+                                           TermCase{"JuneThirtyToJuneTwentyNine", PtDate(2010, 6, 30), PtDate(2050, 6, 29), 40}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Compensation 1 with no share, fraction or end date means full compensation.

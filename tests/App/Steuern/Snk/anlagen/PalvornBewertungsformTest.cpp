@@ -4,10 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "BewertungsFenster.h"
 #include "Bewertungsform.h"
 #include "ERBSNKBBW2.h"
+#include "GespeicherteCodes.h"
 #include "HalvexBefehlIds.h"
 #include "PalvornAnlageFixture.h"
 #include "PdfText.h"
@@ -116,6 +120,45 @@ TEST_F(PalvornBewertungsformTest, PlotOfTheGiftPrintsFromTheForm) {
         EXPECT_NE(text.find(zeile), std::string::npos) << zeile << "\n" << text;
     Klicke(f, "OK");
     EXPECT_DOUBLE_EQ(Alt()->m_GVWertInland, 238000);
+}
+
+// A heritable building right given on 1.1.2023 that ends on 31.12.2072, typed on the page
+// "Erbbaurecht" with the keyboard: the page asks for the share compensated at the end, as the
+// valuation reads it, and the choice "ja" with 40 % leaves 60 % to the landowner (§ 193 Abs. 5
+// Satz 6 BewG as of 2023, bewg-stand-2026-06.md :1075). The right runs the whole of 2072: 50
+// years from 1.1.2023 (the years 2023 to 2072).
+TEST_F(PalvornBewertungsformTest, HeritableBuildingRightTypedOnItsPage) {
+    Alt()->m_GVInland = 1;
+    Alt()->m_SchenkungsDatum = PtDate(2023, 1, 1);
+    ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::Grundstueckswert), kBefehlAusgefuehrt);
+    CBewertungsFenster* f = Fenster();
+    ASSERT_NE(f, nullptr);
+    m_Ui.m_ModalResults.push_back(IDOK);
+    Klicke(f, "Neu");
+    ASSERT_NE(f->Satz(), nullptr);
+    Seite(f, 2);
+    Waehle(f, FeldId(2, 0), "Erbbaurecht oder Gebäude auf fremdem Grund und Boden");
+    Waehle(f, FeldId(2, 3), "Erbbaurecht (§ 193 BewG)");
+    Seite(f, 5);
+    std::vector<std::string> labels;
+    for (QLabel* l : f->findChildren<QLabel*>()) labels.push_back(l->text().toStdString());
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "Bei Ablauf zu entschädigender Anteil des Gebäudewerts (%, leer: ganz)"),
+              labels.end());
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "Nicht zu entschädigender Anteil des Gebäudewerts (%)"), labels.end());
+    // from 2023 the page holds the board's four figures after the rate (fields 3 to 6)
+    Tippe(f, FeldId(5, 0), "31.12.2072");
+    Tippe(f, FeldId(5, 1), "4.000");
+    Waehle(f, FeldId(5, 7), "ja");
+    Tippe(f, FeldId(5, 8), "40");
+    Klicke(f, "OK");
+    auto plot = Alt()->m_objSetERBSNKBBW2.Fetch(0);
+    ASSERT_TRUE(plot);
+    const ERBSNKErbbaurecht& r = plot->m_objERBSNKErbbaurecht;
+    EXPECT_EQ(r.m_ErbbaurechtEndetAm, PtDate(2072, 12, 31));
+    EXPECT_EQ(r.m_Entschaedigung, gespeichert::JaNein::Ja);
+    EXPECT_DOUBLE_EQ(r.m_Erbbaurechtanteil, 40);
+    EXPECT_DOUBLE_EQ(r.EntschaedigterAnteil(), 0.4);
+    EXPECT_EQ(r.CalcRestlaufzeit(PtDate(2023, 1, 1)), 50);
 }
 
 TEST_F(PalvornBewertungsformTest, WorkIdOpensTheForm) {
