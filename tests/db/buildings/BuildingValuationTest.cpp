@@ -659,11 +659,14 @@ TEST_P(OhneAusstattung, EmptySheetIsNamedNotCountedAsZero) {
     g.m_BebauteFlaeche = 150;
     g.m_RegelherstellungskostenManuell = c.manuell;
     const PtDate d = c.regeln2016 ? PtDate(2018, 5, 10) : PtDate(2010, 6, 1);
+    if (c.regeln2016) g.GetRestnutzungsdauer2016(d);  // the life the age reduction is taken over
     const double wert = c.regeln2016 ? g.GetGebaeudeSachwert2016(d, 0, 0) : g.GetGebaeudeSachwert2009(d, 0, 0, d);
     if (c.wert >= 0) EXPECT_DOUBLE_EQ(wert, c.wert);
     const bool benannt = std::find(g.m_Hinweise.begin(), g.m_Hinweise.end(), ERBSNKGebaeude::kOhneAusstattung) != g.m_Hinweise.end();
     EXPECT_EQ(benannt, c.benannt);
-    if (c.benannt) EXPECT_TRUE(g.m_bTabellenwertFehlt);
+    if (c.benannt) {
+        EXPECT_TRUE(g.m_bTabellenwertFehlt);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, OhneAusstattung,
                          ::testing::Values(OhneAusstattungCase{"rules2016_empty", true, 0, 0, true},

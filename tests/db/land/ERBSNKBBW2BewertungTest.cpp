@@ -479,7 +479,9 @@ TEST_P(PlotImBau, BuildingReadyAfterTheDateIsNotValuedAsStanding) {
         EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("Gebäude 2 ist erst am 01.03.2018 bezugsfertig"), std::string::npos);
         EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("vorläufig"), std::string::npos);
     }
-    if (f.methode == gespeichert::ArtDerBewertung::Sachwert && f.benannt) EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 637500);
+    if (f.methode == gespeichert::ArtDerBewertung::Sachwert && f.benannt) {
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 637500);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(
     Faelle, PlotImBau,
