@@ -214,6 +214,11 @@ public:
         std::string text;
     };
     Meldung m_FehltMeldung, m_UngueltigMeldung;
+    // The asset value needs the standard level of the building's features: without any the
+    // building has no cost and so no value, which is named instead of counted as 0.
+    static constexpr const char* kOhneAusstattung =
+        "Fehlende Angabe: Ausstattungsbogen des Gebäudes (Seite \"Standardmerkmale\": Standardstufe der Merkmale). "
+        "Ohne ihn hat das Gebäude keinen Sachwert; der Grundstückswert ist vorläufig.";
     // A room that could not be read: the rents summed without it are no rents of the building.
     // Counted like the reports above; the reason of the last one stays.
     // Usable area of the rooms not for housing, from the last rent computation (not stored).

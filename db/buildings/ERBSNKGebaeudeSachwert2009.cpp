@@ -71,6 +71,7 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten(const PtDate& tabellenSticht
         if (code == gespeichert::Ausstattung::Stufe2) ++m_AnzStufe2;
     }
     const int n = m_AnzStufe2 + m_AnzStufe3 + m_AnzStufe4;
+    if (n == 0 && m_RegelherstellungskostenManuell == 0) Fehlt(kOhneAusstattung);  // a cost by hand needs none
     const bool spaet = SpaeteAusgabe(tabellenStichtag);
     const int baujahr = m_Bezugsfertig.GetYear();
     if (baujahr == 0) return 0;

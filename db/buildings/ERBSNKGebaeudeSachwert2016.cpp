@@ -118,6 +118,9 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten2016() {
         SetRegelherstellungskosten2016(null);
         return 0;
     }
+    // A cost entered by hand needs no features.
+    if (m_AnzStufe1 + m_AnzStufe2 + m_AnzStufe3 + m_AnzStufe4 + m_AnzStufe5 == 0 && m_RegelherstellungskostenManuell == 0)
+        Fehlt(kOhneAusstattung);
     // the row of the cost table: "" for none, "-" for the row of zeros
     std::string gkl;
     if (art == A::Keine || art == A::Wohnungseigentum) {

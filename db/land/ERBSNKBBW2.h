@@ -273,6 +273,10 @@ private:
     void Fehlt(const std::string& was) {
         if (m_FehlenderTabellenwert.empty()) m_FehlenderTabellenwert = was;
     }
+    // § 196 BewG: a building that is ready for occupation only after the valuation date is under
+    // construction there, never a standing building; the methods leave it out.
+    bool NochImBau(int i, const PtDate& stichtag);
+    void ImBauBenennen(const PtDate& stichtag);
     void Zinssaetze2023();
     void GutachterdatenPruefen(const PtDate& stichtag);
     double UnbelasteterWert2023(const PtDate& datum, const PtDate& stichtag);

@@ -3,6 +3,7 @@
 // the law of the valuation date, the plot value rounded by law period, and the value handed to
 // the estate item.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -152,6 +153,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     for (int i = 0; i < gebaeude; ++i) {
         if (r2009) {
             teile.GebaeudeBerechnen(i, stichtag, periode);
+            if (NochImBau(i, stichtag)) continue;
             const double miete = teile.GetAvgJahresmiete2007(i);
             const int rnd = regeln2016 ? teile.GetRestnutzungsdauer2016(i, stichtag) : teile.GetRestnutzungsdauer2009(i, stichtag);
             m_JahresmieteGesamt += miete;
@@ -273,6 +275,9 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
         }
     }
     m_GrundstueckswertCalc = Endlich(m_GrundstueckswertCalc + j);
+    if (r2009 && m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut &&
+        (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert))
+        ImBauBenennen(stichtag);
 
     // Building data entered in the form of the other rules: the types and features are numbered by
     // that form's tables, not by those of the rules the date calls for. The value then rests on
@@ -295,6 +300,9 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
 
     // From 2023 the valuation board's data count when their reference date is recent enough.
     if (regeln2023) GutachterdatenPruefen(stichtag);
+    // After the last law the program knows, a later change may alter any figure, also where no
+    // dated table was used: the value is then provisional.
+    if (m_FehlenderTabellenwert.empty()) m_FehlenderTabellenwert = law::RechtsstandHinweis(LawDate(stichtag));
 
     // 9. Plot value, rounded down by law period: whole euros (2009 law); 500 euros from 2002
     // (§ 139 BewG); 1,000 Deutsche Mark before 2002.
@@ -307,6 +315,28 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     if (m_Lesefehler.ok()) WertInVermoegensgegenstand();
     m_bRegelstichtag = false;
     return 1;
+}
+
+bool ERBSNKBBW2::NochImBau(int i, const PtDate& stichtag) {
+    const PtDate fertig = Teile().Bezugsfertig(i);
+    return !stichtag.IsEmpty() && !fertig.IsEmpty() && fertig > stichtag;
+}
+
+// The building under construction adds the construction costs incurred by the valuation date
+// (§ 196 Abs. 2 BewG), which this method does not hold: the value without them is provisional
+// and says where they are entered.
+void ERBSNKBBW2::ImBauBenennen(const PtDate& stichtag) {
+    for (int i = 0, n = Teile().GebaeudeAnzahl(); i < n; ++i) {
+        if (!NochImBau(i, stichtag)) continue;
+        const PtDate d = Teile().Bezugsfertig(i);
+        char datum[16];
+        std::snprintf(datum, sizeof datum, "%02d.%02d.%04d", d.GetDay(), d.GetMonth(), d.GetYear());
+        Fehlt("Gebäude " + std::to_string(i + 1) + " ist erst am " + datum +
+              " bezugsfertig, nach dem Bewertungsstichtag: es ist nicht als stehendes Gebäude bewertet. Die bis zum "
+              "Stichtag entstandenen Herstellungskosten sind hinzuzurechnen (§ 196 BewG; Art des Grundstücks "
+              "\"Grundstück im Zustand der Bebauung\"). Der Grundstückswert ist vorläufig.");
+        return;
+    }
 }
 
 void ERBSNKBBW2::WertInVermoegensgegenstand() {

@@ -36,7 +36,8 @@ double ERBSNKBBW2::GetBewirtschaftungskosten2009(const PtDate&) {
 double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
     ERBSNKBBW2Teile& teile = Teile();
     m_Berechnungswert1 = m_Berechnungswert4 = 0;
-    for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i) m_Berechnungswert1 += teile.GetAvgJahresmiete2007(i);
+    for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i)
+        if (!NochImBau(i, stichtag)) m_Berechnungswert1 += teile.GetAvgJahresmiete2007(i);
     m_Berechnungswert2 = m_Berechnungswert1;
     // Management costs (§ 187 BewG): entered, or the percent of Anlage 23, rounded up.
     // From 2023 the amounts of Anlage 23 as of 2023, in euros (the percent shown is their share
@@ -106,8 +107,9 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
         m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund && !regeln2023 ? 1.0 : m_Sachwertfaktor;
     const long flaeche = m_BebauteFlaecheGesamt;
     for (int i = 0; i < gebaeude; ++i)
-        m_Berechnungswert1 += regeln2016 ? teile.GetGebaeudeSachwert2016(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum)
-                                         : teile.GetGebaeudeSachwert2009(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum);
+        if (!NochImBau(i, stichtag))
+            m_Berechnungswert1 += regeln2016 ? teile.GetGebaeudeSachwert2016(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum)
+                                             : teile.GetGebaeudeSachwert2009(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum);
     // § 190 Abs. 3 and 5 BewG as of 2023: the buildings' costs times the regional factor of the
     // valuation board (1.0 when none is given).
     if (regeln2023 && m_Regionalfaktor != 0 && m_Regionalfaktor != 1) m_Berechnungswert1 = TAbRunden(m_Berechnungswert1 * m_Regionalfaktor);

@@ -3,6 +3,8 @@
 // outdoor facilities. Every expected figure is worked out by hand in its case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGebaeudeTabellen.h"
@@ -656,6 +658,46 @@ TEST(Sachwert2016, HouseWithGarageAndCarport) {
     EXPECT_DOUBLE_EQ(g.m_Mindestwert, 156150);
     EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenGarage, 358);
 }
+
+// A house by the asset-value method whose equipment sheet was left empty has no standard cost
+// (Anlage 24 Teil II BewG weighs the levels of the features, § 190 Abs. 1): its value of 0 is
+// no value, so the building names the sheet; a cost entered by hand needs no sheet.
+//   2016 rules, 18.5.2018: house type 1, ready 1990, 150 m2; features all 0 -> cost 0, value 0.
+//   by hand 1 000 EUR/m2 x 1.168 (index 2018) = 1 168 x 150 = 175 200; age 28 of 70: 70 080 off
+//   -> 105 120, no sheet needed.
+//   2009 rules, 1.6.2010: the same house, no features: cost 0, value 0, named.
+struct OhneAusstattungCase {
+    const char* name;
+    bool regeln2016;
+    double manuell;
+    double wert;
+    bool benannt;
+};
+KV_PRINT_CASE_BY_NAME(OhneAusstattungCase)
+class OhneAusstattung : public ::testing::TestWithParam<OhneAusstattungCase> {};
+TEST_P(OhneAusstattung, EmptySheetIsNamedNotCountedAsZero) {
+    const OhneAusstattungCase& c = GetParam();
+    ERBSNKGebaeude g;
+    g.m_ArtDerBebauung = 1;
+    g.m_Gebaeudeart = 1;
+    g.m_Bezugsfertig = PtDate(1990, 4, 1);
+    g.m_BebauteFlaeche = 150;
+    g.m_RegelherstellungskostenManuell = c.manuell;
+    const PtDate d = c.regeln2016 ? PtDate(2018, 5, 10) : PtDate(2010, 6, 1);
+    if (c.regeln2016) g.GetRestnutzungsdauer2016(d);  // the life the age reduction is taken over
+    const double wert = c.regeln2016 ? g.GetGebaeudeSachwert2016(d, 0, 0) : g.GetGebaeudeSachwert2009(d, 0, 0, d);
+    if (c.wert >= 0) EXPECT_DOUBLE_EQ(wert, c.wert);
+    const bool benannt = std::find(g.m_Hinweise.begin(), g.m_Hinweise.end(), ERBSNKGebaeude::kOhneAusstattung) != g.m_Hinweise.end();
+    EXPECT_EQ(benannt, c.benannt);
+    if (c.benannt) {
+        EXPECT_TRUE(g.m_bTabellenwertFehlt);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, OhneAusstattung,
+                         ::testing::Values(OhneAusstattungCase{"rules2016_empty", true, 0, 0, true},
+                                           OhneAusstattungCase{"rules2016_costByHand", true, 1000, 105120, false},
+                                           OhneAusstattungCase{"rules2009_empty", false, 0, 0, true}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 struct Abbruch2016Case {
     const char* name;

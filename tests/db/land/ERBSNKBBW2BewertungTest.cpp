@@ -446,6 +446,51 @@ TEST(PlotSachwert2009, TenPercentRuleAndFactors) {
     EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 1.0);
 }
 
+// § 196 BewG (bewg-stand-2018-11.md:5470-5481): a building not yet ready for occupation on the
+// valuation date is under construction, never a standing building. Valuation 1.6.2017 (2016
+// rules); land 100,000 (500 m2); building 1 ready 1.1.2000, building 2 ready on `fertig2`.
+//   asset value: building 1 650,000, building 2 300,000 (left out when ready after the date):
+//     650,000 + 100,000 = 750,000 x 0.85 (Anlage 25 Teil II, kind 0) = 637,500 -> buildings 650,000
+//     ready on the date: 950,000 + 100,000 (standing, not named)
+//   income value: rents 30,000 and 20,000 (left out): rent 30,000; ready on the date: 50,000
+struct ImBauFall {
+    const char* name;
+    int methode;
+    PtDate fertig2;
+    double gebaeude;  // m_Berechnungswert1: the buildings' asset value or the annual rent
+    bool benannt;
+};
+KV_PRINT_CASE_BY_NAME(ImBauFall)
+class PlotImBau : public ::testing::TestWithParam<ImBauFall> {};
+TEST_P(PlotImBau, BuildingReadyAfterTheDateIsNotValuedAsStanding) {
+    const ImBauFall& f = GetParam();
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 30000, .rnd = 40, .sachwert = 650000, .bezugsfertig = PtDate(2000, 1, 1)},
+                        FakeGebaeude{.jahresmiete = 20000, .rnd = 80, .sachwert = 300000, .bezugsfertig = f.fertig2}};
+    p.teile.land = {FakeLand{100000, 500}};
+    p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
+    p.plot.m_ArtDerBewertung = f.methode;
+    PtDate d(2017, 6, 1);
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert1, f.gebaeude);
+    const bool benannt = p.plot.m_FehlenderTabellenwert.find("§ 196 BewG") != std::string::npos;
+    EXPECT_EQ(benannt, f.benannt) << p.plot.m_FehlenderTabellenwert;
+    if (f.benannt) {
+        EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("Gebäude 2 ist erst am 01.03.2018 bezugsfertig"), std::string::npos);
+        EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("vorläufig"), std::string::npos);
+    }
+    if (f.methode == gespeichert::ArtDerBewertung::Sachwert && f.benannt) {
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 637500);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PlotImBau,
+    ::testing::Values(ImBauFall{"sachwertReadyLater", gespeichert::ArtDerBewertung::Sachwert, PtDate(2018, 3, 1), 650000, true},
+                      ImBauFall{"sachwertReadyOnTheDate", gespeichert::ArtDerBewertung::Sachwert, PtDate(2017, 6, 1), 950000, false},
+                      ImBauFall{"ertragswertReadyLater", gespeichert::ArtDerBewertung::Ertragswert, PtDate(2018, 3, 1), 30000, true},
+                      ImBauFall{"ertragswertReadyOnTheDate", gespeichert::ArtDerBewertung::Ertragswert, PtDate(2017, 6, 1), 50000, false}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 TEST(PlotSachwert2016, BandsForOtherKinds) {
     // Kind 0: bands of Anlage 25 part 2 (2016): 650,000 + 100,000 = 750,000 -> 0.85 -> 637,500;
     // one euro more -> 0.8.
@@ -515,6 +560,36 @@ INSTANTIATE_TEST_SUITE_P(Stichtage, Mietwohngrundstueck2023,
                                            MietwohnFall{"am1_1_2024", PtDate(2024, 1, 1), 36, 12288, 20.29, 1055031, false},
                                            MietwohnFall{"am1_1_2025", PtDate(2025, 1, 1), 35, 12472, 20.0007, 1040585, true},
                                            MietwohnFall{"am1_1_2026", PtDate(2026, 1, 1), 34, 12776, 19.7007, 1023488, false}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A plot valued after the last law the program knows (31.12.2026) is provisional even where its
+// value uses no dated table: an unbuilt plot of 1,000 m2 at a land value of 300,000 (§ 179 BewG)
+// is 300,000 on both sides, marked only after the known law.
+struct RechtsstandFall {
+    const char* name;
+    PtDate stichtag;
+    bool vorlaeufig;
+};
+KV_PRINT_CASE_BY_NAME(RechtsstandFall)
+class NachRechtsstand : public ::testing::TestWithParam<RechtsstandFall> {};
+TEST_P(NachRechtsstand, UnbuiltPlotIsProvisionalAfterTheKnownLaw) {
+    const RechtsstandFall& f = GetParam();
+    Plot p;
+    p.teile.land = {FakeLand{300000, 1000}};
+    p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Unbebaut;
+    PtDate d = f.stichtag;
+    p.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 300000);
+    EXPECT_EQ(!p.plot.m_FehlenderTabellenwert.empty(), f.vorlaeufig) << p.plot.m_FehlenderTabellenwert;
+    if (f.vorlaeufig) {
+        EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("nach dem 31.12.2026"), std::string::npos) << p.plot.m_FehlenderTabellenwert;
+        EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("vorläufig"), std::string::npos) << p.plot.m_FehlenderTabellenwert;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Stichtage, NachRechtsstand,
+                         ::testing::Values(RechtsstandFall{"am31_12_2026", PtDate(2026, 12, 31), false},
+                                           RechtsstandFall{"am1_1_2027", PtDate(2027, 1, 1), true},
+                                           RechtsstandFall{"am1_3_2030", PtDate(2030, 3, 1), true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Entries the rules from 2023 need and a plot stored before lacks (the number of dwellings) are

@@ -366,4 +366,25 @@ TEST_F(OhneBezugsfertigTest, IncomeValueNamesTheMissingDate) {
     EXPECT_NE(text.find("(vorläufig)"), std::string::npos) << text;
 }
 
+// The house typed with its equipment sheet opened but no feature chosen: the building has no
+// standard cost and so no asset value. The step list names the sheet and where it is entered,
+// and the value is provisional, never the land alone without a word.
+TEST_F(OhneBezugsfertigTest, AssetValueNamesTheMissingEquipmentSheet) {
+    m_Name = "EinfamilienhausOhneAusstattung";
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    for (const Schritt& s : Einfamilienhaus()) {
+        if (s.was == Schritt::Waehle && std::string(s.text) == "Standardstufe 3") continue;
+        Fuehre(s);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_NE(m_pF, nullptr);
+    Bild();
+    const std::string text = m_pF->Ergebnistext();
+    EXPECT_NE(text.find("Fehlende Angabe: Ausstattungsbogen des Gebäudes (Seite \"Standardmerkmale\""), std::string::npos) << text;
+    EXPECT_NE(text.find("(vorläufig)"), std::string::npos) << text;
+    Klicke(m_pF, "OK");
+}
+
 }  // namespace
