@@ -11,16 +11,17 @@
 #include "Faelle.h"
 #include "GespeicherteCodes.h"
 #include "PlotPartsFake.h"
+#include "db/DbTestSupport.h"
 #include "law/Bebaut2023Tables.h"
 
 namespace {
 
-namespace G = gespeichert;
+namespace GC = gespeichert;
 
-struct Plot {
+struct ArtPlot {
     ERBSNKBBW2 plot;
     PlotPartsFake teile;
-    Plot() { plot.SetTeile(&teile); }
+    ArtPlot() { plot.SetTeile(&teile); }
 };
 
 // The rate of each kind before 2023 (bewg-stand-2018-11.md) and from 2023 (bewg-stand-2026-06.md):
@@ -41,11 +42,11 @@ class PlotZinsNachArt : public ::testing::TestWithParam<ZinsFall> {};
 TEST_P(PlotZinsNachArt, RateOfItsDate) {
     const ZinsFall& f = GetParam();
     for (const bool ab2023 : {false, true}) {
-        Plot p;
+        ArtPlot p;
         p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .rnd = 30, .wohnflaeche = 100, .art = 10}};
         p.teile.land = {FakeLand{100000, 1000}};
-        p.plot.m_ArtDesGrundstuecks = G::ArtDesGrundstuecks::Bebaut;
-        p.plot.m_ArtDerBewertung = G::ArtDerBewertung::Ertragswert;
+        p.plot.m_ArtDesGrundstuecks = GC::ArtDesGrundstuecks::Bebaut;
+        p.plot.m_ArtDerBewertung = GC::ArtDerBewertung::Ertragswert;
         p.plot.m_Grundstuecksart = f.art;
         p.plot.m_Gewerbeanteil = f.gewerbe;
         p.plot.m_AnzWohnungen = 1;
@@ -53,20 +54,21 @@ TEST_P(PlotZinsNachArt, RateOfItsDate) {
         PtDate d = ab2023 ? PtDate(2024, 1, 1) : PtDate(2022, 12, 31);
         p.plot.Berechnen(d);
         EXPECT_DOUBLE_EQ(p.plot.m_Liegenschaftszinssatz, ab2023 ? f.satzAb2023 : f.satzBis2022) << d.GetYear();
-        EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Grundstücksart"), std::string::npos) << p.plot.m_FehlenderTabellenwert;
+        EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Grundstücksart (§ 181 BewG) nicht angegeben"), std::string::npos) << p.plot.m_FehlenderTabellenwert;
         if (ab2023) EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("§ 193 Abs. 4") != std::string::npos, f.hinweisAb2023);
         EXPECT_GT(p.plot.m_Grundstueckswert, 0);
     }
 }
 INSTANTIATE_TEST_SUITE_P(Arten, PlotZinsNachArt,
-                         ::testing::Values(ZinsFall{"Einfamilienhaus", G::Grundstuecksart::EinUndZweifamilienhaus, 0, 3.0, 2.5, true},
-                                           ZinsFall{"Mietwohngrundstueck", G::Grundstuecksart::Mietwohngrundstueck, 0, 5.0, 3.5, false},
-                                           ZinsFall{"Wohnungseigentum", G::Grundstuecksart::Wohnungseigentum, 0, 5.0, 3.5, false},
-                                           ZinsFall{"Teileigentum", G::Grundstuecksart::Teileigentum, 0, 6.5, 6.0, false},
-                                           ZinsFall{"Geschaeftsgrundstueck", G::Grundstuecksart::Geschaeftsgrundstueck, 0, 6.5, 6.0, false},
-                                           ZinsFall{"GemischtBis50", G::Grundstuecksart::GemischtGenutzt, 50, 5.5, 4.5, false},
-                                           ZinsFall{"GemischtUeber50", G::Grundstuecksart::GemischtGenutzt, 60, 6.0, 5.0, false},
-                                           ZinsFall{"SonstigesBebautes", G::Grundstuecksart::SonstigesBebautes, 0, 5.5, 4.5, true}),
+                         ::testing::Values(ZinsFall{"Einfamilienhaus", GC::Grundstuecksart::EinUndZweifamilienhaus, 0, 3.0, 2.5, true},
+                                           ZinsFall{"Mietwohngrundstueck", GC::Grundstuecksart::Mietwohngrundstueck, 0, 5.0, 3.5, false},
+                                           ZinsFall{"Wohnungseigentum", GC::Grundstuecksart::Wohnungseigentum, 0, 5.0, 3.5, false},
+                                           ZinsFall{"Teileigentum", GC::Grundstuecksart::Teileigentum, 0, 6.5, 6.0, false},
+                                           ZinsFall{"Geschaeftsgrundstueck", GC::Grundstuecksart::Geschaeftsgrundstueck, 0, 6.5, 6.0,
+                                                    false},
+                                           ZinsFall{"GemischtBis50", GC::Grundstuecksart::GemischtGenutzt, 50, 5.5, 4.5, false},
+                                           ZinsFall{"GemischtUeber50", GC::Grundstuecksart::GemischtGenutzt, 60, 6.0, 5.0, false},
+                                           ZinsFall{"SonstigesBebautes", GC::Grundstuecksart::SonstigesBebautes, 0, 5.5, 4.5, true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // An office plot by the income method: rent 100,000 a year, all of it non-residential, 1,000 m2
@@ -92,17 +94,17 @@ KV_PRINT_CASE_BY_NAME(BueroFall)
 class PlotBuero : public ::testing::TestWithParam<BueroFall> {};
 TEST_P(PlotBuero, IncomeMethod) {
     const BueroFall& f = GetParam();
-    Plot p;
+    ArtPlot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 100000, .rnd = 30, .art = 10}};
     p.teile.land = {FakeLand{400000, 1000}};
-    p.plot.m_ArtDesGrundstuecks = G::ArtDesGrundstuecks::Bebaut;
-    p.plot.m_ArtDerBewertung = G::ArtDerBewertung::Ertragswert;
+    p.plot.m_ArtDesGrundstuecks = GC::ArtDesGrundstuecks::Bebaut;
+    p.plot.m_ArtDerBewertung = GC::ArtDerBewertung::Ertragswert;
     p.plot.m_Grundstuecksart = f.art;
     p.plot.m_NutzflaecheNichtwohnen = 1000;
     PtDate d = f.stichtag;
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
-    if (f.art == G::Grundstuecksart::NichtGesetzt) {
+    if (f.art == GC::Grundstuecksart::NichtGesetzt) {
         EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("Grundstücksart (§ 181 BewG) nicht angegeben"), std::string::npos)
             << p.plot.m_FehlenderTabellenwert;
         EXPECT_DOUBLE_EQ(p.plot.m_BodenwertGesamt, 400000);  // the land value stays shown
@@ -111,15 +113,15 @@ TEST_P(PlotBuero, IncomeMethod) {
     EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert1 - p.plot.m_Berechnungswert2, f.kosten);
     EXPECT_DOUBLE_EQ(p.plot.m_Liegenschaftszinssatz, f.zins);
     EXPECT_DOUBLE_EQ(p.plot.m_Vervielfaeltiger, f.vervielfaeltiger);
-    EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Grundstücksart"), std::string::npos);
+    EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Grundstücksart (§ 181 BewG) nicht angegeben"), std::string::npos);
 }
 INSTANTIATE_TEST_SUITE_P(Stichtage, PlotBuero,
-                         ::testing::Values(BueroFall{"am31_12_2022", PtDate(2022, 12, 31), G::Grundstuecksart::Geschaeftsgrundstueck, 22000,
-                                                     6.5, 13.06, 1079120},
-                                           BueroFall{"am1_1_2023", PtDate(2023, 1, 1), G::Grundstuecksart::Geschaeftsgrundstueck, 20200,
+                         ::testing::Values(BueroFall{"am31_12_2022", PtDate(2022, 12, 31), GC::Grundstuecksart::Geschaeftsgrundstueck,
+                                                     22000, 6.5, 13.06, 1079120},
+                                           BueroFall{"am1_1_2023", PtDate(2023, 1, 1), GC::Grundstuecksart::Geschaeftsgrundstueck, 20200,
                                                      6.0, 13.76, 1167808},
-                                           BueroFall{"ohneArt2022", PtDate(2022, 12, 31), G::Grundstuecksart::NichtGesetzt, 0, 0, 0, 0},
-                                           BueroFall{"ohneArt2023", PtDate(2023, 1, 1), G::Grundstuecksart::NichtGesetzt, 0, 0, 0, 0}),
+                                           BueroFall{"ohneArt2022", PtDate(2022, 12, 31), GC::Grundstuecksart::NichtGesetzt, 0, 0, 0, 0},
+                                           BueroFall{"ohneArt2023", PtDate(2023, 1, 1), GC::Grundstuecksart::NichtGesetzt, 0, 0, 0, 0}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Where the method needs the kind: the income method unless both rate and costs are entered, the
@@ -136,21 +138,21 @@ TEST_P(PlotBrauchtArt, ByMethod) {
     const BrauchtFall& f = GetParam();
     EXPECT_EQ(bbw2::BrauchtGrundstuecksart(f.art, f.verfahren, f.sonstige, f.zins, f.kosten, f.erbbauzins), f.braucht);
 }
-namespace A = G::ArtDesGrundstuecks;
-namespace V = G::ArtDerBewertung;
-namespace S = G::SonstigeAngaben;
+namespace GA = GC::ArtDesGrundstuecks;
+namespace GV = GC::ArtDerBewertung;
+namespace GS = GC::SonstigeAngaben;
 INSTANTIATE_TEST_SUITE_P(
     Verfahren, PlotBrauchtArt,
-    ::testing::Values(BrauchtFall{"Ertragswert", A::Bebaut, V::Ertragswert, 0, false, false, false, true},
-                      BrauchtFall{"OhneVervielfaeltiger", A::Bebaut, V::OhneVervielfaeltiger, 0, false, false, false, true},
-                      BrauchtFall{"NurZinsEingegeben", A::Bebaut, V::Ertragswert, 0, true, false, false, true},
-                      BrauchtFall{"ZinsUndKostenEingegeben", A::Bebaut, V::Ertragswert, 0, true, true, false, false},
-                      BrauchtFall{"Sachwert", A::Bebaut, V::Sachwert, 0, false, false, false, false},
-                      BrauchtFall{"Vergleichswert", A::Bebaut, V::Vergleichswert, 0, false, false, false, false},
-                      BrauchtFall{"Unbebaut", A::Unbebaut, V::Ertragswert, 0, false, false, false, false},
-                      BrauchtFall{"Erbbaurecht", A::ErbbaurechtOderFremderGrund, V::Sachwert, S::Erbbaurecht, false, false, false, true},
-                      BrauchtFall{"ErbbauzinsEingegeben", A::ErbbaurechtOderFremderGrund, V::Sachwert, S::Erbbaurecht, false, false, true,
-                                  false}),
+    ::testing::Values(BrauchtFall{"Ertragswert", GA::Bebaut, GV::Ertragswert, 0, false, false, false, true},
+                      BrauchtFall{"OhneVervielfaeltiger", GA::Bebaut, GV::OhneVervielfaeltiger, 0, false, false, false, true},
+                      BrauchtFall{"NurZinsEingegeben", GA::Bebaut, GV::Ertragswert, 0, true, false, false, true},
+                      BrauchtFall{"ZinsUndKostenEingegeben", GA::Bebaut, GV::Ertragswert, 0, true, true, false, false},
+                      BrauchtFall{"Sachwert", GA::Bebaut, GV::Sachwert, 0, false, false, false, false},
+                      BrauchtFall{"Vergleichswert", GA::Bebaut, GV::Vergleichswert, 0, false, false, false, false},
+                      BrauchtFall{"Unbebaut", GA::Unbebaut, GV::Ertragswert, 0, false, false, false, false},
+                      BrauchtFall{"Erbbaurecht", GA::ErbbaurechtOderFremderGrund, GV::Sachwert, GS::Erbbaurecht, false, false, false, true},
+                      BrauchtFall{"ErbbauzinsEingegeben", GA::ErbbaurechtOderFremderGrund, GV::Sachwert, GS::Erbbaurecht, false, false,
+                                  true, false}),
     [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

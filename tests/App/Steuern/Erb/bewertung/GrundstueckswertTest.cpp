@@ -198,7 +198,7 @@ std::vector<Schritt> Buerogrundstueck2023() {
             T(4, 4, "300"),
             kOk,
             Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert),
-            T(1, 0, "Bürohaus"),
+            T(1, 0, "Verwaltungsbau"),
             W(1, 1, "10: Bürogebäude/Verwaltungsgebäude"),
             T(1, 3, "01.01.1991"),
             Z(1),
