@@ -68,8 +68,9 @@ enum Code : int {
 };
 }  // namespace Ausstattung
 
-// m_Grundstuecksart (ERBSNKBBW2): the kind of built-up plot. 1 to 4 are the building kinds 1 to 4
-// of the 2009 type table (ArtDerBebauung2009); 32 comes from part ownership (Eigentum).
+// m_Grundstuecksart (ERBSNKBBW2): the kind of built-up plot (§ 181 Abs. 1 BewG). 1 to 4 are the
+// building kinds 1 to 4 of the 2009 type table (ArtDerBebauung2009); 32 comes from part ownership
+// (Eigentum); 5 and 6 are the business plot and the other built-up plot the form offers.
 namespace Grundstuecksart {
 enum Code : int {
     NichtGesetzt = 0,
@@ -77,6 +78,8 @@ enum Code : int {
     Mietwohngrundstueck = 2,
     Wohnungseigentum = 3,
     GemischtGenutzt = 4,
+    Geschaeftsgrundstueck = 5,
+    SonstigesBebautes = 6,
     // Codes the capitalisation rate reads like the one- and two-family house (3 %); the member
     // tables give them no meaning of their own.
     WieEinfamilienhaus8 = 8,

@@ -174,8 +174,9 @@ public:
     // m_FehlenderTabellenwert.
     int MatchVersion2016();
     // The list of building types the plot's buildings were entered in: 2016 or 2009 by the form
-    // version, 0 without one (the list of the rules asked).
-    int ErfassungsListe() { return m_Version.IsEmpty() ? 0 : MatchVersion2016() >= 0 ? 2016 : 2009; }
+    // version. A plot without one was entered in the form that offered the 2016 list (a new plot
+    // takes its declaration's version), so its numbers are read in that list.
+    int ErfassungsListe() { return m_Version.IsEmpty() || MatchVersion2016() >= 0 ? 2016 : 2009; }
 
     // Income, asset and comparison value (BewG §§ 184-188, 189-191, 183).
     double BerechnenErtragswert2009(const PtDate& stichtag);

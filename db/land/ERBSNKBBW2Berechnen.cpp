@@ -39,6 +39,41 @@ int Gesamtnutzungsdauer2016(int art) {
     return v.found ? static_cast<int>(v.value) : 0;
 }
 
+double Liegenschaftszinssatz2009(int grundstuecksart, double gewerbeanteil) {
+    namespace G = gespeichert::Grundstuecksart;
+    switch (grundstuecksart) {
+        case G::EinUndZweifamilienhaus:
+        case G::WieEinfamilienhaus8:
+        case G::WieEinfamilienhaus9:
+        case G::WieEinfamilienhaus16:
+        case G::WieEinfamilienhaus17:
+            return 3.0;
+        case G::Mietwohngrundstueck:
+        case G::Wohnungseigentum:
+            return 5.0;
+        case G::GemischtGenutzt:
+            return gewerbeanteil <= 50 ? 5.5 : 6.0;
+        case G::SonstigesBebautes:
+            return 5.5;
+        default:
+            return 6.5;
+    }
+}
+
+bool BrauchtGrundstuecksart(int artDesGrundstuecks, int artDerBewertung, int sonstigeAngaben, bool zinsEingegeben, bool kostenEingegeben,
+                            bool erbbauzinsEingegeben) {
+    namespace G = gespeichert;
+    if (artDesGrundstuecks == G::ArtDesGrundstuecks::Bebaut)
+        return (artDerBewertung == G::ArtDerBewertung::Ertragswert || artDerBewertung == G::ArtDerBewertung::OhneVervielfaeltiger) &&
+               !(zinsEingegeben && kostenEingegeben);
+    if (artDesGrundstuecks == G::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund)
+        return !erbbauzinsEingegeben &&
+               (sonstigeAngaben == G::SonstigeAngaben::Erbbaurecht || sonstigeAngaben == G::SonstigeAngaben::ErbbaurechtBelastet ||
+                sonstigeAngaben == G::SonstigeAngaben::GebaeudeAufFremdemGrund ||
+                sonstigeAngaben == G::SonstigeAngaben::FremdesGebaeudeBelastet);
+    return false;
+}
+
 }  // namespace bbw2
 
 int ERBSNKBBW2::MatchVersion2016() {
@@ -59,6 +94,10 @@ int ERBSNKBBW2::MatchVersion2016() {
 }
 
 namespace {
+constexpr char kGrundstuecksartFehlt[] =
+    "Grundstücksart (§ 181 BewG) nicht angegeben: Liegenschaftszinssatz und Bewirtschaftungskosten hängen von ihr ab, "
+    "kein Grundstückswert ermittelt; bitte in der Anlage Grundstückswert auf der Seite \"Art und Verfahren\" wählen";
+
 std::string FormularText(bool regeln2016) {
     return regeln2016 ? "Gebäudeangaben im Formular der Bewertungsregeln bis 2015 erfasst, Bewertungsstichtag nach dem 31.12.2015: "
                         "bewertet nach den Regeln ab 2016 (§ 205 Abs. 10 BewG)"
@@ -116,32 +155,13 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     m_Fertigstellungsgrad = 0;
     if (m_HerstellkostenFertig != 0) m_Fertigstellungsgrad = TAbRunden(m_HerstellkostenBSP / m_HerstellkostenFertig * 100);
 
-    // 2.-3. Capitalisation rates (§ 188 Abs. 2 BewG): one- and two-family houses 3 %, rental and
-    // condominiums 5 %, mixed use 5.5 % (6 % above 50 % commercial), others 6.5 %.
+    // 2.-3. Capitalisation rates before 2023 (§ 188 Abs. 2, § 193 Abs. 4 BewG 2009).
     m_WohnflaecheGesamt = 0;
     m_NichtwohnflaecheRaeume = 0;
     m_JahresmieteGesamt = 0;
     m_Restnutzungsdauer = 0;
     double gewichtet = 0;
-    double satz = 6.5;
-    switch (m_Grundstuecksart) {
-        case gespeichert::Grundstuecksart::EinUndZweifamilienhaus:
-        case gespeichert::Grundstuecksart::WieEinfamilienhaus8:
-        case gespeichert::Grundstuecksart::WieEinfamilienhaus9:
-        case gespeichert::Grundstuecksart::WieEinfamilienhaus16:
-        case gespeichert::Grundstuecksart::WieEinfamilienhaus17:
-            satz = 3.0;
-            break;
-        case gespeichert::Grundstuecksart::Mietwohngrundstueck:
-        case gespeichert::Grundstuecksart::Wohnungseigentum:
-            satz = 5.0;
-            break;
-        case gespeichert::Grundstuecksart::GemischtGenutzt:
-            satz = m_Gewerbeanteil <= 50 ? 5.5 : 6.0;
-            break;
-        default:
-            break;
-    }
+    const double satz = bbw2::Liegenschaftszinssatz2009(m_Grundstuecksart, m_Gewerbeanteil);
     m_Liegenschaftszinssatz = m_LiegenschaftszinssatzErbbaurecht = satz;
     if (m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0)
         m_LiegenschaftszinssatzErbbaurecht = m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell;
@@ -192,9 +212,18 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     if (m_FlaecheWohnteilLuF > 0 && m_GrundstuecksflaecheGesamt > 5 * m_FlaecheWohnteilLuF)
         m_BodenwertGesamt = TAbRunden(5 * m_FlaecheWohnteilLuF * m_BodenwertGesamt / m_GrundstuecksflaecheGesamt);
 
-    // 8. Method.
+    // 8. Method. The kind of plot (§ 181 BewG) chooses the rates of the income method and of the
+    // heritable building right: without it the method finds no value, as any kind assumed would
+    // take the rates of another kind.
+    const bool ohneGrundstuecksart =
+        r2009 && m_Grundstuecksart == gespeichert::Grundstuecksart::NichtGesetzt &&
+        bbw2::BrauchtGrundstuecksart(m_ArtDesGrundstuecks, m_ArtDerBewertung, m_SonstigeAngaben, m_BodenwertzinssatzManuell != 0,
+                                     m_Bewirtschaftungskosten != 0, m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0);
+    if (ohneGrundstuecksart) m_FehlenderTabellenwert = kGrundstuecksartFehlt;
     double j = 0;
-    if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Unbebaut) {
+    if (ohneGrundstuecksart) {
+        // no value: the land value stays shown, the plot value is not found
+    } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Unbebaut) {
         j = m_BodenwertGesamt;
     } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut) {
         switch (m_ArtDerBewertung) {
@@ -291,7 +320,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     // The type numbers are read through the mapping by meaning between the two lists; a type
     // without a counterpart, or an asset value that rests on the features of the other form,
     // leaves the value provisional.
-    if (gebaeudeBewertet && !m_Version.IsEmpty() && (MatchVersion2016() >= 0) != regeln2016 && m_FehlenderTabellenwert.empty()) {
+    if (gebaeudeBewertet && (ErfassungsListe() == 2016) != regeln2016 && m_FehlenderTabellenwert.empty()) {
         for (int i = 0; i < teile.GebaeudeAnzahl() && m_FehlenderTabellenwert.empty(); ++i)
             if (!teile.ArtZugeordnet(i, regeln2016)) m_FehlenderTabellenwert = OhneEntsprechungHinweis(regeln2016, teile.ArtBezeichnung(i));
         if (m_FehlenderTabellenwert.empty() && m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert)

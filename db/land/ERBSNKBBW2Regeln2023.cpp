@@ -20,7 +20,9 @@ namespace {
 
 // The kind of plot as the fallback rates name it. The codes read like the one- and two-family
 // house are those of condominiums laid out as such (§ 193 Abs. 4 Nr. 1); a condominium otherwise
-// takes the rate of rental dwellings (Nr. 2); kinds above mixed use are business plots.
+// takes the rate of rental dwellings (Nr. 2); other built-up plots have their own rate of § 193
+// (Nr. 3) and none of § 188; the other kinds above mixed use (business plots, part ownership and
+// codes without a meaning of their own) are business plots (Nr. 5).
 law::Zinsart Zinsart2023(int grundstuecksart, double gewerbeanteil) {
     namespace G = gespeichert::Grundstuecksart;
     switch (grundstuecksart) {
@@ -36,6 +38,8 @@ law::Zinsart Zinsart2023(int grundstuecksart, double gewerbeanteil) {
             return law::Zinsart::Mietwohngrundstueck;
         case G::GemischtGenutzt:
             return gewerbeanteil <= 50 ? law::Zinsart::GemischtBis50 : law::Zinsart::GemischtUeber50;
+        case G::SonstigesBebautes:
+            return law::Zinsart::SonstigesBebautes;
         default:
             return law::Zinsart::Geschaeftsgrundstueck;
     }

@@ -93,7 +93,7 @@ void LadeZinssaetze(Tabellen2023& t) {
         }
         (vorschrift == "p188" ? t.p188 : t.p193)[csv.rows[i][csv.Column("art")]] = *satz;
     }
-    if (t.p188.size() != 4 || t.p193.size() != 5) t.errors.push_back(std::string(f) + ": 4 und 5 Zinssätze erwartet");
+    if (t.p188.size() != 4 || t.p193.size() != 6) t.errors.push_back(std::string(f) + ": 4 und 6 Zinssätze erwartet");
 }
 
 void LadeAnlage23(Tabellen2023& t) {
@@ -158,6 +158,8 @@ const char* Schluessel(Zinsart art) {
             return "gemischt_bis50";
         case Zinsart::GemischtUeber50:
             return "gemischt_ueber50";
+        case Zinsart::SonstigesBebautes:
+            return "sonstige";
         default:
             return "geschaeft";
     }

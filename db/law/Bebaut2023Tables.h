@@ -26,8 +26,16 @@ TableValue Gesamtnutzungsdauer2023(int art2016);
 TableValue Wertzahl2023(int teil, double vorlaeufigerSachwert, double bodenwertJeQm);
 
 // The kinds of plot the fallback rates distinguish.
-enum class Zinsart { EinUndZweifamilienhaus, Mietwohngrundstueck, GemischtBis50, GemischtUeber50, Geschaeftsgrundstueck };
-// § 188 Abs. 2 Satz 2 BewG (2023): missing for one- and two-family houses, which it does not name.
+enum class Zinsart {
+    EinUndZweifamilienhaus,
+    Mietwohngrundstueck,
+    GemischtBis50,
+    GemischtUeber50,
+    Geschaeftsgrundstueck,
+    SonstigesBebautes
+};
+// § 188 Abs. 2 Satz 2 BewG (2023): missing for one- and two-family houses and other built-up
+// plots, which it does not name.
 TableValue Liegenschaftszinssatz2023(Zinsart art);
 // § 193 Abs. 4 Satz 3 BewG (2023), which §§ 194 and 195 take over.
 TableValue Erbbauzinssatz2023(Zinsart art);

@@ -447,7 +447,9 @@ TEST_F(PlotRecord, TheValuationDateDecidesThe2016Rules) {
     };
     for (const Fall& f :
          {Fall{"income2015", 1, PtDate(2015, 12, 31), "", 255170, false}, Fall{"income2016", 1, PtDate(2016, 1, 1), "", 239622, false},
-          Fall{"asset2015", 4, PtDate(2015, 12, 31), "", 58050, false}, Fall{"asset2016", 4, PtDate(2016, 1, 1), "", 45488, false},
+          Fall{"asset2015", 4, PtDate(2015, 12, 31), "3.7.91.0", 58050, false},
+          // without a form version the plot was entered in the form of the 2016 list
+          Fall{"asset2015NoVersion", 4, PtDate(2015, 12, 31), "", 58050, true}, Fall{"asset2016", 4, PtDate(2016, 1, 1), "", 45488, false},
           Fall{"income2016Form2009", 1, PtDate(2016, 1, 1), "3.7.91.0", 239622, true},
           Fall{"asset2015Form2016", 4, PtDate(2015, 12, 31), "3.11.0.0", 58050, true},
           Fall{"asset2016Form2016", 4, PtDate(2016, 1, 1), "3.11.0.0", 45488, false}}) {
@@ -530,6 +532,7 @@ TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
         SCOPED_TRACE(f.name);
         ERBSNKBBW2 plot(&m_Db);
         SachwertMitHaus(plot, f.art, 0);
+        plot.m_Version = "3.7.91.0";  // the types are numbers of the 2009 list
         PtDate d = f.stichtag;
         plot.Berechnen(d);
         EXPECT_EQ(!plot.m_FehlenderTabellenwert.empty(), f.fehlt) << plot.m_FehlenderTabellenwert;

@@ -158,6 +158,9 @@ int BewertungsHooks<Eigner>::Erzeuge(R*& out) {
 
 template <class Eigner>
 bool BewertungsHooks<Eigner>::Waehle(ERBSNKBBW2& plot) {
+    // The plot is entered under the form version of its declaration, which says in which list
+    // its building types are numbered (as a business record's says which rules it is entered by).
+    if (plot.m_Version.IsEmpty()) plot.m_Version = Alternative()->m_Version;
     std::vector<int> v2016, v2012;
     ERBSNKMatchVersion::GetMatchVersion2016(v2016);
     ERBSNKMatchVersion::GetMatchVersion2012(v2012);

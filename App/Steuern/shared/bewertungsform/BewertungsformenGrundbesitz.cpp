@@ -397,12 +397,15 @@ const std::vector<Wahl> kVerfahren = {{G::ArtDerBewertung::Vergleichswert, "Verg
                                       {G::ArtDerBewertung::Sonderfall, "Sonderfall (§ 147 BewG)"},
                                       {G::ArtDerBewertung::Mischverfahren, "Mischverfahren (bis 2001)"},
                                       {G::ArtDerBewertung::OhneVervielfaeltiger, "Ertragswertverfahren ohne Vervielfältiger"}};
+// Every kind of § 181 Abs. 1 BewG, in its order; part ownership is the kind the ownership gives.
 const std::vector<Wahl> kGrundstuecksart = {{G::Grundstuecksart::NichtGesetzt, "nicht angegeben"},
                                             {G::Grundstuecksart::EinUndZweifamilienhaus, "Ein- und Zweifamilienhaus"},
                                             {G::Grundstuecksart::Mietwohngrundstueck, "Mietwohngrundstück"},
                                             {G::Grundstuecksart::Wohnungseigentum, "Wohnungseigentum"},
+                                            {G::Grundstuecksart::Teileigentum, "Teileigentum"},
+                                            {G::Grundstuecksart::Geschaeftsgrundstueck, "Geschäftsgrundstück"},
                                             {G::Grundstuecksart::GemischtGenutzt, "gemischt genutztes Grundstück"},
-                                            {G::Grundstuecksart::Teileigentum, "Teileigentum"}};
+                                            {G::Grundstuecksart::SonstigesBebautes, "sonstiges bebautes Grundstück"}};
 const std::vector<Wahl> kSonstigeAngaben = {
     {0, "kein Erbbaurecht"},
     {G::SonstigeAngaben::Erbbaurecht, "Erbbaurecht (§ 193 BewG)"},

@@ -179,6 +179,36 @@ std::vector<Schritt> Erbbaurecht2025() {
     return s;
 }
 
+// An office plot by the income method from 2023: the kind "Geschäftsgrundstück" the form offers,
+// the office building of 1991 with 300 m² let at 10 EUR/m² a month (3.000 EUR agreed), all of it
+// usable area of other than residential use.
+std::vector<Schritt> Buerogrundstueck2023() {
+    return {Oeffne(ERBSNKBefehl::Grundstueckswert),
+            kNeu,
+            T(1, 0, "04109"),
+            T(1, 1, "Leipzig"),
+            T(1, 2, "Markt"),
+            T(1, 3, "1"),
+            W(2, 0, "bebautes Grundstück"),
+            W(2, 1, "Ertragswertverfahren (§§ 184-188 BewG)"),
+            W(2, 2, "Geschäftsgrundstück"),
+            kUnterNeu,
+            T(3, 0, "800"),
+            T(3, 1, "250"),
+            T(4, 4, "300"),
+            kOk,
+            Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert),
+            T(1, 0, "Verwaltungsbau"),
+            W(1, 1, "10: Bürogebäude/Verwaltungsgebäude"),
+            T(1, 3, "01.01.1991"),
+            Z(1),
+            T(3, 0, "1. OG"),
+            T(3, 2, "300"),
+            T(4, 0, "10,00"),
+            T(4, 1, "3.000,00"),
+            kBerechnen};
+}
+
 struct Fall {
     const char* name;
     std::vector<Schritt> (*schritte)();
@@ -243,6 +273,25 @@ const Fall kFaelle[] = {
      "3,5 %) = 97.477,66, abgerundet 97.477; Ertragswert 297.477. Mit dem Erbbaurechtskoeffizienten des "
      "Gutachterausschusses (§ 193 Abs. 2): 297.477 × 0,85 = 252.855,45, abgerundet 252.855; vorläufig wie 2023.",
      PtDate(2025, 3, 1), true, "Koeffizient bzw. Faktor des Gutachterausschusses: 0,8500"},
+    // A plot made in the program is entered in the form of its declaration, which offers the 2016
+    // building types: before 2016 the chosen number 5 (block of flats) is read in that list and
+    // mapped to the 2009 block of flats, not read as 2009 number 5 (a university building, 70 years).
+    {"Mietwohngrundstueck2014", Mietwohngrundstueck, 220410,
+     "Bewertungsstichtag 1.3.2014 (bewg-stand-2012-07-02.md). Bodenwert 200.000; Rohertrag 14.400. Gebäudeart "
+     "Mietwohngrundstück: Gesamtnutzungsdauer 80 (Anlage 22, :21930), Alter 2014 − 1991 = 23, Restnutzungsdauer 57 "
+     "(§ 185 Abs. 3). Bewirtschaftungskosten 23 % (Anlage 23, 40 bis 59 Jahre) = 3.312; Reinertrag 11.088. "
+     "Liegenschaftszinssatz 5 % (§ 188 Abs. 2 Nr. 1, :5192): Bodenwertverzinsung 10.000; Gebäudereinertrag 1.088 × "
+     "Vervielfältiger 18,76 (Anlage 21, 57 Jahre, 5 %) = 20.410,88, abgerundet 20.410. Ertragswert 220.410.",
+     PtDate(2014, 3, 1)},
+    {"Buerogrundstueck2023", Buerogrundstueck2023, 434943,
+     "Bewertungsstichtag 1.1.2023 (bewg-stand-2026-06.md). Bodenwert 800 × 250 = 200.000. Rohertrag 300 m² × 10 × 12 = "
+     "36.000 (§ 186). Bürogebäude: Gesamtnutzungsdauer 60 (Anlage 22, :3309), Alter 2023 − 1991 = 32, Restnutzungsdauer "
+     "28. Bewirtschaftungskosten der Nichtwohnnutzung (Anlage 23 II, :3343-3353): Verwaltung 3 % + Mietausfall 4 % = "
+     "2.520, Instandhaltung 300 m² × 13,20 (I.2, Beträge 2023) × 100 % (Gebäudeart 6) = 3.960: 6.480; Reinertrag 29.520. "
+     "Liegenschaftszinssatz 6,0 % für Geschäftsgrundstücke (§ 188 Abs. 2 Nr. 4, :996): Bodenwertverzinsung 12.000; "
+     "Gebäudereinertrag 17.520 × Vervielfältiger 13,41 (Anlage 21, 28 Jahre, 6 %) = 234.943,20, abgerundet 234.943. "
+     "Ertragswert 434.943; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
+     PtDate(2023, 1, 1), true, "Liegenschaftszinssatz (%): 6,00"},
 };
 
 class GrundstueckswertTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Fall> {
@@ -313,6 +362,8 @@ TEST_P(GrundstueckswertTest, TypedPlotHasTheValueWorkedByHand) {
     ASSERT_NE(m_pF->Satz(), nullptr);
     Bild();
     auto& plot = static_cast<ERBSNKBBW2&>(*m_pF->Satz());
+    // The new plot is entered under the form version of its declaration.
+    EXPECT_EQ(plot.m_Version.Str(), m_pAlt->m_Version.Str());
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, fall.wert) << fall.arbeit << "\n" << m_pF->Ergebnistext();
     EXPECT_EQ(m_pF->Ergebnistext().find("(vorläufig)") != std::string::npos, fall.vorlaeufig) << m_pF->Ergebnistext();
     if (fall.schritt) {
