@@ -93,8 +93,8 @@ TEST_P(FormSchriftTest, EveryModuleFormGrowsWithTheFontAndCutsNoLabel) {
     // and its family-home annex; the gift's benefit and burden pages in two layouts with their
     // usufruct pages in two, its claim page, its bank account, its applications in three layouts
     // and its person data in two; the gift's tax-liability choice; the office data and the gift's
-    // master data.
-    EXPECT_EQ(n, 102);
+    // master data; the new tax office of the master data.
+    EXPECT_EQ(n, 103);
     CNSetFormFolder("");
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FormSchriftTest, ::testing::ValuesIn(kSchriften), [](const auto& i) { return std::string(i.param.name); });
