@@ -26,7 +26,7 @@ Rec* NeuerBezugssatz(SetT& set) {
     return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
 }
 
-struct Jahresfall {
+struct Erbjahresfall {
     const char* name;
     unsigned short art;  // stored method: 0 none, 1 consumption, 16 reduction
     const char* zuEntrichten;
@@ -35,7 +35,7 @@ struct Jahresfall {
     const char* hinweis;
 };
 
-const Jahresfall kFaelle[] = {
+const Erbjahresfall kJahresfaelle[] = {
     {"OhneWahl", 0, "11.902", "", "", ""},
     {"Aufzehrung", 1, "11.902", "0", "1.320",
      "Beantragt wird die Aufzehrmethode: Nach 9,5 Jahren ist eine jährliche Steuer von 1.320 Euro zu entrichten"},
@@ -44,10 +44,10 @@ const Jahresfall kFaelle[] = {
      "Kapitalwert (48,48 %) gekürzt."},
 };
 
-class Jahressteuer23Erbfall : public CalcTest, public testing::WithParamInterface<Jahresfall> {};
+class Jahressteuer23Erbfall : public CalcTest, public testing::WithParamInterface<Erbjahresfall> {};
 
 TEST_P(Jahressteuer23Erbfall, SofortUndJaehrlich) {
-    const Jahresfall& f = GetParam();
+    const Erbjahresfall& f = GetParam();
     Datum(2025, 1, 1);
     Erbe("Kind", "", 1, 1, 1);
     Bank("Depot", 300000);
@@ -77,7 +77,7 @@ TEST_P(Jahressteuer23Erbfall, SofortUndJaehrlich) {
     if (*f.hinweis) EXPECT_TRUE(HatHinweis(f.hinweis)) << blatt;
     EXPECT_FALSE(Doc().IstVorlaeufig());
 }
-INSTANTIATE_TEST_SUITE_P(Methoden, Jahressteuer23Erbfall, testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Methoden, Jahressteuer23Erbfall, testing::ValuesIn(kJahresfaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
