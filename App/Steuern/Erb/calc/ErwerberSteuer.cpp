@@ -3,8 +3,11 @@
 // QuemCalcSchuldenStufen.h; here each takes the values the one before left.
 #include "ErwerberSteuer.h"
 
+#include <algorithm>
+
 #include "ErbStTarif.h"
 #include "Freibetraege.h"
+#include "Jahressteuer23.h"
 #include "Mehrfacherwerb.h"
 #include "Tarifstufe.h"
 #include "law/ErbStBetraege.h"
@@ -145,6 +148,7 @@ void Freibetraege(const Rechtslage& recht, const ErwerberEingabe& e, ErwerberSte
     const steuercalc::VersorgungsfreibetragErgebnis vf = steuercalc::Versorgungsfreibetrag(v);
     Uebernimm(r, vf);
     r.erwerb = vf.erwerb;
+    r.versorgungsfreibetrag = v.beschraenkt ? 0.0 : vf.freibetrag;
 }
 
 void Tarif(const Rechtslage& recht, const ErwerberEingabe& e, ErwerberSteuerErgebnis& r) {
@@ -263,6 +267,51 @@ void Anrechnung(const Rechtslage& recht, const ErwerberEingabe& e, const Erwerbs
     r.steuer = a.steuer;
 }
 
+// § 23 ErbStG: the benefits chosen to be taxed by their annual value leave their capital value
+// out of the tax due at once, which is taken at the rate of the whole acquisition (Abs. 1 Satz
+// 2); what the rest leaves of the allowances meets the annual values by the method chosen. The
+// credits are taken off the tax due at once.
+void Jahresversteuerung23(const Rechtslage& recht, const Erwerbsstand& s, double steuerVorAnrechnung, double tarifSteuer,
+                          ErwerberSteuerErgebnis& r) {
+    const double kapital = s.aufzehrung23.kapitalwert + s.kuerzung23.kapitalwert;
+    if (kapital <= 0) return;
+    using steuercalc::BlattText;
+    using steuercalc::Zelle;
+    using Z = steuercalc::Zeilenformat;
+    const double satz = r.erwerb > 0 ? tarifSteuer * 100 / r.erwerb : r.satz;
+    const double freibetraege = r.freibetragVoll + r.versorgungsfreibetrag;
+    const steuercalc::Sofortsteuer23Ergebnis so = steuercalc::Sofortsteuer23({r.erwerbInsgesamt, freibetraege, kapital, satz});
+    const double anrechnung = std::max(0.0, steuerVorAnrechnung - r.steuer);
+    const double gesamt = r.steuer;
+    const double sofort = std::max(0.0, std::min(steuerVorAnrechnung, so.steuer) - anrechnung);
+    steuercalc::Jahressteuer23Eingabe m;
+    m.restFreibetrag = so.restFreibetrag;
+    m.satz = satz;
+    m.aufzehrung = s.aufzehrung23;
+    m.kuerzung = s.kuerzung23;
+    m.waehrung = recht.waehrung;
+    const steuercalc::Jahressteuer23Ergebnis j = steuercalc::Jahressteuer23(m);
+    auto betrag = [&](const std::string& text, double wert, Z f = Z::Standard) {
+        r.zeilen.push_back(steuercalc::Betragszeile(BlattText::Freitext, 3, wert, f, text));
+    };
+    r.zeilen.push_back(steuercalc::Textzeile(BlattText::Leer, Z::Standard));
+    r.zeilen.push_back(steuercalc::Textzeile(BlattText::Freitext, Z::UeberschriftFett, "Jährliche Versteuerung gemäß § 23 ErbStG"));
+    betrag("Erwerb vor Freibeträgen", r.erwerbInsgesamt);
+    betrag("- Kapitalwert der jährlich versteuerten Renten, Nutzungen", -kapital);
+    betrag("- Freibeträge", -freibetraege);
+    betrag("Bemessungsgrundlage für die sofort fällige ErbSt (gerundet)", so.gerundet);
+    r.zeilen.push_back(steuercalc::Zeile(BlattText::Freitext, {Zelle::Prozent(satz, 2)}, Z::Standard,
+                                         "Steuersatz des gesamten Erwerbs (§ 23 Abs. 1 Satz 2 ErbStG)"));
+    if (anrechnung != 0) betrag("- Anrechnungen und Kleinbetrag", -anrechnung);
+    betrag("- auf Renten, Nutzungen entfallende ErbSt § 23 ErbStG", -(gesamt - sofort));
+    betrag("verbleibender Freibetrag", so.restFreibetrag);
+    betrag("sofort zu entrichten (jährliche Versteuerung)", sofort, Z::UeberschriftFett);
+    if (j.jahressteuer != 0) betrag("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen", j.jahressteuer, Z::UeberschriftFett);
+    for (const std::string& h : j.hinweise) r.hinweise.push_back(steuercalc::Textzeile(BlattText::Freitext, Z::Standard, h));
+    r.steuer = sofort;
+    r.jahressteuer = j.jahressteuer;
+}
+
 }  // namespace
 
 ErwerberSteuerErgebnis ErwerberSteuer(const Rechtslage& recht, const ErwerberEingabe& e, const Erwerbsstand& s) {
@@ -274,10 +323,13 @@ ErwerberSteuerErgebnis ErwerberSteuer(const Rechtslage& recht, const ErwerberEin
     Steuerbefreiungen(recht, e, s, grenzen, r);
     Freibetraege(recht, e, r);
     Tarif(recht, e, r);
+    const double tarifSteuer = r.steuer;
     Mindeststeuer(recht, e, s, grenzen, r);
     Tarifbegrenzung19a(recht, e, s, r);
     Mehrfacherwerb27(recht, e, s, r);
+    const double vorAnrechnung = r.steuer;
     Anrechnung(recht, e, s, r);
+    Jahresversteuerung23(recht, s, vorAnrechnung, tarifSteuer, r);
     Uebernimm(r, steuercalc::Erwerberende());
     return r;
 }

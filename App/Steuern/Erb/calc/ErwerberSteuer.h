@@ -8,6 +8,7 @@
 // the result as provisional.
 #pragma once
 #include "Erwerbereingabe.h"
+#include "Jahressteuer23.h"
 #include "Vorerwerb.h"
 
 namespace quemcalc {
@@ -25,6 +26,9 @@ struct Erwerbsstand {
     double produktiv = 0;                           // favoured productive assets after the reliefs (§ 19a)
     bool optionGewaehrt = false;                    // the optional full relief as granted
     bool vorlaeufig = false;                        // the acquirer's result already rests on a missing figure
+    // § 23 ErbStG: the acquirer's shares of the benefits he chose to tax by their annual value,
+    // by the way the unused allowance meets them.
+    steuercalc::Jahreswerte23 aufzehrung23, kuerzung23;
 };
 
 struct ErwerberSteuerErgebnis : steuercalc::Beitrag {
@@ -32,13 +36,15 @@ struct ErwerberSteuerErgebnis : steuercalc::Beitrag {
     double befreiungen = 0;          // the exemptions of § 13 Abs. 1 Nr. 2 ff.
     double produktivQuote = 1.0;
     double getrageneSteuer = 0, erwerbInsgesamt = 0, freibetragVoll = 0, freibetrag = 0;
-    double erwerb = 0;  // the taxable acquisition
+    double versorgungsfreibetrag = 0;  // § 17: the pension allowance as it may be taken
+    double erwerb = 0;                 // the taxable acquisition
     double satz = 0, effSatz = 0;
     bool geprueft19a = false;  // an acquirer of class II or III with favoured assets
     bool berechnet19a = false;
     double entlastung19a = 0;
     double vorerwerbSteuer = 0;
-    double steuer = 0;  // the tax to pay
+    double steuer = 0;        // the tax to pay (with § 23: the part due at once)
+    double jahressteuer = 0;  // § 23: the annual tax by the method chosen
     bool vorlaeufig = false;
 };
 

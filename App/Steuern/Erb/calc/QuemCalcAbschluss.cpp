@@ -67,6 +67,8 @@ void Steuer(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hi
     s.produktiv = st.produktiv;
     s.optionGewaehrt = st.optionGewaehrt;
     s.vorlaeufig = st.erwerberVorlaeufig;
+    s.aufzehrung23 = st.aufzehrung23;
+    s.kuerzung23 = st.kuerzung23;
     const ErwerberSteuerErgebnis r = ErwerberSteuer(ein.recht, ein.erwerber, s);
     for (const steuercalc::Blattzeile& z : r.zeilen) {
         TLineWithFormatter* l = d.Zeige(d.m_pBerechnung, z);

@@ -195,6 +195,7 @@ void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
     st.schuldenFaktor = 1.0;
     st.bvBeguenstigt = st.kapGBeguenstigt = st.lafoBeguenstigt = 0;
     st.p19aEntlastung = st.laufenderErwerb = 0;
+    st.aufzehrung23 = st.kuerzung23 = {};
     st.verschonung = {};
     st.vermoegenswerte = 0;
     st.vermietetWert = st.familienheimWert = 0;
@@ -330,7 +331,27 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
     SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBSonstFord, t);
     SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBZinsen, t);
     SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBVersicherungen, t);
-    SetKategorie<ERBSNKWkBezuege>(teile, ein.alt->m_objSetERBWkBezuege, t);
+    // § 23 ErbStG: of a benefit he chose to tax by its annual value, the acquirer's share of the
+    // capital value and, in the same ratio, of the annual value (the form stores one method: 16
+    // the reduction, 1 the consumption).
+    ERBSNKWkBezuege* bezug = nullptr;
+    Regel w = t;
+    w.nachher = [&](ERBAnteil& a, ERBVermoegensgegenstand& item) {
+        if (!bezug || (bezug->m_nJaehrlicheVersteuerung & (1 | 16)) == 0 || a.m_Anteilwert <= 0 || item.m_Wert <= 0) return;
+        // The annual value the capital value rests on (after the cap of § 16 BewG).
+        const double jahreswert = bezug->m_JahreswertAngesetzt;
+        if (jahreswert <= 0) {
+            senke.Hinweis(steuercalc::BlattText::Freitext,
+                          std::string("Für den Bezug '") + bezug->m_Bezeichnung.Str() +
+                              "' ist kein Jahreswert erfasst; die jährliche Versteuerung nach § 23 ErbStG kann nicht berechnet werden, der "
+                              "Bezug wird mit seinem Kapitalwert besteuert. Bitte erfassen Sie den Jahreswert im Bezug.");
+            return;
+        }
+        steuercalc::Jahreswerte23& m = (bezug->m_nJaehrlicheVersteuerung & 16) ? st.kuerzung23 : st.aufzehrung23;
+        m.kapitalwert += a.m_Anteilwert;
+        m.jahreswert += jahreswert * a.m_Anteilwert / item.m_Wert;
+    };
+    SetKategorie<ERBSNKWkBezuege>(teile, ein.alt->m_objSetERBWkBezuege, w, [&](ERBSNKWkBezuege& b) { bezug = &b; });
 
     st.hausrat = 0;
     st.andereGegenstaende = 0;

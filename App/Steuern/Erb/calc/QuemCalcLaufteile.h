@@ -12,6 +12,7 @@
 #include "Blatt.h"
 #include "Entlastungspruefung.h"
 #include "Erwerbereingabe.h"
+#include "Jahressteuer23.h"
 #include "QuemCalcDocument.h"
 #include "QuemCalcSchuldenStufen.h"
 #include "Rechtslage.h"
@@ -163,6 +164,7 @@ struct Erwerberergebnis {
     double bvBeguenstigt = 0, kapGBeguenstigt = 0, lafoBeguenstigt = 0;
     double p19aEntlastung = 0, hausrat = 0, andereGegenstaende = 0;
     double laufenderErwerb = 0, vermoegenswerte = 0;
+    steuercalc::Jahreswerte23 aufzehrung23, kuerzung23;  // § 23 ErbStG: his shares of the benefits taxed annually
     ERBAnteilDSet anteileA, anteileB;
 };
 

@@ -241,7 +241,8 @@ double ProduktivQuote(const ProduktivQuoteEingabe& e) {
         g -= e.vorerwerbWert;
         quote = g != 0 ? (e.produktiv - e.optionsverschonung - e.verschonung - e.abzugsbetrag) / g : 1.0;
     }
-    return std::isfinite(quote) ? CTBetrag(quote * 10000).dAufRunden(0) / 10000 : 1.0;
+    // The ratio as it is (§ 19a Abs. 3 ErbStG): the law rounds neither it nor the shares.
+    return std::isfinite(quote) ? quote : 1.0;
 }
 
 EigeneSchuldErgebnis EigeneSchuldStufe(const EigeneSchuldEingabe& e) {

@@ -60,12 +60,13 @@ void FiktiveSteuer14(Steuerlauf& l, const steuercalc::VorerwerbErgebnis& v, doub
 // One pass of the tax on the enrichment plus the earlier gifts plus `getragen`.
 struct Steuerdurchgang {
     std::vector<steuercalc::Blattzeile> zeilen, hinweise;
-    double brutto = 0;      // the acquisition before the allowance
-    double freibetrag = 0;  // the allowance applied (at most the acquisition)
-    double stpfl = 0;       // the taxable acquisition
-    double gerundet = 0;    // rounded down to full hundreds (§ 10 Abs. 1 Satz 6 ErbStG)
-    double satz = 0;        // the rate; after the hardship relief the effective rate
-    double steuer = 0;      // the tax on the total acquisition
+    double brutto = 0;          // the acquisition before the allowance
+    double freibetrag = 0;      // the allowance applied (at most the acquisition)
+    double freibetragVoll = 0;  // the allowance before it is cut to the acquisition
+    double stpfl = 0;           // the taxable acquisition
+    double gerundet = 0;        // rounded down to full hundreds (§ 10 Abs. 1 Satz 6 ErbStG)
+    double satz = 0;            // the rate; after the hardship relief the effective rate
+    double steuer = 0;          // the tax on the total acquisition
 };
 Steuerdurchgang Steuerberechnung(Steuerlauf& l, double bereicherung, const steuercalc::VorerwerbErgebnis& v, double getragen,
                                  double freibetrag);
@@ -83,21 +84,13 @@ Tarifbegrenzung Tarifbegrenzung19a(Steuerlauf& l, const Steuerdurchgang& d, cons
 // credits) less the credits the tax to be set took; it becomes the tax to be set.
 struct Jahresversteuerung {
     std::vector<steuercalc::Blattzeile> zeilen;
-    double steuer = 0;          // the tax due at once
-    double anteil = 0;          // the tax that falls on the annually taxed benefits
-    double satz = 0;            // the rate of the whole acquisition, percent
-    double restFreibetrag = 0;  // the allowance the rest of the acquisition leaves unused
+    double steuer = 0;                            // the tax due at once
+    double anteil = 0;                            // the tax that falls on the annually taxed benefits
+    double satz = 0;                              // the rate of the whole acquisition, percent
+    double restFreibetrag = 0;                    // the allowance the rest of the acquisition leaves unused
+    steuercalc::Jahressteuer23Ergebnis methoden;  // the annual tax by the methods chosen
 };
 Jahresversteuerung Jahressteuer23(Steuerlauf& l, const Steuerdurchgang& d, double steuer);
-// The annual tax by the methods chosen: the consumption method's tax after the years the unused
-// allowance lasts, the reduction method's on the cut annual value, and their hints.
-struct Methoden23 {
-    double aufzehrung = 0, kuerzung = 0, jahressteuer = 0;
-    double quote = 0;     // reduction: the share of the annual value kept, percent
-    double gekuerzt = 0;  // reduction: the annual value cut
-    std::vector<std::string> hinweise;
-};
-Methoden23 Jahressteuer23Methoden(const SchenkungEingabe& e, double restFreibetrag, double satz, const std::string& waehrung);
 // The credits: the tax of earlier gifts with the minimum tax (from 2009), the foreign tax and the
 // small amount; sets the tax to be set.
 void Anrechnungen(Steuerlauf& l, const Steuerdurchgang& d, const steuercalc::VorerwerbErgebnis& v, double freibetrag, double steuer,

@@ -7,6 +7,7 @@
 
 #include "Anrechnung.h"
 #include "Freibetraege.h"
+#include "Jahressteuer23.h"
 #include "PalvornCalcAbschnitte.h"
 #include "PalvornCalcHaerte.h"
 #include "PalvornCalcTexte.h"
@@ -111,6 +112,7 @@ Steuerdurchgang Steuerberechnung(Steuerlauf& l, double bereicherung, const steue
     z.push_back(Betrag("Erwerb vor Freibetrag", 5, wert, mitUnter ? Z::FettOberstrichS5 : Z::UeberschriftFett));
     d.brutto = wert;
     d.freibetrag = std::min(wert, freibetrag);
+    d.freibetragVoll = std::max(0.0, freibetrag);
     z.push_back(Betrag("- persönlicher Freibetrag", 5, -d.freibetrag));
     d.stpfl = wert - d.freibetrag;
     z.push_back(Betrag("steuerpflichtiger Erwerb", 5, d.stpfl, Z::FettOberstrichS5));
@@ -177,7 +179,8 @@ Tarifbegrenzung Tarifbegrenzung19a(Steuerlauf& l, const Steuerdurchgang& d, cons
     t.klasse = r.klasse;
     t.produktivVermoegen = std::max(0.0, e.produktiv - e.abzug13a);
     const double gesamt = d.brutto - v.wert + e.erwerbsnebenkosten + e.steuerberatung;
-    t.produktivQuote = gesamt > 0 ? std::min(1.0, CTBetrag(t.produktivVermoegen / gesamt * 10000).dAufRunden(0) / 10000) : 1.0;
+    // The ratio as it is (§ 19a Abs. 3 ErbStG): the law rounds neither it nor the shares.
+    t.produktivQuote = gesamt > 0 ? std::min(1.0, Endlich(t.produktivVermoegen / gesamt)) : 1.0;
     t.erwerb = d.gerundet;
     t.steuer = steuer;
     t.vorerwerbSteuer = r.vorerwerbSteuer;
@@ -208,18 +211,21 @@ Jahresversteuerung Jahressteuer23(Steuerlauf& l, const Steuerdurchgang& d, doubl
     j.steuer = steuer;
     const double kapital = e.aufzehrung.kapitalwert + e.kuerzung.kapitalwert;
     if (kapital <= 0) return j;
-    const double rest = d.brutto - kapital - d.freibetrag;
-    j.restFreibetrag = std::max(0.0, -rest);
     j.satz = d.gerundet != 0 ? Endlich(d.steuer * 100 / d.gerundet) : d.satz;
-    const double sofort = std::max(0.0, Ab100(rest));
-    const double sofortSteuer = CTBetrag(sofort * j.satz / 100).dAbRunden(0);
+    // The whole allowance: what the rest of the acquisition leaves of it meets the annual values,
+    // also where the whole acquisition stays below it.
+    const steuercalc::Sofortsteuer23Ergebnis so = steuercalc::Sofortsteuer23({d.brutto, d.freibetragVoll, kapital, j.satz});
+    const double rest = so.bemessung;
+    j.restFreibetrag = so.restFreibetrag;
+    const double sofort = so.gerundet;
+    const double sofortSteuer = so.steuer;
     const double jahreswert = e.aufzehrung.jahreswert + e.kuerzung.jahreswert;
     Blattzeile kopf = Text("Ermittlung der sofort zu entrichtenden SchenkSt", Z::UeberschriftFett);
     kopf.unter = {Betrag("Erwerb vor Freibetrag", 4, d.brutto),
                   Text("unentgeltlicher Anteil des Kapitalwerts der Rente"),
                   Text(Mal100(kapital)),
                   Betrag("- Kapitalwert der Rente", 4, -kapital),
-                  Betrag("- persönlicher Freibetrag", 4, -d.freibetrag),
+                  Betrag("- persönlicher Freibetrag", 4, -d.freibetragVoll),
                   Betrag("Bemessungsgrundlage für die sofort fällige SchenkSt", 4, rest, Z::OberstrichS4),
                   Betrag("gerundet auf 100 " + l.waehrung, 4, sofort),
                   Satzzeile("Steuersatz des gesamten Erwerbs (§ 23 Abs. 1 Satz 2 ErbStG)", j.satz)};
@@ -237,43 +243,22 @@ Jahresversteuerung Jahressteuer23(Steuerlauf& l, const Steuerdurchgang& d, doubl
     if (anrechnung != 0) j.zeilen.push_back(Betrag("- Anrechnungen und Kleinbetrag", 4, -anrechnung));
     j.zeilen.push_back(Betrag("sofort zu entrichten", 5, j.steuer, Z::UeberschriftFett));
     j.zeilen.push_back(Leer());
-    j.zeilen.push_back(std::move(jahr));
-    j.zeilen.push_back(Betrag("Jahressteuer", 5, CTBetrag(jahreswert * j.satz / 100).dAbRunden(0), Z::UeberschriftFett));
+    // The one annual tax is the chosen method's: none while the allowance left covers the
+    // capital values.
+    steuercalc::Jahressteuer23Eingabe m;
+    m.restFreibetrag = j.restFreibetrag;
+    m.satz = j.satz;
+    m.aufzehrung = e.aufzehrung;
+    m.kuerzung = e.kuerzung;
+    m.waehrung = l.waehrung;
+    j.methoden = steuercalc::Jahressteuer23(m);
+    if (j.methoden.jahressteuer != 0) {
+        j.zeilen.push_back(std::move(jahr));
+        j.zeilen.push_back(Betrag("Jahressteuer", 5, j.methoden.jahressteuer, Z::UeberschriftFett));
+    } else {
+        j.zeilen.push_back(Text("Keine Jahressteuer: der verbleibende Freibetrag deckt den Kapitalwert", Z::UeberschriftFett));
+    }
     return j;
-}
-
-Methoden23 Jahressteuer23Methoden(const SchenkungEingabe& e, double restFreibetrag, double satz, const std::string& waehrung) {
-    Methoden23 m;
-    double rest = restFreibetrag;
-    const std::string wort = " " + waehrung;
-    // Consumption: no annual tax until the annual values have used up what is left of the
-    // allowance; then the full annual value is taxed every year.
-    if (e.aufzehrung.kapitalwert > 0) {
-        const double jahreswert = e.aufzehrung.jahreswert;
-        const double jahre = jahreswert > 0 ? CTBetrag(rest / jahreswert * 10).dAbRunden(0) / 10 : 0;
-        const double ungedeckt = e.aufzehrung.kapitalwert - rest;
-        rest = std::max(0.0, -ungedeckt);
-        if (ungedeckt > 0) m.aufzehrung = CTBetrag(jahreswert * satz / 100).dAbRunden(0);
-        if (jahre > 0 && m.aufzehrung > 0)
-            m.hinweise.push_back("Beantragt wird die Aufzehrmethode: Nach " + StrmFmt(jahre, 1, 1) +
-                                 " Jahren ist eine jährliche Steuer von " + StrmFmt(m.aufzehrung, 1, 0) + wort + " zu entrichten");
-    }
-    // Reduction: the annual value is cut in the ratio of the capital value the allowance does not
-    // cover to the capital value, and taxed from the first year.
-    if (e.kuerzung.kapitalwert > 0) {
-        const double ungedeckt = std::max(0.0, e.kuerzung.kapitalwert - rest);
-        m.quote = CTBetrag(ungedeckt / e.kuerzung.kapitalwert * 100 * 100).dAufRunden(0) / 100;
-        m.gekuerzt = CTBetrag(m.quote * e.kuerzung.jahreswert / 100).dKaufmaennischRunden(2);
-        m.kuerzung = CTBetrag(m.gekuerzt * satz / 100).dAbRunden(0);
-        m.hinweise.push_back(
-            "Beantragt wird die Kürzungsmethode: Der Jahreswert wird im Verhältnis des nicht vom Freibetrag gedeckten "
-            "Kapitalwerts zum Kapitalwert (" +
-            StrmFmt(m.quote, 1, 2) + " %) gekürzt.");
-        m.hinweise.push_back("Er beträgt " + StrmFmt(m.gekuerzt, 1, 2) + wort + ". Die jährlich zu entrichtende Steuer beträgt " +
-                             StrmFmt(m.kuerzung, 1, 2) + wort);
-    }
-    m.jahressteuer = m.aufzehrung + m.kuerzung;
-    return m;
 }
 
 // The tax of earlier gifts with the floor of § 14 Abs. 1 Satz 4 (from 2009) and the cap of § 14
@@ -350,7 +335,7 @@ void Faelligkeit(Steuerlauf& l, const StundungErgebnis& stundung, const Jahresve
     l.Zeile(Betrag("festzusetzende Schenkungsteuer", 5, r.steuer + jaehrlich.anteil));
     double faellig = r.steuer;
     if (mit23) {
-        const Methoden23 m = Jahressteuer23Methoden(l.e, jaehrlich.restFreibetrag, jaehrlich.satz, l.waehrung);
+        const steuercalc::Jahressteuer23Ergebnis& m = jaehrlich.methoden;
         r.jahressteuer = m.jahressteuer;
         for (const std::string& h : m.hinweise) l.Hinweis(h);
         l.Zeile(Betrag("verbleibender Freibetrag", 4, jaehrlich.restFreibetrag));

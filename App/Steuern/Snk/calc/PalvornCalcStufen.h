@@ -11,6 +11,7 @@
 #include "Anrechnung.h"
 #include "Blatt.h"
 #include "ErbStTarif.h"
+#include "Jahressteuer23.h"
 #include "PalvornCalcStundung.h"
 #include "Vorerwerb.h"
 
@@ -87,9 +88,7 @@ struct SchenkungEingabe {
     // allowance left over meets them: consumed by the annual values first (Aufzehrmethode) or
     // cutting the annual value in proportion (Kürzungsmethode). Capital values are part of the
     // assets above.
-    struct Jahreswerte23 {
-        double kapitalwert = 0, jahreswert = 0;
-    };
+    using Jahreswerte23 = steuercalc::Jahreswerte23;
     Jahreswerte23 aufzehrung, kuerzung;
     // Prepayments on the tax already made; no record of the gift keeps them yet.
     double vorauszahlungen = 0;

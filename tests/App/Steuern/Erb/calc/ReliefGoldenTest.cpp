@@ -136,10 +136,10 @@ TEST_F(Relief, Old13a2004ChildThirtyFive) {
 //    § 13a as in 2: 333.450; allowance 10.300 → 323.150 → 323.100; class II 22 % (band
 //    256.000-512.000; hardship: 43.520 + 50 % × 67.100 = 77.070 is more, not applied) = 71.082.
 //    Ratio: favoured 243.750 / whole acquisition 343.750 (before the estate costs) = 0,70909…,
-//    rounded up at four decimals 0,7091.
-//    Class II part: 71.082 × 0,7091 = 50.404,25 → 50.405 (rounded up).
-//    Class I on 323.100: 15 % = 48.465; its part 48.465 × 0,7091 = 34.366,53.
-//    Difference 16.038,47; 88 % (§ 19a Abs. 4 a.F. from 2004) = 14.113,85 → 14.114.
+//    taken as it is (§ 19a Abs. 3 ErbStG rounds it nowhere); shown 70,91 %.
+//    Class II part: 71.082 × 0,70909… = 50.403,60 → 50.404 (rounded up).
+//    Class I on 323.100: 15 % = 48.465; its part 48.465 × 0,70909… = 34.366,09.
+//    Difference 16.037,91; 88 % (§ 19a Abs. 4 a.F. from 2004) = 14.113,36 → 14.114.
 //    Tax 71.082 − 14.114 = 56.968.
 TEST_F(Relief, Sibling2005TariffLimitationEightyEight) {
     Datum(2005, 5, 5);
@@ -171,10 +171,10 @@ TEST_F(Relief, Sibling2005TariffLimitationEightyEight) {
                  "Individueller Steuersatz | 22 %",
                  "Erbschaftsteuer auf Gesamterwerb | 71.082",
                  "Verhältnis Produktiv- zu Gesamtvermögen | 70,91 %",
-                 "Auf begünstigtes Vermögen entfällt (Stkl. II / III) | 70,91 % | 50.405",
+                 "Auf begünstigtes Vermögen entfällt (Stkl. II / III) | 70,91 % | 50.404",
                  "Steuer auf stpfl. Gesamterwerb (Stkl. I) | 15 % | 48.465",
-                 "verbleibende Steuer (Stkl. II / III) | 70,91 % | 34.367",
-                 "Auf begünstigtes Vermögen entfällt (Stkl. I) | -34.367",
+                 "verbleibende Steuer (Stkl. II / III) | 70,91 % | 34.366",
+                 "Auf begünstigtes Vermögen entfällt (Stkl. I) | -34.366",
                  "Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG) | 16.038",
                  "davon 88 v.H. | 14.114",
                  "Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG) | -14.114",

@@ -458,8 +458,9 @@ TEST(PflichtteilslastStufe, QuotaOfTheCompulsoryPortions) {
     EXPECT_DOUBLE_EQ(quemcalc::Pflichtteilslast(false, 60000, {1, 3}).betrag, 0);
 }
 
-TEST(ProduktivQuoteStufe, FavouredShareRoundedUp) {
-    // (500.000 - 425.000 relief) / (800.000 + 200.000) = 0,075; 1/3 rounds up to 0,3334.
+TEST(ProduktivQuoteStufe, FavouredShareAsItIs) {
+    // § 19a Abs. 3 ErbStG (erbstg-stand-2026-06.md line 584) takes the ratio of the values as it
+    // is: (500.000 - 425.000 relief) / (800.000 + 200.000) = 0,075; 1/3 stays 1/3 (not 0,3334).
     quemcalc::ProduktivQuoteEingabe in;
     in.erwerb = 800000;
     in.nachlassverbindlichkeiten = 200000;
@@ -467,12 +468,12 @@ TEST(ProduktivQuoteStufe, FavouredShareRoundedUp) {
     in.verschonung = 425000;
     EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 0.075);
     in.produktiv = 1000000.0 / 3 + 425000;
-    EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 0.3334);
-    // § 19a Abs. 3 ErbStG: against the acquisition after the § 13 exemptions (12.000):
-    // 75.000 / (1.000.000 − 12.000) = 0,0759109 → 0,0760.
+    EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 1.0 / 3);
+    // Against the acquisition after the § 13 exemptions (12.000):
+    // 75.000 / (1.000.000 − 12.000) = 0,07591093 (not 0,0760).
     in.produktiv = 500000;
     in.befreiungen13 = 12000;
-    EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 0.076);
+    EXPECT_DOUBLE_EQ(quemcalc::ProduktivQuote(in), 75000.0 / 988000);
 }
 
 // ---- Fee-basis values ---------------------------------------------------------------------------

@@ -349,6 +349,10 @@ const Tarifbegrenzung19aFall kTarifbegrenzung[] = {
      "class II 130.000 x 17 % = 22.100, class I 11 % = 14.300; difference 7.800 x 88 % = 6.864 (§ 19a Abs. 4 S. 3 HBeglG 2004)"},
     {"KindKeineBegrenzung", PtDate(2012, 6, 1), 1, 1000000, 850000, false, 14300, 14300, "class I: nothing to relieve"},
     {"NichteVerzichtet", PtDate(2012, 6, 1), 6, 1000000, 850000, true, 26000, 26000, "§§ 13a, 19a waived"},
+    {"NichteZweiDrittelUngerundet", PtDate(2012, 6, 1), 6, 100000, 0, false, 26000, 18199.3333,
+     "ratio 100.000 / 150.000 = 2/3, not rounded (§ 19a Abs. 3 ErbStG, erbstg-stand-2026-06.md line 584); class II part "
+     "26.000 x 2/3 = 17.333,33, up to 17.334 as the stage rounds it; class I part 14.300 x 2/3 = 9.533,33; relief 7.800,67; "
+     "26.000 - 7.800,67 = 18.199,33 (the ratio rounded up to 66,67 % gave 18.198,81)"},
 };
 
 class SchenkungTarifbegrenzung : public ::testing::TestWithParam<Tarifbegrenzung19aFall> {};
@@ -455,6 +459,18 @@ const Jahresfall kJahre[] = {
       "Er beträgt 5.000,00 Euro. Die jährlich zu entrichtende Steuer beträgt 350,00 Euro"},
      "450.000 - 400.000 = 50.000 x 7 % = 3.500; 100.000 left: the consumption annuity 50.000 is covered (never taxed), 50.000 "
      "left for the reduction annuity: 50 % of 10.000 = 5.000 x 7 % = 350"},
+    {"AufzehrungGanzGedeckt",
+     100000,
+     {200000, 20000},
+     {},
+     0,
+     0,
+     0,
+     300000,
+     0,
+     {},
+     "100.000 + 200.000 = 300.000 - 400.000: no tax; 100.000 leaves 300.000 of the allowance, more than the capital value 200.000: "
+     "the annual values never use it up, no annual tax (§ 23 Abs. 1 ErbStG, erbstg-stand-2026-06.md line 636)"},
 };
 
 class SchenkungJahressteuer : public ::testing::TestWithParam<Jahresfall> {};
@@ -476,7 +492,16 @@ TEST_P(SchenkungJahressteuer, SofortUndJaehrlich) {
     EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "sofort zu entrichten (jährliche Versteuerung)"), f.sofort) << zeilen;
     EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "verbleibender Freibetrag"), f.rest) << zeilen;
     EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "fälliger Betrag"), f.sofort) << zeilen;
-    EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen"), f.jahressteuer) << zeilen;
+    // One annual tax on the sheet: the § 23 section shows the figure the chosen method gives,
+    // and none where no annual tax is due.
+    const double jahr = Betrag(r.zeilen, "Jahressteuer");
+    if (f.jahressteuer != 0) {
+        EXPECT_DOUBLE_EQ(Betrag(r.zeilen, "Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen"), f.jahressteuer) << zeilen;
+        EXPECT_DOUBLE_EQ(jahr, f.jahressteuer) << zeilen;
+    } else {
+        EXPECT_TRUE(std::isnan(Betrag(r.zeilen, "Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen"))) << zeilen;
+        EXPECT_TRUE(std::isnan(jahr)) << zeilen;
+    }
     const std::string hinweise = AbschnittHinweise(r);
     for (const std::string& h : f.hinweise) EXPECT_NE(hinweise.find(h + "\n"), std::string::npos) << h << "\nnot in:\n" << hinweise;
     EXPECT_NE(zeilen.find("3. Jährliche Versteuerung gemäß § 23 ErbStG"), std::string::npos) << zeilen;
