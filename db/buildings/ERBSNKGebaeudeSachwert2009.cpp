@@ -71,7 +71,9 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten(const PtDate& tabellenSticht
         if (code == gespeichert::Ausstattung::Stufe2) ++m_AnzStufe2;
     }
     const int n = m_AnzStufe2 + m_AnzStufe3 + m_AnzStufe4;
-    if (n == 0 && m_RegelherstellungskostenManuell == 0) Fehlt(kOhneAusstattung);  // a cost by hand needs none
+    // A cost by hand needs no feature sheet; a building of a type outside the table is named
+    // for its type and left out, not named twice.
+    if (n == 0 && m_RegelherstellungskostenManuell == 0 && Art2009() >= 0 && Art2009() < kAnzahlGebaeudearten2009) Fehlt(kOhneAusstattung);
     const bool spaet = SpaeteAusgabe(tabellenStichtag);
     const int baujahr = m_Bezugsfertig.GetYear();
     if (baujahr == 0) return 0;

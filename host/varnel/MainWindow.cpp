@@ -764,6 +764,7 @@ void MainWindow::ResetProjektTree() {
     const bool gewaehlt = vorher != nullptr;
     const QString vorherText = gewaehlt ? vorher->text(0) : QString();
     const QVariant vorherBefehl = gewaehlt ? vorher->data(0, kRolleBefehl) : QVariant();
+    const QVariant vorherWorkId = gewaehlt ? vorher->data(0, kRolleWorkId) : QVariant();
     m_pProjektbaum->clear();
     TModulDll* modul = AktivesModul();
     if (!modul) return;
@@ -779,9 +780,15 @@ void MainWindow::ResetProjektTree() {
         std::map<std::string, QTreeWidgetItem*> gruppen;
         for (const Arbeitsschritt& a : Arbeitsschritte(m_bSchenkungAktiv ? kProjektArtSchenkung : kProjektArtErbschaft)) {
             QTreeWidgetItem*& gruppe = gruppen[a.m_Gruppe];
-            if (!gruppe) gruppe = new QTreeWidgetItem(m_pProjektbaum, {QString::fromUtf8(a.m_Gruppe)});
+            if (!gruppe) {
+                gruppe = new QTreeWidgetItem(m_pProjektbaum, {QString::fromUtf8(a.m_Gruppe)});
+                // The row the user stood on stays chosen, a group row as well as a work-id row.
+                if (!wieder && gewaehlt && !vorherBefehl.isValid() && !vorherWorkId.isValid() && gruppe->text(0) == vorherText)
+                    wieder = gruppe;
+            }
             auto* item = new QTreeWidgetItem(gruppe, {QString::fromUtf8(a.m_Text)});
             item->setData(0, kRolleWorkId, static_cast<qulonglong>(a.m_nWorkId));
+            if (!wieder && gewaehlt && item->text(0) == vorherText && item->data(0, kRolleWorkId) == vorherWorkId) wieder = item;
         }
         for (auto& [name, gruppe] : gruppen) gruppe->setExpanded(true);
     }

@@ -470,6 +470,9 @@ TEST_P(PlotImBau, BuildingReadyAfterTheDateIsNotValuedAsStanding) {
     p.teile.land = {FakeLand{100000, 500}};
     p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
     p.plot.m_ArtDerBewertung = f.methode;
+    // The income method takes its rate from the plot's kind (§ 188 Abs. 2): a block of flats.
+    if (f.methode == gespeichert::ArtDerBewertung::Ertragswert)
+        p.plot.m_Grundstuecksart = gespeichert::Grundstuecksart::Mietwohngrundstueck;
     PtDate d(2017, 6, 1);
     p.plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert1, f.gebaeude);

@@ -17,10 +17,10 @@ namespace {
 
 namespace J = gespeichert::JaNein;
 
-struct Plot {
+struct GemischtPlot {
     ERBSNKBBW2 plot;
     PlotPartsFake teile;
-    Plot() { plot.SetTeile(&teile); }
+    GemischtPlot() { plot.SetTeile(&teile); }
 };
 
 // Mixed-use plot (kind 4) on 1.1.2023, by the income method: rent 60,000 a year, of it 24,000
@@ -41,7 +41,7 @@ KV_PRINT_CASE_BY_NAME(GemischtFall)
 class Gemischt2023 : public ::testing::TestWithParam<GemischtFall> {};
 TEST_P(Gemischt2023, HousingAndOtherUseOnTheirOwnAreas) {
     const GemischtFall& f = GetParam();
-    Plot p;
+    GemischtPlot p;
     p.teile.gebaeude = {
         FakeGebaeude{.jahresmiete = 60000, .rnd = 36, .wohnflaeche = f.wohnflaeche, .art = 7, .nichtwohnflaeche = f.nichtwohnRaeume}};
     p.teile.land = {FakeLand{300000, 1000}};
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Restlaufzeit,
 //   "ja", 40 % compensated: 32,226.54 x 0.6 = 19,335: holder 290,362; owner 148,995
 //   "ja" without a share: the whole compensated, 0: holder 309,697; owner 129,660
 // A right ending on 31.12.2072 runs the same 50 years as one ending on 1.1.2073.
-struct ErbbauFall {
+struct ErbbauEntschaedigungFall {
     const char* name;
     int seite;  // 4096 the holder, 8192 the landowner
     PtDate ende;
@@ -118,11 +118,11 @@ struct ErbbauFall {
     int zaehler, nenner;
     double wert;
 };
-KV_PRINT_CASE_BY_NAME(ErbbauFall)
-class ErbbaurechtEntschaedigung : public ::testing::TestWithParam<ErbbauFall> {};
+KV_PRINT_CASE_BY_NAME(ErbbauEntschaedigungFall)
+class ErbbaurechtEntschaedigung : public ::testing::TestWithParam<ErbbauEntschaedigungFall> {};
 TEST_P(ErbbaurechtEntschaedigung, ChoiceShareAndTermAsTheFormSays) {
-    const ErbbauFall& f = GetParam();
-    Plot p;
+    const ErbbauEntschaedigungFall& f = GetParam();
+    GemischtPlot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
     p.teile.land = {FakeLand{200000, 500}};
     p.plot.m_ArtDesGrundstuecks = 4096;
@@ -143,16 +143,17 @@ TEST_P(ErbbaurechtEntschaedigung, ChoiceShareAndTermAsTheFormSays) {
 }
 const PtDate kSilvester(2072, 12, 31);
 const PtDate kNeujahr(2073, 1, 1);
-INSTANTIATE_TEST_SUITE_P(Faelle, ErbbaurechtEntschaedigung,
-                         ::testing::Values(ErbbauFall{"Ende31DezemberInhaber", 4096, kSilvester, J::Nein, 0, 0, 0, 277471},
-                                           ErbbauFall{"Ende31DezemberEigentuemer", 8192, kSilvester, J::Nein, 0, 0, 0, 161886},
-                                           ErbbauFall{"NeinTrotzProzentInhaber", 4096, kNeujahr, J::Nein, 40, 0, 0, 277471},
-                                           ErbbauFall{"NeinTrotzProzentEigentuemer", 8192, kNeujahr, J::Nein, 40, 0, 0, 161886},
-                                           ErbbauFall{"Ja40ProzentInhaber", 4096, kNeujahr, J::Ja, 40, 0, 0, 290362},
-                                           ErbbauFall{"Ja40ProzentEigentuemer", 8192, kNeujahr, J::Ja, 40, 0, 0, 148995},
-                                           ErbbauFall{"JaZweiFuenftelInhaber", 4096, kNeujahr, J::Ja, 0, 2, 5, 290362},
-                                           ErbbauFall{"JaOhneAnteilInhaber", 4096, kNeujahr, J::Ja, 0, 0, 0, 309697},
-                                           ErbbauFall{"JaOhneAnteilEigentuemer", 8192, kNeujahr, J::Ja, 0, 0, 0, 129660}),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErbbaurechtEntschaedigung,
+    ::testing::Values(ErbbauEntschaedigungFall{"Ende31DezemberInhaber", 4096, kSilvester, J::Nein, 0, 0, 0, 277471},
+                      ErbbauEntschaedigungFall{"Ende31DezemberEigentuemer", 8192, kSilvester, J::Nein, 0, 0, 0, 161886},
+                      ErbbauEntschaedigungFall{"NeinTrotzProzentInhaber", 4096, kNeujahr, J::Nein, 40, 0, 0, 277471},
+                      ErbbauEntschaedigungFall{"NeinTrotzProzentEigentuemer", 8192, kNeujahr, J::Nein, 40, 0, 0, 161886},
+                      ErbbauEntschaedigungFall{"Ja40ProzentInhaber", 4096, kNeujahr, J::Ja, 40, 0, 0, 290362},
+                      ErbbauEntschaedigungFall{"Ja40ProzentEigentuemer", 8192, kNeujahr, J::Ja, 40, 0, 0, 148995},
+                      ErbbauEntschaedigungFall{"JaZweiFuenftelInhaber", 4096, kNeujahr, J::Ja, 0, 2, 5, 290362},
+                      ErbbauEntschaedigungFall{"JaOhneAnteilInhaber", 4096, kNeujahr, J::Ja, 0, 0, 0, 309697},
+                      ErbbauEntschaedigungFall{"JaOhneAnteilEigentuemer", 8192, kNeujahr, J::Ja, 0, 0, 0, 129660}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST_P(PlotZinsNachArt, RateOfItsDate) {
         PtDate d = ab2023 ? PtDate(2024, 1, 1) : PtDate(2022, 12, 31);
         p.plot.Berechnen(d);
         EXPECT_DOUBLE_EQ(p.plot.m_Liegenschaftszinssatz, ab2023 ? f.satzAb2023 : f.satzBis2022) << d.GetYear();
-        EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Grundstücksart (§ 181 BewG) nicht angegeben"), std::string::npos) << p.plot.m_FehlenderTabellenwert;
+        EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Grundstücksart (§ 181 BewG) nicht angegeben"), std::string::npos)
+            << p.plot.m_FehlenderTabellenwert;
         if (ab2023) EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("§ 193 Abs. 4") != std::string::npos, f.hinweisAb2023);
         EXPECT_GT(p.plot.m_Grundstueckswert, 0);
     }

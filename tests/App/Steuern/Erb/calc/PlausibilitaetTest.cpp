@@ -324,7 +324,11 @@ const HinweisFall kFaelle[] = {
       "als endgültige Steuer anzusehen."},
      {"kann nicht bewertet werden"}},
     {"GebaeudeartAusserhalbDerTabelle",
-     [](Plausi& t) { t.Gebaeude(t.Grundstueck(16, 4), 40)->m_BebauteFlaeche = 150; },
+     [](Plausi& t) {
+         auto* p = t.Grundstueck(16, 4);
+         p->m_Version = "3.7.91.0";  // typed in the 2009 list, which has no type 40
+         t.Gebaeude(p, 40)->m_BebauteFlaeche = 150;
+     },
      {"Ein Gebäude kann nicht bewertet werden und zählt nicht mit: Gebäudeart 40 ist in der Tabelle der Gebäudearten (2009) "
       "nicht vorhanden. (Grundstück Köln Ringstraße). Bitte prüfen Sie die Eingaben."},
      {"Fehlender veröffentlichter Tabellenwert"}},
@@ -413,7 +417,7 @@ const HinweisFall kFaelle[] = {
          p->m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2060, 1, 1);
      },
      {},
-     {"Grundstücksart"}},
+     {"Die gewählte Grundstücksart stimmt nicht"}},
     {"H31_Einlageblatt",
      [](Plausi& t) { t.Gebaeude(t.Grundstueck(16, 1), 1, true); },
      {L + ": Zur Anlage Grundstückswert ist ein Einlageblatt angelegt."},

@@ -249,6 +249,8 @@ TEST_F(Bewertung, ValueOnAMissingFigureIsProvisional) {
         p.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
         p.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Ertragswert;
         p.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
+        // The income method takes its rates from the plot's kind: a block of flats.
+        p.m_Grundstuecksart = gespeichert::Grundstuecksart::Mietwohngrundstueck;
     });
     const std::string text = Einzeilig(Drucke(39));
     EXPECT_NE(text.find("Verbraucherpreisindex Oktober 2022"), std::string::npos) << text;
