@@ -232,7 +232,7 @@ void BetriebZeigen(ERBSNKApp& app, MapBase* m) { app.m_pAktBV2009 = m ? &Betrieb
 
 const Satzart kBetrieb2009 = {"Betrieb",       "der Betrieb", Betriebe::Anzahl, Betriebe::Hole,   Betriebe::Gib,
                               BetriebZeile,    BetriebNeu,    BetriebLoeschen,  BetriebSpeichern, BetriebBerechnen,
-                              BetriebErgebnis, BetriebZeigen, Betriebe::Verwirf};
+                              BetriebErgebnis, BetriebZeigen, Betriebe::Verwirf, nullptr, "ERBSNKBV2009"};
 
 // --- the holdings of a business in other businesses (its net asset value holds them) ---
 
@@ -452,10 +452,10 @@ void StatementZeigen(ERBSNKApp& app, MapBase* m) {
 
 const Satzart kBetriebAlt = {"Betrieb",         "der Betrieb",   Statements::Anzahl, Statements::Hole,   Statements::Gib,
                              StatementZeile,    StatementNeu,    StatementLoeschen,  StatementSpeichern, StatementBerechnen,
-                             StatementErgebnis, StatementZeigen, Statements::Verwirf};
+                             StatementErgebnis, StatementZeigen, Statements::Verwirf, nullptr, "ERBSNKSt12"};
 const Satzart kBetriebAufteilung = {"Betrieb",         "der Betrieb",   Statements::Anzahl, Statements::Hole,    Statements::Gib,
                                     StatementZeile,    StatementNeu,    StatementLoeschen,  AufteilungSpeichern, StatementBerechnen,
-                                    StatementErgebnis, StatementZeigen, Statements::Verwirf};
+                                    StatementErgebnis, StatementZeigen, Statements::Verwirf, nullptr, "ERBSNKSt12"};
 
 MapBase* StatementSelbst(MapBase& w, int) { return &w; }
 MapBase* Aufteilung(MapBase& w, int unter) { return unter == 0 ? Statement(w).m_pobjERBSNKSt13 : nullptr; }
@@ -865,7 +865,7 @@ Ergebnis AnteilErgebnis(MapBase& m) {
 void AnteilZeigen(ERBSNKApp& app, MapBase* m) { app.m_pAktSt18 = m ? &Anteil(*m) : nullptr; }
 
 const Satzart kAnteil = {"Gesellschaft", "die Anteilsbewertung", Anteile::Anzahl, Anteile::Hole,  Anteile::Gib, AnteilZeile,     AnteilNeu,
-                         AnteilLoeschen, AnteilSpeichern,        AnteilBerechnen, AnteilErgebnis, AnteilZeigen, Anteile::Verwirf};
+                         AnteilLoeschen, AnteilSpeichern,        AnteilBerechnen, AnteilErgebnis, AnteilZeigen, Anteile::Verwirf, nullptr, "ERBSNKSt18"};
 
 MapBase* AnteilSelbst(MapBase& w, int) { return &w; }
 template <int J>
