@@ -299,22 +299,12 @@ bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z
         case 46:
             return Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, bbw20);
         case 47:
-        case 51:
-            return true;
         case 48:
         case 49:
-        case 50: {
-            auto r = alt.m_objSetERBSNKBBW202009.Fetch(eintrag);
-            if (r.Lesefehler()) {
-                fehler = "Der Datensatz der Liste konnte nicht gelesen werden: " + r.GetStatus().message;
-                return false;
-            }
-            if (!r) return true;
-            ERBSNKAnlagenverzeichnisSet& set = id == 48   ? r->m_objSetERBSNKWirtschaftsgebaeude
-                                               : id == 49 ? r->m_objSetERBSNKBetriebsmittel
-                                                          : r->m_objSetERBSNKImmaterielleWG;
-            return Alle(set, z, fehler);
-        }
+        case 50:
+        case 51:
+            // The farm's parts and its equipment lines are pages of its valuation sheet.
+            return true;
         case 60:
             // Every plot, farm and business prints its valuation sheet under its own list.
             return true;

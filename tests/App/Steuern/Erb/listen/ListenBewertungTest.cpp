@@ -29,7 +29,7 @@ namespace {
 
 // The record each list prints under the 2009 law and under the older law ("": nothing). A plot
 // prints once, as its valuation sheet under id 39; a business or share valuation under 35 (the
-// older law's business statement under 34); a 2009-law farm under 42.
+// older law's business statement under 34); a 2009-law farm with its equipment lines under 42.
 struct Bewertungsliste {
     int id;
     const char* neu;
@@ -51,9 +51,9 @@ const std::vector<Bewertungsliste>& Listen() {
         {45, "Dorfhof", "Dorfhof"},
         {46, "Dorfhof", "Dorfhof"},
         {47, "", ""},
-        {48, "Stall", "Stall"},
-        {49, "Traktor", "Traktor"},
-        {50, "Lieferrecht", "Lieferrecht"},
+        {48, "", ""},
+        {49, "", ""},
+        {50, "", ""},
         {51, "", ""},
         {52, "", ""},
         {53, "", ""},
@@ -321,7 +321,7 @@ TEST_F(Bewertung, AFarmPrintsItsValuationSheet) {
     Baue();
     m_pAlt->m_Besteuerungszeitpunkt = PtDate(2014, 6, 30);
     const std::string text = Einzeilig(Drucke(42, 0));
-    for (const char* teil : {"Ort Neuhof", "Berechnung", "Ermittelter Wert"})
+    for (const char* teil : {"Ort Neuhof", "Berechnung", "Ermittelter Wert", "Stall", "Traktor", "Lieferrecht"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
     for (const char* teil : {"m_", "Calc"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
     // Announced once among all valuation lists of the form print.
