@@ -249,7 +249,8 @@ TEST_F(PalvornDruckTest, CaptionsAndLabels) {
     const CTSBSProtokollInfo b = Info(46);
     EXPECT_EQ(b.m_Ueberschrift, "Anlage Angaben zu Bedarfswerten");
     EXPECT_EQ(b.m_Bezeichnung, "Erb 63");
-    EXPECT_TRUE(b.m_bInhalt);
+    // Each value on demand prints as its record's valuation sheet under its own list.
+    EXPECT_FALSE(b.m_bInhalt);
     const CTSBSProtokollInfo g = Info(50);
     EXPECT_EQ(g.m_Bezeichnung, "Vermögen und Schulden - Gesamthand");
     EXPECT_TRUE(g.m_bInhalt);
