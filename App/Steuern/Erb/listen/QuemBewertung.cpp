@@ -263,21 +263,22 @@ bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z
     auto bbw202009 = [&](ERBSNKBBW202009& r) { r.Berechnen(datum); };
     switch (id) {
         case 34:
-        case 52:
-        case 56:
-            return neu ? Eintrag(alt.m_objSetERBSNKBV2009, eintrag, z, fehler, nichts)
-                       : Eintrag(alt.m_objSetERBSt12, eintrag, z, fehler, nichts);
-        case 53:
-            // The older law's annex only; the 2009 law has none.
-            return neu || Eintrag(alt.m_objSetERBSt12, eintrag, z, fehler, nichts);
+            // The older law's business statement prints once, as its valuation sheet; its
+            // annexes and apportionment are pages of that sheet.
+            return neu || Eintrag(alt.m_objSetERBSt12, eintrag, z, fehler, nichts, app);
         case 35:
+            // A business (2009 law) or a share valuation (older law) prints once, as its
+            // valuation sheet under "Erwerber"; the other lists of the record print nothing more.
+            return neu ? Eintrag(alt.m_objSetERBSNKBV2009, eintrag, z, fehler, nichts, app)
+                       : Eintrag(alt.m_objSetERBSt18, eintrag, z, fehler, nichts, app);
         case 36:
+        case 52:
+        case 53:
         case 54:
-            return neu ? Eintrag(alt.m_objSetERBSNKBV2009, eintrag, z, fehler, nichts)
-                       : Eintrag(alt.m_objSetERBSt18, eintrag, z, fehler, nichts);
         case 55:
+        case 56:
         case 57:
-            return Eintrag(alt.m_objSetERBSNKBV2009, eintrag, z, fehler, nichts);
+            return true;
         case 37:
         case 38:
             // A plot prints once, as its valuation sheet under "Berechnung Grundbesitzwert": the
@@ -291,33 +292,22 @@ bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z
             return neu ? Eintrag(alt.m_objSetERBSNKBBW202009, eintrag, z, fehler, bbw202009, app)
                        : Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, bbw20);
         case 43:
-            return neu ? Eintrag(alt.m_objSetERBSNKBBW202009, eintrag, z, fehler, bbw202009)
-                       : Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, [](ERBSNKBBW20& r) { r.BerechnenBetriebsteil(); });
+            // The 2009-law farm prints once, as its valuation sheet under its computation list.
+            return neu || Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, [](ERBSNKBBW20& r) { r.BerechnenBetriebsteil(); });
         case 44:
         case 45:
         case 46:
             return Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, bbw20);
         case 47:
-        case 51:
-            return Eintrag(alt.m_objSetERBSNKBBW202009, eintrag, z, fehler, bbw202009);
         case 48:
         case 49:
-        case 50: {
-            auto r = alt.m_objSetERBSNKBBW202009.Fetch(eintrag);
-            if (r.Lesefehler()) {
-                fehler = "Der Datensatz der Liste konnte nicht gelesen werden: " + r.GetStatus().message;
-                return false;
-            }
-            if (!r) return true;
-            ERBSNKAnlagenverzeichnisSet& set = id == 48   ? r->m_objSetERBSNKWirtschaftsgebaeude
-                                               : id == 49 ? r->m_objSetERBSNKBetriebsmittel
-                                                          : r->m_objSetERBSNKImmaterielleWG;
-            return Alle(set, z, fehler);
-        }
+        case 50:
+        case 51:
+            // The farm's parts and its equipment lines are pages of its valuation sheet.
+            return true;
         case 60:
-            // All records of the four sets of values on demand.
-            return Alle(alt.m_objSetERBBBW2, z, fehler) && Alle(alt.m_objSetERBBBW20, z, fehler) &&
-                   Alle(alt.m_objSetERBSNKBBW202009, z, fehler) && Alle(alt.m_objSetERBSNKBV2009, z, fehler);
+            // Every plot, farm and business prints its valuation sheet under its own list.
+            return true;
         default: {
             auto r = alt.m_objSetERBSNKBBW70.Fetch(eintrag);
             if (r.Lesefehler()) {

@@ -190,9 +190,11 @@ public:
     bool Eintrag(int id, CTSBSProtokollInfo& info, std::vector<bewertung::Zeile>* zeilen) {
         if (id == 46) {
             info.m_bInhalt = true;
+            // Every plot, farm and business prints its valuation sheet under its own list: the
+            // annex of all values on demand prints nothing more.
+            info.m_bInhalt = false;
             info.m_Ueberschrift = "Anlage Angaben zu Bedarfswerten";
             info.m_Bezeichnung = "Erb 63";
-            if (zeilen && m_pAlt) Bedarfswerte(*zeilen);
             return false;
         }
         if (!m_pAlt) return false;
@@ -241,37 +243,20 @@ private:
         // A caption is never empty: the string of the id unless the law's side names another.
         info.m_Ueberschrift = Zeichenkette(id);
         if (m_bNeu)
+            // A business of the 2009 law prints once, as its valuation sheet under "Erwerber" of
+            // the shares' lists (21): its annexes are pages of that sheet.
             return Satz(a.m_objSetERBSNKBV2009, i, [&](ERBSNKBV2009& b) {
                 info.m_Bezeichnung = "BV - " + b.m_Firmenname.Str();
-                if (id == 39 && b.m_ArtDerErmittlung != 1) {
-                    info.m_Ueberschrift = "Anlageblatt Substanzwert";
-                    info.m_bInhalt = true;
-                }
-                if (id == 43 && b.m_pobjERBSNKSW2009) {
-                    ERBSNKSW2009& sw = *b.m_pobjERBSNKSW2009;
-                    info.m_Ueberschrift = Zeichenkette(43);
-                    info.m_bInhalt = NichtLeer(sw.m_objSetERBSNKBV2009PersG) || NichtLeer(sw.m_objSetERBSNKBV2009KapG) ||
-                                     NichtLeer(sw.m_objSetERBSNKBV2009SBV) || NichtLeer(sw.m_objSetERBSNKBBW2) ||
-                                     NichtLeer(sw.m_objSetERBSNKBBW2SBV);
-                }
-                if (zeilen && info.m_bInhalt) Abschnitt(b, info.m_Bezeichnung, *zeilen);
+                if (id == 39 && b.m_ArtDerErmittlung != 1) info.m_Ueberschrift = "Anlageblatt Substanzwert";
             });
         info.m_Ueberschrift = Zeichenkette(id);
         return Satz(a.m_objSetERBSNKSt12, i, [&](ERBSNKSt12& s) {
             info.m_Bezeichnung = "SchenkSt12 - " + s.m_Firmenname.Str();
-            info.m_bInhalt = s.m_pobjERBSNKBBW1 && NichtLeer(s.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber);
-            if (id == 39) info.m_bInhalt = true;
-            if (id == 40) {
-                info.m_bInhalt = s.m_pobjERBSNKSt13 != nullptr;
-                info.m_Bezeichnung = "SchenkSt12 - SchenkSt13 - " + s.m_Firmenname.Str();
-            }
-            if (id == 43)
-                info.m_bInhalt = NichtLeer(s.m_objSetERBSNKBBW2) || NichtLeer(s.m_objSetERBSNKSt12PersG) ||
-                                 (s.m_pobjERBSNKSt12Ex && NichtLeer(s.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG));
-            if (zeilen && info.m_bInhalt) {
-                Abschnitt(s, info.m_Bezeichnung, *zeilen);
-                if (id == 40 && s.m_pobjERBSNKSt13) bewertung::Mitglieder(*s.m_pobjERBSNKSt13, ERBSNKSt13::Layout(), *zeilen);
-            }
+            // The older law's business statement prints once, as its valuation sheet under
+            // "Erwerber": its annexes and apportionment are pages of that sheet.
+            info.m_bInhalt = id == 20;
+            if (id == 40) info.m_Bezeichnung = "SchenkSt12 - SchenkSt13 - " + s.m_Firmenname.Str();
+            if (zeilen && info.m_bInhalt) Abschnitt(s, info.m_Bezeichnung, *zeilen, m_pApp);
         });
     }
 
@@ -288,28 +273,23 @@ private:
             if (id == 44) info.m_Ueberschrift = "Anlageblatt junges Verwaltungsvermögen";
             return Satz(a.m_objSetERBSNKBV2009, i, [&](ERBSNKBV2009& b) {
                 info.m_Bezeichnung = "BV - " + b.m_Firmenname.Str();
-                info.m_bInhalt = NichtLeer(b.m_objERBSNKBBW1.m_objSetERBSNKErwerber);
-                if (id == 22) info.m_bInhalt = NichtLeer(b.m_objSetERBSNKVerkauf);
-                if (id == 41) info.m_bInhalt = false;
-                if (id == 44) info.m_bInhalt = NichtLeer(b.m_objSetERBSNKJungesVerwVermoegen);
-                // The calculation of favoured business assets belongs to the relief law of
-                // 4.11.2016, which follows the gift's date (§ 37 Abs. 12 ErbStG).
-                if (id == 45) {
-                    std::vector<int> liste;
-                    info.m_bInhalt =
-                        palvorn::Entlastung2016(&a, m_pApp->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0);
-                }
-                if (zeilen && info.m_bInhalt) Abschnitt(b, info.m_Bezeichnung, *zeilen);
+                // The business prints once, as its valuation sheet: under the calculation of
+                // favoured business assets where the relief law of 4.11.2016 follows the gift's
+                // date (§ 37 Abs. 12 ErbStG), else under "Erwerber"; the sales and young
+                // administrative assets are pages of that sheet.
+                std::vector<int> liste;
+                const bool entlastung =
+                    palvorn::Entlastung2016(&a, m_pApp->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0);
+                info.m_bInhalt = id == 45 ? entlastung : id == 21 && !entlastung;
+                if (zeilen && info.m_bInhalt) Abschnitt(b, info.m_Bezeichnung, *zeilen, m_pApp);
             });
         }
         return Satz(a.m_objSetERBSNKSt18, i, [&](ERBSNKSt18& k) {
             info.m_Bezeichnung = "SchenkSt18 - " + k.m_Firmenname.Str();
-            info.m_bInhalt = k.m_pobjERBSNKBBW1 && NichtLeer(k.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber);
-            if (id == 22) info.m_bInhalt = NichtLeer(k.m_objSetERBSNKVerkauf);
-            if (id == 41) info.m_bInhalt = k.m_ArtDerErmittlung == 256;
-            // Young administrative assets and the favoured business assets are 2009-law annexes.
-            if (id == 44 || id == 45) info.m_bInhalt = false;
-            if (zeilen && info.m_bInhalt) Abschnitt(k, info.m_Bezeichnung, *zeilen);
+            // A share valuation prints once, as its valuation sheet under "Erwerber": its sales
+            // and its annex are pages of that sheet.
+            info.m_bInhalt = id == 21;
+            if (zeilen && info.m_bInhalt) Abschnitt(k, info.m_Bezeichnung, *zeilen, m_pApp);
         });
     }
 
@@ -320,28 +300,12 @@ private:
         if (m_bNeu) {
             weitere = Satz(a.m_objSetERBSNKBBW202009, i, [&](ERBSNKBBW202009& f) {
                 info.m_Bezeichnung = (id == 27 ? "ErbBBW1 - " : "BBW202009 - ") + OrtStrasse(f.m_Ort, f.m_Strasse);
-                const int art = f.m_ArtDesBetriebs;
-                MapSet* set = id == 35   ? static_cast<MapSet*>(&f.m_objSetERBSNKWirtschaftsgebaeude)
-                              : id == 36 ? static_cast<MapSet*>(&f.m_objSetERBSNKBetriebsmittel)
-                              : id == 37 ? static_cast<MapSet*>(&f.m_objSetERBSNKImmaterielleWG)
-                                         : nullptr;
-                info.m_bInhalt = id == 28 || (id == 29 && (art == 1 || art == 2)) || (id == 34 && (art == 4 || art == 8)) ||
-                                 (set && set->GetNum() > 0) ||
-                                 (id == 38 && (f.m_GesellschafterNenner != 0 || f.m_GesellschafterBeteiligungvH != 0));
-                if (id == 28 || id == 29 || id == 34 || id == 38) f.Berechnen(a.m_SchenkungsDatum, false);
-                if (zeilen && info.m_bInhalt) {
-                    auto liste = [&](auto& zeile) { Abschnitt(zeile, info.m_Bezeichnung, *zeilen); };
-                    if (id == 35)
-                        f.m_objSetERBSNKWirtschaftsgebaeude.ForEach(liste);
-                    else if (id == 36)
-                        f.m_objSetERBSNKBetriebsmittel.ForEach(liste);
-                    else if (id == 37)
-                        f.m_objSetERBSNKImmaterielleWG.ForEach(liste);
-                    else
-                        // The farm's computation as its valuation sheet; its other printouts
-                        // show their parts.
-                        Abschnitt(f, info.m_Bezeichnung, *zeilen, id == 28 ? m_pApp : nullptr);
-                }
+                // The farm prints once, as its valuation sheet under its computation (28): its
+                // parts and equipment lines are pages of that sheet.
+                info.m_bInhalt = id == 28;
+                if (id != 28) return;
+                f.Berechnen(a.m_SchenkungsDatum, false);
+                if (zeilen) Abschnitt(f, info.m_Bezeichnung, *zeilen, m_pApp);
             });
         } else {
             weitere = Satz(a.m_objSetERBSNKBBW20, i, [&](ERBSNKBBW20& f) {
@@ -354,17 +318,6 @@ private:
         }
         info.m_Ueberschrift = Zeichenkette(id);
         return weitere;
-    }
-
-    // Id 46: the plots, older-law farms, 2009 farms and business records with their values.
-    void Bedarfswerte(std::vector<bewertung::Zeile>& z) {
-        SchenkStErklAlternative& a = *m_pAlt;
-        a.m_objSetERBSNKBBW2.ForEach([&](ERBSNKBBW2& p) { Abschnitt(p, "Grundstück " + OrtStrasse(p.m_Ort, p.m_Strasse), z); });
-        a.m_objSetERBSNKBBW20.ForEach([&](ERBSNKBBW20& f) { Abschnitt(f, "Betrieb der Land- und Forstwirtschaft " + f.m_Ort.Str(), z); });
-        a.m_objSetERBSNKBBW202009.ForEach(
-            [&](ERBSNKBBW202009& f) { Abschnitt(f, "Betrieb der Land- und Forstwirtschaft " + f.m_Ort.Str(), z); });
-        a.m_objSetERBSNKBV2009.ForEach([&](ERBSNKBV2009& b) { Abschnitt(b, "Betriebsvermögen " + b.m_Firmenname.Str(), z); });
-        if (z.empty()) z.push_back({"Hinweis", "Keine Bedarfswerte erfasst.", ""});
     }
 
     SchenkMainApp* m_pApp;

@@ -230,9 +230,9 @@ Ergebnis BetriebErgebnis(MapBase& m) {
 
 void BetriebZeigen(ERBSNKApp& app, MapBase* m) { app.m_pAktBV2009 = m ? &Betrieb(*m) : nullptr; }
 
-const Satzart kBetrieb2009 = {"Betrieb",       "der Betrieb", Betriebe::Anzahl, Betriebe::Hole,   Betriebe::Gib,
-                              BetriebZeile,    BetriebNeu,    BetriebLoeschen,  BetriebSpeichern, BetriebBerechnen,
-                              BetriebErgebnis, BetriebZeigen, Betriebe::Verwirf};
+const Satzart kBetrieb2009 = {"Betrieb",       "der Betrieb", Betriebe::Anzahl,  Betriebe::Hole,   Betriebe::Gib,
+                              BetriebZeile,    BetriebNeu,    BetriebLoeschen,   BetriebSpeichern, BetriebBerechnen,
+                              BetriebErgebnis, BetriebZeigen, Betriebe::Verwirf, nullptr,          "ERBSNKBV2009"};
 
 // --- the holdings of a business in other businesses (its net asset value holds them) ---
 
@@ -450,12 +450,14 @@ void StatementZeigen(ERBSNKApp& app, MapBase* m) {
     app.m_pAktSt13 = m ? Statement(*m).m_pobjERBSNKSt13 : nullptr;
 }
 
-const Satzart kBetriebAlt = {"Betrieb",         "der Betrieb",   Statements::Anzahl, Statements::Hole,   Statements::Gib,
-                             StatementZeile,    StatementNeu,    StatementLoeschen,  StatementSpeichern, StatementBerechnen,
-                             StatementErgebnis, StatementZeigen, Statements::Verwirf};
-const Satzart kBetriebAufteilung = {"Betrieb",         "der Betrieb",   Statements::Anzahl, Statements::Hole,    Statements::Gib,
-                                    StatementZeile,    StatementNeu,    StatementLoeschen,  AufteilungSpeichern, StatementBerechnen,
-                                    StatementErgebnis, StatementZeigen, Statements::Verwirf};
+const Satzart kBetriebAlt = {
+    "Betrieb",           "der Betrieb",     Statements::Anzahl, Statements::Hole,   Statements::Gib,   StatementZeile,
+    StatementNeu,        StatementLoeschen, StatementSpeichern, StatementBerechnen, StatementErgebnis, StatementZeigen,
+    Statements::Verwirf, nullptr,           "ERBSNKSt12"};
+const Satzart kBetriebAufteilung = {
+    "Betrieb",           "der Betrieb",     Statements::Anzahl,  Statements::Hole,   Statements::Gib,   StatementZeile,
+    StatementNeu,        StatementLoeschen, AufteilungSpeichern, StatementBerechnen, StatementErgebnis, StatementZeigen,
+    Statements::Verwirf, nullptr,           "ERBSNKSt12"};
 
 MapBase* StatementSelbst(MapBase& w, int) { return &w; }
 MapBase* Aufteilung(MapBase& w, int unter) { return unter == 0 ? Statement(w).m_pobjERBSNKSt13 : nullptr; }
@@ -864,8 +866,9 @@ Ergebnis AnteilErgebnis(MapBase& m) {
 }
 void AnteilZeigen(ERBSNKApp& app, MapBase* m) { app.m_pAktSt18 = m ? &Anteil(*m) : nullptr; }
 
-const Satzart kAnteil = {"Gesellschaft", "die Anteilsbewertung", Anteile::Anzahl, Anteile::Hole,  Anteile::Gib, AnteilZeile,     AnteilNeu,
-                         AnteilLoeschen, AnteilSpeichern,        AnteilBerechnen, AnteilErgebnis, AnteilZeigen, Anteile::Verwirf};
+const Satzart kAnteil = {"Gesellschaft", "die Anteilsbewertung", Anteile::Anzahl, Anteile::Hole,  Anteile::Gib, AnteilZeile,      AnteilNeu,
+                         AnteilLoeschen, AnteilSpeichern,        AnteilBerechnen, AnteilErgebnis, AnteilZeigen, Anteile::Verwirf, nullptr,
+                         "ERBSNKSt18"};
 
 MapBase* AnteilSelbst(MapBase& w, int) { return &w; }
 template <int J>

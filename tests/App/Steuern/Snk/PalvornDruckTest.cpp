@@ -249,11 +249,42 @@ TEST_F(PalvornDruckTest, CaptionsAndLabels) {
     const CTSBSProtokollInfo b = Info(46);
     EXPECT_EQ(b.m_Ueberschrift, "Anlage Angaben zu Bedarfswerten");
     EXPECT_EQ(b.m_Bezeichnung, "Erb 63");
-    EXPECT_TRUE(b.m_bInhalt);
+    // Each value on demand prints as its record's valuation sheet under its own list.
+    EXPECT_FALSE(b.m_bInhalt);
     const CTSBSProtokollInfo g = Info(50);
     EXPECT_EQ(g.m_Bezeichnung, "Vermögen und Schulden - Gesamthand");
     EXPECT_TRUE(g.m_bInhalt);
     EXPECT_FALSE(Info(51).m_bInhalt);
+}
+
+// The older law's business statement and the 2009 law's business: each is announced once among
+// the annexes the form print walks, and prints as its valuation sheet with the forms' German
+// labels and the steps of its computation, no member names.
+TEST_F(PalvornDruckTest, ABusinessPrintsOnceAsItsValuationSheet) {
+    const struct {
+        PtDate datum;
+        const char* firma;
+        int id;
+    } faelle[] = {{PtDate(2008, 6, 30), "Firma", 20}, {PtDate(2014, 6, 30), "Betrieb", 21}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.firma);
+        Beginne(f.datum);
+        Fuelle();
+        std::vector<int> ids;
+        for (int id = 20; id <= 46; ++id) {
+            const CTSBSProtokollInfo info = Info(id);
+            if (info.m_bInhalt && info.m_Bezeichnung.find(f.firma) != std::string::npos) ids.push_back(id);
+        }
+        EXPECT_EQ(ids, std::vector<int>{f.id});
+        // pdftotext puts the cells of a row apart by several blanks: cut each run to one.
+        std::string text;
+        for (char c : Drucke(Info(f.id)))
+            if (!(c == ' ' && !text.empty() && text.back() == ' ')) text += c;
+        for (const std::string teil : {std::string("Firma ") + f.firma, std::string("Berechnung")})
+            EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+        for (const char* teil : {"m_", "Calc"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
+        CloseApp();
+    }
 }
 
 // Entry 45, the calculation of favoured business assets, belongs to the relief law of 4.11.2016:
@@ -495,7 +526,10 @@ TEST_F(PalvornDruckTest, CapitalValuePrintoutsOfTheGift) {
             for (const auto& c : z.m_Zellen) zellen.push_back(c.first + "=" + c.second);
         auto hat = [&](const std::string& z) { return std::find(zellen.begin(), zellen.end(), z) != zellen.end(); };
         for (const Zelle& z : f.mit) EXPECT_TRUE(hat(std::string(z.name) + "=" + z.wert)) << z.name << " " << z.wert;
-        const std::string text = Drucke(Info(f.id));
+        // pdftotext puts the cells of a row apart by several blanks: cut each run to one.
+        std::string text;
+        for (char c : Drucke(Info(f.id)))
+            if (!(c == ' ' && !text.empty() && text.back() == ' ')) text += c;
         for (const Zelle& z : f.mit) EXPECT_NE(text.find(z.wert), std::string::npos) << z.wert;
         for (const char* o : f.ohne) EXPECT_EQ(text.find(o), std::string::npos) << o;
         CloseApp();

@@ -28,7 +28,8 @@
 namespace {
 
 // The record each list prints under the 2009 law and under the older law ("": nothing). A plot
-// prints once, as its valuation sheet under id 39.
+// prints once, as its valuation sheet under id 39; a business or share valuation under 35 (the
+// older law's business statement under 34); a 2009-law farm with its equipment lines under 42.
 struct Bewertungsliste {
     int id;
     const char* neu;
@@ -37,30 +38,30 @@ struct Bewertungsliste {
 
 const std::vector<Bewertungsliste>& Listen() {
     static const std::vector<Bewertungsliste> t = {
-        {34, "Gamma KG", "Alpha KG"},
+        {34, "", "Alpha KG"},
         {35, "Gamma KG", "Beta GmbH"},
-        {36, "Gamma KG", "Beta GmbH"},
+        {36, "", ""},
         {37, "", ""},
         {38, "", ""},
         {39, "Leipzig", "Leipzig"},
         {41, "Dorfhof", "Dorfhof"},
         {42, "Neuhof", "Dorfhof"},
-        {43, "Neuhof", "Dorfhof"},
+        {43, "", "Dorfhof"},
         {44, "Dorfhof", "Dorfhof"},
         {45, "Dorfhof", "Dorfhof"},
         {46, "Dorfhof", "Dorfhof"},
-        {47, "Neuhof", "Neuhof"},
-        {48, "Stall", "Stall"},
-        {49, "Traktor", "Traktor"},
-        {50, "Lieferrecht", "Lieferrecht"},
-        {51, "Neuhof", "Neuhof"},
-        {52, "Gamma KG", "Alpha KG"},
-        {53, "", "Alpha KG"},
-        {54, "Gamma KG", "Beta GmbH"},
-        {55, "Gamma KG", "Gamma KG"},
-        {56, "Gamma KG", "Alpha KG"},
-        {57, "Gamma KG", "Gamma KG"},
-        {60, "Gamma KG", "Gamma KG"},
+        {47, "", ""},
+        {48, "", ""},
+        {49, "", ""},
+        {50, "", ""},
+        {51, "", ""},
+        {52, "", ""},
+        {53, "", ""},
+        {54, "", ""},
+        {55, "", ""},
+        {56, "", ""},
+        {57, "", ""},
+        {60, "", ""},
         {61, "Posten 61", "Posten 61"},
         {62, "Posten 62", "Posten 62"},
         {63, "Posten 63", "Posten 63"},
@@ -124,6 +125,19 @@ protected:
         auto* bbw70 = Neu<ERBSNKBBW70>(a.m_objSetERBSNKBBW70);
         bbw70->m_Bezeichnung = "Gemeinschaft";
         for (int id = 61; id <= 81; ++id) Posten(*bbw70, id);
+    }
+
+    // The valuation lists (34 to 60) whose first entry names `name` and has content.
+    std::vector<int> Angekuendigt(const std::string& name) {
+        std::vector<int> ids;
+        for (int id = 34; id <= 60; ++id) {
+            CTSBSProtokollInfo info;
+            info.m_nListId = id;
+            info.m_nEintrag = 0;
+            quemdruck::GetCTSBSProtokollInfo(m_pApp, id, info);
+            if (info.m_bInhalt && info.m_Bezeichnung.find(name) != std::string::npos) ids.push_back(id);
+        }
+        return ids;
     }
 
     void Posten(ERBSNKBBW70& r, int id) {
@@ -309,9 +323,36 @@ TEST_F(Bewertung, AFarmPrintsItsValuationSheet) {
     Baue();
     m_pAlt->m_Besteuerungszeitpunkt = PtDate(2014, 6, 30);
     const std::string text = Einzeilig(Drucke(42, 0));
-    for (const char* teil : {"Ort Neuhof", "Berechnung", "Ermittelter Wert"})
+    for (const char* teil : {"Ort Neuhof", "Berechnung", "Ermittelter Wert", "Stall", "Traktor", "Lieferrecht"})
         EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
-    EXPECT_EQ(text.find("m_"), std::string::npos) << text;
+    for (const char* teil : {"m_", "Calc"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
+    // Announced once among all valuation lists of the form print.
+    EXPECT_EQ(Angekuendigt("Neuhof"), std::vector<int>{42});
+}
+
+// A business and a share valuation: each is announced once among the valuation lists the form
+// print walks, and prints as its valuation sheet with the forms' German labels, no member names.
+TEST_F(Bewertung, ABusinessAndAShareValuationPrintOnceAsSheets) {
+    Baue();
+    struct Fall {
+        PtDate datum;
+        const char* firma;
+        int id;
+        const char* label;
+    };
+    const Fall faelle[] = {
+        {PtDate(2014, 6, 30), "Gamma KG", 35, "Firma Gamma KG"},
+        {PtDate(2008, 6, 30), "Alpha KG", 34, "Firma Alpha KG"},
+        {PtDate(2008, 6, 30), "Beta GmbH", 35, "Firma der Kapitalgesellschaft Beta GmbH"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.firma);
+        m_pAlt->m_Besteuerungszeitpunkt = f.datum;
+        EXPECT_EQ(Angekuendigt(f.firma), std::vector<int>{f.id});
+        const std::string text = Einzeilig(Drucke(f.id, 0));
+        for (const char* teil : {f.label, "Berechnung"}) EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+        for (const char* teil : {"m_", "Calc"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
+    }
 }
 
 // Every scalar member of every class a valuation printout shows has its caption in the table.
