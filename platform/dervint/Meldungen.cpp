@@ -29,6 +29,19 @@ std::string GanzzahlBereichMeldung(long long lo, long long hi) {
            FormatZahl(static_cast<double>(hi), 0) + " erlaubt." + kWertUnveraendert;
 }
 
+std::string ZahlbereichMeldung(const std::string& text, const char* was, double min, double max, bool leerErlaubt) {
+    const auto zahl = [](double v) { return FormatZahl(v, v == static_cast<long long>(v) ? 0 : 2); };
+    return "Die Eingabe „" + ZitatDerEingabe(text) + "“ liegt außerhalb des erlaubten Bereichs. In diesem Feld sind nur " + was + " von " +
+           zahl(min) + " bis " + zahl(max) + " erlaubt" + (leerErlaubt ? " (leer: keine Angabe)." : ".") + kWertUnveraendert;
+}
+
+std::string GespeicherterBereichMeldung(const std::string& text, const char* was, double min, double max, bool leerErlaubt) {
+    const auto zahl = [](double v) { return FormatZahl(v, v == static_cast<long long>(v) ? 0 : 2); };
+    return "Der gespeicherte Wert „" + ZitatDerEingabe(text) + "“ liegt außerhalb des erlaubten Bereichs. In diesem Feld sind nur " + was +
+           " von " + zahl(min) + " bis " + zahl(max) + " erlaubt" + (leerErlaubt ? " (leer: keine Angabe)" : "") +
+           ". Bitte korrigieren Sie die Eingabe.";
+}
+
 std::string NegativerBetragMeldung(const std::string& text) {
     return "Die Eingabe „" + ZitatDerEingabe(text) + "“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt." + kWertUnveraendert;
 }

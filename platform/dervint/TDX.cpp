@@ -56,7 +56,7 @@ void ExchangeNumber(CDataExchange* pDX, int id, const void* ziel, CNFormBase* fo
         return;
     }
     if (!accept(blank, v)) {
-        pDX->Fail(id, bereich);
+        pDX->Fail(id, bereich.empty() ? KeineZahlMeldung(item->m_Text) : bereich);
         return;
     }
     // An amount no entry of the field can hold below 0 (costs, values of assets) is refused.
@@ -79,6 +79,29 @@ void ExchangeInteger(CDataExchange* pDX, int id, T& value, CNFormBase* form, lon
         pDX, id, target, form, [&] { return std::to_string(static_cast<long long>(value)); },
         [lo, hi](bool, double v) { return v == std::floor(v) && v >= static_cast<double>(lo) && v <= static_cast<double>(hi); },
         [target](bool, double v) { *target = static_cast<T>(v); }, GanzzahlBereichMeldung(lo, hi));
+}
+
+// A number within the field's range; the message names the range and what was typed.
+template <class T>
+void ExchangeBereich(CDataExchange* pDX, int id, T& value, const dervint::Zahlbereich& b, CNFormBase* form, bool prozent) {
+    T* target = &value;
+    CNItemBase* item = Item(pDX, id, form);
+    if (!item) return;
+    // A stored value the field cannot take (from damage or an older version) is not stored again
+    // unseen: the user corrects it.
+    if (pDX->m_bSaveAndValidate && !Touched(item) && item->m_bEnabled && !b.Nimmt(static_cast<double>(value))) {
+        pDX->Fail(id, dervint::GespeicherterBereichMeldung(item->m_Text, b.was, b.min, b.max, b.leerErlaubt));
+        return;
+    }
+    const std::string meldung =
+        pDX->m_bSaveAndValidate ? dervint::ZahlbereichMeldung(item->m_Text, b.was, b.min, b.max, b.leerErlaubt) : std::string();
+    ExchangeNumber(
+        pDX, id, target, form,
+        [&]() -> std::string {
+            if (prozent) return value == 0 ? std::string() : dervint::FormatZahlKurz(static_cast<double>(value), 2, 4);
+            return std::to_string(static_cast<long long>(value));
+        },
+        [b](bool blank, double v) { return b.Nimmt(blank ? 0.0 : v); }, [target](bool, double v) { *target = static_cast<T>(v); }, meldung);
 }
 
 // Marks: the item is marked when the member equals `markValue`. Saving a marked item stores
@@ -205,6 +228,19 @@ void _TDX_Long(CDataExchange* pDX, int id, long& value, CNFormData*, CNFormBase*
 }
 void _TDX_Long(CDataExchange* pDX, int id, int& value, CNFormData*, CNFormBase* form, int, int) {
     ExchangeInteger(pDX, id, value, form, INT_MIN, INT_MAX);
+}
+
+void _TDX_Integer(CDataExchange* pDX, int id, int& value, const dervint::Zahlbereich& bereich, CNFormBase* form) {
+    ExchangeBereich(pDX, id, value, bereich, form, false);
+}
+void _TDX_Integer(CDataExchange* pDX, int id, unsigned short& value, const dervint::Zahlbereich& bereich, CNFormBase* form) {
+    ExchangeBereich(pDX, id, value, bereich, form, false);
+}
+void _TDX_Long(CDataExchange* pDX, int id, long& value, const dervint::Zahlbereich& bereich, CNFormBase* form) {
+    ExchangeBereich(pDX, id, value, bereich, form, false);
+}
+void _TDX_Prozent(CDataExchange* pDX, int id, double& value, const dervint::Zahlbereich& bereich, CNFormBase* form) {
+    ExchangeBereich(pDX, id, value, bereich, form, true);
 }
 
 void _TDX_Datum(CDataExchange* pDX, int id, PtDate& value, CNFormData*, CNFormBase* form, int, int) {

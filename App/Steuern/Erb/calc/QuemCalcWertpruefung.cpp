@@ -1,5 +1,6 @@
 // Values no entry can hold end the run without a result, as an unreadable record does (the one
 // check of both modules, Wertpruefung.h).
+#include "Bewertungsform.h"
 #include "QuemCalcStufen.h"
 #include "Wertpruefung.h"
 
@@ -8,7 +9,8 @@ namespace quemcalc {
 void PruefeWerte(const Laufeingabe& ein, Hinweissenke& senke) {
     PtBase* db = ein.alt->GetDatabase();
     if (!db || !ein.alt->GetObject()) return;
-    for (const std::string& u : steuercalc::UngueltigeWerte(*db, ein.alt->GetObject())) senke.UngueltigerWert(u);
+    for (const std::string& u : steuercalc::UngueltigeWerte(*db, ein.alt->GetObject(), bewertungsform::Wertfelder()))
+        senke.UngueltigerWert(u);
 }
 
 }  // namespace quemcalc

@@ -1,6 +1,7 @@
 // The gift calculation document (see PalvornCalcDocument.h).
 #include "PalvornCalcDocument.h"
 
+#include "Bewertungsform.h"
 #include "BlattRenderer.h"
 #include "ERBVermoegensgegenstand.h"
 #include "PalvornCalcGGW.h"
@@ -43,7 +44,8 @@ void CPalvornCalcDocument::DoCalc(SchenkStErklAlternative* alt, const std::strin
         return;
     }
     // Values no entry can hold give no result, as in the inheritance run.
-    if (PtBase* db = alt->GetDatabase(); db && alt->GetObject()) m_UngueltigeWerte = steuercalc::UngueltigeWerte(*db, alt->GetObject());
+    if (PtBase* db = alt->GetDatabase(); db && alt->GetObject())
+        m_UngueltigeWerte = steuercalc::UngueltigeWerte(*db, alt->GetObject(), bewertungsform::Wertfelder());
     if (!m_UngueltigeWerte.empty()) {
         m_bLesefehler = true;
         std::vector<steuercalc::Blattzeile> zeilen;

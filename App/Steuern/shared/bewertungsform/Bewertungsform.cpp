@@ -3,6 +3,8 @@
 #include "Bewertungsform.h"
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -19,6 +21,11 @@ namespace bewertungsform {
 
 std::string Ergebnis::Text() const {
     std::string t;
+    if (lesefehler) {
+        t = "Kein Ergebnis: Ein Datensatz, auf dem die Berechnung beruht, konnte nicht gelesen werden.\n";
+        for (const std::string& h : hinweise) t += "Hinweis: " + h + "\n";
+        return t;
+    }
     if (!wert.empty()) t += "Ermittelter Wert: " + wert + (vorlaeufig ? " (vorläufig)" : "") + "\n";
     for (const auto& [was, betrag] : schritte) t += was + ": " + betrag + "\n";
     for (const std::string& h : hinweise) t += "Hinweis: " + h + "\n";
@@ -64,6 +71,36 @@ const Form* Finde(unsigned befehl, ERBSNKApp& app) {
     for (const Form* f : AlleFormen())
         if (f->befehl == befehl && (!f->gilt || f->gilt(app))) return f;
     return nullptr;
+}
+
+namespace {
+
+bool Enthaelt(const char* member, const char* teil) {
+    std::string m(member);
+    for (char& c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return m.find(teil) != std::string::npos;
+}
+
+}  // namespace
+
+bool IstZaehler(const Feld& f) { return f.art == Art::Zahl && Enthaelt(f.member, "zaehler"); }
+bool IstNenner(const Feld& f) { return f.art == Art::Zahl && Enthaelt(f.member, "nenner"); }
+
+std::string Anteilsname(const Feld& zaehler) {
+    std::string s = zaehler.label;
+    const std::string zusatz = ": Zähler";
+    if (s.size() > zusatz.size() && s.compare(s.size() - zusatz.size(), zusatz.size(), zusatz) == 0) s.resize(s.size() - zusatz.size());
+    return s;
+}
+
+dervint::Zahlbereich Grenze(const Feld& f, bool prozent, bool kurz) {
+    // Interest rates: the law's rates lie between 2.5 and 6.5 % (§ 188, § 203 BewG); a rate of the
+    // valuation board or the published base rate is far below 20 %.
+    if (prozent && Enthaelt(f.member, "zins")) return {0, 20, false, false, "Zinssätze (in %)"};
+    if (prozent) return {0, 100, false, false, "Prozentsätze"};
+    const double hoch = kurz ? USHRT_MAX : INT_MAX;
+    if (f.art == Art::Zahl && Enthaelt(f.member, "jahr")) return {1000, 2100, true, true, "Jahreszahlen"};
+    return {0, hoch, true, false, "ganze Zahlen"};
 }
 
 namespace {
@@ -155,19 +192,55 @@ void TauscheWahl(CDataExchange* pDX, CNFormBase& view, int id, const std::vector
 void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, void* p, MapBase& wurzel) {
     const std::vector<Wahl>& wahl = f.liste ? f.liste(wurzel) : f.wahl;
     if (d.kind == kordavel::MemberKind::kLONG) {
-        _TDX_Long(pDX, id, *static_cast<long*>(p), nullptr, &view);
+        _TDX_Long(pDX, id, *static_cast<long*>(p), Grenze(f, false), &view);
         return;
     }
     if (d.kind == kordavel::MemberKind::kINT16) {
         auto& w = *static_cast<unsigned short*>(p);
         if (f.art == Art::Ja) return _TDX_Mark(pDX, id, w, static_cast<unsigned short>(f.wert), nullptr, &view);
         if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, wahl, w);
-        return _TDX_Integer(pDX, id, w, nullptr, &view);
+        return _TDX_Integer(pDX, id, w, Grenze(f, false, true), &view);
     }
     auto& i = *static_cast<int*>(p);
     if (f.art == Art::Ja) return _TDX_Mark(pDX, id, i, f.wert, nullptr, &view);
     if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, wahl, i);
-    _TDX_Integer(pDX, id, i, nullptr, &view);
+    _TDX_Integer(pDX, id, i, Grenze(f, false), &view);
+}
+
+// A whole-number member's value as a number.
+double Zahlwert(const kordavel::MemberDef& d, void* p) {
+    switch (d.kind) {
+        case kordavel::MemberKind::kINT16:
+            return *static_cast<unsigned short*>(p);
+        case kordavel::MemberKind::kLONG:
+            return static_cast<double>(*static_cast<long*>(p));
+        default:
+            return *static_cast<int*>(p);
+    }
+}
+
+// What a saving exchange stores from a number field: the typed number, or the member's own when
+// the field was not touched or holds no number (that field fails by itself then).
+double Eingegeben(CNFormBase& view, int id, double gespeichert) {
+    const CNItemBase* item = view.FindItem(id);
+    if (!item || (item->m_bLoaded && item->m_Text == item->m_LoadedText)) return gespeichert;
+    if (item->m_Text.find_first_not_of(" \t") == std::string::npos) return 0;
+    double v = 0;
+    return dervint::ParseZahl(item->m_Text, v) ? v : gespeichert;
+}
+
+// A share typed as Zähler and Nenner is checked as a pair: each field alone cannot tell 3/2 or
+// 1/0 from a share that can be.
+void PruefeAnteil(CDataExchange* pDX, CNFormBase& view, int idZ, const Feld& z, const kordavel::MemberDef& dz, int idN,
+                  const kordavel::MemberDef& dn, MapBase& satz) {
+    if (!view.IsFormItemEnabled(idZ) && !view.IsFormItemEnabled(idN)) return;
+    const double zaehler = Eingegeben(view, idZ, Zahlwert(dz, dz.scalar(satz)));
+    const double nenner = Eingegeben(view, idN, Zahlwert(dn, dn.scalar(satz)));
+    if (AnteilMoeglich(zaehler, nenner)) return;
+    pDX->Fail(idZ, "Der Anteil „" + Anteilsname(z) + "“ von " + dervint::FormatZahl(zaehler, 0) + "/" + dervint::FormatZahl(nenner, 0) +
+                       " ist nicht möglich: Der Zähler muss mindestens 1 und höchstens so groß wie der Nenner sein (beide leer: keine "
+                       "Angabe)." +
+                       dervint::kWertUnveraendert);
 }
 
 // An amount whose typed 0 goes into the member's typed-zero flag. The flag is written after the
@@ -193,7 +266,7 @@ void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, co
         case kordavel::MemberKind::kBETRAG:
             return _TDX_BetragAbNull(pDX, id, *static_cast<double*>(p), nullptr, &view);
         case kordavel::MemberKind::kPROZENT:
-            return _TDX_Prozent(pDX, id, *static_cast<double*>(p), nullptr, &view);
+            return _TDX_Prozent(pDX, id, *static_cast<double*>(p), Grenze(f, true), &view);
         case kordavel::MemberKind::kDATE:
             return _TDX_Datum(pDX, id, *static_cast<PtDate*>(p), nullptr, &view);
         default:
@@ -245,6 +318,18 @@ void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int se
     for (size_t i = 0; i < s.felder.size(); ++i)
         if (const kordavel::MemberDef* d = Mitglied(layout, s.felder[i].member))
             TauscheFeld(pDX, view, FeldId(seite, static_cast<int>(i)), s.felder[i], *d, satz, wurzel);
+    if (!pDX->m_bSaveAndValidate) return;
+    for (size_t i = 0; i + 1 < s.felder.size(); ++i) {
+        if (!IstZaehler(s.felder[i]) || !IstNenner(s.felder[i + 1])) continue;
+        const kordavel::MemberDef* z = Mitglied(layout, s.felder[i].member);
+        const kordavel::MemberDef* n = Mitglied(layout, s.felder[i + 1].member);
+        const auto ganz = [](const kordavel::MemberDef* d) {
+            return d && (d->kind == kordavel::MemberKind::kINT32 || d->kind == kordavel::MemberKind::kINT16 ||
+                         d->kind == kordavel::MemberKind::kLONG);
+        };
+        if (ganz(z) && ganz(n))
+            PruefeAnteil(pDX, view, FeldId(seite, static_cast<int>(i)), s.felder[i], *z, FeldId(seite, static_cast<int>(i + 1)), *n, satz);
+    }
 }
 
 }  // namespace bewertungsform

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "dervint/Meldungen.h"
 #include "odb/PtDate.h"
 
 class CDataExchange;
@@ -35,6 +36,10 @@ struct CNFormSpec;
 struct CRuntimeClass;
 class ERBSNKApp;
 class MapBase;
+
+namespace steuercalc {
+struct Wertfeld;
+}
 
 namespace bewertungsform {
 
@@ -77,12 +82,14 @@ struct Seite {
 };
 
 // What a computation shows: the value found, the figures of its steps and its hints;
-// `vorlaeufig` when a published figure was missing.
+// `vorlaeufig` when a published figure was missing; `lesefehler` when a record it rests on could
+// not be read: then it shows no figure, only why (and the window offers no OK).
 struct Ergebnis {
     std::string wert;
     std::vector<std::pair<std::string, std::string>> schritte;
     std::vector<std::string> hinweise;
     bool vorlaeufig = false;
+    bool lesefehler = false;
     std::string Text() const;
 };
 
@@ -189,6 +196,27 @@ bool Bewertungsblatt(ERBSNKApp& app, const std::string& klasse, MapBase& satz, s
 // The control id of field `feld` of page `seite` (1-based) and the page and field of an id.
 constexpr int kErsteFeldId = 20000, kFelderJeSeite = 200;
 constexpr int FeldId(int seite, int feld) { return kErsteFeldId + seite * kFelderJeSeite + feld; }
+
+// What a number field takes (a Zahl or Prozent field, or another kind over a whole-number or
+// percentage member), from its kind and its member's name: a year ("...jahr") 1000 to 2100 or
+// none; a share's Zähler or Nenner ("...Zaehler", "...Nenner") from 0, the pair checked together
+// (IstZaehler); an interest rate ("...zins...") 0 to 20 %; any other percentage a share of 0 to
+// 100 %; any other whole number (areas, counts, numbers in a list) from 0. A 16-bit member
+// ends at 65.535, every other at the 32 bits it is stored in.
+dervint::Zahlbereich Grenze(const Feld& f, bool prozent, bool kurz = false);
+// Whether field `f` is the Zähler of a share whose Nenner is the next field of its page; the
+// pair takes both empty (no share entered) or 0 < Zähler <= Nenner.
+bool IstZaehler(const Feld& f);
+bool IstNenner(const Feld& f);
+// Whether a share given as Zähler/Nenner can be: both 0 (none entered) or 0 < Zähler <= Nenner.
+inline bool AnteilMoeglich(double zaehler, double nenner) { return (zaehler == 0 && nenner == 0) || (zaehler > 0 && zaehler <= nenner); }
+// The share's name in messages: the Zähler field's label without its ": Zähler".
+std::string Anteilsname(const Feld& zaehler);
+
+// Every number field of every form (amounts that cannot be negative, whole numbers, percentages,
+// shares as Zähler and Nenner) as the value check of the computation knows it: by record class
+// and member, with the form's labels and what the field takes. Once per member.
+const std::vector<steuercalc::Wertfeld>& Wertfelder();
 
 // The form of the window: a label and an item per field, pages as the table has them.
 bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler);

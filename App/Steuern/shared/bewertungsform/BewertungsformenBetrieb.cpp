@@ -224,7 +224,10 @@ Ergebnis BetriebErgebnis(MapBase& m) {
     JungesVerwaltungsvermoegen(e, b);
     Verkaeufe(e, b.m_objSetERBSNKVerkauf);
     Gegenstandswert(e, b.m_odERBVermoegensgegenstand);
-    if (!b.m_Lesefehler.ok()) e.hinweise.push_back(b.m_Lesefehler.message);
+    if (!b.m_Lesefehler.ok()) {
+        e.lesefehler = true;
+        e.hinweise.push_back(b.m_Lesefehler.message);
+    }
     return e;
 }
 

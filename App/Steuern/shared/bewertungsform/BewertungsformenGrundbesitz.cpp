@@ -132,7 +132,10 @@ Ergebnis PlotErgebnis(MapBase& m) {
         e.hinweise.push_back(p.m_FehlenderTabellenwert);
     }
     if (!p.m_UngueltigeGebaeudeangabe.empty()) e.hinweise.push_back(p.m_UngueltigeGebaeudeangabe);
-    if (!p.m_Lesefehler.ok()) e.hinweise.push_back(p.m_Lesefehler.message);
+    if (!p.m_Lesefehler.ok()) {
+        e.lesefehler = true;
+        e.hinweise.push_back(p.m_Lesefehler.message);
+    }
     return e;
 }
 

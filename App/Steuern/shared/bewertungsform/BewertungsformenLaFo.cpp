@@ -63,7 +63,7 @@ Ergebnis AltErgebnis(MapBase& m) {
     HofSchritt(e, "Wert der Betriebswohnungen", h.m_GrundbesitzwertBetriebswhg);
     HofSchritt(e, "Grundbesitzwert (Eingabe)", h.m_GrundbesitzwertManuell);
     if (!h.m_Lesefehler.ok()) {
-        e.vorlaeufig = true;
+        e.lesefehler = true;
         e.hinweise.push_back(h.m_Lesefehler.message);
     }
     return e;

@@ -120,6 +120,19 @@ void Klasse(const PtObject* object, std::string& klasse, std::string& name) {
     }
 }
 
+const Wertfeld* Bewertungsfeld(const std::vector<Wertfeld>& felder, const std::string& klasse, const std::string& feld) {
+    for (const Wertfeld& w : felder)
+        if (w.klasse == klasse && w.feld == feld) return &w;
+    return nullptr;
+}
+
+// The noun of a valuation record's class; none for a class no valuation form shows.
+const Wertfeld* Bewertungssatz(const std::vector<Wertfeld>& felder, const std::string& klasse) {
+    for (const Wertfeld& w : felder)
+        if (w.klasse == klasse) return &w;
+    return nullptr;
+}
+
 UngueltigerWertEingabe Eingabe(PtBase& db, const StUngueltigesObjekt& u) {
     UngueltigerWertEingabe e;
     Klasse(db.FindInMemory(u.oid), e.klasse, e.name);
@@ -159,11 +172,82 @@ std::vector<const kordavel::MemberDef*> NieNegativeFelder(const std::string& kla
     return felder;
 }
 
+// The fields of a valuation record's class that the check looks at: its member and its field.
+using Bewertungsfelder = std::vector<std::pair<const kordavel::MemberDef*, const Wertfeld*>>;
+Bewertungsfelder FelderDerKlasse(const std::vector<Wertfeld>& felder, const std::string& klasse) {
+    Bewertungsfelder out;
+    const kordavel::LayoutEntry* l = felder.empty() ? nullptr : kordavel::FindLayout(klasse.c_str());
+    if (!l) return out;
+    for (const kordavel::MemberDef& m : l->layout().members)
+        if (kordavel::IsScalar(m.kind) && m.scalar)
+            if (const Wertfeld* w = Bewertungsfeld(felder, klasse, m.name)) out.emplace_back(&m, w);
+    return out;
+}
+
+const kordavel::MemberDef* Mitglied(const std::string& klasse, const std::string& name) {
+    const kordavel::LayoutEntry* l = kordavel::FindLayout(klasse.c_str());
+    if (!l) return nullptr;
+    for (const kordavel::MemberDef& m : l->layout().members)
+        if (kordavel::IsScalar(m.kind) && m.scalar && name == m.name) return &m;
+    return nullptr;
+}
+
+double Zahl(const kordavel::MemberDef& m, MapBase& satz) {
+    void* p = m.scalar(satz);
+    switch (m.kind) {
+        case kordavel::MemberKind::kBETRAG:
+        case kordavel::MemberKind::kPROZENT:
+            return *static_cast<double*>(p);
+        case kordavel::MemberKind::kINT16:
+            return *static_cast<unsigned short*>(p);
+        case kordavel::MemberKind::kLONG:
+            return static_cast<double>(*static_cast<long*>(p));
+        case kordavel::MemberKind::kINT32:
+            return *static_cast<int*>(p);
+        default:
+            return 0;
+    }
+}
+
+// The values of the valuation fields a record holds that its field cannot take: a negative
+// amount, a number outside the field's range, a share that cannot be. An amount outside the
+// amount range or no number is found by the objects' own check already.
+void BewertungsfelderPruefen(MapBase& satz, const Bewertungsfelder& felder, UngueltigerWertEingabe muster,
+                             std::vector<UngueltigerWertEingabe>& out) {
+    using A = UngueltigerWertEingabe::Art;
+    for (const auto& [m, w] : felder) {
+        const double v = Zahl(*m, satz);
+        if (!std::isfinite(v)) continue;
+        UngueltigerWertEingabe e = muster;
+        e.feld = m->name;
+        e.feldname = w->bezeichnung;
+        e.index = m->index;
+        e.zahl = v;
+        if (w->art == Wertfeld::Art::BetragAbNull) {
+            if (!(v < 0)) continue;
+            e.art = A::Negativ;
+        } else if (!w->bereich.Nimmt(v)) {
+            e.art = A::Bereich;
+            e.bereich = w->bereich;
+        } else if (w->art == Wertfeld::Art::Anteil) {
+            const kordavel::MemberDef* n = Mitglied(w->klasse, w->nenner);
+            if (!n) continue;
+            e.nenner = Zahl(*n, satz);
+            if ((v == 0 && e.nenner == 0) || (v > 0 && v <= e.nenner)) continue;
+            e.art = A::Anteil;
+        } else {
+            continue;
+        }
+        out.push_back(e);
+    }
+}
+
 // The negative amounts of fields that cannot be negative, in the objects in memory. A declaration
 // holds a million objects of a few record classes: the fields to look at are found once per
 // class (a record class names itself by one text), and a record's name only for a finding.
-void NegativeBetraege(PtBase& db, std::vector<UngueltigerWertEingabe>& out) {
+void NegativeBetraege(PtBase& db, const std::vector<Wertfeld>& bewertung, std::vector<UngueltigerWertEingabe>& out) {
     std::unordered_map<const char*, std::vector<const kordavel::MemberDef*>> jeKlasse;
+    std::unordered_map<const char*, Bewertungsfelder> bewertungJeKlasse;
     db.ForEachObject([&](PtObject* o) {
         const auto* d = dynamic_cast<const StFormularDimension*>(o);
         if (!d || !d->HasShared()) return;  // no record over it in memory
@@ -178,6 +262,16 @@ void NegativeBetraege(PtBase& db, std::vector<UngueltigerWertEingabe>& out) {
             auto it = jeKlasse.find(text);
             if (it == jeKlasse.end()) it = jeKlasse.emplace(text, NieNegativeFelder(text)).first;
             felder = &it->second;
+            auto b = bewertungJeKlasse.find(text);
+            if (b == bewertungJeKlasse.end()) b = bewertungJeKlasse.emplace(text, FelderDerKlasse(bewertung, text)).first;
+            if (!b->second.empty()) {
+                UngueltigerWertEingabe muster;
+                muster.klasse = text;
+                muster.oid = o->GetOid();
+                const Wertfeld* art = b->second.front().second;
+                muster.satz = art->beschreibung ? art->beschreibung(*satz) : art->satz;
+                BewertungsfelderPruefen(*satz, b->second, muster, out);
+            }
         } else {
             Klasse(o, klasse, name);
             if (!klasse.empty()) eigene = NieNegativeFelder(klasse);
@@ -218,11 +312,13 @@ bool NieNegativ(MapBase& satz, const double* betrag) {
 std::string UngueltigerWertText(const UngueltigerWertEingabe& e) {
     using A = UngueltigerWertEingabe::Art;
     const Feldbezeichnung* bezeichnet = Feld(e.klasse, e.feld);
-    const std::string feld = bezeichnet            ? bezeichnet->bezeichnung
+    const std::string label = !e.feldname.empty() ? e.feldname : bezeichnet ? bezeichnet->bezeichnung : std::string();
+    const std::string feld = !label.empty()        ? "Feld „" + label + "“"
                              : !e.feld.empty()     ? e.feld
                              : e.art == A::Datum   ? "Datum Nr. " + std::to_string(e.index)
                              : e.art == A::Prozent ? "Prozentsatz Nr. " + std::to_string(e.index)
                                                    : "Betrag Nr. " + std::to_string(e.index);
+    const auto zahl = [](double v) { return dervint::FormatZahl(v, v == std::floor(v) ? 0 : 2); };
     std::string wert;
     if (e.art == A::Datum) {
         char datum[48];
@@ -232,25 +328,54 @@ std::string UngueltigerWertText(const UngueltigerWertEingabe& e) {
         wert = "der Wert ist keine Zahl";
     } else if (e.art == A::Negativ) {
         wert = "der Wert " + dervint::FormatZahl(e.zahl, 2) + " ist negativ, eingegeben werden kann hier nur ein Betrag ab 0";
+    } else if (e.art == A::Bereich) {
+        wert = "der Wert " + zahl(e.zahl) + " liegt außerhalb des erlaubten Bereichs, eingegeben werden können hier nur " + e.bereich.was +
+               " von " + zahl(e.bereich.min) + " bis " + zahl(e.bereich.max);
+    } else if (e.art == A::Anteil) {
+        wert = "der Anteil " + zahl(e.zahl) + "/" + zahl(e.nenner) +
+               " ist nicht möglich, der Zähler muss mindestens 1 und höchstens so groß wie der Nenner sein";
     } else {
         wert = "der Wert " + dervint::FormatZahl(e.zahl, 2) + " liegt außerhalb des Betragsbereichs von ±" +
                dervint::FormatZahl(kBetragMax, 2);
     }
     // A record without a name of its own answers with its class name, which says nothing more.
     const std::string name = e.name == e.klasse ? std::string() : e.name;
-    const char* satz = Satz(e.klasse);
+    const char* satz = !e.satz.empty() ? e.satz.c_str() : Satz(e.klasse);
     const std::string wo = satz
                                ? std::string(satz) + (name.empty() ? "" : " \"" + name + "\"") + " (Nummer " + std::to_string(e.oid) + ")"
                                : "Datensatz " + e.klasse + " Nummer " + std::to_string(e.oid) + (name.empty() ? "" : " (\"" + name + "\")");
     return wo + ", " + feld + ": " + wert;
 }
 
-std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root) {
+std::vector<std::string> UngueltigeBewertungswerte(MapBase& satz, const std::vector<Wertfeld>& felder, unsigned long long oid) {
+    std::vector<std::string> out;
+    const char* text = satz.GetMapClassNameText();
+    const std::string klasse = text ? std::string(text) : std::string(satz.GetMapClassName().Str());
+    const Bewertungsfelder eigene = FelderDerKlasse(felder, klasse);
+    if (eigene.empty()) return out;
+    UngueltigerWertEingabe muster;
+    muster.klasse = klasse;
+    muster.oid = oid;
+    const Wertfeld* art = eigene.front().second;
+    muster.satz = art->beschreibung ? art->beschreibung(satz) : art->satz;
+    std::vector<UngueltigerWertEingabe> gefunden;
+    BewertungsfelderPruefen(satz, eigene, muster, gefunden);
+    for (const UngueltigerWertEingabe& e : gefunden) out.push_back(UngueltigerWertText(e));
+    return out;
+}
+
+std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder) {
     std::vector<std::string> out;
     if (!root) return out;
-    for (const StUngueltigesObjekt& u : StUngueltigeWerte(db, root)) out.push_back(UngueltigerWertText(Eingabe(db, u)));
+    for (const StUngueltigesObjekt& u : StUngueltigeWerte(db, root)) {
+        UngueltigerWertEingabe e = Eingabe(db, u);
+        // A valuation record and its field as the form names them.
+        if (const Wertfeld* w = Bewertungsfeld(felder, e.klasse, e.feld)) e.feldname = w->bezeichnung;
+        if (const Wertfeld* s = Bewertungssatz(felder, e.klasse)) e.satz = s->satz;
+        out.push_back(UngueltigerWertText(e));
+    }
     std::vector<UngueltigerWertEingabe> negativ;
-    NegativeBetraege(db, negativ);
+    NegativeBetraege(db, felder, negativ);
     if (negativ.empty()) return out;
     // Only what the root reaches: another declaration in the same file is not this one's.
     const std::unordered_set<PtOid> reached = StErreichbareObjekte(db, *root);

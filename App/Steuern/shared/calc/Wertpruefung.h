@@ -4,8 +4,11 @@
 // labels it, with the record's number.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "dervint/Meldungen.h"
 
 class MapBase;
 class PtBase;
@@ -19,10 +22,29 @@ struct UngueltigerWertEingabe {
     std::string name;    // the record's own description, empty when it has none
     std::string feld;    // the member, or empty when the layout does not name it
     unsigned long long oid = 0;
-    enum class Art { Datum, Betrag, Prozent, Negativ } art = Art::Betrag;
+    enum class Art { Datum, Betrag, Prozent, Negativ, Bereich, Anteil } art = Art::Betrag;
     int index = 0;  // the member's index among its kind
     double zahl = 0;
     int tag = 0, monat = 0, jahr = 0;
+    // Bereich: the range the field takes; Anteil: the share's Nenner (zahl is its Zähler).
+    dervint::Zahlbereich bereich = {0, 0, false, false, ""};
+    double nenner = 0;
+    std::string satz;      // the record as its form names it ("Grundstück"), else from the class
+    std::string feldname;  // the field as its form labels it, else from the table of labels
+};
+
+// A field of a valuation form as the check knows it: record class and member, the record's noun
+// and the field's label as the form shows them, and what the field takes. The forms' tables
+// give these (bewertungsform::Wertfelder); the check itself knows no form.
+struct Wertfeld {
+    std::string klasse, feld;
+    std::string satz;         // "Grundstück"
+    std::string bezeichnung;  // "Fläche (m²)"
+    enum class Art { BetragAbNull, Zahl, Anteil } art = Art::Zahl;
+    dervint::Zahlbereich bereich = {0, 0, false, false, ""};
+    std::string nenner;  // Anteil: the member of the share's Nenner (this field is its Zähler)
+    // The record's own description ("Grundstück: 10115 Leipzig, Hauptstraße 1"); none: the noun.
+    std::function<std::string(MapBase&)> beschreibung;
 };
 // "Wertpapiere "Depot" (Nummer 17), Steuerwert: der Wert ... liegt außerhalb ...": record and
 // field by their form labels where the table knows them, else by class and member.
@@ -41,8 +63,14 @@ bool NieNegativ(double R::*feld) {
     return NieNegativ(muster, &(muster.*feld));
 }
 
+// The lines for the values of the valuation fields `felder` that the record `satz` (in memory)
+// holds and its fields cannot take: a negative amount, a number outside its field's range, a
+// share that cannot be. `oid`: the record's number in the lines.
+std::vector<std::string> UngueltigeBewertungswerte(MapBase& satz, const std::vector<Wertfeld>& felder, unsigned long long oid = 0);
+
 // The lines for every such value in the records of `db` in memory that `root` reaches (at most
-// 20); empty when there is none.
-std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root);
+// 20); empty when there is none. `felder`: the fields of the valuation forms, each value of which
+// is checked against what its field takes, and named by the form's labels.
+std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder = {});
 
 }  // namespace steuercalc

@@ -7,6 +7,7 @@
 #pragma once
 #include "ambrel/ListExchange.h"
 #include "ambrel/NDialog.h"
+#include "dervint/Meldungen.h"
 #include "odb/PtDate.h"
 #include "odb/PtString.h"
 
@@ -16,6 +17,7 @@ namespace dervint {
 // writes of a form check their targets with it too; a value made for one exchange is held by
 // CDataExchange::Halte.
 bool ZielHaltbar(CDataExchange* pDX, int id, const void* ziel);
+
 }  // namespace dervint
 
 void _TDX_Text(CDataExchange* pDX, int id, PtString& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
@@ -40,6 +42,12 @@ void _TDX_Integer(CDataExchange* pDX, int id, unsigned short& value, CNFormData*
 void _TDX_Integer(CDataExchange* pDX, int id, int& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 void _TDX_Long(CDataExchange* pDX, int id, long& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 void _TDX_Long(CDataExchange* pDX, int id, int& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
+// The same within a range: a number outside it is refused with a German message naming the range,
+// and the member kept.
+void _TDX_Integer(CDataExchange* pDX, int id, int& value, const dervint::Zahlbereich& bereich, CNFormBase* form);
+void _TDX_Integer(CDataExchange* pDX, int id, unsigned short& value, const dervint::Zahlbereich& bereich, CNFormBase* form);
+void _TDX_Long(CDataExchange* pDX, int id, long& value, const dervint::Zahlbereich& bereich, CNFormBase* form);
+void _TDX_Prozent(CDataExchange* pDX, int id, double& value, const dervint::Zahlbereich& bereich, CNFormBase* form);
 void _TDX_Datum(CDataExchange* pDX, int id, PtDate& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 // Marks: the item is marked when the member equals `markValue`. Saving a marked item stores
 // `markValue`; an unmarked radio leaves the member to the marked radio of its group; an unmarked

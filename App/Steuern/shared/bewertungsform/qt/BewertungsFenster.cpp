@@ -19,15 +19,20 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
+#include "Bewertungsausdruck.h"
 #include "SteuerDruckZiel.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/Hilfe.h"
+#include "benvar/CTBetrag.h"
 #include "dervint/Format.h"
+#include "engine/Record.h"
 #include "halvex/ERBSNKApp.h"
 #include "kavrel/CTSBSProtokollInfo.h"
 #include "mfc/UiService.h"
 #include "morvane/TModulHost.h"
+#include "tolvane/MapBase.h"
 
 using namespace bewertungsform;
 
@@ -48,6 +53,16 @@ std::string HookFehler(ERBSNKApp& app, int rc) {
     if (rc == ERBSNKApp::kHookOhneGegenstand) return "der Vermögensgegenstand konnte nicht angelegt werden.";
     if (rc == ERBSNKApp::kHookLesefehler) return "ein Datensatz konnte nicht gelesen werden.";
     return "es ist keine Erklärung geöffnet.";
+}
+
+// A member as the user knows it: the label of the form's field that shows it, else its caption
+// on the valuation printout.
+std::string Feldname(const Form& form, const char* klasse, const char* member) {
+    for (const Seite& s : form.seiten)
+        for (const Feld& f : s.felder)
+            if (s.teil && std::string(s.teil->klasse) == klasse && std::string(f.member) == member) return f.label;
+    const std::string b = bewertung::Beschriftung(klasse, member);
+    return b.empty() ? member : b;
 }
 }  // namespace
 
@@ -369,6 +384,8 @@ void CBewertungsFenster::ZeigeSatz() {
     m_pLoeschen->setEnabled(!lesen && m_pSatz);
     ZeigeUnter();
     m_pErgebnis->setPlainText(QString());
+    m_bUnlesbar = false;
+    m_pOk->setEnabled(true);
 }
 
 void CBewertungsFenster::Merke(MapBase* satz) {
@@ -454,7 +471,37 @@ bool CBewertungsFenster::Berechne() {
     m_App.GetBewertungsstichtag(stichtag);
     m_Form.art->berechne(*m_pSatz, stichtag);
     m_Ansicht.UpdateData(FALSE);
-    m_pErgebnis->setPlainText(QString::fromStdString(m_Form.art->ergebnis(*m_pSatz).Text()));
+    const bewertungsform::Ergebnis ergebnis = m_Form.art->ergebnis(*m_pSatz);
+    m_pErgebnis->setPlainText(QString::fromStdString(ergebnis.Text()));
+    // A value resting on a record that could not be read is no value: nothing of it is stored.
+    m_bUnlesbar = ergebnis.lesefehler;
+    m_pOk->setEnabled(!m_bUnlesbar);
+    return true;
+}
+
+// The computed amounts of every record the window changed, before any is stored: one beyond the
+// amount range would make every computation of the declaration refuse it afterwards.
+bool CBewertungsFenster::WerteImBereich() {
+    PtDate stichtag;
+    m_App.GetBewertungsstichtag(stichtag);
+    for (MapBase* s : m_Beruehrt) {
+        m_Form.art->berechne(*s, stichtag);
+        const char* klasse = s->GetMapClassNameText();
+        const kordavel::LayoutEntry* l = klasse ? kordavel::FindLayout(klasse) : nullptr;
+        if (!l) continue;
+        for (const kordavel::MemberDef& m : l->layout().members) {
+            if (m.kind != kordavel::MemberKind::kBETRAG || !m.scalar) continue;
+            const double v = *static_cast<double*>(m.scalar(*s));
+            if (std::isfinite(v) && IstBetragImBereich(v)) continue;
+            const std::string wert = std::isfinite(v) ? dervint::FormatZahl(v, 2) + " EUR" : "keine Zahl";
+            AfxMessageBox("Der berechnete Wert „" + Feldname(m_Form, klasse, m.name) + "“ (" + wert +
+                              ") liegt außerhalb des Betragsbereichs von ±" + dervint::FormatZahl(kBetragMax, 2) +
+                              " EUR. Bitte prüfen Sie die Eingaben (Flächen, Anteile und Beträge).\n\n" + Subjekt() +
+                              " wurde nicht gespeichert; Ihre Eingaben bleiben erhalten.",
+                          MB_OK | MB_ICONWARNING);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -527,7 +574,13 @@ bool CBewertungsFenster::Ok() {
         AfxMessageBox(kNurLesen, MB_OK | MB_ICONINFORMATION);
         return false;
     }
-    if (!Uebernimm() || !SpeichereAlles()) return false;
+    if (m_bUnlesbar) {
+        AfxMessageBox(
+            Subjekt() + " kann nicht gespeichert werden: Ein Datensatz, auf dem die Berechnung beruht, konnte nicht gelesen werden.",
+            MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (!Uebernimm() || !WerteImBereich() || !SpeichereAlles()) return false;
     UiService::Get().Statusmeldung("Gespeichert.");
     Schliesse();
     return true;

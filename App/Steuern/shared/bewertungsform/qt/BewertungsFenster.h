@@ -121,6 +121,7 @@ private:
     void ZeigeSatz();
     bool Uebernimm();
     bool SpeichereAlles();
+    bool WerteImBereich();
     void VerwirfAlles();
     void GibAlles();
     void LasseFeldLos();
@@ -142,6 +143,7 @@ private:
     std::vector<MapBase*> m_Gehalten;                        // fetched records, given back when the window goes
     std::vector<MapBase*> m_Beruehrt;                        // records the window changed in memory
     bool m_bZu = false, m_bLosgelassen = false;
+    bool m_bUnlesbar = false;  // the last computation rested on a record that could not be read
 
     QComboBox* m_pAuswahl = nullptr;
     QPushButton *m_pNeu = nullptr, *m_pLoeschen = nullptr;

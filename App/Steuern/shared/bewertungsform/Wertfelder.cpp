@@ -1,0 +1,93 @@
+// The number fields of the valuation forms for the value check of the computation: what a form
+// refuses when typed is named when a stored record holds it, by the form's own labels.
+#include <set>
+#include <utility>
+
+#include "Bewertungsform.h"
+#include "Wertpruefung.h"
+#include "benvar/CTBetrag.h"
+#include "engine/Record.h"
+#include "tolvane/MapBase.h"
+
+namespace bewertungsform {
+
+namespace {
+
+const kordavel::MemberDef* Mitglied(const char* klasse, const char* name) {
+    const kordavel::LayoutEntry* e = kordavel::FindLayout(klasse);
+    if (!e) return nullptr;
+    for (const kordavel::MemberDef& d : e->layout().members)
+        if (kordavel::IsScalar(d.kind) && d.scalar && std::string(d.name) == name) return &d;
+    return nullptr;
+}
+
+bool Ganzzahlig(kordavel::MemberKind k) {
+    return k == kordavel::MemberKind::kINT32 || k == kordavel::MemberKind::kINT16 || k == kordavel::MemberKind::kLONG;
+}
+
+// The record of a page named as the user knows it: the form's kind where the page shows the
+// chosen record itself ("Grundstück: 10115 Leipzig, Hauptstraße 1"), the sub-records' name
+// where the page shows one of them ("Gebäude"), else the kind (a part of the chosen record).
+void Satzname(const Form& form, int seite, const Seite& s, steuercalc::Wertfeld& w) {
+    const Satzart& art = *form.art;
+    const Unterart* unter = UnterDerSeite(form, seite);
+    if (art.klasse && std::string(art.klasse) == s.teil->klasse) {
+        w.satz = art.name;
+        w.beschreibung = [zeile = art.zeile](MapBase& m) {
+            // The choice's row without its number ("1. ").
+            std::string z = zeile(m, 0);
+            const size_t punkt = z.find(". ");
+            return punkt != std::string::npos && punkt < 4 ? z.substr(punkt + 2) : z;
+        };
+    } else {
+        w.satz = unter ? unter->name : art.name;
+    }
+}
+
+}  // namespace
+
+const std::vector<steuercalc::Wertfeld>& Wertfelder() {
+    static const std::vector<steuercalc::Wertfeld> alle = [] {
+        std::vector<steuercalc::Wertfeld> v;
+        std::set<std::pair<std::string, std::string>> gesehen;
+        for (const Form* form : AlleFormen()) {
+            for (size_t si = 0; si < form->seiten.size(); ++si) {
+                const Seite& s = form->seiten[si];
+                if (!s.teil) continue;
+                for (size_t i = 0; i < s.felder.size(); ++i) {
+                    const Feld& f = s.felder[i];
+                    if (f.art == Art::Text || f.art == Art::Datum || f.art == Art::Ja || f.art == Art::Wahl || f.art == Art::Ergebnis ||
+                        f.art == Art::BetragNull)
+                        continue;
+                    const kordavel::MemberDef* d = Mitglied(s.teil->klasse, f.member);
+                    if (!d || !gesehen.insert({s.teil->klasse, f.member}).second) continue;
+                    steuercalc::Wertfeld w;
+                    w.klasse = s.teil->klasse;
+                    w.feld = f.member;
+                    w.bezeichnung = f.label;
+                    Satzname(*form, static_cast<int>(si) + 1, s, w);
+                    if (d->kind == kordavel::MemberKind::kBETRAG) {
+                        w.art = steuercalc::Wertfeld::Art::BetragAbNull;
+                        w.bereich = {0, kBetragMax, false, false, "Beträge"};
+                    } else if (d->kind == kordavel::MemberKind::kPROZENT) {
+                        w.bereich = Grenze(f, true);
+                    } else if (Ganzzahlig(d->kind)) {
+                        w.bereich = Grenze(f, false, d->kind == kordavel::MemberKind::kINT16);
+                        if (IstZaehler(f) && i + 1 < s.felder.size() && IstNenner(s.felder[i + 1])) {
+                            w.art = steuercalc::Wertfeld::Art::Anteil;
+                            w.nenner = s.felder[i + 1].member;
+                            w.bezeichnung = Anteilsname(f);
+                        }
+                    } else {
+                        continue;
+                    }
+                    v.push_back(std::move(w));
+                }
+            }
+        }
+        return v;
+    }();
+    return alle;
+}
+
+}  // namespace bewertungsform

@@ -1,0 +1,236 @@
+// What the valuation forms refuse because no plot can be it: numbers outside their field's range
+// and shares that cannot be, typed with the keyboard or found in the stored file; a computed value
+// beyond the amount range; a computation resting on a record that cannot be read. And the value
+// check of the computation over every number field of every valuation form.
+#include <QComboBox>
+#include <QPushButton>
+#include <memory>
+
+#include "BewertungsFensterFixture.h"
+#include "QuemBefehlIds.h"
+#include "Wertpruefung.h"
+#include "benvar/CTBetrag.h"
+#include "engine/Record.h"
+
+namespace {
+using bewertungsform::FeldId;
+
+// A field typed and what OK does with it: refused (the message holds `meldung`, nothing stored)
+// or taken.
+struct Eingabe {
+    const char* name;
+    unsigned befehl;
+    int seite;
+    std::vector<std::pair<int, const char*>> felder;  // field of the page, text typed
+    const char* meldung;                              // empty: OK takes it
+};
+
+// Feststellung (page 1): share 4 Zähler, 5 Nenner, 6 in %. Grundstückswert: page 1 share 8/9;
+// page 4 (Werte) 3 Liegenschaftszinssatz, 7 Fertigstellungsgrad. The ranges: a share 0 < Zähler
+// <= Nenner or none, a share in % 0 to 100, an interest rate 0 to 20 % (the law's rates are 2.5
+// to 6.5 %, § 188 Abs. 2, § 203 BewG).
+const Eingabe kEingaben[] = {
+    {"ZaehlerNegativ", ERBSNKBefehl::Grundbesitzwert, 1, {{4, "-1"}, {5, "1"}}, "nur ganze Zahlen von 0 bis"},
+    {"DreiHalbe", ERBSNKBefehl::Grundbesitzwert, 1, {{4, "3"}, {5, "2"}}, "Der Anteil „Anteil am Grundbesitz“ von 3/2 ist nicht möglich"},
+    {"EinsDurchNull", ERBSNKBefehl::Grundbesitzwert, 1, {{4, "1"}, {5, "0"}}, "von 1/0 ist nicht möglich"},
+    {"EinsDurchLeer", ERBSNKBefehl::Grundbesitzwert, 1, {{4, "1"}, {5, ""}}, "von 1/0 ist nicht möglich"},
+    {"NullViertel", ERBSNKBefehl::Grundbesitzwert, 1, {{4, "0"}, {5, "4"}}, "von 0/4 ist nicht möglich"},
+    {"MinusEinsDurchEins", ERBSNKBefehl::Grundstueckswert, 1, {{8, "-1"}, {9, "1"}}, "nur ganze Zahlen von 0 bis"},
+    {"EinViertel", ERBSNKBefehl::Grundbesitzwert, 1, {{4, "1"}, {5, "4"}}, ""},
+    {"BeideLeer", ERBSNKBefehl::Grundbesitzwert, 1, {{4, ""}, {5, ""}}, ""},
+    {"GanzerAnteil", ERBSNKBefehl::Grundstueckswert, 1, {{8, "7"}, {9, "7"}}, ""},
+    {"ProzentUeber100", ERBSNKBefehl::Grundbesitzwert, 1, {{6, "150"}}, "nur Prozentsätze von 0 bis 100"},
+    {"ProzentNegativ", ERBSNKBefehl::Grundbesitzwert, 1, {{6, "-5"}}, "nur Prozentsätze von 0 bis 100"},
+    {"Prozent100", ERBSNKBefehl::Grundbesitzwert, 1, {{6, "100"}}, ""},
+    {"Zins1000", ERBSNKBefehl::Grundstueckswert, 4, {{3, "1000"}}, "nur Zinssätze (in %) von 0 bis 20"},
+    {"ZinsNegativ", ERBSNKBefehl::Grundstueckswert, 4, {{3, "-1"}}, "nur Zinssätze (in %) von 0 bis 20"},
+    {"Zins55", ERBSNKBefehl::Grundstueckswert, 4, {{3, "5,5"}}, ""},
+    {"Fertigstellung101", ERBSNKBefehl::Grundstueckswert, 4, {{7, "101"}}, "nur Prozentsätze von 0 bis 100"},
+};
+
+class GrenzenFensterTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Eingabe> {};
+
+TEST_P(GrenzenFensterTest, TypedOutsideTheRangeIsRefusedAndNothingStored) {
+    const Eingabe& c = GetParam();
+    GespeichertesGrundstueck();
+    const std::string vorher = Dateiinhalt();
+    CBewertungsFenster* f = Oeffne(c.befehl);
+    ASSERT_NE(f, nullptr);
+    Seite(f, c.seite);
+    for (const auto& [feld, text] : c.felder) {
+        if (text[0])
+            Tippe(f->Formular(), FeldId(c.seite, feld), text);
+        else
+            Tippe(f->Formular(), FeldId(c.seite, feld), " ");
+    }
+    const size_t meldungen = m_Ui.m_Shown.size();
+    Klicke(f, "OK");
+    if (c.meldung[0]) {
+        ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+        EXPECT_NE(m_Ui.m_Shown.back().find(c.meldung), std::string::npos) << m_Ui.m_Shown.back();
+        EXPECT_NE(m_Ui.m_Shown.back().find("Der gespeicherte Wert bleibt unverändert."), std::string::npos) << m_Ui.m_Shown.back();
+        EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1u) << "the window stays open with what was typed";
+        EXPECT_EQ(Dateiinhalt(), vorher);
+    } else {
+        EXPECT_EQ(m_Ui.m_Shown.size(), meldungen) << m_Ui.m_Shown.back();
+        EXPECT_TRUE(m_Mdi.m_Mdi.subWindowList().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Felder, GrenzenFensterTest, ::testing::ValuesIn(kEingaben),
+                         [](const ::testing::TestParamInfo<Eingabe>& i) { return std::string(i.param.name); });
+
+// Values a damaged or older file holds, stored behind the forms' back.
+struct Schaden {
+    const char* name;
+    void (*setze)(ERBSNKBBW2& g);
+    const char* zeile;  // what the value check says of it
+};
+const Schaden kSchaeden[] = {
+    {"AnteilMinusEins", [](ERBSNKBBW2& g) { g.m_Zaehler = -1; },
+     "Feld „Anteil am Grundstück“: der Wert -1 liegt außerhalb des erlaubten Bereichs, eingegeben werden können hier nur ganze Zahlen von "
+     "0 bis "},
+    {"AnteilDreiHalbe",
+     [](ERBSNKBBW2& g) {
+         g.m_Zaehler = 3;
+         g.m_Nenner = 2;
+     },
+     "Feld „Anteil am Grundstück“: der Anteil 3/2 ist nicht möglich"},
+    {"AnteilEinsDurchNull",
+     [](ERBSNKBBW2& g) {
+         g.m_Zaehler = 1;
+         g.m_Nenner = 0;
+     },
+     "Feld „Anteil am Grundstück“: der Anteil 1/0 ist nicht möglich"},
+    {"Zins1000", [](ERBSNKBBW2& g) { g.m_BodenwertzinssatzManuell = 1000; },
+     "Feld „Liegenschaftszinssatz (%, statt des gesetzlichen)“: der Wert 1.000 liegt außerhalb des erlaubten Bereichs, eingegeben werden "
+     "können hier nur Zinssätze (in %) von 0 bis 20"},
+    {"FertigstellungNegativ", [](ERBSNKBBW2& g) { g.m_Fertigstellungsgrad = -10; },
+     "Feld „Fertigstellungsgrad (%)“: der Wert -10 liegt außerhalb"},
+    {"BewirtschaftungskostenNegativ", [](ERBSNKBBW2& g) { g.m_Bewirtschaftungskosten = -500; },
+     "Feld „Bewirtschaftungskosten (EUR, statt der Pauschale)“: der Wert -500,00 ist negativ"},
+};
+
+class GespeicherteGrenzenTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Schaden> {};
+
+TEST_P(GespeicherteGrenzenTest, TheValueCheckNamesThePlotAndTheFieldByTheFormsLabels) {
+    const Schaden& c = GetParam();
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBBW2* g = Grundstueck("Leipzig", "Hauptstraße", 300000, false, false);
+    c.setze(*g);
+    quemcalc::VerteileAlle(*m_pAlt);
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+
+    // From the file: the plot read back as a computation reads it.
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto plot = alt->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(plot);
+    const std::vector<std::string> zeilen =
+        steuercalc::UngueltigeWerte(*alt->GetDatabase(), alt->GetObject(), bewertungsform::Wertfelder());
+    ASSERT_EQ(zeilen.size(), 1u) << (zeilen.empty() ? "" : zeilen[0]);
+    EXPECT_EQ(zeilen[0].rfind("Grundstück: 10115 Leipzig, Hauptstraße 1 (Nummer ", 0), 0u) << zeilen[0];
+    EXPECT_NE(zeilen[0].find(c.zeile), std::string::npos) << zeilen[0];
+    EXPECT_EQ(zeilen[0].find("m_"), std::string::npos) << "no member names: " << zeilen[0];
+
+    // The form shows the stored value and does not store it again unseen: OK asks for it to be
+    // corrected (the negative amount is the amount fields' own concern and is not checked here).
+    if (std::string(c.name) == "BewirtschaftungskostenNegativ") return;
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundstueckswert);
+    ASSERT_NE(f, nullptr);
+    const std::string vorher = Dateiinhalt();
+    const size_t meldungen = m_Ui.m_Shown.size();
+    Klicke(f, "OK");
+    ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+    const std::string& m = m_Ui.m_Shown.back();
+    EXPECT_TRUE(m.find("nicht möglich") != std::string::npos || m.find("Der gespeicherte Wert") != std::string::npos) << m;
+    EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1u);
+    EXPECT_EQ(Dateiinhalt(), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, GespeicherteGrenzenTest, ::testing::ValuesIn(kSchaeden),
+                         [](const ::testing::TestParamInfo<Schaden>& i) { return std::string(i.param.name); });
+
+// A land part of 2.000.000 m² at 999.999.999 EUR/m² gives a land value of about 2 × 10^15 EUR,
+// beyond the amount range: OK refuses it in words the user knows and stores nothing.
+TEST_F(BewertungsFensterTest, ComputedValueBeyondTheAmountRangeIsRefusedBeforeStoring) {
+    GespeichertesGrundstueck();
+    const std::string vorher = Dateiinhalt();
+    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundstueckswert);
+    ASSERT_NE(f, nullptr);
+    Seite(f, 3);
+    Klicke(f, "UnterNeu");
+    Tippe(f->Formular(), FeldId(3, 0), "2000000");
+    Tippe(f->Formular(), FeldId(3, 1), "999.999.999,00");
+    const size_t meldungen = m_Ui.m_Shown.size();
+    const std::string nachNeu = Dateiinhalt();
+    Klicke(f, "OK");
+    ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+    const std::string& m = m_Ui.m_Shown.back();
+    EXPECT_NE(m.find("liegt außerhalb des Betragsbereichs von ±999.999.999.999,99 EUR"), std::string::npos) << m;
+    EXPECT_NE(m.find("wurde nicht gespeichert"), std::string::npos) << m;
+    EXPECT_EQ(m.find("m_"), std::string::npos) << m;
+    EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1u);
+    EXPECT_EQ(Dateiinhalt(), nachNeu) << "nothing of the OK is stored";
+    (void)vorher;
+}
+
+// Every number field of every valuation form has its range and is known to the value check; a
+// value outside it, held by a record of the field's class, is named by the form's labels.
+TEST_F(BewertungsFensterTest, TheValueCheckCoversEveryNumberFieldOfEveryForm) {
+    using W = steuercalc::Wertfeld;
+    const std::vector<W>& felder = bewertungsform::Wertfelder();
+    size_t zahlen = 0;
+    for (const bewertungsform::Form* form : bewertungsform::AlleFormen())
+        for (const bewertungsform::Seite& s : form->seiten)
+            for (const bewertungsform::Feld& feld : s.felder) {
+                if (feld.art != bewertungsform::Art::Zahl && feld.art != bewertungsform::Art::Prozent &&
+                    feld.art != bewertungsform::Art::Betrag)
+                    continue;
+                ++zahlen;
+                bool bekannt = false;
+                for (const W& w : felder) bekannt |= w.klasse == s.teil->klasse && w.feld == feld.member;
+                EXPECT_TRUE(bekannt) << form->titel << ": " << feld.label;
+            }
+    EXPECT_GT(zahlen, 100u);
+    for (const W& w : felder) {
+        SCOPED_TRACE(w.klasse + "::" + w.feld);
+        EXPECT_LE(w.bereich.max, w.art == W::Art::BetragAbNull ? kBetragMax : 2147483647.0);
+        EXPECT_GE(w.bereich.min, 0.0);
+        const kordavel::LayoutEntry* e = kordavel::FindLayout(w.klasse.c_str());
+        ASSERT_NE(e, nullptr);
+        std::unique_ptr<MapBase> satz(e->create(m_pApp->GetProjectBase()));
+        ASSERT_TRUE(satz);
+        EXPECT_TRUE(steuercalc::UngueltigeBewertungswerte(*satz, {w}).empty()) << "a new record holds nothing it cannot";
+        const kordavel::MemberDef* m = nullptr;
+        for (const kordavel::MemberDef& d : e->layout().members)
+            if (kordavel::IsScalar(d.kind) && d.scalar && w.feld == d.name) m = &d;
+        ASSERT_NE(m, nullptr);
+        void* p = m->scalar(*satz);
+        // Below the range: -1 (an amount -1,00; a 16-bit member cannot hold it and takes 65.535,
+        // beyond its range too unless the range ends there: then it is skipped).
+        switch (m->kind) {
+            case kordavel::MemberKind::kBETRAG:
+            case kordavel::MemberKind::kPROZENT:
+                *static_cast<double*>(p) = w.art == W::Art::BetragAbNull ? -1.0 : w.bereich.max + 1;
+                break;
+            case kordavel::MemberKind::kINT16:
+                *static_cast<unsigned short*>(p) = w.bereich.max >= 65535 ? 0 : 65535;
+                break;
+            case kordavel::MemberKind::kLONG:
+                *static_cast<long*>(p) = -1;
+                break;
+            default:
+                *static_cast<int*>(p) = -1;
+                break;
+        }
+        if (m->kind == kordavel::MemberKind::kINT16 && w.bereich.max >= 65535) continue;
+        const std::vector<std::string> zeilen = steuercalc::UngueltigeBewertungswerte(*satz, {w}, 7);
+        ASSERT_EQ(zeilen.size(), 1u);
+        EXPECT_NE(zeilen[0].find(w.satz), std::string::npos) << zeilen[0];
+        EXPECT_NE(zeilen[0].find("Feld „" + w.bezeichnung + "“"), std::string::npos) << zeilen[0];
+        EXPECT_EQ(zeilen[0].find("m_"), std::string::npos) << zeilen[0];
+    }
+}
+
+}  // namespace
