@@ -3,6 +3,7 @@
 // amount range, or negative shares.
 #include "Wertpruefung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -180,7 +181,11 @@ Bewertungsfelder FelderDerKlasse(const std::vector<Wertfeld>& felder, const std:
     if (!l) return out;
     for (const kordavel::MemberDef& m : l->layout().members)
         if (kordavel::IsScalar(m.kind) && m.scalar)
-            if (const Wertfeld* w = Bewertungsfeld(felder, klasse, m.name)) out.emplace_back(&m, w);
+            if (const Wertfeld* w = Bewertungsfeld(felder, klasse, m.name)) {
+                // A member a layout lists twice under one name is one field.
+                const bool schon = std::any_of(out.begin(), out.end(), [w](const auto& f) { return f.second == w; });
+                if (!schon) out.emplace_back(&m, w);
+            }
     return out;
 }
 
@@ -312,8 +317,9 @@ bool NieNegativ(MapBase& satz, const double* betrag) {
 std::string UngueltigerWertText(const UngueltigerWertEingabe& e) {
     using A = UngueltigerWertEingabe::Art;
     const Feldbezeichnung* bezeichnet = Feld(e.klasse, e.feld);
-    const std::string label = !e.feldname.empty() ? e.feldname : bezeichnet ? bezeichnet->bezeichnung : std::string();
-    const std::string feld = !label.empty()        ? "Feld „" + label + "“"
+    // A valuation field is named as its form labels it; the other records' fields by the table above.
+    const std::string feld = !e.feldname.empty()   ? "Feld „" + e.feldname + "“"
+                             : bezeichnet          ? bezeichnet->bezeichnung
                              : !e.feld.empty()     ? e.feld
                              : e.art == A::Datum   ? "Datum Nr. " + std::to_string(e.index)
                              : e.art == A::Prozent ? "Prozentsatz Nr. " + std::to_string(e.index)

@@ -122,6 +122,23 @@ TEST_P(GespeicherteGrenzenTest, TheValueCheckNamesThePlotAndTheFieldByTheFormsLa
     ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
 
+    // The form shows the stored value and does not store it again unseen: OK asks for it to be
+    // corrected (the negative amount is the amount fields' own concern and is not checked here).
+    if (std::string(c.name) != "BewirtschaftungskostenNegativ") {
+        CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundstueckswert);
+        ASSERT_NE(f, nullptr);
+        const std::string vorher = Dateiinhalt();
+        const size_t meldungen = m_Ui.m_Shown.size();
+        Klicke(f, "OK");
+        ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+        const std::string& m = m_Ui.m_Shown.back();
+        EXPECT_TRUE(m.find("nicht möglich") != std::string::npos || m.find("Der gespeicherte Wert") != std::string::npos) << m;
+        EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1u);
+        EXPECT_EQ(Dateiinhalt(), vorher);
+
+        Klicke(f, "Abbrechen");
+    }
+
     // From the file: the plot read back as a computation reads it.
     ERBStErklAlternative* alt = WiederGeoeffnet();
     auto plot = alt->m_objSetERBBBW2.Fetch(0);
@@ -132,20 +149,6 @@ TEST_P(GespeicherteGrenzenTest, TheValueCheckNamesThePlotAndTheFieldByTheFormsLa
     EXPECT_EQ(zeilen[0].rfind("Grundstück: 10115 Leipzig, Hauptstraße 1 (Nummer ", 0), 0u) << zeilen[0];
     EXPECT_NE(zeilen[0].find(c.zeile), std::string::npos) << zeilen[0];
     EXPECT_EQ(zeilen[0].find("m_"), std::string::npos) << "no member names: " << zeilen[0];
-
-    // The form shows the stored value and does not store it again unseen: OK asks for it to be
-    // corrected (the negative amount is the amount fields' own concern and is not checked here).
-    if (std::string(c.name) == "BewirtschaftungskostenNegativ") return;
-    CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundstueckswert);
-    ASSERT_NE(f, nullptr);
-    const std::string vorher = Dateiinhalt();
-    const size_t meldungen = m_Ui.m_Shown.size();
-    Klicke(f, "OK");
-    ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
-    const std::string& m = m_Ui.m_Shown.back();
-    EXPECT_TRUE(m.find("nicht möglich") != std::string::npos || m.find("Der gespeicherte Wert") != std::string::npos) << m;
-    EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1u);
-    EXPECT_EQ(Dateiinhalt(), vorher);
 }
 
 INSTANTIATE_TEST_SUITE_P(Werte, GespeicherteGrenzenTest, ::testing::ValuesIn(kSchaeden),
@@ -226,7 +229,7 @@ TEST_F(BewertungsFensterTest, TheValueCheckCoversEveryNumberFieldOfEveryForm) {
         }
         if (m->kind == kordavel::MemberKind::kINT16 && w.bereich.max >= 65535) continue;
         const std::vector<std::string> zeilen = steuercalc::UngueltigeBewertungswerte(*satz, {w}, 7);
-        ASSERT_EQ(zeilen.size(), 1u);
+        ASSERT_EQ(zeilen.size(), 1u) << (zeilen.empty() ? "" : zeilen.front() + " / " + zeilen.back());
         EXPECT_NE(zeilen[0].find(w.satz), std::string::npos) << zeilen[0];
         EXPECT_NE(zeilen[0].find("Feld „" + w.bezeichnung + "“"), std::string::npos) << zeilen[0];
         EXPECT_EQ(zeilen[0].find("m_"), std::string::npos) << zeilen[0];
