@@ -237,3 +237,21 @@ TEST_F(BewertungsFensterTest, TheValueCheckCoversEveryNumberFieldOfEveryForm) {
 }
 
 }  // namespace
+
+namespace {
+
+// A computation resting on a record that could not be read shows no figure, only why.
+TEST(BewertungsErgebnis, UnreadableRecordShowsNoFigure) {
+    bewertungsform::Ergebnis e;
+    e.wert = "300.000,00 EUR";
+    e.schritte.emplace_back("Bodenwert", "200.000,00");
+    e.hinweise.push_back("Der Vermögensgegenstand konnte nicht gelesen werden.");
+    e.lesefehler = true;
+    const std::string t = e.Text();
+    EXPECT_EQ(t.find("300.000"), std::string::npos) << t;
+    EXPECT_EQ(t.find("200.000"), std::string::npos) << t;
+    EXPECT_NE(t.find("Kein Ergebnis"), std::string::npos) << t;
+    EXPECT_NE(t.find("Hinweis: Der Vermögensgegenstand konnte nicht gelesen werden."), std::string::npos) << t;
+}
+
+}  // namespace
