@@ -1,11 +1,14 @@
 // Printing the gift's lists against loading the gift, in the same run: the large gift of the gift
 // benchmarks (SchenkungAufbau.h) with a securities list of as many lines is saved in a client's
-// gift project; then the database is opened again and the gift loaded (the project activated and
-// every record read); then the securities list is printed to PDF, and every list of the gift that
-// has content, each to its own PDF. The figures to read are the ratios of printing to the load.
+// gift project (by a child process); then the database is opened again and the gift loaded (the
+// project activated and every record read); then the securities list is printed to PDF, and every
+// list of the gift that has content, each to its own PDF. The figures to read are the ratios of printing to the load.
 //
 //   KV_SCHENKUNG_GROESSE=10000   lines of the securities and the bank balances (default 10000)
 //   KV_DRUCK_PDF=<folder>        keeps the PDFs there
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
@@ -71,7 +74,22 @@ protected:
 
 TEST_F(PalvornDruckBench, ListsAgainstTheLoad) {
     const int n = bench::SchenkungsZeilen();
-    Baue(n);
+    // Built in a child process: the load below reads into a fresh heap, as a user's program
+    // does, not into the pages the build has just freed.
+    CloseDb();
+    std::fflush(nullptr);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        OpenDb();
+        Baue(n);
+        _exit(HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "der Aufbau im Kindprozess schlug fehl";
+    OpenDb();
+    GetGlobalStoreList()->Clear();
 
     // The load: the gift project activated from the file, every record read.
     PalvornSkript::s_Aktion = Wahl::ErsteZeile;

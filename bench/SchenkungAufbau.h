@@ -1,7 +1,11 @@
 // The large gift of the gift benchmarks: 10.000 asset lines (KV_SCHENKUNG_GROESSE), a fifth as
 // many claims and debts, a twentieth as many burdens and 100 earlier gifts, built and saved into a
-// new file; and its loading, every record read.
+// new file (in a process of its own, so that the load that follows finds the heap of a program
+// just started); and its loading, every record read.
 #pragma once
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -49,6 +53,7 @@ inline void FuelleSchenkung(SchenkStErklAlternative& alt, int zeilen) {
 
 // Builds the gift into the new file `path`; false when that fails.
 inline bool BaueSchenkung(const std::string& path, int zeilen) {
+    bool gespeichert = false;
     {
         PtBase db;
         if (!db.Open(path).ok()) return false;
@@ -56,11 +61,25 @@ inline bool BaueSchenkung(const std::string& path, int zeilen) {
         FuelleSchenkung(alt, zeilen);
         alt.StoreMap(1, 0);
         db.SetRoot("schenkung", alt.GetObject());
-        if (!GetGlobalStoreList()->Store().ok()) std::fprintf(stderr, "Speichern fehlgeschlagen\n");
+        gespeichert = GetGlobalStoreList()->Store().ok();
+        if (!gespeichert) std::fprintf(stderr, "Speichern fehlgeschlagen\n");
         db.Close();
     }
     GetGlobalStoreList()->Clear();
-    return true;
+    return gespeichert;
+}
+
+// Builds the gift as BaueSchenkung does, in a child process: the process that loads it then reads
+// into a fresh heap, as a user's program does, and not into the pages the build has just freed
+// (which makes a load several times faster than any user sees it). False when the build fails.
+inline bool BaueSchenkungImKind(const std::string& path, int zeilen) {
+    std::fflush(nullptr);
+    const pid_t kind = fork();
+    if (kind < 0) return false;
+    if (kind == 0) _exit(BaueSchenkung(path, zeilen) ? 0 : 1);
+    int status = 0;
+    if (waitpid(kind, &status, 0) != kind) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Loading means every record read, as the inheritance bench reads its shares and items. False

@@ -1,7 +1,7 @@
 // The gift tax computation against loading: a gift of 10.000 asset lines, 2.000 claims and
-// debts, 500 burdens and 100 earlier gifts is built and saved; reopened, it is loaded from its
-// file, then computed with the sheet rendered as text. The figure to read is the ratio of
-// computation to load printed at the end.
+// debts, 500 burdens and 100 earlier gifts is built and saved (in a child process); reopened, it
+// is loaded from its file as a program just started loads it, then computed with the sheet
+// rendered as text. The figure to read is the ratio of computation to load printed at the end.
 //
 //   KV_SCHENKUNG_GROESSE=10000   asset lines (claims and debts a fifth, burdens a twentieth)
 #include <unistd.h>
@@ -29,7 +29,7 @@ int main() {
     std::filesystem::remove(path);
     GetGlobalStoreList()->Clear();
     auto t = Clock::now();
-    if (!bench::BaueSchenkung(path, zeilen)) return 1;
+    if (!bench::BaueSchenkungImKind(path, zeilen)) return 1;
     const double aufbau = Since(t);
 
     t = Clock::now();

@@ -1,7 +1,7 @@
 // The gift calculation window and the PDF of its sheet against loading: the large gift of the
-// gift benchmark (SchenkungAufbau.h) is loaded from its file and computed; then the window is
-// opened on it (offscreen) and the full sheet written as PDF. The figure to read is the ratio of
-// window and PDF to load printed at the end.
+// gift benchmark (SchenkungAufbau.h), built in a child process, is loaded from its file and
+// computed; then the window is opened on it (offscreen) and the full sheet written as PDF. The
+// figure to read is the ratio of window and PDF to load printed at the end.
 #include <unistd.h>
 
 #include <QApplication>
@@ -23,7 +23,6 @@ double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
     InitDBDLL();
     const int zeilen = bench::SchenkungsZeilen();
     const std::filesystem::path tmp = std::filesystem::temp_directory_path();
@@ -34,7 +33,10 @@ int main(int argc, char** argv) {
         behalten && *behalten ? std::string(behalten) : (tmp / ("kvschenkungfenster" + std::to_string(getpid()) + ".pdf")).string();
     std::filesystem::remove(path);
     GetGlobalStoreList()->Clear();
-    if (!bench::BaueSchenkung(path, zeilen)) return 1;
+    // Built in a child before Qt starts (no threads yet to fork with); loaded here, into a fresh
+    // heap as a user's program loads it.
+    if (!bench::BaueSchenkungImKind(path, zeilen)) return 1;
+    QApplication app(argc, argv);
 
     auto t = Clock::now();
     PtBase db;

@@ -63,17 +63,20 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         done
         return "$rc"
     }
+    # The memory and dialog tests check for leaks at their end. A record's text values sit at unaligned
+    # offsets, so the checker looks for pointers there too; what the system's libraries keep for
+    # the whole process is named in scripts/lsan-unterdrueckt.txt.
+    export LSAN_OPTIONS="use_unaligned=1:suppressions=$PWD/scripts/lsan-unterdrueckt.txt:print_suppressions=0"
     if schritt "Speichertest bauen" asan_bauen; then
         KV_LEAK_CHECK=1 schritt "Speichertest" build-asan/tests/db/memory/test_memory || status=1
         # The dialog and window tests of both modules: memory used after it was freed (a window
-        # that outlives its dialog). Leaks are checked by the memory test only: these tests still
-        # leave parts of grid views behind.
+        # that outlives its dialog), and memory never given back.
         for t in tests/App/Steuern/Erb/test_erb_dialoge tests/App/Steuern/Snk/dialogs/test_palvorn_dialoge; do
-            ASAN_OPTIONS=detect_leaks=0 schritt "Dialogtest $(basename "$t")" "build-asan/$t" || status=1
+            schritt "Dialogtest $(basename "$t")" "build-asan/$t" || status=1
         done
         # The host's tests: the windows driven offscreen, then the program itself started by the
         # smoke and closing runs, whose test aid is preloaded ahead of the sanitizer's runtime
-        # (hence no check of the library order). Leaks are left to the memory test.
+        # (hence no check of the library order). Leaks are checked by the runs above.
         schritt "Hosttests" asan_hosttests || status=1
     else
         status=1

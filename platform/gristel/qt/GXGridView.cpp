@@ -51,7 +51,8 @@ Qt::Alignment Ausrichtung(const CGXStyle& s) {
 // and column 0 are the table's headers.
 class GXTableModel : public QAbstractTableModel {
 public:
-    GXTableModel(CGXGridCore& grid, QWidget* view) : m_Grid(grid), m_pView(view) {}
+    // The view owns its model: it goes with the view.
+    GXTableModel(CGXGridCore& grid, QWidget* view) : QAbstractTableModel(view), m_Grid(grid), m_pView(view) {}
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(m_Grid.GetRowCount()); }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(m_Grid.GetColCount()); }
 

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <filesystem>
 
@@ -266,6 +267,17 @@ TEST_F(GridView, SeveralRowsChosenWithCtrlAndShift) {
     ASSERT_TRUE(m_Grid.GetStyleRowCol(2, 3, s, kGXKopieren, 0));
     EXPECT_EQ(s.GetChoice(), -1);
     EXPECT_EQ(Zeigt(2, 3), "");
+}
+
+// A view takes its table model and the model's selection with it: every list and dialog opened
+// used to leave them behind.
+TEST_F(GridView, ModelGoesWithTheView) {
+    QPointer<QAbstractItemModel> modell = m_View->model();
+    QPointer<QItemSelectionModel> auswahl = m_View->selectionModel();
+    ASSERT_FALSE(modell.isNull());
+    m_View.reset();
+    EXPECT_TRUE(modell.isNull());
+    EXPECT_TRUE(auswahl.isNull());
 }
 
 // At the normal font and twice its size the rows grow with the font and cut no text; the amount

@@ -47,6 +47,13 @@ public:
         if (obj) m_pRecord = std::make_unique<ERBStErklAlternative>(obj);
     }
 
+    // No alternative chosen any more, while the caller keeps its record (and the records in it
+    // that a dialog still shows) until that dialog is gone.
+    std::unique_ptr<ERBStErklAlternative> Abwaehlen() {
+        m_pAkt = nullptr;
+        return std::move(m_pRecord);
+    }
+
     ERBStErklAlternative* GetERBStErklAlternative() override { return m_pRecord.get(); }
     bool IstNurLesen() override { return m_bNurLesen; }
     void SetzeNurLesen(const std::string& grund) override {

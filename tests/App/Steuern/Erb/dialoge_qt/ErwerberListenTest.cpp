@@ -202,8 +202,10 @@ INSTANTIATE_TEST_SUITE_P(Listen, ErwerberListeTest, ::testing::ValuesIn(kListen)
 // Without a declaration alternative (no taxation date to value at) New and Edit are disabled.
 TEST_F(ErwerberListenTest, NoAlternativeNoNewNoEdit) {
     Rente(V::kUnbestimmt);
+    // The heir the dialog shows lives in the declaration let go of: it stays until the dialog goes.
+    std::unique_ptr<ERBStErklAlternative> alt;
     CQuemVersFbAuswahlDialog d(nullptr, nullptr, m_pErbe);
-    m_pU->Waehle(nullptr);
+    alt = m_pU->Abwaehlen();
     d.OnModalStart();
     EXPECT_FALSE(d.IsFormItemEnabled(kNeu));
     EXPECT_FALSE(d.IsFormItemEnabled(kBearbeiten));

@@ -70,6 +70,8 @@ protected:
         m_Ui.m_OnModal = nullptr;
         m_Mdi.m_Mdi.closeAllSubWindows();
         QApplication::processEvents();
+        // The windows closed go before the module object their documents belong to.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CloseApp();
         CloseDb();
         OpenDb();

@@ -101,10 +101,13 @@ TEST_F(Nacherbschaft, OkWritesTheAcquirerAndTheLinesCancelNothing) {
         d.ClickItem(IDOK);
         EXPECT_EQ(m_pErbe->m_VerwandVerhaeltnis2, code);
         ASSERT_EQ(m_pErbe->m_objSetERBNacherbschaft.GetNum(), 1);
-        auto line = m_pErbe->m_objSetERBNacherbschaft.Fetch(0);
-        ASSERT_TRUE(line);
-        EXPECT_EQ(line->m_Name.Str(), "Haus");
-        EXPECT_DOUBLE_EQ(line->m_Wert, 250000.5);
+        {
+            // The hold gives the line back before the lines are deleted below.
+            auto line = m_pErbe->m_objSetERBNacherbschaft.Fetch(0);
+            ASSERT_TRUE(line);
+            EXPECT_EQ(line->m_Name.Str(), "Haus");
+            EXPECT_DOUBLE_EQ(line->m_Wert, 250000.5);
+        }
         // The next round starts without lines.
         ERBSNKAktie* z = nullptr;
         ASSERT_EQ(m_pErbe->m_objSetERBNacherbschaft.Get(z, 0), 0);
