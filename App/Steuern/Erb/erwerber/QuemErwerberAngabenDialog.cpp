@@ -68,12 +68,14 @@ bool QuemVerwandtschaftUnzulaessig(const PtDate& besteuerung, int code) {
 // --- page 1 ---
 
 CQuemErwerberAngabenPage1::CQuemErwerberAngabenPage1(const char* form, CWnd* parent, ERBErben* erbe, const unsigned short& mandantFlag,
-                                                     unsigned short& quoteFlag, ERBStErklAlternative* alt)
+                                                     unsigned short& quoteFlag, ERBStErklAlternative* alt,
+                                                     const SteuerMandantPersonen* mandant)
     : CNPropertyPage(form, parent),
       m_pErbe(erbe),
       m_wMandant(mandantFlag),
       m_wQuote(quoteFlag),
       m_pAlt(alt),
+      m_pMandant(mandant),
       m_Codes(QuemVerwandtschaftsCodes(alt)) {
     SetCaption("Anschrift");
 }
@@ -111,8 +113,16 @@ bool CQuemErwerberAngabenPage1::AntragAngeboten() const {
 }
 
 void CQuemErwerberAngabenPage1::EnableAdressDaten() {
-    const int an = m_wMandant == 0 ? 1 : 0;
-    for (int id : {kName, kVorname, kStrasse, kPLZ, kOrt, kGeburtstag, kPLZPostfach, kPostfach}) EnableFormItem(id, an);
+    // A linked client's person fills the address; what its data leave empty stays the user's.
+    using F = SteuerPersonFeld;
+    const std::pair<int, F> felder[] = {
+        {kName, F::Name}, {kVorname, F::Vorname},       {kStrasse, F::Strasse},         {kPLZ, F::PLZ},
+        {kOrt, F::Ort},   {kGeburtstag, F::Geburtstag}, {kPLZPostfach, F::PLZPostfach}, {kPostfach, F::Postfach}};
+    const int person = m_pErbe ? m_pErbe->m_Mandtyp : -1;
+    for (const auto& [id, feld] : felder) {
+        const bool vomMandanten = m_wMandant != 0 && (!m_pMandant || m_pMandant->Fuellt(person, feld));
+        EnableFormItem(id, vomMandanten ? 0 : 1);
+    }
 }
 
 void CQuemErwerberAngabenPage1::DoDataExchange(CDataExchange* pDX) {
@@ -256,9 +266,10 @@ BOOL CQuemErwerberAngabenDialog::OnInitDialog() {
     SetWindowText("Allgemeine Angaben zur Person");
     if (!m_pErbe) return ok;
     PtBase* db = m_pErbe->GetDatabase();
-    m_Sheet.AddPage(new CQuemErwerberAngabenPage1(Seite1Formular(), this, m_pErbe, m_wMandant, m_wQuote, m_pAlt));
+    m_Sheet.AddPage(new CQuemErwerberAngabenPage1(Seite1Formular(), this, m_pErbe, m_wMandant, m_wQuote, m_pAlt, &m_Mandant));
     m_Sheet.AddPage(new CSteuerBankverbindungPage("*4F1B.RRC", this, m_Felder.konto, m_wMandant, m_Mandant, db));
-    m_Sheet.AddPage(new CSteuerFinanzamtPage("*4F1C.RRC", this, m_Felder.finanzamt, &m_pErbe->m_Identifikationsnummer, m_wMandant));
+    m_Sheet.AddPage(new CSteuerFinanzamtPage("*4F1C.RRC", this, m_Felder.finanzamt, &m_pErbe->m_Identifikationsnummer, m_wMandant,
+                                             &m_Mandant, &m_pErbe->m_Mandtyp));
     m_Sheet.SetActivePage(0);
     return 1;
 }
@@ -289,6 +300,8 @@ int CQuemErwerberAngabenDialog::DisplayPerson() {
     if (CNPropertyPage* p = m_Sheet.GetActivePage()) p->UpdateData(TRUE);
     m_Mandant.Uebertrage(sel, m_Felder);
     if (CNPropertyPage* p = m_Sheet.GetActivePage()) p->UpdateData(FALSE);
+    // Another person may fill other fields.
+    EnableAdressDaten();
     return 0;
 }
 

@@ -25,8 +25,10 @@ bool QuemVerwandtschaftUnzulaessig(const PtDate& besteuerung, int code);
 
 class CQuemErwerberAngabenPage1 : public CNPropertyPage {
 public:
+    // With `mandant` a linked client locks only the fields its data fill for the acquirer's
+    // person (m_Mandtyp); without, every address field while linked.
     CQuemErwerberAngabenPage1(const char* form, CWnd* parent, ERBErben* erbe, const unsigned short& mandantFlag, unsigned short& quoteFlag,
-                              ERBStErklAlternative* alt);
+                              ERBStErklAlternative* alt, const SteuerMandantPersonen* mandant = nullptr);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     std::vector<int> GetGebundeneIds() const override;
@@ -47,6 +49,7 @@ private:
     const unsigned short& m_wMandant;
     unsigned short& m_wQuote;
     ERBStErklAlternative* m_pAlt;
+    const SteuerMandantPersonen* m_pMandant;
     std::vector<int> m_Codes;
 };
 

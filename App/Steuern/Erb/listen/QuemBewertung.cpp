@@ -286,18 +286,16 @@ bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z
             return true;
         case 39:
             return Eintrag(alt.m_objSetERBBBW2, eintrag, z, fehler, bbw2, app);
-        case 41:
-            return Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, nichts);
         case 42:
+            // A farm of either law prints once, as its valuation sheet under its computation
+            // list: its head, parts, dwellings and leases are pages of that sheet.
             return neu ? Eintrag(alt.m_objSetERBSNKBBW202009, eintrag, z, fehler, bbw202009, app)
-                       : Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, bbw20);
+                       : Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, bbw20, app);
+        case 41:
         case 43:
-            // The 2009-law farm prints once, as its valuation sheet under its computation list.
-            return neu || Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, [](ERBSNKBBW20& r) { r.BerechnenBetriebsteil(); });
         case 44:
         case 45:
         case 46:
-            return Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, bbw20);
         case 47:
         case 48:
         case 49:

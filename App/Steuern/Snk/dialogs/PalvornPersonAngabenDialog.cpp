@@ -196,10 +196,15 @@ void CPalvornPersonAngabenDialog::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CPalvornPersonAngabenDialog::EnableAdressDaten() {
-    // A linked client's person fills the address: the fields follow the client database.
-    const bool frei = !m_Mandant.IstVerknuepft() || m_bNurLesen;
-    for (int id : {kName, kVorname, kStrasse, kPLZ, kOrt, kGeburtstag, kPLZPostfach, kPostfach, kIdNr})
-        EnableFormItem(id, frei && !m_bNurLesen);
+    // A linked client's person fills the address: those fields follow the client database; a
+    // field its data leave empty stays the user's to fill in.
+    using F = SteuerPersonFeld;
+    const std::pair<int, F> felder[] = {
+        {kName, F::Name}, {kVorname, F::Vorname},       {kStrasse, F::Strasse},         {kPLZ, F::PLZ},
+        {kOrt, F::Ort},   {kGeburtstag, F::Geburtstag}, {kPLZPostfach, F::PLZPostfach}, {kPostfach, F::Postfach},
+        {kIdNr, F::IdNr}};
+    const int person = m_pPerson ? m_pPerson->m_PersonAuswahl : -1;
+    for (const auto& [id, feld] : felder) EnableFormItem(id, !m_bNurLesen && !m_Mandant.Fuellt(person, feld));
     // The gift's owner stays its owner: that party's client does not change here.
     const bool eigentuemer = m_pSchenkung && m_nVorher != 0 && m_nVorher == m_pSchenkung->m_MandantenNrEigentuemer;
     EnableFormItem(kMandantNr, !eigentuemer && !m_bNurLesen);
@@ -224,6 +229,8 @@ int CPalvornPersonAngabenDialog::DisplayPerson() {
     m_pPerson->m_PersonAuswahl = sel;
     LiesFinanzamt(false);
     UpdateData(FALSE);
+    // Another person may fill other fields.
+    EnableAdressDaten();
     return 0;
 }
 

@@ -310,10 +310,13 @@ private:
         } else {
             weitere = Satz(a.m_objSetERBSNKBBW20, i, [&](ERBSNKBBW20& f) {
                 info.m_Bezeichnung = (id == 27 ? "ErbBBW1 - " : "BBW20 - ") + OrtStrasse(f.m_Ort, f.m_Strasse);
-                info.m_bInhalt = id <= 32 || (f.m_ArtDesGrundstuecks == 4096 &&
-                                              law::Ab(law::Periode::Recht2007, a.m_SchenkungsDatum, law::LeeresDatum::AltesRecht));
-                if (id >= 29 && id <= 33) f.Berechnen(a.m_SchenkungsDatum);
-                if (zeilen && info.m_bInhalt) Abschnitt(f, info.m_Bezeichnung, *zeilen);
+                // As under the 2009 law: once, as its valuation sheet under its computation;
+                // its head, parts, dwellings, leases and heritable building right are pages
+                // and steps of that sheet.
+                info.m_bInhalt = id == 28;
+                if (id != 28) return;
+                f.Berechnen(a.m_SchenkungsDatum);
+                if (zeilen) Abschnitt(f, info.m_Bezeichnung, *zeilen, m_pApp);
             });
         }
         info.m_Ueberschrift = Zeichenkette(id);

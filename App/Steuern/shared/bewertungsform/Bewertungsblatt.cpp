@@ -92,14 +92,16 @@ struct BlattBau {
         const Seite& s = form.seiten[static_cast<size_t>(nummer - 1)];
         const kordavel::LayoutEntry* e = s.teil ? kordavel::FindLayout(s.teil->klasse) : nullptr;
         if (!e) return;
+        // Printing makes no record: a part the record does not hold has nothing to print.
+        MapBase* (*hole)(MapBase&, int) = s.teil->vorhanden ? s.teil->vorhanden : s.teil->satz;
         const std::string titel = std::string(form.titel) + " – " + s.titel;
         // A page of the record itself; else one per sub-record the page's rows reach.
-        if (MapBase* satz = s.teil->satz(wurzel, -1)) return Satz(s, e->layout(), *satz, titel);
+        if (MapBase* satz = hole(wurzel, -1)) return Satz(s, e->layout(), *satz, titel);
         const Unterart* unter = UnterDerSeite(form, nummer);
         if (!unter) return;
         std::set<const MapBase*> gesehen;
         for (int i = 0, n = unter->anzahl(wurzel); i < n; ++i) {
-            MapBase* satz = s.teil->satz(wurzel, i);
+            MapBase* satz = hole(wurzel, i);
             if (!satz || !gesehen.insert(satz).second) continue;
             std::string zeile = unter->zeile(wurzel, i);
             zeile.erase(0, zeile.find_first_not_of(' '));

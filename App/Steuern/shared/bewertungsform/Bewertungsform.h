@@ -68,6 +68,9 @@ struct Feld {
 struct Teil {
     const char* klasse;
     MapBase* (*satz)(MapBase& wurzel, int unter);
+    // The same record only where it exists, for what must change nothing (the valuation sheet):
+    // none when `satz` makes nothing.
+    MapBase* (*vorhanden)(MapBase& wurzel, int unter) = nullptr;
 };
 
 struct Unterart;

@@ -76,8 +76,9 @@ void AltZeigen(ERBSNKApp& app, MapBase* m) {
 // Both laws print through the module's farm printout of that caption.
 constexpr char kHofDruck[] = "LaFo - Berechnung Grundbesitzwert";
 
-const Satzart kHofAlt = {"Betrieb",   "den Betrieb", AltHoefe::Anzahl, AltHoefe::Hole, AltHoefe::Gib, AltZeile,          AltNeu,
-                         AltLoeschen, AltSpeichern,  AltBerechnen,     AltErgebnis,    AltZeigen,     AltHoefe::Verwirf, kHofDruck};
+const Satzart kHofAlt = {"Betrieb",   "den Betrieb", AltHoefe::Anzahl,  AltHoefe::Hole, AltHoefe::Gib,
+                         AltZeile,    AltNeu,        AltLoeschen,       AltSpeichern,   AltBerechnen,
+                         AltErgebnis, AltZeigen,     AltHoefe::Verwirf, kHofDruck,      "ERBSNKBBW20"};
 
 // The use lines of an older-law farm.
 ERBSNKNutzungenPacht* AltNutzung(MapBase& w, int i) { return Element<ERBSNKNutzungenPacht>(AltHof(w).m_objSetERBSNKNutzungenPacht, i); }
@@ -146,10 +147,11 @@ MapBase* AltZupacht(MapBase& w, int) {
         if (PtBase* db = h.GetDatabase()) h.m_pobjERBSNKBBW20a = new ERBSNKBBW20a(db);
     return h.m_pobjERBSNKBBW20a;
 }
+MapBase* AltZupachtVorhanden(MapBase& w, int) { return AltHof(w).m_pobjERBSNKBBW20a; }
 const Teil kAltHof = {"ERBSNKBBW20", AltSelbst};
 const Teil kAltNutzung = {"ERBSNKNutzungenPacht", AltNutzungTeil};
 const Teil kAltWohnung = {"ERBSNKBBW20b", AltWohnung};
-const Teil kAltZupacht = {"ERBSNKBBW20a", AltZupacht};
+const Teil kAltZupacht = {"ERBSNKBBW20a", AltZupacht, AltZupachtVorhanden};
 
 // --- the 2009-law farms of the alternative ---
 

@@ -181,6 +181,41 @@ bool SteuerMandantPersonen::Uebertrage(int index, SteuerAngabenFelder& f) const 
     return true;
 }
 
+bool SteuerMandantPersonen::Fuellt(int index, SteuerPersonFeld f) const {
+    // A record linked but not yet filled from the client's data (no person chosen: below 0)
+    // shows the client's first person, which filling takes.
+    if (index < 0) index = 0;
+    if (!IstVerknuepft() || index >= static_cast<int>(m_Eintraege.size())) return false;
+    const std::string& wer = m_Eintraege[static_cast<size_t>(index)];
+    const bool firma = wer == kFirma;
+    const Texte& t = firma ? m_Firma : wer == kEhegatte ? m_Ehegatte : m_Stpfl;
+    // An address not found leaves the record's own (Uebertrage): none of its fields is the client's.
+    auto adresse = [&](const PtString& s) { return t.anschrift && !s.IsEmpty(); };
+    switch (f) {
+        case SteuerPersonFeld::Name:
+            return !t.name.IsEmpty();
+        case SteuerPersonFeld::Vorname:
+            return !t.vorname.IsEmpty();
+        case SteuerPersonFeld::Strasse:
+            return adresse(t.strasse);
+        case SteuerPersonFeld::PLZ:
+            return adresse(t.plz);
+        case SteuerPersonFeld::Ort:
+            return adresse(t.ort);
+        case SteuerPersonFeld::Postfach:
+            return adresse(t.postfach);
+        case SteuerPersonFeld::PLZPostfach:
+            return adresse(t.plzPostfach);
+        case SteuerPersonFeld::IdNr:
+            // A company's person keeps the record's number.
+            return !firma && !t.idNr.IsEmpty();
+        case SteuerPersonFeld::Geburtstag:
+            // A company has no birthday: the client's data empty it on purpose.
+            return firma || !t.geburtstag.IsEmpty();
+    }
+    return false;
+}
+
 // --- bank details ---
 
 void SteuerUebernimmKonto(const kavrel::KontoDaten* konto, SteuerKontoFelder& f) {
@@ -298,8 +333,8 @@ void CSteuerBankverbindungPage::OnIBANBerechnen() {
 // --- tax office ---
 
 CSteuerFinanzamtPage::CSteuerFinanzamtPage(const char* form, CWnd* parent, SteuerFinanzamtFelder felder, PtString* idNr,
-                                           const unsigned short& mandantFlag)
-    : CNPropertyPage(form, parent), m_F(felder), m_pIdNr(idNr), m_wMandant(mandantFlag) {
+                                           const unsigned short& mandantFlag, const SteuerMandantPersonen* mandant, const int* person)
+    : CNPropertyPage(form, parent), m_F(felder), m_pIdNr(idNr), m_wMandant(mandantFlag), m_pMandant(mandant), m_pPerson(person) {
     SetCaption("Finanzamt");
 }
 
@@ -320,7 +355,10 @@ BOOL CSteuerFinanzamtPage::OnInitDialog() {
     return ok;
 }
 
-void CSteuerFinanzamtPage::EnableAdressDaten() { EnableFormItem(kIdNr, m_wMandant == 0 ? 1 : 0); }
+void CSteuerFinanzamtPage::EnableAdressDaten() {
+    const bool vomMandanten = m_wMandant != 0 && (!m_pMandant || m_pMandant->Fuellt(m_pPerson ? *m_pPerson : -1, SteuerPersonFeld::IdNr));
+    EnableFormItem(kIdNr, vomMandanten ? 0 : 1);
+}
 
 void CSteuerFinanzamtPage::DoDataExchange(CDataExchange* pDX) {
     if (!m_F.finanzamt) return;

@@ -38,6 +38,9 @@ struct SteuerAngabenFelder {
     int* mandtyp = nullptr;     // the person chosen in the person list
 };
 
+// The person fields a linked client's data may fill.
+enum class SteuerPersonFeld { Name, Vorname, Strasse, PLZ, Ort, Postfach, PLZPostfach, IdNr, Geburtstag };
+
 // The client's texts, read once when the client is linked, kept until a person is chosen.
 class SteuerMandantPersonen {
 public:
@@ -59,6 +62,11 @@ public:
     // number and bank details, and the client's tax number and main tax office. False when
     // there is no such entry (nothing is copied).
     bool Uebertrage(int index, SteuerAngabenFelder& f) const;
+    // Whether the client's data fill field `f` for the person of entry `index`: a client is
+    // linked and holds a value for it. A field they leave empty is the user's to fill in, so a
+    // details sheet locks only the fields this answers true for. No person chosen yet (`index`
+    // below 0) stands for the first entry.
+    bool Fuellt(int index, SteuerPersonFeld f) const;
 
 private:
     struct Texte {
@@ -115,10 +123,12 @@ private:
 };
 
 // The tax-office page ("Finanzamt", "*4F1C.RRC"): office, its postcode, the tax number in the
-// office's mask and the identification number (locked while a client is linked).
+// office's mask and the identification number (locked while a client is linked whose data give
+// it: with `mandant`, the person of entry `*person` must give one).
 class CSteuerFinanzamtPage : public CNPropertyPage {
 public:
-    CSteuerFinanzamtPage(const char* form, CWnd* parent, SteuerFinanzamtFelder felder, PtString* idNr, const unsigned short& mandantFlag);
+    CSteuerFinanzamtPage(const char* form, CWnd* parent, SteuerFinanzamtFelder felder, PtString* idNr, const unsigned short& mandantFlag,
+                         const SteuerMandantPersonen* mandant = nullptr, const int* person = nullptr);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     std::vector<int> GetGebundeneIds() const override;
@@ -131,5 +141,7 @@ private:
     SteuerFinanzamtFelder m_F;
     PtString* m_pIdNr;
     const unsigned short& m_wMandant;
+    const SteuerMandantPersonen* m_pMandant;
+    const int* m_pPerson;
     std::string m_Maske;
 };

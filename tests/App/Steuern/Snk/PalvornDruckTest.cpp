@@ -10,6 +10,7 @@
 
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
+#include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
@@ -285,6 +286,49 @@ TEST_F(PalvornDruckTest, ABusinessPrintsOnceAsItsValuationSheet) {
         for (const char* teil : {"m_", "Calc"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
         CloseApp();
     }
+}
+
+// A farm of the older law prints once, under its computation (28), as its valuation sheet: the
+// forms' labels, the chosen texts, the steps with their values, no member names; printing makes
+// no record (the farm holds no leased-land annex before, and none after).
+// Working (§ 142 Abs. 2 BewG a.F.): forest up to 10 ha 5 ha = 500 Ar × 0,26 EUR = 130 EUR;
+// marginal land 2 ha = 200 Ar × 0,26 EUR = 52 EUR; value of the farm part 182 EUR.
+TEST_F(PalvornDruckTest, AnOlderLawFarmPrintsOnceAsItsValuationSheetAndMakesNoRecord) {
+    Beginne(PtDate(2008, 6, 30));
+    ERBSNKBBW20* hof = nullptr;
+    m_Ui.m_ModalResults.push_back(IDOK);
+    ASSERT_EQ(m_pApp->OnNewBBW20(hof), 0);
+    ASSERT_NE(hof, nullptr);
+    hof->m_Ort = "Zuckerhof";
+    hof->m_PLZ = "29221";
+    hof->m_Forstflaeche10ha = 5;
+    hof->m_Geringstland = 2;
+    ASSERT_EQ(m_pApp->OnStoreBBW20(hof), 0);
+    auto ohneZupacht = [&] {
+        int n = 0;
+        m_pAlt->m_objSetERBSNKBBW20.ForEach([&](ERBSNKBBW20& h) {
+            EXPECT_EQ(h.m_pobjERBSNKBBW20a, nullptr);
+            ++n;
+        });
+        EXPECT_EQ(n, 1);
+    };
+    ohneZupacht();
+    std::vector<int> ids;
+    for (int id = 20; id <= 46; ++id) {
+        const CTSBSProtokollInfo info = Info(id);
+        if (info.m_bInhalt && info.m_Bezeichnung.find("Zuckerhof") != std::string::npos) ids.push_back(id);
+    }
+    EXPECT_EQ(ids, std::vector<int>{28});
+    std::string text;
+    for (char c : Drucke(Info(28)))
+        if (!(c == ' ' && !text.empty() && text.back() == ' ')) text += c;
+    for (const char* teil :
+         {"Anlage land- und forstw. Grundbesitzwert – Lage", "Ort Zuckerhof", "Postleitzahl 29221", "Der Betrieb ist verpachtet nein",
+          "Forstfläche bis 10 ha (ha) 5,00", "Geringstland (ha) 2,00", "Berechnung", "Wert des Betriebsteils 182,00", "Ermittelter Wert"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    for (const char* teil : {"m_", "Calc", "Forstflaeche"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
+    ohneZupacht();
+    CloseApp();
 }
 
 // Entry 45, the calculation of favoured business assets, belongs to the relief law of 4.11.2016:

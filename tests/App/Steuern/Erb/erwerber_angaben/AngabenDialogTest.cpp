@@ -275,6 +275,92 @@ TEST_P(AngabenPerson, ChoiceCopiesItsPerson) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, AngabenPerson, ::testing::ValuesIn(kPersonen), [](const auto& i) { return std::string(i.param.name); });
 
+// A linked client's person locks the fields its data fill; a field they leave empty stays open
+// for typing: the spouse has no address of her own, the company without seat no first name
+// line and no address, a company no identification number (tax-office page); a birthday a
+// company cannot have stays locked empty.
+struct SperreFall {
+    const char* name;
+    const char* nummer;
+    int eintrag;  // -1: the first entry as linking chose it
+    std::vector<int> gesperrt, frei;
+    bool idNrFrei;
+    friend void PrintTo(const SperreFall& f, std::ostream* os) { *os << f.name; }
+};
+const SperreFall kSperren[] = {
+    {"Steuerpflichtiger",
+     "100",
+     -1,
+     {P1::kName, P1::kVorname, P1::kStrasse, P1::kPLZ, P1::kOrt, P1::kGeburtstag},
+     {P1::kPostfach, P1::kPLZPostfach},
+     false},
+    {"EhegatteOhneAnschrift",
+     "100",
+     1,
+     {P1::kName, P1::kVorname, P1::kGeburtstag},
+     {P1::kStrasse, P1::kPLZ, P1::kOrt, P1::kPostfach, P1::kPLZPostfach},
+     false},
+    {"FirmaMitSitz",
+     "200",
+     -1,
+     {P1::kName, P1::kVorname, P1::kStrasse, P1::kPLZ, P1::kOrt, P1::kPostfach, P1::kPLZPostfach, P1::kGeburtstag},
+     {},
+     true},
+    {"FirmaOhneSitz",
+     "201",
+     -1,
+     {P1::kName, P1::kGeburtstag},
+     {P1::kVorname, P1::kStrasse, P1::kPLZ, P1::kOrt, P1::kPostfach, P1::kPLZPostfach},
+     true},
+};
+class AngabenSperre : public Angaben, public ::testing::WithParamInterface<SperreFall> {};
+TEST_P(AngabenSperre, OnlyTheFieldsTheClientFills) {
+    const SperreFall& f = GetParam();
+    D& d = Oeffne();
+    d.EnterItemTextAndLeave(D::kMandantNr, f.nummer);
+    if (f.eintrag >= 0) d.ChooseItem(D::kPerson, f.eintrag);
+    for (int id : f.gesperrt) EXPECT_FALSE(Seite1().IsFormItemEnabled(id)) << id;
+    for (int id : f.frei) EXPECT_TRUE(Seite1().IsFormItemEnabled(id)) << id;
+    d.Sheet().SetActivePage(2);
+    auto* amt = dynamic_cast<CSteuerFinanzamtPage*>(d.Page(2));
+    ASSERT_NE(amt, nullptr);
+    EXPECT_EQ(amt->IsFormItemEnabled(CSteuerFinanzamtPage::kIdNr) != 0, f.idNrFrei);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, AngabenSperre, ::testing::ValuesIn(kSperren), [](const auto& i) { return std::string(i.param.name); });
+
+// In the widgets: an acquirer linked to the company without seat gets its street typed (the
+// client has none), Enter presses OK and the street is stored; the name stays locked.
+TEST_F(Angaben, EmptyClientAddressTypedByKeyboard) {
+    m_pErbe->m_MandantID = 201;
+    m_pErbe->m_Mandtyp = 0;
+    Oeffne();
+    EXPECT_EQ(m_pDlg->MandantFlag(), 1);
+    m_pFenster = std::make_unique<CNQtDialog>(*m_pDlg);
+    m_pFenster->show();
+    QApplication::setActiveWindow(m_pFenster.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pFenster.get()));
+    auto sichtbar = [&](int id) {
+        QLineEdit* feld = nullptr;
+        for (auto* e : m_pFenster->findChildren<QLineEdit*>(QString::number(id)))
+            if (e->isVisible()) feld = e;
+        return feld;
+    };
+    QLineEdit* name = sichtbar(P1::kName);
+    QLineEdit* strasse = sichtbar(P1::kStrasse);
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(strasse, nullptr);
+    EXPECT_FALSE(name->isEnabled());
+    ASSERT_TRUE(strasse->isEnabled());
+    strasse->setFocus();
+    strasse->selectAll();
+    QTest::keyClicks(strasse, "Werkstr. 3");
+    QTest::keyClick(strasse, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
+    EXPECT_EQ(m_pErbe->m_Strasse.Str(), "Werkstr. 3");
+    EXPECT_EQ(m_pErbe->m_MandantID, 201);
+}
+
 // Opening for a linked client copies nothing (the stored tax number and office stay), a
 // stored choice the client does not offer shows no selection, and Cancel after linking another
 // client and typing puts every member back, the client number included.

@@ -29,7 +29,8 @@ namespace {
 
 // The record each list prints under the 2009 law and under the older law ("": nothing). A plot
 // prints once, as its valuation sheet under id 39; a business or share valuation under 35 (the
-// older law's business statement under 34); a 2009-law farm with its equipment lines under 42.
+// older law's business statement under 34); a farm of either law under 42 (a 2009-law farm with
+// its equipment lines).
 struct Bewertungsliste {
     int id;
     const char* neu;
@@ -44,12 +45,12 @@ const std::vector<Bewertungsliste>& Listen() {
         {37, "", ""},
         {38, "", ""},
         {39, "Leipzig", "Leipzig"},
-        {41, "Dorfhof", "Dorfhof"},
+        {41, "", ""},
         {42, "Neuhof", "Dorfhof"},
-        {43, "", "Dorfhof"},
-        {44, "Dorfhof", "Dorfhof"},
-        {45, "Dorfhof", "Dorfhof"},
-        {46, "Dorfhof", "Dorfhof"},
+        {43, "", ""},
+        {44, "", ""},
+        {45, "", ""},
+        {46, "", ""},
         {47, "", ""},
         {48, "", ""},
         {49, "", ""},
@@ -328,6 +329,33 @@ TEST_F(Bewertung, AFarmPrintsItsValuationSheet) {
     for (const char* teil : {"m_", "Calc"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
     // Announced once among all valuation lists of the form print.
     EXPECT_EQ(Angekuendigt("Neuhof"), std::vector<int>{42});
+}
+
+// A farm of the older law prints once, under its computation list, as its valuation sheet: the
+// forms' labels, the chosen texts, the steps with their values, no member names. Printing makes
+// no record: the farm holds no leased-land annex before, and none after.
+// Working (§ 142 Abs. 2 BewG a.F.): forest up to 10 ha 5 ha = 500 Ar × 0,26 EUR = 130 EUR;
+// marginal land 2 ha = 200 Ar × 0,26 EUR = 52 EUR; value of the farm part 182 EUR.
+TEST_F(Bewertung, AnOlderLawFarmPrintsOnceAsItsValuationSheetAndMakesNoRecord) {
+    Baue();
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2008, 6, 30);
+    int hoefe = 0;
+    m_pAlt->m_objSetERBBBW20.ForEach([&](ERBSNKBBW20& h) {
+        h.m_PLZ = "29221";
+        h.m_Forstflaeche10ha = 5;
+        h.m_Geringstland = 2;
+        EXPECT_EQ(h.m_pobjERBSNKBBW20a, nullptr);
+        ++hoefe;
+    });
+    ASSERT_EQ(hoefe, 1);
+    EXPECT_EQ(Angekuendigt("Dorfhof"), std::vector<int>{42});
+    const std::string text = Einzeilig(Drucke(42, 0));
+    for (const char* teil : {"Anlage land- und forstw. Grundbesitzwert – Lage", "Ort Dorfhof", "Postleitzahl 29221",
+                             "Der Betrieb ist verpachtet nein", "Wohnteil und Betriebswohnungen bebaut", "Forstfläche bis 10 ha (ha) 5,00",
+                             "Geringstland (ha) 2,00", "Berechnung", "Wert des Betriebsteils 182,00", "Ermittelter Wert"})
+        EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
+    for (const char* teil : {"m_", "Calc", "Forstflaeche"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
+    m_pAlt->m_objSetERBBBW20.ForEach([](ERBSNKBBW20& h) { EXPECT_EQ(h.m_pobjERBSNKBBW20a, nullptr); });
 }
 
 // A business and a share valuation: each is announced once among the valuation lists the form

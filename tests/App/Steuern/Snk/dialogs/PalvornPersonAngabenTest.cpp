@@ -299,6 +299,73 @@ TEST_F(PersonTest, ClientLinkMovesWholeOrNotAtAll) {
     s->OnCommand(IDCANCEL);
 }
 
+// A client whose master data hold the name only (no address, birthday or identification
+// number): linked, the name is locked, the empty fields stay open and are typed with the
+// keyboard, Enter stores them; opened again they stay open and keep what was typed.
+TEST_F(PersonTest, EmptyClientFieldsStayOpenForTyping) {
+    {
+        ::Mandant* m = dolmar::CreateMandant(&m_Db, 103, "Leer", 0);
+        ASSERT_NE(m, nullptr);
+        PersonenMandant* pm = nullptr;
+        ASSERT_EQ(m->GetPersonenMandant(pm), 0);
+        Person* p = nullptr;
+        ASSERT_EQ(pm->GetPerson(p), 0);
+        AdressName* n = nullptr;
+        ASSERT_EQ(p->GetAdressName(n), 0);
+        n->m_Name1 = "Leer";
+        n->m_Vorname = "Lotte";
+        ASSERT_TRUE(m_Db.Commit({m, pm, p, n}).ok());
+        for (PtObject* o : {static_cast<PtObject*>(m), static_cast<PtObject*>(pm), static_cast<PtObject*>(p), static_cast<PtObject*>(n)})
+            dolmar::Release(o);
+    }
+    // The window made for the dialog goes before the dialog (TearDown).
+    m_pDialog = Oeffne();
+    D* d = m_pDialog.get();
+    Zeige(*d);
+    Tippe(D::kMandantNr, "103");
+    EXPECT_EQ(Feld(D::kName)->text().toStdString(), "Leer");
+    EXPECT_FALSE(Feld(D::kName)->isEnabled());
+    EXPECT_FALSE(Feld(D::kVorname)->isEnabled());
+    for (int id : {D::kStrasse, D::kPLZ, D::kOrt, D::kPostfach, D::kPLZPostfach, D::kIdNr}) EXPECT_TRUE(Feld(id)->isEnabled()) << id;
+    EXPECT_TRUE(d->IsFormItemEnabled(D::kGeburtstag));
+    Tippe(D::kStrasse, "Lindenweg 4");
+    Tippe(D::kPLZ, "53111");
+    Tippe(D::kOrt, "Bonn");
+    Enter();
+    ASSERT_EQ(d->GetEndCode(), IDOK);
+    EXPECT_EQ(Gift().m_MandantenNrBeschenkter, 103);
+    EXPECT_EQ(Beschenkter().m_Strasse.Str(), "Lindenweg 4");
+    EXPECT_EQ(Beschenkter().m_PLZ.Str(), "53111");
+    EXPECT_EQ(Beschenkter().m_Ort.Str(), "Bonn");
+
+    m_pFenster.reset();
+    m_pDialog = Oeffne();
+    Zeige(*m_pDialog);
+    EXPECT_EQ(Feld(D::kStrasse)->text().toStdString(), "Lindenweg 4");
+    EXPECT_TRUE(Feld(D::kStrasse)->isEnabled());
+    EXPECT_FALSE(Feld(D::kName)->isEnabled());
+    m_pDialog->OnCommand(IDCANCEL);
+}
+
+// A gift made in the gift choice is linked to its owner's client before its person is filled
+// from the client's data (no person chosen yet): the fields the client's taxpayer fills are
+// locked as they are once filled; what his data leave empty (post box, identification number)
+// stays open.
+TEST_F(PersonTest, LinkedDonorNotYetFilledLocksWhatTheClientFills) {
+    Gift().m_MandantenNrSchenker = 100;
+    Gift().m_SchenkerName = "Muster";
+    ASSERT_NE(Schenkung().m_pobjSchenker, nullptr);
+    Schenkung().m_pobjSchenker->m_PersonAuswahl = -1;
+    m_pDialog = Oeffne(true);
+    Zeige(*m_pDialog);
+    ASSERT_NE(Feld(D::kName), nullptr);
+    EXPECT_EQ(Feld(D::kName)->text().toStdString(), "Muster");
+    for (int id : {D::kName, D::kVorname, D::kStrasse, D::kPLZ, D::kOrt}) EXPECT_FALSE(Feld(id)->isEnabled()) << id;
+    EXPECT_FALSE(m_pDialog->IsFormItemEnabled(D::kGeburtstag));
+    for (int id : {D::kPostfach, D::kPLZPostfach, D::kIdNr}) EXPECT_TRUE(Feld(id)->isEnabled()) << id;
+    m_pDialog->OnCommand(IDCANCEL);
+}
+
 // Cancel after typing and a client's person: the person record as it was, no move asked for.
 TEST_F(PersonTest, CancelPutsBack) {
     Beschenkter().m_Strasse = "Altweg 5";
