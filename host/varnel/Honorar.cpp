@@ -138,18 +138,18 @@ bool DruckeHonorarliste(const std::string& datei, const std::string& titel, cons
     if (!pdf.Beginne(fehler)) return false;
     QPainter& p = *pdf.Painter();
     QPdfWriter& writer = *pdf.Writer();
-    const int rand = 600, abstand = 90;  // 600 dots per inch: one inch margin, 0.15 inch between columns
+    const int rand = 600, abstand = 60;  // 600 dots per inch: one inch margin, a tenth between columns
     const int breite = writer.width() - 2 * rand, unten = writer.height() - rand;
-    // The amounts keep their full width; the text column keeps at least a quarter of the page,
-    // the type getting smaller (down to 7 points) when a list has many wide amount columns.
+    // The amounts keep their full width; the text column keeps at least a third of the page, the
+    // type getting smaller (down to 7 points) when a list has many wide amount columns.
     QFont schrift("DejaVu Sans", 10);
     std::vector<int> breiten = Spaltenbreiten(zeilen, schrift, &writer, abstand);
     auto rest = [&] { return breite - std::accumulate(breiten.begin() + std::min<size_t>(1, breiten.size()), breiten.end(), 0); };
-    while (rest() < breite / 4 && schrift.pointSize() > 7) {
+    while (rest() < breite / 3 && schrift.pointSize() > 7) {
         schrift.setPointSize(schrift.pointSize() - 1);
         breiten = Spaltenbreiten(zeilen, schrift, &writer, abstand);
     }
-    if (rest() < breite / 4) {
+    if (rest() < breite / 3) {
         fehler = "die Spalten passen nicht auf die Seite";
         return false;
     }
@@ -213,7 +213,9 @@ bool DruckeHonorarliste(const std::string& datei, const std::string& titel, cons
 std::vector<std::vector<std::string>> PositionenRechnung(const std::vector<dolmar::AbrechnungsWert>& liste,
                                                          const Abrechnungseinstellungen& e) {
     auto betrag = [](double v) { return dervint::FormatZahl(v, 2); };
-    const std::string ust = e.kleinunternehmer ? "USt (§ 19 UStG: keine)" : "USt " + ProzentText(e.ustSatz);
+    // No break inside "19 %" or "§ 19".
+    const std::string ust =
+        e.kleinunternehmer ? "USt keine (§\u00a019 UStG)" : "USt " + dervint::FormatZahlKurz(e.ustSatz, 0, 2) + "\u00a0%";
     std::vector<std::vector<std::string>> zeilen = {
         {"Datum, Tätigkeit, Bearbeiter", "Gegenstands- wert", "Gebühr", "Auslagen § 16", "Netto", ust, "Brutto"}};
     Rechnung summe;

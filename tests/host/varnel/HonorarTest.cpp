@@ -396,7 +396,7 @@ TEST_F(HonorarFenster, PositionenMitRechnungGedruckt) {
         {"Regelbesteuert",
          "",
          {"Brutto", "01.12.2026 " + lang + " (Meier)", "500.000,00 1.940,40 20,00 1.960,40 372,48 2.332,88",
-          "Besprechung 0,00 120,50 20,00 140,50 26,70 167,20", "Schriftverkehr 0,00 80,00 16,00 96,00 18,24 114,24",
+          "Besprechung 0,00 120,50 20,00 140,50 26,70 167,20", "Schriftverkehr", "0,00 80,00 16,00 96,00 18,24 114,24",
           "Summe 2.140,90 56,00 2.196,90 417,42 2.614,32", "Umsatzsteuer nach § 15 StBVV."},
          "Gebühren 2.140,90 Euro, Auslagen (§ 16 StBVV) 56,00 Euro, netto 2.196,90 Euro, Umsatzsteuer 19 % 417,42 Euro, brutto 2.614,32 "
          "Euro"},
