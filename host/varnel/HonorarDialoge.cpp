@@ -179,6 +179,7 @@ void AbrechnungspositionenDialog::Loeschen() {
     m_pTabelle->removeRow(r);
     m_Liste.erase(m_Liste.begin() + r);
     if (LiesTabelle(stand, fehler)) m_Liste = stand;
+    ZeigeSummen();
 }
 
 void AbrechnungspositionenDialog::Drucken() {

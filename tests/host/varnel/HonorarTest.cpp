@@ -424,6 +424,18 @@ TEST_F(HonorarFenster, PositionenMitRechnungGedruckt) {
         for (const std::string& t : f.gedruckt) EXPECT_TRUE(GanzGedruckt(gedruckt, t)) << gedruckt;
         InnerhalbDerSeite(pdf);
     }
+    // A row deleted leaves the sums of the others: 1 960,40 + 140,50 = 2 100,90 net; 372,48 + 26,70
+    // = 399,18 VAT; 2 500,08 gross.
+    {
+        Einstellungen("");
+        AbrechnungspositionenDialog dlg(nullptr, m_pMandant, liste, "Mandant 4711 Muster");
+        dlg.findChild<QTableWidget*>("Positionen")->setCurrentCell(2, 0);
+        m_Ui.m_Answers.push_back(IDYES);
+        dlg.findChild<QPushButton*>("Loeschen")->click();
+        EXPECT_EQ(dlg.findChild<QLabel*>("Summen")->text().toStdString(),
+                  "Gebühren 2.060,90 Euro, Auslagen (§ 16 StBVV) 40,00 Euro, netto 2.100,90 Euro, Umsatzsteuer 19 % 399,18 Euro, brutto "
+                  "2.500,08 Euro");
+    }
     // A setting that is no rate prints nothing and says why.
     Einstellungen("[Kanzlei]\nUmsatzsteuersatz=viel\n");
     AbrechnungspositionenDialog dlg(nullptr, m_pMandant, liste, "Mandant 4711 Muster");
