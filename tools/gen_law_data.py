@@ -934,17 +934,26 @@ def gen_p13_abs2():
 
 
 # --- Fee regulation for tax advisers (StBVV): Tabelle A and the frames of § 24 Abs. 1 Nr. 12, 13 --
-# The consolidated text gives its state (last amended by Art. 5 V v. 19.12.2025 I Nr. 372) but not
-# the day from which Tabelle A reads as printed; the copy was read on 2026-12-15. The figures are
-# held from that day only: an order given earlier (§ 41 StBVV: the fee follows the law of the
-# order's day) is reported as not held until the day the table came into force is checked in the
-# Federal Law Gazette.
-STBVV_AB = '2026-12-15'
+# § 41 StBVV: the fee follows the law in force when the order was given. Two states of Tabelle A
+# are held: the Verordnung of 25.6.2020 (in force 1.7.2020 to 30.6.2025, read from a published
+# print) and the Fünfte Änderungsverordnung (BGBl. 2025 I Nr. 105, in force from 1.7.2025, in the
+# consolidated text read on 2026-12-15). Earlier orders are not held. The frames of § 24 are held
+# only as the 2025 text prints them; the 2020 wording of § 24 is not held.
+# (first day, table file, name on a client's paper, day the text was last read or '' when a later
+# state is held, check values Gegenstandswert -> volle Gebühr worked from the rule lines)
+STBVV_FASSUNGEN = [
+    ('2020-07-01', 'stbvv_tabelle_a_2020.csv', 'StBVV, Tabelle A in der Fassung ab 1.7.2020', '',
+     'Verordnung v. 25.6.2020 (BGBl. I S. 1495), in Kraft 1.7.2020 bis 30.6.2025',
+     {300: 29, 301: 53, 600000: 3211, 600001: 3352, 5000000: 15619, 5000001: 15725, 25000000: 58019, 25000001: 58102}),
+    ('2025-07-01', 'stbvv_tabelle_a_2025.csv', 'StBVV, Tabelle A in der Fassung ab 1.7.2025', '2026-12-15',
+     'Fünfte Verordnung zur Änderung der StBVV (BGBl. 2025 I Nr. 105), in Kraft ab 1.7.2025; Text Stand Art. 5 V v. 19.12.2025 '
+     'I Nr. 372, gelesen am 15.12.2026',
+     {300: 31, 301: 56, 600000: 3404, 600001: 3553, 650001: 3702, 1000000: 4596, 5000000: 16516, 5000001: 16628,
+      25000000: 61316, 25000001: 61404, 30000000: 70116}),
+]
 # The Mehrbetrag lines of Tabelle A: above, up to (empty: no limit), step, fee per started step.
 STBVV_MEHRBETRAG = [(600000, 5000000, 50000), (5000000, 25000000, 50000), (25000000, None, 50000)]
-# Check values of the rule file (Gegenstandswert -> volle Gebühr).
-STBVV_PROBEN = {300: 31, 301: 56, 600000: 3404, 600001: 3553, 650001: 3702, 1000000: 4596, 5000000: 16516, 5000001: 16628,
-                25000000: 61316, 25000001: 61404, 30000000: 70116}
+STBVV_P24_AB = '2025-07-01'
 
 
 def _stbvv_gebuehr(wert, zeilen, mehr):
@@ -960,33 +969,43 @@ def _stbvv_gebuehr(wert, zeilen, mehr):
     return gebuehr
 
 
-def gen_stbvv():
-    rows = _read_csv('stbvv_tabelle_a_2025.csv')
+def _stbvv_tabelle(datei, proben):
     zeilen, mehr = [], []
-    for r in rows:
+    for r in _read_csv(datei):
         bis = r['gegenstandswert_bis_eur']
         if bis.isdigit():
             if mehr or (zeilen and (int(bis) <= zeilen[-1][0] or int(r['volle_gebuehr_eur']) <= zeilen[-1][1])):
-                sys.exit('StBVV Tabelle A: rows not rising at %s' % bis)
+                sys.exit('StBVV Tabelle A %s: rows not rising at %s' % (datei, bis))
             zeilen.append((int(bis), int(r['volle_gebuehr_eur']), r['source']))
         else:
             ueber, grenze, schritt = STBVV_MEHRBETRAG[len(mehr)]
             if 'je angefangene %s Euro' % format(schritt, ',').replace(',', ' ') not in bis:
-                sys.exit('StBVV Tabelle A: "%s" is not the step rule expected' % bis)
+                sys.exit('StBVV Tabelle A %s: "%s" is not the step rule expected' % (datei, bis))
             mehr.append((ueber, grenze, schritt, int(r['volle_gebuehr_eur']), r['source']))
     if len(zeilen) != 49 or zeilen[-1][0] != 600000 or len(mehr) != 3:
-        sys.exit('StBVV Tabelle A: 49 rows up to 600 000 Euro and three Mehrbetrag lines expected')
-    for wert, gebuehr in STBVV_PROBEN.items():
+        sys.exit('StBVV Tabelle A %s: 49 rows up to 600 000 Euro and three Mehrbetrag lines expected' % datei)
+    for wert, gebuehr in proben.items():
         if _stbvv_gebuehr(wert, zeilen, mehr) != gebuehr:
-            sys.exit('StBVV Tabelle A: %d gives %d, the rule file %d' % (wert, _stbvv_gebuehr(wert, zeilen, mehr), gebuehr))
+            sys.exit('StBVV Tabelle A %s: %d gives %d, the check value %d' % (datei, wert, _stbvv_gebuehr(wert, zeilen, mehr), gebuehr))
+    return zeilen, mehr
+
+
+def gen_stbvv():
+    tabellen = [(ab, _stbvv_tabelle(datei, proben)) for ab, datei, _, _, _, proben in STBVV_FASSUNGEN]
+    with open(os.path.join(OUT, 'stbvv_fassungen.csv'), 'w', newline='', encoding='utf-8') as fh:
+        w = csv.writer(fh, lineterminator='\n')
+        w.writerow(['gilt_ab', 'bezeichnung', 'gelesen_am', 'quelle'])
+        w.writerows((ab, name, gelesen, quelle) for ab, _, name, gelesen, quelle, _ in STBVV_FASSUNGEN)
     with open(os.path.join(OUT, 'stbvv_tabelle_a.csv'), 'w', newline='', encoding='utf-8') as fh:
         w = csv.writer(fh, lineterminator='\n')
         w.writerow(['gilt_ab', 'gegenstandswert_bis', 'volle_gebuehr', 'quelle'])
-        w.writerows((STBVV_AB, bis, gebuehr, quelle) for bis, gebuehr, quelle in zeilen)
+        for ab, (zeilen, _) in tabellen:
+            w.writerows((ab, bis, gebuehr, quelle) for bis, gebuehr, quelle in zeilen)
     with open(os.path.join(OUT, 'stbvv_tabelle_a_mehrbetrag.csv'), 'w', newline='', encoding='utf-8') as fh:
         w = csv.writer(fh, lineterminator='\n')
         w.writerow(['gilt_ab', 'ueber', 'bis', 'je_angefangene', 'gebuehr', 'quelle'])
-        w.writerows((STBVV_AB, ueber, grenze or '', schritt, je, quelle) for ueber, grenze, schritt, je, quelle in mehr)
+        for ab, (_, mehr) in tabellen:
+            w.writerows((ab, ueber, grenze or '', schritt, je, quelle) for ueber, grenze, schritt, je, quelle in mehr)
     p24 = _read_csv('stbvv_p24_erbschaft_schenkung_2025.csv')
     with open(os.path.join(OUT, 'stbvv_p24.csv'), 'w', newline='', encoding='utf-8') as fh:
         w = csv.writer(fh, lineterminator='\n')
@@ -995,7 +1014,7 @@ def gen_stbvv():
             nummer = r['vorschrift'].rsplit(' ', 1)[-1]
             if r['tabelle'] != 'A (Anlage 1)' or nummer not in ('12', '13'):
                 sys.exit('StBVV § 24: unexpected row %s' % r['vorschrift'])
-            w.writerow((STBVV_AB, nummer, r['taetigkeit'], r['zehntel_von'], r['zehntel_bis'], r['mindestgegenstandswert_eur'],
+            w.writerow((STBVV_P24_AB, nummer, r['taetigkeit'], r['zehntel_von'], r['zehntel_bis'], r['mindestgegenstandswert_eur'],
                         r['gegenstandswert'], r['source']))
 
 

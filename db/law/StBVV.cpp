@@ -37,6 +37,8 @@ struct StbvvFassung {
     std::vector<Mehrbetrag> mehr;
     std::vector<Rahmen> rahmen;
     std::string quelle;
+    std::string bezeichnung, verordnung;  // the name on a client's paper and the amending act
+    Date gelesen;                         // the day the text was last read (latest state only)
 };
 struct StbvvTabellen {
     std::vector<StbvvFassung> fassungen;  // ascending by first day
@@ -57,12 +59,15 @@ std::string DatumText(const Date& d) {
     return text;
 }
 
+// The day as the regulation's titles print it: "1.7.2025".
+std::string KurzesDatum(const Date& d) { return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year); }
+
 // The state of `t` that starts on `ab`, made when it is new; nullptr when `ab` lies before the
 // last state already read (rows by ascending date).
 StbvvFassung* FassungAb(StbvvTabellen& t, const Date& ab) {
     if (!t.fassungen.empty() && t.fassungen.back().ab == ab) return &t.fassungen.back();
     if (!t.fassungen.empty() && ab < t.fassungen.back().ab) return nullptr;
-    t.fassungen.push_back(StbvvFassung{ab, {}, {}, {}, {}});
+    t.fassungen.push_back(StbvvFassung{ab, {}, {}, {}, {}, {}, {}, {}});
     return &t.fassungen.back();
 }
 
@@ -176,11 +181,42 @@ std::string LiesP24(std::string_view text, StbvvTabellen& t) {
     return {};
 }
 
-StbvvTabellen Laden(std::string_view a, std::string_view mehr, std::string_view p24) {
+// The names of the states: one row per state of Tabelle A; only the latest has the day its text
+// was read (an order after it may fall under a change not held).
+std::string LiesFassungen(std::string_view text, StbvvTabellen& t) {
+    const char* datei = "stbvv_fassungen.csv";
+    Csv csv;
+    std::vector<int> c;
+    std::string fehler;
+    if (!Oeffne(datei, text, csv, {"gilt_ab", "bezeichnung", "gelesen_am", "quelle"}, c, fehler)) return fehler;
+    for (size_t i = 0; i < csv.rows.size(); ++i) {
+        const auto& r = csv.rows[i];
+        Date ab, gelesen;
+        StbvvFassung* f = nullptr;
+        if (LiesDatum(r[c[0]], ab))
+            for (StbvvFassung& k : t.fassungen)
+                if (k.ab == ab) f = &k;
+        const bool letzte = f == &t.fassungen.back();
+        if (!f || !f->bezeichnung.empty() || r[c[1]].empty() || r[c[3]].empty() ||
+            (letzte ? !LiesDatum(r[c[2]], gelesen) || gelesen < ab : !r[c[2]].empty()))
+            return Zeile(datei, csv, i) +
+                   "Datum einer Fassung der Tabelle A (einmal), Bezeichnung, Quelle und nur bei der letzten Fassung das Lesedatum "
+                   "erwartet";
+        f->bezeichnung = r[c[1]];
+        f->verordnung = r[c[3]];
+        f->gelesen = gelesen;
+    }
+    for (const StbvvFassung& f : t.fassungen)
+        if (f.bezeichnung.empty()) return std::string(datei) + ": die Fassung vom " + DatumText(f.ab) + " hat keine Bezeichnung";
+    return {};
+}
+
+StbvvTabellen Laden(std::string_view a, std::string_view mehr, std::string_view p24, std::optional<std::string_view> fassungen) {
     StbvvTabellen t;
     std::string fehler = LiesTabelleA(a, t);
     if (fehler.empty()) fehler = LiesMehrbetrag(mehr, t);
     if (fehler.empty()) fehler = LiesP24(p24, t);
+    if (fehler.empty() && fassungen) fehler = LiesFassungen(*fassungen, t);
     if (!fehler.empty()) {
         t = StbvvTabellen{};
         t.fehler = fehler;
@@ -189,8 +225,9 @@ StbvvTabellen Laden(std::string_view a, std::string_view mehr, std::string_view 
 }
 
 const StbvvTabellen& Daten() {
-    static const StbvvTabellen t = Laden(internal::EmbeddedFile("stbvv_tabelle_a.csv"),
-                                         internal::EmbeddedFile("stbvv_tabelle_a_mehrbetrag.csv"), internal::EmbeddedFile("stbvv_p24.csv"));
+    static const StbvvTabellen t =
+        Laden(internal::EmbeddedFile("stbvv_tabelle_a.csv"), internal::EmbeddedFile("stbvv_tabelle_a_mehrbetrag.csv"),
+              internal::EmbeddedFile("stbvv_p24.csv"), internal::EmbeddedFile("stbvv_fassungen.csv"));
     return t;
 }
 
@@ -205,9 +242,10 @@ const StbvvFassung* FassungAm(const Date& auftrag, std::string& missing) {
     for (const StbvvFassung& f : t.fassungen)
         if (!auftrag.IsEmpty() && f.ab <= auftrag) gefunden = &f;
     if (!gefunden) {
-        missing = auftrag.IsEmpty() ? std::string("StBVV: ohne Auftragsdatum ist keine Fassung bestimmt")
-                                    : "StBVV: für einen Auftrag vom " + DatumText(auftrag) +
-                                          " ist keine Fassung hinterlegt (hinterlegt ab " + DatumText(t.fassungen.front().ab) + ")";
+        missing = auftrag.IsEmpty()
+                      ? std::string("StBVV: ohne Auftragsdatum ist keine Fassung bestimmt")
+                      : "StBVV: für einen Auftrag vom " + DatumText(auftrag) +
+                            " ist die damals geltende Tabelle A nicht hinterlegt (hinterlegt ab " + DatumText(t.fassungen.front().ab) + ")";
     }
     return gefunden;
 }
@@ -226,7 +264,33 @@ Gebuehrenrahmen StBVVRahmen(int nummer, const Date& auftrag) {
     if (!f) return r;
     for (const Rahmen& k : f->rahmen)
         if (k.nummer == nummer) return k.r;
+    // The wording of § 24 in force then is not held: the next later state's frame is taken, and
+    // the result says so, for a fee resting on it may differ.
+    for (const StbvvFassung& spaeter : stbvv::Daten().fassungen) {
+        if (!(f->ab < spaeter.ab)) continue;
+        for (const Rahmen& k : spaeter.rahmen) {
+            if (k.nummer != nummer) continue;
+            r = k.r;
+            r.hinweis = "Vorläufig: § 24 Abs. 1 Nr. " + std::to_string(nummer) + " StBVV in der Fassung ab " + stbvv::KurzesDatum(f->ab) +
+                        " ist nicht hinterlegt; Rahmen und Mindestgegenstandswert sind der Fassung ab " + stbvv::KurzesDatum(spaeter.ab) +
+                        " entnommen und vor Rechnungsstellung zu prüfen.";
+            return r;
+        }
+    }
     r.missing = "StBVV: § 24 Abs. 1 Nr. " + std::to_string(nummer) + " ist nicht hinterlegt";
+    return r;
+}
+
+StBVVFassung StBVVFassungAm(const Date& auftrag) {
+    StBVVFassung r;
+    const StbvvFassung* f = FassungAm(auftrag, r.missing);
+    if (!f) return r;
+    r.found = true;
+    r.bezeichnung = f->bezeichnung;
+    r.quelle = f->verordnung;
+    if (!f->gelesen.IsEmpty() && f->gelesen < auftrag)
+        r.hinweis = "Der Auftrag vom " + stbvv::DatumText(auftrag) + " liegt nach dem Stand der hinterlegten StBVV (" +
+                    stbvv::DatumText(f->gelesen) + "); eine spätere Änderung der Verordnung ist nicht berücksichtigt.";
     return r;
 }
 
@@ -262,8 +326,8 @@ std::string StBVVQuelle(const Date& auftrag) {
 
 const std::string& StBVVFehler() { return stbvv::Daten().fehler; }
 
-std::string PruefeStBVV(std::string_view tabelleA, std::string_view mehrbetrag, std::string_view p24) {
-    return stbvv::Laden(tabelleA, mehrbetrag, p24).fehler;
+std::string PruefeStBVV(std::string_view tabelleA, std::string_view mehrbetrag, std::string_view p24, std::string_view fassungen) {
+    return stbvv::Laden(tabelleA, mehrbetrag, p24, fassungen.empty() ? std::nullopt : std::optional(fassungen)).fehler;
 }
 
 }  // namespace law

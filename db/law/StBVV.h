@@ -2,7 +2,8 @@
 // the frame of § 24 Abs. 1 Nr. 12 (inheritance tax return) and Nr. 13 (gift tax return) and the
 // full fee of Tabelle A (Anlage 1), read from data/law/stbvv_*.csv, dated rows with their
 // sources. § 41 StBVV: the fee follows the regulation in force on the day the order was given; a
-// day before the first row held is reported as missing, never filled in.
+// day before the first state held is reported as missing, never filled in, and a day after the
+// text was last read is marked, since a later change may not be held.
 #pragma once
 
 #include <string>
@@ -22,7 +23,21 @@ struct Gebuehrenrahmen {
     std::string taetigkeit;       // the work as the regulation names it
     std::string gegenstandswert;  // what the Gegenstandswert is
     std::string quelle;
+    // Not empty when the frame of the state in force is not held and a later state's frame is
+    // taken instead: the result rests on it and says so.
+    std::string hinweis;
 };
+
+// The state of the regulation in force on a day, named as a client reads it.
+struct StBVVFassung {
+    bool found = false;
+    std::string missing;      // empty when found
+    std::string bezeichnung;  // "StBVV, Tabelle A in der Fassung ab 1.7.2025"
+    std::string quelle;       // the amending regulation
+    // Not empty for a day after the held text was last read: a later change may apply.
+    std::string hinweis;
+};
+StBVVFassung StBVVFassungAm(const Date& auftrag);
 
 // § 24 Abs. 1 Nr. `nummer` StBVV (12 or 13) in force on `auftrag`.
 Gebuehrenrahmen StBVVRahmen(int nummer, const Date& auftrag);
@@ -39,6 +54,7 @@ std::string StBVVQuelle(const Date& auftrag);
 // The first failed check of the StBVV tables (German); empty when they loaded.
 const std::string& StBVVFehler();
 // The same checks over given file texts, for tests of damaged tables: the first failure or "".
-std::string PruefeStBVV(std::string_view tabelleA, std::string_view mehrbetrag, std::string_view p24);
+// Without `fassungen` the names of the states are not checked.
+std::string PruefeStBVV(std::string_view tabelleA, std::string_view mehrbetrag, std::string_view p24, std::string_view fassungen = {});
 
 }  // namespace law

@@ -39,7 +39,15 @@ dolmar::AbrechnungsWert PositionAusVorschlag(const Gebuehrenvorschlag& g, int st
 bool UebernimmVorschlag(std::vector<dolmar::AbrechnungsWert>& liste, const Gebuehrenvorschlag& g, int stbvvNummer,
                         const TGegenstandswert& wert, const PtDate& tag);
 
-// Writes `zeilen` (text, amount) under `titel` as a one-page PDF into `datei`; false with the
-// reason (nothing is left then).
+// Writes `zeilen` (text, amounts) under `titel` as a PDF into `datei`, on as many pages as they
+// take: long texts wrap within the first column, the amount columns are as wide as their widest
+// amount (never broken) and stand to the right; a row with text only spans the page. False with
+// the reason (nothing is left then).
 bool DruckeHonorarliste(const std::string& datei, const std::string& titel, const std::vector<std::vector<std::string>>& zeilen,
                         std::string& fehler);
+
+// The bill of billing positions: each position is its own matter (its lump sum of § 16 StBVV at
+// most 20 euro), the VAT by the office's settings. Rows (date and activity, Gegenstandswert, fee,
+// costs, net, VAT, gross) and a sum row, as printed.
+std::vector<std::vector<std::string>> PositionenRechnung(const std::vector<dolmar::AbrechnungsWert>& liste,
+                                                         const Abrechnungseinstellungen& e);

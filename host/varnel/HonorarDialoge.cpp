@@ -1,11 +1,13 @@
 // The fee billing's windows (see HonorarDialoge.h).
 #include "HonorarDialoge.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -44,6 +46,12 @@ AbrechnungspositionenDialog::AbrechnungspositionenDialog(QWidget* parent, Mandan
     m_pTabelle->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_pTabelle->setTabKeyNavigation(false);
     layout->addWidget(m_pTabelle);
+    m_pSummen = new QLabel(this);
+    m_pSummen->setObjectName("Summen");
+    m_pSummen->setTextFormat(Qt::PlainText);
+    m_pSummen->setWordWrap(true);
+    layout->addWidget(m_pSummen);
+    connect(m_pTabelle, &QTableWidget::cellChanged, this, [this] { ZeigeSummen(); });
     auto* knoepfe = new QDialogButtonBox(this);
     auto* neu = knoepfe->addButton("&Neu", QDialogButtonBox::ActionRole);
     auto* loeschen = knoepfe->addButton("&Löschen", QDialogButtonBox::ActionRole);
@@ -76,6 +84,33 @@ void AbrechnungspositionenDialog::Zeige() {
         }
     }
     if (!m_Liste.empty()) m_pTabelle->setCurrentCell(0, 0);
+    ZeigeSummen();
+}
+
+// The bill over the rows as typed: net and gross, by the office's settings.
+void AbrechnungspositionenDialog::ZeigeSummen() {
+    Abrechnungseinstellungen e;
+    std::string fehler;
+    if (!LiesAbrechnungseinstellungen(e, fehler)) {
+        m_pSummen->setText(HQ("Keine Rechnungssumme: " + fehler));
+        return;
+    }
+    std::vector<dolmar::AbrechnungsWert> stand;
+    for (int r = 0; r < m_pTabelle->rowCount(); ++r) {
+        dolmar::AbrechnungsWert w;
+        const QTableWidgetItem* zelle = m_pTabelle->item(r, 3);
+        const std::string text = zelle ? HS(zelle->text()) : std::string();
+        if (!text.empty() && (!dervint::ParseZahl(text, w.gebuehr) || w.gebuehr < 0)) {
+            m_pSummen->setText(HQ("Keine Rechnungssumme: die Gebühr in Zeile " + std::to_string(r + 1) + " ist kein Betrag."));
+            return;
+        }
+        stand.push_back(w);
+    }
+    const std::vector<std::string> summe = PositionenRechnung(stand, e).at(stand.size() + 1);
+    m_pSummen->setText(
+        HQ("Gebühren " + summe[2] + " Euro, Auslagen (§ 16 StBVV) " + summe[3] + " Euro, netto " + summe[4] + " Euro, " +
+           (e.kleinunternehmer ? "keine Umsatzsteuer (§ 19 UStG)" : "Umsatzsteuer " + ProzentText(e.ustSatz) + " " + summe[5] + " Euro") +
+           ", brutto " + summe[6] + " Euro"));
 }
 
 bool AbrechnungspositionenDialog::LiesTabelle(std::vector<dolmar::AbrechnungsWert>& out, std::string& fehler) {
@@ -144,6 +179,7 @@ void AbrechnungspositionenDialog::Loeschen() {
     m_pTabelle->removeRow(r);
     m_Liste.erase(m_Liste.begin() + r);
     if (LiesTabelle(stand, fehler)) m_Liste = stand;
+    ZeigeSummen();
 }
 
 void AbrechnungspositionenDialog::Drucken() {
@@ -156,15 +192,12 @@ void AbrechnungspositionenDialog::Drucken() {
     const std::string datei =
         UiService::Get().ChooseSaveFile("Abrechnungspositionen als PDF speichern", "PDF-Dateien (*.pdf)", "Abrechnungspositionen.pdf");
     if (datei.empty()) return;
-    std::vector<std::vector<std::string>> zeilen = {{"Datum, Tätigkeit, Bearbeiter", "Gegenstandswert", "Gebühr"}};
-    double summe = 0;
-    for (const dolmar::AbrechnungsWert& w : stand) {
-        zeilen.push_back({dervint::FormatDatum(w.datum) + "  " + w.taetigkeit + (w.bearbeiter.empty() ? "" : " (" + w.bearbeiter + ")"),
-                          HonorarBetrag(w.gegenstandswert), HonorarBetrag(w.gebuehr)});
-        summe += w.gebuehr;
+    Abrechnungseinstellungen e;
+    if (!LiesAbrechnungseinstellungen(e, fehler)) {
+        PositionenMeldung("Die Abrechnungspositionen können nicht gedruckt werden: " + fehler, MB_ICONWARNING);
+        return;
     }
-    zeilen.push_back({"Summe der Gebühren", "", HonorarBetrag(summe)});
-    if (!DruckeHonorarliste(datei, "Abrechnungspositionen – " + m_Titel, zeilen, fehler))
+    if (!DruckeHonorarliste(datei, "Abrechnungspositionen – " + m_Titel, PositionenRechnung(stand, e), fehler))
         PositionenMeldung("Die Abrechnungspositionen können nicht gedruckt werden: " + fehler, MB_ICONWARNING);
     else
         PositionenMeldung("Die Abrechnungspositionen wurden in die Datei " + datei + " gedruckt.", MB_ICONINFORMATION);
@@ -191,7 +224,7 @@ GebuehrenvorschlagDialog::GebuehrenvorschlagDialog(QWidget* parent, Mandant* man
     setWindowTitle("Gebührenvorschlag");
     auto* layout = new QVBoxLayout(this);
     auto* oben = new QFormLayout;
-    auto* gegenstand = new QLabel(HQ(wert.text + ": " + HonorarBetrag(wert.wert) + " Euro"), this);
+    auto* gegenstand = new QLabel(HQ(wert.text + ": " + HonorarBetrag(wert.wert) + (wert.euro ? " Euro" : " DM")), this);
     gegenstand->setObjectName("Gegenstand");
     oben->addRow("Wert laut Berechnung:", gegenstand);
     m_pAuftrag = new QDateEdit(AlsQDate(heute), this);
@@ -202,6 +235,13 @@ GebuehrenvorschlagDialog::GebuehrenvorschlagDialog(QWidget* parent, Mandant* man
     m_pZehntel->setObjectName("Zehntel");
     m_pZehntel->setSuffix("/10");
     oben->addRow("&Gebühr in Zehnteln:", m_pZehntel);
+    m_pTatsaechlich = new QCheckBox("&Tatsächliche Entgelte für Post und Telekommunikation statt der Pauschale (§ 16 StBVV)", this);
+    m_pTatsaechlich->setObjectName("Tatsaechlich");
+    oben->addRow(m_pTatsaechlich);
+    m_pAuslagen = new QLineEdit(this);
+    m_pAuslagen->setObjectName("Auslagen");
+    m_pAuslagen->setEnabled(false);
+    oben->addRow("&Entgelte in Euro:", m_pAuslagen);
     layout->addLayout(oben);
     m_pZeilen = new QLabel(this);
     m_pZeilen->setObjectName("Vorschlag");
@@ -226,11 +266,36 @@ GebuehrenvorschlagDialog::GebuehrenvorschlagDialog(QWidget* parent, Mandant* man
     }
     connect(m_pZehntel, &QSpinBox::valueChanged, this, [this] { Berechne(); });
     connect(m_pAuftrag, &QDateEdit::dateChanged, this, [this] { Berechne(); });
+    connect(m_pTatsaechlich, &QCheckBox::toggled, this, [this](bool an) {
+        m_pAuslagen->setEnabled(an);
+        Berechne();
+    });
+    connect(m_pAuslagen, &QLineEdit::textChanged, this, [this] { Berechne(); });
     resize(560, 320);
 }
 
 void GebuehrenvorschlagDialog::Berechne() {
-    m_Vorschlag = BerechneGebuehrenvorschlag(m_nNummer, m_Wert.wert, AlsPtDate(m_pAuftrag->date()), m_pZehntel->value());
+    GebuehrenAuftrag a;
+    a.nummer = m_nNummer;
+    a.wert = m_Wert.wert;
+    a.inDM = !m_Wert.euro;
+    a.auftrag = AlsPtDate(m_pAuftrag->date());
+    a.zehntel = m_pZehntel->value();
+    std::string fehler;
+    if (m_pTatsaechlich->isChecked()) {
+        double betrag = 0;
+        const std::string text = HS(m_pAuslagen->text());
+        if (!dervint::ParseZahl(text, betrag) || betrag < 0)
+            fehler = "Die tatsächlichen Entgelte \"" + text + "\" sind kein Betrag von 0 oder mehr.";
+        a.auslagen = betrag;
+    }
+    if (fehler.empty()) LiesAbrechnungseinstellungen(a.einstellungen, fehler);
+    if (fehler.empty()) {
+        m_Vorschlag = BerechneGebuehrenvorschlag(a);
+    } else {
+        m_Vorschlag = Gebuehrenvorschlag{};
+        m_Vorschlag.fehler = fehler;
+    }
     if (m_Vorschlag.ok && (m_pZehntel->minimum() != m_Vorschlag.zehntelVon || m_pZehntel->maximum() != m_Vorschlag.zehntelBis)) {
         const QSignalBlocker still(m_pZehntel);
         m_pZehntel->setRange(m_Vorschlag.zehntelVon, m_Vorschlag.zehntelBis);
@@ -239,7 +304,7 @@ void GebuehrenvorschlagDialog::Berechne() {
     std::string text;
     if (m_Vorschlag.ok) {
         for (const auto& [was, betrag] : m_Vorschlag.zeilen) text += was + (betrag.empty() ? "" : ": " + betrag) + "\n";
-        text += "Quelle: " + m_Vorschlag.quelle;
+        while (!text.empty() && text.back() == '\n') text.pop_back();
     } else {
         text = "Kein Gebührenvorschlag: " + m_Vorschlag.fehler + ".";
     }
@@ -276,7 +341,6 @@ void GebuehrenvorschlagDialog::Drucken() {
     std::vector<std::vector<std::string>> zeilen = {{"Auftrag vom " + dervint::FormatDatum(AlsPtDate(m_pAuftrag->date())), ""},
                                                     {m_Wert.text, ""}};
     for (const auto& [was, betrag] : m_Vorschlag.zeilen) zeilen.push_back({was, betrag});
-    zeilen.push_back({"Quelle: " + m_Vorschlag.quelle, ""});
     std::string fehler;
     const bool ok = DruckeHonorarliste(datei, "Gebührenvorschlag", zeilen, fehler);
     UiService::Get().MessageBox(ok ? "Der Gebührenvorschlag wurde in die Datei " + datei + " gedruckt."

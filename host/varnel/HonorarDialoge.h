@@ -14,6 +14,8 @@ class QTableWidget;
 class QDateEdit;
 class QSpinBox;
 class QLabel;
+class QCheckBox;
+class QLineEdit;
 class QPushButton;
 
 class AbrechnungspositionenDialog : public QDialog {
@@ -26,6 +28,7 @@ public:
 
 private:
     void Zeige();
+    void ZeigeSummen();
     void Neu();
     void Loeschen();
     void Drucken();
@@ -34,6 +37,7 @@ private:
     std::vector<dolmar::AbrechnungsWert> m_Liste;  // ids and origins of the rows, by row
     std::string m_Titel;
     QTableWidget* m_pTabelle;
+    QLabel* m_pSummen;
 };
 
 class GebuehrenvorschlagDialog : public QDialog {
@@ -53,6 +57,8 @@ private:
     Gebuehrenvorschlag m_Vorschlag;
     QDateEdit* m_pAuftrag;
     QSpinBox* m_pZehntel;
+    QCheckBox* m_pTatsaechlich;
+    QLineEdit* m_pAuslagen;
     QLabel* m_pZeilen;
     QPushButton* m_pUebernehmen;
     QPushButton* m_pDrucken;

@@ -1,12 +1,15 @@
-// The fee proposal over the StBVV tables of the law library.
+// The fee proposal and its bill over the StBVV tables of the law library.
 #include "kavrel/Gebuehrenvorschlag.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "benvar/CTBetrag.h"
+#include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
+#include "exwel/Settings.h"
 #include "law/StBVV.h"
+#include "law/Waehrung.h"
 
 namespace {
 
@@ -14,49 +17,140 @@ std::string Euro(double v) { return StrmFmt(v, 1, 2) + " Euro"; }
 
 std::string Zehntel(int n) { return std::to_string(n) + "/10"; }
 
+double Cent(double v) { return CTBetrag(v).dKaufmaennischRunden(2); }
+
+bool LiesEinstellungen(const exwel::Settings& s, Abrechnungseinstellungen& out, std::string& fehler) {
+    Abrechnungseinstellungen e;
+    const std::string satz = s.GetString("Kanzlei", "Umsatzsteuersatz");
+    if (!satz.empty() && (!dervint::ParseZahl(satz, e.ustSatz) || e.ustSatz < 0 || e.ustSatz > 100)) {
+        fehler = "Der Umsatzsteuersatz \"" + satz +
+                 "\" in den Einstellungen ([Kanzlei] Umsatzsteuersatz in app.ini) ist kein Prozentsatz von 0 bis 100.";
+        return false;
+    }
+    const std::string klein = s.GetString("Kanzlei", "Kleinunternehmer");
+    if (!klein.empty() && klein != "0" && klein != "1") {
+        fehler = "Die Einstellung Kleinunternehmer \"" + klein + "\" ([Kanzlei] Kleinunternehmer in app.ini) ist weder 0 noch 1.";
+        return false;
+    }
+    e.kleinunternehmer = klein == "1";
+    out = e;
+    return true;
+}
+
 }  // namespace
 
-Gebuehrenvorschlag BerechneGebuehrenvorschlag(int nummer, double wert, const PtDate& auftrag, int zehntel) {
+bool LiesAbrechnungseinstellungen(Abrechnungseinstellungen& out, std::string& fehler) {
+    return LiesEinstellungen(exwel::Settings("varnel"), out, fehler);
+}
+
+bool LiesAbrechnungseinstellungen(const std::string& iniDatei, Abrechnungseinstellungen& out, std::string& fehler) {
+    return LiesEinstellungen(exwel::Settings::FromFile(iniDatei), out, fehler);
+}
+
+double DMInEuro(double dm) { return Cent(dm / law::kDMJeEuro); }
+
+std::string ProzentText(double prozent) { return dervint::FormatZahlKurz(prozent, 0, 2) + " %"; }
+
+Rechnung BerechneRechnung(double gebuehr, std::optional<double> tatsaechlicheAuslagen, const Abrechnungseinstellungen& e) {
+    Rechnung r;
+    r.gebuehr = Cent(gebuehr);
+    r.pauschale = !tatsaechlicheAuslagen;
+    // § 16 StBVV: 20 percent of the fees, in the same matter at most 20 euro.
+    r.auslagen = r.pauschale ? std::min(Cent(r.gebuehr * 0.2), 20.0) : Cent(*tatsaechlicheAuslagen);
+    r.netto = Cent(r.gebuehr + r.auslagen);
+    r.kleinunternehmer = e.kleinunternehmer;
+    r.ustSatz = e.kleinunternehmer ? 0 : e.ustSatz;
+    r.umsatzsteuer = Cent(r.netto * r.ustSatz / 100);
+    r.brutto = Cent(r.netto + r.umsatzsteuer);
+    return r;
+}
+
+std::vector<std::pair<std::string, std::string>> Rechnungszeilen(const Rechnung& r) {
+    std::vector<std::pair<std::string, std::string>> z;
+    z.push_back({r.pauschale ? "Pauschale für Post- und Telekommunikation (§ 16 StBVV: 20 % der Gebühren, höchstens 20 Euro)"
+                             : "Entgelte für Post- und Telekommunikation, tatsächlich entstanden (§ 16 StBVV)",
+                 Euro(r.auslagen)});
+    z.push_back({"Summe netto", Euro(r.netto)});
+    if (r.kleinunternehmer)
+        z.push_back({"Umsatzsteuer: keine, Kleinunternehmer nach § 19 Abs. 1 UStG (§ 15 Satz 2 StBVV)", Euro(0)});
+    else
+        z.push_back({"Umsatzsteuer " + ProzentText(r.ustSatz) + " (§ 15 StBVV)", Euro(r.umsatzsteuer)});
+    z.push_back({"Gesamtbetrag brutto", Euro(r.brutto)});
+    return z;
+}
+
+Gebuehrenvorschlag BerechneGebuehrenvorschlag(const GebuehrenAuftrag& a) {
     Gebuehrenvorschlag g;
-    g.nummer = nummer;
-    g.wert = wert;
-    const law::Date tag{auftrag.GetYear(), auftrag.GetMonth(), auftrag.GetDay()};
-    if (!std::isfinite(wert) || wert < 0) {
+    g.nummer = a.nummer;
+    g.wert = a.wert;
+    g.inDM = a.inDM;
+    const law::Date tag{a.auftrag.GetYear(), a.auftrag.GetMonth(), a.auftrag.GetDay()};
+    if (!std::isfinite(a.wert) || a.wert < 0) {
         g.fehler = "Der Gegenstandswert ist keine gültige Zahl.";
         return g;
     }
-    const law::Gebuehrenrahmen r = law::StBVVRahmen(nummer, tag);
+    if (a.auslagen && (!std::isfinite(*a.auslagen) || *a.auslagen < 0)) {
+        g.fehler = "Die tatsächlichen Entgelte für Post- und Telekommunikation sind kein Betrag von 0 oder mehr.";
+        return g;
+    }
+    const law::StBVVFassung fassung = law::StBVVFassungAm(tag);
+    if (!fassung.found) {
+        g.fehler = fassung.missing;
+        return g;
+    }
+    const law::Gebuehrenrahmen r = law::StBVVRahmen(a.nummer, tag);
     if (!r.found) {
         g.fehler = r.missing;
         return g;
     }
+    // A value of a Deutsche Mark case is never read as euro: the fee table is in euro.
+    g.wertEuro = a.inDM ? DMInEuro(a.wert) : a.wert;
     g.taetigkeit = r.taetigkeit;
     g.gegenstandswertText = r.gegenstandswert;
-    g.gegenstandswert = std::max(wert, r.mindestwert);
-    g.mindestwert = wert < r.mindestwert;
+    g.gegenstandswert = std::max(g.wertEuro, r.mindestwert);
+    g.mindestwert = g.wertEuro < r.mindestwert;
     const law::TableValue voll = law::StBVVVolleGebuehr(g.gegenstandswert, tag);
     if (!voll.found) {
         g.fehler = voll.missing;
         return g;
     }
-    g.quelle = law::StBVVQuelle(tag);
+    g.quelle = fassung.bezeichnung;
+    if (!r.hinweis.empty()) g.hinweise.push_back(r.hinweis);
+    if (!fassung.hinweis.empty()) g.hinweise.push_back(fassung.hinweis);
     g.volleGebuehr = voll.value;
     g.zehntelVon = r.zehntelVon;
     g.zehntelBis = r.zehntelBis;
-    g.zehntel = zehntel == 0 ? (r.zehntelVon + r.zehntelBis) / 2 : std::clamp(zehntel, r.zehntelVon, r.zehntelBis);
-    auto anteil = [&](int n) { return CTBetrag(g.volleGebuehr * n / 10).dKaufmaennischRunden(2); };
+    g.zehntel = a.zehntel == 0 ? (r.zehntelVon + r.zehntelBis) / 2 : std::clamp(a.zehntel, r.zehntelVon, r.zehntelBis);
+    auto anteil = [&](int n) { return Cent(g.volleGebuehr * n / 10); };
     g.gebuehrVon = anteil(g.zehntelVon);
     g.gebuehrBis = anteil(g.zehntelBis);
     g.gebuehr = anteil(g.zehntel);
+    g.rechnung = BerechneRechnung(g.gebuehr, a.auslagen, a.einstellungen);
     g.ok = true;
-    g.zeilen = {
-        {g.taetigkeit + " (§ 24 Abs. 1 Nr. " + std::to_string(nummer) + " StBVV)", ""},
-        {"Gegenstandswert: " + g.gegenstandswertText, Euro(wert)},
-    };
-    if (g.mindestwert) g.zeilen.push_back({"mindestens (§ 24 Abs. 1 Nr. " + std::to_string(nummer) + " StBVV)", Euro(g.gegenstandswert)});
+    const std::string vorschrift = "§ 24 Abs. 1 Nr. " + std::to_string(a.nummer) + " StBVV";
+    g.zeilen = {{g.taetigkeit + " (" + vorschrift + ")", ""}};
+    if (a.inDM) {
+        g.zeilen.push_back({"Gegenstandswert: " + g.gegenstandswertText, StrmFmt(a.wert, 1, 2) + " DM"});
+        g.zeilen.push_back({"in Euro umgerechnet (1,95583 DM = 1 Euro)", Euro(g.wertEuro)});
+    } else {
+        g.zeilen.push_back({"Gegenstandswert: " + g.gegenstandswertText, Euro(a.wert)});
+    }
+    if (g.mindestwert) g.zeilen.push_back({"mindestens (" + vorschrift + ")", Euro(g.gegenstandswert)});
     g.zeilen.push_back({"volle Gebühr (10/10) nach Tabelle A", Euro(g.volleGebuehr)});
     g.zeilen.push_back(
         {"Rahmen " + Zehntel(g.zehntelVon) + " bis " + Zehntel(g.zehntelBis), Euro(g.gebuehrVon) + " bis " + Euro(g.gebuehrBis)});
     g.zeilen.push_back({"Gebühr " + Zehntel(g.zehntel), Euro(g.gebuehr)});
+    for (auto& z : Rechnungszeilen(g.rechnung)) g.zeilen.push_back(std::move(z));
+    g.zeilen.push_back({"Rechtsgrundlage: " + g.quelle, ""});
+    for (const std::string& h : g.hinweise) g.zeilen.push_back({h, ""});
     return g;
+}
+
+Gebuehrenvorschlag BerechneGebuehrenvorschlag(int nummer, double wert, const PtDate& auftrag, int zehntel) {
+    GebuehrenAuftrag a;
+    a.nummer = nummer;
+    a.wert = wert;
+    a.auftrag = auftrag;
+    a.zehntel = zehntel;
+    return BerechneGebuehrenvorschlag(a);
 }

@@ -1,6 +1,7 @@
-// The fee regulation's tables (data/law/stbvv_*.csv) against the regulation's text: Tabelle A
-// line by line at its edges, the Mehrbetrag lines worked by hand, the frames of § 24 Abs. 1 Nr. 12
-// and 13, and a date before the state held, which is reported and never filled in.
+// The fee regulation's tables (data/law/stbvv_*.csv) against the regulation's text: Tabelle A of
+// both states held (from 1.7.2020 and from 1.7.2025, § 41 StBVV: the order's day decides) line by
+// line at its edges, the Mehrbetrag lines worked by hand, the frames of § 24 Abs. 1 Nr. 12 and 13,
+// a date before the states held, which is reported and never filled in, and one after the text.
 #include <gtest/gtest.h>
 
 #include "law/StBVV.h"
@@ -14,6 +15,7 @@ constexpr Date kAuftrag{2026, 12, 15};
 struct GebuehrFall {
     double wert, gebuehr;
     const char* rechnung;
+    Date auftrag = kAuftrag;
 };
 
 const GebuehrFall kGebuehren[] = {
@@ -31,13 +33,28 @@ const GebuehrFall kGebuehren[] = {
     {5000001, 16628, "one started step above 5 000 000: 16 516 + 112"},
     {25000000, 61316, "16 516 + 400 x 112 = 61 316"},
     {30000000, 70116, "61 316 + 100 x 88 = 70 116"},
+    {300, 31, "first day of the 2025 table (1.7.2025): bis 300 Euro 31", Date{2025, 7, 1}},
+    {25000001, 61404, "order 1.7.2025: 61 316 + one started step x 88", Date{2025, 7, 1}},
+    // Order on the last day of the 2020 table: Tabelle A of 25.6.2020 (bis 300 Euro 29, bis 600
+    // Euro 53, bis 16 000 Euro 665, bis 500 000 Euro 3 051, bis 600 000 Euro 3 211; above it 141,
+    // 106 and 83 per started 50 000 Euro).
+    {300, 29, "2020: bis 300 Euro 29", Date{2025, 6, 30}},
+    {300.01, 53, "2020: bis 600 Euro 53", Date{2025, 6, 30}},
+    {16000, 665, "2020: bis 16 000 Euro 665", Date{2025, 6, 30}},
+    {500000, 3051, "2020: bis 500 000 Euro 3 051", Date{2020, 7, 1}},
+    {600000, 3211, "2020: last line 3 211", Date{2025, 6, 30}},
+    {600001, 3352, "2020: 3 211 + 141", Date{2025, 6, 30}},
+    {5000000, 15619, "2020: 3 211 + 88 x 141 = 15 619", Date{2025, 6, 30}},
+    {5000001, 15725, "2020: 15 619 + 106", Date{2025, 6, 30}},
+    {25000000, 58019, "2020: 15 619 + 400 x 106 = 58 019", Date{2025, 6, 30}},
+    {30000000, 66319, "2020: 58 019 + 100 x 83 = 66 319", Date{2025, 6, 30}},
 };
 
 class StBVVTabelleA : public ::testing::TestWithParam<GebuehrFall> {};
 
 TEST_P(StBVVTabelleA, VolleGebuehr) {
     const GebuehrFall& f = GetParam();
-    const law::TableValue v = law::StBVVVolleGebuehr(f.wert, kAuftrag);
+    const law::TableValue v = law::StBVVVolleGebuehr(f.wert, f.auftrag);
     ASSERT_TRUE(v.found) << v.missing;
     EXPECT_DOUBLE_EQ(v.value, f.gebuehr) << f.rechnung;
 }
@@ -60,14 +77,47 @@ TEST(StBVV, Rahmen24Nr12Und13) {
     EXPECT_FALSE(law::StBVVRahmen(11, kAuftrag).found);
 }
 
-// § 41 StBVV: an order given before the state held is not computed by a later table.
+// § 41 StBVV: an order given before the states held is not computed by a later table.
 TEST(StBVV, AuftragVorDerHinterlegtenFassung) {
-    const law::TableValue v = law::StBVVVolleGebuehr(100000, Date{2026, 6, 1});
+    const law::TableValue v = law::StBVVVolleGebuehr(100000, Date{2020, 6, 30});
     EXPECT_FALSE(v.found);
-    EXPECT_EQ(v.missing, "StBVV: für einen Auftrag vom 01.06.2026 ist keine Fassung hinterlegt (hinterlegt ab 15.12.2026)");
+    EXPECT_EQ(v.missing,
+              "StBVV: für einen Auftrag vom 30.06.2020 ist die damals geltende Tabelle A nicht hinterlegt (hinterlegt ab 01.07.2020)");
     EXPECT_FALSE(law::StBVVRahmen(13, Date{2020, 1, 1}).found);
+    EXPECT_FALSE(law::StBVVFassungAm(Date{2019, 3, 1}).found);
     EXPECT_FALSE(law::StBVVVolleGebuehr(100000, Date{}).found);
     EXPECT_FALSE(law::StBVVVolleGebuehr(0, kAuftrag).found);
+}
+
+// Each state is named in words on a client's paper; an order after the day the text was read is
+// marked; the 2020 wording of § 24 is not held, so its frame comes from 2025 and says so.
+TEST(StBVV, FassungenInWorten) {
+    const struct {
+        Date auftrag;
+        const char* bezeichnung;
+        bool nachDemStand;
+    } faelle[] = {
+        {Date{2020, 7, 1}, "StBVV, Tabelle A in der Fassung ab 1.7.2020", false},
+        {Date{2025, 6, 30}, "StBVV, Tabelle A in der Fassung ab 1.7.2020", false},
+        {Date{2025, 7, 1}, "StBVV, Tabelle A in der Fassung ab 1.7.2025", false},
+        {Date{2026, 12, 15}, "StBVV, Tabelle A in der Fassung ab 1.7.2025", false},
+        {Date{2026, 12, 16}, "StBVV, Tabelle A in der Fassung ab 1.7.2025", true},
+    };
+    for (const auto& f : faelle) {
+        const law::StBVVFassung v = law::StBVVFassungAm(f.auftrag);
+        ASSERT_TRUE(v.found) << v.missing;
+        EXPECT_EQ(v.bezeichnung, f.bezeichnung);
+        EXPECT_EQ(!v.hinweis.empty(), f.nachDemStand) << v.hinweis;
+    }
+    EXPECT_EQ(law::StBVVFassungAm(Date{2026, 12, 16}).hinweis,
+              "Der Auftrag vom 16.12.2026 liegt nach dem Stand der hinterlegten StBVV (15.12.2026); eine spätere Änderung der "
+              "Verordnung ist nicht berücksichtigt.");
+    const law::Gebuehrenrahmen alt = law::StBVVRahmen(12, Date{2024, 5, 2});
+    ASSERT_TRUE(alt.found) << alt.missing;
+    EXPECT_EQ(alt.hinweis,
+              "Vorläufig: § 24 Abs. 1 Nr. 12 StBVV in der Fassung ab 1.7.2020 ist nicht hinterlegt; Rahmen und Mindestgegenstandswert "
+              "sind der Fassung ab 1.7.2025 entnommen und vor Rechnungsstellung zu prüfen.");
+    EXPECT_EQ(law::StBVVRahmen(12, Date{2025, 7, 1}).hinweis, "");
 }
 
 struct KaputtFall {
@@ -93,6 +143,11 @@ TEST(StBVV, BeschaedigteTabellenWerdenGemeldet) {
     EXPECT_NE(law::PruefeStBVV(a, std::string(kKopfM) + "2026-12-15,600,1000,500,10,Q\n", kP24).find("endet nicht offen"),
               std::string::npos);
     EXPECT_NE(law::PruefeStBVV(a, m, "").find("Datei fehlt"), std::string::npos);
+    const std::string kopfF = "gilt_ab,bezeichnung,gelesen_am,quelle\n";
+    EXPECT_EQ(law::PruefeStBVV(a, m, kP24, kopfF + "2026-12-15,\"StBVV, Tabelle A\",2026-12-20,Q\n"), "");
+    EXPECT_NE(law::PruefeStBVV(a, m, kP24, kopfF).find("hat keine Bezeichnung"), std::string::npos);
+    EXPECT_NE(law::PruefeStBVV(a, m, kP24, kopfF + "2026-12-15,\"StBVV, Tabelle A\",,Q\n").find("Lesedatum"), std::string::npos);
+    EXPECT_NE(law::PruefeStBVV(a, m, kP24, kopfF + "2020-01-01,\"StBVV, Tabelle A\",2026-12-20,Q\n").find("Lesedatum"), std::string::npos);
 }
 
 }  // namespace

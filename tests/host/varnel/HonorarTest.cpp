@@ -2,19 +2,25 @@
 // (worked by hand: the fee at the middle of § 24 Abs. 1 Nr. 13 StBVV), a second hand-over updates
 // them; the billing positions window and the fee proposal window through their real widgets,
 // offscreen, with the keyboard: a position typed in, a wrong amount refused with nothing written,
-// the tenths changed with the arrow keys, an order day the tables do not hold.
+// the tenths changed with the arrow keys, an order day the tables do not hold; the bill (lump sum
+// or actual costs, VAT by the office's settings, net and gross) and both printouts read back with
+// pdftotext: every word of a long text on the paper, no line beyond the right margin.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <fstream>
 #include <functional>
 
 #include "HonorarDialoge.h"
+#include "PdfText.h"
 #include "Tastatur.h"
 #include "TempDir.h"
 #include "dolmar/Dolmar.h"
@@ -43,10 +49,16 @@ const UebernahmeFall kUebernahmen[] = {
       {0, kHeute, "Gesondert ermittelter Wert: Haus", 200000, 0, "", ""}},
      "Tabelle A bis 500 000 Euro 3 234, 6/10 = 1 940,40; the separately valued house gets no fee of its own here"},
     {"TagNichtHinterlegt",
-     {{130, 500000, PtDate(2026, 3, 1), "Kind, Karl", 100}},
-     PtDate(2026, 6, 1),
-     {{0, PtDate(2026, 6, 1), "Anfertigung der Schenkungsteuererklärung: Kind, Karl", 500000, 0, "", ""}},
-     "the regulation is not held for 01.06.2026: the fee stays 0 to be typed"},
+     {{130, 500000, PtDate(2019, 3, 1), "Kind, Karl", 100}},
+     PtDate(2020, 6, 1),
+     {{0, PtDate(2020, 6, 1), "Anfertigung der Schenkungsteuererklärung: Kind, Karl", 500000, 0, "", ""}},
+     "Tabelle A is not held for 01.06.2020 (held from 1.7.2020): the fee stays 0 to be typed"},
+    {"DMUmgerechnet",
+     {{130, 977915, PtDate(2001, 3, 1), "Kind, Karl", 100, false}, {71, 19558.30, PtDate(2001, 3, 1), "Haus", 101, false}},
+     kHeute,
+     {{0, kHeute, "Anfertigung der Schenkungsteuererklärung: Kind, Karl", 500000, 1940.40, "", ""},
+      {0, kHeute, "Gesondert ermittelter Wert: Haus", 10000, 0, "", ""}},
+     "a gift of 2001 kept in DM: 977 915 DM / 1,95583 = 500 000,00 Euro, 6/10 of 3 234 = 1 940,40; 19 558,30 DM = 10 000,00 Euro"},
 };
 
 class HonorarUebernahme : public ::testing::TestWithParam<UebernahmeFall> {};
@@ -88,6 +100,8 @@ class HonorarFenster : public ::testing::Test {
 protected:
     void SetUp() override {
         GetGlobalStoreList()->Clear();
+        // The office's settings (app.ini) come from the test's folder, never the user's.
+        setenv("XDG_CONFIG_HOME", m_Dir.Path().c_str(), 1);
         ASSERT_TRUE(m_Db.Open(m_Dir.Path() + "/mandanten.kvdb").ok());
         m_pMandant = dolmar::CreateMandant(&m_Db, 4711, "Muster", 0);
         ASSERT_NE(m_pMandant, nullptr);
@@ -97,6 +111,11 @@ protected:
         UiService::Set(nullptr);
         GetGlobalStoreList()->Clear();
         m_Db.Close();
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    void Einstellungen(const std::string& inhalt) {
+        std::filesystem::create_directories(m_Dir.Path() + "/varnel");
+        std::ofstream(m_Dir.Path() + "/varnel/app.ini") << inhalt;
     }
     std::vector<dolmar::AbrechnungsWert> Gespeichert() {
         std::vector<dolmar::AbrechnungsWert> l;
@@ -275,12 +294,156 @@ TEST_F(HonorarFenster, ErklaerungWirdEinmalAbgerechnet) {
 TEST_F(HonorarFenster, GebuehrenvorschlagFuerNichtHinterlegtenTag) {
     GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, kHeute, "Kind, Karl", 100}, kHeute);
     dlg.show();
-    dlg.findChild<QDateEdit*>("Auftrag")->setDate(QDate(2026, 6, 1));
+    dlg.findChild<QDateEdit*>("Auftrag")->setDate(QDate(2020, 6, 30));
     EXPECT_FALSE(dlg.Vorschlag().ok);
     EXPECT_EQ(dlg.findChild<QLabel*>("Vorschlag")->text().toStdString(),
-              "Kein Gebührenvorschlag: StBVV: für einen Auftrag vom 01.06.2026 ist keine Fassung hinterlegt (hinterlegt ab 15.12.2026).");
+              "Kein Gebührenvorschlag: StBVV: für einen Auftrag vom 30.06.2020 ist die damals geltende Tabelle A nicht hinterlegt "
+              "(hinterlegt ab 01.07.2020).");
     EXPECT_FALSE(dlg.findChild<QPushButton*>("Uebernehmen")->isEnabled());
     EXPECT_FALSE(dlg.findChild<QPushButton*>("Drucken")->isEnabled());
+}
+
+// The words of `text` in `pdf`'s text in this order (other columns may stand between them where
+// a long text wraps beside its amounts).
+::testing::AssertionResult GanzGedruckt(const std::string& pdfText, const std::string& text) {
+    std::vector<std::string> woerter;
+    for (const QString& w : QString::fromStdString(text).split(' ', Qt::SkipEmptyParts)) woerter.push_back(w.toStdString());
+    std::string fehlt;
+    if (InReihenfolge(pdfText, woerter, &fehlt)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << fehlt << "\" of \"" << text << "\" missing";
+}
+
+// Every line of every page ends within the right margin (A4: 595 points, one inch margin).
+void InnerhalbDerSeite(const std::string& pdf) {
+    const int seiten = PdfSeitenzahl(pdf);
+    ASSERT_GE(seiten, 1);
+    for (int s = 1; s <= seiten; ++s)
+        for (const PdfZeile& z : PdfZeilen(pdf, s)) EXPECT_LE(z.m_dRechts, 595.3 - 72 + 1) << "page " << s << ": " << z.m_Text;
+}
+
+// The proposal as a bill: the fee, the lump sum, net, 19 % VAT and gross; the actual costs typed
+// instead; printed whole with its law in words. Worked by hand: 3 234 x 6/10 = 1 940,40; lump sum
+// 20 % = 388,08, at most 20; 1 960,40 x 19 % = 372,476 -> 372,48; 2 332,88. With actual costs of
+// 7,35: 1 947,75 x 19 % = 370,0725 -> 370,07; 2 317,82.
+TEST_F(HonorarFenster, GebuehrenvorschlagAlsRechnungGedruckt) {
+    const std::string lang =
+        "Kind, Karl Friedrich Wilhelm von Hohenzollern-Sigmaringen, Schenkung des Grundstücks Musterstraße 12 "
+        "in 12345 Musterstadt samt Inventar, Stichtag: 01.03.2026";
+    GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, kHeute, lang, 100}, kHeute);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    const QString text = dlg.findChild<QLabel*>("Vorschlag")->text();
+    for (const char* zeile : {"Gebühr 6/10: 1.940,40 Euro", "Summe netto: 1.960,40 Euro", "Umsatzsteuer 19 % (§ 15 StBVV): 372,48 Euro",
+                              "Gesamtbetrag brutto: 2.332,88 Euro", "Rechtsgrundlage: StBVV, Tabelle A in der Fassung ab 1.7.2025"})
+        EXPECT_NE(text.indexOf(QString::fromUtf8(zeile)), -1) << zeile << "\n" << text.toStdString();
+    // Tab to the choice of the actual costs, Space, Tab on, type them.
+    ASSERT_TRUE(TabBis("Tatsaechlich"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(TabBis("Auslagen"));
+    QTest::keyClicks(QApplication::focusWidget(), "7,35");
+    EXPECT_DOUBLE_EQ(dlg.Vorschlag().rechnung.auslagen, 7.35);
+    EXPECT_DOUBLE_EQ(dlg.Vorschlag().rechnung.umsatzsteuer, 370.07);
+    EXPECT_DOUBLE_EQ(dlg.Vorschlag().rechnung.brutto, 2317.82);
+    const std::string pdf = m_Dir.Path() + "/vorschlag.pdf";
+    m_Ui.m_Files.push_back(pdf);
+    ASSERT_TRUE(TabBis("Drucken"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_EQ(m_Ui.m_Shown.back(), "Der Gebührenvorschlag wurde in die Datei " + pdf + " gedruckt.");
+    const std::string gedruckt = PdfText(pdf);
+    for (const std::string& t :
+         {std::string("Gebührenvorschlag"), lang, std::string("Anfertigung der Schenkungsteuererklärung (§ 24 Abs. 1 Nr. 13 StBVV)"),
+          // A text that wraps has its amount beside its first line: text and amount apart.
+          std::string("Gegenstandswert: der Rohwert der Schenkung"), std::string("500.000,00 Euro"),
+          std::string("646,80 Euro bis 3.234,00 Euro"),
+          std::string("Entgelte für Post- und Telekommunikation, tatsächlich entstanden (§ 16 StBVV)"), std::string("7,35 Euro"),
+          std::string("Summe netto 1.947,75 Euro"), std::string("Umsatzsteuer 19 % (§ 15 StBVV) 370,07 Euro"),
+          std::string("Gesamtbetrag brutto 2.317,82 Euro"), std::string("Rechtsgrundlage: StBVV, Tabelle A in der Fassung ab 1.7.2025")})
+        EXPECT_TRUE(GanzGedruckt(gedruckt, t)) << gedruckt;
+    for (const char* verboten : {".csv", ".md", "Zeile", "copy", "Quelle"})
+        EXPECT_EQ(gedruckt.find(verboten), std::string::npos) << verboten;
+    InnerhalbDerSeite(pdf);
+}
+
+// A value kept in DM is converted, never read as euro.
+TEST_F(HonorarFenster, GebuehrenvorschlagAusDM) {
+    GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 977915, PtDate(2001, 3, 1), "Kind", 100, false}, kHeute);
+    dlg.show();
+    EXPECT_EQ(dlg.findChild<QLabel*>("Gegenstand")->text().toStdString(), "Kind: 977.915,00 DM");
+    const QString text = dlg.findChild<QLabel*>("Vorschlag")->text();
+    EXPECT_NE(text.indexOf("in Euro umgerechnet (1,95583 DM = 1 Euro): 500.000,00 Euro"), -1) << text.toStdString();
+    EXPECT_DOUBLE_EQ(dlg.Vorschlag().gebuehr, 1940.40);
+}
+
+// The billing positions' bill: each position with its lump sum (at most 20 Euro), net, VAT and
+// gross, and their sums, on the window and on paper; under § 19 UStG no VAT. Worked by hand:
+// 1 940,40 + 20 = 1 960,40; 120,50 + 20 % = 24,10 -> at most 20 -> 140,50; 80 + 16 = 96. Sum net
+// 2 196,90; with 19 %: 372,48 + 26,70 + 18,24 = 417,42; gross 2 614,32.
+TEST_F(HonorarFenster, PositionenMitRechnungGedruckt) {
+    const std::string lang =
+        "Anfertigung der Schenkungsteuererklärung: Kind, Karl Friedrich Wilhelm, Schenkung des Grundstücks "
+        "Musterstraße 12 in 12345 Musterstadt mit Nebengebäuden, Stichtag: 01.03.2026 (6/10)";
+    const std::vector<dolmar::AbrechnungsWert> liste = {{0, PtDate(2026, 12, 1), lang, 500000, 1940.40, "Meier", ""},
+                                                        {0, PtDate(2026, 12, 2), "Besprechung", 0, 120.50, "", ""},
+                                                        {0, PtDate(2026, 12, 3), "Schriftverkehr", 0, 80, "", ""}};
+    const struct {
+        const char* name;
+        const char* ini;
+        std::vector<std::string> gedruckt;
+        const char* summen;
+    } faelle[] = {
+        {"Regelbesteuert",
+         "",
+         {"Brutto", "01.12.2026 " + lang + " (Meier)", "500.000,00 1.940,40 20,00 1.960,40 372,48 2.332,88",
+          "Besprechung 0,00 120,50 20,00 140,50 26,70 167,20", "Schriftverkehr", "0,00 80,00 16,00 96,00 18,24 114,24",
+          "Summe 2.140,90 56,00 2.196,90 417,42 2.614,32", "Umsatzsteuer nach § 15 StBVV."},
+         "Gebühren 2.140,90 Euro, Auslagen (§ 16 StBVV) 56,00 Euro, netto 2.196,90 Euro, Umsatzsteuer 19 % 417,42 Euro, brutto 2.614,32 "
+         "Euro"},
+        {"Kleinunternehmer",
+         "[Kanzlei]\nKleinunternehmer=1\n",
+         {"Summe 2.140,90 56,00 2.196,90 0,00 2.196,90", "Keine Umsatzsteuer: Kleinunternehmer nach § 19 Abs. 1 UStG (§ 15 Satz 2 StBVV)."},
+         "Gebühren 2.140,90 Euro, Auslagen (§ 16 StBVV) 56,00 Euro, netto 2.196,90 Euro, keine Umsatzsteuer (§ 19 UStG), brutto 2.196,90 "
+         "Euro"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Einstellungen(f.ini);
+        AbrechnungspositionenDialog dlg(nullptr, m_pMandant, liste, "Mandant 4711 Muster");
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        EXPECT_EQ(dlg.findChild<QLabel*>("Summen")->text().toStdString(), f.summen);
+        const std::string pdf = m_Dir.Path() + "/positionen_" + f.name + ".pdf";
+        m_Ui.m_Files.push_back(pdf);
+        ASSERT_TRUE(TabBis("Drucken"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        ASSERT_FALSE(m_Ui.m_Shown.empty());
+        EXPECT_EQ(m_Ui.m_Shown.back(), "Die Abrechnungspositionen wurden in die Datei " + pdf + " gedruckt.");
+        const std::string gedruckt = PdfText(pdf);
+        for (const std::string& t : f.gedruckt) EXPECT_TRUE(GanzGedruckt(gedruckt, t)) << gedruckt;
+        InnerhalbDerSeite(pdf);
+    }
+    // A row deleted leaves the sums of the others: 1 960,40 + 140,50 = 2 100,90 net; 372,48 + 26,70
+    // = 399,18 VAT; 2 500,08 gross.
+    {
+        Einstellungen("");
+        AbrechnungspositionenDialog dlg(nullptr, m_pMandant, liste, "Mandant 4711 Muster");
+        dlg.findChild<QTableWidget*>("Positionen")->setCurrentCell(2, 0);
+        m_Ui.m_Answers.push_back(IDYES);
+        dlg.findChild<QPushButton*>("Loeschen")->click();
+        EXPECT_EQ(dlg.findChild<QLabel*>("Summen")->text().toStdString(),
+                  "Gebühren 2.060,90 Euro, Auslagen (§ 16 StBVV) 40,00 Euro, netto 2.100,90 Euro, Umsatzsteuer 19 % 399,18 Euro, brutto "
+                  "2.500,08 Euro");
+    }
+    // A setting that is no rate prints nothing and says why.
+    Einstellungen("[Kanzlei]\nUmsatzsteuersatz=viel\n");
+    AbrechnungspositionenDialog dlg(nullptr, m_pMandant, liste, "Mandant 4711 Muster");
+    const std::string pdf = m_Dir.Path() + "/nie.pdf";
+    m_Ui.m_Files.push_back(pdf);
+    dlg.findChild<QPushButton*>("Drucken")->click();
+    EXPECT_NE(m_Ui.m_Shown.back().find("Umsatzsteuersatz \"viel\""), std::string::npos) << m_Ui.m_Shown.back();
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace

@@ -336,7 +336,7 @@ int JobArtAusUrl(const std::string& url) {
 int Gegenstandswerte(const std::vector<ProjektGGW*>& werte, int gesamtArt, std::vector<TGegenstandswert>& out, std::string& fehler) {
     out.clear();
     for (const ProjektGGW* g : werte)
-        if (g) out.push_back({g->m_nArt, g->m_Wert, g->m_Datum, g->m_Text.Str(), g->m_nNummer});
+        if (g) out.push_back({g->m_nArt, g->m_Wert, g->m_Datum, g->m_Text.Str(), g->m_nNummer, (g->m_wFlags & 2) != 0});
     std::stable_sort(out.begin(), out.end(), [gesamtArt](const TGegenstandswert& a, const TGegenstandswert& b) {
         if ((a.art == gesamtArt) != (b.art == gesamtArt)) return a.art == gesamtArt;
         return a.nummer < b.nummer;

@@ -11,13 +11,15 @@
 #include "odb/PtDate.h"
 
 // A fee-basis value as the module hands it over: kind (70 whole acquisition, 130 whole gift, 71 a
-// value determined separately), value in euro, reference day, text and number.
+// value determined separately), value, reference day, text and number, and whether the value is in
+// euro (a declaration of the Deutsche Mark years may keep its amounts in DM).
 struct TGegenstandswert {
     int art = 0;
     double wert = 0;
     PtDate datum;
     std::string text;
     int nummer = 0;
+    bool euro = true;
 };
 
 // Reads the values of the current declaration, the whole declaration's first: 0; -1 with the

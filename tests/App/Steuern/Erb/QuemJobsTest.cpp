@@ -60,7 +60,13 @@ TEST_F(QuemTest, FeeJobsHandOverTheProjectYearsValues) {
     ASSERT_EQ(werte.size(), 2u);
     EXPECT_EQ(werte[0].art, 70);
     EXPECT_DOUBLE_EQ(werte[0].wert, 600000);
+    EXPECT_TRUE(werte[0].euro);
     EXPECT_EQ(werte[1].text, "Haus");
+    // A declaration of 2001 kept in DM hands over DM (flag 2 unset): the host converts, never reads euro.
+    ASSERT_EQ(dolmar::ErsetzeProjektGGWs(app->GetMandantenProjektVj(), {{70, 977915, PtDate(2001, 6, 30), "Erwerb", 0, 0}}), 0);
+    ASSERT_EQ(manager->GetGegenstandswerte(werte, fehler), 0) << fehler;
+    ASSERT_EQ(werte.size(), 1u);
+    EXPECT_FALSE(werte[0].euro);
 }
 
 TEST_F(QuemTest, JobItemCopiesAndPermissions) {

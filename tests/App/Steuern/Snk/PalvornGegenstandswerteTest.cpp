@@ -120,6 +120,7 @@ TEST_F(PalvornGegenstandswerte, DieHonorarjobsUebergebenDieWerteDerSchenkung) {
     EXPECT_EQ(werte[0].art, 130);
     EXPECT_EQ(werte[0].nummer, 100);
     EXPECT_DOUBLE_EQ(werte[0].wert, 100000);
+    EXPECT_TRUE(werte[0].euro);
 }
 
 }  // namespace
