@@ -367,7 +367,8 @@ int main(int argc, char** argv) {
         if ((a == "--ausgabe" || a.rfind("--ausgabe=", 0) == 0) && !ausgabe.empty())
             return Aufruffehler("--ausgabe ist zweimal angegeben.");
         if (a == "--ausgabe") {
-            if (i + 1 >= argc) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
+            // An empty name is no name: it would send the text to standard output unasked.
+            if (i + 1 >= argc || !*argv[i + 1]) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
             ausgabe = argv[++i];
         } else if (a.rfind("--ausgabe=", 0) == 0) {
             ausgabe = a.substr(10);

@@ -203,6 +203,8 @@ TEST_F(Kvjob, WrongEndingsAndOptionsGivenTwiceAreRefused) {
         {{"--pdf", a + ".pdf", "--pdf", m_Dir + "/b.pdf"}, "--pdf ist zweimal angegeben"},
         {{"--odt=" + a + ".odt", "--odt", m_Dir + "/b.odt"}, "--odt ist zweimal angegeben"},
         {{"--ausgabe", a + ".txt", "--ausgabe=" + m_Dir + "/b.txt"}, "--ausgabe ist zweimal angegeben"},
+        {{"--ausgabe", ""}, "--ausgabe braucht einen Dateinamen."},
+        {{"--ausgabe="}, "--ausgabe braucht einen Dateinamen."},
     };
     for (const Fall& f : faelle) {
         Lauf l = Starte(f.args);
@@ -225,7 +227,9 @@ TEST_F(Kvjob, AnOutputNeverReplacesAPipe) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--pdf", pipe}, {"--ausgabe", pipe}}) {
         Lauf l = Starte(args);
         EXPECT_EQ(l.rc, 2) << args[0];
-        EXPECT_NE(l.err.find("keine gewöhnliche Datei"), std::string::npos) << args[0] << ": " << l.err;
+        EXPECT_NE(l.err.find(pipe + " ist keine gewöhnliche Datei, sondern eine Pipe, und wird nicht ersetzt."), std::string::npos)
+            << args[0] << ": " << l.err;
+        EXPECT_EQ(l.err.find("Gerät"), std::string::npos) << "what it is, once: " << l.err;
         struct stat sb {};
         ASSERT_EQ(lstat(pipe.c_str(), &sb), 0);
         EXPECT_TRUE(S_ISFIFO(sb.st_mode)) << args[0];
@@ -684,12 +688,22 @@ TEST_F(Kvjob, EMailSendsThePdfFilesThroughTheMailProgram) {
     }
     for (const auto& [args, grund] :
          {std::pair{std::vector<std::string>{"--email", "erbe@beispiel.de"}, "--email braucht --pdf"},
-          {std::vector<std::string>{"--pdf", m_Dir + "/c.pdf", "--email", "erbe(at)beispiel.de"}, "keine gültige E-Mail-Adresse"}}) {
+          {std::vector<std::string>{"--pdf", m_Dir + "/c.pdf", "--email", "erbe(at)beispiel.de"}, "keine gültige E-Mail-Adresse"},
+          {std::vector<std::string>{"--pdf", m_Dir + "/c.pdf", "--email", "Bcc:x@beispiel.de"}, "keine gültige E-Mail-Adresse"}}) {
         Lauf l = Starte(args);
         EXPECT_EQ(l.rc, 2);
         EXPECT_NE(l.err.find(grund), std::string::npos) << l.err;
         EXPECT_FALSE(fs::exists(m_Dir + "/c.pdf"));
     }
+    // Without the office's address the run is refused before anything is computed or written.
+    exwel::Settings ohne("varnel");
+    ohne.SetString("Kanzlei", "EMail", "");
+    ASSERT_TRUE(ohne.Save().ok());
+    Lauf l = Starte({"--pdf", m_Dir + "/d.pdf", "--email", "erbe@beispiel.de"});
+    EXPECT_EQ(l.rc, 2);
+    EXPECT_NE(l.err.find("Für den Absender ist keine gültige E-Mail-Adresse der Kanzlei angegeben"), std::string::npos) << l.err;
+    EXPECT_FALSE(fs::exists(m_Dir + "/d.pdf"));
+    EXPECT_FALSE(fs::exists(m_Dir + "/d.eml"));
     if (vorher)
         setenv("XDG_CONFIG_HOME", alt.c_str(), 1);
     else
