@@ -2,6 +2,8 @@
 // (Druckausgaben.cpp), which the job opens only for a run that asks for a file.
 #include "Dokumentausgaben.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -56,7 +58,14 @@ bool GleicheDatei(const std::string& a, const std::string& b) {
 }
 
 std::string KeineDatei(const std::string& ziel) {
-    return ziel + " ist keine gewöhnliche Datei (ein Gerät, eine Pipe oder ein Socket) und wird nicht ersetzt.";
+    // What it is, once: the kind the file system tells.
+    struct stat sb {};
+    const char* was = stat(ziel.c_str(), &sb) != 0                 ? "nicht lesbar"
+                      : S_ISFIFO(sb.st_mode)                       ? "eine Pipe"
+                      : S_ISSOCK(sb.st_mode)                       ? "ein Socket"
+                      : S_ISCHR(sb.st_mode) || S_ISBLK(sb.st_mode) ? "ein Gerät"
+                                                                   : "keine Datei";
+    return ziel + " ist keine gewöhnliche Datei, sondern " + was + ", und wird nicht ersetzt.";
 }
 
 std::string HinweisPdf(const std::string& pdf) {
@@ -73,6 +82,11 @@ std::string PruefeEMail(const Dokumentziele& ziele) {
     for (const std::string& a : JK_TeileAdressen(ziele.m_EMail))
         if (!JK_GueltigeAdresse(a)) return "\"" + a + "\" ist keine gültige E-Mail-Adresse.";
     if (JK_TeileAdressen(ziele.m_EMail).empty()) return "--email braucht eine E-Mail-Adresse.";
+    // The sender is checked with the recipients: a mail refused for it after the computation
+    // would have cost the whole run.
+    const exwel::Settings einstellungen("varnel");
+    if (!JK_GueltigeAdresse(einstellungen.GetString("Kanzlei", "EMail")))
+        return "Für den Absender ist keine gültige E-Mail-Adresse der Kanzlei angegeben ([Kanzlei] EMail in app.ini).";
     return {};
 }
 
@@ -92,6 +106,7 @@ int SendeEMail(const Dokumentziele& ziele, const std::string& titel, std::vector
     mail.SetText("Sehr geehrte Damen und Herren,\n\nanbei erhalten Sie die " + titel + " als PDF-Datei.\n\nMit freundlichen Grüßen\n" +
                  einstellungen.GetString("Kanzlei", "Name") + "\n");
     mail.SetProgramm(JK_ZerlegeBefehl(einstellungen.GetString("EMail", "Programm")));
+    mail.SetFrist(einstellungen.GetInt("EMail", "Zeitlimit", JK_kStandardfrist));
     mail.AddAnhang(ziele.m_Pdf);
     mail.AddAnhang(HinweisPdf(ziele.m_Pdf));
     std::vector<std::string> was;

@@ -179,6 +179,42 @@ std::string Lesefehlerort(PtBase& db) {
     return "Datensatz unbekannt – " + grund;
 }
 
+// A save killed midway leaves its journal beside the database: the last saved state can only be
+// read once the journal is played back, which takes the file opened for writing, as the desktop
+// program opens it. Done here when this user may; otherwise said exactly why not. 0 when the
+// database can be read now, 1 when not (said on standard error).
+int SpieleJournalZurueck(const std::string& path) {
+    const std::string journal = path + "-journal";
+    struct stat sb {};
+    if (stat(journal.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode) || sb.st_size == 0) return 0;
+    const std::string ordner =
+        std::filesystem::path(path).parent_path().empty() ? std::string(".") : std::filesystem::path(path).parent_path().string();
+    std::string hindernis;
+    if (access(path.c_str(), W_OK) != 0)
+        hindernis =
+            errno == EROFS ? "sie liegt auf einem Datenträger, der nur gelesen werden kann" : "dieser Benutzer darf die Datei nicht ändern";
+    else if (access(ordner.c_str(), W_OK | X_OK) != 0)
+        hindernis = errno == EROFS ? "sie liegt auf einem Datenträger, der nur gelesen werden kann"
+                                   : "im Ordner " + ordner + " darf dieser Benutzer nicht schreiben (das Journal wird dort entfernt)";
+    else if (access(journal.c_str(), R_OK) != 0)
+        hindernis = "dieser Benutzer darf das Journal nicht lesen";
+    const std::string lage = "Die Datenbank " + path + " wurde beim Speichern unterbrochen; ihr Journal " + journal +
+                             " liegt noch daneben, und ihre zuletzt gespeicherte Fassung kann erst gelesen werden, wenn es "
+                             "zurückgespielt ist.\n";
+    if (!hindernis.empty()) {
+        std::fprintf(stderr, "%sDas Zurückspielen geht nicht: %s.\nDie Datei wurde nicht verändert.\n", lage.c_str(), hindernis.c_str());
+        return 1;
+    }
+    PtBase schreibend;
+    const benvar::Status st = schreibend.Open(path, PtBase::kOpenExisting, false);
+    schreibend.Close();
+    if (!st.ok()) {
+        std::fprintf(stderr, "%sDas Zurückspielen ist fehlgeschlagen: %s\n", lage.c_str(), st.message.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 // The exit status once everything is printed: what is still buffered for standard output is
 // written, and a failure there (a full disk) fails the run. `rc` when it already says failure.
 int Beende(int rc) {
@@ -331,7 +367,8 @@ int main(int argc, char** argv) {
         if ((a == "--ausgabe" || a.rfind("--ausgabe=", 0) == 0) && !ausgabe.empty())
             return Aufruffehler("--ausgabe ist zweimal angegeben.");
         if (a == "--ausgabe") {
-            if (i + 1 >= argc) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
+            // An empty name is no name: it would send the text to standard output unasked.
+            if (i + 1 >= argc || !*argv[i + 1]) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
             ausgabe = argv[++i];
         } else if (a.rfind("--ausgabe=", 0) == 0) {
             ausgabe = a.substr(10);
@@ -398,6 +435,7 @@ int main(int argc, char** argv) {
         }
     }
     InitDBDLL();
+    if (SpieleJournalZurueck(path) != 0) return 1;
     PtBase db;
     // Only the default database is made when missing, carrying its kind from the start; a
     // database named by hand is only computed, so it is opened for reading: a file this user may

@@ -23,6 +23,7 @@
 #include "morvane/TModulDll.h"
 #include "repalt/RepPdfSammlung.h"
 #include "repalt/Repalt.h"
+#include "xelortool/JKEMail.h"
 
 namespace {
 
@@ -70,6 +71,16 @@ const Berechnungsart& BerechnungsartVon(const std::string& datei) {
         if (endung == b.m_Endung) return b;
     return kBerechnungsarten[0];
 }
+
+// While a mail program takes the message, the window keeps painting and its timers run; what the
+// user types waits until the job is done (the job belongs to the window, which must not start a
+// second one meanwhile).
+struct FensterBleibtWach {
+    FensterBleibtWach() {
+        JK_SetzeWarten([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    }
+    ~FensterBleibtWach() { JK_SetzeWarten({}); }
+};
 
 // The calculation job: the module's manager of the job "berechnung" computes and writes the sheet
 // as PDF into the file chosen here (the job's file selection), or as document for the word
@@ -127,7 +138,10 @@ HostAuftrag Berechnungsauftrag(TModulDll* modul, const std::string& url, const s
     if (art.m_nFlags == kJKEMail) paare.emplace_back("E-Mail", a.m_Datei);
     p.m_Ausgabedateien = SchreibeDateiPaare(paare);
     manager->StartJob(p);
-    manager->PostStartJob(p);
+    {
+        const FensterBleibtWach wach;
+        manager->PostStartJob(p);
+    }
     const auto nachher = stand();
     // A mail sent one per address has a message file each, none of them the chosen name.
     const bool gesendet = std::any_of(p.m_Ausgaben.begin(), p.m_Ausgaben.end(),

@@ -13,6 +13,7 @@
 #include "MainWindow.h"
 #include "MandantenSchenkung.h"
 #include "SchenkungProjekt.h"
+#include "benvar/Systemfehler.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/SteuerModul.h"
 #include "xelortool/Feinsteuerung.h"
@@ -109,7 +110,9 @@ void FuehreKetteFuerEintragAus(SteuerModul& modul, CNMDIFrameWnd* frame, Mandant
     const JobketteMandant niemand;
     std::error_code ec;
     std::filesystem::create_directories(ordner, ec);
-    if (ec) return KetteAlleNicht(out, niemand, jobs, "Der Ordner " + ordner + " kann nicht angelegt werden: " + ec.message() + ".");
+    if (ec)
+        return KetteAlleNicht(out, niemand, jobs,
+                              "Der Ordner " + ordner + " kann nicht angelegt werden: " + benvar::Systemfehler(ec.value()) + ".");
     const std::string projekt = modul.GetModulArt() == kProjektArtSchenkung ? "Schenkungsteuer-Projekt" : "Erbschaftsteuer-Projekt";
     MandantenProjektIndex index(eintrag);
     const int rc = modul.ActivateProjekt2(m, frame, &index);

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int kKatalog = 1, kSeitenbaum = 2, kInfo = 3, kRessourcen = 4;
+constexpr int kKatalog = 1, kSeitenbaum = 2, kInfo = 3, kSchriften = 4;
 
 // A number for the content with at most `stellen` decimals (up to 6), without trailing zeros,
 // and a blank after it. Written from its integer digits: the content of a list's page is mostly
@@ -231,9 +231,12 @@ public:
     int Vormerken() {
         if (!m_bSeiteOffen || m_nForm > 0) return 0;
         TextZu();  // a form is drawn outside text objects
-        m_Formen.push_back(0);
+        // Its object is numbered now, so that the page names it among its own resources.
+        m_Formen.push_back(NeuesObjekt());
+        m_FormGefuellt.push_back(false);
         const int nr = static_cast<int>(m_Formen.size());
         m_Inhalt += "/S" + std::to_string(nr) + " Do\n";
+        m_Namen += "/S" + std::to_string(nr) + " " + std::to_string(m_Formen.back()) + " 0 R ";
         return nr;
     }
     bool FormAnfang(int nr);
@@ -304,13 +307,20 @@ private:
         m_nSeitengroesse = std::max(m_nSeitengroesse, m_Inhalt.size());
         m_Ausgabe.Strom(inhalt, "", std::move(m_Inhalt), true, seite,
                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(m_SeitePt.width()) + " " +
-                            std::to_string(m_SeitePt.height()) + "] /Resources 4 0 R /Contents " + std::to_string(inhalt) +
-                            " 0 R >>\nendobj\n");
+                            std::to_string(m_SeitePt.height()) + "] /Resources " + Ressourcen(m_Namen) + " /Contents " +
+                            std::to_string(inhalt) + " 0 R >>\nendobj\n");
+        m_Namen.clear();
         m_Inhalt = std::string();
         m_Seiten.push_back(seite);
         m_bSeiteOffen = false;
     }
     void Schluss();
+    // The resources of a page or form: the fonts (one dictionary for all, object 4) and only
+    // the images and forms it draws itself. A reader resolves what a page names: one shared
+    // list of every page's forms would cost it the whole list for each page.
+    static std::string Ressourcen(const std::string& namen) {
+        return "<< /ProcSet [/PDF /Text /ImageC] /Font 4 0 R" + (namen.empty() ? std::string() : " /XObject << " + namen + ">>") + " >>";
+    }
 
     // --- text objects ---
     // The texts of a page share text objects: one is opened for the first text and closed
@@ -449,8 +459,12 @@ private:
     int m_nGemessen = -1;
     // The forms the pages draw, by their number less one: each one's object once it is written
     // (0: not yet). While one is drawn (m_nForm), the page's content and state wait in m_Seite.
+    // Each one's object is numbered when the page draws it; m_FormGefuellt says it is written.
     std::vector<int> m_Formen;
+    std::vector<bool> m_FormGefuellt;
     int m_nForm = 0;
+    // The images and forms the page (or the form) being drawn names: "/S3 17 0 R ...".
+    std::string m_Namen;
     static constexpr size_t kFormStapel = 512;
     std::string m_FormKopf;                                 // a form's dictionary up to its length
     std::vector<std::pair<int, std::string>> m_FormStapel;  // forms drawn and not yet handed to the output
@@ -468,15 +482,17 @@ private:
         int modus;
         bool lage;
         long long lageX, lageY;
+        std::string namen;
     } m_Seite;
 };
 
 bool RepPdfMaler::FormAnfang(int nr) {
-    if (!m_bSeiteOffen || m_nForm > 0 || nr < 1 || static_cast<size_t>(nr) > m_Formen.size() || m_Formen[static_cast<size_t>(nr) - 1])
+    if (!m_bSeiteOffen || m_nForm > 0 || nr < 1 || static_cast<size_t>(nr) > m_Formen.size() || m_FormGefuellt[static_cast<size_t>(nr) - 1])
         return false;
     TextZu();
-    m_Seite = {std::move(m_Inhalt), m_Farbe,    m_Flaeche, m_Breite, m_nEnde, m_nEcke,
-               std::move(m_Strich), m_pSchrift, m_nModus,  m_bLage,  m_LageX, m_LageY};
+    m_Seite = {std::move(m_Inhalt), m_Farbe,  m_Flaeche, m_Breite, m_nEnde, m_nEcke,           std::move(m_Strich),
+               m_pSchrift,          m_nModus, m_bLage,   m_LageX,  m_LageY, std::move(m_Namen)};
+    m_Namen.clear();
     m_nForm = nr;
     // A form starts with the state of the page where it is drawn: what it draws, it sets itself
     // from the defaults.
@@ -489,21 +505,22 @@ bool RepPdfMaler::FormEnde() {
     if (m_nForm == 0) return false;
     TextZu();
     // In the page's space, where the page's head put device pixels: the box is the page.
-    const int nr = NeuesObjekt();
+    const int nr = m_Formen[static_cast<size_t>(m_nForm) - 1];
     if (m_FormKopf.empty())
         m_FormKopf = "<< /Type /XObject /Subtype /Form /BBox [0 0 " +
                      std::to_string(static_cast<int>(std::ceil(m_SeitePt.width() / m_dPunkt))) + " " +
-                     std::to_string(static_cast<int>(std::ceil(m_SeitePt.height() / m_dPunkt))) + "] /Resources 4 0 R /Length ";
+                     std::to_string(static_cast<int>(std::ceil(m_SeitePt.height() / m_dPunkt))) + "] /Resources ";
     // A form is a few dozen bytes: written as it is, with others at once.
     static const std::string_view kEnde = "\nendstream\nendobj\n";
-    const std::string laenge = std::to_string(m_Inhalt.size()) + " >>\nstream\n";
+    const std::string laenge = Ressourcen(m_Namen) + " /Length " + std::to_string(m_Inhalt.size()) + " >>\nstream\n";
     std::string objekt;
     objekt.reserve(m_FormKopf.size() + laenge.size() + m_Inhalt.size() + kEnde.size());
     objekt.append(m_FormKopf).append(laenge).append(m_Inhalt).append(kEnde);
     m_FormStapel.emplace_back(nr, std::move(objekt));
     if (m_FormStapel.size() >= kFormStapel) FormenAus();
-    m_Formen[static_cast<size_t>(m_nForm) - 1] = nr;
+    m_FormGefuellt[static_cast<size_t>(m_nForm) - 1] = true;
     m_nForm = 0;
+    m_Namen = std::move(m_Seite.namen);
     m_Inhalt = std::move(m_Seite.inhalt);
     m_Farbe = m_Seite.farbe;
     m_Flaeche = m_Seite.flaeche;
@@ -868,6 +885,7 @@ void RepPdfMaler::Bild(const QRectF& r, const QImage& quelle) {
                         " /ColorSpace /DeviceRGB /BitsPerComponent 8",
                     std::move(daten));
     m_Bilder.push_back(nr);
+    m_Namen += "/I" + std::to_string(m_Bilder.size()) + " " + std::to_string(nr) + " 0 R ";
     QTransform t(r.width(), 0, 0, -r.height(), r.x(), r.y() + r.height());
     if (m_bMatrix) t *= m_Matrix;
     m_Inhalt += "q ";
@@ -877,7 +895,7 @@ void RepPdfMaler::Bild(const QRectF& r, const QImage& quelle) {
 
 void RepPdfMaler::Schluss() {
     // The fonts: each a composite font over its TrueType subset, glyph numbers as codes.
-    std::string fonts, bilder;
+    std::string fonts;
     for (size_t i = 0; i < m_Schriften.size(); ++i) {
         const RepPdfSchrift& s = *m_Schriften[i];
         const int type0 = m_SchriftObjekte[i].second, cid = NeuesObjekt(), beschreibung = NeuesObjekt(), unicode = NeuesObjekt();
@@ -901,17 +919,11 @@ void RepPdfMaler::Schluss() {
         }
         fonts += "/F" + std::to_string(s.Nr()) + " " + std::to_string(type0) + " 0 R ";
     }
-    for (size_t i = 0; i < m_Bilder.size(); ++i) bilder += "/I" + std::to_string(i + 1) + " " + std::to_string(m_Bilder[i]) + " 0 R ";
     FormenAus();
-    for (size_t i = 0; i < m_Formen.size(); ++i) {
-        // A form left unfilled (a run that failed) is empty, so that the file stays readable.
-        if (!m_Formen[i]) {
-            m_Formen[i] = NeuesObjekt();
-            m_Ausgabe.Strom(m_Formen[i], "/Type /XObject /Subtype /Form /BBox [0 0 1 1]", {}, false);
-        }
-        bilder += "/S" + std::to_string(i + 1) + " " + std::to_string(m_Formen[i]) + " 0 R ";
-    }
-    m_Ausgabe.Roh("<< /ProcSet [/PDF /Text /ImageC] /Font << " + fonts + ">> /XObject << " + bilder + ">> >>\nendobj\n", kRessourcen);
+    // A form left unfilled (a run that failed) is empty, so that the file stays readable.
+    for (size_t i = 0; i < m_Formen.size(); ++i)
+        if (!m_FormGefuellt[i]) m_Ausgabe.Strom(m_Formen[i], "/Type /XObject /Subtype /Form /BBox [0 0 1 1]", {}, false);
+    m_Ausgabe.Roh("<< " + fonts + ">>\nendobj\n", kSchriften);
 
     std::string kinder;
     for (int s : m_Seiten) kinder += std::to_string(s) + " 0 R ";

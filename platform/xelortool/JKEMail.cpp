@@ -3,12 +3,16 @@
 
 #include <fcntl.h>
 #include <openssl/evp.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -16,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "benvar/NeueDatei.h"
 #include "benvar/Systemfehler.h"
@@ -29,6 +34,16 @@ constexpr const char* kCrlf = "\r\n";
 JK_Programmstart& Programmstart() {
     static JK_Programmstart start;
     return start;
+}
+
+std::function<void()>& Wartefunktion() {
+    static std::function<void()> warten;
+    return warten;
+}
+
+// While a program is waited for: what the caller does meanwhile (a window repaints).
+void Warten() {
+    if (Wartefunktion()) Wartefunktion()();
 }
 
 std::string Trimme(const std::string& s) {
@@ -75,6 +90,53 @@ bool LeseDatei(const std::string& pfad, std::string& inhalt) {
     return !in.bad();
 }
 
+// A header line folded as RFC 5322 asks: at blanks, so that no line is longer than 78 characters
+// where the words allow it; the continuation lines start with a blank.
+std::string Gefaltet(const std::string& name, const std::string& wert) {
+    std::string out = name + ":", zeile = out;
+    std::size_t pos = 0;
+    while (pos <= wert.size()) {
+        std::size_t ende = wert.find(' ', pos);
+        if (ende == std::string::npos) ende = wert.size();
+        const std::string wort = wert.substr(pos, ende - pos);
+        if (zeile.size() + 1 + wort.size() > 78 && zeile.size() > name.size() + 1) {
+            out += kCrlf;
+            zeile.clear();
+        }
+        out += " " + wort;
+        zeile += " " + wort;
+        pos = ende + 1;
+    }
+    return out + kCrlf;
+}
+
+// A value of a MIME parameter (RFC 2045, 2231): quoted when it is plain printable ASCII without
+// quote or backslash; otherwise as UTF-8 in percent form, in parts of at most 60 characters
+// ("filename*0*=UTF-8''..."), so that no character of the name can end the parameter.
+std::string Parameter(const std::string& attribut, const std::string& wert) {
+    bool schlicht = !wert.empty();
+    for (unsigned char c : wert) schlicht = schlicht && c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    if (schlicht) {
+        const std::string p = attribut + "=\"" + wert + "\"";
+        return p.size() > 60 ? std::string(";") + kCrlf + " " + p : "; " + p;
+    }
+    static const char* const kHex = "0123456789ABCDEF";
+    std::vector<std::string> teile(1, "UTF-8''");
+    for (unsigned char c : wert) {
+        std::string zeichen;
+        if ((c < 0x80 && std::isalnum(c)) || std::string_view("!#$&+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos)
+            zeichen = std::string(1, static_cast<char>(c));
+        else
+            zeichen = {'%', kHex[c >> 4], kHex[c & 15]};
+        if (teile.back().size() + zeichen.size() > 60) teile.emplace_back();
+        teile.back() += zeichen;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < teile.size(); ++i)
+        out += std::string(";") + kCrlf + " " + attribut + "*" + std::to_string(i) + "*=" + teile[i];
+    return out;
+}
+
 std::string Absenderkopf(const JK_Nachricht& n) {
     if (n.m_AbsenderName.empty()) return n.m_Absender;
     std::string name = n.m_AbsenderName;
@@ -90,10 +152,8 @@ std::string Absenderkopf(const JK_Nachricht& n) {
 
 std::string Teilkopf(const std::string& grenze, const std::string& art, const std::string& dateiname) {
     std::string k = std::string("--") + grenze + kCrlf + "Content-Type: " + art;
-    if (!dateiname.empty()) {
-        const std::string name = JK_Kopftext(dateiname);
-        k += "; name=\"" + name + "\"" + kCrlf + "Content-Disposition: attachment; filename=\"" + name + "\"";
-    }
+    if (!dateiname.empty())
+        k += Parameter("name", dateiname) + kCrlf + "Content-Disposition: attachment" + Parameter("filename", dateiname);
     return k + kCrlf + "Content-Transfer-Encoding: base64" + kCrlf + kCrlf;
 }
 
@@ -111,31 +171,6 @@ struct Mitschrift {
         return Trimme(std::string(b, n));
     }
 };
-
-// Writes all of `daten` to `fd`; a reader that went away gives EPIPE instead of a signal.
-bool SchreibeAlles(int fd, const std::string& daten) {
-    sigset_t pipe, alt;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, &alt);
-    std::size_t ab = 0;
-    bool ok = true;
-    while (ab < daten.size()) {
-        const ssize_t n = write(fd, daten.data() + ab, daten.size() - ab);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        ab += static_cast<std::size_t>(n);
-    }
-    if (!ok) {
-        const timespec null{};
-        sigtimedwait(&pipe, nullptr, &null);  // the pending SIGPIPE of this write
-    }
-    pthread_sigmask(SIG_SETMASK, &alt, nullptr);
-    return ok;
-}
 
 // Starts a program that opens something for the user and goes on without waiting for it; it is
 // reaped when it ends.
@@ -161,7 +196,20 @@ int StarteOhneWarten(const std::vector<std::string>& argv, std::string& fehler) 
     return 0;
 }
 
-int EchterStart(const std::vector<std::string>& argv, const std::string& eingabe, std::string& fehler, bool warten) {
+// Ends a program that passed its time: its whole process group (a mail program may have
+// started helpers of its own), asked first, then forced.
+void BeendeGruppe(pid_t pid, int& status) {
+    kill(-pid, SIGTERM);
+    for (int i = 0; i < 20; ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return;
+        usleep(50 * 1000);
+    }
+    kill(-pid, SIGKILL);
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+int EchterStart(const std::vector<std::string>& argv, const std::string& eingabe, std::string& fehler, bool warten, int frist) {
     if (argv.empty() || argv[0].empty()) {
         fehler = "Es ist kein Programm angegeben.";
         return -1;
@@ -180,25 +228,79 @@ int EchterStart(const std::vector<std::string>& argv, const std::string& eingabe
         posix_spawn_file_actions_adddup2(&aktionen, fileno(mit.datei), 1);
         posix_spawn_file_actions_adddup2(&aktionen, fileno(mit.datei), 2);
     }
+    // A group of its own, so that a program past its time is ended with what it started.
+    posix_spawnattr_t attribute;
+    posix_spawnattr_init(&attribute);
+    posix_spawnattr_setflags(&attribute, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attribute, 0);
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
-    const int rc = posix_spawnp(&pid, args[0], &aktionen, nullptr, args.data(), environ);
+    const int rc = posix_spawnp(&pid, args[0], &aktionen, &attribute, args.data(), environ);
     posix_spawn_file_actions_destroy(&aktionen);
+    posix_spawnattr_destroy(&attribute);
     close(rohr[0]);
     if (rc != 0) {
         close(rohr[1]);
         fehler = "Das Programm " + argv[0] + " kann nicht gestartet werden: " + benvar::Systemfehler(rc) + ".";
         return -1;
     }
-    const bool geschrieben = SchreibeAlles(rohr[1], eingabe);
-    close(rohr[1]);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    // The message goes in as far as the program reads it, while its end and the time are
+    // watched: a program that never reads or never ends cannot hold the run. A reader that went
+    // away gives EPIPE instead of a signal.
+    fcntl(rohr[1], F_SETFL, fcntl(rohr[1], F_GETFL) | O_NONBLOCK);
+    sigset_t sigpipe, alt;
+    sigemptyset(&sigpipe);
+    sigaddset(&sigpipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &sigpipe, &alt);
+    const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(frist > 0 ? frist : JK_kStandardfrist);
+    std::size_t ab = 0;
+    int fd = rohr[1], status = 0;
+    bool geschrieben = eingabe.empty(), beendet = false, abgelaufen = false, pipeFehler = false;
+    if (geschrieben) close(std::exchange(fd, -1));
+    while (!beendet) {
+        const pid_t w = waitpid(pid, &status, WNOHANG);
+        if (w == pid) {
+            beendet = true;
+            break;
+        }
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (jetzt >= ende) {
+            abgelaufen = true;
+            break;
+        }
+        Warten();
+        const int rest = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(ende - jetzt).count());
+        const int schritt = std::min(rest, 50);
+        if (fd >= 0) {
+            pollfd p{fd, POLLOUT, 0};
+            if (poll(&p, 1, schritt) > 0) {
+                const ssize_t n = write(fd, eingabe.data() + ab, eingabe.size() - ab);
+                if (n > 0) ab += static_cast<std::size_t>(n);
+                if (n < 0 && errno != EINTR && errno != EAGAIN) pipeFehler = true;
+                if (ab == eingabe.size() || pipeFehler) {
+                    geschrieben = !pipeFehler;
+                    close(std::exchange(fd, -1));
+                }
+            }
+        } else {
+            poll(nullptr, 0, std::min(schritt, 20));
+        }
     }
+    if (fd >= 0) close(fd);
+    if (abgelaufen) BeendeGruppe(pid, status);
+    const timespec null{};
+    while (sigtimedwait(&sigpipe, nullptr, &null) > 0) {
+    }  // the pending SIGPIPE of a write to a reader that went away
+    pthread_sigmask(SIG_SETMASK, &alt, nullptr);
     const std::string ausgabe = mit.Anfang();
     const std::string zusatz = ausgabe.empty() ? std::string() : " (" + ausgabe + ")";
+    if (abgelaufen) {
+        fehler = "Das Programm " + argv[0] + " ist nach " + std::to_string(frist > 0 ? frist : JK_kStandardfrist) +
+                 " Sekunden nicht fertig geworden und wurde abgebrochen" + zusatz + ".";
+        return -1;
+    }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && geschrieben) return 0;
     if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
         fehler = "Das Programm " + argv[0] + " endete mit dem Rückgabewert " + std::to_string(WEXITSTATUS(status)) + zusatz + ".";
@@ -258,7 +360,8 @@ bool JK_GueltigeAdresse(const std::string& adresse) {
         domain.find("..") != std::string::npos)
         return false;
     for (unsigned char c : adresse)
-        if (c <= 0x20 || c == 0x7f || c == '<' || c == '>' || c == '"' || c == '(' || c == ')' || c == ',' || c == ';' || c == '\\')
+        if (c <= 0x20 || c == 0x7f || c == '<' || c == '>' || c == '"' || c == '(' || c == ')' || c == ',' || c == ';' || c == '\\' ||
+            c == ':' || c == '[' || c == ']')
             return false;
     return true;
 }
@@ -276,11 +379,20 @@ std::string JK_Base64(std::string_view daten) {
 
 std::string JK_Kopftext(const std::string& text) {
     if (NurAscii(text)) return text;
-    std::string b = JK_Base64(text);
-    std::string flach;
-    for (char c : b)
-        if (c != '\r' && c != '\n') flach += c;
-    return "=?UTF-8?B?" + flach + "?=";
+    // Encoded words of at most 75 characters (RFC 2047), short enough to follow a header name on
+    // its line: 39 bytes of text each, never a
+    // character split between two.
+    std::string out;
+    for (std::size_t ab = 0; ab < text.size();) {
+        std::size_t bis = std::min(text.size(), ab + 39);
+        while (bis < text.size() && bis > ab + 1 && (static_cast<unsigned char>(text[bis]) & 0xC0) == 0x80) --bis;
+        std::string flach;
+        for (char c : JK_Base64(std::string_view(text).substr(ab, bis - ab)))
+            if (c != '\r' && c != '\n') flach += c;
+        out += (out.empty() ? "" : " ") + std::string("=?UTF-8?B?") + flach + "?=";
+        ab = bis;
+    }
+    return out;
 }
 
 std::vector<std::string> JK_ZerlegeBefehl(const std::string& befehl) {
@@ -304,15 +416,17 @@ std::vector<std::string> JK_ZerlegeBefehl(const std::string& befehl) {
     return out;
 }
 
-int JK_StarteProgramm(const std::vector<std::string>& argv, const std::string& eingabe, std::string& fehler, bool warten) {
-    return EchterStart(argv, eingabe, fehler, warten);
+int JK_StarteProgramm(const std::vector<std::string>& argv, const std::string& eingabe, std::string& fehler, bool warten, int frist) {
+    return EchterStart(argv, eingabe, fehler, warten, frist);
 }
+
+void JK_SetzeWarten(std::function<void()> warten) { Wartefunktion() = std::move(warten); }
 
 void JK_SetzeProgrammstart(JK_Programmstart start) { Programmstart() = std::move(start); }
 
-int JK_Starte(const std::vector<std::string>& argv, const std::string& eingabe, std::string& fehler, bool warten) {
+int JK_Starte(const std::vector<std::string>& argv, const std::string& eingabe, std::string& fehler, bool warten, int frist) {
     if (Programmstart()) return Programmstart()(argv, eingabe, fehler);
-    return EchterStart(argv, eingabe, fehler, warten);
+    return EchterStart(argv, eingabe, fehler, warten, frist);
 }
 
 int JK_BaueNachricht(const JK_Nachricht& n, std::string& mime, std::string& fehler) {
@@ -323,9 +437,9 @@ int JK_BaueNachricht(const JK_Nachricht& n, std::string& mime, std::string& fehl
     std::string an;
     for (const std::string& a : n.m_An) an += (an.empty() ? "" : ", ") + a;
     std::string m;
-    m += "From: " + Absenderkopf(n) + kCrlf;
-    m += "To: " + an + kCrlf;
-    m += "Subject: " + JK_Kopftext(n.m_Betreff) + kCrlf;
+    m += Gefaltet("From", Absenderkopf(n));
+    m += Gefaltet("To", an);
+    m += Gefaltet("Subject", JK_Kopftext(n.m_Betreff));
     m += "Date: " + (n.m_Datum.empty() ? Datumskopf() : n.m_Datum) + kCrlf;
     m += "Message-ID: <" + kennung + "@" + domain + ">" + kCrlf;
     m += std::string("MIME-Version: 1.0") + kCrlf;
@@ -387,7 +501,7 @@ int JK_EMail::SendeEine(const std::vector<std::string>& an, const std::string& d
     lf.reserve(mime.size());
     for (char c : mime)
         if (c != '\r') lf += c;
-    if (JK_Starte(m_Programm, lf, fehler) != 0) {
+    if (JK_Starte(m_Programm, lf, fehler, true, m_nFrist) != 0) {
         meldungen.push_back("Die E-Mail an " + liste + " wurde nicht versandt: " + fehler + " Die Nachricht liegt in " + datei + ".");
         return -1;
     }

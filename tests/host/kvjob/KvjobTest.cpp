@@ -203,6 +203,8 @@ TEST_F(Kvjob, WrongEndingsAndOptionsGivenTwiceAreRefused) {
         {{"--pdf", a + ".pdf", "--pdf", m_Dir + "/b.pdf"}, "--pdf ist zweimal angegeben"},
         {{"--odt=" + a + ".odt", "--odt", m_Dir + "/b.odt"}, "--odt ist zweimal angegeben"},
         {{"--ausgabe", a + ".txt", "--ausgabe=" + m_Dir + "/b.txt"}, "--ausgabe ist zweimal angegeben"},
+        {{"--ausgabe", ""}, "--ausgabe braucht einen Dateinamen."},
+        {{"--ausgabe="}, "--ausgabe braucht einen Dateinamen."},
     };
     for (const Fall& f : faelle) {
         Lauf l = Starte(f.args);
@@ -225,7 +227,9 @@ TEST_F(Kvjob, AnOutputNeverReplacesAPipe) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--pdf", pipe}, {"--ausgabe", pipe}}) {
         Lauf l = Starte(args);
         EXPECT_EQ(l.rc, 2) << args[0];
-        EXPECT_NE(l.err.find("keine gewöhnliche Datei"), std::string::npos) << args[0] << ": " << l.err;
+        EXPECT_NE(l.err.find(pipe + " ist keine gewöhnliche Datei, sondern eine Pipe, und wird nicht ersetzt."), std::string::npos)
+            << args[0] << ": " << l.err;
+        EXPECT_EQ(l.err.find("Gerät"), std::string::npos) << "what it is, once: " << l.err;
         struct stat sb {};
         ASSERT_EQ(lstat(pipe.c_str(), &sb), 0);
         EXPECT_TRUE(S_ISFIFO(sb.st_mode)) << args[0];
@@ -524,6 +528,71 @@ TEST_F(Kvjob, JobsStartedTogetherStoreTheExampleOnce) {
     }
 }
 
+// A save killed midway leaves its journal beside the declaration. The job plays it back when
+// the user may write the file (as the desktop program's open does) and computes the last saved
+// state; when the user may not, it says exactly why, and leaves file and journal as they are.
+TEST_F(Kvjob, AHotJournalOfAKilledWriterIsPlayedBack) {
+    ASSERT_EQ(Starte({}).rc, 0);
+    const std::string quelle = m_Daten + "/kordavel/erklaerung.kvdb", ordner = m_Dir + "/absturz", pfad = ordner + "/erklaerung.kvdb";
+    const int saetze = Datensaetze(quelle);
+    ASSERT_GT(saetze, 0);
+    struct Fall {
+        const char* was;
+        bool alsNobody;  // the file may not be written by this user
+        int rc;
+        const char* meldung;
+    };
+    for (const Fall& f : {Fall{"writable", false, 0, ""},
+                          Fall{"read-only file", true, 1, "Das Zurückspielen geht nicht: dieser Benutzer darf die Datei nicht ändern."}}) {
+        fs::remove_all(ordner);
+        fs::create_directories(ordner);
+        const std::string lauf = m_Dir + "/lauf-" + std::to_string(f.rc);  // each run's own, writable for its user
+        fs::create_directories(lauf);
+        fs::copy_file(quelle, pfad);
+        // The writer: its deletions partly written into the file (a cache of a few pages), the
+        // journal beside it, killed before the commit.
+        fflush(nullptr);
+        const pid_t schreiber = fork();
+        if (schreiber == 0) {
+            sqlite3* db = nullptr;
+            if (sqlite3_open(pfad.c_str(), &db) != SQLITE_OK) _exit(1);
+            if (sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; DELETE FROM objects;", nullptr, nullptr, nullptr) != SQLITE_OK) _exit(2);
+            kill(getpid(), SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(schreiber, &status, 0), schreiber);
+        ASSERT_TRUE(WIFSIGNALED(status)) << f.was;
+        ASSERT_GT(fs::file_size(pfad + "-journal"), 0u) << f.was;
+        ASSERT_EQ(chmod(lauf.c_str(), 0777), 0);
+        ASSERT_EQ(chmod(m_Dir.c_str(), 0755), 0);
+        ASSERT_EQ(chmod(pfad.c_str(), f.alsNobody ? 0444 : 0644), 0);
+        const std::string vorher = kvtest::LiesDatei(pfad);
+        fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (f.alsNobody && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+            _exit(kvtest::Starte(KVJOB_PROGRAM, {pfad}, lauf, lauf).rc);
+        }
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        const std::string out = kvtest::LiesDatei(lauf + "/job.out"), err = kvtest::LiesDatei(lauf + "/job.err");
+        ASSERT_TRUE(WIFEXITED(status)) << f.was;
+        EXPECT_EQ(WEXITSTATUS(status), f.rc) << f.was << ": " << err;
+        EXPECT_EQ(err.find("Die Datenbank ist schreibgeschützt."), std::string::npos) << f.was << ": " << err;
+        if (f.rc == 0) {
+            EXPECT_NE(out.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << out;
+            EXPECT_FALSE(fs::exists(pfad + "-journal"));
+            EXPECT_EQ(Datensaetze(pfad), saetze) << "the last saved state";
+        } else {
+            EXPECT_NE(err.find("wurde beim Speichern unterbrochen; ihr Journal " + pfad + "-journal liegt noch daneben"), std::string::npos)
+                << err;
+            EXPECT_NE(err.find(f.meldung), std::string::npos) << err;
+            EXPECT_TRUE(fs::exists(pfad + "-journal"));
+            EXPECT_TRUE(kvtest::LiesDatei(pfad) == vorher) << "nothing was changed";
+        }
+        chmod(pfad.c_str(), 0644);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -619,12 +688,22 @@ TEST_F(Kvjob, EMailSendsThePdfFilesThroughTheMailProgram) {
     }
     for (const auto& [args, grund] :
          {std::pair{std::vector<std::string>{"--email", "erbe@beispiel.de"}, "--email braucht --pdf"},
-          {std::vector<std::string>{"--pdf", m_Dir + "/c.pdf", "--email", "erbe(at)beispiel.de"}, "keine gültige E-Mail-Adresse"}}) {
+          {std::vector<std::string>{"--pdf", m_Dir + "/c.pdf", "--email", "erbe(at)beispiel.de"}, "keine gültige E-Mail-Adresse"},
+          {std::vector<std::string>{"--pdf", m_Dir + "/c.pdf", "--email", "Bcc:x@beispiel.de"}, "keine gültige E-Mail-Adresse"}}) {
         Lauf l = Starte(args);
         EXPECT_EQ(l.rc, 2);
         EXPECT_NE(l.err.find(grund), std::string::npos) << l.err;
         EXPECT_FALSE(fs::exists(m_Dir + "/c.pdf"));
     }
+    // Without the office's address the run is refused before anything is computed or written.
+    exwel::Settings ohne("varnel");
+    ohne.SetString("Kanzlei", "EMail", "");
+    ASSERT_TRUE(ohne.Save().ok());
+    Lauf l = Starte({"--pdf", m_Dir + "/d.pdf", "--email", "erbe@beispiel.de"});
+    EXPECT_EQ(l.rc, 2);
+    EXPECT_NE(l.err.find("Für den Absender ist keine gültige E-Mail-Adresse der Kanzlei angegeben"), std::string::npos) << l.err;
+    EXPECT_FALSE(fs::exists(m_Dir + "/d.pdf"));
+    EXPECT_FALSE(fs::exists(m_Dir + "/d.eml"));
     if (vorher)
         setenv("XDG_CONFIG_HOME", alt.c_str(), 1);
     else

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -464,6 +465,63 @@ TEST_F(Repalt, ReportOfThousandsOfPagesPrintsWhole) {
     for (const std::string& soll : {"Konto " + std::to_string(kZeilen - 4), "Konto " + std::to_string(kZeilen),
                                     std::to_string(100 * kZeilen), "Seite " + std::to_string(kSeiten) + " von " + std::to_string(kSeiten)})
         EXPECT_NE(letzte.find(soll), std::string::npos) << soll << "\n" << letzte;
+}
+
+// Each page names only its own resources: the fonts and the "Seite n von m" form it draws, never
+// the forms of all the other pages (a reader resolves a page's whole list when it opens it, so
+// one shared list made a long PDF take minutes a page). Page dictionaries are plain text in the
+// file; 30 pages of 5 rows as above.
+TEST_F(Repalt, EachPageNamesOnlyItsOwnForms) {
+    struct Neu : ZeilenReport {
+        using ZeilenReport::ZeilenReport;
+        int PrePrint() override {
+            m_Zaehler = m_Summe = 0;
+            return 1;
+        }
+    };
+    RepTemplate::RegisterBuiltin("TestDreissig",
+                                 "seite 60 50\nrand 2 2 2 2\nschrift \"DejaVu Sans\" 6\n"
+                                 "objekt Kopf kopf 6\nzelle Titel 0 0 30 5 fett\n"
+                                 "objekt Fuss fuss 5\nzelle Seite 0 0 56 5 mitte\n"
+                                 "objekt Liste bereich 5\nzelle \"Titel 1\" 0 0 30 5 fett\nzelle \"Summe Sp 4\" 30 0 26 5 rechts unten\n"
+                                 "objekt Listzeile zeile 5\nzelle \"Spalte 0\" 0 0 30 5\nzelle \"Spalte 4\" 30 0 26 5 rechts\n");
+    constexpr int kSeiten = 30;
+    PrinterInfo pi;
+    pi.m_PdfDatei = Pdf("dreissig.pdf");
+    Neu r(&pi, 5 * kSeiten);
+    trListKopfFussInfo kopf;
+    kopf.m_Titel = "Bank";
+    kopf.m_Seitentext = "Seite %u von %n";
+    ASSERT_EQ(r.Init("TestDreissig", 0, 0, 0, 0, 0, 3, &kopf, 1, "Bank"), 0);
+    ASSERT_EQ(r.Go(0, 0), 1) << (r.GetFehler().empty() ? "" : r.GetFehler().front());
+    std::ifstream in(Pdf("dreissig.pdf"), std::ios::binary);
+    const std::string datei((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Every page's resources, and the forms ("/S<n> <object> 0 R") they name.
+    std::vector<std::string> formen;
+    int seiten = 0;
+    for (std::size_t p = datei.find("/Type /Page /"); p != std::string::npos; p = datei.find("/Type /Page /", p + 1)) {
+        ++seiten;
+        const std::size_t a = datei.find("/Resources ", p), b = datei.find(" /Contents", p);
+        ASSERT_TRUE(a != std::string::npos && b != std::string::npos && a < b) << "page " << seiten;
+        const std::string res = datei.substr(a, b - a);
+        std::vector<std::string> namen;
+        for (std::size_t s = res.find("/S"); s != std::string::npos; s = res.find("/S", s + 1))
+            namen.push_back(res.substr(s, res.find(" 0 R", s) + 4 - s));
+        ASSERT_EQ(namen.size(), 1u) << "page " << seiten << ": " << res;
+        formen.push_back(namen[0]);
+        EXPECT_NE(res.find("/Font "), std::string::npos) << res;
+    }
+    EXPECT_EQ(seiten, kSeiten);
+    std::sort(formen.begin(), formen.end());
+    EXPECT_EQ(std::unique(formen.begin(), formen.end()), formen.end()) << "each page its own form";
+    // A form names no other form either.
+    for (std::size_t p = datei.find("/Subtype /Form"); p != std::string::npos; p = datei.find("/Subtype /Form", p + 1)) {
+        const std::string kopfteil = datei.substr(p + 14, datei.find("stream", p) - p - 14);
+        EXPECT_EQ(kopfteil.find("/S"), std::string::npos) << kopfteil;
+    }
+    for (int s : {1, kSeiten})
+        EXPECT_NE(PdfText(Pdf("dreissig.pdf"), s).find("Seite " + std::to_string(s) + " von " + std::to_string(kSeiten)), std::string::npos)
+            << s;
 }
 
 // A report that keeps asking for pages and prints nothing on them makes no progress: it is stopped

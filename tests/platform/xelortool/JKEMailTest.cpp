@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -82,6 +83,20 @@ Gelesen LiesNachricht(const std::string& mime) {
         pos = mime.compare(naechste + 2, grenze.size() + 4, grenze + "--\r\n") == 0 ? std::string::npos : naechste + 2;
     }
     return g;
+}
+
+// A process that still runs: there, and no zombie waiting for a parent that went (the state
+// after the name in /proc/<pid>/stat). A signal takes a moment to arrive.
+bool Laeuft(int pid) {
+    for (int i = 0; i < 100; ++i) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string zeile;
+        if (!std::getline(stat, zeile)) return false;
+        const std::size_t klammer = zeile.rfind(')');
+        if (klammer == std::string::npos || klammer + 2 >= zeile.size() || zeile[klammer + 2] == 'Z') return false;
+        usleep(20 * 1000);
+    }
+    return true;
 }
 
 class JKEMail : public ::testing::Test {
@@ -220,6 +235,121 @@ TEST_F(JKEMail, NothingIsSentWithoutUsableAddresses) {
         EXPECT_EQ(gestartet, 0);
         EXPECT_FALSE(fs::exists(m_Dir + "/Berechnung.eml"));
     }
+}
+
+// A mail program that never ends, or never reads its message, is ended past its time (set short
+// here); the message stays as a file and the run says so. Its whole process group goes.
+TEST_F(JKEMail, AMailProgramPastItsTimeIsEndedAndTheMessageKept) {
+    // A message larger than a pipe holds: a program that reads nothing cannot take it whole.
+    std::string gross;
+    for (int i = 0; i < 400000; ++i) gross += static_cast<char>('A' + i % 26);
+    std::ofstream(m_Dir + "/Anlage.bin", std::ios::binary) << gross;
+    struct Fall {
+        const char* was;
+        const char* skript;
+    };
+    const Fall faelle[] = {
+        {"reads, then never ends", "cat >/dev/null\nsleep 1000 &\necho $! > \"$1\"\nwait\n"},
+        {"never reads", "sleep 1000 &\necho $! > \"$1\"\nwait\n"},
+    };
+    for (const Fall& f : faelle) {
+        const std::string skript = m_Dir + "/mailer.sh", kind = m_Dir + "/kind.pid";
+        std::ofstream(skript) << "#!/bin/sh\n" << f.skript;
+        fs::permissions(skript, fs::perms::owner_all);
+        fs::remove(kind);
+        JK_EMail m = Mail("erbe@beispiel.de");
+        m.AddAnhang(m_Dir + "/Anlage.bin");
+        m.SetProgramm({skript, kind});
+        m.SetFrist(1);
+        std::vector<std::string> meldungen;
+        EXPECT_EQ(m.CommitEmail(meldungen), -1) << f.was;
+        ASSERT_EQ(meldungen.size(), 1u) << f.was;
+        EXPECT_EQ(meldungen[0], "Die E-Mail an erbe@beispiel.de wurde nicht versandt: Das Programm " + skript +
+                                    " ist nach 1 Sekunden nicht fertig geworden und wurde abgebrochen. Die Nachricht liegt in " + m_Dir +
+                                    "/Berechnung.eml.")
+            << f.was;
+        EXPECT_EQ(LiesNachricht(Lies(m_Dir + "/Berechnung.eml")).teile.at(2).inhalt, gross) << f.was;
+        // What the program started went with it.
+        std::ifstream pid(kind);
+        int nr = 0;
+        ASSERT_TRUE(pid >> nr) << f.was;
+        EXPECT_FALSE(Laeuft(nr)) << f.was;
+    }
+}
+
+// The time comes from the caller; a program that takes its message in time is not hurried.
+TEST_F(JKEMail, AProgramWithinItsTimeIsWaitedFor) {
+    const std::string skript = m_Dir + "/mailer.sh";
+    std::ofstream(skript) << "#!/bin/sh\nsleep 1\ncat > \"$1\"\n";
+    fs::permissions(skript, fs::perms::owner_all);
+    JK_EMail m = Mail("erbe@beispiel.de");
+    m.SetProgramm({skript, m_Dir + "/angekommen.txt"});
+    m.SetFrist(30);
+    int gewartet = 0;
+    JK_SetzeWarten([&] { ++gewartet; });
+    std::vector<std::string> meldungen;
+    EXPECT_EQ(m.CommitEmail(meldungen), 0) << meldungen.at(0);
+    JK_SetzeWarten({});
+    EXPECT_GT(gewartet, 1) << "the caller's waiting was called while the program ran";
+    std::string lf;
+    for (char c : Lies(m_Dir + "/Berechnung.eml"))
+        if (c != '\r') lf += c;
+    EXPECT_EQ(Lies(m_Dir + "/angekommen.txt"), lf);
+}
+
+// An address that would add a header or a group (":"), or a domain literal, is refused.
+TEST(JKEMailAdresse, ColonsAndBracketsAreRefused) {
+    for (const char* a : {"Bcc:x@y.de", "x@y.de:z", "a@[1.2.3.4]", "gruppe:a@b.de;"}) EXPECT_FALSE(JK_GueltigeAdresse(a)) << a;
+    EXPECT_TRUE(JK_GueltigeAdresse("erbe.muster+post@beispiel.de"));
+}
+
+// Every header line of a long subject, many recipients and odd file names stays within 78
+// characters, each encoded word within 75; the subject and the file names read back whole, a
+// quote in a file name included (RFC 2231 parameter).
+TEST_F(JKEMail, LongHeadersAreFoldedAndOddFileNamesEncoded) {
+    const std::string quote = m_Dir + "/Bericht \"Erbe\" Müller-Lüdenscheidt Ü.pdf";
+    std::ofstream(quote, std::ios::binary) << "%PDF-1.4\n";
+    std::string an, betreff = "Erbschaftsteuerberechnung für die Erbengemeinschaft Müller, Schäfer, Öztürk und Weiß – Stand Dezember";
+    for (int i = 1; i <= 8; ++i) an += "empfaenger" + std::to_string(i) + "@beispiel.de;";
+    JK_Nachricht n{"kanzlei@beispiel.de", "Kanzlei Müller & Söhne",         JK_TeileAdressen(an), betreff, "Text",
+                   {m_Pdf, quote},        "Tue, 15 Dec 2026 14:37:07 +0100"};
+    std::string mime, fehler;
+    ASSERT_EQ(JK_BaueNachricht(n, mime, fehler), 0) << fehler;
+    const std::string kopf = mime.substr(0, mime.find("\r\n\r\n"));
+    std::istringstream zeilen(mime);
+    std::string zeile;
+    while (std::getline(zeilen, zeile)) EXPECT_LE(zeile.size(), 79u) << zeile;  // 78 and the CR
+    for (std::size_t p = mime.find("=?UTF-8?"); p != std::string::npos; p = mime.find("=?UTF-8?", p + 2))
+        EXPECT_LE(mime.find("?=", p + 10) + 2 - p, 75u) << mime.substr(p, 80);
+    // The subject: its encoded words decoded and joined (the blanks between them belong to the fold).
+    std::string subject = LiesNachricht(mime).kopf.at("Subject"), gelesen;
+    std::istringstream woerter(subject);
+    std::string wort;
+    while (woerter >> wort) gelesen += Dekodiere(wort.substr(10, wort.size() - 12));
+    EXPECT_EQ(gelesen, betreff);
+    EXPECT_NE(kopf.find("empfaenger8@beispiel.de"), std::string::npos);
+    // The file name in parts of percent form, read back.
+    const Gelesen g = LiesNachricht(mime);
+    const std::string dispo = g.teile.at(2).kopf.at("Content-Disposition");
+    EXPECT_EQ(dispo.find("filename=\""), std::string::npos) << dispo;
+    std::string name;
+    for (std::size_t p = dispo.find("filename*"); p != std::string::npos; p = dispo.find("filename*", p + 1)) {
+        const std::size_t gleich = dispo.find("*=", p) + 2, ende = dispo.find(';', gleich);
+        name += dispo.substr(gleich, ende == std::string::npos ? std::string::npos : ende - gleich);
+    }
+    ASSERT_EQ(name.rfind("UTF-8''", 0), 0u) << dispo;
+    std::string klar;
+    for (std::size_t i = 7; i < name.size(); ++i) {
+        if (name[i] == '%') {
+            klar += static_cast<char>(std::stoi(name.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            klar += name[i];
+        }
+    }
+    EXPECT_EQ(klar, fs::path(quote).filename().string());
+    EXPECT_EQ(g.teile.at(2).inhalt, "%PDF-1.4\n");
+    EXPECT_EQ(g.teile.at(1).kopf.at("Content-Disposition"), "attachment; filename=\"Berechnung.pdf\"");
 }
 
 TEST(JKSendDialog, TypedAndMarkedAddressesJoinedAndChecked) {

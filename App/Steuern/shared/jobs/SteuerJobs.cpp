@@ -133,6 +133,25 @@ int CSteuerJKCalcPropManager::BereiteEMailVor(JK_JobStartParam& p) {
         p.m_Meldungen.push_back(
             "Für den Versand der Berechnung per E-Mail ist keine Empfängeradresse angegeben; es wurde nichts ausgegeben.");
         return -1;
+    } else {
+        for (const std::string& a : JK_TeileAdressen(adressen))
+            if (!JK_GueltigeAdresse(a)) {
+                p.m_Meldungen.push_back("\"" + a + "\" ist keine gültige E-Mail-Adresse. Es wurde nichts ausgegeben.");
+                return -1;
+            }
+    }
+    // The sender is checked with the recipients: a mail refused for it after the run would have
+    // cost the whole run.
+    {
+        Kanzleiangaben k;
+        std::string fehler;
+        if (!kanzlei::Lese(k, &fehler) || !JK_GueltigeAdresse(k.m_EMail)) {
+            if (!fehler.empty()) p.m_Meldungen.push_back(fehler);
+            p.m_Meldungen.push_back(
+                "Die E-Mail kann nicht versandt werden: für den Absender ist keine gültige E-Mail-Adresse der Kanzlei angegeben "
+                "(Optionen › Kanzleiangaben). Es wurde nichts ausgegeben.");
+            return -1;
+        }
     }
     p.m_nFlags = (p.m_nFlags & ~unsigned(kJKEMail)) | kJKDatei;
     p.m_bEMailVorbereitet = true;
@@ -228,7 +247,9 @@ void CSteuerJKCalcPropManager::GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDo
         m_pEMail->SetBetreff(kopf.m_Titel + (mandant.empty() ? "" : " " + mandant));
         m_pEMail->SetText("Sehr geehrte Damen und Herren,\n\nanbei erhalten Sie die " + kopf.m_Titel +
                           (mandant.empty() ? "" : " für " + mandant) + " als PDF-Datei.\n\nMit freundlichen Grüßen\n" + k.m_Name + "\n");
-        m_pEMail->SetProgramm(JK_ZerlegeBefehl(exwel::Settings("varnel").GetString("EMail", "Programm")));
+        const exwel::Settings einstellungen("varnel");
+        m_pEMail->SetProgramm(JK_ZerlegeBefehl(einstellungen.GetString("EMail", "Programm")));
+        m_pEMail->SetFrist(einstellungen.GetInt("EMail", "Zeitlimit", JK_kStandardfrist));
     }
     if (m_bDrucken) {
         // The sheet in full and, when chosen, the hints, printed as from the calculation window.

@@ -43,22 +43,31 @@ std::vector<std::string> JK_TeileAdressen(const std::string& text);
 bool JK_GueltigeAdresse(const std::string& adresse);
 // Base64 with lines of 76 characters ending in CRLF, as MIME wants it.
 std::string JK_Base64(std::string_view daten);
-// A header text: as it is when plain ASCII, else as an RFC 2047 encoded word (UTF-8, base64).
+// A header text: as it is when plain ASCII, else as RFC 2047 encoded words (UTF-8, base64) of at
+// most 75 characters each, separated by blanks (where the header is folded).
 std::string JK_Kopftext(const std::string& text);
 // A mail program setting ("/usr/sbin/sendmail -t -i") as its argument vector: words split at
 // blanks, "..." keeps blanks in a word. Nothing else is interpreted.
 std::vector<std::string> JK_ZerlegeBefehl(const std::string& befehl);
 
-// Runs `argv` (no shell) with `eingabe` on its standard input and waits for it: 0 when it ended
-// with status 0; otherwise -1 and the German reason (with the start of what it wrote). Without
-// `warten` (a program that opens a document for the user) 0 once it is started.
-int JK_StarteProgramm(const std::vector<std::string>& argv, const std::string& eingabe, std::string& fehler, bool warten = true);
+// How long a mail program may take by default, in seconds ([EMail] Zeitlimit in app.ini sets it).
+constexpr int JK_kStandardfrist = 60;
+
+// Runs `argv` (no shell) with `eingabe` on its standard input and waits for it, at most `frist`
+// seconds (0: JK_kStandardfrist): 0 when it ended with status 0; otherwise -1 and the German
+// reason (with the start of what it wrote). A program past its time is ended. Without `warten`
+// (a program that opens a document for the user) 0 once it is started.
+int JK_StarteProgramm(const std::vector<std::string>& argv, const std::string& eingabe, std::string& fehler, bool warten = true,
+                      int frist = 0);
+// Called now and then while a program is waited for (the desktop lets its window repaint); an
+// empty function: nothing.
+void JK_SetzeWarten(std::function<void()> warten);
 // Tests replace how programs are started (mail program, opening a document); an empty function
 // restores the real start.
 using JK_Programmstart = std::function<int(const std::vector<std::string>& argv, const std::string& eingabe, std::string& fehler)>;
 void JK_SetzeProgrammstart(JK_Programmstart start);
 // The start in force (the real one unless a test replaced it).
-int JK_Starte(const std::vector<std::string>& argv, const std::string& eingabe, std::string& fehler, bool warten = true);
+int JK_Starte(const std::vector<std::string>& argv, const std::string& eingabe, std::string& fehler, bool warten = true, int frist = 0);
 
 // One message as it is written.
 struct JK_Nachricht {
@@ -88,6 +97,8 @@ public:
     void SetText(const std::string& text) { m_Text = text; }
     // The mail program's argument vector; empty: the messages are only kept as files.
     void SetProgramm(std::vector<std::string> argv) { m_Programm = std::move(argv); }
+    // The mail program's time in seconds (0: JK_kStandardfrist); past it, it is ended.
+    void SetFrist(int sekunden) { m_nFrist = sekunden; }
     void AddAnhang(const std::string& datei) { m_Anhaenge.push_back(datei); }
 
     std::vector<std::string> Empfaenger() const { return JK_TeileAdressen(m_Adressen); }
@@ -105,5 +116,6 @@ private:
 
     std::string m_Ordner, m_Dateiname, m_Adressen, m_Absender, m_AbsenderName, m_Betreff, m_Text;
     bool m_bSeparat = false;
+    int m_nFrist = 0;
     std::vector<std::string> m_Programm, m_Anhaenge, m_Nachrichten;
 };

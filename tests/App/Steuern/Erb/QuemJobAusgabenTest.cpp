@@ -224,6 +224,47 @@ TEST_F(QuemJobAusgaben, AttendedEMailThroughTheSendDialogAndTheMailProgram) {
                                {"Büro", "buero@beispiel.de"}, {"privat", "privat@beispiel.de"}, {"", "neu@beispiel.de"}}));
 }
 
+// The sender is checked with the recipients, before the run computes or writes anything; a mail
+// program past its time ([EMail] Zeitlimit) is ended, the message kept and the run failed.
+TEST_F(QuemJobAusgaben, EMailWithoutSenderStopsFirstAndAMailProgramPastItsTimeIsEnded) {
+    CQuemJKCalcPropManager* m = Job();
+    ASSERT_NE(m, nullptr);
+    auto lauf = [&] {
+        fs::remove_all(m_Dir + "/post");
+        JK_JobStartParam p;
+        p.m_nFlags = kJKEMail;
+        p.m_bUnbeaufsichtigt = true;
+        p.m_Ausgabeordner = m_Dir + "/post";
+        p.m_EMailAdresse = "erbe@beispiel.de";
+        const int rc = Lauf(*m, p);
+        return std::pair{rc, p};
+    };
+    Setze("Kanzlei", "EMail", "");
+    {
+        const auto [rc, p] = lauf();
+        EXPECT_EQ(rc, -1);
+        ASSERT_FALSE(p.m_Meldungen.empty());
+        EXPECT_NE(p.m_Meldungen.back().find("für den Absender ist keine gültige E-Mail-Adresse der Kanzlei angegeben"), std::string::npos)
+            << p.m_Meldungen.back();
+        EXPECT_FALSE(fs::exists(m_Dir + "/post/Berechnung.pdf"));
+    }
+    Setze("Kanzlei", "EMail", "kanzlei@beispiel.de");
+    const std::string skript = m_Dir + "/mailer.sh";
+    std::ofstream(skript) << "#!/bin/sh\nexec sleep 1000\n";
+    fs::permissions(skript, fs::perms::owner_all);
+    Setze("EMail", "Programm", skript);
+    Setze("EMail", "Zeitlimit", "1");
+    const auto [rc, p] = lauf();
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(p.m_bFehlgeschlagen);
+    ASSERT_FALSE(p.m_Meldungen.empty());
+    EXPECT_EQ(p.m_Meldungen.back(), "Die E-Mail an erbe@beispiel.de wurde nicht versandt: Das Programm " + skript +
+                                        " ist nach 1 Sekunden nicht fertig geworden und wurde abgebrochen. Die Nachricht liegt in " +
+                                        m_Dir + "/post/Berechnung.eml.");
+    EXPECT_TRUE(fs::exists(m_Dir + "/post/Berechnung.eml"));
+    Setze("EMail", "Zeitlimit", "");
+}
+
 // The word processor (neither files nor e-mail asked for): the sheet as a document of the
 // header template, in the job's folder, opened when someone attends; .docx when set.
 TEST_F(QuemJobAusgaben, WordProcessorDocumentFromTheHeaderTemplate) {
