@@ -195,6 +195,27 @@ TEST_F(PlotRecord, LaterBuildingsFollowTheFirstWhenStored) {
     }
 }
 
+// A plot under construction (§ 196 BewG): land value plus the construction costs incurred by the
+// valuation date. 500 m2 at 200 EUR = 100,000 land; with 50,000 costs the value is 150,000; without
+// them the costs are named as missing, never taken as 0.
+TEST_F(PlotRecord, PlotUnderConstructionNamesMissingCosts) {
+    for (const double kosten : {50000.0, 0.0}) {
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_ArtDesGrundstuecks = 256;
+        plot.m_HerstellkostenBSP = kosten;
+        auto* land = new ERBSNKGrundstueck(&m_Db);
+        land->m_Grundstuecksflaeche = 500;
+        land->m_Bodenrichtwert = 200;
+        land->StoreMap(1, 0);
+        plot.m_objSetERBSNKGrundstueck.Append(land);
+        PtDate d(2021, 3, 1);
+        plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 100000 + kosten);
+        EXPECT_EQ(plot.m_FehlenderTabellenwert.find("Herstellungskosten bis zum Bewertungsstichtag") != std::string::npos, kosten == 0)
+            << plot.m_FehlenderTabellenwert;
+    }
+}
+
 // Special cases kept on the plot move into its first building when the plot is stored.
 TEST_F(PlotRecord, PlotSpecialCasesMoveIntoTheFirstBuilding) {
     StFormularDimension* obj = nullptr;
