@@ -223,6 +223,8 @@ public:
     // Counted like the reports above; the reason of the last one stays.
     // Usable area of the rooms not for housing, from the last rent computation (not stored).
     long m_NichtwohnFlaeche = 0;
+    // Monthly rent applied to those rooms, from the last rent computation (not stored).
+    double m_NichtwohnMonatsmiete = 0;
     unsigned m_nLesefehler = 0;
     benvar::Status m_Lesefehler;
 

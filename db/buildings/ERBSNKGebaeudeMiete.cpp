@@ -120,13 +120,16 @@ unsigned short ERBSNKGebaeude::Berechnen2007(const PtDate&) {
 unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
     m_WohnFlaecheGesamt = 0;
     m_NichtwohnFlaeche = 0;
+    m_NichtwohnMonatsmiete = 0;
     m_AvgMonatsmiete = m_SummeMieteA1 = m_SummeMieteLEU1 = 0.0;
     JederRaum(*this, [&](ERBSNKRaum& raum) {
         ERBSNKMietermittlung& m = raum.Jahr(1);
         m.m_MieteA = static_cast<double>(raum.m_WohnFlaeche) * m.m_MieteF;
-        m_AvgMonatsmiete += Angewandt(m.m_MieteA, m.m_MieteLEU);
+        const double angewandt = Angewandt(m.m_MieteA, m.m_MieteLEU);
+        m_AvgMonatsmiete += angewandt;
         m_SummeMieteA1 += m.m_MieteA;
         m_SummeMieteLEU1 += m.m_MieteLEU;
+        if (!raum.IstWohnraum()) m_NichtwohnMonatsmiete += angewandt;
         // Living and other usable area apart: Anlage 23 BewG charges each its own costs.
         (raum.IstWohnraum() ? m_WohnFlaecheGesamt : m_NichtwohnFlaeche) += raum.m_WohnFlaeche;
     });

@@ -164,6 +164,11 @@ int Gebaeudeart2009Aus2016(int art2016, int unterart2016, int& unterart2009) {
     return art;
 }
 
+int Gebaeudeart2009Aus2016OhneUnterart(int art2016) {
+    if (art2016 < 0 || art2016 >= kAnzahlGebaeudearten2016) return -1;
+    return k2016Nach2009[art2016];
+}
+
 int Gebaeudeart2016Aus2009(int art2009, int /*unterart2009*/, int& unterart2016) {
     unterart2016 = 0;
     if (art2009 < 0 || art2009 >= kAnzahlGebaeudearten2009) return -1;

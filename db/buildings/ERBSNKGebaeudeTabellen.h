@@ -34,6 +34,9 @@ extern const Gebaeudeart2016 kGebaeudearten2016[kAnzahlGebaeudearten2016];
 // is returned as 0.
 int Gebaeudeart2009Aus2016(int art2016, int unterart2016, int& unterart2009);
 int Gebaeudeart2016Aus2009(int art2009, int unterart2009, int& unterart2016);
+// The 2009 type a 2016 type belongs to, whatever its subtype (the kind of built-up plot asks no
+// more): -1 where none does.
+int Gebaeudeart2009Aus2016OhneUnterart(int art2016);
 
 // Total useful life of the 2009 table read directly by the plot: 0 for type 0 and for types outside
 // 1..34, the Anlage 22 value otherwise.

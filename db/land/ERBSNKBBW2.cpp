@@ -2,6 +2,7 @@
 // results, the derivation of the kind of built-up plot, and its companion sets.
 #include "ERBSNKBBW2.h"
 
+#include "ERBSNKGebaeudeTabellen.h"
 #include "GespeicherteCodes.h"
 
 KV_DEFINE_RECORD(ERBSNKBBW2, 1, ERBSNKBBW2_LAYOUT)
@@ -10,6 +11,12 @@ namespace {
 // The building kinds 1 to 4 of the 2009 type table, which are kinds of built-up plot as well.
 bool HatGrundstuecksart(int art) {
     return art >= gespeichert::ArtDerBebauung2009::EinUndZweifamilienhaus && art <= gespeichert::ArtDerBebauung2009::GemischtGenutzt;
+}
+
+// A building's stored type read in the list it was chosen from (`liste`, 2009 or 2016), as a type
+// of the 2009 list: -1 where that list has none.
+int Art2009(int gespeicherteArt, int liste) {
+    return liste == 2016 ? Gebaeudeart2009Aus2016OhneUnterart(gespeicherteArt) : gespeicherteArt;
 }
 }  // namespace
 
@@ -66,7 +73,8 @@ void ERBSNKBBW2::LeiteGrundstuecksartAb() {
     // in its place, which the next store would write.
     if (rc == kMapSetLesefehler) return;
     if (rc == 0 && erstes) {
-        if (HatGrundstuecksart(erstes->m_ArtDerBebauung)) m_Grundstuecksart = erstes->m_ArtDerBebauung;
+        const int art = Art2009(erstes->m_ArtDerBebauung, ErfassungsListe());
+        if (HatGrundstuecksart(art)) m_Grundstuecksart = art;
         m_objSetERBSNKGebaeude.Unget(erstes);
     }
     if (m_Grundstuecksart == gespeichert::Grundstuecksart::NichtGesetzt) {
@@ -88,17 +96,28 @@ int ERBSNKBBW2::StoreMap(int withChildren, int noStoreList, const StDataExchange
 }
 
 // The second and later buildings take the derived kind of built-up plot (1 to 4); with another
-// kind a building of kind 1 to 4 loses it. Each is stored.
+// kind a building of kind 1 to 4 loses it. Each is stored. The kind is a 2009 type: a building on
+// the 2016 form gets the 2016 type of that meaning; where several say it (the houses), a house
+// type already chosen stays, any other is left as entered rather than guessed.
 void ERBSNKBBW2::GrundstuecksartAufGebaeude() {
     if (!m_bGrundstuecksartAbgeleitet) return;
     m_bGrundstuecksartAbgeleitet = false;
+    const int liste = ErfassungsListe();
     for (int pos = 1;; ++pos) {
         ERBSNKGebaeude* g = nullptr;
         if (m_objSetERBSNKGebaeude.Get(g, pos) != 0 || !g) break;
-        if (HatGrundstuecksart(m_Grundstuecksart))
-            g->m_ArtDerBebauung = m_Grundstuecksart;
-        else if (HatGrundstuecksart(g->m_ArtDerBebauung))
+        const int art = Art2009(g->m_ArtDerBebauung, liste);
+        if (HatGrundstuecksart(m_Grundstuecksart)) {
+            if (liste != 2016) {
+                g->m_ArtDerBebauung = m_Grundstuecksart;
+            } else if (art != m_Grundstuecksart) {
+                int unterart = 0;
+                const int art2016 = Gebaeudeart2016Aus2009(m_Grundstuecksart, 0, unterart);
+                if (art2016 >= 0) g->m_ArtDerBebauung = art2016;
+            }
+        } else if (HatGrundstuecksart(art)) {
             g->m_ArtDerBebauung = gespeichert::ArtDerBebauung2009::Keine;
+        }
         g->StoreMap(1, 0);
         m_objSetERBSNKGebaeude.Unget(g);
     }

@@ -260,6 +260,8 @@ public:
     std::string m_FehlenderTabellenwert;
     // Usable area of the rooms marked not for housing, from the last computation (not stored).
     double m_NichtwohnflaecheRaeume = 0;
+    // Their annual rent, the non-residential gross income when none is entered on the plot.
+    double m_NichtwohnmieteRaeume = 0;
     // What a building of the last valuation could not be valued by (a type or code outside its
     // table): that building counts nothing. Empty when every building could be valued.
     std::string m_UngueltigeGebaeudeangabe;

@@ -158,6 +158,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     // 2.-3. Capitalisation rates before 2023 (§ 188 Abs. 2, § 193 Abs. 4 BewG 2009).
     m_WohnflaecheGesamt = 0;
     m_NichtwohnflaecheRaeume = 0;
+    m_NichtwohnmieteRaeume = 0;
     m_JahresmieteGesamt = 0;
     m_Restnutzungsdauer = 0;
     double gewichtet = 0;
@@ -180,6 +181,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
             gewichtet += rnd * miete;
             m_WohnflaecheGesamt += teile.WohnFlaecheGesamt(i);
             m_NichtwohnflaecheRaeume += teile.NichtwohnFlaeche(i);
+            m_NichtwohnmieteRaeume += teile.NichtwohnJahresmiete(i);
         } else {
             teile.GebaeudeBerechnen(i, stichtag, periode);
         }

@@ -109,8 +109,9 @@ void ERBSNKBBW2::GutachterdatenPruefen(const PtDate& stichtag) {
 // dwelling and per garage or parking space, the indexed maintenance per square metre of living
 // area and per garage, and 2 % loss of rent; for other use 3 % administration, the maintenance
 // per square metre of usable area at the share of its building group, and 4 % loss of rent. The
-// rent of other use is the one entered; on a mixed-use plot without it, the commercial share of
-// the floor area stands for it (and the result says so). The total is rounded up.
+// rent of other use is the one entered, else that of the rooms marked not for housing; on a
+// mixed-use plot without either, the commercial share of the floor area stands for it (and the
+// result says so). The total is rounded up.
 double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& stichtag) {
     const PtDate regeln = Regeldatum(stichtag);
     const law::Bewirtschaftungsbetraege b = law::Bewirtschaftungskosten2023(regeln.IsEmpty() ? 0 : regeln.GetYear());
@@ -121,6 +122,7 @@ double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& st
     if (!b.missing.empty()) Fehlt(b.missing);
     namespace G = gespeichert::Grundstuecksart;
     double nichtwohnen = m_RohertragNichtwohnen;
+    if (nichtwohnen == 0) nichtwohnen = m_NichtwohnmieteRaeume;
     if (nichtwohnen == 0 && m_Grundstuecksart == G::GemischtGenutzt && m_Gewerbeanteil > 0) {
         nichtwohnen = rohertrag * m_Gewerbeanteil / 100;
         Fehlt("Rohertrag der Nichtwohnnutzung nicht angegeben (Anlage 23 BewG); nach dem gewerblichen Anteil aufgeteilt");

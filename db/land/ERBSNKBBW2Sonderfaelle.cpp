@@ -290,7 +290,12 @@ double ERBSNKBBW2::BerechnenFremdesGebaeude2009(const PtDate& stichtag) {
 }
 
 double ERBSNKBBW2::BerechnenInBebauung2009(const PtDate&) {
-    // § 196 BewG: land value plus the construction costs incurred up to the date.
+    // § 196 BewG: land value plus the construction costs incurred up to the date. Without them
+    // the value is the land alone, which is named, never taken as costs of 0.
+    if (m_HerstellkostenBSP == 0)
+        Fehlt(
+            "Fehlende Angabe: Herstellungskosten bis zum Bewertungsstichtag (Seite \"Werte\"; § 196 BewG). Ohne sie "
+            "ist nur der Bodenwert angesetzt; der Grundstückswert ist vorläufig.");
     m_Berechnungswert1 = m_BodenwertGesamt;
     m_Berechnungswert2 = m_HerstellkostenBSP;
     const double ergebnis = m_BodenwertGesamt + m_HerstellkostenBSP;

@@ -36,6 +36,9 @@ public:
     long NichtwohnFlaeche(int i) override {
         return static_cast<long>(Gebaeude(i, [](ERBSNKGebaeude& g) { return static_cast<double>(g.m_NichtwohnFlaeche); }));
     }
+    double NichtwohnJahresmiete(int i) override {
+        return Gebaeude(i, [](ERBSNKGebaeude& g) { return g.m_NichtwohnMonatsmiete * 12; });
+    }
     double GetGebaeudeWert(int i, const PtDate& d) override {
         return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetGebaeudeWert(d); });
     }

@@ -23,6 +23,8 @@ public:
     virtual long WohnFlaecheGesamt(int i) = 0;
     // Usable area of the building's rooms not for housing.
     virtual long NichtwohnFlaeche(int) { return 0; }
+    // Annual rent of those rooms (the rent the building's rent applies, unrounded).
+    virtual double NichtwohnJahresmiete(int) { return 0; }
     virtual double GetGebaeudeWert(int i, const PtDate& stichtag) = 0;
     virtual double GetGebaeudewertanteil(int i, const PtDate& stichtag) = 0;
     virtual double GetGebaeudeSachwert2009(int i, const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaeche,

@@ -157,12 +157,13 @@ TEST_F(PlotRecord, DataListHoldsTheMembersInStorageOrder) {
     }
 }
 
-// Three buildings, the first of kind 2: the plot takes kind 2 when loaded, writes nothing then;
-// at its next store the second and third buildings follow, the first stays as it is.
+// Three buildings on the 2009 form, the first of kind 2: the plot takes kind 2 when loaded, writes
+// nothing then; at its next store the second and third buildings follow, the first stays as it is.
 TEST_F(PlotRecord, LaterBuildingsFollowTheFirstWhenStored) {
     StFormularDimension* obj = nullptr;
     {
         ERBSNKBBW2 plot(&m_Db);
+        plot.m_Version = "3.7.91.0";
         plot.m_ArtDesGrundstuecks = 16;
         ERBSNKGebaeude* g = nullptr;
         ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
@@ -191,6 +192,27 @@ TEST_F(PlotRecord, LaterBuildingsFollowTheFirstWhenStored) {
         ASSERT_EQ(again.m_objSetERBSNKGebaeude.Get(g, i), 0);
         EXPECT_EQ(g->m_ArtDerBebauung, erwartet[i]) << i;
         again.m_objSetERBSNKGebaeude.Unget(g);
+    }
+}
+
+// A plot under construction (§ 196 BewG): land value plus the construction costs incurred by the
+// valuation date. 500 m2 at 200 EUR = 100,000 land; with 50,000 costs the value is 150,000; without
+// them the costs are named as missing, never taken as 0.
+TEST_F(PlotRecord, PlotUnderConstructionNamesMissingCosts) {
+    for (const double kosten : {50000.0, 0.0}) {
+        ERBSNKBBW2 plot(&m_Db);
+        plot.m_ArtDesGrundstuecks = 256;
+        plot.m_HerstellkostenBSP = kosten;
+        auto* land = new ERBSNKGrundstueck(&m_Db);
+        land->m_Grundstuecksflaeche = 500;
+        land->m_Bodenrichtwert = 200;
+        land->StoreMap(1, 0);
+        plot.m_objSetERBSNKGrundstueck.Append(land);
+        PtDate d(2021, 3, 1);
+        plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 100000 + kosten);
+        EXPECT_EQ(plot.m_FehlenderTabellenwert.find("Herstellungskosten bis zum Bewertungsstichtag") != std::string::npos, kosten == 0)
+            << plot.m_FehlenderTabellenwert;
     }
 }
 
@@ -512,6 +534,62 @@ TEST_F(PlotRecord, BuildingTypesOfTheOtherFormAreMappedByMeaning) {
         ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
         EXPECT_EQ(g->m_ArtDerBebauung, f.art) << "the stored type stays as entered";
         plot.m_objSetERBSNKGebaeude.Unget(g);
+    }
+}
+
+// A plot made on the 2016 form without a kind of built-up plot: the kind comes from its first
+// building's type read in the 2016 list, the list it was chosen from, whatever the valuation date;
+// later buildings get the 2016 type of that kind. Read in the 2009 list, the two-family house
+// (2016 no. 2) became a block of flats (2009 no. 2) and the block of flats (2016 no. 5) gave no
+// kind at all. Rates before 2023 (bewg-stand-2018-11.md): § 193 Abs. 4 houses 3 % (:5379-5397),
+// § 188 Abs. 2 rental and condominium 5 % (:5243-5255), the same on both sides of 1.1.2016.
+TEST_F(PlotRecord, KindOfAPlotOnThe2016FormFromItsFirstBuilding) {
+    struct Fall {
+        const char* name;
+        int art2016, unterart, folgeArt2016;
+        int grundstuecksart, folgeGespeichert;
+        double zins;
+    };
+    for (const Fall& f : {Fall{"Zweifamilienhaus", 2, 1, 3, 1, 3, 3.0}, Fall{"Mietwohngrundstueck", 5, 0, 3, 2, 5, 5.0},
+                          Fall{"Wohnungseigentum", 6, 0, 7, 3, 6, 5.0}, Fall{"GemischtGenutzt", 7, 0, 0, 4, 7, 0}}) {
+        SCOPED_TRACE(f.name);
+        StFormularDimension* obj = nullptr;
+        {
+            ERBSNKBBW2 plot(&m_Db);
+            ErtragswertMitHaus(plot, m_Db);
+            plot.m_Version = "3.11.0.0";
+            plot.m_Grundstuecksart = 0;
+            ERBSNKGebaeude* g = nullptr;
+            ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+            g->m_ArtDerBebauung = f.art2016;
+            g->m_Gebaeudeart = f.unterart;
+            g->StoreMap(1, 0);
+            plot.m_objSetERBSNKGebaeude.Unget(g);
+            auto* weiteres = new ERBSNKGebaeude(&m_Db);
+            weiteres->m_ArtDerBebauung = f.folgeArt2016;
+            weiteres->StoreMap(1, 0);
+            plot.m_objSetERBSNKGebaeude.Append(weiteres);
+            obj = RoundTrip(plot, "plot");
+        }
+        ERBSNKBBW2 plot(obj, 1);
+        EXPECT_EQ(plot.m_Grundstuecksart, f.grundstuecksart);
+        for (PtDate d : {PtDate(2015, 12, 31), PtDate(2016, 1, 1)}) {
+            plot.Berechnen(d);
+            if (f.zins != 0) {
+                EXPECT_DOUBLE_EQ(plot.m_Liegenschaftszinssatz, f.zins) << d.GetYear();
+            }
+        }
+        ASSERT_EQ(plot.StoreMap(1, 0), 0);
+        Save();
+        Reopen();
+        ERBSNKBBW2 again(dynamic_cast<StFormularDimension*>(m_Db.GetRoot("plot")), 1);
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(again.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        EXPECT_EQ(g->m_ArtDerBebauung, f.art2016) << "the first building keeps its type";
+        again.m_objSetERBSNKGebaeude.Unget(g);
+        ASSERT_EQ(again.m_objSetERBSNKGebaeude.Get(g, 1), 0);
+        EXPECT_EQ(g->m_ArtDerBebauung, f.folgeGespeichert);
+        again.m_objSetERBSNKGebaeude.Unget(g);
     }
 }
 

@@ -633,6 +633,7 @@ const Form kEinlageblatt = {
              {"m_Lage", "Lage im Gebäude", Art::Text},
              {"m_ArtDerNutzung", "Art der Nutzung", Art::Text},
              {"m_WohnFlaeche", "Wohn-/Nutzfläche (m²)", Art::Zahl},
+             {"m_Wohnzwecke", "Dient Wohnzwecken", Art::Wahl, kJaNein},
          }},
         {"Miete",
          &kMiete,

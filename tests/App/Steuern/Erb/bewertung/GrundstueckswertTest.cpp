@@ -209,6 +209,42 @@ std::vector<Schritt> Buerogrundstueck2023() {
             kBerechnen};
 }
 
+// A mixed-use plot from 2023: the shop on the ground floor marked not for housing on page
+// "Wohnung/Raum", the flat above it for housing, each let at the usual rent; one dwelling.
+std::vector<Schritt> GemischtGenutzt2023() {
+    return {Oeffne(ERBSNKBefehl::Grundstueckswert),
+            kNeu,
+            T(1, 0, "04109"),
+            T(1, 1, "Leipzig"),
+            T(1, 2, "Petersstraße"),
+            T(1, 3, "20"),
+            W(2, 0, "bebautes Grundstück"),
+            W(2, 1, "Ertragswertverfahren (§§ 184-188 BewG)"),
+            W(2, 2, "gemischt genutztes Grundstück"),
+            kUnterNeu,
+            T(3, 0, "800"),
+            T(3, 1, "250"),
+            T(4, 3, "1"),
+            kOk,
+            Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert),
+            T(1, 0, "Wohnhaus mit Laden"),
+            W(1, 1, "7: Gemischt genutzte Grundstücke (Wohnhäuser mit Mischnutzung)"),
+            T(1, 3, "01.01.1991"),
+            Z(1),
+            T(3, 0, "EG Laden"),
+            T(3, 2, "100"),
+            W(3, 3, "nein"),
+            T(4, 0, "12,00"),
+            T(4, 1, "1.200,00"),
+            Z(2),
+            T(3, 0, "1. OG"),
+            T(3, 2, "100"),
+            W(3, 3, "ja"),
+            T(4, 0, "8,00"),
+            T(4, 1, "800,00"),
+            kBerechnen};
+}
+
 struct Fall {
     const char* name;
     std::vector<Schritt> (*schritte)();
@@ -292,6 +328,20 @@ const Fall kFaelle[] = {
      "Gebäudereinertrag 17.520 × Vervielfältiger 13,41 (Anlage 21, 28 Jahre, 6 %) = 234.943,20, abgerundet 234.943. "
      "Ertragswert 434.943; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
      PtDate(2023, 1, 1), true, "Liegenschaftszinssatz (%): 6,00"},
+    // Before each room said whether it is residential, the residential maintenance was charged on
+    // the shop's 100 m² too and its rent bore the 2 % of dwellings: costs 339 + 200 m² × 13,20 +
+    // 2 % of 24.000 = 3.459.
+    {"GemischtGenutzt2023", GemischtGenutzt2023, 411442,
+     "Bewertungsstichtag 1.1.2023 (bewg-stand-2026-06.md). Bodenwert 800 × 250 = 200.000. Rohertrag (1.200 + 800) × 12 = "
+     "24.000 (§ 186), davon Laden (nicht Wohnzwecken) 14.400, Wohnung 9.600. Gemischt genutzt: Gesamtnutzungsdauer 80 "
+     "(Anlage 22, :3307), Alter 2023 − 1991 = 32, Restnutzungsdauer 48. Bewirtschaftungskosten (Anlage 23, :3333-3353; "
+     "Beträge 2023): Wohnnutzung 1 Wohnung × 339 + 100 m² Wohnfläche × 13,20 = 1.320 + Mietausfall 2 % von 9.600 = 192: "
+     "1.851; Nichtwohnnutzung Verwaltung 3 % + Mietausfall 4 % von 14.400 = 1.008 + 100 m² Nutzfläche × 13,20 × 100 % "
+     "(Gebäudeart 5.1) = 1.320: 2.328; zusammen 4.179; Reinertrag 19.821. Liegenschaftszinssatz 4,5 % (§ 188 Abs. 2 "
+     "Nr. 2, :994; gewerblicher Anteil nach der Fläche 100 von 200 m², bis zu 50 %): Bodenwertverzinsung 9.000; "
+     "Gebäudereinertrag 10.821 × Vervielfältiger 19,54 (Anlage 21, 48 Jahre, 4,5 %) = 211.442,34, abgerundet 211.442. "
+     "Ertragswert 411.442; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
+     PtDate(2023, 1, 1), true, "Reinertrag: 19.821,00"},
 };
 
 class GrundstueckswertTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Fall> {
