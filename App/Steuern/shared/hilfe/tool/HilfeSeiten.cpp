@@ -240,19 +240,21 @@ std::vector<Zeile> ZeilenDerSeite(const CNFormSpec& form, int seite) {
     return zeilen;
 }
 
-// The label a row shows for itself: its captions at the start, else the text of its first
-// labelled item; empty when it has none.
-std::string EigenerName(const Zeile& z) {
+// The label a row shows for itself: its captions at the start (`vorn`), else the text of its
+// first labelled item; empty when it has none.
+std::string EigenerName(const Zeile& z, bool& vorn) {
+    vorn = true;
     std::string feld;
     for (const CNItemSpec* it : z.items) {
         if (it->m_Kind != CNItemKind::Static) break;
         if (const std::string b = Beschreibung(*it); !b.empty()) feld += (feld.empty() ? "" : " ") + b;
     }
     if (!feld.empty()) return feld;
+    vorn = false;
     for (const CNItemSpec* it : z.items) {
         std::string l = it->m_Label;
         for (size_t p; (p = l.find("\\n")) != std::string::npos;) l.replace(p, 2, " ");
-        if (!l.empty() && it->m_Kind != CNItemKind::Group) return l;
+        if (!l.empty()) return l;
     }
     return {};
 }
@@ -265,7 +267,8 @@ const char* const kOhneHerkunft = "wird angezeigt (aus anderen Angaben übernomm
 
 std::string TabellenZeile(const Zeile& z, const Seite& s, Umfeld& u) {
     // A row of captions only, two or more side by side, heads the columns below it.
-    const bool nurText = std::all_of(z.items.begin(), z.items.end(), [](auto* it) { return it->m_Kind == CNItemKind::Static; });
+    const bool nurText = std::all_of(z.items.begin(), z.items.end(),
+                                     [](auto* it) { return it->m_Kind == CNItemKind::Static || it->m_Kind == CNItemKind::Group; });
     if (nurText && z.items.size() >= 2) {
         u.spalten = z.items;
         std::string koepfe;
@@ -273,13 +276,21 @@ std::string TabellenZeile(const Zeile& z, const Seite& s, Umfeld& u) {
             if (const std::string b = Beschreibung(*it); !b.empty()) koepfe += (koepfe.empty() ? "" : " · ") + Html(b);
         return koepfe.empty() ? std::string() : "<tr><td colspan=\"2\"><b>" + koepfe + "</b></td></tr>\n";
     }
-    std::string feld = EigenerName(z);
+    bool vorn = true;
+    std::string feld = EigenerName(z, vorn);
     bool ererbt = false;
+    // A row of shown values named only by their own texts (the entries of a list under its
+    // heading) stays in the section above.
+    const bool nurAnzeigen = std::all_of(z.items.begin(), z.items.end(), [](auto* it) {
+        return it->m_Kind == CNItemKind::Static || (it->m_Kind == CNItemKind::Edit && it->m_bDisabled);
+    });
     if (feld.empty()) {
         if (u.abschnitt.empty()) return {};
         ++u.eintrag;
         feld = u.abschnitt + " (Eintrag " + std::to_string(u.eintrag) + ")";
         ererbt = true;
+    } else if (!vorn && nurAnzeigen && !u.abschnitt.empty()) {
+        ++u.eintrag;
     } else if (!nurText || z.items.size() == 1) {
         // A labelled row, or a heading over the rows below it.
         u.abschnitt = feld;
@@ -314,15 +325,17 @@ std::string TabellenZeile(const Zeile& z, const Seite& s, Umfeld& u) {
                 continue;
         }
         if (nurAnzeige && teil != kOhneHerkunft) teil = teil.empty() ? std::string("angezeigter Wert") : teil + " (nur Anzeige)";
-        if (!teile.empty() && !notiz.empty() && teile.back().second == notiz)
-            teile.back().first += ", " + teil;
-        else
+        if (!teile.empty() && !notiz.empty() && teile.back().second == notiz) {
+            if (teile.back().first.find(teil) == std::string::npos) teile.back().first += ", " + teil;
+        } else
             teile.emplace_back(teil, notiz);
     }
     std::string inhalt;
     for (const auto& [namen, notiz] : teile)
         inhalt += (inhalt.empty() ? "" : "; ") + Html(namen) + (notiz.empty() ? "" : ": " + Html(notiz));
-    if (inhalt.empty() && nurText) return "<tr><td colspan=\"2\"><b>" + Html(feld) + "</b></td></tr>\n";
+    // A frame whose caption is all the row says heads the rows in it.
+    if (inhalt == Html(feld)) inhalt.clear();
+    if (inhalt.empty() && (nurText || !ererbt)) return "<tr><td colspan=\"2\"><b>" + Html(feld) + "</b></td></tr>\n";
     if (inhalt.empty()) return {};
     return "<tr><td>" + Html(feld) + "</td><td>" + inhalt + "</td></tr>\n";
 }
