@@ -1,4 +1,4 @@
-// The help window and the F1 key.
+// The help window (with the search over all pages) and the F1 key.
 #include "ambrel_qt/Hilfe.h"
 
 #include <QApplication>
@@ -7,17 +7,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "ambrel_qt/FormWidget.h"
 #include "mfc/UiService.h"
@@ -28,6 +34,20 @@ namespace {
 std::string& GesetzterOrdner() {
     static std::string ordner;
     return ordner;
+}
+// The desktop's viewer, when it names one for PDF (a desktop without one would otherwise say
+// that it started something and show nothing).
+bool DesktopPdf(const std::string& pfad) {
+    QProcess frage;
+    frage.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
+    if (!frage.waitForStarted() || !frage.waitForFinished() || frage.exitStatus() != QProcess::NormalExit || frage.exitCode() != 0 ||
+        frage.readAllStandardOutput().trimmed().isEmpty())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pfad)));
+}
+CNPdfBetrachter& PdfBetrachter() {
+    static CNPdfBetrachter betrachter;
+    return betrachter;
 }
 std::function<void()>& OhneSeite() {
     static std::function<void()> fn;
@@ -41,6 +61,34 @@ std::string Gross(std::string s) {
 
 // The page file of `seite` without its anchor.
 std::string OhneAnker(const std::string& seite) { return seite.substr(0, seite.find('#')); }
+
+// A page of the help folder as the search reads it: its file, its title and its text.
+struct Seitentext {
+    QString datei, titel, text;
+};
+
+// Every page of the help folder, read once per window (the folder does not change while it runs).
+std::vector<Seitentext> LiesAlleSeiten(const std::string& ordner) {
+    std::vector<Seitentext> seiten;
+    std::error_code ec;
+    for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec)) {
+        if (it->path().extension() != ".html") continue;
+        std::ifstream in(it->path(), std::ios::binary);
+        std::stringstream roh;
+        roh << in.rdbuf();
+        if (!in && !in.eof()) continue;
+        QTextDocument doc;
+        doc.setHtml(QString::fromUtf8(roh.str()));
+        QString titel = doc.metaInformation(QTextDocument::DocumentTitle);
+        const QString datei = QString::fromStdString(it->path().filename().string());
+        seiten.push_back({datei, titel.isEmpty() ? datei : titel, doc.toPlainText()});
+    }
+    std::sort(seiten.begin(), seiten.end(), [](const Seitentext& a, const Seitentext& b) {
+        const int c = QString::localeAwareCompare(a.titel, b.titel);
+        return c != 0 ? c < 0 : a.datei < b.datei;
+    });
+    return seiten;
+}
 
 class CNHilfeFenster : public QWidget {
 public:
@@ -63,7 +111,7 @@ public:
         m_pVor = knopf("&Vorwärts ▶", "Vorwaerts");
         QPushButton* inhalt = knopf("&Inhalt", "Inhalt");
         leiste->addStretch(1);
-        auto* suchText = new QLabel(QStringLiteral("&Suchen auf der Seite:"), this);
+        auto* suchText = new QLabel(QStringLiteral("&Suchen in der Hilfe:"), this);
         leiste->addWidget(suchText);
         m_pSuche = new QLineEdit(this);
         m_pSuche->setObjectName(QStringLiteral("Suche"));
@@ -74,11 +122,18 @@ public:
         m_pTreffer->setObjectName(QStringLiteral("Treffer"));
         leiste->addWidget(m_pTreffer);
         layout->addLayout(leiste);
-        m_pBrowser = new QTextBrowser(this);
+        // The pages a search found, beside the page shown; hidden until the first search.
+        auto* teilung = new QSplitter(Qt::Horizontal, this);
+        m_pErgebnis = new QListWidget(teilung);
+        m_pErgebnis->setObjectName(QStringLiteral("Suchergebnis"));
+        m_pErgebnis->setAccessibleName(QStringLiteral("Seiten mit dem Suchwort"));
+        m_pErgebnis->hide();
+        m_pBrowser = new QTextBrowser(teilung);
         m_pBrowser->setObjectName(QStringLiteral("Seite"));
+        teilung->setStretchFactor(1, 1);
         // Links are followed here: pages in this window, instructions (PDF) in the desktop's viewer.
         m_pBrowser->setOpenLinks(false);
-        layout->addWidget(m_pBrowser, 1);
+        layout->addWidget(teilung, 1);
         m_pZurueck->setEnabled(false);
         m_pVor->setEnabled(false);
         connect(m_pZurueck, &QPushButton::clicked, m_pBrowser, &QTextBrowser::backward);
@@ -87,8 +142,11 @@ public:
         connect(m_pBrowser, &QTextBrowser::forwardAvailable, m_pVor, &QWidget::setEnabled);
         connect(inhalt, &QPushButton::clicked, this, [this] { Zeige("index.html"); });
         connect(m_pBrowser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { Folge(url); });
-        connect(m_pSuche, &QLineEdit::returnPressed, this, [this] { Suche(); });
+        connect(m_pSuche, &QLineEdit::returnPressed, this, [this] { SucheUeberall(); });
+        // Enter (or a click) on a page of the results shows it at the word's first place.
+        connect(m_pErgebnis, &QListWidget::itemActivated, this, [this](QListWidgetItem* e) { ZeigeTreffer(e); });
         connect(m_pSuche, &QLineEdit::textChanged, this, [this] { m_pTreffer->clear(); });
+        m_pSuche->installEventFilter(this);
         auto* weiter = new QShortcut(QKeySequence::FindNext, this);
         connect(weiter, &QShortcut::activated, this, [this] { Suche(); });
         auto* finden = new QShortcut(QKeySequence::Find, this);
@@ -127,35 +185,80 @@ public:
         m_pBrowser->setSource(url);
     }
     QTextBrowser* Browser() const { return m_pBrowser; }
+    QListWidget* Ergebnis() const { return m_pErgebnis; }
     QLineEdit* Suchfeld() const { return m_pSuche; }
 
 private:
+    // Pages are shown here; an instruction (PDF) goes to the PDF viewer, and without one its
+    // page of the same text is shown here.
     void Folge(const QUrl& link) {
         const QUrl url = link.isRelative() ? m_pBrowser->source().resolved(link) : link;
         if (url.isLocalFile() && url.path().endsWith(QStringLiteral(".html"), Qt::CaseInsensitive)) {
             m_pBrowser->setSource(url);
             return;
         }
-        if (!url.isLocalFile() || !QDesktopServices::openUrl(url))
-            UiService::Get().MessageBox(
-                "Fehler beim Starten des Verweises.\nMöglicherweise ist der Dateityp PDF keiner Anwendung zugeordnet oder die Datei "
-                "wurde gelöscht.",
-                "Hilfe", MB_OK | MB_ICONWARNING);
+        if (url.isLocalFile() && CNZeigePdf(url.toLocalFile().toStdString())) return;
+        const fs::path seite =
+            url.isLocalFile() ? fs::path(url.toLocalFile().toStdString()).parent_path() / CNAnleitungsSeite(url.fileName().toStdString())
+                              : fs::path();
+        std::error_code ec;
+        if (url.isLocalFile() && url.path().endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && fs::is_regular_file(seite, ec)) {
+            m_pBrowser->setSource(QUrl::fromLocalFile(QString::fromStdString(seite.string())));
+            return;
+        }
+        UiService::Get().MessageBox(
+            "Fehler beim Starten des Verweises.\nMöglicherweise ist der Dateityp PDF keiner Anwendung zugeordnet oder die Datei "
+            "wurde gelöscht.",
+            "Hilfe", MB_OK | MB_ICONWARNING);
     }
-    // The next place of the text on the page, from the top again after the last one.
-    void Suche() {
+    // The next place of the text on the page, from the top again after the last one; false when
+    // the page does not hold it.
+    bool Suche() {
         const QString text = m_pSuche->text();
-        if (text.isEmpty()) return;
+        if (text.isEmpty()) return false;
         if (!m_pBrowser->find(text)) {
             QTextCursor anfang = m_pBrowser->textCursor();
             anfang.movePosition(QTextCursor::Start);
             m_pBrowser->setTextCursor(anfang);
-            if (!m_pBrowser->find(text)) {
-                m_pTreffer->setText(QStringLiteral("nicht gefunden"));
-                return;
-            }
+            if (!m_pBrowser->find(text)) return false;
         }
-        m_pTreffer->clear();
+        return true;
+    }
+    // Every page that holds the text, in the result list (title and number of places), and the
+    // next place on the page shown. Down goes from the search field into the list.
+    void SucheUeberall() {
+        const QString text = m_pSuche->text().trimmed();
+        if (text.isEmpty()) return;
+        if (text != m_Gesucht) {
+            m_Gesucht = text;
+            if (m_Seiten.empty()) m_Seiten = LiesAlleSeiten(CNGetHilfeOrdner());
+            m_pErgebnis->clear();
+            for (const Seitentext& s : m_Seiten) {
+                const int stellen = s.text.count(text, Qt::CaseInsensitive);
+                if (stellen == 0) continue;
+                auto* e = new QListWidgetItem(s.titel + QStringLiteral(" (%1)").arg(stellen), m_pErgebnis);
+                e->setData(Qt::UserRole, s.datei);
+            }
+            m_pErgebnis->setVisible(m_pErgebnis->count() > 0);
+            if (m_pErgebnis->count() > 0) m_pErgebnis->setCurrentRow(0);
+        }
+        const int seiten = m_pErgebnis->count();
+        if (seiten == 0) {
+            m_pTreffer->setText(QStringLiteral("nicht gefunden"));
+            return;
+        }
+        const bool hier = Suche();
+        m_pTreffer->setText(seiten == 1 ? QStringLiteral("auf 1 Seite") : QStringLiteral("auf %1 Seiten").arg(seiten));
+        if (!hier) m_pTreffer->setText(m_pTreffer->text() + QStringLiteral(", nicht auf dieser"));
+    }
+    void ZeigeTreffer(QListWidgetItem* e) {
+        if (!e) return;
+        Zeige(e->data(Qt::UserRole).toString().toStdString());
+        QTextCursor anfang = m_pBrowser->textCursor();
+        anfang.movePosition(QTextCursor::Start);
+        m_pBrowser->setTextCursor(anfang);
+        m_pBrowser->find(m_Gesucht);
+        m_pBrowser->setFocus();
     }
 
     // Escape closes the help as it closes a dialog (the page and the search field leave it).
@@ -167,6 +270,11 @@ private:
         QWidget::keyPressEvent(e);
     }
     bool eventFilter(QObject* ziel, QEvent* e) override {
+        if (ziel == m_pSuche && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Down &&
+            m_pErgebnis->isVisible()) {
+            m_pErgebnis->setFocus();
+            return true;
+        }
         // Before the dialog's window goes (and its child windows with it).
         if (ziel == m_pDialog && (e->type() == QEvent::Hide || e->type() == QEvent::Destroy)) {
             GehoertZu(nullptr);
@@ -181,6 +289,9 @@ private:
     QPointer<QWidget> m_pDialog;
     QTextBrowser* m_pBrowser = nullptr;
     QLineEdit* m_pSuche = nullptr;
+    QListWidget* m_pErgebnis = nullptr;
+    std::vector<Seitentext> m_Seiten;
+    QString m_Gesucht;
     QLabel* m_pTreffer = nullptr;
     QPushButton* m_pZurueck = nullptr;
     QPushButton* m_pVor = nullptr;
@@ -303,5 +414,14 @@ void CNRichteHilfetasteEin() {
     taste->setParent(qApp);
     qApp->installEventFilter(taste);
 }
+
+std::string CNAnleitungsSeite(const std::string& pdf) {
+    const fs::path p(pdf);
+    return p.filename().empty() ? std::string() : p.stem().string() + ".html";
+}
+
+void CNSetPdfBetrachter(CNPdfBetrachter betrachter) { PdfBetrachter() = std::move(betrachter); }
+
+bool CNZeigePdf(const std::string& pfad) { return PdfBetrachter() ? PdfBetrachter()(pfad) : DesktopPdf(pfad); }
 
 void CNSetHilfeOhneSeite(std::function<void()> ohneSeite) { OhneSeite() = std::move(ohneSeite); }

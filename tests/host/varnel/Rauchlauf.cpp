@@ -70,6 +70,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "ambrel_qt/Hilfe.h"
+
 namespace {
 
 const char* const kPfeil = " › ";
@@ -344,6 +346,9 @@ private:
     void FangeDokumente() {
         m_pDokumente = new Dokumentfaenger(qApp);
         QDesktopServices::setUrlHandler("file", m_pDokumente, "Oeffne");
+        // The catcher stands for the desktop's PDF viewer (the offscreen desktop names none).
+        CNSetPdfBetrachter(
+            [](const std::string& pfad) { return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pfad))); });
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { QDesktopServices::unsetUrlHandler("file"); });
     }
 

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "Durchgang.h"
+#include "ambrel_qt/Hilfe.h"
 
 namespace {
 
@@ -58,11 +59,15 @@ protected:
         m_Ui.m_Unerwartet.clear();
         m_Ui.m_SpeicherDatei = m_Dir + "/Berechnung.pdf";
         QDesktopServices::setUrlHandler("file", &m_Dokumente, "Oeffne");
+        // The catcher stands for the desktop's PDF viewer (the offscreen desktop names none).
+        CNSetPdfBetrachter(
+            [](const std::string& pfad) { return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pfad))); });
         QApplication::processEvents();
     }
     void TearDown() override {
         m_Wache.stop();
         QDesktopServices::unsetUrlHandler("file");
+        CNSetPdfBetrachter(nullptr);
         m_Ui.SetParent(nullptr);
         delete m_pW;
         m_pW = nullptr;

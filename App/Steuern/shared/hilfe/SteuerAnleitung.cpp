@@ -1,16 +1,26 @@
-// The instructions are our own PDF files, shipped in the help folder with the help pages.
+// The instructions are our own PDF files, shipped in the help folder with the help pages; each
+// has a page of the same text there for a desktop without a PDF viewer.
 #include "SteuerAnleitung.h"
 
 #include <dlfcn.h>
 
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
+#include <QApplication>
 #include <cstdlib>
 #include <filesystem>
 
+#include "ambrel_qt/Hilfe.h"
+
 namespace {
-bool DesktopBetrachter(const std::string& pfad) { return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pfad))); }
+bool DesktopBetrachter(const std::string& pfad) { return CNZeigePdf(pfad); }
+
+// The instruction's page in the program's help window; false without a window system or a page.
+bool ImHilfefenster(const std::filesystem::path& ordner, const std::string& datei) {
+    std::error_code ec;
+    const std::string seite = CNAnleitungsSeite(datei);
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !std::filesystem::is_regular_file(ordner / seite, ec)) return false;
+    if (!std::filesystem::equivalent(CNGetHilfeOrdner(), ordner, ec)) CNSetHilfeOrdner(ordner.string());
+    return CNZeigeHilfe(seite);
+}
 steueranleitung::Betrachter g_AnleitungsBetrachter = &DesktopBetrachter;
 }  // namespace
 
@@ -35,7 +45,7 @@ bool steueranleitung::Oeffne(const std::string& ordner, const std::string& datei
                  "\". Bitte installieren Sie das Programm erneut.";
         return false;
     }
-    if (!g_AnleitungsBetrachter(pfad.string())) {
+    if (!g_AnleitungsBetrachter(pfad.string()) && !ImHilfefenster(ordner, datei)) {
         fehler =
             "Fehler beim Starten des Verweises.\nMöglicherweise ist der Dateityp PDF keiner Anwendung zugeordnet oder die Datei "
             "wurde gelöscht.";

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -21,6 +22,7 @@
 #include "ERBMainApp.h"
 #include "PalvornAnleitungen.h"
 #include "PdfText.h"
+#include "SteuerAnleitung.h"
 #include "ambrel_qt/Hilfe.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "kavrel/SteuernHilfe.h"
@@ -57,6 +59,25 @@ TEST(Hilfe, EveryFormOfBothModulesHasItsPage) {
         for (const char* teil : {"<h1>", "<h2>Felder</h2>", "<h2>Rechtsgrundlage</h2>", "<h2>Was das Programm hier nicht tut</h2>"})
             EXPECT_NE(text.find(teil), std::string::npos) << teil;
     }
+}
+
+// Every field row of every page as built names the field and says more than that a value is
+// shown: a row without a label, or whose content is only the generic sentence, fails.
+TEST(Hilfe, EveryFieldRowNamesItsFieldAndSaysWhatBelongsThere) {
+    const std::regex zeile("<tr><td>(.*?)</td><td>(.*?)</td></tr>");
+    int zeilen = 0;
+    for (const fs::path& p : Dateien(KV_HILFE_DIR, ".html")) {
+        const std::string text = Lies(p);
+        for (std::sregex_iterator it(text.begin(), text.end(), zeile), ende; it != ende; ++it) {
+            ++zeilen;
+            const std::string feld = (*it)[1], inhalt = (*it)[2];
+            EXPECT_FALSE(feld.empty()) << p.filename() << ": Zeile ohne Namen: " << inhalt;
+            EXPECT_EQ(inhalt.find("wird angezeigt (aus anderen Angaben übernommen)"), std::string::npos)
+                << p.filename() << ": " << feld << " sagt nicht, woher der Wert kommt";
+            EXPECT_FALSE(inhalt.empty()) << p.filename() << ": " << feld;
+        }
+    }
+    EXPECT_GT(zeilen, 1500);
 }
 
 // The windows without a form file and the help files the modules name (contents of each module
@@ -113,6 +134,25 @@ TEST(Hilfe, NoLinkLeadsNowhereAndEveryPageIsReached) {
         }
     }
     for (const fs::path& p : Dateien(KV_HILFE_DIR, ".html")) EXPECT_TRUE(erreicht.count(p.filename().string())) << p.filename();
+}
+
+// The instructions carry the fields of their forms, read from the form files at build time: a
+// label of the form is in the PDF's text.
+TEST(Hilfe, InstructionsListTheFieldsOfTheirForms) {
+    const struct {
+        const char* datei;
+        const char* feld;  // a label of the form the instruction names
+    } faelle[] = {
+        {"Anleitung_zur_Erbschaftsteuererklaerung_Erb_10.PDF", "Familienstand"},
+        {"Anleitung_zur_Schenkungsteuererklärung_Erb_15.PDF", "Die Felder des Formulars"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const std::string text = PdfText((fs::path(KV_HILFE_DIR) / f.datei).string());
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(text.find(f.feld), std::string::npos);
+        EXPECT_TRUE(fs::is_regular_file(fs::path(KV_HILFE_DIR) / CNAnleitungsSeite(f.datei)));
+    }
 }
 
 // The instructions of the work ids of both modules are our own PDF files in the help folder.
@@ -251,6 +291,71 @@ TEST_F(HilfeFenster, LinksHistoryAndSearchWithinThePage) {
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
     EXPECT_EQ(m_Ui.m_Shown[0],
               std::string("Die Hilfeseite \"GIBTESNICHT.html\" ist nicht installiert (Hilfeordner \"") + KV_HILFE_DIR + "\").");
+}
+
+// The search finds a word on every page: typed into the search field, Enter lists the pages that
+// hold it; Down goes into the list, Enter on a page shows it at the word.
+TEST_F(HilfeFenster, SearchOverAllPagesWithTheKeyboard) {
+    ASSERT_TRUE(CNZeigeHilfe("index.html", true));
+    auto* suche = CNHilfefenster()->findChild<QLineEdit*>("Suche");
+    auto* liste = CNHilfefenster()->findChild<QListWidget*>("Suchergebnis");
+    ASSERT_NE(suche, nullptr);
+    ASSERT_NE(liste, nullptr);
+    CNHilfefenster()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(CNHilfefenster()));
+    EXPECT_TRUE(suche->hasFocus());
+    // On the pensions' page, not on the contents shown.
+    QTest::keyClicks(suche, "Hinterbliebenenrente");
+    QTest::keyClick(suche, Qt::Key_Return);
+    ASSERT_TRUE(liste->isVisible());
+    ASSERT_GE(liste->count(), 1);
+    std::set<std::string> gefunden;
+    for (int i = 0; i < liste->count(); ++i) gefunden.insert(liste->item(i)->data(Qt::UserRole).toString().toStdString());
+    EXPECT_TRUE(gefunden.count("4D_1.html"));
+    EXPECT_FALSE(gefunden.count("index.html"));
+    EXPECT_NE(CNHilfefenster()->findChild<QLabel*>("Treffer")->text().toStdString().find("nicht auf dieser"), std::string::npos);
+    QTest::keyClick(suche, Qt::Key_Down);
+    EXPECT_TRUE(liste->hasFocus());
+    while (liste->currentItem()->data(Qt::UserRole).toString() != "4D_1.html" && liste->currentRow() + 1 < liste->count())
+        QTest::keyClick(liste, Qt::Key_Down);
+    QTest::keyClick(liste, Qt::Key_Return);
+    EXPECT_EQ(Gezeigt(), "4D_1.html");
+    EXPECT_EQ(CNHilfeBrowser()->textCursor().selectedText().toStdString(), "Hinterbliebenenrente");
+
+    // A word on no page: said, and no list.
+    suche->setFocus();
+    suche->clear();
+    QTest::keyClicks(suche, "Quxzwortnirgends");
+    QTest::keyClick(suche, Qt::Key_Return);
+    EXPECT_EQ(CNHilfefenster()->findChild<QLabel*>("Treffer")->text(), "nicht gefunden");
+    EXPECT_FALSE(liste->isVisible());
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+}
+
+// Without a PDF viewer, an instruction opens as its page in the help window: from the module's
+// command and from a link of a help page.
+TEST_F(HilfeFenster, InstructionsOpenInTheHelpWindowWithoutAViewer) {
+    std::vector<std::string> versucht;
+    CNSetPdfBetrachter([&](const std::string& pfad) {
+        versucht.push_back(pfad);
+        return false;
+    });
+    steueranleitung::SetzeBetrachter(nullptr);
+    const std::string datei = "Anleitung_zur_Erbschaftsteuererklaerung_Erb_10.PDF";
+    std::string fehler;
+    EXPECT_TRUE(steueranleitung::Oeffne(KV_HILFE_DIR, datei, fehler)) << fehler;
+    EXPECT_EQ(versucht, std::vector<std::string>{(fs::path(KV_HILFE_DIR) / datei).string()});
+    EXPECT_EQ(Gezeigt(), "Anleitung_zur_Erbschaftsteuererklaerung_Erb_10.html");
+    const std::string text = CNHilfeBrowser()->toPlainText().toStdString();
+    EXPECT_NE(text.find("Anleitung zur Erbschaftsteuererklärung"), std::string::npos);
+    EXPECT_NE(text.find("Standesamt, Nr. der Sterbeurkunde"), std::string::npos);
+
+    ASSERT_TRUE(CNZeigeHilfe("SCHENK12.html"));
+    emit CNHilfeBrowser()->anchorClicked(QUrl("Anleitung_zur_Anlage_Steuerentlastungen_Erb_15a.PDF"));
+    EXPECT_EQ(Gezeigt(), "Anleitung_zur_Anlage_Steuerentlastungen_Erb_15a.html");
+    EXPECT_EQ(versucht.size(), 2u);
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+    CNSetPdfBetrachter(nullptr);
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ struct Seite {
     std::vector<std::pair<std::string, std::string>> angaben;  // key, text, in file order
 };
 struct Anleitung {
-    std::string datei, titel;
+    std::string datei, titel, quelle;
     std::vector<std::string> zeilen;
+    std::vector<std::string> formulare;  // the forms whose fields the instruction lists
 };
 struct Fehler {
     std::string text;
@@ -112,10 +113,17 @@ void LiesSeiten(const std::string& pfad, std::vector<Seite>& seiten) {
 }
 
 void LiesAnleitungen(const std::string& pfad, std::vector<Anleitung>& anleitungen) {
-    for (const std::string& z : Zeilen(pfad)) {
+    const std::vector<std::string> zeilen = Zeilen(pfad);
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const std::string& z = zeilen[i];
         std::string datei, titel;
         if (Kopf(z, datei, titel)) {
-            anleitungen.push_back({datei, titel, {}});
+            anleitungen.push_back({datei, titel, pfad + ":" + std::to_string(i + 1), {}, {}});
+            continue;
+        }
+        if (z.rfind("formulare:", 0) == 0) {
+            if (anleitungen.empty()) throw Fehler{pfad + ":" + std::to_string(i + 1) + ": Formulare vor der ersten Anleitung"};
+            for (const std::string& f : Woerter(z.substr(10))) anleitungen.back().formulare.push_back(Gross(f));
             continue;
         }
         if (!z.empty() && z[0] == '#' && (z.size() < 2 || z[1] != '#')) continue;
@@ -143,6 +151,76 @@ std::string Beschreibung(const CNItemSpec& it) {
     }
 }
 
+// The note of the page source on item `it`: "feld ID: ..." or "feld NAME: ...".
+std::string Notiz(const Seite& s, const CNItemSpec& it) {
+    std::string r;
+    for (const auto& [k, v] : s.angaben)
+        if (k == "feld " + std::to_string(it.m_nID) || (!it.m_Name.empty() && k == "feld " + it.m_Name)) r += (r.empty() ? "" : " ") + v;
+    return r;
+}
+
+// What an unlabelled item of a list row holds, after the last word of its code name
+// ("Aktie1Institut" -> "Institut"); empty when the name says nothing.
+std::string SpalteAusName(const std::string& name) {
+    size_t a = name.size();
+    while (a > 0 && !std::isdigit(static_cast<unsigned char>(name[a - 1]))) --a;
+    if (a == 0 || a == name.size()) return {};
+    const std::string rest = name.substr(a);
+    static const std::map<std::string, std::string> kWoerter = {
+        {"Wert", "Wert"},
+        {"Name", "Bezeichnung"},
+        {"Text", "Text"},
+        {"Institut", "Institut"},
+        {"Datum", "Datum"},
+        {"Finanzamt", "Finanzamt"},
+        {"BLZ", "Bankleitzahl"},
+        {"Erwerber", "Erwerber"},
+        {"Nr", "laufende Nummer"},
+        {"Schuldner", "Schuldner"},
+        {"Jahreswert", "Jahreswert"},
+        {"Az", "Aktenzeichen"},
+        {"Aktenzeichen", "Aktenzeichen"},
+        {"Steuernummer", "Steuernummer"},
+        {"Glaeubiger", "Gläubiger"},
+        {"Bezeichnung", "Bezeichnung"},
+        {"Gegenstand", "Gegenstand"},
+        {"Einmal", "Einmalbetrag"},
+        {"Zins", "Zinssatz"},
+        {"Nennbetrag", "Nennbetrag"},
+    };
+    const auto w = kWoerter.find(rest);
+    return w == kWoerter.end() ? std::string() : w->second;
+}
+
+// Where the rows of a page stand: the last labelled row (the heading of the rows below it), the
+// command it offers, and the column captions of the last row of captions.
+struct Umfeld {
+    std::string abschnitt, knopf;
+    std::vector<const CNItemSpec*> spalten;
+    int eintrag = 0;  // unlabelled rows below the heading so far
+};
+
+// The caption above an item: the caption of the row of captions whose width covers its middle.
+std::string Spalte(const Umfeld& u, const CNItemSpec& it) {
+    const int mitte = it.m_X + it.m_W / 2;
+    for (const CNItemSpec* s : u.spalten)
+        if (mitte >= s->m_X && mitte <= s->m_X + s->m_W) return Beschreibung(*s);
+    return {};
+}
+
+// Where a value the program fills comes from, when the page source does not say it for the item.
+std::string Herkunft(const CNItemSpec& it, const std::string& feld, const Umfeld& u, const Seite& s, const std::string& knopfDerZeile) {
+    const std::string name = it.m_Name, text = feld + " " + it.m_Label;
+    if (name.find("Summe") != std::string::npos || text.find("Summe") != std::string::npos)
+        return "vom Programm gerechnet: die Summe der Werte darüber";
+    if (!knopfDerZeile.empty()) return "übernommen aus den Angaben, die die Schaltfläche „" + knopfDerZeile + "“ in dieser Zeile öffnet";
+    if (!u.knopf.empty() && u.eintrag > 0)
+        return "übernommen aus der Liste zu „" + u.abschnitt + "“ (Schaltfläche „" + u.knopf + "“); hier stehen die ersten Einträge";
+    for (const auto& [k, v] : s.angaben)
+        if (k == "herkunft") return v;
+    return {};
+}
+
 struct Zeile {
     std::vector<const CNItemSpec*> items;
 };
@@ -162,40 +240,104 @@ std::vector<Zeile> ZeilenDerSeite(const CNFormSpec& form, int seite) {
     return zeilen;
 }
 
-std::string Notiz(const Seite& s, int id) {
-    std::string r;
-    for (const auto& [k, v] : s.angaben)
-        if (k == "feld " + std::to_string(id)) r += (r.empty() ? "" : " ") + v;
-    return r;
-}
-
-// One item of a row: its label, "nur Anzeige" for a field the program fills, and the note of the
-// page source. Unlabelled display fields are only counted (`anzeige`).
-std::string Eintrag(const CNItemSpec& it, const Seite& s, bool& anzeige) {
-    std::string teil = Html(Beschreibung(it));
-    const bool nurAnzeige = it.m_bDisabled && it.m_Kind == CNItemKind::Edit;
-    if (teil.empty() && nurAnzeige) anzeige = true;
-    if (teil.empty() && !nurAnzeige && IstEingabe(it.m_Kind)) teil = "Eingabe";
-    if (!teil.empty() && nurAnzeige) teil += " (nur Anzeige)";
-    if (const std::string n = Notiz(s, it.m_nID); !n.empty()) teil += (teil.empty() ? "" : ": ") + Html(n);
-    return teil;
-}
-
-std::string TabellenZeile(const Zeile& z, const Seite& s) {
-    std::string feld, inhalt;
-    bool eingabe = false, anzeige = false;
+// The label a row shows for itself: its captions at the start (`vorn`), else the text of its
+// first labelled item; empty when it has none.
+std::string EigenerName(const Zeile& z, bool& vorn) {
+    vorn = true;
+    std::string feld;
     for (const CNItemSpec* it : z.items) {
-        if (it->m_Kind == CNItemKind::Static && !eingabe && inhalt.empty()) {
-            if (const std::string b = Beschreibung(*it); !b.empty()) feld += (feld.empty() ? "" : " ") + Html(b);
-            continue;
-        }
-        eingabe = eingabe || IstEingabe(it->m_Kind);
-        if (const std::string teil = Eintrag(*it, s, anzeige); !teil.empty()) inhalt += (inhalt.empty() ? "" : "; ") + teil;
+        if (it->m_Kind != CNItemKind::Static) break;
+        if (const std::string b = Beschreibung(*it); !b.empty()) feld += (feld.empty() ? "" : " ") + b;
     }
-    if (anzeige) inhalt += inhalt.empty() ? "wird angezeigt (aus anderen Angaben übernommen)" : "; weitere Werte werden angezeigt";
-    if (inhalt.empty() && feld.empty()) return {};
-    if (inhalt.empty()) return "<tr><td colspan=\"2\"><b>" + feld + "</b></td></tr>\n";
-    return "<tr><td>" + feld + "</td><td>" + inhalt + "</td></tr>\n";
+    if (!feld.empty()) return feld;
+    vorn = false;
+    for (const CNItemSpec* it : z.items) {
+        std::string l = it->m_Label;
+        for (size_t p; (p = l.find("\\n")) != std::string::npos;) l.replace(p, 2, " ");
+        if (!l.empty()) return l;
+    }
+    return {};
+}
+
+// One row of the field table: the field as the form labels it, and what belongs there or where
+// the program takes it from. Empty for a row that says nothing (an unlabelled frame or list
+// whose page explains it). A row of display fields with no known source gets the marker
+// `kOhneHerkunft`, which the tests refuse.
+const char* const kOhneHerkunft = "wird angezeigt (aus anderen Angaben übernommen)";
+
+std::string TabellenZeile(const Zeile& z, const Seite& s, Umfeld& u) {
+    // A row of captions only, two or more side by side, heads the columns below it.
+    const bool nurText = std::all_of(z.items.begin(), z.items.end(),
+                                     [](auto* it) { return it->m_Kind == CNItemKind::Static || it->m_Kind == CNItemKind::Group; });
+    if (nurText && z.items.size() >= 2) {
+        u.spalten = z.items;
+        std::string koepfe;
+        for (const CNItemSpec* it : z.items)
+            if (const std::string b = Beschreibung(*it); !b.empty()) koepfe += (koepfe.empty() ? "" : " · ") + Html(b);
+        return koepfe.empty() ? std::string() : "<tr><td colspan=\"2\"><b>" + koepfe + "</b></td></tr>\n";
+    }
+    bool vorn = true;
+    std::string feld = EigenerName(z, vorn);
+    bool ererbt = false;
+    // A row of shown values named only by their own texts (the entries of a list under its
+    // heading) stays in the section above.
+    const bool nurAnzeigen = std::all_of(z.items.begin(), z.items.end(), [](auto* it) {
+        return it->m_Kind == CNItemKind::Static || (it->m_Kind == CNItemKind::Edit && it->m_bDisabled);
+    });
+    if (feld.empty()) {
+        if (u.abschnitt.empty()) return {};
+        ++u.eintrag;
+        feld = u.abschnitt + " (Eintrag " + std::to_string(u.eintrag) + ")";
+        ererbt = true;
+    } else if (!vorn && nurAnzeigen && !u.abschnitt.empty()) {
+        ++u.eintrag;
+    } else if (!nurText || z.items.size() == 1) {
+        // A labelled row, or a heading over the rows below it.
+        u.abschnitt = feld;
+        u.eintrag = 0;
+        u.knopf.clear();
+        u.spalten.clear();
+    }
+    std::string knopfDerZeile;
+    for (const CNItemSpec* it : z.items)
+        if (it->m_Kind == CNItemKind::Button && !it->m_Label.empty()) knopfDerZeile = it->m_Label;
+    if (!ererbt && !knopfDerZeile.empty()) u.knopf = knopfDerZeile;
+
+    // Items side by side with the same source are named together, the source said once.
+    std::vector<std::pair<std::string, std::string>> teile;  // names, note
+    bool vorText = true;
+    for (const CNItemSpec* it : z.items) {
+        if (it->m_Kind == CNItemKind::Static && vorText) continue;  // the row's own label
+        vorText = false;
+        if (it->m_Kind == CNItemKind::Group && it->m_Label.empty()) continue;  // a frame: its page says what it holds
+        std::string teil = Beschreibung(*it);
+        if (teil.empty()) teil = Spalte(u, *it);
+        if (teil.empty()) teil = SpalteAusName(it->m_Name);
+        const bool nurAnzeige = it->m_bDisabled && it->m_Kind == CNItemKind::Edit;
+        std::string notiz = Notiz(s, *it);
+        if (notiz.empty() && nurAnzeige) notiz = Herkunft(*it, feld, u, s, ererbt ? std::string() : knopfDerZeile);
+        if (teil.empty() && notiz.empty()) {
+            if (nurAnzeige)
+                teil = kOhneHerkunft;
+            else if (IstEingabe(it->m_Kind))
+                teil = "Eingabe";
+            else
+                continue;
+        }
+        if (nurAnzeige && teil != kOhneHerkunft) teil = teil.empty() ? std::string("angezeigter Wert") : teil + " (nur Anzeige)";
+        if (!teile.empty() && !notiz.empty() && teile.back().second == notiz) {
+            if (teile.back().first.find(teil) == std::string::npos) teile.back().first += ", " + teil;
+        } else
+            teile.emplace_back(teil, notiz);
+    }
+    std::string inhalt;
+    for (const auto& [namen, notiz] : teile)
+        inhalt += (inhalt.empty() ? "" : "; ") + Html(namen) + (notiz.empty() ? "" : ": " + Html(notiz));
+    // A frame whose caption is all the row says heads the rows in it.
+    if (inhalt == Html(feld)) inhalt.clear();
+    if (inhalt.empty() && (nurText || !ererbt)) return "<tr><td colspan=\"2\"><b>" + Html(feld) + "</b></td></tr>\n";
+    if (inhalt.empty()) return {};
+    return "<tr><td>" + Html(feld) + "</td><td>" + inhalt + "</td></tr>\n";
 }
 
 std::string Feldtabelle(const CNFormSpec& form, const Seite& s) {
@@ -209,7 +351,8 @@ std::string Feldtabelle(const CNFormSpec& form, const Seite& s) {
     for (int p = seiten == 0 ? 0 : 1; p <= seiten; ++p) {
         if (seiten > 0) html += "<h3>Seite " + std::to_string(p) + "</h3>\n";
         html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n<tr><th>Feld</th><th>Inhalt</th></tr>\n";
-        for (const Zeile& z : ZeilenDerSeite(form, p)) html += TabellenZeile(z, s);
+        Umfeld u;
+        for (const Zeile& z : ZeilenDerSeite(form, p)) html += TabellenZeile(z, s, u);
         html += "</table>\n";
     }
     if (okAbbrechen) html += "<p>OK übernimmt die Eingaben; Abbrechen oder Esc schließt ohne Änderung.</p>\n";
@@ -250,12 +393,16 @@ std::string Titel(const Gesamt& g, const Seite& s) {
     return s.schluessel;
 }
 
+// The page of an instruction, for reading it in the help window: its file name with ".html".
+std::string AnleitungsSeite(const Anleitung& a) { return fs::path(a.datei).stem().string() + ".html"; }
+
 // The file of a page: its key with ".html"; the overall contents are "index.html".
 std::string Dateiname(const std::string& schluessel) { return (schluessel == "INDEX" ? std::string("index") : schluessel) + ".html"; }
 
 std::string Verweis(const Gesamt& g, const Seite& von, const std::string& ziel) {
     if (const Seite* s = Finde(g, ziel)) return "<a href=\"" + Dateiname(s->schluessel) + "\">" + Html(Titel(g, *s)) + "</a>";
-    if (const Anleitung* a = FindeAnleitung(g, ziel)) return "<a href=\"" + a->datei + "\">" + Html(a->titel) + " (PDF)</a>";
+    if (const Anleitung* a = FindeAnleitung(g, ziel))
+        return "<a href=\"" + a->datei + "\">" + Html(a->titel) + " (PDF)</a> · <a href=\"" + AnleitungsSeite(*a) + "\">als Hilfeseite</a>";
     throw Fehler{von.quelle + ": Verweis auf \"" + ziel + "\", die es nicht gibt"};
 }
 
@@ -321,8 +468,11 @@ void Schreibe(const std::string& pfad, const std::string& text) {
 
 // --- instructions ---
 
-std::string AnleitungHtml(const Anleitung& a) {
-    std::string html = "<html><body style=\"font-family: 'DejaVu Sans'; font-size: 10pt\"><h1>" + Html(a.titel) + "</h1>\n";
+// The text of an instruction, then the fields of its forms as the help pages list them, from the
+// same form files the program shows.
+std::string AnleitungHtml(const Gesamt& g, const Anleitung& a, bool alsSeite) {
+    std::string html = "<html><head><meta charset=\"utf-8\"><title>" + Html(a.titel) +
+                       "</title></head><body style=\"font-family: 'DejaVu Sans'; font-size: 10pt\"><h1>" + Html(a.titel) + "</h1>\n";
     bool liste = false;
     for (const std::string& roh : a.zeilen) {
         const std::string z = Trim(roh);
@@ -342,17 +492,28 @@ std::string AnleitungHtml(const Anleitung& a) {
         }
     }
     if (liste) html += "</ul>\n";
+    for (const std::string& k : a.formulare) {
+        const Seite* s = Finde(g, k);
+        CNFormSpec form;
+        std::string fehler;
+        if (!s || !CNReadFormFile(g.formulare.at(k), form, fehler)) throw Fehler{a.quelle + ": Formular " + k + ": " + fehler};
+        std::string tabelle = Feldtabelle(form, *s);
+        tabelle.replace(0, tabelle.find('\n') + 1, "");  // the heading "Felder" gives way to the form's
+        html += "<h2>Die Felder des Formulars „" + Html(form.m_Caption) + "“</h2>\n" + tabelle;
+        if (alsSeite) html += "<p><a href=\"" + Dateiname(s->schluessel) + "\">Hilfeseite des Formulars</a></p>\n";
+    }
+    if (alsSeite) html += "<hr><p><small><a href=\"" + a.datei + "\">als PDF</a> · <a href=\"index.html\">Inhalt</a></small></p>\n";
     return html + "</body></html>";
 }
 
-void SchreibePdf(const std::string& pfad, const Anleitung& a) {
+void SchreibePdf(const std::string& pfad, const Gesamt& g, const Anleitung& a) {
     QPdfWriter pdf(QString::fromStdString(pfad));
     pdf.setTitle(QString::fromStdString(a.titel));
     pdf.setCreator(QStringLiteral("Erbschaft- und Schenkungsteuer"));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     QTextDocument doc;
-    doc.setHtml(QString::fromStdString(AnleitungHtml(a)));
+    doc.setHtml(QString::fromStdString(AnleitungHtml(g, a, false)));
     doc.print(&pdf);
     if (!fs::exists(pfad)) throw Fehler{pfad + ": PDF nicht geschrieben"};
 }
@@ -366,6 +527,9 @@ void Pruefe(const Gesamt& g) {
     for (const Seite& s : g.seiten)
         for (const char* pflicht : {"zweck", "gesetz", "nicht", "modul"})
             if (Wert(s, pflicht).empty() && Wert(s, "liste").empty()) throw Fehler{s.quelle + ": Seite ohne \"" + pflicht + ":\""};
+    for (const Anleitung& a : g.anleitungen)
+        for (const std::string& k : a.formulare)
+            if (!g.formulare.count(k) || !Finde(g, k)) throw Fehler{a.quelle + ": Formular " + k + " gibt es nicht"};
     for (const char* noetig : {"INDEX", "ERB2012", "ERB", "SCHENK12", "SCHENKST"})
         if (!Finde(g, noetig)) throw Fehler{std::string("Inhaltsseite [") + noetig + "] fehlt"};
 }
@@ -374,7 +538,10 @@ void Erzeuge(const Gesamt& g) {
     Pruefe(g);
     fs::create_directories(g.ausgabe);
     for (const Seite& s : g.seiten) Schreibe((fs::path(g.ausgabe) / Dateiname(s.schluessel)).string(), Seitentext(g, s));
-    for (const Anleitung& a : g.anleitungen) SchreibePdf((fs::path(g.ausgabe) / a.datei).string(), a);
+    for (const Anleitung& a : g.anleitungen) {
+        SchreibePdf((fs::path(g.ausgabe) / a.datei).string(), g, a);
+        Schreibe((fs::path(g.ausgabe) / AnleitungsSeite(a)).string(), AnleitungHtml(g, a, true));
+    }
 }
 }  // namespace
 

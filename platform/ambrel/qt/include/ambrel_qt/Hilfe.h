@@ -1,5 +1,5 @@
 // The program's own help: German pages (HTML) in the installed help folder, shown in one help
-// window with back, forward, contents and a search within the page. Every form has its page,
+// window with back, forward, contents and a search over all pages. Every form has its page,
 // named after its form file ("4F.RRC" -> "4F.html"); windows without a form file name theirs in
 // the widget property "hilfeseite". F1 shows the page of the window in front.
 #pragma once
@@ -30,6 +30,15 @@ bool CNZeigeHilfe(const std::string& seite, bool suchen = false);
 // The help window while it is open (else none), and its page view.
 QWidget* CNHilfefenster();
 QTextBrowser* CNHilfeBrowser();
+
+// The instructions (PDF) of the help folder each have a page of the same text beside them
+// ("X.PDF" -> "X.html"), shown in the help window when no PDF viewer is installed.
+std::string CNAnleitungsSeite(const std::string& pdf);
+// The PDF viewer: true when it took the file. The default opens it with the desktop's viewer
+// for PDF, and only when the desktop names one; tests set their own (nullptr: the default).
+using CNPdfBetrachter = std::function<bool(const std::string& pfad)>;
+void CNSetPdfBetrachter(CNPdfBetrachter betrachter);
+bool CNZeigePdf(const std::string& pfad);
 
 // F1 anywhere in the program: the page of the window in front; without one, `ohneSeite` (the
 // host asks the active module), else the contents. Installed once with the first form shown.
