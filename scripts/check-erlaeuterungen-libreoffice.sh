@@ -2,8 +2,9 @@
 # Opens the explanations documents (.odt, .docx, .ods, .xlsx, written from the templates the
 # program ships) and the calculation job's word-processor document (.odt, .docx) with
 # LibreOffice: each is converted to text and must hold the header, the sheet and (the
-# explanations) the hints. Not part of the default test run, since LibreOffice is large and the set-up does
-# not install it; needs `soffice` (Debian: libreoffice-writer-nogui, libreoffice-calc-nogui).
+# explanations) the hints, whole, and the Word documents with each bookmark id once. Not part of
+# ctest, since LibreOffice is large and the set-up does not install it; scripts/test.sh runs it where
+# `soffice` is installed (Debian: libreoffice-writer-nogui, libreoffice-calc-nogui).
 # Usage: scripts/check-erlaeuterungen-libreoffice.sh   (after a build in build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Set up, build, run every test, run the memory test once more under the address sanitizer, then
-# check the formatting of the sources (scripts/format-check.sh). KV_ASAN_CHECK=0 skips the
+# Set up, build, run every test, run the memory test once more under the address sanitizer, have
+# LibreOffice open the explanations documents where it is installed, then check the formatting of
+# the sources (scripts/format-check.sh). KV_ASAN_CHECK=0 skips the
 # sanitizer run, KV_FORMAT_CHECK=0 the formatting check. Fails if any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -81,6 +82,13 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     else
         status=1
     fi
+fi
+# Where an office suite is installed, it opens every explanations document and the calculation
+# job's documents (scripts/check-erlaeuterungen-libreoffice.sh); without one the step is skipped.
+if command -v soffice >/dev/null; then
+    schritt "LibreOffice-Prüfung" bash scripts/check-erlaeuterungen-libreoffice.sh || status=1
+else
+    echo "LibreOffice-Prüfung übersprungen: soffice ist nicht installiert." >&2
 fi
 if [ "${KV_FORMAT_CHECK:-1}" != "0" ]; then
     schritt "Formatprüfung" bash scripts/format-check.sh || status=1

@@ -121,7 +121,7 @@ int ERBMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
                                      (info.m_Projekt.empty() ? std::string() : " (Erblasser: " + info.m_Projekt + ")")}};
     inhalt.m_pBlatt = &m_pCalcDocument->m_Berechnung;
     inhalt.m_Waehrung = kopf.m_Waehrung;
-    inhalt.m_Hinweise = ErlaeuterungAbsaetze(m_pCalcDocument->HinweisText());
+    inhalt.m_Hinweise = ErlaeuterungHinweise(*m_pCalcDocument->m_pHinweise);
     return SteuerSpeichereErlaeuterungen(inhalt, aufruf.m_nId == QuemBefehl::ErlaeuterungenExcel, "Erläuterungen Erbschaftsteuer",
                                          GetFormularOrdner());
 }

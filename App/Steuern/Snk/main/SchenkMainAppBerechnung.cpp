@@ -131,7 +131,7 @@ int SchenkMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
     inhalt.m_Felder = {{"Titel", "Erläuterungen zur Schenkungsteuerberechnung (" + info.m_Name1 + ", " + info.m_Name2 + ")"}};
     inhalt.m_pBlatt = &m_pCalcDocument->m_listBerechnung;
     inhalt.m_Waehrung = PalvornDokumentKopf(quelle).m_Waehrung;
-    inhalt.m_Hinweise = ErlaeuterungAbsaetze(m_pCalcDocument->HinweisText());
+    inhalt.m_Hinweise = ErlaeuterungHinweise(*m_pCalcDocument->m_pHinweise);
     return SteuerSpeichereErlaeuterungen(inhalt, aufruf.m_nId == PalvornBefehl::ErlaeuterungenExcel, "Erläuterungen Schenkungsteuer",
                                          GetFormularOrdner());
 }

@@ -103,6 +103,19 @@ bool LeseContainer(const std::string& daten, Teile& teile, std::string& grund) {
     return ok;
 }
 
+bool IstXmlTeil(const std::string& name) { return name.ends_with(".xml") || name.ends_with(".rels"); }
+
+// The document as filled is whole before it is written: a place of the template that the filling
+// could not take leaves no broken file behind.
+bool SchreibeGanz(const Teile& teile, bool ersterUngepackt, const std::string& vorlage, const std::string& datei, std::string* fehler) {
+    for (const auto& [name, inhalt] : teile) {
+        std::string wo;
+        if (IstXmlTeil(name) && !erlaeuterung::XmlGanz(inhalt, &wo))
+            return MeldeFehler(fehler, "Die Dokumentvorlage " + vorlage + " kann nicht gefüllt werden (Teil " + name + ", " + wo + ").");
+    }
+    return SteuerSchreibeContainer(teile, ersterUngepackt, datei, fehler) == 0;
+}
+
 std::string* Teil(Teile& teile, const std::string& name) {
     for (auto& t : teile)
         if (t.first == name) return &t.second;
@@ -274,10 +287,14 @@ bool SchreibeText(const std::string& ordner, const ErlaeuterungInhalt& inhalt, b
         if (ErsetzeAbsatz(*xml, odt, "Berechnung", blatt.m_Tabellen)) stile += blatt.m_Stile;
     }
     ErsetzeAbsatz(*xml, odt, "Hinweise", Absaetze(inhalt.m_Hinweise, odt));
-    if (odt) StileDazu(*xml, stile);
+    if (odt)
+        StileDazu(*xml, stile);
+    else
+        erlaeuterung::TextmarkenEindeutig(*xml);  // the header block's bookmarks beside the letter's
     // The OpenDocument "mimetype" goes first, unpacked.
     std::stable_partition(teile.begin(), teile.end(), [](const auto& t) { return t.first == "mimetype"; });
-    return SteuerSchreibeContainer(teile, odt && !teile.empty() && teile.front().first == "mimetype", datei, fehler) == 0;
+    return SchreibeGanz(teile, odt && !teile.empty() && teile.front().first == "mimetype", std::string(erlaeuterung::kTextvorlage) + endung,
+                        datei, fehler);
 }
 
 // --- spreadsheets ---
@@ -621,7 +638,7 @@ bool SchreibeTabelle(const std::string& ordner, const ErlaeuterungInhalt& inhalt
             setze(z, TextWert(inhalt.m_Hinweise[r]));
         }
     std::stable_partition(teile.begin(), teile.end(), [](const auto& t) { return t.first == "mimetype"; });
-    return SteuerSchreibeContainer(teile, ods && !teile.empty() && teile.front().first == "mimetype", datei, fehler) == 0;
+    return SchreibeGanz(teile, ods && !teile.empty() && teile.front().first == "mimetype", vorlage, datei, fehler);
 }
 
 }  // namespace
@@ -652,6 +669,14 @@ int erlaeuterung::LeseVorlage(const std::string& ordner, const std::string& date
         ok = false;
         grund += ".";
     }
+    // A part cut off or broken would pass into the document unseen.
+    for (std::size_t i = 0; ok && i < teile.size(); ++i) {
+        std::string wo;
+        if (IstXmlTeil(teile[i].first) && !erlaeuterung::XmlGanz(teile[i].second, &wo)) {
+            ok = false;
+            grund = "sie ist beschädigt (Teil " + teile[i].first + ", " + wo + ").";
+        }
+    }
     if (!ok) {
         teile.clear();
         return FehlerRc(fehler, was + grund);
@@ -668,17 +693,27 @@ int erlaeuterung::FuelleTextmarke(std::string& xml, bool odt, const std::string&
     return 1;
 }
 
-std::vector<std::string> ErlaeuterungAbsaetze(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t a = 0;
-    while (a <= text.size()) {
-        std::size_t e = text.find('\n', a);
-        if (e == std::string::npos) e = text.size();
-        std::string zeile = text.substr(a, e - a);
-        while (!zeile.empty() && (zeile.back() == '\r' || zeile.back() == ' ')) zeile.pop_back();
-        if (!zeile.empty()) out.push_back(zeile);
-        a = e + 1;
+namespace {
+void SammleHinweise(const TLineWithFormatter& z, std::vector<std::string>& out) {
+    std::string text;
+    for (int c = 0; c < z.GetColCount(); ++c) {
+        const std::string teil = z.GetCol(c);
+        if (!teil.empty()) text += (text.empty() ? "" : " ") + teil;
     }
+    // A line break in a record's text would split the hint in a word processor as well.
+    for (char& ch : text)
+        if (ch == '\n' || ch == '\r' || ch == '\t') ch = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    if (!text.empty()) out.push_back(text);
+    for (int i = 0; i < z.GetSubCount(); ++i)
+        if (const TLineWithFormatter* sub = z.GetSub(i)) SammleHinweise(*sub, out);
+}
+}  // namespace
+
+std::vector<std::string> ErlaeuterungHinweise(const TDataList& hinweise) {
+    std::vector<std::string> out;
+    for (int i = 0; i < hinweise.GetCount(); ++i)
+        if (const TLineWithFormatter* z = hinweise.Get(i)) SammleHinweise(*z, out);
     return out;
 }
 
@@ -687,7 +722,9 @@ int SchreibeErlaeuterungen(const std::string& vorlagenOrdner, const Erlaeuterung
     namespace fs = std::filesystem;
     const std::string endung = KleineEndung(fs::path(datei).extension().string());
     bool ok = false;
-    if (endung == ".odt" || endung == ".docx") {
+    if (erlaeuterung::PruefeZiel(vorlagenOrdner, datei, fehler) != 0) {
+        ok = false;
+    } else if (endung == ".odt" || endung == ".docx") {
         ok = SchreibeText(vorlagenOrdner, inhalt, endung == ".odt", datei, fehler);
     } else if (endung == ".ods" || endung == ".xlsx") {
         ok = SchreibeTabelle(vorlagenOrdner, inhalt, endung == ".ods", datei, fehler);
@@ -741,6 +778,7 @@ int SchreibeBlattMitKopfvorlage(const std::string& vorlagenOrdner, const Erlaeut
     const std::string endung = KleineEndung(fs::path(datei).extension().string());
     if (endung != ".odt" && endung != ".docx") return FehlerRc(fehler, "Das Dokument " + datei + " braucht die Endung .odt oder .docx.");
     const bool odt = endung == ".odt";
+    if (erlaeuterung::PruefeZiel(vorlagenOrdner, datei, fehler) != 0) return -1;
     const std::string vorlage = std::string(erlaeuterung::kKopfvorlage) + endung;
     Teile teile;
     if (erlaeuterung::LeseVorlage(vorlagenOrdner, vorlage, teile, fehler) != 0) return -2;
@@ -754,6 +792,7 @@ int SchreibeBlattMitKopfvorlage(const std::string& vorlagenOrdner, const Erlaeut
         MeldeFehler(fehler, "Die Dokumentvorlage " + vorlage + " ist unvollständig.");
         return -2;
     }
+    if (!odt) erlaeuterung::TextmarkenEindeutig(*xml);
     std::stable_partition(teile.begin(), teile.end(), [](const auto& t) { return t.first == "mimetype"; });
-    return SteuerSchreibeContainer(teile, odt && !teile.empty() && teile.front().first == "mimetype", datei, fehler) == 0 ? 0 : -1;
+    return SchreibeGanz(teile, odt && !teile.empty() && teile.front().first == "mimetype", vorlage, datei, fehler) ? 0 : -1;
 }

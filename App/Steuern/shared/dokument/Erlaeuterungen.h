@@ -38,18 +38,30 @@ constexpr const char* kKopfvorlage = "ToRKopf";
 constexpr const char* kTabellenvorlage = "esammeur";
 
 // The parts of a template file (name in the container, content). Only a plain file directly in
-// `ordner` is read (no link, no device, at most a few megabytes, a sound container); -1 with the
-// German reason otherwise.
+// `ordner` is read (no link, no device, at most a few megabytes, a sound container whose XML parts
+// are whole); -1 with the German reason otherwise.
 using Teile = std::vector<std::pair<std::string, std::string>>;
 int LeseVorlage(const std::string& ordner, const std::string& datei, Teile& teile, std::string* fehler);
+
+// Whether `xml` is a whole, well-formed XML document (no document type declared); else false
+// and where it breaks ("Zeile 12") in `grund`.
+bool XmlGanz(const std::string& xml, std::string* grund);
+
+// Gives every bookmark of a Word document part an id of its own, each end the id of its start.
+void TextmarkenEindeutig(std::string& xml);
+
+// 0 when `datei` may be written with the templates of `ordner`; -1 and the German reason when it
+// is one of the templates (under whatever name) or a file that is read-only.
+int PruefeZiel(const std::string& ordner, const std::string& datei, std::string* fehler);
 
 // Inserts `text` at the bookmark `name` of a word-processor document part (content.xml or
 // word/document.xml); 1 when the part has it, else 0.
 int FuelleTextmarke(std::string& xml, bool odt, const std::string& name, const std::string& text);
 }  // namespace erlaeuterung
 
-// A text of several lines as paragraphs (rows): one per line that is not empty.
-std::vector<std::string> ErlaeuterungAbsaetze(const std::string& text);
+// The hints of a computation as paragraphs (rows): one per line of the list and of its
+// sub-lines, whole however long (the list's text form wraps long lines; a hint must not).
+std::vector<std::string> ErlaeuterungHinweise(const TDataList& hinweise);
 
 // Writes the explanations to `datei`, by its ending .odt, .docx, .ods or .xlsx, from the
 // templates in `vorlagenOrdner`. The file appears whole or not at all: 0 when written, otherwise

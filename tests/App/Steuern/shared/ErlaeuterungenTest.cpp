@@ -10,11 +10,13 @@
 #include <zip.h>
 
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "Erlaeuterungen.h"
@@ -270,6 +272,152 @@ TEST_P(Erlaeuterungen, SheetUnderTheHeaderTemplate) {
     EXPECT_FALSE(fs::exists(Ziel("ohne")));
 }
 
+// The part `teil` of the template `vorlage` in `ordner` changed by `aendern` (the container
+// written again as an office suite would).
+void AendereVorlage(const std::string& ordner, const std::string& vorlage, const std::string& teil,
+                    const std::function<void(std::string&)>& aendern) {
+    Teile teile = LeseZip(ordner + "/" + vorlage);
+    bool gefunden = false;
+    for (auto& [n, d] : teile)
+        if (n == teil) aendern(d), gefunden = true;
+    ASSERT_TRUE(gefunden) << vorlage << " " << teil;
+    std::string fehler;
+    ASSERT_EQ(SteuerSchreibeContainer(teile, teile.front().first == "mimetype", ordner + "/" + vorlage, &fehler), 0) << fehler;
+}
+
+// A copy of the shipped templates in `ordner`, one of them changed (see AendereVorlage).
+void KopiereVorlagen(const std::string& ordner, const std::string& vorlage = {}, const std::string& teil = {},
+                     const std::function<void(std::string&)>& aendern = {}) {
+    fs::create_directories(ordner);
+    for (const auto& e : fs::directory_iterator(KV_VORLAGEN_ORDNER))
+        fs::copy(e.path(), fs::path(ordner) / e.path().filename(), fs::copy_options::overwrite_existing);
+    if (!vorlage.empty()) AendereVorlage(ordner, vorlage, teil, aendern);
+}
+
+// The hints of the computation as the calculation lists them: one line each, however long; the
+// explanations give each its own paragraph (row), whole, never broken where the text form of the
+// list wraps it ("... nach §" / "10 Abs. 2 ...").
+TEST_P(Erlaeuterungen, EachHintIsOneParagraph) {
+    const std::vector<std::string> hinweise = {
+        "Die Steuer auf den Erwerb ist nach § 10 Abs. 2 ErbStG vom Erblasser übernommen worden; der übernommene Betrag "
+        "erhöht den Erwerb und ist in der Berechnung als weiterer Erwerb angesetzt.",
+        "Kurzer Hinweis.",
+        "Für das Grundstück in der Lindenstraße fehlt der Bodenrichtwert; die Berechnung ist vorläufig, bis er nach § 179 "
+        "BewG angegeben ist."};
+    TDataList liste;
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* z = new TLineWithFormatter;
+        z->SetFormatter(m_Formate.GetFormat("Standard"));
+        *z << hinweise[i];
+        liste.Add(z);
+    }
+    // A hint's sub-line is a hint of its own.
+    auto* sub = new TLineWithFormatter;
+    sub->SetFormatter(m_Formate.GetFormat("Standard"));
+    *sub << hinweise[2];
+    liste.Get(1)->AppendSub(sub);
+    m_Inhalt.m_Hinweise = ErlaeuterungHinweise(liste);
+    EXPECT_EQ(m_Inhalt.m_Hinweise, hinweise);
+    std::string fehler;
+    ASSERT_EQ(SchreibeErlaeuterungen(KV_VORLAGEN_ORDNER, m_Inhalt, Ziel(), &fehler), 0) << fehler;
+    const auto texte = Lies(Ziel());
+    for (const std::string& h : hinweise) EXPECT_EQ(std::count(texte.begin(), texte.end(), h), 1) << h;
+    for (const std::string& t : texte) {
+        EXPECT_NE(t.rfind("10 Abs. 2", 0), 0u) << t;
+        EXPECT_FALSE(t.ends_with("§")) << t;
+    }
+}
+
+// A template whose XML is damaged (cut off, a tag not closed, in the part filled or in another
+// one) is an error naming it; nothing is written. The calculation job's document says the same
+// of its header template.
+TEST_P(Erlaeuterungen, DamagedTemplateIsAnError) {
+    const bool tabelle = GetParam().m_bTabelle;
+    const std::string endung = GetParam().m_Endung;
+    const bool odf = endung == ".odt" || endung == ".ods";
+    const std::string haupt = std::string(tabelle ? "esammeur" : "ToERBE") + endung;
+    const std::string inhalt = tabelle ? (odf ? "content.xml" : "xl/worksheets/sheet1.xml") : (odf ? "content.xml" : "word/document.xml");
+    const struct {
+        const char* m_Name;
+        std::string m_Vorlage, m_Teil;
+        std::function<void(std::string&)> m_Aendern;
+    } faelle[] = {
+        {"abgeschnitten", haupt, inhalt, [](std::string& x) { x.resize(x.size() * 2 / 3); }},
+        {"Tag offen", haupt, inhalt,
+         [](std::string& x) {
+             const std::size_t p = x.rfind("</");
+             ASSERT_NE(p, std::string::npos);
+             x.erase(p, x.find('>', p) + 1 - p);
+         }},
+        {"Stile", haupt, odf ? "styles.xml" : (tabelle ? "xl/styles.xml" : "word/styles.xml"),
+         [](std::string& x) { x.insert(x.find('>', x.find("<", x.find("?>") + 2)) + 1, "<ungeschlossen>"); }},
+        {"Kopfvorlage", "ToRKopf" + endung, odf ? "content.xml" : "word/document.xml", [](std::string& x) { x.resize(x.size() / 2); }},
+    };
+    int nr = 0;
+    for (const auto& f : faelle) {
+        if (tabelle && f.m_Vorlage.rfind("ToRKopf", 0) == 0) continue;  // the spreadsheet has no header template
+        SCOPED_TRACE(f.m_Name);
+        const std::string ordner = m_Dir.Datei("kaputt" + std::to_string(++nr));
+        KopiereVorlagen(ordner, f.m_Vorlage, f.m_Teil, f.m_Aendern);
+        std::string fehler;
+        EXPECT_EQ(SchreibeErlaeuterungen(ordner, m_Inhalt, Ziel(), &fehler), -1);
+        EXPECT_NE(fehler.find(f.m_Vorlage), std::string::npos) << fehler;
+        EXPECT_NE(fehler.find("beschädigt"), std::string::npos) << fehler;
+        EXPECT_FALSE(fs::exists(Ziel()));
+        if (!tabelle && f.m_Vorlage.rfind("ToRKopf", 0) == 0) {
+            EXPECT_EQ(SchreibeBlattMitKopfvorlage(ordner, m_Inhalt, Ziel("blatt"), &fehler), -2);
+            EXPECT_NE(fehler.find("beschädigt"), std::string::npos) << fehler;
+            EXPECT_FALSE(fs::exists(Ziel("blatt")));
+        }
+    }
+}
+
+std::string Dateiinhalt(const std::string& datei) {
+    std::ifstream in(datei, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The explanations are never saved over the template they are made from (named as it is or
+// another way), and a file the user made read-only is not replaced: an error with the reason,
+// the file as it was.
+TEST_P(Erlaeuterungen, NeverOverTheirTemplateNorAReadOnlyFile) {
+    const std::string ordner = m_Dir.Datei("vorlagen");
+    KopiereVorlagen(ordner);
+    const std::string endung = GetParam().m_Endung;
+    const std::string haupt = std::string(GetParam().m_bTabelle ? "esammeur" : "ToERBE") + endung;
+    std::vector<std::string> ziele = {ordner + "/" + haupt, m_Dir.Datei("./vorlagen/../vorlagen/" + haupt)};
+    if (!GetParam().m_bTabelle) ziele.push_back(ordner + "/ToRKopf" + endung);
+    for (const std::string& ziel : ziele) {
+        const std::string vorher = Dateiinhalt(ziel);
+        std::string fehler;
+        EXPECT_EQ(SchreibeErlaeuterungen(ordner, m_Inhalt, ziel, &fehler), -1) << ziel;
+        EXPECT_NE(fehler.find("Vorlage"), std::string::npos) << fehler;
+        EXPECT_EQ(Dateiinhalt(ziel), vorher) << ziel;
+        if (!GetParam().m_bTabelle) {
+            EXPECT_EQ(SchreibeBlattMitKopfvorlage(ordner, m_Inhalt, ziel, &fehler), -1) << ziel;
+            EXPECT_EQ(Dateiinhalt(ziel), vorher) << ziel;
+        }
+    }
+    // A read-only file of the name.
+    std::ofstream(Ziel()) << "alt";
+    fs::permissions(Ziel(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string fehler;
+    EXPECT_EQ(SchreibeErlaeuterungen(ordner, m_Inhalt, Ziel(), &fehler), -1);
+    EXPECT_NE(fehler.find("schreibgeschützt"), std::string::npos) << fehler;
+    EXPECT_EQ(Dateiinhalt(Ziel()), "alt");
+    if (!GetParam().m_bTabelle) {
+        EXPECT_EQ(SchreibeBlattMitKopfvorlage(ordner, m_Inhalt, Ziel(), &fehler), -1);
+        EXPECT_NE(fehler.find("schreibgeschützt"), std::string::npos) << fehler;
+        EXPECT_EQ(Dateiinhalt(Ziel()), "alt");
+    }
+    // Writable again, it is replaced.
+    fs::permissions(Ziel(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(SchreibeErlaeuterungen(ordner, m_Inhalt, Ziel(), &fehler), 0) << fehler;
+    EXPECT_NE(Dateiinhalt(Ziel()), "alt");
+}
+
 INSTANTIATE_TEST_SUITE_P(Arten, Erlaeuterungen, ::testing::ValuesIn(kArten),
                          [](const auto& info) { return std::string(info.param.m_Endung + 1); });
 
@@ -334,6 +482,98 @@ TEST(ErlaeuterungenVorlage, AsAnOfficeSuiteSavesIt) {
     for (std::size_t leer : {1u, 3u, 4u}) EXPECT_EQ(zeilen[leer].find("<text:p>"), std::string::npos) << leer;
 }
 
+// What is wrong with the bookmarks of a word-processor part: in Word every bookmark id once on a
+// start and once on an end (the format allows no id twice), in both kinds every name once.
+std::string TextmarkenFehler(const std::string& xml, bool odt) {
+    std::string out;
+    std::map<std::string, int> namen, starts, enden;
+    static const std::regex kOdt("<text:bookmark(?:-start)? [^>]*text:name=\"([^\"]*)\"");
+    static const std::regex kStart("<w:bookmarkStart [^>]*>"), kEnde("<w:bookmarkEnd [^>]*>");
+    static const std::regex kId("w:id=\"([^\"]*)\""), kName("w:name=\"([^\"]*)\"");
+    const auto alle = [&](const std::regex& r, const std::function<void(const std::string&)>& f) {
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), r); it != std::sregex_iterator(); ++it) f((*it)[0].str());
+    };
+    const auto wert = [](const std::string& el, const std::regex& r) {
+        std::smatch m;
+        return std::regex_search(el, m, r) ? m[1].str() : std::string("(ohne)");
+    };
+    if (odt) {
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), kOdt); it != std::sregex_iterator(); ++it) ++namen[(*it)[1].str()];
+    } else {
+        alle(kStart, [&](const std::string& el) { ++starts[wert(el, kId)], ++namen[wert(el, kName)]; });
+        alle(kEnde, [&](const std::string& el) { ++enden[wert(el, kId)]; });
+        for (const auto& [id, n] : starts)
+            if (n != 1 || enden[id] != 1)
+                out += "Id " + id + ": " + std::to_string(n) + " Anfänge, " + std::to_string(enden[id]) + " Enden\n";
+        for (const auto& [id, n] : enden)
+            if (!starts.count(id)) out += "Id " + id + ": Ende ohne Anfang\n";
+    }
+    for (const auto& [name, n] : namen)
+        if (n != 1) out += "Name " + name + ": " + std::to_string(n) + " mal\n";
+    return out;
+}
+
+// Every word-processor template shipped and every document made from one has each bookmark id
+// and name once, also where the office's template gives several bookmarks one id (as an office
+// suite may save it); the documents keep the bookmarks of the letter and of the header block.
+TEST(ErlaeuterungenTextmarken, EveryIdOnceInTemplatesAndDocuments) {
+    kvtest::TempDir dir("erlaeutermarken");
+    for (const char* vorlage : {"ToERBE.odt", "ToERBE.docx", "ToRKopf.odt", "ToRKopf.docx"}) {
+        const bool odt = std::string(vorlage).ends_with(".odt");
+        const std::string xml = Teil(LeseZip(std::string(KV_VORLAGEN_ORDNER) + "/" + vorlage), odt ? "content.xml" : "word/document.xml");
+        EXPECT_NE(xml.find("bookmark"), std::string::npos) << vorlage;
+        EXPECT_EQ(TextmarkenFehler(xml, odt), "") << vorlage;
+    }
+    // The shipped templates, and a copy whose Word templates give every bookmark the id 0.
+    const std::string gleich = dir.Datei("gleich");
+    KopiereVorlagen(gleich);
+    for (const char* vorlage : {"ToERBE.docx", "ToRKopf.docx"})
+        AendereVorlage(gleich, vorlage, "word/document.xml",
+                       [](std::string& x) { x = std::regex_replace(x, std::regex("w:id=\"[0-9]+\""), "w:id=\"0\""); });
+    ASSERT_NE(TextmarkenFehler(Teil(LeseZip(gleich + "/ToERBE.docx"), "word/document.xml"), false), "");
+    const int pos[] = {400, 500, 600, 700, 750, 800};
+    TFormatList formate;
+    formate.SetFormat("Standard", new CTSteuLineFFormatter("Standard", 5, pos, 0, 0));
+    TDataList blatt;
+    auto* z = new TLineWithFormatter;
+    z->SetFormatter(formate.GetFormat("Standard"));
+    *z << "Festzusetzende Erbschaftsteuer"
+       << ""
+       << ""
+       << ""
+       << ""
+       << "46.000,00";
+    blatt.Add(z);
+    ErlaeuterungInhalt inhalt;
+    inhalt.m_Kopf = {{"Name1", "Erika Muster"}, {"Finanzamt", "Landshut"}, {"Mandantennummer", "815"}, {"Todestag", "14.09.2023"}};
+    inhalt.m_Felder = {{"Titel", "Erläuterungen"}, {"Kanzlei", "Steuerbüro"}, {"EMail", "buero@example.org"}};
+    inhalt.m_pBlatt = &blatt;
+    inhalt.m_Hinweise = {"Ein Hinweis."};
+    int nr = 0;
+    for (const std::string& ordner : {std::string(KV_VORLAGEN_ORDNER), gleich})
+        for (const char* endung : {".odt", ".docx"}) {
+            const bool odt = std::string(endung) == ".odt";
+            const std::string teil = odt ? "content.xml" : "word/document.xml";
+            const std::string brief = dir.Datei("e" + std::to_string(++nr) + endung),
+                              nurBlatt = dir.Datei("b" + std::to_string(nr) + endung);
+            std::string fehler;
+            ASSERT_EQ(SchreibeErlaeuterungen(ordner, inhalt, brief, &fehler), 0) << fehler;
+            ASSERT_EQ(SchreibeBlattMitKopfvorlage(ordner, inhalt, nurBlatt, &fehler), 0) << fehler;
+            for (const std::string& datei : {brief, nurBlatt}) {
+                const std::string xml = Teil(LeseZip(datei), teil);
+                EXPECT_EQ(TextmarkenFehler(xml, odt), "") << datei;
+                for (const char* name : {"Name1", "Finanzamt", "Todestag"})
+                    EXPECT_NE(xml.find(std::string(odt ? "text:name=\"" : "w:name=\"") + name + "\""), std::string::npos)
+                        << datei << " " << name;
+                if (datei == brief) {
+                    for (const char* name : {"Kopfzeile", "Titel", "Berechnung", "Hinweise", "Kanzlei", "EMail"})
+                        EXPECT_NE(xml.find(std::string(odt ? "text:name=\"" : "w:name=\"") + name + "\""), std::string::npos)
+                            << datei << " " << name;
+                }
+            }
+        }
+}
+
 // LibreOffice reads each of the four files: converted to text (the spreadsheets to CSV), the
 // header values, the sheet's lines and the hints are there (and the header values and the sheet
 // in the calculation job's word-processor document); once from the templates as shipped
@@ -375,7 +615,8 @@ TEST(ErlaeuterungenLibreOffice, DISABLED_ConvertsEachToText) {
     inhalt.m_Kopf = {{"Name1", "Schenker: Huber, Karl"}, {"Finanzamt", "Landshut"}, {"Mandantennummer", "815"}};
     inhalt.m_Felder = {{"Titel", "Erläuterungen zur Schenkungsteuerberechnung"}};
     inhalt.m_pBlatt = &blatt;
-    inhalt.m_Hinweise = {"Vorschenkung vom 01.03.2018 berücksichtigt."};
+    inhalt.m_Hinweise = {"Vorschenkung vom 01.03.2018 berücksichtigt.",
+                         "Die Steuer auf den Erwerb ist nach § 10 Abs. 2 ErbStG vom Schenker übernommen worden und erhöht den Erwerb."};
     // The templates as LibreOffice saves them.
     const std::string neu = dir.Datei("vorlagen");
     const std::pair<const char*, const char*> filter[] = {{"ToERBE.odt", "odt"},
@@ -393,6 +634,10 @@ TEST(ErlaeuterungenLibreOffice, DISABLED_ConvertsEachToText) {
             std::string fehler;
             ASSERT_EQ(SchreibeErlaeuterungen(ordner, inhalt, datei, &fehler), 0) << fehler;
             const bool tabelle = std::string(endung) == ".ods" || std::string(endung) == ".xlsx";
+            if (!tabelle) {
+                const bool odt = std::string(endung) == ".odt";
+                EXPECT_EQ(TextmarkenFehler(Teil(LeseZip(datei), odt ? "content.xml" : "word/document.xml"), odt), "") << datei;
+            }
             const std::string ausgabe = dir.Datei("aus");
             ASSERT_EQ(Soffice(dir, tabelle ? "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1" : "txt",
                               ausgabe, datei),
@@ -410,7 +655,9 @@ TEST(ErlaeuterungenLibreOffice, DISABLED_ConvertsEachToText) {
                 }
             const std::string fall = ordner + " " + endung;
             for (const char* was : {"Schenker: Huber, Karl", "Landshut", "815", "Erläuterungen zur Schenkungsteuerberechnung",
-                                    "Festzusetzende Schenkungsteuer", "Vorschenkung vom 01.03.2018"}) {
+                                    "Festzusetzende Schenkungsteuer", "Vorschenkung vom 01.03.2018",
+                                    "Die Steuer auf den Erwerb ist nach § 10 Abs. 2 ErbStG vom Schenker übernommen worden und erhöht "
+                                    "den Erwerb."}) {
                 EXPECT_NE(text.find(was), std::string::npos) << fall << ": " << was << "\n" << text;
                 // Once, also where the office suite saved a bookmark twice.
                 EXPECT_EQ(text.find(was), text.rfind(was)) << fall << ": " << was << "\n" << text;
