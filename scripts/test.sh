@@ -35,11 +35,13 @@ schritt "Tests" ctest --test-dir build --output-on-failure -j"$(nproc)" || statu
 # host's tests (its windows, the smoke run and the closing runs of the program as built) under the
 # address sanitizer: in a tree of its own, building only what they need (KV_ASAN_CHECK=0 skips it).
 if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
-    # The memory checks need no speed and no full debug information: -O1 with line tables
-    # builds this second tree in about half the time.
+    # The memory checks need no speed and no debug information: unoptimised, without debug
+    # information and with batches twice as large, this second tree takes about half the
+    # processor time it took at -O1 with line tables (the reports then name functions, not lines;
+    # KV_ASAN_FLAGS="-O1 -g1" gives lines back).
     asan_bauen() {
-        cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-            -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF >/dev/null &&
+        cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${KV_ASAN_FLAGS:--O0 -g0} -DNDEBUG" \
+            -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF -DKV_UNITY_BATCH=24 >/dev/null &&
             cmake --build build-asan -j"$(nproc)" --target test_memory test_erb_dialoge test_palvorn_dialoge test_varnel test_varnel_rauch
     }
     # The host's tests in as many parts as there are cores, side by side (Google Test's shards
