@@ -197,7 +197,7 @@ const kordavel::MemberDef* Mitglied(const std::string& klasse, const std::string
     return nullptr;
 }
 
-double Zahl(const kordavel::MemberDef& m, MapBase& satz) {
+double GespeicherteZahl(const kordavel::MemberDef& m, MapBase& satz) {
     void* p = m.scalar(satz);
     switch (m.kind) {
         case kordavel::MemberKind::kBETRAG:
@@ -221,7 +221,7 @@ void BewertungsfelderPruefen(MapBase& satz, const Bewertungsfelder& felder, Ungu
                              std::vector<UngueltigerWertEingabe>& out) {
     using A = UngueltigerWertEingabe::Art;
     for (const auto& [m, w] : felder) {
-        const double v = Zahl(*m, satz);
+        const double v = GespeicherteZahl(*m, satz);
         if (!std::isfinite(v)) continue;
         UngueltigerWertEingabe e = muster;
         e.feld = m->name;
@@ -237,7 +237,7 @@ void BewertungsfelderPruefen(MapBase& satz, const Bewertungsfelder& felder, Ungu
         } else if (w->art == Wertfeld::Art::Anteil) {
             const kordavel::MemberDef* n = Mitglied(w->klasse, w->nenner);
             if (!n) continue;
-            e.nenner = Zahl(*n, satz);
+            e.nenner = GespeicherteZahl(*n, satz);
             if ((v == 0 && e.nenner == 0) || (v > 0 && v <= e.nenner)) continue;
             e.art = A::Anteil;
         } else {
