@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Checks that README.md and docs/*.md name only what the program has: command-line options
-# (against `varnel --help` and `kvjob --help`), paths (against the source and build trees), keys
+# (against `varnel --help` and `kvjob --help`), paths (against the source and build trees), the
+# variables and switches KV_... and VARNEL_... (against the sources), keys
 # "Strg+..." and menu chains "Menü › Eintrag" (against the command tables and the main window),
 # and that no "not built" list names a command the smoke run reaches.
 # Usage: check_docs.py --quelle SRC --bau BUILD --varnel VARNEL --kvjob KVJOB [--doku FILE...]
@@ -124,6 +125,10 @@ class Pruefung:
         self.testquellen = "\n".join(LeseText(p) for p in glob.glob(os.path.join(self.quelle, "tests", "**", "*.cpp"), recursive=True))
         self.cmake = "\n".join(LeseText(p) for p in glob.glob(os.path.join(self.quelle, "**", "CMakeLists.txt"), recursive=True)
                                if "/build" not in p[len(self.quelle):])
+        self.quelltexte = "\n".join(
+            LeseText(p) for p in glob.glob(os.path.join(self.quelle, "**", "*"), recursive=True)
+            if p.endswith((".cpp", ".h", ".sh", ".py", ".cmake", "CMakeLists.txt")) and "/build" not in p[len(self.quelle):]
+            and os.path.isfile(p))
         self.fehler = []
 
     def Fehler(self, datei, nr, text):
@@ -218,6 +223,9 @@ class Pruefung:
                 nicht_gebaut = bool(NICHT_GEBAUT_TITEL.search(zeile))
             for option in re.findall(r"(?<![\w-])--[a-z][a-z0-9_-]*", zeile):
                 self.Option(datei, nr, option, zeile)
+            for variable in re.findall(r"(?<![\w])((?:KV|VARNEL)_[A-Z0-9_]+)", zeile):
+                if variable not in self.quelltexte:
+                    self.Fehler(datei, nr, f"Umgebungsvariable oder Schalter {variable} liest das Programm nicht")
             for pfad in re.findall(r"`([^`\s]+)`", zeile):
                 if "/" in pfad or "." in pfad:
                     self.Pfad(datei, nr, pfad.split("(")[0].rstrip(":,"))
