@@ -1,0 +1,269 @@
+#!/usr/bin/env python3
+# Checks that README.md and docs/*.md name only what the program has: command-line options
+# (against `varnel --help` and `kvjob --help`), paths (against the source and build trees), the
+# variables and switches KV_... and VARNEL_... (against the sources), keys
+# "Strg+..." and menu chains "Menü › Eintrag" (against the command tables and the main window),
+# and that no "not built" list names a command the smoke run reaches.
+# Usage: check_docs.py --quelle SRC --bau BUILD --varnel VARNEL --kvjob KVJOB [--doku FILE...]
+import argparse
+import glob
+import os
+import re
+import subprocess
+import sys
+
+# Options of tools other than ours that the developer pages name, by the tool they belong to.
+FREMDE_OPTIONEN = {
+    "--gtest_filter": "Google Test",
+    "--gtest_also_run_disabled_tests": "Google Test",
+    "--test-dir": "ctest",
+    "--output-on-failure": "ctest",
+    "--build": "cmake",
+    "--target": "cmake",
+    "--dry-run": "clang-format",
+}
+
+# The files whose string literals are the menu texts: the modules' command tables, the texts both
+# modules share, and the host's own menus.
+MENUE_QUELLEN = [
+    "App/Steuern/*/main/*MainAppMenu.cpp",
+    "App/Steuern/shared/GemeinsameBefehle.h",
+    "App/Steuern/shared/Befehlstabelle.h",
+    "App/Steuern/shared/Bewertungsformen.h",
+    "host/varnel/MainWindow*.cpp",
+]
+
+# Qt's standard keys as the program uses them (QKeySequence::StandardKey on Linux).
+STANDARDTASTEN = {
+    "Save": "Ctrl+S", "Find": "Ctrl+F", "Undo": "Ctrl+Z", "Redo": "Ctrl+Shift+Z", "SelectAll": "Ctrl+A",
+    "Quit": "Ctrl+Q", "Paste": "Ctrl+V", "Cut": "Ctrl+X", "Copy": "Ctrl+C", "Close": "Ctrl+W",
+    "Underline": "Ctrl+U", "FindNext": "Ctrl+G",
+}
+
+# The German key names of the manual in the program's portable form.
+DEUTSCHE_TASTEN = [("Strg", "Ctrl"), ("Umschalt", "Shift"), ("Bild↓", "PgDown"), ("Bild↑", "PgUp"),
+                   ("Bild ab", "PgDown"), ("Bild auf", "PgUp"), ("Pos1", "Home"), ("Ende", "End"), ("Entf", "Del")]
+QT_TASTEN = {"PageDown": "PgDown", "PageUp": "PgUp", "Delete": "Del"}
+
+# Headings of the lists of what the program does not do.
+NICHT_GEBAUT_TITEL = re.compile(r"not (yet )?built|not computed|does not do|nicht gebaut|noch nicht|was .* nicht", re.I)
+
+
+def LeseText(pfad):
+    with open(pfad, encoding="utf-8") as f:
+        return f.read()
+
+
+def Zeichenketten(text):
+    return re.findall(r'"((?:[^"\\]|\\.)*)"', text)
+
+
+def MenueText(roh):
+    # "Anlage &Erwerber\tStrg+E" -> "Anlage Erwerber"; a trailing ellipsis is no part of the name.
+    t = roh.split("\\t")[0].replace("&", "")
+    return Normal(t)
+
+
+def Normal(t):
+    t = t.replace("…", "...").strip()
+    while t.endswith("."):
+        t = t[:-1]
+    return t.strip()
+
+
+def Menuetexte(quelle):
+    eintraege, menues = set(), set()
+    for muster in MENUE_QUELLEN:
+        for pfad in glob.glob(os.path.join(quelle, muster)):
+            text = LeseText(pfad)
+            for s in Zeichenketten(text):
+                if s and len(s) < 120:
+                    eintraege.add(MenueText(s))
+            menues.update(MenueText(m) for m in re.findall(r'addMenu\("([^"]+)"\)', text))
+            menues.update(MenueText(m) for m in re.findall(r'constexpr const char\* k\w+ = "([^"]+)"', text))
+    return eintraege, menues
+
+
+def Tasten(quelle):
+    tasten = set()
+    for pfad in glob.glob(os.path.join(quelle, "**", "*.[ch]*"), recursive=True):
+        if "/build" in pfad[len(quelle):] or not pfad.endswith((".cpp", ".h")):
+            continue
+        text = LeseText(pfad)
+        tasten.update(re.findall(r'"((?:Ctrl|Alt|Shift)\+[^"]+)"', text))
+        for mods, taste in re.findall(r"QKeySequence\(((?:Qt::\w+\s*\|\s*)+)Qt::Key_(\w+)\)", text):
+            teile = ["Ctrl" if "CTRL" in m else "Shift" if "SHIFT" in m else "Alt" for m in mods.split("|") if m.strip()]
+            tasten.add("+".join(teile + [QT_TASTEN.get(taste, taste)]))
+        for name in re.findall(r"QKeySequence::(\w+)", text):
+            if name in STANDARDTASTEN:
+                tasten.add(STANDARDTASTEN[name])
+    return tasten
+
+
+def Optionen(programme):
+    optionen = set()
+    for programm in programme:
+        umgebung = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        r = subprocess.run([programm, "--help"], capture_output=True, text=True, env=umgebung)
+        optionen.update(re.findall(r"--[a-z][a-z0-9-]*", r.stdout + r.stderr))
+    return optionen
+
+
+def NichtGebaut(quelle):
+    pfad = os.path.join(quelle, "tests/host/varnel/nicht_gebaut.txt")
+    return [z.strip() for z in LeseText(pfad).splitlines() if z.strip() and not z.startswith("#")]
+
+
+class Pruefung:
+    def __init__(self, a):
+        self.quelle = os.path.abspath(a.quelle)
+        self.bau = os.path.abspath(a.bau)
+        self.optionen = Optionen([a.varnel, a.kvjob])
+        self.eintraege, self.menues = Menuetexte(self.quelle)
+        self.tasten = Tasten(self.quelle)
+        self.nicht_gebaut = NichtGebaut(self.quelle)
+        self.testquellen = "\n".join(LeseText(p) for p in glob.glob(os.path.join(self.quelle, "tests", "**", "*.cpp"), recursive=True))
+        self.cmake = "\n".join(LeseText(p) for p in glob.glob(os.path.join(self.quelle, "**", "CMakeLists.txt"), recursive=True)
+                               if "/build" not in p[len(self.quelle):])
+        self.quelltexte = "\n".join(
+            LeseText(p) for p in glob.glob(os.path.join(self.quelle, "**", "*"), recursive=True)
+            if p.endswith((".cpp", ".h", ".sh", ".py", ".cmake", "CMakeLists.txt")) and "/build" not in p[len(self.quelle):]
+            and os.path.isfile(p))
+        self.fehler = []
+
+    def Fehler(self, datei, nr, text):
+        self.fehler.append(f"{os.path.relpath(datei, self.quelle)}:{nr}: {text}")
+
+    def Option(self, datei, nr, option, zeile):
+        if option in self.optionen or option in FREMDE_OPTIONEN:
+            return
+        # An option of one of our scripts is named with the script on the same line.
+        for skript in re.findall(r"scripts/[\w.-]+", zeile):
+            p = os.path.join(self.quelle, skript)
+            if os.path.isfile(p) and option in LeseText(p):
+                return
+        self.Fehler(datei, nr, f"Option {option} gibt es weder in varnel --help noch in kvjob --help")
+
+    def Pfad(self, datei, nr, pfad):
+        if any(z in pfad for z in "<>$~ ") or "..." in pfad or pfad.startswith(("/", "http")):
+            return
+        if re.fullmatch(r"[\w.*-]+\.png", pfad):
+            self.Bildschirmfoto(datei, nr, pfad)
+            return
+        erster = pfad.split("/")[0]
+        if "/" not in pfad:
+            if re.fullmatch(r"[\w*-]+\.(cpp|h|sh|py|csv|txt|md|tsv|cmake|ids|hilfe|anleitung)", pfad):
+                if not glob.glob(os.path.join(self.quelle, "**", pfad), recursive=True):
+                    self.Fehler(datei, nr, f"Datei {pfad} gibt es nicht")
+            return
+        if erster == "build":
+            rest = pfad[len("build/"):]
+            if rest.startswith("artefacts/"):
+                # Written by the tests as they run: the folder and file names are the tests'.
+                teile = rest.split("/")[1:]
+                for teil in teile[:-1]:
+                    if teil not in self.testquellen:
+                        self.Fehler(datei, nr, f"{pfad}: den Ordner {teil} schreibt kein Test")
+                if teile and teile[-1].endswith(".png"):
+                    self.Bildschirmfoto(datei, nr, teile[-1])
+                return
+            if glob.glob(os.path.join(self.bau, rest)):
+                return
+            # A program or library of the build that this build did not make (a bench): its target.
+            ziel = re.escape(os.path.basename(rest).removeprefix("lib").removesuffix(".so"))
+            if re.search(r"add_(executable|library)\(" + ziel + r"[\s)]", self.cmake):
+                return
+            self.Fehler(datei, nr, f"{pfad} gibt es im Bauverzeichnis nicht")
+            return
+        if not os.path.isdir(os.path.join(self.quelle, erster)) and not glob.glob(os.path.join(self.quelle, pfad)):
+            return  # not a path of the repository (a folder of the installed program, a setting)
+        if not glob.glob(os.path.join(self.quelle, pfad.rstrip("/"))):
+            self.Fehler(datei, nr, f"Pfad {pfad} gibt es nicht")
+
+    def Bildschirmfoto(self, datei, nr, name):
+        # The tests number their screenshots ("NN-name.png", "schenkung-NN-name.png") and make
+        # some names from their case tables: every word of the name stands in a test's source.
+        if "NN" in name or "…" in name or glob.glob(os.path.join(self.bau, "artefacts", "*", name)):
+            return
+        stamm = re.sub(r"^(schenkung-)?\d\d-", "", name[: -len(".png")])
+        for wort in stamm.split("-"):
+            wort = wort.rstrip("0123456789")
+            if wort and wort not in self.testquellen:
+                self.Fehler(datei, nr, f"Bildschirmfoto {name} schreibt kein Test")
+                return
+
+    def Taste(self, datei, nr, taste):
+        t = taste
+        for de, portabel in DEUTSCHE_TASTEN:
+            t = t.replace(de, portabel)
+        if t not in self.tasten:
+            self.Fehler(datei, nr, f"Taste {taste} hat das Programm nicht")
+
+    def Menuekette(self, datei, nr, menue, rest, nicht_gebaut):
+        # The longest menu text the rest of the line begins with.
+        rest_n = rest.replace("…", "...")
+        treffer = ""
+        for e in self.eintraege:
+            if len(e) > len(treffer) and rest_n.startswith(e) and not rest_n[len(e):len(e) + 1].isalnum():
+                treffer = e
+        if not treffer:
+            self.Fehler(datei, nr, f"Menüeintrag {menue} › {rest[:40]} gibt es nicht")
+            return
+        if nicht_gebaut and not any(treffer in z for z in self.nicht_gebaut):
+            self.Fehler(datei, nr, f"{menue} › {treffer} steht in einer Liste des nicht Gebauten, der Rauchlauf erreicht es aber")
+
+    def Datei(self, datei):
+        nicht_gebaut = False
+        im_code = False
+        zeilen = LeseText(datei).splitlines()
+        for nr, zeile in enumerate(zeilen, 1):
+            if zeile.startswith("```"):
+                im_code = not im_code
+            if zeile.startswith("#"):
+                nicht_gebaut = bool(NICHT_GEBAUT_TITEL.search(zeile))
+            for option in re.findall(r"(?<![\w-])--[a-z][a-z0-9_-]*", zeile):
+                self.Option(datei, nr, option, zeile)
+            for variable in re.findall(r"(?<![\w])((?:KV|VARNEL)_[A-Z0-9_]+)", zeile):
+                if variable not in self.quelltexte:
+                    self.Fehler(datei, nr, f"Umgebungsvariable oder Schalter {variable} liest das Programm nicht")
+            for pfad in re.findall(r"`([^`\s]+)`", zeile):
+                if "/" in pfad or "." in pfad:
+                    self.Pfad(datei, nr, pfad.split("(")[0].rstrip(":,"))
+            for bild in re.findall(r"\]\(([^)\s]+)\)", zeile):
+                if not bild.startswith("http") and not bild.startswith("#"):
+                    ziel = os.path.normpath(os.path.join(os.path.dirname(datei), bild.split("#")[0]))
+                    if not os.path.exists(ziel) and not bild.startswith("build/"):
+                        self.Fehler(datei, nr, f"Verweis {bild} zeigt auf nichts")
+            for taste in re.findall(r"Strg\+(?:Umschalt\+)?(?:Bild ?[↓↑]|Bild (?:ab|auf)|Pos1|Ende|Entf|F\d+|[A-Z0-9])(?![a-zäöü])", zeile):
+                self.Taste(datei, nr, taste)
+            if not im_code:
+                weiter = zeilen[nr].strip() if nr < len(zeilen) else ""
+                for m in re.finditer(r"([\wäöüÄÖÜ]+) › ([^›]+)", zeile + " " + weiter):
+                    menue, rest = m.group(1), m.group(2)
+                    if m.start() < len(zeile) and menue in self.menues:
+                        self.Menuekette(datei, nr, menue, rest, nicht_gebaut)
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--quelle", required=True)
+    p.add_argument("--bau", required=True)
+    p.add_argument("--varnel", required=True)
+    p.add_argument("--kvjob", required=True)
+    p.add_argument("--doku", nargs="*")
+    a = p.parse_args()
+    pruefung = Pruefung(a)
+    dateien = a.doku or [os.path.join(pruefung.quelle, "README.md")] + sorted(glob.glob(os.path.join(pruefung.quelle, "docs", "*.md")))
+    for d in dateien:
+        pruefung.Datei(os.path.abspath(d))
+    for f in pruefung.fehler:
+        print(f)
+    if pruefung.fehler:
+        print(f"{len(pruefung.fehler)} Angaben der Dokumentation stimmen nicht mit dem Programm überein.")
+        return 1
+    print(f"{len(dateien)} Dateien geprüft: jede Option, jeder Pfad, jede Taste und jeder Menüeintrag besteht.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
