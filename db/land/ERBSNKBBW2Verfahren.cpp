@@ -124,7 +124,7 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
     for (int i = 0, n = teile.AussenanlagenAnzahl(); i < n; ++i) {
         const int kind = teile.AussenanlageArt(i);
         double preis = teile.AussenanlagePreis(kind, regeln2016);
-        if (regeln2016) preis = TAbRunden(preis * index);
+        if (regeln2016) preis *= index;  // § 190 Abs. 2 BewG: not cut to whole euros
         const double wert = preis * teile.AussenanlageGroesse(i);
         const int dauer = kind < 27 ? 40 : 30;
         const int alter = std::clamp(stichtag.GetYear() - teile.AussenanlageBaujahr(i), 0, dauer);
