@@ -300,6 +300,7 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
         if (m_Gesamtnutzungsdauer == 0) Fehlt(law::Gesamtnutzungsdauer2023(Art2016()).missing);
     }
     if (m_RegelherstellungskostenManuell != 0) m_Regelherstellungskosten = m_RegelherstellungskostenManuell;
+    if (m_BebauteFlaeche <= 0) Fehlt(kOhneBruttoGrundflaeche);
     // § 190 Abs. 2 BewG: the standard cost times the price index, not cut to whole euros.
     const double satz = GetBaupreisindex(indexStichtag, Art2016()) * m_Regelherstellungskosten;
     m_Mindestwert = static_cast<double>(m_BebauteFlaeche) * satz;

@@ -489,4 +489,44 @@ TEST_F(OhneBezugsfertigTest, AssetValueNamesTheMissingEquipmentSheet) {
     Klicke(m_pF, "OK");
 }
 
+// A plot typed without an entry its method needs: the house without its gross floor area
+// (asset value, the standard cost is per m² of it), the block of flats without any rent (income
+// value). The step list names the entry and the page where it is typed, and the value is
+// provisional, never a building worth 0 without a word.
+struct OhneAngabeFall {
+    const char* name;
+    std::vector<Schritt> (*schritte)();
+    bool (*ausgelassen)(const Schritt&);
+    const char* benannt;
+};
+const OhneAngabeFall kOhneAngabe[] = {
+    {"EinfamilienhausOhneBruttoGrundflaeche", Einfamilienhaus,
+     [](const Schritt& s) { return s.was == Schritt::Tippe && s.seite == 1 && s.feld == 4; },
+     "Fehlende Angabe: Brutto-Grundfläche des Gebäudes (Einlageblatt Grundstückswert, Seite \"Gebäude\""},
+    {"MietwohngrundstueckOhneMiete", Mietwohngrundstueck, [](const Schritt& s) { return s.was == Schritt::Tippe && s.seite == 4; },
+     "Fehlende Angabe: Miete des Gebäudes 1 (Einlageblatt Grundstückswert, Seite \"Miete\""},
+};
+class OhneAngabeTest : public GrundstueckswertTest {
+protected:
+    void Pruefe(const OhneAngabeFall& f) {
+        m_Name = f.name;
+        m_pAlt->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
+        Erbe("Kind", "Anna", 1, 1, 1);
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        for (const Schritt& s : f.schritte()) {
+            if (f.ausgelassen(s)) continue;
+            Fuehre(s);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_NE(m_pF, nullptr);
+        Bild();
+        const std::string text = m_pF->Ergebnistext();
+        EXPECT_NE(text.find(f.benannt), std::string::npos) << text;
+        EXPECT_NE(text.find("(vorläufig)"), std::string::npos) << text;
+        Klicke(m_pF, "OK");
+    }
+};
+TEST_F(OhneAngabeTest, AssetValueNamesTheMissingGrossFloorArea) { Pruefe(kOhneAngabe[0]); }
+TEST_F(OhneAngabeTest, IncomeValueNamesTheMissingRent) { Pruefe(kOhneAngabe[1]); }
+
 }  // namespace
