@@ -660,8 +660,9 @@ TEST_F(PlotRecord, AssetValue2023TakesThePriceIndexOf2023) {
 //     1.1.2025: index 1.833: 1,510.392 x 150 = 226,558.80; age 50, 30 left: 226,558.80 x 50/80 =
 //       141,599.25, less 141,600 = 84,958.80; preliminary 234,958.80 x 1.2650412 = 297,232.56 ->
 //       297,232
-//     1.1.2025 with the board's regional factor 1.1 (§ 190 Abs. 5, :1026): 84,958.80 x 1.1 =
-//       93,454.68 -> 93,454; 243,454 x 1.256546 = 305,911.15 -> 305,911
+//     1.1.2025 with the board's regional factor 1.1 (§ 190 Abs. 5, :1026), not cut: 84,958.80 x
+//       1.1 = 93,454.68; preliminary 243,454.68; ratio 1.3 - 0.1 x 43,454.68 / 100,000 =
+//       1.25654532; 243,454.68 x 1.25654532 = 305,911.84 -> 305,911
 struct HausFall {
     const char* name;
     PtDate stichtag;
@@ -690,7 +691,7 @@ INSTANTIATE_TEST_SUITE_P(Stichtage, Einfamilienhaus2023,
                          ::testing::Values(HausFall{"am31_12_2022", PtDate(2022, 12, 31), 0, 57262, 207262},
                                            HausFall{"am1_1_2023", PtDate(2023, 1, 1), 0, 81081, 293223},
                                            HausFall{"am1_1_2025", PtDate(2025, 1, 1), 0, 84958.8, 297232},
-                                           HausFall{"am1_1_2025Regionalfaktor", PtDate(2025, 1, 1), 1.1, 93454, 305911}),
+                                           HausFall{"am1_1_2025Regionalfaktor", PtDate(2025, 1, 1), 1.1, 93454.68, 305911}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Plots valued on a date from 2023 follow the rules of their date; what a result needs and the
