@@ -219,6 +219,11 @@ public:
     static constexpr const char* kOhneAusstattung =
         "Fehlende Angabe: Ausstattungsbogen des Gebäudes (Seite \"Standardmerkmale\": Standardstufe der Merkmale). "
         "Ohne ihn hat das Gebäude keinen Sachwert; der Grundstückswert ist vorläufig.";
+    // The standard cost is per m² of gross floor area: without the area the building has no
+    // asset value either.
+    static constexpr const char* kOhneBruttoGrundflaeche =
+        "Fehlende Angabe: Brutto-Grundfläche des Gebäudes (Einlageblatt Grundstückswert, Seite \"Gebäude\": "
+        "\"Brutto-Grundfläche (m²)\"). Ohne sie hat das Gebäude keinen Sachwert; der Grundstückswert ist vorläufig.";
     // A room that could not be read: the rents summed without it are no rents of the building.
     // Counted like the reports above; the reason of the last one stays.
     // Usable area of the rooms not for housing, from the last rent computation (not stored).

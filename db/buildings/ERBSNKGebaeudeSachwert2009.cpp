@@ -183,6 +183,7 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2009(const PtDate& stichtag, const dou
     ErmittleRegelherstellungskosten(tabellenStichtag);
     if (m_RegelherstellungskostenManuell != 0) m_Regelherstellungskosten = m_RegelherstellungskostenManuell;
     if (m_RegelherstellungskostenTiefgarageManuell != 0) m_RegelherstellungskostenTiefgarage = m_RegelherstellungskostenTiefgarageManuell;
+    if (m_BebauteFlaeche <= 0) Fehlt(kOhneBruttoGrundflaeche);
     m_Mindestwert = static_cast<double>(m_BebauteFlaeche) * m_Regelherstellungskosten;
 
     const int punkte = Modernisierungsmassnahme();

@@ -300,7 +300,9 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
         if (m_Gesamtnutzungsdauer == 0) Fehlt(law::Gesamtnutzungsdauer2023(Art2016()).missing);
     }
     if (m_RegelherstellungskostenManuell != 0) m_Regelherstellungskosten = m_RegelherstellungskostenManuell;
-    const double satz = CTBetrag(GetBaupreisindex(indexStichtag, Art2016()) * m_Regelherstellungskosten).dAbRunden(0);
+    if (m_BebauteFlaeche <= 0) Fehlt(kOhneBruttoGrundflaeche);
+    // § 190 Abs. 2 BewG: the standard cost times the price index, not cut to whole euros.
+    const double satz = GetBaupreisindex(indexStichtag, Art2016()) * m_Regelherstellungskosten;
     m_Mindestwert = static_cast<double>(m_BebauteFlaeche) * satz;
 
     if (m_AlterJahre > 4) {
@@ -368,7 +370,7 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
             Hinweis("Baujahr " + std::to_string(t.baujahr) + " liegt nach dem Bewertungsstichtag; das Alter wird mit 0 angesetzt.");
             *t.alter = 0;
         }
-        const double wert = CTBetrag(GetBaupreisindex(indexStichtag, t.art) * t.satz).dAbRunden(0) * t.flaeche;
+        const double wert = GetBaupreisindex(indexStichtag, t.art) * t.satz * t.flaeche;
         if (!regeln2023) verkuerze(*t.leben, t.baujahr, *t.alter);
         t.wert = nachAlter(wert, *t.alter, *t.leben);
     }

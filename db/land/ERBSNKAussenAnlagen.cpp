@@ -16,7 +16,7 @@ AussenanlageWert BerechneAussenanlage(int art, int baujahr, double groesse, int 
         return r;
     }
     double einheitspreis = AussenanlagenEinheitspreis(art, regeln2016);
-    if (regeln2016) einheitspreis = CTBetrag(einheitspreis * preisindex).dAbRunden(0);
+    if (regeln2016) einheitspreis *= preisindex;  // § 190 Abs. 2 BewG: not cut to whole euros
     r.wert = einheitspreis * groesse;
     const int nutzungsdauer = art < 27 ? 40 : 30;
     const int alter = std::clamp(bewertungsjahr - baujahr, 0, nutzungsdauer);

@@ -280,6 +280,7 @@ private:
     // construction there, never a standing building; the methods leave it out.
     bool NochImBau(int i, const PtDate& stichtag);
     void ImBauBenennen(const PtDate& stichtag);
+    void MieteBenennen(int i);
     void Zinssaetze2023();
     void GutachterdatenPruefen(const PtDate& stichtag);
     double UnbelasteterWert2023(const PtDate& datum, const PtDate& stichtag);

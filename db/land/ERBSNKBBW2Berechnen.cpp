@@ -162,6 +162,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     m_JahresmieteGesamt = 0;
     m_Restnutzungsdauer = 0;
     double gewichtet = 0;
+    int ohneMiete = -1;  // the first standing building without any rent
     const double satz = bbw2::Liegenschaftszinssatz2009(m_Grundstuecksart, m_Gewerbeanteil);
     m_Liegenschaftszinssatz = m_LiegenschaftszinssatzErbbaurecht = satz;
     if (m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0)
@@ -176,6 +177,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
             teile.GebaeudeBerechnen(i, stichtag, periode);
             if (NochImBau(i, stichtag)) continue;
             const double miete = teile.GetAvgJahresmiete2007(i);
+            if (miete == 0 && ohneMiete < 0) ohneMiete = i;
             const int rnd = regeln2016 ? teile.GetRestnutzungsdauer2016(i, stichtag) : teile.GetRestnutzungsdauer2009(i, stichtag);
             m_JahresmieteGesamt += miete;
             gewichtet += rnd * miete;
@@ -309,6 +311,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     if (r2009 && m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut &&
         (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert))
         ImBauBenennen(stichtag);
+    if (ohneMiete >= 0) MieteBenennen(ohneMiete);
 
     // Building data entered in the form of the other rules: the types and features are numbered by
     // that form's tables, not by those of the rules the date calls for. The value then rests on
@@ -368,6 +371,21 @@ void ERBSNKBBW2::ImBauBenennen(const PtDate& stichtag) {
               "\"Grundstück im Zustand der Bebauung\"). Der Grundstückswert ist vorläufig.");
         return;
     }
+}
+
+// The income method rests on the building's rent (§ 186 BewG): a standing building without any
+// is named with where its rent is entered, never valued as a building that earns nothing. It is
+// named beside a gap already reported, which does not say what the user still has to enter.
+void ERBSNKBBW2::MieteBenennen(int i) {
+    namespace A = gespeichert::ArtDesGrundstuecks;
+    if (m_ArtDerBewertung != gespeichert::ArtDerBewertung::Ertragswert ||
+        (m_ArtDesGrundstuecks != A::Bebaut && m_ArtDesGrundstuecks != A::ErbbaurechtOderFremderGrund))
+        return;
+    const std::string text = "Fehlende Angabe: Miete des Gebäudes " + std::to_string(i + 1) +
+                             " (Einlageblatt Grundstückswert, Seite \"Miete\": \"Übliche Miete je m² und Monat\" oder "
+                             "\"Vereinbarte Monatsmiete\" der Wohnungen und Räume). Ohne sie hat das Gebäude keinen Ertragswert; "
+                             "der Grundstückswert ist vorläufig.";
+    m_FehlenderTabellenwert = m_FehlenderTabellenwert.empty() ? text : m_FehlenderTabellenwert + "\n" + text;
 }
 
 void ERBSNKBBW2::WertInVermoegensgegenstand() {

@@ -111,8 +111,8 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
             m_Berechnungswert1 += regeln2016 ? teile.GetGebaeudeSachwert2016(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum)
                                              : teile.GetGebaeudeSachwert2009(i, stichtag, m_BodenwertGesamt, flaeche, zweitesDatum);
     // § 190 Abs. 3 and 5 BewG as of 2023: the buildings' costs times the regional factor of the
-    // valuation board (1.0 when none is given).
-    if (regeln2023 && m_Regionalfaktor != 0 && m_Regionalfaktor != 1) m_Berechnungswert1 = TAbRunden(m_Berechnungswert1 * m_Regionalfaktor);
+    // valuation board (1.0 when none is given), not cut to whole euros.
+    if (regeln2023 && m_Regionalfaktor != 0 && m_Regionalfaktor != 1) m_Berechnungswert1 *= m_Regionalfaktor;
 
     // Outdoor facilities (§ 190 Abs. 1 BewG): unit price times quantity, less the age reduction
     // over 40 years (swimming pools 30), at most the highest reduction of the rules (60 %, 70 %
@@ -124,7 +124,7 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
     for (int i = 0, n = teile.AussenanlagenAnzahl(); i < n; ++i) {
         const int kind = teile.AussenanlageArt(i);
         double preis = teile.AussenanlagePreis(kind, regeln2016);
-        if (regeln2016) preis = TAbRunden(preis * index);
+        if (regeln2016) preis *= index;  // § 190 Abs. 2 BewG: not cut to whole euros
         const double wert = preis * teile.AussenanlageGroesse(i);
         const int dauer = kind < 27 ? 40 : 30;
         const int alter = std::clamp(stichtag.GetYear() - teile.AussenanlageBaujahr(i), 0, dauer);

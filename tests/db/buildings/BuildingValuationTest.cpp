@@ -650,12 +650,14 @@ TEST(Sachwert2016, HouseWithGarageAndCarport) {
     g.m_CarportBaujahr = 2010;
     const PtDate d(2018, 5, 10);
     EXPECT_EQ(g.GetRestnutzungsdauer2016(d), 42);  // 70 - 28
-    // building: 892 x 1.168 = 1 041.856 -> 1 041; x 150 = 156 150; 28 / 70 = 62 460; 93 690
-    // garage rate: (6 x 245 + 2 x 485 + 1 x 780) / 9 = 357.8 -> 358; x 1.174 = 420.3 -> 420; x 20 = 8 400;
-    //   18 / 60 = 2 520 -> 5 880
-    // carport: 190 x 1.174 = 223.06 -> 223; x 15 = 3 345; 8 / 40 = 669 -> 2 676
-    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2016(d, 0, 0), 5880 + 93690 + 2676);
-    EXPECT_DOUBLE_EQ(g.m_Mindestwert, 156150);
+    // The cost times the index is not cut to whole euros (§ 190 Abs. 2 BewG):
+    // building: 892 x 1.168 = 1 041.856; x 150 = 156 278.40; 28 / 70 = 62 511.36 -> 62 512 up;
+    //   93 766.40
+    // garage rate: (6 x 245 + 2 x 485 + 1 x 780) / 9 = 357.8 -> 358; x 1.174 = 420.292; x 20 =
+    //   8 405.84; 18 / 60 = 2 521.75 -> 2 522 up; 5 883.84
+    // carport: 190 x 1.174 = 223.06; x 15 = 3 345.90; 8 / 40 = 669.18 -> 670 up; 2 675.90
+    EXPECT_NEAR(g.GetGebaeudeSachwert2016(d, 0, 0), 5883.84 + 93766.4 + 2675.9, 1e-6);
+    EXPECT_NEAR(g.m_Mindestwert, 156278.4, 1e-6);
     EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenGarage, 358);
 }
 
@@ -758,8 +760,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Aussenanlage,
                              AussenCase{"pool2016_linear", 27, 1990, 60, true, 1.0, 4000},
                              // wall 65 x 100 = 6 500, 20 / 40 = 50 %
                              AussenCase{"wall2009_half", 1, 1990, 100, false, 0, 3250},
-                             // wall 2016: 70 x 1.168 = 81.76 -> 81; x 100 = 8 100; 50 %
-                             AussenCase{"wall2016_indexed", 1, 1990, 100, true, 1.168, 4050},
+                             // wall 2016: 70 x 1.168 = 81.76 (not cut, § 190 Abs. 2); x 100 = 8 176; 50 %
+                             AussenCase{"wall2016_indexed", 1, 1990, 100, true, 1.168, 4088},
                              AussenCase{"wallOld2009", 1, 1900, 100, false, 0, 2600},   // 60 % off
                              AussenCase{"wallOld2016", 1, 1900, 100, true, 1.0, 2100},  // 70 off: 7 000 x 0.3
                              AussenCase{"emptyRow", 0, 1990, 500, false, 0, 0},

@@ -262,14 +262,15 @@ const Fall kFaelle[] = {
      "40 bis 59 Jahre) = 3.312 (§ 187); Reinertrag 11.088. Liegenschaftszinssatz 5 % (§ 188 Abs. 2 Nr. 1): "
      "Bodenwertverzinsung 10.000; Gebäudereinertrag 1.088. Vervielfältiger 17,16 (Anlage 21, 40 Jahre, 5 %): "
      "Gebäudeertragswert 18.670,08, abgerundet 18.670. Ertragswert 200.000 + 18.670 = 218.670 (§ 184 Abs. 3)."},
-    {"Einfamilienhaus", Einfamilienhaus, 246600,
+    {"Einfamilienhaus", Einfamilienhaus, 246705,
      "Regelherstellungskosten 1.01, Standardstufe 3: 835 EUR/m² BGF (Anlage 24 Teil II; alle neun Merkmale Stufe 3, "
-     "Wägung zusammen 1,0). Baupreisindex 2021 129,2 (§ 190 Abs. 2): 835 × 1,292 = 1.078,82, auf volle Euro abgerundet "
-     "1.078 EUR/m²; × 200 m² BGF = 215.600 Gebäuderegelherstellungswert. Alter 2021 − 2001 = 20 Jahre, "
-     "Gesamtnutzungsdauer 70 (Anlage 22): Alterswertminderung 20/70 × 215.600 = 61.600 (§ 190 Abs. 4); Gebäudesachwert "
-     "154.000. Bodenwert 600 × 200 = 120.000; vorläufiger Sachwert 274.000. Wertzahl 0,9 (Anlage 25 Teil I: bis 300.000 EUR, "
-     "Bodenrichtwert bis 200 EUR/m²); Sachwert 274.000 × 0,9 = 246.600 (§ 189 Abs. 3).",
-     PtDate(2021, 3, 1), false, "Vorläufiger Sachwert: 274.000,00\nWertzahl: 0,90\nSachwert (vorläufiger Sachwert × Wertzahl): 246.600,00"},
+     "Wägung zusammen 1,0). Baupreisindex 2021 129,2 (§ 190 Abs. 2): 835 × 1,292 = 1.078,82 EUR/m² (nicht auf volle "
+     "Euro gekürzt); × 200 m² BGF = 215.764 Gebäuderegelherstellungswert. Alter 2021 − 2001 = 20 Jahre, "
+     "Gesamtnutzungsdauer 70 (Anlage 22): Alterswertminderung 20/70 × 215.764 = 61.646,86, aufgerundet 61.647 "
+     "(§ 190 Abs. 4); Gebäudesachwert 154.117. Bodenwert 600 × 200 = 120.000; vorläufiger Sachwert 274.117. Wertzahl 0,9 "
+     "(Anlage 25 Teil I: bis 300.000 EUR, Bodenrichtwert bis 200 EUR/m²); Sachwert 274.117 × 0,9 = 246.705,30, "
+     "abgerundet 246.705 (§ 189 Abs. 3).",
+     PtDate(2021, 3, 1), false, "Vorläufiger Sachwert: 274.117,00\nWertzahl: 0,90\nSachwert (vorläufiger Sachwert × Wertzahl): 246.705,00"},
     {"Erbbaurecht", Erbbaurecht, 109398,
      "Bodenwertanteil (§ 193 Abs. 3): Bodenwert 200.000 × Liegenschaftszinssatz 5 % (§ 193 Abs. 4) = 10.000, abzüglich "
      "Erbbauzins 5.000 = 5.000; × Vervielfältiger 18,26 (Anlage 21, Restlaufzeit 50 Jahre, 5 %) = 91.300. Gebäudewertanteil "
@@ -279,13 +280,13 @@ const Fall kFaelle[] = {
      "Reinertrag 10.512, Gebäudereinertrag 512 × 12,82 (Anlage 21, 21 Jahre, 5 %) = 6.563,84, abgerundet 6.563; abgezinst "
      "mit 0,0872 (Anlage 26, 50 Jahre, 5 %) = 572. Gebäudewertanteil 18.670 − 572 = 18.098. Wert des Erbbaurechts "
      "91.300 + 18.098 = 109.398."},
-    {"EinfamilienhausMitSchwimmbecken", EinfamilienhausMitSchwimmbecken, 261855,
-     "Gebäudesachwert 154.000 und Bodenwert 120.000 wie beim Einfamilienhaus. Schwimmbecken (normal): 525 EUR/m² × "
-     "Baupreisindex 1,292 = 678,30, abgerundet 678 EUR/m²; × 50 m² = 33.900; Alter 2021 − 2006 = 15 von 30 Jahren: "
-     "Minderung 50 % = 16.950; Wert 16.950, mehr als 10 % des Gebäudesachwerts (15.400): angesetzt (§ 189 Abs. 4 BewG, "
-     "besonders werthaltige Außenanlage). Vorläufiger Sachwert 154.000 + 16.950 + 120.000 = 290.950; Wertzahl 0,9 "
-     "(Anlage 25: bis 300.000 EUR, 200 EUR/m²); 290.950 × 0,9 = 261.855.",
-     PtDate(2021, 3, 1), false, "Außenanlagen: 16.950,00"},
+    {"EinfamilienhausMitSchwimmbecken", EinfamilienhausMitSchwimmbecken, 261966,
+     "Gebäudesachwert 154.117 und Bodenwert 120.000 wie beim Einfamilienhaus. Schwimmbecken (normal): 525 EUR/m² × "
+     "Baupreisindex 1,292 = 678,30 EUR/m² (nicht gekürzt, § 190 Abs. 2); × 50 m² = 33.915; Alter 2021 − 2006 = 15 von 30 "
+     "Jahren: Minderung 50 % = 16.957,50, aufgerundet 16.958; Wert 16.957, mehr als 10 % des Gebäudesachwerts (15.411,70): "
+     "angesetzt (§ 189 Abs. 4 BewG, besonders werthaltige Außenanlage). Vorläufiger Sachwert 154.117 + 16.957 + 120.000 = "
+     "291.074; Wertzahl 0,9 (Anlage 25: bis 300.000 EUR, 200 EUR/m²); 291.074 × 0,9 = 261.966,60, abgerundet 261.966.",
+     PtDate(2021, 3, 1), false, "Außenanlagen: 16.957,00"},
     {"Sonderfall", Sonderfall, 450000,
      "§ 147 BewG a.F.: Grund und Boden 800 m² × 250 EUR mit dem Abschlag von 30 % statt 20 % (§ 147 Abs. 2 Satz 1, "
      "§ 145 Abs. 3): 200.000 × 0,7 = 140.000. Gebäude mit dem ertragsteuerlichen Wert im Besteuerungszeitpunkt "
@@ -487,5 +488,45 @@ TEST_F(OhneBezugsfertigTest, AssetValueNamesTheMissingEquipmentSheet) {
     EXPECT_NE(text.find("(vorläufig)"), std::string::npos) << text;
     Klicke(m_pF, "OK");
 }
+
+// A plot typed without an entry its method needs: the house without its gross floor area
+// (asset value, the standard cost is per m² of it), the block of flats without any rent (income
+// value). The step list names the entry and the page where it is typed, and the value is
+// provisional, never a building worth 0 without a word.
+struct OhneAngabeFall {
+    const char* name;
+    std::vector<Schritt> (*schritte)();
+    bool (*ausgelassen)(const Schritt&);
+    const char* benannt;
+};
+const OhneAngabeFall kOhneAngabe[] = {
+    {"EinfamilienhausOhneBruttoGrundflaeche", Einfamilienhaus,
+     [](const Schritt& s) { return s.was == Schritt::Tippe && s.seite == 1 && s.feld == 4; },
+     "Fehlende Angabe: Brutto-Grundfläche des Gebäudes (Einlageblatt Grundstückswert, Seite \"Gebäude\""},
+    {"MietwohngrundstueckOhneMiete", Mietwohngrundstueck, [](const Schritt& s) { return s.was == Schritt::Tippe && s.seite == 4; },
+     "Fehlende Angabe: Miete des Gebäudes 1 (Einlageblatt Grundstückswert, Seite \"Miete\""},
+};
+class OhneAngabeTest : public GrundstueckswertTest {
+protected:
+    void Pruefe(const OhneAngabeFall& f) {
+        m_Name = f.name;
+        m_pAlt->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
+        Erbe("Kind", "Anna", 1, 1, 1);
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        for (const Schritt& s : f.schritte()) {
+            if (f.ausgelassen(s)) continue;
+            Fuehre(s);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_NE(m_pF, nullptr);
+        Bild();
+        const std::string text = m_pF->Ergebnistext();
+        EXPECT_NE(text.find(f.benannt), std::string::npos) << text;
+        EXPECT_NE(text.find("(vorläufig)"), std::string::npos) << text;
+        Klicke(m_pF, "OK");
+    }
+};
+TEST_F(OhneAngabeTest, AssetValueNamesTheMissingGrossFloorArea) { Pruefe(kOhneAngabe[0]); }
+TEST_F(OhneAngabeTest, IncomeValueNamesTheMissingRent) { Pruefe(kOhneAngabe[1]); }
 
 }  // namespace
