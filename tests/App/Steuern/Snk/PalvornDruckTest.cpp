@@ -22,6 +22,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "HostAuftraege.h"
+#include "ListenTabellePruefung.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFixture.h"
 #include "PalvornListen.h"
@@ -49,6 +50,18 @@ protected:
         m_pApp->GetMandantenSchenkung()->m_BeschenkterName = "Kind";
         m_pApp->GetMandantenSchenkung()->m_BeschenkterVorname = "Eins";
         m_pAlt->m_SchenkungsDatum = datum;
+    }
+    // Every cell list `id` fills is a column of the table row the gift prints it by.
+    void PruefeZellen(int id) {
+        ListenInhalt l;
+        ASSERT_TRUE(palvorndruck::SammleSchenkListe(id, m_pApp, l)) << l.m_Fehler;
+        for (const auto& d : palvorndruck::SchenkListentabelle()) {
+            if (d.m_nId != id || (d.m_Sammle.m_Gilt && !d.m_Sammle.m_Gilt(m_pApp, m_pAlt))) continue;
+            EXPECT_EQ(d.m_Vorlage, palvorndruck::SchenkListenVorlage(id, m_pApp));
+            for (const std::string& b : listenpruefung::GegenZeile(d, l)) ADD_FAILURE() << b;
+            return;
+        }
+        ADD_FAILURE() << "Liste " << id << " ohne Zeile der Tabelle";
     }
     // One record in every list of the gift, each naming its list by a marker text ("Zeile<id>").
     void Fuelle() {
@@ -175,6 +188,7 @@ TEST_F(PalvornDruckTest, EveryIdOnAnEmptyAndARichGiftAnnouncesWhatItPrints) {
                 if (info.m_bInhalt) {
                     EXPECT_FALSE(text.empty()) << "announced with content, nothing printed";
                 }
+                if (reich && eigene) PruefeZellen(id);
                 if (reich && kMitMarke.count(id)) {
                     EXPECT_TRUE(info.m_bInhalt);
                     EXPECT_NE(text.find("Zeile" + std::to_string(id)), std::string::npos) << text;
@@ -186,6 +200,22 @@ TEST_F(PalvornDruckTest, EveryIdOnAnEmptyAndARichGiftAnnouncesWhatItPrints) {
             CloseApp();
         }
     }
+}
+
+// The gift's list table against the templates as the module loads them from the build tree:
+// every column a list fills is a cell of its template, and the reverse.
+TEST(SchenkListentabelle, JedeZeilePasstZuIhrerVorlage) {
+    palvorndruck::RegistriereSchenkVorlagen();
+    for (const std::string& b : listenpruefung::GegenVorlagen(palvorndruck::SchenkListentabelle())) ADD_FAILURE() << b;
+    std::set<int> ids;
+    for (const auto& d : palvorndruck::SchenkListentabelle()) {
+        ids.insert(d.m_nId);
+        EXPECT_NE(d.m_Sammle.m_Sammle, nullptr) << d.m_nId;
+        EXPECT_TRUE(palvorndruck::IstSchenkListe(d.m_nId));
+    }
+    // Lists 1 to 19 and the relief list 42.
+    EXPECT_EQ(ids.size(), 20u);
+    for (int id : {0, 20, 41, 43}) EXPECT_FALSE(palvorndruck::IstSchenkListe(id)) << id;
 }
 
 // The batch print of the gift on the host's job runner. The form print walks the catalogue and
