@@ -181,6 +181,8 @@ TEST_F(PalvornDruckTest, EveryIdOnAnEmptyAndARichGiftAnnouncesWhatItPrints) {
                     EXPECT_FALSE(info.m_bInhalt);
                 }
                 const std::string text = Drucke(info);
+                // A column is headed by what it shows, never by its template cell's name.
+                EXPECT_EQ(text.find("Spalte"), std::string::npos) << text;
                 const bool eigene = id <= 19 || id == 42;
                 if (!eigene) {
                     EXPECT_EQ(!text.empty(), info.m_bInhalt) << "an annex prints exactly when announced";

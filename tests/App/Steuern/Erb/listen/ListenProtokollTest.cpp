@@ -192,6 +192,8 @@ TEST_P(Protokoll, AnnouncedEntriesPrintTheirRows) {
                 const std::string text = Drucke(id, eintrag);
                 ASSERT_FALSE(text.empty());
                 EXPECT_NE(text.find(probe), std::string::npos) << probe;
+                // A column is headed by what it shows, never by its template cell's name.
+                EXPECT_EQ(text.find("Spalte"), std::string::npos) << text;
                 ++gedruckt;
             }
             if (!weitere) break;
