@@ -31,6 +31,8 @@ bool SammleListe(int id, ERBStErklAlternative* alt, int erwerber, ListenInhalt& 
 std::string ListenVorlage(int id);
 // Whether the module prints list `id` itself (the estate, person and acquirer lists).
 bool IstModulListe(int id);
+// Whether list `id` is one acquirer's (printed per acquirer, the acquirer chosen in the entry).
+bool IstErwerberListe(int id);
 // A report of list `id`; none for an id the module does not print itself.
 std::unique_ptr<CQuemAnlagenReport> ErzeugeListe(int id, CWnd* parent, const CTSBSProtokollInfo& info, const PrinterInfo* printer,
                                                  ERBMainApp* app = GetERBApp());
