@@ -337,12 +337,13 @@ std::vector<ListenSpalte> BezuegeSpalten(const char* schuldner) {
             {"Spalte 1 lang", "Antrag"}};
 }
 
-// One row per list of the gift module; the counter-performances (13) have a row for the 2012
-// forms under the 2009 law before their older row: the first row whose condition holds is the list.
+// One row per list of the gift module, named by its protocol caption; the counter-performances
+// (13) have a row for the 2012 forms under the 2009 law before their older row: the first row
+// whose condition holds is the list.
 const std::vector<Definition>& Tabelle() {
     static const std::vector<Definition> t = {
         {1,
-         "Land- und forstwirtschaftliches Vermögen",
+         "Land-/Forstwirt. Vermögen",
          "SNKAktien",
          ListenArt::Eine,
          {{"Spalte 1", "Lage des Betriebs"}, {"Spalte 2", "Finanzamt"}, {"Spalte 3", "Aktenzeichen"}, {"Spalte 4", "Wert"}},
@@ -389,7 +390,7 @@ const std::vector<Definition>& Tabelle() {
                  out);
          }}},
         {6,
-         "Berechnung der Kapitalforderungen",
+         "Berechnung Kapitalforderungen",
          "ERBWKBBerechnung",
          ListenArt::Eine,
          BerechnungSpalten(),
@@ -398,7 +399,7 @@ const std::vector<Definition>& Tabelle() {
                                                        "Berechnung der Ansprüche aus den zur Schenkung gehörenden Kapitalforderungen", out);
          }}},
         {7,
-         "Zinsansprüche",
+         "Zinsen",
          "SNKAktien",
          ListenArt::Eine,
          AktienSpalten("Bezeichnung", "Name des Schuldners"),
@@ -440,7 +441,7 @@ const std::vector<Definition>& Tabelle() {
                  out);
          }}},
         {11,
-         "Berechnung der wiederkehrenden Bezüge",
+         "Berechnung Wiederkehrende Bezüge",
          "ERBWKBBerechnung",
          ListenArt::Eine,
          BerechnungSpalten(),
@@ -460,7 +461,7 @@ const std::vector<Definition>& Tabelle() {
                  out);
          }}},
         {13,
-         "Gegenleistungen (Vordrucke 2012)",
+         "Gegenleistungen",
          "SNKKap",
          ListenArt::Eine,
          KapSpalten("Name des Schuldners", true),
@@ -489,7 +490,7 @@ const std::vector<Definition>& Tabelle() {
                             out);
          }}},
         {15,
-         "Berechnung der Leistungsauflagen",
+         "Berechnung Leistungsauflagen",
          "ERBWKBBerechnung",
          ListenArt::Eine,
          BerechnungSpalten(),
@@ -512,7 +513,7 @@ const std::vector<Definition>& Tabelle() {
           {"Spalte 4R", "Wert des Wirtschaftsguts nach BewG", "ListzeilePerson"}},
          {Aus<NutzAuflagen>}},
         {17,
-         "Berechnung der Nutzungsauflagen",
+         "Berechnung Nutzungsauflagen",
          "ERBWKBBerechnung",
          ListenArt::Eine,
          BerechnungSpalten(),
@@ -521,7 +522,7 @@ const std::vector<Definition>& Tabelle() {
                                             "Berechnung der Ansprüche aus Nutzungsauflagen oder wiederkehrenden Nutzungen", out);
          }}},
         {18,
-         "Vorschenkungen",
+         "Schenkungen an den Erwerber",
          "SNKVorschenkungen",
          ListenArt::Eine,
          {{"Spalte 2", "Gegenstand"},
@@ -531,7 +532,7 @@ const std::vector<Definition>& Tabelle() {
           {"Spalte 4a", "Steuernummer"}},
          {Aus<Vorschenkungen>}},
         {19,
-         "Bemerkungen und Anträge",
+         "Bemerkungen/Anträge",
          "SNKBemerkungen",
          ListenArt::Eine,
          {{"Spalte 1", "Antrag oder Bemerkung"}, {"Spalte 2", "Betrag"}},
@@ -539,7 +540,7 @@ const std::vector<Definition>& Tabelle() {
              Antraege(a, out);
              return true;
          }}},
-        {42, "Steuerentlastung", "ERBSteuerentlastung", ListenArt::Eine, EntlastungSpalten(), {SammleSchenkEntlastung}},
+        {42, "Anlageblatt Steuerentlastungen", "ERBSteuerentlastung", ListenArt::Eine, EntlastungSpalten(), {SammleSchenkEntlastung}},
     };
     return t;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -265,6 +266,37 @@ TEST_F(PalvornDruckTest, BatchPrintOfTheGiftGivesOnePdf) {
     EXPECT_NE(anlagentext.find("Gesamthand"), std::string::npos);
     EXPECT_EQ(anlagentext.find("Zeile"), std::string::npos) << "no own list among the annex sheets";
     EXPECT_EQ(PdfTitel(blaetter), "Anlageblätter");
+}
+
+// The protocol captions of the gift's own lists, each list's name in the list table (the 2012
+// counter-performances under the same caption as the older ones).
+TEST_F(PalvornDruckTest, CaptionsOfTheOwnLists) {
+    const std::map<int, std::string> erwartet = {{0, "Berechnungsprotokoll"},
+                                                 {1, "Land-/Forstwirt. Vermögen"},
+                                                 {2, "Wertpapiere"},
+                                                 {3, "Bankguthaben"},
+                                                 {4, "Bausparguthaben"},
+                                                 {5, "Kapitalforderungen"},
+                                                 {6, "Berechnung Kapitalforderungen"},
+                                                 {7, "Zinsen"},
+                                                 {8, "Sonstige Forderungen"},
+                                                 {9, "Versicherungen"},
+                                                 {10, "Wiederkehrende Bezüge"},
+                                                 {11, "Berechnung Wiederkehrende Bezüge"},
+                                                 {12, "Übernommene Verbindlichkeiten"},
+                                                 {13, "Gegenleistungen"},
+                                                 {14, "Leistungsauflagen"},
+                                                 {15, "Berechnung Leistungsauflagen"},
+                                                 {16, "Nutzungsauflagen"},
+                                                 {17, "Berechnung Nutzungsauflagen"},
+                                                 {18, "Schenkungen an den Erwerber"},
+                                                 {19, "Bemerkungen/Anträge"},
+                                                 {42, "Anlageblatt Steuerentlastungen"}};
+    for (const PtDate& datum : {PtDate(2008, 6, 30), PtDate(2013, 6, 30)}) {
+        Beginne(datum);
+        for (const auto& [id, titel] : erwartet) EXPECT_EQ(Info(id).m_Ueberschrift, titel) << id;
+        CloseApp();
+    }
 }
 
 // Captions of the table and the one built from two strings; the label of a per-record entry.
