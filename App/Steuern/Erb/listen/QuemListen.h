@@ -17,6 +17,10 @@ class ERBStErklAlternative;
 struct QuemSammler {
     bool (*m_Nachlass)(ERBStErklAlternative&, ListenInhalt&) = nullptr;
     bool (*m_Erwerber)(ERBStErklAlternative&, ERBErben&, ListenInhalt&) = nullptr;
+    // What an acquirer list prints when its entry names no acquirer: the frame with a sum of 0,
+    // with a sum line of only "Summe", or with an empty sum.
+    enum class OhneErwerber { SummeNull, NurSummentitel, SummeLeer };
+    OhneErwerber m_OhneErwerber = OhneErwerber::SummeNull;
 };
 
 // The module's lists, one row per print id.

@@ -15,7 +15,10 @@ using namespace quemlisten;
 using Definition = ListenDefinition<QuemSammler>;
 
 QuemSammler N(bool (*f)(ERBStErklAlternative&, ListenInhalt&)) { return {f, nullptr}; }
-QuemSammler E(bool (*f)(ERBStErklAlternative&, ERBErben&, ListenInhalt&)) { return {nullptr, f}; }
+QuemSammler E(bool (*f)(ERBStErklAlternative&, ERBErben&, ListenInhalt&),
+              QuemSammler::OhneErwerber ohne = QuemSammler::OhneErwerber::SummeNull) {
+    return {nullptr, f, ohne};
+}
 
 // The capital-value printouts of the estate read by their print id.
 template <int Id>
@@ -122,7 +125,7 @@ const std::vector<Definition>& Tabelle() {
          "ERBVersbez",
          kErwerber,
          {{"Spalte 1", "Zahlungsverpflichteter"}, {"Spalte 2", "Jahreswert"}, {"Spalte 3", "Einmalbetrag"}},
-         E(Versorgungsbezuege)},
+         E(Versorgungsbezuege, QuemSammler::OhneErwerber::NurSummentitel)},
         {23, "Berechnung Versorgungsbezüge", "ERBWKBBerechnung", kErwerber, BerechnungSpalten(), E(SammleVersbezBerechnung)},
         {24,
          "Ausländische ErbSt",
@@ -150,7 +153,7 @@ const std::vector<Definition>& Tabelle() {
          "ERBBemerkungen",
          kErwerber,
          {{"Spalte 1", "Antrag oder Bemerkung"}, {"Spalte 2", "Betrag"}},
-         E(Bemerkungen)},
+         E(Bemerkungen, QuemSammler::OhneErwerber::SummeLeer)},
         {58, "Vermögensgegenstände", "ERBSteuerentlastung", kEine, EntlastungSpalten(), N(SammleVermoegensuebersicht)},
         {59, "Nachlassverbindlichkeiten", "ERBSteuerentlastung", kEine, EntlastungSpalten(), N(SammleVerbindlichkeiten)},
         {82,
@@ -223,9 +226,9 @@ bool SammleListe(int id, ERBStErklAlternative* alt, int erwerber, ListenInhalt& 
         return false;
     }
     if (!e) {
-        // No acquirer: the frame with a sum of 0 (the remarks list: an empty sum line).
-        if (id == 22) out.m_SummeZelle.clear();
-        if (id == 33) out.m_bSummeLeer = true;
+        // No acquirer: the list's frame.
+        if (d->m_Sammle.m_OhneErwerber == QuemSammler::OhneErwerber::NurSummentitel) out.m_SummeZelle.clear();
+        if (d->m_Sammle.m_OhneErwerber == QuemSammler::OhneErwerber::SummeLeer) out.m_bSummeLeer = true;
         return true;
     }
     return d->m_Sammle.m_Erwerber(a, *e, out);

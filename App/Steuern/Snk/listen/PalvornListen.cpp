@@ -319,6 +319,36 @@ bool Aus(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
 
 bool Gilt2012(SchenkMainApp* app, const SchenkStErklAlternative* alt) { return alt && Gegenleistungen2012(app, *alt); }
 
+// An asset list on SNKAktien: its set, how the institute is shown, its heading and the captions
+// of its first two columns.
+struct AktienListe {
+    ERBSNKAktieSet SchenkStErklAlternative::*set;
+    Institut institut;
+    const char* titel;
+    const char* spalte1;
+    const char* spalte2;
+};
+constexpr AktienListe kWertpapiere{&SchenkStErklAlternative::m_objSetERBSNKAktie, Institut::BIC,
+                                   "Aufstellung der zur Schenkung gehörenden Wertpapiere, anderen Anteile und dergleichen",
+                                   "Bezeichnung des Wertpapiers", "Geldinstitut"};
+constexpr AktienListe kBankguthaben{&SchenkStErklAlternative::m_objSetBankguthaben, Institut::BLZ,
+                                    "Aufstellung der zur Schenkung gehörenden Guthaben bei Geldinstituten", "Kontonummer", "Geldinstitut"};
+constexpr AktienListe kBausparguthaben{&SchenkStErklAlternative::m_objSetBausparguthaben, Institut::Ohne,
+                                       "Aufstellung der zur Schenkung gehörenden Bausparguthaben", "Bausparnummer", "Bausparkasse"};
+constexpr AktienListe kZinsen{&SchenkStErklAlternative::m_objSetZinsen, Institut::Ohne,
+                              "Aufstellung der zur Schenkung gehörenden Zinsansprüche", "Bezeichnung", "Name des Schuldners"};
+constexpr AktienListe kSonstForderungen{&SchenkStErklAlternative::m_objSetSonstForderungen, Institut::Ohne,
+                                        "Aufstellung der zur Schenkung gehörenden sonstigen Forderungen", "Bezeichnung",
+                                        "Name des Schuldners"};
+constexpr AktienListe kVersicherungen{&SchenkStErklAlternative::m_objSetVersicherungen, Institut::Ohne,
+                                      "Aufstellung der zur Schenkung gehörenden Versicherungen, Sterbegelder, Abfindungen",
+                                      "ggf. Vers.-Nr.", "Name des Schuldners"};
+
+template <const AktienListe& L>
+bool AktienAus(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return Aktien(a.*L.set, L.institut, Titel(L.titel, L.spalte1, L.spalte2, kAbw), out);
+}
+
 std::vector<ListenSpalte> AktienSpalten(const char* bezeichnung, const char* institut) {
     return {{"Spalte 1", bezeichnung}, {"Spalte 2", institut}, {"Spalte 3", "abweichender Verkehrswert"}, {"Spalte 4", "Wert"}};
 }
@@ -353,31 +383,14 @@ const std::vector<Definition>& Tabelle() {
          "SNKAktien",
          ListenArt::Eine,
          AktienSpalten("Bezeichnung des Wertpapiers", "Geldinstitut und BIC"),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return Aktien(a.m_objSetERBSNKAktie, Institut::BIC,
-                           Titel("Aufstellung der zur Schenkung gehörenden Wertpapiere, anderen Anteile und dergleichen",
-                                 "Bezeichnung des Wertpapiers", "Geldinstitut", kAbw),
-                           out);
-         }}},
+         {AktienAus<kWertpapiere>}},
         {3,
          "Bankguthaben",
          "SNKAktien",
          ListenArt::Eine,
          AktienSpalten("Kontonummer", "Geldinstitut und Bankleitzahl"),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return Aktien(
-                 a.m_objSetBankguthaben, Institut::BLZ,
-                 Titel("Aufstellung der zur Schenkung gehörenden Guthaben bei Geldinstituten", "Kontonummer", "Geldinstitut", kAbw), out);
-         }}},
-        {4,
-         "Bausparguthaben",
-         "SNKAktien",
-         ListenArt::Eine,
-         AktienSpalten("Bausparnummer", "Bausparkasse"),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return Aktien(a.m_objSetBausparguthaben, Institut::Ohne,
-                           Titel("Aufstellung der zur Schenkung gehörenden Bausparguthaben", "Bausparnummer", "Bausparkasse", kAbw), out);
-         }}},
+         {AktienAus<kBankguthaben>}},
+        {4, "Bausparguthaben", "SNKAktien", ListenArt::Eine, AktienSpalten("Bausparnummer", "Bausparkasse"), {AktienAus<kBausparguthaben>}},
         {5,
          "Kapitalforderungen",
          "SNKKap",
@@ -398,37 +411,19 @@ const std::vector<Definition>& Tabelle() {
              return SammleBerechnungKapitalforderungen(a.m_objSetKapForderungen, a.m_SchenkungsDatum,
                                                        "Berechnung der Ansprüche aus den zur Schenkung gehörenden Kapitalforderungen", out);
          }}},
-        {7,
-         "Zinsen",
-         "SNKAktien",
-         ListenArt::Eine,
-         AktienSpalten("Bezeichnung", "Name des Schuldners"),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return Aktien(a.m_objSetZinsen, Institut::Ohne,
-                           Titel("Aufstellung der zur Schenkung gehörenden Zinsansprüche", "Bezeichnung", "Name des Schuldners", kAbw),
-                           out);
-         }}},
+        {7, "Zinsen", "SNKAktien", ListenArt::Eine, AktienSpalten("Bezeichnung", "Name des Schuldners"), {AktienAus<kZinsen>}},
         {8,
          "Sonstige Forderungen",
          "SNKAktien",
          ListenArt::Eine,
          AktienSpalten("Bezeichnung", "Name des Schuldners"),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return Aktien(
-                 a.m_objSetSonstForderungen, Institut::Ohne,
-                 Titel("Aufstellung der zur Schenkung gehörenden sonstigen Forderungen", "Bezeichnung", "Name des Schuldners", kAbw), out);
-         }}},
+         {AktienAus<kSonstForderungen>}},
         {9,
          "Versicherungen",
          "SNKAktien",
          ListenArt::Eine,
          AktienSpalten("Versicherungsnummer", "Name des Schuldners"),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return Aktien(a.m_objSetVersicherungen, Institut::Ohne,
-                           Titel("Aufstellung der zur Schenkung gehörenden Versicherungen, Sterbegelder, Abfindungen", "ggf. Vers.-Nr.",
-                                 "Name des Schuldners", kAbw),
-                           out);
-         }}},
+         {AktienAus<kVersicherungen>}},
         {10,
          "Wiederkehrende Bezüge",
          "SNKWKBEZUEGE",

@@ -1,7 +1,9 @@
 // The inheritance module's list table against the list templates as the module loads them from
-// the build tree: every column a list fills is a cell of its template, and the reverse.
+// the build tree: every column a list fills is a cell of its template, and the reverse; and what
+// the table says of each list's kind and frame.
 #include <gtest/gtest.h>
 
+#include "ListenFixture.h"
 #include "ListenTabellePruefung.h"
 #include "QuemListen.h"
 #include "QuemListenVorlagen.h"
@@ -24,4 +26,22 @@ TEST(QuemListentabelle, ArtUndLeserPassenZusammen) {
     // The module prints its 36 lists itself; the valuation printouts and the rest are not its lists.
     EXPECT_EQ(ids.size(), 36u);
     for (int id : {0, 34, 57, 60, 81, 83}) EXPECT_FALSE(IstModulListe(id)) << id;
+}
+
+// An acquirer list whose entry names no acquirer prints its frame as its table row says: the
+// pensions with a sum line of only "Summe", the remarks with an empty sum, the others with 0.
+TEST_F(ListenTest, AcquirerListsWithoutAcquirerPrintTheirFrame) {
+    const struct {
+        int id;
+        std::string summeZelle;
+        bool summeLeer;
+    } faelle[] = {{22, "", false}, {33, "Summe Sp 4", true}, {25, "Summe Sp 4", false}, {82, "Summe Sp 4", false}};
+    for (const auto& f : faelle) {
+        ListenInhalt l;
+        EXPECT_TRUE(SammleListe(f.id, m_pAlt, -1, l)) << f.id;
+        EXPECT_EQ(l.m_SummeZelle, f.summeZelle) << f.id;
+        EXPECT_EQ(l.m_bSummeLeer, f.summeLeer) << f.id;
+        ASSERT_EQ(l.m_Teile.size(), 1u);
+        EXPECT_TRUE(l.m_Teile[0].m_Zeilen.empty());
+    }
 }
