@@ -367,6 +367,63 @@ std::vector<ListenSpalte> BezuegeSpalten(const char* schuldner) {
             {"Spalte 1 lang", "Antrag"}};
 }
 
+// The lists read by a call of their own.
+bool KapitalforderungenListe(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return KapFord(
+        a.m_objSetKapForderungen, true,
+        Titel("Aufstellung der zur Schenkung gehörenden Kapitalforderungen", "Bezeichnung", "Name des Schuldners", "Verkehrswert"), out);
+}
+
+bool KapitalforderungenBerechnung(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return SammleBerechnungKapitalforderungen(a.m_objSetKapForderungen, a.m_SchenkungsDatum,
+                                              "Berechnung der Ansprüche aus den zur Schenkung gehörenden Kapitalforderungen", out);
+}
+
+bool BezuegeListe(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return Bezuege(a, a.m_objSetWkBezuege,
+                   Titel("Aufstellung der Renten oder anderen wiederkehrenden Bezüge", "Bezeichnung", "Name des Schuldners", "Jahreswert"),
+                   out);
+}
+
+bool BezuegeBerechnung(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return SammleBerechnungBezuege(a.m_objSetWkBezuege, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftBezuege,
+                                   "Berechnung der Ansprüche aus wiederkehrenden Bezügen und Nutzungen", out);
+}
+
+bool UebernVerbListe(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return KapFord(
+        a.m_objSetUebernVerb, false,
+        Titel("Aufstellung der zur Schenkung gehörenden übernommenen Verbindlichkeiten", "Bezeichnung", "Name des Gläubigers", ""), out);
+}
+
+bool Gegenleistungen2012Liste(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return KapFord(a.m_objSetGegenleistung2012, true,
+                   Titel("Aufstellung der zur Schenkung gehörenden Gegenleistungen", "Bezeichnung", "Name des Schuldners", "Verkehrswert"),
+                   out);
+}
+
+bool LeistAuflagenListe(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return Bezuege(
+        a, a.m_objSetLeistAuflagen,
+        Titel("Aufstellung der Leistungsauflagen oder wiederkehrenden Leistungen", "Bezeichnung", "Name des Berechtigten", "Jahreswert"),
+        out);
+}
+
+bool LeistAuflagenBerechnung(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return SammleBerechnungBezuege(a.m_objSetLeistAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftLeistAuflagen,
+                                   "Berechnung der Ansprüche aus Leistungsauflagen oder wiederkehrenden Leistungen", out);
+}
+
+bool NutzAuflagenBerechnung(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return SammleBerechnungBezuege(a.m_objSetNutzAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftNutzAuflagen,
+                                   "Berechnung der Ansprüche aus Nutzungsauflagen oder wiederkehrenden Nutzungen", out);
+}
+
+bool BemerkungenListe(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    Antraege(a, out);
+    return true;
+}
+
 // One row per list of the gift module, named by its protocol caption; the counter-performances
 // (13) have a row for the 2012 forms under the 2009 law before their older row: the first row
 // whose condition holds is the list.
@@ -391,26 +448,8 @@ const std::vector<Definition>& Tabelle() {
          AktienSpalten("Kontonummer", "Geldinstitut und Bankleitzahl"),
          {AktienAus<kBankguthaben>}},
         {4, "Bausparguthaben", "SNKAktien", ListenArt::Eine, AktienSpalten("Bausparnummer", "Bausparkasse"), {AktienAus<kBausparguthaben>}},
-        {5,
-         "Kapitalforderungen",
-         "SNKKap",
-         ListenArt::Eine,
-         KapSpalten("Name des Schuldners", true),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return KapFord(
-                 a.m_objSetKapForderungen, true,
-                 Titel("Aufstellung der zur Schenkung gehörenden Kapitalforderungen", "Bezeichnung", "Name des Schuldners", "Verkehrswert"),
-                 out);
-         }}},
-        {6,
-         "Berechnung Kapitalforderungen",
-         "ERBWKBBerechnung",
-         ListenArt::Eine,
-         BerechnungSpalten(),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return SammleBerechnungKapitalforderungen(a.m_objSetKapForderungen, a.m_SchenkungsDatum,
-                                                       "Berechnung der Ansprüche aus den zur Schenkung gehörenden Kapitalforderungen", out);
-         }}},
+        {5, "Kapitalforderungen", "SNKKap", ListenArt::Eine, KapSpalten("Name des Schuldners", true), {KapitalforderungenListe}},
+        {6, "Berechnung Kapitalforderungen", "ERBWKBBerechnung", ListenArt::Eine, BerechnungSpalten(), {KapitalforderungenBerechnung}},
         {7, "Zinsen", "SNKAktien", ListenArt::Eine, AktienSpalten("Bezeichnung", "Name des Schuldners"), {AktienAus<kZinsen>}},
         {8,
          "Sonstige Forderungen",
@@ -424,75 +463,18 @@ const std::vector<Definition>& Tabelle() {
          ListenArt::Eine,
          AktienSpalten("Versicherungsnummer", "Name des Schuldners"),
          {AktienAus<kVersicherungen>}},
-        {10,
-         "Wiederkehrende Bezüge",
-         "SNKWKBEZUEGE",
-         ListenArt::Eine,
-         BezuegeSpalten("Name des Schuldners"),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return Bezuege(
-                 a, a.m_objSetWkBezuege,
-                 Titel("Aufstellung der Renten oder anderen wiederkehrenden Bezüge", "Bezeichnung", "Name des Schuldners", "Jahreswert"),
-                 out);
-         }}},
-        {11,
-         "Berechnung Wiederkehrende Bezüge",
-         "ERBWKBBerechnung",
-         ListenArt::Eine,
-         BerechnungSpalten(),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return SammleBerechnungBezuege(a.m_objSetWkBezuege, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftBezuege,
-                                            "Berechnung der Ansprüche aus wiederkehrenden Bezügen und Nutzungen", out);
-         }}},
-        {12,
-         "Übernommene Verbindlichkeiten",
-         "SNKKap",
-         ListenArt::Eine,
-         KapSpalten("Name des Gläubigers", false),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return KapFord(
-                 a.m_objSetUebernVerb, false,
-                 Titel("Aufstellung der zur Schenkung gehörenden übernommenen Verbindlichkeiten", "Bezeichnung", "Name des Gläubigers", ""),
-                 out);
-         }}},
-        {13,
-         "Gegenleistungen",
-         "SNKKap",
-         ListenArt::Eine,
-         KapSpalten("Name des Schuldners", true),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-              return KapFord(
-                  a.m_objSetGegenleistung2012, true,
-                  Titel("Aufstellung der zur Schenkung gehörenden Gegenleistungen", "Bezeichnung", "Name des Schuldners", "Verkehrswert"),
-                  out);
-          },
-          Gilt2012}},
+        {10, "Wiederkehrende Bezüge", "SNKWKBEZUEGE", ListenArt::Eine, BezuegeSpalten("Name des Schuldners"), {BezuegeListe}},
+        {11, "Berechnung Wiederkehrende Bezüge", "ERBWKBBerechnung", ListenArt::Eine, BerechnungSpalten(), {BezuegeBerechnung}},
+        {12, "Übernommene Verbindlichkeiten", "SNKKap", ListenArt::Eine, KapSpalten("Name des Gläubigers", false), {UebernVerbListe}},
+        {13, "Gegenleistungen", "SNKKap", ListenArt::Eine, KapSpalten("Name des Schuldners", true), {Gegenleistungen2012Liste, Gilt2012}},
         {13,
          "Gegenleistungen",
          "SNKAktien",
          ListenArt::Eine,
          {{"Spalte 1", "Art"}, {"Spalte 2", "Name des Berechtigten"}, {"Spalte 4", "Wert"}},
          {Aus<Gegenleistungen>}},
-        {14,
-         "Leistungsauflagen",
-         "SNKWKBEZUEGE",
-         ListenArt::Eine,
-         BezuegeSpalten("Name des Berechtigten"),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return Bezuege(a, a.m_objSetLeistAuflagen,
-                            Titel("Aufstellung der Leistungsauflagen oder wiederkehrenden Leistungen", "Bezeichnung",
-                                  "Name des Berechtigten", "Jahreswert"),
-                            out);
-         }}},
-        {15,
-         "Berechnung Leistungsauflagen",
-         "ERBWKBBerechnung",
-         ListenArt::Eine,
-         BerechnungSpalten(),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return SammleBerechnungBezuege(a.m_objSetLeistAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftLeistAuflagen,
-                                            "Berechnung der Ansprüche aus Leistungsauflagen oder wiederkehrenden Leistungen", out);
-         }}},
+        {14, "Leistungsauflagen", "SNKWKBEZUEGE", ListenArt::Eine, BezuegeSpalten("Name des Berechtigten"), {LeistAuflagenListe}},
+        {15, "Berechnung Leistungsauflagen", "ERBWKBBerechnung", ListenArt::Eine, BerechnungSpalten(), {LeistAuflagenBerechnung}},
         {16,
          "Nutzungsauflagen",
          "SNKWKBEZUEGE",
@@ -507,15 +489,7 @@ const std::vector<Definition>& Tabelle() {
           {"Spalte 1 lang", "Stundung oder Angaben zum Wirtschaftsgut", "ListzeilePerson"},
           {"Spalte 4R", "Wert des Wirtschaftsguts nach BewG", "ListzeilePerson"}},
          {Aus<NutzAuflagen>}},
-        {17,
-         "Berechnung Nutzungsauflagen",
-         "ERBWKBBerechnung",
-         ListenArt::Eine,
-         BerechnungSpalten(),
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             return SammleBerechnungBezuege(a.m_objSetNutzAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftNutzAuflagen,
-                                            "Berechnung der Ansprüche aus Nutzungsauflagen oder wiederkehrenden Nutzungen", out);
-         }}},
+        {17, "Berechnung Nutzungsauflagen", "ERBWKBBerechnung", ListenArt::Eine, BerechnungSpalten(), {NutzAuflagenBerechnung}},
         {18,
          "Schenkungen an den Erwerber",
          "SNKVorschenkungen",
@@ -531,10 +505,7 @@ const std::vector<Definition>& Tabelle() {
          "SNKBemerkungen",
          ListenArt::Eine,
          {{"Spalte 1", "Antrag oder Bemerkung"}, {"Spalte 2", "Betrag"}},
-         {[](SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
-             Antraege(a, out);
-             return true;
-         }}},
+         {BemerkungenListe}},
         {42, "Anlageblatt Steuerentlastungen", "ERBSteuerentlastung", ListenArt::Eine, EntlastungSpalten(), {SammleSchenkEntlastung}},
     };
     return t;
