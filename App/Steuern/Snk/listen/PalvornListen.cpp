@@ -515,7 +515,7 @@ const std::vector<Definition>& Tabelle() {
 constexpr const char* kEigene[] = {"SNKAktien", "SNKKap", "SNKWKBEZUEGE", "SNKVorschenkungen", "SNKBemerkungen"};
 
 // The row of list `id` for the gift of `app` (the first whose condition holds).
-const Definition* Liste(int id, SchenkMainApp* app) {
+const Definition* ZeileFuer(int id, SchenkMainApp* app) {
     SchenkStErklAlternative* alt = Alternative(app);
     for (const Definition& d : Tabelle())
         if (d.m_nId == id && (!d.m_Sammle.m_Gilt || d.m_Sammle.m_Gilt(app, alt))) return &d;
@@ -528,7 +528,7 @@ const std::vector<ListenDefinition<SchenkSammler>>& SchenkListentabelle() { retu
 bool IstSchenkListe(int id) { return FindeListe(Tabelle(), id) != nullptr; }
 
 std::string SchenkListenVorlage(int id, SchenkMainApp* app) {
-    const Definition* d = Liste(id, app);
+    const Definition* d = ZeileFuer(id, app);
     return d ? d->m_Vorlage : std::string();
 }
 
@@ -580,7 +580,7 @@ void RegistriereAnnexVorlage(const std::string& name) {
 bool SammleSchenkListe(int id, SchenkMainApp* app, ListenInhalt& out) {
     out.m_Teile.assign(1, ListenTeil());
     SchenkStErklAlternative* alt = Alternative(app);
-    const Definition* d = Liste(id, app);
+    const Definition* d = ZeileFuer(id, app);
     if (!alt || !d) return true;
     return d->m_Sammle.m_Sammle(app, *alt, out);
 }
