@@ -27,21 +27,10 @@ namespace quemdruck {
 
 namespace {
 
-// The module's string table for the captions of the lists (31600 + list id).
+// The module's string table for the captions of the valuation lists (31600 + list id); the lists of
+// the list table (QuemListentabelle.cpp) carry theirs as their names.
 const std::map<int, const char*>& Zeichenketten() {
     static const std::map<int, const char*> m = {
-        {22, "Versorgungsbezüge"},
-        {23, "Berechnung Versorgungsbezüge"},
-        {24, "Ausländische ErbSt"},
-        {25, "Ges. zu tragende Schulden Erbanfall"},
-        {26, "Ges. zu tragende Erbfallkosten Erbanfall"},
-        {27, "Ges. zu tragende Vermächtnisse Erbanfall"},
-        {28, "Ges. zu tragende Schulden Sonstige"},
-        {29, "Ges. zu tragende Vermächtnisse Sonstige"},
-        {30, "Ges. zu tragende Erbfallkosten Sonstige"},
-        {31, "Schenkungen an den Erwerber"},
-        {32, "Steuerentlastungen §§ 13a, 19a ErbStG"},
-        {33, "Bemerkungen/Anträge"},
         {34, "Betriebsvermögen Erwerber"},
         {35, "Anteilsbewertung Erwerber"},
         {36, "Anteilsbewertung Verkäufe"},
@@ -66,7 +55,6 @@ const std::map<int, const char*>& Zeichenketten() {
         // No text of their own in the table: without one the caption would be empty.
         {56, "Anlageblatt verbundene Vermögen"},
         {57, "Anlageblatt junges Verwaltungsvermögen"},
-        {82, "Anlage Schulden § 13c"},
     };
     return m;
 }
@@ -76,33 +64,10 @@ std::string Zeichenkette(int id) {
     return it == Zeichenketten().end() ? std::string() : it->second;
 }
 
-// Lists with a single entry: caption literal.
+// The entries outside the list table with a single entry: caption literal (the lists' captions
+// are their names in the table).
 const std::map<int, const char*>& EinzelTitel() {
-    static const std::map<int, const char*> m = {{0, "Berechnungsprotokoll"},
-                                                 {1, "ERBBeteiligte"},
-                                                 {2, "Land-/Forstwirt. Vermögen"},
-                                                 {3, "Wertpapiere"},
-                                                 {4, "Bankguthaben"},
-                                                 {5, "Bausparguthaben"},
-                                                 {6, "Steuererstattung"},
-                                                 {7, "Kapitalforderungen"},
-                                                 {8, "Berechnung Kapitalforderungen"},
-                                                 {9, "Sonstige Forderungen"},
-                                                 {10, "Zinsen"},
-                                                 {11, "Versicherungen"},
-                                                 {12, "Wiederkehrende Bezüge"},
-                                                 {13, "Berechnung Wiederkehrende Bezüge"},
-                                                 {14, "Verträge zugunsten Dritter"},
-                                                 {15, "Darlehen"},
-                                                 {16, "Steuerschulden"},
-                                                 {17, "Sonstige Verbindlichkeiten"},
-                                                 {18, "Berechnung Sonstige Verbindlichkeiten"},
-                                                 {19, "ERBVermächtnisse"},
-                                                 {20, "Pflichtteilsansprüche"},
-                                                 {21, "Schenkungen"},
-                                                 {58, "Vermögensgegenstände"},
-                                                 {59, "Nachlassverbindlichkeiten"},
-                                                 {60, "Anlage Angaben zu Bedarfswerten"}};
+    static const std::map<int, const char*> m = {{0, "Berechnungsprotokoll"}, {60, "Anlage Angaben zu Bedarfswerten"}};
     return m;
 }
 
@@ -147,7 +112,7 @@ bool Bewertungseintrag(Set& set, CTSBSProtokollInfo& info, const std::string& pr
 }
 
 bool Erwerberliste(ERBStErklAlternative* alt, int id, CTSBSProtokollInfo& info) {
-    info.m_Ueberschrift = Zeichenkette(id);
+    info.m_Ueberschrift = FindeListe(QuemListentabelle(), id)->m_Name;
     if (id == 32 && NeuesRecht(alt)) info.m_Ueberschrift = "Steuerentlastungen §§ 13a, 13b ErbStG";
     if (!alt) return false;
     auto e = alt->m_objSetERBErben.Fetch(info.m_nEintrag);
@@ -158,7 +123,8 @@ bool Erwerberliste(ERBStErklAlternative* alt, int id, CTSBSProtokollInfo& info) 
 }
 
 bool Einzelliste(int id, CTSBSProtokollInfo& info) {
-    info.m_Ueberschrift = EinzelTitel().at(id);
+    const auto* liste = FindeListe(QuemListentabelle(), id);
+    info.m_Ueberschrift = liste ? liste->m_Name : EinzelTitel().at(id);
     if (id == 60) info.m_Bezeichnung = "Erb 63";
     return false;
 }
@@ -229,9 +195,9 @@ bool GetCTSBSProtokollInfo(ERBMainApp* app, int id, CTSBSProtokollInfo& info) {
     info.m_Ueberschrift.clear();
     if (id < 0 || id > kLetzteListe || id == 40) return false;
     bool weitere = false;
-    if ((id >= 22 && id <= 33) || id == 82)
+    if (IstErwerberListe(id))
         weitere = Erwerberliste(alt, id, info);
-    else if (EinzelTitel().count(id))
+    else if (IstModulListe(id) || EinzelTitel().count(id))
         weitere = Einzelliste(id, info);
     else
         weitere = Bewertungsliste(app, alt, id, info);
@@ -263,7 +229,7 @@ Druck DruckeEintrag(ERBMainApp* app, const CTSBSProtokollInfo& info, const Print
     // A per-acquirer list asked for without an acquirer lets the user choose one; cancelled,
     // nothing is printed.
     CTSBSProtokollInfo gewaehlt = info;
-    if (info.m_nEintrag == -1 && ((id >= 22 && id <= 33) || id == 82)) {
+    if (info.m_nEintrag == -1 && IstErwerberListe(id)) {
         gewaehlt.m_nEintrag = WaehleErwerber(app->GetERBStErklAlternative(), fehler);
         if (gewaehlt.m_nEintrag < 0) return fehler.empty() ? Druck::Nichts : Druck::Fehler;
     }

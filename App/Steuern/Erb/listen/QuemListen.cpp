@@ -1,9 +1,8 @@
-// The lists: for every print id what it reads, its titles and its cells. Amounts are whole euros
+// What each list of the module reads (the table in QuemListentabelle.cpp names them by print id),
+// its titles and its cells. Amounts are whole euros
 // (StrmFmt value, 1, 0), percentages and interest rates two decimals, dates "15.03.2024". Each
 // list reads all its records before the first page, so a record that cannot be read stops the
 // print with its reason instead of printing a list that silently lacks it.
-#include "QuemListen.h"
-
 #include <cmath>
 #include <functional>
 #include <map>
@@ -31,7 +30,7 @@
 #include "dolmar/Dolmar.h"
 #include "dolmar/Finanzamt.h"
 
-namespace {
+namespace quemlisten {
 
 using Titel = std::vector<std::pair<std::string, std::string>>;
 
@@ -414,310 +413,194 @@ bool Gesondert(SetT& set, const std::string& was, int art, ListenInhalt& out, Fi
     });
 }
 
-bool ErwerberListe(int id, ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& out) {
-    auto schuld = [](ERBSNKKapFord& k, ListenZeile& z) {
-        z.Zelle("Spalte 1", k.m_Bezeichnung.Str());
-        z.Zelle("Spalte 2", GanzerBetrag(k.m_Wert));
-        z.m_dWert = k.m_Wert;
-    };
-    auto kosten = [](ERBSNKAktie& k, ListenZeile& z) {
-        z.Zelle("Spalte 1", k.m_Name.Str());
-        z.Zelle("Spalte 2", GanzerBetrag(k.m_Wert));
-        z.m_dWert = k.m_Wert;
-    };
-    auto vermaechtnis = [](ERBSNKWkBezuege& b, ListenZeile& z) {
+// --- the estate lists whose reading is one loop over a set ---
+
+bool LaFo(ERBStErklAlternative& a, ListenInhalt& out) {
+    out.m_Teile[0].m_Titel =
+        T({"Aufstellung über das inländische land- und forstwirtschaftliche Vermögen", "Lage des Betriebs", "Finanzamt", "Aktenzeichen"});
+    return Lies(a.m_objSetERBLaFo, out, [&](ERBLaFo& l) {
+        const double wert = l.m_GemeinerWertSelbstermittelt;
+        steuerlisten::Zeile(out,
+                            {{"Spalte 1", l.m_LageInland.Str()},
+                             {"Spalte 2a", l.m_Finanzamt.Str()},
+                             {"Spalte 2b", l.m_Aktenzeichen.Str()},
+                             {"Spalte 4", GanzerBetrag(wert)}},
+                            wert);
+    });
+}
+
+bool Kapitalforderungen(ERBStErklAlternative& a, ListenInhalt& out) {
+    if (!Teile(a.m_objSetERBKapFord, out, [](ERBSNKKapFord& k, ListenZeile& z) { KapZeile(k, z, k.m_Schuldnername.Str()); })) return false;
+    out.m_Teile[0].m_Titel = T({"Aufstellung der zum Nachlass gehörenden Kapitalforderungen", "Bezeichnung", "Name des Schuldners"});
+    out.m_Teile[1].m_Titel = T({"Vertrag zugunsten Dritter", "Bezeichnung", "Name des Schuldners"});
+    return true;
+}
+
+// Recurring benefits (list 12, by their annual value) and other liabilities (17, by their value).
+bool WkBezuege(ERBStErklAlternative& a, bool bezuege, ListenInhalt& out) {
+    out.m_Teile[0].m_Titel =
+        bezuege ? T({"Aufstellung der Renten oder anderen wiederkehrenden Bezüge", "Bezeichnung", "Name des Schuldners", "Jahreswert"})
+                : T({"Aufstellung der zum Nachlass gehörenden sonstigen Verbindlichkeiten", "Bezeichnung", "Name des Gläubigers", "Wert"});
+    return Lies(bezuege ? a.m_objSetERBWkBezuege : a.m_objSetERBSonstVerb, out, [&](ERBSNKWkBezuege& b) {
+        const double wert = bezuege ? Jahreswert(b) : b.m_Kapitalwert;
+        ListenZeile z;
         z.Zelle("Spalte 1", b.m_Bezeichnung.Str());
-        z.Zelle("Spalte 2", GanzerBetrag(b.m_Kapitalwert));
-        z.m_dWert = b.m_Kapitalwert;
-    };
-    switch (id) {
-        case 22:
-            out.m_SummeZelle.clear();  // the sum line shows only "Summe"
-            return Lies(e.m_objSetERBVersFb, out, [&](ERBVersFb& v) {
-                ListenZeile z;
-                z.Zelle("Spalte 1", v.m_Zahlungsverpflichteter.Str());
-                z.Zelle("Spalte 2", GanzerBetrag(v.m_Jahreswert));
-                z.Zelle("Spalte 3", GanzerBetrag(v.m_Einmalbetrag));
-                out.m_Teile[0].m_Zeilen.push_back(std::move(z));
-            });
-        case 24:
-            out.m_Fest.emplace_back("Titel Summe", "Summe ausländische Erbschaftsteuer");
-            out.m_Teile[0].m_Titel = T({"Aufstellung der anrechenbaren gezahlten ausländischen Erbschaftsteuer",
-                                        "Bez. des Auslandsvermögens", "Belegenheitsstaat", "Wert", "ausl. ErbSt"});
-            return Lies(e.m_objSetERBAuslaendischeERBSt, out, [&](AuslaendischeERBSNKSt& a) {
-                ListenZeile z;
-                z.Zelle("Spalte 1", a.m_Bezeichnung.Str());
-                z.Zelle("Spalte 2", a.m_Staat.Str());
-                z.Zelle("Spalte 3", GanzerBetrag(a.m_Wert));
-                z.Zelle("Spalte 4", GanzerBetrag(a.m_Steuer));
-                z.m_dWert = a.m_Steuer;
-                out.m_Teile[0].m_Zeilen.push_back(std::move(z));
-            });
-        case 25:
-            return Gesondert(e.m_objSetERBSchulden, "Schulden", 3, out, schuld);
-        case 28:
-            return Gesondert(e.m_objSetERBSchuldenSonst, "Schulden", 2, out, schuld);
-        case 26:
-            return Gesondert(e.m_objSetERBErbfallkosten, "Erbfallkosten", 3, out, kosten);
-        case 30:
-            return Gesondert(e.m_objSetERBErbfallkostenSonst, "Erbfallkosten", 2, out, kosten);
-        case 27:
-            return Gesondert(e.m_objSetERBErwerberWkBezuege, "Vermächtnisse", 3, out, vermaechtnis);
-        case 29:
-            return Gesondert(e.m_objSetERBErwerberWkBezuegeSonst, "Vermächtnisse", 2, out, vermaechtnis);
-        case 23:
-            return SammleVersbezBerechnung(alt, e, out);
-        case 31:
-            return ErwerberSchenkungen(alt, e, out);
-        case 32:
-            return SammleEntlastung(alt, e, out);
-        case 33:
-            return Antraege(e, out);
-        case 82:
-            return SchuldenP13c(alt, e, out);
-        default:
-            return true;
-    }
+        z.Zelle("Spalte 2", b.m_Schuldner.Str());
+        z.Zelle("Spalte 3", LaufzeitText(b, &a));
+        z.Zelle("Spalte 4", GanzerBetrag(wert));
+        z.m_dWert = wert;
+        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+    });
 }
 
-// The lists by print id with their templates. One report class per base prints them all from
-// this table; the lists keep their names here: 1 CQuemBeteiligteReport, 2 CQuemLaFoReport,
-// 3 CQuemAktienReport, 4 CQuemBankguthabenReport, 5 CQuemBausparguthabenReport,
-// 6 CQuemSteuererstattungReport, 7 CQuemKapitalforderungenReport, 9 CQuemSonstFordReport,
-// 10 CQuemZinsenReport, 11 CQuemVersicherungenReport, 12 CQuemWkBezuegeReport,
-// 14 CQuemVertragZugDritterReport, 15 CQuemDarlehenReport, 16 CQuemSteuerschuldenReport,
-// 17 CQuemSonstVerbReport, 19 CQuemVermaechtnisReport, 20 CQuemPflichtteilReport,
-// 21 CQuemSchenkungReport, 22 CQuemVersbezReport, 24 CQuemErwerberAuslErbStReport,
-// 25/28 CQuemErwerberSchuldenReport (kind 3/2), 26/30 CQuemErwerberErbfallkostenReport,
-// 27/29 CQuemErwerberVermaechtnisReport, 31 CQuemErwerberSchenkungReport,
-// 33 CQuemErwerberAntraegeReport, 82 CQuemErwerberSchuldenP13cReport; the calculation annexes
-// 8 CQuemKapitalforderungenBerechnungReport, 13 CQuemWkBezuegeBerechnungReport,
-// 18 CQuemSonstVerbBerechnungReport, 23 CQuemVersbezBerechnungReport; 32 the relief list
-// (CQuemP13A2009SteuerentlastungReport, before 2009 CQuemSteuerentlastungReport); the overviews
-// 58 CQuemVGReport and 59 CQuemNlVbReport.
-const std::map<int, std::string>& Vorlagen() {
-    static const std::map<int, std::string> m = {{1, "ERBBeteiligte"},
-                                                 {2, "ERBAktien"},
-                                                 {3, "ERBAktien"},
-                                                 {4, "ERBAktien"},
-                                                 {5, "ERBAktien"},
-                                                 {6, "ERBAktien"},
-                                                 {7, "ERBKap"},
-                                                 {8, "ERBWKBBerechnung"},
-                                                 {9, "ERBAktien"},
-                                                 {10, "ERBAktien"},
-                                                 {11, "ERBAktien"},
-                                                 {12, "ERBWKBEZUEGE"},
-                                                 {13, "ERBWKBBerechnung"},
-                                                 {14, "ERBDritte"},
-                                                 {15, "ERBKap"},
-                                                 {16, "ERBAktien"},
-                                                 {17, "ERBWKBEZUEGE"},
-                                                 {18, "ERBWKBBerechnung"},
-                                                 {19, "ERBVermaechtnisse"},
-                                                 {20, "ERBPflichtteil"},
-                                                 {21, "ERBSchenkungenAll"},
-                                                 {22, "ERBVersbez"},
-                                                 {23, "ERBWKBBerechnung"},
-                                                 {24, "ERBAuslErbSt"},
-                                                 {25, "ERBGesondertSchulden"},
-                                                 {26, "ERBGesondertErbfallkosten"},
-                                                 {27, "ERBGesondertVermaechtnis"},
-                                                 {28, "ERBGesondertSchulden"},
-                                                 {29, "ERBGesondertVermaechtnis"},
-                                                 {30, "ERBGesondertErbfallkosten"},
-                                                 {31, "ERBSchenkungen"},
-                                                 {32, "ERBSteuerentlastung"},
-                                                 {33, "ERBBemerkungen"},
-                                                 {58, "ERBSteuerentlastung"},
-                                                 {59, "ERBSteuerentlastung"},
-                                                 {82, "ERBBemerkungen"}};
-    return m;
+bool Darlehen(ERBStErklAlternative& a, ListenInhalt& out) {
+    out.m_Teile[0].m_Titel = T({"Aufstellung der zum Nachlass gehörenden Darlehensschulden", "Bezeichnung", "Name des Gläubigers"});
+    return Lies(a.m_objSetERBDarlehen, out, [&](ERBSNKKapFord& k) {
+        std::string glaeubiger = k.m_Schuldnername.Str();
+        if (!k.m_Anschrift.IsEmpty()) glaeubiger += "\n" + k.m_Anschrift.Str();
+        ListenZeile z;
+        KapZeile(k, z, glaeubiger);
+        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+    });
 }
 
-bool IstZweiListen(int id) { return id == 3 || id == 4 || id == 5 || id == 6 || id == 7 || id == 9 || id == 10 || id == 11; }
-bool IstErwerberListe(int id) { return (id >= 22 && id <= 33) || id == 82; }
-
-// The report of a list: the base by the list's kind, the rows from SammleListe.
-template <class Base>
-class CQuemListe : public Base {
-public:
-    CQuemListe(int id, CWnd* parent, const CTSBSProtokollInfo& info, const PrinterInfo* printer, ERBMainApp* app)
-        : Base(parent, ListenVorlage(id), info, printer, app), m_nId(id), m_nEintrag(info.m_nEintrag) {}
-
-protected:
-    bool Sammle(ListenInhalt& inhalt) override {
-        return SammleListe(m_nId, this->m_pApp ? this->m_pApp->GetERBStErklAlternative() : nullptr, m_nEintrag, inhalt);
-    }
-
-private:
-    int m_nId, m_nEintrag;
-};
-
-}  // namespace
-
-std::string ListenVorlage(int id) {
-    auto it = Vorlagen().find(id);
-    return it == Vorlagen().end() ? std::string() : it->second;
+bool Steuerschulden(ERBStErklAlternative& a, ListenInhalt& out) {
+    out.m_Teile[0].m_Titel = T({"Aufstellung der Steuerschulden des Erblassers", "Finanzamt", "Steuernummer"});
+    return Lies(a.m_objSetERBSteuerschulden, out, [&](ERBSNKAktie& k) {
+        steuerlisten::Zeile(
+            out, {{"Spalte 1", k.m_Name.Str()}, {"Spalte 2a", k.m_Bankleitzahl.Str()}, {"Spalte 4", GanzerBetrag(k.m_Wert)}}, k.m_Wert);
+    });
 }
 
-bool IstModulListe(int id) { return Vorlagen().count(id) != 0; }
+// --- the lists of one acquirer whose reading is one loop over a set ---
 
-std::unique_ptr<CQuemAnlagenReport> ErzeugeListe(int id, CWnd* parent, const CTSBSProtokollInfo& info, const PrinterInfo* printer,
-                                                 ERBMainApp* app) {
-    if (!IstModulListe(id)) return nullptr;
-    RegistriereListenvorlagen();
-    if (IstZweiListen(id)) return std::make_unique<CQuemListe<CQuemAnlagen2Report>>(id, parent, info, printer, app);
-    if (IstErwerberListe(id)) return std::make_unique<CQuemListe<CQuemErwerberAnlagenReport>>(id, parent, info, printer, app);
-    return std::make_unique<CQuemListe<CQuemAnlagenReport>>(id, parent, info, printer, app);
+bool Versorgungsbezuege(ERBStErklAlternative&, ERBErben& e, ListenInhalt& out) {
+    out.m_SummeZelle.clear();  // the sum line shows only "Summe"
+    return Lies(e.m_objSetERBVersFb, out, [&](ERBVersFb& v) {
+        ListenZeile z;
+        z.Zelle("Spalte 1", v.m_Zahlungsverpflichteter.Str());
+        z.Zelle("Spalte 2", GanzerBetrag(v.m_Jahreswert));
+        z.Zelle("Spalte 3", GanzerBetrag(v.m_Einmalbetrag));
+        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+    });
 }
 
-bool SammleListe(int id, ERBStErklAlternative* alt, int erwerber, ListenInhalt& out) {
-    out.m_Teile.resize(IstZweiListen(id) ? 2 : 1);
-    if (!alt) return true;
-    ERBStErklAlternative& a = *alt;
-    switch (id) {
-        case 1:
-            return Beteiligte(a, out);
-        case 2:
-            out.m_Teile[0].m_Titel = T({"Aufstellung über das inländische land- und forstwirtschaftliche Vermögen", "Lage des Betriebs",
-                                        "Finanzamt", "Aktenzeichen"});
-            return Lies(a.m_objSetERBLaFo, out, [&](ERBLaFo& l) {
-                const double wert = l.m_GemeinerWertSelbstermittelt;
-                steuerlisten::Zeile(out,
-                                    {{"Spalte 1", l.m_LageInland.Str()},
-                                     {"Spalte 2a", l.m_Finanzamt.Str()},
-                                     {"Spalte 2b", l.m_Aktenzeichen.Str()},
-                                     {"Spalte 4", GanzerBetrag(wert)}},
-                                    wert);
-            });
-        case 3:
-            return AktienTeile(
-                a,
-                {&ERBStErklAlternative::m_objSetERBAktien,
-                 {"Aufstellung der zum Nachlass gehörenden Wertpapiere, anderen Anteile und dergleichen", "Bezeichnung des Wertpapiers",
-                  "Geldinstitut", "BIC"},
-                 {"Verträge zugunsten Dritter", "Bezeichnung des Wertpapiers", "Geldinstitut", "BIC", "Name des Begünstigten"},
-                 true},
-                out);
-        case 4:
-            return AktienTeile(
-                a,
-                {&ERBStErklAlternative::m_objSetERBBankguthaben,
-                 {"Aufstellung der zum Nachlass gehörenden Guthaben bei Geldinstituten", "Kontonummer", "Geldinstitut", "Bankleitzahl"},
-                 {"Vertrag zugunsten Dritter", "Kontonummer", "Geldinstitut", "Bankleitzahl"},
-                 true},
-                out);
-        case 5:
-            return AktienTeile(a,
-                               {&ERBStErklAlternative::m_objSetERBBausparguthaben,
-                                {"Aufstellung der zum Nachlass gehörenden Bausparguthaben", "Bausparnummer", "Bausparkasse"},
-                                {"Vertrag zugunsten Dritter", "Bausparnummer", "Bausparkasse", "", "Name des Begünstigten"},
-                                true},
-                               out);
-        case 6:
-            return AktienTeile(
-                a,
-                {&ERBStErklAlternative::m_objSetERBSteuererstattung,
-                 {"Aufstellung der zum Nachlass gehörenden Steuererstattungsansprüche", "Bezeichnung", "Finanzamt", "Steuernummer"},
-                 {"Vertrag zugunsten Dritter", "Bezeichnung", "Finanzamt", "Steuernummer"},
-                 true},
-                out);
-        case 7: {
-            if (!Teile(a.m_objSetERBKapFord, out, [](ERBSNKKapFord& k, ListenZeile& z) { KapZeile(k, z, k.m_Schuldnername.Str()); }))
-                return false;
-            out.m_Teile[0].m_Titel =
-                T({"Aufstellung der zum Nachlass gehörenden Kapitalforderungen", "Bezeichnung", "Name des Schuldners"});
-            out.m_Teile[1].m_Titel = T({"Vertrag zugunsten Dritter", "Bezeichnung", "Name des Schuldners"});
-            return true;
-        }
-        case 9:
-            return AktienTeile(a,
-                               {&ERBStErklAlternative::m_objSetERBSonstFord,
-                                {"Aufstellung der zum Nachlass gehörenden sonstigen Forderungen", "Bezeichnung", "Name des Schuldners"},
-                                {"Vertrag zugunsten Dritter", "Bezeichnung", "Name des Schuldners"},
-                                false},
-                               out);
-        case 10:
-            return AktienTeile(a,
-                               {&ERBStErklAlternative::m_objSetERBZinsen,
-                                {"Aufstellung der zum Nachlass gehörenden Zinsansprüche", "Bezeichnung", "Name des Schuldners"},
-                                {"Verträge zugunsten Dritter", "Bezeichnung", "Name des Schuldners", "", "Name des Begünstigten"},
-                                false},
-                               out);
-        case 11:
-            return AktienTeile(a,
-                               {&ERBStErklAlternative::m_objSetERBVersicherungen,
-                                {"Aufstellung der zum Nachlass gehörenden Versicherungen, Sterbegelder, Abfindungen", "ggf. Vers.-Nr.",
-                                 "Name des Schuldners"},
-                                {"Vertrag zugunsten Dritter", "ggf. Vers.-Nr.", "Name des Schuldners"},
-                                false},
-                               out);
-        case 12:
-        case 17: {
-            const bool bezuege = id == 12;
-            out.m_Teile[0].m_Titel =
-                bezuege
-                    ? T({"Aufstellung der Renten oder anderen wiederkehrenden Bezüge", "Bezeichnung", "Name des Schuldners", "Jahreswert"})
-                    : T({"Aufstellung der zum Nachlass gehörenden sonstigen Verbindlichkeiten", "Bezeichnung", "Name des Gläubigers",
-                         "Wert"});
-            return Lies(bezuege ? a.m_objSetERBWkBezuege : a.m_objSetERBSonstVerb, out, [&](ERBSNKWkBezuege& b) {
-                const double wert = bezuege ? Jahreswert(b) : b.m_Kapitalwert;
-                ListenZeile z;
-                z.Zelle("Spalte 1", b.m_Bezeichnung.Str());
-                z.Zelle("Spalte 2", b.m_Schuldner.Str());
-                z.Zelle("Spalte 3", LaufzeitText(b, alt));
-                z.Zelle("Spalte 4", GanzerBetrag(wert));
-                z.m_dWert = wert;
-                out.m_Teile[0].m_Zeilen.push_back(std::move(z));
-            });
-        }
-        case 14:
-            return VertragZugDritter(a, out);
-        case 15:
-            out.m_Teile[0].m_Titel = T({"Aufstellung der zum Nachlass gehörenden Darlehensschulden", "Bezeichnung", "Name des Gläubigers"});
-            return Lies(a.m_objSetERBDarlehen, out, [&](ERBSNKKapFord& k) {
-                std::string glaeubiger = k.m_Schuldnername.Str();
-                if (!k.m_Anschrift.IsEmpty()) glaeubiger += "\n" + k.m_Anschrift.Str();
-                ListenZeile z;
-                KapZeile(k, z, glaeubiger);
-                out.m_Teile[0].m_Zeilen.push_back(std::move(z));
-            });
-        case 16:
-            out.m_Teile[0].m_Titel = T({"Aufstellung der Steuerschulden des Erblassers", "Finanzamt", "Steuernummer"});
-            return Lies(a.m_objSetERBSteuerschulden, out, [&](ERBSNKAktie& k) {
-                steuerlisten::Zeile(
-                    out, {{"Spalte 1", k.m_Name.Str()}, {"Spalte 2a", k.m_Bankleitzahl.Str()}, {"Spalte 4", GanzerBetrag(k.m_Wert)}},
-                    k.m_Wert);
-            });
-        case 19:
-            return ListenVermaechtnisse(a, out);
-        case 20:
-            return Pflichtteile(a, out);
-        case 21:
-            return Schenkungen(a, out);
-        case 8:
-        case 13:
-        case 18:
-            return SammleBerechnung(id, a, out);
-        case 58:
-            return SammleVermoegensuebersicht(a, out);
-        case 59:
-            return SammleVerbindlichkeiten(a, out);
-        default:
-            break;
-    }
-    if (!IstErwerberListe(id)) return true;
-    auto e = erwerber >= 0 ? a.m_objSetERBErben.Fetch(erwerber) : decltype(a.m_objSetERBErben.Fetch(0))();
-    if (e.Lesefehler()) {
-        out.m_Fehler = "Der Erwerber der Liste konnte nicht gelesen werden: " + e.GetStatus().message;
-        return false;
-    }
-    if (!e) {
-        // No acquirer: the frame with a sum of 0 (the remarks list: an empty sum line).
-        if (id == 22) out.m_SummeZelle.clear();
-        if (id == 33) out.m_bSummeLeer = true;
-        return true;
-    }
-    return ErwerberListe(id, a, *e, out);
+bool AuslaendischeSteuer(ERBStErklAlternative&, ERBErben& e, ListenInhalt& out) {
+    out.m_Fest.emplace_back("Titel Summe", "Summe ausländische Erbschaftsteuer");
+    out.m_Teile[0].m_Titel = T({"Aufstellung der anrechenbaren gezahlten ausländischen Erbschaftsteuer", "Bez. des Auslandsvermögens",
+                                "Belegenheitsstaat", "Wert", "ausl. ErbSt"});
+    return Lies(e.m_objSetERBAuslaendischeERBSt, out, [&](AuslaendischeERBSNKSt& a) {
+        ListenZeile z;
+        z.Zelle("Spalte 1", a.m_Bezeichnung.Str());
+        z.Zelle("Spalte 2", a.m_Staat.Str());
+        z.Zelle("Spalte 3", GanzerBetrag(a.m_Wert));
+        z.Zelle("Spalte 4", GanzerBetrag(a.m_Steuer));
+        z.m_dWert = a.m_Steuer;
+        out.m_Teile[0].m_Zeilen.push_back(std::move(z));
+    });
 }
+
+void Schuld(ERBSNKKapFord& k, ListenZeile& z) {
+    z.Zelle("Spalte 1", k.m_Bezeichnung.Str());
+    z.Zelle("Spalte 2", GanzerBetrag(k.m_Wert));
+    z.m_dWert = k.m_Wert;
+}
+void Kosten(ERBSNKAktie& k, ListenZeile& z) {
+    z.Zelle("Spalte 1", k.m_Name.Str());
+    z.Zelle("Spalte 2", GanzerBetrag(k.m_Wert));
+    z.m_dWert = k.m_Wert;
+}
+void Vermaechtnis(ERBSNKWkBezuege& b, ListenZeile& z) {
+    z.Zelle("Spalte 1", b.m_Bezeichnung.Str());
+    z.Zelle("Spalte 2", GanzerBetrag(b.m_Kapitalwert));
+    z.m_dWert = b.m_Kapitalwert;
+}
+
+// --- the lists of one family, each with its set and titles ---
+
+// The asset lines of ERBAktien with list A and B.
+bool Wertpapiere(ERBStErklAlternative& a, ListenInhalt& out) {
+    return AktienTeile(a,
+                       {&ERBStErklAlternative::m_objSetERBAktien,
+                        {"Aufstellung der zum Nachlass gehörenden Wertpapiere, anderen Anteile und dergleichen",
+                         "Bezeichnung des Wertpapiers", "Geldinstitut", "BIC"},
+                        {"Verträge zugunsten Dritter", "Bezeichnung des Wertpapiers", "Geldinstitut", "BIC", "Name des Begünstigten"},
+                        true},
+                       out);
+}
+bool Bankguthaben(ERBStErklAlternative& a, ListenInhalt& out) {
+    return AktienTeile(
+        a,
+        {&ERBStErklAlternative::m_objSetERBBankguthaben,
+         {"Aufstellung der zum Nachlass gehörenden Guthaben bei Geldinstituten", "Kontonummer", "Geldinstitut", "Bankleitzahl"},
+         {"Vertrag zugunsten Dritter", "Kontonummer", "Geldinstitut", "Bankleitzahl"},
+         true},
+        out);
+}
+bool Bausparguthaben(ERBStErklAlternative& a, ListenInhalt& out) {
+    return AktienTeile(a,
+                       {&ERBStErklAlternative::m_objSetERBBausparguthaben,
+                        {"Aufstellung der zum Nachlass gehörenden Bausparguthaben", "Bausparnummer", "Bausparkasse"},
+                        {"Vertrag zugunsten Dritter", "Bausparnummer", "Bausparkasse", "", "Name des Begünstigten"},
+                        true},
+                       out);
+}
+bool Steuererstattungen(ERBStErklAlternative& a, ListenInhalt& out) {
+    return AktienTeile(a,
+                       {&ERBStErklAlternative::m_objSetERBSteuererstattung,
+                        {"Aufstellung der zum Nachlass gehörenden Steuererstattungsansprüche", "Bezeichnung", "Finanzamt", "Steuernummer"},
+                        {"Vertrag zugunsten Dritter", "Bezeichnung", "Finanzamt", "Steuernummer"},
+                        true},
+                       out);
+}
+bool SonstigeForderungen(ERBStErklAlternative& a, ListenInhalt& out) {
+    return AktienTeile(a,
+                       {&ERBStErklAlternative::m_objSetERBSonstFord,
+                        {"Aufstellung der zum Nachlass gehörenden sonstigen Forderungen", "Bezeichnung", "Name des Schuldners"},
+                        {"Vertrag zugunsten Dritter", "Bezeichnung", "Name des Schuldners"},
+                        false},
+                       out);
+}
+bool Zinsansprueche(ERBStErklAlternative& a, ListenInhalt& out) {
+    return AktienTeile(a,
+                       {&ERBStErklAlternative::m_objSetERBZinsen,
+                        {"Aufstellung der zum Nachlass gehörenden Zinsansprüche", "Bezeichnung", "Name des Schuldners"},
+                        {"Verträge zugunsten Dritter", "Bezeichnung", "Name des Schuldners", "", "Name des Begünstigten"},
+                        false},
+                       out);
+}
+bool Versicherungen(ERBStErklAlternative& a, ListenInhalt& out) {
+    return AktienTeile(
+        a,
+        {&ERBStErklAlternative::m_objSetERBVersicherungen,
+         {"Aufstellung der zum Nachlass gehörenden Versicherungen, Sterbegelder, Abfindungen", "ggf. Vers.-Nr.", "Name des Schuldners"},
+         {"Vertrag zugunsten Dritter", "ggf. Vers.-Nr.", "Name des Schuldners"},
+         false},
+        out);
+}
+bool Bezuege(ERBStErklAlternative& a, ListenInhalt& out) { return WkBezuege(a, true, out); }
+bool SonstigeVerbindlichkeiten(ERBStErklAlternative& a, ListenInhalt& out) { return WkBezuege(a, false, out); }
+
+// The separately borne items of an acquirer: kind 3 concerns the inheritance, kind 2 the other
+// acquisition.
+bool SchuldenErbanfall(ERBStErklAlternative&, ERBErben& e, ListenInhalt& out) {
+    return Gesondert(e.m_objSetERBSchulden, "Schulden", 3, out, Schuld);
+}
+bool SchuldenSonstigerErwerb(ERBStErklAlternative&, ERBErben& e, ListenInhalt& out) {
+    return Gesondert(e.m_objSetERBSchuldenSonst, "Schulden", 2, out, Schuld);
+}
+bool ErbfallkostenErbanfall(ERBStErklAlternative&, ERBErben& e, ListenInhalt& out) {
+    return Gesondert(e.m_objSetERBErbfallkosten, "Erbfallkosten", 3, out, Kosten);
+}
+bool ErbfallkostenSonstigerErwerb(ERBStErklAlternative&, ERBErben& e, ListenInhalt& out) {
+    return Gesondert(e.m_objSetERBErbfallkostenSonst, "Erbfallkosten", 2, out, Kosten);
+}
+bool VermaechtnisseErbanfall(ERBStErklAlternative&, ERBErben& e, ListenInhalt& out) {
+    return Gesondert(e.m_objSetERBErwerberWkBezuege, "Vermächtnisse", 3, out, Vermaechtnis);
+}
+bool VermaechtnisseSonstigerErwerb(ERBStErklAlternative&, ERBErben& e, ListenInhalt& out) {
+    return Gesondert(e.m_objSetERBErwerberWkBezuegeSonst, "Vermächtnisse", 2, out, Vermaechtnis);
+}
+bool Bemerkungen(ERBStErklAlternative&, ERBErben& e, ListenInhalt& out) { return Antraege(e, out); }
+
+}  // namespace quemlisten

@@ -31,8 +31,7 @@ void RegistriereListenvorlagen() {
     std::call_once(einmal, [] {
         const std::filesystem::path ordner = ListenVorlagenOrdner();
         std::set<std::string> namen;
-        for (int id = 0; id <= 82; ++id)
-            if (IstModulListe(id)) namen.insert(ListenVorlage(id));
+        for (const auto& liste : QuemListentabelle()) namen.insert(liste.m_Vorlage);
         // The valuation printouts print alike: a list without a template of its own takes the
         // common one.
         std::set<std::string> bewertung;

@@ -270,6 +270,8 @@ constexpr bool kSchenkungOhneOptionRecht2009 = false;
 constexpr BezuegeDruckart kGiftBezuege{.aufteilung = true, .aufteilungLebenslang = true, .jahreswertUeberlebender = true};
 constexpr BezuegeDruckart kGiftLeistAuflagen{
     .aufteilung = true, .aufteilungLebenslang = true, .jahreswertUeberlebender = true, .begrenzung = false};
+constexpr const char* kAbw = "abw. Verkehrswert";
+
 constexpr BezuegeDruckart kGiftNutzAuflagen{
     .aufteilung = true, .aufteilungLebenslang = true, .jahreswertUeberlebender = true, .begrenzungSpalte1a = true};
 
@@ -307,29 +309,227 @@ bool CPalvornAnlagenReport::Sammle(ListenInhalt& inhalt) { return palvorndruck::
 namespace palvorndruck {
 
 namespace {
-struct Vorlage {
-    int id;
-    const char* name;
-};
-constexpr Vorlage kVorlagen[] = {
-    {1, "SNKAktien"},         {2, "SNKAktien"},         {3, "SNKAktien"},          {4, "SNKAktien"},       {5, "SNKKap"},
-    {6, "ERBWKBBerechnung"},  {7, "SNKAktien"},         {8, "SNKAktien"},          {9, "SNKAktien"},       {10, "SNKWKBEZUEGE"},
-    {11, "ERBWKBBerechnung"}, {12, "SNKKap"},           {13, "SNKAktien"},         {14, "SNKWKBEZUEGE"},   {15, "ERBWKBBerechnung"},
-    {16, "SNKWKBEZUEGE"},     {17, "ERBWKBBerechnung"}, {18, "SNKVorschenkungen"}, {19, "SNKBemerkungen"}, {42, "ERBSteuerentlastung"}};
-// The gift's own templates (files in the list templates' folder).
-constexpr const char* kEigene[] = {"SNKAktien", "SNKKap", "SNKWKBEZUEGE", "SNKVorschenkungen", "SNKBemerkungen"};
-}  // namespace
+using Definition = ListenDefinition<SchenkSammler>;
 
-bool IstSchenkListe(int id) {
-    return std::any_of(std::begin(kVorlagen), std::end(kVorlagen), [id](const Vorlage& v) { return v.id == id; });
+// Reads the list without looking at the module object.
+template <bool (*F)(SchenkStErklAlternative&, ListenInhalt&)>
+bool Aus(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return F(a, out);
 }
 
-std::string SchenkListenVorlage(int id, SchenkMainApp* app) {
+bool Gilt2012(SchenkMainApp* app, const SchenkStErklAlternative* alt) { return alt && Gegenleistungen2012(app, *alt); }
+
+// An asset list on SNKAktien: its set, how the institute is shown, its heading and the captions
+// of its first two columns.
+struct AktienListe {
+    ERBSNKAktieSet SchenkStErklAlternative::*set;
+    Institut institut;
+    const char* titel;
+    const char* spalte1;
+    const char* spalte2;
+};
+constexpr AktienListe kWertpapiere{&SchenkStErklAlternative::m_objSetERBSNKAktie, Institut::BIC,
+                                   "Aufstellung der zur Schenkung gehörenden Wertpapiere, anderen Anteile und dergleichen",
+                                   "Bezeichnung des Wertpapiers", "Geldinstitut"};
+constexpr AktienListe kBankguthaben{&SchenkStErklAlternative::m_objSetBankguthaben, Institut::BLZ,
+                                    "Aufstellung der zur Schenkung gehörenden Guthaben bei Geldinstituten", "Kontonummer", "Geldinstitut"};
+constexpr AktienListe kBausparguthaben{&SchenkStErklAlternative::m_objSetBausparguthaben, Institut::Ohne,
+                                       "Aufstellung der zur Schenkung gehörenden Bausparguthaben", "Bausparnummer", "Bausparkasse"};
+constexpr AktienListe kZinsen{&SchenkStErklAlternative::m_objSetZinsen, Institut::Ohne,
+                              "Aufstellung der zur Schenkung gehörenden Zinsansprüche", "Bezeichnung", "Name des Schuldners"};
+constexpr AktienListe kSonstForderungen{&SchenkStErklAlternative::m_objSetSonstForderungen, Institut::Ohne,
+                                        "Aufstellung der zur Schenkung gehörenden sonstigen Forderungen", "Bezeichnung",
+                                        "Name des Schuldners"};
+constexpr AktienListe kVersicherungen{&SchenkStErklAlternative::m_objSetVersicherungen, Institut::Ohne,
+                                      "Aufstellung der zur Schenkung gehörenden Versicherungen, Sterbegelder, Abfindungen",
+                                      "ggf. Vers.-Nr.", "Name des Schuldners"};
+
+template <const AktienListe& L>
+bool AktienAus(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return Aktien(a.*L.set, L.institut, Titel(L.titel, L.spalte1, L.spalte2, kAbw), out);
+}
+
+std::vector<ListenSpalte> AktienSpalten(const char* bezeichnung, const char* institut) {
+    return {{"Spalte 1", bezeichnung}, {"Spalte 2", institut}, {"Spalte 3", "abweichender Verkehrswert"}, {"Spalte 4", "Wert"}};
+}
+std::vector<ListenSpalte> KapSpalten(const char* schuldner, bool verkehrswert) {
+    std::vector<ListenSpalte> s = {
+        {"Spalte 1", "Bezeichnung"}, {"Spalte 1a", "Nennbetrag"}, {"Spalte 1b", "Zinssatz in %"}, {"Spalte 2", schuldner}};
+    if (verkehrswert) s.push_back({"Spalte 3", "Verkehrswert"});
+    s.push_back({"Spalte 4", "Wert"});
+    return s;
+}
+std::vector<ListenSpalte> BezuegeSpalten(const char* schuldner) {
+    return {{"Spalte 1", "Bezeichnung"},
+            {"Spalte 2", schuldner},
+            {"Spalte 3", "Laufzeit"},
+            {"Spalte 4", "Jahreswert"},
+            {"Spalte 1 lang", "Antrag"}};
+}
+
+// The lists read by a call of their own.
+bool KapitalforderungenListe(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return KapFord(
+        a.m_objSetKapForderungen, true,
+        Titel("Aufstellung der zur Schenkung gehörenden Kapitalforderungen", "Bezeichnung", "Name des Schuldners", "Verkehrswert"), out);
+}
+
+bool KapitalforderungenBerechnung(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return SammleBerechnungKapitalforderungen(a.m_objSetKapForderungen, a.m_SchenkungsDatum,
+                                              "Berechnung der Ansprüche aus den zur Schenkung gehörenden Kapitalforderungen", out);
+}
+
+bool BezuegeListe(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return Bezuege(a, a.m_objSetWkBezuege,
+                   Titel("Aufstellung der Renten oder anderen wiederkehrenden Bezüge", "Bezeichnung", "Name des Schuldners", "Jahreswert"),
+                   out);
+}
+
+bool BezuegeBerechnung(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return SammleBerechnungBezuege(a.m_objSetWkBezuege, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftBezuege,
+                                   "Berechnung der Ansprüche aus wiederkehrenden Bezügen und Nutzungen", out);
+}
+
+bool UebernVerbListe(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return KapFord(
+        a.m_objSetUebernVerb, false,
+        Titel("Aufstellung der zur Schenkung gehörenden übernommenen Verbindlichkeiten", "Bezeichnung", "Name des Gläubigers", ""), out);
+}
+
+bool Gegenleistungen2012Liste(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return KapFord(a.m_objSetGegenleistung2012, true,
+                   Titel("Aufstellung der zur Schenkung gehörenden Gegenleistungen", "Bezeichnung", "Name des Schuldners", "Verkehrswert"),
+                   out);
+}
+
+bool LeistAuflagenListe(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return Bezuege(
+        a, a.m_objSetLeistAuflagen,
+        Titel("Aufstellung der Leistungsauflagen oder wiederkehrenden Leistungen", "Bezeichnung", "Name des Berechtigten", "Jahreswert"),
+        out);
+}
+
+bool LeistAuflagenBerechnung(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return SammleBerechnungBezuege(a.m_objSetLeistAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftLeistAuflagen,
+                                   "Berechnung der Ansprüche aus Leistungsauflagen oder wiederkehrenden Leistungen", out);
+}
+
+bool NutzAuflagenBerechnung(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    return SammleBerechnungBezuege(a.m_objSetNutzAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftNutzAuflagen,
+                                   "Berechnung der Ansprüche aus Nutzungsauflagen oder wiederkehrenden Nutzungen", out);
+}
+
+bool BemerkungenListe(SchenkMainApp*, SchenkStErklAlternative& a, ListenInhalt& out) {
+    Antraege(a, out);
+    return true;
+}
+
+// One row per list of the gift module, named by its protocol caption; the counter-performances
+// (13) have a row for the 2012 forms under the 2009 law before their older row: the first row
+// whose condition holds is the list.
+const std::vector<Definition>& Tabelle() {
+    static const std::vector<Definition> t = {
+        {1,
+         "Land-/Forstwirt. Vermögen",
+         "SNKAktien",
+         ListenArt::Eine,
+         {{"Spalte 1", "Lage des Betriebs"}, {"Spalte 2", "Finanzamt"}, {"Spalte 3", "Aktenzeichen"}, {"Spalte 4", "Wert"}},
+         {Aus<LaFo>}},
+        {2,
+         "Wertpapiere",
+         "SNKAktien",
+         ListenArt::Eine,
+         AktienSpalten("Bezeichnung des Wertpapiers", "Geldinstitut und BIC"),
+         {AktienAus<kWertpapiere>}},
+        {3,
+         "Bankguthaben",
+         "SNKAktien",
+         ListenArt::Eine,
+         AktienSpalten("Kontonummer", "Geldinstitut und Bankleitzahl"),
+         {AktienAus<kBankguthaben>}},
+        {4, "Bausparguthaben", "SNKAktien", ListenArt::Eine, AktienSpalten("Bausparnummer", "Bausparkasse"), {AktienAus<kBausparguthaben>}},
+        {5, "Kapitalforderungen", "SNKKap", ListenArt::Eine, KapSpalten("Name des Schuldners", true), {KapitalforderungenListe}},
+        {6, "Berechnung Kapitalforderungen", "ERBWKBBerechnung", ListenArt::Eine, BerechnungSpalten(), {KapitalforderungenBerechnung}},
+        {7, "Zinsen", "SNKAktien", ListenArt::Eine, AktienSpalten("Bezeichnung", "Name des Schuldners"), {AktienAus<kZinsen>}},
+        {8,
+         "Sonstige Forderungen",
+         "SNKAktien",
+         ListenArt::Eine,
+         AktienSpalten("Bezeichnung", "Name des Schuldners"),
+         {AktienAus<kSonstForderungen>}},
+        {9,
+         "Versicherungen",
+         "SNKAktien",
+         ListenArt::Eine,
+         AktienSpalten("Versicherungsnummer", "Name des Schuldners"),
+         {AktienAus<kVersicherungen>}},
+        {10, "Wiederkehrende Bezüge", "SNKWKBEZUEGE", ListenArt::Eine, BezuegeSpalten("Name des Schuldners"), {BezuegeListe}},
+        {11, "Berechnung Wiederkehrende Bezüge", "ERBWKBBerechnung", ListenArt::Eine, BerechnungSpalten(), {BezuegeBerechnung}},
+        {12, "Übernommene Verbindlichkeiten", "SNKKap", ListenArt::Eine, KapSpalten("Name des Gläubigers", false), {UebernVerbListe}},
+        {13, "Gegenleistungen", "SNKKap", ListenArt::Eine, KapSpalten("Name des Schuldners", true), {Gegenleistungen2012Liste, Gilt2012}},
+        {13,
+         "Gegenleistungen",
+         "SNKAktien",
+         ListenArt::Eine,
+         {{"Spalte 1", "Art"}, {"Spalte 2", "Name des Berechtigten"}, {"Spalte 4", "Wert"}},
+         {Aus<Gegenleistungen>}},
+        {14, "Leistungsauflagen", "SNKWKBEZUEGE", ListenArt::Eine, BezuegeSpalten("Name des Berechtigten"), {LeistAuflagenListe}},
+        {15, "Berechnung Leistungsauflagen", "ERBWKBBerechnung", ListenArt::Eine, BerechnungSpalten(), {LeistAuflagenBerechnung}},
+        {16,
+         "Nutzungsauflagen",
+         "SNKWKBEZUEGE",
+         ListenArt::Eine,
+         {{"Spalte 1", "Art der Last"},
+          {"Spalte 2", "Name des Berechtigten"},
+          {"Spalte 3", "Laufzeit"},
+          {"Spalte 4", "Jahreswert"},
+          {"Spalte 1", "Name und Anschrift der Person", "ListzeilePerson"},
+          {"Spalte 3", "Geburtsdatum", "ListzeilePerson"},
+          {"Spalte 4", "Geschlecht", "ListzeilePerson"},
+          {"Spalte 1 lang", "Stundung oder Angaben zum Wirtschaftsgut", "ListzeilePerson"},
+          {"Spalte 4R", "Wert des Wirtschaftsguts nach BewG", "ListzeilePerson"}},
+         {Aus<NutzAuflagen>}},
+        {17, "Berechnung Nutzungsauflagen", "ERBWKBBerechnung", ListenArt::Eine, BerechnungSpalten(), {NutzAuflagenBerechnung}},
+        {18,
+         "Schenkungen an den Erwerber",
+         "SNKVorschenkungen",
+         ListenArt::Eine,
+         {{"Spalte 2", "Gegenstand"},
+          {"Spalte 2a", "Datum der Zuwendung"},
+          {"Spalte 3", "Steuerwert"},
+          {"Spalte 4", "Finanzamt"},
+          {"Spalte 4a", "Steuernummer"}},
+         {Aus<Vorschenkungen>}},
+        {19,
+         "Bemerkungen/Anträge",
+         "SNKBemerkungen",
+         ListenArt::Eine,
+         {{"Spalte 1", "Antrag oder Bemerkung"}, {"Spalte 2", "Betrag"}},
+         {BemerkungenListe}},
+        {42, "Anlageblatt Steuerentlastungen", "ERBSteuerentlastung", ListenArt::Eine, EntlastungSpalten(), {SammleSchenkEntlastung}},
+    };
+    return t;
+}
+
+// The gift's own templates (files in the list templates' folder).
+constexpr const char* kEigene[] = {"SNKAktien", "SNKKap", "SNKWKBEZUEGE", "SNKVorschenkungen", "SNKBemerkungen"};
+
+// The row of list `id` for the gift of `app` (the first whose condition holds).
+const Definition* ZeileFuer(int id, SchenkMainApp* app) {
     SchenkStErklAlternative* alt = Alternative(app);
-    if (id == 13 && alt && Gegenleistungen2012(app, *alt)) return "SNKKap";
-    for (const Vorlage& v : kVorlagen)
-        if (v.id == id) return v.name;
-    return {};
+    for (const Definition& d : Tabelle())
+        if (d.m_nId == id && (!d.m_Sammle.m_Gilt || d.m_Sammle.m_Gilt(app, alt))) return &d;
+    return nullptr;
+}
+}  // namespace
+
+const std::vector<ListenDefinition<SchenkSammler>>& SchenkListentabelle() { return Tabelle(); }
+
+bool IstSchenkListe(int id) { return FindeListe(Tabelle(), id) != nullptr; }
+
+std::string SchenkListenVorlage(int id, SchenkMainApp* app) {
+    const Definition* d = ZeileFuer(id, app);
+    return d ? d->m_Vorlage : std::string();
 }
 
 std::string Vorlagenname(const std::string& name) {
@@ -358,7 +558,7 @@ void RegistriereSchenkVorlagen() {
     std::call_once(einmal, [] {
         // The gift's own templates, and those its lists share with the inheritance printouts.
         std::set<std::string> namen(std::begin(kEigene), std::end(kEigene));
-        for (const Vorlage& v : kVorlagen) namen.insert(v.name);
+        for (const Definition& d : Tabelle()) namen.insert(d.m_Vorlage);
         for (const std::string& name : namen)
             if (const std::string text = Vorlagentext(name); !text.empty()) RepTemplate::RegisterBuiltin(name, text);
     });
@@ -380,87 +580,9 @@ void RegistriereAnnexVorlage(const std::string& name) {
 bool SammleSchenkListe(int id, SchenkMainApp* app, ListenInhalt& out) {
     out.m_Teile.assign(1, ListenTeil());
     SchenkStErklAlternative* alt = Alternative(app);
-    if (!alt) return true;
-    SchenkStErklAlternative& a = *alt;
-    const char* abw = "abw. Verkehrswert";
-    switch (id) {
-        case 1:
-            return LaFo(a, out);
-        case 2:
-            return Aktien(a.m_objSetERBSNKAktie, Institut::BIC,
-                          Titel("Aufstellung der zur Schenkung gehörenden Wertpapiere, anderen Anteile und dergleichen",
-                                "Bezeichnung des Wertpapiers", "Geldinstitut", abw),
-                          out);
-        case 3:
-            return Aktien(a.m_objSetBankguthaben, Institut::BLZ,
-                          Titel("Aufstellung der zur Schenkung gehörenden Guthaben bei Geldinstituten", "Kontonummer", "Geldinstitut", abw),
-                          out);
-        case 4:
-            return Aktien(a.m_objSetBausparguthaben, Institut::Ohne,
-                          Titel("Aufstellung der zur Schenkung gehörenden Bausparguthaben", "Bausparnummer", "Bausparkasse", abw), out);
-        case 5:
-            return KapFord(
-                a.m_objSetKapForderungen, true,
-                Titel("Aufstellung der zur Schenkung gehörenden Kapitalforderungen", "Bezeichnung", "Name des Schuldners", "Verkehrswert"),
-                out);
-        case 6:
-            return SammleBerechnungKapitalforderungen(a.m_objSetKapForderungen, a.m_SchenkungsDatum,
-                                                      "Berechnung der Ansprüche aus den zur Schenkung gehörenden Kapitalforderungen", out);
-        case 7:
-            return Aktien(a.m_objSetZinsen, Institut::Ohne,
-                          Titel("Aufstellung der zur Schenkung gehörenden Zinsansprüche", "Bezeichnung", "Name des Schuldners", abw), out);
-        case 8:
-            return Aktien(
-                a.m_objSetSonstForderungen, Institut::Ohne,
-                Titel("Aufstellung der zur Schenkung gehörenden sonstigen Forderungen", "Bezeichnung", "Name des Schuldners", abw), out);
-        case 9:
-            return Aktien(a.m_objSetVersicherungen, Institut::Ohne,
-                          Titel("Aufstellung der zur Schenkung gehörenden Versicherungen, Sterbegelder, Abfindungen", "ggf. Vers.-Nr.",
-                                "Name des Schuldners", abw),
-                          out);
-        case 10:
-            return Bezuege(
-                a, a.m_objSetWkBezuege,
-                Titel("Aufstellung der Renten oder anderen wiederkehrenden Bezüge", "Bezeichnung", "Name des Schuldners", "Jahreswert"),
-                out);
-        case 11:
-            return SammleBerechnungBezuege(a.m_objSetWkBezuege, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftBezuege,
-                                           "Berechnung der Ansprüche aus wiederkehrenden Bezügen und Nutzungen", out);
-        case 12:
-            return KapFord(
-                a.m_objSetUebernVerb, false,
-                Titel("Aufstellung der zur Schenkung gehörenden übernommenen Verbindlichkeiten", "Bezeichnung", "Name des Gläubigers", ""),
-                out);
-        case 13:
-            if (Gegenleistungen2012(app, a))
-                return KapFord(
-                    a.m_objSetGegenleistung2012, true,
-                    Titel("Aufstellung der zur Schenkung gehörenden Gegenleistungen", "Bezeichnung", "Name des Schuldners", "Verkehrswert"),
-                    out);
-            return Gegenleistungen(a, out);
-        case 14:
-            return Bezuege(a, a.m_objSetLeistAuflagen,
-                           Titel("Aufstellung der Leistungsauflagen oder wiederkehrenden Leistungen", "Bezeichnung",
-                                 "Name des Berechtigten", "Jahreswert"),
-                           out);
-        case 15:
-            return SammleBerechnungBezuege(a.m_objSetLeistAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftLeistAuflagen,
-                                           "Berechnung der Ansprüche aus Leistungsauflagen oder wiederkehrenden Leistungen", out);
-        case 16:
-            return NutzAuflagen(a, out);
-        case 17:
-            return SammleBerechnungBezuege(a.m_objSetNutzAuflagen, a.m_SchenkungsDatum, kSchenkungOhneOptionRecht2009, kGiftNutzAuflagen,
-                                           "Berechnung der Ansprüche aus Nutzungsauflagen oder wiederkehrenden Nutzungen", out);
-        case 18:
-            return Vorschenkungen(a, out);
-        case 19:
-            Antraege(a, out);
-            return true;
-        case 42:
-            return SammleSchenkEntlastung(app, a, out);
-        default:
-            return true;
-    }
+    const Definition* d = ZeileFuer(id, app);
+    if (!alt || !d) return true;
+    return d->m_Sammle.m_Sammle(app, *alt, out);
 }
 
 std::unique_ptr<CPalvornAnlagenReport> ErzeugeSchenkListe(int id, CWnd* parent, const CTSBSProtokollInfo& info, const PrinterInfo* printer,

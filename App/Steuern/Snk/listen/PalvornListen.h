@@ -4,8 +4,10 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ListenReport.h"
+#include "ListenTabelle.h"
 
 class SchenkMainApp;
 class SchenkStErklAlternative;
@@ -41,6 +43,15 @@ protected:
 };
 
 namespace palvorndruck {
+
+// How a gift list reads, and when a row of the table is the list (none: always).
+struct SchenkSammler {
+    bool (*m_Sammle)(SchenkMainApp*, SchenkStErklAlternative&, ListenInhalt&) = nullptr;
+    bool (*m_Gilt)(SchenkMainApp*, const SchenkStErklAlternative*) = nullptr;
+};
+
+// The gift module's lists, one row per print id (two for a list whose form depends on the gift).
+const std::vector<ListenDefinition<SchenkSammler>>& SchenkListentabelle();
 
 // Whether the gift module prints list `id` with a list of its own (1 to 19, 42).
 bool IstSchenkListe(int id);

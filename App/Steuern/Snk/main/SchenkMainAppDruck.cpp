@@ -43,15 +43,10 @@ namespace {
 
 constexpr int kLetzteListe = 67;
 
-// The module's string table for the captions (31600 + id).
+// The module's string table for the captions of the valuation lists (31600 + id); the gift's own
+// lists carry theirs as their names in the list table (PalvornListen.cpp).
 const std::map<int, const char*>& Zeichenketten() {
     static const std::map<int, const char*> m = {
-        {12, "Übernommene Verbindlichkeiten"},
-        {13, "Gegenleistungen"},
-        {15, "Leistungsauflagen"},
-        {17, "Nutzungsauflagen"},
-        {18, "Schenkungen an den Erwerber"},
-        {19, "Bemerkungen/Anträge"},
         {20, "Betriebsvermögen Erwerber"},
         {21, "Anteilsbewertung Erwerber"},
         {22, "Anteilsbewertung Verkäufe"},
@@ -74,11 +69,7 @@ const std::map<int, const char*>& Zeichenketten() {
         {39, "Anlageblatt Betriebsvermögen"},
         {40, "Anlageblatt AUF"},
         {41, "Anlageblatt Anteilsbewertung"},
-        {42, "Anlageblatt Steuerentlastungen"},
         {43, "Anlageblatt enthaltene Vermögen"},
-        // The table holds no text for these two: without one the caption would be empty.
-        {14, "Leistungsauflagen"},
-        {16, "Nutzungsauflagen"},
     };
     return m;
 }
@@ -86,22 +77,6 @@ const std::map<int, const char*>& Zeichenketten() {
 std::string Zeichenkette(int id) {
     auto it = Zeichenketten().find(id);
     return it == Zeichenketten().end() ? std::string() : it->second;
-}
-
-const std::map<int, const char*>& FesteTitel() {
-    static const std::map<int, const char*> m = {{0, "Berechnungsprotokoll"},
-                                                 {1, "Land-/Forstwirt. Vermögen"},
-                                                 {2, "Wertpapiere"},
-                                                 {3, "Bankguthaben"},
-                                                 {4, "Bausparguthaben"},
-                                                 {5, "Kapitalforderungen"},
-                                                 {6, "Berechnung Kapitalforderungen"},
-                                                 {7, "Zinsen"},
-                                                 {8, "Sonstige Forderungen"},
-                                                 {9, "Versicherungen"},
-                                                 {10, "Wiederkehrende Bezüge"},
-                                                 {11, "Berechnung Wiederkehrende Bezüge"}};
-    return m;
 }
 
 // The lines of one record of the generic valuation printout: heading, value of its item, then the
@@ -331,10 +306,9 @@ private:
 // The fixed lists 0 to 19 and 42: caption, and whether their print prints a row; the rows read
 // into `gelesen` when there are any.
 void FesteListe(SchenkMainApp* app, SchenkStErklAlternative* alt, int id, CTSBSProtokollInfo& info, ListenInhalt& inhalt) {
-    if (auto it = FesteTitel().find(id); it != FesteTitel().end()) info.m_Ueberschrift = it->second;
-    if (id >= 12 && id <= 19) info.m_Ueberschrift = Zeichenkette(id);
-    if (id == 15 || id == 17) info.m_Ueberschrift = "Berechnung " + Zeichenkette(id);
-    if (id == 42) info.m_Ueberschrift = Zeichenkette(42);
+    // The lists' captions are their names in the list table.
+    const auto* liste = FindeListe(palvorndruck::SchenkListentabelle(), id);
+    info.m_Ueberschrift = liste ? liste->m_Name : id == 0 ? "Berechnungsprotokoll" : "";
     // The remarks list says nothing without a gift alternative.
     if (id == 19 && !alt) info.m_Ueberschrift.clear();
     if (id == 0 || !alt) return;
@@ -413,7 +387,7 @@ bool SchenkMainApp::GetCTSBSProtokollInfo(int id, CTSBSProtokollInfo& info) {
         m_pDruckVorrat->alternative = GetAlternativeObject();
     }
     const std::pair<int, int> schluessel{id, info.m_nEintrag};
-    if (id <= 19 || id == 42) {
+    if (id == 0 || palvorndruck::IstSchenkListe(id)) {
         ListenInhalt inhalt;
         FesteListe(this, alt, id, info, inhalt);
         if (m_pDruckVorrat) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -22,6 +23,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "HostAuftraege.h"
+#include "ListenTabellePruefung.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFixture.h"
 #include "PalvornListen.h"
@@ -49,6 +51,18 @@ protected:
         m_pApp->GetMandantenSchenkung()->m_BeschenkterName = "Kind";
         m_pApp->GetMandantenSchenkung()->m_BeschenkterVorname = "Eins";
         m_pAlt->m_SchenkungsDatum = datum;
+    }
+    // Every cell list `id` fills is a column of the table row the gift prints it by.
+    void PruefeZellen(int id) {
+        ListenInhalt l;
+        ASSERT_TRUE(palvorndruck::SammleSchenkListe(id, m_pApp, l)) << l.m_Fehler;
+        for (const auto& d : palvorndruck::SchenkListentabelle()) {
+            if (d.m_nId != id || (d.m_Sammle.m_Gilt && !d.m_Sammle.m_Gilt(m_pApp, m_pAlt))) continue;
+            EXPECT_EQ(d.m_Vorlage, palvorndruck::SchenkListenVorlage(id, m_pApp));
+            for (const std::string& b : listenpruefung::GegenZeile(d, l)) ADD_FAILURE() << b;
+            return;
+        }
+        ADD_FAILURE() << "Liste " << id << " ohne Zeile der Tabelle";
     }
     // One record in every list of the gift, each naming its list by a marker text ("Zeile<id>").
     void Fuelle() {
@@ -168,6 +182,8 @@ TEST_F(PalvornDruckTest, EveryIdOnAnEmptyAndARichGiftAnnouncesWhatItPrints) {
                     EXPECT_FALSE(info.m_bInhalt);
                 }
                 const std::string text = Drucke(info);
+                // A column is headed by what it shows, never by its template cell's name.
+                EXPECT_EQ(text.find("Spalte"), std::string::npos) << text;
                 const bool eigene = id <= 19 || id == 42;
                 if (!eigene) {
                     EXPECT_EQ(!text.empty(), info.m_bInhalt) << "an annex prints exactly when announced";
@@ -175,6 +191,7 @@ TEST_F(PalvornDruckTest, EveryIdOnAnEmptyAndARichGiftAnnouncesWhatItPrints) {
                 if (info.m_bInhalt) {
                     EXPECT_FALSE(text.empty()) << "announced with content, nothing printed";
                 }
+                if (reich && eigene) PruefeZellen(id);
                 if (reich && kMitMarke.count(id)) {
                     EXPECT_TRUE(info.m_bInhalt);
                     EXPECT_NE(text.find("Zeile" + std::to_string(id)), std::string::npos) << text;
@@ -186,6 +203,22 @@ TEST_F(PalvornDruckTest, EveryIdOnAnEmptyAndARichGiftAnnouncesWhatItPrints) {
             CloseApp();
         }
     }
+}
+
+// The gift's list table against the templates as the module loads them from the build tree:
+// every column a list fills is a cell of its template, and the reverse.
+TEST(SchenkListentabelle, JedeZeilePasstZuIhrerVorlage) {
+    palvorndruck::RegistriereSchenkVorlagen();
+    for (const std::string& b : listenpruefung::GegenVorlagen(palvorndruck::SchenkListentabelle())) ADD_FAILURE() << b;
+    std::set<int> ids;
+    for (const auto& d : palvorndruck::SchenkListentabelle()) {
+        ids.insert(d.m_nId);
+        EXPECT_NE(d.m_Sammle.m_Sammle, nullptr) << d.m_nId;
+        EXPECT_TRUE(palvorndruck::IstSchenkListe(d.m_nId));
+    }
+    // Lists 1 to 19 and the relief list 42.
+    EXPECT_EQ(ids.size(), 20u);
+    for (int id : {0, 20, 41, 43}) EXPECT_FALSE(palvorndruck::IstSchenkListe(id)) << id;
 }
 
 // The batch print of the gift on the host's job runner. The form print walks the catalogue and
@@ -233,6 +266,37 @@ TEST_F(PalvornDruckTest, BatchPrintOfTheGiftGivesOnePdf) {
     EXPECT_NE(anlagentext.find("Gesamthand"), std::string::npos);
     EXPECT_EQ(anlagentext.find("Zeile"), std::string::npos) << "no own list among the annex sheets";
     EXPECT_EQ(PdfTitel(blaetter), "Anlageblätter");
+}
+
+// The protocol captions of the gift's own lists, each list's name in the list table (the 2012
+// counter-performances under the same caption as the older ones).
+TEST_F(PalvornDruckTest, CaptionsOfTheOwnLists) {
+    const std::map<int, std::string> erwartet = {{0, "Berechnungsprotokoll"},
+                                                 {1, "Land-/Forstwirt. Vermögen"},
+                                                 {2, "Wertpapiere"},
+                                                 {3, "Bankguthaben"},
+                                                 {4, "Bausparguthaben"},
+                                                 {5, "Kapitalforderungen"},
+                                                 {6, "Berechnung Kapitalforderungen"},
+                                                 {7, "Zinsen"},
+                                                 {8, "Sonstige Forderungen"},
+                                                 {9, "Versicherungen"},
+                                                 {10, "Wiederkehrende Bezüge"},
+                                                 {11, "Berechnung Wiederkehrende Bezüge"},
+                                                 {12, "Übernommene Verbindlichkeiten"},
+                                                 {13, "Gegenleistungen"},
+                                                 {14, "Leistungsauflagen"},
+                                                 {15, "Berechnung Leistungsauflagen"},
+                                                 {16, "Nutzungsauflagen"},
+                                                 {17, "Berechnung Nutzungsauflagen"},
+                                                 {18, "Schenkungen an den Erwerber"},
+                                                 {19, "Bemerkungen/Anträge"},
+                                                 {42, "Anlageblatt Steuerentlastungen"}};
+    for (const PtDate& datum : {PtDate(2008, 6, 30), PtDate(2013, 6, 30)}) {
+        Beginne(datum);
+        for (const auto& [id, titel] : erwartet) EXPECT_EQ(Info(id).m_Ueberschrift, titel) << id;
+        CloseApp();
+    }
 }
 
 // Captions of the table and the one built from two strings; the label of a per-record entry.

@@ -6,6 +6,7 @@
 
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
+#include "ListenTabellePruefung.h"
 #include "PdfText.h"
 #include "QuemCalcAufbau.h"
 #include "QuemDruck.h"
@@ -41,6 +42,9 @@ protected:
     ListenInhalt Lies(int id, int erwerber = -1) {
         ListenInhalt l;
         EXPECT_TRUE(SammleListe(id, m_pAlt, erwerber, l)) << l.m_Fehler;
+        // Every cell the list filled is a column its table row declares.
+        if (const auto* d = FindeListe(QuemListentabelle(), id))
+            for (const std::string& b : listenpruefung::GegenZeile(*d, l)) ADD_FAILURE() << b;
         return l;
     }
     static std::string Zelle(const ListenZeile& z, const std::string& name) {

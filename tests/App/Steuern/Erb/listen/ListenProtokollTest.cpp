@@ -173,6 +173,9 @@ TEST_P(Protokoll, AnnouncedEntriesPrintTheirRows) {
             ListenInhalt inhalt;
             const bool gelesen = SammleListe(id, m_pAlt, eintrag, inhalt);
             EXPECT_TRUE(gelesen) << inhalt.m_Fehler;
+            // Every cell filled is a column of the list's table row (and so a cell of its template).
+            if (const auto* d = FindeListe(QuemListentabelle(), id))
+                for (const std::string& b : listenpruefung::GegenZeile(*d, inhalt)) ADD_FAILURE() << b;
             // A short text of a row, which the PDF holds on one line.
             std::string probe;
             bool zeilen = false;
@@ -189,6 +192,8 @@ TEST_P(Protokoll, AnnouncedEntriesPrintTheirRows) {
                 const std::string text = Drucke(id, eintrag);
                 ASSERT_FALSE(text.empty());
                 EXPECT_NE(text.find(probe), std::string::npos) << probe;
+                // A column is headed by what it shows, never by its template cell's name.
+                EXPECT_EQ(text.find("Spalte"), std::string::npos) << text;
                 ++gedruckt;
             }
             if (!weitere) break;
