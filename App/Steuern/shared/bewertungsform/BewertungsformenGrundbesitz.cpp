@@ -468,6 +468,10 @@ const std::vector<Wahl>& GebaeudeartenListe(MapBase& w) {
 
 // --- "Anlage Grundstückswert": the plot, its land, its method and its heritable building right ---
 
+// From 2023 the pages take the valuation board's data and the entries of Anlage 23 (dwellings,
+// non-residential area and rent), and the board's rates carry their new names.
+constexpr law::Periode k2023 = law::Periode::Bewertung2023;
+
 const std::vector<Seite> kGrundstueckswertSeiten = {
     {"Lage",
      &kPlot,
@@ -514,8 +518,15 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
          {"m_VergleichsGebäudepreis", "Vergleichswert (EUR)", Art::Betrag},
          {"m_bCheckVergleichswertGebaeudeOnly", "Vergleichswert nur des Gebäudes (zuzüglich Bodenwert)", Art::Ja},
          {"m_Bewirtschaftungskosten", "Bewirtschaftungskosten (EUR, statt der Pauschale)", Art::Betrag},
-         {"m_BodenwertzinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent},
-         {"m_Sachwertfaktor", "Wertzahl (statt der gesetzlichen)", Art::Betrag},
+         Ab(k2023, {"m_AnzWohnungen", "Anzahl der Wohnungen", Art::Zahl}),
+         Ab(k2023, {"m_NutzflaecheNichtwohnen", "Nutzfläche der Nichtwohnnutzung (m²)", Art::Betrag}),
+         Ab(k2023, {"m_RohertragNichtwohnen", "Rohertrag der Nichtwohnnutzung (EUR/Jahr)", Art::Betrag}),
+         Bis(k2023, {"m_BodenwertzinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent}),
+         Ab(k2023, {"m_BodenwertzinssatzManuell", "Liegenschaftszinssatz des Gutachterausschusses", Art::Prozent}),
+         Bis(k2023, {"m_Sachwertfaktor", "Wertzahl (statt der gesetzlichen)", Art::Betrag}),
+         Ab(k2023, {"m_Sachwertfaktor", "Sachwertfaktor des Gutachterausschusses", Art::Betrag}),
+         Ab(k2023, {"m_Regionalfaktor", "Regionalfaktor des Gutachterausschusses", Art::Betrag}),
+         Ab(k2023, {"m_GutachterDatenStichtag", "Stichtag der Daten des Gutachterausschusses", Art::Datum}),
          {"m_HerstellkostenBSP", "Herstellungskosten bis zum Bewertungsstichtag (EUR)", Art::Betrag},
          {"m_HerstellkostenFertig", "Herstellungskosten des fertigen Gebäudes (EUR)", Art::Betrag},
          {"m_Fertigstellungsgrad", "Fertigstellungsgrad (%)", Art::Prozent},
@@ -529,11 +540,17 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
      {
          {"m_ErbbaurechtEndetAm", "Das Erbbaurecht endet am", Art::Datum},
          {"m_Erbbauzins", "Jährlicher Erbbauzins (EUR)", Art::Betrag},
-         {"m_LiegenschaftsZinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent},
+         Bis(k2023, {"m_LiegenschaftsZinssatzManuell", "Liegenschaftszinssatz (%, statt des gesetzlichen)", Art::Prozent}),
+         Ab(k2023, {"m_LiegenschaftsZinssatzManuell", "Zinssatz des Gutachterausschusses (Erbbaurecht)", Art::Prozent}),
+         Ab(k2023, {"m_Erbbaurechtskoeffizient", "Erbbaurechtskoeffizient", Art::Betrag}),
+         Ab(k2023, {"m_Erbbaurechtsfaktor", "Erbbaurechtsfaktor", Art::Betrag}),
+         Ab(k2023, {"m_Erbbaugrundstueckskoeffizient", "Erbbaugrundstückskoeffizient", Art::Betrag}),
+         Ab(k2023, {"m_Erbbaugrundstuecksfaktor", "Erbbaugrundstücksfaktor", Art::Betrag}),
          {"m_Entschaedigung", "Gebäude wird bei Ablauf entschädigt", Art::Wahl, kJaNein},
          {"m_Erbbaurechtanteil", "Bei Ablauf zu entschädigender Anteil des Gebäudewerts (%, leer: ganz)", Art::Prozent},
          {"m_AnteilZaehler", "Zu entschädigender Anteil als Bruch: Zähler", Art::Zahl},
          {"m_AnteilNenner", "Zu entschädigender Anteil als Bruch: Nenner", Art::Zahl},
+         Ab(k2023, {"m_Immerwaehrend", "Immerwährendes Erbbaurecht (ohne Ende)", Art::Wahl, kJaNein}),
      }},
     {"Außenanlagen",
      &kAussenanlage,
@@ -544,53 +561,17 @@ const std::vector<Seite> kGrundstueckswertSeiten = {
      }},
 };
 
-// From 2023 the pages take the valuation board's data and the entries of Anlage 23 (dwellings,
-// non-residential area and rent), and the board's rates carry their new names: a field added
-// after the member named on its page, a label replaced by member.
-struct Zusatz2023 {
-    const char* seite;
-    const char* nach;
-    Feld feld;
-};
-const Zusatz2023 kZusaetze2023[] = {
-    {"Werte", "m_Bewirtschaftungskosten", {"m_AnzWohnungen", "Anzahl der Wohnungen", Art::Zahl}},
-    {"Werte", "m_AnzWohnungen", {"m_NutzflaecheNichtwohnen", "Nutzfläche der Nichtwohnnutzung (m²)", Art::Betrag}},
-    {"Werte", "m_NutzflaecheNichtwohnen", {"m_RohertragNichtwohnen", "Rohertrag der Nichtwohnnutzung (EUR/Jahr)", Art::Betrag}},
-    {"Werte", "m_Sachwertfaktor", {"m_Regionalfaktor", "Regionalfaktor des Gutachterausschusses", Art::Betrag}},
-    {"Werte", "m_Regionalfaktor", {"m_GutachterDatenStichtag", "Stichtag der Daten des Gutachterausschusses", Art::Datum}},
-    {"Erbbaurecht", "m_LiegenschaftsZinssatzManuell", {"m_Erbbaurechtskoeffizient", "Erbbaurechtskoeffizient", Art::Betrag}},
-    {"Erbbaurecht", "m_Erbbaurechtskoeffizient", {"m_Erbbaurechtsfaktor", "Erbbaurechtsfaktor", Art::Betrag}},
-    {"Erbbaurecht", "m_Erbbaurechtsfaktor", {"m_Erbbaugrundstueckskoeffizient", "Erbbaugrundstückskoeffizient", Art::Betrag}},
-    {"Erbbaurecht", "m_Erbbaugrundstueckskoeffizient", {"m_Erbbaugrundstuecksfaktor", "Erbbaugrundstücksfaktor", Art::Betrag}},
-    {"Erbbaurecht", "m_AnteilNenner", {"m_Immerwaehrend", "Immerwährendes Erbbaurecht (ohne Ende)", Art::Wahl, kJaNein}},
-};
-const std::pair<const char*, const char*> kLabels2023[] = {
-    {"m_BodenwertzinssatzManuell", "Liegenschaftszinssatz des Gutachterausschusses"},
-    {"m_Sachwertfaktor", "Sachwertfaktor des Gutachterausschusses"},
-    {"m_LiegenschaftsZinssatzManuell", "Zinssatz des Gutachterausschusses (Erbbaurecht)"},
-};
-
-std::vector<Seite> SeitenAb2023(std::vector<Seite> seiten) {
-    for (Seite& s : seiten) {
-        for (Feld& f : s.felder)
-            for (const auto& [member, label] : kLabels2023)
-                if (std::string(f.member) == member) f.label = label;
-        for (const Zusatz2023& z : kZusaetze2023) {
-            if (std::string(s.titel) != z.seite) continue;
-            auto nach = std::find_if(s.felder.begin(), s.felder.end(), [&z](const Feld& f) { return std::string(f.member) == z.nach; });
-            s.felder.insert(nach == s.felder.end() ? nach : nach + 1, z.feld);
-        }
-    }
-    return seiten;
-}
-
-const Form kGrundstueckswert = {
-    ERBSNKBefehl::Grundstueckswert, "Anlage Grundstückswert", &kGrundstueck, &kTeilflaechen, kGrundstueckswertSeiten, VorRecht2023};
+const Form kGrundstueckswert = {ERBSNKBefehl::Grundstueckswert,
+                                "Anlage Grundstückswert",
+                                &kGrundstueck,
+                                &kTeilflaechen,
+                                SeitenIn(law::Periode::Recht2009, kGrundstueckswertSeiten),
+                                VorRecht2023};
 const Form kGrundstueckswert2023 = {ERBSNKBefehl::Grundstueckswert,
                                     "Anlage Grundstückswert",
                                     &kGrundstueck,
                                     &kTeilflaechen,
-                                    SeitenAb2023(kGrundstueckswertSeiten),
+                                    SeitenIn(k2023, kGrundstueckswertSeiten),
                                     Recht2023};
 
 // --- "Einlageblatt Grundstückswert": the buildings with their flats and rents ---

@@ -48,8 +48,8 @@ TEST_F(BewertungsFensterTest, EveryFieldOfEveryFormIsAStoredMemberOfItsPagesReco
             ASSERT_TRUE(satz);
             for (const bewertungsform::Feld& f : s.felder) {
                 ++felder;
-                const kordavel::MemberDef* d = Gespeichert(s.teil->klasse, f.member);
-                EXPECT_NE(d, nullptr) << s.titel << ": " << f.label << " (" << f.member << ")";
+                const kordavel::MemberDef* d = Gespeichert(s.teil->klasse, f.member.name);
+                EXPECT_NE(d, nullptr) << s.titel << ": " << f.label << " (" << f.member.name << ")";
             }
         }
     }
