@@ -34,7 +34,7 @@ const kordavel::MemberDef* Gespeichert(const char* klasse, const char* name) {
 
 TEST_F(BewertungsFensterTest, EveryFieldOfEveryFormIsAStoredMemberOfItsPagesRecord) {
     ASSERT_GE(bewertungsform::AlleFormen().size(), 17u);
-    size_t felder = 0;
+    size_t felder = 0, gebunden = 0;
     for (const bewertungsform::Form* form : bewertungsform::AlleFormen()) {
         SCOPED_TRACE(bewertungsform::Hilfeschluessel(*form));
         CNFormSpec spec;
@@ -50,10 +50,16 @@ TEST_F(BewertungsFensterTest, EveryFieldOfEveryFormIsAStoredMemberOfItsPagesReco
                 ++felder;
                 const kordavel::MemberDef* d = Gespeichert(s.teil->klasse, f.member.name);
                 EXPECT_NE(d, nullptr) << s.titel << ": " << f.label << " (" << f.member.name << ")";
+                if (!d || !f.member.klasse) continue;
+                // A field bound by member: to a member of the page's record, the one of that name.
+                ++gebunden;
+                EXPECT_STREQ(f.member.klasse, s.teil->klasse) << f.label;
+                EXPECT_EQ(f.member.zeiger(*satz), d->scalar(*satz)) << f.label;
             }
         }
     }
     EXPECT_GT(felder, 500u);
+    EXPECT_GT(gebunden, 120u);
 }
 
 TEST_F(BewertungsFensterTest, UnderEachLawPeriodEachCommandOpensTheOneFormThatHolds) {
