@@ -59,7 +59,7 @@ TEST_F(BewertungsFensterTest, EveryFieldOfEveryFormIsAStoredMemberOfItsPagesReco
         }
     }
     EXPECT_GT(felder, 500u);
-    EXPECT_GT(gebunden, 120u);
+    EXPECT_GT(gebunden, 600u);
 }
 
 TEST_F(BewertungsFensterTest, UnderEachLawPeriodEachCommandOpensTheOneFormThatHolds) {
