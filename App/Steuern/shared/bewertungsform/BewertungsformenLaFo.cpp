@@ -383,41 +383,46 @@ std::vector<Feld> HofLagefelder() {
 
 // --- older law: "Anlage land- und forstw. Grundbesitzwert" ---
 
-// The four pieces of leased-in land of the annex, and its explanations.
-std::vector<Feld> AltZupachtfelder() {
-    static const char* const kNamen[][2] = {{"m_ZupachtLafo", "Land- und Forstwirtschaft"},
-                                            {"m_ZupachtSpargel", "Spargel"},
-                                            {"m_ZupachtNutzung", "Nutzung"},
-                                            {"m_ZupachtGermarkung", "Gemarkung"},
-                                            {"m_ZupachtFlaeche", "Fläche"}};
-    static std::vector<std::string> texte;  // names and labels, kept for the program's life
-    if (texte.empty())
-        for (int i = 0; i < 4; ++i)
-            for (const auto& n : kNamen) {
-                texte.push_back(std::string(n[0]) + "[" + std::to_string(i) + "]");
-                texte.push_back("Zugepachtete Fläche " + std::to_string(i + 1) + ": " + n[1]);
-            }
-    std::vector<Feld> f;
-    for (size_t k = 0; k < texte.size(); k += 2)
-        f.push_back({texte[k].c_str(), texte[k + 1].c_str(), texte[k].rfind("m_ZupachtFlaeche", 0) == 0 ? Art::Betrag : Art::Text});
-    return f;
-}
-std::vector<Feld> AltErlaeuterungen() {
-    static std::vector<std::string> texte;
-    if (texte.empty())
-        for (int i = 0; i < 9; ++i) {
-            texte.push_back("m_Erlaeuterungen[" + std::to_string(i) + "]");
-            texte.push_back("Erläuterungen, Zeile " + std::to_string(i + 1));
-        }
-    std::vector<Feld> f;
-    for (size_t k = 0; k < texte.size(); k += 2) f.push_back({texte[k].c_str(), texte[k + 1].c_str(), Art::Text});
-    return f;
-}
+// The four pieces of leased-in land of the annex, each with its use, district and area.
+const std::vector<Feld> kAltZupachtfelder = {
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtLafo, 0), "Zugepachtete Fläche 1: Land- und Forstwirtschaft", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtSpargel, 0), "Zugepachtete Fläche 1: Spargel", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtNutzung, 0), "Zugepachtete Fläche 1: Nutzung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtGermarkung, 0), "Zugepachtete Fläche 1: Gemarkung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtFlaeche, 0), "Zugepachtete Fläche 1: Fläche", Art::Betrag},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtLafo, 1), "Zugepachtete Fläche 2: Land- und Forstwirtschaft", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtSpargel, 1), "Zugepachtete Fläche 2: Spargel", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtNutzung, 1), "Zugepachtete Fläche 2: Nutzung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtGermarkung, 1), "Zugepachtete Fläche 2: Gemarkung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtFlaeche, 1), "Zugepachtete Fläche 2: Fläche", Art::Betrag},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtLafo, 2), "Zugepachtete Fläche 3: Land- und Forstwirtschaft", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtSpargel, 2), "Zugepachtete Fläche 3: Spargel", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtNutzung, 2), "Zugepachtete Fläche 3: Nutzung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtGermarkung, 2), "Zugepachtete Fläche 3: Gemarkung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtFlaeche, 2), "Zugepachtete Fläche 3: Fläche", Art::Betrag},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtLafo, 3), "Zugepachtete Fläche 4: Land- und Forstwirtschaft", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtSpargel, 3), "Zugepachtete Fläche 4: Spargel", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtNutzung, 3), "Zugepachtete Fläche 4: Nutzung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtGermarkung, 3), "Zugepachtete Fläche 4: Gemarkung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtFlaeche, 3), "Zugepachtete Fläche 4: Fläche", Art::Betrag},
+};
+// The nine lines of the annex's explanations.
+const std::vector<Feld> kAltErlaeuterungen = {
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 0), "Erläuterungen, Zeile 1", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 1), "Erläuterungen, Zeile 2", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 2), "Erläuterungen, Zeile 3", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 3), "Erläuterungen, Zeile 4", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 4), "Erläuterungen, Zeile 5", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 5), "Erläuterungen, Zeile 6", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 6), "Erläuterungen, Zeile 7", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 7), "Erläuterungen, Zeile 8", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 8), "Erläuterungen, Zeile 9", Art::Text},
+};
 
 std::vector<Feld> AltLage() {
     std::vector<Feld> f = HofLagefelder();
-    f.push_back({"m_Zaehler", "Anteil am Betrieb: Zähler", Art::Zahl});
-    f.push_back({"m_Nenner", "Anteil am Betrieb: Nenner", Art::Zahl});
+    f.push_back({BF_MITGLIED(ERBSNKBBW20, m_Zaehler), "Anteil am Betrieb: Zähler", Art::Zahl});
+    f.push_back({BF_MITGLIED(ERBSNKBBW20, m_Nenner), "Anteil am Betrieb: Nenner", Art::Zahl});
     return f;
 }
 
@@ -453,8 +458,8 @@ const Form kLaFoAlt = {
              {BF_MITGLIED(ERBSNKNutzungenPacht, m_FlaecheZupacht), "Zugepachtete Fläche (Ar)", Art::Betrag},
              {BF_MITGLIED(ERBSNKNutzungenPacht, m_FlaecheZupachtEMZ), "Ertragsmesszahl der zugepachteten Fläche", Art::Betrag},
          }},
-        {"Zupachtflächen", &kAltZupacht, AltZupachtfelder()},
-        {"Erläuterungen", &kAltZupacht, AltErlaeuterungen()},
+        {"Zupachtflächen", &kAltZupacht, kAltZupachtfelder},
+        {"Erläuterungen", &kAltZupacht, kAltErlaeuterungen},
     },
     AltesRecht,
 };
@@ -507,12 +512,16 @@ const Form kSondernutzungenAlt = {
 // --- older law: "Einlageblatt": the dwelling part [0] and the company flats [1] ---
 
 std::vector<Feld> AltWohnfelder(int i) {
-    static const char* const kNamen[2][8] = {
-        {"m_LageOrt[0]", "m_LageStrasse[0]", "m_Bezugsfertig[0]", "m_Jahresmiete[0]", "m_Grundstuecksflaeche[0]", "m_Bodenrichtwert[0]",
-         "m_BebauteFlaeche[0]", "m_GrundbesitzwertWohn[0]"},
-        {"m_LageOrt[1]", "m_LageStrasse[1]", "m_Bezugsfertig[1]", "m_Jahresmiete[1]", "m_Grundstuecksflaeche[1]", "m_Bodenrichtwert[1]",
-         "m_BebauteFlaeche[1]", "m_GrundbesitzwertWohn[1]"}};
-    const char* const* n = kNamen[i];
+    static const Mitglied kNamen[2][8] = {
+        {BF_ELEMENT(ERBSNKBBW20b, m_LageOrt, 0), BF_ELEMENT(ERBSNKBBW20b, m_LageStrasse, 0), BF_ELEMENT(ERBSNKBBW20b, m_Bezugsfertig, 0),
+         BF_ELEMENT(ERBSNKBBW20b, m_Jahresmiete, 0), BF_ELEMENT(ERBSNKBBW20b, m_Grundstuecksflaeche, 0),
+         BF_ELEMENT(ERBSNKBBW20b, m_Bodenrichtwert, 0), BF_ELEMENT(ERBSNKBBW20b, m_BebauteFlaeche, 0),
+         BF_ELEMENT(ERBSNKBBW20b, m_GrundbesitzwertWohn, 0)},
+        {BF_ELEMENT(ERBSNKBBW20b, m_LageOrt, 1), BF_ELEMENT(ERBSNKBBW20b, m_LageStrasse, 1), BF_ELEMENT(ERBSNKBBW20b, m_Bezugsfertig, 1),
+         BF_ELEMENT(ERBSNKBBW20b, m_Jahresmiete, 1), BF_ELEMENT(ERBSNKBBW20b, m_Grundstuecksflaeche, 1),
+         BF_ELEMENT(ERBSNKBBW20b, m_Bodenrichtwert, 1), BF_ELEMENT(ERBSNKBBW20b, m_BebauteFlaeche, 1),
+         BF_ELEMENT(ERBSNKBBW20b, m_GrundbesitzwertWohn, 1)}};
+    const Mitglied* n = kNamen[i];
     std::vector<Feld> f = {{n[0], "Ort", Art::Text},
                            {n[1], "Straße, Hausnummer", Art::Text},
                            {n[2], "Bezugsfertig am", Art::Datum},
@@ -672,11 +681,14 @@ const Form kSondernutzungen2009 = {
 // --- 2009 law: "Einlageblatt": the split of the plots that carry the farm's dwellings ---
 
 std::vector<Feld> Hof09Wohnfelder(int i) {
-    static const char* const kNamen[2][6] = {{"m_LageplanNr[0]", "m_RaeumlicheVerbindung[0]", "m_AnteilZaehler[0]", "m_AnteilNenner[0]",
-                                              "m_BebauteFlaeche[0]", "m_Verbindlichkeiten[0]"},
-                                             {"m_LageplanNr[1]", "m_RaeumlicheVerbindung[1]", "m_AnteilZaehler[1]", "m_AnteilNenner[1]",
-                                              "m_BebauteFlaeche[1]", "m_Verbindlichkeiten[1]"}};
-    const char* const* n = kNamen[i];
+    static const Mitglied kNamen[2][6] = {
+        {BF_ELEMENT(ERBSNKLaFoGebaeude, m_LageplanNr, 0), BF_ELEMENT(ERBSNKLaFoGebaeude, m_RaeumlicheVerbindung, 0),
+         BF_ELEMENT(ERBSNKLaFoGebaeude, m_AnteilZaehler, 0), BF_ELEMENT(ERBSNKLaFoGebaeude, m_AnteilNenner, 0),
+         BF_ELEMENT(ERBSNKLaFoGebaeude, m_BebauteFlaeche, 0), BF_ELEMENT(ERBSNKLaFoGebaeude, m_Verbindlichkeiten, 0)},
+        {BF_ELEMENT(ERBSNKLaFoGebaeude, m_LageplanNr, 1), BF_ELEMENT(ERBSNKLaFoGebaeude, m_RaeumlicheVerbindung, 1),
+         BF_ELEMENT(ERBSNKLaFoGebaeude, m_AnteilZaehler, 1), BF_ELEMENT(ERBSNKLaFoGebaeude, m_AnteilNenner, 1),
+         BF_ELEMENT(ERBSNKLaFoGebaeude, m_BebauteFlaeche, 1), BF_ELEMENT(ERBSNKLaFoGebaeude, m_Verbindlichkeiten, 1)}};
+    const Mitglied* n = kNamen[i];
     return {{n[0], "Nummer im Lageplan", Art::Text},
             {n[1], "Enger räumlicher Zusammenhang mit dem Betrieb (§ 167 Abs. 3 BewG)", Art::Wahl, kHofVerbindung},
             {n[2], "Anteil am Grundstück: Zähler", Art::Zahl},

@@ -59,7 +59,7 @@ TEST_F(BewertungsFensterTest, EveryFieldOfEveryFormIsAStoredMemberOfItsPagesReco
         }
     }
     EXPECT_GT(felder, 500u);
-    EXPECT_GT(gebunden, 600u);
+    EXPECT_GT(gebunden, 650u);
 }
 
 TEST_F(BewertungsFensterTest, UnderEachLawPeriodEachCommandOpensTheOneFormThatHolds) {
