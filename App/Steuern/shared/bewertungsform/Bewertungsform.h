@@ -6,13 +6,15 @@
 // and Abbrechen (nothing of the window's input stays), read-only when the declaration is.
 //
 // How a new form is added (mostly data, no window code):
-//  1. A field table per page: { member, German label, kind }. The member is spelt as in the
-//     record's member list (its *_LAYOUT macro); the kind says how it is typed: Text, Betrag
-//     (amount, never negative), Prozent, Datum, Zahl (whole number), Ja (a mark that stores
-//     `wert`, 1 unless given), Wahl (a choice among the codes of `wahl`), Ergebnis (shown, never
-//     typed) or BetragNull (an amount, also below 0, whose typed 0 the record keeps in the
-//     member's typed-zero flag, as figures do that count once entered). The label is the law's
-//     own term.
+//  1. A field table per page: { member, German label, kind }. The member is bound with
+//     BF_MITGLIED(Class, m_Name) or BF_ELEMENT(Class, m_Array, i), so a name the record does not
+//     have does not compile (the class must be the page's Teil's); a row that holds only in some
+//     law periods is wrapped in Ab()/Bis(), and a form takes its rows with SeitenIn(period, pages).
+//     The kind says how it is typed: Text, Betrag (amount, never negative), Prozent, Datum, Zahl
+//     (whole number), Ja (a mark that stores `wert`, 1 unless given), Wahl (a choice among the
+//     codes of `wahl`), Ergebnis (shown, never typed) or BetragNull (an amount, also below 0, whose
+//     typed 0 the record keeps in the member's typed-zero flag, as figures do that count once
+//     entered). The label is the law's own term.
 //  2. The record a page belongs to: a Teil (the class name of its member list and how to reach
 //     it from the chosen record and the chosen sub-record, such as a plot's head or building).
 //  3. A Form row: the command id, the title, the kind of record chosen (a Satzart: its set in the
