@@ -77,9 +77,9 @@ struct BlattBau {
     void Satz(const Seite& s, const kordavel::MapLayout& layout, MapBase& satz, const std::string& titel) {
         bool kopf = false;
         for (const Feld& f : s.felder) {
-            const kordavel::MemberDef* d = BlattMitglied(layout, f.member);
+            const kordavel::MemberDef* d = BlattMitglied(layout, f.member.name);
             void* p = d ? d->scalar(satz) : nullptr;
-            if (!p || !gedruckt.insert({&satz, f.member}).second) continue;
+            if (!p || !gedruckt.insert({&satz, f.member.name}).second) continue;
             const std::string wert = BlattWert(f, *d, p, wurzel);
             if (wert.empty()) continue;
             if (!kopf) zeilen.push_back({"Abschnitt", titel, ""});

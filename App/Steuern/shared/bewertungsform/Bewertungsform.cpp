@@ -61,6 +61,11 @@ bool Recht2023(ERBSNKApp& app) {
 }
 bool VorRecht2023(ERBSNKApp& app) { return !Recht2023(app); }
 
+std::vector<Seite> SeitenIn(law::Periode p, std::vector<Seite> seiten) {
+    for (Seite& s : seiten) std::erase_if(s.felder, [p](const Feld& f) { return !Gilt(f, p); });
+    return seiten;
+}
+
 const Unterart* UnterDerSeite(const Form& form, int seite) {
     if (seite < 1 || static_cast<size_t>(seite) > form.seiten.size()) return form.unter;
     const Seite& s = form.seiten[static_cast<size_t>(seite - 1)];
@@ -83,8 +88,8 @@ bool Enthaelt(const char* member, const char* teil) {
 
 }  // namespace
 
-bool IstZaehler(const Feld& f) { return f.art == Art::Zahl && Enthaelt(f.member, "zaehler"); }
-bool IstNenner(const Feld& f) { return f.art == Art::Zahl && Enthaelt(f.member, "nenner"); }
+bool IstZaehler(const Feld& f) { return f.art == Art::Zahl && Enthaelt(f.member.name, "zaehler"); }
+bool IstNenner(const Feld& f) { return f.art == Art::Zahl && Enthaelt(f.member.name, "nenner"); }
 
 std::string Anteilsname(const Feld& zaehler) {
     std::string s = zaehler.label;
@@ -96,10 +101,10 @@ std::string Anteilsname(const Feld& zaehler) {
 dervint::Zahlbereich Grenze(const Feld& f, bool prozent, bool kurz) {
     // Interest rates: the law's rates lie between 2.5 and 6.5 % (§ 188, § 203 BewG); a rate of the
     // valuation board or the published base rate is far below 20 %.
-    if (prozent && Enthaelt(f.member, "zins")) return {0, 20, false, false, "Zinssätze (in %)"};
+    if (prozent && Enthaelt(f.member.name, "zins")) return {0, 20, false, false, "Zinssätze (in %)"};
     if (prozent) return {0, 100, false, false, "Prozentsätze"};
     const double hoch = kurz ? USHRT_MAX : INT_MAX;
-    if (f.art == Art::Zahl && Enthaelt(f.member, "jahr")) return {1000, 2100, true, true, "Jahreszahlen"};
+    if (f.art == Art::Zahl && Enthaelt(f.member.name, "jahr")) return {1000, 2100, true, true, "Jahreszahlen"};
     return {0, hoch, true, false, "ganze Zahlen"};
 }
 
@@ -143,7 +148,7 @@ void Feldzeile(CNFormSpec& spec, const Feld& f, int seite, int i) {
     spec.m_Items.push_back(feld);
 }
 
-const kordavel::MemberDef* Mitglied(const kordavel::MapLayout& layout, const char* name) {
+const kordavel::MemberDef* Gespeichert(const kordavel::MapLayout& layout, const char* name) {
     for (const kordavel::MemberDef& d : layout.members)
         if (kordavel::IsScalar(d.kind) && std::strcmp(d.name, name) == 0 && d.scalar) return &d;
     return nullptr;
@@ -295,10 +300,12 @@ bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehle
     for (size_t s = 0; s < form.seiten.size(); ++s) {
         const Seite& seite = form.seiten[s];
         for (size_t i = 0; i < seite.felder.size(); ++i) {
+            const Mitglied& m = seite.felder[i].member;
             const kordavel::LayoutEntry* e = kordavel::FindLayout(seite.teil->klasse);
-            if (!e || !Mitglied(e->layout(), seite.felder[i].member)) {
+            const bool andereKlasse = m.klasse && std::strcmp(m.klasse, seite.teil->klasse) != 0;
+            if (!e || andereKlasse || !Gespeichert(e->layout(), m.name)) {
                 fehler = std::string("das Feld „") + seite.felder[i].label + "“ hat kein Gegenstück im Datensatz (" + seite.teil->klasse +
-                         "::" + seite.felder[i].member + ").";
+                         "::" + m.name + (andereKlasse ? std::string(", gebunden an ") + m.klasse : std::string()) + ").";
                 return false;
             }
             Feldzeile(spec, seite.felder[i], static_cast<int>(s) + 1, static_cast<int>(i));
@@ -316,13 +323,13 @@ void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int se
     if (!e) return;
     const kordavel::MapLayout& layout = e->layout();
     for (size_t i = 0; i < s.felder.size(); ++i)
-        if (const kordavel::MemberDef* d = Mitglied(layout, s.felder[i].member))
+        if (const kordavel::MemberDef* d = Gespeichert(layout, s.felder[i].member.name))
             TauscheFeld(pDX, view, FeldId(seite, static_cast<int>(i)), s.felder[i], *d, satz, wurzel);
     if (!pDX->m_bSaveAndValidate) return;
     for (size_t i = 0; i + 1 < s.felder.size(); ++i) {
         if (!IstZaehler(s.felder[i]) || !IstNenner(s.felder[i + 1])) continue;
-        const kordavel::MemberDef* z = Mitglied(layout, s.felder[i].member);
-        const kordavel::MemberDef* n = Mitglied(layout, s.felder[i + 1].member);
+        const kordavel::MemberDef* z = Gespeichert(layout, s.felder[i].member.name);
+        const kordavel::MemberDef* n = Gespeichert(layout, s.felder[i + 1].member.name);
         const auto ganz = [](const kordavel::MemberDef* d) {
             return d && (d->kind == kordavel::MemberKind::kINT32 || d->kind == kordavel::MemberKind::kINT16 ||
                          d->kind == kordavel::MemberKind::kLONG);

@@ -6,13 +6,15 @@
 // and Abbrechen (nothing of the window's input stays), read-only when the declaration is.
 //
 // How a new form is added (mostly data, no window code):
-//  1. A field table per page: { member, German label, kind }. The member is spelt as in the
-//     record's member list (its *_LAYOUT macro); the kind says how it is typed: Text, Betrag
-//     (amount, never negative), Prozent, Datum, Zahl (whole number), Ja (a mark that stores
-//     `wert`, 1 unless given), Wahl (a choice among the codes of `wahl`), Ergebnis (shown, never
-//     typed) or BetragNull (an amount, also below 0, whose typed 0 the record keeps in the
-//     member's typed-zero flag, as figures do that count once entered). The label is the law's
-//     own term.
+//  1. A field table per page: { member, German label, kind }. The member is bound with
+//     BF_MITGLIED(Class, m_Name) or BF_ELEMENT(Class, m_Array, i), so a name the record does not
+//     have does not compile (the class must be the page's Teil's); a row that holds only in some
+//     law periods is wrapped in Ab()/Bis(), and a form takes its rows with SeitenIn(period, pages).
+//     The kind says how it is typed: Text, Betrag (amount, never negative), Prozent, Datum, Zahl
+//     (whole number), Ja (a mark that stores `wert`, 1 unless given), Wahl (a choice among the
+//     codes of `wahl`), Ergebnis (shown, never typed) or BetragNull (an amount, also below 0, whose
+//     typed 0 the record keeps in the member's typed-zero flag, as figures do that count once
+//     entered). The label is the law's own term.
 //  2. The record a page belongs to: a Teil (the class name of its member list and how to reach
 //     it from the chosen record and the chosen sub-record, such as a plot's head or building).
 //  3. A Form row: the command id, the title, the kind of record chosen (a Satzart: its set in the
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "dervint/Meldungen.h"
+#include "law/LawPeriod.h"
 #include "odb/PtDate.h"
 
 class CDataExchange;
@@ -51,8 +54,28 @@ struct Wahl {
     const char* text;
 };
 
+// The stored member a field shows: its name in the record's member list and, bound with
+// BF_MITGLIED or BF_ELEMENT, the record class and where the member lies in a record of it, so a
+// name the class does not have does not compile. A name given as text is found only when the form
+// is built (the table test builds every form).
+struct Mitglied {
+    const char* name;
+    const char* klasse = nullptr;  // none: given as text
+    void* (*zeiger)(MapBase&) = nullptr;
+    constexpr Mitglied(const char* n) : name(n) {}
+    constexpr Mitglied(const char* n, const char* k, void* (*z)(MapBase&)) : name(n), klasse(k), zeiger(z) {}
+};
+template <class K, auto M>
+void* Zeiger(MapBase& satz) {
+    return &(static_cast<K&>(satz).*M);
+}
+template <class K, auto M, int I>
+void* ZeigerIn(MapBase& satz) {
+    return &(static_cast<K&>(satz).*M)[I];
+}
+
 struct Feld {
-    const char* member;
+    Mitglied member;
     const char* label;
     Art art;
     std::vector<Wahl> wahl = {};  // the choices of a Wahl field
@@ -60,7 +83,22 @@ struct Feld {
     // Choices that follow the chosen record (the building types of the rules it was entered
     // by); they replace `wahl` when given.
     const std::vector<Wahl>& (*liste)(MapBase& wurzel) = nullptr;
+    // The law periods the row holds in: from `ab` up to the one before `bis` (NachRechtsstand:
+    // without end). A form of one period takes the rows that hold in it.
+    law::Periode ab = law::Periode::Vor1996;
+    law::Periode bis = law::Periode::NachRechtsstand;
 };
+
+// Row `f` holding from period `p` on, or up to the one before `p`.
+inline Feld Ab(law::Periode p, Feld f) {
+    f.ab = p;
+    return f;
+}
+inline Feld Bis(law::Periode p, Feld f) {
+    f.bis = p;
+    return f;
+}
+inline bool Gilt(const Feld& f, law::Periode p) { return f.ab <= p && (f.bis == law::Periode::NachRechtsstand || p < f.bis); }
 
 // The record the fields of a page belong to: its class (the member list) and how it is reached
 // from the chosen record and the chosen sub-record (-1: none chosen). None: the page is shown
@@ -149,6 +187,9 @@ struct Unterart {
     bool verknuepft = false;
 };
 
+// The pages with the rows that hold in period `p`.
+std::vector<Seite> SeitenIn(law::Periode p, std::vector<Seite> seiten);
+
 struct Form {
     unsigned befehl;
     const char* titel;
@@ -234,6 +275,10 @@ std::string Hilfeschluessel(const Form& form);
 void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz, MapBase& wurzel);
 
 }  // namespace bewertungsform
+
+// Binds a field to member `m` (element `i` of array member `m`) of record class `K`.
+#define BF_MITGLIED(K, m) ::bewertungsform::Mitglied(#m, #K, &::bewertungsform::Zeiger<K, &K::m>)
+#define BF_ELEMENT(K, m, i) ::bewertungsform::Mitglied(#m "[" #i "]", #K, &::bewertungsform::ZeigerIn<K, &K::m, i>)
 
 // The command `befehl` of a module: opens its valuation form in the host's MDI area.
 // kBefehlNichtHier when no form has that command (the shared layer answers it then).

@@ -383,41 +383,46 @@ std::vector<Feld> HofLagefelder() {
 
 // --- older law: "Anlage land- und forstw. Grundbesitzwert" ---
 
-// The four pieces of leased-in land of the annex, and its explanations.
-std::vector<Feld> AltZupachtfelder() {
-    static const char* const kNamen[][2] = {{"m_ZupachtLafo", "Land- und Forstwirtschaft"},
-                                            {"m_ZupachtSpargel", "Spargel"},
-                                            {"m_ZupachtNutzung", "Nutzung"},
-                                            {"m_ZupachtGermarkung", "Gemarkung"},
-                                            {"m_ZupachtFlaeche", "Fläche"}};
-    static std::vector<std::string> texte;  // names and labels, kept for the program's life
-    if (texte.empty())
-        for (int i = 0; i < 4; ++i)
-            for (const auto& n : kNamen) {
-                texte.push_back(std::string(n[0]) + "[" + std::to_string(i) + "]");
-                texte.push_back("Zugepachtete Fläche " + std::to_string(i + 1) + ": " + n[1]);
-            }
-    std::vector<Feld> f;
-    for (size_t k = 0; k < texte.size(); k += 2)
-        f.push_back({texte[k].c_str(), texte[k + 1].c_str(), texte[k].rfind("m_ZupachtFlaeche", 0) == 0 ? Art::Betrag : Art::Text});
-    return f;
-}
-std::vector<Feld> AltErlaeuterungen() {
-    static std::vector<std::string> texte;
-    if (texte.empty())
-        for (int i = 0; i < 9; ++i) {
-            texte.push_back("m_Erlaeuterungen[" + std::to_string(i) + "]");
-            texte.push_back("Erläuterungen, Zeile " + std::to_string(i + 1));
-        }
-    std::vector<Feld> f;
-    for (size_t k = 0; k < texte.size(); k += 2) f.push_back({texte[k].c_str(), texte[k + 1].c_str(), Art::Text});
-    return f;
-}
+// The four pieces of leased-in land of the annex, each with its use, district and area.
+const std::vector<Feld> kAltZupachtfelder = {
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtLafo, 0), "Zugepachtete Fläche 1: Land- und Forstwirtschaft", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtSpargel, 0), "Zugepachtete Fläche 1: Spargel", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtNutzung, 0), "Zugepachtete Fläche 1: Nutzung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtGermarkung, 0), "Zugepachtete Fläche 1: Gemarkung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtFlaeche, 0), "Zugepachtete Fläche 1: Fläche", Art::Betrag},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtLafo, 1), "Zugepachtete Fläche 2: Land- und Forstwirtschaft", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtSpargel, 1), "Zugepachtete Fläche 2: Spargel", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtNutzung, 1), "Zugepachtete Fläche 2: Nutzung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtGermarkung, 1), "Zugepachtete Fläche 2: Gemarkung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtFlaeche, 1), "Zugepachtete Fläche 2: Fläche", Art::Betrag},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtLafo, 2), "Zugepachtete Fläche 3: Land- und Forstwirtschaft", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtSpargel, 2), "Zugepachtete Fläche 3: Spargel", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtNutzung, 2), "Zugepachtete Fläche 3: Nutzung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtGermarkung, 2), "Zugepachtete Fläche 3: Gemarkung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtFlaeche, 2), "Zugepachtete Fläche 3: Fläche", Art::Betrag},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtLafo, 3), "Zugepachtete Fläche 4: Land- und Forstwirtschaft", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtSpargel, 3), "Zugepachtete Fläche 4: Spargel", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtNutzung, 3), "Zugepachtete Fläche 4: Nutzung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtGermarkung, 3), "Zugepachtete Fläche 4: Gemarkung", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_ZupachtFlaeche, 3), "Zugepachtete Fläche 4: Fläche", Art::Betrag},
+};
+// The nine lines of the annex's explanations.
+const std::vector<Feld> kAltErlaeuterungen = {
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 0), "Erläuterungen, Zeile 1", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 1), "Erläuterungen, Zeile 2", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 2), "Erläuterungen, Zeile 3", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 3), "Erläuterungen, Zeile 4", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 4), "Erläuterungen, Zeile 5", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 5), "Erläuterungen, Zeile 6", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 6), "Erläuterungen, Zeile 7", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 7), "Erläuterungen, Zeile 8", Art::Text},
+    {BF_ELEMENT(ERBSNKBBW20a, m_Erlaeuterungen, 8), "Erläuterungen, Zeile 9", Art::Text},
+};
 
 std::vector<Feld> AltLage() {
     std::vector<Feld> f = HofLagefelder();
-    f.push_back({"m_Zaehler", "Anteil am Betrieb: Zähler", Art::Zahl});
-    f.push_back({"m_Nenner", "Anteil am Betrieb: Nenner", Art::Zahl});
+    f.push_back({BF_MITGLIED(ERBSNKBBW20, m_Zaehler), "Anteil am Betrieb: Zähler", Art::Zahl});
+    f.push_back({BF_MITGLIED(ERBSNKBBW20, m_Nenner), "Anteil am Betrieb: Nenner", Art::Zahl});
     return f;
 }
 
@@ -431,30 +436,30 @@ const Form kLaFoAlt = {
         {"Betrieb",
          &kAltHof,
          {
-             {"m_Verpachtet", "Der Betrieb ist verpachtet", Art::Wahl, kHofJaNein},
-             {"m_Einzelertragswert", "Einzelertragswert (§ 142 Abs. 3 BewG a.F.)", Art::Wahl, kHofJaNein},
-             {"m_Betriebswert", "Betriebswert (EUR)", Art::Betrag},
-             {"m_ArtDesGrundstuecks", "Wohnteil und Betriebswohnungen", Art::Wahl, kAltWohnArt},
-             {"m_Forstflaeche10ha", "Forstfläche bis 10 ha (ha)", Art::Betrag},
-             {"m_UebrigeFlaeche", "Übrige forstwirtschaftliche Fläche (ha)", Art::Betrag},
-             {"m_Geringstland", "Geringstland (ha)", Art::Betrag},
-             {"m_Abbauland", "Abbauland (ha)", Art::Betrag},
-             {"m_GrundbesitzwertManuell", "Grundbesitzwert von Hand (EUR)", Art::Betrag},
-             {"m_GrundbesitzwertBetriebsteil", "Wert des Betriebsteils (EUR)", Art::Ergebnis},
-             {"m_Grundbesitzwert", "Grundbesitzwert (EUR)", Art::Ergebnis},
+             {BF_MITGLIED(ERBSNKBBW20, m_Verpachtet), "Der Betrieb ist verpachtet", Art::Wahl, kHofJaNein},
+             {BF_MITGLIED(ERBSNKBBW20, m_Einzelertragswert), "Einzelertragswert (§ 142 Abs. 3 BewG a.F.)", Art::Wahl, kHofJaNein},
+             {BF_MITGLIED(ERBSNKBBW20, m_Betriebswert), "Betriebswert (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_ArtDesGrundstuecks), "Wohnteil und Betriebswohnungen", Art::Wahl, kAltWohnArt},
+             {BF_MITGLIED(ERBSNKBBW20, m_Forstflaeche10ha), "Forstfläche bis 10 ha (ha)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_UebrigeFlaeche), "Übrige forstwirtschaftliche Fläche (ha)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_Geringstland), "Geringstland (ha)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_Abbauland), "Abbauland (ha)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_GrundbesitzwertManuell), "Grundbesitzwert von Hand (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_GrundbesitzwertBetriebsteil), "Wert des Betriebsteils (EUR)", Art::Ergebnis},
+             {BF_MITGLIED(ERBSNKBBW20, m_Grundbesitzwert), "Grundbesitzwert (EUR)", Art::Ergebnis},
          }},
         {"Nutzungen und Pacht",
          &kAltNutzung,
          {
-             {"m_FlaecheEigenSelbst", "Eigene, selbst bewirtschaftete Fläche (Ar)", Art::Betrag},
-             {"m_FlaecheEigenSelbstEMZ", "Ertragsmesszahl der eigenen Fläche", Art::Betrag},
-             {"m_FlaecheVerpachtet", "Verpachtete Fläche (Ar)", Art::Betrag},
-             {"m_FlaecheVerpachtetEMZ", "Ertragsmesszahl der verpachteten Fläche", Art::Betrag},
-             {"m_FlaecheZupacht", "Zugepachtete Fläche (Ar)", Art::Betrag},
-             {"m_FlaecheZupachtEMZ", "Ertragsmesszahl der zugepachteten Fläche", Art::Betrag},
+             {BF_MITGLIED(ERBSNKNutzungenPacht, m_FlaecheEigenSelbst), "Eigene, selbst bewirtschaftete Fläche (Ar)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKNutzungenPacht, m_FlaecheEigenSelbstEMZ), "Ertragsmesszahl der eigenen Fläche", Art::Betrag},
+             {BF_MITGLIED(ERBSNKNutzungenPacht, m_FlaecheVerpachtet), "Verpachtete Fläche (Ar)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKNutzungenPacht, m_FlaecheVerpachtetEMZ), "Ertragsmesszahl der verpachteten Fläche", Art::Betrag},
+             {BF_MITGLIED(ERBSNKNutzungenPacht, m_FlaecheZupacht), "Zugepachtete Fläche (Ar)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKNutzungenPacht, m_FlaecheZupachtEMZ), "Ertragsmesszahl der zugepachteten Fläche", Art::Betrag},
          }},
-        {"Zupachtflächen", &kAltZupacht, AltZupachtfelder()},
-        {"Erläuterungen", &kAltZupacht, AltErlaeuterungen()},
+        {"Zupachtflächen", &kAltZupacht, kAltZupachtfelder},
+        {"Erläuterungen", &kAltZupacht, kAltErlaeuterungen},
     },
     AltesRecht,
 };
@@ -470,35 +475,35 @@ const Form kSondernutzungenAlt = {
         {"Sondernutzungen",
          &kAltHof,
          {
-             {"m_Hopfen", "Hopfen", Art::Wahl, kHofJaNein},
-             {"m_Spargel", "Spargel", Art::Wahl, kHofJaNein},
-             {"m_Weinbau", "Weinbau", Art::Wahl, kHofJaNein},
-             {"m_Gaertnerei", "Gärtnerische Nutzung", Art::Wahl, kHofJaNein},
-             {"m_WeihnachtsbaeumeEigen", "Weihnachtsbaumkulturen, eigene Fläche (ha)", Art::Betrag},
-             {"m_WeihnachtsbaeumeZupacht", "Weihnachtsbaumkulturen, zugepachtete Fläche (ha)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_Hopfen), "Hopfen", Art::Wahl, kHofJaNein},
+             {BF_MITGLIED(ERBSNKBBW20, m_Spargel), "Spargel", Art::Wahl, kHofJaNein},
+             {BF_MITGLIED(ERBSNKBBW20, m_Weinbau), "Weinbau", Art::Wahl, kHofJaNein},
+             {BF_MITGLIED(ERBSNKBBW20, m_Gaertnerei), "Gärtnerische Nutzung", Art::Wahl, kHofJaNein},
+             {BF_MITGLIED(ERBSNKBBW20, m_WeihnachtsbaeumeEigen), "Weihnachtsbaumkulturen, eigene Fläche (ha)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_WeihnachtsbaeumeZupacht), "Weihnachtsbaumkulturen, zugepachtete Fläche (ha)", Art::Betrag},
          }},
         {"Sonstige Nutzungen",
          &kAltHof,
          {
-             {"m_BinnenfischereiWert", "Binnenfischerei (EUR)", Art::Betrag},
-             {"m_TeichwirtschaftWert", "Teichwirtschaft (EUR)", Art::Betrag},
-             {"m_FischzuchtWert", "Fischzucht (EUR)", Art::Betrag},
-             {"m_ImkereiWert", "Imkerei (EUR)", Art::Betrag},
-             {"m_PilzanbauWert", "Pilzanbau (EUR)", Art::Betrag},
-             {"m_SaatzuchtWert", "Saatzucht (EUR)", Art::Betrag},
-             {"m_BesamungWert", "Besamungsstationen (EUR)", Art::Betrag},
-             {"m_SonstigenutzungWert", "Sonstige Nutzung (EUR)", Art::Betrag},
-             {"m_GemeinTierhaltungWert", "Gemeinschaftliche Tierhaltung (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_BinnenfischereiWert), "Binnenfischerei (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_TeichwirtschaftWert), "Teichwirtschaft (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_FischzuchtWert), "Fischzucht (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_ImkereiWert), "Imkerei (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_PilzanbauWert), "Pilzanbau (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_SaatzuchtWert), "Saatzucht (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_BesamungWert), "Besamungsstationen (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_SonstigenutzungWert), "Sonstige Nutzung (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_GemeinTierhaltungWert), "Gemeinschaftliche Tierhaltung (EUR)", Art::Betrag},
          }},
         {"Nebenbetriebe",
          &kAltHof,
          {
-             {"m_BrennereiWert", "Brennerei (EUR)", Art::Betrag},
-             {"m_ForellenraeuchWert", "Forellenräucherei (EUR)", Art::Betrag},
-             {"m_SaegewerkWert", "Sägewerk (EUR)", Art::Betrag},
-             {"m_KompostierungWert", "Kompostierung (EUR)", Art::Betrag},
-             {"m_WinzersektWert", "Winzersekt (EUR)", Art::Betrag},
-             {"m_SonstNebenbetriebWert", "Sonstiger Nebenbetrieb (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_BrennereiWert), "Brennerei (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_ForellenraeuchWert), "Forellenräucherei (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_SaegewerkWert), "Sägewerk (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_KompostierungWert), "Kompostierung (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_WinzersektWert), "Winzersekt (EUR)", Art::Betrag},
+             {BF_MITGLIED(ERBSNKBBW20, m_SonstNebenbetriebWert), "Sonstiger Nebenbetrieb (EUR)", Art::Betrag},
          }},
     },
     AltesRecht,
@@ -507,12 +512,16 @@ const Form kSondernutzungenAlt = {
 // --- older law: "Einlageblatt": the dwelling part [0] and the company flats [1] ---
 
 std::vector<Feld> AltWohnfelder(int i) {
-    static const char* const kNamen[2][8] = {
-        {"m_LageOrt[0]", "m_LageStrasse[0]", "m_Bezugsfertig[0]", "m_Jahresmiete[0]", "m_Grundstuecksflaeche[0]", "m_Bodenrichtwert[0]",
-         "m_BebauteFlaeche[0]", "m_GrundbesitzwertWohn[0]"},
-        {"m_LageOrt[1]", "m_LageStrasse[1]", "m_Bezugsfertig[1]", "m_Jahresmiete[1]", "m_Grundstuecksflaeche[1]", "m_Bodenrichtwert[1]",
-         "m_BebauteFlaeche[1]", "m_GrundbesitzwertWohn[1]"}};
-    const char* const* n = kNamen[i];
+    static const Mitglied kNamen[2][8] = {
+        {BF_ELEMENT(ERBSNKBBW20b, m_LageOrt, 0), BF_ELEMENT(ERBSNKBBW20b, m_LageStrasse, 0), BF_ELEMENT(ERBSNKBBW20b, m_Bezugsfertig, 0),
+         BF_ELEMENT(ERBSNKBBW20b, m_Jahresmiete, 0), BF_ELEMENT(ERBSNKBBW20b, m_Grundstuecksflaeche, 0),
+         BF_ELEMENT(ERBSNKBBW20b, m_Bodenrichtwert, 0), BF_ELEMENT(ERBSNKBBW20b, m_BebauteFlaeche, 0),
+         BF_ELEMENT(ERBSNKBBW20b, m_GrundbesitzwertWohn, 0)},
+        {BF_ELEMENT(ERBSNKBBW20b, m_LageOrt, 1), BF_ELEMENT(ERBSNKBBW20b, m_LageStrasse, 1), BF_ELEMENT(ERBSNKBBW20b, m_Bezugsfertig, 1),
+         BF_ELEMENT(ERBSNKBBW20b, m_Jahresmiete, 1), BF_ELEMENT(ERBSNKBBW20b, m_Grundstuecksflaeche, 1),
+         BF_ELEMENT(ERBSNKBBW20b, m_Bodenrichtwert, 1), BF_ELEMENT(ERBSNKBBW20b, m_BebauteFlaeche, 1),
+         BF_ELEMENT(ERBSNKBBW20b, m_GrundbesitzwertWohn, 1)}};
+    const Mitglied* n = kNamen[i];
     std::vector<Feld> f = {{n[0], "Ort", Art::Text},
                            {n[1], "Straße, Hausnummer", Art::Text},
                            {n[2], "Bezugsfertig am", Art::Datum},
@@ -540,8 +549,8 @@ const Form kEinlageblattAlt = {
 
 std::vector<Feld> Hof09Lage() {
     std::vector<Feld> f = HofLagefelder();
-    f.push_back({"m_InhaberZaehler", "Anteil am Betrieb: Zähler", Art::Zahl});
-    f.push_back({"m_InhaberNenner", "Anteil am Betrieb: Nenner", Art::Zahl});
+    f.push_back({BF_MITGLIED(ERBSNKBBW202009, m_InhaberZaehler), "Anteil am Betrieb: Zähler", Art::Zahl});
+    f.push_back({BF_MITGLIED(ERBSNKBBW202009, m_InhaberNenner), "Anteil am Betrieb: Nenner", Art::Zahl});
     return f;
 }
 
@@ -568,46 +577,46 @@ const Form kLaFo2009 = {
             {"Betrieb",
              &kHof09,
              {
-                 {"m_ArtDesBetriebs", "Bewertungsverfahren", Art::Wahl, kHofVerfahren},
-                 {"m_LageDesBetriebs", "Lage des Betriebs", Art::Wahl, kHofLage},
-                 {"m_Bundesland", "Land", Art::Wahl, kHofLaender},
-                 {"m_Regierungsbezirk", "Regierungsbezirk (Nummer im Land, ab 0)", Art::Zahl},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_ArtDesBetriebs), "Bewertungsverfahren", Art::Wahl, kHofVerfahren},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_LageDesBetriebs), "Lage des Betriebs", Art::Wahl, kHofLage},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Bundesland), "Land", Art::Wahl, kHofLaender},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Regierungsbezirk), "Regierungsbezirk (Nummer im Land, ab 0)", Art::Zahl},
              }},
             {"Vereinfachtes Verfahren",
              &kHof09,
              {
-                 {"m_Ackerlandflaeche", "Ackerland (ha)", Art::Betrag},
-                 {"m_Gruenlandflaeche", "Grünland (ha)", Art::Betrag},
-                 {"m_Forstflaeche", "Forstwirtschaftliche Nutzung (ha)", Art::Betrag},
-                 {"m_Weinbauflaeche", "Weinbauliche Nutzung (ha)", Art::Betrag},
-                 {"m_Gartenland", "Gemüsebau im Freiland (ha)", Art::Betrag},
-                 {"m_UnterGlasflaeche", "Nutzung unter Glas (ha)", Art::Betrag},
-                 {"m_Baumschuleflaeche", "Baumschulen (ha)", Art::Betrag},
-                 {"m_Obstplantage", "Obstbau (ha)", Art::Betrag},
-                 {"m_Spargelflaeche", "Spargel (ha)", Art::Betrag},
-                 {"m_HopfenTabakflaeche", "Hopfen und Tabak (ha)", Art::Betrag},
-                 {"m_SonstNutzungflaeche", "Sonstige land- und forstwirtschaftliche Nutzung (ha)", Art::Betrag},
-                 {"m_Abbaulandflaeche", "Abbauland (ha)", Art::Betrag},
-                 {"m_Geringstlandflaeche", "Geringstland (ha)", Art::Betrag},
-                 {"m_Unlandflaeche", "Unland (ha)", Art::Betrag},
-                 {"m_VerbindlichkeitenNutzung", "Verbindlichkeiten des Wirtschaftsteils (EUR)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Ackerlandflaeche), "Ackerland (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Gruenlandflaeche), "Grünland (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Forstflaeche), "Forstwirtschaftliche Nutzung (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Weinbauflaeche), "Weinbauliche Nutzung (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Gartenland), "Gemüsebau im Freiland (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_UnterGlasflaeche), "Nutzung unter Glas (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Baumschuleflaeche), "Baumschulen (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Obstplantage), "Obstbau (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Spargelflaeche), "Spargel (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_HopfenTabakflaeche), "Hopfen und Tabak (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_SonstNutzungflaeche), "Sonstige land- und forstwirtschaftliche Nutzung (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Abbaulandflaeche), "Abbauland (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Geringstlandflaeche), "Geringstland (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Unlandflaeche), "Unland (ha)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenNutzung), "Verbindlichkeiten des Wirtschaftsteils (EUR)", Art::Betrag},
              }},
             {"Werte",
              &kHof09,
              {
-                 {"m_GrundbesitzwertManuell", "Grundbesitzwert von Hand (EUR)", Art::Betrag},
-                 {"m_GrundbesitzwertBetriebsteil", "Wert des Wirtschaftsteils (EUR)", Art::Ergebnis},
-                 {"m_GrundbesitzwertBetriebswhg", "Wert der Betriebswohnungen (EUR)", Art::Ergebnis},
-                 {"m_GrundbesitzwertWohnteil", "Wert des Wohnteils (EUR)", Art::Ergebnis},
-                 {"m_Grundbesitzwert", "Grundbesitzwert (EUR)", Art::Ergebnis},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_GrundbesitzwertManuell), "Grundbesitzwert von Hand (EUR)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_GrundbesitzwertBetriebsteil), "Wert des Wirtschaftsteils (EUR)", Art::Ergebnis},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_GrundbesitzwertBetriebswhg), "Wert der Betriebswohnungen (EUR)", Art::Ergebnis},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_GrundbesitzwertWohnteil), "Wert des Wohnteils (EUR)", Art::Ergebnis},
+                 {BF_MITGLIED(ERBSNKBBW202009, m_Grundbesitzwert), "Grundbesitzwert (EUR)", Art::Ergebnis},
              }},
             {"Anlagenverzeichnis",
              &kHof09Linie,
              {
-                 {"m_Bezeichnung", "Bezeichnung", Art::Text},
-                 {"m_Jahr", "Jahr der Anschaffung oder Herstellung", Art::Zahl},
-                 {"m_Wert", "Wert (EUR)", Art::Betrag},
-                 {"m_Nutzflaeche", "Nutzfläche (m²)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKAnlagenverzeichnis, m_Bezeichnung), "Bezeichnung", Art::Text},
+                 {BF_MITGLIED(ERBSNKAnlagenverzeichnis, m_Jahr), "Jahr der Anschaffung oder Herstellung", Art::Zahl},
+                 {BF_MITGLIED(ERBSNKAnlagenverzeichnis, m_Wert), "Wert (EUR)", Art::Betrag},
+                 {BF_MITGLIED(ERBSNKAnlagenverzeichnis, m_Nutzflaeche), "Nutzfläche (m²)", Art::Betrag},
              }},
         },
         Hof09RegelSeiten(&kHof09)),
@@ -626,41 +635,42 @@ const Form kSondernutzungen2009 = {
             {"Weinbau", &kHof09,
              Plus(
                  {
-                     {"m_WeinbauEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
-                     {"m_WeinbauStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
-                     {"m_NachhaltigeFlaschenweinerzeugung", "Flaschenweinerzeugung (ha)", Art::Betrag},
-                     {"m_NachhaltigeFassweinerzeugung", "Fassweinerzeugung (ha)", Art::Betrag},
-                     {"m_NachhaltigeTraubenerzeugung", "Traubenerzeugung (ha)", Art::Betrag},
-                     {"m_WeinbauSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
-                     {"m_WeinbauZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_WeinbauEigentumsflaecheErwerbsvorgang), "Eigentumsfläche (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_WeinbauStuecklaendereiFlaeche), "Stückländerei (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_NachhaltigeFlaschenweinerzeugung), "Flaschenweinerzeugung (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_NachhaltigeFassweinerzeugung), "Fassweinerzeugung (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_NachhaltigeTraubenerzeugung), "Traubenerzeugung (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_WeinbauSonstigeVerpachtet), "Sonstige verpachtete Fläche (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_WeinbauZugepachtet), "Zugepachtete Fläche (ha)", Art::Betrag},
                  },
                  Hof09WeinbauRegel())},
             {"Gärtnerische Nutzung", &kHof09,
              Plus(
                  {
-                     {"m_GaertnerEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
-                     {"m_GaertnerStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
-                     {"m_GemuesebauFreiland", "Gemüsebau, Freiland (ha)", Art::Betrag},
-                     {"m_GemuesebauUnterGlas", "Gemüsebau, unter Glas (ha)", Art::Betrag},
-                     {"m_BlumenFreiland", "Blumen und Zierpflanzen, Freiland (ha)", Art::Betrag},
-                     {"m_BlumenUnterGlas", "Blumen und Zierpflanzen, unter Glas (ha)", Art::Betrag},
-                     {"m_Obstbau", "Obstbau (ha)", Art::Betrag},
-                     {"m_Baumschulen", "Baumschulen (ha)", Art::Betrag},
-                     {"m_GaertnerSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
-                     {"m_GaertnerZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_GaertnerEigentumsflaecheErwerbsvorgang), "Eigentumsfläche (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_GaertnerStuecklaendereiFlaeche), "Stückländerei (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_GemuesebauFreiland), "Gemüsebau, Freiland (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_GemuesebauUnterGlas), "Gemüsebau, unter Glas (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_BlumenFreiland), "Blumen und Zierpflanzen, Freiland (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_BlumenUnterGlas), "Blumen und Zierpflanzen, unter Glas (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_Obstbau), "Obstbau (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_Baumschulen), "Baumschulen (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_GaertnerSonstigeVerpachtet), "Sonstige verpachtete Fläche (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_GaertnerZugepachtet), "Zugepachtete Fläche (ha)", Art::Betrag},
                  },
                  Hof09GartenRegel())},
             {"Sondernutzungen", &kHof09,
              Plus(
                  {
-                     {"m_SondernutzungEigentumsflaecheErwerbsvorgang", "Eigentumsfläche (ha)", Art::Betrag},
-                     {"m_SondernutzungStuecklaendereiFlaeche", "Stückländerei (ha)", Art::Betrag},
-                     {"m_SondernutzungHopfen", "Hopfen (ha)", Art::Betrag},
-                     {"m_SondernutzungTabak", "Tabak (ha)", Art::Betrag},
-                     {"m_SondernutzungSpargel", "Spargel (ha)", Art::Betrag},
-                     {"m_SondernutzungSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
-                     {"m_SondernutzungZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag},
-                     {"m_VerbindlichkeitenSondernutzung", "Verbindlichkeiten der Sondernutzungen (EUR)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_SondernutzungEigentumsflaecheErwerbsvorgang), "Eigentumsfläche (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_SondernutzungStuecklaendereiFlaeche), "Stückländerei (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_SondernutzungHopfen), "Hopfen (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_SondernutzungTabak), "Tabak (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_SondernutzungSpargel), "Spargel (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_SondernutzungSonstigeVerpachtet), "Sonstige verpachtete Fläche (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_SondernutzungZugepachtet), "Zugepachtete Fläche (ha)", Art::Betrag},
+                     {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenSondernutzung), "Verbindlichkeiten der Sondernutzungen (EUR)",
+                      Art::Betrag},
                  },
                  Hof09SonderRegel())},
         },
@@ -671,11 +681,14 @@ const Form kSondernutzungen2009 = {
 // --- 2009 law: "Einlageblatt": the split of the plots that carry the farm's dwellings ---
 
 std::vector<Feld> Hof09Wohnfelder(int i) {
-    static const char* const kNamen[2][6] = {{"m_LageplanNr[0]", "m_RaeumlicheVerbindung[0]", "m_AnteilZaehler[0]", "m_AnteilNenner[0]",
-                                              "m_BebauteFlaeche[0]", "m_Verbindlichkeiten[0]"},
-                                             {"m_LageplanNr[1]", "m_RaeumlicheVerbindung[1]", "m_AnteilZaehler[1]", "m_AnteilNenner[1]",
-                                              "m_BebauteFlaeche[1]", "m_Verbindlichkeiten[1]"}};
-    const char* const* n = kNamen[i];
+    static const Mitglied kNamen[2][6] = {
+        {BF_ELEMENT(ERBSNKLaFoGebaeude, m_LageplanNr, 0), BF_ELEMENT(ERBSNKLaFoGebaeude, m_RaeumlicheVerbindung, 0),
+         BF_ELEMENT(ERBSNKLaFoGebaeude, m_AnteilZaehler, 0), BF_ELEMENT(ERBSNKLaFoGebaeude, m_AnteilNenner, 0),
+         BF_ELEMENT(ERBSNKLaFoGebaeude, m_BebauteFlaeche, 0), BF_ELEMENT(ERBSNKLaFoGebaeude, m_Verbindlichkeiten, 0)},
+        {BF_ELEMENT(ERBSNKLaFoGebaeude, m_LageplanNr, 1), BF_ELEMENT(ERBSNKLaFoGebaeude, m_RaeumlicheVerbindung, 1),
+         BF_ELEMENT(ERBSNKLaFoGebaeude, m_AnteilZaehler, 1), BF_ELEMENT(ERBSNKLaFoGebaeude, m_AnteilNenner, 1),
+         BF_ELEMENT(ERBSNKLaFoGebaeude, m_BebauteFlaeche, 1), BF_ELEMENT(ERBSNKLaFoGebaeude, m_Verbindlichkeiten, 1)}};
+    const Mitglied* n = kNamen[i];
     return {{n[0], "Nummer im Lageplan", Art::Text},
             {n[1], "Enger räumlicher Zusammenhang mit dem Betrieb (§ 167 Abs. 3 BewG)", Art::Wahl, kHofVerbindung},
             {n[2], "Anteil am Grundstück: Zähler", Art::Zahl},

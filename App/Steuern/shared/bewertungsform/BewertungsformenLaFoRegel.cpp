@@ -7,6 +7,7 @@
 // and labels are made once here.
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "BewertungsformenLaFo.h"
 #include "ERBSNKBBW202009.h"
@@ -23,97 +24,100 @@ const char* RegelText(std::string s) {
 
 std::string Flaeche(const char* was) { return std::string(was) + " (ha)"; }
 
-const char* const kAckerbau[][2] = {{"m_Weichweizen", "Weichweizen"},
-                                    {"m_Hartweizen", "Hartweizen"},
-                                    {"m_Roggen", "Roggen"},
-                                    {"m_Gerste", "Gerste"},
-                                    {"m_Hafer", "Hafer"},
-                                    {"m_Koernermais", "Körnermais"},
-                                    {"m_SonstigeGetreide", "Sonstiges Getreide"},
-                                    {"m_Eiweisspflanzen", "Eiweißpflanzen"},
-                                    {"m_Kartoffeln", "Kartoffeln"},
-                                    {"m_Zuckerrueben", "Zuckerrüben"},
-                                    {"m_Futterhackfruechte", "Futterhackfrüchte"},
-                                    {"m_Ackerwiesen", "Ackerwiesen"},
-                                    {"m_Gruenmais", "Grünmais"},
-                                    {"m_SonstigeFutterpflanzen", "Sonstige Futterpflanzen"},
-                                    {"m_Saemereien", "Sämereien"},
-                                    {"m_SonstigeAckerkulturen", "Sonstige Ackerkulturen"},
-                                    {"m_SchwarzbracheOhneBeihilfe", "Schwarzbrache ohne Beihilfe"},
-                                    {"m_SchwarzbracheMitBeihilfe", "Schwarzbrache mit Beihilfe"},
-                                    {"m_Tabak", "Tabak"},
-                                    {"m_Hopfen", "Hopfen"},
-                                    {"m_Raps", "Raps"},
-                                    {"m_Sonnenblumen", "Sonnenblumen"},
-                                    {"m_Soja", "Soja"},
-                                    {"m_Leinsamen", "Leinsamen"},
-                                    {"m_AndereOelfruechte", "Andere Ölfrüchte"},
-                                    {"m_Flachs", "Flachs"},
-                                    {"m_Hanf", "Hanf"},
-                                    {"m_AndereTextilpflanzen", "Andere Textilpflanzen"},
-                                    {"m_AndereHandelsgewaechse", "Andere Handelsgewächse"}};
+const std::pair<Mitglied, const char*> kAckerbau[] = {
+    {BF_MITGLIED(ERBSNKBBW202009, m_Weichweizen), "Weichweizen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Hartweizen), "Hartweizen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Roggen), "Roggen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Gerste), "Gerste"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Hafer), "Hafer"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Koernermais), "Körnermais"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeGetreide), "Sonstiges Getreide"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Eiweisspflanzen), "Eiweißpflanzen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Kartoffeln), "Kartoffeln"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuckerrueben), "Zuckerrüben"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Futterhackfruechte), "Futterhackfrüchte"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Ackerwiesen), "Ackerwiesen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Gruenmais), "Grünmais"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeFutterpflanzen), "Sonstige Futterpflanzen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Saemereien), "Sämereien"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeAckerkulturen), "Sonstige Ackerkulturen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SchwarzbracheOhneBeihilfe), "Schwarzbrache ohne Beihilfe"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SchwarzbracheMitBeihilfe), "Schwarzbrache mit Beihilfe"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Tabak), "Tabak"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Hopfen), "Hopfen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Raps), "Raps"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Sonnenblumen), "Sonnenblumen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Soja), "Soja"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Leinsamen), "Leinsamen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_AndereOelfruechte), "Andere Ölfrüchte"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Flachs), "Flachs"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Hanf), "Hanf"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_AndereTextilpflanzen), "Andere Textilpflanzen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_AndereHandelsgewaechse), "Andere Handelsgewächse"}};
 
-const char* const kTierbestand[][2] = {{"m_Einhufer", "Einhufer"},
-                                       {"m_Mastbullen", "Mastbullen"},
-                                       {"m_Aufzuchtfaersen", "Aufzuchtfärsen"},
-                                       {"m_RinderUnter1Jahr", "Rinder unter 1 Jahr"},
-                                       {"m_mRinder1_2Jahre", "Männliche Rinder von 1 bis 2 Jahren"},
-                                       {"m_wRinder1_2Jahre", "Weibliche Rinder von 1 bis 2 Jahren"},
-                                       {"m_mRinderUeber2Jahre", "Männliche Rinder über 2 Jahre"},
-                                       {"m_FaersenUeber2Jahre", "Färsen über 2 Jahre"},
-                                       {"m_Milchkuehe", "Milchkühe"},
-                                       {"m_SonstigeKuehe", "Sonstige Kühe"},
-                                       {"m_Mutterschafe", "Mutterschafe"},
-                                       {"m_SonstigeSchafe", "Sonstige Schafe"},
-                                       {"m_Ziegen", "Ziegen"},
-                                       {"m_Ferkel", "Ferkel"},
-                                       {"m_Zuchtsauen", "Zuchtsauen"},
-                                       {"m_SonstigeSchweine", "Sonstige Schweine"},
-                                       {"m_Masthaehnchen", "Masthähnchen"},
-                                       {"m_Legehennen", "Legehennen"},
-                                       {"m_SonstigeGefluegel", "Sonstiges Geflügel"},
-                                       {"m_Mutterkaninchen", "Mutterkaninchen"}};
+const std::pair<Mitglied, const char*> kTierbestand[] = {
+    {BF_MITGLIED(ERBSNKBBW202009, m_Einhufer), "Einhufer"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastbullen), "Mastbullen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Aufzuchtfaersen), "Aufzuchtfärsen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_RinderUnter1Jahr), "Rinder unter 1 Jahr"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_mRinder1_2Jahre), "Männliche Rinder von 1 bis 2 Jahren"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_wRinder1_2Jahre), "Weibliche Rinder von 1 bis 2 Jahren"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_mRinderUeber2Jahre), "Männliche Rinder über 2 Jahre"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_FaersenUeber2Jahre), "Färsen über 2 Jahre"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Milchkuehe), "Milchkühe"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeKuehe), "Sonstige Kühe"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mutterschafe), "Mutterschafe"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeSchafe), "Sonstige Schafe"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Ziegen), "Ziegen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Ferkel), "Ferkel"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtsauen), "Zuchtsauen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeSchweine), "Sonstige Schweine"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Masthaehnchen), "Masthähnchen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Legehennen), "Legehennen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeGefluegel), "Sonstiges Geflügel"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mutterkaninchen), "Mutterkaninchen"}};
 
 // The head counts of the livestock units (Anlage 19 BewG), in the order of its keys.
-const char* const kVieheinheiten[][2] = {{"m_Alpakas", "Alpakas"},
-                                         {"m_DamtiereUnter1Jahr", "Damtiere unter 1 Jahr"},
-                                         {"m_DamtiereUeber1Jahr", "Damtiere 1 Jahr und älter"},
-                                         {"m_Legehennen2", "Legehennen einschließlich Aufzucht"},
-                                         {"m_Legehennen3", "Legehennen aus zugekauften Junghennen"},
-                                         {"m_Zuchtenten", "Zuchtenten"},
-                                         {"m_Zuchtkaninchen", "Zuchtkaninchen"},
-                                         {"m_Lamas", "Lamas"},
-                                         {"m_PferdeUnter3Jahre", "Pferde unter 3 Jahren"},
-                                         {"m_PferdeUeber3Jahre", "Pferde 3 Jahre und älter"},
-                                         {"m_Kaelber", "Kälber"},
-                                         {"m_Jungvieh", "Jungvieh"},
-                                         {"m_Faersen", "Färsen"},
-                                         {"m_Masttiere", "Masttiere (Rinder)"},
-                                         {"m_Kuehe", "Kühe"},
-                                         {"m_Zuchtbullen", "Zuchtbullen"},
-                                         {"m_SchafeUnter1Jahr", "Schafe unter 1 Jahr"},
-                                         {"m_SchafeUeber1Jahr", "Schafe 1 Jahr und älter"},
-                                         {"m_Zuchtschweine", "Zuchtschweine"},
-                                         {"m_Zuchtstrausse", "Zuchtstrauße"},
-                                         {"m_Maststrausse", "Maststrauße"},
-                                         {"m_Ziegen2", "Ziegen"},
-                                         {"m_MasthuehnerSchwer", "Masthühner, schwer"},
-                                         {"m_MasthuehnerLeicht", "Masthühner, leicht"},
-                                         {"m_Junghennen", "Junghennen"},
-                                         {"m_Mastenten", "Mastenten"},
-                                         {"m_Mastputen", "Mastputen aus selbst erzeugten Jungputen"},
-                                         {"m_Mastputen2", "Mastputen aus zugekauften Jungputen"},
-                                         {"m_Jungputen", "Jungputen"},
-                                         {"m_Mastgaense", "Mastgänse"},
-                                         {"m_Mastkaninchen", "Mastkaninchen"},
-                                         {"m_Mastrinder", "Mastrinder"},
-                                         {"m_FerkelLeicht", "Ferkel, leicht"},
-                                         {"m_FerkelMittel", "Ferkel, mittel"},
-                                         {"m_FerkelSchwer", "Ferkel, schwer"},
-                                         {"m_Laeufer", "Läufer"},
-                                         {"m_LaeuferSchwer", "Läufer, schwer"},
-                                         {"m_Mastschweine", "Mastschweine"},
-                                         {"m_Jungschweine", "Jungzuchtschweine"}};
+const std::pair<Mitglied, const char*> kVieheinheiten[] = {
+    {BF_MITGLIED(ERBSNKBBW202009, m_Alpakas), "Alpakas"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_DamtiereUnter1Jahr), "Damtiere unter 1 Jahr"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_DamtiereUeber1Jahr), "Damtiere 1 Jahr und älter"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Legehennen2), "Legehennen einschließlich Aufzucht"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Legehennen3), "Legehennen aus zugekauften Junghennen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtenten), "Zuchtenten"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtkaninchen), "Zuchtkaninchen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Lamas), "Lamas"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_PferdeUnter3Jahre), "Pferde unter 3 Jahren"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_PferdeUeber3Jahre), "Pferde 3 Jahre und älter"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Kaelber), "Kälber"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Jungvieh), "Jungvieh"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Faersen), "Färsen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Masttiere), "Masttiere (Rinder)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Kuehe), "Kühe"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtbullen), "Zuchtbullen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SchafeUnter1Jahr), "Schafe unter 1 Jahr"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SchafeUeber1Jahr), "Schafe 1 Jahr und älter"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtschweine), "Zuchtschweine"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtstrausse), "Zuchtstrauße"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Maststrausse), "Maststrauße"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Ziegen2), "Ziegen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_MasthuehnerSchwer), "Masthühner, schwer"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_MasthuehnerLeicht), "Masthühner, leicht"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Junghennen), "Junghennen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastenten), "Mastenten"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastputen), "Mastputen aus selbst erzeugten Jungputen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastputen2), "Mastputen aus zugekauften Jungputen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Jungputen), "Jungputen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastgaense), "Mastgänse"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastkaninchen), "Mastkaninchen"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastrinder), "Mastrinder"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_FerkelLeicht), "Ferkel, leicht"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_FerkelMittel), "Ferkel, mittel"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_FerkelSchwer), "Ferkel, schwer"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Laeufer), "Läufer"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_LaeuferSchwer), "Läufer, schwer"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastschweine), "Mastschweine"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Jungschweine), "Jungzuchtschweine"}};
 
 const char* const kBaumarten[][2] = {
     {"m_BucheKlasse", "Buche"}, {"m_EicheKlasse", "Eiche"}, {"m_FichteKlasse", "Fichte"}, {"m_KieferKlasse", "Kiefer"}};
@@ -135,34 +139,37 @@ const char* const kNebenbetriebe[][2] = {{"m_Brennerei", "Brennerei"},   {"m_For
 
 // A field of `liste` (member and label) typed as an amount, the label with `einheit`.
 template <size_t N>
-void Reihe(std::vector<Feld>& f, const char* const (&liste)[N][2], const char* einheit) {
-    for (const auto& z : liste) f.push_back({z[0], RegelText(std::string(z[1]) + " (" + einheit + ")"), Art::Betrag});
+void Reihe(std::vector<Feld>& f, const std::pair<Mitglied, const char*> (&liste)[N], const char* einheit) {
+    for (const auto& [member, text] : liste) f.push_back({member, RegelText(std::string(text) + " (" + einheit + ")"), Art::Betrag});
 }
 
 std::vector<Feld> Landwirtschaft() {
-    return {{"m_EigentumsflaecheErwerbsvorgang", "Eigentumsfläche im Erwerbsvorgang (ha)", Art::Betrag},
-            {"m_StuecklaendereiFlaeche", "davon Stückländerei (ha)", Art::Betrag},
-            {"m_SonstigeVerpachteteFlaeche", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
-            {"m_ZugepachteteFlaeche", "Zugepachtete Fläche (ha)", Art::Betrag},
-            {"m_Gruenland", "Dauergrünland (ha)", Art::Betrag},
-            {"m_Weideland", "Weideland (ha)", Art::Betrag},
-            {"m_Spargel", "Spargel (ha)", Art::Betrag},
-            {"m_VerbindlichkeitenLandnutzung", "Verbindlichkeiten der landwirtschaftlichen Nutzung (EUR)", Art::Betrag}};
+    return {{BF_MITGLIED(ERBSNKBBW202009, m_EigentumsflaecheErwerbsvorgang), "Eigentumsfläche im Erwerbsvorgang (ha)", Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_StuecklaendereiFlaeche), "davon Stückländerei (ha)", Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeVerpachteteFlaeche), "Sonstige verpachtete Fläche (ha)", Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_ZugepachteteFlaeche), "Zugepachtete Fläche (ha)", Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_Gruenland), "Dauergrünland (ha)", Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_Weideland), "Weideland (ha)", Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_Spargel), "Spargel (ha)", Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenLandnutzung), "Verbindlichkeiten der landwirtschaftlichen Nutzung (EUR)",
+             Art::Betrag}};
 }
 
 std::vector<Feld> Forstwirtschaft() {
-    std::vector<Feld> f = {{"m_ForstEigentumsflaecheErwerbsvorgang", "Eigentumsfläche im Erwerbsvorgang (ha)", Art::Betrag},
-                           {"m_ForstStuecklaendereiFlaeche", "davon Stückländerei (ha)", Art::Betrag},
-                           {"m_ForstSonstigeVerpachtet", "Sonstige verpachtete Fläche (ha)", Art::Betrag},
-                           {"m_ForstZugepachtet", "Zugepachtete Fläche (ha)", Art::Betrag}};
+    std::vector<Feld> f = {
+        {BF_MITGLIED(ERBSNKBBW202009, m_ForstEigentumsflaecheErwerbsvorgang), "Eigentumsfläche im Erwerbsvorgang (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_ForstStuecklaendereiFlaeche), "davon Stückländerei (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_ForstSonstigeVerpachtet), "Sonstige verpachtete Fläche (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_ForstZugepachtet), "Zugepachtete Fläche (ha)", Art::Betrag}};
     // The own areas of each yield class give the earnings value (Anlage 15).
     for (const auto& b : kBaumarten)
         for (int r = 0; r < 3; ++r)
             f.push_back({RegelText(std::string(b[0]) + "[" + std::to_string(r) + "][0]"),
                          RegelText(Flaeche((std::string(b[1]) + ", " + kErtragsklassen[r] + ", Eigentumsfläche").c_str())), Art::Betrag});
-    f.push_back({"m_ForstUebrigeFlaeche", "Übrige Fläche, Eigentumsfläche (ha)", Art::Betrag});
-    f.push_back({"m_ForstUebrigeFlaeche2", "Übrige Fläche, selbst bewirtschaftet (ha)", Art::Betrag});
-    f.push_back({"m_VerbindlichkeitenForstnutzung", "Verbindlichkeiten der forstwirtschaftlichen Nutzung (EUR)", Art::Betrag});
+    f.push_back({BF_MITGLIED(ERBSNKBBW202009, m_ForstUebrigeFlaeche), "Übrige Fläche, Eigentumsfläche (ha)", Art::Betrag});
+    f.push_back({BF_MITGLIED(ERBSNKBBW202009, m_ForstUebrigeFlaeche2), "Übrige Fläche, selbst bewirtschaftet (ha)", Art::Betrag});
+    f.push_back({BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenForstnutzung), "Verbindlichkeiten der forstwirtschaftlichen Nutzung (EUR)",
+                 Art::Betrag});
     return f;
 }
 
@@ -177,25 +184,29 @@ std::vector<Feld> Altersklassen(int gruppe) {
 }
 
 std::vector<Feld> UebrigeFlaechen() {
-    return {{"m_Abbauland", "Abbauland (ha)", Art::Betrag},
-            {"m_Geringstland", "Geringstland (ha)", Art::Betrag},
-            {"m_Unland", "Unland (ha)", Art::Betrag},
-            {"m_VerbindlichkeitenSonstigeWG", "Verbindlichkeiten des Abbau- und Geringstlands (EUR)", Art::Betrag},
-            {"m_GemeinerwertWirtschaftsteil", "Nachgewiesener niedrigerer gemeiner Wert des Wirtschaftsteils (EUR)", Art::Betrag}};
+    return {
+        {BF_MITGLIED(ERBSNKBBW202009, m_Abbauland), "Abbauland (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_Geringstland), "Geringstland (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_Unland), "Unland (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenSonstigeWG), "Verbindlichkeiten des Abbau- und Geringstlands (EUR)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_GemeinerwertWirtschaftsteil), "Nachgewiesener niedrigerer gemeiner Wert des Wirtschaftsteils (EUR)",
+         Art::Betrag}};
 }
 
 std::vector<Feld> HofGesellschaft() {
-    return {{"m_GesellschafterZaehler", "Anteil des Gesellschafters: Zähler", Art::Zahl},
-            {"m_GesellschafterNenner", "Anteil des Gesellschafters: Nenner", Art::Zahl},
-            {"m_GesellschafterBeteiligungvH", "Anteil des Gesellschafters (%)", Art::Prozent},
-            {"m_Gesamthandseigentum", "Fläche im Gesamthandseigentum (ha)", Art::Betrag},
-            {"m_Gesellschaftereigentum", "Fläche im Eigentum des Gesellschafters (ha)", Art::Betrag},
-            {"m_UebrigeGesellschaftereigentum", "Fläche im Eigentum der übrigen Gesellschafter (ha)", Art::Betrag},
-            {"m_UmfangUebertragenerGrund", "Übertragener Umfang des eigenen Grundbesitzes (%)", Art::Prozent},
-            {"m_VerhaeltnisBesatzkapital", "Anteil am Besatzkapital der Gesellschaft (%)", Art::Prozent},
-            {"m_VerhaeltnisBesatzkapital2", "Anteil des eigenen Besatzkapitals (%)", Art::Prozent},
-            {"m_VerbindlichkeitGesellschaft", "Verbindlichkeiten der Gesellschaft (EUR)", Art::Betrag},
-            {"m_VerbindlichkeitenUebertragen", "Übertragene Verbindlichkeiten des Gesellschafters (EUR)", Art::Betrag}};
+    return {
+        {BF_MITGLIED(ERBSNKBBW202009, m_GesellschafterZaehler), "Anteil des Gesellschafters: Zähler", Art::Zahl},
+        {BF_MITGLIED(ERBSNKBBW202009, m_GesellschafterNenner), "Anteil des Gesellschafters: Nenner", Art::Zahl},
+        {BF_MITGLIED(ERBSNKBBW202009, m_GesellschafterBeteiligungvH), "Anteil des Gesellschafters (%)", Art::Prozent},
+        {BF_MITGLIED(ERBSNKBBW202009, m_Gesamthandseigentum), "Fläche im Gesamthandseigentum (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_Gesellschaftereigentum), "Fläche im Eigentum des Gesellschafters (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_UebrigeGesellschaftereigentum), "Fläche im Eigentum der übrigen Gesellschafter (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_UmfangUebertragenerGrund), "Übertragener Umfang des eigenen Grundbesitzes (%)", Art::Prozent},
+        {BF_MITGLIED(ERBSNKBBW202009, m_VerhaeltnisBesatzkapital), "Anteil am Besatzkapital der Gesellschaft (%)", Art::Prozent},
+        {BF_MITGLIED(ERBSNKBBW202009, m_VerhaeltnisBesatzkapital2), "Anteil des eigenen Besatzkapitals (%)", Art::Prozent},
+        {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitGesellschaft), "Verbindlichkeiten der Gesellschaft (EUR)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenUebertragen), "Übertragene Verbindlichkeiten des Gesellschafters (EUR)",
+         Art::Betrag}};
 }
 
 }  // namespace
@@ -217,26 +228,29 @@ std::vector<Seite> Hof09RegelSeiten(const Teil* hof) {
 }
 
 std::vector<Feld> Hof09WeinbauRegel() {
-    return {{"m_NachhaltigeFlaschenweinerzeugung2", "Flaschenweinerzeugung, selbst bewirtschaftet (ha)", Art::Betrag},
-            {"m_NachhaltigeFassweinerzeugung2", "Fassweinerzeugung, selbst bewirtschaftet (ha)", Art::Betrag},
-            {"m_NachhaltigeTraubenerzeugung2", "Traubenerzeugung, selbst bewirtschaftet (ha)", Art::Betrag},
-            {"m_VerbindlichkeitenWeinbaunutzung", "Verbindlichkeiten der weinbaulichen Nutzung (EUR)", Art::Betrag}};
+    return {{BF_MITGLIED(ERBSNKBBW202009, m_NachhaltigeFlaschenweinerzeugung2), "Flaschenweinerzeugung, selbst bewirtschaftet (ha)",
+             Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_NachhaltigeFassweinerzeugung2), "Fassweinerzeugung, selbst bewirtschaftet (ha)", Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_NachhaltigeTraubenerzeugung2), "Traubenerzeugung, selbst bewirtschaftet (ha)", Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenWeinbaunutzung), "Verbindlichkeiten der weinbaulichen Nutzung (EUR)",
+             Art::Betrag}};
 }
 
 std::vector<Feld> Hof09GartenRegel() {
-    return {{"m_GemuesebauFreiland2", "Gemüsebau, Freiland, selbst bewirtschaftet (ha)", Art::Betrag},
-            {"m_GemuesebauUnterGlas2", "Gemüsebau, unter Glas, selbst bewirtschaftet (ha)", Art::Betrag},
-            {"m_BlumenFreiland2", "Blumen und Zierpflanzen, Freiland, selbst bewirtschaftet (ha)", Art::Betrag},
-            {"m_BlumenUnterGlas2", "Blumen und Zierpflanzen, unter Glas, selbst bewirtschaftet (ha)", Art::Betrag},
-            {"m_Obstbau2", "Obstbau, selbst bewirtschaftet (ha)", Art::Betrag},
-            {"m_Baumschulen2", "Baumschulen, selbst bewirtschaftet (ha)", Art::Betrag},
-            {"m_VerbindlichkeitenGartennutzung", "Verbindlichkeiten der gärtnerischen Nutzung (EUR)", Art::Betrag}};
+    return {
+        {BF_MITGLIED(ERBSNKBBW202009, m_GemuesebauFreiland2), "Gemüsebau, Freiland, selbst bewirtschaftet (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_GemuesebauUnterGlas2), "Gemüsebau, unter Glas, selbst bewirtschaftet (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_BlumenFreiland2), "Blumen und Zierpflanzen, Freiland, selbst bewirtschaftet (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_BlumenUnterGlas2), "Blumen und Zierpflanzen, unter Glas, selbst bewirtschaftet (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_Obstbau2), "Obstbau, selbst bewirtschaftet (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_Baumschulen2), "Baumschulen, selbst bewirtschaftet (ha)", Art::Betrag},
+        {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenGartennutzung), "Verbindlichkeiten der gärtnerischen Nutzung (EUR)", Art::Betrag}};
 }
 
 std::vector<Feld> Hof09SonderRegel() {
-    return {{"m_SondernutzungHopfen2", "Hopfen, selbst bewirtschaftet (ha)", Art::Betrag},
-            {"m_SondernutzungTabak2", "Tabak, selbst bewirtschaftet (ha)", Art::Betrag},
-            {"m_SondernutzungSpargel2", "Spargel, selbst bewirtschaftet (ha)", Art::Betrag}};
+    return {{BF_MITGLIED(ERBSNKBBW202009, m_SondernutzungHopfen2), "Hopfen, selbst bewirtschaftet (ha)", Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_SondernutzungTabak2), "Tabak, selbst bewirtschaftet (ha)", Art::Betrag},
+            {BF_MITGLIED(ERBSNKBBW202009, m_SondernutzungSpargel2), "Spargel, selbst bewirtschaftet (ha)", Art::Betrag}};
 }
 
 std::vector<Seite> Hof09NutzungenSeiten(const Teil* hof) {
@@ -246,12 +260,14 @@ std::vector<Seite> Hof09NutzungenSeiten(const Teil* hof) {
         for (int i = 0; i < 3; ++i)
             sonstige.push_back({RegelText(std::string(n[0]) + "[" + std::to_string(i) + "]"),
                                 RegelText(std::string(n[1]) + ": " + kSonstigeTeile[i]), Art::Betrag});
-    sonstige.push_back({"m_VerbindlichkeitenSonstigenutzung", "Verbindlichkeiten der übrigen Nutzungen (EUR)", Art::Betrag});
+    sonstige.push_back(
+        {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenSonstigenutzung), "Verbindlichkeiten der übrigen Nutzungen (EUR)", Art::Betrag});
     for (const auto& n : kNebenbetriebe)
         for (int i = 0; i < 2; ++i)
             neben.push_back({RegelText(std::string(n[0]) + "[" + std::to_string(i) + "]"),
                              RegelText(std::string(n[1]) + ": " + kSonstigeTeile[i == 0 ? 0 : 2]), Art::Betrag});
-    neben.push_back({"m_VerbindlichkeitenNebenbetriebe", "Verbindlichkeiten der Nebenbetriebe (EUR)", Art::Betrag});
+    neben.push_back(
+        {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenNebenbetriebe), "Verbindlichkeiten der Nebenbetriebe (EUR)", Art::Betrag});
     return {{"Übrige Nutzungen", hof, sonstige}, {"Nebenbetriebe", hof, neben}};
 }
 

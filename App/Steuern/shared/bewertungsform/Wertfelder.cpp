@@ -13,7 +13,7 @@ namespace bewertungsform {
 
 namespace {
 
-const kordavel::MemberDef* FeldMitglied(const char* klasse, const char* name) {
+const kordavel::MemberDef* Gespeichert(const char* klasse, const char* name) {
     const kordavel::LayoutEntry* e = kordavel::FindLayout(klasse);
     if (!e) return nullptr;
     for (const kordavel::MemberDef& d : e->layout().members)
@@ -59,11 +59,11 @@ const std::vector<steuercalc::Wertfeld>& Wertfelder() {
                     if (f.art == Art::Text || f.art == Art::Datum || f.art == Art::Ja || f.art == Art::Wahl || f.art == Art::Ergebnis ||
                         f.art == Art::BetragNull)
                         continue;
-                    const kordavel::MemberDef* d = FeldMitglied(s.teil->klasse, f.member);
-                    if (!d || !gesehen.insert({s.teil->klasse, f.member}).second) continue;
+                    const kordavel::MemberDef* d = Gespeichert(s.teil->klasse, f.member.name);
+                    if (!d || !gesehen.insert({s.teil->klasse, f.member.name}).second) continue;
                     steuercalc::Wertfeld w;
                     w.klasse = s.teil->klasse;
-                    w.feld = f.member;
+                    w.feld = f.member.name;
                     w.bezeichnung = f.label;
                     Satzname(*form, static_cast<int>(si) + 1, s, w);
                     if (d->kind == kordavel::MemberKind::kBETRAG) {
@@ -75,7 +75,7 @@ const std::vector<steuercalc::Wertfeld>& Wertfelder() {
                         w.bereich = Grenze(f, false, d->kind == kordavel::MemberKind::kINT16);
                         if (IstZaehler(f) && i + 1 < s.felder.size() && IstNenner(s.felder[i + 1])) {
                             w.art = steuercalc::Wertfeld::Art::Anteil;
-                            w.nenner = s.felder[i + 1].member;
+                            w.nenner = s.felder[i + 1].member.name;
                             w.bezeichnung = Anteilsname(f);
                         }
                     } else {

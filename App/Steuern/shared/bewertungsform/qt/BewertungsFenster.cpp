@@ -60,7 +60,7 @@ std::string HookFehler(ERBSNKApp& app, int rc) {
 std::string Feldname(const Form& form, const char* klasse, const char* member) {
     for (const Seite& s : form.seiten)
         for (const Feld& f : s.felder)
-            if (s.teil && std::string(s.teil->klasse) == klasse && std::string(f.member) == member) return f.label;
+            if (s.teil && std::string(s.teil->klasse) == klasse && std::string(f.member.name) == member) return f.label;
     const std::string b = bewertung::Beschriftung(klasse, member);
     return b.empty() ? member : b;
 }

@@ -192,7 +192,7 @@ TEST_F(BewertungsFensterTest, TheValueCheckCoversEveryNumberFieldOfEveryForm) {
                     continue;
                 ++zahlen;
                 bool bekannt = false;
-                for (const W& w : felder) bekannt |= w.klasse == s.teil->klasse && w.feld == feld.member;
+                for (const W& w : felder) bekannt |= w.klasse == s.teil->klasse && w.feld == feld.member.name;
                 EXPECT_TRUE(bekannt) << form->titel << ": " << feld.label;
             }
     EXPECT_GT(zahlen, 100u);

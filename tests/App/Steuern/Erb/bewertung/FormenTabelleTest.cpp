@@ -1,0 +1,88 @@
+// Every valuation form of every kind under each law period: each command has exactly one form that
+// holds by the reference date, its pages are built with every field bound to a stored member of its
+// page's record, and its window opens with those pages.
+#include <QMdiArea>
+#include <QTabBar>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "BewertungsFensterFixture.h"
+#include "ambrel/FormBase.h"
+#include "engine/Record.h"
+#include "law/LawPeriod.h"
+
+namespace {
+
+// A reference date in each law period: the first day of each, and one before the first change.
+std::vector<std::pair<std::string, PtDate>> Stichtage() {
+    std::vector<std::pair<std::string, PtDate>> tage = {{"Vor1996", PtDate(1995, 6, 30)}};
+    for (const law::Rechtswechsel& w : law::kRechtswechsel) tage.emplace_back(w.quelle, PtDate(w.ab.year, w.ab.month, w.ab.day));
+    return tage;
+}
+
+// The stored member of class `klasse` named `name`; none when the class has no such scalar.
+const kordavel::MemberDef* Gespeichert(const char* klasse, const char* name) {
+    const kordavel::LayoutEntry* e = kordavel::FindLayout(klasse);
+    if (!e) return nullptr;
+    for (const kordavel::MemberDef& d : e->layout().members)
+        if (kordavel::IsScalar(d.kind) && d.scalar && std::string(d.name) == name) return &d;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(BewertungsFensterTest, EveryFieldOfEveryFormIsAStoredMemberOfItsPagesRecord) {
+    ASSERT_GE(bewertungsform::AlleFormen().size(), 17u);
+    size_t felder = 0, gebunden = 0;
+    for (const bewertungsform::Form* form : bewertungsform::AlleFormen()) {
+        SCOPED_TRACE(bewertungsform::Hilfeschluessel(*form));
+        CNFormSpec spec;
+        std::string fehler;
+        EXPECT_TRUE(bewertungsform::Formularbeschreibung(*form, spec, fehler)) << fehler;
+        for (const bewertungsform::Seite& s : form->seiten) {
+            ASSERT_NE(s.teil, nullptr) << s.titel;
+            const kordavel::LayoutEntry* e = kordavel::FindLayout(s.teil->klasse);
+            ASSERT_NE(e, nullptr) << s.teil->klasse;
+            std::unique_ptr<MapBase> satz(e->create(m_pApp->GetProjectBase()));
+            ASSERT_TRUE(satz);
+            for (const bewertungsform::Feld& f : s.felder) {
+                ++felder;
+                const kordavel::MemberDef* d = Gespeichert(s.teil->klasse, f.member.name);
+                EXPECT_NE(d, nullptr) << s.titel << ": " << f.label << " (" << f.member.name << ")";
+                if (!d || !f.member.klasse) continue;
+                // A field bound by member: to a member of the page's record, the one of that name.
+                ++gebunden;
+                EXPECT_STREQ(f.member.klasse, s.teil->klasse) << f.label;
+                EXPECT_EQ(f.member.zeiger(*satz), d->scalar(*satz)) << f.label;
+            }
+        }
+    }
+    EXPECT_GT(felder, 500u);
+    EXPECT_GT(gebunden, 650u);
+}
+
+TEST_F(BewertungsFensterTest, UnderEachLawPeriodEachCommandOpensTheOneFormThatHolds) {
+    std::map<unsigned, int> befehle;
+    for (const bewertungsform::Form* form : bewertungsform::AlleFormen()) ++befehle[form->befehl];
+    for (const auto& [periode, tag] : Stichtage()) {
+        SCOPED_TRACE(periode);
+        m_pAlt->m_Besteuerungszeitpunkt = tag;
+        ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+        for (const auto& [befehl, anzahl] : befehle) {
+            SCOPED_TRACE(befehl);
+            int gelten = 0;
+            for (const bewertungsform::Form* form : bewertungsform::AlleFormen())
+                gelten += form->befehl == befehl && (!form->gilt || form->gilt(*m_pApp));
+            EXPECT_EQ(gelten, 1) << anzahl << " forms";
+            const bewertungsform::Form* form = bewertungsform::Finde(befehl, *m_pApp);
+            ASSERT_NE(form, nullptr);
+            CBewertungsFenster* f = Oeffne(befehl);
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(&f->Form(), form);
+            EXPECT_EQ(static_cast<size_t>(f->findChild<QTabBar*>("Seiten")->count()), form->seiten.size());
+            m_Mdi.m_Mdi.closeAllSubWindows();
+            QApplication::processEvents();
+        }
+    }
+}
