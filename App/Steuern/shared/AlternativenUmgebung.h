@@ -4,23 +4,20 @@
 // its module object; tests provide their own over a temporary database. Results follow the
 // database layer: 0 for success.
 #pragma once
+#include "DialogUmgebung.h"
 #include "engine/MapLayout.h"
 #include "odb/PtString.h"
 
 class StSteuerErklaerungsAlternative;
 
-class AlternativenUmgebung {
+class AlternativenUmgebung : public DialogUmgebung {
 public:
-    virtual ~AlternativenUmgebung() = default;
-
     // The current alternative's object; switching the current alternative by name (0 on success).
     virtual StSteuerErklaerungsAlternative* GetAktAlternative() = 0;
     virtual int ChangeAlternative(const PtString& name, int force) = 0;
     // Tells the host application that the alternative is about to change.
     virtual void AlternativeWirdGewechselt() = 0;
 
-    // Whether the project is open for reading only: nothing of it may change.
-    virtual bool IstNurLesen() = 0;
     // Whether there is an owner of the alternatives, and storing it (its list of alternatives).
     virtual bool HatProjektVj() = 0;
     virtual int StoreProjektVj() = 0;

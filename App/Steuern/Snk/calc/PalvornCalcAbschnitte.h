@@ -11,6 +11,7 @@
 #include "ErbStTarif.h"
 #include "PalvornCalcStufen.h"
 #include "PalvornCalcStundung.h"
+#include "Rechtslage.h"
 #include "Vorerwerb.h"
 
 namespace palvorncalc {
@@ -20,6 +21,7 @@ struct Steuerlauf {
     const SchenkungEingabe& e;
     SchenkungErgebnis& r;
     erbst::Stichtag s;
+    steuercalc::Rechtslage recht;  // the law of the gift date, resolved once for the run
     const erbst::Wertgrenzen* wg = nullptr;
     std::string waehrung;    // "Euro" or "DM"
     bool recht2009 = false;  // the gift falls under the law from 2009 (no date: it does)

@@ -176,7 +176,7 @@ struct BetriebsLeser {
     void Zeige(const steuercalc::Beitrag& b) { r.hinweise.insert(r.hinweise.end(), b.hinweise.begin(), b.hinweise.end()); }
 
     void Statements2009(bool beschraenkt);
-    void StatementsAlt(const PtDate& datum);
+    void StatementsAlt(const steuercalc::Rechtslage& recht);
 };
 
 }  // namespace
@@ -290,9 +290,9 @@ void BetriebsLeser::Statements2009(bool beschraenkt) {
     }));
 }
 
-void BetriebsLeser::StatementsAlt(const PtDate& datum) {
+void BetriebsLeser::StatementsAlt(const steuercalc::Rechtslage& recht) {
     // From 2007 the acquirers are those of the head record; before, the statement's own.
-    const bool kopfErwerber = law::Ab(law::Periode::Recht2007, datum, law::LeeresDatum::NeuesRecht);
+    const bool kopfErwerber = recht.Ab(law::Periode::Recht2007);
     Fehler(alt.m_objSetERBSNKSt12.ForEach([&](ERBSNKSt12& s) {
         if (rc != 0) return;
         const std::string firma = s.m_Firmenname.Str();
@@ -314,7 +314,7 @@ void BetriebsLeser::StatementsAlt(const PtDate& datum) {
         }
         if (s.m_Abschlusszeitpunkt.IsEmpty())
             Text("Anlage Betriebsvermögen - " + firma + ": Es wurde kein Abschlusszeitpunkt eingetragen.");
-        else if (datum < s.m_Abschlusszeitpunkt)
+        else if (recht.Datum() < s.m_Abschlusszeitpunkt)
             Text("Anlage Betriebsvermögen - " + firma + ": Der Abschlusszeitpunkt liegt nach dem Besteuerungszeitpunkt.");
         if (s.m_pobjERBSNKSt13 && (s.m_pobjERBSNKSt13->m_Zaehler == 0 || s.m_pobjERBSNKSt13->m_Nenner == 0))
             Text("Anlage AUF - " + firma + ": Es wurde kein maßgebender Gewinnverteilungsschlüssel erfasst.");
@@ -323,17 +323,17 @@ void BetriebsLeser::StatementsAlt(const PtDate& datum) {
 
 }  // namespace
 
-BetriebeLesen LiesBetriebe(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, bool beschraenkt) {
+BetriebeLesen LiesBetriebe(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, bool beschraenkt,
+                           const steuercalc::Rechtslage& recht) {
     BetriebeLesen r;
     BetriebsLeser l{alt, name, vorname, r};
-    const PtDate datum = alt.m_SchenkungsDatum;
-    const bool vor2009 = !datum.IsEmpty() && !law::Ab(law::Periode::Recht2009, datum, law::LeeresDatum::NeuesRecht);
+    const bool vor2009 = !recht.Datum().IsEmpty() && recht.Vor(law::Periode::Recht2009);
     SchenkSt1* st1 = alt.m_pobjSchenkSt1;
     if (st1) {
         if (!vor2009)
             l.Statements2009(beschraenkt);
         else if (st1->m_bManuellBVInlandWert == 0)
-            l.StatementsAlt(datum);
+            l.StatementsAlt(recht);
         // The category total; a gift before 2009 may carry the declaration's own total, which
         // replaces the shown total and its market value (the listed values stay the tax value).
         double summe = 0;

@@ -11,6 +11,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "PalvornCalcStufen.h"
+#include "Rechtslage.h"
 #include "Verschonung.h"
 #include "benvar/Status.h"
 
@@ -104,6 +105,8 @@ Betriebsregeln RegelnDerSchenkung(const SchenkStErklAlternative& alt);
 // 2013).
 Verwaltungsregeln VerwaltungsregelnDerSchenkung(const SchenkStErklAlternative& alt);
 
-BetriebeLesen LiesBetriebe(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, bool beschraenkt);
+// `recht`: the law of the gift date as the reading resolved it.
+BetriebeLesen LiesBetriebe(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, bool beschraenkt,
+                           const steuercalc::Rechtslage& recht);
 
 }  // namespace palvorncalc

@@ -3,6 +3,7 @@
 #include "PalvornCalcLesen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
@@ -32,7 +33,8 @@ using steuercalc::Zeilenformat;
 Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, SchenkungEingabe& e) {
     Leseergebnis r;
     LiesGrunddaten(alt, e);
-    Lesung l{alt, name, vorname, e, r, law::Ab(law::Periode::Recht2009, e.datum, law::LeeresDatum::NeuesRecht), e.euro ? "Euro" : "DM"};
+    Lesung l(alt, name, vorname, e, r, false, e.euro ? "Euro" : "DM");
+    l.recht2009 = l.recht.Ab(law::Periode::Recht2009);
     PruefeEingaben(l);
     BewerteNeu(l);
     const LaFoGrundLesen lafoGrund = LiesLaFoUndGrund(l);
@@ -46,6 +48,16 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     LiesEntlastungen(l, werte, betriebe, schulden);
     LiesVorerwerbe(l);
     return r;
+}
+
+Lesung::Lesung(SchenkStErklAlternative& a, std::string n, std::string v, SchenkungEingabe& eingabe, Leseergebnis& ergebnis, bool ab2009,
+               std::string w)
+    : alt(a), name(std::move(n)), vorname(std::move(v)), e(eingabe), r(ergebnis), recht2009(ab2009), waehrung(std::move(w)) {
+    erbst::Stichtag s;
+    s.datum = e.datum;
+    s.euro = e.euro;
+    s.schenkung = true;
+    recht = steuercalc::RechtslageAm(s);
 }
 
 void Lesung::Hinweis(const std::string& text) {
@@ -246,7 +258,7 @@ LaFoGrundLesen LiesLaFoUndGrund(Lesung& l) {
 }
 
 BetriebeLesen LiesBetriebsvermoegen(Lesung& l) {
-    BetriebeLesen b = LiesBetriebe(l.alt, l.name, l.vorname, l.e.beschraenkt);
+    BetriebeLesen b = LiesBetriebe(l.alt, l.name, l.vorname, l.e.beschraenkt, l.recht);
     if (!b.status.ok()) l.Fehler(b.status.code);
     l.Zeige(b.hinweise);
     if (!b.fehlt.empty()) l.Fehlwert(b.fehlt);
@@ -259,7 +271,7 @@ BetriebeLesen LiesBetriebsvermoegen(Lesung& l) {
 // (10 %), which held until the 2016 rules; only for farms listed for a recipient.
 void PruefeLaFoQuoten(Lesung& l) {
     SchenkStErklAlternative& alt = l.alt;
-    if (!l.recht2009 || law::Ab(law::Periode::Verschonung2016, l.e.datum, law::LeeresDatum::NeuesRecht) || !alt.m_pobjSchenkSt1 ||
+    if (!l.recht2009 || l.recht.Ab(law::Periode::Verschonung2016) || !alt.m_pobjSchenkSt1 ||
         alt.m_pobjSchenkSt1->m_bManuellLaFoInlandWert != 0 || (l.name.empty() && l.vorname.empty()))
         return;
     const bool option = alt.m_pobjBeschenkter && alt.m_pobjBeschenkter->m_P13abOptionsverschonung != 0;
@@ -481,7 +493,7 @@ void LiesBefreiungen(Lesung& l, const Zusammenhang& schulden) {
     if (land.vorlaeufig) l.r.vorlaeufig = true;
     GrundbesitzBefreiungEingabe gb;
     gb.recht2009 = l.recht2009;
-    gb.p13d = law::Ab(law::Periode::Verschonung2016, e.datum, law::LeeresDatum::NeuesRecht);
+    gb.p13d = l.recht.Ab(law::Periode::Verschonung2016);
     gb.verzicht13c = alt.m_bVerzichtP13c != 0;
     gb.land = land;
     gb.schulden = schulden;
@@ -584,7 +596,7 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
 
     steuercalc::VerschonungEingabe v;
     v.datum = datum;
-    v.recht2016 = law::Ab(law::Periode::Verschonung2016, e.datum, law::LeeresDatum::NeuesRecht);
+    v.recht2016 = l.recht.Ab(law::Periode::Verschonung2016);
     v.produktiv = werte.Summe();
     v.betriebsvermoegen = werte.betriebsvermoegen;
     v.lafo = werte.lafo;

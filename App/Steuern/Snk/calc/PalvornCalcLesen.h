@@ -13,6 +13,7 @@
 #include "PalvornCalcGrundbesitz.h"
 #include "PalvornCalcLaFoGrund.h"
 #include "PalvornCalcStufen.h"
+#include "Rechtslage.h"
 #include "benvar/Status.h"
 
 class SchenkStErklAlternative;
@@ -32,12 +33,18 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
 // One reading under way: the record, the recipient, the input being filled and what the reading
 // found so far. The first failed read is kept; the hints keep the order the readers give them.
 struct Lesung {
+    // The law of the gift date in `e` (read by LiesGrunddaten) is resolved here, once for the
+    // reading; `recht2009` and `waehrung` as the caller decided them.
+    Lesung(SchenkStErklAlternative& alt, std::string name, std::string vorname, SchenkungEingabe& e, Leseergebnis& r, bool recht2009,
+           std::string waehrung);
+
     SchenkStErklAlternative& alt;
     std::string name, vorname;
     SchenkungEingabe& e;
     Leseergebnis& r;
-    bool recht2009 = false;  // the gift falls under the law from 2009 (no date: it does)
-    std::string waehrung;    // "Euro" or "DM"
+    steuercalc::Rechtslage recht;  // the law of the gift date
+    bool recht2009 = false;        // the gift falls under the law from 2009 (no date: it does)
+    std::string waehrung;          // "Euro" or "DM"
 
     void Hinweis(const std::string& text);
     void Fehler(int rc);

@@ -66,7 +66,7 @@ double Freibetrag16(Steuerlauf& l, const steuercalc::VorerwerbErgebnis& v) {
     const SchenkungEingabe& e = l.e;
     const double freibetrag = erbst::GetFreibetrag(l.s, e.verwandtschaft);
     if (!e.beschraenkt) return freibetrag;
-    if (law::Ab(law::Periode::Ab25_6_2017, e.datum, law::LeeresDatum::NeuesRecht)) return Gemindert16(l, v, freibetrag);
+    if (l.recht.Ab(law::Periode::Ab25_6_2017)) return Gemindert16(l, v, freibetrag);
     // Without a date the law as it stands (the table's last row).
     const law::TableValue fb =
         law::Gesetzesbetrag(law::Groesse::P16BeschraenktePflicht, LawDate(e.datum), e.euro, law::LeeresDatum::NeuesRecht);
@@ -171,7 +171,7 @@ Tarifbegrenzung Tarifbegrenzung19a(Steuerlauf& l, const Steuerdurchgang& d, cons
     SchenkungErgebnis& r = l.r;
     Tarifbegrenzung b{steuer, false};
     if (e.produktiv == 0 || (r.klasse != 2 && r.klasse != 3) || e.verzicht13a19a) return b;
-    b.trotzQuote = e.quotenflag && law::Ab(law::Periode::Entlastung2002, e.datum, law::LeeresDatum::NeuesRecht);
+    b.trotzQuote = e.quotenflag && l.recht.Ab(law::Periode::Entlastung2002);
     steuercalc::Tarifbegrenzung19aEingabe t;
     t.stichtag = l.s;
     t.wertgrenzen = l.wg;
@@ -397,7 +397,7 @@ void Schlusshinweise(Steuerlauf& l, bool trotzQuote) {
     if (!r.vorlaeufig) return;
     // The reasons the hints above name, in words: the law after the date held here, a missing
     // published figure or a valuation that stopped.
-    const bool nachRechtsstand = law::Ab(law::Periode::NachRechtsstand, l.e.datum, law::LeeresDatum::AltesRecht);
+    const bool nachRechtsstand = !l.recht.VorLeerAlt(law::Periode::NachRechtsstand);
     std::string grund;
     if (nachRechtsstand) grund = "einem Besteuerungszeitpunkt nach dem hinterlegten Rechtsstand";
     if (l.e.vorlaeufig || grund.empty())

@@ -47,10 +47,10 @@ Steuerlauf::Steuerlauf(const SchenkungEingabe& eingabe, SchenkungErgebnis& ergeb
     s.datum = e.datum;
     s.euro = e.euro;
     s.schenkung = true;
-    wg = erbst::WaehleWertgrenzen(s);
-    const auto leer = law::LeeresDatum::NeuesRecht;
-    recht2009 = law::Ab(law::Periode::Recht2009, e.datum, leer);
-    waehrung = (e.euro || law::Ab(law::Periode::Euro, e.datum, leer)) ? "Euro" : "DM";
+    recht = steuercalc::RechtslageAm(s);
+    wg = recht.wertgrenzen;
+    recht2009 = recht.Ab(law::Periode::Recht2009);
+    waehrung = (e.euro || recht.Ab(law::Periode::Euro)) ? "Euro" : "DM";
 }
 
 void Steuerlauf::Hinweis(const std::string& text, Z f) { r.hinweise.push_back(Text(text, f)); }
@@ -84,10 +84,9 @@ bool Vorpruefung(Steuerlauf& l) {
         return false;
     }
     // A gift after the law this system holds: the hint says why the result is provisional.
-    const bool nachRechtsstand = law::Ab(law::Periode::NachRechtsstand, e.datum, law::LeeresDatum::AltesRecht);
+    const bool nachRechtsstand = !l.recht.VorLeerAlt(law::Periode::NachRechtsstand);
     r.vorlaeufig = e.vorlaeufig || nachRechtsstand;
-    if (nachRechtsstand)
-        r.hinweise.push_back(steuercalc::Textzeile(BlattText::Meldung, Z::Standard, law::RechtsstandHinweis(LawDate(e.datum))));
+    if (nachRechtsstand) r.hinweise.push_back(steuercalc::Textzeile(BlattText::Meldung, Z::Standard, l.recht.rechtsstandHinweis));
     // A valuation table that failed its load check: every value resting on it is missing.
     for (const std::string& f : law::LoadErrors()) l.Fehlwert(f);
     r.klasse = erbst::GetSteuerklasse(l.s, e.verwandtschaft);

@@ -1,4 +1,4 @@
-// The gift dialogs' environment: the registered one, else the module object's adapter.
+// The gift dialogs' environment: the registered one, else the one the running module object owns.
 #include "PalvornDialogUmgebung.h"
 
 #include <optional>
@@ -13,18 +13,22 @@
 
 namespace {
 
-// The module object as the dialogs see it.
+// A module object as its dialogs see it.
 class ModulUmgebung : public PalvornDialogUmgebung {
 public:
-    SchenkStErklAlternative* GetSchenkStErklAlternative() override {
-        SchenkMainApp* app = GetSchenkApp();
-        return app ? app->GetSchenkStErklAlternative() : nullptr;
-    }
+    explicit ModulUmgebung(SchenkMainApp* modul) : m_pModul(modul) {}
+    SchenkStErklAlternative* GetSchenkStErklAlternative() override { return m_pModul ? m_pModul->GetSchenkStErklAlternative() : nullptr; }
     // The module opens a gift only with its write lock; a gift it cannot lock is not current.
     bool IstNurLesen() override { return false; }
     void OnChangeProjektTreeEntries() override {
-        if (SchenkMainApp* app = GetSchenkApp()) app->OnChangeProjektTreeEntries();
+        if (m_pModul) m_pModul->OnChangeProjektTreeEntries();
     }
+
+protected:
+    SchenkMainApp* Modul() override { return m_pModul; }
+
+private:
+    SchenkMainApp* m_pModul;
 };
 
 PalvornDialogUmgebung* g_pUmgebung = nullptr;
@@ -32,7 +36,7 @@ PalvornDialogUmgebung* g_pUmgebung = nullptr;
 }  // namespace
 
 bool PalvornDialogUmgebung::GetSchenkerUndEhegatte(stPerson& schenker, stPerson& ehegatte) {
-    SchenkMainApp* app = GetSchenkApp();
+    SchenkMainApp* app = Modul();
     MandantenSchenkung* s = app ? app->GetMandantenSchenkung() : nullptr;
     SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
     if (!s || !alt) return false;
@@ -54,12 +58,12 @@ bool PalvornDialogUmgebung::GetSchenkerUndEhegatte(stPerson& schenker, stPerson&
 }
 
 MandantenSchenkung* PalvornDialogUmgebung::GetMandantenSchenkung() {
-    SchenkMainApp* app = GetSchenkApp();
+    SchenkMainApp* app = Modul();
     return app ? app->GetMandantenSchenkung() : nullptr;
 }
 
 int PalvornDialogUmgebung::VerschiebeSchenkung(unsigned alt, unsigned neu, std::string& fehler) {
-    SchenkMainApp* app = GetSchenkApp();
+    SchenkMainApp* app = Modul();
     MandantenSchenkung* s = app ? app->GetMandantenSchenkung() : nullptr;
     if (!s) {
         fehler = "Es ist keine Schenkung geöffnet.";
@@ -167,12 +171,12 @@ int PalvornDialogUmgebung::VerschiebeSchenkung(unsigned alt, unsigned neu, std::
 }
 
 bool PalvornDialogUmgebung::IstEingebettet() {
-    SchenkMainApp* app = GetSchenkApp();
+    SchenkMainApp* app = Modul();
     return app && app->GetHost() && app->GetHost()->IsEmbedded();
 }
 
 bool PalvornDialogUmgebung::GetBeschenkter(PtString& name, PtString& vorname) {
-    SchenkMainApp* app = GetSchenkApp();
+    SchenkMainApp* app = Modul();
     MandantenSchenkung* s = app ? app->GetMandantenSchenkung() : nullptr;
     if (!s) return false;
     name = s->m_BeschenkterName;
@@ -185,9 +189,15 @@ SchenkSt1* PalvornDialogUmgebung::GetSchenkSt1() {
     return alt ? alt->m_pobjSchenkSt1 : nullptr;
 }
 
+SchenkMainApp* PalvornDialogUmgebung::Modul() { return GetSchenkApp(); }
+
+std::unique_ptr<PalvornDialogUmgebung> ErzeugeModulUmgebung(SchenkMainApp* modul) { return std::make_unique<ModulUmgebung>(modul); }
+
 PalvornDialogUmgebung* GetPalvornDialogUmgebung() {
-    static ModulUmgebung modul;
-    return g_pUmgebung ? g_pUmgebung : &modul;
+    if (g_pUmgebung) return g_pUmgebung;
+    if (SchenkMainApp* app = GetSchenkApp()) return app->GetDialogUmgebung();
+    static ModulUmgebung ohneModul(nullptr);
+    return &ohneModul;
 }
 
 void SetPalvornDialogUmgebung(PalvornDialogUmgebung* umgebung) { g_pUmgebung = umgebung; }

@@ -1,24 +1,25 @@
 // What the gift's entry dialogs use of the module object: the current gift declaration
-// alternative, whether it is open for reading only, and the refresh of the project tree. The
-// module object's adapter answers from the current gift; tests register their own over a
+// alternative, whether it is open for reading only, and the refresh of the project tree. Each
+// module object owns the environment that answers for it; tests register their own over a
 // temporary database.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "DialogUmgebung.h"
 
 class SchenkStErklAlternative;
 class SchenkSt1;
 class MandantenSchenkung;
 struct stPerson;
 class PtString;
+class SchenkMainApp;
 
-class PalvornDialogUmgebung {
+class PalvornDialogUmgebung : public DialogUmgebung {
 public:
-    virtual ~PalvornDialogUmgebung() = default;
     // The current gift declaration alternative (none without an open gift).
     virtual SchenkStErklAlternative* GetSchenkStErklAlternative() = 0;
-    // Whether the gift is open for reading only: nothing of it may change.
-    virtual bool IstNurLesen() = 0;
     // Rebuilds the module's project tree (securities change what it shows).
     virtual void OnChangeProjektTreeEntries() = 0;
 
@@ -43,8 +44,16 @@ public:
 
     // The main return record of the current alternative (none without one).
     SchenkSt1* GetSchenkSt1();
+
+protected:
+    // The module object the answers above come from (none: every answer is "none").
+    virtual SchenkMainApp* Modul();
 };
 
-// The registered environment; without one, the module object's.
+// The environment a module object owns: it answers for `modul` (none: for no module object).
+std::unique_ptr<PalvornDialogUmgebung> ErzeugeModulUmgebung(SchenkMainApp* modul);
+
+// The registered environment; without one, the running module object's (a module object none:
+// every answer is "none").
 PalvornDialogUmgebung* GetPalvornDialogUmgebung();
 void SetPalvornDialogUmgebung(PalvornDialogUmgebung* umgebung);

@@ -3,6 +3,7 @@
 #include "SchenkMainApp.h"
 
 #include "ERBSNKMatchVersion.h"
+#include "PalvornDialogUmgebung.h"
 #include "PalvornExchange.h"
 #include "SchenkMainAppBewertung.h"
 #include "SchenkStErklAlternative.h"
@@ -18,7 +19,8 @@ const SteuerModulAngaben kAngaben{SchenkMainApp::kModulArt,     "SchenkSt",
                                   "CPalvornCalcChildWnd",       "CPalvornCalcView"};
 }  // namespace
 
-SchenkMainApp::SchenkMainApp(PtBase* database) : TSteuerModul<SchenkMainApp>(kAngaben, database) {
+SchenkMainApp::SchenkMainApp(PtBase* database)
+    : TSteuerModul<SchenkMainApp>(kAngaben, database), m_pDialogUmgebung(ErzeugeModulUmgebung(this)) {
     m_pFormularHandler = new CTFormularHandler("Schenk");
     InitApplication();
 }

@@ -18,6 +18,7 @@ class SchenkSt1;
 class SchenkStamm;
 class SchenkungProjekt;
 class MandantenSchenkung;
+class PalvornDialogUmgebung;
 class SchenkPerson;
 class StFormularDatum;
 class StFormularDimension;
@@ -220,6 +221,8 @@ public:
 
     // The dialog-facing state (the selection dialogs work on it).
     PersonenMandant* GetPersonenMandant() const { return m_pobjPersonenMandant; }
+    // What the gift's dialogs use of this module object (owned by it).
+    PalvornDialogUmgebung* GetDialogUmgebung() const { return m_pDialogUmgebung.get(); }
 
 protected:
     void InitApplication();
@@ -259,6 +262,7 @@ private:
     // What the print catalogue read of each entry with content, until that entry's print takes
     // it (SchenkMainAppDruck.cpp); owned.
     SchenkDruckVorrat* m_pDruckVorrat = nullptr;
+    std::unique_ptr<PalvornDialogUmgebung> m_pDialogUmgebung;
 };
 
 // The version list a new gift's legal state takes: that of the law on the gift date, the newest

@@ -142,4 +142,18 @@ TEST_F(PalvornTest, EmbeddedIsTheHostsAnswer) {
     EXPECT_TRUE(GetPalvornDialogUmgebung()->IstEingebettet());
 }
 
+// A module object's own dialog environment answers for that module object, also when it is not
+// the task's running one.
+TEST_F(PalvornTest, DialogEnvironmentAnswersForItsModuleObject) {
+    SchenkMainApp* app = Activated();  // gift 1 of client 4711
+    ASSERT_NE(app->GetMandantenSchenkung(), nullptr);
+    PalvornDialogUmgebung* u = app->GetDialogUmgebung();
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->GetMandantenSchenkung(), app->GetMandantenSchenkung());
+    EXPECT_EQ(u->GetSchenkStErklAlternative(), app->GetSchenkStErklAlternative());
+    EXPECT_NE(u->GetSchenkStErklAlternative(), nullptr);
+    PtString name, vorname;
+    EXPECT_TRUE(u->GetBeschenkter(name, vorname));
+}
+
 }  // namespace
