@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "Auftrag.h"
 #include "Dokumentausgaben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
@@ -52,37 +53,6 @@ extern "C" int DeInitDBDLL();
 namespace {
 
 constexpr const char* kVersion = "kvjob 1.2 (Berechnung der Erbschaft- und Schenkungsteuer)";
-
-const char* kHilfe =
-    "Aufruf: kvjob [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI]\n"
-    "             [DATENBANK]\n"
-    "       kvjob --demo-schenkung [--ausgabe DATEI]\n"
-    "       kvjob --help | --version\n"
-    "\n"
-    "Berechnet die Erbschaft- oder Schenkungsteuer der aktuellen Erklärungsalternative einer\n"
-    "Erklärungsdatenbank und gibt das Berechnungsblatt und die Hinweise als Text aus.\n"
-    "Ohne DATENBANK wird die Standarddatenbank verwendet\n"
-    "($XDG_DATA_HOME/kordavel/erklaerung.kvdb); ist sie neu, wird zuerst ein Beispielfall angelegt\n"
-    "(Ehegattin und zwei Kinder, Vermächtnis, Vorschenkung, Versorgungsbezug). Eine angegebene\n"
-    "DATENBANK muss es geben und eine Erklärung enthalten.\n"
-    "\n"
-    "  --ausgabe DATEI   schreibt Berechnungsblatt und Hinweise in DATEI statt auf die Ausgabe\n"
-    "  --pdf DATEI       schreibt das Berechnungsblatt als PDF in DATEI und die Hinweise\n"
-    "                    daneben in DATEI-Hinweise.pdf (z. B. blatt.pdf und blatt-Hinweise.pdf)\n"
-    "  --odt DATEI       schreibt das Berechnungsblatt als OpenDocument-Text (.odt)\n"
-    "  --docx DATEI      schreibt das Berechnungsblatt als Word-Dokument (.docx)\n"
-    "  --email ADRESSEN  sendet die PDF-Dateien von --pdf an die Adressen (durch ; getrennt):\n"
-    "                    die Nachricht liegt als DATEI.eml neben dem PDF und geht an das\n"
-    "                    E-Mail-Programm aus app.ini ([EMail] Programm), wenn eines eingestellt ist\n"
-    "  --demo-schenkung  berechnet das Schenkungsbeispiel in der Standarddatenbank für Schenkungen\n"
-    "                    ($XDG_DATA_HOME/kordavel/schenkung.kvdb; ist sie neu, wird es angelegt:\n"
-    "                    Eltern an ihr Kind, Nießbrauch der Eltern, Vorschenkung)\n"
-    "  --help            zeigt diese Hilfe\n"
-    "  --version         zeigt die Programmversion\n"
-    "\n"
-    "Rückgabewert: 0 erfolgreich, 1 Datenbank nicht nutzbar oder Ergebnis nicht schreibbar,\n"
-    "2 Aufruffehler, Erklärung nicht vollständig lesbar oder mit Werten, die keine gültige Eingabe\n"
-    "sein können.\n";
 
 std::string DefaultPath(const char* datei = "erklaerung.kvdb") {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -342,176 +312,11 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
     return rc;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::string path, ausgabe, fehler;
-    kvjob::Dokumentziele ziele;
-    bool explicitPath = false, demoSchenkung = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--demo-schenkung" && demoSchenkung) return Aufruffehler("--demo-schenkung ist zweimal angegeben.");
-        if (a == "--demo-schenkung") {
-            demoSchenkung = true;
-            continue;
-        }
-        if (a == "--help" || a == "-h") {
-            std::fputs(kHilfe, stdout);
-            return Beende(0);
-        }
-        if (a == "--version") {
-            std::printf("%s\n", kVersion);
-            return Beende(0);
-        }
-        // An option given twice would leave one of the two files unwritten without a word.
-        if ((a == "--ausgabe" || a.rfind("--ausgabe=", 0) == 0) && !ausgabe.empty())
-            return Aufruffehler("--ausgabe ist zweimal angegeben.");
-        if (a == "--ausgabe") {
-            // An empty name is no name: it would send the text to standard output unasked.
-            if (i + 1 >= argc || !*argv[i + 1]) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
-            ausgabe = argv[++i];
-        } else if (a.rfind("--ausgabe=", 0) == 0) {
-            ausgabe = a.substr(10);
-            if (ausgabe.empty()) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
-        } else if (a == "--") {
-            if (i + 1 < argc && !explicitPath) {
-                path = argv[++i];
-                explicitPath = true;
-            }
-            if (i + 1 < argc) return Aufruffehler("Zu viele Angaben.");
-        } else if (const int r = kvjob::LeseDokumentOption(argc, argv, i, ziele, fehler); r != 0) {
-            if (r < 0) return Aufruffehler(fehler);
-        } else if (!a.empty() && a[0] == '-') {
-            return Aufruffehler("Unbekannte Option " + a + ".");
-        } else if (explicitPath) {
-            return Aufruffehler("Nur eine Datenbank kann angegeben werden.");
-        } else {
-            path = a;
-            explicitPath = true;
-        }
-    }
-    if (demoSchenkung && explicitPath)
-        return Aufruffehler("--demo-schenkung legt das Beispiel nur in der Standarddatenbank für Schenkungen an; keine DATENBANK angeben.");
-    if (!explicitPath) path = DefaultPath(demoSchenkung ? "schenkung.kvdb" : "erklaerung.kvdb");
-    if (!ausgabe.empty()) {
-        const std::filesystem::path ordner = std::filesystem::path(ausgabe).parent_path();
-        std::error_code ec;
-        if (!ordner.empty() && !std::filesystem::is_directory(ordner, ec))
-            return Aufruffehler("Den Ordner " + ordner.string() + " für die Ausgabe gibt es nicht.");
-        if (std::filesystem::is_directory(ausgabe, ec)) return Aufruffehler(ausgabe + " ist ein Ordner.");
-        if (std::filesystem::exists(ausgabe, ec) && !std::filesystem::is_regular_file(ausgabe, ec))
-            return Aufruffehler(kvjob::KeineDatei(ausgabe));
-        if (kvjob::GleicheDatei(ausgabe, path)) return Aufruffehler("Die Ausgabe darf nicht die Datenbank überschreiben.");
-    }
-
-    if (const std::string grund = kvjob::PruefeDokumentziele(ziele, path, ausgabe); !grund.empty()) return Aufruffehler(grund);
-    const kvjob::Qtvorlauf qt(!ziele.m_Pdf.empty());
-
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code ec;
-    if (!explicitPath) {
-        // Only the default place is made when missing; a path typed by hand is taken as it is.
-        std::filesystem::create_directories(folder, ec);
-    } else if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
-        std::fprintf(stderr, "Den Ordner %s gibt es nicht.\n", folder.string().c_str());
-        return 1;
-    } else {
-        // A path typed by hand that names nothing is most likely mistyped: computing the example
-        // case there would show a result that belongs to no client. An empty file is no
-        // declaration either; the example goes only into the default database.
-        struct stat sb {};
-        if (stat(path.c_str(), &sb) != 0) {
-            if (errno == ENOENT)
-                std::fprintf(stderr, "Die Datenbank %s gibt es nicht.\n%s\n", path.c_str(), kNurStandard);
-            else
-                std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s.\n", path.c_str(),
-                             benvar::Systemfehler(errno).c_str());
-            return 1;
-        }
-        if (S_ISREG(sb.st_mode) && sb.st_size == 0) {
-            std::fprintf(stderr, "Die Datei %s ist leer und enthält keine Erklärung.\n%s\nDie Datei wurde nicht verändert.\n", path.c_str(),
-                         kNurStandard);
-            return 1;
-        }
-    }
-    InitDBDLL();
-    if (SpieleJournalZurueck(path) != 0) return 1;
-    PtBase db;
-    // Only the default database is made when missing, carrying its kind from the start; a
-    // database named by hand is only computed, so it is opened for reading: a file this user may
-    // only read computes as well, and nothing is ever written into it.
-    benvar::Status st = explicitPath ? db.Open(path, PtBase::kOpenExisting, true)
-                                     : db.OpenWritableOrReadOnly(path, PtBase::kOpenOrCreate, dolmar::kArtErklaerung);
-    if (!st.ok()) {
-        std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s\n", path.c_str(), st.message.c_str());
-        return 1;
-    }
-    // The desktop program's client database is of the same storage kind, but no declaration.
-    dolmar::Datenbankart art = dolmar::Datenbankart::kOhneInhalt;
-    st = dolmar::ErmittleArt(db, art);
-    if (!st.ok()) {
-        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\nDie Datei wurde nicht verändert.\n", path.c_str(),
-                     st.message.c_str());
-        return st.code == kOdbForeignDatabase ? 1 : 2;
-    }
-    if (art == dolmar::Datenbankart::kMandanten) {
-        std::fprintf(stderr,
-                     "Die Datei %s ist die Mandantendatenbank des Programms, keine Erklärungsdatenbank.\n"
-                     "Die Datei wurde nicht verändert.\n",
-                     path.c_str());
-        return 1;
-    }
-    // The kind of declaration is told by the entry point it is kept under.
-    bool exists = db.GetRoot(dolmar::kWurzelErklaerung) != nullptr || db.GetRoot(dolmar::kWurzelSchenkung) != nullptr;
-    if (!exists && (!db.GetLastError().ok() || db.IsDamaged())) {
-        // A declaration that is there but cannot be read is not "no declaration": nothing new
-        // is written into such a file.
-        std::fprintf(stderr, "Die Erklärung in %s ist nicht lesbar: %s\nDie Datei wurde nicht verändert.\n", path.c_str(),
-                     db.GetLastError().message.c_str());
-        ReportDamaged(db, "unbekannt");
-        return 2;
-    }
-    if (!exists && explicitPath) {
-        std::fprintf(stderr, "Die Datenbank %s enthält keine Erklärung.\n%s\nDie Datei wurde nicht verändert.\n", path.c_str(),
-                     kNurStandard);
-        return 1;
-    }
-    if (!exists && db.IsReadOnly()) {
-        std::fprintf(stderr, "Das Beispiel kann nicht angelegt werden: %s\n", db.GetReadOnlyReason().message.c_str());
-        return 1;
-    }
-    if (!exists) {
-        const int gebaut = demoSchenkung ? BuildSchenkung(db) : Build(db);
-        if (gebaut == kSchonAngelegt)
-            exists = true;  // by the other job, which got there first
-        else if (gebaut != 0)
-            return 1;
-    }
-    db.Close();
-
-    // Read everything back from the file and compute. Computing writes nothing: the file is
-    // opened for reading, so that not even the reservation of ids for records made in memory
-    // reaches it.
-    std::error_code groesseFehler;
-    const auto groesse = std::filesystem::file_size(path, groesseFehler);
-    if (!groesseFehler) kvjob::ReserviereHeap(static_cast<size_t>(groesse));
-    st = db.Open(path, PtBase::kOpenExisting, true);
-    if (!st.ok()) {
-        std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
-        return 1;
-    }
-    if (auto* schenkung = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelSchenkung))) {
-        const int rc = RechneSchenkung(db, *schenkung, path, exists, ausgabe, ziele);
-        db.Close();
-        DeInitDBDLL();
-        return Beende(rc);
-    }
-    auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelErklaerung));
-    if (!obj) {
-        std::fprintf(stderr, "Die Erklärung in der Datenbank ist nicht lesbar: %s\n", db.GetLastError().message.c_str());
-        ReportDamaged(db, "unbekannt");
-        return 2;
-    }
+// An inheritance: the law period's hints, its sheet and hints as text, and the PDF and
+// documents asked for, the documents in a thread of their own beside the text. Exit status as for
+// SchliesseAusgabenAb.
+int RechneErbschaft(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
+                    const kvjob::Dokumentziele& ziele) {
     // Every file of the run appears together with the others, or none does: each is written
     // whole beside its target, and all are put in place at the end.
     benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
@@ -522,9 +327,9 @@ int main(int argc, char** argv) {
     std::vector<std::string> ungueltig;  // records holding values no entry can hold
     int dokumentRc = 0;
     {
-        ERBStErklAlternative alt(obj);
+        ERBStErklAlternative alt(&obj);
         text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
-        text += "Erklärungsalternative \"" + dervint::Sichtbar(obj->GetAlternativenBez().Str()) + "\", Todestag " +
+        text += "Erklärungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Todestag " +
                 (alt.m_Besteuerungszeitpunkt.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_Besteuerungszeitpunkt, 0)) + "\n";
         // The law period and any value resting on a missing published figure come first.
         const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
@@ -539,7 +344,7 @@ int main(int argc, char** argv) {
         ungueltig = doc.UngueltigeWerte();
         // An incomplete declaration gives no result, so no files either. The documents are
         // written beside the text, which reads the same sheet.
-        const std::string alternative = obj->GetAlternativenBez().Str();
+        const std::string alternative = obj.GetAlternativenBez().Str();
         kvjob::Dokumentfaden dokumente;
         if (vollstaendig) dokumentRc = dokumente.Beginne(ziele, doc, alt, alternative, &lauf);
         textdatei.Anlegen(ausgabe);
@@ -568,15 +373,191 @@ int main(int argc, char** argv) {
     } else if (!vollstaendig) {
         std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
                      Lesefehlerort(db).c_str());
-        ReportDamaged(db, obj->GetAlternativenBez().Str());
+        ReportDamaged(db, obj.GetAlternativenBez().Str());
     }
     const int rc =
         SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Erbschaftsteuerberechnung", &textdatei);
     textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
     lauf.Verwerfen();
-    // Everything is written and in place, the file was only read: the records of a large
-    // declaration are not freed one by one, the system takes the memory back at once.
-    const int ende = Beende(rc);
-    std::fflush(stderr);
-    std::_Exit(ende);
+    return rc;
+}
+
+// The kinds of declaration, told by the entry point each is kept under, and the run of each.
+// `schnellesEnde`: the records of a large declaration are not freed one by one once everything is
+// written and in place (the file was only read); the system takes the memory back at once.
+struct Erklaerungsart {
+    const char* wurzel;
+    int (*rechne)(PtBase&, StSteuerErklaerungsAlternative&, const std::string&, bool, const std::string&, const kvjob::Dokumentziele&);
+    bool schnellesEnde;
+};
+const Erklaerungsart kErklaerungsarten[] = {
+    {dolmar::kWurzelSchenkung, RechneSchenkung, false},
+    {dolmar::kWurzelErklaerung, RechneErbschaft, true},
+};
+
+// The text output checked before anything is opened: its folder exists, it is no folder, no
+// device, pipe or socket, and not the database. Empty when usable, else the reason.
+std::string PruefeAusgabe(const std::string& ausgabe, const std::string& path) {
+    const std::filesystem::path ordner = std::filesystem::path(ausgabe).parent_path();
+    std::error_code ec;
+    if (!ordner.empty() && !std::filesystem::is_directory(ordner, ec))
+        return "Den Ordner " + ordner.string() + " für die Ausgabe gibt es nicht.";
+    if (std::filesystem::is_directory(ausgabe, ec)) return ausgabe + " ist ein Ordner.";
+    if (std::filesystem::exists(ausgabe, ec) && !std::filesystem::is_regular_file(ausgabe, ec)) return kvjob::KeineDatei(ausgabe);
+    if (kvjob::GleicheDatei(ausgabe, path)) return "Die Ausgabe darf nicht die Datenbank überschreiben.";
+    return {};
+}
+
+// The database's place before it is opened: the default folder is made when missing, a path
+// typed by hand is taken as it is and must name a file that is not empty. 0, or 1 (said).
+int PruefeDatenbankort(const std::string& path, bool genannt) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!genannt) {
+        std::filesystem::create_directories(folder, ec);
+        return 0;
+    }
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        std::fprintf(stderr, "Den Ordner %s gibt es nicht.\n", folder.string().c_str());
+        return 1;
+    }
+    // A path typed by hand that names nothing is most likely mistyped: computing the example
+    // case there would show a result that belongs to no client. An empty file is no
+    // declaration either; the example goes only into the default database.
+    struct stat sb {};
+    if (stat(path.c_str(), &sb) != 0) {
+        if (errno == ENOENT)
+            std::fprintf(stderr, "Die Datenbank %s gibt es nicht.\n%s\n", path.c_str(), kNurStandard);
+        else
+            std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s.\n", path.c_str(), benvar::Systemfehler(errno).c_str());
+        return 1;
+    }
+    if (S_ISREG(sb.st_mode) && sb.st_size == 0) {
+        std::fprintf(stderr, "Die Datei %s ist leer und enthält keine Erklärung.\n%s\nDie Datei wurde nicht verändert.\n", path.c_str(),
+                     kNurStandard);
+        return 1;
+    }
+    return 0;
+}
+
+// Opens the database, tells its kind and, in the default database only, stores the
+// demonstration case when it holds no declaration yet. 0 with `exists` (whether a declaration
+// was there before), else the exit status (said on standard error).
+int BereiteDatenbankVor(const std::string& path, bool genannt, bool demoSchenkung, bool& exists) {
+    if (SpieleJournalZurueck(path) != 0) return 1;
+    PtBase db;
+    // Only the default database is made when missing, carrying its kind from the start; a
+    // database named by hand is only computed, so it is opened for reading: a file this user may
+    // only read computes as well, and nothing is ever written into it.
+    benvar::Status st = genannt ? db.Open(path, PtBase::kOpenExisting, true)
+                                : db.OpenWritableOrReadOnly(path, PtBase::kOpenOrCreate, dolmar::kArtErklaerung);
+    if (!st.ok()) {
+        std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s\n", path.c_str(), st.message.c_str());
+        return 1;
+    }
+    // The desktop program's client database is of the same storage kind, but no declaration.
+    dolmar::Datenbankart art = dolmar::Datenbankart::kOhneInhalt;
+    st = dolmar::ErmittleArt(db, art);
+    if (!st.ok()) {
+        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\nDie Datei wurde nicht verändert.\n", path.c_str(),
+                     st.message.c_str());
+        return st.code == kOdbForeignDatabase ? 1 : 2;
+    }
+    if (art == dolmar::Datenbankart::kMandanten) {
+        std::fprintf(stderr,
+                     "Die Datei %s ist die Mandantendatenbank des Programms, keine Erklärungsdatenbank.\n"
+                     "Die Datei wurde nicht verändert.\n",
+                     path.c_str());
+        return 1;
+    }
+    // The kind of declaration is told by the entry point it is kept under.
+    exists = db.GetRoot(dolmar::kWurzelErklaerung) != nullptr || db.GetRoot(dolmar::kWurzelSchenkung) != nullptr;
+    if (!exists && (!db.GetLastError().ok() || db.IsDamaged())) {
+        // A declaration that is there but cannot be read is not "no declaration": nothing new
+        // is written into such a file.
+        std::fprintf(stderr, "Die Erklärung in %s ist nicht lesbar: %s\nDie Datei wurde nicht verändert.\n", path.c_str(),
+                     db.GetLastError().message.c_str());
+        ReportDamaged(db, "unbekannt");
+        return 2;
+    }
+    if (!exists && genannt) {
+        std::fprintf(stderr, "Die Datenbank %s enthält keine Erklärung.\n%s\nDie Datei wurde nicht verändert.\n", path.c_str(),
+                     kNurStandard);
+        return 1;
+    }
+    if (!exists && db.IsReadOnly()) {
+        std::fprintf(stderr, "Das Beispiel kann nicht angelegt werden: %s\n", db.GetReadOnlyReason().message.c_str());
+        return 1;
+    }
+    if (!exists) {
+        const int gebaut = demoSchenkung ? BuildSchenkung(db) : Build(db);
+        if (gebaut == kSchonAngelegt)
+            exists = true;  // by the other job, which got there first
+        else if (gebaut != 0)
+            return 1;
+    }
+    db.Close();
+    return 0;
+}
+
+// Reads everything back from the file and runs the computation of the declaration's kind.
+// Computing writes nothing: the file is opened for reading, so that not even the reservation of
+// ids for records made in memory reaches it.
+int Rechne(const kvjob::Auftrag& auftrag, bool exists) {
+    const std::string& path = auftrag.m_Datenbank;
+    std::error_code groesseFehler;
+    const auto groesse = std::filesystem::file_size(path, groesseFehler);
+    if (!groesseFehler) kvjob::ReserviereHeap(static_cast<size_t>(groesse));
+    PtBase db;
+    const benvar::Status st = db.Open(path, PtBase::kOpenExisting, true);
+    if (!st.ok()) {
+        std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
+        return 1;
+    }
+    for (const Erklaerungsart& art : kErklaerungsarten) {
+        auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(art.wurzel));
+        if (!obj) continue;
+        const int rc = art.rechne(db, *obj, path, exists, auftrag.m_Ausgabe, auftrag.m_Ziele);
+        if (art.schnellesEnde) {
+            const int ende = Beende(rc);
+            std::fflush(stderr);
+            std::_Exit(ende);
+        }
+        db.Close();
+        DeInitDBDLL();
+        return Beende(rc);
+    }
+    std::fprintf(stderr, "Die Erklärung in der Datenbank ist nicht lesbar: %s\n", db.GetLastError().message.c_str());
+    ReportDamaged(db, "unbekannt");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kvjob::Auftrag auftrag;
+    std::string fehler;
+    if (!kvjob::LeseAuftrag(argc, argv, auftrag, fehler)) return Aufruffehler(fehler);
+    if (auftrag.m_Aktion == kvjob::Auftrag::kHilfe) {
+        std::fputs(kvjob::Hilfetext().c_str(), stdout);
+        return Beende(0);
+    }
+    if (auftrag.m_Aktion == kvjob::Auftrag::kVersion) {
+        std::printf("%s\n", kVersion);
+        return Beende(0);
+    }
+    if (auftrag.m_bDemoSchenkung && auftrag.m_bDatenbankGenannt)
+        return Aufruffehler("--demo-schenkung legt das Beispiel nur in der Standarddatenbank für Schenkungen an; keine DATENBANK angeben.");
+    if (!auftrag.m_bDatenbankGenannt) auftrag.m_Datenbank = DefaultPath(auftrag.m_bDemoSchenkung ? "schenkung.kvdb" : "erklaerung.kvdb");
+    const std::string& path = auftrag.m_Datenbank;
+    if (!auftrag.m_Ausgabe.empty())
+        if (const std::string grund = PruefeAusgabe(auftrag.m_Ausgabe, path); !grund.empty()) return Aufruffehler(grund);
+    if (const std::string grund = kvjob::PruefeDokumentziele(auftrag.m_Ziele, path, auftrag.m_Ausgabe); !grund.empty())
+        return Aufruffehler(grund);
+    const kvjob::Qtvorlauf qt(!auftrag.m_Ziele.m_Pdf.empty());
+    if (PruefeDatenbankort(path, auftrag.m_bDatenbankGenannt) != 0) return 1;
+    InitDBDLL();
+    bool exists = false;
+    if (const int rc = BereiteDatenbankVor(path, auftrag.m_bDatenbankGenannt, auftrag.m_bDemoSchenkung, exists); rc != 0) return rc;
+    return Rechne(auftrag, exists);
 }
