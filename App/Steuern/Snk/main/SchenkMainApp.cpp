@@ -31,7 +31,6 @@ void SchenkMainApp::InitApplication() {
     DruckSetMantelbogen();
     DruckSetSchenkP13A();
     DruckSetSchenkGuA();
-    AddBaseClassFormulare();
 }
 
 SchenkMainApp::~SchenkMainApp() {
