@@ -193,9 +193,6 @@ int Beende(int rc) {
     return rc ? rc : 1;
 }
 
-// The end of a computation run: the text sheet to standard output or into `ausgabe`, then every
-// output file of the run moved into place together, or none of them when anything failed. The
-// exit code: 0 done, 1 an output failed, 2 the declaration could not be read whole.
 // The text of a run, written while the sheet is rendered (a large sheet is never whole in memory):
 // to standard output, or into its file, which is put in place with the run's other files.
 struct Textdatei {
@@ -237,6 +234,9 @@ void SchreibeText(const CQuemCalcDocument& doc, std::string& text, Textdatei& te
     doc.HinweisTextAn(text);
 }
 
+// The end of a computation run: the text sheet to standard output or into `ausgabe`, then every
+// output file of the run moved into place together, or none of them when anything failed. The
+// exit code: 0 done, 1 an output failed, 2 the declaration could not be read whole.
 int SchliesseAusgabenAb(bool vollstaendig, int dokumentRc, const std::string& ausgabe, const std::string& text,
                         const kvjob::Dokumentziele& ziele, benvar::Ausgabenlauf& lauf, std::vector<std::string>& meldungen,
                         const char* titel, Textdatei* textdatei = nullptr) {
