@@ -267,49 +267,63 @@ int SchliesseAusgabenAb(bool vollstaendig, int dokumentRc, const std::string& au
     return rc;
 }
 
+// The state of one computation run: its output files, what to say once they are in place, the
+// text and its file, and what kept the declaration from a result.
+struct Rechenlauf {
+    benvar::Ausgabenlauf lauf;           // every file of the run appears together with the others, or none does
+    std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
+    std::string text;
+    Textdatei textdatei;
+    bool vollstaendig = true;
+    std::vector<std::string> ungueltig;  // records holding values no entry can hold
+    int dokumentRc = 0;
+
+    Rechenlauf(const kvjob::Dokumentziele& ziele, const std::string& ausgabe)
+        : lauf(kvjob::Ausgabedateien(ziele, ausgabe)), textdatei(lauf) {}
+
+    // Says why there is no result, when there is none, and ends the run (SchliesseAusgabenAb).
+    int Schliesse(PtBase& db, const std::string& bezeichnung, const std::string& ausgabe, const kvjob::Dokumentziele& ziele,
+                  const char* titel) {
+        if (!vollstaendig && !ungueltig.empty()) {
+            std::fprintf(stderr,
+                         "Die Erklärung enthält Werte, die keine gültige Eingabe sein können; es wird kein Ergebnis ausgewiesen.\n");
+            for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
+        } else if (!vollstaendig) {
+            std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
+                         Lesefehlerort(db).c_str());
+            ReportDamaged(db, bezeichnung);
+        }
+        const int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, titel, &textdatei);
+        textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
+        return rc;
+    }
+};
+
 // A gift declaration: its sheet and hints as text, and the PDF and documents asked for. Exit
 // status as for an inheritance.
 int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
                     const kvjob::Dokumentziele& ziele) {
-    // Every file of the run appears together with the others, or none does.
-    benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
-    std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
-    std::string text;
-    Textdatei textdatei(lauf);
-    bool vollstaendig = true;
-    std::vector<std::string> ungueltig;  // records holding values no entry can hold
-    int dokumentRc = 0;
+    Rechenlauf r(ziele, ausgabe);
     {
         SchenkStErklAlternative alt(&obj);
-        text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
-        text += "Schenkungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Zeitpunkt der Zuwendung " +
-                (alt.m_SchenkungsDatum.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_SchenkungsDatum, 0)) + "\n";
+        r.text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
+        r.text += "Schenkungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Zeitpunkt der Zuwendung " +
+                  (alt.m_SchenkungsDatum.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_SchenkungsDatum, 0)) + "\n";
         CPalvornCalcDocument doc;
         doc.DoCalc(&alt);
-        vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
-        ungueltig = doc.UngueltigeWerte();
-        text += "\nBerechnung\n\n";
-        textdatei.Anlegen(ausgabe);
-        doc.m_listBerechnung.RenderText(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
-        text += "\nHinweise\n\n";
-        doc.m_listHinweise.RenderText(true, text);
+        r.vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        r.ungueltig = doc.UngueltigeWerte();
+        r.text += "\nBerechnung\n\n";
+        r.textdatei.Anlegen(ausgabe);
+        doc.m_listBerechnung.RenderText(true, r.text, [&](std::string& t) { r.textdatei.Abgeben(t); });
+        r.text += "\nHinweise\n\n";
+        doc.m_listHinweise.RenderText(true, r.text);
         // An incomplete declaration gives no result, so no files either.
-        if (vollstaendig && !ziele.Leer()) dokumentRc = kvjob::SchreibeSchenkungsausgaben(ziele, doc, alt, meldungen, &lauf);
+        if (r.vollstaendig && !ziele.Leer()) r.dokumentRc = kvjob::SchreibeSchenkungsausgaben(ziele, doc, alt, r.meldungen, &r.lauf);
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }
-    if (!vollstaendig && !ungueltig.empty()) {
-        std::fprintf(stderr, "Die Erklärung enthält Werte, die keine gültige Eingabe sein können; es wird kein Ergebnis ausgewiesen.\n");
-        for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
-    } else if (!vollstaendig) {
-        std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
-                     Lesefehlerort(db).c_str());
-        ReportDamaged(db, obj.GetAlternativenBez().Str());
-    }
-    const int rc =
-        SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Schenkungsteuerberechnung", &textdatei);
-    textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
-    return rc;
+    return r.Schliesse(db, obj.GetAlternativenBez().Str(), ausgabe, ziele, "Schenkungsteuerberechnung");
 }
 
 // An inheritance: the law period's hints, its sheet and hints as text, and the PDF and
@@ -317,68 +331,51 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
 // SchliesseAusgabenAb.
 int RechneErbschaft(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
                     const kvjob::Dokumentziele& ziele) {
-    // Every file of the run appears together with the others, or none does: each is written
-    // whole beside its target, and all are put in place at the end.
-    benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
-    std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
-    std::string text;
-    Textdatei textdatei(lauf);
-    bool vollstaendig = true;
-    std::vector<std::string> ungueltig;  // records holding values no entry can hold
-    int dokumentRc = 0;
+    // Each file is written whole beside its target, and all are put in place at the end.
+    Rechenlauf r(ziele, ausgabe);
     {
         ERBStErklAlternative alt(&obj);
-        text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
-        text += "Erklärungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Todestag " +
-                (alt.m_Besteuerungszeitpunkt.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_Besteuerungszeitpunkt, 0)) + "\n";
+        r.text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
+        r.text += "Erklärungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Todestag " +
+                  (alt.m_Besteuerungszeitpunkt.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_Besteuerungszeitpunkt, 0)) + "\n";
         // The law period and any value resting on a missing published figure come first.
         const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
         if (!hinweise.empty()) {
-            text += "\nHinweise zu Rechtsstand und Tabellenwerten:\n";
-            for (const std::string& h : hinweise) text += "  " + h + "\n";
+            r.text += "\nHinweise zu Rechtsstand und Tabellenwerten:\n";
+            for (const std::string& h : hinweise) r.text += "  " + h + "\n";
         }
         CQuemCalcAlternativeUmgebung umgebung(&alt);
         CQuemCalcDocument doc(&umgebung);
         doc.DoCalc();
-        vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
-        ungueltig = doc.UngueltigeWerte();
+        r.vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        r.ungueltig = doc.UngueltigeWerte();
         // An incomplete declaration gives no result, so no files either. The documents are
         // written beside the text, which reads the same sheet.
         const std::string alternative = obj.GetAlternativenBez().Str();
         kvjob::Dokumentfaden dokumente;
-        if (vollstaendig) dokumentRc = dokumente.Beginne(ziele, doc, alt, alternative, &lauf);
-        textdatei.Anlegen(ausgabe);
+        if (r.vollstaendig) r.dokumentRc = dokumente.Beginne(ziele, doc, alt, alternative, &r.lauf);
+        r.textdatei.Anlegen(ausgabe);
         // The PDF is printed on this thread (Qt's), the text meanwhile on a thread of its own.
-        const bool pdf = vollstaendig && dokumentRc == 0 && !ziele.m_Pdf.empty();
+        const bool pdf = r.vollstaendig && r.dokumentRc == 0 && !ziele.m_Pdf.empty();
         std::thread textfaden;
         if (pdf)
-            textfaden = std::thread([&] { SchreibeText(doc, text, textdatei); });
+            textfaden = std::thread([&] { SchreibeText(doc, r.text, r.textdatei); });
         else
-            SchreibeText(doc, text, textdatei);
+            SchreibeText(doc, r.text, r.textdatei);
         if (pdf) {
             kvjob::Dokumentziele nurPdf;
             nurPdf.m_Pdf = ziele.m_Pdf;
-            dokumentRc = kvjob::SchreibeDokumentausgaben(nurPdf, doc, alt, alternative, meldungen, &lauf);
+            r.dokumentRc = kvjob::SchreibeDokumentausgaben(nurPdf, doc, alt, alternative, r.meldungen, &r.lauf);
         }
         if (textfaden.joinable()) textfaden.join();
         std::vector<std::string> dokumentMeldungen;
-        if (const int rc = dokumente.Ende(dokumentMeldungen); rc != 0) dokumentRc = rc;
-        meldungen.insert(meldungen.end(), dokumentMeldungen.begin(), dokumentMeldungen.end());
+        if (const int rc = dokumente.Ende(dokumentMeldungen); rc != 0) r.dokumentRc = rc;
+        r.meldungen.insert(r.meldungen.end(), dokumentMeldungen.begin(), dokumentMeldungen.end());
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }
-    if (!vollstaendig && !ungueltig.empty()) {
-        std::fprintf(stderr, "Die Erklärung enthält Werte, die keine gültige Eingabe sein können; es wird kein Ergebnis ausgewiesen.\n");
-        for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
-    } else if (!vollstaendig) {
-        std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
-                     Lesefehlerort(db).c_str());
-        ReportDamaged(db, obj.GetAlternativenBez().Str());
-    }
-    const int rc =
-        SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Erbschaftsteuerberechnung", &textdatei);
-    textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
-    lauf.Verwerfen();
+    const int rc = r.Schliesse(db, obj.GetAlternativenBez().Str(), ausgabe, ziele, "Erbschaftsteuerberechnung");
+    r.lauf.Verwerfen();
     return rc;
 }
 
