@@ -35,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Bankerklaerung.h"
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
@@ -114,53 +115,8 @@ Run Start(const std::vector<std::string>& args) {
     return r;
 }
 
-template <class Rec, class SetT>
-Rec* NewElement(SetT& set) {
-    MapBase* m = nullptr;
-    return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
-}
-
-// The declaration as a user makes it: heirs of equal quota, every item a bank balance of the
-// main return (a line of the list with its estate item), divided among every heir, computed and
-// saved.
-bool BuildDeclaration(const Size& sz, const std::string& path) {
-    GetGlobalStoreList()->Clear();
-    PtBase db;
-    if (!db.Open(path, PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung).ok()) return false;
-    ERBStErklAlternative alt(&db);
-    alt.m_Besteuerungszeitpunkt = PtDate(2024, 3, 15);
-    for (int h = 0; h < sz.heirs; ++h) {
-        auto* heir = NewElement<ERBErben>(alt.m_objSetERBErben);
-        heir->m_Name = "Erbe " + std::to_string(h + 1);
-        heir->m_nZaehler = 1;
-        heir->m_nNenner = sz.heirs;
-        heir->m_VerwandVerhaeltnis = 1;
-    }
-    std::vector<ERBVermoegensgegenstand*> items;
-    for (int i = 0; i < sz.items; ++i) {
-        auto* line = NewElement<ERBSNKAktie>(alt.m_objSetERBBankguthaben);
-        auto* item = NewElement<ERBVermoegensgegenstand>(alt.m_objSetERBVermoegensgegenstand);
-        if (!line || !item) return false;
-        line->m_Name = "Konto " + std::to_string(i + 1);
-        line->m_Wert = 1000.0 + 17.31 * i;
-        item->m_Bezeichnung = line->m_Name;
-        item->m_Wert = line->m_Wert;
-        line->m_odERBVermoegensgegenstand.SetReference(item);
-        items.push_back(item);
-    }
-    {
-        ERBVerteilungsLauf lauf;
-        for (ERBVermoegensgegenstand* item : items) {
-            alt.DivideVGtoErben(item, &lauf);
-            item->Calc(&lauf);
-        }
-    }
-    alt.StoreMap(1, 0);
-    db.SetNewRoot(dolmar::kWurzelErklaerung, alt.GetObject());
-    const bool ok = GetGlobalStoreList()->Store().ok();
-    db.Close();
-    return ok;
-}
+// The declaration as a user makes it (every item a bank balance divided among every heir), saved.
+bool BuildDeclaration(const Size& sz, const std::string& path) { return kvbench::BaueBankerklaerung(sz.items, sz.heirs, path); }
 
 // Reopen and load everything, every share with its item (the benchmark's load); its time and
 // peak resident growth.
@@ -327,35 +283,7 @@ double Median(std::vector<double> v) {
 
 std::string Label(const Size& s) { return std::to_string(s.items) + "×" + std::to_string(s.heirs); }
 
-// Runs a program with an argument vector (no shell: a file name goes to it as it is) and hands
-// what it prints to `lies`, block by block. False when it could not be started.
-bool Programm(const std::vector<std::string>& args, const std::function<void(std::string_view)>& lies) {
-    int rohr[2];
-    if (pipe(rohr) != 0) return false;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(rohr[1], STDOUT_FILENO);
-        close(rohr[0]);
-        close(rohr[1]);
-        if (!std::freopen("/dev/null", "w", stderr)) _exit(126);
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    close(rohr[1]);
-    if (pid < 0) {
-        close(rohr[0]);
-        return false;
-    }
-    char buf[1 << 16];
-    for (ssize_t n; (n = read(rohr[0], buf, sizeof buf)) > 0;) lies(std::string_view(buf, static_cast<size_t>(n)));
-    close(rohr[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using kvbench::Programm;
 
 // How often `muster` stands in what a program prints (counted across its blocks).
 long Zaehle(const std::vector<std::string>& args, const std::string& muster) {

@@ -3,9 +3,51 @@
 # library or the modules is defined in more than one of the program's files (each layer's state
 # exists once in the process), and no library needs one of a layer above it (dependencies point
 # one way, top to bottom).
+# In the sources, no file of the platform layer includes a header of the record library (db/ and
+# its groups are the record library's include folders): the platform layer sits below it.
 # Usage: scripts/check-layers.sh [build folder]
+#        scripts/check-layers.sh --selbsttest   (plants such an include and checks that it is found)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# Each include of a source under $1/platform that names a header of $1/db or one of its groups,
+# unless the platform has a header of that name itself (beside the file or in its include folders).
+db_includes() {
+    local quelle=$1 datei inc d
+    grep -rHoE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$quelle/platform" --include='*.cpp' --include='*.h' 2>/dev/null |
+        sed -E 's/^([^:]+):.*"([^"]+)"$/\1\t\2/' | while IFS=$'\t' read -r datei inc; do
+        [ -f "$(dirname "$datei")/$inc" ] && continue
+        compgen -G "$quelle/platform/*/include/$inc" >/dev/null && continue
+        for d in "$quelle/db" "$quelle"/db/*/; do
+            if [ -f "$d/$inc" ]; then
+                echo "${datei#"$quelle"/} includes $inc of the record library"
+                break
+            fi
+        done
+    done
+}
+
+if [ "${1:-}" = --selbsttest ]; then
+    t=$(mktemp -d)
+    trap 'rm -rf "$t"' EXIT
+    mkdir -p "$t/db/law" "$t/platform/p/include/p"
+    echo '#pragma once' >"$t/db/law/Tabelle.h"
+    echo '#pragma once' >"$t/platform/p/include/p/Eigen.h"
+    printf '#include "p/Eigen.h"\n#include <vector>\n' >"$t/platform/p/a.cpp"
+    [ -z "$(db_includes "$t")" ] || { echo "Selbsttest: found where there is nothing" >&2; exit 1; }
+    echo '#include "law/Tabelle.h"' >>"$t/platform/p/a.cpp"
+    [ -n "$(db_includes "$t")" ] || { echo "Selbsttest: not found: an include of the law header in the platform layer" >&2; exit 1; }
+    echo "Selbsttest: the include of a record library header in the platform layer is found."
+    exit 0
+fi
+
+nach_oben=$(db_includes "$PWD")
+if [ -n "$nach_oben" ]; then
+    echo "The platform layer includes the record library above it:" >&2
+    echo "$nach_oben" >&2
+    exit 1
+fi
+
 build="$(cd "${1:-build}" && pwd)"
 # The libraries of the build tree that the program and its modules load, with the modules
 # themselves; a library an older layout left in the tree is no part of the program.

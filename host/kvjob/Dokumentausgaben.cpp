@@ -1,4 +1,4 @@
-// The options and checks of the job's file outputs; the writing itself is in the output library
+// The checks and the e-mail of the job's file outputs; the writing itself is in the output library
 // (Druckausgaben.cpp), which the job opens only for a run that asks for a file.
 #include "Dokumentausgaben.h"
 
@@ -14,35 +14,6 @@
 namespace kvjob {
 
 namespace fs = std::filesystem;
-
-int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std::string& fehler) {
-    const std::string a = argv[i];
-    for (auto [name, ziel] :
-         {std::pair{"--pdf", &ziele.m_Pdf}, {"--odt", &ziele.m_Odt}, {"--docx", &ziele.m_Docx}, {"--email", &ziele.m_EMail}}) {
-        const std::string gleich = std::string(name) + "=";
-        if ((a == name || a.rfind(gleich, 0) == 0) && !ziel->empty()) {
-            fehler = std::string(name) + " ist zweimal angegeben.";
-            return -1;
-        }
-        if (a == name) {
-            if (i + 1 >= argc || !*argv[i + 1]) {
-                fehler = std::string(name) + (ziel == &ziele.m_EMail ? " braucht eine E-Mail-Adresse." : " braucht einen Dateinamen.");
-                return -1;
-            }
-            *ziel = argv[++i];
-            return 1;
-        }
-        if (a.rfind(gleich, 0) == 0) {
-            *ziel = a.substr(gleich.size());
-            if (ziel->empty()) {
-                fehler = std::string(name) + (ziel == &ziele.m_EMail ? " braucht eine E-Mail-Adresse." : " braucht einen Dateinamen.");
-                return -1;
-            }
-            return 1;
-        }
-    }
-    return 0;
-}
 
 bool GleicheDatei(const std::string& a, const std::string& b) {
     std::error_code ec;

@@ -29,10 +29,6 @@ std::string EMailDatei(const std::string& pdf);
 // taken; 1 otherwise. What happened goes to `meldungen`, a failure to stderr.
 int SendeEMail(const Dokumentziele& ziele, const std::string& titel, std::vector<std::string>& meldungen);
 
-// The option at argv[i], when it is one of these: 1 and the target noted (i moved past the file
-// name), 0 when it is none of them, -1 with `fehler` on a usage error.
-int LeseDokumentOption(int argc, char** argv, int& i, Dokumentziele& ziele, std::string& fehler);
-
 // Checks every target before anything is computed or written: the folder exists, the name is no
 // folder, no device, pipe or socket, and not the database, and no two outputs of the run (the hints beside the PDF and the
 // text output `ausgabe`, when given, included) are one file. Empty when all are usable, else the

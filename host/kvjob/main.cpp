@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "Auftrag.h"
 #include "Dokumentausgaben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
@@ -52,37 +53,6 @@ extern "C" int DeInitDBDLL();
 namespace {
 
 constexpr const char* kVersion = "kvjob 1.2 (Berechnung der Erbschaft- und Schenkungsteuer)";
-
-const char* kHilfe =
-    "Aufruf: kvjob [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI]\n"
-    "             [DATENBANK]\n"
-    "       kvjob --demo-schenkung [--ausgabe DATEI]\n"
-    "       kvjob --help | --version\n"
-    "\n"
-    "Berechnet die Erbschaft- oder Schenkungsteuer der aktuellen Erklärungsalternative einer\n"
-    "Erklärungsdatenbank und gibt das Berechnungsblatt und die Hinweise als Text aus.\n"
-    "Ohne DATENBANK wird die Standarddatenbank verwendet\n"
-    "($XDG_DATA_HOME/kordavel/erklaerung.kvdb); ist sie neu, wird zuerst ein Beispielfall angelegt\n"
-    "(Ehegattin und zwei Kinder, Vermächtnis, Vorschenkung, Versorgungsbezug). Eine angegebene\n"
-    "DATENBANK muss es geben und eine Erklärung enthalten.\n"
-    "\n"
-    "  --ausgabe DATEI   schreibt Berechnungsblatt und Hinweise in DATEI statt auf die Ausgabe\n"
-    "  --pdf DATEI       schreibt das Berechnungsblatt als PDF in DATEI und die Hinweise\n"
-    "                    daneben in DATEI-Hinweise.pdf (z. B. blatt.pdf und blatt-Hinweise.pdf)\n"
-    "  --odt DATEI       schreibt das Berechnungsblatt als OpenDocument-Text (.odt)\n"
-    "  --docx DATEI      schreibt das Berechnungsblatt als Word-Dokument (.docx)\n"
-    "  --email ADRESSEN  sendet die PDF-Dateien von --pdf an die Adressen (durch ; getrennt):\n"
-    "                    die Nachricht liegt als DATEI.eml neben dem PDF und geht an das\n"
-    "                    E-Mail-Programm aus app.ini ([EMail] Programm), wenn eines eingestellt ist\n"
-    "  --demo-schenkung  berechnet das Schenkungsbeispiel in der Standarddatenbank für Schenkungen\n"
-    "                    ($XDG_DATA_HOME/kordavel/schenkung.kvdb; ist sie neu, wird es angelegt:\n"
-    "                    Eltern an ihr Kind, Nießbrauch der Eltern, Vorschenkung)\n"
-    "  --help            zeigt diese Hilfe\n"
-    "  --version         zeigt die Programmversion\n"
-    "\n"
-    "Rückgabewert: 0 erfolgreich, 1 Datenbank nicht nutzbar oder Ergebnis nicht schreibbar,\n"
-    "2 Aufruffehler, Erklärung nicht vollständig lesbar oder mit Werten, die keine gültige Eingabe\n"
-    "sein können.\n";
 
 std::string DefaultPath(const char* datei = "erklaerung.kvdb") {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -223,9 +193,6 @@ int Beende(int rc) {
     return rc ? rc : 1;
 }
 
-// The end of a computation run: the text sheet to standard output or into `ausgabe`, then every
-// output file of the run moved into place together, or none of them when anything failed. The
-// exit code: 0 done, 1 an output failed, 2 the declaration could not be read whole.
 // The text of a run, written while the sheet is rendered (a large sheet is never whole in memory):
 // to standard output, or into its file, which is put in place with the run's other files.
 struct Textdatei {
@@ -267,6 +234,9 @@ void SchreibeText(const CQuemCalcDocument& doc, std::string& text, Textdatei& te
     doc.HinweisTextAn(text);
 }
 
+// The end of a computation run: the text sheet to standard output or into `ausgabe`, then every
+// output file of the run moved into place together, or none of them when anything failed. The
+// exit code: 0 done, 1 an output failed, 2 the declaration could not be read whole.
 int SchliesseAusgabenAb(bool vollstaendig, int dokumentRc, const std::string& ausgabe, const std::string& text,
                         const kvjob::Dokumentziele& ziele, benvar::Ausgabenlauf& lauf, std::vector<std::string>& meldungen,
                         const char* titel, Textdatei* textdatei = nullptr) {
@@ -297,151 +267,187 @@ int SchliesseAusgabenAb(bool vollstaendig, int dokumentRc, const std::string& au
     return rc;
 }
 
+// The state of one computation run: its output files, what to say once they are in place, the
+// text and its file, and what kept the declaration from a result.
+struct Rechenlauf {
+    benvar::Ausgabenlauf lauf;           // every file of the run appears together with the others, or none does
+    std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
+    std::string text;
+    Textdatei textdatei;
+    bool vollstaendig = true;
+    std::vector<std::string> ungueltig;  // records holding values no entry can hold
+    int dokumentRc = 0;
+
+    Rechenlauf(const kvjob::Dokumentziele& ziele, const std::string& ausgabe)
+        : lauf(kvjob::Ausgabedateien(ziele, ausgabe)), textdatei(lauf) {}
+
+    // Says why there is no result, when there is none, and ends the run (SchliesseAusgabenAb).
+    int Schliesse(PtBase& db, const std::string& bezeichnung, const std::string& ausgabe, const kvjob::Dokumentziele& ziele,
+                  const char* titel) {
+        if (!vollstaendig && !ungueltig.empty()) {
+            std::fprintf(stderr,
+                         "Die Erklärung enthält Werte, die keine gültige Eingabe sein können; es wird kein Ergebnis ausgewiesen.\n");
+            for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
+        } else if (!vollstaendig) {
+            std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
+                         Lesefehlerort(db).c_str());
+            ReportDamaged(db, bezeichnung);
+        }
+        const int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, titel, &textdatei);
+        textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
+        return rc;
+    }
+};
+
 // A gift declaration: its sheet and hints as text, and the PDF and documents asked for. Exit
 // status as for an inheritance.
 int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
                     const kvjob::Dokumentziele& ziele) {
-    // Every file of the run appears together with the others, or none does.
-    benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
-    std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
-    std::string text;
-    Textdatei textdatei(lauf);
-    bool vollstaendig = true;
-    std::vector<std::string> ungueltig;  // records holding values no entry can hold
-    int dokumentRc = 0;
+    Rechenlauf r(ziele, ausgabe);
     {
         SchenkStErklAlternative alt(&obj);
-        text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
-        text += "Schenkungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Zeitpunkt der Zuwendung " +
-                (alt.m_SchenkungsDatum.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_SchenkungsDatum, 0)) + "\n";
+        r.text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
+        r.text += "Schenkungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Zeitpunkt der Zuwendung " +
+                  (alt.m_SchenkungsDatum.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_SchenkungsDatum, 0)) + "\n";
         CPalvornCalcDocument doc;
         doc.DoCalc(&alt);
-        vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
-        ungueltig = doc.UngueltigeWerte();
-        text += "\nBerechnung\n\n";
-        textdatei.Anlegen(ausgabe);
-        doc.m_listBerechnung.RenderText(true, text, [&](std::string& t) { textdatei.Abgeben(t); });
-        text += "\nHinweise\n\n";
-        doc.m_listHinweise.RenderText(true, text);
+        r.vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        r.ungueltig = doc.UngueltigeWerte();
+        r.text += "\nBerechnung\n\n";
+        r.textdatei.Anlegen(ausgabe);
+        doc.m_listBerechnung.RenderText(true, r.text, [&](std::string& t) { r.textdatei.Abgeben(t); });
+        r.text += "\nHinweise\n\n";
+        doc.m_listHinweise.RenderText(true, r.text);
         // An incomplete declaration gives no result, so no files either.
-        if (vollstaendig && !ziele.Leer()) dokumentRc = kvjob::SchreibeSchenkungsausgaben(ziele, doc, alt, meldungen, &lauf);
+        if (r.vollstaendig && !ziele.Leer()) r.dokumentRc = kvjob::SchreibeSchenkungsausgaben(ziele, doc, alt, r.meldungen, &r.lauf);
         // The computation wrote nothing: what it queued for storage is dropped.
         GetGlobalStoreList()->Clear();
     }
-    if (!vollstaendig && !ungueltig.empty()) {
-        std::fprintf(stderr, "Die Erklärung enthält Werte, die keine gültige Eingabe sein können; es wird kein Ergebnis ausgewiesen.\n");
-        for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
-    } else if (!vollstaendig) {
-        std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
-                     Lesefehlerort(db).c_str());
-        ReportDamaged(db, obj.GetAlternativenBez().Str());
+    return r.Schliesse(db, obj.GetAlternativenBez().Str(), ausgabe, ziele, "Schenkungsteuerberechnung");
+}
+
+// An inheritance: the law period's hints, its sheet and hints as text, and the PDF and
+// documents asked for, the documents in a thread of their own beside the text. Exit status as for
+// SchliesseAusgabenAb.
+int RechneErbschaft(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
+                    const kvjob::Dokumentziele& ziele) {
+    // Each file is written whole beside its target, and all are put in place at the end.
+    Rechenlauf r(ziele, ausgabe);
+    {
+        ERBStErklAlternative alt(&obj);
+        r.text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
+        r.text += "Erklärungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Todestag " +
+                  (alt.m_Besteuerungszeitpunkt.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_Besteuerungszeitpunkt, 0)) + "\n";
+        // The law period and any value resting on a missing published figure come first.
+        const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
+        if (!hinweise.empty()) {
+            r.text += "\nHinweise zu Rechtsstand und Tabellenwerten:\n";
+            for (const std::string& h : hinweise) r.text += "  " + h + "\n";
+        }
+        CQuemCalcAlternativeUmgebung umgebung(&alt);
+        CQuemCalcDocument doc(&umgebung);
+        doc.DoCalc();
+        r.vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        r.ungueltig = doc.UngueltigeWerte();
+        // An incomplete declaration gives no result, so no files either. The documents are
+        // written beside the text, which reads the same sheet.
+        const std::string alternative = obj.GetAlternativenBez().Str();
+        kvjob::Dokumentfaden dokumente;
+        if (r.vollstaendig) r.dokumentRc = dokumente.Beginne(ziele, doc, alt, alternative, &r.lauf);
+        r.textdatei.Anlegen(ausgabe);
+        // The PDF is printed on this thread (Qt's), the text meanwhile on a thread of its own.
+        const bool pdf = r.vollstaendig && r.dokumentRc == 0 && !ziele.m_Pdf.empty();
+        std::thread textfaden;
+        if (pdf)
+            textfaden = std::thread([&] { SchreibeText(doc, r.text, r.textdatei); });
+        else
+            SchreibeText(doc, r.text, r.textdatei);
+        if (pdf) {
+            kvjob::Dokumentziele nurPdf;
+            nurPdf.m_Pdf = ziele.m_Pdf;
+            r.dokumentRc = kvjob::SchreibeDokumentausgaben(nurPdf, doc, alt, alternative, r.meldungen, &r.lauf);
+        }
+        if (textfaden.joinable()) textfaden.join();
+        std::vector<std::string> dokumentMeldungen;
+        if (const int rc = dokumente.Ende(dokumentMeldungen); rc != 0) r.dokumentRc = rc;
+        r.meldungen.insert(r.meldungen.end(), dokumentMeldungen.begin(), dokumentMeldungen.end());
+        // The computation wrote nothing: what it queued for storage is dropped.
+        GetGlobalStoreList()->Clear();
     }
-    const int rc =
-        SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Schenkungsteuerberechnung", &textdatei);
-    textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
+    const int rc = r.Schliesse(db, obj.GetAlternativenBez().Str(), ausgabe, ziele, "Erbschaftsteuerberechnung");
+    r.lauf.Verwerfen();
     return rc;
 }
 
-}  // namespace
+// The kinds of declaration, told by the entry point each is kept under, and the run of each.
+// `schnellesEnde`: the records of a large declaration are not freed one by one once everything is
+// written and in place (the file was only read); the system takes the memory back at once.
+struct Erklaerungsart {
+    const char* wurzel;
+    int (*rechne)(PtBase&, StSteuerErklaerungsAlternative&, const std::string&, bool, const std::string&, const kvjob::Dokumentziele&);
+    bool schnellesEnde;
+};
+const Erklaerungsart kErklaerungsarten[] = {
+    {dolmar::kWurzelSchenkung, RechneSchenkung, false},
+    {dolmar::kWurzelErklaerung, RechneErbschaft, true},
+};
 
-int main(int argc, char** argv) {
-    std::string path, ausgabe, fehler;
-    kvjob::Dokumentziele ziele;
-    bool explicitPath = false, demoSchenkung = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--demo-schenkung" && demoSchenkung) return Aufruffehler("--demo-schenkung ist zweimal angegeben.");
-        if (a == "--demo-schenkung") {
-            demoSchenkung = true;
-            continue;
-        }
-        if (a == "--help" || a == "-h") {
-            std::fputs(kHilfe, stdout);
-            return Beende(0);
-        }
-        if (a == "--version") {
-            std::printf("%s\n", kVersion);
-            return Beende(0);
-        }
-        // An option given twice would leave one of the two files unwritten without a word.
-        if ((a == "--ausgabe" || a.rfind("--ausgabe=", 0) == 0) && !ausgabe.empty())
-            return Aufruffehler("--ausgabe ist zweimal angegeben.");
-        if (a == "--ausgabe") {
-            // An empty name is no name: it would send the text to standard output unasked.
-            if (i + 1 >= argc || !*argv[i + 1]) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
-            ausgabe = argv[++i];
-        } else if (a.rfind("--ausgabe=", 0) == 0) {
-            ausgabe = a.substr(10);
-            if (ausgabe.empty()) return Aufruffehler("--ausgabe braucht einen Dateinamen.");
-        } else if (a == "--") {
-            if (i + 1 < argc && !explicitPath) {
-                path = argv[++i];
-                explicitPath = true;
-            }
-            if (i + 1 < argc) return Aufruffehler("Zu viele Angaben.");
-        } else if (const int r = kvjob::LeseDokumentOption(argc, argv, i, ziele, fehler); r != 0) {
-            if (r < 0) return Aufruffehler(fehler);
-        } else if (!a.empty() && a[0] == '-') {
-            return Aufruffehler("Unbekannte Option " + a + ".");
-        } else if (explicitPath) {
-            return Aufruffehler("Nur eine Datenbank kann angegeben werden.");
-        } else {
-            path = a;
-            explicitPath = true;
-        }
-    }
-    if (demoSchenkung && explicitPath)
-        return Aufruffehler("--demo-schenkung legt das Beispiel nur in der Standarddatenbank für Schenkungen an; keine DATENBANK angeben.");
-    if (!explicitPath) path = DefaultPath(demoSchenkung ? "schenkung.kvdb" : "erklaerung.kvdb");
-    if (!ausgabe.empty()) {
-        const std::filesystem::path ordner = std::filesystem::path(ausgabe).parent_path();
-        std::error_code ec;
-        if (!ordner.empty() && !std::filesystem::is_directory(ordner, ec))
-            return Aufruffehler("Den Ordner " + ordner.string() + " für die Ausgabe gibt es nicht.");
-        if (std::filesystem::is_directory(ausgabe, ec)) return Aufruffehler(ausgabe + " ist ein Ordner.");
-        if (std::filesystem::exists(ausgabe, ec) && !std::filesystem::is_regular_file(ausgabe, ec))
-            return Aufruffehler(kvjob::KeineDatei(ausgabe));
-        if (kvjob::GleicheDatei(ausgabe, path)) return Aufruffehler("Die Ausgabe darf nicht die Datenbank überschreiben.");
-    }
+// The text output checked before anything is opened: its folder exists, it is no folder, no
+// device, pipe or socket, and not the database. Empty when usable, else the reason.
+std::string PruefeAusgabe(const std::string& ausgabe, const std::string& path) {
+    const std::filesystem::path ordner = std::filesystem::path(ausgabe).parent_path();
+    std::error_code ec;
+    if (!ordner.empty() && !std::filesystem::is_directory(ordner, ec))
+        return "Den Ordner " + ordner.string() + " für die Ausgabe gibt es nicht.";
+    if (std::filesystem::is_directory(ausgabe, ec)) return ausgabe + " ist ein Ordner.";
+    if (std::filesystem::exists(ausgabe, ec) && !std::filesystem::is_regular_file(ausgabe, ec)) return kvjob::KeineDatei(ausgabe);
+    if (kvjob::GleicheDatei(ausgabe, path)) return "Die Ausgabe darf nicht die Datenbank überschreiben.";
+    return {};
+}
 
-    if (const std::string grund = kvjob::PruefeDokumentziele(ziele, path, ausgabe); !grund.empty()) return Aufruffehler(grund);
-    const kvjob::Qtvorlauf qt(!ziele.m_Pdf.empty());
-
+// The database's place before it is opened: the default folder is made when missing, a path
+// typed by hand is taken as it is and must name a file that is not empty. 0, or 1 (said).
+int PruefeDatenbankort(const std::string& path, bool genannt) {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
-    if (!explicitPath) {
-        // Only the default place is made when missing; a path typed by hand is taken as it is.
+    if (!genannt) {
         std::filesystem::create_directories(folder, ec);
-    } else if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        return 0;
+    }
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
         std::fprintf(stderr, "Den Ordner %s gibt es nicht.\n", folder.string().c_str());
         return 1;
-    } else {
-        // A path typed by hand that names nothing is most likely mistyped: computing the example
-        // case there would show a result that belongs to no client. An empty file is no
-        // declaration either; the example goes only into the default database.
-        struct stat sb {};
-        if (stat(path.c_str(), &sb) != 0) {
-            if (errno == ENOENT)
-                std::fprintf(stderr, "Die Datenbank %s gibt es nicht.\n%s\n", path.c_str(), kNurStandard);
-            else
-                std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s.\n", path.c_str(),
-                             benvar::Systemfehler(errno).c_str());
-            return 1;
-        }
-        if (S_ISREG(sb.st_mode) && sb.st_size == 0) {
-            std::fprintf(stderr, "Die Datei %s ist leer und enthält keine Erklärung.\n%s\nDie Datei wurde nicht verändert.\n", path.c_str(),
-                         kNurStandard);
-            return 1;
-        }
     }
-    InitDBDLL();
+    // A path typed by hand that names nothing is most likely mistyped: computing the example
+    // case there would show a result that belongs to no client. An empty file is no
+    // declaration either; the example goes only into the default database.
+    struct stat sb {};
+    if (stat(path.c_str(), &sb) != 0) {
+        if (errno == ENOENT)
+            std::fprintf(stderr, "Die Datenbank %s gibt es nicht.\n%s\n", path.c_str(), kNurStandard);
+        else
+            std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s.\n", path.c_str(), benvar::Systemfehler(errno).c_str());
+        return 1;
+    }
+    if (S_ISREG(sb.st_mode) && sb.st_size == 0) {
+        std::fprintf(stderr, "Die Datei %s ist leer und enthält keine Erklärung.\n%s\nDie Datei wurde nicht verändert.\n", path.c_str(),
+                     kNurStandard);
+        return 1;
+    }
+    return 0;
+}
+
+// Opens the database, tells its kind and, in the default database only, stores the
+// demonstration case when it holds no declaration yet. 0 with `exists` (whether a declaration
+// was there before), else the exit status (said on standard error).
+int BereiteDatenbankVor(const std::string& path, bool genannt, bool demoSchenkung, bool& exists) {
     if (SpieleJournalZurueck(path) != 0) return 1;
     PtBase db;
     // Only the default database is made when missing, carrying its kind from the start; a
     // database named by hand is only computed, so it is opened for reading: a file this user may
     // only read computes as well, and nothing is ever written into it.
-    benvar::Status st = explicitPath ? db.Open(path, PtBase::kOpenExisting, true)
-                                     : db.OpenWritableOrReadOnly(path, PtBase::kOpenOrCreate, dolmar::kArtErklaerung);
+    benvar::Status st = genannt ? db.Open(path, PtBase::kOpenExisting, true)
+                                : db.OpenWritableOrReadOnly(path, PtBase::kOpenOrCreate, dolmar::kArtErklaerung);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s\n", path.c_str(), st.message.c_str());
         return 1;
@@ -462,7 +468,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The kind of declaration is told by the entry point it is kept under.
-    bool exists = db.GetRoot(dolmar::kWurzelErklaerung) != nullptr || db.GetRoot(dolmar::kWurzelSchenkung) != nullptr;
+    exists = db.GetRoot(dolmar::kWurzelErklaerung) != nullptr || db.GetRoot(dolmar::kWurzelSchenkung) != nullptr;
     if (!exists && (!db.GetLastError().ok() || db.IsDamaged())) {
         // A declaration that is there but cannot be read is not "no declaration": nothing new
         // is written into such a file.
@@ -471,7 +477,7 @@ int main(int argc, char** argv) {
         ReportDamaged(db, "unbekannt");
         return 2;
     }
-    if (!exists && explicitPath) {
+    if (!exists && genannt) {
         std::fprintf(stderr, "Die Datenbank %s enthält keine Erklärung.\n%s\nDie Datei wurde nicht verändert.\n", path.c_str(),
                      kNurStandard);
         return 1;
@@ -488,95 +494,67 @@ int main(int argc, char** argv) {
             return 1;
     }
     db.Close();
+    return 0;
+}
 
-    // Read everything back from the file and compute. Computing writes nothing: the file is
-    // opened for reading, so that not even the reservation of ids for records made in memory
-    // reaches it.
+// Reads everything back from the file and runs the computation of the declaration's kind.
+// Computing writes nothing: the file is opened for reading, so that not even the reservation of
+// ids for records made in memory reaches it.
+int Rechne(const kvjob::Auftrag& auftrag, bool exists) {
+    const std::string& path = auftrag.m_Datenbank;
     std::error_code groesseFehler;
     const auto groesse = std::filesystem::file_size(path, groesseFehler);
     if (!groesseFehler) kvjob::ReserviereHeap(static_cast<size_t>(groesse));
-    st = db.Open(path, PtBase::kOpenExisting, true);
+    PtBase db;
+    const benvar::Status st = db.Open(path, PtBase::kOpenExisting, true);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
         return 1;
     }
-    if (auto* schenkung = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelSchenkung))) {
-        const int rc = RechneSchenkung(db, *schenkung, path, exists, ausgabe, ziele);
+    for (const Erklaerungsart& art : kErklaerungsarten) {
+        auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(art.wurzel));
+        if (!obj) continue;
+        const int rc = art.rechne(db, *obj, path, exists, auftrag.m_Ausgabe, auftrag.m_Ziele);
+        if (art.schnellesEnde) {
+            const int ende = Beende(rc);
+            std::fflush(stderr);
+            std::_Exit(ende);
+        }
         db.Close();
         DeInitDBDLL();
         return Beende(rc);
     }
-    auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelErklaerung));
-    if (!obj) {
-        std::fprintf(stderr, "Die Erklärung in der Datenbank ist nicht lesbar: %s\n", db.GetLastError().message.c_str());
-        ReportDamaged(db, "unbekannt");
-        return 2;
+    std::fprintf(stderr, "Die Erklärung in der Datenbank ist nicht lesbar: %s\n", db.GetLastError().message.c_str());
+    ReportDamaged(db, "unbekannt");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kvjob::Auftrag auftrag;
+    std::string fehler;
+    if (!kvjob::LeseAuftrag(argc, argv, auftrag, fehler)) return Aufruffehler(fehler);
+    if (auftrag.m_Aktion == kvjob::Auftrag::kHilfe) {
+        std::fputs(kvjob::Hilfetext().c_str(), stdout);
+        return Beende(0);
     }
-    // Every file of the run appears together with the others, or none does: each is written
-    // whole beside its target, and all are put in place at the end.
-    benvar::Ausgabenlauf lauf(kvjob::Ausgabedateien(ziele, ausgabe));
-    std::vector<std::string> meldungen;  // "... geschrieben", said once all files are in place
-    std::string text;
-    Textdatei textdatei(lauf);
-    bool vollstaendig = true;
-    std::vector<std::string> ungueltig;  // records holding values no entry can hold
-    int dokumentRc = 0;
-    {
-        ERBStErklAlternative alt(obj);
-        text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
-        text += "Erklärungsalternative \"" + dervint::Sichtbar(obj->GetAlternativenBez().Str()) + "\", Todestag " +
-                (alt.m_Besteuerungszeitpunkt.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_Besteuerungszeitpunkt, 0)) + "\n";
-        // The law period and any value resting on a missing published figure come first.
-        const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
-        if (!hinweise.empty()) {
-            text += "\nHinweise zu Rechtsstand und Tabellenwerten:\n";
-            for (const std::string& h : hinweise) text += "  " + h + "\n";
-        }
-        CQuemCalcAlternativeUmgebung umgebung(&alt);
-        CQuemCalcDocument doc(&umgebung);
-        doc.DoCalc();
-        vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
-        ungueltig = doc.UngueltigeWerte();
-        // An incomplete declaration gives no result, so no files either. The documents are
-        // written beside the text, which reads the same sheet.
-        const std::string alternative = obj->GetAlternativenBez().Str();
-        kvjob::Dokumentfaden dokumente;
-        if (vollstaendig) dokumentRc = dokumente.Beginne(ziele, doc, alt, alternative, &lauf);
-        textdatei.Anlegen(ausgabe);
-        // The PDF is printed on this thread (Qt's), the text meanwhile on a thread of its own.
-        const bool pdf = vollstaendig && dokumentRc == 0 && !ziele.m_Pdf.empty();
-        std::thread textfaden;
-        if (pdf)
-            textfaden = std::thread([&] { SchreibeText(doc, text, textdatei); });
-        else
-            SchreibeText(doc, text, textdatei);
-        if (pdf) {
-            kvjob::Dokumentziele nurPdf;
-            nurPdf.m_Pdf = ziele.m_Pdf;
-            dokumentRc = kvjob::SchreibeDokumentausgaben(nurPdf, doc, alt, alternative, meldungen, &lauf);
-        }
-        if (textfaden.joinable()) textfaden.join();
-        std::vector<std::string> dokumentMeldungen;
-        if (const int rc = dokumente.Ende(dokumentMeldungen); rc != 0) dokumentRc = rc;
-        meldungen.insert(meldungen.end(), dokumentMeldungen.begin(), dokumentMeldungen.end());
-        // The computation wrote nothing: what it queued for storage is dropped.
-        GetGlobalStoreList()->Clear();
+    if (auftrag.m_Aktion == kvjob::Auftrag::kVersion) {
+        std::printf("%s\n", kVersion);
+        return Beende(0);
     }
-    if (!vollstaendig && !ungueltig.empty()) {
-        std::fprintf(stderr, "Die Erklärung enthält Werte, die keine gültige Eingabe sein können; es wird kein Ergebnis ausgewiesen.\n");
-        for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
-    } else if (!vollstaendig) {
-        std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
-                     Lesefehlerort(db).c_str());
-        ReportDamaged(db, obj->GetAlternativenBez().Str());
-    }
-    const int rc =
-        SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, "Erbschaftsteuerberechnung", &textdatei);
-    textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
-    lauf.Verwerfen();
-    // Everything is written and in place, the file was only read: the records of a large
-    // declaration are not freed one by one, the system takes the memory back at once.
-    const int ende = Beende(rc);
-    std::fflush(stderr);
-    std::_Exit(ende);
+    if (auftrag.m_bDemoSchenkung && auftrag.m_bDatenbankGenannt)
+        return Aufruffehler("--demo-schenkung legt das Beispiel nur in der Standarddatenbank für Schenkungen an; keine DATENBANK angeben.");
+    if (!auftrag.m_bDatenbankGenannt) auftrag.m_Datenbank = DefaultPath(auftrag.m_bDemoSchenkung ? "schenkung.kvdb" : "erklaerung.kvdb");
+    const std::string& path = auftrag.m_Datenbank;
+    if (!auftrag.m_Ausgabe.empty())
+        if (const std::string grund = PruefeAusgabe(auftrag.m_Ausgabe, path); !grund.empty()) return Aufruffehler(grund);
+    if (const std::string grund = kvjob::PruefeDokumentziele(auftrag.m_Ziele, path, auftrag.m_Ausgabe); !grund.empty())
+        return Aufruffehler(grund);
+    const kvjob::Qtvorlauf qt(!auftrag.m_Ziele.m_Pdf.empty());
+    if (PruefeDatenbankort(path, auftrag.m_bDatenbankGenannt) != 0) return 1;
+    InitDBDLL();
+    bool exists = false;
+    if (const int rc = BereiteDatenbankVor(path, auftrag.m_bDatenbankGenannt, auftrag.m_bDemoSchenkung, exists); rc != 0) return rc;
+    return Rechne(auftrag, exists);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Gebuehrenvorschlag.h"
 #include "dolmar/Abrechnungsposition.h"
-#include "kavrel/Gebuehrenvorschlag.h"
 #include "kavrel/SteuJobHonorar.h"
 
 class QWidget;

@@ -1,4 +1,6 @@
 // Main window of the host: client tree, module menus and project tree, command routing.
+// Over 800 lines: the main window's own slots; its larger parts (job chain, client exchange,
+// master data, fee billing) already live in files of their own.
 #include "MainWindow.h"
 
 #include <QApplication>

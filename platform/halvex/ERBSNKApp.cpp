@@ -7,27 +7,9 @@ const char* const kNochNichtVerfuegbar = "Diese Funktion ist noch nicht verfügb
 
 int HalvexInit() { return 0; }
 
-int ERBSNKApp::HandleMainMenu(Mandant*, CNMDIFrameWnd*, unsigned id) {
-    // The valuation forms of the shared layer (business, shares, land, farms).
-    switch (id) {
-        case ERBSNKBefehl::Betriebsvermoegen:
-        case ERBSNKBefehl::AUF:
-        case ERBSNKBefehl::Anteilsbewertung:
-        case ERBSNKBefehl::Grundbesitzwert:
-        case ERBSNKBefehl::Grundstueckswert:
-        case ERBSNKBefehl::EinlageblattGrundstueckswert:
-        case ERBSNKBefehl::LaFoGrundbesitzwert:
-        case ERBSNKBefehl::LaFoSondernutzungen:
-        case ERBSNKBefehl::EinlageblattLaFo:
-        case ERBSNKBefehl::Ausstattungsbogen:
-        case ERBSNKBefehl::AusstattungsbogenNichtwohnen:
-        case ERBSNKBefehl::AusstattungsbogenSonstige:
-            AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-            return kBefehlNichtVerfuegbar;
-        default:
-            return kBefehlNichtHier;
-    }
-}
+// The valuation commands are answered before they come here: the module's core has a form for
+// each of them under every law period.
+int ERBSNKApp::HandleMainMenu(Mandant*, CNMDIFrameWnd*, unsigned) { return kBefehlNichtHier; }
 
 int ERBSNKApp::HandleWorkId(Mandant*, CNMDIFrameWnd*, unsigned long workId, PtStringCSet&) {
     m_nLetzteBasisWorkId = workId;
@@ -46,8 +28,6 @@ int ERBSNKApp::HandleWorkId(Mandant*, CNMDIFrameWnd*, unsigned long workId, PtSt
             return kBefehlNichtHier;
     }
 }
-
-void ERBSNKApp::AddBaseClassFormulare() {}
 
 void ERBSNKApp::CloseBetriebsvermoegenViews(ERBSNKBV2009* business) {
     // The 2009 business forms show one record at a time: close them when they show this one.

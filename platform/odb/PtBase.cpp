@@ -1,4 +1,5 @@
 // The database: object cache, loading, deletion and the transactional commit.
+// Over 800 lines: the members of one class, whose cache, loading and commit share its private state.
 #include "odb/PtBase.h"
 
 #include <unistd.h>

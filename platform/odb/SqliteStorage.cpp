@@ -1,6 +1,8 @@
 // SQLite behind the storage interface. One file per database; every statement is prepared with
 // bound parameters. The file is checked on open: not a database, another program's database,
 // an unknown schema version or a damaged file is refused and nothing in it is changed.
+// Over 800 lines: every SQL statement the program runs against a database file is here, so that
+// they are read and checked in one place.
 #include <fcntl.h>
 #include <libdeflate.h>
 #include <signal.h>

@@ -2,7 +2,10 @@
 // (one transformation at the head of each page maps them to points, y upwards), keeps every
 // page's content in one buffer that is reused, and writes each page as soon as it ends; fonts,
 // the page tree and the cross-reference table follow at the end. Object numbers 1 to 4 are the
-// catalogue, the page tree, the document information and the resources all pages share.
+// catalogue, the page tree, the document information and the font dictionary all pages share;
+// each page names only the images and forms it draws itself.
+// Over 800 lines: the paint engine writes into the device's page buffer and object numbering, so
+// the two stay one unit.
 #include "RepPdfGeraet.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 // Encoding and child lookups of the form objects; class registration.
+// Over 800 lines: the members of the form dimension, most of them short accessors of one encoding.
 #include "tolvane/StObjects.h"
 
 #include <malloc.h>

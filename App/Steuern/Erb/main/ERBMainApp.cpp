@@ -37,7 +37,6 @@ void ERBMainApp::InitApplication() {
     m_pFormularHandler->AddFormular(
         new FormularPrintInfo{"CQuemErwerberDocument", "CQuemErwerberFormView", "CTMDIChildWnd", 1, 0, 0, 0, {}});
     DruckSetERBP13A();
-    AddBaseClassFormulare();
 }
 
 ERBMainApp::~ERBMainApp() {

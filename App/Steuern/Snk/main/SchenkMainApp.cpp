@@ -33,7 +33,6 @@ void SchenkMainApp::InitApplication() {
     DruckSetMantelbogen();
     DruckSetSchenkP13A();
     DruckSetSchenkGuA();
-    AddBaseClassFormulare();
 }
 
 SchenkMainApp::~SchenkMainApp() {

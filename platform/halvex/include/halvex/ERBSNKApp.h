@@ -56,13 +56,11 @@ class ERBSNKApp : public SteuerModul {
 public:
     ERBSNKApp(int modulArt, int, PtBase* database) : SteuerModul(modulArt, database) {}
 
-    // Commands and work ids of the shared layer. The valuation forms the module's core opens come
-    // here only when it has no form for them: their ids answer with the one message and
-    // kBefehlNichtVerfuegbar; kBefehlNichtHier for ids the shared layer does not know.
+    // Commands and work ids of the shared layer. Every command reaching it is one the module's core
+    // has no form or handler for: kBefehlNichtHier. The work ids of printouts not built yet answer
+    // with the one message and kBefehlNichtVerfuegbar; kBefehlNichtHier for the others.
     int HandleMainMenu(Mandant*, CNMDIFrameWnd*, unsigned id) override;
     int HandleWorkId(Mandant*, CNMDIFrameWnd*, unsigned long workId, PtStringCSet&) override;
-    // Registers the valuation forms of the shared layer with the module's form handler.
-    void AddBaseClassFormulare();
 
     // Valuation records the valuation forms and annexes currently show (not owned).
     ERBSNKBBW202009* m_pAktBBW202009 = nullptr;

@@ -389,7 +389,6 @@ struct NichtVerfuegbarFall {
 const NichtVerfuegbarFall kNichtGebaut[] = {
     {"Mantelbogen", QuemBefehl::Mantelbogen, false},
     {"WorkMantelbogen", 1000, true},
-    // The valuation forms of the shared layer, from the menu and through the module's work ids.
     // The shared layer's own work ids.
     {"Work1033", 1033, true},
     {"Work1034", 1034, true},

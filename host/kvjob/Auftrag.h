@@ -1,0 +1,28 @@
+// What a kvjob call asks for, read from its command line: one table of options, from which the
+// reading and the text of --help are both made, so that an option is never known to the one and
+// missing from the other.
+#pragma once
+#include <string>
+
+#include "Dokumentausgaben.h"
+
+namespace kvjob {
+
+// The job as the command line describes it, before anything is opened.
+struct Auftrag {
+    enum Aktion { kRechnen, kHilfe, kVersion } m_Aktion = kRechnen;
+    std::string m_Datenbank;           // empty unless named (then the default is taken)
+    bool m_bDatenbankGenannt = false;  // a DATENBANK was given, even an empty one
+    bool m_bDemoSchenkung = false;     // --demo-schenkung
+    std::string m_Ausgabe;             // --ausgabe: the text into this file instead of stdout
+    Dokumentziele m_Ziele;             // --pdf, --odt, --docx, --email
+};
+
+// Reads argv into `auftrag`, option by option in the order given: --help and --version end the
+// reading at once. False with the German reason in `fehler` on a usage error.
+bool LeseAuftrag(int argc, const char* const* argv, Auftrag& auftrag, std::string& fehler);
+
+// The text of --help, its option lines made from the option table.
+std::string Hilfetext();
+
+}  // namespace kvjob
