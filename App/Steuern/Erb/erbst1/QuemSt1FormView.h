@@ -114,6 +114,18 @@ private:
     // Page 2, what saving writes besides the typed values.
     void SpeichereS2Gegenstaende(ERBStErklAlternative& alt, ERBSt1& st1);
     void SpeichereS2Ausland(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, bool neu);
+    // Pages 3 and 4, what the rows of the pages' tables fill from the annexes (`neu`: the 2012
+    // form), and the objects typed on page 3 (QuemSt1Seite34.cpp).
+    void ZeigeS3Zinsen(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3Versicherungen(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3Bezuege(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3Darlehen(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3SonstVerb(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3Steuerschulden(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3Vertraege(ERBStErklAlternative& alt, bool neu);
+    void ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Document* doc, ERBSt1* st1);
+    void ZeigeS4Vermaechtnisse(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS4Vorerwerbe(ERBStErklAlternative& alt, bool neu);
 
     std::set<std::string> m_Unvollstaendig;
 };
