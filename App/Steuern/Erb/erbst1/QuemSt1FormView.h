@@ -22,6 +22,7 @@ class ERBSNKWkBezuege;
 class ERBVermoegensgegenstand;
 class ERBVermoegensgegenstandQOnDemand;
 struct St1Folgewerte;
+struct St1AuslandPaar;
 
 class CQuemSt1FormView : public CQuemFormView {
 public:
@@ -105,6 +106,8 @@ private:
     // The yes/no clicks; true when the answer changed (the document is then modified).
     bool OnYesNoKategorie(unsigned id);
     bool OnYesNoErklaerung(unsigned id);
+    bool OnYesNoAusland(ERBStErklAlternative& alt, const St1AuslandPaar& paar, unsigned id, bool r2009);
+    bool OnYesNoKapAnteil(ERBStErklAlternative& alt, unsigned id, bool r2009);
     void LeereAus(std::initializer_list<int> ids);
     void EinAus(std::initializer_list<int> ids, bool an);
     // The answer is refused: the box clicked loses its mark (or the other keeps it) and the
