@@ -14,6 +14,7 @@ namespace st1zeilen {
 enum class Art {
     Betrag,     // an amount typed over a member
     Text,       // a text typed over a member
+    Wert,       // another value typed over a member (a mark, a date, a number)
     JaNein,     // a yes/no pair over a stored word (1 yes, 16 no)
     Anzahl,     // a yes/no pair that says whether an annex list has entries: shown only
     AusAnlage,  // fields filled from the annexes: shown only, their dialogs edit them
@@ -51,7 +52,10 @@ struct Zeile {
 // A typed row from a binding of the dialogs' table (amount, text, yes/no pair, ...).
 template <class V, class Z>
 Zeile<V, Z> Gebunden(const CTBindung<Z>& b) {
-    const Art art = b.m_Art == CTBindArt::JaNein ? Art::JaNein : b.m_Art == CTBindArt::Text ? Art::Text : Art::Betrag;
+    const Art art = b.m_Art == CTBindArt::JaNein   ? Art::JaNein
+                    : b.m_Art == CTBindArt::Text   ? Art::Text
+                    : b.m_Art == CTBindArt::Betrag ? Art::Betrag
+                                                   : Art::Wert;
     return {art,     b.m_nId,     b.m_nNeinId,
             nullptr, Gilt::Immer, [b](CDataExchange* pDX, V& v, Z& z, bool) { b.m_Austausch(pDX, &v, v.GetFormData(), z); }};
 }
