@@ -101,22 +101,22 @@ void CQuemSt1FormView::GetLaufzeit(PtString& text, ERBSNKWkBezuege* b) {
 
 namespace {
 
-using V = CQuemSt1FormView;
+using Sicht34 = CQuemSt1FormView;
 
 // Page 4, typed over the main return record; notes 4 to 7 are on the 2012 form only.
-const st1zeilen::Zeile<V, ERBSt1> kSeite4[] = {
-    st1zeilen::Betrag<V, ERBSt1>(F::Bestattungskosten, &ERBSt1::m_Bestattungskosten),
-    st1zeilen::Betrag<V, ERBSt1>(F::Grabsteinkosten, &ERBSt1::m_Grabsteinkosten),
-    st1zeilen::Betrag<V, ERBSt1>(F::Grabpflegekosten, &ERBSt1::m_GrabpflegekostenJahr),
-    st1zeilen::Betrag<V, ERBSt1>(F::Nachlassregelungskosten, &ERBSt1::m_Nachlassregelungskosten),
-    st1zeilen::Betrag<V, ERBSt1>(F::Kostenersatz, &ERBSt1::m_KostenersatzKrankenkasse),
-    st1zeilen::Text<V, ERBSt1>(F::Notiz, &ERBSt1::m_Notiz),
-    st1zeilen::Text<V, ERBSt1>(F::Notiz2, &ERBSt1::m_Notiz2),
-    st1zeilen::Text<V, ERBSt1>(F::Notiz3, &ERBSt1::m_Notiz3),
-    st1zeilen::Text<V, ERBSt1>(F::Notiz4, &ERBSt1::m_Notiz4).NurNeu(),
-    st1zeilen::Text<V, ERBSt1>(F::Notiz5, &ERBSt1::m_Notiz5).NurNeu(),
-    st1zeilen::Text<V, ERBSt1>(F::Notiz6, &ERBSt1::m_Notiz6).NurNeu(),
-    st1zeilen::Text<V, ERBSt1>(F::Notiz7, &ERBSt1::m_Notiz7).NurNeu(),
+const st1zeilen::Zeile<Sicht34, ERBSt1> kSeite4[] = {
+    st1zeilen::Betrag<Sicht34, ERBSt1>(F::Bestattungskosten, &ERBSt1::m_Bestattungskosten),
+    st1zeilen::Betrag<Sicht34, ERBSt1>(F::Grabsteinkosten, &ERBSt1::m_Grabsteinkosten),
+    st1zeilen::Betrag<Sicht34, ERBSt1>(F::Grabpflegekosten, &ERBSt1::m_GrabpflegekostenJahr),
+    st1zeilen::Betrag<Sicht34, ERBSt1>(F::Nachlassregelungskosten, &ERBSt1::m_Nachlassregelungskosten),
+    st1zeilen::Betrag<Sicht34, ERBSt1>(F::Kostenersatz, &ERBSt1::m_KostenersatzKrankenkasse),
+    st1zeilen::Text<Sicht34, ERBSt1>(F::Notiz, &ERBSt1::m_Notiz),
+    st1zeilen::Text<Sicht34, ERBSt1>(F::Notiz2, &ERBSt1::m_Notiz2),
+    st1zeilen::Text<Sicht34, ERBSt1>(F::Notiz3, &ERBSt1::m_Notiz3),
+    st1zeilen::Text<Sicht34, ERBSt1>(F::Notiz4, &ERBSt1::m_Notiz4).NurNeu(),
+    st1zeilen::Text<Sicht34, ERBSt1>(F::Notiz5, &ERBSt1::m_Notiz5).NurNeu(),
+    st1zeilen::Text<Sicht34, ERBSt1>(F::Notiz6, &ERBSt1::m_Notiz6).NurNeu(),
+    st1zeilen::Text<Sicht34, ERBSt1>(F::Notiz7, &ERBSt1::m_Notiz7).NurNeu(),
 };
 
 // The entries of an annex list; `ganz` turns false when one could not be read.
@@ -251,24 +251,24 @@ Seite34Zeilen VorerwerbZeilen(bool neu) {
 
 void CQuemSt1FormView::ExchangeS3(CDataExchange* pDX, CQuemSt1Document* doc) {
     // Shown only: whether each list has entries, and its rows.
-    static const st1zeilen::Zeile<V, A> kSeite3[] = {
-        st1zeilen::Anzahl<V, A>(F::ZinsenJa, F::ZinsenNein, &A::m_objSetERBZinsen, kAusListe),
-        st1zeilen::Anzahl<V, A>(F::VersicherungJa, F::VersicherungNein, &A::m_objSetERBVersicherungen, kAusListe),
-        st1zeilen::Anzahl<V, A>(F::WkBezuegeJa, F::WkBezuegeNein, &A::m_objSetERBWkBezuege, kAusListe),
-        st1zeilen::Anzahl<V, A>(F::DarlehenJa, F::DarlehenNein, &A::m_objSetERBDarlehen, kAusListe),
-        st1zeilen::Anzahl<V, A>(F::SteuerschuldJa, F::SteuerschuldNein, &A::m_objSetERBSteuerschulden, kAusListe),
-        st1zeilen::Anzahl<V, A>(F::SonstVerbJa, F::SonstVerbNein, &A::m_objSetERBSonstVerb, kAusListe),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3Zinsen),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3Versicherungen),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3Bezuege),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3Darlehen),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3SonstVerb),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3Steuerschulden),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3Vertraege),
+    static const st1zeilen::Zeile<Sicht34, A> kSeite3[] = {
+        st1zeilen::Anzahl<Sicht34, A>(F::ZinsenJa, F::ZinsenNein, &A::m_objSetERBZinsen, kAusListe),
+        st1zeilen::Anzahl<Sicht34, A>(F::VersicherungJa, F::VersicherungNein, &A::m_objSetERBVersicherungen, kAusListe),
+        st1zeilen::Anzahl<Sicht34, A>(F::WkBezuegeJa, F::WkBezuegeNein, &A::m_objSetERBWkBezuege, kAusListe),
+        st1zeilen::Anzahl<Sicht34, A>(F::DarlehenJa, F::DarlehenNein, &A::m_objSetERBDarlehen, kAusListe),
+        st1zeilen::Anzahl<Sicht34, A>(F::SteuerschuldJa, F::SteuerschuldNein, &A::m_objSetERBSteuerschulden, kAusListe),
+        st1zeilen::Anzahl<Sicht34, A>(F::SonstVerbJa, F::SonstVerbNein, &A::m_objSetERBSonstVerb, kAusListe),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Zinsen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Versicherungen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Bezuege),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Darlehen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3SonstVerb),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Steuerschulden),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Vertraege),
     };
     if (!pDX->m_bSaveAndValidate) ShowFormularHeader(doc);
     if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
-        st1zeilen::Tausche<V, A>(pDX, *this, kSeite3, *alt, doc->GetLayout() == St1Layout::Layout2012);
+        st1zeilen::Tausche<Sicht34, A>(pDX, *this, kSeite3, *alt, doc->GetLayout() == St1Layout::Layout2012);
     if (ERBSt1* st1 = doc->GetERBSt1()) ExchangeS3Gegenstaende(pDX, doc, st1);
 }
 
@@ -440,18 +440,19 @@ void CQuemSt1FormView::ExchangeS4(CDataExchange* pDX, CQuemSt1Document* doc) {
     for (int id : {F::Vorerwerb1Aktenzeichen, F::Vorerwerb2Aktenzeichen, F::Vorerwerb3Aktenzeichen, F::Vorerwerb4Aktenzeichen,
                    F::Vorerwerb5Aktenzeichen, F::Vorerwerb6Aktenzeichen})
         SetInputPrompt(this, id, ' ');
-    if (ERBSt1* st1 = doc->GetERBSt1()) st1zeilen::Tausche<V, ERBSt1>(pDX, *this, kSeite4, *st1, doc->GetLayout() == St1Layout::Layout2012);
+    if (ERBSt1* st1 = doc->GetERBSt1())
+        st1zeilen::Tausche<Sicht34, ERBSt1>(pDX, *this, kSeite4, *st1, doc->GetLayout() == St1Layout::Layout2012);
     if (!pDX->m_bSaveAndValidate) ExchangeS4StaticFields(pDX, doc);
 }
 
 void CQuemSt1FormView::ExchangeS4StaticFields(CDataExchange* pDX, CQuemSt1Document* doc) {
     // Shown only, from the acquirers' records and the earlier acquisitions.
-    static const st1zeilen::Zeile<V, A> kSeite4Anlagen[] = {
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS4Vermaechtnisse),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS4Vorerwerbe),
+    static const st1zeilen::Zeile<Sicht34, A> kSeite4Anlagen[] = {
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS4Vermaechtnisse),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS4Vorerwerbe),
     };
     if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
-        st1zeilen::Tausche<V, A>(pDX, *this, kSeite4Anlagen, *alt, doc->GetLayout() == St1Layout::Layout2012);
+        st1zeilen::Tausche<Sicht34, A>(pDX, *this, kSeite4Anlagen, *alt, doc->GetLayout() == St1Layout::Layout2012);
 }
 
 void CQuemSt1FormView::ZeigeS4Vermaechtnisse(ERBStErklAlternative& alt, bool neu) {

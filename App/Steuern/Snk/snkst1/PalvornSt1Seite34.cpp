@@ -59,10 +59,10 @@ double Jahreswert(ERBSNKWkBezuege& b, bool getippt) {
     return jahr;
 }
 
-using V = CPalvornSt1FormView;
+using Sicht34 = CPalvornSt1FormView;
 
 // One line per list: the first record, or "siehe Anlageblatt" with the total.
-void ZeigeEine(V& v, const std::vector<int>& ids, int betrag, const std::vector<Zeile>& z, bool ganz) {
+void ZeigeEine(Sicht34& v, const std::vector<int>& ids, int betrag, const std::vector<Zeile>& z, bool ganz) {
     double summe = 0.0;
     for (const Zeile& e : z) summe += Wert(e.betrag);
     for (size_t i = 0; i < ids.size(); ++i) v.ZeigeText(ids[i], z.size() == 1 && i < z[0].texte.size() ? z[0].texte[i] : std::string());
@@ -152,23 +152,23 @@ void CPalvornSt1FormView::ZeigePersonen(ERBSNKWkBezuege& rec, const int ids[6]) 
 
 void CPalvornSt1FormView::ExchangeS3(CDataExchange* pDX, CPalvornSt1Document* doc) {
     // Shown only: whether each list has entries, and its line.
-    static const st1zeilen::Zeile<V, A> kSeite3[] = {
-        st1zeilen::Anzahl<V, A>(F::BausparJa, F::BausparNein, &A::m_objSetBausparguthaben),
-        st1zeilen::Anzahl<V, A>(F::KapFordJa, F::KapFordNein, &A::m_objSetKapForderungen),
-        st1zeilen::Anzahl<V, A>(F::SonstFordJa, F::SonstFordNein, &A::m_objSetSonstForderungen),
-        st1zeilen::Anzahl<V, A>(F::ZinsenJa, F::ZinsenNein, &A::m_objSetZinsen),
-        st1zeilen::Anzahl<V, A>(F::VersicherungJa, F::VersicherungNein, &A::m_objSetVersicherungen),
-        st1zeilen::Anzahl<V, A>(F::BezugJa, F::BezugNein, &A::m_objSetWkBezuege),
-        st1zeilen::Anzahl<V, A>(F::VerbJa, F::VerbNein, &A::m_objSetUebernVerb),
-        st1zeilen::Anzahl<V, A>(F::GegenJa, F::GegenNein, &A::m_objSetGegenleistungen),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3Forderungen),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3Versicherungen),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3Bezuege),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3Verbindlichkeiten),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS3Aeltere),
+    static const st1zeilen::Zeile<Sicht34, A> kSeite3[] = {
+        st1zeilen::Anzahl<Sicht34, A>(F::BausparJa, F::BausparNein, &A::m_objSetBausparguthaben),
+        st1zeilen::Anzahl<Sicht34, A>(F::KapFordJa, F::KapFordNein, &A::m_objSetKapForderungen),
+        st1zeilen::Anzahl<Sicht34, A>(F::SonstFordJa, F::SonstFordNein, &A::m_objSetSonstForderungen),
+        st1zeilen::Anzahl<Sicht34, A>(F::ZinsenJa, F::ZinsenNein, &A::m_objSetZinsen),
+        st1zeilen::Anzahl<Sicht34, A>(F::VersicherungJa, F::VersicherungNein, &A::m_objSetVersicherungen),
+        st1zeilen::Anzahl<Sicht34, A>(F::BezugJa, F::BezugNein, &A::m_objSetWkBezuege),
+        st1zeilen::Anzahl<Sicht34, A>(F::VerbJa, F::VerbNein, &A::m_objSetUebernVerb),
+        st1zeilen::Anzahl<Sicht34, A>(F::GegenJa, F::GegenNein, &A::m_objSetGegenleistungen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Forderungen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Versicherungen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Bezuege),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Verbindlichkeiten),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Aeltere),
     };
     const bool neu = Form2012();
-    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) st1zeilen::Tausche<V, A>(pDX, *this, kSeite3, *alt, neu);
+    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) st1zeilen::Tausche<Sicht34, A>(pDX, *this, kSeite3, *alt, neu);
     SchenkSt1* st1 = doc->GetSchenkSt1();
     if (!st1) return;
     ExchangeGruppen(pDX, st1, !neu);
@@ -443,21 +443,21 @@ void CPalvornSt1FormView::ExchangeVorschenkung(const int ids[5], ERBSNKVorschenk
 void CPalvornSt1FormView::ExchangeS4(CDataExchange* pDX, CPalvornSt1Document* doc) {
     // Shown only but for the costs: the burdens, the earlier gifts, the exemptions claimed, the
     // counter-performances of the 2009 law and the § 25 answer (its boxes change it).
-    static const st1zeilen::Zeile<V, A> kSeite4[] = {
-        st1zeilen::Anzahl<V, A>(F::LeistJa, F::LeistNein, &A::m_objSetLeistAuflagen),
-        st1zeilen::Anzahl<V, A>(F::NutzJa, F::NutzNein, &A::m_objSetNutzAuflagen),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS4Auflagen),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS4Vorschenkungen),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS4Befreiungen),
-        st1zeilen::AusAnlage<V, A>(&V::ZeigeS4Gegenleistungen),
-        st1zeilen::JaNeinZeigen<V, A>(F::P25Ja, F::P25Nein, &A::m_P25ErbStG),
+    static const st1zeilen::Zeile<Sicht34, A> kSeite4[] = {
+        st1zeilen::Anzahl<Sicht34, A>(F::LeistJa, F::LeistNein, &A::m_objSetLeistAuflagen),
+        st1zeilen::Anzahl<Sicht34, A>(F::NutzJa, F::NutzNein, &A::m_objSetNutzAuflagen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS4Auflagen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS4Vorschenkungen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS4Befreiungen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS4Gegenleistungen),
+        st1zeilen::JaNeinZeigen<Sicht34, A>(F::P25Ja, F::P25Nein, &A::m_P25ErbStG),
     };
     // Tax numbers are typed without a character in the places still open.
     for (const auto& row : kVorRows) SetInputPrompt(this, row[0], ' ');
     SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
     if (!alt) return;
     const bool neu = Form2012();
-    st1zeilen::Tausche<V, A>(pDX, *this, kSeite4, *alt, neu);
+    st1zeilen::Tausche<Sicht34, A>(pDX, *this, kSeite4, *alt, neu);
     if (neu) ExchangeS4Kosten(pDX, doc, *alt);
 }
 
