@@ -41,6 +41,26 @@ const std::vector<unsigned> kDialogButtons = {
 bool St1Ja(int word) { return (word & 1) != 0; }
 }  // namespace
 
+// A pair of the estate abroad: yes enables its description and amount, no empties them. Under
+// the 2009 law no is refused while values in third countries are entered; for the business pair
+// either answer is.
+struct St1AuslandPaar {
+    int ja, nein, text, wert;
+    int A::*wort;
+    double A::*drittstaaten;
+    unsigned msg;
+    bool beideGesperrt;
+};
+
+namespace {
+const St1AuslandPaar kAuslandPaare[] = {
+    {F::LaFoAuslandJa, F::LaFoAuslandNein, F::LaFoAuslandText, F::LaFoAuslandWert, &A::m_LaFoAusland, &A::m_LaFoWertDrittstaaten, kMsgLaFo,
+     false},
+    {F::GVAuslandJa, F::GVAuslandNein, F::GVAuslandText, F::GVAuslandWert, &A::m_GVAusland, &A::m_GVWertDrittstaaten, kMsgGV, false},
+    {F::BVAuslandJa, F::BVAuslandNein, F::BVAuslandText, F::BVAuslandWert, &A::m_BVAusland, &A::m_BVWertDrittstaaten, kMsgBV, true},
+};
+}  // namespace
+
 CQuemSt1FormView::CQuemSt1FormView(const char* formFile) : CQuemFormView(formFile ? formFile : "*erb_1.RRC") {
     Init();
     for (unsigned id : kDialogButtons) OnCmd(id, [this, id] { OnDialogButton(id); });
@@ -312,6 +332,8 @@ bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
     ERBStErklAlternative* alt = Alt();
     if (!alt) return false;
     const bool r2009 = Recht2009();
+    for (const St1AuslandPaar& p : kAuslandPaare)
+        if (id == static_cast<unsigned>(p.ja) || id == static_cast<unsigned>(p.nein)) return OnYesNoAusland(*alt, p, id, r2009);
     switch (id) {
         case F::LaFoInlandJa:
         case F::LaFoInlandNein: {
@@ -333,19 +355,6 @@ bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
             }
             break;
         }
-        case F::LaFoAuslandJa:
-        case F::LaFoAuslandNein:
-            if (id == F::LaFoAuslandJa) {
-                alt->m_LaFoAusland = CheckState(ToggleJaNein(F::LaFoAuslandJa, F::LaFoAuslandNein), 1);
-                EinAus({F::LaFoAuslandText, F::LaFoAuslandWert}, St1Ja(alt->m_LaFoAusland));
-            } else if (r2009 && alt->m_LaFoWertDrittstaaten > 0) {
-                Zurueck(F::LaFoAuslandJa, F::LaFoAuslandNein, kMsgLaFo);
-                return false;
-            } else {
-                alt->m_LaFoAusland = CheckState(ToggleJaNein(F::LaFoAuslandNein, F::LaFoAuslandJa), 16);
-                LeereAus({F::LaFoAuslandText, F::LaFoAuslandWert});
-            }
-            break;
         case F::GVInlandJa:
         case F::GVInlandNein: {
             const bool anlagen = alt->m_objSetERBBBW2.GetNum() > 0;
@@ -365,19 +374,6 @@ bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
             }
             break;
         }
-        case F::GVAuslandJa:
-        case F::GVAuslandNein:
-            if (id == F::GVAuslandJa) {
-                alt->m_GVAusland = CheckState(ToggleJaNein(F::GVAuslandJa, F::GVAuslandNein), 1);
-                EinAus({F::GVAuslandText, F::GVAuslandWert}, St1Ja(alt->m_GVAusland));
-            } else if (r2009 && alt->m_GVWertDrittstaaten > 0) {
-                Zurueck(F::GVAuslandJa, F::GVAuslandNein, kMsgGV);
-                return false;
-            } else {
-                alt->m_GVAusland = CheckState(ToggleJaNein(F::GVAuslandNein, F::GVAuslandJa), 16);
-                LeereAus({F::GVAuslandText, F::GVAuslandWert});
-            }
-            break;
         case F::BVInlandJa:
         case F::BVInlandNein: {
             // Under the 2009 law the business records of that law are annexes as well.
@@ -401,40 +397,44 @@ bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
             }
             break;
         }
-        case F::BVAuslandJa:
-        case F::BVAuslandNein:
-            if (r2009 && alt->m_BVWertDrittstaaten > 0) {
-                Zurueck(F::BVAuslandJa, F::BVAuslandNein, kMsgBV);
-                return false;
-            }
-            if (id == F::BVAuslandJa) {
-                alt->m_BVAusland = CheckState(ToggleJaNein(F::BVAuslandJa, F::BVAuslandNein), 1);
-                EinAus({F::BVAuslandText, F::BVAuslandWert}, St1Ja(alt->m_BVAusland));
-            } else {
-                alt->m_BVAusland = CheckState(ToggleJaNein(F::BVAuslandNein, F::BVAuslandJa), 16);
-                LeereAus({F::BVAuslandText, F::BVAuslandWert});
-            }
-            break;
         case F::KapAnteilJa:
-        case F::KapAnteilNein: {
-            const int anzahl = r2009 ? alt->m_KAPAnteilInlandEUAnzahl : alt->m_objSetERBSt18.GetNum();
-            if (anzahl > 0) {
-                Zurueck(F::KapAnteilJa, F::KapAnteilNein, kMsgKap);
-                return false;
-            }
-            if (id == F::KapAnteilJa) {
-                alt->m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilJa, F::KapAnteilNein), 1);
-                EnableFormItem(F::KapAnteilWert, St1Ja(alt->m_KapAnteil));
-            } else {
-                alt->m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilNein, F::KapAnteilJa), 16);
-                LeereAus({F::KapAnteilWert});
-            }
-            Baum();
-            break;
-        }
+        case F::KapAnteilNein:
+            return OnYesNoKapAnteil(*alt, id, r2009);
         default:
             return false;
     }
+    return true;
+}
+
+bool CQuemSt1FormView::OnYesNoAusland(ERBStErklAlternative& alt, const St1AuslandPaar& p, unsigned id, bool r2009) {
+    if (r2009 && alt.*p.drittstaaten > 0 && (p.beideGesperrt || id == static_cast<unsigned>(p.nein))) {
+        Zurueck(p.ja, p.nein, p.msg);
+        return false;
+    }
+    if (id == static_cast<unsigned>(p.ja)) {
+        alt.*p.wort = CheckState(ToggleJaNein(p.ja, p.nein), 1);
+        EinAus({p.text, p.wert}, St1Ja(alt.*p.wort));
+    } else {
+        alt.*p.wort = CheckState(ToggleJaNein(p.nein, p.ja), 16);
+        LeereAus({p.text, p.wert});
+    }
+    return true;
+}
+
+bool CQuemSt1FormView::OnYesNoKapAnteil(ERBStErklAlternative& alt, unsigned id, bool r2009) {
+    const int anzahl = r2009 ? alt.m_KAPAnteilInlandEUAnzahl : alt.m_objSetERBSt18.GetNum();
+    if (anzahl > 0) {
+        Zurueck(F::KapAnteilJa, F::KapAnteilNein, kMsgKap);
+        return false;
+    }
+    if (id == F::KapAnteilJa) {
+        alt.m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilJa, F::KapAnteilNein), 1);
+        EnableFormItem(F::KapAnteilWert, St1Ja(alt.m_KapAnteil));
+    } else {
+        alt.m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilNein, F::KapAnteilJa), 16);
+        LeereAus({F::KapAnteilWert});
+    }
+    Baum();
     return true;
 }
 

@@ -22,6 +22,7 @@ class ERBSNKWkBezuege;
 class ERBVermoegensgegenstand;
 class ERBVermoegensgegenstandQOnDemand;
 struct St1Folgewerte;
+struct St1AuslandPaar;
 
 class CQuemSt1FormView : public CQuemFormView {
 public:
@@ -105,6 +106,8 @@ private:
     // The yes/no clicks; true when the answer changed (the document is then modified).
     bool OnYesNoKategorie(unsigned id);
     bool OnYesNoErklaerung(unsigned id);
+    bool OnYesNoAusland(ERBStErklAlternative& alt, const St1AuslandPaar& paar, unsigned id, bool r2009);
+    bool OnYesNoKapAnteil(ERBStErklAlternative& alt, unsigned id, bool r2009);
     void LeereAus(std::initializer_list<int> ids);
     void EinAus(std::initializer_list<int> ids, bool an);
     // The answer is refused: the box clicked loses its mark (or the other keeps it) and the
@@ -114,6 +117,18 @@ private:
     // Page 2, what saving writes besides the typed values.
     void SpeichereS2Gegenstaende(ERBStErklAlternative& alt, ERBSt1& st1);
     void SpeichereS2Ausland(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, bool neu);
+    // Pages 3 and 4, what the rows of the pages' tables fill from the annexes (`neu`: the 2012
+    // form), and the objects typed on page 3 (QuemSt1Seite34.cpp).
+    void ZeigeS3Zinsen(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3Versicherungen(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3Bezuege(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3Darlehen(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3SonstVerb(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3Steuerschulden(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS3Vertraege(ERBStErklAlternative& alt, bool neu);
+    void ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Document* doc, ERBSt1* st1);
+    void ZeigeS4Vermaechtnisse(ERBStErklAlternative& alt, bool neu);
+    void ZeigeS4Vorerwerbe(ERBStErklAlternative& alt, bool neu);
 
     std::set<std::string> m_Unvollstaendig;
 };

@@ -148,6 +148,14 @@ const Frage kFragen[] = {
     {F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel, {F::BuchwertklauselWert}, nullptr, 0, false, false},
 };
 
+// The question whose box `id` is (the last one of the table that has it), or none.
+const Frage* FrageZu(unsigned id) {
+    const Frage* q = nullptr;
+    for (const Frage& x : kFragen)
+        if (static_cast<unsigned>(x.ja) == id || static_cast<unsigned>(x.nein) == id) q = &x;
+    return q;
+}
+
 // A message of the module's string table (its resources made current for the lookup).
 std::string St1Meldung(SchenkMainApp* app, unsigned id) {
     std::optional<CResourceScope> res;
@@ -323,9 +331,7 @@ void CPalvornSt1FormView::OnGewinnbeteiligung(unsigned id) {
 }
 
 void CPalvornSt1FormView::OnYesNo(unsigned id) {
-    const Frage* q = nullptr;
-    for (const Frage& x : kFragen)
-        if (static_cast<unsigned>(x.ja) == id || static_cast<unsigned>(x.nein) == id) q = &x;
+    const Frage* q = FrageZu(id);
     SchenkStErklAlternative* alt = Alt();
     if (!q || !alt || IsReadOnly()) return;
     const bool ja = static_cast<unsigned>(q->ja) == id;

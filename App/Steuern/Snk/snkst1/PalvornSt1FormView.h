@@ -135,4 +135,16 @@ private:
     void SpeichereS2Gegenstaende(SchenkStErklAlternative& alt, SchenkSt1& st1);
     void SpeichereS2Ausland(CDataExchange* pDX, SchenkStErklAlternative& alt, SchenkSt1& st1, bool neu);
     void LeerePersonen(const int ids[6]);
+    // Pages 3 and 4, what the rows of the pages' tables fill from the annexes (`neu`: the 2012
+    // form), and the costs typed on page 4 of the 2012 form (PalvornSt1Seite34.cpp).
+    void ZeigeS3Forderungen(SchenkStErklAlternative& alt, bool neu);
+    void ZeigeS3Versicherungen(SchenkStErklAlternative& alt, bool neu);
+    void ZeigeS3Bezuege(SchenkStErklAlternative& alt, bool neu);
+    void ZeigeS3Verbindlichkeiten(SchenkStErklAlternative& alt, bool neu);
+    void ZeigeS3Aeltere(SchenkStErklAlternative& alt, bool neu);
+    void ZeigeS4Auflagen(SchenkStErklAlternative& alt, bool neu);
+    void ZeigeS4Vorschenkungen(SchenkStErklAlternative& alt, bool neu);
+    void ZeigeS4Befreiungen(SchenkStErklAlternative& alt, bool neu);
+    void ZeigeS4Gegenleistungen(SchenkStErklAlternative& alt, bool neu);
+    void ExchangeS4Kosten(CDataExchange* pDX, CPalvornSt1Document* doc, SchenkStErklAlternative& alt);
 };

@@ -19,6 +19,7 @@
 #include "SchenkStErklAlternative.h"
 #include "St1Gegenstand.h"
 #include "St1Listen.h"
+#include "St1Zeilen.h"
 #include "Wertpruefung.h"
 #include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
@@ -56,6 +57,56 @@ double Jahreswert(ERBSNKWkBezuege& b, bool getippt) {
                       : b.m_nAnzahlRaten * b.m_HoeheDerRate;
     if (b.m_Maximalwert != 0.0 && (jahr > b.m_Maximalwert || jahr == 0.0)) jahr = b.m_Maximalwert;
     return jahr;
+}
+
+using Sicht34 = CPalvornSt1FormView;
+
+// One line per list: the first record, or "siehe Anlageblatt" with the total.
+void ZeigeEine(Sicht34& v, const std::vector<int>& ids, int betrag, const std::vector<Zeile>& z, bool ganz) {
+    double summe = 0.0;
+    for (const Zeile& e : z) summe += Wert(e.betrag);
+    for (size_t i = 0; i < ids.size(); ++i) v.ZeigeText(ids[i], z.size() == 1 && i < z[0].texte.size() ? z[0].texte[i] : std::string());
+    if (z.size() >= 2) v.ZeigeText(ids[0], SieheAnlageblatt());
+    if (ganz)
+        v.SetResultItem(betrag, summe);
+    else
+        v.ZeigeText(betrag, kNichtLesbar);
+}
+
+// The rows of the earlier gifts on page 4: tax number, date, description, tax office, value.
+const int kVorRows[6][5] = {{F::Vor1Steuernummer, F::Vor1Datum, F::Vor1Bezeichnung, F::Vor1Finanzamt, F::Vor1Wert},
+                            {F::Vor2Steuernummer, F::Vor2Datum, F::Vor2Bezeichnung, F::Vor2Finanzamt, F::Vor2Wert},
+                            {F::Vor3Steuernummer, F::Vor3Datum, F::Vor3Bezeichnung, F::Vor3Finanzamt, F::Vor3Wert},
+                            {F::Vor4Steuernummer, F::Vor4Datum, F::Vor4Bezeichnung, F::Vor4Finanzamt, F::Vor4Wert},
+                            {F::Vor5Steuernummer, F::Vor5Datum, F::Vor5Bezeichnung, F::Vor5Finanzamt, F::Vor5Wert},
+                            {F::Vor6Steuernummer, F::Vor6Datum, F::Vor6Bezeichnung, F::Vor6Finanzamt, F::Vor6Wert}};
+
+// The exemptions and reductions claimed on page 4, one text each.
+std::vector<std::string> BefreiungsZeilen(const A& alt) {
+    std::vector<std::string> zeilenText;
+    auto betrag = [](double v) { return StrmFmt(Wert(v), 1, 0); };
+    if (alt.m_bFamilienwohnheim)
+        zeilenText.push_back("Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)  Wert: " + betrag(alt.m_Familienwohnheim));
+    if (alt.m_bPflege) zeilenText.push_back("Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG  Wert: " + betrag(alt.m_Pflege));
+    if (alt.m_bUnterhaltAusbildung)
+        zeilenText.push_back("Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG  Wert: " +
+                             betrag(alt.m_UnterhaltAusbildung));
+    if (alt.m_bGelegenheitsgeschenke)
+        zeilenText.push_back("Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG  Wert: " + betrag(alt.m_Gelegenheitsgeschenke));
+    if (alt.m_bSonstigeBefreiungen) {
+        std::string t = alt.m_SonstigeBefreiung1Text.Str() + "  Wert: " + betrag(alt.m_SonstigeBefreiung1);
+        if (alt.m_SonstigeBefreiung2 != 0.0) t += "  " + alt.m_SonstigeBefreiung2Text.Str() + "  Wert: " + betrag(alt.m_SonstigeBefreiung2);
+        zeilenText.push_back(t);
+    }
+    if (alt.m_bProgressionsvorbehalt)
+        zeilenText.push_back("Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG) \n" +
+                             alt.m_ProgressionsvorbehaltBezeichnung.Str() + "  Staat: " + alt.m_ProgressionsvorbehaltStaat.Str() +
+                             "  Wert: " + betrag(alt.m_SteuerfreiProgression));
+    if (alt.m_bMehrfacherwerb)
+        zeilenText.push_back("Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG) \n" +
+                             alt.m_MehrfacherwerbBezeichnung.Str() + "  Datum: " + dervint::FormatDatum(alt.m_MehrfacherwerbDatum) +
+                             "  Steuerwert: " + betrag(alt.m_MehrfacherwerbSteuerwert) + "  ErbSt: " + betrag(alt.m_MehrfacherwerbERBSt));
+    return zeilenText;
 }
 
 }  // namespace
@@ -100,136 +151,135 @@ void CPalvornSt1FormView::ZeigePersonen(ERBSNKWkBezuege& rec, const int ids[6]) 
 // --- page 3 ---
 
 void CPalvornSt1FormView::ExchangeS3(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
-    const bool aeltereForm = !Form2012();
-    if (!pDX->m_bSaveAndValidate && alt) {
-        Paar(F::BausparJa, F::BausparNein, alt->m_objSetBausparguthaben.GetNum() > 0);
-        Paar(F::KapFordJa, F::KapFordNein, alt->m_objSetKapForderungen.GetNum() > 0);
-        Paar(F::SonstFordJa, F::SonstFordNein, alt->m_objSetSonstForderungen.GetNum() > 0);
-        Paar(F::ZinsenJa, F::ZinsenNein, alt->m_objSetZinsen.GetNum() > 0);
-        Paar(F::VersicherungJa, F::VersicherungNein, alt->m_objSetVersicherungen.GetNum() > 0);
-        Paar(F::BezugJa, F::BezugNein, alt->m_objSetWkBezuege.GetNum() > 0);
-        Paar(F::VerbJa, F::VerbNein, alt->m_objSetUebernVerb.GetNum() > 0);
-        Paar(F::GegenJa, F::GegenNein, alt->m_objSetGegenleistungen.GetNum() > 0);
-
-        // One line per list: the first record, or "siehe Anlageblatt" with the total.
-        auto zeige = [this](const std::vector<int>& ids, int betrag, const std::vector<Zeile>& z, bool ganz) {
-            double summe = 0.0;
-            for (const Zeile& e : z) summe += Wert(e.betrag);
-            for (size_t i = 0; i < ids.size(); ++i)
-                ZeigeText(ids[i], z.size() == 1 && i < z[0].texte.size() ? z[0].texte[i] : std::string());
-            if (z.size() >= 2) ZeigeText(ids[0], SieheAnlageblatt());
-            if (ganz)
-                SetResultItem(betrag, summe);
-            else
-                ZeigeText(betrag, kNichtLesbar);
-        };
-        auto aktien = [&](ERBSNKAktieSet& set, const std::vector<int>& ids, int betrag) {
-            std::vector<Zeile> z;
-            const bool ganz = set.ReadEach([&](ERBSNKAktie& a) { z.push_back({{a.m_Name.Str(), a.m_Geldinstitut.Str()}, a.m_Wert}); }) == 0;
-            zeige(ids, betrag, z, ganz);
-            return z;
-        };
-        aktien(alt->m_objSetBausparguthaben, {F::BausparName, F::BausparInstitut}, F::BausparWert);
-        {
-            std::vector<Zeile> z;
-            const bool ganz = alt->m_objSetKapForderungen.ReadEach([&](ERBSNKKapFord& k) {
-                z.push_back({{k.m_Bezeichnung.Str(),
-                              k.m_Schuldnername.Str() + ", " + StrmFmt(k.m_Nennbetrag, 1, 0) + ", " + StrmFmt(k.m_Zinssatz, 1, 2) + "%"},
-                             k.m_Wert});
-            }) == 0;
-            zeige({F::KapFordName, F::KapFordInstitut}, F::KapFordWert, z, ganz);
-        }
-        aktien(alt->m_objSetSonstForderungen, {F::SonstFordName, F::SonstFordInstitut}, F::SonstFordWert);
-        aktien(alt->m_objSetZinsen, {F::ZinsenName, F::ZinsenInstitut}, F::ZinsenWert);
-        {
-            // Insurances: no record leaves the row empty; the total stands below in any case.
-            std::vector<Zeile> z;
-            const bool ganz = alt->m_objSetVersicherungen.ReadEach([&](ERBSNKAktie& a) {
-                z.push_back({{a.m_Name.Str(), a.m_Geldinstitut.Str()}, a.m_Wert});
-            }) == 0;
-            zeige({F::VersicherungName, F::VersicherungInstitut}, F::VersicherungWert, z, ganz);
-            if (z.empty()) ZeigeText(F::VersicherungWert, "");
-            double summe = 0.0;
-            for (const Zeile& e : z) summe += Wert(e.betrag);
-            if (ganz)
-                SetResultItem(F::VersicherungSumme, summe);
-            else
-                ZeigeText(F::VersicherungSumme, kNichtLesbar);
-        }
-        // Recurring benefits: the first one with its burdened asset and persons, the total of
-        // the capital values of all.
-        {
-            static const int personen[6] = {F::BezugPerson1, F::BezugGeschlecht1, F::BezugGeburt1,
-                                            F::BezugPerson2, F::BezugGeschlecht2, F::BezugGeburt2};
-            double summe = 0.0;
-            int n = 0;
-            LeerePersonen(personen);
-            const int rc = MapSetWalk<ERBSNKWkBezuege>(alt->m_objSetWkBezuege, [&](ERBSNKWkBezuege& b) {
-                summe += Wert(b.m_Kapitalwert);
-                if (n++ > 0) return;
-                ZeigeText(F::BezugName, b.m_Bezeichnung.Str());
-                ZeigeText(F::BezugSchuldner, b.m_Schuldner.Str());
-                ZeigeText(F::BezugLetzteRate, dervint::FormatDatum(b.m_LetzteRate));
-                SetResultItem(F::BezugJahreswert, Jahreswert(b, true));
-                ZeigeText(F::BezugLaufzeit, Ereignis(b));
-                ZeigeText(F::BezugWG, b.m_WGBezeichnung.Str());
-                ZeigeText(F::BezugWGLage, b.m_WGLage.Str() + (b.m_WGFirmaUndAnteile.IsEmpty() ? "" : ", " + b.m_WGFirmaUndAnteile.Str()));
-                SetResultItem(F::BezugVerkehrswert, b.m_Verkehrswert);
-                SetResultItem(F::BezugWGWert, b.m_WGSteuerwert);
-                SetResultItem(F::BezugFlaeche, b.m_FlaecheBelastet);
-                SetResultItem(F::BezugGesamtflaeche, b.m_Gesamtflaeche);
-                const bool leben = (b.m_wLaufzeit & 1) != 0;
-                Paar(F::BezugLebenJa, F::BezugLebenNein, leben);
-                if (leben) ZeigePersonen(b, personen);
-            });
-            if (n != 1) {
-                ZeigeText(F::BezugName, n >= 2 ? SieheAnlageblatt() : "");
-                for (int id : {F::BezugSchuldner, F::BezugWG, F::BezugWGLage, F::BezugLaufzeit, F::BezugLetzteRate}) ZeigeText(id, "");
-                for (int id : {F::BezugJahreswert, F::BezugVerkehrswert, F::BezugWGWert, F::BezugFlaeche, F::BezugGesamtflaeche})
-                    SetResultItem(id, 0.0);
-                SetFormItemCheck(F::BezugLebenJa, 0);
-                SetFormItemCheck(F::BezugLebenNein, 0);
-                LeerePersonen(personen);
-            }
-            if (rc == 0)
-                SetResultItem(F::BezugSumme, summe);
-            else
-                ZeigeText(F::BezugSumme, kNichtLesbar);
-        }
-        // Debts of the donor taken over.
-        {
-            double summe = 0.0;
-            int n = 0;
-            const int rc = MapSetWalk<ERBSNKKapFord>(alt->m_objSetUebernVerb, [&](ERBSNKKapFord& k) {
-                summe += Wert(k.m_Wert);
-                if (n++ > 0) return;
-                ZeigeText(F::VerbBezeichnung, k.m_Bezeichnung.Str());
-                ZeigeText(F::VerbGlaeubiger, k.m_Schuldnername.Str() + (k.m_Anschrift.IsEmpty() ? "" : "  " + k.m_Anschrift.Str()));
-                ZeigeText(F::VerbZinssatz, dervint::FormatZahl(k.m_Zinssatz, 2));
-                SetResultItem(F::VerbNennbetrag, k.m_Nennbetrag);
-            });
-            if (n != 1) {
-                ZeigeText(F::VerbBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
-                ZeigeText(F::VerbGlaeubiger, "");
-                ZeigeText(F::VerbZinssatz, dervint::FormatZahl(0.0, 2));
-                SetResultItem(F::VerbNennbetrag, 0.0);
-            }
-            if (rc == 0)
-                SetResultItem(F::VerbWert, summe);
-            else
-                ZeigeText(F::VerbWert, kNichtLesbar);
-        }
-        // The older counter-performance list belongs to page 3 before 2009.
-        if (!palvorn::Recht2009(alt)) ZeigeGegenleistungen(alt);
-        if (aeltereForm) {
-            Paar(F::NebenkostenJa, F::NebenkostenNein, alt->m_Erwerbsnebenkosten != 0.0);
-            SetResultItem(F::Erwerbsnebenkosten, alt->m_Erwerbsnebenkosten);
-        }
-    }
+    // Shown only: whether each list has entries, and its line.
+    static const st1zeilen::Zeile<Sicht34, A> kSeite3[] = {
+        st1zeilen::Anzahl<Sicht34, A>(F::BausparJa, F::BausparNein, &A::m_objSetBausparguthaben),
+        st1zeilen::Anzahl<Sicht34, A>(F::KapFordJa, F::KapFordNein, &A::m_objSetKapForderungen),
+        st1zeilen::Anzahl<Sicht34, A>(F::SonstFordJa, F::SonstFordNein, &A::m_objSetSonstForderungen),
+        st1zeilen::Anzahl<Sicht34, A>(F::ZinsenJa, F::ZinsenNein, &A::m_objSetZinsen),
+        st1zeilen::Anzahl<Sicht34, A>(F::VersicherungJa, F::VersicherungNein, &A::m_objSetVersicherungen),
+        st1zeilen::Anzahl<Sicht34, A>(F::BezugJa, F::BezugNein, &A::m_objSetWkBezuege),
+        st1zeilen::Anzahl<Sicht34, A>(F::VerbJa, F::VerbNein, &A::m_objSetUebernVerb),
+        st1zeilen::Anzahl<Sicht34, A>(F::GegenJa, F::GegenNein, &A::m_objSetGegenleistungen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Forderungen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Versicherungen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Bezuege),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Verbindlichkeiten),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS3Aeltere),
+    };
+    const bool neu = Form2012();
+    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) st1zeilen::Tausche<Sicht34, A>(pDX, *this, kSeite3, *alt, neu);
     SchenkSt1* st1 = doc->GetSchenkSt1();
     if (!st1) return;
-    ExchangeGruppen(pDX, st1, aeltereForm);
+    ExchangeGruppen(pDX, st1, !neu);
+}
+
+void CPalvornSt1FormView::ZeigeS3Forderungen(SchenkStErklAlternative& alt, bool) {
+    auto aktien = [&](ERBSNKAktieSet& set, const std::vector<int>& ids, int betrag) {
+        std::vector<Zeile> z;
+        const bool ganz = set.ReadEach([&](ERBSNKAktie& a) { z.push_back({{a.m_Name.Str(), a.m_Geldinstitut.Str()}, a.m_Wert}); }) == 0;
+        ZeigeEine(*this, ids, betrag, z, ganz);
+    };
+    aktien(alt.m_objSetBausparguthaben, {F::BausparName, F::BausparInstitut}, F::BausparWert);
+    std::vector<Zeile> z;
+    const bool ganz = alt.m_objSetKapForderungen.ReadEach([&](ERBSNKKapFord& k) {
+        z.push_back({{k.m_Bezeichnung.Str(),
+                      k.m_Schuldnername.Str() + ", " + StrmFmt(k.m_Nennbetrag, 1, 0) + ", " + StrmFmt(k.m_Zinssatz, 1, 2) + "%"},
+                     k.m_Wert});
+    }) == 0;
+    ZeigeEine(*this, {F::KapFordName, F::KapFordInstitut}, F::KapFordWert, z, ganz);
+    aktien(alt.m_objSetSonstForderungen, {F::SonstFordName, F::SonstFordInstitut}, F::SonstFordWert);
+    aktien(alt.m_objSetZinsen, {F::ZinsenName, F::ZinsenInstitut}, F::ZinsenWert);
+}
+
+void CPalvornSt1FormView::ZeigeS3Versicherungen(SchenkStErklAlternative& alt, bool) {
+    // Insurances: no record leaves the row empty; the total stands below in any case.
+    std::vector<Zeile> z;
+    const bool ganz = alt.m_objSetVersicherungen.ReadEach([&](ERBSNKAktie& a) {
+        z.push_back({{a.m_Name.Str(), a.m_Geldinstitut.Str()}, a.m_Wert});
+    }) == 0;
+    ZeigeEine(*this, {F::VersicherungName, F::VersicherungInstitut}, F::VersicherungWert, z, ganz);
+    if (z.empty()) ZeigeText(F::VersicherungWert, "");
+    double summe = 0.0;
+    for (const Zeile& e : z) summe += Wert(e.betrag);
+    if (ganz)
+        SetResultItem(F::VersicherungSumme, summe);
+    else
+        ZeigeText(F::VersicherungSumme, kNichtLesbar);
+}
+
+void CPalvornSt1FormView::ZeigeS3Bezuege(SchenkStErklAlternative& alt, bool) {
+    // Recurring benefits: the first one with its burdened asset and persons, the total of the
+    // capital values of all.
+    static const int personen[6] = {F::BezugPerson1, F::BezugGeschlecht1, F::BezugGeburt1,
+                                    F::BezugPerson2, F::BezugGeschlecht2, F::BezugGeburt2};
+    double summe = 0.0;
+    int n = 0;
+    LeerePersonen(personen);
+    const int rc = MapSetWalk<ERBSNKWkBezuege>(alt.m_objSetWkBezuege, [&](ERBSNKWkBezuege& b) {
+        summe += Wert(b.m_Kapitalwert);
+        if (n++ > 0) return;
+        ZeigeText(F::BezugName, b.m_Bezeichnung.Str());
+        ZeigeText(F::BezugSchuldner, b.m_Schuldner.Str());
+        ZeigeText(F::BezugLetzteRate, dervint::FormatDatum(b.m_LetzteRate));
+        SetResultItem(F::BezugJahreswert, Jahreswert(b, true));
+        ZeigeText(F::BezugLaufzeit, Ereignis(b));
+        ZeigeText(F::BezugWG, b.m_WGBezeichnung.Str());
+        ZeigeText(F::BezugWGLage, b.m_WGLage.Str() + (b.m_WGFirmaUndAnteile.IsEmpty() ? "" : ", " + b.m_WGFirmaUndAnteile.Str()));
+        SetResultItem(F::BezugVerkehrswert, b.m_Verkehrswert);
+        SetResultItem(F::BezugWGWert, b.m_WGSteuerwert);
+        SetResultItem(F::BezugFlaeche, b.m_FlaecheBelastet);
+        SetResultItem(F::BezugGesamtflaeche, b.m_Gesamtflaeche);
+        const bool leben = (b.m_wLaufzeit & 1) != 0;
+        Paar(F::BezugLebenJa, F::BezugLebenNein, leben);
+        if (leben) ZeigePersonen(b, personen);
+    });
+    if (n != 1) {
+        ZeigeText(F::BezugName, n >= 2 ? SieheAnlageblatt() : "");
+        for (int id : {F::BezugSchuldner, F::BezugWG, F::BezugWGLage, F::BezugLaufzeit, F::BezugLetzteRate}) ZeigeText(id, "");
+        for (int id : {F::BezugJahreswert, F::BezugVerkehrswert, F::BezugWGWert, F::BezugFlaeche, F::BezugGesamtflaeche})
+            SetResultItem(id, 0.0);
+        SetFormItemCheck(F::BezugLebenJa, 0);
+        SetFormItemCheck(F::BezugLebenNein, 0);
+        LeerePersonen(personen);
+    }
+    if (rc == 0)
+        SetResultItem(F::BezugSumme, summe);
+    else
+        ZeigeText(F::BezugSumme, kNichtLesbar);
+}
+
+void CPalvornSt1FormView::ZeigeS3Verbindlichkeiten(SchenkStErklAlternative& alt, bool) {
+    // Debts of the donor taken over.
+    double summe = 0.0;
+    int n = 0;
+    const int rc = MapSetWalk<ERBSNKKapFord>(alt.m_objSetUebernVerb, [&](ERBSNKKapFord& k) {
+        summe += Wert(k.m_Wert);
+        if (n++ > 0) return;
+        ZeigeText(F::VerbBezeichnung, k.m_Bezeichnung.Str());
+        ZeigeText(F::VerbGlaeubiger, k.m_Schuldnername.Str() + (k.m_Anschrift.IsEmpty() ? "" : "  " + k.m_Anschrift.Str()));
+        ZeigeText(F::VerbZinssatz, dervint::FormatZahl(k.m_Zinssatz, 2));
+        SetResultItem(F::VerbNennbetrag, k.m_Nennbetrag);
+    });
+    if (n != 1) {
+        ZeigeText(F::VerbBezeichnung, n >= 2 ? SieheAnlageblatt() : "");
+        ZeigeText(F::VerbGlaeubiger, "");
+        ZeigeText(F::VerbZinssatz, dervint::FormatZahl(0.0, 2));
+        SetResultItem(F::VerbNennbetrag, 0.0);
+    }
+    if (rc == 0)
+        SetResultItem(F::VerbWert, summe);
+    else
+        ZeigeText(F::VerbWert, kNichtLesbar);
+}
+
+void CPalvornSt1FormView::ZeigeS3Aeltere(SchenkStErklAlternative& alt, bool neu) {
+    // The older counter-performance list belongs to page 3 before 2009.
+    if (!palvorn::Recht2009(&alt)) ZeigeGegenleistungen(&alt);
+    if (!neu) {
+        Paar(F::NebenkostenJa, F::NebenkostenNein, alt.m_Erwerbsnebenkosten != 0.0);
+        SetResultItem(F::Erwerbsnebenkosten, alt.m_Erwerbsnebenkosten);
+    }
 }
 
 void CPalvornSt1FormView::ZeigeGegenleistungen(SchenkStErklAlternative* alt) {
@@ -391,164 +441,149 @@ void CPalvornSt1FormView::ExchangeVorschenkung(const int ids[5], ERBSNKVorschenk
 }
 
 void CPalvornSt1FormView::ExchangeS4(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    static const int kVorRows[6][5] = {{F::Vor1Steuernummer, F::Vor1Datum, F::Vor1Bezeichnung, F::Vor1Finanzamt, F::Vor1Wert},
-                                       {F::Vor2Steuernummer, F::Vor2Datum, F::Vor2Bezeichnung, F::Vor2Finanzamt, F::Vor2Wert},
-                                       {F::Vor3Steuernummer, F::Vor3Datum, F::Vor3Bezeichnung, F::Vor3Finanzamt, F::Vor3Wert},
-                                       {F::Vor4Steuernummer, F::Vor4Datum, F::Vor4Bezeichnung, F::Vor4Finanzamt, F::Vor4Wert},
-                                       {F::Vor5Steuernummer, F::Vor5Datum, F::Vor5Bezeichnung, F::Vor5Finanzamt, F::Vor5Wert},
-                                       {F::Vor6Steuernummer, F::Vor6Datum, F::Vor6Bezeichnung, F::Vor6Finanzamt, F::Vor6Wert}};
+    // Shown only but for the costs: the burdens, the earlier gifts, the exemptions claimed, the
+    // counter-performances of the 2009 law and the § 25 answer (its boxes change it).
+    static const st1zeilen::Zeile<Sicht34, A> kSeite4[] = {
+        st1zeilen::Anzahl<Sicht34, A>(F::LeistJa, F::LeistNein, &A::m_objSetLeistAuflagen),
+        st1zeilen::Anzahl<Sicht34, A>(F::NutzJa, F::NutzNein, &A::m_objSetNutzAuflagen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS4Auflagen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS4Vorschenkungen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS4Befreiungen),
+        st1zeilen::AusAnlage<Sicht34, A>(&Sicht34::ZeigeS4Gegenleistungen),
+        st1zeilen::JaNeinZeigen<Sicht34, A>(F::P25Ja, F::P25Nein, &A::m_P25ErbStG),
+    };
     // Tax numbers are typed without a character in the places still open.
     for (const auto& row : kVorRows) SetInputPrompt(this, row[0], ' ');
     SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
     if (!alt) return;
     const bool neu = Form2012();
-    if (!pDX->m_bSaveAndValidate) {
-        Paar(F::LeistJa, F::LeistNein, alt->m_objSetLeistAuflagen.GetNum() > 0);
-        Paar(F::NutzJa, F::NutzNein, alt->m_objSetNutzAuflagen.GetNum() > 0);
-        // The burdens: the single one, else "siehe Anlageblatt" (this page shows no totals).
-        struct Auflage {
-            ERBSNKWkBezuegeSet A::*set;
-            int ids[4];
-            int lebenJa, lebenNein;
-            int personen[6];
-            bool wg;
-        };
-        const Auflage auflagen[] = {
-            {&A::m_objSetLeistAuflagen,
-             {F::LeistBezeichnung, F::LeistBerechtigter, F::LeistJahreswert, F::LeistLaufzeit},
-             F::LeistLebenJa,
-             F::LeistLebenNein,
-             {F::LeistPerson1, F::LeistGeschlecht1, F::LeistGeburt1, F::LeistPerson2, F::LeistGeschlecht2, F::LeistGeburt2},
-             false},
-            {&A::m_objSetNutzAuflagen,
-             {F::NutzBezeichnung, F::NutzBerechtigter, F::NutzJahreswert, F::NutzLaufzeit},
-             F::NutzLebenJa,
-             F::NutzLebenNein,
-             {F::NutzPerson1, F::NutzGeschlecht1, F::NutzGeburt1, F::NutzPerson2, F::NutzGeschlecht2, F::NutzGeburt2},
-             true},
-        };
-        for (const Auflage& a : auflagen) {
-            ERBSNKWkBezuegeSet& set = alt->*a.set;
-            const int n = set.GetNum();
-            LeerePersonen(a.personen);
-            auto erste = n == 1 ? set.Fetch(0) : decltype(set.Fetch(0))();
-            if (erste) {
-                ERBSNKWkBezuege& b = *erste;
-                ZeigeText(a.ids[0], b.m_Bezeichnung.Str());
-                ZeigeText(a.ids[1], b.m_Schuldner.Str());
-                SetResultItem(a.ids[2], Jahreswert(b, false));
-                ZeigeText(a.ids[3], Ereignis(b));
-                if (a.wg) {
-                    ZeigeText(F::NutzWG, b.m_WGBezeichnung.Str());
-                    SetResultItem(F::NutzWGWert, b.m_WGSteuerwert);
-                    SetResultItem(F::NutzFlaeche, b.m_FlaecheBelastet);
-                    SetResultItem(F::NutzGesamtflaeche, b.m_Gesamtflaeche);
-                }
-                const bool leben = (b.m_wLaufzeit & 1) != 0;
-                Paar(a.lebenJa, a.lebenNein, leben);
-                if (leben) ZeigePersonen(b, a.personen);
-                continue;
-            }
-            ZeigeText(a.ids[0], n >= 2 ? SieheAnlageblatt() : erste.Lesefehler() ? kNichtLesbar : "");
-            ZeigeText(a.ids[1], "");
-            SetResultItem(a.ids[2], 0.0);
-            ZeigeText(a.ids[3], "");
-            if (a.wg) {
-                ZeigeText(F::NutzWG, "");
-                for (int id : {F::NutzWGWert, F::NutzFlaeche, F::NutzGesamtflaeche}) SetResultItem(id, 0.0);
-            }
-            SetFormItemCheck(a.lebenJa, 0);
-            SetFormItemCheck(a.lebenNein, 0);
-        }
+    st1zeilen::Tausche<Sicht34, A>(pDX, *this, kSeite4, *alt, neu);
+    if (neu) ExchangeS4Kosten(pDX, doc, *alt);
+}
 
-        // The earlier gifts: three rows on the older forms, six on the 2012 form; the election
-        // under § 2 Abs. 3 ErbStG marked per row ("94" + row index).
-        const int marken[6] = {F::Antragsmarke1, F::Antragsmarke2, F::Antragsmarke3, F::Antragsmarke4, F::Antragsmarke5, F::Antragsmarke6};
-        for (int m : marken) ZeigeText(m, "");
-        const int zeilen = neu ? 6 : 3;
-        const int n = alt->m_objSetERBSNKVorschenk.GetNum();
-        int marke = 0, zeile = 0;
-        bool antrag = false;
-        MapSetWalk<ERBSNKVorschenk>(alt->m_objSetERBSNKVorschenk, [&](ERBSNKVorschenk& v) {
-            if (zeile < zeilen) {
-                ExchangeVorschenkung(kVorRows[zeile], v);
-                if (v.m_AntragP2Abs3 & 1) {
-                    ZeigeText(marken[marke++], std::to_string(94 + zeile));
-                    antrag = true;
-                }
-            } else if (zeile == zeilen && (v.m_AntragP2Abs3 & 1)) {
-                // The record after the last row stands for those on the annex sheet.
-                ZeigeText(marken[std::min(marke++, 5)], std::to_string(50 + zeilen));
+void CPalvornSt1FormView::ZeigeS4Auflagen(SchenkStErklAlternative& alt, bool) {
+    // The burdens: the single one, else "siehe Anlageblatt" (this page shows no totals).
+    struct Auflage {
+        ERBSNKWkBezuegeSet A::*set;
+        int ids[4];
+        int lebenJa, lebenNein;
+        int personen[6];
+        bool wg;
+    };
+    static const Auflage auflagen[] = {
+        {&A::m_objSetLeistAuflagen,
+         {F::LeistBezeichnung, F::LeistBerechtigter, F::LeistJahreswert, F::LeistLaufzeit},
+         F::LeistLebenJa,
+         F::LeistLebenNein,
+         {F::LeistPerson1, F::LeistGeschlecht1, F::LeistGeburt1, F::LeistPerson2, F::LeistGeschlecht2, F::LeistGeburt2},
+         false},
+        {&A::m_objSetNutzAuflagen,
+         {F::NutzBezeichnung, F::NutzBerechtigter, F::NutzJahreswert, F::NutzLaufzeit},
+         F::NutzLebenJa,
+         F::NutzLebenNein,
+         {F::NutzPerson1, F::NutzGeschlecht1, F::NutzGeburt1, F::NutzPerson2, F::NutzGeschlecht2, F::NutzGeburt2},
+         true},
+    };
+    for (const Auflage& a : auflagen) {
+        ERBSNKWkBezuegeSet& set = alt.*a.set;
+        const int n = set.GetNum();
+        LeerePersonen(a.personen);
+        auto erste = n == 1 ? set.Fetch(0) : decltype(set.Fetch(0))();
+        if (erste) {
+            ERBSNKWkBezuege& b = *erste;
+            ZeigeText(a.ids[0], b.m_Bezeichnung.Str());
+            ZeigeText(a.ids[1], b.m_Schuldner.Str());
+            SetResultItem(a.ids[2], Jahreswert(b, false));
+            ZeigeText(a.ids[3], Ereignis(b));
+            if (a.wg) {
+                ZeigeText(F::NutzWG, b.m_WGBezeichnung.Str());
+                SetResultItem(F::NutzWGWert, b.m_WGSteuerwert);
+                SetResultItem(F::NutzFlaeche, b.m_FlaecheBelastet);
+                SetResultItem(F::NutzGesamtflaeche, b.m_Gesamtflaeche);
+            }
+            const bool leben = (b.m_wLaufzeit & 1) != 0;
+            Paar(a.lebenJa, a.lebenNein, leben);
+            if (leben) ZeigePersonen(b, a.personen);
+            continue;
+        }
+        ZeigeText(a.ids[0], n >= 2 ? SieheAnlageblatt() : erste.Lesefehler() ? kNichtLesbar : "");
+        ZeigeText(a.ids[1], "");
+        SetResultItem(a.ids[2], 0.0);
+        ZeigeText(a.ids[3], "");
+        if (a.wg) {
+            ZeigeText(F::NutzWG, "");
+            for (int id : {F::NutzWGWert, F::NutzFlaeche, F::NutzGesamtflaeche}) SetResultItem(id, 0.0);
+        }
+        SetFormItemCheck(a.lebenJa, 0);
+        SetFormItemCheck(a.lebenNein, 0);
+    }
+}
+
+void CPalvornSt1FormView::ZeigeS4Vorschenkungen(SchenkStErklAlternative& alt, bool neu) {
+    // The earlier gifts: three rows on the older forms, six on the 2012 form; the election
+    // under § 2 Abs. 3 ErbStG marked per row ("94" + row index).
+    const int marken[6] = {F::Antragsmarke1, F::Antragsmarke2, F::Antragsmarke3, F::Antragsmarke4, F::Antragsmarke5, F::Antragsmarke6};
+    for (int m : marken) ZeigeText(m, "");
+    const int zeilen = neu ? 6 : 3;
+    const int n = alt.m_objSetERBSNKVorschenk.GetNum();
+    int marke = 0, zeile = 0;
+    bool antrag = false;
+    MapSetWalk<ERBSNKVorschenk>(alt.m_objSetERBSNKVorschenk, [&](ERBSNKVorschenk& v) {
+        if (zeile < zeilen) {
+            ExchangeVorschenkung(kVorRows[zeile], v);
+            if (v.m_AntragP2Abs3 & 1) {
+                ZeigeText(marken[marke++], std::to_string(94 + zeile));
                 antrag = true;
             }
-            ++zeile;
-        });
-        if (n > zeilen) {
-            for (int r = 0; r < zeilen; ++r)
-                for (int c = 0; c < 5; ++c) ZeigeText(kVorRows[r][c], "");
-            ZeigeText(kVorRows[0][2], SieheAnlageblatt());
+        } else if (zeile == zeilen && (v.m_AntragP2Abs3 & 1)) {
+            // The record after the last row stands for those on the annex sheet.
+            ZeigeText(marken[std::min(marke++, 5)], std::to_string(50 + zeilen));
+            antrag = true;
         }
-        for (int r = std::min(n, zeilen); r < zeilen; ++r)
+        ++zeile;
+    });
+    if (n > zeilen) {
+        for (int r = 0; r < zeilen; ++r)
             for (int c = 0; c < 5; ++c) ZeigeText(kVorRows[r][c], "");
-        Paar(F::AntragJa, F::AntragNein, antrag);
-
-        // The exemptions and reductions claimed, one line each.
-        std::vector<std::string> zeilenText;
-        auto betrag = [](double v) { return StrmFmt(Wert(v), 1, 0); };
-        if (alt->m_bFamilienwohnheim)
-            zeilenText.push_back("Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)  Wert: " + betrag(alt->m_Familienwohnheim));
-        if (alt->m_bPflege) zeilenText.push_back("Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG  Wert: " + betrag(alt->m_Pflege));
-        if (alt->m_bUnterhaltAusbildung)
-            zeilenText.push_back("Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG  Wert: " +
-                                 betrag(alt->m_UnterhaltAusbildung));
-        if (alt->m_bGelegenheitsgeschenke)
-            zeilenText.push_back("Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG  Wert: " + betrag(alt->m_Gelegenheitsgeschenke));
-        if (alt->m_bSonstigeBefreiungen) {
-            std::string t = alt->m_SonstigeBefreiung1Text.Str() + "  Wert: " + betrag(alt->m_SonstigeBefreiung1);
-            if (alt->m_SonstigeBefreiung2 != 0.0)
-                t += "  " + alt->m_SonstigeBefreiung2Text.Str() + "  Wert: " + betrag(alt->m_SonstigeBefreiung2);
-            zeilenText.push_back(t);
-        }
-        if (alt->m_bProgressionsvorbehalt)
-            zeilenText.push_back("Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG) \n" +
-                                 alt->m_ProgressionsvorbehaltBezeichnung.Str() + "  Staat: " + alt->m_ProgressionsvorbehaltStaat.Str() +
-                                 "  Wert: " + betrag(alt->m_SteuerfreiProgression));
-        if (alt->m_bMehrfacherwerb)
-            zeilenText.push_back("Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG) \n" +
-                                 alt->m_MehrfacherwerbBezeichnung.Str() + "  Datum: " + dervint::FormatDatum(alt->m_MehrfacherwerbDatum) +
-                                 "  Steuerwert: " + betrag(alt->m_MehrfacherwerbSteuerwert) +
-                                 "  ErbSt: " + betrag(alt->m_MehrfacherwerbERBSt));
-        const int befreiung[6] = {F::Befreiung1, F::Befreiung2, F::Befreiung3, F::Befreiung4, F::Befreiung5, F::Befreiung6};
-        const size_t platz = neu ? 6 : 3;
-        for (size_t i = 0; i < 6; ++i) ZeigeText(befreiung[i], zeilenText.size() <= platz && i < zeilenText.size() ? zeilenText[i] : "");
-        if (zeilenText.size() > platz) ZeigeText(befreiung[0], SieheAnlageblatt());
+        ZeigeText(kVorRows[0][2], SieheAnlageblatt());
     }
-    // From here also when data come back.
-    if (palvorn::Recht2009(alt) && !pDX->m_bSaveAndValidate) ZeigeGegenleistungen(alt);
-    if (neu) {
-        SchenkSt1* st1 = doc->GetSchenkSt1();
-        _TDX_BetragNullMap(pDX, F::Erwerbsnebenkosten, alt->m_Erwerbsnebenkosten, alt, GetFormData(), this,
-                           steuercalc::NieNegativ(*alt, &alt->m_Erwerbsnebenkosten));
-        if (st1) {
-            // The exchange's own value: written when it commits, also on a read-only gift.
-            double& beratung = pDX->Halte(0.0);
-            if (!pDX->m_bSaveAndValidate) {
-                auto b = st1->m_objSetSteuerberatung.Fetch(0);
-                beratung = b ? b->m_Wert : 0.0;
-            }
-            _TDX_Betrag(pDX, F::Steuerberatungskosten, beratung, GetFormData(), this);
-            if (pDX->m_bSaveAndValidate && !IsReadOnly()) pDX->Write([this, st1, b = &beratung] { ExchangeSteuerberatung(st1, *b); });
-        } else if (!pDX->m_bSaveAndValidate) {
-            SetResultItem(F::Steuerberatungskosten, 0.0);
-        }
+    for (int r = std::min(n, zeilen); r < zeilen; ++r)
+        for (int c = 0; c < 5; ++c) ZeigeText(kVorRows[r][c], "");
+    Paar(F::AntragJa, F::AntragNein, antrag);
+}
+
+void CPalvornSt1FormView::ZeigeS4Befreiungen(SchenkStErklAlternative& alt, bool neu) {
+    // The exemptions and reductions claimed, one line each.
+    const std::vector<std::string> zeilenText = BefreiungsZeilen(alt);
+    const int befreiung[6] = {F::Befreiung1, F::Befreiung2, F::Befreiung3, F::Befreiung4, F::Befreiung5, F::Befreiung6};
+    const size_t platz = neu ? 6 : 3;
+    for (size_t i = 0; i < 6; ++i) ZeigeText(befreiung[i], zeilenText.size() <= platz && i < zeilenText.size() ? zeilenText[i] : "");
+    if (zeilenText.size() > platz) ZeigeText(befreiung[0], SieheAnlageblatt());
+}
+
+void CPalvornSt1FormView::ZeigeS4Gegenleistungen(SchenkStErklAlternative& alt, bool) {
+    // Under the 2009 law the counter-performances are on page 4.
+    if (palvorn::Recht2009(&alt)) ZeigeGegenleistungen(&alt);
+}
+
+void CPalvornSt1FormView::ExchangeS4Kosten(CDataExchange* pDX, CPalvornSt1Document* doc, SchenkStErklAlternative& alt) {
+    SchenkSt1* st1 = doc->GetSchenkSt1();
+    _TDX_BetragNullMap(pDX, F::Erwerbsnebenkosten, alt.m_Erwerbsnebenkosten, &alt, GetFormData(), this,
+                       steuercalc::NieNegativ(alt, &alt.m_Erwerbsnebenkosten));
+    if (st1) {
+        // The exchange's own value: written when it commits, also on a read-only gift.
+        double& beratung = pDX->Halte(0.0);
         if (!pDX->m_bSaveAndValidate) {
-            UpdateYesNo(F::Erwerbsnebenkosten, F::NebenkostenJa, F::NebenkostenNein);
-            UpdateYesNo(F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein);
+            auto b = st1->m_objSetSteuerberatung.Fetch(0);
+            beratung = b ? b->m_Wert : 0.0;
         }
+        _TDX_Betrag(pDX, F::Steuerberatungskosten, beratung, GetFormData(), this);
+        if (pDX->m_bSaveAndValidate && !IsReadOnly()) pDX->Write([this, st1, b = &beratung] { ExchangeSteuerberatung(st1, *b); });
+    } else if (!pDX->m_bSaveAndValidate) {
+        SetResultItem(F::Steuerberatungskosten, 0.0);
     }
     if (!pDX->m_bSaveAndValidate) {
-        // The § 25 answer is only shown here; its boxes change it.
-        SetFormItemCheck(F::P25Ja, (alt->m_P25ErbStG & 1) ? 1 : 0);
-        SetFormItemCheck(F::P25Nein, (alt->m_P25ErbStG & 16) ? 1 : 0);
+        UpdateYesNo(F::Erwerbsnebenkosten, F::NebenkostenJa, F::NebenkostenNein);
+        UpdateYesNo(F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein);
     }
 }

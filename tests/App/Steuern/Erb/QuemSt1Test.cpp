@@ -301,6 +301,47 @@ TEST_F(QuemSt1Test, YesNoPairsCheckTheAnnexes) {
     }
 }
 
+// The pairs of the estate abroad: yes enables the description and amount, no empties them;
+// under the 2009 law no is refused while values in third countries are entered; under the older
+// law nothing is refused. (The business pair of the 2009 law follows those values read-only.)
+using A = ERBStErklAlternative;
+struct AuslandFall {
+    const char* name;
+    PtDate datum;
+    int A::*wort;
+    double A::*drittstaaten;
+    int ja, nein, text, klick;
+    int vorher, erwartetWort;
+    bool meldung;
+};
+const AuslandFall kAuslandFaelle[] = {
+    {"LaFo nein 2009 mit Drittstaaten", PtDate(2012, 6, 30), &A::m_LaFoAusland, &A::m_LaFoWertDrittstaaten, F::LaFoAuslandJa,
+     F::LaFoAuslandNein, F::LaFoAuslandText, F::LaFoAuslandNein, 1, 1, true},
+    {"LaFo nein altes Recht mit Drittstaaten", PtDate(2008, 6, 30), &A::m_LaFoAusland, &A::m_LaFoWertDrittstaaten, F::LaFoAuslandJa,
+     F::LaFoAuslandNein, F::LaFoAuslandText, F::LaFoAuslandNein, 1, 16, false},
+    {"GV ja 2009 ohne Drittstaaten", PtDate(2012, 6, 30), &A::m_GVAusland, nullptr, F::GVAuslandJa, F::GVAuslandNein, F::GVAuslandText,
+     F::GVAuslandJa, 16, 1, false},
+    {"BV nein altes Recht mit Drittstaaten", PtDate(2008, 6, 30), &A::m_BVAusland, &A::m_BVWertDrittstaaten, F::BVAuslandJa,
+     F::BVAuslandNein, F::BVAuslandText, F::BVAuslandNein, 1, 16, false},
+};
+
+TEST_F(QuemSt1Test, AbroadPairsRefuseAnAnswerWhileThirdCountryValuesStandUnderThe2009Law) {
+    for (const AuslandFall& f : kAuslandFaelle) {
+        SCOPED_TRACE(f.name);
+        m_Meldungen.clear();
+        ERBStErklAlternative* alt = Erklaerung(f.datum, kV2009);
+        alt->*f.wort = f.vorher;
+        if (f.drittstaaten) alt->*f.drittstaaten = 100.0;
+        Oeffne(2);
+        Klicke(f.klick);
+        EXPECT_EQ(alt->*f.wort, f.erwartetWort);
+        EXPECT_EQ(m_Meldungen.size(), f.meldung ? 1u : 0u);
+        EXPECT_EQ(Marke(f.ja), f.erwartetWort == 1 ? 1 : 0);
+        EXPECT_EQ(Marke(f.nein), f.erwartetWort == 16 ? 1 : 0);
+        EXPECT_EQ(m_pView->IsFormItemEnabled(f.text), f.erwartetWort == 1);
+    }
+}
+
 TEST_F(QuemSt1Test, ToggleOnAClearedBoxChangesNothing) {
     Erklaerung(PtDate(2008, 6, 30));
     CQuemSt1FormView& v = Oeffne();
