@@ -244,15 +244,7 @@ void CQuemP13A2009FormView::OnErben() {
 void CQuemP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
     auto* doc = GetP13Document();
     if (!doc || !fa) return;
-    PtString name1, name2;
-    fa->getNamen(name1, name2);
-    if (ERBErben* h = doc->GetErbe()) {
-        h->m_P13abAbzugsbetragFinanzamtID = fa->getFinanzamtsNummer();
-        h->m_P13abAbzugsbetragFinanzamt = name1;
-    }
-    m_SteuerNrFormat = fa->GetSteuerNrFormat().IsEmpty() ? "999 999 999 999" : fa->GetSteuerNrFormat().Str();
-    SetFormItemMask(E12::AbzugsbetragSteuernummer, m_SteuerNrFormat);
-    SetFormItemText(E12::AbzugsbetragFinanzamt, name1.Str());
+    entlastung2009::UebernimmAbzugsFA(*this, *fa, doc->GetErbe(), m_SteuerNrFormat);
     m_bFAGeaendert = false;
     doc->UserModified(1);
 }
@@ -280,17 +272,11 @@ void CQuemP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
         if (ERBErben* h = doc->GetErbe()) h->m_P13abAbzugsbetragFinanzamtID = "";
         return;
     }
-    Finanzamt* fa = nullptr;
-    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
-    if (treffer == 1 && fa) {
-        SetAbzugsbetragFA(fa);
-    } else {
-        // None or several: the field shows the office kept so far, and the list opens with what
-        // the user typed as its search.
-        doc->GetErwerber(false);
-        if (ERBErben* h = doc->GetErbe()) SetFormItemText(E12::AbzugsbetragFinanzamt, h->m_P13abAbzugsbetragFinanzamt.Str());
-        m_FAVorgabe = text;
-        OnCommand(E12::AbzugsbetragFinanzamtWahl);
-    }
-    if (fa) fa->Release(-1, -1);
+    entlastung2009::AbzugsFAGetippt(
+        *this, text,
+        [doc] {
+            doc->GetErwerber(false);
+            return doc->GetErbe();
+        },
+        [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); }, m_FAVorgabe);
 }

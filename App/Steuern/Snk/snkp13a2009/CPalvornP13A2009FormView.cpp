@@ -244,15 +244,7 @@ void CPalvornP13A2009FormView::UpdateQuoteVerwVerm() {
 void CPalvornP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
     auto* doc = GetP13Document();
     if (!doc || !fa) return;
-    PtString name1, name2;
-    fa->getNamen(name1, name2);
-    if (SchenkPerson* p = doc->GetBeschenkter()) {
-        p->m_P13abAbzugsbetragFinanzamtID = fa->getFinanzamtsNummer();
-        p->m_P13abAbzugsbetragFinanzamt = name1;
-    }
-    m_strSteuerNrFormat = fa->GetSteuerNrFormat().IsEmpty() ? "999 999 999 999" : fa->GetSteuerNrFormat().Str();
-    SetFormItemMask(E9::AbzugsbetragSteuernummer, m_strSteuerNrFormat);
-    SetFormItemText(E9::AbzugsbetragFinanzamt, name1.Str());
+    entlastung2009::UebernimmAbzugsFA(*this, *fa, doc->GetBeschenkter(), m_strSteuerNrFormat);
     m_bFAGeaendert = false;
     doc->UserModified(1);
 }
@@ -274,17 +266,6 @@ void CPalvornP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
     auto* doc = GetP13Document();
     if (!doc) return;
     const std::string text = GetFormItemText(E9::AbzugsbetragFinanzamt);
-    Finanzamt* fa = nullptr;
-    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
-    if (treffer == 1 && fa) {
-        SetAbzugsbetragFA(fa);
-    } else {
-        // None or several: the office kept so far comes back (only when something was typed),
-        // and the list opens with the text as its search.
-        if (SchenkPerson* p = doc->GetBeschenkter(); p && !text.empty())
-            SetFormItemText(E9::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt.Str());
-        m_FAVorgabe = text;
-        OnCommand(E9::AbzugsbetragFinanzamtWahl);
-    }
-    if (fa) fa->Release(-1, -1);
+    entlastung2009::AbzugsFAGetippt(
+        *this, text, [doc] { return doc->GetBeschenkter(); }, [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); }, m_FAVorgabe);
 }

@@ -7,9 +7,11 @@
 //   static constexpr double Person::*kVeraeussertAnteil;   the share sold
 //   static constexpr bool kWahlFolgtAbzug;    the tax-office list button follows the deduction
 #pragma once
+#include <string>
 #include <vector>
 
 #include "Anlagezeilen.h"
+#include "dolmar/Finanzamt.h"
 
 namespace entlastung2009 {
 
@@ -48,6 +50,39 @@ const std::vector<anlage::Zeile<typename T::Person>>& PersonZeilen() {
         };
     }();
     return zeilen;
+}
+
+// The tax office that granted the deduction amount, `fa`: its number and name into the person's
+// members (none: only the form), its name into the item, its tax-number format (a default
+// without one) into `format` and the tax number's mask.
+template <class P>
+void UebernimmAbzugsFA(CSteuerFormView& v, Finanzamt& fa, P* person, std::string& format) {
+    PtString name1, name2;
+    fa.getNamen(name1, name2);
+    if (person) {
+        person->m_P13abAbzugsbetragFinanzamtID = fa.getFinanzamtsNummer();
+        person->m_P13abAbzugsbetragFinanzamt = name1;
+    }
+    format = fa.GetSteuerNrFormat().IsEmpty() ? "999 999 999 999" : fa.GetSteuerNrFormat().Str();
+    v.SetFormItemMask(kAbzugsbetragSteuernummer, format);
+    v.SetFormItemText(kAbzugsbetragFinanzamt, name1.Str());
+}
+
+// The office typed as `text`: digits search it by number, other text by name; exactly one found
+// is taken (`nimm`). Else the item shows the office kept in the person (`person()`) again (only
+// when something was typed), and the list opens with the text as its search (`suche`).
+template <class HolePerson, class Nimm>
+void AbzugsFAGetippt(CSteuerFormView& v, const std::string& text, HolePerson person, Nimm nimm, std::string& suche) {
+    Finanzamt* fa = nullptr;
+    const long treffer = IsNumeric(PtString(text)) ? v.FindFANumber(fa, PtString(text)) : v.FindFABezeichnung(fa, PtString(text));
+    if (treffer == 1 && fa) {
+        nimm(fa);
+    } else {
+        if (auto* p = person(); p && !text.empty()) v.SetFormItemText(kAbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt.Str());
+        suche = text;
+        v.OnCommand(kAbzugsbetragFinanzamtWahl);
+    }
+    if (fa) fa->Release(-1, -1);
 }
 
 }  // namespace entlastung2009
