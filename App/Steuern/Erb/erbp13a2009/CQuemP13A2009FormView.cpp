@@ -12,6 +12,8 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBStErklAlternative.h"
+#include "Entlastung2009Person.h"
+#include "QuemEntlastungPerson.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormIds.h"
 #include "dervint/Format.h"
@@ -23,6 +25,7 @@
 namespace {
 namespace E12 = FormIds::ERB_ENTLASTUNG12_1;
 constexpr int kP13A2009Leiste = 10031;
+const auto& Antworten() { return entlastung2009::PersonZeilen<QuemEntlastungPerson>(); }
 
 // a × b / c, 0 when c is 0: the form never shows an infinite or undefined number.
 double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0; }
@@ -35,10 +38,8 @@ CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile)
                            &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
                            &ERBSNKErwerber::m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen},
                           3, "Anlage Steuerentlastung") {
-    OnCmd(E12::AbzugsbetragJa, [this] { OnClickAbzugsbetragJa(); });
-    OnCmd(E12::AbzugsbetragNein, [this] { OnClickAbzugsbetragNein(); });
-    OnCmd(E12::VeraeussertJa, [this] { OnClickVeraeussertJa(); });
-    OnCmd(E12::VeraeussertNein, [this] { OnClickVeraeussertNein(); });
+    for (int id : {E12::AbzugsbetragJa, E12::AbzugsbetragNein, E12::VeraeussertJa, E12::VeraeussertNein})
+        OnCmd(id, [this, id] { OnClickJaNein(id); });
     OnCmd(steueranlage::kAuswaehlen, [this] { OnErben(); });
     OnCmd(E12::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
 }
@@ -161,30 +162,22 @@ void CQuemP13A2009FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document
     const bool laden = !pDX->m_bSaveAndValidate;
     doc->GetErwerber(laden);
     if (ERBErben* h = doc->GetErbe()) {
-        _TDX_Mark(pDX, E12::Optionsverschonung, h->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Mark(pDX, E12::AbzugsbetragJa, h->m_P13abAbzugsbetrag, static_cast<unsigned short>(1), GetFormData(), this);
-        if (laden) SetFormItemCheck(E12::AbzugsbetragNein, h->m_P13abAbzugsbetrag == 0 || h->m_P13abAbzugsbetrag == 16);
-        _TDX_Mark(pDX, E12::VeraeussertJa, h->m_P13abVeraeussert, static_cast<unsigned short>(1), GetFormData(), this);
-        if (laden) SetFormItemCheck(E12::VeraeussertNein, h->m_P13abVeraeussert == 0 || h->m_P13abVeraeussert == 16);
-        _TDX_Text(pDX, E12::AbzugsbetragFinanzamt, h->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
-        if (laden && FindItem(E12::AbzugsbetragSteuernummer)) {
+        const bool maske = laden && FindItem(E12::AbzugsbetragSteuernummer);
+        if (maske) {
             // The tax number in the format of the office that granted the deduction.
-            std::string maske = "999 999 999 999";
+            std::string format = "999 999 999 999";
             PtBase* stamm = GetDolmarTools()->GetStammbase();
             Finanzamt* fa = nullptr;
             if (stamm && !h->m_P13abAbzugsbetragFinanzamtID.IsEmpty() &&
                 GetDolmarTools()->GetFinanzamt(stamm, h->m_P13abAbzugsbetragFinanzamtID, fa) == 0 && fa) {
-                if (!fa->GetSteuerNrFormat().IsEmpty()) maske = fa->GetSteuerNrFormat().Str();
+                if (!fa->GetSteuerNrFormat().IsEmpty()) format = fa->GetSteuerNrFormat().Str();
                 fa->Release(-1, -1);
             }
-            m_SteuerNrFormat = maske;
-            SetFormItemMask(E12::AbzugsbetragSteuernummer, maske);
-            m_bFAGeaendert = false;
+            m_SteuerNrFormat = format;
+            SetFormItemMask(E12::AbzugsbetragSteuernummer, format);
         }
-        _TDX_Text(pDX, E12::AbzugsbetragSteuernummer, h->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
-        _TDX_Datum(pDX, E12::AbzugsbetragDatum, h->m_P13abAbzugsbetragDatum, GetFormData(), this);
-        _TDX_Datum(pDX, E12::VeraeussertDatum, h->m_P13abVeraeussertDatum, GetFormData(), this);
-        _TDX_Prozent(pDX, E12::VeraeussertAnteil, h->m_P13abVeraeussertAnteil, GetFormData(), this);
+        anlage::Tausche(pDX, *this, Antworten(), *h);
+        if (maske) m_bFAGeaendert = false;
     }
     if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
         _TDX_Betrag(pDX, E12::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
@@ -221,54 +214,14 @@ void CQuemP13A2009FormView::EnableFormItemErwerber() {
     EnableFormItem(E12::SchuldenBV, rw && doc->GetERBSNKBV2009() && doc->GetERBSNKBV2009()->m_ArtDesUnternehmens != 4);
     EnableFormItem(E12::SchuldenKapG, rw && ((doc->GetERBSNKBV2009() && doc->GetERBSNKBV2009()->m_ArtDesUnternehmens == 4) ||
                                              (!doc->GetERBSNKBV2009() && doc->GetERBSNKAktie())));
-    if (ERBErben* h = doc->GetErbe(); h && doc->m_nAktSeite == 2) {
-        const bool abzug = h->m_P13abAbzugsbetrag == 1, verkauf = h->m_P13abVeraeussert == 1;
-        EnableFormItem(E12::AbzugsbetragJa, rw && !abzug);
-        for (int id : {E12::AbzugsbetragNein, E12::AbzugsbetragFinanzamt, E12::AbzugsbetragDatum, E12::AbzugsbetragSteuernummer})
-            EnableFormItem(id, rw && abzug);
-        EnableFormItem(E12::VeraeussertJa, rw && !verkauf);
-        for (int id : {E12::VeraeussertNein, E12::VeraeussertDatum, E12::VeraeussertAnteil}) EnableFormItem(id, rw && verkauf);
-    }
+    if (ERBErben* h = doc->GetErbe(); h && doc->m_nAktSeite == 2) anlage::Freigeben(*this, Antworten(), *h, rw);
 }
 
-void CQuemP13A2009FormView::OnClickAbzugsbetragJa() {
+void CQuemP13A2009FormView::OnClickJaNein(int id) {
     auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    const bool ja = ToggleJaNein(E12::AbzugsbetragJa, E12::AbzugsbetragNein);
-    if (ERBErben* h = doc->GetErbe()) h->m_P13abAbzugsbetrag = CheckState(ja, 1);
-    for (int id : {E12::AbzugsbetragNein, E12::AbzugsbetragFinanzamt, E12::AbzugsbetragDatum, E12::AbzugsbetragSteuernummer})
-        EnableFormItem(id, 1);
-    doc->UserModified(1);
-}
-
-void CQuemP13A2009FormView::OnClickAbzugsbetragNein() {
-    auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    const bool nein = ToggleJaNein(E12::AbzugsbetragNein, E12::AbzugsbetragJa);
-    if (ERBErben* h = doc->GetErbe()) h->m_P13abAbzugsbetrag = CheckState(nein, 16);
-    for (int id : {E12::AbzugsbetragNein, E12::AbzugsbetragFinanzamt, E12::AbzugsbetragDatum, E12::AbzugsbetragSteuernummer})
-        EnableFormItem(id, 0);
-    for (int id : {E12::AbzugsbetragFinanzamt, E12::AbzugsbetragDatum, E12::AbzugsbetragSteuernummer}) SetFormItemText(id, "");
-    doc->UserModified(1);
-}
-
-void CQuemP13A2009FormView::OnClickVeraeussertJa() {
-    auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    const bool ja = ToggleJaNein(E12::VeraeussertJa, E12::VeraeussertNein);
-    if (ERBErben* h = doc->GetErbe()) h->m_P13abVeraeussert = CheckState(ja, 1);
-    for (int id : {E12::VeraeussertNein, E12::VeraeussertDatum, E12::VeraeussertAnteil}) EnableFormItem(id, 1);
-    doc->UserModified(1);
-}
-
-void CQuemP13A2009FormView::OnClickVeraeussertNein() {
-    auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    const bool nein = ToggleJaNein(E12::VeraeussertNein, E12::VeraeussertJa);
-    if (ERBErben* h = doc->GetErbe()) h->m_P13abVeraeussert = CheckState(nein, 16);
-    for (int id : {E12::VeraeussertNein, E12::VeraeussertDatum, E12::VeraeussertAnteil}) EnableFormItem(id, 0);
-    SetFormItemText(E12::VeraeussertDatum, "");
-    SetFormItemText(E12::VeraeussertAnteil, "");
+    const anlage::Zeile<ERBErben>* paar = anlage::Paar(Antworten(), id);
+    if (IsReadOnly() || !doc || !paar) return;
+    anlage::Klick(*this, *paar, doc->GetErbe(), id == paar->id);
     doc->UserModified(1);
 }
 
@@ -291,15 +244,7 @@ void CQuemP13A2009FormView::OnErben() {
 void CQuemP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
     auto* doc = GetP13Document();
     if (!doc || !fa) return;
-    PtString name1, name2;
-    fa->getNamen(name1, name2);
-    if (ERBErben* h = doc->GetErbe()) {
-        h->m_P13abAbzugsbetragFinanzamtID = fa->getFinanzamtsNummer();
-        h->m_P13abAbzugsbetragFinanzamt = name1;
-    }
-    m_SteuerNrFormat = fa->GetSteuerNrFormat().IsEmpty() ? "999 999 999 999" : fa->GetSteuerNrFormat().Str();
-    SetFormItemMask(E12::AbzugsbetragSteuernummer, m_SteuerNrFormat);
-    SetFormItemText(E12::AbzugsbetragFinanzamt, name1.Str());
+    entlastung2009::UebernimmAbzugsFA(*this, *fa, doc->GetErbe(), m_SteuerNrFormat);
     m_bFAGeaendert = false;
     doc->UserModified(1);
 }
@@ -327,17 +272,11 @@ void CQuemP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
         if (ERBErben* h = doc->GetErbe()) h->m_P13abAbzugsbetragFinanzamtID = "";
         return;
     }
-    Finanzamt* fa = nullptr;
-    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
-    if (treffer == 1 && fa) {
-        SetAbzugsbetragFA(fa);
-    } else {
-        // None or several: the field shows the office kept so far, and the list opens with what
-        // the user typed as its search.
-        doc->GetErwerber(false);
-        if (ERBErben* h = doc->GetErbe()) SetFormItemText(E12::AbzugsbetragFinanzamt, h->m_P13abAbzugsbetragFinanzamt.Str());
-        m_FAVorgabe = text;
-        OnCommand(E12::AbzugsbetragFinanzamtWahl);
-    }
-    if (fa) fa->Release(-1, -1);
+    entlastung2009::AbzugsFAGetippt(
+        *this, text,
+        [doc] {
+            doc->GetErwerber(false);
+            return doc->GetErbe();
+        },
+        [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); }, m_FAVorgabe);
 }

@@ -20,10 +20,8 @@ public:
     void EnableFormItemErwerber() override;
     void ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc);
     void ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document* doc);
-    void OnClickAbzugsbetragJa();
-    void OnClickAbzugsbetragNein();
-    void OnClickVeraeussertJa();
-    void OnClickVeraeussertNein();
+    // A click on a box of the yes/no pairs of page 2 (deduction amount, sale).
+    void OnClickJaNein(int id);
     // The quota of administrative assets of a farm when 20644 or 20651 is left.
     void UpdateQuoteVerwVerm();
     void OnErben();

@@ -2,6 +2,7 @@
 // check of the advance deduction.
 #include "CQuemP13A2016FormView.h"
 
+#include "Anlagezeilen.h"
 #include "ERBErben.h"
 #include "ERBMainApp.h"
 #include "ERBSNKBBW202009.h"
@@ -20,6 +21,31 @@ const entlastung2016::VerwaltungFelder kVerwaltung16 = {E16::Verwaltungsvermoege
                                                         E16::JungeFinanzmittel, E16::VerwvermSchulden};
 const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV,
                                           E16::FinanzmittelGHV, E16::JungeFinanzmittelGHV,    E16::SchuldenGHV};
+using anlage::Art;
+// The heir's answers on page 2 (option, threshold, fade-out) and page 3 (deduction amount,
+// deferral, sale and reinvestment).
+const std::vector<anlage::Zeile<ERBErben>> kAntwortenS2 = {
+    {Art::Ja, E16::Optionsverschonung, &ERBErben::m_P13abOptionsverschonung},
+    {Art::Ja, E16::Schwellenwert, &ERBErben::m_P13abSchwellenwert},
+    {Art::Ja, E16::Abschmelzung, &ERBErben::m_P13cAbschmelzung},
+    {Art::Datum, E16::SchwellenwertDatum, &ERBErben::m_P13abSchwellenwertDatum},
+    {Art::Betrag, E16::SchwellenwertWert, &ERBErben::m_P13abSchwellenwertWert},
+};
+const std::vector<anlage::Zeile<ERBErben>> kAntwortenS3 = {
+    {Art::Ja, E16::Abzugsbetrag, &ERBErben::m_P13abAbzugsbetrag},
+    {Art::Ja, E16::Stundung, &ERBErben::m_P13abStundung},
+    {Art::JaNeinOffen, E16::VeraeussertJa, &ERBErben::m_P13abVeraeussert, E16::VeraeussertNein},
+    {Art::JaNeinOffen,
+     E16::ReinvestJa,
+     &ERBErben::m_P13abVeraeussertReinvest,
+     E16::ReinvestNein,
+     {E16::ReinvestDatum},
+     {E16::ReinvestDatum}},
+    {Art::Zahl, E16::StundungDauer, &ERBErben::m_P13abStundungDauer},
+    {Art::Datum, E16::AbzugsbetragDatum, &ERBErben::m_P13abAbzugsbetragDatum},
+    {Art::Datum, E16::VeraeussertDatum, &ERBErben::m_P13abVeraeussertDatum},
+    {Art::Datum, E16::ReinvestDatum, &ERBErben::m_P13abVeraeussertDatumReinvest},
+};
 }  // namespace
 
 CQuemP13A2016FormView::CQuemP13A2016FormView(const char* formFile)
@@ -27,8 +53,8 @@ CQuemP13A2016FormView::CQuemP13A2016FormView(const char* formFile)
     OnCmd(E16::Vorwegabschlag, [this] { OnClickVorwegabschlag(); });
     OnCmd(E16::Abzugsbetrag, [this] { OnClickAbzugsbetrag(); });
     OnCmd(E16::Schwellenwert, [this] { OnClickSchwellenwert(); });
-    OnCmd(E16::ReinvestJa, [this] { OnClickVeraeussertReinvestJa(); });
-    OnCmd(E16::ReinvestNein, [this] { OnClickVeraeussertReinvestNein(); });
+    OnCmd(E16::ReinvestJa, [this] { OnClickReinvest(true); });
+    OnCmd(E16::ReinvestNein, [this] { OnClickReinvest(false); });
 }
 
 void CQuemP13A2016FormView::InitFormularInfo() {
@@ -78,13 +104,7 @@ void CQuemP13A2016FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2016Document
         entlastung2016::TauscheVorwegabschlag(pDX, *this, E16::Vorwegabschlag, kGHV16, E16::HoeheVorwegabschlag, *e);
         if (laden) SetResultItem(E16::QuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(*e, doc->GetAnteilwert()));
     }
-    if (ERBErben* h = doc->GetErbe()) {
-        _TDX_Mark(pDX, E16::Optionsverschonung, h->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Mark(pDX, E16::Schwellenwert, h->m_P13abSchwellenwert, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Mark(pDX, E16::Abschmelzung, h->m_P13cAbschmelzung, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Datum(pDX, E16::SchwellenwertDatum, h->m_P13abSchwellenwertDatum, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::SchwellenwertWert, h->m_P13abSchwellenwertWert, GetFormData(), this);
-    }
+    if (ERBErben* h = doc->GetErbe()) anlage::Tausche(pDX, *this, kAntwortenS2, *h);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009())
         _TDX_Mark(pDX, E16::Sockelbetrag, b->m_P13abSockelbetrag, static_cast<unsigned short>(1), GetFormData(), this);
 }
@@ -92,18 +112,7 @@ void CQuemP13A2016FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2016Document
 void CQuemP13A2016FormView::ExchangeS3(CDataExchange* pDX, CQuemP13A2016Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     doc->GetErwerber(laden);
-    if (ERBErben* h = doc->GetErbe()) {
-        _TDX_Mark(pDX, E16::Abzugsbetrag, h->m_P13abAbzugsbetrag, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Mark(pDX, E16::Stundung, h->m_P13abStundung, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Mark(pDX, E16::VeraeussertJa, h->m_P13abVeraeussert, static_cast<unsigned short>(1), GetFormData(), this);
-        if (laden) SetFormItemCheck(E16::VeraeussertNein, h->m_P13abVeraeussert == 0 || h->m_P13abVeraeussert == 16);
-        _TDX_Mark(pDX, E16::ReinvestJa, h->m_P13abVeraeussertReinvest, static_cast<unsigned short>(1), GetFormData(), this);
-        if (laden) SetFormItemCheck(E16::ReinvestNein, h->m_P13abVeraeussertReinvest == 0 || h->m_P13abVeraeussertReinvest == 16);
-        _TDX_Integer(pDX, E16::StundungDauer, h->m_P13abStundungDauer, GetFormData(), this);
-        _TDX_Datum(pDX, E16::AbzugsbetragDatum, h->m_P13abAbzugsbetragDatum, GetFormData(), this);
-        _TDX_Datum(pDX, E16::VeraeussertDatum, h->m_P13abVeraeussertDatum, GetFormData(), this);
-        _TDX_Datum(pDX, E16::ReinvestDatum, h->m_P13abVeraeussertDatumReinvest, GetFormData(), this);
-    }
+    if (ERBErben* h = doc->GetErbe()) anlage::Tausche(pDX, *this, kAntwortenS3, *h);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         _TDX_Betrag(pDX, E16::Beschaeftigte, b->m_AnzahlBeschaeftigte, GetFormData(), this);
         _TDX_Betrag(pDX, E16::Ausgangslohnsumme, b->m_PersGLohnsummen, GetFormData(), this);
@@ -167,22 +176,10 @@ void CQuemP13A2016FormView::OnClickSchwellenwert() {
     if (auto* doc = GetQuemDocument()) doc->UserModified(1);
 }
 
-void CQuemP13A2016FormView::OnClickVeraeussertReinvestJa() {
+void CQuemP13A2016FormView::OnClickReinvest(bool ja) {
     auto* doc = Get2016Document();
     if (IsReadOnly() || !doc) return;
-    const bool ja = ToggleJaNein(E16::ReinvestJa, E16::ReinvestNein);
-    if (ERBErben* h = doc->GetErbe()) h->m_P13abVeraeussertReinvest = CheckState(ja, 1);
-    EnableFormItem(E16::ReinvestDatum, 1);
-    doc->UserModified(1);
-}
-
-void CQuemP13A2016FormView::OnClickVeraeussertReinvestNein() {
-    auto* doc = Get2016Document();
-    if (IsReadOnly() || !doc) return;
-    const bool nein = ToggleJaNein(E16::ReinvestNein, E16::ReinvestJa);
-    if (ERBErben* h = doc->GetErbe()) h->m_P13abVeraeussertReinvest = CheckState(nein, 16);
-    EnableFormItem(E16::ReinvestDatum, 0);
-    SetFormItemText(E16::ReinvestDatum, "");
+    anlage::Klick(*this, *anlage::Paar(kAntwortenS3, E16::ReinvestJa), doc->GetErbe(), ja);
     doc->UserModified(1);
 }
 

@@ -23,8 +23,8 @@ public:
     void OnClickVorwegabschlag();
     void OnClickAbzugsbetrag();
     void OnClickSchwellenwert();
-    void OnClickVeraeussertReinvestJa();
-    void OnClickVeraeussertReinvestNein();
+    // A click on "ja" (`ja`) or "nein" of the reinvestment after a sale.
+    void OnClickReinvest(bool ja);
     // The advance deduction typed into 23404: above 30 % it is refused with a message and set
     // to 30 (§ 13a Abs. 9 Satz 4 ErbStG).
     void UpdateHoeheVorwegabschlag();

@@ -10,8 +10,10 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Entlastung2009Person.h"
 #include "MandantenSchenkung.h"
 #include "PalvornCalcBetrieb.h"
+#include "PalvornEntlastungPerson.h"
 #include "PalvornFormIds.h"
 #include "SchenkMainApp.h"
 #include "SchenkPerson.h"
@@ -27,15 +29,15 @@ constexpr int kP13A2009Leiste = 10031;
 constexpr int kSteuernummerKapG = 10175, kPrompt2 = 10092;
 constexpr int kBVFinanzamt12 = 23218, kBVSteuernummer12 = 23219;
 
+const auto& Antworten() { return entlastung2009::PersonZeilen<PalvornEntlastungPerson>(); }
+
 // a × b / c, or 0 when c is 0: a figure resting on a 0 where it divides is never infinite.
 double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0; }
 }  // namespace
 
 CPalvornP13A2009FormView::CPalvornP13A2009FormView(const char* formFile) : CPalvornFormView(formFile ? formFile : "*SNKENTLASTUNG_1.RRC") {
-    OnCmd(E9::AbzugsbetragJa, [this] { OnClickAbzugsbetragJa(); });
-    OnCmd(E9::AbzugsbetragNein, [this] { OnClickAbzugsbetragNein(); });
-    OnCmd(E9::VeraeussertJa, [this] { OnClickVeraeussertJa(); });
-    OnCmd(E9::VeraeussertNein, [this] { OnClickVeraeussertNein(); });
+    for (int id : {E9::AbzugsbetragJa, E9::AbzugsbetragNein, E9::VeraeussertJa, E9::VeraeussertNein})
+        OnCmd(id, [this, id] { OnClickJaNein(id); });
     OnCmd(E9::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
     for (unsigned id : {CPalvornP13A2009Document::kSeite1, CPalvornP13A2009Document::kSeite2})
         OnCmd(id, [this, id] {
@@ -119,16 +121,7 @@ void CPalvornP13A2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Do
         _TDX_Betrag(pDX, E9::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
         _TDX_Betrag(pDX, E9::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
     }
-    if (SchenkPerson* p = doc->GetBeschenkter()) {
-        _TDX_Mark(pDX, E9::Optionsverschonung, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
-        Paar(pDX, E9::AbzugsbetragJa, E9::AbzugsbetragNein, p->m_P13abAbzugsbetrag);
-        Paar(pDX, E9::VeraeussertJa, E9::VeraeussertNein, p->m_P13abVeraeussert);
-        _TDX_Text(pDX, E9::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
-        _TDX_Text(pDX, E9::AbzugsbetragSteuernummer, p->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
-        _TDX_Datum(pDX, E9::AbzugsbetragDatum, p->m_P13abAbzugsbetragDatum, GetFormData(), this);
-        _TDX_Datum(pDX, E9::VeraeussertDatum, p->m_P13abVeraeussertDatum, GetFormData(), this);
-        _TDX_Prozent(pDX, E9::VeraeussertAnteil, p->m_P13abVeraeussertProzent, GetFormData(), this);
-    }
+    if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Tausche(pDX, *this, Antworten(), *p);
     const double s = doc->GetAnteilwert();
     double a = 0, quotenNenner = s;
     bool quoteAusStatement = false;
@@ -227,60 +220,14 @@ void CPalvornP13A2009FormView::OnInitialPageUpdate() {
     if (b) EnableFormItem(E9::Ausgangslohnsumme, rw);
     EnableFormItem(E9::SchuldenBV, rw && b && b->m_ArtDesUnternehmens != 4);
     EnableFormItem(E9::SchuldenKapG, rw && ((b && b->m_ArtDesUnternehmens == 4) || (!b && doc->GetERBSNKAktie())));
-    if (SchenkPerson* p = doc->GetBeschenkter()) {
-        EnableFormItem(E9::AbzugsbetragJa, rw && p->m_P13abAbzugsbetrag == 0);
-        for (int id : {E9::AbzugsbetragNein, E9::AbzugsbetragFinanzamt, E9::AbzugsbetragDatum, E9::AbzugsbetragSteuernummer,
-                       E9::AbzugsbetragFinanzamtWahl})
-            EnableFormItem(id, rw && p->m_P13abAbzugsbetrag != 0);
-        EnableFormItem(E9::VeraeussertJa, rw && p->m_P13abVeraeussert == 0);
-        for (int id : {E9::VeraeussertNein, E9::VeraeussertDatum, E9::VeraeussertAnteil})
-            EnableFormItem(id, rw && p->m_P13abVeraeussert != 0);
-    }
+    if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Freigeben(*this, Antworten(), *p, rw);
 }
 
-void CPalvornP13A2009FormView::OnClickAbzugsbetragJa() {
+void CPalvornP13A2009FormView::OnClickJaNein(int id) {
     auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    const bool ja = ToggleJaNein(E9::AbzugsbetragJa, E9::AbzugsbetragNein);
-    if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abAbzugsbetrag = CheckState(ja, 1);
-    EnableFormItem(E9::AbzugsbetragJa, 0);
-    for (int id : {E9::AbzugsbetragNein, E9::AbzugsbetragFinanzamt, E9::AbzugsbetragDatum, E9::AbzugsbetragSteuernummer,
-                   E9::AbzugsbetragFinanzamtWahl})
-        EnableFormItem(id, 1);
-    doc->UserModified(1);
-}
-
-void CPalvornP13A2009FormView::OnClickAbzugsbetragNein() {
-    auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    const bool nein = ToggleJaNein(E9::AbzugsbetragNein, E9::AbzugsbetragJa);
-    if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abAbzugsbetrag = CheckState(nein, 16);
-    EnableFormItem(E9::AbzugsbetragJa, 1);
-    for (int id : {E9::AbzugsbetragNein, E9::AbzugsbetragFinanzamt, E9::AbzugsbetragDatum, E9::AbzugsbetragSteuernummer,
-                   E9::AbzugsbetragFinanzamtWahl})
-        EnableFormItem(id, 0);
-    for (int id : {E9::AbzugsbetragFinanzamt, E9::AbzugsbetragDatum, E9::AbzugsbetragSteuernummer}) SetFormItemText(id, "");
-    doc->UserModified(1);
-}
-
-void CPalvornP13A2009FormView::OnClickVeraeussertJa() {
-    auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    const bool ja = ToggleJaNein(E9::VeraeussertJa, E9::VeraeussertNein);
-    if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abVeraeussert = CheckState(ja, 1);
-    EnableFormItem(E9::VeraeussertJa, 0);
-    for (int id : {E9::VeraeussertNein, E9::VeraeussertDatum, E9::VeraeussertAnteil}) EnableFormItem(id, 1);
-    doc->UserModified(1);
-}
-
-void CPalvornP13A2009FormView::OnClickVeraeussertNein() {
-    auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    const bool nein = ToggleJaNein(E9::VeraeussertNein, E9::VeraeussertJa);
-    if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abVeraeussert = CheckState(nein, 16);
-    EnableFormItem(E9::VeraeussertJa, 1);
-    for (int id : {E9::VeraeussertNein, E9::VeraeussertDatum, E9::VeraeussertAnteil}) EnableFormItem(id, 0);
-    for (int id : {E9::VeraeussertDatum, E9::VeraeussertAnteil}) SetFormItemText(id, "");
+    const anlage::Zeile<SchenkPerson>* paar = anlage::Paar(Antworten(), id);
+    if (IsReadOnly() || !doc || !paar) return;
+    anlage::Klick(*this, *paar, doc->GetBeschenkter(), id == paar->id);
     doc->UserModified(1);
 }
 
@@ -297,15 +244,7 @@ void CPalvornP13A2009FormView::UpdateQuoteVerwVerm() {
 void CPalvornP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
     auto* doc = GetP13Document();
     if (!doc || !fa) return;
-    PtString name1, name2;
-    fa->getNamen(name1, name2);
-    if (SchenkPerson* p = doc->GetBeschenkter()) {
-        p->m_P13abAbzugsbetragFinanzamtID = fa->getFinanzamtsNummer();
-        p->m_P13abAbzugsbetragFinanzamt = name1;
-    }
-    m_strSteuerNrFormat = fa->GetSteuerNrFormat().IsEmpty() ? "999 999 999 999" : fa->GetSteuerNrFormat().Str();
-    SetFormItemMask(E9::AbzugsbetragSteuernummer, m_strSteuerNrFormat);
-    SetFormItemText(E9::AbzugsbetragFinanzamt, name1.Str());
+    entlastung2009::UebernimmAbzugsFA(*this, *fa, doc->GetBeschenkter(), m_strSteuerNrFormat);
     m_bFAGeaendert = false;
     doc->UserModified(1);
 }
@@ -327,17 +266,6 @@ void CPalvornP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
     auto* doc = GetP13Document();
     if (!doc) return;
     const std::string text = GetFormItemText(E9::AbzugsbetragFinanzamt);
-    Finanzamt* fa = nullptr;
-    const long treffer = IsNumeric(PtString(text)) ? FindFANumber(fa, PtString(text)) : FindFABezeichnung(fa, PtString(text));
-    if (treffer == 1 && fa) {
-        SetAbzugsbetragFA(fa);
-    } else {
-        // None or several: the office kept so far comes back (only when something was typed),
-        // and the list opens with the text as its search.
-        if (SchenkPerson* p = doc->GetBeschenkter(); p && !text.empty())
-            SetFormItemText(E9::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt.Str());
-        m_FAVorgabe = text;
-        OnCommand(E9::AbzugsbetragFinanzamtWahl);
-    }
-    if (fa) fa->Release(-1, -1);
+    entlastung2009::AbzugsFAGetippt(
+        *this, text, [doc] { return doc->GetBeschenkter(); }, [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); }, m_FAVorgabe);
 }

@@ -25,10 +25,8 @@ public:
     void ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Document* doc);
     // Enabled states by the bound record and the recipient's answers.
     virtual void OnInitialPageUpdate();
-    void OnClickAbzugsbetragJa();
-    void OnClickAbzugsbetragNein();
-    void OnClickVeraeussertJa();
-    void OnClickVeraeussertNein();
+    // A click on a box of the yes/no pairs (deduction amount, sale).
+    void OnClickJaNein(int id);
     // The quota of administrative assets of a farm when 20644 or 20651 is left.
     void UpdateQuoteVerwVerm();
     // The tax office of the deduction amount: chosen from the list (10522), or typed into 20762

@@ -2,6 +2,7 @@
 // 30 % limit of the advance deduction.
 #include "CPalvornP13A2016FormView.h"
 
+#include "Anlagezeilen.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW202009.h"
@@ -21,6 +22,28 @@ const entlastung2016::VerwaltungFelder kVerwaltung16 = {E16::Verwaltungsvermoege
                                                         E16::JungeFinanzmittel, E16::VerwvermSchulden};
 const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV,
                                           E16::FinanzmittelGHV, E16::JungeFinanzmittelGHV,    E16::SchuldenGHV};
+using anlage::Art;
+// The recipient's answers on page 2: deduction amount, sale and reinvestment, option, threshold
+// and fade-out.
+const std::vector<anlage::Zeile<SchenkPerson>> kAntwortenS2 = {
+    {Art::Ja, E16::AbzugsbetragS2, &SchenkPerson::m_P13abAbzugsbetrag},
+    {Art::JaNein, E16::VeraeussertS2Ja, &SchenkPerson::m_P13abVeraeussert, E16::VeraeussertS2Nein},
+    {Art::JaNein,
+     E16::ReinvestJa,
+     &SchenkPerson::m_P13abVeraeussertReinvest,
+     E16::ReinvestNein,
+     {E16::ReinvestNein, E16::ReinvestDatum},
+     {E16::ReinvestDatum}},
+    {Art::Ja, E16::OptionsverschonungS2, &SchenkPerson::m_P13abOptionsverschonung},
+    {Art::Ja, E16::Schwellenwert, &SchenkPerson::m_P13abSchwellenwert},
+    {Art::Ja, E16::Abschmelzung, &SchenkPerson::m_P13cAbschmelzung},
+    {Art::Betrag, E16::SchwellenwertWert, &SchenkPerson::m_P13abSchwellenwertBetrag},
+    {Art::Datum, E16::AbzugsbetragDatum, &SchenkPerson::m_P13abAbzugsbetragDatum},
+    {Art::Datum, E16::VeraeussertDatum, &SchenkPerson::m_P13abVeraeussertDatum},
+    {Art::Prozent, E16::VeraeussertAnteil, &SchenkPerson::m_P13abVeraeussertProzent},
+    {Art::Datum, E16::ReinvestDatum, &SchenkPerson::m_P13abReinvestDatum},
+    {Art::Datum, E16::SchwellenwertDatum, &SchenkPerson::m_P13abSchwellenwertDatum},
+};
 }  // namespace
 
 CPalvornP13A2016FormView::CPalvornP13A2016FormView(const char* formFile)
@@ -28,8 +51,8 @@ CPalvornP13A2016FormView::CPalvornP13A2016FormView(const char* formFile)
     OnCmd(E16::Vorwegabschlag, [this] { OnClickVorwegabschlag(); });
     OnCmd(E16::AbzugsbetragS2, [this] { OnClickAbzugsbetrag(); });
     OnCmd(E16::Schwellenwert, [this] { OnClickSchwellenwert(); });
-    OnCmd(E16::ReinvestJa, [this] { OnClickVeraeussertReinvestJa(); });
-    OnCmd(E16::ReinvestNein, [this] { OnClickVeraeussertReinvestNein(); });
+    OnCmd(E16::ReinvestJa, [this] { OnClickReinvest(true); });
+    OnCmd(E16::ReinvestNein, [this] { OnClickReinvest(false); });
 }
 
 bool CPalvornP13A2016FormView::OnInitialUpdate() {
@@ -121,20 +144,7 @@ void CPalvornP13A2016FormView::ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Do
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
         entlastung2016::TauscheVorwegabschlag(pDX, *this, E16::Vorwegabschlag, kGHV16, E16::HoeheVorwegabschlag, *e);
     }
-    if (SchenkPerson* p = doc->GetBeschenkter()) {
-        _TDX_Mark(pDX, E16::AbzugsbetragS2, p->m_P13abAbzugsbetrag, static_cast<unsigned short>(1), GetFormData(), this);
-        Paar(pDX, E16::VeraeussertS2Ja, E16::VeraeussertS2Nein, p->m_P13abVeraeussert);
-        Paar(pDX, E16::ReinvestJa, E16::ReinvestNein, p->m_P13abVeraeussertReinvest);
-        _TDX_Mark(pDX, E16::OptionsverschonungS2, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Mark(pDX, E16::Schwellenwert, p->m_P13abSchwellenwert, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Mark(pDX, E16::Abschmelzung, p->m_P13cAbschmelzung, static_cast<unsigned short>(1), GetFormData(), this);
-        _TDX_Betrag(pDX, E16::SchwellenwertWert, p->m_P13abSchwellenwertBetrag, GetFormData(), this);
-        _TDX_Datum(pDX, E16::AbzugsbetragDatum, p->m_P13abAbzugsbetragDatum, GetFormData(), this);
-        _TDX_Datum(pDX, E16::VeraeussertDatum, p->m_P13abVeraeussertDatum, GetFormData(), this);
-        _TDX_Prozent(pDX, E16::VeraeussertAnteil, p->m_P13abVeraeussertProzent, GetFormData(), this);
-        _TDX_Datum(pDX, E16::ReinvestDatum, p->m_P13abReinvestDatum, GetFormData(), this);
-        _TDX_Datum(pDX, E16::SchwellenwertDatum, p->m_P13abSchwellenwertDatum, GetFormData(), this);
-    }
+    if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Tausche(pDX, *this, kAntwortenS2, *p);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         _TDX_Betrag(pDX, E16::BeschaeftigteS2, b->m_AnzahlBeschaeftigte, GetFormData(), this);
         _TDX_Betrag(pDX, E16::AusgangslohnsummeS2, b->m_PersGLohnsummen, GetFormData(), this);
@@ -179,24 +189,10 @@ void CPalvornP13A2016FormView::OnClickVorwegabschlag() {
     if (auto* doc = GetP13Document()) doc->UserModified(1);
 }
 
-void CPalvornP13A2016FormView::OnClickVeraeussertReinvestJa() {
+void CPalvornP13A2016FormView::OnClickReinvest(bool ja) {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
-    const bool ja = ToggleJaNein(E16::ReinvestJa, E16::ReinvestNein);
-    if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abVeraeussertReinvest = CheckState(ja, 1);
-    EnableFormItem(E16::ReinvestJa, 0);
-    for (int id : {E16::ReinvestNein, E16::ReinvestDatum}) EnableFormItem(id, 1);
-    doc->UserModified(1);
-}
-
-void CPalvornP13A2016FormView::OnClickVeraeussertReinvestNein() {
-    auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    const bool nein = ToggleJaNein(E16::ReinvestNein, E16::ReinvestJa);
-    if (SchenkPerson* p = doc->GetBeschenkter()) p->m_P13abVeraeussertReinvest = CheckState(nein, 16);
-    EnableFormItem(E16::ReinvestJa, 1);
-    for (int id : {E16::ReinvestNein, E16::ReinvestDatum}) EnableFormItem(id, 0);
-    SetFormItemText(E16::ReinvestDatum, "");
+    anlage::Klick(*this, *anlage::Paar(kAntwortenS2, E16::ReinvestJa), doc->GetBeschenkter(), ja);
     doc->UserModified(1);
 }
 

@@ -22,8 +22,8 @@ public:
     void OnClickAbzugsbetrag();
     void OnClickSchwellenwert();
     void OnClickVorwegabschlag();
-    void OnClickVeraeussertReinvestJa();
-    void OnClickVeraeussertReinvestNein();
+    // A click on "ja" (`ja`) or "nein" of the reinvestment after a sale.
+    void OnClickReinvest(bool ja);
     // The advance deduction typed: more than 30 % is refused with the message and set to 30.
     void UpdateHoeheVorwegabschlag();
     static constexpr const char* kUeber30 = "Eine Erfassung über 30% ist nicht zulässig!";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CQuemP13A2016FormView.h"
+#include "ERBErben.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
@@ -122,6 +123,55 @@ TEST_P(VorwegabschlagTest, AtMostThirtyPercent) {
     EXPECT_FALSE(v.IsFormItemEnabled(E::HoeheVorwegabschlag));
 }
 INSTANTIATE_TEST_SUITE_P(Werte, VorwegabschlagTest, ::testing::ValuesIn(kVorweg), [](const auto& i) { return std::string(i.param.name); });
+
+// The yes/no pairs of the 2009 annex's page 2 (deduction amount, sale): unanswered shows "nein"
+// with only "ja" open; "ja" stores 1 and opens what follows the answer; "nein" stores 16, closes
+// it and clears its texts; what is typed after a "ja" is stored.
+TEST_F(EntlastungTest, YesNoPairsOfThe2009Annex) {
+    namespace E9 = FormIds::ERB_ENTLASTUNG12_1;
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2010, 3, 1);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster KG", 1000000);
+    quemcalc::VerteileAlle(*m_pAlt);
+    Uebernehmen(b);
+    m_pApp->m_pAktBV2009 = b;
+    CQuemP13A2009Document doc;
+    doc.SetApp(m_pApp);
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    CQuemP13A2009FormView v;
+    v.SetDocument(&doc);
+    ASSERT_TRUE(v.OnInitialUpdate()) << v.GetFormError();
+    EXPECT_TRUE(v.OnCommand(CQuemP13A2009Document::kSeite2));
+    ERBErben* h = doc.GetErbe();
+    ASSERT_NE(h, nullptr);
+    const struct {
+        int ja, nein, feld;
+        unsigned short ERBErben::*antwort;
+    } paare[] = {{E9::AbzugsbetragJa, E9::AbzugsbetragNein, E9::AbzugsbetragDatum, &ERBErben::m_P13abAbzugsbetrag},
+                 {E9::VeraeussertJa, E9::VeraeussertNein, E9::VeraeussertDatum, &ERBErben::m_P13abVeraeussert}};
+    for (const auto& p : paare) {
+        SCOPED_TRACE(p.ja);
+        EXPECT_EQ(v.GetFormItemCheck(p.nein), 1);
+        EXPECT_TRUE(v.IsFormItemEnabled(p.ja));
+        EXPECT_FALSE(v.IsFormItemEnabled(p.feld));
+        v.ClickItem(p.ja);
+        EXPECT_EQ(h->*p.antwort, 1);
+        EXPECT_EQ(v.GetFormItemCheck(p.nein), 0);
+        EXPECT_TRUE(v.IsFormItemEnabled(p.feld));
+        EXPECT_TRUE(v.IsFormItemEnabled(p.nein));
+        v.SetFormItemText(p.feld, "01.02.2011");
+        v.ClickItem(p.nein);
+        EXPECT_EQ(h->*p.antwort, 16);
+        EXPECT_FALSE(v.IsFormItemEnabled(p.feld));
+        EXPECT_EQ(v.GetFormItemText(p.feld), "");
+        v.ClickItem(p.ja);
+    }
+    v.SetFormItemText(E9::VeraeussertAnteil, "25");
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    EXPECT_EQ(h->m_P13abAbzugsbetrag, 1);
+    EXPECT_EQ(h->m_P13abVeraeussert, 1);
+    EXPECT_DOUBLE_EQ(h->m_P13abVeraeussertAnteil, 25);
+}
 
 // The acquirer of the heir shown, with two heirs and a business whose determination has no
 // acquirers yet. "Ja": both heirs' rows, the head's share 50 + 50 = 100 %; "Nein": only the row
