@@ -24,8 +24,9 @@ struct Fall {
     double auslagen, netto, ust, brutto;
     bool vorlaeufig;
     const char* rechnung;
+    // A friend of its own, so the honorarium tests of the same unity batch keep theirs.
+    friend void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 };
-void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
 // The bill of each: lump sum 20 % of the fee, at most 20 Euro (§ 16); 19 % VAT on fee and lump
 // sum (§ 15), each rounded to the cent.

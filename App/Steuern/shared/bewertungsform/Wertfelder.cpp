@@ -13,7 +13,7 @@ namespace bewertungsform {
 
 namespace {
 
-const kordavel::MemberDef* Gespeichert(const char* klasse, const char* name) {
+const kordavel::MemberDef* FeldMitglied(const char* klasse, const char* name) {
     const kordavel::LayoutEntry* e = kordavel::FindLayout(klasse);
     if (!e) return nullptr;
     for (const kordavel::MemberDef& d : e->layout().members)
@@ -59,7 +59,7 @@ const std::vector<steuercalc::Wertfeld>& Wertfelder() {
                     if (f.art == Art::Text || f.art == Art::Datum || f.art == Art::Ja || f.art == Art::Wahl || f.art == Art::Ergebnis ||
                         f.art == Art::BetragNull)
                         continue;
-                    const kordavel::MemberDef* d = Gespeichert(s.teil->klasse, f.member.name);
+                    const kordavel::MemberDef* d = FeldMitglied(s.teil->klasse, f.member.name);
                     if (!d || !gesehen.insert({s.teil->klasse, f.member.name}).second) continue;
                     steuercalc::Wertfeld w;
                     w.klasse = s.teil->klasse;

@@ -265,6 +265,39 @@ std::string EigenerName(const Zeile& z, bool& vorn) {
 // `kOhneHerkunft`, which the tests refuse.
 const char* const kOhneHerkunft = "wird angezeigt (aus anderen Angaben übernommen)";
 
+// The parts of a row after its label, each with what belongs there or where it comes from.
+// Items side by side with the same source are named together, the source said once.
+std::vector<std::pair<std::string, std::string>> TeileDerZeile(const Zeile& z, const Seite& s, Umfeld& u, const std::string& feld,
+                                                               bool ererbt, const std::string& knopfDerZeile) {
+    std::vector<std::pair<std::string, std::string>> teile;  // names, note
+    bool vorText = true;
+    for (const CNItemSpec* it : z.items) {
+        if (it->m_Kind == CNItemKind::Static && vorText) continue;  // the row's own label
+        vorText = false;
+        if (it->m_Kind == CNItemKind::Group && it->m_Label.empty()) continue;  // a frame: its page says what it holds
+        std::string teil = Beschreibung(*it);
+        if (teil.empty()) teil = Spalte(u, *it);
+        if (teil.empty()) teil = SpalteAusName(it->m_Name);
+        const bool nurAnzeige = it->m_bDisabled && it->m_Kind == CNItemKind::Edit;
+        std::string notiz = Notiz(s, *it);
+        if (notiz.empty() && nurAnzeige) notiz = Herkunft(*it, feld, u, s, ererbt ? std::string() : knopfDerZeile);
+        if (teil.empty() && notiz.empty()) {
+            if (nurAnzeige)
+                teil = kOhneHerkunft;
+            else if (IstEingabe(it->m_Kind))
+                teil = "Eingabe";
+            else
+                continue;
+        }
+        if (nurAnzeige && teil != kOhneHerkunft) teil = teil.empty() ? std::string("angezeigter Wert") : teil + " (nur Anzeige)";
+        if (!teile.empty() && !notiz.empty() && teile.back().second == notiz) {
+            if (teile.back().first.find(teil) == std::string::npos) teile.back().first += ", " + teil;
+        } else
+            teile.emplace_back(teil, notiz);
+    }
+    return teile;
+}
+
 std::string TabellenZeile(const Zeile& z, const Seite& s, Umfeld& u) {
     // A row of captions only, two or more side by side, heads the columns below it.
     const bool nurText = std::all_of(z.items.begin(), z.items.end(),
@@ -303,33 +336,7 @@ std::string TabellenZeile(const Zeile& z, const Seite& s, Umfeld& u) {
         if (it->m_Kind == CNItemKind::Button && !it->m_Label.empty()) knopfDerZeile = it->m_Label;
     if (!ererbt && !knopfDerZeile.empty()) u.knopf = knopfDerZeile;
 
-    // Items side by side with the same source are named together, the source said once.
-    std::vector<std::pair<std::string, std::string>> teile;  // names, note
-    bool vorText = true;
-    for (const CNItemSpec* it : z.items) {
-        if (it->m_Kind == CNItemKind::Static && vorText) continue;  // the row's own label
-        vorText = false;
-        if (it->m_Kind == CNItemKind::Group && it->m_Label.empty()) continue;  // a frame: its page says what it holds
-        std::string teil = Beschreibung(*it);
-        if (teil.empty()) teil = Spalte(u, *it);
-        if (teil.empty()) teil = SpalteAusName(it->m_Name);
-        const bool nurAnzeige = it->m_bDisabled && it->m_Kind == CNItemKind::Edit;
-        std::string notiz = Notiz(s, *it);
-        if (notiz.empty() && nurAnzeige) notiz = Herkunft(*it, feld, u, s, ererbt ? std::string() : knopfDerZeile);
-        if (teil.empty() && notiz.empty()) {
-            if (nurAnzeige)
-                teil = kOhneHerkunft;
-            else if (IstEingabe(it->m_Kind))
-                teil = "Eingabe";
-            else
-                continue;
-        }
-        if (nurAnzeige && teil != kOhneHerkunft) teil = teil.empty() ? std::string("angezeigter Wert") : teil + " (nur Anzeige)";
-        if (!teile.empty() && !notiz.empty() && teile.back().second == notiz) {
-            if (teile.back().first.find(teil) == std::string::npos) teile.back().first += ", " + teil;
-        } else
-            teile.emplace_back(teil, notiz);
-    }
+    const auto teile = TeileDerZeile(z, s, u, feld, ererbt, knopfDerZeile);
     std::string inhalt;
     for (const auto& [namen, notiz] : teile)
         inhalt += (inhalt.empty() ? "" : "; ") + Html(namen) + (notiz.empty() ? "" : ": " + Html(notiz));
