@@ -68,7 +68,9 @@ void Tausche(CDataExchange* pDX, CNFormView& view, const std::vector<Zeile<S>>& 
                     _TDX_Mark(pDX, z.nein, v, static_cast<unsigned short>(16), view.GetFormData(), &view);
                     break;
                 case Art::JaNeinOffen:
-                    _TDX_Mark(pDX, z.id, v, static_cast<unsigned short>(1), view.GetFormData(), &view);
+                    // Only "ja" is bound: an unticked "ja" would store 0 over a stored "nein".
+                    if (laden || v != 16 || view.GetFormItemCheck(z.id) == 1)
+                        _TDX_Mark(pDX, z.id, v, static_cast<unsigned short>(1), view.GetFormData(), &view);
                     if (laden) view.SetFormItemCheck(z.nein, v == 0 || v == 16);
                     break;
                 default:

@@ -171,6 +171,10 @@ TEST_F(EntlastungTest, YesNoPairsOfThe2009Annex) {
     EXPECT_EQ(h->m_P13abAbzugsbetrag, 1);
     EXPECT_EQ(h->m_P13abVeraeussert, 1);
     EXPECT_DOUBLE_EQ(h->m_P13abVeraeussertAnteil, 25);
+    // A "nein" stays "nein" when the page is saved (its box also stands for not answered).
+    v.ClickItem(E9::AbzugsbetragNein);
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    EXPECT_EQ(h->m_P13abAbzugsbetrag, 16);
 }
 
 // The acquirer of the heir shown, with two heirs and a business whose determination has no
