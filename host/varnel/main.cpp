@@ -72,6 +72,12 @@ int main(int argc, char** argv) {
     AfxSetApp(&winApp);
 
     // A database this user may not write opens for reading; the window's title says so.
+    // Settings that are there but unreadable are not the defaults: say so before another
+    // database than the configured one opens.
+    if (!settings.LeseFehler().empty())
+        ui.MessageBox(settings.LeseFehler() + " Das Programm arbeitet mit den Voreinstellungen (Datenbank " + pfad + ").",
+                      "Varnel", MB_OK | MB_ICONWARNING);
+
     PtBase db;
     benvar::Status st = OeffneMandantendatenbank(db, pfad, !eigenerOrt, ui);
     if (!st.ok()) {

@@ -43,7 +43,21 @@ Settings Settings::FromFile(const std::string& path) {
 }
 
 void Settings::Load() {
+    // No file is no settings; a file that is there but cannot be read is not: its values would
+    // otherwise read as defaults and a later Save would write over them.
+    std::error_code ec;
+    const auto art = std::filesystem::status(m_Path, ec).type();
+    if (art == std::filesystem::file_type::not_found) return;
+    const std::string grund = "Die Einstellungen " + m_Path + " können nicht gelesen werden.";
+    if (ec || art != std::filesystem::file_type::regular) {
+        m_LeseFehler = grund;
+        return;
+    }
     std::ifstream in(m_Path);
+    if (!in.is_open()) {
+        m_LeseFehler = grund;
+        return;
+    }
     std::string line, section;
     while (std::getline(in, line)) {
         line = Trim(line);
@@ -55,6 +69,10 @@ void Settings::Load() {
         size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         m_Values[section][Trim(line.substr(0, eq))] = Trim(line.substr(eq + 1));
+    }
+    if (in.bad()) {
+        m_Values.clear();
+        m_LeseFehler = grund;
     }
 }
 
@@ -81,6 +99,7 @@ void Settings::SetString(const std::string& section, const std::string& key, con
 void Settings::SetInt(const std::string& section, const std::string& key, int value) { SetString(section, key, std::to_string(value)); }
 
 benvar::Status Settings::Save() const {
+    if (!m_LeseFehler.empty()) return benvar::Status::Error(-1, m_LeseFehler + " Sie werden nicht überschrieben.");
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(m_Path).parent_path(), ec);
     std::ostringstream out;

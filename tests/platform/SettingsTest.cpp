@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "TempDir.h"
 #include "exwel/Settings.h"
@@ -55,6 +57,46 @@ TEST(SettingsTest, FailedSaveNamesTheCauseInGerman) {
     const benvar::Status st = s.Save();
     EXPECT_FALSE(st.ok());
     EXPECT_NE(st.message.find("Ein Teil des Pfades ist kein Ordner"), std::string::npos) << st.message;
+}
+
+}  // namespace
+
+namespace {
+
+// A settings file that is there but cannot be read is not an empty one: its values stay unknown
+// and a save does not write over them.
+TEST(SettingsTest, AnUnreadableFileIsNamedAndNotWrittenOver) {
+    kvtest::TempDir tmp("kvsettingsunlesbar");
+    const std::string datei = tmp.Datei("app.ini");
+    { std::ofstream(datei) << "[Kanzlei]\nName=Muster & Partner\n"; }
+    struct Fall {
+        const char* name;
+        std::string pfad;
+    };
+    const std::string ordner = tmp.Datei("ordner.ini");
+    std::filesystem::create_directory(ordner);
+    std::filesystem::permissions(datei, std::filesystem::perms::none);
+    const bool rootLiestAlles = std::ifstream(datei).is_open();  // root reads files without rights
+    std::vector<Fall> faelle = {{"Ordner statt Datei", ordner}};
+    if (!rootLiestAlles) faelle.push_back({"ohne Leserecht", datei});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        exwel::Settings s = exwel::Settings::FromFile(f.pfad);
+        EXPECT_EQ(s.LeseFehler(), "Die Einstellungen " + f.pfad + " können nicht gelesen werden.");
+        s.SetString("Kanzlei", "Ort", "Leipzig");
+        const benvar::Status st = s.Save();
+        EXPECT_FALSE(st.ok());
+        EXPECT_NE(st.message.find("nicht überschrieben"), std::string::npos) << st.message;
+    }
+    std::filesystem::permissions(datei, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::ifstream in(datei);
+    const std::string inhalt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(inhalt, "[Kanzlei]\nName=Muster & Partner\n");
+    // A file that is not there is no fault: the defaults hold and a save makes it.
+    exwel::Settings neu = exwel::Settings::FromFile(tmp.Datei("neu/app.ini"));
+    EXPECT_EQ(neu.LeseFehler(), "");
+    neu.SetString("Kanzlei", "Ort", "Leipzig");
+    EXPECT_TRUE(neu.Save().ok());
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 // The office-data dialog and the reading and writing of the office's settings.
 #include "KanzleiDialog.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "SteuernFormIds.h"
 #include "exwel/Settings.h"
 #include "mfc/UiService.h"
@@ -48,11 +45,8 @@ bool NurZiffernKanzlei(const std::string& s) { return s.find_first_not_of("01234
 // The settings as the file holds them now; false when a file that is there cannot be read.
 bool LeseKanzleiEinstellungen(exwel::Settings& s, std::string* fehler) {
     s = exwel::Settings("varnel");
-    std::error_code ec;
-    if (!std::filesystem::exists(s.GetPath(), ec) && !ec) return true;
-    std::ifstream in(s.GetPath());
-    if (in.is_open() && std::filesystem::is_regular_file(s.GetPath(), ec)) return true;
-    if (fehler) *fehler = "Die Einstellungen " + s.GetPath() + " können nicht gelesen werden.";
+    if (s.LeseFehler().empty()) return true;
+    if (fehler) *fehler = s.LeseFehler();
     return false;
 }
 }  // namespace

@@ -17,6 +17,9 @@ public:
 
     static std::string ConfigFolder(const std::string& program);
     const std::string& GetPath() const { return m_Path; }
+    // Empty when the file was read or is not there; otherwise why it could not be read (the
+    // values are then the defaults, and Save refuses).
+    const std::string& LeseFehler() const { return m_LeseFehler; }
 
     std::string GetString(const std::string& section, const std::string& key, const std::string& def = {}) const;
     int GetInt(const std::string& section, const std::string& key, int def = 0) const;
@@ -24,13 +27,14 @@ public:
     void SetInt(const std::string& section, const std::string& key, int value);
 
     // Writes the file (creating the folder); the old file is replaced only once the new one
-    // is complete.
+    // is complete. Refused when the file was there but could not be read.
     benvar::Status Save() const;
 
 private:
     Settings() = default;
     void Load();
     std::string m_Path;
+    std::string m_LeseFehler;
     std::map<std::string, std::map<std::string, std::string>> m_Values;
 };
 
