@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
     // Settings that are there but unreadable are not the defaults: say so before another
     // database than the configured one opens.
     if (!settings.LeseFehler().empty())
-        ui.MessageBox(settings.LeseFehler() + " Das Programm arbeitet mit den Voreinstellungen (Datenbank " + pfad + ").",
-                      "Varnel", MB_OK | MB_ICONWARNING);
+        ui.MessageBox(settings.LeseFehler() + " Das Programm arbeitet mit den Voreinstellungen (Datenbank " + pfad + ").", "Varnel",
+                      MB_OK | MB_ICONWARNING);
 
     PtBase db;
     benvar::Status st = OeffneMandantendatenbank(db, pfad, !eigenerOrt, ui);
