@@ -297,8 +297,9 @@ int EchterStart(const std::vector<std::string>& argv, const std::string& eingabe
     const std::string ausgabe = mit.Anfang();
     const std::string zusatz = ausgabe.empty() ? std::string() : " (" + ausgabe + ")";
     if (abgelaufen) {
-        fehler = "Das Programm " + argv[0] + " ist nach " + std::to_string(frist > 0 ? frist : JK_kStandardfrist) +
-                 " Sekunden nicht fertig geworden und wurde abgebrochen" + zusatz + ".";
+        const int sekunden = frist > 0 ? frist : JK_kStandardfrist;
+        fehler = "Das Programm " + argv[0] + " ist nach " + std::to_string(sekunden) + (sekunden == 1 ? " Sekunde" : " Sekunden") +
+                 " nicht fertig geworden und wurde abgebrochen" + zusatz + ".";
         return -1;
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && geschrieben) return 0;

@@ -265,7 +265,7 @@ TEST_F(JKEMail, AMailProgramPastItsTimeIsEndedAndTheMessageKept) {
         EXPECT_EQ(m.CommitEmail(meldungen), -1) << f.was;
         ASSERT_EQ(meldungen.size(), 1u) << f.was;
         EXPECT_EQ(meldungen[0], "Die E-Mail an erbe@beispiel.de wurde nicht versandt: Das Programm " + skript +
-                                    " ist nach 1 Sekunden nicht fertig geworden und wurde abgebrochen. Die Nachricht liegt in " + m_Dir +
+                                    " ist nach 1 Sekunde nicht fertig geworden und wurde abgebrochen. Die Nachricht liegt in " + m_Dir +
                                     "/Berechnung.eml.")
             << f.was;
         EXPECT_EQ(LiesNachricht(Lies(m_Dir + "/Berechnung.eml")).teile.at(2).inhalt, gross) << f.was;
