@@ -37,11 +37,19 @@ std::string& GesetzterOrdner() {
 }
 // The desktop's viewer, when it names one for PDF (a desktop without one would otherwise say
 // that it started something and show nothing).
+// The query runs on the window's thread, so it gets two seconds, not Qt's thirty: a desktop
+// whose query hangs counts as one without a viewer.
+constexpr int kXdgFristMs = 2000;
 bool DesktopPdf(const std::string& pfad) {
     QProcess frage;
     frage.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("application/pdf")});
-    if (!frage.waitForStarted() || !frage.waitForFinished() || frage.exitStatus() != QProcess::NormalExit || frage.exitCode() != 0 ||
-        frage.readAllStandardOutput().trimmed().isEmpty())
+    if (!frage.waitForStarted(kXdgFristMs)) return false;
+    if (!frage.waitForFinished(kXdgFristMs)) {
+        frage.kill();
+        frage.waitForFinished(kXdgFristMs);
+        return false;
+    }
+    if (frage.exitStatus() != QProcess::NormalExit || frage.exitCode() != 0 || frage.readAllStandardOutput().trimmed().isEmpty())
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pfad)));
 }

@@ -3,6 +3,8 @@
 // reached from the contents, the instructions of both modules are PDF files there, and F1 and
 // the "Hilfe" button of a dialog show the dialog's page in the help window (offscreen).
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -356,6 +358,34 @@ TEST_F(HilfeFenster, InstructionsOpenInTheHelpWindowWithoutAViewer) {
     EXPECT_EQ(versucht.size(), 2u);
     EXPECT_TRUE(m_Ui.m_Shown.empty());
     CNSetPdfBetrachter(nullptr);
+}
+
+// A desktop whose PDF query hangs counts as one without a viewer: the query is ended, not
+// waited for, and the instruction opens as its page in the help window.
+TEST_F(HilfeFenster, AHangingDesktopQueryIsEndedAndThePageShown) {
+    const fs::path ordner = fs::temp_directory_path() / ("kvxdg" + std::to_string(::getpid()));
+    fs::create_directories(ordner);
+    const fs::path pidDatei = ordner / "pid";
+    {
+        std::ofstream skript(ordner / "xdg-mime");
+        skript << "#!/bin/sh\necho $$ > '" << pidDatei.string() << "'\nexec sleep 600\n";
+    }
+    fs::permissions(ordner / "xdg-mime", fs::perms::owner_all);
+    const QByteArray alterPfad = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(ordner.string()) + ":" + alterPfad);
+    CNSetPdfBetrachter(nullptr);
+    steueranleitung::SetzeBetrachter(nullptr);
+    const std::string datei = "Anleitung_zur_Erbschaftsteuererklaerung_Erb_10.PDF";
+    std::string fehler;
+    const bool geoeffnet = steueranleitung::Oeffne(KV_HILFE_DIR, datei, fehler);
+    qputenv("PATH", alterPfad);
+    EXPECT_TRUE(geoeffnet) << fehler;
+    EXPECT_EQ(Gezeigt(), "Anleitung_zur_Erbschaftsteuererklaerung_Erb_10.html");
+    std::ifstream in(pidDatei);
+    pid_t pid = 0;
+    ASSERT_TRUE(in >> pid);
+    EXPECT_NE(::kill(pid, 0), 0) << "the query still runs";
+    fs::remove_all(ordner);
 }
 
 }  // namespace
