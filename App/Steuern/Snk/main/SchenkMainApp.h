@@ -146,6 +146,11 @@ public:
     int RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned anderer, int schenkungsNr);
     int CanDeleteProjekt(Mandant* mandant) override;
     int CopyBasisToSchenkMandant();
+    // The client's side of the gift (donor or recipient), none when the client is neither yet.
+    SchenkPerson* PersonDesMandanten() const;
+    // A gift made while the project opens takes the client's master data once, as one made
+    // through the gift choice later does; a side already filled stays as it is.
+    void FuelleNeuePersonDesMandanten();
     int CopyBasisToSchenkPersonenMandant(SchenkPerson* person);
     int CopyBasisToSchenkFinanzamt(SchenkPerson* person);
     // Removes exactly the fee-basis values of the gift {owner, number} from the gift project

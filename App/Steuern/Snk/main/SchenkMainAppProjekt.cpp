@@ -449,6 +449,8 @@ int SchenkMainApp::ActivateProjekt2(Mandant* mandant, CNMDIFrameWnd* frame, Mand
     if (!m_bInitialisiert) {
         rc = InitMandantStructur(mandant, kModulArt, kJahr, kStandard);
         if (rc == 1) rc = 0;
+        // A new project asks the client's side itself (CreateNewProjekt) and fills it then.
+        if (rc == 0 && m_bInitialisiert) FuelleNeuePersonDesMandanten();
     } else if (m_pobjSchenkungProjekt && !m_bNurLesen) {
         // Deactivation gave one lock back; the project is the module's again while active. Taken
         // meanwhile by another user, it stays open for reading.

@@ -247,14 +247,21 @@ int SchenkMainApp::LoescheSchenkung(MandantenSchenkung& schenkung, bool eigene) 
     return Speichere();
 }
 
+SchenkPerson* SchenkMainApp::PersonDesMandanten() const {
+    if (!m_pSchenkung || !m_pAlternative || !m_pProjekt) return nullptr;
+    if (m_pSchenkung->m_MandantenNrSchenker == m_pProjekt->m_MandantenNr) return m_pAlternative->m_pobjSchenker;
+    if (m_pSchenkung->m_MandantenNrBeschenkter == m_pProjekt->m_MandantenNr) return m_pAlternative->m_pobjBeschenkter;
+    return nullptr;
+}
+
+void SchenkMainApp::FuelleNeuePersonDesMandanten() {
+    if (m_bNurLesen) return;
+    SchenkPerson* person = PersonDesMandanten();
+    if (person && person->m_PersonAuswahl == -1) CopyBasisToSchenkMandant();
+}
+
 int SchenkMainApp::CopyBasisToSchenkMandant() {
-    SchenkPerson* person = nullptr;
-    if (m_pSchenkung && m_pAlternative && m_pProjekt) {
-        if (m_pSchenkung->m_MandantenNrSchenker == m_pProjekt->m_MandantenNr)
-            person = m_pAlternative->m_pobjSchenker;
-        else if (m_pSchenkung->m_MandantenNrBeschenkter == m_pProjekt->m_MandantenNr)
-            person = m_pAlternative->m_pobjBeschenkter;
-    }
+    SchenkPerson* person = PersonDesMandanten();
     if (!person) {
         ShowError("Daten wurden nicht korrekt aus den Mandantenstammdaten übernommen!", 0, 0x30);
         return 1;

@@ -405,26 +405,51 @@ void StammdatenBenutzer(CModalTarget& t) {
     }
 }
 
+// The client's master data: tax number, birthday, identification number, private address.
+void GibMandantStammdaten(PtBase& db, Mandant* m) {
+    m->Setm_SteuerNr("143/123/45678");
+    PersonenMandant* pm = nullptr;
+    ASSERT_EQ(m->GetPersonenMandant(pm), 0);
+    Person* p = nullptr;
+    ASSERT_EQ(pm->GetPerson(p), 0);
+    AdressName* n = nullptr;
+    ASSERT_EQ(p->GetAdressName(n), 0);
+    p->m_Geburtsdatum = PtDate(1960, 5, 1);
+    p->m_SteuerID = "12345678901";
+    Anschrift* a = n->NewAnschrift(kAnschriftPrivat);
+    a->m_Strasse = "Hauptstr. 1";
+    a->m_PLZ = "10115";
+    a->m_Ort = "Berlin";
+    ASSERT_TRUE(db.Commit({m, pm, p, n, a}).ok());
+    for (PtObject* o : {static_cast<PtObject*>(pm), static_cast<PtObject*>(p), static_cast<PtObject*>(n), static_cast<PtObject*>(a)})
+        dolmar::Release(o);
+}
+
+// A gift made with "Neu" in the gift choice while the project opens takes the client's master
+// data at once, as a gift chosen later does; reopened, what the user changed stays.
+TEST_F(PalvornBefehle, AGiftMadeWhileTheProjectOpensTakesTheClientsMasterData) {
+    GibMandantStammdaten(*m_pDb, Client());
+    SchenkMainApp* app = Mit({});
+    SchenkPerson* schenker = app->GetSchenkStErklAlternative()->m_pobjSchenker;
+    ASSERT_NE(schenker, nullptr);
+    EXPECT_EQ(schenker->m_PersonAuswahl, 0);
+    EXPECT_EQ(schenker->m_Strasse.Str(), "Hauptstr. 1");
+    EXPECT_EQ(schenker->m_PLZ.Str(), "10115");
+    EXPECT_EQ(schenker->m_Ort.Str(), "Berlin");
+    EXPECT_EQ(schenker->m_Geburtstag, PtDate(1960, 5, 1));
+    EXPECT_EQ(schenker->m_Identifikationsnummer.Str(), "12345678901");
+    schenker->m_Strasse = "Neue Str. 2";
+    schenker->StoreMap(0, 0);
+    ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+    CloseApp();
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    app = Activated();
+    ASSERT_EQ(app->IsInitialisiert(), 1);
+    EXPECT_EQ(app->GetSchenkStErklAlternative()->m_pobjSchenker->m_Strasse.Str(), "Neue Str. 2");
+}
+
 TEST_F(PalvornBefehle, MasterDataAreShownAndTakenIntoTheGift) {
-    {
-        Mandant* m = Client();
-        m->Setm_SteuerNr("143/123/45678");
-        PersonenMandant* pm = nullptr;
-        ASSERT_EQ(m->GetPersonenMandant(pm), 0);
-        Person* p = nullptr;
-        ASSERT_EQ(pm->GetPerson(p), 0);
-        AdressName* n = nullptr;
-        ASSERT_EQ(p->GetAdressName(n), 0);
-        p->m_Geburtsdatum = PtDate(1960, 5, 1);
-        p->m_SteuerID = "12345678901";
-        Anschrift* a = n->NewAnschrift(kAnschriftPrivat);
-        a->m_Strasse = "Hauptstr. 1";
-        a->m_PLZ = "10115";
-        a->m_Ort = "Berlin";
-        ASSERT_TRUE(m_pDb->Commit({m, pm, p, n, a}).ok());
-        for (PtObject* o : {static_cast<PtObject*>(pm), static_cast<PtObject*>(p), static_cast<PtObject*>(n), static_cast<PtObject*>(a)})
-            dolmar::Release(o);
-    }
+    GibMandantStammdaten(*m_pDb, Client());
     SchenkMainApp* app = Mit({});
     SchenkPerson* schenker = app->GetSchenkStErklAlternative()->m_pobjSchenker;
     ASSERT_NE(schenker, nullptr);
