@@ -59,6 +59,7 @@ Gebuehrenvorschlag BerechneGebuehrenvorschlag(const GebuehrenAuftrag& a) {
     }
     g.quelle = fassung.bezeichnung;
     if (!r.hinweis.empty()) g.hinweise.push_back(r.hinweis);
+    g.vorlaeufig = !r.hinweis.empty();
     if (!fassung.hinweis.empty()) g.hinweise.push_back(fassung.hinweis);
     g.volleGebuehr = voll.value;
     g.zehntelVon = r.zehntelVon;

@@ -26,6 +26,9 @@ struct Gebuehrenvorschlag {
     // What the result rests on and the user must check (a frame taken from a later state, an
     // order after the text held); each is printed with the proposal.
     std::vector<std::string> hinweise;
+    // The frame is taken from another state of § 24 than the order's: a position kept from this
+    // proposal says so in its text.
+    bool vorlaeufig = false;
     double wert = 0;             // the fee basis handed over, in its currency
     bool inDM = false;           // the fee basis was handed over in Deutsche Mark
     double wertEuro = 0;         // the fee basis in euro

@@ -46,6 +46,7 @@ HonorarUebernahme UebernimmGegenstandswerte(std::vector<dolmar::AbrechnungsWert>
         if (i == 0) {
             const Gebuehrenvorschlag g = BerechneGebuehrenvorschlag(stbvvNummer, euro, heute);
             p.taetigkeit = (g.ok ? g.taetigkeit : "Anfertigung der " + StBVVErklaerung(stbvvNummer)) + ": " + w.text;
+            if (g.ok && g.vorlaeufig) p.taetigkeit += " (vorläufig)";
             p.gebuehr = g.ok ? g.gebuehr : 0;
         } else {
             p.taetigkeit = "Gesondert ermittelter Wert: " + w.text;
@@ -60,7 +61,8 @@ dolmar::AbrechnungsWert PositionAusVorschlag(const Gebuehrenvorschlag& g, int st
                                              const PtDate& tag) {
     dolmar::AbrechnungsWert p;
     p.datum = tag;
-    p.taetigkeit = g.taetigkeit + (wert.text.empty() ? "" : ": " + wert.text) + " (" + std::to_string(g.zehntel) + "/10)";
+    p.taetigkeit = g.taetigkeit + (wert.text.empty() ? "" : ": " + wert.text) + " (" + std::to_string(g.zehntel) + "/10" +
+                   (g.vorlaeufig ? ", vorläufig)" : ")");
     p.gegenstandswert = g.gegenstandswert;
     p.gebuehr = g.gebuehr;
     p.herkunft = UebergabeHerkunft(stbvvNummer, wert);

@@ -225,6 +225,29 @@ TEST_F(HonorarFenster, GebuehrenvorschlagZehntelUndUebernahme) {
     EXPECT_EQ(l[0].taetigkeit, "Anfertigung der Schenkungsteuererklärung: Kind, Karl (10/10)");
 }
 
+// A proposal whose frame is taken from a later state of § 24 (Nr. 12 before 1.7.2025 is not held)
+// says so on the position kept from it. Fee worked by hand: Tabelle A (1.7.2020) bis 500 000 Euro
+// 3 051, frame 2/10 bis 10/10 of the 2025 text, 6/10 = 1 830,60.
+TEST_F(HonorarFenster, VorlaeufigerVorschlagBleibtAlsPositionVorlaeufig) {
+    GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVErbschaftsteuer, {130, 500000, kHeute, "Erbe, Emil", 100}, kHeute);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.findChild<QDateEdit*>("Auftrag")->setDate(QDate(2024, 5, 2));
+    ASSERT_TRUE(dlg.Vorschlag().ok) << dlg.Vorschlag().fehler;
+    EXPECT_TRUE(dlg.Vorschlag().vorlaeufig);
+    EXPECT_NE(dlg.findChild<QLabel*>("Vorschlag")->text().indexOf("Vorläufig: § 24 Abs. 1 Nr. 12"), -1);
+    ASSERT_TRUE(TabBis("Uebernehmen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const std::vector<dolmar::AbrechnungsWert> l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].taetigkeit.rfind("Anfertigung der Erbschaftsteuererklärung", 0), 0u) << l[0].taetigkeit;
+    const std::string ende = ": Erbe, Emil (6/10, vorläufig)";
+    ASSERT_GE(l[0].taetigkeit.size(), ende.size());
+    EXPECT_EQ(l[0].taetigkeit.substr(l[0].taetigkeit.size() - ende.size()), ende);
+    EXPECT_DOUBLE_EQ(l[0].gebuehr, 1830.60);
+}
+
 // A return is billed once: the fee proposal kept and the hand-over of the declaration's values
 // ("Erstellen Abrechnungspositionen"), in either order and more than once, leave one position of
 // the declaration; the separately determined value keeps its own. Fee worked by hand: Tabelle A
