@@ -28,7 +28,8 @@ int Bewirtschaftungsspalte(int grundstuecksart, double gewerbeanteil) {
 }  // namespace
 
 double ERBSNKBBW2::GetBewirtschaftungskosten2009(const PtDate&) {
-    const law::TableValue v = law::Bewirtschaftungskosten(m_Restnutzungsdauer, Bewirtschaftungsspalte(m_Grundstuecksart, m_Gewerbeanteil));
+    const law::TableValue v =
+        law::Bewirtschaftungskosten(m_Restnutzungsdauer, Bewirtschaftungsspalte(m_Grundstuecksart, GewerbeanteilAngewandt()));
     if (!v.found) m_FehlenderTabellenwert = v.missing;
     return v.value;
 }
