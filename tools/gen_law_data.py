@@ -820,7 +820,13 @@ def gen_grundbesitz():
                 calc = Decimal(repr(f(q, n))).quantize(Decimal(places), ROUND_HALF_UP)
                 if calc != Decimal(cell):
                     sys.exit('%s: %s years at %s: %s printed, %s computed' % (stem, n, col, cell, calc))
-    _copy_same('bewg_anlage23_bewirtschaftungskosten', 'bewg_anlage23_bewirtschaftungskosten.csv')
+    # Anlage 23 as of the ErbStRG serves valuation dates 2009 to 2022 (from 2023 the amounts of
+    # bewg_anlage23_indexiert.csv): the rows carry those days, as the rates of §§ 188 and 193 do.
+    text = _copy_same('bewg_anlage23_bewirtschaftungskosten', 'bewg_anlage23_bewirtschaftungskosten.csv')
+    zeilen = text.rstrip('\n').split('\n')
+    with open(os.path.join(OUT, 'bewg_anlage23_bewirtschaftungskosten.csv'), 'w', encoding='utf-8') as dst:
+        dst.write(zeilen[0] + ',gilt_ab,gilt_bis\n')
+        dst.writelines(z + ',2009-01-01,2022-12-31\n' for z in zeilen[1:])
     # Anlage 25 part 1 as an 8 x 10 grid: row by preliminary asset value, column by land value
     # per square metre; the 2012 text is the 2009 law, the 2018 text the rules from 2016.
     rows = ['50000', '100000', '150000', '200000', '300000', '400000', '500000', '>500000']

@@ -80,11 +80,20 @@ TEST(Anlage23Prozent, AsPrinted) {
     const KostenFall faelle[] = {{60, 0, 21}, {80, 1, 21}, {60, 2, 18}, {59, 0, 23}, {40, 1, 22}, {45, 2, 20},
                                  {39, 0, 27}, {20, 1, 24}, {25, 2, 22}, {19, 0, 29}, {0, 1, 26},  {10, 2, 23}};
     for (const KostenFall& f : faelle) {
-        const law::TableValue v = law::Bewirtschaftungskosten(f.restnutzungsdauer, f.spalte);
-        EXPECT_TRUE(v.found) << v.missing;
-        EXPECT_DOUBLE_EQ(v.value, f.prozent) << f.restnutzungsdauer << " Jahre, Spalte " << f.spalte;
+        for (const Date& d : {Date{2009, 1, 1}, Date{2022, 12, 31}, Date{}}) {
+            const law::TableValue v = law::Bewirtschaftungskosten(f.restnutzungsdauer, f.spalte, d);
+            EXPECT_TRUE(v.found) << v.missing;
+            EXPECT_DOUBLE_EQ(v.value, f.prozent) << f.restnutzungsdauer << " Jahre, Spalte " << f.spalte << ", " << d.year;
+        }
     }
-    EXPECT_FALSE(law::Bewirtschaftungskosten(30, 3).found);
+    EXPECT_FALSE(law::Bewirtschaftungskosten(30, 3, {2015, 1, 1}).found);
+    // The table serves valuation dates 2009 to 2022 only: before, the older law; from 2023, the
+    // indexed amounts.
+    for (const Date& d : {Date{2008, 12, 31}, Date{2023, 1, 1}}) {
+        const law::TableValue v = law::Bewirtschaftungskosten(30, 0, d);
+        EXPECT_FALSE(v.found) << d.year;
+        EXPECT_NE(v.missing.find("Anlage 23 BewG"), std::string::npos) << v.missing;
+    }
 }
 
 TEST(Zinssaetze, LadenOhneFehler) {
