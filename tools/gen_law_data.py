@@ -820,7 +820,13 @@ def gen_grundbesitz():
                 calc = Decimal(repr(f(q, n))).quantize(Decimal(places), ROUND_HALF_UP)
                 if calc != Decimal(cell):
                     sys.exit('%s: %s years at %s: %s printed, %s computed' % (stem, n, col, cell, calc))
-    _copy_same('bewg_anlage23_bewirtschaftungskosten', 'bewg_anlage23_bewirtschaftungskosten.csv')
+    # Anlage 23 as of the ErbStRG serves valuation dates 2009 to 2022 (from 2023 the amounts of
+    # bewg_anlage23_indexiert.csv): the rows carry those days, as the rates of §§ 188 and 193 do.
+    text = _copy_same('bewg_anlage23_bewirtschaftungskosten', 'bewg_anlage23_bewirtschaftungskosten.csv')
+    zeilen = text.rstrip('\n').split('\n')
+    with open(os.path.join(OUT, 'bewg_anlage23_bewirtschaftungskosten.csv'), 'w', encoding='utf-8') as dst:
+        dst.write(zeilen[0] + ',gilt_ab,gilt_bis\n')
+        dst.writelines(z + ',2009-01-01,2022-12-31\n' for z in zeilen[1:])
     # Anlage 25 part 1 as an 8 x 10 grid: row by preliminary asset value, column by land value
     # per square metre; the 2012 text is the 2009 law, the 2018 text the rules from 2016.
     rows = ['50000', '100000', '150000', '200000', '300000', '400000', '500000', '>500000']
@@ -1036,9 +1042,47 @@ ZINS2023 = [
     ('p193', 'efh', 'bewg_p193_zinssaetze_erbbaurecht_2023.csv', 0),
     ('p193', 'mietwohn', 'bewg_p193_zinssaetze_erbbaurecht_2023.csv', 1),
     ('p193', 'gemischt_bis50', 'bewg_p193_zinssaetze_erbbaurecht_2023.csv', 2),
+    ('p193', 'sonstige', 'bewg_p193_zinssaetze_erbbaurecht_2023.csv', 2),
     ('p193', 'gemischt_ueber50', 'bewg_p193_zinssaetze_erbbaurecht_2023.csv', 3),
     ('p193', 'geschaeft', 'bewg_p193_zinssaetze_erbbaurecht_2023.csv', 4),
 ]
+ZINS_SPALTEN = ['gilt_ab', 'gilt_bis', 'vorschrift', 'art', 'zinssatz', 'quelle']
+ZINS_QUELLE = {'p188': '§ 188 Abs. 2 Satz 2', 'p193': '§ 193 Abs. 4 Satz 2'}
+ZINS_QUELLE_2023 = {'p188': '§ 188 Abs. 2 Satz 2 BewG', 'p193': '§ 193 Abs. 4 Satz 3 BewG'}
+# The same rates for valuation dates from 2009 to 2022 (ErbStRG, up to the JStG 2022): key, rate,
+# number in the law's list and the words the 2012 and the 2018 text print alike.
+ZINS2009 = [
+    ('p188', 'mietwohn', '5.0', 1, '5 Prozent für Mietwohngrundstücke'),
+    ('p188', 'gemischt_bis50', '5.5', 2, '5,5 Prozent für gemischt genutzte Grundstücke mit einem gewerblichen Anteil von bis zu 50'),
+    ('p188', 'gemischt_ueber50', '6.0', 3, '6 Prozent für gemischt genutzte Grundstücke mit einem gewerblichen Anteil von mehr als 50'),
+    ('p188', 'geschaeft', '6.5', 4, '6,5 Prozent für Geschäftsgrundstücke.'),
+    ('p193', 'efh', '3.0', 1, '3 Prozent für Ein- und Zweifamilienhäuser und Wohnungseigentum'),
+    ('p193', 'mietwohn', '5.0', 2, '5 Prozent für Mietwohngrundstücke und Wohnungseigentum, das nicht'),
+    ('p193', 'gemischt_bis50', '5.5', 3, '5,5 Prozent für gemischt genutzte Grundstücke mit einem gewerblichen Anteil von bis zu 50'),
+    ('p193', 'sonstige', '5.5', 3, 'sowie sonstige bebaute Grundstücke,'),
+    ('p193', 'gemischt_ueber50', '6.0', 4, '6 Prozent für gemischt genutzte Grundstücke mit einem gewerblichen Anteil von mehr als 50'),
+    ('p193', 'geschaeft', '6.5', 5, '6,5 Prozent für Geschäftsgrundstücke und Teileigentum.'),
+]
+ZINS_PARAGRAF = {'p188': ('§ 188 Liegenschaftszinssatz', '§ 189 '), 'p193': ('§ 193 Bewertung des Erbbaurechts', '(5) Der Gebäudewertanteil')}
+
+
+def gen_zinssaetze_2009():
+    law_dir = os.path.dirname(SRC.rstrip('/'))
+    for stand in ('bewg-stand-2012-07-02.md', 'bewg-stand-2018-11.md'):
+        with open(os.path.join(law_dir, stand), encoding='utf-8') as fh:
+            text = ' '.join(fh.read().split())
+        for vorschrift, art, _, _, printed in ZINS2009:
+            kopf, ende = ZINS_PARAGRAF[vorschrift]
+            start = text.index(kopf)
+            if printed not in text[start:text.index(ende, start)]:
+                sys.exit('%s %s: "%s" not found in %s' % (vorschrift, art, printed, stand))
+    with open(os.path.join(OUT, 'bewg_zinssaetze_2009.csv'), 'w', newline='', encoding='utf-8') as fh:
+        w = csv.writer(fh, lineterminator='\n')
+        w.writerow(ZINS_SPALTEN)
+        w.writerows(('2009-01-01', '2022-12-31', v, art, satz, '%s Nr. %d BewG (ErbStRG)' % (ZINS_QUELLE[v], nr))
+                    for v, art, satz, nr, _ in ZINS2009)
+
+
 # Anlage 23 (2023): base amounts of I.1 and I.2, checked against the statutory table.
 ANLAGE23_BASIS = {('Verwaltungskosten (Basiswert)', 'je Wohnung und Jahr'): 230,
                   ('Verwaltungskosten (Basiswert)', 'je Garage oder ähnlichen Einstellplatz und Jahr'): 30,
@@ -1078,8 +1122,8 @@ def gen_bebaut_2023():
     rows = []
     for vorschrift, art, name, zeile in ZINS2023:
         r = _read_csv(name)[zeile]
-        rows.append((vorschrift, art, r['zinssatz_pct']))
-    write('bewg_zinssaetze_2023.csv', ['vorschrift', 'art', 'zinssatz'], rows)
+        rows.append(('2023-01-01', '', vorschrift, art, r['zinssatz_pct'], ZINS_QUELLE_2023[vorschrift] + ' (JStG 2022)'))
+    write('bewg_zinssaetze_2023.csv', ZINS_SPALTEN, rows)
 
     for r in _read_csv('bewg_anlage23_bewirtschaftungskosten_2023.csv'):
         key = (r['kostenart'], r['bezug'])
@@ -1108,6 +1152,7 @@ if __name__ == '__main__':
     gen_grundbesitz()
     gen_ertragswert()
     gen_p13_abs2()
+    gen_zinssaetze_2009()
     gen_stbvv()
     gen_bebaut_2023()
     for d in write_lafo_tables(SRC, OUT):

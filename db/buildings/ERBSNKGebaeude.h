@@ -230,6 +230,8 @@ public:
     long m_NichtwohnFlaeche = 0;
     // Monthly rent applied to those rooms, from the last rent computation (not stored).
     double m_NichtwohnMonatsmiete = 0;
+    // Whether a room of the last rent computation says whether it serves housing (not stored).
+    bool m_NutzungAngegeben = false;
     unsigned m_nLesefehler = 0;
     benvar::Status m_Lesefehler;
 

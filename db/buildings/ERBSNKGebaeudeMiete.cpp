@@ -121,8 +121,10 @@ unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
     m_WohnFlaecheGesamt = 0;
     m_NichtwohnFlaeche = 0;
     m_NichtwohnMonatsmiete = 0;
+    m_NutzungAngegeben = false;
     m_AvgMonatsmiete = m_SummeMieteA1 = m_SummeMieteLEU1 = 0.0;
     JederRaum(*this, [&](ERBSNKRaum& raum) {
+        if (raum.m_Wohnzwecke != 0) m_NutzungAngegeben = true;
         ERBSNKMietermittlung& m = raum.Jahr(1);
         m.m_MieteA = static_cast<double>(raum.m_WohnFlaeche) * m.m_MieteF;
         const double angewandt = Angewandt(m.m_MieteA, m.m_MieteLEU);

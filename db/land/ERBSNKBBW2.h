@@ -262,6 +262,13 @@ public:
     double m_NichtwohnflaecheRaeume = 0;
     // Their annual rent, the non-residential gross income when none is entered on the plot.
     double m_NichtwohnmieteRaeume = 0;
+    // The commercial share in percent the last valuation applied (§ 188 Abs. 2, § 193 Abs. 4 BewG,
+    // Anlage 23: by the living and usable area): that of the rooms not for housing where a room
+    // says whether it serves housing, else the stored m_Gewerbeanteil. What it rests on, and
+    // whether the rooms contradict the kind of plot (§ 181 Abs. 3, 6 BewG), in
+    // m_GewerbeanteilHerkunft; empty for a plot whose kind asks no share. Not stored.
+    double m_GewerbeanteilAngewandt = 0;
+    std::string m_GewerbeanteilHerkunft;
     // What a building of the last valuation could not be valued by (a type or code outside its
     // table): that building counts nothing. Empty when every building could be valued.
     std::string m_UngueltigeGebaeudeangabe;
@@ -282,6 +289,11 @@ private:
     void ImBauBenennen(const PtDate& stichtag);
     void MieteBenennen(int i);
     void Zinssaetze2023();
+    void Zinssaetze2009(const PtDate& stichtag);
+    // Sets m_GewerbeanteilAngewandt and its origin from the buildings' rooms of this valuation.
+    void GewerbeanteilAusRaeumen();
+    // The share the rates and costs read: that of the last valuation, else the stored one.
+    double GewerbeanteilAngewandt() const { return m_GewerbeanteilHerkunft.empty() ? m_Gewerbeanteil : m_GewerbeanteilAngewandt; }
     void GutachterdatenPruefen(const PtDate& stichtag);
     double UnbelasteterWert2023(const PtDate& datum, const PtDate& stichtag);
     // The building share at the end of the right or use that is not compensated, discounted to

@@ -16,6 +16,7 @@
 #include "law/BuildingTables.h"
 #include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
+#include "law/Zinssaetze.h"
 
 namespace bbw2 {
 
@@ -39,7 +40,7 @@ int Gesamtnutzungsdauer2016(int art) {
     return v.found ? static_cast<int>(v.value) : 0;
 }
 
-double Liegenschaftszinssatz2009(int grundstuecksart, double gewerbeanteil) {
+law::Zinsart Zinsart2009(int grundstuecksart, double gewerbeanteil) {
     namespace G = gespeichert::Grundstuecksart;
     switch (grundstuecksart) {
         case G::EinUndZweifamilienhaus:
@@ -47,16 +48,16 @@ double Liegenschaftszinssatz2009(int grundstuecksart, double gewerbeanteil) {
         case G::WieEinfamilienhaus9:
         case G::WieEinfamilienhaus16:
         case G::WieEinfamilienhaus17:
-            return 3.0;
+            return law::Zinsart::EinUndZweifamilienhaus;
         case G::Mietwohngrundstueck:
         case G::Wohnungseigentum:
-            return 5.0;
+            return law::Zinsart::Mietwohngrundstueck;
         case G::GemischtGenutzt:
-            return gewerbeanteil <= 50 ? 5.5 : 6.0;
+            return gewerbeanteil <= 50 ? law::Zinsart::GemischtBis50 : law::Zinsart::GemischtUeber50;
         case G::SonstigesBebautes:
-            return 5.5;
+            return law::Zinsart::SonstigesBebautes;
         default:
-            return 6.5;
+            return law::Zinsart::Geschaeftsgrundstueck;
     }
 }
 
@@ -155,7 +156,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     m_Fertigstellungsgrad = 0;
     if (m_HerstellkostenFertig != 0) m_Fertigstellungsgrad = TAbRunden(m_HerstellkostenBSP / m_HerstellkostenFertig * 100);
 
-    // 2.-3. Capitalisation rates before 2023 (§ 188 Abs. 2, § 193 Abs. 4 BewG 2009).
+    // 2. Areas and rents of the buildings.
     m_WohnflaecheGesamt = 0;
     m_NichtwohnflaecheRaeume = 0;
     m_NichtwohnmieteRaeume = 0;
@@ -163,14 +164,8 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     m_Restnutzungsdauer = 0;
     double gewichtet = 0;
     int ohneMiete = -1;  // the first standing building without any rent
-    const double satz = bbw2::Liegenschaftszinssatz2009(m_Grundstuecksart, m_Gewerbeanteil);
-    m_Liegenschaftszinssatz = m_LiegenschaftszinssatzErbbaurecht = satz;
-    if (m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0)
-        m_LiegenschaftszinssatzErbbaurecht = m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell;
-    if (m_BodenwertzinssatzManuell != 0) m_Liegenschaftszinssatz = m_BodenwertzinssatzManuell;
-    if (regeln2023) Zinssaetze2023();  // the rates of 2023 and the board's rates entered
 
-    // 4. Buildings, each under its own law version.
+    // 3. Buildings, each under its own law version.
     const int gebaeude = teile.GebaeudeAnzahl();
     for (int i = 0; i < gebaeude; ++i) {
         if (r2009) {
@@ -188,10 +183,25 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
             teile.GebaeudeBerechnen(i, stichtag, periode);
         }
     }
-    // 5. Remaining useful life, weighted by the buildings' rents.
+    // 4. Remaining useful life, weighted by the buildings' rents.
     if (r2009) {
         if (m_JahresmieteGesamt != 0) m_Restnutzungsdauer = static_cast<int>(TAbRunden(gewichtet / m_JahresmieteGesamt));
         m_Ansatz = 0;
+    }
+    // 5. Capitalisation rates (§ 188 Abs. 2, § 193 Abs. 4 BewG) by the kind of plot and, for mixed
+    // use, the commercial share of the rooms' areas; the older law has none. The rates the
+    // valuation board published, entered, replace them.
+    m_Liegenschaftszinssatz = m_LiegenschaftszinssatzErbbaurecht = 0;
+    m_GewerbeanteilAngewandt = m_Gewerbeanteil;
+    m_GewerbeanteilHerkunft.clear();
+    if (r2009) GewerbeanteilAusRaeumen();
+    if (regeln2023) {
+        Zinssaetze2023();
+    } else {
+        if (r2009) Zinssaetze2009(stichtag);
+        if (m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0)
+            m_LiegenschaftszinssatzErbbaurecht = m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell;
+        if (m_BodenwertzinssatzManuell != 0) m_Liegenschaftszinssatz = m_BodenwertzinssatzManuell;
     }
 
     // 6. Land.
@@ -349,6 +359,71 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     if (m_Lesefehler.ok()) WertInVermoegensgegenstand();
     m_bRegelstichtag = false;
     return 1;
+}
+
+// § 188 Abs. 2 and § 193 Abs. 4 BewG as of the ErbStRG (valuation dates 2009 to 2022), from the
+// law data. A kind § 188 does not name (houses, other built-up plots) takes its rate of § 193.
+void ERBSNKBBW2::Zinssaetze2009(const PtDate& stichtag) {
+    const law::Zinsart art = bbw2::Zinsart2009(m_Grundstuecksart, GewerbeanteilAngewandt());
+    const law::TableValue erbbau = law::Erbbauzinssatz(art, LawDate(stichtag));
+    const law::TableValue liegenschaft = law::Liegenschaftszinssatz(art, LawDate(stichtag));
+    m_LiegenschaftszinssatzErbbaurecht = erbbau.value;
+    m_Liegenschaftszinssatz = liegenschaft.found ? liegenschaft.value : erbbau.value;
+    if (!erbbau.found) Fehlt(erbbau.missing);
+}
+
+namespace {
+std::string GewerbeZahl(double v, int stellen) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", stellen, v);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+}  // namespace
+
+// § 188 Abs. 2 and § 193 Abs. 4 BewG (and Anlage 23 by its columns) take the commercial share
+// "berechnet nach der Wohn- und Nutzfläche", in every text from 2009 to 2026: the usable area of
+// the rooms not for housing over the living and usable area of all rooms. It is read from the
+// rooms once one of them says whether it serves housing; rooms stored before that choice
+// existed, or none, leave the share stored with the plot. A mixed-use plot is one that serves
+// neither housing nor other use to more than 80 % (§ 181 Abs. 3, 6 and 7): rooms beyond those
+// limits contradict the kind, whose rates the value then rests on, so the value is provisional.
+void ERBSNKBBW2::GewerbeanteilAusRaeumen() {
+    if (m_Grundstuecksart != gespeichert::Grundstuecksart::GemischtGenutzt) return;
+    bool angegeben = false;
+    for (int i = 0, n = Teile().GebaeudeAnzahl(); i < n; ++i) angegeben = angegeben || Teile().NutzungAngegeben(i);
+    const double gesamt = m_WohnflaecheGesamt + m_NichtwohnflaecheRaeume;
+    const bool braucht =
+        bbw2::BrauchtGrundstuecksart(m_ArtDesGrundstuecks, m_ArtDerBewertung, m_SonstigeAngaben, m_BodenwertzinssatzManuell != 0,
+                                     m_Bewirtschaftungskosten != 0, m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0);
+    if (!angegeben || gesamt <= 0) {
+        m_GewerbeanteilHerkunft = "Gewerblicher Anteil " + GewerbeZahl(m_Gewerbeanteil, 2) +
+                                  " % wie gespeichert: kein Raum des Einlageblatts Grundstückswert (Seite \"Wohnung/Raum\") sagt, ob er "
+                                  "Wohnzwecken dient";
+        // A mixed-use plot always has some other use: a share of 0 is one not entered.
+        if (m_Gewerbeanteil <= 0 && braucht)
+            Fehlt(
+                "Fehlende Angabe: gewerblicher Anteil des gemischt genutzten Grundstücks (§ 188 Abs. 2 BewG, nach der Wohn- und "
+                "Nutzfläche). Bitte im Einlageblatt Grundstückswert, Seite \"Wohnung/Raum\", bei jedem Raum \"Dient Wohnzwecken\" "
+                "wählen; der Grundstückswert ist vorläufig.");
+        return;
+    }
+    m_GewerbeanteilAngewandt = m_NichtwohnflaecheRaeume / gesamt * 100;
+    m_GewerbeanteilHerkunft = "Gewerblicher Anteil " + GewerbeZahl(m_GewerbeanteilAngewandt, 2) +
+                              " % nach der Wohn- und Nutzfläche der Räume (Einlageblatt Grundstückswert, Seite \"Wohnung/Raum\"): " +
+                              GewerbeZahl(m_NichtwohnflaecheRaeume, 0) + " m² nicht zu Wohnzwecken von " + GewerbeZahl(gesamt, 0) + " m²";
+    if (!braucht) return;
+    if (m_GewerbeanteilAngewandt > 80)
+        Fehlt(m_GewerbeanteilHerkunft +
+              ". Ein Grundstück, das zu mehr als 80 % nicht Wohnzwecken dient, ist kein gemischt genutztes Grundstück, sondern in der "
+              "Regel ein Geschäftsgrundstück (§ 181 Abs. 6 BewG): bitte die Grundstücksart prüfen; der Grundstückswert ist vorläufig.");
+    else if (m_GewerbeanteilAngewandt < 20)
+        Fehlt(m_GewerbeanteilHerkunft +
+              ". Ein Grundstück, das zu mehr als 80 % Wohnzwecken dient, ist kein gemischt genutztes Grundstück, sondern ein "
+              "Mietwohngrundstück oder Ein- oder Zweifamilienhaus (§ 181 Abs. 2, 3 BewG): bitte die Grundstücksart prüfen; der "
+              "Grundstückswert ist vorläufig.");
 }
 
 bool ERBSNKBBW2::NochImBau(int i, const PtDate& stichtag) {

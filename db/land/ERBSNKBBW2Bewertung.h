@@ -6,6 +6,8 @@
 // stands for the newest law throughout the plot valuation.
 #pragma once
 
+#include "law/Zinssaetze.h"
+
 namespace bbw2 {
 
 // Multiplier (q^n - 1) / (q^n (q - 1)) to two decimals (Anlage 21 BewG); 0 for n <= 0, n at a
@@ -20,13 +22,13 @@ int Gesamtnutzungsdauer2009(int artDerBebauung);
 // type outside the table.
 int Gesamtnutzungsdauer2016(int artDerBebauung);
 
-// Capitalisation rate in percent for valuation dates 2009 to 2022 by kind of built-up plot
-// (m_Grundstuecksart) and commercial share: § 188 Abs. 2 BewG 2009 for rental dwellings (5),
-// mixed use (5.5 up to 50 %, else 6) and business plots (6.5); the kinds it does not name take
-// their rate of § 193 Abs. 4: houses and condominiums laid out as such 3, other condominiums 5,
-// part ownership 6.5, other built-up plots 5.5. Codes without a meaning of their own, and kind 0
-// (never used where the method needs a kind), read as business plots.
-double Liegenschaftszinssatz2009(int grundstuecksart, double gewerbeanteil);
+// The kind of plot whose fallback rates (§ 188 Abs. 2, § 193 Abs. 4 BewG 2009) a built-up plot
+// of kind `grundstuecksart` (m_Grundstuecksart) and commercial share in percent takes for
+// valuation dates 2009 to 2022: houses and condominiums laid out as such (codes 1, 8, 9, 16, 17),
+// rental dwellings and other condominiums, mixed use up to and above 50 %, other built-up plots;
+// business plots, part ownership, codes without a meaning of their own and kind 0 (never used
+// where the method needs a kind) as business plots.
+law::Zinsart Zinsart2009(int grundstuecksart, double gewerbeanteil);
 // Whether the valuation of a plot with these entries needs its kind (§ 181 BewG): the income
 // method of a built-up plot (capitalisation rate and management costs, unless both are entered)
 // and, from 2009, the heritable building right and the building on foreign land and the plots

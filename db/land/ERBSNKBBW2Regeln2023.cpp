@@ -67,9 +67,9 @@ bool ERBSNKBBW2::Regeln2023(const PtDate& d) const {
 // and two-family houses, valued by comparison or asset value) takes the rate of § 193 for its
 // kind; the income method reports that where it uses it. The board's rates, entered, replace both.
 void ERBSNKBBW2::Zinssaetze2023() {
-    const law::Zinsart art = Zinsart2023(m_Grundstuecksart, m_Gewerbeanteil);
-    const law::TableValue erbbau = law::Erbbauzinssatz2023(art);
-    const law::TableValue liegenschaft = law::Liegenschaftszinssatz2023(art);
+    const law::Zinsart art = Zinsart2023(m_Grundstuecksart, GewerbeanteilAngewandt());
+    const law::TableValue erbbau = law::Erbbauzinssatz(art, LawDate(m_Regelstichtag));
+    const law::TableValue liegenschaft = law::Liegenschaftszinssatz(art, LawDate(m_Regelstichtag));
     m_LiegenschaftszinssatzErbbaurecht = erbbau.value;
     m_Liegenschaftszinssatz = liegenschaft.found ? liegenschaft.value : erbbau.value;
     if (!erbbau.found) Fehlt(erbbau.missing);
@@ -123,8 +123,9 @@ double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& st
     namespace G = gespeichert::Grundstuecksart;
     double nichtwohnen = m_RohertragNichtwohnen;
     if (nichtwohnen == 0) nichtwohnen = m_NichtwohnmieteRaeume;
-    if (nichtwohnen == 0 && m_Grundstuecksart == G::GemischtGenutzt && m_Gewerbeanteil > 0) {
-        nichtwohnen = rohertrag * m_Gewerbeanteil / 100;
+    const double gewerbeanteil = GewerbeanteilAngewandt();
+    if (nichtwohnen == 0 && m_Grundstuecksart == G::GemischtGenutzt && gewerbeanteil > 0) {
+        nichtwohnen = rohertrag * gewerbeanteil / 100;
         Fehlt("Rohertrag der Nichtwohnnutzung nicht angegeben (Anlage 23 BewG); nach dem gewerblichen Anteil aufgeteilt");
     } else if (nichtwohnen == 0 && m_Grundstuecksart > G::GemischtGenutzt &&
                Zinsart2023(m_Grundstuecksart, 0) == law::Zinsart::Geschaeftsgrundstueck) {

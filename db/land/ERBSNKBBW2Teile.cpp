@@ -39,6 +39,9 @@ public:
     double NichtwohnJahresmiete(int i) override {
         return Gebaeude(i, [](ERBSNKGebaeude& g) { return g.m_NichtwohnMonatsmiete * 12; });
     }
+    bool NutzungAngegeben(int i) override {
+        return Gebaeude(i, [](ERBSNKGebaeude& g) { return g.m_NutzungAngegeben ? 1.0 : 0.0; }) != 0;
+    }
     double GetGebaeudeWert(int i, const PtDate& d) override {
         return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetGebaeudeWert(d); });
     }

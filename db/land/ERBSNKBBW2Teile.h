@@ -25,6 +25,9 @@ public:
     virtual long NichtwohnFlaeche(int) { return 0; }
     // Annual rent of those rooms (the rent the building's rent applies, unrounded).
     virtual double NichtwohnJahresmiete(int) { return 0; }
+    // Whether a room of the building says whether it serves housing ("Dient Wohnzwecken"); rooms
+    // stored before the choice existed do not.
+    virtual bool NutzungAngegeben(int) { return false; }
     virtual double GetGebaeudeWert(int i, const PtDate& stichtag) = 0;
     virtual double GetGebaeudewertanteil(int i, const PtDate& stichtag) = 0;
     virtual double GetGebaeudeSachwert2009(int i, const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaeche,

@@ -27,8 +27,9 @@ int Bewirtschaftungsspalte(int grundstuecksart, double gewerbeanteil) {
 
 }  // namespace
 
-double ERBSNKBBW2::GetBewirtschaftungskosten2009(const PtDate&) {
-    const law::TableValue v = law::Bewirtschaftungskosten(m_Restnutzungsdauer, Bewirtschaftungsspalte(m_Grundstuecksart, m_Gewerbeanteil));
+double ERBSNKBBW2::GetBewirtschaftungskosten2009(const PtDate& stichtag) {
+    const law::TableValue v = law::Bewirtschaftungskosten(
+        m_Restnutzungsdauer, Bewirtschaftungsspalte(m_Grundstuecksart, GewerbeanteilAngewandt()), LawDate(Regeldatum(stichtag)));
     if (!v.found) m_FehlenderTabellenwert = v.missing;
     return v.value;
 }

@@ -29,7 +29,6 @@ struct Tabellen2023 {
     // Anlage 25 by part: grid points (asset value, land value) -> value ratio
     std::map<std::pair<double, double>, double> wertzahl[2];
     std::set<double> sachwerte[2], bodenwerte[2];
-    std::map<std::string, double> p188, p193;
     std::map<int, Zeile23> anlage23;
     std::vector<std::string> errors;
 };
@@ -80,22 +79,6 @@ void LadeWertzahlen(Tabellen2023& t) {
             t.errors.push_back(std::string(f) + ": Raster von Teil " + std::to_string(k + 1) + " unvollständig");
 }
 
-void LadeZinssaetze(Tabellen2023& t) {
-    Csv csv;
-    const char* f = "bewg_zinssaetze_2023.csv";
-    if (!internal::OpenEmbeddedCsv(f, csv, t.errors)) return;
-    for (size_t i = 0; i < csv.rows.size(); ++i) {
-        const std::string& vorschrift = csv.rows[i][csv.Column("vorschrift")];
-        const auto satz = Zahl(csv, i, "zinssatz");
-        if ((vorschrift != "p188" && vorschrift != "p193") || !satz || *satz <= 0) {
-            t.errors.push_back(Zeilenfehler(f, csv, i));
-            continue;
-        }
-        (vorschrift == "p188" ? t.p188 : t.p193)[csv.rows[i][csv.Column("art")]] = *satz;
-    }
-    if (t.p188.size() != 4 || t.p193.size() != 6) t.errors.push_back(std::string(f) + ": 4 und 6 Zinssätze erwartet");
-}
-
 void LadeAnlage23(Tabellen2023& t) {
     Csv csv;
     const char* f = "bewg_anlage23_indexiert.csv";
@@ -125,7 +108,6 @@ const Tabellen2023& Die() {
         Tabellen2023 s;
         LadeGnd(s);
         LadeWertzahlen(s);
-        LadeZinssaetze(s);
         LadeAnlage23(s);
         return s;
     }();
@@ -146,30 +128,6 @@ Stuetze Einordnen(const std::set<double>& punkte, double x) {
     const auto oben = punkte.upper_bound(x);
     const double u = *std::prev(oben), o = *oben;
     return {u, o, (x - u) / (o - u)};
-}
-
-const char* Schluessel(Zinsart art) {
-    switch (art) {
-        case Zinsart::EinUndZweifamilienhaus:
-            return "efh";
-        case Zinsart::Mietwohngrundstueck:
-            return "mietwohn";
-        case Zinsart::GemischtBis50:
-            return "gemischt_bis50";
-        case Zinsart::GemischtUeber50:
-            return "gemischt_ueber50";
-        case Zinsart::SonstigesBebautes:
-            return "sonstige";
-        default:
-            return "geschaeft";
-    }
-}
-
-TableValue Zins(const std::map<std::string, double>& tabelle, Zinsart art, const char* vorschrift) {
-    if (!Geladen().empty()) return Fehlt(Geladen());
-    const auto it = tabelle.find(Schluessel(art));
-    if (it == tabelle.end()) return Fehlt(std::string(vorschrift) + " (2023) nennt für diese Grundstücksart keinen Zinssatz");
-    return Gefunden(it->second);
 }
 
 std::string Komma(double v, int stellen) {
@@ -209,9 +167,6 @@ TableValue Wertzahl2023(int teil, double sachwert, double boden) {
     // The law gives no rounding for the interpolated ratio: it is used as computed.
     return Gefunden(unten + s.anteil * (oben - unten));
 }
-
-TableValue Liegenschaftszinssatz2023(Zinsart art) { return Zins(Die().p188, art, "§ 188 Abs. 2 BewG"); }
-TableValue Erbbauzinssatz2023(Zinsart art) { return Zins(Die().p193, art, "§ 193 Abs. 4 BewG"); }
 
 Bewirtschaftungsbetraege Bewirtschaftungskosten2023(int jahr) {
     Bewirtschaftungsbetraege b;

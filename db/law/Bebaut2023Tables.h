@@ -1,12 +1,11 @@
 // Published figures of the valuation of built plots for valuation dates from 2023 (§ 265 Abs. 14
 // and 16 BewG): the total useful lives of Anlage 22 as of 2023, the value ratios of Anlage 25 as
-// of 2023 (read by linear interpolation), the fallback rates of § 188 Abs. 2 and § 193 Abs. 4,
-// the amounts of Anlage 23 indexed by the consumer price index of each valuation year (§ 187
-// Abs. 3), and the multiplier and discount factor of Anlagen 21 and 26 by the rules of the date.
-// Read once from data/law/ (bewg_anlage22_2023.csv, bewg_anlage25_2023.csv,
-// bewg_zinssaetze_2023.csv, bewg_anlage23_indexiert.csv). A figure the tables do not hold as
-// published is named in `missing`; where a stand-in value exists it is given with it, and the
-// result that rests on it is provisional.
+// of 2023 (read by linear interpolation), the amounts of Anlage 23 indexed by the consumer price
+// index of each valuation year (§ 187 Abs. 3), and the multiplier and discount factor of
+// Anlagen 21 and 26 by the rules of the date. Read once from data/law/ (bewg_anlage22_2023.csv,
+// bewg_anlage25_2023.csv, bewg_anlage23_indexiert.csv); the fallback rates of §§ 188 and 193 are
+// in law/Zinssaetze.h. A figure the tables do not hold as published is named in `missing`; where
+// a stand-in value exists it is given with it, and the result that rests on it is provisional.
 #pragma once
 
 #include <string>
@@ -14,6 +13,7 @@
 
 #include "law/Date.h"
 #include "law/TableValue.h"
+#include "law/Zinssaetze.h"
 
 namespace law {
 
@@ -24,21 +24,6 @@ TableValue Gesamtnutzungsdauer2023(int art2016);
 // kinds). Linear between the grid points in both directions; outside the grid the nearest
 // point (no extrapolation).
 TableValue Wertzahl2023(int teil, double vorlaeufigerSachwert, double bodenwertJeQm);
-
-// The kinds of plot the fallback rates distinguish.
-enum class Zinsart {
-    EinUndZweifamilienhaus,
-    Mietwohngrundstueck,
-    GemischtBis50,
-    GemischtUeber50,
-    Geschaeftsgrundstueck,
-    SonstigesBebautes
-};
-// § 188 Abs. 2 Satz 2 BewG (2023): missing for one- and two-family houses and other built-up
-// plots, which it does not name.
-TableValue Liegenschaftszinssatz2023(Zinsart art);
-// § 193 Abs. 4 Satz 3 BewG (2023), which §§ 194 and 195 take over.
-TableValue Erbbauzinssatz2023(Zinsart art);
 
 // Anlage 23 as of 2023 for valuation dates in `jahr` (0: an empty date, the newest row): the
 // indexed amounts of I.1 and I.2.

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 
+#include "law/LawPeriod.h"
 #include "law/internal/Csv.h"
 #include "law/internal/EmbeddedData.h"
 
@@ -17,8 +19,9 @@ namespace {
 using internal::Csv;
 
 struct GrundTableSet {
-    // Anlage 23: rows >=60, 40-59, 20-39, <20; three columns.
+    // Anlage 23: rows >=60, 40-59, 20-39, <20; three columns; the days the table serves.
     std::array<std::array<std::optional<double>, 3>, 4> bewirtschaftung{};
+    Date bewirtschaftungAb, bewirtschaftungBis;
     // Anlage 25 part 1 by version (0: 2009, 1: 2016), row, column; the upper bound of each row
     // and column (the open last one: infinity).
     std::array<std::array<std::array<std::optional<double>, 10>, 8>, 2> wertzahl{};
@@ -155,16 +158,49 @@ void LoadRates(const char* file, std::map<std::pair<int, int>, double>& out, std
     if (errors.size() == vorher && out.size() != 1100) errors.push_back(std::string(file) + ": unvollständig");
 }
 
+// A day "YYYY-MM-DD" of a validity column; the empty cell is the empty date.
+bool GrundDatum(const std::string& cell, Date& out) {
+    out = Date{};
+    if (cell.empty()) return true;
+    int y = 0, m = 0, d = 0;
+    char rest = 0;
+    if (std::sscanf(cell.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &rest) != 3 || m < 1 || m > 12 || d < 1 || d > 31) return false;
+    out = Date{y, m, d};
+    return true;
+}
+
+// Anlage 23 as of the ErbStRG: four rows of three percentages, each valid from the first day of
+// the 2009 law to the last before the amounts of 2023 replace it.
+void LoadAnlage23(const char* f23, const Csv& csv, GrundTableSet& t) {
+    const int cab = csv.Column("gilt_ab"), cbis = csv.Column("gilt_bis");
+    if (csv.rows.size() != 4 || csv.header.size() < 5 || cab < 0 || cbis < 0) {
+        t.errors.push_back(std::string(f23) + ": 4 Zeilen mit 3 Werten, gilt_ab und gilt_bis erwartet");
+        return;
+    }
+    t.bewirtschaftungAb = ErsterTag(Periode::Recht2009);
+    t.bewirtschaftungBis = LetzterTagVor(Periode::Bewertung2023);
+    for (size_t i = 0; i < 4; ++i) {
+        Date ab, bis;
+        if (!GrundDatum(csv.rows[i][cab], ab) || !GrundDatum(csv.rows[i][cbis], bis) || ab != t.bewirtschaftungAb ||
+            bis != t.bewirtschaftungBis) {
+            t.errors.push_back(std::string(f23) + " Zeile " + std::to_string(csv.lines[i]) + ": gilt nicht vom 01.01.2009 bis 31.12.2022");
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) {
+            const auto v = GrundNumber(csv.rows[i][2 + c]);
+            if (!v)
+                t.errors.push_back(std::string(f23) + " Zeile " + std::to_string(csv.lines[i]) + ": '" + csv.rows[i][2 + c] +
+                                   "' ist keine Zahl");
+            t.bewirtschaftung[i][c] = v;
+        }
+    }
+}
+
 GrundTableSet LoadAll() {
     GrundTableSet t;
     Csv csv;
     const char* f23 = "bewg_anlage23_bewirtschaftungskosten.csv";
-    if (GrundLoad(f23, csv, t.errors)) {
-        if (csv.rows.size() != 4 || csv.header.size() < 5) t.errors.push_back(std::string(f23) + ": 4 Zeilen mit 3 Werten erwartet");
-        for (size_t i = 0; csv.header.size() >= 5 && i < csv.rows.size() && i < 4; ++i)
-            if (Zahlen(f23, csv, i, 2, t.errors))
-                for (int c = 0; c < 3; ++c) t.bewirtschaftung[i][c] = GrundNumber(csv.rows[i][2 + c]);
-    }
+    if (GrundLoad(f23, csv, t.errors)) LoadAnlage23(f23, csv, t);
     LoadAnlage25(t);
     csv = {};
     const char* f148 = "bewg_p148_gebaeudeanteil.csv";
@@ -199,9 +235,15 @@ TableValue GrundRate(const std::map<std::pair<int, int>, double>& m, const char*
 
 }  // namespace
 
-TableValue Bewirtschaftungskosten(int restnutzungsdauer, int spalte) {
+TableValue Bewirtschaftungskosten(int restnutzungsdauer, int spalte, const Date& stichtag) {
     const int zeile = restnutzungsdauer >= 60 ? 0 : restnutzungsdauer >= 40 ? 1 : restnutzungsdauer >= 20 ? 2 : 3;
     if (spalte < 0 || spalte > 2) return GrundMissing("Anlage 23 BewG: keine Spalte " + std::to_string(spalte));
+    const GrundTableSet& t = TheGrund();
+    if (!stichtag.IsEmpty() && (stichtag < t.bewirtschaftungAb || t.bewirtschaftungBis < stichtag)) {
+        char tag[16];
+        std::snprintf(tag, sizeof tag, "%02d.%02d.%04d", stichtag.day, stichtag.month, stichtag.year);
+        return GrundMissing(std::string("Anlage 23 BewG (Fassung 2009, Bewertungsstichtage 2009 bis 2022): nicht für den ") + tag);
+    }
     const auto& v = TheGrund().bewirtschaftung[zeile][spalte];
     if (!v) return GrundMissing("Anlage 23 BewG: Wert fehlt");
     return GrundFound(*v);

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "law/Date.h"
 #include "law/TableValue.h"
 
 namespace law {
 
-// Anlage 23 BewG: percent of the gross annual rent by remaining useful life (years) and column
-// (0: rental dwellings, 1: mixed use with at most 50 % commercial, 2: more than 50 %).
-TableValue Bewirtschaftungskosten(int restnutzungsdauer, int spalte);
+// Anlage 23 BewG as of the ErbStRG: percent of the gross annual rent by remaining useful life
+// (years) and column (0: rental dwellings, 1: mixed use with at most 50 % commercial, 2: more
+// than 50 % and business plots), for a valuation date 2009 to 2022 (the empty date: the table
+// as such); another date has none.
+TableValue Bewirtschaftungskosten(int restnutzungsdauer, int spalte, const Date& stichtag);
 
 // Anlage 25 BewG part 1: the value ratio by preliminary asset value (rows) and land value per
 // square metre (columns); `fassung` 2009 or 2016. Rows and columns are found by the bounds the

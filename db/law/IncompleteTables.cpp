@@ -11,6 +11,7 @@
 #include "law/LaFoTables.h"
 #include "law/LawPeriod.h"
 #include "law/StBVV.h"
+#include "law/Zinssaetze.h"
 #include "law/internal/TableStore.h"
 
 namespace law {
@@ -92,7 +93,8 @@ std::vector<std::string> LoadErrors() {
     if (!ErbStBetraegeFehler().empty()) errors.push_back(ErbStBetraegeFehler());
     if (!BewertungsschluesselFehler().empty()) errors.push_back(BewertungsschluesselFehler());
     if (!StBVVFehler().empty()) errors.push_back(StBVVFehler());
-    for (const auto* liste : {&BuildingTableErrors(), &GrundbesitzTableErrors(), &LaFoTableErrors(), &Bebaut2023Fehler()})
+    for (const auto* liste :
+         {&BuildingTableErrors(), &GrundbesitzTableErrors(), &LaFoTableErrors(), &Bebaut2023Fehler(), &ZinssatzFehler()})
         errors.insert(errors.end(), liste->begin(), liste->end());
     return errors;
 }

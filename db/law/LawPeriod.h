@@ -27,6 +27,7 @@ enum class Periode : int {
     Bewertung2016,     // §§ 190, 203 and Anlagen 22, 24, 25 BewG as of 2016 (§ 205 Abs. 10, 11)
     Verschonung2016,   // §§ 13a-13d, 19a, 28a ErbStG as of 04.11.2016 (§ 37 Abs. 12 ErbStG)
     Ab25_6_2017,       // §§ 16 Abs. 2, 17 ErbStG for limited tax liability, § 2 Abs. 3 repealed (§ 37 Abs. 13, 14)
+    ErbStR2019,        // ErbStR 2019 in place of the decrees of 22.06.2017 on the 2016 relief (acquisitions from 01.09.2019)
     Bewertung2023,     // valuation of built plots as of the JStG 2022 (§ 265 Abs. 14 BewG)
     Ab2025,            // JStG 2024: Anlagen 21, 23, 26 BewG (§ 265 Abs. 16); ErbStG § 37 Abs. 21, 22
     NachRechtsstand,   // after the last day of the law this system applies
@@ -54,6 +55,7 @@ inline constexpr Rechtswechsel kRechtswechsel[] = {
     {Periode::Bewertung2016, {2016, 1, 1}, "§ 205 Abs. 10 BewG (Fassung vom 06.11.2015)"},
     {Periode::Verschonung2016, {2016, 7, 1}, "§ 37 Abs. 12 ErbStG, G vom 04.11.2016 (BGBl. I S. 2464)"},
     {Periode::Ab25_6_2017, {2017, 6, 25}, "§ 37 Abs. 13 und 14 ErbStG, StUmgBG (BGBl. I 2017 S. 1682)"},
+    {Periode::ErbStR2019, {2019, 9, 1}, "ErbStR 2019 (BStBl I 2019 Sondernummer 1 S. 2), für Erwerbe nach dem 31.08.2019"},
     {Periode::Bewertung2023, {2023, 1, 1}, "JStG 2022 (BGBl. I S. 2294)"},
     {Periode::Ab2025, {2025, 1, 1}, "JStG 2024 (BGBl. 2024 I Nr. 387): § 265 Abs. 16 BewG, § 37 Abs. 21 und 22 ErbStG"},
     {Periode::NachRechtsstand, {2027, 1, 1}, "Ende des hier angewandten Rechts (31.12.2026)"},

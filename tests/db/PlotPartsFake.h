@@ -20,7 +20,8 @@ struct FakeGebaeude {
     PtDate bezugsfertig{};
     long bebauteFlaeche = 0;
     std::vector<double> sonderfaelle{};
-    long nichtwohnflaeche = 0;  // usable area of the rooms not for housing
+    long nichtwohnflaeche = 0;      // usable area of the rooms not for housing
+    bool nutzungAngegeben = false;  // a room says whether it serves housing
 };
 
 struct FakeLand {
@@ -50,6 +51,7 @@ public:
     int GetRestnutzungsdauer2016(int i, const PtDate&) override { return gebaeude[i].rnd; }
     long WohnFlaecheGesamt(int i) override { return gebaeude[i].wohnflaeche; }
     long NichtwohnFlaeche(int i) override { return gebaeude[i].nichtwohnflaeche; }
+    bool NutzungAngegeben(int i) override { return gebaeude[i].nutzungAngegeben; }
     double GetGebaeudeWert(int i, const PtDate&) override { return gebaeude[i].gebaeudeWert; }
     double GetGebaeudewertanteil(int i, const PtDate&) override { return gebaeude[i].wertanteil; }
     double GetGebaeudeSachwert2009(int i, const PtDate&, const double&, const long&, const PtDate&) override {

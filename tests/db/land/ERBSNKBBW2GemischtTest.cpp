@@ -156,4 +156,65 @@ INSTANTIATE_TEST_SUITE_P(
                       ErbbauEntschaedigungFall{"JaOhneAnteilEigentuemer", 8192, kNeujahr, J::Ja, 0, 0, 0, 129660}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// The commercial share of a mixed-use plot from its rooms (§ 188 Abs. 2 BewG: "berechnet nach der
+// Wohn- und Nutzfläche", bewg-stand-2012-07-02.md :5195-5201, bewg-stand-2018-11.md :5246-5252).
+// Income method, rent 60,000 a year, 30 years left, land 200,000; 500 m2 of rooms.
+//   up to 50 %: rate 5.5 % (§ 188 Abs. 2 Nr. 2, 2018 :5246), costs 24 % (Anlage 23, 20-39 years,
+//     2018 :23622 ff.) = 14,400; 45,600 - 11,000 land interest = 34,600 x 14.53 (Anlage 21, 5.5 %,
+//     30 years) = 502,738 + 200,000 = 702,738
+//   above 50 %: 6 % (Nr. 3, 2018 :5250), costs 22 % = 13,200; 46,800 - 12,000 = 34,800 x 13.76
+//     (6 %, 30 years) = 478,848 + 200,000 = 678,848
+// The same in 2010 and 2020 (the rules of 2016 change neither rate nor costs). Rooms beyond 80 %
+// of one use contradict the kind (§ 181 Abs. 3 and 6, 2018 :5035, :5047): the value is
+// provisional. Rooms that do not say whether they serve housing leave the stored share; a
+// mixed-use plot without any share is named.
+struct AnteilFall {
+    const char* name;
+    long wohnen, nichtwohnen;
+    bool angegeben;      // a room says whether it serves housing
+    double gespeichert;  // m_Gewerbeanteil stored with the plot
+    double anteil, satz, prozent, wert;
+    const char* hinweis;  // part of the provisional note; "" none
+};
+KV_PRINT_CASE_BY_NAME(AnteilFall)
+class GewerbeanteilAusRaeumen : public ::testing::TestWithParam<AnteilFall> {};
+TEST_P(GewerbeanteilAusRaeumen, RatesAndCostsOfTheRoomsShare) {
+    const AnteilFall& f = GetParam();
+    for (const PtDate& d : {PtDate(2010, 7, 1), PtDate(2020, 7, 1)}) {
+        SCOPED_TRACE(d.GetYear());
+        GemischtPlot p;
+        p.teile.gebaeude = {FakeGebaeude{
+            .jahresmiete = 60000, .rnd = 30, .wohnflaeche = f.wohnen, .nichtwohnflaeche = f.nichtwohnen, .nutzungAngegeben = f.angegeben}};
+        p.teile.land = {FakeLand{200000, 1000}};
+        p.plot.m_ArtDesGrundstuecks = 16;
+        p.plot.m_ArtDerBewertung = 1;
+        p.plot.m_Grundstuecksart = 4;
+        p.plot.m_Gewerbeanteil = f.gespeichert;
+        PtDate stichtag = d;
+        p.plot.Berechnen(stichtag);
+        EXPECT_NEAR(p.plot.m_GewerbeanteilAngewandt, f.anteil, 1e-9);
+        EXPECT_DOUBLE_EQ(p.plot.m_Liegenschaftszinssatz, f.satz);
+        EXPECT_DOUBLE_EQ(p.plot.m_BewirtschaftungskostenProzent, f.prozent);
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+        EXPECT_NE(p.plot.m_GewerbeanteilHerkunft.find(f.angegeben ? "nach der Wohn- und Nutzfläche der Räume" : "wie gespeichert"),
+                  std::string::npos)
+            << p.plot.m_GewerbeanteilHerkunft;
+        if (*f.hinweis)
+            EXPECT_NE(p.plot.m_FehlenderTabellenwert.find(f.hinweis), std::string::npos) << p.plot.m_FehlenderTabellenwert;
+        else
+            EXPECT_EQ(p.plot.m_FehlenderTabellenwert, "");
+    }
+}
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, GewerbeanteilAusRaeumen,
+    ::testing::Values(AnteilFall{"Raeume40Prozent", 300, 200, true, 0, 40, 5.5, 24, 702738, ""},
+                      // 250 of 500 m2: exactly 50 % is "bis zu 50 Prozent"
+                      AnteilFall{"Raeume50Prozent", 250, 250, true, 60, 50, 5.5, 24, 702738, ""},
+                      AnteilFall{"Raeume60ProzentStattGespeicherter0", 200, 300, true, 0, 60, 6.0, 22, 678848, ""},
+                      AnteilFall{"Raeume90ProzentGeschaeftsgrundstueck", 50, 450, true, 0, 90, 6.0, 22, 678848, "§ 181 Abs. 6 BewG"},
+                      AnteilFall{"Raeume10ProzentMietwohngrundstueck", 450, 50, true, 30, 10, 5.5, 24, 702738, "§ 181 Abs. 2, 3 BewG"},
+                      AnteilFall{"OhneAngabeGespeicherteZahl", 500, 0, false, 60, 60, 6.0, 22, 678848, ""},
+                      AnteilFall{"OhneAngabeUndOhneZahl", 500, 0, false, 0, 0, 5.5, 24, 702738, "gewerblicher Anteil"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace

@@ -105,6 +105,15 @@ void Verfahrensschritte(ERBSNKBBW2& p, Ergebnis& e) {
     }
 }
 
+// The commercial share a mixed-use plot's rates and costs rest on, and what it was taken from:
+// the rooms' areas or the share stored with the plot. Named once where the rooms contradict the
+// kind of plot, which the provisional note already says.
+void GewerblicherAnteil(ERBSNKBBW2& p, Ergebnis& e) {
+    if (p.m_GewerbeanteilHerkunft.empty()) return;
+    e.schritte.emplace_back("Gewerblicher Anteil (%)", dervint::FormatZahl(p.m_GewerbeanteilAngewandt, 2));
+    if (p.m_FehlenderTabellenwert.rfind(p.m_GewerbeanteilHerkunft, 0) != 0) e.hinweise.push_back(p.m_GewerbeanteilHerkunft);
+}
+
 Ergebnis PlotErgebnis(MapBase& m) {
     ERBSNKBBW2& p = Plot(m);
     Ergebnis e;
@@ -112,6 +121,7 @@ Ergebnis PlotErgebnis(MapBase& m) {
     Schritt(e, "Grundstücksfläche (m²)", p.m_GrundstuecksflaecheGesamt, 0);
     Schritt(e, "Bodenwert", p.m_BodenwertGesamt);
     Verfahrensschritte(p, e);
+    GewerblicherAnteil(p, e);
     if (p.m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
         Schritt(e, "Liegenschaftszinssatz (%)", p.m_LiegenschaftszinssatzErbbaurecht);
         Schritt(e, "Vervielfältiger", p.m_VervielfaeltigerErbbaurecht);

@@ -7,7 +7,8 @@ std::vector<BlattText> HinweiseVerschonung2016(const law::Date& stichtag) {
     std::vector<BlattText> h = {BlattText::Fassung2016Eingearbeitet};
     // Between the amendment and the ErbStR 2019 the decree was the basis and the guidelines were
     // still to come; after that both hints would be wrong.
-    if (!stichtag.IsEmpty() && law::Ab(law::Periode::Verschonung2016, stichtag, law::LeeresDatum::NeuesRecht) && stichtag < kErbStR2019Ab)
+    if (!stichtag.IsEmpty() && law::Ab(law::Periode::Verschonung2016, stichtag, law::LeeresDatum::NeuesRecht) &&
+        !law::Ab(law::Periode::ErbStR2019, stichtag, law::LeeresDatum::NeuesRecht))
         h.insert(h.end(), {BlattText::Laendererlass2017, BlattText::RichtlinienSpaeter, BlattText::FormulareNeuesModul});
     return h;
 }

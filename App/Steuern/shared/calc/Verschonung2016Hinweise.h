@@ -11,9 +11,8 @@ namespace steuercalc {
 
 // The administration applied the amended §§ 13a-13d, 19a, 28a ErbStG (acquisitions after
 // 30.06.2016, § 37 Abs. 12 ErbStG) first by the coordinated decrees of the Länder of 22.06.2017
-// (BStBl I 2017 S. 902), until the ErbStR 2019 (BStBl I 2019 Sondernummer 1 S. 2) replaced them
-// for acquisitions after 31.08.2019. Not a law change (no law period): it only dates these hints.
-inline constexpr law::Date kErbStR2019Ab{2019, 9, 1};
+// (BStBl I 2017 S. 902), until the ErbStR 2019 replaced them for acquisitions after 31.08.2019
+// (law::Periode::ErbStR2019).
 
 // The hints, in the sheet's order, for an acquisition on `stichtag` whose annexes follow the
 // 2016 amendment: that the amendment is applied, always; the decree of 22.06.2017, the guidelines

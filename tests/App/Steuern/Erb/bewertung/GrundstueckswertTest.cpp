@@ -245,6 +245,41 @@ std::vector<Schritt> GemischtGenutzt2023() {
             kBerechnen};
 }
 
+// A mixed-use plot before 2023: the shop of 150 m² marked not for housing, the flat of 100 m²
+// for housing. The commercial share comes from these areas; the plot has no field of its own.
+std::vector<Schritt> GemischtGenutzt2020() {
+    return {Oeffne(ERBSNKBefehl::Grundstueckswert),
+            kNeu,
+            T(1, 0, "04109"),
+            T(1, 1, "Leipzig"),
+            T(1, 2, "Petersstraße"),
+            T(1, 3, "22"),
+            W(2, 0, "bebautes Grundstück"),
+            W(2, 1, "Ertragswertverfahren (§§ 184-188 BewG)"),
+            W(2, 2, "gemischt genutztes Grundstück"),
+            kUnterNeu,
+            T(3, 0, "800"),
+            T(3, 1, "250"),
+            kOk,
+            Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert),
+            T(1, 0, "Wohnhaus mit Laden"),
+            W(1, 1, "7: Gemischt genutzte Grundstücke (Wohnhäuser mit Mischnutzung)"),
+            T(1, 3, "01.01.1991"),
+            Z(1),
+            T(3, 0, "EG Laden"),
+            T(3, 2, "150"),
+            W(3, 3, "nein"),
+            T(4, 0, "12,00"),
+            T(4, 1, "1.800,00"),
+            Z(2),
+            T(3, 0, "1. OG"),
+            T(3, 2, "100"),
+            W(3, 3, "ja"),
+            T(4, 0, "8,00"),
+            T(4, 1, "800,00"),
+            kBerechnen};
+}
+
 struct Fall {
     const char* name;
     std::vector<Schritt> (*schritte)();
@@ -343,6 +378,19 @@ const Fall kFaelle[] = {
      "Gebäudereinertrag 10.821 × Vervielfältiger 19,54 (Anlage 21, 48 Jahre, 4,5 %) = 211.442,34, abgerundet 211.442. "
      "Ertragswert 411.442; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
      PtDate(2023, 1, 1), true, "Reinertrag: 19.821,00"},
+    // With the share stored as 0 (the plot has no field for it) the rate was 5,5 % and the costs
+    // 22 % of the column up to 50 %: 31.200 - 6.864 - 11.000 = 13.336 x 16,16 = 215.509 + 200.000.
+    {"GemischtGenutzt2020", GemischtGenutzt2020, 396214,
+     "Bewertungsstichtag 1.3.2020 (bewg-stand-2018-11.md). Bodenwert 800 × 250 = 200.000. Rohertrag (1.800 + 800) × 12 = "
+     "31.200 (§ 186). Gewerblicher Anteil nach der Wohn- und Nutzfläche (§ 188 Abs. 2, :5246-5252): Laden 150 von "
+     "250 m² = 60 %, mehr als 50 %, nicht mehr als 80 % (§ 181 Abs. 6, :5047). Gesamtnutzungsdauer 70 (Anlage 22, "
+     ":23496), Alter 2020 − 1991 = 29, Restnutzungsdauer 41. Bewirtschaftungskosten 20 % (Anlage 23, :23622 ff., 40 bis "
+     "59 Jahre, gewerblicher Anteil über 50 %) = 6.240; Reinertrag 24.960. Liegenschaftszinssatz 6 % (§ 188 Abs. 2 "
+     "Nr. 3, :5250): Bodenwertverzinsung 12.000; Gebäudereinertrag 12.960 × Vervielfältiger 15,14 (Anlage 21, 41 Jahre, "
+     "6 %) = 196.214,40, abgerundet 196.214. Ertragswert 396.214.",
+     PtDate(2020, 3, 1), false,
+     "Gewerblicher Anteil 60,00 % nach der Wohn- und Nutzfläche der Räume (Einlageblatt Grundstückswert, Seite "
+     "\"Wohnung/Raum\"): 150 m² nicht zu Wohnzwecken von 250 m²"},
 };
 
 class GrundstueckswertTest : public BewertungsFensterTest, public ::testing::WithParamInterface<Fall> {
