@@ -111,7 +111,8 @@ void ERBSNKBBW2::GutachterdatenPruefen(const PtDate& stichtag) {
 // per square metre of usable area at the share of its building group, and 4 % loss of rent. The
 // rent of other use is the one entered, else that of the rooms marked not for housing; on a
 // mixed-use plot without either, the commercial share of the floor area stands for it (and the
-// result says so). The total is rounded up.
+// result says so). The indexed amounts come rounded as the table prescribes; their total is not
+// rounded.
 double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& stichtag) {
     const PtDate regeln = Regeldatum(stichtag);
     const law::Bewirtschaftungsbetraege b = law::Bewirtschaftungskosten2023(regeln.IsEmpty() ? 0 : regeln.GetYear());
@@ -148,7 +149,7 @@ double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& st
         kosten += nichtwohnen * (law::kVerwaltungNichtwohnen + law::kMietausfallNichtwohnen) / 100 +
                   flaeche * b.instandhaltungQm * law::InstandhaltungsanteilNichtwohnen(gruppe);
     }
-    return TAufRunden(kosten);
+    return kosten;
 }
 
 double ERBSNKBBW2::UnbelasteterWert2023(const PtDate& datum, const PtDate& stichtag) {

@@ -39,9 +39,9 @@ double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
     for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i)
         if (!NochImBau(i, stichtag)) m_Berechnungswert1 += teile.GetAvgJahresmiete2007(i);
     m_Berechnungswert2 = m_Berechnungswert1;
-    // Management costs (§ 187 BewG): entered, or the percent of Anlage 23, rounded up.
-    // From 2023 the amounts of Anlage 23 as of 2023, in euros (the percent shown is their share
-    // of the rent).
+    // Management costs (§ 187 BewG): entered, or the percent of Anlage 23 of the rent, not
+    // rounded (the law rounds none of the steps). From 2023 the amounts of Anlage 23 as of 2023,
+    // in euros (the percent shown is their share of the rent).
     const bool regeln2023 = Regeln2023(stichtag);
     double kosten = m_Bewirtschaftungskosten;
     if (m_Bewirtschaftungskosten == 0 && regeln2023) {
@@ -49,7 +49,7 @@ double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
         m_BewirtschaftungskostenProzent = m_Berechnungswert1 != 0 ? kosten / m_Berechnungswert1 * 100 : 0;
     } else if (m_Bewirtschaftungskosten == 0) {
         m_BewirtschaftungskostenProzent = GetBewirtschaftungskosten2009(stichtag);
-        kosten = TAufRunden(m_BewirtschaftungskostenProzent * m_Berechnungswert1 / 100);
+        kosten = m_BewirtschaftungskostenProzent * m_Berechnungswert1 / 100;
     }
     m_Berechnungswert2 = m_Gebaeudeanteil = m_Berechnungswert1 - kosten;
     // Land-value interest (§ 185 Abs. 2 BewG), rounded up.

@@ -276,15 +276,16 @@ TEST(PlotErtragswert2009, MixedUseBySharesUpToAndAboveHalf) {
     }
 }
 
-TEST(PlotErtragswert2009, CostsRoundUpAndLandInterestCanEatTheYield) {
-    // 10,001 at 21 % = 2,100.21 -> 2,101 (60 years left).
+TEST(PlotErtragswert2009, CostsAreNotRoundedAndLandInterestCanEatTheYield) {
+    // 10,001 at 21 % (Anlage 23, 60 years left) = 2,100.21, not rounded (§ 187 BewG rounds
+    // nothing): 7,900.79 net.
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10001, .rnd = 60}};
     p.plot.m_Grundstuecksart = 2;
     p.plot.m_Liegenschaftszinssatz = 5;
     p.plot.m_Restnutzungsdauer = 60;
     p.plot.BerechnenErtragswert2009(PtDate(2010, 1, 1));
-    EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert2, 10001 - 2101);
+    EXPECT_NEAR(p.plot.m_Berechnungswert2, 7900.79, 1e-9);
     // Land 100,000 at 5 % = 5,000 > net yield 4,000: building 0, the plot keeps its land value.
     Plot q;
     q.teile.gebaeude = {FakeGebaeude{.jahresmiete = 4000, .rnd = 30}};
