@@ -52,14 +52,16 @@ double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
         kosten = m_BewirtschaftungskostenProzent * m_Berechnungswert1 / 100;
     }
     m_Berechnungswert2 = m_Gebaeudeanteil = m_Berechnungswert1 - kosten;
-    // Land-value interest (§ 185 Abs. 2 BewG), rounded up.
-    m_Bodenwertverzinsung = TAufRunden(m_BodenwertGesamt * m_Liegenschaftszinssatz / 100);
+    // Land-value interest (§ 185 Abs. 2 BewG), not rounded.
+    m_Bodenwertverzinsung = m_BodenwertGesamt * m_Liegenschaftszinssatz / 100;
     m_Gebaeudeanteil = std::max(0.0, m_Berechnungswert2 - m_Bodenwertverzinsung);
     // Multiplier of Anlage 21 BewG; 4096 values the building's yield itself.
     m_Vervielfaeltiger = m_ArtDerBewertung == gespeichert::ArtDerBewertung::OhneVervielfaeltiger
                              ? 1.0
                              : law::Vervielfaeltiger(m_Liegenschaftszinssatz, m_Restnutzungsdauer, LawDate(Regeldatum(stichtag)));
-    m_Berechnungswert3 = TAbRunden(std::max(0.0, m_Vervielfaeltiger * m_Gebaeudeanteil));
+    // The building income value keeps its cents (§ 185 Abs. 3 BewG); the plot value is taken in
+    // whole euros at the end.
+    m_Berechnungswert3 = std::max(0.0, m_Vervielfaeltiger * m_Gebaeudeanteil);
     return m_Berechnungswert3;
 }
 

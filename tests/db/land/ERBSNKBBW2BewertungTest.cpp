@@ -250,6 +250,44 @@ TEST(PlotErtragswert2009, WorkedExample) {
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 109808);
 }
 
+// The income method rounds none of its steps (§§ 184-188 BewG); only the plot value is taken in
+// whole euros at the end. Rental dwellings, one building:
+//   2010: rent 10,001, 20 years left, land 50,001: costs 27 % (Anlage 23, 20-39 years) = 2,700.27,
+//     net 7,300.73; land interest 5 % (§ 188 Abs. 2 Nr. 1 a.F.) x 50,001 = 2,500.05; building
+//     yield 4,800.68 x 12.46 (Anlage 21, 5 %, 20 years) = 59,816.4728; + land = 109,817.47 -> 109,817
+//   2024: the block of flats of Mietwohngrundstueck2023 below on land of 300,001: costs 12,288,
+//     net 47,712; land interest 3.5 % x 300,001 = 10,500.035; building yield 37,211.965 x 20.29
+//     (3.5 %, 36 years) = 755,030.7699; + land = 1,055,031.77 -> 1,055,031
+struct UngerundetFall {
+    const char* name;
+    PtDate stichtag;
+    double miete, boden;
+    int rnd;
+    double verzinsung, gebaeudeertragswert, wert;
+};
+KV_PRINT_CASE_BY_NAME(UngerundetFall)
+class ErtragswertUngerundet : public ::testing::TestWithParam<UngerundetFall> {};
+TEST_P(ErtragswertUngerundet, StepsKeepTheirCents) {
+    const UngerundetFall& f = GetParam();
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = f.miete, .rnd = f.rnd, .wohnflaeche = 600, .art = 5}};
+    p.teile.land = {FakeLand{f.boden, 1000}};
+    p.plot.m_ArtDesGrundstuecks = 16;
+    p.plot.m_ArtDerBewertung = 1;
+    p.plot.m_Grundstuecksart = 2;
+    p.plot.m_AnzWohnungen = 8;
+    PtDate d = f.stichtag;
+    p.plot.Berechnen(d);
+    EXPECT_NEAR(p.plot.m_Bodenwertverzinsung, f.verzinsung, 1e-6);
+    EXPECT_NEAR(p.plot.m_Berechnungswert3, f.gebaeudeertragswert, 1e-4);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, ErtragswertUngerundet,
+                         ::testing::Values(UngerundetFall{"am1_1_2010", PtDate(2010, 1, 1), 10001, 50001, 20, 2500.05, 59816.4728, 109817},
+                                           UngerundetFall{"am1_1_2024", PtDate(2024, 1, 1), 60000, 300001, 36, 10500.035, 755030.7699,
+                                                          1055031}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // Mixed use (§ 188 Abs. 2 BewG, Anlage 23): up to 50 % commercial 5.5 % and the "up to 50 %"
 // column, above 50 % 6 % and the column of business plots. Rent 100,000, land 200,000, 45 years:
 //   50 %: costs 22 % = 22,000; 78,000 - 5.5 % x 200,000 = 67,000 x 16.55 = 1,108,850; + land = 1,308,850
@@ -339,10 +377,11 @@ TEST(PlotFremderGrund2009, RemovalDutyCapitalisesOverTheTermOnce) {
 // 38, life 40 years), completed 2000, valued 30.06.2020, right ends 30.06.2050 (30 years); rate
 // 6.5 %, land 50,000, ground rent 2,000, rent 12,000, 20 years left now:
 //   land share: 6.5 % x 50,000 = 3,250 - 2,000 = 1,250 x 13.06 (6.5 %, 30 years) = 16,325
-//   building now: costs 22 % = 2,640; 9,360 - 3,250 = 6,110 x 11.02 (20 years) = 67,332
+//   building now: costs 22 % = 2,640; 9,360 - 3,250 = 6,110 x 11.02 (20 years) = 67,332.20
 //   at the end: age 50 of 40 years, so the minimum 30 % x 40 = 12 years; costs 23 % = 2,760;
-//     9,240 - 3,250 = 5,990 x 8.16 (12 years) = 48,878; discounted x 0.1512 (30 years) = 7,390
-//   holder: 67,332 - 7,390 + 16,325 = 76,267
+//     9,240 - 3,250 = 5,990 x 8.16 (12 years) = 48,878.40; discounted x 0.1512 (30 years) =
+//     7,390.41 -> 7,390
+//   holder: 67,332.20 - 7,390 + 16,325 = 76,267.20 -> 76,267
 //   landowner: 50,000 x 0.1512 = 7,560 + 2,000 x 13.06 = 26,120 + 7,390 = 41,070
 TEST(PlotErbbaurecht2016, IncomeMethodTakesTheLifeOfThe2016TypeAtTheEnd) {
     struct Fall {
@@ -350,7 +389,7 @@ TEST(PlotErbbaurecht2016, IncomeMethodTakesTheLifeOfThe2016TypeAtTheEnd) {
         double ende;  // as the side keeps it: the holder's discounted, the landowner's before
         double wert;
     };
-    for (const Fall& f : {Fall{4096, 7390, 76267}, Fall{8192, 48878, 41070}}) {
+    for (const Fall& f : {Fall{4096, 7390, 76267}, Fall{8192, 48878.4, 41070}}) {
         SCOPED_TRACE(f.seite);
         Plot p;
         p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 20, .art = 38, .bezugsfertig = PtDate(2000, 1, 1)}};

@@ -261,7 +261,8 @@ const Fall kFaelle[] = {
      "Gesamtnutzungsdauer 70 (Anlage 22), Restnutzungsdauer 40 (§ 185 Abs. 3). Bewirtschaftungskosten 23 % (Anlage 23, "
      "40 bis 59 Jahre) = 3.312 (§ 187); Reinertrag 11.088. Liegenschaftszinssatz 5 % (§ 188 Abs. 2 Nr. 1): "
      "Bodenwertverzinsung 10.000; Gebäudereinertrag 1.088. Vervielfältiger 17,16 (Anlage 21, 40 Jahre, 5 %): "
-     "Gebäudeertragswert 18.670,08, abgerundet 18.670. Ertragswert 200.000 + 18.670 = 218.670 (§ 184 Abs. 3)."},
+     "Gebäudeertragswert 18.670,08 (§ 185 Abs. 3, nicht gerundet). Ertragswert 200.000 + 18.670,08 = 218.670,08 "
+     "(§ 184 Abs. 3), als Grundstückswert in vollen Euro 218.670."},
     {"Einfamilienhaus", Einfamilienhaus, 246705,
      "Regelherstellungskosten 1.01, Standardstufe 3: 835 EUR/m² BGF (Anlage 24 Teil II; alle neun Merkmale Stufe 3, "
      "Wägung zusammen 1,0). Baupreisindex 2021 129,2 (§ 190 Abs. 2): 835 × 1,292 = 1.078,82 EUR/m² (nicht auf volle "
@@ -299,16 +300,16 @@ const Fall kFaelle[] = {
      "Verwaltung 2 Wohnungen × 339 = 678, Instandhaltung 150 m² × 13,20 = 1.980, Mietausfall 2 % = 288: 2.946; "
      "Reinertrag 11.454. Liegenschaftszinssatz des Gutachterausschusses 3,0 % (§ 188 Abs. 1; Daten vom 1.1.2022, "
      "nicht älter als drei Jahre, § 177 Abs. 2): Bodenwertverzinsung 6.000, Gebäudereinertrag 5.454. Vervielfältiger "
-     "25,27 (Anlage 21, 48 Jahre, 3,0 %): 137.822,58, abgerundet 137.822. Ertragswert 200.000 + 137.822 = 337.822; "
-     "vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
+     "25,27 (Anlage 21, 48 Jahre, 3,0 %): 137.822,58 (nicht gerundet). Ertragswert 200.000 + 137.822,58 = 337.822,58, "
+     "in vollen Euro 337.822; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
      PtDate(2023, 3, 1), true},
-    {"Erbbaurecht2025", Erbbaurecht2025, 252855,
+    {"Erbbaurecht2025", Erbbaurecht2025, 252856,
      "Bewertungsstichtag 1.3.2025. Wert des unbelasteten Grundstücks (§ 193 Abs. 1 Satz 3): Bodenwert 200.000; Alter 34, "
      "Restnutzungsdauer 80 − 34 = 46; Bewirtschaftungskosten (Anlage 23, Beträge 2025) 2 × 359 + 150 m² × 14,00 + 2 % "
      "von 14.400 = 718 + 2.100 + 288 = 3.106; Reinertrag 11.294; Liegenschaftszinssatz 3,5 % (§ 188 Abs. 2 Satz 2 Nr. 1 "
      "ab 2023): Bodenwertverzinsung 7.000, Gebäudereinertrag 4.294 × Vervielfältiger 22,7009 (Anlage 21, 46 Jahre, "
-     "3,5 %) = 97.477,66, abgerundet 97.477; Ertragswert 297.477. Mit dem Erbbaurechtskoeffizienten des "
-     "Gutachterausschusses (§ 193 Abs. 2): 297.477 × 0,85 = 252.855,45, abgerundet 252.855; vorläufig wie 2023.",
+     "3,5 %) = 97.477,66 (nicht gerundet); Ertragswert 297.477,66. Mit dem Erbbaurechtskoeffizienten des "
+     "Gutachterausschusses (§ 193 Abs. 2): 297.477,66 × 0,85 = 252.856,01, in vollen Euro 252.856; vorläufig wie 2023.",
      PtDate(2025, 3, 1), true, "Koeffizient bzw. Faktor des Gutachterausschusses: 0,8500"},
     // A plot made in the program is entered in the form of its declaration, which offers the 2016
     // building types: before 2016 the chosen number 5 (block of flats) is read in that list and
@@ -318,7 +319,8 @@ const Fall kFaelle[] = {
      "Mietwohngrundstück: Gesamtnutzungsdauer 80 (Anlage 22, :21930), Alter 2014 − 1991 = 23, Restnutzungsdauer 57 "
      "(§ 185 Abs. 3). Bewirtschaftungskosten 23 % (Anlage 23, 40 bis 59 Jahre) = 3.312; Reinertrag 11.088. "
      "Liegenschaftszinssatz 5 % (§ 188 Abs. 2 Nr. 1, :5192): Bodenwertverzinsung 10.000; Gebäudereinertrag 1.088 × "
-     "Vervielfältiger 18,76 (Anlage 21, 57 Jahre, 5 %) = 20.410,88, abgerundet 20.410. Ertragswert 220.410.",
+     "Vervielfältiger 18,76 (Anlage 21, 57 Jahre, 5 %) = 20.410,88 (nicht gerundet). Ertragswert 220.410,88, in vollen "
+     "Euro 220.410.",
      PtDate(2014, 3, 1)},
     {"Buerogrundstueck2023", Buerogrundstueck2023, 434943,
      "Bewertungsstichtag 1.1.2023 (bewg-stand-2026-06.md). Bodenwert 800 × 250 = 200.000. Rohertrag 300 m² × 10 × 12 = "
@@ -326,8 +328,9 @@ const Fall kFaelle[] = {
      "28. Bewirtschaftungskosten der Nichtwohnnutzung (Anlage 23 II, :3343-3353): Verwaltung 3 % + Mietausfall 4 % = "
      "2.520, Instandhaltung 300 m² × 13,20 (I.2, Beträge 2023) × 100 % (Gebäudeart 6) = 3.960: 6.480; Reinertrag 29.520. "
      "Liegenschaftszinssatz 6,0 % für Geschäftsgrundstücke (§ 188 Abs. 2 Nr. 4, :996): Bodenwertverzinsung 12.000; "
-     "Gebäudereinertrag 17.520 × Vervielfältiger 13,41 (Anlage 21, 28 Jahre, 6 %) = 234.943,20, abgerundet 234.943. "
-     "Ertragswert 434.943; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
+     "Gebäudereinertrag 17.520 × Vervielfältiger 13,41 (Anlage 21, 28 Jahre, 6 %) = 234.943,20 (nicht gerundet). "
+     "Ertragswert 434.943,20, in vollen Euro 434.943; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht "
+     "amtlich hinterlegt ist.",
      PtDate(2023, 1, 1), true, "Liegenschaftszinssatz (%): 6,00"},
     // Before each room said whether it is residential, the residential maintenance was charged on
     // the shop's 100 m² too and its rent bore the 2 % of dwellings: costs 339 + 200 m² × 13,20 +
@@ -340,8 +343,9 @@ const Fall kFaelle[] = {
      "1.851; Nichtwohnnutzung Verwaltung 3 % + Mietausfall 4 % von 14.400 = 1.008 + 100 m² Nutzfläche × 13,20 × 100 % "
      "(Gebäudeart 5.1) = 1.320: 2.328; zusammen 4.179; Reinertrag 19.821. Liegenschaftszinssatz 4,5 % (§ 188 Abs. 2 "
      "Nr. 2, :994; gewerblicher Anteil nach der Fläche 100 von 200 m², bis zu 50 %): Bodenwertverzinsung 9.000; "
-     "Gebäudereinertrag 10.821 × Vervielfältiger 19,54 (Anlage 21, 48 Jahre, 4,5 %) = 211.442,34, abgerundet 211.442. "
-     "Ertragswert 411.442; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
+     "Gebäudereinertrag 10.821 × Vervielfältiger 19,54 (Anlage 21, 48 Jahre, 4,5 %) = 211.442,34 (nicht gerundet). "
+     "Ertragswert 411.442,34, in vollen Euro 411.442; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht "
+     "amtlich hinterlegt ist.",
      PtDate(2023, 1, 1), true, "Reinertrag: 19.821,00"},
 };
 
