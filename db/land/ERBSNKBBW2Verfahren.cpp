@@ -118,8 +118,8 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
 
     // Outdoor facilities (§ 190 Abs. 1 BewG): unit price times quantity, less the age reduction
     // over 40 years (swimming pools 30), at most the highest reduction of the rules (60 %, 70 %
-    // under the 2016 rules). A facility dated after the valuation year has age 0: it never gains
-    // value by its date.
+    // under the 2016 rules), not rounded. A facility dated after the valuation year has age 0: it
+    // never gains value by its date.
     const law::TableValue hoechst = law::Gesetzesanteil(law::Groesse::BewGAlterswertminderungHoechst,
                                                         regeln2016 ? law::kBewertungsregeln2016 : law::kBewertungsregeln2009);
     if (!hoechst.found && teile.AussenanlagenAnzahl() > 0) m_FehlenderTabellenwert = hoechst.missing;
@@ -130,7 +130,7 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
         const double wert = preis * teile.AussenanlageGroesse(i);
         const int dauer = kind < 27 ? 40 : 30;
         const int alter = std::clamp(stichtag.GetYear() - teile.AussenanlageBaujahr(i), 0, dauer);
-        const double minderung = TAufRunden(std::min(hoechst.value, static_cast<double>(alter) / dauer) * wert);
+        const double minderung = std::min(hoechst.value, static_cast<double>(alter) / dauer) * wert;
         m_Aussenanlagenwert += wert - minderung;
     }
     // Facilities up to 10 % of the buildings' value are part of it.
@@ -159,7 +159,9 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
         if (!v.found) m_FehlenderTabellenwert = v.missing;
         m_WertzahlCalc = v.value;
     }
-    m_Berechnungswert3 = TAbRunden(vorlaeufig * m_WertzahlCalc);
+    // § 189 Abs. 3 BewG: the preliminary value times the ratio, with its cents; the plot value is
+    // taken in whole euros at the end.
+    m_Berechnungswert3 = vorlaeufig * m_WertzahlCalc;
     return m_Berechnungswert3;
 }
 

@@ -449,14 +449,15 @@ TEST_P(PlotAussenanlage, AgeReduction) {
     p.plot.m_ArtDerBewertung = 4;
     PtDate d(c.jahr, 1, 1);
     p.plot.Berechnen(d);
-    EXPECT_DOUBLE_EQ(p.plot.m_Aussenanlagenwert, c.wert);
+    EXPECT_NEAR(p.plot.m_Aussenanlagenwert, c.wert, 1e-6);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, PlotAussenanlage,
                          ::testing::Values(
                              // pool (30 years): 20 years = 66.7 %, capped at 60 %: 3,000 - 1,800
                              AnlageCase{"Pool20Years2009", 27, 1990, 2010, 1200},
-                             // under the 2016 rules the cap is 70 %: 66.7 % of 5,000 = 3,333.33 -> 3,334 up
-                             AnlageCase{"Pool20Years2016", 27, 2000, 2020, 1666}, AnlageCase{"Pool50Years2009", 27, 1960, 2010, 1200},
+                             // under the 2016 rules the cap is 70 %: 20/30 of 5,000 = 3,333.33, not rounded:
+                             // 5,000 - 3,333.33 = 1,666.67
+                             AnlageCase{"Pool20Years2016", 27, 2000, 2020, 5000.0 / 3}, AnlageCase{"Pool50Years2009", 27, 1960, 2010, 1200},
                              // 50 years: capped at 70 % of 5,000 = 3,500
                              AnlageCase{"Pool50Years2016", 27, 1970, 2020, 1500},
                              // 40-year facility, 10 years: 25 % = 750
@@ -536,13 +537,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlotSachwert2016, BandsForOtherKinds) {
     // Kind 0: bands of Anlage 25 part 2 (2016): 650,000 + 100,000 = 750,000 -> 0.85 -> 637,500;
-    // one euro more -> 0.8.
+    // one euro more -> 0.8: 750,001 x 0.8 = 600,000.80, not cut (§ 189 Abs. 3 BewG).
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.sachwert = 650000}};
     p.plot.m_BodenwertGesamt = 100000;
     EXPECT_DOUBLE_EQ(p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1)), 637500);
     p.teile.gebaeude[0].sachwert = 650001;
-    EXPECT_DOUBLE_EQ(p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1)), TAbRunden(750001 * 0.8));
+    EXPECT_NEAR(p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1)), 600000.8, 1e-6);
     p.teile.gebaeude[0].sachwert = 3000001;
     p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1));
     EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 0.6);
