@@ -675,13 +675,16 @@ TEST(Mietwohngrundstueck2023, MissingEntriesAreNamed) {
 // building passes without compensation; no data of the valuation board: rate 3.5 % (§ 193
 // Abs. 4 Nr. 2, :1068), factors 1.0 (Abs. 2 Satz 3, :1056; § 194 Abs. 2 Satz 3, :1085).
 //   costs 4 x 339 + 300 x 13.2 + 480 = 5,796 (2023: provisional); net 18,204 - 7,000 = 11,204
-//   building income value now: 40 years left x 21.36 = 239,317; unencumbered 439,317
-//   at the end: age 90, at least 30 % of 80 = 24 years (§ 185 Abs. 3 Satz 6) x 16.06 = 179,936,
-//     discounted x 0.1791 (Anlage 26, 3.5 %, 50 years) = 32,226 (§ 193 Abs. 5)
-//   holder: 239,317 + (7,000 - 4,000) x 23.46 = 70,380 - 32,226 = 277,471
-//   landowner: 200,000 x 0.1791 = 35,820 + 4,000 x 23.46 = 93,840 + 32,226 = 161,886
-//   with the board's coefficients (§ 193 Abs. 1, § 194 Abs. 1): 439,317 x 0.85 = 373,419;
-//     200,000 x 0.6 = 120,000; with a holder's factor of 1.1 (§ 193 Abs. 2): 277,471 x 1.1 = 305,218
+//   No step is rounded (§§ 193, 194 round none); the plot value is taken in whole euros at the end.
+//   building income value now: 40 years left x 21.36 = 239,317.44; unencumbered 439,317.44
+//   at the end: age 90, at least 30 % of 80 = 24 years (§ 185 Abs. 3 Satz 6) x 16.06 = 179,936.24,
+//     discounted x 0.1791 (Anlage 26, 3.5 %, 50 years) = 32,226.58 (§ 193 Abs. 5)
+//   holder: 239,317.44 + (7,000 - 4,000) x 23.46 = 70,380 - 32,226.58 = 277,470.86 -> 277,470
+//   landowner: 200,000 x 0.1791 = 35,820 + 4,000 x 23.46 = 93,840 + 32,226.58 = 161,886.58
+//     -> 161,886
+//   with the board's coefficients (§ 193 Abs. 1, § 194 Abs. 1): 439,317.44 x 0.85 = 373,419.82
+//     -> 373,419; 200,000 x 0.6 = 120,000; with a holder's factor of 1.1 (§ 193 Abs. 2):
+//     277,470.86 x 1.1 = 305,217.95 -> 305,217
 struct ErbbauFall {
     const char* name;
     int seite;  // 4096 the holder, 8192 the landowner
@@ -716,11 +719,11 @@ TEST_P(Erbbaurecht2023, BothSidesOnTheFirstDay) {
         << p.plot.m_FehlenderTabellenwert;
 }
 INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
-                         ::testing::Values(ErbbauFall{"Erbbaurecht", 4096, 0, 0, 277471},
+                         ::testing::Values(ErbbauFall{"Erbbaurecht", 4096, 0, 0, 277470},
                                            ErbbauFall{"Erbbaugrundstueck", 8192, 0, 0, 161886},
                                            ErbbauFall{"ErbbaurechtKoeffizient", 4096, 0.85, 0, 373419},
                                            ErbbauFall{"ErbbaugrundstueckKoeffizient", 8192, 0.6, 0, 120000},
-                                           ErbbauFall{"ErbbaurechtFaktor", 4096, 0, 1.1, 305218}),
+                                           ErbbauFall{"ErbbaurechtFaktor", 4096, 0, 1.1, 305217}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A perpetual heritable building right on 1.1.2023, the same plot without an end: the multiplier is
@@ -728,8 +731,8 @@ INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
 // Abs. 5 last sentence, :1096), the discount factors are 0 (§ 193 Abs. 5 Satz 5, :1075; § 194
 // Abs. 4 Satz 4, :1094): no building share at an end, no land returned.
 //   multiplier 1 / 3.5 % = 28.5714...
-//   holder: 239,317 + (7,000 - 4,000) x 28.5714 = 85,714 -> 325,031
-//   landowner: 200,000 x 0 + 4,000 x 28.5714 = 114,285
+//   holder: 239,317.44 + (7,000 - 4,000) x 28.5714... = 85,714.29 -> 325,031.73 -> 325,031
+//   landowner: 200,000 x 0 + 4,000 x 28.5714... = 114,285.71 -> 114,285
 // A record stored before holds no mark: with the end date it keeps the term to that end.
 struct ImmerwaehrendFall {
     const char* name;
@@ -764,7 +767,7 @@ TEST_P(ImmerwaehrendesErbbaurecht, ReciprocalOfTheRateAndNoDiscountedEnd) {
 INSTANTIATE_TEST_SUITE_P(Seiten, ImmerwaehrendesErbbaurecht,
                          ::testing::Values(ImmerwaehrendFall{"Erbbaurecht", 4096, gespeichert::JaNein::Ja, 325031},
                                            ImmerwaehrendFall{"Erbbaugrundstueck", 8192, gespeichert::JaNein::Ja, 114285},
-                                           ImmerwaehrendFall{"ErbbaurechtOhneMarke", 4096, 0, 277471},
+                                           ImmerwaehrendFall{"ErbbaurechtOhneMarke", 4096, 0, 277470},
                                            ImmerwaehrendFall{"ErbbaugrundstueckNein", 8192, gespeichert::JaNein::Nein, 161886}),
                          [](const auto& i) { return std::string(i.param.name); });
 
