@@ -380,16 +380,16 @@ TEST(PlotFremderGrund2009, RemovalDutyCapitalisesOverTheTermOnce) {
 //   building now: costs 22 % = 2,640; 9,360 - 3,250 = 6,110 x 11.02 (20 years) = 67,332.20
 //   at the end: age 50 of 40 years, so the minimum 30 % x 40 = 12 years; costs 23 % = 2,760;
 //     9,240 - 3,250 = 5,990 x 8.16 (12 years) = 48,878.40; discounted x 0.1512 (30 years) =
-//     7,390.41 -> 7,390
-//   holder: 67,332.20 - 7,390 + 16,325 = 76,267.20 -> 76,267
-//   landowner: 50,000 x 0.1512 = 7,560 + 2,000 x 13.06 = 26,120 + 7,390 = 41,070
+//     7,390.41 (§§ 193, 194 round no step)
+//   holder: 67,332.20 - 7,390.41 + 16,325 = 76,266.79 -> 76,266 (the plot value in whole euros)
+//   landowner: 50,000 x 0.1512 = 7,560 + 2,000 x 13.06 = 26,120 + 7,390.41 = 41,070.41 -> 41,070
 TEST(PlotErbbaurecht2016, IncomeMethodTakesTheLifeOfThe2016TypeAtTheEnd) {
     struct Fall {
         int seite;
         double ende;  // as the side keeps it: the holder's discounted, the landowner's before
         double wert;
     };
-    for (const Fall& f : {Fall{4096, 7390, 76267}, Fall{8192, 48878.4, 41070}}) {
+    for (const Fall& f : {Fall{4096, 7390.41408, 76266}, Fall{8192, 48878.4, 41070}}) {
         SCOPED_TRACE(f.seite);
         Plot p;
         p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 20, .art = 38, .bezugsfertig = PtDate(2000, 1, 1)}};
@@ -402,9 +402,31 @@ TEST(PlotErbbaurecht2016, IncomeMethodTakesTheLifeOfThe2016TypeAtTheEnd) {
         p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2050, 6, 30);
         PtDate d(2020, 6, 30);
         p.plot.Berechnen(d);
-        EXPECT_DOUBLE_EQ(p.plot.m_GebaeudewertanteilEnde, f.ende);
+        EXPECT_NEAR(p.plot.m_GebaeudewertanteilEnde, f.ende, 1e-6);
         EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
     }
+}
+
+// The landowner's side of a building on foreign land (§ 195 Abs. 3 BewG as of 2009) rounds no
+// step. Rental plot (5 %), valued 30.06.2012, the right of use ends 30.06.2037 (25 years), land
+// 50,000, use fee 1,001 a year:
+//   land discounted x 0.2953 (Anlage 26, 5 %, 25 years) = 14,765
+//   fee 1,001 x 14.09 (Anlage 21, 5 %, 25 years) = 14,104.09
+//   together 28,869.09 -> 28,869 (the plot value in whole euros)
+TEST(PlotFremdesGebaeude2009, DiscountedLandAndFeeKeepTheirCents) {
+    Plot p;
+    p.teile.land = {FakeLand{50000, 1000}};
+    p.plot.m_ArtDesGrundstuecks = 4096;
+    p.plot.m_SonstigeAngaben = gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet;
+    p.plot.m_ArtDerBewertung = 1;
+    p.plot.m_Grundstuecksart = 2;
+    p.plot.m_objERBSNKErbbaurecht.m_Nutzungsentgelt = 1001;
+    p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2037, 6, 30);
+    PtDate d(2012, 6, 30);
+    p.plot.Berechnen(d);
+    EXPECT_NEAR(p.plot.m_Berechnungswert1, 14765, 1e-6);
+    EXPECT_NEAR(p.plot.m_Berechnungswert2, 14104.09, 1e-6);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 28869);
 }
 
 // Asset value 2009 (§§ 189-191 BewG): one-family house (kind 1) worth 200,000, land 100,000 on

@@ -737,9 +737,10 @@ TEST_F(PlotRecord, BuiltPlotsFrom2023NameTheFigureNotHeld) {
 //   index 2018 1.168: 824 x 1.168 = 962.432 (not cut, § 190 Abs. 2) x 150 = 144,364.80
 //   now: age 18 of 70 years: 37,122.66, less 37,123 (rounded up) = 107,241.80
 //   at the end: age 48 of 70: 98,993.01, less 98,994 = 45,370.80; discounted x 0.4120 (3 %, 30
-//   years) = 18,692.77 -> 18,692
-//   holder: 107,241.80 - 18,692 + 0 = 88,549.80 -> 88,549
-//   landowner: 100,000 x 0.4120 = 41,200 + 3,000 x 19.60 = 58,800 + 18,692 = 118,692
+//   years) = 18,692.77 (§ 193 Abs. 5 rounds nothing)
+//   holder: 107,241.80 - 18,692.77 + 0 = 88,549.03 -> 88,549 (the plot value in whole euros)
+//   landowner: 100,000 x 0.4120 = 41,200 + 3,000 x 19.60 = 58,800 + 18,692.77 = 118,692.77
+//   -> 118,692
 TEST_F(PlotRecord, HeritableBuildingRight2016AssetMethodValuesTheBuildingAtTheEndOnBothSides) {
     for (auto [seite, wert] : {std::pair{4096, 88549.0}, std::pair{8192, 118692.0}}) {
         SCOPED_TRACE(seite);

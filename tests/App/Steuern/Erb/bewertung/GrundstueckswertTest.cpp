@@ -272,15 +272,15 @@ const Fall kFaelle[] = {
      "(Anlage 25 Teil I: bis 300.000 EUR, Bodenrichtwert bis 200 EUR/m²); Sachwert 274.117 × 0,9 = 246.705,30 "
      "(§ 189 Abs. 3, nicht gerundet), als Grundstückswert in vollen Euro 246.705.",
      PtDate(2021, 3, 1), false, "Vorläufiger Sachwert: 274.117,00\nWertzahl: 0,90\nSachwert (vorläufiger Sachwert × Wertzahl): 246.705,30"},
-    {"Erbbaurecht", Erbbaurecht, 109398,
+    {"Erbbaurecht", Erbbaurecht, 109397,
      "Bodenwertanteil (§ 193 Abs. 3): Bodenwert 200.000 × Liegenschaftszinssatz 5 % (§ 193 Abs. 4) = 10.000, abzüglich "
      "Erbbauzins 5.000 = 5.000; × Vervielfältiger 18,26 (Anlage 21, Restlaufzeit 50 Jahre, 5 %) = 91.300. Gebäudewertanteil "
      "(§ 193 Abs. 5): Gebäudeertragswert wie beim Mietwohngrundstück, Restnutzungsdauer 40 Jahre vor dem Ende des Rechts, also "
-     "18.670 am Stichtag. Das Gebäude wird bei Ablauf nicht entschädigt (§ 193 Abs. 5 Satz 2, § 194 Abs. 4): bei Ablauf "
+     "18.670,08 am Stichtag. Das Gebäude wird bei Ablauf nicht entschädigt (§ 193 Abs. 5 Satz 2, § 194 Abs. 4): bei Ablauf "
      "2071 ist es 80 Jahre alt, Restnutzungsdauer dann 21 (30 % von 70, § 185 Abs. 3); Bewirtschaftungskosten 27 % = 3.888, "
-     "Reinertrag 10.512, Gebäudereinertrag 512 × 12,82 (Anlage 21, 21 Jahre, 5 %) = 6.563,84, abgerundet 6.563; abgezinst "
-     "mit 0,0872 (Anlage 26, 50 Jahre, 5 %) = 572. Gebäudewertanteil 18.670 − 572 = 18.098. Wert des Erbbaurechts "
-     "91.300 + 18.098 = 109.398."},
+     "Reinertrag 10.512, Gebäudereinertrag 512 × 12,82 (Anlage 21, 21 Jahre, 5 %) = 6.563,84; abgezinst mit 0,0872 "
+     "(Anlage 26, 50 Jahre, 5 %) = 572,37 (kein Schritt gerundet). Gebäudewertanteil 18.670,08 − 572,37 = 18.097,71. Wert "
+     "des Erbbaurechts 91.300 + 18.097,71 = 109.397,71, in vollen Euro 109.397."},
     {"EinfamilienhausMitSchwimmbecken", EinfamilienhausMitSchwimmbecken, 261967,
      "Gebäudesachwert 154.117 und Bodenwert 120.000 wie beim Einfamilienhaus. Schwimmbecken (normal): 525 EUR/m² × "
      "Baupreisindex 1,292 = 678,30 EUR/m² (nicht gekürzt, § 190 Abs. 2); × 50 m² = 33.915; Alter 2021 − 2006 = 15 von 30 "
