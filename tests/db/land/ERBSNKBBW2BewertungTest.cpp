@@ -258,6 +258,10 @@ TEST(PlotErtragswert2009, WorkedExample) {
 //   2024: the block of flats of Mietwohngrundstueck2023 below on land of 300,001: costs 12,288,
 //     net 47,712; land interest 3.5 % x 300,001 = 10,500.035; building yield 37,211.965 x 20.29
 //     (3.5 %, 36 years) = 755,030.7699; + land = 1,055,031.77 -> 1,055,031
+//   2024, the same block let for 60,001 on land of 300,000: costs 8 x 351 + 600 x 13.8 + 2 % of
+//     60,001 = 2,808 + 8,280 + 1,200.02 = 12,288.02 (Anlage 23 rounds the indexed amounts, not
+//     their total); net 47,712.98 - 10,500 = 37,212.98 x 20.29 = 755,051.3642; + land =
+//     1,055,051.36 -> 1,055,051
 struct UngerundetFall {
     const char* name;
     PtDate stichtag;
@@ -282,11 +286,12 @@ TEST_P(ErtragswertUngerundet, StepsKeepTheirCents) {
     EXPECT_NEAR(p.plot.m_Berechnungswert3, f.gebaeudeertragswert, 1e-4);
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, ErtragswertUngerundet,
-                         ::testing::Values(UngerundetFall{"am1_1_2010", PtDate(2010, 1, 1), 10001, 50001, 20, 2500.05, 59816.4728, 109817},
-                                           UngerundetFall{"am1_1_2024", PtDate(2024, 1, 1), 60000, 300001, 36, 10500.035, 755030.7699,
-                                                          1055031}),
-                         [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErtragswertUngerundet,
+    ::testing::Values(UngerundetFall{"am1_1_2010", PtDate(2010, 1, 1), 10001, 50001, 20, 2500.05, 59816.4728, 109817},
+                      UngerundetFall{"am1_1_2024", PtDate(2024, 1, 1), 60000, 300001, 36, 10500.035, 755030.7699, 1055031},
+                      UngerundetFall{"am1_1_2024Kosten", PtDate(2024, 1, 1), 60001, 300000, 36, 10500, 755051.3642, 1055051}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 // Mixed use (§ 188 Abs. 2 BewG, Anlage 23): up to 50 % commercial 5.5 % and the "up to 50 %"
 // column, above 50 % 6 % and the column of business plots. Rent 100,000, land 200,000, 45 years:
