@@ -111,7 +111,8 @@ void ERBSNKBBW2::GutachterdatenPruefen(const PtDate& stichtag) {
 // per square metre of usable area at the share of its building group, and 4 % loss of rent. The
 // rent of other use is the one entered, else that of the rooms marked not for housing; on a
 // mixed-use plot without either, the commercial share of the floor area stands for it (and the
-// result says so). The total is rounded up.
+// result says so). The indexed amounts come rounded as the table prescribes; their total is not
+// rounded.
 double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& stichtag) {
     const PtDate regeln = Regeldatum(stichtag);
     const law::Bewirtschaftungsbetraege b = law::Bewirtschaftungskosten2023(regeln.IsEmpty() ? 0 : regeln.GetYear());
@@ -149,7 +150,7 @@ double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& st
         kosten += nichtwohnen * (law::kVerwaltungNichtwohnen + law::kMietausfallNichtwohnen) / 100 +
                   flaeche * b.instandhaltungQm * law::InstandhaltungsanteilNichtwohnen(gruppe);
     }
-    return TAufRunden(kosten);
+    return kosten;
 }
 
 double ERBSNKBBW2::UnbelasteterWert2023(const PtDate& datum, const PtDate& stichtag) {
@@ -188,20 +189,21 @@ double ERBSNKBBW2::EndeNichtEntschaedigt2023(const PtDate& stichtag, double zins
     const int gespeichert = m_Restnutzungsdauer;
     if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert && Teile().GebaeudeAnzahl() > 0)
         m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
-    const double differenz = TAbRunden(UnbelasteterWert2023(r.m_ErbbaurechtEndetAm, stichtag) - m_BodenwertGesamt);
+    const double differenz = UnbelasteterWert2023(r.m_ErbbaurechtEndetAm, stichtag) - m_BodenwertGesamt;
     m_Restnutzungsdauer = gespeichert;
     // The share not compensated: the whole building less the compensated fraction or percent
     // (§ 193 Abs. 5, § 194 Abs. 4 BewG as of 2023).
     const double anteil = 1.0 - r.EntschaedigterAnteil();
     const double abzinsung = law::Abzinsungsfaktor(zins, jahre, LawDate(Regeldatum(stichtag)));
-    m_GebaeudewertanteilEnde = TAbRunden(abzinsung * std::max(0.0, differenz) * anteil);
+    m_GebaeudewertanteilEnde = abzinsung * std::max(0.0, differenz) * anteil;
     return m_GebaeudewertanteilEnde;
 }
 
 // § 193 BewG as of 2023 (and § 195 Abs. 2-4 with factor 1): with a coefficient the unencumbered
 // value times it; else the building value (unencumbered value less land), the land interest less
 // the fee capitalised over the remaining term, less the building share not compensated at the
-// end, times the factor (1.0 when none is given).
+// end, times the factor (1.0 when none is given). No step is rounded (§§ 193-195 round none); the
+// plot value is taken in whole euros at the end.
 double ERBSNKBBW2::Inhaber2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeAbziehen) {
     const int n = m_objERBSNKErbbaurecht.CalcRestlaufzeit(stichtag);
     const double zins = m_LiegenschaftszinssatzErbbaurecht;
@@ -211,23 +213,24 @@ double ERBSNKBBW2::Inhaber2023(const PtDate& stichtag, double entgelt, double ko
     if (koeffizient != 0) {
         m_ErbbauFaktorAngewandt = koeffizient;
         m_Berechnungswert4 = m_UnbelasteterWert;
-        m_Berechnungswert5 = TAbRunden(m_UnbelasteterWert * koeffizient);
+        m_Berechnungswert5 = m_UnbelasteterWert * koeffizient;
         return m_Berechnungswert5;
     }
     const double gebaeude = m_UnbelasteterWert - m_BodenwertGesamt;
-    const double verzinsung = TAbRunden(m_BodenwertGesamt * zins / 100);
+    const double verzinsung = m_BodenwertGesamt * zins / 100;
     m_VervielfaeltigerErbbaurecht = Vervielfaeltiger2023(zins, n, stichtag);
-    m_BodenwertanteilErbbaurecht = TAbRunden(m_VervielfaeltigerErbbaurecht * (verzinsung - entgelt));
+    m_BodenwertanteilErbbaurecht = m_VervielfaeltigerErbbaurecht * (verzinsung - entgelt);
     m_ErbbauFaktorAngewandt = faktor != 0 ? faktor : 1.0;
     m_Berechnungswert3 = gebaeude;
     m_Berechnungswert4 = gebaeude - ende;
-    m_Berechnungswert5 = TAbRunden((m_Berechnungswert4 + m_BodenwertanteilErbbaurecht) * m_ErbbauFaktorAngewandt);
+    m_Berechnungswert5 = (m_Berechnungswert4 + m_BodenwertanteilErbbaurecht) * m_ErbbauFaktorAngewandt;
     return m_Berechnungswert5;
 }
 
 // § 194 BewG as of 2023 (and § 195 Abs. 5-7 with factor 1): with a coefficient the land value
 // times it; else the land value discounted over the remaining term, the fee capitalised over it
-// and the building share not compensated at the end, times the factor (1.0 when none is given).
+// and the building share not compensated at the end, times the factor (1.0 when none is given),
+// none of the steps rounded.
 double ERBSNKBBW2::Eigentuemer2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeHinzu) {
     const int n = m_objERBSNKErbbaurecht.CalcRestlaufzeit(stichtag);
     const double zins = m_LiegenschaftszinssatzErbbaurecht;
@@ -236,18 +239,18 @@ double ERBSNKBBW2::Eigentuemer2023(const PtDate& stichtag, double entgelt, doubl
     m_GebaeudewertanteilEnde = 0;
     if (koeffizient != 0) {
         m_ErbbauFaktorAngewandt = koeffizient;
-        m_Berechnungswert5 = TAbRunden(m_BodenwertGesamt * koeffizient);
+        m_Berechnungswert5 = m_BodenwertGesamt * koeffizient;
         return m_Berechnungswert5;
     }
     const double ende = endeHinzu ? EndeNichtEntschaedigt2023(stichtag, zins, n) : 0;
     // A perpetual right never returns the land: its discount factor is 0 (§ 194 Abs. 4 Satz 4).
     const double abzinsung = m_objERBSNKErbbaurecht.IstImmerwaehrend() ? 0.0 : law::Abzinsungsfaktor(zins, n, regeln);
-    m_Berechnungswert1 = TAbRunden(abzinsung * m_BodenwertGesamt);
-    m_Berechnungswert2 = TAbRunden(Vervielfaeltiger2023(zins, n, stichtag) * entgelt);
+    m_Berechnungswert1 = abzinsung * m_BodenwertGesamt;
+    m_Berechnungswert2 = Vervielfaeltiger2023(zins, n, stichtag) * entgelt;
     m_Berechnungswert3 = m_Berechnungswert1 + m_Berechnungswert2;
     m_Berechnungswert4 = ende;
     m_ErbbauFaktorAngewandt = faktor != 0 ? faktor : 1.0;
-    m_Berechnungswert5 = TAbRunden((m_Berechnungswert3 + ende) * m_ErbbauFaktorAngewandt);
+    m_Berechnungswert5 = (m_Berechnungswert3 + ende) * m_ErbbauFaktorAngewandt;
     return m_Berechnungswert5;
 }
 

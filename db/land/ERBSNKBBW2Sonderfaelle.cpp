@@ -41,6 +41,9 @@ int ERBSNKBBW2::RestnutzungsdauerAmEnde(const PtDate& stichtag) {
     const int alter = m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm.GetYear() - teile.Bezugsfertig(0).GetYear();
     const law::TableValue anteil = law::Gesetzesanteil(law::Groesse::BewGMindestRestnutzungsdauer, law::kBewertungsregeln2009);
     if (!anteil.found) m_FehlenderTabellenwert = anteil.missing;
+    // The totals of Anlage 22 are whole decades, so 30 % of them is a whole number of years, as
+    // the multipliers of Anlage 21 need: the tolerant floor only drops float noise (0.3 x 70 is
+    // 20.99... in binary), it cuts no year.
     const int mindestens = static_cast<int>(ERBSNK_my_floor(anteil.value * gesamt));
     return std::clamp(gesamt - alter, mindestens, gesamt);
 }
@@ -50,11 +53,12 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
     const bool regeln2016 = law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht);
     m_Berechnungswert5 = m_GebaeudewertanteilEnde = 0;
     // Land share (§ 193 Abs. 2 BewG): the land-value interest less the ground rent, capitalised.
-    const double zins = TAbRunden(m_BodenwertGesamt * m_Liegenschaftszinssatz / 100);
+    // No step of §§ 193-195 is rounded; the plot value is taken in whole euros at the end.
+    const double zins = m_BodenwertGesamt * m_Liegenschaftszinssatz / 100;
     const double differenz = zins - r.m_Erbbauzins;
     const int n = r.CalcRestlaufzeit(stichtag);
     m_VervielfaeltigerErbbaurecht = bbw2::Vervielfaeltiger(m_Liegenschaftszinssatz, n);
-    m_BodenwertanteilErbbaurecht = TAbRunden(m_VervielfaeltigerErbbaurecht * differenz);
+    m_BodenwertanteilErbbaurecht = m_VervielfaeltigerErbbaurecht * differenz;
 
     // Building value that passes to the landowner at the end (§ 193 Abs. 4 BewG).
     double ende = 0;
@@ -75,10 +79,9 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
                 BerechnenSachwert2009(r.m_ErbbaurechtEndetAm, stichtag);
             ende = m_Gebaeudeanteil;
         }
-        ende = TAbRunden(ende);
         const double abzinsung = bbw2::Abzinsungsfaktor(m_Liegenschaftszinssatz, n);
         // Only the part not compensated falls to the landowner (§ 193 Abs. 4 BewG).
-        ende = TAbRunden(abzinsung * ende * (1.0 - r.EntschaedigterAnteil()));
+        ende = abzinsung * ende * (1.0 - r.EntschaedigterAnteil());
         m_GebaeudewertanteilEnde = ende;
     }
 
@@ -106,9 +109,9 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
 
 double ERBSNKBBW2::BerechnenErbbaurechtBodenwert2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    const double zins = TAbRunden(m_BodenwertGesamt * m_Liegenschaftszinssatz / 100);
+    const double zins = m_BodenwertGesamt * m_Liegenschaftszinssatz / 100;
     m_VervielfaeltigerErbbaurecht = bbw2::Vervielfaeltiger(m_Liegenschaftszinssatz, r.CalcRestlaufzeit(stichtag));
-    return TAbRunden(m_VervielfaeltigerErbbaurecht * (zins - r.m_Erbbauzins));
+    return m_VervielfaeltigerErbbaurecht * (zins - r.m_Erbbauzins);
 }
 
 double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
@@ -122,8 +125,8 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     // § 194 Abs. 3 BewG: discounted land value plus capitalised ground rent.
     const int n = r.CalcRestlaufzeit(stichtag);
     const double abzinsung = bbw2::Abzinsungsfaktor(m_LiegenschaftszinssatzErbbaurecht, n);
-    const double boden = TAbRunden(abzinsung * m_BodenwertGesamt);
-    const double zinsen = TAbRunden(bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * r.m_Erbbauzins);
+    const double boden = abzinsung * m_BodenwertGesamt;
+    const double zinsen = bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * r.m_Erbbauzins;
     const double summe = boden + zinsen;
     if (r.EntschaedigterAnteil() >= 1.0) {
         m_Berechnungswert1 = boden;
@@ -154,7 +157,7 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     m_Berechnungswert2 = zinsen;
     ende *= 1.0 - r.EntschaedigterAnteil();
     m_GebaeudewertanteilEnde = ende;
-    const double abgezinst = TAbRunden(abzinsung * ende);
+    const double abgezinst = abzinsung * ende;
     m_Berechnungswert4 = abgezinst;
     m_Berechnungswert5 = abgezinst + summe;
     return m_Berechnungswert5;
@@ -271,7 +274,7 @@ double ERBSNKBBW2::BerechnenFremderGrund2009(const PtDate& stichtag) {
     double ergebnis = m_Berechnungswert3;
     if (r.m_Beseitigungspflicht == gespeichert::JaNein::Ja && m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
         const int n = std::min(r.CalcRestlaufzeit(stichtag), m_Restnutzungsdauer);
-        ergebnis = TAbRunden(std::max(0.0, bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * m_Gebaeudeanteil));
+        ergebnis = std::max(0.0, bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * m_Gebaeudeanteil);
     }
     m_Berechnungswert4 = m_Berechnungswert5 = ergebnis;
     return ergebnis;
@@ -282,8 +285,8 @@ double ERBSNKBBW2::BerechnenFremdesGebaeude2009(const PtDate& stichtag) {
     m_Berechnungswert5 = 0;
     // § 195 Abs. 3 BewG: discounted land value plus the capitalised use fee.
     const int n = r.CalcRestlaufzeit(stichtag);
-    m_Berechnungswert1 = TAbRunden(bbw2::Abzinsungsfaktor(m_LiegenschaftszinssatzErbbaurecht, n) * m_BodenwertGesamt);
-    m_Berechnungswert2 = TAbRunden(bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * r.m_Nutzungsentgelt);
+    m_Berechnungswert1 = bbw2::Abzinsungsfaktor(m_LiegenschaftszinssatzErbbaurecht, n) * m_BodenwertGesamt;
+    m_Berechnungswert2 = bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * r.m_Nutzungsentgelt;
     const double ergebnis = m_Berechnungswert1 + m_Berechnungswert2;
     m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = ergebnis;
     return ergebnis;

@@ -40,9 +40,9 @@ double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
     for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i)
         if (!NochImBau(i, stichtag)) m_Berechnungswert1 += teile.GetAvgJahresmiete2007(i);
     m_Berechnungswert2 = m_Berechnungswert1;
-    // Management costs (§ 187 BewG): entered, or the percent of Anlage 23, rounded up.
-    // From 2023 the amounts of Anlage 23 as of 2023, in euros (the percent shown is their share
-    // of the rent).
+    // Management costs (§ 187 BewG): entered, or the percent of Anlage 23 of the rent, not
+    // rounded (the law rounds none of the steps). From 2023 the amounts of Anlage 23 as of 2023,
+    // in euros (the percent shown is their share of the rent).
     const bool regeln2023 = Regeln2023(stichtag);
     double kosten = m_Bewirtschaftungskosten;
     if (m_Bewirtschaftungskosten == 0 && regeln2023) {
@@ -50,17 +50,19 @@ double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
         m_BewirtschaftungskostenProzent = m_Berechnungswert1 != 0 ? kosten / m_Berechnungswert1 * 100 : 0;
     } else if (m_Bewirtschaftungskosten == 0) {
         m_BewirtschaftungskostenProzent = GetBewirtschaftungskosten2009(stichtag);
-        kosten = TAufRunden(m_BewirtschaftungskostenProzent * m_Berechnungswert1 / 100);
+        kosten = m_BewirtschaftungskostenProzent * m_Berechnungswert1 / 100;
     }
     m_Berechnungswert2 = m_Gebaeudeanteil = m_Berechnungswert1 - kosten;
-    // Land-value interest (§ 185 Abs. 2 BewG), rounded up.
-    m_Bodenwertverzinsung = TAufRunden(m_BodenwertGesamt * m_Liegenschaftszinssatz / 100);
+    // Land-value interest (§ 185 Abs. 2 BewG), not rounded.
+    m_Bodenwertverzinsung = m_BodenwertGesamt * m_Liegenschaftszinssatz / 100;
     m_Gebaeudeanteil = std::max(0.0, m_Berechnungswert2 - m_Bodenwertverzinsung);
     // Multiplier of Anlage 21 BewG; 4096 values the building's yield itself.
     m_Vervielfaeltiger = m_ArtDerBewertung == gespeichert::ArtDerBewertung::OhneVervielfaeltiger
                              ? 1.0
                              : law::Vervielfaeltiger(m_Liegenschaftszinssatz, m_Restnutzungsdauer, LawDate(Regeldatum(stichtag)));
-    m_Berechnungswert3 = TAbRunden(std::max(0.0, m_Vervielfaeltiger * m_Gebaeudeanteil));
+    // The building income value keeps its cents (§ 185 Abs. 3 BewG); the plot value is taken in
+    // whole euros at the end.
+    m_Berechnungswert3 = std::max(0.0, m_Vervielfaeltiger * m_Gebaeudeanteil);
     return m_Berechnungswert3;
 }
 
@@ -117,8 +119,8 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
 
     // Outdoor facilities (§ 190 Abs. 1 BewG): unit price times quantity, less the age reduction
     // over 40 years (swimming pools 30), at most the highest reduction of the rules (60 %, 70 %
-    // under the 2016 rules). A facility dated after the valuation year has age 0: it never gains
-    // value by its date.
+    // under the 2016 rules), not rounded. A facility dated after the valuation year has age 0: it
+    // never gains value by its date.
     const law::TableValue hoechst = law::Gesetzesanteil(law::Groesse::BewGAlterswertminderungHoechst,
                                                         regeln2016 ? law::kBewertungsregeln2016 : law::kBewertungsregeln2009);
     if (!hoechst.found && teile.AussenanlagenAnzahl() > 0) m_FehlenderTabellenwert = hoechst.missing;
@@ -129,7 +131,7 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
         const double wert = preis * teile.AussenanlageGroesse(i);
         const int dauer = kind < 27 ? 40 : 30;
         const int alter = std::clamp(stichtag.GetYear() - teile.AussenanlageBaujahr(i), 0, dauer);
-        const double minderung = TAufRunden(std::min(hoechst.value, static_cast<double>(alter) / dauer) * wert);
+        const double minderung = std::min(hoechst.value, static_cast<double>(alter) / dauer) * wert;
         m_Aussenanlagenwert += wert - minderung;
     }
     // Facilities up to 10 % of the buildings' value are part of it.
@@ -158,7 +160,9 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
         if (!v.found) m_FehlenderTabellenwert = v.missing;
         m_WertzahlCalc = v.value;
     }
-    m_Berechnungswert3 = TAbRunden(vorlaeufig * m_WertzahlCalc);
+    // § 189 Abs. 3 BewG: the preliminary value times the ratio, with its cents; the plot value is
+    // taken in whole euros at the end.
+    m_Berechnungswert3 = vorlaeufig * m_WertzahlCalc;
     return m_Berechnungswert3;
 }
 

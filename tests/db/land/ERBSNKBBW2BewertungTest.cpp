@@ -250,6 +250,49 @@ TEST(PlotErtragswert2009, WorkedExample) {
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 109808);
 }
 
+// The income method rounds none of its steps (§§ 184-188 BewG); only the plot value is taken in
+// whole euros at the end. Rental dwellings, one building:
+//   2010: rent 10,001, 20 years left, land 50,001: costs 27 % (Anlage 23, 20-39 years) = 2,700.27,
+//     net 7,300.73; land interest 5 % (§ 188 Abs. 2 Nr. 1 a.F.) x 50,001 = 2,500.05; building
+//     yield 4,800.68 x 12.46 (Anlage 21, 5 %, 20 years) = 59,816.4728; + land = 109,817.47 -> 109,817
+//   2024: the block of flats of Mietwohngrundstueck2023 below on land of 300,001: costs 12,288,
+//     net 47,712; land interest 3.5 % x 300,001 = 10,500.035; building yield 37,211.965 x 20.29
+//     (3.5 %, 36 years) = 755,030.7699; + land = 1,055,031.77 -> 1,055,031
+//   2024, the same block let for 60,001 on land of 300,000: costs 8 x 351 + 600 x 13.8 + 2 % of
+//     60,001 = 2,808 + 8,280 + 1,200.02 = 12,288.02 (Anlage 23 rounds the indexed amounts, not
+//     their total); net 47,712.98 - 10,500 = 37,212.98 x 20.29 = 755,051.3642; + land =
+//     1,055,051.36 -> 1,055,051
+struct UngerundetFall {
+    const char* name;
+    PtDate stichtag;
+    double miete, boden;
+    int rnd;
+    double verzinsung, gebaeudeertragswert, wert;
+};
+KV_PRINT_CASE_BY_NAME(UngerundetFall)
+class ErtragswertUngerundet : public ::testing::TestWithParam<UngerundetFall> {};
+TEST_P(ErtragswertUngerundet, StepsKeepTheirCents) {
+    const UngerundetFall& f = GetParam();
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = f.miete, .rnd = f.rnd, .wohnflaeche = 600, .art = 5}};
+    p.teile.land = {FakeLand{f.boden, 1000}};
+    p.plot.m_ArtDesGrundstuecks = 16;
+    p.plot.m_ArtDerBewertung = 1;
+    p.plot.m_Grundstuecksart = 2;
+    p.plot.m_AnzWohnungen = 8;
+    PtDate d = f.stichtag;
+    p.plot.Berechnen(d);
+    EXPECT_NEAR(p.plot.m_Bodenwertverzinsung, f.verzinsung, 1e-6);
+    EXPECT_NEAR(p.plot.m_Berechnungswert3, f.gebaeudeertragswert, 1e-4);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, ErtragswertUngerundet,
+    ::testing::Values(UngerundetFall{"am1_1_2010", PtDate(2010, 1, 1), 10001, 50001, 20, 2500.05, 59816.4728, 109817},
+                      UngerundetFall{"am1_1_2024", PtDate(2024, 1, 1), 60000, 300001, 36, 10500.035, 755030.7699, 1055031},
+                      UngerundetFall{"am1_1_2024Kosten", PtDate(2024, 1, 1), 60001, 300000, 36, 10500, 755051.3642, 1055051}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 // Mixed use (§ 188 Abs. 2 BewG, Anlage 23): up to 50 % commercial 5.5 % and the "up to 50 %"
 // column, above 50 % 6 % and the column of business plots. Rent 100,000, land 200,000, 45 years:
 //   50 %: costs 22 % = 22,000; 78,000 - 5.5 % x 200,000 = 67,000 x 16.55 = 1,108,850; + land = 1,308,850
@@ -276,15 +319,16 @@ TEST(PlotErtragswert2009, MixedUseBySharesUpToAndAboveHalf) {
     }
 }
 
-TEST(PlotErtragswert2009, CostsRoundUpAndLandInterestCanEatTheYield) {
-    // 10,001 at 21 % = 2,100.21 -> 2,101 (60 years left).
+TEST(PlotErtragswert2009, CostsAreNotRoundedAndLandInterestCanEatTheYield) {
+    // 10,001 at 21 % (Anlage 23, 60 years left) = 2,100.21, not rounded (§ 187 BewG rounds
+    // nothing): 7,900.79 net.
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10001, .rnd = 60}};
     p.plot.m_Grundstuecksart = 2;
     p.plot.m_Liegenschaftszinssatz = 5;
     p.plot.m_Restnutzungsdauer = 60;
     p.plot.BerechnenErtragswert2009(PtDate(2010, 1, 1));
-    EXPECT_DOUBLE_EQ(p.plot.m_Berechnungswert2, 10001 - 2101);
+    EXPECT_NEAR(p.plot.m_Berechnungswert2, 7900.79, 1e-9);
     // Land 100,000 at 5 % = 5,000 > net yield 4,000: building 0, the plot keeps its land value.
     Plot q;
     q.teile.gebaeude = {FakeGebaeude{.jahresmiete = 4000, .rnd = 30}};
@@ -338,18 +382,19 @@ TEST(PlotFremderGrund2009, RemovalDutyCapitalisesOverTheTermOnce) {
 // 38, life 40 years), completed 2000, valued 30.06.2020, right ends 30.06.2050 (30 years); rate
 // 6.5 %, land 50,000, ground rent 2,000, rent 12,000, 20 years left now:
 //   land share: 6.5 % x 50,000 = 3,250 - 2,000 = 1,250 x 13.06 (6.5 %, 30 years) = 16,325
-//   building now: costs 22 % = 2,640; 9,360 - 3,250 = 6,110 x 11.02 (20 years) = 67,332
+//   building now: costs 22 % = 2,640; 9,360 - 3,250 = 6,110 x 11.02 (20 years) = 67,332.20
 //   at the end: age 50 of 40 years, so the minimum 30 % x 40 = 12 years; costs 23 % = 2,760;
-//     9,240 - 3,250 = 5,990 x 8.16 (12 years) = 48,878; discounted x 0.1512 (30 years) = 7,390
-//   holder: 67,332 - 7,390 + 16,325 = 76,267
-//   landowner: 50,000 x 0.1512 = 7,560 + 2,000 x 13.06 = 26,120 + 7,390 = 41,070
+//     9,240 - 3,250 = 5,990 x 8.16 (12 years) = 48,878.40; discounted x 0.1512 (30 years) =
+//     7,390.41 (§§ 193, 194 round no step)
+//   holder: 67,332.20 - 7,390.41 + 16,325 = 76,266.79 -> 76,266 (the plot value in whole euros)
+//   landowner: 50,000 x 0.1512 = 7,560 + 2,000 x 13.06 = 26,120 + 7,390.41 = 41,070.41 -> 41,070
 TEST(PlotErbbaurecht2016, IncomeMethodTakesTheLifeOfThe2016TypeAtTheEnd) {
     struct Fall {
         int seite;
         double ende;  // as the side keeps it: the holder's discounted, the landowner's before
         double wert;
     };
-    for (const Fall& f : {Fall{4096, 7390, 76267}, Fall{8192, 48878, 41070}}) {
+    for (const Fall& f : {Fall{4096, 7390.41408, 76266}, Fall{8192, 48878.4, 41070}}) {
         SCOPED_TRACE(f.seite);
         Plot p;
         p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 20, .art = 38, .bezugsfertig = PtDate(2000, 1, 1)}};
@@ -362,9 +407,31 @@ TEST(PlotErbbaurecht2016, IncomeMethodTakesTheLifeOfThe2016TypeAtTheEnd) {
         p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2050, 6, 30);
         PtDate d(2020, 6, 30);
         p.plot.Berechnen(d);
-        EXPECT_DOUBLE_EQ(p.plot.m_GebaeudewertanteilEnde, f.ende);
+        EXPECT_NEAR(p.plot.m_GebaeudewertanteilEnde, f.ende, 1e-6);
         EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, f.wert);
     }
+}
+
+// The landowner's side of a building on foreign land (§ 195 Abs. 3 BewG as of 2009) rounds no
+// step. Rental plot (5 %), valued 30.06.2012, the right of use ends 30.06.2037 (25 years), land
+// 50,000, use fee 1,001 a year:
+//   land discounted x 0.2953 (Anlage 26, 5 %, 25 years) = 14,765
+//   fee 1,001 x 14.09 (Anlage 21, 5 %, 25 years) = 14,104.09
+//   together 28,869.09 -> 28,869 (the plot value in whole euros)
+TEST(PlotFremdesGebaeude2009, DiscountedLandAndFeeKeepTheirCents) {
+    Plot p;
+    p.teile.land = {FakeLand{50000, 1000}};
+    p.plot.m_ArtDesGrundstuecks = 4096;
+    p.plot.m_SonstigeAngaben = gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet;
+    p.plot.m_ArtDerBewertung = 1;
+    p.plot.m_Grundstuecksart = 2;
+    p.plot.m_objERBSNKErbbaurecht.m_Nutzungsentgelt = 1001;
+    p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2037, 6, 30);
+    PtDate d(2012, 6, 30);
+    p.plot.Berechnen(d);
+    EXPECT_NEAR(p.plot.m_Berechnungswert1, 14765, 1e-6);
+    EXPECT_NEAR(p.plot.m_Berechnungswert2, 14104.09, 1e-6);
+    EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 28869);
 }
 
 // Asset value 2009 (§§ 189-191 BewG): one-family house (kind 1) worth 200,000, land 100,000 on
@@ -409,14 +476,15 @@ TEST_P(PlotAussenanlage, AgeReduction) {
     p.plot.m_ArtDerBewertung = 4;
     PtDate d(c.jahr, 1, 1);
     p.plot.Berechnen(d);
-    EXPECT_DOUBLE_EQ(p.plot.m_Aussenanlagenwert, c.wert);
+    EXPECT_NEAR(p.plot.m_Aussenanlagenwert, c.wert, 1e-6);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, PlotAussenanlage,
                          ::testing::Values(
                              // pool (30 years): 20 years = 66.7 %, capped at 60 %: 3,000 - 1,800
                              AnlageCase{"Pool20Years2009", 27, 1990, 2010, 1200},
-                             // under the 2016 rules the cap is 70 %: 66.7 % of 5,000 = 3,333.33 -> 3,334 up
-                             AnlageCase{"Pool20Years2016", 27, 2000, 2020, 1666}, AnlageCase{"Pool50Years2009", 27, 1960, 2010, 1200},
+                             // under the 2016 rules the cap is 70 %: 20/30 of 5,000 = 3,333.33, not rounded:
+                             // 5,000 - 3,333.33 = 1,666.67
+                             AnlageCase{"Pool20Years2016", 27, 2000, 2020, 5000.0 / 3}, AnlageCase{"Pool50Years2009", 27, 1960, 2010, 1200},
                              // 50 years: capped at 70 % of 5,000 = 3,500
                              AnlageCase{"Pool50Years2016", 27, 1970, 2020, 1500},
                              // 40-year facility, 10 years: 25 % = 750
@@ -496,13 +564,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlotSachwert2016, BandsForOtherKinds) {
     // Kind 0: bands of Anlage 25 part 2 (2016): 650,000 + 100,000 = 750,000 -> 0.85 -> 637,500;
-    // one euro more -> 0.8.
+    // one euro more -> 0.8: 750,001 x 0.8 = 600,000.80, not cut (§ 189 Abs. 3 BewG).
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.sachwert = 650000}};
     p.plot.m_BodenwertGesamt = 100000;
     EXPECT_DOUBLE_EQ(p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1)), 637500);
     p.teile.gebaeude[0].sachwert = 650001;
-    EXPECT_DOUBLE_EQ(p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1)), TAbRunden(750001 * 0.8));
+    EXPECT_NEAR(p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1)), 600000.8, 1e-6);
     p.teile.gebaeude[0].sachwert = 3000001;
     p.plot.BerechnenSachwert2016(PtDate(2017, 1, 1));
     EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 0.6);
@@ -634,13 +702,16 @@ TEST(Mietwohngrundstueck2023, MissingEntriesAreNamed) {
 // building passes without compensation; no data of the valuation board: rate 3.5 % (§ 193
 // Abs. 4 Nr. 2, :1068), factors 1.0 (Abs. 2 Satz 3, :1056; § 194 Abs. 2 Satz 3, :1085).
 //   costs 4 x 339 + 300 x 13.2 + 480 = 5,796 (2023: provisional); net 18,204 - 7,000 = 11,204
-//   building income value now: 40 years left x 21.36 = 239,317; unencumbered 439,317
-//   at the end: age 90, at least 30 % of 80 = 24 years (§ 185 Abs. 3 Satz 6) x 16.06 = 179,936,
-//     discounted x 0.1791 (Anlage 26, 3.5 %, 50 years) = 32,226 (§ 193 Abs. 5)
-//   holder: 239,317 + (7,000 - 4,000) x 23.46 = 70,380 - 32,226 = 277,471
-//   landowner: 200,000 x 0.1791 = 35,820 + 4,000 x 23.46 = 93,840 + 32,226 = 161,886
-//   with the board's coefficients (§ 193 Abs. 1, § 194 Abs. 1): 439,317 x 0.85 = 373,419;
-//     200,000 x 0.6 = 120,000; with a holder's factor of 1.1 (§ 193 Abs. 2): 277,471 x 1.1 = 305,218
+//   No step is rounded (§§ 193, 194 round none); the plot value is taken in whole euros at the end.
+//   building income value now: 40 years left x 21.36 = 239,317.44; unencumbered 439,317.44
+//   at the end: age 90, at least 30 % of 80 = 24 years (§ 185 Abs. 3 Satz 6) x 16.06 = 179,936.24,
+//     discounted x 0.1791 (Anlage 26, 3.5 %, 50 years) = 32,226.58 (§ 193 Abs. 5)
+//   holder: 239,317.44 + (7,000 - 4,000) x 23.46 = 70,380 - 32,226.58 = 277,470.86 -> 277,470
+//   landowner: 200,000 x 0.1791 = 35,820 + 4,000 x 23.46 = 93,840 + 32,226.58 = 161,886.58
+//     -> 161,886
+//   with the board's coefficients (§ 193 Abs. 1, § 194 Abs. 1): 439,317.44 x 0.85 = 373,419.82
+//     -> 373,419; 200,000 x 0.6 = 120,000; with a holder's factor of 1.1 (§ 193 Abs. 2):
+//     277,470.86 x 1.1 = 305,217.95 -> 305,217
 struct ErbbauFall {
     const char* name;
     int seite;  // 4096 the holder, 8192 the landowner
@@ -675,11 +746,11 @@ TEST_P(Erbbaurecht2023, BothSidesOnTheFirstDay) {
         << p.plot.m_FehlenderTabellenwert;
 }
 INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
-                         ::testing::Values(ErbbauFall{"Erbbaurecht", 4096, 0, 0, 277471},
+                         ::testing::Values(ErbbauFall{"Erbbaurecht", 4096, 0, 0, 277470},
                                            ErbbauFall{"Erbbaugrundstueck", 8192, 0, 0, 161886},
                                            ErbbauFall{"ErbbaurechtKoeffizient", 4096, 0.85, 0, 373419},
                                            ErbbauFall{"ErbbaugrundstueckKoeffizient", 8192, 0.6, 0, 120000},
-                                           ErbbauFall{"ErbbaurechtFaktor", 4096, 0, 1.1, 305218}),
+                                           ErbbauFall{"ErbbaurechtFaktor", 4096, 0, 1.1, 305217}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A perpetual heritable building right on 1.1.2023, the same plot without an end: the multiplier is
@@ -687,8 +758,8 @@ INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
 // Abs. 5 last sentence, :1096), the discount factors are 0 (§ 193 Abs. 5 Satz 5, :1075; § 194
 // Abs. 4 Satz 4, :1094): no building share at an end, no land returned.
 //   multiplier 1 / 3.5 % = 28.5714...
-//   holder: 239,317 + (7,000 - 4,000) x 28.5714 = 85,714 -> 325,031
-//   landowner: 200,000 x 0 + 4,000 x 28.5714 = 114,285
+//   holder: 239,317.44 + (7,000 - 4,000) x 28.5714... = 85,714.29 -> 325,031.73 -> 325,031
+//   landowner: 200,000 x 0 + 4,000 x 28.5714... = 114,285.71 -> 114,285
 // A record stored before holds no mark: with the end date it keeps the term to that end.
 struct ImmerwaehrendFall {
     const char* name;
@@ -723,7 +794,7 @@ TEST_P(ImmerwaehrendesErbbaurecht, ReciprocalOfTheRateAndNoDiscountedEnd) {
 INSTANTIATE_TEST_SUITE_P(Seiten, ImmerwaehrendesErbbaurecht,
                          ::testing::Values(ImmerwaehrendFall{"Erbbaurecht", 4096, gespeichert::JaNein::Ja, 325031},
                                            ImmerwaehrendFall{"Erbbaugrundstueck", 8192, gespeichert::JaNein::Ja, 114285},
-                                           ImmerwaehrendFall{"ErbbaurechtOhneMarke", 4096, 0, 277471},
+                                           ImmerwaehrendFall{"ErbbaurechtOhneMarke", 4096, 0, 277470},
                                            ImmerwaehrendFall{"ErbbaugrundstueckNein", 8192, gespeichert::JaNein::Nein, 161886}),
                          [](const auto& i) { return std::string(i.param.name); });
 

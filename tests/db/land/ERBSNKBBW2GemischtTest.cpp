@@ -100,14 +100,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Restlaufzeit,
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The heritable building right of ERBSNKBBW2BewertungTest (Erbbaurecht2023) on 1.1.2023, rate
-// 3.5 %: building income value 239,317; at the end 179,936 discounted x 0.1791 (Anlage 26,
-// 50 years) = 32,226.54; land share (7,000 - 4,000) x 23.46 = 70,380; land discounted 200,000 x
-// 0.1791 = 35,820; ground rent 4,000 x 23.46 = 93,840 (bewg-stand-2026-06.md :1052-1097).
-// § 193 Abs. 5 Satz 6 (:1075) multiplies by the share not compensated at the end, § 194 Abs. 3
-// Satz 2 (:1092) adds it to the landowner's value:
-//   "nein": all of it, 32,226: holder 239,317 + 70,380 - 32,226 = 277,471; owner 161,886
-//   "ja", 40 % compensated: 32,226.54 x 0.6 = 19,335: holder 290,362; owner 148,995
-//   "ja" without a share: the whole compensated, 0: holder 309,697; owner 129,660
+// 3.5 %, no step rounded: building income value 239,317.44; at the end 179,936.24 discounted x
+// 0.1791 (Anlage 26, 50 years) = 32,226.58; land share (7,000 - 4,000) x 23.46 = 70,380; land
+// discounted 200,000 x 0.1791 = 35,820; ground rent 4,000 x 23.46 = 93,840
+// (bewg-stand-2026-06.md :1052-1097). § 193 Abs. 5 Satz 6 (:1075) multiplies by the share not
+// compensated at the end, § 194 Abs. 3 Satz 2 (:1092) adds it to the landowner's value; the plot
+// value is taken in whole euros at the end:
+//   "nein": all of it, 32,226.58: holder 239,317.44 + 70,380 - 32,226.58 = 277,470.86 -> 277,470;
+//     owner 35,820 + 93,840 + 32,226.58 = 161,886.58 -> 161,886
+//   "ja", 40 % compensated: 32,226.58 x 0.6 = 19,335.95: holder 290,361.49 -> 290,361; owner
+//     148,995.95 -> 148,995
+//   "ja" without a share: the whole compensated, 0: holder 309,697.44 -> 309,697; owner 129,660
 // A right ending on 31.12.2072 runs the same 50 years as one ending on 1.1.2073.
 struct ErbbauEntschaedigungFall {
     const char* name;
@@ -145,13 +148,13 @@ const PtDate kSilvester(2072, 12, 31);
 const PtDate kNeujahr(2073, 1, 1);
 INSTANTIATE_TEST_SUITE_P(
     Faelle, ErbbaurechtEntschaedigung,
-    ::testing::Values(ErbbauEntschaedigungFall{"Ende31DezemberInhaber", 4096, kSilvester, J::Nein, 0, 0, 0, 277471},
+    ::testing::Values(ErbbauEntschaedigungFall{"Ende31DezemberInhaber", 4096, kSilvester, J::Nein, 0, 0, 0, 277470},
                       ErbbauEntschaedigungFall{"Ende31DezemberEigentuemer", 8192, kSilvester, J::Nein, 0, 0, 0, 161886},
-                      ErbbauEntschaedigungFall{"NeinTrotzProzentInhaber", 4096, kNeujahr, J::Nein, 40, 0, 0, 277471},
+                      ErbbauEntschaedigungFall{"NeinTrotzProzentInhaber", 4096, kNeujahr, J::Nein, 40, 0, 0, 277470},
                       ErbbauEntschaedigungFall{"NeinTrotzProzentEigentuemer", 8192, kNeujahr, J::Nein, 40, 0, 0, 161886},
-                      ErbbauEntschaedigungFall{"Ja40ProzentInhaber", 4096, kNeujahr, J::Ja, 40, 0, 0, 290362},
+                      ErbbauEntschaedigungFall{"Ja40ProzentInhaber", 4096, kNeujahr, J::Ja, 40, 0, 0, 290361},
                       ErbbauEntschaedigungFall{"Ja40ProzentEigentuemer", 8192, kNeujahr, J::Ja, 40, 0, 0, 148995},
-                      ErbbauEntschaedigungFall{"JaZweiFuenftelInhaber", 4096, kNeujahr, J::Ja, 0, 2, 5, 290362},
+                      ErbbauEntschaedigungFall{"JaZweiFuenftelInhaber", 4096, kNeujahr, J::Ja, 0, 2, 5, 290361},
                       ErbbauEntschaedigungFall{"JaOhneAnteilInhaber", 4096, kNeujahr, J::Ja, 0, 0, 0, 309697},
                       ErbbauEntschaedigungFall{"JaOhneAnteilEigentuemer", 8192, kNeujahr, J::Ja, 0, 0, 0, 129660}),
     [](const auto& i) { return std::string(i.param.name); });

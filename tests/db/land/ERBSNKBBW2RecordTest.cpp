@@ -447,10 +447,11 @@ void ErtragswertMitHaus(ERBSNKBBW2& plot, PtBase& db) {
 //
 // Income method (ErtragswertMitHaus): annual rent 960 x 12 = 11,520.
 //   31.12.2015, 2009 rules: age 25 of 80 years (Anlage 22 2009), 55 left; costs 23 % (Anlage 23,
-//     40-59 years) = 2,649.60 -> 2,650; 8,870 - 3 % x 90,000 = 2,700 -> 6,170 x 26.77 (Anlage 21,
-//     3 %, 55 years) = 165,170.90 -> 165,170; + land 90,000 = 255,170
-//   01.01.2016, 2016 rules: age 26 of 70 years (Anlage 22 2016), 44 left; costs 23 % = 2,650;
-//     6,170 x 24.25 (3 %, 44 years) = 149,622.50 -> 149,622; + land 90,000 = 239,622
+//     40-59 years) = 2,649.60 (§ 187 rounds nothing); 8,870.40 - 3 % x 90,000 = 2,700 -> 6,170.40
+//     x 26.77 (Anlage 21, 3 %, 55 years) = 165,181.61; + land 90,000 = 255,181.61 -> 255,181 (the
+//     plot value in whole euros)
+//   01.01.2016, 2016 rules: age 26 of 70 years (Anlage 22 2016), 44 left; costs 23 % = 2,649.60;
+//     6,170.40 x 24.25 (3 %, 44 years) = 149,632.20; + land 90,000 = 239,632.20 -> 239,632
 // Asset method (SachwertMitHaus, house 1.01 / 1.11, no land):
 //   31.12.2015, 2009 rules: class 1.11, built 1970-1984, later issue: 780 / 840 / 990; two simple,
 //     five medium, two upscale features: (2 x 780 + 5 x 840 + 2 x 990) / 9 = 860 x 150 = 129,000;
@@ -469,11 +470,11 @@ TEST_F(PlotRecord, TheValuationDateDecidesThe2016Rules) {
         bool formAnderenRechts;
     };
     for (const Fall& f :
-         {Fall{"income2015", 1, PtDate(2015, 12, 31), "", 255170, false}, Fall{"income2016", 1, PtDate(2016, 1, 1), "", 239622, false},
+         {Fall{"income2015", 1, PtDate(2015, 12, 31), "", 255181, false}, Fall{"income2016", 1, PtDate(2016, 1, 1), "", 239632, false},
           Fall{"asset2015", 4, PtDate(2015, 12, 31), "3.7.91.0", 58050, false},
           // without a form version the plot was entered in the form of the 2016 list
           Fall{"asset2015NoVersion", 4, PtDate(2015, 12, 31), "", 58050, true}, Fall{"asset2016", 4, PtDate(2016, 1, 1), "", 45510, false},
-          Fall{"income2016Form2009", 1, PtDate(2016, 1, 1), "3.7.91.0", 239622, true},
+          Fall{"income2016Form2009", 1, PtDate(2016, 1, 1), "3.7.91.0", 239632, true},
           Fall{"asset2015Form2016", 4, PtDate(2015, 12, 31), "3.11.0.0", 58050, true},
           Fall{"asset2016Form2016", 4, PtDate(2016, 1, 1), "3.11.0.0", 45510, false}}) {
         SCOPED_TRACE(f.name);
@@ -495,10 +496,10 @@ TEST_F(PlotRecord, TheValuationDateDecidesThe2016Rules) {
 // entered on the 2016 form and valued on 31.12.2015 reads its type through the mapping by meaning
 // (Anlage 24 Teil II BewG 2009 and 2016). The income plot above (bewg-stand-2012-07-02.md: Anlage
 // 22, 21, 23), built 1990, entered as 2016 type 5 "Mietwohngrundstück":
-//   2009 type 2 "Mietwohngrundstück": 80 years, age 25, 55 left, 6,170 x 26.77 = 165,170 + land
-//   90,000 = 255,170, final (the type has its counterpart; the income value asks no features);
-//   read as 2009 number 5 "Hochschule" it was 70 years, 45 left, 6,170 x 24.52 = 151,288 + 90,000 =
-//   241,288.
+//   2009 type 2 "Mietwohngrundstück": 80 years, age 25, 55 left, 6,170.40 x 26.77 = 165,181.61 +
+//   land 90,000 = 255,181, final (the type has its counterpart; the income value asks no features);
+//   read as 2009 number 5 "Hochschule" it was 70 years, 45 left, 6,170.40 x 24.52 = 151,298.21 +
+//   90,000 = 241,298.
 // A 2016 office building (type 10) has no counterpart (2009 asks its floors): valued by its number
 // as before, provisional, and the hint names the type.
 TEST_F(PlotRecord, BuildingTypesOfTheOtherFormAreMappedByMeaning) {
@@ -508,7 +509,7 @@ TEST_F(PlotRecord, BuildingTypesOfTheOtherFormAreMappedByMeaning) {
         double wert;          // 0: not checked
         const char* hinweis;  // part of m_FehlenderTabellenwert, "" for none
     };
-    for (const Fall& f : {Fall{"Mietwohngrundstueck", 5, 0, 255170, ""},
+    for (const Fall& f : {Fall{"Mietwohngrundstueck", 5, 0, 255181, ""},
                           Fall{"Buerogebaeude", 10, 0, 0,
                                "\"Bürogebäude/Verwaltungsgebäude\" hat in der Liste der Gebäudearten bis 2015 keine "
                                "eindeutige Entsprechung"}}) {
@@ -736,9 +737,10 @@ TEST_F(PlotRecord, BuiltPlotsFrom2023NameTheFigureNotHeld) {
 //   index 2018 1.168: 824 x 1.168 = 962.432 (not cut, § 190 Abs. 2) x 150 = 144,364.80
 //   now: age 18 of 70 years: 37,122.66, less 37,123 (rounded up) = 107,241.80
 //   at the end: age 48 of 70: 98,993.01, less 98,994 = 45,370.80; discounted x 0.4120 (3 %, 30
-//   years) = 18,692.77 -> 18,692
-//   holder: 107,241.80 - 18,692 + 0 = 88,549.80 -> 88,549
-//   landowner: 100,000 x 0.4120 = 41,200 + 3,000 x 19.60 = 58,800 + 18,692 = 118,692
+//   years) = 18,692.77 (§ 193 Abs. 5 rounds nothing)
+//   holder: 107,241.80 - 18,692.77 + 0 = 88,549.03 -> 88,549 (the plot value in whole euros)
+//   landowner: 100,000 x 0.4120 = 41,200 + 3,000 x 19.60 = 58,800 + 18,692.77 = 118,692.77
+//   -> 118,692
 TEST_F(PlotRecord, HeritableBuildingRight2016AssetMethodValuesTheBuildingAtTheEndOnBothSides) {
     for (auto [seite, wert] : {std::pair{4096, 88549.0}, std::pair{8192, 118692.0}}) {
         SCOPED_TRACE(seite);

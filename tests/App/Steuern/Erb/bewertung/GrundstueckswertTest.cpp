@@ -296,32 +296,34 @@ const Fall kFaelle[] = {
      "Gesamtnutzungsdauer 70 (Anlage 22), Restnutzungsdauer 40 (§ 185 Abs. 3). Bewirtschaftungskosten 23 % (Anlage 23, "
      "40 bis 59 Jahre) = 3.312 (§ 187); Reinertrag 11.088. Liegenschaftszinssatz 5 % (§ 188 Abs. 2 Nr. 1): "
      "Bodenwertverzinsung 10.000; Gebäudereinertrag 1.088. Vervielfältiger 17,16 (Anlage 21, 40 Jahre, 5 %): "
-     "Gebäudeertragswert 18.670,08, abgerundet 18.670. Ertragswert 200.000 + 18.670 = 218.670 (§ 184 Abs. 3)."},
+     "Gebäudeertragswert 18.670,08 (§ 185 Abs. 3, nicht gerundet). Ertragswert 200.000 + 18.670,08 = 218.670,08 "
+     "(§ 184 Abs. 3), als Grundstückswert in vollen Euro 218.670."},
     {"Einfamilienhaus", Einfamilienhaus, 246705,
      "Regelherstellungskosten 1.01, Standardstufe 3: 835 EUR/m² BGF (Anlage 24 Teil II; alle neun Merkmale Stufe 3, "
      "Wägung zusammen 1,0). Baupreisindex 2021 129,2 (§ 190 Abs. 2): 835 × 1,292 = 1.078,82 EUR/m² (nicht auf volle "
      "Euro gekürzt); × 200 m² BGF = 215.764 Gebäuderegelherstellungswert. Alter 2021 − 2001 = 20 Jahre, "
      "Gesamtnutzungsdauer 70 (Anlage 22): Alterswertminderung 20/70 × 215.764 = 61.646,86, aufgerundet 61.647 "
      "(§ 190 Abs. 4); Gebäudesachwert 154.117. Bodenwert 600 × 200 = 120.000; vorläufiger Sachwert 274.117. Wertzahl 0,9 "
-     "(Anlage 25 Teil I: bis 300.000 EUR, Bodenrichtwert bis 200 EUR/m²); Sachwert 274.117 × 0,9 = 246.705,30, "
-     "abgerundet 246.705 (§ 189 Abs. 3).",
-     PtDate(2021, 3, 1), false, "Vorläufiger Sachwert: 274.117,00\nWertzahl: 0,90\nSachwert (vorläufiger Sachwert × Wertzahl): 246.705,00"},
-    {"Erbbaurecht", Erbbaurecht, 109398,
+     "(Anlage 25 Teil I: bis 300.000 EUR, Bodenrichtwert bis 200 EUR/m²); Sachwert 274.117 × 0,9 = 246.705,30 "
+     "(§ 189 Abs. 3, nicht gerundet), als Grundstückswert in vollen Euro 246.705.",
+     PtDate(2021, 3, 1), false, "Vorläufiger Sachwert: 274.117,00\nWertzahl: 0,90\nSachwert (vorläufiger Sachwert × Wertzahl): 246.705,30"},
+    {"Erbbaurecht", Erbbaurecht, 109397,
      "Bodenwertanteil (§ 193 Abs. 3): Bodenwert 200.000 × Liegenschaftszinssatz 5 % (§ 193 Abs. 4) = 10.000, abzüglich "
      "Erbbauzins 5.000 = 5.000; × Vervielfältiger 18,26 (Anlage 21, Restlaufzeit 50 Jahre, 5 %) = 91.300. Gebäudewertanteil "
      "(§ 193 Abs. 5): Gebäudeertragswert wie beim Mietwohngrundstück, Restnutzungsdauer 40 Jahre vor dem Ende des Rechts, also "
-     "18.670 am Stichtag. Das Gebäude wird bei Ablauf nicht entschädigt (§ 193 Abs. 5 Satz 2, § 194 Abs. 4): bei Ablauf "
+     "18.670,08 am Stichtag. Das Gebäude wird bei Ablauf nicht entschädigt (§ 193 Abs. 5 Satz 2, § 194 Abs. 4): bei Ablauf "
      "2071 ist es 80 Jahre alt, Restnutzungsdauer dann 21 (30 % von 70, § 185 Abs. 3); Bewirtschaftungskosten 27 % = 3.888, "
-     "Reinertrag 10.512, Gebäudereinertrag 512 × 12,82 (Anlage 21, 21 Jahre, 5 %) = 6.563,84, abgerundet 6.563; abgezinst "
-     "mit 0,0872 (Anlage 26, 50 Jahre, 5 %) = 572. Gebäudewertanteil 18.670 − 572 = 18.098. Wert des Erbbaurechts "
-     "91.300 + 18.098 = 109.398."},
-    {"EinfamilienhausMitSchwimmbecken", EinfamilienhausMitSchwimmbecken, 261966,
+     "Reinertrag 10.512, Gebäudereinertrag 512 × 12,82 (Anlage 21, 21 Jahre, 5 %) = 6.563,84; abgezinst mit 0,0872 "
+     "(Anlage 26, 50 Jahre, 5 %) = 572,37 (kein Schritt gerundet). Gebäudewertanteil 18.670,08 − 572,37 = 18.097,71. Wert "
+     "des Erbbaurechts 91.300 + 18.097,71 = 109.397,71, in vollen Euro 109.397."},
+    {"EinfamilienhausMitSchwimmbecken", EinfamilienhausMitSchwimmbecken, 261967,
      "Gebäudesachwert 154.117 und Bodenwert 120.000 wie beim Einfamilienhaus. Schwimmbecken (normal): 525 EUR/m² × "
      "Baupreisindex 1,292 = 678,30 EUR/m² (nicht gekürzt, § 190 Abs. 2); × 50 m² = 33.915; Alter 2021 − 2006 = 15 von 30 "
-     "Jahren: Minderung 50 % = 16.957,50, aufgerundet 16.958; Wert 16.957, mehr als 10 % des Gebäudesachwerts (15.411,70): "
-     "angesetzt (§ 189 Abs. 4 BewG, besonders werthaltige Außenanlage). Vorläufiger Sachwert 154.117 + 16.957 + 120.000 = "
-     "291.074; Wertzahl 0,9 (Anlage 25: bis 300.000 EUR, 200 EUR/m²); 291.074 × 0,9 = 261.966,60, abgerundet 261.966.",
-     PtDate(2021, 3, 1), false, "Außenanlagen: 16.957,00"},
+     "Jahren: Minderung 50 % = 16.957,50 (nicht gerundet); Wert 16.957,50, mehr als 10 % des Gebäudesachwerts "
+     "(15.411,70): angesetzt (§ 189 Abs. 4 BewG, besonders werthaltige Außenanlage). Vorläufiger Sachwert 154.117 + "
+     "16.957,50 + 120.000 = 291.074,50; Wertzahl 0,9 (Anlage 25: bis 300.000 EUR, 200 EUR/m²); 291.074,50 × 0,9 = "
+     "261.967,05, in vollen Euro 261.967.",
+     PtDate(2021, 3, 1), false, "Außenanlagen: 16.957,50"},
     {"Sonderfall", Sonderfall, 450000,
      "§ 147 BewG a.F.: Grund und Boden 800 m² × 250 EUR mit dem Abschlag von 30 % statt 20 % (§ 147 Abs. 2 Satz 1, "
      "§ 145 Abs. 3): 200.000 × 0,7 = 140.000. Gebäude mit dem ertragsteuerlichen Wert im Besteuerungszeitpunkt "
@@ -334,16 +336,16 @@ const Fall kFaelle[] = {
      "Verwaltung 2 Wohnungen × 339 = 678, Instandhaltung 150 m² × 13,20 = 1.980, Mietausfall 2 % = 288: 2.946; "
      "Reinertrag 11.454. Liegenschaftszinssatz des Gutachterausschusses 3,0 % (§ 188 Abs. 1; Daten vom 1.1.2022, "
      "nicht älter als drei Jahre, § 177 Abs. 2): Bodenwertverzinsung 6.000, Gebäudereinertrag 5.454. Vervielfältiger "
-     "25,27 (Anlage 21, 48 Jahre, 3,0 %): 137.822,58, abgerundet 137.822. Ertragswert 200.000 + 137.822 = 337.822; "
-     "vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
+     "25,27 (Anlage 21, 48 Jahre, 3,0 %): 137.822,58 (nicht gerundet). Ertragswert 200.000 + 137.822,58 = 337.822,58, "
+     "in vollen Euro 337.822; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
      PtDate(2023, 3, 1), true},
-    {"Erbbaurecht2025", Erbbaurecht2025, 252855,
+    {"Erbbaurecht2025", Erbbaurecht2025, 252856,
      "Bewertungsstichtag 1.3.2025. Wert des unbelasteten Grundstücks (§ 193 Abs. 1 Satz 3): Bodenwert 200.000; Alter 34, "
      "Restnutzungsdauer 80 − 34 = 46; Bewirtschaftungskosten (Anlage 23, Beträge 2025) 2 × 359 + 150 m² × 14,00 + 2 % "
      "von 14.400 = 718 + 2.100 + 288 = 3.106; Reinertrag 11.294; Liegenschaftszinssatz 3,5 % (§ 188 Abs. 2 Satz 2 Nr. 1 "
      "ab 2023): Bodenwertverzinsung 7.000, Gebäudereinertrag 4.294 × Vervielfältiger 22,7009 (Anlage 21, 46 Jahre, "
-     "3,5 %) = 97.477,66, abgerundet 97.477; Ertragswert 297.477. Mit dem Erbbaurechtskoeffizienten des "
-     "Gutachterausschusses (§ 193 Abs. 2): 297.477 × 0,85 = 252.855,45, abgerundet 252.855; vorläufig wie 2023.",
+     "3,5 %) = 97.477,66 (nicht gerundet); Ertragswert 297.477,66. Mit dem Erbbaurechtskoeffizienten des "
+     "Gutachterausschusses (§ 193 Abs. 2): 297.477,66 × 0,85 = 252.856,01, in vollen Euro 252.856; vorläufig wie 2023.",
      PtDate(2025, 3, 1), true, "Koeffizient bzw. Faktor des Gutachterausschusses: 0,8500"},
     // A plot made in the program is entered in the form of its declaration, which offers the 2016
     // building types: before 2016 the chosen number 5 (block of flats) is read in that list and
@@ -353,7 +355,8 @@ const Fall kFaelle[] = {
      "Mietwohngrundstück: Gesamtnutzungsdauer 80 (Anlage 22, :21930), Alter 2014 − 1991 = 23, Restnutzungsdauer 57 "
      "(§ 185 Abs. 3). Bewirtschaftungskosten 23 % (Anlage 23, 40 bis 59 Jahre) = 3.312; Reinertrag 11.088. "
      "Liegenschaftszinssatz 5 % (§ 188 Abs. 2 Nr. 1, :5192): Bodenwertverzinsung 10.000; Gebäudereinertrag 1.088 × "
-     "Vervielfältiger 18,76 (Anlage 21, 57 Jahre, 5 %) = 20.410,88, abgerundet 20.410. Ertragswert 220.410.",
+     "Vervielfältiger 18,76 (Anlage 21, 57 Jahre, 5 %) = 20.410,88 (nicht gerundet). Ertragswert 220.410,88, in vollen "
+     "Euro 220.410.",
      PtDate(2014, 3, 1)},
     {"Buerogrundstueck2023", Buerogrundstueck2023, 434943,
      "Bewertungsstichtag 1.1.2023 (bewg-stand-2026-06.md). Bodenwert 800 × 250 = 200.000. Rohertrag 300 m² × 10 × 12 = "
@@ -361,8 +364,9 @@ const Fall kFaelle[] = {
      "28. Bewirtschaftungskosten der Nichtwohnnutzung (Anlage 23 II, :3343-3353): Verwaltung 3 % + Mietausfall 4 % = "
      "2.520, Instandhaltung 300 m² × 13,20 (I.2, Beträge 2023) × 100 % (Gebäudeart 6) = 3.960: 6.480; Reinertrag 29.520. "
      "Liegenschaftszinssatz 6,0 % für Geschäftsgrundstücke (§ 188 Abs. 2 Nr. 4, :996): Bodenwertverzinsung 12.000; "
-     "Gebäudereinertrag 17.520 × Vervielfältiger 13,41 (Anlage 21, 28 Jahre, 6 %) = 234.943,20, abgerundet 234.943. "
-     "Ertragswert 434.943; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
+     "Gebäudereinertrag 17.520 × Vervielfältiger 13,41 (Anlage 21, 28 Jahre, 6 %) = 234.943,20 (nicht gerundet). "
+     "Ertragswert 434.943,20, in vollen Euro 434.943; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht "
+     "amtlich hinterlegt ist.",
      PtDate(2023, 1, 1), true, "Liegenschaftszinssatz (%): 6,00"},
     // Before each room said whether it is residential, the residential maintenance was charged on
     // the shop's 100 m² too and its rent bore the 2 % of dwellings: costs 339 + 200 m² × 13,20 +
@@ -375,8 +379,9 @@ const Fall kFaelle[] = {
      "1.851; Nichtwohnnutzung Verwaltung 3 % + Mietausfall 4 % von 14.400 = 1.008 + 100 m² Nutzfläche × 13,20 × 100 % "
      "(Gebäudeart 5.1) = 1.320: 2.328; zusammen 4.179; Reinertrag 19.821. Liegenschaftszinssatz 4,5 % (§ 188 Abs. 2 "
      "Nr. 2, :994; gewerblicher Anteil nach der Fläche 100 von 200 m², bis zu 50 %): Bodenwertverzinsung 9.000; "
-     "Gebäudereinertrag 10.821 × Vervielfältiger 19,54 (Anlage 21, 48 Jahre, 4,5 %) = 211.442,34, abgerundet 211.442. "
-     "Ertragswert 411.442; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht amtlich hinterlegt ist.",
+     "Gebäudereinertrag 10.821 × Vervielfältiger 19,54 (Anlage 21, 48 Jahre, 4,5 %) = 211.442,34 (nicht gerundet). "
+     "Ertragswert 411.442,34, in vollen Euro 411.442; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht "
+     "amtlich hinterlegt ist.",
      PtDate(2023, 1, 1), true, "Reinertrag: 19.821,00"},
     // With the share stored as 0 (the plot has no field for it) the rate was 5,5 % and the costs
     // 22 % of the column up to 50 %: 31.200 - 6.864 - 11.000 = 13.336 x 16,16 = 215.509 + 200.000.
