@@ -8,7 +8,7 @@
 // carry the dwellings.
 //
 // The valuation (ERBSNKBBW202009Berechnen.cpp, ERBSNKBBW202009Betriebsteil.cpp with the stages of
-// LaFoBetriebsteil.h) writes the value of the farm part, the dwellings and the property value and
+// LaFoBetriebsteil.h and LaFoWohnteil.h) writes the value of the farm part, the dwellings and the property value and
 // hands it to the estate item.
 #pragma once
 #include <string>
@@ -18,6 +18,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBVermoegensgegenstand.h"
 #include "LaFoBetriebsteil.h"
+#include "LaFoWohnteil.h"
 #include "engine/Record.h"
 #include "odb/PtDate.h"
 
@@ -449,15 +450,6 @@ private:
 
 public:
     KV_MEMBERS(ERBSNKBBW202009_LAYOUT)
-};
-
-// What the dwelling split of the farm valuation reads of one linked plot.
-struct ERBSNKBBW202009Wohnung {
-    double wert = 0;  // m_Wert of the plot's estate item; 0 without item
-    long zaehler[2]{}, nenner[2]{};
-    bool verbindung[2]{};
-    double bebauteFlaeche[2]{}, verbindlichkeiten[2]{};
-    bool vermietet = false;  // let for residential use
 };
 
 // The plots whose dwellings the farm valuation values, by position.
