@@ -1,11 +1,9 @@
 // Older-law farm record: construction with defaults and use lines, and its valuation (§§ 140-144
 // BewG a.F. with the rates of § 142 Abs. 2, the dwelling values of § 143 and the heritable
-// building right of § 148), rounded by § 139 BewG.
+// building right of § 148), rounded by § 139 BewG: the record reads its lines, dwellings and
+// entries into the stages of LaFoBetriebswert.h and LaFoGrundbesitzwertAlt.h and keeps their figures.
 #include "ERBSNKBBW20.h"
 
-#include <algorithm>
-
-#include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
 #include "law/ErbStBetraege.h"
 #include "law/GrundbesitzTables.h"
@@ -147,30 +145,14 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     m_GrundbesitzwertWohnteil = m_SummeGrundbesitzwertWohn[0];
     m_GrundbesitzwertBetriebswhg = m_SummeGrundbesitzwertWohn[1];
 
-    // § 148 BewG (2007): the dwelling values split between the right and the encumbered land; f
-    // is the share of the building value that falls to the right. A compensation (code 1) for
-    // the whole building value gives it wholly to the right; for a part of it (a percentage or a
-    // fraction; none given means the whole) only the uncompensated rest is spread by the
-    // remaining-term table (§ 148 Abs. 3 Satz 4). Compensation excluded: the table alone.
+    // § 148 BewG (2007): the dwelling values split between the right and the encumbered land by
+    // the share of the building value that falls to the right.
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     const law::TableValue anteil = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag));
-    const double tabelle = anteil.value / 100;
     // A split that rests on the table needs its figure: without it the farm has no value.
     if (r.m_Entschaedigung != 0 && !anteil.found && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, anteil.missing);
-    double f = 0;
-    if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
-        double entschaedigt = 1;
-        if (r.m_Erbbaurechtanteil != 0)
-            entschaedigt = r.m_Erbbaurechtanteil / 100;
-        else if (r.m_AnteilNenner != 0)
-            entschaedigt = static_cast<double>(r.m_AnteilZaehler) / r.m_AnteilNenner;
-        entschaedigt = std::clamp(entschaedigt, 0.0, 1.0);
-        f = entschaedigt + (1 - entschaedigt) * tabelle;
-    } else if (r.m_Entschaedigung != 0) {
-        f = tabelle;
-    } else if (r.m_Erbbaurechtanteil != 0) {
-        f = r.m_Erbbaurechtanteil / 100;
-    }
+    const double f =
+        lafo::GebaeudeanteilRecht({r.m_Entschaedigung, r.m_Erbbaurechtanteil, r.m_AnteilZaehler, r.m_AnteilNenner, anteil.value / 100});
     if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund &&
         law::Ab(law::Periode::Recht2007, stichtag, law::LeeresDatum::AltesRecht)) {
         const bool rechtSeite =
@@ -181,20 +163,11 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
             law::Gesetzesanteil(law::Groesse::BewGGebaeudewertAnteilErbbaurecht, law::Date{}, law::LeeresDatum::AltesRecht);
         if (!gebaeude.found && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, gebaeude.missing);
         for (int i = 0; i < 2; ++i) {
-            const double w = m_SummeGrundbesitzwertWohn[i];
-            if (rechtSeite) {
-                m_ErbbaurechtBasis[i] = w * gebaeude.value;
-                m_ErbbaurechtWert[i] = w * gebaeude.value * f;
-            } else {
-                if (m_SummeMindestwert[i] > w) m_ErbbaurechtBasis[i] = m_SummeMindestwert[i] - w;
-                const double b = m_ErbbaurechtBasis[i];
-                if (r.m_Entschaedigung != 0)
-                    m_ErbbaurechtWert[i] = b * gebaeude.value * (1 - f) + b * 0.2;
-                else if (r.m_Erbbaurechtanteil != 0)
-                    m_ErbbaurechtWert[i] = b * r.m_Erbbaurechtanteil / 100;
-                else
-                    m_ErbbaurechtWert[i] = b * 0.2;
-            }
+            const lafo::ErbbaurechtAufteilung a =
+                lafo::ErbbaurechtAufteilen({rechtSeite, m_SummeGrundbesitzwertWohn[i], m_SummeMindestwert[i], gebaeude.value, f,
+                                            r.m_Entschaedigung, r.m_Erbbaurechtanteil});
+            m_ErbbaurechtBasis[i] = a.basis;
+            m_ErbbaurechtWert[i] = a.wert;
         }
         m_GrundbesitzwertWohnteil = m_ErbbaurechtWert[0];
         m_GrundbesitzwertBetriebswhg = m_ErbbaurechtWert[1];
@@ -202,9 +175,9 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
 
     // Property value, rounded down to 500 euros (§ 139 BewG), to 1,000 Deutsche Mark before 2002
     // (an empty date is read as the Deutsche Mark law here).
-    m_Grundbesitzwert = m_GrundbesitzwertWohnteil + m_GrundbesitzwertBetriebswhg + m_GrundbesitzwertBetriebsteil;
-    if (m_GrundbesitzwertManuell != 0) m_Grundbesitzwert = m_GrundbesitzwertManuell;
-    m_Grundbesitzwert = TAbRundenAuf(m_Grundbesitzwert, law::Vor(law::Periode::Euro, stichtag, law::LeeresDatum::AltesRecht) ? 1000 : 500);
+    m_Grundbesitzwert =
+        lafo::GrundbesitzwertAlt(m_GrundbesitzwertWohnteil, m_GrundbesitzwertBetriebswhg, m_GrundbesitzwertBetriebsteil,
+                                 m_GrundbesitzwertManuell, law::Vor(law::Periode::Euro, stichtag, law::LeeresDatum::AltesRecht));
 
     // The acquirers' debts for the farm relief (their farm field, not the business-asset one).
     m_SummeSchuldenErwerber = 0;
@@ -218,14 +191,9 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     if (auto item = m_odERBVermoegensgegenstand.Fetch(); item.Lesefehler()) {
         m_Lesefehler = erbvg::GegenstandLesefehler(item.GetStatus());
     } else if (item) {
-        double wert = m_Grundbesitzwert;
-        // A proven lower fair market value replaces the farm's value, never a lower one.
-        if (m_objERBSNKBBW20b.m_GemeinerWert == gespeichert::JaNein::Ja && m_GrundbesitzwertManuell == 0 &&
-            m_objERBSNKBBW20b.m_Verkehrswert < wert)
-            wert = m_objERBSNKBBW20b.m_Verkehrswert;
-        if (m_Nenner != 0) wert = m_Zaehler * wert / m_Nenner;
-        if (wert < 0) wert = 0;  // a farm is never a debt of the estate
-        m_Lesefehler = erbvg::WertSetzen(*item, Endlich(wert));
+        const double wert = lafo::GegenstandswertAlt({m_Grundbesitzwert, m_objERBSNKBBW20b.m_GemeinerWert == gespeichert::JaNein::Ja,
+                                                      m_objERBSNKBBW20b.m_Verkehrswert, m_GrundbesitzwertManuell, m_Zaehler, m_Nenner});
+        m_Lesefehler = erbvg::WertSetzen(*item, wert);
         if (item->m_Wert != 0) m_QuoteEinzelwirtschaftsgueter = m_P13abGemeinerWertEinzelwirtschaftsgueter / item->m_Wert;
     }
     return 1;

@@ -12,6 +12,7 @@
 #include "ERBSNKNutzungenPacht.h"
 #include "ERBVermoegensgegenstand.h"
 #include "LaFoBetriebswert.h"
+#include "LaFoGrundbesitzwertAlt.h"
 #include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKBBW20)
