@@ -7,12 +7,9 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKLaFoGebaeude.h"
 #include "GespeicherteCodes.h"
-#include "benvar/CTBetrag.h"
 #include "law/ErbStBetraege.h"
 
 namespace {
-
-double BbwAbRunden(double x) { return std::isfinite(x) ? CTBetrag(x).dAbRunden(0) : 0.0; }
 
 // Values the linked plot for the date, so its total land area is current.
 void PlotBewerten(ERBSNKBBW2& plot, PtDate& stichtag) { plot.Berechnen(stichtag); }
@@ -157,11 +154,8 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
         return 1;
     }
     if (!item) return 1;
-    if (m_GrundbesitzwertBeguenstigt != 0)
-        m_QuoteVerwverm = m_P13abGemeinerWertEinzelwirtschaftsgueter / m_GrundbesitzwertBeguenstigt;
-    else if (m_Grundbesitzwert != 0)
-        m_QuoteVerwverm = m_P13abGemeinerWertEinzelwirtschaftsgueter / m_Grundbesitzwert;
-    if (!std::isfinite(m_QuoteVerwverm)) m_QuoteVerwverm = 0;
+    m_QuoteVerwverm =
+        lafo::QuoteEinzelwirtschaftsgueter(m_P13abGemeinerWertEinzelwirtschaftsgueter, m_GrundbesitzwertBeguenstigt, m_Grundbesitzwert);
     // A value that lacks a published figure is not handed on; the item keeps its value.
     if (!weitergeben || !m_FehlendeDaten.empty()) {
         m_odERBVermoegensgegenstand.Unget(item);
@@ -171,16 +165,9 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
 
     // 7. Shares: the declaration head's, then the owner's, each rounded down to whole euros.
     if (anteile) {
-        if (m_objERBSNKBBW1.GetObject()) {
-            if (m_objERBSNKBBW1.m_Nenner != 0)
-                wert = BbwAbRunden(static_cast<double>(m_objERBSNKBBW1.m_Zaehler) * wert / static_cast<double>(m_objERBSNKBBW1.m_Nenner));
-            else if (m_objERBSNKBBW1.m_AnteilProzent != 0)
-                wert = BbwAbRunden(m_objERBSNKBBW1.m_AnteilProzent * wert / 100);
-        }
-        if (m_InhaberNenner != 0)
-            wert = BbwAbRunden(static_cast<double>(m_InhaberZaehler) * wert / static_cast<double>(m_InhaberNenner));
-        else if (m_InhaberBeteiligungvH != 0)
-            wert = BbwAbRunden(m_InhaberBeteiligungvH * wert / 100);
+        if (m_objERBSNKBBW1.GetObject())
+            wert = lafo::AnteilWert(wert, {m_objERBSNKBBW1.m_Zaehler, m_objERBSNKBBW1.m_Nenner, m_objERBSNKBBW1.m_AnteilProzent});
+        wert = lafo::AnteilWert(wert, {m_InhaberZaehler, m_InhaberNenner, m_InhaberBeteiligungvH});
     }
 
     // 8. The heirs' shares follow the item.

@@ -1,6 +1,10 @@
 // The dwellings of a 2009-law farm plot by plot (§ 167 BewG, § 13c ErbStG) and the farm's
-// property value (§ 168 Abs. 1 BewG).
+// property value (§ 168 Abs. 1 BewG) with the value handed on.
 #include "LaFoWohnteil.h"
+
+#include <cmath>
+
+#include "LaFoBetriebsteil.h"
 
 namespace lafo {
 
@@ -39,6 +43,21 @@ void Wohnteile::Hinzu(const WohnungErgebnis& w) {
 double Grundbesitzwert(const Wohnteile& w, double betriebsteil, double manuell) {
     if (manuell != 0) return manuell;
     return w.betriebswohnungen + w.wohnteil - w.abschlag - w.p13c + betriebsteil;
+}
+
+double AnteilWert(double wert, const Anteil& a) {
+    if (a.nenner != 0) return AbRunden(static_cast<double>(a.zaehler) * wert / static_cast<double>(a.nenner));
+    if (a.prozent != 0) return AbRunden(a.prozent * wert / 100);
+    return wert;
+}
+
+double QuoteEinzelwirtschaftsgueter(double einzelwirtschaftsgueter, double beguenstigt, double grundbesitzwert) {
+    double q = 0;
+    if (beguenstigt != 0)
+        q = einzelwirtschaftsgueter / beguenstigt;
+    else if (grundbesitzwert != 0)
+        q = einzelwirtschaftsgueter / grundbesitzwert;
+    return std::isfinite(q) ? q : 0;
 }
 
 }  // namespace lafo

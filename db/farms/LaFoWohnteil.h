@@ -1,7 +1,8 @@
 // Stages of the dwellings of a farm under the 2009 law: the operator dwellings and the owner's
 // dwelling part on one linked plot (§ 167 BewG: the land capped at five times the built-up area,
 // 15 % off for a close spatial connection with the farm), the relief for let residential property
-// (§ 13c ErbStG) on the operator dwellings, and the property value of the farm (§ 168 Abs. 1).
+// (§ 13c ErbStG) on the operator dwellings, the property value of the farm (§ 168 Abs. 1) and the
+// value handed to the estate item with the shares and the quota of the single assets.
 #pragma once
 
 // What the dwelling split of the farm valuation reads of one linked plot. Slot 0 is the operator
@@ -40,5 +41,17 @@ struct Wohnteile {
 // § 168 Abs. 1 BewG: farm part, operator dwellings and dwelling part after their reductions; a
 // value entered by hand (not 0) replaces it.
 double Grundbesitzwert(const Wohnteile& w, double betriebsteil, double manuell);
+
+// A share as a fraction or, without a denominator, as a percentage.
+struct Anteil {
+    long zaehler = 0, nenner = 0;
+    double prozent = 0;
+};
+// The value cut to the share and rounded down to whole euros; unchanged when no share is given.
+double AnteilWert(double wert, const Anteil& a);
+
+// The single assets' fair market value against the favoured value (§ 13b ErbStG), or without one
+// against the property value; 0 without either, or when not finite.
+double QuoteEinzelwirtschaftsgueter(double einzelwirtschaftsgueter, double beguenstigt, double grundbesitzwert);
 
 }  // namespace lafo

@@ -1,6 +1,7 @@
 // The dwelling stages of a 2009-law farm, plot by plot, worked by hand from § 167 BewG (land
 // capped at five times the built-up area, 15 % off for a close spatial connection), § 13c ErbStG
-// (10 % off let operator dwellings) and § 168 Abs. 1 BewG (the property value).
+// (10 % off let operator dwellings) and § 168 Abs. 1 BewG (the property value), and the value
+// handed to the estate item.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -75,6 +76,32 @@ TEST(WohnteilSumme, PropertyValueOfTheFarm) {
     EXPECT_DOUBLE_EQ(w.schuldenWohnteil, 20000);
     EXPECT_DOUBLE_EQ(lafo::Grundbesitzwert(w, 100000, 0), 435300);
     EXPECT_DOUBLE_EQ(lafo::Grundbesitzwert(w, 100000, 250000), 250000);
+}
+
+// The shares of the declaration head and of the owner, each rounded down to whole euros; a
+// fraction goes before a percentage; neither given: the value unchanged.
+struct AnteilStufeFall {
+    const char* name;
+    double wert;
+    lafo::Anteil anteil;
+    double ergebnis;
+};
+const AnteilStufeFall kAnteilStufe[] = {
+    {"Drittel", 100001, {1, 3, 0}, 33333},           // 33333.67 down
+    {"Prozent", 100001, {0, 0, 50}, 50000},          // 50000.5 down
+    {"BruchVorProzent", 100001, {1, 3, 50}, 33333},  //
+    {"OhneAnteil", 100001, {}, 100001},
+};
+class AnteilStufe : public ::testing::TestWithParam<AnteilStufeFall> {};
+TEST_P(AnteilStufe, RoundedDown) { EXPECT_DOUBLE_EQ(lafo::AnteilWert(GetParam().wert, GetParam().anteil), GetParam().ergebnis); }
+INSTANTIATE_TEST_SUITE_P(Cases, AnteilStufe, ::testing::ValuesIn(kAnteilStufe), [](const auto& i) { return std::string(i.param.name); });
+
+// Single assets 20,000 against a favoured value of 100,000: 0.2; without one against the
+// property value 80,000: 0.25; without either: 0.
+TEST(QuoteStufe, SingleAssets) {
+    EXPECT_DOUBLE_EQ(lafo::QuoteEinzelwirtschaftsgueter(20000, 100000, 80000), 0.2);
+    EXPECT_DOUBLE_EQ(lafo::QuoteEinzelwirtschaftsgueter(20000, 0, 80000), 0.25);
+    EXPECT_DOUBLE_EQ(lafo::QuoteEinzelwirtschaftsgueter(20000, 0, 0), 0);
 }
 
 }  // namespace
