@@ -1,11 +1,9 @@
 // Older-law farm record: construction with defaults and use lines, and its valuation (§§ 140-144
 // BewG a.F. with the rates of § 142 Abs. 2, the dwelling values of § 143 and the heritable
-// building right of § 148), rounded by § 139 BewG.
+// building right of § 148), rounded by § 139 BewG: the record reads its lines, dwellings and
+// entries into the stages of LaFoBetriebswert.h and LaFoGrundbesitzwertAlt.h and keeps their figures.
 #include "ERBSNKBBW20.h"
 
-#include <algorithm>
-
-#include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
 #include "law/ErbStBetraege.h"
 #include "law/GrundbesitzTables.h"
@@ -62,111 +60,61 @@ void ERBSNKBBW20::Nachladen() {
 
 namespace {
 
-// Percent of a leased component side: the components that count for the holder, each with its
-// typed percentage or its standard share; 0 when the side has no area.
-double Anteil(double flaeche, const unsigned short (&gesetzt)[4], const double (&manuell)[4], const double (&standard)[4]) {
-    if (flaeche == 0) return 0;
-    double p = 0;
-    for (int i = 0; i < 4; ++i)
-        if (gesetzt[i] != 0) p += manuell[i] != 0 ? manuell[i] : standard[i];
-    return p;
-}
-
-double SatzJeAr(int art, int weinbaugebiet) {
-    switch (art) {
-        case 2:
-            return 76;
-        case 3:
-        case 4:
-            return weinbaugebiet == 1 || weinbaugebiet == 3 || weinbaugebiet == 13 ? 36 : 18;
-        case 5:
-            return weinbaugebiet == 1 || weinbaugebiet == 2 || weinbaugebiet == 3 || weinbaugebiet == 9 || weinbaugebiet == 13 ? 82 : 36;
-        case 6:
-            return 56;
-        case 7:
-            return 511;
-        case 8:
-            return 184;
-        case 9:
-            return 1841;
-        case 10:
-            return 920;
-        case 11:
-            return 164;
-        case 12:
-            return 1329;
-        case 13:
-            return 20;
-        default:
-            return 0;
+// One use line as the operating part reads it.
+lafo::Nutzungslinie NutzungslinieLesen(const ERBSNKNutzungenPacht& u) {
+    lafo::Nutzungslinie l;
+    l.art = u.m_nNutzungsart;
+    l.eigen = u.m_FlaecheEigenSelbst;
+    l.zupacht = u.m_FlaecheZupacht;
+    l.verpachtet = u.m_FlaecheVerpachtet;
+    l.andere = u.m_FlaecheAndere;
+    l.eigenEMZ = u.m_FlaecheEigenSelbstEMZ;
+    l.zupachtEMZ = u.m_FlaecheZupachtEMZ;
+    l.verpachtetEMZ = u.m_FlaecheVerpachtetEMZ;
+    for (size_t i = 0; i < 4; ++i) {
+        l.zugepachtet.gesetzt[i] = u.m_bZugepachtet[i] != 0;
+        l.zugepachtet.manuell[i] = u.m_ZugepachtetManuell[i];
+        l.verpachtetAnteile.gesetzt[i] = u.m_bVerpachtet[i] != 0;
+        l.verpachtetAnteile.manuell[i] = u.m_VerpachtetManuell[i];
+        l.standard[i] = u.m_ProzentAnteil[i];
     }
+    return l;
 }
 
 }  // namespace
 
 double ERBSNKBBW20::BerechnenEinzelErtragswert(const ERBSNKNutzungenPacht* u, double satz) {
-    if (!u) return 0;
-    const double a = TAbRunden(satz * u->m_FlaecheEigenSelbst * 100);
-    const double z = Anteil(u->m_FlaecheZupacht, u->m_bZugepachtet, u->m_ZugepachtetManuell, u->m_ProzentAnteil);
-    const double v = Anteil(u->m_FlaecheVerpachtet, u->m_bVerpachtet, u->m_VerpachtetManuell, u->m_ProzentAnteil);
-    const double b = TAbRunden(u->m_FlaecheZupacht * satz * z);
-    const double c = TAbRunden(satz * u->m_FlaecheVerpachtet * v);
-    double r = a + b + c;
-    if (u->m_FlaecheZupachtEMZ != 0 || u->m_FlaecheAndere != 0) {
-        const double d = TAbRunden(satz * u->m_FlaecheAndere * 100);
-        const double e = TAufRunden(u->m_FlaecheZupachtEMZ * 0.35);
-        r = d + r - e;
-    }
-    return r;
+    return u ? lafo::Einzelertragswert(NutzungslinieLesen(*u), satz) : 0;
+}
+
+lafo::BetriebswertEingabe ERBSNKBBW20::BetriebswertLesen() {
+    lafo::BetriebswertEingabe e;
+    // A leased-out farm or a claimed individual yield value: the operating value as entered; the
+    // use lines are not read.
+    e.eingegeben = (m_Verpachtet & 1) || (m_Einzelertragswert & 1);
+    e.betriebswert = m_Betriebswert;
+    if (e.eingegeben) return e;
+    MapSetWalkAll<ERBSNKNutzungenPacht>(m_objSetERBSNKNutzungenPacht, m_Lesefehler, [&](ERBSNKNutzungenPacht& u, int) {
+        // Without the shares the leased parts of the line cannot be valued: a value resting on a
+        // missing table is no value of the farm.
+        if (!u.Berechnen() && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, u.m_AnteileFehlen);
+        e.linien.push_back(NutzungslinieLesen(u));
+    });
+    e.weinbaugebiet[0] = m_nWeinbaugebiet[0];
+    e.weinbaugebiet[1] = m_nWeinbaugebiet[1];
+    e.forst = {m_ForstNutzungSelbst, m_Forstflaeche10ha, m_Fichte60, m_Fichte80, m_Fichte100, m_Buche100, m_Eiche140, m_UebrigeFlaeche};
+    e.flaechen = {m_Geringstland, m_Abbauland, m_WeihnachtsbaeumeEigen, m_WeihnachtsbaeumeZupacht, m_Mutterschafe};
+    e.einzelertragswerte = {m_BinnenfischereiWert, m_TeichwirtschaftWert,   m_FischzuchtWert,       m_ImkereiWert,
+                            m_PilzanbauWert,       m_SaatzuchtWert,         m_BesamungWert,         m_SonstigenutzungWert,
+                            m_BrennereiWert,       m_ForellenraeuchWert,    m_SaegewerkWert,        m_KompostierungWert,
+                            m_WinzersektWert,      m_SonstNebenbetriebWert, m_GemeinTierhaltungWert};
+    return e;
 }
 
 unsigned short ERBSNKBBW20::BerechnenBetriebsteil() {
     m_GrundbesitzwertBetriebsteil = 0;
     m_Lesefehler = benvar::Status::Ok();
-    // A leased-out farm or a claimed individual yield value: the operating value as entered.
-    if ((m_Verpachtet & 1) || (m_Einzelertragswert & 1)) {
-        m_GrundbesitzwertBetriebsteil = m_Betriebswert;
-        return 1;
-    }
-    double summe = 0;
-    int gruppe = 0;
-    MapSetWalkAll<ERBSNKNutzungenPacht>(m_objSetERBSNKNutzungenPacht, m_Lesefehler, [&](ERBSNKNutzungenPacht& u, int) {
-        // Without the shares the leased parts of the line cannot be valued: a value resting on a
-        // missing table is no value of the farm.
-        if (!u.Berechnen() && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, u.m_AnteileFehlen);
-        const int art = u.m_nNutzungsart;
-        if (art == 0) {
-            // Agricultural use: 0.35 per yield-index point.
-            summe += TAbRunden(u.m_FlaecheEigenSelbstEMZ * 0.35);
-            const double z = Anteil(u.m_FlaecheZupachtEMZ, u.m_bZugepachtet, u.m_ZugepachtetManuell, u.m_ProzentAnteil);
-            const double v = Anteil(u.m_FlaecheVerpachtetEMZ, u.m_bVerpachtet, u.m_VerpachtetManuell, u.m_ProzentAnteil);
-            summe += TAbRunden(z * 0.35 / 100 * u.m_FlaecheZupachtEMZ);
-            summe += TAbRunden(v * 0.35 / 100 * u.m_FlaecheVerpachtetEMZ);
-        } else if (art == 1) {
-            // Hops: 57 per Ar.
-            summe += TAbRunden(u.m_FlaecheEigenSelbst * 57 * 100);
-            const double z = Anteil(u.m_FlaecheZupacht, u.m_bZugepachtet, u.m_ZugepachtetManuell, u.m_ProzentAnteil);
-            const double v = Anteil(u.m_FlaecheVerpachtet, u.m_bVerpachtet, u.m_VerpachtetManuell, u.m_ProzentAnteil);
-            summe += TAbRunden(u.m_FlaecheZupacht * 57 * z);
-            summe += TAbRunden(u.m_FlaecheVerpachtet * 57 * v);
-        } else if (art >= 2 && art <= 13) {
-            summe += BerechnenEinzelErtragswert(&u, SatzJeAr(art, m_nWeinbaugebiet[gruppe]));
-            if (art == 5) gruppe = 1;  // the lines after the first bottled-wine line: second area
-        }
-    });
-    // Forest: the entered value, or the areas at their rates per Ar.
-    if (m_ForstNutzungSelbst != 0) {
-        summe += m_ForstNutzungSelbst;
-    } else {
-        summe += TAbRunden(m_Forstflaeche10ha * 100 * 0.26) + m_Fichte60 * 100 * 7.5 + m_Fichte80 * 100 * 15 + m_Fichte100 * 100 * 20 +
-                 m_Buche100 * 100 * 5 + m_Eiche140 * 100 * 10 + TAbRunden(m_UebrigeFlaeche * 100 * 0.26);
-    }
-    summe += TAbRunden(m_Geringstland * 100 * 0.26) + m_Abbauland * 100 * 5 + m_WeihnachtsbaeumeEigen * 100 * 133 +
-             m_WeihnachtsbaeumeZupacht * 100 * 133 + m_Mutterschafe * 10;
-    summe += m_BinnenfischereiWert + m_TeichwirtschaftWert + m_FischzuchtWert + m_ImkereiWert + m_PilzanbauWert + m_SaatzuchtWert +
-             m_BesamungWert + m_SonstigenutzungWert + m_BrennereiWert + m_ForellenraeuchWert + m_SaegewerkWert + m_KompostierungWert +
-             m_WinzersektWert + m_SonstNebenbetriebWert + m_GemeinTierhaltungWert;
-    m_GrundbesitzwertBetriebsteil = Endlich(summe);
+    m_GrundbesitzwertBetriebsteil = lafo::Betriebswert(BetriebswertLesen()).wert;
     return 1;
 }
 
@@ -197,30 +145,14 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     m_GrundbesitzwertWohnteil = m_SummeGrundbesitzwertWohn[0];
     m_GrundbesitzwertBetriebswhg = m_SummeGrundbesitzwertWohn[1];
 
-    // § 148 BewG (2007): the dwelling values split between the right and the encumbered land; f
-    // is the share of the building value that falls to the right. A compensation (code 1) for
-    // the whole building value gives it wholly to the right; for a part of it (a percentage or a
-    // fraction; none given means the whole) only the uncompensated rest is spread by the
-    // remaining-term table (§ 148 Abs. 3 Satz 4). Compensation excluded: the table alone.
+    // § 148 BewG (2007): the dwelling values split between the right and the encumbered land by
+    // the share of the building value that falls to the right.
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     const law::TableValue anteil = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag));
-    const double tabelle = anteil.value / 100;
     // A split that rests on the table needs its figure: without it the farm has no value.
     if (r.m_Entschaedigung != 0 && !anteil.found && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, anteil.missing);
-    double f = 0;
-    if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
-        double entschaedigt = 1;
-        if (r.m_Erbbaurechtanteil != 0)
-            entschaedigt = r.m_Erbbaurechtanteil / 100;
-        else if (r.m_AnteilNenner != 0)
-            entschaedigt = static_cast<double>(r.m_AnteilZaehler) / r.m_AnteilNenner;
-        entschaedigt = std::clamp(entschaedigt, 0.0, 1.0);
-        f = entschaedigt + (1 - entschaedigt) * tabelle;
-    } else if (r.m_Entschaedigung != 0) {
-        f = tabelle;
-    } else if (r.m_Erbbaurechtanteil != 0) {
-        f = r.m_Erbbaurechtanteil / 100;
-    }
+    const double f =
+        lafo::GebaeudeanteilRecht({r.m_Entschaedigung, r.m_Erbbaurechtanteil, r.m_AnteilZaehler, r.m_AnteilNenner, anteil.value / 100});
     if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund &&
         law::Ab(law::Periode::Recht2007, stichtag, law::LeeresDatum::AltesRecht)) {
         const bool rechtSeite =
@@ -231,20 +163,11 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
             law::Gesetzesanteil(law::Groesse::BewGGebaeudewertAnteilErbbaurecht, law::Date{}, law::LeeresDatum::AltesRecht);
         if (!gebaeude.found && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, gebaeude.missing);
         for (int i = 0; i < 2; ++i) {
-            const double w = m_SummeGrundbesitzwertWohn[i];
-            if (rechtSeite) {
-                m_ErbbaurechtBasis[i] = w * gebaeude.value;
-                m_ErbbaurechtWert[i] = w * gebaeude.value * f;
-            } else {
-                if (m_SummeMindestwert[i] > w) m_ErbbaurechtBasis[i] = m_SummeMindestwert[i] - w;
-                const double b = m_ErbbaurechtBasis[i];
-                if (r.m_Entschaedigung != 0)
-                    m_ErbbaurechtWert[i] = b * gebaeude.value * (1 - f) + b * 0.2;
-                else if (r.m_Erbbaurechtanteil != 0)
-                    m_ErbbaurechtWert[i] = b * r.m_Erbbaurechtanteil / 100;
-                else
-                    m_ErbbaurechtWert[i] = b * 0.2;
-            }
+            const lafo::ErbbaurechtAufteilung a =
+                lafo::ErbbaurechtAufteilen({rechtSeite, m_SummeGrundbesitzwertWohn[i], m_SummeMindestwert[i], gebaeude.value, f,
+                                            r.m_Entschaedigung, r.m_Erbbaurechtanteil});
+            m_ErbbaurechtBasis[i] = a.basis;
+            m_ErbbaurechtWert[i] = a.wert;
         }
         m_GrundbesitzwertWohnteil = m_ErbbaurechtWert[0];
         m_GrundbesitzwertBetriebswhg = m_ErbbaurechtWert[1];
@@ -252,9 +175,9 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
 
     // Property value, rounded down to 500 euros (§ 139 BewG), to 1,000 Deutsche Mark before 2002
     // (an empty date is read as the Deutsche Mark law here).
-    m_Grundbesitzwert = m_GrundbesitzwertWohnteil + m_GrundbesitzwertBetriebswhg + m_GrundbesitzwertBetriebsteil;
-    if (m_GrundbesitzwertManuell != 0) m_Grundbesitzwert = m_GrundbesitzwertManuell;
-    m_Grundbesitzwert = TAbRundenAuf(m_Grundbesitzwert, law::Vor(law::Periode::Euro, stichtag, law::LeeresDatum::AltesRecht) ? 1000 : 500);
+    m_Grundbesitzwert =
+        lafo::GrundbesitzwertAlt(m_GrundbesitzwertWohnteil, m_GrundbesitzwertBetriebswhg, m_GrundbesitzwertBetriebsteil,
+                                 m_GrundbesitzwertManuell, law::Vor(law::Periode::Euro, stichtag, law::LeeresDatum::AltesRecht));
 
     // The acquirers' debts for the farm relief (their farm field, not the business-asset one).
     m_SummeSchuldenErwerber = 0;
@@ -268,14 +191,9 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     if (auto item = m_odERBVermoegensgegenstand.Fetch(); item.Lesefehler()) {
         m_Lesefehler = erbvg::GegenstandLesefehler(item.GetStatus());
     } else if (item) {
-        double wert = m_Grundbesitzwert;
-        // A proven lower fair market value replaces the farm's value, never a lower one.
-        if (m_objERBSNKBBW20b.m_GemeinerWert == gespeichert::JaNein::Ja && m_GrundbesitzwertManuell == 0 &&
-            m_objERBSNKBBW20b.m_Verkehrswert < wert)
-            wert = m_objERBSNKBBW20b.m_Verkehrswert;
-        if (m_Nenner != 0) wert = m_Zaehler * wert / m_Nenner;
-        if (wert < 0) wert = 0;  // a farm is never a debt of the estate
-        m_Lesefehler = erbvg::WertSetzen(*item, Endlich(wert));
+        const double wert = lafo::GegenstandswertAlt({m_Grundbesitzwert, m_objERBSNKBBW20b.m_GemeinerWert == gespeichert::JaNein::Ja,
+                                                      m_objERBSNKBBW20b.m_Verkehrswert, m_GrundbesitzwertManuell, m_Zaehler, m_Nenner});
+        m_Lesefehler = erbvg::WertSetzen(*item, wert);
         if (item->m_Wert != 0) m_QuoteEinzelwirtschaftsgueter = m_P13abGemeinerWertEinzelwirtschaftsgueter / item->m_Wert;
     }
     return 1;

@@ -11,6 +11,8 @@
 #include "ERBSNKErbbaurecht.h"
 #include "ERBSNKNutzungenPacht.h"
 #include "ERBVermoegensgegenstand.h"
+#include "LaFoBetriebswert.h"
+#include "LaFoGrundbesitzwertAlt.h"
 #include "engine/Record.h"
 
 KV_DECLARE_COMPANIONS(ERBSNKBBW20)
@@ -129,6 +131,9 @@ public:
     // The operating part from the use lines, forest, special areas and entered values; resets
     // m_Lesefehler and notes a use line it cannot read there. Returns 1.
     virtual unsigned short BerechnenBetriebsteil();
+    // The operating part's input: the use lines (each line's split computed first), forest,
+    // other areas and entered values; a line it cannot read is noted in m_Lesefehler.
+    lafo::BetriebswertEingabe BetriebswertLesen();
     // Yield value of one use line at `satz` per Ar.
     virtual double BerechnenEinzelErtragswert(const ERBSNKNutzungenPacht* linie, double satz);
 

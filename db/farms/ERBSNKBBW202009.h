@@ -7,8 +7,9 @@
 // dwellings; the three asset registers, the estate item that carries the value and the plots that
 // carry the dwellings.
 //
-// The valuation (ERBSNKBBW202009Berechnen.cpp, ERBSNKBBW202009Betriebsteil.cpp) writes the value of
-// the farm part, the dwellings and the property value and hands it to the estate item.
+// The valuation (ERBSNKBBW202009Berechnen.cpp, ERBSNKBBW202009Betriebsteil.cpp with the stages of
+// LaFoBetriebsteil.h and LaFoWohnteil.h) writes the value of the farm part, the dwellings and the property value and
+// hands it to the estate item.
 #pragma once
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBVermoegensgegenstand.h"
+#include "LaFoBetriebsteil.h"
+#include "LaFoWohnteil.h"
 #include "engine/Record.h"
 #include "odb/PtDate.h"
 
@@ -350,8 +353,11 @@ public:
     // The same without the shares (the undivided value, for the printed sheets). Always 1.
     virtual unsigned short Berechnen(PtDate& stichtag);
 
-    // Earnings and minimum value of the farm part (§§ 163-165 BewG). Always 1.
+    // Earnings and minimum value of the farm part (§§ 163-165 BewG): the record's entries read
+    // into the stages' input, the stages' figures kept in the working members. Always 1.
     unsigned short BerechnenBetriebsteil();
+    lafo::BetriebsteilEingabe BetriebsteilLesen() const;
+    void BetriebsteilSpeichern(const lafo::BetriebsteilErgebnis& r);
     // Simplified method for small farms (§ 164 BewG, rates per hectare × 18.6). Always 1.
     unsigned short VereinfachtesBewertungsverfahren();
     // Own and self-farmed area of each use.
@@ -444,15 +450,6 @@ private:
 
 public:
     KV_MEMBERS(ERBSNKBBW202009_LAYOUT)
-};
-
-// What the dwelling split of the farm valuation reads of one linked plot.
-struct ERBSNKBBW202009Wohnung {
-    double wert = 0;  // m_Wert of the plot's estate item; 0 without item
-    long zaehler[2]{}, nenner[2]{};
-    bool verbindung[2]{};
-    double bebauteFlaeche[2]{}, verbindlichkeiten[2]{};
-    bool vermietet = false;  // let for residential use
 };
 
 // The plots whose dwellings the farm valuation values, by position.

@@ -7,12 +7,9 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKLaFoGebaeude.h"
 #include "GespeicherteCodes.h"
-#include "benvar/CTBetrag.h"
 #include "law/ErbStBetraege.h"
 
 namespace {
-
-double BbwAbRunden(double x) { return std::isfinite(x) ? CTBetrag(x).dAbRunden(0) : 0.0; }
 
 // Values the linked plot for the date, so its total land area is current.
 void PlotBewerten(ERBSNKBBW2& plot, PtDate& stichtag) { plot.Berechnen(stichtag); }
@@ -67,6 +64,27 @@ private:
     ERBSNKBBW2QSet& m_Set;
 };
 
+// The dwellings of every plot the view gives, summed into `summe`: 0, or the code of the plot
+// (or its land part) that could not be read; the sums then must not be used. The reduction for
+// a close connection comes from the law data; a missing figure is named in `fehlend`.
+int WohnteileLesen(ERBSNKBBW202009Grundstuecke& plots, PtDate& stichtag, lafo::Wohnteile& summe, std::string& fehlend) {
+    for (int i = 0;; ++i) {
+        lafo::WohnungEingabe e;
+        const int rc = plots.Lesen(i, e.plot);
+        if (rc == kMapSetEnde) return 0;
+        if (rc == 1) continue;  // a plot marked for deletion
+        if (rc != 0) return rc;
+        // The plot's whole land area is read only where the cap can apply.
+        if (e.plot.verbindung[0] || e.plot.verbindung[1]) {
+            if (const int frc = plots.Gesamtflaeche(i, stichtag, e.gesamtflaeche); frc != 0) return frc;
+        }
+        const law::TableValue abschlag = law::Gesetzesanteil(law::Groesse::BewGAbschlagRaeumlicheVerbindung, law::kBewertungsregeln2009);
+        if (!abschlag.found && fehlend.empty()) fehlend = abschlag.missing;
+        e.abschlag = abschlag.value;
+        summe.Hinzu(lafo::Wohnung(e));
+    }
+}
+
 }  // namespace
 
 unsigned short ERBSNKBBW202009::Berechnen(PtDate& stichtag) {
@@ -100,51 +118,17 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
     // 3. Dwellings on the linked plots (§ 167 BewG).
     VerknuepfteGrundstuecke eigene(m_objSetERBSNKBBW2);
     ERBSNKBBW202009Grundstuecke& plots = m_pGrundstuecke ? *m_pGrundstuecke : eigene;
-    int fehler = 0;
-    for (int i = 0;; ++i) {
-        ERBSNKBBW202009Wohnung p;
-        const int rc = plots.Lesen(i, p);
-        if (rc == kMapSetEnde) break;
-        if (rc == 1) continue;
-        if (rc != 0) {
-            fehler = rc;
-            break;
-        }
-        double a[2];
-        for (int s = 0; s < 2; ++s)
-            a[s] = p.nenner[s] != 0 ? static_cast<double>(p.zaehler[s]) * p.wert / static_cast<double>(p.nenner[s]) : 0.0;
-        // Land beyond five times the built-up area is not part of the dwelling (§ 167 Abs. 2 BewG).
-        if (p.verbindung[0] || p.verbindung[1]) {
-            double f = 0;
-            if (const int frc = plots.Gesamtflaeche(i, stichtag, f); frc != 0) {
-                fehler = frc;
-                break;
-            }
-            for (int s = 0; s < 2; ++s) {
-                const double c = 5 * p.bebauteFlaeche[s];
-                if (f > c) a[s] = c * a[s] / f;
-            }
-        }
-        const double w0 = a[0] - p.verbindlichkeiten[0], w1 = a[1] - p.verbindlichkeiten[1];
-        // The reduction for a close spatial connection with the farm (§ 167 Abs. 3 BewG).
-        const law::TableValue abschlag = law::Gesetzesanteil(law::Groesse::BewGAbschlagRaeumlicheVerbindung, law::kBewertungsregeln2009);
-        if (!abschlag.found && m_FehlendeDaten.empty()) m_FehlendeDaten = abschlag.missing;
-        const double q = abschlag.value;
-        const double r = (p.verbindung[0] ? q * w0 : 0.0) + (p.verbindung[1] ? q * w1 : 0.0);
-        // 10 % relief for let residential property (§ 13c ErbStG), operator dwellings only.
-        const double rel = !p.vermietet ? 0.0 : p.verbindung[0] ? w0 * (1 - q) * 0.1 : w0 * 0.1;
-        m_GrundbesitzwertBetriebswhg += w0;
-        m_GrundbesitzwertWohnteil += w1;
-        m_GrundbesitzwertAbschlag += r;
-        m_GrundbesitzwertP13c += rel;
-        m_BetriebswohnungVerbindlichkeiten += p.verbindlichkeiten[0];
-        m_WohnteilVerbindlichkeiten += p.verbindlichkeiten[1];
-    }
+    lafo::Wohnteile wohnteile;
+    const int fehler = WohnteileLesen(plots, stichtag, wohnteile, m_FehlendeDaten);
+    m_GrundbesitzwertBetriebswhg = wohnteile.betriebswohnungen;
+    m_GrundbesitzwertWohnteil = wohnteile.wohnteil;
+    m_GrundbesitzwertAbschlag = wohnteile.abschlag;
+    m_GrundbesitzwertP13c = wohnteile.p13c;
+    m_BetriebswohnungVerbindlichkeiten = wohnteile.schuldenBetriebswohnungen;
+    m_WohnteilVerbindlichkeiten = wohnteile.schuldenWohnteil;
 
     // 4. Property value (§ 168 Abs. 1 BewG); a value entered by hand replaces it.
-    m_Grundbesitzwert = m_GrundbesitzwertBetriebswhg + m_GrundbesitzwertWohnteil - m_GrundbesitzwertAbschlag - m_GrundbesitzwertP13c +
-                        m_GrundbesitzwertBetriebsteil;
-    if (m_GrundbesitzwertManuell != 0) m_Grundbesitzwert = m_GrundbesitzwertManuell;
+    m_Grundbesitzwert = lafo::Grundbesitzwert(wohnteile, m_GrundbesitzwertBetriebsteil, m_GrundbesitzwertManuell);
 
     const double* nachher[8] = {&m_GrundbesitzwertBetriebsteil, &m_GrundbesitzwertWohnteil, &m_GrundbesitzwertBetriebswhg,
                                 &m_GrundbesitzwertAbschlag,     &m_GrundbesitzwertP13c,     &m_BetriebswohnungVerbindlichkeiten,
@@ -170,11 +154,8 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
         return 1;
     }
     if (!item) return 1;
-    if (m_GrundbesitzwertBeguenstigt != 0)
-        m_QuoteVerwverm = m_P13abGemeinerWertEinzelwirtschaftsgueter / m_GrundbesitzwertBeguenstigt;
-    else if (m_Grundbesitzwert != 0)
-        m_QuoteVerwverm = m_P13abGemeinerWertEinzelwirtschaftsgueter / m_Grundbesitzwert;
-    if (!std::isfinite(m_QuoteVerwverm)) m_QuoteVerwverm = 0;
+    m_QuoteVerwverm =
+        lafo::QuoteEinzelwirtschaftsgueter(m_P13abGemeinerWertEinzelwirtschaftsgueter, m_GrundbesitzwertBeguenstigt, m_Grundbesitzwert);
     // A value that lacks a published figure is not handed on; the item keeps its value.
     if (!weitergeben || !m_FehlendeDaten.empty()) {
         m_odERBVermoegensgegenstand.Unget(item);
@@ -184,16 +165,9 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
 
     // 7. Shares: the declaration head's, then the owner's, each rounded down to whole euros.
     if (anteile) {
-        if (m_objERBSNKBBW1.GetObject()) {
-            if (m_objERBSNKBBW1.m_Nenner != 0)
-                wert = BbwAbRunden(static_cast<double>(m_objERBSNKBBW1.m_Zaehler) * wert / static_cast<double>(m_objERBSNKBBW1.m_Nenner));
-            else if (m_objERBSNKBBW1.m_AnteilProzent != 0)
-                wert = BbwAbRunden(m_objERBSNKBBW1.m_AnteilProzent * wert / 100);
-        }
-        if (m_InhaberNenner != 0)
-            wert = BbwAbRunden(static_cast<double>(m_InhaberZaehler) * wert / static_cast<double>(m_InhaberNenner));
-        else if (m_InhaberBeteiligungvH != 0)
-            wert = BbwAbRunden(m_InhaberBeteiligungvH * wert / 100);
+        if (m_objERBSNKBBW1.GetObject())
+            wert = lafo::AnteilWert(wert, {m_objERBSNKBBW1.m_Zaehler, m_objERBSNKBBW1.m_Nenner, m_objERBSNKBBW1.m_AnteilProzent});
+        wert = lafo::AnteilWert(wert, {m_InhaberZaehler, m_InhaberNenner, m_InhaberBeteiligungvH});
     }
 
     // 8. The heirs' shares follow the item.
