@@ -8,8 +8,10 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
+#include "Entlastung2009Seite1.h"
 #include "Entlastung2016Felder.h"
 #include "MandantenSchenkung.h"
+#include "PalvornEntlastungPerson.h"
 #include "PalvornFormIds.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
@@ -83,17 +85,12 @@ void CPalvornP13A2016FormView::DoDataExchange(CDataExchange* pDX) {
 void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     const double s = doc->GetAnteilwert();
-    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, E16::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, E16::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, E16::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
-    }
+    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
+        anlage::Tausche(pDX, *this, entlastung2009::KopfZeilen<PalvornEntlastungPerson>(), *alt);
     if (MandantenSchenkung* g = doc->GetMandantenSchenkung(); g && laden)
         Zeige(pDX, E16::Name, g->m_BeschenkterName.Str() + (g->m_BeschenkterVorname.IsEmpty() ? "" : ", " + g->m_BeschenkterVorname.Str()));
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
-        _TDX_Betrag(pDX, E16::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
+        anlage::Tausche(pDX, *this, entlastung2009::SchuldenZeilen(), *e);
         entlastung2016::TauscheVerwaltung(pDX, *this, kVerwaltung16, *e);
         if (laden) SetResultItem(E16::QuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(*e, s));
     }
@@ -111,11 +108,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
             Zeige(pDX, E16::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
             ZeigeWert(pDX, E16::LaFoAnteilwert, s);
         }
-        _TDX_Betrag(pDX, E16::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::VerwaltungsvermoegenLaFo, f->m_P13abGemeinerWertEinzelwirtschaftsgueter, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::VerwaltungsvermoegenLaFoEnthalten, f->m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, GetFormData(),
-                    this);
+        anlage::Tausche(pDX, *this, entlastung2009::LaFoZeilen(), *f);
     }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         if (laden && b->m_ArtDesUnternehmens == 4) {
