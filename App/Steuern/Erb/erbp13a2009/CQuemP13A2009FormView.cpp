@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "AnlageKopf.h"
 #include "ERBErben.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAktie.h"
@@ -74,7 +75,7 @@ void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document
     SetFormItemPrompt(E12::LaFoSteuernummer, ' ');
     SetFormItemPrompt(E12::BVSteuernummer, ' ');
     if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
-        anlage::Tausche(pDX, *this, entlastung2009::KopfZeilen<QuemEntlastungPerson>(), *alt);
+        anlage::Tausche(pDX, *this, anlage::KopfZeilen<QuemEntlastungPerson::kStichtag>(), *alt);
     ERBSNKErwerber* e = doc->GetErwerber(laden);
     if (laden && e && doc->GetERBSNKBV2009()) {
         // The debts follow the kind of business: a corporation's (kind 4) are the share's.

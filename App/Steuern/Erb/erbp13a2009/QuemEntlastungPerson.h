@@ -11,6 +11,5 @@ struct QuemEntlastungPerson {
     static constexpr anlage::Art kPaar = anlage::Art::JaNeinOffen;
     static constexpr double ERBErben::*kVeraeussertAnteil = &ERBErben::m_P13abVeraeussertAnteil;
     static constexpr bool kWahlFolgtAbzug = false;
-    using Alternative = ERBStErklAlternative;
-    static constexpr PtDate Alternative::*kStichtag = &Alternative::m_Besteuerungszeitpunkt;
+    static constexpr PtDate ERBStErklAlternative::*kStichtag = &ERBStErklAlternative::m_Besteuerungszeitpunkt;  // the head's taxation date
 };

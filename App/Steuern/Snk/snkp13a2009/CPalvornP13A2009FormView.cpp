@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "AnlageKopf.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW202009.h"
@@ -107,7 +108,7 @@ void CPalvornP13A2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Do
     SetFormItemPrompt(kPrompt2, ' ');
     SetFormItemPrompt(kSteuernummerKapG, ' ');
     if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
-        anlage::Tausche(pDX, *this, entlastung2009::KopfZeilen<PalvornEntlastungPerson>(), *alt);
+        anlage::Tausche(pDX, *this, anlage::KopfZeilen<PalvornEntlastungPerson::kStichtag>(), *alt);
     if (MandantenSchenkung* s = doc->GetMandantenSchenkung(); s && laden)
         Zeige(pDX, E9::Name, s->m_BeschenkterName.Str() + (s->m_BeschenkterVorname.IsEmpty() ? "" : ", " + s->m_BeschenkterVorname.Str()));
     ERBSNKErwerber* e = doc->GetERBSNKErwerber();

@@ -12,6 +12,5 @@ struct PalvornEntlastungPerson {
     static constexpr anlage::Art kPaar = anlage::Art::JaNein;
     static constexpr double SchenkPerson::*kVeraeussertAnteil = &SchenkPerson::m_P13abVeraeussertProzent;
     static constexpr bool kWahlFolgtAbzug = true;
-    using Alternative = SchenkStErklAlternative;
-    static constexpr PtDate Alternative::*kStichtag = &Alternative::m_SchenkungsDatum;
+    static constexpr PtDate SchenkStErklAlternative::*kStichtag = &SchenkStErklAlternative::m_SchenkungsDatum;  // the head's taxation date
 };

@@ -2,6 +2,7 @@
 // 30 % limit of the advance deduction.
 #include "CPalvornP13A2016FormView.h"
 
+#include "AnlageKopf.h"
 #include "Anlagezeilen.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
@@ -86,7 +87,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
     const bool laden = !pDX->m_bSaveAndValidate;
     const double s = doc->GetAnteilwert();
     if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
-        anlage::Tausche(pDX, *this, entlastung2009::KopfZeilen<PalvornEntlastungPerson>(), *alt);
+        anlage::Tausche(pDX, *this, anlage::KopfZeilen<PalvornEntlastungPerson::kStichtag>(), *alt);
     if (MandantenSchenkung* g = doc->GetMandantenSchenkung(); g && laden)
         Zeige(pDX, E16::Name, g->m_BeschenkterName.Str() + (g->m_BeschenkterVorname.IsEmpty() ? "" : ", " + g->m_BeschenkterVorname.Str()));
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {

@@ -58,8 +58,7 @@ void CPalvornP13C2009FormView::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CPalvornP13C2009FormView::ZeigeWohnflaeche(CDataExchange* pDX, ERBSNKBBW2& g) {
-    if (!pDX->m_bSaveAndValidate && g.m_bP13cWohnFlaecheManuell == 0 && g.m_WohnflaecheGesamt > 0)
-        g.m_P13cWohnFlaeche = g.m_WohnflaecheGesamt;
+    if (!pDX->m_bSaveAndValidate) steueranlage::UebernimmWohnflaeche(g);
     _TDX_Betrag(pDX, VM::Wohnflaeche, g.m_P13cWohnFlaeche, GetFormData(), this);
 }
 

@@ -6,6 +6,7 @@
 //   static constexpr anlage::Art kPaar;       how its yes/no pairs are shown (JaNein, JaNeinOffen)
 //   static constexpr double Person::*kVeraeussertAnteil;   the share sold
 //   static constexpr bool kWahlFolgtAbzug;    the tax-office list button follows the deduction
+//   static constexpr PtDate <alternative>::*kStichtag;   the taxation date of the head
 #pragma once
 #include <string>
 #include <vector>

@@ -1,10 +1,7 @@
 // Page 1 of the relief annex of the 2009 law (§§ 13a, 13b ErbStG 2009) as both modules' forms
-// carry it, also on the forms from 7/2016: the head of the declaration, the acquirer's debts tied
-// to each favoured asset, the farm's figures and the acquirer's share of a corporation. The items
-// have the same ids on every form of the annex; the declaration's record differs by module and
-// the person traits (Entlastung2009Person.h) name it:
-//   using Alternative = ...;                           the declaration's alternative
-//   static constexpr PtDate Alternative::*kStichtag;   its taxation date (death, gift)
+// carry it, also on the forms from 7/2016: the acquirer's debts tied to each favoured asset, the
+// farm's figures and the acquirer's share of a corporation. The items have the same ids on every
+// form of the annex; the head is AnlageKopf.h's.
 #pragma once
 #include <vector>
 
@@ -16,22 +13,9 @@ class ERBSNKErwerber;
 
 namespace entlastung2009 {
 
-inline constexpr int kFinanzamt = 10165, kAktenzeichen = 16210, kStichtag = 20948, kName = 10093;
 inline constexpr int kSchuldenLaFo = 23294, kSchuldenBV = 23295, kSchuldenKapG = 19335;
 inline constexpr int kAusgangslohnsumme = 20744, kBeschaeftigte = 20745, kVerwaltungsvermoegen = 20644,
                      kVerwaltungsvermoegenEnthalten = 20651, kQuoteVerwaltungsvermoegen = 20742;
-
-// The head: tax office, file number and taxation date of the declaration.
-template <class T>
-const std::vector<anlage::Zeile<typename T::Alternative>>& KopfZeilen() {
-    using A = typename T::Alternative;
-    static const std::vector<anlage::Zeile<A>> zeilen = {
-        {anlage::Art::Text, kFinanzamt, &A::m_Finanzamt},
-        {anlage::Art::Text, kAktenzeichen, &A::m_Aktenzeichen},
-        {anlage::Art::Datum, kStichtag, T::kStichtag},
-    };
-    return zeilen;
-}
 
 // The acquirer's debts tied to the farm, the business and the corporation.
 const std::vector<anlage::Zeile<ERBSNKErwerber>>& SchuldenZeilen();
