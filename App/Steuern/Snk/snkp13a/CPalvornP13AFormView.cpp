@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "AnlageKopf.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
 #include "SchenkMainApp.h"
@@ -65,6 +66,28 @@ std::string FormPersonName(const PtString& name, const PtString& vorname) {
     if (!vorname.IsEmpty()) s += ", " + vorname.Str();
     return s;
 }
+using anlage::Art;
+// The favoured assets: the share of the allowance, names and values (also of 85 %), the share of
+// a corporation, the debts and the conditions.
+const std::vector<anlage::Zeile<SchenkPerson>> kP13AWerte = {
+    {Art::Betrag, AE::FreibetragAnteil, &SchenkPerson::m_P13aFreibetragAnteil},
+    {Art::Text, AE::Firma, &SchenkPerson::m_P13aFirmenname},
+    {Art::Betrag, AE::BVWert, &SchenkPerson::m_P13aBVWert},
+    {Art::Betrag, AE::BVWert85, &SchenkPerson::m_P13aBVWert85},
+    {Art::Text, AE::LaFo, &SchenkPerson::m_P13aLaFo},
+    {Art::Betrag, AE::LaFoWert, &SchenkPerson::m_P13aLaFoWert},
+    {Art::Betrag, AE::LaFoWert85, &SchenkPerson::m_P13aLaFoWert85},
+    {Art::Betrag, AE::SchuldenLaFo, &SchenkPerson::m_P13aSchuldenLaFo},
+    {Art::Betrag, AE::AuflagenLaFo, &SchenkPerson::m_P13aAuflagenLaFo},
+    {Art::Betrag, AE::AuflagenLaFoP25, &SchenkPerson::m_P13aAuflagenLaFoP25},
+    {Art::Text, AE::KapG, &SchenkPerson::m_P13aKapitalgesellschaft},
+    {Art::Prozent, AE::KapBeteiligung, &SchenkPerson::m_P13aKapBeteiligung},
+    {Art::Betrag, AE::KapWert, &SchenkPerson::m_P13aKapitalwert},
+    {Art::Betrag, AE::KapWert85, &SchenkPerson::m_P13aKapitalwert85},
+    {Art::Betrag, AE::KapSchulden, &SchenkPerson::m_P13aKapSchulden},
+    {Art::Betrag, AE::AuflagenKapG, &SchenkPerson::m_P13aAuflagenKapG},
+    {Art::Betrag, AE::AuflagenKapGP25, &SchenkPerson::m_P13aAuflagenKapGP25},
+};
 }  // namespace
 
 CPalvornP13AFormView::CPalvornP13AFormView(const char* formFile) : CPalvornFormView(formFile ? formFile : CPalvornP13ADocument::kFormFile) {
@@ -163,11 +186,7 @@ void CPalvornP13AFormView::ExchangeS1(CDataExchange* pDX, CPalvornP13ADocument* 
     SetFormItemPrompt(AE::FreibetragSteuernummer, ' ');
     SetFormItemPrompt(AE::EntlastetSteuernummer, ' ');
     SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
-    if (alt) {
-        _TDX_Text(pDX, AE::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, AE::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, AE::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
-    }
+    if (alt) anlage::Tausche(pDX, *this, anlage::KopfZeilen<&SchenkStErklAlternative::m_SchenkungsDatum>(), *alt);
     if (laden)
         if (MandantenSchenkung* s = doc->GetMandantenSchenkung())
             SetFormItemText(AE::Name, FormPersonName(s->m_BeschenkterName, s->m_BeschenkterVorname));
@@ -185,23 +204,7 @@ void CPalvornP13AFormView::ExchangeS1(CDataExchange* pDX, CPalvornP13ADocument* 
     _TDX_Mark(pDX, AE::VerzichtKapital, p->m_bVerzichtKapital, static_cast<unsigned short>(1), GetFormData(), this);
     paar(AE::FreibetragJa, AE::FreibetragNein, p->m_bFreibetrag);
     paar(AE::MehrereErwerberJa, AE::MehrereErwerberNein, p->m_bMehrereErwerber);
-    _TDX_Betrag(pDX, AE::FreibetragAnteil, p->m_P13aFreibetragAnteil, GetFormData(), this);
-    _TDX_Text(pDX, AE::Firma, p->m_P13aFirmenname, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::BVWert, p->m_P13aBVWert, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::BVWert85, p->m_P13aBVWert85, GetFormData(), this);
-    _TDX_Text(pDX, AE::LaFo, p->m_P13aLaFo, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::LaFoWert, p->m_P13aLaFoWert, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::LaFoWert85, p->m_P13aLaFoWert85, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::SchuldenLaFo, p->m_P13aSchuldenLaFo, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::AuflagenLaFo, p->m_P13aAuflagenLaFo, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::AuflagenLaFoP25, p->m_P13aAuflagenLaFoP25, GetFormData(), this);
-    _TDX_Text(pDX, AE::KapG, p->m_P13aKapitalgesellschaft, GetFormData(), this);
-    _TDX_Prozent(pDX, AE::KapBeteiligung, p->m_P13aKapBeteiligung, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::KapWert, p->m_P13aKapitalwert, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::KapWert85, p->m_P13aKapitalwert85, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::KapSchulden, p->m_P13aKapSchulden, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::AuflagenKapG, p->m_P13aAuflagenKapG, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::AuflagenKapGP25, p->m_P13aAuflagenKapGP25, GetFormData(), this);
+    anlage::Tausche(pDX, *this, kP13AWerte, *p);
     // § 19a ErbStG: the part shows for tax classes II and III only; its copies of the favoured
     // values are written when the page loads and never taken back.
     const bool p19 = doc->HatP19a();

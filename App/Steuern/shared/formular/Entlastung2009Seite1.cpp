@@ -12,26 +12,23 @@ namespace entlastung2009 {
 // The kind of business that is a corporation.
 constexpr int kKapitalgesellschaft = 4;
 
-const std::vector<anlage::Zeile<ERBSNKErwerber>>& SchuldenZeilen() {
-    using E = ERBSNKErwerber;
-    static const std::vector<anlage::Zeile<E>> zeilen = {
-        {anlage::Art::Betrag, kSchuldenLaFo, &E::m_P13aSchuldenBBW20},
-        {anlage::Art::Betrag, kSchuldenBV, &E::m_P13aSchuldenBV2009},
-        {anlage::Art::Betrag, kSchuldenKapG, &E::m_P13aKapSchulden},
-    };
-    return zeilen;
-}
+namespace {
+using anlage::Art;
+const std::vector<anlage::Zeile<ERBSNKErwerber>> kEntlastungSchulden = {
+    {Art::Betrag, kSchuldenLaFo, &ERBSNKErwerber::m_P13aSchuldenBBW20},
+    {Art::Betrag, kSchuldenBV, &ERBSNKErwerber::m_P13aSchuldenBV2009},
+    {Art::Betrag, kSchuldenKapG, &ERBSNKErwerber::m_P13aKapSchulden},
+};
+const std::vector<anlage::Zeile<ERBSNKBBW202009>> kEntlastungLaFo = {
+    {Art::Betrag, kBeschaeftigte, &ERBSNKBBW202009::m_P13abAnzahlBeschaeftigte},
+    {Art::Betrag, kAusgangslohnsumme, &ERBSNKBBW202009::m_P13abAusgangslohnsumme},
+    {Art::Betrag, kVerwaltungsvermoegen, &ERBSNKBBW202009::m_P13abGemeinerWertEinzelwirtschaftsgueter},
+    {Art::Betrag, kVerwaltungsvermoegenEnthalten, &ERBSNKBBW202009::m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene},
+};
+}  // namespace
 
-const std::vector<anlage::Zeile<ERBSNKBBW202009>>& LaFoZeilen() {
-    using F = ERBSNKBBW202009;
-    static const std::vector<anlage::Zeile<F>> zeilen = {
-        {anlage::Art::Betrag, kBeschaeftigte, &F::m_P13abAnzahlBeschaeftigte},
-        {anlage::Art::Betrag, kAusgangslohnsumme, &F::m_P13abAusgangslohnsumme},
-        {anlage::Art::Betrag, kVerwaltungsvermoegen, &F::m_P13abGemeinerWertEinzelwirtschaftsgueter},
-        {anlage::Art::Betrag, kVerwaltungsvermoegenEnthalten, &F::m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene},
-    };
-    return zeilen;
-}
+const std::vector<anlage::Zeile<ERBSNKErwerber>>& SchuldenZeilen() { return kEntlastungSchulden; }
+const std::vector<anlage::Zeile<ERBSNKBBW202009>>& LaFoZeilen() { return kEntlastungLaFo; }
 
 void FreigebenSchulden(CNFormBase& view, bool farm, const ERBSNKBV2009* b, bool aktie, bool rw) {
     const bool kapG = b ? b->m_ArtDesUnternehmens == kKapitalgesellschaft : aktie;
