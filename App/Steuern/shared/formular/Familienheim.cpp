@@ -6,22 +6,20 @@
 
 namespace familienheim {
 namespace {
-using G = ERBSNKBBW2;
-using E = ERBSNKErwerber;
 using anlage::Art;
-const std::vector<anlage::Zeile<G>> kFamilienheimFlaechen = {
-    {Art::Betrag, kWohnflaeche, &G::m_P13cWohnFlaeche},
-    {Art::Betrag, kWohnflaecheSelbstGenutzt, &G::m_WohnflaecheSelbstGenutzt},
+const std::vector<anlage::Zeile<ERBSNKBBW2>> kFamilienheimFlaechen = {
+    {Art::Betrag, kWohnflaeche, &ERBSNKBBW2::m_P13cWohnFlaeche},
+    {Art::Betrag, kWohnflaecheSelbstGenutzt, &ERBSNKBBW2::m_WohnflaecheSelbstGenutzt},
 };
-const std::vector<anlage::Zeile<G>> kFamilienheimGruende = {
-    {Art::Text, kHinderung1, &G::m_SelbstNutzung},
-    {Art::Text, kHinderung2, &G::m_SelbstNutzung2},
-    {Art::Text, kHinderung3, &G::m_SelbstNutzung3},
-    {Art::Text, kHinderung4, &G::m_SelbstNutzung4},
+const std::vector<anlage::Zeile<ERBSNKBBW2>> kFamilienheimGruende = {
+    {Art::Text, kHinderung1, &ERBSNKBBW2::m_SelbstNutzung},
+    {Art::Text, kHinderung2, &ERBSNKBBW2::m_SelbstNutzung2},
+    {Art::Text, kHinderung3, &ERBSNKBBW2::m_SelbstNutzung3},
+    {Art::Text, kHinderung4, &ERBSNKBBW2::m_SelbstNutzung4},
 };
-const std::vector<anlage::Zeile<E>> kFamilienheimNutzung = {
-    {Art::Betrag, kWohnflaecheJetzt, &E::m_P13_1_WohnflaecheJetztSelbstGenutzt},
-    {Art::Datum, kSelbstGenutztDatum, &E::m_P13_1_SelbstGenutztDatum},
+const std::vector<anlage::Zeile<ERBSNKErwerber>> kFamilienheimNutzung = {
+    {Art::Betrag, kWohnflaecheJetzt, &ERBSNKErwerber::m_P13_1_WohnflaecheJetztSelbstGenutzt},
+    {Art::Datum, kSelbstGenutztDatum, &ERBSNKErwerber::m_P13_1_SelbstGenutztDatum},
 };
 }  // namespace
 
