@@ -22,7 +22,6 @@
 #include "dervint/StrmFmt.h"
 #include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
-#include "xelortool/FAmtAuswahl.h"
 
 namespace {
 namespace E12 = FormIds::ERB_ENTLASTUNG12_1;
@@ -230,13 +229,8 @@ void CQuemP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
 
 void CQuemP13A2009FormView::OnClickAbzugsbetragFinanzamt() {
     auto* doc = GetP13Document();
-    const std::string vorgabe = m_FAVorgabe;
-    m_FAVorgabe.clear();
-    if (!doc || !doc->GetERBStErklAlternative() || IsReadOnly()) return;
-    Finanzamt* fa = nullptr;
-    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, vorgabe) != kFAmtGewaehlt || !fa) return;
-    SetAbzugsbetragFA(fa);
-    fa->Release(-1, -1);
+    entlastung2009::AbzugsFAAusListe(*this, m_FAVorgabe, doc && doc->GetERBStErklAlternative() && !IsReadOnly(),
+                                     [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); });
 }
 
 void CQuemP13A2009FormView::OnKFAbzugsbetragFinanzamt() {

@@ -23,7 +23,6 @@
 #include "dervint/TDX.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/Finanzamt.h"
-#include "xelortool/FAmtAuswahl.h"
 
 namespace {
 namespace E9 = FormIds::SNKENTLASTUNG_1;
@@ -245,13 +244,8 @@ void CPalvornP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
 
 void CPalvornP13A2009FormView::OnClickAbzugsbetragFinanzamt() {
     auto* doc = GetP13Document();
-    const std::string vorgabe = m_FAVorgabe;
-    m_FAVorgabe.clear();
-    if (!doc || !doc->GetSchenkStErklAlternative() || IsReadOnly()) return;
-    Finanzamt* fa = nullptr;
-    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, vorgabe) != kFAmtGewaehlt || !fa) return;
-    SetAbzugsbetragFA(fa);
-    fa->Release(-1, -1);
+    entlastung2009::AbzugsFAAusListe(*this, m_FAVorgabe, doc && doc->GetSchenkStErklAlternative() && !IsReadOnly(),
+                                     [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); });
 }
 
 void CPalvornP13A2009FormView::OnKFAbzugsbetragFinanzamt() {

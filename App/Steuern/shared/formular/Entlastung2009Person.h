@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "Anlagezeilen.h"
+#include "dolmar/Dolmar.h"
 #include "dolmar/Finanzamt.h"
+#include "xelortool/FAmtAuswahl.h"
 
 namespace entlastung2009 {
 
@@ -84,6 +86,20 @@ void AbzugsFAGetippt(CSteuerFormView& v, const std::string& text, HolePerson per
         v.OnCommand(kAbzugsbetragFinanzamtWahl);
     }
     if (fa) fa->Release(-1, -1);
+}
+
+// The list of tax offices for the deduction amount, opened with the text typed before
+// (`vorgabe`, used once and cleared); the office chosen is taken with `nimm`. Nothing opens
+// unless `darf` (a declaration to write).
+template <class Nimm>
+void AbzugsFAAusListe(CSteuerFormView& v, std::string& vorgabe, bool darf, Nimm nimm) {
+    const std::string suche = vorgabe;
+    vorgabe.clear();
+    if (!darf) return;
+    Finanzamt* fa = nullptr;
+    if (StarteFAmtAuswahl(&v, GetDolmarTools()->GetStammbase(), fa, suche) != kFAmtGewaehlt || !fa) return;
+    nimm(fa);
+    fa->Release(-1, -1);
 }
 
 }  // namespace entlastung2009
