@@ -9,6 +9,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "ERBStErklAlternative.h"
+#include "Familienheim.h"
 #include "QuemFormIds.h"
 #include "dervint/StrmFmt.h"
 
@@ -62,8 +63,7 @@ void CQuemP13C2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13C2009Document
             Zeige(pDX, VM::Anschrift, anschrift);
             steueranlage::UebernimmWohnflaeche(*g);
         }
-        _TDX_Betrag(pDX, VM::Wohnflaeche, g->m_P13cWohnFlaeche, GetFormData(), this);
-        _TDX_Betrag(pDX, VM::WohnflaecheVermietet, g->m_WohnflaecheVermietet, GetFormData(), this);
+        anlage::Tausche(pDX, *this, vermietet::FlaechenZeilen(), *g);
     }
     if (laden) Zeige(pDX, VM::Anteilwert, StrmFmt(doc->GetAnteilwert(), 1, 0));
 }

@@ -1,4 +1,4 @@
-// The rows of the family-home annex that both modules' forms bind alike.
+// The rows of the family-home and let-property annexes that both modules' forms bind alike.
 #include "Familienheim.h"
 
 #include "ERBSNKBBW2.h"
@@ -28,3 +28,15 @@ const std::vector<anlage::Zeile<ERBSNKBBW2>>& HinderungZeilen() { return kFamili
 const std::vector<anlage::Zeile<ERBSNKErwerber>>& ErwerberZeilen() { return kFamilienheimNutzung; }
 
 }  // namespace familienheim
+
+namespace vermietet {
+namespace {
+const std::vector<anlage::Zeile<ERBSNKBBW2>> kVermietetFlaechen = {
+    {anlage::Art::Betrag, kWohnflaeche, &ERBSNKBBW2::m_P13cWohnFlaeche},
+    {anlage::Art::Betrag, kWohnflaecheVermietet, &ERBSNKBBW2::m_WohnflaecheVermietet},
+};
+}  // namespace
+
+const std::vector<anlage::Zeile<ERBSNKBBW2>>& FlaechenZeilen() { return kVermietetFlaechen; }
+
+}  // namespace vermietet

@@ -27,3 +27,15 @@ const std::vector<anlage::Zeile<ERBSNKBBW2>>& HinderungZeilen();
 const std::vector<anlage::Zeile<ERBSNKErwerber>>& ErwerberZeilen();
 
 }  // namespace familienheim
+
+// The annex of let residential property (§ 13c ErbStG 2009, § 13d since 2016) on both modules'
+// forms: the plot's living area and the part let, the same items as the family home's areas.
+namespace vermietet {
+
+inline constexpr int kAnschrift = familienheim::kAnschrift, kWohnflaeche = familienheim::kWohnflaeche, kWohnflaecheVermietet = 22391,
+                     kSchulden = 19335;
+
+// The plot's living area (taken over from the plot until typed) and the part let.
+const std::vector<anlage::Zeile<ERBSNKBBW2>>& FlaechenZeilen();
+
+}  // namespace vermietet
