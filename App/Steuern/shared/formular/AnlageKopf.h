@@ -1,6 +1,7 @@
 // The head of an annex to either module's declaration: tax office, file number and taxation
 // date, the same items on every annex form. The declaration's record and its date differ by
 // module, and the date's member names both: KopfZeilen<&ERBStErklAlternative::m_Besteuerungszeitpunkt>().
+// A form without one of the items (the gift's let-property annex has no date) leaves that row out.
 #pragma once
 #include <vector>
 
