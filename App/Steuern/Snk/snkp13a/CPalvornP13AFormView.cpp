@@ -10,6 +10,7 @@
 #include "SchenkMainApp.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
+#include "SteuerAnlageTeile.h"
 #include "dervint/TDX.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/Finanzamt.h"
@@ -61,11 +62,6 @@ constexpr int k85Felder[] = {AE::BVWert85, AE::LaFoWert85, AE::KapWert85};
 
 bool Enthalten(const int* begin, const int* end, int id) { return std::find(begin, end, id) != end; }
 
-std::string FormPersonName(const PtString& name, const PtString& vorname) {
-    std::string s = name.Str();
-    if (!vorname.IsEmpty()) s += ", " + vorname.Str();
-    return s;
-}
 using anlage::Art;
 // The favoured assets: the share of the allowance, names and values (also of 85 %), the share of
 // a corporation, the debts and the conditions.
@@ -137,7 +133,7 @@ bool CPalvornP13AFormView::OnInitialUpdate() {
         }
         std::string titel = CPalvornP13ADocument::kTitel;
         if (MandantenSchenkung* s = doc->GetMandantenSchenkung())
-            titel += " - " + FormPersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
+            titel += " - " + steueranlage::PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
         doc->SetTitle(titel);
         // From 2009 on the values are entered by hand only.
         if (p->m_bManuelleErfassung == 0 && doc->Recht2009() && !IsReadOnly()) {
@@ -189,7 +185,7 @@ void CPalvornP13AFormView::ExchangeS1(CDataExchange* pDX, CPalvornP13ADocument* 
     if (alt) anlage::Tausche(pDX, *this, anlage::KopfZeilen<&SchenkStErklAlternative::m_SchenkungsDatum>(), *alt);
     if (laden)
         if (MandantenSchenkung* s = doc->GetMandantenSchenkung())
-            SetFormItemText(AE::Name, FormPersonName(s->m_BeschenkterName, s->m_BeschenkterVorname));
+            SetFormItemText(AE::Name, steueranlage::PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname));
     SchenkPerson* p = doc->GetErwerber();
     if (!p) return;
     auto paar = [&](int ja, int nein, unsigned short& flag) {
@@ -267,76 +263,50 @@ void CPalvornP13AFormView::OnChangeAutoUpdate() {
     Werteschalter();
 }
 
-void CPalvornP13AFormView::OnVerzichtJa() {
+void CPalvornP13AFormView::Beantworte(const std::function<void(SchenkPerson&)>& setze, bool paare) {
     auto* doc = GetP13ADocument();
     SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
     if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    p->m_bVerzicht = 1;
+    setze(*p);
     doc->UserModified(1);
-    Paarschalter();
+    if (paare) Paarschalter();
     UpdateData(FALSE);
+}
+
+void CPalvornP13AFormView::OnVerzichtJa() {
+    Beantworte([](SchenkPerson& p) { p.m_bVerzicht = 1; });
 }
 
 void CPalvornP13AFormView::OnVerzichtNein() {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    p->m_bVerzicht = p->m_bVerzichtLaFo = p->m_bVerzichtKapital = 0;
-    doc->UserModified(1);
-    Paarschalter();
-    UpdateData(FALSE);
+    Beantworte([](SchenkPerson& p) { p.m_bVerzicht = p.m_bVerzichtLaFo = p.m_bVerzichtKapital = 0; });
 }
 
 void CPalvornP13AFormView::OnVerzicht() {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    doc->UserModified(1);
-    UpdateData(FALSE);
+    Beantworte([](SchenkPerson&) {}, false);
 }
 
 void CPalvornP13AFormView::OnP13FreibetragJa() {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    p->m_bP13Freibetrag = 1;
-    doc->UserModified(1);
-    Paarschalter();
-    UpdateData(FALSE);
+    Beantworte([](SchenkPerson& p) { p.m_bP13Freibetrag = 1; });
 }
 
 void CPalvornP13AFormView::OnP13FreibetragNein() {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    p->m_bP13Freibetrag = 0;
-    p->m_FreibetragFinanzamt = "";
-    p->m_FreibetragSteuernummer = "";
-    doc->UserModified(1);
-    Paarschalter();
-    UpdateData(FALSE);
+    Beantworte([](SchenkPerson& p) {
+        p.m_bP13Freibetrag = 0;
+        p.m_FreibetragFinanzamt = "";
+        p.m_FreibetragSteuernummer = "";
+    });
 }
 
 void CPalvornP13AFormView::OnFreibetrag(unsigned id) {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
     // Only the box of the other answer can be clicked: the click flips the answer.
-    p->m_bFreibetrag = id == AE::FreibetragJa ? 1 : 0;
-    doc->UserModified(1);
-    Paarschalter();
-    UpdateData(FALSE);
+    Beantworte([id](SchenkPerson& p) { p.m_bFreibetrag = id == AE::FreibetragJa ? 1 : 0; });
 }
 
 void CPalvornP13AFormView::OnMehrereErwerber(unsigned id) {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    p->m_bMehrereErwerber = id == AE::MehrereErwerberJa ? 1 : 0;
-    if (p->m_bMehrereErwerber == 0) p->m_P13aFreibetragAnteil = 0;
-    doc->UserModified(1);
-    Paarschalter();
-    UpdateData(FALSE);
+    Beantworte([id](SchenkPerson& p) {
+        p.m_bMehrereErwerber = id == AE::MehrereErwerberJa ? 1 : 0;
+        if (p.m_bMehrereErwerber == 0) p.m_P13aFreibetragAnteil = 0;
+    });
 }
 
 void CPalvornP13AFormView::SetFA(Finanzamt* fa) {
@@ -367,22 +337,11 @@ void CPalvornP13AFormView::SetFA3(Finanzamt* fa) {
     m_bFA3Geaendert = false;
 }
 
-void CPalvornP13AFormView::OnClickedAuswahlFA() {
-    if (m_bAuswahl || IsReadOnly()) return;
-    m_bAuswahl = true;
-    const int fokus = GetFocusItem();
-    const std::string vorgabe = m_FAVorgabe;
-    m_FAVorgabe.clear();
-    Finanzamt* fa = nullptr;
-    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, vorgabe) == kFAmtGewaehlt && fa) {
-        SetFA(fa);
-        fa->Release(-1, -1);
-    }
-    m_bAuswahl = false;
-    if (fokus) SetFocus(fokus);
-}
+void CPalvornP13AFormView::OnClickedAuswahlFA() { WaehleFA(&CPalvornP13AFormView::SetFA); }
 
-void CPalvornP13AFormView::OnClickedAuswahlFA3() {
+void CPalvornP13AFormView::OnClickedAuswahlFA3() { WaehleFA(&CPalvornP13AFormView::SetFA3); }
+
+void CPalvornP13AFormView::WaehleFA(void (CPalvornP13AFormView::*setze)(Finanzamt*)) {
     if (m_bAuswahl || IsReadOnly()) return;
     m_bAuswahl = true;
     const int fokus = GetFocusItem();
@@ -390,7 +349,7 @@ void CPalvornP13AFormView::OnClickedAuswahlFA3() {
     m_FAVorgabe.clear();
     Finanzamt* fa = nullptr;
     if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, vorgabe) == kFAmtGewaehlt && fa) {
-        SetFA3(fa);
+        (this->*setze)(fa);
         fa->Release(-1, -1);
     }
     m_bAuswahl = false;
