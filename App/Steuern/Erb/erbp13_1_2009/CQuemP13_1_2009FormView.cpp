@@ -2,12 +2,14 @@
 // division handlers and the steps through the heirs.
 #include "CQuemP13_1_2009FormView.h"
 
+#include "AnlageKopf.h"
 #include "ERBErben.h"
 #include "ERBMainApp.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "ERBStErklAlternative.h"
+#include "Familienheim.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormIds.h"
 #include "dervint/StrmFmt.h"
@@ -15,6 +17,19 @@
 namespace {
 namespace FH = FormIds::ERB_FAMILIENHEIM12_1;
 constexpr int kFamilienheimLeiste = 10031;
+using anlage::Art;
+// The heir's own lines: the five reasons he does not use the home yet, and the debts tied to it.
+const std::vector<anlage::Zeile<ERBSNKErwerber>> kFamilienheimHinderungen = {
+    {Art::Text, FH::ErwerberHinderung1, &ERBSNKErwerber::m_P13_1_SelbstNutzung},
+    {Art::Text, FH::ErwerberHinderung2, &ERBSNKErwerber::m_P13_1_SelbstNutzung2},
+    {Art::Text, FH::ErwerberHinderung3, &ERBSNKErwerber::m_P13_1_SelbstNutzung3},
+    {Art::Text, FH::ErwerberHinderung4, &ERBSNKErwerber::m_P13_1_SelbstNutzung4},
+    {Art::Text, FH::ErwerberHinderung5, &ERBSNKErwerber::m_P13_1_SelbstNutzung5},
+};
+const std::vector<anlage::Zeile<ERBSNKErwerber>> kFamilienheimSchulden = {
+    {Art::Text, FH::SchuldenArt, &ERBSNKErwerber::m_P13_1_SchuldenArt},
+    {Art::Betrag, FH::Schulden, &ERBSNKErwerber::m_P13_1_Schulden},
+};
 }  // namespace
 
 CQuemP13_1_2009FormView::CQuemP13_1_2009FormView(const char* formFile)
@@ -41,60 +56,13 @@ void CQuemP13_1_2009FormView::DoDataExchange(CDataExchange* pDX) {
 
 void CQuemP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13_1_2009Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
-    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) {
-        _TDX_Text(pDX, FH::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, FH::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, FH::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
-    }
-    if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) {
-        if (laden) {
-            std::string anschrift = g->m_Strasse.StrGet();
-            if (!g->m_Hausnummer.IsEmpty()) anschrift += std::string(" ") + g->m_Hausnummer.StrGet();
-            if (!anschrift.empty()) anschrift += ", ";
-            anschrift += std::string(g->m_PLZ.StrGet()) + " " + g->m_Ort.StrGet();
-            Zeige(pDX, FH::Anschrift, anschrift);
-            // The annex takes over the plot's total living area until the user types another.
-            if (!g->m_bP13cWohnFlaecheManuell && g->m_WohnflaecheGesamt > 0) g->m_P13cWohnFlaeche = g->m_WohnflaecheGesamt;
-        }
-        _TDX_Betrag(pDX, FH::Wohnflaeche, g->m_P13cWohnFlaeche, GetFormData(), this);
-        _TDX_Betrag(pDX, FH::WohnflaecheSelbstGenutzt, g->m_WohnflaecheSelbstGenutzt, GetFormData(), this);
-        // The yes/no word: 1 yes, 0 no (a click stores 16 for no until the next save).
-        unsigned short selbst = g->m_SelbstGenutzt == 16 ? 0 : g->m_SelbstGenutzt;
-        if (laden) {
-            SetFormItemCheck(FH::SelbstGenutztJa, g->m_SelbstGenutzt == 1);
-            SetFormItemCheck(FH::SelbstGenutztNein, g->m_SelbstGenutzt == 0 || g->m_SelbstGenutzt == 16);
-            for (int id : {FH::Hinderung1, FH::Hinderung2, FH::Hinderung3, FH::Hinderung4})
-                EnableFormItem(id, g->m_SelbstGenutzt != 1 && !IsReadOnly());
-        } else {
-            const bool ja = GetFormItemCheck(FH::SelbstGenutztJa) != 0, nein = GetFormItemCheck(FH::SelbstGenutztNein) != 0;
-            selbst = ja ? 1 : 0;
-            if (ja || nein) pDX->Write([g, selbst] { g->m_SelbstGenutzt = selbst; });
-        }
-        _TDX_Text(pDX, FH::Hinderung1, g->m_SelbstNutzung, GetFormData(), this);
-        _TDX_Text(pDX, FH::Hinderung2, g->m_SelbstNutzung2, GetFormData(), this);
-        _TDX_Text(pDX, FH::Hinderung3, g->m_SelbstNutzung3, GetFormData(), this);
-        _TDX_Text(pDX, FH::Hinderung4, g->m_SelbstNutzung4, GetFormData(), this);
-    }
+    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
+        anlage::Tausche(pDX, *this, anlage::KopfZeilen<&ERBStErklAlternative::m_Besteuerungszeitpunkt>(), *alt);
+    if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) ExchangeGrundstueck(pDX, *g);
     ERBSNKErwerber* e = doc->GetErwerber(laden);
     ERBErben* erbe = doc->GetErbe();
-    // An heir missing among the plot's acquirers is said once per heir and plot while the window
-    // is open, never in a print.
-    if (ERBSNKBBW2* g = doc->GetERBSNKBBW2(); laden && erbe && !e && g) {
-        const std::string name = steueranlage::PersonName(erbe->m_Name, erbe->m_Vorname);
-        const std::string plot = steueranlage::GrundstueckLabel(*g);
-        if (doc->Meldungen().Melden(plot + "\n" + name, doc->IsDruck())) {
-            const std::string text = steueranlage::ErwerberNichtImGrundstueck("Der Erbe „" + name + "“", plot);
-            AfxMessageBox(doc->GetHinweis().empty() ? text : text + "\n\n" + doc->GetHinweis(), MB_OK | MB_ICONINFORMATION);
-        }
-    }
-    if (e) _TDX_Mark(pDX, FH::Beantragt, e->m_P13_1_Beantragt, static_cast<unsigned short>(1), GetFormData(), this);
-    if (laden && erbe) {
-        // Only the spouse, the partner, a child or a deceased child's descendant may apply.
-        const bool darf = e && QuemFamilienheimBerechtigt(erbe->m_VerwandVerhaeltnis);
-        EnableFormItem(FH::Beantragt, darf && !IsReadOnly());
-        if (!darf) SetFormItemCheck(FH::Beantragt, 0);
-    }
-    if (!laden && e && erbe && !QuemFamilienheimBerechtigt(erbe->m_VerwandVerhaeltnis)) pDX->Write([e] { e->m_P13_1_Beantragt = 0; });
+    if (ERBSNKBBW2* g = doc->GetERBSNKBBW2(); laden && erbe && !e && g) MeldeFehlendenErwerber(doc, *erbe, *g);
+    ExchangeAntrag(pDX, e, erbe);
     bool erbanfall = doc->GetErbanfall();
     if (laden) {
         SetFormItemCheck(FH::ErbanfallJa, erbanfall);
@@ -106,18 +74,55 @@ void CQuemP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13_1_2009Docu
         ZeigeHingegeben(doc, doc->MatchVersion() >= 0 ? "davon begünstigt" : "davon begünst.");
     }
     if (e) {
-        _TDX_Betrag(pDX, FH::WohnflaecheJetzt, e->m_P13_1_WohnflaecheJetztSelbstGenutzt, GetFormData(), this);
-        _TDX_Datum(pDX, FH::SelbstGenutztDatum, e->m_P13_1_SelbstGenutztDatum, GetFormData(), this);
-        _TDX_Text(pDX, FH::ErwerberHinderung1, e->m_P13_1_SelbstNutzung, GetFormData(), this);
-        _TDX_Text(pDX, FH::ErwerberHinderung2, e->m_P13_1_SelbstNutzung2, GetFormData(), this);
-        _TDX_Text(pDX, FH::ErwerberHinderung3, e->m_P13_1_SelbstNutzung3, GetFormData(), this);
-        _TDX_Text(pDX, FH::ErwerberHinderung4, e->m_P13_1_SelbstNutzung4, GetFormData(), this);
-        _TDX_Text(pDX, FH::ErwerberHinderung5, e->m_P13_1_SelbstNutzung5, GetFormData(), this);
+        anlage::Tausche(pDX, *this, familienheim::ErwerberZeilen(), *e);
+        anlage::Tausche(pDX, *this, kFamilienheimHinderungen, *e);
         ExchangeErbanteil(pDX, e, erbanfall);
-        _TDX_Text(pDX, FH::SchuldenArt, e->m_P13_1_SchuldenArt, GetFormData(), this);
-        _TDX_Betrag(pDX, FH::Schulden, e->m_P13_1_Schulden, GetFormData(), this);
+        anlage::Tausche(pDX, *this, kFamilienheimSchulden, *e);
     }
     if (laden) Zeige(pDX, FH::Anteilwert, StrmFmt(doc->GetAnteilwert(), 1, 0));
+}
+
+void CQuemP13_1_2009FormView::ExchangeGrundstueck(CDataExchange* pDX, ERBSNKBBW2& g) {
+    const bool laden = !pDX->m_bSaveAndValidate;
+    if (laden) {
+        Zeige(pDX, FH::Anschrift, steueranlage::Anschrift(g));
+        steueranlage::UebernimmWohnflaeche(g);
+    }
+    anlage::Tausche(pDX, *this, familienheim::FlaechenZeilen(), g);
+    // The yes/no word: 1 yes, 0 no (a click stores 16 for no until the next save).
+    if (laden) {
+        SetFormItemCheck(FH::SelbstGenutztJa, g.m_SelbstGenutzt == 1);
+        SetFormItemCheck(FH::SelbstGenutztNein, g.m_SelbstGenutzt == 0 || g.m_SelbstGenutzt == 16);
+        for (int id : {FH::Hinderung1, FH::Hinderung2, FH::Hinderung3, FH::Hinderung4})
+            EnableFormItem(id, g.m_SelbstGenutzt != 1 && !IsReadOnly());
+    } else {
+        const bool ja = GetFormItemCheck(FH::SelbstGenutztJa) != 0, nein = GetFormItemCheck(FH::SelbstGenutztNein) != 0;
+        const unsigned short selbst = ja ? 1 : 0;
+        if (ja || nein) pDX->Write([&g, selbst] { g.m_SelbstGenutzt = selbst; });
+    }
+    anlage::Tausche(pDX, *this, familienheim::HinderungZeilen(), g);
+}
+
+void CQuemP13_1_2009FormView::MeldeFehlendenErwerber(CQuemP13_1_2009Document* doc, const ERBErben& erbe, const ERBSNKBBW2& g) {
+    // An heir missing among the plot's acquirers is said once per heir and plot while the window
+    // is open, never in a print.
+    const std::string name = steueranlage::PersonName(erbe.m_Name, erbe.m_Vorname);
+    const std::string plot = steueranlage::GrundstueckLabel(g);
+    if (!doc->Meldungen().Melden(plot + "\n" + name, doc->IsDruck())) return;
+    const std::string text = steueranlage::ErwerberNichtImGrundstueck("Der Erbe „" + name + "“", plot);
+    AfxMessageBox(doc->GetHinweis().empty() ? text : text + "\n\n" + doc->GetHinweis(), MB_OK | MB_ICONINFORMATION);
+}
+
+void CQuemP13_1_2009FormView::ExchangeAntrag(CDataExchange* pDX, ERBSNKErwerber* e, ERBErben* erbe) {
+    const bool laden = !pDX->m_bSaveAndValidate;
+    if (e) _TDX_Mark(pDX, FH::Beantragt, e->m_P13_1_Beantragt, static_cast<unsigned short>(1), GetFormData(), this);
+    if (laden && erbe) {
+        // Only the spouse, the partner, a child or a deceased child's descendant may apply.
+        const bool darf = e && QuemFamilienheimBerechtigt(erbe->m_VerwandVerhaeltnis);
+        EnableFormItem(FH::Beantragt, darf && !IsReadOnly());
+        if (!darf) SetFormItemCheck(FH::Beantragt, 0);
+    }
+    if (!laden && e && erbe && !QuemFamilienheimBerechtigt(erbe->m_VerwandVerhaeltnis)) pDX->Write([e] { e->m_P13_1_Beantragt = 0; });
 }
 
 void CQuemP13_1_2009FormView::EnableFormItemErwerber() {

@@ -16,6 +16,12 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
     void ExchangeS1(CDataExchange* pDX, CQuemP13_1_2009Document* doc);
+    // The plot's address, living areas, own use and the reasons against it.
+    void ExchangeGrundstueck(CDataExchange* pDX, ERBSNKBBW2& g);
+    // The heir's application (`e` his acquirer record): only a relationship that may apply keeps it.
+    void ExchangeAntrag(CDataExchange* pDX, ERBSNKErwerber* e, ERBErben* erbe);
+    // The heir has no acquirer row in the plot's determination: said once per heir and plot.
+    void MeldeFehlendenErwerber(CQuemP13_1_2009Document* doc, const ERBErben& erbe, const ERBSNKBBW2& g);
     void EnableFormItemErwerber() override;
     void OnClickSelbstgenutzt(unsigned first, unsigned second, unsigned short state);
     // Heir choice (30334); the steps through the heirs (30330, 30332, 30336, 30338) are shared.

@@ -2,6 +2,7 @@
 // allowance dialog and the § 19a part.
 #include "CQuemP13AFormView.h"
 
+#include "AnlageKopf.h"
 #include "CQuemSteuerentlastungDialog.h"
 #include "ERBErben.h"
 #include "ERBMainApp.h"
@@ -30,6 +31,32 @@ constexpr int kP19[] = {AE::P19LaFoErbanfall,    AE::P19LaFoSonstige,      AE::P
 bool Ab2007(const ERBStErklAlternative* alt) {
     return !alt || law::Ab(law::Periode::Recht2007, alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
 }
+using anlage::Art;
+// The favoured assets acquired by inheritance and otherwise: names, values (also of 85 %), the
+// shares of corporations and the debts.
+const std::vector<anlage::Zeile<ERBErben>> kP13AWerte = {
+    {Art::Text, AE::FirmaErbanfall, &ERBErben::m_P13aFirmennameErbanfall},
+    {Art::Text, AE::FirmaSonstige, &ERBErben::m_P13aFirmennameSonstige},
+    {Art::Betrag, AE::BVWertErbanfall, &ERBErben::m_P13aBVWertErbanfall},
+    {Art::Betrag, AE::BVWertErbanfall85, &ERBErben::m_P13aBVWertErbanfall85},
+    {Art::Betrag, AE::BVWertSonstige, &ERBErben::m_P13aBVWertSonstige},
+    {Art::Text, AE::LaFoErbanfall, &ERBErben::m_P13aLaFoErbanfall},
+    {Art::Text, AE::LaFoSonstige, &ERBErben::m_P13aLaFoSonstige},
+    {Art::Betrag, AE::LaFoWertErbanfall, &ERBErben::m_P13aLaFoWertErbanfall},
+    {Art::Betrag, AE::LaFoWertErbanfall85, &ERBErben::m_P13aLaFoWertErbanfall85},
+    {Art::Betrag, AE::LaFoWertSonstige, &ERBErben::m_P13aLaFoWertSonstige},
+    {Art::Text, AE::KapGErbanfall, &ERBErben::m_P13aKapitalgesellschaftErbanfall},
+    {Art::Text, AE::KapGSonstige, &ERBErben::m_P13aKapitalgesellschaftSonstige},
+    {Art::Prozent, AE::KapAnteilErbanfall, &ERBErben::m_P13aKapitalanteilErbanfall},
+    {Art::Prozent, AE::KapAnteilSonstige, &ERBErben::m_P13aKapitalanteilSonstige},
+    {Art::Betrag, AE::KapWertErbanfall, &ERBErben::m_P13aKapitalwertErbanfall},
+    {Art::Betrag, AE::KapWertErbanfall85, &ERBErben::m_P13aKapitalwertErbanfall85},
+    {Art::Betrag, AE::KapWertSonstige, &ERBErben::m_P13aKapitalwertSonstige},
+    {Art::Betrag, AE::SchuldenErbanfall, &ERBErben::m_P13aSchuldenErbanfall},
+    {Art::Betrag, AE::SchuldenSonstige, &ERBErben::m_P13aSchuldenSonstige},
+    {Art::Betrag, AE::KapSchuldenErbanfall, &ERBErben::m_P13aKapSchuldenErbanfall},
+    {Art::Betrag, AE::KapSchuldenSonstige, &ERBErben::m_P13aKapSchuldenSonstige},
+};
 }  // namespace
 
 CQuemP13AFormView::CQuemP13AFormView(const char* formFile) : CQuemFormView(formFile ? formFile : "*anlent_1.RRC") {
@@ -103,11 +130,8 @@ void CQuemP13AFormView::ExchangeS1(CDataExchange* pDX, CQuemP13ADocument* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     SetFormItemPrompt(AE::FreibetragSteuernummer, ' ');
     SetFormItemPrompt(AE::EntlastetSteuernummer, ' ');
-    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) {
-        _TDX_Text(pDX, AE::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, AE::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, AE::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
-    }
+    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
+        anlage::Tausche(pDX, *this, anlage::KopfZeilen<&ERBStErklAlternative::m_Besteuerungszeitpunkt>(), *alt);
     ERBErben* e = doc->GetErwerber();
     if (!e) return;
     if (laden) {
@@ -124,28 +148,8 @@ void CQuemP13AFormView::ExchangeS1(CDataExchange* pDX, CQuemP13ADocument* doc) {
     _TDX_Mark(pDX, AE::VerzichtKapital, e->m_bVerzichtKapital, static_cast<unsigned short>(1), GetFormData(), this);
     _TDX_Mark(pDX, AE::FreibetragJa, e->m_bFreibetrag, static_cast<unsigned short>(1), GetFormData(), this);
     if (laden) SetFormItemCheck(AE::FreibetragNein, e->m_bFreibetrag == 0);
-    _TDX_Text(pDX, AE::FirmaErbanfall, e->m_P13aFirmennameErbanfall, GetFormData(), this);
-    _TDX_Text(pDX, AE::FirmaSonstige, e->m_P13aFirmennameSonstige, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::BVWertErbanfall, e->m_P13aBVWertErbanfall, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::BVWertErbanfall85, e->m_P13aBVWertErbanfall85, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::BVWertSonstige, e->m_P13aBVWertSonstige, GetFormData(), this);
+    anlage::Tausche(pDX, *this, kP13AWerte, *e);
     if (laden) SetFormItemValue(AE::BVWert2009, e->m_P13aSonstigeErwerbeAuto);
-    _TDX_Text(pDX, AE::LaFoErbanfall, e->m_P13aLaFoErbanfall, GetFormData(), this);
-    _TDX_Text(pDX, AE::LaFoSonstige, e->m_P13aLaFoSonstige, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::LaFoWertErbanfall, e->m_P13aLaFoWertErbanfall, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::LaFoWertErbanfall85, e->m_P13aLaFoWertErbanfall85, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::LaFoWertSonstige, e->m_P13aLaFoWertSonstige, GetFormData(), this);
-    _TDX_Text(pDX, AE::KapGErbanfall, e->m_P13aKapitalgesellschaftErbanfall, GetFormData(), this);
-    _TDX_Text(pDX, AE::KapGSonstige, e->m_P13aKapitalgesellschaftSonstige, GetFormData(), this);
-    _TDX_Prozent(pDX, AE::KapAnteilErbanfall, e->m_P13aKapitalanteilErbanfall, GetFormData(), this);
-    _TDX_Prozent(pDX, AE::KapAnteilSonstige, e->m_P13aKapitalanteilSonstige, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::KapWertErbanfall, e->m_P13aKapitalwertErbanfall, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::KapWertErbanfall85, e->m_P13aKapitalwertErbanfall85, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::KapWertSonstige, e->m_P13aKapitalwertSonstige, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::SchuldenErbanfall, e->m_P13aSchuldenErbanfall, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::SchuldenSonstige, e->m_P13aSchuldenSonstige, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::KapSchuldenErbanfall, e->m_P13aKapSchuldenErbanfall, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::KapSchuldenSonstige, e->m_P13aKapSchuldenSonstige, GetFormData(), this);
     // § 19a ErbStG: the part shows for tax classes II and III only (registered partners are
     // class I); its values mirror the favoured values above and are never stored from here.
     const bool p19 = doc->HatP19a();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "AnlageKopf.h"
 #include "ERBErben.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAktie.h"
@@ -13,6 +14,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBStErklAlternative.h"
 #include "Entlastung2009Person.h"
+#include "Entlastung2009Seite1.h"
 #include "QuemEntlastungPerson.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormIds.h"
@@ -20,15 +22,12 @@
 #include "dervint/StrmFmt.h"
 #include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
-#include "xelortool/FAmtAuswahl.h"
 
 namespace {
 namespace E12 = FormIds::ERB_ENTLASTUNG12_1;
 constexpr int kP13A2009Leiste = 10031;
 const auto& Antworten() { return entlastung2009::PersonZeilen<QuemEntlastungPerson>(); }
-
-// a × b / c, 0 when c is 0: the form never shows an infinite or undefined number.
-double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0; }
+using entlastung2009::Anteilig;
 }  // namespace
 
 CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile)
@@ -74,11 +73,8 @@ void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document
     const bool laden = !pDX->m_bSaveAndValidate;
     SetFormItemPrompt(E12::LaFoSteuernummer, ' ');
     SetFormItemPrompt(E12::BVSteuernummer, ' ');
-    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) {
-        _TDX_Text(pDX, E12::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, E12::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, E12::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
-    }
+    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
+        anlage::Tausche(pDX, *this, anlage::KopfZeilen<QuemEntlastungPerson::kStichtag>(), *alt);
     ERBSNKErwerber* e = doc->GetErwerber(laden);
     if (laden && e && doc->GetERBSNKBV2009()) {
         // The debts follow the kind of business: a corporation's (kind 4) are the share's.
@@ -91,11 +87,7 @@ void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document
             e->m_P13aSchuldenBV2009 = 0;
         }
     }
-    if (e) {
-        _TDX_Betrag(pDX, E12::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
-        _TDX_Betrag(pDX, E12::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
-        _TDX_Betrag(pDX, E12::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
-    }
+    if (e) anlage::Tausche(pDX, *this, entlastung2009::SchuldenZeilen(), *e);
     if (laden) {
         SetFormItemCheck(E12::ErbanfallJa, doc->GetErbanfall());
         SetFormItemCheck(E12::ErbanfallNein, !doc->GetErbanfall());
@@ -139,16 +131,7 @@ void CQuemP13A2009FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009D
         } else {
             Zeige(pDX, E12::KapGFinanzamt, b->m_Firmenname.Str());
         }
-        if (e) {
-            // The acquirer's percentage of the business: his share of the holder's share of the
-            // determined part.
-            const double a = e->m_AnteilProzent;
-            const double x =
-                b->m_InhaberNenner > 0 ? Anteilig(b->m_InhaberZaehler, a, b->m_InhaberNenner) : a * b->m_InhaberBeteiligungvH / 100;
-            const ERBSNKBBW1& h = b->m_objERBSNKBBW1;
-            const double p = h.m_Nenner != 0 ? Anteilig(h.m_Zaehler, x, h.m_Nenner) : x * h.m_AnteilProzent / 100;
-            SetResultItem(E12::KapGProzent, p);
-        }
+        if (e) SetResultItem(E12::KapGProzent, entlastung2009::KapGProzent(*b, e->m_AnteilProzent));
         ZeigeWert(pDX, E12::KapGAnteilwert, doc->GetAnteilwert());
     }
     if (ERBSNKAktie* a = doc->GetERBSNKAktie()) {
@@ -180,10 +163,7 @@ void CQuemP13A2009FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document
         if (maske) m_bFAGeaendert = false;
     }
     if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
-        _TDX_Betrag(pDX, E12::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
-        _TDX_Betrag(pDX, E12::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
-        _TDX_Betrag(pDX, E12::Verwaltungsvermoegen, f->m_P13abGemeinerWertEinzelwirtschaftsgueter, GetFormData(), this);
-        _TDX_Betrag(pDX, E12::VerwaltungsvermoegenEnthalten, f->m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, GetFormData(), this);
+        anlage::Tausche(pDX, *this, entlastung2009::LaFoZeilen(), *f);
         if (laden)
             SetResultItem(E12::QuoteVerwaltungsvermoegen,
                           Anteilig(f->m_P13abGemeinerWertEinzelwirtschaftsgueter, 100, doc->GetAnteilwert()));
@@ -210,10 +190,8 @@ void CQuemP13A2009FormView::EnableFormItemErwerber() {
     if (ERBSNKErwerber* e = doc->GetErwerber(false)) {
         FreigebenTeilung(e, doc->GetErbanfall() && rw);
     }
-    EnableFormItem(E12::SchuldenLaFo, rw && doc->GetERBSNKBBW202009());
-    EnableFormItem(E12::SchuldenBV, rw && doc->GetERBSNKBV2009() && doc->GetERBSNKBV2009()->m_ArtDesUnternehmens != 4);
-    EnableFormItem(E12::SchuldenKapG, rw && ((doc->GetERBSNKBV2009() && doc->GetERBSNKBV2009()->m_ArtDesUnternehmens == 4) ||
-                                             (!doc->GetERBSNKBV2009() && doc->GetERBSNKAktie())));
+    entlastung2009::FreigebenSchulden(*this, doc->GetERBSNKBBW202009() != nullptr, doc->GetERBSNKBV2009(), doc->GetERBSNKAktie() != nullptr,
+                                      rw);
     if (ERBErben* h = doc->GetErbe(); h && doc->m_nAktSeite == 2) anlage::Freigeben(*this, Antworten(), *h, rw);
 }
 
@@ -251,13 +229,8 @@ void CQuemP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
 
 void CQuemP13A2009FormView::OnClickAbzugsbetragFinanzamt() {
     auto* doc = GetP13Document();
-    const std::string vorgabe = m_FAVorgabe;
-    m_FAVorgabe.clear();
-    if (!doc || !doc->GetERBStErklAlternative() || IsReadOnly()) return;
-    Finanzamt* fa = nullptr;
-    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, vorgabe) != kFAmtGewaehlt || !fa) return;
-    SetAbzugsbetragFA(fa);
-    fa->Release(-1, -1);
+    entlastung2009::AbzugsFAAusListe(*this, m_FAVorgabe, doc && doc->GetERBStErklAlternative() && !IsReadOnly(),
+                                     [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); });
 }
 
 void CQuemP13A2009FormView::OnKFAbzugsbetragFinanzamt() {

@@ -1,13 +1,15 @@
 // The heir as the person record of the relief annexes: how the shared annex rows reach his
-// answers. "Nein" stands also for an answer not given, and the list button of the tax office
-// stays as the form has it.
+// answers and the declaration's head. "Nein" stands also for an answer not given, and the list
+// button of the tax office stays as the form has it; the taxation date is the date of death.
 #pragma once
 #include "Anlagezeilen.h"
 #include "ERBErben.h"
+#include "ERBStErklAlternative.h"
 
 struct QuemEntlastungPerson {
     using Person = ERBErben;
     static constexpr anlage::Art kPaar = anlage::Art::JaNeinOffen;
     static constexpr double ERBErben::*kVeraeussertAnteil = &ERBErben::m_P13abVeraeussertAnteil;
     static constexpr bool kWahlFolgtAbzug = false;
+    static constexpr PtDate ERBStErklAlternative::*kStichtag = &ERBStErklAlternative::m_Besteuerungszeitpunkt;  // the head's taxation date
 };

@@ -15,8 +15,6 @@
 namespace {
 namespace E16 = FormIds::ERB_ENTLASTUNG16_1;
 constexpr int kP13A2016Leiste = 10031;
-// § 13a Abs. 9 Satz 4 ErbStG: the advance deduction is at most 30 %.
-constexpr double kVorwegabschlagMax = 30;
 const entlastung2016::VerwaltungFelder kVerwaltung16 = {E16::Verwaltungsvermoegen, E16::JungesVerwaltungsvermoegen, E16::Finanzmittel,
                                                         E16::JungeFinanzmittel, E16::VerwvermSchulden};
 const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV,
@@ -26,13 +24,18 @@ using anlage::Art;
 // deferral, sale and reinvestment).
 const std::vector<anlage::Zeile<ERBErben>> kAntwortenS2 = {
     {Art::Ja, E16::Optionsverschonung, &ERBErben::m_P13abOptionsverschonung},
-    {Art::Ja, E16::Schwellenwert, &ERBErben::m_P13abSchwellenwert},
+    {Art::Ja,
+     E16::Schwellenwert,
+     &ERBErben::m_P13abSchwellenwert,
+     0,
+     {E16::SchwellenwertDatum, E16::SchwellenwertWert},
+     {E16::SchwellenwertDatum, E16::SchwellenwertWert}},
     {Art::Ja, E16::Abschmelzung, &ERBErben::m_P13cAbschmelzung},
     {Art::Datum, E16::SchwellenwertDatum, &ERBErben::m_P13abSchwellenwertDatum},
     {Art::Betrag, E16::SchwellenwertWert, &ERBErben::m_P13abSchwellenwertWert},
 };
 const std::vector<anlage::Zeile<ERBErben>> kAntwortenS3 = {
-    {Art::Ja, E16::Abzugsbetrag, &ERBErben::m_P13abAbzugsbetrag},
+    {Art::Ja, E16::Abzugsbetrag, &ERBErben::m_P13abAbzugsbetrag, 0, {E16::AbzugsbetragDatum}, {E16::AbzugsbetragDatum}},
     {Art::Ja, E16::Stundung, &ERBErben::m_P13abStundung},
     {Art::JaNeinOffen, E16::VeraeussertJa, &ERBErben::m_P13abVeraeussert, E16::VeraeussertNein},
     {Art::JaNeinOffen,
@@ -50,9 +53,7 @@ const std::vector<anlage::Zeile<ERBErben>> kAntwortenS3 = {
 
 CQuemP13A2016FormView::CQuemP13A2016FormView(const char* formFile)
     : CQuemP13A2009FormView(formFile ? formFile : "*ERB_ENTLASTUNG16_1.RRC") {
-    OnCmd(E16::Vorwegabschlag, [this] { OnClickVorwegabschlag(); });
-    OnCmd(E16::Abzugsbetrag, [this] { OnClickAbzugsbetrag(); });
-    OnCmd(E16::Schwellenwert, [this] { OnClickSchwellenwert(); });
+    for (int id : {E16::Vorwegabschlag, E16::Abzugsbetrag, E16::Schwellenwert}) OnCmd(id, [this, id] { OnClickMarke(id); });
     OnCmd(E16::ReinvestJa, [this] { OnClickReinvest(true); });
     OnCmd(E16::ReinvestNein, [this] { OnClickReinvest(false); });
 }
@@ -130,49 +131,23 @@ void CQuemP13A2016FormView::EnableFormItemErwerber() {
     const bool rw = !IsReadOnly();
     ERBErben* h = doc->GetErbe();
     if (doc->m_nAktSeite == 2) {
-        if (h) {
-            EnableFormItem(E16::SchwellenwertDatum, rw && h->m_P13abSchwellenwert != 0);
-            EnableFormItem(E16::SchwellenwertWert, rw && h->m_P13abSchwellenwert != 0);
-        }
-        if (ERBSNKErwerber* e = doc->GetErwerber(false)) EnableFormItem(E16::HoeheVorwegabschlag, rw && e->m_P13abVorwegabschlag != 0);
+        if (h) anlage::FreigebenMarken(*this, kAntwortenS2, *h, rw);
+        if (ERBSNKErwerber* e = doc->GetErwerber(false)) anlage::FreigebenMarken(*this, {entlastung2016::VorwegabschlagZeile()}, *e, rw);
         // A corporation has no jointly held figures of its own.
         if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4) entlastung2016::SperreGHV(*this, kGHV16);
     }
     if (doc->m_nAktSeite == 3 && h) {
-        EnableFormItem(E16::AbzugsbetragDatum, rw && h->m_P13abAbzugsbetrag != 0);
+        anlage::FreigebenMarken(*this, kAntwortenS3, *h, rw);
         EnableFormItem(E16::ReinvestDatum, rw && h->m_P13abVeraeussertReinvest == 1);
         EnableFormItem(E16::StundungDauer, rw && h->m_P13abStundung != 0);
     }
 }
 
-void CQuemP13A2016FormView::OnClickVorwegabschlag() {
+void CQuemP13A2016FormView::OnClickMarke(int id) {
     if (IsReadOnly()) return;
-    bool an = false;
-    GetXItemMark(E16::Vorwegabschlag, an, 0);
-    EnableFormItem(E16::HoeheVorwegabschlag, an);
-    if (!an) SetFormItemText(E16::HoeheVorwegabschlag, "");
-    if (auto* doc = GetQuemDocument()) doc->UserModified(1);
-}
-
-void CQuemP13A2016FormView::OnClickAbzugsbetrag() {
-    if (IsReadOnly()) return;
-    bool an = false;
-    GetXItemMark(E16::Abzugsbetrag, an, 0);
-    EnableFormItem(E16::AbzugsbetragDatum, an);
-    if (!an) SetFormItemText(E16::AbzugsbetragDatum, "");
-    if (auto* doc = GetQuemDocument()) doc->UserModified(1);
-}
-
-void CQuemP13A2016FormView::OnClickSchwellenwert() {
-    if (IsReadOnly()) return;
-    bool an = false;
-    GetXItemMark(E16::Schwellenwert, an, 0);
-    EnableFormItem(E16::SchwellenwertDatum, an);
-    EnableFormItem(E16::SchwellenwertWert, an);
-    if (!an) {
-        SetFormItemText(E16::SchwellenwertDatum, "");
-        SetFormItemText(E16::SchwellenwertWert, "");
-    }
+    if (id == E16::Vorwegabschlag) anlage::MarkeKlick(*this, entlastung2016::VorwegabschlagZeile());
+    for (const auto* zeilen : {&kAntwortenS2, &kAntwortenS3})
+        if (const auto* z = anlage::Marke(*zeilen, id)) anlage::MarkeKlick(*this, *z);
     if (auto* doc = GetQuemDocument()) doc->UserModified(1);
 }
 
@@ -190,9 +165,8 @@ void CQuemP13A2016FormView::UpdateHoeheVorwegabschlag() {
     double wert = 0;
     const std::string text = GetFormItemText(E16::HoeheVorwegabschlag);
     if (!text.empty() && !dervint::ParseZahl(text, wert)) return;  // the page's check names the field when it is stored
-    if (wert > kVorwegabschlagMax) {
-        AfxMessageBox("Eine Erfassung über 30% ist nicht zulässig!", MB_OK | MB_ICONWARNING);
-        wert = kVorwegabschlagMax;
+    if (entlastung2016::BegrenzeVorwegabschlag(wert)) {
+        AfxMessageBox(entlastung2016::kUeber30, MB_OK | MB_ICONWARNING);
         SetFormItemValue(E16::HoeheVorwegabschlag, wert);
     }
     e->m_P13abHoeheVorwegabschlag = wert;

@@ -20,9 +20,9 @@ public:
 
     void ExchangeS2(CDataExchange* pDX, CQuemP13A2016Document* doc);
     void ExchangeS3(CDataExchange* pDX, CQuemP13A2016Document* doc);
-    void OnClickVorwegabschlag();
-    void OnClickAbzugsbetrag();
-    void OnClickSchwellenwert();
+    // A click on the mark of the advance deduction, the deduction amount or the threshold: the
+    // items that follow it can be used with the mark and are cleared without it.
+    void OnClickMarke(int id);
     // A click on "ja" (`ja`) or "nein" of the reinvestment after a sale.
     void OnClickReinvest(bool ja);
     // The advance deduction typed into 23404: above 30 % it is refused with a message and set

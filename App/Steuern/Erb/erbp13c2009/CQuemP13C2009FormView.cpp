@@ -2,12 +2,14 @@
 // handlers and the steps through the acquirers.
 #include "CQuemP13C2009FormView.h"
 
+#include "AnlageKopf.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "ERBStErklAlternative.h"
+#include "Familienheim.h"
 #include "QuemFormIds.h"
 #include "dervint/StrmFmt.h"
 
@@ -37,11 +39,8 @@ void CQuemP13C2009FormView::DoDataExchange(CDataExchange* pDX) {
 
 void CQuemP13C2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13C2009Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
-    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) {
-        _TDX_Text(pDX, VM::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, VM::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, VM::Besteuerungszeitpunkt, alt->m_Besteuerungszeitpunkt, GetFormData(), this);
-    }
+    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
+        anlage::Tausche(pDX, *this, anlage::KopfZeilen<&ERBStErklAlternative::m_Besteuerungszeitpunkt>(), *alt);
     ERBSNKErwerber* e = doc->GetErwerber(laden);
     if (e) {
         const bool erbanfall = doc->GetErbanfall();
@@ -62,10 +61,9 @@ void CQuemP13C2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13C2009Document
             if (!g->m_Hausnummer.IsEmpty()) anschrift += std::string(" ") + g->m_Hausnummer.StrGet();
             anschrift += std::string(", ") + g->m_PLZ.StrGet() + " " + g->m_Ort.StrGet();
             Zeige(pDX, VM::Anschrift, anschrift);
-            if (!g->m_bP13cWohnFlaecheManuell && g->m_WohnflaecheGesamt > 0) g->m_P13cWohnFlaeche = g->m_WohnflaecheGesamt;
+            steueranlage::UebernimmWohnflaeche(*g);
         }
-        _TDX_Betrag(pDX, VM::Wohnflaeche, g->m_P13cWohnFlaeche, GetFormData(), this);
-        _TDX_Betrag(pDX, VM::WohnflaecheVermietet, g->m_WohnflaecheVermietet, GetFormData(), this);
+        anlage::Tausche(pDX, *this, vermietet::FlaechenZeilen(), *g);
     }
     if (laden) Zeige(pDX, VM::Anteilwert, StrmFmt(doc->GetAnteilwert(), 1, 0));
 }

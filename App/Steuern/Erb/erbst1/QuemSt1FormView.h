@@ -43,6 +43,8 @@ public:
 
     // --- page exchanges (QuemSt1Seite12.cpp, QuemSt1Seite34.cpp) ---
     void ExchangeS1(CDataExchange* pDX, CQuemSt1Document* doc);
+    // The acquirers' rows of page 1 (numbers and names; more than eight: the annex sheet).
+    void ZeigeS1Erwerber(ERBStErklAlternative& alt);
     void ExchangeS1Finanzamt(CDataExchange* pDX, CQuemSt1Document* doc);
     void ExchangeKanzleiangaben(CDataExchange* pDX, CQuemSt1Document* doc);
     void ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc);

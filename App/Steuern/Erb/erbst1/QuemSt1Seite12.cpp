@@ -172,8 +172,12 @@ void CQuemSt1FormView::ExchangeS1(CDataExchange* pDX, CQuemSt1Document* doc) {
     if (doc->GetLayout() == St1Layout::Alt) name += ", " + geburt;
     ZeigeText(F::ErblasserName, name);
     ZeigeText(FA::Geburtsdatum, geburt);
+    ZeigeS1Erwerber(*alt);
+}
+
+void CQuemSt1FormView::ZeigeS1Erwerber(ERBStErklAlternative& alt) {
     // The acquirers: eight rows, more than eight go to an annex sheet.
-    const int n = alt->m_objSetERBErben.GetNum();
+    const int n = alt.m_objSetERBErben.GetNum();
     for (const auto& z : kErwerberZeilen) {
         Leere(z[0]);
         Leere(z[1]);
@@ -183,7 +187,7 @@ void CQuemSt1FormView::ExchangeS1(CDataExchange* pDX, CQuemSt1Document* doc) {
         return;
     }
     for (int i = 0; i < n; ++i) {
-        auto erbe = alt->m_objSetERBErben.Fetch(i);
+        auto erbe = alt.m_objSetERBErben.Fetch(i);
         if (erbe.Lesefehler()) {
             Unvollstaendig("Erwerber");
             continue;

@@ -11,6 +11,7 @@
 #include "QuemErwerberDocument.h"
 #include "QuemFormBasis.h"
 
+class ERBStErklAlternative;
 class ERBVorschenk;
 
 class CQuemErwerberFormView : public CQuemFormView {
@@ -75,6 +76,15 @@ private:
     void ExchangeNacherbschaft(CQuemErwerberDocument* doc);
     void ExchangeS2Bemerkungen(CQuemErwerberDocument* doc);
     void ExchangeS2Schenkungen(CQuemErwerberDocument* doc);
+    // The heir's earlier gifts counted (`m_nGaben`), whether one applies § 2 Abs. 3 ErbStG, and
+    // whether every gift could be read.
+    struct Vorerwerbe {
+        int m_nGaben = 0;
+        bool m_bAntrag = false, m_bGanz = true;
+    };
+    // The first `platz` of the heir's earlier gifts into the rows of page 2, with the numbers of
+    // the rows applying § 2 Abs. 3 ErbStG; the rows left empty.
+    Vorerwerbe ZeigeSchenkungszeilen(CQuemErwerberDocument* doc, ERBStErklAlternative& alt, size_t platz);
     void ExchangeVorschenkung(const std::vector<int>& reihe, ERBVorschenk* gabe);
     std::string Anlageblatt() const;
     // The rows of a short list: row 1 "siehe Anlageblatt" with `ueberlauf` when there are more

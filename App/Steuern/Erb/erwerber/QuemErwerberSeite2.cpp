@@ -39,6 +39,11 @@ std::string Wert(double v) { return StrmFmt(v, 1, 0); }
 std::string Text(int id) { return steuercalc::Ressourcentext(id); }
 
 bool Numerisch(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+// Whether the earlier gift `g` was made to the heir `e`.
+bool GabeAn(ERBVorschenk& g, ERBErben& e) {
+    const StSubObjectMengeEintrag* ref = g.m_odERBErben.GetEintrag();
+    return ref && e.GetObject() && ref->Elements().GetOidAt(0) == e.GetObject()->GetOid();
+}
 }  // namespace
 
 void CQuemErwerberFormView::ExchangeS2(CDataExchange* pDX, CQuemErwerberDocument* doc) {
@@ -179,53 +184,56 @@ void CQuemErwerberFormView::ExchangeS2Schenkungen(CQuemErwerberDocument* doc) {
     for (int id : kAntragNr)
         if (FindItem(id)) SetFormItemText(id, "");
     ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
-    ERBErben* e = doc->GetERBErben();
     if (!alt) return;
     const ErwerberForm form = doc->GetForm();
     const size_t platz = (form == ErwerberForm::Alt || form == ErwerberForm::Erwerber09) ? 4 : 3;
+    const Vorerwerbe v = ZeigeSchenkungszeilen(doc, *alt, platz);
+    if (static_cast<size_t>(v.m_nGaben) > platz) {
+        for (const auto& reihe : kSchenkungen)
+            for (int id : reihe)
+                if (FindItem(id)) SetFormItemText(id, "");
+        SetFormItemText(EW::Schenkung1Text, Anlageblatt());
+    }
+    SetFormItemCheck(EW::VorerwerbJa, v.m_nGaben > 0);
+    SetFormItemCheck(EW::VorerwerbNein, v.m_nGaben == 0);
+    NurAnzeige(EW::VorerwerbJa, EW::VorerwerbNein, "Ergibt sich aus den Schenkungen; Einträge über „Schenkungen ...“.");
+    SetFormItemCheck(EW::AntragP2Abs3Nein, v.m_nGaben > 0 && !v.m_bAntrag);
+    SetFormItemCheck(EW::AntragP2Abs3Ja, v.m_nGaben > 0 && v.m_bAntrag);
+    NurAnzeige(EW::AntragP2Abs3Ja, EW::AntragP2Abs3Nein, "Wird bei der einzelnen Schenkung unter „Schenkungen ...“ beantragt.");
+    if (!v.m_bGanz && FindItem(quem::kKopfzeile))
+        SetFormItemText(quem::kKopfzeile, "Achtung: unvollständig, eine Schenkung kann nicht gelesen werden");
+}
+
+CQuemErwerberFormView::Vorerwerbe CQuemErwerberFormView::ZeigeSchenkungszeilen(CQuemErwerberDocument* doc, ERBStErklAlternative& alt,
+                                                                               size_t platz) {
+    ERBErben* e = doc->GetERBErben();
     // The application of § 2 Abs. 3 ErbStG is not asked on the forms from 7/2016 on: the answer
     // stored is ignored for display and never changed here.
     std::vector<int> liste;
     const bool ohneAntrag = doc->GetApp() && doc->GetApp()->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0;
+    Vorerwerbe v;
     size_t zeile = 0, antraege = 0;
-    int gaben = 0;
-    bool antrag = false, ganz = true;
-    const int n = alt->m_objSetERBVorschenk.GetNum();
+    const int n = alt.m_objSetERBVorschenk.GetNum();
     for (int i = 0; i < n; ++i) {
-        auto g = alt->m_objSetERBVorschenk.Fetch(i);
+        auto g = alt.m_objSetERBVorschenk.Fetch(i);
         if (g.Lesefehler()) {
-            ganz = false;
+            v.m_bGanz = false;
             continue;
         }
-        if (!g) continue;
-        const StSubObjectMengeEintrag* ref = g->m_odERBErben.GetEintrag();
-        if (!ref || !e->GetObject() || ref->Elements().GetOidAt(0) != e->GetObject()->GetOid()) continue;
-        ++gaben;
+        if (!g || !GabeAn(*g, *e)) continue;
+        ++v.m_nGaben;
         if (zeile >= platz) continue;
         ExchangeVorschenkung(kSchenkungen[zeile], g.get());
         if (!ohneAntrag && (g->m_AntragP2Abs3 & 0x01) != 0) {
             if (antraege < std::size(kAntragNr) && FindItem(kAntragNr[antraege]))
                 SetFormItemText(kAntragNr[antraege], std::to_string(kErsteSchenkungszeile + static_cast<int>(zeile)));
             ++antraege;
-            antrag = true;
+            v.m_bAntrag = true;
         }
         ++zeile;
     }
     for (size_t r = zeile; r < kSchenkungen.size(); ++r) ExchangeVorschenkung(kSchenkungen[r], nullptr);
-    if (static_cast<size_t>(gaben) > platz) {
-        for (const auto& reihe : kSchenkungen)
-            for (int id : reihe)
-                if (FindItem(id)) SetFormItemText(id, "");
-        SetFormItemText(EW::Schenkung1Text, Anlageblatt());
-    }
-    SetFormItemCheck(EW::VorerwerbJa, gaben > 0);
-    SetFormItemCheck(EW::VorerwerbNein, gaben == 0);
-    NurAnzeige(EW::VorerwerbJa, EW::VorerwerbNein, "Ergibt sich aus den Schenkungen; Einträge über „Schenkungen ...“.");
-    SetFormItemCheck(EW::AntragP2Abs3Nein, gaben > 0 && !antrag);
-    SetFormItemCheck(EW::AntragP2Abs3Ja, gaben > 0 && antrag);
-    NurAnzeige(EW::AntragP2Abs3Ja, EW::AntragP2Abs3Nein, "Wird bei der einzelnen Schenkung unter „Schenkungen ...“ beantragt.");
-    if (!ganz && FindItem(quem::kKopfzeile))
-        SetFormItemText(quem::kKopfzeile, "Achtung: unvollständig, eine Schenkung kann nicht gelesen werden");
+    return v;
 }
 
 void CQuemErwerberFormView::ExchangeVorschenkung(const std::vector<int>& reihe, ERBVorschenk* gabe) {

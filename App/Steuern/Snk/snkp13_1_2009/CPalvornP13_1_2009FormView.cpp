@@ -1,8 +1,10 @@
 // The gift's family-home annex view.
 #include "CPalvornP13_1_2009FormView.h"
 
+#include "AnlageKopf.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
+#include "Familienheim.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
 #include "SchenkStErklAlternative.h"
@@ -11,6 +13,14 @@
 
 namespace {
 namespace FH = FormIds::SNK_FAMILIENHEIM12_1;
+using anlage::Art;
+// The recipient's obligations and later expenses tied to the home.
+const std::vector<anlage::Zeile<ERBSNKErwerber>> kFamilienheimPflichten = {
+    {Art::Text, FH::VerpflichtungenArt, &ERBSNKErwerber::m_P13_1_VerpflichtungenArt},
+    {Art::Betrag, FH::Verpflichtungen, &ERBSNKErwerber::m_P13_1_Verpflichtungen},
+    {Art::Text, FH::AufwandArt, &ERBSNKErwerber::m_P13_1_NachtraeglicherAufwandArt},
+    {Art::Betrag, FH::Aufwand, &ERBSNKErwerber::m_P13_1_NachtraeglicherAufwand},
+};
 }  // namespace
 
 CPalvornP13_1_2009FormView::CPalvornP13_1_2009FormView(const char* formFile)
@@ -30,22 +40,18 @@ void CPalvornP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstu
     auto* doc = dynamic_cast<CPalvornP13_1_2009Document*>(basis);
     if (!doc) return;
     const bool laden = !pDX->m_bSaveAndValidate;
-    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, FH::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, FH::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, FH::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
-    }
+    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
+        anlage::Tausche(pDX, *this, anlage::KopfZeilen<&SchenkStErklAlternative::m_SchenkungsDatum>(), *alt);
     if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) {
-        if (laden) SetFormItemText(FH::Anschrift, CPalvornGrundstueckAnlageDocument::Anschrift(*g));
-        ZeigeWohnflaeche(pDX, *g);
-        _TDX_Betrag(pDX, FH::WohnflaecheSelbstGenutzt, g->m_WohnflaecheSelbstGenutzt, GetFormData(), this);
+        if (laden) {
+            SetFormItemText(FH::Anschrift, steueranlage::Anschrift(*g));
+            steueranlage::UebernimmWohnflaeche(*g);
+        }
+        anlage::Tausche(pDX, *this, familienheim::FlaechenZeilen(), *g);
         _TDX_Mark(pDX, FH::SelbstGenutztJa, g->m_SelbstGenutzt, static_cast<unsigned short>(1), GetFormData(), this);
         // The "nein" box of the pair: the "ja" box unmarked stores 0.
         if (laden) SetFormItemCheck(FH::SelbstGenutztNein, g->m_SelbstGenutzt == 0);
-        _TDX_Text(pDX, FH::SelbstNutzung1, g->m_SelbstNutzung, GetFormData(), this);
-        _TDX_Text(pDX, FH::SelbstNutzung2, g->m_SelbstNutzung2, GetFormData(), this);
-        _TDX_Text(pDX, FH::SelbstNutzung3, g->m_SelbstNutzung3, GetFormData(), this);
-        _TDX_Text(pDX, FH::SelbstNutzung4, g->m_SelbstNutzung4, GetFormData(), this);
+        anlage::Tausche(pDX, *this, familienheim::HinderungZeilen(), *g);
     }
     ERBSNKErwerber* e = doc->GetERBSNKErwerber();
     if (e) {
@@ -56,15 +62,11 @@ void CPalvornP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstu
             SetFormItemText(FH::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
             SetFormItemText(FH::LfdNr, std::to_string(doc->m_nErwerberIndex + 1));
         }
-        _TDX_Betrag(pDX, FH::WohnflaecheJetzt, e->m_P13_1_WohnflaecheJetztSelbstGenutzt, GetFormData(), this);
-        _TDX_Datum(pDX, FH::SelbstGenutztDatum, e->m_P13_1_SelbstGenutztDatum, GetFormData(), this);
-        _TDX_Text(pDX, FH::VerpflichtungenArt, e->m_P13_1_VerpflichtungenArt, GetFormData(), this);
-        _TDX_Betrag(pDX, FH::Verpflichtungen, e->m_P13_1_Verpflichtungen, GetFormData(), this);
-        _TDX_Text(pDX, FH::AufwandArt, e->m_P13_1_NachtraeglicherAufwandArt, GetFormData(), this);
-        _TDX_Betrag(pDX, FH::Aufwand, e->m_P13_1_NachtraeglicherAufwand, GetFormData(), this);
+        anlage::Tausche(pDX, *this, familienheim::ErwerberZeilen(), *e);
+        anlage::Tausche(pDX, *this, kFamilienheimPflichten, *e);
     } else if (ERBSNKBBW2* g = doc->GetERBSNKBBW2(); laden && g) {
         // Said once per plot while the window is open, never in a print.
-        const std::string plot = CPalvornGrundstueckAnlageDocument::PlotText(*g);
+        const std::string plot = steueranlage::GrundstueckLabel(*g);
         if (doc->Meldungen().Melden(plot, doc->IsDruck())) {
             std::string wer = "Der Beschenkte";
             if (MandantenSchenkung* s = doc->GetMandantenSchenkung())

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "AnlageKopf.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
 #include "SchenkMainApp.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
+#include "SteuerAnlageTeile.h"
 #include "dervint/TDX.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/Finanzamt.h"
@@ -60,11 +62,28 @@ constexpr int k85Felder[] = {AE::BVWert85, AE::LaFoWert85, AE::KapWert85};
 
 bool Enthalten(const int* begin, const int* end, int id) { return std::find(begin, end, id) != end; }
 
-std::string FormPersonName(const PtString& name, const PtString& vorname) {
-    std::string s = name.Str();
-    if (!vorname.IsEmpty()) s += ", " + vorname.Str();
-    return s;
-}
+using anlage::Art;
+// The favoured assets: the share of the allowance, names and values (also of 85 %), the share of
+// a corporation, the debts and the conditions.
+const std::vector<anlage::Zeile<SchenkPerson>> kP13AWerte = {
+    {Art::Betrag, AE::FreibetragAnteil, &SchenkPerson::m_P13aFreibetragAnteil},
+    {Art::Text, AE::Firma, &SchenkPerson::m_P13aFirmenname},
+    {Art::Betrag, AE::BVWert, &SchenkPerson::m_P13aBVWert},
+    {Art::Betrag, AE::BVWert85, &SchenkPerson::m_P13aBVWert85},
+    {Art::Text, AE::LaFo, &SchenkPerson::m_P13aLaFo},
+    {Art::Betrag, AE::LaFoWert, &SchenkPerson::m_P13aLaFoWert},
+    {Art::Betrag, AE::LaFoWert85, &SchenkPerson::m_P13aLaFoWert85},
+    {Art::Betrag, AE::SchuldenLaFo, &SchenkPerson::m_P13aSchuldenLaFo},
+    {Art::Betrag, AE::AuflagenLaFo, &SchenkPerson::m_P13aAuflagenLaFo},
+    {Art::Betrag, AE::AuflagenLaFoP25, &SchenkPerson::m_P13aAuflagenLaFoP25},
+    {Art::Text, AE::KapG, &SchenkPerson::m_P13aKapitalgesellschaft},
+    {Art::Prozent, AE::KapBeteiligung, &SchenkPerson::m_P13aKapBeteiligung},
+    {Art::Betrag, AE::KapWert, &SchenkPerson::m_P13aKapitalwert},
+    {Art::Betrag, AE::KapWert85, &SchenkPerson::m_P13aKapitalwert85},
+    {Art::Betrag, AE::KapSchulden, &SchenkPerson::m_P13aKapSchulden},
+    {Art::Betrag, AE::AuflagenKapG, &SchenkPerson::m_P13aAuflagenKapG},
+    {Art::Betrag, AE::AuflagenKapGP25, &SchenkPerson::m_P13aAuflagenKapGP25},
+};
 }  // namespace
 
 CPalvornP13AFormView::CPalvornP13AFormView(const char* formFile) : CPalvornFormView(formFile ? formFile : CPalvornP13ADocument::kFormFile) {
@@ -114,7 +133,7 @@ bool CPalvornP13AFormView::OnInitialUpdate() {
         }
         std::string titel = CPalvornP13ADocument::kTitel;
         if (MandantenSchenkung* s = doc->GetMandantenSchenkung())
-            titel += " - " + FormPersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
+            titel += " - " + steueranlage::PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
         doc->SetTitle(titel);
         // From 2009 on the values are entered by hand only.
         if (p->m_bManuelleErfassung == 0 && doc->Recht2009() && !IsReadOnly()) {
@@ -163,14 +182,10 @@ void CPalvornP13AFormView::ExchangeS1(CDataExchange* pDX, CPalvornP13ADocument* 
     SetFormItemPrompt(AE::FreibetragSteuernummer, ' ');
     SetFormItemPrompt(AE::EntlastetSteuernummer, ' ');
     SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
-    if (alt) {
-        _TDX_Text(pDX, AE::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, AE::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, AE::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
-    }
+    if (alt) anlage::Tausche(pDX, *this, anlage::KopfZeilen<&SchenkStErklAlternative::m_SchenkungsDatum>(), *alt);
     if (laden)
         if (MandantenSchenkung* s = doc->GetMandantenSchenkung())
-            SetFormItemText(AE::Name, FormPersonName(s->m_BeschenkterName, s->m_BeschenkterVorname));
+            SetFormItemText(AE::Name, steueranlage::PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname));
     SchenkPerson* p = doc->GetErwerber();
     if (!p) return;
     auto paar = [&](int ja, int nein, unsigned short& flag) {
@@ -185,23 +200,7 @@ void CPalvornP13AFormView::ExchangeS1(CDataExchange* pDX, CPalvornP13ADocument* 
     _TDX_Mark(pDX, AE::VerzichtKapital, p->m_bVerzichtKapital, static_cast<unsigned short>(1), GetFormData(), this);
     paar(AE::FreibetragJa, AE::FreibetragNein, p->m_bFreibetrag);
     paar(AE::MehrereErwerberJa, AE::MehrereErwerberNein, p->m_bMehrereErwerber);
-    _TDX_Betrag(pDX, AE::FreibetragAnteil, p->m_P13aFreibetragAnteil, GetFormData(), this);
-    _TDX_Text(pDX, AE::Firma, p->m_P13aFirmenname, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::BVWert, p->m_P13aBVWert, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::BVWert85, p->m_P13aBVWert85, GetFormData(), this);
-    _TDX_Text(pDX, AE::LaFo, p->m_P13aLaFo, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::LaFoWert, p->m_P13aLaFoWert, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::LaFoWert85, p->m_P13aLaFoWert85, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::SchuldenLaFo, p->m_P13aSchuldenLaFo, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::AuflagenLaFo, p->m_P13aAuflagenLaFo, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::AuflagenLaFoP25, p->m_P13aAuflagenLaFoP25, GetFormData(), this);
-    _TDX_Text(pDX, AE::KapG, p->m_P13aKapitalgesellschaft, GetFormData(), this);
-    _TDX_Prozent(pDX, AE::KapBeteiligung, p->m_P13aKapBeteiligung, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::KapWert, p->m_P13aKapitalwert, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::KapWert85, p->m_P13aKapitalwert85, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::KapSchulden, p->m_P13aKapSchulden, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::AuflagenKapG, p->m_P13aAuflagenKapG, GetFormData(), this);
-    _TDX_Betrag(pDX, AE::AuflagenKapGP25, p->m_P13aAuflagenKapGP25, GetFormData(), this);
+    anlage::Tausche(pDX, *this, kP13AWerte, *p);
     // § 19a ErbStG: the part shows for tax classes II and III only; its copies of the favoured
     // values are written when the page loads and never taken back.
     const bool p19 = doc->HatP19a();
@@ -264,76 +263,50 @@ void CPalvornP13AFormView::OnChangeAutoUpdate() {
     Werteschalter();
 }
 
-void CPalvornP13AFormView::OnVerzichtJa() {
+void CPalvornP13AFormView::Beantworte(const std::function<void(SchenkPerson&)>& setze, bool paare) {
     auto* doc = GetP13ADocument();
     SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
     if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    p->m_bVerzicht = 1;
+    setze(*p);
     doc->UserModified(1);
-    Paarschalter();
+    if (paare) Paarschalter();
     UpdateData(FALSE);
+}
+
+void CPalvornP13AFormView::OnVerzichtJa() {
+    Beantworte([](SchenkPerson& p) { p.m_bVerzicht = 1; });
 }
 
 void CPalvornP13AFormView::OnVerzichtNein() {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    p->m_bVerzicht = p->m_bVerzichtLaFo = p->m_bVerzichtKapital = 0;
-    doc->UserModified(1);
-    Paarschalter();
-    UpdateData(FALSE);
+    Beantworte([](SchenkPerson& p) { p.m_bVerzicht = p.m_bVerzichtLaFo = p.m_bVerzichtKapital = 0; });
 }
 
 void CPalvornP13AFormView::OnVerzicht() {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    doc->UserModified(1);
-    UpdateData(FALSE);
+    Beantworte([](SchenkPerson&) {}, false);
 }
 
 void CPalvornP13AFormView::OnP13FreibetragJa() {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    p->m_bP13Freibetrag = 1;
-    doc->UserModified(1);
-    Paarschalter();
-    UpdateData(FALSE);
+    Beantworte([](SchenkPerson& p) { p.m_bP13Freibetrag = 1; });
 }
 
 void CPalvornP13AFormView::OnP13FreibetragNein() {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    p->m_bP13Freibetrag = 0;
-    p->m_FreibetragFinanzamt = "";
-    p->m_FreibetragSteuernummer = "";
-    doc->UserModified(1);
-    Paarschalter();
-    UpdateData(FALSE);
+    Beantworte([](SchenkPerson& p) {
+        p.m_bP13Freibetrag = 0;
+        p.m_FreibetragFinanzamt = "";
+        p.m_FreibetragSteuernummer = "";
+    });
 }
 
 void CPalvornP13AFormView::OnFreibetrag(unsigned id) {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
     // Only the box of the other answer can be clicked: the click flips the answer.
-    p->m_bFreibetrag = id == AE::FreibetragJa ? 1 : 0;
-    doc->UserModified(1);
-    Paarschalter();
-    UpdateData(FALSE);
+    Beantworte([id](SchenkPerson& p) { p.m_bFreibetrag = id == AE::FreibetragJa ? 1 : 0; });
 }
 
 void CPalvornP13AFormView::OnMehrereErwerber(unsigned id) {
-    auto* doc = GetP13ADocument();
-    SchenkPerson* p = doc ? doc->GetErwerber() : nullptr;
-    if (!p || IsReadOnly() || !UpdateData(TRUE)) return;
-    p->m_bMehrereErwerber = id == AE::MehrereErwerberJa ? 1 : 0;
-    if (p->m_bMehrereErwerber == 0) p->m_P13aFreibetragAnteil = 0;
-    doc->UserModified(1);
-    Paarschalter();
-    UpdateData(FALSE);
+    Beantworte([id](SchenkPerson& p) {
+        p.m_bMehrereErwerber = id == AE::MehrereErwerberJa ? 1 : 0;
+        if (p.m_bMehrereErwerber == 0) p.m_P13aFreibetragAnteil = 0;
+    });
 }
 
 void CPalvornP13AFormView::SetFA(Finanzamt* fa) {
@@ -364,22 +337,11 @@ void CPalvornP13AFormView::SetFA3(Finanzamt* fa) {
     m_bFA3Geaendert = false;
 }
 
-void CPalvornP13AFormView::OnClickedAuswahlFA() {
-    if (m_bAuswahl || IsReadOnly()) return;
-    m_bAuswahl = true;
-    const int fokus = GetFocusItem();
-    const std::string vorgabe = m_FAVorgabe;
-    m_FAVorgabe.clear();
-    Finanzamt* fa = nullptr;
-    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, vorgabe) == kFAmtGewaehlt && fa) {
-        SetFA(fa);
-        fa->Release(-1, -1);
-    }
-    m_bAuswahl = false;
-    if (fokus) SetFocus(fokus);
-}
+void CPalvornP13AFormView::OnClickedAuswahlFA() { WaehleFA(&CPalvornP13AFormView::SetFA); }
 
-void CPalvornP13AFormView::OnClickedAuswahlFA3() {
+void CPalvornP13AFormView::OnClickedAuswahlFA3() { WaehleFA(&CPalvornP13AFormView::SetFA3); }
+
+void CPalvornP13AFormView::WaehleFA(void (CPalvornP13AFormView::*setze)(Finanzamt*)) {
     if (m_bAuswahl || IsReadOnly()) return;
     m_bAuswahl = true;
     const int fokus = GetFocusItem();
@@ -387,7 +349,7 @@ void CPalvornP13AFormView::OnClickedAuswahlFA3() {
     m_FAVorgabe.clear();
     Finanzamt* fa = nullptr;
     if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, vorgabe) == kFAmtGewaehlt && fa) {
-        SetFA3(fa);
+        (this->*setze)(fa);
         fa->Release(-1, -1);
     }
     m_bAuswahl = false;

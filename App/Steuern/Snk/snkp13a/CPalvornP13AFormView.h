@@ -4,11 +4,13 @@
 // anew on every load unless the user enters them by hand (command 32934); from 2009 on only by
 // hand.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "CPalvornP13ADocument.h"
 
 class Finanzamt;
+class SchenkPerson;
 
 class CPalvornP13AFormView : public CPalvornFormView {
 public:
@@ -54,6 +56,11 @@ private:
     // Enabled states of the values and the hints by manual entry and the gift date.
     void Werteschalter();
     void Paarschalter();
+    // An answer clicked: the page taken, `setze` on the recipient, the document modified, the
+    // pairs' enabled states anew (`paare`) and the page shown again. Nothing while read-only.
+    void Beantworte(const std::function<void(SchenkPerson&)>& setze, bool paare = true);
+    // The list of tax offices for the allowance or the earlier acquisition; `setze` takes the one chosen.
+    void WaehleFA(void (CPalvornP13AFormView::*setze)(Finanzamt*));
     std::string Finanzamtsname(const PtString& id, std::string* format = nullptr) const;
     bool m_bFAGeaendert = false, m_bFA3Geaendert = false, m_bP13Geaendert = false, m_bAuswahl = false;
     std::string m_FAVorgabe;

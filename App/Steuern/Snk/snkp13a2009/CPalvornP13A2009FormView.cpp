@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "AnlageKopf.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW202009.h"
@@ -11,6 +12,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBVermoegensgegenstand.h"
 #include "Entlastung2009Person.h"
+#include "Entlastung2009Seite1.h"
 #include "MandantenSchenkung.h"
 #include "PalvornCalcBetrieb.h"
 #include "PalvornEntlastungPerson.h"
@@ -21,7 +23,6 @@
 #include "dervint/TDX.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/Finanzamt.h"
-#include "xelortool/FAmtAuswahl.h"
 
 namespace {
 namespace E9 = FormIds::SNKENTLASTUNG_1;
@@ -30,9 +31,6 @@ constexpr int kSteuernummerKapG = 10175, kPrompt2 = 10092;
 constexpr int kBVFinanzamt12 = 23218, kBVSteuernummer12 = 23219;
 
 const auto& Antworten() { return entlastung2009::PersonZeilen<PalvornEntlastungPerson>(); }
-
-// a × b / c, or 0 when c is 0: a figure resting on a 0 where it divides is never infinite.
-double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0; }
 }  // namespace
 
 CPalvornP13A2009FormView::CPalvornP13A2009FormView(const char* formFile) : CPalvornFormView(formFile ? formFile : "*SNKENTLASTUNG_1.RRC") {
@@ -108,23 +106,18 @@ void CPalvornP13A2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Do
     const bool laden = !pDX->m_bSaveAndValidate;
     SetFormItemPrompt(kPrompt2, ' ');
     SetFormItemPrompt(kSteuernummerKapG, ' ');
-    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, E9::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, E9::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, E9::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
-    }
+    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
+        anlage::Tausche(pDX, *this, anlage::KopfZeilen<PalvornEntlastungPerson::kStichtag>(), *alt);
     if (MandantenSchenkung* s = doc->GetMandantenSchenkung(); s && laden)
         Zeige(pDX, E9::Name, s->m_BeschenkterName.Str() + (s->m_BeschenkterVorname.IsEmpty() ? "" : ", " + s->m_BeschenkterVorname.Str()));
     ERBSNKErwerber* e = doc->GetERBSNKErwerber();
-    if (e) {
-        _TDX_Betrag(pDX, E9::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
-        _TDX_Betrag(pDX, E9::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
-        _TDX_Betrag(pDX, E9::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
-    }
+    if (e) anlage::Tausche(pDX, *this, entlastung2009::SchuldenZeilen(), *e);
     if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Tausche(pDX, *this, Antworten(), *p);
     const double s = doc->GetAnteilwert();
+    // The quota of administrative assets: the figure over the share value, unless the business
+    // computes it itself.
     double a = 0, quotenNenner = s;
-    bool quoteAusStatement = false;
+    bool quoteGezeigt = false;
     if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
         if (laden) {
             Zeige(pDX, E9::LaFo, f->m_Ort.Str() + ", " + f->m_Strasse.Str() + " " + f->m_Hausnummer.Str() + " - ");
@@ -132,80 +125,82 @@ void CPalvornP13A2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Do
             Zeige(pDX, E9::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
             ZeigeWert(pDX, E9::LaFoAnteilwert, s);
         }
-        _TDX_Betrag(pDX, E9::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
-        _TDX_Betrag(pDX, E9::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
-        _TDX_Betrag(pDX, E9::Verwaltungsvermoegen, f->m_P13abGemeinerWertEinzelwirtschaftsgueter, GetFormData(), this);
-        _TDX_Betrag(pDX, E9::VerwaltungsvermoegenEnthalten, f->m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, GetFormData(), this);
+        anlage::Tausche(pDX, *this, entlastung2009::LaFoZeilen(), *f);
         a = f->m_P13abGemeinerWertEinzelwirtschaftsgueter;
     } else if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
-        const ERBSNKBBW1& h = b->m_objERBSNKBBW1;
-        if (laden) {
-            std::string text = b->m_Firmenname.Str();
-            if (b->m_ArtDesUnternehmens == 4) {
-                // A corporation: the acquirer's participation through the holder's and the
-                // determination's shares.
-                double p = e ? e->m_AnteilProzent : 0;
-                p = b->m_InhaberNenner > 0 ? Anteilig(p, b->m_InhaberZaehler, b->m_InhaberNenner) : p * b->m_InhaberBeteiligungvH / 100;
-                p = h.m_Nenner != 0 ? Anteilig(p, static_cast<double>(h.m_Zaehler), static_cast<double>(h.m_Nenner))
-                                    : p * h.m_AnteilProzent / 100;
-                Zeige(pDX, E9::KapGName, text);
-                Zeige(pDX, E9::KapGFinanzamt, b->m_Finanzamt.Str());
-                Zeige(pDX, E9::KapGSteuernummer, b->m_Steuernummer.Str());
-                ZeigeProzent(pDX, E9::KapGProzent, p);
-                ZeigeWert(pDX, E9::KapGAnteilwert, s);
-            } else {
-                if (!doc->Version2012()) {
-                    if (!b->m_Finanzamt.IsEmpty()) text += ", " + b->m_Finanzamt.Str();
-                    if (!b->m_Steuernummer.IsEmpty()) text += ", " + b->m_Steuernummer.Str();
-                } else {
-                    Zeige(pDX, kBVFinanzamt12, b->m_Finanzamt.Str());
-                    Zeige(pDX, kBVSteuernummer12, b->m_Steuernummer.Str());
-                }
-                Zeige(pDX, E9::Firmenname, text);
-                ZeigeWert(pDX, E9::BVAnteilwert, s);
-                // The partner's share of a partnership; a denominator of 0 shows nothing.
-                if (b->m_PersGNenner != 0)
-                    ZeigeProzent(pDX, E9::BVProzent, b->m_PersGZaehler * 100.0 / b->m_PersGNenner);
-                else
-                    Zeige(pDX, E9::BVProzent, "");
-            }
-        }
-        double r = 1.0;
-        if (auto item = b->m_odERBVermoegensgegenstand.Fetch(); item && item->m_Wert != 0) r = s / item->m_Wert;
-        // The figures by the relief rules of the gift date, as the computation takes them.
-        if (const SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
-            b->SetzeRegeln(palvorncalc::VerwaltungsregelnDerSchenkung(*alt));
-        b->BerechnenOhneWeitergabe();
-        a = b->m_SummeVerwvermGesamt;
-        double y = b->m_SummeJungesVerwverm;
-        if (b->m_ArtDesUnternehmens == 1) {
-            auto skaliere = [&](double f) {
-                a *= f;
-                y *= f;
-            };
-            if (!doc->Version2012())
-                skaliere(b->m_InhaberNenner > 0 ? static_cast<double>(b->m_InhaberZaehler) / b->m_InhaberNenner
-                                                : b->m_InhaberBeteiligungvH / 100);
-            skaliere(h.m_Nenner != 0 ? static_cast<double>(h.m_Zaehler) / static_cast<double>(h.m_Nenner) : h.m_AnteilProzent / 100);
-            skaliere(r);
-        } else if (b->m_ArtDesUnternehmens != 2 && b->m_objERBSNKBasiswert.m_bBasiswertregelung == 0) {
-            quotenNenner = b->m_AnzusGemeinerWert;
-        }
-        ZeigeWert(pDX, E9::Verwaltungsvermoegen, a);
-        ZeigeWert(pDX, E9::VerwaltungsvermoegenEnthalten, y);
-        ZeigeWert(pDX, E9::Beschaeftigte, b->m_SummeAnzahlBeschaeftigte);
-        _TDX_Betrag(pDX, E9::Ausgangslohnsumme, b->m_Ausgangslohnsumme, GetFormData(), this);
-        if (doc->Version2012()) {
-            b->BerechnenQuoteVerwverm();
-            quoteAusStatement = true;
-            if (laden) SetResultItem(E9::QuoteVerwaltungsvermoegen, std::isfinite(b->m_QuoteVerwverm) ? b->m_QuoteVerwverm * 100 : 0.0);
-        }
+        if (laden) ZeigeBetrieb(pDX, doc, *b, e);
+        quoteGezeigt = ExchangeBetriebZahlen(pDX, doc, *b, a, quotenNenner);
     } else if (ERBSNKAktie* k = doc->GetERBSNKAktie(); k && laden) {
         Zeige(pDX, E9::KapGName, k->m_Name.Str());
         ZeigeProzent(pDX, E9::KapGProzent, k->m_Anteil);
         ZeigeWert(pDX, E9::KapGAnteilwert, s);
     }
-    if (!quoteAusStatement && laden) SetResultItem(E9::QuoteVerwaltungsvermoegen, Anteilig(a, 100, quotenNenner));
+    if (!quoteGezeigt && laden) SetResultItem(E9::QuoteVerwaltungsvermoegen, entlastung2009::Anteilig(a, 100, quotenNenner));
+}
+
+void CPalvornP13A2009FormView::ZeigeBetrieb(CDataExchange* pDX, CPalvornP13A2009Document* doc, const ERBSNKBV2009& b,
+                                            const ERBSNKErwerber* e) {
+    const double s = doc->GetAnteilwert();
+    std::string text = b.m_Firmenname.Str();
+    if (b.m_ArtDesUnternehmens == 4) {
+        // A corporation: the acquirer's participation through the holder's and the
+        // determination's shares.
+        Zeige(pDX, E9::KapGName, text);
+        Zeige(pDX, E9::KapGFinanzamt, b.m_Finanzamt.Str());
+        Zeige(pDX, E9::KapGSteuernummer, b.m_Steuernummer.Str());
+        ZeigeProzent(pDX, E9::KapGProzent, entlastung2009::KapGProzent(b, e ? e->m_AnteilProzent : 0));
+        ZeigeWert(pDX, E9::KapGAnteilwert, s);
+        return;
+    }
+    if (!doc->Version2012()) {
+        if (!b.m_Finanzamt.IsEmpty()) text += ", " + b.m_Finanzamt.Str();
+        if (!b.m_Steuernummer.IsEmpty()) text += ", " + b.m_Steuernummer.Str();
+    } else {
+        Zeige(pDX, kBVFinanzamt12, b.m_Finanzamt.Str());
+        Zeige(pDX, kBVSteuernummer12, b.m_Steuernummer.Str());
+    }
+    Zeige(pDX, E9::Firmenname, text);
+    ZeigeWert(pDX, E9::BVAnteilwert, s);
+    // The partner's share of a partnership; a denominator of 0 shows nothing.
+    if (b.m_PersGNenner != 0)
+        ZeigeProzent(pDX, E9::BVProzent, b.m_PersGZaehler * 100.0 / b.m_PersGNenner);
+    else
+        Zeige(pDX, E9::BVProzent, "");
+}
+
+bool CPalvornP13A2009FormView::ExchangeBetriebZahlen(CDataExchange* pDX, CPalvornP13A2009Document* doc, ERBSNKBV2009& b, double& a,
+                                                     double& quotenNenner) {
+    const double s = doc->GetAnteilwert();
+    const ERBSNKBBW1& h = b.m_objERBSNKBBW1;
+    double r = 1.0;
+    if (auto item = b.m_odERBVermoegensgegenstand.Fetch(); item && item->m_Wert != 0) r = s / item->m_Wert;
+    // The figures by the relief rules of the gift date, as the computation takes them.
+    if (const SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
+        b.SetzeRegeln(palvorncalc::VerwaltungsregelnDerSchenkung(*alt));
+    b.BerechnenOhneWeitergabe();
+    a = b.m_SummeVerwvermGesamt;
+    double y = b.m_SummeJungesVerwverm;
+    if (b.m_ArtDesUnternehmens == 1) {
+        auto skaliere = [&](double f) {
+            a *= f;
+            y *= f;
+        };
+        if (!doc->Version2012())
+            skaliere(b.m_InhaberNenner > 0 ? static_cast<double>(b.m_InhaberZaehler) / b.m_InhaberNenner : b.m_InhaberBeteiligungvH / 100);
+        skaliere(h.m_Nenner != 0 ? static_cast<double>(h.m_Zaehler) / static_cast<double>(h.m_Nenner) : h.m_AnteilProzent / 100);
+        skaliere(r);
+    } else if (b.m_ArtDesUnternehmens != 2 && b.m_objERBSNKBasiswert.m_bBasiswertregelung == 0) {
+        quotenNenner = b.m_AnzusGemeinerWert;
+    }
+    ZeigeWert(pDX, E9::Verwaltungsvermoegen, a);
+    ZeigeWert(pDX, E9::VerwaltungsvermoegenEnthalten, y);
+    ZeigeWert(pDX, E9::Beschaeftigte, b.m_SummeAnzahlBeschaeftigte);
+    _TDX_Betrag(pDX, E9::Ausgangslohnsumme, b.m_Ausgangslohnsumme, GetFormData(), this);
+    if (!doc->Version2012()) return false;
+    b.BerechnenQuoteVerwverm();
+    if (!pDX->m_bSaveAndValidate)
+        SetResultItem(E9::QuoteVerwaltungsvermoegen, std::isfinite(b.m_QuoteVerwverm) ? b.m_QuoteVerwverm * 100 : 0.0);
+    return true;
 }
 
 void CPalvornP13A2009FormView::OnInitialPageUpdate() {
@@ -214,12 +209,10 @@ void CPalvornP13A2009FormView::OnInitialPageUpdate() {
     const bool rw = !IsReadOnly();
     const bool farm = doc->GetERBSNKBBW202009() != nullptr;
     ERBSNKBV2009* b = doc->GetERBSNKBV2009();
-    for (int id :
-         {E9::SchuldenLaFo, E9::LaFoAnteilwert, E9::Verwaltungsvermoegen, E9::VerwaltungsvermoegenEnthalten, E9::Ausgangslohnsumme})
+    for (int id : {E9::LaFoAnteilwert, E9::Verwaltungsvermoegen, E9::VerwaltungsvermoegenEnthalten, E9::Ausgangslohnsumme})
         EnableFormItem(id, rw && farm);
     if (b) EnableFormItem(E9::Ausgangslohnsumme, rw);
-    EnableFormItem(E9::SchuldenBV, rw && b && b->m_ArtDesUnternehmens != 4);
-    EnableFormItem(E9::SchuldenKapG, rw && ((b && b->m_ArtDesUnternehmens == 4) || (!b && doc->GetERBSNKAktie())));
+    entlastung2009::FreigebenSchulden(*this, farm, b, doc->GetERBSNKAktie() != nullptr, rw);
     if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Freigeben(*this, Antworten(), *p, rw);
 }
 
@@ -238,7 +231,7 @@ void CPalvornP13A2009FormView::UpdateQuoteVerwVerm() {
     CDataExchange nehmen(this, TRUE);
     _TDX_Betrag(&nehmen, E9::Verwaltungsvermoegen, wert, GetFormData(), this);
     nehmen.Commit();
-    SetResultItem(E9::QuoteVerwaltungsvermoegen, Anteilig(wert, 100, doc->GetAnteilwert()));
+    SetResultItem(E9::QuoteVerwaltungsvermoegen, entlastung2009::Anteilig(wert, 100, doc->GetAnteilwert()));
 }
 
 void CPalvornP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
@@ -251,13 +244,8 @@ void CPalvornP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
 
 void CPalvornP13A2009FormView::OnClickAbzugsbetragFinanzamt() {
     auto* doc = GetP13Document();
-    const std::string vorgabe = m_FAVorgabe;
-    m_FAVorgabe.clear();
-    if (!doc || !doc->GetSchenkStErklAlternative() || IsReadOnly()) return;
-    Finanzamt* fa = nullptr;
-    if (StarteFAmtAuswahl(this, GetDolmarTools()->GetStammbase(), fa, vorgabe) != kFAmtGewaehlt || !fa) return;
-    SetAbzugsbetragFA(fa);
-    fa->Release(-1, -1);
+    entlastung2009::AbzugsFAAusListe(*this, m_FAVorgabe, doc && doc->GetSchenkStErklAlternative() && !IsReadOnly(),
+                                     [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); });
 }
 
 void CPalvornP13A2009FormView::OnKFAbzugsbetragFinanzamt() {

@@ -43,6 +43,12 @@ protected:
     void ZeigeProzent(CDataExchange* pDX, int id, double wert);
     // The pair of a yes/no answer (1 yes, 16 no, 0 not answered).
     void Paar(CDataExchange* pDX, int ja, int nein, unsigned short& antwort);
+    // Page 1's lines of a business: its name, office and share (`e`: the acquirer, none: 0 %).
+    void ZeigeBetrieb(CDataExchange* pDX, CPalvornP13A2009Document* doc, const ERBSNKBV2009& b, const ERBSNKErwerber* e);
+    // The business's administrative assets and payroll as the computation takes them, the
+    // acquirer's part of them for a sole proprietorship; `a` the administrative assets and
+    // `quotenNenner` what the quota divides by; true when the quota was shown from the business.
+    bool ExchangeBetriebZahlen(CDataExchange* pDX, CPalvornP13A2009Document* doc, ERBSNKBV2009& b, double& a, double& quotenNenner);
     bool m_bFAGeaendert = false;
 
 private:

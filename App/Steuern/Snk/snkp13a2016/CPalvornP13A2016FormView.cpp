@@ -2,14 +2,17 @@
 // 30 % limit of the advance deduction.
 #include "CPalvornP13A2016FormView.h"
 
+#include "AnlageKopf.h"
 #include "Anlagezeilen.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
+#include "Entlastung2009Seite1.h"
 #include "Entlastung2016Felder.h"
 #include "MandantenSchenkung.h"
+#include "PalvornEntlastungPerson.h"
 #include "PalvornFormIds.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
@@ -17,7 +20,6 @@
 
 namespace {
 namespace E16 = FormIds::SNK_ENTLASTUNG16_1;
-constexpr double kHoechstVorwegabschlag = 30;  // § 13a Abs. 9 Satz 4 ErbStG
 const entlastung2016::VerwaltungFelder kVerwaltung16 = {E16::Verwaltungsvermoegen, E16::JungesVerwaltungsvermoegen, E16::Finanzmittel,
                                                         E16::JungeFinanzmittel, E16::VerwvermSchulden};
 const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV,
@@ -26,7 +28,7 @@ using anlage::Art;
 // The recipient's answers on page 2: deduction amount, sale and reinvestment, option, threshold
 // and fade-out.
 const std::vector<anlage::Zeile<SchenkPerson>> kAntwortenS2 = {
-    {Art::Ja, E16::AbzugsbetragS2, &SchenkPerson::m_P13abAbzugsbetrag},
+    {Art::Ja, E16::AbzugsbetragS2, &SchenkPerson::m_P13abAbzugsbetrag, 0, {E16::AbzugsbetragDatum}, {E16::AbzugsbetragDatum}},
     {Art::JaNein, E16::VeraeussertS2Ja, &SchenkPerson::m_P13abVeraeussert, E16::VeraeussertS2Nein},
     {Art::JaNein,
      E16::ReinvestJa,
@@ -35,7 +37,12 @@ const std::vector<anlage::Zeile<SchenkPerson>> kAntwortenS2 = {
      {E16::ReinvestNein, E16::ReinvestDatum},
      {E16::ReinvestDatum}},
     {Art::Ja, E16::OptionsverschonungS2, &SchenkPerson::m_P13abOptionsverschonung},
-    {Art::Ja, E16::Schwellenwert, &SchenkPerson::m_P13abSchwellenwert},
+    {Art::Ja,
+     E16::Schwellenwert,
+     &SchenkPerson::m_P13abSchwellenwert,
+     0,
+     {E16::SchwellenwertDatum, E16::SchwellenwertWert},
+     {E16::SchwellenwertDatum, E16::SchwellenwertWert}},
     {Art::Ja, E16::Abschmelzung, &SchenkPerson::m_P13cAbschmelzung},
     {Art::Betrag, E16::SchwellenwertWert, &SchenkPerson::m_P13abSchwellenwertBetrag},
     {Art::Datum, E16::AbzugsbetragDatum, &SchenkPerson::m_P13abAbzugsbetragDatum},
@@ -48,9 +55,7 @@ const std::vector<anlage::Zeile<SchenkPerson>> kAntwortenS2 = {
 
 CPalvornP13A2016FormView::CPalvornP13A2016FormView(const char* formFile)
     : CPalvornP13A2009FormView(formFile ? formFile : "*SNK_ENTLASTUNG16_1.RRC") {
-    OnCmd(E16::Vorwegabschlag, [this] { OnClickVorwegabschlag(); });
-    OnCmd(E16::AbzugsbetragS2, [this] { OnClickAbzugsbetrag(); });
-    OnCmd(E16::Schwellenwert, [this] { OnClickSchwellenwert(); });
+    for (int id : {E16::Vorwegabschlag, E16::AbzugsbetragS2, E16::Schwellenwert}) OnCmd(id, [this, id] { OnClickMarke(id); });
     OnCmd(E16::ReinvestJa, [this] { OnClickReinvest(true); });
     OnCmd(E16::ReinvestNein, [this] { OnClickReinvest(false); });
 }
@@ -83,17 +88,12 @@ void CPalvornP13A2016FormView::DoDataExchange(CDataExchange* pDX) {
 void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     const double s = doc->GetAnteilwert();
-    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, E16::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, E16::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        _TDX_Datum(pDX, E16::SchenkungsDatum, alt->m_SchenkungsDatum, GetFormData(), this);
-    }
+    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
+        anlage::Tausche(pDX, *this, anlage::KopfZeilen<PalvornEntlastungPerson::kStichtag>(), *alt);
     if (MandantenSchenkung* g = doc->GetMandantenSchenkung(); g && laden)
         Zeige(pDX, E16::Name, g->m_BeschenkterName.Str() + (g->m_BeschenkterVorname.IsEmpty() ? "" : ", " + g->m_BeschenkterVorname.Str()));
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
-        _TDX_Betrag(pDX, E16::SchuldenLaFo, e->m_P13aSchuldenBBW20, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::SchuldenBV, e->m_P13aSchuldenBV2009, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::SchuldenKapG, e->m_P13aKapSchulden, GetFormData(), this);
+        anlage::Tausche(pDX, *this, entlastung2009::SchuldenZeilen(), *e);
         entlastung2016::TauscheVerwaltung(pDX, *this, kVerwaltung16, *e);
         if (laden) SetResultItem(E16::QuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(*e, s));
     }
@@ -111,11 +111,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
             Zeige(pDX, E16::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
             ZeigeWert(pDX, E16::LaFoAnteilwert, s);
         }
-        _TDX_Betrag(pDX, E16::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::VerwaltungsvermoegenLaFo, f->m_P13abGemeinerWertEinzelwirtschaftsgueter, GetFormData(), this);
-        _TDX_Betrag(pDX, E16::VerwaltungsvermoegenLaFoEnthalten, f->m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene, GetFormData(),
-                    this);
+        anlage::Tausche(pDX, *this, entlastung2009::LaFoZeilen(), *f);
     }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         if (laden && b->m_ArtDesUnternehmens == 4) {
@@ -158,34 +154,17 @@ void CPalvornP13A2016FormView::OnInitialPageUpdate() {
     ERBSNKErwerber* e = doc->GetERBSNKErwerber();
     EnableFormItem(E16::HoeheVorwegabschlag, rw && e && e->m_P13abVorwegabschlag != 0);
     if (SchenkPerson* p = doc->GetBeschenkter()) {
-        EnableFormItem(E16::AbzugsbetragDatum, rw && p->m_P13abAbzugsbetrag != 0);
+        anlage::FreigebenMarken(*this, kAntwortenS2, *p, rw);
         for (int id : {E16::VeraeussertDatum, E16::VeraeussertAnteil}) EnableFormItem(id, rw && p->m_P13abVeraeussert != 0);
         EnableFormItem(E16::ReinvestDatum, rw && p->m_P13abVeraeussertReinvest != 0);
-        for (int id : {E16::SchwellenwertDatum, E16::SchwellenwertWert}) EnableFormItem(id, rw && p->m_P13abSchwellenwert != 0);
     }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4) entlastung2016::SperreGHV(*this, kGHV16);
 }
 
-void CPalvornP13A2016FormView::OnClickAbzugsbetrag() {
-    const bool an = GetFormItemCheck(E16::AbzugsbetragS2) != 0;
-    if (!an) SetFormItemText(E16::AbzugsbetragDatum, "");
-    EnableFormItem(E16::AbzugsbetragDatum, an && !IsReadOnly());
-    if (auto* doc = GetP13Document()) doc->UserModified(1);
-}
-
-void CPalvornP13A2016FormView::OnClickSchwellenwert() {
-    const bool an = GetFormItemCheck(E16::Schwellenwert) != 0;
-    for (int id : {E16::SchwellenwertDatum, E16::SchwellenwertWert}) {
-        if (!an) SetFormItemText(id, "");
-        EnableFormItem(id, an && !IsReadOnly());
-    }
-    if (auto* doc = GetP13Document()) doc->UserModified(1);
-}
-
-void CPalvornP13A2016FormView::OnClickVorwegabschlag() {
-    const bool an = GetFormItemCheck(E16::Vorwegabschlag) != 0;
-    if (!an) SetFormItemText(E16::HoeheVorwegabschlag, "");
-    EnableFormItem(E16::HoeheVorwegabschlag, an && !IsReadOnly());
+void CPalvornP13A2016FormView::OnClickMarke(int id) {
+    if (IsReadOnly()) return;
+    if (id == E16::Vorwegabschlag) anlage::MarkeKlick(*this, entlastung2016::VorwegabschlagZeile());
+    if (const auto* z = anlage::Marke(kAntwortenS2, id)) anlage::MarkeKlick(*this, *z);
     if (auto* doc = GetP13Document()) doc->UserModified(1);
 }
 
@@ -204,9 +183,8 @@ void CPalvornP13A2016FormView::UpdateHoeheVorwegabschlag() {
     CDataExchange nehmen(this, TRUE);
     _TDX_Prozent(&nehmen, E16::HoeheVorwegabschlag, hoehe, GetFormData(), this);
     if (!nehmen.Commit()) return;  // no valid number: the field's own message
-    if (hoehe > kHoechstVorwegabschlag) {
+    if (entlastung2016::BegrenzeVorwegabschlag(hoehe)) {
         AfxMessageBox(kUeber30, MB_OK | MB_ICONWARNING);
-        hoehe = kHoechstVorwegabschlag;
         SetResultItem(E16::HoeheVorwegabschlag, hoehe);
     }
     e->m_P13abHoeheVorwegabschlag = hoehe;

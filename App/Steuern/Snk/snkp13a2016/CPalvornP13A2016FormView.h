@@ -5,6 +5,7 @@
 #pragma once
 #include "CPalvornP13A2009FormView.h"
 #include "CPalvornP13A2016Document.h"
+#include "Entlastung2016Felder.h"
 
 class CPalvornP13A2016FormView : public CPalvornP13A2009FormView {
 public:
@@ -19,12 +20,12 @@ public:
     void ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Document* doc);
     void ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Document* doc);
 
-    void OnClickAbzugsbetrag();
-    void OnClickSchwellenwert();
-    void OnClickVorwegabschlag();
+    // A click on the mark of the advance deduction, the deduction amount or the threshold: the
+    // items that follow it can be used with the mark and are cleared without it.
+    void OnClickMarke(int id);
     // A click on "ja" (`ja`) or "nein" of the reinvestment after a sale.
     void OnClickReinvest(bool ja);
     // The advance deduction typed: more than 30 % is refused with the message and set to 30.
     void UpdateHoeheVorwegabschlag();
-    static constexpr const char* kUeber30 = "Eine Erfassung über 30% ist nicht zulässig!";
+    static constexpr const char* kUeber30 = entlastung2016::kUeber30;
 };

@@ -1,8 +1,10 @@
 // The gift's let-property annex view.
 #include "CPalvornP13C2009FormView.h"
 
+#include "AnlageKopf.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
+#include "Familienheim.h"
 #include "PalvornFormIds.h"
 #include "SchenkStErklAlternative.h"
 #include "SteuerAnlageTeile.h"
@@ -57,26 +59,19 @@ void CPalvornP13C2009FormView::DoDataExchange(CDataExchange* pDX) {
     CPalvornFormView::DoDataExchange(pDX);
 }
 
-void CPalvornP13C2009FormView::ZeigeWohnflaeche(CDataExchange* pDX, ERBSNKBBW2& g) {
-    if (!pDX->m_bSaveAndValidate && g.m_bP13cWohnFlaecheManuell == 0 && g.m_WohnflaecheGesamt > 0)
-        g.m_P13cWohnFlaeche = g.m_WohnflaecheGesamt;
-    _TDX_Betrag(pDX, VM::Wohnflaeche, g.m_P13cWohnFlaeche, GetFormData(), this);
-}
-
 void CPalvornP13C2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstueckAnlageDocument* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
-    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, VM::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, VM::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-    }
+    // The form has no taxation date: the head's date row finds no item.
+    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative())
+        anlage::Tausche(pDX, *this, anlage::KopfZeilen<&SchenkStErklAlternative::m_SchenkungsDatum>(), *alt);
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
         if (laden) SetFormItemText(VM::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
         _TDX_Betrag(pDX, VM::Schulden, e->m_P13cSchulden, GetFormData(), this);
     }
     if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) {
         if (laden) SetFormItemText(VM::Anschrift, CPalvornGrundstueckAnlageDocument::Anschrift(*g));
-        ZeigeWohnflaeche(pDX, *g);
-        _TDX_Betrag(pDX, VM::WohnflaecheVermietet, g->m_WohnflaecheVermietet, GetFormData(), this);
+        if (laden) steueranlage::UebernimmWohnflaeche(*g);
+        anlage::Tausche(pDX, *this, vermietet::FlaechenZeilen(), *g);
     }
     if (laden) {
         double s = doc->GetAnteilwert();

@@ -23,6 +23,4 @@ public:
 
 protected:
     virtual void ExchangeS1(CDataExchange* pDX, CPalvornGrundstueckAnlageDocument* doc);
-    // The plot's living area for § 13c: the total while nothing else was typed.
-    void ZeigeWohnflaeche(CDataExchange* pDX, ERBSNKBBW2& plot);
 };

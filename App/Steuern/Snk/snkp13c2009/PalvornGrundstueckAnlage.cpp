@@ -12,6 +12,7 @@
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "SteuerAnlageTeile.h"
 #include "tolvane/MapSets.h"
 
 namespace {
@@ -68,18 +69,7 @@ SchenkPerson* CPalvornGrundstueckAnlageDocument::GetBeschenkter() {
     return alt ? alt->m_pobjBeschenkter : nullptr;
 }
 
-std::string CPalvornGrundstueckAnlageDocument::PlotText(const ERBSNKBBW2& g) {
-    std::string s = g.m_Ort.Str();
-    if (!g.m_Strasse.IsEmpty()) s += ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
-    return s;
-}
-
-std::string CPalvornGrundstueckAnlageDocument::Anschrift(const ERBSNKBBW2& g) {
-    std::string s = g.m_Strasse.Str();
-    if (!g.m_Hausnummer.IsEmpty()) s += " " + g.m_Hausnummer.Str();
-    if (!s.empty()) s += ", ";
-    return s + g.m_PLZ.Str() + " " + g.m_Ort.Str();
-}
+std::string CPalvornGrundstueckAnlageDocument::Anschrift(const ERBSNKBBW2& g) { return steueranlage::Anschrift(g); }
 
 ERBSNKErwerber* CPalvornGrundstueckAnlageDocument::GetERBSNKErwerber() {
     if (m_pErwerber) return m_pErwerber;
@@ -165,7 +155,7 @@ void CPalvornGrundstueckAnlageDocument::GetDocPageInfo(CNPageInfo& info) {
             return;
         }
         if (!g || !NimmtGrundstueck(*g) || !g->m_pobjERBSNKBBW1) continue;
-        const std::string text = PlotText(*g);
+        const std::string text = steueranlage::GrundstueckLabel(*g);
         auto& set = g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber;
         int erw = 0;
         const int rc = set.ForEach([&](ERBSNKErwerber& e) {

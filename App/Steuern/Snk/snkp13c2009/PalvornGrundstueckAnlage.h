@@ -68,8 +68,6 @@ public:
     void OnSeite2() { OnSeite(2); }
     bool OnCommand(unsigned id);
     std::string PrintPage(int page) const;
-    // "Ort", with ", Straße Hausnummer" when the plot has a street.
-    static std::string PlotText(const ERBSNKBBW2& plot);
     // "Straße Hausnummer, PLZ Ort" as the form shows the plot's address.
     static std::string Anschrift(const ERBSNKBBW2& plot);
 

@@ -19,7 +19,7 @@ enum class Art : unsigned char {
     Datum,
     Prozent,
     Zahl,
-    Ja,  // a mark that stores 1
+    Ja,  // a mark that stores 1; the items that follow it can be used only with the mark
     // A yes/no pair, both boxes bound (1 yes, 16 no, 0 not answered). Unanswered, only "ja" can
     // be clicked; once answered, "nein" and the items that follow the answer can.
     JaNein,
@@ -37,8 +37,8 @@ struct Zeile {
     int id;  // the item; of a pair the "ja" box
     Glied<S> glied;
     int nein = 0;               // of a pair: the "nein" box
-    std::vector<int> folgen{};  // of a pair: the items enabled with the answer
-    std::vector<int> leeren{};  // of a pair: the texts a "nein" clears
+    std::vector<int> folgen{};  // of a pair or a mark: the items enabled with the answer or mark
+    std::vector<int> leeren{};  // of a pair or a mark: the texts a "nein" or a cleared mark clears
 };
 
 // Shows (load) or takes (save) the rows' members of `satz`.
@@ -120,6 +120,34 @@ const Zeile<S>* Paar(const std::vector<Zeile<S>>& zeilen, int id) {
     for (const Zeile<S>& z : zeilen)
         if ((z.art == Art::JaNein || z.art == Art::JaNeinOffen) && (z.id == id || z.nein == id)) return &z;
     return nullptr;
+}
+
+// The mark of `zeilen` whose box is `id` and that items follow; none.
+template <class S>
+const Zeile<S>* Marke(const std::vector<Zeile<S>>& zeilen, int id) {
+    for (const Zeile<S>& z : zeilen)
+        if (z.art == Art::Ja && z.id == id && !z.folgen.empty()) return &z;
+    return nullptr;
+}
+
+// The enabled states of the items that follow the marks among `zeilen`, by the marks stored in
+// `satz` (`rw`: the form can be written).
+template <class S>
+void FreigebenMarken(CNFormBase& view, const std::vector<Zeile<S>>& zeilen, const S& satz, bool rw) {
+    for (const Zeile<S>& z : zeilen)
+        if (z.art == Art::Ja)
+            for (int id : z.folgen) view.EnableFormItem(id, rw && Antwort(z, satz) != 0);
+}
+
+// A click on the box of mark `z`: the items that follow it can be used with the mark and lose
+// their texts without it. The caller checks that the form can be written and marks the document
+// modified.
+template <class S>
+void MarkeKlick(CNFormBase& view, const Zeile<S>& z) {
+    const bool an = view.GetFormItemCheck(z.id) != 0;
+    for (int id : z.folgen) view.EnableFormItem(id, an);
+    if (!an)
+        for (int id : z.leeren) view.SetFormItemText(id, "");
 }
 
 }  // namespace anlage

@@ -6,12 +6,15 @@
 //   static constexpr anlage::Art kPaar;       how its yes/no pairs are shown (JaNein, JaNeinOffen)
 //   static constexpr double Person::*kVeraeussertAnteil;   the share sold
 //   static constexpr bool kWahlFolgtAbzug;    the tax-office list button follows the deduction
+//   static constexpr PtDate <alternative>::*kStichtag;   the taxation date of the head
 #pragma once
 #include <string>
 #include <vector>
 
 #include "Anlagezeilen.h"
+#include "dolmar/Dolmar.h"
 #include "dolmar/Finanzamt.h"
+#include "xelortool/FAmtAuswahl.h"
 
 namespace entlastung2009 {
 
@@ -83,6 +86,20 @@ void AbzugsFAGetippt(CSteuerFormView& v, const std::string& text, HolePerson per
         v.OnCommand(kAbzugsbetragFinanzamtWahl);
     }
     if (fa) fa->Release(-1, -1);
+}
+
+// The list of tax offices for the deduction amount, opened with the text typed before
+// (`vorgabe`, used once and cleared); the office chosen is taken with `nimm`. Nothing opens
+// unless `darf` (a declaration to write).
+template <class Nimm>
+void AbzugsFAAusListe(CSteuerFormView& v, std::string& vorgabe, bool darf, Nimm nimm) {
+    const std::string suche = vorgabe;
+    vorgabe.clear();
+    if (!darf) return;
+    Finanzamt* fa = nullptr;
+    if (StarteFAmtAuswahl(&v, GetDolmarTools()->GetStammbase(), fa, suche) != kFAmtGewaehlt || !fa) return;
+    nimm(fa);
+    fa->Release(-1, -1);
 }
 
 }  // namespace entlastung2009

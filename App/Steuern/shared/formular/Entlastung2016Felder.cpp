@@ -7,6 +7,12 @@
 
 namespace entlastung2016 {
 
+const anlage::Zeile<ERBSNKErwerber>& VorwegabschlagZeile() {
+    static const anlage::Zeile<ERBSNKErwerber> zeile{
+        anlage::Art::Ja, kVorwegabschlag, &ERBSNKErwerber::m_P13abVorwegabschlag, 0, {kHoeheVorwegabschlag}, {kHoeheVorwegabschlag}};
+    return zeile;
+}
+
 void TauscheVerwaltung(CDataExchange* pDX, CNFormView& form, const VerwaltungFelder& ids, ERBSNKErwerber& e) {
     const std::pair<int, double ERBSNKErwerber::*> felder[] = {
         {ids.verwaltungsvermoegen, &ERBSNKErwerber::m_P13abVerwaltungsvermoegen},

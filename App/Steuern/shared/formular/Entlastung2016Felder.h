@@ -3,6 +3,7 @@
 // debts, the same held jointly (the holding's part, "GHV"), the advance deduction and the quota
 // of administrative assets. The field ids are each module's own.
 #pragma once
+#include "Anlagezeilen.h"
 
 class CDataExchange;
 class CNFormBase;
@@ -10,6 +11,24 @@ class CNFormView;
 class ERBSNKErwerber;
 
 namespace entlastung2016 {
+
+// Items with the same ids on both modules' forms of the annex.
+inline constexpr int kVorwegabschlag = 23402, kHoeheVorwegabschlag = 23404;
+inline constexpr int kAbzugsbetrag = 20765, kAbzugsbetragDatum = 20763;
+inline constexpr int kSchwellenwert = 23416, kSchwellenwertDatum = 23418, kSchwellenwertWert = 23420;
+
+// § 13a Abs. 9 Satz 4 ErbStG: the advance deduction for family businesses is at most 30 %.
+inline constexpr double kHoechstVorwegabschlag = 30;
+inline constexpr const char* kUeber30 = "Eine Erfassung über 30% ist nicht zulässig!";
+// The advance deduction's rate typed (`wert`, in %), above the maximum: set to it, and true.
+inline bool BegrenzeVorwegabschlag(double& wert) {
+    if (wert <= kHoechstVorwegabschlag) return false;
+    wert = kHoechstVorwegabschlag;
+    return true;
+}
+
+// The mark of the advance deduction on the acquirer, followed by its rate.
+const anlage::Zeile<ERBSNKErwerber>& VorwegabschlagZeile();
 
 // Administrative assets, young administrative assets, financial means, young financial means,
 // debts.

@@ -49,6 +49,17 @@ std::string GrundstueckLabel(const ERBSNKBBW2& g) {
     return s;
 }
 
+std::string Anschrift(const ERBSNKBBW2& g) {
+    std::string s = g.m_Strasse.Str();
+    if (!g.m_Hausnummer.IsEmpty()) s += " " + g.m_Hausnummer.Str();
+    if (!s.empty()) s += ", ";
+    return s + g.m_PLZ.Str() + " " + g.m_Ort.Str();
+}
+
+void UebernimmWohnflaeche(ERBSNKBBW2& g) {
+    if (g.m_bP13cWohnFlaecheManuell == 0 && g.m_WohnflaecheGesamt > 0) g.m_P13cWohnFlaeche = g.m_WohnflaecheGesamt;
+}
+
 std::string OhneErwerberHinweis(const std::string& was, int erwerberDerErklaerung) {
     if (erwerberDerErklaerung == 0) return was + ": die Erklärung hat keinen Erwerber, die Anlage wird nicht gedruckt.";
     return was +

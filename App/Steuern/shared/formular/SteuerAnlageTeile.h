@@ -24,6 +24,10 @@ namespace steueranlage {
 std::string PersonName(const PtString& name, const PtString& vorname);
 // The plot in print entries: "Ort", with ", Straße Hausnummer" when it has a street.
 std::string GrundstueckLabel(const ERBSNKBBW2& plot);
+// The plot's address on the annex: "Straße Hausnummer, PLZ Ort" (without a street "PLZ Ort").
+std::string Anschrift(const ERBSNKBBW2& plot);
+// The annex takes over the plot's total living area until the user types another.
+void UebernimmWohnflaeche(ERBSNKBBW2& plot);
 
 // The favoured record of a relief annex of the 2009 law: one of a farm, a business and a share
 // holding, the first of them given (the others are dropped), and that record.

@@ -124,6 +124,51 @@ TEST_P(VorwegabschlagTest, AtMostThirtyPercent) {
 }
 INSTANTIATE_TEST_SUITE_P(Werte, VorwegabschlagTest, ::testing::ValuesIn(kVorweg), [](const auto& i) { return std::string(i.param.name); });
 
+// The marks that items follow: the threshold (page 2: its date and value) and the deduction amount
+// (page 3: its date). The mark frees them, clearing it empties and locks them, and a page shown
+// again frees them by the mark stored.
+struct MarkeFall {
+    const char* name;
+    unsigned seite;
+    int marke;
+    std::vector<std::pair<int, const char*>> folgen;  // each item with a text typed into it
+};
+const MarkeFall kMarken[] = {
+    {"Schwellenwert",
+     CQuemP13A2009Document::kSeite2,
+     E::Schwellenwert,
+     {{E::SchwellenwertDatum, "01.02.2020"}, {E::SchwellenwertWert, "1000"}}},
+    {"Abzugsbetrag", CQuemP13A2009Document::kSeite3, E::Abzugsbetrag, {{E::AbzugsbetragDatum, "01.02.2020"}}},
+};
+class MarkeTest : public EntlastungTest, public ::testing::WithParamInterface<MarkeFall> {};
+
+TEST_P(MarkeTest, FreesAndClearsWhatFollows) {
+    const MarkeFall& f = GetParam();
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster GmbH & Co. KG", 1000000);
+    quemcalc::VerteileAlle(*m_pAlt);
+    Uebernehmen(b);
+    auto& v = Oeffne(b);
+    ASSERT_TRUE(v.OnCommand(f.seite));
+    for (const auto& [id, text] : f.folgen) EXPECT_FALSE(v.IsFormItemEnabled(id)) << id;
+    v.ClickItem(f.marke);
+    for (const auto& [id, text] : f.folgen) {
+        EXPECT_TRUE(v.IsFormItemEnabled(id)) << id;
+        v.SetFormItemText(id, text);
+    }
+    EXPECT_TRUE(m_pDoc->IsModified());
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    v.UpdateData(FALSE);
+    v.EnableFormItemErwerber();
+    for (const auto& [id, text] : f.folgen) EXPECT_TRUE(v.IsFormItemEnabled(id)) << id;
+    v.ClickItem(f.marke);
+    for (const auto& [id, text] : f.folgen) {
+        EXPECT_FALSE(v.IsFormItemEnabled(id)) << id;
+        EXPECT_EQ(v.GetFormItemText(id), "") << id;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Marken, MarkeTest, ::testing::ValuesIn(kMarken), [](const auto& i) { return std::string(i.param.name); });
+
 // The yes/no pairs of the 2009 annex's page 2 (deduction amount, sale): unanswered shows "nein"
 // with only "ja" open; "ja" stores 1 and opens what follows the answer; "nein" stores 16, closes
 // it and clears its texts; what is typed after a "ja" is stored.

@@ -1,0 +1,49 @@
+// Page 1 of the 2009 relief annex on both modules' forms: the debt and farm rows, the debts'
+// enabled states and the acquirer's share of a corporation.
+#include "Entlastung2009Seite1.h"
+
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKErwerber.h"
+
+namespace entlastung2009 {
+
+// The kind of business that is a corporation.
+constexpr int kKapitalgesellschaft = 4;
+
+namespace {
+using anlage::Art;
+const std::vector<anlage::Zeile<ERBSNKErwerber>> kEntlastungSchulden = {
+    {Art::Betrag, kSchuldenLaFo, &ERBSNKErwerber::m_P13aSchuldenBBW20},
+    {Art::Betrag, kSchuldenBV, &ERBSNKErwerber::m_P13aSchuldenBV2009},
+    {Art::Betrag, kSchuldenKapG, &ERBSNKErwerber::m_P13aKapSchulden},
+};
+const std::vector<anlage::Zeile<ERBSNKBBW202009>> kEntlastungLaFo = {
+    {Art::Betrag, kBeschaeftigte, &ERBSNKBBW202009::m_P13abAnzahlBeschaeftigte},
+    {Art::Betrag, kAusgangslohnsumme, &ERBSNKBBW202009::m_P13abAusgangslohnsumme},
+    {Art::Betrag, kVerwaltungsvermoegen, &ERBSNKBBW202009::m_P13abGemeinerWertEinzelwirtschaftsgueter},
+    {Art::Betrag, kVerwaltungsvermoegenEnthalten, &ERBSNKBBW202009::m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene},
+};
+}  // namespace
+
+const std::vector<anlage::Zeile<ERBSNKErwerber>>& SchuldenZeilen() { return kEntlastungSchulden; }
+const std::vector<anlage::Zeile<ERBSNKBBW202009>>& LaFoZeilen() { return kEntlastungLaFo; }
+
+void FreigebenSchulden(CNFormBase& view, bool farm, const ERBSNKBV2009* b, bool aktie, bool rw) {
+    const bool kapG = b ? b->m_ArtDesUnternehmens == kKapitalgesellschaft : aktie;
+    view.EnableFormItem(kSchuldenLaFo, rw && farm);
+    view.EnableFormItem(kSchuldenBV, rw && b && !kapG);
+    view.EnableFormItem(kSchuldenKapG, rw && kapG);
+}
+
+double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0; }
+
+double KapGProzent(const ERBSNKBV2009& b, double prozent) {
+    const double x =
+        b.m_InhaberNenner > 0 ? Anteilig(prozent, b.m_InhaberZaehler, b.m_InhaberNenner) : prozent * b.m_InhaberBeteiligungvH / 100;
+    const ERBSNKBBW1& h = b.m_objERBSNKBBW1;
+    return h.m_Nenner != 0 ? Anteilig(x, static_cast<double>(h.m_Zaehler), static_cast<double>(h.m_Nenner)) : x * h.m_AnteilProzent / 100;
+}
+
+}  // namespace entlastung2009

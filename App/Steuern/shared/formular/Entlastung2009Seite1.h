@@ -1,0 +1,37 @@
+// Page 1 of the relief annex of the 2009 law (§§ 13a, 13b ErbStG 2009) as both modules' forms
+// carry it, also on the forms from 7/2016: the acquirer's debts tied to each favoured asset, the
+// farm's figures and the acquirer's share of a corporation. The items have the same ids on every
+// form of the annex; the head is AnlageKopf.h's.
+#pragma once
+#include <vector>
+
+#include "Anlagezeilen.h"
+
+class ERBSNKBBW202009;
+class ERBSNKBV2009;
+class ERBSNKErwerber;
+
+namespace entlastung2009 {
+
+inline constexpr int kSchuldenLaFo = 23294, kSchuldenBV = 23295, kSchuldenKapG = 19335;
+inline constexpr int kAusgangslohnsumme = 20744, kBeschaeftigte = 20745, kVerwaltungsvermoegen = 20644,
+                     kVerwaltungsvermoegenEnthalten = 20651, kQuoteVerwaltungsvermoegen = 20742;
+
+// The acquirer's debts tied to the farm, the business and the corporation.
+const std::vector<anlage::Zeile<ERBSNKErwerber>>& SchuldenZeilen();
+// The farm's figures entered on the annex: employees, initial payroll, administrative assets
+// and the young part of them.
+const std::vector<anlage::Zeile<ERBSNKBBW202009>>& LaFoZeilen();
+
+// The debts can be entered for the asset the annex is for: a farm's (`farm`), a business's
+// (`b`, not a corporation), a corporation's (`b` of kind 4) or a share holding's (`aktie`,
+// without a business).
+void FreigebenSchulden(CNFormBase& view, bool farm, const ERBSNKBV2009* b, bool aktie, bool rw);
+
+// a × b / c, 0 when c is 0: the form never shows an infinite or undefined number.
+double Anteilig(double a, double b, double c);
+// The acquirer's percentage of a corporation held through a business: his share `prozent` of
+// the holder's share of the part determined.
+double KapGProzent(const ERBSNKBV2009& b, double prozent);
+
+}  // namespace entlastung2009

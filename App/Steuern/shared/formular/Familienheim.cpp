@@ -1,0 +1,42 @@
+// The rows of the family-home and let-property annexes that both modules' forms bind alike.
+#include "Familienheim.h"
+
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+
+namespace familienheim {
+namespace {
+using anlage::Art;
+const std::vector<anlage::Zeile<ERBSNKBBW2>> kFamilienheimFlaechen = {
+    {Art::Betrag, kWohnflaeche, &ERBSNKBBW2::m_P13cWohnFlaeche},
+    {Art::Betrag, kWohnflaecheSelbstGenutzt, &ERBSNKBBW2::m_WohnflaecheSelbstGenutzt},
+};
+const std::vector<anlage::Zeile<ERBSNKBBW2>> kFamilienheimGruende = {
+    {Art::Text, kHinderung1, &ERBSNKBBW2::m_SelbstNutzung},
+    {Art::Text, kHinderung2, &ERBSNKBBW2::m_SelbstNutzung2},
+    {Art::Text, kHinderung3, &ERBSNKBBW2::m_SelbstNutzung3},
+    {Art::Text, kHinderung4, &ERBSNKBBW2::m_SelbstNutzung4},
+};
+const std::vector<anlage::Zeile<ERBSNKErwerber>> kFamilienheimNutzung = {
+    {Art::Betrag, kWohnflaecheJetzt, &ERBSNKErwerber::m_P13_1_WohnflaecheJetztSelbstGenutzt},
+    {Art::Datum, kSelbstGenutztDatum, &ERBSNKErwerber::m_P13_1_SelbstGenutztDatum},
+};
+}  // namespace
+
+const std::vector<anlage::Zeile<ERBSNKBBW2>>& FlaechenZeilen() { return kFamilienheimFlaechen; }
+const std::vector<anlage::Zeile<ERBSNKBBW2>>& HinderungZeilen() { return kFamilienheimGruende; }
+const std::vector<anlage::Zeile<ERBSNKErwerber>>& ErwerberZeilen() { return kFamilienheimNutzung; }
+
+}  // namespace familienheim
+
+namespace vermietet {
+namespace {
+const std::vector<anlage::Zeile<ERBSNKBBW2>> kVermietetFlaechen = {
+    {anlage::Art::Betrag, kWohnflaeche, &ERBSNKBBW2::m_P13cWohnFlaeche},
+    {anlage::Art::Betrag, kWohnflaecheVermietet, &ERBSNKBBW2::m_WohnflaecheVermietet},
+};
+}  // namespace
+
+const std::vector<anlage::Zeile<ERBSNKBBW2>>& FlaechenZeilen() { return kVermietetFlaechen; }
+
+}  // namespace vermietet

@@ -1,0 +1,41 @@
+// The family-home annex ("Steuerbefreiung § 13 Abs. 1 ErbStG", Nr. 4a for a gift between spouses,
+// Nr. 4b/4c on death) as both modules' forms carry it: the plot's living areas and the reasons
+// that kept the deceased or the donor from living there, the living area the acquirer now uses
+// and since when. The items have the same ids on both forms; who may apply, the yes/no pair of
+// the own use and the acquirer's further lines are each module's.
+#pragma once
+#include <vector>
+
+#include "Anlagezeilen.h"
+
+class ERBSNKBBW2;
+class ERBSNKErwerber;
+
+namespace familienheim {
+
+inline constexpr int kAnschrift = 22373, kWohnflaeche = 22355, kWohnflaecheSelbstGenutzt = 22391, kSelbstGenutztJa = 23305,
+                     kSelbstGenutztNein = 23306;
+inline constexpr int kHinderung1 = 23316, kHinderung2 = 23307, kHinderung3 = 23308, kHinderung4 = 23309;
+inline constexpr int kLfdNr = 19682, kName = 10093, kBeantragt = 23317, kWohnflaecheJetzt = 22411, kSelbstGenutztDatum = 23315,
+                     kAnteilwert = 16417;
+
+// The plot's living area (taken over from the plot until typed) and the part used as home.
+const std::vector<anlage::Zeile<ERBSNKBBW2>>& FlaechenZeilen();
+// The four lines of the reasons the plot was not used as home.
+const std::vector<anlage::Zeile<ERBSNKBBW2>>& HinderungZeilen();
+// The acquirer's living area used now and the date from which he uses it.
+const std::vector<anlage::Zeile<ERBSNKErwerber>>& ErwerberZeilen();
+
+}  // namespace familienheim
+
+// The annex of let residential property (§ 13c ErbStG 2009, § 13d since 2016) on both modules'
+// forms: the plot's living area and the part let, the same items as the family home's areas.
+namespace vermietet {
+
+inline constexpr int kAnschrift = familienheim::kAnschrift, kWohnflaeche = familienheim::kWohnflaeche, kWohnflaecheVermietet = 22391,
+                     kSchulden = 19335;
+
+// The plot's living area (taken over from the plot until typed) and the part let.
+const std::vector<anlage::Zeile<ERBSNKBBW2>>& FlaechenZeilen();
+
+}  // namespace vermietet

@@ -1,0 +1,64 @@
+// The acquirer's share of a corporation held through a business on page 1 of the 2009 relief
+// annex, as both modules show it: his percentage of the holder's share of the part determined.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBV2009.h"
+#include "Entlastung2009Seite1.h"
+
+namespace {
+
+struct KapGFall {
+    const char* name;
+    double prozent;                     // the acquirer's share of the estate's holding, in %
+    int inhaberZaehler, inhaberNenner;  // the holder's share as a fraction (denominator 0: in %)
+    double inhaberProzent;
+    long zaehler, nenner;  // the part determined as a fraction (denominator 0: in %)
+    double teilProzent;
+    double erwartet;
+};
+
+// Working: first the holder's share of the acquirer's percentage, then the determined part of it.
+const KapGFall kKapG[] = {
+    // 50 % × 1/2 = 25 %; 25 % × 3/4 = 18.75 %
+    {"BeideAlsBruch", 50, 1, 2, 0, 3, 4, 0, 18.75},
+    // 50 % × 40 % = 20 %; 20 % × 1/2 = 10 %
+    {"InhaberInProzent", 50, 0, 0, 40, 1, 2, 0, 10},
+    // 100 % × 1/4 = 25 %; 25 % × 60 % = 15 %
+    {"TeilInProzent", 100, 1, 4, 0, 0, 0, 60, 15},
+    // no share of the acquirer: 0 %
+    {"OhneAnteil", 0, 1, 2, 0, 1, 2, 0, 0},
+};
+
+class KapGProzentTest : public ::testing::TestWithParam<KapGFall> {};
+
+TEST_P(KapGProzentTest, HoldersShareThenThePartDetermined) {
+    const KapGFall& f = GetParam();
+    ERBSNKBV2009 b;
+    b.m_InhaberZaehler = f.inhaberZaehler;
+    b.m_InhaberNenner = f.inhaberNenner;
+    b.m_InhaberBeteiligungvH = f.inhaberProzent;
+    b.m_objERBSNKBBW1.m_Zaehler = f.zaehler;
+    b.m_objERBSNKBBW1.m_Nenner = f.nenner;
+    b.m_objERBSNKBBW1.m_AnteilProzent = f.teilProzent;
+    EXPECT_DOUBLE_EQ(entlastung2009::KapGProzent(b, f.prozent), f.erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, KapGProzentTest, ::testing::ValuesIn(kKapG), [](const auto& i) { return std::string(i.param.name); });
+
+TEST(Entlastung2009Seite1Test, ADivisionByZeroShowsZero) {
+    EXPECT_DOUBLE_EQ(entlastung2009::Anteilig(3, 100, 0), 0.0);
+    EXPECT_DOUBLE_EQ(entlastung2009::Anteilig(3, 100, 4), 75.0);
+}
+
+// Each row binds its own item, so that no two members are shown in one field.
+TEST(Entlastung2009Seite1Test, RowsBindDistinctItems) {
+    std::set<int> ids;
+    for (const auto& z : entlastung2009::SchuldenZeilen()) EXPECT_TRUE(ids.insert(z.id).second) << z.id;
+    for (const auto& z : entlastung2009::LaFoZeilen()) EXPECT_TRUE(ids.insert(z.id).second) << z.id;
+    EXPECT_EQ(ids.size(), 7u);
+}
+
+}  // namespace
