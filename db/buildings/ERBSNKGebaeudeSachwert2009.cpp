@@ -23,10 +23,11 @@ bool SpaeteAusgabe(const PtDate& d) { return law::Ab(law::Periode::Anlage24Ab201
 // The modernisation rules of the 2009 valuation (§ 185 Abs. 3 BewG 2009).
 constexpr law::ModernisierungsRegeln kRegeln = law::ModernisierungsRegeln::Ab2009;
 
-// Weighted rate of a cost row by the counted standards, rounded down to whole euros.
+// Weighted rate of a cost row by the counted standards. Anlage 24 prescribes no rounding of it:
+// the rate stays as weighted (§ 190 Abs. 1 BewG multiplies it by the floor area).
 double Gewichtet(const double* zeile, int einfach, int mittel, int gehoben) {
     const int n = einfach + mittel + gehoben;
-    return CTBetrag((gehoben * zeile[2] + mittel * zeile[1] + einfach * zeile[0]) / n).dAbRunden(0);
+    return (gehoben * zeile[2] + mittel * zeile[1] + einfach * zeile[0]) / n;
 }
 
 // Age reduction of a garage part: more than the highest reduction `hoechst` of its life gone

@@ -361,13 +361,14 @@ TEST_P(Rhk2009, WeightedRateOfTheCostRow) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Rhk2009,
                          ::testing::Values(
-                             // 1.11, 1975 = class 3, earlier issue (710, 770, 900): (2 x 900 + 4 x 770 + 2 x 710) / 8 = 787.5 -> 787
-                             Rhk2009Case{"efh1975_2010", 1, 1, 1975, PtDate(2010, 6, 15), 787, false, false},
-                             // later issue (780, 840, 990): 6 900 / 8 = 862.5 -> 862
-                             Rhk2009Case{"efh1975_2012", 1, 1, 1975, PtDate(2012, 1, 2), 862, false, false},
-                             Rhk2009Case{"efh1975_emptyDate", 1, 1, 1975, PtDate(), 862, false, false},
-                             // 2.11 later issue, class 5 (970, 1010, 1100): (2 x 1 100 + 4 x 1 010 + 2 x 970) / 8 = 1 022.5 -> 1 022
-                             Rhk2009Case{"untypedAsFlat_2015", 0, 0, 2005, PtDate(2015, 3, 1), 1022, false, false},
+                             // The weighted rate is not cut to whole euros (Anlage 24 prescribes no rounding).
+                             // 1.11, 1975 = class 3, earlier issue (710, 770, 900): (2 x 900 + 4 x 770 + 2 x 710) / 8 = 787.5
+                             Rhk2009Case{"efh1975_2010", 1, 1, 1975, PtDate(2010, 6, 15), 787.5, false, false},
+                             // later issue (780, 840, 990): 6 900 / 8 = 862.5
+                             Rhk2009Case{"efh1975_2012", 1, 1, 1975, PtDate(2012, 1, 2), 862.5, false, false},
+                             Rhk2009Case{"efh1975_emptyDate", 1, 1, 1975, PtDate(), 862.5, false, false},
+                             // 2.11 later issue, class 5 (970, 1010, 1100): (2 x 1 100 + 4 x 1 010 + 2 x 970) / 8 = 1 022.5
+                             Rhk2009Case{"untypedAsFlat_2015", 0, 0, 2005, PtDate(2015, 3, 1), 1022.5, false, false},
                              // 3.11 of the earlier issue is not among the known rows: no rate, reported
                              Rhk2009Case{"mixedUse2010_missing", 4, 0, 1975, PtDate(2010, 6, 15), 0, true, false},
                              Rhk2009Case{"typeOutsideTable", 40, 0, 1975, PtDate(2012, 6, 15), 0, false, true},
@@ -439,10 +440,10 @@ TEST(Sachwert2009, HouseWithGarageAndCarport) {
     EXPECT_EQ(g.GetRestnutzungsdauer2009(d), 45);  // 80 - 35
     const double bodenwert = 100000;
     const long flaeche = 300;
-    // building: 150 x 787 = 118 050; 35 / 80 of it = 51 646.875 -> 51 647 up; 66 403
+    // building: 150 x 787.5 = 118 125; 35 / 80 of it = 51 679.6875 -> 51 680 up; 66 445
     // garage: 20 x 290 = 5 800 less 20/50 = 2 320: 3 480; carport: 15 x 170 = 2 550 less 5/50 = 255: 2 295
-    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, bodenwert, flaeche, d), 3480 + 66403 + 2295);
-    EXPECT_DOUBLE_EQ(g.m_Mindestwert, 118050);
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, bodenwert, flaeche, d), 3480 + 66445 + 2295);
+    EXPECT_DOUBLE_EQ(g.m_Mindestwert, 118125);
     EXPECT_DOUBLE_EQ(g.m_Bodenwertanteil, 50000);  // 150 / 300 of 100 000
     EXPECT_FALSE(g.m_bTabellenwertFehlt);
 }
@@ -477,10 +478,10 @@ TEST(Sachwert2009, UndergroundGarageAndOldGarageLaterIssue) {
     g.m_GaragenBaujahr = 0;  // unknown year: very old
     const PtDate d(2012, 1, 2);
     // underground garage: 3.353 later issue class 3 (680, 890, 890): (2x890 + 4x890 + 2x680) / 8 =
-    // 837.5 -> 837; 8 370, age 37 / 50 > 0.6: 0.4 x 8 370 = 3 348
+    // 837.5 (not cut); 8 375, age 37 / 50 > 0.6: 0.4 x 8 375 = 3 350
     // garage: 10 x 320 = 3 200, 0.4 x 3 200 = 1 280
-    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 1280 + 0 + 0 + 3348);
-    EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenTiefgarage, 837);
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 1280 + 0 + 0 + 3350);
+    EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenTiefgarage, 837.5);
 }
 
 TEST(Sachwert2009, GarageBuiltAfterTheValuationYearGainsNothing) {
