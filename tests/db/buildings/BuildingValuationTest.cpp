@@ -440,9 +440,10 @@ TEST(Sachwert2009, HouseWithGarageAndCarport) {
     EXPECT_EQ(g.GetRestnutzungsdauer2009(d), 45);  // 80 - 35
     const double bodenwert = 100000;
     const long flaeche = 300;
-    // building: 150 x 787.5 = 118 125; 35 / 80 of it = 51 679.6875 -> 51 680 up; 66 445
+    // The age reduction is not rounded (§ 190 Abs. 2 BewG):
+    // building: 150 x 787.5 = 118 125; 35 / 80 of it = 51 679.6875; 66 445.3125
     // garage: 20 x 290 = 5 800 less 20/50 = 2 320: 3 480; carport: 15 x 170 = 2 550 less 5/50 = 255: 2 295
-    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, bodenwert, flaeche, d), 3480 + 66445 + 2295);
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, bodenwert, flaeche, d), 3480 + 66445.3125 + 2295);
     EXPECT_DOUBLE_EQ(g.m_Mindestwert, 118125);
     EXPECT_DOUBLE_EQ(g.m_Bodenwertanteil, 50000);  // 150 / 300 of 100 000
     EXPECT_FALSE(g.m_bTabellenwertFehlt);
@@ -457,13 +458,13 @@ TEST(Sachwert2009, AgeReductionCappedAtSixtyPercent) {
     g.m_RegelherstellungskostenManuell = 100001;
     const PtDate d(2010, 1, 1);
     g.GetRestnutzungsdauer2009(d);
-    // age 50 / 80 = 0.625 > 0.6: reduction 60 000.6 -> 60 001 up, 40 000 left
-    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 40000);
+    // age 50 / 80 = 0.625 > 0.6: reduction 60 000.6 (not rounded), 40 000.4 left
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 40000.4);
     // with 12 points the age is shifted by 9 (band 50-59, variant 0): 41 / 80 of 100 001 =
-    // 51 250.5125 -> 51 251 up, 48 750 left
+    // 51 250.5125, 48 750.4875 left
     g.m_Modernisierung = 449;
     g.GetRestnutzungsdauer2009(d);
-    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 48750);
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 48750.4875);
     EXPECT_EQ(g.m_AlterJahre, 41);
 }
 
@@ -542,10 +543,10 @@ TEST_P(Rhk2016, RateOfTheType) {
 INSTANTIATE_TEST_SUITE_P(Cases, Rhk2016,
                          ::testing::Values(
                              // 1.01 (655, 725, 835, 1005, 1260); weights level 2: 0.05, level 3: 0.67, level 4: 0.22, level 5: 0.06
-                             // 36.25 + 559.45 + 221.1 + 75.6 = 892.4 -> 892
-                             Rhk2016Case{"house_weighted", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 892},
-                             // features 7 and 8 unrated: level 3 0.58: 36.25 + 484.3 + 221.1 = 741.65 -> 742 (not scaled back)
-                             Rhk2016Case{"house_twoUnrated", 1, 1, {16, 16, 1, 1, 16, 256, 16, 0, 0, 0, 0, 0}, 742},
+                             // 36.25 + 559.45 + 221.1 + 75.6 = 892.4 (Anlage 24 Teil III rounds nothing)
+                             Rhk2016Case{"house_weighted", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 892.4},
+                             // features 7 and 8 unrated: level 3 0.58: 36.25 + 484.3 + 221.1 = 741.65 (not scaled back)
+                             Rhk2016Case{"house_twoUnrated", 1, 1, {16, 16, 1, 1, 16, 256, 16, 0, 0, 0, 0, 0}, 741.65},
                              // Non-residential types: the mean of the levels of the features rated (Anlage 24
                              // Teil II/III BewG 2016). 5.3 = 655, 730, 930, 1520, 1900.
                              // ten features at level 3: 10 x 930 / 10 = 930 (the level's own cost)
@@ -557,14 +558,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rhk2016,
                              // 3 x 730 + 4 x 930 + 3 x 1 520 = 10 470 / 10 = 1 047
                              Rhk2016Case{"bank_tenMixed", 9, 0, {256, 256, 256, 16, 16, 16, 16, 1, 1, 1, 0, 0}, 1047},
                              // 6.1 = 735, 815, 1040, 1685, 1900: 735 + 2 x 815 + 4 x 1 040 + 2 x 1 685 + 1 900
-                             // = 11 795 / 10 = 1 179.5 -> 1 180 (commercial rounding)
-                             Rhk2016Case{"office_allFiveLevels", 10, 0, {4, 256, 256, 16, 16, 16, 16, 1, 1, 2, 0, 0}, 1180},
+                             // = 11 795 / 10 = 1 179.5 (not rounded)
+                             Rhk2016Case{"office_allFiveLevels", 10, 0, {4, 256, 256, 16, 16, 16, 16, 1, 1, 2, 0, 0}, 1179.5},
                              // 14.2 (480, 480, 480, 655, 780), features 1-6, three rated at level 4: 655
                              Rhk2016Case{"multiStoreyGarage_threeRated", 29, 0, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 655},
                              Rhk2016Case{"garage_level5", 28, 0, {2, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 780},
                              Rhk2016Case{"ridingHall_allMedium", 45, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 235},
-                             // (10 x 245 + 2 x 350) / 12 = 262.5 -> 263
-                             Rhk2016Case{"farmHall_mixed", 46, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 2, 2}, 263},
+                             // (10 x 245 + 2 x 350) / 12 = 262.5
+                             Rhk2016Case{"farmHall_mixed", 46, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 2, 2}, 262.5},
                              Rhk2016Case{"carport_fixed", 32, 0, {16}, 190}, Rhk2016Case{"rentalBlock_none", 5, 0, {16, 16, 16}, 0},
                              // 4.2 level 3 = 765, all nine features: 1.00 x 765
                              Rhk2016Case{"flat_subtype2", 6, 2, {16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0, 0}, 765}),
@@ -651,15 +652,15 @@ TEST(Sachwert2016, HouseWithGarageAndCarport) {
     g.m_CarportBaujahr = 2010;
     const PtDate d(2018, 5, 10);
     EXPECT_EQ(g.GetRestnutzungsdauer2016(d), 42);  // 70 - 28
-    // The cost times the index is not cut to whole euros (§ 190 Abs. 2 BewG):
-    // building: 892 x 1.168 = 1 041.856; x 150 = 156 278.40; 28 / 70 = 62 511.36 -> 62 512 up;
-    //   93 766.40
-    // garage rate: (6 x 245 + 2 x 485 + 1 x 780) / 9 = 357.8 -> 358; x 1.174 = 420.292; x 20 =
-    //   8 405.84; 18 / 60 = 2 521.75 -> 2 522 up; 5 883.84
-    // carport: 190 x 1.174 = 223.06; x 15 = 3 345.90; 8 / 40 = 669.18 -> 670 up; 2 675.90
-    EXPECT_NEAR(g.GetGebaeudeSachwert2016(d, 0, 0), 5883.84 + 93766.4 + 2675.9, 1e-6);
-    EXPECT_NEAR(g.m_Mindestwert, 156278.4, 1e-6);
-    EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenGarage, 358);
+    // Neither the weighted cost, nor the cost times the index, nor the age reduction is rounded
+    // (Anlage 24, § 190 Abs. 2 and 4 BewG):
+    // building: 892.4 x 1.168 = 1 042.3232; x 150 = 156 348.48; 28 / 70 = 62 539.392 off; 93 809.088
+    // garage rate: (6 x 245 + 2 x 485 + 1 x 780) / 9 = 3 220 / 9 = 357.777...; x 1.174 = 3 780.28 / 9;
+    //   x 20 = 75 605.6 / 9 = 8 400.6222...; 18 / 60 off: 0.7 x 75 605.6 / 9 = 52 923.92 / 9 = 5 880.4356
+    // carport: 190 x 1.174 = 223.06; x 15 = 3 345.90; 8 / 40 = 669.18 off; 2 676.72
+    EXPECT_NEAR(g.GetGebaeudeSachwert2016(d, 0, 0), 93809.088 + 52923.92 / 9 + 2676.72, 1e-6);
+    EXPECT_NEAR(g.m_Mindestwert, 156348.48, 1e-6);
+    EXPECT_NEAR(g.m_RegelherstellungskostenGarage, 3220.0 / 9, 1e-9);
 }
 
 // A house by the asset-value method whose equipment sheet was left empty has no standard cost
@@ -726,8 +727,8 @@ TEST_P(Abbruch2016, AgeReduction) {
     EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2016(d, 0, 0), c.wert);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Abbruch2016,
-                         ::testing::Values(  // life 70, age 30: 30 / 70 of 127 200 = 54 514.29 -> 54 515 up
-                             Abbruch2016Case{"noObligation", 1990, false, 0, 127200 - 54515},
+                         ::testing::Values(  // life 70, age 30: 30 / 70 of 127 200 = 54 514.2857 (not rounded)
+                             Abbruch2016Case{"noObligation", 1990, false, 0, 127200 - 127200.0 * 30 / 70},
                              // demolition 2030: life 2030 - 1990 = 40, 30 / 40 = 75 % beyond the 70 % cap: 95 400
                              Abbruch2016Case{"demolition2030", 1990, true, 2030, 127200 - 95400},
                              // age 80 > 70 % of 70: capped at 70 %: 89 040
@@ -763,6 +764,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Aussenanlage,
                              AussenCase{"wall2009_half", 1, 1990, 100, false, 0, 3250},
                              // wall 2016: 70 x 1.168 = 81.76 (not cut, § 190 Abs. 2); x 100 = 8 176; 50 %
                              AussenCase{"wall2016_indexed", 1, 1990, 100, true, 1.168, 4088},
+                             // the reduction is not rounded up (§ 190 BewG): 8 176, age 13 / 40 = 32.5 % = 2 657.20 off
+                             AussenCase{"wall2016_reductionExact", 1, 1997, 100, true, 1.168, 5518.8},
                              AussenCase{"wallOld2009", 1, 1900, 100, false, 0, 2600},   // 60 % off
                              AussenCase{"wallOld2016", 1, 1900, 100, true, 1.0, 2100},  // 70 off: 7 000 x 0.3
                              AussenCase{"emptyRow", 0, 1990, 500, false, 0, 0},
