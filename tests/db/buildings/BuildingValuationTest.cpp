@@ -809,19 +809,22 @@ TEST_P(Bodenwert, LandValueOfThePart) {
     EXPECT_TRUE(gs.m_Fehler.empty());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Bodenwert,
-                         ::testing::Values(  // GFZ 1.2 -> 0.6 x 1.0954 + 0.24 + 0.2 = 1.0973 -> 1.10; 0.8 -> 0.8967 -> 0.90;
-                                             // 300 x 1.10 / 0.90 = 366.666 -> 366.66; x 500 = 183 330
-                             BodenCase{"gfz_2009", 1, 500, 300, 0, 0, PtDate(2009, 1, 1), 183330, 183330},
-                             BodenCase{"gfz_empty", 1, 500, 300, 0, 0, PtDate(), 183330, 183330},
-                             BodenCase{"gfz_2008", 1, 500, 300, 0, 0, PtDate(2008, 12, 31), 146664, 183330},  // x 0.8
+                         ::testing::Values(  // GFZ 1.2 -> 0.6 x 1.0954 + 0.24 + 0.2 = 1.0973 -> 1.10; 0.8 -> 0.8967 -> 0.90
+                                             // (the coefficients to two places, as published); 300 x 1.10 / 0.90 =
+                                             // 366.666..., not cut (§ 179 BewG); x 500 = 183 333.33, not cut
+                             BodenCase{"gfz_2009", 1, 500, 300, 0, 0, PtDate(2009, 1, 1), 500 * (300 * 1.1 / 0.9), 500 * (300 * 1.1 / 0.9)},
+                             BodenCase{"gfz_empty", 1, 500, 300, 0, 0, PtDate(), 500 * (300 * 1.1 / 0.9), 500 * (300 * 1.1 / 0.9)},
+                             // x 0.8 (§ 145 Abs. 3 a.F.) = 146 666.67
+                             BodenCase{"gfz_2008", 1, 500, 300, 0, 0, PtDate(2008, 12, 31), 500 * (300 * 1.1 / 0.9) * 0.8,
+                                       500 * (300 * 1.1 / 0.9)},
                              BodenCase{"manual_2010", 4, 500, 300, 100000, 0, PtDate(2010, 1, 1), 100000, 100000},
                              BodenCase{"manual_2005", 4, 500, 300, 100000, 0, PtDate(2005, 1, 1), 100000, 125000},
                              BodenCase{"size_2010", 2, 800, 120, 0, 0.95, PtDate(2010, 1, 1), 91200, 91200},
                              BodenCase{"size_2005", 2, 800, 120, 0, 0.95, PtDate(2005, 1, 1), 72960, 91200},
                              BodenCase{"plain_2010", 0, 500, 250, 0, 0, PtDate(2010, 1, 1), 125000, 125000},
                              BodenCase{"plain_2005", 7, 500, 250, 0, 0, PtDate(2005, 1, 1), 100000, 125000},
-                             // a standard land value typed as zero (0.0001) enters as stored
-                             BodenCase{"typedZero_small", 0, 500, 0.0001, 0, 0, PtDate(2010, 1, 1), 0, 0.05},
+                             // a standard land value typed as zero (0.0001) enters as stored: 500 x 0.0001 = 0.05
+                             BodenCase{"typedZero_small", 0, 500, 0.0001, 0, 0, PtDate(2010, 1, 1), 0.05, 0.05},
                              BodenCase{"typedZero_large", 0, 20000, 0.0001, 0, 0, PtDate(2010, 1, 1), 2, 2},
                              BodenCase{"area0", 1, 0, 300, 0, 0, PtDate(2010, 1, 1), 0, 0}),
                          [](const auto& i) { return std::string(i.param.name); });
