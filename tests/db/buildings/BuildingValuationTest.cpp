@@ -93,12 +93,13 @@ TEST_P(Miete2009, AgreedRentWithinEightyToHundredTwentyPercent) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Miete2009,
                          ::testing::Values(MietCase{"agreed799_9_below80_applies1000", 1000, 799.9, 1000},
-                                           // 800 - 799.9995 = 0.0005 <= 0.001: agreed stands, rounded down 799
-                                           MietCase{"agreed799_9995_withinTolerance", 1000, 799.9995, 799},
-                                           MietCase{"agreed1200_0005_withinTolerance", 1000, 1200.0005, 1200},
+                                           // 800 - 799.9995 = 0.0005 <= 0.001: the agreed rent stands as agreed (no
+                                           // rent is rounded, § 186 Abs. 1 BewG)
+                                           MietCase{"agreed799_9995_withinTolerance", 1000, 799.9995, 799.9995},
+                                           MietCase{"agreed1200_0005_withinTolerance", 1000, 1200.0005, 1200.0005},
                                            MietCase{"agreed1200_01_above120_applies1000", 1000, 1200.01, 1000},
                                            MietCase{"usual0_agreed500_applies500", 0, 500, 500},
-                                           MietCase{"agreed1234_99_roundedDown", 1234.99, 1234.99, 1234}),
+                                           MietCase{"agreed1234_99_keepsItsCents", 1234.99, 1234.99, 1234.99}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class Rooms : public TempDbTest {
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AvgJahresmiete,
                                            JahresmieteCase{"owned18Months", false, false, 18, 0, 8000},    // 12 000 x 12 / 18
                                            // year 3 = year 2 (0): the divisor grows, 12 000 / 2
                                            JahresmieteCase{"year3SameAsEmptyYear2", false, true, 0, 0, 6000},
-                                           JahresmieteCase{"year2Filled", false, false, 0, 9001, 10500}),  // 21 001 / 2 rounded down
+                                           JahresmieteCase{"year2Filled", false, false, 0, 9001, 10500.5}),  // 21 001 / 2, not rounded
                          [](const auto& i) { return std::string(i.param.name); });
 
 // § 146 Abs. 4 BewG a.F.: 12.5 x annual rent less 0.5 % per year (at most 25 %), at least 9.375 x.
