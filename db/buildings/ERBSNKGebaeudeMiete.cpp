@@ -3,12 +3,12 @@
 // BewG): under both the usual rent replaces an agreed rent that deviates from it by more than 20 %
 // either way. And the older-law building value (§ 146 BewG: 12.5 times the annual rent, less 0.5 %
 // for every year completed since occupation up to 25 %, at least 9.375 times the annual rent).
+// No rent is rounded: the law takes the rents as paid or usual (§ 146 Abs. 2, § 186 Abs. 1 BewG).
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "ERBSNKGebaeude.h"
-#include "benvar/CTBetrag.h"
 #include "law/Rechtsperiode.h"
 #include "law/TermSpan.h"
 
@@ -17,8 +17,6 @@ namespace {
 constexpr double kUntergrenze = 0.8;
 constexpr double kObergrenze = 1.2;
 constexpr double kToleranz = 0.001;
-
-double MieteAbRunden(double v) { return CTBetrag(v).dAbRunden(0); }
 
 // § 146 Abs. 3 Satz 1 Nr. 2 BewG 2007 and § 186 Abs. 2 Satz 1 Nr. 2 BewG: the agreed rent stands
 // within 80 % to 120 % of the usual rent (bounds included, with a tolerance of a tenth of a cent);
@@ -94,7 +92,7 @@ double ERBSNKGebaeude::GetAvgJahresmiete() {
         ergebnis = summe * 12.0 / m_MietermittlungMonate;
     else if (jahre > 0)
         ergebnis = summe / jahre;
-    return MieteAbRunden(ergebnis);
+    return ergebnis;  // not rounded: § 146 BewG takes the rent as paid
 }
 
 unsigned short ERBSNKGebaeude::Berechnen2007(const PtDate&) {
@@ -112,8 +110,6 @@ unsigned short ERBSNKGebaeude::Berechnen2007(const PtDate&) {
         m_SummeMieteA1 += ueblich;
         m_SummeMieteLEU1 += vereinbart;
     }
-    m_SummeMieteA1 = MieteAbRunden(m_SummeMieteA1);
-    m_AvgMonatsmiete = MieteAbRunden(m_AvgMonatsmiete);
     return 1;
 }
 
@@ -142,8 +138,6 @@ unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
         m_SummeMieteA1 += ueblich;
         m_SummeMieteLEU1 += vereinbart;
     }
-    m_SummeMieteA1 = MieteAbRunden(m_SummeMieteA1);
-    m_AvgMonatsmiete = MieteAbRunden(m_AvgMonatsmiete);
     return 1;
 }
 

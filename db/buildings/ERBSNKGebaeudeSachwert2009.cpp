@@ -9,7 +9,6 @@
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGebaeudeTabellen.h"
 #include "GespeicherteCodes.h"
-#include "benvar/CTBetrag.h"
 #include "law/Bewertungsschluessel.h"
 #include "law/BuildingTables.h"
 #include "law/ErbStBetraege.h"
@@ -23,18 +22,19 @@ bool SpaeteAusgabe(const PtDate& d) { return law::Ab(law::Periode::Anlage24Ab201
 // The modernisation rules of the 2009 valuation (§ 185 Abs. 3 BewG 2009).
 constexpr law::ModernisierungsRegeln kRegeln = law::ModernisierungsRegeln::Ab2009;
 
-// Weighted rate of a cost row by the counted standards, rounded down to whole euros.
+// Weighted rate of a cost row by the counted standards. Anlage 24 prescribes no rounding of it:
+// the rate stays as weighted (§ 190 Abs. 1 BewG multiplies it by the floor area).
 double Gewichtet(const double* zeile, int einfach, int mittel, int gehoben) {
     const int n = einfach + mittel + gehoben;
-    return CTBetrag((gehoben * zeile[2] + mittel * zeile[1] + einfach * zeile[0]) / n).dAbRunden(0);
+    return (gehoben * zeile[2] + mittel * zeile[1] + einfach * zeile[0]) / n;
 }
 
 // Age reduction of a garage part: more than the highest reduction `hoechst` of its life gone
-// leaves the rest of the value, rounded up; otherwise the linear reduction, rounded up.
+// leaves the rest of the value; otherwise the linear reduction. § 190 Abs. 2 BewG rounds neither.
 double GaragenteilWert(double wert, int alter, int nutzungsdauer, double hoechst) {
     if (nutzungsdauer <= 0) return wert;
-    if (static_cast<double>(alter) / nutzungsdauer > hoechst) return CTBetrag((1 - hoechst) * wert).dAufRunden(0);
-    return wert - CTBetrag(alter * wert / nutzungsdauer).dAufRunden(0);
+    if (static_cast<double>(alter) / nutzungsdauer > hoechst) return (1 - hoechst) * wert;
+    return wert - alter * wert / nutzungsdauer;
 }
 
 }  // namespace
@@ -198,10 +198,9 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2009(const PtDate& stichtag, const dou
         const double anteil = static_cast<double>(m_AlterJahre) / m_Gesamtnutzungsdauer;
         const double hoechst = Anteil(law::Groesse::BewGAlterswertminderungHoechst, law::kBewertungsregeln2009);
         const double minderung = anteil > hoechst ? hoechst * v : m_AlterJahre * v / m_Gesamtnutzungsdauer;
-        m_Gebaeudewert -= CTBetrag(minderung).dAufRunden(0);
+        m_Gebaeudewert -= minderung;  // § 190 Abs. 2 BewG: not rounded
     }
-    if (bebauteFlaecheGesamt != 0)
-        m_Bodenwertanteil = CTBetrag(static_cast<double>(m_BebauteFlaeche) * bodenwert / bebauteFlaecheGesamt).dKaufmaennischRunden(0);
+    if (bebauteFlaecheGesamt != 0) m_Bodenwertanteil = static_cast<double>(m_BebauteFlaeche) * bodenwert / bebauteFlaecheGesamt;
 
     // garages, carports and underground garage by the issue of the valuation date, as the
     // building's own costs (the first date may be the end of a heritable building right)

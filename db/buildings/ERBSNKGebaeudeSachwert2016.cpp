@@ -8,7 +8,6 @@
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGebaeudeTabellen.h"
 #include "GespeicherteCodes.h"
-#include "benvar/CTBetrag.h"
 #include "law/Bebaut2023Tables.h"
 #include "law/Bewertungsschluessel.h"
 #include "law/BuildingTables.h"
@@ -23,8 +22,6 @@ constexpr law::ModernisierungsRegeln kRegeln2016 = law::ModernisierungsRegeln::A
 // Subtype codes of the houses (types 1 to 4) by m_Gebaeudeart 1..12.
 const char* const kHausUnterart[] = {"01", "02", "03", "11", "12", "13", "21", "22", "23", "31", "32", "33"};
 
-double Kaufmaennisch(double v) { return CTBetrag(v).dKaufmaennischRunden(0); }
-
 }  // namespace
 
 void ERBSNKGebaeude::SetRegelherstellungskosten2016(const double* zeile) {
@@ -38,9 +35,10 @@ void ERBSNKGebaeude::SetRegelherstellungskosten2016(const double* zeile) {
 void ERBSNKGebaeude::CalcAndSetGewichteteRegelherstellungskosten2016(const double* zeile, double& ergebnis) {
     SetRegelherstellungskosten2016(zeile);
     m_AnzMerkmale = 9;
-    // not divided by the weights counted: features left unrated lower the rate
-    ergebnis = Kaufmaennisch(m_GewichtStufe1 * zeile[0] + m_GewichtStufe2 * zeile[1] + m_GewichtStufe3 * zeile[2] +
-                             m_GewichtStufe4 * zeile[3] + m_GewichtStufe5 * zeile[4]);
+    // not divided by the weights counted: features left unrated lower the rate; Anlage 24 Teil III
+    // weighs the costs and rounds nothing, so the rate stays as weighted
+    ergebnis = m_GewichtStufe1 * zeile[0] + m_GewichtStufe2 * zeile[1] + m_GewichtStufe3 * zeile[2] + m_GewichtStufe4 * zeile[3] +
+               m_GewichtStufe5 * zeile[4];
 }
 
 // Anlage 24 Teil II and III BewG 2016: a non-residential type's rate is the mean of the costs of the
@@ -62,9 +60,9 @@ void ERBSNKGebaeude::CalcRegelherstellungskosten2016(const double* zeile, double
         ergebnis = 0;
         return;
     }
-    ergebnis = Kaufmaennisch(
+    ergebnis =
         (m_AnzStufe1 * zeile[0] + m_AnzStufe2 * zeile[1] + m_AnzStufe3 * zeile[2] + m_AnzStufe4 * zeile[3] + m_AnzStufe5 * zeile[4]) /
-        m_AnzMerkmale);
+        m_AnzMerkmale;
 }
 
 int ERBSNKGebaeude::ErmittleRegelherstellungskosten2016() {
@@ -181,8 +179,9 @@ int ERBSNKGebaeude::ErmittleRegelherstellungskosten2016() {
             Fehlt(z.missing);
             continue;
         }
-        *g.satz = Kaufmaennisch(
-            ((m_AnzStufe1 + m_AnzStufe2 + m_AnzStufe3) * z.value[2] + m_AnzStufe4 * z.value[3] + m_AnzStufe5 * z.value[4]) / m_AnzMerkmale);
+        // the mean as it comes, not rounded to whole euros
+        *g.satz =
+            ((m_AnzStufe1 + m_AnzStufe2 + m_AnzStufe3) * z.value[2] + m_AnzStufe4 * z.value[3] + m_AnzStufe5 * z.value[4]) / m_AnzMerkmale;
     }
     return 0;
 }
@@ -262,7 +261,7 @@ int ERBSNKGebaeude::GetRestnutzungsdauer2016(const PtDate& stichtag) {
 
 // § 190 Abs. 6 BewG as of 2023: the value times remaining over total life, the remaining life at
 // least 30 % of the total unless a demolition duty caps it at the years left until then
-// (`bisAbbruch`, -1 without one). The reduction is rounded up to whole euros, as before 2023.
+// (`bisAbbruch`, -1 without one). The law rounds the reduction no more than before 2023.
 double ERBSNKGebaeude::NachAlter2023(double wert, int alter, int leben, double mindestAnteil, int bisAbbruch) {
     if (leben <= 0) return wert;
     int rest = leben - alter;
@@ -271,7 +270,7 @@ double ERBSNKGebaeude::NachAlter2023(double wert, int alter, int leben, double m
     else
         rest = std::max(rest, static_cast<int>(mindestAnteil * leben + 0.00001));
     rest = std::clamp(rest, 0, leben);
-    return wert - CTBetrag(wert * (leben - rest) / leben).dAufRunden(0);
+    return wert - wert * (leben - rest) / leben;
 }
 
 void ERBSNKGebaeude::GetGebaeudeartenIndex2016(PtString& code) {
@@ -331,13 +330,12 @@ double ERBSNKGebaeude::GetGebaeudeSachwert2016(const PtDate& stichtag, const dou
         if (leben == 0 && !abbruch) return wert;
         const bool gekappt = abbruch ? alter >= leben : static_cast<double>(alter) / leben > hoechst;
         const double minderung = gekappt ? hoechst * wert : alter * wert / leben;
-        return wert - CTBetrag(minderung).dAufRunden(0);
+        return wert - minderung;  // § 190 Abs. 4 BewG 2016: not rounded
     };
     if (!regeln2023) verkuerze(m_Gesamtnutzungsdauer, m_Bezugsfertig.GetYear(), m_AlterJahre);
     m_Gebaeudewert = nachAlter(m_Mindestwert, m_AlterJahre, m_Gesamtnutzungsdauer);
 
-    if (bebauteFlaecheGesamt != 0)
-        m_Bodenwertanteil = Kaufmaennisch(static_cast<double>(m_BebauteFlaeche) * bodenwert / bebauteFlaecheGesamt);
+    if (bebauteFlaecheGesamt != 0) m_Bodenwertanteil = static_cast<double>(m_BebauteFlaeche) * bodenwert / bebauteFlaecheGesamt;
 
     if (m_RegelherstellungskostenGarageManuell != 0) m_RegelherstellungskostenGarage = m_RegelherstellungskostenGarageManuell;
     if (m_RegelherstellungskostenHochgarageManuell != 0) m_RegelherstellungskostenHochgarage = m_RegelherstellungskostenHochgarageManuell;

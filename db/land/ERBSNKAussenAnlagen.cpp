@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "ERBSNKGebaeudeTabellen.h"
-#include "benvar/CTBetrag.h"
 #include "law/ErbStBetraege.h"
 
 KV_DEFINE_RECORD(ERBSNKAussenAnlagen, 1, ERBSNKAussenAnlagen_LAYOUT)
@@ -25,7 +24,7 @@ AussenanlageWert BerechneAussenanlage(int art, int baujahr, double groesse, int 
                                                         regeln2016 ? law::kBewertungsregeln2016 : law::kBewertungsregeln2009);
     if (!hoechst.found) r.fehler = hoechst.missing;
     const double anteil = std::min(static_cast<double>(alter) / nutzungsdauer, hoechst.value);
-    r.minderung = CTBetrag(anteil * r.wert).dAufRunden(0);
+    r.minderung = anteil * r.wert;  // not rounded up: § 190 BewG rounds no reduction
     r.restwert = r.wert - r.minderung;
     return r;
 }

@@ -152,9 +152,10 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     m_UngueltigeGebaeudeangabe.clear();
     m_Lesefehler = benvar::Status::Ok();
 
-    // 1. Degree of completion.
+    // 1. Degree of completion: the ratio of the costs incurred to the whole costs (§ 149 Abs. 2 BewG
+    // a.F.), not cut to whole percent.
     m_Fertigstellungsgrad = 0;
-    if (m_HerstellkostenFertig != 0) m_Fertigstellungsgrad = TAbRunden(m_HerstellkostenBSP / m_HerstellkostenFertig * 100);
+    if (m_HerstellkostenFertig != 0) m_Fertigstellungsgrad = Endlich(m_HerstellkostenBSP / m_HerstellkostenFertig * 100);
 
     // 2. Areas and rents of the buildings.
     m_WohnflaecheGesamt = 0;
@@ -183,7 +184,9 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
             teile.GebaeudeBerechnen(i, stichtag, periode);
         }
     }
-    // 4. Remaining useful life, weighted by the buildings' rents.
+    // 4. Remaining useful life, weighted by the buildings' rents, in whole years: Anlage 21 and 26
+    // step by whole years and the law counts the age in whole years (§ 185 Abs. 3 BewG); a year
+    // begun is not a year left, so the weighted mean is cut.
     if (r2009) {
         if (m_JahresmieteGesamt != 0) m_Restnutzungsdauer = static_cast<int>(TAbRunden(gewichtet / m_JahresmieteGesamt));
         m_Ansatz = 0;
@@ -222,9 +225,9 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
             if (jeQm > m_BodenrichtwertMax) m_BodenrichtwertMax = jeQm;
         }
     }
-    // 7. A farm dwelling carries land of at most five times its built-up area.
+    // 7. A farm dwelling carries land of at most five times its built-up area (§ 167 Abs. 2 BewG).
     if (m_FlaecheWohnteilLuF > 0 && m_GrundstuecksflaecheGesamt > 5 * m_FlaecheWohnteilLuF)
-        m_BodenwertGesamt = TAbRunden(5 * m_FlaecheWohnteilLuF * m_BodenwertGesamt / m_GrundstuecksflaecheGesamt);
+        m_BodenwertGesamt = Endlich(5 * m_FlaecheWohnteilLuF * m_BodenwertGesamt / m_GrundstuecksflaecheGesamt);
 
     // 8. Method. The kind of plot (§ 181 BewG) chooses the rates of the income method and of the
     // heritable building right: without it the method finds no value, as any kind assumed would
@@ -474,12 +477,14 @@ void ERBSNKBBW2::WertInVermoegensgegenstand() {
     // A proven lower fair market value (§ 198 BewG) counts only without a hand-entered value.
     if (m_GemeinerWert == gespeichert::JaNein::Ja && m_GrundstueckswertManuell == 0 && m_GrundstueckswertCalc > m_Verkehrswert)
         wert = m_Verkehrswert;
-    if (m_Nenner != 0) wert = TAbRunden(wert * m_Zaehler / m_Nenner);
+    // The value is found for the whole plot and divided by the shares (§ 3 BewG); the shares are
+    // not cut again, and the estate item divides to whole euros itself.
+    if (m_Nenner != 0) wert = wert * m_Zaehler / m_Nenner;
     if (ERBSNKBBW1* head = m_pobjERBSNKBBW1) {
         if (head->m_Nenner != 0)
-            wert = TAbRunden(head->m_Zaehler * wert / head->m_Nenner);
+            wert = head->m_Zaehler * wert / head->m_Nenner;
         else if (head->m_AnteilProzent != 0)
-            wert = TAbRunden(head->m_AnteilProzent * wert / 100);
+            wert = head->m_AnteilProzent * wert / 100;
     }
     // A plot is never a debt of the estate: a value below 0 (a ground rent above the land-value
     // interest) reaches the item as 0.

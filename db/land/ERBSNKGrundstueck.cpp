@@ -51,8 +51,9 @@ unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
                 m_Fehler = "Bodenwert: Der Umrechnungskoeffizient des Richtwertgrundstücks ist 0.";
                 break;
             }
-            const double umgerechnet = CTBetrag(m_Bodenrichtwert * m_UKBewertungsGrdst / m_UKRichtwertGrdst * 100.0).dAbRunden(0) / 100.0;
-            m_BodenwertUngerundet = flaeche * umgerechnet;
+            // The coefficients keep the two places of their published table; the converted
+            // standard land value is not cut (§ 179 BewG rounds nothing).
+            m_BodenwertUngerundet = flaeche * (m_Bodenrichtwert * m_UKBewertungsGrdst / m_UKRichtwertGrdst);
             break;
         }
         case kKorrekturGroesse:
@@ -72,6 +73,8 @@ unsigned short ERBSNKGrundstueck::Berechnen(const PtDate& stichtag) {
         m_Bodenwert = 0.0;
         return 1;
     }
-    m_Bodenwert = CTBetrag(vor2009 ? m_BodenwertUngerundet * anteil.value : m_BodenwertUngerundet).dAbRunden(0);
+    // Area times standard land value (§ 179 BewG, before 2009 less 20 %, § 145 Abs. 3 a.F.), not cut
+    // to whole euros: only the plot value is rounded, at its end.
+    m_Bodenwert = vor2009 ? m_BodenwertUngerundet * anteil.value : m_BodenwertUngerundet;
     return 1;
 }

@@ -93,12 +93,13 @@ TEST_P(Miete2009, AgreedRentWithinEightyToHundredTwentyPercent) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Miete2009,
                          ::testing::Values(MietCase{"agreed799_9_below80_applies1000", 1000, 799.9, 1000},
-                                           // 800 - 799.9995 = 0.0005 <= 0.001: agreed stands, rounded down 799
-                                           MietCase{"agreed799_9995_withinTolerance", 1000, 799.9995, 799},
-                                           MietCase{"agreed1200_0005_withinTolerance", 1000, 1200.0005, 1200},
+                                           // 800 - 799.9995 = 0.0005 <= 0.001: the agreed rent stands as agreed (no
+                                           // rent is rounded, § 186 Abs. 1 BewG)
+                                           MietCase{"agreed799_9995_withinTolerance", 1000, 799.9995, 799.9995},
+                                           MietCase{"agreed1200_0005_withinTolerance", 1000, 1200.0005, 1200.0005},
                                            MietCase{"agreed1200_01_above120_applies1000", 1000, 1200.01, 1000},
                                            MietCase{"usual0_agreed500_applies500", 0, 500, 500},
-                                           MietCase{"agreed1234_99_roundedDown", 1234.99, 1234.99, 1234}),
+                                           MietCase{"agreed1234_99_keepsItsCents", 1234.99, 1234.99, 1234.99}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 class Rooms : public TempDbTest {
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AvgJahresmiete,
                                            JahresmieteCase{"owned18Months", false, false, 18, 0, 8000},    // 12 000 x 12 / 18
                                            // year 3 = year 2 (0): the divisor grows, 12 000 / 2
                                            JahresmieteCase{"year3SameAsEmptyYear2", false, true, 0, 0, 6000},
-                                           JahresmieteCase{"year2Filled", false, false, 0, 9001, 10500}),  // 21 001 / 2 rounded down
+                                           JahresmieteCase{"year2Filled", false, false, 0, 9001, 10500.5}),  // 21 001 / 2, not rounded
                          [](const auto& i) { return std::string(i.param.name); });
 
 // § 146 Abs. 4 BewG a.F.: 12.5 x annual rent less 0.5 % per year (at most 25 %), at least 9.375 x.
@@ -361,13 +362,14 @@ TEST_P(Rhk2009, WeightedRateOfTheCostRow) {
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Rhk2009,
                          ::testing::Values(
-                             // 1.11, 1975 = class 3, earlier issue (710, 770, 900): (2 x 900 + 4 x 770 + 2 x 710) / 8 = 787.5 -> 787
-                             Rhk2009Case{"efh1975_2010", 1, 1, 1975, PtDate(2010, 6, 15), 787, false, false},
-                             // later issue (780, 840, 990): 6 900 / 8 = 862.5 -> 862
-                             Rhk2009Case{"efh1975_2012", 1, 1, 1975, PtDate(2012, 1, 2), 862, false, false},
-                             Rhk2009Case{"efh1975_emptyDate", 1, 1, 1975, PtDate(), 862, false, false},
-                             // 2.11 later issue, class 5 (970, 1010, 1100): (2 x 1 100 + 4 x 1 010 + 2 x 970) / 8 = 1 022.5 -> 1 022
-                             Rhk2009Case{"untypedAsFlat_2015", 0, 0, 2005, PtDate(2015, 3, 1), 1022, false, false},
+                             // The weighted rate is not cut to whole euros (Anlage 24 prescribes no rounding).
+                             // 1.11, 1975 = class 3, earlier issue (710, 770, 900): (2 x 900 + 4 x 770 + 2 x 710) / 8 = 787.5
+                             Rhk2009Case{"efh1975_2010", 1, 1, 1975, PtDate(2010, 6, 15), 787.5, false, false},
+                             // later issue (780, 840, 990): 6 900 / 8 = 862.5
+                             Rhk2009Case{"efh1975_2012", 1, 1, 1975, PtDate(2012, 1, 2), 862.5, false, false},
+                             Rhk2009Case{"efh1975_emptyDate", 1, 1, 1975, PtDate(), 862.5, false, false},
+                             // 2.11 later issue, class 5 (970, 1010, 1100): (2 x 1 100 + 4 x 1 010 + 2 x 970) / 8 = 1 022.5
+                             Rhk2009Case{"untypedAsFlat_2015", 0, 0, 2005, PtDate(2015, 3, 1), 1022.5, false, false},
                              // 3.11 of the earlier issue is not among the known rows: no rate, reported
                              Rhk2009Case{"mixedUse2010_missing", 4, 0, 1975, PtDate(2010, 6, 15), 0, true, false},
                              Rhk2009Case{"typeOutsideTable", 40, 0, 1975, PtDate(2012, 6, 15), 0, false, true},
@@ -439,10 +441,11 @@ TEST(Sachwert2009, HouseWithGarageAndCarport) {
     EXPECT_EQ(g.GetRestnutzungsdauer2009(d), 45);  // 80 - 35
     const double bodenwert = 100000;
     const long flaeche = 300;
-    // building: 150 x 787 = 118 050; 35 / 80 of it = 51 646.875 -> 51 647 up; 66 403
+    // The age reduction is not rounded (§ 190 Abs. 2 BewG):
+    // building: 150 x 787.5 = 118 125; 35 / 80 of it = 51 679.6875; 66 445.3125
     // garage: 20 x 290 = 5 800 less 20/50 = 2 320: 3 480; carport: 15 x 170 = 2 550 less 5/50 = 255: 2 295
-    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, bodenwert, flaeche, d), 3480 + 66403 + 2295);
-    EXPECT_DOUBLE_EQ(g.m_Mindestwert, 118050);
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, bodenwert, flaeche, d), 3480 + 66445.3125 + 2295);
+    EXPECT_DOUBLE_EQ(g.m_Mindestwert, 118125);
     EXPECT_DOUBLE_EQ(g.m_Bodenwertanteil, 50000);  // 150 / 300 of 100 000
     EXPECT_FALSE(g.m_bTabellenwertFehlt);
 }
@@ -456,13 +459,13 @@ TEST(Sachwert2009, AgeReductionCappedAtSixtyPercent) {
     g.m_RegelherstellungskostenManuell = 100001;
     const PtDate d(2010, 1, 1);
     g.GetRestnutzungsdauer2009(d);
-    // age 50 / 80 = 0.625 > 0.6: reduction 60 000.6 -> 60 001 up, 40 000 left
-    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 40000);
+    // age 50 / 80 = 0.625 > 0.6: reduction 60 000.6 (not rounded), 40 000.4 left
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 40000.4);
     // with 12 points the age is shifted by 9 (band 50-59, variant 0): 41 / 80 of 100 001 =
-    // 51 250.5125 -> 51 251 up, 48 750 left
+    // 51 250.5125, 48 750.4875 left
     g.m_Modernisierung = 449;
     g.GetRestnutzungsdauer2009(d);
-    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 48750);
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 48750.4875);
     EXPECT_EQ(g.m_AlterJahre, 41);
 }
 
@@ -477,10 +480,10 @@ TEST(Sachwert2009, UndergroundGarageAndOldGarageLaterIssue) {
     g.m_GaragenBaujahr = 0;  // unknown year: very old
     const PtDate d(2012, 1, 2);
     // underground garage: 3.353 later issue class 3 (680, 890, 890): (2x890 + 4x890 + 2x680) / 8 =
-    // 837.5 -> 837; 8 370, age 37 / 50 > 0.6: 0.4 x 8 370 = 3 348
+    // 837.5 (not cut); 8 375, age 37 / 50 > 0.6: 0.4 x 8 375 = 3 350
     // garage: 10 x 320 = 3 200, 0.4 x 3 200 = 1 280
-    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 1280 + 0 + 0 + 3348);
-    EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenTiefgarage, 837);
+    EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2009(d, 0, 0, d), 1280 + 0 + 0 + 3350);
+    EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenTiefgarage, 837.5);
 }
 
 TEST(Sachwert2009, GarageBuiltAfterTheValuationYearGainsNothing) {
@@ -541,10 +544,10 @@ TEST_P(Rhk2016, RateOfTheType) {
 INSTANTIATE_TEST_SUITE_P(Cases, Rhk2016,
                          ::testing::Values(
                              // 1.01 (655, 725, 835, 1005, 1260); weights level 2: 0.05, level 3: 0.67, level 4: 0.22, level 5: 0.06
-                             // 36.25 + 559.45 + 221.1 + 75.6 = 892.4 -> 892
-                             Rhk2016Case{"house_weighted", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 892},
-                             // features 7 and 8 unrated: level 3 0.58: 36.25 + 484.3 + 221.1 = 741.65 -> 742 (not scaled back)
-                             Rhk2016Case{"house_twoUnrated", 1, 1, {16, 16, 1, 1, 16, 256, 16, 0, 0, 0, 0, 0}, 742},
+                             // 36.25 + 559.45 + 221.1 + 75.6 = 892.4 (Anlage 24 Teil III rounds nothing)
+                             Rhk2016Case{"house_weighted", 1, 1, {16, 16, 1, 1, 16, 256, 16, 16, 2, 0, 0, 0}, 892.4},
+                             // features 7 and 8 unrated: level 3 0.58: 36.25 + 484.3 + 221.1 = 741.65 (not scaled back)
+                             Rhk2016Case{"house_twoUnrated", 1, 1, {16, 16, 1, 1, 16, 256, 16, 0, 0, 0, 0, 0}, 741.65},
                              // Non-residential types: the mean of the levels of the features rated (Anlage 24
                              // Teil II/III BewG 2016). 5.3 = 655, 730, 930, 1520, 1900.
                              // ten features at level 3: 10 x 930 / 10 = 930 (the level's own cost)
@@ -556,14 +559,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rhk2016,
                              // 3 x 730 + 4 x 930 + 3 x 1 520 = 10 470 / 10 = 1 047
                              Rhk2016Case{"bank_tenMixed", 9, 0, {256, 256, 256, 16, 16, 16, 16, 1, 1, 1, 0, 0}, 1047},
                              // 6.1 = 735, 815, 1040, 1685, 1900: 735 + 2 x 815 + 4 x 1 040 + 2 x 1 685 + 1 900
-                             // = 11 795 / 10 = 1 179.5 -> 1 180 (commercial rounding)
-                             Rhk2016Case{"office_allFiveLevels", 10, 0, {4, 256, 256, 16, 16, 16, 16, 1, 1, 2, 0, 0}, 1180},
+                             // = 11 795 / 10 = 1 179.5 (not rounded)
+                             Rhk2016Case{"office_allFiveLevels", 10, 0, {4, 256, 256, 16, 16, 16, 16, 1, 1, 2, 0, 0}, 1179.5},
                              // 14.2 (480, 480, 480, 655, 780), features 1-6, three rated at level 4: 655
                              Rhk2016Case{"multiStoreyGarage_threeRated", 29, 0, {0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, 655},
                              Rhk2016Case{"garage_level5", 28, 0, {2, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 780},
                              Rhk2016Case{"ridingHall_allMedium", 45, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16}, 235},
-                             // (10 x 245 + 2 x 350) / 12 = 262.5 -> 263
-                             Rhk2016Case{"farmHall_mixed", 46, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 2, 2}, 263},
+                             // (10 x 245 + 2 x 350) / 12 = 262.5
+                             Rhk2016Case{"farmHall_mixed", 46, 0, {16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 2, 2}, 262.5},
                              Rhk2016Case{"carport_fixed", 32, 0, {16}, 190}, Rhk2016Case{"rentalBlock_none", 5, 0, {16, 16, 16}, 0},
                              // 4.2 level 3 = 765, all nine features: 1.00 x 765
                              Rhk2016Case{"flat_subtype2", 6, 2, {16, 16, 16, 16, 16, 16, 16, 16, 16, 0, 0, 0}, 765}),
@@ -650,15 +653,15 @@ TEST(Sachwert2016, HouseWithGarageAndCarport) {
     g.m_CarportBaujahr = 2010;
     const PtDate d(2018, 5, 10);
     EXPECT_EQ(g.GetRestnutzungsdauer2016(d), 42);  // 70 - 28
-    // The cost times the index is not cut to whole euros (§ 190 Abs. 2 BewG):
-    // building: 892 x 1.168 = 1 041.856; x 150 = 156 278.40; 28 / 70 = 62 511.36 -> 62 512 up;
-    //   93 766.40
-    // garage rate: (6 x 245 + 2 x 485 + 1 x 780) / 9 = 357.8 -> 358; x 1.174 = 420.292; x 20 =
-    //   8 405.84; 18 / 60 = 2 521.75 -> 2 522 up; 5 883.84
-    // carport: 190 x 1.174 = 223.06; x 15 = 3 345.90; 8 / 40 = 669.18 -> 670 up; 2 675.90
-    EXPECT_NEAR(g.GetGebaeudeSachwert2016(d, 0, 0), 5883.84 + 93766.4 + 2675.9, 1e-6);
-    EXPECT_NEAR(g.m_Mindestwert, 156278.4, 1e-6);
-    EXPECT_DOUBLE_EQ(g.m_RegelherstellungskostenGarage, 358);
+    // Neither the weighted cost, nor the cost times the index, nor the age reduction is rounded
+    // (Anlage 24, § 190 Abs. 2 and 4 BewG):
+    // building: 892.4 x 1.168 = 1 042.3232; x 150 = 156 348.48; 28 / 70 = 62 539.392 off; 93 809.088
+    // garage rate: (6 x 245 + 2 x 485 + 1 x 780) / 9 = 3 220 / 9 = 357.777...; x 1.174 = 3 780.28 / 9;
+    //   x 20 = 75 605.6 / 9 = 8 400.6222...; 18 / 60 off: 0.7 x 75 605.6 / 9 = 52 923.92 / 9 = 5 880.4356
+    // carport: 190 x 1.174 = 223.06; x 15 = 3 345.90; 8 / 40 = 669.18 off; 2 676.72
+    EXPECT_NEAR(g.GetGebaeudeSachwert2016(d, 0, 0), 93809.088 + 52923.92 / 9 + 2676.72, 1e-6);
+    EXPECT_NEAR(g.m_Mindestwert, 156348.48, 1e-6);
+    EXPECT_NEAR(g.m_RegelherstellungskostenGarage, 3220.0 / 9, 1e-9);
 }
 
 // A house by the asset-value method whose equipment sheet was left empty has no standard cost
@@ -725,8 +728,8 @@ TEST_P(Abbruch2016, AgeReduction) {
     EXPECT_DOUBLE_EQ(g.GetGebaeudeSachwert2016(d, 0, 0), c.wert);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Abbruch2016,
-                         ::testing::Values(  // life 70, age 30: 30 / 70 of 127 200 = 54 514.29 -> 54 515 up
-                             Abbruch2016Case{"noObligation", 1990, false, 0, 127200 - 54515},
+                         ::testing::Values(  // life 70, age 30: 30 / 70 of 127 200 = 54 514.2857 (not rounded)
+                             Abbruch2016Case{"noObligation", 1990, false, 0, 127200 - 127200.0 * 30 / 70},
                              // demolition 2030: life 2030 - 1990 = 40, 30 / 40 = 75 % beyond the 70 % cap: 95 400
                              Abbruch2016Case{"demolition2030", 1990, true, 2030, 127200 - 95400},
                              // age 80 > 70 % of 70: capped at 70 %: 89 040
@@ -762,6 +765,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Aussenanlage,
                              AussenCase{"wall2009_half", 1, 1990, 100, false, 0, 3250},
                              // wall 2016: 70 x 1.168 = 81.76 (not cut, § 190 Abs. 2); x 100 = 8 176; 50 %
                              AussenCase{"wall2016_indexed", 1, 1990, 100, true, 1.168, 4088},
+                             // the reduction is not rounded up (§ 190 BewG): 8 176, age 13 / 40 = 32.5 % = 2 657.20 off
+                             AussenCase{"wall2016_reductionExact", 1, 1997, 100, true, 1.168, 5518.8},
                              AussenCase{"wallOld2009", 1, 1900, 100, false, 0, 2600},   // 60 % off
                              AussenCase{"wallOld2016", 1, 1900, 100, true, 1.0, 2100},  // 70 off: 7 000 x 0.3
                              AussenCase{"emptyRow", 0, 1990, 500, false, 0, 0},
@@ -805,19 +810,22 @@ TEST_P(Bodenwert, LandValueOfThePart) {
     EXPECT_TRUE(gs.m_Fehler.empty());
 }
 INSTANTIATE_TEST_SUITE_P(Cases, Bodenwert,
-                         ::testing::Values(  // GFZ 1.2 -> 0.6 x 1.0954 + 0.24 + 0.2 = 1.0973 -> 1.10; 0.8 -> 0.8967 -> 0.90;
-                                             // 300 x 1.10 / 0.90 = 366.666 -> 366.66; x 500 = 183 330
-                             BodenCase{"gfz_2009", 1, 500, 300, 0, 0, PtDate(2009, 1, 1), 183330, 183330},
-                             BodenCase{"gfz_empty", 1, 500, 300, 0, 0, PtDate(), 183330, 183330},
-                             BodenCase{"gfz_2008", 1, 500, 300, 0, 0, PtDate(2008, 12, 31), 146664, 183330},  // x 0.8
+                         ::testing::Values(  // GFZ 1.2 -> 0.6 x 1.0954 + 0.24 + 0.2 = 1.0973 -> 1.10; 0.8 -> 0.8967 -> 0.90
+                                             // (the coefficients to two places, as published); 300 x 1.10 / 0.90 =
+                                             // 366.666..., not cut (§ 179 BewG); x 500 = 183 333.33, not cut
+                             BodenCase{"gfz_2009", 1, 500, 300, 0, 0, PtDate(2009, 1, 1), 500 * (300 * 1.1 / 0.9), 500 * (300 * 1.1 / 0.9)},
+                             BodenCase{"gfz_empty", 1, 500, 300, 0, 0, PtDate(), 500 * (300 * 1.1 / 0.9), 500 * (300 * 1.1 / 0.9)},
+                             // x 0.8 (§ 145 Abs. 3 a.F.) = 146 666.67
+                             BodenCase{"gfz_2008", 1, 500, 300, 0, 0, PtDate(2008, 12, 31), 500 * (300 * 1.1 / 0.9) * 0.8,
+                                       500 * (300 * 1.1 / 0.9)},
                              BodenCase{"manual_2010", 4, 500, 300, 100000, 0, PtDate(2010, 1, 1), 100000, 100000},
                              BodenCase{"manual_2005", 4, 500, 300, 100000, 0, PtDate(2005, 1, 1), 100000, 125000},
                              BodenCase{"size_2010", 2, 800, 120, 0, 0.95, PtDate(2010, 1, 1), 91200, 91200},
                              BodenCase{"size_2005", 2, 800, 120, 0, 0.95, PtDate(2005, 1, 1), 72960, 91200},
                              BodenCase{"plain_2010", 0, 500, 250, 0, 0, PtDate(2010, 1, 1), 125000, 125000},
                              BodenCase{"plain_2005", 7, 500, 250, 0, 0, PtDate(2005, 1, 1), 100000, 125000},
-                             // a standard land value typed as zero (0.0001) enters as stored
-                             BodenCase{"typedZero_small", 0, 500, 0.0001, 0, 0, PtDate(2010, 1, 1), 0, 0.05},
+                             // a standard land value typed as zero (0.0001) enters as stored: 500 x 0.0001 = 0.05
+                             BodenCase{"typedZero_small", 0, 500, 0.0001, 0, 0, PtDate(2010, 1, 1), 0.05, 0.05},
                              BodenCase{"typedZero_large", 0, 20000, 0.0001, 0, 0, PtDate(2010, 1, 1), 2, 2},
                              BodenCase{"area0", 1, 0, 300, 0, 0, PtDate(2010, 1, 1), 0, 0}),
                          [](const auto& i) { return std::string(i.param.name); });

@@ -449,7 +449,8 @@ TEST_F(Farm, ValueReachesItemAndHeirs) {
 }
 
 // End to end for a plot: undeveloped land of 100,000 (2010), the plot's share 1/3 and the head's
-// 50 %: 33,333 and then 16,666 reach the item, divided 1/2 : 1/2 between two heirs: 8,333 each.
+// 50 % (§ 3 BewG: the whole value divided by the shares, neither share cut): 100,000 / 3 x 50 % =
+// 16,666.67 reaches the item, divided 1/2 : 1/2 between two heirs: 8,333.33, to whole euros 8,333.
 TEST_F(Farm, PlotValueReachesItemAndHeirs) {
     ERBVermoegensgegenstand* item = Item("Grundbesitzwert", 0);
     ERBErben* a = Heir("A", 1, 2);
@@ -467,7 +468,7 @@ TEST_F(Farm, PlotValueReachesItemAndHeirs) {
     PtDate stichtag(2010, 3, 1);
     plot.Berechnen(stichtag);
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 100000);
-    EXPECT_DOUBLE_EQ(item->m_Wert, 16666);
+    EXPECT_DOUBLE_EQ(item->m_Wert, 100000.0 / 3 * 50 / 100);
     EXPECT_DOUBLE_EQ(ShareOf(item, a)->m_Anteilwert, 8333);
     EXPECT_DOUBLE_EQ(ShareOf(item, b)->m_Anteilwert, 8333);
     // A lower proven market value (no manual value) replaces the computed value before the shares.

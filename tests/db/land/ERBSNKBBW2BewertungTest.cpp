@@ -162,8 +162,8 @@ TEST(PlotDispatcher, RestnutzungsdauerIsRentWeighted) {
 }
 
 TEST(PlotDispatcher, FarmDwellingLimitsTheLand) {
-    // 1,000 m2 of land, dwelling area 150 m2: at most 750 m2 count.
-    // 750 x 123,457 / 1,000 = 92,592.75 -> 92,592.
+    // 1,000 m2 of land, dwelling area 150 m2: at most 750 m2 count (§ 167 Abs. 2 BewG).
+    // 750 x 123,457 / 1,000 = 92,592.75, not cut; the plot value rounded down at its end: 92,592.
     Plot p;
     p.teile.land = {FakeLand{100000, 600}, FakeLand{23457, 400}};
     p.plot.m_ArtDesGrundstuecks = 1;
@@ -171,7 +171,7 @@ TEST(PlotDispatcher, FarmDwellingLimitsTheLand) {
     PtDate d(2010, 1, 1);
     p.plot.Berechnen(d);
     EXPECT_EQ(p.plot.m_GrundstuecksflaecheGesamt, 1000);
-    EXPECT_DOUBLE_EQ(p.plot.m_BodenwertGesamt, 92592);
+    EXPECT_DOUBLE_EQ(p.plot.m_BodenwertGesamt, 92592.75);
     EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, 92592);
     EXPECT_DOUBLE_EQ(p.plot.m_BodenrichtwertMax, 166.6666666666666666);
 }
@@ -213,7 +213,9 @@ TEST(PlotDispatcher, ManualValueReplacesComputedAndIsRounded) {
     EXPECT_DOUBLE_EQ(p.plot.m_GrundstueckswertCalc, 80000);
 }
 
-TEST(PlotDispatcher, UnknownMethodAddsNothingAndCompletionIsWholePercent) {
+// The degree of completion is the ratio of the costs incurred to the whole costs (§ 149 Abs. 2
+// BewG a.F.): 2 / 3 = 66.67 %, not cut to 66 %.
+TEST(PlotDispatcher, UnknownMethodAddsNothingAndCompletionIsTheRatioOfTheCosts) {
     Plot p;
     p.teile.land = {FakeLand{80000, 500}};
     p.plot.m_ArtDesGrundstuecks = 16;
@@ -223,7 +225,7 @@ TEST(PlotDispatcher, UnknownMethodAddsNothingAndCompletionIsWholePercent) {
     PtDate d(2010, 1, 1);
     EXPECT_EQ(p.plot.Berechnen(d), 1);
     EXPECT_DOUBLE_EQ(p.plot.m_GrundstueckswertCalc, 0);
-    EXPECT_DOUBLE_EQ(p.plot.m_Fertigstellungsgrad, 66);
+    EXPECT_DOUBLE_EQ(p.plot.m_Fertigstellungsgrad, 2.0 / 3 * 100);
 }
 
 // Income method 2009 (§§ 184-188 BewG), rental dwellings (5 %), land 50,000 on 1,000 m2, one

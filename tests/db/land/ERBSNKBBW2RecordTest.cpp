@@ -457,9 +457,9 @@ void ErtragswertMitHaus(ERBSNKBBW2& plot, PtBase& db) {
 //     five medium, two upscale features: (2 x 780 + 5 x 840 + 2 x 990) / 9 = 860 x 150 = 129,000;
 //     age 40 of 80 = 50 %: 64,500 left; Anlage 25 (2009), up to 100,000, land up to 15: 0.9 -> 58,050
 //   01.01.2016, 2016 rules: row 1.01 by weights: 0.38 x 725 + 0.44 x 835 + 0.18 x 1,005 = 823.8
-//     -> 824 x 1.111 (index 2016) = 915.464 EUR/m2, not cut (§ 190 Abs. 2) x 150 = 137,319.60;
-//     age 41 of 70: 137,319.60 x 41/70 = 80,430.05 -> 80,431 up; 56,888.60; Anlage 25 (2016), up
-//     to 100,000, land up to 15: 0.8 -> 45,510.88 -> 45,510
+//     (not rounded, Anlage 24) x 1.111 (index 2016) = 915.2418 EUR/m2, not cut (§ 190 Abs. 2) x 150
+//     = 137,286.27; age 41 of 70, the reduction not rounded: 137,286.27 x 29/70 = 56,875.74;
+//     Anlage 25 (2016), up to 100,000, land up to 15: 0.8 -> 45,500.59 -> 45,500
 TEST_F(PlotRecord, TheValuationDateDecidesThe2016Rules) {
     struct Fall {
         const char* name;
@@ -473,10 +473,10 @@ TEST_F(PlotRecord, TheValuationDateDecidesThe2016Rules) {
          {Fall{"income2015", 1, PtDate(2015, 12, 31), "", 255181, false}, Fall{"income2016", 1, PtDate(2016, 1, 1), "", 239632, false},
           Fall{"asset2015", 4, PtDate(2015, 12, 31), "3.7.91.0", 58050, false},
           // without a form version the plot was entered in the form of the 2016 list
-          Fall{"asset2015NoVersion", 4, PtDate(2015, 12, 31), "", 58050, true}, Fall{"asset2016", 4, PtDate(2016, 1, 1), "", 45510, false},
+          Fall{"asset2015NoVersion", 4, PtDate(2015, 12, 31), "", 58050, true}, Fall{"asset2016", 4, PtDate(2016, 1, 1), "", 45500, false},
           Fall{"income2016Form2009", 1, PtDate(2016, 1, 1), "3.7.91.0", 239632, true},
           Fall{"asset2015Form2016", 4, PtDate(2015, 12, 31), "3.11.0.0", 58050, true},
-          Fall{"asset2016Form2016", 4, PtDate(2016, 1, 1), "3.11.0.0", 45510, false}}) {
+          Fall{"asset2016Form2016", 4, PtDate(2016, 1, 1), "3.11.0.0", 45500, false}}) {
         SCOPED_TRACE(f.name);
         ERBSNKBBW2 plot(&m_Db);
         if (f.methode == 1)
@@ -627,43 +627,43 @@ TEST_F(PlotRecord, AGapOfABuildingIsNamedOnItsPlot) {
 }
 
 // The same house valued on 14.09.2023 by the rules from 2023 (§ 265 Abs. 14 BewG), no land part:
-//   index 2023 1.64 (BMF 30.01.2023): 824 x 1.64 = 1,351.36 EUR/m2 (not cut, § 190 Abs. 2) x 150
-//   = 202,704
+//   index 2023 1.64 (BMF 30.01.2023): 823.8 x 1.64 = 1,351.032 EUR/m2 (not cut, § 190 Abs. 2) x
+//   150 = 202,654.80
 //   age 2023 - 1975 = 48 (§ 190 Abs. 6 Satz 3), total life 80 (Anlage 22 as of 2023), remaining
-//   32 (not below 30 % = 24): reduction 202,704 x 48 / 80 = 121,622.40 -> 121,623 up -> 81,081
-//   (Abs. 6 Satz 1)
+//   32 (not below 30 % = 24): 202,654.80 x 32 / 80 = 81,061.92 (Abs. 6 Satz 1, not rounded)
 //   value ratio Anlage 25 as of 2023, part 1, land 0 -> the column of 30 euro, between the rows
-//   50,000 (1.4) and 100,000 (1.2): 1.4 - 0.2 x 31,081 / 50,000 = 1.275676; 81,081 x 1.275676 =
-//   103,433.09 -> 103,433
+//   50,000 (1.4) and 100,000 (1.2): 1.4 - 0.2 x 31,061.92 / 50,000 = 1.27575232; 81,061.92 x
+//   1.27575232 = 103,414.93 -> 103,414
 TEST_F(PlotRecord, AssetValue2023TakesThePriceIndexOf2023) {
     ERBSNKBBW2 plot(&m_Db);
     SachwertMitHaus(plot, 1, 1);
     PtDate d(2023, 9, 14);
     plot.Berechnen(d);
-    EXPECT_NEAR(plot.m_Berechnungswert1, 81081, 1e-6);
-    EXPECT_NEAR(plot.m_WertzahlCalc, 1.275676, 1e-9);
-    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 103433);
+    EXPECT_NEAR(plot.m_Berechnungswert1, 81061.92, 1e-6);
+    EXPECT_NEAR(plot.m_WertzahlCalc, 1.27575232, 1e-9);
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 103414);
     EXPECT_TRUE(plot.m_FehlenderTabellenwert.empty()) << plot.m_FehlenderTabellenwert;
 }
 
 // A one-family house by the asset-value method on each side of the changes of 1.1.2023 and
-// 1.1.2025: house 1.01 (824 per m2), completed 1975, 150 m2, on 600 m2 of land at 250 per m2
+// 1.1.2025: house 1.01 (823.8 per m2), completed 1975, 150 m2, on 600 m2 of land at 250 per m2
 // (150,000). Law texts in /work/shared/law (file:line):
-//   The cost per m2 times the index is not cut to whole euros (§ 190 Abs. 2, the same as of 2023).
-//   31.12.2022 (bewg-stand-2018-11.md): index 2022 1.41: 824 x 1.41 = 1,161.84 x 150 = 174,276;
-//     age 47 of 70 years: 174,276 x 47/70 = 117,013.03, less 117,014 (rounded up) = 57,262;
-//     preliminary 207,262 x 1.0 (Anlage 25 as of 2016, up to 300,000 and 300 euro) = 207,262
+//   Neither the weighted cost (Anlage 24), nor the cost per m2 times the index (§ 190 Abs. 2, the
+//   same as of 2023), nor the age reduction is rounded.
+//   31.12.2022 (bewg-stand-2018-11.md): index 2022 1.41: 823.8 x 1.41 = 1,161.558 x 150 =
+//     174,233.70; age 47 of 70 years: 174,233.70 x 23/70 = 57,248.22 left; preliminary
+//     207,248.22 x 1.0 (Anlage 25 as of 2016, up to 300,000 and 300 euro) -> 207,248
 //   from 1.1.2023 (bewg-stand-2026-06.md, § 190 Abs. 3-6 :1022-1028, Anlage 22 :3303, Anlage 25
 //     :3685 with interpolation :3711): costs x index x regional factor x remaining / total life
-//     1.1.2023: index 1.64: 1,351.36 x 150 = 202,704; age 48, 32 of 80 years left: 121,622.40,
-//       less 121,623 = 81,081; preliminary 231,081; ratio at 250 euro between 200,000 (1.3) and
-//       300,000 (1.2): 1.3 - 0.1 x 31,081 / 100,000 = 1.268919 -> 293,223.07 -> 293,223
-//     1.1.2025: index 1.833: 1,510.392 x 150 = 226,558.80; age 50, 30 left: 226,558.80 x 50/80 =
-//       141,599.25, less 141,600 = 84,958.80; preliminary 234,958.80 x 1.2650412 = 297,232.56 ->
-//       297,232
-//     1.1.2025 with the board's regional factor 1.1 (§ 190 Abs. 5, :1026), not cut: 84,958.80 x
-//       1.1 = 93,454.68; preliminary 243,454.68; ratio 1.3 - 0.1 x 43,454.68 / 100,000 =
-//       1.25654532; 243,454.68 x 1.25654532 = 305,911.84 -> 305,911
+//     1.1.2023: index 1.64: 1,351.032 x 150 = 202,654.80; age 48, 32 of 80 years left: 81,061.92;
+//       preliminary 231,061.92; ratio at 250 euro between 200,000 (1.3) and 300,000 (1.2):
+//       1.3 - 0.1 x 31,061.92 / 100,000 = 1.26893808 -> 293,203.27 -> 293,203
+//     1.1.2025: index 1.833: 1,510.0254 x 150 = 226,503.81; age 50, 30 of 80 left: 84,938.92875;
+//       preliminary 234,938.92875 x (1.3 - 0.1 x 0.3493892875 = 1.26506107) = 297,212.09 ->
+//       297,212
+//     1.1.2025 with the board's regional factor 1.1 (§ 190 Abs. 5, :1026), not cut: 84,938.92875 x
+//       1.1 = 93,432.821625; preliminary 243,432.82; ratio 1.3 - 0.1 x 43,432.82 / 100,000 =
+//       1.25656718; 243,432.82 x 1.25656718 = 305,889.69 -> 305,889
 struct HausFall {
     const char* name;
     PtDate stichtag;
@@ -689,10 +689,10 @@ TEST_P(Einfamilienhaus2023, AssetValueOnEachSideOfTheChanges) {
     EXPECT_TRUE(plot.m_FehlenderTabellenwert.empty()) << plot.m_FehlenderTabellenwert;
 }
 INSTANTIATE_TEST_SUITE_P(Stichtage, Einfamilienhaus2023,
-                         ::testing::Values(HausFall{"am31_12_2022", PtDate(2022, 12, 31), 0, 57262, 207262},
-                                           HausFall{"am1_1_2023", PtDate(2023, 1, 1), 0, 81081, 293223},
-                                           HausFall{"am1_1_2025", PtDate(2025, 1, 1), 0, 84958.8, 297232},
-                                           HausFall{"am1_1_2025Regionalfaktor", PtDate(2025, 1, 1), 1.1, 93454.68, 305911}),
+                         ::testing::Values(HausFall{"am31_12_2022", PtDate(2022, 12, 31), 0, 174233.7 * 23 / 70, 207248},
+                                           HausFall{"am1_1_2023", PtDate(2023, 1, 1), 0, 81061.92, 293203},
+                                           HausFall{"am1_1_2025", PtDate(2025, 1, 1), 0, 84938.92875, 297212},
+                                           HausFall{"am1_1_2025Regionalfaktor", PtDate(2025, 1, 1), 1.1, 93432.821625, 305889}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Plots valued on a date from 2023 follow the rules of their date; what a result needs and the
@@ -731,18 +731,18 @@ TEST_F(PlotRecord, BuiltPlotsFrom2023NameTheFigureNotHeld) {
 
 // Heritable building right under the 2016 rules, asset method: both sides take the same building
 // value at the end of the right, the building aged to then at the costs of the valuation date (no
-// price index of the end year exists, and none is missing). House 1.01 as above (824 per m2),
+// price index of the end year exists, and none is missing). House 1.01 as above (823.8 per m2),
 // completed 2000, 150 m2; valued 30.06.2018, the right ends 30.06.2048 (30 years); rate 3 %; land
 // 500 m2 x 200 = 100,000, ground rent 3,000 (so the holder's land share is 0):
-//   index 2018 1.168: 824 x 1.168 = 962.432 (not cut, § 190 Abs. 2) x 150 = 144,364.80
-//   now: age 18 of 70 years: 37,122.66, less 37,123 (rounded up) = 107,241.80
-//   at the end: age 48 of 70: 98,993.01, less 98,994 = 45,370.80; discounted x 0.4120 (3 %, 30
-//   years) = 18,692.77 (§ 193 Abs. 5 rounds nothing)
-//   holder: 107,241.80 - 18,692.77 + 0 = 88,549.03 -> 88,549 (the plot value in whole euros)
-//   landowner: 100,000 x 0.4120 = 41,200 + 3,000 x 19.60 = 58,800 + 18,692.77 = 118,692.77
-//   -> 118,692
+//   index 2018 1.168: 823.8 x 1.168 = 962.1984 (not cut, § 190 Abs. 2) x 150 = 144,329.76
+//   now: age 18 of 70 years, the reduction not rounded: 144,329.76 x 52/70 = 107,216.39
+//   at the end: age 48 of 70: 144,329.76 x 22/70 = 45,360.78; discounted x 0.4120 (3 %, 30
+//   years) = 18,688.64 (§ 193 Abs. 5 rounds nothing)
+//   holder: 107,216.39 - 18,688.64 + 0 = 88,527.75 -> 88,527 (the plot value in whole euros)
+//   landowner: 100,000 x 0.4120 = 41,200 + 3,000 x 19.60 = 58,800 + 18,688.64 = 118,688.64
+//   -> 118,688
 TEST_F(PlotRecord, HeritableBuildingRight2016AssetMethodValuesTheBuildingAtTheEndOnBothSides) {
-    for (auto [seite, wert] : {std::pair{4096, 88549.0}, std::pair{8192, 118692.0}}) {
+    for (auto [seite, wert] : {std::pair{4096, 88527.0}, std::pair{8192, 118688.0}}) {
         SCOPED_TRACE(seite);
         ERBSNKBBW2 plot(&m_Db);
         SachwertMitHaus(plot, 1, 1);

@@ -302,11 +302,11 @@ const Fall kFaelle[] = {
      "Regelherstellungskosten 1.01, Standardstufe 3: 835 EUR/m² BGF (Anlage 24 Teil II; alle neun Merkmale Stufe 3, "
      "Wägung zusammen 1,0). Baupreisindex 2021 129,2 (§ 190 Abs. 2): 835 × 1,292 = 1.078,82 EUR/m² (nicht auf volle "
      "Euro gekürzt); × 200 m² BGF = 215.764 Gebäuderegelherstellungswert. Alter 2021 − 2001 = 20 Jahre, "
-     "Gesamtnutzungsdauer 70 (Anlage 22): Alterswertminderung 20/70 × 215.764 = 61.646,86, aufgerundet 61.647 "
-     "(§ 190 Abs. 4); Gebäudesachwert 154.117. Bodenwert 600 × 200 = 120.000; vorläufiger Sachwert 274.117. Wertzahl 0,9 "
-     "(Anlage 25 Teil I: bis 300.000 EUR, Bodenrichtwert bis 200 EUR/m²); Sachwert 274.117 × 0,9 = 246.705,30 "
+     "Gesamtnutzungsdauer 70 (Anlage 22): Alterswertminderung 20/70 × 215.764 = 61.646,857 (§ 190 Abs. 4, nicht "
+     "gerundet); Gebäudesachwert 154.117,143. Bodenwert 600 × 200 = 120.000; vorläufiger Sachwert 274.117,143. Wertzahl "
+     "0,9 (Anlage 25 Teil I: bis 300.000 EUR, Bodenrichtwert bis 200 EUR/m²); Sachwert 274.117,143 × 0,9 = 246.705,43 "
      "(§ 189 Abs. 3, nicht gerundet), als Grundstückswert in vollen Euro 246.705.",
-     PtDate(2021, 3, 1), false, "Vorläufiger Sachwert: 274.117,00\nWertzahl: 0,90\nSachwert (vorläufiger Sachwert × Wertzahl): 246.705,30"},
+     PtDate(2021, 3, 1), false, "Vorläufiger Sachwert: 274.117,14\nWertzahl: 0,90\nSachwert (vorläufiger Sachwert × Wertzahl): 246.705,43"},
     {"Erbbaurecht", Erbbaurecht, 109397,
      "Bodenwertanteil (§ 193 Abs. 3): Bodenwert 200.000 × Liegenschaftszinssatz 5 % (§ 193 Abs. 4) = 10.000, abzüglich "
      "Erbbauzins 5.000 = 5.000; × Vervielfältiger 18,26 (Anlage 21, Restlaufzeit 50 Jahre, 5 %) = 91.300. Gebäudewertanteil "
@@ -317,12 +317,12 @@ const Fall kFaelle[] = {
      "(Anlage 26, 50 Jahre, 5 %) = 572,37 (kein Schritt gerundet). Gebäudewertanteil 18.670,08 − 572,37 = 18.097,71. Wert "
      "des Erbbaurechts 91.300 + 18.097,71 = 109.397,71, in vollen Euro 109.397."},
     {"EinfamilienhausMitSchwimmbecken", EinfamilienhausMitSchwimmbecken, 261967,
-     "Gebäudesachwert 154.117 und Bodenwert 120.000 wie beim Einfamilienhaus. Schwimmbecken (normal): 525 EUR/m² × "
+     "Gebäudesachwert 154.117,143 und Bodenwert 120.000 wie beim Einfamilienhaus. Schwimmbecken (normal): 525 EUR/m² × "
      "Baupreisindex 1,292 = 678,30 EUR/m² (nicht gekürzt, § 190 Abs. 2); × 50 m² = 33.915; Alter 2021 − 2006 = 15 von 30 "
      "Jahren: Minderung 50 % = 16.957,50 (nicht gerundet); Wert 16.957,50, mehr als 10 % des Gebäudesachwerts "
-     "(15.411,70): angesetzt (§ 189 Abs. 4 BewG, besonders werthaltige Außenanlage). Vorläufiger Sachwert 154.117 + "
-     "16.957,50 + 120.000 = 291.074,50; Wertzahl 0,9 (Anlage 25: bis 300.000 EUR, 200 EUR/m²); 291.074,50 × 0,9 = "
-     "261.967,05, in vollen Euro 261.967.",
+     "(15.411,71): angesetzt (§ 189 Abs. 4 BewG, besonders werthaltige Außenanlage). Vorläufiger Sachwert 154.117,143 + "
+     "16.957,50 + 120.000 = 291.074,643; Wertzahl 0,9 (Anlage 25: bis 300.000 EUR, 200 EUR/m²); 291.074,643 × 0,9 = "
+     "261.967,18, in vollen Euro 261.967.",
      PtDate(2021, 3, 1), false, "Außenanlagen: 16.957,50"},
     {"Sonderfall", Sonderfall, 450000,
      "§ 147 BewG a.F.: Grund und Boden 800 m² × 250 EUR mit dem Abschlag von 30 % statt 20 % (§ 147 Abs. 2 Satz 1, "
