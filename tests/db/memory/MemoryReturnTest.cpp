@@ -422,7 +422,9 @@ TEST_F(MemoryReturn, RingOfBusinessStatementsFromTheFileKeepsNothing) {
                         if (s.Berechnen(PtDate(2008, 6, 30)) == 0 && s.GetStatus().code == bv::kBeteiligungsKreis) ++kreise;
                     }),
                               0);
-                    if (!f.anteile) EXPECT_EQ(kreise, kRing) << "every statement on the ring is refused";
+                    if (!f.anteile) {
+                        EXPECT_EQ(kreise, kRing) << "every statement on the ring is refused";
+                    }
                 }
             }
             EXPECT_EQ(MapBase::LiveMaps(), vorher);
