@@ -52,7 +52,7 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         for ((i = 0; i < teile; i++)); do
             (
                 for t in test_varnel test_varnel_rauch; do
-                    GTEST_TOTAL_SHARDS=$teile GTEST_SHARD_INDEX=$i ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 \
+                    GTEST_TOTAL_SHARDS=$teile GTEST_SHARD_INDEX=$i ASAN_OPTIONS=verify_asan_link_order=0 \
                         "build-asan/tests/host/varnel/$t" || exit 1
                 done
             ) >"build-asan/hosttests-$i.log" 2>&1 &
@@ -66,7 +66,8 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         done
         return "$rc"
     }
-    # The memory and dialog tests check for leaks at their end. A record's text values sit at unaligned
+    # The memory, dialog and host tests check for leaks at their end (the host's also in every
+    # program they start, whose status then fails the test). A record's text values sit at unaligned
     # offsets, so the checker looks for pointers there too; what the system's libraries keep for
     # the whole process is named in scripts/lsan-unterdrueckt.txt.
     export LSAN_OPTIONS="use_unaligned=1:suppressions=$PWD/scripts/lsan-unterdrueckt.txt:print_suppressions=0"
@@ -79,7 +80,7 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         done
         # The host's tests: the windows driven offscreen, then the program itself started by the
         # smoke and closing runs, whose test aid is preloaded ahead of the sanitizer's runtime
-        # (hence no check of the library order). Leaks are checked by the runs above.
+        # (hence no check of the library order); memory never given back as well.
         schritt "Hosttests" asan_hosttests || status=1
     else
         status=1

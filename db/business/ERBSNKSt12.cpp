@@ -151,9 +151,11 @@ bool ERBSNKSt12::BeteiligungenPersG(const PtDate& datum, benvar::Status& status)
     if (m_objSetERBSNKSt12PersG.GetNum() == 0) return true;  // an entered value stands
     double summe = 0;
     bool weiter = true;
+    MapBase* ringschluss = nullptr;  // the holding that leads back to a statement computed further out
     const int rc = MapSetWalk<ERBSNKSt12>(m_objSetERBSNKSt12PersG, [&](ERBSNKSt12& p) {
         if (!weiter) return;
         p.Berechnen(datum);
+        if (bv::RechenSchritt::AufPfad(&p)) ringschluss = &p;
         if (!Gerechnet(p, p.GetStatus(), status)) {
             weiter = false;
             return;
@@ -167,6 +169,8 @@ bool ERBSNKSt12::BeteiligungenPersG(const PtDate& datum, benvar::Status& status)
         }
         summe += wert;
     });
+    // Kept open, the link would keep the maps of the whole ring alive for ever.
+    bv::RingLoslassen(m_objSetERBSNKSt12PersG, ringschluss);
     if (rc != 0) {
         status = St12Lesefehler("Eine Beteiligung des " + Bezeichnung(), m_objSetERBSNKSt12PersG.GetReadError());
         return false;
@@ -353,12 +357,25 @@ unsigned short ERBSNKSt12::SearchFor(ERBSNKSt12* ziel, ERBSNKSt18* zielAnteil) {
 
     // Breadth first; the maps stay open in the sets of the statements that hold them, which stay
     // open themselves while the search runs. Each statement is queued once.
+    // A statement reached a second time (a second path or a cycle) is let go of again by the set
+    // that reached it: the maps of a ring of holdings would otherwise keep each other alive.
     std::vector<ERBSNKSt12*> warteschlange{this};
     std::unordered_set<PtOid> gesehen{St12OidOf(this)};
+    std::vector<MapBase*> wieder;
     auto einreihen = [&](ERBSNKSt12* s) {
         const PtOid oid = St12OidOf(s);
-        if (oid != 0 && !gesehen.insert(oid).second) return;  // reached before: a second path or a cycle
+        if (oid != 0 && !gesehen.insert(oid).second) {
+            wieder.push_back(s);
+            return;
+        }
         warteschlange.push_back(s);
+    };
+    // The statement searched from and the one whose holdings are walked are in use: their maps
+    // go only from a set that does not hold them alone.
+    auto loslassen = [&](MapSetCore& set, const ERBSNKSt12* inArbeit) {
+        for (MapBase* m : wieder)
+            if ((m != this && m != inArbeit) || m->GetLayerRefs() > 1) set.LetGoOf(m);
+        wieder.clear();
     };
     for (size_t kopf = 0; kopf < warteschlange.size(); ++kopf) {
         ERBSNKSt12* s = warteschlange[kopf];
@@ -370,6 +387,7 @@ unsigned short ERBSNKSt12::SearchFor(ERBSNKSt12* ziel, ERBSNKSt18* zielAnteil) {
             else
                 einreihen(&p);
         });
+        loslassen(s->m_objSetERBSNKSt12PersG, s);
         if (gefunden) return kGefunden;
         if (rcPersG != 0) merke("Eine Beteiligung des " + s->Bezeichnung(), s->m_objSetERBSNKSt12PersG.GetReadError());
         if (!s->m_pobjERBSNKSt12Ex) continue;
@@ -392,6 +410,7 @@ unsigned short ERBSNKSt12::SearchFor(ERBSNKSt12* ziel, ERBSNKSt18* zielAnteil) {
             else
                 einreihen(c);
             k.m_odERBSNKSt12.Unget(c);
+            loslassen(k.m_odERBSNKSt12, s);
         });
         if (gefunden) return kGefunden;
         if (rcKapG != 0) merke("Eine Anteilsbewertung des " + s->Bezeichnung(), anteile.GetReadError());

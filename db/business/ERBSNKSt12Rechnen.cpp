@@ -14,6 +14,7 @@ double Betrag(double v) { return std::fabs(v - 0.0001) < 0.000001 ? 0.0 : v; }
 namespace {
 struct Schritt {
     PtOid oid;
+    const MapBase* map;
     std::string bezeichnung;
 };
 
@@ -54,7 +55,7 @@ RechenSchritt::RechenSchritt(const MapBase* rec, std::string bezeichnung) : m_pL
         }
         return;
     }
-    l.pfad.push_back({oid, std::move(bezeichnung)});
+    l.pfad.push_back({oid, rec, std::move(bezeichnung)});
     m_bBetreten = true;
     m_bAufPfad = true;
 }
@@ -67,6 +68,27 @@ RechenSchritt::~RechenSchritt() {
         l.kreis = false;
         l.kreisText.clear();
     }
+}
+
+bool RechenSchritt::AufPfad(const MapBase* rec) {
+    const Laufend* l = LaufendVon(rec);
+    if (!l) return false;
+    const PtOid oid = OidOf(rec);
+    for (const Schritt& s : l->pfad)
+        if (s.oid == oid) return true;
+    return false;
+}
+
+bool RechenSchritt::InRechnung(const MapBase* rec) {
+    const Laufend* l = LaufendVon(rec);
+    if (!l) return false;
+    for (const Schritt& s : l->pfad)
+        if (s.map == rec) return true;
+    return false;
+}
+
+void RingLoslassen(MapSetCore& set, MapBase* map) {
+    if (map && (map->GetLayerRefs() > 1 || !RechenSchritt::InRechnung(map))) set.LetGoOf(map);
 }
 
 bool RechenSchritt::KreisGemeldet(const MapBase* rec) {

@@ -8,6 +8,7 @@
 #include "benvar/Status.h"
 #include "odb/PtBase.h"
 #include "tolvane/MapBase.h"
+#include "tolvane/MapSets.h"
 
 namespace bv {
 
@@ -33,6 +34,12 @@ public:
 
     // false: the record is already being computed further out (a cycle).
     bool Betreten() const { return m_bBetreten; }
+    // The record is being computed further out on the path over its file: a holding that leads
+    // to it closes a ring, and its holder lets go of the map again (RingLoslassen), which would
+    // otherwise keep the maps of the ring alive for ever.
+    static bool AufPfad(const MapBase* rec);
+    // This very map (not only its record) is being computed further out.
+    static bool InRechnung(const MapBase* rec);
     // A cycle was met anywhere on the path over the record's file since the outermost
     // computation began.
     static bool KreisGemeldet(const MapBase* rec);
@@ -44,6 +51,10 @@ private:
     bool m_bBetreten = false;
     bool m_bAufPfad = false;
 };
+
+// Lets go of the map of a holding that closed a ring (RechenSchritt::AufPfad) in the set of its
+// holder, unless that set alone holds a map still being computed further out.
+void RingLoslassen(MapSetCore& set, MapBase* map);
 
 // Stores with children over the records of one file: a statement stores its share records, and a
 // share record the statement of its company, so a cycle of holdings stored in a file would store

@@ -77,6 +77,10 @@ bool ERBSNKSt18::Vermoegen(benvar::Status& status) {
         else
             status = bv::RechenSchritt::KreisGemeldet(st12) ? bv::RechenSchritt::KreisStatus(st12) : st12->GetStatus();
         m_odERBSNKSt12.Unget(st12);
+        // The company's statement is only read here, not held: where the statements and shares
+        // hold each other in a ring, a link kept open would keep the maps of the ring alive for
+        // ever.
+        bv::RingLoslassen(m_odERBSNKSt12, st12);
         if (!gerechnet) return false;
     }
 

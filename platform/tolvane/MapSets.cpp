@@ -316,9 +316,10 @@ int MapSetCore::baseUnget(MapBase* map) {
 
 void MapSetCore::LetGoBackReference(MapBase* map) {
     // A map that a back reference had to make holds, through its own sets, the record this
-    // reference belongs to: kept here, the two would keep each other alive for ever. Once given
-    // back, it goes where another set holds it as well (that set keeps it), and where it matches
-    // its object (the next fetch makes it anew); only an edit not stored yet keeps it here.
+    // reference belongs to: kept here, the two would keep each other alive for ever (so would the
+    // maps of a ring of links, LetGoOf). Once given back, it goes where another set holds it as
+    // well (that set keeps it), and where it matches its object (the next fetch makes it anew);
+    // only an edit not stored yet keeps it here.
     const StFormularDimension* o = map->GetObject();
     if (!o || m_Open.Find(o->GetOid()) != map) return;
     if (map->GetLayerRefs() > 1 || (!map->IsHeld() && map->NothingToLose())) Drop(o->GetOid());

@@ -10,9 +10,27 @@
 class BusinessDbTest : public TempDbTest {
 protected:
     void TearDown() override {
+        LoeseBeteiligungen();
         for (auto it = m_Pinned.rbegin(); it != m_Pinned.rend(); ++it) MapBase::ReleaseLayerRef(*it);
         m_Pinned.clear();
         TempDbTest::TearDown();
+    }
+
+    // Holdings that form a loop in memory keep each other's maps alive: the links of the pinned
+    // records are cut before the pins go, and before a reopen leaves the maps without their file.
+    void LoeseBeteiligungen() {
+        for (MapBase* m : m_Pinned) {
+            if (auto* st = dynamic_cast<ERBSNKSt12*>(m)) {
+                st->m_objSetERBSNKSt12PersG.ChangeSetEintrag(nullptr);
+                if (st->m_pobjERBSNKSt12Ex) st->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.ChangeSetEintrag(nullptr);
+            } else if (auto* k = dynamic_cast<ERBSNKSt18*>(m)) {
+                k->m_odERBSNKSt12.ChangeOnDemandEintrag(nullptr);
+            }
+        }
+    }
+    void Reopen() {
+        LoeseBeteiligungen();
+        TempDbTest::Reopen();
     }
 
     template <class T>

@@ -20,9 +20,21 @@ namespace {
 class HoldingLinks : public TempDbTest {
 protected:
     void TearDown() override {
+        LassLos();
+        TempDbTest::TearDown();
+    }
+    // Lets go of the pinned records. Holdings that form a loop in memory keep each other's maps
+    // alive: the links are cut first.
+    void LassLos() {
+        for (MapBase* m : m_Pinned) {
+            auto* b = dynamic_cast<ERBSNKBV2009*>(m);
+            if (!b || !b->m_pobjERBSNKSW2009) continue;
+            for (ERBSNKBV2009QSet* set :
+                 {&SW(b).m_objSetERBSNKBV2009PersG, &SW(b).m_objSetERBSNKBV2009KapG, &SW(b).m_objSetERBSNKBV2009SBV})
+                set->ChangeSetEintrag(nullptr);
+        }
         for (auto it = m_Pinned.rbegin(); it != m_Pinned.rend(); ++it) MapBase::ReleaseLayerRef(*it);
         m_Pinned.clear();
-        TempDbTest::TearDown();
     }
     template <class T>
     T* Pin(T* map) {
@@ -142,8 +154,7 @@ TEST_F(HoldingLinks, OpeningWritesNothing) {
         item2 = b2->m_odERBVermoegensgegenstand.Fetch()->GetObject()->GetOid();
         m_Db.SetRoot("a", a->GetObject());
         Save();
-        for (auto it = m_Pinned.rbegin(); it != m_Pinned.rend(); ++it) MapBase::ReleaseLayerRef(*it);
-        m_Pinned.clear();
+        LassLos();
     }
     kvtest::ScopedFaultyStorage zaehler;  // counts what reaches the file from here on
     Reopen();
@@ -250,8 +261,7 @@ TEST_F(HoldingLinks, LoopInTheFileIsRefusedWithoutAHang) {
         c->StoreMap(1, 0);
         m_Db.SetRoot("a", a->GetObject());
         Save();
-        for (auto it = m_Pinned.rbegin(); it != m_Pinned.rend(); ++it) MapBase::ReleaseLayerRef(*it);
-        m_Pinned.clear();
+        LassLos();
     }
     Reopen();
     auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("a"));
@@ -285,8 +295,7 @@ TEST_F(HoldingLinks, StoppedComputationStaysKnownUntilTheNextRun) {
         b->StoreMap(1, 0);
         m_Db.SetRoot("a", a->GetObject());
         Save();
-        for (auto it = m_Pinned.rbegin(); it != m_Pinned.rend(); ++it) MapBase::ReleaseLayerRef(*it);
-        m_Pinned.clear();
+        LassLos();
     }
     Reopen();
     auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("a"));

@@ -130,9 +130,9 @@ TEST_F(KapFordTest, TableLookups) {
 }
 
 TEST_F(KapFordTest, TypedValueReplacesComputationAndReachesEstateItem) {
-    auto* vg = new ERBVermoegensgegenstand(&m_Db);
+    auto vg = std::make_unique<ERBVermoegensgegenstand>(&m_Db);
     ERBSNKKapFord k(&m_Db);
-    k.m_odERBVermoegensgegenstand.SetReference(vg);
+    k.m_odERBVermoegensgegenstand.SetReference(vg.get());
     k.m_bTilgungsart = 1;
     k.m_Nennbetrag = 100000;
     k.m_Zinssatz = 2;
@@ -249,9 +249,9 @@ const RatenFall kRaten[] = {
 
 TEST_F(KapFordTest, RepaidInInstalments) {
     for (const auto& c : kRaten) {
-        auto* vg = new ERBVermoegensgegenstand(&m_Db);
+        auto vg = std::make_unique<ERBVermoegensgegenstand>(&m_Db);
         ERBSNKKapFord k(&m_Db);
-        k.m_odERBVermoegensgegenstand.SetReference(vg);
+        k.m_odERBVermoegensgegenstand.SetReference(vg.get());
         k.m_bTilgungsart = 0;
         k.m_Nennbetrag = c.nenn;
         k.m_Zinssatz = c.zins;
@@ -302,9 +302,9 @@ TEST_F(KapFordTest, NoNonFiniteValue) {
 // keeps the stored figures and leaves the estate item alone: 5 yearly instalments of 20,000 at
 // 2 % without a nominal amount (the row of 5 years is missing), stored at 98,000.
 TEST_F(KapFordTest, CheckOfAStoredValueKeepsItsFigures) {
-    auto* vg = new ERBVermoegensgegenstand(&m_Db);
+    auto vg = std::make_unique<ERBVermoegensgegenstand>(&m_Db);
     ERBSNKKapFord k(&m_Db);
-    k.m_odERBVermoegensgegenstand.SetReference(vg);
+    k.m_odERBVermoegensgegenstand.SetReference(vg.get());
     const double itemVorher = ItemWert(k.m_odERBVermoegensgegenstand);
     k.m_Zinssatz = 2;
     k.m_objERBSNKKapWAng.m_nAnzahlRaten = 1;
@@ -609,9 +609,9 @@ TEST_F(WkBezuegeTest, MissingPersonOrTableValueIsReported) {
 }
 
 TEST_F(WkBezuegeTest, ValueReachesEstateItem) {
-    auto* vg = new ERBVermoegensgegenstand(&m_Db);
+    auto vg = std::make_unique<ERBVermoegensgegenstand>(&m_Db);
     ERBSNKWkBezuege w(&m_Db);
-    w.m_odERBVermoegensgegenstand.SetReference(vg);
+    w.m_odERBVermoegensgegenstand.SetReference(vg.get());
     w.m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
     w.m_nAnzahlRaten = 12;
     w.m_HoeheDerRate = 100;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "ERBSNKBBW70.h"
 #include "ERBSNKVermoegensgegenstand.h"
@@ -13,9 +14,14 @@ namespace {
 
 class ERBSNKRecords : public TempDbTest {
 protected:
-    // A stored estate item the records can refer to.
+    void TearDown() override {
+        m_Items.clear();
+        TempDbTest::TearDown();
+    }
+    // A stored estate item the records can refer to (a reference does not own its map: the
+    // fixture does).
     ERBVermoegensgegenstand* Item(const char* name) {
-        auto* vg = new ERBVermoegensgegenstand(&m_Db);
+        auto* vg = m_Items.emplace_back(std::make_unique<ERBVermoegensgegenstand>(&m_Db)).get();
         vg->m_Bezeichnung = name;
         vg->StoreMap(1, 0);
         return vg;
@@ -28,6 +34,7 @@ protected:
         ref.Unget(vg);
         return n;
     }
+    std::vector<std::unique_ptr<ERBVermoegensgegenstand>> m_Items;
 };
 
 TEST_F(ERBSNKRecords, AssetLineRoundTrip) {

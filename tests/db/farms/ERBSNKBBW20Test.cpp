@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "ERBSNKBBW2.h"
@@ -506,11 +507,11 @@ TEST_F(Farm, UnreadablePartIsAReadErrorOfTheFarm) {
         SCOPED_TRACE(f.name);
         PtOid farmOid = 0, kaputt = 0;
         {
-            auto* item = new ERBVermoegensgegenstand(&m_Db);
+            auto item = std::make_unique<ERBVermoegensgegenstand>(&m_Db);  // the reference does not own it
             item->m_Wert = 5000;
             ASSERT_EQ(item->StoreMap(1, 0), 0);
             ERBSNKBBW20 farm(&m_Db);
-            ASSERT_EQ(farm.m_odERBVermoegensgegenstand.SetReference(item), 0);
+            ASSERT_EQ(farm.m_odERBVermoegensgegenstand.SetReference(item.get()), 0);
             auto line = [&](int pos, auto fn) {
                 ERBSNKNutzungenPacht* u = nullptr;
                 ASSERT_EQ(farm.m_objSetERBSNKNutzungenPacht.Get(u, pos), 0);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -671,14 +672,15 @@ TEST_F(FarmHeirs, PlotThatCannotBeReadLeavesEverythingAsItWas) {
 TEST_F(FarmHeirs, PlotWithAnUnreadableLandPartLeavesTheItem) {
     PtOid farmOid = 0, kaputt = 0;
     {
-        auto* farmItem = new ERBVermoegensgegenstand(&m_Db);
+        // References do not own the maps they name: the test does.
+        auto farmItem = std::make_unique<ERBVermoegensgegenstand>(&m_Db);
         farmItem->m_Wert = 777;
         ASSERT_EQ(farmItem->StoreMap(1, 0), 0);
-        auto* plotItem = new ERBVermoegensgegenstand(&m_Db);
+        auto plotItem = std::make_unique<ERBVermoegensgegenstand>(&m_Db);
         plotItem->m_Wert = 120000;
         ASSERT_EQ(plotItem->StoreMap(1, 0), 0);
-        auto* plot = new ERBSNKBBW2(&m_Db);
-        ASSERT_EQ(plot->m_odERBVermoegensgegenstand.SetReference(plotItem), 0);
+        auto plot = std::make_unique<ERBSNKBBW2>(&m_Db);
+        ASSERT_EQ(plot->m_odERBVermoegensgegenstand.SetReference(plotItem.get()), 0);
         ERBSNKLaFoGebaeude& g = plot->m_objERBSNKLaFoGebaeude;
         g.m_AnteilZaehler[0] = g.m_AnteilNenner[0] = 1;
         g.m_RaeumlicheVerbindung[0] = 1;
@@ -693,8 +695,8 @@ TEST_F(FarmHeirs, PlotWithAnUnreadableLandPartLeavesTheItem) {
         }
         ASSERT_EQ(plot->StoreMap(1, 0), 0);
         ERBSNKBBW202009 f(&m_Db);
-        ASSERT_EQ(f.m_odERBVermoegensgegenstand.SetReference(farmItem), 0);
-        ASSERT_EQ(f.m_objSetERBSNKBBW2.Append(plot), 0);
+        ASSERT_EQ(f.m_odERBVermoegensgegenstand.SetReference(farmItem.get()), 0);
+        ASSERT_EQ(f.m_objSetERBSNKBBW2.Append(plot.get()), 0);
         f.m_ArtDesBetriebs = 0;  // no farm part: the dwellings alone
         ASSERT_EQ(f.StoreMap(1, 0), 0);
         m_Db.SetRoot("farm", f.GetObject());

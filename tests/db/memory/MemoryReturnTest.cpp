@@ -2,7 +2,8 @@
 // declaration divided anew many times in one open file, keep the layer's counters (maps alive,
 // regions mapped, bytes in arenas, records held) where they were after the first rounds; a map
 // let go of after its file closed frees what it owns; a set used after its file closed says so
-// instead of reading freed memory. Also run under the address sanitizer (scripts/test.sh).
+// instead of reading freed memory; a ring of holdings read from a file keeps no map. Also run under
+// the address sanitizer (scripts/test.sh).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +15,7 @@
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKSt12.h"
+#include "ERBSNKSt12Rechnen.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
 #include "db/DbTestSupport.h"
@@ -332,6 +334,103 @@ TEST_F(MemoryReturn, ValuationRecordsWithPartsOfTheirOwnKeepNothing) {
             gelesen.reset();
             EXPECT_EQ(MapBase::LiveMaps(), vorher);
         }
+    }
+    ASSERT_TRUE(m_Db.Open(m_Path).ok());
+}
+
+}  // namespace
+
+namespace {
+
+// A ring of older-law business statements, written to `path`: statement i holds statement i+1
+// (or, with `anteile`, a share valuation whose company's statement is statement i+1), the last
+// the first. The links the ring has in memory are cut once it is saved, so that the writing
+// leaves no map behind itself.
+void SchreibeRing(const std::string& path, int n, bool anteile) {
+    PtBase db;
+    ASSERT_TRUE(db.Open(path).ok());
+    {
+        ERBStErklAlternative alt(&db);
+        std::vector<ERBSNKSt12*> ring;
+        std::vector<ERBSNKSt18*> anteilsbewertungen;
+        for (int i = 0; i < n; ++i) {
+            ring.push_back(alt.m_objSetERBSt12.AddNew());
+            ring.back()->m_Firmenname = ("Ring " + std::to_string(i + 1) + " KG").c_str();
+            ring.back()->m_SchecksBewG = 1000;
+        }
+        for (int i = 0; i < n; ++i) {
+            ERBSNKSt12* naechste = ring[(i + 1) % n];
+            if (!anteile) {
+                ASSERT_EQ(ring[i]->m_objSetERBSNKSt12PersG.Append(naechste), 0);
+                continue;
+            }
+            ERBSNKSt18* k = alt.m_objSetERBSt18.AddNew();
+            k->m_Firmenname = naechste->m_Firmenname;
+            ASSERT_EQ(k->m_odERBSNKSt12.SetReference(naechste), 0);
+            ASSERT_EQ(ring[i]->m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG.Append(k), 0);
+            anteilsbewertungen.push_back(k);
+        }
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        db.SetRoot("alternative", alt.GetObject());
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        for (ERBSNKSt12* s : ring) s->m_objSetERBSNKSt12PersG.ChangeSetEintrag(nullptr);
+        for (ERBSNKSt18* k : anteilsbewertungen) k->m_odERBSNKSt12.ChangeOnDemandEintrag(nullptr);
+    }
+    GetGlobalStoreList()->Clear();
+    db.Close();
+}
+
+// A ring of holdings stored in a file (the forms refuse to link one; a file may still hold it):
+// computed or searched through again and again in the open file, it leaves no map behind. A
+// link kept open along the ring kept the maps of the whole ring alive for ever.
+TEST_F(MemoryReturn, RingOfBusinessStatementsFromTheFileKeepsNothing) {
+    struct Fall {
+        const char* art;
+        bool anteile;
+        bool suche;
+    };
+    const Fall faelle[] = {
+        {"statements holding each other, computed", false, false},
+        {"statements holding each other, searched", false, true},
+        {"through share valuations, computed", true, false},
+        {"through share valuations, searched", true, true},
+    };
+    constexpr int kRing = 50;
+    m_Db.Close();
+    int nr = 0;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        const long vorher = MapBase::LiveMaps();
+        const std::string path = m_Dir + "/ring" + std::to_string(++nr) + ".kvdb";
+        SchreibeRing(path, kRing, f.anteile);
+        ASSERT_EQ(MapBase::LiveMaps(), vorher) << "the writing keeps nothing";
+        PtBase db;
+        ASSERT_TRUE(db.Open(path, PtBase::kOpenExisting).ok());
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            SCOPED_TRACE("run " + std::to_string(lauf + 1));
+            {
+                ERBStErklAlternative alt(dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot("alternative")));
+                ASSERT_EQ(alt.m_objSetERBSt12.GetNum(), kRing);
+                if (f.suche) {
+                    ERBSNKSt12 ausserhalb(&db);
+                    auto erste = alt.m_objSetERBSt12.Fetch(0);
+                    ASSERT_TRUE(erste);
+                    EXPECT_EQ(erste->SearchFor(&ausserhalb, nullptr), ERBSNKSt12::kNichtGefunden) << "the whole ring searched";
+                } else {
+                    int kreise = 0;
+                    ASSERT_EQ(alt.m_objSetERBSt12.ForEach([&](ERBSNKSt12& s) {
+                        if (s.Berechnen(PtDate(2008, 6, 30)) == 0 && s.GetStatus().code == bv::kBeteiligungsKreis) ++kreise;
+                    }),
+                              0);
+                    if (!f.anteile) {
+                        EXPECT_EQ(kreise, kRing) << "every statement on the ring is refused";
+                    }
+                }
+            }
+            EXPECT_EQ(MapBase::LiveMaps(), vorher);
+        }
+        GetGlobalStoreList()->Clear();
+        db.Close();
     }
     ASSERT_TRUE(m_Db.Open(m_Path).ok());
 }

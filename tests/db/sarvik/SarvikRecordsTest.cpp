@@ -121,7 +121,8 @@ const Summenfall kSummenfaelle[] = {
              plot->m_LageDesGrundstuecks = p.lage;
              plot->m_bIsLinkedToERBSNKSt12 = p.st12;
              if (p.prozent != 0 || p.n != 0) {
-                 plot->m_pobjERBSNKBBW1 = new ERBSNKBBW1(alt.GetDatabase());
+                 // The plot made its head record when it was made; a second one would be lost.
+                 if (!plot->m_pobjERBSNKBBW1) plot->m_pobjERBSNKBBW1 = new ERBSNKBBW1(alt.GetDatabase());
                  SarvikSummen::Erwerber(*plot->m_pobjERBSNKBBW1, "Berg", "Otto", 50);
                  SarvikSummen::Erwerber(*plot->m_pobjERBSNKBBW1, "Berg", "Anna", p.prozent, p.z, p.n);
              }
@@ -172,7 +173,7 @@ const Summenfall kSummenfaelle[] = {
      [](SarvikRecords& t, SchenkStErklAlternative& alt) {
          ERBSNKSt12* st = alt.m_objSetERBSNKSt12.AddNew();
          static_cast<SarvikSummen&>(t).ItemFuer(*st, 120000);
-         st->m_pobjERBSNKBBW1 = new ERBSNKBBW1(alt.GetDatabase());
+         if (!st->m_pobjERBSNKBBW1) st->m_pobjERBSNKBBW1 = new ERBSNKBBW1(alt.GetDatabase());  // made with the statement
          SarvikSummen::Erwerber(*st->m_pobjERBSNKBBW1, "Berg", "Anna", 50);
          // a 2009-law record does not count for a gift of 2008
          static_cast<SarvikSummen&>(t).ItemFuer(*alt.m_objSetERBSNKBV2009.AddNew(), 777);

@@ -144,6 +144,14 @@ public:
     // naming its heir and the heir owning the share would keep each other alive for ever.
     void SetWeak(bool on) { m_bWeak = on ? 1 : 0; }
 
+    // Lets go of the open element map `map` where that loses nothing: another set holds it as
+    // well (and keeps it), or no fetch holds it and it matches its object. For a link that closes
+    // a ring of records holding each other: kept open, the maps on the ring would keep each other
+    // alive for ever.
+    void LetGoOf(MapBase* map) {
+        if (map) LetGoBackReference(map);
+    }
+
     // The owner's object goes (its file closes, or it was removed and is freed): the set lets go
     // of its entry, which lives in that object. Its open maps stay until the set goes or is
     // bound anew; every fetch until then fails with a read error (GetReadError says why).

@@ -64,6 +64,13 @@ public:
         ASSERT_EQ(Alt().StoreMap(1, 0), 0);
         m_Db.SetRoot("alternative", Alt().GetObject());
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        // Holdings that form a loop in memory keep each other's maps alive: cut once stored.
+        ASSERT_EQ(Alt().m_objSetERBSNKBV2009.ForEach([](ERBSNKBV2009& b) {
+            if (ERBSNKSW2009* sw = b.m_pobjERBSNKSW2009)
+                for (ERBSNKBV2009QSet* set : {&sw->m_objSetERBSNKBV2009PersG, &sw->m_objSetERBSNKBV2009KapG, &sw->m_objSetERBSNKBV2009SBV})
+                    set->ChangeSetEintrag(nullptr);
+        }),
+                  0);
         m_Alt.reset();
         GetGlobalStoreList()->Clear();
         m_Db.Close();

@@ -25,7 +25,8 @@ protected:
         // A new valuation comes with its first building.
         for (int i = p->m_objSetERBSNKGebaeude.GetNum(); i < gebaeude; ++i)
             ASSERT_EQ(p->m_objSetERBSNKGebaeude.Append(new ERBSNKGebaeude(db)), 0);
-        p->m_pobjERBSNKBBW1 = new ERBSNKBBW1(db);
+        // The plot made its head record when it was made; a second one would be lost.
+        if (!p->m_pobjERBSNKBBW1) p->m_pobjERBSNKBBW1 = new ERBSNKBBW1(db);
         for (int i = 0; i < erwerber; ++i) ASSERT_EQ(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(new ERBSNKErwerber(db)), 0);
         p->m_bGVFamilienheim = familienheim ? 1 : 0;
         ASSERT_EQ(Alt()->m_objSetERBBBW2.Append(p), 0);
