@@ -357,6 +357,9 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     double einheit = 1;
     if (!r2009) einheit = periode >= law::Periode::Euro ? 500 : 1000;
     m_Grundstueckswert = TAbRundenAuf(m_Grundstueckswert, einheit);
+    // From 2023 a heritable building right, its encumbered plot and a building on foreign land are
+    // never valued below 0 (§ 192 Satz 2, § 195 Abs. 1 Satz 2 BewG); no other method gives less.
+    if (periode >= law::Periode::Bewertung2023 && m_GrundstueckswertManuell == 0 && m_Grundstueckswert < 0) m_Grundstueckswert = 0;
 
     // 10. Estate item; not from a value that lacks a part which could not be read.
     if (m_Lesefehler.ok()) WertInVermoegensgegenstand();

@@ -755,6 +755,32 @@ INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
                                            ErbbauFall{"ErbbaurechtFaktor", 4096, 0, 1.1, 305217}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// From 2023 the value of either side of a heritable building right is never below 0 (§ 192 Satz
+// 2 BewG, bewg-stand-2026-06.md :1046). The plot above with a ground rent of 30,000: holder
+// 239,317.44 + (7,000 - 30,000) x 23.46 = -539,580 - 32,226.58 = -332,489.14 -> 0; landowner
+// 35,820 + 30,000 x 23.46 (703,800) + 32,226.58 = 771,846.58 -> 771,846.
+TEST(Erbbaurecht2023Untergrenze, NeitherSideIsBelowZero) {
+    for (auto [seite, wert] : {std::pair{4096, 0.0}, std::pair{8192, 771846.0}}) {
+        SCOPED_TRACE(seite);
+        Plot p;
+        p.teile.gebaeude = {
+            FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
+        p.teile.land = {FakeLand{200000, 500}};
+        p.plot.m_ArtDesGrundstuecks = 4096;
+        p.plot.m_ArtDerBewertung = 1;
+        p.plot.m_Grundstuecksart = 2;
+        p.plot.m_AnzWohnungen = 4;
+        p.plot.m_SonstigeAngaben = seite;
+        ERBSNKErbbaurecht& r = p.plot.m_objERBSNKErbbaurecht;
+        r.m_Erbbauzins = 30000;
+        r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
+        r.m_Entschaedigung = 16;
+        PtDate d(2023, 1, 1);
+        p.plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, wert);
+    }
+}
+
 // A perpetual heritable building right on 1.1.2023, the same plot without an end: the multiplier is
 // the reciprocal of the rate (§ 193 Abs. 4 last sentence, bewg-stand-2026-06.md :1073; § 194
 // Abs. 5 last sentence, :1096), the discount factors are 0 (§ 193 Abs. 5 Satz 5, :1075; § 194
