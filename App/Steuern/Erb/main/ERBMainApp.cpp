@@ -44,7 +44,6 @@ ERBMainApp::~ERBMainApp() {
     delete m_pFormularHandler;
     m_pFormularHandler = nullptr;
     DeInitProjekt();
-    if (GetERBDialogUmgebung() == m_pDialogUmgebung) SetERBDialogUmgebung(nullptr);
     delete m_pDialogUmgebung;
     m_pDialogUmgebung = nullptr;
 }

@@ -745,13 +745,13 @@ protected:
     std::unique_ptr<CSteuerAuswahlDialog> Mache() {
         switch (GetParam().liste) {
             case Liste::Forderungen:
-                return std::make_unique<CQuemKapFordListe>(kQuemKapitalforderungen, nullptr, nullptr);
+                return std::make_unique<CQuemKapFordListe>(*m_pU, kQuemKapitalforderungen, nullptr, nullptr);
             case Liste::Darlehen:
-                return std::make_unique<CQuemKapFordListe>(kQuemDarlehen, nullptr, nullptr);
+                return std::make_unique<CQuemKapFordListe>(*m_pU, kQuemDarlehen, nullptr, nullptr);
             case Liste::Bezuege:
-                return std::make_unique<CQuemRentenListe>(kQuemWkBezuege, nullptr, nullptr);
+                return std::make_unique<CQuemRentenListe>(*m_pU, kQuemWkBezuege, nullptr, nullptr);
             case Liste::Verbindlichkeiten:
-                return std::make_unique<CQuemRentenListe>(kQuemSonstVerb, nullptr, nullptr);
+                return std::make_unique<CQuemRentenListe>(*m_pU, kQuemSonstVerb, nullptr, nullptr);
         }
         return nullptr;
     }
@@ -878,7 +878,7 @@ TEST_F(BlattTest, OlderRecordConvertedOnlyOnOk) {
     Speichere();
     const auto vorher = Datei();
     for (bool ok : {false, true}) {
-        CQuemRentenListe liste(kQuemWkBezuege, nullptr, nullptr);
+        CQuemRentenListe liste(*m_pU, kQuemWkBezuege, nullptr, nullptr);
         liste.OnModalStart();
         g_BlattOk = ok;
         s_User = [](CModalTarget& t) {

@@ -152,7 +152,7 @@ protected:
         ASSERT_TRUE(kavrel::LegeKontoAn(&m_Db, nr, wer, k).ok());
     }
     D& Oeffne(ERBErben* erbe = nullptr) {
-        m_pDlg = std::make_unique<D>(nullptr, nullptr, erbe ? erbe : m_pErbe);
+        m_pDlg = std::make_unique<D>(nullptr, nullptr, erbe ? erbe : m_pErbe, nullptr, m_pU.get());
         m_pDlg->OnModalStart();
         EXPECT_TRUE(m_pDlg->IsOpen()) << m_pDlg->GetFormError();
         return *m_pDlg;
