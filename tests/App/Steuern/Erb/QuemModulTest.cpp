@@ -9,6 +9,7 @@
 #include "FaultyStorage.h"
 #include "QuemFixture.h"
 #include "morvane/TToolBase.h"
+#include "xelortool/FAmtAuswahl.h"
 
 namespace {
 
@@ -51,6 +52,18 @@ TEST_F(QuemTest, LoadsThroughDlopenAndAnswersWithItsNameAndKind) {
     EXPECT_EQ(getApp(), nullptr);
     dlclose(lib);
     EXPECT_TRUE(m_Ui.m_Shown.empty());
+}
+
+// The module object, when it is made, sets the window the master data's tax-office selection
+// shows.
+TEST_F(QuemTest, ModuleObjectSetsTheTaxOfficeWindow) {
+    const xelortool::FAmtAuswahlFenster vorher = xelortool::GetFAmtAuswahlFenster();
+    xelortool::SetFAmtAuswahlFenster(nullptr);
+    {
+        ERBMainApp app(m_pDb.get());
+        EXPECT_TRUE(xelortool::GetFAmtAuswahlFenster());
+    }
+    xelortool::SetFAmtAuswahlFenster(vorher);
 }
 
 TEST_F(QuemTest, ConstructorAloneSetsNoModuleNameOrKind) {
