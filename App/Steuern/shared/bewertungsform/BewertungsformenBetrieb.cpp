@@ -2,6 +2,9 @@
 // simplified capitalised-earnings method, the net asset value and the administrative assets), the
 // business statements of the older law with the apportionment to the partner, and the
 // valuations of unlisted shares in corporations.
+//
+// One file though long: the older-law statements link share valuations and the share valuations
+// link the company's statement, so the kinds share this file's link and choice helpers.
 #include <string>
 
 #include "../bewertung/BewertungsSets.h"

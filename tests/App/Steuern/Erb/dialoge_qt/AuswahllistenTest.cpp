@@ -4,6 +4,9 @@
 // annuity, form version of the debt pages, the annual-value rule, the term page with its persons
 // and roles, Cancel leaving record, persons and file as they were, the calculation pages against
 // hand-worked values (§§ 12-14 BewG), and New, Edit, Delete with their totals.
+//
+// Longer on purpose: the sheets are opened from the lists, and both share the fixture over one
+// temporary declaration and the hand-worked calculation figures.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>

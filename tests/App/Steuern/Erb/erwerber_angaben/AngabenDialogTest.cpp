@@ -5,6 +5,8 @@
 // list by date and version; the § 2 Abs. 3 ErbStG marks; the bank choices; the IBAN formed from
 // bank code and account number and confirmed; a new name carried into the legacies on OK only;
 // the sheet in its widgets by keyboard, with a screenshot.
+//
+// Longer on purpose: one sheet, and every case needs the same client database of host doubles.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
