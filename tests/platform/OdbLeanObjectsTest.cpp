@@ -17,6 +17,7 @@
 
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "ObjektBytes.h"
 #include "TempDir.h"
 #include "odb/OidMap.h"
 #include "odb/PtBase.h"
@@ -37,13 +38,6 @@ TEST(LeanLayoutTest, EntriesAndSetsStaySmall) {
 }
 
 // ---- entries beside the object ----
-
-// The bytes an object is stored as.
-std::string ObjektBytes(const StFormularDimension& o) {
-    OdbWriter w;
-    o.Save(w);
-    return w.Data();
-}
 
 TEST(EntryBlockTest, EntriesKeepTheirAddressesAndComeBackFromTheFile) {
     StFormularVerweisDimension o;

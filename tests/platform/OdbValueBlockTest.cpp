@@ -17,6 +17,7 @@
 
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "ObjektBytes.h"
 #include "TempDir.h"
 #include "odb/OidMap.h"
 #include "odb/PtBase.h"
@@ -28,12 +29,6 @@ using kvtest::StorageOp;
 
 namespace {
 // ---- value arrays made on the first value ----
-
-std::string LeanEncoded(const StFormularDimension& o) {
-    OdbWriter w;
-    o.Save(w);
-    return w.Data();
-}
 
 TEST(LeanObjectTest, AnObjectWithoutValuesIsStoredAsBefore) {
     StFormularDimension o;
@@ -49,14 +44,14 @@ TEST(LeanObjectTest, AnObjectWithoutValuesIsStoredAsBefore) {
         "\x00"
         "\x00",
         21);
-    EXPECT_EQ(LeanEncoded(o), expected);
+    EXPECT_EQ(ObjektBytes(o), expected);
     EXPECT_EQ(o.GetBetrag(3), 0.0);
     EXPECT_EQ(o.GetString(0).Str(), "");
     EXPECT_EQ(o.GetFlagWord(FT_BETRAG, 0, 0), 0);
     OdbReader r(expected);
     StFormularDimension back;
     ASSERT_TRUE(back.Load(r));
-    EXPECT_EQ(LeanEncoded(back), expected);
+    EXPECT_EQ(ObjektBytes(back), expected);
 }
 
 TEST(LeanObjectTest, ValuesReadAnewReplaceThoseHeld) {
@@ -64,9 +59,9 @@ TEST(LeanObjectTest, ValuesReadAnewReplaceThoseHeld) {
     with.SetBetrag(1, 12.5);
     with.SetString(0, "Haus");
     with.SetFlagWord(FT_BETRAG, 1, 0, 1);
-    const std::string full = LeanEncoded(with);
+    const std::string full = ObjektBytes(with);
     StFormularDimension empty;
-    const std::string none = LeanEncoded(empty);
+    const std::string none = ObjektBytes(empty);
 
     StFormularDimension o;
     OdbReader r1(full);
@@ -74,14 +69,14 @@ TEST(LeanObjectTest, ValuesReadAnewReplaceThoseHeld) {
     EXPECT_EQ(o.GetBetrag(1), 12.5);
     EXPECT_EQ(o.GetString(0).Str(), "Haus");
     EXPECT_EQ(o.GetFlagWord(FT_BETRAG, 1, 0), 1);
-    EXPECT_EQ(LeanEncoded(o), full);
+    EXPECT_EQ(ObjektBytes(o), full);
     // The file now holds no values for it: none stay behind in memory.
     OdbReader r2(none);
     ASSERT_TRUE(o.Load(r2));
     EXPECT_EQ(o.GetBetrag(1), 0.0);
     EXPECT_EQ(o.GetString(0).Str(), "");
     EXPECT_EQ(o.GetFlagWord(FT_BETRAG, 1, 0), 0);
-    EXPECT_EQ(LeanEncoded(o), none);
+    EXPECT_EQ(ObjektBytes(o), none);
 }
 
 // A record cut short anywhere, in its values, texts, flags or sets, is refused without harm,
@@ -103,7 +98,7 @@ TEST(LeanObjectTest, ARecordCutShortAnywhereIsRefused) {
     full.SetFlagWord(static_cast<FeldTyp>(0x40), 5, 0, 0x1234);
     full.SetFlagWord(static_cast<FeldTyp>(0x40), 5, 1, 0x5678);
     full.SetFlagWord(FT_PROZENT, 1, 0, 3);
-    const std::string bytes = LeanEncoded(full);
+    const std::string bytes = ObjektBytes(full);
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
         const std::string shorter = bytes.substr(0, cut);
         StFormularDimension fresh;
@@ -122,7 +117,7 @@ TEST(LeanObjectTest, ARecordCutShortAnywhereIsRefused) {
     StFormularDimension back;
     OdbReader r4(bytes);
     ASSERT_TRUE(back.Load(r4));
-    EXPECT_EQ(LeanEncoded(back), bytes);
+    EXPECT_EQ(ObjektBytes(back), bytes);
     EXPECT_EQ(back.GetString(3).Str(), "Garten am See");
     EXPECT_EQ(back.GetBetrag(39), 20.0);
     EXPECT_EQ(back.GetInt(2), -7);
@@ -343,12 +338,12 @@ TEST_P(ValueBlockTest, ReadsAndWritesAsTheArrays) {
     };
     check(o);
     const std::string expected = m.Encode();
-    ASSERT_EQ(LeanEncoded(o), expected);
+    ASSERT_EQ(ObjektBytes(o), expected);
     StFormularDimension back;
     OdbReader r(expected);
     ASSERT_TRUE(back.Load(r));
     check(back);
-    EXPECT_EQ(LeanEncoded(back), expected) << "a zero below the last index is not held, yet written again";
+    EXPECT_EQ(ObjektBytes(back), expected) << "a zero below the last index is not held, yet written again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueBlockTest,
@@ -370,11 +365,11 @@ TEST(ValueBlockTest, ZerosAtTheEndKeepTheLengthWrittenAndRead) {
     ASSERT_TRUE(o.Load(r));
     EXPECT_EQ(o.GetBetrag(2), 5.0);
     EXPECT_EQ(o.GetBetrag(3), 0.0);
-    EXPECT_EQ(LeanEncoded(o), bytes);
+    EXPECT_EQ(ObjektBytes(o), bytes);
     o.SetBetrag(6, 1.0);  // the array grows to 7
     m.betrag.resize(7);
     m.betrag[6] = 1.0;
-    EXPECT_EQ(LeanEncoded(o), m.Encode());
+    EXPECT_EQ(ObjektBytes(o), m.Encode());
 }
 
 TEST(ValueBlockTest, InfiniteAndNaNAmountsAreStoredAsZeroAndCounted) {
@@ -389,7 +384,7 @@ TEST(ValueBlockTest, InfiniteAndNaNAmountsAreStoredAsZeroAndCounted) {
     ArrayModel m;
     m.betrag = {0.0};
     m.prozent = {0.0, 0.0, 0.0};
-    EXPECT_EQ(LeanEncoded(o), m.Encode());
+    EXPECT_EQ(ObjektBytes(o), m.Encode());
 }
 
 // No amount or percentage is written infinite or NaN, so one read from a file is damage: the
@@ -424,7 +419,7 @@ TEST(ValueBlockTest, InfiniteAndNaNAmountsAreNeitherReadNorWritten) {
         const long before = StNonFiniteRejected();
         ArrayModel zero;
         zero.betrag = {0.0};
-        EXPECT_EQ(LeanEncoded(tool), zero.Encode());
+        EXPECT_EQ(ObjektBytes(tool), zero.Encode());
         EXPECT_EQ(StNonFiniteRejected(), before + 1);
     }
 }
@@ -458,7 +453,7 @@ TEST(ValueBlockTest, ImpossibleDatesAreNeitherReadNorWritten) {
             const bool read = o.Load(r) && r.AtEnd();
             EXPECT_EQ(read, c.readable) << (expanded ? "arrays" : "block");
             if (read) {
-                EXPECT_EQ(LeanEncoded(o), bytes);
+                EXPECT_EQ(ObjektBytes(o), bytes);
             }
         }
         StFormularDimension set;
@@ -469,8 +464,8 @@ TEST(ValueBlockTest, ImpossibleDatesAreNeitherReadNorWritten) {
         dates->m_Items = {PtDate(), c.date};
         ArrayModel written;
         written.dates = {PtDate(), c.readable ? c.date : PtDate()};
-        EXPECT_EQ(LeanEncoded(set), written.Encode()) << "setter";
-        EXPECT_EQ(LeanEncoded(tool), written.Encode()) << "tool";
+        EXPECT_EQ(ObjektBytes(set), written.Encode()) << "setter";
+        EXPECT_EQ(ObjektBytes(tool), written.Encode()) << "tool";
     }
 }
 
@@ -479,14 +474,14 @@ TEST(ValueBlockTest, ValuesHeldBeforeAToolAsksForTheArraysStayAndWritesGoThrough
     o.SetBetrag(1, 7.5);
     o.SetString(0, "Haus");
     o.SetFlagWord(FT_BETRAG, 1, 0, kMemberFlagGetippteNull);
-    const std::string before = LeanEncoded(o);
+    const std::string before = ObjektBytes(o);
     PtMember m;
     m.m_Name = "m_Betrag";
     auto* betrag = static_cast<doubleCSet*>(o.MemberAddress(m));
     ASSERT_NE(betrag, nullptr);
     ASSERT_EQ(betrag->GetNum(), 2);
     EXPECT_EQ(betrag->GetAt(1), 7.5);
-    EXPECT_EQ(LeanEncoded(o), before) << "the same bytes either way";
+    EXPECT_EQ(ObjektBytes(o), before) << "the same bytes either way";
     o.SetBetrag(3, 2.0);
     EXPECT_EQ(betrag->GetNum(), 4);
     betrag->m_Items[0] = 1.25;
@@ -498,7 +493,7 @@ TEST(ValueBlockTest, ValuesHeldBeforeAToolAsksForTheArraysStayAndWritesGoThrough
     ASSERT_TRUE(o.Load(r));
     EXPECT_EQ(betrag->GetNum(), 2);
     EXPECT_EQ(o.GetBetrag(0), 0.0);
-    EXPECT_EQ(LeanEncoded(o), before);
+    EXPECT_EQ(ObjektBytes(o), before);
 }
 
 // A store's batch keeps what the setters keep: the amount guard, texts of their own, indices out
@@ -547,7 +542,7 @@ TEST(ValueBlockTest, ABatchActsAsItsSetters) {
         m.betrag = {2.5, 0.0};
         m.prozent = {0.0};
         m.Flag(FT_BETRAG, 1, 0, kMemberFlagGetippteNull);
-        EXPECT_EQ(LeanEncoded(o), m.Encode());
+        EXPECT_EQ(ObjektBytes(o), m.Encode());
         text = PtString("Haus");
     }
 }
