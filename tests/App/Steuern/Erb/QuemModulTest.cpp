@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "FaultyStorage.h"
+#include "QuemErwerberKnoepfe.h"
 #include "QuemFixture.h"
 #include "morvane/TToolBase.h"
 #include "xelortool/FAmtAuswahl.h"
@@ -55,13 +56,16 @@ TEST_F(QuemTest, LoadsThroughDlopenAndAnswersWithItsNameAndKind) {
 }
 
 // The module object, when it is made, sets the window the master data's tax-office selection
-// shows.
-TEST_F(QuemTest, ModuleObjectSetsTheTaxOfficeWindow) {
+// shows and the openers of the acquirer form's buttons.
+TEST_F(QuemTest, ModuleObjectSetsTheTaxOfficeWindowAndTheButtonOpeners) {
+    namespace K = QuemErwerberKnoepfe;
     const xelortool::FAmtAuswahlFenster vorher = xelortool::GetFAmtAuswahlFenster();
     xelortool::SetFAmtAuswahlFenster(nullptr);
+    for (unsigned id : K::Alle()) K::Setze(id, nullptr);
     {
         ERBMainApp app(m_pDb.get());
         EXPECT_TRUE(xelortool::GetFAmtAuswahlFenster());
+        for (unsigned id : K::Alle()) EXPECT_NE(K::Finde(id), nullptr) << id;
     }
     xelortool::SetFAmtAuswahlFenster(vorher);
 }
