@@ -52,7 +52,7 @@ TEST_F(SchenkWertpapierBench, OpenScrollToTheEndAndOkAgainstTheLoad) {
     // The list: opened in its widgets, scrolled to the end, the last value typed, OK.
     CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
     t = Clock::now();
-    CPalvornAktienDialog dlg(nullptr, nullptr);
+    CPalvornAktienDialog dlg(*m_pS, nullptr, nullptr);
     dlg.OnModalStart();
     ASSERT_TRUE(dlg.IsOpen()) << dlg.GetFormError();
     CNQtDialog fenster(dlg);

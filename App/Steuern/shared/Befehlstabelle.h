@@ -40,11 +40,17 @@ struct TBefehlsHandler {
     // A command that shows one modal dialog: the module readies what its dialogs use
     // (App::BereiteDialogeVor), then the dialog runs over the active window and does its own
     // storing. No dialog needs a handler of its own.
+    // A dialog that works in the module object's dialog environment is handed it.
     template <class Dialog>
     static int Zeige(App& app, const TBefehlsAufruf&) {
         app.BereiteDialogeVor();
-        Dialog dlg(app.GetActiveWindow());
-        dlg.DoModal();
+        if constexpr (requires { Dialog(*app.GetDialogUmgebung(), app.GetActiveWindow()); }) {
+            Dialog dlg(*app.GetDialogUmgebung(), app.GetActiveWindow());
+            dlg.DoModal();
+        } else {
+            Dialog dlg(app.GetActiveWindow());
+            dlg.DoModal();
+        }
         return kBefehlAusgefuehrt;
     }
 };

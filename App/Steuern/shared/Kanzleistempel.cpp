@@ -1,3 +1,5 @@
+// The office-stamp date read from its older text form and written in the current one, and the
+// list of a project year's alternatives, alike for both modules.
 #include "Kanzleistempel.h"
 
 #include "dervint/Format.h"

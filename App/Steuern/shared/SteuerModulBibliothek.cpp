@@ -1,10 +1,11 @@
+// A tax module library's task and string table, registered when the library object is made and
+// again whenever the host initialises the module.
 #include "SteuerModulBibliothek.h"
 
 #include "halvex/ERBSNKApp.h"
 
 namespace {
-// The texts both modules show alike (made on first use: a library is made while the libraries
-// load, before other objects of their files may be).
+// The texts both modules show alike (made on first use, whichever library object asks first).
 const std::map<unsigned, std::string>& GemeinsameTexte() {
     static const std::map<unsigned, std::string> texte = {
         {31222, "siehe Anlageblatt"},

@@ -1,7 +1,8 @@
 // What a tax module's library does when the host loads and unloads it, alike for both modules: its
 // module task with the module's factory, and its string table (the texts both modules show, and
-// the module's own) registered under the library's instance handle. A module keeps one object of it for the life of the library (made
-// before anything else of the module runs) and binds its C entry points to it; no exception leaves them.
+// the module's own) registered under the library's instance handle. A module keeps one object of it,
+// made at the first call of an entry point, and binds its C entry points to it; no exception leaves
+// them.
 #pragma once
 #include <map>
 #include <string>

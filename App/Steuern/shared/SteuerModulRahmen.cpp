@@ -1,5 +1,8 @@
+// The module frame both tax modules build on: what a module object does alike in either module
+// (tool bars, project steps, tree entries, the master-data messages, the dialogs it sets up).
 #include "SteuerModulRahmen.h"
 
+#include "FinanzamtAuswahl.h"
 #include "KanzleiDialog.h"
 #include "SteuerProjektStufen.h"
 #include "dolmar/Dolmar.h"
@@ -28,7 +31,9 @@ bool IstAbgleichNachricht(const TAppMessage* m) {
 }  // namespace
 
 SteuerModulRahmen::SteuerModulRahmen(const SteuerModulAngaben& angaben, PtBase* database)
-    : ERBSNKApp(angaben.m_nModulArt, 0, database), m_Angaben(angaben) {}
+    : ERBSNKApp(angaben.m_nModulArt, 0, database), m_Angaben(angaben) {
+    SetzeSteuerFinanzamtFenster();
+}
 
 SteuerModulRahmen::~SteuerModulRahmen() {
     m_hMenu = nullptr;

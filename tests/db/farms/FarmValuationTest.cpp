@@ -4,6 +4,9 @@
 // 164 with Anlagen 14-18), the farm part (§ 165), the partner's part (§ 168 Abs. 4), the
 // simplified method, the dwellings (§ 167) and the value handed to the heirs. Capitalisation
 // factor 18.6 throughout; "down" is rounding down to whole euros.
+//
+// Longer on purpose: the cases follow the steps of one valuation of the law on farm records of
+// one fixture, each step's working beside its case.
 #include <gtest/gtest.h>
 
 #include <algorithm>

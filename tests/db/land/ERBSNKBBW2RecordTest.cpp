@@ -1,6 +1,8 @@
 // Plot-of-land record and its heritable building right: defaults of a new plot, a round trip
 // through the file, the data list in storage order, the kind of built-up plot derived at load
 // without writing, and the remaining term of a right.
+//
+// Longer on purpose: all of it is the one record class and its heritable building right.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -25,6 +25,9 @@
 // the mark set in the dialog it opens, OK and saved (a count or a mark of annexes, without which
 // the valuation forms stay closed):
 //   VORNE <path> <title>      the window in front when the command was triggered
+//
+// One file though long: it is a library of its own, preloaded whole, and its parts share the
+// log and the walk over the widgets.
 #include <unistd.h>
 
 #include <QAbstractButton>

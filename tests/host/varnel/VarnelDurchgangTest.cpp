@@ -8,6 +8,9 @@
 // gift module (the earlier gift with the keyboard alone), saved, opened again from the client tree
 // and computed; its sheet is the job's for the same gift and its tax the one worked by hand
 // (walkthrough/schenkung-NN-name.png).
+//
+// Longer on purpose: the gift walk reuses the inheritance walk's fixture and its helpers that
+// type into the widgets and read the sheet.
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>

@@ -14,22 +14,29 @@
 #include "TabellenListe.h"
 
 // The record-class part of a list over the inheritance alternative of the module's document (or of
-// the dialog environment): read only with the declaration, the main return's views exchanged, the
-// client's spouse offered to the benefit sheets.
+// the dialog environment it is handed): read only with the declaration, the main return's views
+// exchanged, the client's spouse offered to the benefit sheets.
 template <class R, class S>
 class CQuemSatzAuswahl : public CSteuerSatzAuswahl<R, S> {
 public:
+    // `umgebung`: what the list works on without a form document of the module.
     CQuemSatzAuswahl(const char* form, int grid, std::string titel, std::vector<SteuerAuswahlSpalte> spalten, int standard, CDocument* doc,
-                     CWnd* parent)
-        : CSteuerSatzAuswahl<R, S>(form, grid, std::move(titel), std::move(spalten), standard, doc, parent) {
+                     CWnd* parent, ERBDialogUmgebung* umgebung = nullptr)
+        : CSteuerSatzAuswahl<R, S>(form, grid, std::move(titel), std::move(spalten), standard, doc, parent), m_pUmgebung(umgebung) {
         this->m_Ehegatte = [this](stPerson& p) { return QuemDialogEhegatte(this->GetDocument(), p); };
     }
-    ERBStErklAlternative* Alternative() const override { return QuemDialogAlternative(this->GetDocument()); }
-    bool EignerNurLesen() const override { return QuemDialogNurLesen(this->GetDocument()); }
+    CQuemSatzAuswahl(ERBDialogUmgebung& umgebung, const char* form, int grid, std::string titel, std::vector<SteuerAuswahlSpalte> spalten,
+                     int standard, CDocument* doc, CWnd* parent)
+        : CQuemSatzAuswahl(form, grid, std::move(titel), std::move(spalten), standard, doc, parent, &umgebung) {}
+    ERBStErklAlternative* Alternative() const override { return QuemDialogAlternative(this->GetDocument(), m_pUmgebung); }
+    bool EignerNurLesen() const override { return QuemDialogNurLesen(this->GetDocument(), m_pUmgebung); }
     int UpdateDocViews(int direction) override {
         QuemDialogAnsichten(this->GetDocument(), direction);
         return 0;
     }
+
+private:
+    ERBDialogUmgebung* m_pUmgebung;  // not owned
 };
 
 // The lists of the main return form: capital claims and loans, recurring benefits and other

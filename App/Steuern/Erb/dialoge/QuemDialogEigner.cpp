@@ -6,15 +6,13 @@
 #include "QuemFormBasis.h"
 #include "QuemSt1Document.h"
 
-ERBStErklAlternative* QuemDialogAlternative(CDocument* doc) {
+ERBStErklAlternative* QuemDialogAlternative(CDocument* doc, ERBDialogUmgebung* u) {
     if (auto* d = dynamic_cast<CQuemDocument*>(doc)) return d->GetERBStErklAlternative();
-    ERBDialogUmgebung* u = GetERBDialogUmgebung();
     return u ? u->GetERBStErklAlternative() : nullptr;
 }
 
-bool QuemDialogNurLesen(CDocument* doc) {
+bool QuemDialogNurLesen(CDocument* doc, ERBDialogUmgebung* u) {
     if (auto* d = dynamic_cast<CQuemDocument*>(doc)) return d->IsNurLesen();
-    ERBDialogUmgebung* u = GetERBDialogUmgebung();
     return u && u->IstNurLesen();
 }
 

@@ -82,8 +82,9 @@ const std::vector<const QuemListenArt*>& QuemListenArten() {
     return arten;
 }
 
-CQuemVermoegenslisteDialog::CQuemVermoegenslisteDialog(const QuemListenArt& art, CDocument* document, CWnd* parent)
-    : CSteuerVermoegenslisteDialog(art, document, parent), m_Quem(art) {}
+CQuemVermoegenslisteDialog::CQuemVermoegenslisteDialog(const QuemListenArt& art, CDocument* document, CWnd* parent,
+                                                       ERBDialogUmgebung* umgebung)
+    : CSteuerVermoegenslisteDialog(art, document, parent), m_Quem(art), m_pUmgebung(umgebung) {}
 
 ERBSNKAktieSet* CQuemVermoegenslisteDialog::ZeilenSet() {
     ERBStErklAlternative* alt = Alternative();
@@ -99,9 +100,9 @@ void CQuemVermoegenslisteDialog::SetzeSumme(double summe) {
     if (ERBStErklAlternative* alt = Alternative(); alt && m_Quem.summe) alt->*m_Quem.summe = summe;
 }
 
-bool CQuemVermoegenslisteDialog::EignerNurLesen() { return QuemDialogNurLesen(GetDocument()); }
+bool CQuemVermoegenslisteDialog::EignerNurLesen() { return QuemDialogNurLesen(GetDocument(), m_pUmgebung); }
 
-ERBStErklAlternative* CQuemVermoegenslisteDialog::Alternative() const { return QuemDialogAlternative(GetDocument()); }
+ERBStErklAlternative* CQuemVermoegenslisteDialog::Alternative() const { return QuemDialogAlternative(GetDocument(), m_pUmgebung); }
 
 int CQuemVermoegenslisteDialog::UpdateDocViews(int direction) {
     QuemDialogAnsichten(GetDocument(), direction);

@@ -9,6 +9,8 @@
 #include "ERBStErklAlternative.h"
 #include "Vermoegensliste.h"
 
+class ERBDialogUmgebung;
+
 // One category: its column table, and its set and total in the alternative.
 struct QuemListenArt : SteuerListenArt {
     ERBSNKAktieSet ERBStErklAlternative::*set;
@@ -22,7 +24,8 @@ extern const QuemListenArt kQuemAktien, kQuemBankguthaben, kQuemBausparguthaben,
 
 class CQuemVermoegenslisteDialog : public CSteuerVermoegenslisteDialog {
 public:
-    CQuemVermoegenslisteDialog(const QuemListenArt& art, CDocument* document, CWnd* parent);
+    // `umgebung`: what the list works on without a form document of the module.
+    CQuemVermoegenslisteDialog(const QuemListenArt& art, CDocument* document, CWnd* parent, ERBDialogUmgebung* umgebung = nullptr);
     ERBStErklAlternative* Alternative() const override;
     int UpdateDocViews(int direction) override;
 
@@ -35,6 +38,7 @@ protected:
 
 private:
     const QuemListenArt& m_Quem;
+    ERBDialogUmgebung* m_pUmgebung;  // not owned
 };
 
 // The eight dialogs, each with its category.

@@ -170,13 +170,14 @@ ON_COMMAND(kNeu, OnNew)
 ON_COMMAND(kLoeschen, OnDelete)
 END_MESSAGE_MAP()
 
-CQuemErwerbeDialog::CQuemErwerbeDialog(CDocument* document, CWnd* parent, ERBErben* erbe, ERBStErklAlternative* alt)
-    : CTDialog("*erwerbe.RRC", parent), m_pErbe(erbe), m_pAlt(alt), m_Grid(*this) {
+CQuemErwerbeDialog::CQuemErwerbeDialog(CDocument* document, CWnd* parent, ERBErben* erbe, ERBStErklAlternative* alt,
+                                       ERBDialogUmgebung* umgebung)
+    : CTDialog("*erwerbe.RRC", parent), m_pErbe(erbe), m_pAlt(alt), m_pUmgebung(umgebung), m_Grid(*this) {
     SetDocument(document);
     if (!m_pAlt)
         if (auto* doc = dynamic_cast<CQuemDocument*>(document)) m_pAlt = doc->GetERBStErklAlternative();
     if (!m_pAlt)
-        if (ERBDialogUmgebung* u = GetERBDialogUmgebung()) m_pAlt = u->GetERBStErklAlternative();
+        if (m_pUmgebung) m_pAlt = m_pUmgebung->GetERBStErklAlternative();
 }
 
 CQuemErwerbeDialog::~CQuemErwerbeDialog() {
@@ -287,8 +288,8 @@ BOOL CQuemErwerbeDialog::OnInitDialog() {
         m_bNurLesen = true;
         if (auto* doc = dynamic_cast<CQuemDocument*>(GetDocument()); doc && doc->GetApp())
             doc->GetApp()->SetzeNurLesenWegenLesefehler(fehler);
-        else if (ERBDialogUmgebung* u = GetERBDialogUmgebung())
-            u->SetzeNurLesen(fehler);
+        else if (m_pUmgebung)
+            m_pUmgebung->SetzeNurLesen(fehler);
     }
     m_pData = new ERBErwerberAnteilData(*this);
     m_pVData = new ERBVermoegenDataX(*this);

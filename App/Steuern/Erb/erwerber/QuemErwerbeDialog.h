@@ -17,6 +17,7 @@
 
 class CDocument;
 class CQuemErwerbeDialog;
+class ERBDialogUmgebung;
 
 // One estate item as the dialog shows it (contracts for a third party are left out).
 struct QuemErwerbGegenstand {
@@ -87,8 +88,10 @@ public:
 
 class CQuemErwerbeDialog : public CTDialog {
 public:
-    // The acquirer `erbe` in the alternative `alt` (none: the document's, else the module's).
-    CQuemErwerbeDialog(CDocument* document, CWnd* parent, ERBErben* erbe, ERBStErklAlternative* alt = nullptr);
+    // The acquirer `erbe` in the alternative `alt` (none: the document's, else the current one of
+    // `umgebung`, the environment a dialog without a module document is handed).
+    CQuemErwerbeDialog(CDocument* document, CWnd* parent, ERBErben* erbe, ERBStErklAlternative* alt = nullptr,
+                       ERBDialogUmgebung* umgebung = nullptr);
     ~CQuemErwerbeDialog() override;
 
     BOOL OnInitDialog() override;
@@ -131,6 +134,7 @@ private:
 
     ERBErben* m_pErbe = nullptr;
     ERBStErklAlternative* m_pAlt = nullptr;
+    ERBDialogUmgebung* m_pUmgebung = nullptr;  // not owned
     ERBErwerberAnteilGrid m_Grid;
     ERBVermoegenGrid m_VGrid;
     ERBErwerberAnteilData* m_pData = nullptr;

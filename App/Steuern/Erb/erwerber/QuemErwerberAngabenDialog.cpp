@@ -25,11 +25,10 @@ ERBErben* AngabenErbeVon(CDocument* document, ERBErben* erbe) {
     return doc ? doc->GetERBErben() : nullptr;
 }
 
-ERBStErklAlternative* AltVon(CDocument* document, ERBStErklAlternative* alt) {
+ERBStErklAlternative* AltVon(CDocument* document, ERBStErklAlternative* alt, ERBDialogUmgebung* u) {
     if (alt) return alt;
     if (auto* doc = dynamic_cast<CQuemDocument*>(document))
         if (ERBStErklAlternative* a = doc->GetERBStErklAlternative()) return a;
-    ERBDialogUmgebung* u = GetERBDialogUmgebung();
     return u ? u->GetERBStErklAlternative() : nullptr;
 }
 
@@ -175,10 +174,11 @@ void CQuemErwerberAngabenPage1::OnFormItemClicked(int id) {
 
 // --- the dialog ---
 
-CQuemErwerberAngabenDialog::CQuemErwerberAngabenDialog(CDocument* document, CWnd* parent, ERBErben* erbe, ERBStErklAlternative* alt)
+CQuemErwerberAngabenDialog::CQuemErwerberAngabenDialog(CDocument* document, CWnd* parent, ERBErben* erbe, ERBStErklAlternative* alt,
+                                                       ERBDialogUmgebung* umgebung)
     : CSteuerMandantDialog("*4F1.RRC", parent),
       m_pErbe(AngabenErbeVon(document, erbe)),
-      m_pAlt(AltVon(document, alt)),
+      m_pAlt(AltVon(document, alt, umgebung)),
       m_Sheet("", this, -1) {
     // A read that failed or found nothing leaves the person list empty.
     m_bListeNachJedemLesen = true;

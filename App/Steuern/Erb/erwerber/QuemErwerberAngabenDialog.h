@@ -14,6 +14,7 @@
 #include "PersonAngaben.h"
 
 class CDocument;
+class ERBDialogUmgebung;
 
 // The relationship codes the list offers for an alternative, in display order: 0, 12 from
 // 2007-01-01, 1 to 10, 13 from program version 3.2.2.0 and 2009-01-01, 11. An empty taxation
@@ -55,9 +56,10 @@ private:
 
 class CQuemErwerberAngabenDialog : public CSteuerMandantDialog {
 public:
-    // The acquirer of the acquirer document, or `erbe`; the alternative of the document, or
-    // `alt`, or the module's.
-    CQuemErwerberAngabenDialog(CDocument* document, CWnd* parent, ERBErben* erbe = nullptr, ERBStErklAlternative* alt = nullptr);
+    // The acquirer of the acquirer document, or `erbe`; the alternative `alt`, or the document's,
+    // or the current one of `umgebung` (the environment a dialog without a module document is handed).
+    CQuemErwerberAngabenDialog(CDocument* document, CWnd* parent, ERBErben* erbe = nullptr, ERBStErklAlternative* alt = nullptr,
+                               ERBDialogUmgebung* umgebung = nullptr);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

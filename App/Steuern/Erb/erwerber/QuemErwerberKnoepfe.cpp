@@ -5,7 +5,7 @@
 
 namespace QuemErwerberKnoepfe {
 namespace {
-// Made on first use: the dialogs register while the library loads, in any order.
+// Made on first use; filled by SetzeAlle (tests set single openers).
 std::map<unsigned, ErwerberKnopfHook>& Tabelle() {
     static std::map<unsigned, ErwerberKnopfHook> tabelle;
     return tabelle;
@@ -24,6 +24,11 @@ void Setze(unsigned knopf, ErwerberKnopfHook hook) {
         Tabelle()[knopf] = std::move(hook);
     else
         Tabelle().erase(knopf);
+}
+
+void SetzeAlle() {
+    for (std::span<const Eintrag> tabelle : {ListenKnoepfe(), ErwerbeKnoepfe(), AntragKnoepfe()})
+        for (const Eintrag& e : tabelle) Setze(e.knopf, e.oeffne);
 }
 
 const ErwerberKnopfHook* Finde(unsigned knopf) {

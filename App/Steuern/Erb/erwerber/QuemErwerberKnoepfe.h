@@ -1,9 +1,11 @@
-// The buttons of the acquirer form and the dialogs they open: each dialog of the acquirer annex
-// registers its opener here, one hook per button, from its own source file. A button without a
-// hook gives the module's one "not available" answer. The form writes its fields into the
+// The buttons of the acquirer form and the dialogs they open: each source file of the acquirer
+// annex's dialogs has a table of its openers, one per button, and the module object sets them all
+// when it is made. A button without a hook gives the module's one "not available" answer. The form writes its fields into the
 // records before the hook runs and shows them again afterwards.
 #pragma once
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "ERBErben.h"
 
@@ -55,9 +57,16 @@ void Setze(unsigned knopf, ErwerberKnopfHook hook);
 // The opener of `knopf`; null while its dialog is not built.
 const ErwerberKnopfHook* Finde(unsigned knopf);
 
-// Registers an opener when the module library is loaded:
-//   static const QuemErwerberKnoepfe::Anmeldung kAnmeldung(QuemErwerberKnoepfe::Nacherbschaft, &OeffneNacherbschaft);
-struct Anmeldung {
-    Anmeldung(unsigned knopf, ErwerberKnopfHook hook) { Setze(knopf, std::move(hook)); }
+// A row of a source file's table: the button and its opener.
+struct Eintrag {
+    unsigned knopf;
+    int (*oeffne)(const ErwerberKnopfAufruf&);
 };
+// The tables: the lists (QuemErwerberKnopfDialoge.cpp), the acquisitions and details
+// (QuemErwerbeKnoepfe.cpp), the applications (QuemSonstAntraegeDialog.cpp).
+std::span<const Eintrag> ListenKnoepfe();
+std::span<const Eintrag> ErwerbeKnoepfe();
+std::span<const Eintrag> AntragKnoepfe();
+// Sets the opener of every row of the tables above.
+void SetzeAlle();
 }  // namespace QuemErwerberKnoepfe

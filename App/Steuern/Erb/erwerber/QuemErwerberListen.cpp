@@ -520,9 +520,9 @@ void CQuemVersFbDialog::OnCancel() {
 
 // --- the entitlements' list ---
 
-CQuemVersFbAuswahlDialog::CQuemVersFbAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBErben* erbe)
+CQuemVersFbAuswahlDialog::CQuemVersFbAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBErben* erbe, ERBDialogUmgebung* umgebung)
     : CQuemSatzAuswahl("*4D_1.RRC", 20010, "Auswahl Versorgungsfreibetrag",
-                       {{"Zahlungsverpflichteter", 60, false}, {"Versorgungsbezug", 40, true}}, 11200, doc, parent),
+                       {{"Zahlungsverpflichteter", 60, false}, {"Versorgungsbezug", 40, true}}, 11200, doc, parent, umgebung),
       m_pErbe(erbe) {}
 
 ERBErben* CQuemVersFbAuswahlDialog::Erbe() const {
@@ -576,8 +576,10 @@ BOOL CQuemSchuldenDialog::OnInitDialog() {
     return 0;
 }
 
-CQuemSchuldenAuswahlDialog::CQuemSchuldenAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBSNKKapFordSet* set, ERBErben* erbe)
-    : CQuemSatzAuswahl("*C3_1.RRC", 20010, "Gesondert zu tragende Schulden", {{"Art", 75, false}, {"Wert", 25, true}}, IDOK, doc, parent),
+CQuemSchuldenAuswahlDialog::CQuemSchuldenAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBSNKKapFordSet* set, ERBErben* erbe,
+                                                       ERBDialogUmgebung* umgebung)
+    : CQuemSatzAuswahl("*C3_1.RRC", 20010, "Gesondert zu tragende Schulden", {{"Art", 75, false}, {"Wert", 25, true}}, IDOK, doc, parent,
+                       umgebung),
       m_pSet(set),
       m_pErbe(erbe) {}
 

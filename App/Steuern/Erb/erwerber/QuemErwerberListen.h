@@ -160,8 +160,9 @@ private:
 
 class CQuemVersFbAuswahlDialog : public CQuemSatzAuswahl<ERBVersFb, ERBVersFbSet> {
 public:
-    // `erbe`: the acquirer whose entitlements are listed (none: the document's).
-    CQuemVersFbAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBErben* erbe = nullptr);
+    // `erbe`: the acquirer whose entitlements are listed (none: the document's); `umgebung`: what
+    // the list works on without a document.
+    CQuemVersFbAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBErben* erbe = nullptr, ERBDialogUmgebung* umgebung = nullptr);
     bool Zelle(int pos, int col, std::string& text, double& zahl) override;
 
 protected:
@@ -213,8 +214,10 @@ private:
 class CQuemSchuldenAuswahlDialog : public CQuemSatzAuswahl<ERBSNKKapFord, ERBSNKKapFordSet> {
 public:
     // `set`: the acquirer's debts of page 1 (m_objSetERBSchulden) or page 2
-    // (m_objSetERBSchuldenSonst); `erbe` their acquirer (none: the document's).
-    CQuemSchuldenAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBSNKKapFordSet* set, ERBErben* erbe = nullptr);
+    // (m_objSetERBSchuldenSonst); `erbe` their acquirer (none: the document's); `umgebung`: what
+    // the list works on without a document.
+    CQuemSchuldenAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBSNKKapFordSet* set, ERBErben* erbe = nullptr,
+                               ERBDialogUmgebung* umgebung = nullptr);
     bool Zelle(int pos, int col, std::string& text, double& zahl) override;
 
 protected:

@@ -135,9 +135,11 @@ CNPropertyPage* CQuemErwerberWkBezuegeDialog::ErsteSeite() {
     return new CQuemErwerberWkBezuegePage1("*REN2A.RRC", this, m_pBezug, m_nVersion, m_pAlt);
 }
 
-CQuemErwerberWkBezuegeAuswahlDialog::CQuemErwerberWkBezuegeAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBSNKWkBezuegeSet* set)
+CQuemErwerberWkBezuegeAuswahlDialog::CQuemErwerberWkBezuegeAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBSNKWkBezuegeSet* set,
+                                                                         ERBDialogUmgebung* umgebung)
     : CQuemSatzAuswahl("*REN1.RRC", 16100, "Auswahl Gesondert zu tragende Vermächtnisse",
-                       {{"Verpflichteter", 40, false}, {"Art des Anspruchs", 40, false}, {"Kapitalwert", 20, true}}, 11200, doc, parent),
+                       {{"Verpflichteter", 40, false}, {"Art des Anspruchs", 40, false}, {"Kapitalwert", 20, true}}, 11200, doc, parent,
+                       umgebung),
       m_pSet(set) {}
 
 bool CQuemErwerberWkBezuegeAuswahlDialog::Zelle(int pos, int col, std::string& text, double& zahl) {

@@ -53,8 +53,9 @@ private:
 class CQuemErwerberWkBezuegeAuswahlDialog : public CQuemSatzAuswahl<ERBSNKWkBezuege, ERBSNKWkBezuegeSet> {
 public:
     // `set`: the acquirer's legacies of page 1 (m_objSetERBErwerberWkBezuege) or page 2
-    // (m_objSetERBErwerberWkBezuegeSonst).
-    CQuemErwerberWkBezuegeAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBSNKWkBezuegeSet* set);
+    // (m_objSetERBErwerberWkBezuegeSonst); `umgebung`: what the list works on without a document.
+    CQuemErwerberWkBezuegeAuswahlDialog(CQuemErwerberDocument* doc, CWnd* parent, ERBSNKWkBezuegeSet* set,
+                                        ERBDialogUmgebung* umgebung = nullptr);
     bool Zelle(int pos, int col, std::string& text, double& zahl) override;
 
 protected:

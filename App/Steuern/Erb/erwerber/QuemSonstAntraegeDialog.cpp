@@ -141,12 +141,18 @@ CQuemVorauszahlungDialog::CQuemVorauszahlungDialog(CQuemErwerberDocument* doc, C
 namespace {
 namespace K = QuemErwerberKnoepfe;
 
-const K::Anmeldung kKnopfAntraege(K::SonstigeAntraege, [](const ErwerberKnopfAufruf& a) {
+int OeffneKnopfAntraege(const ErwerberKnopfAufruf& a) {
     CQuemSonstAntraegeDialog dialog(&a.m_Doc, &a.m_View, &a.m_Erwerber);
     return dialog.DoModal();
-});
-const K::Anmeldung kKnopfProgressionsvorbehalt(K::Progressionsvorbehalt, [](const ErwerberKnopfAufruf& a) {
+}
+int OeffneKnopfProgressionsvorbehalt(const ErwerberKnopfAufruf& a) {
     CQuemProgressionsvorbehaltDialog dialog(&a.m_Erwerber, &a.m_View, &a.m_Doc);
     return dialog.DoModal();
-});
+}
+const K::Eintrag kAntragKnoepfe[] = {
+    {K::SonstigeAntraege, &OeffneKnopfAntraege},
+    {K::Progressionsvorbehalt, &OeffneKnopfProgressionsvorbehalt},
+};
 }  // namespace
+
+std::span<const QuemErwerberKnoepfe::Eintrag> QuemErwerberKnoepfe::AntragKnoepfe() { return kAntragKnoepfe; }

@@ -61,15 +61,6 @@ std::vector<int> Versionsliste(ERBRechtsstand r) {
     }
     return list;
 }
-
-ERBStErklAlternative* AktAlternative() {
-    ERBDialogUmgebung* u = GetERBDialogUmgebung();
-    return u ? u->GetERBStErklAlternative() : nullptr;
-}
-
-void Trace(const std::string& line) {
-    if (ERBDialogUmgebung* u = GetERBDialogUmgebung()) u->TraceInformation(line);
-}
 }  // namespace
 
 // Takes the first record of the set until none is left, each deleted as its form's delete does
@@ -77,16 +68,15 @@ void Trace(const std::string& line) {
 // and its item leaves the estate. A plain delete of the record would leave its plots marked as
 // held, out of every total, and its item in the estate. A record that cannot be read or deleted
 // ends the loop and its code is returned.
-int LoescheBetriebsvermoegen2009(ERBStErklAlternative* alternative) {
+int LoescheBetriebsvermoegen2009(ERBDialogUmgebung& u, ERBStErklAlternative* alternative) {
     if (!alternative) return 0;
-    ERBDialogUmgebung* u = GetERBDialogUmgebung();
-    if (!u || u->GetERBStErklAlternative() != alternative) return -1;
+    if (u.GetERBStErklAlternative() != alternative) return -1;
     ERBSNKBV2009Set& set = alternative->m_objSetERBSNKBV2009;
     for (;;) {
         ERBSNKBV2009* bv = nullptr;
         const int get = set.Get(bv, 0);
         if (get == kMapSetLesefehler) {
-            Trace("Delete Betriebsvermögen Fehler: " + std::to_string(get));
+            u.TraceInformation("Delete Betriebsvermögen Fehler: " + std::to_string(get));
             return get;
         }
         if (get != 0 || !bv) return 0;
@@ -94,11 +84,11 @@ int LoescheBetriebsvermoegen2009(ERBStErklAlternative* alternative) {
         const std::string name = "ERBSNKBV2009 " + std::to_string(bv->GetObject() ? bv->GetObject()->GetOid() : 0);
         set.Unget(bv);
         const int vorher = set.GetNum();
-        int rc = u->LoescheBetrieb2009(0);
+        int rc = u.LoescheBetrieb2009(0);
         if (rc == 0 && set.GetNum() >= vorher) rc = -1;  // nothing went: the loop would not end
-        Trace("Delete Betriebsvermögen '" + name + "' Fehler: " + std::to_string(rc));
+        u.TraceInformation("Delete Betriebsvermögen '" + name + "' Fehler: " + std::to_string(rc));
         if (rc != 0) return rc;
-        Trace("Delete Betriebsvermögenset Fehler: " + std::to_string(rc));
+        u.TraceInformation("Delete Betriebsvermögenset Fehler: " + std::to_string(rc));
     }
 }
 
@@ -108,10 +98,10 @@ BEGIN_MESSAGE_MAP(CQuemAuswahlSteuerpflichtDlg, CTDialog)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
-CQuemAuswahlSteuerpflichtDlg::CQuemAuswahlSteuerpflichtDlg(CWnd* parent)
-    : CTSatzTabellenDialog(AUSW_ERB::kFormFile, parent, kSteuerpflicht) {}
+CQuemAuswahlSteuerpflichtDlg::CQuemAuswahlSteuerpflichtDlg(ERBDialogUmgebung& umgebung, CWnd* parent)
+    : CTSatzTabellenDialog(AUSW_ERB::kFormFile, parent, kSteuerpflicht), m_Umgebung(umgebung) {}
 
-ERBStErklAlternative* CQuemAuswahlSteuerpflichtDlg::Ziel() { return AktAlternative(); }
+ERBStErklAlternative* CQuemAuswahlSteuerpflichtDlg::Ziel() { return m_Umgebung.GetERBStErklAlternative(); }
 
 BOOL CQuemAuswahlSteuerpflichtDlg::OnInitDialog() {
     const BOOL rc = CTDialog::OnInitDialog();
@@ -121,7 +111,7 @@ BOOL CQuemAuswahlSteuerpflichtDlg::OnInitDialog() {
 
 void CQuemAuswahlSteuerpflichtDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
-    if (ERBStErklAlternative* alt = AktAlternative()) alt->StoreMap(0, 0);
+    if (ERBStErklAlternative* alt = m_Umgebung.GetERBStErklAlternative()) alt->StoreMap(0, 0);
     EndDialog(IDOK);
 }
 
@@ -131,22 +121,20 @@ BEGIN_MESSAGE_MAP(CQuemXelorAnbindungDialog, CTDialog)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
-CQuemXelorAnbindungDialog::CQuemXelorAnbindungDialog(CWnd* parent)
-    : CTTabellenDialog(XelorANBD::kFormFile, parent, kAnbindung, {XelorANBD::Gesperrt}) {
+CQuemXelorAnbindungDialog::CQuemXelorAnbindungDialog(ERBDialogUmgebung& umgebung, CWnd* parent)
+    : CTTabellenDialog(XelorANBD::kFormFile, parent, kAnbindung, {XelorANBD::Gesperrt}), m_Umgebung(umgebung) {
     Init();
 }
 
 void CQuemXelorAnbindungDialog::Init() {
-    ERBDialogUmgebung* u = GetERBDialogUmgebung();
-    m_bHatProjektVj = u && u->HatProjektVj();
+    m_bHatProjektVj = m_Umgebung.HatProjektVj();
     m_bEditierbar = 1;
     m_nAuswahl = 1;
 }
 
 BOOL CQuemXelorAnbindungDialog::OnInitDialog() {
-    ERBDialogUmgebung* u = GetERBDialogUmgebung();
-    const int gesperrt = u ? u->GetKonfigurationsWert("app.ini", "STEUERN", "KeinSteuernXelorStammdatenaustausch", 0) : 0;
-    m_nAuswahl = (m_bHatProjektVj && u->GetStammdatenabgleich()) ? 1 : 0;
+    const int gesperrt = m_Umgebung.GetKonfigurationsWert("app.ini", "STEUERN", "KeinSteuernXelorStammdatenaustausch", 0);
+    m_nAuswahl = (m_bHatProjektVj && m_Umgebung.GetStammdatenabgleich()) ? 1 : 0;
     if (gesperrt != 0) m_bEditierbar = 0;
     const BOOL rc = CTDialog::OnInitDialog();
     SetWindowText("Anbindung Mandantenstammdaten");
@@ -157,8 +145,7 @@ BOOL CQuemXelorAnbindungDialog::OnInitDialog() {
 void CQuemXelorAnbindungDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
     EndDialog(IDOK);
-    ERBDialogUmgebung* u = GetERBDialogUmgebung();
-    if (m_bHatProjektVj && u) u->SetStammdatenabgleich(static_cast<unsigned short>(m_nAuswahl));
+    if (m_bHatProjektVj) m_Umgebung.SetStammdatenabgleich(static_cast<unsigned short>(m_nAuswahl));
 }
 
 // ---- Form version of a new declaration ----
@@ -168,16 +155,16 @@ BEGIN_MESSAGE_MAP(CQuemAuswahlVersionDlg, CTDialog)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
-CQuemAuswahlVersionDlg::CQuemAuswahlVersionDlg(CWnd* parent)
-    : CTTabellenDialog(AUSW_VERSION::kFormFile, parent, kRechtsstand<CQuemAuswahlVersionDlg>) {}
+CQuemAuswahlVersionDlg::CQuemAuswahlVersionDlg(ERBDialogUmgebung& umgebung, CWnd* parent)
+    : CTTabellenDialog(AUSW_VERSION::kFormFile, parent, kRechtsstand<CQuemAuswahlVersionDlg>), m_Umgebung(umgebung) {}
 
 // Nothing is exchanged without a declaration to take the version.
-CQuemAuswahlVersionDlg* CQuemAuswahlVersionDlg::Ziel() { return AktAlternative() ? this : nullptr; }
+CQuemAuswahlVersionDlg* CQuemAuswahlVersionDlg::Ziel() { return m_Umgebung.GetERBStErklAlternative() ? this : nullptr; }
 
 BOOL CQuemAuswahlVersionDlg::OnInitDialog() {
     // Offer the law in force on the taxation date; a new declaration has none yet and gets the
     // newest law.
-    if (ERBStErklAlternative* alt = AktAlternative()) {
+    if (ERBStErklAlternative* alt = m_Umgebung.GetERBStErklAlternative()) {
         std::vector<int> list;
         ERBSNKMatchVersion::GetMatchVersionZumDatum(alt->m_Besteuerungszeitpunkt, list);
         m_nRechtsstand = -1;
@@ -190,7 +177,7 @@ BOOL CQuemAuswahlVersionDlg::OnInitDialog() {
 }
 
 void CQuemAuswahlVersionDlg::OnExchanged(BOOL saved) {
-    ERBStErklAlternative* alt = AktAlternative();
+    ERBStErklAlternative* alt = m_Umgebung.GetERBStErklAlternative();
     if (!saved || !alt || m_nRechtsstand < 0) return;
     alt->m_Version = ERBSNKMatchVersion::VersionText(Versionsliste(static_cast<ERBRechtsstand>(m_nRechtsstand)));
 }
@@ -198,7 +185,7 @@ void CQuemAuswahlVersionDlg::OnExchanged(BOOL saved) {
 void CQuemAuswahlVersionDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
     EndDialog(IDOK);
-    if (ERBStErklAlternative* alt = AktAlternative()) alt->StoreMap(0, 0);
+    if (ERBStErklAlternative* alt = m_Umgebung.GetERBStErklAlternative()) alt->StoreMap(0, 0);
 }
 
 // ---- Legal status from 1.7.2016 ----
@@ -208,10 +195,10 @@ ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(AUSW_VERSION::Version_7_2016, OnVersion_7_2016)
 END_MESSAGE_MAP()
 
-CQuemRechtsstandDlg::CQuemRechtsstandDlg(CWnd* parent)
-    : CTTabellenDialog(AUSW_VERSION::kFormFile, parent, kRechtsstand<CQuemRechtsstandDlg>, {AUSW_VERSION::Hinweis}) {}
+CQuemRechtsstandDlg::CQuemRechtsstandDlg(ERBDialogUmgebung& umgebung, CWnd* parent)
+    : CTTabellenDialog(AUSW_VERSION::kFormFile, parent, kRechtsstand<CQuemRechtsstandDlg>, {AUSW_VERSION::Hinweis}), m_Umgebung(umgebung) {}
 
-CQuemRechtsstandDlg* CQuemRechtsstandDlg::Ziel() { return AktAlternative() ? this : nullptr; }
+CQuemRechtsstandDlg* CQuemRechtsstandDlg::Ziel() { return m_Umgebung.GetERBStErklAlternative() ? this : nullptr; }
 
 void CQuemRechtsstandDlg::DoDataExchange(CDataExchange* pDX) {
     if (!pDX->m_bSaveAndValidate) CTTabellenDialog::DoDataExchange(pDX);  // shows the marks, stores nothing
@@ -227,13 +214,12 @@ void CQuemRechtsstandDlg::OnVersion_7_2016() { steuerrechtsstand::Gewaehlt(*this
 
 void CQuemRechtsstandDlg::OnOK() {
     if (!steuerrechtsstand::Bestaetigt(*this, MB_ICONWARNING)) return;
-    ERBDialogUmgebung* u = GetERBDialogUmgebung();
-    if (ERBStErklAlternative* alt = AktAlternative()) {
+    if (ERBStErklAlternative* alt = m_Umgebung.GetERBStErklAlternative()) {
         // The business records stay: their entries are the same on every form, and the relief
         // rules applied to them follow the date of death, not the legal status.
         std::vector<int> list;
         alt->m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(list));
         alt->StoreMap(0, 0);
     }
-    if (u) u->CloseAllDocuments();
+    m_Umgebung.CloseAllDocuments();
 }

@@ -1,17 +1,19 @@
 // The module's four small choice dialogs on the current declaration alternative and the
 // project year: tax liability, master-data link, form version of a new declaration and the
 // irreversible change of the legal status to the law from 1.7.2016. Each states its exchange
-// as a binding table (ERBAuswahlDialoge.cpp); the classes hold only their commands.
+// as a binding table (ERBAuswahlDialoge.cpp); the classes hold only their commands. Each works in
+// the environment the module object hands it (its alternative, project year and settings).
 #pragma once
 #include "SatzTabellenDialog.h"
 #include "dervint/Bindung.h"
 
+class ERBDialogUmgebung;
 class ERBStErklAlternative;
 
 // Acquisition kind and tax liability of the declaration: marks on the alternative's members.
 class CQuemAuswahlSteuerpflichtDlg : public CTSatzTabellenDialog<ERBStErklAlternative> {
 public:
-    explicit CQuemAuswahlSteuerpflichtDlg(CWnd* parent = nullptr);
+    explicit CQuemAuswahlSteuerpflichtDlg(ERBDialogUmgebung& umgebung, CWnd* parent = nullptr);
     BOOL OnInitDialog() override;
     void OnOK() override;
 
@@ -19,12 +21,13 @@ protected:
     ERBStErklAlternative* Ziel() override;
 
 private:
+    ERBDialogUmgebung& m_Umgebung;
     DECLARE_MESSAGE_MAP()
 };
 
 class CQuemXelorAnbindungDialog : public CTTabellenDialog<CQuemXelorAnbindungDialog> {
 public:
-    explicit CQuemXelorAnbindungDialog(CWnd* parent = nullptr);
+    explicit CQuemXelorAnbindungDialog(ERBDialogUmgebung& umgebung, CWnd* parent = nullptr);
     void Init();
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -37,6 +40,7 @@ protected:
     CQuemXelorAnbindungDialog* Ziel() override { return this; }
 
 private:
+    ERBDialogUmgebung& m_Umgebung;
     DECLARE_MESSAGE_MAP()
 };
 
@@ -45,7 +49,7 @@ enum class ERBRechtsstand : int { Ohne = 0, Ab2009 = 1, Ab2016 = 2, Ab7_2016 = 3
 
 class CQuemAuswahlVersionDlg : public CTTabellenDialog<CQuemAuswahlVersionDlg> {
 public:
-    explicit CQuemAuswahlVersionDlg(CWnd* parent = nullptr);
+    explicit CQuemAuswahlVersionDlg(ERBDialogUmgebung& umgebung, CWnd* parent = nullptr);
     BOOL OnInitDialog() override;
     void OnExchanged(BOOL saved) override;
     void OnOK() override;
@@ -56,12 +60,13 @@ protected:
     CQuemAuswahlVersionDlg* Ziel() override;
 
 private:
+    ERBDialogUmgebung& m_Umgebung;
     DECLARE_MESSAGE_MAP()
 };
 
 class CQuemRechtsstandDlg : public CTTabellenDialog<CQuemRechtsstandDlg> {
 public:
-    explicit CQuemRechtsstandDlg(CWnd* parent = nullptr);
+    explicit CQuemRechtsstandDlg(ERBDialogUmgebung& umgebung, CWnd* parent = nullptr);
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -73,9 +78,10 @@ protected:
     CQuemRechtsstandDlg* Ziel() override;
 
 private:
+    ERBDialogUmgebung& m_Umgebung;
     DECLARE_MESSAGE_MAP()
 };
 
-// Deletes the 2009-law business-asset records of the alternative, stopping at the first
-// failure (traced); 0 when all are gone.
-int LoescheBetriebsvermoegen2009(ERBStErklAlternative* alternative);
+// Deletes the 2009-law business-asset records of the alternative (the current one of `umgebung`),
+// stopping at the first failure (traced); 0 when all are gone.
+int LoescheBetriebsvermoegen2009(ERBDialogUmgebung& umgebung, ERBStErklAlternative* alternative);

@@ -1,5 +1,5 @@
-// The module object's services for the dialogs, registered once the module starts, and the copy
-// of an inheritance alternative with its share cross-references.
+// The copy of an inheritance alternative with its share cross-references, as the module object's
+// environment makes it for the dialogs.
 #include "ERBDialogUmgebung.h"
 
 #include <vector>
@@ -7,13 +7,6 @@
 #include "ERBAlternativenDialog.h"
 #include "ERBStErklAlternative.h"
 #include "ObjektbaumAdapter.h"
-
-namespace {
-ERBDialogUmgebung* g_Umgebung = nullptr;
-}
-
-ERBDialogUmgebung* GetERBDialogUmgebung() { return g_Umgebung; }
-void SetERBDialogUmgebung(ERBDialogUmgebung* umgebung) { g_Umgebung = umgebung; }
 
 int ERBDialogUmgebung::KopiereAlternative(StSteuerErklaerungsAlternative* quelle, StSteuerErklaerungsAlternative*& neu) {
     neu = nullptr;

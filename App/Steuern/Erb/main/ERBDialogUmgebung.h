@@ -1,7 +1,7 @@
 // What the module's choice dialogs and the alternatives dialog use of the module object and of
-// the project year with its declaration alternatives. The module object provides it and
-// registers it when it starts (SetERBDialogUmgebung); tests provide their own over a temporary
-// database. Results follow the database layer: 0 for success.
+// the project year with its declaration alternatives. The module object owns it and hands it to
+// the dialogs it opens; tests hand their own over a temporary database. Results follow the
+// database layer: 0 for success.
 #pragma once
 #include <string>
 
@@ -41,6 +41,3 @@ public:
     // The standard's record is read anew after a new standard was set.
     void StandardGewechselt() override;
 };
-
-ERBDialogUmgebung* GetERBDialogUmgebung();
-void SetERBDialogUmgebung(ERBDialogUmgebung* umgebung);

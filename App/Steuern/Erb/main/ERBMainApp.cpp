@@ -6,6 +6,7 @@
 #include "ERBDialogUmgebung.h"
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
+#include "QuemErwerberKnoepfe.h"
 #include "SteuerModulRahmenImpl.h"
 #include "dolmar/Dolmar.h"
 #include "morvane/CStTreeEntry.h"
@@ -24,8 +25,10 @@ const SteuerModulAngaben kAngaben{
 ERBMainApp::ERBMainApp(PtBase* database) : TSteuerModul<ERBMainApp>(kAngaben, database) {
     m_pobjProjektVj = nullptr;
     m_pFormularHandler = new CTFormularHandler("ERB");
-    // The dialogs reach this module object and find the module's form files from the start.
+    // The dialogs reach this module object and find the module's form files from the start; the
+    // acquirer form's buttons open their dialogs.
     BereiteDialogeVor();
+    QuemErwerberKnoepfe::SetzeAlle();
     InitApplication();
 }
 
@@ -44,7 +47,6 @@ ERBMainApp::~ERBMainApp() {
     delete m_pFormularHandler;
     m_pFormularHandler = nullptr;
     DeInitProjekt();
-    if (GetERBDialogUmgebung() == m_pDialogUmgebung) SetERBDialogUmgebung(nullptr);
     delete m_pDialogUmgebung;
     m_pDialogUmgebung = nullptr;
 }

@@ -115,7 +115,6 @@ std::string ERBMainApp::GetFormularOrdner() { return SteuerFormularOrdner(reinte
 
 void ERBMainApp::BereiteDialogeVor() {
     if (!m_pDialogUmgebung) m_pDialogUmgebung = new ModulUmgebung(*this);
-    SetERBDialogUmgebung(m_pDialogUmgebung);
     CNSetFormFolder(GetFormularOrdner());
 }
 
@@ -127,7 +126,7 @@ void ERBMainApp::WaehleVersionNeuerErklaerung() {
     m_pAlternative->m_Version = ERBSNKMatchVersion::VersionText(ERBSNKMatchVersion::GetMatchVersion_7_2016(list));
     if (m_bNurLesen) return;
     BereiteDialogeVor();
-    CQuemAuswahlVersionDlg dlg(GetActiveWindow());
+    CQuemAuswahlVersionDlg dlg(*m_pDialogUmgebung, GetActiveWindow());
     dlg.DoModal();
 }
 

@@ -295,7 +295,7 @@ int ERBMainApp::CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt, M
     if (m_pAlternative && rc == 0) {
         BereiteDialogeVor();
         {
-            CQuemAuswahlSteuerpflichtDlg dlg(GetActiveWindow());
+            CQuemAuswahlSteuerpflichtDlg dlg(*GetDialogUmgebung(), GetActiveWindow());
             dlg.DoModal();
         }
         // The client is usually an heir, not the deceased: the declaration takes the client's tax

@@ -21,12 +21,12 @@ const std::map<unsigned, std::string> kStrings = {
      "Es wird nur zum Lesen geöffnet; Änderungen werden nicht gespeichert."},
 };
 
+// Made at the first call of an entry point (nothing of the module runs before one), not while
+// the library loads.
 SteuerModulBibliothek& Bibliothek() {
     static SteuerModulBibliothek bibliothek(&CreateERB, kStrings);
     return bibliothek;
 }
-// Made when the library is loaded, before anything else of the module runs.
-const bool g_Geladen = (Bibliothek(), true);
 
 void ZeigeAuswahlInFenstern() { ERBSNKMeldeNeuAuswahlFensterAn(); }
 void ZeigeAuswahlOhneFenster() { ERBSNKMeldeNeuAuswahlFensterAn(false); }

@@ -14,14 +14,14 @@ const SteuerAuslSteuerGlieder<SchenkSt1> kPalvornAuslGlieder{&SchenkSt1::m_objSe
                                                              &SchenkSt1::CalcAnrechenbareAuslSchenkSt};
 }  // namespace
 
-CPalvornAuslaendischeSchenkStDialog::CPalvornAuslaendischeSchenkStDialog(CDocument* document, CWnd* parent)
-    : CSteuerAuslSteuerListe(kPalvornAuslSchenkSt, kPalvornAuslGlieder, document, parent) {}
+CPalvornAuslaendischeSchenkStDialog::CPalvornAuslaendischeSchenkStDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent)
+    : CSteuerAuslSteuerListe(kPalvornAuslSchenkSt, kPalvornAuslGlieder, document, parent), m_Umgebung(umgebung) {}
 
-SchenkSt1* CPalvornAuslaendischeSchenkStDialog::GetSchenkSt1() const { return GetPalvornDialogUmgebung()->GetSchenkSt1(); }
+SchenkSt1* CPalvornAuslaendischeSchenkStDialog::GetSchenkSt1() const { return m_Umgebung.GetSchenkSt1(); }
 
-bool CPalvornAuslaendischeSchenkStDialog::EignerNurLesen() { return GetPalvornDialogUmgebung()->IstNurLesen(); }
+bool CPalvornAuslaendischeSchenkStDialog::EignerNurLesen() { return m_Umgebung.IstNurLesen(); }
 
-void PalvornZeigeAuslaendischeSchenkSt(CDocument* document, CWnd* parent) {
-    CPalvornAuslaendischeSchenkStDialog dialog(document, parent);
+void PalvornZeigeAuslaendischeSchenkSt(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent) {
+    CPalvornAuslaendischeSchenkStDialog dialog(umgebung, document, parent);
     dialog.DoModal();
 }

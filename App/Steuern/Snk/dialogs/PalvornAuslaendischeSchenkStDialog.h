@@ -5,17 +5,23 @@
 #include "AuslSteuerDialog.h"
 #include "SchenkSt1.h"
 
+class PalvornDialogUmgebung;
+
 extern const SteuerAuslSteuerArt kPalvornAuslSchenkSt;
 
 class CPalvornAuslaendischeSchenkStDialog : public CSteuerAuslSteuerListe<SchenkSt1> {
 public:
-    CPalvornAuslaendischeSchenkStDialog(CDocument* document, CWnd* parent);
+    // The current gift of `umgebung`.
+    CPalvornAuslaendischeSchenkStDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);
     SchenkSt1* GetSchenkSt1() const;
 
 protected:
     SchenkSt1* Eigner() const override { return GetSchenkSt1(); }
     bool EignerNurLesen() override;
+
+private:
+    PalvornDialogUmgebung& m_Umgebung;
 };
 
 // Opens the list for the current gift; the result is not used.
-void PalvornZeigeAuslaendischeSchenkSt(CDocument* document, CWnd* parent);
+void PalvornZeigeAuslaendischeSchenkSt(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);

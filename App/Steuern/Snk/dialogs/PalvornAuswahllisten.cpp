@@ -20,7 +20,7 @@ constexpr int kBearbeiten = 11200;
 
 template <class R, class S>
 SchenkStErklAlternative* CPalvornSatzAuswahl<R, S>::SchenkAlternative() const {
-    return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative();
+    return m_pUmgebung ? m_pUmgebung->GetSchenkStErklAlternative() : nullptr;
 }
 
 template <class R, class S>
@@ -37,7 +37,7 @@ int CPalvornSatzAuswahl<R, S>::SpeichereEigner() {
 
 template <class R, class S>
 bool CPalvornSatzAuswahl<R, S>::EignerNurLesen() const {
-    return GetPalvornDialogUmgebung()->IstNurLesen();
+    return m_pUmgebung && m_pUmgebung->IstNurLesen();
 }
 
 template <class R, class S>
@@ -82,8 +82,9 @@ int RentenSumme(RL& l, int (SchenkStErklAlternative::*summe)()) {
 
 bool RentenBlattZeigen(RL& l, PalvornRentenArt art, ERBSNKWkBezuege& record, bool neu) {
     CPalvornRentenBlatt blatt(art, &record, l.SchenkAlternative(), &l);
-    return SteuerRentenBlatt(
-        blatt, neu, [](CPalvornRentenBlatt& b) { GetPalvornDialogUmgebung()->GetSchenkerUndEhegatte(b.m_Schenker, b.m_Ehegatte); });
+    return SteuerRentenBlatt(blatt, neu, [&l](CPalvornRentenBlatt& b) {
+        if (PalvornDialogUmgebung* u = l.Umgebung()) u->GetSchenkerUndEhegatte(b.m_Schenker, b.m_Ehegatte);
+    });
 }
 
 void RentenLebenslang(ERBSNKWkBezuege& record) { record.m_wLaufzeit = ERBSNKWkBezuege::kLebenslang; }
@@ -268,7 +269,7 @@ const CPalvornLaFoListe::Art kPalvornLaFo{
             SchenkStErklAlternative* alt = l.SchenkAlternative();
             if (!alt) return 0;
             PtString name, vorname;
-            GetPalvornDialogUmgebung()->GetBeschenkter(name, vorname);
+            if (PalvornDialogUmgebung* u = l.Umgebung()) u->GetBeschenkter(name, vorname);
             return alt->CalcLaFoWertInland(name, vorname);
         },
     .zelle =

@@ -6,6 +6,7 @@
 // alike: whatever the sheets changed is stored already.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AuswahlDialog.h"
@@ -18,14 +19,25 @@
 #include "TabellenListe.h"
 #include "dervint/Bindung.h"
 
-// The owner part of every gift list: the gift alternative of the dialog environment, its
-// database and store, the gift date the records are valued at, the gift's form views.
+class PalvornDialogUmgebung;
+
+// The owner part of every gift list: the gift alternative of the module object's environment,
+// its database and store, the gift date the records are valued at, the gift's form views.
 template <class R, class S>
 class CPalvornSatzAuswahl : public CSteuerSatzAuswahl<R, S> {
 public:
-    using CSteuerSatzAuswahl<R, S>::CSteuerSatzAuswahl;
-    // The gift alternative of the dialog environment; a list opened from a gift form takes its
-    // document's.
+    // `umgebung`: the module object's environment, whose gift alternative the list shows.
+    CPalvornSatzAuswahl(PalvornDialogUmgebung& umgebung, const char* form, int grid, std::string titel,
+                        std::vector<SteuerAuswahlSpalte> spalten, int standard, CDocument* doc, CWnd* parent)
+        : CSteuerSatzAuswahl<R, S>(form, grid, std::move(titel), std::move(spalten), standard, doc, parent), m_pUmgebung(&umgebung) {}
+    // A list that finds its gift itself: it answers SchenkAlternative and EignerNurLesen.
+    CPalvornSatzAuswahl(const char* form, int grid, std::string titel, std::vector<SteuerAuswahlSpalte> spalten, int standard,
+                        CDocument* doc, CWnd* parent)
+        : CSteuerSatzAuswahl<R, S>(form, grid, std::move(titel), std::move(spalten), standard, doc, parent), m_pUmgebung(nullptr) {}
+    // The environment the list works in: the module object's, or a test's (none: the list finds
+    // its gift itself).
+    PalvornDialogUmgebung* Umgebung() const { return m_pUmgebung; }
+    // The gift alternative of the environment.
     virtual SchenkStErklAlternative* SchenkAlternative() const;
     bool HatEigner() const override { return SchenkAlternative() != nullptr; }
     PtBase* Datenbank() const override;
@@ -37,6 +49,9 @@ protected:
     bool MitGegenstand() const override { return false; }
     bool Teilen(const ERBVermoegensgegenstand&) const override { return false; }
     void Bewerte(R& record) override;
+
+private:
+    PalvornDialogUmgebung* m_pUmgebung;  // not owned
 };
 
 // The gift's lists, each a row of its record class's table.
@@ -50,30 +65,35 @@ extern const CPalvornVorschenkListe::Art kPalvornVorschenk;
 // The lists by name, as the gift's forms open them.
 class CPalvornWkBezuegeAuswahlDialog : public CPalvornRentenListe {
 public:
-    CPalvornWkBezuegeAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornRentenListe(kPalvornWkBezuege, doc, parent) {}
+    CPalvornWkBezuegeAuswahlDialog(PalvornDialogUmgebung& umgebung, CDocument* doc, CWnd* parent)
+        : CPalvornRentenListe(umgebung, kPalvornWkBezuege, doc, parent) {}
 };
 class CPalvornLeistAuflagenAuswahlDialog : public CPalvornRentenListe {
 public:
-    CPalvornLeistAuflagenAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornRentenListe(kPalvornLeistAuflagen, doc, parent) {}
+    CPalvornLeistAuflagenAuswahlDialog(PalvornDialogUmgebung& umgebung, CDocument* doc, CWnd* parent)
+        : CPalvornRentenListe(umgebung, kPalvornLeistAuflagen, doc, parent) {}
 };
 class CPalvornNutzAuflagenAuswahlDialog : public CPalvornRentenListe {
 public:
-    CPalvornNutzAuflagenAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornRentenListe(kPalvornNutzAuflagen, doc, parent) {}
+    CPalvornNutzAuflagenAuswahlDialog(PalvornDialogUmgebung& umgebung, CDocument* doc, CWnd* parent)
+        : CPalvornRentenListe(umgebung, kPalvornNutzAuflagen, doc, parent) {}
 };
 class CPalvornKapFordAuswahlDialog : public CPalvornKapFordListe {
 public:
-    CPalvornKapFordAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornKapFordListe(kPalvornKapForderungen, doc, parent) {}
+    CPalvornKapFordAuswahlDialog(PalvornDialogUmgebung& umgebung, CDocument* doc, CWnd* parent)
+        : CPalvornKapFordListe(umgebung, kPalvornKapForderungen, doc, parent) {}
 };
 // `set`: the obligations shown (none: the gift's).
 class CPalvornUebernVerbAuswahlDialog : public CPalvornKapFordListe {
 public:
-    CPalvornUebernVerbAuswahlDialog(CDocument* doc, CWnd* parent, ERBSNKKapFordSet* set = nullptr)
-        : CPalvornKapFordListe(kPalvornUebernVerb, doc, parent, set) {}
+    CPalvornUebernVerbAuswahlDialog(PalvornDialogUmgebung& umgebung, CDocument* doc, CWnd* parent, ERBSNKKapFordSet* set = nullptr)
+        : CPalvornKapFordListe(umgebung, kPalvornUebernVerb, doc, parent, set) {}
 };
 // Earlier gifts from the same donor (§ 14 ErbStG): no total of their own.
 class CPalvornVorschenkAuswahlDialog : public CPalvornVorschenkListe {
 public:
-    CPalvornVorschenkAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornVorschenkListe(kPalvornVorschenk, doc, parent) {}
+    CPalvornVorschenkAuswahlDialog(PalvornDialogUmgebung& umgebung, CDocument* doc, CWnd* parent)
+        : CPalvornVorschenkListe(umgebung, kPalvornVorschenk, doc, parent) {}
 };
 
 // One domestic farm of the gift: location, tax office, file number, the value the user determined
@@ -97,7 +117,8 @@ using CPalvornLaFoListe = CSteuerTabellenListe<CPalvornSatzAuswahl<SNKLaFo, SNKL
 extern const CPalvornLaFoListe::Art kPalvornLaFo;
 class CPalvornLaFoAuswahlDialog : public CPalvornLaFoListe {
 public:
-    CPalvornLaFoAuswahlDialog(CDocument* doc, CWnd* parent) : CPalvornLaFoListe(kPalvornLaFo, doc, parent) {}
+    CPalvornLaFoAuswahlDialog(PalvornDialogUmgebung& umgebung, CDocument* doc, CWnd* parent)
+        : CPalvornLaFoListe(umgebung, kPalvornLaFo, doc, parent) {}
     void OnOK() override;
     void OnCancel() override;
 

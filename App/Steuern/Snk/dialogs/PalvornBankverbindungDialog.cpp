@@ -20,8 +20,8 @@ ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
-CPalvornBankverbindungDialog::CPalvornBankverbindungDialog(CDocument* document, CWnd* parent)
-    : CSteuerBlattDialog(parent), m_pSt1(GetPalvornDialogUmgebung()->GetSchenkSt1()) {
+CPalvornBankverbindungDialog::CPalvornBankverbindungDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent)
+    : CSteuerBlattDialog(parent), m_Umgebung(umgebung), m_pSt1(umgebung.GetSchenkSt1()) {
     SetDocument(document);
 }
 
@@ -35,8 +35,8 @@ BOOL CPalvornBankverbindungDialog::OnInitDialog() {
     PtString* felder[6] = {f.bank, f.blz, f.kontonummer, f.inhaber, f.iban, f.bic};
     for (int i = 0; i < 6; ++i)
         if (felder[i]) m_Vorher[i] = *felder[i];
-    SchenkStErklAlternative* alt = GetPalvornDialogUmgebung()->GetSchenkStErklAlternative();
-    m_bNurLesen = GetPalvornDialogUmgebung()->IstNurLesen();
+    SchenkStErklAlternative* alt = m_Umgebung.GetSchenkStErklAlternative();
+    m_bNurLesen = m_Umgebung.IstNurLesen();
     AddPages({new CSteuerBankverbindungPage("*SNKKONTO.RRC", this, f, m_wMandant, m_KeinMandant, alt ? alt->GetDatabase() : nullptr)});
     if (m_bNurLesen || !m_pSt1)
         for (int id : {CSteuerBankverbindungPage::kBank, CSteuerBankverbindungPage::kBLZ, CSteuerBankverbindungPage::kKonto,
@@ -68,7 +68,7 @@ void CPalvornBankverbindungDialog::OnCancel() {
     CSteuerBlattDialog::OnCancel();
 }
 
-void PalvornZeigeBankverbindung(CDocument* document, CWnd* parent) {
-    CPalvornBankverbindungDialog dialog(document, parent);
+void PalvornZeigeBankverbindung(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent) {
+    CPalvornBankverbindungDialog dialog(umgebung, document, parent);
     dialog.DoModal();
 }

@@ -8,11 +8,13 @@
 #include "PersonAngaben.h"
 #include "SteuerBlatt.h"
 
+class PalvornDialogUmgebung;
 class SchenkSt1;
 
 class CPalvornBankverbindungDialog : public CSteuerBlattDialog {
 public:
-    CPalvornBankverbindungDialog(CDocument* document, CWnd* parent);
+    // The current gift of `umgebung`.
+    CPalvornBankverbindungDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
@@ -22,6 +24,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    PalvornDialogUmgebung& m_Umgebung;
     SchenkSt1* m_pSt1;  // not owned
     PtString m_Vorher[6];
     SteuerMandantPersonen m_KeinMandant;  // the gift return's account has no client choice
@@ -30,4 +33,4 @@ private:
 };
 
 // Opens the dialog for the current gift; the result is not used.
-void PalvornZeigeBankverbindung(CDocument* document, CWnd* parent);
+void PalvornZeigeBankverbindung(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);

@@ -1,4 +1,4 @@
-// The gift dialogs' environment: the registered one, else the one the running module object owns.
+// The gift dialogs' environment as a module object owns it, and what it answers alike for every module object.
 #include "PalvornDialogUmgebung.h"
 
 #include <optional>
@@ -30,8 +30,6 @@ protected:
 private:
     SchenkMainApp* m_pModul;
 };
-
-PalvornDialogUmgebung* g_pUmgebung = nullptr;
 
 }  // namespace
 
@@ -189,15 +187,4 @@ SchenkSt1* PalvornDialogUmgebung::GetSchenkSt1() {
     return alt ? alt->m_pobjSchenkSt1 : nullptr;
 }
 
-SchenkMainApp* PalvornDialogUmgebung::Modul() { return GetSchenkApp(); }
-
 std::unique_ptr<PalvornDialogUmgebung> ErzeugeModulUmgebung(SchenkMainApp* modul) { return std::make_unique<ModulUmgebung>(modul); }
-
-PalvornDialogUmgebung* GetPalvornDialogUmgebung() {
-    if (g_pUmgebung) return g_pUmgebung;
-    if (SchenkMainApp* app = GetSchenkApp()) return app->GetDialogUmgebung();
-    static ModulUmgebung ohneModul(nullptr);
-    return &ohneModul;
-}
-
-void SetPalvornDialogUmgebung(PalvornDialogUmgebung* umgebung) { g_pUmgebung = umgebung; }

@@ -1,7 +1,7 @@
 // What the gift's entry dialogs use of the module object: the current gift declaration
 // alternative, whether it is open for reading only, and the refresh of the project tree. Each
-// module object owns the environment that answers for it; tests register their own over a
-// temporary database.
+// module object owns the environment that answers for it and hands it to the dialogs it opens;
+// tests hand their own over a temporary database.
 #pragma once
 
 #include <memory>
@@ -47,13 +47,8 @@ public:
 
 protected:
     // The module object the answers above come from (none: every answer is "none").
-    virtual SchenkMainApp* Modul();
+    virtual SchenkMainApp* Modul() { return nullptr; }
 };
 
 // The environment a module object owns: it answers for `modul` (none: for no module object).
 std::unique_ptr<PalvornDialogUmgebung> ErzeugeModulUmgebung(SchenkMainApp* modul);
-
-// The registered environment; without one, the running module object's (a module object none:
-// every answer is "none").
-PalvornDialogUmgebung* GetPalvornDialogUmgebung();
-void SetPalvornDialogUmgebung(PalvornDialogUmgebung* umgebung);

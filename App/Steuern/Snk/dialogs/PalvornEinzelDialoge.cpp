@@ -29,8 +29,6 @@ const CTBindung<A> kAusscheiden[] = {
 // The five annex marks (0: never set).
 constexpr SteuerAnlagenMarken<A> kMarken{&A::m_AnlageLaFo, &A::m_AnlageBV, &A::m_AnlageGV, &A::m_AnlageFamilienheim, &A::m_AnlageKapAnteil};
 
-SchenkStErklAlternative* EinzelAlternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
-
 // The law from 2009 holds for a gift on or after 2009-01-01, and for one not dated yet.
 bool EinzelRecht2009(const SchenkStErklAlternative& alt) {
     return law::Ab(law::Periode::Recht2009, alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
@@ -49,24 +47,24 @@ BEGIN_MESSAGE_MAP(CPalvornErwerbsnebenkostenDialog, CTDialog)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
-CPalvornErwerbsnebenkostenDialog::CPalvornErwerbsnebenkostenDialog(CDocument* document, CWnd* parent)
-    : CTSatzTabellenDialog<A>(ENK::kFormFile, parent, kNebenkosten) {
+CPalvornErwerbsnebenkostenDialog::CPalvornErwerbsnebenkostenDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent)
+    : CTSatzTabellenDialog<A>(ENK::kFormFile, parent, kNebenkosten), m_Umgebung(umgebung) {
     SetDocument(document);
 }
 
-SchenkStErklAlternative* CPalvornErwerbsnebenkostenDialog::Ziel() { return EinzelAlternative(); }
+SchenkStErklAlternative* CPalvornErwerbsnebenkostenDialog::Ziel() { return m_Umgebung.GetSchenkStErklAlternative(); }
 
 BOOL CPalvornErwerbsnebenkostenDialog::OnInitDialog() {
     UpdateDocViews(GetDocument(), 1);
     CTSatzTabellenDialog<A>::OnInitDialog();
     SetWindowText("Erwerbsnebenkosten");
-    if (GetPalvornDialogUmgebung()->IstNurLesen())
+    if (m_Umgebung.IstNurLesen())
         for (const auto& b : kNebenkosten) EnableFormItem(b.m_nId, 0);
     return 1;
 }
 
 void CPalvornErwerbsnebenkostenDialog::OnOK() {
-    if (GetPalvornDialogUmgebung()->IstNurLesen()) {
+    if (m_Umgebung.IstNurLesen()) {
         EndDialog(IDCANCEL);
         return;
     }
@@ -81,24 +79,24 @@ BEGIN_MESSAGE_MAP(CPalvornErwerbBeiAusscheidenDialog, CTDialog)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
-CPalvornErwerbBeiAusscheidenDialog::CPalvornErwerbBeiAusscheidenDialog(CDocument* document, CWnd* parent)
-    : CTSatzTabellenDialog<A>(MZ50::kFormFile, parent, kAusscheiden) {
+CPalvornErwerbBeiAusscheidenDialog::CPalvornErwerbBeiAusscheidenDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent)
+    : CTSatzTabellenDialog<A>(MZ50::kFormFile, parent, kAusscheiden), m_Umgebung(umgebung) {
     SetDocument(document);
 }
 
-SchenkStErklAlternative* CPalvornErwerbBeiAusscheidenDialog::Ziel() { return EinzelAlternative(); }
+SchenkStErklAlternative* CPalvornErwerbBeiAusscheidenDialog::Ziel() { return m_Umgebung.GetSchenkStErklAlternative(); }
 
 BOOL CPalvornErwerbBeiAusscheidenDialog::OnInitDialog() {
     UpdateDocViews(GetDocument(), 1);
     CTSatzTabellenDialog<A>::OnInitDialog();
     SetWindowText("Erwerb bei Ausscheiden eines Gesellschafters");
-    if (GetPalvornDialogUmgebung()->IstNurLesen())
+    if (m_Umgebung.IstNurLesen())
         for (const auto& b : kAusscheiden) EnableFormItem(b.m_nId, 0);
     return 0;
 }
 
 void CPalvornErwerbBeiAusscheidenDialog::OnOK() {
-    if (GetPalvornDialogUmgebung()->IstNurLesen()) {
+    if (m_Umgebung.IstNurLesen()) {
         EndDialog(IDCANCEL);
         return;
     }
@@ -106,7 +104,8 @@ void CPalvornErwerbBeiAusscheidenDialog::OnOK() {
     EndDialog(IDOK);
     // The total the computation uses: the share of the business assets and the other assets
     // of the company; the shares in corporations stand on their own line.
-    if (A* alt = EinzelAlternative()) alt->m_ErwerbBeiAusscheiden = alt->m_ErwerbAusscheidenPersG + alt->m_dAusscheidenBetrag2;
+    if (A* alt = m_Umgebung.GetSchenkStErklAlternative())
+        alt->m_ErwerbBeiAusscheiden = alt->m_ErwerbAusscheidenPersG + alt->m_dAusscheidenBetrag2;
     UpdateDocViews(GetDocument(), 0);
 }
 
@@ -133,8 +132,9 @@ ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 // A family home counts only with the real property annex.
-CPalvornAnlagenDialog::CPalvornAnlagenDialog(CDocument* document, CWnd* parent)
-    : CSteuerAnlagenDialog(ANL::kFormFile, parent, "Anlagen zur SchenkSt-Erklärung", EinzelAlternative(), kMarken, true) {
+CPalvornAnlagenDialog::CPalvornAnlagenDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent)
+    : CSteuerAnlagenDialog(ANL::kFormFile, parent, "Anlagen zur SchenkSt-Erklärung", umgebung.GetSchenkStErklAlternative(), kMarken, true),
+      m_Umgebung(umgebung) {
     SetDocument(document);
     A* alt = m_pAlt;
     if (!alt) return;
@@ -154,7 +154,7 @@ void CPalvornAnlagenDialog::Sperre(A& alt) {
     EnableFormItem(ANL::KapAnteil, alt.m_objSetERBSNKSt18.GetNum() == 0 ? 1 : 0);
 }
 
-bool CPalvornAnlagenDialog::Gesperrt() const { return GetPalvornDialogUmgebung()->IstNurLesen(); }
+bool CPalvornAnlagenDialog::Gesperrt() const { return m_Umgebung.IstNurLesen(); }
 
 void CPalvornAnlagenDialog::Zeige(A& alt) {
     const bool recht2009 = EinzelRecht2009(alt);
@@ -171,7 +171,7 @@ void CPalvornAnlagenDialog::Zeige(A& alt) {
 void CPalvornAnlagenDialog::Uebernommen() {
     if (auto* doc = dynamic_cast<CNDocument*>(GetDocument())) doc->SetModifiedFlag(1);
     // The project tree shows the valuation forms of the annexes marked.
-    GetPalvornDialogUmgebung()->OnChangeProjektTreeEntries();
+    m_Umgebung.OnChangeProjektTreeEntries();
 }
 
 void CPalvornAnlagenDialog::OnCancel() { OnOK(); }

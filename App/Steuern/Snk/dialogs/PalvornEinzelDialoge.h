@@ -12,31 +12,40 @@
 #include "dervint/Bindung.h"
 
 class CDocument;
+class PalvornDialogUmgebung;
 
 // Acquisition costs and the parts of them tied to favoured farm assets and to favoured shares
 // (the computation takes the parts from the total; the dialog does not check that they fit).
 class CPalvornErwerbsnebenkostenDialog : public CTSatzTabellenDialog<SchenkStErklAlternative> {
 public:
-    CPalvornErwerbsnebenkostenDialog(CDocument* document, CWnd* parent);
+    // The current gift alternative of `umgebung`.
+    CPalvornErwerbsnebenkostenDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);
     BOOL OnInitDialog() override;
     void OnOK() override;
 
 protected:
     SchenkStErklAlternative* Ziel() override;
     DECLARE_MESSAGE_MAP()
+
+private:
+    PalvornDialogUmgebung& m_Umgebung;
 };
 
 // The three amounts of an acquisition on a partner's withdrawal; OK sets the total the
 // computation uses to the first plus the second amount (the shares stand on their own line).
 class CPalvornErwerbBeiAusscheidenDialog : public CTSatzTabellenDialog<SchenkStErklAlternative> {
 public:
-    CPalvornErwerbBeiAusscheidenDialog(CDocument* document, CWnd* parent);
+    // The current gift alternative of `umgebung`.
+    CPalvornErwerbBeiAusscheidenDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);
     BOOL OnInitDialog() override;
     void OnOK() override;
 
 protected:
     SchenkStErklAlternative* Ziel() override;
     DECLARE_MESSAGE_MAP()
+
+private:
+    PalvornDialogUmgebung& m_Umgebung;
 };
 
 // What the annex dialog counts when it is made.
@@ -53,7 +62,8 @@ PalvornAnlagenZaehler PalvornZaehleAnlagen(SchenkStErklAlternative& alt);
 // dialog as OK does (the marks shown are taken), as the return's annex list expects.
 class CPalvornAnlagenDialog : public CSteuerAnlagenDialog<SchenkStErklAlternative, PalvornAnlagenZaehler> {
 public:
-    CPalvornAnlagenDialog(CDocument* document, CWnd* parent);
+    // The current gift alternative of `umgebung`.
+    CPalvornAnlagenDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);
     void OnCancel() override;
 
 protected:
@@ -62,4 +72,7 @@ protected:
     void Zeige(SchenkStErklAlternative& alt) override;
     void Uebernommen() override;
     DECLARE_MESSAGE_MAP()
+
+private:
+    PalvornDialogUmgebung& m_Umgebung;
 };

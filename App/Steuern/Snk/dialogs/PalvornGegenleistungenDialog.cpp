@@ -7,27 +7,26 @@
 
 namespace {
 constexpr int kListe = 16100;
-
-SchenkStErklAlternative* GegenAlternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
 }  // namespace
 
-CPalvornGegenleistungenDialog::CPalvornGegenleistungenDialog(CDocument* document, CWnd* parent)
+CPalvornGegenleistungenDialog::CPalvornGegenleistungenDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent)
     : CArbeitskopieSatzListe("*WP1.RRC", kListe, "Übernommene Gegenleistungen", "Die Gegenleistungen",
-                             {{"Art", 42, false}, {"Name und Anschrift des Berechtigten", 42, false}, {"Wert", 13, true}}, parent) {
+                             {{"Art", 42, false}, {"Name und Anschrift des Berechtigten", 42, false}, {"Wert", 13, true}}, parent),
+      m_Umgebung(umgebung) {
     SetDocument(document);
 }
 
 SNKGegenleistungSet* CPalvornGegenleistungenDialog::EintragsSet() {
-    SchenkStErklAlternative* alt = GegenAlternative();
+    SchenkStErklAlternative* alt = m_Umgebung.GetSchenkStErklAlternative();
     return alt ? &alt->m_objSetGegenleistungen : nullptr;
 }
 
 PtBase* CPalvornGegenleistungenDialog::Datenbank() {
-    SchenkStErklAlternative* alt = GegenAlternative();
+    SchenkStErklAlternative* alt = m_Umgebung.GetSchenkStErklAlternative();
     return alt ? alt->GetDatabase() : nullptr;
 }
 
-bool CPalvornGegenleistungenDialog::EignerNurLesen() { return GetPalvornDialogUmgebung()->IstNurLesen(); }
+bool CPalvornGegenleistungenDialog::EignerNurLesen() { return m_Umgebung.IstNurLesen(); }
 
 int CPalvornGegenleistungenDialog::DoListExchange(long row, TNLDataExchange& ex) {
     using Z = PalvornGegenleistungZeile;
@@ -43,10 +42,10 @@ void CPalvornGegenleistungenDialog::Schreibe(const PalvornGegenleistungZeile& z,
 void CPalvornGegenleistungenDialog::NachUebernahme() {
     double summe = 0;
     for (const PalvornGegenleistungZeile& z : Zeilen()) summe += z.m_Wert;
-    if (SchenkStErklAlternative* alt = GegenAlternative()) alt->m_SummeGegenleistungen = summe;
+    if (SchenkStErklAlternative* alt = m_Umgebung.GetSchenkStErklAlternative()) alt->m_SummeGegenleistungen = summe;
 }
 
-void PalvornZeigeGegenleistungen(CDocument* document, CWnd* parent) {
-    CPalvornGegenleistungenDialog dialog(document, parent);
+void PalvornZeigeGegenleistungen(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent) {
+    CPalvornGegenleistungenDialog dialog(umgebung, document, parent);
     dialog.DoModal();
 }

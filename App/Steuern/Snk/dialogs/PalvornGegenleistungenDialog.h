@@ -11,6 +11,7 @@
 
 class CDocument;
 class CWnd;
+class PalvornDialogUmgebung;
 
 // One row of the working copy: the record it shows (none for a new row) and its values.
 struct PalvornGegenleistungZeile {
@@ -28,7 +29,8 @@ using SchenkGegenleistungenGrid = ArbeitskopieGrid;
 
 class CPalvornGegenleistungenDialog : public CArbeitskopieSatzListe<PalvornGegenleistungZeile, SNKGegenleistung, SNKGegenleistungSet> {
 public:
-    CPalvornGegenleistungenDialog(CDocument* document, CWnd* parent);
+    // The current gift alternative of `umgebung`.
+    CPalvornGegenleistungenDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);
     int DoListExchange(long row, TNLDataExchange& ex) override;
 
 protected:
@@ -40,6 +42,9 @@ protected:
     void Schreibe(const PalvornGegenleistungZeile& z, SNKGegenleistung& g) override;
     // The alternative's total of the values, in row order.
     void NachUebernahme() override;
+
+private:
+    PalvornDialogUmgebung& m_Umgebung;
 };
 
-void PalvornZeigeGegenleistungen(CDocument* document, CWnd* parent);
+void PalvornZeigeGegenleistungen(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);

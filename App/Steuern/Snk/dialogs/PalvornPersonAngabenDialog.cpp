@@ -23,11 +23,6 @@
 #include "mfc/UiService.h"
 #include "xelortool/FAmtAuswahl.h"
 
-namespace {
-
-SchenkStErklAlternative* Alternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
-}  // namespace
-
 std::vector<int> PalvornVerwandtschaftsCodes(SchenkStErklAlternative* alt) {
     const bool recht2009 = alt && palvorn::Recht2009(alt);
     std::vector<int> codes = {0};
@@ -56,15 +51,15 @@ bool PalvornSteuernummerPasst(const std::string& nummer, const std::string& mask
     return nummer == bild;
 }
 
-CPalvornPersonAngabenDialog::CPalvornPersonAngabenDialog(CDocument* document, CWnd* parent, bool schenker)
-    : CSteuerMandantDialog(PalvornFormulare2012(Alternative()) ? "*SNK_ERWERB12.RRC" : "*ERWERB.RRC", parent),
+CPalvornPersonAngabenDialog::CPalvornPersonAngabenDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent, bool schenker)
+    : CSteuerMandantDialog(PalvornFormulare2012(umgebung.GetSchenkStErklAlternative()) ? "*SNK_ERWERB12.RRC" : "*ERWERB.RRC", parent),
+      m_Umgebung(umgebung),
       m_bSchenker(schenker),
-      m_pAlt(Alternative()),
+      m_pAlt(umgebung.GetSchenkStErklAlternative()),
       m_Codes(PalvornVerwandtschaftsCodes(m_pAlt)) {
     SetDocument(document);
-    PalvornDialogUmgebung* u = GetPalvornDialogUmgebung();
-    m_pSchenkung = u->GetMandantenSchenkung();
-    m_bNurLesen = u->IstNurLesen();
+    m_pSchenkung = umgebung.GetMandantenSchenkung();
+    m_bNurLesen = umgebung.IstNurLesen();
     if (m_pAlt) m_pPerson = schenker ? m_pAlt->m_pobjSchenker : m_pAlt->m_pobjBeschenkter;
     if (m_pSchenkung) {
         m_nMandant = schenker ? m_pSchenkung->m_MandantenNrSchenker : m_pSchenkung->m_MandantenNrBeschenkter;
@@ -247,7 +242,7 @@ void CPalvornPersonAngabenDialog::Entknuepft() {
 }
 
 bool CPalvornPersonAngabenDialog::WaehleMandant(unsigned int& nummer) {
-    if (!GetPalvornDialogUmgebung()->IstEingebettet()) return CSteuerMandantDialog::WaehleMandant(nummer);
+    if (!m_Umgebung.IstEingebettet()) return CSteuerMandantDialog::WaehleMandant(nummer);
     unsigned long plattform = 0;
     const bool gewaehlt = QuoralIntegration::ShowMandantSelectForm(this, plattform) && plattform <= 0xffffffffUL;
     nummer = static_cast<unsigned int>(plattform);
@@ -321,8 +316,7 @@ void CPalvornPersonAngabenDialog::OnOK() {
     if (m_pSchenkung && m_nMandant != m_nVorher) {
         // The link moves whole or not at all; until it has, nothing of the dialog is taken over.
         std::string fehler;
-        if (GetPalvornDialogUmgebung()->VerschiebeSchenkung(static_cast<unsigned>(m_nVorher), static_cast<unsigned>(m_nMandant), fehler) !=
-            0) {
+        if (m_Umgebung.VerschiebeSchenkung(static_cast<unsigned>(m_nVorher), static_cast<unsigned>(m_nMandant), fehler) != 0) {
             AfxMessageBox("Die Schenkung konnte nicht dem Mandanten " + std::to_string(m_nMandant) +
                               " zugeordnet werden. Ihre Eingaben bleiben erhalten.\n" + fehler,
                           MB_OK | MB_ICONWARNING);
@@ -359,7 +353,7 @@ void CPalvornPersonAngabenDialog::OnCancel() {
     CTDialog::OnCancel();
 }
 
-void PalvornZeigePersonAngaben(CDocument* document, CWnd* parent, bool schenker) {
-    CPalvornPersonAngabenDialog dialog(document, parent, schenker);
+void PalvornZeigePersonAngaben(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent, bool schenker) {
+    CPalvornPersonAngabenDialog dialog(umgebung, document, parent, schenker);
     dialog.DoModal();
 }

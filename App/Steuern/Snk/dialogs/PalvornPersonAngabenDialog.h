@@ -15,6 +15,7 @@
 #include "PersonAngaben.h"
 
 class MandantenSchenkung;
+class PalvornDialogUmgebung;
 class SchenkPerson;
 class SchenkStErklAlternative;
 
@@ -32,7 +33,8 @@ bool PalvornSteuernummerPasst(const std::string& nummer, const std::string& mask
 
 class CPalvornPersonAngabenDialog : public CSteuerMandantDialog {
 public:
-    CPalvornPersonAngabenDialog(CDocument* document, CWnd* parent, bool schenker);
+    // The current gift of `umgebung`.
+    CPalvornPersonAngabenDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent, bool schenker);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -78,6 +80,7 @@ private:
     // Whether the typed tax number fits the picture; if not, says so in German.
     bool PruefeSteuernummer();
 
+    PalvornDialogUmgebung& m_Umgebung;
     bool m_bSchenker;
     SchenkStErklAlternative* m_pAlt = nullptr;
     SchenkPerson* m_pPerson = nullptr;  // not owned
@@ -94,4 +97,4 @@ private:
     std::string m_AmtName;  // the office whose picture m_Maske is (empty: the general picture)
 };
 
-void PalvornZeigePersonAngaben(CDocument* document, CWnd* parent, bool schenker);
+void PalvornZeigePersonAngaben(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent, bool schenker);

@@ -58,8 +58,6 @@ const CTBindung<S> kProgressionsvorbehalt[] = {
     Bindung::Text<S>(P::Bezeichnung, &S::m_ProgressionsvorbehaltBezeichnung),
     Bindung::Text<S>(P::Staat, &S::m_ProgressionsvorbehaltStaat),
 };
-
-S* AntragAlternative() { return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative(); }
 }  // namespace
 
 const char* PalvornSonstAntraegeFormular(SchenkStErklAlternative* alt) {
@@ -67,24 +65,23 @@ const char* PalvornSonstAntraegeFormular(SchenkStErklAlternative* alt) {
     return PalvornFormulare2012(alt) ? FormIds::SNK4E12::kFormFile : FormIds::SNK4E09::kFormFile;
 }
 
-bool CPalvornAntragDialog::NurLesen() const { return GetPalvornDialogUmgebung()->IstNurLesen(); }
-
 BEGIN_MESSAGE_MAP(CPalvornSonstAntraegeDialog, CTDialog)
 ON_COMMAND(E09::BtnProgressionsvorbehalt, OnBtnProgressionsvorbehalt)
 ON_COMMAND(E09::BtnMehrfacherwerb, OnBtnMehrfacherwerb)
 END_MESSAGE_MAP()
 
-CPalvornSonstAntraegeDialog::CPalvornSonstAntraegeDialog(CDocument* document, CWnd* parent)
-    : CSteuerAntraegeDialog(&SchenkStErklAlternative::m_SteuerfreiProgression, PalvornSonstAntraegeFormular(AntragAlternative()), parent,
-                            AntragAlternative(), dynamic_cast<CNDocument*>(document), kAntraege, kAntragSchalter,
-                            "Steuerbegünstigungen / Anträge", {IDOK, IDCANCEL, E09::BtnProgressionsvorbehalt, E09::BtnMehrfacherwerb}) {}
+CPalvornSonstAntraegeDialog::CPalvornSonstAntraegeDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent)
+    : CSteuerAntraegeDialog(
+          &SchenkStErklAlternative::m_SteuerfreiProgression, PalvornSonstAntraegeFormular(umgebung.GetSchenkStErklAlternative()), parent,
+          umgebung.GetSchenkStErklAlternative(), dynamic_cast<CNDocument*>(document), kAntraege, kAntragSchalter,
+          "Steuerbegünstigungen / Anträge", {IDOK, IDCANCEL, E09::BtnProgressionsvorbehalt, E09::BtnMehrfacherwerb}, &umgebung) {}
 
 const CSteuerAntragArt<SchenkStErklAlternative> kPalvornMehrfacherwerb{
     M::kFormFile, kMehrfacherwerb, {}, "Steuerermäßigung bei mehrfachem Erwerb desselben Vermögens (§ 27 ErbStG)"};
 const CSteuerAntragArt<SchenkStErklAlternative> kPalvornProgressionsvorbehalt{
     P::kFormFile, kProgressionsvorbehalt, {}, "Progressionsvorbehalt bei stfr. Auslandsvermögen (§19(2) ErbStG)"};
 
-void PalvornZeigeSonstAntraege(CDocument* document, CWnd* parent) {
-    CPalvornSonstAntraegeDialog dialog(document, parent);
+void PalvornZeigeSonstAntraege(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent) {
+    CPalvornSonstAntraegeDialog dialog(umgebung, document, parent);
     dialog.DoModal();
 }

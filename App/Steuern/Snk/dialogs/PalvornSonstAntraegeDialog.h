@@ -8,17 +8,17 @@
 #include "AntragDialog.h"
 #include "SchenkStErklAlternative.h"
 
+class PalvornDialogUmgebung;
+
 // The form by the gift's law and form version: "*SNK4E.RRC" before 2009 (and without a gift),
 // "*SNK4E12.RRC" on the 2012 forms, else "*SNK4E09.RRC".
 const char* PalvornSonstAntraegeFormular(SchenkStErklAlternative* alt);
 
-// The gift's dialogs: read-only while the gift is open for reading only.
+// The gift's dialogs: read-only while the gift is open for reading only (as the module object's
+// environment says).
 class CPalvornAntragDialog : public CSteuerAntragDialog<SchenkStErklAlternative> {
 public:
     using CSteuerAntragDialog<SchenkStErklAlternative>::CSteuerAntragDialog;
-
-protected:
-    bool NurLesen() const override;
 };
 
 // The dialogs of single applications: the multiple acquisition and the progression reservation.
@@ -29,9 +29,10 @@ using CPalvornProgressionsvorbehaltDialog = CSteuerAntragEinzeldialog<CPalvornAn
 class CPalvornSonstAntraegeDialog : public CSteuerAntraegeDialog<SchenkStErklAlternative, CPalvornAntragDialog,
                                                                  CPalvornProgressionsvorbehaltDialog, CPalvornMehrfacherwerbDialog> {
 public:
-    CPalvornSonstAntraegeDialog(CDocument* document, CWnd* parent);
+    // The current gift alternative of `umgebung`.
+    CPalvornSonstAntraegeDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);
     DECLARE_MESSAGE_MAP()
 };
 
 // Opens the applications of the current gift; the result is not used.
-void PalvornZeigeSonstAntraege(CDocument* document, CWnd* parent);
+void PalvornZeigeSonstAntraege(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);

@@ -52,12 +52,11 @@ const std::vector<const PalvornListenArt*>& PalvornListenArten() {
     return arten;
 }
 
-CPalvornVermoegenslisteDialog::CPalvornVermoegenslisteDialog(const PalvornListenArt& art, CDocument* document, CWnd* parent)
-    : CSteuerVermoegenslisteDialog(art.liste, document, parent), m_Schenk(art) {}
+CPalvornVermoegenslisteDialog::CPalvornVermoegenslisteDialog(const PalvornListenArt& art, PalvornDialogUmgebung& umgebung,
+                                                             CDocument* document, CWnd* parent)
+    : CSteuerVermoegenslisteDialog(art.liste, document, parent), m_Schenk(art), m_Umgebung(umgebung) {}
 
-SchenkStErklAlternative* CPalvornVermoegenslisteDialog::SchenkAlternative() const {
-    return GetPalvornDialogUmgebung()->GetSchenkStErklAlternative();
-}
+SchenkStErklAlternative* CPalvornVermoegenslisteDialog::SchenkAlternative() const { return m_Umgebung.GetSchenkStErklAlternative(); }
 
 ERBSNKAktieSet* CPalvornVermoegenslisteDialog::ZeilenSet() {
     SchenkStErklAlternative* alt = SchenkAlternative();
@@ -73,10 +72,10 @@ void CPalvornVermoegenslisteDialog::SetzeSumme(double summe) {
     if (SchenkStErklAlternative* alt = SchenkAlternative()) alt->*m_Schenk.summe = summe;
 }
 
-bool CPalvornVermoegenslisteDialog::EignerNurLesen() { return GetPalvornDialogUmgebung()->IstNurLesen(); }
+bool CPalvornVermoegenslisteDialog::EignerNurLesen() { return m_Umgebung.IstNurLesen(); }
 
 void CPalvornVermoegenslisteDialog::NachUebernahme() {
-    if (m_Schenk.baum) GetPalvornDialogUmgebung()->OnChangeProjektTreeEntries();
+    if (m_Schenk.baum) m_Umgebung.OnChangeProjektTreeEntries();
 }
 
 int CPalvornVermoegenslisteDialog::UpdateDocViews(int direction) {
@@ -86,7 +85,7 @@ int CPalvornVermoegenslisteDialog::UpdateDocViews(int direction) {
     return 0;
 }
 
-void PalvornZeigeVermoegensliste(const PalvornListenArt& art, CDocument* document, CWnd* parent) {
-    CPalvornVermoegenslisteDialog dialog(art, document, parent);
+void PalvornZeigeVermoegensliste(const PalvornListenArt& art, PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent) {
+    CPalvornVermoegenslisteDialog dialog(art, umgebung, document, parent);
     dialog.DoModal();
 }

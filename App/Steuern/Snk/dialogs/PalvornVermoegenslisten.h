@@ -8,6 +8,8 @@
 #include "SchenkStErklAlternative.h"
 #include "Vermoegensliste.h"
 
+class PalvornDialogUmgebung;
+
 // One category: the columns and title of the list, its set and total in the gift alternative,
 // and whether OK rebuilds the project tree (the securities show there).
 struct PalvornListenArt {
@@ -24,7 +26,8 @@ const std::vector<const PalvornListenArt*>& PalvornListenArten();
 
 class CPalvornVermoegenslisteDialog : public CSteuerVermoegenslisteDialog {
 public:
-    CPalvornVermoegenslisteDialog(const PalvornListenArt& art, CDocument* document, CWnd* parent);
+    // The current gift alternative of `umgebung`.
+    CPalvornVermoegenslisteDialog(const PalvornListenArt& art, PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);
     SchenkStErklAlternative* SchenkAlternative() const;
 
 protected:
@@ -38,13 +41,15 @@ protected:
 
 private:
     const PalvornListenArt& m_Schenk;
+    PalvornDialogUmgebung& m_Umgebung;
 };
 
 // The six dialogs, each with its category.
-#define PALVORN_VERMOEGENSLISTE(Klasse, art)                                                                \
-    class Klasse : public CPalvornVermoegenslisteDialog {                                                   \
-    public:                                                                                                 \
-        Klasse(CDocument* document, CWnd* parent) : CPalvornVermoegenslisteDialog(art, document, parent) {} \
+#define PALVORN_VERMOEGENSLISTE(Klasse, art)                                       \
+    class Klasse : public CPalvornVermoegenslisteDialog {                          \
+    public:                                                                        \
+        Klasse(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent) \
+            : CPalvornVermoegenslisteDialog(art, umgebung, document, parent) {}    \
     };
 PALVORN_VERMOEGENSLISTE(CPalvornAktienDialog, kPalvornAktien)
 PALVORN_VERMOEGENSLISTE(CPalvornBankguthabenDialog, kPalvornBankguthaben)
@@ -55,4 +60,4 @@ PALVORN_VERMOEGENSLISTE(CPalvornSonstFordDialog, kPalvornSonstFord)
 #undef PALVORN_VERMOEGENSLISTE
 
 // Opens the list of `art`; the result is not used.
-void PalvornZeigeVermoegensliste(const PalvornListenArt& art, CDocument* document, CWnd* parent);
+void PalvornZeigeVermoegensliste(const PalvornListenArt& art, PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);

@@ -35,12 +35,12 @@ const std::map<unsigned, std::string> kStrings = {
     {31580, "Die Schenkung wird gerade von einem anderen Benutzer bearbeitet."},
 };
 
+// Made at the first call of an entry point (nothing of the module runs before one), not while
+// the library loads.
 SteuerModulBibliothek& Bibliothek() {
     static SteuerModulBibliothek bibliothek(&CreateSchenk, kStrings);
     return bibliothek;
 }
-// Made when the library is loaded, before anything else of the module runs.
-const bool g_Geladen = (Bibliothek(), true);
 }  // namespace
 
 TToolBase& GetSchenkModulTask() { return Bibliothek().Task(); }

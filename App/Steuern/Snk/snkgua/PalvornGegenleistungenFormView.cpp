@@ -7,6 +7,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "PalvornAuswahllisten.h"
+#include "PalvornDialogUmgebung.h"
 #include "PalvornFormIds.h"
 #include "PalvornGegenleistungen2012Dialog.h"
 #include "SNKGegenleistung.h"
@@ -61,18 +62,21 @@ const std::vector<unsigned>& CPalvornGegenleistungenUndAuflagenFormView::DialogB
 void CPalvornGegenleistungenUndAuflagenFormView::OnDialogButton(unsigned id) {
     // The list dialogs store what the user enters; the form shows the lists' new state at once.
     CDocument* doc = GetDocument();
+    PalvornDialogUmgebung* u = GetPalvornDocument() ? GetPalvornDocument()->GetDialogUmgebung() : nullptr;
     if (id == G::Gegenleistungen) {
         PalvornZeigeGegenleistungen2012(GetPalvornDocument(), this);
     } else if (id == G::Verbindlichkeiten) {
         SchenkStErklAlternative* alt = GetPalvornDocument() ? GetPalvornDocument()->GetSchenkStErklAlternative() : nullptr;
-        if (!alt) return;  // without a gift nothing opens
-        CPalvornUebernVerbAuswahlDialog dlg(doc, this, &alt->m_objSetUebernVerb);
+        if (!alt || !u) return;  // without a gift nothing opens
+        CPalvornUebernVerbAuswahlDialog dlg(*u, doc, this, &alt->m_objSetUebernVerb);
         dlg.DoModal();
     } else if (id == G::Leistungsauflagen) {
-        CPalvornLeistAuflagenAuswahlDialog dlg(doc, this);
+        if (!u) return;  // without a module object there is no gift
+        CPalvornLeistAuflagenAuswahlDialog dlg(*u, doc, this);
         dlg.DoModal();
     } else if (id == G::Nutzungsauflagen) {
-        CPalvornNutzAuflagenAuswahlDialog dlg(doc, this);
+        if (!u) return;
+        CPalvornNutzAuflagenAuswahlDialog dlg(*u, doc, this);
         dlg.DoModal();
     } else {
         return;

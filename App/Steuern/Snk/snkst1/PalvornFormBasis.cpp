@@ -23,6 +23,8 @@ CPalvornDocument::CPalvornDocument() : CSteuerModulDocument(GetSchenkApp()) {}
 MandantenSchenkung* CPalvornDocument::GetMandantenSchenkung() const { return m_pApp ? m_pApp->GetMandantenSchenkung() : nullptr; }
 SchenkungProjekt* CPalvornDocument::GetSchenkungProjekt() const { return m_pApp ? m_pApp->GetSchenkungProjekt() : nullptr; }
 SchenkStamm* CPalvornDocument::GetSchenkStamm() const { return m_pApp ? m_pApp->GetSchenkStamm() : nullptr; }
+PalvornDialogUmgebung* CPalvornDocument::GetDialogUmgebung() const { return m_pApp ? m_pApp->GetDialogUmgebung() : nullptr; }
+
 SchenkStErklAlternative* CPalvornDocument::GetSchenkStErklAlternative() const {
     return m_pApp ? m_pApp->GetSchenkStErklAlternative() : nullptr;
 }

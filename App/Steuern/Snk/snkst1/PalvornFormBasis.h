@@ -9,6 +9,7 @@
 
 #include "SteuerModulDokument.h"
 
+class PalvornDialogUmgebung;
 class SchenkMainApp;
 class SchenkStErklAlternative;
 class SchenkStamm;
@@ -27,6 +28,8 @@ public:
     SchenkStamm* GetSchenkStamm() const;
     SchenkStErklAlternative* GetSchenkStErklAlternative() const;
     PtBase* GetProjectBase() const;
+    // The environment the module object hands to the dialogs its forms open (none without one).
+    PalvornDialogUmgebung* GetDialogUmgebung() const;
     // The module's refresh of its open documents redisplays every view; a document message
     // (palvorn::kDocEventNachricht, a CTDocMsg) goes to the views' OnUpdate.
     void OnDocMessage(int event, void* context) override;

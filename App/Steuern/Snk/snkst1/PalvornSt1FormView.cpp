@@ -9,6 +9,7 @@
 #include "PalvornAuslaendischeSchenkStDialog.h"
 #include "PalvornAuswahllisten.h"
 #include "PalvornBankverbindungDialog.h"
+#include "PalvornDialogUmgebung.h"
 #include "PalvornEinzelDialoge.h"
 #include "PalvornFormIds.h"
 #include "PalvornGegenleistungenDialog.h"
@@ -35,10 +36,11 @@ const std::vector<unsigned> kDialogButtons = {
     F::ZinsenDialog, F::VersicherungDialog, F::BezugDialog,    F::VerbDialog,      F::GegenDialog,   F::NebenkostenDialog,
     F::LeistDialog,  F::NutzDialog,         F::Vorschenkung,   F::SonstigeAntraege};
 
-// Runs entry dialog `D` modally over the document with the view as its parent.
+// Runs entry dialog `D` modally over the document with the view as its parent, in the
+// environment of the document's module object.
 template <class D, class Doc>
-void Modal(Doc* doc, CWnd* parent) {
-    D dlg(doc, parent);
+void Modal(PalvornDialogUmgebung& umgebung, Doc* doc, CWnd* parent) {
+    D dlg(umgebung, doc, parent);
     dlg.DoModal();
 }
 
@@ -392,66 +394,69 @@ void CPalvornSt1FormView::OnDialogButton(unsigned id) {
     // Each entry dialog stores its records itself; the form uses no result of it.
     CDocument* doc = GetDocument();
     CPalvornSt1Document* st1 = GetSt1Document();
+    // Without a module object there is no gift to enter: nothing opens.
+    PalvornDialogUmgebung* u = st1 ? st1->GetDialogUmgebung() : nullptr;
+    if (!u) return;
     switch (id) {
         case F::AktienDialog:
-            return Modal<CPalvornAktienDialog>(st1, this);
+            return Modal<CPalvornAktienDialog>(*u, st1, this);
         case F::BankDialog:
-            return Modal<CPalvornBankguthabenDialog>(st1, this);
+            return Modal<CPalvornBankguthabenDialog>(*u, st1, this);
         case F::BausparDialog:
-            return Modal<CPalvornBausparguthabenDialog>(st1, this);
+            return Modal<CPalvornBausparguthabenDialog>(*u, st1, this);
         case F::SonstFordDialog:
-            return Modal<CPalvornSonstFordDialog>(st1, this);
+            return Modal<CPalvornSonstFordDialog>(*u, st1, this);
         case F::ZinsenDialog:
-            return Modal<CPalvornZinsenDialog>(st1, this);
+            return Modal<CPalvornZinsenDialog>(*u, st1, this);
         case F::VersicherungDialog:
-            return Modal<CPalvornVersicherungenDialog>(st1, this);
+            return Modal<CPalvornVersicherungenDialog>(*u, st1, this);
         case F::GegenDialog:
-            return Modal<CPalvornGegenleistungenDialog>(st1, this);
+            return Modal<CPalvornGegenleistungenDialog>(*u, st1, this);
         case F::LaFoVermoegen:
-            return Modal<CPalvornLaFoAuswahlDialog>(st1, this);
+            return Modal<CPalvornLaFoAuswahlDialog>(*u, st1, this);
         case F::BezugDialog:
-            return Modal<CPalvornWkBezuegeAuswahlDialog>(st1, this);
+            return Modal<CPalvornWkBezuegeAuswahlDialog>(*u, st1, this);
         case F::KapFordDialog:
-            return Modal<CPalvornKapFordAuswahlDialog>(doc, this);
+            return Modal<CPalvornKapFordAuswahlDialog>(*u, doc, this);
         case F::VerbDialog: {
             SchenkStErklAlternative* alt = Alt();
             if (!alt) return;  // without a gift nothing opens
-            CPalvornUebernVerbAuswahlDialog dlg(doc, this, &alt->m_objSetUebernVerb);
+            CPalvornUebernVerbAuswahlDialog dlg(*u, doc, this, &alt->m_objSetUebernVerb);
             dlg.DoModal();
             return;
         }
         case F::LeistDialog:
-            return Modal<CPalvornLeistAuflagenAuswahlDialog>(doc, this);
+            return Modal<CPalvornLeistAuflagenAuswahlDialog>(*u, doc, this);
         case F::NutzDialog:
-            return Modal<CPalvornNutzAuflagenAuswahlDialog>(doc, this);
+            return Modal<CPalvornNutzAuflagenAuswahlDialog>(*u, doc, this);
         case F::Vorschenkung:
-            return Modal<CPalvornVorschenkAuswahlDialog>(doc, this);
+            return Modal<CPalvornVorschenkAuswahlDialog>(*u, doc, this);
         case F::SonstigeAntraege:
-            return Modal<CPalvornSonstAntraegeDialog>(doc, this);
+            return Modal<CPalvornSonstAntraegeDialog>(*u, doc, this);
         case F::Anrechnung:
-            return Modal<CPalvornAuslaendischeSchenkStDialog>(st1, this);
+            return Modal<CPalvornAuslaendischeSchenkStDialog>(*u, st1, this);
         case F::NebenkostenDialog:
-            return Modal<CPalvornErwerbsnebenkostenDialog>(st1, this);
+            return Modal<CPalvornErwerbsnebenkostenDialog>(*u, st1, this);
         case F::Ausscheiden:
-            return Modal<CPalvornErwerbBeiAusscheidenDialog>(st1, this);
+            return Modal<CPalvornErwerbBeiAusscheidenDialog>(*u, st1, this);
         case F::Bankverbindung:
-            return Modal<CPalvornBankverbindungDialog>(st1, this);
+            return Modal<CPalvornBankverbindungDialog>(*u, st1, this);
         case F::Anlagen: {
             // The dialog starts from the annex choices on the form, and the form shows what it chose.
             if (!IsReadOnly()) UpdateData(TRUE);
-            Modal<CPalvornAnlagenDialog>(st1, this);
+            Modal<CPalvornAnlagenDialog>(*u, st1, this);
             UpdateData(FALSE);
             return;
         }
         case F::Schenker: {
-            CPalvornPersonAngabenDialog dlg(st1, this, true);
+            CPalvornPersonAngabenDialog dlg(*u, st1, this, true);
             // The module's bar names the gift by its donor.
             if (dlg.DoModal() == IDOK && st1 && st1->GetApp()) st1->GetApp()->SetTBTextSchenkung();
             return;
         }
         case F::Beschenkter: {
             if (!IsReadOnly()) UpdateData(TRUE);
-            CPalvornPersonAngabenDialog dlg(st1, this, false);
+            CPalvornPersonAngabenDialog dlg(*u, st1, this, false);
             dlg.DoModal();
             return;
         }

@@ -53,7 +53,7 @@ std::string BlattWert(const Feld& f, const kordavel::MemberDef& d, void* p, MapB
     if (f.art == Art::Wahl) {
         const std::vector<Wahl>& wahl = f.liste ? f.liste(wurzel) : f.wahl;
         for (const Wahl& w : wahl)
-            if (w.code == code) return w.text;
+            if (w.code == code) return w.Text();
         return std::to_string(code) + " (kein Eintrag der Auswahl)";
     }
     return std::to_string(code);

@@ -143,7 +143,7 @@ void Feldzeile(CNFormSpec& spec, const Feld& f, int seite, int i) {
     // A mark too has its label in the label column: the check box shows no text of its own.
     spec.m_Items.push_back(Item(CNItemKind::Static, 0, seite, kRand, y + 2, kLabelBreite, f.label));
     CNItemSpec feld = Item(ItemArt(f.art), id, seite, kFeldX, y, kFeldBreite, f.label);
-    for (const Wahl& w : f.wahl) feld.m_Choices.push_back(w.text);
+    for (const Wahl& w : f.wahl) feld.m_Choices.push_back(w.Text());
     feld.m_bDisabled = f.art == Art::Ergebnis;
     spec.m_Items.push_back(feld);
 }
@@ -179,7 +179,7 @@ void TauscheWahl(CDataExchange* pDX, CNFormBase& view, int id, const std::vector
         std::vector<std::string> zeilen;
         int pos = -1;
         for (size_t i = 0; i < wahl.size(); ++i) {
-            zeilen.emplace_back(wahl[i].text);
+            zeilen.emplace_back(wahl[i].Text());
             if (wahl[i].code == static_cast<int>(code)) pos = static_cast<int>(i);
         }
         if (view.GetListRows(id) != zeilen) view.SetListRows(id, zeilen);

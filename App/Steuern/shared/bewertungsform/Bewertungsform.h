@@ -7,8 +7,9 @@
 //
 // How a new form is added (mostly data, no window code):
 //  1. A field table per page: { member, German label, kind }. The member is bound with
-//     BF_MITGLIED(Class, m_Name) or BF_ELEMENT(Class, m_Array, i), so a name the record does not
-//     have does not compile (the class must be the page's Teil's); a row that holds only in some
+//     BF_MITGLIED(Class, m_Name), BF_ELEMENT(Class, m_Array, i) or BF_ELEMENT2(Class, m_Array, i,
+//     j), so a name the record does not have does not compile (the class must be the page's
+//     Teil's; BF_MITGLIED_VON names it where the class is a template's); a row that holds only in some
 //     law periods is wrapped in Ab()/Bis(), and a form takes its rows with SeitenIn(period, pages).
 //     The kind says how it is typed: Text, Betrag (amount, never negative), Prozent, Datum, Zahl
 //     (whole number), Ja (a mark that stores `wert`, 1 unless given), Wahl (a choice among the
@@ -48,21 +49,22 @@ namespace bewertungsform {
 
 enum class Art : unsigned char { Text, Betrag, Prozent, Datum, Zahl, Ja, Wahl, Ergebnis, BetragNull };
 
-// One choice of a Wahl field: the stored code and its German text.
+// One choice of a Wahl field: the stored code and its German text, shown after its code
+// ("3: Wohnungseigentum") when `mitCode`.
 struct Wahl {
     int code;
     const char* text;
+    bool mitCode = false;
+    std::string Text() const { return mitCode ? std::to_string(code) + ": " + text : text; }
 };
 
-// The stored member a field shows: its name in the record's member list and, bound with
-// BF_MITGLIED or BF_ELEMENT, the record class and where the member lies in a record of it, so a
-// name the class does not have does not compile. A name given as text is found only when the form
-// is built (the table test builds every form).
+// The stored member a field shows: its name in the record's member list, the record class and
+// where the member lies in a record of it. Made only by BF_MITGLIED, BF_MITGLIED_VON, BF_ELEMENT
+// and BF_ELEMENT2, so a name the class does not have does not compile.
 struct Mitglied {
     const char* name;
-    const char* klasse = nullptr;  // none: given as text
-    void* (*zeiger)(MapBase&) = nullptr;
-    constexpr Mitglied(const char* n) : name(n) {}
+    const char* klasse;
+    void* (*zeiger)(MapBase&);
     constexpr Mitglied(const char* n, const char* k, void* (*z)(MapBase&)) : name(n), klasse(k), zeiger(z) {}
 };
 template <class K, auto M>
@@ -72,6 +74,10 @@ void* Zeiger(MapBase& satz) {
 template <class K, auto M, int I>
 void* ZeigerIn(MapBase& satz) {
     return &(static_cast<K&>(satz).*M)[I];
+}
+template <class K, auto M, int I, int J>
+void* ZeigerIn2(MapBase& satz) {
+    return &(static_cast<K&>(satz).*M)[I][J];
 }
 
 struct Feld {
@@ -276,9 +282,12 @@ void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int se
 
 }  // namespace bewertungsform
 
-// Binds a field to member `m` (element `i` of array member `m`) of record class `K`.
+// Binds a field to member `m` (element `i`, or `i`, `j`, of array member `m`) of record class `K`.
 #define BF_MITGLIED(K, m) ::bewertungsform::Mitglied(#m, #K, &::bewertungsform::Zeiger<K, &K::m>)
 #define BF_ELEMENT(K, m, i) ::bewertungsform::Mitglied(#m "[" #i "]", #K, &::bewertungsform::ZeigerIn<K, &K::m, i>)
+#define BF_ELEMENT2(K, m, i, j) ::bewertungsform::Mitglied(#m "[" #i "][" #j "]", #K, &::bewertungsform::ZeigerIn2<K, &K::m, i, j>)
+// The same where `K` is a template's class: `klasse` names its member list.
+#define BF_MITGLIED_VON(K, klasse, m) ::bewertungsform::Mitglied(#m, klasse, &::bewertungsform::Zeiger<K, &K::m>)
 
 // The command `befehl` of a module: opens its valuation form in the host's MDI area.
 // kBefehlNichtHier when no form has that command (the shared layer answers it then).

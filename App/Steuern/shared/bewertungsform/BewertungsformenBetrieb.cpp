@@ -2,7 +2,9 @@
 // simplified capitalised-earnings method, the net asset value and the administrative assets), the
 // business statements of the older law with the apportionment to the partner, and the
 // valuations of unlisted shares in corporations.
-#include <deque>
+//
+// One file though long: the older-law statements link share valuations and the share valuations
+// link the company's statement, so the kinds share this file's link and choice helpers.
 #include <string>
 
 #include "../bewertung/BewertungsSets.h"
@@ -479,21 +481,12 @@ int AufteilungNeu(ERBSNKApp&, MapBase& w, int) {
 int AufteilungLoeschen(ERBSNKApp& app, MapBase& w, int, CRuntimeClass* kind) { return app.OnDeleteSt13(&Statement(w), kind); }
 const Unterart kAufteilungen = {"Aufteilung", AufteilungAnzahl, AufteilungZeile, AufteilungNeu, AufteilungLoeschen};
 
-// The lines of the statement: the value of the tax balance sheet and the one of the
-// valuation law side by side.
-std::vector<Feld> Bilanzzeilen(std::initializer_list<std::pair<const char*, const char*>> zeilen) {
-    static std::deque<std::string> texte;  // the fields keep pointers into it
-    std::vector<Feld> f;
-    for (const auto& [stamm, text] : zeilen) {
-        for (const char* seite : {"StBilanz", "BewG"}) {
-            const std::string& name = texte.emplace_back(std::string("m_") + stamm + seite);
-            const std::string& label =
-                texte.emplace_back(std::string(text) + (seite[0] == 'S' ? " (Steuerbilanz)" : " (Bewertungsgesetz)"));
-            f.push_back({name.c_str(), label.c_str(), Art::Betrag});
-        }
+// A line of the statement: the value of the tax balance sheet and the one of the valuation law
+// side by side (members m_<stamm>StBilanz and m_<stamm>BewG).
+#define BF_BILANZZEILE(stamm, text)                                                        \
+    {BF_MITGLIED(ERBSNKSt12, m_##stamm##StBilanz), text " (Steuerbilanz)", Art::Betrag}, { \
+        BF_MITGLIED(ERBSNKSt12, m_##stamm##BewG), text " (Bewertungsgesetz)", Art::Betrag  \
     }
-    return f;
-}
 
 // --- the links of an older-law statement: the partnership statements and the share valuations it
 // holds (their values go into its holdings lines), each chosen from those of the alternative ---
@@ -623,23 +616,22 @@ const Form kBetriebsvermoegenAlt = {
              {BF_MITGLIED(ERBSNKSt12, m_Steuernummer), "Steuernummer", Art::Text},
              {BF_MITGLIED(ERBSNKSt12, m_Abschlusszeitpunkt), "Abschlusszeitpunkt", Art::Datum},
          }},
-        {"Anlagevermögen", &kStatement,
-         Bilanzzeilen({{"Konzessionen", "Konzessionen, Schutzrechte"},
-                       {"Maschinen", "Technische Anlagen und Maschinen"},
-                       {"Inventar", "Betriebs- und Geschäftsausstattung"},
-                       {"Fahrzeuge", "Fahrzeuge"},
-                       {"Ausleihungen", "Ausleihungen"}})},
-        {"Umlaufvermögen", &kStatement,
-         Bilanzzeilen({{"RohHilfsBStoffe", "Roh-, Hilfs- und Betriebsstoffe"},
-                       {"Waren", "Fertige Erzeugnisse und Waren"},
-                       {"ForderungLuL", "Forderungen aus Lieferungen und Leistungen"},
-                       {"Schecks", "Schecks, Kassenbestand, Guthaben bei Kreditinstituten"}})},
-        {"Schulden", &kStatement,
-         Bilanzzeilen({{"Rueckstpens", "Pensionsrückstellungen"},
-                       {"Steuerrueckst", "Steuerrückstellungen"},
-                       {"Kapschulden", "Verbindlichkeiten gegenüber Kreditinstituten"},
-                       {"VerbindlLuL", "Verbindlichkeiten aus Lieferungen und Leistungen"},
-                       {"SonstVerbindl", "Sonstige Verbindlichkeiten"}})},
+        {"Anlagevermögen",
+         &kStatement,
+         {BF_BILANZZEILE(Konzessionen, "Konzessionen, Schutzrechte"), BF_BILANZZEILE(Maschinen, "Technische Anlagen und Maschinen"),
+          BF_BILANZZEILE(Inventar, "Betriebs- und Geschäftsausstattung"), BF_BILANZZEILE(Fahrzeuge, "Fahrzeuge"),
+          BF_BILANZZEILE(Ausleihungen, "Ausleihungen")}},
+        {"Umlaufvermögen",
+         &kStatement,
+         {BF_BILANZZEILE(RohHilfsBStoffe, "Roh-, Hilfs- und Betriebsstoffe"), BF_BILANZZEILE(Waren, "Fertige Erzeugnisse und Waren"),
+          BF_BILANZZEILE(ForderungLuL, "Forderungen aus Lieferungen und Leistungen"),
+          BF_BILANZZEILE(Schecks, "Schecks, Kassenbestand, Guthaben bei Kreditinstituten")}},
+        {"Schulden",
+         &kStatement,
+         {BF_BILANZZEILE(Rueckstpens, "Pensionsrückstellungen"), BF_BILANZZEILE(Steuerrueckst, "Steuerrückstellungen"),
+          BF_BILANZZEILE(Kapschulden, "Verbindlichkeiten gegenüber Kreditinstituten"),
+          BF_BILANZZEILE(VerbindlLuL, "Verbindlichkeiten aus Lieferungen und Leistungen"),
+          BF_BILANZZEILE(SonstVerbindl, "Sonstige Verbindlichkeiten")}},
         {"Vermögensveränderungen",
          &kStatement,
          {
@@ -667,6 +659,7 @@ const Form kBetriebsvermoegenAlt = {
     },
     AltesRecht,
 };
+#undef BF_BILANZZEILE
 
 // --- "Betriebsvermögen" of the 2009 law; the older law's statements before 2009 ---
 

@@ -461,18 +461,17 @@ const std::vector<Wahl> kHausausfuehrung = {{0, "nicht angegeben"},
                                             {11, "Erd- und Obergeschoss, nicht unterkellert, Dachgeschoss nicht ausgebaut"},
                                             {12, "Erd- und Obergeschoss, nicht unterkellert, Flachdach"}};
 
-// The building types of the rules the plot's buildings were entered by.
+// The building types of the rules the plot's buildings were entered by, each shown after its
+// number, their texts those of the building-type tables.
 template <class T, int N>
-std::vector<Wahl> Gebaeudearten(const T (&tabelle)[N], std::vector<std::string>& texte) {
-    for (int i = 0; i < N; ++i) texte.push_back(std::to_string(i) + ": " + (i == 0 ? "nicht angegeben" : tabelle[i].bezeichnung));
+std::vector<Wahl> Gebaeudearten(const T (&tabelle)[N]) {
     std::vector<Wahl> w;
-    for (int i = 0; i < N; ++i) w.push_back({i, texte[static_cast<size_t>(i)].c_str()});
+    for (int i = 0; i < N; ++i) w.push_back({i, i == 0 ? "nicht angegeben" : tabelle[i].bezeichnung, true});
     return w;
 }
 const std::vector<Wahl>& GebaeudeartenListe(MapBase& w) {
-    static std::vector<std::string> t2009, t2016;
-    static const std::vector<Wahl> a2009 = Gebaeudearten(kGebaeudearten2009, t2009);
-    static const std::vector<Wahl> a2016 = Gebaeudearten(kGebaeudearten2016, t2016);
+    static const std::vector<Wahl> a2009 = Gebaeudearten(kGebaeudearten2009);
+    static const std::vector<Wahl> a2016 = Gebaeudearten(kGebaeudearten2016);
     return Plot(w).ErfassungsListe() == 2009 ? a2009 : a2016;
 }
 

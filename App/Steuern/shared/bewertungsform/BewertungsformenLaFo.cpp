@@ -374,11 +374,17 @@ const std::vector<Wahl> kAltWohnArt = {
     {G::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund, "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"}};
 const std::vector<Wahl> kHofVerbindung = {{0, "nein"}, {1, "ja"}};
 
-std::vector<Feld> HofLagefelder() {
-    return {{"m_PLZ", "Postleitzahl", Art::Text},     {"m_Ort", "Ort", Art::Text},
-            {"m_Strasse", "Straße", Art::Text},       {"m_Hausnummer", "Hausnummer", Art::Text},
-            {"m_Gemarkung", "Gemarkung", Art::Text},  {"m_Flur", "Flur", Art::Text},
-            {"m_Flurstueck", "Flurstück", Art::Text}, {"m_Grundbuchblatt", "Grundbuchblatt", Art::Text}};
+// The farm's location, alike in the farm records of both laws (`klasse`: K's member list).
+template <class K>
+std::vector<Feld> HofLagefelder(const char* klasse) {
+    return {{BF_MITGLIED_VON(K, klasse, m_PLZ), "Postleitzahl", Art::Text},
+            {BF_MITGLIED_VON(K, klasse, m_Ort), "Ort", Art::Text},
+            {BF_MITGLIED_VON(K, klasse, m_Strasse), "Straße", Art::Text},
+            {BF_MITGLIED_VON(K, klasse, m_Hausnummer), "Hausnummer", Art::Text},
+            {BF_MITGLIED_VON(K, klasse, m_Gemarkung), "Gemarkung", Art::Text},
+            {BF_MITGLIED_VON(K, klasse, m_Flur), "Flur", Art::Text},
+            {BF_MITGLIED_VON(K, klasse, m_Flurstueck), "Flurstück", Art::Text},
+            {BF_MITGLIED_VON(K, klasse, m_Grundbuchblatt), "Grundbuchblatt", Art::Text}};
 }
 
 // --- older law: "Anlage land- und forstw. Grundbesitzwert" ---
@@ -420,7 +426,7 @@ const std::vector<Feld> kAltErlaeuterungen = {
 };
 
 std::vector<Feld> AltLage() {
-    std::vector<Feld> f = HofLagefelder();
+    std::vector<Feld> f = HofLagefelder<ERBSNKBBW20>(kAltHof.klasse);
     f.push_back({BF_MITGLIED(ERBSNKBBW20, m_Zaehler), "Anteil am Betrieb: Zähler", Art::Zahl});
     f.push_back({BF_MITGLIED(ERBSNKBBW20, m_Nenner), "Anteil am Betrieb: Nenner", Art::Zahl});
     return f;
@@ -548,7 +554,7 @@ const Form kEinlageblattAlt = {
 // --- 2009 law: "Anlage land- und forstw. Grundbesitzwert" ---
 
 std::vector<Feld> Hof09Lage() {
-    std::vector<Feld> f = HofLagefelder();
+    std::vector<Feld> f = HofLagefelder<ERBSNKBBW202009>(kHof09.klasse);
     f.push_back({BF_MITGLIED(ERBSNKBBW202009, m_InhaberZaehler), "Anteil am Betrieb: Zähler", Art::Zahl});
     f.push_back({BF_MITGLIED(ERBSNKBBW202009, m_InhaberNenner), "Anteil am Betrieb: Nenner", Art::Zahl});
     return f;

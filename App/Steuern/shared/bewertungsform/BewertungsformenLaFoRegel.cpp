@@ -4,8 +4,7 @@
 // growing, horticulture and the special uses (Anlagen 16-18), the other uses and the ancillary
 // businesses as entered, the other land, a proven lower fair value of the farm part (§ 165 Abs. 3
 // BewG) and a partner's part (§ 168 Abs. 4 BewG). Many fields are elements of arrays: their names
-// and labels are made once here.
-#include <deque>
+// are bound one by one, and their labels spelled out, by the macros below.
 #include <string>
 #include <utility>
 
@@ -15,132 +14,176 @@
 namespace bewertungsform {
 namespace {
 
-// A text made here that the field tables keep for the program's life.
-const char* RegelText(std::string s) {
-    static std::deque<std::string> texte;
-    texte.push_back(std::move(s));
-    return texte.back().c_str();
-}
-
-std::string Flaeche(const char* was) { return std::string(was) + " (ha)"; }
-
 const std::pair<Mitglied, const char*> kAckerbau[] = {
-    {BF_MITGLIED(ERBSNKBBW202009, m_Weichweizen), "Weichweizen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Hartweizen), "Hartweizen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Roggen), "Roggen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Gerste), "Gerste"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Hafer), "Hafer"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Koernermais), "Körnermais"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeGetreide), "Sonstiges Getreide"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Eiweisspflanzen), "Eiweißpflanzen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Kartoffeln), "Kartoffeln"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Zuckerrueben), "Zuckerrüben"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Futterhackfruechte), "Futterhackfrüchte"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Ackerwiesen), "Ackerwiesen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Gruenmais), "Grünmais"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeFutterpflanzen), "Sonstige Futterpflanzen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Saemereien), "Sämereien"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeAckerkulturen), "Sonstige Ackerkulturen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_SchwarzbracheOhneBeihilfe), "Schwarzbrache ohne Beihilfe"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_SchwarzbracheMitBeihilfe), "Schwarzbrache mit Beihilfe"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Tabak), "Tabak"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Hopfen), "Hopfen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Raps), "Raps"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Sonnenblumen), "Sonnenblumen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Soja), "Soja"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Leinsamen), "Leinsamen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_AndereOelfruechte), "Andere Ölfrüchte"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Flachs), "Flachs"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Hanf), "Hanf"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_AndereTextilpflanzen), "Andere Textilpflanzen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_AndereHandelsgewaechse), "Andere Handelsgewächse"}};
+    {BF_MITGLIED(ERBSNKBBW202009, m_Weichweizen), "Weichweizen (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Hartweizen), "Hartweizen (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Roggen), "Roggen (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Gerste), "Gerste (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Hafer), "Hafer (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Koernermais), "Körnermais (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeGetreide), "Sonstiges Getreide (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Eiweisspflanzen), "Eiweißpflanzen (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Kartoffeln), "Kartoffeln (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuckerrueben), "Zuckerrüben (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Futterhackfruechte), "Futterhackfrüchte (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Ackerwiesen), "Ackerwiesen (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Gruenmais), "Grünmais (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeFutterpflanzen), "Sonstige Futterpflanzen (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Saemereien), "Sämereien (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeAckerkulturen), "Sonstige Ackerkulturen (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SchwarzbracheOhneBeihilfe), "Schwarzbrache ohne Beihilfe (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SchwarzbracheMitBeihilfe), "Schwarzbrache mit Beihilfe (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Tabak), "Tabak (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Hopfen), "Hopfen (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Raps), "Raps (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Sonnenblumen), "Sonnenblumen (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Soja), "Soja (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Leinsamen), "Leinsamen (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_AndereOelfruechte), "Andere Ölfrüchte (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Flachs), "Flachs (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Hanf), "Hanf (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_AndereTextilpflanzen), "Andere Textilpflanzen (ha)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_AndereHandelsgewaechse), "Andere Handelsgewächse (ha)"}};
 
 const std::pair<Mitglied, const char*> kTierbestand[] = {
-    {BF_MITGLIED(ERBSNKBBW202009, m_Einhufer), "Einhufer"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Mastbullen), "Mastbullen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Aufzuchtfaersen), "Aufzuchtfärsen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_RinderUnter1Jahr), "Rinder unter 1 Jahr"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_mRinder1_2Jahre), "Männliche Rinder von 1 bis 2 Jahren"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_wRinder1_2Jahre), "Weibliche Rinder von 1 bis 2 Jahren"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_mRinderUeber2Jahre), "Männliche Rinder über 2 Jahre"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_FaersenUeber2Jahre), "Färsen über 2 Jahre"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Milchkuehe), "Milchkühe"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeKuehe), "Sonstige Kühe"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Mutterschafe), "Mutterschafe"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeSchafe), "Sonstige Schafe"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Ziegen), "Ziegen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Ferkel), "Ferkel"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtsauen), "Zuchtsauen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeSchweine), "Sonstige Schweine"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Masthaehnchen), "Masthähnchen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Legehennen), "Legehennen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeGefluegel), "Sonstiges Geflügel"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Mutterkaninchen), "Mutterkaninchen"}};
+    {BF_MITGLIED(ERBSNKBBW202009, m_Einhufer), "Einhufer (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastbullen), "Mastbullen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Aufzuchtfaersen), "Aufzuchtfärsen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_RinderUnter1Jahr), "Rinder unter 1 Jahr (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_mRinder1_2Jahre), "Männliche Rinder von 1 bis 2 Jahren (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_wRinder1_2Jahre), "Weibliche Rinder von 1 bis 2 Jahren (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_mRinderUeber2Jahre), "Männliche Rinder über 2 Jahre (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_FaersenUeber2Jahre), "Färsen über 2 Jahre (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Milchkuehe), "Milchkühe (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeKuehe), "Sonstige Kühe (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mutterschafe), "Mutterschafe (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeSchafe), "Sonstige Schafe (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Ziegen), "Ziegen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Ferkel), "Ferkel (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtsauen), "Zuchtsauen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeSchweine), "Sonstige Schweine (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Masthaehnchen), "Masthähnchen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Legehennen), "Legehennen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SonstigeGefluegel), "Sonstiges Geflügel (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mutterkaninchen), "Mutterkaninchen (Stück)"}};
 
 // The head counts of the livestock units (Anlage 19 BewG), in the order of its keys.
 const std::pair<Mitglied, const char*> kVieheinheiten[] = {
-    {BF_MITGLIED(ERBSNKBBW202009, m_Alpakas), "Alpakas"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_DamtiereUnter1Jahr), "Damtiere unter 1 Jahr"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_DamtiereUeber1Jahr), "Damtiere 1 Jahr und älter"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Legehennen2), "Legehennen einschließlich Aufzucht"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Legehennen3), "Legehennen aus zugekauften Junghennen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtenten), "Zuchtenten"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtkaninchen), "Zuchtkaninchen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Lamas), "Lamas"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_PferdeUnter3Jahre), "Pferde unter 3 Jahren"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_PferdeUeber3Jahre), "Pferde 3 Jahre und älter"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Kaelber), "Kälber"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Jungvieh), "Jungvieh"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Faersen), "Färsen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Masttiere), "Masttiere (Rinder)"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Kuehe), "Kühe"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtbullen), "Zuchtbullen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_SchafeUnter1Jahr), "Schafe unter 1 Jahr"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_SchafeUeber1Jahr), "Schafe 1 Jahr und älter"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtschweine), "Zuchtschweine"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtstrausse), "Zuchtstrauße"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Maststrausse), "Maststrauße"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Ziegen2), "Ziegen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_MasthuehnerSchwer), "Masthühner, schwer"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_MasthuehnerLeicht), "Masthühner, leicht"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Junghennen), "Junghennen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Mastenten), "Mastenten"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Mastputen), "Mastputen aus selbst erzeugten Jungputen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Mastputen2), "Mastputen aus zugekauften Jungputen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Jungputen), "Jungputen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Mastgaense), "Mastgänse"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Mastkaninchen), "Mastkaninchen"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Mastrinder), "Mastrinder"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_FerkelLeicht), "Ferkel, leicht"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_FerkelMittel), "Ferkel, mittel"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_FerkelSchwer), "Ferkel, schwer"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Laeufer), "Läufer"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_LaeuferSchwer), "Läufer, schwer"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Mastschweine), "Mastschweine"},
-    {BF_MITGLIED(ERBSNKBBW202009, m_Jungschweine), "Jungzuchtschweine"}};
+    {BF_MITGLIED(ERBSNKBBW202009, m_Alpakas), "Alpakas (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_DamtiereUnter1Jahr), "Damtiere unter 1 Jahr (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_DamtiereUeber1Jahr), "Damtiere 1 Jahr und älter (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Legehennen2), "Legehennen einschließlich Aufzucht (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Legehennen3), "Legehennen aus zugekauften Junghennen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtenten), "Zuchtenten (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtkaninchen), "Zuchtkaninchen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Lamas), "Lamas (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_PferdeUnter3Jahre), "Pferde unter 3 Jahren (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_PferdeUeber3Jahre), "Pferde 3 Jahre und älter (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Kaelber), "Kälber (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Jungvieh), "Jungvieh (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Faersen), "Färsen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Masttiere), "Masttiere (Rinder) (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Kuehe), "Kühe (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtbullen), "Zuchtbullen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SchafeUnter1Jahr), "Schafe unter 1 Jahr (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_SchafeUeber1Jahr), "Schafe 1 Jahr und älter (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtschweine), "Zuchtschweine (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Zuchtstrausse), "Zuchtstrauße (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Maststrausse), "Maststrauße (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Ziegen2), "Ziegen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_MasthuehnerSchwer), "Masthühner, schwer (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_MasthuehnerLeicht), "Masthühner, leicht (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Junghennen), "Junghennen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastenten), "Mastenten (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastputen), "Mastputen aus selbst erzeugten Jungputen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastputen2), "Mastputen aus zugekauften Jungputen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Jungputen), "Jungputen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastgaense), "Mastgänse (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastkaninchen), "Mastkaninchen (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastrinder), "Mastrinder (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_FerkelLeicht), "Ferkel, leicht (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_FerkelMittel), "Ferkel, mittel (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_FerkelSchwer), "Ferkel, schwer (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Laeufer), "Läufer (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_LaeuferSchwer), "Läufer, schwer (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Mastschweine), "Mastschweine (Stück)"},
+    {BF_MITGLIED(ERBSNKBBW202009, m_Jungschweine), "Jungzuchtschweine (Stück)"}};
 
-const char* const kBaumarten[][2] = {
-    {"m_BucheKlasse", "Buche"}, {"m_EicheKlasse", "Eiche"}, {"m_FichteKlasse", "Fichte"}, {"m_KieferKlasse", "Kiefer"}};
-const char* const kErtragsklassen[] = {"I. Ertragsklasse", "II. Ertragsklasse", "III. Ertragsklasse"};
+// The tree groups of the forest (Anlage 15): member m_<Art>Klasse[yield class][0 for the own
+// area, 1 to 10 for the age classes].
+const char* const kBaumarten[] = {"Buche", "Eiche", "Fichte", "Kiefer"};
+#define BF_EIGENTUM(art, r, klasse) \
+    { BF_ELEMENT2(ERBSNKBBW202009, m_##art##Klasse, r, 0), #art ", " klasse ", Eigentumsfläche (ha)", Art::Betrag }
+#define BF_EIGENTUM3(art) \
+    BF_EIGENTUM(art, 0, "I. Ertragsklasse"), BF_EIGENTUM(art, 1, "II. Ertragsklasse"), BF_EIGENTUM(art, 2, "III. Ertragsklasse")
+#define BF_ALTER(art, r, klasse, c) \
+    { BF_ELEMENT2(ERBSNKBBW202009, m_##art##Klasse, r, c), klasse ", Altersklasse " #c " (ha)", Art::Betrag }
+#define BF_ALTER10(art, r, klasse)                                                                                          \
+    BF_ALTER(art, r, klasse, 1), BF_ALTER(art, r, klasse, 2), BF_ALTER(art, r, klasse, 3), BF_ALTER(art, r, klasse, 4),     \
+        BF_ALTER(art, r, klasse, 5), BF_ALTER(art, r, klasse, 6), BF_ALTER(art, r, klasse, 7), BF_ALTER(art, r, klasse, 8), \
+        BF_ALTER(art, r, klasse, 9), BF_ALTER(art, r, klasse, 10)
+#define BF_ALTERSKLASSEN(art) \
+    { BF_ALTER10(art, 0, "I. Ertragsklasse"), BF_ALTER10(art, 1, "II. Ertragsklasse"), BF_ALTER10(art, 2, "III. Ertragsklasse") }
 
-const char* const kSonstigeNutzungen[][2] = {{"m_Binnenfischerei", "Binnenfischerei"},
-                                             {"m_Teichwirtschaft", "Teichwirtschaft"},
-                                             {"m_Fischzucht", "Fischzucht"},
-                                             {"m_Imkerei", "Imkerei"},
-                                             {"m_Wanderschaeferei", "Wanderschäferei"},
-                                             {"m_Pilzanbau", "Pilzanbau"},
-                                             {"m_Weihnachtsbaum", "Weihnachtsbaumkulturen"},
-                                             {"m_Saatzucht", "Saatzucht"},
-                                             {"m_Besamung", "Besamungsstationen"},
-                                             {"m_Nuetzlinge", "Nützlingszucht"}};
-const char* const kNebenbetriebe[][2] = {{"m_Brennerei", "Brennerei"},   {"m_Forellenraeuch", "Forellenräucherei"},
-                                         {"m_Saegewerk", "Sägewerk"},    {"m_Kompostierung", "Kompostierung"},
-                                         {"m_Winzersekt", "Winzersekt"}, {"m_SonstNebenbetrieb", "Sonstiger Nebenbetrieb"}};
+// The tables are made when asked, not as objects of this file: the forms that take them are
+// objects of other files, made in no order with these.
 
-// A field of `liste` (member and label) typed as an amount, the label with `einheit`.
+// The own areas of each yield class, tree group by tree group.
+std::vector<Feld> Eigentumsflaechen() { return {BF_EIGENTUM3(Buche), BF_EIGENTUM3(Eiche), BF_EIGENTUM3(Fichte), BF_EIGENTUM3(Kiefer)}; }
+// The self-farmed areas of tree group `g` (as kBaumarten) by yield class and age class.
+std::vector<Feld> Altersklassen(int g) {
+    switch (g) {
+        case 0:
+            return BF_ALTERSKLASSEN(Buche);
+        case 1:
+            return BF_ALTERSKLASSEN(Eiche);
+        case 2:
+            return BF_ALTERSKLASSEN(Fichte);
+        default:
+            return BF_ALTERSKLASSEN(Kiefer);
+    }
+}
+
+// The other uses (member m_<Nutzung>[0 profit, 1 area, 2 stock capital]) and the ancillary
+// businesses (m_<Betrieb>[0 profit, 1 stock capital]).
+#define BF_NUTZUNG(m, text)                                                              \
+    {BF_ELEMENT(ERBSNKBBW202009, m_##m, 0), text ": Reingewinn (EUR)", Art::Betrag},     \
+        {BF_ELEMENT(ERBSNKBBW202009, m_##m, 1), text ": Fläche (ha)", Art::Betrag}, {    \
+        BF_ELEMENT(ERBSNKBBW202009, m_##m, 2), text ": Besatzkapital (EUR)", Art::Betrag \
+    }
+#define BF_NEBENBETRIEB(m, text)                                                         \
+    {BF_ELEMENT(ERBSNKBBW202009, m_##m, 0), text ": Reingewinn (EUR)", Art::Betrag}, {   \
+        BF_ELEMENT(ERBSNKBBW202009, m_##m, 1), text ": Besatzkapital (EUR)", Art::Betrag \
+    }
+std::vector<Feld> SonstigeNutzungen() {
+    return {BF_NUTZUNG(Binnenfischerei, "Binnenfischerei"),
+            BF_NUTZUNG(Teichwirtschaft, "Teichwirtschaft"),
+            BF_NUTZUNG(Fischzucht, "Fischzucht"),
+            BF_NUTZUNG(Imkerei, "Imkerei"),
+            BF_NUTZUNG(Wanderschaeferei, "Wanderschäferei"),
+            BF_NUTZUNG(Pilzanbau, "Pilzanbau"),
+            BF_NUTZUNG(Weihnachtsbaum, "Weihnachtsbaumkulturen"),
+            BF_NUTZUNG(Saatzucht, "Saatzucht"),
+            BF_NUTZUNG(Besamung, "Besamungsstationen"),
+            BF_NUTZUNG(Nuetzlinge, "Nützlingszucht")};
+}
+std::vector<Feld> Nebenbetriebe() {
+    return {BF_NEBENBETRIEB(Brennerei, "Brennerei"),   BF_NEBENBETRIEB(Forellenraeuch, "Forellenräucherei"),
+            BF_NEBENBETRIEB(Saegewerk, "Sägewerk"),    BF_NEBENBETRIEB(Kompostierung, "Kompostierung"),
+            BF_NEBENBETRIEB(Winzersekt, "Winzersekt"), BF_NEBENBETRIEB(SonstNebenbetrieb, "Sonstiger Nebenbetrieb")};
+}
+#undef BF_EIGENTUM
+#undef BF_EIGENTUM3
+#undef BF_ALTER
+#undef BF_ALTER10
+#undef BF_ALTERSKLASSEN
+#undef BF_NUTZUNG
+#undef BF_NEBENBETRIEB
+
+// A field of `liste` (member and label with its unit) typed as an amount.
 template <size_t N>
-void Reihe(std::vector<Feld>& f, const std::pair<Mitglied, const char*> (&liste)[N], const char* einheit) {
-    for (const auto& [member, text] : liste) f.push_back({member, RegelText(std::string(text) + " (" + einheit + ")"), Art::Betrag});
+void Reihe(std::vector<Feld>& f, const std::pair<Mitglied, const char*> (&liste)[N]) {
+    for (const auto& [member, text] : liste) f.push_back({member, text, Art::Betrag});
 }
 
 std::vector<Feld> Landwirtschaft() {
@@ -162,24 +205,11 @@ std::vector<Feld> Forstwirtschaft() {
         {BF_MITGLIED(ERBSNKBBW202009, m_ForstSonstigeVerpachtet), "Sonstige verpachtete Fläche (ha)", Art::Betrag},
         {BF_MITGLIED(ERBSNKBBW202009, m_ForstZugepachtet), "Zugepachtete Fläche (ha)", Art::Betrag}};
     // The own areas of each yield class give the earnings value (Anlage 15).
-    for (const auto& b : kBaumarten)
-        for (int r = 0; r < 3; ++r)
-            f.push_back({RegelText(std::string(b[0]) + "[" + std::to_string(r) + "][0]"),
-                         RegelText(Flaeche((std::string(b[1]) + ", " + kErtragsklassen[r] + ", Eigentumsfläche").c_str())), Art::Betrag});
+    for (Feld& e : Eigentumsflaechen()) f.push_back(std::move(e));
     f.push_back({BF_MITGLIED(ERBSNKBBW202009, m_ForstUebrigeFlaeche), "Übrige Fläche, Eigentumsfläche (ha)", Art::Betrag});
     f.push_back({BF_MITGLIED(ERBSNKBBW202009, m_ForstUebrigeFlaeche2), "Übrige Fläche, selbst bewirtschaftet (ha)", Art::Betrag});
     f.push_back({BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenForstnutzung), "Verbindlichkeiten der forstwirtschaftlichen Nutzung (EUR)",
                  Art::Betrag});
-    return f;
-}
-
-// The self-farmed areas of a tree group by yield class and age class (Anlage 15a).
-std::vector<Feld> Altersklassen(int gruppe) {
-    std::vector<Feld> f;
-    for (int r = 0; r < 3; ++r)
-        for (int c = 1; c <= 10; ++c)
-            f.push_back({RegelText(std::string(kBaumarten[gruppe][0]) + "[" + std::to_string(r) + "][" + std::to_string(c) + "]"),
-                         RegelText(std::string(kErtragsklassen[r]) + ", Altersklasse " + std::to_string(c) + " (ha)"), Art::Betrag});
     return f;
 }
 
@@ -213,14 +243,15 @@ std::vector<Feld> HofGesellschaft() {
 
 std::vector<Seite> Hof09RegelSeiten(const Teil* hof) {
     std::vector<Feld> acker, vieh, einheiten;
-    Reihe(acker, kAckerbau, "ha");
-    Reihe(vieh, kTierbestand, "Stück");
-    Reihe(einheiten, kVieheinheiten, "Stück");
+    Reihe(acker, kAckerbau);
+    Reihe(vieh, kTierbestand);
+    Reihe(einheiten, kVieheinheiten);
     std::vector<Seite> s = {{"Landwirtschaft", hof, Landwirtschaft()},
                             {"Ackerbau", hof, acker},
                             {"Tierbestand", hof, vieh},
                             {"Forstwirtschaft", hof, Forstwirtschaft()}};
-    for (int g = 0; g < 4; ++g) s.push_back({kBaumarten[g][1], hof, Altersklassen(g)});
+    // The self-farmed areas of each tree group by yield class and age class (Anlage 15a).
+    for (int g = 0; g < 4; ++g) s.push_back({kBaumarten[g], hof, Altersklassen(g)});
     s.push_back({"Übrige Flächen", hof, UebrigeFlaechen()});
     s.push_back({"Gesellschaft", hof, HofGesellschaft()});
     s.push_back({"Vieheinheiten", hof, einheiten});
@@ -254,18 +285,9 @@ std::vector<Feld> Hof09SonderRegel() {
 }
 
 std::vector<Seite> Hof09NutzungenSeiten(const Teil* hof) {
-    static const char* const kSonstigeTeile[] = {"Reingewinn (EUR)", "Fläche (ha)", "Besatzkapital (EUR)"};
-    std::vector<Feld> sonstige, neben;
-    for (const auto& n : kSonstigeNutzungen)
-        for (int i = 0; i < 3; ++i)
-            sonstige.push_back({RegelText(std::string(n[0]) + "[" + std::to_string(i) + "]"),
-                                RegelText(std::string(n[1]) + ": " + kSonstigeTeile[i]), Art::Betrag});
+    std::vector<Feld> sonstige = SonstigeNutzungen(), neben = Nebenbetriebe();
     sonstige.push_back(
         {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenSonstigenutzung), "Verbindlichkeiten der übrigen Nutzungen (EUR)", Art::Betrag});
-    for (const auto& n : kNebenbetriebe)
-        for (int i = 0; i < 2; ++i)
-            neben.push_back({RegelText(std::string(n[0]) + "[" + std::to_string(i) + "]"),
-                             RegelText(std::string(n[1]) + ": " + kSonstigeTeile[i == 0 ? 0 : 2]), Art::Betrag});
     neben.push_back(
         {BF_MITGLIED(ERBSNKBBW202009, m_VerbindlichkeitenNebenbetriebe), "Verbindlichkeiten der Nebenbetriebe (EUR)", Art::Betrag});
     return {{"Übrige Nutzungen", hof, sonstige}, {"Nebenbetriebe", hof, neben}};

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "DialogUmgebung.h"
 #include "SatzTabellenDialog.h"
 #include "ambrel/NFormView.h"
 #include "dervint/Bindung.h"
@@ -32,12 +33,15 @@ public:
     using Satz = T;
 
     // `ziel`: the record the table binds (none: the dialog opens empty and writes nothing);
-    // `dokument`: the document that stores it (marked modified on OK; its views shown again).
+    // `dokument`: the document that stores it (marked modified on OK; its views shown again);
+    // `umgebung`: the module object's environment, which says whether the record may change.
     CSteuerAntragDialog(const std::string& formFile, CWnd* parent, T* ziel, CNDocument* dokument, std::span<const CTBindung<T>> tabelle,
-                        std::span<const CSteuerAntragSchalter> schalter, std::string titel, std::vector<int> weitereIds = {})
+                        std::span<const CSteuerAntragSchalter> schalter, std::string titel, std::vector<int> weitereIds = {},
+                        DialogUmgebung* umgebung = nullptr)
         : Basis(formFile, parent, tabelle, std::move(weitereIds)),
           m_pZiel(ziel),
           m_pDokument(dokument),
+          m_pUmgebung(umgebung),
           m_Tabelle(tabelle),
           m_Schalter(schalter),
           m_Titel(std::move(titel)) {
@@ -106,14 +110,15 @@ public:
 
     T* GetZiel() const { return m_pZiel; }
     CNDocument* GetDokument() const { return m_pDokument; }
+    DialogUmgebung* GetUmgebung() const { return m_pUmgebung; }
     bool IstNurLesen() const { return m_bNurLesen; }
 
 protected:
     T* Ziel() override { return m_pZiel; }
     // After the table was written on OK: what the owner clears when a mark is off.
     virtual void Bereinige(T&) {}
-    // Whether the record may only be shown (a project another user holds).
-    virtual bool NurLesen() const { return false; }
+    // Whether the record may only be shown (a project another user holds): as the environment says.
+    virtual bool NurLesen() const { return m_pUmgebung && m_pUmgebung->IstNurLesen(); }
 
     // The dependents enabled as their marks stand; read-only, the fields stay locked while the
     // buttons still open their dialogs for reading.
@@ -132,6 +137,7 @@ private:
 
     T* m_pZiel;
     CNDocument* m_pDokument;
+    DialogUmgebung* m_pUmgebung;  // not owned; none: no environment
     std::span<const CTBindung<T>> m_Tabelle;
     std::span<const CSteuerAntragSchalter> m_Schalter;
     std::string m_Titel;
@@ -154,8 +160,8 @@ struct CSteuerAntragArt {
 template <class Basis, const auto* art>
 class CSteuerAntragEinzeldialog : public Basis {
 public:
-    CSteuerAntragEinzeldialog(typename Basis::Satz* ziel, CWnd* parent, CNDocument* dokument = nullptr)
-        : Basis(art->formular, parent, ziel, dokument, art->tabelle, art->schalter, art->titel, {IDOK, IDCANCEL}) {}
+    CSteuerAntragEinzeldialog(typename Basis::Satz* ziel, CWnd* parent, CNDocument* dokument = nullptr, DialogUmgebung* umgebung = nullptr)
+        : Basis(art->formular, parent, ziel, dokument, art->tabelle, art->schalter, art->titel, {IDOK, IDCANCEL}, umgebung) {}
 
     BOOL OnInitDialog() override {
         if (art->ebene >= 0) this->SetLayer(art->ebene);
@@ -173,8 +179,8 @@ class CSteuerAntraegeDialog : public Basis {
 public:
     CSteuerAntraegeDialog(double T::*wert, const std::string& formFile, CWnd* parent, T* ziel, CNDocument* dokument,
                           std::span<const CTBindung<T>> tabelle, std::span<const CSteuerAntragSchalter> schalter, std::string titel,
-                          std::vector<int> weitereIds)
-        : Basis(formFile, parent, ziel, dokument, tabelle, schalter, std::move(titel), std::move(weitereIds)), m_Wert(wert) {}
+                          std::vector<int> weitereIds, DialogUmgebung* umgebung = nullptr)
+        : Basis(formFile, parent, ziel, dokument, tabelle, schalter, std::move(titel), std::move(weitereIds), umgebung), m_Wert(wert) {}
 
     void OnBtnProgressionsvorbehalt() { Oeffne<P>(); }
     void OnBtnMehrfacherwerb() { Oeffne<M>(); }
@@ -190,7 +196,7 @@ protected:
 
     template <class D>
     void Oeffne() {
-        D dialog(this->GetZiel(), this, this->GetDokument());
+        D dialog(this->GetZiel(), this, this->GetDokument(), this->GetUmgebung());
         dialog.DoModal();
     }
 

@@ -15,18 +15,6 @@
 namespace {
 namespace W = FormIds::FAWAHL;
 
-// The tax-office selection of the master data shows this choice window.
-const bool kFAmtFenster = [] {
-    xelortool::SetFAmtAuswahlFenster([](CWnd* parent, PtBase* stamm, const std::string& vorgabe, Finanzamt*& out) {
-        out = nullptr;
-        CSteuerFinanzamtAuswahlDlg dlg(stamm, vorgabe, parent);
-        if (dlg.DoModal() != IDOK) return 1;
-        out = dlg.TakeFinanzamt();
-        return out ? 0 : 1;
-    });
-    return true;
-}();
-
 std::string Klein(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -34,6 +22,16 @@ std::string Klein(std::string s) {
 
 void Meldung(const char* text) { UiService::Get().MessageBox(text, "Finanzamt auswählen", MB_OK | MB_ICONINFORMATION); }
 }  // namespace
+
+void SetzeSteuerFinanzamtFenster() {
+    xelortool::SetFAmtAuswahlFenster([](CWnd* parent, PtBase* stamm, const std::string& vorgabe, Finanzamt*& out) {
+        out = nullptr;
+        CSteuerFinanzamtAuswahlDlg dlg(stamm, vorgabe, parent);
+        if (dlg.DoModal() != IDOK) return 1;
+        out = dlg.TakeFinanzamt();
+        return out ? 0 : 1;
+    });
+}
 
 BEGIN_MESSAGE_MAP(CSteuerFinanzamtAuswahlDlg, CDialog)
 ON_COMMAND(IDOK, OnOK)

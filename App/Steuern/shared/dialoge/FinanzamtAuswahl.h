@@ -11,6 +11,10 @@
 
 class Finanzamt;
 
+// The master data's tax-office selection shows this choice dialog from now on. The module object
+// sets it when it is made.
+void SetzeSteuerFinanzamtFenster();
+
 class CSteuerFinanzamtAuswahlDlg : public CNDialog {
 public:
     // `vorgabe` narrows the list at first (the text the user typed into the form); when it

@@ -40,6 +40,10 @@ public:
     // `fremd`: a set the caller gives instead of the owner's; the list has no total then.
     CSteuerTabellenListe(const Art& art, CDocument* doc, CWnd* parent, S* fremd = nullptr)
         : B(art.formular, art.grid, art.titel, art.spalten, art.standard, doc, parent), m_pArt(&art), m_pFremd(fremd) {}
+    // `eigner`: what the module's owner part takes first (the module object's environment).
+    template <class E>
+    CSteuerTabellenListe(E& eigner, const Art& art, CDocument* doc, CWnd* parent, S* fremd = nullptr)
+        : B(eigner, art.formular, art.grid, art.titel, art.spalten, art.standard, doc, parent), m_pArt(&art), m_pFremd(fremd) {}
 
     bool Zelle(int pos, int col, std::string& text, double& zahl) override { return m_pArt->zelle(Set(), pos, col, text, zahl); }
     const Art& GetArt() const { return *m_pArt; }

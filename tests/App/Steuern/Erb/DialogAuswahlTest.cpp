@@ -67,7 +67,7 @@ TEST_P(SteuerpflichtTest, MarksShowAndStoreTheChoice) {
         EXPECT_EQ(d.GetWindowText(), "Auswahl Steuerpflicht");
         d.ClickItem(IDOK);
     });
-    CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
+    CQuemAuswahlSteuerpflichtDlg dlg(*m_pU, nullptr);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(gezeigt[i], f.gezeigt[i]) << i;
     EXPECT_EQ(markiert, f.klick ? 1 : f.gezeigt[0] + f.gezeigt[1] + f.gezeigt[2]);  // one mark at most
@@ -88,7 +88,7 @@ TEST_F(AuswahlDialogTest, CancelledTaxLiabilityChangesNothing) {
         d.ClickItem(AUSW_ERB::Schenkung);
         d.ClickItem(IDCANCEL);
     });
-    CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
+    CQuemAuswahlSteuerpflichtDlg dlg(*m_pU, nullptr);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(m_pAlt->m_nSteuerpflicht, 1);
     EXPECT_EQ(m_pAlt->m_bErbschaftSchenkung, 0);
@@ -106,7 +106,7 @@ TEST_F(AuswahlDialogTest, ErbschaftOderSchenkungIsOneRadioPair) {
             d.ClickItem(vorher ? AUSW_ERB::Erbschaft : AUSW_ERB::Schenkung);  // the other one: the radio clears its partner
             d.ClickItem(IDOK);
         });
-        CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
+        CQuemAuswahlSteuerpflichtDlg dlg(*m_pU, nullptr);
         dlg.DoModal();
         EXPECT_EQ(erb, vorher == 0);
         EXPECT_EQ(schenk, vorher == 1);
@@ -122,7 +122,7 @@ TEST_F(AuswahlDialogTest, WithoutAlternativeNothingIsExchangedOrStored) {
         d.SetFormItemCheck(AUSW_ERB::ErweitertBeschraenkt, 1);
         d.ClickItem(IDOK);
     });
-    CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
+    CQuemAuswahlSteuerpflichtDlg dlg(*m_pU, nullptr);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0);
 }
@@ -131,7 +131,7 @@ TEST_F(AuswahlDialogTest, MissingFormFileOpensNothingAndWritesNothing) {
     CNSetFormFolder(m_Dir);  // no form files here
     m_pAlt->m_nSteuerpflicht = 2;
     m_Ui.m_ModalResults.push_back(IDOK);
-    CQuemAuswahlSteuerpflichtDlg dlg(nullptr);
+    CQuemAuswahlSteuerpflichtDlg dlg(*m_pU, nullptr);
     EXPECT_EQ(dlg.DoModal(), -1);
     EXPECT_EQ(m_pAlt->m_nSteuerpflicht, 2);
 }
@@ -167,7 +167,7 @@ TEST_P(AnbindungTest, SelectionFollowsFlagAndSetting) {
         if (f.klick) d.ClickItem(f.klick);  // a greyed mark does not react
         d.ClickItem(IDOK);
     });
-    CQuemXelorAnbindungDialog dlg(nullptr);
+    CQuemXelorAnbindungDialog dlg(*m_pU, nullptr);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(hinweis, f.hinweisSichtbar);
     EXPECT_EQ(aktiv, f.gesperrt == 0);
@@ -215,7 +215,7 @@ TEST_P(VersionTest, ChosenLawBecomesTheFormVersion) {
         if (f.klick) d.ClickItem(f.klick);
         d.OnCommand(f.command);
     });
-    CQuemAuswahlVersionDlg dlg(nullptr);
+    CQuemAuswahlVersionDlg dlg(*m_pU, nullptr);
     EXPECT_EQ(dlg.DoModal(), f.command);
     EXPECT_EQ(gezeigt, f.vorgewaehlt);
     EXPECT_STREQ(m_pAlt->m_Version.StrGet(), f.version);
@@ -280,7 +280,7 @@ TEST_P(RechtsstandTest, IrreversibleChangeOnlyAfterYes) {
         }
         d.OnCommand(IDOK);
     });
-    CQuemRechtsstandDlg dlg(nullptr);
+    CQuemRechtsstandDlg dlg(*m_pU, nullptr);
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_STREQ(m_pAlt->m_Version.StrGet(), f.version);
     EXPECT_STREQ(Gespeichert()->m_Version.StrGet(), f.version);
@@ -305,7 +305,7 @@ TEST_F(AuswahlDialogTest, CancelledLegalStatusChangesNothing) {
         cancelAktiv = d.IsFormItemVisible(IDCANCEL) && d.IsFormItemEnabled(IDCANCEL);
         d.ClickItem(IDCANCEL);
     });
-    CQuemRechtsstandDlg dlg(nullptr);
+    CQuemRechtsstandDlg dlg(*m_pU, nullptr);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(cancelAktiv);
     EXPECT_STREQ(m_pAlt->m_Version.StrGet(), "3.11.0.0");
@@ -333,7 +333,7 @@ TEST_F(AuswahlDialogTest, LegalStatusChangeKeepsTheBusinessRecords) {
             d.ClickItem(AUSW_VERSION::Version_7_2016);
             d.ClickItem(IDOK);
         });
-        CQuemRechtsstandDlg dlg(nullptr);
+        CQuemRechtsstandDlg dlg(*m_pU, nullptr);
         dlg.DoModal();
         EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), vorher);
         EXPECT_TRUE(m_pU->m_Trace.empty());
@@ -351,7 +351,7 @@ TEST_F(AuswahlDialogTest, LegalStatusWithoutAlternativeStillClosesTheForms) {
         d.ClickItem(AUSW_VERSION::Version_7_2016);
         d.ClickItem(IDOK);
     });
-    CQuemRechtsstandDlg dlg(nullptr);
+    CQuemRechtsstandDlg dlg(*m_pU, nullptr);
     dlg.DoModal();
     EXPECT_EQ(m_pU->m_nSchliessen, 1);
 }

@@ -171,17 +171,15 @@ public:
     std::vector<std::string> m_Trace;
 };
 
-// The inheritance module's dialogs over the temporary database, with the services above
-// registered for them. Each modal dialog the code under test opens is handed to `user` (Als).
+// The inheritance module's dialogs over the temporary database, each built with the services
+// above. Each modal dialog the code under test opens is handed to `user` (Als).
 class DialogTest : public DialogTestBasis {
 protected:
     void SetUp() override {
         DialogTestBasis::SetUp();
         m_pU = std::make_unique<TestUmgebung>(&m_Db);
-        SetERBDialogUmgebung(m_pU.get());
     }
     void TearDown() override {
-        SetERBDialogUmgebung(nullptr);
         m_pU.reset();
         DialogTestBasis::TearDown();
     }

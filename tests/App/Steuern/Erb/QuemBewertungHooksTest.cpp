@@ -1299,7 +1299,7 @@ TEST_F(Betrieb2009Test, TheLegalStatusChangeReleasesWhatTheBusinessesHeld) {
     EXPECT_EQ(m_pApp->OnStoreSubstanzwert(h), 0);
     ASSERT_EQ(p->m_bIsLinkedToERBSNKSt12, 1);
 
-    EXPECT_EQ(LoescheBetriebsvermoegen2009(m_pAlt), 0);
+    EXPECT_EQ(LoescheBetriebsvermoegen2009(*m_pApp->GetDialogUmgebung(), m_pAlt), 0);
     Wiedereroeffnen();
     EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
     p = Record<ERBSNKBBW2>(m_pAlt->m_objSetERBBBW2, 0);
@@ -1323,7 +1323,7 @@ TEST_F(Betrieb2009Test, TheDeletionTraceNamesNoBusiness) {
     ERBSNKBV2009* h = Neu("Bäckerei Muster GmbH", 600000);
     ASSERT_NE(h, nullptr);
     const PtOid oid = h->GetObject()->GetOid();
-    EXPECT_EQ(LoescheBetriebsvermoegen2009(m_pAlt), 0);
+    EXPECT_EQ(LoescheBetriebsvermoegen2009(*m_pApp->GetDialogUmgebung(), m_pAlt), 0);
     unsetenv("VARNEL_TRACE");
     const std::string text = kvtest::LiesDatei(trace);
     EXPECT_EQ(text.find("Muster"), std::string::npos) << text;

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 
 #include "FaultyStorage.h"
+#include "QuemErwerberKnoepfe.h"
 #include "QuemFixture.h"
 #include "morvane/TToolBase.h"
+#include "xelortool/FAmtAuswahl.h"
 
 namespace {
 
@@ -51,6 +53,21 @@ TEST_F(QuemTest, LoadsThroughDlopenAndAnswersWithItsNameAndKind) {
     EXPECT_EQ(getApp(), nullptr);
     dlclose(lib);
     EXPECT_TRUE(m_Ui.m_Shown.empty());
+}
+
+// The module object, when it is made, sets the window the master data's tax-office selection
+// shows and the openers of the acquirer form's buttons.
+TEST_F(QuemTest, ModuleObjectSetsTheTaxOfficeWindowAndTheButtonOpeners) {
+    namespace K = QuemErwerberKnoepfe;
+    const xelortool::FAmtAuswahlFenster vorher = xelortool::GetFAmtAuswahlFenster();
+    xelortool::SetFAmtAuswahlFenster(nullptr);
+    for (unsigned id : K::Alle()) K::Setze(id, nullptr);
+    {
+        ERBMainApp app(m_pDb.get());
+        EXPECT_TRUE(xelortool::GetFAmtAuswahlFenster());
+        for (unsigned id : K::Alle()) EXPECT_NE(K::Finde(id), nullptr) << id;
+    }
+    xelortool::SetFAmtAuswahlFenster(vorher);
 }
 
 TEST_F(QuemTest, ConstructorAloneSetsNoModuleNameOrKind) {

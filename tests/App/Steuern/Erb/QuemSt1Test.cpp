@@ -3,6 +3,9 @@
 // the lists of the four pages, estate items made from typed values, the store with its failure
 // and the read-only state. The user's typing is the form model's text followed by the field-left
 // message, as the Qt layer sends it.
+//
+// Longer than one idea's file on purpose: every part drives the same form model over the same
+// module object, which one fixture sets up.
 #include <cmath>
 #include <map>
 #include <set>

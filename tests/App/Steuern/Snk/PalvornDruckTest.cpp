@@ -2,6 +2,9 @@
 // content, further records) on an empty and a rich gift under a 2008, a 2009 and no date, and
 // the print of each entry to a PDF whose text the tests read; the page breaks of a list; the
 // relief list; the fee-proposal header and the office-stamp date.
+//
+// Longer on purpose: every print case reads the same empty and rich gifts under the same three
+// dates, which one fixture builds.
 #include <sys/stat.h>
 
 #include <algorithm>

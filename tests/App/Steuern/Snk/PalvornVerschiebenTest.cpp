@@ -95,9 +95,9 @@ TEST_P(PalvornVerschieben, AllOrNothing) {
         task->SetHost(&m_Host);
         task->ActivateProjekt2(Client(), nullptr, nullptr);
         ASSERT_EQ(task->IsInitialisiert(), 1);
-        ASSERT_EQ(GetPalvornDialogUmgebung()->GetMandantenSchenkung(), task->GetMandantenSchenkung());
+        ASSERT_EQ(task->GetDialogUmgebung()->GetMandantenSchenkung(), task->GetMandantenSchenkung());
         if (f.fehler) f.fehler(faults.Faults());
-        rc = GetPalvornDialogUmgebung()->VerschiebeSchenkung(f.von, f.nach, fehler);
+        rc = task->GetDialogUmgebung()->VerschiebeSchenkung(f.von, f.nach, fehler);
         faults.Clear();
     }
     EXPECT_EQ(rc == 0, f.gelingt) << fehler;
@@ -133,13 +133,13 @@ TEST_F(PalvornTest, EmbeddedIsTheHostsAnswer) {
     struct Modul {
         ~Modul() { GetSchenkModulTask().DeinitNewTask(); }
     } modul;
-    EXPECT_FALSE(GetPalvornDialogUmgebung()->IstEingebettet());  // no module object
+    EXPECT_FALSE(ErzeugeModulUmgebung(nullptr)->IstEingebettet());  // no module object
     auto* task = static_cast<SchenkMainApp*>(GetSchenkModulTask().InitNewTask(m_pDb.get()));
     ASSERT_NE(task, nullptr);
     task->SetHost(&host);
-    EXPECT_FALSE(GetPalvornDialogUmgebung()->IstEingebettet());
+    EXPECT_FALSE(task->GetDialogUmgebung()->IstEingebettet());
     host.m_bEingebettet = true;
-    EXPECT_TRUE(GetPalvornDialogUmgebung()->IstEingebettet());
+    EXPECT_TRUE(task->GetDialogUmgebung()->IstEingebettet());
 }
 
 // A module object's own dialog environment answers for that module object, also when it is not

@@ -50,16 +50,17 @@ TEST_F(BewertungsFensterTest, EveryFieldOfEveryFormIsAStoredMemberOfItsPagesReco
                 ++felder;
                 const kordavel::MemberDef* d = Gespeichert(s.teil->klasse, f.member.name);
                 EXPECT_NE(d, nullptr) << s.titel << ": " << f.label << " (" << f.member.name << ")";
-                if (!d || !f.member.klasse) continue;
-                // A field bound by member: to a member of the page's record, the one of that name.
+                ASSERT_NE(f.member.klasse, nullptr) << f.label;
+                if (!d) continue;
+                // Every field is bound by member: to a member of the page's record, the one of that name.
                 ++gebunden;
                 EXPECT_STREQ(f.member.klasse, s.teil->klasse) << f.label;
                 EXPECT_EQ(f.member.zeiger(*satz), d->scalar(*satz)) << f.label;
             }
         }
     }
-    EXPECT_GT(felder, 500u);
-    EXPECT_GT(gebunden, 650u);
+    EXPECT_GT(felder, 900u);
+    EXPECT_EQ(gebunden, felder);
 }
 
 TEST_F(BewertungsFensterTest, UnderEachLawPeriodEachCommandOpensTheOneFormThatHolds) {

@@ -6,6 +6,9 @@
 // floor of the tax on the last acquisition alone (Satz 4), and the repeated acquisition of the
 // same assets (§ 27).
 // A row is the line's non-empty cells joined by " | "; blank lines are left out.
+//
+// Longer on purpose: each case carries its working by hand beside its expected lines, and the
+// cases share one fixture that builds their declarations.
 #include <gtest/gtest.h>
 
 #include "CalcTestSupport.h"

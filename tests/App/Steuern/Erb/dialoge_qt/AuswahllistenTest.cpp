@@ -4,6 +4,9 @@
 // annuity, form version of the debt pages, the annual-value rule, the term page with its persons
 // and roles, Cancel leaving record, persons and file as they were, the calculation pages against
 // hand-worked values (§§ 12-14 BewG), and New, Edit, Delete with their totals.
+//
+// Longer on purpose: the sheets are opened from the lists, and both share the fixture over one
+// temporary declaration and the hand-worked calculation figures.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -745,13 +748,13 @@ protected:
     std::unique_ptr<CSteuerAuswahlDialog> Mache() {
         switch (GetParam().liste) {
             case Liste::Forderungen:
-                return std::make_unique<CQuemKapFordListe>(kQuemKapitalforderungen, nullptr, nullptr);
+                return std::make_unique<CQuemKapFordListe>(*m_pU, kQuemKapitalforderungen, nullptr, nullptr);
             case Liste::Darlehen:
-                return std::make_unique<CQuemKapFordListe>(kQuemDarlehen, nullptr, nullptr);
+                return std::make_unique<CQuemKapFordListe>(*m_pU, kQuemDarlehen, nullptr, nullptr);
             case Liste::Bezuege:
-                return std::make_unique<CQuemRentenListe>(kQuemWkBezuege, nullptr, nullptr);
+                return std::make_unique<CQuemRentenListe>(*m_pU, kQuemWkBezuege, nullptr, nullptr);
             case Liste::Verbindlichkeiten:
-                return std::make_unique<CQuemRentenListe>(kQuemSonstVerb, nullptr, nullptr);
+                return std::make_unique<CQuemRentenListe>(*m_pU, kQuemSonstVerb, nullptr, nullptr);
         }
         return nullptr;
     }
@@ -878,7 +881,7 @@ TEST_F(BlattTest, OlderRecordConvertedOnlyOnOk) {
     Speichere();
     const auto vorher = Datei();
     for (bool ok : {false, true}) {
-        CQuemRentenListe liste(kQuemWkBezuege, nullptr, nullptr);
+        CQuemRentenListe liste(*m_pU, kQuemWkBezuege, nullptr, nullptr);
         liste.OnModalStart();
         g_BlattOk = ok;
         s_User = [](CModalTarget& t) {

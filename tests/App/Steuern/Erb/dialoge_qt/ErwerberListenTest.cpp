@@ -98,11 +98,12 @@ protected:
     std::unique_ptr<CSteuerAuswahlDialog> Mache() {
         switch (GetParam().art) {
             case Art::Renten:
-                return std::make_unique<CQuemVersFbAuswahlDialog>(nullptr, nullptr, m_pErbe);
+                return std::make_unique<CQuemVersFbAuswahlDialog>(nullptr, nullptr, m_pErbe, m_pU.get());
             case Art::Schulden1:
-                return std::make_unique<CQuemSchuldenAuswahlDialog>(nullptr, nullptr, &m_pErbe->m_objSetERBSchulden, m_pErbe);
+                return std::make_unique<CQuemSchuldenAuswahlDialog>(nullptr, nullptr, &m_pErbe->m_objSetERBSchulden, m_pErbe, m_pU.get());
             case Art::Schulden2:
-                return std::make_unique<CQuemSchuldenAuswahlDialog>(nullptr, nullptr, &m_pErbe->m_objSetERBSchuldenSonst, m_pErbe);
+                return std::make_unique<CQuemSchuldenAuswahlDialog>(nullptr, nullptr, &m_pErbe->m_objSetERBSchuldenSonst, m_pErbe,
+                                                                    m_pU.get());
         }
         return nullptr;
     }
@@ -204,7 +205,7 @@ TEST_F(ErwerberListenTest, NoAlternativeNoNewNoEdit) {
     Rente(V::kUnbestimmt);
     // The heir the dialog shows lives in the declaration let go of: it stays until the dialog goes.
     std::unique_ptr<ERBStErklAlternative> alt;
-    CQuemVersFbAuswahlDialog d(nullptr, nullptr, m_pErbe);
+    CQuemVersFbAuswahlDialog d(nullptr, nullptr, m_pErbe, m_pU.get());
     alt = m_pU->Abwaehlen();
     d.OnModalStart();
     EXPECT_FALSE(d.IsFormItemEnabled(kNeu));
@@ -366,7 +367,7 @@ TEST_F(ErwerberListenTest, OlderRecordConvertedOnlyOnOk) {
     v->m_Alter = 80;
     Speichere();
     const auto vorher = Datei();
-    CQuemVersFbAuswahlDialog liste(nullptr, nullptr, m_pErbe);
+    CQuemVersFbAuswahlDialog liste(nullptr, nullptr, m_pErbe, m_pU.get());
     liste.OnModalStart();
     for (bool ok : {false, true}) {
         g_Ok = ok;
@@ -545,7 +546,7 @@ protected:
 };
 
 TEST_F(VermaechtnisTest, ObligedPersonAndTotals) {
-    CQuemErwerberWkBezuegeAuswahlDialog liste(nullptr, nullptr, &m_pErbe->m_objSetERBErwerberWkBezuege);
+    CQuemErwerberWkBezuegeAuswahlDialog liste(nullptr, nullptr, &m_pErbe->m_objSetERBErwerberWkBezuege, m_pU.get());
     liste.OnModalStart();
     ASSERT_TRUE(liste.IsOpen()) << liste.GetFormError();
     EXPECT_EQ(liste.GetWindowText(), "Auswahl Gesondert zu tragende Vermächtnisse");

@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     }
     void Oeffne(const QuemListenArt& art) {
-        m_pDlg = std::make_unique<CQuemVermoegenslisteDialog>(art, nullptr, nullptr);
+        m_pDlg = std::make_unique<CQuemVermoegenslisteDialog>(art, nullptr, nullptr, m_pU.get());
         m_pDlg->OnModalStart();
         ASSERT_TRUE(m_pDlg->IsOpen()) << m_pDlg->GetFormError();
         m_pFenster = std::make_unique<CNQtDialog>(*m_pDlg);

@@ -5,6 +5,8 @@
 // list by date and version; the § 2 Abs. 3 ErbStG marks; the bank choices; the IBAN formed from
 // bank code and account number and confirmed; a new name carried into the legacies on OK only;
 // the sheet in its widgets by keyboard, with a screenshot.
+//
+// Longer on purpose: one sheet, and every case needs the same client database of host doubles.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -152,7 +154,7 @@ protected:
         ASSERT_TRUE(kavrel::LegeKontoAn(&m_Db, nr, wer, k).ok());
     }
     D& Oeffne(ERBErben* erbe = nullptr) {
-        m_pDlg = std::make_unique<D>(nullptr, nullptr, erbe ? erbe : m_pErbe);
+        m_pDlg = std::make_unique<D>(nullptr, nullptr, erbe ? erbe : m_pErbe, nullptr, m_pU.get());
         m_pDlg->OnModalStart();
         EXPECT_TRUE(m_pDlg->IsOpen()) << m_pDlg->GetFormError();
         return *m_pDlg;

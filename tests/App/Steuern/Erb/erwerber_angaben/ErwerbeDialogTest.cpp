@@ -83,7 +83,7 @@ protected:
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     }
     void Oeffne(ERBErben* erbe) {
-        m_pDlg = std::make_unique<CQuemErwerbeDialog>(nullptr, nullptr, erbe);
+        m_pDlg = std::make_unique<CQuemErwerbeDialog>(nullptr, nullptr, erbe, nullptr, m_pU.get());
         m_pDlg->OnModalStart();
         ASSERT_TRUE(m_pDlg->IsOpen()) << m_pDlg->GetFormError();
         // Positions in the choice list, in the order of the alternative's items (the main

@@ -49,7 +49,7 @@ class FormTest : public AntraegeTest, public ::testing::WithParamInterface<FormF
 TEST_P(FormTest, ByDateAndVersion) {
     const FormFall& f = GetParam();
     Datum(f.datum, f.version2012);
-    CPalvornSonstAntraegeDialog d(nullptr, nullptr);
+    CPalvornSonstAntraegeDialog d(Umg(), nullptr, nullptr);
     d.OnModalStart();
     ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
     EXPECT_EQ(d.GetFormFile(), f.form);
@@ -65,7 +65,7 @@ TEST_F(AntraegeTest, MarkLocksAndEmptiesItsFields) {
     Schenkung().m_bSonstigeBefreiungen = 1;
     Schenkung().m_SonstigeBefreiung1 = 1500;
     Schenkung().m_SonstigeBefreiung1Text = "Hausrat";
-    CPalvornSonstAntraegeDialog d(nullptr, nullptr);
+    CPalvornSonstAntraegeDialog d(Umg(), nullptr, nullptr);
     d.OnModalStart();
     ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
     EXPECT_TRUE(d.IsFormItemEnabled(kSonstWert1));
@@ -90,7 +90,7 @@ TEST_F(AntraegeTest, MarkLocksAndEmptiesItsFields) {
 TEST_F(AntraegeTest, ApplicationDialogsFromTheirButtons) {
     Datum(PtDate(2012, 3, 1), true);
     const auto vorher = Datei();
-    CPalvornSonstAntraegeDialog d(nullptr, nullptr);
+    CPalvornSonstAntraegeDialog d(Umg(), nullptr, nullptr);
     d.OnModalStart();
     d.ClickItem(kProgression);
     d.ClickItem(kMehrfach);
@@ -126,7 +126,7 @@ TEST_F(AntraegeTest, ApplicationDialogsFromTheirButtons) {
 TEST_F(AntraegeTest, ReadOnlyGift) {
     Datum(PtDate(2012, 3, 1), true);
     m_pS->m_bNurLesen = true;
-    CPalvornSonstAntraegeDialog d(nullptr, nullptr);
+    CPalvornSonstAntraegeDialog d(Umg(), nullptr, nullptr);
     d.OnModalStart();
     EXPECT_FALSE(d.IsFormItemEnabled(kVerzicht));
     d.OnCommand(IDOK);
@@ -136,7 +136,7 @@ TEST_F(AntraegeTest, ReadOnlyGift) {
 // Through the widgets: Space on the mark, an amount typed, Enter takes it.
 TEST_F(AntraegeTest, KeyboardThroughTheWidgets) {
     Datum(PtDate(2012, 3, 1), true);
-    CPalvornSonstAntraegeDialog d(nullptr, nullptr);
+    CPalvornSonstAntraegeDialog d(Umg(), nullptr, nullptr);
     d.OnModalStart();
     ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
     CNQtDialog fenster(d);

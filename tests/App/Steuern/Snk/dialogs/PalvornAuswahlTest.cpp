@@ -64,17 +64,17 @@ protected:
     std::unique_ptr<CSteuerAuswahlDialog> Mache(L l) {
         switch (l) {
             case L::WkBezuege:
-                return std::make_unique<CPalvornWkBezuegeAuswahlDialog>(nullptr, nullptr);
+                return std::make_unique<CPalvornWkBezuegeAuswahlDialog>(Umg(), nullptr, nullptr);
             case L::KapFord:
-                return std::make_unique<CPalvornKapFordAuswahlDialog>(nullptr, nullptr);
+                return std::make_unique<CPalvornKapFordAuswahlDialog>(Umg(), nullptr, nullptr);
             case L::UebernVerb:
-                return std::make_unique<CPalvornUebernVerbAuswahlDialog>(nullptr, nullptr, &Schenkung().m_objSetUebernVerb);
+                return std::make_unique<CPalvornUebernVerbAuswahlDialog>(Umg(), nullptr, nullptr, &Schenkung().m_objSetUebernVerb);
             case L::Vorschenk:
-                return std::make_unique<CPalvornVorschenkAuswahlDialog>(nullptr, nullptr);
+                return std::make_unique<CPalvornVorschenkAuswahlDialog>(Umg(), nullptr, nullptr);
             case L::LeistAuflagen:
-                return std::make_unique<CPalvornLeistAuflagenAuswahlDialog>(nullptr, nullptr);
+                return std::make_unique<CPalvornLeistAuflagenAuswahlDialog>(Umg(), nullptr, nullptr);
             case L::NutzAuflagen:
-                return std::make_unique<CPalvornNutzAuflagenAuswahlDialog>(nullptr, nullptr);
+                return std::make_unique<CPalvornNutzAuflagenAuswahlDialog>(Umg(), nullptr, nullptr);
         }
         return nullptr;
     }
@@ -217,7 +217,7 @@ TEST_F(AuswahlTest, EarlierGiftRowsAfterDeletingTheMiddle) {
         ASSERT_EQ(Schenkung().m_objSetERBSNKVorschenk.Append(g), 0);
     }
     Speichere();
-    CPalvornVorschenkAuswahlDialog d(nullptr, nullptr);
+    CPalvornVorschenkAuswahlDialog d(Umg(), nullptr, nullptr);
     d.OnModalStart();
     ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
     EXPECT_EQ(d.Grid().GetDisplayText(2, 2), "01.01.2005");
@@ -244,7 +244,7 @@ TEST_F(AuswahlTest, EarlierGiftRowsAfterDeletingTheMiddle) {
 TEST_F(AuswahlTest, FailingStoreKeepsTheEntry) {
     kvtest::ScopedFaultyStorage faults;
     SpeichernUndNeuOeffnen();  // the file now goes through the failing storage
-    CPalvornKapFordAuswahlDialog d(nullptr, nullptr);
+    CPalvornKapFordAuswahlDialog d(Umg(), nullptr, nullptr);
     d.OnModalStart();
     faults.Fail(kvtest::StorageOp::kCommit, kOdbDiskFull, 0, -1);
     Blatt("Darlehen an Sohn", true);
@@ -267,7 +267,7 @@ TEST_F(AuswahlTest, KeyboardThroughTheWidgets) {
     static bool registriert = false;
     if (!registriert) CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
     registriert = true;
-    CPalvornLeistAuflagenAuswahlDialog d(nullptr, nullptr);
+    CPalvornLeistAuflagenAuswahlDialog d(Umg(), nullptr, nullptr);
     d.OnModalStart();
     ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
     auto fenster = std::make_unique<CNQtDialog>(d);
@@ -289,7 +289,7 @@ TEST_F(AuswahlTest, KeyboardThroughTheWidgets) {
     fenster.reset();
 
     m_pS->m_bNurLesen = true;
-    CPalvornLeistAuflagenAuswahlDialog nurLesen(nullptr, nullptr);
+    CPalvornLeistAuflagenAuswahlDialog nurLesen(Umg(), nullptr, nullptr);
     nurLesen.OnModalStart();
     EXPECT_FALSE(nurLesen.IsFormItemEnabled(kNeu));
     EXPECT_FALSE(nurLesen.IsFormItemEnabled(kLoeschen));
@@ -313,7 +313,7 @@ TEST_F(AuswahlTest, FarmList) {
     };
     const auto vorher = Datei();
     {
-        CPalvornLaFoAuswahlDialog d(nullptr, nullptr);
+        CPalvornLaFoAuswahlDialog d(Umg(), nullptr, nullptr);
         d.OnModalStart();
         ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
         EXPECT_EQ(d.GetWindowText(), "Land- und forstwirtschaftliches Vermögen");
@@ -337,7 +337,7 @@ TEST_F(AuswahlTest, FarmList) {
     EXPECT_EQ(Schenkung().m_AnlageLaFo, 1);
     EXPECT_DOUBLE_EQ(Schenkung().m_objSetLaFo.Fetch(0)->m_Wert, 80000.0);
     {
-        CPalvornLaFoAuswahlDialog d(nullptr, nullptr);
+        CPalvornLaFoAuswahlDialog d(Umg(), nullptr, nullptr);
         d.OnModalStart();
         m_Ui.m_Answers.push_back(IDYES);
         d.OnCommand(kLoeschen);

@@ -28,7 +28,7 @@ protected:
     SchenkSt1& St1() { return *m_pS->GetSchenkSt1(); }
     void Oeffne() {
         m_pFenster.reset();
-        m_pDlg = std::make_unique<CPalvornBankverbindungDialog>(nullptr, nullptr);
+        m_pDlg = std::make_unique<CPalvornBankverbindungDialog>(Umg(), nullptr, nullptr);
         m_pDlg->OnModalStart();
         ASSERT_TRUE(m_pDlg->IsOpen()) << m_pDlg->GetFormError();
         m_pFenster = std::make_unique<CNQtDialog>(*m_pDlg);

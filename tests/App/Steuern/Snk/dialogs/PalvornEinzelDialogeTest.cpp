@@ -90,7 +90,7 @@ protected:
 // 1.000 of costs with 300 for favoured farm assets and 200 for favoured shares stay as typed: the
 // dialog does not subtract (the computation takes the parts from the total).
 TEST_F(EinzelTest, AcquisitionCostsAsTyped) {
-    Oeffne(new CPalvornErwerbsnebenkostenDialog(nullptr, nullptr));
+    Oeffne(new CPalvornErwerbsnebenkostenDialog(Umg(), nullptr, nullptr));
     EXPECT_EQ(m_pDlg->GetWindowText(), "Erwerbsnebenkosten");
     Tippe(ENK::Gesamt, "1.000");
     Tippe(ENK::LaFo, "300");
@@ -114,9 +114,9 @@ struct EinzelNegativFall {
     double SchenkStErklAlternative::*member;
     friend void PrintTo(const EinzelNegativFall& f, std::ostream* os) { *os << f.name; }
 };
-CTDialog* Nebenkosten(SchenkStErklAlternative&) { return new CPalvornErwerbsnebenkostenDialog(nullptr, nullptr); }
-CTDialog* Antraege(SchenkStErklAlternative&) { return new CPalvornSonstAntraegeDialog(nullptr, nullptr); }
-CTDialog* Mehrfach(SchenkStErklAlternative& alt) { return new CPalvornMehrfacherwerbDialog(&alt, nullptr); }
+CTDialog* Nebenkosten(SchenkStErklAlternative&) { return new CPalvornErwerbsnebenkostenDialog(Umg(), nullptr, nullptr); }
+CTDialog* Antraege(SchenkStErklAlternative&) { return new CPalvornSonstAntraegeDialog(Umg(), nullptr, nullptr); }
+CTDialog* Mehrfach(SchenkStErklAlternative& alt) { return new CPalvornMehrfacherwerbDialog(&alt, nullptr, nullptr, &Umg()); }
 using A = SchenkStErklAlternative;
 const EinzelNegativFall kEinzelNegativ[] = {
     {"Erwerbsnebenkosten", Nebenkosten, 0, ENK::Gesamt, &A::m_Erwerbsnebenkosten},
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Felder, EinzelNegativTest, ::testing::ValuesIn(kEinzelN
 // leaves amounts and total as they were.
 TEST_F(EinzelTest, WithdrawalTotalAndCancel) {
     Schenkung().m_ErwerbBeiAusscheiden = 7.0;
-    Oeffne(new CPalvornErwerbBeiAusscheidenDialog(nullptr, nullptr));
+    Oeffne(new CPalvornErwerbBeiAusscheidenDialog(Umg(), nullptr, nullptr));
     Tippe(MZ50::Betriebsvermoegen, "10.000");
     Tippe(MZ50::Betrag2, "2.500");
     Tippe(MZ50::Anteile, "4.000");
@@ -173,7 +173,7 @@ TEST_F(EinzelTest, WithdrawalTotalAndCancel) {
     EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
     EXPECT_DOUBLE_EQ(Schenkung().m_ErwerbBeiAusscheiden, 7.0);
     EXPECT_DOUBLE_EQ(Schenkung().m_ErwerbAusscheidenPersG, 0.0);
-    Oeffne(new CPalvornErwerbBeiAusscheidenDialog(nullptr, nullptr));
+    Oeffne(new CPalvornErwerbBeiAusscheidenDialog(Umg(), nullptr, nullptr));
     EXPECT_EQ(m_pDlg->GetWindowText(), "Erwerb bei Ausscheiden eines Gesellschafters");
     Tippe(MZ50::Betriebsvermoegen, "10.000");
     Tippe(MZ50::Betrag2, "2.500");
@@ -203,7 +203,7 @@ TEST_P(AnlagenFormTest, FormByDateAndVersion) {
     const EinzelFormFall& f = GetParam();
     Schenkung().m_SchenkungsDatum = f.datum;
     Schenkung().m_Version = f.version;
-    Oeffne(new CPalvornAnlagenDialog(nullptr, nullptr));
+    Oeffne(new CPalvornAnlagenDialog(Umg(), nullptr, nullptr));
     EXPECT_EQ(static_cast<CPalvornAnlagenDialog&>(*m_pDlg).GetFormular(), f.formular);
     EXPECT_EQ(m_pDlg->GetWindowText(), "Anlagen zur SchenkSt-Erklärung");
 }
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Formen, AnlagenFormTest, ::testing::ValuesIn(kEinzelFor
 // dialog as OK does (the marks shown are taken: 16 for each one left clear) and rebuilds the
 // project tree.
 TEST_F(EinzelTest, AnnexOpeningWritesNothingEscapeTakesTheMarks) {
-    Oeffne(new CPalvornAnlagenDialog(nullptr, nullptr));
+    Oeffne(new CPalvornAnlagenDialog(Umg(), nullptr, nullptr));
     EXPECT_EQ(Schenkung().m_AnlageLaFo, 0);
     EXPECT_EQ(Schenkung().m_AnlageGV, 0);
     auto* gv = m_pFenster->findChild<QCheckBox*>(QString::number(ANL::GVInland));
@@ -238,7 +238,7 @@ TEST_F(EinzelTest, AnnexCountsAndMarksDecidedByValuations) {
     Schenkung().m_SchenkungsDatum = PtDate(2010, 5, 1);
     Grundstueck(3);
     ASSERT_EQ(Schenkung().m_objSetERBSNKBV2009.Append(new ERBSNKBV2009(&m_Db)), 0);
-    Oeffne(new CPalvornAnlagenDialog(nullptr, nullptr));
+    Oeffne(new CPalvornAnlagenDialog(Umg(), nullptr, nullptr));
     EXPECT_EQ(m_pDlg->GetFormItemText(ANL::Gebaeude), "2");
     EXPECT_EQ(m_pDlg->GetFormItemText(ANL::BVAnzahl), "1");
     EXPECT_TRUE(m_pDlg->GetFormItemCheck(ANL::BVInland));
@@ -252,18 +252,18 @@ TEST_F(EinzelTest, AnnexCountsAndMarksDecidedByValuations) {
 // A plot with one building gives no supplementary sheet: the field stays empty.
 TEST_F(EinzelTest, AnnexOneBuildingShowsNothing) {
     Grundstueck(1);
-    Oeffne(new CPalvornAnlagenDialog(nullptr, nullptr));
+    Oeffne(new CPalvornAnlagenDialog(Umg(), nullptr, nullptr));
     EXPECT_EQ(m_pDlg->GetFormItemText(ANL::Gebaeude), "");
 }
 
 // Read-only: nothing can be typed or marked, and leaving writes nothing.
 TEST_F(EinzelTest, ReadOnlyWritesNothing) {
     m_pS->m_bNurLesen = true;
-    Oeffne(new CPalvornAnlagenDialog(nullptr, nullptr));
+    Oeffne(new CPalvornAnlagenDialog(Umg(), nullptr, nullptr));
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(ANL::LaFoInland));
     Taste(IDOK);
     EXPECT_EQ(Schenkung().m_AnlageLaFo, 0);
-    Oeffne(new CPalvornErwerbsnebenkostenDialog(nullptr, nullptr));
+    Oeffne(new CPalvornErwerbsnebenkostenDialog(Umg(), nullptr, nullptr));
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(ENK::Gesamt));
     Taste(IDOK);
     EXPECT_DOUBLE_EQ(Schenkung().m_Erwerbsnebenkosten, 0.0);

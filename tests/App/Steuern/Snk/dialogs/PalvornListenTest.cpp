@@ -47,7 +47,7 @@ GridFall Liste(const char* name, const PalvornListenArt& art, long spalten, long
             spalten,
             1,
             wert,
-            [a] { return new CPalvornVermoegenslisteDialog(*a, nullptr, nullptr); },
+            [a] { return new CPalvornVermoegenslisteDialog(*a, Umg(), nullptr, nullptr); },
             [](CTDialog& d) -> CGXGridWnd& { return dynamic_cast<CPalvornVermoegenslisteDialog&>(d).Grid(); },
             [a](SchenkStErklAlternative& alt) {
                 Zeilen out;
@@ -72,7 +72,7 @@ const GridFall kGrids[] = {
     Liste("Versicherungen", kPalvornVersicherungen, 4, 4),
     Liste("Zinsen", kPalvornZinsen, 4, 4),
     Liste("SonstFord", kPalvornSonstFord, 4, 4),
-    {"Gegenleistungen", "Übernommene Gegenleistungen", 3, 1, 3, [] { return new CPalvornGegenleistungenDialog(nullptr, nullptr); },
+    {"Gegenleistungen", "Übernommene Gegenleistungen", 3, 1, 3, [] { return new CPalvornGegenleistungenDialog(Umg(), nullptr, nullptr); },
      [](CTDialog& d) -> CGXGridWnd& { return dynamic_cast<CPalvornGegenleistungenDialog&>(d).Grid(); },
      [](SchenkStErklAlternative& alt) {
          Zeilen out;
@@ -487,7 +487,7 @@ protected:
         Speichere();
     }
     void Oeffne() {
-        GridTest::Oeffne(new CPalvornAuslaendischeSchenkStDialog(nullptr, nullptr),
+        GridTest::Oeffne(new CPalvornAuslaendischeSchenkStDialog(Umg(), nullptr, nullptr),
                          [](CTDialog& d) -> CGXGridWnd& { return dynamic_cast<CPalvornAuslaendischeSchenkStDialog&>(d).Grid(); });
     }
     Zeilen Eintraege() {

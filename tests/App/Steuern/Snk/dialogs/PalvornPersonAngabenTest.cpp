@@ -94,7 +94,7 @@ protected:
             dolmar::Release(o);
     }
     std::unique_ptr<D> Oeffne(bool schenker = false) {
-        auto d = std::make_unique<D>(nullptr, nullptr, schenker);
+        auto d = std::make_unique<D>(*m_pS, nullptr, nullptr, schenker);
         d->OnModalStart();
         EXPECT_TRUE(d->IsOpen()) << d->GetFormError();
         return d;

@@ -52,19 +52,23 @@ public:
     int m_nBaumNeu = 0;
 };
 
-// The gift's dialogs over the temporary database, with the services above registered for them.
+// The running test's services, for the case tables that build the dialogs handed them.
+inline SchenkTestUmgebung* g_pSchenkTestUmgebung = nullptr;
+inline SchenkTestUmgebung& Umg() { return *g_pSchenkTestUmgebung; }
+
+// The gift's dialogs over the temporary database, each built with the services above.
 class SchenkDialogTest : public DialogTestBasis {
 protected:
     void SetUp() override {
         DialogTestBasis::SetUp();
         m_pU = std::make_unique<SchenkTestUmgebung>(&m_Db);
         m_pS = m_pU.get();
-        SetPalvornDialogUmgebung(m_pS);
+        g_pSchenkTestUmgebung = m_pS;
         m_pS->NeueSchenkung();
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     }
     void TearDown() override {
-        SetPalvornDialogUmgebung(nullptr);
+        g_pSchenkTestUmgebung = nullptr;
         m_pS = nullptr;
         m_pU.reset();
         DialogTestBasis::TearDown();

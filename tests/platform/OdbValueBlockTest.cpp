@@ -1,0 +1,550 @@
+// The value block of a record against the value arrays it replaces: made on the first value,
+// read and written as the arrays were (the stored bytes stay exactly as before), no infinite, NaN
+// or impossible date read or written.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
+#include <random>
+#include <unordered_map>
+
+#include "Faelle.h"
+#include "FaultyStorage.h"
+#include "ObjektBytes.h"
+#include "TempDir.h"
+#include "odb/OidMap.h"
+#include "odb/PtBase.h"
+#include "tolvane/MapSets.h"
+#include "tolvane/StObjects.h"
+#include "tolvane/SteuernStoreList.h"
+
+using kvtest::StorageOp;
+
+namespace {
+// ---- value arrays made on the first value ----
+
+TEST(LeanObjectTest, AnObjectWithoutValuesIsStoredAsBefore) {
+    StFormularDimension o;
+    // Encoding 1, status, dimension index, marker, seven empty arrays, no children, no owned
+    // and no on-demand entries: the bytes of schema version 1, worked out from the layout.
+    const std::string expected(
+        "\x01"
+        "\x00\x00"
+        "\x00\x00\x00\x00"
+        "\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\x00"
+        "\x00"
+        "\x00"
+        "\x00",
+        21);
+    EXPECT_EQ(ObjektBytes(o), expected);
+    EXPECT_EQ(o.GetBetrag(3), 0.0);
+    EXPECT_EQ(o.GetString(0).Str(), "");
+    EXPECT_EQ(o.GetFlagWord(FT_BETRAG, 0, 0), 0);
+    OdbReader r(expected);
+    StFormularDimension back;
+    ASSERT_TRUE(back.Load(r));
+    EXPECT_EQ(ObjektBytes(back), expected);
+}
+
+TEST(LeanObjectTest, ValuesReadAnewReplaceThoseHeld) {
+    StFormularDimension with;
+    with.SetBetrag(1, 12.5);
+    with.SetString(0, "Haus");
+    with.SetFlagWord(FT_BETRAG, 1, 0, 1);
+    const std::string full = ObjektBytes(with);
+    StFormularDimension empty;
+    const std::string none = ObjektBytes(empty);
+
+    StFormularDimension o;
+    OdbReader r1(full);
+    ASSERT_TRUE(o.Load(r1));
+    EXPECT_EQ(o.GetBetrag(1), 12.5);
+    EXPECT_EQ(o.GetString(0).Str(), "Haus");
+    EXPECT_EQ(o.GetFlagWord(FT_BETRAG, 1, 0), 1);
+    EXPECT_EQ(ObjektBytes(o), full);
+    // The file now holds no values for it: none stay behind in memory.
+    OdbReader r2(none);
+    ASSERT_TRUE(o.Load(r2));
+    EXPECT_EQ(o.GetBetrag(1), 0.0);
+    EXPECT_EQ(o.GetString(0).Str(), "");
+    EXPECT_EQ(o.GetFlagWord(FT_BETRAG, 1, 0), 0);
+    EXPECT_EQ(ObjektBytes(o), none);
+}
+
+// A record cut short anywhere, in its values, texts, flags or sets, is refused without harm,
+// whether read into a new object or over one that holds values; one byte too many is refused as
+// well.
+TEST(LeanObjectTest, ARecordCutShortAnywhereIsRefused) {
+    StFormularDimension full;
+    full.SetInt(2, -7);
+    full.SetLong(0, 10000000019L);
+    full.SetString(0, "Haus");
+    full.SetString(3, "Garten am See");
+    full.SetDate(1, PtDate(2024, 3, 15));
+    for (int i = 0; i < 40; ++i) full.SetBetrag(i, 0.5 * (i + 1));  // more slots than a record mostly has
+    full.SetProzent(1, 12.5);
+    full.SetFlagWord(FT_BETRAG, 1, 0, 1);
+    full.SetFlagWord(FT_STRING, 300, 1, 2);
+    // Flag keys are numbers from the file: one that reads like a text's key (an unknown field
+    // type, as a damaged record can hold) must not be taken for a text when the record is cut.
+    full.SetFlagWord(static_cast<FeldTyp>(0x40), 5, 0, 0x1234);
+    full.SetFlagWord(static_cast<FeldTyp>(0x40), 5, 1, 0x5678);
+    full.SetFlagWord(FT_PROZENT, 1, 0, 3);
+    const std::string bytes = ObjektBytes(full);
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        const std::string shorter = bytes.substr(0, cut);
+        StFormularDimension fresh;
+        OdbReader r1(shorter);
+        EXPECT_FALSE(fresh.Load(r1) && r1.AtEnd()) << "cut to " << cut << " of " << bytes.size();
+        StFormularDimension held;
+        held.SetBetrag(0, 1.0);
+        held.SetString(0, "vorher");
+        OdbReader r2(shorter);
+        EXPECT_FALSE(held.Load(r2) && r2.AtEnd()) << "cut to " << cut;
+    }
+    StFormularDimension longer;
+    const std::string overlong = bytes + '\x00';  // the reader only looks at the bytes: they must outlive it
+    OdbReader r3(overlong);
+    EXPECT_FALSE(longer.Load(r3));
+    StFormularDimension back;
+    OdbReader r4(bytes);
+    ASSERT_TRUE(back.Load(r4));
+    EXPECT_EQ(ObjektBytes(back), bytes);
+    EXPECT_EQ(back.GetString(3).Str(), "Garten am See");
+    EXPECT_EQ(back.GetBetrag(39), 20.0);
+    EXPECT_EQ(back.GetInt(2), -7);
+    EXPECT_TRUE(back.GetDate(1) == PtDate(2024, 3, 15));
+}
+
+TEST(LeanObjectTest, DescribedValueArraysAreThereBeforeTheFirstValue) {
+    StFormularDimension o;
+    PtMember m;
+    m.m_Name = "m_Betrag";
+    auto* set = static_cast<doubleCSet*>(o.MemberAddress(m));
+    ASSERT_NE(set, nullptr);
+    set->Append(3.25);
+    EXPECT_EQ(o.GetBetrag(0), 3.25) << "a tool writes through the member's address";
+}
+
+// ---- the value block against the arrays it replaces ----
+
+// The arrays as the object kept them before the value block: one per kind, grown to the highest
+// index written, zeros between; flag triples in the order they were made. Encoded by the layout
+// of schema version 1 (written out here from the layout, not taken from the object).
+struct ArrayModel {
+    std::vector<int> ints;
+    std::vector<long> longs;
+    std::vector<std::string> strs;
+    std::vector<PtDate> dates;
+    std::vector<double> betrag, prozent;
+    std::vector<std::array<int, 3>> flags;
+
+    template <class T>
+    static void Put(std::vector<T>& v, int i, T x) {
+        if (static_cast<size_t>(i) >= v.size()) v.resize(static_cast<size_t>(i) + 1);
+        v[static_cast<size_t>(i)] = x;
+    }
+    void Flag(FeldTyp t, int i, int word, uint16_t w) {
+        const int key = static_cast<int>((static_cast<uint32_t>(t) << 24) | (static_cast<uint32_t>(i) & 0xFFFFFF));
+        for (auto& f : flags)
+            if (f[0] == key) {
+                f[1 + word] = w;
+                return;
+            }
+        flags.push_back({key, word == 0 ? w : 0, word == 1 ? w : 0});
+    }
+    std::string Encode() const {
+        OdbWriter w;
+        w.U8(1);
+        w.U16(0);
+        w.I32(0);
+        w.I32(0);
+        w.Var(ints.size());
+        for (int x : ints) w.I32(x);
+        w.Var(longs.size());
+        for (long x : longs) w.I64(x);
+        w.Var(strs.size());
+        for (const auto& x : strs) w.Str(x);
+        w.Var(dates.size());
+        for (const auto& d : dates) {
+            w.U16(static_cast<uint16_t>(d.GetYear()));
+            w.U8(static_cast<uint8_t>(d.GetMonth()));
+            w.U8(static_cast<uint8_t>(d.GetDay()));
+        }
+        w.Var(betrag.size());
+        for (double x : betrag) w.F64(x);
+        w.Var(prozent.size());
+        for (double x : prozent) w.F64(x);
+        w.Var(flags.size());
+        for (const auto& f : flags) {
+            w.Var(static_cast<uint32_t>(f[0]));
+            w.U16(static_cast<uint16_t>(f[1]));
+            w.U16(static_cast<uint16_t>(f[2]));
+        }
+        w.Var(0);  // no children
+        w.Var(0);  // no owned entries
+        w.Var(0);  // no on-demand entries
+        return w.Data();
+    }
+};
+
+struct ValueCase {
+    const char* name;
+    int operations;
+    int maxIndex;
+    bool zerosToo;  // also write zeros (and empty texts), which must keep the array's length
+    int batch = 0;  // values handed over this many at a time through SetValues, as a store does
+};
+
+class ValueBlockTest : public ::testing::TestWithParam<ValueCase> {};
+
+// Random writes of every kind, overwrites included: every read, and the bytes written, are those
+// of the arrays; an object read back from those bytes reads and writes the same again.
+TEST_P(ValueBlockTest, ReadsAndWritesAsTheArrays) {
+    const ValueCase& c = GetParam();
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> kind(0, 6), index(0, c.maxIndex), value(-3, 3);
+    StFormularDimension o;
+    ArrayModel m;
+    // Batched values wait here (texts beside them) until the batch is full.
+    using W = StFormularDimension::ValueWrite;
+    std::vector<W> pending;
+    std::deque<PtString> texts;
+    auto flush = [&] {
+        o.SetValues(pending.data(), pending.size());
+        pending.clear();
+        texts.clear();
+    };
+    auto put = [&](StFormularDimension::SlotKind k, int i, uint64_t bits, const std::string* text, auto set) {
+        if (c.batch == 0) return set();
+        if (text) texts.emplace_back(*text);
+        pending.push_back(W{k, i, bits, text ? &texts.back() : nullptr});
+        if (pending.size() == static_cast<size_t>(c.batch)) flush();
+    };
+    for (int n = 0; n < c.operations; ++n) {
+        const int i = index(rng);
+        int v = value(rng);
+        if (!c.zerosToo && v == 0) v = 5;
+        switch (kind(rng)) {
+            case 0:
+                put(StFormularDimension::kInt, i, static_cast<uint64_t>(static_cast<int64_t>(v * 1000003)), nullptr,
+                    [&] { o.SetInt(i, v * 1000003); });
+                m.Put(m.ints, i, v * 1000003);
+                break;
+            case 1:
+                put(StFormularDimension::kLong, i, static_cast<uint64_t>(v * 10000000019L), nullptr,
+                    [&] { o.SetLong(i, v * 10000000019L); });
+                m.Put(m.longs, i, v * 10000000019L);
+                break;
+            case 2: {
+                const std::string t = v == 0 ? "" : "Text " + std::to_string(v) + std::string(static_cast<size_t>(i % 40), 'x');
+                put(StFormularDimension::kStr, i, 0, &t, [&] { o.SetString(i, t); });
+                m.Put(m.strs, i, t);
+                break;
+            }
+            case 3: {
+                const PtDate d = v == 0 ? PtDate() : PtDate(2000 + v, 1 + (i % 12), 1 + (i % 28));
+                put(StFormularDimension::kDate, i, StFormularDimension::DateValue(d), nullptr, [&] { o.SetDate(i, d); });
+                m.Put(m.dates, i, d);
+                break;
+            }
+            case 4:
+                put(StFormularDimension::kBetrag, i, StFormularDimension::DoubleValue(v * 0.25), nullptr,
+                    [&] { o.SetBetrag(i, v * 0.25); });
+                m.Put(m.betrag, i, v * 0.25);
+                break;
+            case 5:
+                // A negative zero is kept as it is.
+                put(StFormularDimension::kProzent, i, StFormularDimension::DoubleValue(v == 0 ? -0.0 : v * 12.5), nullptr,
+                    [&] { o.SetProzent(i, v == 0 ? -0.0 : v * 12.5); });
+                m.Put(m.prozent, i, v == 0 ? -0.0 : v * 12.5);
+                break;
+            default: {
+                const FeldTyp t = static_cast<FeldTyp>(i % 7);
+                o.SetFlagWord(t, i, v & 1, static_cast<uint16_t>(v + 3));
+                m.Flag(t, i, v & 1, static_cast<uint16_t>(v + 3));
+                break;
+            }
+        }
+    }
+    flush();
+    auto check = [&](const StFormularDimension& x) {
+        for (int i = 0; i <= c.maxIndex + 1; ++i) {
+            auto at = [i](const auto& v) {
+                return static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : typename std::decay_t<decltype(v)>::value_type{};
+            };
+            ASSERT_EQ(x.GetInt(i), at(m.ints)) << i;
+            ASSERT_EQ(x.GetLong(i), at(m.longs)) << i;
+            ASSERT_EQ(x.GetString(i).Str(), at(m.strs)) << i;
+            ASSERT_TRUE(x.GetDate(i) == at(m.dates)) << i;
+            ASSERT_EQ(x.GetBetrag(i), at(m.betrag)) << i;
+            ASSERT_EQ(std::signbit(x.GetProzent(i)), std::signbit(at(m.prozent))) << i;
+            ASSERT_EQ(x.GetProzent(i), at(m.prozent)) << i;
+        }
+        for (const auto& f : m.flags) {
+            const FeldTyp t = static_cast<FeldTyp>(static_cast<uint32_t>(f[0]) >> 24);
+            const int i = f[0] & 0xFFFFFF;
+            ASSERT_EQ(x.GetFlagWord(t, i, 0), f[1]);
+            ASSERT_EQ(x.GetFlagWord(t, i, 1), f[2]);
+        }
+        // A load's batch read gives what the getters give, in slot order and out of it.
+        using R = StFormularDimension::ValueRead;
+        std::vector<R> reads;
+        // Every index (of a sparse record the first ones and the last).
+        std::vector<int> indices;
+        for (int i = -1; i <= std::min(c.maxIndex, 3000); ++i) indices.push_back(i);
+        if (c.maxIndex > 3000) indices.insert(indices.end(), {c.maxIndex - 1, c.maxIndex});
+        indices.push_back(c.maxIndex + 1);
+        for (int k = 0; k < StFormularDimension::kSlotKinds; ++k)
+            for (int i : indices) reads.push_back(R{static_cast<StFormularDimension::SlotKind>(k), i, 7, nullptr, true});
+        for (bool shuffled : {false, true}) {
+            if (shuffled) std::shuffle(reads.begin(), reads.end(), std::mt19937(3));
+            ASSERT_TRUE(x.GetValues(reads.data(), reads.size()));
+            for (const R& r : reads) {
+                const int i = r.index;
+                switch (r.kind) {
+                    case StFormularDimension::kInt:
+                        ASSERT_EQ(static_cast<int>(r.bits), x.GetInt(i)) << i;
+                        break;
+                    case StFormularDimension::kLong:
+                        ASSERT_EQ(static_cast<long>(r.bits), x.GetLong(i)) << i;
+                        break;
+                    case StFormularDimension::kStr:
+                        ASSERT_EQ(r.text ? r.text->Str() : std::string(), x.GetString(i).Str()) << i;
+                        break;
+                    case StFormularDimension::kDate:
+                        ASSERT_TRUE((r.found ? StFormularDimension::DateOfValue(r.bits) : PtDate()) == x.GetDate(i)) << i;
+                        break;
+                    case StFormularDimension::kBetrag:
+                        ASSERT_EQ(r.bits, StFormularDimension::DoubleValue(x.GetBetrag(i))) << i;
+                        break;
+                    default:
+                        ASSERT_EQ(r.bits, StFormularDimension::DoubleValue(x.GetProzent(i))) << i;
+                        break;
+                }
+                if (i < 0) {
+                    ASSERT_FALSE(r.found);
+                }
+            }
+        }
+    };
+    check(o);
+    const std::string expected = m.Encode();
+    ASSERT_EQ(ObjektBytes(o), expected);
+    StFormularDimension back;
+    OdbReader r(expected);
+    ASSERT_TRUE(back.Load(r));
+    check(back);
+    EXPECT_EQ(ObjektBytes(back), expected) << "a zero below the last index is not held, yet written again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValueBlockTest,
+                         ::testing::Values(ValueCase{"FewSlots", 12, 3, false}, ValueCase{"ManyIndices", 3000, 200, true},
+                                           ValueCase{"ZerosAndEmptyTexts", 400, 30, true}, ValueCase{"SparseHighIndices", 60, 100000, true},
+                                           // Stores: a record's values at once (overwrites within one batch
+                                           // included), into an empty block and into one already holding slots.
+                                           ValueCase{"BatchesOfARecord", 400, 30, true, 20},
+                                           ValueCase{"OneLargeBatch", 3000, 200, true, 3000}, ValueCase{"BatchesOfOne", 200, 10, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ValueBlockTest, ZerosAtTheEndKeepTheLengthWrittenAndRead) {
+    // Amounts [0, 0, 5, 0]: four stored, one held; the file's bytes come back unchanged.
+    ArrayModel m;
+    m.betrag = {0.0, 0.0, 5.0, 0.0};
+    const std::string bytes = m.Encode();
+    StFormularDimension o;
+    OdbReader r(bytes);
+    ASSERT_TRUE(o.Load(r));
+    EXPECT_EQ(o.GetBetrag(2), 5.0);
+    EXPECT_EQ(o.GetBetrag(3), 0.0);
+    EXPECT_EQ(ObjektBytes(o), bytes);
+    o.SetBetrag(6, 1.0);  // the array grows to 7
+    m.betrag.resize(7);
+    m.betrag[6] = 1.0;
+    EXPECT_EQ(ObjektBytes(o), m.Encode());
+}
+
+TEST(ValueBlockTest, InfiniteAndNaNAmountsAreStoredAsZeroAndCounted) {
+    StFormularDimension o;
+    o.SetBetrag(0, 1.5);
+    const long before = StNonFiniteRejected();
+    o.SetBetrag(0, std::numeric_limits<double>::infinity());
+    o.SetProzent(2, std::nan(""));
+    EXPECT_EQ(StNonFiniteRejected(), before + 2);
+    EXPECT_EQ(o.GetBetrag(0), 0.0);
+    EXPECT_EQ(o.GetProzent(2), 0.0);
+    ArrayModel m;
+    m.betrag = {0.0};
+    m.prozent = {0.0, 0.0, 0.0};
+    EXPECT_EQ(ObjektBytes(o), m.Encode());
+}
+
+// No amount or percentage is written infinite or NaN, so one read from a file is damage: the
+// record is refused, whether read into a new object or into the arrays a tool holds. A tool that
+// writes such a value into the arrays gets zero written, as from the setters.
+TEST(ValueBlockTest, InfiniteAndNaNAmountsAreNeitherReadNorWritten) {
+    const double kBad[] = {std::nan(""), std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    PtMember betragMember;
+    betragMember.m_Name = "m_Betrag";
+    for (const double bad : kBad) {
+        for (const bool prozent : {false, true}) {
+            for (const bool expanded : {false, true}) {
+                SCOPED_TRACE(testing::Message() << bad << (prozent ? " percentage" : " amount") << (expanded ? ", arrays" : ""));
+                ArrayModel m;
+                m.betrag = {1.0, 2.0};
+                m.prozent = {5.0};
+                (prozent ? m.prozent : m.betrag).push_back(bad);
+                StFormularDimension o;
+                if (expanded) {
+                    ASSERT_NE(o.MemberAddress(betragMember), nullptr);
+                }
+                const std::string bytes = m.Encode();
+                OdbReader r(bytes);
+                EXPECT_FALSE(o.Load(r) && !r.Failed());
+            }
+        }
+        StFormularDimension tool;
+        tool.SetBetrag(0, 3.0);
+        auto* betrag = static_cast<doubleCSet*>(tool.MemberAddress(betragMember));
+        ASSERT_NE(betrag, nullptr);
+        betrag->m_Items[0] = bad;
+        const long before = StNonFiniteRejected();
+        ArrayModel zero;
+        zero.betrag = {0.0};
+        EXPECT_EQ(ObjektBytes(tool), zero.Encode());
+        EXPECT_EQ(StNonFiniteRejected(), before + 1);
+    }
+}
+
+// A month past 12 or a day past 31 is no date: a record holding one is refused, in both forms,
+// and neither a setter nor a tool's write through the arrays writes one (the empty date is kept
+// instead). A date that merely does not exist in its month, or one without month and day, is
+// read as it was written.
+TEST(ValueBlockTest, ImpossibleDatesAreNeitherReadNorWritten) {
+    struct DateCase {
+        PtDate date;
+        bool readable;
+    };
+    const DateCase cases[] = {
+        {PtDate(2023, 14, 1), false}, {PtDate(2023, 1, 40), false}, {PtDate(2023, 255, 255), false},
+        {PtDate(2023, 2, 31), true},  {PtDate(2023, 0, 0), true},   {PtDate(), true},
+    };
+    PtMember dateMember;
+    dateMember.m_Name = "m_Date";
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.date.GetDay() << "." << c.date.GetMonth() << "." << c.date.GetYear());
+        ArrayModel m;
+        m.dates = {PtDate(2024, 3, 15), c.date};
+        const std::string bytes = m.Encode();
+        for (const bool expanded : {false, true}) {
+            StFormularDimension o;
+            if (expanded) {
+                ASSERT_NE(o.MemberAddress(dateMember), nullptr);
+            }
+            OdbReader r(bytes);
+            const bool read = o.Load(r) && r.AtEnd();
+            EXPECT_EQ(read, c.readable) << (expanded ? "arrays" : "block");
+            if (read) {
+                EXPECT_EQ(ObjektBytes(o), bytes);
+            }
+        }
+        StFormularDimension set;
+        set.SetDate(1, c.date);
+        StFormularDimension tool;
+        auto* dates = static_cast<PtDateCSet*>(tool.MemberAddress(dateMember));
+        ASSERT_NE(dates, nullptr);
+        dates->m_Items = {PtDate(), c.date};
+        ArrayModel written;
+        written.dates = {PtDate(), c.readable ? c.date : PtDate()};
+        EXPECT_EQ(ObjektBytes(set), written.Encode()) << "setter";
+        EXPECT_EQ(ObjektBytes(tool), written.Encode()) << "tool";
+    }
+}
+
+TEST(ValueBlockTest, ValuesHeldBeforeAToolAsksForTheArraysStayAndWritesGoThrough) {
+    StFormularDimension o;
+    o.SetBetrag(1, 7.5);
+    o.SetString(0, "Haus");
+    o.SetFlagWord(FT_BETRAG, 1, 0, kMemberFlagGetippteNull);
+    const std::string before = ObjektBytes(o);
+    PtMember m;
+    m.m_Name = "m_Betrag";
+    auto* betrag = static_cast<doubleCSet*>(o.MemberAddress(m));
+    ASSERT_NE(betrag, nullptr);
+    ASSERT_EQ(betrag->GetNum(), 2);
+    EXPECT_EQ(betrag->GetAt(1), 7.5);
+    EXPECT_EQ(ObjektBytes(o), before) << "the same bytes either way";
+    o.SetBetrag(3, 2.0);
+    EXPECT_EQ(betrag->GetNum(), 4);
+    betrag->m_Items[0] = 1.25;
+    EXPECT_EQ(o.GetBetrag(0), 1.25);
+    EXPECT_EQ(o.GetString(0).Str(), "Haus");
+    EXPECT_EQ(o.GetFlagWord(FT_BETRAG, 1, 0), kMemberFlagGetippteNull);
+    // Read anew: the arrays the tool holds are filled again in place.
+    OdbReader r(before);
+    ASSERT_TRUE(o.Load(r));
+    EXPECT_EQ(betrag->GetNum(), 2);
+    EXPECT_EQ(o.GetBetrag(0), 0.0);
+    EXPECT_EQ(ObjektBytes(o), before);
+}
+
+// A store's batch keeps what the setters keep: the amount guard, texts of their own, indices out
+// of range ignored, and writes through to the arrays a tool holds.
+TEST(ValueBlockTest, ABatchActsAsItsSetters) {
+    using W = StFormularDimension::ValueWrite;
+    PtString text("Haus");
+    for (bool expanded : {false, true}) {
+        SCOPED_TRACE(expanded ? "arrays held by a tool" : "value block");
+        StFormularDimension o;
+        o.SetString(0, "alt");
+        o.SetFlagWord(FT_BETRAG, 1, 0, kMemberFlagGetippteNull);
+        doubleCSet* betrag = nullptr;
+        if (expanded) {
+            PtMember m;
+            m.m_Name = "m_Betrag";
+            betrag = static_cast<doubleCSet*>(o.MemberAddress(m));
+            ASSERT_NE(betrag, nullptr);
+        }
+        const long before = StNonFiniteRejected();
+        W writes[] = {
+            {StFormularDimension::kBetrag, 1, StFormularDimension::DoubleValue(std::numeric_limits<double>::infinity()), nullptr},
+            {StFormularDimension::kStr, 0, 0, &text},
+            {StFormularDimension::kInt, -1, 5, nullptr},
+            {StFormularDimension::kProzent, 0, StFormularDimension::DoubleValue(std::nan("")), nullptr},
+            {StFormularDimension::kBetrag, 0, StFormularDimension::DoubleValue(2.5), nullptr},
+        };
+        o.SetValues(writes, std::size(writes));
+        EXPECT_EQ(StNonFiniteRejected(), before + 2);
+        // A batch read leaves arrays a tool holds to their getters.
+        StFormularDimension::ValueRead read{StFormularDimension::kBetrag, 0, 0, nullptr, false};
+        EXPECT_EQ(o.GetValues(&read, 1), !expanded);
+        EXPECT_EQ(o.GetString(0).Str(), "Haus");
+        text = PtString("anders");
+        EXPECT_EQ(o.GetString(0).Str(), "Haus") << "the object keeps a text of its own";
+        EXPECT_EQ(o.GetBetrag(0), 2.5);
+        EXPECT_EQ(o.GetBetrag(1), 0.0);
+        EXPECT_EQ(o.GetInt(0), 0);
+        EXPECT_EQ(o.GetFlagWord(FT_BETRAG, 1, 0), kMemberFlagGetippteNull);
+        if (betrag) {
+            ASSERT_EQ(betrag->GetNum(), 2);
+            EXPECT_EQ(betrag->GetAt(0), 2.5);
+        }
+        ArrayModel m;
+        m.strs = {"Haus"};
+        m.betrag = {2.5, 0.0};
+        m.prozent = {0.0};
+        m.Flag(FT_BETRAG, 1, 0, kMemberFlagGetippteNull);
+        EXPECT_EQ(ObjektBytes(o), m.Encode());
+        text = PtString("Haus");
+    }
+}
+
+}  // namespace
