@@ -540,6 +540,40 @@ TEST_F(BodenwertFehler, CoefficientsByHandAreRoundedAndAZeroReferenceIsRefused) 
     EXPECT_FALSE(gs.m_Fehler.empty());
 }
 
-
-
 }  // namespace
+
+// The same building type in the other list, by meaning (Anlage 24 Teil II BewG 2009,
+// bewg-stand-2012-07-02.md, and 2016, bewg-stand-2018-11.md): 2016 houses 1..4 are the 2009 one-
+// and two-family house; their subtype keeps cellar and roof (2016 x.01-x.13 with cellar, x.21-x.33
+// without; loft converted, not converted, flat roof), the 2009 classes 1.11-1.23 do not ask the
+// floors. Where the other list asks what the entries cannot tell, there is none (-1).
+TEST(GebaeudeartZuordnung, NachBedeutung) {
+    struct Fall {
+        int art2016, unterart2016, art2009, unterart2009;
+    } const k2016[] = {
+        {5, 0, 2, 0},    // Mietwohngrundstück
+        {6, 2, 3, 0},    // Wohnungseigentum (2009: class 2.11, no subtype)
+        {1, 1, 1, 1},    // detached house, cellar, loft converted: 1.11
+        {3, 6, 1, 3},    // semi-detached, cellar, upper floor, flat roof: 1.13
+        {4, 8, 1, 5},    // terraced, no cellar, loft not converted: 1.22
+        {2, 12, 1, 6},   // two-family house, no cellar, upper floor, flat roof: 1.23
+        {1, 0, -1, 0},   // a house without its subtype: none
+        {10, 0, -1, 0},  // office building: 2009 asks the floors
+        {14, 0, -1, 0},  // schools and universities: which one is not known
+        {20, 0, 14, 0},  // hotels
+        {47, 0, -1, 0},  // outside the list
+    };
+    for (const Fall& f : k2016) {
+        int u = -7;
+        EXPECT_EQ(Gebaeudeart2009Aus2016(f.art2016, f.unterart2016, u), f.art2009) << f.art2016 << "/" << f.unterart2016;
+        if (f.art2009 >= 0) {
+            EXPECT_EQ(u, f.unterart2009) << f.art2016 << "/" << f.unterart2016;
+        }
+    }
+    // Back: only where one 2016 type alone says the same.
+    const std::pair<int, int> k2009[] = {{2, 5}, {3, 6}, {5, -1}, {1, -1}, {9, -1}, {15, -1}, {22, 30}, {34, 32}, {35, -1}};
+    for (const auto& [art2009, art2016] : k2009) {
+        int u = -7;
+        EXPECT_EQ(Gebaeudeart2016Aus2009(art2009, 0, u), art2016) << art2009;
+    }
+}
