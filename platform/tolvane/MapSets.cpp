@@ -298,9 +298,11 @@ benvar::Status MapSetCore::ReadErrorFor(int rc) const {
 
 int MapSetCore::Incomplete(MapBase* map, PtBase* db, bool letGo) {
     const benvar::Status why = db ? db->GetLastError() : benvar::Status::Ok();
-    NoteReadError(benvar::Status::Error(kMapSetLesefehler, "Ein Teil des Datensatzes " + map->GetName().Str() +
-                                                               " konnte nicht gelesen werden" +
-                                                               (why.ok() ? std::string() : ": " + why.message) + "."));
+    // The storage's own reason ends its sentence already: no second full stop.
+    std::string grund = why.ok() ? std::string() : ": " + why.message;
+    if (grund.empty() || grund.back() != '.') grund += ".";
+    NoteReadError(benvar::Status::Error(kMapSetLesefehler,
+                                        "Ein Teil des Datensatzes " + map->GetName().Str() + " konnte nicht gelesen werden" + grund));
     // A map this fetch made goes again: the next fetch reads the record anew.
     if (letGo && map->GetObject()) Drop(map->GetObject()->GetOid());
     return kMapSetLesefehler;

@@ -531,6 +531,9 @@ TEST_P(ReferenceReadFailureTest, ShareWithAnUnreadableExtensionIsNotAShareOfNobo
     EXPECT_EQ(ohneErweiterung, 0);
     EXPECT_NE(erbe->m_objSetERBAnteil.GetReadError().message.find("nicht gelesen"), std::string::npos)
         << erbe->m_objSetERBAnteil.GetReadError().message;
+    // one sentence, one full stop, whatever the storage's reason says
+    EXPECT_EQ(erbe->m_objSetERBAnteil.GetReadError().message.find(".."), std::string::npos)
+        << erbe->m_objSetERBAnteil.GetReadError().message;
     ERBVermoegensgegenstand* hofItem = nullptr;
     alt->m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
         if (item.GetObject()->GetOid() == m_Hof) hofItem = &item;
