@@ -259,8 +259,8 @@ TEST_F(QuemJobAusgaben, EMailWithoutSenderStopsFirstAndAMailProgramPastItsTimeIs
     EXPECT_TRUE(p.m_bFehlgeschlagen);
     ASSERT_FALSE(p.m_Meldungen.empty());
     EXPECT_EQ(p.m_Meldungen.back(), "Die E-Mail an erbe@beispiel.de wurde nicht versandt: Das Programm " + skript +
-                                        " ist nach 1 Sekunde nicht fertig geworden und wurde abgebrochen. Die Nachricht liegt in " +
-                                        m_Dir + "/post/Berechnung.eml.");
+                                        " ist nach 1 Sekunde nicht fertig geworden und wurde abgebrochen. Die Nachricht liegt in " + m_Dir +
+                                        "/post/Berechnung.eml.");
     EXPECT_TRUE(fs::exists(m_Dir + "/post/Berechnung.eml"));
     Setze("EMail", "Zeitlimit", "");
 }
