@@ -1,13 +1,16 @@
 // Every valuation form of every kind under each law period: each command has exactly one form that
 // holds by the reference date, its pages are built with every field bound to a stored member of its
-// page's record, and its window opens with those pages.
+// page's record, and its window opens with those pages; every figure the farm forms show after
+// "Berechnen" is bound to its own field of the farm valuation's result.
 #include <QMdiArea>
 #include <QTabBar>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "BewertungsFensterFixture.h"
+#include "BewertungsformenLaFo.h"
 #include "ambrel/FormBase.h"
 #include "engine/Record.h"
 #include "law/LawPeriod.h"
@@ -86,4 +89,46 @@ TEST_F(BewertungsFensterTest, UnderEachLawPeriodEachCommandOpensTheOneFormThatHo
             QApplication::processEvents();
         }
     }
+}
+
+namespace {
+
+// Each figure row of `zahlen` reads the fields it names and no other: each field set alone shows
+// in its own row only, and no field is shown by two rows (`pfade` gathers those of one result).
+template <class R>
+void PruefeKennzahlen(const char* tabelle, const std::vector<bewertungsform::Kennzahl<R>>& zahlen, std::set<std::string>& pfade) {
+    SCOPED_TRACE(tabelle);
+    ASSERT_FALSE(zahlen.empty());
+    std::set<std::string> texte;
+    for (const bewertungsform::Kennzahl<R>& k : zahlen) {
+        ASSERT_NE(k.text, nullptr);
+        EXPECT_TRUE(texte.insert(k.text).second) << k.text;
+        EXPECT_FALSE(k.felder.empty()) << k.text;
+        for (const bewertungsform::Ergebnisfeld<R>& f : k.felder) {
+            ASSERT_NE(f.pfad, nullptr) << k.text;
+            EXPECT_TRUE(pfade.insert(f.pfad).second) << k.text << ": " << f.pfad << " zweimal gezeigt";
+            R r{};
+            f.setze(r, 1234.5);
+            EXPECT_DOUBLE_EQ(f.lies(r), 1234.5) << f.pfad;
+            for (const bewertungsform::Kennzahl<R>& andere : zahlen)
+                EXPECT_DOUBLE_EQ(andere.Wert(r), &andere == &k ? 1234.5 : 0) << k.text << " / " << andere.text << ": " << f.pfad;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(FarmKennzahlen, EveryFigureRowOfTheFarmFormsNamesItsOwnResultField) {
+    std::set<std::string> alt, neu;
+    PruefeKennzahlen("HofAlt", bewertungsform::HofAltKennzahlen(), alt);
+    PruefeKennzahlen("Hof09Vereinfacht", bewertungsform::Hof09VereinfachtKennzahlen(), neu);
+    PruefeKennzahlen("Hof09Regel", bewertungsform::Hof09RegelKennzahlen(), neu);
+    PruefeKennzahlen("Hof09Wert", bewertungsform::Hof09WertKennzahlen(), neu);
+    // The simplified method shows 10 figures of 16 fields (horticulture sums 4 uses, the special
+    // uses 3, quarry and poorest land 2); the regular one 20, the dwellings and the value by hand 5.
+    EXPECT_EQ(alt.size(), 4u);
+    EXPECT_EQ(neu.size(), 16u + 20u + 5u);
+    EXPECT_TRUE(neu.count("regel.summen.mindestwert"));
+    EXPECT_TRUE(neu.count("vereinfacht.obstplantage"));
+    EXPECT_TRUE(alt.count("betriebswert.wert"));
 }
