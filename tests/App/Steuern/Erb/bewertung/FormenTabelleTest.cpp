@@ -11,7 +11,9 @@
 
 #include "BewertungsFensterFixture.h"
 #include "BewertungsformenLaFo.h"
+#include "ERBSNKBBW202009.h"
 #include "ambrel/FormBase.h"
+#include "engine/GespeicherteCodes.h"
 #include "engine/Record.h"
 #include "law/LawPeriod.h"
 
@@ -131,4 +133,30 @@ TEST(FarmKennzahlen, EveryFigureRowOfTheFarmFormsNamesItsOwnResultField) {
     EXPECT_TRUE(neu.count("regel.summen.mindestwert"));
     EXPECT_TRUE(neu.count("vereinfacht.obstplantage"));
     EXPECT_TRUE(alt.count("betriebswert.wert"));
+}
+
+// A farm valued by the regular method and then set to a kind without a farm part (codes 3 and
+// 16, as stored files carry them): its second computation shows no figure of the first method.
+// Forest, own area 10 ha, all of it other forest: earnings value 10 ha × 11 EUR × 18,6 = 2.046.
+TEST_F(BewertungsFensterTest, FarmShowsOnlyTheFiguresOfTheMethodApplied) {
+    const bewertungsform::Form* form = nullptr;
+    for (const bewertungsform::Form* f : bewertungsform::AlleFormen())
+        if (f->art->klasse && std::string(f->art->klasse) == "ERBSNKBBW202009") form = f;
+    ASSERT_NE(form, nullptr);
+    PtDate stichtag(2012, 6, 30);
+    for (int ohne : {3, 16}) {
+        SCOPED_TRACE(ohne);
+        ERBSNKBBW202009 hof(m_pApp->GetProjectBase());
+        hof.m_ArtDesBetriebs = gespeichert::ArtDesBetriebs::Regelverfahren;
+        hof.m_ForstEigentumsflaecheErwerbsvorgang = 10;
+        hof.m_ForstUebrigeFlaeche = 10;
+        form->art->berechne(hof, stichtag);
+        const std::string regel = form->art->ergebnis(hof).Text();
+        EXPECT_NE(regel.find("Ertragswert Forstwirtschaftliche Nutzung: 2.046,00"), std::string::npos) << regel;
+        hof.m_ArtDesBetriebs = ohne;
+        form->art->berechne(hof, stichtag);
+        const std::string danach = form->art->ergebnis(hof).Text();
+        EXPECT_EQ(danach.find("Ertragswert"), std::string::npos) << danach;
+        EXPECT_EQ(danach.find("Wert des Wirtschaftsteils"), std::string::npos) << danach;
+    }
 }
