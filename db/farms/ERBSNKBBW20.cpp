@@ -114,12 +114,14 @@ lafo::BetriebswertEingabe ERBSNKBBW20::BetriebswertLesen() {
 unsigned short ERBSNKBBW20::BerechnenBetriebsteil() {
     m_GrundbesitzwertBetriebsteil = 0;
     m_Lesefehler = benvar::Status::Ok();
-    m_GrundbesitzwertBetriebsteil = lafo::Betriebswert(BetriebswertLesen()).wert;
+    m_Ergebnis.betriebswert = lafo::Betriebswert(BetriebswertLesen());
+    m_GrundbesitzwertBetriebsteil = m_Ergebnis.betriebswert.wert;
     return 1;
 }
 
 unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     m_Grundbesitzwert = 0;
+    m_Ergebnis = {};
     for (int i = 0; i < 2; ++i) m_SummeGrundbesitzwertWohn[i] = m_SummeMindestwert[i] = 0;
     BerechnenBetriebsteil();  // first: it resets m_Lesefehler
 
@@ -178,6 +180,10 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     m_Grundbesitzwert =
         lafo::GrundbesitzwertAlt(m_GrundbesitzwertWohnteil, m_GrundbesitzwertBetriebswhg, m_GrundbesitzwertBetriebsteil,
                                  m_GrundbesitzwertManuell, law::Vor(law::Periode::Euro, stichtag, law::LeeresDatum::AltesRecht));
+    m_Ergebnis.wohnteil = m_GrundbesitzwertWohnteil;
+    m_Ergebnis.betriebswohnungen = m_GrundbesitzwertBetriebswhg;
+    m_Ergebnis.manuell = m_GrundbesitzwertManuell;
+    m_Ergebnis.grundbesitzwert = m_Grundbesitzwert;
 
     // The acquirers' debts for the farm relief (their farm field, not the business-asset one).
     m_SummeSchuldenErwerber = 0;

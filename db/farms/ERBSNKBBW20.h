@@ -11,7 +11,7 @@
 #include "ERBSNKErbbaurecht.h"
 #include "ERBSNKNutzungenPacht.h"
 #include "ERBVermoegensgegenstand.h"
-#include "LaFoBetriebswert.h"
+#include "LaFoErgebnis.h"
 #include "LaFoGrundbesitzwertAlt.h"
 #include "engine/Record.h"
 
@@ -147,6 +147,8 @@ public:
     double m_Prozentsatz = 20.0;
     double m_SummeSchuldenErwerber = 0;
     double m_QuoteEinzelwirtschaftsgueter = 0;
+    // The last Berechnen's figures step by step (the members above are copies of them). Not stored.
+    lafo::HofAltErgebnis m_Ergebnis;
 
     KV_MEMBERS(ERBSNKBBW20_LAYOUT)
 

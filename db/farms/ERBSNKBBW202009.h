@@ -17,8 +17,7 @@
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBVermoegensgegenstand.h"
-#include "LaFoBetriebsteil.h"
-#include "LaFoWohnteil.h"
+#include "LaFoErgebnis.h"
 #include "engine/Record.h"
 #include "odb/PtDate.h"
 
@@ -437,6 +436,9 @@ public:
     // Why the last valuation could not hand on a value (a published figure we lack, a plot that
     // could not be read); empty when it could.
     std::string m_FehlendeDaten;
+    // The last valuation's figures step by step, of the method it applied (the working members
+    // above are copies of them); a valuation that could not finish leaves them as they were.
+    lafo::Hof2009Ergebnis m_Ergebnis;
 
     // An area, count or amount as the valuation reads it: a zero the user typed (kept as 0.0001
     // so that it shows as typed) is no area and no amount.

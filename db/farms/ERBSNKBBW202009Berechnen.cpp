@@ -100,12 +100,15 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
     const double vorher[8] = {m_GrundbesitzwertBetriebsteil, m_GrundbesitzwertWohnteil, m_GrundbesitzwertBetriebswhg,
                               m_GrundbesitzwertAbschlag,     m_GrundbesitzwertP13c,     m_BetriebswohnungVerbindlichkeiten,
                               m_WohnteilVerbindlichkeiten,   m_Grundbesitzwert};
+    const lafo::Hof2009Ergebnis ergebnisVorher = m_Ergebnis;
     m_FehlendeDaten.clear();
 
     // 1. Reset. The areas are made current first: the farm part reads them.
     m_GrundbesitzwertBetriebsteil = m_GrundbesitzwertWohnteil = m_GrundbesitzwertBetriebswhg = 0;
     m_GrundbesitzwertAbschlag = m_GrundbesitzwertP13c = 0;
     m_BetriebswohnungVerbindlichkeiten = m_WohnteilVerbindlichkeiten = 0;
+    m_Ergebnis = {};
+    m_Ergebnis.vieheinheiten = m_VieheinheitenSumme;
     BerechnenFlaechen();
 
     // 2. Farm part.
@@ -129,6 +132,9 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
 
     // 4. Property value (§ 168 Abs. 1 BewG); a value entered by hand replaces it.
     m_Grundbesitzwert = lafo::Grundbesitzwert(wohnteile, m_GrundbesitzwertBetriebsteil, m_GrundbesitzwertManuell);
+    m_Ergebnis.wohnteile = wohnteile;
+    m_Ergebnis.manuell = m_GrundbesitzwertManuell;
+    m_Ergebnis.grundbesitzwert = m_Grundbesitzwert;
 
     const double* nachher[8] = {&m_GrundbesitzwertBetriebsteil, &m_GrundbesitzwertWohnteil, &m_GrundbesitzwertBetriebswhg,
                                 &m_GrundbesitzwertAbschlag,     &m_GrundbesitzwertP13c,     &m_BetriebswohnungVerbindlichkeiten,
@@ -140,6 +146,7 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
                            &m_GrundbesitzwertAbschlag,     &m_GrundbesitzwertP13c,     &m_BetriebswohnungVerbindlichkeiten,
                            &m_WohnteilVerbindlichkeiten,   &m_Grundbesitzwert};
         for (int k = 0; k < 8; ++k) *ziel[k] = vorher[k];
+        m_Ergebnis = ergebnisVorher;
         m_FehlendeDaten = fehler != 0 ? "Ein verknüpftes Grundstück konnte nicht gelesen werden; der Grundbesitzwert wurde nicht ermittelt."
                                       : "Der Grundbesitzwert ist keine endliche Zahl; er wurde nicht übernommen.";
         return 1;

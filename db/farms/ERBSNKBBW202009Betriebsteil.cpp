@@ -157,6 +157,9 @@ void ERBSNKBBW202009::BetriebsteilSpeichern(const lafo::BetriebsteilErgebnis& r)
     m_GesellschaftWertBasis = g.basis;
     m_GrundbesitzwertBetriebsteil = r.wert;
     if (m_FehlendeDaten.empty()) m_FehlendeDaten = r.fehlt;
+    m_Ergebnis.verfahren = lafo::Hof2009Ergebnis::Verfahren::Regel;
+    m_Ergebnis.regel = r;
+    m_Ergebnis.betriebsteil = r.wert;
 }
 
 unsigned short ERBSNKBBW202009::BerechnenBetriebsteil() {
@@ -208,5 +211,8 @@ unsigned short ERBSNKBBW202009::VereinfachtesBewertungsverfahren() {
     m_VBGesamtwert = r.gesamt;
     m_GrundbesitzwertBetriebsteil = r.gesamt;
     if (m_FehlendeDaten.empty()) m_FehlendeDaten = r.fehlt;
+    m_Ergebnis.verfahren = lafo::Hof2009Ergebnis::Verfahren::Vereinfacht;
+    m_Ergebnis.vereinfacht = r;
+    m_Ergebnis.betriebsteil = r.gesamt;
     return 1;
 }

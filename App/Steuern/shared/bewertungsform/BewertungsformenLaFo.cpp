@@ -19,8 +19,10 @@
 namespace bewertungsform {
 namespace {
 
-void HofSchritt(Ergebnis& e, const char* was, double wert) {
-    if (wert != 0) e.schritte.emplace_back(was, dervint::FormatZahl(wert, 2));
+// The figures of `zahlen` that found something, as steps of the window.
+template <class R>
+void HofSchritte(Ergebnis& e, const std::vector<Kennzahl<R>>& zahlen, const R& r) {
+    for (const auto& [was, wert] : Kennzahlwerte(zahlen, r)) e.schritte.emplace_back(was, dervint::FormatZahl(wert, 2));
 }
 
 std::string HofLage(const PtString& plz, const PtString& ort, const PtString& strasse, const PtString& nr) {
@@ -58,10 +60,7 @@ Ergebnis AltErgebnis(MapBase& m) {
     ERBSNKBBW20& h = AltHof(m);
     Ergebnis e;
     e.wert = dervint::FormatZahl(h.m_Grundbesitzwert, 2) + " EUR";
-    HofSchritt(e, "Wert des Betriebsteils", h.m_GrundbesitzwertBetriebsteil);
-    HofSchritt(e, "Wert des Wohnteils", h.m_GrundbesitzwertWohnteil);
-    HofSchritt(e, "Wert der Betriebswohnungen", h.m_GrundbesitzwertBetriebswhg);
-    HofSchritt(e, "Grundbesitzwert (Eingabe)", h.m_GrundbesitzwertManuell);
+    HofSchritte(e, HofAltKennzahlen(), h.m_Ergebnis);
     if (!h.m_Lesefehler.ok()) {
         e.lesefehler = true;
         e.hinweise.push_back(h.m_Lesefehler.message);
@@ -192,36 +191,21 @@ void Hof09Berechnen(MapBase& m, PtDate& stichtag) {
     Neu09(m).Berechnen(stichtag);
 }
 
-void Hof09Vereinfacht(ERBSNKBBW202009& h, Ergebnis& e) {
-    PtString region;
-    h.GetRegierungsbezirk(region);
-    if (!region.IsEmpty()) e.schritte.emplace_back("Region", region.Str());
-    HofSchritt(e, "Fläche Acker- und Grünland (ha)", h.m_VBFlaeche);
-    HofSchritt(e, "Standarddeckungsbeitrag je ha", h.m_VBDeckungsbeitragJeHa);
-    HofSchritt(e, "Standarddeckungsbeitrag", h.m_VBDeckungsbeitrag);
-    HofSchritt(e, "Pachtpreis je ha (Anlage 14 BewG)", h.m_VBWertJeHa);
-    HofSchritt(e, "Landwirtschaftliche Nutzung", h.m_VBWertLandwirtschaft);
-    HofSchritt(e, "Forstwirtschaftliche Nutzung", h.m_VBWertForst);
-    HofSchritt(e, "Weinbauliche Nutzung", h.m_VBWertWeinbau);
-    HofSchritt(e, "Gärtnerische Nutzung", h.m_VBWertGartenland + h.m_VBWertUnterGlas + h.m_VBWertBaumschule + h.m_VBWertObstplantage);
-    HofSchritt(e, "Sondernutzungen", h.m_VBWertSpargel + h.m_VBWertHopfenTabak + h.m_VBWertSonstNutzung);
-    HofSchritt(e, "Abbau- und Geringstland", h.m_VBWertAbbauland + h.m_VBWertGeringstland);
-}
-
 Ergebnis Hof09Ergebnis(MapBase& m) {
     ERBSNKBBW202009& h = Neu09(m);
     Ergebnis e;
     e.wert = dervint::FormatZahl(h.m_Grundbesitzwert, 2) + " EUR";
-    namespace B = gespeichert::ArtDesBetriebs;
-    if (h.m_ArtDesBetriebs == B::VereinfachtesVerfahren || h.m_ArtDesBetriebs == B::VereinfachtOhneBeguenstigung)
-        Hof09Vereinfacht(h, e);
-    else
-        for (const auto& [was, wert] : Hof09RegelSchritte(h)) HofSchritt(e, was.c_str(), wert);
-    HofSchritt(e, "Wert des Wirtschaftsteils", h.m_GrundbesitzwertBetriebsteil);
-    HofSchritt(e, "Wert der Betriebswohnungen", h.m_GrundbesitzwertBetriebswhg);
-    HofSchritt(e, "Wert des Wohnteils", h.m_GrundbesitzwertWohnteil);
-    HofSchritt(e, "Abschlag räumliche Verbindung (§ 167 Abs. 3 BewG)", h.m_GrundbesitzwertAbschlag);
-    HofSchritt(e, "Grundbesitzwert (Eingabe)", h.m_GrundbesitzwertManuell);
+    // The figures of the method the valuation applied: the simplified method names its region.
+    using Verfahren = lafo::Hof2009Ergebnis::Verfahren;
+    if (h.m_Ergebnis.verfahren == Verfahren::Vereinfacht) {
+        PtString region;
+        h.GetRegierungsbezirk(region);
+        if (!region.IsEmpty()) e.schritte.emplace_back("Region", region.Str());
+        HofSchritte(e, Hof09VereinfachtKennzahlen(), h.m_Ergebnis);
+    } else {
+        HofSchritte(e, Hof09RegelKennzahlen(), h.m_Ergebnis);
+    }
+    HofSchritte(e, Hof09WertKennzahlen(), h.m_Ergebnis);
     if (!h.m_FehlendeDaten.empty()) {
         e.vorlaeufig = true;
         e.hinweise.push_back(h.m_FehlendeDaten);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Bewertungsform.h"
-
-class ERBSNKBBW202009;
+#include "Kennzahlen.h"
+#include "LaFoErgebnis.h"
 
 namespace bewertungsform {
 
@@ -22,7 +22,12 @@ std::vector<Feld> Hof09WeinbauRegel();
 std::vector<Feld> Hof09GartenRegel();
 std::vector<Feld> Hof09SonderRegel();
 std::vector<Seite> Hof09NutzungenSeiten(const Teil* hof);
-// The figures of the regular valuation of a farm, per use and in total, for the window.
-std::vector<std::pair<std::string, double>> Hof09RegelSchritte(const ERBSNKBBW202009& h);
+// The figures "Berechnen" shows of a farm, from the result its valuation keeps: under the older
+// law; under the 2009 law those of the simplified method, of the regular method (per use and in
+// total), and of either method the dwellings and the value by hand.
+const std::vector<Kennzahl<lafo::HofAltErgebnis>>& HofAltKennzahlen();
+const std::vector<Kennzahl<lafo::Hof2009Ergebnis>>& Hof09VereinfachtKennzahlen();
+const std::vector<Kennzahl<lafo::Hof2009Ergebnis>>& Hof09RegelKennzahlen();
+const std::vector<Kennzahl<lafo::Hof2009Ergebnis>>& Hof09WertKennzahlen();
 
 }  // namespace bewertungsform

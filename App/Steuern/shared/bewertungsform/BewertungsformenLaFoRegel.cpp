@@ -293,34 +293,4 @@ std::vector<Seite> Hof09NutzungenSeiten(const Teil* hof) {
     return {{"Übrige Nutzungen", hof, sonstige}, {"Nebenbetriebe", hof, neben}};
 }
 
-std::vector<std::pair<std::string, double>> Hof09RegelSchritte(const ERBSNKBBW202009& h) {
-    struct Nutzung {
-        const char* name;
-        double ERBSNKBBW202009::*ertrag;
-        double ERBSNKBBW202009::*mindest;
-    };
-    using H = ERBSNKBBW202009;
-    static const Nutzung kNutzungen[] = {
-        {"Landwirtschaftliche Nutzung", &H::m_ErtragswertLandnutzung, &H::m_MindestwertLandnutzung},
-        {"Forstwirtschaftliche Nutzung", &H::m_ErtragswertForstnutzung, &H::m_MindestwertForstnutzung},
-        {"Weinbauliche Nutzung", &H::m_ErtragswertWeinbaunutzung, &H::m_MindestwertWeinbaunutzung},
-        {"Gärtnerische Nutzung", &H::m_ErtragswertGartennutzung, &H::m_MindestwertGartennutzung},
-        {"Sondernutzungen", &H::m_ErtragswertSondernutzung, &H::m_MindestwertSondernutzung},
-        {"Übrige Nutzungen", &H::m_ErtragswertSonstigenutzung, &H::m_MindestwertSonstigenutzung},
-        {"Nebenbetriebe", &H::m_ErtragswertNebenbetriebe, &H::m_MindestwertNebenbetriebe},
-    };
-    std::vector<std::pair<std::string, double>> s;
-    for (const Nutzung& n : kNutzungen) {
-        s.emplace_back(std::string("Ertragswert ") + n.name, h.*n.ertrag);
-        s.emplace_back(std::string("Mindestwert ") + n.name, h.*n.mindest);
-    }
-    s.emplace_back("Ertragswert Abbauland", h.m_ErtragswertAbbauland);
-    s.emplace_back("Ertragswert Geringstland", h.m_ErtragswertGeringstland);
-    s.emplace_back("Wirtschaftswert (Summe der Ertragswerte)", h.m_Wirtschaftswert);
-    s.emplace_back("Mindestwert (Summe)", h.m_Mindestwert);
-    s.emplace_back("Anteil des Gesellschafters", h.m_WertAnteilGesellschafter);
-    s.emplace_back("Vieheinheiten (Anlage 19 BewG)", h.m_VieheinheitenSumme);
-    return s;
-}
-
 }  // namespace bewertungsform

@@ -1,14 +1,19 @@
 // Every valuation form of every kind under each law period: each command has exactly one form that
 // holds by the reference date, its pages are built with every field bound to a stored member of its
-// page's record, and its window opens with those pages.
+// page's record, and its window opens with those pages; every figure the farm forms show after
+// "Berechnen" is bound to its own field of the farm valuation's result.
 #include <QMdiArea>
 #include <QTabBar>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "BewertungsFensterFixture.h"
+#include "BewertungsformenLaFo.h"
+#include "ERBSNKBBW202009.h"
 #include "ambrel/FormBase.h"
+#include "engine/GespeicherteCodes.h"
 #include "engine/Record.h"
 #include "law/LawPeriod.h"
 
@@ -85,5 +90,73 @@ TEST_F(BewertungsFensterTest, UnderEachLawPeriodEachCommandOpensTheOneFormThatHo
             m_Mdi.m_Mdi.closeAllSubWindows();
             QApplication::processEvents();
         }
+    }
+}
+
+namespace {
+
+// Each figure row of `zahlen` reads the fields it names and no other: each field set alone shows
+// in its own row only, and no field is shown by two rows (`pfade` gathers those of one result).
+template <class R>
+void PruefeKennzahlen(const char* tabelle, const std::vector<bewertungsform::Kennzahl<R>>& zahlen, std::set<std::string>& pfade) {
+    SCOPED_TRACE(tabelle);
+    ASSERT_FALSE(zahlen.empty());
+    std::set<std::string> texte;
+    for (const bewertungsform::Kennzahl<R>& k : zahlen) {
+        ASSERT_NE(k.text, nullptr);
+        EXPECT_TRUE(texte.insert(k.text).second) << k.text;
+        EXPECT_FALSE(k.felder.empty()) << k.text;
+        for (const bewertungsform::Ergebnisfeld<R>& f : k.felder) {
+            ASSERT_NE(f.pfad, nullptr) << k.text;
+            EXPECT_TRUE(pfade.insert(f.pfad).second) << k.text << ": " << f.pfad << " zweimal gezeigt";
+            R r{};
+            f.setze(r, 1234.5);
+            EXPECT_DOUBLE_EQ(f.lies(r), 1234.5) << f.pfad;
+            for (const bewertungsform::Kennzahl<R>& andere : zahlen)
+                EXPECT_DOUBLE_EQ(andere.Wert(r), &andere == &k ? 1234.5 : 0) << k.text << " / " << andere.text << ": " << f.pfad;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(FarmKennzahlen, EveryFigureRowOfTheFarmFormsNamesItsOwnResultField) {
+    std::set<std::string> alt, neu;
+    PruefeKennzahlen("HofAlt", bewertungsform::HofAltKennzahlen(), alt);
+    PruefeKennzahlen("Hof09Vereinfacht", bewertungsform::Hof09VereinfachtKennzahlen(), neu);
+    PruefeKennzahlen("Hof09Regel", bewertungsform::Hof09RegelKennzahlen(), neu);
+    PruefeKennzahlen("Hof09Wert", bewertungsform::Hof09WertKennzahlen(), neu);
+    // The simplified method shows 10 figures of 16 fields (horticulture sums 4 uses, the special
+    // uses 3, quarry and poorest land 2); the regular one 20, the dwellings and the value by hand 5.
+    EXPECT_EQ(alt.size(), 4u);
+    EXPECT_EQ(neu.size(), 16u + 20u + 5u);
+    EXPECT_TRUE(neu.count("regel.summen.mindestwert"));
+    EXPECT_TRUE(neu.count("vereinfacht.obstplantage"));
+    EXPECT_TRUE(alt.count("betriebswert.wert"));
+}
+
+// A farm valued by the regular method and then set to a kind without a farm part (codes 3 and
+// 16, as stored files carry them): its second computation shows no figure of the first method.
+// Forest, own area 10 ha, all of it other forest: earnings value 10 ha × 11 EUR × 18,6 = 2.046.
+TEST_F(BewertungsFensterTest, FarmShowsOnlyTheFiguresOfTheMethodApplied) {
+    const bewertungsform::Form* form = nullptr;
+    for (const bewertungsform::Form* f : bewertungsform::AlleFormen())
+        if (f->art->klasse && std::string(f->art->klasse) == "ERBSNKBBW202009") form = f;
+    ASSERT_NE(form, nullptr);
+    PtDate stichtag(2012, 6, 30);
+    for (int ohne : {3, 16}) {
+        SCOPED_TRACE(ohne);
+        ERBSNKBBW202009 hof(m_pApp->GetProjectBase());
+        hof.m_ArtDesBetriebs = gespeichert::ArtDesBetriebs::Regelverfahren;
+        hof.m_ForstEigentumsflaecheErwerbsvorgang = 10;
+        hof.m_ForstUebrigeFlaeche = 10;
+        form->art->berechne(hof, stichtag);
+        const std::string regel = form->art->ergebnis(hof).Text();
+        EXPECT_NE(regel.find("Ertragswert Forstwirtschaftliche Nutzung: 2.046,00"), std::string::npos) << regel;
+        hof.m_ArtDesBetriebs = ohne;
+        form->art->berechne(hof, stichtag);
+        const std::string danach = form->art->ergebnis(hof).Text();
+        EXPECT_EQ(danach.find("Ertragswert"), std::string::npos) << danach;
+        EXPECT_EQ(danach.find("Wert des Wirtschaftsteils"), std::string::npos) << danach;
     }
 }
