@@ -26,21 +26,19 @@
 namespace {
 namespace E12 = FormIds::ERB_ENTLASTUNG12_1;
 constexpr int kP13A2009Leiste = 10031;
-const auto& Antworten() { return entlastung2009::PersonZeilen<QuemEntlastungPerson>(); }
 using entlastung2009::Anteilig;
 }  // namespace
 
 CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile)
-    : CQuemAnlageFormView(formFile ? formFile : "*ENTLASTUNG_1.RRC",
-                          {&ERBSNKErwerber::m_P13abErbanteil, &ERBSNKErwerber::m_P13abNachlassteilungErhaltenesVermoegen,
-                           &ERBSNKErwerber::m_P13abVermoegensgegenstaendeArt, &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesVermoegen,
-                           &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
-                           &ERBSNKErwerber::m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen},
-                          3, "Anlage Steuerentlastung") {
-    for (int id : {E12::AbzugsbetragJa, E12::AbzugsbetragNein, E12::VeraeussertJa, E12::VeraeussertNein})
-        OnCmd(id, [this, id] { OnClickJaNein(id); });
+    : Entlastung2009Ansicht(
+          formFile ? formFile : "*ENTLASTUNG_1.RRC",
+          quemanlage::Teilungsfelder{&ERBSNKErwerber::m_P13abErbanteil, &ERBSNKErwerber::m_P13abNachlassteilungErhaltenesVermoegen,
+                                     &ERBSNKErwerber::m_P13abVermoegensgegenstaendeArt,
+                                     &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesVermoegen,
+                                     &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
+                                     &ERBSNKErwerber::m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen},
+          3u, "Anlage Steuerentlastung") {
     OnCmd(steueranlage::kAuswaehlen, [this] { OnErben(); });
-    OnCmd(E12::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
 }
 
 void CQuemP13A2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13A2009Document::kSeite1, CQuemP13A2009Document::kSeite2}); }
@@ -195,14 +193,6 @@ void CQuemP13A2009FormView::EnableFormItemErwerber() {
     if (ERBErben* h = doc->GetErbe(); h && doc->m_nAktSeite == 2) anlage::Freigeben(*this, Antworten(), *h, rw);
 }
 
-void CQuemP13A2009FormView::OnClickJaNein(int id) {
-    auto* doc = GetP13Document();
-    const anlage::Zeile<ERBErben>* paar = anlage::Paar(Antworten(), id);
-    if (IsReadOnly() || !doc || !paar) return;
-    anlage::Klick(*this, *paar, doc->GetErbe(), id == paar->id);
-    doc->UserModified(1);
-}
-
 void CQuemP13A2009FormView::UpdateQuoteVerwVerm() {
     auto* doc = GetP13Document();
     if (!doc || !doc->GetERBSNKBBW202009()) return;
@@ -217,39 +207,4 @@ void CQuemP13A2009FormView::OnErben() {
     CQuemErwerberAuswahlDialog dlg(this, false, doc->GetApp());
     if (dlg.DoModal() != IDOK) return;
     GeheZu(dlg.GetAuswahlIndex());
-}
-
-void CQuemP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
-    auto* doc = GetP13Document();
-    if (!doc || !fa) return;
-    entlastung2009::UebernimmAbzugsFA(*this, *fa, doc->GetErbe(), m_SteuerNrFormat);
-    m_bFAGeaendert = false;
-    doc->UserModified(1);
-}
-
-void CQuemP13A2009FormView::OnClickAbzugsbetragFinanzamt() {
-    auto* doc = GetP13Document();
-    entlastung2009::AbzugsFAAusListe(*this, m_FAVorgabe, doc && doc->GetERBStErklAlternative() && !IsReadOnly(),
-                                     [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); });
-}
-
-void CQuemP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
-    if (!m_bFAGeaendert || IsReadOnly()) return;
-    m_bFAGeaendert = false;
-    auto* doc = GetP13Document();
-    if (!doc) return;
-    const std::string text = GetFormItemText(E12::AbzugsbetragFinanzamt);
-    if (text.empty()) {
-        // The office cleared: no office is named any more.
-        doc->GetErwerber(false);
-        if (ERBErben* h = doc->GetErbe()) h->m_P13abAbzugsbetragFinanzamtID = "";
-        return;
-    }
-    entlastung2009::AbzugsFAGetippt(
-        *this, text,
-        [doc] {
-            doc->GetErwerber(false);
-            return doc->GetErbe();
-        },
-        [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); }, m_FAVorgabe);
 }

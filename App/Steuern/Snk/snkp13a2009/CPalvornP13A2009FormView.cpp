@@ -29,14 +29,10 @@ namespace E9 = FormIds::SNKENTLASTUNG_1;
 constexpr int kP13A2009Leiste = 10031;
 constexpr int kSteuernummerKapG = 10175, kPrompt2 = 10092;
 constexpr int kBVFinanzamt12 = 23218, kBVSteuernummer12 = 23219;
-
-const auto& Antworten() { return entlastung2009::PersonZeilen<PalvornEntlastungPerson>(); }
 }  // namespace
 
-CPalvornP13A2009FormView::CPalvornP13A2009FormView(const char* formFile) : CPalvornFormView(formFile ? formFile : "*SNKENTLASTUNG_1.RRC") {
-    for (int id : {E9::AbzugsbetragJa, E9::AbzugsbetragNein, E9::VeraeussertJa, E9::VeraeussertNein})
-        OnCmd(id, [this, id] { OnClickJaNein(id); });
-    OnCmd(E9::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
+CPalvornP13A2009FormView::CPalvornP13A2009FormView(const char* formFile)
+    : Entlastung2009Ansicht(formFile ? formFile : "*SNKENTLASTUNG_1.RRC") {
     for (unsigned id : {CPalvornP13A2009Document::kSeite1, CPalvornP13A2009Document::kSeite2})
         OnCmd(id, [this, id] {
             if (auto* doc = GetP13Document()) {
@@ -216,14 +212,6 @@ void CPalvornP13A2009FormView::OnInitialPageUpdate() {
     if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Freigeben(*this, Antworten(), *p, rw);
 }
 
-void CPalvornP13A2009FormView::OnClickJaNein(int id) {
-    auto* doc = GetP13Document();
-    const anlage::Zeile<SchenkPerson>* paar = anlage::Paar(Antworten(), id);
-    if (IsReadOnly() || !doc || !paar) return;
-    anlage::Klick(*this, *paar, doc->GetBeschenkter(), id == paar->id);
-    doc->UserModified(1);
-}
-
 void CPalvornP13A2009FormView::UpdateQuoteVerwVerm() {
     auto* doc = GetP13Document();
     if (!doc || !doc->GetERBSNKBBW202009()) return;
@@ -232,28 +220,4 @@ void CPalvornP13A2009FormView::UpdateQuoteVerwVerm() {
     _TDX_Betrag(&nehmen, E9::Verwaltungsvermoegen, wert, GetFormData(), this);
     nehmen.Commit();
     SetResultItem(E9::QuoteVerwaltungsvermoegen, entlastung2009::Anteilig(wert, 100, doc->GetAnteilwert()));
-}
-
-void CPalvornP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
-    auto* doc = GetP13Document();
-    if (!doc || !fa) return;
-    entlastung2009::UebernimmAbzugsFA(*this, *fa, doc->GetBeschenkter(), m_strSteuerNrFormat);
-    m_bFAGeaendert = false;
-    doc->UserModified(1);
-}
-
-void CPalvornP13A2009FormView::OnClickAbzugsbetragFinanzamt() {
-    auto* doc = GetP13Document();
-    entlastung2009::AbzugsFAAusListe(*this, m_FAVorgabe, doc && doc->GetSchenkStErklAlternative() && !IsReadOnly(),
-                                     [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); });
-}
-
-void CPalvornP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
-    if (!m_bFAGeaendert || IsReadOnly()) return;
-    m_bFAGeaendert = false;
-    auto* doc = GetP13Document();
-    if (!doc) return;
-    const std::string text = GetFormItemText(E9::AbzugsbetragFinanzamt);
-    entlastung2009::AbzugsFAGetippt(
-        *this, text, [doc] { return doc->GetBeschenkter(); }, [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); }, m_FAVorgabe);
 }
