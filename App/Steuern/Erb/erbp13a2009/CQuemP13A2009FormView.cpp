@@ -29,6 +29,12 @@ constexpr int kP13A2009Leiste = 10031;
 using entlastung2009::Anteilig;
 }  // namespace
 
+double QuemEntlastung2009::LiesBetrag(CSteuerFormView& v, int id) {
+    double wert = 0;
+    if (!dervint::ParseZahl(v.GetFormItemText(id), wert)) wert = 0;
+    return wert;
+}
+
 CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile)
     : Entlastung2009Ansicht(
           formFile ? formFile : "*ENTLASTUNG_1.RRC",
@@ -42,16 +48,6 @@ CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile)
 }
 
 void CQuemP13A2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13A2009Document::kSeite1, CQuemP13A2009Document::kSeite2}); }
-
-void CQuemP13A2009FormView::OnEditChange(int id) {
-    if (!IsReadOnly() && id == E12::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
-    CQuemAnlageFormView::OnEditChange(id);
-}
-
-void CQuemP13A2009FormView::OnFeldVerlassen(int id) {
-    if (id == E12::Verwaltungsvermoegen || id == E12::VerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
-    if (id == E12::AbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
-}
 
 void CQuemP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kP13A2009Leiste);
@@ -191,14 +187,6 @@ void CQuemP13A2009FormView::EnableFormItemErwerber() {
     entlastung2009::FreigebenSchulden(*this, doc->GetERBSNKBBW202009() != nullptr, doc->GetERBSNKBV2009(), doc->GetERBSNKAktie() != nullptr,
                                       rw);
     if (ERBErben* h = doc->GetErbe(); h && doc->m_nAktSeite == 2) anlage::Freigeben(*this, Antworten(), *h, rw);
-}
-
-void CQuemP13A2009FormView::UpdateQuoteVerwVerm() {
-    auto* doc = GetP13Document();
-    if (!doc || !doc->GetERBSNKBBW202009()) return;
-    double wert = 0;
-    if (!dervint::ParseZahl(GetFormItemText(E12::Verwaltungsvermoegen), wert)) wert = 0;
-    SetResultItem(E12::QuoteVerwaltungsvermoegen, Anteilig(wert, 100, doc->GetAnteilwert()));
 }
 
 void CQuemP13A2009FormView::OnErben() {

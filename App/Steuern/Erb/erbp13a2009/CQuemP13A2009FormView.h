@@ -21,6 +21,8 @@ struct QuemEntlastung2009 : QuemEntlastungPerson {
     }
     static bool HatErklaerung(Dokument& doc) { return doc.GetERBStErklAlternative() != nullptr; }
     static constexpr bool kLeerLoeschtFA = true;
+    // A figure that is no number counts as 0.
+    static double LiesBetrag(CSteuerFormView& v, int id);
 };
 
 class CQuemP13A2009FormView : public Entlastung2009Ansicht<QuemEntlastung2009> {
@@ -30,14 +32,10 @@ public:
 
     void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnEditChange(int id) override;
-    void OnFeldVerlassen(int id) override;
 
     void EnableFormItemErwerber() override;
     void ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc);
     void ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document* doc);
-    // The quota of administrative assets of a farm when 20644 or 20651 is left.
-    void UpdateQuoteVerwVerm();
     void OnErben();
 
 protected:

@@ -31,6 +31,14 @@ constexpr int kSteuernummerKapG = 10175, kPrompt2 = 10092;
 constexpr int kBVFinanzamt12 = 23218, kBVSteuernummer12 = 23219;
 }  // namespace
 
+double PalvornEntlastung2009::LiesBetrag(CSteuerFormView& v, int id) {
+    double wert = 0;
+    CDataExchange nehmen(&v, TRUE);
+    _TDX_Betrag(&nehmen, id, wert, v.GetFormData(), &v);
+    nehmen.Commit();
+    return wert;
+}
+
 CPalvornP13A2009FormView::CPalvornP13A2009FormView(const char* formFile)
     : Entlastung2009Ansicht(formFile ? formFile : "*SNKENTLASTUNG_1.RRC") {
     for (unsigned id : {CPalvornP13A2009Document::kSeite1, CPalvornP13A2009Document::kSeite2})
@@ -59,17 +67,6 @@ bool CPalvornP13A2009FormView::OnInitialUpdate() {
 
 void CPalvornP13A2009FormView::InitFormularInfo() {
     SetFormularInfo({CPalvornP13A2009Document::kSeite1, CPalvornP13A2009Document::kSeite2});
-}
-
-void CPalvornP13A2009FormView::OnEditChange(int id) {
-    if (IsReadOnly()) return;
-    if (auto* doc = GetP13Document()) doc->UserModified(1);
-    if (id == E9::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
-}
-
-void CPalvornP13A2009FormView::OnFeldVerlassen(int id) {
-    if (id == E9::Verwaltungsvermoegen || id == E9::VerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
-    if (id == E9::AbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
 }
 
 void CPalvornP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
@@ -210,14 +207,4 @@ void CPalvornP13A2009FormView::OnInitialPageUpdate() {
     if (b) EnableFormItem(E9::Ausgangslohnsumme, rw);
     entlastung2009::FreigebenSchulden(*this, farm, b, doc->GetERBSNKAktie() != nullptr, rw);
     if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Freigeben(*this, Antworten(), *p, rw);
-}
-
-void CPalvornP13A2009FormView::UpdateQuoteVerwVerm() {
-    auto* doc = GetP13Document();
-    if (!doc || !doc->GetERBSNKBBW202009()) return;
-    double wert = 0;
-    CDataExchange nehmen(this, TRUE);
-    _TDX_Betrag(&nehmen, E9::Verwaltungsvermoegen, wert, GetFormData(), this);
-    nehmen.Commit();
-    SetResultItem(E9::QuoteVerwaltungsvermoegen, entlastung2009::Anteilig(wert, 100, doc->GetAnteilwert()));
 }

@@ -18,6 +18,8 @@ struct PalvornEntlastung2009 : PalvornEntlastungPerson {
     static SchenkPerson* PersonFrisch(Dokument& doc) { return doc.GetBeschenkter(); }
     static bool HatErklaerung(Dokument& doc) { return doc.GetSchenkStErklAlternative() != nullptr; }
     static constexpr bool kLeerLoeschtFA = false;
+    // A figure that is no number gets the field's message and counts as 0.
+    static double LiesBetrag(CSteuerFormView& v, int id);
 };
 
 class CPalvornP13A2009FormView : public Entlastung2009Ansicht<PalvornEntlastung2009> {
@@ -28,15 +30,11 @@ public:
     bool OnInitialUpdate() override;
     void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnEditChange(int id) override;
-    void OnFeldVerlassen(int id) override;
     void Init() { m_SteuerNrFormat = "999 999 999 999"; }
 
     void ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Document* doc);
     // Enabled states by the bound record and the recipient's answers.
     virtual void OnInitialPageUpdate();
-    // The quota of administrative assets of a farm when 20644 or 20651 is left.
-    void UpdateQuoteVerwVerm();
 
 protected:
     void Zeige(CDataExchange* pDX, int id, const std::string& text);

@@ -8,11 +8,13 @@
 //   static Person* PersonFrisch(Dokument&);   the same, looked up anew before a typed office
 //   static bool HatErklaerung(Dokument&);     a declaration is open to write the office to
 //   static constexpr bool kLeerLoeschtFA;     an emptied office field forgets the office kept
+//   static double LiesBetrag(CSteuerFormView&, int id);   the amount typed into item `id`
 #pragma once
 #include <string>
 #include <utility>
 
 #include "Entlastung2009Person.h"
+#include "Entlastung2009Seite1.h"
 
 template <class T>
 class Entlastung2009Ansicht : public T::Basis {
@@ -29,6 +31,26 @@ public:
     }
 
     Dokument* GetP13Document() const { return dynamic_cast<Dokument*>(this->GetDocument()); }
+
+    void OnEditChange(int id) override {
+        if (this->IsReadOnly()) return;
+        if (Dokument* doc = GetP13Document()) doc->UserModified(1);
+        if (id == entlastung2009::kAbzugsbetragFinanzamt) m_bFAGeaendert = true;
+    }
+
+    void OnFeldVerlassen(int id) override {
+        if (id == entlastung2009::kVerwaltungsvermoegen || id == entlastung2009::kVerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
+        if (id == entlastung2009::kAbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
+    }
+
+    // The quota of administrative assets of a farm, by the figure typed, when 20644 or 20651 is
+    // left.
+    void UpdateQuoteVerwVerm() {
+        Dokument* doc = GetP13Document();
+        if (!doc || !doc->GetERBSNKBBW202009()) return;
+        const double wert = T::LiesBetrag(*this, entlastung2009::kVerwaltungsvermoegen);
+        this->SetResultItem(entlastung2009::kQuoteVerwaltungsvermoegen, entlastung2009::Anteilig(wert, 100, doc->GetAnteilwert()));
+    }
 
     // A click on a box of the yes/no pairs (deduction amount, sale).
     void OnClickJaNein(int id) {
