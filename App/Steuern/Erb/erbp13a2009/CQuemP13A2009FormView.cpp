@@ -58,11 +58,6 @@ void CQuemP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
     CQuemFormView::DoDataExchange(pDX);
 }
 
-void CQuemP13A2009FormView::ZeigeWert(CDataExchange* pDX, int id, double wert) {
-    if (pDX->m_bSaveAndValidate || !FindItem(id)) return;
-    _TDX_Betrag(pDX, id, wert, GetFormData(), this);
-}
-
 void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     SetFormItemPrompt(E12::LaFoSteuernummer, ' ');

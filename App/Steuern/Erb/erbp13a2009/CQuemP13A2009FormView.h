@@ -42,5 +42,4 @@ protected:
     // Page 1's record lines; the 2016 view shows the business share by the acquirer's quota.
     virtual void ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e);
     void ExchangeTeilung(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e);
-    void ZeigeWert(CDataExchange* pDX, int id, double wert);
 };

@@ -80,11 +80,6 @@ void CPalvornP13A2009FormView::Zeige(CDataExchange* pDX, int id, const std::stri
     SetFormItemText(id, text);
 }
 
-void CPalvornP13A2009FormView::ZeigeWert(CDataExchange* pDX, int id, double wert) {
-    if (pDX->m_bSaveAndValidate || !FindItem(id)) return;
-    _TDX_Betrag(pDX, id, wert, GetFormData(), this);
-}
-
 void CPalvornP13A2009FormView::ZeigeProzent(CDataExchange* pDX, int id, double wert) {
     if (pDX->m_bSaveAndValidate || !FindItem(id)) return;
     SetResultItem(id, wert);

@@ -38,7 +38,6 @@ public:
 
 protected:
     void Zeige(CDataExchange* pDX, int id, const std::string& text);
-    void ZeigeWert(CDataExchange* pDX, int id, double wert);
     void ZeigeProzent(CDataExchange* pDX, int id, double wert);
     // The pair of a yes/no answer (1 yes, 16 no, 0 not answered).
     void Paar(CDataExchange* pDX, int ja, int nein, unsigned short& antwort);

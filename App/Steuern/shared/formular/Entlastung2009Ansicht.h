@@ -15,6 +15,7 @@
 
 #include "Entlastung2009Person.h"
 #include "Entlastung2009Seite1.h"
+#include "dervint/TDX.h"
 
 template <class T>
 class Entlastung2009Ansicht : public T::Basis {
@@ -96,6 +97,12 @@ public:
 
 protected:
     static const std::vector<anlage::Zeile<Person>>& Antworten() { return entlastung2009::PersonZeilen<T>(); }
+
+    // An amount shown, never taken back (a form without the item shows nothing).
+    void ZeigeWert(CDataExchange* pDX, int id, double wert) {
+        if (pDX->m_bSaveAndValidate || !this->FindItem(id)) return;
+        _TDX_Betrag(pDX, id, wert, this->GetFormData(), this);
+    }
 
     bool m_bFAGeaendert = false;  // the office text of 20762 was typed into
 
