@@ -26,34 +26,28 @@
 namespace {
 namespace E12 = FormIds::ERB_ENTLASTUNG12_1;
 constexpr int kP13A2009Leiste = 10031;
-const auto& Antworten() { return entlastung2009::PersonZeilen<QuemEntlastungPerson>(); }
 using entlastung2009::Anteilig;
 }  // namespace
 
+double QuemEntlastung2009::LiesBetrag(CSteuerFormView& v, int id) {
+    double wert = 0;
+    if (!dervint::ParseZahl(v.GetFormItemText(id), wert)) wert = 0;
+    return wert;
+}
+
 CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile)
-    : CQuemAnlageFormView(formFile ? formFile : "*ENTLASTUNG_1.RRC",
-                          {&ERBSNKErwerber::m_P13abErbanteil, &ERBSNKErwerber::m_P13abNachlassteilungErhaltenesVermoegen,
-                           &ERBSNKErwerber::m_P13abVermoegensgegenstaendeArt, &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesVermoegen,
-                           &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
-                           &ERBSNKErwerber::m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen},
-                          3, "Anlage Steuerentlastung") {
-    for (int id : {E12::AbzugsbetragJa, E12::AbzugsbetragNein, E12::VeraeussertJa, E12::VeraeussertNein})
-        OnCmd(id, [this, id] { OnClickJaNein(id); });
+    : Entlastung2009Ansicht(
+          formFile ? formFile : "*ENTLASTUNG_1.RRC",
+          quemanlage::Teilungsfelder{&ERBSNKErwerber::m_P13abErbanteil, &ERBSNKErwerber::m_P13abNachlassteilungErhaltenesVermoegen,
+                                     &ERBSNKErwerber::m_P13abVermoegensgegenstaendeArt,
+                                     &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesVermoegen,
+                                     &ERBSNKErwerber::m_P13abNachlassteilungHingegebenesBeguenstigtesVermoegen,
+                                     &ERBSNKErwerber::m_P13abNachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen},
+          3u, "Anlage Steuerentlastung") {
     OnCmd(steueranlage::kAuswaehlen, [this] { OnErben(); });
-    OnCmd(E12::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
 }
 
 void CQuemP13A2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13A2009Document::kSeite1, CQuemP13A2009Document::kSeite2}); }
-
-void CQuemP13A2009FormView::OnEditChange(int id) {
-    if (!IsReadOnly() && id == E12::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
-    CQuemAnlageFormView::OnEditChange(id);
-}
-
-void CQuemP13A2009FormView::OnFeldVerlassen(int id) {
-    if (id == E12::Verwaltungsvermoegen || id == E12::VerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
-    if (id == E12::AbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
-}
 
 void CQuemP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kP13A2009Leiste);
@@ -62,11 +56,6 @@ void CQuemP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
         if (doc->m_nAktSeite == 2) ExchangeS2(pDX, doc);
     }
     CQuemFormView::DoDataExchange(pDX);
-}
-
-void CQuemP13A2009FormView::ZeigeWert(CDataExchange* pDX, int id, double wert) {
-    if (pDX->m_bSaveAndValidate || !FindItem(id)) return;
-    _TDX_Betrag(pDX, id, wert, GetFormData(), this);
 }
 
 void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc) {
@@ -195,61 +184,10 @@ void CQuemP13A2009FormView::EnableFormItemErwerber() {
     if (ERBErben* h = doc->GetErbe(); h && doc->m_nAktSeite == 2) anlage::Freigeben(*this, Antworten(), *h, rw);
 }
 
-void CQuemP13A2009FormView::OnClickJaNein(int id) {
-    auto* doc = GetP13Document();
-    const anlage::Zeile<ERBErben>* paar = anlage::Paar(Antworten(), id);
-    if (IsReadOnly() || !doc || !paar) return;
-    anlage::Klick(*this, *paar, doc->GetErbe(), id == paar->id);
-    doc->UserModified(1);
-}
-
-void CQuemP13A2009FormView::UpdateQuoteVerwVerm() {
-    auto* doc = GetP13Document();
-    if (!doc || !doc->GetERBSNKBBW202009()) return;
-    double wert = 0;
-    if (!dervint::ParseZahl(GetFormItemText(E12::Verwaltungsvermoegen), wert)) wert = 0;
-    SetResultItem(E12::QuoteVerwaltungsvermoegen, Anteilig(wert, 100, doc->GetAnteilwert()));
-}
-
 void CQuemP13A2009FormView::OnErben() {
     auto* doc = GetP13Document();
     if (!doc || !doc->GetERBStErklAlternative()) return;
     CQuemErwerberAuswahlDialog dlg(this, false, doc->GetApp());
     if (dlg.DoModal() != IDOK) return;
     GeheZu(dlg.GetAuswahlIndex());
-}
-
-void CQuemP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
-    auto* doc = GetP13Document();
-    if (!doc || !fa) return;
-    entlastung2009::UebernimmAbzugsFA(*this, *fa, doc->GetErbe(), m_SteuerNrFormat);
-    m_bFAGeaendert = false;
-    doc->UserModified(1);
-}
-
-void CQuemP13A2009FormView::OnClickAbzugsbetragFinanzamt() {
-    auto* doc = GetP13Document();
-    entlastung2009::AbzugsFAAusListe(*this, m_FAVorgabe, doc && doc->GetERBStErklAlternative() && !IsReadOnly(),
-                                     [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); });
-}
-
-void CQuemP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
-    if (!m_bFAGeaendert || IsReadOnly()) return;
-    m_bFAGeaendert = false;
-    auto* doc = GetP13Document();
-    if (!doc) return;
-    const std::string text = GetFormItemText(E12::AbzugsbetragFinanzamt);
-    if (text.empty()) {
-        // The office cleared: no office is named any more.
-        doc->GetErwerber(false);
-        if (ERBErben* h = doc->GetErbe()) h->m_P13abAbzugsbetragFinanzamtID = "";
-        return;
-    }
-    entlastung2009::AbzugsFAGetippt(
-        *this, text,
-        [doc] {
-            doc->GetErwerber(false);
-            return doc->GetErbe();
-        },
-        [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); }, m_FAVorgabe);
 }

@@ -4,40 +4,42 @@
 // heirs with the acquirer buttons. The view of the annex from 7/2016 derives from it.
 #pragma once
 #include "CQuemP13A2009Document.h"
+#include "Entlastung2009Ansicht.h"
 #include "QuemAnlageAnsicht.h"
+#include "QuemEntlastungPerson.h"
 
-class CQuemP13A2009FormView : public CQuemAnlageFormView {
+// The heir's annex on the shared annex view: the heir shown is the one at the current step,
+// looked up anew from the acquirer before a typed office; an emptied office field forgets the
+// office.
+struct QuemEntlastung2009 : QuemEntlastungPerson {
+    using Basis = CQuemAnlageFormView;
+    using Dokument = CQuemP13A2009Document;
+    static ERBErben* PersonVon(Dokument& doc) { return doc.GetErbe(); }
+    static ERBErben* PersonFrisch(Dokument& doc) {
+        doc.GetErwerber(false);
+        return doc.GetErbe();
+    }
+    static bool HatErklaerung(Dokument& doc) { return doc.GetERBStErklAlternative() != nullptr; }
+    static constexpr bool kLeerLoeschtFA = true;
+    // A figure that is no number counts as 0.
+    static double LiesBetrag(CSteuerFormView& v, int id);
+};
+
+class CQuemP13A2009FormView : public Entlastung2009Ansicht<QuemEntlastung2009> {
 public:
     explicit CQuemP13A2009FormView(const char* formFile = nullptr);
     const char* GetRuntimeClassName() const { return "CQuemP13A2009FormView"; }
-    CQuemP13A2009Document* GetP13Document() const { return dynamic_cast<CQuemP13A2009Document*>(GetDocument()); }
 
     void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnEditChange(int id) override;
-    void OnFeldVerlassen(int id) override;
 
     void EnableFormItemErwerber() override;
     void ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc);
     void ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document* doc);
-    // A click on a box of the yes/no pairs of page 2 (deduction amount, sale).
-    void OnClickJaNein(int id);
-    // The quota of administrative assets of a farm when 20644 or 20651 is left.
-    void UpdateQuoteVerwVerm();
     void OnErben();
-    // The tax office of the deduction amount: chosen from the list (10522), or typed into 20762
-    // and looked up when the field is left (number or name, exactly one hit, else the list).
-    void OnClickAbzugsbetragFinanzamt();
-    void OnKFAbzugsbetragFinanzamt();
-    void SetAbzugsbetragFA(Finanzamt* fa);
 
 protected:
     // Page 1's record lines; the 2016 view shows the business share by the acquirer's quota.
     virtual void ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e);
     void ExchangeTeilung(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e);
-    void ZeigeWert(CDataExchange* pDX, int id, double wert);
-
-private:
-    bool m_bFAGeaendert = false;  // the tax office text of 20762 was typed into
-    std::string m_FAVorgabe;      // what was typed, as the list's first search
 };

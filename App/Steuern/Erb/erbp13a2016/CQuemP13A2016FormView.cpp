@@ -51,19 +51,21 @@ const std::vector<anlage::Zeile<ERBErben>> kAntwortenS3 = {
 };
 }  // namespace
 
-CQuemP13A2016FormView::CQuemP13A2016FormView(const char* formFile)
-    : CQuemP13A2009FormView(formFile ? formFile : "*ERB_ENTLASTUNG16_1.RRC") {
-    for (int id : {E16::Vorwegabschlag, E16::Abzugsbetrag, E16::Schwellenwert}) OnCmd(id, [this, id] { OnClickMarke(id); });
-    OnCmd(E16::ReinvestJa, [this] { OnClickReinvest(true); });
-    OnCmd(E16::ReinvestNein, [this] { OnClickReinvest(false); });
+const std::vector<const std::vector<anlage::Zeile<ERBErben>>*>& QuemEntlastung2016::AntwortSeiten() {
+    static const std::vector<const std::vector<anlage::Zeile<ERBErben>>*> seiten = {&kAntwortenS2, &kAntwortenS3};
+    return seiten;
 }
+
+bool QuemEntlastung2016::LiesHoehe(CSteuerFormView& v, const ERBSNKErwerber&, double& wert) {
+    const std::string text = v.GetFormItemText(E16::HoeheVorwegabschlag);
+    return text.empty() || dervint::ParseZahl(text, wert);  // the page's check names the field when it is stored
+}
+
+CQuemP13A2016FormView::CQuemP13A2016FormView(const char* formFile)
+    : Entlastung2016Ansicht(formFile ? formFile : "*ERB_ENTLASTUNG16_1.RRC") {}
 
 void CQuemP13A2016FormView::InitFormularInfo() {
     SetFormularInfo({CQuemP13A2009Document::kSeite1, CQuemP13A2009Document::kSeite2, CQuemP13A2009Document::kSeite3});
-}
-
-void CQuemP13A2016FormView::OnFeldVerlassen(int id) {
-    if (id == E16::HoeheVorwegabschlag) UpdateHoeheVorwegabschlag();
 }
 
 void CQuemP13A2016FormView::DoDataExchange(CDataExchange* pDX) {
@@ -141,34 +143,4 @@ void CQuemP13A2016FormView::EnableFormItemErwerber() {
         EnableFormItem(E16::ReinvestDatum, rw && h->m_P13abVeraeussertReinvest == 1);
         EnableFormItem(E16::StundungDauer, rw && h->m_P13abStundung != 0);
     }
-}
-
-void CQuemP13A2016FormView::OnClickMarke(int id) {
-    if (IsReadOnly()) return;
-    if (id == E16::Vorwegabschlag) anlage::MarkeKlick(*this, entlastung2016::VorwegabschlagZeile());
-    for (const auto* zeilen : {&kAntwortenS2, &kAntwortenS3})
-        if (const auto* z = anlage::Marke(*zeilen, id)) anlage::MarkeKlick(*this, *z);
-    if (auto* doc = GetQuemDocument()) doc->UserModified(1);
-}
-
-void CQuemP13A2016FormView::OnClickReinvest(bool ja) {
-    auto* doc = Get2016Document();
-    if (IsReadOnly() || !doc) return;
-    anlage::Klick(*this, *anlage::Paar(kAntwortenS3, E16::ReinvestJa), doc->GetErbe(), ja);
-    doc->UserModified(1);
-}
-
-void CQuemP13A2016FormView::UpdateHoeheVorwegabschlag() {
-    auto* doc = Get2016Document();
-    ERBSNKErwerber* e = doc ? doc->GetErwerber(false) : nullptr;
-    if (!e || IsReadOnly()) return;
-    double wert = 0;
-    const std::string text = GetFormItemText(E16::HoeheVorwegabschlag);
-    if (!text.empty() && !dervint::ParseZahl(text, wert)) return;  // the page's check names the field when it is stored
-    if (entlastung2016::BegrenzeVorwegabschlag(wert)) {
-        AfxMessageBox(entlastung2016::kUeber30, MB_OK | MB_ICONWARNING);
-        SetFormItemValue(E16::HoeheVorwegabschlag, wert);
-    }
-    e->m_P13abHoeheVorwegabschlag = wert;
-    doc->UserModified(1);
 }

@@ -6,8 +6,20 @@
 #pragma once
 #include "CQuemP13A2009FormView.h"
 #include "CQuemP13A2016Document.h"
+#include "Entlastung2016Ansicht.h"
 
-class CQuemP13A2016FormView : public CQuemP13A2009FormView {
+// The heir's annex of 7/2016 on the shared annex view: the heir's answers of pages 2 and 3; the
+// rate typed is taken as a number or not at all (the page's check names the field when stored).
+struct QuemEntlastung2016 {
+    using Basis = CQuemP13A2009FormView;
+    using Person = ERBErben;
+    static ERBErben* PersonVon(CQuemP13A2009Document& doc) { return doc.GetErbe(); }
+    static ERBSNKErwerber* ErwerberVon(CQuemP13A2009Document& doc) { return doc.GetErwerber(false); }
+    static const std::vector<const std::vector<anlage::Zeile<ERBErben>>*>& AntwortSeiten();
+    static bool LiesHoehe(CSteuerFormView& v, const ERBSNKErwerber& e, double& wert);
+};
+
+class CQuemP13A2016FormView : public Entlastung2016Ansicht<QuemEntlastung2016> {
 public:
     explicit CQuemP13A2016FormView(const char* formFile = nullptr);
     const char* GetRuntimeClassName() const { return "CQuemP13A2016FormView"; }
@@ -15,19 +27,10 @@ public:
 
     void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnFeldVerlassen(int id) override;
     void EnableFormItemErwerber() override;
 
     void ExchangeS2(CDataExchange* pDX, CQuemP13A2016Document* doc);
     void ExchangeS3(CDataExchange* pDX, CQuemP13A2016Document* doc);
-    // A click on the mark of the advance deduction, the deduction amount or the threshold: the
-    // items that follow it can be used with the mark and are cleared without it.
-    void OnClickMarke(int id);
-    // A click on "ja" (`ja`) or "nein" of the reinvestment after a sale.
-    void OnClickReinvest(bool ja);
-    // The advance deduction typed into 23404: above 30 % it is refused with a message and set
-    // to 30 (§ 13a Abs. 9 Satz 4 ErbStG).
-    void UpdateHoeheVorwegabschlag();
 
 protected:
     void ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e) override;

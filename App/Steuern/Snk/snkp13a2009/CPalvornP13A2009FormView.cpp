@@ -29,14 +29,18 @@ namespace E9 = FormIds::SNKENTLASTUNG_1;
 constexpr int kP13A2009Leiste = 10031;
 constexpr int kSteuernummerKapG = 10175, kPrompt2 = 10092;
 constexpr int kBVFinanzamt12 = 23218, kBVSteuernummer12 = 23219;
-
-const auto& Antworten() { return entlastung2009::PersonZeilen<PalvornEntlastungPerson>(); }
 }  // namespace
 
-CPalvornP13A2009FormView::CPalvornP13A2009FormView(const char* formFile) : CPalvornFormView(formFile ? formFile : "*SNKENTLASTUNG_1.RRC") {
-    for (int id : {E9::AbzugsbetragJa, E9::AbzugsbetragNein, E9::VeraeussertJa, E9::VeraeussertNein})
-        OnCmd(id, [this, id] { OnClickJaNein(id); });
-    OnCmd(E9::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
+double PalvornEntlastung2009::LiesBetrag(CSteuerFormView& v, int id) {
+    double wert = 0;
+    CDataExchange nehmen(&v, TRUE);
+    _TDX_Betrag(&nehmen, id, wert, v.GetFormData(), &v);
+    nehmen.Commit();
+    return wert;
+}
+
+CPalvornP13A2009FormView::CPalvornP13A2009FormView(const char* formFile)
+    : Entlastung2009Ansicht(formFile ? formFile : "*SNKENTLASTUNG_1.RRC") {
     for (unsigned id : {CPalvornP13A2009Document::kSeite1, CPalvornP13A2009Document::kSeite2})
         OnCmd(id, [this, id] {
             if (auto* doc = GetP13Document()) {
@@ -65,17 +69,6 @@ void CPalvornP13A2009FormView::InitFormularInfo() {
     SetFormularInfo({CPalvornP13A2009Document::kSeite1, CPalvornP13A2009Document::kSeite2});
 }
 
-void CPalvornP13A2009FormView::OnEditChange(int id) {
-    if (IsReadOnly()) return;
-    if (auto* doc = GetP13Document()) doc->UserModified(1);
-    if (id == E9::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
-}
-
-void CPalvornP13A2009FormView::OnFeldVerlassen(int id) {
-    if (id == E9::Verwaltungsvermoegen || id == E9::VerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
-    if (id == E9::AbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
-}
-
 void CPalvornP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kP13A2009Leiste);
     if (auto* doc = GetP13Document(); doc && doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
@@ -85,11 +78,6 @@ void CPalvornP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
 void CPalvornP13A2009FormView::Zeige(CDataExchange* pDX, int id, const std::string& text) {
     if (pDX->m_bSaveAndValidate || !FindItem(id)) return;
     SetFormItemText(id, text);
-}
-
-void CPalvornP13A2009FormView::ZeigeWert(CDataExchange* pDX, int id, double wert) {
-    if (pDX->m_bSaveAndValidate || !FindItem(id)) return;
-    _TDX_Betrag(pDX, id, wert, GetFormData(), this);
 }
 
 void CPalvornP13A2009FormView::ZeigeProzent(CDataExchange* pDX, int id, double wert) {
@@ -214,46 +202,4 @@ void CPalvornP13A2009FormView::OnInitialPageUpdate() {
     if (b) EnableFormItem(E9::Ausgangslohnsumme, rw);
     entlastung2009::FreigebenSchulden(*this, farm, b, doc->GetERBSNKAktie() != nullptr, rw);
     if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Freigeben(*this, Antworten(), *p, rw);
-}
-
-void CPalvornP13A2009FormView::OnClickJaNein(int id) {
-    auto* doc = GetP13Document();
-    const anlage::Zeile<SchenkPerson>* paar = anlage::Paar(Antworten(), id);
-    if (IsReadOnly() || !doc || !paar) return;
-    anlage::Klick(*this, *paar, doc->GetBeschenkter(), id == paar->id);
-    doc->UserModified(1);
-}
-
-void CPalvornP13A2009FormView::UpdateQuoteVerwVerm() {
-    auto* doc = GetP13Document();
-    if (!doc || !doc->GetERBSNKBBW202009()) return;
-    double wert = 0;
-    CDataExchange nehmen(this, TRUE);
-    _TDX_Betrag(&nehmen, E9::Verwaltungsvermoegen, wert, GetFormData(), this);
-    nehmen.Commit();
-    SetResultItem(E9::QuoteVerwaltungsvermoegen, entlastung2009::Anteilig(wert, 100, doc->GetAnteilwert()));
-}
-
-void CPalvornP13A2009FormView::SetAbzugsbetragFA(Finanzamt* fa) {
-    auto* doc = GetP13Document();
-    if (!doc || !fa) return;
-    entlastung2009::UebernimmAbzugsFA(*this, *fa, doc->GetBeschenkter(), m_strSteuerNrFormat);
-    m_bFAGeaendert = false;
-    doc->UserModified(1);
-}
-
-void CPalvornP13A2009FormView::OnClickAbzugsbetragFinanzamt() {
-    auto* doc = GetP13Document();
-    entlastung2009::AbzugsFAAusListe(*this, m_FAVorgabe, doc && doc->GetSchenkStErklAlternative() && !IsReadOnly(),
-                                     [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); });
-}
-
-void CPalvornP13A2009FormView::OnKFAbzugsbetragFinanzamt() {
-    if (!m_bFAGeaendert || IsReadOnly()) return;
-    m_bFAGeaendert = false;
-    auto* doc = GetP13Document();
-    if (!doc) return;
-    const std::string text = GetFormItemText(E9::AbzugsbetragFinanzamt);
-    entlastung2009::AbzugsFAGetippt(
-        *this, text, [doc] { return doc->GetBeschenkter(); }, [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); }, m_FAVorgabe);
 }

@@ -6,40 +6,38 @@
 #include <string>
 
 #include "CPalvornP13A2009Document.h"
+#include "Entlastung2009Ansicht.h"
+#include "PalvornEntlastungPerson.h"
 
-class Finanzamt;
+// The recipient's annex on the shared annex view: the recipient is the gift's, and an emptied
+// office field is looked up like any text typed.
+struct PalvornEntlastung2009 : PalvornEntlastungPerson {
+    using Basis = CPalvornFormView;
+    using Dokument = CPalvornP13A2009Document;
+    static SchenkPerson* PersonVon(Dokument& doc) { return doc.GetBeschenkter(); }
+    static SchenkPerson* PersonFrisch(Dokument& doc) { return doc.GetBeschenkter(); }
+    static bool HatErklaerung(Dokument& doc) { return doc.GetSchenkStErklAlternative() != nullptr; }
+    static constexpr bool kLeerLoeschtFA = false;
+    // A figure that is no number gets the field's message and counts as 0.
+    static double LiesBetrag(CSteuerFormView& v, int id);
+};
 
-class CPalvornP13A2009FormView : public CPalvornFormView {
+class CPalvornP13A2009FormView : public Entlastung2009Ansicht<PalvornEntlastung2009> {
 public:
     explicit CPalvornP13A2009FormView(const char* formFile = nullptr);
     const char* GetRuntimeClassName() const { return "CPalvornP13A2009FormView"; }
-    CPalvornP13A2009Document* GetP13Document() const { return dynamic_cast<CPalvornP13A2009Document*>(GetDocument()); }
 
     bool OnInitialUpdate() override;
     void InitFormularInfo() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnEditChange(int id) override;
-    void OnFeldVerlassen(int id) override;
-    void Init() { m_strSteuerNrFormat = "999 999 999 999"; }
+    void Init() { m_SteuerNrFormat = "999 999 999 999"; }
 
     void ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Document* doc);
     // Enabled states by the bound record and the recipient's answers.
     virtual void OnInitialPageUpdate();
-    // A click on a box of the yes/no pairs (deduction amount, sale).
-    void OnClickJaNein(int id);
-    // The quota of administrative assets of a farm when 20644 or 20651 is left.
-    void UpdateQuoteVerwVerm();
-    // The tax office of the deduction amount: chosen from the list (10522), or typed into 20762
-    // and looked up when the field is left (number or name, exactly one hit, else the list).
-    void OnClickAbzugsbetragFinanzamt();
-    void OnKFAbzugsbetragFinanzamt();
-    void SetAbzugsbetragFA(Finanzamt* fa);
-
-    std::string m_strSteuerNrFormat = "999 999 999 999";
 
 protected:
     void Zeige(CDataExchange* pDX, int id, const std::string& text);
-    void ZeigeWert(CDataExchange* pDX, int id, double wert);
     void ZeigeProzent(CDataExchange* pDX, int id, double wert);
     // The pair of a yes/no answer (1 yes, 16 no, 0 not answered).
     void Paar(CDataExchange* pDX, int ja, int nein, unsigned short& antwort);
@@ -49,8 +47,4 @@ protected:
     // acquirer's part of them for a sole proprietorship; `a` the administrative assets and
     // `quotenNenner` what the quota divides by; true when the quota was shown from the business.
     bool ExchangeBetriebZahlen(CDataExchange* pDX, CPalvornP13A2009Document* doc, ERBSNKBV2009& b, double& a, double& quotenNenner);
-    bool m_bFAGeaendert = false;
-
-private:
-    std::string m_FAVorgabe;
 };

@@ -53,12 +53,20 @@ const std::vector<anlage::Zeile<SchenkPerson>> kAntwortenS2 = {
 };
 }  // namespace
 
-CPalvornP13A2016FormView::CPalvornP13A2016FormView(const char* formFile)
-    : CPalvornP13A2009FormView(formFile ? formFile : "*SNK_ENTLASTUNG16_1.RRC") {
-    for (int id : {E16::Vorwegabschlag, E16::AbzugsbetragS2, E16::Schwellenwert}) OnCmd(id, [this, id] { OnClickMarke(id); });
-    OnCmd(E16::ReinvestJa, [this] { OnClickReinvest(true); });
-    OnCmd(E16::ReinvestNein, [this] { OnClickReinvest(false); });
+const std::vector<const std::vector<anlage::Zeile<SchenkPerson>>*>& PalvornEntlastung2016::AntwortSeiten() {
+    static const std::vector<const std::vector<anlage::Zeile<SchenkPerson>>*> seiten = {&kAntwortenS2};
+    return seiten;
 }
+
+bool PalvornEntlastung2016::LiesHoehe(CSteuerFormView& v, const ERBSNKErwerber& e, double& wert) {
+    wert = e.m_P13abHoeheVorwegabschlag;
+    CDataExchange nehmen(&v, TRUE);
+    _TDX_Prozent(&nehmen, E16::HoeheVorwegabschlag, wert, v.GetFormData(), &v);
+    return nehmen.Commit();  // no valid number: the field's own message
+}
+
+CPalvornP13A2016FormView::CPalvornP13A2016FormView(const char* formFile)
+    : Entlastung2016Ansicht(formFile ? formFile : "*SNK_ENTLASTUNG16_1.RRC") {}
 
 bool CPalvornP13A2016FormView::OnInitialUpdate() {
     auto* doc = GetP13Document();
@@ -70,10 +78,6 @@ bool CPalvornP13A2016FormView::OnInitialUpdate() {
         if (!doc->GetHinweis().empty()) AfxMessageBox(doc->GetHinweis(), MB_OK | MB_ICONWARNING);
     }
     return ok;
-}
-
-void CPalvornP13A2016FormView::OnFeldVerlassen(int id) {
-    if (id == E16::HoeheVorwegabschlag) UpdateHoeheVorwegabschlag();
 }
 
 void CPalvornP13A2016FormView::DoDataExchange(CDataExchange* pDX) {
@@ -159,33 +163,4 @@ void CPalvornP13A2016FormView::OnInitialPageUpdate() {
         EnableFormItem(E16::ReinvestDatum, rw && p->m_P13abVeraeussertReinvest != 0);
     }
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4) entlastung2016::SperreGHV(*this, kGHV16);
-}
-
-void CPalvornP13A2016FormView::OnClickMarke(int id) {
-    if (IsReadOnly()) return;
-    if (id == E16::Vorwegabschlag) anlage::MarkeKlick(*this, entlastung2016::VorwegabschlagZeile());
-    if (const auto* z = anlage::Marke(kAntwortenS2, id)) anlage::MarkeKlick(*this, *z);
-    if (auto* doc = GetP13Document()) doc->UserModified(1);
-}
-
-void CPalvornP13A2016FormView::OnClickReinvest(bool ja) {
-    auto* doc = GetP13Document();
-    if (IsReadOnly() || !doc) return;
-    anlage::Klick(*this, *anlage::Paar(kAntwortenS2, E16::ReinvestJa), doc->GetBeschenkter(), ja);
-    doc->UserModified(1);
-}
-
-void CPalvornP13A2016FormView::UpdateHoeheVorwegabschlag() {
-    auto* doc = GetP13A2016Document();
-    ERBSNKErwerber* e = doc ? doc->GetERBSNKErwerber() : nullptr;
-    if (!e || IsReadOnly()) return;
-    double hoehe = e->m_P13abHoeheVorwegabschlag;
-    CDataExchange nehmen(this, TRUE);
-    _TDX_Prozent(&nehmen, E16::HoeheVorwegabschlag, hoehe, GetFormData(), this);
-    if (!nehmen.Commit()) return;  // no valid number: the field's own message
-    if (entlastung2016::BegrenzeVorwegabschlag(hoehe)) {
-        AfxMessageBox(kUeber30, MB_OK | MB_ICONWARNING);
-        SetResultItem(E16::HoeheVorwegabschlag, hoehe);
-    }
-    e->m_P13abHoeheVorwegabschlag = hoehe;
 }

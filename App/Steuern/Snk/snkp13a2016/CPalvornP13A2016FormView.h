@@ -5,9 +5,20 @@
 #pragma once
 #include "CPalvornP13A2009FormView.h"
 #include "CPalvornP13A2016Document.h"
-#include "Entlastung2016Felder.h"
+#include "Entlastung2016Ansicht.h"
 
-class CPalvornP13A2016FormView : public CPalvornP13A2009FormView {
+// The recipient's annex of 7/2016 on the shared annex view: the recipient's answers of page 2;
+// the rate typed is read as a percentage, and one that is no number keeps the field's message.
+struct PalvornEntlastung2016 {
+    using Basis = CPalvornP13A2009FormView;
+    using Person = SchenkPerson;
+    static SchenkPerson* PersonVon(CPalvornP13A2009Document& doc) { return doc.GetBeschenkter(); }
+    static ERBSNKErwerber* ErwerberVon(CPalvornP13A2009Document& doc) { return doc.GetERBSNKErwerber(); }
+    static const std::vector<const std::vector<anlage::Zeile<SchenkPerson>>*>& AntwortSeiten();
+    static bool LiesHoehe(CSteuerFormView& v, const ERBSNKErwerber& e, double& wert);
+};
+
+class CPalvornP13A2016FormView : public Entlastung2016Ansicht<PalvornEntlastung2016> {
 public:
     explicit CPalvornP13A2016FormView(const char* formFile = nullptr);
     const char* GetRuntimeClassName() const { return "CPalvornP13A2016FormView"; }
@@ -15,17 +26,7 @@ public:
 
     bool OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    void OnFeldVerlassen(int id) override;
     void OnInitialPageUpdate() override;
     void ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Document* doc);
     void ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Document* doc);
-
-    // A click on the mark of the advance deduction, the deduction amount or the threshold: the
-    // items that follow it can be used with the mark and are cleared without it.
-    void OnClickMarke(int id);
-    // A click on "ja" (`ja`) or "nein" of the reinvestment after a sale.
-    void OnClickReinvest(bool ja);
-    // The advance deduction typed: more than 30 % is refused with the message and set to 30.
-    void UpdateHoeheVorwegabschlag();
-    static constexpr const char* kUeber30 = entlastung2016::kUeber30;
 };

@@ -16,6 +16,7 @@ namespace entlastung2016 {
 inline constexpr int kVorwegabschlag = 23402, kHoeheVorwegabschlag = 23404;
 inline constexpr int kAbzugsbetrag = 20765, kAbzugsbetragDatum = 20763;
 inline constexpr int kSchwellenwert = 23416, kSchwellenwertDatum = 23418, kSchwellenwertWert = 23420;
+inline constexpr int kReinvestJa = 20769, kReinvestNein = 20772;
 
 // § 13a Abs. 9 Satz 4 ErbStG: the advance deduction for family businesses is at most 30 %.
 inline constexpr double kHoechstVorwegabschlag = 30;

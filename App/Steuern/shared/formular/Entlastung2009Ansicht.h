@@ -1,0 +1,111 @@
+// The view of the relief annex of the 2009 law as far as both modules' annexes are alike: the
+// person's yes/no answers (deduction amount, sale) and the tax office that granted the deduction
+// amount, chosen from the list or typed. The module's view derives from it and adds its pages.
+// The module traits type adds to the person traits (Entlastung2009Person.h):
+//   using Basis = ...;        the module's form view the annex view is built on
+//   using Dokument = ...;     the annex's document
+//   static Person* PersonVon(Dokument&);      the person the page shows
+//   static Person* PersonFrisch(Dokument&);   the same, looked up anew before a typed office
+//   static bool HatErklaerung(Dokument&);     a declaration is open to write the office to
+//   static constexpr bool kLeerLoeschtFA;     an emptied office field forgets the office kept
+//   static double LiesBetrag(CSteuerFormView&, int id);   the amount typed into item `id`
+#pragma once
+#include <string>
+#include <utility>
+
+#include "Entlastung2009Person.h"
+#include "Entlastung2009Seite1.h"
+#include "dervint/TDX.h"
+
+template <class T>
+class Entlastung2009Ansicht : public T::Basis {
+public:
+    using Person = typename T::Person;
+    using Dokument = typename T::Dokument;
+
+    template <class... A>
+    explicit Entlastung2009Ansicht(A&&... basis) : T::Basis(std::forward<A>(basis)...) {
+        using namespace entlastung2009;
+        for (int id : {kAbzugsbetragJa, kAbzugsbetragNein, kVeraeussertJa, kVeraeussertNein})
+            this->OnCmd(id, [this, id] { OnClickJaNein(id); });
+        this->OnCmd(kAbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
+    }
+
+    Dokument* GetP13Document() const { return dynamic_cast<Dokument*>(this->GetDocument()); }
+
+    void OnEditChange(int id) override {
+        if (this->IsReadOnly()) return;
+        if (Dokument* doc = GetP13Document()) doc->UserModified(1);
+        if (id == entlastung2009::kAbzugsbetragFinanzamt) m_bFAGeaendert = true;
+    }
+
+    void OnFeldVerlassen(int id) override {
+        if (id == entlastung2009::kVerwaltungsvermoegen || id == entlastung2009::kVerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
+        if (id == entlastung2009::kAbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
+    }
+
+    // The quota of administrative assets of a farm, by the figure typed, when 20644 or 20651 is
+    // left.
+    void UpdateQuoteVerwVerm() {
+        Dokument* doc = GetP13Document();
+        if (!doc || !doc->GetERBSNKBBW202009()) return;
+        const double wert = T::LiesBetrag(*this, entlastung2009::kVerwaltungsvermoegen);
+        this->SetResultItem(entlastung2009::kQuoteVerwaltungsvermoegen, entlastung2009::Anteilig(wert, 100, doc->GetAnteilwert()));
+    }
+
+    // A click on a box of the yes/no pairs (deduction amount, sale).
+    void OnClickJaNein(int id) {
+        Dokument* doc = GetP13Document();
+        const anlage::Zeile<Person>* paar = anlage::Paar(Antworten(), id);
+        if (this->IsReadOnly() || !doc || !paar) return;
+        anlage::Klick(*this, *paar, T::PersonVon(*doc), id == paar->id);
+        doc->UserModified(1);
+    }
+
+    // The tax office of the deduction amount from the list (10522).
+    void OnClickAbzugsbetragFinanzamt() {
+        Dokument* doc = GetP13Document();
+        entlastung2009::AbzugsFAAusListe(*this, m_FAVorgabe, doc && T::HatErklaerung(*doc) && !this->IsReadOnly(),
+                                         [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); });
+    }
+
+    // The tax office typed into 20762, looked up when the field is left: by number or name,
+    // exactly one hit is taken, else the list opens.
+    void OnKFAbzugsbetragFinanzamt() {
+        if (!m_bFAGeaendert || this->IsReadOnly()) return;
+        m_bFAGeaendert = false;
+        Dokument* doc = GetP13Document();
+        if (!doc) return;
+        const std::string text = this->GetFormItemText(entlastung2009::kAbzugsbetragFinanzamt);
+        if (T::kLeerLoeschtFA && text.empty()) {
+            // The office cleared: no office is named any more.
+            if (Person* p = T::PersonFrisch(*doc)) p->m_P13abAbzugsbetragFinanzamtID = "";
+            return;
+        }
+        entlastung2009::AbzugsFAGetippt(
+            *this, text, [doc] { return T::PersonFrisch(*doc); }, [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); }, m_FAVorgabe);
+    }
+
+    // The office `fa` taken for the deduction amount.
+    void SetAbzugsbetragFA(Finanzamt* fa) {
+        Dokument* doc = GetP13Document();
+        if (!doc || !fa) return;
+        entlastung2009::UebernimmAbzugsFA(*this, *fa, T::PersonVon(*doc), this->m_SteuerNrFormat);
+        m_bFAGeaendert = false;
+        doc->UserModified(1);
+    }
+
+protected:
+    static const std::vector<anlage::Zeile<Person>>& Antworten() { return entlastung2009::PersonZeilen<T>(); }
+
+    // An amount shown, never taken back (a form without the item shows nothing).
+    void ZeigeWert(CDataExchange* pDX, int id, double wert) {
+        if (pDX->m_bSaveAndValidate || !this->FindItem(id)) return;
+        _TDX_Betrag(pDX, id, wert, this->GetFormData(), this);
+    }
+
+    bool m_bFAGeaendert = false;  // the office text of 20762 was typed into
+
+private:
+    std::string m_FAVorgabe;  // what was typed, as the list's first search
+};

@@ -1,0 +1,78 @@
+// The view of the relief annex from 7/2016 as far as both modules' annexes are alike: the marks
+// whose items follow them (advance deduction, deduction amount, threshold), the answer on the
+// reinvestment after a sale and the 30 % limit of the advance deduction. The pages themselves
+// differ between the modules' forms and stay with the module's view, which derives from this.
+// The module traits type names:
+//   using Basis = ...;    the module's view of the 2009 annex (with GetP13Document())
+//   using Person = ...;   the record holding the answers
+//   static Person* PersonVon(Dokument&);             the person the page shows
+//   static ERBSNKErwerber* ErwerberVon(Dokument&);   the acquirer of the advance deduction
+//   static const std::vector<const std::vector<anlage::Zeile<Person>>*>& AntwortSeiten();
+//                                                     the person's rows, page by page
+//   static bool LiesHoehe(CSteuerFormView&, const ERBSNKErwerber&, double&);
+//                                                     the rate typed; false: none taken
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "Anlagezeilen.h"
+#include "ERBSNKErwerber.h"
+#include "Entlastung2016Felder.h"
+#include "mfc/Afx.h"
+
+template <class T>
+class Entlastung2016Ansicht : public T::Basis {
+public:
+    using Person = typename T::Person;
+    static constexpr const char* kUeber30 = entlastung2016::kUeber30;
+
+    template <class... A>
+    explicit Entlastung2016Ansicht(A&&... basis) : T::Basis(std::forward<A>(basis)...) {
+        using namespace entlastung2016;
+        for (int id : {kVorwegabschlag, kAbzugsbetrag, kSchwellenwert}) this->OnCmd(id, [this, id] { OnClickMarke(id); });
+        this->OnCmd(kReinvestJa, [this] { OnClickReinvest(true); });
+        this->OnCmd(kReinvestNein, [this] { OnClickReinvest(false); });
+    }
+
+    void OnFeldVerlassen(int id) override {
+        if (id == entlastung2016::kHoeheVorwegabschlag) UpdateHoeheVorwegabschlag();
+    }
+
+    // A click on the mark of the advance deduction, the deduction amount or the threshold: the
+    // items that follow it can be used with the mark and are cleared without it.
+    void OnClickMarke(int id) {
+        if (this->IsReadOnly()) return;
+        if (id == entlastung2016::kVorwegabschlag) anlage::MarkeKlick(*this, entlastung2016::VorwegabschlagZeile());
+        for (const auto* zeilen : T::AntwortSeiten())
+            if (const auto* z = anlage::Marke(*zeilen, id)) anlage::MarkeKlick(*this, *z);
+        if (auto* doc = this->GetP13Document()) doc->UserModified(1);
+    }
+
+    // A click on "ja" (`ja`) or "nein" of the reinvestment after a sale.
+    void OnClickReinvest(bool ja) {
+        auto* doc = this->GetP13Document();
+        if (this->IsReadOnly() || !doc) return;
+        for (const auto* zeilen : T::AntwortSeiten())
+            if (const auto* paar = anlage::Paar(*zeilen, entlastung2016::kReinvestJa)) {
+                anlage::Klick(*this, *paar, T::PersonVon(*doc), ja);
+                break;
+            }
+        doc->UserModified(1);
+    }
+
+    // The advance deduction typed: above 30 % it is refused with a message and set to 30
+    // (§ 13a Abs. 9 Satz 4 ErbStG).
+    void UpdateHoeheVorwegabschlag() {
+        auto* doc = this->GetP13Document();
+        ERBSNKErwerber* e = doc ? T::ErwerberVon(*doc) : nullptr;
+        if (!e || this->IsReadOnly()) return;
+        double wert = 0;
+        if (!T::LiesHoehe(*this, *e, wert)) return;
+        if (entlastung2016::BegrenzeVorwegabschlag(wert)) {
+            AfxMessageBox(kUeber30, MB_OK | MB_ICONWARNING);
+            this->SetResultItem(entlastung2016::kHoeheVorwegabschlag, wert);
+        }
+        e->m_P13abHoeheVorwegabschlag = wert;
+        doc->UserModified(1);
+    }
+};
