@@ -123,8 +123,8 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
     // missing table figure, a kind outside the table) is named, and the value is provisional.
     for (int i = 0, n = teile.AussenanlagenAnzahl(); i < n; ++i) {
         const int kind = teile.AussenanlageArt(i);
-        const AussenanlageWert a = BerechneAussenanlage(kind, teile.AussenanlageBaujahr(i), teile.AussenanlageGroesse(i), stichtag.GetYear(),
-                                                        regeln2016, index, teile.AussenanlagePreis(kind, regeln2016));
+        const AussenanlageWert a = BerechneAussenanlage(kind, teile.AussenanlageBaujahr(i), teile.AussenanlageGroesse(i),
+                                                        stichtag.GetYear(), regeln2016, index, teile.AussenanlagePreis(kind, regeln2016));
         if (!a.fehler.empty() && m_FehlenderTabellenwert.empty()) m_FehlenderTabellenwert = a.fehler;
         m_Aussenanlagenwert += a.restwert;
     }

@@ -7,8 +7,8 @@
 
 #include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKBBW2.h"
-#include "ERBSNKGebaeudeTabellen.h"
 #include "ERBSNKBBW2Bewertung.h"
+#include "ERBSNKGebaeudeTabellen.h"
 #include "ERBSNKRunden.h"
 #include "Faelle.h"
 #include "GespeicherteCodes.h"

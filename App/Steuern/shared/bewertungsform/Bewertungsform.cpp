@@ -273,8 +273,8 @@ void TauscheFaktor(CDataExchange* pDX, CNFormBase& view, int id, double& wert) {
     const CNItemBase* item = view.FindItem(id);
     if (pDX->m_bSaveAndValidate && item && !(item->m_bLoaded && item->m_Text == item->m_LoadedText) &&
         Nachkommastellen(item->m_Text) > kFaktorStellen) {
-        pDX->Fail(id, "„" + item->m_Text + "“: Faktoren und Koeffizienten haben höchstens vier Nachkommastellen." +
-                          dervint::kWertUnveraendert);
+        pDX->Fail(id,
+                  "„" + item->m_Text + "“: Faktoren und Koeffizienten haben höchstens vier Nachkommastellen." + dervint::kWertUnveraendert);
         return;
     }
     _TDX_Prozent(pDX, id, wert, kFaktoren, &view);
