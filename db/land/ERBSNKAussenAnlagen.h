@@ -25,8 +25,9 @@ public:
 // Value of one outdoor facility after its age reduction (§ 190 Abs. 1 Satz 2 BewG with the costs of
 // the valuation guidelines): cost per unit of row `art` times `groesse`, less the share age / life
 // (40 years, swimming pools 30) capped at 0.6 (2009 rules) or 0.7 (2016 rules), not rounded.
-// Under the 2016 rules the cost per unit is first multiplied by `preisindex`. A kind outside the table is refused: 0, with `fehler` naming
-// it. A year of construction after the valuation year counts as age 0 (the facility gains nothing).
+// Under the 2016 rules the cost per unit is first multiplied by `preisindex`. A kind outside the
+// table is refused: 0, with `fehler` naming it. A year of construction after the valuation year
+// counts as age 0 (the facility gains nothing).
 struct AussenanlageWert {
     double wert = 0.0;       // value before the age reduction
     double minderung = 0.0;  // age reduction
