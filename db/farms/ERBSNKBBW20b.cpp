@@ -66,7 +66,9 @@ unsigned short ERBSNKBBW20b::Berechnen(PtDate& stichtag, int art, int situation)
         m_WertNachAlter[i] = m_WertNachZuschlag[i] = m_WertNachMindestwert[i] = 0;
         m_WertNachErmaessigung[i] = m_WertSonderfall[i] = 0;
         m_Fertigstellungsgrad[i] = 0;
-        if (m_HerstellkostenFertig[i] != 0) m_Fertigstellungsgrad[i] = TAbRunden(m_HerstellkostenBSP[i] / m_HerstellkostenFertig[i] * 100);
+        // § 149 Abs. 2 BewG a.F.: the ratio of the costs incurred to the whole costs, not cut to whole
+        // percent.
+        if (m_HerstellkostenFertig[i] != 0) m_Fertigstellungsgrad[i] = Endlich(m_HerstellkostenBSP[i] / m_HerstellkostenFertig[i] * 100);
     }
     // Rent sums from the rooms: from 2007 the first five rooms belong to the first building and
     // the first year counts (area x rent per square metre); before, the first three rooms with
@@ -140,10 +142,11 @@ void ERBSNKBBW20b::BerechnenKorrektur() {
             boden = m_UKGrdstGroesse[i] * m_Bodenrichtwert[i] * flaeche;
         }
         // § 146 Abs. 6 BewG a.F.: at least the land value, at 80 % of the standard land value
-        // (§ 145 Abs. 3 BewG a.F.).
+        // (§ 145 Abs. 3 BewG a.F.); neither paragraph cuts it to whole euros: only the farm's value is
+        // rounded, by § 139.
         const law::TableValue anteil = law::Gesetzesanteil(law::Groesse::BewGBodenwertAnteil, law::Date{}, law::LeeresDatum::AltesRecht);
         if (!anteil.found && m_Fehler[i].empty()) m_Fehler[i] = anteil.missing;
-        m_Mindestwert[i] = TAbRunden(boden * anteil.value);
+        m_Mindestwert[i] = Endlich(boden * anteil.value);
     }
 }
 
@@ -152,7 +155,7 @@ double ERBSNKBBW20b::GetAvgJahresmiete(int i) {
     const double s2 = m_SummeMiete2[i] != 0 ? m_SummeMiete2[i] : s1;
     const double s3 = m_SummeMiete3[i] != 0 ? m_SummeMiete3[i] : s2;
     const double n = s1 != 0 ? 3 : 2;
-    return TAbRunden((s1 + s2 + s3) / n);
+    return Endlich((s1 + s2 + s3) / n);  // the mean rent keeps its cents
 }
 
 double ERBSNKBBW20b::GetAlterswertminderungBetrag(const PtDate& stichtag, int i) {
@@ -165,7 +168,7 @@ double ERBSNKBBW20b::GetAlterswertminderungBetrag(const PtDate& stichtag, int i)
     if (m_bBaumassnahme[i]) alter -= m_VerlaengerungInJahren[i];
     m_AlterGebaeude[i] = std::max(alter, 0);
     m_AlterswertminderungProzent[i] = std::min(m_AlterGebaeude[i] * 0.5, 25.0);
-    return TAbRunden(m_AlterswertminderungProzent[i] * m_WertVorAlter[i] / 100);
+    return Endlich(m_AlterswertminderungProzent[i] * m_WertVorAlter[i] / 100);  // not rounded
 }
 
 double ERBSNKBBW20b::GetGebaeudewertanteil(const PtDate& stichtag, int i) {
@@ -182,12 +185,12 @@ double ERBSNKBBW20b::BerechnenErtragswert(const PtDate& stichtag, int i) {
     }
     if (m_Mindestwert[i] > v) v = m_Mindestwert[i];
     m_WertNachMindestwert[i] = m_WertNachErmaessigung[i] = v;
-    // § 143 Abs. 3 BewG: less for a dwelling bound to the farmstead.
+    // § 143 Abs. 3 BewG: less for a dwelling bound to the farmstead, the reduction not rounded up.
     if (m_RaeumlicheVerbindung[i] == 1) {
         const law::TableValue abschlag =
             law::Gesetzesanteil(law::Groesse::BewGAbschlagRaeumlicheVerbindung, law::Date{}, law::LeeresDatum::AltesRecht);
         if (!abschlag.found && m_Fehler[i].empty()) m_Fehler[i] = abschlag.missing;
-        m_WertNachErmaessigung[i] = v - TAufRunden(abschlag.value * v);
+        m_WertNachErmaessigung[i] = v - abschlag.value * v;
     }
     return m_WertNachErmaessigung[i];
 }

@@ -9,12 +9,16 @@
 KV_DEFINE_RECORD(ERBSNKAussenAnlagen, 1, ERBSNKAussenAnlagen_LAYOUT)
 
 AussenanlageWert BerechneAussenanlage(int art, int baujahr, double groesse, int bewertungsjahr, bool regeln2016, double preisindex) {
+    return BerechneAussenanlage(art, baujahr, groesse, bewertungsjahr, regeln2016, preisindex, AussenanlagenEinheitspreis(art, regeln2016));
+}
+
+AussenanlageWert BerechneAussenanlage(int art, int baujahr, double groesse, int bewertungsjahr, bool regeln2016, double preisindex,
+                                      double einheitspreis) {
     AussenanlageWert r;
     if (art < 0 || art >= kAnzahlAussenanlagenArten) {
         r.fehler = "Außenanlage: Art " + std::to_string(art) + " ist in der Tabelle der Außenanlagen nicht vorhanden.";
         return r;
     }
-    double einheitspreis = AussenanlagenEinheitspreis(art, regeln2016);
     if (regeln2016) einheitspreis *= preisindex;  // § 190 Abs. 2 BewG: not cut to whole euros
     r.wert = einheitspreis * groesse;
     const int nutzungsdauer = art < 27 ? 40 : 30;

@@ -24,14 +24,18 @@ public:
 
 // Value of one outdoor facility after its age reduction (§ 190 Abs. 1 Satz 2 BewG with the costs of
 // the valuation guidelines): cost per unit of row `art` times `groesse`, less the share age / life
-// (40 years, swimming pools 30) capped at 0.6 (2009 rules) or 0.7 (2016 rules), rounded up to
-// whole euros. Under the 2016 rules the cost per unit is first multiplied by `preisindex` and
-// rounded down to whole euros. A kind outside the table is refused: 0, with `fehler` naming it. A
-// year of construction after the valuation year counts as age 0 (the facility gains nothing).
+// (40 years, swimming pools 30) capped at 0.6 (2009 rules) or 0.7 (2016 rules), not rounded.
+// Under the 2016 rules the cost per unit is first multiplied by `preisindex`. A kind outside the
+// table is refused: 0, with `fehler` naming it. A year of construction after the valuation year
+// counts as age 0 (the facility gains nothing).
 struct AussenanlageWert {
     double wert = 0.0;       // value before the age reduction
-    double minderung = 0.0;  // age reduction, whole euros
+    double minderung = 0.0;  // age reduction
     double restwert = 0.0;   // wert - minderung
     std::string fehler;      // empty when the kind is known
 };
 AussenanlageWert BerechneAussenanlage(int art, int baujahr, double groesse, int bewertungsjahr, bool regeln2016, double preisindex);
+// The same with the cost per unit of row `art` given by the caller (the plot reads it through its
+// parts), so that the plot and a single line share one formula.
+AussenanlageWert BerechneAussenanlage(int art, int baujahr, double groesse, int bewertungsjahr, bool regeln2016, double preisindex,
+                                      double einheitspreis);

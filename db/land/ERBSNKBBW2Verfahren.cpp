@@ -5,6 +5,7 @@
 // ERBSNKBBW2Regeln2023.cpp.
 #include <algorithm>
 
+#include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
@@ -117,22 +118,15 @@ double ERBSNKBBW2::Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, 
     // valuation board (1.0 when none is given), not cut to whole euros.
     if (regeln2023 && m_Regionalfaktor != 0 && m_Regionalfaktor != 1) m_Berechnungswert1 *= m_Regionalfaktor;
 
-    // Outdoor facilities (§ 190 Abs. 1 BewG): unit price times quantity, less the age reduction
-    // over 40 years (swimming pools 30), at most the highest reduction of the rules (60 %, 70 %
-    // under the 2016 rules), not rounded. A facility dated after the valuation year has age 0: it
-    // never gains value by its date.
-    const law::TableValue hoechst = law::Gesetzesanteil(law::Groesse::BewGAlterswertminderungHoechst,
-                                                        regeln2016 ? law::kBewertungsregeln2016 : law::kBewertungsregeln2009);
-    if (!hoechst.found && teile.AussenanlagenAnzahl() > 0) m_FehlenderTabellenwert = hoechst.missing;
+    // Outdoor facilities (§ 190 Abs. 1 BewG), each line by the one formula of a facility: unit
+    // price times quantity less the age reduction, not rounded. A line the formula cannot value (a
+    // missing table figure, a kind outside the table) is named, and the value is provisional.
     for (int i = 0, n = teile.AussenanlagenAnzahl(); i < n; ++i) {
         const int kind = teile.AussenanlageArt(i);
-        double preis = teile.AussenanlagePreis(kind, regeln2016);
-        if (regeln2016) preis *= index;  // § 190 Abs. 2 BewG: not cut to whole euros
-        const double wert = preis * teile.AussenanlageGroesse(i);
-        const int dauer = kind < 27 ? 40 : 30;
-        const int alter = std::clamp(stichtag.GetYear() - teile.AussenanlageBaujahr(i), 0, dauer);
-        const double minderung = std::min(hoechst.value, static_cast<double>(alter) / dauer) * wert;
-        m_Aussenanlagenwert += wert - minderung;
+        const AussenanlageWert a = BerechneAussenanlage(kind, teile.AussenanlageBaujahr(i), teile.AussenanlageGroesse(i),
+                                                        stichtag.GetYear(), regeln2016, index, teile.AussenanlagePreis(kind, regeln2016));
+        if (!a.fehler.empty() && m_FehlenderTabellenwert.empty()) m_FehlenderTabellenwert = a.fehler;
+        m_Aussenanlagenwert += a.restwert;
     }
     // Facilities up to 10 % of the buildings' value are part of it.
     m_Berechnungswert2 = m_Berechnungswert1;

@@ -125,7 +125,8 @@ TEST_F(Farm, NewDwellingHasFiveRoomsAndCodes) {
 //   01.03.2008 (§ 146 Abs. 4 BewG), 8.5 % = 6,375 -> 68,625
 //   detached, dwelling only, at most two flats: + 20 % = 82,350
 //   land 1,000 m2 at 10, bound to the farmstead: at most 5 x 200 m2 -> 10,000, minimum 8,000
-//   15 % less for the farmstead: 12,352.50 -> 12,353 (rounded up) -> 69,997.
+//   15 % less for the farmstead (§ 143 Abs. 3 BewG): 82,350 x 15 % = 12,352.50, not rounded up
+//   -> 69,997.50 (only the farm's value is rounded, § 139 BewG).
 TEST_F(Farm, DwellingEarningsValueWorkedExample) {
     ERBSNKBBW20b d(&m_Db);
     ERBSNKRaum* raum = nullptr;
@@ -153,7 +154,7 @@ TEST_F(Farm, DwellingEarningsValueWorkedExample) {
     EXPECT_DOUBLE_EQ(d.m_WertNachAlter[0], 68625);
     EXPECT_DOUBLE_EQ(d.m_WertNachZuschlag[0], 82350);
     EXPECT_DOUBLE_EQ(d.m_Mindestwert[0], 8000);
-    EXPECT_DOUBLE_EQ(d.m_GrundbesitzwertWohn[0], 69997);
+    EXPECT_DOUBLE_EQ(d.m_GrundbesitzwertWohn[0], 69997.5);
     EXPECT_DOUBLE_EQ(d.m_GrundbesitzwertWohn[1], 0);
 }
 
@@ -168,6 +169,8 @@ TEST(FarmDwelling, OlderRulesAverageRentAndAge) {
     EXPECT_EQ(avg(0, 9000, 9600), 9300);  // (0 + 9,000 + 9,600) / 2
     EXPECT_EQ(avg(9000, 0, 9600), 9200);  // (9,000 + 9,000 + 9,600) / 3
     EXPECT_EQ(avg(9000, 9300, 0), 9200);  // (9,000 + 9,300 + 9,300) / 3
+    // (9,000 + 9,001 + 9,000) / 3 = 9,000.33: § 146 Abs. 2 a.F. takes the mean, not cut to whole euros
+    EXPECT_DOUBLE_EQ(avg(9000, 9001, 9000), 27001.0 / 3);
     // ready 1960, valued 2005, building measures worth 20 years: age 25, 12.5 %
     d.m_Bezugsfertig[0] = PtDate(1960, 1, 1);
     d.m_bBaumassnahme[0] = 1;
@@ -186,7 +189,7 @@ TEST(FarmDwelling, OlderRulesAverageRentAndAge) {
 }
 
 // Land by floor-area ratios 0.4 and 0.8: coefficients 0.66 and 0.90; 100 x 0.66 / 0.90 x 1,000
-// = 73,333.33; minimum value 80 % = 58,666. A reference coefficient of 0 or a negative ratio
+// = 73,333.33; minimum value 80 % = 58,666.67 (§ 145 Abs. 3 a.F. cuts no cents). A reference coefficient of 0 or a negative ratio
 // gives no land value (and says why) instead of an infinite or undefined one.
 TEST(FarmDwelling, LandByFloorAreaRatios) {
     ERBSNKBBW20b d;
@@ -198,7 +201,7 @@ TEST(FarmDwelling, LandByFloorAreaRatios) {
     d.BerechnenKorrektur();
     EXPECT_DOUBLE_EQ(d.m_UKBewertungsGrdst[0], 0.66);
     EXPECT_DOUBLE_EQ(d.m_UKRichtwertGrdst[0], 0.90);
-    EXPECT_DOUBLE_EQ(d.m_Mindestwert[0], 58666);
+    EXPECT_NEAR(d.m_Mindestwert[0], 176000.0 / 3, 1e-6);
     d.m_bUmrechnungskoeff[0] = 1;
     d.m_UKRichtwertGrdst[0] = 0;
     d.BerechnenKorrektur();
@@ -210,6 +213,34 @@ TEST(FarmDwelling, LandByFloorAreaRatios) {
     EXPECT_DOUBLE_EQ(d.m_Mindestwert[0], 0);
     EXPECT_FALSE(d.m_Fehler[0].empty());
     EXPECT_TRUE(std::isfinite(d.m_UKRichtwertGrdst[0]));
+}
+
+// Dwelling under construction (§ 149 BewG a.F., valued 01.07.2005), usual rent after completion
+// 6,000 a year: 6,000 x 12.5 = 75,000; detached, dwelling only, at most two flats (§ 146 Abs. 5):
+// + 20 % = 90,000; 80 % of it is building value (§ 149 Abs. 2 Satz 2): 72,000; costs incurred
+// 100,000 of 150,000: degree of completion 66.67 %, not cut to 66 % (§ 149 Abs. 2 Satz 3 takes
+// the ratio of the costs): 72,000 x 2 / 3 = 48,000; land 1,000 m2 at 11 less 20 % (§ 145 Abs. 3):
+// 8,800; dwelling 56,800; farm value rounded down to 500 (§ 139): 56,500. With the degree cut to
+// 66 % it would have been 47,520 + 8,800 = 56,320 -> 56,000.
+TEST(FarmDwelling, UnderConstructionTakesTheRatioOfTheCosts) {
+    ERBSNKBBW20 farm;
+    farm.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+    farm.m_Verpachtet = 1;  // operating part 0
+    ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
+    d.m_Jahresmiete[0] = 6000;
+    d.m_BaulicheVerbindung[0] = 16;
+    d.m_Wohnzwecke[0] = 1;
+    d.m_MehrAls2Wohnungen[0] = 16;
+    d.m_HerstellkostenBSP[0] = 100000;
+    d.m_HerstellkostenFertig[0] = 150000;
+    d.m_Bodenrichtwert[0] = 11;
+    d.m_Grundstuecksflaeche[0] = 1000;
+    PtDate stichtag(2005, 7, 1);
+    farm.Berechnen(stichtag);
+    EXPECT_NEAR(d.m_Fertigstellungsgrad[0], 200.0 / 3, 1e-9);
+    EXPECT_NEAR(d.m_Mindestwert[0], 8800, 1e-9);
+    EXPECT_NEAR(d.m_GrundbesitzwertWohn[0], 56800, 1e-6);
+    EXPECT_DOUBLE_EQ(farm.m_Grundbesitzwert, 56500);
 }
 
 // Older rules, encumbered land: 18.6 x the ground rent on the first building only.

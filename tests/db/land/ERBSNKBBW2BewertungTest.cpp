@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
+#include "ERBSNKGebaeudeTabellen.h"
 #include "ERBSNKRunden.h"
 #include "Faelle.h"
 #include "GespeicherteCodes.h"
@@ -493,6 +495,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlotAussenanlage,
                              AnlageCase{"Other10Years", 1, 2000, 2010, 2250},
                              // built after the valuation year: age 0, no reduction and no gain
                              AnlageCase{"BuiltLater", 1, 2015, 2010, 3000}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The plot values its outdoor facilities by the formula of a single facility line: with the
+// table's unit prices both give the same value (BewG § 190 Abs. 1; costs of the valuation
+// guidelines, 2009 and 2016 rows):
+//   wall 2009: 65 x 100 = 6,500, 20 of 40 years = 50 % off: 3,250;
+//   pool 2009: 190 x 60 = 11,400, 20 / 30 above the 60 % cap: 6,840 off: 4,560;
+//   wall 2016 (valued 2020, index 1.168): 70 x 1.168 = 81.76 x 100 = 8,176, 13 of 40 years =
+//     32.5 % = 2,657.20 off: 5,518.80;
+//   a kind outside the table: no value, and the plot names it.
+struct GleichCase {
+    const char* name;
+    int art, baujahr;
+    double groesse;
+    int jahr;
+    double index, wert;
+};
+KV_PRINT_CASE_BY_NAME(GleichCase)
+class PlotAussenanlageGleich : public ::testing::TestWithParam<GleichCase> {};
+TEST_P(PlotAussenanlageGleich, PlotAndSingleLineAgree) {
+    const GleichCase& c = GetParam();
+    const bool r2016 = c.jahr >= 2016;
+    Plot p;
+    p.teile.gebaeude = {FakeGebaeude{.sachwert = 1000, .index = c.index}};
+    p.teile.anlagen = {FakeAnlage{c.art, c.baujahr, c.groesse}};
+    p.teile.preis2009 = static_cast<int>(AussenanlagenEinheitspreis(c.art, false));
+    p.teile.preis2016 = static_cast<int>(AussenanlagenEinheitspreis(c.art, true));
+    p.plot.m_ArtDesGrundstuecks = 16;
+    p.plot.m_ArtDerBewertung = 4;
+    PtDate d(c.jahr, 1, 1);
+    p.plot.Berechnen(d);
+    const AussenanlageWert zeile = BerechneAussenanlage(c.art, c.baujahr, c.groesse, c.jahr, r2016, c.index);
+    EXPECT_DOUBLE_EQ(p.plot.m_Aussenanlagenwert, zeile.restwert);
+    EXPECT_NEAR(p.plot.m_Aussenanlagenwert, c.wert, 1e-6);
+    EXPECT_EQ(p.plot.m_FehlenderTabellenwert.find("Außenanlage") != std::string::npos, !zeile.fehler.empty());
+}
+INSTANTIATE_TEST_SUITE_P(Cases, PlotAussenanlageGleich,
+                         ::testing::Values(GleichCase{"Wall2009", 1, 1990, 100, 2010, 1.0, 3250},
+                                           GleichCase{"Pool2009Capped", 27, 1990, 60, 2010, 1.0, 4560},
+                                           GleichCase{"Wall2016Indexed", 1, 2007, 100, 2020, 1.168, 5518.8},
+                                           GleichCase{"KindOutsideTheTable", 30, 2000, 100, 2010, 1.0, 0}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST(PlotSachwert2009, TenPercentRuleAndFactors) {

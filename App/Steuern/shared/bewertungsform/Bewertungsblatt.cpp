@@ -45,6 +45,7 @@ std::string BlattWert(const Feld& f, const kordavel::MemberDef& d, void* p, MapB
         const double v = *static_cast<double*>(p);
         if (v == 0 || !std::isfinite(v)) return {};
         if (f.art == Art::Zahl) return dervint::FormatZahl(v, std::floor(v) == v ? 0 : 2);
+        if (f.art == Art::Faktor) return dervint::FormatZahlKurz(v, 2, 4);
         return dervint::FormatZahl(v, 2) + (f.art == Art::Prozent || d.kind == K::kPROZENT ? " %" : "");
     }
     const long code = BlattGanzzahl(d, p);

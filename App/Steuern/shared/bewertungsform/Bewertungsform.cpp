@@ -256,6 +256,30 @@ void TauscheBetragNull(CDataExchange* pDX, CNFormBase& view, int id, double& wer
     if (pDX->m_bSaveAndValidate) pDX->Write([&satz, &wert, f = &flag] { satz.SetGetippteNullFlag(static_cast<const void*>(&wert), *f); });
 }
 
+// Coefficients and factors of the valuation boards are published with up to four places (0,855;
+// 1,0375): the field shows and keeps them so. A fifth place is refused rather than rounded away
+// unseen; trailing zeros do not count.
+constexpr dervint::Zahlbereich kFaktoren{0, 100, false, true, "Faktoren und Koeffizienten"};
+constexpr size_t kFaktorStellen = 4;
+
+size_t Nachkommastellen(const std::string& text) {
+    const size_t komma = text.find(',');
+    if (komma == std::string::npos) return 0;
+    const size_t ende = text.find_last_not_of(" \t0");
+    return ende == std::string::npos || ende <= komma ? 0 : ende - komma;
+}
+
+void TauscheFaktor(CDataExchange* pDX, CNFormBase& view, int id, double& wert) {
+    const CNItemBase* item = view.FindItem(id);
+    if (pDX->m_bSaveAndValidate && item && !(item->m_bLoaded && item->m_Text == item->m_LoadedText) &&
+        Nachkommastellen(item->m_Text) > kFaktorStellen) {
+        pDX->Fail(id,
+                  "„" + item->m_Text + "“: Faktoren und Koeffizienten haben höchstens vier Nachkommastellen." + dervint::kWertUnveraendert);
+        return;
+    }
+    _TDX_Prozent(pDX, id, wert, kFaktoren, &view);
+}
+
 void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz,
                  MapBase& wurzel) {
     void* p = d.scalar(satz);
@@ -263,6 +287,7 @@ void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, co
         if (!pDX->m_bSaveAndValidate) view.SetFormItemText(id, Anzeige(d, p));
         return;
     }
+    if (f.art == Art::Faktor && d.kind == kordavel::MemberKind::kBETRAG) return TauscheFaktor(pDX, view, id, *static_cast<double*>(p));
     if (f.art == Art::BetragNull && d.kind == kordavel::MemberKind::kBETRAG)
         return TauscheBetragNull(pDX, view, id, *static_cast<double*>(p), satz);
     switch (d.kind) {

@@ -47,7 +47,8 @@ struct Wertfeld;
 
 namespace bewertungsform {
 
-enum class Art : unsigned char { Text, Betrag, Prozent, Datum, Zahl, Ja, Wahl, Ergebnis, BetragNull };
+// Faktor: a coefficient or factor of the valuation board, typed and kept with up to four places.
+enum class Art : unsigned char { Text, Betrag, Prozent, Datum, Zahl, Ja, Wahl, Ergebnis, BetragNull, Faktor };
 
 // One choice of a Wahl field: the stored code and its German text, shown after its code
 // ("3: Wohnungseigentum") when `mitCode`.

@@ -179,6 +179,14 @@ std::vector<Schritt> Erbbaurecht2025() {
     return s;
 }
 
+// The same right with a coefficient the valuation board publishes with three places (0,855).
+std::vector<Schritt> Erbbaurecht2025DreiStellen() {
+    std::vector<Schritt> s = Erbbaurecht2025();
+    for (Schritt& t : s)
+        if (t.was == Schritt::Tippe && t.seite == 5 && t.feld == 3) t.text = "0,855";
+    return s;
+}
+
 // An office plot by the income method from 2023: the kind "Geschäftsgrundstück" the form offers,
 // the office building of 1991 with 300 m² let at 10 EUR/m² a month (3.000 EUR agreed), all of it
 // usable area of other than residential use.
@@ -347,6 +355,11 @@ const Fall kFaelle[] = {
      "3,5 %) = 97.477,66 (nicht gerundet); Ertragswert 297.477,66. Mit dem Erbbaurechtskoeffizienten des "
      "Gutachterausschusses (§ 193 Abs. 2): 297.477,66 × 0,85 = 252.856,01, in vollen Euro 252.856; vorläufig wie 2023.",
      PtDate(2025, 3, 1), true, "Koeffizient bzw. Faktor des Gutachterausschusses: 0,8500"},
+    {"Erbbaurecht2025DreiStellen", Erbbaurecht2025DreiStellen, 254343,
+     "Wie Erbbaurecht2025 (Ertragswert 200.000 + 4.294 × 22,7009 = 297.477,6646), mit dem Koeffizienten 0,855 wie "
+     "veröffentlicht, nicht auf 0,86 gerundet (§ 193 Abs. 2): 297.477,6646 × 0,855 = 254.343,40, in vollen Euro 254.343 "
+     "(mit 0,86: 255.830); vorläufig wie 2023.",
+     PtDate(2025, 3, 1), true, "Koeffizient bzw. Faktor des Gutachterausschusses: 0,8550"},
     // A plot made in the program is entered in the form of its declaration, which offers the 2016
     // building types: before 2016 the chosen number 5 (block of flats) is read in that list and
     // mapped to the 2009 block of flats, not read as 2009 number 5 (a university building, 70 years).
@@ -581,5 +594,42 @@ protected:
 };
 TEST_F(OhneAngabeTest, AssetValueNamesTheMissingGrossFloorArea) { Pruefe(kOhneAngabe[0]); }
 TEST_F(OhneAngabeTest, IncomeValueNamesTheMissingRent) { Pruefe(kOhneAngabe[1]); }
+
+// A coefficient of the valuation board keeps up to four places as typed (1,0375), is stored so and
+// shown so when the form opens again; a fifth place is refused with a message, the entry kept.
+class FaktorFeldTest : public GrundstueckswertTest {};
+TEST_F(FaktorFeldTest, CoefficientKeepsFourPlaces) {
+    m_Name = "FaktorVierStellen";
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2025, 3, 1);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    const std::vector<Schritt> s = Erbbaurecht2025();
+    // The steps of the plot form, up to its OK (after the coefficient on page 5).
+    size_t ende = 0;
+    while (ende < s.size() && !(s[ende].was == Schritt::Tippe && s[ende].seite == 5 && s[ende].feld == 3)) ++ende;
+    ASSERT_LT(ende, s.size());
+    for (size_t i = 0; i <= ende; ++i) {
+        Fuehre(s[i]);
+        ASSERT_FALSE(HasFatalFailure()) << i;
+    }
+    const int id = FeldId(5, 3);
+    Tippe(m_pF->Formular(), id, "0,85555");
+    const size_t meldungen = m_Ui.m_Shown.size();
+    Klicke(m_pF, "OK");
+    ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+    EXPECT_NE(m_Ui.m_Shown.back().find("höchstens vier Nachkommastellen"), std::string::npos) << m_Ui.m_Shown.back();
+    EXPECT_EQ(Text(m_pF, id), "0,85555");
+    Tippe(m_pF->Formular(), id, "1,0375");
+    Klicke(m_pF, "OK");
+    EXPECT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto plot = m_pAlt->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(plot);
+    EXPECT_DOUBLE_EQ(plot->m_objERBSNKErbbaurecht.m_Erbbaurechtskoeffizient, 1.0375);
+    m_pF = Oeffne(ERBSNKBefehl::Grundstueckswert);
+    ASSERT_NE(m_pF, nullptr);
+    Seite(m_pF, 5);
+    EXPECT_EQ(Text(m_pF, id), "1,0375");
+}
 
 }  // namespace
