@@ -170,7 +170,7 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
     }
     double wert = m_Grundbesitzwert;
 
-    // 7. Shares: the declaration head's, then the owner's, each rounded down to whole euros.
+    // 7. Shares: the declaration head's, then the owner's (not rounded).
     if (anteile) {
         if (m_objERBSNKBBW1.GetObject())
             wert = lafo::AnteilWert(wert, {m_objERBSNKBBW1.m_Zaehler, m_objERBSNKBBW1.m_Nenner, m_objERBSNKBBW1.m_AnteilProzent});

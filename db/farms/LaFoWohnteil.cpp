@@ -45,9 +45,10 @@ double Grundbesitzwert(const Wohnteile& w, double betriebsteil, double manuell) 
     return w.betriebswohnungen + w.wohnteil - w.abschlag - w.p13c + betriebsteil;
 }
 
+// The law prescribes no rounding of a share (§ 3 BewG), as for a share of a plot.
 double AnteilWert(double wert, const Anteil& a) {
-    if (a.nenner != 0) return AbRunden(static_cast<double>(a.zaehler) * wert / static_cast<double>(a.nenner));
-    if (a.prozent != 0) return AbRunden(a.prozent * wert / 100);
+    if (a.nenner != 0) return static_cast<double>(a.zaehler) * wert / static_cast<double>(a.nenner);
+    if (a.prozent != 0) return a.prozent * wert / 100;
     return wert;
 }
 

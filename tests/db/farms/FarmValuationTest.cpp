@@ -791,7 +791,7 @@ TEST_F(FarmHeirs, FarmValuedEndToEndIntoTheHeirsShares) {
     f.m_P13abGemeinerWertEinzelwirtschaftsgueter = 37851;
 
     // Store path, form 2012 or later: 278510 + 100000 = 378510; head 1/2 = 189255; owner 2/3 =
-    // 126170 (rounded down after each share); heirs 1/2 each = 63085.
+    // 126170 (no share is rounded; these come out whole); heirs 1/2 each = 63085.
     f.Berechnen(m_Stichtag, true);
     EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertWohnteil, 100000);
     EXPECT_DOUBLE_EQ(f.m_WohnteilVerbindlichkeiten, 20000);
@@ -811,13 +811,13 @@ TEST_F(FarmHeirs, FarmValuedEndToEndIntoTheHeirsShares) {
     EXPECT_DOUBLE_EQ(item->m_Wert, 378510);
     for (ERBErben* h : heirs) EXPECT_DOUBLE_EQ(ShareOf(item, h)->m_Anteilwert, 189255);
 
-    // Shares by percent when the denominators are 0: 378510 x 50 % = 189255; x 10 % = 18925.5 -> 18925.
+    // Shares by percent when the denominators are 0: 378510 x 50 % = 189255; x 10 % = 18925.5, not cut.
     f.m_objERBSNKBBW1.m_Nenner = 0;
     f.m_objERBSNKBBW1.m_AnteilProzent = 50;
     f.m_InhaberNenner = 0;
     f.m_InhaberBeteiligungvH = 10;
     f.Berechnen(m_Stichtag, true);
-    EXPECT_DOUBLE_EQ(item->m_Wert, 18925);
+    EXPECT_DOUBLE_EQ(item->m_Wert, 18925.5);
 }
 
 }  // namespace

@@ -78,8 +78,8 @@ TEST(WohnteilSumme, PropertyValueOfTheFarm) {
     EXPECT_DOUBLE_EQ(lafo::Grundbesitzwert(w, 100000, 250000), 250000);
 }
 
-// The shares of the declaration head and of the owner, each rounded down to whole euros; a
-// fraction goes before a percentage; neither given: the value unchanged.
+// The shares of the declaration head and of the owner, not rounded (§ 3 BewG prescribes none, as
+// for a share of a plot); a fraction goes before a percentage; neither given: the value unchanged.
 struct AnteilStufeFall {
     const char* name;
     double wert;
@@ -87,13 +87,13 @@ struct AnteilStufeFall {
     double ergebnis;
 };
 const AnteilStufeFall kAnteilStufe[] = {
-    {"Drittel", 100001, {1, 3, 0}, 33333},           // 33333.67 down
-    {"Prozent", 100001, {0, 0, 50}, 50000},          // 50000.5 down
-    {"BruchVorProzent", 100001, {1, 3, 50}, 33333},  //
+    {"Drittel", 100001, {1, 3, 0}, 100001.0 / 3},           // 33,333.67, no longer cut to 33,333
+    {"Prozent", 100001, {0, 0, 50}, 50000.5},               // 50 % of 100,001
+    {"BruchVorProzent", 100001, {1, 3, 50}, 100001.0 / 3},  // the fraction, not the 50 %
     {"OhneAnteil", 100001, {}, 100001},
 };
 class AnteilStufe : public ::testing::TestWithParam<AnteilStufeFall> {};
-TEST_P(AnteilStufe, RoundedDown) { EXPECT_DOUBLE_EQ(lafo::AnteilWert(GetParam().wert, GetParam().anteil), GetParam().ergebnis); }
+TEST_P(AnteilStufe, NotRounded) { EXPECT_DOUBLE_EQ(lafo::AnteilWert(GetParam().wert, GetParam().anteil), GetParam().ergebnis); }
 INSTANTIATE_TEST_SUITE_P(Cases, AnteilStufe, ::testing::ValuesIn(kAnteilStufe), [](const auto& i) { return std::string(i.param.name); });
 
 // Single assets 20,000 against a favoured value of 100,000: 0.2; without one against the
