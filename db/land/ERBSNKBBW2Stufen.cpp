@@ -2,6 +2,9 @@
 // checked against the law by itself. The methods themselves stay with the record.
 #include "ERBSNKBBW2Stufen.h"
 
+#include <algorithm>
+
+#include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
 #include "GespeicherteCodes.h"
 
@@ -162,6 +165,62 @@ double WertFuerGegenstand(const GegenstandEingabe& e) {
     // interest) reaches the item as 0.
     if (wert < 0) wert = 0;
     return Endlich(wert);
+}
+
+Aufteilung2023 RohertragAufteilen2023(const Aufteilung2023Eingabe& e) {
+    Aufteilung2023 a;
+    double nichtwohnen = e.nichtwohnenEingegeben;
+    if (nichtwohnen == 0) nichtwohnen = e.nichtwohnmieteRaeume;
+    if (nichtwohnen == 0 && e.gemischtGenutzt && e.gewerbeanteil > 0) {
+        nichtwohnen = e.rohertrag * e.gewerbeanteil / 100;
+        a.nachGewerbeanteil = true;
+    } else if (nichtwohnen == 0 && e.geschaeftsgrundstueck) {
+        nichtwohnen = e.rohertrag;
+    }
+    a.nichtwohnen = std::clamp(nichtwohnen, 0.0, e.rohertrag);
+    a.wohnen = e.rohertrag - a.nichtwohnen;
+    return a;
+}
+
+Kosten2023 Bewirtschaftungskosten2023(const Kosten2023Eingabe& e) {
+    Kosten2023 k;
+    const law::Bewirtschaftungsbetraege& b = e.betraege;
+    k.kosten = e.garagen * b.instandhaltungGarage;
+    if (e.aufteilung.wohnen > 0) {
+        if (e.wohnungen <= 0) k.fehlend.push_back("Anzahl der Wohnungen für die Verwaltungskosten (Anlage 23 BewG) nicht angegeben");
+        if (e.wohnflaeche <= 0) k.fehlend.push_back("Wohnfläche für die Instandhaltungskosten (Anlage 23 BewG) nicht angegeben");
+        k.kosten += std::max(e.wohnungen, 0) * b.verwaltungWohnung + e.garagen * b.verwaltungGarage + e.wohnflaeche * b.instandhaltungQm +
+                    e.aufteilung.wohnen * law::kMietausfallWohnen / 100;
+    }
+    if (e.aufteilung.nichtwohnen > 0) {
+        // The area entered on the page, else that of the rooms marked not for housing.
+        const double flaeche = e.nutzflaecheNichtwohnen > 0 ? e.nutzflaecheNichtwohnen : e.nichtwohnflaecheRaeume;
+        if (flaeche <= 0) k.fehlend.push_back("Nutzfläche für die Instandhaltungskosten (Anlage 23 BewG) nicht angegeben");
+        k.kosten += e.aufteilung.nichtwohnen * (law::kVerwaltungNichtwohnen + law::kMietausfallNichtwohnen) / 100 +
+                    flaeche * b.instandhaltungQm * law::InstandhaltungsanteilNichtwohnen(e.gruppeAnlage24);
+    }
+    return k;
+}
+
+BodenwertanteilErbbaurecht BodenwertanteilErbbaurecht2009(double bodenwert, double zinsProzent, double erbbauzins, int restlaufzeit) {
+    const double zins = bodenwert * zinsProzent / 100;
+    BodenwertanteilErbbaurecht b;
+    b.vervielfaeltiger = Vervielfaeltiger(zinsProzent, restlaufzeit);
+    b.anteil = b.vervielfaeltiger * (zins - erbbauzins);
+    return b;
+}
+
+double GebaeudewertanteilEnde2009(double gebaeudewertEnde, double zinsProzent, int restlaufzeit, double entschaedigterAnteil) {
+    return Abzinsungsfaktor(zinsProzent, restlaufzeit) * gebaeudewertEnde * (1.0 - entschaedigterAnteil);
+}
+
+Erbbaugrundstueck Erbbaugrundstueck2009(double bodenwert, double zinsProzent, double erbbauzins, int restlaufzeit) {
+    Erbbaugrundstueck e;
+    e.abzinsung = Abzinsungsfaktor(zinsProzent, restlaufzeit);
+    e.boden = e.abzinsung * bodenwert;
+    e.zinsen = Vervielfaeltiger(zinsProzent, restlaufzeit) * erbbauzins;
+    e.summe = e.boden + e.zinsen;
+    return e;
 }
 
 }  // namespace bbw2

@@ -4,6 +4,10 @@
 // handed to the estate item. Each stage takes what the record read and returns plain figures.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "law/Bebaut2023Tables.h"
 #include "law/LawPeriod.h"
 
 namespace bbw2 {
@@ -122,5 +126,61 @@ struct GegenstandEingabe {
 // The value handed to the estate item: the lower proven fair market value where no value was
 // entered by hand, cut to the shares (not rounded again), never below 0.
 double WertFuerGegenstand(const GegenstandEingabe& e);
+
+// Anlage 23 BewG as of 2023: the gross income split into housing and other use. The rent of
+// other use is the one entered, else that of the rooms marked not for housing; on a mixed-use
+// plot without either, the commercial share stands for it; a business plot without either is
+// all other use.
+struct Aufteilung2023Eingabe {
+    double rohertrag = 0;                // annual gross income, euro
+    double nichtwohnenEingegeben = 0;    // gross income of other use entered on the plot, 0 for none
+    double nichtwohnmieteRaeume = 0;     // annual rent of the rooms marked not for housing
+    double gewerbeanteil = 0;            // percent, the share applied
+    bool gemischtGenutzt = false;        // the kind of plot is mixed use
+    bool geschaeftsgrundstueck = false;  // a kind above mixed use that takes the business rates
+};
+struct Aufteilung2023 {
+    double wohnen = 0, nichtwohnen = 0;
+    bool nachGewerbeanteil = false;  // split by the commercial share: the result says so
+};
+Aufteilung2023 RohertragAufteilen2023(const Aufteilung2023Eingabe& e);
+
+// Anlage 23 BewG as of 2023 (§ 187 Abs. 2 and 3): for housing the indexed administration per
+// dwelling and per garage or parking space, the indexed maintenance per m² of living area and per
+// garage, and 2 % loss of rent; for other use 3 % administration, the maintenance per m² of
+// usable area at the share of its building group, and 4 % loss of rent. The total is not rounded.
+struct Kosten2023Eingabe {
+    Aufteilung2023 aufteilung;
+    law::Bewirtschaftungsbetraege betraege;  // the indexed amounts of the year, found
+    int garagen = 0;                         // garages and parking spaces
+    int wohnungen = 0;
+    double wohnflaeche = 0;             // m²
+    double nutzflaecheNichtwohnen = 0;  // m², entered on the page, 0 for none
+    double nichtwohnflaecheRaeume = 0;  // m², of the rooms marked not for housing
+    int gruppeAnlage24 = 0;             // group of the first building (Anlage 24 Teil II), 0 none
+};
+struct Kosten2023 {
+    double kosten = 0;
+    std::vector<std::string> fehlend;  // entries the costs need and lack, in the order found
+};
+Kosten2023 Bewirtschaftungskosten2023(const Kosten2023Eingabe& e);
+
+// § 193 Abs. 2 BewG (2009 law): the land share of the heritable building right, the land-value
+// interest less the ground rent, capitalised over the remaining term. Not rounded.
+struct BodenwertanteilErbbaurecht {
+    double vervielfaeltiger = 0;  // Anlage 21, two decimals
+    double anteil = 0;            // euro
+};
+BodenwertanteilErbbaurecht BodenwertanteilErbbaurecht2009(double bodenwert, double zinsProzent, double erbbauzins, int restlaufzeit);
+// § 193 Abs. 4 BewG (2009 law): the building value at the end of the right that falls to the
+// landowner without compensation, discounted to the valuation date (Anlage 26).
+double GebaeudewertanteilEnde2009(double gebaeudewertEnde, double zinsProzent, int restlaufzeit, double entschaedigterAnteil);
+// § 194 Abs. 3 BewG (2009 law): the encumbered plot's discounted land value and the capitalised
+// ground rent.
+struct Erbbaugrundstueck {
+    double abzinsung = 0;  // Anlage 26, four decimals
+    double boden = 0, zinsen = 0, summe = 0;
+};
+Erbbaugrundstueck Erbbaugrundstueck2009(double bodenwert, double zinsProzent, double erbbauzins, int restlaufzeit);
 
 }  // namespace bbw2
