@@ -12,20 +12,20 @@
 
 namespace {
 
-using P = law::Periode;
-namespace A = gespeichert::ArtDesGrundstuecks;
-namespace B = gespeichert::ArtDerBewertung;
-namespace S = gespeichert::SonstigeAngaben;
+using Per = law::Periode;
+namespace ArtG = gespeichert::ArtDesGrundstuecks;
+namespace ArtB = gespeichert::ArtDerBewertung;
+namespace Sonst = gespeichert::SonstigeAngaben;
 
 TEST(PlotStufeRecht, FlagsOfEachPeriod) {
     struct Fall {
-        P periode;
+        Per periode;
         bool r2009, r2007, regeln2016, regeln2023;
     };
     const Fall faelle[] = {
-        {P::Ab1996, false, false, false, false},      {P::Euro, false, false, false, false},
-        {P::Recht2007, false, true, false, false},    {P::Recht2009, true, false, false, false},
-        {P::Bewertung2016, true, false, true, false}, {P::Bewertung2023, true, false, true, true},
+        {Per::Ab1996, false, false, false, false},      {Per::Euro, false, false, false, false},
+        {Per::Recht2007, false, true, false, false},    {Per::Recht2009, true, false, false, false},
+        {Per::Bewertung2016, true, false, true, false}, {Per::Bewertung2023, true, false, true, true},
     };
     for (const Fall& f : faelle) {
         const bbw2::Recht r = bbw2::RechtFuer(f.periode);
@@ -138,48 +138,55 @@ TEST(PlotStufeBoden, FarmDwellingLimit) {
 struct VerfahrenFall {
     const char* name;
     int art, bewertung, sonstige;
-    P periode;
+    Per periode;
     bool ohneArt;
     bbw2::Verfahren verfahren;
     bool zu70;
 };
-using V = bbw2::Verfahren;
+using Vf = bbw2::Verfahren;
 const VerfahrenFall kVerfahren[] = {
-    {"Unbebaut", A::Unbebaut, 0, 0, P::Recht2009, false, V::Unbebaut, false},
-    {"Ertragswert2009", A::Bebaut, B::Ertragswert, 0, P::Bewertung2023, false, V::Ertragswert2009, false},
-    {"ErtragswertAlt", A::Bebaut, B::Ertragswert, 0, P::Recht2007, false, V::ErtragswertAlt, false},
-    {"OhneArtKeinVerfahren", A::Bebaut, B::Ertragswert, 0, P::Recht2009, true, V::Keins, false},
-    {"Sonderfall", A::Bebaut, B::Sonderfall, 0, P::Ab1996, false, V::Sonderfall, true},
+    {"Unbebaut", ArtG::Unbebaut, 0, 0, Per::Recht2009, false, Vf::Unbebaut, false},
+    {"Ertragswert2009", ArtG::Bebaut, ArtB::Ertragswert, 0, Per::Bewertung2023, false, Vf::Ertragswert2009, false},
+    {"ErtragswertAlt", ArtG::Bebaut, ArtB::Ertragswert, 0, Per::Recht2007, false, Vf::ErtragswertAlt, false},
+    {"OhneArtKeinVerfahren", ArtG::Bebaut, ArtB::Ertragswert, 0, Per::Recht2009, true, Vf::Keins, false},
+    {"Sonderfall", ArtG::Bebaut, ArtB::Sonderfall, 0, Per::Ab1996, false, Vf::Sonderfall, true},
     // the mixed method ends with 2001; from 2002 the special case takes it
-    {"Mischverfahren1998", A::Bebaut, B::Mischverfahren, 0, P::Ab1996, false, V::Mischverfahren, true},
-    {"Mischverfahren2002", A::Bebaut, B::Mischverfahren, 0, P::Euro, false, V::Sonderfall, true},
-    {"Vergleichswert", A::Bebaut, B::Vergleichswert, 0, P::Recht2009, false, V::Vergleichswert, false},
-    {"Sachwert2009", A::Bebaut, B::Sachwert, 0, P::Recht2009, false, V::Sachwert2009, false},
-    {"Sachwert2016", A::Bebaut, B::Sachwert, 0, P::Bewertung2016, false, V::Sachwert2016, false},
-    {"OhneVervielfaeltiger", A::Bebaut, B::OhneVervielfaeltiger, 0, P::Recht2009, false, V::Keins, false},
-    {"InBebauung2009", A::ImZustandDerBebauung, 0, 0, P::Recht2009, false, V::InBebauung2009, false},
-    {"InBebauungAlt", A::ImZustandDerBebauung, 0, 0, P::Recht2007, false, V::InBebauungAlt, false},
-    {"Erbbaurecht2023", A::ErbbaurechtOderFremderGrund, 0, S::Erbbaurecht, P::Bewertung2023, false, V::Erbbaurecht2023, false},
-    {"Erbbaurecht2016", A::ErbbaurechtOderFremderGrund, 0, S::Erbbaurecht, P::Bewertung2016, false, V::Erbbaurecht2009, false},
-    {"Erbbaurecht2007", A::ErbbaurechtOderFremderGrund, 0, S::Erbbaurecht, P::Recht2007, false, V::Erbbaurecht2007, false},
-    {"ErbbaurechtAltSonderfall", A::ErbbaurechtOderFremderGrund, B::Sonderfall, S::Erbbaurecht, P::Euro, false, V::ErbbaurechtAlt, true},
-    {"FremderGrund2023", A::ErbbaurechtOderFremderGrund, 0, S::GebaeudeAufFremdemGrund, P::Bewertung2023, false, V::FremderGrund2023,
+    {"Mischverfahren1998", ArtG::Bebaut, ArtB::Mischverfahren, 0, Per::Ab1996, false, Vf::Mischverfahren, true},
+    {"Mischverfahren2002", ArtG::Bebaut, ArtB::Mischverfahren, 0, Per::Euro, false, Vf::Sonderfall, true},
+    {"Vergleichswert", ArtG::Bebaut, ArtB::Vergleichswert, 0, Per::Recht2009, false, Vf::Vergleichswert, false},
+    {"Sachwert2009", ArtG::Bebaut, ArtB::Sachwert, 0, Per::Recht2009, false, Vf::Sachwert2009, false},
+    {"Sachwert2016", ArtG::Bebaut, ArtB::Sachwert, 0, Per::Bewertung2016, false, Vf::Sachwert2016, false},
+    {"OhneVervielfaeltiger", ArtG::Bebaut, ArtB::OhneVervielfaeltiger, 0, Per::Recht2009, false, Vf::Keins, false},
+    {"InBebauung2009", ArtG::ImZustandDerBebauung, 0, 0, Per::Recht2009, false, Vf::InBebauung2009, false},
+    {"InBebauungAlt", ArtG::ImZustandDerBebauung, 0, 0, Per::Recht2007, false, Vf::InBebauungAlt, false},
+    {"Erbbaurecht2023", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::Erbbaurecht, Per::Bewertung2023, false, Vf::Erbbaurecht2023, false},
+    {"Erbbaurecht2016", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::Erbbaurecht, Per::Bewertung2016, false, Vf::Erbbaurecht2009, false},
+    {"Erbbaurecht2007", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::Erbbaurecht, Per::Recht2007, false, Vf::Erbbaurecht2007, false},
+    {"ErbbaurechtAltSonderfall", ArtG::ErbbaurechtOderFremderGrund, ArtB::Sonderfall, Sonst::Erbbaurecht, Per::Euro, false,
+     Vf::ErbbaurechtAlt, true},
+    {"FremderGrund2023", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::GebaeudeAufFremdemGrund, Per::Bewertung2023, false,
+     Vf::FremderGrund2023, false},
+    {"FremderGrund2009", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::GebaeudeAufFremdemGrund, Per::Recht2009, false, Vf::FremderGrund2009,
      false},
-    {"FremderGrund2009", A::ErbbaurechtOderFremderGrund, 0, S::GebaeudeAufFremdemGrund, P::Recht2009, false, V::FremderGrund2009, false},
-    {"FremderGrund2007", A::ErbbaurechtOderFremderGrund, 0, S::GebaeudeAufFremdemGrund, P::Recht2007, false, V::Erbbaurecht2007, false},
-    {"Belastet2023", A::ErbbaurechtOderFremderGrund, 0, S::ErbbaurechtBelastet, P::Bewertung2023, false, V::Erbbaugrundstueck2023, false},
-    {"Belastet2009", A::ErbbaurechtOderFremderGrund, 0, S::ErbbaurechtBelastet, P::Recht2009, false, V::ErbbaurechtBelastet2009, false},
-    {"Belastet2007", A::ErbbaurechtOderFremderGrund, 0, S::ErbbaurechtBelastet, P::Recht2007, false, V::ErbbaurechtBelastet2007, false},
-    {"BelastetAlt", A::ErbbaurechtOderFremderGrund, 0, S::ErbbaurechtBelastet, P::Ab1996, false, V::ErbbaurechtBelastetAlt, false},
-    {"FremdesGebaeude2023", A::ErbbaurechtOderFremderGrund, 0, S::FremdesGebaeudeBelastet, P::Bewertung2023, false, V::FremdesGebaeude2023,
+    {"FremderGrund2007", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::GebaeudeAufFremdemGrund, Per::Recht2007, false, Vf::Erbbaurecht2007,
      false},
-    {"FremdesGebaeude2009", A::ErbbaurechtOderFremderGrund, 0, S::FremdesGebaeudeBelastet, P::Recht2009, false, V::FremdesGebaeude2009,
+    {"Belastet2023", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::ErbbaurechtBelastet, Per::Bewertung2023, false, Vf::Erbbaugrundstueck2023,
      false},
-    {"FremdesGebaeude2007", A::ErbbaurechtOderFremderGrund, 0, S::FremdesGebaeudeBelastet, P::Recht2007, false, V::ErbbaurechtBelastet2007,
+    {"Belastet2009", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::ErbbaurechtBelastet, Per::Recht2009, false, Vf::ErbbaurechtBelastet2009,
      false},
+    {"Belastet2007", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::ErbbaurechtBelastet, Per::Recht2007, false, Vf::ErbbaurechtBelastet2007,
+     false},
+    {"BelastetAlt", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::ErbbaurechtBelastet, Per::Ab1996, false, Vf::ErbbaurechtBelastetAlt,
+     false},
+    {"FremdesGebaeude2023", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::FremdesGebaeudeBelastet, Per::Bewertung2023, false,
+     Vf::FremdesGebaeude2023, false},
+    {"FremdesGebaeude2009", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::FremdesGebaeudeBelastet, Per::Recht2009, false,
+     Vf::FremdesGebaeude2009, false},
+    {"FremdesGebaeude2007", ArtG::ErbbaurechtOderFremderGrund, 0, Sonst::FremdesGebaeudeBelastet, Per::Recht2007, false,
+     Vf::ErbbaurechtBelastet2007, false},
     // a right valued as a special case converts the land before it, whatever the right
-    {"RechtOhneAngabeSonderfall", A::ErbbaurechtOderFremderGrund, B::Sonderfall, 0, P::Euro, false, V::Keins, true},
-    {"UnbekannteArt", 0, B::Ertragswert, 0, P::Recht2009, false, V::Keins, false},
+    {"RechtOhneAngabeSonderfall", ArtG::ErbbaurechtOderFremderGrund, ArtB::Sonderfall, 0, Per::Euro, false, Vf::Keins, true},
+    {"UnbekannteArt", 0, ArtB::Ertragswert, 0, Per::Recht2009, false, Vf::Keins, false},
 };
 class PlotStufeVerfahren : public ::testing::TestWithParam<VerfahrenFall> {};
 TEST_P(PlotStufeVerfahren, ByKindAndPeriod) {
@@ -200,19 +207,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlotStufeVerfahren, ::testing::ValuesIn(kVerfahr
 // whole euros under the 2009 law), never below 0 from 2023 unless entered by hand.
 TEST(PlotStufeGrundstueckswert, RoundedByPeriod) {
     struct Fall {
-        P periode;
+        Per periode;
         double berechnet, manuell, wert;
     };
     const Fall faelle[] = {
-        {P::Recht2009, 123456.78, 0, 123456},     // whole euros
-        {P::Euro, 123456, 0, 123000},             // 123456 / 500 = 246,9: 246 x 500
-        {P::Euro, 123999, 0, 123500},             // 247 x 500
-        {P::Recht2007, 123999, 0, 123500},        // still § 139 before 2009
-        {P::Ab1996, 123999, 0, 123000},           // 123 x 1000 DM
-        {P::Recht2009, 90000, 100000.4, 100000},  // the hand-entered value, rounded the same way
-        {P::Bewertung2023, -5000, 0, 0},          // § 192 Satz 2, § 195 Abs. 1 Satz 2 BewG
-        {P::Bewertung2016, -5000, 0, -5000},      // no such floor before 2023
-        {P::Bewertung2023, 10000, -5000, -5000},  // entered by hand: kept
+        {Per::Recht2009, 123456.78, 0, 123456},     // whole euros
+        {Per::Euro, 123456, 0, 123000},             // 123456 / 500 = 246,9: 246 x 500
+        {Per::Euro, 123999, 0, 123500},             // 247 x 500
+        {Per::Recht2007, 123999, 0, 123500},        // still § 139 before 2009
+        {Per::Ab1996, 123999, 0, 123000},           // 123 x 1000 DM
+        {Per::Recht2009, 90000, 100000.4, 100000},  // the hand-entered value, rounded the same way
+        {Per::Bewertung2023, -5000, 0, 0},          // § 192 Satz 2, § 195 Abs. 1 Satz 2 BewG
+        {Per::Bewertung2016, -5000, 0, -5000},      // no such floor before 2023
+        {Per::Bewertung2023, 10000, -5000, -5000},  // entered by hand: kept
     };
     for (const Fall& f : faelle)
         EXPECT_DOUBLE_EQ(bbw2::Grundstueckswert(f.berechnet, f.manuell, bbw2::RechtFuer(f.periode)), f.wert)
