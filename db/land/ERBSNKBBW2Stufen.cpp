@@ -81,34 +81,29 @@ Verfahren BebautesVerfahren(const VerfahrenEingabe& e) {
     }
 }
 
-// The right and the plots it burdens, by the law of the valuation date.
+// The right and the plots it burdens: one row per case, the method by the law of the valuation
+// date. Before 2009 the building on foreign land is valued as a heritable building right, and the
+// land carrying it as encumbered land.
+struct RechtVerfahrenZeile {
+    int sonstigeAngaben;
+    Verfahren ab2023, ab2009, ab2007, davor;
+};
+constexpr RechtVerfahrenZeile kRechtVerfahren[] = {
+    {gespeichert::SonstigeAngaben::Erbbaurecht, Verfahren::Erbbaurecht2023, Verfahren::Erbbaurecht2009, Verfahren::Erbbaurecht2007,
+     Verfahren::ErbbaurechtAlt},
+    {gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund, Verfahren::FremderGrund2023, Verfahren::FremderGrund2009,
+     Verfahren::Erbbaurecht2007, Verfahren::ErbbaurechtAlt},
+    {gespeichert::SonstigeAngaben::ErbbaurechtBelastet, Verfahren::Erbbaugrundstueck2023, Verfahren::ErbbaurechtBelastet2009,
+     Verfahren::ErbbaurechtBelastet2007, Verfahren::ErbbaurechtBelastetAlt},
+    {gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet, Verfahren::FremdesGebaeude2023, Verfahren::FremdesGebaeude2009,
+     Verfahren::ErbbaurechtBelastet2007, Verfahren::ErbbaurechtBelastetAlt},
+};
+
 Verfahren RechtVerfahren(const VerfahrenEingabe& e) {
-    namespace S = gespeichert::SonstigeAngaben;
     const Recht& r = e.recht;
-    switch (e.sonstigeAngaben) {
-        case S::Erbbaurecht:
-            return r.regeln2023 ? Verfahren::Erbbaurecht2023
-                   : r.r2009    ? Verfahren::Erbbaurecht2009
-                   : r.r2007    ? Verfahren::Erbbaurecht2007
-                                : Verfahren::ErbbaurechtAlt;
-        case S::GebaeudeAufFremdemGrund:
-            return r.regeln2023 ? Verfahren::FremderGrund2023
-                   : r.r2009    ? Verfahren::FremderGrund2009
-                   : r.r2007    ? Verfahren::Erbbaurecht2007
-                                : Verfahren::ErbbaurechtAlt;
-        case S::ErbbaurechtBelastet:
-            return r.regeln2023 ? Verfahren::Erbbaugrundstueck2023
-                   : r.r2009    ? Verfahren::ErbbaurechtBelastet2009
-                   : r.r2007    ? Verfahren::ErbbaurechtBelastet2007
-                                : Verfahren::ErbbaurechtBelastetAlt;
-        case S::FremdesGebaeudeBelastet:
-            return r.regeln2023 ? Verfahren::FremdesGebaeude2023
-                   : r.r2009    ? Verfahren::FremdesGebaeude2009
-                   : r.r2007    ? Verfahren::ErbbaurechtBelastet2007
-                                : Verfahren::ErbbaurechtBelastetAlt;
-        default:
-            return Verfahren::Keins;
-    }
+    for (const RechtVerfahrenZeile& z : kRechtVerfahren)
+        if (z.sonstigeAngaben == e.sonstigeAngaben) return r.regeln2023 ? z.ab2023 : r.r2009 ? z.ab2009 : r.r2007 ? z.ab2007 : z.davor;
+    return Verfahren::Keins;
 }
 
 }  // namespace
