@@ -345,6 +345,7 @@ private:
     double VerfahrenRechnen(bbw2::Verfahren v, const PtDate& stichtag);
     double RechtRechnen(bbw2::Verfahren v, const PtDate& stichtag);
     void HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& recht, int ohneMiete);
+    void AndereErfassungBenennen(bool regeln2016);
     bbw2::GegenstandEingabe GegenstandEingabeLesen() const;
 
     void ResetErgebnisse();

@@ -282,6 +282,19 @@ double ERBSNKBBW2::RechtRechnen(bbw2::Verfahren v, const PtDate& stichtag) {
     }
 }
 
+// Building data entered in the form of the other rules: the types and features are numbered by
+// that form's tables, not by those of the rules the date calls for. The type numbers are read
+// through the mapping by meaning between the two lists; a type without a counterpart, or an asset
+// value that rests on the features of the other form, leaves the value provisional.
+void ERBSNKBBW2::AndereErfassungBenennen(bool regeln2016) {
+    ERBSNKBBW2Teile& teile = Teile();
+    if (teile.GebaeudeAnzahl() <= 0 || (ErfassungsListe() == 2016) == regeln2016 || !m_FehlenderTabellenwert.empty()) return;
+    for (int i = 0; i < teile.GebaeudeAnzahl() && m_FehlenderTabellenwert.empty(); ++i)
+        if (!teile.ArtZugeordnet(i, regeln2016)) m_FehlenderTabellenwert = OhneEntsprechungHinweis(regeln2016, teile.ArtBezeichnung(i));
+    if (m_FehlenderTabellenwert.empty() && m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert)
+        m_FehlenderTabellenwert = FormularHinweis(regeln2016);
+}
+
 // What the value found rests on that the user must still check or enter: buildings under
 // construction, buildings without rent, building data entered in the form of the other rules,
 // the valuation board's data and the law after the last one the program knows.
@@ -292,22 +305,8 @@ void ERBSNKBBW2::HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& rech
     if (recht.r2009 && m_ArtDesGrundstuecks == A::Bebaut && ertragOderSach) ImBauBenennen(stichtag);
     if (ohneMiete >= 0) MieteBenennen(ohneMiete);
 
-    // Building data entered in the form of the other rules: the types and features are numbered
-    // by that form's tables, not by those of the rules the date calls for. The type numbers are
-    // read through the mapping by meaning between the two lists; a type without a counterpart,
-    // or an asset value that rests on the features of the other form, leaves the value
-    // provisional.
-    ERBSNKBBW2Teile& teile = Teile();
-    const bool gebaeudeBewertet = recht.r2009 &&
-                                  (m_ArtDesGrundstuecks == A::Bebaut || m_ArtDesGrundstuecks == A::ErbbaurechtOderFremderGrund) &&
-                                  ertragOderSach && teile.GebaeudeAnzahl() > 0;
-    if (gebaeudeBewertet && (ErfassungsListe() == 2016) != recht.regeln2016 && m_FehlenderTabellenwert.empty()) {
-        for (int i = 0; i < teile.GebaeudeAnzahl() && m_FehlenderTabellenwert.empty(); ++i)
-            if (!teile.ArtZugeordnet(i, recht.regeln2016))
-                m_FehlenderTabellenwert = OhneEntsprechungHinweis(recht.regeln2016, teile.ArtBezeichnung(i));
-        if (m_FehlenderTabellenwert.empty() && m_ArtDerBewertung == B::Sachwert)
-            m_FehlenderTabellenwert = FormularHinweis(recht.regeln2016);
-    }
+    if (recht.r2009 && (m_ArtDesGrundstuecks == A::Bebaut || m_ArtDesGrundstuecks == A::ErbbaurechtOderFremderGrund) && ertragOderSach)
+        AndereErfassungBenennen(recht.regeln2016);
 
     // From 2023 the valuation board's data count when their reference date is recent enough.
     if (recht.regeln2023) GutachterdatenPruefen(stichtag);
