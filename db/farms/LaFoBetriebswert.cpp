@@ -2,6 +2,8 @@
 // sides, the forest, the other areas and the entered individual yield values.
 #include "LaFoBetriebswert.h"
 
+#include <cstddef>
+
 #include "ERBSNKRunden.h"
 
 namespace lafo {

@@ -9,6 +9,7 @@
 
 #include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2Stufen.h"
 #include "ERBSNKBBW2Teile.h"
 #include "ERBSNKErbbaurecht.h"
 #include "ERBSNKGebaeude.h"
@@ -335,6 +336,17 @@ private:
     // that cannot be read is noted in m_FehlenderTabellenwert.
     double AnteilAltesRecht(law::Groesse g);
     void WertInVermoegensgegenstand();
+    // The steps of Berechnen over the record: each reads what its stage needs (buildings, land
+    // parts, the entries that choose the method) and hands back the stage's figures.
+    bbw2::GebaeudeSumme GebaeudeSchritt(const PtDate& stichtag, const bbw2::Recht& recht, int& ohneMiete);
+    void ZinssaetzeSchritt(const PtDate& stichtag, const bbw2::Recht& recht);
+    bbw2::BodenSumme BodenSchritt(const PtDate& stichtag);
+    bbw2::VerfahrenEingabe VerfahrenEingabeLesen(const bbw2::Recht& recht) const;
+    double VerfahrenRechnen(bbw2::Verfahren v, const PtDate& stichtag);
+    double RechtRechnen(bbw2::Verfahren v, const PtDate& stichtag);
+    void HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& recht, int ohneMiete);
+    void AndereErfassungBenennen(bool regeln2016);
+    bbw2::GegenstandEingabe GegenstandEingabeLesen() const;
 
     void ResetErgebnisse();
     void LeiteGrundstuecksartAb();

@@ -9,6 +9,7 @@
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Bewertung.h"
+#include "ERBSNKBBW2Stufen.h"
 #include "ERBSNKGebaeudeTabellen.h"
 #include "ERBSNKGrundstueck.h"
 #include "ERBSNKRunden.h"
@@ -136,230 +137,244 @@ void ERBSNKBBW2::Umrechnen70Prozent(double manuell) {
     m_Berechnungswert2 = m_BodenwertGesamt;
 }
 
-unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
+// 3. Buildings, each under its own law version; the standing buildings of the 2009 law add their
+// areas and rents and weight the remaining useful life. `ohneMiete` is the first standing
+// building without any rent, -1 for none.
+bbw2::GebaeudeSumme ERBSNKBBW2::GebaeudeSchritt(const PtDate& stichtag, const bbw2::Recht& recht, int& ohneMiete) {
     ERBSNKBBW2Teile& teile = Teile();
+    bbw2::GebaeudeSumme summe;
+    ohneMiete = -1;
+    for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i) {
+        teile.GebaeudeBerechnen(i, stichtag, recht.periode);
+        if (!recht.r2009 || NochImBau(i, stichtag)) continue;
+        bbw2::GebaeudeZeile g;
+        g.jahresmiete = teile.GetAvgJahresmiete2007(i);
+        if (g.jahresmiete == 0 && ohneMiete < 0) ohneMiete = i;
+        g.restnutzungsdauer = recht.regeln2016 ? teile.GetRestnutzungsdauer2016(i, stichtag) : teile.GetRestnutzungsdauer2009(i, stichtag);
+        g.wohnflaeche = teile.WohnFlaecheGesamt(i);
+        g.nichtwohnflaeche = teile.NichtwohnFlaeche(i);
+        g.nichtwohnmiete = teile.NichtwohnJahresmiete(i);
+        summe.Hinzu(g);
+    }
+    return summe;
+}
+
+// 5. Capitalisation rates (§ 188 Abs. 2, § 193 Abs. 4 BewG) by the kind of plot and, for mixed
+// use, the commercial share of the rooms' areas; the older law has none. The rates the
+// valuation board published, entered, replace them (from 2023 the rules read them themselves).
+void ERBSNKBBW2::ZinssaetzeSchritt(const PtDate& stichtag, const bbw2::Recht& recht) {
+    m_Liegenschaftszinssatz = m_LiegenschaftszinssatzErbbaurecht = 0;
+    m_GewerbeanteilAngewandt = m_Gewerbeanteil;
+    m_GewerbeanteilHerkunft.clear();
+    if (recht.r2009) GewerbeanteilAusRaeumen();
+    if (recht.regeln2023) {
+        Zinssaetze2023();
+        return;
+    }
+    if (recht.r2009) Zinssaetze2009(stichtag);
+    const bbw2::Zinssaetze z =
+        bbw2::MitEingegebenenZinssaetzen({m_Liegenschaftszinssatz, m_LiegenschaftszinssatzErbbaurecht}, m_BodenwertzinssatzManuell,
+                                         m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell);
+    m_Liegenschaftszinssatz = z.liegenschaft;
+    m_LiegenschaftszinssatzErbbaurecht = z.erbbaurecht;
+}
+
+// 6. Land parts, each valued by itself.
+bbw2::BodenSumme ERBSNKBBW2::BodenSchritt(const PtDate& stichtag) {
+    ERBSNKBBW2Teile& teile = Teile();
+    bbw2::BodenSumme summe;
+    for (int i = 0, n = teile.GrundstueckAnzahl(); i < n; ++i) {
+        teile.GrundstueckBerechnen(i, stichtag);
+        summe.Hinzu({teile.Bodenwert(i), teile.Korrektur(i) == ERBSNKGrundstueck::kKorrekturManuell, teile.Grundstuecksflaeche(i),
+                     teile.BodenwertUngerundet(i)});
+    }
+    return summe;
+}
+
+bbw2::VerfahrenEingabe ERBSNKBBW2::VerfahrenEingabeLesen(const bbw2::Recht& recht) const {
+    bbw2::VerfahrenEingabe e;
+    e.artDesGrundstuecks = m_ArtDesGrundstuecks;
+    e.artDerBewertung = m_ArtDerBewertung;
+    e.sonstigeAngaben = m_SonstigeAngaben;
+    e.recht = recht;
+    // The kind of plot (§ 181 BewG) chooses the rates of the income method and of the heritable
+    // building right.
+    e.ohneGrundstuecksart =
+        recht.r2009 && m_Grundstuecksart == gespeichert::Grundstuecksart::NichtGesetzt &&
+        bbw2::BrauchtGrundstuecksart(m_ArtDesGrundstuecks, m_ArtDerBewertung, m_SonstigeAngaben, m_BodenwertzinssatzManuell != 0,
+                                     m_Bewirtschaftungskosten != 0, m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0);
+    return e;
+}
+
+// 8. The method chosen; the value it adds to the plot value found. Some methods set the
+// working figures of the sheet themselves.
+double ERBSNKBBW2::VerfahrenRechnen(bbw2::Verfahren v, const PtDate& stichtag) {
+    using V = bbw2::Verfahren;
+    double bw = m_BodenwertGesamt;
+    switch (v) {
+        case V::Keins:
+            return 0;
+        case V::Unbebaut:
+            return m_BodenwertGesamt;
+        case V::Ertragswert2009:
+            BerechnenErtragswert2009(stichtag);
+            m_GrundstueckswertCalc += m_BodenwertGesamt;
+            return m_Berechnungswert3;
+        case V::ErtragswertAlt:
+            BerechnenErtragswert(stichtag);
+            if (m_BodenwertGesamt > m_Berechnungswert3) m_Berechnungswert3 = m_BodenwertGesamt;
+            return m_Berechnungswert3;
+        case V::Sonderfall:
+            return BerechnenSonderfall();
+        case V::Mischverfahren:
+            return BerechnenMischverfahren(bw, stichtag);
+        case V::Vergleichswert:
+            if (m_bCheckVergleichswertGebaeudeOnly) {
+                m_GrundstueckswertCalc += m_BodenwertGesamt;
+                m_Berechnungswert1 = m_BodenwertGesamt;
+            }
+            m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
+            return m_VergleichsGebäudepreis;
+        case V::Sachwert2016:
+            return BerechnenSachwert2016(stichtag);
+        case V::Sachwert2009:
+            return BerechnenSachwert2009(stichtag, stichtag);
+        case V::InBebauung2009:
+            return BerechnenInBebauung2009(stichtag);
+        case V::InBebauungAlt:
+            return BerechnenInBebauung(bw, stichtag);
+        default:
+            return RechtRechnen(v, stichtag);
+    }
+}
+
+// The heritable building right, the building on foreign land and the plots they burden.
+double ERBSNKBBW2::RechtRechnen(bbw2::Verfahren v, const PtDate& stichtag) {
+    using V = bbw2::Verfahren;
+    double bw = m_BodenwertGesamt;
+    switch (v) {
+        case V::Erbbaurecht2023:
+            return BerechnenErbbaurecht2023(stichtag);
+        case V::Erbbaurecht2009:
+            return BerechnenErbbaurecht2009(stichtag);
+        case V::Erbbaurecht2007:
+            return BerechnenErbbaurecht2007(stichtag);
+        case V::ErbbaurechtAlt:
+            return BerechnenErbbaurecht(bw, stichtag);
+        case V::FremderGrund2023:
+            return BerechnenFremderGrund2023(stichtag);
+        case V::FremderGrund2009:
+            return BerechnenFremderGrund2009(stichtag);
+        case V::Erbbaugrundstueck2023:
+            return BerechnenErbbaugrundstueck2023(stichtag);
+        case V::FremdesGebaeude2023:
+            return BerechnenFremdesGebaeude2023(stichtag);
+        case V::ErbbaurechtBelastet2009:
+            return BerechnenErbbaurechtBelastet2009(stichtag);
+        case V::FremdesGebaeude2009:
+            return BerechnenFremdesGebaeude2009(stichtag);
+        case V::ErbbaurechtBelastet2007:
+            return BerechnenErbbaurechtBelastet2007(bw, stichtag);
+        case V::ErbbaurechtBelastetAlt:
+            return BerechnenErbbaurechtBelastet();
+        default:
+            return 0;
+    }
+}
+
+// Building data entered in the form of the other rules: the types and features are numbered by
+// that form's tables, not by those of the rules the date calls for. The type numbers are read
+// through the mapping by meaning between the two lists; a type without a counterpart, or an asset
+// value that rests on the features of the other form, leaves the value provisional.
+void ERBSNKBBW2::AndereErfassungBenennen(bool regeln2016) {
+    ERBSNKBBW2Teile& teile = Teile();
+    if (teile.GebaeudeAnzahl() <= 0 || (ErfassungsListe() == 2016) == regeln2016 || !m_FehlenderTabellenwert.empty()) return;
+    for (int i = 0; i < teile.GebaeudeAnzahl() && m_FehlenderTabellenwert.empty(); ++i)
+        if (!teile.ArtZugeordnet(i, regeln2016)) m_FehlenderTabellenwert = OhneEntsprechungHinweis(regeln2016, teile.ArtBezeichnung(i));
+    if (m_FehlenderTabellenwert.empty() && m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert)
+        m_FehlenderTabellenwert = FormularHinweis(regeln2016);
+}
+
+// What the value found rests on that the user must still check or enter: buildings under
+// construction, buildings without rent, building data entered in the form of the other rules,
+// the valuation board's data and the law after the last one the program knows.
+void ERBSNKBBW2::HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& recht, int ohneMiete) {
+    namespace A = gespeichert::ArtDesGrundstuecks;
+    namespace B = gespeichert::ArtDerBewertung;
+    const bool ertragOderSach = m_ArtDerBewertung == B::Ertragswert || m_ArtDerBewertung == B::Sachwert;
+    if (recht.r2009 && m_ArtDesGrundstuecks == A::Bebaut && ertragOderSach) ImBauBenennen(stichtag);
+    if (ohneMiete >= 0) MieteBenennen(ohneMiete);
+
+    if (recht.r2009 && (m_ArtDesGrundstuecks == A::Bebaut || m_ArtDesGrundstuecks == A::ErbbaurechtOderFremderGrund) && ertragOderSach)
+        AndereErfassungBenennen(recht.regeln2016);
+
+    // From 2023 the valuation board's data count when their reference date is recent enough.
+    if (recht.regeln2023) GutachterdatenPruefen(stichtag);
+    // After the last law the program knows, a later change may alter any figure, also where no
+    // dated table was used: the value is then provisional.
+    if (m_FehlenderTabellenwert.empty()) m_FehlenderTabellenwert = law::RechtsstandHinweis(LawDate(stichtag));
+}
+
+bbw2::GegenstandEingabe ERBSNKBBW2::GegenstandEingabeLesen() const {
+    bbw2::GegenstandEingabe e;
+    e.grundstueckswert = m_Grundstueckswert;
+    e.berechnet = m_GrundstueckswertCalc;
+    e.manuell = m_GrundstueckswertManuell;
+    e.gemeinerWertNachgewiesen = m_GemeinerWert == gespeichert::JaNein::Ja;
+    e.verkehrswert = m_Verkehrswert;
+    e.plot = {m_Zaehler, m_Nenner, 0};
+    if (const ERBSNKBBW1* head = m_pobjERBSNKBBW1) {
+        e.mitKopf = true;
+        e.kopf = {head->m_Zaehler, head->m_Nenner, head->m_AnteilProzent};
+    }
+    return e;
+}
+
+unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     // The law of the valuation date: 2009 law, 2007 law or older, the empty date the newest. It
     // decides the building rules too (§ 205 Abs. 10 BewG); the form version the plot was stored
     // with only says in which tables its building data were entered.
-    const law::Periode periode = law::PeriodeAm(stichtag, law::LeeresDatum::NeuesRecht);
-    const bool r2009 = periode >= law::Periode::Recht2009;
-    const bool r2007 = !r2009 && periode >= law::Periode::Recht2007;
-    const bool regeln2016 = periode >= law::Periode::Bewertung2016;
-    const bool regeln2023 = periode >= law::Periode::Bewertung2023;
+    const bbw2::Recht recht = bbw2::RechtFuer(law::PeriodeAm(stichtag, law::LeeresDatum::NeuesRecht));
     m_bRegelstichtag = true;
     m_Regelstichtag = stichtag;
     m_FehlenderTabellenwert.clear();
     m_UngueltigeGebaeudeangabe.clear();
     m_Lesefehler = benvar::Status::Ok();
 
-    // 1. Degree of completion: the ratio of the costs incurred to the whole costs (§ 149 Abs. 2 BewG
-    // a.F.), not cut to whole percent.
-    m_Fertigstellungsgrad = 0;
-    if (m_HerstellkostenFertig != 0) m_Fertigstellungsgrad = Endlich(m_HerstellkostenBSP / m_HerstellkostenFertig * 100);
+    // 1. Degree of completion.
+    m_Fertigstellungsgrad = bbw2::Fertigstellungsgrad(m_HerstellkostenBSP, m_HerstellkostenFertig);
 
-    // 2. Areas and rents of the buildings.
-    m_WohnflaecheGesamt = 0;
-    m_NichtwohnflaecheRaeume = 0;
-    m_NichtwohnmieteRaeume = 0;
-    m_JahresmieteGesamt = 0;
-    m_Restnutzungsdauer = 0;
-    double gewichtet = 0;
-    int ohneMiete = -1;  // the first standing building without any rent
+    // 2.-4. Buildings with their areas and rents, and the rent-weighted remaining useful life.
+    int ohneMiete = -1;
+    const bbw2::GebaeudeSumme gebaeude = GebaeudeSchritt(stichtag, recht, ohneMiete);
+    m_WohnflaecheGesamt = gebaeude.wohnflaeche;
+    m_NichtwohnflaecheRaeume = gebaeude.nichtwohnflaeche;
+    m_NichtwohnmieteRaeume = gebaeude.nichtwohnmiete;
+    m_JahresmieteGesamt = gebaeude.jahresmiete;
+    m_Restnutzungsdauer = gebaeude.Restnutzungsdauer();
+    if (recht.r2009) m_Ansatz = 0;
 
-    // 3. Buildings, each under its own law version.
-    const int gebaeude = teile.GebaeudeAnzahl();
-    for (int i = 0; i < gebaeude; ++i) {
-        if (r2009) {
-            teile.GebaeudeBerechnen(i, stichtag, periode);
-            if (NochImBau(i, stichtag)) continue;
-            const double miete = teile.GetAvgJahresmiete2007(i);
-            if (miete == 0 && ohneMiete < 0) ohneMiete = i;
-            const int rnd = regeln2016 ? teile.GetRestnutzungsdauer2016(i, stichtag) : teile.GetRestnutzungsdauer2009(i, stichtag);
-            m_JahresmieteGesamt += miete;
-            gewichtet += rnd * miete;
-            m_WohnflaecheGesamt += teile.WohnFlaecheGesamt(i);
-            m_NichtwohnflaecheRaeume += teile.NichtwohnFlaeche(i);
-            m_NichtwohnmieteRaeume += teile.NichtwohnJahresmiete(i);
-        } else {
-            teile.GebaeudeBerechnen(i, stichtag, periode);
-        }
-    }
-    // 4. Remaining useful life, weighted by the buildings' rents, in whole years: Anlage 21 and 26
-    // step by whole years and the law counts the age in whole years (§ 185 Abs. 3 BewG); a year
-    // begun is not a year left, so the weighted mean is cut.
-    if (r2009) {
-        if (m_JahresmieteGesamt != 0) m_Restnutzungsdauer = static_cast<int>(TAbRunden(gewichtet / m_JahresmieteGesamt));
-        m_Ansatz = 0;
-    }
-    // 5. Capitalisation rates (§ 188 Abs. 2, § 193 Abs. 4 BewG) by the kind of plot and, for mixed
-    // use, the commercial share of the rooms' areas; the older law has none. The rates the
-    // valuation board published, entered, replace them.
-    m_Liegenschaftszinssatz = m_LiegenschaftszinssatzErbbaurecht = 0;
-    m_GewerbeanteilAngewandt = m_Gewerbeanteil;
-    m_GewerbeanteilHerkunft.clear();
-    if (r2009) GewerbeanteilAusRaeumen();
-    if (regeln2023) {
-        Zinssaetze2023();
-    } else {
-        if (r2009) Zinssaetze2009(stichtag);
-        if (m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0)
-            m_LiegenschaftszinssatzErbbaurecht = m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell;
-        if (m_BodenwertzinssatzManuell != 0) m_Liegenschaftszinssatz = m_BodenwertzinssatzManuell;
-    }
+    // 5. Capitalisation rates.
+    ZinssaetzeSchritt(stichtag, recht);
 
-    // 6. Land.
-    m_BodenwertGesamt = m_Grundstueckswert = m_GrundstueckswertCalc = 0;
-    m_GrundstuecksflaecheGesamt = m_BebauteFlaecheGesamt = 0;
-    m_BodenrichtwertMax = 0;
-    double manuell = 0;
-    const int teileLand = teile.GrundstueckAnzahl();
-    for (int i = 0; i < teileLand; ++i) {
-        teile.GrundstueckBerechnen(i, stichtag);
-        const double bw = teile.Bodenwert(i);
-        m_BodenwertGesamt += bw;
-        if (teile.Korrektur(i) == ERBSNKGrundstueck::kKorrekturManuell) manuell += bw;
-        const long flaeche = teile.Grundstuecksflaeche(i);
-        m_GrundstuecksflaecheGesamt += flaeche;
-        if (flaeche != 0) {
-            const double jeQm = teile.BodenwertUngerundet(i) / flaeche;
-            if (jeQm > m_BodenrichtwertMax) m_BodenrichtwertMax = jeQm;
-        }
-    }
-    // 7. A farm dwelling carries land of at most five times its built-up area (§ 167 Abs. 2 BewG).
-    if (m_FlaecheWohnteilLuF > 0 && m_GrundstuecksflaecheGesamt > 5 * m_FlaecheWohnteilLuF)
-        m_BodenwertGesamt = Endlich(5 * m_FlaecheWohnteilLuF * m_BodenwertGesamt / m_GrundstuecksflaecheGesamt);
+    // 6. and 7. Land, with the farm-dwelling limit.
+    m_Grundstueckswert = m_GrundstueckswertCalc = 0;
+    m_BebauteFlaecheGesamt = 0;
+    const bbw2::BodenSumme boden = BodenSchritt(stichtag);
+    m_GrundstuecksflaecheGesamt = boden.flaeche;
+    m_BodenrichtwertMax = boden.richtwertMax;
+    m_BodenwertGesamt = bbw2::BodenwertWohnteilLuF(boden.bodenwert, boden.flaeche, m_FlaecheWohnteilLuF);
 
-    // 8. Method. The kind of plot (§ 181 BewG) chooses the rates of the income method and of the
-    // heritable building right: without it the method finds no value, as any kind assumed would
-    // take the rates of another kind.
-    const bool ohneGrundstuecksart =
-        r2009 && m_Grundstuecksart == gespeichert::Grundstuecksart::NichtGesetzt &&
-        bbw2::BrauchtGrundstuecksart(m_ArtDesGrundstuecks, m_ArtDerBewertung, m_SonstigeAngaben, m_BodenwertzinssatzManuell != 0,
-                                     m_Bewirtschaftungskosten != 0, m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0);
-    if (ohneGrundstuecksart) m_FehlenderTabellenwert = kGrundstuecksartFehlt;
-    double j = 0;
-    if (ohneGrundstuecksart) {
-        // no value: the land value stays shown, the plot value is not found
-    } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Unbebaut) {
-        j = m_BodenwertGesamt;
-    } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut) {
-        switch (m_ArtDerBewertung) {
-            case gespeichert::ArtDerBewertung::Ertragswert:
-                if (r2009) {
-                    BerechnenErtragswert2009(stichtag);
-                    m_GrundstueckswertCalc += m_BodenwertGesamt;
-                } else {
-                    BerechnenErtragswert(stichtag);
-                    if (m_BodenwertGesamt > m_Berechnungswert3) m_Berechnungswert3 = m_BodenwertGesamt;
-                }
-                j = m_Berechnungswert3;
-                break;
-            case gespeichert::ArtDerBewertung::Sonderfall:
-            case gespeichert::ArtDerBewertung::Mischverfahren:
-                Umrechnen70Prozent(manuell);
-                // The mixed method ends with 2001; an empty date is the 2009 law here as
-                // everywhere, so it takes the special-case method.
-                if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall || periode >= law::Periode::Euro) {
-                    j = BerechnenSonderfall();
-                } else {
-                    double bw = m_BodenwertGesamt;
-                    j = BerechnenMischverfahren(bw, stichtag);
-                }
-                break;
-            case gespeichert::ArtDerBewertung::Vergleichswert:
-                if (m_bCheckVergleichswertGebaeudeOnly) {
-                    m_GrundstueckswertCalc += m_BodenwertGesamt;
-                    m_Berechnungswert1 = m_BodenwertGesamt;
-                }
-                m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
-                j = m_VergleichsGebäudepreis;
-                break;
-            case gespeichert::ArtDerBewertung::Sachwert:
-                j = regeln2016 ? BerechnenSachwert2016(stichtag) : BerechnenSachwert2009(stichtag, stichtag);
-                break;
-            default:
-                break;  // OhneVervielfaeltiger and unknown methods add nothing
-        }
-    } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung) {
-        if (r2009) {
-            j = BerechnenInBebauung2009(stichtag);
-        } else {
-            double bw = m_BodenwertGesamt;
-            j = BerechnenInBebauung(bw, stichtag);
-        }
-    } else if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
-        if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall) Umrechnen70Prozent(manuell);
-        double bw = m_BodenwertGesamt;
-        switch (m_SonstigeAngaben) {
-            case gespeichert::SonstigeAngaben::Erbbaurecht:
-                j = regeln2023 ? BerechnenErbbaurecht2023(stichtag)
-                    : r2009    ? BerechnenErbbaurecht2009(stichtag)
-                    : r2007    ? BerechnenErbbaurecht2007(stichtag)
-                               : BerechnenErbbaurecht(bw, stichtag);
-                break;
-            case gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund:
-                j = regeln2023 ? BerechnenFremderGrund2023(stichtag)
-                    : r2009    ? BerechnenFremderGrund2009(stichtag)
-                    : r2007    ? BerechnenErbbaurecht2007(stichtag)
-                               : BerechnenErbbaurecht(bw, stichtag);
-                break;
-            case gespeichert::SonstigeAngaben::ErbbaurechtBelastet:
-            case gespeichert::SonstigeAngaben::FremdesGebaeudeBelastet:
-                if (regeln2023)
-                    j = m_SonstigeAngaben == gespeichert::SonstigeAngaben::ErbbaurechtBelastet ? BerechnenErbbaugrundstueck2023(stichtag)
-                                                                                               : BerechnenFremdesGebaeude2023(stichtag);
-                else if (r2009)
-                    j = m_SonstigeAngaben == gespeichert::SonstigeAngaben::ErbbaurechtBelastet ? BerechnenErbbaurechtBelastet2009(stichtag)
-                                                                                               : BerechnenFremdesGebaeude2009(stichtag);
-                else if (r2007)
-                    j = BerechnenErbbaurechtBelastet2007(bw, stichtag);
-                else
-                    j = BerechnenErbbaurechtBelastet();
-                break;
-            default:
-                break;
-        }
-    }
+    // 8. Method by kind of plot and law period.
+    const bbw2::VerfahrenEingabe verfahren = VerfahrenEingabeLesen(recht);
+    if (verfahren.ohneGrundstuecksart) m_FehlenderTabellenwert = kGrundstuecksartFehlt;  // the land value stays shown
+    if (bbw2::BodenwertZu70Prozent(verfahren)) Umrechnen70Prozent(boden.manuell);
+    const double j = VerfahrenRechnen(bbw2::VerfahrenWaehlen(verfahren), stichtag);
     m_GrundstueckswertCalc = Endlich(m_GrundstueckswertCalc + j);
-    if (r2009 && m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut &&
-        (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert))
-        ImBauBenennen(stichtag);
-    if (ohneMiete >= 0) MieteBenennen(ohneMiete);
+    HinweiseSchritt(stichtag, recht, ohneMiete);
 
-    // Building data entered in the form of the other rules: the types and features are numbered by
-    // that form's tables, not by those of the rules the date calls for. The value then rests on
-    // entries that must be checked.
-    const bool gebaeudeBewertet =
-        r2009 &&
-        (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::Bebaut ||
-         m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) &&
-        (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) &&
-        teile.GebaeudeAnzahl() > 0;
-    // The type numbers are read through the mapping by meaning between the two lists; a type
-    // without a counterpart, or an asset value that rests on the features of the other form,
-    // leaves the value provisional.
-    if (gebaeudeBewertet && (ErfassungsListe() == 2016) != regeln2016 && m_FehlenderTabellenwert.empty()) {
-        for (int i = 0; i < teile.GebaeudeAnzahl() && m_FehlenderTabellenwert.empty(); ++i)
-            if (!teile.ArtZugeordnet(i, regeln2016)) m_FehlenderTabellenwert = OhneEntsprechungHinweis(regeln2016, teile.ArtBezeichnung(i));
-        if (m_FehlenderTabellenwert.empty() && m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert)
-            m_FehlenderTabellenwert = FormularHinweis(regeln2016);
-    }
-
-    // From 2023 the valuation board's data count when their reference date is recent enough.
-    if (regeln2023) GutachterdatenPruefen(stichtag);
-    // After the last law the program knows, a later change may alter any figure, also where no
-    // dated table was used: the value is then provisional.
-    if (m_FehlenderTabellenwert.empty()) m_FehlenderTabellenwert = law::RechtsstandHinweis(LawDate(stichtag));
-
-    // 9. Plot value, rounded down by law period: whole euros (2009 law); 500 euros from 2002
-    // (§ 139 BewG); 1,000 Deutsche Mark before 2002.
-    m_Grundstueckswert = m_GrundstueckswertManuell != 0 ? m_GrundstueckswertManuell : m_GrundstueckswertCalc;
-    double einheit = 1;
-    if (!r2009) einheit = periode >= law::Periode::Euro ? 500 : 1000;
-    m_Grundstueckswert = TAbRundenAuf(m_Grundstueckswert, einheit);
-    // From 2023 a heritable building right, its encumbered plot and a building on foreign land are
-    // never valued below 0 (§ 192 Satz 2, § 195 Abs. 1 Satz 2 BewG); no other method gives less.
-    if (periode >= law::Periode::Bewertung2023 && m_GrundstueckswertManuell == 0 && m_Grundstueckswert < 0) m_Grundstueckswert = 0;
+    // 9. Plot value, rounded down by law period.
+    m_Grundstueckswert = bbw2::Grundstueckswert(m_GrundstueckswertCalc, m_GrundstueckswertManuell, recht);
 
     // 10. Estate item; not from a value that lacks a part which could not be read.
     if (m_Lesefehler.ok()) WertInVermoegensgegenstand();
@@ -476,21 +491,5 @@ void ERBSNKBBW2::WertInVermoegensgegenstand() {
         return;
     }
     if (!item) return;
-    double wert = m_Grundstueckswert;
-    // A proven lower fair market value (§ 198 BewG) counts only without a hand-entered value.
-    if (m_GemeinerWert == gespeichert::JaNein::Ja && m_GrundstueckswertManuell == 0 && m_GrundstueckswertCalc > m_Verkehrswert)
-        wert = m_Verkehrswert;
-    // The value is found for the whole plot and divided by the shares (§ 3 BewG); the shares are
-    // not cut again, and the estate item divides to whole euros itself.
-    if (m_Nenner != 0) wert = wert * m_Zaehler / m_Nenner;
-    if (ERBSNKBBW1* head = m_pobjERBSNKBBW1) {
-        if (head->m_Nenner != 0)
-            wert = head->m_Zaehler * wert / head->m_Nenner;
-        else if (head->m_AnteilProzent != 0)
-            wert = head->m_AnteilProzent * wert / 100;
-    }
-    // A plot is never a debt of the estate: a value below 0 (a ground rent above the land-value
-    // interest) reaches the item as 0.
-    if (wert < 0) wert = 0;
-    m_Lesefehler = erbvg::WertSetzen(*item, Endlich(wert));
+    m_Lesefehler = erbvg::WertSetzen(*item, bbw2::WertFuerGegenstand(GegenstandEingabeLesen()));
 }

@@ -122,35 +122,29 @@ double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& st
     }
     if (!b.missing.empty()) Fehlt(b.missing);
     namespace G = gespeichert::Grundstuecksart;
-    double nichtwohnen = m_RohertragNichtwohnen;
-    if (nichtwohnen == 0) nichtwohnen = m_NichtwohnmieteRaeume;
-    const double gewerbeanteil = GewerbeanteilAngewandt();
-    if (nichtwohnen == 0 && m_Grundstuecksart == G::GemischtGenutzt && gewerbeanteil > 0) {
-        nichtwohnen = rohertrag * gewerbeanteil / 100;
+    bbw2::Aufteilung2023Eingabe a;
+    a.rohertrag = rohertrag;
+    a.nichtwohnenEingegeben = m_RohertragNichtwohnen;
+    a.nichtwohnmieteRaeume = m_NichtwohnmieteRaeume;
+    a.gewerbeanteil = GewerbeanteilAngewandt();
+    a.gemischtGenutzt = m_Grundstuecksart == G::GemischtGenutzt;
+    a.geschaeftsgrundstueck =
+        m_Grundstuecksart > G::GemischtGenutzt && Zinsart2023(m_Grundstuecksart, 0) == law::Zinsart::Geschaeftsgrundstueck;
+    bbw2::Kosten2023Eingabe k;
+    k.aufteilung = bbw2::RohertragAufteilen2023(a);
+    if (k.aufteilung.nachGewerbeanteil)
         Fehlt("Rohertrag der Nichtwohnnutzung nicht angegeben (Anlage 23 BewG); nach dem gewerblichen Anteil aufgeteilt");
-    } else if (nichtwohnen == 0 && m_Grundstuecksart > G::GemischtGenutzt &&
-               Zinsart2023(m_Grundstuecksart, 0) == law::Zinsart::Geschaeftsgrundstueck) {
-        nichtwohnen = rohertrag;
-    }
-    nichtwohnen = std::clamp(nichtwohnen, 0.0, rohertrag);
-    const double wohnen = rohertrag - nichtwohnen;
-    const int garagen = m_AnzGaragen + m_AnzStellplaetze;
-    double kosten = garagen * b.instandhaltungGarage;
-    if (wohnen > 0) {
-        if (m_AnzWohnungen <= 0) Fehlt("Anzahl der Wohnungen für die Verwaltungskosten (Anlage 23 BewG) nicht angegeben");
-        if (m_WohnflaecheGesamt <= 0) Fehlt("Wohnfläche für die Instandhaltungskosten (Anlage 23 BewG) nicht angegeben");
-        kosten += std::max(m_AnzWohnungen, 0) * b.verwaltungWohnung + garagen * b.verwaltungGarage +
-                  m_WohnflaecheGesamt * b.instandhaltungQm + wohnen * law::kMietausfallWohnen / 100;
-    }
-    if (nichtwohnen > 0) {
-        // The area entered on the page, else that of the rooms marked not for housing.
-        const double flaeche = m_NutzflaecheNichtwohnen > 0 ? m_NutzflaecheNichtwohnen : m_NichtwohnflaecheRaeume;
-        if (flaeche <= 0) Fehlt("Nutzfläche für die Instandhaltungskosten (Anlage 23 BewG) nicht angegeben");
-        const int gruppe = Teile().GebaeudeAnzahl() > 0 ? Anlage24Gruppe(Teile().ArtNachRegeln(0, true)) : 0;
-        kosten += nichtwohnen * (law::kVerwaltungNichtwohnen + law::kMietausfallNichtwohnen) / 100 +
-                  flaeche * b.instandhaltungQm * law::InstandhaltungsanteilNichtwohnen(gruppe);
-    }
-    return kosten;
+    k.betraege = b;
+    k.garagen = m_AnzGaragen + m_AnzStellplaetze;
+    k.wohnungen = m_AnzWohnungen;
+    k.wohnflaeche = m_WohnflaecheGesamt;
+    k.nutzflaecheNichtwohnen = m_NutzflaecheNichtwohnen;
+    k.nichtwohnflaecheRaeume = m_NichtwohnflaecheRaeume;
+    // The building group is read only where other use bears maintenance.
+    if (k.aufteilung.nichtwohnen > 0 && Teile().GebaeudeAnzahl() > 0) k.gruppeAnlage24 = Anlage24Gruppe(Teile().ArtNachRegeln(0, true));
+    const bbw2::Kosten2023 kosten = bbw2::Bewirtschaftungskosten2023(k);
+    for (const std::string& fehlt : kosten.fehlend) Fehlt(fehlt);
+    return kosten.kosten;
 }
 
 double ERBSNKBBW2::UnbelasteterWert2023(const PtDate& datum, const PtDate& stichtag) {

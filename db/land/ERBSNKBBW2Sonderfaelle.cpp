@@ -54,11 +54,11 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
     m_Berechnungswert5 = m_GebaeudewertanteilEnde = 0;
     // Land share (§ 193 Abs. 2 BewG): the land-value interest less the ground rent, capitalised.
     // No step of §§ 193-195 is rounded; the plot value is taken in whole euros at the end.
-    const double zins = m_BodenwertGesamt * m_Liegenschaftszinssatz / 100;
-    const double differenz = zins - r.m_Erbbauzins;
     const int n = r.CalcRestlaufzeit(stichtag);
-    m_VervielfaeltigerErbbaurecht = bbw2::Vervielfaeltiger(m_Liegenschaftszinssatz, n);
-    m_BodenwertanteilErbbaurecht = m_VervielfaeltigerErbbaurecht * differenz;
+    const bbw2::BodenwertanteilErbbaurecht boden =
+        bbw2::BodenwertanteilErbbaurecht2009(m_BodenwertGesamt, m_Liegenschaftszinssatz, r.m_Erbbauzins, n);
+    m_VervielfaeltigerErbbaurecht = boden.vervielfaeltiger;
+    m_BodenwertanteilErbbaurecht = boden.anteil;
 
     // Building value that passes to the landowner at the end (§ 193 Abs. 4 BewG).
     double ende = 0;
@@ -79,10 +79,8 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
                 BerechnenSachwert2009(r.m_ErbbaurechtEndetAm, stichtag);
             ende = m_Gebaeudeanteil;
         }
-        const double abzinsung = bbw2::Abzinsungsfaktor(m_Liegenschaftszinssatz, n);
         // Only the part not compensated falls to the landowner (§ 193 Abs. 4 BewG).
-        ende = abzinsung * ende * (1.0 - r.EntschaedigterAnteil());
-        m_GebaeudewertanteilEnde = ende;
+        m_GebaeudewertanteilEnde = bbw2::GebaeudewertanteilEnde2009(ende, m_Liegenschaftszinssatz, n, r.EntschaedigterAnteil());
     }
 
     // Building value at the reference date.
@@ -109,9 +107,10 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
 
 double ERBSNKBBW2::BerechnenErbbaurechtBodenwert2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    const double zins = m_BodenwertGesamt * m_Liegenschaftszinssatz / 100;
-    m_VervielfaeltigerErbbaurecht = bbw2::Vervielfaeltiger(m_Liegenschaftszinssatz, r.CalcRestlaufzeit(stichtag));
-    return m_VervielfaeltigerErbbaurecht * (zins - r.m_Erbbauzins);
+    const bbw2::BodenwertanteilErbbaurecht boden =
+        bbw2::BodenwertanteilErbbaurecht2009(m_BodenwertGesamt, m_Liegenschaftszinssatz, r.m_Erbbauzins, r.CalcRestlaufzeit(stichtag));
+    m_VervielfaeltigerErbbaurecht = boden.vervielfaeltiger;
+    return boden.anteil;
 }
 
 double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
@@ -124,10 +123,8 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     }
     // § 194 Abs. 3 BewG: discounted land value plus capitalised ground rent.
     const int n = r.CalcRestlaufzeit(stichtag);
-    const double abzinsung = bbw2::Abzinsungsfaktor(m_LiegenschaftszinssatzErbbaurecht, n);
-    const double boden = abzinsung * m_BodenwertGesamt;
-    const double zinsen = bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * r.m_Erbbauzins;
-    const double summe = boden + zinsen;
+    const bbw2::Erbbaugrundstueck g = bbw2::Erbbaugrundstueck2009(m_BodenwertGesamt, m_LiegenschaftszinssatzErbbaurecht, r.m_Erbbauzins, n);
+    const double abzinsung = g.abzinsung, boden = g.boden, zinsen = g.zinsen, summe = g.summe;
     if (r.EntschaedigterAnteil() >= 1.0) {
         m_Berechnungswert1 = boden;
         m_Berechnungswert2 = zinsen;
