@@ -259,7 +259,6 @@ void TauscheBetragNull(CDataExchange* pDX, CNFormBase& view, int id, double& wer
 // Coefficients and factors of the valuation boards are published with up to four places (0,855;
 // 1,0375): the field shows and keeps them so. A fifth place is refused rather than rounded away
 // unseen; trailing zeros do not count.
-constexpr dervint::Zahlbereich kFaktoren{0, 100, false, true, "Faktoren und Koeffizienten"};
 constexpr size_t kFaktorStellen = 4;
 
 size_t Nachkommastellen(const std::string& text) {

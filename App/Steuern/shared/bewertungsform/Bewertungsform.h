@@ -255,6 +255,8 @@ constexpr int FeldId(int seite, int feld) { return kErsteFeldId + seite * kFelde
 // 100 %; any other whole number (areas, counts, numbers in a list) from 0. A 16-bit member
 // ends at 65.535, every other at the 32 bits it is stored in.
 dervint::Zahlbereich Grenze(const Feld& f, bool prozent, bool kurz = false);
+// What a factor or coefficient of a valuation board takes (a Faktor field): 0 to 100.
+inline constexpr dervint::Zahlbereich kFaktoren{0, 100, false, true, "Faktoren und Koeffizienten"};
 // Whether field `f` is the Zähler of a share whose Nenner is the next field of its page; the
 // pair takes both empty (no share entered) or 0 < Zähler <= Nenner.
 bool IstZaehler(const Feld& f);

@@ -66,7 +66,10 @@ const std::vector<steuercalc::Wertfeld>& Wertfelder() {
                     w.feld = f.member.name;
                     w.bezeichnung = f.label;
                     Satzname(*form, static_cast<int>(si) + 1, s, w);
-                    if (d->kind == kordavel::MemberKind::kBETRAG) {
+                    if (f.art == Art::Faktor && d->kind == kordavel::MemberKind::kBETRAG) {
+                        // stored as an amount, checked as the factor the form takes
+                        w.bereich = kFaktoren;
+                    } else if (d->kind == kordavel::MemberKind::kBETRAG) {
                         w.art = steuercalc::Wertfeld::Art::BetragAbNull;
                         w.bereich = {0, kBetragMax, false, false, "Beträge"};
                     } else if (d->kind == kordavel::MemberKind::kPROZENT) {

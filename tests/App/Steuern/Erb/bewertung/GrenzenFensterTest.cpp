@@ -188,7 +188,7 @@ TEST_F(BewertungsFensterTest, TheValueCheckCoversEveryNumberFieldOfEveryForm) {
         for (const bewertungsform::Seite& s : form->seiten)
             for (const bewertungsform::Feld& feld : s.felder) {
                 if (feld.art != bewertungsform::Art::Zahl && feld.art != bewertungsform::Art::Prozent &&
-                    feld.art != bewertungsform::Art::Betrag)
+                    feld.art != bewertungsform::Art::Betrag && feld.art != bewertungsform::Art::Faktor)
                     continue;
                 ++zahlen;
                 bool bekannt = false;
@@ -196,6 +196,11 @@ TEST_F(BewertungsFensterTest, TheValueCheckCoversEveryNumberFieldOfEveryForm) {
                 EXPECT_TRUE(bekannt) << form->titel << ": " << feld.label;
             }
     EXPECT_GT(zahlen, 100u);
+    // A factor of a valuation board is checked as the factor its field takes (0 to 100), not as an
+    // amount: a stored 101 is named.
+    size_t faktoren = 0;
+    for (const W& w : felder) faktoren += w.bereich.was && std::string(w.bereich.was) == "Faktoren und Koeffizienten";
+    EXPECT_GE(faktoren, 7u);
     for (const W& w : felder) {
         SCOPED_TRACE(w.klasse + "::" + w.feld);
         EXPECT_LE(w.bereich.max, w.art == W::Art::BetragAbNull ? kBetragMax : 2147483647.0);
