@@ -210,6 +210,10 @@ double ERBSNKBBW20b::BerechnenInBebauung(const PtDate&, int i) {
     if (!anteil.found && m_Fehler[i].empty()) m_Fehler[i] = anteil.missing;
     m_WertNachErmaessigung[i] = w * anteil.value * m_Fertigstellungsgrad[i] / 100;
     m_WertSonderfall[i] = m_WertNachErmaessigung[i] + m_Mindestwert[i];
+    // § 149 Abs. 2 Satz 4 BewG a.F.: never more than the plot would be worth once ready, the value
+    // of § 146 (a new building, so no age reduction; at least the land value, § 146 Abs. 6).
+    const double nachBezugsfertigkeit = std::max(w, m_Mindestwert[i]);
+    if (m_WertSonderfall[i] > nachBezugsfertigkeit) m_WertSonderfall[i] = nachBezugsfertigkeit;
     return m_WertSonderfall[i];
 }
 

@@ -243,6 +243,31 @@ TEST(FarmDwelling, UnderConstructionTakesTheRatioOfTheCosts) {
     EXPECT_DOUBLE_EQ(farm.m_Grundbesitzwert, 56500);
 }
 
+// The same dwelling on dearer land, nearly ready: never more than once ready (§ 149 Abs. 2 Satz 4
+// BewG a.F.). Land 1,000 m2 at 150 less 20 %: 120,000; costs 140,000 of 150,000: 72,000 x 14/15 =
+// 67,200; 187,200 under construction. Once ready (§ 146): 90,000, but at least the land value
+// (§ 146 Abs. 6): 120,000; the dwelling is 120,000, the farm value 120,000 (§ 139: a multiple of
+// 500 already). Without the cap it would have been 187,200 -> 187,000.
+TEST(FarmDwelling, UnderConstructionIsNeverWorthMoreThanOnceReady) {
+    ERBSNKBBW20 farm;
+    farm.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+    farm.m_Verpachtet = 1;  // operating part 0
+    ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
+    d.m_Jahresmiete[0] = 6000;
+    d.m_BaulicheVerbindung[0] = 16;
+    d.m_Wohnzwecke[0] = 1;
+    d.m_MehrAls2Wohnungen[0] = 16;
+    d.m_HerstellkostenBSP[0] = 140000;
+    d.m_HerstellkostenFertig[0] = 150000;
+    d.m_Bodenrichtwert[0] = 150;
+    d.m_Grundstuecksflaeche[0] = 1000;
+    PtDate stichtag(2005, 7, 1);
+    farm.Berechnen(stichtag);
+    EXPECT_NEAR(d.m_Mindestwert[0], 120000, 1e-9);
+    EXPECT_NEAR(d.m_GrundbesitzwertWohn[0], 120000, 1e-6);
+    EXPECT_DOUBLE_EQ(farm.m_Grundbesitzwert, 120000);
+}
+
 // Older rules, encumbered land: 18.6 x the ground rent on the first building only.
 TEST(FarmDwelling, OlderRulesEncumberedLand) {
     ERBSNKBBW20b d;
