@@ -25,6 +25,7 @@
 #include "PalvornAnleitungen.h"
 #include "PdfText.h"
 #include "SteuerAnleitung.h"
+#include "TempDir.h"
 #include "ambrel_qt/Hilfe.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "kavrel/SteuernHilfe.h"
@@ -363,8 +364,8 @@ TEST_F(HilfeFenster, InstructionsOpenInTheHelpWindowWithoutAViewer) {
 // A desktop whose PDF query hangs counts as one without a viewer: the query is ended, not
 // waited for, and the instruction opens as its page in the help window.
 TEST_F(HilfeFenster, AHangingDesktopQueryIsEndedAndThePageShown) {
-    const fs::path ordner = fs::temp_directory_path() / ("kvxdg" + std::to_string(::getpid()));
-    fs::create_directories(ordner);
+    kvtest::TempDir tmp("kvxdg");
+    const fs::path ordner = tmp.Path();
     const fs::path pidDatei = ordner / "pid";
     {
         std::ofstream skript(ordner / "xdg-mime");
@@ -385,7 +386,6 @@ TEST_F(HilfeFenster, AHangingDesktopQueryIsEndedAndThePageShown) {
     pid_t pid = 0;
     ASSERT_TRUE(in >> pid);
     EXPECT_NE(::kill(pid, 0), 0) << "the query still runs";
-    fs::remove_all(ordner);
 }
 
 }  // namespace
