@@ -102,14 +102,7 @@ void CQuemAnlageFormView::ChangeWohnFlaecheManuell() {
     auto* doc = dynamic_cast<CQuemGrundstueckDocument*>(GetDocument());
     ERBSNKBBW2* g = doc ? doc->GetERBSNKBBW2() : nullptr;
     if (!g || IsReadOnly()) return;
-    double wert = 0;
-    const std::string text = GetFormItemText(VM::Wohnflaeche);
-    if (steueranlage::WohnflaecheGetippt(text, g->m_WohnflaecheGesamt, wert, g->m_bP13cWohnFlaecheManuell)) {
-        g->m_P13cWohnFlaeche = wert;
-    } else if (text.empty()) {
-        g->m_P13cWohnFlaeche = g->m_WohnflaecheGesamt;
-        SetFormItemValue(VM::Wohnflaeche, g->m_WohnflaecheGesamt);
-    }
+    steueranlage::WohnflaecheVerlassen(*this, VM::Wohnflaeche, *g);
     doc->UserModified(1);
 }
 

@@ -256,29 +256,6 @@ const char* CPalvornP13A2009Document::GetSeitenName() const { return Version2012
 
 const char* CPalvornP13A2009Document::GetFormFile() const { return Version2012() ? "*SNK_ENTLASTUNG12_1.RRC" : "*SNKENTLASTUNG_1.RRC"; }
 
-std::string CPalvornP13A2009Document::PrintPage(int page) const {
-    return std::string(GetSeitenName()) + "_" + std::string(1, static_cast<char>('0' + page)) + "," + std::to_string(page);
-}
-
-void CPalvornP13A2009Document::OnSeite(int page) {
-    CNDocInfo info;
-    GetDocInfo(info);
-    if (page < 1 || page > static_cast<int>(info.m_Seiten.size())) return;
-    GoToPage(GetSeitenName(), page);
-}
-
-bool CPalvornP13A2009Document::OnCommand(unsigned id) {
-    if (id != kSeite1 && id != kSeite2) return false;
-    OnSeite(id == kSeite1 ? 1 : 2);
-    return true;
-}
-
-int CPalvornP13A2009Document::DoSeitenwechsel() {
-    const int seite = m_nDruckSeite + 1;
-    m_nAktSeite = seite;
-    return ChangePage(PrintPage(seite), 1);
-}
-
 int CPalvornP13A2009Document::PrtSetupPage() {
     m_Druckfehler.clear();
     SchenkMainApp* app = GetApp();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "AnlageSeiten.h"
 #include "PalvornFormBasis.h"
 
 class ERBSNKAktie;
@@ -21,7 +22,7 @@ class ERBVermoegensgegenstand;
 class MapBase;
 class SchenkPerson;
 
-class CPalvornP13A2009Document : public CPalvornDocument {
+class CPalvornP13A2009Document : public AnlageSeitenDokument<CPalvornDocument> {
 public:
     CPalvornP13A2009Document();
     ~CPalvornP13A2009Document() override;
@@ -71,18 +72,11 @@ public:
     // Binds the record of print entry m_nDruckInstanz and turns to its page; 0 and
     // GetDruckfehler for an entry outside the list.
     int PrtSetupPage() override;
-    virtual int DoSeitenwechsel();
     const std::string& GetDruckfehler() const { return m_Druckfehler; }
     int m_nDruckInstanz = 0;
 
-    virtual const char* GetSeitenName() const;
+    const char* GetSeitenName() const override;
     virtual const char* GetFormFile() const;
-    virtual void OnSeite(int page);
-    void OnSeite1() { OnSeite(1); }
-    void OnSeite2() { OnSeite(2); }
-    bool OnCommand(unsigned id);
-    // The print name of page n of the form in force.
-    std::string PrintPage(int page) const;
 
 protected:
     virtual bool ListetSeiten() const;

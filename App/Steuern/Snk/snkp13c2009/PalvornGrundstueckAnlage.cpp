@@ -1,4 +1,4 @@
-// The shared part of the gift's exemption annexes of a plot.
+// The shared part of the gift's exemption annexes of a plot: document and view.
 #include "PalvornGrundstueckAnlage.h"
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Familienheim.h"
 #include "MandantenSchenkung.h"
 #include "SchenkMainApp.h"
 #include "SchenkPerson.h"
@@ -172,29 +173,6 @@ void CPalvornGrundstueckAnlageDocument::GetDocPageInfo(CNPageInfo& info) {
     }
 }
 
-std::string CPalvornGrundstueckAnlageDocument::PrintPage(int page) const {
-    return std::string(GetSeitenName()) + "_" + std::string(1, static_cast<char>('0' + page)) + "," + std::to_string(page);
-}
-
-void CPalvornGrundstueckAnlageDocument::OnSeite(int page) {
-    CNDocInfo info;
-    GetDocInfo(info);
-    if (page < 1 || page > static_cast<int>(info.m_Seiten.size())) return;
-    GoToPage(GetSeitenName(), page);
-}
-
-bool CPalvornGrundstueckAnlageDocument::OnCommand(unsigned id) {
-    if (id != kSeite1 && id != kSeite2) return false;
-    OnSeite(id == kSeite1 ? 1 : 2);
-    return true;
-}
-
-int CPalvornGrundstueckAnlageDocument::DoSeitenwechsel() {
-    const int seite = m_nDruckSeite + 1;
-    m_nAktSeite = seite;
-    return ChangePage(PrintPage(seite), 1);
-}
-
 int CPalvornGrundstueckAnlageDocument::PrtSetupPage() {
     m_Druckfehler.clear();
     SchenkMainApp* app = GetApp();
@@ -226,4 +204,41 @@ int CPalvornGrundstueckAnlageDocument::PrtSetupPage() {
     m_nErwerberIndex = indexVorher;
     m_nAktSeite = seiteVorher;
     return rc;
+}
+
+CPalvornGrundstueckAnlageAnsicht::CPalvornGrundstueckAnlageAnsicht(const char* formFile) : CPalvornFormView(formFile) {
+    for (unsigned id : {CPalvornGrundstueckAnlageDocument::kSeite1, CPalvornGrundstueckAnlageDocument::kSeite2})
+        OnCmd(id, [this, id] {
+            if (auto* doc = GetAnlageDocument()) {
+                if (!IsReadOnly() && !UpdateData(TRUE)) return;
+                doc->OnCommand(id);
+            }
+        });
+}
+
+bool CPalvornGrundstueckAnlageAnsicht::OnInitialUpdate() {
+    auto* doc = GetAnlageDocument();
+    if (doc) {
+        SetFormFileName(doc->GetFormFile());
+        if (doc->IsNurLesen()) SetReadOnly(true);
+    }
+    const bool ok = CPalvornFormView::OnInitialUpdate();
+    if (ok && doc) SetPage(doc->m_nAktSeite);
+    return ok;
+}
+
+void CPalvornGrundstueckAnlageAnsicht::OnEditChange(int) {
+    if (IsReadOnly()) return;
+    if (auto* doc = GetAnlageDocument()) doc->UserModified(1);
+}
+
+void CPalvornGrundstueckAnlageAnsicht::OnFeldVerlassen(int id) {
+    if (id == familienheim::kWohnflaeche) ChangeWohnFlaecheManuell();
+}
+
+void CPalvornGrundstueckAnlageAnsicht::ChangeWohnFlaecheManuell() {
+    auto* doc = GetAnlageDocument();
+    ERBSNKBBW2* g = doc ? doc->GetERBSNKBBW2() : nullptr;
+    if (!g || IsReadOnly()) return;
+    if (steueranlage::WohnflaecheVerlassen(*this, familienheim::kWohnflaeche, *g)) doc->UserModified(1);
 }

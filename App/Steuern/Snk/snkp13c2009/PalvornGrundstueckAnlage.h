@@ -3,12 +3,14 @@
 // and one acquirer row of its determination at a time, the recipient's acquirer row and share
 // value worked out for the plot and row bound now, one print page per plot and acquirer, and the
 // store of the whole gift in one step. Each annex says which plots and rows it prints, its form
-// names and what it stores besides.
+// names and what it stores besides. Their view turns the document's pages and takes the living
+// area typed.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "AnlageSeiten.h"
 #include "PalvornFormBasis.h"
 #include "SteuerAnlageTeile.h"
 
@@ -18,7 +20,7 @@ class ERBSNKErwerber;
 class ERBVermoegensgegenstand;
 class SchenkPerson;
 
-class CPalvornGrundstueckAnlageDocument : public CPalvornDocument {
+class CPalvornGrundstueckAnlageDocument : public AnlageSeitenDokument<CPalvornDocument> {
 public:
     CPalvornGrundstueckAnlageDocument();
     ~CPalvornGrundstueckAnlageDocument() override;
@@ -51,7 +53,6 @@ public:
     // Binds the plot and acquirer row of print entry m_nDruckInstanz and turns to its page;
     // 0 and GetDruckfehler for an entry outside the list.
     int PrtSetupPage() override;
-    int DoSeitenwechsel();
     const std::string& GetDruckfehler() const { return m_Druckfehler; }
     bool IsDruck() const { return m_bDruck; }
     // A document made only for the form print tells the user nothing (its print notes do).
@@ -61,13 +62,7 @@ public:
     int m_nDruckInstanz = 0;
     unsigned short m_nErwerberIndex = 0;
 
-    virtual const char* GetSeitenName() const = 0;
     virtual const char* GetFormFile() const = 0;
-    virtual void OnSeite(int page);
-    void OnSeite1() { OnSeite(1); }
-    void OnSeite2() { OnSeite(2); }
-    bool OnCommand(unsigned id);
-    std::string PrintPage(int page) const;
     // "Straße Hausnummer, PLZ Ort" as the form shows the plot's address.
     static std::string Anschrift(const ERBSNKBBW2& plot);
 
@@ -86,4 +81,18 @@ protected:
     bool m_bDruck = false;  // a print page is being set up: the row of its entry
     std::string m_Druckfehler;
     steueranlage::Einmalmeldungen m_Meldungen;
+};
+
+// The view of the gift's annexes of a plot: the document's form and pages, the page commands, a
+// change marks the document modified, and the living area typed into 22355 is taken when the
+// item is left (emptied, the plot's total comes back).
+class CPalvornGrundstueckAnlageAnsicht : public CPalvornFormView {
+public:
+    explicit CPalvornGrundstueckAnlageAnsicht(const char* formFile);
+    CPalvornGrundstueckAnlageDocument* GetAnlageDocument() const { return dynamic_cast<CPalvornGrundstueckAnlageDocument*>(GetDocument()); }
+
+    bool OnInitialUpdate() override;
+    void OnEditChange(int id) override;
+    void OnFeldVerlassen(int id) override;
+    void ChangeWohnFlaecheManuell();
 };

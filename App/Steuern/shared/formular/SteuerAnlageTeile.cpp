@@ -152,4 +152,18 @@ bool WohnflaecheGetippt(const std::string& text, double gesamt, double& wert, un
     return true;
 }
 
+bool WohnflaecheVerlassen(CNFormBase& form, int id, ERBSNKBBW2& plot) {
+    double wert = 0;
+    const std::string text = form.GetFormItemText(id);
+    if (WohnflaecheGetippt(text, plot.m_WohnflaecheGesamt, wert, plot.m_bP13cWohnFlaecheManuell)) {
+        plot.m_P13cWohnFlaeche = wert;
+        return true;
+    }
+    if (text.empty()) {
+        plot.m_P13cWohnFlaeche = plot.m_WohnflaecheGesamt;
+        form.SetFormItemValue(id, plot.m_WohnflaecheGesamt);
+    }
+    return false;
+}
+
 }  // namespace steueranlage

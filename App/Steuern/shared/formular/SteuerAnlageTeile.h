@@ -103,6 +103,10 @@ inline constexpr const char* kFrageUebernahme =
 // is set when it differs from the plot's total living area by 0.001 m² or more. An empty text
 // gives false and clears `manuell`: the total comes back.
 bool WohnflaecheGetippt(const std::string& text, double gesamt, double& wert, unsigned short& manuell);
+// The living area typed into item `id` of `form`, taken into `plot` when the item is left: a
+// number becomes the plot's area (by hand when it differs from the total); an emptied item
+// brings the total back and shows it; other text changes nothing. True when a number was taken.
+bool WohnflaecheVerlassen(CNFormBase& form, int id, ERBSNKBBW2& plot);
 
 // Walks a record set by position for an annex's print entries (positions count every element,
 // also those `fn` skips): `fn(record, position)` for each; false when `fn` says so, or with the
