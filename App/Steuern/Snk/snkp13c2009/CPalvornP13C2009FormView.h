@@ -1,26 +1,25 @@
-// The view of the gift's let-property annex: the declaration's office and file number, the
-// acquirer and its debts, the plot's address, the living area that counts for § 13c and the
-// let living area, and the recipient's share value.
+// The view of the gift's let-property annex on the shared annex view (Vermietet2009Ansicht.h):
+// the declaration's office and file number, the recipient's row and its debts, the plot's
+// address and living areas, and the recipient's share value. The family-home view derives
+// from it.
 #pragma once
 #include "CPalvornP13C2009Document.h"
+#include "SchenkStErklAlternative.h"
+#include "Vermietet2009Ansicht.h"
 
-class CPalvornP13C2009FormView : public CPalvornFormView {
+// The acquirer shown is the recipient's row among the plot's acquirers; the gift's head has its
+// date as the gift's.
+struct PalvornVermietet {
+    using Basis = CPalvornGrundstueckAnlageAnsicht;
+    using Dokument = CPalvornGrundstueckAnlageDocument;
+    static constexpr auto kStichtag = &SchenkStErklAlternative::m_SchenkungsDatum;
+    static SchenkStErklAlternative* AlternativeVon(Dokument& doc) { return doc.GetSchenkStErklAlternative(); }
+    static ERBSNKErwerber* ErwerberVon(Dokument& doc, bool /*laden*/) { return doc.GetERBSNKErwerber(); }
+    static constexpr bool kAnteilwertGanz = false;
+};
+
+class CPalvornP13C2009FormView : public Vermietet2009Ansicht<PalvornVermietet> {
 public:
-    explicit CPalvornP13C2009FormView(const char* formFile = nullptr);
+    explicit CPalvornP13C2009FormView(const char* formFile = nullptr) : Vermietet2009Ansicht(formFile ? formFile : "*SNKVERMIETET_1.RRC") {}
     const char* GetRuntimeClassName() const { return "CPalvornP13C2009FormView"; }
-    CPalvornGrundstueckAnlageDocument* GetAnlageDocument() const { return dynamic_cast<CPalvornGrundstueckAnlageDocument*>(GetDocument()); }
-
-    bool OnInitialUpdate() override;
-    void InitFormularInfo() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnEditChange(int id) override;
-    void OnFeldVerlassen(int id) override;
-    void Init() { m_strSteuerNrFormat = "999 999 999 999"; }
-    // The living area typed into 22355: by hand when it differs from the plot's total by
-    // 0.001 m² or more; emptied, the total comes back.
-    void ChangeWohnFlaecheManuell();
-    std::string m_strSteuerNrFormat = "999 999 999 999";
-
-protected:
-    virtual void ExchangeS1(CDataExchange* pDX, CPalvornGrundstueckAnlageDocument* doc);
 };

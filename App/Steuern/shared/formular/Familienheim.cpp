@@ -35,8 +35,13 @@ const std::vector<anlage::Zeile<ERBSNKBBW2>> kVermietetFlaechen = {
     {anlage::Art::Betrag, kWohnflaeche, &ERBSNKBBW2::m_P13cWohnFlaeche},
     {anlage::Art::Betrag, kWohnflaecheVermietet, &ERBSNKBBW2::m_WohnflaecheVermietet},
 };
+const std::vector<anlage::Zeile<ERBSNKErwerber>> kVermietetSchulden = {
+    {anlage::Art::Text, kSchuldenArt, &ERBSNKErwerber::m_P13cSchuldenArt},
+    {anlage::Art::Betrag, kSchulden, &ERBSNKErwerber::m_P13cSchulden},
+};
 }  // namespace
 
 const std::vector<anlage::Zeile<ERBSNKBBW2>>& FlaechenZeilen() { return kVermietetFlaechen; }
+const std::vector<anlage::Zeile<ERBSNKErwerber>>& ErwerberZeilen() { return kVermietetSchulden; }
 
 }  // namespace vermietet

@@ -34,8 +34,12 @@ namespace vermietet {
 
 inline constexpr int kAnschrift = familienheim::kAnschrift, kWohnflaeche = familienheim::kWohnflaeche, kWohnflaecheVermietet = 22391,
                      kSchulden = 19335;
+inline constexpr int kName = familienheim::kName, kSchuldenArt = 19324, kAnteilwert = familienheim::kAnteilwert;
 
 // The plot's living area (taken over from the plot until typed) and the part let.
 const std::vector<anlage::Zeile<ERBSNKBBW2>>& FlaechenZeilen();
+// The acquirer's debts tied to the let plot and their kind (a form without the kind's item
+// binds the amount alone).
+const std::vector<anlage::Zeile<ERBSNKErwerber>>& ErwerberZeilen();
 
 }  // namespace vermietet

@@ -161,6 +161,23 @@ TEST_F(VermietetTest, PrintEntriesOfLetPlotsOnly) {
     EXPECT_EQ(m_pVDoc->PrtSetupPage(), 0);
 }
 
+// The plot's address on page 1: a plot without a street starts with its postcode, not with a
+// comma.
+TEST_F(VermietetTest, AddressWithAndWithoutStreet) {
+    const struct {
+        const char* ort;
+        const char* strasse;
+        const char* anschrift;
+    } faelle[] = {{"Berlin", "Weg", "Weg 1, 10115 Berlin"}, {"Köln", "", "10115 Köln"}};
+    Erbe("Muster", "Anna", 1, 1, 1);
+    for (const auto& f : faelle) {
+        ERBSNKBBW2* g = Grundstueck(f.ort, f.strasse, 300000, false, true, 200);
+        quemcalc::VerteileAlle(*m_pAlt);
+        ErwerberUebernehmen(g);
+        EXPECT_EQ(Vermietet(g).GetFormItemText(F::Anschrift), f.anschrift) << f.ort;
+    }
+}
+
 // The layout by form version: the 7/2016 forms, the 2012 forms, the older layout.
 struct LayoutFall {
     const char* name;
