@@ -14,6 +14,12 @@
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
 
+namespace {
+// The module's form of each layout.
+constexpr vermietet::FormTabelle kQuemVermietetFormen = {
+    {{"VERMIETET", "*VERMIETET_1.RRC"}, {"ERB_VERMIETET12", "*ERB_VERMIETET12_1.RRC"}, {"ERB_VERMIETET16", "*ERB_VERMIETET16_1.RRC"}}};
+}  // namespace
+
 CQuemP13C2009Document::CQuemP13C2009Document() : CQuemGrundstueckDocument("Anlage Steuerbefreiung", "Steuerbefreiung § 13c  ErbStG") {
     if (SteuTraceOn()) SteuTrace("CQuemP13C2009Document angelegt");
 }
@@ -105,24 +111,6 @@ VermietetForm CQuemP13C2009Document::GetForm() const {
     return MatchVersion() >= 0 ? VermietetForm::Vermietet12 : VermietetForm::Alt;
 }
 
-const char* CQuemP13C2009Document::GetSeitenName() const {
-    switch (GetForm()) {
-        case VermietetForm::Vermietet16:
-            return "ERB_VERMIETET16";
-        case VermietetForm::Vermietet12:
-            return "ERB_VERMIETET12";
-        default:
-            return "VERMIETET";
-    }
-}
+const char* CQuemP13C2009Document::GetSeitenName() const { return vermietet::Namen(kQuemVermietetFormen, GetForm()).seite; }
 
-const char* CQuemP13C2009Document::GetFormFile() const {
-    switch (GetForm()) {
-        case VermietetForm::Vermietet16:
-            return "*ERB_VERMIETET16_1.RRC";
-        case VermietetForm::Vermietet12:
-            return "*ERB_VERMIETET12_1.RRC";
-        default:
-            return "*VERMIETET_1.RRC";
-    }
-}
+const char* CQuemP13C2009Document::GetFormFile() const { return vermietet::Namen(kQuemVermietetFormen, GetForm()).datei; }

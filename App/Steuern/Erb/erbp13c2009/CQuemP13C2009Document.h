@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Familienheim.h"
 #include "QuemAnlageDokument.h"
 
 class ERBSNKBBW1;
@@ -14,7 +15,7 @@ class ERBSNKBBW2;
 class ERBSNKErwerber;
 
 // The three layouts of the annex.
-enum class VermietetForm { Alt, Vermietet12, Vermietet16 };
+using VermietetForm = vermietet::Form;
 
 class CQuemP13C2009Document : public CQuemGrundstueckDocument {
 public:

@@ -7,6 +7,13 @@
 #include "MandantenSchenkung.h"
 #include "SchenkMainApp.h"
 
+namespace {
+// The module's form of each layout.
+constexpr vermietet::FormTabelle kPalvornVermietetFormen = {{{"SNKVERMIETET", "*SNKVERMIETET_1.RRC"},
+                                                             {"SNK_VERMIETET12", "*SNK_VERMIETET12_1.RRC"},
+                                                             {"SNK_VERMIETET16", "*SNK_VERMIETET16_1.RRC"}}};
+}  // namespace
+
 CPalvornP13C2009Document::CPalvornP13C2009Document() = default;
 
 // The annex of 7/2016 (§ 13d ErbStG) for a gift under the relief law of 4.11.2016, whatever form
@@ -18,27 +25,9 @@ PalvornVermietetForm CPalvornP13C2009Document::GetForm() const {
     return MatchVersion() >= 0 ? PalvornVermietetForm::Vermietet12 : PalvornVermietetForm::Alt;
 }
 
-const char* CPalvornP13C2009Document::GetSeitenName() const {
-    switch (GetForm()) {
-        case PalvornVermietetForm::Vermietet16:
-            return "SNK_VERMIETET16";
-        case PalvornVermietetForm::Vermietet12:
-            return "SNK_VERMIETET12";
-        default:
-            return "SNKVERMIETET";
-    }
-}
+const char* CPalvornP13C2009Document::GetSeitenName() const { return vermietet::Namen(kPalvornVermietetFormen, GetForm()).seite; }
 
-const char* CPalvornP13C2009Document::GetFormFile() const {
-    switch (GetForm()) {
-        case PalvornVermietetForm::Vermietet16:
-            return "*SNK_VERMIETET16_1.RRC";
-        case PalvornVermietetForm::Vermietet12:
-            return "*SNK_VERMIETET12_1.RRC";
-        default:
-            return "*SNKVERMIETET_1.RRC";
-    }
-}
+const char* CPalvornP13C2009Document::GetFormFile() const { return vermietet::Namen(kPalvornVermietetFormen, GetForm()).datei; }
 
 void CPalvornP13C2009Document::GetDocInfo(CNDocInfo& info) {
     info.SetTitle("Steuerbefreiung § 13c  ErbStG");

@@ -2,10 +2,11 @@
 // ErbStG", § 13d since 2016): one let plot of the gift and the recipient's row among its
 // acquirers, in the form of the gift's version.
 #pragma once
+#include "Familienheim.h"
 #include "PalvornGrundstueckAnlage.h"
 
 // The three layouts of the annex.
-enum class PalvornVermietetForm { Alt, Vermietet12, Vermietet16 };
+using PalvornVermietetForm = vermietet::Form;
 
 class CPalvornP13C2009Document : public CPalvornGrundstueckAnlageDocument {
 public:

@@ -4,6 +4,8 @@
 // and since when. The items have the same ids on both forms; who may apply, the yes/no pair of
 // the own use and the acquirer's further lines are each module's.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "Anlagezeilen.h"
@@ -35,6 +37,16 @@ namespace vermietet {
 inline constexpr int kAnschrift = familienheim::kAnschrift, kWohnflaeche = familienheim::kWohnflaeche, kWohnflaecheVermietet = 22391,
                      kSchulden = 19335;
 inline constexpr int kName = familienheim::kName, kSchuldenArt = 19324, kAnteilwert = familienheim::kAnteilwert;
+
+// The three layouts of the annex: the forms before 2012, those of 2012 and those of 7/2016.
+enum class Form { Alt, Vermietet12, Vermietet16 };
+// A layout's page name and form file; each module lists its own, in the order of Form.
+struct FormNamen {
+    const char* seite;
+    const char* datei;
+};
+using FormTabelle = std::array<FormNamen, 3>;
+inline const FormNamen& Namen(const FormTabelle& tabelle, Form form) { return tabelle[static_cast<std::size_t>(form)]; }
 
 // The plot's living area (taken over from the plot until typed) and the part let.
 const std::vector<anlage::Zeile<ERBSNKBBW2>>& FlaechenZeilen();
