@@ -161,7 +161,7 @@ void CPalvornGrundstueckAnlageDocument::GetDocPageInfo(CNPageInfo& info) {
         int erw = 0;
         const int rc = set.ForEach([&](ERBSNKErwerber& e) {
             if (DrucktErwerber(e)) {
-                info.Add(text + " Erwerber: " + e.m_Name.Str() + (e.m_Vorname.IsEmpty() ? "" : ", " + e.m_Vorname.Str()));
+                info.Add(text + " Erwerber: " + steueranlage::PersonName(e.m_Name, e.m_Vorname));
                 liste.push_back(ERBSNKApp::PrtEntry(pos, erw));
             }
             ++erw;
