@@ -161,6 +161,30 @@ TEST_F(VermietetTest, PrintEntriesOfLetPlotsOnly) {
     EXPECT_EQ(m_pVDoc->PrtSetupPage(), 0);
 }
 
+// Page 1's fields typed are taken into the acquirer's row and the plot, and shown again.
+TEST_F(VermietetTest, PageOneFieldsAreStoredAndShownAgain) {
+    Erbe("Muster", "Anna", 1, 1, 1);
+    ERBSNKBBW2* g = Grundstueck("Berlin", "Weg", 300000, false, true, 200);
+    quemcalc::VerteileAlle(*m_pAlt);
+    ErwerberUebernehmen(g);
+    auto& v = Vermietet(g);
+    const struct {
+        int id;
+        const char* getippt;
+        const char* gezeigt;
+    } felder[] = {{F::SchuldenArt, "Hypothek", "Hypothek"}, {F::Schulden, "12000", "12.000,00"}, {F::WohnflaecheVermietet, "90", "90,00"}};
+    for (const auto& f : felder) v.SetFormItemText(f.id, f.getippt);
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    ERBSNKErwerber* e = Erwerber(g, 0);
+    EXPECT_EQ(e->m_P13cSchuldenArt.Str(), "Hypothek");
+    EXPECT_DOUBLE_EQ(e->m_P13cSchulden, 12000);
+    EXPECT_DOUBLE_EQ(g->m_WohnflaecheVermietet, 90);
+    for (const auto& f : felder) v.SetFormItemText(f.id, "");
+    v.UpdateData(FALSE);
+    for (const auto& f : felder) EXPECT_EQ(v.GetFormItemText(f.id), f.gezeigt) << f.id;
+    EXPECT_EQ(v.GetFormItemText(F::Name), "Muster, Anna");
+}
+
 // The plot's address on page 1: a plot without a street starts with its postcode, not with a
 // comma.
 TEST_F(VermietetTest, AddressWithAndWithoutStreet) {

@@ -249,6 +249,34 @@ TEST_F(PalvornBefreiungTest, LivingAreaByKeyboardAndFailingStore) {
     EXPECT_DOUBLE_EQ(g->m_P13cWohnFlaeche, 80);
 }
 
+// The debts and the let living area typed are stored with the recipient's row and the plot. The
+// gift's form has no item for the kind of debts: a kind stored stays as it is.
+TEST_F(PalvornBefreiungTest, DebtsAndLetAreaByKeyboard) {
+    ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstr", "1", 100000, true, false);
+    ASSERT_NE(g, nullptr);
+    ERBSNKErwerber* e = Erwerber(g, "Kind", 100);
+    e->m_P13cSchuldenArt = "Hypothek";
+    auto* w = Vermietet(g);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Ansicht().GetFormItemText(V::Name), "Kind, Anna");
+    EXPECT_EQ(w->Ansicht().GetFormItemText(V::Anschrift), "Hauptstr 1, 10115 Berlin");
+    for (auto [id, text] : {std::pair{V::Schulden, "12000"}, std::pair{V::WohnflaecheVermietet, "90"}}) {
+        auto* feld = w->Formular()->findChild<QLineEdit*>(QString::number(id));
+        ASSERT_NE(feld, nullptr) << id;
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+        Taste(Qt::Key_Tab);
+    }
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w->Dokument().IsModified());
+    ERBSNKErwerber* gespeichert = w->Dokument().GetERBSNKErwerber();
+    ASSERT_NE(gespeichert, nullptr);
+    EXPECT_DOUBLE_EQ(gespeichert->m_P13cSchulden, 12000);
+    EXPECT_EQ(gespeichert->m_P13cSchuldenArt.Str(), "Hypothek");
+    EXPECT_DOUBLE_EQ(g->m_WohnflaecheVermietet, 90);
+}
+
 // The family home: pages only for rows that applied, and only when the recipient is the
 // donor's spouse (0) or registered partner (12) (§ 13 Abs. 1 Nr. 4a ErbStG); the application box
 // is enabled for them and disabled and cleared otherwise. The row number is the recipient's.
