@@ -11,7 +11,7 @@ namespace VM = FormIds::ERB_VERMIETET16_1;
 }  // namespace
 
 CQuemAnlageFormView::CQuemAnlageFormView(const char* formFile, const quemanlage::Teilungsfelder& felder, unsigned seiten, const char* titel)
-    : CQuemFormView(formFile), m_Felder(felder), m_Titel(titel) {
+    : AnlageSeitenAnsicht(seiten, formFile), m_Felder(felder), m_Titel(titel) {
     OnCmd(VM::ErbanteilJa, [this] { OnErbanteilJa(); });
     OnCmd(VM::ErbanteilNein, [this] { OnErbanteilNein(); });
     OnCmd(VM::Hingegeben, [this] { OnVermoegensgegenstaende(); });
@@ -26,33 +26,12 @@ CQuemAnlageFormView::CQuemAnlageFormView(const char* formFile, const quemanlage:
     OnCmd(steueranlage::kLetzter, [this] {
         if (auto* d = GetAnlageDocument()) GeheZu(d->GetSchrittAnzahl() - 1);
     });
-    for (unsigned id = CQuemAnlageDocument::kSeite1; id < CQuemAnlageDocument::kSeite1 + seiten; ++id)
-        OnCmd(id, [this, id] {
-            if (auto* doc = GetAnlageDocument()) {
-                if (!IsReadOnly() && !UpdateData(TRUE)) return;
-                if (doc->OnCommand(id)) EnableFormItemErwerber();
-            }
-        });
 }
 
 bool CQuemAnlageFormView::OnInitialUpdate() {
-    auto* doc = GetAnlageDocument();
-    if (doc) {
-        SetFormFileName(doc->GetFormFile());
-        if (doc->IsNurLesen()) SetReadOnly(true);
-    }
-    const bool ok = CQuemFormView::OnInitialUpdate();
-    if (ok && doc) {
-        SetPage(doc->m_nAktSeite);
-        EnableFormItemErwerber();
-    }
+    const bool ok = AnlageSeitenAnsicht::OnInitialUpdate();
     SetWindowText(m_Titel);
     return ok;
-}
-
-void CQuemAnlageFormView::OnEditChange(int) {
-    if (IsReadOnly()) return;
-    if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
 }
 
 void CQuemAnlageFormView::OnFeldVerlassen(int id) {

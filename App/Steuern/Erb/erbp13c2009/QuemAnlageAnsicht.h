@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "AnlageSeiten.h"
 #include "ERBSNKErwerber.h"
 #include "QuemAnlageDokument.h"
 #include "QuemFormBasis.h"
@@ -21,12 +22,9 @@ struct Teilungsfelder {
 };
 }  // namespace quemanlage
 
-class CQuemAnlageFormView : public CQuemFormView {
+class CQuemAnlageFormView : public AnlageSeitenAnsicht<CQuemFormView, CQuemAnlageDocument> {
 public:
-    CQuemAnlageDocument* GetAnlageDocument() const { return dynamic_cast<CQuemAnlageDocument*>(GetDocument()); }
-
     bool OnInitialUpdate() override;
-    void OnEditChange(int id) override;
     void OnFeldVerlassen(int id) override;
     void Init() { m_SteuerNrFormat = "999 999 999 999"; }
 
@@ -54,6 +52,7 @@ protected:
     void FreigebenTeilung(ERBSNKErwerber* e, bool an);
     // Between setting the position and showing it (the family home frees its items first).
     virtual void VorDemZeigen() {}
+    void NachSeitenwechsel() override { EnableFormItemErwerber(); }
 
 private:
     quemanlage::Teilungsfelder m_Felder;

@@ -206,32 +206,6 @@ int CPalvornGrundstueckAnlageDocument::PrtSetupPage() {
     return rc;
 }
 
-CPalvornGrundstueckAnlageAnsicht::CPalvornGrundstueckAnlageAnsicht(const char* formFile) : CPalvornFormView(formFile) {
-    for (unsigned id : {CPalvornGrundstueckAnlageDocument::kSeite1, CPalvornGrundstueckAnlageDocument::kSeite2})
-        OnCmd(id, [this, id] {
-            if (auto* doc = GetAnlageDocument()) {
-                if (!IsReadOnly() && !UpdateData(TRUE)) return;
-                doc->OnCommand(id);
-            }
-        });
-}
-
-bool CPalvornGrundstueckAnlageAnsicht::OnInitialUpdate() {
-    auto* doc = GetAnlageDocument();
-    if (doc) {
-        SetFormFileName(doc->GetFormFile());
-        if (doc->IsNurLesen()) SetReadOnly(true);
-    }
-    const bool ok = CPalvornFormView::OnInitialUpdate();
-    if (ok && doc) SetPage(doc->m_nAktSeite);
-    return ok;
-}
-
-void CPalvornGrundstueckAnlageAnsicht::OnEditChange(int) {
-    if (IsReadOnly()) return;
-    if (auto* doc = GetAnlageDocument()) doc->UserModified(1);
-}
-
 void CPalvornGrundstueckAnlageAnsicht::OnFeldVerlassen(int id) {
     if (id == familienheim::kWohnflaeche) ChangeWohnFlaecheManuell();
 }

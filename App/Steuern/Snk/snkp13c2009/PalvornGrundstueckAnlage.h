@@ -83,16 +83,12 @@ protected:
     steueranlage::Einmalmeldungen m_Meldungen;
 };
 
-// The view of the gift's annexes of a plot: the document's form and pages, the page commands, a
-// change marks the document modified, and the living area typed into 22355 is taken when the
-// item is left (emptied, the plot's total comes back).
-class CPalvornGrundstueckAnlageAnsicht : public CPalvornFormView {
+// The view of the gift's annexes of a plot, with its two page commands: the living area typed
+// into 22355 is taken when the item is left (emptied, the plot's total comes back).
+class CPalvornGrundstueckAnlageAnsicht : public AnlageSeitenAnsicht<CPalvornFormView, CPalvornGrundstueckAnlageDocument> {
 public:
-    explicit CPalvornGrundstueckAnlageAnsicht(const char* formFile);
-    CPalvornGrundstueckAnlageDocument* GetAnlageDocument() const { return dynamic_cast<CPalvornGrundstueckAnlageDocument*>(GetDocument()); }
+    explicit CPalvornGrundstueckAnlageAnsicht(const char* formFile) : AnlageSeitenAnsicht(2u, formFile) {}
 
-    bool OnInitialUpdate() override;
-    void OnEditChange(int id) override;
     void OnFeldVerlassen(int id) override;
     void ChangeWohnFlaecheManuell();
 };
