@@ -169,6 +169,57 @@ TEST_F(SteuerentlastungAltTest, ManualEntryForcedFrom2009) {
     EXPECT_EQ(m_Ui.m_Shown.size(), 2u);
 }
 
+// The division of the allowance: a click sets the answer of the box clicked, and the box of the
+// answer given cannot be clicked again (a click on it would not change the answer).
+struct FreibetragFall {
+    const char* name;
+    unsigned short vorher;
+    bool ja;  // the box clicked
+    unsigned short nachher;
+};
+const FreibetragFall kFreibetrag[] = {
+    {"NeinAufNein", 0, false, 0},
+    {"JaAufNein", 0, true, 1},
+    {"NeinAufJa", 1, false, 0},
+    {"JaAufJa", 1, true, 1},
+};
+class FreibetragPaarTest : public SteuerentlastungAltTest, public ::testing::WithParamInterface<FreibetragFall> {};
+
+TEST_P(FreibetragPaarTest, TheBoxClickedGivesTheAnswer) {
+    const FreibetragFall& f = GetParam();
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    e->m_bFreibetrag = f.vorher;
+    auto& v = Oeffne(e);
+    EXPECT_EQ(v.IsFormItemEnabled(A::FreibetragJa), f.vorher == 0);
+    EXPECT_EQ(v.IsFormItemEnabled(A::FreibetragNein), f.vorher != 0);
+    v.ClickItem(f.ja ? A::FreibetragJa : A::FreibetragNein);
+    EXPECT_EQ(e->m_bFreibetrag, f.nachher);
+    EXPECT_EQ(v.GetFormItemCheck(A::FreibetragJa), f.nachher == 1 ? 1 : 0);
+    EXPECT_EQ(v.GetFormItemCheck(A::FreibetragNein), f.nachher == 0 ? 1 : 0);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, FreibetragPaarTest, ::testing::ValuesIn(kFreibetrag),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// In manual entry a name typed and then a click on an answer: the page is taken before it is
+// shown again, so the name stays on the page and in the heir.
+TEST_F(SteuerentlastungAltTest, AnswerClickedKeepsWhatWasTyped) {
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    e->m_P13abManuelleErfassung = 1;
+    auto& v = Oeffne(e);
+    for (int box : {A::FreibetragJa, A::VerzichtJa, A::VerzichtLaFo}) {
+        SCOPED_TRACE(box);
+        const std::string name = "Firma " + std::to_string(box);
+        v.SetFormItemText(A::FirmaSonstige, name);
+        v.OnEditChange(A::FirmaSonstige);
+        v.ClickItem(box);
+        EXPECT_EQ(v.GetFormItemText(A::FirmaSonstige), name);
+        EXPECT_EQ(e->m_P13aFirmennameSonstige.Str(), name);
+    }
+    EXPECT_EQ(e->m_bFreibetrag, 1);
+    EXPECT_EQ(e->m_bVerzicht, 1);
+    EXPECT_EQ(e->m_bVerzichtLaFo, 1);
+}
+
 // The annex stores its own heir even when the module shows another acquirer by then: a second
 // annex of another heir does not take its edits.
 TEST_F(SteuerentlastungAltTest, StoresItsOwnHeir) {
