@@ -82,12 +82,11 @@ const QuemEntlastungAlt::Zeilen kQuemAltSpiegel = {
     {Art::Zahl, AE::P19KapWertErbanfall, &ERBErben::m_P13aKapitalwertErbanfall},
     {Art::Zahl, AE::P19KapWertSonstige, &ERBErben::m_P13aKapitalwertSonstige},
 };
-// The earlier relieved acquisition, shown as stored.
-const QuemEntlastungAlt::Zeilen kQuemAltP19Anzeige = {
+// The earlier relieved acquisition.
+const QuemEntlastungAlt::Zeilen kQuemAltP19Werte = {
     {Art::JaNeinOffen, AE::FruehererErwerbJa, &ERBErben::m_P13abFruehererErwerbEntlastet, AE::FruehererErwerbNein},
     {Art::Text, AE::EntlastetSteuernummer, &ERBErben::m_P13aEntlastetSteuernummer},
 };
-const QuemEntlastungAlt::Zeilen kQuemAltP19Werte = {};
 
 const std::vector<int> kQuemAltManuell = {
     AE::FirmaErbanfall,     AE::BVWertErbanfall,   AE::LaFoErbanfall,      AE::LaFoWertErbanfall,     AE::KapGErbanfall,
@@ -130,7 +129,6 @@ void QuemEntlastungAlt::Kopf(CDataExchange* pDX, CSteuerFormView& v, Dokument& d
 const QuemEntlastungAlt::Zeilen& QuemEntlastungAlt::Anzeige() { return kQuemAltAnzeige; }
 const QuemEntlastungAlt::Zeilen& QuemEntlastungAlt::Werte() { return kQuemAltWerte; }
 const QuemEntlastungAlt::Zeilen& QuemEntlastungAlt::Spiegel() { return kQuemAltSpiegel; }
-const QuemEntlastungAlt::Zeilen& QuemEntlastungAlt::P19Anzeige() { return kQuemAltP19Anzeige; }
 const QuemEntlastungAlt::Zeilen& QuemEntlastungAlt::P19Werte() { return kQuemAltP19Werte; }
 const std::vector<int>& QuemEntlastungAlt::ManuellFelder() { return kQuemAltManuell; }
 const std::vector<int>& QuemEntlastungAlt::P19Felder() { return kQuemAltP19; }

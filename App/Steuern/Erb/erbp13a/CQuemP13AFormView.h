@@ -28,7 +28,6 @@ struct QuemEntlastungAlt {
     static const Zeilen& Anzeige();
     static const Zeilen& Werte();
     static const Zeilen& Spiegel();
-    static const Zeilen& P19Anzeige();
     static const Zeilen& P19Werte();
     static const std::vector<int>& ManuellFelder();
     static const std::vector<int>& P19Felder();

@@ -31,7 +31,6 @@ struct PalvornEntlastungAlt {
     static const Zeilen& Anzeige();
     static const Zeilen& Werte();
     static const Zeilen& Spiegel();
-    static const Zeilen& P19Anzeige() { return Anzeige(); }
     static const Zeilen& P19Werte();
     static const std::vector<int>& ManuellFelder();
     static const std::vector<int>& P19Felder();

@@ -12,9 +12,9 @@
 //   static std::string Titel(Dokument&);      the document's title
 //   static bool Name(Dokument&, std::string&);  the person's name for item 10093; false: none
 //   static void Kopf(CDataExchange*, CSteuerFormView&, Dokument&);   the head, both directions
-//   static const Zeilen& Anzeige(), Werte(), Spiegel(), P19Anzeige(), P19Werte();
-//       shown only / bound on the page; the § 19a copies of the favoured values; shown only /
-//       bound in the § 19a part (rows of `Werte` whose pairs are clicked are answered here)
+//   static const Zeilen& Anzeige(), Werte(), Spiegel(), P19Werte();
+//       shown only / bound on the page (the pairs of `Werte` are answered by their clicks);
+//       the § 19a copies of the favoured values, shown only; bound in the § 19a part
 //   static const std::vector<int>& ManuellFelder(), P19Felder(), Beguenstigt(), P19Quellen();
 //       typed only by hand; shown for classes II and III; edits that the § 19a copies follow;
 //       left, bring the copies up to date
@@ -180,7 +180,6 @@ public:
         if (!p19) return;
         if (laden) {
             entlastungalt::Zeige(*this, T::Spiegel(), *p);
-            entlastungalt::Zeige(*this, T::P19Anzeige(), *p);
             P19Laden(*p);
         }
         anlage::Tausche(pDX, *this, T::P19Werte(), *p);

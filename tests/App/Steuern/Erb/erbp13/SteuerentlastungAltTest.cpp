@@ -220,6 +220,22 @@ TEST_F(SteuerentlastungAltTest, AnswerClickedKeepsWhatWasTyped) {
     EXPECT_EQ(e->m_bVerzichtLaFo, 1);
 }
 
+// The earlier relieved acquisition of a heir of class II (a sister, code 5): the answer ticked
+// and the tax number typed in manual entry are taken with the page.
+TEST_F(SteuerentlastungAltTest, EarlierReliefAcquisitionIsTaken) {
+    ERBErben* e = Erbe("Muster", "Eva", 1, 1, 5);
+    e->m_P13abManuelleErfassung = 1;
+    auto& v = Oeffne(e);
+    ASSERT_TRUE(v.IsFormItemVisible(A::EntlastetSteuernummer));
+    EXPECT_EQ(v.GetFormItemCheck(A::FruehererErwerbNein), 1);
+    v.ClickItem(A::FruehererErwerbJa);
+    v.SetFormItemText(A::EntlastetSteuernummer, "12/345/67890");
+    v.OnEditChange(A::EntlastetSteuernummer);
+    v.OnCommand(CQuemP13ADocument::kSeite2);
+    EXPECT_EQ(e->m_P13abFruehererErwerbEntlastet, 1);
+    EXPECT_EQ(e->m_P13aEntlastetSteuernummer.Str(), "12/345/67890");
+}
+
 // The annex stores its own heir even when the module shows another acquirer by then: a second
 // annex of another heir does not take its edits.
 TEST_F(SteuerentlastungAltTest, StoresItsOwnHeir) {
