@@ -25,28 +25,9 @@ static_assert(AE::Name == entlastungalt::kName && AE::VerzichtJa == entlastungal
               AE::EntlastetSteuernummer == entlastungalt::kEntlastetSteuernummer && AE::BVWertErbanfall85 == entlastungalt::kBVWert85 &&
               AE::LaFoWertErbanfall85 == entlastungalt::kLaFoWert85 && AE::KapWertErbanfall85 == entlastungalt::kKapWert85);
 
-// Shown from the heir: his number, the allowance as its dialog left it, the other acquisitions
-// worked out under the 2009 law.
-const QuemEntlastungAlt::Zeilen kQuemAltAnzeige = {
-    {Art::Zahl, AE::LfdNr, &ERBErben::m_nErwerberNr},
-    {Art::JaNeinOffen, AE::P13FreibetragJa, &ERBErben::m_bP13Freibetrag, AE::P13FreibetragNein},
-    {Art::Text, AE::FreibetragSteuernummer, &ERBErben::m_FreibetragSteuernummer},
-    {Art::Text, AE::FreibetragFinanzamt, &ERBErben::m_FreibetragFinanzamt},
-    {Art::Zahl, AE::BVWert2009, &ERBErben::m_P13aSonstigeErwerbeAuto},
-};
-// The renunciations and the division of the allowance, then the favoured assets acquired by
-// inheritance and otherwise: names, values (also of 85 %), the shares of corporations and the
-// debts.
-const QuemEntlastungAlt::Zeilen kQuemAltWerte = {
-    {Art::JaNeinOffen,
-     AE::VerzichtJa,
-     &ERBErben::m_bVerzicht,
-     AE::VerzichtNein,
-     {AE::VerzichtNein, AE::VerzichtLaFo, AE::VerzichtKapital},
-     {AE::VerzichtLaFo, AE::VerzichtKapital}},
-    {Art::Ja, AE::VerzichtLaFo, &ERBErben::m_bVerzichtLaFo},
-    {Art::Ja, AE::VerzichtKapital, &ERBErben::m_bVerzichtKapital},
-    {Art::JaNeinOffen, AE::FreibetragJa, &ERBErben::m_bFreibetrag, AE::FreibetragNein, {AE::FreibetragNein}},
+// The favoured assets acquired by inheritance and otherwise: names, values (also of 85 %), the
+// shares of corporations and the debts.
+const std::vector<anlage::Zeile<ERBErben>> kQuemAltVermoegen = {
     {Art::Text, AE::FirmaErbanfall, &ERBErben::m_P13aFirmennameErbanfall},
     {Art::Text, AE::FirmaSonstige, &ERBErben::m_P13aFirmennameSonstige},
     {Art::Betrag, AE::BVWertErbanfall, &ERBErben::m_P13aBVWertErbanfall},
@@ -69,39 +50,50 @@ const QuemEntlastungAlt::Zeilen kQuemAltWerte = {
     {Art::Betrag, AE::KapSchuldenErbanfall, &ERBErben::m_P13aKapSchuldenErbanfall},
     {Art::Betrag, AE::KapSchuldenSonstige, &ERBErben::m_P13aKapSchuldenSonstige},
 };
-// The § 19a copies of the favoured values, in both columns, as plain numbers.
-const QuemEntlastungAlt::Zeilen kQuemAltSpiegel = {
-    {Art::Text, AE::P19LaFoErbanfall, &ERBErben::m_P13aLaFoErbanfall},
-    {Art::Text, AE::P19LaFoSonstige, &ERBErben::m_P13aLaFoSonstige},
-    {Art::Zahl, AE::P19LaFoWertErbanfall, &ERBErben::m_P13aLaFoWertErbanfall},
-    {Art::Zahl, AE::P19LaFoWertSonstige, &ERBErben::m_P13aLaFoWertSonstige},
-    {Art::Text, AE::P19KapGErbanfall, &ERBErben::m_P13aKapitalgesellschaftErbanfall},
-    {Art::Text, AE::P19KapGSonstige, &ERBErben::m_P13aKapitalgesellschaftSonstige},
-    {Art::Zahl, AE::P19KapAnteilErbanfall, &ERBErben::m_P13aKapitalanteilErbanfall},
-    {Art::Zahl, AE::P19KapAnteilSonstige, &ERBErben::m_P13aKapitalanteilSonstige},
-    {Art::Zahl, AE::P19KapWertErbanfall, &ERBErben::m_P13aKapitalwertErbanfall},
-    {Art::Zahl, AE::P19KapWertSonstige, &ERBErben::m_P13aKapitalwertSonstige},
-};
-// The earlier relieved acquisition.
-const QuemEntlastungAlt::Zeilen kQuemAltP19Werte = {
-    {Art::JaNeinOffen, AE::FruehererErwerbJa, &ERBErben::m_P13abFruehererErwerbEntlastet, AE::FruehererErwerbNein},
-    {Art::Text, AE::EntlastetSteuernummer, &ERBErben::m_P13aEntlastetSteuernummer},
-};
-
-const std::vector<int> kQuemAltManuell = {
-    AE::FirmaErbanfall,     AE::BVWertErbanfall,   AE::LaFoErbanfall,      AE::LaFoWertErbanfall,     AE::KapGErbanfall,
-    AE::KapAnteilErbanfall, AE::KapWertErbanfall,  AE::EntlastetFinanzamt, AE::EntlastetSteuernummer, AE::FirmaSonstige,
-    AE::BVWertSonstige,     AE::LaFoSonstige,      AE::LaFoWertSonstige,   AE::KapGSonstige,          AE::KapAnteilSonstige,
-    AE::KapWertSonstige,    AE::SchuldenErbanfall, AE::SchuldenSonstige,   AE::KapSchuldenErbanfall,  AE::KapSchuldenSonstige};
-// The § 19a part: shown only for tax classes II and III.
-const std::vector<int> kQuemAltP19 = {
-    AE::P19LaFoErbanfall,  AE::P19LaFoSonstige,       AE::P19LaFoWertErbanfall, AE::P19LaFoWertSonstige,  AE::P19KapGErbanfall,
-    AE::P19KapGSonstige,   AE::P19KapAnteilErbanfall, AE::P19KapAnteilSonstige, AE::P19KapWertErbanfall,  AE::P19KapWertSonstige,
-    AE::FruehererErwerbJa, AE::FruehererErwerbNein,   AE::EntlastetFinanzamt,   AE::EntlastetSteuernummer};
-// The favoured items whose change the § 19a part follows.
+// The favoured items: typing into one makes the § 19a copies stale, leaving it brings them up to
+// date.
 const std::vector<int> kQuemAltBeguenstigt = {AE::LaFoErbanfall,     AE::LaFoWertErbanfall,  AE::LaFoSonstige,     AE::LaFoWertSonstige,
                                               AE::KapGErbanfall,     AE::KapAnteilErbanfall, AE::KapWertErbanfall, AE::KapGSonstige,
                                               AE::KapAnteilSonstige, AE::KapWertSonstige};
+
+// The page over the heir: two columns (by inheritance, otherwise), the § 19a copies as plain
+// numbers.
+const entlastungalt::Seite<ERBErben> kQuemAltSeite = {
+    // His number, the other acquisitions worked out under the 2009 law, the allowance as its
+    // dialog left it.
+    .anzeige = entlastungalt::Folge<ERBErben>(
+        {{{Art::Zahl, AE::LfdNr, &ERBErben::m_nErwerberNr}, {Art::Zahl, AE::BVWert2009, &ERBErben::m_P13aSonstigeErwerbeAuto}},
+         entlastungalt::FreibetragZeilen<ERBErben>()}),
+    .werte = entlastungalt::Folge<ERBErben>({entlastungalt::VerzichtZeilen<ERBErben>(), kQuemAltVermoegen}),
+    .spiegel =
+        {
+            {Art::Text, AE::P19LaFoErbanfall, &ERBErben::m_P13aLaFoErbanfall},
+            {Art::Text, AE::P19LaFoSonstige, &ERBErben::m_P13aLaFoSonstige},
+            {Art::Zahl, AE::P19LaFoWertErbanfall, &ERBErben::m_P13aLaFoWertErbanfall},
+            {Art::Zahl, AE::P19LaFoWertSonstige, &ERBErben::m_P13aLaFoWertSonstige},
+            {Art::Text, AE::P19KapGErbanfall, &ERBErben::m_P13aKapitalgesellschaftErbanfall},
+            {Art::Text, AE::P19KapGSonstige, &ERBErben::m_P13aKapitalgesellschaftSonstige},
+            {Art::Zahl, AE::P19KapAnteilErbanfall, &ERBErben::m_P13aKapitalanteilErbanfall},
+            {Art::Zahl, AE::P19KapAnteilSonstige, &ERBErben::m_P13aKapitalanteilSonstige},
+            {Art::Zahl, AE::P19KapWertErbanfall, &ERBErben::m_P13aKapitalwertErbanfall},
+            {Art::Zahl, AE::P19KapWertSonstige, &ERBErben::m_P13aKapitalwertSonstige},
+        },
+    // The earlier relieved acquisition.
+    .p19Werte =
+        {
+            {Art::JaNeinOffen, AE::FruehererErwerbJa, &ERBErben::m_P13abFruehererErwerbEntlastet, AE::FruehererErwerbNein},
+            {Art::Text, AE::EntlastetSteuernummer, &ERBErben::m_P13aEntlastetSteuernummer},
+        },
+    .manuell = {AE::FirmaErbanfall,     AE::BVWertErbanfall,   AE::LaFoErbanfall,      AE::LaFoWertErbanfall,     AE::KapGErbanfall,
+                AE::KapAnteilErbanfall, AE::KapWertErbanfall,  AE::EntlastetFinanzamt, AE::EntlastetSteuernummer, AE::FirmaSonstige,
+                AE::BVWertSonstige,     AE::LaFoSonstige,      AE::LaFoWertSonstige,   AE::KapGSonstige,          AE::KapAnteilSonstige,
+                AE::KapWertSonstige,    AE::SchuldenErbanfall, AE::SchuldenSonstige,   AE::KapSchuldenErbanfall,  AE::KapSchuldenSonstige},
+    .p19 = {AE::P19LaFoErbanfall, AE::P19LaFoSonstige, AE::P19LaFoWertErbanfall, AE::P19LaFoWertSonstige, AE::P19KapGErbanfall,
+            AE::P19KapGSonstige, AE::P19KapAnteilErbanfall, AE::P19KapAnteilSonstige, AE::P19KapWertErbanfall, AE::P19KapWertSonstige,
+            AE::FruehererErwerbJa, AE::FruehererErwerbNein, AE::EntlastetFinanzamt, AE::EntlastetSteuernummer},
+    .beguenstigt = kQuemAltBeguenstigt,
+    .p19Quellen = kQuemAltBeguenstigt,
+};
 
 }  // namespace
 
@@ -126,13 +118,7 @@ void QuemEntlastungAlt::Kopf(CDataExchange* pDX, CSteuerFormView& v, Dokument& d
     if (ERBStErklAlternative* alt = doc.GetERBStErklAlternative())
         anlage::Tausche(pDX, v, anlage::KopfZeilen<&ERBStErklAlternative::m_Besteuerungszeitpunkt>(), *alt);
 }
-const QuemEntlastungAlt::Zeilen& QuemEntlastungAlt::Anzeige() { return kQuemAltAnzeige; }
-const QuemEntlastungAlt::Zeilen& QuemEntlastungAlt::Werte() { return kQuemAltWerte; }
-const QuemEntlastungAlt::Zeilen& QuemEntlastungAlt::Spiegel() { return kQuemAltSpiegel; }
-const QuemEntlastungAlt::Zeilen& QuemEntlastungAlt::P19Werte() { return kQuemAltP19Werte; }
-const std::vector<int>& QuemEntlastungAlt::ManuellFelder() { return kQuemAltManuell; }
-const std::vector<int>& QuemEntlastungAlt::P19Felder() { return kQuemAltP19; }
-const std::vector<int>& QuemEntlastungAlt::Beguenstigt() { return kQuemAltBeguenstigt; }
+const entlastungalt::Seite<ERBErben>& QuemEntlastungAlt::Seite1() { return kQuemAltSeite; }
 
 CQuemP13AFormView::CQuemP13AFormView(const char* formFile) : EntlastungAltAnsicht(formFile) {
     OnCmd(AE::Steuerentlastung, [this] { OnSteuerentlastung(); });
@@ -146,7 +132,7 @@ void CQuemP13AFormView::OnSteuerentlastung() {
     CQuemSteuerentlastungDialog dlg(e, this);
     if (dlg.DoModal() != IDOK) return;
     doc->UserModified(1);
-    entlastungalt::Zeige(*this, kQuemAltAnzeige, *e);
+    entlastungalt::Zeige(*this, kQuemAltSeite.anzeige, *e);
 }
 
 void CQuemP13AFormView::OnClickFinanzamt() {

@@ -4,7 +4,6 @@
 // allowance is edited in its dialog, the declaration's tax office chosen from the list.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "CQuemP13ADocument.h"
 #include "EntlastungAltAnsicht.h"
@@ -16,7 +15,6 @@ struct QuemEntlastungAlt {
     using Basis = CQuemFormView;
     using Dokument = CQuemP13ADocument;
     using Person = ERBErben;
-    using Zeilen = std::vector<anlage::Zeile<ERBErben>>;
     static constexpr const char* kFormFile = "*anlent_1.RRC";
     static ERBErben* PersonVon(Dokument& doc) { return doc.GetErwerber(); }
     static unsigned short& Manuell(ERBErben& e);
@@ -25,14 +23,7 @@ struct QuemEntlastungAlt {
     static std::string Titel(Dokument& doc);
     static bool Name(Dokument& doc, std::string& name);
     static void Kopf(CDataExchange* pDX, CSteuerFormView& v, Dokument& doc);
-    static const Zeilen& Anzeige();
-    static const Zeilen& Werte();
-    static const Zeilen& Spiegel();
-    static const Zeilen& P19Werte();
-    static const std::vector<int>& ManuellFelder();
-    static const std::vector<int>& P19Felder();
-    static const std::vector<int>& Beguenstigt();
-    static const std::vector<int>& P19Quellen() { return Beguenstigt(); }
+    static const entlastungalt::Seite<ERBErben>& Seite1();
 };
 
 class CQuemP13AFormView : public EntlastungAltAnsicht<QuemEntlastungAlt> {

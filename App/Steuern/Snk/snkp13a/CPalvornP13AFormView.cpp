@@ -28,27 +28,10 @@ static_assert(AE::Name == entlastungalt::kName && AE::VerzichtJa == entlastungal
               AE::LaFoWert85 == entlastungalt::kLaFoWert85 && AE::KapWert85 == entlastungalt::kKapWert85 &&
               AE::HinweisAutomatisch == entlastungalt::kHinweisAutomatisch && AE::HinweisManuell == entlastungalt::kHinweisManuell);
 
-// The answers (a "nein" empties what followed the answer), then the favoured assets: the share
-// of the allowance, names and values (also of 85 %), the share of a corporation, the debts and
-// the conditions.
-const PalvornEntlastungAlt::Zeilen kPalvornAltWerte = {
-    {Art::JaNeinOffen,
-     AE::P13FreibetragJa,
-     &SchenkPerson::m_bP13Freibetrag,
-     AE::P13FreibetragNein,
-     {AE::P13FreibetragNein, AE::FreibetragFinanzamt, AE::FreibetragSteuernummer, AE::FreibetragFinanzamtWahl},
-     {AE::FreibetragFinanzamt, AE::FreibetragSteuernummer}},
-    {Art::Text, AE::FreibetragSteuernummer, &SchenkPerson::m_FreibetragSteuernummer},
-    {Art::Text, AE::FreibetragFinanzamt, &SchenkPerson::m_FreibetragFinanzamt},
-    {Art::JaNeinOffen,
-     AE::VerzichtJa,
-     &SchenkPerson::m_bVerzicht,
-     AE::VerzichtNein,
-     {AE::VerzichtNein, AE::VerzichtLaFo, AE::VerzichtKapital},
-     {AE::VerzichtLaFo, AE::VerzichtKapital}},
-    {Art::Ja, AE::VerzichtLaFo, &SchenkPerson::m_bVerzichtLaFo},
-    {Art::Ja, AE::VerzichtKapital, &SchenkPerson::m_bVerzichtKapital},
-    {Art::JaNeinOffen, AE::FreibetragJa, &SchenkPerson::m_bFreibetrag, AE::FreibetragNein, {AE::FreibetragNein}},
+// Several acquirers with the share of the allowance (a "nein" empties it), then the favoured
+// assets: names and values (also of 85 %), the share of a corporation, the debts and the
+// conditions.
+const std::vector<anlage::Zeile<SchenkPerson>> kPalvornAltVermoegen = {
     {Art::JaNeinOffen,
      AE::MehrereErwerberJa,
      &SchenkPerson::m_bMehrereErwerber,
@@ -73,58 +56,58 @@ const PalvornEntlastungAlt::Zeilen kPalvornAltWerte = {
     {Art::Betrag, AE::AuflagenKapG, &SchenkPerson::m_P13aAuflagenKapG},
     {Art::Betrag, AE::AuflagenKapGP25, &SchenkPerson::m_P13aAuflagenKapGP25},
 };
-// The § 19a copies of the favoured values.
-const PalvornEntlastungAlt::Zeilen kPalvornAltSpiegel = {
-    {Art::Text, AE::P19LaFo, &SchenkPerson::m_P13aLaFo},
-    {Art::Betrag, AE::P19LaFoWert, &SchenkPerson::m_P13aLaFoWert},
-    {Art::Text, AE::P19KapG, &SchenkPerson::m_P13aKapitalgesellschaft},
-    {Art::Betrag, AE::P19KapBeteiligung, &SchenkPerson::m_P13aKapBeteiligung},
-    {Art::Betrag, AE::P19KapWert, &SchenkPerson::m_P13aKapitalwert},
-};
-// The earlier relieved acquisition.
-const PalvornEntlastungAlt::Zeilen kPalvornAltP19Werte = {
-    {Art::Text, AE::EntlastetSteuernummer, &SchenkPerson::m_P13aEntlastetSteuernummer},
-    {Art::JaNeinOffen, AE::EntlastetJa, &SchenkPerson::m_bP13aEntlastet, AE::EntlastetNein},
-};
-const PalvornEntlastungAlt::Zeilen kPalvornAltAnzeige = {};
 
-// The values typed in manual entry only.
-const std::vector<int> kPalvornAltManuell = {AE::Firma,
-                                             AE::BVWert,
-                                             AE::LaFo,
-                                             AE::LaFoWert,
-                                             AE::SchuldenLaFo,
-                                             AE::AuflagenLaFo,
-                                             AE::AuflagenLaFoP25,
-                                             AE::KapG,
-                                             AE::KapBeteiligung,
-                                             AE::KapWert,
-                                             AE::KapSchulden,
-                                             AE::AuflagenKapG,
-                                             AE::AuflagenKapGP25,
-                                             AE::EntlastetFinanzamt,
-                                             AE::EntlastetSteuernummer,
-                                             AE::P19LaFo,
-                                             AE::P19LaFoWert,
-                                             AE::P19KapG,
-                                             AE::P19KapBeteiligung,
-                                             AE::P19KapWert};
-// The § 19a part: shown only for tax classes II and III.
-const std::vector<int> kPalvornAltP19 = {AE::P19LaFo,
-                                         AE::P19LaFoWert,
-                                         AE::P19KapG,
-                                         AE::P19KapBeteiligung,
-                                         AE::P19KapWert,
-                                         AE::EntlastetJa,
-                                         AE::EntlastetNein,
-                                         AE::EntlastetFinanzamt,
-                                         AE::EntlastetSteuernummer,
-                                         AE::EntlastetFinanzamtWahl};
-// The favoured items whose change the § 19a part follows.
-const std::vector<int> kPalvornAltBeguenstigt = {AE::BVWert, AE::BVWert85,       AE::LaFo,    AE::LaFoWert, AE::LaFoWert85,
-                                                 AE::KapG,   AE::KapBeteiligung, AE::KapWert, AE::KapWert85};
-// Left, these bring the § 19a copies up to date.
-const std::vector<int> kPalvornAltP19Quellen = {AE::LaFo, AE::LaFoWert, AE::KapG, AE::KapBeteiligung, AE::KapWert};
+// The page over the recipient: one column, the § 19a copies as amounts.
+const entlastungalt::Seite<SchenkPerson> kPalvornAltSeite = {
+    .anzeige = {},
+    // The allowance claimed with its office (a "nein" empties the office), the renunciations and
+    // the division, then the assets.
+    .werte = entlastungalt::Folge<SchenkPerson>(
+        {entlastungalt::FreibetragZeilen<SchenkPerson>(
+             {AE::P13FreibetragNein, AE::FreibetragFinanzamt, AE::FreibetragSteuernummer, AE::FreibetragFinanzamtWahl},
+             {AE::FreibetragFinanzamt, AE::FreibetragSteuernummer}),
+         entlastungalt::VerzichtZeilen<SchenkPerson>(), kPalvornAltVermoegen}),
+    .spiegel =
+        {
+            {Art::Text, AE::P19LaFo, &SchenkPerson::m_P13aLaFo},
+            {Art::Betrag, AE::P19LaFoWert, &SchenkPerson::m_P13aLaFoWert},
+            {Art::Text, AE::P19KapG, &SchenkPerson::m_P13aKapitalgesellschaft},
+            {Art::Betrag, AE::P19KapBeteiligung, &SchenkPerson::m_P13aKapBeteiligung},
+            {Art::Betrag, AE::P19KapWert, &SchenkPerson::m_P13aKapitalwert},
+        },
+    // The earlier relieved acquisition.
+    .p19Werte =
+        {
+            {Art::Text, AE::EntlastetSteuernummer, &SchenkPerson::m_P13aEntlastetSteuernummer},
+            {Art::JaNeinOffen, AE::EntlastetJa, &SchenkPerson::m_bP13aEntlastet, AE::EntlastetNein},
+        },
+    .manuell = {AE::Firma,
+                AE::BVWert,
+                AE::LaFo,
+                AE::LaFoWert,
+                AE::SchuldenLaFo,
+                AE::AuflagenLaFo,
+                AE::AuflagenLaFoP25,
+                AE::KapG,
+                AE::KapBeteiligung,
+                AE::KapWert,
+                AE::KapSchulden,
+                AE::AuflagenKapG,
+                AE::AuflagenKapGP25,
+                AE::EntlastetFinanzamt,
+                AE::EntlastetSteuernummer,
+                AE::P19LaFo,
+                AE::P19LaFoWert,
+                AE::P19KapG,
+                AE::P19KapBeteiligung,
+                AE::P19KapWert},
+    .p19 = {AE::P19LaFo, AE::P19LaFoWert, AE::P19KapG, AE::P19KapBeteiligung, AE::P19KapWert, AE::EntlastetJa, AE::EntlastetNein,
+            AE::EntlastetFinanzamt, AE::EntlastetSteuernummer, AE::EntlastetFinanzamtWahl},
+    .beguenstigt = {AE::BVWert, AE::BVWert85, AE::LaFo, AE::LaFoWert, AE::LaFoWert85, AE::KapG, AE::KapBeteiligung, AE::KapWert,
+                    AE::KapWert85},
+    // Only the items the copies show.
+    .p19Quellen = {AE::LaFo, AE::LaFoWert, AE::KapG, AE::KapBeteiligung, AE::KapWert},
+};
 
 }  // namespace
 
@@ -145,14 +128,7 @@ void PalvornEntlastungAlt::Kopf(CDataExchange* pDX, CSteuerFormView& v, Dokument
     if (SchenkStErklAlternative* alt = doc.GetSchenkStErklAlternative())
         anlage::Tausche(pDX, v, anlage::KopfZeilen<&SchenkStErklAlternative::m_SchenkungsDatum>(), *alt);
 }
-const PalvornEntlastungAlt::Zeilen& PalvornEntlastungAlt::Anzeige() { return kPalvornAltAnzeige; }
-const PalvornEntlastungAlt::Zeilen& PalvornEntlastungAlt::Werte() { return kPalvornAltWerte; }
-const PalvornEntlastungAlt::Zeilen& PalvornEntlastungAlt::Spiegel() { return kPalvornAltSpiegel; }
-const PalvornEntlastungAlt::Zeilen& PalvornEntlastungAlt::P19Werte() { return kPalvornAltP19Werte; }
-const std::vector<int>& PalvornEntlastungAlt::ManuellFelder() { return kPalvornAltManuell; }
-const std::vector<int>& PalvornEntlastungAlt::P19Felder() { return kPalvornAltP19; }
-const std::vector<int>& PalvornEntlastungAlt::Beguenstigt() { return kPalvornAltBeguenstigt; }
-const std::vector<int>& PalvornEntlastungAlt::P19Quellen() { return kPalvornAltP19Quellen; }
+const entlastungalt::Seite<SchenkPerson>& PalvornEntlastungAlt::Seite1() { return kPalvornAltSeite; }
 
 CPalvornP13AFormView::CPalvornP13AFormView(const char* formFile) : EntlastungAltAnsicht(formFile) {
     OnCmd(AE::FreibetragFinanzamtWahl, [this] { OnClickedAuswahlFA(); });

@@ -5,7 +5,6 @@
 // offices of the allowance and of the earlier acquisition are typed or chosen from the list.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "CPalvornP13ADocument.h"
 #include "EntlastungAltAnsicht.h"
@@ -19,7 +18,6 @@ struct PalvornEntlastungAlt {
     using Basis = CPalvornFormView;
     using Dokument = CPalvornP13ADocument;
     using Person = SchenkPerson;
-    using Zeilen = std::vector<anlage::Zeile<SchenkPerson>>;
     static constexpr const char* kFormFile = CPalvornP13ADocument::kFormFile;
     static SchenkPerson* PersonVon(Dokument& doc) { return doc.GetErwerber(); }
     static unsigned short& Manuell(SchenkPerson& p);
@@ -28,14 +26,7 @@ struct PalvornEntlastungAlt {
     static std::string Titel(Dokument& doc);
     static bool Name(Dokument& doc, std::string& name);
     static void Kopf(CDataExchange* pDX, CSteuerFormView& v, Dokument& doc);
-    static const Zeilen& Anzeige();
-    static const Zeilen& Werte();
-    static const Zeilen& Spiegel();
-    static const Zeilen& P19Werte();
-    static const std::vector<int>& ManuellFelder();
-    static const std::vector<int>& P19Felder();
-    static const std::vector<int>& Beguenstigt();
-    static const std::vector<int>& P19Quellen();
+    static const entlastungalt::Seite<SchenkPerson>& Seite1();
 };
 
 class CPalvornP13AFormView : public EntlastungAltAnsicht<PalvornEntlastungAlt> {

@@ -12,13 +12,9 @@
 //   static std::string Titel(Dokument&);      the document's title
 //   static bool Name(Dokument&, std::string&);  the person's name for item 10093; false: none
 //   static void Kopf(CDataExchange*, CSteuerFormView&, Dokument&);   the head, both directions
-//   static const Zeilen& Anzeige(), Werte(), Spiegel(), P19Werte();
-//       shown only / bound on the page (the pairs of `Werte` are answered by their clicks);
-//       the § 19a copies of the favoured values, shown only; bound in the § 19a part
-//   static const std::vector<int>& ManuellFelder(), P19Felder(), Beguenstigt(), P19Quellen();
-//       typed only by hand; shown for classes II and III; edits that the § 19a copies follow;
-//       left, bring the copies up to date
+//   static const entlastungalt::Seite<Person>& Seite1();              the page's rows and items
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -44,6 +40,52 @@ inline constexpr const char* kTitel = "Anlage Steuerentlastungen";
 inline constexpr const char* kNurManuell =
     "Die Erfassung der Werte zur Steuerentlastung geschieht momentan ausschließlich manuell.\nDie entsprechende Option wurde "
     "automatisch gesetzt.";
+
+// Page 1 of the annex over the person record `P`: its rows and the items the page switches.
+template <class P>
+struct Seite {
+    std::vector<anlage::Zeile<P>> anzeige;   // shown, never taken back
+    std::vector<anlage::Zeile<P>> werte;     // both directions; its pairs are answered by their clicks
+    std::vector<anlage::Zeile<P>> spiegel;   // the § 19a copies of the favoured values, shown
+    std::vector<anlage::Zeile<P>> p19Werte;  // both directions, in the § 19a part only
+    std::vector<int> manuell;                // typed only in manual entry
+    std::vector<int> p19;                    // the § 19a part: shown for tax classes II and III only
+    std::vector<int> beguenstigt;            // favoured items: typing into them makes the copies stale
+    std::vector<int> p19Quellen;             // left after typing, they bring the copies up to date
+};
+
+// The rows `teile` one after the other.
+template <class P>
+std::vector<anlage::Zeile<P>> Folge(std::initializer_list<std::vector<anlage::Zeile<P>>> teile) {
+    std::vector<anlage::Zeile<P>> zeilen;
+    for (const auto& t : teile) zeilen.insert(zeilen.end(), t.begin(), t.end());
+    return zeilen;
+}
+
+// The allowance claimed before (a pair whose answer `folgen` follow and whose "nein" empties
+// `leeren`) with the tax office and number it was claimed under; both records name them alike.
+template <class P>
+std::vector<anlage::Zeile<P>> FreibetragZeilen(std::vector<int> folgen = {}, std::vector<int> leeren = {}) {
+    using anlage::Art;
+    return {{Art::JaNeinOffen, kP13FreibetragJa, &P::m_bP13Freibetrag, kP13FreibetragNein, std::move(folgen), std::move(leeren)},
+            {Art::Text, kFreibetragSteuernummer, &P::m_FreibetragSteuernummer},
+            {Art::Text, kFreibetragFinanzamt, &P::m_FreibetragFinanzamt}};
+}
+
+// The renunciation with its two kinds (a "nein" clears them) and the division of the allowance.
+template <class P>
+std::vector<anlage::Zeile<P>> VerzichtZeilen() {
+    using anlage::Art;
+    return {{Art::JaNeinOffen,
+             kVerzichtJa,
+             &P::m_bVerzicht,
+             kVerzichtNein,
+             {kVerzichtNein, kVerzichtLaFo, kVerzichtKapital},
+             {kVerzichtLaFo, kVerzichtKapital}},
+            {Art::Ja, kVerzichtLaFo, &P::m_bVerzichtLaFo},
+            {Art::Ja, kVerzichtKapital, &P::m_bVerzichtKapital},
+            {Art::JaNeinOffen, kFreibetragJa, &P::m_bFreibetrag, kFreibetragNein, {kFreibetragNein}}};
+}
 
 // Shows the rows' members of `satz` without ever taking them back: a text; an amount (Betrag,
 // Prozent: with thousands points; Zahl: a plain number); a pair's answer in both boxes; a count
@@ -99,7 +141,7 @@ public:
 
     explicit EntlastungAltAnsicht(const char* formFile) : T::Basis(formFile ? formFile : T::kFormFile) {
         // The pairs answered on the page: a click on either box sets its answer.
-        for (const anlage::Zeile<Person>& z : T::Werte()) {
+        for (const anlage::Zeile<Person>& z : T::Seite1().werte) {
             if (z.art != anlage::Art::JaNeinOffen) continue;
             this->OnCmd(z.id, [this, &z] { Beantworte(&z, true); });
             this->OnCmd(z.nein, [this, &z] { Beantworte(&z, false); });
@@ -155,11 +197,11 @@ public:
     void OnEditChange(int id) override {
         if (this->IsReadOnly()) return;
         if (Dokument* doc = GetP13ADocument()) doc->UserModified(1);
-        if (entlastungalt::Enthalten(T::Beguenstigt(), id)) m_bP13Geaendert = true;
+        if (entlastungalt::Enthalten(T::Seite1().beguenstigt, id)) m_bP13Geaendert = true;
     }
 
     void OnFeldVerlassen(int id) override {
-        if (entlastungalt::Enthalten(T::P19Quellen(), id)) OnP19BegVermoegen();
+        if (entlastungalt::Enthalten(T::Seite1().p19Quellen, id)) OnP19BegVermoegen();
     }
 
     void ExchangeS1(CDataExchange* pDX, Dokument* doc) {
@@ -171,18 +213,19 @@ public:
         if (laden && T::Name(*doc, name)) this->SetFormItemText(entlastungalt::kName, name);
         Person* p = T::PersonVon(*doc);
         if (!p) return;
-        if (laden) entlastungalt::Zeige(*this, T::Anzeige(), *p);
-        anlage::Tausche(pDX, *this, T::Werte(), *p);
+        const entlastungalt::Seite<Person>& seite = T::Seite1();
+        if (laden) entlastungalt::Zeige(*this, seite.anzeige, *p);
+        anlage::Tausche(pDX, *this, seite.werte, *p);
         // § 19a ErbStG: the part shows for tax classes II and III only; its copies of the
         // favoured values are written when the page loads and never taken back.
         const bool p19 = doc->HatP19a();
-        for (int id : T::P19Felder()) this->ShowFormItem(id, p19);
+        for (int id : seite.p19) this->ShowFormItem(id, p19);
         if (!p19) return;
         if (laden) {
-            entlastungalt::Zeige(*this, T::Spiegel(), *p);
+            entlastungalt::Zeige(*this, seite.spiegel, *p);
             P19Laden(*p);
         }
-        anlage::Tausche(pDX, *this, T::P19Werte(), *p);
+        anlage::Tausche(pDX, *this, seite.p19Werte, *p);
     }
 
     // Manual entry on or off; from 2009 on it stays on, with the message.
@@ -208,7 +251,7 @@ public:
         if (!doc || !doc->HatP19a() || this->IsReadOnly()) return;
         m_bP13Geaendert = false;
         if (!this->UpdateData(TRUE)) return;
-        if (Person* p = T::PersonVon(*doc)) entlastungalt::Zeige(*this, T::Spiegel(), *p);
+        if (Person* p = T::PersonVon(*doc)) entlastungalt::Zeige(*this, T::Seite1().spiegel, *p);
     }
 
 protected:
@@ -230,7 +273,7 @@ protected:
         if (paar) {
             p->*std::get<unsigned short Person::*>(paar->glied) = ja ? 1 : 0;
             if (!ja)
-                for (int id : paar->leeren) entlastungalt::Leere(T::Werte(), id, *p);
+                for (int id : paar->leeren) entlastungalt::Leere(T::Seite1().werte, id, *p);
         }
         doc->UserModified(1);
         if (paar) Paarschalter();
@@ -240,7 +283,7 @@ protected:
     // The enabled states of the pairs by their answers.
     void Paarschalter() {
         Dokument* doc = GetP13ADocument();
-        if (Person* p = doc ? T::PersonVon(*doc) : nullptr) anlage::Freigeben(*this, T::Werte(), *p, !this->IsReadOnly());
+        if (Person* p = doc ? T::PersonVon(*doc) : nullptr) anlage::Freigeben(*this, T::Seite1().werte, *p, !this->IsReadOnly());
     }
 
     // The values typed only by hand, those of 85 % only where the law has them, and the notes on
@@ -251,7 +294,7 @@ protected:
         if (!p) return;
         const bool manuell = T::Manuell(*p) != 0;
         const bool m = manuell && !this->IsReadOnly();
-        for (int id : T::ManuellFelder()) this->EnableFormItem(id, m);
+        for (int id : T::Seite1().manuell) this->EnableFormItem(id, m);
         const bool mit85 = T::Mit85(*doc);
         for (int id : {entlastungalt::kBVWert85, entlastungalt::kLaFoWert85, entlastungalt::kKapWert85})
             this->EnableFormItem(id, m && mit85);
