@@ -125,6 +125,10 @@ CQuemP13AFormView::CQuemP13AFormView(const char* formFile) : EntlastungAltAnsich
     OnCmd(AE::FinanzamtWahl, [this] { OnClickFinanzamt(); });
 }
 
+void CQuemP13AFormView::NachDemLaden(Dokument&) {
+    NurAnzeige(AE::P13FreibetragJa, AE::P13FreibetragNein, "Wird unter „Freibetrag ...“ eingetragen.");
+}
+
 void CQuemP13AFormView::OnSteuerentlastung() {
     auto* doc = GetP13ADocument();
     ERBErben* e = doc ? doc->GetErwerber() : nullptr;

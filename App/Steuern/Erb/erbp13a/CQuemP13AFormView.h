@@ -34,4 +34,8 @@ public:
     void OnSteuerentlastung();
     // The declaration's tax office chosen from the master data's list (10521).
     void OnClickFinanzamt();
+
+protected:
+    // The allowance claimed is only shown: its dialog is where it is entered.
+    void NachDemLaden(Dokument& doc) override;
 };

@@ -236,6 +236,21 @@ TEST_F(SteuerentlastungAltTest, EarlierReliefAcquisitionIsTaken) {
     EXPECT_EQ(e->m_P13aEntlastetSteuernummer.Str(), "12/345/67890");
 }
 
+// The allowance claimed is entered in its dialog: the page's pair only shows it, and a click on
+// it ticks nothing that the next showing would undo.
+TEST_F(SteuerentlastungAltTest, AllowanceClaimedIsOnlyShown) {
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    auto& v = Oeffne(e);
+    for (int box : {A::P13FreibetragJa, A::P13FreibetragNein}) {
+        EXPECT_FALSE(v.IsFormItemEnabled(box));
+        EXPECT_EQ(v.GetFormItemHint(box), "Wird unter „Freibetrag ...“ eingetragen.");
+    }
+    v.ClickItem(A::P13FreibetragJa);
+    EXPECT_EQ(v.GetFormItemCheck(A::P13FreibetragJa), 0);
+    EXPECT_EQ(v.GetFormItemCheck(A::P13FreibetragNein), 1);
+    EXPECT_EQ(e->m_bP13Freibetrag, 0);
+}
+
 // The annex stores its own heir even when the module shows another acquirer by then: a second
 // annex of another heir does not take its edits.
 TEST_F(SteuerentlastungAltTest, StoresItsOwnHeir) {
