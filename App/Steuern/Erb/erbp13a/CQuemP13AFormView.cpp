@@ -56,6 +56,25 @@ const std::vector<int> kQuemAltBeguenstigt = {AE::LaFoErbanfall,     AE::LaFoWer
                                               AE::KapGErbanfall,     AE::KapAnteilErbanfall, AE::KapWertErbanfall, AE::KapGSonstige,
                                               AE::KapAnteilSonstige, AE::KapWertSonstige};
 
+// The § 19a copies of the favoured values, shown.
+const std::vector<anlage::Zeile<ERBErben>> kQuemAltSpiegel = {
+    {Art::Text, AE::P19LaFoErbanfall, &ERBErben::m_P13aLaFoErbanfall},
+    {Art::Text, AE::P19LaFoSonstige, &ERBErben::m_P13aLaFoSonstige},
+    {Art::Zahl, AE::P19LaFoWertErbanfall, &ERBErben::m_P13aLaFoWertErbanfall},
+    {Art::Zahl, AE::P19LaFoWertSonstige, &ERBErben::m_P13aLaFoWertSonstige},
+    {Art::Text, AE::P19KapGErbanfall, &ERBErben::m_P13aKapitalgesellschaftErbanfall},
+    {Art::Text, AE::P19KapGSonstige, &ERBErben::m_P13aKapitalgesellschaftSonstige},
+    {Art::Zahl, AE::P19KapAnteilErbanfall, &ERBErben::m_P13aKapitalanteilErbanfall},
+    {Art::Zahl, AE::P19KapAnteilSonstige, &ERBErben::m_P13aKapitalanteilSonstige},
+    {Art::Zahl, AE::P19KapWertErbanfall, &ERBErben::m_P13aKapitalwertErbanfall},
+    {Art::Zahl, AE::P19KapWertSonstige, &ERBErben::m_P13aKapitalwertSonstige},
+};
+// The earlier relieved acquisition: its answer and the tax number.
+const std::vector<anlage::Zeile<ERBErben>> kQuemAltFrueher = {
+    {Art::JaNeinOffen, AE::FruehererErwerbJa, &ERBErben::m_P13abFruehererErwerbEntlastet, AE::FruehererErwerbNein},
+    {Art::Text, AE::EntlastetSteuernummer, &ERBErben::m_P13aEntlastetSteuernummer},
+};
+
 // The page over the heir: two columns (by inheritance, otherwise), the § 19a copies as plain
 // numbers.
 const entlastungalt::Seite<ERBErben> kQuemAltSeite = {
@@ -65,25 +84,8 @@ const entlastungalt::Seite<ERBErben> kQuemAltSeite = {
         {{{Art::Zahl, AE::LfdNr, &ERBErben::m_nErwerberNr}, {Art::Zahl, AE::BVWert2009, &ERBErben::m_P13aSonstigeErwerbeAuto}},
          entlastungalt::FreibetragZeilen<ERBErben>()}),
     .werte = entlastungalt::Folge<ERBErben>({entlastungalt::VerzichtZeilen<ERBErben>(), kQuemAltVermoegen}),
-    .spiegel =
-        {
-            {Art::Text, AE::P19LaFoErbanfall, &ERBErben::m_P13aLaFoErbanfall},
-            {Art::Text, AE::P19LaFoSonstige, &ERBErben::m_P13aLaFoSonstige},
-            {Art::Zahl, AE::P19LaFoWertErbanfall, &ERBErben::m_P13aLaFoWertErbanfall},
-            {Art::Zahl, AE::P19LaFoWertSonstige, &ERBErben::m_P13aLaFoWertSonstige},
-            {Art::Text, AE::P19KapGErbanfall, &ERBErben::m_P13aKapitalgesellschaftErbanfall},
-            {Art::Text, AE::P19KapGSonstige, &ERBErben::m_P13aKapitalgesellschaftSonstige},
-            {Art::Zahl, AE::P19KapAnteilErbanfall, &ERBErben::m_P13aKapitalanteilErbanfall},
-            {Art::Zahl, AE::P19KapAnteilSonstige, &ERBErben::m_P13aKapitalanteilSonstige},
-            {Art::Zahl, AE::P19KapWertErbanfall, &ERBErben::m_P13aKapitalwertErbanfall},
-            {Art::Zahl, AE::P19KapWertSonstige, &ERBErben::m_P13aKapitalwertSonstige},
-        },
-    // The earlier relieved acquisition.
-    .p19Werte =
-        {
-            {Art::JaNeinOffen, AE::FruehererErwerbJa, &ERBErben::m_P13abFruehererErwerbEntlastet, AE::FruehererErwerbNein},
-            {Art::Text, AE::EntlastetSteuernummer, &ERBErben::m_P13aEntlastetSteuernummer},
-        },
+    .spiegel = kQuemAltSpiegel,
+    .p19Werte = kQuemAltFrueher,
     .manuell = {AE::FirmaErbanfall,     AE::BVWertErbanfall,   AE::LaFoErbanfall,      AE::LaFoWertErbanfall,     AE::KapGErbanfall,
                 AE::KapAnteilErbanfall, AE::KapWertErbanfall,  AE::EntlastetFinanzamt, AE::EntlastetSteuernummer, AE::FirmaSonstige,
                 AE::BVWertSonstige,     AE::LaFoSonstige,      AE::LaFoWertSonstige,   AE::KapGSonstige,          AE::KapAnteilSonstige,

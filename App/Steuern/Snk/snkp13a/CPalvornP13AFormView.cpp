@@ -57,6 +57,20 @@ const std::vector<anlage::Zeile<SchenkPerson>> kPalvornAltVermoegen = {
     {Art::Betrag, AE::AuflagenKapGP25, &SchenkPerson::m_P13aAuflagenKapGP25},
 };
 
+// The § 19a copies of the favoured values, shown.
+const std::vector<anlage::Zeile<SchenkPerson>> kPalvornAltSpiegel = {
+    {Art::Text, AE::P19LaFo, &SchenkPerson::m_P13aLaFo},
+    {Art::Betrag, AE::P19LaFoWert, &SchenkPerson::m_P13aLaFoWert},
+    {Art::Text, AE::P19KapG, &SchenkPerson::m_P13aKapitalgesellschaft},
+    {Art::Betrag, AE::P19KapBeteiligung, &SchenkPerson::m_P13aKapBeteiligung},
+    {Art::Betrag, AE::P19KapWert, &SchenkPerson::m_P13aKapitalwert},
+};
+// The earlier relieved acquisition: its answer and the tax number.
+const std::vector<anlage::Zeile<SchenkPerson>> kPalvornAltFrueher = {
+    {Art::Text, AE::EntlastetSteuernummer, &SchenkPerson::m_P13aEntlastetSteuernummer},
+    {Art::JaNeinOffen, AE::EntlastetJa, &SchenkPerson::m_bP13aEntlastet, AE::EntlastetNein},
+};
+
 // The page over the recipient: one column, the § 19a copies as amounts.
 const entlastungalt::Seite<SchenkPerson> kPalvornAltSeite = {
     .anzeige = {},
@@ -67,20 +81,8 @@ const entlastungalt::Seite<SchenkPerson> kPalvornAltSeite = {
              {AE::P13FreibetragNein, AE::FreibetragFinanzamt, AE::FreibetragSteuernummer, AE::FreibetragFinanzamtWahl},
              {AE::FreibetragFinanzamt, AE::FreibetragSteuernummer}),
          entlastungalt::VerzichtZeilen<SchenkPerson>(), kPalvornAltVermoegen}),
-    .spiegel =
-        {
-            {Art::Text, AE::P19LaFo, &SchenkPerson::m_P13aLaFo},
-            {Art::Betrag, AE::P19LaFoWert, &SchenkPerson::m_P13aLaFoWert},
-            {Art::Text, AE::P19KapG, &SchenkPerson::m_P13aKapitalgesellschaft},
-            {Art::Betrag, AE::P19KapBeteiligung, &SchenkPerson::m_P13aKapBeteiligung},
-            {Art::Betrag, AE::P19KapWert, &SchenkPerson::m_P13aKapitalwert},
-        },
-    // The earlier relieved acquisition.
-    .p19Werte =
-        {
-            {Art::Text, AE::EntlastetSteuernummer, &SchenkPerson::m_P13aEntlastetSteuernummer},
-            {Art::JaNeinOffen, AE::EntlastetJa, &SchenkPerson::m_bP13aEntlastet, AE::EntlastetNein},
-        },
+    .spiegel = kPalvornAltSpiegel,
+    .p19Werte = kPalvornAltFrueher,
     .manuell = {AE::Firma,
                 AE::BVWert,
                 AE::LaFo,
