@@ -17,6 +17,27 @@
 namespace {
 namespace A = FormIds::anlent_1;
 
+// The items a page's rows and lists name, and the items whose rows a "nein" empties.
+template <class P>
+std::vector<int> ItemsOf(const entlastungalt::Seite<P>& s) {
+    std::vector<int> ids;
+    for (const auto* zeilen : {&s.anzeige, &s.werte, &s.spiegel, &s.p19Werte})
+        for (const auto& z : *zeilen) {
+            ids.push_back(z.id);
+            if (z.nein) ids.push_back(z.nein);
+            ids.insert(ids.end(), z.folgen.begin(), z.folgen.end());
+            ids.insert(ids.end(), z.leeren.begin(), z.leeren.end());
+        }
+    for (const auto* liste : {&s.manuell, &s.p19, &s.beguenstigt, &s.p19Quellen}) ids.insert(ids.end(), liste->begin(), liste->end());
+    return ids;
+}
+template <class P>
+bool IsRowOf(const std::vector<anlage::Zeile<P>>& zeilen, int id) {
+    for (const auto& z : zeilen)
+        if (z.id == id) return true;
+    return false;
+}
+
 class SteuerentlastungAltTest : public GrundstueckAnlageTest {
 protected:
     void SetUp() override {
@@ -249,6 +270,16 @@ TEST_F(SteuerentlastungAltTest, AllowanceClaimedIsOnlyShown) {
     EXPECT_EQ(v.GetFormItemCheck(A::P13FreibetragJa), 0);
     EXPECT_EQ(v.GetFormItemCheck(A::P13FreibetragNein), 1);
     EXPECT_EQ(e->m_bP13Freibetrag, 0);
+}
+
+// Every item the page's rows and lists name is on the form, and what a "nein" empties is a row
+// of the page (a wrong id would leave an item unbound without a word).
+TEST_F(SteuerentlastungAltTest, RowsNameItemsOfTheForm) {
+    auto& v = Oeffne(Erbe("Kind", "Anna", 1, 1, 1));
+    const auto& seite = QuemEntlastungAlt::Seite1();
+    for (int id : ItemsOf(seite)) EXPECT_NE(v.FindItem(id), nullptr) << id;
+    for (const auto& z : seite.werte)
+        for (int id : z.leeren) EXPECT_TRUE(IsRowOf(seite.werte, id)) << id;
 }
 
 // The annex stores its own heir even when the module shows another acquirer by then: a second
