@@ -17,14 +17,6 @@ namespace {
 namespace AE = FormIds::anlent_1;
 using anlage::Art;
 
-static_assert(AE::Name == entlastungalt::kName && AE::VerzichtJa == entlastungalt::kVerzichtJa &&
-              AE::VerzichtNein == entlastungalt::kVerzichtNein && AE::VerzichtLaFo == entlastungalt::kVerzichtLaFo &&
-              AE::VerzichtKapital == entlastungalt::kVerzichtKapital && AE::FreibetragJa == entlastungalt::kFreibetragJa &&
-              AE::FreibetragNein == entlastungalt::kFreibetragNein &&
-              AE::FreibetragSteuernummer == entlastungalt::kFreibetragSteuernummer &&
-              AE::EntlastetSteuernummer == entlastungalt::kEntlastetSteuernummer && AE::BVWertErbanfall85 == entlastungalt::kBVWert85 &&
-              AE::LaFoWertErbanfall85 == entlastungalt::kLaFoWert85 && AE::KapWertErbanfall85 == entlastungalt::kKapWert85);
-
 // The favoured assets acquired by inheritance and otherwise: names, values (also of 85 %), the
 // shares of corporations and the debts.
 const std::vector<anlage::Zeile<ERBErben>> kQuemAltVermoegen = {

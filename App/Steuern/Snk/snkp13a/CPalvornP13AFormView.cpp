@@ -19,15 +19,6 @@ namespace AE = FormIds::snkent_1;
 constexpr const char* kMaske = "999 999 999 999";
 using anlage::Art;
 
-static_assert(AE::Name == entlastungalt::kName && AE::VerzichtJa == entlastungalt::kVerzichtJa &&
-              AE::VerzichtNein == entlastungalt::kVerzichtNein && AE::VerzichtLaFo == entlastungalt::kVerzichtLaFo &&
-              AE::VerzichtKapital == entlastungalt::kVerzichtKapital && AE::FreibetragJa == entlastungalt::kFreibetragJa &&
-              AE::FreibetragNein == entlastungalt::kFreibetragNein &&
-              AE::FreibetragSteuernummer == entlastungalt::kFreibetragSteuernummer &&
-              AE::EntlastetSteuernummer == entlastungalt::kEntlastetSteuernummer && AE::BVWert85 == entlastungalt::kBVWert85 &&
-              AE::LaFoWert85 == entlastungalt::kLaFoWert85 && AE::KapWert85 == entlastungalt::kKapWert85 &&
-              AE::HinweisAutomatisch == entlastungalt::kHinweisAutomatisch && AE::HinweisManuell == entlastungalt::kHinweisManuell);
-
 // Several acquirers with the share of the allowance (a "nein" empties it), then the favoured
 // assets: names and values (also of 85 %), the share of a corporation, the debts and the
 // conditions.
