@@ -98,10 +98,6 @@ bool QuemEntlastungAlt::Mit85(Dokument& doc) {
     const ERBStErklAlternative* alt = doc.GetERBStErklAlternative();
     return !alt || law::Ab(law::Periode::Recht2007, alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
 }
-std::string QuemEntlastungAlt::Titel(Dokument& doc) {
-    const ERBErben* e = doc.GetErwerber();
-    return std::string(entlastungalt::kTitel) + " - " + steueranlage::PersonName(e->m_Name, e->m_Vorname);
-}
 bool QuemEntlastungAlt::Name(Dokument& doc, std::string& name) {
     const ERBErben* e = doc.GetErwerber();
     if (!e) return false;

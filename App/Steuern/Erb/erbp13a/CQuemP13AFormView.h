@@ -20,7 +20,6 @@ struct QuemEntlastungAlt {
     static unsigned short& Manuell(ERBErben& e);
     static bool Recht2009(Dokument& doc);
     static bool Mit85(Dokument& doc);
-    static std::string Titel(Dokument& doc);
     static bool Name(Dokument& doc, std::string& name);
     static void Kopf(CDataExchange* pDX, CSteuerFormView& v, Dokument& doc);
     static const entlastungalt::Seite<ERBErben>& Seite1();

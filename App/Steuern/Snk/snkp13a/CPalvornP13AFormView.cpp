@@ -105,12 +105,6 @@ const entlastungalt::Seite<SchenkPerson> kPalvornAltSeite = {
 }  // namespace
 
 unsigned short& PalvornEntlastungAlt::Manuell(SchenkPerson& p) { return p.m_bManuelleErfassung; }
-std::string PalvornEntlastungAlt::Titel(Dokument& doc) {
-    std::string titel = entlastungalt::kTitel;
-    if (MandantenSchenkung* s = doc.GetMandantenSchenkung())
-        titel += " - " + steueranlage::PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname);
-    return titel;
-}
 bool PalvornEntlastungAlt::Name(Dokument& doc, std::string& name) {
     MandantenSchenkung* s = doc.GetMandantenSchenkung();
     if (!s) return false;

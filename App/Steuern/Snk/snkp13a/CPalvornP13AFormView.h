@@ -23,7 +23,6 @@ struct PalvornEntlastungAlt {
     static unsigned short& Manuell(SchenkPerson& p);
     static bool Recht2009(Dokument& doc) { return doc.Recht2009(); }
     static bool Mit85(Dokument& doc) { return doc.Recht2009(); }
-    static std::string Titel(Dokument& doc);
     static bool Name(Dokument& doc, std::string& name);
     static void Kopf(CDataExchange* pDX, CSteuerFormView& v, Dokument& doc);
     static const entlastungalt::Seite<SchenkPerson>& Seite1();

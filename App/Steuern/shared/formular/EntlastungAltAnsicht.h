@@ -9,8 +9,8 @@
 //   static unsigned short& Manuell(Person&);  the mark of manual entry
 //   static bool Recht2009(Dokument&);         the declaration falls under the 2009 law
 //   static bool Mit85(Dokument&);             the values of 85 % can be typed
-//   static std::string Titel(Dokument&);      the document's title
-//   static bool Name(Dokument&, std::string&);  the person's name for item 10093; false: none
+//   static bool Name(Dokument&, std::string&);  the person's name for item 10093 and the
+//                                             title; false: none
 //   static void Kopf(CDataExchange*, CSteuerFormView&, Dokument&);   the head, both directions
 //   static const entlastungalt::Seite<Person>& Seite1();              the page's rows and items
 #pragma once
@@ -165,7 +165,9 @@ public:
         if (doc && doc->IsNurLesen()) this->SetReadOnly(true);
         if (Person* p = doc ? T::PersonVon(*doc) : nullptr) {
             VorDemLaden(*doc, *p);
-            doc->SetTitle(T::Titel(*doc));
+            std::string titel = entlastungalt::kTitel, name;
+            if (T::Name(*doc, name)) titel += " - " + name;
+            doc->SetTitle(titel);
             // From 2009 on the values are entered by hand only.
             if (T::Manuell(*p) == 0 && T::Recht2009(*doc) && !this->IsReadOnly()) {
                 T::Manuell(*p) = 1;
