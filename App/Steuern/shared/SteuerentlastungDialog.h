@@ -22,6 +22,15 @@ struct FreibetragFelder {
     bool Vorhanden() const { return m_pP13Freibetrag != nullptr; }
 };
 
+// The fields of an owner `p` whose records name them alike (the heir, the recipient), with the
+// share attributed in `anteil`; none without an owner.
+template <class P>
+FreibetragFelder FreibetragFelderVon(P* p, double P::*anteil) {
+    if (!p) return {};
+    return {&p->m_bP13Freibetrag,         &p->m_bFreibetrag, &p->m_FreibetragFinanzamt, &p->m_FreibetragFinanzamtID,
+            &p->m_FreibetragSteuernummer, &(p->*anteil)};
+}
+
 class CSteuerentlastungDialog : public CTDialog {
 public:
     CSteuerentlastungDialog(const FreibetragFelder& felder, CNFormView* view);

@@ -1,5 +1,5 @@
-// The older-law relief annex view: bindings of page 1, manual entry, renunciations, the
-// allowance dialog and the § 19a part.
+// The heir's rows of the older-law relief annex, the allowance dialog and the declaration's
+// tax office.
 #include "CQuemP13AFormView.h"
 
 #include "AnlageKopf.h"
@@ -15,26 +15,11 @@
 
 namespace {
 namespace AE = FormIds::anlent_1;
-constexpr int kP13ALeiste = 10031;
-
-// The favoured items whose change the § 19a part follows.
-constexpr int kBeguenstigt[] = {AE::LaFoErbanfall,     AE::LaFoWertErbanfall,  AE::LaFoSonstige,     AE::LaFoWertSonstige,
-                                AE::KapGErbanfall,     AE::KapAnteilErbanfall, AE::KapWertErbanfall, AE::KapGSonstige,
-                                AE::KapAnteilSonstige, AE::KapWertSonstige};
-// The § 19a part: shown only for tax classes II and III.
-constexpr int kP19[] = {AE::P19LaFoErbanfall,    AE::P19LaFoSonstige,      AE::P19LaFoWertErbanfall,  AE::P19LaFoWertSonstige,
-                        AE::P19KapGErbanfall,    AE::P19KapGSonstige,      AE::P19KapAnteilErbanfall, AE::P19KapAnteilSonstige,
-                        AE::P19KapWertErbanfall, AE::P19KapWertSonstige,   AE::FruehererErwerbJa,     AE::FruehererErwerbNein,
-                        AE::EntlastetFinanzamt,  AE::EntlastetSteuernummer};
-
-// Taxation date on or after 2007-01-01, or none: the values of 85 % may be entered.
-bool Ab2007(const ERBStErklAlternative* alt) {
-    return !alt || law::Ab(law::Periode::Recht2007, alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
-}
 using anlage::Art;
+
 // The favoured assets acquired by inheritance and otherwise: names, values (also of 85 %), the
 // shares of corporations and the debts.
-const std::vector<anlage::Zeile<ERBErben>> kP13AWerte = {
+const std::vector<anlage::Zeile<ERBErben>> kQuemAltVermoegen = {
     {Art::Text, AE::FirmaErbanfall, &ERBErben::m_P13aFirmennameErbanfall},
     {Art::Text, AE::FirmaSonstige, &ERBErben::m_P13aFirmennameSonstige},
     {Art::Betrag, AE::BVWertErbanfall, &ERBErben::m_P13aBVWertErbanfall},
@@ -57,193 +42,81 @@ const std::vector<anlage::Zeile<ERBErben>> kP13AWerte = {
     {Art::Betrag, AE::KapSchuldenErbanfall, &ERBErben::m_P13aKapSchuldenErbanfall},
     {Art::Betrag, AE::KapSchuldenSonstige, &ERBErben::m_P13aKapSchuldenSonstige},
 };
+// The favoured items: typing into one makes the § 19a copies stale, leaving it brings them up to
+// date.
+const std::vector<int> kQuemAltBeguenstigt = {AE::LaFoErbanfall,     AE::LaFoWertErbanfall,  AE::LaFoSonstige,     AE::LaFoWertSonstige,
+                                              AE::KapGErbanfall,     AE::KapAnteilErbanfall, AE::KapWertErbanfall, AE::KapGSonstige,
+                                              AE::KapAnteilSonstige, AE::KapWertSonstige};
+
+// The § 19a copies of the favoured values, shown.
+const std::vector<anlage::Zeile<ERBErben>> kQuemAltSpiegel = {
+    {Art::Text, AE::P19LaFoErbanfall, &ERBErben::m_P13aLaFoErbanfall},
+    {Art::Text, AE::P19LaFoSonstige, &ERBErben::m_P13aLaFoSonstige},
+    {Art::Zahl, AE::P19LaFoWertErbanfall, &ERBErben::m_P13aLaFoWertErbanfall},
+    {Art::Zahl, AE::P19LaFoWertSonstige, &ERBErben::m_P13aLaFoWertSonstige},
+    {Art::Text, AE::P19KapGErbanfall, &ERBErben::m_P13aKapitalgesellschaftErbanfall},
+    {Art::Text, AE::P19KapGSonstige, &ERBErben::m_P13aKapitalgesellschaftSonstige},
+    {Art::Zahl, AE::P19KapAnteilErbanfall, &ERBErben::m_P13aKapitalanteilErbanfall},
+    {Art::Zahl, AE::P19KapAnteilSonstige, &ERBErben::m_P13aKapitalanteilSonstige},
+    {Art::Zahl, AE::P19KapWertErbanfall, &ERBErben::m_P13aKapitalwertErbanfall},
+    {Art::Zahl, AE::P19KapWertSonstige, &ERBErben::m_P13aKapitalwertSonstige},
+};
+// The earlier relieved acquisition: its answer and the tax number.
+const std::vector<anlage::Zeile<ERBErben>> kQuemAltFrueher = {
+    {Art::JaNeinOffen, AE::FruehererErwerbJa, &ERBErben::m_P13abFruehererErwerbEntlastet, AE::FruehererErwerbNein},
+    {Art::Text, AE::EntlastetSteuernummer, &ERBErben::m_P13aEntlastetSteuernummer},
+};
+
+// The page over the heir: two columns (by inheritance, otherwise), the § 19a copies as plain
+// numbers.
+const entlastungalt::Seite<ERBErben> kQuemAltSeite = {
+    // His number, the other acquisitions worked out under the 2009 law, the allowance as its
+    // dialog left it.
+    .anzeige = entlastungalt::Folge<ERBErben>(
+        {{{Art::Zahl, AE::LfdNr, &ERBErben::m_nErwerberNr}, {Art::Zahl, AE::BVWert2009, &ERBErben::m_P13aSonstigeErwerbeAuto}},
+         entlastungalt::FreibetragZeilen<ERBErben>()}),
+    .werte = entlastungalt::Folge<ERBErben>({entlastungalt::VerzichtZeilen<ERBErben>(), kQuemAltVermoegen}),
+    .spiegel = kQuemAltSpiegel,
+    .p19Werte = kQuemAltFrueher,
+    .manuell = {AE::FirmaErbanfall,     AE::BVWertErbanfall,   AE::LaFoErbanfall,      AE::LaFoWertErbanfall,     AE::KapGErbanfall,
+                AE::KapAnteilErbanfall, AE::KapWertErbanfall,  AE::EntlastetFinanzamt, AE::EntlastetSteuernummer, AE::FirmaSonstige,
+                AE::BVWertSonstige,     AE::LaFoSonstige,      AE::LaFoWertSonstige,   AE::KapGSonstige,          AE::KapAnteilSonstige,
+                AE::KapWertSonstige,    AE::SchuldenErbanfall, AE::SchuldenSonstige,   AE::KapSchuldenErbanfall,  AE::KapSchuldenSonstige},
+    .p19 = {AE::P19LaFoErbanfall, AE::P19LaFoSonstige, AE::P19LaFoWertErbanfall, AE::P19LaFoWertSonstige, AE::P19KapGErbanfall,
+            AE::P19KapGSonstige, AE::P19KapAnteilErbanfall, AE::P19KapAnteilSonstige, AE::P19KapWertErbanfall, AE::P19KapWertSonstige,
+            AE::FruehererErwerbJa, AE::FruehererErwerbNein, AE::EntlastetFinanzamt, AE::EntlastetSteuernummer},
+    .beguenstigt = kQuemAltBeguenstigt,
+    .p19Quellen = kQuemAltBeguenstigt,
+};
+
 }  // namespace
 
-CQuemP13AFormView::CQuemP13AFormView(const char* formFile) : CQuemFormView(formFile ? formFile : "*anlent_1.RRC") {
-    OnCmd(AE::VerzichtJa, [this] { OnVerzichtJa(); });
-    OnCmd(AE::VerzichtNein, [this] { OnVerzichtNein(); });
-    OnCmd(AE::VerzichtLaFo, [this] { OnVerzicht(); });
-    OnCmd(AE::VerzichtKapital, [this] { OnVerzicht(); });
-    OnCmd(AE::FreibetragJa, [this] { OnFreibetrag(); });
-    OnCmd(AE::FreibetragNein, [this] { OnFreibetrag(); });
+unsigned short& QuemEntlastungAlt::Manuell(ERBErben& e) { return e.m_P13abManuelleErfassung; }
+bool QuemEntlastungAlt::Recht2009(Dokument& doc) { return quem::Recht2009(doc.GetERBStErklAlternative()); }
+// Taxation date on or after 2007-01-01, or none: the values of 85 % may be entered.
+bool QuemEntlastungAlt::Mit85(Dokument& doc) {
+    const ERBStErklAlternative* alt = doc.GetERBStErklAlternative();
+    return !alt || law::Ab(law::Periode::Recht2007, alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
+}
+bool QuemEntlastungAlt::Name(Dokument& doc, std::string& name) {
+    const ERBErben* e = doc.GetErwerber();
+    if (!e) return false;
+    name = steueranlage::PersonName(e->m_Name, e->m_Vorname);
+    return true;
+}
+void QuemEntlastungAlt::Kopf(CDataExchange* pDX, CSteuerFormView& v, Dokument& doc) {
+    if (ERBStErklAlternative* alt = doc.GetERBStErklAlternative())
+        anlage::Tausche(pDX, v, anlage::KopfZeilen<&ERBStErklAlternative::m_Besteuerungszeitpunkt>(), *alt);
+}
+const entlastungalt::Seite<ERBErben>& QuemEntlastungAlt::Seite1() { return kQuemAltSeite; }
+
+CQuemP13AFormView::CQuemP13AFormView(const char* formFile) : EntlastungAltAnsicht(formFile) {
     OnCmd(AE::Steuerentlastung, [this] { OnSteuerentlastung(); });
     OnCmd(AE::FinanzamtWahl, [this] { OnClickFinanzamt(); });
-    OnCmd(kManuell, [this] { OnChangeAutoUpdate(); });
-    for (unsigned id : {CQuemP13ADocument::kSeite1, CQuemP13ADocument::kSeite2})
-        OnCmd(id, [this, id] {
-            if (auto* doc = GetP13ADocument()) {
-                if (!IsReadOnly() && !UpdateData(TRUE)) return;
-                doc->OnCommand(id);
-            }
-        });
 }
 
-bool CQuemP13AFormView::OnInitialUpdate() {
-    auto* doc = GetP13ADocument();
-    if (doc && doc->IsNurLesen()) SetReadOnly(true);
-    ERBErben* e = doc ? doc->GetErwerber() : nullptr;
-    if (e) {
-        doc->SetTitle("Anlage Steuerentlastungen - " + steueranlage::PersonName(e->m_Name, e->m_Vorname));
-        // From 2009 on the values are entered by hand only.
-        if (e->m_P13abManuelleErfassung == 0 && quem::Recht2009(doc->GetERBStErklAlternative()) && !IsReadOnly()) {
-            e->m_P13abManuelleErfassung = 1;
-            doc->UserModified(1);
-            AfxMessageBox(kNurManuell, MB_OK | MB_ICONINFORMATION);
-        }
-    }
-    const bool ok = CQuemFormView::OnInitialUpdate();
-    if (ok && doc) {
-        SetPage(doc->m_nAktSeite);
-        if (e) {
-            EnableFormItem(AE::VerzichtJa, !IsReadOnly() && e->m_bVerzicht == 0);
-            for (int id : {AE::VerzichtNein, AE::VerzichtLaFo, AE::VerzichtKapital})
-                EnableFormItem(id, !IsReadOnly() && e->m_bVerzicht != 0);
-        }
-        Werteschalter();
-    }
-    SetWindowText("Anlage Steuerentlastungen");
-    return ok;
-}
-
-void CQuemP13AFormView::OnEditChange(int id) {
-    if (IsReadOnly()) return;
-    if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
-    for (int b : kBeguenstigt)
-        if (b == id) m_bP13Geaendert = true;
-}
-
-void CQuemP13AFormView::OnFeldVerlassen(int id) {
-    for (int b : kBeguenstigt)
-        if (b == id) OnP19BegVermoegen();
-}
-
-void CQuemP13AFormView::DoDataExchange(CDataExchange* pDX) {
-    if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kP13ALeiste);
-    if (auto* doc = GetP13ADocument()) {
-        if (!pDX->m_bSaveAndValidate) doc->CalcAuto();
-        if (doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
-    }
-    CQuemFormView::DoDataExchange(pDX);
-}
-
-void CQuemP13AFormView::ExchangeS1(CDataExchange* pDX, CQuemP13ADocument* doc) {
-    const bool laden = !pDX->m_bSaveAndValidate;
-    SetFormItemPrompt(AE::FreibetragSteuernummer, ' ');
-    SetFormItemPrompt(AE::EntlastetSteuernummer, ' ');
-    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
-        anlage::Tausche(pDX, *this, anlage::KopfZeilen<&ERBStErklAlternative::m_Besteuerungszeitpunkt>(), *alt);
-    ERBErben* e = doc->GetErwerber();
-    if (!e) return;
-    if (laden) {
-        SetFormItemText(AE::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
-        SetFormItemText(AE::LfdNr, e->m_nErwerberNr > 0 ? std::to_string(e->m_nErwerberNr) : "");
-        SetFormItemCheck(AE::P13FreibetragJa, e->m_bP13Freibetrag == 1);
-        SetFormItemCheck(AE::P13FreibetragNein, e->m_bP13Freibetrag == 0);
-        SetFormItemText(AE::FreibetragSteuernummer, e->m_FreibetragSteuernummer.Str());
-        SetFormItemText(AE::FreibetragFinanzamt, e->m_FreibetragFinanzamt.Str());
-    }
-    _TDX_Mark(pDX, AE::VerzichtJa, e->m_bVerzicht, static_cast<unsigned short>(1), GetFormData(), this);
-    if (laden) SetFormItemCheck(AE::VerzichtNein, e->m_bVerzicht == 0);
-    _TDX_Mark(pDX, AE::VerzichtLaFo, e->m_bVerzichtLaFo, static_cast<unsigned short>(1), GetFormData(), this);
-    _TDX_Mark(pDX, AE::VerzichtKapital, e->m_bVerzichtKapital, static_cast<unsigned short>(1), GetFormData(), this);
-    _TDX_Mark(pDX, AE::FreibetragJa, e->m_bFreibetrag, static_cast<unsigned short>(1), GetFormData(), this);
-    if (laden) SetFormItemCheck(AE::FreibetragNein, e->m_bFreibetrag == 0);
-    anlage::Tausche(pDX, *this, kP13AWerte, *e);
-    if (laden) SetFormItemValue(AE::BVWert2009, e->m_P13aSonstigeErwerbeAuto);
-    // § 19a ErbStG: the part shows for tax classes II and III only (registered partners are
-    // class I); its values mirror the favoured values above and are never stored from here.
-    const bool p19 = doc->HatP19a();
-    for (int id : kP19) ShowFormItem(id, p19);
-    if (!p19) return;
-    if (laden) {
-        SetFormItemText(AE::P19LaFoErbanfall, e->m_P13aLaFoErbanfall.Str());
-        SetFormItemText(AE::P19LaFoSonstige, e->m_P13aLaFoSonstige.Str());
-        SetFormItemValue(AE::P19LaFoWertErbanfall, e->m_P13aLaFoWertErbanfall);
-        SetFormItemValue(AE::P19LaFoWertSonstige, e->m_P13aLaFoWertSonstige);
-        SetFormItemText(AE::P19KapGErbanfall, e->m_P13aKapitalgesellschaftErbanfall.Str());
-        SetFormItemText(AE::P19KapGSonstige, e->m_P13aKapitalgesellschaftSonstige.Str());
-        SetFormItemValue(AE::P19KapAnteilErbanfall, e->m_P13aKapitalanteilErbanfall);
-        SetFormItemValue(AE::P19KapAnteilSonstige, e->m_P13aKapitalanteilSonstige);
-        SetFormItemValue(AE::P19KapWertErbanfall, e->m_P13aKapitalwertErbanfall);
-        SetFormItemValue(AE::P19KapWertSonstige, e->m_P13aKapitalwertSonstige);
-        SetFormItemCheck(AE::FruehererErwerbJa, e->m_P13abFruehererErwerbEntlastet == 1);
-        SetFormItemCheck(AE::FruehererErwerbNein, e->m_P13abFruehererErwerbEntlastet == 0);
-        SetFormItemText(AE::EntlastetSteuernummer, e->m_P13aEntlastetSteuernummer.Str());
-    }
-}
-
-void CQuemP13AFormView::Werteschalter() {
-    auto* doc = GetP13ADocument();
-    ERBErben* e = doc ? doc->GetErwerber() : nullptr;
-    if (!e) return;
-    const bool m = e->m_P13abManuelleErfassung != 0 && !IsReadOnly();
-    const bool ab2007 = Ab2007(doc->GetERBStErklAlternative());
-    for (int id :
-         {AE::FirmaErbanfall,     AE::BVWertErbanfall,   AE::LaFoErbanfall,      AE::LaFoWertErbanfall,     AE::KapGErbanfall,
-          AE::KapAnteilErbanfall, AE::KapWertErbanfall,  AE::EntlastetFinanzamt, AE::EntlastetSteuernummer, AE::FirmaSonstige,
-          AE::BVWertSonstige,     AE::LaFoSonstige,      AE::LaFoWertSonstige,   AE::KapGSonstige,          AE::KapAnteilSonstige,
-          AE::KapWertSonstige,    AE::SchuldenErbanfall, AE::SchuldenSonstige,   AE::KapSchuldenErbanfall,  AE::KapSchuldenSonstige})
-        EnableFormItem(id, m);
-    for (int id : {AE::BVWertErbanfall85, AE::LaFoWertErbanfall85, AE::KapWertErbanfall85}) EnableFormItem(id, m && ab2007);
-}
-
-void CQuemP13AFormView::OnChangeAutoUpdate() {
-    auto* doc = GetP13ADocument();
-    ERBErben* e = doc ? doc->GetErwerber() : nullptr;
-    if (!e || IsReadOnly()) return;
-    if (e->m_P13abManuelleErfassung == 1 && quem::Recht2009(doc->GetERBStErklAlternative())) {
-        AfxMessageBox(kNurManuell, MB_OK | MB_ICONINFORMATION);
-        return;
-    }
-    if (!UpdateData(TRUE)) return;
-    e->m_P13abManuelleErfassung = e->m_P13abManuelleErfassung ? 0 : 1;
-    doc->SetModifiedFlag(1);
-    UpdateData(FALSE);
-    Werteschalter();
-}
-
-void CQuemP13AFormView::OnVerzichtJa() {
-    auto* doc = GetP13ADocument();
-    ERBErben* e = doc ? doc->GetErwerber() : nullptr;
-    if (!e || IsReadOnly()) return;
-    EnableFormItem(AE::VerzichtJa, 0);
-    for (int id : {AE::VerzichtNein, AE::VerzichtLaFo, AE::VerzichtKapital}) EnableFormItem(id, 1);
-    SetFormItemCheck(AE::VerzichtNein, 0);
-    e->m_bVerzicht = 1;
-    doc->UserModified(1);
-    UpdateData(FALSE);
-}
-
-void CQuemP13AFormView::OnVerzichtNein() {
-    auto* doc = GetP13ADocument();
-    ERBErben* e = doc ? doc->GetErwerber() : nullptr;
-    if (!e || IsReadOnly()) return;
-    EnableFormItem(AE::VerzichtJa, 1);
-    for (int id : {AE::VerzichtNein, AE::VerzichtLaFo, AE::VerzichtKapital}) EnableFormItem(id, 0);
-    e->m_bVerzicht = e->m_bVerzichtLaFo = e->m_bVerzichtKapital = 0;
-    doc->UserModified(1);
-    UpdateData(FALSE);
-}
-
-void CQuemP13AFormView::OnVerzicht() {
-    auto* doc = GetP13ADocument();
-    ERBErben* e = doc ? doc->GetErwerber() : nullptr;
-    if (!e || IsReadOnly()) return;
-    e->m_bVerzichtLaFo = GetFormItemCheck(AE::VerzichtLaFo) ? 1 : 0;
-    e->m_bVerzichtKapital = GetFormItemCheck(AE::VerzichtKapital) ? 1 : 0;
-    doc->UserModified(1);
-    UpdateData(FALSE);
-}
-
-void CQuemP13AFormView::OnFreibetrag() {
-    auto* doc = GetP13ADocument();
-    ERBErben* e = doc ? doc->GetErwerber() : nullptr;
-    if (!e || IsReadOnly()) return;
-    e->m_bFreibetrag = e->m_bFreibetrag ? 0 : 1;
-    EnableFormItem(AE::FreibetragJa, e->m_bFreibetrag == 0);
-    EnableFormItem(AE::FreibetragNein, e->m_bFreibetrag != 0);
-    doc->UserModified(1);
-    UpdateData(FALSE);
+void CQuemP13AFormView::NachDemLaden(Dokument&) {
+    NurAnzeige(AE::P13FreibetragJa, AE::P13FreibetragNein, "Wird unter „Freibetrag ...“ eingetragen.");
 }
 
 void CQuemP13AFormView::OnSteuerentlastung() {
@@ -253,18 +126,7 @@ void CQuemP13AFormView::OnSteuerentlastung() {
     CQuemSteuerentlastungDialog dlg(e, this);
     if (dlg.DoModal() != IDOK) return;
     doc->UserModified(1);
-    SetFormItemText(AE::FreibetragFinanzamt, e->m_FreibetragFinanzamt.Str());
-    SetFormItemCheck(AE::P13FreibetragJa, e->m_bP13Freibetrag == 1);
-    SetFormItemCheck(AE::P13FreibetragNein, e->m_bP13Freibetrag == 0);
-    SetFormItemText(AE::FreibetragSteuernummer, e->m_FreibetragSteuernummer.Str());
-}
-
-void CQuemP13AFormView::OnP19BegVermoegen() {
-    if (!m_bP13Geaendert) return;
-    m_bP13Geaendert = false;
-    auto* doc = GetP13ADocument();
-    if (!doc || IsReadOnly() || !UpdateData(TRUE)) return;
-    if (doc->HatP19a()) UpdateData(FALSE);
+    entlastungalt::Zeige(*this, kQuemAltSeite.anzeige, *e);
 }
 
 void CQuemP13AFormView::OnClickFinanzamt() {

@@ -1,41 +1,40 @@
-// The view of the older-law relief annex: page 1 binds the heir's renunciations, allowance,
-// favoured assets by inheritance and otherwise, their debts and, for heirs of tax classes II
-// and III, the tariff relief of § 19a ErbStG. The values are worked out anew on every load
-// unless the user enters them by hand (command 32934); from 2009 on only by hand.
+// The view of the older-law relief annex: the shared annex view over the heir, who received the
+// favoured assets by inheritance or otherwise; the values are worked out anew on every load
+// unless the user enters them by hand (command 32934), from 2009 on only by hand. The heir's
+// allowance is edited in its dialog, the declaration's tax office chosen from the list.
 #pragma once
+#include <string>
+
 #include "CQuemP13ADocument.h"
+#include "EntlastungAltAnsicht.h"
 #include "QuemFormBasis.h"
 
-class CQuemP13AFormView : public CQuemFormView {
+// The heir's annex: two columns (by inheritance, otherwise), the plain numbers of the § 19a
+// copies and the values of 85 % from 2007 on.
+struct QuemEntlastungAlt {
+    using Basis = CQuemFormView;
+    using Dokument = CQuemP13ADocument;
+    using Person = ERBErben;
+    static constexpr const char* kFormFile = "*anlent_1.RRC";
+    static ERBErben* PersonVon(Dokument& doc) { return doc.GetErwerber(); }
+    static unsigned short& Manuell(ERBErben& e);
+    static bool Recht2009(Dokument& doc);
+    static bool Mit85(Dokument& doc);
+    static bool Name(Dokument& doc, std::string& name);
+    static void Kopf(CDataExchange* pDX, CSteuerFormView& v, Dokument& doc);
+    static const entlastungalt::Seite<ERBErben>& Seite1();
+};
+
+class CQuemP13AFormView : public EntlastungAltAnsicht<QuemEntlastungAlt> {
 public:
     explicit CQuemP13AFormView(const char* formFile = nullptr);
     const char* GetRuntimeClassName() const { return "CQuemP13AFormView"; }
-    CQuemP13ADocument* GetP13ADocument() const { return dynamic_cast<CQuemP13ADocument*>(GetDocument()); }
 
-    bool OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnEditChange(int id) override;
-    void OnFeldVerlassen(int id) override;
-
-    void ExchangeS1(CDataExchange* pDX, CQuemP13ADocument* doc);
-    // Manual entry on or off; from 2009 on it stays on, with the message.
-    void OnChangeAutoUpdate();
-    void OnVerzichtJa();
-    void OnVerzichtNein();
-    void OnVerzicht();
-    void OnFreibetrag();
     void OnSteuerentlastung();
     // The declaration's tax office chosen from the master data's list (10521).
     void OnClickFinanzamt();
-    // The favoured values mirrored into the § 19a part when a favoured item is left.
-    void OnP19BegVermoegen();
-    static constexpr unsigned kManuell = 32934;
-    static constexpr const char* kNurManuell =
-        "Die Erfassung der Werte zur Steuerentlastung geschieht momentan ausschließlich manuell.\nDie entsprechende Option wurde "
-        "automatisch "
-        "gesetzt.";
 
-private:
-    void Werteschalter();
-    bool m_bP13Geaendert = false;
+protected:
+    // The allowance claimed is only shown: its dialog is where it is entered.
+    void NachDemLaden(Dokument& doc) override;
 };

@@ -19,16 +19,11 @@
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
+#include "SteuerAnlageTeile.h"
 #include "law/Rechtsperiode.h"
 #include "mfc/Trace.h"
 
 namespace {
-
-std::string PersonName(const PtString& name, const PtString& vorname) {
-    std::string s = name.Str();
-    if (!vorname.IsEmpty()) s += ", " + vorname.Str();
-    return s;
-}
 
 // The recipient's row in an acquirer set: the first whose name and first name equal the gift's
 // (both exact). `fehler` is set when the set cannot be read.
@@ -298,7 +293,7 @@ void CPalvornP13ADocument::GetDocPageInfo(CNPageInfo& info) {
     SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
     MandantenSchenkung* s = GetMandantenSchenkung();
     if (!alt || !s || alt->m_SchenkungsDatum.IsEmpty() || Recht2009()) return;
-    info.Add(PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname));
+    info.Add(steueranlage::PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname));
 }
 
 std::string CPalvornP13ADocument::PrintPage(int page) {

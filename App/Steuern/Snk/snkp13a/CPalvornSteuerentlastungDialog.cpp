@@ -5,16 +5,8 @@
 #include "dolmar/Dolmar.h"
 #include "dolmar/Finanzamt.h"
 
-namespace {
-FreibetragFelder Felder(SchenkPerson* p) {
-    if (!p) return {};
-    return {&p->m_bP13Freibetrag,         &p->m_bFreibetrag,         &p->m_FreibetragFinanzamt, &p->m_FreibetragFinanzamtID,
-            &p->m_FreibetragSteuernummer, &p->m_P13aFreibetragAnteil};
-}
-}  // namespace
-
 CPalvornSteuerentlastungDialog::CPalvornSteuerentlastungDialog(SchenkPerson* recipient, CNFormView* view)
-    : CSteuerentlastungDialog(Felder(recipient), view) {
+    : CSteuerentlastungDialog(FreibetragFelderVon(recipient, &SchenkPerson::m_P13aFreibetragAnteil), view) {
     m_bAnteilSofortNull = true;
 }
 

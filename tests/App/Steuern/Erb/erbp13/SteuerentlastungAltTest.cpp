@@ -17,6 +17,37 @@
 namespace {
 namespace A = FormIds::anlent_1;
 
+// The items both forms have share their ids: the shared page binds them by those.
+static_assert(A::P13FreibetragJa == entlastungalt::kP13FreibetragJa && A::P13FreibetragNein == entlastungalt::kP13FreibetragNein &&
+              A::FreibetragFinanzamt == entlastungalt::kFreibetragFinanzamt && A::EntlastetFinanzamt == entlastungalt::kEntlastetFinanzamt);
+static_assert(A::Name == entlastungalt::kName && A::VerzichtJa == entlastungalt::kVerzichtJa &&
+              A::VerzichtNein == entlastungalt::kVerzichtNein && A::VerzichtLaFo == entlastungalt::kVerzichtLaFo &&
+              A::VerzichtKapital == entlastungalt::kVerzichtKapital && A::FreibetragJa == entlastungalt::kFreibetragJa &&
+              A::FreibetragNein == entlastungalt::kFreibetragNein && A::FreibetragSteuernummer == entlastungalt::kFreibetragSteuernummer &&
+              A::EntlastetSteuernummer == entlastungalt::kEntlastetSteuernummer && A::BVWertErbanfall85 == entlastungalt::kBVWert85 &&
+              A::LaFoWertErbanfall85 == entlastungalt::kLaFoWert85 && A::KapWertErbanfall85 == entlastungalt::kKapWert85);
+
+// The items a page's rows and lists name, and the items whose rows a "nein" empties.
+template <class P>
+std::vector<int> ItemsOf(const entlastungalt::Seite<P>& s) {
+    std::vector<int> ids;
+    for (const auto* zeilen : {&s.anzeige, &s.werte, &s.spiegel, &s.p19Werte})
+        for (const auto& z : *zeilen) {
+            ids.push_back(z.id);
+            if (z.nein) ids.push_back(z.nein);
+            ids.insert(ids.end(), z.folgen.begin(), z.folgen.end());
+            ids.insert(ids.end(), z.leeren.begin(), z.leeren.end());
+        }
+    for (const auto* liste : {&s.manuell, &s.p19, &s.beguenstigt, &s.p19Quellen}) ids.insert(ids.end(), liste->begin(), liste->end());
+    return ids;
+}
+template <class P>
+bool IsRowOf(const std::vector<anlage::Zeile<P>>& zeilen, int id) {
+    for (const auto& z : zeilen)
+        if (z.id == id) return true;
+    return false;
+}
+
 class SteuerentlastungAltTest : public GrundstueckAnlageTest {
 protected:
     void SetUp() override {
@@ -167,6 +198,98 @@ TEST_F(SteuerentlastungAltTest, ManualEntryForcedFrom2009) {
     v.OnCommand(CQuemP13AFormView::kManuell);
     EXPECT_EQ(e->m_P13abManuelleErfassung, 1);
     EXPECT_EQ(m_Ui.m_Shown.size(), 2u);
+}
+
+// The division of the allowance: a click sets the answer of the box clicked, and the box of the
+// answer given cannot be clicked again (a click on it would not change the answer).
+struct FreibetragFall {
+    const char* name;
+    unsigned short vorher;
+    bool ja;  // the box clicked
+    unsigned short nachher;
+};
+const FreibetragFall kFreibetrag[] = {
+    {"NeinAufNein", 0, false, 0},
+    {"JaAufNein", 0, true, 1},
+    {"NeinAufJa", 1, false, 0},
+    {"JaAufJa", 1, true, 1},
+};
+class FreibetragPaarTest : public SteuerentlastungAltTest, public ::testing::WithParamInterface<FreibetragFall> {};
+
+TEST_P(FreibetragPaarTest, TheBoxClickedGivesTheAnswer) {
+    const FreibetragFall& f = GetParam();
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    e->m_bFreibetrag = f.vorher;
+    auto& v = Oeffne(e);
+    EXPECT_EQ(v.IsFormItemEnabled(A::FreibetragJa), f.vorher == 0);
+    EXPECT_EQ(v.IsFormItemEnabled(A::FreibetragNein), f.vorher != 0);
+    v.ClickItem(f.ja ? A::FreibetragJa : A::FreibetragNein);
+    EXPECT_EQ(e->m_bFreibetrag, f.nachher);
+    EXPECT_EQ(v.GetFormItemCheck(A::FreibetragJa), f.nachher == 1 ? 1 : 0);
+    EXPECT_EQ(v.GetFormItemCheck(A::FreibetragNein), f.nachher == 0 ? 1 : 0);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, FreibetragPaarTest, ::testing::ValuesIn(kFreibetrag),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// In manual entry a name typed and then a click on an answer: the page is taken before it is
+// shown again, so the name stays on the page and in the heir.
+TEST_F(SteuerentlastungAltTest, AnswerClickedKeepsWhatWasTyped) {
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    e->m_P13abManuelleErfassung = 1;
+    auto& v = Oeffne(e);
+    for (int box : {A::FreibetragJa, A::VerzichtJa, A::VerzichtLaFo}) {
+        SCOPED_TRACE(box);
+        const std::string name = "Firma " + std::to_string(box);
+        v.SetFormItemText(A::FirmaSonstige, name);
+        v.OnEditChange(A::FirmaSonstige);
+        v.ClickItem(box);
+        EXPECT_EQ(v.GetFormItemText(A::FirmaSonstige), name);
+        EXPECT_EQ(e->m_P13aFirmennameSonstige.Str(), name);
+    }
+    EXPECT_EQ(e->m_bFreibetrag, 1);
+    EXPECT_EQ(e->m_bVerzicht, 1);
+    EXPECT_EQ(e->m_bVerzichtLaFo, 1);
+}
+
+// The earlier relieved acquisition of a heir of class II (a sister, code 5): the answer ticked
+// and the tax number typed in manual entry are taken with the page.
+TEST_F(SteuerentlastungAltTest, EarlierReliefAcquisitionIsTaken) {
+    ERBErben* e = Erbe("Muster", "Eva", 1, 1, 5);
+    e->m_P13abManuelleErfassung = 1;
+    auto& v = Oeffne(e);
+    ASSERT_TRUE(v.IsFormItemVisible(A::EntlastetSteuernummer));
+    EXPECT_EQ(v.GetFormItemCheck(A::FruehererErwerbNein), 1);
+    v.ClickItem(A::FruehererErwerbJa);
+    v.SetFormItemText(A::EntlastetSteuernummer, "12/345/67890");
+    v.OnEditChange(A::EntlastetSteuernummer);
+    v.OnCommand(CQuemP13ADocument::kSeite2);
+    EXPECT_EQ(e->m_P13abFruehererErwerbEntlastet, 1);
+    EXPECT_EQ(e->m_P13aEntlastetSteuernummer.Str(), "12/345/67890");
+}
+
+// The allowance claimed is entered in its dialog: the page's pair only shows it, and a click on
+// it ticks nothing that the next showing would undo.
+TEST_F(SteuerentlastungAltTest, AllowanceClaimedIsOnlyShown) {
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    auto& v = Oeffne(e);
+    for (int box : {A::P13FreibetragJa, A::P13FreibetragNein}) {
+        EXPECT_FALSE(v.IsFormItemEnabled(box));
+        EXPECT_EQ(v.GetFormItemHint(box), "Wird unter „Freibetrag ...“ eingetragen.");
+    }
+    v.ClickItem(A::P13FreibetragJa);
+    EXPECT_EQ(v.GetFormItemCheck(A::P13FreibetragJa), 0);
+    EXPECT_EQ(v.GetFormItemCheck(A::P13FreibetragNein), 1);
+    EXPECT_EQ(e->m_bP13Freibetrag, 0);
+}
+
+// Every item the page's rows and lists name is on the form, and what a "nein" empties is a row
+// of the page (a wrong id would leave an item unbound without a word).
+TEST_F(SteuerentlastungAltTest, RowsNameItemsOfTheForm) {
+    auto& v = Oeffne(Erbe("Kind", "Anna", 1, 1, 1));
+    const auto& seite = QuemEntlastungAlt::Seite1();
+    for (int id : ItemsOf(seite)) EXPECT_NE(v.FindItem(id), nullptr) << id;
+    for (const auto& z : seite.werte)
+        for (int id : z.leeren) EXPECT_TRUE(IsRowOf(seite.werte, id)) << id;
 }
 
 // The annex stores its own heir even when the module shows another acquirer by then: a second

@@ -28,6 +28,38 @@ using AltDoc = CPalvornP13ADocument;
 using AltView = CPalvornP13AFormView;
 using AltFenster = CPalvornAnlageFenster<AltDoc, AltView>;
 
+// The items both forms have share their ids: the shared page binds them by those.
+static_assert(E::P13FreibetragJa == entlastungalt::kP13FreibetragJa && E::P13FreibetragNein == entlastungalt::kP13FreibetragNein &&
+              E::FreibetragFinanzamt == entlastungalt::kFreibetragFinanzamt && E::EntlastetFinanzamt == entlastungalt::kEntlastetFinanzamt);
+static_assert(E::Name == entlastungalt::kName && E::VerzichtJa == entlastungalt::kVerzichtJa &&
+              E::VerzichtNein == entlastungalt::kVerzichtNein && E::VerzichtLaFo == entlastungalt::kVerzichtLaFo &&
+              E::VerzichtKapital == entlastungalt::kVerzichtKapital && E::FreibetragJa == entlastungalt::kFreibetragJa &&
+              E::FreibetragNein == entlastungalt::kFreibetragNein && E::FreibetragSteuernummer == entlastungalt::kFreibetragSteuernummer &&
+              E::EntlastetSteuernummer == entlastungalt::kEntlastetSteuernummer && E::BVWert85 == entlastungalt::kBVWert85 &&
+              E::LaFoWert85 == entlastungalt::kLaFoWert85 && E::KapWert85 == entlastungalt::kKapWert85 &&
+              E::HinweisAutomatisch == entlastungalt::kHinweisAutomatisch && E::HinweisManuell == entlastungalt::kHinweisManuell);
+
+// The items a page's rows and lists name, and the items whose rows a "nein" empties.
+template <class P>
+std::vector<int> ItemsOf(const entlastungalt::Seite<P>& s) {
+    std::vector<int> ids;
+    for (const auto* zeilen : {&s.anzeige, &s.werte, &s.spiegel, &s.p19Werte})
+        for (const auto& z : *zeilen) {
+            ids.push_back(z.id);
+            if (z.nein) ids.push_back(z.nein);
+            ids.insert(ids.end(), z.folgen.begin(), z.folgen.end());
+            ids.insert(ids.end(), z.leeren.begin(), z.leeren.end());
+        }
+    for (const auto* liste : {&s.manuell, &s.p19, &s.beguenstigt, &s.p19Quellen}) ids.insert(ids.end(), liste->begin(), liste->end());
+    return ids;
+}
+template <class P>
+bool IsRowOf(const std::vector<anlage::Zeile<P>>& zeilen, int id) {
+    for (const auto& z : zeilen)
+        if (z.id == id) return true;
+    return false;
+}
+
 class PalvornEntlastungAltTest : public PalvornAnlageTest {
 protected:
     void SetUp() override {
@@ -331,6 +363,18 @@ TEST_F(PalvornEntlastungAltTest, PairsByKeyboardAndStore) {
     EXPECT_EQ(f->Dokument().m_nAktSeite, 2);
     Taste(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(f->Dokument().IsModified());
+}
+
+// Every item the page's rows and lists name is on the form, and what a "nein" empties is a row
+// of the page (a wrong id would leave an item unbound without a word).
+TEST_F(PalvornEntlastungAltTest, RowsNameItemsOfTheForm) {
+    AltFenster* f = Anlage();
+    ASSERT_NE(f, nullptr);
+    const auto& seite = PalvornEntlastungAlt::Seite1();
+    for (int id : ItemsOf(seite)) EXPECT_NE(f->Ansicht().FindItem(id), nullptr) << id;
+    for (const auto& z : seite.werte)
+        for (int id : z.leeren) EXPECT_TRUE(IsRowOf(seite.werte, id)) << id;
+    f->Dokument().SetModifiedFlag(0);
 }
 
 TEST_F(PalvornEntlastungAltTest, FailedCommitKeepsTheFormOpenModifiedAndTheFileUnchanged) {
