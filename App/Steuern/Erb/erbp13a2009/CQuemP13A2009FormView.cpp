@@ -133,24 +133,7 @@ void CQuemP13A2009FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009D
 void CQuemP13A2009FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     doc->GetErwerber(laden);
-    if (ERBErben* h = doc->GetErbe()) {
-        const bool maske = laden && FindItem(E12::AbzugsbetragSteuernummer);
-        if (maske) {
-            // The tax number in the format of the office that granted the deduction.
-            std::string format = "999 999 999 999";
-            PtBase* stamm = GetDolmarTools()->GetStammbase();
-            Finanzamt* fa = nullptr;
-            if (stamm && !h->m_P13abAbzugsbetragFinanzamtID.IsEmpty() &&
-                GetDolmarTools()->GetFinanzamt(stamm, h->m_P13abAbzugsbetragFinanzamtID, fa) == 0 && fa) {
-                if (!fa->GetSteuerNrFormat().IsEmpty()) format = fa->GetSteuerNrFormat().Str();
-                fa->Release(-1, -1);
-            }
-            m_SteuerNrFormat = format;
-            SetFormItemMask(E12::AbzugsbetragSteuernummer, format);
-        }
-        anlage::Tausche(pDX, *this, Antworten(), *h);
-        if (maske) m_bFAGeaendert = false;
-    }
+    TauscheAntworten(pDX, doc->GetErbe());
     if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
         anlage::Tausche(pDX, *this, entlastung2009::LaFoZeilen(), *f);
         if (laden)

@@ -100,7 +100,7 @@ void CPalvornP13A2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Do
         Zeige(pDX, E9::Name, s->m_BeschenkterName.Str() + (s->m_BeschenkterVorname.IsEmpty() ? "" : ", " + s->m_BeschenkterVorname.Str()));
     ERBSNKErwerber* e = doc->GetERBSNKErwerber();
     if (e) anlage::Tausche(pDX, *this, entlastung2009::SchuldenZeilen(), *e);
-    if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Tausche(pDX, *this, Antworten(), *p);
+    TauscheAntworten(pDX, doc->GetBeschenkter());
     const double s = doc->GetAnteilwert();
     // The quota of administrative assets: the figure over the share value, unless the business
     // computes it itself.

@@ -95,6 +95,21 @@ public:
         doc->UserModified(1);
     }
 
+    // The person's answers (`p`; none: nothing). Loading, the tax number of the deduction amount
+    // first gets the picture of the office stored with the person, so that it is typed into that
+    // office's picture also when the annex is opened again; the office's name loaded with it is
+    // nothing typed.
+    void TauscheAntworten(CDataExchange* pDX, Person* p) {
+        if (!p) return;
+        const bool maske = !pDX->m_bSaveAndValidate && this->FindItem(entlastung2009::kAbzugsbetragSteuernummer);
+        if (maske) {
+            this->m_SteuerNrFormat = entlastung2009::AbzugsFAFormat(*p);
+            this->SetFormItemMask(entlastung2009::kAbzugsbetragSteuernummer, this->m_SteuerNrFormat);
+        }
+        anlage::Tausche(pDX, *this, Antworten(), *p);
+        if (maske) m_bFAGeaendert = false;
+    }
+
 protected:
     static const std::vector<anlage::Zeile<Person>>& Antworten() { return entlastung2009::PersonZeilen<T>(); }
 

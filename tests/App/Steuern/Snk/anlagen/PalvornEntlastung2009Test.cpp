@@ -3,6 +3,7 @@
 // printed page with its own record's value, the answers by keyboard, the 30 % limit of the
 // advance deduction, and the store of the recipient's answers with a farm bound, all or nothing.
 #include <QCheckBox>
+#include <QLineEdit>
 
 #include "CPalvornP13A2009FormView.h"
 #include "CPalvornP13A2016FormView.h"
@@ -18,6 +19,8 @@
 #include "PalvornFormIds.h"
 #include "PdfText.h"
 #include "ambrel_qt/FormWidget.h"
+#include "dolmar/Dolmar.h"
+#include "dolmar/Finanzamt.h"
 
 namespace {
 namespace F = FormIds::SNKENTLASTUNG_1;
@@ -286,6 +289,52 @@ TEST_F(PalvornEntlastung2009Test, AnswersByKeyboardAndStoreWithAFarm) {
     ASSERT_NE(Person(), nullptr);
     EXPECT_EQ(Person()->m_P13abAbzugsbetrag, 16);
     EXPECT_EQ(Person()->m_P13abVeraeussert, 1);
+}
+
+// The tax number of the deduction amount is typed into the picture of the office stored with the
+// recipient, also when the annex is opened again later: the office's own picture, the general
+// picture "999 999 999 999" for an office without one or no office at all. Typed by keyboard.
+TEST_F(PalvornEntlastung2009Test, StoredOfficeMasksTheTaxNumberWhenThePageLoads) {
+    for (auto [nr, format] : {std::pair{"2166", "99/999/99999"}, {"3001", ""}}) {
+        auto* fa = new Finanzamt(m_pDb.get());
+        fa->setFinanzamtsNummer(nr);
+        fa->SetSteuerNrFormat(format);
+        AdressName* n = fa->GetOrCreateAdressName();
+        n->m_Name1 = std::string("Finanzamt ") + nr;
+        ASSERT_EQ(fa->Store(), 0);
+        dolmar::Release(n);
+    }
+    const struct {
+        const char* amt;
+        const char* format;
+        const char* getippt;
+    } faelle[] = {
+        {"2166", "99/999/99999", "12/345/67890"},
+        {"3001", "999 999 999 999", "123 456 789 0"},
+        {"", "999 999 999 999", "123 456 789 0"},
+    };
+    ERBSNKBBW202009* f = Hof("Nordhof", 10000);
+    f->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 100));
+    Ziel(f, nullptr, nullptr);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.amt);
+        Person()->m_P13abAbzugsbetrag = 1;
+        Person()->m_P13abAbzugsbetragFinanzamtID = fall.amt;
+        Person()->m_P13abAbzugsbetragSteuernummer = "";
+        auto* w = AnlageFenster<Doc, View>("CPalvornP13A2009Document");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Ansicht().m_SteuerNrFormat, fall.format);
+        auto* nummer = w->Formular()->findChild<QLineEdit*>(QString::number(F::AbzugsbetragSteuernummer));
+        ASSERT_NE(nummer, nullptr);
+        ASSERT_TRUE(nummer->isEnabled());
+        nummer->setFocus();
+        Taste(Qt::Key_Home);
+        QTest::keyClicks(nummer, "1234567890");
+        Taste(Qt::Key_Tab);
+        EXPECT_EQ(w->Ansicht().GetFormItemText(F::AbzugsbetragSteuernummer), fall.getippt);
+        w->Dokument().SetModifiedFlag(0);
+        Schliesse();
+    }
 }
 
 // The advance deduction of 7/2016 is at most 30 % (§ 13a Abs. 9 Satz 4 ErbStG): 30 stands,
