@@ -3,6 +3,7 @@
 // farm's figures and the acquirer's share of a corporation. The items have the same ids on every
 // form of the annex; the head is AnlageKopf.h's.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "Anlagezeilen.h"
@@ -33,5 +34,11 @@ double Anteilig(double a, double b, double c);
 // The acquirer's percentage of a corporation held through a business: his share `prozent` of
 // the holder's share of the part determined.
 double KapGProzent(const ERBSNKBV2009& b, double prozent);
+
+// The favoured part of `wert` (a share of a farm valued under the 2009 law): scaled by the
+// favoured value against the whole value (the manual one when set), else by the farm part against
+// the whole value, then rounded up to whole euros. A whole value of 0 under a part gives 0, and
+// `hinweis` says why: never a division by 0.
+double BeguenstigterTeil(const ERBSNKBBW202009& f, double wert, std::string& hinweis);
 
 }  // namespace entlastung2009
