@@ -1,6 +1,7 @@
 // The view of the relief annex of the 2009 law as far as both modules' annexes are alike: the
 // person's yes/no answers (deduction amount, sale) and the tax office that granted the deduction
-// amount, chosen from the list or typed. The module's view derives from it and adds its pages.
+// amount, chosen from the list or typed. The module's view derives from it and lists its pages
+// as binding tables (Entlastung2009Seiten.h).
 // The module traits type adds to the person traits (Entlastung2009Person.h):
 //   using Basis = ...;        the module's form view the annex view is built on
 //   using Dokument = ...;     the annex's document
@@ -14,7 +15,7 @@
 #include <utility>
 
 #include "Entlastung2009Person.h"
-#include "Entlastung2009Seite1.h"
+#include "Entlastung2009Seiten.h"
 #include "dervint/TDX.h"
 
 template <class T>

@@ -38,6 +38,8 @@ void FreigebenSchulden(CNFormBase& view, bool farm, const ERBSNKBV2009* b, bool 
     view.EnableFormItem(kSchuldenKapG, rw && kapG);
 }
 
+bool IstKapitalgesellschaft(const ERBSNKBV2009& b) { return b.m_ArtDesUnternehmens == kKapitalgesellschaft; }
+
 double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0; }
 
 double KapGProzent(const ERBSNKBV2009& b, double prozent) {

@@ -29,6 +29,9 @@ const std::vector<anlage::Zeile<ERBSNKBBW202009>>& LaFoZeilen();
 // without a business).
 void FreigebenSchulden(CNFormBase& view, bool farm, const ERBSNKBV2009* b, bool aktie, bool rw);
 
+// The business is a corporation (kind 4): its debts and share are those of a share holding.
+bool IstKapitalgesellschaft(const ERBSNKBV2009& b);
+
 // a × b / c, 0 when c is 0: the form never shows an infinite or undefined number.
 double Anteilig(double a, double b, double c);
 // The acquirer's percentage of a corporation held through a business: his share `prozent` of
