@@ -139,21 +139,20 @@ const CQuemP13A2009FormView::Seite& CQuemP13A2009FormView::Vermoegen() {
     using L = Anzeige<T, ERBSNKBBW202009>;
     using B = Anzeige<T, ERBSNKBV2009>;
     using A = Anzeige<T, ERBSNKAktie>;
-    auto anteilwert = [](QuemKontext09& k, auto&) -> Wert { return k.doc.GetAnteilwert(); };
     static const Seite teile = {
         Zeigen<V, T>(&Hof<T>,
-                     {L{E12::LaFoOrt, Zeigt::Text, [](QuemKontext09&, ERBSNKBBW202009& f) -> Wert { return f.m_Ort.Str(); }},
+                     {L::Text(E12::LaFoOrt, &ERBSNKBBW202009::m_Ort),
                       L{E12::LaFoStrasse, Zeigt::Text,
                         [](QuemKontext09&, ERBSNKBBW202009& f) -> Wert { return std::string(f.m_Strasse.StrGet()) + " " + f.m_Hausnummer.StrGet(); }},
                       L{E12::LaFoFinanzamt, Zeigt::Text, [](QuemKontext09&, ERBSNKBBW202009& f) -> Wert { return f.m_objERBSNKBBW1.m_Finanzamt.Str(); }},
                       L{E12::LaFoSteuernummer, Zeigt::Text,
                         [](QuemKontext09&, ERBSNKBBW202009& f) -> Wert { return f.m_objERBSNKBBW1.m_Steuernummer.Str(); }},
-                      L{E12::LaFoAnteilwert, Zeigt::Betrag, anteilwert}}),
+                      L::Anteilwert(E12::LaFoAnteilwert)}),
         // The partner's share of a partnership; a denominator of 0 shows 0, never infinity.
-        Zeigen<V, T>(&OhneKapG<T>, {B{E12::Firmenname, Zeigt::Text, [](QuemKontext09&, ERBSNKBV2009& b) -> Wert { return b.m_Firmenname.Str(); }},
-                                    B{E12::BVFinanzamt, Zeigt::Text, [](QuemKontext09&, ERBSNKBV2009& b) -> Wert { return b.m_Finanzamt.Str(); }},
-                                    B{E12::BVSteuernummer, Zeigt::Text, [](QuemKontext09&, ERBSNKBV2009& b) -> Wert { return b.m_Steuernummer.Str(); }},
-                                    B{E12::BVAnteilwert, Zeigt::Betrag, anteilwert},
+        Zeigen<V, T>(&OhneKapG<T>, {B::Text(E12::Firmenname, &ERBSNKBV2009::m_Firmenname),
+                                    B::Text(E12::BVFinanzamt, &ERBSNKBV2009::m_Finanzamt),
+                                    B::Text(E12::BVSteuernummer, &ERBSNKBV2009::m_Steuernummer),
+                                    B::Anteilwert(E12::BVAnteilwert),
                                     B{E12::BVProzent, Zeigt::Zahl,
                                       [](QuemKontext09&, ERBSNKBV2009& b) -> Wert { return Anteilig(b.m_PersGZaehler, 100, b.m_PersGNenner); }}}),
         // A corporation: its name beside its office and tax number, or in their place without them.
@@ -172,14 +171,14 @@ const CQuemP13A2009FormView::Seite& CQuemP13A2009FormView::Vermoegen() {
                                       if (!k.erwerber) return std::nullopt;
                                       return KapGProzent(b, k.erwerber->m_AnteilProzent);
                                   }},
-                                B{E12::KapGAnteilwert, Zeigt::Betrag, anteilwert}}),
-        Zeigen<V, T>(&Aktie<T>, {A{E12::KapGFinanzamt, Zeigt::Text, [](QuemKontext09&, ERBSNKAktie& a) -> Wert { return a.m_Name.Str(); }},
+                                B::Anteilwert(E12::KapGAnteilwert)}),
+        Zeigen<V, T>(&Aktie<T>, {A::Text(E12::KapGFinanzamt, &ERBSNKAktie::m_Name),
                                  A{E12::KapGProzent, Zeigt::Zahl,
                                    [](QuemKontext09& k, ERBSNKAktie& a) -> Wert {
                                        const ERBSNKErwerber* e = k.erwerber;
                                        return e ? Anteilig(e->m_AnteilZaehler, a.m_Anteil, e->m_AnteilNenner) : 0.0;
                                    }},
-                                 A{E12::KapGAnteilwert, Zeigt::Betrag, anteilwert}}),
+                                 A::Anteilwert(E12::KapGAnteilwert)}),
     };
     return teile;
 }

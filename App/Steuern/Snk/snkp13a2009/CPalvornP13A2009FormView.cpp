@@ -140,7 +140,6 @@ const CPalvornP13A2009FormView::Seite& CPalvornP13A2009FormView::Seite1() {
     using L = Anzeige<T, ERBSNKBBW202009>;
     using B = Anzeige<T, ERBSNKBV2009>;
     using A = Anzeige<T, ERBSNKAktie>;
-    auto anteilwert = [](PalvornKontext09& k, auto&) -> Wert { return k.doc.GetAnteilwert(); };
     auto schenkung = [](PalvornKontext09& k) { return k.doc.GetMandantenSchenkung(); };
     static const Seite seite = {
         OhnePrompt<V, T>({kPrompt2, kSteuernummerKapG}),
@@ -163,7 +162,7 @@ const CPalvornP13A2009FormView::Seite& CPalvornP13A2009FormView::Seite1() {
                         [](PalvornKontext09&, ERBSNKBBW202009& f) -> Wert { return f.m_objERBSNKBBW1.m_Wohnsitzfinanzamt.Str(); }},
                       L{E9::LaFoSteuernummer, Zeigt::Text,
                         [](PalvornKontext09&, ERBSNKBBW202009& f) -> Wert { return f.m_objERBSNKBBW1.m_Steuernummer.Str(); }},
-                      L{E9::LaFoAnteilwert, Zeigt::Betrag, anteilwert}}),
+                      L::Anteilwert(E9::LaFoAnteilwert)}),
         LaFo<V, T>(),
         // The farm's figures can be entered; of a business only the initial payroll.
         {{},
@@ -175,14 +174,14 @@ const CPalvornP13A2009FormView::Seite& CPalvornP13A2009FormView::Seite1() {
          }},
         // A corporation: the acquirer's participation through the holder's and the
         // determination's shares.
-        Zeigen<V, T>(&KapG<T>, {B{E9::KapGName, Zeigt::Text, [](PalvornKontext09&, ERBSNKBV2009& b) -> Wert { return b.m_Firmenname.Str(); }},
-                                B{E9::KapGFinanzamt, Zeigt::Text, [](PalvornKontext09&, ERBSNKBV2009& b) -> Wert { return b.m_Finanzamt.Str(); }},
-                                B{E9::KapGSteuernummer, Zeigt::Text, [](PalvornKontext09&, ERBSNKBV2009& b) -> Wert { return b.m_Steuernummer.Str(); }},
+        Zeigen<V, T>(&KapG<T>, {B::Text(E9::KapGName, &ERBSNKBV2009::m_Firmenname),
+                                B::Text(E9::KapGFinanzamt, &ERBSNKBV2009::m_Finanzamt),
+                                B::Text(E9::KapGSteuernummer, &ERBSNKBV2009::m_Steuernummer),
                                 B{E9::KapGProzent, Zeigt::Zahl,
                                   [](PalvornKontext09& k, ERBSNKBV2009& b) -> Wert {
                                       return KapGProzent(b, k.erwerber ? k.erwerber->m_AnteilProzent : 0);
                                   }},
-                                B{E9::KapGAnteilwert, Zeigt::Betrag, anteilwert}}),
+                                B::Anteilwert(E9::KapGAnteilwert)}),
         // Any other business; the partner's share of a partnership, nothing for a denominator of 0.
         Zeigen<V, T>(&OhneKapG<T>,
                      {B{kBVFinanzamt12, Zeigt::Text,
@@ -196,16 +195,16 @@ const CPalvornP13A2009FormView::Seite& CPalvornP13A2009FormView::Seite1() {
                             return b.m_Steuernummer.Str();
                         }},
                       B{E9::Firmenname, Zeigt::Text, [](PalvornKontext09& k, ERBSNKBV2009& b) -> Wert { return PalvornFirmentext(k.doc, b); }},
-                      B{E9::BVAnteilwert, Zeigt::Betrag, anteilwert},
+                      B::Anteilwert(E9::BVAnteilwert),
                       B{E9::BVProzent, Zeigt::Zahl,
                         [](PalvornKontext09&, ERBSNKBV2009& b) -> Wert {
                             if (b.m_PersGNenner == 0) return std::string();
                             return b.m_PersGZaehler * 100.0 / b.m_PersGNenner;
                         }}}),
         {PalvornBetriebZahlen},
-        Zeigen<V, T>(&Aktie<T>, {A{E9::KapGName, Zeigt::Text, [](PalvornKontext09&, ERBSNKAktie& a) -> Wert { return a.m_Name.Str(); }},
+        Zeigen<V, T>(&Aktie<T>, {A::Text(E9::KapGName, &ERBSNKAktie::m_Name),
                                  A{E9::KapGProzent, Zeigt::Zahl, [](PalvornKontext09&, ERBSNKAktie& a) -> Wert { return a.m_Anteil; }},
-                                 A{E9::KapGAnteilwert, Zeigt::Betrag, anteilwert}}),
+                                 A::Anteilwert(E9::KapGAnteilwert)}),
         // The quota of a farm over the share value; without administrative assets (a share
         // holding, nothing bound) 0. A business shows its own.
         Zeigen<V, T>(&DasDokument<T>, {Anzeige<T, CPalvornP13A2009Document>{

@@ -151,6 +151,15 @@ struct Anzeige {
     int id;
     Zeigt art;
     std::function<Wert(Kontext<T>&, S&)> wert;
+
+    // A text member of the record as it is stored.
+    static Anzeige Text(int id, PtString S::*m) {
+        return {id, Zeigt::Text, [m](Kontext<T>&, S& s) -> Wert { return (s.*m).Str(); }};
+    }
+    // The acquirer's share value of the record.
+    static Anzeige Anteilwert(int id) {
+        return {id, Zeigt::Betrag, [](Kontext<T>& k, S&) -> Wert { return k.doc.GetAnteilwert(); }};
+    }
 };
 
 template <class V>
