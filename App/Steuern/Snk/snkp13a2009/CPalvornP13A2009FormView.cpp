@@ -30,36 +30,45 @@ constexpr int kSteuernummerKapG = 10175, kPrompt2 = 10092;
 constexpr int kBVFinanzamt12 = 23218, kBVSteuernummer12 = 23219;
 using PalvornKontext09 = entlastung2009::Kontext<PalvornEntlastung2009>;
 
-// The business's administrative assets and payroll as the computation takes them, by the relief
-// rules of the gift date; of a sole proprietorship the acquirer's part of them. The quota of the
-// 2012 layout is the business's own; else it is the figure over the share value (over the
-// business's value when it is neither a sole proprietorship nor a partnership and has no base
-// value rule).
+// The business's administrative assets (`a`) and the young part of them (`y`) as the
+// computation takes them, by the relief rules of the gift date; of a sole proprietorship the
+// acquirer's part of them. `quotenNenner`: what their quota divides by, the share value or, for a
+// business neither a sole proprietorship nor a partnership and without the base value rule, the
+// business's own value.
+struct PalvornVerwaltung {
+    double a, y, quotenNenner;
+};
+PalvornVerwaltung PalvornVerwaltungDesErwerbers(CPalvornP13A2009Document& doc, ERBSNKBV2009& b) {
+    const double s = doc.GetAnteilwert();
+    const ERBSNKBBW1& h = b.m_objERBSNKBBW1;
+    double r = 1.0;
+    if (auto item = b.m_odERBVermoegensgegenstand.Fetch(); item && item->m_Wert != 0) r = s / item->m_Wert;
+    if (const SchenkStErklAlternative* alt = doc.GetSchenkStErklAlternative())
+        b.SetzeRegeln(palvorncalc::VerwaltungsregelnDerSchenkung(*alt));
+    b.BerechnenOhneWeitergabe();
+    PalvornVerwaltung w{b.m_SummeVerwvermGesamt, b.m_SummeJungesVerwverm, s};
+    if (b.m_ArtDesUnternehmens == 1) {
+        auto skaliere = [&](double f) {
+            w.a *= f;
+            w.y *= f;
+        };
+        if (!doc.Version2012())
+            skaliere(b.m_InhaberNenner > 0 ? static_cast<double>(b.m_InhaberZaehler) / b.m_InhaberNenner : b.m_InhaberBeteiligungvH / 100);
+        skaliere(h.m_Nenner != 0 ? static_cast<double>(h.m_Zaehler) / static_cast<double>(h.m_Nenner) : h.m_AnteilProzent / 100);
+        skaliere(r);
+    } else if (b.m_ArtDesUnternehmens != 2 && b.m_objERBSNKBasiswert.m_bBasiswertregelung == 0) {
+        w.quotenNenner = b.m_AnzusGemeinerWert;
+    }
+    return w;
+}
+
+// The business's figures of administrative assets and payroll (the initial payroll both ways)
+// and their quota: of the 2012 layout the business's own, else the figure over its denominator.
 void PalvornBetriebZahlen(CDataExchange* pDX, CPalvornP13A2009FormView& v, PalvornKontext09& k) {
     ERBSNKBV2009* b = k.doc.GetERBSNKBV2009();
     if (!b) return;
     CPalvornP13A2009Document& doc = k.doc;
-    const double s = doc.GetAnteilwert();
-    const ERBSNKBBW1& h = b->m_objERBSNKBBW1;
-    double r = 1.0;
-    if (auto item = b->m_odERBVermoegensgegenstand.Fetch(); item && item->m_Wert != 0) r = s / item->m_Wert;
-    if (const SchenkStErklAlternative* alt = doc.GetSchenkStErklAlternative())
-        b->SetzeRegeln(palvorncalc::VerwaltungsregelnDerSchenkung(*alt));
-    b->BerechnenOhneWeitergabe();
-    double a = b->m_SummeVerwvermGesamt, y = b->m_SummeJungesVerwverm, quotenNenner = s;
-    if (b->m_ArtDesUnternehmens == 1) {
-        auto skaliere = [&](double f) {
-            a *= f;
-            y *= f;
-        };
-        if (!doc.Version2012())
-            skaliere(b->m_InhaberNenner > 0 ? static_cast<double>(b->m_InhaberZaehler) / b->m_InhaberNenner
-                                            : b->m_InhaberBeteiligungvH / 100);
-        skaliere(h.m_Nenner != 0 ? static_cast<double>(h.m_Zaehler) / static_cast<double>(h.m_Nenner) : h.m_AnteilProzent / 100);
-        skaliere(r);
-    } else if (b->m_ArtDesUnternehmens != 2 && b->m_objERBSNKBasiswert.m_bBasiswertregelung == 0) {
-        quotenNenner = b->m_AnzusGemeinerWert;
-    }
+    const auto [a, y, quotenNenner] = PalvornVerwaltungDesErwerbers(doc, *b);
     const bool laden = !pDX->m_bSaveAndValidate;
     using entlastung2009::Zeigt;
     if (laden) {
