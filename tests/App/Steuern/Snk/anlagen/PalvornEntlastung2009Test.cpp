@@ -174,6 +174,89 @@ TEST_F(PalvornEntlastung2009Test, NoFigureRestsOnADivisionByZero) {
     w->Dokument().SetModifiedFlag(0);
 }
 
+// Page 1's lines of each kind of record, the recipient holding 100 %: the farm with its
+// location, its office and the quota of administrative assets 2.500 × 100 / 10.000 = 25 %; a
+// business with its office and tax number behind its name in the older layout and in lines of
+// their own in the 2012 layout, the partner's share 1 × 100 / 4 = 25 %; a corporation with the
+// participation through the holder's and the determination's shares 100 % × 50 % × 1/2 = 25 %;
+// a share holding of 30 % without administrative assets, its quota 0.
+TEST_F(PalvornEntlastung2009Test, Page1ShowsEachKindOfRecord) {
+    enum class Satz { Hof, Betrieb, KapG, Aktie };
+    const struct {
+        const char* name;
+        Version version;
+        Satz satz;
+        std::vector<std::pair<int, const char*>> zeilen;  // item, text shown
+    } faelle[] = {
+        {"Hof",
+         Version::Layout2012,
+         Satz::Hof,
+         {{F::LaFo, "Nordhof, Weg 1 - "},
+          {F::LaFoFinanzamt, "FA Nord"},
+          {F::LaFoSteuernummer, "12/345"},
+          {F::LaFoAnteilwert, "10.000,00"},
+          {F::QuoteVerwaltungsvermoegen, "25,00"},
+          {F::Firmenname, ""}}},
+        {"BetriebAelteresLayout",
+         Version::Recht2009,
+         Satz::Betrieb,
+         {{F::Firmenname, "Meier KG, FA Nord, 12/345"}, {F::BVAnteilwert, "80.000,00"}, {F::BVProzent, "25,00"}, {F::KapGName, ""}}},
+        {"Betrieb2012",
+         Version::Layout2012,
+         Satz::Betrieb,
+         {{F::Firmenname, "Meier KG"}, {23218, "FA Nord"}, {23219, "12/345"}, {F::BVAnteilwert, "80.000,00"}, {F::BVProzent, "25,00"}}},
+        {"Kapitalgesellschaft",
+         Version::Layout2012,
+         Satz::KapG,
+         {{F::KapGName, "Meier KG"},
+          {F::KapGFinanzamt, "FA Nord"},
+          {F::KapGSteuernummer, "12/345"},
+          {F::KapGProzent, "25,00"},
+          {F::KapGAnteilwert, "80.000,00"},
+          {F::Firmenname, ""}}},
+        {"Aktien",
+         Version::Layout2012,
+         Satz::Aktie,
+         {{F::KapGName, "Mehr AG"}, {F::KapGProzent, "30,00"}, {F::KapGAnteilwert, "40.000,00"}, {F::QuoteVerwaltungsvermoegen, "0,00"}}},
+    };
+    PtBase* db = m_pApp->GetDatabase();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Vorbereiten(fall.version);
+        ERBSNKBBW1* kopf = nullptr;
+        if (fall.satz == Satz::Hof) {
+            ERBSNKBBW202009* f = Hof("Nordhof", 10000);
+            f->m_P13abGemeinerWertEinzelwirtschaftsgueter = 2500;
+            kopf = &f->m_objERBSNKBBW1;
+            Ziel(f, nullptr, nullptr);
+        } else if (fall.satz == Satz::Aktie) {
+            ERBSNKAktie* a = Aktie("Mehr AG", 30, 40000);
+            kopf = &a->m_objERBSNKBBW1;
+            Ziel(nullptr, nullptr, a);
+        } else {
+            ERBSNKBV2009* b = Betrieb("Meier KG", 80000, fall.satz == Satz::KapG ? 4 : 1);
+            b->m_Finanzamt = "FA Nord";
+            b->m_Steuernummer = "12/345";
+            b->m_PersGZaehler = 1;
+            b->m_PersGNenner = 4;
+            b->m_InhaberBeteiligungvH = 50;
+            b->m_objERBSNKBBW1.m_Zaehler = 1;
+            b->m_objERBSNKBBW1.m_Nenner = 2;
+            kopf = &b->m_objERBSNKBBW1;
+            Ziel(nullptr, b, nullptr);
+        }
+        kopf->m_Wohnsitzfinanzamt = "FA Nord";
+        kopf->m_Steuernummer = "12/345";
+        kopf->m_objSetERBSNKErwerber.Append(Erwerber(db, "Kind", 100));
+        auto* w = AnlageFenster<Doc, View>("CPalvornP13A2009Document");
+        ASSERT_NE(w, nullptr);
+        for (const auto& [id, text] : fall.zeilen) EXPECT_EQ(w->Ansicht().GetFormItemText(id), text) << id;
+        EXPECT_EQ(w->Ansicht().GetFormItemText(F::Name), "Kind, Anna");
+        w->Dokument().SetModifiedFlag(0);
+        Schliesse();
+    }
+}
+
 // The print pages: farms by the recipient's rows, statements by every acquirer (linked ones
 // none, but counted in the positions), holdings above 25 % by the recipient. Each page of the
 // PDF shows its own record's share value.
