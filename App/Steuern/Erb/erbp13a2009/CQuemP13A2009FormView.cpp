@@ -17,8 +17,6 @@
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormIds.h"
 #include "dervint/Format.h"
-#include "dervint/StrmFmt.h"
-#include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
 
 namespace {

@@ -20,8 +20,6 @@
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint/TDX.h"
-#include "dolmar/Dolmar.h"
-#include "dolmar/Finanzamt.h"
 
 namespace {
 namespace E9 = FormIds::SNKENTLASTUNG_1;
