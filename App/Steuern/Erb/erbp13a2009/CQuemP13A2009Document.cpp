@@ -13,8 +13,8 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
 #include "Entlastung2009Druck.h"
+#include "Entlastung2009Seite1.h"
 #include "SteuerAnlageTeile.h"
-#include "benvar/CTBetrag.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
@@ -61,77 +61,9 @@ ERBSNKErwerber* CQuemP13A2009Document::GetErwerber(bool fragen) {
     HalteErwerber(nullptr);
     m_bErbanfall = false;
     m_dAnteilwert = 0;
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
-    ERBErben* erbe = nullptr;
-    if (alt && alt->m_objSetERBErben.Get(erbe, m_nErwerber) == 0 && erbe) {
-        HalteErbe(erbe);
-        alt->m_objSetERBErben.Unget(erbe);
-    } else {
-        HalteErbe(nullptr);
-        return nullptr;
-    }
-    ERBSNKBBW1* head = GetERBSNKBBW1();
-    if (!head) return nullptr;
-    const bool fragenErlaubt = fragen && steueranlage::DarfFragen(m_bDruck);
-    if (fragenErlaubt && head->m_objSetERBSNKErwerber.GetNum() == 0 &&
-        steueranlage::ErwerberUebernehmen(GetApp(), *head, m_bDruck) == steueranlage::Uebernahme::Uebernommen)
-        SetModifiedFlag(1);
-    const ErwerberPerson person{m_pErbe->m_MandantID, m_pErbe->m_Name, m_pErbe->m_Vorname, m_pErbe->m_Geburtstag};
-    ErwerberZuordnung z = head->FindeErwerber(person);
-    if (z.m_Art == ErwerberZuordnung::Keiner) {
-        if (!fragenErlaubt) {
-            m_Hinweis = "Der Erwerber " + steueranlage::PersonName(m_pErbe->m_Name, m_pErbe->m_Vorname) +
-                        " ist in der Feststellung nicht eingetragen.";
-            return nullptr;
-        }
-        // The heir's own row, made from the heir and appended to the set (never outside it).
-        ERBSNKErwerber* neu = nullptr;
-        if (!GetApp() || !GetApp()->EnumErwerber(m_nErwerber, neu) || !neu) return nullptr;
-        head->m_objSetERBSNKErwerber.Append(neu);
-        SetModifiedFlag(1);
-        z = head->FindeErwerber(person);
-    }
-    if (z.m_Art != ErwerberZuordnung::Gefunden) {
-        m_Hinweis = z.m_Hinweis;
-        return nullptr;
-    }
-    ERBSNKErwerber* e = nullptr;
-    if (head->m_objSetERBSNKErwerber.Get(e, z.m_nIndex) != 0 || !e) return nullptr;
-    HalteErwerber(e);
-    head->m_objSetERBSNKErwerber.Unget(e);
-    MapBase* record = GetVermoegen();
-    auto item = m_pBBW202009 ? m_pBBW202009->m_odERBVermoegensgegenstand.Fetch()
-                : m_pBV2009  ? m_pBV2009->m_odERBVermoegensgegenstand.Fetch()
-                             : m_pAktie->m_odERBVermoegensgegenstand.Fetch();
-    (void)record;
-    if (item) {
-        const int art = item->IsSonstigerErwerb(m_pErbe, m_dAnteilwert);
-        if (art < 0) {
-            m_Hinweis = "Die Anteile am Nachlassgegenstand konnten nicht gelesen werden.";
-            m_dAnteilwert = 0;
-        }
-        m_bErbanfall = art == 2;
-        if (m_pBBW202009 && item->m_Wert != 0) {
-            // The favoured part of the farm: the share scaled by the favoured value against the
-            // whole value. A whole value of 0 gives no part, never a division by 0.
-            const ERBSNKBBW202009& f = *m_pBBW202009;
-            double zaehler = 0, nenner = 0;
-            if (f.m_GrundbesitzwertBeguenstigt != 0) {
-                zaehler = f.m_GrundbesitzwertBeguenstigt;
-                nenner = f.m_GrundbesitzwertManuell != 0 ? f.m_GrundbesitzwertManuell : f.m_Grundbesitzwert;
-            } else if (f.m_GrundbesitzwertBetriebsteil != 0) {
-                zaehler = f.m_GrundbesitzwertBetriebsteil;
-                nenner = f.m_Grundbesitzwert;
-            }
-            if (zaehler != 0 && nenner == 0) {
-                m_dAnteilwert = 0;
-                m_Hinweis = "Der Grundbesitzwert des Betriebs ist 0: der Anteil am begünstigten Wert kann nicht ermittelt werden.";
-            } else if (zaehler != 0) {
-                m_dAnteilwert = m_dAnteilwert * zaehler / nenner;
-            }
-            m_dAnteilwert = CTBetrag(m_dAnteilwert).dAufRunden(0);
-        }
-    }
+    ERBSNKBBW1* head = HalteErbeAmSchritt() ? GetERBSNKBBW1() : nullptr;
+    if (!head || !HalteErwerberDesErben(*head, fragen && steueranlage::DarfFragen(m_bDruck))) return nullptr;
+    RechneAnteilwert();
     // The acquirer's quota follows the heir's.
     if (m_pErwerber->m_AnteilZaehler != m_pErbe->m_nZaehler || m_pErwerber->m_AnteilNenner != m_pErbe->m_nNenner) {
         m_pErwerber->m_AnteilZaehler = m_pErbe->m_nZaehler;
@@ -139,6 +71,62 @@ ERBSNKErwerber* CQuemP13A2009Document::GetErwerber(bool fragen) {
         SetModifiedFlag(1);
     }
     return m_pErwerber;
+}
+
+bool CQuemP13A2009Document::HalteErbeAmSchritt() {
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    ERBErben* erbe = nullptr;
+    if (!alt || alt->m_objSetERBErben.Get(erbe, m_nErwerber) != 0 || !erbe) {
+        HalteErbe(nullptr);
+        return false;
+    }
+    HalteErbe(erbe);
+    alt->m_objSetERBErben.Unget(erbe);
+    return true;
+}
+
+bool CQuemP13A2009Document::HalteErwerberDesErben(ERBSNKBBW1& head, bool fragen) {
+    if (fragen && head.m_objSetERBSNKErwerber.GetNum() == 0 &&
+        steueranlage::ErwerberUebernehmen(GetApp(), head, m_bDruck) == steueranlage::Uebernahme::Uebernommen)
+        SetModifiedFlag(1);
+    const ErwerberPerson person{m_pErbe->m_MandantID, m_pErbe->m_Name, m_pErbe->m_Vorname, m_pErbe->m_Geburtstag};
+    ErwerberZuordnung z = head.FindeErwerber(person);
+    if (z.m_Art == ErwerberZuordnung::Keiner) {
+        if (!fragen) {
+            m_Hinweis = "Der Erwerber " + steueranlage::PersonName(m_pErbe->m_Name, m_pErbe->m_Vorname) +
+                        " ist in der Feststellung nicht eingetragen.";
+            return false;
+        }
+        // The heir's own row, made from the heir and appended to the set (never outside it).
+        ERBSNKErwerber* neu = nullptr;
+        if (!GetApp() || !GetApp()->EnumErwerber(m_nErwerber, neu) || !neu) return false;
+        head.m_objSetERBSNKErwerber.Append(neu);
+        SetModifiedFlag(1);
+        z = head.FindeErwerber(person);
+    }
+    if (z.m_Art != ErwerberZuordnung::Gefunden) {
+        m_Hinweis = z.m_Hinweis;
+        return false;
+    }
+    ERBSNKErwerber* e = nullptr;
+    if (head.m_objSetERBSNKErwerber.Get(e, z.m_nIndex) != 0 || !e) return false;
+    HalteErwerber(e);
+    head.m_objSetERBSNKErwerber.Unget(e);
+    return true;
+}
+
+void CQuemP13A2009Document::RechneAnteilwert() {
+    auto item = m_pBBW202009 ? m_pBBW202009->m_odERBVermoegensgegenstand.Fetch()
+                : m_pBV2009  ? m_pBV2009->m_odERBVermoegensgegenstand.Fetch()
+                             : m_pAktie->m_odERBVermoegensgegenstand.Fetch();
+    if (!item) return;
+    const int art = item->IsSonstigerErwerb(m_pErbe, m_dAnteilwert);
+    if (art < 0) {
+        m_Hinweis = "Die Anteile am Nachlassgegenstand konnten nicht gelesen werden.";
+        m_dAnteilwert = 0;
+    }
+    m_bErbanfall = art == 2;
+    if (m_pBBW202009 && item->m_Wert != 0) m_dAnteilwert = entlastung2009::BeguenstigterTeil(*m_pBBW202009, m_dAnteilwert, m_Hinweis);
 }
 
 int CQuemP13A2009Document::OnStoreObject() {

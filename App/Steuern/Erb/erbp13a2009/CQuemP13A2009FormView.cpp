@@ -13,26 +13,172 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBStErklAlternative.h"
-#include "Entlastung2009Person.h"
-#include "Entlastung2009Seite1.h"
-#include "QuemEntlastungPerson.h"
+#include "Entlastung2009Seiten.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormIds.h"
 #include "dervint/Format.h"
-#include "dervint/StrmFmt.h"
-#include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
 
 namespace {
 namespace E12 = FormIds::ERB_ENTLASTUNG12_1;
 constexpr int kP13A2009Leiste = 10031;
+using QuemKontext09 = entlastung2009::Kontext<QuemEntlastung2009>;
 using entlastung2009::Anteilig;
+
+// The debts follow the kind of business when the page loads: a corporation's (kind 4) are the
+// share's, any other's the business's.
+void QuemSchuldenNachArt(CDataExchange*, CQuemP13A2009FormView&, QuemKontext09& k) {
+    ERBSNKErwerber* e = k.erwerber;
+    const ERBSNKBV2009* b = k.doc.GetERBSNKBV2009();
+    if (!k.laden || !e || !b) return;
+    const bool kapG = entlastung2009::IstKapitalgesellschaft(*b);
+    if (e->m_P13aSchuldenBV2009 == 0 && e->m_P13aKapSchulden != 0 && !kapG) {
+        e->m_P13aSchuldenBV2009 = e->m_P13aKapSchulden;
+        e->m_P13aKapSchulden = 0;
+    } else if (e->m_P13aKapSchulden == 0 && e->m_P13aSchuldenBV2009 != 0 && kapG) {
+        e->m_P13aKapSchulden = e->m_P13aSchuldenBV2009;
+        e->m_P13aSchuldenBV2009 = 0;
+    }
+}
+
+// The business's figures when the page loads, as the computation takes them: by the relief
+// rules of the date of death (an empty date reads as the newest law there too).
+void QuemBetriebZahlen(CDataExchange* pDX, CQuemP13A2009FormView& v, QuemKontext09& k) {
+    ERBSNKBV2009* b = k.doc.GetERBSNKBV2009();
+    if (!b || !k.laden) return;
+    if (ERBStErklAlternative* alt = k.doc.GetERBStErklAlternative())
+        b->SetzeRegeln(ERBSNKBV2009::RegelnIn(law::PeriodeAm(alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht)));
+    b->BerechnenOhneWeitergabe();
+    using entlastung2009::Zeigt;
+    entlastung2009::ZeigeWert(pDX, v, E12::Beschaeftigte, Zeigt::Betrag, b->m_SummeAnzahlBeschaeftigte);
+    entlastung2009::ZeigeWert(pDX, v, E12::Ausgangslohnsumme, Zeigt::Betrag, b->m_Ausgangslohnsumme);
+    entlastung2009::ZeigeWert(pDX, v, E12::Verwaltungsvermoegen, Zeigt::Betrag, b->m_SummeVerwvermGesamt);
+    entlastung2009::ZeigeWert(pDX, v, E12::VerwaltungsvermoegenEnthalten, Zeigt::Betrag, b->m_SummeJungesVerwverm);
+    const double quote = b->m_QuoteVerwverm * 100;
+    v.SetResultItem(E12::QuoteVerwaltungsvermoegen, std::isfinite(quote) ? quote : 0.0);
+}
+
+// The tax office of a corporation with its tax number; empty without either.
+std::string QuemKapGAmt(const ERBSNKBV2009& b) {
+    std::string t = b.m_Finanzamt.Str();
+    if (!b.m_Steuernummer.IsEmpty()) t += std::string(", ") + b.m_Steuernummer.StrGet();
+    return t;
+}
 }  // namespace
 
 double QuemEntlastung2009::LiesBetrag(CSteuerFormView& v, int id) {
     double wert = 0;
     if (!dervint::ParseZahl(v.GetFormItemText(id), wert)) wert = 0;
     return wert;
+}
+
+// Page 1: the head, the acquirer's debts, the division of the estate, the heir and the record;
+// page 2: the heir's answers, the farm's figures and the business's as the computation takes
+// them. The division of the estate and the debts can be entered on either page's terms.
+const std::vector<CQuemP13A2009FormView::Seite>& CQuemP13A2009FormView::Seiten() {
+    using T = QuemEntlastung2009;
+    using V = CQuemP13A2009FormView;
+    using namespace entlastung2009;
+    using Z = Anzeige<T, CQuemP13A2009Document>;
+    using H = Anzeige<T, ERBErben>;
+    const Teil<V, T> teilungFrei = {{}, [](V& v, QuemKontext09& k, bool rw) {
+                                        if (k.erwerber) v.FreigebenTeilung(k.erwerber, k.doc.GetErbanfall() && rw);
+                                    }};
+    static const std::vector<Seite> seiten = {
+        {
+            OhnePrompt<V, T>({E12::LaFoSteuernummer, E12::BVSteuernummer}),
+            Kopf<V, T>(),
+            Suche<V, T>(),
+            {QuemSchuldenNachArt},
+            Schulden<V, T>(),
+            Zeigen<V, T>(&DasDokument<T>,
+                         {Z{E12::ErbanfallJa, Zeigt::Marke,
+                            [](QuemKontext09&, CQuemP13A2009Document& d) -> Wert { return d.GetErbanfall() ? 1.0 : 0.0; }},
+                          Z{E12::ErbanfallNein, Zeigt::Marke,
+                            [](QuemKontext09&, CQuemP13A2009Document& d) -> Wert { return d.GetErbanfall() ? 0.0 : 1.0; }}}),
+            {[](CDataExchange* pDX, V& v, QuemKontext09& k) {
+                if (k.laden) v.ZeigeHingegeben(&k.doc, k.doc.MatchVersion() >= 0 ? "davon begünstigt" : "davon begünst.");
+                if (k.erwerber) v.ExchangeErbanteil(pDX, k.erwerber, k.doc.GetErbanfall());
+            }},
+            Zeigen<V, T>(
+                &Antwortender<T>,
+                {H{E12::Name, Zeigt::Text,
+                   [](QuemKontext09&, ERBErben& h) -> Wert { return steueranlage::PersonName(h.m_Name, h.m_Vorname); }},
+                 H{E12::LfdNr, Zeigt::Text, [](QuemKontext09& k, ERBErben&) -> Wert { return std::to_string(k.doc.m_nErwerber + 1); }}}),
+            {[](CDataExchange* pDX, V& v, QuemKontext09& k) {
+                if (k.laden) v.ExchangeVermoegen(pDX, &k.doc, k.erwerber);
+            }},
+            teilungFrei,
+            SchuldenFrei<V, T>(),
+        },
+        {
+            Suche<V, T>(),
+            teilungFrei,
+            SchuldenFrei<V, T>(),
+            Angaben<V, T>(),
+            LaFo<V, T>(),
+            Zeigen<V, T>(&Hof<T>, {Anzeige<T, ERBSNKBBW202009>{E12::QuoteVerwaltungsvermoegen, Zeigt::Zahl,
+                                                               [](QuemKontext09& k, ERBSNKBBW202009& f) -> Wert {
+                                                                   return Anteilig(f.m_P13abGemeinerWertEinzelwirtschaftsgueter, 100,
+                                                                                   k.doc.GetAnteilwert());
+                                                               }}}),
+            {QuemBetriebZahlen},
+        },
+    };
+    return seiten;
+}
+
+// The record's lines of page 1: the farm, the business by its kind, the share holding, each
+// with the acquirer's share value.
+const CQuemP13A2009FormView::Seite& CQuemP13A2009FormView::Vermoegen() {
+    using T = QuemEntlastung2009;
+    using V = CQuemP13A2009FormView;
+    using namespace entlastung2009;
+    using L = Anzeige<T, ERBSNKBBW202009>;
+    using B = Anzeige<T, ERBSNKBV2009>;
+    using A = Anzeige<T, ERBSNKAktie>;
+    static const Seite teile = {
+        Zeigen<V, T>(&Hof<T>,
+                     {L::Text(E12::LaFoOrt, &ERBSNKBBW202009::m_Ort),
+                      L{E12::LaFoStrasse, Zeigt::Text,
+                        [](QuemKontext09&, ERBSNKBBW202009& f) -> Wert { return std::string(f.m_Strasse.StrGet()) + " " + f.m_Hausnummer.StrGet(); }},
+                      L{E12::LaFoFinanzamt, Zeigt::Text, [](QuemKontext09&, ERBSNKBBW202009& f) -> Wert { return f.m_objERBSNKBBW1.m_Finanzamt.Str(); }},
+                      L{E12::LaFoSteuernummer, Zeigt::Text,
+                        [](QuemKontext09&, ERBSNKBBW202009& f) -> Wert { return f.m_objERBSNKBBW1.m_Steuernummer.Str(); }},
+                      L::Anteilwert(E12::LaFoAnteilwert)}),
+        // The partner's share of a partnership; a denominator of 0 shows 0, never infinity.
+        Zeigen<V, T>(&OhneKapG<T>, {B::Text(E12::Firmenname, &ERBSNKBV2009::m_Firmenname),
+                                    B::Text(E12::BVFinanzamt, &ERBSNKBV2009::m_Finanzamt),
+                                    B::Text(E12::BVSteuernummer, &ERBSNKBV2009::m_Steuernummer),
+                                    B::Anteilwert(E12::BVAnteilwert),
+                                    B{E12::BVProzent, Zeigt::Zahl,
+                                      [](QuemKontext09&, ERBSNKBV2009& b) -> Wert { return Anteilig(b.m_PersGZaehler, 100, b.m_PersGNenner); }}}),
+        // A corporation: its name beside its office and tax number, or in their place without them.
+        Zeigen<V, T>(&KapG<T>, {B{E12::KapGName, Zeigt::Text,
+                                  [](QuemKontext09&, ERBSNKBV2009& b) -> Wert {
+                                      if (QuemKapGAmt(b).empty()) return std::nullopt;
+                                      return b.m_Firmenname.Str();
+                                  }},
+                                B{E12::KapGFinanzamt, Zeigt::Text,
+                                  [](QuemKontext09&, ERBSNKBV2009& b) -> Wert {
+                                      const std::string amt = QuemKapGAmt(b);
+                                      return amt.empty() ? b.m_Firmenname.Str() : amt;
+                                  }},
+                                B{E12::KapGProzent, Zeigt::Zahl,
+                                  [](QuemKontext09& k, ERBSNKBV2009& b) -> Wert {
+                                      if (!k.erwerber) return std::nullopt;
+                                      return KapGProzent(b, k.erwerber->m_AnteilProzent);
+                                  }},
+                                B::Anteilwert(E12::KapGAnteilwert)}),
+        Zeigen<V, T>(&Aktie<T>, {A::Text(E12::KapGFinanzamt, &ERBSNKAktie::m_Name),
+                                 A{E12::KapGProzent, Zeigt::Zahl,
+                                   [](QuemKontext09& k, ERBSNKAktie& a) -> Wert {
+                                       const ERBSNKErwerber* e = k.erwerber;
+                                       return e ? Anteilig(e->m_AnteilZaehler, a.m_Anteil, e->m_AnteilNenner) : 0.0;
+                                   }},
+                                 A::Anteilwert(E12::KapGAnteilwert)}),
+    };
+    return teile;
 }
 
 CQuemP13A2009FormView::CQuemP13A2009FormView(const char* formFile)
@@ -51,137 +197,25 @@ void CQuemP13A2009FormView::InitFormularInfo() { SetFormularInfo({CQuemP13A2009D
 
 void CQuemP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kP13A2009Leiste);
-    if (auto* doc = GetP13Document()) {
-        if (doc->m_nAktSeite == 1) ExchangeS1(pDX, doc);
-        if (doc->m_nAktSeite == 2) ExchangeS2(pDX, doc);
-    }
+    auto* doc = GetP13Document();
+    if (doc && doc->m_nAktSeite >= 1 && doc->m_nAktSeite <= 2)
+        entlastung2009::TauscheSeite(pDX, *this, *doc, Seiten()[doc->m_nAktSeite - 1]);
     CQuemFormView::DoDataExchange(pDX);
 }
 
 void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc) {
-    const bool laden = !pDX->m_bSaveAndValidate;
-    SetFormItemPrompt(E12::LaFoSteuernummer, ' ');
-    SetFormItemPrompt(E12::BVSteuernummer, ' ');
-    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
-        anlage::Tausche(pDX, *this, anlage::KopfZeilen<QuemEntlastungPerson::kStichtag>(), *alt);
-    ERBSNKErwerber* e = doc->GetErwerber(laden);
-    if (laden && e && doc->GetERBSNKBV2009()) {
-        // The debts follow the kind of business: a corporation's (kind 4) are the share's.
-        ERBSNKBV2009& b = *doc->GetERBSNKBV2009();
-        if (e->m_P13aSchuldenBV2009 == 0 && e->m_P13aKapSchulden != 0 && b.m_ArtDesUnternehmens != 4) {
-            e->m_P13aSchuldenBV2009 = e->m_P13aKapSchulden;
-            e->m_P13aKapSchulden = 0;
-        } else if (e->m_P13aKapSchulden == 0 && e->m_P13aSchuldenBV2009 != 0 && b.m_ArtDesUnternehmens == 4) {
-            e->m_P13aKapSchulden = e->m_P13aSchuldenBV2009;
-            e->m_P13aSchuldenBV2009 = 0;
-        }
-    }
-    if (e) anlage::Tausche(pDX, *this, entlastung2009::SchuldenZeilen(), *e);
-    if (laden) {
-        SetFormItemCheck(E12::ErbanfallJa, doc->GetErbanfall());
-        SetFormItemCheck(E12::ErbanfallNein, !doc->GetErbanfall());
-    }
-    ExchangeTeilung(pDX, doc, e);
-    if (ERBErben* erbe = doc->GetErbe(); erbe && laden) {
-        Zeige(pDX, E12::Name, steueranlage::PersonName(erbe->m_Name, erbe->m_Vorname));
-        Zeige(pDX, E12::LfdNr, std::to_string(doc->m_nErwerber + 1));
-    }
-    if (laden) ExchangeVermoegen(pDX, doc, e);
-}
-
-void CQuemP13A2009FormView::ExchangeTeilung(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e) {
-    const bool laden = !pDX->m_bSaveAndValidate;
-    if (laden) ZeigeHingegeben(doc, doc->MatchVersion() >= 0 ? "davon begünstigt" : "davon begünst.");
-    if (!e) return;
-    ExchangeErbanteil(pDX, e, doc->GetErbanfall());
+    entlastung2009::TauscheSeite(pDX, *this, *doc, Seiten()[0]);
 }
 
 void CQuemP13A2009FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e) {
-    if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
-        Zeige(pDX, E12::LaFoOrt, f->m_Ort.Str());
-        Zeige(pDX, E12::LaFoStrasse, std::string(f->m_Strasse.StrGet()) + " " + f->m_Hausnummer.StrGet());
-        Zeige(pDX, E12::LaFoFinanzamt, f->m_objERBSNKBBW1.m_Finanzamt.Str());
-        Zeige(pDX, E12::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
-        ZeigeWert(pDX, E12::LaFoAnteilwert, doc->GetAnteilwert());
-    }
-    if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens != 4) {
-        Zeige(pDX, E12::Firmenname, b->m_Firmenname.Str());
-        Zeige(pDX, E12::BVFinanzamt, b->m_Finanzamt.Str());
-        Zeige(pDX, E12::BVSteuernummer, b->m_Steuernummer.Str());
-        ZeigeWert(pDX, E12::BVAnteilwert, doc->GetAnteilwert());
-        // The partner's share of a partnership; a denominator of 0 shows 0, never infinity.
-        SetResultItem(E12::BVProzent, Anteilig(b->m_PersGZaehler, 100, b->m_PersGNenner));
-    } else if (b) {
-        std::string t = b->m_Finanzamt.Str();
-        if (!b->m_Steuernummer.IsEmpty()) t += std::string(", ") + b->m_Steuernummer.StrGet();
-        if (!t.empty()) {
-            Zeige(pDX, E12::KapGName, b->m_Firmenname.Str());
-            Zeige(pDX, E12::KapGFinanzamt, t);
-        } else {
-            Zeige(pDX, E12::KapGFinanzamt, b->m_Firmenname.Str());
-        }
-        if (e) SetResultItem(E12::KapGProzent, entlastung2009::KapGProzent(*b, e->m_AnteilProzent));
-        ZeigeWert(pDX, E12::KapGAnteilwert, doc->GetAnteilwert());
-    }
-    if (ERBSNKAktie* a = doc->GetERBSNKAktie()) {
-        Zeige(pDX, E12::KapGFinanzamt, a->m_Name.Str());
-        SetResultItem(E12::KapGProzent, e ? Anteilig(e->m_AnteilZaehler, a->m_Anteil, e->m_AnteilNenner) : 0.0);
-        ZeigeWert(pDX, E12::KapGAnteilwert, doc->GetAnteilwert());
-    }
-}
-
-void CQuemP13A2009FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document* doc) {
-    const bool laden = !pDX->m_bSaveAndValidate;
-    doc->GetErwerber(laden);
-    if (ERBErben* h = doc->GetErbe()) {
-        const bool maske = laden && FindItem(E12::AbzugsbetragSteuernummer);
-        if (maske) {
-            // The tax number in the format of the office that granted the deduction.
-            std::string format = "999 999 999 999";
-            PtBase* stamm = GetDolmarTools()->GetStammbase();
-            Finanzamt* fa = nullptr;
-            if (stamm && !h->m_P13abAbzugsbetragFinanzamtID.IsEmpty() &&
-                GetDolmarTools()->GetFinanzamt(stamm, h->m_P13abAbzugsbetragFinanzamtID, fa) == 0 && fa) {
-                if (!fa->GetSteuerNrFormat().IsEmpty()) format = fa->GetSteuerNrFormat().Str();
-                fa->Release(-1, -1);
-            }
-            m_SteuerNrFormat = format;
-            SetFormItemMask(E12::AbzugsbetragSteuernummer, format);
-        }
-        anlage::Tausche(pDX, *this, Antworten(), *h);
-        if (maske) m_bFAGeaendert = false;
-    }
-    if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
-        anlage::Tausche(pDX, *this, entlastung2009::LaFoZeilen(), *f);
-        if (laden)
-            SetResultItem(E12::QuoteVerwaltungsvermoegen,
-                          Anteilig(f->m_P13abGemeinerWertEinzelwirtschaftsgueter, 100, doc->GetAnteilwert()));
-    }
-    if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && laden) {
-        // The quota by the relief rules of the date of death, as the computation takes it (an
-        // empty date reads as the newest law there too).
-        if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative())
-            b->SetzeRegeln(ERBSNKBV2009::RegelnIn(law::PeriodeAm(alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht)));
-        b->BerechnenOhneWeitergabe();
-        ZeigeWert(pDX, E12::Beschaeftigte, b->m_SummeAnzahlBeschaeftigte);
-        ZeigeWert(pDX, E12::Ausgangslohnsumme, b->m_Ausgangslohnsumme);
-        ZeigeWert(pDX, E12::Verwaltungsvermoegen, b->m_SummeVerwvermGesamt);
-        ZeigeWert(pDX, E12::VerwaltungsvermoegenEnthalten, b->m_SummeJungesVerwverm);
-        const double quote = b->m_QuoteVerwverm * 100;
-        SetResultItem(E12::QuoteVerwaltungsvermoegen, std::isfinite(quote) ? quote : 0.0);
-    }
+    QuemKontext09 k{*doc, true, e, doc->GetErbe()};
+    entlastung2009::TauscheTeile(pDX, *this, k, Vermoegen());
 }
 
 void CQuemP13A2009FormView::EnableFormItemErwerber() {
-    auto* doc = GetP13Document();
-    if (!doc) return;
-    const bool rw = !IsReadOnly();
-    if (ERBSNKErwerber* e = doc->GetErwerber(false)) {
-        FreigebenTeilung(e, doc->GetErbanfall() && rw);
-    }
-    entlastung2009::FreigebenSchulden(*this, doc->GetERBSNKBBW202009() != nullptr, doc->GetERBSNKBV2009(), doc->GetERBSNKAktie() != nullptr,
-                                      rw);
-    if (ERBErben* h = doc->GetErbe(); h && doc->m_nAktSeite == 2) anlage::Freigeben(*this, Antworten(), *h, rw);
+    // The division of the estate and the debts on every page (also the pages of the 2016 view),
+    // the heir's answers with them on page 2.
+    if (auto* doc = GetP13Document()) entlastung2009::FreigebenSeite(*this, *doc, Seiten()[doc->m_nAktSeite == 2 ? 1 : 0], !IsReadOnly());
 }
 
 void CQuemP13A2009FormView::OnErben() {

@@ -10,7 +10,8 @@
 
 // The heir's annex on the shared annex view: the heir shown is the one at the current step,
 // looked up anew from the acquirer before a typed office; an emptied office field forgets the
-// office.
+// office. The acquirer's row is looked up anew on each page, asking to take the acquirers over
+// only while loading.
 struct QuemEntlastung2009 : QuemEntlastungPerson {
     using Basis = CQuemAnlageFormView;
     using Dokument = CQuemP13A2009Document;
@@ -19,6 +20,8 @@ struct QuemEntlastung2009 : QuemEntlastungPerson {
         doc.GetErwerber(false);
         return doc.GetErbe();
     }
+    static ERBSNKErwerber* ErwerberFuer(Dokument& doc, bool fragen) { return doc.GetErwerber(fragen); }
+    static ERBStErklAlternative* Alternative(Dokument& doc) { return doc.GetERBStErklAlternative(); }
     static bool HatErklaerung(Dokument& doc) { return doc.GetERBStErklAlternative() != nullptr; }
     static constexpr bool kLeerLoeschtFA = true;
     // A figure that is no number counts as 0.
@@ -27,6 +30,8 @@ struct QuemEntlastung2009 : QuemEntlastungPerson {
 
 class CQuemP13A2009FormView : public Entlastung2009Ansicht<QuemEntlastung2009> {
 public:
+    using Seite = entlastung2009::Seite<CQuemP13A2009FormView, QuemEntlastung2009>;
+
     explicit CQuemP13A2009FormView(const char* formFile = nullptr);
     const char* GetRuntimeClassName() const { return "CQuemP13A2009FormView"; }
 
@@ -35,11 +40,14 @@ public:
 
     void EnableFormItemErwerber() override;
     void ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc);
-    void ExchangeS2(CDataExchange* pDX, CQuemP13A2009Document* doc);
     void OnErben();
 
 protected:
-    // Page 1's record lines; the 2016 view shows the business share by the acquirer's quota.
+    // Page 1's lines of the record; the 2016 view shows the business share by the acquirer's quota.
     virtual void ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e);
-    void ExchangeTeilung(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e);
+
+private:
+    // The two pages and the record's lines of page 1.
+    static const std::vector<Seite>& Seiten();
+    static const Seite& Vermoegen();
 };

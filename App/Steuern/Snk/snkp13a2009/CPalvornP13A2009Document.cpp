@@ -10,13 +10,13 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBVermoegensgegenstand.h"
 #include "Entlastung2009Druck.h"
+#include "Entlastung2009Seite1.h"
 #include "MandantenSchenkung.h"
 #include "SchenkMainApp.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
 #include "SteuerAnlageTeile.h"
-#include "benvar/CTBetrag.h"
 #include "mfc/Trace.h"
 #include "tolvane/MapSets.h"
 
@@ -137,24 +137,8 @@ double CPalvornP13A2009Document::GetAnteilwert() {
     double v = 0;
     if (ERBSNKBBW202009* f = m_pBBW202009) {
         if (auto item = f->m_odERBVermoegensgegenstand.Fetch()) {
-            const double c = item->m_Wert;
-            // The favoured part of the farm's value; a whole value of 0 gives no part, never a
-            // division by 0.
-            double zaehler = 0, nenner = 0;
-            if (f->m_GrundbesitzwertBeguenstigt != 0) {
-                zaehler = f->m_GrundbesitzwertBeguenstigt;
-                nenner = f->m_GrundbesitzwertManuell != 0 ? f->m_GrundbesitzwertManuell : f->m_Grundbesitzwert;
-            } else if (f->m_GrundbesitzwertBetriebsteil != 0) {
-                zaehler = f->m_GrundbesitzwertBetriebsteil;
-                nenner = f->m_Grundbesitzwert;
-            }
-            if (zaehler != 0 && nenner == 0) {
-                m_Hinweis = "Der Grundbesitzwert des Betriebs ist 0: der Anteil am begünstigten Wert kann nicht ermittelt werden.";
-                v = 0;
-            } else {
-                v = zaehler != 0 ? zaehler * c / nenner : c;
-            }
-            v = CTBetrag(v).dAufRunden(0);
+            // The favoured part of the farm's value, rounded up to whole euros.
+            v = entlastung2009::BeguenstigterTeil(*f, item->m_Wert, m_Hinweis);
         }
     } else if (m_pBV2009) {
         if (auto item = m_pBV2009->m_odERBVermoegensgegenstand.Fetch()) v = item->m_Wert;

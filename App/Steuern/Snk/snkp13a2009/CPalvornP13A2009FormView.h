@@ -9,13 +9,16 @@
 #include "Entlastung2009Ansicht.h"
 #include "PalvornEntlastungPerson.h"
 
-// The recipient's annex on the shared annex view: the recipient is the gift's, and an emptied
-// office field is looked up like any text typed.
+// The recipient's annex on the shared annex view: the recipient is the gift's, his row among
+// the acquirers is held by the document, and an emptied office field is looked up like any text
+// typed.
 struct PalvornEntlastung2009 : PalvornEntlastungPerson {
     using Basis = CPalvornFormView;
     using Dokument = CPalvornP13A2009Document;
     static SchenkPerson* PersonVon(Dokument& doc) { return doc.GetBeschenkter(); }
     static SchenkPerson* PersonFrisch(Dokument& doc) { return doc.GetBeschenkter(); }
+    static ERBSNKErwerber* ErwerberFuer(Dokument& doc, bool) { return doc.GetERBSNKErwerber(); }
+    static SchenkStErklAlternative* Alternative(Dokument& doc) { return doc.GetSchenkStErklAlternative(); }
     static bool HatErklaerung(Dokument& doc) { return doc.GetSchenkStErklAlternative() != nullptr; }
     static constexpr bool kLeerLoeschtFA = false;
     // A figure that is no number gets the field's message and counts as 0.
@@ -24,6 +27,8 @@ struct PalvornEntlastung2009 : PalvornEntlastungPerson {
 
 class CPalvornP13A2009FormView : public Entlastung2009Ansicht<PalvornEntlastung2009> {
 public:
+    using Seite = entlastung2009::Seite<CPalvornP13A2009FormView, PalvornEntlastung2009>;
+
     explicit CPalvornP13A2009FormView(const char* formFile = nullptr);
     const char* GetRuntimeClassName() const { return "CPalvornP13A2009FormView"; }
 
@@ -32,7 +37,6 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     void Init() { m_SteuerNrFormat = "999 999 999 999"; }
 
-    void ExchangeS1(CDataExchange* pDX, CPalvornP13A2009Document* doc);
     // Enabled states by the bound record and the recipient's answers.
     virtual void OnInitialPageUpdate();
 
@@ -41,10 +45,8 @@ protected:
     void ZeigeProzent(CDataExchange* pDX, int id, double wert);
     // The pair of a yes/no answer (1 yes, 16 no, 0 not answered).
     void Paar(CDataExchange* pDX, int ja, int nein, unsigned short& antwort);
-    // Page 1's lines of a business: its name, office and share (`e`: the acquirer, none: 0 %).
-    void ZeigeBetrieb(CDataExchange* pDX, CPalvornP13A2009Document* doc, const ERBSNKBV2009& b, const ERBSNKErwerber* e);
-    // The business's administrative assets and payroll as the computation takes them, the
-    // acquirer's part of them for a sole proprietorship; `a` the administrative assets and
-    // `quotenNenner` what the quota divides by; true when the quota was shown from the business.
-    bool ExchangeBetriebZahlen(CDataExchange* pDX, CPalvornP13A2009Document* doc, ERBSNKBV2009& b, double& a, double& quotenNenner);
+
+private:
+    // Page 1 (page 2 binds nothing).
+    static const Seite& Seite1();
 };

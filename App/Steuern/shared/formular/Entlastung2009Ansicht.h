@@ -1,6 +1,7 @@
 // The view of the relief annex of the 2009 law as far as both modules' annexes are alike: the
 // person's yes/no answers (deduction amount, sale) and the tax office that granted the deduction
-// amount, chosen from the list or typed. The module's view derives from it and adds its pages.
+// amount, chosen from the list or typed. The module's view derives from it and lists its pages
+// as binding tables (Entlastung2009Seiten.h).
 // The module traits type adds to the person traits (Entlastung2009Person.h):
 //   using Basis = ...;        the module's form view the annex view is built on
 //   using Dokument = ...;     the annex's document
@@ -14,7 +15,7 @@
 #include <utility>
 
 #include "Entlastung2009Person.h"
-#include "Entlastung2009Seite1.h"
+#include "Entlastung2009Seiten.h"
 #include "dervint/TDX.h"
 
 template <class T>
@@ -93,6 +94,21 @@ public:
         entlastung2009::UebernimmAbzugsFA(*this, *fa, T::PersonVon(*doc), this->m_SteuerNrFormat);
         m_bFAGeaendert = false;
         doc->UserModified(1);
+    }
+
+    // The person's answers (`p`; none: nothing). Loading, the tax number of the deduction amount
+    // first gets the picture of the office stored with the person, so that it is typed into that
+    // office's picture also when the annex is opened again; the office's name loaded with it is
+    // nothing typed.
+    void TauscheAntworten(CDataExchange* pDX, Person* p) {
+        if (!p) return;
+        const bool maske = !pDX->m_bSaveAndValidate && this->FindItem(entlastung2009::kAbzugsbetragSteuernummer);
+        if (maske) {
+            this->m_SteuerNrFormat = entlastung2009::AbzugsFAFormat(*p);
+            this->SetFormItemMask(entlastung2009::kAbzugsbetragSteuernummer, this->m_SteuerNrFormat);
+        }
+        anlage::Tausche(pDX, *this, Antworten(), *p);
+        if (maske) m_bFAGeaendert = false;
     }
 
 protected:

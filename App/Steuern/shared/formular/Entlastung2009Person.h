@@ -71,6 +71,22 @@ void UebernimmAbzugsFA(CSteuerFormView& v, Finanzamt& fa, P* person, std::string
     v.SetFormItemText(kAbzugsbetragFinanzamt, name1.Str());
 }
 
+// The tax-number picture of the office that granted the deduction amount, found by the office
+// number stored with `person`; the general picture when none is stored, the office is not found
+// or has no picture of its own.
+template <class P>
+std::string AbzugsFAFormat(const P& person) {
+    std::string format = "999 999 999 999";
+    PtBase* stamm = GetDolmarTools()->GetStammbase();
+    Finanzamt* fa = nullptr;
+    if (stamm && !person.m_P13abAbzugsbetragFinanzamtID.IsEmpty() &&
+        GetDolmarTools()->GetFinanzamt(stamm, person.m_P13abAbzugsbetragFinanzamtID, fa) == 0 && fa) {
+        if (!fa->GetSteuerNrFormat().IsEmpty()) format = fa->GetSteuerNrFormat().Str();
+        fa->Release(-1, -1);
+    }
+    return format;
+}
+
 // The office typed as `text`: digits search it by number, other text by name; exactly one found
 // is taken (`nimm`). Else the item shows the office kept in the person (`person()`) again (only
 // when something was typed), and the list opens with the text as its search (`suche`).

@@ -6,6 +6,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
+#include "benvar/CTBetrag.h"
 
 namespace entlastung2009 {
 
@@ -37,6 +38,8 @@ void FreigebenSchulden(CNFormBase& view, bool farm, const ERBSNKBV2009* b, bool 
     view.EnableFormItem(kSchuldenKapG, rw && kapG);
 }
 
+bool IstKapitalgesellschaft(const ERBSNKBV2009& b) { return b.m_ArtDesUnternehmens == kKapitalgesellschaft; }
+
 double Anteilig(double a, double b, double c) { return c != 0 ? a * b / c : 0.0; }
 
 double KapGProzent(const ERBSNKBV2009& b, double prozent) {
@@ -44,6 +47,23 @@ double KapGProzent(const ERBSNKBV2009& b, double prozent) {
         b.m_InhaberNenner > 0 ? Anteilig(prozent, b.m_InhaberZaehler, b.m_InhaberNenner) : prozent * b.m_InhaberBeteiligungvH / 100;
     const ERBSNKBBW1& h = b.m_objERBSNKBBW1;
     return h.m_Nenner != 0 ? Anteilig(x, static_cast<double>(h.m_Zaehler), static_cast<double>(h.m_Nenner)) : x * h.m_AnteilProzent / 100;
+}
+
+double BeguenstigterTeil(const ERBSNKBBW202009& f, double wert, std::string& hinweis) {
+    double zaehler = 0, nenner = 0;
+    if (f.m_GrundbesitzwertBeguenstigt != 0) {
+        zaehler = f.m_GrundbesitzwertBeguenstigt;
+        nenner = f.m_GrundbesitzwertManuell != 0 ? f.m_GrundbesitzwertManuell : f.m_Grundbesitzwert;
+    } else if (f.m_GrundbesitzwertBetriebsteil != 0) {
+        zaehler = f.m_GrundbesitzwertBetriebsteil;
+        nenner = f.m_Grundbesitzwert;
+    }
+    if (zaehler != 0 && nenner == 0) {
+        hinweis = "Der Grundbesitzwert des Betriebs ist 0: der Anteil am begünstigten Wert kann nicht ermittelt werden.";
+        return 0;
+    }
+    const double teil = zaehler != 0 ? wert * zaehler / nenner : wert;
+    return CTBetrag(teil).dAufRunden(0);
 }
 
 }  // namespace entlastung2009

@@ -3,6 +3,7 @@
 // farm's figures and the acquirer's share of a corporation. The items have the same ids on every
 // form of the annex; the head is AnlageKopf.h's.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "Anlagezeilen.h"
@@ -28,10 +29,19 @@ const std::vector<anlage::Zeile<ERBSNKBBW202009>>& LaFoZeilen();
 // without a business).
 void FreigebenSchulden(CNFormBase& view, bool farm, const ERBSNKBV2009* b, bool aktie, bool rw);
 
+// The business is a corporation (kind 4): its debts and share are those of a share holding.
+bool IstKapitalgesellschaft(const ERBSNKBV2009& b);
+
 // a × b / c, 0 when c is 0: the form never shows an infinite or undefined number.
 double Anteilig(double a, double b, double c);
 // The acquirer's percentage of a corporation held through a business: his share `prozent` of
 // the holder's share of the part determined.
 double KapGProzent(const ERBSNKBV2009& b, double prozent);
+
+// The favoured part of `wert` (a share of a farm valued under the 2009 law): scaled by the
+// favoured value against the whole value (the manual one when set), else by the farm part against
+// the whole value, then rounded up to whole euros. A whole value of 0 under a part gives 0, and
+// `hinweis` says why: never a division by 0.
+double BeguenstigterTeil(const ERBSNKBBW202009& f, double wert, std::string& hinweis);
 
 }  // namespace entlastung2009

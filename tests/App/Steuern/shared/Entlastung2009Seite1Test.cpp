@@ -5,6 +5,7 @@
 #include <set>
 
 #include "ERBSNKBBW1.h"
+#include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "Entlastung2009Seite1.h"
 
@@ -47,6 +48,45 @@ TEST_P(KapGProzentTest, HoldersShareThenThePartDetermined) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KapGProzentTest, ::testing::ValuesIn(kKapG), [](const auto& i) { return std::string(i.param.name); });
+
+// The favoured part of a farm's share value under the 2009 law, rounded up to whole euros.
+struct TeilFall {
+    const char* name;
+    double beguenstigt, manuell, gesamt, betriebsteil;  // the farm's values
+    double wert;                                        // the share before the favoured part
+    double erwartet;
+    bool hinweis;
+};
+const TeilFall kTeile[] = {
+    // no favoured value or farm part: the share itself, 50.000,01 rounded up to 50.001
+    {"OhneTeil", 0, 0, 0, 0, 50000.01, 50001, false},
+    // favoured 60.000 of the whole 120.000: 100.000 × 60.000 / 120.000 = 50.000
+    {"BeguenstigtVomGanzen", 60000, 0, 120000, 0, 100000, 50000, false},
+    // the manual whole value 90.000 before the computed one: 100.000 × 60.000 / 90.000 =
+    // 66.666,67, rounded up to 66.667
+    {"ManuellerWert", 60000, 90000, 120000, 0, 100000, 66667, false},
+    // farm part 30.000 of the whole 120.000: 100.000 × 30.000 / 120.000 = 25.000
+    {"Betriebsteil", 0, 0, 120000, 30000, 100000, 25000, false},
+    // a farm part against a whole value of 0: no part, 0 and the reason (never infinite)
+    {"GanzerWertNull", 0, 0, 0, 30000, 100000, 0, true},
+};
+
+class BeguenstigterTeilTest : public ::testing::TestWithParam<TeilFall> {};
+
+TEST_P(BeguenstigterTeilTest, FavouredValueAgainstTheWholeRoundedUp) {
+    const TeilFall& f = GetParam();
+    ERBSNKBBW202009 hof;
+    hof.m_GrundbesitzwertBeguenstigt = f.beguenstigt;
+    hof.m_GrundbesitzwertManuell = f.manuell;
+    hof.m_Grundbesitzwert = f.gesamt;
+    hof.m_GrundbesitzwertBetriebsteil = f.betriebsteil;
+    std::string hinweis;
+    EXPECT_DOUBLE_EQ(entlastung2009::BeguenstigterTeil(hof, f.wert, hinweis), f.erwartet);
+    EXPECT_EQ(!hinweis.empty(), f.hinweis) << hinweis;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BeguenstigterTeilTest, ::testing::ValuesIn(kTeile),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST(Entlastung2009Seite1Test, ADivisionByZeroShowsZero) {
     EXPECT_DOUBLE_EQ(entlastung2009::Anteilig(3, 100, 0), 0.0);

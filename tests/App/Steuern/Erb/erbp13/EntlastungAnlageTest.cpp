@@ -434,6 +434,89 @@ TEST_F(EntlastungTest, PartnershipShareWithoutDenominatorIsZero) {
     v.SetDocument(nullptr);
 }
 
+// The 2009 annex (2012 forms, taxation 01.05.2013), page 1, the lines of the business by its
+// kind, with the sole heir's share of the business worth 500.000. A corporation shows its name
+// beside its office and tax number, or in their place without them, and the acquirer's
+// participation through the holder's and the determination's shares: 100 % × 50 % × 1/2 = 25 %.
+// The debts the heir entered for the business move to the corporation's line.
+struct BetriebsZeilenFall {
+    const char* name;
+    int art;
+    const char* amt;
+    const char* nummer;
+    std::vector<std::pair<int, const char*>> zeilen;  // item, text shown
+};
+namespace G12 = FormIds::ERB_ENTLASTUNG12_1;
+const BetriebsZeilenFall kBetriebsZeilen[] = {
+    {"Einzelbetrieb",
+     1,
+     "FA Celle",
+     "12/345",
+     {{G12::Firmenname, "Muster KG"},
+      {G12::BVFinanzamt, "FA Celle"},
+      {G12::BVSteuernummer, "12/345"},
+      {G12::BVAnteilwert, "500.000,00"},
+      {G12::BVProzent, "25,00"},  // 1 × 100 / 4
+      {G12::KapGName, ""},
+      {G12::KapGFinanzamt, ""},
+      {G12::SchuldenBV, "3.000,00"},
+      {G12::SchuldenKapG, ""}}},
+    {"KapitalgesellschaftMitAmt",
+     4,
+     "FA Celle",
+     "12/345",
+     {{G12::KapGName, "Muster KG"},
+      {G12::KapGFinanzamt, "FA Celle, 12/345"},
+      {G12::KapGProzent, "25,00"},
+      {G12::KapGAnteilwert, "500.000,00"},
+      {G12::Firmenname, ""},
+      {G12::SchuldenBV, ""},
+      {G12::SchuldenKapG, "3.000,00"}}},
+    {"KapitalgesellschaftOhneAmt", 4, "", "", {{G12::KapGName, ""}, {G12::KapGFinanzamt, "Muster KG"}, {G12::KapGProzent, "25,00"}}},
+};
+class BetriebsZeilenTest : public EntlastungTest, public ::testing::WithParamInterface<BetriebsZeilenFall> {};
+
+TEST_P(BetriebsZeilenTest, Page1ShowsTheBusinessByItsKind) {
+    const BetriebsZeilenFall& f = GetParam();
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2013, 5, 1);
+    m_pAlt->m_Version = "3.7.91.0";
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster KG", 500000);
+    b->m_ArtDesUnternehmens = f.art;
+    b->m_Finanzamt = f.amt;
+    b->m_Steuernummer = f.nummer;
+    b->m_PersGZaehler = 1;
+    b->m_PersGNenner = 4;
+    b->m_InhaberBeteiligungvH = 50;
+    b->m_objERBSNKBBW1.m_Zaehler = 1;
+    b->m_objERBSNKBBW1.m_Nenner = 2;
+    quemcalc::VerteileAlle(*m_pAlt);
+    Uebernehmen(b);
+    ERBSNKErwerber* e = nullptr;
+    ASSERT_EQ(b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Get(e, 0), 0);
+    e->m_AnteilProzent = 100;
+    e->m_P13aSchuldenBV2009 = 3000;
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Unget(e);
+    m_pApp->m_pAktBV2009 = b;
+    CQuemP13A2009Document doc;
+    doc.SetApp(m_pApp);
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    CQuemP13A2009FormView v;
+    v.SetDocument(&doc);
+    ASSERT_TRUE(v.OnInitialUpdate()) << v.GetFormError();
+    for (const auto& [id, text] : f.zeilen) EXPECT_EQ(v.GetFormItemText(id), text) << id;
+    EXPECT_EQ(v.GetFormItemText(G12::Name), "Kind, Anna");
+    EXPECT_EQ(v.GetFormItemText(G12::LfdNr), "1");
+    // The debts can be entered on the line of the business's kind only.
+    EXPECT_EQ(v.IsFormItemEnabled(G12::SchuldenBV), f.art != 4);
+    EXPECT_EQ(v.IsFormItemEnabled(G12::SchuldenKapG), f.art == 4);
+    EXPECT_FALSE(v.IsFormItemEnabled(G12::SchuldenLaFo));
+    doc.SetModifiedFlag(0);
+    v.SetDocument(nullptr);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, BetriebsZeilenTest, ::testing::ValuesIn(kBetriebsZeilen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // End to end, law from 7/2016: death 01.03.2017; the only heir, a child, inherits a family
 // business worth 1.000.000 without administrative assets and enters an advance deduction of
 // 20 % in the annex. Working: § 13a Abs. 9 ErbStG: 1.000.000 × 20 % = 200.000; § 13a Abs. 1:

@@ -3,6 +3,7 @@
 // printed page with its own record's value, the answers by keyboard, the 30 % limit of the
 // advance deduction, and the store of the recipient's answers with a farm bound, all or nothing.
 #include <QCheckBox>
+#include <QLineEdit>
 
 #include "CPalvornP13A2009FormView.h"
 #include "CPalvornP13A2016FormView.h"
@@ -18,6 +19,8 @@
 #include "PalvornFormIds.h"
 #include "PdfText.h"
 #include "ambrel_qt/FormWidget.h"
+#include "dolmar/Dolmar.h"
+#include "dolmar/Finanzamt.h"
 
 namespace {
 namespace F = FormIds::SNKENTLASTUNG_1;
@@ -171,6 +174,89 @@ TEST_F(PalvornEntlastung2009Test, NoFigureRestsOnADivisionByZero) {
     w->Dokument().SetModifiedFlag(0);
 }
 
+// Page 1's lines of each kind of record, the recipient holding 100 %: the farm with its
+// location, its office and the quota of administrative assets 2.500 × 100 / 10.000 = 25 %; a
+// business with its office and tax number behind its name in the older layout and in lines of
+// their own in the 2012 layout, the partner's share 1 × 100 / 4 = 25 %; a corporation with the
+// participation through the holder's and the determination's shares 100 % × 50 % × 1/2 = 25 %;
+// a share holding of 30 % without administrative assets, its quota 0.
+TEST_F(PalvornEntlastung2009Test, Page1ShowsEachKindOfRecord) {
+    enum class Satz { Hof, Betrieb, KapG, Aktie };
+    const struct {
+        const char* name;
+        Version version;
+        Satz satz;
+        std::vector<std::pair<int, const char*>> zeilen;  // item, text shown
+    } faelle[] = {
+        {"Hof",
+         Version::Layout2012,
+         Satz::Hof,
+         {{F::LaFo, "Nordhof, Weg 1 - "},
+          {F::LaFoFinanzamt, "FA Nord"},
+          {F::LaFoSteuernummer, "12/345"},
+          {F::LaFoAnteilwert, "10.000,00"},
+          {F::QuoteVerwaltungsvermoegen, "25,00"},
+          {F::Firmenname, ""}}},
+        {"BetriebAelteresLayout",
+         Version::Recht2009,
+         Satz::Betrieb,
+         {{F::Firmenname, "Meier KG, FA Nord, 12/345"}, {F::BVAnteilwert, "80.000,00"}, {F::BVProzent, "25,00"}, {F::KapGName, ""}}},
+        {"Betrieb2012",
+         Version::Layout2012,
+         Satz::Betrieb,
+         {{F::Firmenname, "Meier KG"}, {23218, "FA Nord"}, {23219, "12/345"}, {F::BVAnteilwert, "80.000,00"}, {F::BVProzent, "25,00"}}},
+        {"Kapitalgesellschaft",
+         Version::Layout2012,
+         Satz::KapG,
+         {{F::KapGName, "Meier KG"},
+          {F::KapGFinanzamt, "FA Nord"},
+          {F::KapGSteuernummer, "12/345"},
+          {F::KapGProzent, "25,00"},
+          {F::KapGAnteilwert, "80.000,00"},
+          {F::Firmenname, ""}}},
+        {"Aktien",
+         Version::Layout2012,
+         Satz::Aktie,
+         {{F::KapGName, "Mehr AG"}, {F::KapGProzent, "30,00"}, {F::KapGAnteilwert, "40.000,00"}, {F::QuoteVerwaltungsvermoegen, "0,00"}}},
+    };
+    PtBase* db = m_pApp->GetDatabase();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Vorbereiten(fall.version);
+        ERBSNKBBW1* kopf = nullptr;
+        if (fall.satz == Satz::Hof) {
+            ERBSNKBBW202009* f = Hof("Nordhof", 10000);
+            f->m_P13abGemeinerWertEinzelwirtschaftsgueter = 2500;
+            kopf = &f->m_objERBSNKBBW1;
+            Ziel(f, nullptr, nullptr);
+        } else if (fall.satz == Satz::Aktie) {
+            ERBSNKAktie* a = Aktie("Mehr AG", 30, 40000);
+            kopf = &a->m_objERBSNKBBW1;
+            Ziel(nullptr, nullptr, a);
+        } else {
+            ERBSNKBV2009* b = Betrieb("Meier KG", 80000, fall.satz == Satz::KapG ? 4 : 1);
+            b->m_Finanzamt = "FA Nord";
+            b->m_Steuernummer = "12/345";
+            b->m_PersGZaehler = 1;
+            b->m_PersGNenner = 4;
+            b->m_InhaberBeteiligungvH = 50;
+            b->m_objERBSNKBBW1.m_Zaehler = 1;
+            b->m_objERBSNKBBW1.m_Nenner = 2;
+            kopf = &b->m_objERBSNKBBW1;
+            Ziel(nullptr, b, nullptr);
+        }
+        kopf->m_Wohnsitzfinanzamt = "FA Nord";
+        kopf->m_Steuernummer = "12/345";
+        kopf->m_objSetERBSNKErwerber.Append(Erwerber(db, "Kind", 100));
+        auto* w = AnlageFenster<Doc, View>("CPalvornP13A2009Document");
+        ASSERT_NE(w, nullptr);
+        for (const auto& [id, text] : fall.zeilen) EXPECT_EQ(w->Ansicht().GetFormItemText(id), text) << id;
+        EXPECT_EQ(w->Ansicht().GetFormItemText(F::Name), "Kind, Anna");
+        w->Dokument().SetModifiedFlag(0);
+        Schliesse();
+    }
+}
+
 // The print pages: farms by the recipient's rows, statements by every acquirer (linked ones
 // none, but counted in the positions), holdings above 25 % by the recipient. Each page of the
 // PDF shows its own record's share value.
@@ -286,6 +372,52 @@ TEST_F(PalvornEntlastung2009Test, AnswersByKeyboardAndStoreWithAFarm) {
     ASSERT_NE(Person(), nullptr);
     EXPECT_EQ(Person()->m_P13abAbzugsbetrag, 16);
     EXPECT_EQ(Person()->m_P13abVeraeussert, 1);
+}
+
+// The tax number of the deduction amount is typed into the picture of the office stored with the
+// recipient, also when the annex is opened again later: the office's own picture, the general
+// picture "999 999 999 999" for an office without one or no office at all. Typed by keyboard.
+TEST_F(PalvornEntlastung2009Test, StoredOfficeMasksTheTaxNumberWhenThePageLoads) {
+    for (auto [nr, format] : {std::pair{"2166", "99/999/99999"}, {"3001", ""}}) {
+        auto* fa = new Finanzamt(m_pDb.get());
+        fa->setFinanzamtsNummer(nr);
+        fa->SetSteuerNrFormat(format);
+        AdressName* n = fa->GetOrCreateAdressName();
+        n->m_Name1 = std::string("Finanzamt ") + nr;
+        ASSERT_EQ(fa->Store(), 0);
+        dolmar::Release(n);
+    }
+    const struct {
+        const char* amt;
+        const char* format;
+        const char* getippt;
+    } faelle[] = {
+        {"2166", "99/999/99999", "12/345/67890"},
+        {"3001", "999 999 999 999", "123 456 789 0"},
+        {"", "999 999 999 999", "123 456 789 0"},
+    };
+    ERBSNKBBW202009* f = Hof("Nordhof", 10000);
+    f->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 100));
+    Ziel(f, nullptr, nullptr);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.amt);
+        Person()->m_P13abAbzugsbetrag = 1;
+        Person()->m_P13abAbzugsbetragFinanzamtID = fall.amt;
+        Person()->m_P13abAbzugsbetragSteuernummer = "";
+        auto* w = AnlageFenster<Doc, View>("CPalvornP13A2009Document");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Ansicht().m_SteuerNrFormat, fall.format);
+        auto* nummer = w->Formular()->findChild<QLineEdit*>(QString::number(F::AbzugsbetragSteuernummer));
+        ASSERT_NE(nummer, nullptr);
+        ASSERT_TRUE(nummer->isEnabled());
+        nummer->setFocus();
+        Taste(Qt::Key_Home);
+        QTest::keyClicks(nummer, "1234567890");
+        Taste(Qt::Key_Tab);
+        EXPECT_EQ(w->Ansicht().GetFormItemText(F::AbzugsbetragSteuernummer), fall.getippt);
+        w->Dokument().SetModifiedFlag(0);
+        Schliesse();
+    }
 }
 
 // The advance deduction of 7/2016 is at most 30 % (§ 13a Abs. 9 Satz 4 ErbStG): 30 stands,
