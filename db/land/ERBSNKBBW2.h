@@ -335,7 +335,7 @@ private:
     // The building values the rights of the 2009 law take (holder's or owner's side) and what the
     // older law's rights read; their figures go to the working members as before.
     double GebaeudewertBeiAblauf2009(const PtDate& stichtag, bool inhaber);
-    double GebaeudewertAmStichtag2009(const PtDate& stichtag, bool gebaeudesachwert);
+    double GebaeudewertAmStichtag2009(const PtDate& stichtag);
     bbw2::Recht2007Eingabe Recht2007Lesen(double bodenwert, const PtDate& stichtag, bool inhaber);
     void RechtAltSpeichern(const bbw2::RechtErgebnis& x, double wert4);
     void Umrechnen70Prozent(double manuellerBodenwert);

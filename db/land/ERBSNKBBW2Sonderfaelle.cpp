@@ -60,10 +60,10 @@ double ERBSNKBBW2::GebaeudewertBeiAblauf2009(const PtDate& stichtag, bool inhabe
     return m_Gebaeudeanteil;
 }
 
-// The building value at the valuation date by the method of the plot (2009 law). The asset
-// method gives the building's asset value on the holder's side (`gebaeudesachwert`), else the
-// value it found.
-double ERBSNKBBW2::GebaeudewertAmStichtag2009(const PtDate& stichtag, bool gebaeudesachwert) {
+// The building value at the valuation date by the method of the plot (2009 law); the asset
+// method gives the building's asset value (§ 190 BewG) without the land, which the right or the
+// use does not hold (§ 193 Abs. 5 and § 195 Abs. 2 BewG 2009).
+double ERBSNKBBW2::GebaeudewertAmStichtag2009(const PtDate& stichtag) {
     namespace B = gespeichert::ArtDerBewertung;
     if (m_ArtDerBewertung == B::Ertragswert) {
         BerechnenErtragswert2009(stichtag);
@@ -74,7 +74,7 @@ double ERBSNKBBW2::GebaeudewertAmStichtag2009(const PtDate& stichtag, bool gebae
             BerechnenSachwert2016(stichtag);
         else
             BerechnenSachwert2009(stichtag, stichtag);
-        if (gebaeudesachwert) m_Berechnungswert3 = m_Gebaeudeanteil;
+        m_Berechnungswert3 = m_Gebaeudeanteil;
     }
     return m_Berechnungswert3;
 }
@@ -87,7 +87,7 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
     e.mitEnde = !r.m_ErbbaurechtEndetAm.IsEmpty();
     if (e.mitEnde && m_ArtDerBewertung != gespeichert::ArtDerBewertung::Vergleichswert)
         e.gebaeudewertEnde = GebaeudewertBeiAblauf2009(stichtag, true);
-    e.gebaeudewert = GebaeudewertAmStichtag2009(stichtag, true);
+    e.gebaeudewert = GebaeudewertAmStichtag2009(stichtag);
     e.bodenwert = m_BodenwertGesamt;
     e.zinsProzent = m_Liegenschaftszinssatz;
     e.erbbauzins = r.m_Erbbauzins;
@@ -223,7 +223,7 @@ double ERBSNKBBW2::BerechnenFremderGrund2009(const PtDate& stichtag) {
     m_Berechnungswert5 = 0;
     bbw2::FremderGrund2009Eingabe e;
     e.artDerBewertung = m_ArtDerBewertung;
-    e.gebaeudewert = GebaeudewertAmStichtag2009(stichtag, false);
+    e.gebaeudewert = GebaeudewertAmStichtag2009(stichtag);
     // § 195 Abs. 2 BewG: a building to be removed counts over the remaining term only. The other
     // methods than income have no multiplier to replace; there a removal date shortens the life
     // through the buildings' own demolition date.

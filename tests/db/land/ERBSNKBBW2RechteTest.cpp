@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Rechte.h"
 #include "GespeicherteCodes.h"
+#include "PlotPartsFake.h"
 
 namespace {
 
@@ -381,6 +383,30 @@ TEST(RechtStufeGutachterdaten, AnyFigureOfTheBoardAsksTheDate) {
         bbw2::GutachterdatenEingabe e = leer;
         e.*feld = 1.2;
         EXPECT_EQ(bbw2::GutachterdatenPruefen(e).size(), 1u);
+    }
+}
+
+// § 195 Abs. 2 Satz 1 BewG 2009: the building on foreign land valued by asset value takes the
+// building's asset value (§ 190), not the plot's: the land is the owner's (§ 195 Abs. 3). A rental
+// plot (rate 5 %), buildings' asset value 200,000, land 50,000, no outdoor facilities: the
+// building on foreign land is 200,000, under the 2009 rules (2012) and the 2016 rules (2020).
+TEST(PlotFremderGrund2009, AssetMethodTakesTheBuildingsAssetValueWithoutTheLand) {
+    for (const PtDate& datum : {PtDate(2012, 6, 30), PtDate(2020, 6, 30)}) {
+        SCOPED_TRACE(datum.GetYear());
+        ERBSNKBBW2 plot;
+        PlotPartsFake teile;
+        plot.SetTeile(&teile);
+        teile.gebaeude = {FakeGebaeude{.sachwert = 200000, .index = 1.0, .art = 2}};
+        teile.land = {FakeLand{50000, 1000}};
+        plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+        plot.m_SonstigeAngaben = gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
+        plot.m_ArtDerBewertung = ArtB::Sachwert;
+        plot.m_Grundstuecksart = gespeichert::Grundstuecksart::Mietwohngrundstueck;
+        plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2040, 6, 30);
+        PtDate d = datum;
+        plot.Berechnen(d);
+        EXPECT_DOUBLE_EQ(plot.m_Berechnungswert5, 200000);
+        EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 200000);
     }
 }
 
