@@ -336,7 +336,7 @@ private:
     // older law's rights read; their figures go to the working members as before.
     double GebaeudewertBeiAblauf2009(const PtDate& stichtag, bool inhaber);
     double GebaeudewertAmStichtag2009(const PtDate& stichtag);
-    bbw2::Recht2007Eingabe Recht2007Lesen(double bodenwert, const PtDate& stichtag, bool inhaber);
+    bbw2::Recht2007Eingabe Recht2007Lesen(double bodenwert, const PtDate& stichtag);
     void RechtAltSpeichern(const bbw2::RechtErgebnis& x, double wert4);
     void Umrechnen70Prozent(double manuellerBodenwert);
     // A share of the older valuation law (before 2009) as a fraction, from the law data; one

@@ -149,21 +149,22 @@ RechtErgebnis ErbbaurechtBelastet2007(const Recht2007Eingabe& e) {
         const double c = 0.2 * b;  // the land's part: what the building's share leaves (§ 148 Abs. 4 BewG a.F.)
         x.bodenwertanteil = x.wert = c;
         if (e.bodenwert > b) x.wert = e.bodenwert - b;
+        // The building's part the right does not take falls to the land (Abs. 3 Satz 3).
         if (!e.entschaedigung)
             x.wert += (100 - RechtProzent2007(e, x)) * e.anteilAltesRecht * b / 100;
         else if (e.erbbaurechtanteil != 0)
-            x.wert = (200 - e.erbbaurechtanteil) * c / 100;
+            x.wert = c + (100 - e.erbbaurechtanteil) * e.anteilAltesRecht * b / 100;
         else if (e.nenner != 0)
-            x.wert = (2.0 * e.nenner - e.zaehler) * c / e.nenner;
+            x.wert = c + static_cast<double>(e.nenner - e.zaehler) * e.anteilAltesRecht * b / e.nenner;
     } else if (RechtNachSonderfall(e.artDerBewertung)) {
         const double c = e.bodenwert, g = e.wertVerfahren;
         x.bodenwertanteil = c;
         if (!e.entschaedigung)
             x.wert = (100 - RechtProzent2007(e, x)) * g / 100 + c;
         else if (e.erbbaurechtanteil != 0)
-            x.wert = e.erbbaurechtanteil * g / 100 + c;
+            x.wert = (100 - e.erbbaurechtanteil) * g / 100 + c;
         else if (e.nenner != 0)
-            x.wert = e.zaehler * g / e.nenner + c;
+            x.wert = static_cast<double>(e.nenner - e.zaehler) * g / e.nenner + c;
         else
             x.wert = c + g;
     }

@@ -101,12 +101,13 @@ RechtErgebnis FremdesGebaeude2009(const FremdesGebaeude2009Eingabe& e);
 
 // § 148 BewG a.F. for the 2007 law: the building value (the income value times the building's
 // share of § 148 Abs. 4 a.F., or the special-case value) divided between right and land by the
-// share compensated at the end, else by the percent of the remaining term (Abs. 3).
+// share compensated at the end, else by the percent of the remaining term (Abs. 3); the
+// encumbered land takes its own part and what of the building the right does not (Abs. 3 Satz 3).
 struct Recht2007Eingabe {
     int artDerBewertung = 0;
     double wertVerfahren = 0;        // the building's value by the method (income or special case)
     double bodenwert = 0;            // the land value (owner's side)
-    double anteilAltesRecht = 0;     // building share of the income value (0.8), where asked
+    double anteilAltesRecht = 0;     // building share of the income value (0.8; income method)
     bool entschaedigung = false;     // compensation at the end agreed
     double erbbaurechtanteil = 0;    // percent compensated; 0 for none
     long zaehler = 0, nenner = 0;    // compensated as a fraction; nenner 0 for none

@@ -145,7 +145,7 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
 
 // § 148 BewG a.F. for the 2007 law: the income value or the special-case buildings as the
 // value the right and the land divide.
-bbw2::Recht2007Eingabe ERBSNKBBW2::Recht2007Lesen(double bodenwert, const PtDate& stichtag, bool inhaber) {
+bbw2::Recht2007Eingabe ERBSNKBBW2::Recht2007Lesen(double bodenwert, const PtDate& stichtag) {
     namespace B = gespeichert::ArtDerBewertung;
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     bbw2::Recht2007Eingabe e;
@@ -158,9 +158,8 @@ bbw2::Recht2007Eingabe ERBSNKBBW2::Recht2007Lesen(double bodenwert, const PtDate
     e.gebaeudeanteil = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag));
     if (m_ArtDerBewertung == B::Ertragswert) {
         BerechnenErtragswert(stichtag);
-        // The building's share of the income value: always on the holder's side, on the owner's
-        // where no compensation divides it.
-        if (inhaber || !e.entschaedigung) e.anteilAltesRecht = AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilErbbaurecht);
+        // The building's share of the income value (§ 148 Abs. 4 Satz 1 BewG a.F.).
+        e.anteilAltesRecht = AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilErbbaurecht);
     } else if (m_ArtDerBewertung == B::Sonderfall || m_ArtDerBewertung == B::Mischverfahren) {
         BerechnenSonderfall();
     }
@@ -179,14 +178,14 @@ void ERBSNKBBW2::RechtAltSpeichern(const bbw2::RechtErgebnis& x, double wert4) {
 
 double ERBSNKBBW2::BerechnenErbbaurecht2007(const PtDate& stichtag) {
     m_Berechnungswert5 = 0;
-    const bbw2::RechtErgebnis x = bbw2::Erbbaurecht2007(Recht2007Lesen(m_BodenwertGesamt, stichtag, true));
+    const bbw2::RechtErgebnis x = bbw2::Erbbaurecht2007(Recht2007Lesen(m_BodenwertGesamt, stichtag));
     RechtAltSpeichern(x, x.gebaeudewert);
     return x.wert;
 }
 
 double ERBSNKBBW2::BerechnenErbbaurechtBelastet2007(double& bodenwert, const PtDate& stichtag) {
     m_Berechnungswert5 = 0;
-    const bbw2::RechtErgebnis x = bbw2::ErbbaurechtBelastet2007(Recht2007Lesen(bodenwert, stichtag, false));
+    const bbw2::RechtErgebnis x = bbw2::ErbbaurechtBelastet2007(Recht2007Lesen(bodenwert, stichtag));
     RechtAltSpeichern(x, x.bodenwertanteil);
     return x.wert;
 }

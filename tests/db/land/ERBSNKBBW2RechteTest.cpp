@@ -135,10 +135,8 @@ TEST(RechtStufe2009, GrundstueckUnterFremdemGebaeude) {
 
 // § 148 BewG a.F. (2007 law). Income method: the building's part is 80 % of the income value
 // 250,000 = 200,000 (Abs. 4 a.F.), the land's 20 % = 50,000. Without compensation the right takes
-// the percent of Abs. 3 by the remaining term (25 to under 30 years: 80 %), the land the rest.
-// § 148 a.F. knows only a compensation of the whole building value; how a part compensation
-// divides the land's side is the program's own rule, not checked against the law here.
-constexpr double kTeilentschaedigung = -1;
+// the percent of Abs. 3 by the remaining term (25 to under 30 years: 80 %); with one, the share
+// compensated. The encumbered land takes the rest of the building value (Abs. 3 Satz 3).
 struct Fall2007 {
     const char* name;
     int art;
@@ -156,14 +154,18 @@ const Fall2007 kFaelle2007[] = {
     {"income, land above", ArtB::Ertragswert, 250000, 300000, false, 0, 0, 0, true, 160000, 90000},
     // compensated 100 %: right 200,000; land (200 - 100) x 50,000 / 100 = 50,000
     {"income, 100 % compensated", ArtB::Ertragswert, 250000, 40000, true, 100, 0, 0, true, 200000, 50000},
-    // compensated 1/2: right 1/2 x 200,000 = 100,000
-    {"income, half as fraction", ArtB::Ertragswert, 250000, 40000, true, 0, 1, 2, true, 100000, kTeilentschaedigung},
+    // compensated 1/2: right 1/2 x 200,000 = 100,000; land 50,000 + (2 - 1) / 2 x 200,000
+    {"income, half as fraction", ArtB::Ertragswert, 250000, 40000, true, 0, 1, 2, true, 100000, 150000},
+    // compensated 25 %: right 50,000; land 50,000 + 75 % x 200,000 = 200,000
+    {"income, 25 % compensated", ArtB::Ertragswert, 250000, 40000, true, 25, 0, 0, true, 50000, 200000},
     // compensated, no share entered: the right keeps the building's part, the land its 20 %
     {"income, no share entered", ArtB::Ertragswert, 250000, 40000, true, 0, 0, 0, true, 200000, 50000},
     // special case: buildings 180,000, land 40,000; right 80 % = 144,000; land 20 % + 40,000
     {"special case, no compensation", ArtB::Sonderfall, 180000, 40000, false, 0, 0, 0, true, 144000, 76000},
-    // 1/4 as fraction: right 1/4 x 180,000 = 45,000
-    {"mixed method, fraction", ArtB::Mischverfahren, 180000, 40000, true, 0, 1, 4, true, 45000, kTeilentschaedigung},
+    // 1/4 as fraction: right 1/4 x 180,000 = 45,000; land 40,000 + 3/4 x 180,000 = 175,000
+    {"mixed method, fraction", ArtB::Mischverfahren, 180000, 40000, true, 0, 1, 4, true, 45000, 175000},
+    // compensated 100 %: the building is the right's alone (Abs. 3 Satz 1); the land 40,000
+    {"special case, 100 % compensated", ArtB::Sonderfall, 180000, 40000, true, 100, 0, 0, true, 180000, 40000},
     // a term the table lacks: named, and no percent taken
     {"term outside the table", ArtB::Ertragswert, 250000, 40000, false, 0, 0, 0, false, 0, 50000 + 250000 * 0.8},
     // no method of the older law for the right: nothing
@@ -186,9 +188,7 @@ TEST(RechtStufe2007, BothSidesDivideTheBuilding) {
         const bbw2::RechtErgebnis recht = bbw2::Erbbaurecht2007(e);
         const bbw2::RechtErgebnis grund = bbw2::ErbbaurechtBelastet2007(e);
         EXPECT_NEAR(recht.wert, f.rechtWert, 1e-6);
-        if (f.grundWert != kTeilentschaedigung) {
-            EXPECT_NEAR(grund.wert, f.grundWert, 1e-6);
-        }
+        EXPECT_NEAR(grund.wert, f.grundWert, 1e-6);
         const bool benannt = !f.tabelleGefunden;
         EXPECT_EQ(recht.fehlend.size(), benannt ? 1u : 0u);
         EXPECT_EQ(grund.fehlend.size(), benannt ? 1u : 0u);
