@@ -300,7 +300,7 @@ private:
     double UnbelasteterWert2023(const PtDate& datum, const PtDate& stichtag);
     // The rights from 2023 (ERBSNKBBW2Rechte.h): what they read of the plot, and the unencumbered
     // value at the end of the right or use (§ 193 Abs. 5, § 195 Abs. 4 BewG as of 2023).
-    bbw2::Recht2023Eingabe Recht2023Lesen(const PtDate& stichtag, double entgelt, double koeffizient, double faktor) const;
+    bbw2::Recht2023Eingabe Recht2023Lesen(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool ende);
     void EndeLesen2023(const PtDate& stichtag, bbw2::Recht2023Eingabe& e);
     double Inhaber2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeAbziehen);
     double Eigentuemer2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeHinzu);

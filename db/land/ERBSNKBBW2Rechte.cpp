@@ -53,6 +53,22 @@ void EndeAnteil2023(const Recht2023Eingabe& e, RechtErgebnis& x) {
     x.gebaeudewertanteilEnde = abzinsung * std::max(0.0, differenz) * (1.0 - e.entschaedigterAnteil);
 }
 
+// With the board's coefficient the value is the unencumbered value (holder) or the land value
+// (owner) times it, and no other step is taken (§ 193 Abs. 1, § 194 Abs. 1 BewG as of 2023).
+// Without one the board's factor applies, 1.0 where it gives none (§ 193 Abs. 2, § 194 Abs. 2),
+// and the building share at the end where the case asks it.
+bool NachKoeffizient2023(const Recht2023Eingabe& e, double basis, RechtErgebnis& x) {
+    if (e.koeffizient != 0) {
+        x.nachKoeffizient = true;
+        x.faktor = e.koeffizient;
+        x.wert = basis * e.koeffizient;
+        return true;
+    }
+    x.faktor = e.faktor != 0 ? e.faktor : 1.0;
+    if (e.endeAnsetzen) EndeAnteil2023(e, x);
+    return false;
+}
+
 std::string GutachterDatumText(const law::Date& d) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.day, d.month, d.year);
@@ -194,18 +210,11 @@ RechtErgebnis ErbbaurechtBelastetAlt(double pachtzinsen) {
 RechtErgebnis Inhaber2023(const Recht2023Eingabe& e) {
     RechtErgebnis x;
     x.unbelastet = e.unbelastet;
-    if (e.koeffizient != 0) {
-        x.nachKoeffizient = true;
-        x.faktor = e.koeffizient;
-        x.wert = e.unbelastet * e.koeffizient;
-        return x;
-    }
-    if (e.endeAnsetzen) EndeAnteil2023(e, x);
+    if (NachKoeffizient2023(e, e.unbelastet, x)) return x;
     x.gebaeudewert = e.unbelastet - e.bodenwert;
     const double verzinsung = e.bodenwert * e.zinsProzent / 100;
     x.vervielfaeltiger = RechtVervielfaeltiger2023(e);
     x.bodenwertanteil = x.vervielfaeltiger * (verzinsung - e.entgelt);
-    x.faktor = e.faktor != 0 ? e.faktor : 1.0;
     x.gebaeudewertNachEnde = x.gebaeudewert - x.gebaeudewertanteilEnde;
     x.wert = (x.gebaeudewertNachEnde + x.bodenwertanteil) * x.faktor;
     return x;
@@ -214,20 +223,13 @@ RechtErgebnis Inhaber2023(const Recht2023Eingabe& e) {
 RechtErgebnis Eigentuemer2023(const Recht2023Eingabe& e) {
     RechtErgebnis x;
     x.endeBestimmt = true;  // 0 unless the end is asked and valued below
-    if (e.koeffizient != 0) {
-        x.nachKoeffizient = true;
-        x.faktor = e.koeffizient;
-        x.wert = e.bodenwert * e.koeffizient;
-        return x;
-    }
-    if (e.endeAnsetzen) EndeAnteil2023(e, x);
+    if (NachKoeffizient2023(e, e.bodenwert, x)) return x;
     // A perpetual right never returns the land: its discount factor is 0 (§ 194 Abs. 4 Satz 4).
     x.abzinsung = e.immerwaehrend ? 0.0 : law::Abzinsungsfaktor(e.zinsProzent, e.restlaufzeit, e.regeln);
     x.vervielfaeltiger = RechtVervielfaeltiger2023(e);
     x.abgezinsterBoden = x.abzinsung * e.bodenwert;
     x.kapitalisiertesEntgelt = x.vervielfaeltiger * e.entgelt;
     x.summe = x.abgezinsterBoden + x.kapitalisiertesEntgelt;
-    x.faktor = e.faktor != 0 ? e.faktor : 1.0;
     x.wert = (x.summe + x.gebaeudewertanteilEnde) * x.faktor;
     return x;
 }

@@ -152,8 +152,9 @@ double ERBSNKBBW2::UnbelasteterWert2023(const PtDate& datum, const PtDate& stich
 }
 
 // What the rights from 2023 read of the plot: the land value, the rate of § 193 Abs. 4 (or the
-// board's), the remaining term and the rules of the valuation date.
-bbw2::Recht2023Eingabe ERBSNKBBW2::Recht2023Lesen(const PtDate& stichtag, double entgelt, double koeffizient, double faktor) const {
+// board's), the remaining term, the rules of the valuation date and, where the case asks the
+// building share at the end (`ende`, and no coefficient), the value then.
+bbw2::Recht2023Eingabe ERBSNKBBW2::Recht2023Lesen(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool ende) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     bbw2::Recht2023Eingabe e;
     e.bodenwert = m_BodenwertGesamt;
@@ -165,6 +166,8 @@ bbw2::Recht2023Eingabe ERBSNKBBW2::Recht2023Lesen(const PtDate& stichtag, double
     e.immerwaehrend = r.IstImmerwaehrend();
     e.regeln = LawDate(Regeldatum(stichtag));
     e.entschaedigterAnteil = r.EntschaedigterAnteil();
+    e.endeAnsetzen = ende && koeffizient == 0;
+    if (e.endeAnsetzen) EndeLesen2023(stichtag, e);
     return e;
 }
 
@@ -186,9 +189,7 @@ void ERBSNKBBW2::EndeLesen2023(const PtDate& stichtag, bbw2::Recht2023Eingabe& e
 // § 193 BewG as of 2023 (and § 195 Abs. 2-4 with factor 1): the building share at the end is
 // asked only without a coefficient; the unencumbered value at the valuation date follows it.
 double ERBSNKBBW2::Inhaber2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeAbziehen) {
-    bbw2::Recht2023Eingabe e = Recht2023Lesen(stichtag, entgelt, koeffizient, faktor);
-    e.endeAnsetzen = endeAbziehen && koeffizient == 0;
-    if (e.endeAnsetzen) EndeLesen2023(stichtag, e);
+    bbw2::Recht2023Eingabe e = Recht2023Lesen(stichtag, entgelt, koeffizient, faktor, endeAbziehen);
     e.unbelastet = UnbelasteterWert2023(stichtag, stichtag);
     const bbw2::RechtErgebnis x = bbw2::Inhaber2023(e);
     m_ErbbauFaktorAngewandt = x.faktor;
@@ -208,10 +209,7 @@ double ERBSNKBBW2::Inhaber2023(const PtDate& stichtag, double entgelt, double ko
 
 // § 194 BewG as of 2023 (and § 195 Abs. 5-7 with factor 1).
 double ERBSNKBBW2::Eigentuemer2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeHinzu) {
-    bbw2::Recht2023Eingabe e = Recht2023Lesen(stichtag, entgelt, koeffizient, faktor);
-    e.endeAnsetzen = endeHinzu && koeffizient == 0;
-    if (e.endeAnsetzen) EndeLesen2023(stichtag, e);
-    const bbw2::RechtErgebnis x = bbw2::Eigentuemer2023(e);
+    const bbw2::RechtErgebnis x = bbw2::Eigentuemer2023(Recht2023Lesen(stichtag, entgelt, koeffizient, faktor, endeHinzu));
     m_ErbbauFaktorAngewandt = x.faktor;
     m_GebaeudewertanteilEnde = x.gebaeudewertanteilEnde;
     if (!x.nachKoeffizient) {
