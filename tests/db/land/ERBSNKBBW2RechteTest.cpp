@@ -410,4 +410,31 @@ TEST(PlotFremderGrund2009, AssetMethodTakesTheBuildingsAssetValueWithoutTheLand)
     }
 }
 
+// § 193 Abs. 5 BewG 2009: the building share that falls to the owner at the end is the building's
+// income value then, never below 0 (§ 184 Abs. 3 Satz 2). A rental plot (5 %), valued 30.06.2012,
+// the right ends 30.06.2037 (25 years), land 400,000, ground rent 2,000, rent 12,000, 30 years left:
+//   now: costs 27 % (Anlage 23) = 3,240; net yield 8,760 less land interest 5 % x 400,000 = 20,000:
+//     no building income value (0)
+//   at the end: the same rent cannot bear the land interest either: the share is 0, not negative
+//   land share: 14.09 (5 %, 25 years) x (20,000 - 2,000) = 253,620
+//   right: 0 - 0 + 253,620 = 253,620
+TEST(PlotErbbaurecht2009, BuildingShareAtTheEndIsNeverNegative) {
+    ERBSNKBBW2 plot;
+    PlotPartsFake teile;
+    plot.SetTeile(&teile);
+    teile.gebaeude = {FakeGebaeude{.jahresmiete = 12000, .rnd = 30, .art = 2, .bezugsfertig = PtDate(2000, 1, 1)}};
+    teile.land = {FakeLand{400000, 1000}};
+    plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+    plot.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
+    plot.m_ArtDerBewertung = ArtB::Ertragswert;
+    plot.m_Grundstuecksart = gespeichert::Grundstuecksart::Mietwohngrundstueck;
+    plot.m_objERBSNKErbbaurecht.m_Erbbauzins = 2000;
+    plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2037, 6, 30);
+    PtDate d(2012, 6, 30);
+    plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(plot.m_GebaeudewertanteilEnde, 0);
+    EXPECT_NEAR(plot.m_BodenwertanteilErbbaurecht, 253620, 1e-6);
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 253620);
+}
+
 }  // namespace
