@@ -2,7 +2,8 @@
 // from 2025 (§ 265 Abs. 16): the fallback rates of § 188 Abs. 2 and § 193 Abs. 4, the management
 // costs of Anlage 23 as indexed amounts (§ 187), the check of the valuation board's reference date
 // (§ 177 Abs. 2), and the heritable building right, the encumbered plot and the building on
-// foreign land with the board's coefficients and factors (§§ 193-195). The income and asset
+// foreign land with the board's coefficients and factors (§§ 193-195): the record's reading and
+// storing around their stages in ERBSNKBBW2Rechte.cpp. The income and asset
 // value read these from ERBSNKBBW2Verfahren.cpp; the building's age reduction is its own.
 #include <algorithm>
 #include <cstdlib>

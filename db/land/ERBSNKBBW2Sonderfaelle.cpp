@@ -1,6 +1,7 @@
 // Heritable building rights on the holder's and the landowner's side (§ 148 BewG older and 2007
-// law, §§ 192-194 BewG 2009), buildings on foreign land (§ 195 BewG), plots under construction
-// (§ 149 BewG older law, § 196 BewG), the mixed method and the special-case method.
+// law, §§ 192-194 BewG 2009) and buildings on foreign land (§ 195 BewG): what the record reads for
+// their stages (ERBSNKBBW2Rechte.h) and stores of them; plots under construction (§ 149 BewG older
+// law, § 196 BewG), the mixed method and the special-case method.
 #include <algorithm>
 
 #include "ERBSNKBBW2.h"
