@@ -9,6 +9,7 @@
 
 #include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2Rechte.h"
 #include "ERBSNKBBW2Stufen.h"
 #include "ERBSNKBBW2Teile.h"
 #include "ERBSNKErbbaurecht.h"
@@ -297,10 +298,10 @@ private:
     double GewerbeanteilAngewandt() const { return m_GewerbeanteilHerkunft.empty() ? m_Gewerbeanteil : m_GewerbeanteilAngewandt; }
     void GutachterdatenPruefen(const PtDate& stichtag);
     double UnbelasteterWert2023(const PtDate& datum, const PtDate& stichtag);
-    // The building share at the end of the right or use that is not compensated, discounted to
-    // the valuation date (§ 193 Abs. 5, § 195 Abs. 4 BewG as of 2023).
-    double EndeNichtEntschaedigt2023(const PtDate& stichtag, double zins, int jahre);
-    double Vervielfaeltiger2023(double zins, int jahre, const PtDate& stichtag) const;
+    // The rights from 2023 (ERBSNKBBW2Rechte.h): what they read of the plot, and the unencumbered
+    // value at the end of the right or use (§ 193 Abs. 5, § 195 Abs. 4 BewG as of 2023).
+    bbw2::Recht2023Eingabe Recht2023Lesen(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool ende);
+    void EndeLesen2023(const PtDate& stichtag, bbw2::Recht2023Eingabe& e);
     double Inhaber2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeAbziehen);
     double Eigentuemer2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeHinzu);
 
@@ -331,6 +332,12 @@ private:
     // Remaining useful life of the first building when the right ends (§ 185 Abs. 3 BewG), by the
     // table of the rules of `stichtag`.
     int RestnutzungsdauerAmEnde(const PtDate& stichtag);
+    // The building values the rights of the 2009 law take (holder's or owner's side) and what the
+    // older law's rights read; their figures go to the working members as before.
+    double GebaeudewertBeiAblauf2009(const PtDate& stichtag, bool inhaber);
+    double GebaeudewertAmStichtag2009(const PtDate& stichtag);
+    bbw2::Recht2007Eingabe Recht2007Lesen(double bodenwert, const PtDate& stichtag);
+    void RechtAltSpeichern(const bbw2::RechtErgebnis& x, double wert4);
     void Umrechnen70Prozent(double manuellerBodenwert);
     // A share of the older valuation law (before 2009) as a fraction, from the law data; one
     // that cannot be read is noted in m_FehlenderTabellenwert.

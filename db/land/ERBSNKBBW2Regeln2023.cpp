@@ -2,10 +2,10 @@
 // from 2025 (§ 265 Abs. 16): the fallback rates of § 188 Abs. 2 and § 193 Abs. 4, the management
 // costs of Anlage 23 as indexed amounts (§ 187), the check of the valuation board's reference date
 // (§ 177 Abs. 2), and the heritable building right, the encumbered plot and the building on
-// foreign land with the board's coefficients and factors (§§ 193-195). The income and asset
+// foreign land with the board's coefficients and factors (§§ 193-195): the record's reading and
+// storing around their stages in ERBSNKBBW2Rechte.cpp. The income and asset
 // value read these from ERBSNKBBW2Verfahren.cpp; the building's age reduction is its own.
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -45,12 +45,6 @@ law::Zinsart Zinsart2023(int grundstuecksart, double gewerbeanteil) {
     }
 }
 
-std::string DatumText2023(const PtDate& d) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d.%02d.%04d", d.GetDay(), d.GetMonth(), d.GetYear());
-    return text;
-}
-
 // The group of Anlage 24 Teil II a type of the 2016 list belongs to ("13.1" -> 13); 0 for none.
 int Anlage24Gruppe(int art2016) {
     if (art2016 < 0 || art2016 >= kAnzahlGebaeudearten2016) return 0;
@@ -83,26 +77,22 @@ void ERBSNKBBW2::Zinssaetze2023() {
     }
 }
 
-// § 177 Abs. 2 BewG: the board's data of the last reference date before the valuation date, not
-// more than three years back; older data only while the values have not changed materially,
-// which the adviser must confirm: the result then says so and is provisional.
+// § 177 Abs. 2 BewG: the valuation board's data count when their reference date is recent
+// enough; what the check finds is named in the result.
 void ERBSNKBBW2::GutachterdatenPruefen(const PtDate& stichtag) {
-    const PtDate& bezug = m_GutachterDatenStichtag;
-    if (bezug.IsEmpty() || stichtag.IsEmpty()) return;
-    const bool datenVerwendet = m_BodenwertzinssatzManuell != 0 || m_Sachwertfaktor != 0 || m_Regionalfaktor != 0 ||
-                                m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0 ||
-                                m_objERBSNKErbbaurecht.m_Erbbaurechtskoeffizient != 0 || m_objERBSNKErbbaurecht.m_Erbbaurechtsfaktor != 0 ||
-                                m_objERBSNKErbbaurecht.m_Erbbaugrundstueckskoeffizient != 0 ||
-                                m_objERBSNKErbbaurecht.m_Erbbaugrundstuecksfaktor != 0;
-    if (!datenVerwendet) return;
-    const PtDate dreiJahre(stichtag.GetYear() - 3, stichtag.GetMonth(),
-                           stichtag.GetMonth() == 2 && stichtag.GetDay() == 29 ? 28 : stichtag.GetDay());
-    if (bezug > stichtag)
-        Fehlt("Daten des Gutachterausschusses zum " + DatumText2023(bezug) + " liegen nach dem Bewertungsstichtag (§ 177 Abs. 2 BewG)");
-    else if (bezug < dreiJahre)
-        Fehlt("Daten des Gutachterausschusses zum " + DatumText2023(bezug) +
-              " liegen mehr als drei Jahre vor dem Bewertungsstichtag (§ 177 Abs. 2 BewG): nur anzuwenden, wenn sich die "
-              "Wertverhältnisse nicht wesentlich geändert haben");
+    const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
+    bbw2::GutachterdatenEingabe e;
+    e.bezug = LawDate(m_GutachterDatenStichtag);
+    e.stichtag = LawDate(stichtag);
+    e.bodenwertzins = m_BodenwertzinssatzManuell;
+    e.sachwertfaktor = m_Sachwertfaktor;
+    e.regionalfaktor = m_Regionalfaktor;
+    e.liegenschaftszinsErbbaurecht = r.m_LiegenschaftsZinssatzManuell;
+    e.erbbaurechtskoeffizient = r.m_Erbbaurechtskoeffizient;
+    e.erbbaurechtsfaktor = r.m_Erbbaurechtsfaktor;
+    e.erbbaugrundstueckskoeffizient = r.m_Erbbaugrundstueckskoeffizient;
+    e.erbbaugrundstuecksfaktor = r.m_Erbbaugrundstuecksfaktor;
+    for (const std::string& fehlt : bbw2::GutachterdatenPruefen(e)) Fehlt(fehlt);
 }
 
 // Anlage 23 as of 2023 (§ 187 Abs. 2 and 3 BewG): for housing the indexed administration per
@@ -162,90 +152,75 @@ double ERBSNKBBW2::UnbelasteterWert2023(const PtDate& datum, const PtDate& stich
     }
 }
 
-// The multiplier of Anlage 21 over the remaining term; of a perpetual right the reciprocal of the
-// rate (§ 193 Abs. 4 Satz 5, § 194 Abs. 5 Satz 4, § 195 Abs. 3 Satz 5 BewG as of 2023).
-double ERBSNKBBW2::Vervielfaeltiger2023(double zins, int jahre, const PtDate& stichtag) const {
-    if (m_objERBSNKErbbaurecht.IstImmerwaehrend()) return zins > 0 ? 100.0 / zins : 0.0;
-    return law::Vervielfaeltiger(zins, jahre, LawDate(Regeldatum(stichtag)));
+// What the rights from 2023 read of the plot: the land value, the rate of § 193 Abs. 4 (or the
+// board's), the remaining term, the rules of the valuation date and, where the case asks the
+// building share at the end (`ende`, and no coefficient), the value then.
+bbw2::Recht2023Eingabe ERBSNKBBW2::Recht2023Lesen(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool ende) {
+    const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
+    bbw2::Recht2023Eingabe e;
+    e.bodenwert = m_BodenwertGesamt;
+    e.zinsProzent = m_LiegenschaftszinssatzErbbaurecht;
+    e.entgelt = entgelt;
+    e.koeffizient = koeffizient;
+    e.faktor = faktor;
+    e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
+    e.immerwaehrend = r.IstImmerwaehrend();
+    e.regeln = LawDate(Regeldatum(stichtag));
+    e.entschaedigterAnteil = r.EntschaedigterAnteil();
+    e.endeAnsetzen = ende && koeffizient == 0;
+    if (e.endeAnsetzen) EndeLesen2023(stichtag, e);
+    return e;
 }
 
-double ERBSNKBBW2::EndeNichtEntschaedigt2023(const PtDate& stichtag, double zins, int jahre) {
+// The plot's value as if unencumbered at the end of the right or use, with the building's
+// remaining life then (§ 193 Abs. 5 Satz 1 and 2, § 195 Abs. 4 BewG as of 2023), the costs and
+// rents of the valuation date; only where the end is known and the method is not comparison. A
+// perpetual right does not end.
+void ERBSNKBBW2::EndeLesen2023(const PtDate& stichtag, bbw2::Recht2023Eingabe& e) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    // A perpetual right does not end: no building share falls to the owner, the discount factor
-    // is 0 (§ 193 Abs. 5 Satz 5, § 195 Abs. 4 Satz 5 BewG as of 2023).
-    if (r.IstImmerwaehrend()) {
-        m_GebaeudewertanteilEnde = 0;
-        return 0;
-    }
-    if (r.m_ErbbaurechtEndetAm.IsEmpty() || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Vergleichswert) return 0;
-    // The plot's value at the end less its land value, with the building's remaining life then
-    // (§ 193 Abs. 5 Satz 1 and 2); the costs and rents of the valuation date.
+    if (e.immerwaehrend || r.m_ErbbaurechtEndetAm.IsEmpty() || m_ArtDerBewertung == gespeichert::ArtDerBewertung::Vergleichswert) return;
     const int gespeichert = m_Restnutzungsdauer;
     if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert && Teile().GebaeudeAnzahl() > 0)
         m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
-    const double differenz = UnbelasteterWert2023(r.m_ErbbaurechtEndetAm, stichtag) - m_BodenwertGesamt;
+    e.endeBewertet = true;
+    e.unbelastetEnde = UnbelasteterWert2023(r.m_ErbbaurechtEndetAm, stichtag);
     m_Restnutzungsdauer = gespeichert;
-    // The share not compensated: the whole building less the compensated fraction or percent
-    // (§ 193 Abs. 5, § 194 Abs. 4 BewG as of 2023).
-    const double anteil = 1.0 - r.EntschaedigterAnteil();
-    const double abzinsung = law::Abzinsungsfaktor(zins, jahre, LawDate(Regeldatum(stichtag)));
-    m_GebaeudewertanteilEnde = abzinsung * std::max(0.0, differenz) * anteil;
-    return m_GebaeudewertanteilEnde;
 }
 
-// § 193 BewG as of 2023 (and § 195 Abs. 2-4 with factor 1): with a coefficient the unencumbered
-// value times it; else the building value (unencumbered value less land), the land interest less
-// the fee capitalised over the remaining term, less the building share not compensated at the
-// end, times the factor (1.0 when none is given). No step is rounded (§§ 193-195 round none); the
-// plot value is taken in whole euros at the end.
+// § 193 BewG as of 2023 (and § 195 Abs. 2-4 with factor 1): the building share at the end is
+// asked only without a coefficient; the unencumbered value at the valuation date follows it.
 double ERBSNKBBW2::Inhaber2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeAbziehen) {
-    const int n = m_objERBSNKErbbaurecht.CalcRestlaufzeit(stichtag);
-    const double zins = m_LiegenschaftszinssatzErbbaurecht;
-    m_ErbbauFaktorAngewandt = 0;
-    const double ende = endeAbziehen && koeffizient == 0 ? EndeNichtEntschaedigt2023(stichtag, zins, n) : 0;
-    m_UnbelasteterWert = UnbelasteterWert2023(stichtag, stichtag);
-    if (koeffizient != 0) {
-        m_ErbbauFaktorAngewandt = koeffizient;
-        m_Berechnungswert4 = m_UnbelasteterWert;
-        m_Berechnungswert5 = m_UnbelasteterWert * koeffizient;
-        return m_Berechnungswert5;
+    bbw2::Recht2023Eingabe e = Recht2023Lesen(stichtag, entgelt, koeffizient, faktor, endeAbziehen);
+    e.unbelastet = UnbelasteterWert2023(stichtag, stichtag);
+    const bbw2::RechtErgebnis x = bbw2::Inhaber2023(e);
+    m_ErbbauFaktorAngewandt = x.faktor;
+    m_UnbelasteterWert = x.unbelastet;
+    if (x.endeBestimmt) m_GebaeudewertanteilEnde = x.gebaeudewertanteilEnde;
+    if (x.nachKoeffizient) {
+        m_Berechnungswert4 = x.unbelastet;
+    } else {
+        m_VervielfaeltigerErbbaurecht = x.vervielfaeltiger;
+        m_BodenwertanteilErbbaurecht = x.bodenwertanteil;
+        m_Berechnungswert3 = x.gebaeudewert;
+        m_Berechnungswert4 = x.gebaeudewertNachEnde;
     }
-    const double gebaeude = m_UnbelasteterWert - m_BodenwertGesamt;
-    const double verzinsung = m_BodenwertGesamt * zins / 100;
-    m_VervielfaeltigerErbbaurecht = Vervielfaeltiger2023(zins, n, stichtag);
-    m_BodenwertanteilErbbaurecht = m_VervielfaeltigerErbbaurecht * (verzinsung - entgelt);
-    m_ErbbauFaktorAngewandt = faktor != 0 ? faktor : 1.0;
-    m_Berechnungswert3 = gebaeude;
-    m_Berechnungswert4 = gebaeude - ende;
-    m_Berechnungswert5 = (m_Berechnungswert4 + m_BodenwertanteilErbbaurecht) * m_ErbbauFaktorAngewandt;
-    return m_Berechnungswert5;
+    m_Berechnungswert5 = x.wert;
+    return x.wert;
 }
 
-// § 194 BewG as of 2023 (and § 195 Abs. 5-7 with factor 1): with a coefficient the land value
-// times it; else the land value discounted over the remaining term, the fee capitalised over it
-// and the building share not compensated at the end, times the factor (1.0 when none is given),
-// none of the steps rounded.
+// § 194 BewG as of 2023 (and § 195 Abs. 5-7 with factor 1).
 double ERBSNKBBW2::Eigentuemer2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeHinzu) {
-    const int n = m_objERBSNKErbbaurecht.CalcRestlaufzeit(stichtag);
-    const double zins = m_LiegenschaftszinssatzErbbaurecht;
-    const law::Date regeln = LawDate(Regeldatum(stichtag));
-    m_ErbbauFaktorAngewandt = 0;
-    m_GebaeudewertanteilEnde = 0;
-    if (koeffizient != 0) {
-        m_ErbbauFaktorAngewandt = koeffizient;
-        m_Berechnungswert5 = m_BodenwertGesamt * koeffizient;
-        return m_Berechnungswert5;
+    const bbw2::RechtErgebnis x = bbw2::Eigentuemer2023(Recht2023Lesen(stichtag, entgelt, koeffizient, faktor, endeHinzu));
+    m_ErbbauFaktorAngewandt = x.faktor;
+    m_GebaeudewertanteilEnde = x.gebaeudewertanteilEnde;
+    if (!x.nachKoeffizient) {
+        m_Berechnungswert1 = x.abgezinsterBoden;
+        m_Berechnungswert2 = x.kapitalisiertesEntgelt;
+        m_Berechnungswert3 = x.summe;
+        m_Berechnungswert4 = x.gebaeudewertanteilEnde;
     }
-    const double ende = endeHinzu ? EndeNichtEntschaedigt2023(stichtag, zins, n) : 0;
-    // A perpetual right never returns the land: its discount factor is 0 (§ 194 Abs. 4 Satz 4).
-    const double abzinsung = m_objERBSNKErbbaurecht.IstImmerwaehrend() ? 0.0 : law::Abzinsungsfaktor(zins, n, regeln);
-    m_Berechnungswert1 = abzinsung * m_BodenwertGesamt;
-    m_Berechnungswert2 = Vervielfaeltiger2023(zins, n, stichtag) * entgelt;
-    m_Berechnungswert3 = m_Berechnungswert1 + m_Berechnungswert2;
-    m_Berechnungswert4 = ende;
-    m_ErbbauFaktorAngewandt = faktor != 0 ? faktor : 1.0;
-    m_Berechnungswert5 = (m_Berechnungswert3 + ende) * m_ErbbauFaktorAngewandt;
-    return m_Berechnungswert5;
+    m_Berechnungswert5 = x.wert;
+    return x.wert;
 }
 
 double ERBSNKBBW2::BerechnenErbbaurecht2023(const PtDate& stichtag) {

@@ -1,6 +1,7 @@
 // Heritable building rights on the holder's and the landowner's side (§ 148 BewG older and 2007
-// law, §§ 192-194 BewG 2009), buildings on foreign land (§ 195 BewG), plots under construction
-// (§ 149 BewG older law, § 196 BewG), the mixed method and the special-case method.
+// law, §§ 192-194 BewG 2009) and buildings on foreign land (§ 195 BewG): what the record reads for
+// their stages (ERBSNKBBW2Rechte.h) and stores of them; plots under construction (§ 149 BewG older
+// law, § 196 BewG), the mixed method and the special-case method.
 #include <algorithm>
 
 #include "ERBSNKBBW2.h"
@@ -12,17 +13,6 @@
 #include "law/GrundbesitzTables.h"
 #include "law/Rechtsperiode.h"
 #include "law/Rounding.h"
-
-namespace {
-
-// § 148 Abs. 3 BewG: the holder's percent of the building value without compensation.
-double Gebaeudeanteil2007(ERBSNKBBW2& plot, int restlaufzeit) {
-    const law::TableValue v = law::GebaeudeanteilErbbaurecht(restlaufzeit);
-    if (!v.found) plot.m_FehlenderTabellenwert = v.missing;
-    return v.value;
-}
-
-}  // namespace
 
 // Remaining useful life of the first building when the right ends: total useful life of its kind
 // less its age then, at least 30 % of the total (§ 185 Abs. 3 BewG), at most the total. The total
@@ -48,61 +38,70 @@ int ERBSNKBBW2::RestnutzungsdauerAmEnde(const PtDate& stichtag) {
     return std::clamp(gesamt - alter, mindestens, gesamt);
 }
 
-double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
-    const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    const bool regeln2016 = law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht);
-    m_Berechnungswert5 = m_GebaeudewertanteilEnde = 0;
-    // Land share (§ 193 Abs. 2 BewG): the land-value interest less the ground rent, capitalised.
-    // No step of §§ 193-195 is rounded; the plot value is taken in whole euros at the end.
-    const int n = r.CalcRestlaufzeit(stichtag);
-    const bbw2::BodenwertanteilErbbaurecht boden =
-        bbw2::BodenwertanteilErbbaurecht2009(m_BodenwertGesamt, m_Liegenschaftszinssatz, r.m_Erbbauzins, n);
-    m_VervielfaeltigerErbbaurecht = boden.vervielfaeltiger;
-    m_BodenwertanteilErbbaurecht = boden.anteil;
-
-    // Building value that passes to the landowner at the end (§ 193 Abs. 4 BewG).
-    double ende = 0;
-    if (m_ArtDerBewertung != gespeichert::ArtDerBewertung::Vergleichswert && !r.m_ErbbaurechtEndetAm.IsEmpty()) {
-        if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
-            const int gespeichert = m_Restnutzungsdauer;
-            if (Teile().GebaeudeAnzahl() > 0) m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
-            BerechnenErtragswert2009(r.m_ErbbaurechtEndetAm);
-            ende = m_Gebaeudeanteil * m_Vervielfaeltiger;
-            m_Restnutzungsdauer = gespeichert;
-        } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) {
-            m_Restnutzungsdauer = r.m_ErbbaurechtEndetAm.GetYear() - stichtag.GetYear();
-            // The building as it will be at the end (its age then), at the costs of the valuation
-            // date: no index of a later year exists, and none is needed.
-            if (regeln2016)
-                BerechnenSachwert2016(r.m_ErbbaurechtEndetAm, stichtag);
-            else
-                BerechnenSachwert2009(r.m_ErbbaurechtEndetAm, stichtag);
-            ende = m_Gebaeudeanteil;
-        }
-        // Only the part not compensated falls to the landowner (§ 193 Abs. 4 BewG).
-        m_GebaeudewertanteilEnde = bbw2::GebaeudewertanteilEnde2009(ende, m_Liegenschaftszinssatz, n, r.EntschaedigterAnteil());
-    }
-
-    // Building value at the reference date.
+// The building value at the end of the right, at its age then and the costs and rents of the
+// valuation date (no index of a later year exists, and none is needed). The income method takes
+// the remaining useful life at the end (total less the age then, at least 30 %). The holder's
+// side takes the building's multiplied net yield and keeps the years to the end as remaining
+// life in the asset method; the owner's side takes the building's income value.
+double ERBSNKBBW2::GebaeudewertBeiAblauf2009(const PtDate& stichtag, bool inhaber) {
+    const PtDate& ende = m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm;
     if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
+        const int gespeichert = m_Restnutzungsdauer;
+        if (Teile().GebaeudeAnzahl() > 0) m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
+        BerechnenErtragswert2009(ende);
+        m_Restnutzungsdauer = gespeichert;
+        return inhaber ? m_Gebaeudeanteil * m_Vervielfaeltiger : m_Berechnungswert3;
+    }
+    if (m_ArtDerBewertung != gespeichert::ArtDerBewertung::Sachwert) return 0;
+    if (inhaber) m_Restnutzungsdauer = ende.GetYear() - stichtag.GetYear();
+    if (law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht))
+        BerechnenSachwert2016(ende, stichtag);
+    else
+        BerechnenSachwert2009(ende, stichtag);
+    return m_Gebaeudeanteil;
+}
+
+// The building value at the valuation date by the method of the plot (2009 law); the asset
+// method gives the building's asset value (§ 190 BewG) without the land, which the right or the
+// use does not hold (§ 193 Abs. 5 and § 195 Abs. 2 BewG 2009).
+double ERBSNKBBW2::GebaeudewertAmStichtag2009(const PtDate& stichtag) {
+    namespace B = gespeichert::ArtDerBewertung;
+    if (m_ArtDerBewertung == B::Ertragswert) {
         BerechnenErtragswert2009(stichtag);
-    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Vergleichswert) {
+    } else if (m_ArtDerBewertung == B::Vergleichswert) {
         m_Berechnungswert2 = m_Berechnungswert3 = m_VergleichsGebäudepreis;
-    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) {
-        if (regeln2016)
+    } else if (m_ArtDerBewertung == B::Sachwert) {
+        if (law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht))
             BerechnenSachwert2016(stichtag);
         else
             BerechnenSachwert2009(stichtag, stichtag);
         m_Berechnungswert3 = m_Gebaeudeanteil;
     }
-    m_Berechnungswert4 = m_Berechnungswert3;
-    double ergebnis = m_Berechnungswert3;
-    if (m_ArtDerBewertung != gespeichert::ArtDerBewertung::Vergleichswert) {
-        m_Berechnungswert4 = m_Berechnungswert3 - m_GebaeudewertanteilEnde;
-        ergebnis = m_Berechnungswert4 + m_BodenwertanteilErbbaurecht;
-    }
-    m_Berechnungswert5 = ergebnis;
-    return ergebnis;
+    return m_Berechnungswert3;
+}
+
+double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
+    const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
+    m_Berechnungswert5 = m_GebaeudewertanteilEnde = 0;
+    bbw2::Erbbaurecht2009Eingabe e;
+    e.artDerBewertung = m_ArtDerBewertung;
+    e.mitEnde = !r.m_ErbbaurechtEndetAm.IsEmpty();
+    if (e.mitEnde && m_ArtDerBewertung != gespeichert::ArtDerBewertung::Vergleichswert)
+        e.gebaeudewertEnde = GebaeudewertBeiAblauf2009(stichtag, true);
+    e.gebaeudewert = GebaeudewertAmStichtag2009(stichtag);
+    e.bodenwert = m_BodenwertGesamt;
+    e.zinsProzent = m_Liegenschaftszinssatz;
+    e.erbbauzins = r.m_Erbbauzins;
+    e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
+    e.entschaedigterAnteil = r.EntschaedigterAnteil();
+    const bbw2::RechtErgebnis x = bbw2::Erbbaurecht2009(e);
+    m_VervielfaeltigerErbbaurecht = x.vervielfaeltiger;
+    m_BodenwertanteilErbbaurecht = x.bodenwertanteil;
+    m_GebaeudewertanteilEnde = x.gebaeudewertanteilEnde;
+    m_Berechnungswert3 = x.gebaeudewert;
+    m_Berechnungswert4 = x.gebaeudewertNachEnde;
+    m_Berechnungswert5 = x.wert;
+    return x.wert;
 }
 
 double ERBSNKBBW2::BerechnenErbbaurechtBodenwert2009(const PtDate& stichtag) {
@@ -114,179 +113,139 @@ double ERBSNKBBW2::BerechnenErbbaurechtBodenwert2009(const PtDate& stichtag) {
 }
 
 double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
+    namespace B = gespeichert::ArtDerBewertung;
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    const bool regeln2016 = law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht);
     m_Berechnungswert5 = m_GebaeudewertanteilEnde = 0;
-    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Vergleichswert) {
-        m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
-        return m_VergleichsGebäudepreis;
+    bbw2::Erbbaugrundstueck2009Eingabe e;
+    e.artDerBewertung = m_ArtDerBewertung;
+    e.vergleichspreis = m_VergleichsGebäudepreis;
+    e.bodenwert = m_BodenwertGesamt;
+    e.zinsProzent = m_LiegenschaftszinssatzErbbaurecht;
+    e.erbbauzins = r.m_Erbbauzins;
+    e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
+    e.entschaedigterAnteil = r.EntschaedigterAnteil();
+    const bool endeFaellt = m_ArtDerBewertung != B::Vergleichswert && e.entschaedigterAnteil < 1.0;
+    // The same building value at the end as the holder's side deducts.
+    if (endeFaellt) e.gebaeudewertEnde = GebaeudewertBeiAblauf2009(stichtag, false);
+    const bbw2::RechtErgebnis x = bbw2::ErbbaurechtBelastet2009(e);
+    if (m_ArtDerBewertung == B::Vergleichswert) {
+        m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = x.wert;
+        return x.wert;
     }
-    // § 194 Abs. 3 BewG: discounted land value plus capitalised ground rent.
-    const int n = r.CalcRestlaufzeit(stichtag);
-    const bbw2::Erbbaugrundstueck g = bbw2::Erbbaugrundstueck2009(m_BodenwertGesamt, m_LiegenschaftszinssatzErbbaurecht, r.m_Erbbauzins, n);
-    const double abzinsung = g.abzinsung, boden = g.boden, zinsen = g.zinsen, summe = g.summe;
-    if (r.EntschaedigterAnteil() >= 1.0) {
-        m_Berechnungswert1 = boden;
-        m_Berechnungswert2 = zinsen;
-        m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = summe;
-        return summe;
+    m_Berechnungswert1 = x.abgezinsterBoden;
+    m_Berechnungswert2 = x.kapitalisiertesEntgelt;
+    m_GebaeudewertanteilEnde = x.gebaeudewertanteilEnde;
+    if (endeFaellt) {
+        m_Berechnungswert4 = x.endeAbgezinst;
+    } else {
+        m_Berechnungswert3 = m_Berechnungswert4 = x.summe;
     }
-    // § 194 Abs. 4 BewG: the building value at the end that is not compensated. Its remaining
-    // useful life then is that of the holder's side (total less the age at the end, at least
-    // 30 %), not the building's age.
-    double ende = 0;
-    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
-        const int gespeichert = m_Restnutzungsdauer;
-        if (Teile().GebaeudeAnzahl() > 0) m_Restnutzungsdauer = RestnutzungsdauerAmEnde(stichtag);
-        BerechnenErtragswert2009(r.m_ErbbaurechtEndetAm);
-        ende = m_Berechnungswert3;
-        m_Restnutzungsdauer = gespeichert;
-    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) {
-        // The same building value at the end as the holder's side deducts: its age then, the
-        // costs of the valuation date.
-        if (regeln2016)
-            BerechnenSachwert2016(r.m_ErbbaurechtEndetAm, stichtag);
-        else
-            BerechnenSachwert2009(r.m_ErbbaurechtEndetAm, stichtag);
-        ende = m_Gebaeudeanteil;
+    m_Berechnungswert5 = x.wert;
+    return x.wert;
+}
+
+// § 148 BewG a.F. for the 2007 law: the income value or the special-case buildings as the
+// value the right and the land divide.
+bbw2::Recht2007Eingabe ERBSNKBBW2::Recht2007Lesen(double bodenwert, const PtDate& stichtag) {
+    namespace B = gespeichert::ArtDerBewertung;
+    const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
+    bbw2::Recht2007Eingabe e;
+    e.artDerBewertung = m_ArtDerBewertung;
+    e.bodenwert = bodenwert;
+    e.entschaedigung = r.m_Entschaedigung == gespeichert::JaNein::Ja;
+    e.erbbaurechtanteil = r.m_Erbbaurechtanteil;
+    e.zaehler = r.m_AnteilZaehler;
+    e.nenner = r.m_AnteilNenner;
+    e.gebaeudeanteil = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag));
+    if (m_ArtDerBewertung == B::Ertragswert) {
+        BerechnenErtragswert(stichtag);
+        // The building's share of the income value (§ 148 Abs. 4 Satz 1 BewG a.F.).
+        e.anteilAltesRecht = AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilErbbaurecht);
+    } else if (m_ArtDerBewertung == B::Sonderfall || m_ArtDerBewertung == B::Mischverfahren) {
+        BerechnenSonderfall();
     }
-    m_Berechnungswert1 = boden;
-    m_Berechnungswert2 = zinsen;
-    ende *= 1.0 - r.EntschaedigterAnteil();
-    m_GebaeudewertanteilEnde = ende;
-    const double abgezinst = abzinsung * ende;
-    m_Berechnungswert4 = abgezinst;
-    m_Berechnungswert5 = abgezinst + summe;
-    return m_Berechnungswert5;
+    e.wertVerfahren = m_Berechnungswert3;
+    return e;
+}
+
+// A missing percent of § 148 Abs. 3 a.F. replaces an earlier note: it is the one the value rests on.
+void ERBSNKBBW2::RechtAltSpeichern(const bbw2::RechtErgebnis& x, double wert4) {
+    namespace B = gespeichert::ArtDerBewertung;
+    for (const std::string& fehlt : x.fehlend) m_FehlenderTabellenwert = fehlt;
+    if (m_ArtDerBewertung == B::Ertragswert || m_ArtDerBewertung == B::Sonderfall || m_ArtDerBewertung == B::Mischverfahren)
+        m_Berechnungswert4 = wert4;
+    m_Berechnungswert5 = x.wert;
 }
 
 double ERBSNKBBW2::BerechnenErbbaurecht2007(const PtDate& stichtag) {
-    const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    const int n = r.CalcRestlaufzeit(stichtag);
     m_Berechnungswert5 = 0;
-    double c = 0;
-    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
-        BerechnenErtragswert(stichtag);
-        // the building's part of the value (§ 148 Abs. 4 Satz 1 BewG a.F.)
-        c = m_Berechnungswert3 * AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilErbbaurecht);
-        m_Berechnungswert4 = m_Berechnungswert5 = c;
-    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall ||
-               m_ArtDerBewertung == gespeichert::ArtDerBewertung::Mischverfahren) {
-        BerechnenSonderfall();
-        c = m_Berechnungswert3;
-        m_Berechnungswert4 = c;
-    } else {
-        return 0;
-    }
-    if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
-        if (r.m_Erbbaurechtanteil != 0)
-            m_Berechnungswert5 = r.m_Erbbaurechtanteil * c / 100;
-        else if (r.m_AnteilNenner != 0)
-            m_Berechnungswert5 = r.m_AnteilZaehler * c / r.m_AnteilNenner;
-    } else {
-        m_Berechnungswert5 = Gebaeudeanteil2007(*this, n) * c / 100;
-    }
-    return m_Berechnungswert5;
+    const bbw2::RechtErgebnis x = bbw2::Erbbaurecht2007(Recht2007Lesen(m_BodenwertGesamt, stichtag));
+    RechtAltSpeichern(x, x.gebaeudewert);
+    return x.wert;
 }
 
 double ERBSNKBBW2::BerechnenErbbaurechtBelastet2007(double& bodenwert, const PtDate& stichtag) {
-    const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     m_Berechnungswert5 = 0;
-    const int n = r.CalcRestlaufzeit(stichtag);
-    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
-        BerechnenErtragswert(stichtag);
-        const double b = m_Berechnungswert3;
-        const double c = 0.2 * b;  // the land's part: what the building's share leaves (§ 148 Abs. 4 BewG a.F.)
-        m_Berechnungswert4 = m_Berechnungswert5 = c;
-        if (bodenwert > b) m_Berechnungswert5 = bodenwert - b;
-        if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
-            if (r.m_Erbbaurechtanteil != 0)
-                m_Berechnungswert5 = (200 - r.m_Erbbaurechtanteil) * c / 100;
-            else if (r.m_AnteilNenner != 0)
-                m_Berechnungswert5 = (2.0 * r.m_AnteilNenner - r.m_AnteilZaehler) * c / r.m_AnteilNenner;
-        } else {
-            m_Berechnungswert5 +=
-                (100 - Gebaeudeanteil2007(*this, n)) * AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilErbbaurecht) * b / 100;
-        }
-    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall ||
-               m_ArtDerBewertung == gespeichert::ArtDerBewertung::Mischverfahren) {
-        BerechnenSonderfall();
-        const double c = m_BodenwertGesamt;
-        m_Berechnungswert4 = c;
-        const double g = m_Berechnungswert3;
-        if (r.m_Entschaedigung == gespeichert::JaNein::Ja) {
-            if (r.m_Erbbaurechtanteil != 0)
-                m_Berechnungswert5 = r.m_Erbbaurechtanteil * g / 100 + c;
-            else if (r.m_AnteilNenner != 0)
-                m_Berechnungswert5 = r.m_AnteilZaehler * g / r.m_AnteilNenner + c;
-            else
-                m_Berechnungswert5 = c + g;
-        } else {
-            m_Berechnungswert5 = (100 - Gebaeudeanteil2007(*this, n)) * g / 100 + c;
-        }
-    }
-    return m_Berechnungswert5;
+    const bbw2::RechtErgebnis x = bbw2::ErbbaurechtBelastet2007(Recht2007Lesen(bodenwert, stichtag));
+    RechtAltSpeichern(x, x.bodenwertanteil);
+    return x.wert;
 }
 
 double ERBSNKBBW2::BerechnenErbbaurecht(double& bodenwert, const PtDate& stichtag) {
+    namespace B = gespeichert::ArtDerBewertung;
     m_Berechnungswert5 = 0;
-    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
+    bbw2::RechtAltEingabe e;
+    e.artDerBewertung = m_ArtDerBewertung;
+    e.bodenwert = bodenwert;
+    if (m_ArtDerBewertung == B::Ertragswert) {
         BerechnenErtragswert(stichtag);
-        m_Berechnungswert5 = std::max(m_Berechnungswert3, bodenwert);
-    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sonderfall ||
-               m_ArtDerBewertung == gespeichert::ArtDerBewertung::Mischverfahren) {
+    } else if (m_ArtDerBewertung == B::Sonderfall || m_ArtDerBewertung == B::Mischverfahren) {
         m_Berechnungswert2 = bodenwert;
-        m_Berechnungswert5 = BerechnenSonderfall();
+        BerechnenSonderfall();
     }
-    m_Berechnungswert4 = m_Berechnungswert5;
-    // The capitalised ground rent (18.6, the last factor of Anlage 9a BewG) falls to the landowner.
-    if (m_Erbbaurecht != gespeichert::JaNein::Ja || m_SonstigeAngaben == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund)
-        m_Berechnungswert5 -= 18.6 * m_Pachtzinsen;
-    return m_Berechnungswert5;
+    e.wertVerfahren = m_Berechnungswert3;
+    e.pachtzinsen = m_Pachtzinsen;
+    e.grundzinsAbziehen =
+        m_Erbbaurecht != gespeichert::JaNein::Ja || m_SonstigeAngaben == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
+    const bbw2::RechtErgebnis x = bbw2::ErbbaurechtAlt(e);
+    m_Berechnungswert4 = x.gebaeudewertNachEnde;
+    m_Berechnungswert5 = x.wert;
+    return x.wert;
 }
 
 double ERBSNKBBW2::BerechnenErbbaurechtBelastet() {
-    m_Berechnungswert4 = 18.6 * m_Pachtzinsen;
+    m_Berechnungswert4 = bbw2::ErbbaurechtBelastetAlt(m_Pachtzinsen).wert;
     return m_Berechnungswert4;
 }
 
 double ERBSNKBBW2::BerechnenFremderGrund2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     m_Berechnungswert5 = 0;
-    if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
-        BerechnenErtragswert2009(stichtag);
-    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Vergleichswert) {
-        m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
-    } else if (m_ArtDerBewertung == gespeichert::ArtDerBewertung::Sachwert) {
-        if (law::Ab(law::Periode::Bewertung2016, stichtag, law::LeeresDatum::NeuesRecht))
-            BerechnenSachwert2016(stichtag);
-        else
-            BerechnenSachwert2009(stichtag, stichtag);
-    }
-    // § 195 Abs. 2 BewG: a building to be removed counts over the remaining term only. In the
-    // income method its net yield takes the multiplier of that term in place of the one of its
-    // remaining useful life (the shorter of the two), once: the income value above is capitalised
-    // already. The other methods have no multiplier to replace; there a removal date shortens the
-    // life through the buildings' own demolition date.
-    double ergebnis = m_Berechnungswert3;
-    if (r.m_Beseitigungspflicht == gespeichert::JaNein::Ja && m_ArtDerBewertung == gespeichert::ArtDerBewertung::Ertragswert) {
-        const int n = std::min(r.CalcRestlaufzeit(stichtag), m_Restnutzungsdauer);
-        ergebnis = std::max(0.0, bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * m_Gebaeudeanteil);
-    }
-    m_Berechnungswert4 = m_Berechnungswert5 = ergebnis;
-    return ergebnis;
+    bbw2::FremderGrund2009Eingabe e;
+    e.artDerBewertung = m_ArtDerBewertung;
+    e.gebaeudewert = GebaeudewertAmStichtag2009(stichtag);
+    // § 195 Abs. 2 BewG: a building to be removed counts over the remaining term only. The other
+    // methods than income have no multiplier to replace; there a removal date shortens the life
+    // through the buildings' own demolition date.
+    e.beseitigung = r.m_Beseitigungspflicht == gespeichert::JaNein::Ja;
+    e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
+    e.restnutzungsdauer = m_Restnutzungsdauer;
+    e.zinsProzent = m_LiegenschaftszinssatzErbbaurecht;
+    e.gebaeudeReinertrag = m_Gebaeudeanteil;
+    const bbw2::RechtErgebnis x = bbw2::FremderGrund2009(e);
+    m_Berechnungswert4 = m_Berechnungswert5 = x.wert;
+    return x.wert;
 }
 
 double ERBSNKBBW2::BerechnenFremdesGebaeude2009(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    m_Berechnungswert5 = 0;
     // § 195 Abs. 3 BewG: discounted land value plus the capitalised use fee.
-    const int n = r.CalcRestlaufzeit(stichtag);
-    m_Berechnungswert1 = bbw2::Abzinsungsfaktor(m_LiegenschaftszinssatzErbbaurecht, n) * m_BodenwertGesamt;
-    m_Berechnungswert2 = bbw2::Vervielfaeltiger(m_LiegenschaftszinssatzErbbaurecht, n) * r.m_Nutzungsentgelt;
-    const double ergebnis = m_Berechnungswert1 + m_Berechnungswert2;
-    m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = ergebnis;
-    return ergebnis;
+    const bbw2::RechtErgebnis x = bbw2::FremdesGebaeude2009(
+        {m_BodenwertGesamt, m_LiegenschaftszinssatzErbbaurecht, r.m_Nutzungsentgelt, r.CalcRestlaufzeit(stichtag)});
+    m_Berechnungswert1 = x.abgezinsterBoden;
+    m_Berechnungswert2 = x.kapitalisiertesEntgelt;
+    m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = x.wert;
+    return x.wert;
 }
 
 double ERBSNKBBW2::BerechnenInBebauung2009(const PtDate&) {
