@@ -519,10 +519,11 @@ TEST_F(Kvjob, JobsStartedTogetherStoreTheExampleOnce) {
             }
             jobs.push_back(pid);
         }
-        for (pid_t pid : jobs) {
+        for (int j = 0; j < kJobs; ++j) {
             int status = 0;
-            waitpid(pid, &status, 0);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << runde;
+            waitpid(jobs[j], &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "round " << runde << ", job " << j << ": " << kvtest::LiesDatei(daten + "/job" + std::to_string(j) + "/job.err");
         }
         EXPECT_EQ(Datensaetze(daten + "/kordavel/erklaerung.kvdb"), einmal) << "round " << runde;
     }
