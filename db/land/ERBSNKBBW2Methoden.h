@@ -1,0 +1,157 @@
+// The methods that value a built-up plot, each a step from the figures the plot read to its
+// named results: outdoor facilities and the asset value (§§ 189-191 BewG), the income value of
+// the 2009 law (§§ 184-188) and of the older law (§ 146 a.F.), the comparison value (§ 183),
+// and the result of the whole plot valuation the forms and the sheet show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ERBSNKBBW2Stufen.h"
+
+namespace bbw2 {
+
+// --- Outdoor facilities (§ 190 Abs. 1 BewG) ---
+
+struct AussenanlageZeile {
+    int art = 0;               // row of the outdoor-facility table
+    int baujahr = 0;           // year of construction
+    double groesse = 0;        // units (m², m or pieces)
+    double einheitspreis = 0;  // euro per unit of the rules applied, before the price index
+};
+struct AussenanlagenEingabe {
+    std::vector<AussenanlageZeile> zeilen;
+    int bewertungsjahr = 0;
+    bool regeln2016 = false;  // the 2016 rules: price index and the higher cap of the reduction
+    double preisindex = 0;    // § 190 Abs. 2 BewG, the 2016 rules only
+};
+struct AussenanlagenErgebnis {
+    double wert = 0;       // unit price times quantity, all lines
+    double minderung = 0;  // their age reduction, not rounded
+    double restwert = 0;   // wert - minderung
+    std::string fehlend;   // the first line the formula could not value; empty when none
+};
+AussenanlagenErgebnis Aussenanlagen(const AussenanlagenEingabe& e);
+
+// --- Asset value (§§ 189-191 BewG; the 2009 rules, those of 2016 and of 2023) ---
+
+struct SachwertEingabe {
+    // The standing buildings' values after their age reduction, summed (§ 190 Abs. 1 to 4: each
+    // building computes its standard costs, gross floor area, index and age itself), euro.
+    double gebaeude = 0;
+    double regionalfaktor = 0;  // § 190 Abs. 5 as of 2023; 0 none given (1.0)
+    AussenanlagenEingabe aussenanlagen;
+    double bodenwert = 0;      // the plot's land value, euro
+    double bodenwertJeQm = 0;  // the highest standard land value per m² of a land part
+    int art = 0;               // kind of the first building, in the list of the rules applied
+    bool regeln2016 = false, regeln2023 = false;
+    // A heritable building right or building on foreign land: before 2023 valued without a
+    // value ratio (1.0), from 2023 the plot as if unencumbered takes one (§ 193 Abs. 1 Satz 3).
+    bool recht = false;
+    double sachwertfaktor = 0;   // the plot's factor of the valuation board; 0 none
+    double wertzahlManuell = 0;  // a building's ratio entered; 0 none
+};
+struct SachwertErgebnis {
+    double gebaeude = 0;        // the buildings' asset value, times the regional factor applied
+    double regionalfaktor = 0;  // the regional factor applied; 0 when none
+    AussenanlagenErgebnis aussenanlagen;
+    double aussenanlagenAngesetzt = 0;  // the facilities counted apart (above 10 % of the buildings)
+    double gebaeudeMitAussenanlagen = 0;
+    double bodenwert = 0;
+    double vorlaeufig = 0;  // preliminary asset value (§ 189 Abs. 3 BewG)
+    double wertzahl = 0;    // value ratio (§ 191 BewG, Anlage 25)
+    double sachwert = 0;    // preliminary value times the ratio, with its cents
+    std::string fehlend;    // a table figure the ratio lacked; empty when none
+};
+SachwertErgebnis Sachwert(const SachwertEingabe& e);
+
+// --- Income value of the 2009 law (§§ 184-188 BewG) ---
+
+struct Ertragswert2009Eingabe {
+    double rohertrag = 0;         // annual rent of the standing buildings (§ 186), euro
+    double kostenEingegeben = 0;  // management costs entered, euro; 0: those of the law
+    // The management costs of the law when none are entered (§ 187, Anlage 23): from 2023 an
+    // amount in euro, before a percent of the gross income.
+    bool kostenInEuro = false;
+    double kostenGesetz = 0;
+    double bodenwert = 0;
+    double liegenschaftszins = 0;  // percent (§ 188)
+    double vervielfaeltiger = 0;   // Anlage 21 BewG; 1.0 where the building's yield is taken itself
+};
+struct Ertragswert2009Ergebnis {
+    double rohertrag = 0;
+    double bewirtschaftungskosten = 0;  // euro, not rounded
+    double kostenProzent = 0;           // their percent of the gross income; 0 when entered
+    double reinertrag = 0;              // § 185 Abs. 1
+    double bodenwertverzinsung = 0;     // § 185 Abs. 2, not rounded
+    double gebaeudereinertrag = 0;      // never below 0
+    double vervielfaeltiger = 0;
+    double gebaeudeertragswert = 0;  // § 185 Abs. 3, with its cents, never below 0
+};
+Ertragswert2009Ergebnis Ertragswert2009(const Ertragswert2009Eingabe& e);
+
+// --- Income value of the older law (§ 146 BewG a.F.) ---
+
+struct ErtragswertAltEingabe {
+    double gebaeudewerte = 0;  // the buildings' values (12.5 x annual rent less the age reduction)
+    bool zuschlag = false;     // a residential plot of at most two dwellings (§ 146 Abs. 5)
+    double zuschlagProzent = 0;
+    double bodenwert = 0;  // the lower limit of § 146 Abs. 6
+};
+struct ErtragswertAltErgebnis {
+    double gebaeudewerte = 0;
+    double zuschlag = 0;     // § 146 Abs. 5
+    double ertragswert = 0;  // gebaeudewerte + zuschlag
+    double mindestens = 0;   // § 146 Abs. 6: not below the land value
+};
+ErtragswertAltErgebnis ErtragswertAlt(const ErtragswertAltEingabe& e);
+
+// --- Comparison value (§ 183 BewG) ---
+
+struct VergleichswertEingabe {
+    double preis = 0;          // comparison price of the building, euro
+    bool nurGebaeude = false;  // the price is of the building alone: the land value is added
+    double bodenwert = 0;
+};
+struct VergleichswertErgebnis {
+    double bodenwert = 0;  // the land value added; 0 when the price holds the land
+    double vergleichswert = 0;
+    double wert = 0;  // bodenwert + vergleichswert
+};
+VergleichswertErgebnis Vergleichswert(const VergleichswertEingabe& e);
+
+// --- The whole plot valuation ---
+
+// The figures of a method this file does not compute (special case, mixed method, plots under
+// construction), as that method left them.
+struct UebrigesVerfahren {
+    double bodenwert = 0;  // the land value the method took
+    double gebaeude = 0;   // the buildings' value of the method
+    double wert = 0;       // the method's result
+};
+
+// What the last valuation of a plot found, step by step, as the record keeps it after
+// "Berechnen" (never stored): the forms and the sheet show their figures from it, so a figure
+// always belongs to the method applied.
+struct Ergebnis {
+    Verfahren verfahren = Verfahren::Keins;
+    double fertigstellungsgrad = 0;  // percent
+    double grundstuecksflaeche = 0;  // m²
+    double bodenwert = 0;            // after the farm-dwelling limit and the 70 % of the older law
+    double restnutzungsdauer = 0;    // years, weighted by the rents
+    double liegenschaftszins = 0;    // percent
+    // The method's steps; only the one of `verfahren` holds figures.
+    Ertragswert2009Ergebnis ertragswert;
+    ErtragswertAltErgebnis ertragswertAlt;
+    SachwertErgebnis sachwert;
+    VergleichswertErgebnis vergleichswert;
+    UebrigesVerfahren uebriges;
+    // The heritable building right and the building on foreign land keep their figures on the
+    // record for now; their result struct goes here.
+    double methode = 0;           // what the method added to the plot value found
+    double berechnet = 0;         // the plot value found, before a hand entry
+    double manuell = 0;           // the plot value entered by hand; 0 none
+    double grundstueckswert = 0;  // rounded by law period
+};
+
+}  // namespace bbw2
