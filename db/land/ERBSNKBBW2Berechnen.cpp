@@ -333,6 +333,10 @@ void ERBSNKBBW2::ErgebnisFesthalten(bbw2::Verfahren v, double methode) {
         e.sachwert = schritte.sachwert;
     else if (v == V::Vergleichswert)
         e.vergleichswert = schritte.vergleichswert;
+    else if (v == V::InBebauung2009)
+        e.inBebauung2009 = schritte.inBebauung2009;
+    else if (v == V::InBebauungAlt)
+        e.inBebauungAlt = schritte.inBebauungAlt;
     else
         e.uebriges = UebrigesVerfahrenLesen(v, methode);
     e.methode = methode;
@@ -341,8 +345,8 @@ void ERBSNKBBW2::ErgebnisFesthalten(bbw2::Verfahren v, double methode) {
     e.grundstueckswert = m_Grundstueckswert;
 }
 
-// The figures of the special case, the mixed method and the plot under construction, as those
-// methods leave them in the working members.
+// The figures of the special case and the mixed method, as those methods leave them in the
+// working members.
 bbw2::UebrigesVerfahren ERBSNKBBW2::UebrigesVerfahrenLesen(bbw2::Verfahren v, double methode) const {
     using V = bbw2::Verfahren;
     switch (v) {
@@ -350,10 +354,6 @@ bbw2::UebrigesVerfahren ERBSNKBBW2::UebrigesVerfahrenLesen(bbw2::Verfahren v, do
             return {m_Berechnungswert2, m_Berechnungswert3, methode};
         case V::Mischverfahren:
             return {m_Berechnungswert2, m_GebaeudewertanteilGesamt + m_GebaeudewertSonderfall, methode};
-        case V::InBebauung2009:
-            return {m_Berechnungswert1, m_Berechnungswert2, methode};
-        case V::InBebauungAlt:
-            return {m_Berechnungswert1, m_Berechnungswert4, methode};
         default:
             return {};
     }

@@ -119,4 +119,23 @@ VergleichswertErgebnis Vergleichswert(const VergleichswertEingabe& e) {
     return r;
 }
 
+InBebauung2009Ergebnis InBebauung2009(const InBebauung2009Eingabe& e) {
+    InBebauung2009Ergebnis r;
+    r.bodenwert = e.bodenwert;
+    r.herstellkosten = e.herstellkosten;
+    r.ohneKosten = e.herstellkosten == 0;
+    r.wert = e.bodenwert + e.herstellkosten;
+    return r;
+}
+
+InBebauungAltErgebnis InBebauungAlt(const InBebauungAltEingabe& e) {
+    InBebauungAltErgebnis r;
+    r.bodenwert = e.bodenwert;
+    r.fertigOhneZuschlag = r.fertig = 12.5 * e.jahresmiete;
+    if (e.zuschlag) r.fertig += r.fertig * e.zuschlagProzent / 100;
+    r.gebaeudewert = r.fertig * e.gebaeudeanteil * e.fertigstellungsgrad / 100;
+    r.wert = std::min(e.bodenwert + r.gebaeudewert, std::max(r.fertig, e.bodenwert));
+    return r;
+}
+
 }  // namespace bbw2

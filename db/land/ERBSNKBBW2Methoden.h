@@ -120,10 +120,43 @@ struct VergleichswertErgebnis {
 };
 VergleichswertErgebnis Vergleichswert(const VergleichswertEingabe& e);
 
+// --- A plot under construction ---
+
+// § 196 BewG: the land value plus the construction costs incurred up to the valuation date.
+struct InBebauung2009Eingabe {
+    double bodenwert = 0;
+    double herstellkosten = 0;  // incurred up to the valuation date, euro; 0 none entered
+};
+struct InBebauung2009Ergebnis {
+    double bodenwert = 0, herstellkosten = 0, wert = 0;
+    bool ohneKosten = false;  // no costs entered: the value is the land alone, and provisional
+};
+InBebauung2009Ergebnis InBebauung2009(const InBebauung2009Eingabe& e);
+
+// § 149 Abs. 1 and 2 BewG a.F.: the value after completion (12.5 x the usual annual rent, with
+// the surcharge of § 146 Abs. 5) counts at its building share in the proportion of the costs
+// incurred, added to the land value; never more than the plot when completed.
+struct InBebauungAltEingabe {
+    double bodenwert = 0;
+    double jahresmiete = 0;  // usual annual rent after completion, euro
+    bool zuschlag = false;   // a residential plot of at most two dwellings
+    double zuschlagProzent = 0;
+    double gebaeudeanteil = 0;       // the building share of the law (80 %), as a fraction
+    double fertigstellungsgrad = 0;  // percent
+};
+struct InBebauungAltErgebnis {
+    double bodenwert = 0;
+    double fertigOhneZuschlag = 0;  // 12.5 x annual rent
+    double fertig = 0;              // with the surcharge
+    double gebaeudewert = 0;        // building share x degree of completion
+    double wert = 0;
+};
+InBebauungAltErgebnis InBebauungAlt(const InBebauungAltEingabe& e);
+
 // --- The whole plot valuation ---
 
-// The figures of a method this file does not compute (special case, mixed method, plots under
-// construction), as that method left them.
+// The figures of a method this file does not compute (special case, mixed method), as that
+// method left them.
 struct UebrigesVerfahren {
     double bodenwert = 0;  // the land value the method took
     double gebaeude = 0;   // the buildings' value of the method
@@ -145,6 +178,8 @@ struct Ergebnis {
     ErtragswertAltErgebnis ertragswertAlt;
     SachwertErgebnis sachwert;
     VergleichswertErgebnis vergleichswert;
+    InBebauung2009Ergebnis inBebauung2009;
+    InBebauungAltErgebnis inBebauungAlt;
     UebrigesVerfahren uebriges;
     // The heritable building right and the building on foreign land keep their figures on the
     // record for now; their result struct goes here.

@@ -290,34 +290,37 @@ double ERBSNKBBW2::BerechnenFremdesGebaeude2009(const PtDate& stichtag) {
 }
 
 double ERBSNKBBW2::BerechnenInBebauung2009(const PtDate&) {
-    // § 196 BewG: land value plus the construction costs incurred up to the date. Without them
-    // the value is the land alone, which is named, never taken as costs of 0.
-    if (m_HerstellkostenBSP == 0)
+    // § 196 BewG. Without the costs the value is the land alone, which is named, never taken as
+    // costs of 0.
+    const bbw2::InBebauung2009Ergebnis r = bbw2::InBebauung2009({m_BodenwertGesamt, m_HerstellkostenBSP});
+    m_Ergebnis.inBebauung2009 = r;
+    if (r.ohneKosten)
         Fehlt(
             "Fehlende Angabe: Herstellungskosten bis zum Bewertungsstichtag (Seite \"Werte\"; § 196 BewG). Ohne sie "
             "ist nur der Bodenwert angesetzt; der Grundstückswert ist vorläufig.");
-    m_Berechnungswert1 = m_BodenwertGesamt;
-    m_Berechnungswert2 = m_HerstellkostenBSP;
-    const double ergebnis = m_BodenwertGesamt + m_HerstellkostenBSP;
-    m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = ergebnis;
-    return ergebnis;
+    m_Berechnungswert1 = r.bodenwert;
+    m_Berechnungswert2 = r.herstellkosten;
+    m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = r.wert;
+    return r.wert;
 }
 
 double ERBSNKBBW2::BerechnenInBebauung(double& bodenwert, const PtDate&) {
-    // § 149 Abs. 2 BewG: the value after completion (12.5 x the usual rent, with the surcharge)
-    // counts with 80 % as building value in the proportion of the costs incurred, added to the
-    // land value; no more than the plot would be worth when completed.
-    m_Berechnungswert1 = bodenwert;
-    double fertig = 12.5 * m_Jahresmiete;
-    m_Berechnungswert2 = m_Berechnungswert3 = fertig;
-    if (m_Wohnzwecke == gespeichert::JaNein::Ja && m_MehrAls2Wohnungen == gespeichert::JaNein::Nein) {
-        fertig += fertig * m_ZuschlagProzent / 100;
-        m_Berechnungswert3 = fertig;
-    }
-    m_Berechnungswert4 = fertig * AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilImBau) * m_Fertigstellungsgrad / 100;
-    const double ergebnis = std::min(bodenwert + m_Berechnungswert4, std::max(fertig, bodenwert));
-    m_Berechnungswert5 = ergebnis;
-    return ergebnis;
+    // § 149 Abs. 2 BewG a.F., with the building share of the older law from the law data.
+    bbw2::InBebauungAltEingabe e;
+    e.bodenwert = bodenwert;
+    e.jahresmiete = m_Jahresmiete;
+    e.zuschlag = m_Wohnzwecke == gespeichert::JaNein::Ja && m_MehrAls2Wohnungen == gespeichert::JaNein::Nein;
+    e.zuschlagProzent = m_ZuschlagProzent;
+    e.gebaeudeanteil = AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilImBau);
+    e.fertigstellungsgrad = m_Fertigstellungsgrad;
+    const bbw2::InBebauungAltErgebnis r = bbw2::InBebauungAlt(e);
+    m_Ergebnis.inBebauungAlt = r;
+    m_Berechnungswert1 = r.bodenwert;
+    m_Berechnungswert2 = r.fertigOhneZuschlag;
+    m_Berechnungswert3 = r.fertig;
+    m_Berechnungswert4 = r.gebaeudewert;
+    m_Berechnungswert5 = r.wert;
+    return r.wert;
 }
 
 double ERBSNKBBW2::BerechnenMischverfahren(double& bodenwert, const PtDate& stichtag) {

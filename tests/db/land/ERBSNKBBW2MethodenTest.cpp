@@ -1,7 +1,8 @@
 // The methods of a built-up plot, each step by itself over plain figures, as tables worked by
 // hand from the BewG texts of 2012, 2018 and 2026 (/work/shared/law): outdoor facilities
 // (§ 190 Abs. 1), asset value (§§ 189-191, Anlage 25), income value of the 2009 law
-// (§§ 184-188), of the older law (§ 146 a.F.) and the comparison value (§ 183).
+// (§§ 184-188), of the older law (§ 146 a.F.), the comparison value (§ 183) and the plot under
+// construction (§ 196, § 149 a.F.).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -233,6 +234,48 @@ TEST(PlotMethodeVergleichswert, PriceWithOrWithoutTheLand) {
     const bbw2::VergleichswertErgebnis gebaeude = bbw2::Vergleichswert({300000, true, 80000});
     EXPECT_DOUBLE_EQ(gebaeude.bodenwert, 80000);
     EXPECT_DOUBLE_EQ(gebaeude.wert, 380000);
+}
+
+// --- A plot under construction ---
+
+// § 196 BewG (2018 text): land plus the costs incurred by the valuation date; without costs the
+// land alone, named.
+TEST(PlotMethodeInBebauung2009, LandPlusCostsIncurred) {
+    const bbw2::InBebauung2009Ergebnis mit = bbw2::InBebauung2009({100000, 250000});
+    EXPECT_DOUBLE_EQ(mit.wert, 350000);
+    EXPECT_FALSE(mit.ohneKosten);
+    const bbw2::InBebauung2009Ergebnis ohne = bbw2::InBebauung2009({100000, 0});
+    EXPECT_DOUBLE_EQ(ohne.wert, 100000);
+    EXPECT_TRUE(ohne.ohneKosten);
+}
+
+// § 149 Abs. 1 and 2 BewG a.F. (2012 text), building share 80 %.
+TEST(PlotMethodeInBebauungAlt, ShareOfTheCompletedValue) {
+    struct Fall {
+        const char* name;
+        double bodenwert, miete;
+        bool zuschlag;
+        double grad;
+        double fertigOhne, fertig, gebaeude, wert;
+    };
+    const Fall faelle[] = {
+        // 12.5 x 12,000 = 150,000, 20 % more = 180,000; x 80 % x 50 % = 72,000; 50,000 + 72,000 =
+        // 122,000, below the completed 180,000
+        {"Halbfertig", 50000, 12000, true, 50, 150000, 180000, 72000, 122000},
+        // finished in full: 120,000 + 144,000 = 264,000, but never above the completed 180,000
+        {"NichtMehrAlsFertig", 120000, 12000, true, 100, 150000, 180000, 144000, 180000},
+        // no rent: the land alone
+        {"OhneMiete", 50000, 0, false, 30, 0, 0, 0, 50000},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const bbw2::InBebauungAltErgebnis r = bbw2::InBebauungAlt({f.bodenwert, f.miete, f.zuschlag, 20, 0.8, f.grad});
+        EXPECT_DOUBLE_EQ(r.bodenwert, f.bodenwert);
+        EXPECT_DOUBLE_EQ(r.fertigOhneZuschlag, f.fertigOhne);
+        EXPECT_DOUBLE_EQ(r.fertig, f.fertig);
+        EXPECT_NEAR(r.gebaeudewert, f.gebaeude, 1e-6);
+        EXPECT_NEAR(r.wert, f.wert, 1e-6);
+    }
 }
 
 }  // namespace
