@@ -339,7 +339,6 @@ void ERBSNKBBW2::ErgebnisFesthalten(bbw2::Verfahren v, double methode) {
         e.inBebauungAlt = schritte.inBebauungAlt;
     else
         e.uebriges = UebrigesVerfahrenLesen(v, methode);
-    e.methode = methode;
     e.berechnet = m_GrundstueckswertCalc;
     e.manuell = m_GrundstueckswertManuell;
     e.grundstueckswert = m_Grundstueckswert;

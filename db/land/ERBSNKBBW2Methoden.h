@@ -183,7 +183,6 @@ struct Ergebnis {
     UebrigesVerfahren uebriges;
     // The heritable building right and the building on foreign land keep their figures on the
     // record for now; their result struct goes here.
-    double methode = 0;           // what the method added to the plot value found
     double berechnet = 0;         // the plot value found, before a hand entry
     double manuell = 0;           // the plot value entered by hand; 0 none
     double grundstueckswert = 0;  // rounded by law period

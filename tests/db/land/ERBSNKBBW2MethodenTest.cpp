@@ -7,7 +7,10 @@
 
 #include <string>
 
+#include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Methoden.h"
+#include "GespeicherteCodes.h"
+#include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -276,6 +279,79 @@ TEST(PlotMethodeInBebauungAlt, ShareOfTheCompletedValue) {
         EXPECT_NEAR(r.gebaeudewert, f.gebaeude, 1e-6);
         EXPECT_NEAR(r.wert, f.wert, 1e-6);
     }
+}
+
+// --- The result the plot keeps ---
+
+// An unbound plot valued over directly given parts.
+struct ErgebnisPlot {
+    ERBSNKBBW2 plot;
+    PlotPartsFake teile;
+    ErgebnisPlot() { plot.SetTeile(&teile); }
+};
+
+// Rental dwellings 2010 (Mietwohn2010 above): land 50,000 on 1,000 m², building 59,808, plot
+// 109,808. Then the same plot by the asset value (Haus2009MitWeg above: 270,000): the income
+// figures of the first valuation are gone.
+TEST(PlotErgebnis, HoldsTheStagesAndOnlyTheStepsOfTheMethodApplied) {
+    ErgebnisPlot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 10000, .rnd = 20, .sachwert = 200000, .art = 1, .bebauteFlaeche = 120}};
+    p.teile.land = {FakeLand{50000, 1000}};
+    p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
+    p.plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Ertragswert;
+    p.plot.m_Grundstuecksart = gespeichert::Grundstuecksart::Mietwohngrundstueck;
+    PtDate d(2010, 1, 1);
+    p.plot.Berechnen(d);
+    const bbw2::Ergebnis& e = p.plot.m_Ergebnis;
+    EXPECT_EQ(e.verfahren, bbw2::Verfahren::Ertragswert2009);
+    EXPECT_DOUBLE_EQ(e.grundstuecksflaeche, 1000);
+    EXPECT_DOUBLE_EQ(e.bodenwert, 50000);
+    EXPECT_DOUBLE_EQ(e.restnutzungsdauer, 20);
+    EXPECT_DOUBLE_EQ(e.liegenschaftszins, 5);
+    EXPECT_DOUBLE_EQ(e.ertragswert.kostenProzent, 27);
+    EXPECT_DOUBLE_EQ(e.ertragswert.reinertrag, 7300);
+    EXPECT_DOUBLE_EQ(e.ertragswert.gebaeudeertragswert, 59808);
+    EXPECT_DOUBLE_EQ(e.berechnet, 109808);
+    EXPECT_DOUBLE_EQ(e.grundstueckswert, 109808);
+    EXPECT_DOUBLE_EQ(e.sachwert.sachwert, 0);
+
+    // Land 100,000 on 500 m² (200 per m²), the path of 37,500 counted apart: 337,500 x 0.8.
+    p.teile.land = {FakeLand{100000, 500}};
+    p.teile.anlagen = {FakeAnlage{1, 2000, 1000}};
+    p.teile.preis2009 = 50;
+    p.plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Sachwert;
+    p.plot.m_Grundstuecksart = gespeichert::Grundstuecksart::EinUndZweifamilienhaus;
+    d = PtDate(2010, 5, 1);
+    p.plot.Berechnen(d);
+    EXPECT_EQ(e.verfahren, bbw2::Verfahren::Sachwert2009);
+    EXPECT_DOUBLE_EQ(e.sachwert.aussenanlagen.restwert, 37500);
+    EXPECT_DOUBLE_EQ(e.sachwert.vorlaeufig, 337500);
+    EXPECT_DOUBLE_EQ(e.sachwert.wertzahl, 0.8);
+    EXPECT_DOUBLE_EQ(e.grundstueckswert, 270000);
+    EXPECT_DOUBLE_EQ(e.ertragswert.gebaeudeertragswert, 0);
+    EXPECT_DOUBLE_EQ(e.ertragswert.reinertrag, 0);
+}
+
+// A heritable building right values its building by the income method on the way, also at the
+// end of the right: those steps are not the plot's own, and the plot keeps none of them.
+TEST(PlotErgebnis, ARightKeepsNoStepsOfTheBuildingsMethod) {
+    ErgebnisPlot p;
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 30000, .rnd = 40, .bezugsfertig = PtDate(1991, 1, 1)}};
+    p.teile.land = {FakeLand{200000, 800}};
+    p.plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+    p.plot.m_SonstigeAngaben = gespeichert::SonstigeAngaben::Erbbaurecht;
+    p.plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Ertragswert;
+    p.plot.m_Grundstuecksart = gespeichert::Grundstuecksart::Mietwohngrundstueck;
+    p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2071, 3, 1);
+    PtDate d(2021, 3, 1);
+    p.plot.Berechnen(d);
+    const bbw2::Ergebnis& e = p.plot.m_Ergebnis;
+    EXPECT_EQ(e.verfahren, bbw2::Verfahren::Erbbaurecht2009);
+    EXPECT_NE(p.plot.m_Berechnungswert3, 0);  // the building's income value, on the record
+    EXPECT_DOUBLE_EQ(e.ertragswert.gebaeudeertragswert, 0);
+    EXPECT_DOUBLE_EQ(e.ertragswert.rohertrag, 0);
+    EXPECT_DOUBLE_EQ(e.bodenwert, 200000);
+    EXPECT_DOUBLE_EQ(e.grundstueckswert, p.plot.m_Grundstueckswert);
 }
 
 }  // namespace
