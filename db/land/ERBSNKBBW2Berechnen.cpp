@@ -325,6 +325,8 @@ void ERBSNKBBW2::ErgebnisFesthalten(bbw2::Verfahren v, double methode) {
     e.bodenwert = m_BodenwertGesamt;
     e.restnutzungsdauer = m_Restnutzungsdauer;
     e.liegenschaftszins = m_Liegenschaftszinssatz;
+    e.gewerbeanteil = m_GewerbeanteilAngewandt;
+    e.gewerbeanteilHerkunft = m_GewerbeanteilHerkunft;
     if (v == V::Ertragswert2009)
         e.ertragswert = schritte.ertragswert;
     else if (v == V::ErtragswertAlt)

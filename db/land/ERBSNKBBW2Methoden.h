@@ -173,6 +173,10 @@ struct Ergebnis {
     double bodenwert = 0;            // after the farm-dwelling limit and the 70 % of the older law
     double restnutzungsdauer = 0;    // years, weighted by the rents
     double liegenschaftszins = 0;    // percent
+    // The commercial share the rates and costs took (percent) and what it rests on; the text is
+    // empty for a plot whose kind asks no share.
+    double gewerbeanteil = 0;
+    std::string gewerbeanteilHerkunft;
     // The method's steps; only the one of `verfahren` holds figures.
     Ertragswert2009Ergebnis ertragswert;
     ErtragswertAltErgebnis ertragswertAlt;
