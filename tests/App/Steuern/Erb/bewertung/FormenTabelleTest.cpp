@@ -232,3 +232,31 @@ TEST_F(BewertungsFensterTest, PlotShowsOnlyTheFiguresOfTheMethodApplied) {
     EXPECT_EQ(alt.find("§ 196"), std::string::npos) << alt;
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 72000);
 }
+
+// The valuation sheet of a plot lists, under "Berechnung", the steps of the method applied from
+// the valuation's result, as the window shows them: under construction 2012 (§ 196 BewG), land
+// 0 + costs 250,000 = 250,000, and no figure of another method.
+TEST_F(BewertungsFensterTest, PlotSheetListsTheStepsOfTheMethodApplied) {
+    ERBSNKBBW2 plot(m_pApp->GetProjectBase());
+    plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+    plot.m_HerstellkostenBSP = 250000;
+    plot.m_VergleichsGebäudepreis = 300000;  // entered, but not the method of this plot
+    PtDate stichtag(2012, 6, 30);
+    plot.Berechnen(stichtag);
+    std::vector<bewertungsform::Blattzeile> zeilen;
+    ASSERT_TRUE(bewertungsform::Bewertungsblatt(*m_pApp, "ERBSNKBBW2", plot, zeilen));
+    std::vector<std::pair<std::string, std::string>> berechnung;
+    bool drin = false;
+    for (const bewertungsform::Blattzeile& z : zeilen) {
+        if (z.objekt == "Abschnitt") drin = z.text == "Berechnung";
+        if (drin && z.objekt == "Listzeile") berechnung.emplace_back(z.text, z.wert);
+    }
+    const std::vector<std::pair<std::string, std::string>> erwartet = {
+        {"Ermittelter Wert", "250.000,00 EUR"},
+        {"Herstellungskosten bis zum Bewertungsstichtag", "250.000,00"},
+        {"Wert im Zustand der Bebauung (§ 196 BewG)", "250.000,00"},
+        {"Errechneter Grundstückswert", "250.000,00"},
+        {"Wert des Vermögensgegenstands (Anteil)", "0,00"},  // no estate item linked
+    };
+    EXPECT_EQ(berechnung, erwartet);
+}
