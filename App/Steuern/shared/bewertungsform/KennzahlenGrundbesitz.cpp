@@ -4,12 +4,12 @@
 
 namespace bewertungsform {
 
-using P = PlotErgebnisTyp;
+using PlotE = PlotErgebnisTyp;
 
-const std::vector<Kennzahl<P>>& PlotBodenKennzahlen() {
-    static const std::vector<Kennzahl<P>> zahlen = {
-        {"Grundstücksfläche (m²)", {BF_ERGEBNIS(P, grundstuecksflaeche)}, 0},
-        {"Bodenwert", {BF_ERGEBNIS(P, bodenwert)}},
+const std::vector<Kennzahl<PlotE>>& PlotBodenKennzahlen() {
+    static const std::vector<Kennzahl<PlotE>> zahlen = {
+        {"Grundstücksfläche (m²)", {BF_ERGEBNIS(PlotE, grundstuecksflaeche)}, 0},
+        {"Bodenwert", {BF_ERGEBNIS(PlotE, bodenwert)}},
     };
     return zahlen;
 }
@@ -17,103 +17,103 @@ const std::vector<Kennzahl<P>>& PlotBodenKennzahlen() {
 namespace {
 
 // §§ 184-188 BewG.
-const std::vector<Kennzahl<P>>& PlotErtrag2009() {
-    static const std::vector<Kennzahl<P>> zahlen = {
-        {"Rohertrag (Jahresmiete)", {BF_ERGEBNIS(P, ertragswert.rohertrag)}},
-        {"Bewirtschaftungskosten (%)", {BF_ERGEBNIS(P, ertragswert.kostenProzent)}},
-        {"Bewirtschaftungskosten", {BF_ERGEBNIS(P, ertragswert.bewirtschaftungskosten)}},
-        {"Reinertrag", {BF_ERGEBNIS(P, ertragswert.reinertrag)}},
-        {"Liegenschaftszinssatz (%)", {BF_ERGEBNIS(P, liegenschaftszins)}},
-        {"Bodenwertverzinsung", {BF_ERGEBNIS(P, ertragswert.bodenwertverzinsung)}},
-        {"Gebäudereinertrag", {BF_ERGEBNIS(P, ertragswert.gebaeudereinertrag)}},
-        {"Restnutzungsdauer (Jahre)", {BF_ERGEBNIS(P, restnutzungsdauer)}, 0},
-        {"Vervielfältiger", {BF_ERGEBNIS(P, ertragswert.vervielfaeltiger)}},
-        {"Gebäudeertragswert", {BF_ERGEBNIS(P, ertragswert.gebaeudeertragswert)}},
+const std::vector<Kennzahl<PlotE>>& PlotErtrag2009() {
+    static const std::vector<Kennzahl<PlotE>> zahlen = {
+        {"Rohertrag (Jahresmiete)", {BF_ERGEBNIS(PlotE, ertragswert.rohertrag)}},
+        {"Bewirtschaftungskosten (%)", {BF_ERGEBNIS(PlotE, ertragswert.kostenProzent)}},
+        {"Bewirtschaftungskosten", {BF_ERGEBNIS(PlotE, ertragswert.bewirtschaftungskosten)}},
+        {"Reinertrag", {BF_ERGEBNIS(PlotE, ertragswert.reinertrag)}},
+        {"Liegenschaftszinssatz (%)", {BF_ERGEBNIS(PlotE, liegenschaftszins)}},
+        {"Bodenwertverzinsung", {BF_ERGEBNIS(PlotE, ertragswert.bodenwertverzinsung)}},
+        {"Gebäudereinertrag", {BF_ERGEBNIS(PlotE, ertragswert.gebaeudereinertrag)}},
+        {"Restnutzungsdauer (Jahre)", {BF_ERGEBNIS(PlotE, restnutzungsdauer)}, 0},
+        {"Vervielfältiger", {BF_ERGEBNIS(PlotE, ertragswert.vervielfaeltiger)}},
+        {"Gebäudeertragswert", {BF_ERGEBNIS(PlotE, ertragswert.gebaeudeertragswert)}},
     };
     return zahlen;
 }
 
 // § 146 BewG a.F.
-const std::vector<Kennzahl<P>>& PlotErtragAlt() {
-    static const std::vector<Kennzahl<P>> zahlen = {
-        {"Gebäudewerte (12,5-fache Jahresmiete nach Alterswertminderung)", {BF_ERGEBNIS(P, ertragswertAlt.gebaeudewerte)}},
-        {"Zuschlag (§ 146 Abs. 5 BewG)", {BF_ERGEBNIS(P, ertragswertAlt.zuschlag)}},
-        {"Ertragswert", {BF_ERGEBNIS(P, ertragswertAlt.ertragswert)}},
-        {"Wert, mindestens der Bodenwert (§ 146 Abs. 6 BewG)", {BF_ERGEBNIS(P, ertragswertAlt.mindestens)}},
+const std::vector<Kennzahl<PlotE>>& PlotErtragAlt() {
+    static const std::vector<Kennzahl<PlotE>> zahlen = {
+        {"Gebäudewerte (12,5-fache Jahresmiete nach Alterswertminderung)", {BF_ERGEBNIS(PlotE, ertragswertAlt.gebaeudewerte)}},
+        {"Zuschlag (§ 146 Abs. 5 BewG)", {BF_ERGEBNIS(PlotE, ertragswertAlt.zuschlag)}},
+        {"Ertragswert", {BF_ERGEBNIS(PlotE, ertragswertAlt.ertragswert)}},
+        {"Wert, mindestens der Bodenwert (§ 146 Abs. 6 BewG)", {BF_ERGEBNIS(PlotE, ertragswertAlt.mindestens)}},
     };
     return zahlen;
 }
 
 // §§ 189-191 BewG. The buildings' standard costs and ages are shown per building beside these.
-const std::vector<Kennzahl<P>>& PlotSachwert() {
-    static const std::vector<Kennzahl<P>> zahlen = {
-        {"Gebäudesachwert", {BF_ERGEBNIS(P, sachwert.gebaeude)}},
-        {"Regionalfaktor", {BF_ERGEBNIS(P, sachwert.regionalfaktor)}},
-        {"Außenanlagen", {BF_ERGEBNIS(P, sachwert.aussenanlagen.restwert)}},
-        {"Außenanlagen angesetzt (mehr als 10 % des Gebäudesachwerts)", {BF_ERGEBNIS(P, sachwert.aussenanlagenAngesetzt)}},
-        {"Vorläufiger Sachwert", {BF_ERGEBNIS(P, sachwert.vorlaeufig)}},
-        {"Wertzahl", {BF_ERGEBNIS(P, sachwert.wertzahl)}},
-        {"Sachwert (vorläufiger Sachwert × Wertzahl)", {BF_ERGEBNIS(P, sachwert.sachwert)}},
+const std::vector<Kennzahl<PlotE>>& PlotSachwert() {
+    static const std::vector<Kennzahl<PlotE>> zahlen = {
+        {"Gebäudesachwert", {BF_ERGEBNIS(PlotE, sachwert.gebaeude)}},
+        {"Regionalfaktor", {BF_ERGEBNIS(PlotE, sachwert.regionalfaktor)}},
+        {"Außenanlagen", {BF_ERGEBNIS(PlotE, sachwert.aussenanlagen.restwert)}},
+        {"Außenanlagen angesetzt (mehr als 10 % des Gebäudesachwerts)", {BF_ERGEBNIS(PlotE, sachwert.aussenanlagenAngesetzt)}},
+        {"Vorläufiger Sachwert", {BF_ERGEBNIS(PlotE, sachwert.vorlaeufig)}},
+        {"Wertzahl", {BF_ERGEBNIS(PlotE, sachwert.wertzahl)}},
+        {"Sachwert (vorläufiger Sachwert × Wertzahl)", {BF_ERGEBNIS(PlotE, sachwert.sachwert)}},
     };
     return zahlen;
 }
 
 // § 183 BewG.
-const std::vector<Kennzahl<P>>& PlotVergleich() {
-    static const std::vector<Kennzahl<P>> zahlen = {
-        {"Vergleichswert", {BF_ERGEBNIS(P, vergleichswert.vergleichswert)}},
+const std::vector<Kennzahl<PlotE>>& PlotVergleich() {
+    static const std::vector<Kennzahl<PlotE>> zahlen = {
+        {"Vergleichswert", {BF_ERGEBNIS(PlotE, vergleichswert.vergleichswert)}},
     };
     return zahlen;
 }
 
 // § 147 BewG a.F.
-const std::vector<Kennzahl<P>>& PlotSonderfall() {
-    static const std::vector<Kennzahl<P>> zahlen = {
-        {"Wert des Grund und Bodens (Sonderfall)", {BF_ERGEBNIS(P, uebriges.bodenwert)}},
-        {"Gebäudewerte der Sonderfälle", {BF_ERGEBNIS(P, uebriges.gebaeude)}},
+const std::vector<Kennzahl<PlotE>>& PlotSonderfall() {
+    static const std::vector<Kennzahl<PlotE>> zahlen = {
+        {"Wert des Grund und Bodens (Sonderfall)", {BF_ERGEBNIS(PlotE, uebriges.bodenwert)}},
+        {"Gebäudewerte der Sonderfälle", {BF_ERGEBNIS(PlotE, uebriges.gebaeude)}},
     };
     return zahlen;
 }
 
 // Value shares of the buildings less the land they stand on, and the special cases beside them.
-const std::vector<Kennzahl<P>>& PlotMischverfahren() {
-    static const std::vector<Kennzahl<P>> zahlen = {
-        {"Wert des Grund und Bodens (Mischverfahren)", {BF_ERGEBNIS(P, uebriges.bodenwert)}},
-        {"Gebäudewertanteile und Sonderfälle", {BF_ERGEBNIS(P, uebriges.gebaeude)}},
-        {"Wert nach dem Mischverfahren", {BF_ERGEBNIS(P, uebriges.wert)}},
+const std::vector<Kennzahl<PlotE>>& PlotMischverfahren() {
+    static const std::vector<Kennzahl<PlotE>> zahlen = {
+        {"Wert des Grund und Bodens (Mischverfahren)", {BF_ERGEBNIS(PlotE, uebriges.bodenwert)}},
+        {"Gebäudewertanteile und Sonderfälle", {BF_ERGEBNIS(PlotE, uebriges.gebaeude)}},
+        {"Wert nach dem Mischverfahren", {BF_ERGEBNIS(PlotE, uebriges.wert)}},
     };
     return zahlen;
 }
 
 // § 196 BewG.
-const std::vector<Kennzahl<P>>& PlotInBebauung2009() {
-    static const std::vector<Kennzahl<P>> zahlen = {
-        {"Herstellungskosten bis zum Bewertungsstichtag", {BF_ERGEBNIS(P, inBebauung2009.herstellkosten)}},
-        {"Wert im Zustand der Bebauung (§ 196 BewG)", {BF_ERGEBNIS(P, inBebauung2009.wert)}},
+const std::vector<Kennzahl<PlotE>>& PlotInBebauung2009() {
+    static const std::vector<Kennzahl<PlotE>> zahlen = {
+        {"Herstellungskosten bis zum Bewertungsstichtag", {BF_ERGEBNIS(PlotE, inBebauung2009.herstellkosten)}},
+        {"Wert im Zustand der Bebauung (§ 196 BewG)", {BF_ERGEBNIS(PlotE, inBebauung2009.wert)}},
     };
     return zahlen;
 }
 
 // § 149 BewG a.F.
-const std::vector<Kennzahl<P>>& PlotInBebauungAlt() {
-    static const std::vector<Kennzahl<P>> zahlen = {
-        {"Fertigstellungsgrad (%)", {BF_ERGEBNIS(P, fertigstellungsgrad)}},
-        {"Wert nach Fertigstellung (12,5-fache Jahresmiete)", {BF_ERGEBNIS(P, inBebauungAlt.fertigOhneZuschlag)}},
-        {"Wert nach Fertigstellung mit Zuschlag (§ 146 Abs. 5 BewG)", {BF_ERGEBNIS(P, inBebauungAlt.fertig)}},
-        {"Gebäudewert nach dem Fertigstellungsgrad", {BF_ERGEBNIS(P, inBebauungAlt.gebaeudewert)}},
-        {"Wert im Zustand der Bebauung (§ 149 BewG)", {BF_ERGEBNIS(P, inBebauungAlt.wert)}},
+const std::vector<Kennzahl<PlotE>>& PlotInBebauungAlt() {
+    static const std::vector<Kennzahl<PlotE>> zahlen = {
+        {"Fertigstellungsgrad (%)", {BF_ERGEBNIS(PlotE, fertigstellungsgrad)}},
+        {"Wert nach Fertigstellung (12,5-fache Jahresmiete)", {BF_ERGEBNIS(PlotE, inBebauungAlt.fertigOhneZuschlag)}},
+        {"Wert nach Fertigstellung mit Zuschlag (§ 146 Abs. 5 BewG)", {BF_ERGEBNIS(PlotE, inBebauungAlt.fertig)}},
+        {"Gebäudewert nach dem Fertigstellungsgrad", {BF_ERGEBNIS(PlotE, inBebauungAlt.gebaeudewert)}},
+        {"Wert im Zustand der Bebauung (§ 149 BewG)", {BF_ERGEBNIS(PlotE, inBebauungAlt.wert)}},
     };
     return zahlen;
 }
 
-const std::vector<Kennzahl<P>>& PlotOhneSchritte() {
-    static const std::vector<Kennzahl<P>> zahlen;
+const std::vector<Kennzahl<PlotE>>& PlotOhneSchritte() {
+    static const std::vector<Kennzahl<PlotE>> zahlen;
     return zahlen;
 }
 
 }  // namespace
 
-const std::vector<Kennzahl<P>>& PlotVerfahrensKennzahlen(bbw2::Verfahren v) {
+const std::vector<Kennzahl<PlotE>>& PlotVerfahrensKennzahlen(bbw2::Verfahren v) {
     using V = bbw2::Verfahren;
     switch (v) {
         case V::Ertragswert2009:
@@ -138,15 +138,15 @@ const std::vector<Kennzahl<P>>& PlotVerfahrensKennzahlen(bbw2::Verfahren v) {
     }
 }
 
-std::vector<const std::vector<Kennzahl<P>>*> PlotAlleVerfahrensKennzahlen() {
+std::vector<const std::vector<Kennzahl<PlotE>>*> PlotAlleVerfahrensKennzahlen() {
     return {&PlotErtrag2009(), &PlotErtragAlt(),      &PlotSachwert(),       &PlotVergleich(),
             &PlotSonderfall(), &PlotMischverfahren(), &PlotInBebauung2009(), &PlotInBebauungAlt()};
 }
 
-const std::vector<Kennzahl<P>>& PlotWertKennzahlen() {
-    static const std::vector<Kennzahl<P>> zahlen = {
-        {"Errechneter Grundstückswert", {BF_ERGEBNIS(P, berechnet)}},
-        {"Grundstückswert (Eingabe)", {BF_ERGEBNIS(P, manuell)}},
+const std::vector<Kennzahl<PlotE>>& PlotWertKennzahlen() {
+    static const std::vector<Kennzahl<PlotE>> zahlen = {
+        {"Errechneter Grundstückswert", {BF_ERGEBNIS(PlotE, berechnet)}},
+        {"Grundstückswert (Eingabe)", {BF_ERGEBNIS(PlotE, manuell)}},
     };
     return zahlen;
 }
