@@ -354,8 +354,7 @@ private:
     void HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& recht, int ohneMiete);
     void AndereErfassungBenennen(bool regeln2016);
     bbw2::GegenstandEingabe GegenstandEingabeLesen() const;
-    void ErgebnisFesthalten(bbw2::Verfahren v, double methode);
-    bbw2::UebrigesVerfahren UebrigesVerfahrenLesen(bbw2::Verfahren v, double methode) const;
+    void ErgebnisFesthalten(bbw2::Verfahren v);
 
     void ResetErgebnisse();
     void LeiteGrundstuecksartAb();

@@ -314,7 +314,7 @@ void ERBSNKBBW2::HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& rech
 // The result of the whole valuation: the stage figures and the steps of the method applied. A
 // method's steps computed on the way by another one (the building of a right, also at the end of
 // the right) are not the plot's: only those of the method chosen are kept.
-void ERBSNKBBW2::ErgebnisFesthalten(bbw2::Verfahren v, double methode) {
+void ERBSNKBBW2::ErgebnisFesthalten(bbw2::Verfahren v) {
     using V = bbw2::Verfahren;
     const bbw2::Ergebnis schritte = m_Ergebnis;
     bbw2::Ergebnis& e = m_Ergebnis;
@@ -339,25 +339,13 @@ void ERBSNKBBW2::ErgebnisFesthalten(bbw2::Verfahren v, double methode) {
         e.inBebauung2009 = schritte.inBebauung2009;
     else if (v == V::InBebauungAlt)
         e.inBebauungAlt = schritte.inBebauungAlt;
-    else
-        e.uebriges = UebrigesVerfahrenLesen(v, methode);
+    else if (v == V::Sonderfall)
+        e.sonderfall = schritte.sonderfall;
+    else if (v == V::Mischverfahren)
+        e.mischverfahren = schritte.mischverfahren;
     e.berechnet = m_GrundstueckswertCalc;
     e.manuell = m_GrundstueckswertManuell;
     e.grundstueckswert = m_Grundstueckswert;
-}
-
-// The figures of the special case and the mixed method, as those methods leave them in the
-// working members.
-bbw2::UebrigesVerfahren ERBSNKBBW2::UebrigesVerfahrenLesen(bbw2::Verfahren v, double methode) const {
-    using V = bbw2::Verfahren;
-    switch (v) {
-        case V::Sonderfall:
-            return {m_Berechnungswert2, m_Berechnungswert3, methode};
-        case V::Mischverfahren:
-            return {m_Berechnungswert2, m_GebaeudewertanteilGesamt + m_GebaeudewertSonderfall, methode};
-        default:
-            return {};
-    }
 }
 
 bbw2::GegenstandEingabe ERBSNKBBW2::GegenstandEingabeLesen() const {
@@ -422,7 +410,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
 
     // 9. Plot value, rounded down by law period.
     m_Grundstueckswert = bbw2::Grundstueckswert(m_GrundstueckswertCalc, m_GrundstueckswertManuell, recht);
-    ErgebnisFesthalten(gewaehlt, j);
+    ErgebnisFesthalten(gewaehlt);
 
     // 10. Estate item; not from a value that lacks a part which could not be read.
     if (m_Lesefehler.ok()) WertInVermoegensgegenstand();

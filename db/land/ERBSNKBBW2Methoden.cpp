@@ -1,6 +1,7 @@
-// The methods of a built-up plot as steps over plain figures: outdoor facilities, asset value,
-// the income value of the 2009 law and of the older law, and the comparison value. No step
-// rounds: the plot value is taken by law period at the end.
+// The methods of a plot as steps over plain figures: outdoor facilities, asset value, the
+// income value of the 2009 law and of the older law, the comparison value, the plot under
+// construction, the special case and the mixed method. No step rounds: the plot value is taken by
+// law period at the end.
 #include "ERBSNKBBW2Methoden.h"
 
 #include <algorithm>
@@ -135,6 +136,30 @@ InBebauungAltErgebnis InBebauungAlt(const InBebauungAltEingabe& e) {
     if (e.zuschlag) r.fertig += r.fertig * e.zuschlagProzent / 100;
     r.gebaeudewert = r.fertig * e.gebaeudeanteil * e.fertigstellungsgrad / 100;
     r.wert = std::min(e.bodenwert + r.gebaeudewert, std::max(r.fertig, e.bodenwert));
+    return r;
+}
+
+SonderfallErgebnis Sonderfall(const SonderfallEingabe& e) {
+    SonderfallErgebnis r;
+    r.bodenwert = e.bodenwert;
+    for (double w : e.sonderfallwerte) r.gebaeude += w;
+    r.wert = r.bodenwert + r.gebaeude;
+    return r;
+}
+
+MischverfahrenErgebnis Mischverfahren(const MischverfahrenEingabe& e) {
+    MischverfahrenErgebnis r;
+    r.bodenwert = e.bodenwert;
+    // A sum of products, building by building: each building's land at its own standard value.
+    for (const MischGebaeude& g : e.gebaeude) {
+        r.bodenrichtwerte += g.bodenrichtwert;
+        r.bebauteFlaeche += g.bebauteFlaeche;
+        r.gebaeudewertanteil += g.wertanteil;
+        r.bebautesLand += g.bebauteFlaeche * g.bodenrichtwert * e.bodenAnteil;
+        r.sonderfaelle += g.sonderfall;
+    }
+    r.gebaeudewertanteil -= r.bebautesLand;
+    r.wert = r.gebaeudewertanteil + r.bodenwert + r.sonderfaelle;
     return r;
 }
 

@@ -1,7 +1,8 @@
-// The methods that value a built-up plot, each a step from the figures the plot read to its
-// named results: outdoor facilities and the asset value (§§ 189-191 BewG), the income value of
-// the 2009 law (§§ 184-188) and of the older law (§ 146 a.F.), the comparison value (§ 183),
-// and the result of the whole plot valuation the forms and the sheet show.
+// The methods that value a plot, each a step from the figures the plot read to its named
+// results: outdoor facilities and the asset value (§§ 189-191 BewG), the income value of the
+// 2009 law (§§ 184-188) and of the older law (§ 146 a.F.), the comparison value (§ 183), the plot
+// under construction (§ 196, § 149 a.F.), the special case and the mixed method (§ 147 a.F.), and
+// the result of the whole plot valuation the forms and the sheet show.
 #pragma once
 
 #include <string>
@@ -153,15 +154,44 @@ struct InBebauungAltErgebnis {
 };
 InBebauungAltErgebnis InBebauungAlt(const InBebauungAltEingabe& e);
 
-// --- The whole plot valuation ---
+// --- Special case and mixed method of the older law (§ 147 BewG a.F.) ---
 
-// The figures of a method this file does not compute (special case, mixed method), as that
-// method left them.
-struct UebrigesVerfahren {
-    double bodenwert = 0;  // the land value the method took
-    double gebaeude = 0;   // the buildings' value of the method
-    double wert = 0;       // the method's result
+// The land at 70 % of its standard value and the buildings at their tax-balance values
+// entered as special cases (§ 147 Abs. 2).
+struct SonderfallEingabe {
+    double bodenwert = 0;                 // the land share the method takes
+    std::vector<double> sonderfallwerte;  // every special case of every building, euro
 };
+struct SonderfallErgebnis {
+    double bodenwert = 0, gebaeude = 0, wert = 0;
+};
+SonderfallErgebnis Sonderfall(const SonderfallEingabe& e);
+
+// Each building's value share less the land it stands on at 70 % of its own standard land
+// value, the land of the plot, and the first special case of each building.
+struct MischGebaeude {
+    double wertanteil = 0;      // the building's value less its age reduction
+    double bodenrichtwert = 0;  // euro per m²
+    long bebauteFlaeche = 0;    // m²
+    double sonderfall = 0;      // its first special case; 0 none
+};
+struct MischverfahrenEingabe {
+    double bodenwert = 0;
+    std::vector<MischGebaeude> gebaeude;
+    double bodenAnteil = 0;  // the share of the standard land value for the built-up land (70 %)
+};
+struct MischverfahrenErgebnis {
+    double bodenwert = 0;
+    double bodenrichtwerte = 0;  // the buildings' standard land values, summed
+    double bebauteFlaeche = 0;
+    double bebautesLand = 0;        // built-up area x standard value x share, building by building
+    double gebaeudewertanteil = 0;  // the value shares less the built-up land
+    double sonderfaelle = 0;
+    double wert = 0;
+};
+MischverfahrenErgebnis Mischverfahren(const MischverfahrenEingabe& e);
+
+// --- The whole plot valuation ---
 
 // What the last valuation of a plot found, step by step, as the record keeps it after
 // "Berechnen" (never stored): the forms and the sheet show their figures from it, so a figure
@@ -184,7 +214,8 @@ struct Ergebnis {
     VergleichswertErgebnis vergleichswert;
     InBebauung2009Ergebnis inBebauung2009;
     InBebauungAltErgebnis inBebauungAlt;
-    UebrigesVerfahren uebriges;
+    SonderfallErgebnis sonderfall;
+    MischverfahrenErgebnis mischverfahren;
     // The heritable building right and the building on foreign land keep their figures on the
     // record for now; their result struct goes here.
     double berechnet = 0;         // the plot value found, before a hand entry

@@ -325,32 +325,39 @@ double ERBSNKBBW2::BerechnenInBebauung(double& bodenwert, const PtDate&) {
 
 double ERBSNKBBW2::BerechnenMischverfahren(double& bodenwert, const PtDate& stichtag) {
     ERBSNKBBW2Teile& teile = Teile();
-    m_Berechnungswert2 = bodenwert;
-    m_GebaeudewertSonderfall = m_BodenrichtwertGebaeude = m_GebaeudewertanteilGesamt = 0;
-    m_BebauteFlaecheGesamt = 0;
-    // Each building's value share less the land it stands on at 70 % of its own standard land
-    // value: a sum of products, building by building.
-    double bebautesLand = 0;
-    const double sonderfall = teile.GebaeudeAnzahl() > 0 ? AnteilAltesRecht(law::Groesse::BewGBodenwertAnteilSonderfall) : 0;
+    bbw2::MischverfahrenEingabe e;
+    e.bodenwert = bodenwert;
+    e.bodenAnteil = teile.GebaeudeAnzahl() > 0 ? AnteilAltesRecht(law::Groesse::BewGBodenwertAnteilSonderfall) : 0;
     for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i) {
-        m_BodenrichtwertGebaeude += teile.Bodenrichtwert(i);
-        m_BebauteFlaecheGesamt += teile.BebauteFlaeche(i);
-        m_GebaeudewertanteilGesamt += teile.GetGebaeudewertanteil(i, stichtag);
-        bebautesLand += teile.BebauteFlaeche(i) * teile.Bodenrichtwert(i) * sonderfall;
+        bbw2::MischGebaeude g;
+        g.bodenrichtwert = teile.Bodenrichtwert(i);
+        g.bebauteFlaeche = teile.BebauteFlaeche(i);
+        g.wertanteil = teile.GetGebaeudewertanteil(i, stichtag);
         const std::vector<double> sonder = teile.SonderfallWerte(i);
-        if (!sonder.empty()) m_GebaeudewertSonderfall += sonder.front();
+        if (!sonder.empty()) g.sonderfall = sonder.front();
+        e.gebaeude.push_back(g);
     }
-    m_GebaeudewertanteilGesamt -= bebautesLand;
-    const double ergebnis = m_GebaeudewertanteilGesamt + m_Berechnungswert2 + m_GebaeudewertSonderfall;
-    m_Berechnungswert3 = m_Berechnungswert4 = ergebnis;
-    return ergebnis;
+    const bbw2::MischverfahrenErgebnis r = bbw2::Mischverfahren(e);
+    m_Ergebnis.mischverfahren = r;
+    m_Berechnungswert2 = r.bodenwert;
+    m_BodenrichtwertGebaeude = r.bodenrichtwerte;
+    m_BebauteFlaecheGesamt = static_cast<int>(r.bebauteFlaeche);
+    m_GebaeudewertanteilGesamt = r.gebaeudewertanteil;
+    m_GebaeudewertSonderfall = r.sonderfaelle;
+    m_Berechnungswert3 = m_Berechnungswert4 = r.wert;
+    return r.wert;
 }
 
+// The land share is the one the caller left in m_Berechnungswert2 (70 % of the standard value).
 double ERBSNKBBW2::BerechnenSonderfall() {
     ERBSNKBBW2Teile& teile = Teile();
-    m_Berechnungswert3 = 0;
+    bbw2::SonderfallEingabe e;
+    e.bodenwert = m_Berechnungswert2;
     for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i)
-        for (double w : teile.SonderfallWerte(i)) m_Berechnungswert3 += w;
-    m_Berechnungswert4 = m_Berechnungswert2 + m_Berechnungswert3;
-    return m_Berechnungswert4;
+        for (double w : teile.SonderfallWerte(i)) e.sonderfallwerte.push_back(w);
+    const bbw2::SonderfallErgebnis r = bbw2::Sonderfall(e);
+    m_Ergebnis.sonderfall = r;
+    m_Berechnungswert3 = r.gebaeude;
+    m_Berechnungswert4 = r.wert;
+    return r.wert;
 }

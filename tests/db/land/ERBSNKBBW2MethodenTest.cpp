@@ -1,8 +1,8 @@
 // The methods of a built-up plot, each step by itself over plain figures, as tables worked by
-// hand from the BewG texts of 2012, 2018 and 2026 (/work/shared/law): outdoor facilities
+// hand from the BewG texts of 2012, 2018 and 2026 (bewg-stand-*.md): outdoor facilities
 // (§ 190 Abs. 1), asset value (§§ 189-191, Anlage 25), income value of the 2009 law
-// (§§ 184-188), of the older law (§ 146 a.F.), the comparison value (§ 183) and the plot under
-// construction (§ 196, § 149 a.F.).
+// (§§ 184-188), of the older law (§ 146 a.F.), the comparison value (§ 183), the plot under
+// construction (§ 196, § 149 a.F.) and the special case and mixed method (§ 147 a.F.).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -352,6 +352,29 @@ TEST(PlotErgebnis, ARightKeepsNoStepsOfTheBuildingsMethod) {
     EXPECT_DOUBLE_EQ(e.ertragswert.rohertrag, 0);
     EXPECT_DOUBLE_EQ(e.bodenwert, 200000);
     EXPECT_DOUBLE_EQ(e.grundstueckswert, p.plot.m_Grundstueckswert);
+}
+
+// --- Special case and mixed method (§ 147 BewG a.F., 2012 text) ---
+
+TEST(PlotMethodeSonderfall, LandAndTheBuildingsTaxBalanceValues) {
+    // land 200,000 x 0.7 = 140,000 (§ 147 Abs. 2 Satz 1); buildings 310,000 and 40,000 (Satz 2)
+    const bbw2::SonderfallErgebnis r = bbw2::Sonderfall({140000, {310000, 40000}});
+    EXPECT_DOUBLE_EQ(r.bodenwert, 140000);
+    EXPECT_DOUBLE_EQ(r.gebaeude, 350000);
+    EXPECT_DOUBLE_EQ(r.wert, 490000);
+}
+
+// Two buildings: value shares 300,000 and 100,000; built-up 200 m² at 250 and 100 m² at 300 per
+// m², each at 70 %: 35,000 + 21,000 = 56,000; 400,000 - 56,000 = 344,000; land 140,000 and the
+// first special case of the second building 20,000: 504,000.
+TEST(PlotMethodeMischverfahren, BuildingsLessTheirLandBuildingByBuilding) {
+    const bbw2::MischverfahrenErgebnis r = bbw2::Mischverfahren({140000, {{300000, 250, 200, 0}, {100000, 300, 100, 20000}}, 0.7});
+    EXPECT_DOUBLE_EQ(r.bodenrichtwerte, 550);
+    EXPECT_DOUBLE_EQ(r.bebauteFlaeche, 300);
+    EXPECT_NEAR(r.bebautesLand, 56000, 1e-9);
+    EXPECT_NEAR(r.gebaeudewertanteil, 344000, 1e-9);
+    EXPECT_DOUBLE_EQ(r.sonderfaelle, 20000);
+    EXPECT_NEAR(r.wert, 504000, 1e-9);
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ const std::vector<Kennzahl<PlotE>>& PlotVergleich() {
 // § 147 BewG a.F.
 const std::vector<Kennzahl<PlotE>>& PlotSonderfall() {
     static const std::vector<Kennzahl<PlotE>> zahlen = {
-        {"Wert des Grund und Bodens (Sonderfall)", {BF_ERGEBNIS(PlotE, uebriges.bodenwert)}},
-        {"Gebäudewerte der Sonderfälle", {BF_ERGEBNIS(PlotE, uebriges.gebaeude)}},
+        {"Wert des Grund und Bodens (Sonderfall)", {BF_ERGEBNIS(PlotE, sonderfall.bodenwert)}},
+        {"Gebäudewerte der Sonderfälle", {BF_ERGEBNIS(PlotE, sonderfall.gebaeude)}},
     };
     return zahlen;
 }
@@ -78,9 +78,10 @@ const std::vector<Kennzahl<PlotE>>& PlotSonderfall() {
 // Value shares of the buildings less the land they stand on, and the special cases beside them.
 const std::vector<Kennzahl<PlotE>>& PlotMischverfahren() {
     static const std::vector<Kennzahl<PlotE>> zahlen = {
-        {"Wert des Grund und Bodens (Mischverfahren)", {BF_ERGEBNIS(PlotE, uebriges.bodenwert)}},
-        {"Gebäudewertanteile und Sonderfälle", {BF_ERGEBNIS(PlotE, uebriges.gebaeude)}},
-        {"Wert nach dem Mischverfahren", {BF_ERGEBNIS(PlotE, uebriges.wert)}},
+        {"Wert des Grund und Bodens (Mischverfahren)", {BF_ERGEBNIS(PlotE, mischverfahren.bodenwert)}},
+        {"Gebäudewertanteile abzüglich des bebauten Bodens", {BF_ERGEBNIS(PlotE, mischverfahren.gebaeudewertanteil)}},
+        {"Gebäudewerte der Sonderfälle (Mischverfahren)", {BF_ERGEBNIS(PlotE, mischverfahren.sonderfaelle)}},
+        {"Wert nach dem Mischverfahren", {BF_ERGEBNIS(PlotE, mischverfahren.wert)}},
     };
     return zahlen;
 }

@@ -178,9 +178,9 @@ TEST(PlotKennzahlen, EveryFigureRowOfThePlotFormsNamesItsOwnResultField) {
         alle.insert(pfade.begin(), pfade.end());
     }
     // Land 2, value 2; income 2009 10, older income 4, asset value 7, comparison 1, special case
-    // and mixed method 3 over the same 3 fields, under construction 2 and 5.
+    // 2, mixed method 4, under construction 2 and 5.
     EXPECT_EQ(tabellen.size(), 8u);
-    EXPECT_EQ(alle.size(), 2u + 2u + 10u + 4u + 7u + 1u + 3u + 2u + 5u);
+    EXPECT_EQ(alle.size(), 2u + 2u + 10u + 4u + 7u + 1u + 2u + 4u + 2u + 5u);
     EXPECT_TRUE(alle.count("sachwert.aussenanlagen.restwert"));
     EXPECT_TRUE(alle.count("ertragswert.gebaeudeertragswert"));
     // Each method a plot is valued by itself has its table; the rights show their own figures.
