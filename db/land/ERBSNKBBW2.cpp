@@ -51,6 +51,7 @@ void ERBSNKBBW2::ResetErgebnisse() {
     // m_Gebaeudeanteil, m_Bodenwertverzinsung, the two capitalisation rates and the
     // management-cost percent keep the values of the last valuation.
     m_ZuschlagProzent = 20.0;
+    m_Ergebnis = {};
     m_BodenwertGesamt = m_Berechnungswert1 = m_Berechnungswert2 = m_Berechnungswert3 = 0;
     m_Berechnungswert4 = m_Berechnungswert5 = 0;
     m_GebaeudewertSonderfall = m_BodenrichtwertGebaeude = m_GebaeudewertanteilGesamt = 0;

@@ -9,6 +9,7 @@
 
 #include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2Methoden.h"
 #include "ERBSNKBBW2Rechte.h"
 #include "ERBSNKBBW2Stufen.h"
 #include "ERBSNKBBW2Teile.h"
@@ -231,7 +232,13 @@ public:
     ERBSNKBBW2Teile& Teile();
     void SetTeile(ERBSNKBBW2Teile* teile) { m_pTeile = teile; }
 
-    // Results of the last valuation; not stored, reset by every construction of a bound plot.
+    // What the last valuation found, stage by stage and with the steps of the method applied;
+    // the forms and the valuation sheet show their figures from it. Not stored; empty until the
+    // first valuation.
+    bbw2::Ergebnis m_Ergebnis;
+
+    // Working figures of the last valuation, as the methods leave them; not stored, reset by
+    // every construction of a bound plot.
     double m_ZuschlagProzent = 20.0;
     double m_BodenwertGesamt = 0;
     double m_Berechnungswert1 = 0;
@@ -328,7 +335,7 @@ protected:
 
 private:
     double Sachwert(const PtDate& stichtag, const PtDate& zweitesDatum, bool regeln2016);
-    double WertzahlTabelle(int fassung, double vorlaeufigerSachwert, double bodenwertJeQm);
+    bbw2::SachwertEingabe SachwertEingabeLesen(const PtDate& stichtag, const PtDate& zweitesDatum, bool regeln2016);
     // Remaining useful life of the first building when the right ends (§ 185 Abs. 3 BewG), by the
     // table of the rules of `stichtag`.
     int RestnutzungsdauerAmEnde(const PtDate& stichtag);
@@ -354,6 +361,7 @@ private:
     void HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& recht, int ohneMiete);
     void AndereErfassungBenennen(bool regeln2016);
     bbw2::GegenstandEingabe GegenstandEingabeLesen() const;
+    void ErgebnisFesthalten(bbw2::Verfahren v);
 
     void ResetErgebnisse();
     void LeiteGrundstuecksartAb();

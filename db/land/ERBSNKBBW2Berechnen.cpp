@@ -221,20 +221,16 @@ double ERBSNKBBW2::VerfahrenRechnen(bbw2::Verfahren v, const PtDate& stichtag) {
             m_GrundstueckswertCalc += m_BodenwertGesamt;
             return m_Berechnungswert3;
         case V::ErtragswertAlt:
+            // § 146 Abs. 6 BewG a.F.: never below the land value.
             BerechnenErtragswert(stichtag);
-            if (m_BodenwertGesamt > m_Berechnungswert3) m_Berechnungswert3 = m_BodenwertGesamt;
+            m_Berechnungswert3 = m_Ergebnis.ertragswertAlt.mindestens;
             return m_Berechnungswert3;
         case V::Sonderfall:
             return BerechnenSonderfall();
         case V::Mischverfahren:
             return BerechnenMischverfahren(bw, stichtag);
         case V::Vergleichswert:
-            if (m_bCheckVergleichswertGebaeudeOnly) {
-                m_GrundstueckswertCalc += m_BodenwertGesamt;
-                m_Berechnungswert1 = m_BodenwertGesamt;
-            }
-            m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = m_VergleichsGebäudepreis;
-            return m_VergleichsGebäudepreis;
+            return BerechnenVergleichswert2009(stichtag);
         case V::Sachwert2016:
             return BerechnenSachwert2016(stichtag);
         case V::Sachwert2009:
@@ -315,6 +311,43 @@ void ERBSNKBBW2::HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& rech
     if (m_FehlenderTabellenwert.empty()) m_FehlenderTabellenwert = law::RechtsstandHinweis(LawDate(stichtag));
 }
 
+// The result of the whole valuation: the stage figures and the steps of the method applied. A
+// method's steps computed on the way by another one (the building of a right, also at the end of
+// the right) are not the plot's: only those of the method chosen are kept.
+void ERBSNKBBW2::ErgebnisFesthalten(bbw2::Verfahren v) {
+    using V = bbw2::Verfahren;
+    const bbw2::Ergebnis schritte = m_Ergebnis;
+    bbw2::Ergebnis& e = m_Ergebnis;
+    e = {};
+    e.verfahren = v;
+    e.fertigstellungsgrad = m_Fertigstellungsgrad;
+    e.grundstuecksflaeche = m_GrundstuecksflaecheGesamt;
+    e.bodenwert = m_BodenwertGesamt;
+    e.restnutzungsdauer = m_Restnutzungsdauer;
+    e.liegenschaftszins = m_Liegenschaftszinssatz;
+    e.gewerbeanteil = m_GewerbeanteilAngewandt;
+    e.gewerbeanteilHerkunft = m_GewerbeanteilHerkunft;
+    if (v == V::Ertragswert2009)
+        e.ertragswert = schritte.ertragswert;
+    else if (v == V::ErtragswertAlt)
+        e.ertragswertAlt = schritte.ertragswertAlt;
+    else if (v == V::Sachwert2009 || v == V::Sachwert2016)
+        e.sachwert = schritte.sachwert;
+    else if (v == V::Vergleichswert)
+        e.vergleichswert = schritte.vergleichswert;
+    else if (v == V::InBebauung2009)
+        e.inBebauung2009 = schritte.inBebauung2009;
+    else if (v == V::InBebauungAlt)
+        e.inBebauungAlt = schritte.inBebauungAlt;
+    else if (v == V::Sonderfall)
+        e.sonderfall = schritte.sonderfall;
+    else if (v == V::Mischverfahren)
+        e.mischverfahren = schritte.mischverfahren;
+    e.berechnet = m_GrundstueckswertCalc;
+    e.manuell = m_GrundstueckswertManuell;
+    e.grundstueckswert = m_Grundstueckswert;
+}
+
 bbw2::GegenstandEingabe ERBSNKBBW2::GegenstandEingabeLesen() const {
     bbw2::GegenstandEingabe e;
     e.grundstueckswert = m_Grundstueckswert;
@@ -340,6 +373,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     m_FehlenderTabellenwert.clear();
     m_UngueltigeGebaeudeangabe.clear();
     m_Lesefehler = benvar::Status::Ok();
+    m_Ergebnis = {};
 
     // 1. Degree of completion.
     m_Fertigstellungsgrad = bbw2::Fertigstellungsgrad(m_HerstellkostenBSP, m_HerstellkostenFertig);
@@ -369,12 +403,14 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     const bbw2::VerfahrenEingabe verfahren = VerfahrenEingabeLesen(recht);
     if (verfahren.ohneGrundstuecksart) m_FehlenderTabellenwert = kGrundstuecksartFehlt;  // the land value stays shown
     if (bbw2::BodenwertZu70Prozent(verfahren)) Umrechnen70Prozent(boden.manuell);
-    const double j = VerfahrenRechnen(bbw2::VerfahrenWaehlen(verfahren), stichtag);
+    const bbw2::Verfahren gewaehlt = bbw2::VerfahrenWaehlen(verfahren);
+    const double j = VerfahrenRechnen(gewaehlt, stichtag);
     m_GrundstueckswertCalc = Endlich(m_GrundstueckswertCalc + j);
     HinweiseSchritt(stichtag, recht, ohneMiete);
 
     // 9. Plot value, rounded down by law period.
     m_Grundstueckswert = bbw2::Grundstueckswert(m_GrundstueckswertCalc, m_GrundstueckswertManuell, recht);
+    ErgebnisFesthalten(gewaehlt);
 
     // 10. Estate item; not from a value that lacks a part which could not be read.
     if (m_Lesefehler.ok()) WertInVermoegensgegenstand();

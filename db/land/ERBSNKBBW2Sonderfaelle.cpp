@@ -249,64 +249,74 @@ double ERBSNKBBW2::BerechnenFremdesGebaeude2009(const PtDate& stichtag) {
 }
 
 double ERBSNKBBW2::BerechnenInBebauung2009(const PtDate&) {
-    // § 196 BewG: land value plus the construction costs incurred up to the date. Without them
-    // the value is the land alone, which is named, never taken as costs of 0.
-    if (m_HerstellkostenBSP == 0)
+    // § 196 BewG. Without the costs the value is the land alone, which is named, never taken as
+    // costs of 0.
+    const bbw2::InBebauung2009Ergebnis r = bbw2::InBebauung2009({m_BodenwertGesamt, m_HerstellkostenBSP});
+    m_Ergebnis.inBebauung2009 = r;
+    if (r.ohneKosten)
         Fehlt(
             "Fehlende Angabe: Herstellungskosten bis zum Bewertungsstichtag (Seite \"Werte\"; § 196 BewG). Ohne sie "
             "ist nur der Bodenwert angesetzt; der Grundstückswert ist vorläufig.");
-    m_Berechnungswert1 = m_BodenwertGesamt;
-    m_Berechnungswert2 = m_HerstellkostenBSP;
-    const double ergebnis = m_BodenwertGesamt + m_HerstellkostenBSP;
-    m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = ergebnis;
-    return ergebnis;
+    m_Berechnungswert1 = r.bodenwert;
+    m_Berechnungswert2 = r.herstellkosten;
+    m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = r.wert;
+    return r.wert;
 }
 
 double ERBSNKBBW2::BerechnenInBebauung(double& bodenwert, const PtDate&) {
-    // § 149 Abs. 2 BewG: the value after completion (12.5 x the usual rent, with the surcharge)
-    // counts with 80 % as building value in the proportion of the costs incurred, added to the
-    // land value; no more than the plot would be worth when completed.
-    m_Berechnungswert1 = bodenwert;
-    double fertig = 12.5 * m_Jahresmiete;
-    m_Berechnungswert2 = m_Berechnungswert3 = fertig;
-    if (m_Wohnzwecke == gespeichert::JaNein::Ja && m_MehrAls2Wohnungen == gespeichert::JaNein::Nein) {
-        fertig += fertig * m_ZuschlagProzent / 100;
-        m_Berechnungswert3 = fertig;
-    }
-    m_Berechnungswert4 = fertig * AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilImBau) * m_Fertigstellungsgrad / 100;
-    const double ergebnis = std::min(bodenwert + m_Berechnungswert4, std::max(fertig, bodenwert));
-    m_Berechnungswert5 = ergebnis;
-    return ergebnis;
+    // § 149 Abs. 2 BewG a.F., with the building share of the older law from the law data.
+    bbw2::InBebauungAltEingabe e;
+    e.bodenwert = bodenwert;
+    e.jahresmiete = m_Jahresmiete;
+    e.zuschlag = m_Wohnzwecke == gespeichert::JaNein::Ja && m_MehrAls2Wohnungen == gespeichert::JaNein::Nein;
+    e.zuschlagProzent = m_ZuschlagProzent;
+    e.gebaeudeanteil = AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilImBau);
+    e.fertigstellungsgrad = m_Fertigstellungsgrad;
+    const bbw2::InBebauungAltErgebnis r = bbw2::InBebauungAlt(e);
+    m_Ergebnis.inBebauungAlt = r;
+    m_Berechnungswert1 = r.bodenwert;
+    m_Berechnungswert2 = r.fertigOhneZuschlag;
+    m_Berechnungswert3 = r.fertig;
+    m_Berechnungswert4 = r.gebaeudewert;
+    m_Berechnungswert5 = r.wert;
+    return r.wert;
 }
 
 double ERBSNKBBW2::BerechnenMischverfahren(double& bodenwert, const PtDate& stichtag) {
     ERBSNKBBW2Teile& teile = Teile();
-    m_Berechnungswert2 = bodenwert;
-    m_GebaeudewertSonderfall = m_BodenrichtwertGebaeude = m_GebaeudewertanteilGesamt = 0;
-    m_BebauteFlaecheGesamt = 0;
-    // Each building's value share less the land it stands on at 70 % of its own standard land
-    // value: a sum of products, building by building.
-    double bebautesLand = 0;
-    const double sonderfall = teile.GebaeudeAnzahl() > 0 ? AnteilAltesRecht(law::Groesse::BewGBodenwertAnteilSonderfall) : 0;
+    bbw2::MischverfahrenEingabe e;
+    e.bodenwert = bodenwert;
+    e.bodenAnteil = teile.GebaeudeAnzahl() > 0 ? AnteilAltesRecht(law::Groesse::BewGBodenwertAnteilSonderfall) : 0;
     for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i) {
-        m_BodenrichtwertGebaeude += teile.Bodenrichtwert(i);
-        m_BebauteFlaecheGesamt += teile.BebauteFlaeche(i);
-        m_GebaeudewertanteilGesamt += teile.GetGebaeudewertanteil(i, stichtag);
-        bebautesLand += teile.BebauteFlaeche(i) * teile.Bodenrichtwert(i) * sonderfall;
+        bbw2::MischGebaeude g;
+        g.bodenrichtwert = teile.Bodenrichtwert(i);
+        g.bebauteFlaeche = teile.BebauteFlaeche(i);
+        g.wertanteil = teile.GetGebaeudewertanteil(i, stichtag);
         const std::vector<double> sonder = teile.SonderfallWerte(i);
-        if (!sonder.empty()) m_GebaeudewertSonderfall += sonder.front();
+        if (!sonder.empty()) g.sonderfall = sonder.front();
+        e.gebaeude.push_back(g);
     }
-    m_GebaeudewertanteilGesamt -= bebautesLand;
-    const double ergebnis = m_GebaeudewertanteilGesamt + m_Berechnungswert2 + m_GebaeudewertSonderfall;
-    m_Berechnungswert3 = m_Berechnungswert4 = ergebnis;
-    return ergebnis;
+    const bbw2::MischverfahrenErgebnis r = bbw2::Mischverfahren(e);
+    m_Ergebnis.mischverfahren = r;
+    m_Berechnungswert2 = r.bodenwert;
+    m_BodenrichtwertGebaeude = r.bodenrichtwerte;
+    m_BebauteFlaecheGesamt = static_cast<int>(r.bebauteFlaeche);
+    m_GebaeudewertanteilGesamt = r.gebaeudewertanteil;
+    m_GebaeudewertSonderfall = r.sonderfaelle;
+    m_Berechnungswert3 = m_Berechnungswert4 = r.wert;
+    return r.wert;
 }
 
+// The land share is the one the caller left in m_Berechnungswert2 (70 % of the standard value).
 double ERBSNKBBW2::BerechnenSonderfall() {
     ERBSNKBBW2Teile& teile = Teile();
-    m_Berechnungswert3 = 0;
+    bbw2::SonderfallEingabe e;
+    e.bodenwert = m_Berechnungswert2;
     for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i)
-        for (double w : teile.SonderfallWerte(i)) m_Berechnungswert3 += w;
-    m_Berechnungswert4 = m_Berechnungswert2 + m_Berechnungswert3;
-    return m_Berechnungswert4;
+        for (double w : teile.SonderfallWerte(i)) e.sonderfallwerte.push_back(w);
+    const bbw2::SonderfallErgebnis r = bbw2::Sonderfall(e);
+    m_Ergebnis.sonderfall = r;
+    m_Berechnungswert3 = r.gebaeude;
+    m_Berechnungswert4 = r.wert;
+    return r.wert;
 }

@@ -11,6 +11,7 @@
 #include "ERBSNKRaum.h"
 #include "HalvexBefehlIds.h"
 #include "KapForderungDialog.h"
+#include "KennzahlenGrundbesitz.h"
 #include "Satzmenge.h"
 #include "dervint/Format.h"
 #include "engine/GespeicherteCodes.h"
@@ -65,21 +66,18 @@ void Baujahre(ERBSNKBBW2& p, Ergebnis& e) {
     });
 }
 
-// The figures of the method's steps (the members the computation leaves them in).
+// The figure rows of `zahlen` over the plot's result, each with its decimals; rows of value 0
+// are left out, as the window shows only the steps that found something.
+void Kennzahlschritte(Ergebnis& e, const std::vector<Kennzahl<bbw2::Ergebnis>>& zahlen, const bbw2::Ergebnis& r) {
+    for (const Kennzahl<bbw2::Ergebnis>& k : zahlen) Schritt(e, k.text, k.Wert(r), k.stellen);
+}
+
+// The steps of the method applied. The asset value shows each building's standard costs and
+// ages, which the buildings compute, before its own steps.
 void Verfahrensschritte(ERBSNKBBW2& p, Ergebnis& e) {
-    if (p.m_ArtDesGrundstuecks != G::ArtDesGrundstuecks::Bebaut) return;
-    if (p.m_ArtDerBewertung == G::ArtDerBewertung::Ertragswert || p.m_ArtDerBewertung == G::ArtDerBewertung::OhneVervielfaeltiger) {
-        Schritt(e, "Rohertrag (Jahresmiete)", p.m_Berechnungswert1);
-        Schritt(e, "Bewirtschaftungskosten (%)", p.m_BewirtschaftungskostenProzent);
-        Schritt(e, "Reinertrag", p.m_Berechnungswert2);
-        Schritt(e, "Liegenschaftszinssatz (%)", p.m_Liegenschaftszinssatz);
-        Schritt(e, "Bodenwertverzinsung", p.m_Bodenwertverzinsung);
-        Schritt(e, "Gebäudereinertrag", p.m_Gebaeudeanteil);
-        Schritt(e, "Restnutzungsdauer (Jahre)", p.m_Restnutzungsdauer, 0);
-        Schritt(e, "Vervielfältiger", p.m_Vervielfaeltiger);
-        Schritt(e, "Gebäudeertragswert", p.m_Berechnungswert3);
-        Baujahre(p, e);
-    } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Sachwert) {
+    using V = bbw2::Verfahren;
+    const V v = p.m_Ergebnis.verfahren;
+    if (v == V::Sachwert2009 || v == V::Sachwert2016)
         p.m_objSetERBSNKGebaeude.ForEach([&e, i = 0](ERBSNKGebaeude& g) mutable {
             const std::string n = "Gebäude " + std::to_string(++i) + ": ";
             Schritt(e, (n + "Regelherstellungskosten (EUR/m²)").c_str(), g.m_Regelherstellungskosten);
@@ -89,37 +87,29 @@ void Verfahrensschritte(ERBSNKBBW2& p, Ergebnis& e) {
                 Schritt(e, (n + "Alter (Jahre)").c_str(), g.m_AlterJahre, 0);
             Schritt(e, (n + "Gesamtnutzungsdauer (Jahre)").c_str(), g.m_Gesamtnutzungsdauer, 0);
         });
-        Schritt(e, "Gebäudesachwert", p.m_Berechnungswert1);
-        Schritt(e, "Außenanlagen", p.m_Aussenanlagenwert);
-        // § 189 Abs. 3 BewG: the value of the buildings (with the outdoor facilities where they
-        // count) and the land value, before the value ratio; the asset value is after it.
-        if (p.m_Berechnungswert3 != 0) Schritt(e, "Vorläufiger Sachwert", p.m_Berechnungswert2 + p.m_BodenwertGesamt);
-        Schritt(e, "Wertzahl", p.m_WertzahlCalc);
-        Schritt(e, "Sachwert (vorläufiger Sachwert × Wertzahl)", p.m_Berechnungswert3);
+    Kennzahlschritte(e, PlotVerfahrensKennzahlen(v), p.m_Ergebnis);
+    // The entries the income and asset value of a built-up plot need, also where no method ran.
+    const int b = p.m_ArtDerBewertung;
+    if (p.m_ArtDesGrundstuecks == G::ArtDesGrundstuecks::Bebaut &&
+        (b == G::ArtDerBewertung::Ertragswert || b == G::ArtDerBewertung::OhneVervielfaeltiger || b == G::ArtDerBewertung::Sachwert))
         Baujahre(p, e);
-    } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Sonderfall || p.m_ArtDerBewertung == G::ArtDerBewertung::Mischverfahren) {
-        Schritt(e, "Wert des Grund und Bodens (Sonderfall)", p.m_Berechnungswert2);
-        Schritt(e, "Gebäudewerte der Sonderfälle", p.m_Berechnungswert3);
-    } else if (p.m_ArtDerBewertung == G::ArtDerBewertung::Vergleichswert) {
-        Schritt(e, "Vergleichswert", p.m_Berechnungswert2);
-    }
 }
 
 // The commercial share a mixed-use plot's rates and costs rest on, and what it was taken from:
 // the rooms' areas or the share stored with the plot. Named once where the rooms contradict the
 // kind of plot, which the provisional note already says.
 void GewerblicherAnteil(ERBSNKBBW2& p, Ergebnis& e) {
-    if (p.m_GewerbeanteilHerkunft.empty()) return;
-    e.schritte.emplace_back("Gewerblicher Anteil (%)", dervint::FormatZahl(p.m_GewerbeanteilAngewandt, 2));
-    if (p.m_FehlenderTabellenwert.rfind(p.m_GewerbeanteilHerkunft, 0) != 0) e.hinweise.push_back(p.m_GewerbeanteilHerkunft);
+    const bbw2::Ergebnis& r = p.m_Ergebnis;
+    if (r.gewerbeanteilHerkunft.empty()) return;
+    e.schritte.emplace_back("Gewerblicher Anteil (%)", dervint::FormatZahl(r.gewerbeanteil, 2));
+    if (p.m_FehlenderTabellenwert.rfind(r.gewerbeanteilHerkunft, 0) != 0) e.hinweise.push_back(r.gewerbeanteilHerkunft);
 }
 
 Ergebnis PlotErgebnis(MapBase& m) {
     ERBSNKBBW2& p = Plot(m);
     Ergebnis e;
     e.wert = dervint::FormatZahl(p.m_Grundstueckswert, 2) + " EUR";
-    Schritt(e, "Grundstücksfläche (m²)", p.m_GrundstuecksflaecheGesamt, 0);
-    Schritt(e, "Bodenwert", p.m_BodenwertGesamt);
+    Kennzahlschritte(e, PlotBodenKennzahlen(), p.m_Ergebnis);
     Verfahrensschritte(p, e);
     GewerblicherAnteil(p, e);
     if (p.m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
@@ -132,8 +122,7 @@ Ergebnis PlotErgebnis(MapBase& m) {
         Schritt(e, "Wert des unbelasteten Grundstücks", p.m_UnbelasteterWert);
         Schritt(e, "Koeffizient bzw. Faktor des Gutachterausschusses", p.m_ErbbauFaktorAngewandt, 4);
     }
-    Schritt(e, "Errechneter Grundstückswert", p.m_GrundstueckswertCalc);
-    Schritt(e, "Grundstückswert (Eingabe)", p.m_GrundstueckswertManuell);
+    Kennzahlschritte(e, PlotWertKennzahlen(), p.m_Ergebnis);
     double anteil = 0;
     if (erbvg::WertAusGegenstand(p.m_odERBVermoegensgegenstand, anteil).ok())
         e.schritte.emplace_back("Wert des Vermögensgegenstands (Anteil)", dervint::FormatZahl(anteil, 2));

@@ -24,6 +24,7 @@ template <class R>
 struct Kennzahl {
     const char* text;
     std::vector<Ergebnisfeld<R>> felder;
+    int stellen = 2;  // decimals shown (0 for years and areas)
     double Wert(const R& r) const {
         double summe = 0;
         for (const Ergebnisfeld<R>& f : felder) summe += f.lies(r);

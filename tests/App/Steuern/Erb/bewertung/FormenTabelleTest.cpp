@@ -1,7 +1,7 @@
 // Every valuation form of every kind under each law period: each command has exactly one form that
 // holds by the reference date, its pages are built with every field bound to a stored member of its
-// page's record, and its window opens with those pages; every figure the farm forms show after
-// "Berechnen" is bound to its own field of the farm valuation's result.
+// page's record, and its window opens with those pages; every figure the farm and plot forms show
+// after "Berechnen" is bound to its own field of the valuation's result.
 #include <QMdiArea>
 #include <QTabBar>
 #include <map>
@@ -11,7 +11,9 @@
 
 #include "BewertungsFensterFixture.h"
 #include "BewertungsformenLaFo.h"
+#include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
+#include "KennzahlenGrundbesitz.h"
 #include "ambrel/FormBase.h"
 #include "engine/GespeicherteCodes.h"
 #include "engine/Record.h"
@@ -159,4 +161,102 @@ TEST_F(BewertungsFensterTest, FarmShowsOnlyTheFiguresOfTheMethodApplied) {
         EXPECT_EQ(danach.find("Ertragswert"), std::string::npos) << danach;
         EXPECT_EQ(danach.find("Wert des Wirtschaftsteils"), std::string::npos) << danach;
     }
+}
+
+// Every figure row of the plot forms reads its own field of the plot valuation's result: each
+// method's table shown with the land rows before it and the value rows after it, no field twice.
+TEST(PlotKennzahlen, EveryFigureRowOfThePlotFormsNamesItsOwnResultField) {
+    using bewertungsform::PlotBodenKennzahlen;
+    using bewertungsform::PlotWertKennzahlen;
+    std::set<std::string> alle;
+    const auto tabellen = bewertungsform::PlotAlleVerfahrensKennzahlen();
+    for (const auto* t : tabellen) {
+        std::set<std::string> pfade;
+        PruefeKennzahlen("Boden", PlotBodenKennzahlen(), pfade);
+        PruefeKennzahlen("Verfahren", *t, pfade);
+        PruefeKennzahlen("Wert", PlotWertKennzahlen(), pfade);
+        alle.insert(pfade.begin(), pfade.end());
+    }
+    // Land 2, value 2; income 2009 10, older income 4, asset value 7, comparison 1, special case
+    // 2, mixed method 4, under construction 2 and 5.
+    EXPECT_EQ(tabellen.size(), 8u);
+    EXPECT_EQ(alle.size(), 2u + 2u + 10u + 4u + 7u + 1u + 2u + 4u + 2u + 5u);
+    EXPECT_TRUE(alle.count("sachwert.aussenanlagen.restwert"));
+    EXPECT_TRUE(alle.count("ertragswert.gebaeudeertragswert"));
+    // Each method a plot is valued by itself has its table; the rights show their own figures.
+    using V = bbw2::Verfahren;
+    for (V v : {V::Ertragswert2009, V::ErtragswertAlt, V::Sachwert2009, V::Sachwert2016, V::Vergleichswert, V::Sonderfall,
+                V::Mischverfahren, V::InBebauung2009, V::InBebauungAlt})
+        EXPECT_FALSE(bewertungsform::PlotVerfahrensKennzahlen(v).empty()) << static_cast<int>(v);
+    EXPECT_TRUE(bewertungsform::PlotVerfahrensKennzahlen(V::Unbebaut).empty());
+}
+
+// A plot valued by one method and then by another shows only the figures of the method applied,
+// worked by hand: comparison value 300,000 (§ 183 BewG, no land part); under construction 2012
+// (§ 196): costs 250,000 + land 0 = 250,000; under construction 2005 (§ 149 Abs. 2 a.F.): costs
+// 100,000 of 200,000 = 50 %; 12.5 x 12,000 = 150,000, a house for one family 20 % more =
+// 180,000; x 80 % x 50 % = 72,000 + land 0, below the completed 180,000: 72,000.
+TEST_F(BewertungsFensterTest, PlotShowsOnlyTheFiguresOfTheMethodApplied) {
+    const bewertungsform::Form* form = nullptr;
+    for (const bewertungsform::Form* f : bewertungsform::AlleFormen())
+        if (f->art->klasse && std::string(f->art->klasse) == "ERBSNKBBW2") form = f;
+    ASSERT_NE(form, nullptr);
+    ERBSNKBBW2 plot(m_pApp->GetProjectBase());
+    plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::Bebaut;
+    plot.m_ArtDerBewertung = gespeichert::ArtDerBewertung::Vergleichswert;
+    plot.m_VergleichsGebäudepreis = 300000;
+    PtDate stichtag(2012, 6, 30);
+    form->art->berechne(plot, stichtag);
+    const std::string vergleich = form->art->ergebnis(plot).Text();
+    EXPECT_NE(vergleich.find("Vergleichswert: 300.000,00"), std::string::npos) << vergleich;
+
+    plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+    plot.m_HerstellkostenBSP = 250000;
+    form->art->berechne(plot, stichtag);
+    const std::string imBau = form->art->ergebnis(plot).Text();
+    EXPECT_NE(imBau.find("Herstellungskosten bis zum Bewertungsstichtag: 250.000,00"), std::string::npos) << imBau;
+    EXPECT_NE(imBau.find("Wert im Zustand der Bebauung (§ 196 BewG): 250.000,00"), std::string::npos) << imBau;
+    EXPECT_EQ(imBau.find("Vergleichswert"), std::string::npos) << imBau;
+
+    stichtag = PtDate(2005, 3, 1);
+    plot.m_HerstellkostenBSP = 100000;
+    plot.m_HerstellkostenFertig = 200000;
+    plot.m_Jahresmiete = 12000;
+    plot.m_Wohnzwecke = gespeichert::JaNein::Ja;
+    plot.m_MehrAls2Wohnungen = gespeichert::JaNein::Nein;
+    form->art->berechne(plot, stichtag);
+    const std::string alt = form->art->ergebnis(plot).Text();
+    EXPECT_NE(alt.find("Fertigstellungsgrad (%): 50,00"), std::string::npos) << alt;
+    EXPECT_NE(alt.find("Wert nach Fertigstellung mit Zuschlag (§ 146 Abs. 5 BewG): 180.000,00"), std::string::npos) << alt;
+    EXPECT_NE(alt.find("Gebäudewert nach dem Fertigstellungsgrad: 72.000,00"), std::string::npos) << alt;
+    EXPECT_EQ(alt.find("§ 196"), std::string::npos) << alt;
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 72000);
+}
+
+// The valuation sheet of a plot lists, under "Berechnung", the steps of the method applied from
+// the valuation's result, as the window shows them: under construction 2012 (§ 196 BewG), land
+// 0 + costs 250,000 = 250,000, and no figure of another method.
+TEST_F(BewertungsFensterTest, PlotSheetListsTheStepsOfTheMethodApplied) {
+    ERBSNKBBW2 plot(m_pApp->GetProjectBase());
+    plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
+    plot.m_HerstellkostenBSP = 250000;
+    plot.m_VergleichsGebäudepreis = 300000;  // entered, but not the method of this plot
+    PtDate stichtag(2012, 6, 30);
+    plot.Berechnen(stichtag);
+    std::vector<bewertungsform::Blattzeile> zeilen;
+    ASSERT_TRUE(bewertungsform::Bewertungsblatt(*m_pApp, "ERBSNKBBW2", plot, zeilen));
+    std::vector<std::pair<std::string, std::string>> berechnung;
+    bool drin = false;
+    for (const bewertungsform::Blattzeile& z : zeilen) {
+        if (z.objekt == "Abschnitt") drin = z.text == "Berechnung";
+        if (drin && z.objekt == "Listzeile") berechnung.emplace_back(z.text, z.wert);
+    }
+    const std::vector<std::pair<std::string, std::string>> erwartet = {
+        {"Ermittelter Wert", "250.000,00 EUR"},
+        {"Herstellungskosten bis zum Bewertungsstichtag", "250.000,00"},
+        {"Wert im Zustand der Bebauung (§ 196 BewG)", "250.000,00"},
+        {"Errechneter Grundstückswert", "250.000,00"},
+        {"Wert des Vermögensgegenstands (Anteil)", "0,00"},  // no estate item linked
+    };
+    EXPECT_EQ(berechnung, erwartet);
 }
