@@ -29,14 +29,7 @@ ERBSNKErwerber* CQuemP13_1_2009Document::GetErwerber(bool fragen) {
     if (IsNurLesen()) fragen = false;
     m_Hinweis.clear();
     HalteErwerber(nullptr);
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
-    ERBErben* erbe = nullptr;
-    if (alt && alt->m_objSetERBErben.Get(erbe, m_nErwerber) == 0 && erbe) {
-        HalteErbe(erbe);
-        alt->m_objSetERBErben.Unget(erbe);
-    } else {
-        HalteErbe(nullptr);
-    }
+    HalteErbeAnPosition();
     ERBSNKBBW1* head = GetERBSNKBBW1();
     if (!head || !m_pErbe) return nullptr;
     if (fragen && head->m_objSetERBSNKErwerber.GetNum() == 0) {
