@@ -289,6 +289,23 @@ TEST_F(PalvornBefreiungTest, FamilyHomePagesAndApplicationByRelationship) {
     }
 }
 
+// An application stored for a recipient who may not apply is shown cleared and is stored as 0
+// only when the page is stored: opening the page changes no record.
+TEST_F(PalvornBefreiungTest, FamilyHomeApplicationOfOthersClearedWhenStored) {
+    Version(true);
+    Alt()->m_VerwandVerhaeltnis = 5;
+    ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstr", "1", 300000, false, true);
+    ASSERT_NE(g, nullptr);
+    ERBSNKErwerber* e = Erwerber(g, "Kind", 100, 0, 0, 1);
+    auto* w = Familienheim(g);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Ansicht().GetFormItemCheck(H::Beantragt), 0);
+    EXPECT_EQ(e->m_P13_1_Beantragt, 1);
+    ASSERT_TRUE(w->Ansicht().UpdateData(TRUE));
+    EXPECT_EQ(e->m_P13_1_Beantragt, 0);
+    w->Dokument().SetModifiedFlag(0);
+}
+
 // The self-use pair by keyboard: "ja" stores 1, "nein" stores 0; the recipient's own figures are
 // stored with the plot. A plot whose acquirers lack the recipient says so.
 TEST_F(PalvornBefreiungTest, FamilyHomeSelfUseAndMissingAcquirer) {
