@@ -9,11 +9,12 @@
 #include "ERBSNKErwerber.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Familienheim.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
 
-bool QuemFamilienheimBerechtigt(int v) { return v == 0 || v == 1 || v == 2 || v == 12; }
+bool QuemFamilienheimBerechtigt(int v) { return familienheim::DarfBeantragen(v, true); }
 
 CQuemP13_1_2009Document::CQuemP13_1_2009Document()
     : CQuemGrundstueckDocument("Anlage Steuerbefreiung", "Steuerbefreiung § 13 Abs. 1 ErbStG") {
