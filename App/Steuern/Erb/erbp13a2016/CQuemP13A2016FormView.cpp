@@ -8,7 +8,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
-#include "Entlastung2016Felder.h"
+#include "Entlastung2016Person.h"
 #include "QuemFormIds.h"
 #include "dervint/Format.h"
 
@@ -22,20 +22,8 @@ const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::Verwaltungs
 using anlage::Art;
 // The heir's answers on page 2 (option, threshold, fade-out) and page 3 (deduction amount,
 // deferral, sale and reinvestment).
-const std::vector<anlage::Zeile<ERBErben>> kAntwortenS2 = {
-    {Art::Ja, E16::Optionsverschonung, &ERBErben::m_P13abOptionsverschonung},
-    {Art::Ja,
-     E16::Schwellenwert,
-     &ERBErben::m_P13abSchwellenwert,
-     0,
-     {E16::SchwellenwertDatum, E16::SchwellenwertWert},
-     {E16::SchwellenwertDatum, E16::SchwellenwertWert}},
-    {Art::Ja, E16::Abschmelzung, &ERBErben::m_P13cAbschmelzung},
-    {Art::Datum, E16::SchwellenwertDatum, &ERBErben::m_P13abSchwellenwertDatum},
-    {Art::Betrag, E16::SchwellenwertWert, &ERBErben::m_P13abSchwellenwertWert},
-};
-const std::vector<anlage::Zeile<ERBErben>> kAntwortenS3 = {
-    {Art::Ja, E16::Abzugsbetrag, &ERBErben::m_P13abAbzugsbetrag, 0, {E16::AbzugsbetragDatum}, {E16::AbzugsbetragDatum}},
+const std::vector<anlage::Zeile<ERBErben>>& kAntwortenS2 = entlastung2016::SchwellenwertZeilen<QuemEntlastung2016>();
+const std::vector<anlage::Zeile<ERBErben>> kStundungVeraeusserung = {
     {Art::Ja, E16::Stundung, &ERBErben::m_P13abStundung},
     {Art::JaNeinOffen, E16::VeraeussertJa, &ERBErben::m_P13abVeraeussert, E16::VeraeussertNein},
     {Art::JaNeinOffen,
@@ -45,10 +33,11 @@ const std::vector<anlage::Zeile<ERBErben>> kAntwortenS3 = {
      {E16::ReinvestDatum},
      {E16::ReinvestDatum}},
     {Art::Zahl, E16::StundungDauer, &ERBErben::m_P13abStundungDauer},
-    {Art::Datum, E16::AbzugsbetragDatum, &ERBErben::m_P13abAbzugsbetragDatum},
     {Art::Datum, E16::VeraeussertDatum, &ERBErben::m_P13abVeraeussertDatum},
     {Art::Datum, E16::ReinvestDatum, &ERBErben::m_P13abVeraeussertDatumReinvest},
 };
+const std::vector<anlage::Zeile<ERBErben>> kAntwortenS3 =
+    entlastung2016::Zusammen({&entlastung2016::AbzugZeilen<QuemEntlastung2016>(), &kStundungVeraeusserung});
 }  // namespace
 
 const std::vector<const std::vector<anlage::Zeile<ERBErben>>*>& QuemEntlastung2016::AntwortSeiten() {

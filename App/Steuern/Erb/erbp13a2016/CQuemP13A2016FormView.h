@@ -6,6 +6,7 @@
 #pragma once
 #include "CQuemP13A2009FormView.h"
 #include "CQuemP13A2016Document.h"
+#include "ERBErben.h"
 #include "Entlastung2016Ansicht.h"
 
 // The heir's annex of 7/2016 on the shared annex view: the heir's answers of pages 2 and 3; the
@@ -13,6 +14,7 @@
 struct QuemEntlastung2016 {
     using Basis = CQuemP13A2009FormView;
     using Person = ERBErben;
+    static constexpr auto kSchwellenwertWert = &ERBErben::m_P13abSchwellenwertWert;
     static ERBErben* PersonVon(CQuemP13A2009Document& doc) { return doc.GetErbe(); }
     static ERBSNKErwerber* ErwerberVon(CQuemP13A2009Document& doc) { return doc.GetErwerber(false); }
     static const std::vector<const std::vector<anlage::Zeile<ERBErben>>*>& AntwortSeiten();

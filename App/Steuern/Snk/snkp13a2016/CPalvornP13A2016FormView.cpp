@@ -10,7 +10,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "Entlastung2009Seite1.h"
-#include "Entlastung2016Felder.h"
+#include "Entlastung2016Person.h"
 #include "MandantenSchenkung.h"
 #include "PalvornEntlastungPerson.h"
 #include "PalvornFormIds.h"
@@ -27,8 +27,7 @@ const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::Verwaltungs
 using anlage::Art;
 // The recipient's answers on page 2: deduction amount, sale and reinvestment, option, threshold
 // and fade-out.
-const std::vector<anlage::Zeile<SchenkPerson>> kAntwortenS2 = {
-    {Art::Ja, E16::AbzugsbetragS2, &SchenkPerson::m_P13abAbzugsbetrag, 0, {E16::AbzugsbetragDatum}, {E16::AbzugsbetragDatum}},
+const std::vector<anlage::Zeile<SchenkPerson>> kVeraeusserung16 = {
     {Art::JaNein, E16::VeraeussertS2Ja, &SchenkPerson::m_P13abVeraeussert, E16::VeraeussertS2Nein},
     {Art::JaNein,
      E16::ReinvestJa,
@@ -36,21 +35,13 @@ const std::vector<anlage::Zeile<SchenkPerson>> kAntwortenS2 = {
      E16::ReinvestNein,
      {E16::ReinvestNein, E16::ReinvestDatum},
      {E16::ReinvestDatum}},
-    {Art::Ja, E16::OptionsverschonungS2, &SchenkPerson::m_P13abOptionsverschonung},
-    {Art::Ja,
-     E16::Schwellenwert,
-     &SchenkPerson::m_P13abSchwellenwert,
-     0,
-     {E16::SchwellenwertDatum, E16::SchwellenwertWert},
-     {E16::SchwellenwertDatum, E16::SchwellenwertWert}},
-    {Art::Ja, E16::Abschmelzung, &SchenkPerson::m_P13cAbschmelzung},
-    {Art::Betrag, E16::SchwellenwertWert, &SchenkPerson::m_P13abSchwellenwertBetrag},
-    {Art::Datum, E16::AbzugsbetragDatum, &SchenkPerson::m_P13abAbzugsbetragDatum},
     {Art::Datum, E16::VeraeussertDatum, &SchenkPerson::m_P13abVeraeussertDatum},
     {Art::Prozent, E16::VeraeussertAnteil, &SchenkPerson::m_P13abVeraeussertProzent},
     {Art::Datum, E16::ReinvestDatum, &SchenkPerson::m_P13abReinvestDatum},
-    {Art::Datum, E16::SchwellenwertDatum, &SchenkPerson::m_P13abSchwellenwertDatum},
 };
+const std::vector<anlage::Zeile<SchenkPerson>> kAntwortenS2 =
+    entlastung2016::Zusammen({&entlastung2016::AbzugZeilen<PalvornEntlastung2016>(), &kVeraeusserung16,
+                              &entlastung2016::SchwellenwertZeilen<PalvornEntlastung2016>()});
 }  // namespace
 
 const std::vector<const std::vector<anlage::Zeile<SchenkPerson>>*>& PalvornEntlastung2016::AntwortSeiten() {

@@ -6,12 +6,14 @@
 #include "CPalvornP13A2009FormView.h"
 #include "CPalvornP13A2016Document.h"
 #include "Entlastung2016Ansicht.h"
+#include "SchenkPerson.h"
 
 // The recipient's annex of 7/2016 on the shared annex view: the recipient's answers of page 2;
 // the rate typed is read as a percentage, and one that is no number keeps the field's message.
 struct PalvornEntlastung2016 {
     using Basis = CPalvornP13A2009FormView;
     using Person = SchenkPerson;
+    static constexpr auto kSchwellenwertWert = &SchenkPerson::m_P13abSchwellenwertBetrag;
     static SchenkPerson* PersonVon(CPalvornP13A2009Document& doc) { return doc.GetBeschenkter(); }
     static ERBSNKErwerber* ErwerberVon(CPalvornP13A2009Document& doc) { return doc.GetERBSNKErwerber(); }
     static const std::vector<const std::vector<anlage::Zeile<SchenkPerson>>*>& AntwortSeiten();

@@ -341,4 +341,55 @@ TEST_F(PalvornEntlastung2009Test, AdvanceDeductionLimitAndPageTwo) {
     w->Dokument().SetModifiedFlag(0);
 }
 
+// Page 2 of the 7/2016 annex shows the recipient's answers (marks, the pairs of the sale and the
+// reinvestment, dates, the threshold's value) and stores what is typed over them; what is not
+// touched stays as stored.
+TEST_F(PalvornEntlastung2009Test, AnswersOfPageTwoShownAndStored) {
+    Vorbereiten(Version::Ab7_2016);
+    ERBSNKBV2009* b = Betrieb("Meier KG", 80000);
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 100));
+    Ziel(nullptr, b, nullptr);
+    SchenkPerson* p = Person();
+    ASSERT_NE(p, nullptr);
+    p->m_P13abAbzugsbetrag = 1;
+    p->m_P13abAbzugsbetragDatum = PtDate(2015, 2, 1);
+    p->m_P13abVeraeussert = 1;
+    p->m_P13abVeraeussertDatum = PtDate(2018, 3, 1);
+    p->m_P13abVeraeussertProzent = 25;
+    p->m_P13abVeraeussertReinvest = 16;
+    p->m_P13abOptionsverschonung = 1;
+    p->m_P13abSchwellenwert = 1;
+    p->m_P13abSchwellenwertDatum = PtDate(2014, 5, 1);
+    p->m_P13abSchwellenwertBetrag = 1000000;
+    p->m_P13cAbschmelzung = 1;
+    auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
+    ASSERT_NE(w, nullptr);
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(w->Dokument().m_nAktSeite, 2);
+    CPalvornP13A2016FormView& v = w->Ansicht();
+    const std::pair<int, int> marken[] = {{G::AbzugsbetragS2, 1}, {G::VeraeussertS2Ja, 1}, {G::VeraeussertS2Nein, 0},
+                                          {G::ReinvestJa, 0},     {G::ReinvestNein, 1},    {G::OptionsverschonungS2, 1},
+                                          {G::Schwellenwert, 1},  {G::Abschmelzung, 1}};
+    for (const auto& [id, an] : marken) EXPECT_EQ(v.GetFormItemCheck(id), an) << id;
+    const std::pair<int, const char*> texte[] = {{G::AbzugsbetragDatum, "01.02.2015"},
+                                                 {G::VeraeussertDatum, "01.03.2018"},
+                                                 {G::SchwellenwertDatum, "01.05.2014"},
+                                                 {G::SchwellenwertWert, "1.000.000,00"}};
+    for (const auto& [id, text] : texte) EXPECT_EQ(v.GetFormItemText(id), text) << id;
+    v.SetFormItemText(G::AbzugsbetragDatum, "03.04.2015");
+    v.SetFormItemText(G::SchwellenwertWert, "2.000.000,00");
+    v.SetFormItemText(G::VeraeussertAnteil, "40");
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    EXPECT_EQ(p->m_P13abAbzugsbetragDatum, PtDate(2015, 4, 3));
+    EXPECT_DOUBLE_EQ(p->m_P13abSchwellenwertBetrag, 2000000);
+    EXPECT_DOUBLE_EQ(p->m_P13abVeraeussertProzent, 40);
+    EXPECT_EQ(p->m_P13abVeraeussertDatum, PtDate(2018, 3, 1));
+    EXPECT_EQ(p->m_P13abSchwellenwertDatum, PtDate(2014, 5, 1));
+    EXPECT_EQ(p->m_P13abVeraeussertReinvest, 16);
+    for (unsigned short a :
+         {p->m_P13abAbzugsbetrag, p->m_P13abVeraeussert, p->m_P13abOptionsverschonung, p->m_P13abSchwellenwert, p->m_P13cAbschmelzung})
+        EXPECT_EQ(a, 1);
+    w->Dokument().SetModifiedFlag(0);
+}
+
 }  // namespace
