@@ -15,10 +15,6 @@
 namespace {
 namespace E16 = FormIds::ERB_ENTLASTUNG16_1;
 constexpr int kP13A2016Leiste = 10031;
-const entlastung2016::VerwaltungFelder kVerwaltung16 = {E16::Verwaltungsvermoegen, E16::JungesVerwaltungsvermoegen, E16::Finanzmittel,
-                                                        E16::JungeFinanzmittel, E16::VerwvermSchulden};
-const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV,
-                                          E16::FinanzmittelGHV, E16::JungeFinanzmittelGHV,    E16::SchuldenGHV};
 using anlage::Art;
 // The heir's answers on page 2 (option, threshold, fade-out) and page 3 (deduction amount,
 // deferral, sale and reinvestment).
@@ -92,9 +88,8 @@ void CQuemP13A2016FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009D
 void CQuemP13A2016FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2016Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     if (ERBSNKErwerber* e = doc->GetErwerber(laden)) {
-        entlastung2016::TauscheVerwaltung(pDX, *this, kVerwaltung16, *e);
-        entlastung2016::TauscheVorwegabschlag(pDX, *this, E16::Vorwegabschlag, kGHV16, E16::HoeheVorwegabschlag, *e);
-        if (laden) SetResultItem(E16::QuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(*e, doc->GetAnteilwert()));
+        TauscheVerwaltung(pDX, *e, doc->GetAnteilwert());
+        TauscheVorwegabschlag(pDX, *e);
     }
     if (ERBErben* h = doc->GetErbe()) anlage::Tausche(pDX, *this, kAntwortenS2, *h);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009())
@@ -123,9 +118,7 @@ void CQuemP13A2016FormView::EnableFormItemErwerber() {
     ERBErben* h = doc->GetErbe();
     if (doc->m_nAktSeite == 2) {
         if (h) anlage::FreigebenMarken(*this, kAntwortenS2, *h, rw);
-        if (ERBSNKErwerber* e = doc->GetErwerber(false)) anlage::FreigebenMarken(*this, {entlastung2016::VorwegabschlagZeile()}, *e, rw);
-        // A corporation has no jointly held figures of its own.
-        if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4) entlastung2016::SperreGHV(*this, kGHV16);
+        FreigebenVorwegabschlag(doc->GetErwerber(false), doc->GetERBSNKBV2009());
     }
     if (doc->m_nAktSeite == 3 && h) {
         anlage::FreigebenMarken(*this, kAntwortenS3, *h, rw);

@@ -20,10 +20,6 @@
 
 namespace {
 namespace E16 = FormIds::SNK_ENTLASTUNG16_1;
-const entlastung2016::VerwaltungFelder kVerwaltung16 = {E16::Verwaltungsvermoegen, E16::JungesVerwaltungsvermoegen, E16::Finanzmittel,
-                                                        E16::JungeFinanzmittel, E16::VerwvermSchulden};
-const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV,
-                                          E16::FinanzmittelGHV, E16::JungeFinanzmittelGHV,    E16::SchuldenGHV};
 using anlage::Art;
 // The recipient's answers on page 2: deduction amount, sale and reinvestment, option, threshold
 // and fade-out.
@@ -89,8 +85,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
         Zeige(pDX, E16::Name, g->m_BeschenkterName.Str() + (g->m_BeschenkterVorname.IsEmpty() ? "" : ", " + g->m_BeschenkterVorname.Str()));
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
         anlage::Tausche(pDX, *this, entlastung2009::SchuldenZeilen(), *e);
-        entlastung2016::TauscheVerwaltung(pDX, *this, kVerwaltung16, *e);
-        if (laden) SetResultItem(E16::QuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(*e, s));
+        TauscheVerwaltung(pDX, *e, s);
     }
     if (SchenkPerson* p = doc->GetBeschenkter()) {
         _TDX_Mark(pDX, E16::Optionsverschonung, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
@@ -132,9 +127,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
 }
 
 void CPalvornP13A2016FormView::ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Document* doc) {
-    if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
-        entlastung2016::TauscheVorwegabschlag(pDX, *this, E16::Vorwegabschlag, kGHV16, E16::HoeheVorwegabschlag, *e);
-    }
+    if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) TauscheVorwegabschlag(pDX, *e);
     if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Tausche(pDX, *this, kAntwortenS2, *p);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         _TDX_Betrag(pDX, E16::BeschaeftigteS2, b->m_AnzahlBeschaeftigte, GetFormData(), this);
@@ -146,12 +139,10 @@ void CPalvornP13A2016FormView::OnInitialPageUpdate() {
     auto* doc = GetP13A2016Document();
     if (!doc || doc->m_nAktSeite != 2) return;
     const bool rw = !IsReadOnly();
-    ERBSNKErwerber* e = doc->GetERBSNKErwerber();
-    EnableFormItem(E16::HoeheVorwegabschlag, rw && e && e->m_P13abVorwegabschlag != 0);
+    FreigebenVorwegabschlag(doc->GetERBSNKErwerber(), doc->GetERBSNKBV2009());
     if (SchenkPerson* p = doc->GetBeschenkter()) {
         anlage::FreigebenMarken(*this, kAntwortenS2, *p, rw);
         for (int id : {E16::VeraeussertDatum, E16::VeraeussertAnteil}) EnableFormItem(id, rw && p->m_P13abVeraeussert != 0);
         EnableFormItem(E16::ReinvestDatum, rw && p->m_P13abVeraeussertReinvest != 0);
     }
-    if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4) entlastung2016::SperreGHV(*this, kGHV16);
 }

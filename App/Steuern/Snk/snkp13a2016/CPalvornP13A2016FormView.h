@@ -6,6 +6,7 @@
 #include "CPalvornP13A2009FormView.h"
 #include "CPalvornP13A2016Document.h"
 #include "Entlastung2016Ansicht.h"
+#include "PalvornFormIds.h"
 #include "SchenkPerson.h"
 
 // The recipient's annex of 7/2016 on the shared annex view: the recipient's answers of page 2;
@@ -14,6 +15,16 @@ struct PalvornEntlastung2016 {
     using Basis = CPalvornP13A2009FormView;
     using Person = SchenkPerson;
     static constexpr auto kSchwellenwertWert = &SchenkPerson::m_P13abSchwellenwertBetrag;
+    static constexpr entlastung2016::VerwaltungFelder kVerwaltung = {
+        FormIds::SNK_ENTLASTUNG16_1::Verwaltungsvermoegen, FormIds::SNK_ENTLASTUNG16_1::JungesVerwaltungsvermoegen,
+        FormIds::SNK_ENTLASTUNG16_1::Finanzmittel, FormIds::SNK_ENTLASTUNG16_1::JungeFinanzmittel,
+        FormIds::SNK_ENTLASTUNG16_1::VerwvermSchulden};
+    static constexpr entlastung2016::GHVFelder kGHV = {FormIds::SNK_ENTLASTUNG16_1::WertAnteilGHV,
+                                                       FormIds::SNK_ENTLASTUNG16_1::VerwaltungsvermoegenGHV,
+                                                       FormIds::SNK_ENTLASTUNG16_1::JungesVerwaltungsvermoegenGHV,
+                                                       FormIds::SNK_ENTLASTUNG16_1::FinanzmittelGHV,
+                                                       FormIds::SNK_ENTLASTUNG16_1::JungeFinanzmittelGHV,
+                                                       FormIds::SNK_ENTLASTUNG16_1::SchuldenGHV};
     static SchenkPerson* PersonVon(CPalvornP13A2009Document& doc) { return doc.GetBeschenkter(); }
     static ERBSNKErwerber* ErwerberVon(CPalvornP13A2009Document& doc) { return doc.GetERBSNKErwerber(); }
     static const std::vector<const std::vector<anlage::Zeile<SchenkPerson>>*>& AntwortSeiten();

@@ -392,4 +392,46 @@ TEST_F(PalvornEntlastung2009Test, AnswersOfPageTwoShownAndStored) {
     w->Dokument().SetModifiedFlag(0);
 }
 
+// The acquirer's figures of the 7/2016 annex: page 1 shows the administrative assets and their
+// quota of the share value, page 2 the advance deduction with the jointly held figures, which a
+// corporation (kind 4) does not have: there they cannot be typed. Working: share value 80.000
+// (the recipient holds 100 %); quota = (financial means 6.000 + administrative assets 10.000)
+// / 80.000 × 100 = 20 %.
+TEST_F(PalvornEntlastung2009Test, AcquirerFiguresOfThe2016AnnexByKindOfBusiness) {
+    const struct {
+        const char* name;
+        int art;
+        bool ghv;  // the jointly held figures can be typed
+    } faelle[] = {{"Personengesellschaft", 1, true}, {"Kapitalgesellschaft", 4, false}};
+    Vorbereiten(Version::Ab7_2016);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ERBSNKBV2009* b = Betrieb("Meier", 80000, fall.art);
+        ERBSNKErwerber* e = Erwerber(m_pApp->GetDatabase(), "Kind", 100);
+        e->m_P13abVerwaltungsvermoegen = 10000;
+        e->m_P13abFinanzmittel = 6000;
+        e->m_P13abSchuldenGHV = 700;
+        b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
+        Ziel(nullptr, b, nullptr);
+        auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
+        ASSERT_NE(w, nullptr);
+        CPalvornP13A2016FormView& v = w->Ansicht();
+        EXPECT_EQ(v.GetFormItemText(G::Verwaltungsvermoegen), "10.000,00");
+        EXPECT_EQ(v.GetFormItemText(G::Finanzmittel), "6.000,00");
+        EXPECT_EQ(v.GetFormItemText(G::QuoteVerwaltungsvermoegen), "20,00");
+        v.SetFormItemText(G::JungeFinanzmittel, "1.500,00");
+        Taste(Qt::Key_PageDown, Qt::ControlModifier);
+        ASSERT_EQ(w->Dokument().m_nAktSeite, 2);
+        EXPECT_DOUBLE_EQ(e->m_P13abJungeFinanzmittel, 1500);
+        EXPECT_EQ(v.GetFormItemText(G::SchuldenGHV), "700,00");
+        for (int id : {G::WertAnteilGHV, G::VerwaltungsvermoegenGHV, G::FinanzmittelGHV, G::SchuldenGHV})
+            EXPECT_EQ(v.IsFormItemEnabled(id), fall.ghv) << id;
+        EXPECT_FALSE(v.IsFormItemEnabled(G::HoeheVorwegabschlag));
+        w->Dokument().SetModifiedFlag(0);
+        Schliesse();
+        Oeffne();
+        Vorbereiten(Version::Ab7_2016);
+    }
+}
+
 }  // namespace
