@@ -94,15 +94,8 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
         _TDX_Text(pDX, E16::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
         _TDX_Text(pDX, E16::AbzugsbetragSteuernummer, p->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
     }
-    if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
-        if (laden) {
-            Zeige(pDX, E16::LaFo, f->m_Ort.Str() + ", " + f->m_Strasse.Str() + " " + f->m_Hausnummer.Str() + " - ");
-            Zeige(pDX, E16::LaFoFinanzamt, f->m_objERBSNKBBW1.m_Wohnsitzfinanzamt.Str());
-            Zeige(pDX, E16::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
-            ZeigeWert(pDX, E16::LaFoAnteilwert, s);
-        }
-        anlage::Tausche(pDX, *this, entlastung2009::LaFoZeilen(), *f);
-    }
+    if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009())
+        entlastung2009::TauscheLaFo(pDX, *this, {E16::LaFo, E16::LaFoFinanzamt, E16::LaFoSteuernummer, E16::LaFoAnteilwert}, *f, s);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         if (laden && b->m_ArtDesUnternehmens == 4) {
             Zeige(pDX, E16::KapGName, b->m_Firmenname.Str());

@@ -434,4 +434,31 @@ TEST_F(PalvornEntlastung2009Test, AcquirerFiguresOfThe2016AnnexByKindOfBusiness)
     }
 }
 
+// A farm on page 1 of the 7/2016 annex: its place, the tax office of the residence, the tax
+// number and the recipient's share value (Suedhof: favoured 60.000 of the whole 120.000, item
+// 100.000 -> 50.000; the recipient 1/4: 12.500), and its figures stored from the page.
+TEST_F(PalvornEntlastung2009Test, FarmOnPageOneOfThe2016Annex) {
+    Vorbereiten(Version::Ab7_2016);
+    ERBSNKBBW202009* f = Hof("Suedhof", 100000, 60000, 0, 120000);
+    f->m_objERBSNKBBW1.m_Wohnsitzfinanzamt = "Finanzamt Kiel";
+    f->m_objERBSNKBBW1.m_Steuernummer = "20 123 45678";
+    f->m_P13abAnzahlBeschaeftigte = 7;
+    f->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 0, 1, 4));
+    Ziel(f, nullptr, nullptr);
+    auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
+    ASSERT_NE(w, nullptr);
+    CPalvornP13A2016FormView& v = w->Ansicht();
+    const std::pair<int, const char*> texte[] = {{G::LaFo, "Suedhof, Weg 1 - "},
+                                                 {G::LaFoFinanzamt, "Finanzamt Kiel"},
+                                                 {G::LaFoSteuernummer, "20 123 45678"},
+                                                 {G::LaFoAnteilwert, "12.500,00"},
+                                                 {G::Beschaeftigte, "7,00"}};
+    for (const auto& [id, text] : texte) EXPECT_EQ(v.GetFormItemText(id), text) << id;
+    v.SetFormItemText(G::Ausgangslohnsumme, "250.000,00");
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    EXPECT_DOUBLE_EQ(f->m_P13abAusgangslohnsumme, 250000);
+    EXPECT_DOUBLE_EQ(f->m_P13abAnzahlBeschaeftigte, 7);
+    w->Dokument().SetModifiedFlag(0);
+}
+
 }  // namespace
