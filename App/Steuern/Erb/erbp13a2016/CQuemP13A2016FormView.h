@@ -20,12 +20,6 @@ struct QuemEntlastung2016 {
         FormIds::ERB_ENTLASTUNG16_1::Verwaltungsvermoegen, FormIds::ERB_ENTLASTUNG16_1::JungesVerwaltungsvermoegen,
         FormIds::ERB_ENTLASTUNG16_1::Finanzmittel, FormIds::ERB_ENTLASTUNG16_1::JungeFinanzmittel,
         FormIds::ERB_ENTLASTUNG16_1::VerwvermSchulden};
-    static constexpr entlastung2016::GHVFelder kGHV = {FormIds::ERB_ENTLASTUNG16_1::WertAnteilGHV,
-                                                       FormIds::ERB_ENTLASTUNG16_1::VerwaltungsvermoegenGHV,
-                                                       FormIds::ERB_ENTLASTUNG16_1::JungesVerwaltungsvermoegenGHV,
-                                                       FormIds::ERB_ENTLASTUNG16_1::FinanzmittelGHV,
-                                                       FormIds::ERB_ENTLASTUNG16_1::JungeFinanzmittelGHV,
-                                                       FormIds::ERB_ENTLASTUNG16_1::SchuldenGHV};
     static ERBErben* PersonVon(CQuemP13A2009Document& doc) { return doc.GetErbe(); }
     static ERBSNKErwerber* ErwerberVon(CQuemP13A2009Document& doc) { return doc.GetErwerber(false); }
     static const std::vector<const std::vector<anlage::Zeile<ERBErben>>*>& AntwortSeiten();

@@ -19,12 +19,6 @@ struct PalvornEntlastung2016 {
         FormIds::SNK_ENTLASTUNG16_1::Verwaltungsvermoegen, FormIds::SNK_ENTLASTUNG16_1::JungesVerwaltungsvermoegen,
         FormIds::SNK_ENTLASTUNG16_1::Finanzmittel, FormIds::SNK_ENTLASTUNG16_1::JungeFinanzmittel,
         FormIds::SNK_ENTLASTUNG16_1::VerwvermSchulden};
-    static constexpr entlastung2016::GHVFelder kGHV = {FormIds::SNK_ENTLASTUNG16_1::WertAnteilGHV,
-                                                       FormIds::SNK_ENTLASTUNG16_1::VerwaltungsvermoegenGHV,
-                                                       FormIds::SNK_ENTLASTUNG16_1::JungesVerwaltungsvermoegenGHV,
-                                                       FormIds::SNK_ENTLASTUNG16_1::FinanzmittelGHV,
-                                                       FormIds::SNK_ENTLASTUNG16_1::JungeFinanzmittelGHV,
-                                                       FormIds::SNK_ENTLASTUNG16_1::SchuldenGHV};
     static SchenkPerson* PersonVon(CPalvornP13A2009Document& doc) { return doc.GetBeschenkter(); }
     static ERBSNKErwerber* ErwerberVon(CPalvornP13A2009Document& doc) { return doc.GetERBSNKErwerber(); }
     static const std::vector<const std::vector<anlage::Zeile<SchenkPerson>>*>& AntwortSeiten();
@@ -37,7 +31,6 @@ public:
     const char* GetRuntimeClassName() const { return "CPalvornP13A2016FormView"; }
     CPalvornP13A2016Document* GetP13A2016Document() const { return dynamic_cast<CPalvornP13A2016Document*>(GetDocument()); }
 
-    bool OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialPageUpdate() override;
     void ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Document* doc);

@@ -13,7 +13,7 @@
 //   static bool LiesHoehe(CSteuerFormView&, const ERBSNKErwerber&, double&);
 //                                                     the rate typed; false: none taken
 //   static constexpr entlastung2016::VerwaltungFelder kVerwaltung;   the form's ids of the
-//   static constexpr entlastung2016::GHVFelder kGHV;                 acquirer's figures
+//                                                     acquirer's administrative assets
 #pragma once
 #include <utility>
 #include <vector>
@@ -74,17 +74,19 @@ protected:
     }
 
     // The advance deduction: its mark, the jointly held figures and the rate.
-    void TauscheVorwegabschlag(CDataExchange* pDX, ERBSNKErwerber& e) { anlage::Tausche(pDX, *this, Vorwegabschlag(), e); }
+    void TauscheVorwegabschlag(CDataExchange* pDX, ERBSNKErwerber& e) {
+        anlage::Tausche(pDX, *this, entlastung2016::VorwegabschlagZeilen(), e);
+    }
 
     // The page of the advance deduction: its rate can be typed only with the mark (not without
     // an acquirer row); a corporation (`b`) has no jointly held figures of its own.
     void FreigebenVorwegabschlag(const ERBSNKErwerber* e, const ERBSNKBV2009* b) {
         const bool rw = !this->IsReadOnly();
         if (e)
-            anlage::FreigebenMarken(*this, Vorwegabschlag(), *e, rw);
+            anlage::FreigebenMarken(*this, entlastung2016::VorwegabschlagZeilen(), *e, rw);
         else
             this->EnableFormItem(entlastung2016::kHoeheVorwegabschlag, 0);
-        entlastung2016::SperreGHV(*this, T::kGHV, b);
+        entlastung2016::SperreGHV(*this, b);
     }
 
 public:
@@ -102,11 +104,5 @@ public:
         }
         e->m_P13abHoeheVorwegabschlag = wert;
         doc->UserModified(1);
-    }
-
-private:
-    static const std::vector<anlage::Zeile<ERBSNKErwerber>>& Vorwegabschlag() {
-        static const auto zeilen = entlastung2016::VorwegabschlagZeilen(T::kGHV);
-        return zeilen;
     }
 };

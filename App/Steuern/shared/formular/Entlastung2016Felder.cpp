@@ -30,25 +30,26 @@ std::vector<anlage::Zeile<ERBSNKErwerber>> VerwaltungZeilen(const VerwaltungFeld
     };
 }
 
-std::vector<anlage::Zeile<ERBSNKErwerber>> VorwegabschlagZeilen(const GHVFelder& ghv) {
+const std::vector<anlage::Zeile<ERBSNKErwerber>>& VorwegabschlagZeilen() {
     using anlage::Art;
     using E = ERBSNKErwerber;
-    return {
+    static const std::vector<anlage::Zeile<E>> zeilen = {
         VorwegabschlagZeile(),
-        {Art::Betrag, ghv.wertAnteil, &E::m_P13abWertAnteilGHV},
-        {Art::Betrag, ghv.verwaltungsvermoegen, &E::m_P13abVerwaltungsvermoegenGHV},
-        {Art::Betrag, ghv.jungesVerwaltungsvermoegen, &E::m_P13abJungesVerwaltungsvermoegenGHV},
-        {Art::Betrag, ghv.finanzmittel, &E::m_P13abFinanzmittelGHV},
-        {Art::Betrag, ghv.jungeFinanzmittel, &E::m_P13abJungeFinanzmittelGHV},
-        {Art::Betrag, ghv.schulden, &E::m_P13abSchuldenGHV},
+        {Art::Betrag, kGHV.wertAnteil, &E::m_P13abWertAnteilGHV},
+        {Art::Betrag, kGHV.verwaltungsvermoegen, &E::m_P13abVerwaltungsvermoegenGHV},
+        {Art::Betrag, kGHV.jungesVerwaltungsvermoegen, &E::m_P13abJungesVerwaltungsvermoegenGHV},
+        {Art::Betrag, kGHV.finanzmittel, &E::m_P13abFinanzmittelGHV},
+        {Art::Betrag, kGHV.jungeFinanzmittel, &E::m_P13abJungeFinanzmittelGHV},
+        {Art::Betrag, kGHV.schulden, &E::m_P13abSchuldenGHV},
         {Art::Prozent, kHoeheVorwegabschlag, &E::m_P13abHoeheVorwegabschlag},
     };
+    return zeilen;
 }
 
-void SperreGHV(CNFormBase& form, const GHVFelder& ghv, const ERBSNKBV2009* b) {
+void SperreGHV(CNFormBase& form, const ERBSNKBV2009* b) {
     if (!b || b->m_ArtDesUnternehmens != kKapitalgesellschaft16) return;
-    for (int id :
-         {ghv.wertAnteil, ghv.verwaltungsvermoegen, ghv.jungesVerwaltungsvermoegen, ghv.finanzmittel, ghv.jungeFinanzmittel, ghv.schulden})
+    for (int id : {kGHV.wertAnteil, kGHV.verwaltungsvermoegen, kGHV.jungesVerwaltungsvermoegen, kGHV.finanzmittel, kGHV.jungeFinanzmittel,
+                   kGHV.schulden})
         form.EnableFormItem(id, 0);
 }
 

@@ -37,18 +37,19 @@ const anlage::Zeile<ERBSNKErwerber>& VorwegabschlagZeile();
 struct VerwaltungFelder {
     int verwaltungsvermoegen, jungesVerwaltungsvermoegen, finanzmittel, jungeFinanzmittel, schulden;
 };
-// The same held jointly, after the value of the share held.
+// The same held jointly, after the value of the share held: the same items on both forms.
 struct GHVFelder {
     int wertAnteil, verwaltungsvermoegen, jungesVerwaltungsvermoegen, finanzmittel, jungeFinanzmittel, schulden;
 };
+inline constexpr GHVFelder kGHV = {23424, 20719, 20739, 23430, 23432, 23373};
 
 // The acquirer's administrative-asset figures on a form with the items `ids`.
 std::vector<anlage::Zeile<ERBSNKErwerber>> VerwaltungZeilen(const VerwaltungFelder& ids);
-// The advance-deduction mark, the jointly held figures (items `ghv`) and the deduction's rate.
-std::vector<anlage::Zeile<ERBSNKErwerber>> VorwegabschlagZeilen(const GHVFelder& ghv);
+// The advance-deduction mark, the jointly held figures and the deduction's rate.
+const std::vector<anlage::Zeile<ERBSNKErwerber>>& VorwegabschlagZeilen();
 // A corporation (`b` of kind 4) has no jointly held figures of its own: their fields are
 // disabled. Nothing for another business or none.
-void SperreGHV(CNFormBase& form, const GHVFelder& ghv, const ERBSNKBV2009* b);
+void SperreGHV(CNFormBase& form, const ERBSNKBV2009* b);
 // The quota of administrative assets and financial means in the share value `anteilwert`, in
 // percent; a share value of 0 gives no quota, never an infinite one.
 double QuoteVerwaltungsvermoegen(const ERBSNKErwerber& e, double anteilwert);
