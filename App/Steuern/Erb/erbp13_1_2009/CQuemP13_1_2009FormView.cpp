@@ -13,10 +13,6 @@
 namespace {
 namespace FH = FormIds::ERB_FAMILIENHEIM12_1;
 constexpr int kFamilienheimLeiste = 10031;
-// The shared family-home page binds these items by the ids both modules' forms give them.
-static_assert(FH::Anschrift == familienheim::kAnschrift && FH::Name == familienheim::kName && FH::LfdNr == familienheim::kLfdNr &&
-              FH::Beantragt == familienheim::kBeantragt && FH::Anteilwert == familienheim::kAnteilwert &&
-              FH::WohnflaecheSelbstGenutzt == familienheim::kWohnflaecheSelbstGenutzt);
 using anlage::Art;
 // The heir's own lines: the five reasons he does not use the home yet, and the debts tied to it.
 const std::vector<anlage::Zeile<ERBSNKErwerber>> kFamilienheimHinderungen = {

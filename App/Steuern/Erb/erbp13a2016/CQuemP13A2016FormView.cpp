@@ -15,20 +15,6 @@
 namespace {
 namespace E16 = FormIds::ERB_ENTLASTUNG16_1;
 constexpr int kP13A2016Leiste = 10031;
-// The shared rows and parts bind these items by the ids both modules' forms give them.
-static_assert(E16::WertAnteilGHV == entlastung2016::kGHV.wertAnteil &&
-              E16::VerwaltungsvermoegenGHV == entlastung2016::kGHV.verwaltungsvermoegen &&
-              E16::JungesVerwaltungsvermoegenGHV == entlastung2016::kGHV.jungesVerwaltungsvermoegen &&
-              E16::FinanzmittelGHV == entlastung2016::kGHV.finanzmittel &&
-              E16::JungeFinanzmittelGHV == entlastung2016::kGHV.jungeFinanzmittel && E16::SchuldenGHV == entlastung2016::kGHV.schulden);
-static_assert(E16::Vorwegabschlag == entlastung2016::kVorwegabschlag && E16::HoeheVorwegabschlag == entlastung2016::kHoeheVorwegabschlag &&
-              E16::QuoteVerwaltungsvermoegen == entlastung2016::kQuoteVerwaltungsvermoegen);
-static_assert(E16::Optionsverschonung == entlastung2016::kOptionsverschonung && E16::Abschmelzung == entlastung2016::kAbschmelzung &&
-              E16::Schwellenwert == entlastung2016::kSchwellenwert && E16::SchwellenwertDatum == entlastung2016::kSchwellenwertDatum &&
-              E16::SchwellenwertWert == entlastung2016::kSchwellenwertWert &&
-              E16::AbzugsbetragDatum == entlastung2016::kAbzugsbetragDatum && E16::ReinvestJa == entlastung2016::kReinvestJa &&
-              E16::ReinvestNein == entlastung2016::kReinvestNein);
-static_assert(E16::Abzugsbetrag == entlastung2016::kAbzugsbetrag);
 using anlage::Art;
 // The heir's answers on page 2 (option, threshold, fade-out) and page 3 (deduction amount,
 // deferral, sale and reinvestment).

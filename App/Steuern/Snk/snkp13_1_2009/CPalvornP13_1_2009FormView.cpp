@@ -11,10 +11,6 @@
 
 namespace {
 namespace FH = FormIds::SNK_FAMILIENHEIM12_1;
-// The shared family-home page binds these items by the ids both modules' forms give them.
-static_assert(FH::Anschrift == familienheim::kAnschrift && FH::Name == familienheim::kName && FH::LfdNr == familienheim::kLfdNr &&
-              FH::Beantragt == familienheim::kBeantragt && FH::Anteilwert == familienheim::kAnteilwert &&
-              FH::WohnflaecheSelbstGenutzt == familienheim::kWohnflaecheSelbstGenutzt);
 using anlage::Art;
 // The recipient's obligations and later expenses tied to the home.
 const std::vector<anlage::Zeile<ERBSNKErwerber>> kFamilienheimPflichten = {

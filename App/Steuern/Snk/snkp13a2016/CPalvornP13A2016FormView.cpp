@@ -20,20 +20,6 @@
 
 namespace {
 namespace E16 = FormIds::SNK_ENTLASTUNG16_1;
-// The shared rows and parts bind these items by the ids both modules' forms give them.
-static_assert(E16::WertAnteilGHV == entlastung2016::kGHV.wertAnteil &&
-              E16::VerwaltungsvermoegenGHV == entlastung2016::kGHV.verwaltungsvermoegen &&
-              E16::JungesVerwaltungsvermoegenGHV == entlastung2016::kGHV.jungesVerwaltungsvermoegen &&
-              E16::FinanzmittelGHV == entlastung2016::kGHV.finanzmittel &&
-              E16::JungeFinanzmittelGHV == entlastung2016::kGHV.jungeFinanzmittel && E16::SchuldenGHV == entlastung2016::kGHV.schulden);
-static_assert(E16::Vorwegabschlag == entlastung2016::kVorwegabschlag && E16::HoeheVorwegabschlag == entlastung2016::kHoeheVorwegabschlag &&
-              E16::QuoteVerwaltungsvermoegen == entlastung2016::kQuoteVerwaltungsvermoegen);
-static_assert(E16::Optionsverschonung == entlastung2016::kOptionsverschonung && E16::Abschmelzung == entlastung2016::kAbschmelzung &&
-              E16::Schwellenwert == entlastung2016::kSchwellenwert && E16::SchwellenwertDatum == entlastung2016::kSchwellenwertDatum &&
-              E16::SchwellenwertWert == entlastung2016::kSchwellenwertWert &&
-              E16::AbzugsbetragDatum == entlastung2016::kAbzugsbetragDatum && E16::ReinvestJa == entlastung2016::kReinvestJa &&
-              E16::ReinvestNein == entlastung2016::kReinvestNein);
-static_assert(E16::AbzugsbetragS2 == entlastung2016::kAbzugsbetrag);
 using anlage::Art;
 // The recipient's answers on page 2: deduction amount, sale and reinvestment, option, threshold
 // and fade-out.

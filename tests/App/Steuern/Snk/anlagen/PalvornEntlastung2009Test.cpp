@@ -13,6 +13,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Entlastung2016Person.h"
 #include "FaultyStorage.h"
 #include "PalvornAnlageFixture.h"
 #include "PalvornFormIds.h"
@@ -22,6 +23,20 @@
 namespace {
 namespace F = FormIds::SNKENTLASTUNG_1;
 namespace G = FormIds::SNK_ENTLASTUNG16_1;
+// The shared rows bind these items by the ids the form gives them: a form changed under them
+// does not compile.
+static_assert(G::WertAnteilGHV == entlastung2016::kGHV.wertAnteil &&
+              G::VerwaltungsvermoegenGHV == entlastung2016::kGHV.verwaltungsvermoegen &&
+              G::JungesVerwaltungsvermoegenGHV == entlastung2016::kGHV.jungesVerwaltungsvermoegen &&
+              G::FinanzmittelGHV == entlastung2016::kGHV.finanzmittel &&
+              G::JungeFinanzmittelGHV == entlastung2016::kGHV.jungeFinanzmittel && G::SchuldenGHV == entlastung2016::kGHV.schulden);
+static_assert(G::Vorwegabschlag == entlastung2016::kVorwegabschlag && G::HoeheVorwegabschlag == entlastung2016::kHoeheVorwegabschlag &&
+              G::QuoteVerwaltungsvermoegen == entlastung2016::kQuoteVerwaltungsvermoegen);
+static_assert(G::Optionsverschonung == entlastung2016::kOptionsverschonung && G::Abschmelzung == entlastung2016::kAbschmelzung &&
+              G::Schwellenwert == entlastung2016::kSchwellenwert && G::SchwellenwertDatum == entlastung2016::kSchwellenwertDatum &&
+              G::SchwellenwertWert == entlastung2016::kSchwellenwertWert && G::AbzugsbetragDatum == entlastung2016::kAbzugsbetragDatum &&
+              G::ReinvestJa == entlastung2016::kReinvestJa && G::ReinvestNein == entlastung2016::kReinvestNein);
+static_assert(G::AbzugsbetragS2 == entlastung2016::kAbzugsbetrag);
 using Doc = CPalvornP13A2009Document;
 using View = CPalvornP13A2009FormView;
 using Fenster09 = CPalvornAnlageFenster<Doc, View>;
