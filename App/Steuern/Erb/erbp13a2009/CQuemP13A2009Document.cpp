@@ -61,15 +61,7 @@ ERBSNKErwerber* CQuemP13A2009Document::GetErwerber(bool fragen) {
     HalteErwerber(nullptr);
     m_bErbanfall = false;
     m_dAnteilwert = 0;
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
-    ERBErben* erbe = nullptr;
-    if (alt && alt->m_objSetERBErben.Get(erbe, m_nErwerber) == 0 && erbe) {
-        HalteErbe(erbe);
-        alt->m_objSetERBErben.Unget(erbe);
-    } else {
-        HalteErbe(nullptr);
-        return nullptr;
-    }
+    if (!HalteErbeAnPosition()) return nullptr;
     ERBSNKBBW1* head = GetERBSNKBBW1();
     if (!head) return nullptr;
     const bool fragenErlaubt = fragen && steueranlage::DarfFragen(m_bDruck);
