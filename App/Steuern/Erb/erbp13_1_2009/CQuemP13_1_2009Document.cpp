@@ -9,11 +9,12 @@
 #include "ERBSNKErwerber.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Familienheim.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Trace.h"
 #include "tolvane/SteuernStoreList.h"
 
-bool QuemFamilienheimBerechtigt(int v) { return v == 0 || v == 1 || v == 2 || v == 12; }
+bool QuemFamilienheimBerechtigt(int v) { return familienheim::DarfBeantragen(v, true); }
 
 CQuemP13_1_2009Document::CQuemP13_1_2009Document()
     : CQuemGrundstueckDocument("Anlage Steuerbefreiung", "Steuerbefreiung § 13 Abs. 1 ErbStG") {
@@ -29,14 +30,7 @@ ERBSNKErwerber* CQuemP13_1_2009Document::GetErwerber(bool fragen) {
     if (IsNurLesen()) fragen = false;
     m_Hinweis.clear();
     HalteErwerber(nullptr);
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
-    ERBErben* erbe = nullptr;
-    if (alt && alt->m_objSetERBErben.Get(erbe, m_nErwerber) == 0 && erbe) {
-        HalteErbe(erbe);
-        alt->m_objSetERBErben.Unget(erbe);
-    } else {
-        HalteErbe(nullptr);
-    }
+    HalteErbeAnPosition();
     ERBSNKBBW1* head = GetERBSNKBBW1();
     if (!head || !m_pErbe) return nullptr;
     if (fragen && head->m_objSetERBSNKErwerber.GetNum() == 0) {

@@ -61,7 +61,7 @@ ERBSNKErwerber* CQuemP13A2009Document::GetErwerber(bool fragen) {
     HalteErwerber(nullptr);
     m_bErbanfall = false;
     m_dAnteilwert = 0;
-    ERBSNKBBW1* head = HalteErbeAmSchritt() ? GetERBSNKBBW1() : nullptr;
+    ERBSNKBBW1* head = HalteErbeAnPosition() ? GetERBSNKBBW1() : nullptr;
     if (!head || !HalteErwerberDesErben(*head, fragen && steueranlage::DarfFragen(m_bDruck))) return nullptr;
     RechneAnteilwert();
     // The acquirer's quota follows the heir's.
@@ -71,18 +71,6 @@ ERBSNKErwerber* CQuemP13A2009Document::GetErwerber(bool fragen) {
         SetModifiedFlag(1);
     }
     return m_pErwerber;
-}
-
-bool CQuemP13A2009Document::HalteErbeAmSchritt() {
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
-    ERBErben* erbe = nullptr;
-    if (!alt || alt->m_objSetERBErben.Get(erbe, m_nErwerber) != 0 || !erbe) {
-        HalteErbe(nullptr);
-        return false;
-    }
-    HalteErbe(erbe);
-    alt->m_objSetERBErben.Unget(erbe);
-    return true;
 }
 
 bool CQuemP13A2009Document::HalteErwerberDesErben(ERBSNKBBW1& head, bool fragen) {

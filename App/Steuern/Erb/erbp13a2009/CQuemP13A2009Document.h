@@ -60,10 +60,9 @@ protected:
 private:
     void SetzeVermoegen(ERBSNKBBW202009* farm, ERBSNKBV2009* business, ERBSNKAktie* aktie);
     MapBase* GetVermoegen() const;
-    // The steps of GetErwerber: the heir at m_nErwerber held (false: none); his row among the
+    // The steps of GetErwerber after the heir at m_nErwerber is held: his row among the
     // acquirers of `head` held, taken over or made when `fragen` (false: none, GetHinweis says
     // why); his share value and acquisition by inheritance from the record's estate item.
-    bool HalteErbeAmSchritt();
     bool HalteErwerberDesErben(ERBSNKBBW1& head, bool fragen);
     void RechneAnteilwert();
 

@@ -8,34 +8,18 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
-#include "Entlastung2016Felder.h"
+#include "Entlastung2016Person.h"
 #include "QuemFormIds.h"
 #include "dervint/Format.h"
 
 namespace {
 namespace E16 = FormIds::ERB_ENTLASTUNG16_1;
 constexpr int kP13A2016Leiste = 10031;
-const entlastung2016::VerwaltungFelder kVerwaltung16 = {E16::Verwaltungsvermoegen, E16::JungesVerwaltungsvermoegen, E16::Finanzmittel,
-                                                        E16::JungeFinanzmittel, E16::VerwvermSchulden};
-const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV,
-                                          E16::FinanzmittelGHV, E16::JungeFinanzmittelGHV,    E16::SchuldenGHV};
 using anlage::Art;
 // The heir's answers on page 2 (option, threshold, fade-out) and page 3 (deduction amount,
 // deferral, sale and reinvestment).
-const std::vector<anlage::Zeile<ERBErben>> kAntwortenS2 = {
-    {Art::Ja, E16::Optionsverschonung, &ERBErben::m_P13abOptionsverschonung},
-    {Art::Ja,
-     E16::Schwellenwert,
-     &ERBErben::m_P13abSchwellenwert,
-     0,
-     {E16::SchwellenwertDatum, E16::SchwellenwertWert},
-     {E16::SchwellenwertDatum, E16::SchwellenwertWert}},
-    {Art::Ja, E16::Abschmelzung, &ERBErben::m_P13cAbschmelzung},
-    {Art::Datum, E16::SchwellenwertDatum, &ERBErben::m_P13abSchwellenwertDatum},
-    {Art::Betrag, E16::SchwellenwertWert, &ERBErben::m_P13abSchwellenwertWert},
-};
-const std::vector<anlage::Zeile<ERBErben>> kAntwortenS3 = {
-    {Art::Ja, E16::Abzugsbetrag, &ERBErben::m_P13abAbzugsbetrag, 0, {E16::AbzugsbetragDatum}, {E16::AbzugsbetragDatum}},
+const std::vector<anlage::Zeile<ERBErben>>& kAntwortenS2 = entlastung2016::SchwellenwertZeilen<QuemEntlastung2016>();
+const std::vector<anlage::Zeile<ERBErben>> kStundungVeraeusserung = {
     {Art::Ja, E16::Stundung, &ERBErben::m_P13abStundung},
     {Art::JaNeinOffen, E16::VeraeussertJa, &ERBErben::m_P13abVeraeussert, E16::VeraeussertNein},
     {Art::JaNeinOffen,
@@ -45,10 +29,11 @@ const std::vector<anlage::Zeile<ERBErben>> kAntwortenS3 = {
      {E16::ReinvestDatum},
      {E16::ReinvestDatum}},
     {Art::Zahl, E16::StundungDauer, &ERBErben::m_P13abStundungDauer},
-    {Art::Datum, E16::AbzugsbetragDatum, &ERBErben::m_P13abAbzugsbetragDatum},
     {Art::Datum, E16::VeraeussertDatum, &ERBErben::m_P13abVeraeussertDatum},
     {Art::Datum, E16::ReinvestDatum, &ERBErben::m_P13abVeraeussertDatumReinvest},
 };
+const std::vector<anlage::Zeile<ERBErben>> kAntwortenS3 =
+    entlastung2016::Zusammen({&entlastung2016::AbzugZeilen<QuemEntlastung2016>(), &kStundungVeraeusserung});
 }  // namespace
 
 const std::vector<const std::vector<anlage::Zeile<ERBErben>>*>& QuemEntlastung2016::AntwortSeiten() {
@@ -103,9 +88,8 @@ void CQuemP13A2016FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009D
 void CQuemP13A2016FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2016Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     if (ERBSNKErwerber* e = doc->GetErwerber(laden)) {
-        entlastung2016::TauscheVerwaltung(pDX, *this, kVerwaltung16, *e);
-        entlastung2016::TauscheVorwegabschlag(pDX, *this, E16::Vorwegabschlag, kGHV16, E16::HoeheVorwegabschlag, *e);
-        if (laden) SetResultItem(E16::QuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(*e, doc->GetAnteilwert()));
+        TauscheVerwaltung(pDX, *e, doc->GetAnteilwert());
+        TauscheVorwegabschlag(pDX, *e);
     }
     if (ERBErben* h = doc->GetErbe()) anlage::Tausche(pDX, *this, kAntwortenS2, *h);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009())
@@ -134,9 +118,7 @@ void CQuemP13A2016FormView::EnableFormItemErwerber() {
     ERBErben* h = doc->GetErbe();
     if (doc->m_nAktSeite == 2) {
         if (h) anlage::FreigebenMarken(*this, kAntwortenS2, *h, rw);
-        if (ERBSNKErwerber* e = doc->GetErwerber(false)) anlage::FreigebenMarken(*this, {entlastung2016::VorwegabschlagZeile()}, *e, rw);
-        // A corporation has no jointly held figures of its own.
-        if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4) entlastung2016::SperreGHV(*this, kGHV16);
+        FreigebenVorwegabschlag(doc->GetErwerber(false), doc->GetERBSNKBV2009());
     }
     if (doc->m_nAktSeite == 3 && h) {
         anlage::FreigebenMarken(*this, kAntwortenS3, *h, rw);

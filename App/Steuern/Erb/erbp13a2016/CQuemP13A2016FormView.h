@@ -6,13 +6,20 @@
 #pragma once
 #include "CQuemP13A2009FormView.h"
 #include "CQuemP13A2016Document.h"
+#include "ERBErben.h"
 #include "Entlastung2016Ansicht.h"
+#include "QuemFormIds.h"
 
 // The heir's annex of 7/2016 on the shared annex view: the heir's answers of pages 2 and 3; the
 // rate typed is taken as a number or not at all (the page's check names the field when stored).
 struct QuemEntlastung2016 {
     using Basis = CQuemP13A2009FormView;
     using Person = ERBErben;
+    static constexpr auto kSchwellenwertWert = &ERBErben::m_P13abSchwellenwertWert;
+    static constexpr entlastung2016::VerwaltungFelder kVerwaltung = {
+        FormIds::ERB_ENTLASTUNG16_1::Verwaltungsvermoegen, FormIds::ERB_ENTLASTUNG16_1::JungesVerwaltungsvermoegen,
+        FormIds::ERB_ENTLASTUNG16_1::Finanzmittel, FormIds::ERB_ENTLASTUNG16_1::JungeFinanzmittel,
+        FormIds::ERB_ENTLASTUNG16_1::VerwvermSchulden};
     static ERBErben* PersonVon(CQuemP13A2009Document& doc) { return doc.GetErbe(); }
     static ERBSNKErwerber* ErwerberVon(CQuemP13A2009Document& doc) { return doc.GetErwerber(false); }
     static const std::vector<const std::vector<anlage::Zeile<ERBErben>>*>& AntwortSeiten();

@@ -20,6 +20,18 @@ CQuemAnlageDocument::~CQuemAnlageDocument() {
 void CQuemAnlageDocument::HalteErbe(ERBErben* e) { Halte(m_pErbe, e); }
 void CQuemAnlageDocument::HalteErwerber(ERBSNKErwerber* e) { Halte(m_pErwerber, e); }
 
+ERBErben* CQuemAnlageDocument::HalteErbeAnPosition() {
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    ERBErben* erbe = nullptr;
+    if (alt && alt->m_objSetERBErben.Get(erbe, m_nErwerber) == 0 && erbe) {
+        HalteErbe(erbe);
+        alt->m_objSetERBErben.Unget(erbe);
+    } else {
+        HalteErbe(nullptr);
+    }
+    return m_pErbe;
+}
+
 int CQuemAnlageDocument::OnNewDocument() {
     if (m_nModus == 1 && !GetApp()) return 1;
     SetVermoegen();

@@ -85,6 +85,9 @@ protected:
         halter = neu;
     }
     void HalteErbe(ERBErben* erbe);
+    // The heir at m_nErwerber held as the one shown; none (and none held) past the last heir or
+    // without an alternative.
+    ERBErben* HalteErbeAnPosition();
     void HalteErwerber(ERBSNKErwerber* erwerber);
 
     ERBErben* m_pErbe = nullptr;

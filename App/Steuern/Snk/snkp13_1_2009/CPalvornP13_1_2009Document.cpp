@@ -3,6 +3,7 @@
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
+#include "Familienheim.h"
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 
@@ -13,7 +14,7 @@ void CPalvornP13_1_2009Document::GetDocInfo(CNDocInfo& info) {
 
 bool CPalvornP13_1_2009Document::DarfBeantragen() const {
     SchenkStErklAlternative* alt = GetSchenkStErklAlternative();
-    return alt && (alt->m_VerwandVerhaeltnis == 0 || alt->m_VerwandVerhaeltnis == 12);
+    return alt && familienheim::DarfBeantragen(alt->m_VerwandVerhaeltnis, false);
 }
 
 std::vector<uint32_t>& CPalvornP13_1_2009Document::Druckliste() const { return GetApp()->m_PrtP13_1_2009; }

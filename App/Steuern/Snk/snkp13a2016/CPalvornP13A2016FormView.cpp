@@ -10,7 +10,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "Entlastung2009Seite1.h"
-#include "Entlastung2016Felder.h"
+#include "Entlastung2016Person.h"
 #include "MandantenSchenkung.h"
 #include "PalvornEntlastungPerson.h"
 #include "PalvornFormIds.h"
@@ -20,15 +20,10 @@
 
 namespace {
 namespace E16 = FormIds::SNK_ENTLASTUNG16_1;
-const entlastung2016::VerwaltungFelder kVerwaltung16 = {E16::Verwaltungsvermoegen, E16::JungesVerwaltungsvermoegen, E16::Finanzmittel,
-                                                        E16::JungeFinanzmittel, E16::VerwvermSchulden};
-const entlastung2016::GHVFelder kGHV16 = {E16::WertAnteilGHV,   E16::VerwaltungsvermoegenGHV, E16::JungesVerwaltungsvermoegenGHV,
-                                          E16::FinanzmittelGHV, E16::JungeFinanzmittelGHV,    E16::SchuldenGHV};
 using anlage::Art;
 // The recipient's answers on page 2: deduction amount, sale and reinvestment, option, threshold
 // and fade-out.
-const std::vector<anlage::Zeile<SchenkPerson>> kAntwortenS2 = {
-    {Art::Ja, E16::AbzugsbetragS2, &SchenkPerson::m_P13abAbzugsbetrag, 0, {E16::AbzugsbetragDatum}, {E16::AbzugsbetragDatum}},
+const std::vector<anlage::Zeile<SchenkPerson>> kVeraeusserung16 = {
     {Art::JaNein, E16::VeraeussertS2Ja, &SchenkPerson::m_P13abVeraeussert, E16::VeraeussertS2Nein},
     {Art::JaNein,
      E16::ReinvestJa,
@@ -36,21 +31,13 @@ const std::vector<anlage::Zeile<SchenkPerson>> kAntwortenS2 = {
      E16::ReinvestNein,
      {E16::ReinvestNein, E16::ReinvestDatum},
      {E16::ReinvestDatum}},
-    {Art::Ja, E16::OptionsverschonungS2, &SchenkPerson::m_P13abOptionsverschonung},
-    {Art::Ja,
-     E16::Schwellenwert,
-     &SchenkPerson::m_P13abSchwellenwert,
-     0,
-     {E16::SchwellenwertDatum, E16::SchwellenwertWert},
-     {E16::SchwellenwertDatum, E16::SchwellenwertWert}},
-    {Art::Ja, E16::Abschmelzung, &SchenkPerson::m_P13cAbschmelzung},
-    {Art::Betrag, E16::SchwellenwertWert, &SchenkPerson::m_P13abSchwellenwertBetrag},
-    {Art::Datum, E16::AbzugsbetragDatum, &SchenkPerson::m_P13abAbzugsbetragDatum},
     {Art::Datum, E16::VeraeussertDatum, &SchenkPerson::m_P13abVeraeussertDatum},
     {Art::Prozent, E16::VeraeussertAnteil, &SchenkPerson::m_P13abVeraeussertProzent},
     {Art::Datum, E16::ReinvestDatum, &SchenkPerson::m_P13abReinvestDatum},
-    {Art::Datum, E16::SchwellenwertDatum, &SchenkPerson::m_P13abSchwellenwertDatum},
 };
+const std::vector<anlage::Zeile<SchenkPerson>> kAntwortenS2 =
+    entlastung2016::Zusammen({&entlastung2016::AbzugZeilen<PalvornEntlastung2016>(), &kVeraeusserung16,
+                              &entlastung2016::SchwellenwertZeilen<PalvornEntlastung2016>()});
 }  // namespace
 
 const std::vector<const std::vector<anlage::Zeile<SchenkPerson>>*>& PalvornEntlastung2016::AntwortSeiten() {
@@ -67,18 +54,6 @@ bool PalvornEntlastung2016::LiesHoehe(CSteuerFormView& v, const ERBSNKErwerber& 
 
 CPalvornP13A2016FormView::CPalvornP13A2016FormView(const char* formFile)
     : Entlastung2016Ansicht(formFile ? formFile : "*SNK_ENTLASTUNG16_1.RRC") {}
-
-bool CPalvornP13A2016FormView::OnInitialUpdate() {
-    auto* doc = GetP13Document();
-    if (doc && doc->IsNurLesen()) SetReadOnly(true);
-    const bool ok = CPalvornFormView::OnInitialUpdate();
-    if (ok && doc) {
-        SetPage(doc->m_nAktSeite);
-        OnInitialPageUpdate();
-        if (!doc->GetHinweis().empty()) AfxMessageBox(doc->GetHinweis(), MB_OK | MB_ICONWARNING);
-    }
-    return ok;
-}
 
 void CPalvornP13A2016FormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(10031);
@@ -98,8 +73,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
         Zeige(pDX, E16::Name, g->m_BeschenkterName.Str() + (g->m_BeschenkterVorname.IsEmpty() ? "" : ", " + g->m_BeschenkterVorname.Str()));
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
         anlage::Tausche(pDX, *this, entlastung2009::SchuldenZeilen(), *e);
-        entlastung2016::TauscheVerwaltung(pDX, *this, kVerwaltung16, *e);
-        if (laden) SetResultItem(E16::QuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(*e, s));
+        TauscheVerwaltung(pDX, *e, s);
     }
     if (SchenkPerson* p = doc->GetBeschenkter()) {
         _TDX_Mark(pDX, E16::Optionsverschonung, p->m_P13abOptionsverschonung, static_cast<unsigned short>(1), GetFormData(), this);
@@ -108,15 +82,8 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
         _TDX_Text(pDX, E16::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt, GetFormData(), this);
         _TDX_Text(pDX, E16::AbzugsbetragSteuernummer, p->m_P13abAbzugsbetragSteuernummer, GetFormData(), this);
     }
-    if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
-        if (laden) {
-            Zeige(pDX, E16::LaFo, f->m_Ort.Str() + ", " + f->m_Strasse.Str() + " " + f->m_Hausnummer.Str() + " - ");
-            Zeige(pDX, E16::LaFoFinanzamt, f->m_objERBSNKBBW1.m_Wohnsitzfinanzamt.Str());
-            Zeige(pDX, E16::LaFoSteuernummer, f->m_objERBSNKBBW1.m_Steuernummer.Str());
-            ZeigeWert(pDX, E16::LaFoAnteilwert, s);
-        }
-        anlage::Tausche(pDX, *this, entlastung2009::LaFoZeilen(), *f);
-    }
+    if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009())
+        entlastung2009::TauscheLaFo(pDX, *this, {E16::LaFo, E16::LaFoFinanzamt, E16::LaFoSteuernummer, E16::LaFoAnteilwert}, *f, s);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         if (laden && b->m_ArtDesUnternehmens == 4) {
             Zeige(pDX, E16::KapGName, b->m_Firmenname.Str());
@@ -141,9 +108,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
 }
 
 void CPalvornP13A2016FormView::ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Document* doc) {
-    if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
-        entlastung2016::TauscheVorwegabschlag(pDX, *this, E16::Vorwegabschlag, kGHV16, E16::HoeheVorwegabschlag, *e);
-    }
+    if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) TauscheVorwegabschlag(pDX, *e);
     if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Tausche(pDX, *this, kAntwortenS2, *p);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         _TDX_Betrag(pDX, E16::BeschaeftigteS2, b->m_AnzahlBeschaeftigte, GetFormData(), this);
@@ -155,12 +120,10 @@ void CPalvornP13A2016FormView::OnInitialPageUpdate() {
     auto* doc = GetP13A2016Document();
     if (!doc || doc->m_nAktSeite != 2) return;
     const bool rw = !IsReadOnly();
-    ERBSNKErwerber* e = doc->GetERBSNKErwerber();
-    EnableFormItem(E16::HoeheVorwegabschlag, rw && e && e->m_P13abVorwegabschlag != 0);
+    FreigebenVorwegabschlag(doc->GetERBSNKErwerber(), doc->GetERBSNKBV2009());
     if (SchenkPerson* p = doc->GetBeschenkter()) {
         anlage::FreigebenMarken(*this, kAntwortenS2, *p, rw);
         for (int id : {E16::VeraeussertDatum, E16::VeraeussertAnteil}) EnableFormItem(id, rw && p->m_P13abVeraeussert != 0);
         EnableFormItem(E16::ReinvestDatum, rw && p->m_P13abVeraeussertReinvest != 0);
     }
-    if (ERBSNKBV2009* b = doc->GetERBSNKBV2009(); b && b->m_ArtDesUnternehmens == 4) entlastung2016::SperreGHV(*this, kGHV16);
 }

@@ -6,12 +6,19 @@
 #include "CPalvornP13A2009FormView.h"
 #include "CPalvornP13A2016Document.h"
 #include "Entlastung2016Ansicht.h"
+#include "PalvornFormIds.h"
+#include "SchenkPerson.h"
 
 // The recipient's annex of 7/2016 on the shared annex view: the recipient's answers of page 2;
 // the rate typed is read as a percentage, and one that is no number keeps the field's message.
 struct PalvornEntlastung2016 {
     using Basis = CPalvornP13A2009FormView;
     using Person = SchenkPerson;
+    static constexpr auto kSchwellenwertWert = &SchenkPerson::m_P13abSchwellenwertBetrag;
+    static constexpr entlastung2016::VerwaltungFelder kVerwaltung = {
+        FormIds::SNK_ENTLASTUNG16_1::Verwaltungsvermoegen, FormIds::SNK_ENTLASTUNG16_1::JungesVerwaltungsvermoegen,
+        FormIds::SNK_ENTLASTUNG16_1::Finanzmittel, FormIds::SNK_ENTLASTUNG16_1::JungeFinanzmittel,
+        FormIds::SNK_ENTLASTUNG16_1::VerwvermSchulden};
     static SchenkPerson* PersonVon(CPalvornP13A2009Document& doc) { return doc.GetBeschenkter(); }
     static ERBSNKErwerber* ErwerberVon(CPalvornP13A2009Document& doc) { return doc.GetERBSNKErwerber(); }
     static const std::vector<const std::vector<anlage::Zeile<SchenkPerson>>*>& AntwortSeiten();
@@ -24,7 +31,6 @@ public:
     const char* GetRuntimeClassName() const { return "CPalvornP13A2016FormView"; }
     CPalvornP13A2016Document* GetP13A2016Document() const { return dynamic_cast<CPalvornP13A2016Document*>(GetDocument()); }
 
-    bool OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialPageUpdate() override;
     void ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Document* doc);

@@ -7,6 +7,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "benvar/CTBetrag.h"
+#include "dervint/TDX.h"
 
 namespace entlastung2009 {
 
@@ -30,6 +31,19 @@ const std::vector<anlage::Zeile<ERBSNKBBW202009>> kEntlastungLaFo = {
 
 const std::vector<anlage::Zeile<ERBSNKErwerber>>& SchuldenZeilen() { return kEntlastungSchulden; }
 const std::vector<anlage::Zeile<ERBSNKBBW202009>>& LaFoZeilen() { return kEntlastungLaFo; }
+
+void TauscheLaFo(CDataExchange* pDX, CSteuerFormView& v, const LaFoFelder& ids, ERBSNKBBW202009& f, double anteilwert) {
+    if (!pDX->m_bSaveAndValidate) {
+        const std::pair<int, std::string> texte[] = {
+            {ids.bezeichnung, f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str() + " - "},
+            {ids.finanzamt, f.m_objERBSNKBBW1.m_Wohnsitzfinanzamt.Str()},
+            {ids.steuernummer, f.m_objERBSNKBBW1.m_Steuernummer.Str()}};
+        for (const auto& [id, text] : texte)
+            if (v.FindItem(id)) v.SetFormItemText(id, text);
+        if (v.FindItem(ids.anteilwert)) _TDX_Betrag(pDX, ids.anteilwert, anteilwert, v.GetFormData(), &v);
+    }
+    anlage::Tausche(pDX, v, kEntlastungLaFo, f);
+}
 
 void FreigebenSchulden(CNFormBase& view, bool farm, const ERBSNKBV2009* b, bool aktie, bool rw) {
     const bool kapG = b ? b->m_ArtDesUnternehmens == kKapitalgesellschaft : aktie;

@@ -23,6 +23,14 @@ const std::vector<anlage::Zeile<ERBSNKErwerber>>& SchuldenZeilen();
 // The farm's figures entered on the annex: employees, initial payroll, administrative assets
 // and the young part of them.
 const std::vector<anlage::Zeile<ERBSNKBBW202009>>& LaFoZeilen();
+// The items of the gift's form that name the farm: "Ort, Straße Hausnummer - ", the tax office
+// of the farmer's residence, the tax number of the determination, and the share value.
+struct LaFoFelder {
+    int bezeichnung, finanzamt, steuernummer, anteilwert;
+};
+// The farm `f` on page 1: its names and the share value `anteilwert` shown (items the form lacks
+// show nothing), its figures exchanged.
+void TauscheLaFo(CDataExchange* pDX, CSteuerFormView& v, const LaFoFelder& ids, ERBSNKBBW202009& f, double anteilwert);
 
 // The debts can be entered for the asset the annex is for: a farm's (`farm`), a business's
 // (`b`, not a corporation), a corporation's (`b` of kind 4) or a share holding's (`aktie`,

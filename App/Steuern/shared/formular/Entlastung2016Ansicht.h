@@ -1,7 +1,8 @@
 // The view of the relief annex from 7/2016 as far as both modules' annexes are alike: the marks
 // whose items follow them (advance deduction, deduction amount, threshold), the answer on the
-// reinvestment after a sale and the 30 % limit of the advance deduction. The pages themselves
-// differ between the modules' forms and stay with the module's view, which derives from this.
+// reinvestment after a sale, the 30 % limit of the advance deduction and the acquirer's figures
+// (administrative assets, advance deduction). The pages differ between the modules' forms: the
+// module's view derives from this and puts its pages together from these parts.
 // The module traits type names:
 //   using Basis = ...;    the module's view of the 2009 annex (with GetP13Document())
 //   using Person = ...;   the record holding the answers
@@ -11,6 +12,8 @@
 //                                                     the person's rows, page by page
 //   static bool LiesHoehe(CSteuerFormView&, const ERBSNKErwerber&, double&);
 //                                                     the rate typed; false: none taken
+//   static constexpr entlastung2016::VerwaltungFelder kVerwaltung;   the form's ids of the
+//                                                     acquirer's administrative assets
 #pragma once
 #include <utility>
 #include <vector>
@@ -60,6 +63,33 @@ public:
         doc->UserModified(1);
     }
 
+protected:
+    // The acquirer's administrative assets and financial means, and (when shown) their quota of
+    // the share value `anteilwert`.
+    void TauscheVerwaltung(CDataExchange* pDX, ERBSNKErwerber& e, double anteilwert) {
+        static const auto zeilen = entlastung2016::VerwaltungZeilen(T::kVerwaltung);
+        anlage::Tausche(pDX, *this, zeilen, e);
+        if (!pDX->m_bSaveAndValidate)
+            this->SetResultItem(entlastung2016::kQuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(e, anteilwert));
+    }
+
+    // The advance deduction: its mark, the jointly held figures and the rate.
+    void TauscheVorwegabschlag(CDataExchange* pDX, ERBSNKErwerber& e) {
+        anlage::Tausche(pDX, *this, entlastung2016::VorwegabschlagZeilen(), e);
+    }
+
+    // The page of the advance deduction: its rate can be typed only with the mark (not without
+    // an acquirer row); a corporation (`b`) has no jointly held figures of its own.
+    void FreigebenVorwegabschlag(const ERBSNKErwerber* e, const ERBSNKBV2009* b) {
+        const bool rw = !this->IsReadOnly();
+        if (e)
+            anlage::FreigebenMarken(*this, entlastung2016::VorwegabschlagZeilen(), *e, rw);
+        else
+            this->EnableFormItem(entlastung2016::kHoeheVorwegabschlag, 0);
+        entlastung2016::SperreGHV(*this, b);
+    }
+
+public:
     // The advance deduction typed: above 30 % it is refused with a message and set to 30
     // (§ 13a Abs. 9 Satz 4 ErbStG).
     void UpdateHoeheVorwegabschlag() {

@@ -1,11 +1,16 @@
-// The acquirer's figures of the 2016 relief annex on the forms of both modules.
+// The acquirer's figures of the 2016 relief annex on the forms of both modules, as binding rows.
 #include "Entlastung2016Felder.h"
 
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ambrel/NFormView.h"
-#include "dervint/TDX.h"
 
 namespace entlastung2016 {
+
+namespace {
+// The kind of business that is a corporation.
+constexpr int kKapitalgesellschaft16 = 4;
+}  // namespace
 
 const anlage::Zeile<ERBSNKErwerber>& VorwegabschlagZeile() {
     static const anlage::Zeile<ERBSNKErwerber> zeile{
@@ -13,32 +18,38 @@ const anlage::Zeile<ERBSNKErwerber>& VorwegabschlagZeile() {
     return zeile;
 }
 
-void TauscheVerwaltung(CDataExchange* pDX, CNFormView& form, const VerwaltungFelder& ids, ERBSNKErwerber& e) {
-    const std::pair<int, double ERBSNKErwerber::*> felder[] = {
-        {ids.verwaltungsvermoegen, &ERBSNKErwerber::m_P13abVerwaltungsvermoegen},
-        {ids.jungesVerwaltungsvermoegen, &ERBSNKErwerber::m_P13abJungesVerwaltungsvermoegen},
-        {ids.finanzmittel, &ERBSNKErwerber::m_P13abFinanzmittel},
-        {ids.jungeFinanzmittel, &ERBSNKErwerber::m_P13abJungeFinanzmittel},
-        {ids.schulden, &ERBSNKErwerber::m_P13abVerwvermSchulden}};
-    for (const auto& [id, member] : felder) _TDX_Betrag(pDX, id, e.*member, form.GetFormData(), &form);
+std::vector<anlage::Zeile<ERBSNKErwerber>> VerwaltungZeilen(const VerwaltungFelder& ids) {
+    using anlage::Art;
+    using E = ERBSNKErwerber;
+    return {
+        {Art::Betrag, ids.verwaltungsvermoegen, &E::m_P13abVerwaltungsvermoegen},
+        {Art::Betrag, ids.jungesVerwaltungsvermoegen, &E::m_P13abJungesVerwaltungsvermoegen},
+        {Art::Betrag, ids.finanzmittel, &E::m_P13abFinanzmittel},
+        {Art::Betrag, ids.jungeFinanzmittel, &E::m_P13abJungeFinanzmittel},
+        {Art::Betrag, ids.schulden, &E::m_P13abVerwvermSchulden},
+    };
 }
 
-void TauscheVorwegabschlag(CDataExchange* pDX, CNFormView& form, int vorweg, const GHVFelder& ghv, int hoehe, ERBSNKErwerber& e) {
-    _TDX_Mark(pDX, vorweg, e.m_P13abVorwegabschlag, static_cast<unsigned short>(1), form.GetFormData(), &form);
-    const std::pair<int, double ERBSNKErwerber::*> felder[] = {
-        {ghv.wertAnteil, &ERBSNKErwerber::m_P13abWertAnteilGHV},
-        {ghv.verwaltungsvermoegen, &ERBSNKErwerber::m_P13abVerwaltungsvermoegenGHV},
-        {ghv.jungesVerwaltungsvermoegen, &ERBSNKErwerber::m_P13abJungesVerwaltungsvermoegenGHV},
-        {ghv.finanzmittel, &ERBSNKErwerber::m_P13abFinanzmittelGHV},
-        {ghv.jungeFinanzmittel, &ERBSNKErwerber::m_P13abJungeFinanzmittelGHV},
-        {ghv.schulden, &ERBSNKErwerber::m_P13abSchuldenGHV}};
-    for (const auto& [id, member] : felder) _TDX_Betrag(pDX, id, e.*member, form.GetFormData(), &form);
-    _TDX_Prozent(pDX, hoehe, e.m_P13abHoeheVorwegabschlag, form.GetFormData(), &form);
+const std::vector<anlage::Zeile<ERBSNKErwerber>>& VorwegabschlagZeilen() {
+    using anlage::Art;
+    using E = ERBSNKErwerber;
+    static const std::vector<anlage::Zeile<E>> zeilen = {
+        VorwegabschlagZeile(),
+        {Art::Betrag, kGHV.wertAnteil, &E::m_P13abWertAnteilGHV},
+        {Art::Betrag, kGHV.verwaltungsvermoegen, &E::m_P13abVerwaltungsvermoegenGHV},
+        {Art::Betrag, kGHV.jungesVerwaltungsvermoegen, &E::m_P13abJungesVerwaltungsvermoegenGHV},
+        {Art::Betrag, kGHV.finanzmittel, &E::m_P13abFinanzmittelGHV},
+        {Art::Betrag, kGHV.jungeFinanzmittel, &E::m_P13abJungeFinanzmittelGHV},
+        {Art::Betrag, kGHV.schulden, &E::m_P13abSchuldenGHV},
+        {Art::Prozent, kHoeheVorwegabschlag, &E::m_P13abHoeheVorwegabschlag},
+    };
+    return zeilen;
 }
 
-void SperreGHV(CNFormBase& form, const GHVFelder& ghv) {
-    for (int id :
-         {ghv.wertAnteil, ghv.verwaltungsvermoegen, ghv.jungesVerwaltungsvermoegen, ghv.finanzmittel, ghv.jungeFinanzmittel, ghv.schulden})
+void SperreGHV(CNFormBase& form, const ERBSNKBV2009* b) {
+    if (!b || b->m_ArtDesUnternehmens != kKapitalgesellschaft16) return;
+    for (int id : {kGHV.wertAnteil, kGHV.verwaltungsvermoegen, kGHV.jungesVerwaltungsvermoegen, kGHV.finanzmittel, kGHV.jungeFinanzmittel,
+                   kGHV.schulden})
         form.EnableFormItem(id, 0);
 }
 

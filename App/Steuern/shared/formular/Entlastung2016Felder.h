@@ -1,19 +1,20 @@
 // The acquirer's figures of the relief annex from 7/2016 as both modules' forms show them: the
 // administrative assets and financial means of the acquired share with their young parts and
 // debts, the same held jointly (the holding's part, "GHV"), the advance deduction and the quota
-// of administrative assets. The field ids are each module's own.
+// of administrative assets. Some field ids are each module's own: the rows are made from them.
 #pragma once
+#include <vector>
+
 #include "Anlagezeilen.h"
 
-class CDataExchange;
 class CNFormBase;
-class CNFormView;
+class ERBSNKBV2009;
 class ERBSNKErwerber;
 
 namespace entlastung2016 {
 
 // Items with the same ids on both modules' forms of the annex.
-inline constexpr int kVorwegabschlag = 23402, kHoeheVorwegabschlag = 23404;
+inline constexpr int kVorwegabschlag = 23402, kHoeheVorwegabschlag = 23404, kQuoteVerwaltungsvermoegen = 20742;
 inline constexpr int kAbzugsbetrag = 20765, kAbzugsbetragDatum = 20763;
 inline constexpr int kSchwellenwert = 23416, kSchwellenwertDatum = 23418, kSchwellenwertWert = 23420;
 inline constexpr int kReinvestJa = 20769, kReinvestNein = 20772;
@@ -36,18 +37,19 @@ const anlage::Zeile<ERBSNKErwerber>& VorwegabschlagZeile();
 struct VerwaltungFelder {
     int verwaltungsvermoegen, jungesVerwaltungsvermoegen, finanzmittel, jungeFinanzmittel, schulden;
 };
-// The same held jointly, after the value of the share held.
+// The same held jointly, after the value of the share held: the same items on both forms.
 struct GHVFelder {
     int wertAnteil, verwaltungsvermoegen, jungesVerwaltungsvermoegen, finanzmittel, jungeFinanzmittel, schulden;
 };
+inline constexpr GHVFelder kGHV = {23424, 20719, 20739, 23430, 23432, 23373};
 
-// The acquirer's administrative-asset figures, both directions.
-void TauscheVerwaltung(CDataExchange* pDX, CNFormView& form, const VerwaltungFelder& ids, ERBSNKErwerber& e);
-// The advance-deduction mark `vorweg`, the jointly held figures and the deduction's rate `hoehe`,
-// both directions.
-void TauscheVorwegabschlag(CDataExchange* pDX, CNFormView& form, int vorweg, const GHVFelder& ghv, int hoehe, ERBSNKErwerber& e);
-// A corporation has no jointly held figures of its own: their fields are disabled.
-void SperreGHV(CNFormBase& form, const GHVFelder& ghv);
+// The acquirer's administrative-asset figures on a form with the items `ids`.
+std::vector<anlage::Zeile<ERBSNKErwerber>> VerwaltungZeilen(const VerwaltungFelder& ids);
+// The advance-deduction mark, the jointly held figures and the deduction's rate.
+const std::vector<anlage::Zeile<ERBSNKErwerber>>& VorwegabschlagZeilen();
+// A corporation (`b` of kind 4) has no jointly held figures of its own: their fields are
+// disabled. Nothing for another business or none.
+void SperreGHV(CNFormBase& form, const ERBSNKBV2009* b);
 // The quota of administrative assets and financial means in the share value `anteilwert`, in
 // percent; a share value of 0 gives no quota, never an infinite one.
 double QuoteVerwaltungsvermoegen(const ERBSNKErwerber& e, double anteilwert);

@@ -23,6 +23,8 @@ const std::vector<anlage::Zeile<ERBSNKErwerber>> kFamilienheimNutzung = {
 };
 }  // namespace
 
+bool DarfBeantragen(int v, bool vonTodesWegen) { return v == 0 || v == 12 || (vonTodesWegen && (v == 1 || v == 2)); }
+
 const std::vector<anlage::Zeile<ERBSNKBBW2>>& FlaechenZeilen() { return kFamilienheimFlaechen; }
 const std::vector<anlage::Zeile<ERBSNKBBW2>>& HinderungZeilen() { return kFamilienheimGruende; }
 const std::vector<anlage::Zeile<ERBSNKErwerber>>& ErwerberZeilen() { return kFamilienheimNutzung; }

@@ -21,6 +21,11 @@ inline constexpr int kHinderung1 = 23316, kHinderung2 = 23307, kHinderung3 = 233
 inline constexpr int kLfdNr = 19682, kName = 10093, kBeantragt = 23317, kWohnflaecheJetzt = 22411, kSelbstGenutztDatum = 23315,
                      kAnteilwert = 16417;
 
+// Whether an acquirer of relationship code `verwandtschaft` may apply for the exemption: on a
+// gift the spouse (0) and the registered partner (12) (§ 13 Abs. 1 Nr. 4a ErbStG), on death
+// also a child or stepchild (1) and a descendant of a deceased child (2) (Nr. 4b, 4c).
+bool DarfBeantragen(int verwandtschaft, bool vonTodesWegen);
+
 // The plot's living area (taken over from the plot until typed) and the part used as home.
 const std::vector<anlage::Zeile<ERBSNKBBW2>>& FlaechenZeilen();
 // The four lines of the reasons the plot was not used as home.

@@ -69,3 +69,27 @@ TEST(FamilienheimZeilenTest, RowsBindDistinctItems) {
 }
 
 }  // namespace
+
+namespace {
+
+// Who may apply for the family home's exemption, § 13 Abs. 1 Nr. 4a ErbStG (gift: spouse,
+// registered partner) and Nr. 4b, 4c (on death: also children, stepchildren and the children of a
+// deceased child). Codes: 0 spouse, 1 child or stepchild, 2 descendant of a deceased child,
+// 4 parent, 5 sibling, 12 registered partner.
+struct BerechtigtFall {
+    int code;
+    bool schenkung, erbfall;
+};
+const BerechtigtFall kBerechtigt[] = {
+    {0, true, true}, {12, true, true}, {1, false, true}, {2, false, true}, {4, false, false}, {5, false, false},
+};
+
+TEST(FamilienheimBerechtigtTest, GiftOnlySpouseAndPartnerDeathAlsoChildren) {
+    for (const BerechtigtFall& f : kBerechtigt) {
+        SCOPED_TRACE(f.code);
+        EXPECT_EQ(familienheim::DarfBeantragen(f.code, false), f.schenkung);
+        EXPECT_EQ(familienheim::DarfBeantragen(f.code, true), f.erbfall);
+    }
+}
+
+}  // namespace

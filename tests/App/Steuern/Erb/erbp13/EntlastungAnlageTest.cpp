@@ -10,6 +10,7 @@
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
+#include "Entlastung2016Person.h"
 #include "GrundstueckAnlageFixture.h"
 #include "PdfText.h"
 #include "QuemCalcDocument.h"
@@ -18,6 +19,20 @@
 
 namespace {
 namespace E = FormIds::ERB_ENTLASTUNG16_1;
+// The shared rows bind these items by the ids the form gives them: a form changed under them
+// does not compile.
+static_assert(E::WertAnteilGHV == entlastung2016::kGHV.wertAnteil &&
+              E::VerwaltungsvermoegenGHV == entlastung2016::kGHV.verwaltungsvermoegen &&
+              E::JungesVerwaltungsvermoegenGHV == entlastung2016::kGHV.jungesVerwaltungsvermoegen &&
+              E::FinanzmittelGHV == entlastung2016::kGHV.finanzmittel &&
+              E::JungeFinanzmittelGHV == entlastung2016::kGHV.jungeFinanzmittel && E::SchuldenGHV == entlastung2016::kGHV.schulden);
+static_assert(E::Vorwegabschlag == entlastung2016::kVorwegabschlag && E::HoeheVorwegabschlag == entlastung2016::kHoeheVorwegabschlag &&
+              E::QuoteVerwaltungsvermoegen == entlastung2016::kQuoteVerwaltungsvermoegen);
+static_assert(E::Optionsverschonung == entlastung2016::kOptionsverschonung && E::Abschmelzung == entlastung2016::kAbschmelzung &&
+              E::Schwellenwert == entlastung2016::kSchwellenwert && E::SchwellenwertDatum == entlastung2016::kSchwellenwertDatum &&
+              E::SchwellenwertWert == entlastung2016::kSchwellenwertWert && E::AbzugsbetragDatum == entlastung2016::kAbzugsbetragDatum &&
+              E::ReinvestJa == entlastung2016::kReinvestJa && E::ReinvestNein == entlastung2016::kReinvestNein);
+static_assert(E::Abzugsbetrag == entlastung2016::kAbzugsbetrag);
 
 class EntlastungTest : public GrundstueckAnlageTest {
 protected:

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "Familienheim.h"
 #include "FaultyStorage.h"
 #include "GrundstueckAnlageFixture.h"
 #include "PdfText.h"
@@ -18,6 +19,11 @@
 
 namespace {
 namespace FH = FormIds::ERB_FAMILIENHEIM12_1;
+// The shared family-home page binds these items by the ids the form gives them: a form changed
+// under them does not compile.
+static_assert(FH::Anschrift == familienheim::kAnschrift && FH::Name == familienheim::kName && FH::LfdNr == familienheim::kLfdNr &&
+              FH::Beantragt == familienheim::kBeantragt && FH::Anteilwert == familienheim::kAnteilwert &&
+              FH::WohnflaecheSelbstGenutzt == familienheim::kWohnflaecheSelbstGenutzt);
 
 class FamilienheimTest : public GrundstueckAnlageTest {};
 

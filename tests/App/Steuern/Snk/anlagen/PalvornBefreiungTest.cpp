@@ -12,6 +12,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Familienheim.h"
 #include "FaultyStorage.h"
 #include "PalvornAnlageFixture.h"
 #include "PalvornFormIds.h"
@@ -21,6 +22,11 @@
 namespace {
 namespace V = FormIds::SNKVERMIETET_1;
 namespace H = FormIds::SNK_FAMILIENHEIM12_1;
+// The shared family-home page binds these items by the ids the form gives them: a form changed
+// under them does not compile.
+static_assert(H::Anschrift == familienheim::kAnschrift && H::Name == familienheim::kName && H::LfdNr == familienheim::kLfdNr &&
+              H::Beantragt == familienheim::kBeantragt && H::Anteilwert == familienheim::kAnteilwert &&
+              H::WohnflaecheSelbstGenutzt == familienheim::kWohnflaecheSelbstGenutzt);
 using VDoc = CPalvornP13C2009Document;
 using VView = CPalvornP13C2009FormView;
 using HDoc = CPalvornP13_1_2009Document;
@@ -315,6 +321,23 @@ TEST_F(PalvornBefreiungTest, FamilyHomePagesAndApplicationByRelationship) {
         EXPECT_EQ(w->Ansicht().GetFormItemText(H::Anteilwert), "150.000,00");
         w->Dokument().SetModifiedFlag(0);
     }
+}
+
+// An application stored for a recipient who may not apply is shown cleared and is stored as 0
+// only when the page is stored: opening the page changes no record.
+TEST_F(PalvornBefreiungTest, FamilyHomeApplicationOfOthersClearedWhenStored) {
+    Version(true);
+    Alt()->m_VerwandVerhaeltnis = 5;
+    ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstr", "1", 300000, false, true);
+    ASSERT_NE(g, nullptr);
+    ERBSNKErwerber* e = Erwerber(g, "Kind", 100, 0, 0, 1);
+    auto* w = Familienheim(g);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Ansicht().GetFormItemCheck(H::Beantragt), 0);
+    EXPECT_EQ(e->m_P13_1_Beantragt, 1);
+    ASSERT_TRUE(w->Ansicht().UpdateData(TRUE));
+    EXPECT_EQ(e->m_P13_1_Beantragt, 0);
+    w->Dokument().SetModifiedFlag(0);
 }
 
 // The self-use pair by keyboard: "ja" stores 1, "nein" stores 0; the recipient's own figures are

@@ -14,6 +14,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Entlastung2016Person.h"
 #include "FaultyStorage.h"
 #include "PalvornAnlageFixture.h"
 #include "PalvornFormIds.h"
@@ -25,6 +26,20 @@
 namespace {
 namespace F = FormIds::SNKENTLASTUNG_1;
 namespace G = FormIds::SNK_ENTLASTUNG16_1;
+// The shared rows bind these items by the ids the form gives them: a form changed under them
+// does not compile.
+static_assert(G::WertAnteilGHV == entlastung2016::kGHV.wertAnteil &&
+              G::VerwaltungsvermoegenGHV == entlastung2016::kGHV.verwaltungsvermoegen &&
+              G::JungesVerwaltungsvermoegenGHV == entlastung2016::kGHV.jungesVerwaltungsvermoegen &&
+              G::FinanzmittelGHV == entlastung2016::kGHV.finanzmittel &&
+              G::JungeFinanzmittelGHV == entlastung2016::kGHV.jungeFinanzmittel && G::SchuldenGHV == entlastung2016::kGHV.schulden);
+static_assert(G::Vorwegabschlag == entlastung2016::kVorwegabschlag && G::HoeheVorwegabschlag == entlastung2016::kHoeheVorwegabschlag &&
+              G::QuoteVerwaltungsvermoegen == entlastung2016::kQuoteVerwaltungsvermoegen);
+static_assert(G::Optionsverschonung == entlastung2016::kOptionsverschonung && G::Abschmelzung == entlastung2016::kAbschmelzung &&
+              G::Schwellenwert == entlastung2016::kSchwellenwert && G::SchwellenwertDatum == entlastung2016::kSchwellenwertDatum &&
+              G::SchwellenwertWert == entlastung2016::kSchwellenwertWert && G::AbzugsbetragDatum == entlastung2016::kAbzugsbetragDatum &&
+              G::ReinvestJa == entlastung2016::kReinvestJa && G::ReinvestNein == entlastung2016::kReinvestNein);
+static_assert(G::AbzugsbetragS2 == entlastung2016::kAbzugsbetrag);
 using Doc = CPalvornP13A2009Document;
 using View = CPalvornP13A2009FormView;
 using Fenster09 = CPalvornAnlageFenster<Doc, View>;
@@ -470,6 +485,126 @@ TEST_F(PalvornEntlastung2009Test, AdvanceDeductionLimitAndPageTwo) {
     Taste(Qt::Key_Space);
     EXPECT_EQ(Person()->m_P13abVeraeussertReinvest, 16);
     EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(G::ReinvestDatum));
+    w->Dokument().SetModifiedFlag(0);
+}
+
+// Page 2 of the 7/2016 annex shows the recipient's answers (marks, the pairs of the sale and the
+// reinvestment, dates, the threshold's value) and stores what is typed over them; what is not
+// touched stays as stored.
+TEST_F(PalvornEntlastung2009Test, AnswersOfPageTwoShownAndStored) {
+    Vorbereiten(Version::Ab7_2016);
+    ERBSNKBV2009* b = Betrieb("Meier KG", 80000);
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 100));
+    Ziel(nullptr, b, nullptr);
+    SchenkPerson* p = Person();
+    ASSERT_NE(p, nullptr);
+    p->m_P13abAbzugsbetrag = 1;
+    p->m_P13abAbzugsbetragDatum = PtDate(2015, 2, 1);
+    p->m_P13abVeraeussert = 1;
+    p->m_P13abVeraeussertDatum = PtDate(2018, 3, 1);
+    p->m_P13abVeraeussertProzent = 25;
+    p->m_P13abVeraeussertReinvest = 16;
+    p->m_P13abOptionsverschonung = 1;
+    p->m_P13abSchwellenwert = 1;
+    p->m_P13abSchwellenwertDatum = PtDate(2014, 5, 1);
+    p->m_P13abSchwellenwertBetrag = 1000000;
+    p->m_P13cAbschmelzung = 1;
+    auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
+    ASSERT_NE(w, nullptr);
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(w->Dokument().m_nAktSeite, 2);
+    CPalvornP13A2016FormView& v = w->Ansicht();
+    const std::pair<int, int> marken[] = {{G::AbzugsbetragS2, 1}, {G::VeraeussertS2Ja, 1}, {G::VeraeussertS2Nein, 0},
+                                          {G::ReinvestJa, 0},     {G::ReinvestNein, 1},    {G::OptionsverschonungS2, 1},
+                                          {G::Schwellenwert, 1},  {G::Abschmelzung, 1}};
+    for (const auto& [id, an] : marken) EXPECT_EQ(v.GetFormItemCheck(id), an) << id;
+    const std::pair<int, const char*> texte[] = {{G::AbzugsbetragDatum, "01.02.2015"},
+                                                 {G::VeraeussertDatum, "01.03.2018"},
+                                                 {G::SchwellenwertDatum, "01.05.2014"},
+                                                 {G::SchwellenwertWert, "1.000.000,00"}};
+    for (const auto& [id, text] : texte) EXPECT_EQ(v.GetFormItemText(id), text) << id;
+    v.SetFormItemText(G::AbzugsbetragDatum, "03.04.2015");
+    v.SetFormItemText(G::SchwellenwertWert, "2.000.000,00");
+    v.SetFormItemText(G::VeraeussertAnteil, "40");
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    EXPECT_EQ(p->m_P13abAbzugsbetragDatum, PtDate(2015, 4, 3));
+    EXPECT_DOUBLE_EQ(p->m_P13abSchwellenwertBetrag, 2000000);
+    EXPECT_DOUBLE_EQ(p->m_P13abVeraeussertProzent, 40);
+    EXPECT_EQ(p->m_P13abVeraeussertDatum, PtDate(2018, 3, 1));
+    EXPECT_EQ(p->m_P13abSchwellenwertDatum, PtDate(2014, 5, 1));
+    EXPECT_EQ(p->m_P13abVeraeussertReinvest, 16);
+    for (unsigned short a :
+         {p->m_P13abAbzugsbetrag, p->m_P13abVeraeussert, p->m_P13abOptionsverschonung, p->m_P13abSchwellenwert, p->m_P13cAbschmelzung})
+        EXPECT_EQ(a, 1);
+    w->Dokument().SetModifiedFlag(0);
+}
+
+// The acquirer's figures of the 7/2016 annex: page 1 shows the administrative assets and their
+// quota of the share value, page 2 the advance deduction with the jointly held figures, which a
+// corporation (kind 4) does not have: there they cannot be typed. Working: share value 80.000
+// (the recipient holds 100 %); quota = (financial means 6.000 + administrative assets 10.000)
+// / 80.000 × 100 = 20 %.
+TEST_F(PalvornEntlastung2009Test, AcquirerFiguresOfThe2016AnnexByKindOfBusiness) {
+    const struct {
+        const char* name;
+        int art;
+        bool ghv;  // the jointly held figures can be typed
+    } faelle[] = {{"Personengesellschaft", 1, true}, {"Kapitalgesellschaft", 4, false}};
+    Vorbereiten(Version::Ab7_2016);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ERBSNKBV2009* b = Betrieb("Meier", 80000, fall.art);
+        ERBSNKErwerber* e = Erwerber(m_pApp->GetDatabase(), "Kind", 100);
+        e->m_P13abVerwaltungsvermoegen = 10000;
+        e->m_P13abFinanzmittel = 6000;
+        e->m_P13abSchuldenGHV = 700;
+        b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
+        Ziel(nullptr, b, nullptr);
+        auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
+        ASSERT_NE(w, nullptr);
+        CPalvornP13A2016FormView& v = w->Ansicht();
+        EXPECT_EQ(v.GetFormItemText(G::Verwaltungsvermoegen), "10.000,00");
+        EXPECT_EQ(v.GetFormItemText(G::Finanzmittel), "6.000,00");
+        EXPECT_EQ(v.GetFormItemText(G::QuoteVerwaltungsvermoegen), "20,00");
+        v.SetFormItemText(G::JungeFinanzmittel, "1.500,00");
+        Taste(Qt::Key_PageDown, Qt::ControlModifier);
+        ASSERT_EQ(w->Dokument().m_nAktSeite, 2);
+        EXPECT_DOUBLE_EQ(e->m_P13abJungeFinanzmittel, 1500);
+        EXPECT_EQ(v.GetFormItemText(G::SchuldenGHV), "700,00");
+        for (int id : {G::WertAnteilGHV, G::VerwaltungsvermoegenGHV, G::FinanzmittelGHV, G::SchuldenGHV})
+            EXPECT_EQ(v.IsFormItemEnabled(id), fall.ghv) << id;
+        EXPECT_FALSE(v.IsFormItemEnabled(G::HoeheVorwegabschlag));
+        w->Dokument().SetModifiedFlag(0);
+        Schliesse();
+        Oeffne();
+        Vorbereiten(Version::Ab7_2016);
+    }
+}
+
+// A farm on page 1 of the 7/2016 annex: its place, the tax office of the residence, the tax
+// number and the recipient's share value (Suedhof: favoured 60.000 of the whole 120.000, item
+// 100.000 -> 50.000; the recipient 1/4: 12.500), and its figures stored from the page.
+TEST_F(PalvornEntlastung2009Test, FarmOnPageOneOfThe2016Annex) {
+    Vorbereiten(Version::Ab7_2016);
+    ERBSNKBBW202009* f = Hof("Suedhof", 100000, 60000, 0, 120000);
+    f->m_objERBSNKBBW1.m_Wohnsitzfinanzamt = "Finanzamt Kiel";
+    f->m_objERBSNKBBW1.m_Steuernummer = "20 123 45678";
+    f->m_P13abAnzahlBeschaeftigte = 7;
+    f->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 0, 1, 4));
+    Ziel(f, nullptr, nullptr);
+    auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
+    ASSERT_NE(w, nullptr);
+    CPalvornP13A2016FormView& v = w->Ansicht();
+    const std::pair<int, const char*> texte[] = {{G::LaFo, "Suedhof, Weg 1 - "},
+                                                 {G::LaFoFinanzamt, "Finanzamt Kiel"},
+                                                 {G::LaFoSteuernummer, "20 123 45678"},
+                                                 {G::LaFoAnteilwert, "12.500,00"},
+                                                 {G::Beschaeftigte, "7,00"}};
+    for (const auto& [id, text] : texte) EXPECT_EQ(v.GetFormItemText(id), text) << id;
+    v.SetFormItemText(G::Ausgangslohnsumme, "250.000,00");
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    EXPECT_DOUBLE_EQ(f->m_P13abAusgangslohnsumme, 250000);
+    EXPECT_DOUBLE_EQ(f->m_P13abAnzahlBeschaeftigte, 7);
     w->Dokument().SetModifiedFlag(0);
 }
 
