@@ -18,6 +18,7 @@
 #include "QuemSt1Folgewerte.h"
 #include "QuemVermoegenslisten.h"
 #include "QuemVorschenkDialoge.h"
+#include "St1Zeilen.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
@@ -439,70 +440,19 @@ bool CQuemSt1FormView::OnYesNoKapAnteil(ERBStErklAlternative& alt, unsigned id, 
 }
 
 bool CQuemSt1FormView::OnYesNoErklaerung(unsigned id) {
-    ERBSt1* st1 = St1();
-    switch (id) {
-        case F::DritterJa:
-        case F::DritterNein:
-            if (!st1) return false;
-            if (id == F::DritterJa) {
-                st1->m_bDritter = CheckState(ToggleJaNein(F::DritterJa, F::DritterNein), 1);
-                EnableFormItem(F::DritterAnschrift, st1->m_bDritter == 1);
-            } else {
-                st1->m_bDritter = CheckState(ToggleJaNein(F::DritterNein, F::DritterJa), 16);
-                LeereAus({F::DritterAnschrift});
-            }
-            break;
-        case F::TestamentJa:
-        case F::TestamentNein:
-        case F::ErbscheinJa:
-        case F::ErbscheinNein:
-        case F::SchliessfachJa:
-        case F::SchliessfachNein: {
-            if (!st1) return false;
-            const bool testament = id == F::TestamentJa || id == F::TestamentNein;
-            const bool erbschein = id == F::ErbscheinJa || id == F::ErbscheinNein;
-            const int ja = testament ? F::TestamentJa : erbschein ? F::ErbscheinJa : F::SchliessfachJa;
-            const int nein = testament ? F::TestamentNein : erbschein ? F::ErbscheinNein : F::SchliessfachNein;
-            unsigned short& wert = testament ? st1->m_bTestament : erbschein ? st1->m_bErbschein : st1->m_bSchliessfach;
-            const std::vector<int> felder = testament   ? std::vector<int>{F::Testamentgericht}
-                                            : erbschein ? std::vector<int>{F::Erbscheingericht}
-                                                        : std::vector<int>{F::Geldinstitut, F::Schliessfachwert};
-            if (static_cast<int>(id) == ja) {
-                if (!ToggleJaNein(ja, nein)) return false;
-                wert = 1;
-                for (int f : felder) EnableFormItem(f, 1);
-            } else {
-                if (!ToggleJaNein(nein, ja)) return false;
-                wert = 0;
-                for (int f : felder) {
-                    Leere(f);
-                    EnableFormItem(f, 0);
-                }
-            }
-            break;
-        }
-        case F::VerzichtJa:
-        case F::VerzichtNein:
-            if (!st1) return false;
-            st1->m_VerzichtSteuerfrei = id == F::VerzichtJa ? CheckState(ToggleJaNein(F::VerzichtJa, F::VerzichtNein), 1)
-                                                            : CheckState(ToggleJaNein(F::VerzichtNein, F::VerzichtJa), 16);
-            break;
-        case F::BarwertJa:
-        case F::BarwertNein:
-            if (!st1) return false;
-            st1->m_AbgezinsterBarwert = id == F::BarwertJa ? CheckState(ToggleJaNein(F::BarwertJa, F::BarwertNein), 1)
-                                                           : CheckState(ToggleJaNein(F::BarwertNein, F::BarwertJa), 16);
-            break;
-        case F::VorerwerbJa:
+    // The pair of earlier acquisitions follows their list: its boxes change no answer.
+    if (id == F::VorerwerbJa || id == F::VorerwerbNein) {
+        if (id == F::VorerwerbJa)
             ToggleJaNein(F::VorerwerbJa, F::VorerwerbNein);
-            return false;
-        case F::VorerwerbNein:
+        else
             ToggleJaNein(F::VorerwerbNein, F::VorerwerbJa);
-            return false;
-        default:
-            return false;
+        return false;
     }
-    return true;
+    ERBSt1* st1 = St1();
+    if (!st1) return false;
+    const int box = static_cast<int>(id);
+    return st1zeilen::Klick<CQuemSt1FormView, ERBSt1>(*this, FragenS1(), *st1, box) ||
+           st1zeilen::Klick<CQuemSt1FormView, ERBSt1>(*this, FragenS3(), *st1, box);
 }
 
 // --- counts and values typed over the computed ones ---

@@ -6,6 +6,7 @@
 #pragma once
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ class ERBVermoegensgegenstand;
 class ERBVermoegensgegenstandQOnDemand;
 struct St1Folgewerte;
 struct St1AuslandPaar;
+namespace st1zeilen {
+template <class V, class Z>
+struct Zeile;
+}
 
 class CQuemSt1FormView : public CQuemFormView {
 public:
@@ -43,8 +48,10 @@ public:
 
     // --- page exchanges (QuemSt1Seite12.cpp, QuemSt1Seite34.cpp) ---
     void ExchangeS1(CDataExchange* pDX, CQuemSt1Document* doc);
+    // The deceased on page 1: date of death, euro flag of the older law, name and birth date.
+    void ZeigeS1Erblasser(ERBStErklAlternative& alt, bool neu);
     // The acquirers' rows of page 1 (numbers and names; more than eight: the annex sheet).
-    void ZeigeS1Erwerber(ERBStErklAlternative& alt);
+    void ZeigeS1Erwerber(ERBStErklAlternative& alt, bool neu);
     void ExchangeS1Finanzamt(CDataExchange* pDX, CQuemSt1Document* doc);
     void ExchangeKanzleiangaben(CDataExchange* pDX, CQuemSt1Document* doc);
     void ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc);
@@ -105,6 +112,10 @@ private:
     void ZeigeHinweisUnvollstaendig();
     std::string Anlageblatt() const;
 
+    // The questions about the declaration on pages 1 and 3 (QuemSt1Seite12.cpp): their rows
+    // show them, and their clicks store the answers.
+    static std::span<const st1zeilen::Zeile<CQuemSt1FormView, ERBSt1>> FragenS1();
+    static std::span<const st1zeilen::Zeile<CQuemSt1FormView, ERBSt1>> FragenS3();
     // The yes/no clicks; true when the answer changed (the document is then modified).
     bool OnYesNoKategorie(unsigned id);
     bool OnYesNoErklaerung(unsigned id);

@@ -401,10 +401,7 @@ void CQuemSt1FormView::ZeigeS3Vertraege(ERBStErklAlternative& alt, bool) {
 void CQuemSt1FormView::ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Document* doc, ERBSt1* st1) {
     // The five objects typed on this page.
     if (!pDX->m_bSaveAndValidate) {
-        SetFormItemCheck(F::VerzichtJa, (st1->m_VerzichtSteuerfrei & 1) != 0);
-        SetFormItemCheck(F::VerzichtNein, (st1->m_VerzichtSteuerfrei & 16) != 0);
-        SetFormItemCheck(F::BarwertJa, (st1->m_AbgezinsterBarwert & 1) != 0);
-        SetFormItemCheck(F::BarwertNein, (st1->m_AbgezinsterBarwert & 16) != 0);
+        st1zeilen::Tausche<Sicht34, ERBSt1>(pDX, *this, FragenS3(), *st1, doc->GetLayout() == St1Layout::Layout2012);
         for (const Objekt& o : kObjekte) {
             auto item = (st1->*o.od).Fetch();
             if (item.Lesefehler()) Unvollstaendig(o.name);
