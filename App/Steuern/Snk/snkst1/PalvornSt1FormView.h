@@ -40,6 +40,11 @@ public:
 
     // --- page exchanges (PalvornSt1Seite12.cpp, PalvornSt1Seite34.cpp) ---
     void ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* doc);
+    // Page 1, what its rows run of the view's own: the currency mark of the older law (both
+    // directions), the bank account (`neu`: the 2012 form), who bears the tax (both directions).
+    void TauscheS1Euro(CDataExchange* pDX, SchenkStErklAlternative& alt);
+    void ZeigeS1Bank(SchenkSt1& st1, bool neu);
+    void TauscheS1Traeger(CDataExchange* pDX, SchenkSt1& st1);
     // A person's block (twelve items: street, birth date, nationality, post-box postcode, post
     // box, postcode, town, telephone, tax office's postcode, tax office, tax number, id number);
     // shown only, the person dialog edits it.

@@ -41,7 +41,8 @@ struct Zeile {
     const char* m_Hinweis = nullptr;  // a counted pair: the hint of its read-only boxes
     Gilt m_Gilt = Gilt::Immer;
     std::function<void(CDataExchange*, V&, Z&, bool neu)> m_Austausch;
-    bool m_bNurZeigen = false;  // shown only: a pair whose clicks change its word, a field another dialog edits
+    bool m_bNurZeigen = false;     // shown only: a pair whose clicks change its word, a field another dialog edits
+    bool m_bAuchGesperrt = false;  // written back also while the form shows the field disabled
     // A pair's click on its "ja" (true) or "nein" box: true when the stored answer changed.
     std::function<bool(V&, Z&, bool ja)> m_Klick{};
 
@@ -63,6 +64,12 @@ struct Zeile {
         z.m_bNurZeigen = true;
         return z;
     }
+    // The field is written back whatever its enabled state.
+    Zeile AuchGesperrt() const {
+        Zeile z = *this;
+        z.m_bAuchGesperrt = true;
+        return z;
+    }
 };
 
 // A typed row from a binding of the dialogs' table (amount, text, yes/no pair, ...).
@@ -82,6 +89,16 @@ Zeile<V, Z> Betrag(int id, double Z::*member) {
 template <class V, class Z>
 Zeile<V, Z> Text(int id, PtString Z::*member) {
     return Gebunden<V, Z>(Bindung::Text<Z>(id, member));
+}
+
+// A row of the view's own over the record, in the exchange's direction (`neu`: the 2012 form).
+template <class V, class Z>
+Zeile<V, Z> Eigen(std::function<void(CDataExchange*, V&, Z&, bool neu)> fn) {
+    return {Art::Wert, 0, 0, nullptr, Gilt::Immer, std::move(fn)};
+}
+template <class V, class Z>
+Zeile<V, Z> Datum(int id, PtDate Z::*member) {
+    return Gebunden<V, Z>(Bindung::Datum<Z>(id, member));
 }
 
 // The click on the "ja" (`aufJa`) or "nein" box of the pair `ja`/`nein` over `wort`: the other
@@ -181,7 +198,7 @@ void Tausche(CDataExchange* pDX, V& view, std::span<const Zeile<V, Z>> seite, Z&
         if (pDX->m_bSaveAndValidate) {
             if (z.NurAnzeige()) continue;
             const CNItemBase* item = view.FindItem(z.m_nId);
-            if (item && !item->m_bEnabled && z.m_Art != Art::JaNein) continue;
+            if (item && !item->m_bEnabled && z.m_Art != Art::JaNein && !z.m_bAuchGesperrt) continue;
         }
         z.m_Austausch(pDX, view, ziel, neu);
     }
