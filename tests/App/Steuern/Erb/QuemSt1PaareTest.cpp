@@ -3,6 +3,7 @@
 // how a stored answer is shown again.
 #include <vector>
 
+#include "ERBSNKBBW2.h"
 #include "ERBSt1.h"
 #include "QuemSt1Fixture.h"
 
@@ -109,6 +110,38 @@ TEST_F(QuemSt1PaareTest, StoredWordShowsItsBoxesOnPageOne) {
         EXPECT_EQ(v.IsFormItemEnabled(f.ja), f.neinMarke || !f.jaMarke);
         EXPECT_EQ(v.IsFormItemEnabled(f.nein), f.jaMarke || !f.neinMarke);
         EXPECT_EQ(v.IsFormItemEnabled(f.folge), f.jaMarke);
+    }
+}
+
+// How the land question of page 2 shows on the older form under the older law: from the answer
+// given, and "ja" while a land annex exists whatever the answer; "nein" is then not marked. The
+// box marked is closed, an unmarked one open; the value field is open with "ja".
+struct FrageFall {
+    const char* name;
+    int wort;
+    bool anlage;
+    int jaMarke, neinMarke;
+    bool jaOffen, neinOffen, wertOffen;
+};
+const FrageFall kFrageFaelle[] = {
+    {"offen", 0, false, 0, 1, true, false, false},
+    {"ja", 1, false, 1, 0, false, true, true},
+    {"nein", 16, false, 0, 1, true, false, false},
+    {"nein mit Anlage", 16, true, 1, 0, false, true, true},
+};
+
+TEST_F(QuemSt1PaareTest, LandQuestionOfPageTwoShowsTheAnswerAndTheAnnexes) {
+    for (const FrageFall& f : kFrageFaelle) {
+        SCOPED_TRACE(f.name);
+        ERBStErklAlternative* alt = Erklaerung(PtDate(2008, 6, 30), kV2009);
+        alt->m_GVInland = f.wort;
+        if (f.anlage) ASSERT_NE(alt->m_objSetERBBBW2.AddNew(), nullptr);
+        CQuemSt1FormView& v = Oeffne(2);
+        EXPECT_EQ(Marke(FP::GVInlandJa), f.jaMarke);
+        EXPECT_EQ(Marke(FP::GVInlandNein), f.neinMarke);
+        EXPECT_EQ(v.IsFormItemEnabled(FP::GVInlandJa), f.jaOffen);
+        EXPECT_EQ(v.IsFormItemEnabled(FP::GVInlandNein), f.neinOffen);
+        EXPECT_EQ(v.IsFormItemEnabled(FP::GVInlandWert), f.wertOffen);
     }
 }
 

@@ -182,6 +182,43 @@ TEST_F(PalvornSt1SeitenTest, Page2AnnexCountAnswerAndSecuritiesOverflow) {
     EXPECT_EQ(Alt()->m_LaFoInland, 16);  // no farm annex: count 0
 }
 
+// How the land question of page 2 shows on the older form under the older law: from the answer
+// given, and "ja" while a land annex exists whatever the answer; a stored "nein" stays marked
+// beside it. A box is open beside the other's mark; the value field is open with "ja".
+struct FrageZeigeFall {
+    const char* name;
+    int wort;
+    bool anlage;
+    int jaMarke, neinMarke;
+    bool jaOffen, neinOffen, wertOffen;
+};
+const FrageZeigeFall kFrageZeigeFaelle[] = {
+    {"offen", 0, false, 0, 1, true, false, false},
+    {"ja", 1, false, 1, 0, false, true, true},
+    {"nein", 16, false, 0, 1, true, false, false},
+    {"nein_mit_Anlage", 16, true, 1, 1, true, true, true},  // last: the annex stays
+};
+
+TEST_F(PalvornSt1SeitenTest, Page2LandQuestionShowsTheAnswerAndTheAnnexes) {
+    for (const FrageZeigeFall& c : kFrageZeigeFaelle) {
+        SCOPED_TRACE(c.name);
+        Mdi().m_Mdi.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Alt()->m_SchenkungsDatum = PtDate(2008, 6, 30);
+        Alt()->m_Version = "";
+        Alt()->m_GVInland = c.wort;
+        if (c.anlage) ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
+        CPalvornSt1Fenster* f = Oeffne();
+        ASSERT_NE(f, nullptr);
+        Seite(f, 2);
+        EXPECT_EQ(Marke(f, F::GVInlandJa), c.jaMarke);
+        EXPECT_EQ(Marke(f, F::GVInlandNein), c.neinMarke);
+        EXPECT_EQ(f->Ansicht().IsFormItemEnabled(F::GVInlandJa), c.jaOffen);
+        EXPECT_EQ(f->Ansicht().IsFormItemEnabled(F::GVInlandNein), c.neinOffen);
+        EXPECT_EQ(f->Ansicht().IsFormItemEnabled(F::GVWert), c.wertOffen);
+    }
+}
+
 // Showing page 2 computes the number of land annexes (2) and the land value they give and writes
 // neither; the store of the return writes them.
 TEST_F(PalvornSt1SeitenTest, Page2ShowsWhatItCarriesTheStoreWritesIt) {
