@@ -109,16 +109,6 @@ const st1seite2::Seite2<ERBSt1, A, 1> kSeite2 = {
     {{{F::LaFoInlandAnzahl, &ERBSt1::m_LaFoInlandAnzahl, &ERBSt1::m_bManuellLaFoInlandAnzahl, &St1Folgewerte::laFoAnzahl}}},
     kAusland};
 
-// A yes/no pair shown from a word (1 yes, 16 no, 0 open); the marked box is disabled, the other
-// enabled, and the items of the answer enabled with yes.
-void ZeigePaar(CQuemSt1FormView& v, int ja, int nein, bool jaMarke, bool neinMarke, const std::vector<int>& felder) {
-    v.SetFormItemCheck(ja, jaMarke ? 1 : 0);
-    v.SetFormItemCheck(nein, neinMarke ? 1 : 0);
-    v.EnableFormItem(ja, neinMarke || !jaMarke);
-    v.EnableFormItem(nein, jaMarke || !neinMarke);
-    for (int f : felder) v.EnableFormItem(f, jaMarke ? 1 : 0);
-}
-
 std::string Zahl(long v) { return std::to_string(v); }
 
 // The annexes a category's value comes from.
@@ -126,6 +116,81 @@ constexpr const char* kAnlageLaFo = "land- und forstwirtschaftlicher Grundbesitz
 constexpr const char* kAnlageGV = "Grundstückswert";
 constexpr const char* kAnlageBV = "Betriebsvermögen";
 constexpr const char* kAnlageKap = "Anteilsbewertung";
+
+// What the inheritance return does its own way on its pages.
+struct QuemSt1Art {
+    // Page 2: "nein" is marked only without "ja", and an unmarked box stays open.
+    static constexpr st1seite2::FragenArt kFragen{true, true};
+};
+
+// Page 2, the questions of the categories: farms and land follow the annexes on the 2012 form,
+// business and shares under the 2009 law (by the numbers of annexes entered there).
+using st1seite2::Regel;
+const st1seite2::Frage<A> kFragenS2[] = {
+    {F::LaFoInlandJa,
+     F::LaFoInlandNein,
+     Regel::Form2012,
+     &A::m_LaFoWertInland,
+     &A::m_LaFoInland,
+     nullptr,
+     &St1Folgewerte::laFoAnzahl,
+     {F::LaFoInlandWert},
+     kAnlageLaFo},
+    {F::LaFoAuslandJa,
+     F::LaFoAuslandNein,
+     Regel::Form2012,
+     &A::m_LaFoWertDrittstaaten,
+     &A::m_LaFoAusland,
+     nullptr,
+     nullptr,
+     {F::LaFoAuslandText, F::LaFoAuslandWert},
+     kAnlageLaFo},
+    {F::GVInlandJa,
+     F::GVInlandNein,
+     Regel::Form2012,
+     &A::m_GVWertInland,
+     &A::m_GVInland,
+     [](const A& a) { return a.m_objSetERBBBW2.GetNum() > 0; },
+     &St1Folgewerte::gvAnzahl,
+     {F::GVInlandWert},
+     kAnlageGV},
+    {F::GVAuslandJa,
+     F::GVAuslandNein,
+     Regel::Form2012,
+     &A::m_GVWertDrittstaaten,
+     &A::m_GVAusland,
+     nullptr,
+     nullptr,
+     {F::GVAuslandText, F::GVAuslandWert},
+     kAnlageGV},
+    {F::BVInlandJa,
+     F::BVInlandNein,
+     Regel::Recht2009,
+     &A::m_BVInlandEUAnzahl,
+     &A::m_BVInland,
+     [](const A& a) { return a.m_objSetERBSt12.GetNum() > 0; },
+     &St1Folgewerte::bvAnzahl,
+     {F::BVInlandWert},
+     kAnlageBV},
+    {F::BVAuslandJa,
+     F::BVAuslandNein,
+     Regel::Recht2009,
+     &A::m_BVWertDrittstaaten,
+     &A::m_BVAusland,
+     nullptr,
+     nullptr,
+     {F::BVAuslandText, F::BVAuslandWert},
+     kAnlageBV},
+    {F::KapAnteilJa,
+     F::KapAnteilNein,
+     Regel::Recht2009,
+     &A::m_KAPAnteilInlandEUAnzahl,
+     &A::m_KapAnteil,
+     [](const A& a) { return a.m_objSetERBSt18.GetNum() > 0; },
+     &St1Folgewerte::kapAnzahl,
+     {F::KapAnteilWert},
+     kAnlageKap},
+};
 
 const std::vector<std::vector<int>> kAktienZeilen = {{F::Aktie1Name, F::Aktie1Institut, F::Aktie1BLZ, F::Aktie1Wert},
                                                      {F::Aktie2Name, F::Aktie2Institut, F::Aktie2BLZ, F::Aktie2Wert},
@@ -256,113 +321,9 @@ bool CQuemSt1FormView::AuslandNichtLesbar(int, int) {
 
 void CQuemSt1FormView::ZeigeS2Fragen(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout) {
     const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(&alt);
-    // The yes/no pairs of the categories. A pair that follows the annexes (the 2012 layout, the
-    // 2009 law's business assets and shares) is shown, never typed: a box the user could tick
-    // there would be reset by the next showing. Such a pair also says "ja" when a number of
-    // annexes is entered, so that a typed count never stands beside "nein".
-    struct Paar {
-        int ja, nein;
-        bool regel;
-        double wert;
-        int wort;
-        bool anlagen;
-        double anzahl;
-        bool mitAnzahl;  // the category has a field for the number of annexes
-        std::vector<int> felder;
-        const char* anlage;
-    };
-    const Paar paare[] = {
-        {F::LaFoInlandJa,
-         F::LaFoInlandNein,
-         neu,
-         alt.m_LaFoWertInland,
-         alt.m_LaFoInland,
-         false,
-         fw.laFoAnzahl,
-         true,
-         {F::LaFoInlandWert},
-         kAnlageLaFo},
-        {F::LaFoAuslandJa,
-         F::LaFoAuslandNein,
-         neu,
-         alt.m_LaFoWertDrittstaaten,
-         alt.m_LaFoAusland,
-         false,
-         0.0,
-         false,
-         {F::LaFoAuslandText, F::LaFoAuslandWert},
-         kAnlageLaFo},
-        {F::GVInlandJa,
-         F::GVInlandNein,
-         neu,
-         alt.m_GVWertInland,
-         alt.m_GVInland,
-         alt.m_objSetERBBBW2.GetNum() > 0,
-         fw.gvAnzahl,
-         true,
-         {F::GVInlandWert},
-         kAnlageGV},
-        {F::GVAuslandJa,
-         F::GVAuslandNein,
-         neu,
-         alt.m_GVWertDrittstaaten,
-         alt.m_GVAusland,
-         false,
-         0.0,
-         false,
-         {F::GVAuslandText, F::GVAuslandWert},
-         kAnlageGV},
-        {F::BVInlandJa,
-         F::BVInlandNein,
-         r2009,
-         static_cast<double>(alt.m_BVInlandEUAnzahl),
-         alt.m_BVInland,
-         alt.m_objSetERBSt12.GetNum() > 0,
-         fw.bvAnzahl,
-         true,
-         {F::BVInlandWert},
-         kAnlageBV},
-        {F::BVAuslandJa,
-         F::BVAuslandNein,
-         r2009,
-         alt.m_BVWertDrittstaaten,
-         alt.m_BVAusland,
-         false,
-         0.0,
-         false,
-         {F::BVAuslandText, F::BVAuslandWert},
-         kAnlageBV},
-        {F::KapAnteilJa,
-         F::KapAnteilNein,
-         r2009,
-         static_cast<double>(alt.m_KAPAnteilInlandEUAnzahl),
-         alt.m_KapAnteil,
-         alt.m_objSetERBSt18.GetNum() > 0,
-         fw.kapAnzahl,
-         true,
-         {F::KapAnteilWert},
-         kAnlageKap},
-    };
-    for (const Paar& p : paare) {
-        const bool j = p.regel ? (p.wert > 0 || p.anzahl > 0) : ((p.wort & 1) != 0 || p.anlagen);
-        const bool n = p.regel ? !j : (!j && (p.wort == 0 || (p.wort & 16) != 0));
-        ZeigePaar(*this, p.ja, p.nein, j, n, p.felder);
-        const std::string hinweis = !p.regel ? std::string() : p.mitAnzahl ? AusAnlagenOderAnzahl(p.anlage) : AusAnlagen(p.anlage);
-        for (int id : {p.ja, p.nein}) {
-            if (p.regel) EnableFormItem(id, 0);
-            SetFormItemHint(id, hinweis);
-        }
-        for (int f : p.felder) SetFormItemHint(f, p.regel && !j ? hinweis : std::string());
-    }
-    if (r2009) {
-        SetFormItemCheck(F::KapDrittJa, alt.m_KAPAnteilDrittstaatenAnzahl > 0);
-        SetFormItemCheck(F::KapDrittNein, !(alt.m_KAPAnteilDrittstaatenAnzahl > 0));
-    }
-    // Shares in companies of third countries come from the share valuations alone.
-    for (int f : {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}) {
-        EnableFormItem(f, 0);
-        SetFormItemHint(f, AusAnlagen(kAnlageKap));
-    }
+    st1seite2::ZeigeFragen<A>(*this, QuemSt1Art::kFragen, kFragenS2, alt, fw, neu, r2009);
+    st1seite2::ZeigeKapDritt(*this, {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}, r2009,
+                             alt.m_KAPAnteilDrittstaatenAnzahl, kAnlageKap);
     if (!neu) return;
     const std::pair<int, const char*> ausAnlagen[] = {
         {F::LaFoInlandWert, kAnlageLaFo},  {F::GVInlandWert, kAnlageGV},      {F::BVInlandWert, kAnlageBV},  {F::KapAnteilWert, kAnlageKap},

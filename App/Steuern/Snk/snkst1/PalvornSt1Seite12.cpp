@@ -55,21 +55,105 @@ bool Schreibbar(CDataExchange* pDX, CNFormBase& form, int id) {
     return item && (!pDX->m_bSaveAndValidate || item->m_bEnabled);
 }
 
-// A yes/no pair shown from its flags; the items of the answer are enabled with yes, the yes box
-// when no is set, the no box when yes is set.
-void ZeigeFrage(CNFormBase& v, int ja, int nein, bool jaMarke, bool neinMarke, std::initializer_list<int> felder) {
-    v.SetFormItemCheck(ja, jaMarke ? 1 : 0);
-    v.SetFormItemCheck(nein, neinMarke ? 1 : 0);
-    v.EnableFormItem(ja, neinMarke ? 1 : 0);
-    v.EnableFormItem(nein, jaMarke ? 1 : 0);
-    for (int f : felder) v.EnableFormItem(f, jaMarke ? 1 : 0);
-}
-
 // The annexes a category's value comes from.
 constexpr const char* kAnlageLaFo = "land- und forstwirtschaftlicher Grundbesitzwert";
 constexpr const char* kAnlageGV = "Grundstückswert";
 constexpr const char* kAnlageBV = "Betriebsvermögen";
 constexpr const char* kAnlageKap = "Anteilsbewertung";
+
+// What the gift return does its own way on its pages.
+struct PalvornSt1Art {
+    // Page 2: a stored "nein" is marked beside a "ja" the annexes give, and a box is open only
+    // beside the other's mark.
+    static constexpr st1seite2::FragenArt kFragen{false, false};
+};
+
+// Page 2, the questions: those of the categories (farms and land follow the annexes on the 2012
+// form, business and shares under the 2009 law), the book-value clause and the profit share.
+using st1seite2::Regel;
+const st1seite2::Frage<A> kFragenS2[] = {
+    {F::LaFoInlandJa,
+     F::LaFoInlandNein,
+     Regel::Form2012,
+     &A::m_LaFoWertInland,
+     &A::m_LaFoInland,
+     nullptr,
+     &St1Folgewerte::laFoAnzahl,
+     {F::LaFoWert, FA::LaFoVerkehrswert},
+     kAnlageLaFo},
+    {F::LaFoAuslandJa,
+     F::LaFoAuslandNein,
+     Regel::Form2012,
+     &A::m_LaFoWertDrittstaaten,
+     &A::m_LaFoAusland,
+     nullptr,
+     nullptr,
+     {F::LaFoAuslandText, F::LaFoAuslandWert},
+     kAnlageLaFo},
+    {F::GVInlandJa,
+     F::GVInlandNein,
+     Regel::Form2012,
+     &A::m_GVWertInland,
+     &A::m_GVInland,
+     [](const A& a) { return a.m_objSetERBSNKBBW2.GetNum() > 0; },
+     &St1Folgewerte::gvAnzahl,
+     {F::GVWert, F::GVWertVermietet, FA::GVVerkehrswert},
+     kAnlageGV},
+    {F::GVAuslandJa,
+     F::GVAuslandNein,
+     Regel::Form2012,
+     &A::m_GVWertDrittstaaten,
+     &A::m_GVAusland,
+     nullptr,
+     nullptr,
+     {F::GVAuslandText, F::GVAuslandWert},
+     kAnlageGV},
+    {F::BVInlandJa,
+     F::BVInlandNein,
+     Regel::Recht2009,
+     &A::m_BVInlandAnzahl,
+     &A::m_BVInland,
+     [](const A& a) { return a.m_objSetERBSNKSt12.GetNum() > 0; },
+     &St1Folgewerte::bvAnzahl,
+     {F::BVWert},
+     kAnlageBV},
+    {F::BVAuslandJa,
+     F::BVAuslandNein,
+     Regel::Recht2009,
+     &A::m_BVWertDrittstaaten,
+     &A::m_BVAusland,
+     nullptr,
+     nullptr,
+     {F::BVAuslandText, F::BVAuslandWert},
+     kAnlageBV},
+    {F::BuchwertJa,
+     F::BuchwertNein,
+     Regel::Antwort,
+     &A::m_BuchwertklauselWert,
+     &A::m_Buchwertklausel,
+     nullptr,
+     nullptr,
+     {F::BuchwertklauselWert},
+     nullptr},
+    {F::GewinnJa,
+     F::GewinnNein,
+     Regel::Antwort,
+     &A::m_GewinnbeteiligungBetrag,
+     &A::m_Gewinnbeteiligung,
+     nullptr,
+     nullptr,
+     {F::GewinnBetrag},
+     nullptr},
+    {F::KapAnteilJa,
+     F::KapAnteilNein,
+     Regel::Recht2009,
+     &A::m_KAPAnteilAnzahl,
+     &A::m_KapAnteil,
+     [](const A& a) { return a.m_objSetERBSNKSt18.GetNum() > 0; },
+     &St1Folgewerte::kapAnzahl,
+     {F::KapAnteilwert},
+     kAnlageKap},
+};
 
 std::string Seite12SieheAnlageblatt() {
     CString text;
@@ -286,46 +370,10 @@ bool CPalvornSt1FormView::AuslandNichtLesbar(int text, int betrag) {
 
 void CPalvornSt1FormView::ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout) {
     const bool neu = layout == SnkSt1Layout::Layout2012, r2009 = palvorn::Recht2009(&alt);
-    // The questions: on the 2012 form by the annexes' values, else by the answer given (and yes
-    // whenever annexes exist). A question that follows the annexes is shown, never typed: a tick
-    // there would be undone by the next showing. It also says yes once a number of annexes is
-    // entered, so that a typed count never stands beside "nein".
-    auto frage = [&](int ja, int nein, bool wertRegel, double wert, int wort, bool anlagen, std::initializer_list<int> felder,
-                     double anzahl = 0.0, const char* anlage = nullptr, bool mitAnzahl = false) {
-        const bool j = wertRegel ? (wert > 0 || anzahl > 0) : ((wort & 1) != 0 || anlagen);
-        const bool n = wertRegel ? !j : (wort == 0 || (wort & 16) != 0);
-        ZeigeFrage(*this, ja, nein, j, n, felder);
-        const std::string hinweis = !wertRegel || !anlage ? std::string() : mitAnzahl ? AusAnlagenOderAnzahl(anlage) : AusAnlagen(anlage);
-        for (int id : {ja, nein}) {
-            if (wertRegel) EnableFormItem(id, 0);
-            SetFormItemHint(id, hinweis);
-        }
-        for (int f : felder) SetFormItemHint(f, wertRegel && !j ? hinweis : std::string());
-    };
-    frage(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt.m_LaFoWertInland, alt.m_LaFoInland, false, {F::LaFoWert, FA::LaFoVerkehrswert},
-          fw.laFoAnzahl, kAnlageLaFo, true);
-    frage(F::LaFoAuslandJa, F::LaFoAuslandNein, neu, alt.m_LaFoWertDrittstaaten, alt.m_LaFoAusland, false,
-          {F::LaFoAuslandText, F::LaFoAuslandWert}, 0.0, kAnlageLaFo);
-    frage(F::GVInlandJa, F::GVInlandNein, neu, alt.m_GVWertInland, alt.m_GVInland, alt.m_objSetERBSNKBBW2.GetNum() > 0,
-          {F::GVWert, F::GVWertVermietet, FA::GVVerkehrswert}, fw.gvAnzahl, kAnlageGV, true);
-    frage(F::GVAuslandJa, F::GVAuslandNein, neu, alt.m_GVWertDrittstaaten, alt.m_GVAusland, false, {F::GVAuslandText, F::GVAuslandWert},
-          0.0, kAnlageGV);
-    frage(F::BVInlandJa, F::BVInlandNein, r2009, alt.m_BVInlandAnzahl, alt.m_BVInland, alt.m_objSetERBSNKSt12.GetNum() > 0, {F::BVWert},
-          fw.bvAnzahl, kAnlageBV, true);
-    frage(F::BVAuslandJa, F::BVAuslandNein, r2009, alt.m_BVWertDrittstaaten, alt.m_BVAusland, false, {F::BVAuslandText, F::BVAuslandWert},
-          0.0, kAnlageBV);
-    frage(F::BuchwertJa, F::BuchwertNein, false, 0, alt.m_Buchwertklausel, false, {F::BuchwertklauselWert});
-    frage(F::GewinnJa, F::GewinnNein, false, 0, alt.m_Gewinnbeteiligung, false, {F::GewinnBetrag});
+    st1seite2::ZeigeFragen<A>(*this, PalvornSt1Art::kFragen, kFragenS2, alt, fw, neu, r2009);
     SetResultItem(F::ErwerbAusscheiden, alt.m_ErwerbBeiAusscheiden);
-    frage(F::KapAnteilJa, F::KapAnteilNein, r2009, alt.m_KAPAnteilAnzahl, alt.m_KapAnteil, alt.m_objSetERBSNKSt18.GetNum() > 0,
-          {F::KapAnteilwert}, fw.kapAnzahl, kAnlageKap, true);
-    if (r2009) Paar(F::KapDrittJa, F::KapDrittNein, alt.m_KAPAnteilDrittstaatenAnzahl > 0);
-    // Shares in companies of third countries come from the share valuations alone.
-    for (int f : {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}) {
-        if (!FindItem(f)) continue;
-        EnableFormItem(f, 0);
-        SetFormItemHint(f, AusAnlagen(kAnlageKap));
-    }
+    st1seite2::ZeigeKapDritt(*this, {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}, r2009,
+                             alt.m_KAPAnteilDrittstaatenAnzahl, kAnlageKap);
 }
 
 void CPalvornSt1FormView::ZeigeS2Listen(SchenkStErklAlternative& alt) {

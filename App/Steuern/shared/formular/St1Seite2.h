@@ -5,9 +5,14 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "St1Folgewerte.h"
 #include "St1Listen.h"
+#include "SteuerFormBasis.h"
 #include "dervint/Bindung.h"
 #include "kavrel/CTDocument.h"
 
@@ -35,6 +40,82 @@ void TauscheFragen(CDataExchange* pDX, Form& form, const Fragen& f, A& alt) {
                                     Bindung::JaNein<A>(f.bvAusland.ja, f.bvAusland.nein, &A::m_BVAusland),
                                     Bindung::JaNein<A>(f.kapAnteil.ja, f.kapAnteil.nein, &A::m_KapAnteil)};
     Bindung::Tausche(pDX, form, tabelle, alt);
+}
+
+// When a question of page 2 follows the annexes instead of the answer given: never (the
+// answer), on the 2012 form, or under the 2009 law.
+enum class Regel { Antwort, Form2012, Recht2009 };
+
+// A question of page 2 as shown: its boxes, when it follows the annexes, the annexes' value (or
+// number) that says "ja" then, the answer given (1 yes, 16 no, 0 open), what else says "ja"
+// whatever the answer (none: nothing), the number of annexes entered (none: the category has no
+// count field), the items of the answer and the annexes named in the hint (none: no hint).
+template <class A>
+struct Frage {
+    int ja, nein;
+    Regel regel;
+    std::variant<double A::*, int A::*> wert;  // read only where the question follows the annexes
+    std::variant<int A::*, unsigned short A::*> wort;
+    bool (*anlagen)(const A&);
+    double St1Folgewerte::*anzahl;
+    std::vector<int> felder;
+    const char* anlage;
+};
+
+// How a module shows its questions where the two returns have always differed.
+struct FragenArt {
+    // "nein" is marked only while "ja" is not; else a stored "nein" (or no answer) is marked
+    // beside the "ja" that annexes give.
+    bool neinNurOhneJa;
+    // A pair without a mark has both boxes open, and the unmarked box of an answered pair is
+    // open; else "ja" is open only beside a "nein" mark and "nein" only beside a "ja" mark.
+    bool offenOhneMarke;
+};
+
+// Shows `fragen` from the answers in `alt` and the carried counts `fw` (`neu`: the 2012 form,
+// `r2009`: the 2009 law). A question that follows the annexes is shown, never typed: a box
+// the user could tick there would be reset by the next showing, so its boxes are closed with a
+// hint; it also says "ja" when a number of annexes is entered, so that a typed count never
+// stands beside "nein".
+template <class A>
+void ZeigeFragen(CSteuerFormView& v, const FragenArt& art, std::span<const Frage<A>> fragen, const A& alt, const St1Folgewerte& fw,
+                 bool neu, bool r2009) {
+    for (const Frage<A>& f : fragen) {
+        const bool regel = f.regel == Regel::Form2012 ? neu : f.regel == Regel::Recht2009 && r2009;
+        const double wert = std::visit([&alt](auto m) { return static_cast<double>(alt.*m); }, f.wert);
+        const int wort = std::visit([&alt](auto m) { return static_cast<int>(alt.*m); }, f.wort);
+        const double anzahl = f.anzahl ? fw.*f.anzahl : 0.0;
+        const bool j = regel ? (wert > 0 || anzahl > 0) : ((wort & 1) != 0 || (f.anlagen && f.anlagen(alt)));
+        const bool offen = wort == 0 || (wort & 16) != 0;
+        const bool n = regel ? !j : (art.neinNurOhneJa ? !j && offen : offen);
+        v.SetFormItemCheck(f.ja, j ? 1 : 0);
+        v.SetFormItemCheck(f.nein, n ? 1 : 0);
+        v.EnableFormItem(f.ja, art.offenOhneMarke ? n || !j : n);
+        v.EnableFormItem(f.nein, art.offenOhneMarke ? j || !n : j);
+        for (int id : f.felder) v.EnableFormItem(id, j ? 1 : 0);
+        const std::string hinweis = !regel || !f.anlage ? std::string()
+                                    : f.anzahl          ? CSteuerFormView::AusAnlagenOderAnzahl(f.anlage)
+                                                        : CSteuerFormView::AusAnlagen(f.anlage);
+        for (int id : {f.ja, f.nein}) {
+            if (regel) v.EnableFormItem(id, 0);
+            v.SetFormItemHint(id, hinweis);
+        }
+        for (int id : f.felder) v.SetFormItemHint(id, regel && !j ? hinweis : std::string());
+    }
+}
+
+// The shares in companies of third countries (their pair, count and value fields) come from the
+// share valuations alone: shown closed with the hint; under the 2009 law the pair says whether
+// such annexes are entered (`anzahl`).
+inline void ZeigeKapDritt(CSteuerFormView& v, const int (&felder)[4], bool r2009, double anzahl, const char* anlage) {
+    if (r2009) {
+        v.SetFormItemCheck(felder[0], anzahl > 0 ? 1 : 0);
+        v.SetFormItemCheck(felder[1], anzahl > 0 ? 0 : 1);
+    }
+    for (int id : felder) {
+        v.EnableFormItem(id, 0);
+        v.SetFormItemHint(id, CSteuerFormView::AusAnlagen(anlage));
+    }
 }
 
 // The fields of the carried values: the values of farms, land, business, shares and
