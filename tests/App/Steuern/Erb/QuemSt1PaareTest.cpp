@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKSt18.h"
 #include "ERBSt1.h"
 #include "QuemSt1Fixture.h"
 
 namespace {
 namespace FP = FormIds::ERB_MB12_1;
+using A = ERBStErklAlternative;
 
 // A pair, the page it is on, the stored word it sets (1 with "ja"; with "nein" 0 or 16), the
 // items a "ja" opens and a "nein" empties and closes.
@@ -142,6 +145,55 @@ TEST_F(QuemSt1PaareTest, LandQuestionOfPageTwoShowsTheAnswerAndTheAnnexes) {
         EXPECT_EQ(v.IsFormItemEnabled(FP::GVInlandJa), f.jaOffen);
         EXPECT_EQ(v.IsFormItemEnabled(FP::GVInlandNein), f.neinOffen);
         EXPECT_EQ(v.IsFormItemEnabled(FP::GVInlandWert), f.wertOffen);
+    }
+}
+
+// A click on a category question of page 2 while annexes of the category exist (older form,
+// older law): "ja" on farms is stored but leaves the value field to the annexes; "ja" on land
+// keeps the word as it was (the annexes answer it); "nein" on farms and any answer on shares
+// are refused with the message, "ja" kept marked. The document counts as modified when the click was taken.
+struct AnlagenKlickFall {
+    const char* name;
+    int A::*wort;
+    int ja, nein, wert, klick;
+    int anlagen;       // 1 farm, 2 land, 3 shares
+    int erwartetWort;  // -1: as it was
+    bool geaendert;
+    const char* meldung;
+};
+const AnlagenKlickFall kAnlagenKlicks[] = {
+    {"LaFo ja", &A::m_LaFoInland, FP::LaFoInlandJa, FP::LaFoInlandNein, FP::LaFoInlandWert, FP::LaFoInlandJa, 1, 1, true, nullptr},
+    {"LaFo nein", &A::m_LaFoInland, FP::LaFoInlandJa, FP::LaFoInlandNein, FP::LaFoInlandWert, FP::LaFoInlandNein, 1, -1, false,
+     "Es sind noch Anlagen land- und forstwirtschaftlicher Grundbesitzwert vorhanden!"},
+    {"GV ja", &A::m_GVInland, FP::GVInlandJa, FP::GVInlandNein, FP::GVInlandWert, FP::GVInlandJa, 2, -1, true, nullptr},
+    {"Kap ja", &A::m_KapAnteil, FP::KapAnteilJa, FP::KapAnteilNein, FP::KapAnteilWert, FP::KapAnteilJa, 3, -1, false,
+     "Es sind noch Anlagen Anteilsbewertung vorhanden!"},
+};
+
+TEST_F(QuemSt1PaareTest, CategoryClickWhileAnnexesExist) {
+    for (const AnlagenKlickFall& f : kAnlagenKlicks) {
+        SCOPED_TRACE(f.name);
+        m_Meldungen.clear();
+        ERBStErklAlternative* alt = Erklaerung(PtDate(2008, 6, 30), kV2009);
+        if (f.anlagen == 1) ASSERT_NE(alt->m_objSetERBBBW20.AddNew(), nullptr);
+        if (f.anlagen == 2) ASSERT_NE(alt->m_objSetERBBBW2.AddNew(), nullptr);
+        if (f.anlagen == 3) ASSERT_NE(alt->m_objSetERBSt18.AddNew(), nullptr);
+        CQuemSt1FormView& v = Oeffne(2);
+        const int vorher = alt->*f.wort;
+        const bool wertOffen = v.IsFormItemEnabled(f.wert);
+        // The box as the user's click leaves it before the command.
+        v.SetFormItemCheck(f.klick, 1);
+        v.OnCommand(static_cast<unsigned>(f.klick));
+        EXPECT_EQ(alt->*f.wort, f.erwartetWort < 0 ? vorher : f.erwartetWort);
+        EXPECT_EQ(m_pDoc->IsModified(), f.geaendert);
+        ASSERT_EQ(m_Meldungen.size(), f.meldung ? 1u : 0u);
+        if (f.meldung) {
+            EXPECT_EQ(m_Meldungen[0], f.meldung);
+            EXPECT_EQ(Marke(f.ja), 1);
+            EXPECT_EQ(Marke(f.nein), 0);
+        }
+        // The value field is the annexes': the click leaves it as it was.
+        EXPECT_EQ(v.IsFormItemEnabled(f.wert), wertOffen);
     }
 }
 
