@@ -18,6 +18,7 @@
 #include "QuemSt1Folgewerte.h"
 #include "QuemVermoegenslisten.h"
 #include "QuemVorschenkDialoge.h"
+#include "St1Seite2.h"
 #include "St1Zeilen.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
@@ -39,27 +40,78 @@ const std::vector<unsigned> kDialogButtons = {
     F::Bausparguthaben,   F::Steuererstattung, F::KapitalForderung, F::SonstForderung, F::Zinsen, F::Versicherungen,
     F::Steuerschulden,    F::WkBezuege,        F::NachlassVerbind,  F::SonstigeVerbind};
 
-bool St1Ja(int word) { return (word & 1) != 0; }
 }  // namespace
 
-// A pair of the estate abroad: yes enables its description and amount, no empties them. Under
-// the 2009 law no is refused while values in third countries are entered; for the business pair
-// either answer is.
-struct St1AuslandPaar {
-    int ja, nein, text, wert;
-    int A::*wort;
-    double A::*drittstaaten;
-    unsigned msg;
-    bool beideGesperrt;
+namespace {
+// The questions of page 2 as their clicks change them: "nein" is refused while annexes of the
+// category exist, and so is any answer on business assets abroad and on shares; under the 2009
+// law the values in third countries stand against "nein" abroad. With annexes, "ja" on farms is
+// stored but leaves the value to them, "ja" on land leaves the answer to them, "ja" on business
+// assets is taken but cannot be cleared again. Abroad the answer does not change the tree.
+using st1seite2::MitAnlagen;
+const st1seite2::Klickfrage<A> kKlickfragen[] = {
+    {F::LaFoInlandJa,
+     F::LaFoInlandNein,
+     &A::m_LaFoInland,
+     {F::LaFoInlandWert},
+     [](const A& a, bool) { return a.m_objSetERBBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
+     MitAnlagen::NurWort,
+     kMsgLaFo,
+     true},
+    {F::LaFoAuslandJa,
+     F::LaFoAuslandNein,
+     &A::m_LaFoAusland,
+     {F::LaFoAuslandText, F::LaFoAuslandWert},
+     [](const A& a, bool r2009) { return r2009 && a.m_LaFoWertDrittstaaten > 0; },
+     MitAnlagen::Frei,
+     kMsgLaFo,
+     false},
+    {F::GVInlandJa,
+     F::GVInlandNein,
+     &A::m_GVInland,
+     {F::GVInlandWert},
+     [](const A& a, bool) { return a.m_objSetERBBBW2.GetNum() > 0; },
+     MitAnlagen::NurMarke,
+     kMsgGV,
+     true},
+    {F::GVAuslandJa,
+     F::GVAuslandNein,
+     &A::m_GVAusland,
+     {F::GVAuslandText, F::GVAuslandWert},
+     [](const A& a, bool r2009) { return r2009 && a.m_GVWertDrittstaaten > 0; },
+     MitAnlagen::Frei,
+     kMsgGV,
+     false},
+    // Under the 2009 law the business records of that law are annexes as well.
+    {F::BVInlandJa,
+     F::BVInlandNein,
+     &A::m_BVInland,
+     {F::BVInlandWert},
+     [](const A& a, bool r2009) { return a.m_objSetERBSt12.GetNum() > 0 || (r2009 && a.m_objSetERBSNKBV2009.GetNum() > 0); },
+     MitAnlagen::NurMarkiert,
+     kMsgBV,
+     true},
+    {F::BVAuslandJa,
+     F::BVAuslandNein,
+     &A::m_BVAusland,
+     {F::BVAuslandText, F::BVAuslandWert},
+     [](const A& a, bool r2009) { return r2009 && a.m_BVWertDrittstaaten > 0; },
+     MitAnlagen::Gesperrt,
+     kMsgBV,
+     false},
+    {F::KapAnteilJa,
+     F::KapAnteilNein,
+     &A::m_KapAnteil,
+     {F::KapAnteilWert},
+     [](const A& a, bool r2009) { return (r2009 ? a.m_KAPAnteilInlandEUAnzahl : a.m_objSetERBSt18.GetNum()) > 0; },
+     MitAnlagen::Gesperrt,
+     kMsgKap,
+     true},
 };
 
-namespace {
-const St1AuslandPaar kAuslandPaare[] = {
-    {F::LaFoAuslandJa, F::LaFoAuslandNein, F::LaFoAuslandText, F::LaFoAuslandWert, &A::m_LaFoAusland, &A::m_LaFoWertDrittstaaten, kMsgLaFo,
-     false},
-    {F::GVAuslandJa, F::GVAuslandNein, F::GVAuslandText, F::GVAuslandWert, &A::m_GVAusland, &A::m_GVWertDrittstaaten, kMsgGV, false},
-    {F::BVAuslandJa, F::BVAuslandNein, F::BVAuslandText, F::BVAuslandWert, &A::m_BVAusland, &A::m_BVWertDrittstaaten, kMsgBV, true},
-};
+// What the inheritance return does its own way with those clicks: a refused answer leaves "ja"
+// marked, "nein" always empties the items, the cursor stays where the box leaves it.
+constexpr st1seite2::KlickArt kKlickArt{true, false, false};
 }  // namespace
 
 CQuemSt1FormView::CQuemSt1FormView(const char* formFile) : CQuemFormView(formFile ? formFile : "*erb_1.RRC") {
@@ -297,31 +349,9 @@ void CQuemSt1FormView::OnDialogButton(unsigned id) {
 // --- yes/no pairs ---
 
 void CQuemSt1FormView::OnYesNo(unsigned id) {
-    const bool kategorie = id == F::LaFoInlandJa || id == F::LaFoInlandNein || id == F::LaFoAuslandJa || id == F::LaFoAuslandNein ||
-                           id == F::GVInlandJa || id == F::GVInlandNein || id == F::GVAuslandJa || id == F::GVAuslandNein ||
-                           id == F::BVInlandJa || id == F::BVInlandNein || id == F::BVAuslandJa || id == F::BVAuslandNein ||
-                           id == F::KapAnteilJa || id == F::KapAnteilNein;
+    const bool kategorie = st1seite2::KlickfrageZu<A>(kKlickfragen, static_cast<int>(id)) != nullptr;
     if (!(kategorie ? OnYesNoKategorie(id) : OnYesNoErklaerung(id))) return;
     if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
-}
-
-void CQuemSt1FormView::LeereAus(std::initializer_list<int> ids) {
-    for (int i : ids) {
-        Leere(i);
-        EnableFormItem(i, 0);
-    }
-}
-
-void CQuemSt1FormView::EinAus(std::initializer_list<int> ids, bool an) {
-    for (int i : ids) EnableFormItem(i, an ? 1 : 0);
-}
-
-void CQuemSt1FormView::Zurueck(int behalten, int geklickt, unsigned msg) {
-    SetFormItemCheck(geklickt, 0);
-    SetFormItemCheck(behalten, 1);
-    EnableFormItem(behalten, 0);
-    EnableFormItem(geklickt, 1);
-    Melde(msg);
 }
 
 void CQuemSt1FormView::Baum() {
@@ -331,112 +361,8 @@ void CQuemSt1FormView::Baum() {
 
 bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
     ERBStErklAlternative* alt = Alt();
-    if (!alt) return false;
-    const bool r2009 = Recht2009();
-    for (const St1AuslandPaar& p : kAuslandPaare)
-        if (id == static_cast<unsigned>(p.ja) || id == static_cast<unsigned>(p.nein)) return OnYesNoAusland(*alt, p, id, r2009);
-    switch (id) {
-        case F::LaFoInlandJa:
-        case F::LaFoInlandNein: {
-            const bool anlagen = alt->m_objSetERBBBW20.GetNum() > 0 || alt->m_objSetERBSNKBBW202009.GetNum() > 0;
-            if (id == F::LaFoInlandJa) {
-                const bool r = ToggleJaNein(F::LaFoInlandJa, F::LaFoInlandNein);
-                alt->m_LaFoInland = CheckState(r, 1);
-                if (!anlagen) {
-                    EnableFormItem(F::LaFoInlandWert, St1Ja(alt->m_LaFoInland));
-                    Baum();
-                }
-            } else if (anlagen) {
-                Zurueck(F::LaFoInlandJa, F::LaFoInlandNein, kMsgLaFo);
-                return false;
-            } else {
-                alt->m_LaFoInland = CheckState(ToggleJaNein(F::LaFoInlandNein, F::LaFoInlandJa), 16);
-                LeereAus({F::LaFoInlandWert});
-                Baum();
-            }
-            break;
-        }
-        case F::GVInlandJa:
-        case F::GVInlandNein: {
-            const bool anlagen = alt->m_objSetERBBBW2.GetNum() > 0;
-            if (id == F::GVInlandJa) {
-                const bool r = ToggleJaNein(F::GVInlandJa, F::GVInlandNein);
-                if (anlagen) break;
-                alt->m_GVInland = CheckState(r, 1);
-                EnableFormItem(F::GVInlandWert, St1Ja(alt->m_GVInland));
-                Baum();
-            } else if (anlagen) {
-                Zurueck(F::GVInlandJa, F::GVInlandNein, kMsgGV);
-                return false;
-            } else {
-                alt->m_GVInland = CheckState(ToggleJaNein(F::GVInlandNein, F::GVInlandJa), 16);
-                LeereAus({F::GVInlandWert});
-                Baum();
-            }
-            break;
-        }
-        case F::BVInlandJa:
-        case F::BVInlandNein: {
-            // Under the 2009 law the business records of that law are annexes as well.
-            const bool anlagen = ZaehleBVInland(alt) > 0 || alt->m_objSetERBSt12.GetNum() > 0;
-            if (id == F::BVInlandJa) {
-                const bool r = ToggleJaNein(F::BVInlandJa, F::BVInlandNein);
-                if (anlagen && !r) {
-                    Zurueck(F::BVInlandJa, F::BVInlandNein, kMsgBV);
-                    return false;
-                }
-                alt->m_BVInland = CheckState(r, 1);
-                EnableFormItem(F::BVInlandWert, St1Ja(alt->m_BVInland));
-                Baum();
-            } else if (anlagen) {
-                Zurueck(F::BVInlandJa, F::BVInlandNein, kMsgBV);
-                return false;
-            } else {
-                alt->m_BVInland = CheckState(ToggleJaNein(F::BVInlandNein, F::BVInlandJa), 16);
-                LeereAus({F::BVInlandWert});
-                Baum();
-            }
-            break;
-        }
-        case F::KapAnteilJa:
-        case F::KapAnteilNein:
-            return OnYesNoKapAnteil(*alt, id, r2009);
-        default:
-            return false;
-    }
-    return true;
-}
-
-bool CQuemSt1FormView::OnYesNoAusland(ERBStErklAlternative& alt, const St1AuslandPaar& p, unsigned id, bool r2009) {
-    if (r2009 && alt.*p.drittstaaten > 0 && (p.beideGesperrt || id == static_cast<unsigned>(p.nein))) {
-        Zurueck(p.ja, p.nein, p.msg);
-        return false;
-    }
-    if (id == static_cast<unsigned>(p.ja)) {
-        alt.*p.wort = CheckState(ToggleJaNein(p.ja, p.nein), 1);
-        EinAus({p.text, p.wert}, St1Ja(alt.*p.wort));
-    } else {
-        alt.*p.wort = CheckState(ToggleJaNein(p.nein, p.ja), 16);
-        LeereAus({p.text, p.wert});
-    }
-    return true;
-}
-
-bool CQuemSt1FormView::OnYesNoKapAnteil(ERBStErklAlternative& alt, unsigned id, bool r2009) {
-    const int anzahl = r2009 ? alt.m_KAPAnteilInlandEUAnzahl : alt.m_objSetERBSt18.GetNum();
-    if (anzahl > 0) {
-        Zurueck(F::KapAnteilJa, F::KapAnteilNein, kMsgKap);
-        return false;
-    }
-    if (id == F::KapAnteilJa) {
-        alt.m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilJa, F::KapAnteilNein), 1);
-        EnableFormItem(F::KapAnteilWert, St1Ja(alt.m_KapAnteil));
-    } else {
-        alt.m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilNein, F::KapAnteilJa), 16);
-        LeereAus({F::KapAnteilWert});
-    }
-    Baum();
-    return true;
+    const st1seite2::Klickfrage<A>* q = st1seite2::KlickfrageZu<A>(kKlickfragen, static_cast<int>(id));
+    return alt && q && st1seite2::KlickeFrage(*this, kKlickArt, *q, *alt, Recht2009(), static_cast<int>(id) == q->ja);
 }
 
 bool CQuemSt1FormView::OnYesNoErklaerung(unsigned id) {

@@ -19,6 +19,7 @@
 #include "SchenkMainApp.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
+#include "St1Seite2.h"
 #include "Wertpruefung.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
@@ -77,86 +78,75 @@ const int kGruppen[][3] = {{F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::Zahlu
                            {F::Erwerbsnebenkosten, F::NebenkostenJa, F::NebenkostenNein},
                            {F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein}};
 
-// A yes/no question of page 2: its boxes and answer, the items its yes opens, the annexes that
-// forbid the answer no (and the message saying so), and whether the project tree follows it.
+// The questions of page 2 as their clicks change them: "nein" is refused while annexes (or
+// values abroad under the 2009 law) of the category exist; with them, "ja" is stored and the
+// items stay as the annexes leave them. The shares' "nein" keeps the value's text.
 using A = SchenkStErklAlternative;
-struct Frage {
-    int ja, nein;
-    int A::*antwort;
-    std::vector<int> felder;
-    bool (*hatAnlagen)(const A& alt);  // none: no answer is refused
-    unsigned meldung;
-    bool baum;
-    bool textBleibt;  // no disables the items but keeps their text
-};
-bool Recht2009(const A& a) { return palvorn::Recht2009(&a); }
-const Frage kFragen[] = {
+using st1seite2::MitAnlagen;
+const st1seite2::Klickfrage<A> kKlickfragen[] = {
     {F::LaFoInlandJa,
      F::LaFoInlandNein,
      &A::m_LaFoInland,
      {F::LaFoWert},
-     [](const A& a) { return a.m_objSetERBSNKBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
+     [](const A& a, bool) { return a.m_objSetERBSNKBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
+     MitAnlagen::NurWort,
      31591,
-     true,
-     false},
+     true},
     {F::LaFoAuslandJa,
      F::LaFoAuslandNein,
      &A::m_LaFoAusland,
      {F::LaFoAuslandText, F::LaFoAuslandWert},
-     [](const A& a) { return Recht2009(a) && a.m_LaFoWertDrittstaaten > 0; },
+     [](const A& a, bool r2009) { return r2009 && a.m_LaFoWertDrittstaaten > 0; },
+     MitAnlagen::NurWort,
      31591,
-     false,
      false},
     {F::GVInlandJa,
      F::GVInlandNein,
      &A::m_GVInland,
      {F::GVWert, F::GVWertVermietet},
-     [](const A& a) { return a.m_objSetERBSNKBBW2.GetNum() > 0; },
+     [](const A& a, bool) { return a.m_objSetERBSNKBBW2.GetNum() > 0; },
+     MitAnlagen::NurWort,
      31577,
-     true,
-     false},
+     true},
     {F::GVAuslandJa,
      F::GVAuslandNein,
      &A::m_GVAusland,
      {F::GVAuslandText, F::GVAuslandWert},
-     [](const A& a) { return Recht2009(a) && a.m_GVWertDrittstaaten > 0; },
+     [](const A& a, bool r2009) { return r2009 && a.m_GVWertDrittstaaten > 0; },
+     MitAnlagen::NurWort,
      31577,
-     false,
      false},
     {F::BVInlandJa,
      F::BVInlandNein,
      &A::m_BVInland,
      {F::BVWert},
-     [](const A& a) { return Recht2009(a) ? a.m_BVInlandAnzahl > 0 : a.m_objSetERBSNKSt12.GetNum() > 0; },
+     [](const A& a, bool r2009) { return r2009 ? a.m_BVInlandAnzahl > 0 : a.m_objSetERBSNKSt12.GetNum() > 0; },
+     MitAnlagen::NurWort,
      31576,
-     true,
-     false},
+     true},
     {F::BVAuslandJa,
      F::BVAuslandNein,
      &A::m_BVAusland,
      {F::BVAuslandText, F::BVAuslandWert},
-     [](const A& a) { return Recht2009(a) && a.m_BVWertDrittstaaten > 0; },
+     [](const A& a, bool r2009) { return r2009 && a.m_BVWertDrittstaaten > 0; },
+     MitAnlagen::NurWort,
      31576,
-     false,
      false},
     {F::KapAnteilJa,
      F::KapAnteilNein,
      &A::m_KapAnteil,
      {F::KapAnteilwert},
-     [](const A& a) { return Recht2009(a) ? a.m_KAPAnteilAnzahl > 0 : a.m_objSetERBSNKSt18.GetNum() > 0; },
+     [](const A& a, bool r2009) { return r2009 ? a.m_KAPAnteilAnzahl > 0 : a.m_objSetERBSNKSt18.GetNum() > 0; },
+     MitAnlagen::NurWort,
      31589,
      true,
      true},
-    {F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel, {F::BuchwertklauselWert}, nullptr, 0, false, false},
+    {F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel, {F::BuchwertklauselWert}, nullptr, MitAnlagen::Frei, 0, false},
 };
 
-// The question whose box `id` is (the last one of the table that has it), or none.
-const Frage* FrageZu(unsigned id) {
-    const Frage* q = nullptr;
-    for (const Frage& x : kFragen)
-        if (static_cast<unsigned>(x.ja) == id || static_cast<unsigned>(x.nein) == id) q = &x;
-    return q;
-}
+// What the gift return does its own way with those clicks: only a marked "nein" is refused and
+// loses its mark, "nein" empties the items only when marked, and the cursor goes to the other box.
+constexpr st1seite2::KlickArt kKlickArt{false, true, true};
 
 // A message of the module's string table (its resources made current for the lookup).
 std::string St1Meldung(SchenkMainApp* app, unsigned id) {
@@ -180,7 +170,7 @@ CPalvornSt1FormView::CPalvornSt1FormView(const char* formFile) : CPalvornFormVie
     OnCmd(F::FinanzamtWahl, [this] { OnClickFinanzamt(); });
     OnCmd(FormIds::SNK_1::BetragInEuro, [this] { OnClickBetragInEuro(); });
     OnCmd(F::KanzleiStempel, [this] { OnClickedEBVKanzlei(); });
-    for (const Frage& q : kFragen)
+    for (const st1seite2::Klickfrage<A>& q : kKlickfragen)
         for (int id : {q.ja, q.nein}) OnCmd(static_cast<unsigned>(id), [this, id] { OnYesNo(static_cast<unsigned>(id)); });
     for (unsigned id = kSeite1; id <= kSeite4; ++id)
         OnCmd(id, [this, id] {
@@ -333,31 +323,19 @@ void CPalvornSt1FormView::OnGewinnbeteiligung(unsigned id) {
 }
 
 void CPalvornSt1FormView::OnYesNo(unsigned id) {
-    const Frage* q = FrageZu(id);
+    const st1seite2::Klickfrage<A>* q = st1seite2::KlickfrageZu<A>(kKlickfragen, static_cast<int>(id));
     SchenkStErklAlternative* alt = Alt();
     if (!q || !alt || IsReadOnly()) return;
-    const bool ja = static_cast<unsigned>(q->ja) == id;
-    const int andere = ja ? q->nein : q->ja;
-    const bool anlagen = q->hatAnlagen && q->hatAnlagen(*alt);
-    if (!ja && anlagen && GetFormItemCheck(q->nein)) {
-        // The annexes (or foreign values) of the category stand against no: the answer stays.
-        SetFormItemCheck(q->nein, 0);
-        AfxMessageBox(St1Meldung(GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr, q->meldung), MB_OK);
-        return;
-    }
-    const bool markiert = ToggleJaNein(id, static_cast<unsigned>(andere));
-    if (markiert) SetFocusItem(andere);
-    alt->*q->antwort = CheckState(markiert, ja ? 1 : 16);
+    if (!st1seite2::KlickeFrage(*this, kKlickArt, *q, *alt, palvorn::Recht2009(alt), static_cast<int>(id) == q->ja)) return;
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
-    // With annexes the value comes from them: the value items stay as they are.
-    if (ja && anlagen) return;
-    const bool offen = alt->*q->antwort == 1;
-    for (int f : q->felder) {
-        EnableFormItem(f, offen ? 1 : 0);
-        if (!ja && markiert && !q->textBleibt) SetFormItemText(f, "");
-    }
-    if (q->baum)
-        if (SchenkMainApp* app = GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr) app->OnChangeProjektTreeEntries();
+}
+
+void CPalvornSt1FormView::Melde(unsigned meldung) {
+    AfxMessageBox(St1Meldung(GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr, meldung), MB_OK);
+}
+
+void CPalvornSt1FormView::Baum() {
+    if (SchenkMainApp* app = GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr) app->OnChangeProjektTreeEntries();
 }
 
 void CPalvornSt1FormView::OnKFFinanzamt() {

@@ -88,6 +88,9 @@ public:
     // the items of the answer enabled with yes and emptied with no; no is refused (with the
     // message why) while annexes or foreign values of its category exist.
     void OnYesNo(unsigned id);
+    // A message of the module's string table; the project tree anew (the questions' clicks).
+    void Melde(unsigned meldung);
+    void Baum();
     // Leaving the tax-office item after typing: digits search the office by number, other text
     // by short name, then name; exactly one found is taken, else the item shows the office kept
     // and the choice opens with the typed text as its search.

@@ -104,6 +104,84 @@ void ZeigeFragen(CSteuerFormView& v, const FragenArt& art, std::span<const Frage
     }
 }
 
+// What "ja" on a question does while annexes of its category exist ("nein" is then refused).
+enum class MitAnlagen {
+    Frei,         // as without them
+    NurWort,      // the answer is stored, the items stay as the annexes leave them
+    NurMarke,     // the box is marked, the answer stays as the annexes give it
+    NurMarkiert,  // as without them, but a box cleared again is refused
+    Gesperrt,     // refused as "nein" is
+};
+
+// A question of page 2 as its boxes' clicks change it: its boxes and answer (1 yes, 16 no, 0
+// open), the items "ja" opens and "nein" empties and closes (unless `textBleibt`: then they
+// keep their text), the annexes that stand against an answer (none: nothing does), the message
+// of the module's string table that says so, and whether the project tree follows the answer.
+template <class A>
+struct Klickfrage {
+    int ja, nein;
+    int A::*wort;
+    std::vector<int> felder;
+    bool (*anlagen)(const A&, bool r2009);
+    MitAnlagen mitAnlagen;
+    unsigned meldung;
+    bool baum;
+    bool textBleibt = false;
+};
+
+// How a module takes those clicks where the two returns have always differed.
+struct KlickArt {
+    // A refused answer leaves "ja" marked and closed and "nein" clear and open, whichever box
+    // was clicked; else only the "nein" clicked loses its mark (an unmarked one is no answer).
+    bool zurueckAufJa;
+    // "nein" empties the items only when its box became marked; else always.
+    bool leerenNurMarkiert;
+    // After a mark the cursor goes to the other box, where the user changes the answer.
+    bool fokusAufAndere;
+};
+
+// The question of `fragen` that box `id` belongs to (the last one that has it); none.
+template <class A>
+const Klickfrage<A>* KlickfrageZu(std::span<const Klickfrage<A>> fragen, int id) {
+    const Klickfrage<A>* q = nullptr;
+    for (const Klickfrage<A>& f : fragen)
+        if (f.ja == id || f.nein == id) q = &f;
+    return q;
+}
+
+// The click on the "ja" (`ja`) or "nein" box of `q` over `alt` (`r2009`: the 2009 law) in view
+// `v`, which says the module's messages (Melde) and refreshes its project tree (Baum). True when
+// the click was taken (the caller marks the document modified).
+template <class V, class A>
+bool KlickeFrage(V& v, const KlickArt& art, const Klickfrage<A>& q, A& alt, bool r2009, bool ja) {
+    const bool anlagen = q.anlagen && q.anlagen(alt, r2009);
+    auto zurueck = [&] {
+        v.SetFormItemCheck(q.nein, 0);
+        if (art.zurueckAufJa) {
+            v.SetFormItemCheck(q.ja, 1);
+            v.EnableFormItem(q.ja, 0);
+            v.EnableFormItem(q.nein, 1);
+        }
+        v.Melde(q.meldung);
+        return false;
+    };
+    if (anlagen && (!ja || q.mitAnlagen == MitAnlagen::Gesperrt) && (art.zurueckAufJa || v.GetFormItemCheck(q.nein))) return zurueck();
+    const int andere = ja ? q.nein : q.ja;
+    const bool markiert = v.ToggleJaNein(static_cast<unsigned>(ja ? q.ja : q.nein), static_cast<unsigned>(andere));
+    const MitAnlagen regel = ja && anlagen ? q.mitAnlagen : MitAnlagen::Frei;
+    if (regel == MitAnlagen::NurMarkiert && !markiert) return zurueck();
+    if (markiert && art.fokusAufAndere) v.SetFocusItem(andere);
+    if (regel == MitAnlagen::NurMarke) return true;
+    alt.*q.wort = CSteuerFormView::CheckState(markiert, ja ? 1 : 16);
+    if (regel == MitAnlagen::NurWort) return true;
+    for (int id : q.felder) {
+        if (!ja && (!art.leerenNurMarkiert || (markiert && !q.textBleibt))) v.SetFormItemText(id, "");
+        v.EnableFormItem(id, ja && alt.*q.wort == 1 ? 1 : 0);
+    }
+    if (q.baum) v.Baum();
+    return true;
+}
+
 // The shares in companies of third countries (their pair, count and value fields) come from the
 // share valuations alone: shown closed with the hint; under the 2009 law the pair says whether
 // such annexes are entered (`anzahl`).

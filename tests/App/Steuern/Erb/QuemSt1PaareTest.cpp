@@ -138,7 +138,9 @@ TEST_F(QuemSt1PaareTest, LandQuestionOfPageTwoShowsTheAnswerAndTheAnnexes) {
         SCOPED_TRACE(f.name);
         ERBStErklAlternative* alt = Erklaerung(PtDate(2008, 6, 30), kV2009);
         alt->m_GVInland = f.wort;
-        if (f.anlage) ASSERT_NE(alt->m_objSetERBBBW2.AddNew(), nullptr);
+        if (f.anlage) {
+            ASSERT_NE(alt->m_objSetERBBBW2.AddNew(), nullptr);
+        }
         CQuemSt1FormView& v = Oeffne(2);
         EXPECT_EQ(Marke(FP::GVInlandJa), f.jaMarke);
         EXPECT_EQ(Marke(FP::GVInlandNein), f.neinMarke);
@@ -175,9 +177,15 @@ TEST_F(QuemSt1PaareTest, CategoryClickWhileAnnexesExist) {
         SCOPED_TRACE(f.name);
         m_Meldungen.clear();
         ERBStErklAlternative* alt = Erklaerung(PtDate(2008, 6, 30), kV2009);
-        if (f.anlagen == 1) ASSERT_NE(alt->m_objSetERBBBW20.AddNew(), nullptr);
-        if (f.anlagen == 2) ASSERT_NE(alt->m_objSetERBBBW2.AddNew(), nullptr);
-        if (f.anlagen == 3) ASSERT_NE(alt->m_objSetERBSt18.AddNew(), nullptr);
+        if (f.anlagen == 1) {
+            ASSERT_NE(alt->m_objSetERBBBW20.AddNew(), nullptr);
+        }
+        if (f.anlagen == 2) {
+            ASSERT_NE(alt->m_objSetERBBBW2.AddNew(), nullptr);
+        }
+        if (f.anlagen == 3) {
+            ASSERT_NE(alt->m_objSetERBSt18.AddNew(), nullptr);
+        }
         CQuemSt1FormView& v = Oeffne(2);
         const int vorher = alt->*f.wort;
         const bool wertOffen = v.IsFormItemEnabled(f.wert);

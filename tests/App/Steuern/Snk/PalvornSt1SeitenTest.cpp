@@ -207,7 +207,9 @@ TEST_F(PalvornSt1SeitenTest, Page2LandQuestionShowsTheAnswerAndTheAnnexes) {
         Alt()->m_SchenkungsDatum = PtDate(2008, 6, 30);
         Alt()->m_Version = "";
         Alt()->m_GVInland = c.wort;
-        if (c.anlage) ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
+        if (c.anlage) {
+            ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
+        }
         CPalvornSt1Fenster* f = Oeffne();
         ASSERT_NE(f, nullptr);
         Seite(f, 2);
