@@ -15,6 +15,7 @@
 #include "ERBVorschenk.h"
 #include "QuemFormIds.h"
 #include "QuemSt1FormView.h"
+#include "St1Gegenstand.h"
 #include "St1Listen.h"
 #include "St1Zeilen.h"
 #include "dervint/Bindung.h"
@@ -28,18 +29,11 @@ using st1liste::Eintrag;
 using Seite34Zeilen = std::vector<std::vector<int>>;
 
 // The five objects of the main return record, typed on page 3.
-struct Objekt {
-    ERBVermoegensgegenstandQOnDemand ERBSt1::*od;
-    int betrag, ja, nein;
-    const char* name;
-};
-const Objekt kObjekte[] = {
-    {&ERBSt1::m_odZahlungsmittel, F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::ZahlungsmittelNein, "Zahlungsmittel"},
-    {&ERBSt1::m_odEdelmetalle, F::EdelmetalleWert, F::EdelmetalleJa, F::EdelmetalleNein, "Edelmetalle"},
-    {&ERBSt1::m_odHausrat, F::HausratWert, F::HausratJa, F::HausratNein, "Hausrat"},
-    {&ERBSt1::m_odAndereGegenstaende, F::AndereGegenstaendeWert, F::AndereGegenstaendeJa, F::AndereGegenstaendeNein, "Andere Gegenstände"},
-    {&ERBSt1::m_odSonstigeRechte, F::SonstigeRechteWert, F::SonstigeRechteJa, F::SonstigeRechteNein, "Sonstige Rechte"},
-};
+const auto kObjekte = st1gegenstand::Gruppen<ERBSt1>({{F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::ZahlungsmittelNein},
+                                                      {F::EdelmetalleWert, F::EdelmetalleJa, F::EdelmetalleNein},
+                                                      {F::HausratWert, F::HausratJa, F::HausratNein},
+                                                      {F::AndereGegenstaendeWert, F::AndereGegenstaendeJa, F::AndereGegenstaendeNein},
+                                                      {F::SonstigeRechteWert, F::SonstigeRechteJa, F::SonstigeRechteNein}});
 
 std::string NameVorname(const ERBErben& e) {
     std::string t = e.m_Name.Str();
@@ -402,7 +396,7 @@ void CQuemSt1FormView::ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Docume
     // The five objects typed on this page.
     if (!pDX->m_bSaveAndValidate) {
         st1zeilen::Tausche<Sicht34, ERBSt1>(pDX, *this, FragenS3(), *st1, doc->GetLayout() == St1Layout::Layout2012);
-        for (const Objekt& o : kObjekte) {
+        for (const auto& o : kObjekte) {
             auto item = (st1->*o.od).Fetch();
             if (item.Lesefehler()) Unvollstaendig(o.name);
             ZeigeText(o.betrag, item ? st1liste::Betrag(item->m_Wert) : std::string());
@@ -414,7 +408,7 @@ void CQuemSt1FormView::ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Docume
     if (IsReadOnly()) return;
     const int verzicht = (GetFormItemCheck(F::VerzichtNein) ? 16 : 0) + (GetFormItemCheck(F::VerzichtJa) ? 1 : 0);
     pDX->Write([st1, verzicht] { st1->m_VerzichtSteuerfrei = verzicht; });
-    for (const Objekt& o : kObjekte) {
+    for (const auto& o : kObjekte) {
         const CNItemBase* feld = FindItem(o.betrag);
         if (!feld || (feld->m_bLoaded && feld->m_Text == feld->m_LoadedText)) continue;  // untouched: the item stays as it is
         double wert = 0.0;

@@ -4,6 +4,7 @@
 // profit share and the buttons of the gift entry dialogs. The bindings of the pages are in
 // PalvornSt1Seite12.cpp and PalvornSt1Seite34.cpp.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,11 @@ public:
     // The smaller asset groups typed on page 3 (and the tax-advice costs where the form has them
     // there) with their yes/no pairs; each value is an asset line of the main return record.
     void ExchangeGruppen(CDataExchange* pDX, SchenkSt1* st1, bool mitBeratung);
+    // The stored values of the five groups and the first tax-advice line, and which of them
+    // could be read.
+    void LiesGruppen(SchenkSt1& st1, std::array<double, 6>& werte, std::array<bool, 6>& lesbar);
+    // A group's pair by its amount; a line that cannot be read says so and marks neither box.
+    void ZeigeGruppenPaar(int betrag, int ja, int nein, bool lesbar);
     // The first tax-advice line follows `value` (0 removes it).
     int ExchangeSteuerberatung(SchenkSt1* st1, double value);
     // One earlier gift into its row: tax number, date, description, tax office, value.

@@ -12,6 +12,7 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
+#include "FaultyStorage.h"
 #include "FinanzamtAuswahl.h"
 #include "PalvornFormIds.h"
 #include "PalvornSt1Fixture.h"
@@ -529,6 +530,47 @@ TEST_F(PalvornSt1SeitenTest, Page3ListsAndAssetGroups) {
 // ErbStG (marker 94 + row index 1 = "95"), the first valued 12.345; the family home of 300.000
 // and a second other exemption of 0 (only the first shows); the tax-advice costs typed as 1.200
 // become a line, typed 0 it goes and the no box is marked.
+// An asset group whose line cannot be read says so on page 3 instead of showing no value, and
+// its pair says neither yes nor no (the damaged database is then read only).
+TEST_F(PalvornSt1SeitenTest, Page3UnreadableAssetGroupSaysSo) {
+    kvtest::ScopedFaultyStorage faults;
+    Mdi().m_Mdi.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CloseApp();
+    CloseDb();
+    OpenDb();
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    Activated();
+    m_pApp->SetHost(&Mdi());
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    Alt()->m_Version = "3.7.91.0";
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    Seite(f, 3);
+    Tippe(Feld<QLineEdit>(f, F::HausratWert), "15.000");
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    auto hausrat = St1()->m_odHausrat.Fetch();
+    ASSERT_TRUE(hausrat);
+    const PtOid oid = hausrat->GetObject()->GetOid();
+    hausrat.Reset();
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    Mdi().m_Mdi.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CloseApp();
+    CloseDb();
+    faults.FailRecord(oid, kOdbDamaged);
+    OpenDb();
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    Activated();
+    m_pApp->SetHost(&Mdi());
+    f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    Seite(f, 3);
+    EXPECT_EQ(Text(f, F::HausratWert), "nicht lesbar");
+    EXPECT_EQ(Marke(f, F::HausratJa), 0);
+    EXPECT_EQ(Marke(f, F::HausratNein), 0);
+}
+
 TEST_F(PalvornSt1SeitenTest, Page4EarlierGiftsExemptionsAndCosts) {
     Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
     Alt()->m_Version = "3.7.91.0";
