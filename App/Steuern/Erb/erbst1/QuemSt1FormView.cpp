@@ -43,74 +43,36 @@ const std::vector<unsigned> kDialogButtons = {
 }  // namespace
 
 namespace {
-// The questions of page 2 as their clicks change them: "nein" is refused while annexes of the
-// category exist, and so is any answer on business assets abroad and on shares; under the 2009
-// law the values in third countries stand against "nein" abroad. With annexes, "ja" on farms is
-// stored but leaves the value to them, "ja" on land leaves the answer to them, "ja" on business
-// assets is taken but cannot be cleared again. Abroad the answer does not change the tree.
+// The category questions of page 2: with annexes, "ja" on farms is stored but leaves the value
+// to them, "ja" on land leaves the answer to them, "ja" on business assets is taken but cannot
+// be cleared again; any answer on business assets abroad and on shares is refused. Under the
+// 2009 law the business records of that law are annexes as well.
 using st1seite2::MitAnlagen;
-const st1seite2::Klickfrage<A> kKlickfragen[] = {
-    {F::LaFoInlandJa,
-     F::LaFoInlandNein,
-     &A::m_LaFoInland,
-     {F::LaFoInlandWert},
-     [](const A& a, bool) { return a.m_objSetERBBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
-     MitAnlagen::NurWort,
-     kMsgLaFo,
-     true},
-    {F::LaFoAuslandJa,
-     F::LaFoAuslandNein,
-     &A::m_LaFoAusland,
-     {F::LaFoAuslandText, F::LaFoAuslandWert},
-     [](const A& a, bool r2009) { return r2009 && a.m_LaFoWertDrittstaaten > 0; },
-     MitAnlagen::Frei,
-     kMsgLaFo,
-     false},
-    {F::GVInlandJa,
-     F::GVInlandNein,
-     &A::m_GVInland,
-     {F::GVInlandWert},
-     [](const A& a, bool) { return a.m_objSetERBBBW2.GetNum() > 0; },
-     MitAnlagen::NurMarke,
-     kMsgGV,
-     true},
-    {F::GVAuslandJa,
-     F::GVAuslandNein,
-     &A::m_GVAusland,
-     {F::GVAuslandText, F::GVAuslandWert},
-     [](const A& a, bool r2009) { return r2009 && a.m_GVWertDrittstaaten > 0; },
-     MitAnlagen::Frei,
-     kMsgGV,
-     false},
-    // Under the 2009 law the business records of that law are annexes as well.
-    {F::BVInlandJa,
-     F::BVInlandNein,
-     &A::m_BVInland,
-     {F::BVInlandWert},
-     [](const A& a, bool r2009) { return a.m_objSetERBSt12.GetNum() > 0 || (r2009 && a.m_objSetERBSNKBV2009.GetNum() > 0); },
-     MitAnlagen::NurMarkiert,
-     kMsgBV,
-     true},
-    {F::BVAuslandJa,
-     F::BVAuslandNein,
-     &A::m_BVAusland,
-     {F::BVAuslandText, F::BVAuslandWert},
-     [](const A& a, bool r2009) { return r2009 && a.m_BVWertDrittstaaten > 0; },
-     MitAnlagen::Gesperrt,
-     kMsgBV,
-     false},
-    {F::KapAnteilJa,
-     F::KapAnteilNein,
-     &A::m_KapAnteil,
-     {F::KapAnteilWert},
-     [](const A& a, bool r2009) { return (r2009 ? a.m_KAPAnteilInlandEUAnzahl : a.m_objSetERBSt18.GetNum()) > 0; },
-     MitAnlagen::Gesperrt,
-     kMsgKap,
-     true},
-};
+const st1seite2::Kategorien<A> kKategorien = {
+    {{F::LaFoInlandJa, F::LaFoInlandNein, {F::LaFoInlandWert}},
+     {F::LaFoAuslandJa, F::LaFoAuslandNein, {F::LaFoAuslandText, F::LaFoAuslandWert}},
+     {F::GVInlandJa, F::GVInlandNein, {F::GVInlandWert}},
+     {F::GVAuslandJa, F::GVAuslandNein, {F::GVAuslandText, F::GVAuslandWert}},
+     {F::BVInlandJa, F::BVInlandNein, {F::BVInlandWert}},
+     {F::BVAuslandJa, F::BVAuslandNein, {F::BVAuslandText, F::BVAuslandWert}},
+     {F::KapAnteilJa, F::KapAnteilNein, {F::KapAnteilWert}}},
+    {MitAnlagen::NurWort, MitAnlagen::Frei, MitAnlagen::NurMarke, MitAnlagen::Frei, MitAnlagen::NurMarkiert, MitAnlagen::Gesperrt,
+     MitAnlagen::Gesperrt},
+    &A::m_BVInlandEUAnzahl,
+    &A::m_KAPAnteilInlandEUAnzahl,
+    [](const A& a) { return a.m_objSetERBBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
+    [](const A& a) { return a.m_objSetERBBBW2.GetNum() > 0; },
+    [](const A& a) { return a.m_objSetERBSt12.GetNum() > 0; },
+    [](const A& a, bool r2009) { return a.m_objSetERBSt12.GetNum() > 0 || (r2009 && a.m_objSetERBSNKBV2009.GetNum() > 0); },
+    [](const A& a) { return a.m_objSetERBSt18.GetNum() > 0; },
+    false};
+const std::vector<st1seite2::Frage<A>> kFragenS2 = st1seite2::KategorieFragen(kKategorien);
+const std::vector<st1seite2::Klickfrage<A>> kKlickfragen = st1seite2::KategorieKlicks(kKategorien);
 
-// What the inheritance return does its own way with those clicks: a refused answer leaves "ja"
-// marked, "nein" always empties the items, the cursor stays where the box leaves it.
+// What the inheritance return does its own way on page 2: "nein" is marked only without "ja",
+// and an unmarked box stays open; a refused answer leaves "ja" marked, "nein" always empties
+// the items, the cursor stays where the box leaves it.
+constexpr st1seite2::FragenArt kFragenArt{true, true};
 constexpr st1seite2::KlickArt kKlickArt{true, false, false};
 }  // namespace
 
@@ -349,7 +311,7 @@ void CQuemSt1FormView::OnDialogButton(unsigned id) {
 // --- yes/no pairs ---
 
 void CQuemSt1FormView::OnYesNo(unsigned id) {
-    const bool kategorie = st1seite2::KlickfrageZu<A>(kKlickfragen, static_cast<int>(id)) != nullptr;
+    const bool kategorie = st1seite2::KlickfrageZu<A>(std::span(kKlickfragen), static_cast<int>(id)) != nullptr;
     if (!(kategorie ? OnYesNoKategorie(id) : OnYesNoErklaerung(id))) return;
     if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
 }
@@ -359,9 +321,26 @@ void CQuemSt1FormView::Baum() {
     if (ERBMainApp* app = doc ? doc->GetApp() : nullptr) app->OnChangeProjektTreeEntries();
 }
 
+void CQuemSt1FormView::ZeigeS2Fragen(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout) {
+    const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(&alt);
+    st1seite2::ZeigeFragen<A>(*this, kFragenArt, std::span(kFragenS2), alt, fw, neu, r2009);
+    st1seite2::ZeigeKapDritt(*this, {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}, r2009,
+                             alt.m_KAPAnteilDrittstaatenAnzahl, st1seite2::kAnlageKap);
+    if (!neu) return;
+    const std::pair<int, const char*> ausAnlagen[] = {
+        {F::LaFoInlandWert, st1seite2::kAnlageLaFo},  {F::GVInlandWert, st1seite2::kAnlageGV},
+        {F::BVInlandWert, st1seite2::kAnlageBV},      {F::KapAnteilWert, st1seite2::kAnlageKap},
+        {F::LaFoAuslandText, st1seite2::kAnlageLaFo}, {F::LaFoAuslandWert, st1seite2::kAnlageLaFo},
+        {F::GVAuslandText, st1seite2::kAnlageGV},     {F::GVAuslandWert, st1seite2::kAnlageGV}};
+    for (const auto& [f, anlage] : ausAnlagen) {
+        EnableFormItem(f, 0);
+        SetFormItemHint(f, AusAnlagen(anlage));
+    }
+}
+
 bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
     ERBStErklAlternative* alt = Alt();
-    const st1seite2::Klickfrage<A>* q = st1seite2::KlickfrageZu<A>(kKlickfragen, static_cast<int>(id));
+    const st1seite2::Klickfrage<A>* q = st1seite2::KlickfrageZu<A>(std::span(kKlickfragen), static_cast<int>(id));
     return alt && q && st1seite2::KlickeFrage(*this, kKlickArt, *q, *alt, Recht2009(), static_cast<int>(id) == q->ja);
 }
 

@@ -111,87 +111,6 @@ const st1seite2::Seite2<ERBSt1, A, 1> kSeite2 = {
 
 std::string Zahl(long v) { return std::to_string(v); }
 
-// The annexes a category's value comes from.
-constexpr const char* kAnlageLaFo = "land- und forstwirtschaftlicher Grundbesitzwert";
-constexpr const char* kAnlageGV = "Grundstückswert";
-constexpr const char* kAnlageBV = "Betriebsvermögen";
-constexpr const char* kAnlageKap = "Anteilsbewertung";
-
-// What the inheritance return does its own way on its pages.
-struct QuemSt1Art {
-    // Page 2: "nein" is marked only without "ja", and an unmarked box stays open.
-    static constexpr st1seite2::FragenArt kFragen{true, true};
-};
-
-// Page 2, the questions of the categories: farms and land follow the annexes on the 2012 form,
-// business and shares under the 2009 law (by the numbers of annexes entered there).
-using st1seite2::Regel;
-const st1seite2::Frage<A> kFragenS2[] = {
-    {F::LaFoInlandJa,
-     F::LaFoInlandNein,
-     Regel::Form2012,
-     &A::m_LaFoWertInland,
-     &A::m_LaFoInland,
-     nullptr,
-     &St1Folgewerte::laFoAnzahl,
-     {F::LaFoInlandWert},
-     kAnlageLaFo},
-    {F::LaFoAuslandJa,
-     F::LaFoAuslandNein,
-     Regel::Form2012,
-     &A::m_LaFoWertDrittstaaten,
-     &A::m_LaFoAusland,
-     nullptr,
-     nullptr,
-     {F::LaFoAuslandText, F::LaFoAuslandWert},
-     kAnlageLaFo},
-    {F::GVInlandJa,
-     F::GVInlandNein,
-     Regel::Form2012,
-     &A::m_GVWertInland,
-     &A::m_GVInland,
-     [](const A& a) { return a.m_objSetERBBBW2.GetNum() > 0; },
-     &St1Folgewerte::gvAnzahl,
-     {F::GVInlandWert},
-     kAnlageGV},
-    {F::GVAuslandJa,
-     F::GVAuslandNein,
-     Regel::Form2012,
-     &A::m_GVWertDrittstaaten,
-     &A::m_GVAusland,
-     nullptr,
-     nullptr,
-     {F::GVAuslandText, F::GVAuslandWert},
-     kAnlageGV},
-    {F::BVInlandJa,
-     F::BVInlandNein,
-     Regel::Recht2009,
-     &A::m_BVInlandEUAnzahl,
-     &A::m_BVInland,
-     [](const A& a) { return a.m_objSetERBSt12.GetNum() > 0; },
-     &St1Folgewerte::bvAnzahl,
-     {F::BVInlandWert},
-     kAnlageBV},
-    {F::BVAuslandJa,
-     F::BVAuslandNein,
-     Regel::Recht2009,
-     &A::m_BVWertDrittstaaten,
-     &A::m_BVAusland,
-     nullptr,
-     nullptr,
-     {F::BVAuslandText, F::BVAuslandWert},
-     kAnlageBV},
-    {F::KapAnteilJa,
-     F::KapAnteilNein,
-     Regel::Recht2009,
-     &A::m_KAPAnteilInlandEUAnzahl,
-     &A::m_KapAnteil,
-     [](const A& a) { return a.m_objSetERBSt18.GetNum() > 0; },
-     &St1Folgewerte::kapAnzahl,
-     {F::KapAnteilWert},
-     kAnlageKap},
-};
-
 const std::vector<std::vector<int>> kAktienZeilen = {{F::Aktie1Name, F::Aktie1Institut, F::Aktie1BLZ, F::Aktie1Wert},
                                                      {F::Aktie2Name, F::Aktie2Institut, F::Aktie2BLZ, F::Aktie2Wert},
                                                      {F::Aktie3Name, F::Aktie3Institut, F::Aktie3BLZ, F::Aktie3Wert}};
@@ -317,21 +236,6 @@ bool CQuemSt1FormView::AuslandNichtLesbar(int, int) {
     // The line shows the annexes' value; the page names it incomplete.
     Unvollstaendig("Auslandsvermögen");
     return false;
-}
-
-void CQuemSt1FormView::ZeigeS2Fragen(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout) {
-    const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(&alt);
-    st1seite2::ZeigeFragen<A>(*this, QuemSt1Art::kFragen, kFragenS2, alt, fw, neu, r2009);
-    st1seite2::ZeigeKapDritt(*this, {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}, r2009,
-                             alt.m_KAPAnteilDrittstaatenAnzahl, kAnlageKap);
-    if (!neu) return;
-    const std::pair<int, const char*> ausAnlagen[] = {
-        {F::LaFoInlandWert, kAnlageLaFo},  {F::GVInlandWert, kAnlageGV},      {F::BVInlandWert, kAnlageBV},  {F::KapAnteilWert, kAnlageKap},
-        {F::LaFoAuslandText, kAnlageLaFo}, {F::LaFoAuslandWert, kAnlageLaFo}, {F::GVAuslandText, kAnlageGV}, {F::GVAuslandWert, kAnlageGV}};
-    for (const auto& [f, anlage] : ausAnlagen) {
-        EnableFormItem(f, 0);
-        SetFormItemHint(f, AusAnlagen(anlage));
-    }
 }
 
 void CQuemSt1FormView::ZeigeS2Listen(ERBStErklAlternative& alt) {

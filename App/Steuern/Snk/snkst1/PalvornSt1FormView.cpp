@@ -78,74 +78,67 @@ const int kGruppen[][3] = {{F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::Zahlu
                            {F::Erwerbsnebenkosten, F::NebenkostenJa, F::NebenkostenNein},
                            {F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein}};
 
-// The questions of page 2 as their clicks change them: "nein" is refused while annexes (or
-// values abroad under the 2009 law) of the category exist; with them, "ja" is stored and the
-// items stay as the annexes leave them. The shares' "nein" keeps the value's text.
+// The category questions of page 2: with annexes (or values abroad under the 2009 law), "ja" is
+// stored and the items stay as the annexes leave them; "nein" on shares keeps the value's text.
+// The farm and land questions also show their market values.
 using A = SchenkStErklAlternative;
 using st1seite2::MitAnlagen;
-const st1seite2::Klickfrage<A> kKlickfragen[] = {
-    {F::LaFoInlandJa,
-     F::LaFoInlandNein,
-     &A::m_LaFoInland,
-     {F::LaFoWert},
-     [](const A& a, bool) { return a.m_objSetERBSNKBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
-     MitAnlagen::NurWort,
-     31591,
-     true},
-    {F::LaFoAuslandJa,
-     F::LaFoAuslandNein,
-     &A::m_LaFoAusland,
-     {F::LaFoAuslandText, F::LaFoAuslandWert},
-     [](const A& a, bool r2009) { return r2009 && a.m_LaFoWertDrittstaaten > 0; },
-     MitAnlagen::NurWort,
-     31591,
-     false},
-    {F::GVInlandJa,
-     F::GVInlandNein,
-     &A::m_GVInland,
-     {F::GVWert, F::GVWertVermietet},
-     [](const A& a, bool) { return a.m_objSetERBSNKBBW2.GetNum() > 0; },
-     MitAnlagen::NurWort,
-     31577,
-     true},
-    {F::GVAuslandJa,
-     F::GVAuslandNein,
-     &A::m_GVAusland,
-     {F::GVAuslandText, F::GVAuslandWert},
-     [](const A& a, bool r2009) { return r2009 && a.m_GVWertDrittstaaten > 0; },
-     MitAnlagen::NurWort,
-     31577,
-     false},
-    {F::BVInlandJa,
-     F::BVInlandNein,
-     &A::m_BVInland,
-     {F::BVWert},
-     [](const A& a, bool r2009) { return r2009 ? a.m_BVInlandAnzahl > 0 : a.m_objSetERBSNKSt12.GetNum() > 0; },
-     MitAnlagen::NurWort,
-     31576,
-     true},
-    {F::BVAuslandJa,
-     F::BVAuslandNein,
-     &A::m_BVAusland,
-     {F::BVAuslandText, F::BVAuslandWert},
-     [](const A& a, bool r2009) { return r2009 && a.m_BVWertDrittstaaten > 0; },
-     MitAnlagen::NurWort,
-     31576,
-     false},
-    {F::KapAnteilJa,
-     F::KapAnteilNein,
-     &A::m_KapAnteil,
-     {F::KapAnteilwert},
-     [](const A& a, bool r2009) { return r2009 ? a.m_KAPAnteilAnzahl > 0 : a.m_objSetERBSNKSt18.GetNum() > 0; },
-     MitAnlagen::NurWort,
-     31589,
-     true,
-     true},
-    {F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel, {F::BuchwertklauselWert}, nullptr, MitAnlagen::Frei, 0, false},
-};
+const st1seite2::Kategorien<A> kKategorien = {
+    {{F::LaFoInlandJa, F::LaFoInlandNein, {F::LaFoWert}, {FormIds::SNK_1::LaFoVerkehrswert}},
+     {F::LaFoAuslandJa, F::LaFoAuslandNein, {F::LaFoAuslandText, F::LaFoAuslandWert}},
+     {F::GVInlandJa, F::GVInlandNein, {F::GVWert, F::GVWertVermietet}, {FormIds::SNK_1::GVVerkehrswert}},
+     {F::GVAuslandJa, F::GVAuslandNein, {F::GVAuslandText, F::GVAuslandWert}},
+     {F::BVInlandJa, F::BVInlandNein, {F::BVWert}},
+     {F::BVAuslandJa, F::BVAuslandNein, {F::BVAuslandText, F::BVAuslandWert}},
+     {F::KapAnteilJa, F::KapAnteilNein, {F::KapAnteilwert}}},
+    {MitAnlagen::NurWort, MitAnlagen::NurWort, MitAnlagen::NurWort, MitAnlagen::NurWort, MitAnlagen::NurWort, MitAnlagen::NurWort,
+     MitAnlagen::NurWort},
+    &A::m_BVInlandAnzahl,
+    &A::m_KAPAnteilAnzahl,
+    [](const A& a) { return a.m_objSetERBSNKBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
+    [](const A& a) { return a.m_objSetERBSNKBBW2.GetNum() > 0; },
+    [](const A& a) { return a.m_objSetERBSNKSt12.GetNum() > 0; },
+    [](const A& a, bool r2009) { return r2009 ? a.m_BVInlandAnzahl > 0 : a.m_objSetERBSNKSt12.GetNum() > 0; },
+    [](const A& a) { return a.m_objSetERBSNKSt18.GetNum() > 0; },
+    true};
 
-// What the gift return does its own way with those clicks: only a marked "nein" is refused and
-// loses its mark, "nein" empties the items only when marked, and the cursor goes to the other box.
+// The gift's own questions on page 2: the book-value clause (shown and clicked here) and the
+// profit share (shown here; its boxes have their own handler).
+std::vector<st1seite2::Frage<A>> St1FragenS2() {
+    std::vector<st1seite2::Frage<A>> f = st1seite2::KategorieFragen(kKategorien);
+    f.push_back({F::BuchwertJa,
+                 F::BuchwertNein,
+                 st1seite2::Regel::Antwort,
+                 &A::m_BuchwertklauselWert,
+                 &A::m_Buchwertklausel,
+                 nullptr,
+                 nullptr,
+                 {F::BuchwertklauselWert},
+                 nullptr});
+    f.push_back({F::GewinnJa,
+                 F::GewinnNein,
+                 st1seite2::Regel::Antwort,
+                 &A::m_GewinnbeteiligungBetrag,
+                 &A::m_Gewinnbeteiligung,
+                 nullptr,
+                 nullptr,
+                 {F::GewinnBetrag},
+                 nullptr});
+    return f;
+}
+std::vector<st1seite2::Klickfrage<A>> St1Klickfragen() {
+    std::vector<st1seite2::Klickfrage<A>> k = st1seite2::KategorieKlicks(kKategorien);
+    k.push_back({F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel, {F::BuchwertklauselWert}, nullptr, MitAnlagen::Frei, 0, false});
+    return k;
+}
+const std::vector<st1seite2::Frage<A>> kFragenS2 = St1FragenS2();
+const std::vector<st1seite2::Klickfrage<A>> kKlickfragen = St1Klickfragen();
+
+// What the gift return does its own way on page 2: a stored "nein" is marked beside a "ja" the
+// annexes give, and a box is open only beside the other's mark; only a marked "nein" is refused
+// and loses its mark, "nein" empties the items only when marked, and the cursor goes to the
+// other box.
+constexpr st1seite2::FragenArt kFragenArt{false, false};
 constexpr st1seite2::KlickArt kKlickArt{false, true, true};
 
 // A message of the module's string table (its resources made current for the lookup).
@@ -322,8 +315,16 @@ void CPalvornSt1FormView::OnGewinnbeteiligung(unsigned id) {
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
 }
 
+void CPalvornSt1FormView::ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout) {
+    const bool neu = layout == SnkSt1Layout::Layout2012, r2009 = palvorn::Recht2009(&alt);
+    st1seite2::ZeigeFragen<A>(*this, kFragenArt, std::span(kFragenS2), alt, fw, neu, r2009);
+    SetResultItem(F::ErwerbAusscheiden, alt.m_ErwerbBeiAusscheiden);
+    st1seite2::ZeigeKapDritt(*this, {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}, r2009,
+                             alt.m_KAPAnteilDrittstaatenAnzahl, st1seite2::kAnlageKap);
+}
+
 void CPalvornSt1FormView::OnYesNo(unsigned id) {
-    const st1seite2::Klickfrage<A>* q = st1seite2::KlickfrageZu<A>(kKlickfragen, static_cast<int>(id));
+    const st1seite2::Klickfrage<A>* q = st1seite2::KlickfrageZu<A>(std::span(kKlickfragen), static_cast<int>(id));
     SchenkStErklAlternative* alt = Alt();
     if (!q || !alt || IsReadOnly()) return;
     if (!st1seite2::KlickeFrage(*this, kKlickArt, *q, *alt, palvorn::Recht2009(alt), static_cast<int>(id) == q->ja)) return;

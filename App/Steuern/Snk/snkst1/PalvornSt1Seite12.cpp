@@ -55,106 +55,6 @@ bool Schreibbar(CDataExchange* pDX, CNFormBase& form, int id) {
     return item && (!pDX->m_bSaveAndValidate || item->m_bEnabled);
 }
 
-// The annexes a category's value comes from.
-constexpr const char* kAnlageLaFo = "land- und forstwirtschaftlicher Grundbesitzwert";
-constexpr const char* kAnlageGV = "Grundstückswert";
-constexpr const char* kAnlageBV = "Betriebsvermögen";
-constexpr const char* kAnlageKap = "Anteilsbewertung";
-
-// What the gift return does its own way on its pages.
-struct PalvornSt1Art {
-    // Page 2: a stored "nein" is marked beside a "ja" the annexes give, and a box is open only
-    // beside the other's mark.
-    static constexpr st1seite2::FragenArt kFragen{false, false};
-};
-
-// Page 2, the questions: those of the categories (farms and land follow the annexes on the 2012
-// form, business and shares under the 2009 law), the book-value clause and the profit share.
-using st1seite2::Regel;
-const st1seite2::Frage<A> kFragenS2[] = {
-    {F::LaFoInlandJa,
-     F::LaFoInlandNein,
-     Regel::Form2012,
-     &A::m_LaFoWertInland,
-     &A::m_LaFoInland,
-     nullptr,
-     &St1Folgewerte::laFoAnzahl,
-     {F::LaFoWert, FA::LaFoVerkehrswert},
-     kAnlageLaFo},
-    {F::LaFoAuslandJa,
-     F::LaFoAuslandNein,
-     Regel::Form2012,
-     &A::m_LaFoWertDrittstaaten,
-     &A::m_LaFoAusland,
-     nullptr,
-     nullptr,
-     {F::LaFoAuslandText, F::LaFoAuslandWert},
-     kAnlageLaFo},
-    {F::GVInlandJa,
-     F::GVInlandNein,
-     Regel::Form2012,
-     &A::m_GVWertInland,
-     &A::m_GVInland,
-     [](const A& a) { return a.m_objSetERBSNKBBW2.GetNum() > 0; },
-     &St1Folgewerte::gvAnzahl,
-     {F::GVWert, F::GVWertVermietet, FA::GVVerkehrswert},
-     kAnlageGV},
-    {F::GVAuslandJa,
-     F::GVAuslandNein,
-     Regel::Form2012,
-     &A::m_GVWertDrittstaaten,
-     &A::m_GVAusland,
-     nullptr,
-     nullptr,
-     {F::GVAuslandText, F::GVAuslandWert},
-     kAnlageGV},
-    {F::BVInlandJa,
-     F::BVInlandNein,
-     Regel::Recht2009,
-     &A::m_BVInlandAnzahl,
-     &A::m_BVInland,
-     [](const A& a) { return a.m_objSetERBSNKSt12.GetNum() > 0; },
-     &St1Folgewerte::bvAnzahl,
-     {F::BVWert},
-     kAnlageBV},
-    {F::BVAuslandJa,
-     F::BVAuslandNein,
-     Regel::Recht2009,
-     &A::m_BVWertDrittstaaten,
-     &A::m_BVAusland,
-     nullptr,
-     nullptr,
-     {F::BVAuslandText, F::BVAuslandWert},
-     kAnlageBV},
-    {F::BuchwertJa,
-     F::BuchwertNein,
-     Regel::Antwort,
-     &A::m_BuchwertklauselWert,
-     &A::m_Buchwertklausel,
-     nullptr,
-     nullptr,
-     {F::BuchwertklauselWert},
-     nullptr},
-    {F::GewinnJa,
-     F::GewinnNein,
-     Regel::Antwort,
-     &A::m_GewinnbeteiligungBetrag,
-     &A::m_Gewinnbeteiligung,
-     nullptr,
-     nullptr,
-     {F::GewinnBetrag},
-     nullptr},
-    {F::KapAnteilJa,
-     F::KapAnteilNein,
-     Regel::Recht2009,
-     &A::m_KAPAnteilAnzahl,
-     &A::m_KapAnteil,
-     [](const A& a) { return a.m_objSetERBSNKSt18.GetNum() > 0; },
-     &St1Folgewerte::kapAnzahl,
-     {F::KapAnteilwert},
-     kAnlageKap},
-};
-
 std::string Seite12SieheAnlageblatt() {
     CString text;
     if (!text.LoadString(31222)) return "siehe Anlageblatt";
@@ -366,14 +266,6 @@ bool CPalvornSt1FormView::AuslandNichtLesbar(int text, int betrag) {
     ZeigeText(text, "nicht lesbar");
     ZeigeText(betrag, "");
     return true;
-}
-
-void CPalvornSt1FormView::ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout) {
-    const bool neu = layout == SnkSt1Layout::Layout2012, r2009 = palvorn::Recht2009(&alt);
-    st1seite2::ZeigeFragen<A>(*this, PalvornSt1Art::kFragen, kFragenS2, alt, fw, neu, r2009);
-    SetResultItem(F::ErwerbAusscheiden, alt.m_ErwerbBeiAusscheiden);
-    st1seite2::ZeigeKapDritt(*this, {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}, r2009,
-                             alt.m_KAPAnteilDrittstaatenAnzahl, kAnlageKap);
 }
 
 void CPalvornSt1FormView::ZeigeS2Listen(SchenkStErklAlternative& alt) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <variant>
@@ -56,7 +57,7 @@ struct Frage {
     Regel regel;
     std::variant<double A::*, int A::*> wert;  // read only where the question follows the annexes
     std::variant<int A::*, unsigned short A::*> wort;
-    bool (*anlagen)(const A&);
+    std::function<bool(const A&)> anlagen;
     double St1Folgewerte::*anzahl;
     std::vector<int> felder;
     const char* anlage;
@@ -122,7 +123,7 @@ struct Klickfrage {
     int ja, nein;
     int A::*wort;
     std::vector<int> felder;
-    bool (*anlagen)(const A&, bool r2009);
+    std::function<bool(const A&, bool r2009)> anlagen;
     MitAnlagen mitAnlagen;
     unsigned meldung;
     bool baum;
@@ -180,6 +181,90 @@ bool KlickeFrage(V& v, const KlickArt& art, const Klickfrage<A>& q, A& alt, bool
     }
     if (q.baum) v.Baum();
     return true;
+}
+
+// The annexes a category's value comes from, as the hints name them.
+inline constexpr const char* kAnlageLaFo = "land- und forstwirtschaftlicher Grundbesitzwert";
+inline constexpr const char* kAnlageGV = "Grundstückswert";
+inline constexpr const char* kAnlageBV = "Betriebsvermögen";
+inline constexpr const char* kAnlageKap = "Anteilsbewertung";
+
+// The seven category questions of page 2 in both returns, in this order.
+enum Kategorie : int { kLaFoInland, kLaFoAusland, kGVInland, kGVAusland, kBVInland, kBVAusland, kKapAnteil, kAnzahlKategorien };
+
+// A module's part of the category questions: each category's boxes, the items its answer opens
+// (and those only shown with it), what "ja" does while its annexes exist, and its annexes as
+// the module's records keep them. The rest (the members of the answers and values, the messages,
+// the project tree) is alike in both returns.
+template <class A>
+struct Kategorien {
+    struct Felder {
+        int ja, nein;
+        std::vector<int> felder;
+        std::vector<int> auchGezeigt{};
+    };
+    Felder felder[kAnzahlKategorien];
+    MitAnlagen mitAnlagen[kAnzahlKategorien];
+    int A::*bvAnzahl;                              // the number of business annexes entered (2009 law)
+    int A::*kapAnzahl;                             // ... of share annexes
+    bool (*laFoAnlagen)(const A&);                 // farm annexes of either law exist
+    bool (*gvAnlagen)(const A&);                   // land annexes exist
+    bool (*bvAnlagen)(const A&);                   // business annexes of the older law exist
+    bool (*bvKlickAnlagen)(const A&, bool r2009);  // business annexes that refuse "nein"
+    bool (*kapAnlagen)(const A&);                  // share annexes of the older law exist
+    bool kapTextBleibt;                            // "nein" on shares keeps the value's text
+};
+
+// The category questions as shown: farms and land follow the annexes on the 2012 form, business
+// and shares under the 2009 law (by the numbers of annexes entered there).
+template <class A>
+std::vector<Frage<A>> KategorieFragen(const Kategorien<A>& k) {
+    auto felder = [&k](int kat) {
+        std::vector<int> f = k.felder[kat].felder;
+        f.insert(f.end(), k.felder[kat].auchGezeigt.begin(), k.felder[kat].auchGezeigt.end());
+        return f;
+    };
+    const auto& f = k.felder;
+    return {{f[kLaFoInland].ja, f[kLaFoInland].nein, Regel::Form2012, &A::m_LaFoWertInland, &A::m_LaFoInland, nullptr,
+             &St1Folgewerte::laFoAnzahl, felder(kLaFoInland), kAnlageLaFo},
+            {f[kLaFoAusland].ja, f[kLaFoAusland].nein, Regel::Form2012, &A::m_LaFoWertDrittstaaten, &A::m_LaFoAusland, nullptr, nullptr,
+             felder(kLaFoAusland), kAnlageLaFo},
+            {f[kGVInland].ja, f[kGVInland].nein, Regel::Form2012, &A::m_GVWertInland, &A::m_GVInland, k.gvAnlagen, &St1Folgewerte::gvAnzahl,
+             felder(kGVInland), kAnlageGV},
+            {f[kGVAusland].ja, f[kGVAusland].nein, Regel::Form2012, &A::m_GVWertDrittstaaten, &A::m_GVAusland, nullptr, nullptr,
+             felder(kGVAusland), kAnlageGV},
+            {f[kBVInland].ja, f[kBVInland].nein, Regel::Recht2009, k.bvAnzahl, &A::m_BVInland, k.bvAnlagen, &St1Folgewerte::bvAnzahl,
+             felder(kBVInland), kAnlageBV},
+            {f[kBVAusland].ja, f[kBVAusland].nein, Regel::Recht2009, &A::m_BVWertDrittstaaten, &A::m_BVAusland, nullptr, nullptr,
+             felder(kBVAusland), kAnlageBV},
+            {f[kKapAnteil].ja, f[kKapAnteil].nein, Regel::Recht2009, k.kapAnzahl, &A::m_KapAnteil, k.kapAnlagen, &St1Folgewerte::kapAnzahl,
+             felder(kKapAnteil), kAnlageKap}};
+}
+
+// The category questions as their clicks change them: annexes of the category refuse "nein"
+// (abroad under the 2009 law: the values in third countries), the messages of the modules'
+// string tables say which; at home the project tree follows the answer.
+template <class A>
+std::vector<Klickfrage<A>> KategorieKlicks(const Kategorien<A>& k) {
+    auto dritt = [](double A::*wert) { return [wert](const A& a, bool r2009) { return r2009 && a.*wert > 0; }; };
+    auto zeile = [&k](int kat, int A::*wort, std::function<bool(const A&, bool)> anlagen, unsigned meldung, bool baum) {
+        return Klickfrage<A>{k.felder[kat].ja,   k.felder[kat].nein, wort,    k.felder[kat].felder,
+                             std::move(anlagen), k.mitAnlagen[kat],  meldung, baum};
+    };
+    std::vector<Klickfrage<A>> z = {
+        zeile(
+            kLaFoInland, &A::m_LaFoInland, [l = k.laFoAnlagen](const A& a, bool) { return l(a); }, 31591, true),
+        zeile(kLaFoAusland, &A::m_LaFoAusland, dritt(&A::m_LaFoWertDrittstaaten), 31591, false),
+        zeile(
+            kGVInland, &A::m_GVInland, [g = k.gvAnlagen](const A& a, bool) { return g(a); }, 31577, true),
+        zeile(kGVAusland, &A::m_GVAusland, dritt(&A::m_GVWertDrittstaaten), 31577, false),
+        zeile(kBVInland, &A::m_BVInland, k.bvKlickAnlagen, 31576, true),
+        zeile(kBVAusland, &A::m_BVAusland, dritt(&A::m_BVWertDrittstaaten), 31576, false),
+        zeile(
+            kKapAnteil, &A::m_KapAnteil,
+            [n = k.kapAnzahl, alt = k.kapAnlagen](const A& a, bool r2009) { return r2009 ? a.*n > 0 : alt(a); }, 31589, true)};
+    z.back().textBleibt = k.kapTextBleibt;
+    return z;
 }
 
 // The shares in companies of third countries (their pair, count and value fields) come from the
