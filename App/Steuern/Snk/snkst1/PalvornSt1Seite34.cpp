@@ -580,20 +580,22 @@ void CPalvornSt1FormView::ExchangeS4Kosten(CDataExchange* pDX, CPalvornSt1Docume
     SchenkSt1* st1 = doc->GetSchenkSt1();
     _TDX_BetragNullMap(pDX, F::Erwerbsnebenkosten, alt.m_Erwerbsnebenkosten, &alt, GetFormData(), this,
                        steuercalc::NieNegativ(alt, &alt.m_Erwerbsnebenkosten));
+    // A tax-advice line that cannot be read is named so and never exchanged.
+    bool lesbar = true;
     if (st1) {
         // The exchange's own value: written when it commits, also on a read-only gift.
         double& beratung = pDX->Halte(0.0);
-        if (!pDX->m_bSaveAndValidate) {
-            auto b = st1->m_objSetSteuerberatung.Fetch(0);
-            beratung = b ? b->m_Wert : 0.0;
-        }
-        _TDX_Betrag(pDX, F::Steuerberatungskosten, beratung, GetFormData(), this);
-        if (pDX->m_bSaveAndValidate && !IsReadOnly()) pDX->Write([this, st1, b = &beratung] { ExchangeSteuerberatung(st1, *b); });
+        auto b = st1->m_objSetSteuerberatung.Fetch(0);
+        lesbar = !b.Lesefehler();
+        if (!pDX->m_bSaveAndValidate) beratung = b ? b->m_Wert : 0.0;
+        b.Reset();
+        if (lesbar) _TDX_Betrag(pDX, F::Steuerberatungskosten, beratung, GetFormData(), this);
+        if (lesbar && pDX->m_bSaveAndValidate && !IsReadOnly()) pDX->Write([this, st1, w = &beratung] { ExchangeSteuerberatung(st1, *w); });
     } else if (!pDX->m_bSaveAndValidate) {
         SetResultItem(F::Steuerberatungskosten, 0.0);
     }
     if (!pDX->m_bSaveAndValidate) {
         UpdateYesNo(F::Erwerbsnebenkosten, F::NebenkostenJa, F::NebenkostenNein);
-        UpdateYesNo(F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein);
+        ZeigeGruppenPaar(F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein, lesbar);
     }
 }

@@ -530,45 +530,73 @@ TEST_F(PalvornSt1SeitenTest, Page3ListsAndAssetGroups) {
 // ErbStG (marker 94 + row index 1 = "95"), the first valued 12.345; the family home of 300.000
 // and a second other exemption of 0 (only the first shows); the tax-advice costs typed as 1.200
 // become a line, typed 0 it goes and the no box is marked.
-// An asset group whose line cannot be read says so on page 3 instead of showing no value, and
-// its pair says neither yes nor no (the damaged database is then read only).
-TEST_F(PalvornSt1SeitenTest, Page3UnreadableAssetGroupSaysSo) {
-    kvtest::ScopedFaultyStorage faults;
-    Mdi().m_Mdi.closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    CloseApp();
-    CloseDb();
-    OpenDb();
-    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
-    Activated();
-    m_pApp->SetHost(&Mdi());
-    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
-    Alt()->m_Version = "3.7.91.0";
-    CPalvornSt1Fenster* f = Oeffne();
-    ASSERT_NE(f, nullptr);
-    Seite(f, 3);
-    Tippe(Feld<QLineEdit>(f, F::HausratWert), "15.000");
-    Taste(Qt::Key_S, Qt::ControlModifier);
-    auto hausrat = St1()->m_odHausrat.Fetch();
-    ASSERT_TRUE(hausrat);
-    const PtOid oid = hausrat->GetObject()->GetOid();
-    hausrat.Reset();
-    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
-    Mdi().m_Mdi.closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    CloseApp();
-    CloseDb();
-    faults.FailRecord(oid, kOdbDamaged);
-    OpenDb();
-    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
-    Activated();
-    m_pApp->SetHost(&Mdi());
-    f = Oeffne();
-    ASSERT_NE(f, nullptr);
-    Seite(f, 3);
-    EXPECT_EQ(Text(f, F::HausratWert), "nicht lesbar");
-    EXPECT_EQ(Marke(f, F::HausratJa), 0);
-    EXPECT_EQ(Marke(f, F::HausratNein), 0);
+// An asset line of the main return that cannot be read says so where the form shows its value
+// instead of showing none, and its pair says neither yes nor no (the damaged database is then
+// read only): an asset group on page 3, the tax-advice costs on page 4 of the 2012 form.
+struct NichtLesbarFall {
+    const char* name;
+    int seite, feld, ja, nein;
+};
+const NichtLesbarFall kNichtLesbar[] = {
+    {"Hausrat", 3, F::HausratWert, F::HausratJa, F::HausratNein},
+    {"Steuerberatung", 4, F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein},
+};
+
+TEST_F(PalvornSt1SeitenTest, UnreadableAssetLineSaysSo) {
+    for (const NichtLesbarFall& c : kNichtLesbar) {
+        SCOPED_TRACE(c.name);
+        kvtest::ScopedFaultyStorage faults;
+        Mdi().m_Mdi.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseApp();
+        CloseDb();
+        OpenDb();
+        PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+        Activated();
+        m_pApp->SetHost(&Mdi());
+        Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+        Alt()->m_Version = "3.7.91.0";
+        CPalvornSt1Fenster* f = Oeffne();
+        ASSERT_NE(f, nullptr);
+        Seite(f, c.seite);
+        Tippe(Feld<QLineEdit>(f, c.feld), "1.500");
+        Taste(Qt::Key_S, Qt::ControlModifier);
+        PtOid oid{};
+        if (c.seite == 3) {
+            auto zeile = St1()->m_odHausrat.Fetch();
+            ASSERT_TRUE(zeile);
+            oid = zeile->GetObject()->GetOid();
+        } else {
+            auto zeile = St1()->m_objSetSteuerberatung.Fetch(0);
+            ASSERT_TRUE(zeile);
+            oid = zeile->GetObject()->GetOid();
+        }
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        Mdi().m_Mdi.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseApp();
+        CloseDb();
+        faults.FailRecord(oid, kOdbDamaged);
+        OpenDb();
+        PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+        Activated();
+        m_pApp->SetHost(&Mdi());
+        f = Oeffne();
+        ASSERT_NE(f, nullptr);
+        Seite(f, c.seite);
+        EXPECT_EQ(Text(f, c.feld), "nicht lesbar");
+        EXPECT_EQ(Marke(f, c.ja), 0);
+        EXPECT_EQ(Marke(f, c.nein), 0);
+        Mdi().m_Mdi.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseApp();
+        CloseDb();
+        faults.Clear();
+        OpenDb();
+        PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+        Activated();
+        m_pApp->SetHost(&Mdi());
+    }
 }
 
 TEST_F(PalvornSt1SeitenTest, Page4EarlierGiftsExemptionsAndCosts) {
