@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -79,30 +80,44 @@ struct FragenArt {
 // hint; it also says "ja" when a number of annexes is entered, so that a typed count never
 // stands beside "nein".
 template <class A>
+void ZeigeFrage(CSteuerFormView& v, const FragenArt& art, const Frage<A>& f, const A& alt, const St1Folgewerte& fw, bool neu, bool r2009);
+
+template <class A>
 void ZeigeFragen(CSteuerFormView& v, const FragenArt& art, std::span<const Frage<A>> fragen, const A& alt, const St1Folgewerte& fw,
                  bool neu, bool r2009) {
-    for (const Frage<A>& f : fragen) {
-        const bool regel = f.regel == Regel::Form2012 ? neu : f.regel == Regel::Recht2009 && r2009;
-        const double wert = std::visit([&alt](auto m) { return static_cast<double>(alt.*m); }, f.wert);
-        const int wort = std::visit([&alt](auto m) { return static_cast<int>(alt.*m); }, f.wort);
-        const double anzahl = f.anzahl ? fw.*f.anzahl : 0.0;
-        const bool j = regel ? (wert > 0 || anzahl > 0) : ((wort & 1) != 0 || (f.anlagen && f.anlagen(alt)));
-        const bool offen = wort == 0 || (wort & 16) != 0;
-        const bool n = regel ? !j : (art.neinNurOhneJa ? !j && offen : offen);
-        v.SetFormItemCheck(f.ja, j ? 1 : 0);
-        v.SetFormItemCheck(f.nein, n ? 1 : 0);
-        v.EnableFormItem(f.ja, art.offenOhneMarke ? n || !j : n);
-        v.EnableFormItem(f.nein, art.offenOhneMarke ? j || !n : j);
-        for (int id : f.felder) v.EnableFormItem(id, j ? 1 : 0);
-        const std::string hinweis = !regel || !f.anlage ? std::string()
-                                    : f.anzahl          ? CSteuerFormView::AusAnlagenOderAnzahl(f.anlage)
-                                                        : CSteuerFormView::AusAnlagen(f.anlage);
-        for (int id : {f.ja, f.nein}) {
-            if (regel) v.EnableFormItem(id, 0);
-            v.SetFormItemHint(id, hinweis);
-        }
-        for (int id : f.felder) v.SetFormItemHint(id, regel && !j ? hinweis : std::string());
+    for (const Frage<A>& f : fragen) ZeigeFrage(v, art, f, alt, fw, neu, r2009);
+}
+
+// The marks of question `f` ("ja", "nein"); `regel`: it follows the annexes.
+template <class A>
+std::pair<bool, bool> FrageMarken(const FragenArt& art, const Frage<A>& f, bool regel, const A& alt, const St1Folgewerte& fw) {
+    const double wert = std::visit([&alt](auto m) { return static_cast<double>(alt.*m); }, f.wert);
+    const int wort = std::visit([&alt](auto m) { return static_cast<int>(alt.*m); }, f.wort);
+    const double anzahl = f.anzahl ? fw.*f.anzahl : 0.0;
+    if (regel) return {wert > 0 || anzahl > 0, !(wert > 0 || anzahl > 0)};
+    const bool j = (wort & 1) != 0 || (f.anlagen && f.anlagen(alt));
+    const bool offen = wort == 0 || (wort & 16) != 0;
+    return {j, art.neinNurOhneJa ? !j && offen : offen};
+}
+
+// One question of `ZeigeFragen`.
+template <class A>
+void ZeigeFrage(CSteuerFormView& v, const FragenArt& art, const Frage<A>& f, const A& alt, const St1Folgewerte& fw, bool neu, bool r2009) {
+    const bool regel = f.regel == Regel::Form2012 ? neu : f.regel == Regel::Recht2009 && r2009;
+    const auto [j, n] = FrageMarken(art, f, regel, alt, fw);
+    v.SetFormItemCheck(f.ja, j ? 1 : 0);
+    v.SetFormItemCheck(f.nein, n ? 1 : 0);
+    v.EnableFormItem(f.ja, art.offenOhneMarke ? n || !j : n);
+    v.EnableFormItem(f.nein, art.offenOhneMarke ? j || !n : j);
+    for (int id : f.felder) v.EnableFormItem(id, j ? 1 : 0);
+    const std::string hinweis = !regel || !f.anlage ? std::string()
+                                : f.anzahl          ? CSteuerFormView::AusAnlagenOderAnzahl(f.anlage)
+                                                    : CSteuerFormView::AusAnlagen(f.anlage);
+    for (int id : {f.ja, f.nein}) {
+        if (regel) v.EnableFormItem(id, 0);
+        v.SetFormItemHint(id, hinweis);
     }
+    for (int id : f.felder) v.SetFormItemHint(id, regel && !j ? hinweis : std::string());
 }
 
 // What "ja" on a question does while annexes of its category exist ("nein" is then refused).
@@ -150,36 +165,46 @@ const Klickfrage<A>* KlickfrageZu(std::span<const Klickfrage<A>> fragen, int id)
     return q;
 }
 
+// A refused answer: the answer stays, the boxes show it as the module does, the message says why.
+template <class V, class A>
+bool VerweigereFrage(V& v, const KlickArt& art, const Klickfrage<A>& q) {
+    v.SetFormItemCheck(q.nein, 0);
+    if (art.zurueckAufJa) {
+        v.SetFormItemCheck(q.ja, 1);
+        v.EnableFormItem(q.ja, 0);
+        v.EnableFormItem(q.nein, 1);
+    }
+    v.Melde(q.meldung);
+    return false;
+}
+
+// The items of `q` after its answer: "ja" opens them with the answer stored, "nein" empties
+// (as the module does) and closes them; the project tree follows.
+template <class V, class A>
+void FolgeAntwort(V& v, const KlickArt& art, const Klickfrage<A>& q, bool ja, bool markiert, bool jaGespeichert) {
+    for (int id : q.felder) {
+        if (!ja && (!art.leerenNurMarkiert || (markiert && !q.textBleibt))) v.SetFormItemText(id, "");
+        v.EnableFormItem(id, ja && jaGespeichert ? 1 : 0);
+    }
+    if (q.baum) v.Baum();
+}
+
 // The click on the "ja" (`ja`) or "nein" box of `q` over `alt` (`r2009`: the 2009 law) in view
 // `v`, which says the module's messages (Melde) and refreshes its project tree (Baum). True when
 // the click was taken (the caller marks the document modified).
 template <class V, class A>
 bool KlickeFrage(V& v, const KlickArt& art, const Klickfrage<A>& q, A& alt, bool r2009, bool ja) {
     const bool anlagen = q.anlagen && q.anlagen(alt, r2009);
-    auto zurueck = [&] {
-        v.SetFormItemCheck(q.nein, 0);
-        if (art.zurueckAufJa) {
-            v.SetFormItemCheck(q.ja, 1);
-            v.EnableFormItem(q.ja, 0);
-            v.EnableFormItem(q.nein, 1);
-        }
-        v.Melde(q.meldung);
-        return false;
-    };
-    if (anlagen && (!ja || q.mitAnlagen == MitAnlagen::Gesperrt) && (art.zurueckAufJa || v.GetFormItemCheck(q.nein))) return zurueck();
+    if (anlagen && (!ja || q.mitAnlagen == MitAnlagen::Gesperrt) && (art.zurueckAufJa || v.GetFormItemCheck(q.nein)))
+        return VerweigereFrage(v, art, q);
     const int andere = ja ? q.nein : q.ja;
     const bool markiert = v.ToggleJaNein(static_cast<unsigned>(ja ? q.ja : q.nein), static_cast<unsigned>(andere));
     const MitAnlagen regel = ja && anlagen ? q.mitAnlagen : MitAnlagen::Frei;
-    if (regel == MitAnlagen::NurMarkiert && !markiert) return zurueck();
+    if (regel == MitAnlagen::NurMarkiert && !markiert) return VerweigereFrage(v, art, q);
     if (markiert && art.fokusAufAndere) v.SetFocusItem(andere);
     if (regel == MitAnlagen::NurMarke) return true;
     alt.*q.wort = CSteuerFormView::CheckState(markiert, ja ? 1 : 16);
-    if (regel == MitAnlagen::NurWort) return true;
-    for (int id : q.felder) {
-        if (!ja && (!art.leerenNurMarkiert || (markiert && !q.textBleibt))) v.SetFormItemText(id, "");
-        v.EnableFormItem(id, ja && alt.*q.wort == 1 ? 1 : 0);
-    }
-    if (q.baum) v.Baum();
+    if (regel != MitAnlagen::NurWort) FolgeAntwort(v, art, q, ja, markiert, alt.*q.wort == 1);
     return true;
 }
 
