@@ -18,6 +18,8 @@
 #include "QuemSt1Folgewerte.h"
 #include "QuemVermoegenslisten.h"
 #include "QuemVorschenkDialoge.h"
+#include "St1Seite2.h"
+#include "St1Zeilen.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
@@ -38,27 +40,40 @@ const std::vector<unsigned> kDialogButtons = {
     F::Bausparguthaben,   F::Steuererstattung, F::KapitalForderung, F::SonstForderung, F::Zinsen, F::Versicherungen,
     F::Steuerschulden,    F::WkBezuege,        F::NachlassVerbind,  F::SonstigeVerbind};
 
-bool St1Ja(int word) { return (word & 1) != 0; }
 }  // namespace
 
-// A pair of the estate abroad: yes enables its description and amount, no empties them. Under
-// the 2009 law no is refused while values in third countries are entered; for the business pair
-// either answer is.
-struct St1AuslandPaar {
-    int ja, nein, text, wert;
-    int A::*wort;
-    double A::*drittstaaten;
-    unsigned msg;
-    bool beideGesperrt;
-};
-
 namespace {
-const St1AuslandPaar kAuslandPaare[] = {
-    {F::LaFoAuslandJa, F::LaFoAuslandNein, F::LaFoAuslandText, F::LaFoAuslandWert, &A::m_LaFoAusland, &A::m_LaFoWertDrittstaaten, kMsgLaFo,
-     false},
-    {F::GVAuslandJa, F::GVAuslandNein, F::GVAuslandText, F::GVAuslandWert, &A::m_GVAusland, &A::m_GVWertDrittstaaten, kMsgGV, false},
-    {F::BVAuslandJa, F::BVAuslandNein, F::BVAuslandText, F::BVAuslandWert, &A::m_BVAusland, &A::m_BVWertDrittstaaten, kMsgBV, true},
-};
+// The category questions of page 2: with annexes, "ja" on farms is stored but leaves the value
+// to them, "ja" on land leaves the answer to them, "ja" on business assets is taken but cannot
+// be cleared again; any answer on business assets abroad and on shares is refused. Under the
+// 2009 law the business records of that law are annexes as well.
+using st1seite2::MitAnlagen;
+const st1seite2::Kategorien<A> kKategorien = {
+    {{F::LaFoInlandJa, F::LaFoInlandNein, {F::LaFoInlandWert}},
+     {F::LaFoAuslandJa, F::LaFoAuslandNein, {F::LaFoAuslandText, F::LaFoAuslandWert}},
+     {F::GVInlandJa, F::GVInlandNein, {F::GVInlandWert}},
+     {F::GVAuslandJa, F::GVAuslandNein, {F::GVAuslandText, F::GVAuslandWert}},
+     {F::BVInlandJa, F::BVInlandNein, {F::BVInlandWert}},
+     {F::BVAuslandJa, F::BVAuslandNein, {F::BVAuslandText, F::BVAuslandWert}},
+     {F::KapAnteilJa, F::KapAnteilNein, {F::KapAnteilWert}}},
+    {MitAnlagen::NurWort, MitAnlagen::Frei, MitAnlagen::NurMarke, MitAnlagen::Frei, MitAnlagen::NurMarkiert, MitAnlagen::Gesperrt,
+     MitAnlagen::Gesperrt},
+    &A::m_BVInlandEUAnzahl,
+    &A::m_KAPAnteilInlandEUAnzahl,
+    [](const A& a) { return a.m_objSetERBBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
+    [](const A& a) { return a.m_objSetERBBBW2.GetNum() > 0; },
+    [](const A& a) { return a.m_objSetERBSt12.GetNum() > 0; },
+    [](const A& a, bool r2009) { return a.m_objSetERBSt12.GetNum() > 0 || (r2009 && a.m_objSetERBSNKBV2009.GetNum() > 0); },
+    [](const A& a) { return a.m_objSetERBSt18.GetNum() > 0; },
+    false};
+const std::vector<st1seite2::Frage<A>> kFragenS2 = st1seite2::KategorieFragen(kKategorien);
+const std::vector<st1seite2::Klickfrage<A>> kKlickfragen = st1seite2::KategorieKlicks(kKategorien);
+
+// What the inheritance return does its own way on page 2: "nein" is marked only without "ja",
+// and an unmarked box stays open; a refused answer leaves "ja" marked, "nein" always empties
+// the items, the cursor stays where the box leaves it.
+constexpr st1seite2::FragenArt kFragenArt{true, true};
+constexpr st1seite2::KlickArt kKlickArt{true, false, false};
 }  // namespace
 
 CQuemSt1FormView::CQuemSt1FormView(const char* formFile) : CQuemFormView(formFile ? formFile : "*erb_1.RRC") {
@@ -296,31 +311,9 @@ void CQuemSt1FormView::OnDialogButton(unsigned id) {
 // --- yes/no pairs ---
 
 void CQuemSt1FormView::OnYesNo(unsigned id) {
-    const bool kategorie = id == F::LaFoInlandJa || id == F::LaFoInlandNein || id == F::LaFoAuslandJa || id == F::LaFoAuslandNein ||
-                           id == F::GVInlandJa || id == F::GVInlandNein || id == F::GVAuslandJa || id == F::GVAuslandNein ||
-                           id == F::BVInlandJa || id == F::BVInlandNein || id == F::BVAuslandJa || id == F::BVAuslandNein ||
-                           id == F::KapAnteilJa || id == F::KapAnteilNein;
+    const bool kategorie = st1seite2::KlickfrageZu<A>(std::span(kKlickfragen), static_cast<int>(id)) != nullptr;
     if (!(kategorie ? OnYesNoKategorie(id) : OnYesNoErklaerung(id))) return;
     if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
-}
-
-void CQuemSt1FormView::LeereAus(std::initializer_list<int> ids) {
-    for (int i : ids) {
-        Leere(i);
-        EnableFormItem(i, 0);
-    }
-}
-
-void CQuemSt1FormView::EinAus(std::initializer_list<int> ids, bool an) {
-    for (int i : ids) EnableFormItem(i, an ? 1 : 0);
-}
-
-void CQuemSt1FormView::Zurueck(int behalten, int geklickt, unsigned msg) {
-    SetFormItemCheck(geklickt, 0);
-    SetFormItemCheck(behalten, 1);
-    EnableFormItem(behalten, 0);
-    EnableFormItem(geklickt, 1);
-    Melde(msg);
 }
 
 void CQuemSt1FormView::Baum() {
@@ -328,181 +321,43 @@ void CQuemSt1FormView::Baum() {
     if (ERBMainApp* app = doc ? doc->GetApp() : nullptr) app->OnChangeProjektTreeEntries();
 }
 
+void CQuemSt1FormView::ZeigeS2Fragen(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout) {
+    const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(&alt);
+    st1seite2::ZeigeFragen<A>(*this, kFragenArt, std::span(kFragenS2), alt, fw, neu, r2009);
+    st1seite2::ZeigeKapDritt(*this, {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}, r2009,
+                             alt.m_KAPAnteilDrittstaatenAnzahl, st1seite2::kAnlageKap);
+    if (!neu) return;
+    const std::pair<int, const char*> ausAnlagen[] = {
+        {F::LaFoInlandWert, st1seite2::kAnlageLaFo},  {F::GVInlandWert, st1seite2::kAnlageGV},
+        {F::BVInlandWert, st1seite2::kAnlageBV},      {F::KapAnteilWert, st1seite2::kAnlageKap},
+        {F::LaFoAuslandText, st1seite2::kAnlageLaFo}, {F::LaFoAuslandWert, st1seite2::kAnlageLaFo},
+        {F::GVAuslandText, st1seite2::kAnlageGV},     {F::GVAuslandWert, st1seite2::kAnlageGV}};
+    for (const auto& [f, anlage] : ausAnlagen) {
+        EnableFormItem(f, 0);
+        SetFormItemHint(f, AusAnlagen(anlage));
+    }
+}
+
 bool CQuemSt1FormView::OnYesNoKategorie(unsigned id) {
     ERBStErklAlternative* alt = Alt();
-    if (!alt) return false;
-    const bool r2009 = Recht2009();
-    for (const St1AuslandPaar& p : kAuslandPaare)
-        if (id == static_cast<unsigned>(p.ja) || id == static_cast<unsigned>(p.nein)) return OnYesNoAusland(*alt, p, id, r2009);
-    switch (id) {
-        case F::LaFoInlandJa:
-        case F::LaFoInlandNein: {
-            const bool anlagen = alt->m_objSetERBBBW20.GetNum() > 0 || alt->m_objSetERBSNKBBW202009.GetNum() > 0;
-            if (id == F::LaFoInlandJa) {
-                const bool r = ToggleJaNein(F::LaFoInlandJa, F::LaFoInlandNein);
-                alt->m_LaFoInland = CheckState(r, 1);
-                if (!anlagen) {
-                    EnableFormItem(F::LaFoInlandWert, St1Ja(alt->m_LaFoInland));
-                    Baum();
-                }
-            } else if (anlagen) {
-                Zurueck(F::LaFoInlandJa, F::LaFoInlandNein, kMsgLaFo);
-                return false;
-            } else {
-                alt->m_LaFoInland = CheckState(ToggleJaNein(F::LaFoInlandNein, F::LaFoInlandJa), 16);
-                LeereAus({F::LaFoInlandWert});
-                Baum();
-            }
-            break;
-        }
-        case F::GVInlandJa:
-        case F::GVInlandNein: {
-            const bool anlagen = alt->m_objSetERBBBW2.GetNum() > 0;
-            if (id == F::GVInlandJa) {
-                const bool r = ToggleJaNein(F::GVInlandJa, F::GVInlandNein);
-                if (anlagen) break;
-                alt->m_GVInland = CheckState(r, 1);
-                EnableFormItem(F::GVInlandWert, St1Ja(alt->m_GVInland));
-                Baum();
-            } else if (anlagen) {
-                Zurueck(F::GVInlandJa, F::GVInlandNein, kMsgGV);
-                return false;
-            } else {
-                alt->m_GVInland = CheckState(ToggleJaNein(F::GVInlandNein, F::GVInlandJa), 16);
-                LeereAus({F::GVInlandWert});
-                Baum();
-            }
-            break;
-        }
-        case F::BVInlandJa:
-        case F::BVInlandNein: {
-            // Under the 2009 law the business records of that law are annexes as well.
-            const bool anlagen = ZaehleBVInland(alt) > 0 || alt->m_objSetERBSt12.GetNum() > 0;
-            if (id == F::BVInlandJa) {
-                const bool r = ToggleJaNein(F::BVInlandJa, F::BVInlandNein);
-                if (anlagen && !r) {
-                    Zurueck(F::BVInlandJa, F::BVInlandNein, kMsgBV);
-                    return false;
-                }
-                alt->m_BVInland = CheckState(r, 1);
-                EnableFormItem(F::BVInlandWert, St1Ja(alt->m_BVInland));
-                Baum();
-            } else if (anlagen) {
-                Zurueck(F::BVInlandJa, F::BVInlandNein, kMsgBV);
-                return false;
-            } else {
-                alt->m_BVInland = CheckState(ToggleJaNein(F::BVInlandNein, F::BVInlandJa), 16);
-                LeereAus({F::BVInlandWert});
-                Baum();
-            }
-            break;
-        }
-        case F::KapAnteilJa:
-        case F::KapAnteilNein:
-            return OnYesNoKapAnteil(*alt, id, r2009);
-        default:
-            return false;
-    }
-    return true;
-}
-
-bool CQuemSt1FormView::OnYesNoAusland(ERBStErklAlternative& alt, const St1AuslandPaar& p, unsigned id, bool r2009) {
-    if (r2009 && alt.*p.drittstaaten > 0 && (p.beideGesperrt || id == static_cast<unsigned>(p.nein))) {
-        Zurueck(p.ja, p.nein, p.msg);
-        return false;
-    }
-    if (id == static_cast<unsigned>(p.ja)) {
-        alt.*p.wort = CheckState(ToggleJaNein(p.ja, p.nein), 1);
-        EinAus({p.text, p.wert}, St1Ja(alt.*p.wort));
-    } else {
-        alt.*p.wort = CheckState(ToggleJaNein(p.nein, p.ja), 16);
-        LeereAus({p.text, p.wert});
-    }
-    return true;
-}
-
-bool CQuemSt1FormView::OnYesNoKapAnteil(ERBStErklAlternative& alt, unsigned id, bool r2009) {
-    const int anzahl = r2009 ? alt.m_KAPAnteilInlandEUAnzahl : alt.m_objSetERBSt18.GetNum();
-    if (anzahl > 0) {
-        Zurueck(F::KapAnteilJa, F::KapAnteilNein, kMsgKap);
-        return false;
-    }
-    if (id == F::KapAnteilJa) {
-        alt.m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilJa, F::KapAnteilNein), 1);
-        EnableFormItem(F::KapAnteilWert, St1Ja(alt.m_KapAnteil));
-    } else {
-        alt.m_KapAnteil = CheckState(ToggleJaNein(F::KapAnteilNein, F::KapAnteilJa), 16);
-        LeereAus({F::KapAnteilWert});
-    }
-    Baum();
-    return true;
+    const st1seite2::Klickfrage<A>* q = st1seite2::KlickfrageZu<A>(std::span(kKlickfragen), static_cast<int>(id));
+    return alt && q && st1seite2::KlickeFrage(*this, kKlickArt, *q, *alt, Recht2009(), static_cast<int>(id) == q->ja);
 }
 
 bool CQuemSt1FormView::OnYesNoErklaerung(unsigned id) {
-    ERBSt1* st1 = St1();
-    switch (id) {
-        case F::DritterJa:
-        case F::DritterNein:
-            if (!st1) return false;
-            if (id == F::DritterJa) {
-                st1->m_bDritter = CheckState(ToggleJaNein(F::DritterJa, F::DritterNein), 1);
-                EnableFormItem(F::DritterAnschrift, st1->m_bDritter == 1);
-            } else {
-                st1->m_bDritter = CheckState(ToggleJaNein(F::DritterNein, F::DritterJa), 16);
-                LeereAus({F::DritterAnschrift});
-            }
-            break;
-        case F::TestamentJa:
-        case F::TestamentNein:
-        case F::ErbscheinJa:
-        case F::ErbscheinNein:
-        case F::SchliessfachJa:
-        case F::SchliessfachNein: {
-            if (!st1) return false;
-            const bool testament = id == F::TestamentJa || id == F::TestamentNein;
-            const bool erbschein = id == F::ErbscheinJa || id == F::ErbscheinNein;
-            const int ja = testament ? F::TestamentJa : erbschein ? F::ErbscheinJa : F::SchliessfachJa;
-            const int nein = testament ? F::TestamentNein : erbschein ? F::ErbscheinNein : F::SchliessfachNein;
-            unsigned short& wert = testament ? st1->m_bTestament : erbschein ? st1->m_bErbschein : st1->m_bSchliessfach;
-            const std::vector<int> felder = testament   ? std::vector<int>{F::Testamentgericht}
-                                            : erbschein ? std::vector<int>{F::Erbscheingericht}
-                                                        : std::vector<int>{F::Geldinstitut, F::Schliessfachwert};
-            if (static_cast<int>(id) == ja) {
-                if (!ToggleJaNein(ja, nein)) return false;
-                wert = 1;
-                for (int f : felder) EnableFormItem(f, 1);
-            } else {
-                if (!ToggleJaNein(nein, ja)) return false;
-                wert = 0;
-                for (int f : felder) {
-                    Leere(f);
-                    EnableFormItem(f, 0);
-                }
-            }
-            break;
-        }
-        case F::VerzichtJa:
-        case F::VerzichtNein:
-            if (!st1) return false;
-            st1->m_VerzichtSteuerfrei = id == F::VerzichtJa ? CheckState(ToggleJaNein(F::VerzichtJa, F::VerzichtNein), 1)
-                                                            : CheckState(ToggleJaNein(F::VerzichtNein, F::VerzichtJa), 16);
-            break;
-        case F::BarwertJa:
-        case F::BarwertNein:
-            if (!st1) return false;
-            st1->m_AbgezinsterBarwert = id == F::BarwertJa ? CheckState(ToggleJaNein(F::BarwertJa, F::BarwertNein), 1)
-                                                           : CheckState(ToggleJaNein(F::BarwertNein, F::BarwertJa), 16);
-            break;
-        case F::VorerwerbJa:
+    // The pair of earlier acquisitions follows their list: its boxes change no answer.
+    if (id == F::VorerwerbJa || id == F::VorerwerbNein) {
+        if (id == F::VorerwerbJa)
             ToggleJaNein(F::VorerwerbJa, F::VorerwerbNein);
-            return false;
-        case F::VorerwerbNein:
+        else
             ToggleJaNein(F::VorerwerbNein, F::VorerwerbJa);
-            return false;
-        default:
-            return false;
+        return false;
     }
-    return true;
+    ERBSt1* st1 = St1();
+    if (!st1) return false;
+    const int box = static_cast<int>(id);
+    return st1zeilen::Klick<CQuemSt1FormView, ERBSt1>(*this, FragenS1(), *st1, box) ||
+           st1zeilen::Klick<CQuemSt1FormView, ERBSt1>(*this, FragenS3(), *st1, box);
 }
 
 // --- counts and values typed over the computed ones ---

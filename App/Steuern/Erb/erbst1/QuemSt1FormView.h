@@ -4,8 +4,8 @@
 // the refresh on update hints. The bindings of the pages are in QuemSt1Seite12.cpp and
 // QuemSt1Seite34.cpp.
 #pragma once
-#include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +22,10 @@ class ERBSNKWkBezuege;
 class ERBVermoegensgegenstand;
 class ERBVermoegensgegenstandQOnDemand;
 struct St1Folgewerte;
-struct St1AuslandPaar;
+namespace st1zeilen {
+template <class V, class Z>
+struct Zeile;
+}
 
 class CQuemSt1FormView : public CQuemFormView {
 public:
@@ -43,8 +46,10 @@ public:
 
     // --- page exchanges (QuemSt1Seite12.cpp, QuemSt1Seite34.cpp) ---
     void ExchangeS1(CDataExchange* pDX, CQuemSt1Document* doc);
+    // The deceased on page 1: date of death, euro flag of the older law, name and birth date.
+    void ZeigeS1Erblasser(ERBStErklAlternative& alt, bool neu);
     // The acquirers' rows of page 1 (numbers and names; more than eight: the annex sheet).
-    void ZeigeS1Erwerber(ERBStErklAlternative& alt);
+    void ZeigeS1Erwerber(ERBStErklAlternative& alt, bool neu);
     void ExchangeS1Finanzamt(CDataExchange* pDX, CQuemSt1Document* doc);
     void ExchangeKanzleiangaben(CDataExchange* pDX, CQuemSt1Document* doc);
     void ExchangeS2(CDataExchange* pDX, CQuemSt1Document* doc);
@@ -73,6 +78,9 @@ public:
     // A click on a box of a yes/no pair: the categories of the estate (answers refused against
     // the annexes that exist) and the questions about the declaration.
     void OnYesNo(unsigned id);
+    // A message of the module's string table; the project tree anew (the questions' clicks).
+    void Melde(unsigned stringId);
+    void Baum();
     void ChangeAnzahl(int id);
     void ChangeManuell(int id);
     void OnKFFinanzamt();
@@ -98,24 +106,19 @@ private:
     bool Recht2009() const;
     ERBSt1* St1() const;
     ERBStErklAlternative* Alt() const;
-    void Melde(unsigned stringId);
     void Leere(int id) { SetFormItemText(id, ""); }
     void ZeigeBetrag(int id, double value);
     void Unvollstaendig(const std::string& liste) { m_Unvollstaendig.insert(liste); }
     void ZeigeHinweisUnvollstaendig();
     std::string Anlageblatt() const;
 
+    // The questions about the declaration on pages 1 and 3 (QuemSt1Seite12.cpp): their rows
+    // show them, and their clicks store the answers.
+    static std::span<const st1zeilen::Zeile<CQuemSt1FormView, ERBSt1>> FragenS1();
+    static std::span<const st1zeilen::Zeile<CQuemSt1FormView, ERBSt1>> FragenS3();
     // The yes/no clicks; true when the answer changed (the document is then modified).
     bool OnYesNoKategorie(unsigned id);
     bool OnYesNoErklaerung(unsigned id);
-    bool OnYesNoAusland(ERBStErklAlternative& alt, const St1AuslandPaar& paar, unsigned id, bool r2009);
-    bool OnYesNoKapAnteil(ERBStErklAlternative& alt, unsigned id, bool r2009);
-    void LeereAus(std::initializer_list<int> ids);
-    void EinAus(std::initializer_list<int> ids, bool an);
-    // The answer is refused: the box clicked loses its mark (or the other keeps it) and the
-    // message says why; the word keeps its value.
-    void Zurueck(int behalten, int geklickt, unsigned msg);
-    void Baum();
     // Page 2, what saving writes besides the typed values.
     void SpeichereS2Gegenstaende(ERBStErklAlternative& alt, ERBSt1& st1);
     void SpeichereS2Ausland(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, bool neu);

@@ -18,6 +18,7 @@
 #include "St1Gegenstand.h"
 #include "St1Listen.h"
 #include "St1Seite2.h"
+#include "St1Zeilen.h"
 #include "dervint/Bindung.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Dolmar.h"
@@ -30,52 +31,64 @@ namespace FA = FormIds::ERB_1;
 using A = ERBStErklAlternative;
 using st1liste::Eintrag;
 
-// Page 1, main return record, both directions.
-const CTBindung<ERBSt1> kSeite1[] = {
-    Bindung::Text<ERBSt1>(F::Anschrift, &ERBSt1::m_Anschrift),
-    Bindung::Text<ERBSt1>(F::Standesamt, &ERBSt1::m_Standesamt),
-    Bindung::Text<ERBSt1>(F::NachlassBesitzer, &ERBSt1::m_NachlassBesitzer),
-    Bindung::Text<ERBSt1>(F::DritterAnschrift, &ERBSt1::m_DritterAnschrift),
-    Bindung::Mark<ERBSt1>(F::Vollstrecker, &ERBSt1::m_bVollstrecker, 1),
-    Bindung::Mark<ERBSt1>(F::Nachlasspfleger, &ERBSt1::m_bNachlasspfleger, 1),
-    Bindung::Mark<ERBSt1>(F::Nachlassverwalter, &ERBSt1::m_bNachlassverwalter, 1),
-    Bindung::Text<ERBSt1>(F::Testamentgericht, &ERBSt1::m_Testamentgericht),
-    Bindung::Text<ERBSt1>(F::Erbscheingericht, &ERBSt1::m_Erbscheingericht),
-    Bindung::Mark<ERBSt1>(F::Erbengemeinschaft, &ERBSt1::m_Erbengemeinschaft, 1),
-    Bindung::Mark<ERBSt1>(F::Guetergemeinschaft, &ERBSt1::m_Guetergemeinschaft, 1),
-    Bindung::Text<ERBSt1>(F::Vorerblasser1, &ERBSt1::m_Vorerblasser1),
-    Bindung::Mark<ERBSt1>(F::Vorerbe, &ERBSt1::m_Vorerbe, 1),
-    Bindung::Mark<ERBSt1>(F::Vorvermaechtnis, &ERBSt1::m_Vorvermaechtnis, 1),
-    Bindung::Text<ERBSt1>(F::Vorerblasser2, &ERBSt1::m_Vorerblasser2),
-    Bindung::Text<ERBSt1>(F::Geldinstitut, &ERBSt1::m_Geldinstitut),
-    Bindung::Text<ERBSt1>(F::Schliessfachwert, &ERBSt1::m_Schliessfachwert),
+using Sicht12 = CQuemSt1FormView;
+using Zeile1 = st1zeilen::Zeile<Sicht12, ERBSt1>;
+using Zeile1Alt = st1zeilen::Zeile<Sicht12, A>;
+
+// Page 1, main return record: typed both directions, then what the general-details dialog edits
+// (shown only), the pairs of will, certificate and safe deposit (0 is "nein") and of the third
+// party (1 yes, 16 no), and the names of the earlier testators, open with their marks.
+const Zeile1 kSeite1[] = {
+    st1zeilen::Text<Sicht12, ERBSt1>(F::Anschrift, &ERBSt1::m_Anschrift),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::Standesamt, &ERBSt1::m_Standesamt),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::NachlassBesitzer, &ERBSt1::m_NachlassBesitzer),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::DritterAnschrift, &ERBSt1::m_DritterAnschrift),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Vollstrecker, &ERBSt1::m_bVollstrecker, 1)),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Nachlasspfleger, &ERBSt1::m_bNachlasspfleger, 1)),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Nachlassverwalter, &ERBSt1::m_bNachlassverwalter, 1)),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::Testamentgericht, &ERBSt1::m_Testamentgericht),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::Erbscheingericht, &ERBSt1::m_Erbscheingericht),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Erbengemeinschaft, &ERBSt1::m_Erbengemeinschaft, 1)),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Guetergemeinschaft, &ERBSt1::m_Guetergemeinschaft, 1)),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::Vorerblasser1, &ERBSt1::m_Vorerblasser1),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Vorerbe, &ERBSt1::m_Vorerbe, 1)),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Vorvermaechtnis, &ERBSt1::m_Vorvermaechtnis, 1)),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::Vorerblasser2, &ERBSt1::m_Vorerblasser2),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::Geldinstitut, &ERBSt1::m_Geldinstitut),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::Schliessfachwert, &ERBSt1::m_Schliessfachwert),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::Identifikationsnummer, &ERBSt1::m_Identifikationsnummer).Zeigen(),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::Nationalitaet, &ERBSt1::m_Nationalitaet).Zeigen(),
+    st1zeilen::Text<Sicht12, ERBSt1>(F::SterbeortEhegatte, &ERBSt1::m_SterbeortEhegatte).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Datum<ERBSt1>(F::VerheiratetSeit, &ERBSt1::m_VerheiratetSeit)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Datum<ERBSt1>(F::VerwitwetSeit, &ERBSt1::m_VerwitwetSeit)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Ledig, &ERBSt1::m_nFamilienstand, 1)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Verheiratet, &ERBSt1::m_nFamilienstand, 2)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Verwitwet, &ERBSt1::m_nFamilienstand, 8)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Geschieden, &ERBSt1::m_nFamilienstand, 4)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Wohnsitz, &ERBSt1::m_bWohnsitzInDeutschland, 1)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Aufenthalt, &ERBSt1::m_bAufenthalt, 1)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::GesetzlGueterstand, &ERBSt1::m_bGesetzlGueterstand, 1)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::VertraglGueterstand, &ERBSt1::m_bVertraglGueterstand, 1)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Gueterstand13FGB, &ERBSt1::m_bGueterstand13FGB, 1)).Zeigen(),
+    st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::GueterstandAusl, &ERBSt1::m_bGueterstandAusl, 1)).Zeigen(),
+    st1zeilen::OffenMit<Sicht12, ERBSt1>(F::Vorerblasser1, &ERBSt1::m_Erbengemeinschaft, &ERBSt1::m_Guetergemeinschaft),
+    st1zeilen::OffenMit<Sicht12, ERBSt1>(F::Vorerblasser2, &ERBSt1::m_Vorerbe, &ERBSt1::m_Vorvermaechtnis),
 };
-// Page 1, main return record, shown only (the general-details dialog edits them).
-const CTBindung<ERBSt1> kSeite1Anzeige[] = {
-    Bindung::Text<ERBSt1>(F::Identifikationsnummer, &ERBSt1::m_Identifikationsnummer),
-    Bindung::Text<ERBSt1>(F::Nationalitaet, &ERBSt1::m_Nationalitaet),
-    Bindung::Text<ERBSt1>(F::SterbeortEhegatte, &ERBSt1::m_SterbeortEhegatte),
-    Bindung::Datum<ERBSt1>(F::VerheiratetSeit, &ERBSt1::m_VerheiratetSeit),
-    Bindung::Datum<ERBSt1>(F::VerwitwetSeit, &ERBSt1::m_VerwitwetSeit),
-    Bindung::Mark<ERBSt1>(F::Ledig, &ERBSt1::m_nFamilienstand, 1),
-    Bindung::Mark<ERBSt1>(F::Verheiratet, &ERBSt1::m_nFamilienstand, 2),
-    Bindung::Mark<ERBSt1>(F::Verwitwet, &ERBSt1::m_nFamilienstand, 8),
-    Bindung::Mark<ERBSt1>(F::Geschieden, &ERBSt1::m_nFamilienstand, 4),
-    Bindung::Mark<ERBSt1>(F::Wohnsitz, &ERBSt1::m_bWohnsitzInDeutschland, 1),
-    Bindung::Mark<ERBSt1>(F::Aufenthalt, &ERBSt1::m_bAufenthalt, 1),
-    Bindung::Mark<ERBSt1>(F::GesetzlGueterstand, &ERBSt1::m_bGesetzlGueterstand, 1),
-    Bindung::Mark<ERBSt1>(F::VertraglGueterstand, &ERBSt1::m_bVertraglGueterstand, 1),
-    Bindung::Mark<ERBSt1>(F::Gueterstand13FGB, &ERBSt1::m_bGueterstand13FGB, 1),
-    Bindung::Mark<ERBSt1>(F::GueterstandAusl, &ERBSt1::m_bGueterstandAusl, 1),
+// The questions about the declaration: page 1 (after the rows above), and page 3 (waiver of
+// exemptions, discounted present value: shown from their words, 1 yes, 16 no).
+const Zeile1 kFragenS1[] = {
+    st1zeilen::JaNeinFolgen<Sicht12, ERBSt1>(F::TestamentJa, F::TestamentNein, &ERBSt1::m_bTestament, st1zeilen::Wort::NullIstNein,
+                                             {F::Testamentgericht}),
+    st1zeilen::JaNeinFolgen<Sicht12, ERBSt1>(F::ErbscheinJa, F::ErbscheinNein, &ERBSt1::m_bErbschein, st1zeilen::Wort::NullIstNein,
+                                             {F::Erbscheingericht}),
+    st1zeilen::JaNeinFolgen<Sicht12, ERBSt1>(F::SchliessfachJa, F::SchliessfachNein, &ERBSt1::m_bSchliessfach, st1zeilen::Wort::NullIstNein,
+                                             {F::Geldinstitut, F::Schliessfachwert}),
+    st1zeilen::JaNeinFolgen<Sicht12, ERBSt1>(F::DritterJa, F::DritterNein, &ERBSt1::m_bDritter, st1zeilen::Wort::EinsSechzehn,
+                                             {F::DritterAnschrift}),
 };
-const CTBindung<A> kSeite1Alt[] = {
-    Bindung::Text<A>(F::Finanzamt, &A::m_Finanzamt),
-    Bindung::Text<A>(F::Aktenzeichen, &A::m_Aktenzeichen),
-};
-const CTBindung<A> kSeite1AltAnzeige[] = {
-    Bindung::Text<A>(F::Strasse, &A::m_StrasseHausNr),
-    Bindung::Text<A>(F::PLZ, &A::m_PLZ),
-    Bindung::Text<A>(F::Ort, &A::m_Ort),
+const Zeile1 kFragenS3[] = {
+    st1zeilen::JaNeinKlick<Sicht12, ERBSt1>(F::VerzichtJa, F::VerzichtNein, &ERBSt1::m_VerzichtSteuerfrei),
+    st1zeilen::JaNeinKlick<Sicht12, ERBSt1>(F::BarwertJa, F::BarwertNein, &ERBSt1::m_AbgezinsterBarwert),
 };
 // Page 2, the values and counts carried from the annexes (typed over by hand on the older layouts):
 // values of farms, land, business, shares and third-country shares, counts after them.
@@ -96,23 +109,7 @@ const st1seite2::Seite2<ERBSt1, A, 1> kSeite2 = {
     {{{F::LaFoInlandAnzahl, &ERBSt1::m_LaFoInlandAnzahl, &ERBSt1::m_bManuellLaFoInlandAnzahl, &St1Folgewerte::laFoAnzahl}}},
     kAusland};
 
-// A yes/no pair shown from a word (1 yes, 16 no, 0 open); the marked box is disabled, the other
-// enabled, and the items of the answer enabled with yes.
-void ZeigePaar(CQuemSt1FormView& v, int ja, int nein, bool jaMarke, bool neinMarke, const std::vector<int>& felder) {
-    v.SetFormItemCheck(ja, jaMarke ? 1 : 0);
-    v.SetFormItemCheck(nein, neinMarke ? 1 : 0);
-    v.EnableFormItem(ja, neinMarke || !jaMarke);
-    v.EnableFormItem(nein, jaMarke || !neinMarke);
-    for (int f : felder) v.EnableFormItem(f, jaMarke ? 1 : 0);
-}
-
 std::string Zahl(long v) { return std::to_string(v); }
-
-// The annexes a category's value comes from.
-constexpr const char* kAnlageLaFo = "land- und forstwirtschaftlicher Grundbesitzwert";
-constexpr const char* kAnlageGV = "Grundstückswert";
-constexpr const char* kAnlageBV = "Betriebsvermögen";
-constexpr const char* kAnlageKap = "Anteilsbewertung";
 
 const std::vector<std::vector<int>> kAktienZeilen = {{F::Aktie1Name, F::Aktie1Institut, F::Aktie1BLZ, F::Aktie1Wert},
                                                      {F::Aktie2Name, F::Aktie2Institut, F::Aktie2BLZ, F::Aktie2Wert},
@@ -137,45 +134,50 @@ Eintrag AktieZeile(ERBSNKAktie& a, bool blz) {
 
 // --- page 1 ---
 
+std::span<const st1zeilen::Zeile<CQuemSt1FormView, ERBSt1>> CQuemSt1FormView::FragenS1() { return kFragenS1; }
+std::span<const st1zeilen::Zeile<CQuemSt1FormView, ERBSt1>> CQuemSt1FormView::FragenS3() { return kFragenS3; }
+
 void CQuemSt1FormView::ExchangeS1(CDataExchange* pDX, CQuemSt1Document* doc) {
-    const bool zeigen = !pDX->m_bSaveAndValidate;
+    // The office and file number typed, the address shown (the general-details dialog edits
+    // it), then the deceased and the acquirers.
+    static const Zeile1Alt kSeite1Alt[] = {
+        st1zeilen::Text<Sicht12, A>(F::Finanzamt, &A::m_Finanzamt),
+        st1zeilen::Text<Sicht12, A>(F::Aktenzeichen, &A::m_Aktenzeichen),
+        st1zeilen::Text<Sicht12, A>(F::Strasse, &A::m_StrasseHausNr).Zeigen(),
+        st1zeilen::Text<Sicht12, A>(F::PLZ, &A::m_PLZ).Zeigen(),
+        st1zeilen::Text<Sicht12, A>(F::Ort, &A::m_Ort).Zeigen(),
+        st1zeilen::AusAnlage<Sicht12, A>(&Sicht12::ZeigeS1Erblasser),
+        st1zeilen::AusAnlage<Sicht12, A>(&Sicht12::ZeigeS1Erwerber),
+    };
+    const bool neu = doc->GetLayout() == St1Layout::Layout2012;
     if (ERBSt1* st1 = doc->GetERBSt1()) {
-        Bindung::Tausche(pDX, *this, kSeite1, *st1);
-        if (zeigen) {
-            for (const CTBindung<ERBSt1>& b : kSeite1Anzeige) b.m_Austausch(pDX, this, GetFormData(), *st1);
-            ZeigePaar(*this, F::TestamentJa, F::TestamentNein, st1->m_bTestament != 0, st1->m_bTestament == 0, {F::Testamentgericht});
-            ZeigePaar(*this, F::ErbscheinJa, F::ErbscheinNein, st1->m_bErbschein != 0, st1->m_bErbschein == 0, {F::Erbscheingericht});
-            ZeigePaar(*this, F::SchliessfachJa, F::SchliessfachNein, st1->m_bSchliessfach != 0, st1->m_bSchliessfach == 0,
-                      {F::Geldinstitut, F::Schliessfachwert});
-            ZeigePaar(*this, F::DritterJa, F::DritterNein, st1->m_bDritter == 1, st1->m_bDritter == 16, {F::DritterAnschrift});
-            EnableFormItem(F::Vorerblasser1, st1->m_Erbengemeinschaft || st1->m_Guetergemeinschaft);
-            EnableFormItem(F::Vorerblasser2, st1->m_Vorerbe || st1->m_Vorvermaechtnis);
-        }
+        st1zeilen::Tausche<Sicht12, ERBSt1>(pDX, *this, kSeite1, *st1, neu);
+        st1zeilen::Tausche<Sicht12, ERBSt1>(pDX, *this, kFragenS1, *st1, neu);
     }
-    ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
-    if (!alt) return;
-    Bindung::Tausche(pDX, *this, kSeite1Alt, *alt);
-    if (!zeigen) return;
-    for (const CTBindung<A>& b : kSeite1AltAnzeige) b.m_Austausch(pDX, this, GetFormData(), *alt);
-    const PtDate& tod = alt->m_Besteuerungszeitpunkt;
+    if (ERBStErklAlternative* alt = doc->GetERBStErklAlternative()) st1zeilen::Tausche<Sicht12, A>(pDX, *this, kSeite1Alt, *alt, neu);
+}
+
+void CQuemSt1FormView::ZeigeS1Erblasser(ERBStErklAlternative& alt, bool) {
+    CQuemSt1Document* doc = GetSt1Document();
+    const PtDate& tod = alt.m_Besteuerungszeitpunkt;
     ZeigeText(F::TodTag, tod.IsEmpty() ? "" : Zahl(tod.GetDay()));
     ZeigeText(F::TodMonat, tod.IsEmpty() ? "" : Zahl(tod.GetMonth()));
     ZeigeText(F::TodJahr, tod.IsEmpty() ? "" : Zahl(tod.GetYear()));
-    if (!tod.IsEmpty() && !quem::Recht2009(alt)) TDX_CheckWithNumber(pDX, FA::BetragInEuro, alt->m_BetragInEuro);
+    if (!tod.IsEmpty() && !quem::Recht2009(&alt) && FindItem(FA::BetragInEuro))
+        SetXItemText(FA::BetragInEuro, PtString(alt.m_BetragInEuro ? "1" : ""));
     // The deceased's name as the project year holds it; the older form adds the birth date.
     std::string name;
-    if (MandantenProjektVj* vj = doc->GetMandantenProjektVj()) {
+    if (MandantenProjektVj* vj = doc ? doc->GetMandantenProjektVj() : nullptr) {
         name = vj->Getm_MandantName().Str();
         if (!vj->Getm_TitelVorname().Str().empty()) name += ", " + vj->Getm_TitelVorname().Str();
     }
-    const std::string geburt = dervint::FormatDatum(alt->m_Geburtstag);
-    if (doc->GetLayout() == St1Layout::Alt) name += ", " + geburt;
+    const std::string geburt = dervint::FormatDatum(alt.m_Geburtstag);
+    if (doc && doc->GetLayout() == St1Layout::Alt) name += ", " + geburt;
     ZeigeText(F::ErblasserName, name);
     ZeigeText(FA::Geburtsdatum, geburt);
-    ZeigeS1Erwerber(*alt);
 }
 
-void CQuemSt1FormView::ZeigeS1Erwerber(ERBStErklAlternative& alt) {
+void CQuemSt1FormView::ZeigeS1Erwerber(ERBStErklAlternative& alt, bool) {
     // The acquirers: eight rows, more than eight go to an annex sheet.
     const int n = alt.m_objSetERBErben.GetNum();
     for (const auto& z : kErwerberZeilen) {
@@ -234,125 +236,6 @@ bool CQuemSt1FormView::AuslandNichtLesbar(int, int) {
     // The line shows the annexes' value; the page names it incomplete.
     Unvollstaendig("Auslandsvermögen");
     return false;
-}
-
-void CQuemSt1FormView::ZeigeS2Fragen(ERBStErklAlternative& alt, const St1Folgewerte& fw, St1Layout layout) {
-    const bool neu = layout == St1Layout::Layout2012, r2009 = quem::Recht2009(&alt);
-    // The yes/no pairs of the categories. A pair that follows the annexes (the 2012 layout, the
-    // 2009 law's business assets and shares) is shown, never typed: a box the user could tick
-    // there would be reset by the next showing. Such a pair also says "ja" when a number of
-    // annexes is entered, so that a typed count never stands beside "nein".
-    struct Paar {
-        int ja, nein;
-        bool regel;
-        double wert;
-        int wort;
-        bool anlagen;
-        double anzahl;
-        bool mitAnzahl;  // the category has a field for the number of annexes
-        std::vector<int> felder;
-        const char* anlage;
-    };
-    const Paar paare[] = {
-        {F::LaFoInlandJa,
-         F::LaFoInlandNein,
-         neu,
-         alt.m_LaFoWertInland,
-         alt.m_LaFoInland,
-         false,
-         fw.laFoAnzahl,
-         true,
-         {F::LaFoInlandWert},
-         kAnlageLaFo},
-        {F::LaFoAuslandJa,
-         F::LaFoAuslandNein,
-         neu,
-         alt.m_LaFoWertDrittstaaten,
-         alt.m_LaFoAusland,
-         false,
-         0.0,
-         false,
-         {F::LaFoAuslandText, F::LaFoAuslandWert},
-         kAnlageLaFo},
-        {F::GVInlandJa,
-         F::GVInlandNein,
-         neu,
-         alt.m_GVWertInland,
-         alt.m_GVInland,
-         alt.m_objSetERBBBW2.GetNum() > 0,
-         fw.gvAnzahl,
-         true,
-         {F::GVInlandWert},
-         kAnlageGV},
-        {F::GVAuslandJa,
-         F::GVAuslandNein,
-         neu,
-         alt.m_GVWertDrittstaaten,
-         alt.m_GVAusland,
-         false,
-         0.0,
-         false,
-         {F::GVAuslandText, F::GVAuslandWert},
-         kAnlageGV},
-        {F::BVInlandJa,
-         F::BVInlandNein,
-         r2009,
-         static_cast<double>(alt.m_BVInlandEUAnzahl),
-         alt.m_BVInland,
-         alt.m_objSetERBSt12.GetNum() > 0,
-         fw.bvAnzahl,
-         true,
-         {F::BVInlandWert},
-         kAnlageBV},
-        {F::BVAuslandJa,
-         F::BVAuslandNein,
-         r2009,
-         alt.m_BVWertDrittstaaten,
-         alt.m_BVAusland,
-         false,
-         0.0,
-         false,
-         {F::BVAuslandText, F::BVAuslandWert},
-         kAnlageBV},
-        {F::KapAnteilJa,
-         F::KapAnteilNein,
-         r2009,
-         static_cast<double>(alt.m_KAPAnteilInlandEUAnzahl),
-         alt.m_KapAnteil,
-         alt.m_objSetERBSt18.GetNum() > 0,
-         fw.kapAnzahl,
-         true,
-         {F::KapAnteilWert},
-         kAnlageKap},
-    };
-    for (const Paar& p : paare) {
-        const bool j = p.regel ? (p.wert > 0 || p.anzahl > 0) : ((p.wort & 1) != 0 || p.anlagen);
-        const bool n = p.regel ? !j : (!j && (p.wort == 0 || (p.wort & 16) != 0));
-        ZeigePaar(*this, p.ja, p.nein, j, n, p.felder);
-        const std::string hinweis = !p.regel ? std::string() : p.mitAnzahl ? AusAnlagenOderAnzahl(p.anlage) : AusAnlagen(p.anlage);
-        for (int id : {p.ja, p.nein}) {
-            if (p.regel) EnableFormItem(id, 0);
-            SetFormItemHint(id, hinweis);
-        }
-        for (int f : p.felder) SetFormItemHint(f, p.regel && !j ? hinweis : std::string());
-    }
-    if (r2009) {
-        SetFormItemCheck(F::KapDrittJa, alt.m_KAPAnteilDrittstaatenAnzahl > 0);
-        SetFormItemCheck(F::KapDrittNein, !(alt.m_KAPAnteilDrittstaatenAnzahl > 0));
-    }
-    // Shares in companies of third countries come from the share valuations alone.
-    for (int f : {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}) {
-        EnableFormItem(f, 0);
-        SetFormItemHint(f, AusAnlagen(kAnlageKap));
-    }
-    if (!neu) return;
-    const std::pair<int, const char*> ausAnlagen[] = {
-        {F::LaFoInlandWert, kAnlageLaFo},  {F::GVInlandWert, kAnlageGV},      {F::BVInlandWert, kAnlageBV},  {F::KapAnteilWert, kAnlageKap},
-        {F::LaFoAuslandText, kAnlageLaFo}, {F::LaFoAuslandWert, kAnlageLaFo}, {F::GVAuslandText, kAnlageGV}, {F::GVAuslandWert, kAnlageGV}};
-    for (const auto& [f, anlage] : ausAnlagen) {
-        EnableFormItem(f, 0);
-        SetFormItemHint(f, AusAnlagen(anlage));
-    }
 }
 
 void CQuemSt1FormView::ZeigeS2Listen(ERBStErklAlternative& alt) {

@@ -15,6 +15,7 @@
 #include "ERBVorschenk.h"
 #include "QuemFormIds.h"
 #include "QuemSt1FormView.h"
+#include "St1Gegenstand.h"
 #include "St1Listen.h"
 #include "St1Zeilen.h"
 #include "dervint/Bindung.h"
@@ -28,18 +29,11 @@ using st1liste::Eintrag;
 using Seite34Zeilen = std::vector<std::vector<int>>;
 
 // The five objects of the main return record, typed on page 3.
-struct Objekt {
-    ERBVermoegensgegenstandQOnDemand ERBSt1::*od;
-    int betrag, ja, nein;
-    const char* name;
-};
-const Objekt kObjekte[] = {
-    {&ERBSt1::m_odZahlungsmittel, F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::ZahlungsmittelNein, "Zahlungsmittel"},
-    {&ERBSt1::m_odEdelmetalle, F::EdelmetalleWert, F::EdelmetalleJa, F::EdelmetalleNein, "Edelmetalle"},
-    {&ERBSt1::m_odHausrat, F::HausratWert, F::HausratJa, F::HausratNein, "Hausrat"},
-    {&ERBSt1::m_odAndereGegenstaende, F::AndereGegenstaendeWert, F::AndereGegenstaendeJa, F::AndereGegenstaendeNein, "Andere Gegenstände"},
-    {&ERBSt1::m_odSonstigeRechte, F::SonstigeRechteWert, F::SonstigeRechteJa, F::SonstigeRechteNein, "Sonstige Rechte"},
-};
+const auto kObjekte = st1gegenstand::Gruppen<ERBSt1>({{F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::ZahlungsmittelNein},
+                                                      {F::EdelmetalleWert, F::EdelmetalleJa, F::EdelmetalleNein},
+                                                      {F::HausratWert, F::HausratJa, F::HausratNein},
+                                                      {F::AndereGegenstaendeWert, F::AndereGegenstaendeJa, F::AndereGegenstaendeNein},
+                                                      {F::SonstigeRechteWert, F::SonstigeRechteJa, F::SonstigeRechteNein}});
 
 std::string NameVorname(const ERBErben& e) {
     std::string t = e.m_Name.Str();
@@ -60,6 +54,22 @@ bool IstSchuld(const std::string& bez) {
     for (const char* s : {"Darlehensschuld", "Steuerschulden", "Sonstige Verbindlichkeit", "Erbfallkosten"})
         if (bez.rfind(s, 0) == 0) return true;
     return false;
+}
+
+// Calls `fn` with each record of `set` that can be read; false when one could not be read or
+// `fn` says its entries are incomplete.
+template <class Set, class Fn>
+bool JedesLesbare(Set& set, Fn fn) {
+    bool ganz = true;
+    for (int i = 0; i < set.GetNum(); ++i) {
+        auto rec = set.Fetch(i);
+        if (rec.Lesefehler()) {
+            ganz = false;
+            continue;
+        }
+        if (rec && !fn(*rec)) ganz = false;
+    }
+    return ganz;
 }
 
 // A pair that shows whether a list has entries: shown only, the list is where they are made.
@@ -190,31 +200,22 @@ struct ErwerberErwerbe {
 };
 
 bool SammleErwerberErwerbe(A& alt, bool neu, CQuemDocument* doc, ErwerberErwerbe& out) {
-    bool ganz = true;
-    for (int i = 0; i < alt.m_objSetERBErben.GetNum(); ++i) {
-        auto erbe = alt.m_objSetERBErben.Fetch(i);
-        if (erbe.Lesefehler()) {
-            ganz = false;
-            continue;
-        }
-        if (!erbe) continue;
-        const std::string text = ErwerberText(*erbe);
-        if (erbe->m_ErwerbAnderer != 0.0) {
+    return JedesLesbare(alt.m_objSetERBErben, [&](ERBErben& erbe) {
+        const std::string text = ErwerberText(erbe);
+        if (erbe.m_ErwerbAnderer != 0.0) {
             CString andereText;
             {
                 CResourceScope res(doc && doc->GetApp() ? doc->GetApp()->GetModulInstance() : nullptr);
                 if (!andereText.LoadString(31294)) andereText = "Andere sonstige Erwerbe";
             }
-            out.andere.push_back({{text, andereText}, erbe->m_ErwerbAnderer});
+            out.andere.push_back({{text, andereText}, erbe.m_ErwerbAnderer});
         }
-        if (erbe->m_ErwerbPflichtteil != 0.0)
-            out.pflichtteile.push_back({{text, dervint::FormatDatum(erbe->m_PflichtteilGeltend)}, erbe->m_ErwerbPflichtteil});
-        if (!neu && !st1liste::Sammle<ERBSNKWkBezuege>(erbe->m_objSetERBErwerberWkBezuege, false, out.renten, [](ERBSNKWkBezuege& b) {
-                return Eintrag{{b.m_Schuldner.Str(), b.m_Bezeichnung.Str()}, b.m_Kapitalwert};
-            }))
-            ganz = false;
-    }
-    return ganz;
+        if (erbe.m_ErwerbPflichtteil != 0.0)
+            out.pflichtteile.push_back({{text, dervint::FormatDatum(erbe.m_PflichtteilGeltend)}, erbe.m_ErwerbPflichtteil});
+        return neu || st1liste::Sammle<ERBSNKWkBezuege>(erbe.m_objSetERBErwerberWkBezuege, false, out.renten, [](ERBSNKWkBezuege& b) {
+                   return Eintrag{{b.m_Schuldner.Str(), b.m_Bezeichnung.Str()}, b.m_Kapitalwert};
+               });
+    });
 }
 
 // The acquirer of an earlier gift as its row names him: name, first name, postcode and town.
@@ -359,37 +360,27 @@ void CQuemSt1FormView::ZeigeS3Steuerschulden(ERBStErklAlternative& alt, bool) {
 void CQuemSt1FormView::ZeigeS3Vertraege(ERBStErklAlternative& alt, bool) {
     // Contracts in favour of third parties, then the tax-free pensions of the acquirers.
     std::vector<Eintrag> vertraege;
-    bool ganz = true;
-    for (int i = 0; i < alt.m_objSetERBVermoegensgegenstand.GetNum(); ++i) {
-        auto item = alt.m_objSetERBVermoegensgegenstand.Fetch(i);
-        if (item.Lesefehler()) {
-            ganz = false;
-            continue;
-        }
-        if (!item || !item->m_bVertragZugDritter) continue;
+    bool ganz = JedesLesbare(alt.m_objSetERBVermoegensgegenstand, [&vertraege](ERBVermoegensgegenstand& item) {
+        if (!item.m_bVertragZugDritter) return true;
+        bool gelesen = true;
         std::string erwerber;
-        auto anteil = item->m_objSetERBAnteil.Fetch(0);
-        if (anteil.Lesefehler()) ganz = false;
+        auto anteil = item.m_objSetERBAnteil.Fetch(0);
+        if (anteil.Lesefehler()) gelesen = false;
         if (anteil && anteil->m_pobjERBAnteilEx) {
             auto erbe = anteil->m_pobjERBAnteilEx->m_odErben.Fetch();
-            if (erbe.Lesefehler()) ganz = false;
+            if (erbe.Lesefehler()) gelesen = false;
             if (erbe) erwerber = NameVorname(*erbe);
         }
-        vertraege.push_back({{erwerber, item->m_Bezeichnung.Str()}, item->m_Wert});
-    }
-    for (int i = 0; i < alt.m_objSetERBErben.GetNum(); ++i) {
-        auto erbe = alt.m_objSetERBErben.Fetch(i);
-        if (erbe.Lesefehler()) {
-            ganz = false;
-            continue;
-        }
-        if (!erbe) continue;
-        const std::string name = NameVorname(*erbe);
-        if (!st1liste::Sammle<ERBVersFb>(erbe->m_objSetERBVersFb, false, vertraege, [&](ERBVersFb& v) {
+        vertraege.push_back({{erwerber, item.m_Bezeichnung.Str()}, item.m_Wert});
+        return gelesen;
+    });
+    if (!JedesLesbare(alt.m_objSetERBErben, [&vertraege](ERBErben& erbe) {
+            const std::string name = NameVorname(erbe);
+            return st1liste::Sammle<ERBVersFb>(erbe.m_objSetERBVersFb, false, vertraege, [&name](ERBVersFb& v) {
                 return Eintrag{{name, "steuerfreie Versorgungsbezüge"}, v.m_Kapitalwert};
-            }))
-            ganz = false;
-    }
+            });
+        }))
+        ganz = false;
     if (!ganz) Unvollstaendig("Verträge zugunsten Dritter");
     st1liste::Zeige(*this,
                     {{F::Vertrag1Erwerber, F::Vertrag1Text, F::Vertrag1Wert},
@@ -401,11 +392,8 @@ void CQuemSt1FormView::ZeigeS3Vertraege(ERBStErklAlternative& alt, bool) {
 void CQuemSt1FormView::ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Document* doc, ERBSt1* st1) {
     // The five objects typed on this page.
     if (!pDX->m_bSaveAndValidate) {
-        SetFormItemCheck(F::VerzichtJa, (st1->m_VerzichtSteuerfrei & 1) != 0);
-        SetFormItemCheck(F::VerzichtNein, (st1->m_VerzichtSteuerfrei & 16) != 0);
-        SetFormItemCheck(F::BarwertJa, (st1->m_AbgezinsterBarwert & 1) != 0);
-        SetFormItemCheck(F::BarwertNein, (st1->m_AbgezinsterBarwert & 16) != 0);
-        for (const Objekt& o : kObjekte) {
+        st1zeilen::Tausche<Sicht34, ERBSt1>(pDX, *this, FragenS3(), *st1, doc->GetLayout() == St1Layout::Layout2012);
+        for (const auto& o : kObjekte) {
             auto item = (st1->*o.od).Fetch();
             if (item.Lesefehler()) Unvollstaendig(o.name);
             ZeigeText(o.betrag, item ? st1liste::Betrag(item->m_Wert) : std::string());
@@ -417,7 +405,7 @@ void CQuemSt1FormView::ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Docume
     if (IsReadOnly()) return;
     const int verzicht = (GetFormItemCheck(F::VerzichtNein) ? 16 : 0) + (GetFormItemCheck(F::VerzichtJa) ? 1 : 0);
     pDX->Write([st1, verzicht] { st1->m_VerzichtSteuerfrei = verzicht; });
-    for (const Objekt& o : kObjekte) {
+    for (const auto& o : kObjekte) {
         const CNItemBase* feld = FindItem(o.betrag);
         if (!feld || (feld->m_bLoaded && feld->m_Text == feld->m_LoadedText)) continue;  // untouched: the item stays as it is
         double wert = 0.0;

@@ -19,6 +19,7 @@
 #include "SchenkMainApp.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
+#include "St1Seite2.h"
 #include "Wertpruefung.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
@@ -77,86 +78,68 @@ const int kGruppen[][3] = {{F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::Zahlu
                            {F::Erwerbsnebenkosten, F::NebenkostenJa, F::NebenkostenNein},
                            {F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein}};
 
-// A yes/no question of page 2: its boxes and answer, the items its yes opens, the annexes that
-// forbid the answer no (and the message saying so), and whether the project tree follows it.
+// The category questions of page 2: with annexes (or values abroad under the 2009 law), "ja" is
+// stored and the items stay as the annexes leave them; "nein" on shares keeps the value's text.
+// The farm and land questions also show their market values.
 using A = SchenkStErklAlternative;
-struct Frage {
-    int ja, nein;
-    int A::*antwort;
-    std::vector<int> felder;
-    bool (*hatAnlagen)(const A& alt);  // none: no answer is refused
-    unsigned meldung;
-    bool baum;
-    bool textBleibt;  // no disables the items but keeps their text
-};
-bool Recht2009(const A& a) { return palvorn::Recht2009(&a); }
-const Frage kFragen[] = {
-    {F::LaFoInlandJa,
-     F::LaFoInlandNein,
-     &A::m_LaFoInland,
-     {F::LaFoWert},
-     [](const A& a) { return a.m_objSetERBSNKBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
-     31591,
-     true,
-     false},
-    {F::LaFoAuslandJa,
-     F::LaFoAuslandNein,
-     &A::m_LaFoAusland,
-     {F::LaFoAuslandText, F::LaFoAuslandWert},
-     [](const A& a) { return Recht2009(a) && a.m_LaFoWertDrittstaaten > 0; },
-     31591,
-     false,
-     false},
-    {F::GVInlandJa,
-     F::GVInlandNein,
-     &A::m_GVInland,
-     {F::GVWert, F::GVWertVermietet},
-     [](const A& a) { return a.m_objSetERBSNKBBW2.GetNum() > 0; },
-     31577,
-     true,
-     false},
-    {F::GVAuslandJa,
-     F::GVAuslandNein,
-     &A::m_GVAusland,
-     {F::GVAuslandText, F::GVAuslandWert},
-     [](const A& a) { return Recht2009(a) && a.m_GVWertDrittstaaten > 0; },
-     31577,
-     false,
-     false},
-    {F::BVInlandJa,
-     F::BVInlandNein,
-     &A::m_BVInland,
-     {F::BVWert},
-     [](const A& a) { return Recht2009(a) ? a.m_BVInlandAnzahl > 0 : a.m_objSetERBSNKSt12.GetNum() > 0; },
-     31576,
-     true,
-     false},
-    {F::BVAuslandJa,
-     F::BVAuslandNein,
-     &A::m_BVAusland,
-     {F::BVAuslandText, F::BVAuslandWert},
-     [](const A& a) { return Recht2009(a) && a.m_BVWertDrittstaaten > 0; },
-     31576,
-     false,
-     false},
-    {F::KapAnteilJa,
-     F::KapAnteilNein,
-     &A::m_KapAnteil,
-     {F::KapAnteilwert},
-     [](const A& a) { return Recht2009(a) ? a.m_KAPAnteilAnzahl > 0 : a.m_objSetERBSNKSt18.GetNum() > 0; },
-     31589,
-     true,
-     true},
-    {F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel, {F::BuchwertklauselWert}, nullptr, 0, false, false},
-};
+using st1seite2::MitAnlagen;
+const st1seite2::Kategorien<A> kKategorien = {
+    {{F::LaFoInlandJa, F::LaFoInlandNein, {F::LaFoWert}, {FormIds::SNK_1::LaFoVerkehrswert}},
+     {F::LaFoAuslandJa, F::LaFoAuslandNein, {F::LaFoAuslandText, F::LaFoAuslandWert}},
+     {F::GVInlandJa, F::GVInlandNein, {F::GVWert, F::GVWertVermietet}, {FormIds::SNK_1::GVVerkehrswert}},
+     {F::GVAuslandJa, F::GVAuslandNein, {F::GVAuslandText, F::GVAuslandWert}},
+     {F::BVInlandJa, F::BVInlandNein, {F::BVWert}},
+     {F::BVAuslandJa, F::BVAuslandNein, {F::BVAuslandText, F::BVAuslandWert}},
+     {F::KapAnteilJa, F::KapAnteilNein, {F::KapAnteilwert}}},
+    {MitAnlagen::NurWort, MitAnlagen::NurWort, MitAnlagen::NurWort, MitAnlagen::NurWort, MitAnlagen::NurWort, MitAnlagen::NurWort,
+     MitAnlagen::NurWort},
+    &A::m_BVInlandAnzahl,
+    &A::m_KAPAnteilAnzahl,
+    [](const A& a) { return a.m_objSetERBSNKBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0; },
+    [](const A& a) { return a.m_objSetERBSNKBBW2.GetNum() > 0; },
+    [](const A& a) { return a.m_objSetERBSNKSt12.GetNum() > 0; },
+    [](const A& a, bool r2009) { return r2009 ? a.m_BVInlandAnzahl > 0 : a.m_objSetERBSNKSt12.GetNum() > 0; },
+    [](const A& a) { return a.m_objSetERBSNKSt18.GetNum() > 0; },
+    true};
 
-// The question whose box `id` is (the last one of the table that has it), or none.
-const Frage* FrageZu(unsigned id) {
-    const Frage* q = nullptr;
-    for (const Frage& x : kFragen)
-        if (static_cast<unsigned>(x.ja) == id || static_cast<unsigned>(x.nein) == id) q = &x;
-    return q;
+// The gift's own questions on page 2: the book-value clause (shown and clicked here) and the
+// profit share (shown here; its boxes have their own handler).
+std::vector<st1seite2::Frage<A>> St1FragenS2() {
+    std::vector<st1seite2::Frage<A>> f = st1seite2::KategorieFragen(kKategorien);
+    f.push_back({F::BuchwertJa,
+                 F::BuchwertNein,
+                 st1seite2::Regel::Antwort,
+                 &A::m_BuchwertklauselWert,
+                 &A::m_Buchwertklausel,
+                 nullptr,
+                 nullptr,
+                 {F::BuchwertklauselWert},
+                 nullptr});
+    f.push_back({F::GewinnJa,
+                 F::GewinnNein,
+                 st1seite2::Regel::Antwort,
+                 &A::m_GewinnbeteiligungBetrag,
+                 &A::m_Gewinnbeteiligung,
+                 nullptr,
+                 nullptr,
+                 {F::GewinnBetrag},
+                 nullptr});
+    return f;
 }
+std::vector<st1seite2::Klickfrage<A>> St1Klickfragen() {
+    std::vector<st1seite2::Klickfrage<A>> k = st1seite2::KategorieKlicks(kKategorien);
+    k.push_back({F::BuchwertJa, F::BuchwertNein, &A::m_Buchwertklausel, {F::BuchwertklauselWert}, nullptr, MitAnlagen::Frei, 0, false});
+    return k;
+}
+const std::vector<st1seite2::Frage<A>> kFragenS2 = St1FragenS2();
+const std::vector<st1seite2::Klickfrage<A>> kKlickfragen = St1Klickfragen();
+
+// What the gift return does its own way on page 2: a stored "nein" is marked beside a "ja" the
+// annexes give, and a box is open only beside the other's mark; only a marked "nein" is refused
+// and loses its mark, "nein" empties the items only when marked, and the cursor goes to the
+// other box.
+constexpr st1seite2::FragenArt kFragenArt{false, false};
+constexpr st1seite2::KlickArt kKlickArt{false, true, true};
 
 // A message of the module's string table (its resources made current for the lookup).
 std::string St1Meldung(SchenkMainApp* app, unsigned id) {
@@ -180,7 +163,7 @@ CPalvornSt1FormView::CPalvornSt1FormView(const char* formFile) : CPalvornFormVie
     OnCmd(F::FinanzamtWahl, [this] { OnClickFinanzamt(); });
     OnCmd(FormIds::SNK_1::BetragInEuro, [this] { OnClickBetragInEuro(); });
     OnCmd(F::KanzleiStempel, [this] { OnClickedEBVKanzlei(); });
-    for (const Frage& q : kFragen)
+    for (const st1seite2::Klickfrage<A>& q : kKlickfragen)
         for (int id : {q.ja, q.nein}) OnCmd(static_cast<unsigned>(id), [this, id] { OnYesNo(static_cast<unsigned>(id)); });
     for (unsigned id = kSeite1; id <= kSeite4; ++id)
         OnCmd(id, [this, id] {
@@ -332,32 +315,28 @@ void CPalvornSt1FormView::OnGewinnbeteiligung(unsigned id) {
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
 }
 
+void CPalvornSt1FormView::ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout) {
+    const bool neu = layout == SnkSt1Layout::Layout2012, r2009 = palvorn::Recht2009(&alt);
+    st1seite2::ZeigeFragen<A>(*this, kFragenArt, std::span(kFragenS2), alt, fw, neu, r2009);
+    SetResultItem(F::ErwerbAusscheiden, alt.m_ErwerbBeiAusscheiden);
+    st1seite2::ZeigeKapDritt(*this, {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}, r2009,
+                             alt.m_KAPAnteilDrittstaatenAnzahl, st1seite2::kAnlageKap);
+}
+
 void CPalvornSt1FormView::OnYesNo(unsigned id) {
-    const Frage* q = FrageZu(id);
+    const st1seite2::Klickfrage<A>* q = st1seite2::KlickfrageZu<A>(std::span(kKlickfragen), static_cast<int>(id));
     SchenkStErklAlternative* alt = Alt();
     if (!q || !alt || IsReadOnly()) return;
-    const bool ja = static_cast<unsigned>(q->ja) == id;
-    const int andere = ja ? q->nein : q->ja;
-    const bool anlagen = q->hatAnlagen && q->hatAnlagen(*alt);
-    if (!ja && anlagen && GetFormItemCheck(q->nein)) {
-        // The annexes (or foreign values) of the category stand against no: the answer stays.
-        SetFormItemCheck(q->nein, 0);
-        AfxMessageBox(St1Meldung(GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr, q->meldung), MB_OK);
-        return;
-    }
-    const bool markiert = ToggleJaNein(id, static_cast<unsigned>(andere));
-    if (markiert) SetFocusItem(andere);
-    alt->*q->antwort = CheckState(markiert, ja ? 1 : 16);
+    if (!st1seite2::KlickeFrage(*this, kKlickArt, *q, *alt, palvorn::Recht2009(alt), static_cast<int>(id) == q->ja)) return;
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
-    // With annexes the value comes from them: the value items stay as they are.
-    if (ja && anlagen) return;
-    const bool offen = alt->*q->antwort == 1;
-    for (int f : q->felder) {
-        EnableFormItem(f, offen ? 1 : 0);
-        if (!ja && markiert && !q->textBleibt) SetFormItemText(f, "");
-    }
-    if (q->baum)
-        if (SchenkMainApp* app = GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr) app->OnChangeProjektTreeEntries();
+}
+
+void CPalvornSt1FormView::Melde(unsigned meldung) {
+    AfxMessageBox(St1Meldung(GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr, meldung), MB_OK);
+}
+
+void CPalvornSt1FormView::Baum() {
+    if (SchenkMainApp* app = GetPalvornDocument() ? GetPalvornDocument()->GetApp() : nullptr) app->OnChangeProjektTreeEntries();
 }
 
 void CPalvornSt1FormView::OnKFFinanzamt() {

@@ -4,6 +4,7 @@
 // profit share and the buttons of the gift entry dialogs. The bindings of the pages are in
 // PalvornSt1Seite12.cpp and PalvornSt1Seite34.cpp.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
 
     // --- page exchanges (PalvornSt1Seite12.cpp, PalvornSt1Seite34.cpp) ---
     void ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* doc);
+    // Page 1, what its rows run of the view's own: the currency mark of the older law (both
+    // directions), the bank account (`neu`: the 2012 form), who bears the tax (both directions).
+    void TauscheS1Euro(CDataExchange* pDX, SchenkStErklAlternative& alt);
+    void ZeigeS1Bank(SchenkSt1& st1, bool neu);
+    void TauscheS1Traeger(CDataExchange* pDX, SchenkSt1& st1);
     // A person's block (twelve items: street, birth date, nationality, post-box postcode, post
     // box, postcode, town, telephone, tax office's postcode, tax office, tax number, id number);
     // shown only, the person dialog edits it.
@@ -63,6 +69,11 @@ public:
     // The smaller asset groups typed on page 3 (and the tax-advice costs where the form has them
     // there) with their yes/no pairs; each value is an asset line of the main return record.
     void ExchangeGruppen(CDataExchange* pDX, SchenkSt1* st1, bool mitBeratung);
+    // The stored values of the five groups and the first tax-advice line, and which of them
+    // could be read.
+    void LiesGruppen(SchenkSt1& st1, std::array<double, 6>& werte, std::array<bool, 6>& lesbar);
+    // A group's pair by its amount; a line that cannot be read says so and marks neither box.
+    void ZeigeGruppenPaar(int betrag, int ja, int nein, bool lesbar);
     // The first tax-advice line follows `value` (0 removes it).
     int ExchangeSteuerberatung(SchenkSt1* st1, double value);
     // One earlier gift into its row: tax number, date, description, tax office, value.
@@ -83,6 +94,9 @@ public:
     // the items of the answer enabled with yes and emptied with no; no is refused (with the
     // message why) while annexes or foreign values of its category exist.
     void OnYesNo(unsigned id);
+    // A message of the module's string table; the project tree anew (the questions' clicks).
+    void Melde(unsigned meldung);
+    void Baum();
     // Leaving the tax-office item after typing: digits search the office by number, other text
     // by short name, then name; exactly one found is taken, else the item shows the office kept
     // and the choice opens with the typed text as its search.

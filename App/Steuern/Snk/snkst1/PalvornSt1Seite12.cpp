@@ -14,6 +14,7 @@
 #include "SchenkStErklAlternative.h"
 #include "St1Listen.h"
 #include "St1Seite2.h"
+#include "St1Zeilen.h"
 #include "Wertpruefung.h"
 #include "dervint/Bindung.h"
 #include "dervint/Format.h"
@@ -53,22 +54,6 @@ bool Schreibbar(CDataExchange* pDX, CNFormBase& form, int id) {
     const CNItemBase* item = form.FindItem(id);
     return item && (!pDX->m_bSaveAndValidate || item->m_bEnabled);
 }
-
-// A yes/no pair shown from its flags; the items of the answer are enabled with yes, the yes box
-// when no is set, the no box when yes is set.
-void ZeigeFrage(CNFormBase& v, int ja, int nein, bool jaMarke, bool neinMarke, std::initializer_list<int> felder) {
-    v.SetFormItemCheck(ja, jaMarke ? 1 : 0);
-    v.SetFormItemCheck(nein, neinMarke ? 1 : 0);
-    v.EnableFormItem(ja, neinMarke ? 1 : 0);
-    v.EnableFormItem(nein, jaMarke ? 1 : 0);
-    for (int f : felder) v.EnableFormItem(f, jaMarke ? 1 : 0);
-}
-
-// The annexes a category's value comes from.
-constexpr const char* kAnlageLaFo = "land- und forstwirtschaftlicher Grundbesitzwert";
-constexpr const char* kAnlageGV = "Grundstückswert";
-constexpr const char* kAnlageBV = "Betriebsvermögen";
-constexpr const char* kAnlageKap = "Anteilsbewertung";
 
 std::string Seite12SieheAnlageblatt() {
     CString text;
@@ -135,71 +120,92 @@ void CPalvornSt1FormView::Paar(int ja, int nein, bool voll) {
 // --- page 1 ---
 
 void CPalvornSt1FormView::ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* doc) {
-    const bool zeigen = !pDX->m_bSaveAndValidate;
-    if (MandantenSchenkung* s = doc->GetMandantenSchenkung(); s && zeigen) {
+    using V = CPalvornSt1FormView;
+    using st1zeilen::Eigen;
+    // The gift: office, file number and date typed (written back whatever their state; a date
+    // the exchange refuses never reaches the record, any valid date is taken: one after the law
+    // known here is computed under the last known law, marked "vorläufig"), the currency of the
+    // older law, the two persons, the application for unlimited liability, the relationship and
+    // the earlier gifts, shown only.
+    static const st1zeilen::Zeile<V, A> kSeite1Alt[] = {
+        st1zeilen::Text<V, A>(F::Finanzamt, &A::m_Finanzamt).AuchGesperrt(),
+        st1zeilen::Text<V, A>(F::Aktenzeichen, &A::m_Aktenzeichen).AuchGesperrt(),
+        st1zeilen::Datum<V, A>(F::Schenkungsdatum, &A::m_SchenkungsDatum).AuchGesperrt(),
+        Eigen<V, A>([](CDataExchange* pDX, V& v, A& alt, bool) { v.TauscheS1Euro(pDX, alt); }),
+        Eigen<V, A>([](CDataExchange* pDX, V& v, A& alt, bool) {
+            v.ExchangeSchenkPerson(pDX, kSchenkerIds, alt.m_pobjSchenker);
+            v.ExchangeSchenkPerson(pDX, kBeschenkterIds, alt.m_pobjBeschenkter);
+        }).Zeigen(),
+        // Only where the recipient is not liable without limit anyway (§ 2 Abs. 3 ErbStG).
+        Eigen<V, A>([](CDataExchange*, V& v, A& alt, bool) {
+            const bool beschraenkt = alt.m_nSteuerpflicht != 1;
+            v.SetFormItemCheck(F::AntragUnbeschraenktJa, beschraenkt && (alt.m_nAntragUnbeschraenkt & 1) ? 1 : 0);
+            v.SetFormItemCheck(F::AntragUnbeschraenktNein, beschraenkt && (alt.m_nAntragUnbeschraenkt & 16) ? 1 : 0);
+        })
+            .Zeigen()
+            .NurNeu(),
+        Eigen<V, A>([](CDataExchange*, V& v, A& alt, bool) {
+            v.ZeigeText(F::Verwandtschaft, VerwandtschaftText(alt.m_VerwandVerhaeltnis));
+        }).Zeigen(),
+        st1zeilen::Anzahl<V, A>(F::VorerwerbeJa, F::VorerwerbeNein, &A::m_objSetERBSNKVorschenk,
+                                "Ergibt sich aus den früheren Erwerben; Einträge über „Vorschenkungen ...“ auf Seite 4."),
+    };
+    // The return: the free text, the bank account and the creditable foreign tax (shown only),
+    // who bears the tax.
+    static const st1zeilen::Zeile<V, SchenkSt1> kSeite1St1[] = {
+        st1zeilen::Text<V, SchenkSt1>(F::Freitext, &SchenkSt1::m_FreitextS1).AuchGesperrt(),
+        Eigen<V, SchenkSt1>([](CDataExchange*, V& v, SchenkSt1& st1, bool neu) { v.ZeigeS1Bank(st1, neu); }).Zeigen(),
+        Eigen<V, SchenkSt1>([](CDataExchange*, V& v, SchenkSt1& st1, bool) {
+            v.SetResultItem(F::AnrechenbareSteuer, st1.m_AnrechenbareAuslSteuer);
+        }).Zeigen(),
+        Eigen<V, SchenkSt1>([](CDataExchange* pDX, V& v, SchenkSt1& st1, bool) { v.TauscheS1Traeger(pDX, st1); }),
+    };
+    const bool neu = Form2012();
+    if (MandantenSchenkung* s = doc->GetMandantenSchenkung(); s && !pDX->m_bSaveAndValidate) {
         ZeigeText(F::SchenkerName, NameVorname(s->m_SchenkerName, s->m_SchenkerVorname));
         ZeigeText(F::BeschenkterName, NameVorname(s->m_BeschenkterName, s->m_BeschenkterVorname));
     }
-    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) {
-        _TDX_Text(pDX, F::Finanzamt, alt->m_Finanzamt, GetFormData(), this);
-        _TDX_Text(pDX, F::Aktenzeichen, alt->m_Aktenzeichen, GetFormData(), this);
-        // A date the exchange refuses never reaches the record; any valid date is taken (one
-        // after the law known here is computed under the last known law, marked "vorläufig").
-        _TDX_Datum(pDX, F::Schenkungsdatum, alt->m_SchenkungsDatum, GetFormData(), this);
-        if (!palvorn::Recht2009(alt) && FindItem(FA::BetragInEuro)) {
-            // The exchange's own copy: the mark's write lands in it when the exchange commits, and
-            // the write after it hands on what the mark stored there.
-            unsigned short& euro = pDX->Halte(static_cast<unsigned short>(alt->m_BetragInEuro));
-            TDX_CheckWithNumber(pDX, FA::BetragInEuro, euro);
-            if (pDX->m_bSaveAndValidate) pDX->Write([alt, e = &euro] { alt->m_BetragInEuro = *e; });
-        }
-        if (zeigen) {
-            ExchangeSchenkPerson(pDX, kSchenkerIds, alt->m_pobjSchenker);
-            ExchangeSchenkPerson(pDX, kBeschenkterIds, alt->m_pobjBeschenkter);
-            // The application for unlimited liability (§ 2 Abs. 3 ErbStG) only where the
-            // recipient is not liable without limit anyway.
-            if (Form2012()) {
-                const bool beschraenkt = alt->m_nSteuerpflicht != 1;
-                SetFormItemCheck(F::AntragUnbeschraenktJa, beschraenkt && (alt->m_nAntragUnbeschraenkt & 1) ? 1 : 0);
-                SetFormItemCheck(F::AntragUnbeschraenktNein, beschraenkt && (alt->m_nAntragUnbeschraenkt & 16) ? 1 : 0);
-            }
-            ZeigeText(F::Verwandtschaft, VerwandtschaftText(alt->m_VerwandVerhaeltnis));
-            Paar(F::VorerwerbeJa, F::VorerwerbeNein, alt->m_objSetERBSNKVorschenk.GetNum() > 0);
-            NurAnzeige(F::VorerwerbeJa, F::VorerwerbeNein,
-                       "Ergibt sich aus den früheren Erwerben; Einträge über „Vorschenkungen ...“ auf Seite 4.");
-        }
+    if (SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative()) st1zeilen::Tausche<V, A>(pDX, *this, kSeite1Alt, *alt, neu);
+    if (SchenkSt1* st1 = doc->GetSchenkSt1()) st1zeilen::Tausche<V, SchenkSt1>(pDX, *this, kSeite1St1, *st1, neu);
+}
+
+void CPalvornSt1FormView::TauscheS1Euro(CDataExchange* pDX, SchenkStErklAlternative& alt) {
+    if (palvorn::Recht2009(&alt) || !FindItem(FA::BetragInEuro)) return;
+    // The exchange's own copy: the mark's write lands in it when the exchange commits, and the
+    // write after it hands on what the mark stored there.
+    unsigned short& euro = pDX->Halte(static_cast<unsigned short>(alt.m_BetragInEuro));
+    TDX_CheckWithNumber(pDX, FA::BetragInEuro, euro);
+    if (pDX->m_bSaveAndValidate) pDX->Write([a = &alt, e = &euro] { a->m_BetragInEuro = *e; });
+}
+
+void CPalvornSt1FormView::ZeigeS1Bank(SchenkSt1& st1, bool neu) {
+    // One line on the older forms, split on the 2012 form; IBAN and BIC from form version
+    // 3.7.90.0 on, account number and bank code before.
+    if (!neu) {
+        ZeigeText(
+            F::Kontoinhaber,
+            Teile({{"", &st1.m_Kontoinhaber}, {", ", &st1.m_Bankverbindung}, {", KtoNr. ", &st1.m_Kontonummer}, {", BLZ ", &st1.m_BLZ}}));
+        return;
     }
-    SchenkSt1* st1 = doc->GetSchenkSt1();
-    if (!st1) return;
-    _TDX_Text(pDX, F::Freitext, st1->m_FreitextS1, GetFormData(), this);
-    if (zeigen) {
-        // The bank account: one line on the older forms, split on the 2012 form; IBAN and BIC
-        // from form version 3.7.90.0 on, account number and bank code before.
-        if (!Form2012()) {
-            ZeigeText(F::Kontoinhaber, Teile({{"", &st1->m_Kontoinhaber},
-                                              {", ", &st1->m_Bankverbindung},
-                                              {", KtoNr. ", &st1->m_Kontonummer},
-                                              {", BLZ ", &st1->m_BLZ}}));
-        } else {
-            ZeigeText(F::Kontoinhaber, st1->m_Kontoinhaber.Str());
-            ZeigeText(F::Geldinstitut, st1->m_Bankverbindung.Str());
-            SchenkStErklAlternative* alt = doc->GetSchenkStErklAlternative();
-            const bool iban = alt && alt->MatchVersion({3, 7, 90, 0}) >= 0;
-            ZeigeText(F::BIC, (iban ? st1->m_BIC : st1->m_BLZ).Str());
-            ZeigeText(F::IBAN, (iban ? st1->m_IBAN : st1->m_Kontonummer).Str());
-        }
-        SetResultItem(F::AnrechenbareSteuer, st1->m_AnrechenbareAuslSteuer);
-    }
+    ZeigeText(F::Kontoinhaber, st1.m_Kontoinhaber.Str());
+    ZeigeText(F::Geldinstitut, st1.m_Bankverbindung.Str());
+    SchenkStErklAlternative* alt = Alt();
+    const bool iban = alt && alt->MatchVersion({3, 7, 90, 0}) >= 0;
+    ZeigeText(F::BIC, (iban ? st1.m_BIC : st1.m_BLZ).Str());
+    ZeigeText(F::IBAN, (iban ? st1.m_IBAN : st1.m_Kontonummer).Str());
+}
+
+void CPalvornSt1FormView::TauscheS1Traeger(CDataExchange* pDX, SchenkSt1& st1) {
     // Who bears the tax: exactly the three marks (bit 1 recipient, 2 donor, 4 third party).
     const int ids[] = {F::TraegerErwerber, F::TraegerSchenker, F::TraegerDritter};
-    if (zeigen) {
-        for (int i = 0; i < 3; ++i) SetFormItemCheck(ids[i], (st1->m_SteuerTraeger & (1 << i)) ? 1 : 0);
-    } else {
-        int wert = 0;
-        for (int i = 0; i < 3; ++i)
-            if (GetFormItemCheck(ids[i])) wert |= 1 << i;
-        pDX->Write([st1, wert] { st1->m_SteuerTraeger = wert; });
+    if (!pDX->m_bSaveAndValidate) {
+        for (int i = 0; i < 3; ++i) SetFormItemCheck(ids[i], (st1.m_SteuerTraeger & (1 << i)) ? 1 : 0);
+        return;
     }
+    int wert = 0;
+    for (int i = 0; i < 3; ++i)
+        if (GetFormItemCheck(ids[i])) wert |= 1 << i;
+    pDX->Write([s = &st1, wert] { s->m_SteuerTraeger = wert; });
 }
 
 void CPalvornSt1FormView::ExchangeSchenkPerson(CDataExchange*, const int ids[12], SchenkPerson* p) {
@@ -260,50 +266,6 @@ bool CPalvornSt1FormView::AuslandNichtLesbar(int text, int betrag) {
     ZeigeText(text, "nicht lesbar");
     ZeigeText(betrag, "");
     return true;
-}
-
-void CPalvornSt1FormView::ZeigeS2Fragen(SchenkStErklAlternative& alt, const St1Folgewerte& fw, SnkSt1Layout layout) {
-    const bool neu = layout == SnkSt1Layout::Layout2012, r2009 = palvorn::Recht2009(&alt);
-    // The questions: on the 2012 form by the annexes' values, else by the answer given (and yes
-    // whenever annexes exist). A question that follows the annexes is shown, never typed: a tick
-    // there would be undone by the next showing. It also says yes once a number of annexes is
-    // entered, so that a typed count never stands beside "nein".
-    auto frage = [&](int ja, int nein, bool wertRegel, double wert, int wort, bool anlagen, std::initializer_list<int> felder,
-                     double anzahl = 0.0, const char* anlage = nullptr, bool mitAnzahl = false) {
-        const bool j = wertRegel ? (wert > 0 || anzahl > 0) : ((wort & 1) != 0 || anlagen);
-        const bool n = wertRegel ? !j : (wort == 0 || (wort & 16) != 0);
-        ZeigeFrage(*this, ja, nein, j, n, felder);
-        const std::string hinweis = !wertRegel || !anlage ? std::string() : mitAnzahl ? AusAnlagenOderAnzahl(anlage) : AusAnlagen(anlage);
-        for (int id : {ja, nein}) {
-            if (wertRegel) EnableFormItem(id, 0);
-            SetFormItemHint(id, hinweis);
-        }
-        for (int f : felder) SetFormItemHint(f, wertRegel && !j ? hinweis : std::string());
-    };
-    frage(F::LaFoInlandJa, F::LaFoInlandNein, neu, alt.m_LaFoWertInland, alt.m_LaFoInland, false, {F::LaFoWert, FA::LaFoVerkehrswert},
-          fw.laFoAnzahl, kAnlageLaFo, true);
-    frage(F::LaFoAuslandJa, F::LaFoAuslandNein, neu, alt.m_LaFoWertDrittstaaten, alt.m_LaFoAusland, false,
-          {F::LaFoAuslandText, F::LaFoAuslandWert}, 0.0, kAnlageLaFo);
-    frage(F::GVInlandJa, F::GVInlandNein, neu, alt.m_GVWertInland, alt.m_GVInland, alt.m_objSetERBSNKBBW2.GetNum() > 0,
-          {F::GVWert, F::GVWertVermietet, FA::GVVerkehrswert}, fw.gvAnzahl, kAnlageGV, true);
-    frage(F::GVAuslandJa, F::GVAuslandNein, neu, alt.m_GVWertDrittstaaten, alt.m_GVAusland, false, {F::GVAuslandText, F::GVAuslandWert},
-          0.0, kAnlageGV);
-    frage(F::BVInlandJa, F::BVInlandNein, r2009, alt.m_BVInlandAnzahl, alt.m_BVInland, alt.m_objSetERBSNKSt12.GetNum() > 0, {F::BVWert},
-          fw.bvAnzahl, kAnlageBV, true);
-    frage(F::BVAuslandJa, F::BVAuslandNein, r2009, alt.m_BVWertDrittstaaten, alt.m_BVAusland, false, {F::BVAuslandText, F::BVAuslandWert},
-          0.0, kAnlageBV);
-    frage(F::BuchwertJa, F::BuchwertNein, false, 0, alt.m_Buchwertklausel, false, {F::BuchwertklauselWert});
-    frage(F::GewinnJa, F::GewinnNein, false, 0, alt.m_Gewinnbeteiligung, false, {F::GewinnBetrag});
-    SetResultItem(F::ErwerbAusscheiden, alt.m_ErwerbBeiAusscheiden);
-    frage(F::KapAnteilJa, F::KapAnteilNein, r2009, alt.m_KAPAnteilAnzahl, alt.m_KapAnteil, alt.m_objSetERBSNKSt18.GetNum() > 0,
-          {F::KapAnteilwert}, fw.kapAnzahl, kAnlageKap, true);
-    if (r2009) Paar(F::KapDrittJa, F::KapDrittNein, alt.m_KAPAnteilDrittstaatenAnzahl > 0);
-    // Shares in companies of third countries come from the share valuations alone.
-    for (int f : {F::KapDrittJa, F::KapDrittNein, F::KapDrittAnzahl, F::KapDrittWert}) {
-        if (!FindItem(f)) continue;
-        EnableFormItem(f, 0);
-        SetFormItemHint(f, AusAnlagen(kAnlageKap));
-    }
 }
 
 void CPalvornSt1FormView::ZeigeS2Listen(SchenkStErklAlternative& alt) {

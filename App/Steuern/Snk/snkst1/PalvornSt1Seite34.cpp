@@ -73,6 +73,13 @@ void ZeigeEine(Sicht34& v, const std::vector<int>& ids, int betrag, const std::v
         v.ZeigeText(betrag, kNichtLesbar);
 }
 
+// The smaller asset groups typed on page 3.
+const auto kSeite3Gruppen = st1gegenstand::Gruppen<SchenkSt1>({{F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::ZahlungsmittelNein},
+                                                               {F::EdelmetalleWert, F::EdelmetalleJa, F::EdelmetalleNein},
+                                                               {F::HausratWert, F::HausratJa, F::HausratNein},
+                                                               {F::AndereWert, F::AndereJa, F::AndereNein},
+                                                               {F::RechteWert, F::RechteJa, F::RechteNein}});
+
 // The rows of the earlier gifts on page 4: tax number, date, description, tax office, value.
 const int kVorRows[6][5] = {{F::Vor1Steuernummer, F::Vor1Datum, F::Vor1Bezeichnung, F::Vor1Finanzamt, F::Vor1Wert},
                             {F::Vor2Steuernummer, F::Vor2Datum, F::Vor2Bezeichnung, F::Vor2Finanzamt, F::Vor2Wert},
@@ -303,49 +310,52 @@ void CPalvornSt1FormView::ZeigeGegenleistungen(SchenkStErklAlternative* alt) {
 
 void CPalvornSt1FormView::ExchangeGruppen(CDataExchange* pDX, SchenkSt1* st1, bool mitBeratung) {
     // The smaller asset groups typed on the form: one asset line each; a value of 0 removes it.
-    struct Gruppe {
-        ERBSNKVermoegensgegenstandQOnDemand SchenkSt1::*od;
-        int betrag, ja, nein;
-        const char* name;
-    };
-    static const Gruppe kGruppen[] = {
-        {&SchenkSt1::m_odZahlungsmittel, F::ZahlungsmittelWert, F::ZahlungsmittelJa, F::ZahlungsmittelNein, "Zahlungsmittel"},
-        {&SchenkSt1::m_odEdelmetalle, F::EdelmetalleWert, F::EdelmetalleJa, F::EdelmetalleNein, "Edelmetalle"},
-        {&SchenkSt1::m_odHausrat, F::HausratWert, F::HausratJa, F::HausratNein, "Hausrat"},
-        {&SchenkSt1::m_odAndereGegenstaende, F::AndereWert, F::AndereJa, F::AndereNein, "Andere Gegenstände"},
-        {&SchenkSt1::m_odSonstigeRechte, F::RechteWert, F::RechteJa, F::RechteNein, "Sonstige Rechte"},
-    };
     // The values are the exchange's own: a saving exchange writes the fields into them when it
     // commits, also when the gift is read-only and they go nowhere. They start from the stored
     // lines in both directions: a field left as it was shown keeps its line, it never counts as
-    // emptied.
+    // emptied. A line that cannot be read is named so and never exchanged.
     std::array<double, 6>& werte = pDX->Halte(std::array<double, 6>{});
-    auto beratung = st1->m_objSetSteuerberatung.Fetch(0);
-    for (size_t i = 0; i < std::size(kGruppen); ++i) {
-        auto item = (st1->*kGruppen[i].od).Fetch();
-        werte[i] = item ? item->m_Wert : 0.0;
-    }
-    werte[5] = beratung ? beratung->m_Wert : 0.0;
-    beratung.Reset();
+    std::array<bool, 6> lesbar{};
+    LiesGruppen(*st1, werte, lesbar);
     // Which fields the user changed: only their lines follow.
     std::array<bool, 6>& getippt = pDX->Halte(std::array<bool, 6>{});
     for (size_t i = 0; i < 6; ++i) {
-        const CNItemBase* feld = FindItem(i < std::size(kGruppen) ? kGruppen[i].betrag : F::Steuerberatungskosten);
-        getippt[i] = feld && (!feld->m_bLoaded || feld->m_Text != feld->m_LoadedText);
+        const int id = i < kSeite3Gruppen.size() ? kSeite3Gruppen[i].betrag : F::Steuerberatungskosten;
+        const CNItemBase* feld = FindItem(id);
+        getippt[i] = lesbar[i] && feld && (!feld->m_bLoaded || feld->m_Text != feld->m_LoadedText);
+        if (lesbar[i] && (i < kSeite3Gruppen.size() || mitBeratung)) _TDX_Betrag(pDX, id, werte[i], GetFormData(), this);
     }
-    for (size_t i = 0; i < std::size(kGruppen); ++i) _TDX_Betrag(pDX, kGruppen[i].betrag, werte[i], GetFormData(), this);
-    if (mitBeratung) _TDX_Betrag(pDX, F::Steuerberatungskosten, werte[5], GetFormData(), this);
     if (!pDX->m_bSaveAndValidate) {
-        for (const Gruppe& g : kGruppen) UpdateYesNo(g.betrag, g.ja, g.nein);
-        if (mitBeratung) UpdateYesNo(F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein);
+        for (size_t i = 0; i < kSeite3Gruppen.size(); ++i)
+            ZeigeGruppenPaar(kSeite3Gruppen[i].betrag, kSeite3Gruppen[i].ja, kSeite3Gruppen[i].nein, lesbar[i]);
+        if (mitBeratung) ZeigeGruppenPaar(F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein, lesbar[5]);
         return;
     }
     if (IsReadOnly()) return;
     pDX->Write([this, st1, w = &werte, g = &getippt, mitBeratung] {
-        for (size_t i = 0; i < std::size(kGruppen); ++i)
-            if ((*g)[i]) ExchangeVermoegensgegenstand(st1->*kGruppen[i].od, (*w)[i], kGruppen[i].name);
+        for (size_t i = 0; i < kSeite3Gruppen.size(); ++i)
+            if ((*g)[i]) ExchangeVermoegensgegenstand(st1->*kSeite3Gruppen[i].od, (*w)[i], kSeite3Gruppen[i].name);
         if (mitBeratung && (*g)[5]) ExchangeSteuerberatung(st1, (*w)[5]);
     });
+}
+
+void CPalvornSt1FormView::LiesGruppen(SchenkSt1& st1, std::array<double, 6>& werte, std::array<bool, 6>& lesbar) {
+    for (size_t i = 0; i < kSeite3Gruppen.size(); ++i) {
+        auto item = (st1.*kSeite3Gruppen[i].od).Fetch();
+        lesbar[i] = !item.Lesefehler();
+        werte[i] = item ? item->m_Wert : 0.0;
+    }
+    auto beratung = st1.m_objSetSteuerberatung.Fetch(0);
+    lesbar[5] = !beratung.Lesefehler();
+    werte[5] = beratung ? beratung->m_Wert : 0.0;
+}
+
+void CPalvornSt1FormView::ZeigeGruppenPaar(int betrag, int ja, int nein, bool lesbar) {
+    if (lesbar) return UpdateYesNo(betrag, ja, nein);
+    // Neither yes nor no: the line is there, its value unknown.
+    ZeigeText(betrag, kNichtLesbar);
+    SetFormItemCheck(ja, 0);
+    SetFormItemCheck(nein, 0);
 }
 
 void CPalvornSt1FormView::UpdateYesNo(int amount, int yes, int no) {
@@ -570,20 +580,22 @@ void CPalvornSt1FormView::ExchangeS4Kosten(CDataExchange* pDX, CPalvornSt1Docume
     SchenkSt1* st1 = doc->GetSchenkSt1();
     _TDX_BetragNullMap(pDX, F::Erwerbsnebenkosten, alt.m_Erwerbsnebenkosten, &alt, GetFormData(), this,
                        steuercalc::NieNegativ(alt, &alt.m_Erwerbsnebenkosten));
+    // A tax-advice line that cannot be read is named so and never exchanged.
+    bool lesbar = true;
     if (st1) {
         // The exchange's own value: written when it commits, also on a read-only gift.
         double& beratung = pDX->Halte(0.0);
-        if (!pDX->m_bSaveAndValidate) {
-            auto b = st1->m_objSetSteuerberatung.Fetch(0);
-            beratung = b ? b->m_Wert : 0.0;
-        }
-        _TDX_Betrag(pDX, F::Steuerberatungskosten, beratung, GetFormData(), this);
-        if (pDX->m_bSaveAndValidate && !IsReadOnly()) pDX->Write([this, st1, b = &beratung] { ExchangeSteuerberatung(st1, *b); });
+        auto b = st1->m_objSetSteuerberatung.Fetch(0);
+        lesbar = !b.Lesefehler();
+        if (!pDX->m_bSaveAndValidate) beratung = b ? b->m_Wert : 0.0;
+        b.Reset();
+        if (lesbar) _TDX_Betrag(pDX, F::Steuerberatungskosten, beratung, GetFormData(), this);
+        if (lesbar && pDX->m_bSaveAndValidate && !IsReadOnly()) pDX->Write([this, st1, w = &beratung] { ExchangeSteuerberatung(st1, *w); });
     } else if (!pDX->m_bSaveAndValidate) {
         SetResultItem(F::Steuerberatungskosten, 0.0);
     }
     if (!pDX->m_bSaveAndValidate) {
         UpdateYesNo(F::Erwerbsnebenkosten, F::NebenkostenJa, F::NebenkostenNein);
-        UpdateYesNo(F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein);
+        ZeigeGruppenPaar(F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein, lesbar);
     }
 }

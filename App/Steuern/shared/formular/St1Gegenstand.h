@@ -2,6 +2,7 @@
 // asset abroad): the item follows the value typed for the line, alike in both modules; each
 // module says how its item is changed, made and taken away.
 #pragma once
+#include <array>
 #include <string>
 
 #include "dervint/Format.h"
@@ -44,6 +45,26 @@ int Folge(OD& od, double wert, const std::string& name, Entferne entferne, Setze
     vorhanden.Reset();
     od.SetReference(nullptr);
     return entferne(*item);
+}
+
+// The five asset groups typed on page 3 of both main returns: the item of the main return
+// record `S` each stands for, its amount field and yes/no pair, and its name (the item's
+// description).
+template <class S>
+struct Gruppe {
+    decltype(S::m_odZahlungsmittel) S::*od;
+    int betrag, ja, nein;
+    const char* name;
+};
+// The groups with the module's fields: amount, "ja" and "nein" of each, in the order cash,
+// precious metals, household goods, other objects, other rights.
+template <class S>
+std::array<Gruppe<S>, 5> Gruppen(const int (&felder)[5][3]) {
+    return {{{&S::m_odZahlungsmittel, felder[0][0], felder[0][1], felder[0][2], "Zahlungsmittel"},
+             {&S::m_odEdelmetalle, felder[1][0], felder[1][1], felder[1][2], "Edelmetalle"},
+             {&S::m_odHausrat, felder[2][0], felder[2][1], felder[2][2], "Hausrat"},
+             {&S::m_odAndereGegenstaende, felder[3][0], felder[3][1], felder[3][2], "Andere Gegenstände"},
+             {&S::m_odSonstigeRechte, felder[4][0], felder[4][1], felder[4][2], "Sonstige Rechte"}}};
 }
 
 }  // namespace st1gegenstand

@@ -12,6 +12,7 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
+#include "FaultyStorage.h"
 #include "FinanzamtAuswahl.h"
 #include "PalvornFormIds.h"
 #include "PalvornSt1Fixture.h"
@@ -180,6 +181,45 @@ TEST_F(PalvornSt1SeitenTest, Page2AnnexCountAnswerAndSecuritiesOverflow) {
     EXPECT_FALSE(f->Dokument().IsModified());
     EXPECT_EQ(Alt()->m_GVInland, 1);
     EXPECT_EQ(Alt()->m_LaFoInland, 16);  // no farm annex: count 0
+}
+
+// How the land question of page 2 shows on the older form under the older law: from the answer
+// given, and "ja" while a land annex exists whatever the answer; a stored "nein" stays marked
+// beside it. A box is open beside the other's mark; the value field is open with "ja".
+struct FrageZeigeFall {
+    const char* name;
+    int wort;
+    bool anlage;
+    int jaMarke, neinMarke;
+    bool jaOffen, neinOffen, wertOffen;
+};
+const FrageZeigeFall kFrageZeigeFaelle[] = {
+    {"offen", 0, false, 0, 1, true, false, false},
+    {"ja", 1, false, 1, 0, false, true, true},
+    {"nein", 16, false, 0, 1, true, false, false},
+    {"nein_mit_Anlage", 16, true, 1, 1, true, true, true},  // last: the annex stays
+};
+
+TEST_F(PalvornSt1SeitenTest, Page2LandQuestionShowsTheAnswerAndTheAnnexes) {
+    for (const FrageZeigeFall& c : kFrageZeigeFaelle) {
+        SCOPED_TRACE(c.name);
+        Mdi().m_Mdi.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Alt()->m_SchenkungsDatum = PtDate(2008, 6, 30);
+        Alt()->m_Version = "";
+        Alt()->m_GVInland = c.wort;
+        if (c.anlage) {
+            ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
+        }
+        CPalvornSt1Fenster* f = Oeffne();
+        ASSERT_NE(f, nullptr);
+        Seite(f, 2);
+        EXPECT_EQ(Marke(f, F::GVInlandJa), c.jaMarke);
+        EXPECT_EQ(Marke(f, F::GVInlandNein), c.neinMarke);
+        EXPECT_EQ(f->Ansicht().IsFormItemEnabled(F::GVInlandJa), c.jaOffen);
+        EXPECT_EQ(f->Ansicht().IsFormItemEnabled(F::GVInlandNein), c.neinOffen);
+        EXPECT_EQ(f->Ansicht().IsFormItemEnabled(F::GVWert), c.wertOffen);
+    }
 }
 
 // Showing page 2 computes the number of land annexes (2) and the land value they give and writes
@@ -490,6 +530,75 @@ TEST_F(PalvornSt1SeitenTest, Page3ListsAndAssetGroups) {
 // ErbStG (marker 94 + row index 1 = "95"), the first valued 12.345; the family home of 300.000
 // and a second other exemption of 0 (only the first shows); the tax-advice costs typed as 1.200
 // become a line, typed 0 it goes and the no box is marked.
+// An asset line of the main return that cannot be read says so where the form shows its value
+// instead of showing none, and its pair says neither yes nor no (the damaged database is then
+// read only): an asset group on page 3, the tax-advice costs on page 4 of the 2012 form.
+struct NichtLesbarFall {
+    const char* name;
+    int seite, feld, ja, nein;
+};
+const NichtLesbarFall kNichtLesbar[] = {
+    {"Hausrat", 3, F::HausratWert, F::HausratJa, F::HausratNein},
+    {"Steuerberatung", 4, F::Steuerberatungskosten, F::BeratungJa, F::BeratungNein},
+};
+
+TEST_F(PalvornSt1SeitenTest, UnreadableAssetLineSaysSo) {
+    for (const NichtLesbarFall& c : kNichtLesbar) {
+        SCOPED_TRACE(c.name);
+        kvtest::ScopedFaultyStorage faults;
+        Mdi().m_Mdi.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseApp();
+        CloseDb();
+        OpenDb();
+        PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+        Activated();
+        m_pApp->SetHost(&Mdi());
+        Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+        Alt()->m_Version = "3.7.91.0";
+        CPalvornSt1Fenster* f = Oeffne();
+        ASSERT_NE(f, nullptr);
+        Seite(f, c.seite);
+        Tippe(Feld<QLineEdit>(f, c.feld), "1.500");
+        Taste(Qt::Key_S, Qt::ControlModifier);
+        PtOid oid{};
+        if (c.seite == 3) {
+            auto zeile = St1()->m_odHausrat.Fetch();
+            ASSERT_TRUE(zeile);
+            oid = zeile->GetObject()->GetOid();
+        } else {
+            auto zeile = St1()->m_objSetSteuerberatung.Fetch(0);
+            ASSERT_TRUE(zeile);
+            oid = zeile->GetObject()->GetOid();
+        }
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        Mdi().m_Mdi.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseApp();
+        CloseDb();
+        faults.FailRecord(oid, kOdbDamaged);
+        OpenDb();
+        PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+        Activated();
+        m_pApp->SetHost(&Mdi());
+        f = Oeffne();
+        ASSERT_NE(f, nullptr);
+        Seite(f, c.seite);
+        EXPECT_EQ(Text(f, c.feld), "nicht lesbar");
+        EXPECT_EQ(Marke(f, c.ja), 0);
+        EXPECT_EQ(Marke(f, c.nein), 0);
+        Mdi().m_Mdi.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseApp();
+        CloseDb();
+        faults.Clear();
+        OpenDb();
+        PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+        Activated();
+        m_pApp->SetHost(&Mdi());
+    }
+}
+
 TEST_F(PalvornSt1SeitenTest, Page4EarlierGiftsExemptionsAndCosts) {
     Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
     Alt()->m_Version = "3.7.91.0";
