@@ -93,9 +93,9 @@ const std::vector<CQuemP13A2009FormView::Seite>& CQuemP13A2009FormView::Seiten()
             Schulden<V, T>(),
             Zeigen<V, T>(&DasDokument<T>,
                          {Z{E12::ErbanfallJa, Zeigt::Marke,
-                            [](QuemKontext09&, CQuemP13A2009Document& d) -> Wert { return d.GetErbanfall() ? 1.0 : 0.0; }},
+                            [](QuemKontext09&, CQuemP13A2009Document& d) -> Anzeigewert { return d.GetErbanfall() ? 1.0 : 0.0; }},
                           Z{E12::ErbanfallNein, Zeigt::Marke,
-                            [](QuemKontext09&, CQuemP13A2009Document& d) -> Wert { return d.GetErbanfall() ? 0.0 : 1.0; }}}),
+                            [](QuemKontext09&, CQuemP13A2009Document& d) -> Anzeigewert { return d.GetErbanfall() ? 0.0 : 1.0; }}}),
             {[](CDataExchange* pDX, V& v, QuemKontext09& k) {
                 if (k.laden) v.ZeigeHingegeben(&k.doc, k.doc.MatchVersion() >= 0 ? "davon begünstigt" : "davon begünst.");
                 if (k.erwerber) v.ExchangeErbanteil(pDX, k.erwerber, k.doc.GetErbanfall());
@@ -103,8 +103,8 @@ const std::vector<CQuemP13A2009FormView::Seite>& CQuemP13A2009FormView::Seiten()
             Zeigen<V, T>(
                 &Antwortender<T>,
                 {H{E12::Name, Zeigt::Text,
-                   [](QuemKontext09&, ERBErben& h) -> Wert { return steueranlage::PersonName(h.m_Name, h.m_Vorname); }},
-                 H{E12::LfdNr, Zeigt::Text, [](QuemKontext09& k, ERBErben&) -> Wert { return std::to_string(k.doc.m_nErwerber + 1); }}}),
+                   [](QuemKontext09&, ERBErben& h) -> Anzeigewert { return steueranlage::PersonName(h.m_Name, h.m_Vorname); }},
+                 H{E12::LfdNr, Zeigt::Text, [](QuemKontext09& k, ERBErben&) -> Anzeigewert { return std::to_string(k.doc.m_nErwerber + 1); }}}),
             {[](CDataExchange* pDX, V& v, QuemKontext09& k) {
                 if (k.laden) v.ExchangeVermoegen(pDX, &k.doc, k.erwerber);
             }},
@@ -118,7 +118,7 @@ const std::vector<CQuemP13A2009FormView::Seite>& CQuemP13A2009FormView::Seiten()
             Angaben<V, T>(),
             LaFo<V, T>(),
             Zeigen<V, T>(&Hof<T>, {Anzeige<T, ERBSNKBBW202009>{E12::QuoteVerwaltungsvermoegen, Zeigt::Zahl,
-                                                               [](QuemKontext09& k, ERBSNKBBW202009& f) -> Wert {
+                                                               [](QuemKontext09& k, ERBSNKBBW202009& f) -> Anzeigewert {
                                                                    return Anteilig(f.m_P13abGemeinerWertEinzelwirtschaftsgueter, 100,
                                                                                    k.doc.GetAnteilwert());
                                                                }}}),
@@ -141,10 +141,10 @@ const CQuemP13A2009FormView::Seite& CQuemP13A2009FormView::Vermoegen() {
         Zeigen<V, T>(&Hof<T>,
                      {L::Text(E12::LaFoOrt, &ERBSNKBBW202009::m_Ort),
                       L{E12::LaFoStrasse, Zeigt::Text,
-                        [](QuemKontext09&, ERBSNKBBW202009& f) -> Wert { return std::string(f.m_Strasse.StrGet()) + " " + f.m_Hausnummer.StrGet(); }},
-                      L{E12::LaFoFinanzamt, Zeigt::Text, [](QuemKontext09&, ERBSNKBBW202009& f) -> Wert { return f.m_objERBSNKBBW1.m_Finanzamt.Str(); }},
+                        [](QuemKontext09&, ERBSNKBBW202009& f) -> Anzeigewert { return std::string(f.m_Strasse.StrGet()) + " " + f.m_Hausnummer.StrGet(); }},
+                      L{E12::LaFoFinanzamt, Zeigt::Text, [](QuemKontext09&, ERBSNKBBW202009& f) -> Anzeigewert { return f.m_objERBSNKBBW1.m_Finanzamt.Str(); }},
                       L{E12::LaFoSteuernummer, Zeigt::Text,
-                        [](QuemKontext09&, ERBSNKBBW202009& f) -> Wert { return f.m_objERBSNKBBW1.m_Steuernummer.Str(); }},
+                        [](QuemKontext09&, ERBSNKBBW202009& f) -> Anzeigewert { return f.m_objERBSNKBBW1.m_Steuernummer.Str(); }},
                       L::Anteilwert(E12::LaFoAnteilwert)}),
         // The partner's share of a partnership; a denominator of 0 shows 0, never infinity.
         Zeigen<V, T>(&OhneKapG<T>, {B::Text(E12::Firmenname, &ERBSNKBV2009::m_Firmenname),
@@ -152,27 +152,27 @@ const CQuemP13A2009FormView::Seite& CQuemP13A2009FormView::Vermoegen() {
                                     B::Text(E12::BVSteuernummer, &ERBSNKBV2009::m_Steuernummer),
                                     B::Anteilwert(E12::BVAnteilwert),
                                     B{E12::BVProzent, Zeigt::Zahl,
-                                      [](QuemKontext09&, ERBSNKBV2009& b) -> Wert { return Anteilig(b.m_PersGZaehler, 100, b.m_PersGNenner); }}}),
+                                      [](QuemKontext09&, ERBSNKBV2009& b) -> Anzeigewert { return Anteilig(b.m_PersGZaehler, 100, b.m_PersGNenner); }}}),
         // A corporation: its name beside its office and tax number, or in their place without them.
         Zeigen<V, T>(&KapG<T>, {B{E12::KapGName, Zeigt::Text,
-                                  [](QuemKontext09&, ERBSNKBV2009& b) -> Wert {
+                                  [](QuemKontext09&, ERBSNKBV2009& b) -> Anzeigewert {
                                       if (QuemKapGAmt(b).empty()) return std::nullopt;
                                       return b.m_Firmenname.Str();
                                   }},
                                 B{E12::KapGFinanzamt, Zeigt::Text,
-                                  [](QuemKontext09&, ERBSNKBV2009& b) -> Wert {
+                                  [](QuemKontext09&, ERBSNKBV2009& b) -> Anzeigewert {
                                       const std::string amt = QuemKapGAmt(b);
                                       return amt.empty() ? b.m_Firmenname.Str() : amt;
                                   }},
                                 B{E12::KapGProzent, Zeigt::Zahl,
-                                  [](QuemKontext09& k, ERBSNKBV2009& b) -> Wert {
+                                  [](QuemKontext09& k, ERBSNKBV2009& b) -> Anzeigewert {
                                       if (!k.erwerber) return std::nullopt;
                                       return KapGProzent(b, k.erwerber->m_AnteilProzent);
                                   }},
                                 B::Anteilwert(E12::KapGAnteilwert)}),
         Zeigen<V, T>(&Aktie<T>, {A::Text(E12::KapGFinanzamt, &ERBSNKAktie::m_Name),
                                  A{E12::KapGProzent, Zeigt::Zahl,
-                                   [](QuemKontext09& k, ERBSNKAktie& a) -> Wert {
+                                   [](QuemKontext09& k, ERBSNKAktie& a) -> Anzeigewert {
                                        const ERBSNKErwerber* e = k.erwerber;
                                        return e ? Anteilig(e->m_AnteilZaehler, a.m_Anteil, e->m_AnteilNenner) : 0.0;
                                    }},

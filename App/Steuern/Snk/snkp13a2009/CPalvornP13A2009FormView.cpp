@@ -152,7 +152,7 @@ const CPalvornP13A2009FormView::Seite& CPalvornP13A2009FormView::Seite1() {
         OhnePrompt<V, T>({kPrompt2, kSteuernummerKapG}),
         Kopf<V, T>(),
         Zeigen<V, T>(+schenkung, {Anzeige<T, MandantenSchenkung>{E9::Name, Zeigt::Text,
-                                                                 [](PalvornKontext09&, MandantenSchenkung& g) -> Wert {
+                                                                 [](PalvornKontext09&, MandantenSchenkung& g) -> Anzeigewert {
                                                                      return g.m_BeschenkterName.Str() +
                                                                             (g.m_BeschenkterVorname.IsEmpty() ? "" : ", " + g.m_BeschenkterVorname.Str());
                                                                  }}}),
@@ -162,13 +162,13 @@ const CPalvornP13A2009FormView::Seite& CPalvornP13A2009FormView::Seite1() {
         Angaben<V, T>(),
         Zeigen<V, T>(&Hof<T>,
                      {L{E9::LaFo, Zeigt::Text,
-                        [](PalvornKontext09&, ERBSNKBBW202009& f) -> Wert {
+                        [](PalvornKontext09&, ERBSNKBBW202009& f) -> Anzeigewert {
                             return f.m_Ort.Str() + ", " + f.m_Strasse.Str() + " " + f.m_Hausnummer.Str() + " - ";
                         }},
                       L{E9::LaFoFinanzamt, Zeigt::Text,
-                        [](PalvornKontext09&, ERBSNKBBW202009& f) -> Wert { return f.m_objERBSNKBBW1.m_Wohnsitzfinanzamt.Str(); }},
+                        [](PalvornKontext09&, ERBSNKBBW202009& f) -> Anzeigewert { return f.m_objERBSNKBBW1.m_Wohnsitzfinanzamt.Str(); }},
                       L{E9::LaFoSteuernummer, Zeigt::Text,
-                        [](PalvornKontext09&, ERBSNKBBW202009& f) -> Wert { return f.m_objERBSNKBBW1.m_Steuernummer.Str(); }},
+                        [](PalvornKontext09&, ERBSNKBBW202009& f) -> Anzeigewert { return f.m_objERBSNKBBW1.m_Steuernummer.Str(); }},
                       L::Anteilwert(E9::LaFoAnteilwert)}),
         LaFo<V, T>(),
         // The farm's figures can be entered; of a business only the initial payroll.
@@ -185,37 +185,37 @@ const CPalvornP13A2009FormView::Seite& CPalvornP13A2009FormView::Seite1() {
                                 B::Text(E9::KapGFinanzamt, &ERBSNKBV2009::m_Finanzamt),
                                 B::Text(E9::KapGSteuernummer, &ERBSNKBV2009::m_Steuernummer),
                                 B{E9::KapGProzent, Zeigt::Zahl,
-                                  [](PalvornKontext09& k, ERBSNKBV2009& b) -> Wert {
+                                  [](PalvornKontext09& k, ERBSNKBV2009& b) -> Anzeigewert {
                                       return KapGProzent(b, k.erwerber ? k.erwerber->m_AnteilProzent : 0);
                                   }},
                                 B::Anteilwert(E9::KapGAnteilwert)}),
         // Any other business; the partner's share of a partnership, nothing for a denominator of 0.
         Zeigen<V, T>(&OhneKapG<T>,
                      {B{kBVFinanzamt12, Zeigt::Text,
-                        [](PalvornKontext09& k, ERBSNKBV2009& b) -> Wert {
+                        [](PalvornKontext09& k, ERBSNKBV2009& b) -> Anzeigewert {
                             if (!k.doc.Version2012()) return std::nullopt;
                             return b.m_Finanzamt.Str();
                         }},
                       B{kBVSteuernummer12, Zeigt::Text,
-                        [](PalvornKontext09& k, ERBSNKBV2009& b) -> Wert {
+                        [](PalvornKontext09& k, ERBSNKBV2009& b) -> Anzeigewert {
                             if (!k.doc.Version2012()) return std::nullopt;
                             return b.m_Steuernummer.Str();
                         }},
-                      B{E9::Firmenname, Zeigt::Text, [](PalvornKontext09& k, ERBSNKBV2009& b) -> Wert { return PalvornFirmentext(k.doc, b); }},
+                      B{E9::Firmenname, Zeigt::Text, [](PalvornKontext09& k, ERBSNKBV2009& b) -> Anzeigewert { return PalvornFirmentext(k.doc, b); }},
                       B::Anteilwert(E9::BVAnteilwert),
                       B{E9::BVProzent, Zeigt::Zahl,
-                        [](PalvornKontext09&, ERBSNKBV2009& b) -> Wert {
+                        [](PalvornKontext09&, ERBSNKBV2009& b) -> Anzeigewert {
                             if (b.m_PersGNenner == 0) return std::string();
                             return b.m_PersGZaehler * 100.0 / b.m_PersGNenner;
                         }}}),
         {PalvornBetriebZahlen},
         Zeigen<V, T>(&Aktie<T>, {A::Text(E9::KapGName, &ERBSNKAktie::m_Name),
-                                 A{E9::KapGProzent, Zeigt::Zahl, [](PalvornKontext09&, ERBSNKAktie& a) -> Wert { return a.m_Anteil; }},
+                                 A{E9::KapGProzent, Zeigt::Zahl, [](PalvornKontext09&, ERBSNKAktie& a) -> Anzeigewert { return a.m_Anteil; }},
                                  A::Anteilwert(E9::KapGAnteilwert)}),
         // The quota of a farm over the share value; without administrative assets (a share
         // holding, nothing bound) 0. A business shows its own.
         Zeigen<V, T>(&DasDokument<T>, {Anzeige<T, CPalvornP13A2009Document>{
-                                          E9::QuoteVerwaltungsvermoegen, Zeigt::Zahl, [](PalvornKontext09& k, CPalvornP13A2009Document& d) -> Wert {
+                                          E9::QuoteVerwaltungsvermoegen, Zeigt::Zahl, [](PalvornKontext09& k, CPalvornP13A2009Document& d) -> Anzeigewert {
                                               if (d.GetERBSNKBV2009()) return std::nullopt;
                                               const ERBSNKBBW202009* f = Hof(k);
                                               return f ? Anteilig(f->m_P13abGemeinerWertEinzelwirtschaftsgueter, 100, d.GetAnteilwert()) : 0.0;

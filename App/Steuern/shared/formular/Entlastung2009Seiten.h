@@ -142,7 +142,7 @@ Teil<V, T> OhnePrompt(std::vector<int> ids) {
 // How an item shows what a row works out: a text, an amount, a figure with two places or a check
 // mark (a figure other than 0).
 enum class Zeigt : unsigned char { Text, Betrag, Zahl, Marke };
-using Wert = std::optional<std::variant<std::string, double>>;
+using Anzeigewert = std::optional<std::variant<std::string, double>>;
 
 // An item shown when the page loads, never taken back; a row that works out nothing leaves the
 // item as it is, and a form without the item shows nothing.
@@ -150,15 +150,15 @@ template <class T, class S>
 struct Anzeige {
     int id;
     Zeigt art;
-    std::function<Wert(Kontext<T>&, S&)> wert;
+    std::function<Anzeigewert(Kontext<T>&, S&)> wert;
 
     // A text member of the record as it is stored.
     static Anzeige Text(int id, PtString S::*m) {
-        return {id, Zeigt::Text, [m](Kontext<T>&, S& s) -> Wert { return (s.*m).Str(); }};
+        return {id, Zeigt::Text, [m](Kontext<T>&, S& s) -> Anzeigewert { return (s.*m).Str(); }};
     }
     // The acquirer's share value of the record.
     static Anzeige Anteilwert(int id) {
-        return {id, Zeigt::Betrag, [](Kontext<T>& k, S&) -> Wert { return k.doc.GetAnteilwert(); }};
+        return {id, Zeigt::Betrag, [](Kontext<T>& k, S&) -> Anzeigewert { return k.doc.GetAnteilwert(); }};
     }
 };
 
@@ -186,7 +186,7 @@ Teil<V, T> Zeigen(S* (*hole)(Kontext<T>&), std::vector<Anzeige<T, S>> zeilen) {
         S* s = k.laden ? hole(k) : nullptr;
         if (!s) return;
         for (const Anzeige<T, S>& z : zeilen)
-            if (Wert w = z.wert(k, *s)) ZeigeWert(pDX, v, z.id, z.art, *w);
+            if (Anzeigewert w = z.wert(k, *s)) ZeigeWert(pDX, v, z.id, z.art, *w);
     }};
 }
 
