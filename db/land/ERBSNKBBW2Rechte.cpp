@@ -49,6 +49,7 @@ void EndeAnteil2023(const Recht2023Eingabe& e, RechtErgebnis& x) {
     if (!e.endeBewertet) return;
     const double differenz = e.unbelastetEnde - e.bodenwert;
     const double abzinsung = law::Abzinsungsfaktor(e.zinsProzent, e.restlaufzeit, e.regeln);
+    x.abzinsung = abzinsung;
     x.endeBestimmt = true;
     x.gebaeudewertanteilEnde = abzinsung * std::max(0.0, differenz) * (1.0 - e.entschaedigterAnteil);
 }
