@@ -343,6 +343,8 @@ void ERBSNKBBW2::ErgebnisFesthalten(bbw2::Verfahren v) {
         e.sonderfall = schritte.sonderfall;
     else if (v == V::Mischverfahren)
         e.mischverfahren = schritte.mischverfahren;
+    // Only the rights' stages find these steps; no other method takes them on the way.
+    e.recht = schritte.recht;
     e.berechnet = m_GrundstueckswertCalc;
     e.manuell = m_GrundstueckswertManuell;
     e.grundstueckswert = m_Grundstueckswert;
@@ -374,6 +376,11 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     m_UngueltigeGebaeudeangabe.clear();
     m_Lesefehler = benvar::Status::Ok();
     m_Ergebnis = {};
+    // The rights' working figures belong to this run alone: a step the case does not take (the
+    // building share at the end under a coefficient or a removal duty, the multiplier under a
+    // coefficient) stays 0 rather than showing an earlier run's figure.
+    m_GebaeudewertanteilEnde = m_VervielfaeltigerErbbaurecht = m_BodenwertanteilErbbaurecht = 0;
+    m_UnbelasteterWert = m_ErbbauFaktorAngewandt = 0;
 
     // 1. Degree of completion.
     m_Fertigstellungsgrad = bbw2::Fertigstellungsgrad(m_HerstellkostenBSP, m_HerstellkostenFertig);

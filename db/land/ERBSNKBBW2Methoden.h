@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ERBSNKBBW2Rechte.h"
 #include "ERBSNKBBW2Stufen.h"
 
 namespace bbw2 {
@@ -216,8 +217,8 @@ struct Ergebnis {
     InBebauungAltErgebnis inBebauungAlt;
     SonderfallErgebnis sonderfall;
     MischverfahrenErgebnis mischverfahren;
-    // The heritable building right and the building on foreign land keep their figures on the
-    // record for now; their result struct goes here.
+    // The heritable building right, the building on foreign land and the plots they burden.
+    RechtErgebnis recht;
     double berechnet = 0;         // the plot value found, before a hand entry
     double manuell = 0;           // the plot value entered by hand; 0 none
     double grundstueckswert = 0;  // rounded by law period

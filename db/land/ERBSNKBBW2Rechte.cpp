@@ -49,6 +49,7 @@ void EndeAnteil2023(const Recht2023Eingabe& e, RechtErgebnis& x) {
     if (!e.endeBewertet) return;
     const double differenz = e.unbelastetEnde - e.bodenwert;
     const double abzinsung = law::Abzinsungsfaktor(e.zinsProzent, e.restlaufzeit, e.regeln);
+    x.abzinsung = abzinsung;
     x.endeBestimmt = true;
     x.gebaeudewertanteilEnde = abzinsung * std::max(0.0, differenz) * (1.0 - e.entschaedigterAnteil);
 }
@@ -80,6 +81,7 @@ std::string GutachterDatumText(const law::Date& d) {
 RechtErgebnis Erbbaurecht2009(const Erbbaurecht2009Eingabe& e) {
     RechtErgebnis x;
     const BodenwertanteilErbbaurecht boden = BodenwertanteilErbbaurecht2009(e.bodenwert, e.zinsProzent, e.erbbauzins, e.restlaufzeit);
+    x.zins = e.zinsProzent;
     x.vervielfaeltiger = boden.vervielfaeltiger;
     x.bodenwertanteil = boden.anteil;
     const bool vergleich = e.artDerBewertung == ArtB::Vergleichswert;
@@ -103,6 +105,7 @@ RechtErgebnis ErbbaurechtBelastet2009(const Erbbaugrundstueck2009Eingabe& e) {
         return x;
     }
     const Erbbaugrundstueck g = Erbbaugrundstueck2009(e.bodenwert, e.zinsProzent, e.erbbauzins, e.restlaufzeit);
+    x.zins = e.zinsProzent;
     x.abzinsung = g.abzinsung;
     x.vervielfaeltiger = Vervielfaeltiger(e.zinsProzent, e.restlaufzeit);
     x.abgezinsterBoden = g.boden;
@@ -121,6 +124,7 @@ RechtErgebnis FremderGrund2009(const FremderGrund2009Eingabe& e) {
     x.gebaeudewert = x.wert = e.gebaeudewert;
     // The income value is capitalised already: the term replaces the remaining life once.
     if (e.beseitigung && e.artDerBewertung == ArtB::Ertragswert) {
+        x.zins = e.zinsProzent;
         x.vervielfaeltiger = Vervielfaeltiger(e.zinsProzent, std::min(e.restlaufzeit, e.restnutzungsdauer));
         x.wert = std::max(0.0, x.vervielfaeltiger * e.gebaeudeReinertrag);
     }
@@ -130,6 +134,7 @@ RechtErgebnis FremderGrund2009(const FremderGrund2009Eingabe& e) {
 RechtErgebnis FremdesGebaeude2009(const FremdesGebaeude2009Eingabe& e) {
     const Erbbaugrundstueck g = Erbbaugrundstueck2009(e.bodenwert, e.zinsProzent, e.nutzungsentgelt, e.restlaufzeit);
     RechtErgebnis x;
+    x.zins = e.zinsProzent;
     x.abzinsung = g.abzinsung;
     x.vervielfaeltiger = Vervielfaeltiger(e.zinsProzent, e.restlaufzeit);
     x.abgezinsterBoden = g.boden;
@@ -211,6 +216,7 @@ RechtErgebnis Inhaber2023(const Recht2023Eingabe& e) {
     RechtErgebnis x;
     x.unbelastet = e.unbelastet;
     if (NachKoeffizient2023(e, e.unbelastet, x)) return x;
+    x.zins = e.zinsProzent;
     x.gebaeudewert = e.unbelastet - e.bodenwert;
     const double verzinsung = e.bodenwert * e.zinsProzent / 100;
     x.vervielfaeltiger = RechtVervielfaeltiger2023(e);
@@ -224,6 +230,7 @@ RechtErgebnis Eigentuemer2023(const Recht2023Eingabe& e) {
     RechtErgebnis x;
     x.endeBestimmt = true;  // 0 unless the end is asked and valued below
     if (NachKoeffizient2023(e, e.bodenwert, x)) return x;
+    x.zins = e.zinsProzent;
     // A perpetual right never returns the land: its discount factor is 0 (§ 194 Abs. 4 Satz 4).
     x.abzinsung = e.immerwaehrend ? 0.0 : law::Abzinsungsfaktor(e.zinsProzent, e.restlaufzeit, e.regeln);
     x.vervielfaeltiger = RechtVervielfaeltiger2023(e);

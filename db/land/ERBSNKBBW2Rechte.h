@@ -3,7 +3,7 @@
 // the 2009 law (§§ 193-195 BewG 2009) and the older law (§ 148 BewG a.F., § 148a), and the check
 // of the valuation board's reference date (§ 177 Abs. 2). Each stage takes the figures the record
 // read, with the building values its methods found, and returns its steps by name; the record
-// stores them into its working members.
+// keeps them in its result for the forms and the sheet, and stores them into its working members.
 #pragma once
 
 #include <string>
@@ -17,6 +17,7 @@ namespace bbw2 {
 // What the valuation of a right or of the plot it burdens found, step by step; never stored. A
 // step the case does not take stays 0.
 struct RechtErgebnis {
+    double zins = 0;              // percent the steps capitalise and discount at; 0 where none
     double vervielfaeltiger = 0;  // Anlage 21 over the remaining term; of a perpetual right 100 / rate
     double abzinsung = 0;         // Anlage 26 over the remaining term; of a perpetual right 0
     // Holder's side: the land value share (land-value interest less ground rent or use fee,

@@ -193,6 +193,7 @@ double ERBSNKBBW2::Inhaber2023(const PtDate& stichtag, double entgelt, double ko
     bbw2::Recht2023Eingabe e = Recht2023Lesen(stichtag, entgelt, koeffizient, faktor, endeAbziehen);
     e.unbelastet = UnbelasteterWert2023(stichtag, stichtag);
     const bbw2::RechtErgebnis x = bbw2::Inhaber2023(e);
+    m_Ergebnis.recht = x;
     m_ErbbauFaktorAngewandt = x.faktor;
     m_UnbelasteterWert = x.unbelastet;
     if (x.endeBestimmt) m_GebaeudewertanteilEnde = x.gebaeudewertanteilEnde;
@@ -211,6 +212,7 @@ double ERBSNKBBW2::Inhaber2023(const PtDate& stichtag, double entgelt, double ko
 // § 194 BewG as of 2023 (and § 195 Abs. 5-7 with factor 1).
 double ERBSNKBBW2::Eigentuemer2023(const PtDate& stichtag, double entgelt, double koeffizient, double faktor, bool endeHinzu) {
     const bbw2::RechtErgebnis x = bbw2::Eigentuemer2023(Recht2023Lesen(stichtag, entgelt, koeffizient, faktor, endeHinzu));
+    m_Ergebnis.recht = x;
     m_ErbbauFaktorAngewandt = x.faktor;
     m_GebaeudewertanteilEnde = x.gebaeudewertanteilEnde;
     if (!x.nachKoeffizient) {

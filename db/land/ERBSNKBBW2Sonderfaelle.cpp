@@ -95,6 +95,7 @@ double ERBSNKBBW2::BerechnenErbbaurecht2009(const PtDate& stichtag) {
     e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
     e.entschaedigterAnteil = r.EntschaedigterAnteil();
     const bbw2::RechtErgebnis x = bbw2::Erbbaurecht2009(e);
+    m_Ergebnis.recht = x;
     m_VervielfaeltigerErbbaurecht = x.vervielfaeltiger;
     m_BodenwertanteilErbbaurecht = x.bodenwertanteil;
     m_GebaeudewertanteilEnde = x.gebaeudewertanteilEnde;
@@ -128,6 +129,7 @@ double ERBSNKBBW2::BerechnenErbbaurechtBelastet2009(const PtDate& stichtag) {
     // The same building value at the end as the holder's side deducts.
     if (endeFaellt) e.gebaeudewertEnde = GebaeudewertBeiAblauf2009(stichtag, false);
     const bbw2::RechtErgebnis x = bbw2::ErbbaurechtBelastet2009(e);
+    m_Ergebnis.recht = x;
     if (m_ArtDerBewertung == B::Vergleichswert) {
         m_Berechnungswert2 = m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = x.wert;
         return x.wert;
@@ -180,6 +182,7 @@ void ERBSNKBBW2::RechtAltSpeichern(const bbw2::RechtErgebnis& x, double wert4) {
 double ERBSNKBBW2::BerechnenErbbaurecht2007(const PtDate& stichtag) {
     m_Berechnungswert5 = 0;
     const bbw2::RechtErgebnis x = bbw2::Erbbaurecht2007(Recht2007Lesen(m_BodenwertGesamt, stichtag));
+    m_Ergebnis.recht = x;
     RechtAltSpeichern(x, x.gebaeudewert);
     return x.wert;
 }
@@ -187,6 +190,7 @@ double ERBSNKBBW2::BerechnenErbbaurecht2007(const PtDate& stichtag) {
 double ERBSNKBBW2::BerechnenErbbaurechtBelastet2007(double& bodenwert, const PtDate& stichtag) {
     m_Berechnungswert5 = 0;
     const bbw2::RechtErgebnis x = bbw2::ErbbaurechtBelastet2007(Recht2007Lesen(bodenwert, stichtag));
+    m_Ergebnis.recht = x;
     RechtAltSpeichern(x, x.bodenwertanteil);
     return x.wert;
 }
@@ -208,13 +212,15 @@ double ERBSNKBBW2::BerechnenErbbaurecht(double& bodenwert, const PtDate& stichta
     e.grundzinsAbziehen =
         m_Erbbaurecht != gespeichert::JaNein::Ja || m_SonstigeAngaben == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
     const bbw2::RechtErgebnis x = bbw2::ErbbaurechtAlt(e);
+    m_Ergebnis.recht = x;
     m_Berechnungswert4 = x.gebaeudewertNachEnde;
     m_Berechnungswert5 = x.wert;
     return x.wert;
 }
 
 double ERBSNKBBW2::BerechnenErbbaurechtBelastet() {
-    m_Berechnungswert4 = bbw2::ErbbaurechtBelastetAlt(m_Pachtzinsen).wert;
+    m_Ergebnis.recht = bbw2::ErbbaurechtBelastetAlt(m_Pachtzinsen);
+    m_Berechnungswert4 = m_Ergebnis.recht.wert;
     return m_Berechnungswert4;
 }
 
@@ -233,6 +239,7 @@ double ERBSNKBBW2::BerechnenFremderGrund2009(const PtDate& stichtag) {
     e.zinsProzent = m_LiegenschaftszinssatzErbbaurecht;
     e.gebaeudeReinertrag = m_Gebaeudeanteil;
     const bbw2::RechtErgebnis x = bbw2::FremderGrund2009(e);
+    m_Ergebnis.recht = x;
     m_Berechnungswert4 = m_Berechnungswert5 = x.wert;
     return x.wert;
 }
@@ -242,6 +249,7 @@ double ERBSNKBBW2::BerechnenFremdesGebaeude2009(const PtDate& stichtag) {
     // § 195 Abs. 3 BewG: discounted land value plus the capitalised use fee.
     const bbw2::RechtErgebnis x = bbw2::FremdesGebaeude2009(
         {m_BodenwertGesamt, m_LiegenschaftszinssatzErbbaurecht, r.m_Nutzungsentgelt, r.CalcRestlaufzeit(stichtag)});
+    m_Ergebnis.recht = x;
     m_Berechnungswert1 = x.abgezinsterBoden;
     m_Berechnungswert2 = x.kapitalisiertesEntgelt;
     m_Berechnungswert3 = m_Berechnungswert4 = m_Berechnungswert5 = x.wert;

@@ -13,6 +13,7 @@
 
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW2Rechte.h"
+#include "Faelle.h"
 #include "GespeicherteCodes.h"
 #include "PlotPartsFake.h"
 
@@ -436,5 +437,58 @@ TEST(PlotErbbaurecht2009, BuildingShareAtTheEndIsNeverNegative) {
     EXPECT_NEAR(plot.m_BodenwertanteilErbbaurecht, 253620, 1e-6);
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 253620);
 }
+
+// A second valuation of a 2023 holder whose case no longer asks the building share at the end
+// shows and keeps none of the first one's. The rental plot of the 2023 table (kind 2, type 5,
+// built 1983, rent 24,000, 4 dwellings, 300 m²; land 200,000; 3.5 %; ends 1.1.2073, nothing
+// compensated), valued on 1.1.2023 (§§ 193, 195 BewG as of 2023, bewg-stand-2026-06.md):
+//   first, no coefficient, no removal duty: end share 179,936.24 x 0.1791 = 32,226.5806 (§ 193
+//     Abs. 5, § 195 Abs. 4); holder 239,317.44 + 3,000 x 23.46 - 32,226.58 = 277,470.86
+//   then the right with the board's coefficient 0.85 (§ 193 Abs. 1): 439,317.44 x 0.85 =
+//     373,419.82 -> 373,419, no end share
+//   then the building on foreign land the user must remove (§ 195 Abs. 4 last sentence): no end
+//     share, 239,317.44 + (7,000 - 4,000) x 23.46 = 309,697.44 -> 309,697
+struct ZweiterLaufFall {
+    const char* name;
+    int seite;
+    double koeffizient;
+    int beseitigung;
+    double wert;
+};
+KV_PRINT_CASE_BY_NAME(ZweiterLaufFall)
+class ZweiterLauf2023 : public ::testing::TestWithParam<ZweiterLaufFall> {};
+TEST_P(ZweiterLauf2023, KeepsNoBuildingShareAtTheEndOfTheFirstRun) {
+    const ZweiterLaufFall& f = GetParam();
+    ERBSNKBBW2 plot;
+    PlotPartsFake teile;
+    plot.SetTeile(&teile);
+    teile.gebaeude = {FakeGebaeude{.jahresmiete = 24000, .rnd = 40, .wohnflaeche = 300, .art = 5, .bezugsfertig = PtDate(1983, 1, 1)}};
+    teile.land = {FakeLand{200000, 500}};
+    plot.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund;
+    plot.m_ArtDerBewertung = ArtB::Ertragswert;
+    plot.m_Grundstuecksart = 2;
+    plot.m_AnzWohnungen = 4;
+    plot.m_SonstigeAngaben = f.seite;
+    ERBSNKErbbaurecht& r = plot.m_objERBSNKErbbaurecht;
+    r.m_Erbbauzins = r.m_Nutzungsentgelt = 4000;
+    r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
+    r.m_Entschaedigung = gespeichert::JaNein::Nein;
+    PtDate d(2023, 1, 1);
+    plot.Berechnen(d);
+    EXPECT_NEAR(plot.m_GebaeudewertanteilEnde, 32226.5806, 1e-4);
+    EXPECT_NEAR(plot.m_Ergebnis.recht.gebaeudewertanteilEnde, 32226.5806, 1e-4);
+
+    r.m_Erbbaurechtskoeffizient = f.koeffizient;
+    r.m_Beseitigungspflicht = f.beseitigung;
+    plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
+    EXPECT_DOUBLE_EQ(plot.m_GebaeudewertanteilEnde, 0);
+    EXPECT_DOUBLE_EQ(plot.m_Ergebnis.recht.gebaeudewertanteilEnde, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, ZweiterLauf2023,
+                         ::testing::Values(ZweiterLaufFall{"Koeffizient", gespeichert::SonstigeAngaben::Erbbaurecht, 0.85, 0, 373419},
+                                           ZweiterLaufFall{"Beseitigungspflicht", gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund, 0,
+                                                           gespeichert::JaNein::Ja, 309697}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -112,16 +112,8 @@ Ergebnis PlotErgebnis(MapBase& m) {
     Kennzahlschritte(e, PlotBodenKennzahlen(), p.m_Ergebnis);
     Verfahrensschritte(p, e);
     GewerblicherAnteil(p, e);
-    if (p.m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
-        Schritt(e, "Liegenschaftszinssatz (%)", p.m_LiegenschaftszinssatzErbbaurecht);
-        Schritt(e, "Vervielfältiger", p.m_VervielfaeltigerErbbaurecht);
-        Schritt(e, "Bodenwertanteil", p.m_BodenwertanteilErbbaurecht);
-        Schritt(e, "Gebäudewertanteil", p.m_GebaeudewertanteilGesamt);
-        // From 2023: the plot's value as if unencumbered and the valuation board's coefficient
-        // or factor the value was taken with.
-        Schritt(e, "Wert des unbelasteten Grundstücks", p.m_UnbelasteterWert);
-        Schritt(e, "Koeffizient bzw. Faktor des Gutachterausschusses", p.m_ErbbauFaktorAngewandt, 4);
-    }
+    // The steps of a right on land; all 0, so none shown, for a plot valued otherwise.
+    Kennzahlschritte(e, PlotRechtKennzahlen(), p.m_Ergebnis);
     Kennzahlschritte(e, PlotWertKennzahlen(), p.m_Ergebnis);
     double anteil = 0;
     if (erbvg::WertAusGegenstand(p.m_odERBVermoegensgegenstand, anteil).ok())

@@ -144,6 +144,29 @@ std::vector<const std::vector<Kennzahl<PlotE>>*> PlotAlleVerfahrensKennzahlen() 
             &PlotSonderfall(), &PlotMischverfahren(), &PlotInBebauung2009(), &PlotInBebauungAlt()};
 }
 
+// §§ 193-195 BewG and § 148 BewG a.F.: the holder's land and building shares, the owner's
+// discounted land and capitalised ground rent or use fee, the building share at the end, and from
+// 2023 the unencumbered value with the valuation board's coefficient or factor.
+const std::vector<Kennzahl<PlotE>>& PlotRechtKennzahlen() {
+    static const std::vector<Kennzahl<PlotE>> zahlen = {
+        {"Liegenschaftszinssatz (%)", {BF_ERGEBNIS(PlotE, recht.zins)}},
+        {"Vervielfältiger", {BF_ERGEBNIS(PlotE, recht.vervielfaeltiger)}},
+        {"Bodenwertanteil", {BF_ERGEBNIS(PlotE, recht.bodenwertanteil)}},
+        {"Wert des unbelasteten Grundstücks", {BF_ERGEBNIS(PlotE, recht.unbelastet)}},
+        {"Gebäudewertanteil", {BF_ERGEBNIS(PlotE, recht.gebaeudewert)}},
+        {"Abzinsungsfaktor", {BF_ERGEBNIS(PlotE, recht.abzinsung)}, 4},
+        {"Nicht entschädigter Gebäudewertanteil bei Ablauf", {BF_ERGEBNIS(PlotE, recht.gebaeudewertanteilEnde)}},
+        {"Gebäudewertanteil bei Ablauf, abgezinst", {BF_ERGEBNIS(PlotE, recht.endeAbgezinst)}},
+        {"Gebäudewertanteil abzüglich des Anteils bei Ablauf", {BF_ERGEBNIS(PlotE, recht.gebaeudewertNachEnde)}},
+        {"Abgezinster Bodenwert", {BF_ERGEBNIS(PlotE, recht.abgezinsterBoden)}},
+        {"Kapitalisierter Erbbauzins bzw. Nutzungsentgelt", {BF_ERGEBNIS(PlotE, recht.kapitalisiertesEntgelt)}},
+        {"Abgezinster Bodenwert und kapitalisiertes Entgelt", {BF_ERGEBNIS(PlotE, recht.summe)}},
+        {"Koeffizient bzw. Faktor des Gutachterausschusses", {BF_ERGEBNIS(PlotE, recht.faktor)}, 4},
+        {"Wert des Rechts bzw. des belasteten Grundstücks", {BF_ERGEBNIS(PlotE, recht.wert)}},
+    };
+    return zahlen;
+}
+
 const std::vector<Kennzahl<PlotE>>& PlotWertKennzahlen() {
     static const std::vector<Kennzahl<PlotE>> zahlen = {
         {"Errechneter Grundstückswert", {BF_ERGEBNIS(PlotE, berechnet)}},

@@ -191,6 +191,25 @@ TEST(PlotKennzahlen, EveryFigureRowOfThePlotFormsNamesItsOwnResultField) {
     EXPECT_TRUE(bewertungsform::PlotVerfahrensKennzahlen(V::Unbebaut).empty());
 }
 
+// The figure rows of the rights on land read their own fields of the right's result, shown with
+// the land rows before them and the value rows after them, no field twice; a method of a
+// built-up plot shows none of them, as its steps are its own table.
+TEST(PlotKennzahlen, EveryFigureRowOfTheRightsFormsNamesItsOwnResultField) {
+    std::set<std::string> pfade;
+    PruefeKennzahlen("Boden", bewertungsform::PlotBodenKennzahlen(), pfade);
+    PruefeKennzahlen("Recht", bewertungsform::PlotRechtKennzahlen(), pfade);
+    PruefeKennzahlen("Wert", bewertungsform::PlotWertKennzahlen(), pfade);
+    // Rate, multiplier, discount factor, land share, unencumbered value, building share, the share
+    // at the end, discounted and deducted, the owner's discounted land, capitalised rent and their
+    // sum, the board's coefficient or factor, the value.
+    EXPECT_EQ(bewertungsform::PlotRechtKennzahlen().size(), 14u);
+    for (const auto& k : bewertungsform::PlotRechtKennzahlen())
+        for (const auto& f : k.felder) EXPECT_EQ(std::string(f.pfad).rfind("recht.", 0), 0u) << k.text << ": " << f.pfad;
+    for (const auto* t : bewertungsform::PlotAlleVerfahrensKennzahlen())
+        for (const auto& k : *t)
+            for (const auto& f : k.felder) EXPECT_EQ(pfade.count(f.pfad), 0u) << k.text << ": " << f.pfad;
+}
+
 // A plot valued by one method and then by another shows only the figures of the method applied,
 // worked by hand: comparison value 300,000 (§ 183 BewG, no land part); under construction 2012
 // (§ 196): costs 250,000 + land 0 = 250,000; under construction 2005 (§ 149 Abs. 2 a.F.): costs

@@ -632,4 +632,105 @@ TEST_F(FaktorFeldTest, CoefficientKeepsFourPlaces) {
     EXPECT_EQ(Text(m_pF, id), "1,0375");
 }
 
+// The heritable building right of the table typed on 1 March 2016 and on 1 March 2025: after
+// "Berechnen" the window lists the right's steps, and the plot's valuation sheet lists the same
+// under "Berechnung", with no step of another method. Worked by hand (land 800 m² × 250 =
+// 200,000; rent 2 × 600 × 12 = 14,400; ground rent 5,000; nothing compensated at the end):
+//   1.3.2016, the right ends 1.3.2071 (§ 193 BewG 2009, bewg-stand-2018-11.md; Anlage 21 to two
+//   places, Anlage 26 to four): rate 5 % (§ 193 Abs. 4, § 188 Abs. 2 Nr. 1); land share (10,000 -
+//   5,000) × 18.63 (Anlage 21, 55 years) = 93,150. Building now: age 25 of 70 (Anlage 22), 45
+//   years left; costs 23 % = 3,312, net 11,088 - 10,000 = 1,088 × 17.77 (45 years) = 19,333.76.
+//   At the end: age 80, at least 30 % of 70 = 21 years (§ 185 Abs. 3); costs 27 % = 3,888, net
+//   10,512 - 10,000 = 512 × 12.82 = 6,563.84, discounted × 0.0683 (Anlage 26, 55 years) =
+//   448.310272 (§ 193 Abs. 5). Building share 19,333.76 - 448.31 = 18,885.45; value 93,150 +
+//   18,885.45 = 112,035.45, in whole euros 112,035.
+//   1.3.2025, the right ends 1.3.2075, no data of the valuation board (§ 193 BewG as of 2023,
+//   bewg-stand-2026-06.md; Anlagen 21 and 26 to four places): rate 3.5 % (§ 193 Abs. 4 Nr. 2);
+//   land share (7,000 - 5,000) × 23.4556 (50 years) = 46,911.20. Unencumbered (§ 193 Abs. 1 Satz
+//   3): 200,000 + 4,294 × 22.7009 = 297,477.6646 (as in the case Erbbaurecht2025); building share
+//   97,477.6646. At the end: age 84 of 80, at least 30 % = 24 years; the same costs 3,106 and net
+//   yield 4,294 × 16.0584 = 68,954.7696, discounted × 0.1791 (50 years) = 12,349.7992 (§ 193
+//   Abs. 5); 97,477.6646 - 12,349.7992 = 85,127.8654. No factor of the board: 1.0 (§ 193 Abs. 2
+//   Satz 3); value 85,127.8654 + 46,911.20 = 132,039.0654, in whole euros 132,039.
+std::vector<Schritt> Erbbaurecht2025OhneGutachter() {
+    std::vector<Schritt> s = Erbbaurecht();
+    const auto vorOk = s.begin() + 15;
+    s.insert(vorOk, {T(4, 3, "2"), T(5, 0, "01.03.2075")});
+    return s;
+}
+
+struct RechtSchritteFall {
+    const char* name;
+    std::vector<Schritt> (*schritte)();
+    PtDate stichtag;
+    const char* zeilen;  // the right's steps as shown, one "caption: value" a line, in order
+    double wert;
+};
+const RechtSchritteFall kRechtSchritte[] = {
+    {"Erbbaurecht2016", Erbbaurecht, PtDate(2016, 3, 1),
+     "Liegenschaftszinssatz (%): 5,00\n"
+     "Vervielfältiger: 18,63\n"
+     "Bodenwertanteil: 93.150,00\n"
+     "Gebäudewertanteil: 19.333,76\n"
+     "Abzinsungsfaktor: 0,0683\n"
+     "Nicht entschädigter Gebäudewertanteil bei Ablauf: 448,31\n"
+     "Gebäudewertanteil abzüglich des Anteils bei Ablauf: 18.885,45\n"
+     "Wert des Rechts bzw. des belasteten Grundstücks: 112.035,45\n",
+     112035},
+    {"Erbbaurecht2025", Erbbaurecht2025OhneGutachter, PtDate(2025, 3, 1),
+     "Liegenschaftszinssatz (%): 3,50\n"
+     "Vervielfältiger: 23,46\n"
+     "Bodenwertanteil: 46.911,20\n"
+     "Wert des unbelasteten Grundstücks: 297.477,66\n"
+     "Gebäudewertanteil: 97.477,66\n"
+     "Abzinsungsfaktor: 0,1791\n"
+     "Nicht entschädigter Gebäudewertanteil bei Ablauf: 12.349,80\n"
+     "Gebäudewertanteil abzüglich des Anteils bei Ablauf: 85.127,87\n"
+     "Koeffizient bzw. Faktor des Gutachterausschusses: 1,0000\n"
+     "Wert des Rechts bzw. des belasteten Grundstücks: 132.039,07\n",
+     132039},
+};
+
+class RechtSchritteTest : public GrundstueckswertTest {
+protected:
+    // The rows under "Berechnung" of the plot's valuation sheet, one "caption: value" a line.
+    std::string Blattberechnung(MapBase& plot) {
+        std::vector<bewertungsform::Blattzeile> zeilen;
+        EXPECT_TRUE(bewertungsform::Bewertungsblatt(*m_pApp, "ERBSNKBBW2", plot, zeilen));
+        std::string text;
+        bool drin = false;
+        for (const bewertungsform::Blattzeile& z : zeilen) {
+            if (z.objekt == "Abschnitt") drin = z.text == "Berechnung";
+            if (drin && z.objekt == "Listzeile") text += z.text + ": " + z.wert + "\n";
+        }
+        return text;
+    }
+    // Types the case into the windows, computes it and compares the window's and the sheet's steps.
+    void Pruefe(const RechtSchritteFall& f) {
+        m_Name = f.name;
+        m_pAlt->m_Besteuerungszeitpunkt = f.stichtag;
+        Erbe("Kind", "Anna", 1, 1, 1);
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        for (const Schritt& s : f.schritte()) {
+            Fuehre(s);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        ASSERT_NE(m_pF, nullptr);
+        ASSERT_NE(m_pF->Satz(), nullptr);
+        Bild();
+        auto& plot = static_cast<ERBSNKBBW2&>(*m_pF->Satz());
+        EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
+        const std::string fenster = m_pF->Ergebnistext();
+        EXPECT_NE(fenster.find(f.zeilen), std::string::npos) << fenster;
+        // The building's own method gives the right its building value; its steps are not the plot's.
+        EXPECT_EQ(fenster.find("Rohertrag"), std::string::npos) << fenster;
+        EXPECT_EQ(fenster.find("Gebäudeertragswert"), std::string::npos) << fenster;
+        const std::string blatt = Blattberechnung(plot);
+        EXPECT_NE(blatt.find(f.zeilen), std::string::npos) << blatt;
+        EXPECT_EQ(blatt.find("Rohertrag"), std::string::npos) << blatt;
+    }
+};
+TEST_F(RechtSchritteTest, Right2016ShowsItsStepsAfterBerechnenAndItsSheetListsThem) { Pruefe(kRechtSchritte[0]); }
+TEST_F(RechtSchritteTest, Right2025ShowsItsStepsAfterBerechnenAndItsSheetListsThem) { Pruefe(kRechtSchritte[1]); }
+
 }  // namespace
