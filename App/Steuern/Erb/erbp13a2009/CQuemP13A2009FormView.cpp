@@ -100,11 +100,11 @@ const std::vector<CQuemP13A2009FormView::Seite>& CQuemP13A2009FormView::Seiten()
                 if (k.laden) v.ZeigeHingegeben(&k.doc, k.doc.MatchVersion() >= 0 ? "davon begünstigt" : "davon begünst.");
                 if (k.erwerber) v.ExchangeErbanteil(pDX, k.erwerber, k.doc.GetErbanfall());
             }},
-            Zeigen<V, T>(
-                &Antwortender<T>,
-                {H{E12::Name, Zeigt::Text,
-                   [](QuemKontext09&, ERBErben& h) -> Anzeigewert { return steueranlage::PersonName(h.m_Name, h.m_Vorname); }},
-                 H{E12::LfdNr, Zeigt::Text, [](QuemKontext09& k, ERBErben&) -> Anzeigewert { return std::to_string(k.doc.m_nErwerber + 1); }}}),
+            Zeigen<V, T>(&Antwortender<T>,
+                         {H{E12::Name, Zeigt::Text,
+                            [](QuemKontext09&, ERBErben& h) -> Anzeigewert { return steueranlage::PersonName(h.m_Name, h.m_Vorname); }},
+                          H{E12::LfdNr, Zeigt::Text,
+                            [](QuemKontext09& k, ERBErben&) -> Anzeigewert { return std::to_string(k.doc.m_nErwerber + 1); }}}),
             {[](CDataExchange* pDX, V& v, QuemKontext09& k) {
                 if (k.laden) v.ExchangeVermoegen(pDX, &k.doc, k.erwerber);
             }},
