@@ -14,6 +14,7 @@
 // Exit status: 0 done; 1 the database cannot be opened or written, or is not a declaration
 // database, or a result cannot be written; 2 usage error, or a declaration that cannot be read completely (nothing is written
 // into such a file).
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,6 +150,23 @@ std::string Lesefehlerort(PtBase& db) {
     return "Datensatz unbekannt – " + grund;
 }
 
+// Whether another process holds the storage's writer lock on the database right now. SQLite
+// (the embedded store) marks a writer by a write lock on the bytes at 1 GiB (its pending and
+// reserved bytes, os_unix.c); it holds them from before it makes the journal until the journal is
+// gone. The file is only opened to ask, and closed at once: this process holds no lock on it yet.
+bool SchreiberAmWerk(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock frage {};
+    frage.l_type = F_WRLCK;
+    frage.l_whence = SEEK_SET;
+    frage.l_start = 0x40000000;  // the pending byte; the reserved byte follows it
+    frage.l_len = 2;
+    const bool belegt = fcntl(fd, F_GETLK, &frage) == 0 && frage.l_type != F_UNLCK;
+    close(fd);
+    return belegt;
+}
+
 // A save killed midway leaves its journal beside the database: the last saved state can only be
 // read once the journal is played back, which takes the file opened for writing, as the desktop
 // program opens it. Done here when this user may; otherwise said exactly why not. 0 when the
@@ -157,6 +175,11 @@ int SpieleJournalZurueck(const std::string& path) {
     const std::string journal = path + "-journal";
     struct stat sb {};
     if (stat(journal.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode) || sb.st_size == 0) return 0;
+    // A journal is also there while another program saves right now (another job storing the
+    // example, the desktop program): that is no interrupted save, and the storage waits for it.
+    // The journal is only left over when nobody holds the writer's lock on the file any more;
+    // and one that went away meanwhile was a save that ended.
+    if (SchreiberAmWerk(path) || stat(journal.c_str(), &sb) != 0) return 0;
     const std::string ordner =
         std::filesystem::path(path).parent_path().empty() ? std::string(".") : std::filesystem::path(path).parent_path().string();
     std::string hindernis;

@@ -594,6 +594,61 @@ TEST_F(Kvjob, AHotJournalOfAKilledWriterIsPlayedBack) {
     }
 }
 
+// A journal beside the declaration while another program is saving is no interrupted save: the
+// job, which may not write the file, reads the last saved state and leaves the save alone.
+TEST_F(Kvjob, ASaveUnderWayIsNoInterruptedSave) {
+    ASSERT_EQ(Starte({}).rc, 0);
+    const std::string ordner = m_Dir + "/laufend", pfad = ordner + "/erklaerung.kvdb", lauf = m_Dir + "/lauf";
+    fs::create_directories(ordner);
+    fs::create_directories(lauf);
+    fs::copy_file(m_Daten + "/kordavel/erklaerung.kvdb", pfad);
+    const int saetze = Datensaetze(pfad);
+    ASSERT_GT(saetze, 0);
+    int bereit[2], fertig[2];
+    ASSERT_EQ(pipe(bereit), 0);
+    ASSERT_EQ(pipe(fertig), 0);
+    fflush(nullptr);
+    // The writer: its deletions still in its own cache, the journal beside the file, its lock
+    // held until the job has run; then it takes the deletions back.
+    const pid_t schreiber = fork();
+    if (schreiber == 0) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(pfad.c_str(), &db) != SQLITE_OK) _exit(1);
+        if (sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM objects;", nullptr, nullptr, nullptr) != SQLITE_OK) _exit(2);
+        char c = 1;
+        if (write(bereit[1], &c, 1) != 1 || read(fertig[0], &c, 1) != 1) _exit(3);
+        sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(bereit[0], &c, 1), 1);
+    EXPECT_GT(fs::file_size(pfad + "-journal"), 0u);
+    ASSERT_EQ(chmod(lauf.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(m_Dir.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(ordner.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(pfad.c_str(), 0444), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        _exit(kvtest::Starte(KVJOB_PROGRAM, {pfad}, lauf, lauf).rc);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_EQ(write(fertig[1], &c, 1), 1);
+    int schreiberStatus = 0;
+    ASSERT_EQ(waitpid(schreiber, &schreiberStatus, 0), schreiber);
+    for (int fd : {bereit[0], bereit[1], fertig[0], fertig[1]}) close(fd);
+    const std::string out = kvtest::LiesDatei(lauf + "/job.out"), err = kvtest::LiesDatei(lauf + "/job.err");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    EXPECT_EQ(err.find("unterbrochen"), std::string::npos) << err;
+    EXPECT_NE(out.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << out;
+    EXPECT_TRUE(WIFEXITED(schreiberStatus) && WEXITSTATUS(schreiberStatus) == 0) << "the save went on undisturbed";
+    chmod(pfad.c_str(), 0644);
+    EXPECT_EQ(Datensaetze(pfad), saetze);
+}
+
 }  // namespace
 
 namespace {
