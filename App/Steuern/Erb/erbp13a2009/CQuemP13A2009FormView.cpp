@@ -200,7 +200,7 @@ void CQuemP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
     auto* doc = GetP13Document();
     if (doc && doc->m_nAktSeite >= 1 && doc->m_nAktSeite <= 2)
         entlastung2009::TauscheSeite(pDX, *this, *doc, Seiten()[doc->m_nAktSeite - 1]);
-    CQuemFormView::DoDataExchange(pDX);
+    CQuemAnlageFormView::DoDataExchange(pDX);
 }
 
 void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc) {
