@@ -20,11 +20,11 @@ class AnlageErbeTest : public GrundstueckAnlageTest {};
 // shows her; the step to the second heir names the heir as unreadable with the storage's reason,
 // shows that text in the heir's place (never Anna's name nor an empty one), and nothing typed
 // on that page is taken: the plot keeps its own-use area.
-struct LeseFall {
+struct ErbeLeseFall {
     const char* name;
     OdbError code;
 };
-class ErbeNichtLesbar : public AnlageErbeTest, public ::testing::WithParamInterface<LeseFall> {};
+class ErbeNichtLesbar : public AnlageErbeTest, public ::testing::WithParamInterface<ErbeLeseFall> {};
 
 TEST_P(ErbeNichtLesbar, NamedOnThePageAndNothingTaken) {
     kvtest::ScopedFaultyStorage faults;
@@ -84,8 +84,8 @@ TEST_P(ErbeNichtLesbar, NamedOnThePageAndNothingTaken) {
     faults.Clear();
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, ErbeNichtLesbar,
-                         ::testing::Values(LeseFall{"Belegt", kOdbBusy}, LeseFall{"EinAusgabefehler", kOdbIoError},
-                                           LeseFall{"Beschaedigt", kOdbDamaged}),
+                         ::testing::Values(ErbeLeseFall{"Belegt", kOdbBusy}, ErbeLeseFall{"EinAusgabefehler", kOdbIoError},
+                                           ErbeLeseFall{"Beschaedigt", kOdbDamaged}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The older-law annex of a sister (code 5, class II, § 19a ErbStG a. F.) in manual entry: the
