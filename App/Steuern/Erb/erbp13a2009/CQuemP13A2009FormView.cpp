@@ -105,6 +105,12 @@ const std::vector<CQuemP13A2009FormView::Seite>& CQuemP13A2009FormView::Seiten()
                 {H{E12::Name, Zeigt::Text,
                    [](QuemKontext09&, ERBErben& h) -> Wert { return steueranlage::PersonName(h.m_Name, h.m_Vorname); }},
                  H{E12::LfdNr, Zeigt::Text, [](QuemKontext09& k, ERBErben&) -> Wert { return std::to_string(k.doc.m_nErwerber + 1); }}}),
+            // A heir that cannot be read: his place says so, never the name of the one before.
+            {[](CDataExchange*, V& v, QuemKontext09& k) {
+                if (!k.laden || k.person || k.doc.GetErbeFehler().empty()) return;
+                v.SetFormItemText(E12::Name, k.doc.GetErbeFehler());
+                v.SetFormItemText(E12::LfdNr, std::to_string(k.doc.m_nErwerber + 1));
+            }},
             {[](CDataExchange* pDX, V& v, QuemKontext09& k) {
                 if (k.laden) v.ExchangeVermoegen(pDX, &k.doc, k.erwerber);
             }},

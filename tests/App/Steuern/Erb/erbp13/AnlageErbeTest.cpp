@@ -3,7 +3,11 @@
 // on the older-law annex, which the heir record cannot keep, takes no text and says why.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "CQuemP13A2009FormView.h"
 #include "CQuemP13AFormView.h"
+#include "ERBSNKBV2009.h"
 #include "ERBVermoegensgegenstand.h"
 #include "FaultyStorage.h"
 #include "GrundstueckAnlageFixture.h"
@@ -12,8 +16,34 @@
 namespace {
 namespace FH = FormIds::ERB_FAMILIENHEIM12_1;
 namespace A = FormIds::anlent_1;
+namespace E9 = FormIds::ERB_ENTLASTUNG12_1;
 
-class AnlageErbeTest : public GrundstueckAnlageTest {};
+class AnlageErbeTest : public GrundstueckAnlageTest {
+protected:
+    // Two heirs of 1/2 (Anna, Bernd), stored; the project opened again from a file in which
+    // Bernd's record cannot be read (`code`). Makes what `anlegen` adds before the store.
+    void ZweiErbenBerndUnlesbar(kvtest::ScopedFaultyStorage& faults, OdbError code, const std::function<void()>& anlegen) {
+        CloseApp();
+        CloseDb();
+        OpenDb();
+        m_pAlt = Activated()->GetERBStErklAlternative();
+        ASSERT_NE(m_pAlt, nullptr);
+        m_pAlt->m_Besteuerungszeitpunkt = m_Stichtag;
+        Erbe("Kind", "Anna", 1, 2, 1);
+        ERBErben* bernd = Erbe("Kind", "Bernd", 1, 2, 1);
+        anlegen();
+        ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        const PtOid berndOid = bernd->GetObject()->GetOid();
+        CloseApp();
+        CloseDb();
+        OpenDb();
+        faults.FailRecord(berndOid, code);
+        m_pAlt = Activated()->GetERBStErklAlternative();
+        ASSERT_NE(m_pAlt, nullptr);
+    }
+    PtDate m_Stichtag = PtDate(2021, 3, 1);
+};
 
 // Two heirs of 1/2 and a family home of 300.000 taken over by both, stored; opened again from a
 // file in which the second heir's record cannot be read (busy, I/O error, damaged). Anna's page
@@ -28,27 +58,11 @@ class ErbeNichtLesbar : public AnlageErbeTest, public ::testing::WithParamInterf
 
 TEST_P(ErbeNichtLesbar, NamedOnThePageAndNothingTaken) {
     kvtest::ScopedFaultyStorage faults;
-    CloseApp();
-    CloseDb();
-    OpenDb();
-    m_pAlt = Activated()->GetERBStErklAlternative();
-    ASSERT_NE(m_pAlt, nullptr);
-    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
-    Erbe("Kind", "Anna", 1, 2, 1);
-    ERBErben* bernd = Erbe("Kind", "Bernd", 1, 2, 1);
-    ERBSNKBBW2* g = Grundstueck("Berlin", "Weg", 300000, true, false, 120);
-    quemcalc::VerteileAlle(*m_pAlt);
-    ErwerberUebernehmen(g);
-    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
-    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
-    const PtOid berndOid = bernd->GetObject()->GetOid();
-
-    CloseApp();
-    CloseDb();
-    OpenDb();
-    faults.FailRecord(berndOid, GetParam().code);
-    m_pAlt = Activated()->GetERBStErklAlternative();
-    ASSERT_NE(m_pAlt, nullptr);
+    ZweiErbenBerndUnlesbar(faults, GetParam().code, [&] {
+        ERBSNKBBW2* g = Grundstueck("Berlin", "Weg", 300000, true, false, 120);
+        quemcalc::VerteileAlle(*m_pAlt);
+        ErwerberUebernehmen(g);
+    });
     auto plot = m_pAlt->m_objSetERBBBW2.Fetch(0);
     ASSERT_TRUE(plot);
     m_Ui.m_Shown.clear();
@@ -87,6 +101,53 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ErbeNichtLesbar,
                          ::testing::Values(ErbeLeseFall{"Belegt", kOdbBusy}, ErbeLeseFall{"EinAusgabefehler", kOdbIoError},
                                            ErbeLeseFall{"Beschaedigt", kOdbDamaged}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The relief annex of the 2009 law (taxation 2013) over a business of 1.000.000 whose
+// acquirers are the two heirs: the step to Bernd, who cannot be read, names him on the page and
+// in a message, once.
+TEST_F(AnlageErbeTest, ReliefAnnexNamesAnUnreadableHeir) {
+    kvtest::ScopedFaultyStorage faults;
+    m_Stichtag = PtDate(2013, 3, 1);
+    ZweiErbenBerndUnlesbar(faults, kOdbIoError, [&] {
+        MapBase* m = nullptr;
+        ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
+        auto* b = static_cast<ERBSNKBV2009*>(m);
+        b->m_Firmenname = "Muster KG";
+        b->m_ArtDesUnternehmens = 1;
+        b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, "Muster KG", 1000000));
+        quemcalc::VerteileAlle(*m_pAlt);
+        for (long pos = 0;; ++pos) {
+            ERBSNKErwerber* e = nullptr;
+            if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+            b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
+        }
+    });
+    auto b = m_pAlt->m_objSetERBSNKBV2009.Fetch(0);
+    ASSERT_TRUE(b);
+    m_pApp->m_pAktBV2009 = b.get();
+    auto doc = std::make_unique<CQuemP13A2009Document>();
+    doc->SetApp(m_pApp);
+    ASSERT_EQ(doc->OnNewDocument(), 1);
+    auto v = std::make_unique<CQuemP13A2009FormView>();
+    v->SetDocument(doc.get());
+    m_Ui.m_Shown.clear();
+    ASSERT_TRUE(v->OnInitialUpdate()) << v->GetFormError();
+    EXPECT_EQ(v->GetFormItemText(E9::Name), "Kind, Anna");
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+    v->GeheZu(1);
+    ASSERT_FALSE(doc->GetErbeFehler().empty());
+    EXPECT_EQ(doc->GetErbeFehler().rfind("Der Erbe an dieser Stelle kann nicht gelesen werden: ", 0), 0u);
+    EXPECT_EQ(v->GetFormItemText(E9::Name), doc->GetErbeFehler());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0], doc->GetErbeFehler());
+    v->UpdateData(FALSE);
+    EXPECT_EQ(m_Ui.m_Shown.size(), 1u);
+    doc->SetModifiedFlag(0);
+    v.reset();
+    doc.reset();
+    m_pApp->m_pAktBV2009 = nullptr;
+    faults.Clear();
+}
 
 // The older-law annex of a sister (code 5, class II, § 19a ErbStG a. F.) in manual entry: the
 // tax number of the earlier relieved acquisition can be typed and is taken; its office item,
