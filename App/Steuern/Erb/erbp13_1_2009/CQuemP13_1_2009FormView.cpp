@@ -48,7 +48,7 @@ void CQuemP13_1_2009FormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(kFamilienheimLeiste);
     auto* doc = GetP13Document();
     if (doc && doc->m_nAktSeite == 1) TauscheSeite1(pDX, *doc);
-    CQuemFormView::DoDataExchange(pDX);
+    CQuemAnlageFormView::DoDataExchange(pDX);
 }
 
 void CQuemP13_1_2009FormView::TauscheSelbstGenutzt(CDataExchange* pDX, ERBSNKBBW2& g) {
@@ -77,6 +77,11 @@ void CQuemP13_1_2009FormView::OhneErwerber(CQuemP13_1_2009Document& doc, const E
 
 void CQuemP13_1_2009FormView::TauschePerson(CDataExchange* pDX, CQuemP13_1_2009Document& doc, ERBSNKErwerber*) {
     if (pDX->m_bSaveAndValidate) return;
+    if (!doc.GetErbeFehler().empty()) {
+        // The heir at this position cannot be read: his place on the page says so.
+        ZeigeText(pDX, FH::Name, doc.GetErbeFehler());
+        ZeigeText(pDX, FH::LfdNr, std::to_string(doc.m_nErwerber + 1));
+    }
     SetFormItemCheck(FH::ErbanfallJa, doc.GetErbanfall());
     SetFormItemCheck(FH::ErbanfallNein, !doc.GetErbanfall());
     if (doc.GetErbe()) ZeigeHingegeben(&doc, doc.MatchVersion() >= 0 ? "davon begünstigt" : "davon begünst.");

@@ -78,10 +78,12 @@ const entlastungalt::Seite<ERBErben> kQuemAltSeite = {
     .werte = entlastungalt::Folge<ERBErben>({entlastungalt::VerzichtZeilen<ERBErben>(), kQuemAltVermoegen}),
     .spiegel = kQuemAltSpiegel,
     .p19Werte = kQuemAltFrueher,
-    .manuell = {AE::FirmaErbanfall,     AE::BVWertErbanfall,   AE::LaFoErbanfall,      AE::LaFoWertErbanfall,     AE::KapGErbanfall,
-                AE::KapAnteilErbanfall, AE::KapWertErbanfall,  AE::EntlastetFinanzamt, AE::EntlastetSteuernummer, AE::FirmaSonstige,
-                AE::BVWertSonstige,     AE::LaFoSonstige,      AE::LaFoWertSonstige,   AE::KapGSonstige,          AE::KapAnteilSonstige,
-                AE::KapWertSonstige,    AE::SchuldenErbanfall, AE::SchuldenSonstige,   AE::KapSchuldenErbanfall,  AE::KapSchuldenSonstige},
+    // The office of the earlier relieved acquisition is not among them: the heir record has no
+    // member for its name (see CQuemP13AFormView::NachDemLaden).
+    .manuell = {AE::FirmaErbanfall, AE::BVWertErbanfall, AE::LaFoErbanfall, AE::LaFoWertErbanfall, AE::KapGErbanfall,
+                AE::KapAnteilErbanfall, AE::KapWertErbanfall, AE::EntlastetSteuernummer, AE::FirmaSonstige, AE::BVWertSonstige,
+                AE::LaFoSonstige, AE::LaFoWertSonstige, AE::KapGSonstige, AE::KapAnteilSonstige, AE::KapWertSonstige, AE::SchuldenErbanfall,
+                AE::SchuldenSonstige, AE::KapSchuldenErbanfall, AE::KapSchuldenSonstige},
     .p19 = {AE::P19LaFoErbanfall, AE::P19LaFoSonstige, AE::P19LaFoWertErbanfall, AE::P19LaFoWertSonstige, AE::P19KapGErbanfall,
             AE::P19KapGSonstige, AE::P19KapAnteilErbanfall, AE::P19KapAnteilSonstige, AE::P19KapWertErbanfall, AE::P19KapWertSonstige,
             AE::FruehererErwerbJa, AE::FruehererErwerbNein, AE::EntlastetFinanzamt, AE::EntlastetSteuernummer},
@@ -117,6 +119,10 @@ CQuemP13AFormView::CQuemP13AFormView(const char* formFile) : EntlastungAltAnsich
 
 void CQuemP13AFormView::NachDemLaden(Dokument&) {
     NurAnzeige(AE::P13FreibetragJa, AE::P13FreibetragNein, "Wird unter „Freibetrag ...“ eingetragen.");
+    // The heir record keeps the tax number of the earlier relieved acquisition but no office
+    // name: a name typed here would be lost, so the item takes none and says so.
+    EnableFormItem(AE::EntlastetFinanzamt, 0);
+    SetFormItemHint(AE::EntlastetFinanzamt, kEntlastetFinanzamtHinweis);
 }
 
 void CQuemP13AFormView::OnSteuerentlastung() {

@@ -30,11 +30,16 @@ public:
     explicit CQuemP13AFormView(const char* formFile = nullptr);
     const char* GetRuntimeClassName() const { return "CQuemP13AFormView"; }
 
+    // The hint of the office item of the earlier relieved acquisition, which takes no text.
+    static constexpr const char* kEntlastetFinanzamtHinweis =
+        "Das Finanzamt des früheren Erwerbs wird in dieser Anlage nicht gespeichert. Maßgeblich ist die Steuernummer.";
+
     void OnSteuerentlastung();
     // The declaration's tax office chosen from the master data's list (10521).
     void OnClickFinanzamt();
 
 protected:
-    // The allowance claimed is only shown: its dialog is where it is entered.
+    // The allowance claimed is only shown: its dialog is where it is entered. The office of the
+    // earlier relieved acquisition takes no text.
     void NachDemLaden(Dokument& doc) override;
 };

@@ -105,6 +105,12 @@ const std::vector<CQuemP13A2009FormView::Seite>& CQuemP13A2009FormView::Seiten()
                             [](QuemKontext09&, ERBErben& h) -> Anzeigewert { return steueranlage::PersonName(h.m_Name, h.m_Vorname); }},
                           H{E12::LfdNr, Zeigt::Text,
                             [](QuemKontext09& k, ERBErben&) -> Anzeigewert { return std::to_string(k.doc.m_nErwerber + 1); }}}),
+            // A heir that cannot be read: his place says so, never the name of the one before.
+            {[](CDataExchange*, V& v, QuemKontext09& k) {
+                if (!k.laden || k.person || k.doc.GetErbeFehler().empty()) return;
+                v.SetFormItemText(E12::Name, k.doc.GetErbeFehler());
+                v.SetFormItemText(E12::LfdNr, std::to_string(k.doc.m_nErwerber + 1));
+            }},
             {[](CDataExchange* pDX, V& v, QuemKontext09& k) {
                 if (k.laden) v.ExchangeVermoegen(pDX, &k.doc, k.erwerber);
             }},
@@ -200,7 +206,7 @@ void CQuemP13A2009FormView::DoDataExchange(CDataExchange* pDX) {
     auto* doc = GetP13Document();
     if (doc && doc->m_nAktSeite >= 1 && doc->m_nAktSeite <= 2)
         entlastung2009::TauscheSeite(pDX, *this, *doc, Seiten()[doc->m_nAktSeite - 1]);
-    CQuemFormView::DoDataExchange(pDX);
+    CQuemAnlageFormView::DoDataExchange(pDX);
 }
 
 void CQuemP13A2009FormView::ExchangeS1(CDataExchange* pDX, CQuemP13A2009Document* doc) {

@@ -60,7 +60,7 @@ void CQuemP13A2016FormView::DoDataExchange(CDataExchange* pDX) {
         if (doc->m_nAktSeite == 2) ExchangeS2(pDX, doc);
         if (doc->m_nAktSeite == 3) ExchangeS3(pDX, doc);
     }
-    CQuemFormView::DoDataExchange(pDX);
+    CQuemAnlageFormView::DoDataExchange(pDX);
 }
 
 void CQuemP13A2016FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009Document* doc, ERBSNKErwerber* e) {

@@ -16,6 +16,9 @@ struct QuemVermietet {
     static ERBStErklAlternative* AlternativeVon(Dokument& doc) { return doc.GetERBStErklAlternative(); }
     static ERBSNKErwerber* ErwerberVon(Dokument& doc, bool laden) { return doc.GetErwerber(laden); }
     static constexpr bool kAnteilwertGanz = true;
+    // An empty acquirer set stays empty only when the user declined to take over the main
+    // return's acquirers, just asked: nothing more to say.
+    static void OhneErwerber(Dokument&, const ERBSNKBBW2&) {}
 };
 
 class CQuemP13C2009FormView : public Vermietet2009Ansicht<QuemVermietet> {

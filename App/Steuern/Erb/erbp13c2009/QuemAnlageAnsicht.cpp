@@ -4,6 +4,7 @@
 #include "CQuemHingegebeneVGDialog.h"
 #include "ERBSNKBBW2.h"
 #include "QuemFormIds.h"
+#include "mfc/Afx.h"
 
 namespace {
 // The division's items stand at the same ids on every annex form.
@@ -148,4 +149,18 @@ void CQuemAnlageFormView::GeheZu(int position) {
     VorDemZeigen();
     UpdateData(FALSE);
     EnableFormItemErwerber();
+    MeldeErbeFehler();
+}
+
+void CQuemAnlageFormView::DoDataExchange(CDataExchange* pDX) {
+    auto* doc = GetAnlageDocument();
+    if (pDX->m_bSaveAndValidate && doc && !doc->GetErbeFehler().empty()) pDX->Verwerfen();
+    CQuemFormView::DoDataExchange(pDX);
+}
+
+void CQuemAnlageFormView::MeldeErbeFehler() {
+    auto* doc = GetAnlageDocument();
+    if (!doc || doc->GetErbeFehler().empty()) return;
+    if (!doc->Meldungen().Melden(std::to_string(doc->m_nErwerber) + "\n" + doc->GetErbeFehler(), doc->IsDruck())) return;
+    AfxMessageBox(doc->GetErbeFehler(), MB_OK | MB_ICONWARNING);
 }

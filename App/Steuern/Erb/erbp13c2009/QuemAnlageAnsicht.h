@@ -29,6 +29,8 @@ public:
     void Init() { m_SteuerNrFormat = "999 999 999 999"; }
 
     virtual void EnableFormItemErwerber() = 0;
+    // The page's own exchange runs first; a page whose heir cannot be read takes nothing back.
+    void DoDataExchange(CDataExchange* pDX) override;
     // The living area typed (item 22355): a value other than the plot's total is kept as typed;
     // an empty item brings the total back.
     void ChangeWohnFlaecheManuell();
@@ -52,7 +54,13 @@ protected:
     void FreigebenTeilung(ERBSNKErwerber* e, bool an);
     // Between setting the position and showing it (the family home frees its items first).
     virtual void VorDemZeigen() {}
-    void NachSeitenwechsel() override { EnableFormItemErwerber(); }
+    void NachSeitenwechsel() override {
+        EnableFormItemErwerber();
+        MeldeErbeFehler();
+    }
+    // The heir of the page shown cannot be read: said once per position and reason while the
+    // window is open, never in a print.
+    void MeldeErbeFehler();
 
 private:
     quemanlage::Teilungsfelder m_Felder;

@@ -8,6 +8,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBStErklAlternative.h"
 #include "dolmar/Dolmar.h"
+#include "tolvane/MapSets.h"
 #include "tolvane/SteuernStoreList.h"
 
 CQuemAnlageDocument::CQuemAnlageDocument(const char* anlage, const char* titel) : m_Anlage(anlage), m_Titel(titel) { SetTitle(anlage); }
@@ -21,15 +22,22 @@ void CQuemAnlageDocument::HalteErbe(ERBErben* e) { Halte(m_pErbe, e); }
 void CQuemAnlageDocument::HalteErwerber(ERBSNKErwerber* e) { Halte(m_pErwerber, e); }
 
 ERBErben* CQuemAnlageDocument::HalteErbeAnPosition() {
+    m_ErbeFehler.clear();
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     ERBErben* erbe = nullptr;
-    if (alt && alt->m_objSetERBErben.Get(erbe, m_nErwerber) == 0 && erbe) {
+    const int rc = alt ? alt->m_objSetERBErben.Get(erbe, m_nErwerber) : kMapSetEnde;
+    if (rc == 0 && erbe) {
         HalteErbe(erbe);
         alt->m_objSetERBErben.Unget(erbe);
-    } else {
-        HalteErbe(nullptr);
+        return m_pErbe;
     }
-    return m_pErbe;
+    HalteErbe(nullptr);
+    // A heir that cannot be read is no missing heir: it is named, never shown as empty.
+    if (rc != 0 && rc != kMapSetEnde) {
+        m_ErbeFehler = "Der Erbe an dieser Stelle kann nicht gelesen werden: " + alt->m_objSetERBErben.ReadErrorFor(rc).message;
+        m_Hinweis = m_ErbeFehler;
+    }
+    return nullptr;
 }
 
 int CQuemAnlageDocument::OnNewDocument() {

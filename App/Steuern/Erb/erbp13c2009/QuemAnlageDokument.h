@@ -30,6 +30,9 @@ public:
     double GetAnteilwert() const { return m_dAnteilwert; }
     // Why the last lookup found no acquirer, in German (empty when found).
     const std::string& GetHinweis() const { return m_Hinweis; }
+    // Why the heir at the position shown could not be read, in German (empty when read or when
+    // there is none): such a page shows no heir and takes nothing back.
+    const std::string& GetErbeFehler() const { return m_ErbeFehler; }
     int GetErbenAnzahl() const;
 
     // Writes the changes; when the store fails the user is told why and the window stays open.
@@ -86,7 +89,8 @@ protected:
     }
     void HalteErbe(ERBErben* erbe);
     // The heir at m_nErwerber held as the one shown; none (and none held) past the last heir or
-    // without an alternative.
+    // without an alternative, and none with GetErbeFehler (also as the hint) when that heir
+    // cannot be read.
     ERBErben* HalteErbeAnPosition();
     void HalteErwerber(ERBSNKErwerber* erwerber);
 
@@ -96,6 +100,7 @@ protected:
     bool m_bErbanfall = false;
     bool m_bDruck = false;
     std::string m_Hinweis;
+    std::string m_ErbeFehler;
 
 private:
     std::string m_Anlage, m_Titel;

@@ -21,4 +21,5 @@ protected:
     bool NimmtGrundstueck(const ERBSNKBBW2& plot) const override;
     bool DrucktErwerber(const ERBSNKErwerber& e) override;
     std::string Anlagename() const override { return "Die Anlage Steuerbefreiung Familienheim"; }
+    std::string Grundstuecksart() const override { return "Familienheim"; }
 };

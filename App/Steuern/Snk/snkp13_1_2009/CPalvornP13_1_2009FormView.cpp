@@ -43,15 +43,7 @@ void CPalvornP13_1_2009FormView::TauscheSelbstGenutzt(CDataExchange* pDX, ERBSNK
     if (!pDX->m_bSaveAndValidate) SetFormItemCheck(FH::SelbstGenutztNein, g.m_SelbstGenutzt == 0);
 }
 
-void CPalvornP13_1_2009FormView::OhneErwerber(CPalvornP13_1_2009Document& doc, const ERBSNKBBW2& g) {
-    // Said once per plot while the window is open, never in a print.
-    const std::string plot = steueranlage::GrundstueckLabel(g);
-    if (!doc.Meldungen().Melden(plot, doc.IsDruck())) return;
-    std::string wer = "Der Beschenkte";
-    if (MandantenSchenkung* s = doc.GetMandantenSchenkung())
-        wer += " „" + steueranlage::PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname) + "“";
-    AfxMessageBox(steueranlage::ErwerberNichtImGrundstueck(wer, plot), MB_OK | MB_ICONWARNING);
-}
+void CPalvornP13_1_2009FormView::OhneErwerber(CPalvornP13_1_2009Document& doc, const ERBSNKBBW2& g) { doc.MeldeOhneErwerber(g); }
 
 void CPalvornP13_1_2009FormView::TauscheErwerber(CDataExchange* pDX, CPalvornP13_1_2009Document&, ERBSNKErwerber& e) {
     anlage::Tausche(pDX, *this, kFamilienheimPflichten, e);

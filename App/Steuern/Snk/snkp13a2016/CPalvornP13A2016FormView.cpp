@@ -10,6 +10,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "Entlastung2009Seite1.h"
+#include "Entlastung2009Seiten.h"
 #include "Entlastung2016Person.h"
 #include "MandantenSchenkung.h"
 #include "PalvornEntlastungPerson.h"
@@ -116,10 +117,20 @@ void CPalvornP13A2016FormView::ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Do
     }
 }
 
+// The recipient's answers on page 1 and the debts the record bound allows: their enabled
+// states, as the 2009 page sets them.
+const CPalvornP13A2016FormView::Seite& CPalvornP13A2016FormView::Seite1Freigabe() {
+    static const Seite seite = {entlastung2009::SchuldenFrei<CPalvornP13A2009FormView, PalvornEntlastung2009>(),
+                                entlastung2009::Angaben<CPalvornP13A2009FormView, PalvornEntlastung2009>()};
+    return seite;
+}
+
 void CPalvornP13A2016FormView::OnInitialPageUpdate() {
     auto* doc = GetP13A2016Document();
-    if (!doc || doc->m_nAktSeite != 2) return;
+    if (!doc) return;
     const bool rw = !IsReadOnly();
+    if (doc->m_nAktSeite == 1) entlastung2009::FreigebenSeite(static_cast<CPalvornP13A2009FormView&>(*this), *doc, Seite1Freigabe(), rw);
+    if (doc->m_nAktSeite != 2) return;
     FreigebenVorwegabschlag(doc->GetERBSNKErwerber(), doc->GetERBSNKBV2009());
     if (SchenkPerson* p = doc->GetBeschenkter()) {
         anlage::FreigebenMarken(*this, kAntwortenS2, *p, rw);

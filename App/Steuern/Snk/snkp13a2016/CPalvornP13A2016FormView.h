@@ -35,4 +35,7 @@ public:
     void OnInitialPageUpdate() override;
     void ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Document* doc);
     void ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Document* doc);
+
+private:
+    static const Seite& Seite1Freigabe();
 };

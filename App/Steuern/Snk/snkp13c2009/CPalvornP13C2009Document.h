@@ -25,4 +25,5 @@ protected:
     // The recipient's rows only.
     bool DrucktErwerber(const ERBSNKErwerber& e) override;
     std::string Anlagename() const override { return "Die Anlage Steuerbefreiung"; }
+    std::string Grundstuecksart() const override { return "Vermietetes Grundstück"; }
 };

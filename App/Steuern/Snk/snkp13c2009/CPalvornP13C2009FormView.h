@@ -8,7 +8,7 @@
 #include "Vermietet2009Ansicht.h"
 
 // The acquirer shown is the recipient's row among the plot's acquirers; the gift's head has its
-// date as the gift's.
+// date as the gift's. A plot whose acquirers lack the recipient says so, as the family home does.
 struct PalvornVermietet {
     using Basis = CPalvornGrundstueckAnlageAnsicht;
     using Dokument = CPalvornGrundstueckAnlageDocument;
@@ -16,6 +16,7 @@ struct PalvornVermietet {
     static SchenkStErklAlternative* AlternativeVon(Dokument& doc) { return doc.GetSchenkStErklAlternative(); }
     static ERBSNKErwerber* ErwerberVon(Dokument& doc, bool /*laden*/) { return doc.GetERBSNKErwerber(); }
     static constexpr bool kAnteilwertGanz = false;
+    static void OhneErwerber(Dokument& doc, const ERBSNKBBW2& g) { doc.MeldeOhneErwerber(g); }
 };
 
 class CPalvornP13C2009FormView : public Vermietet2009Ansicht<PalvornVermietet> {

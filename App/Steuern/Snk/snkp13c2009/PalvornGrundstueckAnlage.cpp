@@ -14,6 +14,7 @@
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
 #include "SteuerAnlageTeile.h"
+#include "mfc/Afx.h"
 #include "tolvane/MapSets.h"
 
 namespace {
@@ -123,6 +124,15 @@ double CPalvornGrundstueckAnlageDocument::GetAnteilwert() {
     return m_Anteilwert;
 }
 
+void CPalvornGrundstueckAnlageDocument::MeldeOhneErwerber(const ERBSNKBBW2& g) {
+    const std::string plot = steueranlage::GrundstueckLabel(g);
+    if (!m_Meldungen.Melden(plot, m_bDruck)) return;
+    std::string wer = "Der Beschenkte";
+    if (MandantenSchenkung* s = GetMandantenSchenkung())
+        wer += " „" + steueranlage::PersonName(s->m_BeschenkterName, s->m_BeschenkterVorname) + "“";
+    AfxMessageBox(steueranlage::ErwerberNichtImGrundstueck(wer, plot), MB_OK | MB_ICONWARNING);
+}
+
 int CPalvornGrundstueckAnlageDocument::StoreAllErwerber() {
     ERBSNKBBW1* head = GetERBSNKBBW1();
     if (!GetSchenkStErklAlternative() || !head) return -1;
@@ -158,6 +168,12 @@ void CPalvornGrundstueckAnlageDocument::GetDocPageInfo(CNPageInfo& info) {
         if (!g || !NimmtGrundstueck(*g) || !g->m_pobjERBSNKBBW1) continue;
         const std::string text = steueranlage::GrundstueckLabel(*g);
         auto& set = g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber;
+        if (set.GetNum() == 0) {
+            // No page for a plot without acquirers, but a note why.
+            const int erwerberDerSchenkung = GetMandantenSchenkung() && GetBeschenkter() ? 1 : 0;
+            info.m_Hinweise.push_back(steueranlage::OhneErwerberHinweis(Grundstuecksart() + " " + text, erwerberDerSchenkung));
+            continue;
+        }
         int erw = 0;
         const int rc = set.ForEach([&](ERBSNKErwerber& e) {
             if (DrucktErwerber(e)) {

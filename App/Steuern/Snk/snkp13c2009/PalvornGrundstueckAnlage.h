@@ -47,8 +47,8 @@ public:
     bool SaveModified() override;
     int StoreAllErwerber();
 
-    // One page per plot the annex takes and acquirer row it prints; the module's list emptied
-    // first.
+    // One page per plot the annex takes and acquirer row it prints, a note for such a plot
+    // without acquirers; the module's list emptied first.
     void GetDocPageInfo(CNPageInfo& info) override;
     // Binds the plot and acquirer row of print entry m_nDruckInstanz and turns to its page;
     // 0 and GetDruckfehler for an entry outside the list.
@@ -59,6 +59,8 @@ public:
     void SetNurDruck(bool nurDruck) { m_Meldungen.SetNurDruck(nurDruck); }
     // The notes told while the annex is open: each once.
     steueranlage::Einmalmeldungen& Meldungen() { return m_Meldungen; }
+    // The recipient is not among the acquirers of plot `g`: said once per plot, never in a print.
+    void MeldeOhneErwerber(const ERBSNKBBW2& g);
     int m_nDruckInstanz = 0;
     unsigned short m_nErwerberIndex = 0;
 
@@ -72,6 +74,8 @@ protected:
     virtual bool NimmtGrundstueck(const ERBSNKBBW2& plot) const = 0;
     virtual bool DrucktErwerber(const ERBSNKErwerber& e) = 0;
     virtual std::string Anlagename() const = 0;  // "Die Anlage Steuerbefreiung"
+    // The plot's kind in print notes ("Vermietetes Grundstück").
+    virtual std::string Grundstuecksart() const = 0;
     void SetzeGrundstueck(ERBSNKBBW2* plot);
 
     ERBSNKBBW2* m_pBBW2 = nullptr;          // held

@@ -88,15 +88,15 @@ unsigned short Antwort(const Zeile<S>& z, const S& satz) {
 }
 
 // The enabled states of the pairs among `zeilen` by the answers in `satz` (`rw`: the form can
-// be written).
+// be written): the states a click on the stored answer leaves, so that a stored "nein" keeps
+// the items that follow "ja" closed, as the click on "nein" closed them.
 template <class S>
 void Freigeben(CNFormBase& view, const std::vector<Zeile<S>>& zeilen, const S& satz, bool rw) {
     for (const Zeile<S>& z : zeilen) {
         if (z.art != Art::JaNein && z.art != Art::JaNeinOffen) continue;
-        const unsigned short v = Antwort(z, satz);
-        const bool offen = z.art == Art::JaNein ? v == 0 : v != 1;
-        view.EnableFormItem(z.id, rw && offen);
-        for (int id : z.folgen) view.EnableFormItem(id, rw && !offen);
+        const bool ja = Antwort(z, satz) == 1;
+        view.EnableFormItem(z.id, rw && !ja);
+        for (int id : z.folgen) view.EnableFormItem(id, rw && ja);
     }
 }
 

@@ -49,9 +49,11 @@ protected:
         ERBSNKErwerber* e = T::ErwerberVon(doc, laden);
         if (laden && !e && g) OhneErwerber(doc, *g);
         TauscheAntrag(pDX, doc, e);
-        if (laden && T::PersonGezeigt(doc, e)) {
-            ZeigeText(pDX, kName, T::NameVon(doc, e));
-            ZeigeText(pDX, kLfdNr, std::to_string(T::Position(doc) + 1));
+        if (laden) {
+            // A person not shown leaves no name of the one shown before.
+            const bool gezeigt = T::PersonGezeigt(doc, e);
+            ZeigeText(pDX, kName, gezeigt ? T::NameVon(doc, e) : std::string());
+            ZeigeText(pDX, kLfdNr, gezeigt ? std::to_string(T::Position(doc) + 1) : std::string());
         }
         TauschePerson(pDX, doc, e);
         if (e) {

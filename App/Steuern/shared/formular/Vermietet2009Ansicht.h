@@ -12,6 +12,9 @@
 //                                                               the user may be asked first)
 //   static constexpr bool kAnteilwertGanz;   the share value in whole euros ("150.000") or as
 //                                            an amount with cents ("150.000,00")
+//   static void OhneErwerber(Dokument&, const ERBSNKBBW2&);   the person has no acquirer row in
+//                                            the plot's determination: said to the user
+// Without an acquirer row the page shows no share value: the plot's whole value is no share.
 #pragma once
 #include <string>
 #include <utility>
@@ -57,7 +60,8 @@ protected:
     virtual void ExchangeS1(CDataExchange* pDX, Dokument* doc) {
         const bool laden = !pDX->m_bSaveAndValidate;
         if (auto* alt = T::AlternativeVon(*doc)) anlage::Tausche(pDX, *this, anlage::KopfZeilen<T::kStichtag>(), *alt);
-        if (ERBSNKErwerber* e = T::ErwerberVon(*doc, laden)) {
+        ERBSNKErwerber* e = T::ErwerberVon(*doc, laden);
+        if (e) {
             ZeigeText(pDX, vermietet::kName, steueranlage::PersonName(e->m_Name, e->m_Vorname));
             anlage::Tausche(pDX, *this, vermietet::ErwerberZeilen(), *e);
             TauscheErwerber(pDX, *doc, *e);
@@ -66,10 +70,15 @@ protected:
             if (laden) {
                 ZeigeText(pDX, vermietet::kAnschrift, steueranlage::Anschrift(*g));
                 steueranlage::UebernimmWohnflaeche(*g);
+                if (!e) T::OhneErwerber(*doc, *g);
             }
             anlage::Tausche(pDX, *this, vermietet::FlaechenZeilen(), *g);
         }
-        if (laden) ZeigeAnteilwert(pDX, doc->GetAnteilwert());
+        if (!laden) return;
+        if (e)
+            ZeigeAnteilwert(pDX, doc->GetAnteilwert());
+        else
+            ZeigeText(pDX, vermietet::kAnteilwert, "");
     }
 
     // The acquirer's lines that only the module's form has.

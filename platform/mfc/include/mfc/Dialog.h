@@ -53,6 +53,9 @@ public:
         return true;
     }
     size_t PendingWrites() const { return m_Writes.size(); }
+    // Drops the writes queued so far: a page showing a record that could not be read takes
+    // nothing back.
+    void Verwerfen() { m_Writes.clear(); }
 
     // A value the exchange owns until it ends: the helpers may queue writes into it, and a
     // later write (queued after them) reads what they stored.

@@ -41,7 +41,8 @@ int ZeigeBefreiung(SchenkMainApp* app) {
     return PalvornZeigeAnlage<D, V>(app, D::kTitel, [app](D& d) { return d.GetERBSNKBBW2() && d.GetERBSNKBBW2() == app->m_pAktBBW2; });
 }
 
-// The print entries the document of `D` names for the current gift.
+// The print entries the document of `D` names for the current gift, with its notes on what it
+// leaves out (one a line) in `fehler`.
 template <class D>
 int ZaehleAnlage(SchenkMainApp* app, std::string* fehler) {
     D doc;
@@ -51,6 +52,10 @@ int ZaehleAnlage(SchenkMainApp* app, std::string* fehler) {
     if (!info.m_Fehler.empty()) {
         if (fehler) *fehler = info.m_Fehler;
         return -1;
+    }
+    if (fehler) {
+        fehler->clear();
+        for (const std::string& h : info.m_Hinweise) *fehler += (fehler->empty() ? "" : "\n") + h;
     }
     return static_cast<int>(info.m_Eintraege.size());
 }

@@ -19,12 +19,14 @@ int DruckeForm(SchenkMainApp* app, PrinterInfo* ziel, std::string& fehler) {
     return SteuerDruckeFormular<D, V>(app, ziel, fehler, "Schenkung");
 }
 
-// The entries of an annex (no printer), or those entries printed into `ziel`. An annex without
-// entries for this gift (its law or version does not apply, nothing favoured) prints nothing.
+// The entries of an annex with its notes on what it leaves out (no printer), or those entries
+// printed into `ziel`. An annex without entries for this gift (its law or version does not
+// apply, nothing favoured) prints nothing.
 int DruckeAnlage(SchenkMainApp* app, const PalvornAnlage& anlage, PrinterInfo* ziel, std::string& fehler) {
     // Printing binds each entry's record itself; the module's current choices stay as they are.
     const SteuerAuswahlBleibt bleibt(*app);
     int n = anlage.m_Zaehle(app, &fehler);
+    if (ziel && n >= 0) fehler.clear();  // the notes belong to the count
     if (n > 0 && ziel && anlage.m_Drucke(app, *ziel, &fehler) != 1) n = -1;
     return n;
 }
