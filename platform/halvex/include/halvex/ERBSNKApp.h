@@ -3,7 +3,9 @@
 // exemption annexes and the master-data record of the printouts.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "benvar/Status.h"
@@ -73,6 +75,10 @@ public:
     ERBSNKSt18* m_pAktSt18 = nullptr;
     ERBSNKBBW20* m_pAktBBW20 = nullptr;
     ERBSNKBBW70* m_pAktBBW70 = nullptr;
+    // The record of each kind a valuation form showed last (keyed by the kind's table): its
+    // position and its row in the form's choice. The next form of that kind opens there, where
+    // the user worked, while that row still stands at that position.
+    std::map<const void*, std::pair<int, std::string>> m_LetzteBewertung;
     // The building and the farm part a form shows: the parent record and the 0-based position.
     ERBSNKBBW2* m_pAktGebaeudeBBW2 = nullptr;
     int m_nAktGebaeude = -1;

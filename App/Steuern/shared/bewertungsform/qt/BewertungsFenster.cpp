@@ -154,9 +154,20 @@ bool CBewertungsFenster::Oeffne() {
             .arg(stichtag.IsEmpty() ? QStringLiteral("(kein Datum)") : QString::fromStdString(dervint::FormatDatum(stichtag))));
     m_App.AddDocument(&m_Dok);
     FuelleAuswahl();
-    if (m_pAuswahl->count() > 0) Waehle(0);
+    // Where the user worked last on a record of this kind (a new plot, then its buildings), if
+    // that record still stands there; else at the first.
+    int start = 0;
+    if (auto it = m_App.m_LetzteBewertung.find(m_Form.art); it != m_App.m_LetzteBewertung.end()) {
+        const auto& [stelle, zeile] = it->second;
+        if (stelle > 0 && stelle < m_pAuswahl->count() && m_pAuswahl->itemText(stelle).toStdString() == zeile) start = stelle;
+    }
+    if (m_pAuswahl->count() > 0) Waehle(start);
     ZeigeSatz();
     return true;
+}
+
+void CBewertungsFenster::MerkeStelle() {
+    if (m_pSatz && m_nPos >= 0) m_App.m_LetzteBewertung[m_Form.art] = {m_nPos, m_Form.art->zeile(*m_pSatz, m_nPos)};
 }
 
 void CBewertungsFenster::Baue() {
@@ -430,6 +441,7 @@ bool CBewertungsFenster::Waehle(int position) {
         const QSignalBlocker block(m_pAuswahl);
         m_pAuswahl->setCurrentIndex(position);
     }
+    MerkeStelle();
     ZeigeSatz();
     return true;
 }
@@ -608,6 +620,7 @@ void CBewertungsFenster::Loslassen() {
     // window itself may go later (deferred).
     if (m_bLosgelassen) return;
     m_bLosgelassen = true;
+    MerkeStelle();  // with the row as it reads now, after what was typed and stored
     m_App.RemoveDocument(&m_Dok);
     m_Form.art->zeige(m_App, nullptr);
     m_Ansicht.Zeige(nullptr, {});

@@ -111,6 +111,8 @@ private:
     void Baue();
     void ZeigeSeite(int seite);
     void FuelleAuswahl();
+    // Remembers with the module the record shown and its row, for the next form of the kind.
+    void MerkeStelle();
     void FuelleUnter();
     void FuelleKandidaten();
     void ZeigeUnter();

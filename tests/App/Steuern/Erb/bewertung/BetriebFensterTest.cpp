@@ -620,6 +620,12 @@ TEST_F(BetriebFensterTest, OlderLawStatementsHoldPartnershipsAndSharesByLink) {
 
     f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
     ASSERT_NE(f, nullptr);
+    // The form opens at the statement shown last (the OHG); the user goes to the first.
+    ASSERT_EQ(f->Position(), 1);
+    auto* auswahl = f->findChild<QComboBox*>("Auswahl");
+    ASSERT_NE(auswahl, nullptr);
+    auswahl->setFocus();
+    QTest::keyClick(auswahl, Qt::Key_Home);
     ASSERT_EQ(f->Position(), 0);
     auto* kandidaten = f->findChild<QComboBox*>("Kandidaten");
     auto* unter = f->findChild<QComboBox*>("Unterauswahl");
@@ -671,9 +677,16 @@ TEST_F(BetriebFensterTest, OlderLawStatementsHoldPartnershipsAndSharesByLink) {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // Unlinked, the partnership stands alone.
+    // Unlinked, the partnership stands alone. The form opens at the OHG, shown last; the user goes
+    // to Muster KG.
     f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
     ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Position(), 1);
+    auswahl = f->findChild<QComboBox*>("Auswahl");
+    ASSERT_NE(auswahl, nullptr);
+    auswahl->setFocus();
+    QTest::keyClick(auswahl, Qt::Key_Home);
+    ASSERT_EQ(f->Position(), 0);
     Seite(f, 6);
     m_Ui.m_Answers.push_back(IDYES);
     Klicke(f, "UnterLoeschen");

@@ -734,3 +734,33 @@ TEST_F(RechtSchritteTest, Right2016ShowsItsStepsAfterBerechnenAndItsSheetListsTh
 TEST_F(RechtSchritteTest, Right2025ShowsItsStepsAfterBerechnenAndItsSheetListsThem) { Pruefe(kRechtSchritte[1]); }
 
 }  // namespace
+
+// A second plot made after the first: its buildings typed in the building sheet opened next, and
+// its equipment sheet, belong to it, not to the first plot, and "Berechnen" values the second
+// plot (the house of the case "Einfamilienhaus", 246,705). The first keeps its own value
+// (218,670, the case "Mietwohngrundstueck").
+TEST_F(OhneBezugsfertigTest, TheSheetsOpenedAfterASecondPlotBelongToIt) {
+    m_Name = "ZweitesGrundstueck";
+    m_pAlt->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    std::vector<Schritt> schritte = Mietwohngrundstueck();
+    schritte.push_back(kOk);
+    for (const Schritt& s : Einfamilienhaus()) schritte.push_back(s);
+    for (const Schritt& s : schritte) {
+        Fuehre(s);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_NE(m_pF, nullptr);
+    ASSERT_NE(m_pF->Satz(), nullptr);
+    auto& plot = static_cast<ERBSNKBBW2&>(*m_pF->Satz());
+    EXPECT_STREQ(plot.m_Strasse.StrGet(), "Am Hang");
+    EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, 246705) << m_pF->Ergebnistext();
+    Klicke(m_pF, "OK");
+    m_pF = nullptr;
+    ASSERT_EQ(m_pAlt->m_objSetERBBBW2.GetNum(), 2);
+    auto erstes = m_pAlt->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(erstes);
+    EXPECT_STREQ(erstes->m_Strasse.StrGet(), "Karl-Liebknecht-Straße");
+    EXPECT_DOUBLE_EQ(erstes->m_Grundstueckswert, 218670);
+}
