@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake ninja-build g++ pkg-config ccache libsqlite3-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core qt6-translations-l10n clang-format
-          poppler-utils libzip-dev libdeflate-dev libexpat1-dev libssl-dev python3 pmccabe lld)
+          poppler-utils libzip-dev libdeflate-dev libexpat1-dev libssl-dev libidn2-dev python3 pmccabe lld)
 missing=()
 for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

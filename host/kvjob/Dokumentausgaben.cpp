@@ -56,6 +56,10 @@ std::string PruefeEMail(const Dokumentziele& ziele) {
     // The sender is checked with the recipients: a mail refused for it after the computation
     // would have cost the whole run.
     const exwel::Settings einstellungen("varnel");
+    // Settings that cannot be read are named as such: their sender would only seem missing.
+    if (!einstellungen.LeseFehler().empty()) return einstellungen.LeseFehler();
+    int frist = 0;
+    if (std::string fehler; !JK_LeseFrist(einstellungen.GetString("EMail", "Zeitlimit"), frist, fehler)) return fehler;
     if (!JK_GueltigeAdresse(einstellungen.GetString("Kanzlei", "EMail")))
         return "Für den Absender ist keine gültige E-Mail-Adresse der Kanzlei angegeben ([Kanzlei] EMail in app.ini).";
     return {};
@@ -77,7 +81,10 @@ int SendeEMail(const Dokumentziele& ziele, const std::string& titel, std::vector
     mail.SetText("Sehr geehrte Damen und Herren,\n\nanbei erhalten Sie die " + titel + " als PDF-Datei.\n\nMit freundlichen Grüßen\n" +
                  einstellungen.GetString("Kanzlei", "Name") + "\n");
     mail.SetProgramm(JK_ZerlegeBefehl(einstellungen.GetString("EMail", "Programm")));
-    mail.SetFrist(einstellungen.GetInt("EMail", "Zeitlimit", JK_kStandardfrist));
+    int frist = JK_kStandardfrist;
+    std::string fristfehler;
+    JK_LeseFrist(einstellungen.GetString("EMail", "Zeitlimit"), frist, fristfehler);  // checked before the run
+    mail.SetFrist(frist);
     mail.AddAnhang(ziele.m_Pdf);
     mail.AddAnhang(HinweisPdf(ziele.m_Pdf));
     std::vector<std::string> was;

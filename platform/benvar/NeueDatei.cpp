@@ -334,4 +334,9 @@ Status SchreibeDatei(const std::string& ziel, std::string_view inhalt, Ausgabenl
     return st;
 }
 
+std::string NichtGeschrieben(const std::string& was, const std::string& ziel, const std::string& grund) {
+    const bool genannt = !ziel.empty() && grund.find(ziel) != std::string::npos;
+    return was + (genannt ? "" : " " + ziel) + " kann nicht geschrieben werden" + (grund.empty() ? "." : ": " + grund);
+}
+
 }  // namespace benvar

@@ -59,7 +59,12 @@ void Settings::Load() {
         return;
     }
     std::string line, section;
+    bool erste = true;
     while (std::getline(in, line)) {
+        // An editor may start the file with the UTF-8 byte-order mark; it is no part of the
+        // first section's name.
+        if (erste && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+        erste = false;
         line = Trim(line);
         if (line.empty() || line[0] == ';' || line[0] == '#') continue;
         if (line.front() == '[' && line.back() == ']') {

@@ -31,7 +31,7 @@ bool RepPdfSammlung::Beginne(std::string& fehler) {
     m_p = std::make_unique<Impl>();
     m_nSeiten = 0;
     if (const benvar::Status st = m_p->neu.Anlegen(m_Datei); !st.ok()) {
-        fehler = "Die PDF-Datei " + m_Datei + " kann nicht geschrieben werden: " + st.message;
+        fehler = benvar::NichtGeschrieben("Die PDF-Datei", m_Datei, st.message);
         m_p.reset();
         return false;
     }
@@ -84,7 +84,7 @@ bool RepPdfSammlung::Abschliessen(std::string& fehler) {
         return false;
     }
     if (const benvar::Status st = m_p->neu.Abschliessen(); !st.ok()) {
-        fehler = "Die PDF-Datei " + m_Datei + " kann nicht geschrieben werden: " + st.message;
+        fehler = benvar::NichtGeschrieben("Die PDF-Datei", m_Datei, st.message);
         m_p.reset();
         return false;
     }

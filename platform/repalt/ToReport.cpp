@@ -124,7 +124,7 @@ int ToReport::Go(int, int) {
             // into place.
             benvar::NeueDatei neu(m_Printer.m_pLauf);
             if (const benvar::Status st = neu.Anlegen(m_Printer.m_PdfDatei); !st.ok()) {
-                Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + st.message);
+                Error(benvar::NichtGeschrieben("Die PDF-Datei", m_Printer.m_PdfDatei, st.message));
                 return 0;
             }
             QFile datei;
@@ -148,7 +148,7 @@ int ToReport::Go(int, int) {
                 if (const benvar::Status st = neu.Abschliessen(); !st.ok()) grund = st.message;
             }
             if (!grund.empty()) {
-                Error("Die PDF-Datei " + m_Printer.m_PdfDatei + " kann nicht geschrieben werden: " + grund);
+                Error(benvar::NichtGeschrieben("Die PDF-Datei", m_Printer.m_PdfDatei, grund));
                 return 0;
             }
             return 1;

@@ -2,6 +2,7 @@
 #include "xelortool/JKEMail.h"
 
 #include <fcntl.h>
+#include <idn2.h>
 #include <openssl/evp.h>
 #include <poll.h>
 #include <spawn.h>
@@ -55,6 +56,77 @@ std::string Trimme(const std::string& s) {
 bool NurAscii(const std::string& s) {
     for (unsigned char c : s)
         if (c >= 0x80 || (c < 0x20 && c != '\t')) return false;
+    return true;
+}
+
+// The text as valid UTF-8: a byte that starts no well-formed character (a name typed in another
+// encoding) becomes U+FFFD, so that the label "UTF-8" of an encoded word is true.
+std::string GueltigesUtf8(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        unsigned untere = 0x80, obere = 0xBF;  // allowed range of the second byte (no overlong form, no surrogate)
+        if (c < 0x80)
+            n = 1;
+        else if (c >= 0xC2 && c <= 0xDF)
+            n = 2;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            n = 3;
+            if (c == 0xE0) untere = 0xA0;
+            if (c == 0xED) obere = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 4;
+            if (c == 0xF0) untere = 0x90;
+            if (c == 0xF4) obere = 0x8F;
+        }
+        bool gut = n > 0 && i + n <= s.size();
+        for (std::size_t k = 1; gut && k < n; ++k) {
+            const unsigned char f = static_cast<unsigned char>(s[i + k]);
+            gut = k == 1 ? (f >= untere && f <= obere) : (f & 0xC0) == 0x80;
+        }
+        if (gut) {
+            out.append(s, i, n);
+            i += n;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
+// Plain ASCII whose words all fit on a folded header line (a word longer than that could only
+// stand on an overlong line; encoded words can be split).
+bool SchlichterKopftext(const std::string& s) {
+    if (!NurAscii(s)) return false;
+    std::size_t wort = 0;
+    for (char c : s) {
+        wort = (c == ' ' || c == '\t') ? 0 : wort + 1;
+        if (wort > 66) return false;
+    }
+    return true;
+}
+
+// An address as it goes into a header: an international domain in its ASCII form (IDNA 2008);
+// false when the domain is no valid domain name.
+bool AsciiAdresse(const std::string& adresse, std::string& out) {
+    const std::size_t at = adresse.rfind('@');
+    if (at == std::string::npos) return false;
+    const std::string domain = adresse.substr(at + 1);
+    if (NurAscii(domain)) {
+        out = adresse;
+        return true;
+    }
+    char* ascii = nullptr;
+    const int rc = idn2_to_ascii_8z(domain.c_str(), &ascii, IDN2_NONTRANSITIONAL | IDN2_NFC_INPUT);
+    if (rc != IDN2_OK || !ascii) {
+        idn2_free(ascii);
+        return false;
+    }
+    out = adresse.substr(0, at + 1) + ascii;
+    idn2_free(ascii);
     return true;
 }
 
@@ -137,17 +209,17 @@ std::string Parameter(const std::string& attribut, const std::string& wert) {
     return out;
 }
 
-std::string Absenderkopf(const JK_Nachricht& n) {
-    if (n.m_AbsenderName.empty()) return n.m_Absender;
-    std::string name = n.m_AbsenderName;
-    if (NurAscii(name)) {
+std::string Absenderkopf(const JK_Nachricht& n, const std::string& absender) {
+    if (n.m_AbsenderName.empty()) return absender;
+    std::string name = GueltigesUtf8(n.m_AbsenderName);
+    if (SchlichterKopftext(name)) {
         std::string q = "\"";
         for (char c : name) q += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
         name = q + "\"";
     } else {
         name = JK_Kopftext(name);
     }
-    return name + " <" + n.m_Absender + ">";
+    return name + " <" + absender + ">";
 }
 
 std::string Teilkopf(const std::string& grenze, const std::string& art, const std::string& dateiname) {
@@ -360,6 +432,9 @@ bool JK_GueltigeAdresse(const std::string& adresse) {
     if (domain.empty() || domain.find('.') == std::string::npos || domain.front() == '.' || domain.back() == '.' ||
         domain.find("..") != std::string::npos)
         return false;
+    // An international domain must have an ASCII form, as it is written into the header.
+    std::string ascii;
+    if (!AsciiAdresse(adresse, ascii)) return false;
     for (unsigned char c : adresse)
         if (c <= 0x20 || c == 0x7f || c == '<' || c == '>' || c == '"' || c == '(' || c == ')' || c == ',' || c == ';' || c == '\\' ||
             c == ':' || c == '[' || c == ']')
@@ -378,8 +453,9 @@ std::string JK_Base64(std::string_view daten) {
     return out;
 }
 
-std::string JK_Kopftext(const std::string& text) {
-    if (NurAscii(text)) return text;
+std::string JK_Kopftext(const std::string& roh) {
+    const std::string text = GueltigesUtf8(roh);
+    if (SchlichterKopftext(text)) return text;
     // Encoded words of at most 75 characters (RFC 2047), short enough to follow a header name on
     // its line: 39 bytes of text each, never a
     // character split between two.
@@ -394,6 +470,27 @@ std::string JK_Kopftext(const std::string& text) {
         ab = bis;
     }
     return out;
+}
+
+bool JK_LeseFrist(const std::string& text, int& sekunden, std::string& fehler) {
+    const std::string t = Trimme(text);
+    if (t.empty()) {
+        sekunden = JK_kStandardfrist;
+        return true;
+    }
+    int n = 0;
+    bool ziffern = t.size() <= 4;
+    for (char c : t) {
+        ziffern = ziffern && c >= '0' && c <= '9';
+        if (ziffern) n = n * 10 + (c - '0');
+    }
+    if (!ziffern || n < 1 || n > JK_kLaengsteFrist) {
+        fehler = "Die Einstellung Zeitlimit \"" + t + "\" ([EMail] Zeitlimit in app.ini) ist keine ganze Zahl von Sekunden von 1 bis " +
+                 std::to_string(JK_kLaengsteFrist) + ".";
+        return false;
+    }
+    sekunden = n;
+    return true;
 }
 
 std::vector<std::string> JK_ZerlegeBefehl(const std::string& befehl) {
@@ -433,12 +530,23 @@ int JK_Starte(const std::vector<std::string>& argv, const std::string& eingabe, 
 int JK_BaueNachricht(const JK_Nachricht& n, std::string& mime, std::string& fehler) {
     const std::string kennung = Kennung();
     const std::string grenze = "=_varnel_" + kennung;
-    const std::size_t at = n.m_Absender.find('@');
-    const std::string domain = at == std::string::npos ? std::string("localhost") : n.m_Absender.substr(at + 1);
-    std::string an;
-    for (const std::string& a : n.m_An) an += (an.empty() ? "" : ", ") + a;
+    std::string absender = n.m_Absender, an;
+    if (!absender.empty() && !AsciiAdresse(n.m_Absender, absender)) {
+        fehler = "\"" + n.m_Absender + "\" ist keine gültige E-Mail-Adresse.";
+        return -1;
+    }
+    for (const std::string& a : n.m_An) {
+        std::string ascii;
+        if (!AsciiAdresse(a, ascii)) {
+            fehler = "\"" + a + "\" ist keine gültige E-Mail-Adresse.";
+            return -1;
+        }
+        an += (an.empty() ? "" : ", ") + ascii;
+    }
+    const std::size_t at = absender.find('@');
+    const std::string domain = at == std::string::npos ? std::string("localhost") : absender.substr(at + 1);
     std::string m;
-    m += Gefaltet("From", Absenderkopf(n));
+    m += Gefaltet("From", Absenderkopf(n, absender));
     m += Gefaltet("To", an);
     m += Gefaltet("Subject", JK_Kopftext(n.m_Betreff));
     m += "Date: " + (n.m_Datum.empty() ? Datumskopf() : n.m_Datum) + kCrlf;

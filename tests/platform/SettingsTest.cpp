@@ -100,3 +100,18 @@ TEST(SettingsTest, AnUnreadableFileIsNamedAndNotWrittenOver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file saved by an editor that writes the UTF-8 byte-order mark reads as without it.
+TEST(SettingsTest, AByteOrderMarkIsNoPartOfTheFirstSection) {
+    kvtest::TempDir tmp("kvsettingsbom");
+    const std::string path = tmp.Datei("app.ini");
+    { std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF[Kanzlei]\r\nName=Kanzlei Muster\r\n[EMail]\r\nZeitlimit=30\r\n"; }
+    const exwel::Settings s = exwel::Settings::FromFile(path);
+    EXPECT_EQ(s.GetString("Kanzlei", "Name"), "Kanzlei Muster");
+    EXPECT_EQ(s.GetInt("EMail", "Zeitlimit"), 30);
+    EXPECT_TRUE(s.LeseFehler().empty());
+}
+
+}  // namespace

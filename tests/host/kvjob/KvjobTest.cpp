@@ -760,6 +760,33 @@ TEST_F(Kvjob, EMailSendsThePdfFilesThroughTheMailProgram) {
     EXPECT_NE(l.err.find("Für den Absender ist keine gültige E-Mail-Adresse der Kanzlei angegeben"), std::string::npos) << l.err;
     EXPECT_FALSE(fs::exists(m_Dir + "/d.pdf"));
     EXPECT_FALSE(fs::exists(m_Dir + "/d.eml"));
+    // A time limit out of range, and settings that cannot be read, are named as what they are
+    // (not as a missing sender), before anything is computed.
+    exwel::Settings frist("varnel");
+    frist.SetString("Kanzlei", "EMail", "kanzlei@beispiel.de");
+    frist.SetString("EMail", "Zeitlimit", "2147483647");
+    ASSERT_TRUE(frist.Save().ok());
+    l = Starte({"--pdf", m_Dir + "/e.pdf", "--email", "erbe@beispiel.de"});
+    EXPECT_EQ(l.rc, 2);
+    EXPECT_NE(l.err.find("Die Einstellung Zeitlimit \"2147483647\" ([EMail] Zeitlimit in app.ini) ist keine ganze Zahl"), std::string::npos)
+        << l.err;
+    EXPECT_FALSE(fs::exists(m_Dir + "/e.pdf"));
+    const std::string ini = m_Dir + "/varnel/app.ini";
+    fs::permissions(ini, fs::perms::none);
+    if (std::ifstream probe(ini); !probe.is_open()) {  // root reads any file
+        l = Starte({"--pdf", m_Dir + "/f.pdf", "--email", "erbe@beispiel.de"});
+        EXPECT_EQ(l.rc, 2);
+        EXPECT_NE(l.err.find("Die Einstellungen " + ini + " können nicht gelesen werden."), std::string::npos) << l.err;
+        EXPECT_EQ(l.err.find("Absender"), std::string::npos) << l.err;
+    }
+    fs::remove(ini);
+    fs::create_directory(ini);  // a folder in its place cannot be read by anyone
+    l = Starte({"--pdf", m_Dir + "/f.pdf", "--email", "erbe@beispiel.de"});
+    EXPECT_EQ(l.rc, 2);
+    EXPECT_NE(l.err.find("Die Einstellungen " + ini + " können nicht gelesen werden."), std::string::npos) << l.err;
+    EXPECT_EQ(l.err.find("Absender"), std::string::npos) << l.err;
+    EXPECT_FALSE(fs::exists(m_Dir + "/f.pdf"));
+    fs::remove(ini);
     if (vorher)
         setenv("XDG_CONFIG_HOME", alt.c_str(), 1);
     else

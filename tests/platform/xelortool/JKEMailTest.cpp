@@ -368,3 +368,86 @@ TEST(JKSendDialog, TypedAndMarkedAddressesJoinedAndChecked) {
 }
 
 }  // namespace
+
+namespace {
+
+// The words of a header of encoded words, decoded and joined (the blanks between them belong to
+// the fold).
+std::string Worte(const std::string& kopf) {
+    std::string gelesen, wort;
+    std::istringstream woerter(kopf);
+    while (woerter >> wort) {
+        EXPECT_EQ(wort.rfind("=?UTF-8?B?", 0), 0u) << wort;
+        gelesen += Dekodiere(wort.substr(10, wort.size() - 12));
+    }
+    return gelesen;
+}
+
+// Sender names that no header line could hold as they are (one word of 2,000 characters), or
+// that are not UTF-8 (a name typed in Latin-1), become encoded words that fold within 78
+// characters and read back as valid UTF-8; an international domain goes into From, To and the
+// message id in its ASCII form, and a domain without one is refused.
+TEST_F(JKEMail, HeadersStayShortValidAndAscii) {
+    struct Fall {
+        std::string name;      // the office's name
+        std::string gelesen;   // the name as the receiver reads it
+    };
+    const std::string lang(2000, 'K');
+    for (const Fall& f : {Fall{lang, lang}, Fall{"Kanzlei M\xFCller", "Kanzlei M\xEF\xBF\xBDller"},
+                          Fall{"Kanzlei \xC3\x28 Sch\xC3\xA4" "fer", "Kanzlei \xEF\xBF\xBD( Sch\xC3\xA4" "fer"}}) {
+        SCOPED_TRACE(f.name.substr(0, 40));
+        JK_Nachricht n{"kanzlei@beispiel.de", f.name, {"erbe@beispiel.de"}, f.name, "Text", {}, "Tue, 15 Dec 2026 14:37:07 +0100"};
+        std::string mime, fehler;
+        ASSERT_EQ(JK_BaueNachricht(n, mime, fehler), 0) << fehler;
+        std::istringstream zeilen(mime);
+        std::string zeile;
+        while (std::getline(zeilen, zeile)) EXPECT_LE(zeile.size(), 79u) << zeile.substr(0, 100);
+        const Gelesen g = LiesNachricht(mime);
+        const std::string from = g.kopf.at("From");
+        ASSERT_NE(from.find(" <kanzlei@beispiel.de>"), std::string::npos) << from.substr(0, 100);
+        EXPECT_EQ(Worte(from.substr(0, from.find(" <kanzlei@"))), f.gelesen);
+        EXPECT_EQ(Worte(g.kopf.at("Subject")), f.gelesen);
+    }
+    JK_Nachricht n{"kanzlei@büro-müller.de", "Kanzlei", {"erbe@müller.de", "zweiter@beispiel.de"}, "Betreff", "Text", {}, ""};
+    std::string mime, fehler;
+    ASSERT_EQ(JK_BaueNachricht(n, mime, fehler), 0) << fehler;
+    const Gelesen g = LiesNachricht(mime);
+    EXPECT_EQ(g.kopf.at("To"), "erbe@xn--mller-kva.de, zweiter@beispiel.de");
+    EXPECT_EQ(g.kopf.at("From"), "\"Kanzlei\" <kanzlei@xn--bro-mller-q9ae.de>");
+    EXPECT_NE(g.kopf.at("Message-ID").find("@xn--bro-mller-q9ae.de>"), std::string::npos);
+    EXPECT_TRUE(JK_GueltigeAdresse("erbe@müller.de"));
+    EXPECT_FALSE(JK_GueltigeAdresse("erbe@m\xFCller.de"));  // no UTF-8: no domain name
+    n.m_An = {"erbe@m\xFCller.de"};
+    EXPECT_EQ(JK_BaueNachricht(n, mime, fehler), -1);
+    EXPECT_NE(fehler.find("ist keine gültige E-Mail-Adresse"), std::string::npos) << fehler;
+}
+
+}  // namespace
+
+namespace {
+
+// [EMail] Zeitlimit: whole seconds from 1 to an hour; anything else is named, never read as the
+// default or as 68 years.
+TEST(JKEMailFrist, TakesWholeSecondsFromOneToAnHour) {
+    struct Fall {
+        const char* text;
+        bool gut;
+        int sekunden;
+    };
+    for (const Fall& f : {Fall{"", true, 60}, Fall{" 30 ", true, 30}, Fall{"1", true, 1}, Fall{"3600", true, 3600}, Fall{"0", false, 0},
+                          Fall{"3601", false, 0}, Fall{"2147483647", false, 0}, Fall{"-5", false, 0}, Fall{"30s", false, 0},
+                          Fall{"1,5", false, 0}, Fall{"zehn", false, 0}}) {
+        SCOPED_TRACE(f.text);
+        int s = -1;
+        std::string fehler;
+        EXPECT_EQ(JK_LeseFrist(f.text, s, fehler), f.gut);
+        if (f.gut) {
+            EXPECT_EQ(s, f.sekunden);
+        } else {
+            EXPECT_NE(fehler.find("[EMail] Zeitlimit in app.ini"), std::string::npos) << fehler;
+            EXPECT_NE(fehler.find("von 1 bis 3600"), std::string::npos) << fehler;
+        }
+    }
+}
+
+}  // namespace

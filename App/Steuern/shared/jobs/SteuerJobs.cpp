@@ -8,6 +8,7 @@
 #include "FormularOrdner.h"
 #include "KanzleiDialog.h"
 #include "SteuCalcFenster.h"
+#include "benvar/NeueDatei.h"
 #include "dolmar/MandantEMail.h"
 #include "dolmar/ProjektGGW.h"
 #include "exwel/Settings.h"
@@ -249,7 +250,12 @@ void CSteuerJKCalcPropManager::GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDo
                           (mandant.empty() ? "" : " für " + mandant) + " als PDF-Datei.\n\nMit freundlichen Grüßen\n" + k.m_Name + "\n");
         const exwel::Settings einstellungen("varnel");
         m_pEMail->SetProgramm(JK_ZerlegeBefehl(einstellungen.GetString("EMail", "Programm")));
-        m_pEMail->SetFrist(einstellungen.GetInt("EMail", "Zeitlimit", JK_kStandardfrist));
+        int frist = JK_kStandardfrist;
+        if (std::string grund; !JK_LeseFrist(einstellungen.GetString("EMail", "Zeitlimit"), frist, grund)) {
+            frist = JK_kStandardfrist;
+            p.m_Meldungen.push_back(grund + " Das E-Mail-Programm hat " + std::to_string(frist) + " Sekunden.");
+        }
+        m_pEMail->SetFrist(frist);
     }
     if (m_bDrucken) {
         // The sheet in full and, when chosen, the hints, printed as from the calculation window.
@@ -271,7 +277,7 @@ void CSteuerJKCalcPropManager::GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDo
                 p.m_Ausgaben.push_back(pfad);
             } else {
                 p.m_bFehlgeschlagen = true;
-                p.m_Meldungen.push_back("Die Datei " + pfad + " kann nicht geschrieben werden" + (fehler.empty() ? "." : ": " + fehler));
+                p.m_Meldungen.push_back(fehler.find(pfad) != std::string::npos ? fehler : benvar::NichtGeschrieben("Die Datei", pfad, fehler));
             }
             return;
         }

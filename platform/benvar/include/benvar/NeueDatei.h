@@ -95,4 +95,8 @@ private:
 // `inhalt` as the whole content of `ziel`, through a NeueDatei of the run `lauf` (null: none).
 Status SchreibeDatei(const std::string& ziel, std::string_view inhalt, Ausgabenlauf* lauf = nullptr);
 
+// "<was> <ziel> kann nicht geschrieben werden: <grund>", the path left out where the reason
+// names it already, so that a message passed up through several layers names it once.
+std::string NichtGeschrieben(const std::string& was, const std::string& ziel, const std::string& grund);
+
 }  // namespace benvar

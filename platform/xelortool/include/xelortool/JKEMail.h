@@ -52,6 +52,11 @@ std::vector<std::string> JK_ZerlegeBefehl(const std::string& befehl);
 
 // How long a mail program may take by default, in seconds ([EMail] Zeitlimit in app.ini sets it).
 constexpr int JK_kStandardfrist = 60;
+// The longest time the setting may give (an hour); a mail program that takes longer hangs.
+constexpr int JK_kLaengsteFrist = 3600;
+// The setting [EMail] Zeitlimit as written: empty is the default time; a whole number of seconds
+// from 1 to JK_kLaengsteFrist is taken. Anything else: false and the German reason.
+bool JK_LeseFrist(const std::string& text, int& sekunden, std::string& fehler);
 
 // Runs `argv` (no shell) with `eingabe` on its standard input and waits for it, at most `frist`
 // seconds (0: JK_kStandardfrist): 0 when it ended with status 0; otherwise -1 and the German

@@ -1,6 +1,8 @@
 // The module's jobs without a window: the factory's job list and menu ids, the job kind of an
 // address, copies of job items, the calculation job's settings and its run writing the sheet and
 // the hints as PDF.
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -194,7 +196,9 @@ TEST_F(QuemTest, CalculationJobWithoutItsFolderWritesAndFilesNothing) {
     ASSERT_GE(p.m_Meldungen.size(), 3u);
     EXPECT_EQ(p.m_Meldungen[0], "PDF - Ausgabe in den Pfad " + m_Dir + "/datei/ausgabe/ nicht möglich!\n");
     EXPECT_EQ(p.m_Meldungen[1], "Eventuell fehlt eine Zugriffsberechtigung.");
-    EXPECT_EQ(p.m_Meldungen[2].rfind("Die Datei " + m_Dir + "/datei/ausgabe/Berechnung.pdf kann nicht geschrieben werden", 0), 0u)
+    // The report engine's reason names the file already; the job does not name it twice.
+    EXPECT_EQ(p.m_Meldungen[2].rfind("Die PDF-Datei " + m_Dir + "/datei/ausgabe/Berechnung.pdf kann nicht geschrieben werden: Der Ordner", 0),
+              0u)
         << p.m_Meldungen[2];
     EXPECT_TRUE(p.m_InAkte.empty());
     EXPECT_TRUE(p.m_Postbuch.empty());
@@ -330,6 +334,43 @@ TEST_F(QuemTest, CalculationJobFileOutputNeedsAFolderAndFilesAbsolutePaths) {
     EXPECT_TRUE(datei.is_absolute()) << datei;
     EXPECT_EQ(datei.filename(), "Berechnung.pdf");
     EXPECT_TRUE(std::filesystem::equivalent(datei, m_Dir + "/neu/unter/Berechnung.pdf")) << datei;
+}
+
+}  // namespace
+
+namespace {
+
+// An output path on which a pipe lies is refused without waiting for a reader, and the message
+// names the path once, with why it is not replaced.
+TEST_F(QuemTest, CalculationJobNamesAPipeInPlaceOfItsOutputOnce) {
+    ERBMainApp* app = Activated();
+    ERBStErklAlternative* alt = app->GetERBStErklAlternative();
+    ASSERT_NE(alt, nullptr);
+    alt->m_Besteuerungszeitpunkt = PtDate(2012, 6, 30);
+    EXPECT_TRUE(quemcalc::SetzeBestattungskosten(*alt, 0).ok());
+    quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
+    quemcalc::VerteileAlle(*alt);
+    BOXMLItem item("auswertung");
+    item.SetParam("name", "berechnung");
+    CQuemJKCalcPropManager m(&item, app);
+    const std::string ordner = m_Dir + "/pipe";
+    std::filesystem::create_directories(ordner);
+    const std::string pipe = ordner + "/Berechnung.pdf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    JK_JobStartParam p;
+    p.m_nFlags = kJKDatei;
+    p.m_bUnbeaufsichtigt = true;
+    p.m_Ausgabeordner = ordner;
+    if (m.PreStartJob(p) == 0) m.StartJob(p);
+    m.PostStartJob(p);
+    std::string alle;
+    for (const std::string& t : p.m_Meldungen) alle += t + "\n";
+    EXPECT_TRUE(p.m_bFehlgeschlagen || !p.m_Meldungen.empty()) << alle;
+    std::size_t mal = 0;
+    for (std::size_t pos = alle.find(pipe); pos != std::string::npos; pos = alle.find(pipe, pos + 1)) ++mal;
+    EXPECT_EQ(mal, 1u) << alle;
+    EXPECT_NE(alle.find("Pipe"), std::string::npos) << alle;
+    EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace
