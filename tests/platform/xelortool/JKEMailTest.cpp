@@ -389,12 +389,15 @@ std::string Worte(const std::string& kopf) {
 // message id in its ASCII form, and a domain without one is refused.
 TEST_F(JKEMail, HeadersStayShortValidAndAscii) {
     struct Fall {
-        std::string name;      // the office's name
-        std::string gelesen;   // the name as the receiver reads it
+        std::string name;     // the office's name
+        std::string gelesen;  // the name as the receiver reads it
     };
     const std::string lang(2000, 'K');
     for (const Fall& f : {Fall{lang, lang}, Fall{"Kanzlei M\xFCller", "Kanzlei M\xEF\xBF\xBDller"},
-                          Fall{"Kanzlei \xC3\x28 Sch\xC3\xA4" "fer", "Kanzlei \xEF\xBF\xBD( Sch\xC3\xA4" "fer"}}) {
+                          Fall{"Kanzlei \xC3\x28 Sch\xC3\xA4"
+                               "fer",
+                               "Kanzlei \xEF\xBF\xBD( Sch\xC3\xA4"
+                               "fer"}}) {
         SCOPED_TRACE(f.name.substr(0, 40));
         JK_Nachricht n{"kanzlei@beispiel.de", f.name, {"erbe@beispiel.de"}, f.name, "Text", {}, "Tue, 15 Dec 2026 14:37:07 +0100"};
         std::string mime, fehler;

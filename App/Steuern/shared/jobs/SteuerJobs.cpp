@@ -277,7 +277,8 @@ void CSteuerJKCalcPropManager::GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDo
                 p.m_Ausgaben.push_back(pfad);
             } else {
                 p.m_bFehlgeschlagen = true;
-                p.m_Meldungen.push_back(fehler.find(pfad) != std::string::npos ? fehler : benvar::NichtGeschrieben("Die Datei", pfad, fehler));
+                p.m_Meldungen.push_back(fehler.find(pfad) != std::string::npos ? fehler
+                                                                               : benvar::NichtGeschrieben("Die Datei", pfad, fehler));
             }
             return;
         }

@@ -197,8 +197,8 @@ TEST_F(QuemTest, CalculationJobWithoutItsFolderWritesAndFilesNothing) {
     EXPECT_EQ(p.m_Meldungen[0], "PDF - Ausgabe in den Pfad " + m_Dir + "/datei/ausgabe/ nicht möglich!\n");
     EXPECT_EQ(p.m_Meldungen[1], "Eventuell fehlt eine Zugriffsberechtigung.");
     // The report engine's reason names the file already; the job does not name it twice.
-    EXPECT_EQ(p.m_Meldungen[2].rfind("Die PDF-Datei " + m_Dir + "/datei/ausgabe/Berechnung.pdf kann nicht geschrieben werden: Der Ordner", 0),
-              0u)
+    EXPECT_EQ(
+        p.m_Meldungen[2].rfind("Die PDF-Datei " + m_Dir + "/datei/ausgabe/Berechnung.pdf kann nicht geschrieben werden: Der Ordner", 0), 0u)
         << p.m_Meldungen[2];
     EXPECT_TRUE(p.m_InAkte.empty());
     EXPECT_TRUE(p.m_Postbuch.empty());
