@@ -402,6 +402,20 @@ int RechneErbschaft(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
     return rc;
 }
 
+// Under the address sanitizer every run ends the orderly way: the quick end would skip its check
+// for memory never given back, and a leak of the run would pass unseen.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSpeicherpruefung = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSpeicherpruefung = true;
+#else
+constexpr bool kSpeicherpruefung = false;
+#endif
+#else
+constexpr bool kSpeicherpruefung = false;
+#endif
+
 // The kinds of declaration, told by the entry point each is kept under, and the run of each.
 // `schnellesEnde`: the records of a large declaration are not freed one by one once everything is
 // written and in place (the file was only read); the system takes the memory back at once.
@@ -538,7 +552,7 @@ int Rechne(const kvjob::Auftrag& auftrag, bool exists) {
         auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(art.wurzel));
         if (!obj) continue;
         const int rc = art.rechne(db, *obj, path, exists, auftrag.m_Ausgabe, auftrag.m_Ziele);
-        if (art.schnellesEnde) {
+        if (art.schnellesEnde && !kSpeicherpruefung) {
             const int ende = Beende(rc);
             std::fflush(stderr);
             std::_Exit(ende);

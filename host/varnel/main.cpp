@@ -1,8 +1,13 @@
 // The host program: opens the client database, loads the inheritance module and the gift module
 // and shows the main window. "varnel --demo" opens a demonstration client with an inheritance
 // project.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +26,33 @@
 
 namespace {
 constexpr const char* kVersion = "varnel 1.1 (Erbschaftsteuer-Erklärungen)";
+
+// SIGTERM (the session ending, another program asking the desktop program to end) closes the
+// main window as its close button does: the open forms are asked about, and the program ends
+// through its orderly path instead of dying with the records and locks it holds. The signal
+// only writes a byte; the window is closed from the event loop.
+int g_SignalPipe[2] = {-1, -1};
+
+void BeiSignal(int) {
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = write(g_SignalPipe[1], &c, 1);
+}
+
+void SchliesseBeiSignal(QWidget& fenster) {
+    if (pipe2(g_SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* melder = new QSocketNotifier(g_SignalPipe[0], QSocketNotifier::Read, &fenster);
+    QObject::connect(melder, &QSocketNotifier::activated, &fenster, [&fenster] {
+        char puffer[16];
+        while (read(g_SignalPipe[0], puffer, sizeof puffer) > 0) {
+        }
+        fenster.close();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = &BeiSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,12 +123,14 @@ int main(int argc, char** argv) {
         MainWindow window(&db, &ui);
         ui.SetParent(&window);
         window.show();
+        SchliesseBeiSignal(window);
         std::string modulPfad = parser.isSet(modul) ? parser.value(modul).toStdString() : ModulLader::StandardPfad("Quem");
         const bool geladen = window.LadeModule(modulPfad);
         if (geladen && parser.isSet(demo)) OeffneDemo(window);
         rc = app.exec();
         window.BeendeModul();
     }
+    std::signal(SIGTERM, SIG_DFL);
     UiService::Set(nullptr);
     AfxSetApp(nullptr);
     GetDolmarTools()->SetStammbase(nullptr);

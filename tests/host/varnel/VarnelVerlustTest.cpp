@@ -219,7 +219,10 @@ namespace {
 using namespace durchgang;
 
 // Another workstation: the program itself ("varnel --demo", a process of its own) with the
-// demonstration client's inheritance project open. Ended by the test that started it.
+// demonstration client's inheritance project open. Ended by the test that started it, as the
+// session ends a desktop program (SIGTERM): the program closes its window and ends through its
+// orderly path, with status 0 (under the address sanitizer also the check for memory never
+// given back).
 class AndererArbeitsplatz {
 public:
     AndererArbeitsplatz() {
@@ -230,15 +233,22 @@ public:
         argv.push_back(nullptr);
         if (posix_spawn(&m_Pid, VARNEL_PROGRAM, nullptr, nullptr, argv.data(), environ) != 0) m_Pid = 0;
     }
-    ~AndererArbeitsplatz() {
-        if (m_Pid <= 0) return;
+    ~AndererArbeitsplatz() { Beende(); }
+    // The program's exit status; -1 when a signal ended it.
+    int Beende() {
+        if (m_Pid <= 0) return m_Status;
         kill(m_Pid, SIGTERM);
-        waitpid(m_Pid, nullptr, 0);
+        int status = 0;
+        waitpid(m_Pid, &status, 0);
+        m_Pid = 0;
+        m_Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return m_Status;
     }
     pid_t Pid() const { return m_Pid; }
 
 private:
     pid_t m_Pid = 0;
+    int m_Status = -1;
 };
 
 // Whether another process holds the write lock of client `nummer`'s inheritance project year in
@@ -327,6 +337,7 @@ TEST_F(VarnelZweiterArbeitsplatzTest, SameClientOpensReadOnlyWithItsMessage) {
     EXPECT_NE(m_Ui.m_Shown[0].find("nur zum Lesen geöffnet"), std::string::npos) << m_Ui.m_Shown[0];
     for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
     w.BeendeModul();
+    EXPECT_EQ(anderer.Beende(), 0) << "the other workstation did not end cleanly";
 }
 
 }  // namespace
