@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "benvar/CTBetrag.h"
 #include "dervint/Format.h"
 #include "repalt/RepPdfSammlung.h"
 
@@ -210,6 +211,14 @@ bool DruckeHonorarliste(const std::string& datei, const std::string& titel, cons
     }
     pdf.SeitenGedruckt(seiten);
     return pdf.Abschliessen(fehler);
+}
+
+std::string PruefeRechnungssumme(const std::vector<dolmar::AbrechnungsWert>& liste, const Abrechnungseinstellungen& e) {
+    double brutto = 0;
+    for (const dolmar::AbrechnungsWert& w : liste) brutto += BerechneRechnung(w.gebuehr, std::nullopt, e).brutto;
+    if (IstBetragImBereich(brutto)) return {};
+    return "Die Positionen ergeben eine Rechnung über " + dervint::FormatZahl(brutto, 2) + " Euro brutto; der größte Betrag ist " +
+           dervint::FormatZahl(kBetragMax, 2) + " Euro.";
 }
 
 std::vector<std::vector<std::string>> PositionenRechnung(const std::vector<dolmar::AbrechnungsWert>& liste,

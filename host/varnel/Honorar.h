@@ -49,5 +49,8 @@ bool DruckeHonorarliste(const std::string& datei, const std::string& titel, cons
 // The bill of billing positions: each position is its own matter (its lump sum of § 16 StBVV at
 // most 20 euro), the VAT by the office's settings. Rows (date and activity, Gegenstandswert, fee,
 // costs, net, VAT, gross) and a sum row, as printed.
+// Empty when the bill over `liste` stays within the amount range; otherwise why not (the rows are
+// then not stored: a bill that cannot be shown is no bill).
+std::string PruefeRechnungssumme(const std::vector<dolmar::AbrechnungsWert>& liste, const Abrechnungseinstellungen& e);
 std::vector<std::vector<std::string>> PositionenRechnung(const std::vector<dolmar::AbrechnungsWert>& liste,
                                                          const Abrechnungseinstellungen& e);

@@ -28,6 +28,19 @@ std::string HonorarBetrag(double v) { return dervint::FormatZahl(v, 2); }
 QDate AlsQDate(const PtDate& d) { return QDate(d.GetYear(), d.GetMonth(), d.GetDay()); }
 PtDate AlsPtDate(const QDate& d) { return PtDate(d.year(), d.month(), d.day()); }
 
+// The places after the decimal comma of a typed number ("12,345": 3).
+std::size_t Nachkommastellen(const std::string& text) {
+    const std::size_t komma = text.rfind(',');
+    return komma == std::string::npos ? 0 : text.size() - komma - 1;
+}
+
+// A control character (a tab or line break pasted from elsewhere) in a text of the bill.
+bool HatSteuerzeichen(const std::string& text) {
+    for (unsigned char c : text)
+        if (c < 0x20 || c == 0x7f) return true;
+    return false;
+}
+
 void PositionenMeldung(const std::string& text, unsigned stil) { UiService::Get().MessageBox(text, "Abrechnungspositionen", MB_OK | stil); }
 
 }  // namespace
@@ -106,6 +119,10 @@ void AbrechnungspositionenDialog::ZeigeSummen() {
         }
         stand.push_back(w);
     }
+    if (const std::string grund = PruefeRechnungssumme(stand, e); !grund.empty()) {
+        m_pSummen->setText(HQ("Keine Rechnungssumme: " + grund));
+        return;
+    }
     const std::vector<std::string> summe = PositionenRechnung(stand, e).at(stand.size() + 1);
     m_pSummen->setText(
         HQ("Gebühren " + summe[2] + " Euro, Auslagen (§ 16 StBVV) " + summe[3] + " Euro, netto " + summe[4] + " Euro, " +
@@ -129,6 +146,7 @@ bool AbrechnungspositionenDialog::LiesTabelle(std::vector<dolmar::AbrechnungsWer
         if (!dervint::ParseDatum(zelle(0), w.datum) || w.datum.IsEmpty()) return falsch(0, "kein Datum (TT.MM.JJJJ).");
         w.taetigkeit = zelle(1);
         if (w.taetigkeit.empty()) return falsch(1, "keine Tätigkeit.");
+        if (HatSteuerzeichen(w.taetigkeit)) return falsch(1, "keine Tätigkeit: der Text enthält Steuerzeichen (Tabulator, Zeilenumbruch).");
         double* betraege[] = {&w.gegenstandswert, &w.gebuehr};
         for (int c = 2; c <= 3; ++c) {
             const std::string text = zelle(c);
@@ -138,10 +156,23 @@ bool AbrechnungspositionenDialog::LiesTabelle(std::vector<dolmar::AbrechnungsWer
                 return falsch(c, "kein Betrag.");
             } else if (*betraege[c - 2] < 0) {
                 return falsch(c, "negativ; ein Betrag ist 0 oder mehr.");
+            } else if (Nachkommastellen(text) > 2) {
+                return falsch(c, "kein Betrag in Euro und Cent (höchstens zwei Nachkommastellen).");
             }
         }
         w.bearbeiter = zelle(4);
+        if (HatSteuerzeichen(w.bearbeiter)) return falsch(4, "kein Name: der Text enthält Steuerzeichen (Tabulator, Zeilenumbruch).");
         out.push_back(w);
+    }
+    // The bill over the rows must be a bill that can be shown; with settings that cannot be read
+    // there is no bill yet, and the rows are kept.
+    Abrechnungseinstellungen e;
+    std::string ohne;
+    if (LiesAbrechnungseinstellungen(e, ohne)) {
+        if (std::string grund = PruefeRechnungssumme(out, e); !grund.empty()) {
+            fehler = grund + " Bitte die Gebühren prüfen oder auf mehrere Rechnungen verteilen.";
+            return false;
+        }
     }
     return true;
 }

@@ -18,9 +18,14 @@ double Cent(double v) { return CTBetrag(v).dKaufmaennischRunden(2); }
 bool LiesEinstellungen(const exwel::Settings& s, Abrechnungseinstellungen& out, std::string& fehler) {
     Abrechnungseinstellungen e;
     const std::string satz = s.GetString("Kanzlei", "Umsatzsteuersatz");
-    if (!satz.empty() && (!dervint::ParseZahl(satz, e.ustSatz) || e.ustSatz < 0 || e.ustSatz > 100)) {
+    // At most two places: the bill shows the rate so, and a rate it showed otherwise would not
+    // be the one it computed with.
+    const std::size_t komma = satz.rfind(',');
+    const bool zuGenau = komma != std::string::npos && satz.size() - komma - 1 > 2;
+    if (!satz.empty() && (!dervint::ParseZahl(satz, e.ustSatz) || e.ustSatz < 0 || e.ustSatz > 100 || zuGenau)) {
         fehler = "Der Umsatzsteuersatz \"" + satz +
-                 "\" in den Einstellungen ([Kanzlei] Umsatzsteuersatz in app.ini) ist kein Prozentsatz von 0 bis 100.";
+                 "\" in den Einstellungen ([Kanzlei] Umsatzsteuersatz in app.ini) ist kein Prozentsatz von 0 bis 100 mit höchstens "
+                 "zwei Nachkommastellen.";
         return false;
     }
     const std::string klein = s.GetString("Kanzlei", "Kleinunternehmer");

@@ -198,6 +198,46 @@ TEST_F(HonorarFenster, FalscherBetragWirdGemeldetUndNichtsGeschrieben) {
     EXPECT_TRUE(Gespeichert().empty());
 }
 
+// What the bill could not show as typed is refused with the row and cell named, and nothing is
+// written: a fee with three places, a text with a control character (pasted), and rows whose
+// bill lies beyond the largest amount.
+TEST_F(HonorarFenster, WasDieRechnungNichtZeigenKannWirdNichtGespeichert) {
+    struct Fall {
+        const char* name;
+        QString gebuehr;
+        const char* taetigkeit;  // null: as typed
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"dreiStellen", "12,345", nullptr, "Zeile 1: \"12,345\" ist kein Betrag in Euro und Cent (höchstens zwei Nachkommastellen)."},
+        {"steuerzeichen", "12,00", "Bespre\tchung", "Zeile 1: \"Bespre\tchung\" ist keine Tätigkeit: der Text enthält Steuerzeichen"},
+        // 999.999.999.999,99 + 20 lump sum (§ 16 StBVV) = 1.000.000.000.019,99 net, 19 % VAT
+        // 190.000.000.003,80, gross 1.190.000.000.023,79
+        {"summeZuGross", "999.999.999.999,99", nullptr,
+         "Die Positionen ergeben eine Rechnung über 1.190.000.000.023,79 Euro brutto; der größte Betrag ist 999.999.999.999,99 Euro."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        m_Ui.m_Shown.clear();
+        AbrechnungspositionenDialog dlg(nullptr, m_pMandant, {}, "Mandant 4711 Muster");
+        NeuePosition(dlg, f.gebuehr);
+        if (HasFatalFailure()) return;
+        auto* tabelle = dlg.findChild<QTableWidget*>("Positionen");
+        if (f.taetigkeit) tabelle->item(0, 1)->setText(QString::fromUtf8(f.taetigkeit));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(dlg.isVisible());
+        ASSERT_FALSE(m_Ui.m_Shown.empty());
+        EXPECT_EQ(m_Ui.m_Shown.back().rfind(f.meldung, 0), 0u) << m_Ui.m_Shown.back();
+        EXPECT_TRUE(Gespeichert().empty());
+        if (std::string(f.name) == "summeZuGross") {
+            EXPECT_EQ(dlg.findChild<QLabel*>("Summen")->text().toStdString().rfind("Keine Rechnungssumme: Die Positionen ergeben", 0), 0u)
+                << dlg.findChild<QLabel*>("Summen")->text().toStdString();
+        }
+        dlg.reject();
+    }
+}
+
 TEST_F(HonorarFenster, GebuehrenvorschlagZehntelUndUebernahme) {
     GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, kHeute, "Kind, Karl", 100}, kHeute);
     dlg.show();

@@ -65,6 +65,9 @@ TEST(Abrechnungseinstellungen, AusDerDatei) {
         {"[Kanzlei]\nKleinunternehmer=1\n", true, 19, true, ""},
         {"[Kanzlei]\nUmsatzsteuersatz=neunzehn\n", false, 0, false, "Umsatzsteuersatz \"neunzehn\""},
         {"[Kanzlei]\nUmsatzsteuersatz=-1\n", false, 0, false, "kein Prozentsatz"},
+        {"[Kanzlei]\nUmsatzsteuersatz=19,25\n", true, 19.25, false, ""},
+        // Shown as "0 %" on the bill, computed as 0,001 %: refused.
+        {"[Kanzlei]\nUmsatzsteuersatz=0,001\n", false, 0, false, "höchstens zwei Nachkommastellen"},
         {"[Kanzlei]\nKleinunternehmer=ja\n", false, 0, false, "Kleinunternehmer \"ja\""},
     };
     for (const auto& f : faelle) {
