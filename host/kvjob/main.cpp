@@ -150,64 +150,6 @@ std::string Lesefehlerort(PtBase& db) {
     return "Datensatz unbekannt – " + grund;
 }
 
-// Whether another process holds the storage's writer lock on the database right now. SQLite
-// (the embedded store) marks a writer by a write lock on the bytes at 1 GiB (its pending and
-// reserved bytes, os_unix.c); it holds them from before it makes the journal until the journal is
-// gone. The file is only opened to ask, and closed at once: this process holds no lock on it yet.
-bool SchreiberAmWerk(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct flock frage {};
-    frage.l_type = F_WRLCK;
-    frage.l_whence = SEEK_SET;
-    frage.l_start = 0x40000000;  // the pending byte; the reserved byte follows it
-    frage.l_len = 2;
-    const bool belegt = fcntl(fd, F_GETLK, &frage) == 0 && frage.l_type != F_UNLCK;
-    close(fd);
-    return belegt;
-}
-
-// A save killed midway leaves its journal beside the database: the last saved state can only be
-// read once the journal is played back, which takes the file opened for writing, as the desktop
-// program opens it. Done here when this user may; otherwise said exactly why not. 0 when the
-// database can be read now, 1 when not (said on standard error).
-int SpieleJournalZurueck(const std::string& path) {
-    const std::string journal = path + "-journal";
-    struct stat sb {};
-    if (stat(journal.c_str(), &sb) != 0 || !S_ISREG(sb.st_mode) || sb.st_size == 0) return 0;
-    // A journal is also there while another program saves right now (another job storing the
-    // example, the desktop program): that is no interrupted save, and the storage waits for it.
-    // The journal is only left over when nobody holds the writer's lock on the file any more;
-    // and one that went away meanwhile was a save that ended.
-    if (SchreiberAmWerk(path) || stat(journal.c_str(), &sb) != 0) return 0;
-    const std::string ordner =
-        std::filesystem::path(path).parent_path().empty() ? std::string(".") : std::filesystem::path(path).parent_path().string();
-    std::string hindernis;
-    if (access(path.c_str(), W_OK) != 0)
-        hindernis =
-            errno == EROFS ? "sie liegt auf einem Datenträger, der nur gelesen werden kann" : "dieser Benutzer darf die Datei nicht ändern";
-    else if (access(ordner.c_str(), W_OK | X_OK) != 0)
-        hindernis = errno == EROFS ? "sie liegt auf einem Datenträger, der nur gelesen werden kann"
-                                   : "im Ordner " + ordner + " darf dieser Benutzer nicht schreiben (das Journal wird dort entfernt)";
-    else if (access(journal.c_str(), R_OK) != 0)
-        hindernis = "dieser Benutzer darf das Journal nicht lesen";
-    const std::string lage = "Die Datenbank " + path + " wurde beim Speichern unterbrochen; ihr Journal " + journal +
-                             " liegt noch daneben, und ihre zuletzt gespeicherte Fassung kann erst gelesen werden, wenn es "
-                             "zurückgespielt ist.\n";
-    if (!hindernis.empty()) {
-        std::fprintf(stderr, "%sDas Zurückspielen geht nicht: %s.\nDie Datei wurde nicht verändert.\n", lage.c_str(), hindernis.c_str());
-        return 1;
-    }
-    PtBase schreibend;
-    const benvar::Status st = schreibend.Open(path, PtBase::kOpenExisting, false);
-    schreibend.Close();
-    if (!st.ok()) {
-        std::fprintf(stderr, "%sDas Zurückspielen ist fehlgeschlagen: %s\n", lage.c_str(), st.message.c_str());
-        return 1;
-    }
-    return 0;
-}
-
 // The exit status once everything is printed: what is still buffered for standard output is
 // written, and a failure there (a full disk) fails the run. `rc` when it already says failure.
 int Beende(int rc) {
@@ -478,7 +420,8 @@ int PruefeDatenbankort(const std::string& path, bool genannt) {
 // demonstration case when it holds no declaration yet. 0 with `exists` (whether a declaration
 // was there before), else the exit status (said on standard error).
 int BereiteDatenbankVor(const std::string& path, bool genannt, bool demoSchenkung, bool& exists) {
-    if (SpieleJournalZurueck(path) != 0) return 1;
+    // A journal left beside the file by an interrupted save is played back, or said why it cannot
+    // be, by the storage as it opens the file (the same rule as the desktop program's).
     PtBase db;
     // Only the default database is made when missing, carrying its kind from the start; a
     // database named by hand is only computed, so it is opened for reading: a file this user may

@@ -22,6 +22,7 @@
 
 #include "benvar/NeueDatei.h"
 #include "benvar/Systemfehler.h"
+#include "odb/Journal.h"
 #include "odb/OdbStorage.h"
 
 using benvar::Status;
@@ -296,6 +297,13 @@ public:
                                                                          : "keine Datei";
             return Status::Error(kOdbNotADatabase,
                                  path + " ist keine gewöhnliche Datei, sondern " + was + "; darin kann keine Datenbank liegen.");
+        }
+        // A journal beside the real file: an interrupted save is played back, or said why it
+        // cannot be; anything but a file under the journal's name is refused before the engine
+        // opens it (a pipe there would block it for ever).
+        if (exists && sb.st_size > 0) {
+            Status journal = OdbBereiteJournalVor(path, path, readOnly);
+            if (!journal.ok()) return journal;
         }
         // An empty file holds nothing: it is what a program killed while making a database left
         // behind (before new files were made aside), and it is made anew like a missing one.
@@ -1076,6 +1084,11 @@ Status OdbStatus(OdbError code) {
                                  "Der Datenträger ist voll oder die Dateigrößengrenze ist erreicht; die Daten wurden nicht gespeichert.");
         case kOdbRootTaken:
             return Status::Error(code, "Ein anderes Programm hat denselben Inhalt inzwischen angelegt; es wurde nichts gespeichert.");
+        case kOdbInterrupted:
+            return Status::Error(
+                code,
+                "Die Datenbank wurde beim Speichern unterbrochen; ihr Journal kann von diesem Benutzer nicht zurückgespielt "
+                "werden.");
     }
     return Status::Error(code, "Unbekannter Fehler der Datenbank.");
 }
