@@ -237,6 +237,42 @@ TEST_F(VarnelJobkette, ALockedClientIsReportedAndCancelRunsNothing) {
     EXPECT_EQ(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
 }
 
+// Before the start the window says what the start does to the open project: it is saved and its
+// windows are closed. They are, each as its form closes, and the project is open again after.
+TEST_F(VarnelJobkette, TheWindowSaysThatTheOpenProjectIsSavedAndItsWindowsClosed) {
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.show();
+    Mandanten(w);
+    QAction* mantelbogen = Menueeintrag(w, "&Erfassung", "&Mantelbogen");
+    ASSERT_NE(mantelbogen, nullptr);
+    mantelbogen->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(w.GetMdiArea()->subWindowList().size(), 1);
+    std::string hinweis;
+    std::vector<std::string> ergebnis;
+    int offenImLauf = -1;
+    BeiQtDialog([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        auto* label = d.findChild<QLabel*>("Hinweis");
+        hinweis = label && label->isVisible() ? label->text().toStdString() : std::string("(kein Hinweis)");
+        Tippe(d.findChild<QLineEdit*>("Ausgabeordner"), QString::fromStdString(m_Dir + "/kette"));
+        Starte(d);
+        ergebnis = Zeilen(d);
+        offenImLauf = static_cast<int>(w.GetMdiArea()->subWindowList().size());
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    w.WorkId(1030);
+    EXPECT_EQ(hinweis,
+              "Starten speichert zuerst das geöffnete Erbschaftsteuer-Projekt und schließt sein geöffnetes Fenster; nach der Jobkette "
+              "ist es wieder geöffnet.");
+    ASSERT_EQ(ergebnis.size(), 1u);
+    EXPECT_EQ(ergebnis[0].rfind("4711 - Erbin Anna | Berechnung | erledigt: ", 0), 0u) << ergebnis[0];
+    EXPECT_EQ(offenImLauf, 0);
+    EXPECT_EQ(w.GetAktMandant(), m_Mandanten[0]);
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty());
+}
+
 // The gift module's chain (work id 1029): the window offers the gift module's jobs and its page;
 // the current client's gift is computed into its folder, a client without a gift project is
 // reported, and the gift open before is open again.
