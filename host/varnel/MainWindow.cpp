@@ -242,7 +242,9 @@ bool MainWindow::SchliesseFenster(bool fragen, int projektArt) {
 
 int MainWindow::OffeneFenster(int projektArt) const {
     int n = 0;
-    for (QMdiSubWindow* sub : m_pMdi->findChildren<QMdiSubWindow*>()) n += sub->property(kFensterProjektArt).toInt() == projektArt ? 1 : 0;
+    // A window closed already waits only for its deletion.
+    for (QMdiSubWindow* sub : m_pMdi->findChildren<QMdiSubWindow*>())
+        n += !sub->isHidden() && sub->property(kFensterProjektArt).toInt() == projektArt ? 1 : 0;
     return n;
 }
 

@@ -169,14 +169,18 @@ int MainWindow::ZeigeJobkette(const std::string& url) {
     // The start saves the open project and closes its windows: said before it starts.
     std::string hinweis;
     if (m_pAktMandant) {
-        const int art = m_bSchenkungAktiv ? kProjektArtSchenkung : kProjektArtErbschaft;
-        const int fenster = OffeneFenster(art);
-        hinweis = std::string("Starten speichert zuerst das geöffnete ") + (m_bSchenkungAktiv ? "Schenkungsteuer" : "Erbschaftsteuer") +
-                  "-Projekt" +
-                  (fenster == 0   ? std::string()
-                   : fenster == 1 ? std::string(" und schließt sein geöffnetes Fenster")
-                                  : " und schließt seine " + std::to_string(fenster) + " geöffneten Fenster") +
-                  "; nach der Jobkette ist es wieder geöffnet.";
+        const int fenster = OffeneFenster(m_bSchenkungAktiv ? kProjektArtSchenkung : kProjektArtErbschaft);
+        const std::string projekt =
+            std::string("das geöffnete ") + (m_bSchenkungAktiv ? "Schenkungsteuer" : "Erbschaftsteuer") + "-Projekt";
+        const std::string schliesst = fenster == 0   ? std::string()
+                                      : fenster == 1 ? std::string("schließt sein geöffnetes Fenster")
+                                                     : "schließt seine " + std::to_string(fenster) + " geöffneten Fenster";
+        if (!modul->IsProjektReadOnly())
+            hinweis = "Starten speichert zuerst " + projekt + (schliesst.empty() ? "" : " und " + schliesst);
+        else if (fenster > 0)
+            hinweis = std::string("Starten schließt zuerst die Fenster des geöffneten ") +
+                      (m_bSchenkungAktiv ? "Schenkungsteuer" : "Erbschaftsteuer") + "-Projekts (nur zum Lesen geöffnet)";
+        if (!hinweis.empty()) hinweis += "; nach der Jobkette ist es wieder geöffnet.";
     }
     JobketteDialog dlg(
         fabrik->LoadJOBs(), mandanten, (QDir::homePath() + "/Jobkette").toStdString(),
