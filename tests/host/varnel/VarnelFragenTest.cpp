@@ -25,7 +25,7 @@ struct Frage {
     std::string fehler;  // a style that cannot be read
 };
 
-std::string Lies(const std::filesystem::path& p) {
+std::string Quelltext(const std::filesystem::path& p) {
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();
@@ -156,7 +156,7 @@ std::vector<Frage> AlleFragen() {
             const std::string ext = e.path().extension().string();
             // The service's own implementation only maps the styles.
             if ((ext != ".cpp" && ext != ".h") || e.path().filename() == "QtUi.cpp") continue;
-            const std::string quelle = Lies(e.path());
+            const std::string quelle = Quelltext(e.path());
             const std::string datei = std::filesystem::relative(e.path(), wurzel).string();
             Fragen(quelle, datei, fragen);
             Listenfragen(quelle, datei, listen);
