@@ -25,7 +25,8 @@ bool JobketteKannAusfuehren(const std::string& jobId) {
 }
 
 JobketteDialog::JobketteDialog(const std::vector<JK_Job>& jobs, const std::vector<JobketteMandant>& mandanten, const std::string& ordner,
-                               std::unique_ptr<VorgangFeinsteuerung_Jobkette> seite, Laeufer laeufer, QWidget* parent)
+                               std::unique_ptr<VorgangFeinsteuerung_Jobkette> seite, Laeufer laeufer, QWidget* parent,
+                               const std::string& hinweis)
     : QDialog(parent), m_JobListe(jobs), m_MandantenListe(mandanten), m_pSeite(seite.release()), m_Laeufer(std::move(laeufer)) {
     setObjectName("Jobkette");
     setWindowTitle("Jobkette");
@@ -68,6 +69,12 @@ JobketteDialog::JobketteDialog(const std::vector<JK_Job>& jobs, const std::vecto
     m_pErgebnis->setRootIsDecorated(false);
     m_pErgebnis->hide();
     layout->addWidget(m_pErgebnis);
+    if (!hinweis.empty()) {
+        auto* vorher = new QLabel(QJ(hinweis));
+        vorher->setObjectName("Hinweis");
+        vorher->setWordWrap(true);
+        layout->addWidget(vorher);
+    }
     auto* knoepfe = new QDialogButtonBox;
     m_pStarten = knoepfe->addButton("&Starten", QDialogButtonBox::AcceptRole);
     m_pAbbrechen = knoepfe->addButton("Abbrechen", QDialogButtonBox::RejectRole);

@@ -2,7 +2,8 @@
 // them for (the current one marked), the output folder and the module's fine-control page.
 // "Starten" hands the choice to the runner, which runs each chosen job without a user for each
 // chosen client, one after another; the window then lists per client and job whether it was done
-// or why not. "Abbrechen" runs nothing.
+// or why not. "Abbrechen" runs nothing. What the start does to the open project (saved, its
+// windows closed) is said in the window before it starts.
 #pragma once
 #include <QDialog>
 #include <cstdint>
@@ -47,8 +48,9 @@ bool JobketteKannAusfuehren(const std::string& jobId);
 class JobketteDialog : public QDialog {
 public:
     using Laeufer = std::function<std::vector<JobketteErgebnis>(const JobketteAuswahl&, const VorgangFeinsteuerung_Jobkette*)>;
+    // `hinweis`: what the start does to the open project, shown above the buttons (none: nothing).
     JobketteDialog(const std::vector<JK_Job>& jobs, const std::vector<JobketteMandant>& mandanten, const std::string& ordner,
-                   std::unique_ptr<VorgangFeinsteuerung_Jobkette> seite, Laeufer laeufer, QWidget* parent);
+                   std::unique_ptr<VorgangFeinsteuerung_Jobkette> seite, Laeufer laeufer, QWidget* parent, const std::string& hinweis = {});
     ~JobketteDialog() override;
     // The results of the last run (empty before one).
     const std::vector<JobketteErgebnis>& Ergebnisse() const { return m_Ergebnisse; }

@@ -240,6 +240,14 @@ bool MainWindow::SchliesseFenster(bool fragen, int projektArt) {
     return true;
 }
 
+int MainWindow::OffeneFenster(int projektArt) const {
+    int n = 0;
+    // A window closed already waits only for its deletion.
+    for (QMdiSubWindow* sub : m_pMdi->findChildren<QMdiSubWindow*>())
+        n += !sub->isHidden() && sub->property(kFensterProjektArt).toInt() == projektArt ? 1 : 0;
+    return n;
+}
+
 void MainWindow::BeendeModul() {
     // The modules' windows own their documents, and those need their module to close: windows
     // and documents first, then the modules.
@@ -664,11 +672,26 @@ bool MainWindow::Speichern() {
     return true;
 }
 
+template <class F>
+int MainWindow::AlsBefehl(F&& befehl) {
+    ++m_nBefehlTiefe;
+    const int rc = befehl();
+    if (--m_nBefehlTiefe == 0) {
+        // Posted from here, where the outermost command was started: the deferred deletes run
+        // once control is back in the loop that delivered the key or click, after the menu's or
+        // tool button's own handling has returned.
+        for (const QPointer<QObject>& o : m_Abgeloest)
+            if (o) o->deleteLater();
+        m_Abgeloest.clear();
+    }
+    return rc;
+}
+
 int MainWindow::Befehl(unsigned id) {
     TModulDll* modul = AktivesModul();
     if (!modul || id == 0) return kBefehlNichtHier;
     // Not available yet or failed: the module has said so. Not the module's: nobody handles it here.
-    const int rc = modul->HandleMainMenu(m_pAktMandant, &m_Frame, id);
+    const int rc = AlsBefehl([&] { return modul->HandleMainMenu(m_pAktMandant, &m_Frame, id); });
     if (rc == kBefehlNichtHier) statusBar()->showMessage("Dieser Befehl wird vom geladenen Modul nicht ausgeführt.", 4000);
     AktualisiereBefehle();
     return rc;
@@ -678,22 +701,29 @@ int MainWindow::WorkId(unsigned long id) {
     TModulDll* modul = AktivesModul();
     if (!modul || id == 0) return kBefehlNichtHier;
     PtStringCSet params;
-    const int rc = modul->HandleWorkId(m_pAktMandant, &m_Frame, id, params);
+    const int rc = AlsBefehl([&] { return modul->HandleWorkId(m_pAktMandant, &m_Frame, id, params); });
     if (rc == kBefehlNichtHier) statusBar()->showMessage("Dieser Arbeitsschritt wird vom geladenen Modul nicht ausgeführt.", 4000);
     AktualisiereBefehle();
     return rc;
 }
 
+void MainWindow::Entsorge(QObject* abgeloest) {
+    if (m_nBefehlTiefe > 0)
+        m_Abgeloest.emplace_back(abgeloest);
+    else
+        abgeloest->deleteLater();
+}
+
 void MainWindow::EntferneModulMenue() {
     for (QMenu* menu : m_ModulMenues) {
         menuBar()->removeAction(menu->menuAction());
-        menu->deleteLater();
+        Entsorge(menu);
     }
     m_ModulMenues.clear();
     m_Befehle.clear();
     for (auto& [name, bar] : m_Toolbars) {
         removeToolBar(bar);
-        bar->deleteLater();
+        Entsorge(bar);
     }
     m_Toolbars.clear();
 }
@@ -754,7 +784,7 @@ void MainWindow::RemoveToolbar(const std::string& name) {
     auto it = m_Toolbars.find(name);
     if (it == m_Toolbars.end()) return;
     removeToolBar(it->second);
-    it->second->deleteLater();
+    Entsorge(it->second);
     m_Toolbars.erase(it);
 }
 

@@ -3,6 +3,7 @@
 // host side that the module object talks to.
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <memory>
 
@@ -119,11 +120,23 @@ private:
     bool NurLesen() const;
     void AktualisiereBefehle();
     void EntferneModulMenue();
+    // A menu or tool bar of the module that the module replaced. A command runs inside the
+    // handling of what started it (a menu's Return or click, a tool button's click), and one that
+    // re-activates a project rebuilds the module's menus while that handling is still on the
+    // stack; a dialog of the command would run the deferred delete in its own loop. So while a
+    // command runs, what was replaced only leaves the window, and goes once the outermost command
+    // has returned.
+    void Entsorge(QObject* abgeloest);
+    // Runs a command of the module (Befehl, WorkId) with the above in force.
+    template <class F>
+    int AlsBefehl(F&& befehl);
     // Deletes the windows of the MDI area at once (with their documents): all of them, or with
     // `projektArt` those a module of that project kind opened. With `fragen` each is closed
     // first, saving or asking as its form does; one that refuses stays open, and the result is
     // false.
     bool SchliesseFenster(bool fragen, int projektArt = kAlleFenster);
+    // The windows of the MDI area a module of `projektArt` opened.
+    int OffeneFenster(int projektArt) const;
     void MandantGewaehlt(QTreeWidgetItem* item);
     // Makes `mandant` the active client: the module saves and gives up everything of the previous
     // client's project first. The one way the window changes clients. False (the reason shown,
@@ -159,4 +172,6 @@ private:
     std::vector<QMenu*> m_ModulMenues;
     std::map<unsigned, QAction*> m_Befehle;
     std::map<std::string, QToolBar*> m_Toolbars;
+    int m_nBefehlTiefe = 0;
+    std::vector<QPointer<QObject>> m_Abgeloest;
 };

@@ -166,10 +166,26 @@ int MainWindow::ZeigeJobkette(const std::string& url) {
     }
     std::sort(mandanten.begin(), mandanten.end(),
               [](const JobketteMandant& x, const JobketteMandant& y) { return x.m_nNummer < y.m_nNummer; });
+    // The start saves the open project and closes its windows: said before it starts.
+    std::string hinweis;
+    if (m_pAktMandant) {
+        const int fenster = OffeneFenster(m_bSchenkungAktiv ? kProjektArtSchenkung : kProjektArtErbschaft);
+        const std::string projekt =
+            std::string("das geöffnete ") + (m_bSchenkungAktiv ? "Schenkungsteuer" : "Erbschaftsteuer") + "-Projekt";
+        const std::string schliesst = fenster == 0   ? std::string()
+                                      : fenster == 1 ? std::string("schließt sein geöffnetes Fenster")
+                                                     : "schließt seine " + std::to_string(fenster) + " geöffneten Fenster";
+        if (!modul->IsProjektReadOnly())
+            hinweis = "Starten speichert zuerst " + projekt + (schliesst.empty() ? "" : " und " + schliesst);
+        else if (fenster > 0)
+            hinweis = std::string("Starten schließt zuerst die Fenster des geöffneten ") +
+                      (m_bSchenkungAktiv ? "Schenkungsteuer" : "Erbschaftsteuer") + "-Projekts (nur zum Lesen geöffnet)";
+        if (!hinweis.empty()) hinweis += "; nach der Jobkette ist es wieder geöffnet.";
+    }
     JobketteDialog dlg(
         fabrik->LoadJOBs(), mandanten, (QDir::homePath() + "/Jobkette").toStdString(),
         std::unique_ptr<VorgangFeinsteuerung_Jobkette>(seite),
-        [this](const JobketteAuswahl& a, const VorgangFeinsteuerung_Jobkette* s) { return FuehreJobketteAus(a, s); }, this);
+        [this](const JobketteAuswahl& a, const VorgangFeinsteuerung_Jobkette* s) { return FuehreJobketteAus(a, s); }, this, hinweis);
     dlg.exec();
     return kBefehlAusgefuehrt;
 }
@@ -194,6 +210,13 @@ std::vector<JobketteErgebnis> MainWindow::FuehreJobketteAus(const JobketteAuswah
                 KetteAlleNicht(out, m, jobs,
                                "Das geöffnete Projekt konnte nicht gespeichert werden: " + modul->GetStoreErrorText() +
                                    " Die Jobkette wurde nicht gestartet.");
+            return out;
+        }
+        // Left open, a window would show and save what the run opens and gives up. Each closes as
+        // its form says, as at a change of project; one that refuses keeps the chain from starting.
+        if (!SchliesseFenster(true, art)) {
+            for (const JobketteMandant& m : auswahl.m_Mandanten)
+                KetteAlleNicht(out, m, jobs, "Ein Fenster des Projekts wurde nicht geschlossen. Die Jobkette wurde nicht gestartet.");
             return out;
         }
         modul->DeActivateProjekt2(aktuell, &m_Frame, 0);

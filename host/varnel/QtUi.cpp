@@ -12,10 +12,22 @@
 #include "SendeDialog.h"
 #include "ambrel_qt/QtDialogs.h"
 
+int QtUi::Vorgabeantwort(unsigned style) {
+    switch (style & 0xF) {
+        case MB_YESNO:
+        case MB_YESNOCANCEL:
+            return IDNO;
+        case MB_OKCANCEL:
+            return IDCANCEL;
+        default:
+            return IDOK;
+    }
+}
+
 int QtUi::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
     m_Shown.push_back(text);
     unsigned buttons = style & 0xF;
-    if (m_bStumm) return (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) ? IDNO : IDOK;
+    if (m_bStumm) return Vorgabeantwort(style);
 
     QMessageBox box(m_pParent);
     box.setWindowTitle(QString::fromStdString(caption));
@@ -55,11 +67,19 @@ int QtUi::MessageBox(const std::string& text, const std::string& caption, unsign
     if (auto* b = box.button(QMessageBox::Cancel)) b->setText("Abbrechen");
     if (auto* b = box.button(QMessageBox::Yes)) b->setText("&Ja");
     if (auto* b = box.button(QMessageBox::No)) b->setText("&Nein");
-    // Questions before deleting something default to "Nein".
-    if (style & MB_DEFBUTTON2)
-        box.setDefaultButton(QMessageBox::No);
-    else if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL)
-        box.setDefaultButton(QMessageBox::Yes);
+    // Enter gives the answer that leaves everything as it was, for every question alike: no
+    // caller has to ask for it (a style's default button is not looked at).
+    switch (Vorgabeantwort(style)) {
+        case IDNO:
+            box.setDefaultButton(QMessageBox::No);
+            break;
+        case IDCANCEL:
+            box.setDefaultButton(QMessageBox::Cancel);
+            break;
+        default:
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+    }
     switch (box.exec()) {
         case QMessageBox::Yes:
             return IDYES;

@@ -8,10 +8,13 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTreeWidget>
+#include <tuple>
 
 #include "Durchgang.h"
 #include "PdfText.h"
@@ -234,6 +237,42 @@ TEST_F(VarnelJobkette, ALockedClientIsReportedAndCancelRunsNothing) {
     EXPECT_EQ(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
 }
 
+// Before the start the window says what the start does to the open project: it is saved and its
+// windows are closed. They are, each as its form closes, and the project is open again after.
+TEST_F(VarnelJobkette, TheWindowSaysThatTheOpenProjectIsSavedAndItsWindowsClosed) {
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.show();
+    Mandanten(w);
+    QAction* mantelbogen = Menueeintrag(w, "&Erfassung", "&Mantelbogen");
+    ASSERT_NE(mantelbogen, nullptr);
+    mantelbogen->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(w.GetMdiArea()->subWindowList().size(), 1);
+    std::string hinweis;
+    std::vector<std::string> ergebnis;
+    int offenImLauf = -1;
+    BeiQtDialog([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        auto* label = d.findChild<QLabel*>("Hinweis");
+        hinweis = label && label->isVisible() ? label->text().toStdString() : std::string("(kein Hinweis)");
+        Tippe(d.findChild<QLineEdit*>("Ausgabeordner"), QString::fromStdString(m_Dir + "/kette"));
+        Starte(d);
+        ergebnis = Zeilen(d);
+        offenImLauf = static_cast<int>(w.GetMdiArea()->subWindowList().size());
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    w.WorkId(1030);
+    EXPECT_EQ(hinweis,
+              "Starten speichert zuerst das geöffnete Erbschaftsteuer-Projekt und schließt sein geöffnetes Fenster; nach der Jobkette "
+              "ist es wieder geöffnet.");
+    ASSERT_EQ(ergebnis.size(), 1u);
+    EXPECT_EQ(ergebnis[0].rfind("4711 - Erbin Anna | Berechnung | erledigt: ", 0), 0u) << ergebnis[0];
+    EXPECT_EQ(offenImLauf, 0);
+    EXPECT_EQ(w.GetAktMandant(), m_Mandanten[0]);
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty());
+}
+
 // The gift module's chain (work id 1029): the window offers the gift module's jobs and its page;
 // the current client's gift is computed into its folder, a client without a gift project is
 // reported, and the gift open before is open again.
@@ -283,3 +322,111 @@ TEST_F(VarnelJobkette, GiftModuleChain) {
 }
 
 }  // namespace
+
+// The chain started as a user starts it from the menu bar: "Auswertung" opened with Alt+U,
+// "Jobkette..." reached with the arrow keys and Return pressed, with both modules loaded from the
+// module folder as the program loads them. The run opens the projects again, and with them the
+// module's menus are built anew while the menu's own handling of Return is still running. The
+// menu stands until that handling has returned, even when the deferred deletes run inside the
+// chain's window (as its event loop runs them); the program then goes on: the entry is there
+// again, and Strg+B and Strg+D run their commands.
+struct KettenModul {
+    const char* name;
+    bool schenkung;
+};
+
+class VarnelJobketteMenue : public VarnelJobkette, public ::testing::WithParamInterface<KettenModul> {
+protected:
+    void TearDown() override {
+        unsetenv("VARNEL_MODULE_DIR");
+        VarnelJobkette::TearDown();
+    }
+};
+
+TEST_P(VarnelJobketteMenue, StartedFromTheMenuBarTheMenuStandsAndTheProgramGoesOn) {
+    setenv("VARNEL_MODULE_DIR", std::filesystem::path(QUEM_LIBRARY).parent_path().c_str(), 1);
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(w.LadeModule(ModulLader::StandardPfad("Quem")));
+    Mandant* m = w.NeuerMandant(4711, "Erbin Anna");
+    ASSERT_TRUE(m && w.NeuesProjekt(m) && w.OeffneBeispiel(m) && w.Speichern());
+    if (GetParam().schenkung) {
+        // The gift choice: a new gift with the client as donor, every other form confirmed.
+        const auto bisher = m_Ui.m_BeiDialog;
+        m_Ui.m_BeiDialog = [](QDialog& d) {
+            if (auto* neu = d.findChild<QPushButton*>("11201"); neu && d.windowTitle() == "Auswahl Schenkung") return neu->click();
+            if (auto* schenker = d.findChild<QRadioButton*>("14303")) schenker->click();
+            if (auto* ok = d.findChild<QPushButton*>("1")) return ok->click();
+            d.reject();
+        };
+        ASSERT_TRUE(w.AktiviereSchenkung(m));
+        m_Ui.m_BeiDialog = bisher;
+        ASSERT_TRUE(w.IstSchenkungAktiv());
+    }
+    m_Ui.m_Unerwartet.clear();
+    QMenu* auswertung = nullptr;
+    for (QAction* a : w.menuBar()->actions())
+        if (a->text() == "A&uswertung") auswertung = a->menu();
+    ASSERT_NE(auswertung, nullptr);
+    const QPointer<QMenu> menue(auswertung);
+
+    const std::string ordner = m_Dir + "/kette";
+    std::vector<std::string> ergebnis;
+    bool stehtImLauf = false;
+    BeiQtDialog([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        Tippe(d.findChild<QLineEdit*>("Ausgabeordner"), QString::fromStdString(ordner));
+        Starte(d);
+        ergebnis = Zeilen(d);
+        // What the window's loop runs next, while the menu's handling of Return waits for it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stehtImLauf = !menue.isNull();
+        QPushButton* schliessen = nullptr;
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "Schließen") schliessen = b;
+        ASSERT_NE(schliessen, nullptr);
+        schliessen->setFocus();
+        QTest::keyClick(schliessen, Qt::Key_Space);
+    });
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_U, Qt::AltModifier);
+    ASSERT_TRUE(auswertung->isVisible()) << "Alt+U did not open the menu";
+    for (int i = 0;
+         i < auswertung->actions().size() && !(auswertung->activeAction() && auswertung->activeAction()->text() == "&Jobkette..."); ++i)
+        QTest::keyClick(auswertung, Qt::Key_Down);
+    ASSERT_TRUE(auswertung->activeAction() && auswertung->activeAction()->text() == "&Jobkette...");
+    QTest::keyClick(auswertung, Qt::Key_Return);
+    EXPECT_TRUE(stehtImLauf) << "the menu was deleted while its handling of Return ran";
+    ASSERT_EQ(ergebnis.size(), 1u);
+    EXPECT_EQ(ergebnis[0].rfind("4711 - Erbin Anna | Berechnung | erledigt: " + ordner + "/4711/Berechnung.pdf", 0), 0u) << ergebnis[0];
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(w.IstSchenkungAktiv(), GetParam().schenkung);
+    EXPECT_EQ(w.GetAktMandant(), m);
+
+    // The module's menu is there again and its keys run their entries.
+    ASSERT_NE(Menueeintrag(w, "A&uswertung", "&Jobkette..."), nullptr);
+    for (const auto& [menueText, eintrag, taste] :
+         {std::tuple{"A&uswertung", "&Berechnung", Qt::Key_B}, std::tuple{"&Druck", "&Formulare", Qt::Key_D}}) {
+        QAction* a = Menueeintrag(w, menueText, eintrag);
+        ASSERT_NE(a, nullptr) << eintrag;
+        QSignalSpy lief(a, &QAction::triggered);
+        QApplication::setActiveWindow(&w);
+        w.GetProjektbaum()->setFocus();
+        QTest::keyClick(w.GetProjektbaum(), taste, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(lief.count(), 1) << eintrag;
+    }
+    bool berechnung = false;
+    for (QMdiSubWindow* s : w.GetMdiArea()->subWindowList()) berechnung = berechnung || s->windowTitle() == "Berechnung";
+    EXPECT_TRUE(berechnung);
+    GetGlobalStoreList()->Clear();
+    w.BeendeModul();
+}
+
+INSTANTIATE_TEST_SUITE_P(BeideModule, VarnelJobketteMenue,
+                         ::testing::Values(KettenModul{"Erbschaft", false}, KettenModul{"Schenkung", true}),
+                         [](const auto& info) { return std::string(info.param.name); });

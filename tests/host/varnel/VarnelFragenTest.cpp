@@ -1,0 +1,254 @@
+// Enter never says "Ja": every question of the program (the two modules, their shared core and the
+// host), found in the sources wherever a message is asked with Ja/Nein or OK/Abbrechen, is shown
+// through the program's UI service as the user sees it and answered with Enter. Each gets "Nein"
+// ("Abbrechen" where the message has OK and Abbrechen): nothing is deleted, discarded or changed
+// for good by Enter alone, whatever style the caller passed.
+#include <QMessageBox>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "Durchgang.h"
+
+namespace {
+
+using namespace durchgang;
+
+struct Frage {
+    std::string ort;   // file:line
+    std::string text;  // the literal parts of the text ("…" for what is computed)
+    unsigned stil = 0;
+    std::string fehler;  // a style that cannot be read
+};
+
+std::string Quelltext(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The value of a style expression ("MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2").
+bool Stilwert(const std::string& ausdruck, unsigned& wert) {
+    static const std::map<std::string, unsigned> kWerte = {
+        {"MB_OK", MB_OK},
+        {"MB_OKCANCEL", MB_OKCANCEL},
+        {"MB_YESNOCANCEL", MB_YESNOCANCEL},
+        {"MB_YESNO", MB_YESNO},
+        {"MB_ICONERROR", MB_ICONERROR},
+        {"MB_ICONQUESTION", MB_ICONQUESTION},
+        {"MB_ICONWARNING", MB_ICONWARNING},
+        {"MB_ICONINFORMATION", MB_ICONINFORMATION},
+        {"MB_DEFBUTTON2", MB_DEFBUTTON2},
+    };
+    wert = 0;
+    const std::regex wort(R"([A-Za-z_]\w*)");
+    for (auto it = std::sregex_iterator(ausdruck.begin(), ausdruck.end(), wort); it != std::sregex_iterator(); ++it) {
+        const auto w = kWerte.find(it->str());
+        // A name of the caller's (an icon handed in) adds to the style; a style name unknown here
+        // would be a style the test does not know.
+        if (w == kWerte.end() && it->str().rfind("MB_", 0) == 0) return false;
+        if (w != kWerte.end()) wert |= w->second;
+    }
+    return true;
+}
+
+// The arguments of a call, split at its own commas.
+std::vector<std::string> Argumente(const std::string& s) {
+    std::vector<std::string> out(1);
+    int tiefe = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"' || c == '\'') {
+            const size_t ende = i;
+            out.back() += c;
+            for (++i; i < s.size() && s[i] != s[ende]; ++i) {
+                out.back() += s[i];
+                if (s[i] == '\\' && i + 1 < s.size()) out.back() += s[++i];
+            }
+            if (i < s.size()) out.back() += s[i];
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') ++tiefe;
+        if (c == ')' || c == ']' || c == '}') --tiefe;
+        if (c == ',' && tiefe == 0)
+            out.emplace_back();
+        else
+            out.back() += c;
+    }
+    return out;
+}
+
+// The literal parts of a text argument; the expression itself when it has none.
+std::string Text(const std::string& arg) {
+    std::string text;
+    const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    for (auto it = std::sregex_iterator(arg.begin(), arg.end(), literal); it != std::sregex_iterator(); ++it)
+        text += (text.empty() ? "" : "…") + (*it)[1].str();
+    // The escapes as the user reads them.
+    for (const auto& [roh, zeichen] : {std::pair<std::string, std::string>{"\\\"", "\""}, {"\\n", "\n"}})
+        for (size_t p = text.find(roh); p != std::string::npos; p = text.find(roh, p + zeichen.size()))
+            text.replace(p, roh.size(), zeichen);
+    if (!text.empty()) return text;
+    std::string a = arg;
+    a.erase(0, a.find_first_not_of(" \n"));
+    return a;
+}
+
+// Every call in `quelle` with a question style among its arguments: its text and style.
+void Fragen(const std::string& quelle, const std::string& datei, std::vector<Frage>& out) {
+    const std::regex frageStil(R"(\bMB_(YESNO|YESNOCANCEL|OKCANCEL)\b)");
+    std::vector<size_t> offen;
+    for (size_t i = 0; i < quelle.size(); ++i) {
+        const char c = quelle[i];
+        if (c == '/' && i + 1 < quelle.size() && quelle[i + 1] == '/') {
+            i = quelle.find('\n', i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        if (c == '/' && i + 1 < quelle.size() && quelle[i + 1] == '*') {
+            i = quelle.find("*/", i);
+            if (i == std::string::npos) break;
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            for (++i; i < quelle.size() && quelle[i] != c; ++i)
+                if (quelle[i] == '\\') ++i;
+            continue;
+        }
+        if (c == '(') offen.push_back(i);
+        if (c != ')' || offen.empty()) continue;
+        const size_t anfang = offen.back();
+        offen.pop_back();
+        const std::string innen = quelle.substr(anfang + 1, i - anfang - 1);
+        const std::vector<std::string> args = Argumente(innen);
+        if (args.size() < 2) continue;
+        for (const std::string& arg : args) {
+            if (!std::regex_search(arg, frageStil)) continue;
+            Frage f;
+            f.ort = datei + ":" + std::to_string(1 + std::count(quelle.begin(), quelle.begin() + static_cast<long>(anfang), '\n'));
+            f.text = Text(args.front());
+            if (!Stilwert(arg, f.stil)) f.fehler = "style not read: " + arg;
+            out.push_back(f);
+        }
+    }
+}
+
+// The delete questions of the lists, asked by their one caller with its style.
+void Listenfragen(const std::string& quelle, const std::string& datei, std::vector<Frage>& out) {
+    const std::regex tabelle(R"re(\.frage\s*=\s*"((?:[^"\\]|\\.)*)")re");
+    const std::regex ueberschrieben(R"re(Frage\(\) const override \{ return "((?:[^"\\]|\\.)*)")re");
+    for (const std::regex* r : {&tabelle, &ueberschrieben})
+        for (auto it = std::sregex_iterator(quelle.begin(), quelle.end(), *r); it != std::sregex_iterator(); ++it)
+            out.push_back({datei, (*it)[1].str(), 0, {}});
+}
+
+std::vector<Frage> AlleFragen() {
+    std::vector<Frage> fragen, listen;
+    const std::filesystem::path wurzel(QUELLTEXTE);
+    for (const char* ordner : {"App/Steuern", "host/varnel"})
+        for (const auto& e : std::filesystem::recursive_directory_iterator(wurzel / ordner)) {
+            const std::string ext = e.path().extension().string();
+            // The service's own implementation only maps the styles.
+            if ((ext != ".cpp" && ext != ".h") || e.path().filename() == "QtUi.cpp") continue;
+            const std::string quelle = Quelltext(e.path());
+            const std::string datei = std::filesystem::relative(e.path(), wurzel).string();
+            Fragen(quelle, datei, fragen);
+            Listenfragen(quelle, datei, listen);
+        }
+    // The lists' questions take the style of the call that asks "Frage()".
+    unsigned listenstil = 0;
+    for (const Frage& f : fragen)
+        if (f.text == "Frage()") listenstil = f.stil;
+    EXPECT_NE(listenstil, 0u) << "no call asks the lists' question";
+    for (Frage& f : listen) {
+        f.stil = listenstil;
+        fragen.push_back(f);
+    }
+    return fragen;
+}
+
+// `frage` shown by the program's UI service over `fenster`, answered with Enter; the answer and
+// the default button's text.
+int MitEnter(QtUi& ui, const Frage& frage, std::string& vorgabe) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, &vorgabe] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        timer->stop();
+        timer->deleteLater();
+        vorgabe = box->defaultButton() ? box->defaultButton()->text().toStdString() : std::string("(keine)");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    timer->start();
+    return ui.MessageBox(frage.text, "Frage", frage.stil);
+}
+
+TEST(VarnelFragen, EnterAnswersNeinToEveryQuestionOfBothModulesAndTheHost) {
+    const std::vector<Frage> fragen = AlleFragen();
+    std::set<std::string> texte;
+    for (const Frage& f : fragen) texte.insert(f.text);
+    // The finder finds what it is meant to: the delete questions of both modules, the lists'
+    // among them, and the host's question before changes are given up.
+    for (const char* t :
+         {"Soll die Schenkung wirklich gelöscht werden?", "Soll das Vermögen wirklich gelöscht werden?",
+          "Soll der Anteil wirklich gelöscht werden?", "Soll der Erwerber wirklich gelöscht werden?",
+          "Soll die Forderung wirklich gelöscht werden?", "Soll das Vermächtnis wirklich gelöscht werden?",
+          "Soll die Alternative \"…\" mit allen Daten gelöscht werden?", "Wollen sie den Rechtsstand unwiderruflich ändern?"})
+        EXPECT_TRUE(texte.count(t)) << t;
+    bool beenden = false;
+    for (const std::string& t : texte)
+        beenden = beenden || t.find("Trotzdem beenden? Die Änderungen gehen dann verloren.") != std::string::npos;
+    EXPECT_TRUE(beenden);
+    EXPECT_GE(fragen.size(), 30u);
+
+    QWidget fenster;
+    fenster.resize(400, 300);
+    fenster.show();
+    QtUi ui(&fenster);
+    for (const Frage& f : fragen) {
+        SCOPED_TRACE(f.ort + ": " + f.text);
+        ASSERT_TRUE(f.fehler.empty()) << f.fehler;
+        std::string vorgabe;
+        const int antwort = MitEnter(ui, f, vorgabe);
+        if ((f.stil & 0xF) == MB_OKCANCEL) {
+            EXPECT_EQ(antwort, IDCANCEL);
+            EXPECT_EQ(vorgabe, "Abbrechen");
+        } else {
+            EXPECT_EQ(antwort, IDNO);
+            EXPECT_EQ(vorgabe, "&Nein");
+        }
+    }
+}
+
+// The rule holds for every style a caller can pass, not only those passed today; offscreen, where
+// nobody is asked, the answer is the same.
+TEST(VarnelFragen, EnterAndNobodyGiveTheSameSafeAnswerForEveryStyle) {
+    QWidget fenster;
+    fenster.show();
+    QtUi ui(&fenster);
+    QtUi stumm(&fenster);
+    stumm.m_bStumm = true;
+    const struct {
+        unsigned knoepfe;
+        int antwort;
+    } kFaelle[] = {{MB_OK, IDOK}, {MB_OKCANCEL, IDCANCEL}, {MB_YESNO, IDNO}, {MB_YESNOCANCEL, IDNO}};
+    for (const auto& fall : kFaelle)
+        for (unsigned icon :
+             {0u, unsigned(MB_ICONERROR), unsigned(MB_ICONQUESTION), unsigned(MB_ICONWARNING), unsigned(MB_ICONINFORMATION)})
+            for (unsigned zweiter : {0u, unsigned(MB_DEFBUTTON2)}) {
+                const unsigned stil = fall.knoepfe | icon | zweiter;
+                SCOPED_TRACE("style " + std::to_string(stil));
+                std::string vorgabe;
+                EXPECT_EQ(MitEnter(ui, {"", "Soll es geschehen?", stil, {}}, vorgabe), fall.antwort);
+                EXPECT_EQ(stumm.MessageBox("Soll es geschehen?", "Frage", stil), fall.antwort);
+            }
+}
+
+}  // namespace
