@@ -203,6 +203,40 @@ TEST_P(FamilienwohnheimTest, NurFuerEhegattenUndLebenspartner) {
     EXPECT_EQ(Schenkung().m_bFamilienwohnheim, 1);
     EXPECT_DOUBLE_EQ(Schenkung().m_Familienwohnheim, 300000.0);
 }
+// Through the real widgets: the spouse ticks the home with the space bar and types its value;
+// for a child the box is disabled, the space bar changes nothing and OK stores no mark.
+TEST_P(FamilienwohnheimTest, MitDerTastaturDurchDieWidgets) {
+    const HeimFall& f = GetParam();
+    Datum(PtDate(2012, 3, 1), true);
+    Schenkung().m_VerwandVerhaeltnis = f.verwandt;
+    CPalvornSonstAntraegeDialog d(Umg(), nullptr, nullptr);
+    d.OnModalStart();
+    ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
+    CNQtDialog fenster(d);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    auto* mark = fenster.findChild<QCheckBox*>("23100");
+    auto* wert = fenster.findChild<QLineEdit*>("23102");
+    ASSERT_NE(mark, nullptr);
+    ASSERT_NE(wert, nullptr);
+    EXPECT_EQ(mark->isEnabled(), f.offen);
+    mark->setFocus();
+    QTest::keyClick(mark, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(wert->isEnabled(), f.offen);
+    if (f.offen) {
+        wert->setFocus();
+        QTest::keyClicks(wert, "250.000,00");
+        QTest::keyClick(wert, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    QTest::keyClick(&fenster, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(d.GetEndCode(), IDOK);
+    EXPECT_EQ(Schenkung().m_bFamilienwohnheim, f.offen ? 1 : 0);
+    EXPECT_DOUBLE_EQ(Schenkung().m_Familienwohnheim, f.offen ? 250000.0 : 0.0);
+}
 INSTANTIATE_TEST_SUITE_P(Faelle, FamilienwohnheimTest, ::testing::ValuesIn(kHeimFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
