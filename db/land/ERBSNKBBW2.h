@@ -150,6 +150,10 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     R(SET, ERBSNKAussenAnlagenSet, m_objSetERBSNKAussenAnlagen, 3, "ERBSNKAussenAnlagen")                   \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
 
+// "Fehlende Angabe: Bezugsfertig am (Gebäude n) ...": how a valuation names a building without its
+// date of readiness for occupation (`gebaeude` counted from 1).
+std::string BezugsfertigkeitFehltText(int gebaeude);
+
 class ERBSNKBBW2 : public kordavel::Record<ERBSNKBBW2> {
 public:
     // A new plot in `db` (the defaults of a new record and its head), a stored plot, or no
@@ -297,6 +301,7 @@ private:
     bool NochImBau(int i, const PtDate& stichtag);
     void ImBauBenennen(const PtDate& stichtag);
     void MieteBenennen(int i);
+    void BezugsfertigkeitBenennen(bbw2::Verfahren v);
     void Zinssaetze2023();
     void Zinssaetze2009(const PtDate& stichtag);
     // Sets m_GewerbeanteilAngewandt and its origin from the buildings' rooms of this valuation.

@@ -413,6 +413,7 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     const bbw2::Verfahren gewaehlt = bbw2::VerfahrenWaehlen(verfahren);
     const double j = VerfahrenRechnen(gewaehlt, stichtag);
     m_GrundstueckswertCalc = Endlich(m_GrundstueckswertCalc + j);
+    BezugsfertigkeitBenennen(gewaehlt);
     HinweiseSchritt(stichtag, recht, ohneMiete);
 
     // 9. Plot value, rounded down by law period.
@@ -525,6 +526,37 @@ void ERBSNKBBW2::MieteBenennen(int i) {
                              "\"Vereinbarte Monatsmiete\" der Wohnungen und Räume). Ohne sie hat das Gebäude keinen Ertragswert; "
                              "der Grundstückswert ist vorläufig.";
     m_FehlenderTabellenwert = m_FehlenderTabellenwert.empty() ? text : m_FehlenderTabellenwert + "\n" + text;
+}
+
+// The methods that count a standing building's age (income and asset value, the rights on land
+// with the building's value at their end) rest on its date of readiness for occupation. Without
+// it the building has no age: the value the methods give then (the building as one past its
+// life, with the least value the law leaves it) is named with the building as provisional, and
+// every value resting on the plot says so. A plot value typed by hand needs no age.
+void ERBSNKBBW2::BezugsfertigkeitBenennen(bbw2::Verfahren v) {
+    using V = bbw2::Verfahren;
+    switch (v) {
+        case V::Keins:
+        case V::Unbebaut:
+        case V::Vergleichswert:
+        case V::Sonderfall:
+        case V::InBebauung2009:
+        case V::InBebauungAlt:
+            return;
+        default:
+            break;
+    }
+    if (m_GrundstueckswertManuell != 0) return;
+    for (int i = 0, n = Teile().GebaeudeAnzahl(); i < n; ++i) {
+        if (!Teile().Bezugsfertig(i).IsEmpty()) continue;
+        const std::string text = BezugsfertigkeitFehltText(i + 1);
+        m_FehlenderTabellenwert = m_FehlenderTabellenwert.empty() ? text : m_FehlenderTabellenwert + "\n" + text;
+    }
+}
+
+std::string BezugsfertigkeitFehltText(int gebaeude) {
+    return "Fehlende Angabe: Bezugsfertig am (Gebäude " + std::to_string(gebaeude) +
+           "). Alter und Wert des Gebäudes beruhen darauf; der Grundstückswert ist vorläufig.";
 }
 
 void ERBSNKBBW2::WertInVermoegensgegenstand() {

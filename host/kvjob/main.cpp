@@ -33,11 +33,13 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
 #include "Heapreserve.h"
+#include "MandantenSchenkung.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
 #include "Rechtshinweise.h"
+#include "SarvikMengen.h"
 #include "SchenkStErklAlternative.h"
 #include "benvar/NeueDatei.h"
 #include "benvar/Systemfehler.h"
@@ -78,14 +80,17 @@ constexpr int kSchonAngelegt = 3;
 // start on a new default database at once store it once (kSchonAngelegt for the later one).
 int BuildSchenkung(PtBase& db) {
     SchenkStErklAlternative alt(&db);
-    const benvar::Status gebaut = palvorncalc::BaueSchenkungsDemo(alt);
+    MandantenSchenkung schenkung(&db);
+    const benvar::Status gebaut = palvorncalc::BaueSchenkungsDemo(alt, schenkung);
     if (!gebaut.ok()) {
         GetGlobalStoreList()->Clear();
         std::fprintf(stderr, "Das Beispiel konnte nicht angelegt werden: %s\n", gebaut.message.c_str());
         return 1;
     }
     alt.StoreMap(1, 0);
+    schenkung.StoreMap(1, 0);
     db.SetNewRoot(dolmar::kWurzelSchenkung, alt.GetObject());
+    db.SetNewRoot(dolmar::kWurzelSchenkungsfall, schenkung.GetObject());
     benvar::Status st = GetGlobalStoreList()->Store();
     if (st.code == kOdbRootTaken) {
         GetGlobalStoreList()->Clear();
@@ -264,6 +269,26 @@ struct Rechenlauf {
     }
 };
 
+// "Name, Vorname" of a party of a gift.
+std::string NameVorname(const PtString& name, const PtString& vorname) {
+    return vorname.IsEmpty() ? name.Str() : name.Str() + ", " + vorname.Str();
+}
+
+// The gift that holds the declaration `alt` of the file: the one kept beside it, when it lists
+// that alternative. None in a file that keeps only the declaration (older files). `lesbar` false
+// when the file keeps a gift that cannot be read: that is no gift missing.
+std::unique_ptr<MandantenSchenkung> SchenkungDerAlternative(PtBase& db, StSteuerErklaerungsAlternative& alt, bool& lesbar) {
+    bool da = false;
+    lesbar = db.HasRoot(dolmar::kWurzelSchenkungsfall, da).ok();
+    if (!lesbar || !da) return nullptr;
+    auto* objekt = dynamic_cast<StFormularDimension*>(db.GetRoot(dolmar::kWurzelSchenkungsfall));
+    lesbar = objekt != nullptr;
+    if (!objekt) return nullptr;
+    auto schenkung = std::make_unique<MandantenSchenkung>(objekt, 1);
+    if (!sarvik::Enthaelt(schenkung->m_objSetAlternativen, alt.GetOid())) return nullptr;
+    return schenkung;
+}
+
 // A gift declaration: its sheet and hints as text, and the PDF and documents asked for. Exit
 // status as for an inheritance.
 int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
@@ -274,9 +299,17 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
         r.text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
         r.text += "Schenkungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Zeitpunkt der Zuwendung " +
                   (alt.m_SchenkungsDatum.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_SchenkungsDatum, 0)) + "\n";
+        // The recipient as the gift beside the declaration names him, as the desktop computes it.
+        bool schenkungLesbar = true;
+        std::unique_ptr<MandantenSchenkung> schenkung = SchenkungDerAlternative(db, obj, schenkungLesbar);
+        if (schenkung)
+            r.text += "Schenker \"" + dervint::Sichtbar(NameVorname(schenkung->m_SchenkerName, schenkung->m_SchenkerVorname)) +
+                      "\", Beschenkter \"" + dervint::Sichtbar(NameVorname(schenkung->m_BeschenkterName, schenkung->m_BeschenkterVorname)) +
+                      "\"\n";
         CPalvornCalcDocument doc;
-        doc.DoCalc(&alt);
-        r.vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        // No result for a recipient the file names but that cannot be read.
+        if (schenkungLesbar) doc.DoCalc(&alt, schenkung.get());
+        r.vollstaendig = schenkungLesbar && !doc.HatLesefehler() && !db.IsDamaged();
         r.ungueltig = doc.UngueltigeWerte();
         r.text += "\nBerechnung\n\n";
         r.textdatei.Anlegen(ausgabe);

@@ -654,7 +654,7 @@ class Mietwohngrundstueck2023 : public ::testing::TestWithParam<MietwohnFall> {}
 TEST_P(Mietwohngrundstueck2023, IncomeMethodOnEachSideOfTheChanges) {
     const MietwohnFall& f = GetParam();
     Plot p;
-    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = f.rnd, .wohnflaeche = 600, .art = 5}};
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = f.rnd, .wohnflaeche = 600, .art = 5, .bezugsfertig = PtDate(1988, 1, 1)}};
     p.teile.land = {FakeLand{300000, 1000}};
     p.plot.m_ArtDesGrundstuecks = 16;
     p.plot.m_ArtDerBewertung = 1;
@@ -713,7 +713,7 @@ INSTANTIATE_TEST_SUITE_P(Stichtage, NachRechtsstand,
 // the commercial share of the floor area.
 TEST(Mietwohngrundstueck2023, MissingEntriesAreNamed) {
     Plot p;
-    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = 36, .wohnflaeche = 600, .art = 5}};
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = 36, .wohnflaeche = 600, .art = 5, .bezugsfertig = PtDate(1988, 1, 1)}};
     p.teile.land = {FakeLand{300000, 1000}};
     p.plot.m_ArtDesGrundstuecks = 16;
     p.plot.m_ArtDerBewertung = 1;
@@ -724,7 +724,7 @@ TEST(Mietwohngrundstueck2023, MissingEntriesAreNamed) {
     // mixed use, 40 % commercial: rent 24,000 other use at 3 % + 4 % = 1,680, 200 m2 x 13.8 =
     // 2,760; housing 36,000: 4 x 351 + 400 x 13.8 + 720 = 7,644; 12,084 in all
     Plot m;
-    m.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = 36, .wohnflaeche = 400, .art = 7}};
+    m.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = 36, .wohnflaeche = 400, .art = 7, .bezugsfertig = PtDate(1988, 1, 1)}};
     m.plot.m_ArtDesGrundstuecks = 16;
     m.plot.m_ArtDerBewertung = 1;
     m.plot.m_Grundstuecksart = 4;
@@ -885,7 +885,7 @@ TEST(Gutachterdaten2023, ThreeYearRuleMarksOlderData) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Plot p;
-        p.teile.gebaeude = {FakeGebaeude{.sachwert = 100000, .art = 1}};
+        p.teile.gebaeude = {FakeGebaeude{.sachwert = 100000, .art = 1, .bezugsfertig = PtDate(1990, 1, 1)}};
         p.teile.land = {FakeLand{50000, 500}};
         p.plot.m_ArtDesGrundstuecks = 16;
         p.plot.m_ArtDerBewertung = 4;

@@ -186,8 +186,12 @@ TEST_P(GewerbeanteilAusRaeumen, RatesAndCostsOfTheRoomsShare) {
     for (const PtDate& d : {PtDate(2010, 7, 1), PtDate(2020, 7, 1)}) {
         SCOPED_TRACE(d.GetYear());
         GemischtPlot p;
-        p.teile.gebaeude = {FakeGebaeude{
-            .jahresmiete = 60000, .rnd = 30, .wohnflaeche = f.wohnen, .nichtwohnflaeche = f.nichtwohnen, .nutzungAngegeben = f.angegeben}};
+        p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000,
+                                         .rnd = 30,
+                                         .wohnflaeche = f.wohnen,
+                                         .bezugsfertig = PtDate(1988, 1, 1),
+                                         .nichtwohnflaeche = f.nichtwohnen,
+                                         .nutzungAngegeben = f.angegeben}};
         p.teile.land = {FakeLand{200000, 1000}};
         p.plot.m_ArtDesGrundstuecks = 16;
         p.plot.m_ArtDerBewertung = 1;

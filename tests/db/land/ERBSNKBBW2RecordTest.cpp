@@ -494,6 +494,54 @@ TEST_F(PlotRecord, TheValuationDateDecidesThe2016Rules) {
     }
 }
 
+// A building without its date of readiness for occupation has no age. The methods that count it
+// value the building as one past its life (the least value the law leaves it), and the plot names
+// the missing entry in its own mark, so that every value resting on it is provisional; the value
+// typed by hand, and the comparison value, need no age. The plots of the test above, the date
+// taken out:
+//   income 01.01.2016: 70 years, at least 30 % left = 21 years (§ 185 Abs. 3 BewG); costs 27 %
+//     (Anlage 23, 20-39 years) = 3,110.40; 11,520 - 3,110.40 - 2,700 = 5,709.60 x 15.42 (Anlage
+//     21, 3 %, 21 years) = 88,042.03; + land 90,000 = 178,042
+//   asset 01.01.2016: 137,286.27 less the highest reduction of 70 % (§ 190 Abs. 4 BewG 2016) =
+//     41,185.88 x 1.0 (Anlage 25 2016: up to 50,000, land up to 15) -> 41,185
+//   asset 31.12.2015: the 2009 costs are by year of construction (Anlage 24 2009, classes by
+//     years): no cost, no building value: 0
+TEST_F(PlotRecord, ABuildingWithoutItsDateOfReadinessIsNamedAndItsValueProvisional) {
+    struct Fall {
+        const char* name;
+        int methode;  // 1 income, 4 asset, 2 comparison
+        PtDate stichtag;
+        double manuell;
+        double wert;  // -1: not checked
+        bool benannt;
+    };
+    for (const Fall& f :
+         {Fall{"income2016", 1, PtDate(2016, 1, 1), 0, 178042, true}, Fall{"asset2016", 4, PtDate(2016, 1, 1), 0, 41185, true},
+          Fall{"asset2015", 4, PtDate(2015, 12, 31), 0, 0, true}, Fall{"incomeTypedByHand", 1, PtDate(2016, 1, 1), 250000, 250000, false},
+          Fall{"comparison", 2, PtDate(2016, 1, 1), 0, -1, false}}) {
+        SCOPED_TRACE(f.name);
+        ERBSNKBBW2 plot(&m_Db);
+        if (f.methode == 4)
+            SachwertMitHaus(plot, 1, 1);
+        else
+            ErtragswertMitHaus(plot, m_Db);
+        if (f.methode == 2) plot.m_ArtDerBewertung = 2;
+        plot.m_GrundstueckswertManuell = f.manuell;
+        ERBSNKGebaeude* g = nullptr;
+        ASSERT_EQ(plot.m_objSetERBSNKGebaeude.Get(g, 0), 0);
+        g->m_Bezugsfertig = PtDate();
+        g->StoreMap(1, 0);
+        plot.m_objSetERBSNKGebaeude.Unget(g);
+        PtDate d = f.stichtag;
+        plot.Berechnen(d);
+        if (f.wert >= 0) {
+            EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
+        }
+        EXPECT_EQ(plot.m_FehlenderTabellenwert.find("Fehlende Angabe: Bezugsfertig am (Gebäude 1)") != std::string::npos, f.benannt)
+            << plot.m_FehlenderTabellenwert;
+    }
+}
+
 // The building types of the 2016 form are numbered otherwise than those of the 2009 rules: a plot
 // entered on the 2016 form and valued on 31.12.2015 reads its type through the mapping by meaning
 // (Anlage 24 Teil II BewG 2009 and 2016). The income plot above (bewg-stand-2012-07-02.md: Anlage

@@ -4,6 +4,7 @@
 #include "Bewertungsform.h"
 #include "BlattRenderer.h"
 #include "ERBVermoegensgegenstand.h"
+#include "MandantenSchenkung.h"
 #include "PalvornCalcGGW.h"
 #include "PalvornCalcLesen.h"
 #include "SchenkStErklAlternative.h"
@@ -25,6 +26,17 @@ CPalvornCalcDocument::CPalvornCalcDocument() : SteuerBlattListen(m_listBerechnun
 }
 
 void CPalvornCalcDocument::DoCalc(SchenkStErklAlternative* alt, const std::string& name, const std::string& vorname) {
+    Rechne(alt, name, vorname, false);
+}
+
+void CPalvornCalcDocument::DoCalc(SchenkStErklAlternative* alt, const MandantenSchenkung* schenkung) {
+    if (schenkung)
+        Rechne(alt, schenkung->m_BeschenkterName.Str(), schenkung->m_BeschenkterVorname.Str(), false);
+    else
+        Rechne(alt, std::string(), std::string(), true);
+}
+
+void CPalvornCalcDocument::Rechne(SchenkStErklAlternative* alt, const std::string& name, const std::string& vorname, bool unbekannt) {
     m_listBerechnung.Clear();
     m_listHinweise.Clear();
     m_Ergebnis = {};
@@ -56,6 +68,16 @@ void CPalvornCalcDocument::DoCalc(SchenkStErklAlternative* alt, const std::strin
                                                "Die Schenkung enthält Werte, die keine gültige Eingabe sein können."));
         steuercalc::ZeichneIn(m_listHinweise, zeilen, m_Formate);
         return;
+    }
+    // Without the recipient no separately determined value can be cut to his share.
+    std::vector<ERBVermoegensgegenstand*> gesondert;
+    if (unbekannt && alt->GetGGWsFeststellung(gesondert) == 0 && !gesondert.empty()) {
+        gelesen.vorlaeufig = true;
+        gelesen.hinweise.push_back(steuercalc::Textzeile(
+            steuercalc::BlattText::FehlendeAngabe, steuercalc::Zeilenformat::Standard,
+            "Beschenkter (die Datei enthält die Erklärung ohne die Schenkung, die Schenker und Beschenkten nennt). Die "
+            "gesondert festgestellten Werte sind daher ganz angesetzt, ohne den Anteil des Beschenkten, seinen Antrag auf "
+            "Befreiung des Familienheims und die übrigen Angaben seiner Erwerberzeile; die Steuer ist vorläufig."));
     }
     e.vorlaeufig = gelesen.vorlaeufig;
     e.eingabehinweise = std::move(gelesen.hinweise);

@@ -21,6 +21,12 @@ public:
     // Computes the gift of `alt` (none: the lists stay empty, nothing else happens). `name` and
     // `vorname` are the recipient's, by which the separately determined values find his share.
     void DoCalc(SchenkStErklAlternative* alt, const std::string& name = std::string(), const std::string& vorname = std::string());
+    // The run of every path that computes a stored gift (the module's menu, its jobs, kvjob):
+    // `alt` for the recipient that `schenkung`, the gift holding it, names. Without the gift
+    // record the recipient is unknown: separately determined values then count whole, without
+    // his share, his application for the family home and the entries of his acquirer line, which
+    // the hints say where the gift has such values; its result is then provisional.
+    void DoCalc(SchenkStErklAlternative* alt, const MandantenSchenkung* schenkung);
 
     // Keeps the fee-basis values of the last run for `schenkung` in `projekt`, through the store
     // list: the gift's tax value of the transferred assets and its separately valued assets,
@@ -44,6 +50,8 @@ public:
     TDataList m_listHinweise;
 
 private:
+    void Rechne(SchenkStErklAlternative* alt, const std::string& name, const std::string& vorname, bool unbekannt);
+
     palvorncalc::SchenkungErgebnis m_Ergebnis;
     bool m_bLesefehler = false;
 };

@@ -16,6 +16,7 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "Eingabehinweise.h"
+#include "Familienheim.h"
 #include "PalvornCalcBetrieb.h"
 #include "SchenkStErklAlternative.h"
 #include "Verschonung.h"
@@ -510,8 +511,16 @@ void LiesBefreiungen(Lesung& l, const Zusammenhang& schulden) {
     // not exempted twice.
     const bool heimBerechnet = std::any_of(e.grundbesitz.begin(), e.grundbesitz.end(),
                                            [](const Befreiung& b) { return b.text.find("Nr. 4a") != std::string::npos; });
-    befreiung(alt.m_bFamilienwohnheim != 0 && !heimBerechnet, "Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)",
+    // § 13 Abs. 1 Nr. 4a ErbStG exempts a home given to the spouse or registered partner only: a
+    // mark stored for another recipient (a child, say) is named and not applied.
+    const bool heimBerechtigt = familienheim::DarfBeantragen(alt.m_VerwandVerhaeltnis, false);
+    befreiung(alt.m_bFamilienwohnheim != 0 && !heimBerechnet && heimBerechtigt, "Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)",
               alt.m_Familienwohnheim);
+    if (alt.m_bFamilienwohnheim != 0 && !heimBerechnet && !heimBerechtigt)
+        l.Hinweis("Die Steuerbefreiung für das Familienwohnheim (§ 13 Abs. 1 Nr. 4a ErbStG) ist mit " +
+                  StrmFmt(alt.m_Familienwohnheim, 1, 0) + " " + l.waehrung +
+                  " angegeben, steht bei einer Schenkung aber nur dem Ehegatten oder eingetragenen Lebenspartner des Schenkers zu; "
+                  "sie wird nicht abgezogen.");
     befreiung(alt.m_bUnterhaltAusbildung != 0, "Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG",
               alt.m_UnterhaltAusbildung);
     befreiung(alt.m_bPflege != 0, "Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", alt.m_Pflege);

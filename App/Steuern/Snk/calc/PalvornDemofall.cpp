@@ -4,6 +4,8 @@
 // fictitious tax is 0 and nothing is credited.
 #include "PalvornDemofall.h"
 
+#include "MandantenSchenkung.h"
+#include "SarvikMengen.h"
 #include "SchenkStErklAlternative.h"
 
 namespace palvorncalc {
@@ -33,6 +35,18 @@ benvar::Status BaueSchenkungsDemo(SchenkStErklAlternative& alt) {
     frueher->m_Erwerb = PtDate(2010, 3, 1);
     frueher->m_Steuerwert = 300000;
     frueher->m_Freibetrag = 300000;
+    return benvar::Status();
+}
+
+benvar::Status BaueSchenkungsDemo(SchenkStErklAlternative& alt, MandantenSchenkung& schenkung) {
+    if (benvar::Status st = BaueSchenkungsDemo(alt); !st.ok()) return st;
+    schenkung.m_SchenkerName = "Beispiel";
+    schenkung.m_SchenkerVorname = "Eltern";
+    schenkung.m_BeschenkterName = "Beispiel";
+    schenkung.m_BeschenkterVorname = "Kind";
+    schenkung.m_Datum = alt.m_SchenkungsDatum;
+    if (sarvik::HaengeObjektAn(schenkung.m_objSetAlternativen, alt.GetObject()) != 0)
+        return benvar::Status::Error(1, "Die Erklärung konnte der Schenkung nicht zugeordnet werden.");
     return benvar::Status();
 }
 

@@ -4,11 +4,14 @@
 #pragma once
 #include "benvar/Status.h"
 
+class MandantenSchenkung;
 class SchenkStErklAlternative;
 
 namespace palvorncalc {
 
 // Fills the new alternative `alt` with the demonstration gift; the caller stores it.
 benvar::Status BaueSchenkungsDemo(SchenkStErklAlternative& alt);
+// The same, and the new gift record `schenkung` naming donor and recipient and holding `alt`.
+benvar::Status BaueSchenkungsDemo(SchenkStErklAlternative& alt, MandantenSchenkung& schenkung);
 
 }  // namespace palvorncalc

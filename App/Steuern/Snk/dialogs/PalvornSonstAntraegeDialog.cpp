@@ -2,11 +2,16 @@
 // and what they switch, the clean-up of switched-off applications.
 #include "PalvornSonstAntraegeDialog.h"
 
+#include "Familienheim.h"
 #include "PalvornDialogFormIds.h"
 #include "PalvornDialogUmgebung.h"
 #include "PalvornFormBasis.h"
 #include "PalvornRentenBlatt.h"
 #include "SteuernFormIds.h"
+
+bool PalvornFamilienwohnheimOffen(const SchenkStErklAlternative& alt) {
+    return familienheim::DarfBeantragen(alt.m_VerwandVerhaeltnis, false);
+}
 
 namespace {
 namespace E09 = FormIds::SNK4E09;  // "*SNK4E.RRC" and "*SNK4E12.RRC" hold the same ids
@@ -15,6 +20,8 @@ namespace P = FormIds::F4e3;
 using S = SchenkStErklAlternative;
 
 const CTBindung<S> kAntraege[] = {
+    // Locked but for the spouse or registered partner (MarkeOffen); a mark stored for another
+    // recipient stays as it is: the computation names it and does not apply it.
     Bindung::Mark<S>(E09::Familienwohnheim, &S::m_bFamilienwohnheim, 1),
     Bindung::Mark<S>(E09::ZuwendungUnterhalt, &S::m_bUnterhaltAusbildung, 1),
     Bindung::Mark<S>(E09::ZuwendungPflege, &S::m_bPflege, 1),
@@ -75,6 +82,11 @@ CPalvornSonstAntraegeDialog::CPalvornSonstAntraegeDialog(PalvornDialogUmgebung& 
           &SchenkStErklAlternative::m_SteuerfreiProgression, PalvornSonstAntraegeFormular(umgebung.GetSchenkStErklAlternative()), parent,
           umgebung.GetSchenkStErklAlternative(), dynamic_cast<CNDocument*>(document), kAntraege, kAntragSchalter,
           "Steuerbegünstigungen / Anträge", {IDOK, IDCANCEL, E09::BtnProgressionsvorbehalt, E09::BtnMehrfacherwerb}, &umgebung) {}
+
+bool CPalvornSonstAntraegeDialog::MarkeOffen(int id) const {
+    const SchenkStErklAlternative* alt = GetZiel();
+    return id != E09::Familienwohnheim || !alt || PalvornFamilienwohnheimOffen(*alt);
+}
 
 const CSteuerAntragArt<SchenkStErklAlternative> kPalvornMehrfacherwerb{
     M::kFormFile, kMehrfacherwerb, {}, "Steuerermäßigung bei mehrfachem Erwerb desselben Vermögens (§ 27 ErbStG)"};

@@ -14,6 +14,10 @@ class PalvornDialogUmgebung;
 // "*SNK4E12.RRC" on the 2012 forms, else "*SNK4E09.RRC".
 const char* PalvornSonstAntraegeFormular(SchenkStErklAlternative* alt);
 
+// Whether the gift's recipient may claim the family home typed on the applications (§ 13 Abs. 1
+// Nr. 4a ErbStG: the donor's spouse or registered partner), by the relationship stored.
+bool PalvornFamilienwohnheimOffen(const SchenkStErklAlternative& alt);
+
 // The gift's dialogs: read-only while the gift is open for reading only (as the module object's
 // environment says).
 class CPalvornAntragDialog : public CSteuerAntragDialog<SchenkStErklAlternative> {
@@ -32,6 +36,10 @@ public:
     // The current gift alternative of `umgebung`.
     CPalvornSonstAntraegeDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);
     DECLARE_MESSAGE_MAP()
+
+protected:
+    // The family home only for the spouse or registered partner.
+    bool MarkeOffen(int id) const override;
 };
 
 // Opens the applications of the current gift; the result is not used.

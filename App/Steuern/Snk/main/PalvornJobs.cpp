@@ -28,7 +28,7 @@ int CTSNKJKCalcPropManager::StartJob(JK_JobStartParam& p) {
     }
     // Hidden: no window. The recipient's name finds his share of the separately determined values.
     CPalvornCalcDocument doc;
-    doc.DoCalc(alt, schenkung->m_BeschenkterName.Str(), schenkung->m_BeschenkterVorname.Str());
+    doc.DoCalc(alt, schenkung);
     // A run that could not read every record has no result to print.
     if (doc.HatLesefehler()) {
         p.m_Meldungen.push_back("Die Schenkung konnte nicht vollständig gelesen werden. Es wurde keine Berechnung ausgegeben.");

@@ -72,12 +72,7 @@ void SchreibeGegenstandswerte(SchenkMainApp& app, CPalvornCalcDocument& doc) {
 // Computes `doc` on the module's current alternative for the gift's recipient (whose name finds
 // his share in the separately determined values), then keeps the run's fee-basis values.
 void Berechne(SchenkMainApp& app, CPalvornCalcDocument& doc) {
-    std::string name, vorname;
-    if (MandantenSchenkung* s = app.GetMandantenSchenkung()) {
-        name = s->m_BeschenkterName.Str();
-        vorname = s->m_BeschenkterVorname.Str();
-    }
-    doc.DoCalc(app.GetSchenkStErklAlternative(), name, vorname);
+    doc.DoCalc(app.GetSchenkStErklAlternative(), app.GetMandantenSchenkung());
     SchreibeGegenstandswerte(app, doc);
 }
 

@@ -57,12 +57,13 @@ void Schritt(Ergebnis& e, const char* was, double wert, int stellen = 2) {
 // (income and asset value) then rest on a missing entry, which is named, never an age counted
 // from the year 0.
 void Baujahre(ERBSNKBBW2& p, Ergebnis& e) {
-    p.m_objSetERBSNKGebaeude.ForEach([&e, i = 0](ERBSNKGebaeude& g) mutable {
+    p.m_objSetERBSNKGebaeude.ForEach([&e, &p, i = 0](ERBSNKGebaeude& g) mutable {
         ++i;
         if (!g.m_Bezugsfertig.IsEmpty()) return;
         e.vorlaeufig = true;
-        e.hinweise.push_back("Fehlende Angabe: Bezugsfertig am (Gebäude " + std::to_string(i) +
-                             "). Alter und Wert des Gebäudes beruhen darauf; der Wert ist vorläufig.");
+        // Named once: the plot's own mark of what is missing names it where a method ran.
+        const std::string text = BezugsfertigkeitFehltText(i);
+        if (p.m_FehlenderTabellenwert.find(text) == std::string::npos) e.hinweise.push_back(text);
     });
 }
 

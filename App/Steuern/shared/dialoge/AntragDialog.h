@@ -55,6 +55,9 @@ public:
         Schalte();
         if (!m_pZiel || m_bNurLesen)
             for (const CTBindung<T>& b : m_Tabelle) this->EnableFormItem(b.m_nId, 0);
+        // A mark the law does not open to the record is never written: it keeps what is stored.
+        for (const CSteuerAntragSchalter& s : m_Schalter)
+            if (!MarkeOffen(s.m_nMarke)) this->EnableFormItem(s.m_nMarke, 0);
         return 1;
     }
 
@@ -119,12 +122,15 @@ protected:
     virtual void Bereinige(T&) {}
     // Whether the record may only be shown (a project another user holds): as the environment says.
     virtual bool NurLesen() const { return m_pUmgebung && m_pUmgebung->IstNurLesen(); }
+    // Whether the application of mark `id` is open to the record at all (the law grants it to
+    // some persons only): a closed one keeps its dependents locked, a stored mark showing.
+    virtual bool MarkeOffen(int) const { return true; }
 
     // The dependents enabled as their marks stand; read-only, the fields stay locked while the
     // buttons still open their dialogs for reading.
     void Schalte() {
         for (const CSteuerAntragSchalter& s : m_Schalter) {
-            const bool an = m_pZiel && (this->GetFormItemCheck(s.m_nMarke) == 1) != s.m_bUmgekehrt;
+            const bool an = m_pZiel && MarkeOffen(s.m_nMarke) && (this->GetFormItemCheck(s.m_nMarke) == 1) != s.m_bUmgekehrt;
             for (int a : s.m_Abhaengige) this->EnableFormItem(a, an && !(m_bNurLesen && IstFeld(a)) ? 1 : 0);
         }
     }

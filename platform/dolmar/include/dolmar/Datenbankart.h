@@ -20,6 +20,9 @@ inline constexpr const char* kArtErklaerung = "erklaerung";
 inline constexpr const char* kWurzelErklaerung = "alternative";
 // The entry point under which a declaration database keeps a gift declaration (written to disk).
 inline constexpr const char* kWurzelSchenkung = "schenkung";
+// Beside it, the gift itself (donor, recipient and the alternatives it holds), by whose recipient
+// the declaration is computed; a file without it names no recipient (written to disk).
+inline constexpr const char* kWurzelSchenkungsfall = "schenkung-beteiligte";
 
 // The kind of an open database: the kind it carries, or for a file made before files carried
 // one, what it holds (a declaration's entry point; clients, their years or projects, persons).

@@ -201,6 +201,52 @@ INSTANTIATE_TEST_SUITE_P(Faelle, PalvornLesefehler,
                                            Lesefehlerfall{"NiessbrauchBeschaedigt", 2, kOdbDamaged}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The family home typed on the applications, 300.000 (§ 13 Abs. 1 Nr. 4a ErbStG: a gift to the
+// spouse or registered partner only), on the demonstration gift of 01.06.2015. Worked by hand:
+// spouse and partner: 700.000 enrichment less 300.000 = 400.000, with the earlier 300.000 gift
+// 700.000 less 500.000 (§ 16 Abs. 1 Nr. 1, 6) = 200.000 at 11 % = 22.000 (the hardship relief
+// of § 19 Abs. 3 gives more: 5.250 + half of 125.000); the earlier gift's fictitious tax is 0.
+// A child: the mark is named and not applied, 90.000 as the demonstration gift (the code took
+// the 300.000 off: 33.000).
+struct HeimRechenfall {
+    const char* name;
+    int verwandt;
+    bool befreit;
+    double steuer;
+    friend void PrintTo(const HeimRechenfall& f, std::ostream* os) { *os << f.name; }
+};
+const HeimRechenfall kHeimRechenfaelle[] = {
+    {"Ehegatte", 0, true, 22000},
+    {"Lebenspartner", 12, true, 22000},
+    {"Kind", 1, false, 90000},
+};
+class PalvornFamilienwohnheim : public PalvornCalcDocumentTest, public ::testing::WithParamInterface<HeimRechenfall> {};
+TEST_P(PalvornFamilienwohnheim, NurEhegattenUndLebenspartnern) {
+    const HeimRechenfall& f = GetParam();
+    StFormularDimension* obj = Gespeichert([&](SchenkStErklAlternative& a) {
+        a.m_VerwandVerhaeltnis = f.verwandt;
+        a.m_bFamilienwohnheim = 1;
+        a.m_Familienwohnheim = 300000;
+    });
+    ASSERT_NE(obj, nullptr);
+    SchenkStErklAlternative alt(obj);
+    CPalvornCalcDocument doc;
+    doc.DoCalc(&alt);
+    ASSERT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
+    EXPECT_DOUBLE_EQ(doc.Ergebnis().steuer, f.steuer) << doc.SheetText(true);
+    const std::string blatt = doc.SheetText(true);
+    EXPECT_EQ(blatt.find("Nr. 4a ErbStG (Familienwohnheim)") != std::string::npos, f.befreit) << blatt;
+    const std::string hinweise = doc.HinweisText();
+    EXPECT_EQ(hinweise.find("steht bei einer Schenkung aber nur dem Ehegatten oder eingetragenen Lebenspartner") != std::string::npos,
+              !f.befreit)
+        << hinweise;
+    if (!f.befreit) {
+        EXPECT_NE(hinweise.find("300.000 Euro"), std::string::npos) << hinweise;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, PalvornFamilienwohnheim, ::testing::ValuesIn(kHeimRechenfaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 TEST(PalvornCalcDocument, OhneAlternativeNichts) {
     CPalvornCalcDocument doc;
     doc.DoCalc(nullptr);

@@ -164,3 +164,80 @@ TEST_F(AntraegeTest, KeyboardThroughTheWidgets) {
 }
 
 }  // namespace
+
+namespace {
+
+// The family home typed on the applications (§ 13 Abs. 1 Nr. 4a ErbStG) is open to the donor's
+// spouse (code 0) and registered partner (12) only. For another recipient the mark is locked; a
+// mark stored before stays shown with its amount, also locked, and OK keeps both as stored (the
+// computation names them and does not apply them).
+constexpr int kHeim = 23100, kHeimWert = 23102;
+struct HeimFall {
+    const char* name;
+    int verwandt;
+    bool offen;
+    friend void PrintTo(const HeimFall& f, std::ostream* os) { *os << f.name; }
+};
+const HeimFall kHeimFaelle[] = {
+    {"Ehegatte", 0, true}, {"Lebenspartner", 12, true}, {"Kind", 1, false}, {"Eltern", 4, false}, {"NichtAngegeben", -1, false},
+};
+class FamilienwohnheimTest : public AntraegeTest, public ::testing::WithParamInterface<HeimFall> {};
+TEST_P(FamilienwohnheimTest, NurFuerEhegattenUndLebenspartner) {
+    const HeimFall& f = GetParam();
+    Datum(PtDate(2012, 3, 1), true);
+    Schenkung().m_VerwandVerhaeltnis = f.verwandt;
+    Schenkung().m_bFamilienwohnheim = 1;
+    Schenkung().m_Familienwohnheim = 300000;
+    CPalvornSonstAntraegeDialog d(Umg(), nullptr, nullptr);
+    d.OnModalStart();
+    ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
+    EXPECT_EQ(d.IsFormItemEnabled(kHeim), f.offen);
+    EXPECT_EQ(d.IsFormItemEnabled(kHeimWert), f.offen);
+    EXPECT_EQ(d.GetFormItemCheck(kHeim), 1);
+    EXPECT_EQ(d.GetFormItemText(kHeimWert), "300.000,00");
+    // Another mark clicked leaves a closed one locked.
+    d.ClickItem(kSonst);
+    EXPECT_EQ(d.IsFormItemEnabled(kHeimWert), f.offen);
+    d.OnCommand(IDOK);
+    EXPECT_EQ(d.GetEndCode(), IDOK);
+    EXPECT_EQ(Schenkung().m_bFamilienwohnheim, 1);
+    EXPECT_DOUBLE_EQ(Schenkung().m_Familienwohnheim, 300000.0);
+}
+// Through the real widgets: the spouse ticks the home with the space bar and types its value;
+// for a child the box is disabled, the space bar changes nothing and OK stores no mark.
+TEST_P(FamilienwohnheimTest, MitDerTastaturDurchDieWidgets) {
+    const HeimFall& f = GetParam();
+    Datum(PtDate(2012, 3, 1), true);
+    Schenkung().m_VerwandVerhaeltnis = f.verwandt;
+    CPalvornSonstAntraegeDialog d(Umg(), nullptr, nullptr);
+    d.OnModalStart();
+    ASSERT_TRUE(d.IsOpen()) << d.GetFormError();
+    CNQtDialog fenster(d);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    auto* mark = fenster.findChild<QCheckBox*>("23100");
+    auto* wert = fenster.findChild<QLineEdit*>("23102");
+    ASSERT_NE(mark, nullptr);
+    ASSERT_NE(wert, nullptr);
+    EXPECT_EQ(mark->isEnabled(), f.offen);
+    mark->setFocus();
+    QTest::keyClick(mark, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(wert->isEnabled(), f.offen);
+    if (f.offen) {
+        wert->setFocus();
+        QTest::keyClicks(wert, "250.000,00");
+        QTest::keyClick(wert, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    QTest::keyClick(&fenster, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(d.GetEndCode(), IDOK);
+    EXPECT_EQ(Schenkung().m_bFamilienwohnheim, f.offen ? 1 : 0);
+    EXPECT_DOUBLE_EQ(Schenkung().m_Familienwohnheim, f.offen ? 250000.0 : 0.0);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, FamilienwohnheimTest, ::testing::ValuesIn(kHeimFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
