@@ -24,7 +24,7 @@ enum OdbError {
     kOdbLockConflict = -8,
     kOdbBusy = -9,  // another process holds the file longer than the busy wait
     kOdbDiskFull = -10,
-    kOdbRootTaken = -11,  // an entry point to be made new was made by another process meanwhile
+    kOdbRootTaken = -11,    // an entry point to be made new was made by another process meanwhile
     kOdbInterrupted = -12,  // a save was interrupted and its journal cannot be played back here
 };
 
