@@ -9,7 +9,9 @@
 // MatchFormular_7_2016); the administrative assets, financial means and quotas follow the relief
 // rules of the date of the tax once a tax computation set them, else those of the form (Regeln()).
 // Amounts round down to whole euros towards minus infinity (the
-// amount class's rule, also for negative remainders); quotas to four places.
+// amount class's rule, also for negative remainders); the quotas are kept as the quotients they
+// are, since § 13b Abs. 2 ErbStG compares the share itself with its limits (the forms show them
+// with two places).
 #include <algorithm>
 #include <cmath>
 
@@ -20,8 +22,8 @@
 
 namespace {
 
-// Rounds down to four places (quotas and factors); non-finite values give 0.
-double Vierstellig(double x) { return TAbRunden(x * 10000) / 10000; }
+// A quota as it is; a quotient that is no number gives 0.
+double Quotient(double x) { return std::isfinite(x) ? x : 0.0; }
 
 }  // namespace
 
@@ -400,7 +402,7 @@ unsigned short ERBSNKBV2009::BerechnenQuoteVerwverm() {
     // ErbStG).
     auto quote = [this, teilen](double zaehler) {
         if (teilen && !(m_QuoteBezugswert > 0)) return zaehler > 0 ? 1.0 : 0.0;
-        return Vierstellig(zaehler / m_QuoteBezugswert);
+        return Quotient(zaehler / m_QuoteBezugswert);
     };
     m_QuoteVerwverm = quote(m_QuoteVerwverm);
     m_QuoteVerwvermGesamt = quote(m_QuoteVerwvermGesamt);
@@ -419,7 +421,9 @@ unsigned short ERBSNKBV2009::BerechnenLohnsummen() {
         m_SummeLoehne += lohn;
         if (lohn > 0 || GetippteNull(lohn)) ++jahre;  // a typed 0 is a year without wages
     }
-    if (jahre > 0) m_DurchschnittLoehne = TAbRunden(m_SummeLoehne / jahre);
+    // The average as it is: § 13a Abs. 3 Satz 3 ErbStG (2009: Abs. 1 Satz 3) rounds neither it
+    // nor the initial payroll.
+    if (jahre > 0) m_DurchschnittLoehne = m_SummeLoehne / jahre;
     // Initial payroll (§ 13a Abs. 3 Satz 3 ErbStG) with the payroll of the holdings.
     m_Ausgangslohnsumme = m_DurchschnittLoehne + m_PersGLohnsummen + m_KapGLohnsummen;
     return 1;

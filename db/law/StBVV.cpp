@@ -291,6 +291,15 @@ StBVVFassung StBVVFassungAm(const Date& auftrag) {
     if (!f->gelesen.IsEmpty() && f->gelesen < auftrag)
         r.hinweis = "Der Auftrag vom " + stbvv::DatumText(auftrag) + " liegt nach dem Stand der hinterlegten StBVV (" +
                     stbvv::DatumText(f->gelesen) + "); eine spätere Änderung der Verordnung ist nicht berücksichtigt.";
+    for (const StbvvFassung& spaeter : stbvv::Daten().fassungen) {
+        if (!(f->ab < spaeter.ab)) continue;
+        r.dauervereinbarung =
+            "Besteht mit dem Auftraggeber eine Vereinbarung in Textform über auszuführende Tätigkeiten mit einer "
+            "Geltungsdauer von mindestens einem Jahr, gilt diese Fassung nur bis zum 31.12." +
+            std::to_string(spaeter.ab.year) + "; danach ist die Vergütung nach der " + spaeter.bezeichnung +
+            " zu berechnen (§ 41 Satz 2 StBVV).";
+        break;
+    }
     return r;
 }
 

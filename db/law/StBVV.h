@@ -1,7 +1,7 @@
 // The fee regulation for tax advisers (StBVV) as far as the declarations of both modules need it:
 // the frame of § 24 Abs. 1 Nr. 12 (inheritance tax return) and Nr. 13 (gift tax return) and the
 // full fee of Tabelle A (Anlage 1), read from data/law/stbvv_*.csv, dated rows with their
-// sources. § 41 StBVV: the fee follows the regulation in force on the day the order was given; a
+// sources. § 41 Satz 1 StBVV: the fee follows the regulation in force on the day the order was given; a
 // day before the first state held is reported as missing, never filled in, and a day after the
 // text was last read is marked, since a later change may not be held.
 #pragma once
@@ -36,6 +36,11 @@ struct StBVVFassung {
     std::string quelle;       // the amending regulation
     // Not empty for a day after the held text was last read: a later change may apply.
     std::string hinweis;
+    // Not empty when a later state of the regulation came into force after the order: under a
+    // standing agreement in text form of a year or more the state of the order holds only to the
+    // end of the year of that change, the later one after it (§ 41 Satz 2 StBVV). Whether such
+    // an agreement exists the program does not know, so the proposal names the rule.
+    std::string dauervereinbarung;
 };
 StBVVFassung StBVVFassungAm(const Date& auftrag);
 

@@ -61,6 +61,7 @@ Gebuehrenvorschlag BerechneGebuehrenvorschlag(const GebuehrenAuftrag& a) {
     if (!r.hinweis.empty()) g.hinweise.push_back(r.hinweis);
     g.vorlaeufig = !r.hinweis.empty();
     if (!fassung.hinweis.empty()) g.hinweise.push_back(fassung.hinweis);
+    if (!fassung.dauervereinbarung.empty()) g.hinweise.push_back(fassung.dauervereinbarung);
     g.volleGebuehr = voll.value;
     g.zehntelVon = r.zehntelVon;
     g.zehntelBis = r.zehntelBis;

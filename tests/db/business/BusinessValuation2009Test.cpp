@@ -282,8 +282,10 @@ TEST_F(BV2009Valuation, PartnershipUnderThe2012FormWithJointAndSpecialAssets) {
     EXPECT_DOUBLE_EQ(bv.m_SummeVerwvermGesamt, 51500);
     EXPECT_DOUBLE_EQ(bv.m_PersGJungesVerwverm, 1500);
     EXPECT_DOUBLE_EQ(bv.m_SummeJungesVerwverm, 1500);
-    EXPECT_DOUBLE_EQ(bv.m_QuoteVerwverm, 0.121);
-    EXPECT_DOUBLE_EQ(bv.m_QuoteVerwvermGesamt, 0.5421);
+    // The quotas as the quotients they are (no longer cut to 0,1210 and 0,5421): 11.500 / 95.000
+    // and 51.500 / 95.000.
+    EXPECT_DOUBLE_EQ(bv.m_QuoteVerwverm, 11500.0 / 95000);
+    EXPECT_DOUBLE_EQ(bv.m_QuoteVerwvermGesamt, 51500.0 / 95000);
     // The acquirer (share 1/1) receives the partner's figures and the joint-asset figures.
     EXPECT_DOUBLE_EQ(e->m_P13abVerwaltungsvermoegen, 11500);
     EXPECT_DOUBLE_EQ(e->m_P13abJungesVerwaltungsvermoegen, 1500);
@@ -366,15 +368,19 @@ struct QuoteCase {
 };
 KV_PRINT_CASE_BY_NAME(QuoteCase)
 
-// July-2016 form, sole business, no financial means: quota = administrative assets / value,
-// rounded down to four places; under the base-value rule the base value divides.
+// July-2016 form, sole business, no financial means: quota = administrative assets / value, the
+// quotient itself (§ 13b Abs. 2 ErbStG compares the share, not a share cut to four places: the
+// old cut made 20,000001 % into 20 % and 89,999999 % into 89,99 %); under the base-value rule the
+// base value divides.
 const QuoteCase kQuoteCases[] = {
     {"Zehn", 100000, 1000000, 0, 0, 0.1},
     {"Zwanzig", 200000, 1000000, 0, 0, 0.2},
+    {"HauchUeberZwanzig", 200000.01, 1000000, 0, 0, 0.20000001},  // 200.000,01 / 1.000.000
     {"Fuenfzig", 500000, 1000000, 0, 0, 0.5},
+    {"HauchUeberFuenfzig", 500000.01, 1000000, 0, 0, 0.50000001},
     {"Neunzig", 900000, 1000000, 0, 0, 0.9},
-    {"KnappUnterNeunzig", 899999.99, 1000000, 0, 0, 0.8999},
-    {"Drittel", 1, 3, 0, 0, 0.3333},
+    {"KnappUnterNeunzig", 899999.99, 1000000, 0, 0, 0.89999999},
+    {"Drittel", 1, 3, 0, 0, 1.0 / 3},
     // A value of 0 leaves nothing to divide by, as a base value of 0 does: administrative assets
     // over nothing are all the business has (quota 1), none give 0. Never relief on a zero base.
     {"OhneWertMitVerwverm", 0.25, 0, 0, 0, 1},
@@ -467,6 +473,31 @@ TEST_F(BV2009Valuation, PayrollAverageCountsTypedZeros) {
     bv.BerechnenLohnsummen();
     EXPECT_DOUBLE_EQ(bv.m_DurchschnittLoehne, 0);
     EXPECT_DOUBLE_EQ(bv.m_Ausgangslohnsumme, 1020);
+}
+
+// § 13a Abs. 3 Satz 3 ErbStG (erbstg-stand-2018-11.md: "die durchschnittliche Lohnsumme der
+// letzten fünf ... Wirtschaftsjahre"; 2009: Abs. 1 Satz 3) rounds neither the average nor the
+// initial payroll: worked by hand, each row the years' wages, their sum / years, + holdings.
+TEST_F(BV2009Valuation, InitialPayrollIsTheAverageUncut) {
+    struct Fall {
+        double loehne[5];
+        double durchschnitt, ausgangslohnsumme;
+        const char* rechnung;
+    } const kFaelle[] = {
+        {{100000, 100000, 100001, 0, 0}, 100000.0 + 1.0 / 3, 100000.0 + 1.0 / 3 + 1020, "300.001 / 3 = 100.000,333...: not 100.000"},
+        {{10, 11, 0, 0, 0}, 10.5, 1030.5, "21 / 2 = 10,50: not 10"},
+        {{99999.99, 0, 0, 0, 0}, 99999.99, 101019.99, "one year: its wages to the cent"},
+        {{500, 500, 500, 500, 501}, 500.2, 1520.2, "2.501 / 5 = 500,20"},
+    };
+    for (const Fall& f : kFaelle) {
+        ERBSNKBV2009& bv = Neu(kForm7_2016, 1, 1);
+        for (int i = 0; i < 5; ++i) bv.m_LoehneUndGehaelterWj[i] = f.loehne[i];
+        bv.m_PersGLohnsummen = 1000;
+        bv.m_KapGLohnsummen = 20;
+        bv.BerechnenLohnsummen();
+        EXPECT_NEAR(bv.m_DurchschnittLoehne, f.durchschnitt, 1e-9) << f.rechnung;
+        EXPECT_NEAR(bv.m_Ausgangslohnsumme, f.ausgangslohnsumme, 1e-9) << f.rechnung;
+    }
 }
 
 TEST_F(BV2009Valuation, YoungAssetLinesGoToColumnsZeroAndOneBeforeJuly2016) {

@@ -120,6 +120,21 @@ TEST(StBVV, FassungenInWorten) {
     EXPECT_EQ(law::StBVVRahmen(12, Date{2025, 7, 1}).hinweis, "");
 }
 
+// § 41 Satz 2 StBVV (stbvv-stand-2025-12.md): under a standing agreement in text form of a year or
+// more the state of the order holds only to the end of the year in which a change came into force
+// (the change of 1.7.2025: to 31.12.2025). The program cannot know of such an agreement: an order
+// before a later state names the rule; an order under the newest state has nothing to name.
+TEST(StBVV, DauervereinbarungNachParagraph41Satz2) {
+    const std::string hinweis =
+        "Besteht mit dem Auftraggeber eine Vereinbarung in Textform über auszuführende Tätigkeiten mit einer Geltungsdauer von "
+        "mindestens einem Jahr, gilt diese Fassung nur bis zum 31.12.2025; danach ist die Vergütung nach der StBVV, Tabelle A in der "
+        "Fassung ab 1.7.2025 zu berechnen (§ 41 Satz 2 StBVV).";
+    EXPECT_EQ(law::StBVVFassungAm(Date{2020, 7, 1}).dauervereinbarung, hinweis);
+    EXPECT_EQ(law::StBVVFassungAm(Date{2025, 6, 30}).dauervereinbarung, hinweis);
+    EXPECT_EQ(law::StBVVFassungAm(Date{2025, 7, 1}).dauervereinbarung, "");
+    EXPECT_EQ(law::StBVVFassungAm(Date{2026, 12, 16}).dauervereinbarung, "");
+}
+
 struct KaputtFall {
     const char* name;
     const char* a;

@@ -128,8 +128,13 @@ TEST(GebuehrenvorschlagZeilen, DMUndHinweise) {
     a.auftrag = PtDate(2024, 1, 10);
     const Gebuehrenvorschlag alt = BerechneGebuehrenvorschlag(a);
     ASSERT_TRUE(alt.ok) << alt.fehler;
-    ASSERT_EQ(alt.hinweise.size(), 1u);
+    // The 2020 table for an order of 2024, and § 41 Satz 2 StBVV for a standing agreement: from
+    // 2026 the table of 1.7.2025.
+    ASSERT_EQ(alt.hinweise.size(), 2u);
     EXPECT_EQ(alt.hinweise.front().rfind("Vorläufig:", 0), 0u);
+    EXPECT_NE(alt.hinweise[1].find("gilt diese Fassung nur bis zum 31.12.2025"), std::string::npos) << alt.hinweise[1];
+    EXPECT_NE(alt.hinweise[1].find("(§ 41 Satz 2 StBVV)"), std::string::npos) << alt.hinweise[1];
+    EXPECT_EQ(alt.zeilen.back().first, alt.hinweise[1]);
     a.auslagen = -1;
     EXPECT_FALSE(BerechneGebuehrenvorschlag(a).ok);
 }

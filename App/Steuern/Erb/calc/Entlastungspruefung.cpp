@@ -11,7 +11,7 @@ using steuercalc::BlattText;
 
 namespace {
 
-std::string PruefProzent(double quote) { return StrmFmt(quote * 100, 1, 2); }
+std::string PruefProzent(double quote, double grenze) { return steuercalc::QuoteProzentText(quote, grenze); }
 
 // `beguenstigtGrenze` caps the favoured part given away: the received value for farms, the
 // given value for businesses and holdings.
@@ -44,13 +44,13 @@ EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe
     // law the assets are then not favoured at all (§ 13a Abs. 8 Nr. 3 ErbStG a.F., read as it
     // stands), under the 2016 law only the option fails (§ 13a Abs. 10 Satz 2 ErbStG). The option
     // is the acquirer's declaration: it counts whether or not a determination lists him.
-    auto optionUeberschritten = [&](BlattText alt2009, BlattText neu2016, const std::string& name, double quote) {
+    auto optionUeberschritten = [&](BlattText alt2009, BlattText neu2016, const std::string& name, double quote, double grenze) {
         if (in.rechtVor2016) {
             r.quoteSchliesstAus = true;
-            b.Hinweis(alt2009, name, PruefProzent(quote));
+            b.Hinweis(alt2009, name, PruefProzent(quote, grenze));
         } else {
             r.optionEntfaellt = true;
-            b.Hinweis(neu2016, name, PruefProzent(quote));
+            b.Hinweis(neu2016, name, PruefProzent(quote, grenze));
         }
     };
 
@@ -65,11 +65,11 @@ EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe
         // excludes the relief chosen marks the run (its closing hints say that no favoured assets
         // exist).
         const steuercalc::Verwaltungsgrenzen& g = in.grenzen2009;
-        if (f.quote > g.grenze) {
+        if (steuercalc::QuoteUeber(f.quote, g.grenze)) {
             r.quoteSchliesstAus = true;
-            b.Hinweis(BlattText::VqUnternehmenRegel, f.adresse, PruefProzent(f.quote));
-        } else if (f.quote > g.grenzeOption && in.option) {
-            optionUeberschritten(BlattText::VqUnternehmenOption, BlattText::VqUnternehmenOption2016, f.adresse, f.quote);
+            b.Hinweis(BlattText::VqUnternehmenRegel, f.adresse, PruefProzent(f.quote, g.grenze));
+        } else if (steuercalc::QuoteUeber(f.quote, g.grenzeOption) && in.option) {
+            optionUeberschritten(BlattText::VqUnternehmenOption, BlattText::VqUnternehmenOption2016, f.adresse, f.quote, g.grenzeOption);
         }
     }
 
@@ -91,11 +91,13 @@ EntlastungspruefungErgebnis Entlastungspruefung(const EntlastungspruefungEingabe
         // nothing is favoured; the option's limit is 20 % of the group (2016) or 10 % (2009).
         const bool alt = in.rechtVor2016;
         const steuercalc::Verwaltungsgrenzen& g = alt ? in.grenzen2009 : in.grenzen2016;
-        if (alt ? p.quote > g.grenze : p.quote >= g.grenze) {
+        if (alt ? steuercalc::QuoteUeber(p.quote, g.grenze) : steuercalc::QuoteMindestens(p.quote, g.grenze)) {
             r.quoteSchliesstAus = true;
-            b.Hinweis(BlattText::VqBetriebRegel, p.firmaKomma, PruefProzent(p.quote));
-        } else if (in.option && (alt ? p.quote > g.grenzeOption : steuercalc::UeberOptionsgrenze(g, p.quoteGesamt))) {
-            optionUeberschritten(BlattText::VqBetriebOption, BlattText::VqBetriebOption2016, p.firmaKomma, alt ? p.quote : p.quoteGesamt);
+            b.Hinweis(BlattText::VqBetriebRegel, p.firmaKomma, PruefProzent(p.quote, g.grenze));
+        } else if (in.option &&
+                   (alt ? steuercalc::QuoteUeber(p.quote, g.grenzeOption) : steuercalc::UeberOptionsgrenze(g, p.quoteGesamt))) {
+            optionUeberschritten(BlattText::VqBetriebOption, BlattText::VqBetriebOption2016, p.firmaKomma, alt ? p.quote : p.quoteGesamt,
+                                 g.grenzeOption);
         }
     }
 

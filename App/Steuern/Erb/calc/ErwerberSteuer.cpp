@@ -10,6 +10,7 @@
 #include "Jahressteuer23.h"
 #include "Mehrfacherwerb.h"
 #include "Tarifstufe.h"
+#include "dervint/StrmFmt.h"
 #include "law/ErbStBetraege.h"
 #include "law/Rechtsperiode.h"
 
@@ -292,8 +293,20 @@ void Jahresversteuerung23(const Rechtslage& recht, const Erwerbsstand& s, double
     m.waehrung = recht.waehrung;
     const steuercalc::Jahressteuer23Ergebnis j = steuercalc::Jahressteuer23(m);
     auto betrag = [&](const std::string& text, double wert, Z f = Z::Standard) {
-        r.zeilen.push_back(steuercalc::Betragszeile(BlattText::Freitext, 3, wert, f, text));
+        r.zeilen.push_back(
+            steuercalc::Zeile(BlattText::Freitext, {Zelle::Nichts(), Zelle::Nichts(), Zelle::Nichts(), Zelle::GeldGenau(wert)}, f, text));
     };
+    // With the annual taxation chosen the tax on the whole is not what is due: the line the credit
+    // stage closed with names it as the tax before § 23, and the section below says what is due at
+    // once and what every year.
+    const std::string vorlaeufig = r.vorlaeufig ? " (vorläufig)" : "";
+    for (auto it = r.zeilen.rbegin(); it != r.zeilen.rend(); ++it) {
+        if (it->text != BlattText::ZuEntrichtendeSteuer && it->text != BlattText::ZuEntrichtendeSteuerVorlaeufig) continue;
+        it->text = BlattText::Freitext;
+        it->argument = "Erbschaftsteuer auf den gesamten Erwerb vor jährlicher Versteuerung (§ 23 ErbStG)" + vorlaeufig;
+        it->format = Z::Standard;
+        break;
+    }
     r.zeilen.push_back(steuercalc::Textzeile(BlattText::Leer, Z::Standard));
     r.zeilen.push_back(steuercalc::Textzeile(BlattText::Freitext, Z::UeberschriftFett, "Jährliche Versteuerung gemäß § 23 ErbStG"));
     betrag("Erwerb vor Freibeträgen", r.erwerbInsgesamt);
@@ -305,8 +318,27 @@ void Jahresversteuerung23(const Rechtslage& recht, const Erwerbsstand& s, double
     if (anrechnung != 0) betrag("- Anrechnungen und Kleinbetrag", -anrechnung);
     betrag("- auf Renten, Nutzungen entfallende ErbSt § 23 ErbStG", -(gesamt - sofort));
     betrag("verbleibender Freibetrag", so.restFreibetrag);
-    betrag("sofort zu entrichten (jährliche Versteuerung)", sofort, Z::UeberschriftFett);
-    if (j.jahressteuer != 0) betrag("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen", j.jahressteuer, Z::UeberschriftFett);
+    betrag("Sofort zu entrichtende Erbschaftsteuer" + vorlaeufig, sofort, Z::UeberschriftFett);
+    // The consumption method: the years the allowance covers, the year it runs out with the tax
+    // on the part it no longer covers, then the full annual tax.
+    if (j.aufzehrung != 0) {
+        const int n = j.freieJahre;
+        if (n > 0)
+            r.zeilen.push_back(steuercalc::Textzeile(
+                BlattText::Freitext, Z::Standard,
+                "Aufzehrmethode: " + std::string(n == 1 ? "1. Jahr" : "1. bis " + std::to_string(n) + ". Jahr") + " steuerfrei"));
+        int ab = n + 1;
+        if (j.teilSteuer > 0) {
+            betrag("Erbschaftsteuer im " + std::to_string(n + 1) + ". Jahr (Aufzehrmethode, Teil des Jahreswerts " +
+                       StrmFmt(j.teilJahreswert, 1, 2) + ")" + vorlaeufig,
+                   j.teilSteuer, Z::UeberschriftFett);
+            ab = n + 2;
+        }
+        betrag("Jährlich zu entrichtende Erbschaftsteuer ab dem " + std::to_string(ab) + ". Jahr (Aufzehrmethode)" + vorlaeufig,
+               j.aufzehrung, Z::UeberschriftFett);
+    }
+    if (j.kuerzung != 0)
+        betrag("Jährlich zu entrichtende Erbschaftsteuer ab dem 1. Jahr (Kürzungsmethode)" + vorlaeufig, j.kuerzung, Z::UeberschriftFett);
     for (const std::string& h : j.hinweise) r.hinweise.push_back(steuercalc::Textzeile(BlattText::Freitext, Z::Standard, h));
     r.steuer = sofort;
     r.jahressteuer = j.jahressteuer;

@@ -30,8 +30,6 @@ using steuercalc::Zeilenformat;
 double Ab(double v) { return CTBetrag(v).dAbRunden(0); }
 double BetriebAuf(double v) { return CTBetrag(v).dAufRunden(0); }
 
-std::string Prozent(double quote) { return StrmFmt(quote * 100, 1, 2); }
-
 // The first `n` characters of a UTF-8 text.
 std::string ErsteZeichen(const std::string& text, size_t n) {
     size_t zeichen = 0;
@@ -107,23 +105,23 @@ BetriebErgebnis Betrieb2009(const BetriebAngabe& a, Betriebsregeln regeln, const
     // or above 50 % (2009); the optional relief above 20 % (2016, of the group) or 10 % (2009).
     if (hinweis.fehlt.empty()) {
         const bool aelter = regeln == Betriebsregeln::Aelter;
-        const bool ueber = hinweis.recht2016 ? a.quote >= hinweis.grenze : a.quote > hinweis.grenze;
+        const bool ueber =
+            hinweis.recht2016 ? steuercalc::QuoteMindestens(a.quote, hinweis.grenze) : steuercalc::QuoteUeber(a.quote, hinweis.grenze);
         const double optionsquote = hinweis.recht2016 && !aelter ? a.quoteGesamt : a.quote;
-        const bool ueberOption =
-            hinweis.recht2016 ? steuercalc::UeberOptionsgrenze(hinweis, optionsquote) : optionsquote > hinweis.grenzeOption;
+        const bool ueberOption = steuercalc::QuoteUeber(optionsquote, hinweis.grenzeOption);
         const std::string name = a.firma + ", " + a.ort;
         if (ueber) {
             r.quotenflag = true;
-            r.Hinweis(BlattText::VqBetriebRegel, name, Prozent(a.quote));
+            r.Hinweis(BlattText::VqBetriebRegel, name, steuercalc::QuoteProzentText(a.quote, hinweis.grenze));
         } else if (ueberOption) {
             r.quotenflag = true;
             // Under the 2016 law only the option fails (§ 13a Abs. 10 Satz 2 ErbStG); under the
             // 2009 law the business is then not favoured at all.
             if (option && regel.recht2016) {
                 r.optionEntfaellt = true;
-                r.Hinweis(BlattText::VqBetriebOption2016, name, Prozent(optionsquote));
+                r.Hinweis(BlattText::VqBetriebOption2016, name, steuercalc::QuoteProzentText(optionsquote, hinweis.grenzeOption));
             } else if (option) {
-                r.Hinweis(BlattText::VqBetriebOption, name, Prozent(optionsquote));
+                r.Hinweis(BlattText::VqBetriebOption, name, steuercalc::QuoteProzentText(optionsquote, hinweis.grenzeOption));
             }
         }
     }

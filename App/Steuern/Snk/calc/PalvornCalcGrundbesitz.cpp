@@ -48,7 +48,8 @@ Familienheim4aErgebnis Familienheim4a(const Familienheim4aEingabe& e) {
         const double genutzt = std::max(0.0, e.selbstGenutzt);
         r.zeilen.push_back(steuercalc::Textzeile(BlattText::Freitext, Zeilenformat::Standard,
                                                  "nur die bisherige, jetzt selbst genutzte Wohnfläche ist steuerbefreit"));
-        r.befreit = Auf(genutzt * wert / e.wohnflaeche);
+        // The part as it is: § 13 Abs. 1 Nr. 4a ErbStG rounds no exempt amount.
+        r.befreit = genutzt * wert / e.wohnflaeche;
         r.anteil = genutzt / e.wohnflaeche;
         r.zeilen.push_back(Zeile(Zahl(wert) + " * " + Zahl(genutzt) + " / " + Zahl(e.wohnflaeche) + " = ", r.befreit));
     }

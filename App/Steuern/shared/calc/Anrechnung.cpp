@@ -63,8 +63,10 @@ AnrechnungErgebnis Anrechnung(const AnrechnungEingabe& e) {
         r.zeilen.push_back(Betragszeile(e.vorlaeufig ? BlattText::GetrageneSteuerVorlaeufig : BlattText::GetrageneSteuer, 3,
                                         e.getrageneSteuer, Zeilenformat::UeberschriftFett));
     } else {
-        r.zeilen.push_back(Betragszeile(e.vorlaeufig ? BlattText::ZuEntrichtendeSteuerVorlaeufig : BlattText::ZuEntrichtendeSteuer, 3,
-                                        steuer, Zeilenformat::UeberschriftFett));
+        // The tax as it is: no rule rounds it, so cents a relief left show (§ 19a).
+        r.zeilen.push_back(Zeile(e.vorlaeufig ? BlattText::ZuEntrichtendeSteuerVorlaeufig : BlattText::ZuEntrichtendeSteuer,
+                                 {Zelle::Nichts(), Zelle::Nichts(), Zelle::Nichts(), Zelle::GeldGenau(steuer)},
+                                 Zeilenformat::UeberschriftFett));
         // Before 2002 the tax in euro is given for information: for a case in Deutsche Mark only,
         // a case in euro shows it already.
         if (law::Vor(law::Periode::Euro, e.stichtag.datum, law::LeeresDatum::NeuesRecht) && e.dmFall)

@@ -2,6 +2,7 @@
 // kept as the program has always shown them) and the computation's own texts; the cell texts.
 #include "Blatt.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "dervint/StrmFmt.h"
@@ -369,11 +370,11 @@ constexpr EigenerText kEigene[] = {
     {BlattText::Fassung2016Eingearbeitet,
      "Die Änderungen im Rahmen des „Gesetz zur Anpassung der Erbschaftsteuer- und Schenkungsteuergesetzes an die Rechtsprechung des "
      "Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet."},
-    {BlattText::Laendererlass2017, "Die Berechnung erfolgt auf Grundlage des koordinierten Ländererlasses vom 22. Juni 2017."},
-    {BlattText::RichtlinienSpaeter,
-     "Etwaige Anpassungen aufgrund des Erscheinens der noch zu veröffentlichenden Richtlinien werden wir zu späterer Zeit einarbeiten. "
-     "Dies wirkt sich dann auch auf die bisherige Berechnung aus."},
-    {BlattText::FormulareNeuesModul, "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
+    {BlattText::LohnsummeNichtBerechnet,
+     "Die Lohnsummenregelung (%1) wird nicht berechnet: Voraussetzung für die Gewährung des Verschonungsabschlags ist, dass die "
+     "Summe der maßgebenden jährlichen Lohnsummen innerhalb der Lohnsummenfrist insgesamt die Mindestlohnsumme nicht unterschreitet. "
+     "Unterschreitet sie die Mindestlohnsumme, vermindert sich der Verschonungsabschlag mit Wirkung für die Vergangenheit in "
+     "demselben prozentualen Umfang, wie die Mindestlohnsumme unterschritten wird."},
     {BlattText::BetriebsvermoegenHinweis, "Betriebsvermögen '%1': %2"},
     {BlattText::ErtragswertAbgebrochen,
      "Betriebsvermögen '%1': %2 Angesetzt ist der zuletzt gespeicherte Ertragswert; das Ergebnis ist vorläufig."},
@@ -656,12 +657,17 @@ Zeilenformat FormatAus(const char* name) {
     return Zeilenformat::Standard;
 }
 
+Zelle Zelle::GeldGenau(double v) {
+    const bool cent = std::isfinite(v) && std::fabs(v - std::round(v)) >= 0.005;
+    return {Art::Betrag, v, cent ? 2 : 0, {}};
+}
+
 std::string Zelle::Darstellung() const {
     switch (art) {
         case Art::Leer:
             return std::string();
         case Art::Betrag:
-            return StrmFmt(wert, 1, 0);
+            return StrmFmt(wert, 1, stellen);
         case Art::Prozent:
             return StrmFmt(wert, 1, stellen) + " %";
         case Art::Text:

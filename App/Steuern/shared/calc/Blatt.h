@@ -161,9 +161,7 @@ enum class BlattText : int {
     RenteOhneKapitalwert,
     SonstVerbOhneKapitalwert,
     Fassung2016Eingearbeitet,
-    Laendererlass2017,
-    RichtlinienSpaeter,
-    FormulareNeuesModul,
+    LohnsummeNichtBerechnet,
     BetriebsvermoegenHinweis,
     ErtragswertAbgebrochen,
     SubstanzwertUnvollstaendig,
@@ -395,7 +393,7 @@ inline std::string Text(BlattText id, const std::string& argument, const std::st
 // A text of the module's string table by its id; "" for an id the table does not hold.
 const char* Ressourcentext(int id);
 
-// A cell after the text: empty, an amount (no decimals), a percentage with the given decimals,
+// A cell after the text: empty, an amount (no decimals, or its cents where it has any), a percentage with the given decimals,
 // or a text made elsewhere.
 struct Zelle {
     enum class Art { Leer, Betrag, Prozent, Text };
@@ -406,6 +404,8 @@ struct Zelle {
 
     static Zelle Nichts() { return {}; }
     static Zelle Geld(double v) { return {Art::Betrag, v, 0, {}}; }
+    // An amount that may carry cents (a tax no rule rounds): shown with them when it has any.
+    static Zelle GeldGenau(double v);
     static Zelle Prozent(double v, int stellen) { return {Art::Prozent, v, stellen, {}}; }
     static Zelle Wort(std::string t) { return {Art::Text, 0, 0, std::move(t)}; }
     // The text of the cell as every output shows it.

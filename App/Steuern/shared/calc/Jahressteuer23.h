@@ -24,7 +24,7 @@ struct Sofortsteuer23Eingabe {
 struct Sofortsteuer23Ergebnis {
     double bemessung = 0;       // the rest of the acquisition after the allowances (may be negative)
     double gerundet = 0;        // rounded down to full hundreds (§ 10 Abs. 1 Satz 6), at least 0
-    double steuer = 0;          // the tax on it, whole euros down
+    double steuer = 0;          // the tax on it, not rounded (no rule rounds a tax)
     double restFreibetrag = 0;  // the allowance the rest leaves unused
 };
 Sofortsteuer23Ergebnis Sofortsteuer23(const Sofortsteuer23Eingabe& e);
@@ -38,11 +38,17 @@ struct Jahressteuer23Eingabe {
 };
 
 // The annual tax by the methods chosen: the consumption method's tax after the years the unused
-// allowance lasts, the reduction method's on the cut annual value. `jahressteuer` is the one
-// annual tax the sheet shows; 0 when the allowance covers every capital value.
+// allowance lasts (with the part of the year in which it runs out), the reduction method's on the
+// cut annual value. `jahressteuer` is the full annual tax; 0 when the allowance covers every
+// capital value. Nothing is rounded: neither § 23 ErbStG nor §§ 13-15 BewG round the annual
+// value, the ratio or the tax.
 struct Jahressteuer23Ergebnis {
     double aufzehrung = 0, kuerzung = 0, jahressteuer = 0;
-    double jahre = 0;     // consumption: the years the unused allowance lasts
+    // Consumption: the whole years whose annual values the allowance covers; in the year after
+    // them the part of the annual value it no longer covers and the tax on it (both 0 when the
+    // allowance ends with a year: that year is taxed in full).
+    int freieJahre = 0;
+    double teilJahreswert = 0, teilSteuer = 0;
     double quote = 0;     // reduction: the share of the annual value kept, percent
     double gekuerzt = 0;  // reduction: the annual value cut
     std::vector<std::string> hinweise;

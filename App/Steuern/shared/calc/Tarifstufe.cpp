@@ -11,7 +11,6 @@
 namespace steuercalc {
 namespace {
 double TarifEndlich(double v) { return std::isfinite(v) ? v : 0.0; }
-double TarifAuf(double v) { return CTBetrag(v).dAufRunden(0); }
 }  // namespace
 
 Haertesatz SatzNachHaerteausgleich(const erbst::Stichtag& s, const erbst::Wertgrenzen* wg, double betrag, int klasse) {
@@ -133,9 +132,10 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
     if (alteForm) {
         const double teilII = steuer * e.produktivQuote;
         const double teilI = steuerI * e.produktivQuote;
-        zeile(BlattText::ProduktivSteuerKlasseII, {Z::Nichts(), Z::Geld(teilII)});
-        zeile(BlattText::ProduktivSteuerKlasseI, {Z::Nichts(), Z::Geld(-teilI)});
-        entlastung = TarifAuf(teilII - teilI);
+        zeile(BlattText::ProduktivSteuerKlasseII, {Z::Nichts(), Z::GeldGenau(teilII)});
+        zeile(BlattText::ProduktivSteuerKlasseI, {Z::Nichts(), Z::GeldGenau(-teilI)});
+        // § 19a Abs. 4 ErbStG rounds neither the parts nor their difference.
+        entlastung = teilII - teilI;
     } else {
         // § 19a Abs. 5 ErbStG: the relief is lost on a breach of the holding rules within five
         // years, within seven under the optional full relief (§ 13a Abs. 8/10 ErbStG); the law
@@ -147,33 +147,35 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
         } else {
             r.vorerwerbSteuer = std::min(e.vorerwerbSteuer, steuer);
             if (r.vorerwerbSteuer != 0) {
-                zeile(BlattText::AnrechenbareSchenkSt, {Z::Nichts(), Z::Geld(-r.vorerwerbSteuer)});
-                zeile(BlattText::VerbleibendeSteuer, {Z::Nichts(), Z::Geld(steuer - r.vorerwerbSteuer)});
+                zeile(BlattText::AnrechenbareSchenkSt, {Z::Nichts(), Z::GeldGenau(-r.vorerwerbSteuer)});
+                zeile(BlattText::VerbleibendeSteuer, {Z::Nichts(), Z::GeldGenau(steuer - r.vorerwerbSteuer)});
             }
-            entlastung = TarifAuf((steuer - r.vorerwerbSteuer) * e.produktivQuote);
+            entlastung = (steuer - r.vorerwerbSteuer) * e.produktivQuote;
             const bool ganz = e.produktivQuote * 100 >= 100;
-            zeile(ganz ? BlattText::SteuerGesamtKlasseII : BlattText::AufBegEntfaelltKlasseII, {quote, Z::Nichts(), Z::Geld(entlastung)});
-            zeile(BlattText::SteuerGesamtKlasseI, {Z::Prozent(satzI, 0), Z::Geld(steuerI)});
+            zeile(ganz ? BlattText::SteuerGesamtKlasseII : BlattText::AufBegEntfaelltKlasseII,
+                  {quote, Z::Nichts(), Z::GeldGenau(entlastung)});
+            zeile(BlattText::SteuerGesamtKlasseI, {Z::Prozent(satzI, 0), Z::GeldGenau(steuerI)});
             double fiktiv = 0;
             if (e.fiktiverErwerb != 0)
                 fiktiv = erbst::GetSteuersatz(e.stichtag, e.wertgrenzen, e.fiktiverErwerb, 1) * e.fiktiverErwerb / 100;
             if (fiktiv != 0) {
-                zeile(BlattText::FiktiveSteuerVorerwerb, {Z::Nichts(), Z::Geld(-fiktiv)});
-                zeile(BlattText::Ergibt, {Z::Nichts(), Z::Geld(steuerI - fiktiv)}, Zeilenformat::OberstrichS3);
+                zeile(BlattText::FiktiveSteuerVorerwerb, {Z::Nichts(), Z::GeldGenau(-fiktiv)});
+                zeile(BlattText::Ergibt, {Z::Nichts(), Z::GeldGenau(steuerI - fiktiv)}, Zeilenformat::OberstrichS3);
             }
             const double teilI = (steuerI - fiktiv) * e.produktivQuote;
-            zeile(BlattText::VerbleibendKlasseII, {quote, Z::Geld(teilI)});
+            zeile(BlattText::VerbleibendKlasseII, {quote, Z::GeldGenau(teilI)});
             entlastung -= teilI;
-            zeile(ganz ? BlattText::VerbleibendKlasseI : BlattText::AufBegEntfaelltKlasseI, {Z::Nichts(), Z::Nichts(), Z::Geld(-teilI)});
+            zeile(ganz ? BlattText::VerbleibendKlasseI : BlattText::AufBegEntfaelltKlasseI,
+                  {Z::Nichts(), Z::Nichts(), Z::GeldGenau(-teilI)});
             const bool ab2004 = law::Ab(law::Periode::Ab2004, datum, law::LeeresDatum::NeuesRecht);
             if (ab2004) {
-                zeile(BlattText::Tarifbegrenzung19a, {Z::Nichts(), Z::Nichts(), Z::Geld(entlastung)});
+                zeile(BlattText::Tarifbegrenzung19a, {Z::Nichts(), Z::Nichts(), Z::GeldGenau(entlastung)});
                 // § 19a Abs. 4 Satz 3 ErbStG a.F. (2004-2008): 88 % of the difference.
                 if (law::Vor(law::Periode::Recht2009, datum, law::LeeresDatum::NeuesRecht) && e.stichtag.optionRecht2009 == 0) {
                     const law::TableValue anteil = law::Gesetzeswert(law::Groesse::P19aEntlastung, LawDate(datum));
                     if (!anteil.found) r.fehlt = anteil.missing;
-                    entlastung = anteil.found ? TarifAuf(entlastung * anteil.value / 100) : 0;
-                    zeile(BlattText::Davon88vH, {Z::Nichts(), Z::Nichts(), Z::Geld(entlastung)});
+                    entlastung = anteil.found ? entlastung * anteil.value / 100 : 0;
+                    zeile(BlattText::Davon88vH, {Z::Nichts(), Z::Nichts(), Z::GeldGenau(entlastung)});
                 }
             }
         }
@@ -184,7 +186,8 @@ Tarifbegrenzung19aErgebnis Tarifbegrenzung19a(const Tarifbegrenzung19aEingabe& e
     r.berechnet = true;
     r.entlastung = entlastung;
     r.steuer = steuer - entlastung;
-    r.zeilen.push_back(Betragszeile(BlattText::Tarifbegrenzung19a, 3, -entlastung, Zeilenformat::UeberschriftFett));
+    r.zeilen.push_back(Zeile(BlattText::Tarifbegrenzung19a, {Z::Nichts(), Z::Nichts(), Z::Nichts(), Z::GeldGenau(-entlastung)},
+                             Zeilenformat::UeberschriftFett));
     return r;
 }
 

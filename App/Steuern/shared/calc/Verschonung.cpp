@@ -58,10 +58,25 @@ Verwaltungsgrenzen VerwaltungsgrenzenDesRechts(bool recht2016) {
     return g;
 }
 
-bool UeberOptionsgrenze(const Verwaltungsgrenzen& g, double quoteGesamt) { return quoteGesamt > g.grenzeOption + 1e-9; }
+namespace {
+bool Gleich(double quote, double grenze) { return std::fabs(quote - grenze) <= 1e-12 * std::fabs(grenze); }
+}  // namespace
+
+bool QuoteUeber(double quote, double grenze) { return quote > grenze && !Gleich(quote, grenze); }
+bool QuoteMindestens(double quote, double grenze) { return quote >= grenze || Gleich(quote, grenze); }
+
+std::string QuoteProzentText(double quote, double grenze) {
+    // More places while the rounded quota is still the limit itself.
+    int stellen = 2;
+    if (!Gleich(quote, grenze))
+        while (stellen < 10 && std::fabs(CTBetrag(quote * 100).dKaufmaennischRunden(stellen) - grenze * 100) < 1e-9) ++stellen;
+    return StrmFmt(quote * 100, 1, stellen);
+}
+
+bool UeberOptionsgrenze(const Verwaltungsgrenzen& g, double quoteGesamt) { return QuoteUeber(quoteGesamt, g.grenzeOption); }
 
 bool OptionsgrenzeUeberschritten(const Verwaltungsgrenzen& g, double quote, double quoteGesamt, bool option) {
-    return g.recht2016 && g.fehlt.empty() && option && quote < g.grenze && UeberOptionsgrenze(g, quoteGesamt);
+    return g.recht2016 && g.fehlt.empty() && option && !QuoteMindestens(quote, g.grenze) && UeberOptionsgrenze(g, quoteGesamt);
 }
 
 bool QuoteBeguenstigt(const Verwaltungsgrenzen& g, double quote, bool option) {
@@ -70,11 +85,11 @@ bool QuoteBeguenstigt(const Verwaltungsgrenzen& g, double quote, bool option) {
         // § 13b Abs. 2 Satz 2 ErbStG 2016: nothing is favoured from 90 % administrative assets.
         // The limit of § 13a Abs. 10 Satz 2 (20 %) is a condition of the optional relief only:
         // beyond it the option fails and the standard relief stays (the relief stage is told).
-        return quote < g.grenze;
+        return !QuoteMindestens(quote, g.grenze);
     }
     // § 13b Abs. 2 ErbStG 2009: above 50 % nothing is favoured; the optional relief only up to
     // 10 % (§ 13a Abs. 8 Nr. 3).
-    return quote <= g.grenzeOption || (!option && quote <= g.grenze);
+    return !QuoteUeber(quote, g.grenzeOption) || (!option && !QuoteUeber(quote, g.grenze));
 }
 
 double VorwegabschlagProzent(double prozent, std::string* fehlt) {
@@ -106,7 +121,9 @@ VorwegabschlagErgebnis Vorwegabschlag(const VorwegabschlagEingabe& e) {
         return r;
     }
     // Above the threshold only with the melting of § 13c applied for.
-    if (s.gilt && !(e.produktiv + e.vorerwerbe < s.wert || e.abschmelzungBeantragt)) return r;
+    // "insgesamt 26 Millionen Euro nicht übersteigt" (§ 13a Abs. 1 Satz 1 ErbStG): the limit itself
+    // is within.
+    if (s.gilt && !(e.produktiv + e.vorerwerbe <= s.wert || e.abschmelzungBeantragt)) return r;
     r.zeilen.push_back(Leerzeile());
     Blattzeile kopf = Kopf(BlattText::VsVorwegabschlagTitel);
     kopf.unter.push_back(InZelle(BlattText::VsBetriebsvermoegen, 3, e.betriebsvermoegen + e.vorwegabschlag));
@@ -186,6 +203,11 @@ VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
         }
     }
     r.gewaehrt = true;
+    // The payroll condition is not computed: the sheet says so in the law's words, with the rule
+    // of the law of the date (§ 13a Abs. 3 from 2016, Abs. 1 Sätze 2 to 5 of the 2009 text).
+    r.Hinweis(BlattText::LohnsummeNichtBerechnet, law::Ab(law::Periode::Verschonung2016, e.datum, law::LeeresDatum::NeuesRecht)
+                                                      ? "§ 13a Abs. 3 ErbStG"
+                                                      : "§ 13a Abs. 1 Sätze 2 bis 5 ErbStG");
 
     const double jvv = e.jungesVerwaltungsvermoegen;
     if (e.option) {
@@ -424,7 +446,7 @@ LaFoTeil LaFo2009Teil(const LaFo2009TeilEingabe& e) {
     // value (or in the item's value when none was determined).
     const double teiler = e.beguenstigt != 0 ? e.beguenstigt : e.itemWert;
     const double quote = teiler != 0 ? e.einzelwirtschaftsgueter / teiler : 0.0;
-    if (quote > 0.5 || (e.optionsverschonung && quote > 0.1)) p = 0;
+    if (QuoteUeber(quote, 0.5) || (e.optionsverschonung && QuoteUeber(quote, 0.1))) p = 0;
     t.wert = p;
     return t;
 }

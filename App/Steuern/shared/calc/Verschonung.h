@@ -26,12 +26,21 @@ struct Verwaltungsgrenzen {
     std::string fehlt;  // a figure the law table lacks: then nothing is favoured
 };
 Verwaltungsgrenzen VerwaltungsgrenzenDesRechts(bool recht2016);
+// A quota against a limit of the law, on the quotient itself: no quota is cut or rounded before
+// it is compared ("mehr als 50 Prozent" is 50,00001 % too). Only the error of binary arithmetic
+// is disregarded, a difference below 10^-12 of the limit (for a business of 50 billion euro less
+// than a cent).
+bool QuoteUeber(double quote, double grenze);       // "mehr als"
+bool QuoteMindestens(double quote, double grenze);  // "mindestens"
+// The quota in percent as the sheet shows it: two places, more where two places would show the
+// limit `grenze` (a part of one) for a quota on the other side of it (20,0001 %, not 20,00 %).
+std::string QuoteProzentText(double quote, double grenze);
+
 // Whether a business with the administrative-asset quota `quote` is favoured for the relief
 // chosen. Under the 2016 law the option's limit does not take the favour away (see
 // OptionsgrenzeUeberschritten).
 bool QuoteBeguenstigt(const Verwaltungsgrenzen& g, double quote, bool option);
-// The 2016 option limit is "nicht mehr als 20 Prozent": the quotient rounded to four places that
-// lies only a rounding error above the limit is the limit.
+// The 2016 option limit is "nicht mehr als 20 Prozent" of the exact quota.
 bool UeberOptionsgrenze(const Verwaltungsgrenzen& g, double quoteGesamt);
 // Under the 2016 law: whether the declared option fails for this business (§ 13a Abs. 10 Satz 2
 // ErbStG), the business staying favoured for the standard relief.

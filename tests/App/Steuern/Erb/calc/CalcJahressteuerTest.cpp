@@ -9,11 +9,19 @@
 //   none. The rate of the whole is 11 % (§ 23 Abs. 1 Satz 2, erbstg-stand-2026-06.md line 636).
 //   At once: 508.200 − 223.200 − 400.000 = −115.000: no tax at once, 115.000 of the allowance
 //   left to meet the annual values.
-//   Consumption: 115.000 / 12.000 = 9,58, shown 9,5 years without tax; 223.200 is not covered,
-//     then 12.000 × 11 % = 1.320 a year.
-//   Reduction: (223.200 − 115.000) / 223.200 = 48,4767 %, shown up to 48,48 %; 12.000 × 48,48 %
-//     = 5.817,60 × 11 % = 639,94, whole euros down: 639 a year from the first year.
+//   Consumption: 115.000 / 12.000 = 9 whole years without tax (108.000); in the 10th year the
+//     allowance covers 7.000 of the 12.000, so 5.000 × 11 % = 550 are due; from the 11th year
+//     12.000 × 11 % = 1.320 a year (the old hint said "nach 9,5 Jahren" and left the 550 out).
+//   Reduction: (223.200 − 115.000) / 223.200 = 48,4767 % (shown 48,48 %); 12.000 × 108.200 /
+//     223.200 = 5.817,20 × 11 % = 639,89 a year from the first year (no rule rounds the ratio,
+//     the cut annual value or the tax: the old 48,48 % and the cut to 639 are gone).
+//   The sheet: with a method chosen the 11.902 are the tax on the whole before § 23, not what is
+//   due; due at once 0, and yearly the figures above.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "CalcTestSupport.h"
 #include "ERBSNKWkBezuege.h"
@@ -28,18 +36,32 @@ Rec* NeuerBezugssatz(SetT& set) {
 
 struct Erbjahresfall {
     const char* name;
-    unsigned short art;  // stored method: 0 none, 1 consumption, 16 reduction
-    const char* zuEntrichten;
-    const char* sofort;        // "" where the sheet shows no § 23 section
-    const char* jahressteuer;  // "" where the sheet shows none
+    unsigned short art;                                          // stored method: 0 none, 1 consumption, 16 reduction
+    const char* zuEntrichten;                                    // "" where the sheet shows no such line
+    const char* vor23;                                           // the tax on the whole before § 23, "" where none is shown
+    const char* sofort;                                          // "" where the sheet shows no § 23 section
+    std::vector<std::pair<std::string, std::string>> jaehrlich;  // the yearly lines and their amounts
     const char* hinweis;
 };
 
 const Erbjahresfall kJahresfaelle[] = {
-    {"OhneWahl", 0, "11.902", "", "", ""},
-    {"Aufzehrung", 1, "11.902", "0", "1.320",
-     "Beantragt wird die Aufzehrmethode: Nach 9,5 Jahren ist eine jährliche Steuer von 1.320 Euro zu entrichten"},
-    {"Kuerzung", 16, "11.902", "0", "639",
+    {"OhneWahl", 0, "11.902", "", "", {}, ""},
+    {"Aufzehrung",
+     1,
+     "",
+     "11.902",
+     "0",
+     {{"Erbschaftsteuer im 10. Jahr (Aufzehrmethode, Teil des Jahreswerts 5.000,00)", "550"},
+      {"Jährlich zu entrichtende Erbschaftsteuer ab dem 11. Jahr (Aufzehrmethode)", "1.320"}},
+     "Beantragt wird die Aufzehrmethode: Die Jahreswerte der ersten 9 Jahre bleiben steuerfrei. Im 10. Jahr ist die Steuer auf den "
+     "nicht mehr vom Freibetrag gedeckten Teil des Jahreswerts (5.000,00 Euro) zu entrichten: 550,00 Euro. Ab dem 11. Jahr beträgt "
+     "die jährlich zu entrichtende Steuer 1.320,00 Euro"},
+    {"Kuerzung",
+     16,
+     "",
+     "11.902",
+     "0",
+     {{"Jährlich zu entrichtende Erbschaftsteuer ab dem 1. Jahr (Kürzungsmethode)", "639,89"}},
      "Beantragt wird die Kürzungsmethode: Der Jahreswert wird im Verhältnis des nicht vom Freibetrag gedeckten Kapitalwerts zum "
      "Kapitalwert (48,48 %) gekürzt."},
 };
@@ -66,13 +88,15 @@ TEST_P(Jahressteuer23Erbfall, SofortUndJaehrlich) {
     for (const auto& z : Blatt()) blatt += z + "\n";
     EXPECT_DOUBLE_EQ(w->m_Kapitalwert, 223200) << blatt;
     EXPECT_EQ(Betrag("Steuerpflichtiger Erwerb"), "108.200") << blatt;
-    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.zuEntrichten) << blatt;
     auto betrag = [&](const std::string& label) {
         const std::string b = Betrag(label);
         return b.rfind("<fehlt", 0) == 0 ? std::string() : b;
     };
-    EXPECT_EQ(betrag("sofort zu entrichten (jährliche Versteuerung)"), f.sofort) << blatt;
-    EXPECT_EQ(betrag("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen"), f.jahressteuer) << blatt;
+    EXPECT_EQ(betrag("Zu entrichtende Erbschaftsteuer"), f.zuEntrichten) << blatt;
+    EXPECT_EQ(betrag("Erbschaftsteuer auf den gesamten Erwerb vor jährlicher Versteuerung (§ 23 ErbStG)"), f.vor23) << blatt;
+    EXPECT_EQ(betrag("Sofort zu entrichtende Erbschaftsteuer"), f.sofort) << blatt;
+    for (const auto& [label, wert] : f.jaehrlich) EXPECT_EQ(betrag(label), wert) << label << "\n" << blatt;
+    EXPECT_EQ(HatZeile("Aufzehrmethode: 1. bis 9. Jahr steuerfrei"), f.art == 1) << blatt;
     EXPECT_EQ(HatZeile("Jährliche Versteuerung gemäß § 23 ErbStG"), f.art != 0) << blatt;
     if (*f.hinweis) EXPECT_TRUE(HatHinweis(f.hinweis)) << blatt;
     EXPECT_FALSE(Doc().IstVorlaeufig());

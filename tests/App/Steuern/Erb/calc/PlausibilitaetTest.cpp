@@ -167,14 +167,11 @@ const HinweisFall kFaelle[] = {
          t.Betrieb2009();
      },
      {"Die Änderungen im Rahmen des „Gesetz zur Anpassung der Erbschaftsteuer- und Schenkungsteuergesetzes an die Rechtsprechung "
-      "des Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet.",
-      "Die Berechnung erfolgt auf Grundlage des koordinierten Ländererlasses vom 22. Juni 2017.",
-      "Etwaige Anpassungen aufgrund des Erscheinens der noch zu veröffentlichenden Richtlinien werden wir zu späterer Zeit "
-      "einarbeiten. Dies wirkt sich dann auch auf die bisherige Berechnung aus.",
-      "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
-     {"widerspricht"}},
-    // The decree of 22.06.2017 and the guidelines still to come were true until the ErbStR 2019
-    // took over for acquisitions after 31.08.2019; a later death gets only the amendment's hint.
+      "des Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet."},
+     {"widerspricht", "Ländererlasses", "noch zu veröffentlichenden", "neuen Steuermodul"}},
+    // The hints that the computation rests on the decree of 22.06.2017, that guidelines still to
+    // come will be worked in and that the forms are in another module are not true of the program
+    // (it holds the ErbStR 2019): no date gets them any more.
     {"H16_Fassung2016Bis31_8_2019",
      [](Plausi& t) {
          t.Datum(2019, 8, 31);
@@ -183,12 +180,8 @@ const HinweisFall kFaelle[] = {
          t.Betrieb2009();
      },
      {"Die Änderungen im Rahmen des „Gesetz zur Anpassung der Erbschaftsteuer- und Schenkungsteuergesetzes an die Rechtsprechung "
-      "des Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet.",
-      "Die Berechnung erfolgt auf Grundlage des koordinierten Ländererlasses vom 22. Juni 2017.",
-      "Etwaige Anpassungen aufgrund des Erscheinens der noch zu veröffentlichenden Richtlinien werden wir zu späterer Zeit "
-      "einarbeiten. Dies wirkt sich dann auch auf die bisherige Berechnung aus.",
-      "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
-     {}},
+      "des Bundesverfassungsgerichs“ (BGBl. I S. 2464; 2016) wurden eingearbeitet."},
+     {"Ländererlasses", "noch zu veröffentlichenden", "neuen Steuermodul"}},
     {"H16_Fassung2016Ab1_9_2019",
      [](Plausi& t) {
          t.Datum(2019, 9, 1);

@@ -137,10 +137,10 @@ TEST_F(Relief, Old13a2004ChildThirtyFive) {
 //    256.000-512.000; hardship: 43.520 + 50 % × 67.100 = 77.070 is more, not applied) = 71.082.
 //    Ratio: favoured 243.750 / whole acquisition 343.750 (before the estate costs) = 0,70909…,
 //    taken as it is (§ 19a Abs. 3 ErbStG rounds it nowhere); shown 70,91 %.
-//    Class II part: 71.082 × 0,70909… = 50.403,60 → 50.404 (rounded up).
+//    Class II part: 71.082 × 0,70909… = 50.403,60 (not rounded up: § 19a Abs. 4 rounds nothing).
 //    Class I on 323.100: 15 % = 48.465; its part 48.465 × 0,70909… = 34.366,09.
-//    Difference 16.037,91; 88 % (§ 19a Abs. 4 a.F. from 2004) = 14.113,36 → 14.114.
-//    Tax 71.082 − 14.114 = 56.968.
+//    Difference 16.037,51; 88 % (§ 19a Abs. 4 a.F. from 2004) = 14.113,01 (14.113,008).
+//    Tax 71.082 − 14.113,008 = 56.968,99 (the parts rounded up gave 14.114 and 56.968).
 TEST_F(Relief, Sibling2005TariffLimitationEightyEight) {
     Datum(2005, 5, 5);
     Erbe("Bruder", "Carl", 1, 1, 5);
@@ -171,14 +171,14 @@ TEST_F(Relief, Sibling2005TariffLimitationEightyEight) {
                  "Individueller Steuersatz | 22 %",
                  "Erbschaftsteuer auf Gesamterwerb | 71.082",
                  "Verhältnis Produktiv- zu Gesamtvermögen | 70,91 %",
-                 "Auf begünstigtes Vermögen entfällt (Stkl. II / III) | 70,91 % | 50.404",
+                 "Auf begünstigtes Vermögen entfällt (Stkl. II / III) | 70,91 % | 50.403,60",
                  "Steuer auf stpfl. Gesamterwerb (Stkl. I) | 15 % | 48.465",
-                 "verbleibende Steuer (Stkl. II / III) | 70,91 % | 34.366",
-                 "Auf begünstigtes Vermögen entfällt (Stkl. I) | -34.366",
-                 "Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG) | 16.038",
-                 "davon 88 v.H. | 14.114",
-                 "Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG) | -14.114",
-                 "Zu entrichtende Erbschaftsteuer | 56.968"});
+                 "verbleibende Steuer (Stkl. II / III) | 70,91 % | 34.366,09",
+                 "Auf begünstigtes Vermögen entfällt (Stkl. I) | -34.366,09",
+                 "Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG) | 16.037,51",
+                 "davon 88 v.H. | 14.113,01",
+                 "Tarifbegrenzung für Produktivvermögen (§ 19a ErbStG) | -14.113,01",
+                 "Zu entrichtende Erbschaftsteuer | 56.968,99"});
 }
 
 // 4. 2009 law, 30.06.2009; child sole heir; business assets 2.000.000 (manual value of the main

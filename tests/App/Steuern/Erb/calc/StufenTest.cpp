@@ -135,11 +135,12 @@ TEST_P(Tarifbegrenzung19aStufe, Relief) {
     in.jahreBisVeraeusserung = f.jahre;
     const auto r = steuercalc::Tarifbegrenzung19a(in);
     EXPECT_EQ(r.berechnet, f.berechnet) << f.rechnung;
-    EXPECT_DOUBLE_EQ(r.entlastung, f.entlastung) << f.rechnung;
-    EXPECT_DOUBLE_EQ(r.steuer, f.steuer - f.entlastung) << f.rechnung;
+    // To the thousandth of a cent: the parts carry their cents (and binary noise).
+    EXPECT_NEAR(r.entlastung, f.entlastung, 1e-5) << f.rechnung;
+    EXPECT_NEAR(r.steuer, f.steuer - f.entlastung, 1e-5) << f.rechnung;
     EXPECT_EQ(HatHinweis(r, BlattText::P19aVeraeusserung), f.veraeussert && f.jahre < 5);
     if (f.berechnet) {
-        EXPECT_DOUBLE_EQ(r.zeilen.back().Betrag(4), -f.entlastung);
+        EXPECT_NEAR(r.zeilen.back().Betrag(4), -f.entlastung, 1e-5);
     }
 }
 
@@ -154,6 +155,15 @@ const Fall19a k19a[] = {
      "sold after 6 years: outside the 5 years, relief as in the first case"},
     {"Klasse1", Tag(2020, 6, 30), true, 1, 0.5, 100000, 200000, 22000, false, 0, false, 0, "class I: § 19a does not apply"},
     {"OhneBeguenstigtes", Tag(2020, 6, 30), true, 2, 1.0, 0, 200000, 40000, false, 0, false, 0, "no favoured assets: nothing to relieve"},
+    // § 19a Abs. 4 ErbStG rounds neither the parts nor the difference nor the 88 %.
+    {"Klasse2_Drittel", Tag(2020, 6, 30), true, 2, 1.0 / 3, 66666.67, 200000, 40000, false, 0, true, 6000,
+     "class II 20 % of 200.000 = 40.000 x 1/3 = 13.333,33...; class I 11 % = 22.000 x 1/3 = 7.333,33...; difference 6.000 "
+     "(the first part rounded up to 13.334 gave 6.000,67)"},
+    {"Klasse2_2005_88vH_Drittel", Tag(2005, 5, 5), false, 2, 1.0 / 3, 33333.33, 100000, 17000, false, 0, true, 1760,
+     "class II 17 % = 17.000 x 1/3 = 5.666,67; class I 11 % = 11.000 x 1/3 = 3.666,67; difference 2.000 x 88 % = 1.760 (rounded "
+     "up twice: 1.761)"},
+    {"Klasse2_2005_88vH_Cent", Tag(2005, 5, 5), false, 2, 0.37, 37000, 100000, 17000, false, 0, true, 1953.6,
+     "17.000 x 37 % = 6.290; 11.000 x 37 % = 4.070; difference 2.220 x 88 % = 1.953,60, not 1.954"},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, Tarifbegrenzung19aStufe, ::testing::ValuesIn(k19a),
                          [](const auto& i) { return std::string(i.param.name); });

@@ -7,6 +7,7 @@
 // amounts are checked, not the labels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -80,6 +81,23 @@ TEST_P(VerschonungStufe, Amounts) {
     if (f.hinweis != BlattText::Leer) {
         EXPECT_TRUE(HatHinweis(r, f.hinweis)) << f.rechnung;
     }
+    // Wherever a relief is granted the sheet says, in the law's words, that the payroll condition
+    // is not computed, naming the rule of the law of the date: § 13a Abs. 3 ErbStG 2016
+    // (erbstg-stand-2018-11.md), § 13a Abs. 1 Sätze 2 bis 5 before (erbstg-stand-2012-07-02.md).
+    int lohnsumme = 0;
+    for (const steuercalc::Blattzeile& h : r.hinweise) {
+        if (h.text != BlattText::LohnsummeNichtBerechnet) continue;
+        ++lohnsumme;
+        const bool ab2016 = f.datum.IsEmpty() || !(f.datum < law::Date{2016, 7, 1});
+        EXPECT_EQ(h.argument, ab2016 ? "§ 13a Abs. 3 ErbStG" : "§ 13a Abs. 1 Sätze 2 bis 5 ErbStG") << f.rechnung;
+        const std::string text = h.Beschriftung();
+        EXPECT_NE(text.find("wird nicht berechnet"), std::string::npos) << text;
+        EXPECT_NE(text.find("vermindert sich der Verschonungsabschlag mit Wirkung für die Vergangenheit in demselben prozentualen "
+                            "Umfang, wie die Mindestlohnsumme unterschritten wird"),
+                  std::string::npos)
+            << text;
+    }
+    EXPECT_EQ(lohnsumme, r.gewaehrt ? 1 : 0) << f.rechnung;
     // The relief line shows the deduction granted in the fourth cell.
     const double abschlag = f.verschonungsabschlag + f.optionsabschlag;
     if (abschlag > 0) {
@@ -432,6 +450,11 @@ const VorwegFall kVorweg[] = {
     {"UeberSchwelle", {2020, 1, 1}, 27000000, false, 0, "27 Mio above 26 Mio without the application of § 13c: none"},
     {"UeberSchwelleMitAntrag", {2020, 1, 1}, 27000000, true, 300000, "with the application of § 13c: deducted"},
     {"OhneDatum", {}, 27000000, false, 0, "an empty date is the newest law: the threshold holds"},
+    // § 13a Abs. 1 Satz 1 ErbStG 2016: "insgesamt 26 Millionen Euro nicht übersteigt" (erbstg-stand-2018-11.md): at the
+    // limit the relief stands without the application of § 13c, and so does the advance deduction taken before it.
+    {"GenauSchwelle", {2020, 1, 1}, 26000000, false, 300000, "exactly 26 Mio does not exceed 26 Mio: deducted"},
+    {"KnappUnterSchwelle", {2020, 1, 1}, 25999999.99, false, 300000, "a cent below 26 Mio: deducted"},
+    {"KnappUeberSchwelle", {2020, 1, 1}, 26000000.01, false, 0, "a cent above 26 Mio without the application: none"},
     {"Vor2016", {2016, 6, 30}, 27000000, false, 300000, "before 01.07.2016 the law has no threshold that could bar it"},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, VorwegabschlagStufe, ::testing::ValuesIn(kVorweg),
@@ -599,9 +622,20 @@ TEST(Verwaltungsgrenzen, QuotasOfTheLaw) {
         {true, 0.9, 0.1, false, false, false, "2016: at least 90 %: nothing favoured"},
         {true, 0.9, 0.9, true, false, false, "2016: at least 90 % with the option: nothing favoured, no option to fail"},
         {true, 0.5, 0.2, true, true, false, "§ 13a Abs. 10 Satz 2 ErbStG 2016: not more than 20 %"},
-        {true, 0.5, 0.2 + 1e-12, true, true, false, "a quotient only a rounding error above 20 % is 20 %"},
+        {true, 0.5, std::nextafter(0.2, 1.0), true, true, false, "one binary step above 0,2 is the error of the division: 20 %"},
         {true, 0.5, 0.2001, true, true, true, "20,01 %: the option fails, the standard relief stays"},
         {true, 0.5, 0.2001, false, true, false, "20,01 % without the option: the standard relief"},
+        // Every limit at, just below and just above it, on the quota itself (a millionth of a
+        // percentage point is beyond it: "mehr als 50 Prozent", "nicht mehr als 20 Prozent").
+        {false, 0.49999999, 0.49999999, false, true, false, "2009: 49,999999 %: favoured"},
+        {false, 0.50000001, 0.50000001, false, false, false, "2009: 50,000001 % is more than 50 %: nothing favoured"},
+        {false, 0.09999999, 0.09999999, true, true, false, "2009: option at 9,999999 %: favoured"},
+        {false, 0.10000001, 0.10000001, true, false, false, "2009: option at 10,000001 %: nothing favoured"},
+        {false, 0.10000001, 0.10000001, false, true, false, "2009: 10,000001 % without the option: the standard relief"},
+        {true, 0.89999999, 0.1, false, true, false, "2016: 89,999999 % is below 90 %: favoured"},
+        {true, 0.90000001, 0.1, false, false, false, "2016: 90,000001 %: nothing favoured"},
+        {true, 0.5, 0.19999999, true, true, false, "2016: 19,999999 %: the option stands"},
+        {true, 0.5, 0.20000001, true, true, true, "2016: 20,000001 % is more than 20 %: the option fails"},
     };
     for (const Fall& f : kFaelle) {
         const steuercalc::Verwaltungsgrenzen g = steuercalc::VerwaltungsgrenzenDesRechts(f.recht2016);
@@ -609,6 +643,12 @@ TEST(Verwaltungsgrenzen, QuotasOfTheLaw) {
         EXPECT_EQ(steuercalc::QuoteBeguenstigt(g, f.quote, f.option), f.beguenstigt) << f.rechnung;
         EXPECT_EQ(steuercalc::OptionsgrenzeUeberschritten(g, f.quote, f.quoteGesamt, f.option), f.optionFaellt) << f.rechnung;
     }
+    // The quota is shown rounded to two places, with more where two would show the limit for a
+    // quota on the other side of it.
+    EXPECT_EQ(steuercalc::QuoteProzentText(0.20000001, 0.2), "20,000001");
+    EXPECT_EQ(steuercalc::QuoteProzentText(0.199999, 0.2), "19,9999");
+    EXPECT_EQ(steuercalc::QuoteProzentText(0.2, 0.2), "20,00");
+    EXPECT_EQ(steuercalc::QuoteProzentText(0.542105, 0.5), "54,21");
     // § 13a Abs. 9 Satz 4 ErbStG 2016: the advance deduction at most 30 %.
     EXPECT_DOUBLE_EQ(steuercalc::VorwegabschlagProzent(35), 30);
     EXPECT_DOUBLE_EQ(steuercalc::VorwegabschlagProzent(20), 20);

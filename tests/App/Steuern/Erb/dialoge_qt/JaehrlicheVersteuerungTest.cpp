@@ -3,8 +3,8 @@
 // hand (as tests/App/Steuern/Erb/calc/CalcJahressteuerTest.cpp): death 1.1.2025, child 1/1,
 // bank 300.000, perpetual annuity 12 × 1.000 × 18,6 (§ 13 Abs. 2 BewG) = 223.200; whole
 // acquisition 508.200 − 400.000 = 108.200 at 11 % = 11.902; at once 508.200 − 223.200 − 400.000
-// < 0: nothing, 115.000 of the allowance left; reduction (223.200 − 115.000) / 223.200 = 48,48 %
-// of 12.000 = 5.817,60 × 11 % = 639 a year (§ 23 Abs. 1 ErbStG).
+// < 0: nothing, 115.000 of the allowance left; reduction (223.200 − 115.000) / 223.200 = 48,4767 %
+// of 12.000 = 5.817,20 × 11 % = 639,89 a year (§ 23 Abs. 1 ErbStG; nothing rounded).
 #include <QApplication>
 #include <QCheckBox>
 #include <QTest>
@@ -104,14 +104,18 @@ TEST_F(JaehrlicheVersteuerung, ReductionChosenWithTheKeyboardGivesOneAnnualTax) 
             if (z.rfind(label + " | ", 0) == 0) return z.substr(z.rfind(" | ") + 3);
         return std::string();
     };
-    EXPECT_EQ(zeile("Zu entrichtende Erbschaftsteuer"), "11.902") << text;
-    EXPECT_EQ(zeile("sofort zu entrichten (jährliche Versteuerung)"), "0") << text;
+    // With the annual taxation chosen the 11.902 are the tax on the whole before § 23, not what is
+    // due (the sheet headed them "Zu entrichtende Erbschaftsteuer" above a section saying nothing
+    // was due at once): due at once 0, every year 12.000 x 108.200 / 223.200 x 11 % = 639,89.
+    EXPECT_EQ(zeile("Zu entrichtende Erbschaftsteuer"), "") << text;
+    EXPECT_EQ(zeile("Erbschaftsteuer auf den gesamten Erwerb vor jährlicher Versteuerung (§ 23 ErbStG)"), "11.902") << text;
+    EXPECT_EQ(zeile("Sofort zu entrichtende Erbschaftsteuer"), "0") << text;
     // One annual tax on the sheet: the reduction method's.
     int jahressteuern = 0;
     for (const std::string& z : blatt)
-        if (z.find("Jahressteuer") != std::string::npos && z.find(" | ") != std::string::npos) ++jahressteuern;
+        if (z.find("Jährlich zu entrichtende") != std::string::npos && z.find(" | ") != std::string::npos) ++jahressteuern;
     EXPECT_EQ(jahressteuern, 1) << text;
-    EXPECT_EQ(zeile("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen"), "639") << text;
+    EXPECT_EQ(zeile("Jährlich zu entrichtende Erbschaftsteuer ab dem 1. Jahr (Kürzungsmethode)"), "639,89") << text;
 }
 
 }  // namespace

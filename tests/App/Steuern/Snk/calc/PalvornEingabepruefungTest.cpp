@@ -112,9 +112,10 @@ const Eingabefall kPruefFaelle[] = {
      {"Sie haben angegeben, dass gewerbliche Tierhaltung vorliegt."},
      {}},
     // A business annex of the 2009 law: the payroll condition is not checked; on the forms of
-    // July 2016 the hints on the amended law follow the claims and benefits: the decree of
-    // 22.06.2017, the guidelines still to come and the separate forms only for a gift from
-    // 01.07.2016 to 31.08.2019, when the ErbStR 2019 took over.
+    // July 2016 the hint on the amended law follows the claims and benefits. No date gets the
+    // hints that the computation rests on the decree of 22.06.2017, that guidelines still to come
+    // will be worked in and that the forms are in another module: none of it is true of the
+    // program, which holds the ErbStR 2019.
     {"Betriebsvermoegen2009",
      [](SchenkStErklAlternative& a) {
          a.m_objSetERBSNKBV2009.AddNew()->m_Firmenname = "Muster GmbH";
@@ -129,9 +130,8 @@ const Eingabefall kPruefFaelle[] = {
          a.m_objSetERBSNKBV2009.AddNew()->m_Firmenname = "Muster GmbH";
          a.m_objSetWkBezuege.AddNew()->m_Bezeichnung = "Leibrente";
      },
-     {kLohnsumme, "konnte nicht ermittelt werden", "Die Änderungen im Rahmen des", kLaendererlass, "Etwaige Anpassungen",
-      "Die Formulare zur Deklaration zur Bewertung von Betriebsvermögen finden Sie im neuen Steuermodul."},
-     {}},
+     {kLohnsumme, "konnte nicht ermittelt werden", "Die Änderungen im Rahmen des"},
+     {kLaendererlass, "Etwaige Anpassungen", "neuen Steuermodul"}},
     {"Betriebsvermoegen2009Formulare2016Schenkung2025",
      [](SchenkStErklAlternative& a) {
          a.m_SchenkungsDatum = PtDate(2025, 2, 14);
@@ -154,8 +154,8 @@ const Eingabefall kPruefFaelle[] = {
          a.m_Version = "4.0.80.0";
          a.m_objSetERBSNKBV2009.AddNew()->m_Firmenname = "Muster GmbH";
      },
-     {kLohnsumme, "Die Änderungen im Rahmen des", kLaendererlass, "noch zu veröffentlichenden", "neuen Steuermodul"},
-     {}},
+     {kLohnsumme, "Die Änderungen im Rahmen des"},
+     {kLaendererlass, "noch zu veröffentlichenden", "neuen Steuermodul"}},
     // A corporation share without minimum holding or pooling is never favoured (§ 13b Abs. 1
     // Nr. 3 ErbStG); its statement says why, also without a gift item of its own.
     {"KapitalgesellschaftOhneMindestbeteiligung",

@@ -349,10 +349,10 @@ const Tarifbegrenzung19aFall kTarifbegrenzung[] = {
      "class II 130.000 x 17 % = 22.100, class I 11 % = 14.300; difference 7.800 x 88 % = 6.864 (§ 19a Abs. 4 S. 3 HBeglG 2004)"},
     {"KindKeineBegrenzung", PtDate(2012, 6, 1), 1, 1000000, 850000, false, 14300, 14300, "class I: nothing to relieve"},
     {"NichteVerzichtet", PtDate(2012, 6, 1), 6, 1000000, 850000, true, 26000, 26000, "§§ 13a, 19a waived"},
-    {"NichteZweiDrittelUngerundet", PtDate(2012, 6, 1), 6, 100000, 0, false, 26000, 18199.3333,
+    {"NichteZweiDrittelUngerundet", PtDate(2012, 6, 1), 6, 100000, 0, false, 26000, 18200,
      "ratio 100.000 / 150.000 = 2/3, not rounded (§ 19a Abs. 3 ErbStG, erbstg-stand-2026-06.md line 584); class II part "
-     "26.000 x 2/3 = 17.333,33, up to 17.334 as the stage rounds it; class I part 14.300 x 2/3 = 9.533,33; relief 7.800,67; "
-     "26.000 - 7.800,67 = 18.199,33 (the ratio rounded up to 66,67 % gave 18.198,81)"},
+     "26.000 x 2/3 = 17.333,33 and class I part 14.300 x 2/3 = 9.533,33, neither rounded (§ 19a Abs. 4: the part rounded up "
+     "to 17.334 gave 18.199,33); relief 7.800; 26.000 - 7.800 = 18.200 (the ratio rounded up to 66,67 % gave 18.198,81)"},
 };
 
 class SchenkungTarifbegrenzung : public ::testing::TestWithParam<Tarifbegrenzung19aFall> {};
@@ -417,8 +417,10 @@ const Jahresfall kJahre[] = {
      0,
      100000,
      2200,
-     {"Beantragt wird die Aufzehrmethode: Nach 5,0 Jahren ist eine jährliche Steuer von 2.200 Euro zu entrichten"},
-     "as above; 100.000 / 20.000 = 5 years without tax, then 20.000 x 11 % = 2.200 a year"},
+     {"Beantragt wird die Aufzehrmethode: Die Jahreswerte der ersten 5 Jahre bleiben steuerfrei. Ab dem 6. Jahr beträgt die "
+      "jährlich zu entrichtende Steuer 2.200,00 Euro"},
+     "as above; 100.000 / 20.000 = 5 whole years without tax, the allowance ends with the 5th: from the 6th 20.000 x 11 % = 2.200 "
+     "a year"},
     {"AufzehrungZweiKommaVierJahre",
      388000,
      {50000, 5000},
@@ -428,9 +430,11 @@ const Jahresfall kJahre[] = {
      0,
      12000,
      350,
-     {"Beantragt wird die Aufzehrmethode: Nach 2,4 Jahren ist eine jährliche Steuer von 350 Euro zu entrichten"},
-     "438.000 - 400.000 = 38.000 x 7 % = 2.660; 388.000 leaves 12.000 of the allowance; 12.000 / 5.000 = 2,4 years, then 5.000 x 7 % "
-     "= 350"},
+     {"Beantragt wird die Aufzehrmethode: Die Jahreswerte der ersten 2 Jahre bleiben steuerfrei. Im 3. Jahr ist die Steuer auf den "
+      "nicht mehr vom Freibetrag gedeckten Teil des Jahreswerts (3.000,00 Euro) zu entrichten: 210,00 Euro. Ab dem 4. Jahr beträgt "
+      "die jährlich zu entrichtende Steuer 350,00 Euro"},
+     "438.000 - 400.000 = 38.000 x 7 % = 2.660; 388.000 leaves 12.000 of the allowance; 12.000 / 5.000: 2 whole years free, the 3rd "
+     "year's 5.000 covered with 2.000: 3.000 x 7 % = 210 (the old hint, \"nach 2,4 Jahren\", left it out); then 5.000 x 7 % = 350"},
     {"KuerzungOhneRestfreibetrag",
      450000,
      {},

@@ -140,9 +140,9 @@ const GoldenFall kGoldenFaelle[] = {
          e.abzug13a = 321250;
          return e;
      },
-     168400, 28628, 19736,
+     168400, 28628, 19736.48,
      "nephew 2005: § 13a 225.000 + 35 % of 275.000 = 321.250; 178.750 - 10.300 = 168.450 -> 168.400 x 17 % = 28.628; class I 11 % = "
-     "18.524; § 19a: 10.104 x 88 % = 8.891,52 up 8.892: 19.736"},
+     "18.524; § 19a: 10.104 x 88 % = 8.891,52, not rounded up (§ 19a Abs. 4 rounds nothing): 28.628 - 8.891,52 = 19.736,48"},
     {"Beschraenkt2005",
      [] {
          SchenkungEingabe e = Bargeld(PtDate(2005, 5, 2), 1, 101100);

@@ -26,6 +26,10 @@ const HeimFall kHeime[] = {
     {"EhegatteFreistellungAchtzigProzent", 0, true, 500000, 20000, 100, 80, 416000, 0.8, 5,
      "500.000 + release 20.000 = 520.000; 80 of 100 m² used: 520.000 x 80 / 100 = 416.000"},
     {"LebenspartnerFlaecheUnbekannt", 12, true, 300000, 0, 0, 0, 300000, 1, 1, "partner, no area entered: exempt whole"},
+    // § 13 Abs. 1 Nr. 4a ErbStG rounds no exempt part: the share keeps its cents.
+    {"EhegatteDrittelGenutzt", 0, true, 500000, 0, 150, 100, 500000.0 * 100 / 150, 100.0 / 150, 3,
+     "500.000 x 100 / 150 = 333.333,33..., not rounded up to 333.334"},
+    {"EhegatteCentGenutzt", 0, true, 400000.01, 0, 100, 50, 200000.005, 0.5, 3, "400.000,01 x 50 / 100 = 200.000,005, not 200.001"},
     {"KindNichtBefreit", 1, true, 500000, 0, 100, 100, 0, 0, 0, "§ 13 Abs. 1 Nr. 4a: between spouses and partners only"},
     {"NichtBeantragt", 0, false, 500000, 0, 100, 100, 0, 0, 0, "no application: nothing"},
 };
