@@ -2,7 +2,8 @@
 # Checks that every C++ source of the repository is formatted as .clang-format says; changes
 # nothing. Lists the files that differ and fails if there are any. Runs on all cores: one
 # clang-format per batch of files, the batches side by side.
-# Usage: scripts/format-check.sh [files...]   (default: every tracked .cpp and .h file)
+# Usage: scripts/format-check.sh [files...]   (default: every tracked .cpp and .h file; without
+# git every .cpp and .h file outside the build folders)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! command -v clang-format >/dev/null; then
@@ -12,7 +13,14 @@ fi
 if [ $# -gt 0 ]; then
     files=("$@")
 else
-    mapfile -t files < <(git ls-files -- '*.cpp' '*.h' ':!:build/**')
+    # In a clone the tracked files; in a tree without git (an exported copy) the sources found
+    # outside the build folders.
+    if command -v git >/dev/null && git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        mapfile -t files < <(git ls-files -- '*.cpp' '*.h' ':!:build/**')
+    else
+        mapfile -t files < <(find . \( -path './build*' -o -path './.git' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print |
+            sed 's|^\./||' | sort)
+    fi
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 # Each batch prints the names of its files that differ; clang-format names the file in its

@@ -23,5 +23,5 @@ public:
     KV_MEMBERS(LinkMandSchenk_LAYOUT)
 };
 
-// The link set under the name the module's Parts give it.
+// The link set under the name the gift module uses for it.
 using LinkMandSchenkCSet = LinkMandSchenkSet;

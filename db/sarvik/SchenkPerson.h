@@ -1,7 +1,7 @@
 // The person record of one party of a gift (donor or recipient) in a gift declaration alternative:
 // address, tax office and numbers, and for the recipient the relief answers and values of the
-// relief forms (§§ 13a, 13b, 13c, 19a ErbStG). Where the Parts call one field by two names, the
-// second is given in the comment; the first is the one stored. The member list below is written to
+// relief forms (§§ 13a, 13b, 13c, 19a ErbStG). Where the forms and the module know one field by two
+// names, the second is given in the comment; the first is the one stored. The member list below is written to
 // disk: order, typed indices and labels never change.
 #pragma once
 #include "engine/Record.h"

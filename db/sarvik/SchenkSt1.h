@@ -1,8 +1,8 @@
 // The main return record of a gift declaration alternative: who bears the tax, bank details, the
 // free text, the creditable foreign tax with its records (§ 21 ErbStG), the annex counts with their
 // hand-typed flags and the references to the estate items that stand for whole asset categories
-// (household goods, other movables, hand-typed and foreign values). Where the Parts call one field
-// by two names, the second is given in the comment. The member list below is written to disk:
+// (household goods, other movables, hand-typed and foreign values). Where the forms and the module
+// know one field by two names, the second is given in the comment. The member list below is written to disk:
 // order, typed indices and labels never change.
 #pragma once
 #include "AuslaendischeERBSNKSt.h"

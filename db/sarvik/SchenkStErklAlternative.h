@@ -3,8 +3,8 @@
 // owned sets of asset, claim, burden and valuation records) with the declaration's answers, its
 // exemptions and its category totals. The totals are recomputed from the sets at the gift date,
 // as the inheritance alternative computes its own.
-// Where the Parts call one field by two names, the second is given in the comment; the first is
-// the one stored (the gift date is m_SchenkungsDatum, also called m_DatumSchenkung). The member
+// Where the forms and the module know one field by two names, the second is given in the comment;
+// the first is the one stored (the gift date is m_SchenkungsDatum, also called m_DatumSchenkung). The member
 // list below is written to disk: order, typed indices and labels never change.
 #pragma once
 #include <vector>

@@ -18,8 +18,8 @@ struct AlterFall {
 };
 
 // Dates around the birthday: on the taxation date the person has just completed the stored age;
-// a day earlier it would be one year younger. The Parts' 1 January of (year - age - 1) made the
-// person of age 60 on 2010-06-30 one born 1949-01-01, aged 61 then.
+// a day earlier it would be one year younger. Taking 1 January of (year - age - 1) as the birthday
+// made the person of age 60 on 2010-06-30 one born 1949-01-01, aged 61 then.
 const AlterFall kAlter[] = {
     {60, {2010, 6, 30}, {1950, 6, 30}}, {60, {2010, 1, 1}, {1950, 1, 1}},  {60, {2010, 12, 31}, {1950, 12, 31}},
     {40, {2012, 3, 1}, {1972, 3, 1}},   {0, {2010, 6, 30}, {2010, 6, 30}}, {60, {2012, 2, 29}, {1952, 2, 29}},
@@ -37,7 +37,7 @@ TEST(AlterPerson, TheStoredAgeAtTheTaxationDate) {
             EXPECT_EQ(law::CompletedAge(LawDate(g), LawDate(f.stichtag - 1)), f.alter - 1) << f.stichtag.ToIso();
         }
     }
-    EXPECT_NE(law::CompletedAge(LawDate(PtDate(1949, 1, 1)), LawDate(PtDate(2010, 6, 30))), 60);  // the Parts' birthday
+    EXPECT_NE(law::CompletedAge(LawDate(PtDate(1949, 1, 1)), LawDate(PtDate(2010, 6, 30))), 60);  // 1 January of (year - age - 1)
     EXPECT_TRUE(ERBGeburtstagAusAlter(60, PtDate()).IsEmpty());
     EXPECT_TRUE(ERBGeburtstagAusAlter(-1, PtDate(2010, 6, 30)).IsEmpty());
 }

@@ -35,7 +35,6 @@ class SteuerAuslSteuerData : public ArbeitskopieData {
 public:
     using ArbeitskopieData::ArbeitskopieData;
 };
-using SteuerAuslSteuerGrid = ArbeitskopieGrid;
 
 class CSteuerAuslSteuerDialog : public CArbeitskopieSatzListe<SteuerAuslSteuerZeile, AuslaendischeERBSNKSt, AuslaendischeERBSNKStSet> {
 public:
