@@ -88,8 +88,10 @@ TEST_F(CalcGGW, WholeAcquisitionIsEveryAssetTheRunDivides) {
         void (*bau)(ERBStErklAlternative&);
         double gesamt;
     } faelle[] = {
-        // The demonstration case: bank 48,250.17 + 185,000, securities 853,400, the flat by hand
-        // 690,000, household goods 45,000, jewellery 8,000 = 1,829,650.17. Not counted: the
+        // The demonstration case: bank 48,250.17 + 185,000, securities 853,400, the house valued
+        // by the comparison method of the building alone plus the land (§ 183 Abs. 2 BewG):
+        // 600 m² × 450 EUR/m² = 270,000 + 420,000 = 690,000, household goods 45,000, jewellery
+        // 8,000 = 1,829,650.17. Not counted: the
         // income tax debt 6,420, the funeral costs, the widow's pension, the legacy of 30,000 and
         // the earlier gift of 50,000.
         {"Demofall", [](ERBStErklAlternative& alt) { quemcalc::BaueDemofall(alt); }, 1829650.17},
