@@ -366,7 +366,12 @@ TEST_F(VarnelFensterTest, DemoOpensWithoutAQuestion) {
     m_Ui.m_BeiDialog = nullptr;
     EXPECT_EQ(dialoge, 0);
     EXPECT_TRUE(m_Ui.m_Shown.empty());
-    EXPECT_EQ(Projektbaum(w).size(), 8u);  // five rows of the module, three groups of the host
+    // Eleven rows of the module (with the house, the land forms: Feststellung, Grundstückswert,
+    // Einlageblatt and the three feature sheets), three groups of the host.
+    EXPECT_EQ(Projektbaum(w), (std::vector<std::string>{"Mantelbogen", "Erwerber", "§§ 13a, 19a ErbStG", "Feststellung Grundbesitzwert",
+                                                        "Grundstückswert", "Einlageblatt Grundstückswert", "Ausstattungsbogen",
+                                                        "Ausstattungsbogen Nichtwohnen", "Ausstattungsbogen Sonstige", "Berechnung",
+                                                        "Formulardruck", "Weitere Anlagen", "Weitere Auswertungen", "Ausfüllanleitungen"}));
     w.show();
     QApplication::processEvents();
     std::filesystem::create_directories(ARTEFAKTE);

@@ -19,7 +19,7 @@ using namespace durchgang;
 namespace AL = FormIds::ER1_AL0;
 constexpr int kAllgemeineAngaben = FormIds::ERB_MB12_1::AllgemeineAngaben;
 // The plot form's fields: page 2 "Art und Verfahren", kind of plot and method.
-constexpr int kArtDesGrundstuecks = 20000 + 2 * 200 + 0, kVerfahren = 20000 + 2 * 200 + 1;
+constexpr int kFeldArtDesGrundstuecks = 20000 + 2 * 200 + 0, kFeldVerfahren = 20000 + 2 * 200 + 1;
 
 const std::string kNur2007 = "Nur für Erbfälle vom 01.01.2007 bis 31.12.2008 (Antrag nach Art. 3 ErbStRG)";
 
@@ -104,6 +104,9 @@ protected:
         m_pW->statusBar()->clearMessage();
         m->popup(m_pW->mapToGlobal(QPoint(10, 10)));
         QApplication::processEvents();
+        // From another place onto the entry: a pointer already standing there moves not at all.
+        QTest::mouseMove(m, QPoint(m->width() - 2, m->height() - 2));
+        QApplication::processEvents();
         QTest::mouseMove(m, m->actionGeometry(a).center());
         QApplication::processEvents();
         EXPECT_EQ(m_pW->statusBar()->currentMessage().toStdString(), warum);
@@ -161,7 +164,7 @@ struct Recht2009Fall {
     const char* todestag;
     const char* warum;  // none: offered
 };
-const Recht2009Fall kRecht2009[] = {
+const Recht2009Fall kRecht2009Faelle[] = {
     {"Tod2025", "14.09.2025",
      ": der Todestag 14.09.2025 fällt ohnehin unter das Recht ab 2009 mit seinen Freibeträgen; das rechnet Auswertung › Berechnung."},
     {"Tod2009", "01.01.2009",
@@ -203,7 +206,7 @@ TEST_P(VarnelRecht2009, OfferedOnlyForADeathOf2007Or2008) {
     EXPECT_EQ(m_Ui.m_Shown[0], "Die Berechnung nach dem Recht ab 2009 wird nicht gestartet. " + warum);
     EXPECT_TRUE(m_pW->GetMdiArea()->subWindowList().empty());
 }
-INSTANTIATE_TEST_SUITE_P(Todestage, VarnelRecht2009, ::testing::ValuesIn(kRecht2009),
+INSTANTIATE_TEST_SUITE_P(Todestage, VarnelRecht2009, ::testing::ValuesIn(kRecht2009Faelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // Every greyed entry of the module menus says why, as the manual promises: its tool tip and
@@ -220,7 +223,7 @@ const std::string kOhneSchenkung =
 const std::string kOhneBeguenstigtes =
     "Erst verfügbar, wenn im Mantelbogen unter „Anlagen ...“ Betriebsvermögen, Anteile an Kapitalgesellschaften oder land- und "
     "forstwirtschaftliches Vermögen angekreuzt oder ein solcher Gegenstand erfasst ist.";
-const GrauFall kGrau[] = {
+const GrauFall kGrauFaelle[] = {
     {"Erbschaft2025",
      "14.09.2025",
      false,
@@ -268,7 +271,7 @@ TEST_P(VarnelGrau, EveryGreyedEntrySaysWhy) {
     }
     EXPECT_GE(grau, static_cast<int>(f.grau.size()));
 }
-INSTANTIATE_TEST_SUITE_P(Lagen, VarnelGrau, ::testing::ValuesIn(kGrau), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lagen, VarnelGrau, ::testing::ValuesIn(kGrauFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 // The plot form offers the methods the law of the reference date has; the kind-of-plot window
 // names the law the new plot is valued by.
@@ -278,7 +281,7 @@ struct VerfahrenFall {
     const char* titel;  // of the kind-of-plot window
     bool sonderfall, mischverfahren;
 };
-const VerfahrenFall kVerfahren[] = {
+const VerfahrenFall kVerfahrenFaelle[] = {
     {"Tod2001", "01.03.2001", "Neues Grundstück (Bewertung bis 2008)", true, true},
     {"Tod2005", "01.03.2005", "Neues Grundstück (Bewertung bis 2008)", true, false},
     {"Tod2012", "01.03.2012", "Neues Grundstück (Bewertung 2009 bis 2015)", false, false},
@@ -300,9 +303,9 @@ TEST_P(VarnelVerfahren, MethodsAndHeadingFollowTheDate) {
                                          "Sachwertverfahren (§§ 189-191 BewG)"};
     if (f.sonderfall) erwartet.push_back("Sonderfall (§ 147 BewG)");
     if (f.mischverfahren) erwartet.push_back("Mischverfahren (bis 2001)");
-    EXPECT_EQ(Zeilen(g, kVerfahren), erwartet);
+    EXPECT_EQ(Zeilen(g, kFeldVerfahren), erwartet);
 }
-INSTANTIATE_TEST_SUITE_P(Stichtage, VarnelVerfahren, ::testing::ValuesIn(kVerfahren),
+INSTANTIATE_TEST_SUITE_P(Stichtage, VarnelVerfahren, ::testing::ValuesIn(kVerfahrenFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A plot valued by the mixed method on a death of 2001, whose date is then corrected to 2025:
@@ -313,8 +316,8 @@ TEST_F(VarnelRechtsstand, StoredOlderMethodIsShownAndNamedNotChanged) {
     QWidget* g = Grundstueckswert();
     ASSERT_NE(g, nullptr);
     Seite(g, 2);
-    Waehle(g, kArtDesGrundstuecks, "bebautes Grundstück");
-    Waehle(g, kVerfahren, "Mischverfahren (bis 2001)");
+    Waehle(g, kFeldArtDesGrundstuecks, "bebautes Grundstück");
+    Waehle(g, kFeldVerfahren, "Mischverfahren (bis 2001)");
     g->findChild<QPushButton*>("OK")->click();
     QApplication::processEvents();
     SchliesseFenster();
@@ -326,10 +329,10 @@ TEST_F(VarnelRechtsstand, StoredOlderMethodIsShownAndNamedNotChanged) {
         g = Grundstueckswert();
         ASSERT_NE(g, nullptr);
         Seite(g, 2);
-        auto* verfahren = Kind<QComboBox>(g, kVerfahren);
+        auto* verfahren = Kind<QComboBox>(g, kFeldVerfahren);
         ASSERT_NE(verfahren, nullptr);
         EXPECT_EQ(verfahren->currentText().toStdString(), gespeichert);
-        EXPECT_EQ(Zeilen(g, kVerfahren),
+        EXPECT_EQ(Zeilen(g, kFeldVerfahren),
                   (std::vector<std::string>{"Vergleichswertverfahren (§ 183 BewG)", "Ertragswertverfahren (§§ 184-188 BewG)",
                                             "Sachwertverfahren (§§ 189-191 BewG)", gespeichert}));
         g->findChild<QPushButton*>("OK")->click();  // kept as it is
