@@ -178,7 +178,8 @@ std::string Zeilentext(const Wahl& w, law::Periode periode) {
     return w.Text() + (w.angeboten ? " – gilt nicht für den Bewertungsstichtag" : " – ermittelt keinen Wert, bitte ein Verfahren wählen");
 }
 
-// A Wahl field: the position of the stored code in the choices; the code of the choice taken.
+// A Wahl field: the position of the stored code in the rows shown (`wahl`: those of the period);
+// the code of the row taken, found among all choices (`wahl`: every one) by its text.
 template <class T>
 void TauscheWahl(CDataExchange* pDX, CNFormBase& view, int id, const std::vector<Wahl>& wahl, T& code, law::Periode periode) {
     if (!pDX->m_bSaveAndValidate) {
@@ -194,8 +195,15 @@ void TauscheWahl(CDataExchange* pDX, CNFormBase& view, int id, const std::vector
     }
     if (!view.IsFormItemEnabled(id)) return;
     const int pos = view.GetListSel(id);
-    if (pos < 0 || static_cast<size_t>(pos) >= wahl.size()) return;  // nothing chosen keeps the member
-    const T neu = static_cast<T>(wahl[static_cast<size_t>(pos)].code);
+    const std::vector<std::string> gezeigt = view.GetListRows(id);
+    if (pos < 0 || static_cast<size_t>(pos) >= gezeigt.size()) return;  // nothing chosen keeps the member
+    // The row chosen by its text: the date (and so the rows offered) may have changed since the
+    // rows were shown. A row that is no choice keeps the member.
+    const std::string& zeile = gezeigt[static_cast<size_t>(pos)];
+    const auto w =
+        std::find_if(wahl.begin(), wahl.end(), [&](const Wahl& x) { return Zeilentext(x, periode) == zeile || x.Text() == zeile; });
+    if (w == wahl.end()) return;
+    const T neu = static_cast<T>(w->code);
     if (!dervint::ZielHaltbar(pDX, id, &code)) return;
     pDX->Write([&code, neu] { code = neu; });
 }
@@ -210,12 +218,12 @@ void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f
     if (d.kind == kordavel::MemberKind::kINT16) {
         auto& w = *static_cast<unsigned short*>(p);
         if (f.art == Art::Ja) return _TDX_Mark(pDX, id, w, static_cast<unsigned short>(f.wert), nullptr, &view);
-        if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, WahlIn(alle, periode, w), w, periode);
+        if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, pDX->m_bSaveAndValidate ? alle : WahlIn(alle, periode, w), w, periode);
         return _TDX_Integer(pDX, id, w, Grenze(f, false, true), &view);
     }
     auto& i = *static_cast<int*>(p);
     if (f.art == Art::Ja) return _TDX_Mark(pDX, id, i, f.wert, nullptr, &view);
-    if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, WahlIn(alle, periode, i), i, periode);
+    if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, pDX->m_bSaveAndValidate ? alle : WahlIn(alle, periode, i), i, periode);
     _TDX_Integer(pDX, id, i, Grenze(f, false), &view);
 }
 
