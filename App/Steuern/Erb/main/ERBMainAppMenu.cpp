@@ -39,7 +39,7 @@ bool Wahlrecht2009(App& a) { return quem::OhneWahlrecht2009(a.m_pAlternative).em
 // Why a greyed entry cannot run now (the host shows it as tool tip and in the status line).
 constexpr const char* kOhneErklaerung =
     "Erst verfügbar, wenn eine Erklärung geöffnet ist: wählen Sie im Mandantenbaum das Erbschaftsteuer-Projekt des Mandanten.";
-std::string OhneErklaerung(App&) { return kOhneErklaerung; }
+std::string GrauOhneErklaerung(App&) { return kOhneErklaerung; }
 std::string OhneBeguenstigtes(App& a) {
     if (!a.m_pAlternative) return kOhneErklaerung;
     return "Erst verfügbar, wenn im Mantelbogen unter „Anlagen ...“ Betriebsvermögen, Anteile an Kapitalgesellschaften oder land- "
@@ -129,19 +129,19 @@ const TBefehl<App> kBefehle[] = {
      false,
      Mit<&App::BefehlSteuerbefreiungFamilienheim>,
      OhneBefreiung},
-    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, OhneErklaerung, BaumBV, 1004),
-    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, OhneErklaerung, BaumBV, 1005),
-    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, OhneErklaerung, BaumKap, 1006),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, OhneErklaerung, BaumGVOderLaFo, 1007),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, OhneErklaerung, BaumGV, 1008),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, OhneErklaerung, BaumGV, 1009),
+    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, GrauOhneErklaerung, BaumBV, 1004),
+    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, GrauOhneErklaerung, BaumBV, 1005),
+    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, GrauOhneErklaerung, BaumKap, 1006),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, GrauOhneErklaerung, BaumGVOderLaFo, 1007),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, GrauOhneErklaerung, BaumGV, 1008),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, GrauOhneErklaerung, BaumGV, 1009),
     // Each of the three feature sheets opens its own form, from the menu and the tree alike.
-    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, OhneErklaerung, BaumGV, 1046, false),
-    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, OhneErklaerung, BaumGV, 1051, false),
-    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, OhneErklaerung, BaumGV, 1052, false),
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, OhneErklaerung, BaumLaFo, 1010),
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, OhneErklaerung, BaumLaFo, 1011),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, OhneErklaerung, BaumLaFo, 1012),
+    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, GrauOhneErklaerung, BaumGV, 1046, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, GrauOhneErklaerung, BaumGV, 1051, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, GrauOhneErklaerung, BaumGV, 1052, false),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, GrauOhneErklaerung, BaumLaFo, 1010),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, GrauOhneErklaerung, BaumLaFo, 1011),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, GrauOhneErklaerung, BaumLaFo, 1012),
     Beide(Gemeinsam::Alternativen, QuemBefehl::Alternativen, Immer, {1013}),
     {QuemBefehl::Rechtsstand,
      kErfassung,
@@ -152,7 +152,7 @@ const TBefehl<App> kBefehle[] = {
      {1053},
      false,
      Zeige<CQuemRechtsstandDlg>,
-     OhneErklaerung},
+     GrauOhneErklaerung},
     {QuemBefehl::Beteiligung,
      kErfassung,
      "Beteili&gung des Erblassers...",
@@ -162,7 +162,7 @@ const TBefehl<App> kBefehle[] = {
      {},
      false,
      Zeige<CQuemBetErblasserDialog>,
-     OhneErklaerung},
+     GrauOhneErklaerung},
     {QuemBefehl::Steuerpflicht, kAuswertung, "&Steuerpflicht", "", nullptr, {}, {1015}, false, Zeige<CQuemAuswahlSteuerpflichtDlg>},
     Beide(Gemeinsam::Berechnung, QuemBefehl::Berechnung, Immer, {1016, 1017}),
     Beide(Gemeinsam::ErlaeuterungenWord, QuemBefehl::ErlaeuterungenWord, Immer, {1020, 1021}),
@@ -170,7 +170,7 @@ const TBefehl<App> kBefehle[] = {
     Beide(Gemeinsam::Abrechnungspositionen, QuemBefehl::Abrechnungspositionen, nullptr, {1018}),
     Beide(Gemeinsam::Gebuehrenvorschlag, QuemBefehl::Gebuehrenvorschlag, nullptr, {1019}),
     // The calculation job: PDF, word-processor document or e-mail, by the file chosen.
-    Grau(Beide(Gemeinsam::BerechnungAusgeben, QuemBefehl::BerechnungAusgeben, MitAlternative, {}), OhneErklaerung),
+    Grau(Beide(Gemeinsam::BerechnungAusgeben, QuemBefehl::BerechnungAusgeben, MitAlternative, {}), GrauOhneErklaerung),
     // A death of 2007 or 2008 computed under the 2009 law with the older allowances, for that one
     // run (Art. 3 ErbStRG); greyed with the reason for every other date.
     {QuemBefehl::BerechnungRecht2009,
