@@ -7,6 +7,7 @@
 #include "ERBSNKBBW20.h"
 #include "SteuernFormIds.h"
 #include "halvex/ERBSNKApp.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 namespace F = FormIds::NEUGRUNDSTUECK;
@@ -17,6 +18,19 @@ struct Art {
     int code;
 };
 constexpr Art kArten[] = {{F::Unbebaut, 1}, {F::Bebaut, 16}, {F::ImBau, 256}, {F::Erbbaurecht, 4096}};
+
+// The window names the law the new plot is valued by, from the declaration's reference date
+// (none: the newest law): the rules of the buildings changed in 2009, 2016, 2023 and 2025.
+std::string PlotTitel(const PtDate& stichtag) {
+    using law::Periode;
+    const Periode p = law::PeriodeAm(stichtag, law::LeeresDatum::NeuesRecht);
+    const char* recht = p < Periode::Recht2009       ? "bis 2008"
+                        : p < Periode::Bewertung2016 ? "2009 bis 2015"
+                        : p < Periode::Bewertung2023 ? "ab 2016"
+                        : p < Periode::Ab2025        ? "ab 2023"
+                                                     : "ab 2025";
+    return std::string("Neues Grundstück (Bewertung ") + recht + ")";
+}
 
 bool& FensterAn() {
     static bool an = false;
@@ -48,8 +62,7 @@ BOOL ERBSNKNeuAuswahlFenster::OnInitDialog() {
     const BOOL r = CTDialog::OnInitDialog();
     int art = -1;
     if (auto* p = dynamic_cast<ERBSNKBBW2AuswahlGrundstueckDialog*>(&m_Auswahl); p && p->m_pBBW2) {
-        SetWindowText(dynamic_cast<ERBSNKBBW2AuswahlGrundstueck2016Dialog*>(p) ? "Neues Grundstück (Bewertung ab 2016)"
-                                                                               : "Neues Grundstück");
+        SetWindowText(PlotTitel(p->m_Stichtag));
         art = p->m_pBBW2->m_ArtDesGrundstuecks;
     } else if (auto* f = dynamic_cast<ERBSNKBBW20AuswahlLaFoDialog*>(&m_Auswahl); f && f->m_pBBW20) {
         SetWindowText("Neuer land- und forstwirtschaftlicher Betrieb: Wohnteil");

@@ -170,7 +170,14 @@ const Zeilenfall kZeilen[] = {
      "Steuerbefreiung vermietete Wohngrundstücke",
      {Art::kMeldung, "Es ist kein zu Wohnzwecken vermietetes Grundstück erfasst."}},
     {false, kAnlagen, "Steuerbefreiung Familienheim", {Art::kMeldung, "Es ist kein Grundstück als Familienheim erfasst."}},
-    {false, kAuswertungen, "Berechnung nach dem Recht ab 2009", {Art::kFenster, "Berechnung"}},
+    // The 2009 law is chosen only for a death of 2007 or 2008 (Art. 3 ErbStRG): without a date
+    // of death the row says so and computes nothing (VarnelRechtsstandTest: the dates).
+    {false,
+     kAuswertungen,
+     "Berechnung nach dem Recht ab 2009",
+     {Art::kMeldung,
+      "Die Berechnung nach dem Recht ab 2009 wird nicht gestartet. Nur für Erbfälle vom 01.01.2007 bis 31.12.2008 (Antrag nach Art. 3 "
+      "ErbStRG): im Mantelbogen ist kein Todestag eingetragen."}},
     {false, kAuswertungen, "Berechnung ausgeben", {Art::kMeldung, "Die Berechnung wurde in die Datei "}},
     {false, kAuswertungen, "Jobkette", {Art::kDialog, "Jobkette"}},
     {false, kAnleitungen, "Erbschaftsteuererklärung", {Art::kAnleitung, "Anleitung_zur_Erbschaftsteuererklaerung_Erb_10.PDF"}},
@@ -304,7 +311,7 @@ TEST_F(VarnelArbeitsschritte, WithoutAGiftTheRowsSaySo) {
 }
 
 // The menu entries for the same forms, where a user looks for them: the annexes under
-// Erfassung, the job chain and the 2009 computation under Auswertung, the instructions under Hilfe.
+// Erfassung, the job chain under Auswertung, the instructions under Hilfe.
 struct Menuefall {
     bool schenkung;
     const char* menue;
@@ -313,8 +320,9 @@ struct Menuefall {
     friend void PrintTo(const Menuefall& f, std::ostream* os) { *os << f.menue << "/" << f.eintrag; }
 };
 
+// The 2009 computation's entry is greyed for the new project without a date of death; it is
+// taken on a death of 2007 or 2008 in VarnelRechtsstandTest.
 const Menuefall kMenue[] = {
-    {false, "A&uswertung", "Berechnung nach dem &Recht ab 2009", {Art::kFenster, "Berechnung"}},
     {false, "A&uswertung", "&Jobkette...", {Art::kDialog, "Jobkette"}},
     {false, "&Hilfe", "Anleitung zur Erbschaftsteuer&erklärung", {Art::kAnleitung, "Anleitung_zur_Erbschaftsteuererklaerung_Erb_10.PDF"}},
     {false,

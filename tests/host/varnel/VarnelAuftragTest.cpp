@@ -58,11 +58,12 @@ TEST_F(VarnelAuftragTest, FormPrintGivesOnePdfOfEveryAnnouncedEntry) {
     m_Skript.m_Shown.clear();
     EXPECT_EQ(w.Befehl(44444), kBefehlAusgefuehrt);
     ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
-    // The computation sheet, 12 list entries, the main return once and the annex of each of the
-    // four acquirers (Anna, Jonas and Lea Berger, Maria Vogt): 1 + 12 + 1 + 4 = 18. The share
+    // The computation sheet, 12 list entries and the valuation sheet of the house, the main
+    // return once and the annex of each of the four acquirers (Anna, Jonas and Lea Berger, Maria
+    // Vogt): 1 + 13 + 1 + 4 = 19. The share
     // holding's relief annex has none of the four taken over: the message says so, and which
     // annex it is.
-    EXPECT_EQ(m_Skript.m_Shown[0], "18 Einträge wurden in die Datei " + pdf +
+    EXPECT_EQ(m_Skript.m_Shown[0], "19 Einträge wurden in die Datei " + pdf +
                                        " gedruckt.\nSteuerentlastung Wertpapierdepot: diesem Vermögen ist noch kein Erwerber "
                                        "zugeordnet (die Erwerber des Mantelbogens lassen sich beim Öffnen der Anlage übernehmen), "
                                        "die Anlage wird nicht gedruckt.");
@@ -71,9 +72,9 @@ TEST_F(VarnelAuftragTest, FormPrintGivesOnePdfOfEveryAnnouncedEntry) {
          {"Berger, Jonas", "Wertpapierdepot", "Girokonto Sparkasse", "steuerfreie Versorgungsbezüge", "Einkommensteuer 2023",
           "Anderer sonstiger Erwerb", "Schenkung Geldbetrag", "Anlage Erwerber Berger, Anna", "Anlage Erwerber Berger, Jonas",
           "Aufstellung der Vermögensgegenstände", "Aufstellung der Nachlassverbindlichkeiten",
-          "Berechnung des Kapitalwerts des Versorgungsbezugs", "Zu entrichtende Erbschaftsteuer"})
+          "Berechnung des Kapitalwerts des Versorgungsbezugs", "Zu entrichtende Erbschaftsteuer", "Lindenstraße"})
         EXPECT_NE(text.find(zeile), std::string::npos) << zeile;
-    EXPECT_GE(PdfSeitenzahl(pdf), 18);
+    EXPECT_GE(PdfSeitenzahl(pdf), 19);
     EXPECT_EQ(PdfTitel(pdf), "Formulardruck");
 
     // No file chosen: nothing printed, and said so.
@@ -84,11 +85,14 @@ TEST_F(VarnelAuftragTest, FormPrintGivesOnePdfOfEveryAnnouncedEntry) {
     EXPECT_NE(m_Skript.m_Shown[0].find("keine Datei gewählt"), std::string::npos) << m_Skript.m_Shown[0];
     EXPECT_FALSE(std::filesystem::exists(pdf));
 
-    // The annex sheets: none has content yet.
+    // The annex sheets: the house's, one entry.
     m_Skript.m_Shown.clear();
+    const std::string blaetter = m_Dir + "/anlageblaetter.pdf";
+    m_Skript.m_Files.push_back(blaetter);
     EXPECT_EQ(w.Befehl(45454), kBefehlAusgefuehrt);
     ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
-    EXPECT_NE(m_Skript.m_Shown[0].find("es wurde nichts gedruckt"), std::string::npos) << m_Skript.m_Shown[0];
+    EXPECT_EQ(m_Skript.m_Shown[0], "1 Eintrag wurde in die Datei " + blaetter + " gedruckt.");
+    EXPECT_NE(PdfText(blaetter).find("Lindenstraße"), std::string::npos);
     GetGlobalStoreList()->Clear();
     w.BeendeModul();
 }

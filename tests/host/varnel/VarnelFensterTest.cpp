@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -364,11 +366,59 @@ TEST_F(VarnelFensterTest, DemoOpensWithoutAQuestion) {
     m_Ui.m_BeiDialog = nullptr;
     EXPECT_EQ(dialoge, 0);
     EXPECT_TRUE(m_Ui.m_Shown.empty());
-    EXPECT_EQ(Projektbaum(w).size(), 8u);  // five rows of the module, three groups of the host
+    // Eleven rows of the module (with the house, the land forms: Feststellung, Grundstückswert,
+    // Einlageblatt and the three feature sheets), three groups of the host.
+    EXPECT_EQ(Projektbaum(w), (std::vector<std::string>{"Mantelbogen", "Erwerber", "§§ 13a, 19a ErbStG", "Feststellung Grundbesitzwert",
+                                                        "Grundstückswert", "Einlageblatt Grundstückswert", "Ausstattungsbogen",
+                                                        "Ausstattungsbogen Nichtwohnen", "Ausstattungsbogen Sonstige", "Berechnung",
+                                                        "Formulardruck", "Weitere Anlagen", "Weitere Auswertungen", "Ausfüllanleitungen"}));
     w.show();
     QApplication::processEvents();
     std::filesystem::create_directories(ARTEFAKTE);
     EXPECT_TRUE(w.grab().save(QString::fromStdString(std::string(ARTEFAKTE) + "/varnel_demo.png")));
+    w.BeendeModul();
+}
+
+// The README's first steps: the demonstration holds a plot to value. Erfassung › Anlage
+// Grundstückswert shows the family's house; "Berechnen" values it by the comparison method of
+// the building alone plus the land (§ 183 Abs. 2 Satz 3, § 179 BewG): 600 m² × 450 EUR/m² =
+// 270.000 + 420.000 = 690.000 EUR.
+TEST_F(VarnelFensterTest, DemoHoldsAPlotToValue) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(OeffneDemo(w));
+    QAction* eintrag = nullptr;
+    for (QAction* m : w.menuBar()->actions())
+        if (m->text() == "&Erfassung" && m->menu()) {
+            emit m->menu()->aboutToShow();
+            for (QAction* a : m->menu()->actions())
+                if (a->text() == QString::fromUtf8("Anlage &Grundstückswert")) eintrag = a;
+        }
+    ASSERT_NE(eintrag, nullptr);
+    ASSERT_TRUE(eintrag->isEnabled());
+    eintrag->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* sub = w.GetMdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->windowTitle().toStdString().rfind("Anlage Grundstückswert", 0), 0u) << sub->windowTitle().toStdString();
+    auto* auswahl = sub->widget()->findChild<QComboBox*>("Auswahl");
+    ASSERT_NE(auswahl, nullptr);
+    ASSERT_EQ(auswahl->count(), 1);
+    EXPECT_NE(auswahl->currentText().toStdString().find("Leipzig"), std::string::npos) << auswahl->currentText().toStdString();
+    auto* berechnen = sub->widget()->findChild<QPushButton*>("Berechnen");
+    ASSERT_NE(berechnen, nullptr);
+    QTest::mouseClick(berechnen, Qt::LeftButton);
+    QApplication::processEvents();
+    auto* ergebnis = sub->widget()->findChild<QPlainTextEdit*>("Ergebnis");
+    ASSERT_NE(ergebnis, nullptr);
+    const std::string text = ergebnis->toPlainText().toStdString();
+    EXPECT_NE(text.find("Ermittelter Wert: 690.000"), std::string::npos) << text;
+    EXPECT_EQ(text.find("vorläufig"), std::string::npos) << text;
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    sub->widget()->findChild<QPushButton*>("Abbrechen")->click();
+    QApplication::processEvents();
     w.BeendeModul();
 }
 

@@ -3,11 +3,16 @@
 
 #include <optional>
 
+#include "ERBSNKBBW2.h"
+#include "ERBSNKGebaeude.h"
+#include "ERBSNKGrundstueck.h"
+#include "ERBSNKRaum.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
 #include "ERBVerteilungsLauf.h"
 #include "ERBVorschenk.h"
+#include "GespeicherteCodes.h"
 
 namespace quemcalc {
 namespace {
@@ -91,6 +96,58 @@ void VerteileAlle(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf) {
     });
 }
 
+namespace {
+// The family's house in Leipzig, valued as the plot form values it (Anlage Grundstückswert, then
+// "Berechnen"): a one-family house by the comparison method with a comparison value of the
+// building alone (§ 183 Abs. 2 Satz 3 BewG), the land at its standard land value (§ 179 BewG):
+// 600 m² × 450 EUR/m² = 270.000 + building 420.000 = 690.000 EUR. Its estate item takes the value.
+benvar::Status BaueDemoGrundstueck(ERBStErklAlternative& alt) {
+    namespace G = gespeichert;
+    const benvar::Status fehler = benvar::Status::Error(-1, "Das Grundstück des Beispiels konnte nicht angelegt werden.");
+    auto* plot = NewElement<ERBSNKBBW2>(alt.m_objSetERBBBW2);
+    if (!plot) return fehler;
+    plot->m_Version = alt.m_Version;
+    plot->m_PLZ = "04109";
+    plot->m_Ort = "Leipzig";
+    plot->m_Strasse = "Lindenstraße";
+    plot->m_Hausnummer = "12";
+    plot->m_Gemarkung1 = "Leipzig";
+    plot->m_Flur1 = "3";
+    plot->m_Flurstueck1 = "417/2";
+    plot->m_ArtDesGrundstuecks = G::ArtDesGrundstuecks::Bebaut;
+    plot->m_ArtDerBewertung = G::ArtDerBewertung::Vergleichswert;
+    plot->m_Grundstuecksart = G::Grundstuecksart::EinUndZweifamilienhaus;
+    plot->m_VergleichsGebäudepreis = 420000;
+    plot->m_bCheckVergleichswertGebaeudeOnly = 1;
+    auto* boden = NewElement<ERBSNKGrundstueck>(plot->m_objSetERBSNKGrundstueck);
+    if (!boden) return fehler;
+    boden->m_Grundstuecksflaeche = 600;
+    boden->m_Bodenrichtwert = 450;
+    // A new plot has its building already; a second is never made beside it.
+    ERBSNKGebaeude* haus = nullptr;
+    if (plot->m_objSetERBSNKGebaeude.Get(haus, 0) != 0 || !haus) haus = NewElement<ERBSNKGebaeude>(plot->m_objSetERBSNKGebaeude);
+    if (!haus) return fehler;
+    haus->m_Bezeichnung = "Einfamilienhaus";
+    haus->m_Bezugsfertig = PtDate(1998, 10, 1);
+    haus->m_BebauteFlaeche = 210;
+    if (auto* raum = NewElement<ERBSNKRaum>(haus->m_objSetERBSNKRaum)) {
+        raum->m_Lage = "Erd- und Obergeschoss";
+        raum->m_ArtDerNutzung = "Wohnung";
+        raum->m_WohnFlaeche = 145;
+        raum->m_Wohnzwecke = G::JaNein::Ja;
+    }
+    plot->m_objSetERBSNKGebaeude.Unget(haus);
+    ERBVermoegensgegenstand* item = NeuerGegenstand(alt, "Grundvermögen", 0);
+    if (!item) return fehler;
+    plot->m_odERBVermoegensgegenstand.SetReference(item);
+    alt.m_GVInland = G::JaNein::Ja;
+    PtDate stichtag = alt.m_Besteuerungszeitpunkt;
+    plot->Berechnen(stichtag);
+    if (!plot->m_Lesefehler.ok() || alt.CalcGVWertInland() != 0) return fehler;
+    return benvar::Status::Ok();
+}
+}  // namespace
+
 benvar::Status BaueDemofall(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf) {
     static_cast<StSteuerErklaerungsAlternative*>(alt.GetObject())->SetAlternativenBez("Standard");
     alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
@@ -112,9 +169,8 @@ benvar::Status BaueDemofall(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf)
     NeueZeile(alt, alt.m_objSetERBBankguthaben, "Tagesgeld Direktbank", 185000);
     NeueZeile(alt, alt.m_objSetERBAktien, "Wertpapierdepot", 853400);
     NeueZeile(alt, alt.m_objSetERBSteuerschulden, "Einkommensteuer 2023", 6420);
+    if (benvar::Status st = BaueDemoGrundstueck(alt); !st.ok()) return st;
     if (st1) {
-        st1->m_bManuellGVInlandWert = 1;
-        NeuesSt1Item(alt, st1->m_odGVInland, "Eigentumswohnung Leipzig (Grundbesitzwert)", 690000);
         NeuesSt1Item(alt, st1->m_odHausrat, "Hausrat", 45000);
         NeuesSt1Item(alt, st1->m_odAndereGegenstaende, "Schmuck", 8000);
     }

@@ -26,7 +26,8 @@ void VerteileAlle(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf = nullptr)
 
 // The demonstration case of the batch job: death on 14.09.2023; spouse 1/2 with a widow's
 // pension, two children 1/4 each (one under 15), a legacy of money to a friend; bank balances,
-// securities, a flat, household goods and jewellery; a tax debt, itemised funeral costs, and an
+// securities, the family's house with its plot valued (land and building), household goods and
+// jewellery; a tax debt, itemised funeral costs, and an
 // earlier gift to one child within ten years. Divided, not yet stored. An error when a part could
 // not be made or read: the declaration is then incomplete and must not be stored as the example.
 benvar::Status BaueDemofall(ERBStErklAlternative& alt, ERBVerteilungsLauf* lauf = nullptr);

@@ -42,7 +42,9 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
     ERBSt1* st1 = ein.st1;
     quemcalc::PlausibilitaetEingabe p;
     p.ohneTodestag = recht.Datum().IsEmpty();
-    p.neuesRechtAlteFreibetraege = recht.stichtag.optionRecht2009 == 1;
+    // Only a case before 2009 keeps its older allowances under the 2009 law; a later one has the
+    // allowances of its own law whatever the option word says.
+    p.neuesRechtAlteFreibetraege = recht.stichtag.optionRecht2009 == 1 && !recht.datumsrecht;
     p.anteilSumme = lauf.anteilSumme;
     p.ehegatten = lauf.ehegatten;
     p.partner = lauf.partner;

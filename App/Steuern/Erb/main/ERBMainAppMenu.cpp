@@ -34,13 +34,30 @@ bool GV(App& a) { return MenuJa(a, &A::m_GVInland); }
 bool LaFo(App& a) { return MenuJa(a, &A::m_LaFoInland); }
 bool P13(App& a) { return Kap(a) || BV(a) || LaFo(a); }
 bool GVAbRecht2009(App& a) { return GV(a) && quem::Recht2009(a.m_pAlternative); }
+bool Wahlrecht2009(App& a) { return quem::OhneWahlrecht2009(a.m_pAlternative).empty(); }
+
+// Why a greyed entry cannot run now (the host shows it as tool tip and in the status line).
+constexpr const char* kOhneErklaerung =
+    "Erst verfügbar, wenn eine Erklärung geöffnet ist: wählen Sie im Mandantenbaum das Erbschaftsteuer-Projekt des Mandanten.";
+std::string GrauOhneErklaerung(App&) { return kOhneErklaerung; }
+std::string OhneBeguenstigtes(App& a) {
+    if (!a.m_pAlternative) return kOhneErklaerung;
+    return "Erst verfügbar, wenn im Mantelbogen unter „Anlagen ...“ Betriebsvermögen, Anteile an Kapitalgesellschaften oder land- "
+           "und forstwirtschaftliches Vermögen angekreuzt oder ein solcher Gegenstand erfasst ist.";
+}
+std::string OhneBefreiung(App& a) {
+    if (!a.m_pAlternative) return kOhneErklaerung;
+    if (!quem::Recht2009(a.m_pAlternative))
+        return "Nur für Erbfälle ab 01.01.2009: die Steuerbefreiung gibt es erst seit der Erbschaftsteuerreform 2009.";
+    return "Erst verfügbar, wenn ein Grundstück erfasst ist (Erfassung › Anlage Grundstückswert) oder im Mantelbogen unter „Anlagen "
+           "...“ Grundvermögen angekreuzt ist.";
+}
+std::string OhneWahlrecht2009(App& a) { return quem::OhneWahlrecht2009(a.m_pAlternative); }
+std::string OhneMantelbogen(App&) { return "Nur im geöffneten Mantelbogen (Erfassung › Mantelbogen)."; }
 
 // The valuation forms open whenever a declaration is: the first plot, farm or business is made
 // in its form (which answers the main return's question with "ja"), so no count or answer has to
 // be typed first. The project tree shows a kind's forms once it is answered or has records.
-std::string BewertungOhneErklaerung(App&) {
-    return "Erst verfügbar, wenn eine Erklärung geöffnet ist: wählen Sie im Mandantenbaum das Erbschaftsteuer-Projekt des Mandanten.";
-}
 bool Hat(App& app, int (*anzahl)(A&)) { return app.m_pAlternative && anzahl(*app.m_pAlternative) > 0; }
 bool BaumBV(App& a) {
     return BV(a) || Hat(a, [](A& alt) { return alt.m_objSetERBSt12.GetNum() + alt.m_objSetERBSNKBV2009.GetNum(); });
@@ -66,16 +83,21 @@ constexpr TBefehlsFn<App> Zeige = Gemeinsame::Zeige<Dialog>;
 // The project tree shows whatever the declaration holds.
 constexpr Gemeinsame Beide(Immer);
 constexpr TBefehlsFn<App> Anleitung = Mit<&App::BefehlAnleitung>;
+// A row of both modules with the reason its entry is greyed.
+TBefehl<App> Grau(TBefehl<App> b, std::string (*warum)(App&)) {
+    b.m_Warum = warum;
+    return b;
+}
 
 // The module's commands, in the order of the project tree and, within each popup, of the menu.
 // The valuation forms (no handler) go to the shared layer.
 const TBefehl<App> kBefehle[] = {
     Beide(Gemeinsam::Mantelbogen, QuemBefehl::Mantelbogen, Immer, {1000, 1001}),
     // The pages of the open main return: commands of its own menu, not of the module menu.
-    {QuemBefehl::Seite1, nullptr, "Seite &1", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
-    {QuemBefehl::Seite2, nullptr, "Seite &2", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
-    {QuemBefehl::Seite3, nullptr, "Seite &3", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
-    {QuemBefehl::Seite4, nullptr, "Seite &4", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>},
+    {QuemBefehl::Seite1, nullptr, "Seite &1", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>, OhneMantelbogen},
+    {QuemBefehl::Seite2, nullptr, "Seite &2", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>, OhneMantelbogen},
+    {QuemBefehl::Seite3, nullptr, "Seite &3", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>, OhneMantelbogen},
+    {QuemBefehl::Seite4, nullptr, "Seite &4", "", MantelbogenOffen, {}, {}, false, Mit<&App::BefehlSeite>, OhneMantelbogen},
     {QuemBefehl::Erwerber,
      kErfassung,
      "Anlage &Erwerber\tStrg+E",
@@ -85,7 +107,7 @@ const TBefehl<App> kBefehle[] = {
      {1002},
      true,
      Mit<&App::BefehlErwerber>},
-    Beide(Gemeinsam::Steuerentlastungen, QuemBefehl::Steuerentlastungen, P13, {1003, 1036}, "§§ 13a, 19a ErbStG"),
+    Grau(Beide(Gemeinsam::Steuerentlastungen, QuemBefehl::Steuerentlastungen, P13, {1003, 1036}, "§§ 13a, 19a ErbStG"), OhneBeguenstigtes),
     // The exemptions of a plot exist since 2009: let residential property and the family home.
     {QuemBefehl::SteuerbefreiungVermietet,
      kErfassung,
@@ -95,7 +117,8 @@ const TBefehl<App> kBefehle[] = {
      {},
      {1037, 1054},
      false,
-     Mit<&App::BefehlSteuerbefreiungVermietet>},
+     Mit<&App::BefehlSteuerbefreiungVermietet>,
+     OhneBefreiung},
     {QuemBefehl::SteuerbefreiungFamilienheim,
      kErfassung,
      "Anlage Steuerbefreiung Familien&heim",
@@ -104,22 +127,32 @@ const TBefehl<App> kBefehle[] = {
      {},
      {1038},
      false,
-     Mit<&App::BefehlSteuerbefreiungFamilienheim>},
-    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, BewertungOhneErklaerung, BaumBV, 1004),
-    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, BewertungOhneErklaerung, BaumBV, 1005),
-    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, BewertungOhneErklaerung, BaumKap, 1006),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, BewertungOhneErklaerung, BaumGVOderLaFo, 1007),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, BewertungOhneErklaerung, BaumGV, 1008),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, BewertungOhneErklaerung, BaumGV, 1009),
+     Mit<&App::BefehlSteuerbefreiungFamilienheim>,
+     OhneBefreiung},
+    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, GrauOhneErklaerung, BaumBV, 1004),
+    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, GrauOhneErklaerung, BaumBV, 1005),
+    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, GrauOhneErklaerung, BaumKap, 1006),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, GrauOhneErklaerung, BaumGVOderLaFo, 1007),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, GrauOhneErklaerung, BaumGV, 1008),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, GrauOhneErklaerung, BaumGV, 1009),
     // Each of the three feature sheets opens its own form, from the menu and the tree alike.
-    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, BewertungOhneErklaerung, BaumGV, 1046, false),
-    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, BewertungOhneErklaerung, BaumGV, 1051, false),
-    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, BewertungOhneErklaerung, BaumGV, 1052, false),
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, BewertungOhneErklaerung, BaumLaFo, 1010),
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, BewertungOhneErklaerung, BaumLaFo, 1011),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, BewertungOhneErklaerung, BaumLaFo, 1012),
+    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, GrauOhneErklaerung, BaumGV, 1046, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, GrauOhneErklaerung, BaumGV, 1051, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, GrauOhneErklaerung, BaumGV, 1052, false),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, GrauOhneErklaerung, BaumLaFo, 1010),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, GrauOhneErklaerung, BaumLaFo, 1011),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, GrauOhneErklaerung, BaumLaFo, 1012),
     Beide(Gemeinsam::Alternativen, QuemBefehl::Alternativen, Immer, {1013}),
-    {QuemBefehl::Rechtsstand, kErfassung, "Rechts&stand ab 1.7.2016...", "", MitAlternative, {}, {1053}, false, Zeige<CQuemRechtsstandDlg>},
+    {QuemBefehl::Rechtsstand,
+     kErfassung,
+     "Rechts&stand ab 1.7.2016...",
+     "",
+     MitAlternative,
+     {},
+     {1053},
+     false,
+     Zeige<CQuemRechtsstandDlg>,
+     GrauOhneErklaerung},
     {QuemBefehl::Beteiligung,
      kErfassung,
      "Beteili&gung des Erblassers...",
@@ -128,7 +161,8 @@ const TBefehl<App> kBefehle[] = {
      {},
      {},
      false,
-     Zeige<CQuemBetErblasserDialog>},
+     Zeige<CQuemBetErblasserDialog>,
+     GrauOhneErklaerung},
     {QuemBefehl::Steuerpflicht, kAuswertung, "&Steuerpflicht", "", nullptr, {}, {1015}, false, Zeige<CQuemAuswahlSteuerpflichtDlg>},
     Beide(Gemeinsam::Berechnung, QuemBefehl::Berechnung, Immer, {1016, 1017}),
     Beide(Gemeinsam::ErlaeuterungenWord, QuemBefehl::ErlaeuterungenWord, Immer, {1020, 1021}),
@@ -136,17 +170,19 @@ const TBefehl<App> kBefehle[] = {
     Beide(Gemeinsam::Abrechnungspositionen, QuemBefehl::Abrechnungspositionen, nullptr, {1018}),
     Beide(Gemeinsam::Gebuehrenvorschlag, QuemBefehl::Gebuehrenvorschlag, nullptr, {1019}),
     // The calculation job: PDF, word-processor document or e-mail, by the file chosen.
-    Beide(Gemeinsam::BerechnungAusgeben, QuemBefehl::BerechnungAusgeben, MitAlternative, {}),
-    // A case before 2009 computed under the 2009 law, for that one run.
+    Grau(Beide(Gemeinsam::BerechnungAusgeben, QuemBefehl::BerechnungAusgeben, MitAlternative, {}), GrauOhneErklaerung),
+    // A death of 2007 or 2008 computed under the 2009 law with the older allowances, for that one
+    // run (Art. 3 ErbStRG); greyed with the reason for every other date.
     {QuemBefehl::BerechnungRecht2009,
      kAuswertung,
      "Berechnung nach dem &Recht ab 2009",
      "",
-     MitAlternative,
+     Wahlrecht2009,
      {},
      {1032},
      false,
-     Mit<&App::BefehlBerechnungRecht2009>},
+     Mit<&App::BefehlBerechnungRecht2009>,
+     OhneWahlrecht2009},
     {QuemBefehl::Jobkette, kAuswertung, "&Jobkette...", "", nullptr, {}, {1030}, false, Mit<&App::BefehlJobkette>},
     Beide(Gemeinsam::Formulardruck, QuemBefehl::Formulardruck, Immer, {1023, 1024}),
     Beide(Gemeinsam::Anlageblaetter, QuemBefehl::Anlageblaetter, nullptr, {1025}),
@@ -204,12 +240,18 @@ int ERBMainApp::BefehlAlternativen(const TBefehlsAufruf& a) {
     return kBefehlAusgefuehrt;
 }
 
-// The calculation under the 2009 law whatever the taxation date (menu entry or work id 1032);
+// The calculation of a death of 2007 or 2008 under the 2009 law (menu entry or work id 1032);
 // the work id then also reaches the shared layer. What the run did is its own result: the
 // shared layer has nothing to add for this id.
 int ERBMainApp::BefehlBerechnungRecht2009(const TBefehlsAufruf& a) {
     if (!m_pAlternative) {
         AfxMessageBox("Die Berechnung kann nicht gestartet werden: es ist keine Erklärung geöffnet.", MB_OK | MB_ICONINFORMATION);
+        return kBefehlFehlgeschlagen;
+    }
+    // The project tree's row reaches here whatever the date: outside 2007 and 2008 the run
+    // would call the sheet of the ordinary law one under the 2009 law with the old allowances.
+    if (const std::string warum = quem::OhneWahlrecht2009(m_pAlternative); !warum.empty()) {
+        AfxMessageBox("Die Berechnung nach dem Recht ab 2009 wird nicht gestartet. " + warum, MB_OK | MB_ICONINFORMATION);
         return kBefehlFehlgeschlagen;
     }
     m_pAlternative->m_bBerechnungRecht2009 = 1;

@@ -7,6 +7,7 @@
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
 #include "SteuerModulDokumentImpl.h"
+#include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "law/Rechtsperiode.h"
 #include "tolvane/SteuernStoreList.h"
@@ -15,6 +16,20 @@ extern "C" ERBMainApp* GetERBApp();
 
 bool quem::Recht2009(const ERBStErklAlternative* alt) {
     return alt && law::Ab(law::Periode::Recht2009, alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
+}
+
+std::string quem::OhneWahlrecht2009(const ERBStErklAlternative* alt) {
+    if (!alt)
+        return "Erst verfügbar, wenn eine Erklärung geöffnet ist: wählen Sie im Mandantenbaum das Erbschaftsteuer-Projekt des Mandanten.";
+    constexpr const char* kNur = "Nur für Erbfälle vom 01.01.2007 bis 31.12.2008 (Antrag nach Art. 3 ErbStRG)";
+    const PtDate& tag = alt->m_Besteuerungszeitpunkt;
+    if (tag.IsEmpty()) return std::string(kNur) + ": im Mantelbogen ist kein Todestag eingetragen.";
+    const std::string datum = dervint::FormatDatum(tag);
+    if (law::PeriodeAm(tag, law::LeeresDatum::NeuesRecht) == law::Periode::Recht2007) return "";
+    if (law::Vor(law::Periode::Recht2007, tag, law::LeeresDatum::NeuesRecht))
+        return std::string(kNur) + ": für den Todestag " + datum + " gilt das frühere Recht.";
+    return std::string(kNur) + ": der Todestag " + datum +
+           " fällt ohnehin unter das Recht ab 2009 mit seinen Freibeträgen; das rechnet Auswertung › Berechnung.";
 }
 
 // --- CQuemDocument ---

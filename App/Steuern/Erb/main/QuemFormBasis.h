@@ -64,4 +64,9 @@ using steuern::kBefehlSpeichern, steuern::kBefehlAuswahl, steuern::kBefehlSprung
 // Whether the declaration counts under the 2009 law: taxation date on or after 2009-01-01, or
 // none entered (an empty date is the new law). No alternative is the older law.
 bool Recht2009(const ERBStErklAlternative* alt);
+// Art. 3 ErbStRG let an acquisition by death of 2007 or 2008 be taxed under the 2009 law with the
+// older allowances, on application. Empty when the declaration's date of death lies in those two
+// years; otherwise why the choice does not exist for it (no declaration, no date, the older law
+// before 2007, the 2009 law anyway from 2009).
+std::string OhneWahlrecht2009(const ERBStErklAlternative* alt);
 }  // namespace quem

@@ -46,8 +46,14 @@ bool P13(App& a) { return BV(a) || Kap(a) || LaFo(a); }
 // The valuation forms open whenever a gift is: the first plot, farm or business is made in its
 // form (which marks its annex), so no annex has to be marked or counted first. The project tree
 // shows a kind's forms once its annex is marked or it has records.
-std::string BewertungOhneSchenkung(App&) {
-    return "Erst verfügbar, wenn eine Schenkung geöffnet ist: wählen Sie im Mandantenbaum die Schenkung des Mandanten.";
+constexpr const char* kOhneSchenkung =
+    "Erst verfügbar, wenn eine Schenkung geöffnet ist: wählen Sie im Mandantenbaum die Schenkung des Mandanten.";
+// Why a greyed entry cannot run now (the host shows it as tool tip and in the status line).
+std::string GrauOhneSchenkung(App&) { return kOhneSchenkung; }
+std::string OhneBeguenstigtes(App& a) {
+    if (!MitAlternative(a)) return kOhneSchenkung;
+    return "Erst verfügbar, wenn im Mantelbogen unter „Anlagen ...“ Betriebsvermögen, Anteile an Kapitalgesellschaften oder land- "
+           "und forstwirtschaftliches Vermögen angekreuzt oder ein solcher Gegenstand erfasst ist.";
 }
 bool Hat(App& app, int (*anzahl)(A&)) {
     A* a = app.GetSchenkStErklAlternative();
@@ -75,11 +81,16 @@ constexpr TBefehlsFn<App> Mit = Gemeinsame::Mit<Methode>;
 // The project tree shows only with a gift alternative.
 constexpr Gemeinsame Beide(MitAlternative);
 constexpr TBefehlsFn<App> Anleitung = Mit<&App::BefehlAnleitung>;
+// A row of both modules with the reason its entry is greyed.
+TBefehl<App> Grau(TBefehl<App> b, std::string (*warum)(App&)) {
+    b.m_Warum = warum;
+    return b;
+}
 
 // The module's commands, in the order of the project tree, then the others.
 const TBefehl<App> kBefehle[] = {
-    Beide(Gemeinsam::Mantelbogen, PalvornBefehl::Mantelbogen, MitAlternative, {1000, 1001}),
-    Beide(Gemeinsam::Steuerentlastungen, PalvornBefehl::Steuerentlastungen, P13, {1002, 1036}, "§13A, §19A"),
+    Grau(Beide(Gemeinsam::Mantelbogen, PalvornBefehl::Mantelbogen, MitAlternative, {1000, 1001}), GrauOhneSchenkung),
+    Grau(Beide(Gemeinsam::Steuerentlastungen, PalvornBefehl::Steuerentlastungen, P13, {1002, 1036}, "§13A, §19A"), OhneBeguenstigtes),
     // The exemption annexes of a chosen plot and the counter-performances form: with a gift open
     // they are offered, and they say themselves why one cannot be opened (no plot, before 2009).
     {PalvornBefehl::SteuerbefreiungVermietet,
@@ -90,7 +101,8 @@ const TBefehl<App> kBefehle[] = {
      {},
      {1037, 1054},
      false,
-     Mit<&App::BefehlSteuerbefreiungVermietet>},
+     Mit<&App::BefehlSteuerbefreiungVermietet>,
+     GrauOhneSchenkung},
     {PalvornBefehl::SteuerbefreiungFamilienheim,
      kErfassung,
      "Anlage Steuerbefreiung Familien&heim",
@@ -99,7 +111,8 @@ const TBefehl<App> kBefehle[] = {
      {},
      {1046},
      false,
-     Mit<&App::BefehlSteuerbefreiungFamilienheim>},
+     Mit<&App::BefehlSteuerbefreiungFamilienheim>,
+     GrauOhneSchenkung},
     {PalvornBefehl::Gegenleistungen,
      kErfassung,
      "Gegenleistunge&n und Auflagen",
@@ -108,41 +121,69 @@ const TBefehl<App> kBefehle[] = {
      {},
      {1049},
      false,
-     Mit<&App::BefehlGegenleistungen>},
-    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, BewertungOhneSchenkung, BaumBV, 1003),
-    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, BewertungOhneSchenkung, BaumBV, 1004),
-    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, BewertungOhneSchenkung, BaumKap, 1005),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, BewertungOhneSchenkung, BaumGVOderLaFo, 1006),
-    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, BewertungOhneSchenkung, BaumGV, 1007),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, BewertungOhneSchenkung, BaumGV, 1008),
-    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, BewertungOhneSchenkung, BaumGV, 1045, false),
-    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, BewertungOhneSchenkung, BaumGV, 1051, false),
-    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, BewertungOhneSchenkung, BaumGV, 1052, false),
+     Mit<&App::BefehlGegenleistungen>,
+     GrauOhneSchenkung},
+    Bewertungszeile<App>(ERBSNKBefehl::Betriebsvermoegen, MitAlternative, GrauOhneSchenkung, BaumBV, 1003),
+    Bewertungszeile<App>(ERBSNKBefehl::AUF, MitAlternative, GrauOhneSchenkung, BaumBV, 1004),
+    Bewertungszeile<App>(ERBSNKBefehl::Anteilsbewertung, MitAlternative, GrauOhneSchenkung, BaumKap, 1005),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundbesitzwert, MitAlternative, GrauOhneSchenkung, BaumGVOderLaFo, 1006),
+    Bewertungszeile<App>(ERBSNKBefehl::Grundstueckswert, MitAlternative, GrauOhneSchenkung, BaumGV, 1007),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattGrundstueckswert, MitAlternative, GrauOhneSchenkung, BaumGV, 1008),
+    Bewertungszeile<App>(ERBSNKBefehl::Ausstattungsbogen, MitAlternative, GrauOhneSchenkung, BaumGV, 1045, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenNichtwohnen, MitAlternative, GrauOhneSchenkung, BaumGV, 1051, false),
+    Bewertungszeile<App>(ERBSNKBefehl::AusstattungsbogenSonstige, MitAlternative, GrauOhneSchenkung, BaumGV, 1052, false),
     // The farm forms have no keys in this module.
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, BewertungOhneSchenkung, BaumLaFo, 1009, false),
-    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, BewertungOhneSchenkung, BaumLaFo, 1010, false),
-    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, BewertungOhneSchenkung, BaumLaFo, 1011, false),
-    Beide(Gemeinsam::Berechnung, PalvornBefehl::Berechnung, MitAlternative, {1015, 1016}),
-    Beide(Gemeinsam::Formulardruck, PalvornBefehl::Formulardruck, MitAlternative, {1020, 1021}),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoGrundbesitzwert, MitAlternative, GrauOhneSchenkung, BaumLaFo, 1009, false),
+    Bewertungszeile<App>(ERBSNKBefehl::LaFoSondernutzungen, MitAlternative, GrauOhneSchenkung, BaumLaFo, 1010, false),
+    Bewertungszeile<App>(ERBSNKBefehl::EinlageblattLaFo, MitAlternative, GrauOhneSchenkung, BaumLaFo, 1011, false),
+    Grau(Beide(Gemeinsam::Berechnung, PalvornBefehl::Berechnung, MitAlternative, {1015, 1016}), GrauOhneSchenkung),
+    Grau(Beide(Gemeinsam::Formulardruck, PalvornBefehl::Formulardruck, MitAlternative, {1020, 1021}), GrauOhneSchenkung),
     // Not in the tree.
     {PalvornBefehl::SchenkungAuswahl, kErfassung, "Auswahl &Schenkung", "", Immer, {}, {1028}, false, Mit<&App::BefehlSchenkungAuswahl>},
-    Beide(Gemeinsam::Alternativen, PalvornBefehl::Alternativen, MitAlternative, {1012}),
-    {PalvornBefehl::Steuerpflicht, kAuswertung, "Steuer&pflicht", "", MitAlternative, {}, {1014}, false, Mit<&App::BefehlSteuerpflicht>},
-    Beide(Gemeinsam::ErlaeuterungenExcel, PalvornBefehl::ErlaeuterungenExcel, MitAlternative, {1019}),
-    Beide(Gemeinsam::ErlaeuterungenWord, PalvornBefehl::ErlaeuterungenWord, MitAlternative, {1017, 1018}),
-    Beide(Gemeinsam::Abrechnungspositionen, PalvornBefehl::Abrechnungspositionen, MitAlternative, {1026}),
+    Grau(Beide(Gemeinsam::Alternativen, PalvornBefehl::Alternativen, MitAlternative, {1012}), GrauOhneSchenkung),
+    {PalvornBefehl::Steuerpflicht,
+     kAuswertung,
+     "Steuer&pflicht",
+     "",
+     MitAlternative,
+     {},
+     {1014},
+     false,
+     Mit<&App::BefehlSteuerpflicht>,
+     GrauOhneSchenkung},
+    Grau(Beide(Gemeinsam::ErlaeuterungenExcel, PalvornBefehl::ErlaeuterungenExcel, MitAlternative, {1019}), GrauOhneSchenkung),
+    Grau(Beide(Gemeinsam::ErlaeuterungenWord, PalvornBefehl::ErlaeuterungenWord, MitAlternative, {1017, 1018}), GrauOhneSchenkung),
+    Grau(Beide(Gemeinsam::Abrechnungspositionen, PalvornBefehl::Abrechnungspositionen, MitAlternative, {1026}), GrauOhneSchenkung),
     Beide(Gemeinsam::Gebuehrenvorschlag, PalvornBefehl::Gebuehrenvorschlag, nullptr, {1027}),
     // The calculation job: PDF, word-processor document or e-mail, by the file chosen.
-    Beide(Gemeinsam::BerechnungAusgeben, PalvornBefehl::BerechnungAusgeben, MitAlternative, {}),
-    {PalvornBefehl::Jobkette, kAuswertung, "&Jobkette...", "", MitAlternative, {}, {1029}, false, Mit<&App::BefehlJobkette>},
-    Beide(Gemeinsam::Anlageblaetter, PalvornBefehl::Anlageblaetter, MitAlternative, {1022}),
+    Grau(Beide(Gemeinsam::BerechnungAusgeben, PalvornBefehl::BerechnungAusgeben, MitAlternative, {}), GrauOhneSchenkung),
+    {PalvornBefehl::Jobkette,
+     kAuswertung,
+     "&Jobkette...",
+     "",
+     MitAlternative,
+     {},
+     {1029},
+     false,
+     Mit<&App::BefehlJobkette>,
+     GrauOhneSchenkung},
+    Grau(Beide(Gemeinsam::Anlageblaetter, PalvornBefehl::Anlageblaetter, MitAlternative, {1022}), GrauOhneSchenkung),
     Beide(Gemeinsam::KanzleiMandant, PalvornBefehl::KanzleiMandant, nullptr, {1023, 1024}),
     Beide(Gemeinsam::KanzleiProjekt, PalvornBefehl::KanzleiProjekt, nullptr, {1025}),
-    {PalvornBefehl::Stammdaten, kOptionen, "&Stammdaten...", "", MitAlternative, {}, {}, false, Mit<&App::BefehlStammdaten>},
-    Beide(Gemeinsam::Hilfesuche, PalvornBefehl::Hilfesuche, MitAlternative, {}),
+    {PalvornBefehl::Stammdaten,
+     kOptionen,
+     "&Stammdaten...",
+     "",
+     MitAlternative,
+     {},
+     {},
+     false,
+     Mit<&App::BefehlStammdaten>,
+     GrauOhneSchenkung},
+    Grau(Beide(Gemeinsam::Hilfesuche, PalvornBefehl::Hilfesuche, MitAlternative, {}), GrauOhneSchenkung),
     Beide(Gemeinsam::Listenansicht, PalvornBefehl::Listenansicht, nullptr, {}),
     {PalvornBefehl::DokumenteSchliessen, nullptr, nullptr, "", nullptr, {}, {1013}, false, Mit<&App::BefehlDokumenteSchliessen>},
-    Beide(Gemeinsam::HilfeInhalt, PalvornBefehl::HilfeInhalt, MitAlternative, {}),
+    Grau(Beide(Gemeinsam::HilfeInhalt, PalvornBefehl::HilfeInhalt, MitAlternative, {}), GrauOhneSchenkung),
     Beide(Gemeinsam::Hilfe, PalvornBefehl::Hilfe, nullptr, {}),
     // The instructions of the administration (PalvornAnleitungen.cpp), each by its menu entry and
     // its work id.

@@ -170,9 +170,11 @@ bool BewertungsHooks<Eigner>::Waehle(ERBSNKBBW2& plot) {
         formular = "*GVSTAMM12.RRC";
     if (m_App.MatchVersion(v2016) < 0) {
         ERBSNKBBW2AuswahlGrundstueckDialog dlg(&plot, m_App.GetActiveWindow(), formular);
+        dlg.m_Stichtag = datum;
         return ERBSNKZeigeAuswahl(dlg) == IDOK;
     }
     ERBSNKBBW2AuswahlGrundstueck2016Dialog dlg(&plot, m_App.GetActiveWindow(), formular);
+    dlg.m_Stichtag = datum;
     return ERBSNKZeigeAuswahl(dlg) == IDOK;
 }
 

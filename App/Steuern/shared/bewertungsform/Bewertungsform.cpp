@@ -172,14 +172,21 @@ std::string Anzeige(const kordavel::MemberDef& d, void* p) {
     }
 }
 
-// A Wahl field: the position of the stored code in the choices; the code of the choice taken.
+// The text of a choice as the field shows it: a stored choice the period does not offer says so.
+std::string Zeilentext(const Wahl& w, law::Periode periode) {
+    if (w.AngebotenIn(periode)) return w.Text();
+    return w.Text() + (w.angeboten ? " – gilt nicht für den Bewertungsstichtag" : " – ermittelt keinen Wert, bitte ein Verfahren wählen");
+}
+
+// A Wahl field: the position of the stored code in the rows shown (`wahl`: those of the period);
+// the code of the row taken, found among all choices (`wahl`: every one) by its text.
 template <class T>
-void TauscheWahl(CDataExchange* pDX, CNFormBase& view, int id, const std::vector<Wahl>& wahl, T& code) {
+void TauscheWahl(CDataExchange* pDX, CNFormBase& view, int id, const std::vector<Wahl>& wahl, T& code, law::Periode periode) {
     if (!pDX->m_bSaveAndValidate) {
         std::vector<std::string> zeilen;
         int pos = -1;
         for (size_t i = 0; i < wahl.size(); ++i) {
-            zeilen.emplace_back(wahl[i].Text());
+            zeilen.emplace_back(Zeilentext(wahl[i], periode));
             if (wahl[i].code == static_cast<int>(code)) pos = static_cast<int>(i);
         }
         if (view.GetListRows(id) != zeilen) view.SetListRows(id, zeilen);
@@ -188,14 +195,22 @@ void TauscheWahl(CDataExchange* pDX, CNFormBase& view, int id, const std::vector
     }
     if (!view.IsFormItemEnabled(id)) return;
     const int pos = view.GetListSel(id);
-    if (pos < 0 || static_cast<size_t>(pos) >= wahl.size()) return;  // nothing chosen keeps the member
-    const T neu = static_cast<T>(wahl[static_cast<size_t>(pos)].code);
+    const std::vector<std::string> gezeigt = view.GetListRows(id);
+    if (pos < 0 || static_cast<size_t>(pos) >= gezeigt.size()) return;  // nothing chosen keeps the member
+    // The row chosen by its text: the date (and so the rows offered) may have changed since the
+    // rows were shown. A row that is no choice keeps the member.
+    const std::string& zeile = gezeigt[static_cast<size_t>(pos)];
+    const auto w =
+        std::find_if(wahl.begin(), wahl.end(), [&](const Wahl& x) { return Zeilentext(x, periode) == zeile || x.Text() == zeile; });
+    if (w == wahl.end()) return;
+    const T neu = static_cast<T>(w->code);
     if (!dervint::ZielHaltbar(pDX, id, &code)) return;
     pDX->Write([&code, neu] { code = neu; });
 }
 
-void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, void* p, MapBase& wurzel) {
-    const std::vector<Wahl>& wahl = f.liste ? f.liste(wurzel) : f.wahl;
+void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, void* p, MapBase& wurzel,
+                     law::Periode periode) {
+    const std::vector<Wahl>& alle = f.liste ? f.liste(wurzel) : f.wahl;
     if (d.kind == kordavel::MemberKind::kLONG) {
         _TDX_Long(pDX, id, *static_cast<long*>(p), Grenze(f, false), &view);
         return;
@@ -203,12 +218,12 @@ void TauscheGanzzahl(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f
     if (d.kind == kordavel::MemberKind::kINT16) {
         auto& w = *static_cast<unsigned short*>(p);
         if (f.art == Art::Ja) return _TDX_Mark(pDX, id, w, static_cast<unsigned short>(f.wert), nullptr, &view);
-        if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, wahl, w);
+        if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, pDX->m_bSaveAndValidate ? alle : WahlIn(alle, periode, w), w, periode);
         return _TDX_Integer(pDX, id, w, Grenze(f, false, true), &view);
     }
     auto& i = *static_cast<int*>(p);
     if (f.art == Art::Ja) return _TDX_Mark(pDX, id, i, f.wert, nullptr, &view);
-    if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, wahl, i);
+    if (f.art == Art::Wahl) return TauscheWahl(pDX, view, id, pDX->m_bSaveAndValidate ? alle : WahlIn(alle, periode, i), i, periode);
     _TDX_Integer(pDX, id, i, Grenze(f, false), &view);
 }
 
@@ -279,8 +294,8 @@ void TauscheFaktor(CDataExchange* pDX, CNFormBase& view, int id, double& wert) {
     _TDX_Prozent(pDX, id, wert, kFaktoren, &view);
 }
 
-void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz,
-                 MapBase& wurzel) {
+void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, const kordavel::MemberDef& d, MapBase& satz, MapBase& wurzel,
+                 law::Periode periode) {
     void* p = d.scalar(satz);
     if (f.art == Art::Ergebnis) {
         if (!pDX->m_bSaveAndValidate) view.SetFormItemText(id, Anzeige(d, p));
@@ -299,7 +314,7 @@ void TauscheFeld(CDataExchange* pDX, CNFormBase& view, int id, const Feld& f, co
         case kordavel::MemberKind::kDATE:
             return _TDX_Datum(pDX, id, *static_cast<PtDate*>(p), nullptr, &view);
         default:
-            return TauscheGanzzahl(pDX, view, id, f, d, p, wurzel);
+            return TauscheGanzzahl(pDX, view, id, f, d, p, wurzel, periode);
     }
 }
 
@@ -341,14 +356,21 @@ bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehle
     return true;
 }
 
-void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz, MapBase& wurzel) {
+std::vector<Wahl> WahlIn(const std::vector<Wahl>& wahl, law::Periode periode, int gespeichert) {
+    std::vector<Wahl> zeilen;
+    for (const Wahl& w : wahl)
+        if (w.AngebotenIn(periode) || w.code == gespeichert) zeilen.push_back(w);
+    return zeilen;
+}
+
+void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz, MapBase& wurzel, law::Periode periode) {
     const Seite& s = form.seiten[static_cast<size_t>(seite - 1)];
     const kordavel::LayoutEntry* e = kordavel::FindLayout(s.teil->klasse);
     if (!e) return;
     const kordavel::MapLayout& layout = e->layout();
     for (size_t i = 0; i < s.felder.size(); ++i)
         if (const kordavel::MemberDef* d = Gespeichert(layout, s.felder[i].member.name))
-            TauscheFeld(pDX, view, FeldId(seite, static_cast<int>(i)), s.felder[i], *d, satz, wurzel);
+            TauscheFeld(pDX, view, FeldId(seite, static_cast<int>(i)), s.felder[i], *d, satz, wurzel, periode);
     if (!pDX->m_bSaveAndValidate) return;
     for (size_t i = 0; i + 1 < s.felder.size(); ++i) {
         if (!IstZaehler(s.felder[i]) || !IstNenner(s.felder[i + 1])) continue;

@@ -56,7 +56,13 @@ struct Wahl {
     int code;
     const char* text;
     bool mitCode = false;
+    // The law periods the choice is offered in: from `ab` up to the one before `bis`
+    // (NachRechtsstand: without end); `angeboten` false: never offered, only shown where stored.
+    law::Periode ab = law::Periode::Vor1996;
+    law::Periode bis = law::Periode::NachRechtsstand;
+    bool angeboten = true;
     std::string Text() const { return mitCode ? std::to_string(code) + ": " + text : text; }
+    bool AngebotenIn(law::Periode p) const { return angeboten && ab <= p && (bis == law::Periode::NachRechtsstand || p < bis); }
 };
 
 // The stored member a field shows: its name in the record's member list, the record class and
@@ -281,7 +287,12 @@ bool Formularbeschreibung(const Form& form, CNFormSpec& spec, std::string& fehle
 std::string Hilfeschluessel(const Form& form);
 // Shows (save false) or takes (save true) the fields of `seite` of `form` from record `satz`.
 // A member the class does not have fails the exchange with its name (a fault of the table).
-void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz, MapBase& wurzel);
+void TauscheSeite(CDataExchange* pDX, CNFormBase& view, const Form& form, int seite, MapBase& satz, MapBase& wurzel,
+                  law::Periode periode = law::Periode::NachRechtsstand);
+// The rows of a choice field in the law period of the reference date: the choices offered in it,
+// and a stored code they do not hold as its own row, named with why it is not offered, so that it
+// is shown and kept rather than silently changed.
+std::vector<Wahl> WahlIn(const std::vector<Wahl>& wahl, law::Periode periode, int gespeichert);
 
 }  // namespace bewertungsform
 

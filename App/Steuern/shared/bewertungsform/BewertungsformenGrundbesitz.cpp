@@ -386,12 +386,19 @@ const std::vector<Wahl> kArtDesGrundstuecks = {
     {G::ArtDesGrundstuecks::Bebaut, "bebautes Grundstück"},
     {G::ArtDesGrundstuecks::ImZustandDerBebauung, "Grundstück im Zustand der Bebauung"},
     {G::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund, "Erbbaurecht oder Gebäude auf fremdem Grund und Boden"}};
-const std::vector<Wahl> kVerfahren = {{G::ArtDerBewertung::Vergleichswert, "Vergleichswertverfahren (§ 183 BewG)"},
-                                      {G::ArtDerBewertung::Ertragswert, "Ertragswertverfahren (§§ 184-188 BewG)"},
-                                      {G::ArtDerBewertung::Sachwert, "Sachwertverfahren (§§ 189-191 BewG)"},
-                                      {G::ArtDerBewertung::Sonderfall, "Sonderfall (§ 147 BewG)"},
-                                      {G::ArtDerBewertung::Mischverfahren, "Mischverfahren (bis 2001)"},
-                                      {G::ArtDerBewertung::OhneVervielfaeltiger, "Ertragswertverfahren ohne Vervielfältiger"}};
+// The methods the law of the reference date has: the special case of § 147 BewG valued plots up
+// to 2008, the mixed method up to 2001 (later it is valued as a special case). The income method
+// without multiplier is no method of its own: chosen, it values nothing, so it is not offered.
+// A stored method the date does not have is shown and named, never changed unasked.
+constexpr law::Periode k2009 = law::Periode::Recht2009;
+const std::vector<Wahl> kVerfahren = {
+    {G::ArtDerBewertung::Vergleichswert, "Vergleichswertverfahren (§ 183 BewG)"},
+    {G::ArtDerBewertung::Ertragswert, "Ertragswertverfahren (§§ 184-188 BewG)"},
+    {G::ArtDerBewertung::Sachwert, "Sachwertverfahren (§§ 189-191 BewG)"},
+    {G::ArtDerBewertung::Sonderfall, "Sonderfall (§ 147 BewG)", false, law::Periode::Vor1996, k2009},
+    {G::ArtDerBewertung::Mischverfahren, "Mischverfahren (bis 2001)", false, law::Periode::Vor1996, law::Periode::Euro},
+    {G::ArtDerBewertung::OhneVervielfaeltiger, "Ertragswertverfahren ohne Vervielfältiger", false, law::Periode::Vor1996,
+     law::Periode::NachRechtsstand, false}};
 // Every kind of § 181 Abs. 1 BewG, in its order; part ownership is the kind the ownership gives.
 const std::vector<Wahl> kGrundstuecksart = {{G::Grundstuecksart::NichtGesetzt, "nicht angegeben"},
                                             {G::Grundstuecksart::EinUndZweifamilienhaus, "Ein- und Zweifamilienhaus"},

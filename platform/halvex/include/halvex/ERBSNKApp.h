@@ -188,6 +188,7 @@ public:
     int DoModal() { return UiService::Get().RunModal(*this); }
     CWnd* m_pParent;
     std::string m_Formular;  // the form file the new record's form opens with
+    PtDate m_Stichtag;       // the declaration's reference date: the window names the law it values by
 };
 class ERBSNKBBW2AuswahlGrundstueckDialog : public ERBSNKAuswahlDialog {
 public:

@@ -211,7 +211,7 @@ const WorkFall kWorkFaelle[] = {
     {1025, kJob + "45454", false, false},
     {1030, kJob + "1030", false, false},
     {1031, kJob + "1031", false, false},
-    {1032, "", false, true},  // the calculation, then the shared layer
+    {1032, "", false, false},  // no date of death: the 2009 law is not chosen, the reason is said
     {1033, "", true, true},
     {1050, "", true, true},
     {1036, "", false, false},  // the relief annex: its choice says that nothing is favoured

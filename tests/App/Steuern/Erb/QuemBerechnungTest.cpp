@@ -64,6 +64,26 @@ TEST_F(QuemTest, WorkId1032ComputesUnderThe2009LawForThatRunOnly) {
     EXPECT_EQ(alt->m_bBerechnungRecht2009, 0);
 }
 
+// Outside 2007 and 2008 the 2009 law is no choice (Art. 3 ErbStRG): the work id says why and
+// computes nothing, so no 2025 sheet says it was computed with the old allowances.
+TEST_F(QuemTest, WorkId1032OutsideTheTransitionSaysWhyAndComputesNothing) {
+    ERBMainApp* app = Activated();
+    ERBStErklAlternative* alt = app->GetERBStErklAlternative();
+    ASSERT_NE(alt, nullptr);
+    alt->m_Besteuerungszeitpunkt = PtDate(2025, 9, 14);
+    quemcalc::NeuerErwerber(*alt, "Kind", "Eins", 1, 1, 1);
+    m_Ui.m_Shown.clear();
+    PtStringCSet params;
+    EXPECT_EQ(app->HandleWorkId(Client(), nullptr, 1032, params), kBefehlFehlgeschlagen);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0],
+              "Die Berechnung nach dem Recht ab 2009 wird nicht gestartet. Nur für Erbfälle vom 01.01.2007 bis 31.12.2008 (Antrag nach "
+              "Art. 3 ErbStRG): der Todestag 14.09.2025 fällt ohnehin unter das Recht ab 2009 mit seinen Freibeträgen; das rechnet "
+              "Auswertung › Berechnung.");
+    EXPECT_EQ(app->GetCalcDocument(), nullptr);
+    EXPECT_EQ(alt->m_bBerechnungRecht2009, 0);
+}
+
 // A host whose MDI area takes the calculation window.
 class FensterHost : public RecordingHost {
 public:

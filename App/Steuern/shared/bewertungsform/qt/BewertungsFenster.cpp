@@ -30,6 +30,7 @@
 #include "engine/Record.h"
 #include "halvex/ERBSNKApp.h"
 #include "kavrel/CTSBSProtokollInfo.h"
+#include "law/Rechtsperiode.h"
 #include "mfc/UiService.h"
 #include "morvane/TModulHost.h"
 #include "tolvane/MapBase.h"
@@ -92,6 +93,9 @@ bool CBewertungsAnsicht::OnInitialUpdate() {
 }
 
 void CBewertungsAnsicht::DoDataExchange(CDataExchange* pDX) {
+    PtDate stichtag;
+    m_App.GetBewertungsstichtag(stichtag);
+    const law::Periode periode = law::PeriodeAm(stichtag, law::LeeresDatum::NeuesRecht);
     for (size_t s = 0; s < m_Form.seiten.size(); ++s) {
         const Seite& seite = m_Form.seiten[s];
         const int nr = static_cast<int>(s) + 1;
@@ -102,14 +106,14 @@ void CBewertungsAnsicht::DoDataExchange(CDataExchange* pDX) {
             EnableFormItem(id, teil && seite.felder[i].art != Art::Ergebnis && !IsReadOnly());
             if (!teil) SetFormItemText(id, "");
         }
-        if (teil) TauscheSeite(pDX, *this, m_Form, nr, *teil, *m_pSatz);
+        if (teil) TauscheSeite(pDX, *this, m_Form, nr, *teil, *m_pSatz, periode);
     }
 }
 
 // --- window ---
 
 CBewertungsFenster::CBewertungsFenster(ERBSNKApp& app, const bewertungsform::Form& form, QWidget* parent)
-    : QWidget(parent), m_App(app), m_Form(form), m_Ansicht(form), m_pRahmen(std::make_unique<CTMDIChildWnd>(form.titel)) {
+    : QWidget(parent), m_App(app), m_Form(form), m_Ansicht(form, app), m_pRahmen(std::make_unique<CTMDIChildWnd>(form.titel)) {
     setObjectName(QStringLiteral("Bewertungsform"));
     m_pRahmen->SetView(&m_Ansicht);
     m_Ansicht.SetDocument(&m_Dok);

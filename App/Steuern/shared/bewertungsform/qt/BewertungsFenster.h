@@ -46,7 +46,7 @@ public:
 // The form of the record shown: its fields exchanged page by page with the parts of the record.
 class CBewertungsAnsicht : public CTSteuerFormView {
 public:
-    explicit CBewertungsAnsicht(const bewertungsform::Form& form) : m_Form(form) {}
+    CBewertungsAnsicht(const bewertungsform::Form& form, ERBSNKApp& app) : m_Form(form), m_App(app) {}
     bool OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
     // The record shown and the entry chosen of each kind of its sub-records.
@@ -62,6 +62,7 @@ public:
 
 private:
     const bewertungsform::Form& m_Form;
+    ERBSNKApp& m_App;  // its reference date chooses the choices the law of the date has
     MapBase* m_pSatz = nullptr;
     std::map<const bewertungsform::Unterart*, int> m_Unter;
 };

@@ -87,12 +87,16 @@ TEST_F(CalcGGW, WholeAcquisitionIsEveryAssetTheRunDivides) {
         const char* name;
         void (*bau)(ERBStErklAlternative&);
         double gesamt;
+        std::vector<double> einzeln;  // the separately valued items (kind 71): the plots
     } faelle[] = {
-        // The demonstration case: bank 48,250.17 + 185,000, securities 853,400, the flat by hand
-        // 690,000, household goods 45,000, jewellery 8,000 = 1,829,650.17. Not counted: the
+        // The demonstration case: bank 48,250.17 + 185,000, securities 853,400, the house valued
+        // by the comparison method of the building alone plus the land (§ 183 Abs. 2 BewG):
+        // 600 m² × 450 EUR/m² = 270,000 + 420,000 = 690,000, household goods 45,000, jewellery
+        // 8,000 = 1,829,650.17. Not counted: the
         // income tax debt 6,420, the funeral costs, the widow's pension, the legacy of 30,000 and
         // the earlier gift of 50,000.
-        {"Demofall", [](ERBStErklAlternative& alt) { quemcalc::BaueDemofall(alt); }, 1829650.17},
+        // The house is also a value of its own: 690,000.
+        {"Demofall", [](ERBStErklAlternative& alt) { quemcalc::BaueDemofall(alt); }, 1829650.17, {690000}},
         // One line of every asset category: securities 1,000 + bank 2,000 + building savings 4,000
         // + tax refund 8,000 + capital claim 16,000 + other claim 32,000 + interest 64,000 +
         // insurance 128,000 + recurring benefit 256,000 = 511,000; the claim and the benefit at
@@ -139,7 +143,8 @@ TEST_F(CalcGGW, WholeAcquisitionIsEveryAssetTheRunDivides) {
              police->m_bVertragZugDritter = 1;
              police->DoVertragZugDritter(kind);
          },
-         511000},
+         511000,
+         {}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -151,9 +156,13 @@ TEST_F(CalcGGW, WholeAcquisitionIsEveryAssetTheRunDivides) {
         m_Doc->DoCalc();
         ASSERT_FALSE(m_Doc->HatLesefehler()) << m_Doc->HinweisText();
         auto werte = Werte(m_Vj);
-        ASSERT_EQ(werte.size(), 1u) << m_Doc->HinweisText();
+        ASSERT_EQ(werte.size(), 1u + f.einzeln.size()) << m_Doc->HinweisText();
         EXPECT_EQ(werte[0]->m_nArt, 70);
         EXPECT_NEAR(werte[0]->m_Wert, f.gesamt, 0.005);
+        for (size_t i = 0; i < f.einzeln.size(); ++i) {
+            EXPECT_EQ(werte[i + 1]->m_nArt, 71);
+            EXPECT_NEAR(werte[i + 1]->m_Wert, f.einzeln[i], 0.005);
+        }
         for (auto* w : werte) dolmar::Release(w);
     }
 }

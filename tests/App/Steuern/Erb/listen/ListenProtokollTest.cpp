@@ -7,6 +7,7 @@
 #include "ERBSNKAktie.h"
 #include "FaultyStorage.h"
 #include "ListenFixture.h"
+#include "QuemBewertung.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ namespace {
 // form version decides, only that it is not empty is checked. Content and a further entry for
 // entry 0 of the rich declaration: its four acquirers Berger, Anna; Berger, Jonas; Berger, Lea;
 // Vogt, Maria; two bank balances, a securities account and a tax debt; Anna's widow's pension;
-// the earlier gift to Jonas; Maria's other acquisition of 30,000.
+// the earlier gift to Jonas; Maria's other acquisition of 30,000; the house in Leipzig,
+// Lindenstraße, whose one print is its valuation sheet (list 39).
 struct Liste {
     int id;
     const char* neu;
@@ -64,7 +66,7 @@ const std::vector<Liste>& Tabelle() {
         {36, "Betriebsvermögen Verkäufe", "Anteilsbewertung Verkäufe", false, false},
         {37, "Grundbesitzwert Erwerber", "Grundbesitzwert Erwerber", false, false},
         {38, "Berechnung Bodenwert", "Berechnung Bodenwert", false, false},
-        {39, "Berechnung Grundbesitzwert", "Berechnung Grundbesitzwert", false, false},
+        {39, "Berechnung Grundbesitzwert", "Berechnung Grundbesitzwert", true, false},
         {40, "", "", false, false},
         {41, "Grundbesitzwert Erwerber", "Grundbesitzwert Erwerber", false, false},
         {42, "LaFo - Berechnung Grundbesitzwert", "LaFo - Berechnung Grundbesitzwert", false, false},
@@ -154,7 +156,12 @@ TEST_P(Protokoll, EveryListId) {
             EXPECT_EQ(info.m_Ueberschrift, erwartet);
         EXPECT_EQ(info.m_bInhalt, lage.reich && l.inhalt);
         EXPECT_EQ(weitere, lage.reich && l.weitere);
-        const std::string label = l.id == 60 ? "Erb 63" : lage.reich && IstErwerberliste(l.id) ? "Erwerber - Berger, Anna" : "ErbSt1";
+        // The plot's lists are labelled by the plot: its head (37) or the plot itself.
+        const std::string plot = std::string(l.id == 37 ? "ErbBBW1" : "ErbBBW2") + " - Leipzig, Lindenstraße";
+        const std::string label = l.id == 60                               ? "Erb 63"
+                                  : lage.reich && IstErwerberliste(l.id)   ? "Erwerber - Berger, Anna"
+                                  : lage.reich && l.id >= 37 && l.id <= 39 ? plot
+                                                                           : "ErbSt1";
         EXPECT_EQ(info.m_Bezeichnung, label);
     }
 }
@@ -187,7 +194,10 @@ TEST_P(Protokoll, AnnouncedEntriesPrintTheirRows) {
                             (probe.empty() || c.second.size() < probe.size()))
                             probe = c.second;
                 }
-            EXPECT_EQ(info.m_bInhalt, quemdruck::IstGebaut(id) && zeilen);
+            // A plot's valuation sheet is printed from its valuation, not from rows of a list:
+            // the house's location stands in it.
+            if (quemdruck::IstBewertungsliste(id) && info.m_bInhalt && !zeilen) probe = "Leipzig";
+            EXPECT_EQ(info.m_bInhalt, quemdruck::IstGebaut(id) && (zeilen || probe == "Leipzig"));
             if (info.m_bInhalt) {
                 const std::string text = Drucke(id, eintrag);
                 ASSERT_FALSE(text.empty());
