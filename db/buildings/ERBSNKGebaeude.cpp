@@ -13,23 +13,8 @@ void ERBSNKGebaeude::AfterExchange(StDataExchange* ctx) {
         AddSonderfaelle(kSonderfaelle - m_objSetERBSNKGebaeudeSonderfall.GetNum());
 }
 
-void ERBSNKGebaeude::initMembers() {
-    AddRooms();
-    AddSonderfaelle(kSonderfaelle);
-}
-
-void ERBSNKGebaeude::AddRooms() {
-    PtBase* db = GetDatabase();
-    if (!db) return;
-    while (m_objSetERBSNKRaum.GetNum() < kRaeumeNeu) {
-        auto* raum = new ERBSNKRaum(db);
-        raum->StoreMap(1, 0);
-        if (m_objSetERBSNKRaum.Append(raum) != 0) {
-            delete raum;
-            return;
-        }
-    }
-}
+// No rooms: a flat is one the user adds ("Neue Wohnung"), never an empty row he did not make.
+void ERBSNKGebaeude::initMembers() { AddSonderfaelle(kSonderfaelle); }
 
 void ERBSNKGebaeude::AddSonderfaelle(int count) {
     PtBase* db = GetDatabase();

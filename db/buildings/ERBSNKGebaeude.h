@@ -100,14 +100,14 @@ KV_DECLARE_COMPANIONS(ERBSNKGebaeude)
 
 class ERBSNKGebaeude : public kordavel::Record<ERBSNKGebaeude, FormularDimensionMapBase, StFormularDimension> {
 public:
-    static constexpr int kRaeumeNeu = 8;      // rooms of a new building
     static constexpr int kSonderfaelle = 20;  // special-case lines every building holds
 
     // Without an object (bound later) the working values hold what an attach gives them.
     using Record::Record;
 
-    // After every attach: a new building gets 8 rooms and 20 special-case lines (each stored at
-    // once); the working values are reset; the special-case set is topped up to 20.
+    // After every attach: a new building gets 20 special-case lines (each stored at once) and no
+    // flat or room, each of which the user adds; the working values are reset; the special-case set
+    // is topped up to 20. A stored building keeps the rooms it has, empty ones of older files too.
     void AfterExchange(StDataExchange* ctx);
 
     // ---- rents and older-law value (ERBSNKGebaeudeMiete.cpp) ----
@@ -239,12 +239,11 @@ public:
     KV_MEMBERS(ERBSNKGebaeude_LAYOUT)
 
 protected:
-    // Fills the room set up to 8 and adds 20 special-case lines, without the newness test.
+    // Adds 20 special-case lines, without the newness test.
     void initMembers();
 
 private:
     void ResetWorkingValues();
-    void AddRooms();
     void AddSonderfaelle(int count);
     void Hinweis(const std::string& text);
     void Fehlt(const std::string& text);

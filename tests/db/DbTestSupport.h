@@ -192,6 +192,17 @@ struct ByName {
     }
 };
 
+// Appends `n` new records to `set`, each stored at once, as a form's "Neu" makes them (a
+// building's flats and rooms: a new building has none). False when one could not be made.
+template <class S>
+bool Anhaengen(S& set, int n = 1) {
+    for (int i = 0; i < n; ++i) {
+        MapBase* m = nullptr;
+        if (set.CreateNewMap(m, true, true) != 0 || !m) return false;
+    }
+    return true;
+}
+
 }  // namespace kvtest
 
 // Prints a case struct as its `name` field (in place of a byte dump in test listings). Use it in

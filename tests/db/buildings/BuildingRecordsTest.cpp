@@ -17,28 +17,39 @@ protected:
     StFormularDimension* Obj(PtOid oid) { return dynamic_cast<StFormularDimension*>(m_Db.Get(oid)); }
 };
 
-TEST_F(BuildingRecords, NewBuildingHasEightStoredRoomsAndTwentySpecialCases) {
+// A new building has no flat or room: each is one the user adds ("Neue Wohnung"), none is an
+// empty row he never made. Its twenty special-case lines are stored at once.
+TEST_F(BuildingRecords, NewBuildingHasNoRoomsAndTwentyStoredSpecialCases) {
     PtOid oid = 0;
     {
         ERBSNKGebaeude g(&m_Db);
-        EXPECT_EQ(g.m_objSetERBSNKRaum.GetNum(), 8);
+        EXPECT_EQ(g.m_objSetERBSNKRaum.GetNum(), 0);
         EXPECT_EQ(g.m_objSetERBSNKGebaeudeSonderfall.GetNum(), 20);
         EXPECT_DOUBLE_EQ(g.m_Vervielfaeltiger, 12.5);
         EXPECT_DOUBLE_EQ(g.m_VervielfaeltigerMindestwert, 9.375);
-        // the 28 children went to the store list at once; the building itself is stored by its owner
-        EXPECT_GE(GetGlobalStoreList()->GetCount(), 28);
+        // the 20 children went to the store list at once; the building itself is stored by its owner
+        EXPECT_GE(GetGlobalStoreList()->GetCount(), 20);
         g.StoreMap(1, 0);
         oid = g.GetObject()->GetOid();
         m_Db.SetRoot("g", g.GetObject());
         Save();
     }
     Reopen();
+    {
+        ERBSNKGebaeude g(Obj(oid), 1);
+        EXPECT_EQ(g.m_objSetERBSNKRaum.GetNum(), 0);
+        EXPECT_EQ(g.m_objSetERBSNKGebaeudeSonderfall.GetNum(), 20);
+        EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "loading a complete building stores nothing";
+        // The flat the user adds is one room with its three yearly records, and stays one.
+        ASSERT_TRUE(kvtest::Anhaengen(g.m_objSetERBSNKRaum));
+        g.StoreMap(1, 0);
+        Save();
+    }
+    Reopen();
     ERBSNKGebaeude g(Obj(oid), 1);
-    EXPECT_EQ(g.m_objSetERBSNKRaum.GetNum(), 8);
-    EXPECT_EQ(g.m_objSetERBSNKGebaeudeSonderfall.GetNum(), 20);
-    EXPECT_EQ(GetGlobalStoreList()->GetCount(), 0) << "loading a complete building stores nothing";
+    ASSERT_EQ(g.m_objSetERBSNKRaum.GetNum(), 1);
     ERBSNKRaum* r = nullptr;
-    ASSERT_EQ(g.m_objSetERBSNKRaum.Get(r, 7), 0);
+    ASSERT_EQ(g.m_objSetERBSNKRaum.Get(r, 0), 0);
     ASSERT_NE(r, nullptr);
     EXPECT_NE(r->m_objERBSNKMietermittlungJahr3.GetObject(), nullptr);
     g.m_objSetERBSNKRaum.Unget(r);
@@ -120,12 +131,8 @@ TEST_F(BuildingRecords, LoadingTopsUpSpecialCasesButNotRooms) {
     PtOid oid = 0;
     {
         ERBSNKGebaeude g(&m_Db);
-        // leave 3 rooms and 12 special cases
-        for (int k = 0; k < 5; ++k) {
-            ERBSNKRaum* r = nullptr;
-            ASSERT_EQ(g.m_objSetERBSNKRaum.Get(r, 0), 0);
-            g.m_objSetERBSNKRaum.Delete();
-        }
+        // 3 rooms and 12 special cases
+        ASSERT_TRUE(kvtest::Anhaengen(g.m_objSetERBSNKRaum, 3));
         for (int k = 0; k < 8; ++k) {
             ERBSNKGebaeudeSonderfall* s = nullptr;
             ASSERT_EQ(g.m_objSetERBSNKGebaeudeSonderfall.Get(s, 0), 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ERBSNKAussenAnlagen.h"
 #include "ERBSNKGebaeude.h"
@@ -69,6 +70,7 @@ TEST_F(Rooms2007, RoomRentAboveTheBandGivesWayToTheUsualRent) {
     for (auto [vereinbart, avg] : {std::pair{1250.0, 1000.0}, std::pair{1150.0, 1150.0}}) {
         SCOPED_TRACE(vereinbart);
         ERBSNKGebaeude g(&m_Db);
+        ASSERT_TRUE(kvtest::Anhaengen(g.m_objSetERBSNKRaum));
         ERBSNKRaum* r = nullptr;
         ASSERT_EQ(g.m_objSetERBSNKRaum.Get(r, 0), 0);
         r->m_WohnFlaeche = 100;
@@ -104,8 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Miete2009,
 
 class Rooms : public TempDbTest {
 protected:
-    // Fills room i of the building: living area, and of year y the rents and months.
+    // Room i of the building, the rooms before it added where the building has fewer (a new
+    // building has none).
     static ERBSNKRaum* Raum(ERBSNKGebaeude& g, int i) {
+        if (g.m_objSetERBSNKRaum.GetNum() <= i) EXPECT_TRUE(kvtest::Anhaengen(g.m_objSetERBSNKRaum, i + 1 - g.m_objSetERBSNKRaum.GetNum()));
         ERBSNKRaum* r = nullptr;
         EXPECT_EQ(g.m_objSetERBSNKRaum.Get(r, i), 0);
         return r;
@@ -134,6 +138,45 @@ TEST_F(Rooms, Rules2009SumRoomsAndGarages) {
     EXPECT_DOUBLE_EQ(g.GetAvgJahresmiete2007(), 13080);  // 1090 x 12
     g.m_objSetERBSNKRaum.Unget(r1);
     g.m_objSetERBSNKRaum.Unget(r2);
+}
+
+// A new building has no room; an older file's building holds eight, most of them empty. Neither
+// gives a figure that is no number, and empty rooms add nothing. The let room: 80 m2 at the usual
+// 7.50 = 600, agreed 550 within 480..720: 550 a month, 6,600 a year (2009 rules); the older rules
+// (12 months at 550 in year 1): 6,600 a year, x 12.5 = 82,500 less 0.5 % for each of the 16 years
+// since 1990 (8 %, 6,600) = 75,900 (above the minimum 6,600 x 9.375 = 61,875).
+TEST_F(Rooms, NoRoomAndEmptyRoomsAddNoRentAndNoNaN) {
+    struct Fall {
+        const char* name;
+        int raeume;  // the let room first, then empty ones; 0: none
+        double monatlich2009, jahr, gebaeudewert;
+        long wohnflaeche;
+    };
+    for (const Fall& f :
+         {Fall{"none", 0, 0, 0, 0, 0}, Fall{"letRoom", 1, 550, 6600, 75900, 80}, Fall{"letRoomAndSevenEmpty", 8, 550, 6600, 75900, 80}}) {
+        SCOPED_TRACE(f.name);
+        ERBSNKGebaeude g(&m_Db);
+        EXPECT_EQ(g.m_objSetERBSNKRaum.GetNum(), 0);
+        g.m_Bezugsfertig = PtDate(1990, 1, 1);
+        if (f.raeume > 0) {
+            ASSERT_TRUE(kvtest::Anhaengen(g.m_objSetERBSNKRaum, f.raeume));
+            ERBSNKRaum* r = Raum(g, 0);
+            r->m_WohnFlaeche = 80;
+            r->Jahr(1).m_MieteF = 7.5;
+            r->Jahr(1).m_MieteLEU = 550;
+            r->Jahr(1).m_MonateLEU = 12;
+            g.m_objSetERBSNKRaum.Unget(r);
+        }
+        g.Berechnen2009(PtDate(2012, 5, 1));
+        EXPECT_DOUBLE_EQ(g.m_AvgMonatsmiete, f.monatlich2009);
+        EXPECT_EQ(g.m_WohnFlaecheGesamt, f.wohnflaeche);
+        const PtDate alt(2006, 6, 30);
+        g.Berechnen(alt);
+        EXPECT_DOUBLE_EQ(g.GetAvgJahresmiete(), f.jahr);
+        const double wert = g.GetGebaeudeWert(alt);
+        EXPECT_TRUE(std::isfinite(wert));
+        EXPECT_DOUBLE_EQ(wert, f.gebaeudewert);
+    }
 }
 
 // Each room says whether it serves housing: a shop's area is usable area of other use, not

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -415,8 +416,9 @@ void SachwertMitHaus(ERBSNKBBW2& plot, int art, int unterart) {
 
 // A plot valued by the income method: a one-family house (type 1 in the tables of both rules),
 // ready 01.01.1990, one room of 120 m2 let at 960 a month (the usual 120 x 8 = 960), on 600 m2 of
-// land at 150 per m2 (90,000); capitalisation rate 3 %.
-void ErtragswertMitHaus(ERBSNKBBW2& plot, PtBase& db) {
+// land at 150 per m2 (90,000); capitalisation rate 3 %. `leer` empty rooms follow the let one, as
+// an older file holds them (a new building had eight); `mitRaum` false: no room at all.
+void ErtragswertMitHaus(ERBSNKBBW2& plot, PtBase& db, int leer = 0, bool mitRaum = true) {
     plot.m_ArtDesGrundstuecks = 16;
     plot.m_ArtDerBewertung = 1;
     plot.m_Grundstuecksart = 1;
@@ -426,13 +428,16 @@ void ErtragswertMitHaus(ERBSNKBBW2& plot, PtBase& db) {
     g->m_ArtDerBebauung = 1;
     g->m_Gebaeudeart = 1;
     g->m_Bezugsfertig = PtDate(1990, 1, 1);
-    ERBSNKRaum* raum = nullptr;
-    ASSERT_EQ(g->m_objSetERBSNKRaum.Get(raum, 0), 0);
-    raum->m_WohnFlaeche = 120;
-    raum->Jahr(1).m_MieteF = 8;
-    raum->Jahr(1).m_MieteLEU = 960;
-    raum->StoreMap(1, 0);
-    g->m_objSetERBSNKRaum.Unget(raum);
+    if (mitRaum) {
+        ASSERT_TRUE(kvtest::Anhaengen(g->m_objSetERBSNKRaum, 1 + leer));
+        ERBSNKRaum* raum = nullptr;
+        ASSERT_EQ(g->m_objSetERBSNKRaum.Get(raum, 0), 0);
+        raum->m_WohnFlaeche = 120;
+        raum->Jahr(1).m_MieteF = 8;
+        raum->Jahr(1).m_MieteLEU = 960;
+        raum->StoreMap(1, 0);
+        g->m_objSetERBSNKRaum.Unget(raum);
+    }
     g->StoreMap(1, 0);
     plot.m_objSetERBSNKGebaeude.Unget(g);
     auto* land = new ERBSNKGrundstueck(&db);
@@ -538,6 +543,37 @@ TEST_F(PlotRecord, ABuildingWithoutItsDateOfReadinessIsNamedAndItsValueProvision
             EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
         }
         EXPECT_EQ(plot.m_FehlenderTabellenwert.find("Fehlende Angabe: Bezugsfertig am (Gebäude 1)") != std::string::npos, f.benannt)
+            << plot.m_FehlenderTabellenwert;
+    }
+}
+
+// A new building has no flat: without one it earns no rent, which the income method needs
+// (§ 186 BewG); the plot names the missing rent and is valued as its land alone, never with a
+// figure that is no number. Empty rooms of an older file add nothing. Valuation date 01.01.2016
+// (the 2016 rules; the working of ErtragswertMitHaus above):
+//   no room: annual rent 0, costs 0; net income 0 less 3 % x 90,000 = 2,700 interest on the land:
+//     the building's share is below 0 and counts 0 (§ 184 Abs. 3 Satz 2 BewG): the land value
+//     90,000 (§ 184 Abs. 3 Satz 1, at least the land value), provisional, the rent named;
+//   the let room with seven empty ones after it (as a new building had): 239,632 as with the let
+//     room alone, nothing named.
+TEST_F(PlotRecord, BuildingWithoutFlatsNamesItsRentAndEmptyRoomsAddNothing) {
+    struct Fall {
+        const char* name;
+        bool mitRaum;
+        int leer;
+        double wert;
+        bool miete;  // the missing rent named
+    };
+    for (const Fall& f : {Fall{"noRoom", false, 0, 90000, true}, Fall{"oneLetRoom", true, 0, 239632, false},
+                          Fall{"letRoomAndSevenEmpty", true, 7, 239632, false}}) {
+        SCOPED_TRACE(f.name);
+        ERBSNKBBW2 plot(&m_Db);
+        ErtragswertMitHaus(plot, m_Db, f.leer, f.mitRaum);
+        PtDate d(2016, 1, 1);
+        plot.Berechnen(d);
+        EXPECT_TRUE(std::isfinite(plot.m_Grundstueckswert));
+        EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
+        EXPECT_EQ(plot.m_FehlenderTabellenwert.find("Fehlende Angabe: Miete des Gebäudes 1") != std::string::npos, f.miete)
             << plot.m_FehlenderTabellenwert;
     }
 }
@@ -862,6 +898,7 @@ TEST_F(PlotRecord, UnreadableRoomOrSpecialCasePartIsAReadErrorOfThePlot) {
             ASSERT_NE(g, nullptr);
             g->m_ArtDerBebauung = 2;
             g->m_Bezugsfertig = PtDate(1990, 1, 1);
+            ASSERT_TRUE(kvtest::Anhaengen(g->m_objSetERBSNKRaum, 2));
             for (int i = 0; i < 2; ++i) {
                 ERBSNKRaum* raum = nullptr;
                 ASSERT_EQ(g->m_objSetERBSNKRaum.Get(raum, i), 0);

@@ -39,6 +39,18 @@ namespace durchgang {
 class Ui : public QtUi {
 public:
     std::string ChooseSaveFile(const std::string&, const std::string&, const std::string&) override { return m_SpeicherDatei; }
+    // A question answered from m_Antworten while it holds answers (its text noted with the
+    // others, its style in m_Stile); else as the program answers offscreen.
+    int MessageBox(const std::string& text, const std::string& caption, unsigned style) override {
+        if (m_Antworten.empty()) return QtUi::MessageBox(text, caption, style);
+        m_Shown.push_back(text);
+        m_Stile.push_back(style);
+        const int antwort = m_Antworten.front();
+        m_Antworten.pop_front();
+        return antwort;
+    }
+    std::deque<int> m_Antworten;
+    std::vector<unsigned> m_Stile;
     std::string m_SpeicherDatei;
     std::deque<std::function<void(QDialog&)>> m_Schritte;
     std::vector<std::string> m_Unerwartet;  // titles of dialogs no step waited for

@@ -2,12 +2,15 @@
 // both modules: every form is in the Erfassung menu (the three feature sheets too) and opens from
 // a fresh declaration, whose first plot is made in the form; page 2 of the open main return and
 // the project tree follow the plot at once; a greyed entry says why (tool tip and status line);
-// F1 and the window's "Hilfe" show the form's own page from the help folder the program reads.
+// F1 and the window's "Hilfe" show the form's own page from the help folder the program reads;
+// Escape closes an open list only, and a form with input not stored asks before it closes.
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -227,6 +230,161 @@ TEST_P(VarnelBewertungsformTest, F1AndHelpButtonShowTheFormsOwnPage) {
     Gezeigt();
     for (const char* label : {"Bodenrichtwert", "Sachwertfaktor des Gutachterausschusses", "BewG"})
         EXPECT_NE(text.find(label), std::string::npos) << label;
+}
+
+// What a field of a form shows: the text of an edit, the entry of a choice.
+std::string Wert(QWidget* feld) {
+    if (auto* e = qobject_cast<QLineEdit*>(feld)) return e->text().toStdString();
+    if (auto* c = qobject_cast<QComboBox*>(feld)) return c->currentText().toStdString();
+    return "(kein Feld)";
+}
+
+// The fields of a form: the widget its scroll area shows.
+QWidget* Formular(QWidget* fenster) {
+    auto* flaeche = fenster->findChild<QScrollArea*>();
+    return flaeche ? flaeche->widget() : nullptr;
+}
+
+// The first field of the page shown that takes input: an edit, else a choice.
+QWidget* ErstesFeld(QWidget* fenster) {
+    QWidget* form = Formular(fenster);
+    if (!form) return nullptr;
+    for (QLineEdit* e : form->findChildren<QLineEdit*>())
+        if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) return e;
+    for (QComboBox* c : form->findChildren<QComboBox*>())
+        if (c->isVisible() && c->isEnabled() && c->count() > 1) return c;
+    return nullptr;
+}
+
+// Escape in every valuation form: on an open list (the record choice, the sub-record choice such
+// as the "Gebäude" list of the Einlageblatt, a choice field) it closes the list only, and the form
+// stays with what was typed; on the form it closes it, but with input not stored it asks first,
+// as closing the window does: "Abbrechen" keeps the form and the input, "Nein" drops the input.
+// A form without a change closes without a question.
+TEST_P(VarnelBewertungsformTest, EscapeClosesAnOpenListOnlyAndAChangedFormAsksFirst) {
+    // The kind of a new plot or farm, as offered.
+    m_Ui.m_BeiDialog = [](QDialog& d) {
+        if (auto* ok = d.findChild<QPushButton*>("1")) return ok->click();
+        d.reject();
+    };
+    auto oeffne = [this](const char* eintrag) -> QMdiSubWindow* {
+        QAction* a = Eintrag(eintrag);
+        if (!a) return nullptr;
+        a->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = m_pW->GetMdiArea()->activeSubWindow();
+        if (sub) {
+            m_pW->activateWindow();
+            QApplication::setActiveWindow(m_pW.get());
+        }
+        return sub;
+    };
+    auto escape = [](QWidget* ziel) {
+        QTest::keyClick(ziel, Qt::Key_Escape);
+        QApplication::processEvents();
+    };
+    for (const char* eintrag : kEintraege) {
+        SCOPED_TRACE(eintrag);
+        QPointer<QMdiSubWindow> sub = oeffne(eintrag);
+        ASSERT_TRUE(sub);
+        QPointer<QWidget> f = sub->widget();
+        const std::string titel = f->windowTitle().toStdString();
+        // A record to type into, and the part of it the first page shows.
+        auto* auswahl = f->findChild<QComboBox*>("Auswahl");
+        ASSERT_NE(auswahl, nullptr);
+        if (auswahl->count() == 0) {
+            auto* neu = f->findChild<QPushButton*>("Neu");
+            ASSERT_TRUE(neu && neu->isEnabled());
+            neu->click();
+            QApplication::processEvents();
+        }
+        ASSERT_GT(auswahl->count(), 0);
+        if (!ErstesFeld(f))
+            if (auto* unterNeu = f->findChild<QPushButton*>("UnterNeu"); unterNeu && unterNeu->isVisible() && unterNeu->isEnabled()) {
+                unterNeu->click();
+                QApplication::processEvents();
+            }
+        QWidget* feld = ErstesFeld(f);
+        ASSERT_NE(feld, nullptr);
+        const std::string vorher = Wert(feld);
+        const std::string feldname = feld->objectName().toStdString();
+        feld->setFocus();
+        if (qobject_cast<QLineEdit*>(feld))
+            QTest::keyClicks(feld, QStringLiteral("7"));
+        else
+            QTest::keyClick(feld, static_cast<QComboBox*>(feld)->currentIndex() + 1 < static_cast<QComboBox*>(feld)->count() ? Qt::Key_Down
+                                                                                                                             : Qt::Key_Up);
+        QApplication::processEvents();
+        const std::string getippt = Wert(feld);
+        ASSERT_NE(getippt, vorher);
+        const size_t meldungen = m_Ui.m_Shown.size();
+
+        // The lists: each opened with Alt+Down and closed with Escape.
+        std::vector<QComboBox*> listen = {auswahl};
+        if (auto* unter = f->findChild<QComboBox*>("Unterauswahl"); unter && unter->isVisible() && unter->count() > 0)
+            listen.push_back(unter);
+        for (QComboBox* c : Formular(f)->findChildren<QComboBox*>())
+            if (c->isVisible() && c->isEnabled() && c->count() > 0 && c != feld) {
+                listen.push_back(c);
+                break;
+            }
+        // The building sheet's "Gebäude" list holds the plot's building.
+        if (std::string(eintrag) == "Einlageblatt G&rundstückswert")
+            EXPECT_TRUE(listen.size() > 1 && listen[1]->objectName() == "Unterauswahl");
+        for (QComboBox* liste : listen) {
+            SCOPED_TRACE(liste->objectName().toStdString());
+            liste->setFocus();
+            QTest::keyClick(liste, Qt::Key_Down, Qt::AltModifier);
+            QApplication::processEvents();
+            ASSERT_TRUE(liste->view()->isVisible()) << "die Liste ist nicht offen";
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr);
+            escape(popup->focusWidget() ? popup->focusWidget() : popup);
+            ASSERT_TRUE(f && f->isVisible()) << "Escape auf der offenen Liste hat das Formular geschlossen";
+            EXPECT_FALSE(liste->view()->isVisible());
+            EXPECT_EQ(Wert(feld), getippt);
+            EXPECT_EQ(m_Ui.m_Shown.size(), meldungen);
+        }
+
+        // Escape on the form with the input not stored: the question; "Abbrechen" keeps both.
+        feld->setFocus();
+        m_Ui.m_Antworten = {IDCANCEL};
+        escape(feld);
+        ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1) << "keine Frage vor dem Schließen";
+        EXPECT_NE(m_Ui.m_Shown.back().find(titel), std::string::npos) << m_Ui.m_Shown.back();
+        EXPECT_EQ(m_Ui.m_Stile.back() & 0xF, unsigned{MB_YESNOCANCEL});
+        ASSERT_TRUE(f && f->isVisible());
+        EXPECT_EQ(Wert(feld), getippt);
+        // The window's own close asks the same.
+        m_Ui.m_Antworten = {IDCANCEL};
+        sub->close();
+        QApplication::processEvents();
+        EXPECT_EQ(m_Ui.m_Shown.size(), meldungen + 2);
+        ASSERT_TRUE(sub && sub->isVisible() && f);
+        EXPECT_EQ(Wert(feld), getippt);
+        // "Nein": the form closes and nothing typed stays.
+        feld->setFocus();
+        m_Ui.m_Antworten = {IDNO};
+        escape(feld);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(m_Ui.m_Shown.size(), meldungen + 3);
+        EXPECT_TRUE(m_Ui.m_Antworten.empty());
+        ASSERT_FALSE(sub && sub->isVisible());
+
+        // Opened again: as it was; unchanged, Escape closes it without a word.
+        sub = oeffne(eintrag);
+        ASSERT_TRUE(sub);
+        f = sub->widget();
+        feld = f->findChild<QWidget*>(QString::fromStdString(feldname));
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(Wert(feld), vorher);
+        feld->setFocus();
+        escape(feld);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(m_Ui.m_Shown.size(), meldungen + 3);
+        EXPECT_FALSE(sub && sub->isVisible());
+    }
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(BeideModule, VarnelBewertungsformTest,

@@ -54,8 +54,9 @@ GrundstueckHinweisErgebnis GrundstueckHinweise(const GrundstueckHinweisEingabe& 
         if (bewertung == g::ArtDerBewertung::Sachwert && e.artDerBebauung == g::ArtDerBebauung2009::Mietwohngrundstueck)
             r.Hinweis(BlattText::MietwohnErtragswert);
         // The standard level is asked of the 2007 rules' residential kinds, the rows below the
-        // garages of the 2009 table.
-        if (bewertung == g::ArtDerBewertung::Sachwert && e.sachwert2007 && e.mitRaum && e.ausstattung == 0 &&
+        // garages of the 2009 table; it is typed with the first flat, so a building without any
+        // has none either.
+        if (bewertung == g::ArtDerBewertung::Sachwert && e.sachwert2007 && (!e.mitRaum || e.ausstattung == 0) &&
             e.artDerBebauung < g::ArtDerBebauung2009::KleingarageFreistehend)
             r.Hinweis(BlattText::AusstattungFehlt, os);
     }

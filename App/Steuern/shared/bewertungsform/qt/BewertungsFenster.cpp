@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
@@ -250,7 +251,11 @@ void CBewertungsFenster::Baue() {
     layout->addWidget(m_pSeiten);
     m_pFlaeche = new QScrollArea(this);
     m_pFormular = new CNFormWidget(m_Ansicht);
-    m_pFormular->SetClickHandler([this](int id) { m_Ansicht.ClickItem(id); });
+    m_pFormular->SetClickHandler([this](int id) {
+        m_Ansicht.ClickItem(id);
+        m_bGeaendert = true;
+    });
+    m_pFormular->SetEditHandler([this](int) { m_bGeaendert = true; });
     m_pFlaeche->setWidget(m_pFormular);
     layout->addWidget(m_pFlaeche, 3);
     m_pErgebnis = new QPlainTextEdit(this);
@@ -282,8 +287,9 @@ void CBewertungsFenster::Baue() {
     hilfe->setAutoDefault(false);
     m_pOk->setDefault(true);
     layout->addLayout(unten);
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, [this] { Abbrechen(); });
+    // Escape is no shortcut: a shortcut would take it from an open list (its popup belongs to the
+    // window), so the list never saw it. The window takes the Escape that nothing inside took
+    // (keyPressEvent).
     auto* vor = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(vor, &QShortcut::activated, this,
             [this] { m_pSeiten->setCurrentIndex(std::min(m_pSeiten->currentIndex() + 1, m_pSeiten->count() - 1)); });
@@ -477,6 +483,7 @@ bool CBewertungsFenster::SpeichereAlles() {
         return false;
     }
     m_Beruehrt.clear();
+    m_bGeaendert = false;
     return true;
 }
 
@@ -586,6 +593,12 @@ bool CBewertungsFenster::DruckeListe(const PrinterInfo& ziel, std::string& fehle
 std::string CBewertungsFenster::Ergebnistext() const { return m_pErgebnis ? m_pErgebnis->toPlainText().toStdString() : std::string(); }
 
 bool CBewertungsFenster::Ok() {
+    if (!Speichere()) return false;
+    Schliesse();
+    return true;
+}
+
+bool CBewertungsFenster::Speichere() {
     if (m_Ansicht.IsReadOnly()) {
         AfxMessageBox(kNurLesen, MB_OK | MB_ICONINFORMATION);
         return false;
@@ -598,13 +611,40 @@ bool CBewertungsFenster::Ok() {
     }
     if (!Uebernimm() || !WerteImBereich() || !SpeichereAlles()) return false;
     UiService::Get().Statusmeldung("Gespeichert.");
-    Schliesse();
     return true;
+}
+
+bool CBewertungsFenster::DarfSchliessen() {
+    if (!Ungespeichert()) return true;
+    const int antwort = AfxMessageBox(std::string("In „") + m_Form.titel +
+                                          "“ sind Eingaben noch nicht gespeichert. Sollen sie gespeichert werden?\n\n"
+                                          "Ja speichert sie, Nein verwirft sie, Abbrechen lässt das Formular mit ihnen offen.",
+                                      MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (antwort == IDYES) return Speichere();  // refused: the user was told why, the window stays
+    if (antwort != IDNO) return false;
+    LasseFeldLos();
+    VerwirfAlles();
+    return true;
+}
+
+void CBewertungsFenster::SchliesseMitFrage() {
+    if (m_bZu || !DarfSchliessen()) return;
+    Abbrechen();  // what is left in memory after the answer is read back
+}
+
+void CBewertungsFenster::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        SchliesseMitFrage();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CBewertungsFenster::VerwirfAlles() {
     for (MapBase* s : m_Beruehrt) m_Form.art->verwirf(*s);
     m_Beruehrt.clear();
+    m_bGeaendert = false;
 }
 
 void CBewertungsFenster::Abbrechen() {
@@ -642,8 +682,13 @@ void CBewertungsFenster::Schliesse() {
 }
 
 void CBewertungsFenster::closeEvent(QCloseEvent* event) {
-    // Closed by the window's own frame: what was changed and not stored is read back.
+    // Closed by the window's own frame: with input not stored the user decides first; what was
+    // changed and not stored then is read back.
     if (!m_bZu) {
+        if (!DarfSchliessen()) {
+            event->ignore();
+            return;
+        }
         LasseFeldLos();
         VerwirfAlles();
         m_bZu = true;

@@ -4,9 +4,10 @@
 //
 // What the window takes from its fields stays in memory until OK: OK stores every record it
 // touched through the valuation hooks and saves the project in one step; a failure keeps the
-// window open with the reason. Abbrechen (Escape) reads every touched record back from what is
-// stored. Neu and Löschen change the alternative's records: they first store what was typed, as
-// OK does, and are saved at once.
+// window open with the reason. Abbrechen reads every touched record back from what is stored.
+// Neu and Löschen change the alternative's records: they first store what was typed, as OK does,
+// and are saved at once. Escape closes the innermost thing only: an open list takes it itself;
+// else it closes the window, which, as its frame's close, first asks when input is not stored.
 #pragma once
 #include <QWidget>
 #include <functional>
@@ -98,6 +99,10 @@ public:
     bool Berechne();
     bool Ok();
     void Abbrechen();
+    // Escape on the window: closes it, asking first when input is not stored.
+    void SchliesseMitFrage();
+    // Whether the user typed or chose something not stored yet (never in a read-only window).
+    bool Ungespeichert() const { return m_bGeaendert && !m_Ansicht.IsReadOnly(); }
     // Computes the record shown and prints it into `ziel`: through the module's valuation
     // printout where the kind has one, else the form's pages with their values; false (with
     // `fehler`) when it could not.
@@ -107,6 +112,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape that no list or field took: the window's.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Baue();
@@ -123,6 +130,11 @@ private:
     bool DruckeSeiten(const PrinterInfo& ziel, std::string& fehler);
     void ZeigeSatz();
     bool Uebernimm();
+    // What OK does before the window closes; false (the user was told why) when nothing is stored.
+    bool Speichere();
+    // With input not stored, the question: Ja stores it, Nein drops it, Abbrechen keeps the
+    // window; true when the window may close.
+    bool DarfSchliessen();
     bool SpeichereAlles();
     bool WerteImBereich();
     void VerwirfAlles();
@@ -146,7 +158,8 @@ private:
     std::vector<MapBase*> m_Gehalten;                        // fetched records, given back when the window goes
     std::vector<MapBase*> m_Beruehrt;                        // records the window changed in memory
     bool m_bZu = false, m_bLosgelassen = false;
-    bool m_bUnlesbar = false;  // the last computation rested on a record that could not be read
+    bool m_bUnlesbar = false;   // the last computation rested on a record that could not be read
+    bool m_bGeaendert = false;  // the user changed a field since the last store or drop
 
     QComboBox* m_pAuswahl = nullptr;
     QPushButton *m_pNeu = nullptr, *m_pLoeschen = nullptr;

@@ -1,6 +1,7 @@
 // The head of a plot's determination ("Feststellung des Grundbesitzwerts") in its window, driven
 // with the keyboard: what the frame of every valuation form does (open from command, work id and
 // tree; choose, new, delete; compute; OK stores all, Abbrechen nothing; bad input; read-only).
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -57,14 +58,90 @@ TEST_F(FeststellungFensterTest, CancelAfterComputingLeavesFileAndRecordsAsTheyWe
     Tippe(f->Formular(), kNenner, "4");
     Klicke(f, "Berechnen");
     EXPECT_NE(f->Ergebnistext().find("75.000,00"), std::string::npos) << f->Ergebnistext();
-    // Escape in a field cancels the window.
+    // Escape in a field asks first, the input not being stored; "Nein" cancels the window.
     f->Formular()->ItemWidget(kFinanzamt)->setFocus();
+    const size_t meldungen = m_Ui.m_Shown.size();
+    m_Ui.m_Answers.push_back(IDNO);
     Taste(Qt::Key_Escape);
+    EXPECT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
     EXPECT_TRUE(m_Mdi.m_Mdi.subWindowList().empty());
     EXPECT_EQ(Dateiinhalt(), vorher);
     EXPECT_EQ(g->m_pobjERBSNKBBW1->m_Nenner, 0);
     EXPECT_DOUBLE_EQ(Gegenstandswert(g), 300000);
 }
+
+// Escape on a form whose input is not stored, or its window closed: the question names the form
+// and has "Ja" (store, as OK), "Nein" (drop, as Abbrechen) and "Abbrechen" (the form stays with
+// the input); Enter answers "Ja", which loses nothing. Escape on the open record list closes the
+// list only.
+struct FrageFall {
+    const char* name;
+    bool perEscape;  // else the window's own close
+    int antwort;
+    bool offen;        // the form stays open
+    int nennerDanach;  // the plot's Nenner in memory and in the file
+    bool dateiGleich;  // the file as before
+};
+const FrageFall kFragen[] = {
+    {"EscapeJa", true, IDYES, false, 4, false},         {"EscapeNein", true, IDNO, false, 0, true},
+    {"EscapeAbbrechen", true, IDCANCEL, true, 0, true}, {"SchliessenJa", false, IDYES, false, 4, false},
+    {"SchliessenNein", false, IDNO, false, 0, true},    {"SchliessenAbbrechen", false, IDCANCEL, true, 0, true},
+};
+void PrintTo(const FrageFall& f, std::ostream* os) { *os << f.name; }
+class FrageBeimSchliessenTest : public FeststellungFensterTest, public ::testing::WithParamInterface<FrageFall> {};
+TEST_P(FrageBeimSchliessenTest, ClosingWithInputNotStoredAsksFirst) {
+    const FrageFall& fall = GetParam();
+    {
+        ERBSNKBBW2* g = GespeichertesGrundstueck(300000);
+        const std::string vorher = Dateiinhalt();
+        CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Grundbesitzwert);
+        ASSERT_NE(f, nullptr);
+        Tippe(f->Formular(), kZaehler, "1");
+        Tippe(f->Formular(), kNenner, "4");
+        // The record list opened and closed with Escape: the form and the input stay.
+        auto* auswahl = f->findChild<QComboBox*>("Auswahl");
+        auswahl->setFocus();
+        QTest::keyClick(auswahl, Qt::Key_Down, Qt::AltModifier);
+        QApplication::processEvents();
+        ASSERT_TRUE(auswahl->view()->isVisible());
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+        QApplication::processEvents();
+        ASSERT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1u);
+        EXPECT_FALSE(auswahl->view()->isVisible());
+        EXPECT_EQ(Text(f, kNenner), "4");
+
+        const size_t meldungen = m_Ui.m_Shown.size();
+        m_Ui.m_Answers.push_back(fall.antwort);
+        if (fall.perEscape) {
+            f->Formular()->ItemWidget(kFinanzamt)->setFocus();
+            Taste(Qt::Key_Escape);
+        } else {
+            m_Mdi.m_Mdi.subWindowList().front()->close();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+        EXPECT_NE(m_Ui.m_Shown.back().find("„Feststellung des Grundbesitzwerts“"), std::string::npos) << m_Ui.m_Shown.back();
+        EXPECT_EQ(m_Ui.m_Styles.back() & 0xF, unsigned{MB_YESNOCANCEL});
+        EXPECT_EQ(m_Ui.m_Styles.back() & MB_DEFBUTTON2, 0u);
+        EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), fall.offen ? 1u : 0u);
+        if (fall.offen) {
+            EXPECT_EQ(Text(f, kNenner), "4");
+            Klicke(f, "Abbrechen");  // the button drops the input without a question
+            EXPECT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
+            EXPECT_TRUE(m_Mdi.m_Mdi.subWindowList().empty());
+        }
+        EXPECT_EQ(g->m_pobjERBSNKBBW1->m_Nenner, fall.nennerDanach);
+        EXPECT_EQ(Dateiinhalt() == vorher, fall.dateiGleich);
+        ERBStErklAlternative* alt = WiederGeoeffnet();
+        auto plot = alt->m_objSetERBBBW2.Fetch(0);
+        ASSERT_TRUE(plot);
+        EXPECT_EQ(plot->m_pobjERBSNKBBW1->m_Nenner, fall.nennerDanach);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Antworten, FrageBeimSchliessenTest, ::testing::ValuesIn(kFragen),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(FeststellungFensterTest, BadInputKeepsTheFieldAndSaysWhy) {
     GespeichertesGrundstueck();

@@ -24,13 +24,15 @@ Schritt T(int seite, int feld, const char* text) { return {Schritt::Tippe, seite
 Schritt W(int seite, int feld, const char* text) { return {Schritt::Waehle, seite, feld, text}; }
 const Schritt kNeu{Schritt::Neu}, kUnterNeu{Schritt::UnterNeu}, kUnterNeu2{Schritt::UnterNeu2}, kBerechnen{Schritt::Berechnen},
     kOk{Schritt::Ok};
-// Row `n` of the building choice (0 the building, 1 to 8 the flats a new building has, then its
-// special-case lines while the plot is valued in special cases).
+// Row `n` of the building choice (0 the building, then the flats added with "Neue Wohnung" (a
+// new building has none), then its special-case lines while the plot is valued in special cases).
 Schritt Z(int n) { return {Schritt::Zeile, 0, n}; }
+// "Neue Wohnung": a flat of the building chosen, chosen in its turn.
+const Schritt kWohnung = kUnterNeu2;
 
 // The plot by the income method: location, built-up, Mietwohngrundstück; 800 m² of land at a
-// standard land value of 250 EUR/m²; its building (a new plot has one, with eight empty flats) of 1991 with two flats of 75 m² let at 600
-// EUR a month each (the usual rent, 8 EUR/m², is the same).
+// standard land value of 250 EUR/m²; its building of 1991 with two flats of 75 m², each added with
+// "Neue Wohnung", let at 600 EUR a month each (the usual rent, 8 EUR/m², is the same).
 std::vector<Schritt> Mietwohngrundstueck() {
     return {Oeffne(ERBSNKBefehl::Grundstueckswert),
             kNeu,
@@ -49,12 +51,12 @@ std::vector<Schritt> Mietwohngrundstueck() {
             T(1, 0, "Vorderhaus"),
             W(1, 1, "5: Mietwohngrundstück"),
             T(1, 3, "01.01.1991"),
-            Z(1),
+            kWohnung,
             T(3, 0, "EG links"),
             T(3, 2, "75"),
             T(4, 0, "8,00"),
             T(4, 1, "600,00"),
-            Z(2),
+            kWohnung,
             T(3, 0, "EG rechts"),
             T(3, 2, "75"),
             T(4, 0, "8,00"),
@@ -114,11 +116,11 @@ std::vector<Schritt> Erbbaurecht() {
             T(1, 0, "Vorderhaus"),
             W(1, 1, "5: Mietwohngrundstück"),
             T(1, 3, "01.01.1991"),
-            Z(1),
+            kWohnung,
             T(3, 2, "75"),
             T(4, 0, "8,00"),
             T(4, 1, "600,00"),
-            Z(2),
+            kWohnung,
             T(3, 2, "75"),
             T(4, 0, "8,00"),
             T(4, 1, "600,00"),
@@ -152,7 +154,7 @@ std::vector<Schritt> Sonderfall() {
             kOk,
             Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert),
             T(1, 0, "Werkhalle"),
-            Z(9),
+            Z(1),
             T(5, 0, "1"),
             T(5, 1, "Werkhalle mit Kranbahn"),
             T(5, 3, "320.000,00"),
@@ -209,7 +211,7 @@ std::vector<Schritt> Buerogrundstueck2023() {
             T(1, 0, "Verwaltungsbau"),
             W(1, 1, "10: Bürogebäude/Verwaltungsgebäude"),
             T(1, 3, "01.01.1991"),
-            Z(1),
+            kWohnung,
             T(3, 0, "1. OG"),
             T(3, 2, "300"),
             T(4, 0, "10,00"),
@@ -238,13 +240,13 @@ std::vector<Schritt> GemischtGenutzt2023() {
             T(1, 0, "Wohnhaus mit Laden"),
             W(1, 1, "7: Gemischt genutzte Grundstücke (Wohnhäuser mit Mischnutzung)"),
             T(1, 3, "01.01.1991"),
-            Z(1),
+            kWohnung,
             T(3, 0, "EG Laden"),
             T(3, 2, "100"),
             W(3, 3, "nein"),
             T(4, 0, "12,00"),
             T(4, 1, "1.200,00"),
-            Z(2),
+            kWohnung,
             T(3, 0, "1. OG"),
             T(3, 2, "100"),
             W(3, 3, "ja"),
@@ -273,13 +275,13 @@ std::vector<Schritt> GemischtGenutzt2020() {
             T(1, 0, "Wohnhaus mit Laden"),
             W(1, 1, "7: Gemischt genutzte Grundstücke (Wohnhäuser mit Mischnutzung)"),
             T(1, 3, "01.01.1991"),
-            Z(1),
+            kWohnung,
             T(3, 0, "EG Laden"),
             T(3, 2, "150"),
             W(3, 3, "nein"),
             T(4, 0, "12,00"),
             T(4, 1, "1.800,00"),
-            Z(2),
+            kWohnung,
             T(3, 0, "1. OG"),
             T(3, 2, "100"),
             W(3, 3, "ja"),
@@ -763,4 +765,105 @@ TEST_F(OhneBezugsfertigTest, TheSheetsOpenedAfterASecondPlotBelongToIt) {
     ASSERT_TRUE(erstes);
     EXPECT_STREQ(erstes->m_Strasse.StrGet(), "Karl-Liebknecht-Straße");
     EXPECT_DOUBLE_EQ(erstes->m_Grundstueckswert, 218670);
+}
+
+// The building list of the Einlageblatt: a new plot's building and a building made with "Neu"
+// come without flats; "Neue Wohnung" adds one to the building chosen, chosen in its turn, and only
+// that one is stored. A building of an older file keeps its stored rows, empty ones too.
+std::vector<Schritt> GrundstueckOhneWohnung() {
+    return {Oeffne(ERBSNKBefehl::Grundstueckswert), kNeu, T(1, 1, "Leipzig"), kOk, Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert)};
+}
+Schritt OeffneEinlageblatt() { return Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert); }
+
+class WohnungenTest : public GrundstueckswertTest {
+protected:
+    std::vector<std::string> Zeilen() {
+        std::vector<std::string> z;
+        auto* c = m_pF->findChild<QComboBox*>("Unterauswahl");
+        for (int i = 0; c && i < c->count(); ++i) z.push_back(c->itemText(i).toStdString());
+        return z;
+    }
+    int Raeume(ERBSNKBBW2& plot, int gebaeude) {
+        auto g = plot.m_objSetERBSNKGebaeude.Fetch(gebaeude);
+        return g ? g->m_objSetERBSNKRaum.GetNum() : -1;
+    }
+};
+
+TEST_F(WohnungenTest, NewBuildingHasNoFlatsAndNeueWohnungAddsOne) {
+    m_Name = "NeueWohnung";
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    for (const Schritt& s : GrundstueckOhneWohnung()) {
+        Fuehre(s);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(Zeilen(), std::vector<std::string>{"1. Gebäude"});
+    // The flat's page has nothing to show: no field takes input.
+    Seite(m_pF, 3);
+    EXPECT_FALSE(m_pF->Formular()->ItemWidget(FeldId(3, 0))->isEnabled());
+    // A second building: no flat either.
+    Klicke(m_pF, "UnterNeu");
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"1. Gebäude", "2. Gebäude"}));
+    EXPECT_EQ(m_pF->Unterposition(), 1);
+    // "Neue Wohnung" on the first building: one row, chosen, its page open for input.
+    Fuehre(Z(0));
+    Klicke(m_pF, "UnterNeu2");
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"1. Gebäude", "    1.1 Wohnung/Raum", "2. Gebäude"}));
+    EXPECT_EQ(m_pF->Unterposition(), 1);
+    Fuehre(T(3, 0, "EG links"));
+    Fuehre(T(3, 2, "75"));
+    Fuehre(kOk);
+
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    auto plot = alt->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(plot);
+    ASSERT_EQ(plot->m_objSetERBSNKGebaeude.GetNum(), 2);
+    EXPECT_EQ(Raeume(*plot, 0), 1);
+    EXPECT_EQ(Raeume(*plot, 1), 0);
+    auto g = plot->m_objSetERBSNKGebaeude.Fetch(0);
+    ASSERT_TRUE(g);
+    auto raum = g->m_objSetERBSNKRaum.Fetch(0);
+    ASSERT_TRUE(raum);
+    EXPECT_STREQ(raum->m_Lage.StrGet(), "EG links");
+    EXPECT_EQ(raum->m_WohnFlaeche, 75);
+}
+
+// A building as an older file holds it: eight stored rooms, the third typed. The list shows all
+// eight as stored, the typed one with its position; the empty ones can be deleted one by one.
+TEST_F(WohnungenTest, BuildingOfAnOlderFileShowsItsStoredRows) {
+    m_Name = "AlteWohnungen";
+    ERBSNKBBW2* plot = Grundstueck("Leipzig", "Hauptstraße", 0, false, false);
+    {
+        auto g = plot->m_objSetERBSNKGebaeude.Fetch(0);
+        ASSERT_TRUE(g);
+        for (int i = g->m_objSetERBSNKRaum.GetNum(); i < 8; ++i) {
+            MapBase* m = nullptr;
+            ASSERT_EQ(g->m_objSetERBSNKRaum.CreateNewMap(m, true, true), 0);
+        }
+        ASSERT_EQ(g->m_objSetERBSNKRaum.GetNum(), 8);
+        auto raum = g->m_objSetERBSNKRaum.Fetch(2);
+        ASSERT_TRUE(raum);
+        raum->m_Lage = "1. OG";
+        raum->StoreMap(1, 0);
+    }
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    m_pAlt = WiederGeoeffnet();
+    m_Mdi.m_pStamm = m_pDb.get();
+    m_pApp->SetHost(&m_Mdi);
+    Fuehre(OeffneEinlageblatt());
+    ASSERT_FALSE(HasFatalFailure());
+    std::vector<std::string> erwartet = {"1. Gebäude"};
+    for (int i = 1; i <= 8; ++i) erwartet.push_back("    1." + std::to_string(i) + " Wohnung/Raum" + (i == 3 ? ": 1. OG" : ""));
+    EXPECT_EQ(Zeilen(), erwartet);
+    // The first empty row deleted ("Ja"): seven rows, the typed one now the second.
+    Fuehre(Z(1));
+    m_Ui.m_Answers.push_back(IDYES);
+    Klicke(m_pF, "UnterLoeschen");
+    ASSERT_EQ(Zeilen().size(), 8u);
+    EXPECT_EQ(Zeilen()[2], "    1.2 Wohnung/Raum: 1. OG");
+    Fuehre(kOk);
+    auto wieder = WiederGeoeffnet()->m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(wieder);
+    EXPECT_EQ(Raeume(*wieder, 0), 7);
 }

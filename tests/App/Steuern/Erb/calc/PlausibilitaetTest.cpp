@@ -336,6 +336,13 @@ const HinweisFall kFaelle[] = {
      },
      {G + " wurde kein Ausstattungsstandard festgelegt."},
      {}},
+    {"H24_Ausstattungsstandard2008OhneWohnung",
+     [](Plausi& t) {
+         t.Datum(2008, 6, 30);
+         t.Gebaeude(t.Grundstueck(16, 4), 1);  // a new building: no flat, no standard level
+     },
+     {G + " wurde kein Ausstattungsstandard festgelegt."},
+     {}},
     {"H24_Ab2009KeinAusstattungsstandard",
      [](Plausi& t) {
          t.Datum(2009, 1, 1);

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <deque>
 
 #include "GrundstueckAnlageFixture.h"
 #include "ambrel_qt/FormWidget.h"
@@ -33,11 +34,20 @@ protected:
     }
     void TearDown() override {
         m_Ui.m_OnModal = nullptr;
-        m_Mdi.m_Mdi.closeAllSubWindows();
-        QApplication::processEvents();
+        SchliesseAlle();
         // The windows closed go now, while the module object their documents belong to is there.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         GrundstueckAnlageTest::TearDown();
+    }
+    // Every window closed; a form that asks about input not stored is answered "Nein": what a
+    // test left typed and did not store goes, as it went before the forms asked.
+    void SchliesseAlle() {
+        std::deque<int> bisher;
+        std::swap(bisher, m_Ui.m_Answers);
+        m_Ui.m_Answers.assign(m_Mdi.m_Mdi.subWindowList().size(), IDNO);
+        m_Mdi.m_Mdi.closeAllSubWindows();
+        QApplication::processEvents();
+        m_Ui.m_Answers = std::move(bisher);
     }
     void Taste(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, mod);
@@ -68,8 +78,7 @@ protected:
     // The project saved, closed and opened again: the declaration as read from the file.
     ERBStErklAlternative* WiederGeoeffnet() {
         m_Ui.m_OnModal = nullptr;
-        m_Mdi.m_Mdi.closeAllSubWindows();
-        QApplication::processEvents();
+        SchliesseAlle();
         // The windows closed go before the module object their documents belong to.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CloseApp();

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <deque>
 #include <filesystem>
 
 #include "PalvornAnlageFenster.h"
@@ -61,8 +62,14 @@ protected:
         m_pApp->GetMandantenSchenkung()->m_BeschenkterName = "Kind";
         m_pApp->GetMandantenSchenkung()->m_BeschenkterVorname = "Anna";
     }
+    // Every window closed; a form that asks about input not stored is answered "Nein": what a
+    // test left typed and did not store goes, as it went before the forms asked.
     void Schliesse() {
+        std::deque<int> bisher;
+        std::swap(bisher, m_Ui.m_Answers);
+        m_Ui.m_Answers.assign(m_pMdi->m_Mdi.subWindowList().size(), IDNO);
         m_pMdi->m_Mdi.closeAllSubWindows();
+        m_Ui.m_Answers = std::move(bisher);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     SchenkStErklAlternative* Alt() { return m_pApp->GetSchenkStErklAlternative(); }
