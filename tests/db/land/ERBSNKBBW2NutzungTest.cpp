@@ -56,7 +56,7 @@ constexpr const char* kGleich =
     "Bodenwertverzinsung 4,5 % von 200.000 = 9.000; Gebäudereinertrag 10.689 x 19,41 = 207.473,49 (§ 185); Ertragswert "
     "407.473,49, Grundstückswert 407.473 (§ 184 Abs. 3)";
 
-const MischFall kFaelle[] = {
+const MischFall kMischRecords[] = {
     {"RaeumeAllein", k2024, kGemischt, kMischhaus, Laden::Nein, 0, 0, 24000, 4311, 4.5, 19.41, 207473.49, 407473, 100, "", kGleich},
     // Before, the page's shop was left out of the gross rent (9,600) while its 7 % were charged
     // on it: costs 672 + 1,380, net 7,548 below the land interest of 9,000: the land alone, 200,000.
@@ -164,7 +164,7 @@ TEST_P(MischnutzungRecords, OneValueWhicheverPlaceHoldsTheShop) {
     if (f.laden == Laden::OhneAngabe)
         EXPECT_NE(plot.m_FehlenderTabellenwert.find("\"Dient Wohnzwecken\""), std::string::npos) << plot.m_FehlenderTabellenwert;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, MischnutzungRecords, ::testing::ValuesIn(kFaelle),
+INSTANTIATE_TEST_SUITE_P(Faelle, MischnutzungRecords, ::testing::ValuesIn(kMischRecords),
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
