@@ -232,6 +232,16 @@ public:
     double m_NichtwohnMonatsmiete = 0;
     // Whether a room of the last rent computation says whether it serves housing (not stored).
     bool m_NutzungAngegeben = false;
+    // Rooms of the last rent computation with an area or a rent that do not say whether they
+    // serve housing: their positions in the room set (from 0) with their location text, and their
+    // area, which m_WohnFlaecheGesamt holds too (not stored). On a plot whose kind leaves the use
+    // open (mixed use, business) the plot counts them as neither and names them.
+    struct RaumOhneAngabe {
+        int position = 0;
+        std::string lage;
+    };
+    std::vector<RaumOhneAngabe> m_RaeumeOhneNutzungsangabe;
+    long m_OhneNutzungsangabeFlaeche = 0;
     unsigned m_nLesefehler = 0;
     benvar::Status m_Lesefehler;
 

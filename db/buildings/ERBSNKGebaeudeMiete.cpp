@@ -27,11 +27,11 @@ double Angewandt(double ueblich, double vereinbart) {
     return innerhalb ? vereinbart : ueblich;
 }
 
-// Calls f for every room of the building, in set order. A room that cannot be read is noted on
+// Calls f for every room of the building, in set order, with its position. A room that cannot be read is noted on
 // the building (it is no room without rent); the walk goes on over the others.
-void JederRaum(ERBSNKGebaeude& g, const std::function<void(ERBSNKRaum&)>& f) {
+void JederRaum(ERBSNKGebaeude& g, const std::function<void(ERBSNKRaum&, int)>& f) {
     benvar::Status fehler;
-    MapSetWalkAll<ERBSNKRaum>(g.m_objSetERBSNKRaum, fehler, [&](ERBSNKRaum& raum, int) { f(raum); });
+    MapSetWalkAll<ERBSNKRaum>(g.m_objSetERBSNKRaum, fehler, [&](ERBSNKRaum& raum, int position) { f(raum, position); });
     if (fehler.ok()) return;
     ++g.m_nLesefehler;
     g.m_Lesefehler = fehler;
@@ -44,7 +44,7 @@ unsigned short ERBSNKGebaeude::Berechnen(const PtDate& stichtag) {
     double* a[3] = {&m_SummeMieteA1, &m_SummeMieteA2, &m_SummeMieteA3};
     double* leu[3] = {&m_SummeMieteLEU1, &m_SummeMieteLEU2, &m_SummeMieteLEU3};
     for (int y = 0; y < 3; ++y) *f[y] = *a[y] = *leu[y] = 0.0;
-    JederRaum(*this, [&](ERBSNKRaum& raum) {
+    JederRaum(*this, [&](ERBSNKRaum& raum, int) {
         for (int y = 0; y < 3; ++y) {
             const ERBSNKMietermittlung& m = raum.Jahr(y + 1);
             *f[y] += static_cast<double>(m.m_MonateF) * m.m_MieteF;
@@ -97,7 +97,7 @@ double ERBSNKGebaeude::GetAvgJahresmiete() {
 
 unsigned short ERBSNKGebaeude::Berechnen2007(const PtDate&) {
     m_AvgMonatsmiete = m_SummeMieteA1 = m_SummeMieteLEU1 = 0.0;
-    JederRaum(*this, [&](ERBSNKRaum& raum) {
+    JederRaum(*this, [&](ERBSNKRaum& raum, int) {
         ERBSNKMietermittlung& m = raum.Jahr(1);
         m.m_MieteA = static_cast<double>(raum.m_WohnFlaeche) * m.m_MieteF;
         m_AvgMonatsmiete += Angewandt(m.m_MieteA, m.m_MieteLEU);
@@ -118,10 +118,18 @@ unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
     m_NichtwohnFlaeche = 0;
     m_NichtwohnMonatsmiete = 0;
     m_NutzungAngegeben = false;
+    m_RaeumeOhneNutzungsangabe.clear();
+    m_OhneNutzungsangabeFlaeche = 0;
     m_AvgMonatsmiete = m_SummeMieteA1 = m_SummeMieteLEU1 = 0.0;
-    JederRaum(*this, [&](ERBSNKRaum& raum) {
-        if (raum.m_Wohnzwecke != 0) m_NutzungAngegeben = true;
+    JederRaum(*this, [&](ERBSNKRaum& raum, int position) {
         ERBSNKMietermittlung& m = raum.Jahr(1);
+        if (raum.m_Wohnzwecke != 0) {
+            m_NutzungAngegeben = true;
+        } else if (raum.m_WohnFlaeche != 0 || m.m_MieteF != 0 || m.m_MieteLEU != 0) {
+            // An empty row is no room; one with an area or a rent that does not say its use is.
+            m_RaeumeOhneNutzungsangabe.push_back({position, raum.m_Lage.Str()});
+            m_OhneNutzungsangabeFlaeche += raum.m_WohnFlaeche;
+        }
         m.m_MieteA = static_cast<double>(raum.m_WohnFlaeche) * m.m_MieteF;
         const double angewandt = Angewandt(m.m_MieteA, m.m_MieteLEU);
         m_AvgMonatsmiete += angewandt;
@@ -143,7 +151,7 @@ unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
 
 void ERBSNKGebaeude::ConvertOldFormsTo2007() {
     m_SummeMieteA1 = m_SummeMieteLEU1 = 0.0;
-    JederRaum(*this, [&](ERBSNKRaum& raum) {
+    JederRaum(*this, [&](ERBSNKRaum& raum, int) {
         ERBSNKMietermittlung& m = raum.Jahr(1);
         const double flaeche = static_cast<double>(raum.m_WohnFlaeche);
         // In the 2007 layout the room's rent is its area times the rent per square metre; a room

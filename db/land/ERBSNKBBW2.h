@@ -275,6 +275,9 @@ public:
     double m_NichtwohnflaecheRaeume = 0;
     // Their annual rent, the non-residential gross income when none is entered on the plot.
     double m_NichtwohnmieteRaeume = 0;
+    // The use other than housing of the last valuation, from the page "Werte" and the rooms, with
+    // what they disagree on and the rooms that do not say their use (not stored).
+    bbw2::Nutzung m_Nichtwohnnutzung;
     // The commercial share in percent the last valuation applied (§ 188 Abs. 2, § 193 Abs. 4 BewG,
     // Anlage 23: by the living and usable area): that of the rooms not for housing where a room
     // says whether it serves housing, else the stored m_Gewerbeanteil. What it rests on, and
@@ -364,6 +367,14 @@ private:
     double VerfahrenRechnen(bbw2::Verfahren v, const PtDate& stichtag);
     double RechtRechnen(bbw2::Verfahren v, const PtDate& stichtag);
     void HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& recht, int ohneMiete);
+    // The use other than housing from the page and the rooms, and what is named of it where the
+    // income value rests on it.
+    void NutzungSchritt(const bbw2::GebaeudeSumme& gebaeude);
+    void NutzungBenennen(const bbw2::Recht& recht);
+    bool ImErtragswert() const;
+    bool BrauchtGewerbeanteil() const;
+    // Adds a note to the provisional ones, beside a gap already noted.
+    void Anfuegen(const std::string& text);
     void AndereErfassungBenennen(bool regeln2016);
     bbw2::GegenstandEingabe GegenstandEingabeLesen() const;
     void ErgebnisFesthalten(bbw2::Verfahren v);

@@ -154,6 +154,9 @@ bbw2::GebaeudeSumme ERBSNKBBW2::GebaeudeSchritt(const PtDate& stichtag, const bb
         g.wohnflaeche = teile.WohnFlaecheGesamt(i);
         g.nichtwohnflaeche = teile.NichtwohnFlaeche(i);
         g.nichtwohnmiete = teile.NichtwohnJahresmiete(i);
+        g.nutzungAngegeben = teile.NutzungAngegeben(i);
+        g.ohneAngabeFlaeche = teile.OhneNutzungsangabeFlaeche(i);
+        g.ohneAngabe = teile.RaeumeOhneNutzungsangabe(i);
         summe.Hinzu(g);
     }
     return summe;
@@ -299,7 +302,8 @@ void ERBSNKBBW2::HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& rech
     namespace B = gespeichert::ArtDerBewertung;
     const bool ertragOderSach = m_ArtDerBewertung == B::Ertragswert || m_ArtDerBewertung == B::Sachwert;
     if (recht.r2009 && m_ArtDesGrundstuecks == A::Bebaut && ertragOderSach) ImBauBenennen(stichtag);
-    if (ohneMiete >= 0) MieteBenennen(ohneMiete);
+    // A gross rent entered on the page may be that building's.
+    if (ohneMiete >= 0 && m_RohertragNichtwohnen <= 0) MieteBenennen(ohneMiete);
 
     if (recht.r2009 && (m_ArtDesGrundstuecks == A::Bebaut || m_ArtDesGrundstuecks == A::ErbbaurechtOderFremderGrund) && ertragOderSach)
         AndereErfassungBenennen(recht.regeln2016);
@@ -309,6 +313,8 @@ void ERBSNKBBW2::HinweiseSchritt(const PtDate& stichtag, const bbw2::Recht& rech
     // After the last law the program knows, a later change may alter any figure, also where no
     // dated table was used: the value is then provisional.
     if (m_FehlenderTabellenwert.empty()) m_FehlenderTabellenwert = law::RechtsstandHinweis(LawDate(stichtag));
+    // Last, beside every gap noted before: what the page and the rooms say of the other use.
+    NutzungBenennen(recht);
 }
 
 // The result of the whole valuation: the stage figures and the steps of the method applied. A
@@ -393,6 +399,8 @@ unsigned short ERBSNKBBW2::Berechnen(PtDate& stichtag) {
     m_NichtwohnmieteRaeume = gebaeude.nichtwohnmiete;
     m_JahresmieteGesamt = gebaeude.jahresmiete;
     m_Restnutzungsdauer = gebaeude.Restnutzungsdauer();
+    m_Nichtwohnnutzung = {};
+    if (recht.r2009) NutzungSchritt(gebaeude);
     if (recht.r2009) m_Ansatz = 0;
 
     // 5. Capitalisation rates.
@@ -450,20 +458,19 @@ std::string GewerbeZahl(double v, int stellen) {
 
 // § 188 Abs. 2 and § 193 Abs. 4 BewG (and Anlage 23 by its columns) take the commercial share
 // "berechnet nach der Wohn- und Nutzfläche", in every text from 2009 to 2026: the usable area of
-// the rooms not for housing over the living and usable area of all rooms. It is read from the
-// rooms once one of them says whether it serves housing; rooms stored before that choice
-// existed, or none, leave the share stored with the plot. A mixed-use plot is one that serves
-// neither housing nor other use to more than 80 % (§ 181 Abs. 3, 6 and 7): rooms beyond those
-// limits contradict the kind, whose rates the value then rests on, so the value is provisional.
+// other use over the living and usable area of all rooms. The area of other use is the one of the
+// page "Werte" or that of the rooms not for housing (NutzungSchritt); it is read once one of them
+// says so; rooms stored before the choice existed, or none, leave the share stored with the plot.
+// A mixed-use plot is one that serves neither housing nor other use to more than 80 % (§ 181
+// Abs. 3, 6 and 7): areas beyond those limits contradict the kind, whose rates the value then
+// rests on, so the value is provisional. Rooms that do not say their use are named in their
+// place (NutzungBenennen); the share then lacks them and is not held against the kind.
 void ERBSNKBBW2::GewerbeanteilAusRaeumen() {
     if (m_Grundstuecksart != gespeichert::Grundstuecksart::GemischtGenutzt) return;
-    bool angegeben = false;
-    for (int i = 0, n = Teile().GebaeudeAnzahl(); i < n; ++i) angegeben = angegeben || Teile().NutzungAngegeben(i);
-    const double gesamt = m_WohnflaecheGesamt + m_NichtwohnflaecheRaeume;
-    const bool braucht =
-        bbw2::BrauchtGrundstuecksart(m_ArtDesGrundstuecks, m_ArtDerBewertung, m_SonstigeAngaben, m_BodenwertzinssatzManuell != 0,
-                                     m_Bewirtschaftungskosten != 0, m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0);
-    if (!angegeben || gesamt <= 0) {
+    const bbw2::Nutzung& n = m_Nichtwohnnutzung;
+    const double gesamt = n.wohnflaeche + n.flaeche;
+    const bool braucht = BrauchtGewerbeanteil();
+    if (!n.anteilAusFlaechen) {
         m_GewerbeanteilHerkunft = "Gewerblicher Anteil " + GewerbeZahl(m_Gewerbeanteil, 2) +
                                   " % wie gespeichert: kein Raum des Einlageblatts Grundstückswert (Seite \"Wohnung/Raum\") sagt, ob er "
                                   "Wohnzwecken dient";
@@ -475,11 +482,14 @@ void ERBSNKBBW2::GewerbeanteilAusRaeumen() {
                 "wählen; der Grundstückswert ist vorläufig.");
         return;
     }
-    m_GewerbeanteilAngewandt = m_NichtwohnflaecheRaeume / gesamt * 100;
-    m_GewerbeanteilHerkunft = "Gewerblicher Anteil " + GewerbeZahl(m_GewerbeanteilAngewandt, 2) +
-                              " % nach der Wohn- und Nutzfläche der Räume (Einlageblatt Grundstückswert, Seite \"Wohnung/Raum\"): " +
-                              GewerbeZahl(m_NichtwohnflaecheRaeume, 0) + " m² nicht zu Wohnzwecken von " + GewerbeZahl(gesamt, 0) + " m²";
-    if (!braucht) return;
+    m_GewerbeanteilAngewandt = n.flaeche / gesamt * 100;
+    const std::string quelle =
+        n.flaecheVonWerte ? " nach der Wohn- und Nutzfläche (Nutzfläche der Nichtwohnnutzung von der Seite \"Werte\", Wohnfläche der "
+                            "Räume des Einlageblatts Grundstückswert)"
+                          : " nach der Wohn- und Nutzfläche der Räume (Einlageblatt Grundstückswert, Seite \"Wohnung/Raum\")";
+    m_GewerbeanteilHerkunft = "Gewerblicher Anteil " + GewerbeZahl(m_GewerbeanteilAngewandt, 2) + " %" + quelle + ": " +
+                              GewerbeZahl(n.flaeche, 0) + " m² nicht zu Wohnzwecken von " + GewerbeZahl(gesamt, 0) + " m²";
+    if (!braucht || !n.ohneAngabe.empty()) return;
     if (m_GewerbeanteilAngewandt > 80)
         Fehlt(m_GewerbeanteilHerkunft +
               ". Ein Grundstück, das zu mehr als 80 % nicht Wohnzwecken dient, ist kein gemischt genutztes Grundstück, sondern in der "
@@ -489,6 +499,71 @@ void ERBSNKBBW2::GewerbeanteilAusRaeumen() {
               ". Ein Grundstück, das zu mehr als 80 % Wohnzwecken dient, ist kein gemischt genutztes Grundstück, sondern ein "
               "Mietwohngrundstück oder Ein- oder Zweifamilienhaus (§ 181 Abs. 2, 3 BewG): bitte die Grundstücksart prüfen; der "
               "Grundstückswert ist vorläufig.");
+}
+
+bool ERBSNKBBW2::BrauchtGewerbeanteil() const {
+    return bbw2::BrauchtGrundstuecksart(m_ArtDesGrundstuecks, m_ArtDerBewertung, m_SonstigeAngaben, m_BodenwertzinssatzManuell != 0,
+                                        m_Bewirtschaftungskosten != 0, m_objERBSNKErbbaurecht.m_LiegenschaftsZinssatzManuell != 0);
+}
+
+// The income value, of the plot or of the building of a right, rests on the gross rent.
+bool ERBSNKBBW2::ImErtragswert() const {
+    namespace A = gespeichert::ArtDesGrundstuecks;
+    namespace B = gespeichert::ArtDerBewertung;
+    return (m_ArtDerBewertung == B::Ertragswert || m_ArtDerBewertung == B::OhneVervielfaeltiger) &&
+           (m_ArtDesGrundstuecks == A::Bebaut || m_ArtDesGrundstuecks == A::ErbbaurechtOderFremderGrund);
+}
+
+// 2.-4. (2009 law) The use other than housing from the page "Werte" and the rooms, one figure
+// whichever place holds it: the living area, the area and rent of other use, and the gross rent
+// of the buildings with the page's rent of other use in place of that of the rooms. A gross rent
+// the rooms do not hold at all takes the buildings' remaining lives unweighted.
+void ERBSNKBBW2::NutzungSchritt(const bbw2::GebaeudeSumme& gebaeude) {
+    namespace G = gespeichert::Grundstuecksart;
+    bbw2::NutzungEingabe e;
+    e.flaecheWerte = m_NutzflaecheNichtwohnen;
+    e.mieteWerte = m_RohertragNichtwohnen;
+    e.flaecheRaeume = gebaeude.nichtwohnflaeche;
+    e.mieteRaeume = gebaeude.nichtwohnmiete;
+    e.wohnflaecheRaeume = gebaeude.wohnflaeche;
+    e.ohneAngabeFlaeche = gebaeude.ohneAngabeFlaeche;
+    e.ohneAngabe = gebaeude.ohneAngabe;
+    e.raeumeAngegeben = gebaeude.nutzungAngegeben;
+    e.gemischtOderGeschaeft = m_Grundstuecksart == G::GemischtGenutzt || m_Grundstuecksart == G::Geschaeftsgrundstueck;
+    m_Nichtwohnnutzung = bbw2::NutzungBestimmen(e);
+    m_WohnflaecheGesamt = m_Nichtwohnnutzung.wohnflaeche;
+    m_JahresmieteGesamt = gebaeude.jahresmiete + m_Nichtwohnnutzung.rohertragZuschlag;
+    if (gebaeude.jahresmiete == 0 && m_Nichtwohnnutzung.rohertragZuschlag > 0)
+        m_Restnutzungsdauer = gebaeude.RestnutzungsdauerUngewichtet();
+}
+
+// Named where the income value rests on them: the page and the rooms disagreeing, an area of
+// other use without rent, and rooms that do not say their use where the kind of plot leaves it
+// open: a mixed-use plot whose share or costs by law read the areas (before 2023 only where the
+// share is read from them), a business plot from 2023, whose costs of Anlage 23 part housing
+// from other use.
+void ERBSNKBBW2::NutzungBenennen(const bbw2::Recht& recht) {
+    namespace G = gespeichert::Grundstuecksart;
+    if (!recht.r2009 || !ImErtragswert()) return;
+    const bbw2::Nutzung& n = m_Nichtwohnnutzung;
+    for (const std::string& w : n.widersprueche) Anfuegen(w);
+    if (!n.ohneMiete.empty()) Anfuegen(n.ohneMiete);
+    if (n.ohneAngabe.empty()) return;
+    const bool gemischt = m_Grundstuecksart == G::GemischtGenutzt;
+    const bool zaehlen =
+        gemischt ? BrauchtGewerbeanteil() && (recht.regeln2023 || n.anteilAusFlaechen) : recht.regeln2023 && m_Bewirtschaftungskosten == 0;
+    if (!zaehlen) return;
+    std::string raeume;
+    for (const std::string& r : n.ohneAngabe) raeume += (raeume.empty() ? "" : "; ") + r;
+    Anfuegen("Fehlende Angabe: \"Dient Wohnzwecken\" bei " + std::string(n.ohneAngabe.size() == 1 ? "dem Raum " : "den Räumen ") + raeume +
+             " (Einlageblatt Grundstückswert, Seite \"Wohnung/Raum\"). Auf einem " +
+             (gemischt ? "gemischt genutzten Grundstück" : "Geschäftsgrundstück") +
+             " zählt ein Raum ohne diese Angabe weder als Wohnfläche noch als Nutzfläche der Nichtwohnnutzung; bitte \"ja\" oder "
+             "\"nein\" wählen; der Grundstückswert ist vorläufig.");
+}
+
+void ERBSNKBBW2::Anfuegen(const std::string& text) {
+    m_FehlenderTabellenwert = m_FehlenderTabellenwert.empty() ? text : m_FehlenderTabellenwert + "\n" + text;
 }
 
 bool ERBSNKBBW2::NochImBau(int i, const PtDate& stichtag) {

@@ -99,10 +99,10 @@ void ERBSNKBBW2::GutachterdatenPruefen(const PtDate& stichtag) {
 // dwelling and per garage or parking space, the indexed maintenance per square metre of living
 // area and per garage, and 2 % loss of rent; for other use 3 % administration, the maintenance
 // per square metre of usable area at the share of its building group, and 4 % loss of rent. The
-// rent of other use is the one entered, else that of the rooms marked not for housing; on a
-// mixed-use plot without either, the commercial share of the floor area stands for it (and the
-// result says so). The indexed amounts come rounded as the table prescribes; their total is not
-// rounded.
+// rent and area of other use are those of the page "Werte" or of the rooms marked not for housing;
+// on a mixed-use plot whose rooms do not all say their use and without either, the commercial
+// share of the floor area stands for it (and the result says so). The indexed amounts come rounded as the table prescribes; their total is
+// not rounded.
 double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& stichtag) {
     const PtDate regeln = Regeldatum(stichtag);
     const law::Bewirtschaftungsbetraege b = law::Bewirtschaftungskosten2023(regeln.IsEmpty() ? 0 : regeln.GetYear());
@@ -114,8 +114,9 @@ double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& st
     namespace G = gespeichert::Grundstuecksart;
     bbw2::Aufteilung2023Eingabe a;
     a.rohertrag = rohertrag;
-    a.nichtwohnenEingegeben = m_RohertragNichtwohnen;
-    a.nichtwohnmieteRaeume = m_NichtwohnmieteRaeume;
+    // The rent of other use as the page and the rooms give it, one figure (NutzungSchritt).
+    a.nichtwohnenEingegeben = m_Nichtwohnnutzung.miete;
+    a.nichtwohnenBekannt = m_Nichtwohnnutzung.mieteBekannt;
     a.gewerbeanteil = GewerbeanteilAngewandt();
     a.gemischtGenutzt = m_Grundstuecksart == G::GemischtGenutzt;
     a.geschaeftsgrundstueck =
@@ -128,8 +129,7 @@ double ERBSNKBBW2::Bewirtschaftungskosten2023(double rohertrag, const PtDate& st
     k.garagen = m_AnzGaragen + m_AnzStellplaetze;
     k.wohnungen = m_AnzWohnungen;
     k.wohnflaeche = m_WohnflaecheGesamt;
-    k.nutzflaecheNichtwohnen = m_NutzflaecheNichtwohnen;
-    k.nichtwohnflaecheRaeume = m_NichtwohnflaecheRaeume;
+    k.nutzflaecheNichtwohnen = m_Nichtwohnnutzung.flaeche;
     // The building group is read only where other use bears maintenance.
     if (k.aufteilung.nichtwohnen > 0 && Teile().GebaeudeAnzahl() > 0) k.gruppeAnlage24 = Anlage24Gruppe(Teile().ArtNachRegeln(0, true));
     const bbw2::Kosten2023 kosten = bbw2::Bewirtschaftungskosten2023(k);

@@ -3,6 +3,8 @@
 #include "ERBSNKBBW2Stufen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "ERBSNKBBW2Bewertung.h"
 #include "ERBSNKRunden.h"
@@ -31,11 +33,72 @@ void GebaeudeSumme::Hinzu(const GebaeudeZeile& g) {
     wohnflaeche += g.wohnflaeche;
     nichtwohnflaeche += g.nichtwohnflaeche;
     nichtwohnmiete += g.nichtwohnmiete;
+    nutzungAngegeben = nutzungAngegeben || g.nutzungAngegeben;
+    ohneAngabeFlaeche += g.ohneAngabeFlaeche;
+    ohneAngabe.insert(ohneAngabe.end(), g.ohneAngabe.begin(), g.ohneAngabe.end());
+    ++anzahl;
+    restnutzungSumme += g.restnutzungsdauer;
 }
 
 int GebaeudeSumme::Restnutzungsdauer() const {
     if (jahresmiete == 0) return 0;
     return static_cast<int>(TAbRunden(gewichtet / jahresmiete));
+}
+
+int GebaeudeSumme::RestnutzungsdauerUngewichtet() const { return anzahl > 0 ? restnutzungSumme / anzahl : 0; }
+
+namespace {
+std::string Zahl(double v, int stellen) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", stellen, v);
+    // German digits: a comma before the decimals, points between the thousands.
+    std::string s = text;
+    const size_t komma = s.find('.');
+    std::string ganz = s.substr(0, komma), rest = komma == std::string::npos ? "" : "," + s.substr(komma + 1);
+    const bool minus = !ganz.empty() && ganz[0] == '-';
+    if (minus) ganz.erase(0, 1);
+    for (int i = static_cast<int>(ganz.size()) - 3; i > 0; i -= 3) ganz.insert(static_cast<size_t>(i), ".");
+    return (minus ? "-" : "") + ganz + rest;
+}
+constexpr double kCent = 0.005;
+}  // namespace
+
+Nutzung NutzungBestimmen(const NutzungEingabe& e) {
+    Nutzung n;
+    // Rooms without answer were counted as housing, as before the question existed; where the
+    // kind of plot leaves the use open they are neither.
+    n.wohnflaeche = e.wohnflaecheRaeume - (e.gemischtOderGeschaeft ? e.ohneAngabeFlaeche : 0);
+    if (e.gemischtOderGeschaeft) n.ohneAngabe = e.ohneAngabe;
+
+    n.flaeche = e.flaecheWerte > 0 ? e.flaecheWerte : e.flaecheRaeume;
+    n.flaecheVonWerte = e.flaecheWerte > 0 && std::abs(e.flaecheWerte - e.flaecheRaeume) >= 0.5;
+    if (e.flaecheWerte > 0 && e.flaecheRaeume > 0 && n.flaecheVonWerte)
+        n.widersprueche.push_back("Nutzfläche der Nichtwohnnutzung widersprüchlich: Seite \"Werte\" " + Zahl(e.flaecheWerte, 0) +
+                                  " m², Räume \"nicht zu Wohnzwecken\" (Einlageblatt Grundstückswert, Seite \"Wohnung/Raum\") " +
+                                  Zahl(e.flaecheRaeume, 0) +
+                                  " m²; angesetzt die der Seite \"Werte\". Bitte eine der beiden Angaben berichtigen; der "
+                                  "Grundstückswert ist vorläufig.");
+
+    n.miete = e.mieteWerte > 0 ? e.mieteWerte : e.mieteRaeume;
+    n.mieteVonWerte = e.mieteWerte > 0 && std::abs(e.mieteWerte - e.mieteRaeume) >= kCent;
+    if (e.mieteWerte > 0 && e.mieteRaeume > 0 && n.mieteVonWerte)
+        n.widersprueche.push_back("Rohertrag der Nichtwohnnutzung widersprüchlich: Seite \"Werte\" " + Zahl(e.mieteWerte, 2) +
+                                  " EUR, Miete der Räume \"nicht zu Wohnzwecken\" (Einlageblatt Grundstückswert, Seite \"Miete\") " +
+                                  Zahl(e.mieteRaeume, 2) +
+                                  " EUR im Jahr; angesetzt der der Seite \"Werte\". Bitte eine der beiden Angaben berichtigen; der "
+                                  "Grundstückswert ist vorläufig.");
+    n.anteilAusFlaechen = (e.raeumeAngegeben || e.flaecheWerte > 0) && n.wohnflaeche + n.flaeche > 0;
+    // The rooms' gross rent holds their rooms of other use; the page's rent stands in their place.
+    n.rohertragZuschlag = n.miete - e.mieteRaeume;
+    n.mieteBekannt = n.miete > 0 || (e.raeumeAngegeben && e.ohneAngabe.empty());
+    // Other use with an area bears a rent, the usual one where none is agreed (§ 186 Abs. 2):
+    // none anywhere is an entry missing, never a rent of 0.
+    if (n.mieteBekannt && n.miete == 0 && n.flaeche > 0)
+        n.ohneMiete = "Fehlende Angabe: Rohertrag der Nichtwohnnutzung. " + Zahl(n.flaeche, 0) +
+                      " m² dienen nicht Wohnzwecken, ohne Miete: bitte bei den Räumen \"nicht zu Wohnzwecken\" "
+                      "(Einlageblatt Grundstückswert, Seite \"Miete\") oder auf der Seite \"Werte\" (\"Rohertrag der "
+                      "Nichtwohnnutzung\") angeben (§ 186 BewG); der Grundstückswert ist vorläufig.";
+    return n;
 }
 
 Zinssaetze MitEingegebenenZinssaetzen(Zinssaetze gesetz, double liegenschaftEingegeben, double erbbaurechtEingegeben) {
@@ -166,7 +229,9 @@ Aufteilung2023 RohertragAufteilen2023(const Aufteilung2023Eingabe& e) {
     Aufteilung2023 a;
     double nichtwohnen = e.nichtwohnenEingegeben;
     if (nichtwohnen == 0) nichtwohnen = e.nichtwohnmieteRaeume;
-    if (nichtwohnen == 0 && e.gemischtGenutzt && e.gewerbeanteil > 0) {
+    if (nichtwohnen == 0 && e.nichtwohnenBekannt) {
+        // every room says its use and none is of other use: all housing
+    } else if (nichtwohnen == 0 && e.gemischtGenutzt && e.gewerbeanteil > 0) {
         nichtwohnen = e.rohertrag * e.gewerbeanteil / 100;
         a.nachGewerbeanteil = true;
     } else if (nichtwohnen == 0 && e.geschaeftsgrundstueck) {

@@ -28,17 +28,60 @@ double Fertigstellungsgrad(double kostenBisStichtag, double kostenFertig);
 struct GebaeudeZeile {
     double jahresmiete = 0;                        // average annual rent (§ 186 BewG), euro
     int restnutzungsdauer = 0;                     // years (§ 185 Abs. 3 BewG)
-    double wohnflaeche = 0, nichtwohnflaeche = 0;  // m²
+    double wohnflaeche = 0, nichtwohnflaeche = 0;  // m²; wohnflaeche holds the rooms without answer too
     double nichtwohnmiete = 0;                     // annual rent of the rooms not for housing, euro
+    bool nutzungAngegeben = false;                 // a room says whether it serves housing
+    double ohneAngabeFlaeche = 0;                  // m² of the rooms that do not say it
+    std::vector<std::string> ohneAngabe;           // those rooms, as the form names them
 };
 struct GebaeudeSumme {
     double wohnflaeche = 0, nichtwohnflaeche = 0, nichtwohnmiete = 0, jahresmiete = 0;
     double gewichtet = 0;  // remaining useful life x annual rent, summed
+    bool nutzungAngegeben = false;
+    double ohneAngabeFlaeche = 0;
+    std::vector<std::string> ohneAngabe;
+    int anzahl = 0, restnutzungSumme = 0;  // standing buildings and their remaining lives, summed
     void Hinzu(const GebaeudeZeile& g);
     // The remaining useful life weighted by the rents, in whole years cut down: Anlagen 21 and 26
     // step by whole years and a year begun is not a year left; 0 without any rent.
     int Restnutzungsdauer() const;
+    // The same without weights, for a gross rent the rooms do not hold (entered on the plot).
+    int RestnutzungsdauerUngewichtet() const;
 };
+
+// The use other than housing (§ 181 Abs. 6, 7; §§ 186, 187 with Anlage 23; § 188 Abs. 2 BewG):
+// its usable area and annual gross rent are entered on the plot (page "Werte") or come from the
+// rooms that say they do not serve housing. Either place gives the same figures: the rooms' gross
+// rent holds the rent of their rooms of other use, which the page's rent replaces; a figure the
+// rooms lack is the page's alone. Given in both places and different, the page's counts and the
+// difference is named. On a mixed-use or business plot (§ 181 Abs. 1 Nr. 4, 5) a room that does
+// not say whether it serves housing is no living area: it counts as neither and is named.
+struct NutzungEingabe {
+    double flaecheWerte = 0, mieteWerte = 0;    // entered on the plot, 0 for none; m², euro a year
+    double flaecheRaeume = 0, mieteRaeume = 0;  // rooms not for housing; rent as § 186 Abs. 2 applies it
+    double wohnflaecheRaeume = 0;               // rooms for housing and rooms without answer, m²
+    double ohneAngabeFlaeche = 0;               // rooms without answer, m²
+    std::vector<std::string> ohneAngabe;        // rooms without answer, as the form names them
+    bool raeumeAngegeben = false;               // a room says whether it serves housing
+    bool gemischtOderGeschaeft = false;         // the kind of plot leaves the rooms' use open
+};
+struct Nutzung {
+    double wohnflaeche = 0;        // living area, m²
+    double flaeche = 0;            // usable area of other use, m²
+    double miete = 0;              // its annual gross rent, euro
+    double rohertragZuschlag = 0;  // added to the rooms' gross rent: miete - mieteRaeume
+    // The rent of other use is known, 0 included: from the page or the rooms, or every room with
+    // an area or rent says its use. Else the kind of plot decides how the gross rent splits.
+    bool mieteBekannt = false;
+    bool flaecheVonWerte = false, mieteVonWerte = false;  // the page's figure counts, the rooms' differs
+    // The commercial share can be read from the areas: a room says its use or the page gives an
+    // area, and there is an area at all (§ 188 Abs. 2: "nach der Wohn- und Nutzfläche").
+    bool anteilAusFlaechen = false;
+    std::vector<std::string> widersprueche;  // both places given and different
+    std::string ohneMiete;                   // an area of other use without rent anywhere
+    std::vector<std::string> ohneAngabe;     // rooms counted as neither (mixed use, business)
+};
+Nutzung NutzungBestimmen(const NutzungEingabe& e);
 
 // The capitalisation rates in percent; a rate the valuation board published and the user
 // entered (not 0) replaces the one of the law (§ 188 Abs. 2 Satz 1, § 193 Abs. 4 Satz 1 BewG).
@@ -135,6 +178,7 @@ struct Aufteilung2023Eingabe {
     double rohertrag = 0;                // annual gross income, euro
     double nichtwohnenEingegeben = 0;    // gross income of other use entered on the plot, 0 for none
     double nichtwohnmieteRaeume = 0;     // annual rent of the rooms marked not for housing
+    bool nichtwohnenBekannt = false;     // the rent of other use is known, 0 included (Nutzung)
     double gewerbeanteil = 0;            // percent, the share applied
     bool gemischtGenutzt = false;        // the kind of plot is mixed use
     bool geschaeftsgrundstueck = false;  // a kind above mixed use that takes the business rates

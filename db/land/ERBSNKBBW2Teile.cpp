@@ -42,6 +42,19 @@ public:
     bool NutzungAngegeben(int i) override {
         return Gebaeude(i, [](ERBSNKGebaeude& g) { return g.m_NutzungAngegeben ? 1.0 : 0.0; }) != 0;
     }
+    std::vector<std::string> RaeumeOhneNutzungsangabe(int i) override {
+        std::vector<std::string> namen;
+        Gebaeude(i, [&](ERBSNKGebaeude& g) {
+            for (const ERBSNKGebaeude::RaumOhneAngabe& r : g.m_RaeumeOhneNutzungsangabe)
+                namen.push_back(std::to_string(i + 1) + "." + std::to_string(r.position + 1) + " Wohnung/Raum" +
+                                (r.lage.empty() ? "" : ": " + r.lage));
+            return 0.0;
+        });
+        return namen;
+    }
+    long OhneNutzungsangabeFlaeche(int i) override {
+        return static_cast<long>(Gebaeude(i, [](ERBSNKGebaeude& g) { return static_cast<double>(g.m_OhneNutzungsangabeFlaeche); }));
+    }
     double GetGebaeudeWert(int i, const PtDate& d) override {
         return Gebaeude(i, [&](ERBSNKGebaeude& g) { return g.GetGebaeudeWert(d); });
     }

@@ -28,6 +28,11 @@ public:
     // Whether a room of the building says whether it serves housing ("Dient Wohnzwecken"); rooms
     // stored before the choice existed do not.
     virtual bool NutzungAngegeben(int) { return false; }
+    // Rooms with an area or a rent that do not say whether they serve housing, named as the
+    // building choice of the form shows them ("1.3 Wohnung/Raum: EG Laden"), and their area,
+    // which WohnFlaecheGesamt holds too.
+    virtual std::vector<std::string> RaeumeOhneNutzungsangabe(int) { return {}; }
+    virtual long OhneNutzungsangabeFlaeche(int) { return 0; }
     virtual double GetGebaeudeWert(int i, const PtDate& stichtag) = 0;
     virtual double GetGebaeudewertanteil(int i, const PtDate& stichtag) = 0;
     virtual double GetGebaeudeSachwert2009(int i, const PtDate& stichtag, const double& bodenwert, const long& bebauteFlaeche,

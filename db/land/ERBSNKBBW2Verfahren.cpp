@@ -41,6 +41,8 @@ double ERBSNKBBW2::BerechnenErtragswert2009(const PtDate& stichtag) {
     bbw2::Ertragswert2009Eingabe e;
     for (int i = 0, n = teile.GebaeudeAnzahl(); i < n; ++i)
         if (!NochImBau(i, stichtag)) e.rohertrag += teile.GetAvgJahresmiete2007(i);
+    // The rent of other use entered on the page "Werte" in place of that of the rooms (§ 186).
+    e.rohertrag += m_Nichtwohnnutzung.rohertragZuschlag;
     // The costs of the law are looked up only where none are entered: a table figure the
     // value does not rest on is never named as missing.
     e.kostenEingegeben = m_Bewirtschaftungskosten;

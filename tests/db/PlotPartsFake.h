@@ -20,8 +20,11 @@ struct FakeGebaeude {
     PtDate bezugsfertig{};
     long bebauteFlaeche = 0;
     std::vector<double> sonderfaelle{};
-    long nichtwohnflaeche = 0;      // usable area of the rooms not for housing
-    bool nutzungAngegeben = false;  // a room says whether it serves housing
+    long nichtwohnflaeche = 0;              // usable area of the rooms not for housing
+    bool nutzungAngegeben = false;          // a room says whether it serves housing
+    double nichtwohnmiete = 0;              // annual rent of the rooms not for housing (within jahresmiete)
+    long ohneAngabeFlaeche = 0;             // area of the rooms that do not say it (within wohnflaeche)
+    std::vector<std::string> ohneAngabe{};  // those rooms, as the form names them
 };
 
 struct FakeLand {
@@ -52,6 +55,9 @@ public:
     long WohnFlaecheGesamt(int i) override { return gebaeude[i].wohnflaeche; }
     long NichtwohnFlaeche(int i) override { return gebaeude[i].nichtwohnflaeche; }
     bool NutzungAngegeben(int i) override { return gebaeude[i].nutzungAngegeben; }
+    double NichtwohnJahresmiete(int i) override { return gebaeude[i].nichtwohnmiete; }
+    long OhneNutzungsangabeFlaeche(int i) override { return gebaeude[i].ohneAngabeFlaeche; }
+    std::vector<std::string> RaeumeOhneNutzungsangabe(int i) override { return gebaeude[i].ohneAngabe; }
     double GetGebaeudeWert(int i, const PtDate&) override { return gebaeude[i].gebaeudeWert; }
     double GetGebaeudewertanteil(int i, const PtDate&) override { return gebaeude[i].wertanteil; }
     double GetGebaeudeSachwert2009(int i, const PtDate&, const double&, const long&, const PtDate&) override {

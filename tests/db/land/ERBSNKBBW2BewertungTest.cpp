@@ -710,7 +710,10 @@ INSTANTIATE_TEST_SUITE_P(Stichtage, NachRechtsstand,
 
 // Entries the rules from 2023 need and a plot stored before lacks (the number of dwellings) are
 // named, and the value is provisional; the rent of a mixed-use plot without its split follows
-// the commercial share of the floor area.
+// the commercial share of the floor area. The rooms are the flats (36,000, 400 m2, not saying
+// their use); the shop is entered on the page "Werte", its area first, then its rent too, which
+// joins the rooms' gross rent (it stood within the rooms' 60,000 here before, though no room was
+// the shop: a rent entered on the page was then left out of the gross rent).
 TEST(Mietwohngrundstueck2023, MissingEntriesAreNamed) {
     Plot p;
     p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = 36, .wohnflaeche = 600, .art = 5, .bezugsfertig = PtDate(1988, 1, 1)}};
@@ -721,10 +724,13 @@ TEST(Mietwohngrundstueck2023, MissingEntriesAreNamed) {
     PtDate d(2024, 6, 1);
     p.plot.Berechnen(d);
     EXPECT_NE(p.plot.m_FehlenderTabellenwert.find("Anzahl der Wohnungen"), std::string::npos) << p.plot.m_FehlenderTabellenwert;
-    // mixed use, 40 % commercial: rent 24,000 other use at 3 % + 4 % = 1,680, 200 m2 x 13.8 =
-    // 2,760; housing 36,000: 4 x 351 + 400 x 13.8 + 720 = 7,644; 12,084 in all
+    // mixed use, the share by the areas 200 of 600 m2 = 33.33 % (the stored 40 % gives way):
+    //   without the shop's rent: 36,000 split by it, 12,000 other use at 3 % + 4 % = 840,
+    //   200 m2 x 13.8 = 2,760; housing 24,000: 4 x 351 + 400 x 13.8 + 480 = 7,404; 11,004 in all
+    //   with it: 60,000; other use 24,000 at 7 % = 1,680 + 2,760; housing 36,000: 1,404 + 5,520 +
+    //   720 = 7,644; 12,084 in all
     Plot m;
-    m.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000, .rnd = 36, .wohnflaeche = 400, .art = 7, .bezugsfertig = PtDate(1988, 1, 1)}};
+    m.teile.gebaeude = {FakeGebaeude{.jahresmiete = 36000, .rnd = 36, .wohnflaeche = 400, .art = 7, .bezugsfertig = PtDate(1988, 1, 1)}};
     m.plot.m_ArtDesGrundstuecks = 16;
     m.plot.m_ArtDerBewertung = 1;
     m.plot.m_Grundstuecksart = 4;
@@ -732,11 +738,12 @@ TEST(Mietwohngrundstueck2023, MissingEntriesAreNamed) {
     m.plot.m_AnzWohnungen = 4;
     m.plot.m_NutzflaecheNichtwohnen = 200;
     m.plot.Berechnen(d);
-    EXPECT_DOUBLE_EQ(m.plot.m_Berechnungswert1 - m.plot.m_Berechnungswert2, 12084);
+    EXPECT_NEAR(m.plot.m_Berechnungswert1 - m.plot.m_Berechnungswert2, 11004, 1e-6);
     EXPECT_DOUBLE_EQ(m.plot.m_Liegenschaftszinssatz, 4.5);  // § 188 Abs. 2 Nr. 2
     EXPECT_NE(m.plot.m_FehlenderTabellenwert.find("gewerblichen Anteil"), std::string::npos) << m.plot.m_FehlenderTabellenwert;
     m.plot.m_RohertragNichtwohnen = 24000;  // entered: no longer provisional
     m.plot.Berechnen(d);
+    EXPECT_DOUBLE_EQ(m.plot.m_Berechnungswert1, 60000);
     EXPECT_DOUBLE_EQ(m.plot.m_Berechnungswert1 - m.plot.m_Berechnungswert2, 12084);
     EXPECT_TRUE(m.plot.m_FehlenderTabellenwert.empty()) << m.plot.m_FehlenderTabellenwert;
 }

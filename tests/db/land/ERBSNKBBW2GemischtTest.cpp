@@ -30,20 +30,28 @@ struct GemischtPlot {
 //   housing (I.): 4 x 339 + 400 m2 x 13.2 + 2 % of 36,000 = 1,356 + 5,280 + 720 = 7,356
 //   other use (II.): 3 % + 4 % of 24,000 = 1,680; 200 m2 x 13.2 x 100 % (type 7) = 2,640
 //   together 11,676. Counting the shop's 200 m2 as living area as well gave 14,316.
-// The area of other use entered on the page takes precedence over the rooms'.
+// The area of other use entered on the page takes precedence over the rooms'. The rooms' rent
+// holds the shop's 24,000 where a room is the shop, else only the flats' 36,000: the shop's rent
+// entered on the page joins it (the rooms' 60,000 stood for both before, though no room was the
+// shop).
 struct GemischtFall {
     const char* name;
     long wohnflaeche, nichtwohnRaeume;
     double nichtwohnEingetragen, kosten;
     bool flaecheFehlt;
+    double raeumeMiete, nichtwohnmieteRaeume;
 };
 KV_PRINT_CASE_BY_NAME(GemischtFall)
 class Gemischt2023 : public ::testing::TestWithParam<GemischtFall> {};
 TEST_P(Gemischt2023, HousingAndOtherUseOnTheirOwnAreas) {
     const GemischtFall& f = GetParam();
     GemischtPlot p;
-    p.teile.gebaeude = {
-        FakeGebaeude{.jahresmiete = 60000, .rnd = 36, .wohnflaeche = f.wohnflaeche, .art = 7, .nichtwohnflaeche = f.nichtwohnRaeume}};
+    p.teile.gebaeude = {FakeGebaeude{.jahresmiete = f.raeumeMiete,
+                                     .rnd = 36,
+                                     .wohnflaeche = f.wohnflaeche,
+                                     .art = 7,
+                                     .nichtwohnflaeche = f.nichtwohnRaeume,
+                                     .nichtwohnmiete = f.nichtwohnmieteRaeume}};
     p.teile.land = {FakeLand{300000, 1000}};
     p.plot.m_ArtDesGrundstuecks = 16;
     p.plot.m_ArtDerBewertung = 1;
@@ -63,12 +71,12 @@ TEST_P(Gemischt2023, HousingAndOtherUseOnTheirOwnAreas) {
         << p.plot.m_FehlenderTabellenwert;
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, Gemischt2023,
-                         ::testing::Values(GemischtFall{"RaeumeMarkiert", 400, 200, 0, 11676, false},
-                                           GemischtFall{"FlaecheEingetragen", 400, 0, 200, 11676, false},
+                         ::testing::Values(GemischtFall{"RaeumeMarkiert", 400, 200, 0, 11676, false, 60000, 24000},
+                                           GemischtFall{"FlaecheEingetragen", 400, 0, 200, 11676, false, 36000, 0},
                                            // 150 m2 entered: 150 x 13.2 = 1,980; 7,356 + 1,680 + 1,980
-                                           GemischtFall{"EingetragenVorRaeumen", 400, 200, 150, 11016, false},
+                                           GemischtFall{"EingetragenVorRaeumen", 400, 200, 150, 11016, false, 60000, 24000},
                                            // no area of other use at all: named, housing only
-                                           GemischtFall{"KeineFlaeche", 400, 0, 0, 9036, true}),
+                                           GemischtFall{"KeineFlaeche", 400, 0, 0, 9036, true, 36000, 0}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // The whole years a right still runs on the valuation date, its last day included.
@@ -186,12 +194,15 @@ TEST_P(GewerbeanteilAusRaeumen, RatesAndCostsOfTheRoomsShare) {
     for (const PtDate& d : {PtDate(2010, 7, 1), PtDate(2020, 7, 1)}) {
         SCOPED_TRACE(d.GetYear());
         GemischtPlot p;
+        // The rooms of other use bear their part of the rent (its split does not change the
+        // percent of the costs before 2023).
         p.teile.gebaeude = {FakeGebaeude{.jahresmiete = 60000,
                                          .rnd = 30,
                                          .wohnflaeche = f.wohnen,
                                          .bezugsfertig = PtDate(1988, 1, 1),
                                          .nichtwohnflaeche = f.nichtwohnen,
-                                         .nutzungAngegeben = f.angegeben}};
+                                         .nutzungAngegeben = f.angegeben,
+                                         .nichtwohnmiete = 60000.0 * f.nichtwohnen / (f.wohnen + f.nichtwohnen)}};
         p.teile.land = {FakeLand{200000, 1000}};
         p.plot.m_ArtDesGrundstuecks = 16;
         p.plot.m_ArtDerBewertung = 1;

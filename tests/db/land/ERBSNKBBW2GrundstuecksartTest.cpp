@@ -50,7 +50,9 @@ TEST_P(PlotZinsNachArt, RateOfItsDate) {
         p.plot.m_Grundstuecksart = f.art;
         p.plot.m_Gewerbeanteil = f.gewerbe;
         p.plot.m_AnzWohnungen = 1;
-        p.plot.m_NutzflaecheNichtwohnen = 100;
+        // The area of other use decides the commercial share as the stored one says (100 or 150 of
+        // 200 or 250 m2: 50 or 60 %).
+        p.plot.m_NutzflaecheNichtwohnen = f.gewerbe > 50 ? 150 : 100;
         PtDate d = ab2023 ? PtDate(2024, 1, 1) : PtDate(2022, 12, 31);
         p.plot.Berechnen(d);
         EXPECT_DOUBLE_EQ(p.plot.m_Liegenschaftszinssatz, ab2023 ? f.satzAb2023 : f.satzBis2022) << d.GetYear();

@@ -395,4 +395,97 @@ TEST(PlotStufeErbbaurecht2009, EncumberedPlot) {
     EXPECT_NEAR(g.summe, 90480, 1e-6);
 }
 
+// The use other than housing in one place (§§ 186, 187, 188 Abs. 2 BewG; § 181 Abs. 6, 7): the
+// page "Werte" and the rooms give one figure whichever holds it. A shop of 100 m² let at 1,200 a
+// month (14,400 a year) beside a flat of 100 m²:
+//   in the rooms only: area 100, rent 14,400, the rooms' gross rent unchanged (zuschlag 0)
+//   on the page only: the same area and rent; the rooms lack the shop, so its 14,400 is added
+//   in both, agreeing: the same, nothing named
+//   in both, 12,000 on the page: the page's 12,000 counts, 12,000 - 14,400 = -2,400, named
+//   120 m² on the page, 100 in the rooms: 120 counts, named
+//   the shop's room without answer on a mixed-use plot: neither living area (100 of 200 m² left)
+//     nor area of other use, named; on a rental plot it stays living area as before the question
+//   an area of other use without rent anywhere, every room answered: named, its rent 0 known
+//   rooms that all lack the answer (a plot stored before the question): the rent unknown, the
+//     kind of plot splits it
+struct NutzungFall {
+    const char* name;
+    double flaecheWerte, mieteWerte, flaecheRaeume, mieteRaeume, wohnRaeume, ohneAngabeFlaeche;
+    bool angegeben, gemischt;
+    // expected
+    double wohnflaeche, flaeche, miete, zuschlag;
+    bool bekannt, ausFlaechen;
+    int widersprueche;
+    bool ohneMiete, ohneAngabeGenannt;
+};
+const NutzungFall kNutzung[] = {
+    {"NurRaeume", 0, 0, 100, 14400, 100, 0, true, true, 100, 100, 14400, 0, true, true, 0, false, false},
+    {"NurWerte", 100, 14400, 0, 0, 100, 0, true, true, 100, 100, 14400, 14400, true, true, 0, false, false},
+    {"BeideGleich", 100, 14400, 100, 14400, 100, 0, true, true, 100, 100, 14400, 0, true, true, 0, false, false},
+    {"MieteWiderspruch", 100, 12000, 100, 14400, 100, 0, true, true, 100, 100, 12000, -2400, true, true, 1, false, false},
+    {"FlaecheWiderspruch", 120, 0, 100, 14400, 100, 0, true, true, 100, 120, 14400, 0, true, true, 1, false, false},
+    {"BeidesWiderspruch", 120, 12000, 100, 14400, 100, 0, true, true, 100, 120, 12000, -2400, true, true, 2, false, false},
+    {"RaumOhneAngabeGemischt", 0, 0, 0, 0, 200, 100, true, true, 100, 0, 0, 0, false, true, 0, false, true},
+    {"RaumOhneAngabeMietwohn", 0, 0, 0, 0, 200, 100, true, false, 200, 0, 0, 0, false, true, 0, false, false},
+    {"FlaecheOhneMiete", 100, 0, 0, 0, 100, 0, true, true, 100, 100, 0, 0, true, true, 0, true, false},
+    {"AlleOhneAngabe", 0, 0, 0, 0, 200, 0, false, true, 200, 0, 0, 0, false, false, 0, false, false},
+};
+TEST(PlotStufeNutzung, OneFigureWhicheverPlaceHoldsIt) {
+    for (const NutzungFall& f : kNutzung) {
+        SCOPED_TRACE(f.name);
+        bbw2::NutzungEingabe e;
+        e.flaecheWerte = f.flaecheWerte;
+        e.mieteWerte = f.mieteWerte;
+        e.flaecheRaeume = f.flaecheRaeume;
+        e.mieteRaeume = f.mieteRaeume;
+        e.wohnflaecheRaeume = f.wohnRaeume;
+        e.ohneAngabeFlaeche = f.ohneAngabeFlaeche;
+        if (f.ohneAngabeFlaeche > 0) e.ohneAngabe = {"1.2 Wohnung/Raum: EG Laden"};
+        e.raeumeAngegeben = f.angegeben;
+        e.gemischtOderGeschaeft = f.gemischt;
+        const bbw2::Nutzung n = bbw2::NutzungBestimmen(e);
+        EXPECT_DOUBLE_EQ(n.wohnflaeche, f.wohnflaeche);
+        EXPECT_DOUBLE_EQ(n.flaeche, f.flaeche);
+        EXPECT_DOUBLE_EQ(n.miete, f.miete);
+        EXPECT_DOUBLE_EQ(n.rohertragZuschlag, f.zuschlag);
+        EXPECT_EQ(n.mieteBekannt, f.bekannt);
+        EXPECT_EQ(n.anteilAusFlaechen, f.ausFlaechen);
+        EXPECT_EQ(static_cast<int>(n.widersprueche.size()), f.widersprueche);
+        EXPECT_EQ(!n.ohneMiete.empty(), f.ohneMiete) << n.ohneMiete;
+        EXPECT_EQ(!n.ohneAngabe.empty(), f.ohneAngabeGenannt);
+    }
+}
+
+// The disagreement names both figures in German and which one counts.
+TEST(PlotStufeNutzung, DisagreementNamesBothFigures) {
+    bbw2::NutzungEingabe e;
+    e.flaecheWerte = 120;
+    e.mieteWerte = 12000;
+    e.flaecheRaeume = 100;
+    e.mieteRaeume = 14400;
+    e.raeumeAngegeben = true;
+    const bbw2::Nutzung n = bbw2::NutzungBestimmen(e);
+    ASSERT_EQ(n.widersprueche.size(), 2u);
+    EXPECT_NE(n.widersprueche[0].find("Seite \"Werte\" 120 m², Räume \"nicht zu Wohnzwecken\""), std::string::npos) << n.widersprueche[0];
+    EXPECT_NE(n.widersprueche[0].find("100 m²; angesetzt die der Seite \"Werte\""), std::string::npos) << n.widersprueche[0];
+    EXPECT_NE(n.widersprueche[1].find("Seite \"Werte\" 12.000,00 EUR"), std::string::npos) << n.widersprueche[1];
+    EXPECT_NE(n.widersprueche[1].find("14.400,00 EUR im Jahr"), std::string::npos) << n.widersprueche[1];
+}
+
+// Every room says its use and none is of other use: all of the rent is housing, on a business
+// plot too; a rent of other use not known keeps the split of the kind of plot.
+TEST(PlotStufeKosten2023, KnownRentOfNoOtherUseIsAllHousing) {
+    bbw2::Aufteilung2023Eingabe e;
+    e.rohertrag = 24000;
+    e.gewerbeanteil = 40;
+    for (const bool gemischt : {true, false}) {
+        e.gemischtGenutzt = gemischt;
+        e.geschaeftsgrundstueck = !gemischt;
+        e.nichtwohnenBekannt = true;
+        EXPECT_DOUBLE_EQ(bbw2::RohertragAufteilen2023(e).wohnen, 24000);
+        e.nichtwohnenBekannt = false;
+        EXPECT_DOUBLE_EQ(bbw2::RohertragAufteilen2023(e).nichtwohnen, gemischt ? 9600 : 24000);
+    }
+}
+
 }  // namespace
