@@ -79,7 +79,7 @@ constexpr TBefehlsFn<App> Anleitung = Mit<&App::BefehlAnleitung>;
 // The module's commands, in the order of the project tree, then the others.
 const TBefehl<App> kBefehle[] = {
     Beide(Gemeinsam::Mantelbogen, PalvornBefehl::Mantelbogen, MitAlternative, {1000, 1001}),
-    Beide(Gemeinsam::Steuerentlastungen, PalvornBefehl::Steuerentlastungen, P13, {1002, 1036}, "§13A, §19A"),
+    Beide(Gemeinsam::Steuerentlastungen, PalvornBefehl::Steuerentlastungen, P13, {1002, 1036}, "§§ 13a, 19a ErbStG"),
     // The exemption annexes of a chosen plot and the counter-performances form: with a gift open
     // they are offered, and they say themselves why one cannot be opened (no plot, before 2009).
     {PalvornBefehl::SteuerbefreiungVermietet,
@@ -128,8 +128,8 @@ const TBefehl<App> kBefehle[] = {
     {PalvornBefehl::SchenkungAuswahl, kErfassung, "Auswahl &Schenkung", "", Immer, {}, {1028}, false, Mit<&App::BefehlSchenkungAuswahl>},
     Beide(Gemeinsam::Alternativen, PalvornBefehl::Alternativen, MitAlternative, {1012}),
     {PalvornBefehl::Steuerpflicht, kAuswertung, "Steuer&pflicht", "", MitAlternative, {}, {1014}, false, Mit<&App::BefehlSteuerpflicht>},
-    Beide(Gemeinsam::ErlaeuterungenExcel, PalvornBefehl::ErlaeuterungenExcel, MitAlternative, {1019}),
     Beide(Gemeinsam::ErlaeuterungenWord, PalvornBefehl::ErlaeuterungenWord, MitAlternative, {1017, 1018}),
+    Beide(Gemeinsam::ErlaeuterungenExcel, PalvornBefehl::ErlaeuterungenExcel, MitAlternative, {1019}),
     Beide(Gemeinsam::Abrechnungspositionen, PalvornBefehl::Abrechnungspositionen, MitAlternative, {1026}),
     Beide(Gemeinsam::Gebuehrenvorschlag, PalvornBefehl::Gebuehrenvorschlag, nullptr, {1027}),
     // The calculation job: PDF, word-processor document or e-mail, by the file chosen.

@@ -390,6 +390,21 @@ TEST_F(ListenTest, DeleteGreyedOnAnEmptyList) {
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
 }
 
+// A security without a share entered shows an empty share, not "0,00000"; a share typed shows
+// as typed, and emptied again it is empty.
+TEST_F(ListenTest, AnEmptyShareShowsEmpty) {
+    Zeile(kQuemAktien, "Fonds", 10.0);
+    Oeffne(kQuemAktien);
+    const long anteil = Spalte(kQuemAktien, SteuerSpaltenArt::Anteil);
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, anteil), "");
+    Tippe(1, anteil, "12,5");
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, anteil), "12,50000");
+    Tippe(1, anteil, "");
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, anteil), "");
+    Ok();
+    EXPECT_DOUBLE_EQ((Alt().*kQuemAktien.set).Fetch(0)->m_Anteil, 0.0);
+}
+
 // Amounts are typed German; a text that is no amount is refused with a German message and the
 // value stays (the C-locale reading made "1234,56" 1234 and "abc" 0).
 struct BetragFall {
