@@ -410,7 +410,9 @@ TEST_F(HonorarFenster, GebuehrenvorschlagZeigtDenGanzenText) {
     EXPECT_TRUE(dlg.rect().contains(text->geometry()));
     for (QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
     for (QLabel* l : dlg.findChildren<QLabel*>())
-        if (!l->wordWrap()) EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        if (!l->wordWrap()) {
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        }
     // The window fits on the screen it opens on.
     EXPECT_LE(dlg.frameGeometry().height(), dlg.screen()->availableGeometry().height());
 }

@@ -258,6 +258,11 @@ TEST_F(VarnelArbeitsschritte, DoubleClickOpensTheCounterPerformancesOnce) {
 TEST_F(VarnelArbeitsschritte, CancelInTheBillingListSaysNothing) {
     QAction* eintrag = Menueeintrag(*m_pW, "A&uswertung", "&Erstellen Abrechnungspositionen");
     ASSERT_NE(eintrag, nullptr);
+    // The values the list takes over come from a computation.
+    QAction* berechnung = Menueeintrag(*m_pW, "A&uswertung", "&Berechnung");
+    ASSERT_NE(berechnung, nullptr);
+    berechnung->trigger();
+    QApplication::processEvents();
     Vorher();
     std::string titel;
     BeiQtDialog([&titel](QDialog& d) {

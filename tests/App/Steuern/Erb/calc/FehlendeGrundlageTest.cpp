@@ -15,14 +15,15 @@ using steuercalc::BlattText;
 const std::string kBlattEnde = ". Das Ergebnis ist vorläufig und nicht als endgültige Steuer anzusehen.";
 const std::string kWertEnde = ". Der Wert ist vorläufig.";
 
-struct Fall {
+struct GrundlageFall {
     const char* name;
     std::string was;
     bool angabe;  // the caller knows it is an entry
     std::string blatt, liste;
+    friend void PrintTo(const GrundlageFall& f, std::ostream* os) { *os << f.name; }
 };
 
-const Fall kFaelle[] = {
+const GrundlageFall kGrundlageFaelle[] = {
     {"Ausstattungsbogen", ERBSNKGebaeude::kOhneAusstattung, false,
      "Fehlende Angabe: Ausstattungsbogen des Gebäudes (Seite \"Standardmerkmale\": Standardstufe der Merkmale). Ohne ihn hat das "
      "Gebäude keinen Sachwert; der Grundstückswert ist vorläufig" +
@@ -36,15 +37,18 @@ const Fall kFaelle[] = {
     {"AngabeVomAufrufer", "Datum der nächsten Rate", true, "", "Fehlende Angabe: Datum der nächsten Rate" + kWertEnde},
 };
 
-class FehlendeGrundlage : public ::testing::TestWithParam<Fall> {};
+class FehlendeGrundlage : public ::testing::TestWithParam<GrundlageFall> {};
 
 TEST_P(FehlendeGrundlage, NamedAsWhatIsMissing) {
-    const Fall& f = GetParam();
-    if (!f.blatt.empty()) EXPECT_EQ(steuercalc::Text(BlattText::FehlenderTabellenwert, f.was), f.blatt);
+    const GrundlageFall& f = GetParam();
+    if (!f.blatt.empty()) {
+        EXPECT_EQ(steuercalc::Text(BlattText::FehlenderTabellenwert, f.was), f.blatt);
+    }
     EXPECT_EQ(steuercalc::VorlaeufigerWert(f.was, f.angabe), f.liste);
     for (const std::string& t : {steuercalc::Text(BlattText::FehlenderTabellenwert, f.was), steuercalc::VorlaeufigerWert(f.was, f.angabe)})
         EXPECT_EQ(t.find("Tabellenwert: Fehlende Angabe"), std::string::npos) << t;
 }
-INSTANTIATE_TEST_SUITE_P(Faelle, FehlendeGrundlage, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, FehlendeGrundlage, ::testing::ValuesIn(kGrundlageFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -399,7 +399,19 @@ TEST_F(ListenTest, AnEmptyShareShowsEmpty) {
     EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, anteil), "");
     Tippe(1, anteil, "12,5");
     EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, anteil), "12,50000");
-    Tippe(1, anteil, "");
+    // Emptied again: Delete on the selected text of the cell's editor.
+    m_pView->setFocus();
+    m_pDlg->Grid().SetCurrentCell(1, anteil);
+    QTest::keyClick(m_pView, Qt::Key_F2);
+    QApplication::processEvents();
+    QLineEdit* edit = nullptr;
+    for (auto* e : m_pView->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) edit = e;
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
     EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, anteil), "");
     Ok();
     EXPECT_DOUBLE_EQ((Alt().*kQuemAktien.set).Fetch(0)->m_Anteil, 0.0);
