@@ -1,5 +1,6 @@
 // The texts of sheet and hint lines: the module's string table (ids 2111-2117 and 31212-31587,
-// kept as the program has always shown them) and the computation's own texts; the cell texts.
+// kept as the program has always shown them, save a hint that spoke of the program's state
+// instead of the user's case) and the computation's own texts; the cell texts.
 #include "Blatt.h"
 
 #include <cstring>
