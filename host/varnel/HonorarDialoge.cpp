@@ -2,7 +2,7 @@
 #include "HonorarDialoge.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "dervint/Format.h"
+#include "dervint_qt/DatumEdit.h"
 #include "mfc/UiService.h"
 
 namespace {
@@ -24,9 +25,6 @@ std::string HS(const QString& s) { return s.trimmed().toStdString(); }
 const char* const kPositionsSpalten[] = {"Datum", "Tätigkeit", "Gegenstandswert", "Gebühr", "Bearbeiter"};
 
 std::string HonorarBetrag(double v) { return dervint::FormatZahl(v, 2); }
-
-QDate AlsQDate(const PtDate& d) { return QDate(d.GetYear(), d.GetMonth(), d.GetDay()); }
-PtDate AlsPtDate(const QDate& d) { return PtDate(d.year(), d.month(), d.day()); }
 
 // The places after the decimal comma of a typed number ("12,345": 3).
 std::size_t Nachkommastellen(const std::string& text) {
@@ -258,9 +256,10 @@ GebuehrenvorschlagDialog::GebuehrenvorschlagDialog(QWidget* parent, Mandant* man
     auto* gegenstand = new QLabel(HQ(wert.text + ": " + HonorarBetrag(wert.wert) + (wert.euro ? " Euro" : " DM")), this);
     gegenstand->setObjectName("Gegenstand");
     oben->addRow("Wert laut Berechnung:", gegenstand);
-    m_pAuftrag = new QDateEdit(AlsQDate(heute), this);
+    // A line of text read as every date field reads it: the platform's date edit kept the day
+    // when "15.05.2024" was typed over a selected date (16.12. became 16.05.2024).
+    m_pAuftrag = new dervint_qt::DatumEdit(heute, this);
     m_pAuftrag->setObjectName("Auftrag");
-    m_pAuftrag->setDisplayFormat("dd.MM.yyyy");
     oben->addRow("Auftrag &vom:", m_pAuftrag);
     m_pZehntel = new QSpinBox(this);
     m_pZehntel->setObjectName("Zehntel");
@@ -296,13 +295,21 @@ GebuehrenvorschlagDialog::GebuehrenvorschlagDialog(QWidget* parent, Mandant* man
         m_pZehntel->setValue(m_Vorschlag.zehntel);
     }
     connect(m_pZehntel, &QSpinBox::valueChanged, this, [this] { Berechne(); });
-    connect(m_pAuftrag, &QDateEdit::dateChanged, this, [this] { Berechne(); });
+    m_pAuftrag->BeiAenderung([this] { Berechne(); });
     connect(m_pTatsaechlich, &QCheckBox::toggled, this, [this](bool an) {
         m_pAuslagen->setEnabled(an);
         Berechne();
     });
     connect(m_pAuslagen, &QLineEdit::textChanged, this, [this] { Berechne(); });
-    resize(560, 320);
+    // Wide enough for the check box's text, high enough for every line of the proposal.
+    resize(720, 320);
+    PasseHoeheAn();
+}
+
+void GebuehrenvorschlagDialog::PasseHoeheAn() {
+    if (!layout()) return;
+    const int noetig = layout()->totalHeightForWidth(width());
+    if (noetig > height()) resize(width(), noetig);
 }
 
 void GebuehrenvorschlagDialog::Berechne() {
@@ -310,10 +317,15 @@ void GebuehrenvorschlagDialog::Berechne() {
     a.nummer = m_nNummer;
     a.wert = m_Wert.wert;
     a.inDM = !m_Wert.euro;
-    a.auftrag = AlsPtDate(m_pAuftrag->date());
+    a.auftrag = m_pAuftrag->Datum();
     a.zehntel = m_pZehntel->value();
     std::string fehler;
-    if (m_pTatsaechlich->isChecked()) {
+    // A text that is no date gives no proposal: it is never computed on the last date read.
+    if (!m_pAuftrag->Gueltig())
+        fehler = "das Datum des Auftrags " + m_pAuftrag->Fehler();
+    else if (a.auftrag.IsEmpty())
+        fehler = "Bitte geben Sie das Datum des Auftrags ein";
+    if (fehler.empty() && m_pTatsaechlich->isChecked()) {
         double betrag = 0;
         const std::string text = HS(m_pAuslagen->text());
         if (!dervint::ParseZahl(text, betrag) || betrag < 0)
@@ -340,6 +352,7 @@ void GebuehrenvorschlagDialog::Berechne() {
         text = "Kein Gebührenvorschlag: " + m_Vorschlag.fehler + ".";
     }
     m_pZeilen->setText(HQ(text));
+    PasseHoeheAn();
     m_pZehntel->setEnabled(m_Vorschlag.ok);
     m_pUebernehmen->setEnabled(m_Vorschlag.ok);
     m_pDrucken->setEnabled(m_Vorschlag.ok);
@@ -353,7 +366,7 @@ void GebuehrenvorschlagDialog::Uebernehmen() {
     if (st.ok()) {
         // The declaration has one billing position: a second proposal kept, or one kept after
         // its values were handed over, changes that position instead of billing it twice.
-        geaendert = UebernimmVorschlag(liste, m_Vorschlag, m_nNummer, m_Wert, AlsPtDate(m_pAuftrag->date()));
+        geaendert = UebernimmVorschlag(liste, m_Vorschlag, m_nNummer, m_Wert, m_pAuftrag->Datum());
         st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, liste);
     }
     const std::string gebuehr = HonorarBetrag(m_Vorschlag.gebuehr);
@@ -369,8 +382,7 @@ void GebuehrenvorschlagDialog::Drucken() {
     const std::string datei =
         UiService::Get().ChooseSaveFile("Gebührenvorschlag als PDF speichern", "PDF-Dateien (*.pdf)", "Gebührenvorschlag.pdf");
     if (datei.empty()) return;
-    std::vector<std::vector<std::string>> zeilen = {{"Auftrag vom " + dervint::FormatDatum(AlsPtDate(m_pAuftrag->date())), ""},
-                                                    {m_Wert.text, ""}};
+    std::vector<std::vector<std::string>> zeilen = {{"Auftrag vom " + dervint::FormatDatum(m_pAuftrag->Datum()), ""}, {m_Wert.text, ""}};
     for (const auto& [was, betrag] : m_Vorschlag.zeilen) zeilen.push_back({was, betrag});
     std::string fehler;
     const bool ok = DruckeHonorarliste(datei, "Gebührenvorschlag", zeilen, fehler);

@@ -11,11 +11,13 @@
 #include "Honorar.h"
 
 class QTableWidget;
-class QDateEdit;
 class QSpinBox;
 class QLabel;
 class QCheckBox;
 class QLineEdit;
+namespace dervint_qt {
+class DatumEdit;
+}
 class QPushButton;
 
 class AbrechnungspositionenDialog : public QDialog {
@@ -48,6 +50,8 @@ public:
 
 private:
     void Berechne();
+    // The window grows to show every line of the proposal.
+    void PasseHoeheAn();
     void Uebernehmen();
     void Drucken();
 
@@ -55,7 +59,7 @@ private:
     int m_nNummer;
     TGegenstandswert m_Wert;
     Gebuehrenvorschlag m_Vorschlag;
-    QDateEdit* m_pAuftrag;
+    dervint_qt::DatumEdit* m_pAuftrag;
     QSpinBox* m_pZehntel;
     QCheckBox* m_pTatsaechlich;
     QLineEdit* m_pAuslagen;

@@ -192,10 +192,8 @@ HostAuftrag Honorarauftrag(TModulDll* modul, const std::string& url, const std::
         return fehlgeschlagen("Die Abrechnungspositionen können nicht gelesen werden: " + st.message);
     const HonorarUebernahme u = UebernimmGegenstandswerte(liste, werte, manager->GetStBVVNummer(), heute);
     AbrechnungspositionenDialog dlg(fenster, mandant, liste, titel);
-    if (dlg.exec() != QDialog::Accepted) {
-        a.m_Meldung = "Die Abrechnungspositionen wurden nicht gespeichert.";
-        return a;
-    }
+    // Abbrechen is the user's own choice: nothing was asked to be saved, so nothing is said.
+    if (dlg.exec() != QDialog::Accepted) return a;
     a.m_nEintraege = u.neu + u.aktualisiert;
     a.m_Meldung = std::to_string(u.neu) + (u.neu == 1 ? " Abrechnungsposition wurde" : " Abrechnungspositionen wurden") + " angelegt, " +
                   std::to_string(u.aktualisiert) + " im Gegenstandswert aktualisiert.";

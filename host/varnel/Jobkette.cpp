@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ambrel_qt/Hilfe.h"
 #include "xelortool/Feinsteuerung.h"
 
 namespace {
@@ -78,6 +79,12 @@ JobketteDialog::JobketteDialog(const std::vector<JK_Job>& jobs, const std::vecto
     auto* knoepfe = new QDialogButtonBox;
     m_pStarten = knoepfe->addButton("&Starten", QDialogButtonBox::AcceptRole);
     m_pAbbrechen = knoepfe->addButton("Abbrechen", QDialogButtonBox::RejectRole);
+    // Its page, for the button and for F1.
+    setProperty("hilfeseite", QStringLiteral("JOBKETTE.html"));
+    QPushButton* hilfe = knoepfe->addButton("&Hilfe", QDialogButtonBox::HelpRole);
+    hilfe->setObjectName("Hilfe");
+    hilfe->setAutoDefault(false);
+    connect(hilfe, &QPushButton::clicked, this, [] { CNZeigeHilfe("JOBKETTE.html"); });
     m_pStarten->setDefault(true);
     connect(m_pStarten, &QPushButton::clicked, this, [this] { Starte(); });
     connect(m_pAbbrechen, &QPushButton::clicked, this, &QDialog::reject);

@@ -53,15 +53,47 @@ void SchliesseBeiSignal(QWidget& fenster) {
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
 }
+
+struct Optionen {
+    QCommandLineOption demo{"demo", "Öffnet einen Demo-Mandanten mit einem Erbschaftsteuer-Projekt."};
+    QCommandLineOption datenbank{"datenbank", "Die Mandanten-Datenbank (Datei).", "datei"};
+    QCommandLineOption modul{"modul",
+                             "Die Bibliothek des Erbschaftsteuer-Moduls statt libQuem.so; das Schenkungsteuer-Modul "
+                             "(libPalvorn.so) kommt immer aus dem Modulordner und wird nicht zweimal geladen.",
+                             "datei"};
+    QCommandLineOption version{"version", "Zeigt die Programmversion."};
+};
+
+void RichteEin(QCommandLineParser& parser, const Optionen& o) {
+    parser.setApplicationDescription(
+        "Erbschaftsteuer- und Schenkungsteuer-Erklärungen. Geladen werden das Erbschaftsteuer-Modul (libQuem.so) und das "
+        "Schenkungsteuer-Modul (libPalvorn.so) aus dem Modulordner.");
+    parser.addHelpOption();
+    parser.addOptions({o.demo, o.datenbank, o.modul, o.version});
+}
+
+// The help and the version are answered before the window system is asked for: they need no
+// display, and without one the window system would end the program with its own message.
+bool NurAuskunft(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* a : {"--version", "--help", "-h", "-?", "--help-all"})
+            if (std::strcmp(argv[i], a) == 0) return true;
+    return false;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Answered before the window system is asked for: the version needs no display.
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("%s\n", kVersion);
-            return 0;
-        }
+    const Optionen optionen;
+    if (NurAuskunft(argc, argv)) {
+        QCoreApplication auskunft(argc, argv);
+        QCoreApplication::setApplicationName("Varnel");
+        CNLadeQtUebersetzung(auskunft);
+        QCommandLineParser parser;
+        RichteEin(parser, optionen);
+        parser.process(auskunft);  // the help ends the program here, an unknown option too
+        if (parser.isSet(optionen.version)) std::printf("%s\n", kVersion);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Varnel");
     // Qt's own texts in German, the look for German text, before anything is shown.
@@ -70,19 +102,11 @@ int main(int argc, char** argv) {
     // The modules' dialogs show their grids through the grid layer's view.
     CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Erbschaftsteuer- und Schenkungsteuer-Erklärungen. Geladen werden das Erbschaftsteuer-Modul (libQuem.so) und das "
-        "Schenkungsteuer-Modul (libPalvorn.so) aus dem Modulordner.");
-    parser.addHelpOption();
-    QCommandLineOption demo("demo", "Öffnet einen Demo-Mandanten mit einem Erbschaftsteuer-Projekt.");
-    QCommandLineOption datenbank("datenbank", "Die Mandanten-Datenbank (Datei).", "datei");
-    QCommandLineOption modul("modul",
-                             "Die Bibliothek des Erbschaftsteuer-Moduls statt libQuem.so; das Schenkungsteuer-Modul "
-                             "(libPalvorn.so) kommt immer aus dem Modulordner und wird nicht zweimal geladen.",
-                             "datei");
-    QCommandLineOption version("version", "Zeigt die Programmversion.");
-    parser.addOptions({demo, datenbank, modul, version});
+    RichteEin(parser, optionen);
     parser.process(app);
+    const QCommandLineOption& demo = optionen.demo;
+    const QCommandLineOption& datenbank = optionen.datenbank;
+    const QCommandLineOption& modul = optionen.modul;
 
     exwel::Settings settings("varnel");
     std::string pfad = parser.isSet(datenbank) ? parser.value(datenbank).toStdString()

@@ -1,5 +1,7 @@
 #include "dervint/Meldungen.h"
 
+#include <regex>
+
 #include "benvar/CTBetrag.h"
 #include "dervint/Format.h"
 
@@ -20,6 +22,12 @@ std::string KeineZahlMeldung(const std::string& text) {
 }
 
 std::string KeinDatumMeldung(const std::string& text) {
+    // "15.5.24": the century is never guessed; the message says what is missing.
+    static const std::regex kZweistellig(R"(\s*\d{1,2}\.\d{1,2}\.\d{2}\s*)");
+    if (std::regex_match(text, kZweistellig))
+        return "Die Eingabe „" + ZitatDerEingabe(text) +
+               "“ hat ein zweistelliges Jahr. Bitte geben Sie das Jahr vierstellig ein (TT.MM.JJJJ), zum Beispiel 31.12.2008." +
+               kWertUnveraendert;
     return "Die Eingabe „" + ZitatDerEingabe(text) +
            "“ ist kein gültiges Datum. Bitte geben Sie das Datum als TT.MM.JJJJ ein, zum Beispiel 31.12.2008." + kWertUnveraendert;
 }

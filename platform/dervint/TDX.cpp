@@ -190,6 +190,19 @@ void ExchangeBetrag(CDataExchange* pDX, int id, double& value, CNFormData* data,
 }
 }  // namespace
 
+void _TDX_Anzahl(CDataExchange* pDX, int id, double& value, CNFormData*, CNFormBase* form, int, int) {
+    // A count kept in an amount member: whole numbers without decimals ("12", not "12,00"), a
+    // part of one (a part-time post) with at most two; never below 0. A typed 0 stays a typed 0.
+    ExchangeNumber(
+        pDX, id, &value, form,
+        [&]() -> std::string {
+            if (dervint::IsGetippteNull(value)) return "0";
+            return value == 0.0 ? std::string() : dervint::FormatZahlKurz(value, 0, 2);
+        },
+        BetragImBereich, [target = &value](bool blank, double v) { *target = blank ? 0.0 : (v == 0.0 ? dervint::kGetippteNull : v); },
+        BetragBereichMeldung(), true);
+}
+
 void _TDX_BetragNull(CDataExchange* pDX, int id, double& value, bool& typedZero, CNFormData* data, CNFormBase* form, int, int) {
     ExchangeBetragNull(pDX, id, value, typedZero, data, form, false);
 }

@@ -27,15 +27,17 @@ inline std::string LiesDatei(const std::string& path) {
 }
 
 // Standard output goes to `ausgabe` when given (and is then not read back), else to a file in
-// `dir`; standard error always to a file in `dir`.
+// `dir`; standard error always to a file in `dir`. The variables named in `ohne` are not passed on
+// (a start without a display: DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM).
 inline Programmlauf Starte(const char* programm, const std::vector<std::string>& args, const std::string& daten, const std::string& dir,
-                           std::string ausgabe = {}) {
+                           std::string ausgabe = {}, const std::vector<std::string>& ohne = {}) {
     const std::string outFile = dir + "/job.out", errFile = dir + "/job.err";
     if (ausgabe.empty()) ausgabe = outFile;
     const pid_t pid = fork();
     if (pid == 0) {
         if (!std::freopen(ausgabe.c_str(), "w", stdout) || !std::freopen(errFile.c_str(), "w", stderr)) _exit(126);
         setenv("XDG_DATA_HOME", daten.c_str(), 1);
+        for (const std::string& v : ohne) unsetenv(v.c_str());
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(programm));
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

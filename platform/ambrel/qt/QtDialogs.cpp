@@ -93,14 +93,14 @@ void CNRichteOberflaecheEin(QApplication& app) {
     app.setStyle(new ZeilenStil(basis));
 }
 
-bool CNLadeQtUebersetzung(QApplication& app) {
+bool CNLadeQtUebersetzung(QCoreApplication& app) {
     auto* qt = new QTranslator(&app);
     if (!qt->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete qt;
         return false;
     }
-    QApplication::installTranslator(qt);
+    QCoreApplication::installTranslator(qt);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     return true;
 }

@@ -9,10 +9,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -23,6 +23,8 @@
 #include "PdfText.h"
 #include "Tastatur.h"
 #include "TempDir.h"
+#include "dervint/Format.h"
+#include "dervint_qt/DatumEdit.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/Mandant.h"
 #include "mfc/UiService.h"
@@ -273,7 +275,7 @@ TEST_F(HonorarFenster, VorlaeufigerVorschlagBleibtAlsPositionVorlaeufig) {
     dlg.show();
     QApplication::setActiveWindow(&dlg);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    dlg.findChild<QDateEdit*>("Auftrag")->setDate(QDate(2024, 5, 2));
+    dlg.findChild<dervint_qt::DatumEdit*>("Auftrag")->SetDatum(PtDate(2024, 5, 2));
     ASSERT_TRUE(dlg.Vorschlag().ok) << dlg.Vorschlag().fehler;
     EXPECT_TRUE(dlg.Vorschlag().vorlaeufig);
     EXPECT_NE(dlg.findChild<QLabel*>("Vorschlag")->text().indexOf("Vorläufig: § 24 Abs. 1 Nr. 12"), -1);
@@ -354,10 +356,111 @@ TEST_F(HonorarFenster, ErklaerungWirdEinmalAbgerechnet) {
     }
 }
 
+// A date is stored as typed, whichever way it is typed: in the fee proposal's "Auftrag vom" and
+// in the date cell of the billing list. Each row types over the whole field with the keyboard and
+// reads back the date kept as the billing position's date. The window opens on 16.12.2026: the
+// platform's date edit once kept that day when "15.05.2024" was typed (16.05.2024). A year of two
+// digits is refused with a word, never completed by a guessed century.
+struct DatumFall {
+    const char* name;
+    const char* getippt;
+    Qt::Key taste;       // pressed after the text (Qt::Key_unknown: none)
+    PtDate gespeichert;  // the empty date: refused, nothing stored
+    friend void PrintTo(const DatumFall& f, std::ostream* os) { *os << f.name; }
+};
+const DatumFall kDatumFaelle[] = {
+    {"MitPunkten", "15.05.2024", Qt::Key_unknown, PtDate(2024, 5, 15)}, {"OhnePunkte", "15052024", Qt::Key_unknown, PtDate(2024, 5, 15)},
+    {"Einstellig", "15.5.2024", Qt::Key_unknown, PtDate(2024, 5, 15)},  {"PfeilHoch", "14.05.2024", Qt::Key_Up, PtDate(2024, 5, 15)},
+    {"BildAb", "15.06.2024", Qt::Key_PageDown, PtDate(2024, 5, 15)},    {"ZweistelligesJahr", "15.5.24", Qt::Key_unknown, PtDate()},
+};
+class HonorarDatum : public HonorarFenster, public ::testing::WithParamInterface<DatumFall> {};
+
+TEST_P(HonorarDatum, GebuehrenvorschlagAuftragVom) {
+    const DatumFall& f = GetParam();
+    const PtDate oeffnet(2026, 12, 16);
+    GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, oeffnet, "Kind, Karl", 100}, oeffnet);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_V, Qt::AltModifier);  // "Auftrag &vom"
+    ASSERT_EQ(QApplication::focusWidget(), dlg.findChild<QWidget*>("Auftrag"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    kvtest::TippeInsFokus(QString::fromUtf8(f.getippt));
+    if (f.taste != Qt::Key_unknown) QTest::keyClick(QApplication::focusWidget(), f.taste);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    auto* uebernehmen = dlg.findChild<QPushButton*>("Uebernehmen");
+    const std::string text = dlg.findChild<QLabel*>("Vorschlag")->text().toStdString();
+    if (f.gespeichert.IsEmpty()) {
+        EXPECT_FALSE(uebernehmen->isEnabled());
+        EXPECT_NE(text.find("vierstellig"), std::string::npos) << text;
+        EXPECT_TRUE(Gespeichert().empty());
+        return;
+    }
+    ASSERT_TRUE(uebernehmen->isEnabled()) << text;
+    ASSERT_TRUE(TabBis("Uebernehmen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    const std::vector<dolmar::AbrechnungsWert> l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].datum, f.gespeichert) << dervint::FormatDatum(l[0].datum);
+}
+
+TEST_P(HonorarDatum, AbrechnungspositionDatumszelle) {
+    const DatumFall& f = GetParam();
+    if (f.taste != Qt::Key_unknown) GTEST_SKIP() << "a cell has no date keys";
+    AbrechnungspositionenDialog dlg(nullptr, m_pMandant, {}, "Mandant 4711 Muster");
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    ASSERT_TRUE(TabBis("Neu"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    Zelle(QString::fromUtf8(f.getippt));
+    Zelle("Besprechung", false);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the dialog's default button
+    QApplication::processEvents();
+    if (f.gespeichert.IsEmpty()) {
+        EXPECT_TRUE(dlg.isVisible());
+        ASSERT_FALSE(m_Ui.m_Shown.empty());
+        EXPECT_EQ(m_Ui.m_Shown.back(), "Zeile 1: \"" + std::string(f.getippt) + "\" ist kein Datum (TT.MM.JJJJ).");
+        EXPECT_TRUE(Gespeichert().empty());
+        return;
+    }
+    EXPECT_EQ(dlg.result(), QDialog::Accepted) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    const std::vector<dolmar::AbrechnungsWert> l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].datum, f.gespeichert) << dervint::FormatDatum(l[0].datum);
+}
+INSTANTIATE_TEST_SUITE_P(Eingaben, HonorarDatum, ::testing::ValuesIn(kDatumFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The proposal opens at a size that shows its whole text: the check box's words and every line of
+// a provisional proposal (its first line and the "Vorläufig" lines were once cut off).
+TEST_F(HonorarFenster, GebuehrenvorschlagZeigtDenGanzenText) {
+    const PtDate auftrag(2024, 5, 2);  // Nr. 12 before 1.7.2025: the frame from the later text, marked
+    GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVErbschaftsteuer, {130, 977915, auftrag, "Erbe, Emil", 100}, auftrag);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QApplication::processEvents();
+    auto* text = dlg.findChild<QLabel*>("Vorschlag");
+    ASSERT_NE(text->text().indexOf(QString::fromUtf8("Vorläufig")), -1) << text->text().toStdString();
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+    EXPECT_TRUE(dlg.rect().contains(text->geometry()));
+    for (QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    for (QLabel* l : dlg.findChildren<QLabel*>())
+        if (!l->wordWrap()) {
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        }
+    // The window fits on the screen it opens on.
+    EXPECT_LE(dlg.frameGeometry().height(), dlg.screen()->availableGeometry().height());
+}
+
 TEST_F(HonorarFenster, GebuehrenvorschlagFuerNichtHinterlegtenTag) {
     GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, kHeute, "Kind, Karl", 100}, kHeute);
     dlg.show();
-    dlg.findChild<QDateEdit*>("Auftrag")->setDate(QDate(2020, 6, 30));
+    dlg.findChild<dervint_qt::DatumEdit*>("Auftrag")->SetDatum(PtDate(2020, 6, 30));
     EXPECT_FALSE(dlg.Vorschlag().ok);
     EXPECT_EQ(dlg.findChild<QLabel*>("Vorschlag")->text().toStdString(),
               "Kein Gebührenvorschlag: StBVV: für einen Auftrag vom 30.06.2020 ist die damals geltende Tabelle A nicht hinterlegt "

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -253,7 +254,56 @@ TEST_F(VarnelArbeitsschritte, DoubleClickOpensTheCounterPerformancesOnce) {
         QTest::mouseDClick(baum->viewport(), Qt::LeftButton, Qt::NoModifier, punkt);
         Pruefe({Art::kFenster, "Gegenleistungen"}, "Doppelklick");
     }
-    EXPECT_EQ(m_pW->GetMdiArea()->subWindowList().size(), 1);
+    ASSERT_EQ(m_pW->GetMdiArea()->subWindowList().size(), 1);
+    // Its title as the menu words it (it once read "Gegenleistungen Und Auflagen").
+    EXPECT_EQ(m_pW->GetMdiArea()->subWindowList().front()->windowTitle().toStdString().rfind("Gegenleistungen und Auflagen", 0), 0u)
+        << m_pW->GetMdiArea()->subWindowList().front()->windowTitle().toStdString();
+}
+
+// Abbrechen in the billing list closes it without a box: the user chose not to save (a box once
+// said the positions were not saved).
+TEST_F(VarnelArbeitsschritte, CancelInTheBillingListSaysNothing) {
+    QAction* eintrag = Menueeintrag(*m_pW, "A&uswertung", "&Erstellen Abrechnungspositionen");
+    ASSERT_NE(eintrag, nullptr);
+    // The values the list takes over come from a computation.
+    QAction* berechnung = Menueeintrag(*m_pW, "A&uswertung", "&Berechnung");
+    ASSERT_NE(berechnung, nullptr);
+    berechnung->trigger();
+    QApplication::processEvents();
+    Vorher();
+    std::string titel;
+    BeiQtDialog([&titel](QDialog& d) {
+        titel = d.windowTitle().toStdString();
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->text() == "Abbrechen") {
+                b->setFocus();
+                QTest::keyClick(b, Qt::Key_Space);
+                return;
+            }
+        d.reject();
+    });
+    eintrag->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(titel.rfind("Abrechnungspositionen", 0), 0u) << titel << (m_Ui.m_Shown.empty() ? "" : " / " + m_Ui.m_Shown.front());
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+}
+
+// The explanation entries of the evaluation menu stand in the same order in both modules.
+TEST_F(VarnelArbeitsschritte, TheExplanationsStandInTheSameOrderInBothModules) {
+    auto erlaeuterungen = [this] {
+        std::vector<std::string> out;
+        for (QAction* menue : m_pW->menuBar()->actions()) {
+            if (!menue->menu() || menue->text().remove('&') != "Auswertung") continue;
+            for (QAction* a : menue->menu()->actions())
+                if (a->text().remove('&').startsWith(QString::fromUtf8("Erläuterungen")))
+                    out.push_back(a->text().remove('&').toStdString());
+        }
+        return out;
+    };
+    const std::vector<std::string> erwartet = {"Erläuterungen (Winword)", "Erläuterungen (Excel)"};
+    EXPECT_EQ(erlaeuterungen(), erwartet);
+    Schenkung();
+    EXPECT_EQ(erlaeuterungen(), erwartet);
 }
 
 // The groups follow the module's rows, in both modules; a module row still runs its command.
@@ -267,7 +317,9 @@ TEST_F(VarnelArbeitsschritte, TheGroupsFollowTheModulesRows) {
     EXPECT_EQ(oben(), (std::vector<std::string>{"Mantelbogen", "Erwerber", "§§ 13a, 19a ErbStG", "Berechnung", "Formulardruck", kAnlagen,
                                                 kAuswertungen, kAnleitungen}));
     Schenkung();
-    EXPECT_EQ(oben(), (std::vector<std::string>{"Mantelbogen", "§13A, §19A", "Berechnung", "Formulardruck", kAnlagen, kAuswertungen,
+    // The gift's relief row in the law's words, as the inheritance module names it (it once read
+    // "§13A, §19A").
+    EXPECT_EQ(oben(), (std::vector<std::string>{"Mantelbogen", "§§ 13a, 19a ErbStG", "Berechnung", "Formulardruck", kAnlagen, kAuswertungen,
                                                 kAnleitungen}));
     QTreeWidget* baum = m_pW->GetProjektbaum();
     baum->setFocus();

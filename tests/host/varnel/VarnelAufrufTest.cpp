@@ -31,4 +31,25 @@ TEST(VarnelAufruf, HelpNamesBothModules) {
     EXPECT_FALSE(std::filesystem::exists(dir + "/varnel"));
 }
 
+// Without a display the help and the version are printed all the same, in German; the window
+// system is not asked (it once ended the program with its own English message).
+TEST(VarnelAufruf, HelpAndVersionWithoutADisplay) {
+    kvtest::TempDir tmp("varnel_aufruf");
+    const std::string dir = tmp.Path();
+    const std::vector<std::string> ohneAnzeige = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+    const struct {
+        const char* option;
+        const char* erwartet;
+    } faelle[] = {{"--help", "Schenkungsteuer-Modul (libPalvorn.so)"},
+                  {"-h", "--datenbank <datei>"},
+                  {"--version", "varnel 1.1 (Erbschaftsteuer-Erklärungen)"}};
+    for (const auto& f : faelle) {
+        const kvtest::Programmlauf l = kvtest::Starte(VARNEL_PROGRAM, {f.option}, dir, dir, {}, ohneAnzeige);
+        EXPECT_EQ(l.rc, 0) << f.option << "\n" << l.err;
+        EXPECT_NE(l.out.find(f.erwartet), std::string::npos) << f.option << "\n" << l.out;
+        EXPECT_EQ(l.err.find("platform"), std::string::npos) << f.option << "\n" << l.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir + "/varnel"));
+}
+
 }  // namespace

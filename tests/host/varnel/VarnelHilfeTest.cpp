@@ -152,6 +152,34 @@ void LiesUndSchliesse(QDialog& d, bool mitEscape) {
     EXPECT_TRUE(d.isVisible()) << "the dialog went with the help";
 }
 
+// The job-chain window has its "Hilfe" button and its page for F1 (it once had neither).
+TEST_F(VarnelHilfeTest, TheJobChainHasItsHelp) {
+    std::string perKnopf, perF1;
+    bool knopf = false;
+    BeiQtDialog([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        auto* hilfe = d.findChild<QPushButton*>("Hilfe");
+        knopf = hilfe != nullptr;
+        if (hilfe) {
+            hilfe->setFocus();
+            QTest::keyClick(hilfe, Qt::Key_Space);
+            perKnopf = Gezeigt();
+        }
+        QApplication::setActiveWindow(&d);
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus && fokus->window() == &d ? fokus : &d, Qt::Key_F1);
+        perF1 = Gezeigt();
+        d.reject();
+    });
+    QAction* kette = Menueeintrag(*m_pW, "A&uswertung", "&Jobkette...");
+    ASSERT_NE(kette, nullptr);
+    kette->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(knopf);
+    EXPECT_EQ(perKnopf, "JOBKETTE.html");
+    EXPECT_EQ(perF1, "JOBKETTE.html");
+}
+
 TEST_F(VarnelHilfeTest, HelpFromADialogIsScrolledAndClosedWhileTheDialogStaysUsable) {
     bool geprueft = false;
     Dann([&](QDialog& d) {

@@ -50,7 +50,7 @@ void QuemBetriebZahlen(CDataExchange* pDX, CQuemP13A2009FormView& v, QuemKontext
         b->SetzeRegeln(ERBSNKBV2009::RegelnIn(law::PeriodeAm(alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht)));
     b->BerechnenOhneWeitergabe();
     using entlastung2009::Zeigt;
-    entlastung2009::ZeigeWert(pDX, v, E12::Beschaeftigte, Zeigt::Betrag, b->m_SummeAnzahlBeschaeftigte);
+    entlastung2009::ZeigeWert(pDX, v, E12::Beschaeftigte, Zeigt::Anzahl, b->m_SummeAnzahlBeschaeftigte);
     entlastung2009::ZeigeWert(pDX, v, E12::Ausgangslohnsumme, Zeigt::Betrag, b->m_Ausgangslohnsumme);
     entlastung2009::ZeigeWert(pDX, v, E12::Verwaltungsvermoegen, Zeigt::Betrag, b->m_SummeVerwvermGesamt);
     entlastung2009::ZeigeWert(pDX, v, E12::VerwaltungsvermoegenEnthalten, Zeigt::Betrag, b->m_SummeJungesVerwverm);

@@ -101,11 +101,11 @@ void CQuemP13A2016FormView::ExchangeS3(CDataExchange* pDX, CQuemP13A2016Document
     doc->GetErwerber(laden);
     if (ERBErben* h = doc->GetErbe()) anlage::Tausche(pDX, *this, kAntwortenS3, *h);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
-        _TDX_Betrag(pDX, E16::Beschaeftigte, b->m_AnzahlBeschaeftigte, GetFormData(), this);
+        _TDX_Anzahl(pDX, E16::Beschaeftigte, b->m_AnzahlBeschaeftigte, GetFormData(), this);
         _TDX_Betrag(pDX, E16::Ausgangslohnsumme, b->m_PersGLohnsummen, GetFormData(), this);
     }
     if (ERBSNKBBW202009* f = doc->GetERBSNKBBW202009()) {
-        _TDX_Betrag(pDX, E16::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
+        _TDX_Anzahl(pDX, E16::Beschaeftigte, f->m_P13abAnzahlBeschaeftigte, GetFormData(), this);
         _TDX_Betrag(pDX, E16::Ausgangslohnsumme, f->m_P13abAusgangslohnsumme, GetFormData(), this);
     }
 }

@@ -5,6 +5,7 @@
 #include "QuemBewertung.h"
 
 #include "Bewertungsform.h"
+#include "Blatt.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKAnlagenverzeichnis.h"
@@ -39,7 +40,7 @@ bool BewertungNeuesRecht(const ERBStErklAlternative& alt) {
     return law::Ab(law::Periode::Recht2009, alt.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
 }
 
-std::string Provisorisch(const std::string& was) { return "Fehlender veröffentlichter Tabellenwert: " + was + ". Der Wert ist vorläufig."; }
+std::string Provisorisch(const std::string& was) { return steuercalc::VorlaeufigerWert(was); }
 
 // The lines of one record: heading, the value first, a provisional note, then the valuation
 // sheet of its forms where it has forms (their labels and choice texts, the steps of the

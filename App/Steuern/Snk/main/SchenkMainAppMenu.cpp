@@ -90,7 +90,8 @@ TBefehl<App> Grau(TBefehl<App> b, std::string (*warum)(App&)) {
 // The module's commands, in the order of the project tree, then the others.
 const TBefehl<App> kBefehle[] = {
     Grau(Beide(Gemeinsam::Mantelbogen, PalvornBefehl::Mantelbogen, MitAlternative, {1000, 1001}), GrauOhneSchenkung),
-    Grau(Beide(Gemeinsam::Steuerentlastungen, PalvornBefehl::Steuerentlastungen, P13, {1002, 1036}, "§13A, §19A"), OhneBeguenstigtes),
+    Grau(Beide(Gemeinsam::Steuerentlastungen, PalvornBefehl::Steuerentlastungen, P13, {1002, 1036}, "§§ 13a, 19a ErbStG"),
+         OhneBeguenstigtes),
     // The exemption annexes of a chosen plot and the counter-performances form: with a gift open
     // they are offered, and they say themselves why one cannot be opened (no plot, before 2009).
     {PalvornBefehl::SteuerbefreiungVermietet,
@@ -151,8 +152,8 @@ const TBefehl<App> kBefehle[] = {
      false,
      Mit<&App::BefehlSteuerpflicht>,
      GrauOhneSchenkung},
-    Grau(Beide(Gemeinsam::ErlaeuterungenExcel, PalvornBefehl::ErlaeuterungenExcel, MitAlternative, {1019}), GrauOhneSchenkung),
     Grau(Beide(Gemeinsam::ErlaeuterungenWord, PalvornBefehl::ErlaeuterungenWord, MitAlternative, {1017, 1018}), GrauOhneSchenkung),
+    Grau(Beide(Gemeinsam::ErlaeuterungenExcel, PalvornBefehl::ErlaeuterungenExcel, MitAlternative, {1019}), GrauOhneSchenkung),
     Grau(Beide(Gemeinsam::Abrechnungspositionen, PalvornBefehl::Abrechnungspositionen, MitAlternative, {1026}), GrauOhneSchenkung),
     Beide(Gemeinsam::Gebuehrenvorschlag, PalvornBefehl::Gebuehrenvorschlag, nullptr, {1027}),
     // The calculation job: PDF, word-processor document or e-mail, by the file chosen.

@@ -9,7 +9,7 @@
 #include "mfc/Trace.h"
 
 CPalvornGegenleistungenUndAuflagenDocument::CPalvornGegenleistungenUndAuflagenDocument() {
-    SetTitle("Gegenleistungen Und Auflagen");
+    SetTitle("Gegenleistungen und Auflagen");
     m_Seiten = {"Gegenleistungen und Auflagen", 2, kFormKey, "Die Gegenleistungen und Auflagen konnten"};
     if (SteuTraceOn()) SteuTrace("CPalvornGegenleistungenUndAuflagenDocument angelegt");
 }

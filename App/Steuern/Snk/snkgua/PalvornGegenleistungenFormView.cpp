@@ -124,8 +124,15 @@ void CPalvornGegenleistungenUndAuflagenFormView::DoDataExchange(CDataExchange* p
 
 void CPalvornGegenleistungenUndAuflagenFormView::SchreibeKategorien(unsigned ersteZelle, const double summen[9], int vonZelle,
                                                                     int bisZelle) {
-    for (int z = vonZelle; z <= bisZelle; ++z)
-        if (z != 3) SetResultItem(static_cast<int>(ersteZelle) + z, summen[z]);
+    // A kind of asset nothing falls to stays empty, as on the printed form, not "0,00".
+    for (int z = vonZelle; z <= bisZelle; ++z) {
+        if (z == 3) continue;
+        const int id = static_cast<int>(ersteZelle) + z;
+        if (summen[z] == 0)
+            SetFormItemText(id, "");
+        else
+            SetResultItem(id, summen[z]);
+    }
 }
 
 void CPalvornGegenleistungenUndAuflagenFormView::LeerePersonen(const unsigned ids[6]) {

@@ -72,7 +72,7 @@ void PalvornBetriebZahlen(CDataExchange* pDX, CPalvornP13A2009FormView& v, Palvo
     if (laden) {
         entlastung2009::ZeigeWert(pDX, v, E9::Verwaltungsvermoegen, Zeigt::Betrag, a);
         entlastung2009::ZeigeWert(pDX, v, E9::VerwaltungsvermoegenEnthalten, Zeigt::Betrag, y);
-        entlastung2009::ZeigeWert(pDX, v, E9::Beschaeftigte, Zeigt::Betrag, b->m_SummeAnzahlBeschaeftigte);
+        entlastung2009::ZeigeWert(pDX, v, E9::Beschaeftigte, Zeigt::Anzahl, b->m_SummeAnzahlBeschaeftigte);
     }
     _TDX_Betrag(pDX, E9::Ausgangslohnsumme, b->m_Ausgangslohnsumme, v.GetFormData(), &v);
     if (!doc.Version2012()) {

@@ -112,7 +112,7 @@ void CPalvornP13A2016FormView::ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Do
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) TauscheVorwegabschlag(pDX, *e);
     if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Tausche(pDX, *this, kAntwortenS2, *p);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
-        _TDX_Betrag(pDX, E16::BeschaeftigteS2, b->m_AnzahlBeschaeftigte, GetFormData(), this);
+        _TDX_Anzahl(pDX, E16::BeschaeftigteS2, b->m_AnzahlBeschaeftigte, GetFormData(), this);
         _TDX_Betrag(pDX, E16::AusgangslohnsummeS2, b->m_PersGLohnsummen, GetFormData(), this);
     }
 }

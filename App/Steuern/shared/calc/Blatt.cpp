@@ -1,9 +1,11 @@
 // The texts of sheet and hint lines: the module's string table (ids 2111-2117 and 31212-31587,
-// kept as the program has always shown them) and the computation's own texts; the cell texts.
+// kept as the program has always shown them, save a hint that spoke of the program's state
+// instead of the user's case) and the computation's own texts; the cell texts.
 #include "Blatt.h"
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "dervint/StrmFmt.h"
 
@@ -17,7 +19,7 @@ constexpr Eintrag kTexte[] = {
     {2111, "Standard"},
     {2115, "ÜberschriftFett"},
     {2117, "Ueberschrift2Fett"},
-    {31212, "Mit dem Programmstand besteht noch keine Abprüfung der Lohnsummenfrist."},
+    {31212, "Die Lohnsummenregelung des § 13a ErbStG wird nicht geprüft; bitte prüfen Sie die Mindestlohnsumme selbst."},
     {31227,
      "Es kommt nur eine Stundung (§ 28 ErbStG) oder eine Verschonungsbedarfsprüfung (§ 28a ErbStG) in Betracht! Diese wurde programmseitig "
      "noch nicht umgesetzt. Beachten Sie, dass der Antrag gem. § 28a ErbStG vordrucksgebunden ist."},
@@ -574,8 +576,30 @@ const char* Ressourcentext(int id) {
     return "";
 }
 
+namespace {
+constexpr std::string_view kFehlendeAngabe = "Fehlende Angabe: ";
+
+// The missing thing itself: without the words "Fehlende Angabe: " and the closing full stop, which
+// the line around it brings.
+std::string OhneVorsatz(const std::string& was) {
+    std::string s = IstFehlendeAngabe(was) ? was.substr(kFehlendeAngabe.size()) : was;
+    while (!s.empty() && (s.back() == '.' || s.back() == ' ')) s.pop_back();
+    return s;
+}
+}  // namespace
+
+bool IstFehlendeAngabe(const std::string& was) { return std::string_view(was).starts_with(kFehlendeAngabe); }
+
+std::string VorlaeufigerWert(const std::string& was, bool angabe) {
+    const bool eingabe = angabe || IstFehlendeAngabe(was);
+    return std::string(eingabe ? kFehlendeAngabe : "Fehlender veröffentlichter Tabellenwert: ") + OhneVorsatz(was) +
+           ". Der Wert ist vorläufig.";
+}
+
 std::string Text(BlattText id, const std::string& argument, const std::vector<std::string>& weitere) {
     if (id == BlattText::Freitext) return argument;
+    if (id == BlattText::FehlenderTabellenwert && IstFehlendeAngabe(argument))
+        return Text(BlattText::FehlendeAngabe, OhneVorsatz(argument), weitere);
     std::string text;
     if (static_cast<int>(id) < static_cast<int>(BlattText::Leer)) {
         text = Ressourcentext(static_cast<int>(id));

@@ -384,7 +384,16 @@ enum class BlattText : int {
     BetriebRechtDesStichtags,  // "%1": the firm and place, "%2": the law of its form, "%3": the law of the date
 };
 
+// What a value rests on that is missing, as a line saying the value is provisional: a missing
+// entry of the user's (`angabe`, or a text that names itself "Fehlende Angabe: ...") is named as
+// such, anything else as a missing published figure.
+std::string VorlaeufigerWert(const std::string& was, bool angabe = false);
+// Whether `was` names a missing entry of the user's itself ("Fehlende Angabe: ...").
+bool IstFehlendeAngabe(const std::string& was);
+
 // The text of `id` with `argument` put in for "%1" and `weitere` for "%2", "%3", ...
+// A missing published figure whose text names a missing entry is shown as that entry
+// (BlattText::FehlendeAngabe): a missing entry is no missing published figure.
 std::string Text(BlattText id, const std::string& argument = std::string(), const std::vector<std::string>& weitere = {});
 // The same with one further argument, put in for "%2".
 inline std::string Text(BlattText id, const std::string& argument, const std::string& argument2) {

@@ -9,7 +9,7 @@ namespace {
 // Data page.
 constexpr int kBezeichnung = 10150, kName = 10093, kAnschrift = 10096, kZinssatz = 18530, kNennbetrag = 18510, kZinsen = 18520,
               kWertManuell = 18540, kFaelligkeit = 18590, kInEinerSumme = 18635, kInRaten = 18640, kWeitere = 11102, kDritter = 18645,
-              kErbe = 19682, kZusammenhang = 23220;
+              kErbe = 19682, kZusammenhang = 23220, kZusammenhangText = 23229;
 constexpr int kEbeneForderung = 3, kEbeneSchuld = 4;
 // Further details.
 constexpr int kRate = 18650, kTilgungszins = 18530, kNaechste = 18655, kLetzte = 18660, kAnzahl = 18665, kAnnuitaet = 18670,
@@ -129,6 +129,9 @@ void CSteuerKapForderungPage1::OnChangeVertragZugDritter() {
 BOOL CSteuerDarlehenPage1::OnInitDialog() {
     SetLayer(m_nVersion == 0 ? kEbeneForderung : kEbeneSchuld);
     SetListRows(kZusammenhang, m_nVersion == 2 ? SteuerSchuldenzusammenhang() : std::vector<std::string>{});
+    // Without entries (a debt of the old law, a counter-performance of a gift) the list and its
+    // caption are not shown: an empty list asks for a choice there is none of.
+    for (int id : {kZusammenhang, kZusammenhangText}) ShowFormItem(id, m_nVersion == 2);
     const BOOL r = CSteuerKapDatenSeite::OnInitDialog();
     SetzeTilgungsart();
     return r;

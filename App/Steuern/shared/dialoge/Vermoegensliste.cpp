@@ -83,8 +83,9 @@ void ERBVermoegenszeilenData::ZellenStil(ROWCOL row, ROWCOL col, CGXStyle& style
             style.SetHorizontalAlignment(GXHAlign::Rechts)
                 .SetControl(kGXCtrlZahl)
                 .SetInterior(row % 2 ? kVermoegenUngerade : kVermoegenGerade);
+            // A share not entered shows empty: "0,00000" read as a share of nothing.
             if (sp.art == S::Anteil)
-                style.SetUserAttribute(kGXAttrStellen, "3").SetUserAttribute(kGXAttrNachkomma, "5");
+                style.SetUserAttribute(kGXAttrStellen, "3").SetUserAttribute(kGXAttrNachkomma, "5").SetUserAttribute(kGXAttrNullText, "");
             else
                 style.SetBetragFormat();
             break;

@@ -19,7 +19,8 @@ enum class Art : unsigned char {
     Datum,
     Prozent,
     Zahl,
-    Ja,  // a mark that stores 1; the items that follow it can be used only with the mark
+    Anzahl,  // a count in an amount member (employees): no decimals when whole
+    Ja,      // a mark that stores 1; the items that follow it can be used only with the mark
     // A yes/no pair, both boxes bound (1 yes, 16 no, 0 not answered). Unanswered, only "ja" can
     // be clicked; once answered, "nein" and the items that follow the answer can.
     JaNein,
@@ -53,6 +54,8 @@ void Tausche(CDataExchange* pDX, CNFormView& view, const std::vector<Zeile<S>>& 
         } else if (auto* w = std::get_if<double S::*>(&z.glied)) {
             if (z.art == Art::Prozent)
                 _TDX_Prozent(pDX, z.id, satz.**w, view.GetFormData(), &view);
+            else if (z.art == Art::Anzahl)
+                _TDX_Anzahl(pDX, z.id, satz.**w, view.GetFormData(), &view);
             else
                 _TDX_Betrag(pDX, z.id, satz.**w, view.GetFormData(), &view);
         } else if (auto* n = std::get_if<int S::*>(&z.glied)) {

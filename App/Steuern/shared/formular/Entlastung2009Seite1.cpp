@@ -22,7 +22,7 @@ const std::vector<anlage::Zeile<ERBSNKErwerber>> kEntlastungSchulden = {
     {Art::Betrag, kSchuldenKapG, &ERBSNKErwerber::m_P13aKapSchulden},
 };
 const std::vector<anlage::Zeile<ERBSNKBBW202009>> kEntlastungLaFo = {
-    {Art::Betrag, kBeschaeftigte, &ERBSNKBBW202009::m_P13abAnzahlBeschaeftigte},
+    {Art::Anzahl, kBeschaeftigte, &ERBSNKBBW202009::m_P13abAnzahlBeschaeftigte},
     {Art::Betrag, kAusgangslohnsumme, &ERBSNKBBW202009::m_P13abAusgangslohnsumme},
     {Art::Betrag, kVerwaltungsvermoegen, &ERBSNKBBW202009::m_P13abGemeinerWertEinzelwirtschaftsgueter},
     {Art::Betrag, kVerwaltungsvermoegenEnthalten, &ERBSNKBBW202009::m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene},

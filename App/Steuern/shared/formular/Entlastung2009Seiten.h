@@ -141,7 +141,7 @@ Teil<V, T> OhnePrompt(std::vector<int> ids) {
 
 // How an item shows what a row works out: a text, an amount, a figure with two places or a check
 // mark (a figure other than 0).
-enum class Zeigt : unsigned char { Text, Betrag, Zahl, Marke };
+enum class Zeigt : unsigned char { Text, Betrag, Anzahl, Zahl, Marke };
 using Anzeigewert = std::optional<std::variant<std::string, double>>;
 
 // An item shown when the page loads, never taken back; a row that works out nothing leaves the
@@ -173,6 +173,8 @@ void ZeigeWert(CDataExchange* pDX, V& v, int id, Zeigt art, const std::variant<s
     double zahl = std::get<double>(w);
     if (art == Zeigt::Betrag)
         _TDX_Betrag(pDX, id, zahl, v.GetFormData(), &v);
+    else if (art == Zeigt::Anzahl)
+        _TDX_Anzahl(pDX, id, zahl, v.GetFormData(), &v);
     else if (art == Zeigt::Marke)
         v.SetFormItemCheck(id, zahl != 0);
     else

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "Blatt.h"
 #include "SteuerDokument.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/DolmarTools.h"
@@ -30,9 +31,7 @@ void FinanzamtVon(const PtString& finanzamtID, const PtString& aktenzeichen, std
     dolmar::Release(amt);
 }
 
-std::string Vorlaeufig(const std::string& hinweis, bool angabe) {
-    return std::string(angabe ? "Fehlende Angabe: " : "Fehlender veröffentlichter Tabellenwert: ") + hinweis + ". Der Wert ist vorläufig.";
-}
+std::string Vorlaeufig(const std::string& hinweis, bool angabe) { return steuercalc::VorlaeufigerWert(hinweis, angabe); }
 
 void Zeile(ListenInhalt& out, Zellen zellen, double wert) {
     ListenZeile z;

@@ -49,6 +49,9 @@ void _TDX_Integer(CDataExchange* pDX, int id, unsigned short& value, const dervi
 void _TDX_Long(CDataExchange* pDX, int id, long& value, const dervint::Zahlbereich& bereich, CNFormBase* form);
 void _TDX_Prozent(CDataExchange* pDX, int id, double& value, const dervint::Zahlbereich& bereich, CNFormBase* form);
 void _TDX_Datum(CDataExchange* pDX, int id, PtDate& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
+// A count kept in an amount member (employees): shown without decimals when whole, with at most
+// two otherwise; a negative count is refused.
+void _TDX_Anzahl(CDataExchange* pDX, int id, double& value, CNFormData* = nullptr, CNFormBase* form = nullptr, int = 0, int = 0);
 // Marks: the item is marked when the member equals `markValue`. Saving a marked item stores
 // `markValue`; an unmarked radio leaves the member to the marked radio of its group; an unmarked
 // check box stores 0 when `markValue` is 1 (a check box of its own) and leaves the member alone

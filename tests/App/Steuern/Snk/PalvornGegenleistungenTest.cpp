@@ -102,7 +102,8 @@ protected:
 };
 
 // Page 1 by list contents. The category cells run 4, 1, 2, (3: none), 5 ... 9; a record of
-// category 3, 0 or 10 counts only in the total.
+// category 3, 0 or 10 counts only in the total. A cell nothing falls to stays empty (the cells
+// once showed "0,00" with no counter-performance at all).
 TEST_F(PalvornGegenleistungenTest, PageOneLinesTotalsAndCategoryCells) {
     const struct {
         const char* name;
@@ -112,13 +113,13 @@ TEST_F(PalvornGegenleistungenTest, PageOneLinesTotalsAndCategoryCells) {
         const char* zelle1;                          // cell of category 4
         const char* zelle2;                          // cell of category 1
     } faelle[] = {
-        {"leer", {}, "", "0,00", "0,00", "0,00"},
+        {"leer", {}, "", "0,00", "", ""},
         // One record: its line; total = its value 10.000, in the cell of category 4.
-        {"eine", {{10000, 4}}, "Pflegeleistung", "10.000,00", "10.000,00", "0,00"},
+        {"eine", {{10000, 4}}, "Pflegeleistung", "10.000,00", "10.000,00", ""},
         // Two: "siehe Anlageblatt", total 10.000 + 2.500 = 12.500; the 2.500 of category 3 in no cell.
-        {"zwei_kat3", {{10000, 4}, {2500, 3}}, "siehe Anlageblatt", "12.500,00", "10.000,00", "0,00"},
+        {"zwei_kat3", {{10000, 4}, {2500, 3}}, "siehe Anlageblatt", "12.500,00", "10.000,00", ""},
         // Categories 0 and 10 count only in the total: 700 + 300 + 1.000 (category 1) = 2.000.
-        {"ausserhalb", {{700, 0}, {300, 10}, {1000, 1}}, "siehe Anlageblatt", "2.000,00", "0,00", "1.000,00"},
+        {"ausserhalb", {{700, 0}, {300, 10}, {1000, 1}}, "siehe Anlageblatt", "2.000,00", "", "1.000,00"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -174,7 +175,7 @@ TEST_F(PalvornGegenleistungenTest, BurdenCapTermTextAndDebtTexts) {
     EXPECT_EQ(Text(f, G::LeistGeschlecht1), "weiblich");
     EXPECT_EQ(Text(f, G::LeistGeburt1), "04.05.1950");
     EXPECT_EQ(f->Ansicht().GetFormItemCheck(G::LeistLebenJa), 1);
-    EXPECT_EQ(Text(f, G::LeistJahrKat3), "0,00");  // category 2: the stored 0, not the cap
+    EXPECT_EQ(Text(f, G::LeistJahrKat3), "");  // category 2: the stored 0 (empty), not the cap
     EXPECT_EQ(Text(f, G::LeistKapKat3), "6.000,00");
     EXPECT_EQ(Text(f, G::VerbGlaeubiger), "Bank  Kiel");
     EXPECT_EQ(Text(f, G::VerbZinssatz), "");

@@ -139,6 +139,20 @@ TEST(Hilfe, NoLinkLeadsNowhereAndEveryPageIsReached) {
     for (const fs::path& p : Dateien(KV_HILFE_DIR, ".html")) EXPECT_TRUE(erreicht.count(p.filename().string())) << p.filename();
 }
 
+// The contents and every page name the pages by their titles, never by a form's file name (the
+// contents once listed "(Formular BEW30241)" after each form).
+TEST(Hilfe, PagesAreNamedByTheirTitlesNotByFormIds) {
+    const std::regex verweis("<a href=\"[^\"]*\">([^<]*)</a>");
+    const std::regex kennung("[A-Z][A-Z_]*[0-9][A-Z0-9_]*");
+    for (const fs::path& p : Dateien(KV_HILFE_DIR, ".html")) {
+        SCOPED_TRACE(p.filename().string());
+        const std::string text = Lies(p);
+        EXPECT_EQ(text.find("(Formular "), std::string::npos);
+        for (std::sregex_iterator it(text.begin(), text.end(), verweis), ende; it != ende; ++it)
+            EXPECT_FALSE(std::regex_match((*it)[1].str(), kennung)) << (*it)[0];
+    }
+}
+
 // The instructions carry the fields of their forms, read from the form files at build time: a
 // label of the form is in the PDF's text.
 TEST(Hilfe, InstructionsListTheFieldsOfTheirForms) {

@@ -422,10 +422,8 @@ std::string Liste(const Gesamt& g, const Seite& von, const std::string& modul) {
     }
     std::sort(eintraege.begin(), eintraege.end());
     std::string html = "<ul>\n";
-    for (const auto& [sortierung, s] : eintraege) {
-        const bool formular = g.formulare.count(s->schluessel) > 0;
-        html += "<li>" + Verweis(g, von, s->schluessel) + (formular ? " <small>(Formular " + s->schluessel + ")</small>" : "") + "</li>\n";
-    }
+    // The entries by their titles alone: a form's file name is the program's, not the user's.
+    for (const auto& [sortierung, s] : eintraege) html += "<li>" + Verweis(g, von, s->schluessel) + "</li>\n";
     return html + "</ul>\n";
 }
 

@@ -8,6 +8,7 @@
 
 class CNFormWidget;
 class QApplication;
+class QCoreApplication;
 
 // The program's look for German text: the font DejaVu Sans (every German character at every
 // size; the set-up installs it) without hinting, and list and tree rows with room above the
@@ -16,7 +17,7 @@ class QApplication;
 void CNRichteOberflaecheEin(QApplication& app);
 // Loads Qt's own German texts (standard buttons, context menus, file dialogs, --help) when the
 // set-up installed them; false when they are missing.
-bool CNLadeQtUebersetzung(QApplication& app);
+bool CNLadeQtUebersetzung(QCoreApplication& app);
 
 // A Qt dialog window showing a form dialog; it closes when the form dialog ends.
 class CNQtDialog : public QDialog, public CDialog::Observer {

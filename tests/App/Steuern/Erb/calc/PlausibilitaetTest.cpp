@@ -157,7 +157,9 @@ const HinweisFall kFaelle[] = {
      {}},
     {"H11_Lohnsummenfrist",
      [](Plausi& t) { t.Betrieb2009(); },
-     {"Mit dem Programmstand besteht noch keine Abprüfung der Lohnsummenfrist."},
+     // In the user's words, not the program's state (it once read "Mit dem Programmstand besteht noch keine
+     // Abprüfung der Lohnsummenfrist").
+     {"Die Lohnsummenregelung des § 13a ErbStG wird nicht geprüft; bitte prüfen Sie die Mindestlohnsumme selbst."},
      {"Ländererlasses"}},
     {"H16_Fassung2016",
      [](Plausi& t) {

@@ -290,8 +290,8 @@ INSTANTIATE_TEST_SUITE_P(Bloecke, KapBlockTest, ::testing::ValuesIn(kBloecke), [
 
 // --- loan sheet ---
 
-// The form version by taxation date: before 2009 the connection list is empty and stores
-// nothing (the member keeps its value); from 2009-01-01 or without a date it offers four
+// The form version by taxation date: before 2009 the connection list has no entries, is not
+// shown and stores nothing (the member keeps its value); from 2009-01-01 or without a date it offers four
 // entries. A loan offers no contract in favour of a third party.
 struct VersionFall {
     const char* name;
@@ -325,7 +325,10 @@ TEST_P(VersionTest, LoanConnectionList) {
     EXPECT_EQ(p.GetListRows(23220).size(), f.eintraege);
     EXPECT_FALSE(p.IsFormItemVisible(18645));
     EXPECT_FALSE(p.IsFormItemVisible(19682));
-    EXPECT_TRUE(p.IsFormItemVisible(23220));
+    // The list and its caption "Wirtschaftlicher Zusammenhang mit" show only with entries: before
+    // 2009 an empty list once stood there to be chosen from.
+    EXPECT_EQ(p.IsFormItemVisible(23220), f.eintraege > 0);
+    EXPECT_EQ(p.IsFormItemVisible(23229), f.eintraege > 0);
     if (f.eintraege) {
         EXPECT_EQ(p.GetListSel(23220), 3);
         p.ChooseItem(23220, 2);
@@ -341,6 +344,61 @@ TEST_P(VersionTest, LoanConnectionList) {
     }
 }
 INSTANTIATE_TEST_SUITE_P(Versionen, VersionTest, ::testing::ValuesIn(kVersionen), [](const auto& i) { return std::string(i.param.name); });
+
+// --- dates typed ---
+
+// A form's date item keeps the date as typed, whichever way it is typed with the keyboard (here the
+// due date of a claim); a year of two digits is refused with a German message that says so, and
+// the stored date stays: a century is never guessed.
+struct FormDatumFall {
+    const char* name;
+    const char* getippt;
+    PtDate gespeichert;
+    const char* meldung;  // the message on OK; none when taken
+    friend void PrintTo(const FormDatumFall& f, std::ostream* os) { *os << f.name; }
+};
+const FormDatumFall kFormDaten[] = {
+    {"MitPunkten", "15.05.2024", {2024, 5, 15}, nullptr},
+    {"OhnePunkte", "15052024", {2024, 5, 15}, nullptr},
+    {"Einstellig", "15.5.2024", {2024, 5, 15}, nullptr},
+    {"ZweistelligesJahr",
+     "15.5.24",
+     {2010, 6, 30},
+     "Die Eingabe „15.5.24“ hat ein zweistelliges Jahr. Bitte geben Sie das Jahr vierstellig ein (TT.MM.JJJJ), zum Beispiel "
+     "31.12.2008. Der gespeicherte Wert bleibt unverändert."},
+};
+class FormDatumTest : public BlattTest, public ::testing::WithParamInterface<FormDatumFall> {};
+
+TEST_P(FormDatumTest, DueDateStoredAsTyped) {
+    const FormDatumFall& f = GetParam();
+    ERBSNKKapFord* k = Forderung("Sparbrief", 100);
+    CSteuerKapForderungDialog d(k, &Alt(), nullptr);
+    Oeffne(d);
+    CNFormWidget w(d);
+    w.show();
+    QApplication::processEvents();
+    QApplication::setActiveWindow(&w);
+    QLineEdit* feld = nullptr;
+    for (QLineEdit* l : w.findChildren<QLineEdit*>("18590"))
+        if (l->isVisible()) feld = l;
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus();
+    QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+    kvtest::TippeInsFokus(QString::fromUtf8(f.getippt));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    m_Ui.m_Shown.clear();
+    d.OnCommand(IDOK);
+    if (f.meldung) {
+        EXPECT_FALSE(d.IsEnded());
+        ASSERT_FALSE(m_Ui.m_Shown.empty());
+        EXPECT_EQ(m_Ui.m_Shown.back(), f.meldung);
+    } else {
+        ASSERT_EQ(d.GetEndCode(), IDOK) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    }
+    EXPECT_EQ(k->m_Faelligkeit, f.gespeichert);
+}
+INSTANTIATE_TEST_SUITE_P(Eingaben, FormDatumTest, ::testing::ValuesIn(kFormDaten), [](const auto& i) { return std::string(i.param.name); });
 
 // --- benefit sheet ---
 

@@ -322,6 +322,63 @@ TEST_F(ErwerberListenTest, NewPersonTakesWhatIsTypedNext) {
     EXPECT_EQ(seite.Grid().GetDisplayText(1, 1), "Muster");
 }
 
+// A grid's date cell keeps the birthday as typed, whichever way it is typed with the keyboard; a
+// year of two digits is refused with a word and the cell stays empty.
+struct GitterDatumFall {
+    const char* name;
+    const char* getippt;
+    PtDate gespeichert;  // empty: refused
+    friend void PrintTo(const GitterDatumFall& f, std::ostream* os) { *os << f.name; }
+};
+const GitterDatumFall kGitterDaten[] = {
+    {"MitPunkten", "15.05.1950", {1950, 5, 15}},
+    {"OhnePunkte", "15051950", {1950, 5, 15}},
+    {"Einstellig", "15.5.1950", {1950, 5, 15}},
+    {"ZweistelligesJahr", "15.5.50", {}},
+};
+class GitterDatumTest : public ErwerberListenTest, public ::testing::WithParamInterface<GitterDatumFall> {};
+
+TEST_P(GitterDatumTest, BirthdayStoredAsTyped) {
+    const GitterDatumFall& f = GetParam();
+    ZeigeGitterImFormular();
+    V* v = Rente(V::kLebenslang);
+    CQuemVersFbDialog d(v, &Alt(), m_pErbe, nullptr);
+    d.OnModalStart();
+    ASSERT_TRUE(d.Sheet().SetActivePage(1));
+    auto& seite = dynamic_cast<CQuemVersFbPage2&>(*d.Page(1));
+    CNQtDialog fenster(d);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QPushButton* neu = nullptr;
+    for (auto* b : fenster.findChildren<QPushButton*>("11201"))
+        if (b->isVisible()) neu = b;
+    ASSERT_NE(neu, nullptr);
+    neu->setFocus();
+    QTest::keyClick(neu, Qt::Key_Space);
+    QApplication::processEvents();
+    kvtest::TippeInsFokus("Muster");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    kvtest::TippeInsFokus(QString::fromUtf8(f.getippt));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    auto& g = seite.Grid();
+    if (f.gespeichert.IsEmpty()) {
+        EXPECT_NE(g.GetLastWarning().find("zweistelliges Jahr"), std::string::npos) << g.GetLastWarning();
+        EXPECT_EQ(g.GetDisplayText(1, 3), "");
+    } else {
+        EXPECT_EQ(g.GetDisplayText(1, 3), dervint::FormatDatum(f.gespeichert));
+    }
+    ASSERT_TRUE(d.Sheet().SetActivePage(0));  // the page saves
+    ASSERT_EQ(d.Personen().Anzahl(), 1);
+    EXPECT_EQ(d.Personen().Get(0)->m_Name.Str(), "Muster");
+    EXPECT_EQ(d.Personen().Get(0)->m_Geburtstag, f.gespeichert);
+}
+INSTANTIATE_TEST_SUITE_P(Eingaben, GitterDatumTest, ::testing::ValuesIn(kGitterDaten),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // Cancel after a stored person's cells were changed, a person added and a person deleted:
 // entitlement, persons and file as they were.
 TEST_F(ErwerberListenTest, CancelRestoresPersonsAndFile) {

@@ -390,6 +390,33 @@ TEST_F(ListenTest, DeleteGreyedOnAnEmptyList) {
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
 }
 
+// A security without a share entered shows an empty share, not "0,00000"; a share typed shows
+// as typed, and emptied again it is empty.
+TEST_F(ListenTest, AnEmptyShareShowsEmpty) {
+    Zeile(kQuemAktien, "Fonds", 10.0);
+    Oeffne(kQuemAktien);
+    const long anteil = Spalte(kQuemAktien, SteuerSpaltenArt::Anteil);
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, anteil), "");
+    Tippe(1, anteil, "12,5");
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, anteil), "12,50000");
+    // Emptied again: Delete on the selected text of the cell's editor.
+    m_pView->setFocus();
+    m_pDlg->Grid().SetCurrentCell(1, anteil);
+    QTest::keyClick(m_pView, Qt::Key_F2);
+    QApplication::processEvents();
+    QLineEdit* edit = nullptr;
+    for (auto* e : m_pView->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) edit = e;
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(1, anteil), "");
+    Ok();
+    EXPECT_DOUBLE_EQ((Alt().*kQuemAktien.set).Fetch(0)->m_Anteil, 0.0);
+}
+
 // Amounts are typed German; a text that is no amount is refused with a German message and the
 // value stays (the C-locale reading made "1234,56" 1234 and "abc" 0).
 struct BetragFall {

@@ -4,6 +4,7 @@
 // advance deduction, and the store of the recipient's answers with a farm bound, all or nothing.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <tuple>
 
 #include "CPalvornP13A2009FormView.h"
 #include "CPalvornP13A2016FormView.h"
@@ -599,12 +600,21 @@ TEST_F(PalvornEntlastung2009Test, FarmOnPageOneOfThe2016Annex) {
                                                  {G::LaFoFinanzamt, "Finanzamt Kiel"},
                                                  {G::LaFoSteuernummer, "20 123 45678"},
                                                  {G::LaFoAnteilwert, "12.500,00"},
-                                                 {G::Beschaeftigte, "7,00"}};
+                                                 // a count, without decimals (it once showed "7,00")
+                                                 {G::Beschaeftigte, "7"}};
     for (const auto& [id, text] : texte) EXPECT_EQ(v.GetFormItemText(id), text) << id;
     v.SetFormItemText(G::Ausgangslohnsumme, "250.000,00");
     ASSERT_TRUE(v.UpdateData(TRUE));
     EXPECT_DOUBLE_EQ(f->m_P13abAusgangslohnsumme, 250000);
     EXPECT_DOUBLE_EQ(f->m_P13abAnzahlBeschaeftigte, 7);
+    // A count typed is shown back as typed: whole without decimals, a part-time share with its part.
+    for (const auto& [getippt, gezeigt, wert] : {std::tuple{"12", "12", 12.0}, std::tuple{"12,5", "12,5", 12.5}}) {
+        v.SetFormItemText(G::Beschaeftigte, getippt);
+        ASSERT_TRUE(v.UpdateData(TRUE)) << getippt;
+        EXPECT_DOUBLE_EQ(f->m_P13abAnzahlBeschaeftigte, wert);
+        v.UpdateData(FALSE);
+        EXPECT_EQ(v.GetFormItemText(G::Beschaeftigte), gezeigt);
+    }
     w->Dokument().SetModifiedFlag(0);
 }
 

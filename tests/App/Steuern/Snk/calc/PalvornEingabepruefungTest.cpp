@@ -50,7 +50,8 @@ ERBSNKWkBezuege* NutzungsauflageFuerDenSchenker(SchenkStErklAlternative& a) {
 }
 
 const std::string kOhneDatum = "Es wurde kein Zeitpunkt der Zuwendung eingegeben!";
-const std::string kLohnsumme = "Mit dem Programmstand besteht noch keine Abprüfung der Lohnsummenfrist.";
+// In the user's words (it once read "Mit dem Programmstand besteht noch keine Abprüfung der Lohnsummenfrist.").
+const std::string kLohnsumme = "Die Lohnsummenregelung des § 13a ErbStG wird nicht geprüft; bitte prüfen Sie die Mindestlohnsumme selbst.";
 const std::string kLaendererlass = "Die Berechnung erfolgt auf Grundlage des koordinierten Ländererlasses vom 22. Juni 2017.";
 
 const Eingabefall kPruefFaelle[] = {
