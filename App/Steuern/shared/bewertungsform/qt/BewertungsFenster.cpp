@@ -502,28 +502,61 @@ bool CBewertungsFenster::Berechne() {
     return true;
 }
 
-// The computed amounts of every record the window changed, before any is stored: one beyond the
-// amount range would make every computation of the declaration refuse it afterwards.
+namespace {
+
+// An amount of `satz`, or of a record below it (a building's flats and rents are computed into
+// the building as the plot is computed), that lies beyond the amount range: its class and member
+// and the value. False when there is none.
+bool BetragAusserhalb(MapBase& satz, std::string& klasse, const char*& member, double& wert, int tiefe = 0) {
+    const char* name = satz.GetMapClassNameText();
+    const kordavel::LayoutEntry* l = name ? kordavel::FindLayout(name) : nullptr;
+    if (!l || tiefe > 8) return false;
+    for (const kordavel::MemberDef& m : l->layout().members) {
+        if (m.kind != kordavel::MemberKind::kBETRAG || !m.scalar) continue;
+        const double v = *static_cast<double*>(m.scalar(satz));
+        if (std::isfinite(v) && IstBetragImBereich(v)) continue;
+        klasse = name;
+        member = m.name;
+        wert = v;
+        return true;
+    }
+    for (const kordavel::MemberDef& m : l->layout().members) {
+        MapSet* set = m.ownedSet ? m.ownedSet(satz) : nullptr;
+        if (!set) continue;
+        for (int i = 0; i < set->GetNum(); ++i) {
+            MapBase* unter = nullptr;
+            bool geoeffnet = false;
+            if (set->baseGetToRead(unter, i, geoeffnet) != 0 || !unter) continue;  // what cannot be read holds nothing new
+            const bool gefunden = BetragAusserhalb(*unter, klasse, member, wert, tiefe + 1);
+            set->baseUngetRead(unter, geoeffnet);
+            if (gefunden) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// The computed amounts of every record the window changed and of the records below it, before
+// any is stored: one beyond the amount range would make every computation of the declaration
+// refuse it afterwards.
 bool CBewertungsFenster::WerteImBereich() {
     PtDate stichtag;
     m_App.GetBewertungsstichtag(stichtag);
     for (MapBase* s : m_Beruehrt) {
         m_Form.art->berechne(*s, stichtag);
-        const char* klasse = s->GetMapClassNameText();
-        const kordavel::LayoutEntry* l = klasse ? kordavel::FindLayout(klasse) : nullptr;
-        if (!l) continue;
-        for (const kordavel::MemberDef& m : l->layout().members) {
-            if (m.kind != kordavel::MemberKind::kBETRAG || !m.scalar) continue;
-            const double v = *static_cast<double*>(m.scalar(*s));
-            if (std::isfinite(v) && IstBetragImBereich(v)) continue;
-            const std::string wert = std::isfinite(v) ? dervint::FormatZahl(v, 2) + " EUR" : "keine Zahl";
-            AfxMessageBox("Der berechnete Wert „" + Feldname(m_Form, klasse, m.name) + "“ (" + wert +
-                              ") liegt außerhalb des Betragsbereichs von ±" + dervint::FormatZahl(kBetragMax, 2) +
-                              " EUR. Bitte prüfen Sie die Eingaben (Flächen, Anteile und Beträge).\n\n" + Subjekt() +
-                              " wurde nicht gespeichert; Ihre Eingaben bleiben erhalten.",
-                          MB_OK | MB_ICONWARNING);
-            return false;
-        }
+        std::string klasse;
+        const char* member = nullptr;
+        double v = 0;
+        if (!BetragAusserhalb(*s, klasse, member, v)) continue;
+        const std::string wert = std::isfinite(v) ? dervint::FormatZahl(v, 2) + " EUR" : "keine Zahl";
+        std::string feld = Feldname(m_Form, klasse.c_str(), member);
+        if (feld.rfind("m_", 0) == 0) feld = "berechneter Wert";  // a working figure no form shows
+        AfxMessageBox("Der berechnete Wert „" + feld + "“ (" + wert + ") liegt außerhalb des Betragsbereichs von ±" +
+                          dervint::FormatZahl(kBetragMax, 2) + " EUR. Bitte prüfen Sie die Eingaben (Flächen, Anteile und Beträge).\n\n" +
+                          Subjekt() + " wurde nicht gespeichert; Ihre Eingaben bleiben erhalten.",
+                      MB_OK | MB_ICONWARNING);
+        return false;
     }
     return true;
 }

@@ -260,3 +260,53 @@ TEST(BewertungsErgebnis, UnreadableRecordShowsNoFigure) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two flats at the largest monthly rent an entry takes: each is an amount of the range, their
+// sums in the building (999.999.999.999,99 x 2 a month, x 12 a year) are not. OK on the building
+// sheet refuses, names the sum by what the user knows, and stores nothing; the declaration can
+// be computed afterwards.
+class GebaeudesummenTest : public BewertungsFensterTest {
+protected:
+    void T(int seite, int feld, const char* text) {
+        Seite(m_pF, seite);
+        Tippe(m_pF->Formular(), FeldId(seite, feld), text);
+    }
+    CBewertungsFenster* m_pF = nullptr;
+};
+
+TEST_F(GebaeudesummenTest, SumsOfTheBuildingBeyondTheRangeAreRefusedBeforeStoring) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    m_pF = Oeffne(ERBSNKBefehl::Grundstueckswert);
+    ASSERT_NE(m_pF, nullptr);
+    m_Ui.m_ModalResults.push_back(IDOK);  // the kind of plot as offered
+    Klicke(m_pF, "Neu");
+    T(1, 1, "Leipzig");
+    Klicke(m_pF, "OK");
+    m_pF = Oeffne(ERBSNKBefehl::EinlageblattGrundstueckswert);
+    ASSERT_NE(m_pF, nullptr);
+    for (const char* lage : {"EG", "1. OG"}) {
+        Klicke(m_pF, "UnterNeu2");
+        T(3, 0, lage);
+        T(3, 2, "100");
+        T(4, 1, "999.999.999.999,99");
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string vorher = Dateiinhalt();
+    const size_t meldungen = m_Ui.m_Shown.size();
+    Klicke(m_pF, "OK");
+    ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1) << "OK stored the building without a word";
+    const std::string& m = m_Ui.m_Shown.back();
+    EXPECT_NE(m.find("liegt außerhalb des Betragsbereichs von ±999.999.999.999,99 EUR"), std::string::npos) << m;
+    EXPECT_NE(m.find("wurde nicht gespeichert"), std::string::npos) << m;
+    EXPECT_EQ(m.find("m_"), std::string::npos) << m;
+    EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1u) << "the sheet stays open with what was typed";
+    EXPECT_EQ(Dateiinhalt(), vorher);
+    // What is stored holds no value beyond the range: the value check of a computation finds none.
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    EXPECT_TRUE(steuercalc::UngueltigeWerte(*alt->GetDatabase(), alt->GetObject(), bewertungsform::Wertfelder()).empty());
+}
+
+}  // namespace
