@@ -245,7 +245,7 @@ Befreiung VerteilteSchulden(const SchenkungEingabe& e, double steuerwert, double
                          std::max(0.0, lasten - e.schuldenOhneZusammenhang - schulden), 0});
     const steuercalc::SchuldenaufteilungErgebnis r = steuercalc::Schuldenaufteilung(in);
     if (!r.angewandt) return b;
-    b.text = "nicht abzugsfähiger Teil der verteilten Schulden und Lasten (" + r.vorschrift + ")";
+    b.text = "nicht abzugsfähiger Schuldenteil (" + r.vorschrift + ")";
     b.betrag = -r.nichtAbzug;
     b.rechnung = r.zeilen;
     return b;

@@ -22,13 +22,13 @@ double AufteilungAbrunden(double v) { return v > 0 ? std::floor(v + 1e-6) : 0.0;
 const char* Gruppenname(Schuldengruppe g) {
     switch (g) {
         case Schuldengruppe::Familienheim:
-            return "Familienheim (§ 13 Abs. 1 Nr. 4a bis 4c ErbStG)";
+            return "Familienheim (§ 13 Abs. 1 Nr. 4a-c)";
         case Schuldengruppe::Vermietet:
-            return "Vermietete Wohngrundstücke (§ 13d ErbStG)";
+            return "Vermietete Wohngrundstücke (§ 13d)";
         case Schuldengruppe::Beguenstigt:
-            return "Begünstigtes Vermögen (§ 13b Abs. 2 ErbStG)";
+            return "Begünstigtes Vermögen (§ 13b Abs. 2)";
         case Schuldengruppe::Hausrat:
-            return "Hausrat und andere bewegliche Gegenstände (§ 13 Abs. 1 Nr. 1 ErbStG)";
+            return "Hausrat u. a. (§ 13 Abs. 1 Nr. 1)";
         case Schuldengruppe::Uebrig:
             return "Übriges Vermögen";
     }
@@ -41,8 +41,8 @@ SchuldenaufteilungErgebnis Schuldenaufteilung(const SchuldenaufteilungEingabe& e
     SchuldenaufteilungErgebnis r;
     r.gilt = SchuldenaufteilungGilt(e.datum);
     if (!r.gilt || !(e.schulden > 0)) return r;
-    r.vorschrift = law::Ab(law::Periode::Ab2025, e.datum, law::LeeresDatum::NeuesRecht) ? "§ 10 Abs. 6a Sätze 3 bis 8 ErbStG"
-                                                                                        : "§ 10 Abs. 6 Sätze 5 bis 10 ErbStG";
+    r.vorschrift =
+        law::Ab(law::Periode::Ab2025, e.datum, law::LeeresDatum::NeuesRecht) ? "§ 10 Abs. 6a S. 3-8 ErbStG" : "§ 10 Abs. 6 S. 5-10 ErbStG";
     // An asset whose tied debts reach its value takes no part: its net value counts as 0.
     double summe = 0;
     for (const AufteilungPosten& p : e.posten) summe += std::max(0.0, p.wert - p.schulden);
@@ -74,8 +74,10 @@ SchuldenaufteilungErgebnis Schuldenaufteilung(const SchuldenaufteilungEingabe& e
     Blattzeile kopf = Zeile(BlattText::AufteilungTitel, {Zelle::Nichts(), Zelle::Geld(e.schulden)}, Zeilenformat::Standard, r.vorschrift);
     r.zeilen.push_back(std::move(kopf));
     for (const Aufteilungsgruppe& a : r.gruppen) {
-        Blattzeile z = Zeile(BlattText::AufteilungGruppe, {Zelle::Geld(a.anteil)}, Zeilenformat::Standard, Gruppenname(a.gruppe));
-        z.weitere = {AufteilungEuro(a.netto) + " / " + AufteilungEuro(summe) + " = " + AufteilungProzent(a.netto / summe) + " %"};
+        // Short enough for the sheet's text column: the percentage is a cell of its own.
+        Blattzeile z = Zeile(BlattText::AufteilungGruppe, {Zelle::Prozent(a.netto / summe * 100, 2), Zelle::Geld(a.anteil)},
+                             Zeilenformat::Standard, Gruppenname(a.gruppe));
+        z.weitere = {AufteilungEuro(a.netto)};
         r.zeilen.push_back(std::move(z));
         if (a.nichtAbzug > 0)
             r.zeilen.push_back(Zeile(BlattText::AufteilungNichtAbziehbar, {Zelle::Nichts(), Zelle::Geld(a.nichtAbzug)},

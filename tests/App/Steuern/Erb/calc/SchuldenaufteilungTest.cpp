@@ -51,7 +51,7 @@ const StufenFall kStufe[] = {
      {{Schuldengruppe::Familienheim, 500000, 0, 1}, {Schuldengruppe::Uebrig, 500000, 0, 0}},
      50000,
      true,
-     "§ 10 Abs. 6 Sätze 5 bis 10 ErbStG"},
+     "§ 10 Abs. 6 S. 5-10 ErbStG"},
     // The same from 2025: § 10 Abs. 6a.
     {"FamilienheimGanzBefreit2025",
      {2025, 1, 1},
@@ -59,7 +59,7 @@ const StufenFall kStufe[] = {
      {{Schuldengruppe::Familienheim, 500000, 0, 1}, {Schuldengruppe::Uebrig, 500000, 0, 0}},
      50000,
      true,
-     "§ 10 Abs. 6a Sätze 3 bis 8 ErbStG"},
+     "§ 10 Abs. 6a S. 3-8 ErbStG"},
     // Favoured business 2.000.000, relief 85 % = 1.700.000 and deduction amount 150.000 − (300.000
     // − 150.000) / 2 = 75.000: after / before = 225.000 / 2.000.000 = 11,25 %, 88,75 % taken.
     // Bank 2.000.000: 100.000 × 2.000.000 / 4.000.000 = 50.000 × 88,75 % = 44.375.
@@ -69,7 +69,7 @@ const StufenFall kStufe[] = {
      {{Schuldengruppe::Beguenstigt, 2000000, 0, 0.8875}, {Schuldengruppe::Uebrig, 2000000, 0, 0}},
      44375,
      true,
-     "§ 10 Abs. 6 Sätze 5 bis 10 ErbStG"},
+     "§ 10 Abs. 6 S. 5-10 ErbStG"},
     // A home of 300.000 with 400.000 of its own debts has no net value and takes no part: all on
     // the bank, nothing to cut.
     {"SchuldenUeberWert",
@@ -87,7 +87,7 @@ const StufenFall kStufe[] = {
      {{Schuldengruppe::Vermietet, 1000000, 200000, 0.1}, {Schuldengruppe::Uebrig, 200000, 0, 0}},
      4000,
      true,
-     "§ 10 Abs. 6 Sätze 5 bis 10 ErbStG"},
+     "§ 10 Abs. 6 S. 5-10 ErbStG"},
     // Thirds: home, business (88,75 %) and bank of 1.000.000 each, 100.000 spread:
     // 33.333,33 × 100 % = 33.333 (down); 33.333,33 × 88,75 % = 29.583,33 → 29.583; sum 62.916.
     {"Drittel",
@@ -98,7 +98,7 @@ const StufenFall kStufe[] = {
       {Schuldengruppe::Uebrig, 1000000, 0, 0}},
      62916,
      true,
-     "§ 10 Abs. 6 Sätze 5 bis 10 ErbStG"},
+     "§ 10 Abs. 6 S. 5-10 ErbStG"},
 };
 
 class Stufe : public testing::TestWithParam<StufenFall> {};
@@ -172,8 +172,8 @@ struct Stichtag {
     const char* vorschrift;  // "" the earlier rule
 };
 const Stichtag kStichtage[] = {{"Am28Dezember2020", 2020, 12, 28, 10300, ""},
-                               {"Am1Maerz2021", 2021, 3, 1, 10300, "§ 10 Abs. 6 Sätze 5 bis 10 ErbStG"},
-                               {"Am1Januar2025", 2025, 1, 1, 15000, "§ 10 Abs. 6a Sätze 3 bis 8 ErbStG"}};
+                               {"Am1Maerz2021", 2021, 3, 1, 10300, "§ 10 Abs. 6 S. 5-10 ErbStG"},
+                               {"Am1Januar2025", 2025, 1, 1, 15000, "§ 10 Abs. 6a S. 3-8 ErbStG"}};
 
 std::string Zahl(double v) {
     std::string s = std::to_string(static_cast<long long>(v < 0 ? -v : v));
@@ -201,12 +201,11 @@ TEST_P(Familienheimfall, EstateLoanPartOnTheHomeNotDeductible) {
     const bool neu = *t.vorschrift != 0;
     EXPECT_TRUE(HatZeile("Steuerbefreiung für Familienheim | -500.000")) << t.name;
     if (neu) {
-        PruefeZeilen(
-            {"Schulden ohne Zusammenhang mit einzelnen Vermögensgegenständen, verteilt nach " + std::string(t.vorschrift) + " | 100.000",
-             "Familienheim (§ 13 Abs. 1 Nr. 4a bis 4c ErbStG): netto 500.000 / 1.000.000 = 50,00 % | 50.000",
-             "davon nicht abzugsfähig (100,00 %) | 50.000", "Übriges Vermögen: netto 500.000 / 1.000.000 = 50,00 % | 50.000",
-             "Nicht abzugsfähiger Teil der verteilten Schulden (" + std::string(t.vorschrift) + ") | -50.000"},
-            t.name);
+        PruefeZeilen({"Nicht zugeordnete Schulden (" + std::string(t.vorschrift) + ") | 100.000",
+                      "Familienheim (§ 13 Abs. 1 Nr. 4a-c): netto 500.000 | 50,00 % | 50.000",
+                      "davon nicht abzugsfähig (100,00 %) | 50.000", "Übriges Vermögen: netto 500.000 | 50,00 % | 50.000",
+                      "Nicht abzugsfähiger Teil (" + std::string(t.vorschrift) + ") | -50.000"},
+                     t.name);
     } else {
         EXPECT_FALSE(HatZeile("Nicht abzugsfähiger Teil")) << t.name;
     }
@@ -240,9 +239,9 @@ TEST_P(Betriebsfall, TaxDebtPartOnTheBusinessOnlyInTheRatioAfterRelief) {
     Rechne();
     const bool neu = *t.vorschrift != 0;
     if (neu) {
-        PruefeZeilen({"Begünstigtes Vermögen (§ 13b Abs. 2 ErbStG): netto 2.000.000 / 4.000.000 = 50,00 % | 50.000",
-                      "davon nicht abzugsfähig (88,75 %) | 44.375", "Übriges Vermögen: netto 2.000.000 / 4.000.000 = 50,00 % | 50.000",
-                      "Nicht abzugsfähiger Teil der verteilten Schulden (" + std::string(t.vorschrift) + ") | -44.375"},
+        PruefeZeilen({"Begünstigtes Vermögen (§ 13b Abs. 2): netto 2.000.000 | 50,00 % | 50.000",
+                      "davon nicht abzugsfähig (88,75 %) | 44.375", "Übriges Vermögen: netto 2.000.000 | 50,00 % | 50.000",
+                      "Nicht abzugsfähiger Teil (" + std::string(t.vorschrift) + ") | -44.375"},
                      t.name);
     } else {
         EXPECT_FALSE(HatZeile("Nicht abzugsfähiger Teil")) << t.name;
@@ -280,12 +279,11 @@ TEST_P(Beidesfall, HomeAndBusinessEachTheirPart) {
     const bool neu = *t.vorschrift != 0;
     if (neu) {
         PruefeZeilen(
-            {"Schulden ohne Zusammenhang mit einzelnen Vermögensgegenständen, verteilt nach " + std::string(t.vorschrift) + " | 100.000",
-             "Familienheim (§ 13 Abs. 1 Nr. 4a bis 4c ErbStG): netto 500.000 / 3.000.000 = 16,67 % | 16.667",
-             "davon nicht abzugsfähig (100,00 %) | 16.666",
-             "Begünstigtes Vermögen (§ 13b Abs. 2 ErbStG): netto 2.000.000 / 3.000.000 = 66,67 % | 66.667",
-             "davon nicht abzugsfähig (88,75 %) | 59.166", "Übriges Vermögen: netto 500.000 / 3.000.000 = 16,67 % | 16.667",
-             "Nicht abzugsfähiger Teil der verteilten Schulden (" + std::string(t.vorschrift) + ") | -75.832"},
+            {"Nicht zugeordnete Schulden (" + std::string(t.vorschrift) + ") | 100.000",
+             "Familienheim (§ 13 Abs. 1 Nr. 4a-c): netto 500.000 | 16,67 % | 16.667", "davon nicht abzugsfähig (100,00 %) | 16.666",
+             "Begünstigtes Vermögen (§ 13b Abs. 2): netto 2.000.000 | 66,67 % | 66.667", "davon nicht abzugsfähig (88,75 %) | 59.166",
+             "Übriges Vermögen: netto 500.000 | 16,67 % | 16.667",
+             "Nicht abzugsfähiger Teil (" + std::string(t.vorschrift) + ") | -75.832"},
             t.name);
     } else {
         EXPECT_FALSE(HatZeile("Nicht abzugsfähiger Teil")) << t.name;
@@ -308,7 +306,7 @@ TEST_F(Aufteilung, LoanEnteredAsTheHomesOwnIsNotSpread) {
     Bank("Girokonto", 500000);
     Darlehen("Darlehen Elternhaus", 100000);
     Rechne();
-    EXPECT_FALSE(HatZeile("verteilt nach"));
+    EXPECT_FALSE(HatZeile("Nicht zugeordnete Schulden"));
     EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-10.300");
 }
 

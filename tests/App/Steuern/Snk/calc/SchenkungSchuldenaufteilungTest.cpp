@@ -41,8 +41,8 @@ struct AufteilungsFall {
     friend void PrintTo(const AufteilungsFall& f, std::ostream* os) { *os << f.name; }
 };
 
-const char* const kAufteilung2020 = "§ 10 Abs. 6 Sätze 5 bis 10 ErbStG";
-const char* const kAufteilung2025 = "§ 10 Abs. 6a Sätze 3 bis 8 ErbStG";
+const char* const kAufteilung2020 = "§ 10 Abs. 6 S. 5-10 ErbStG";
+const char* const kAufteilung2025 = "§ 10 Abs. 6a S. 3-8 ErbStG";
 const AufteilungsFall kAufteilungsfaelle[] = {
     {"HeimAm28Dezember2020", PtDate(2020, 12, 28), true, 0, "", 0,
      "1.200.000 − 120.000 − 600.000 = 480.000 below the spouse's allowance of 500.000: no tax"},
@@ -94,12 +94,12 @@ TEST_P(SchenkungSchuldenaufteilung, TeilAufBefreitemVermoegenWirdHinzugerechnet)
     SCOPED_TRACE(f.rechnung);
     const SchenkungErgebnis r = palvorncalc::Schenkungsteuer(AufteilungsGabe(f));
     const std::string zeilen = AufteilungsZeilen(r.zeilen);
-    const std::string hinzu = "+ nicht abzugsfähiger Teil der verteilten Schulden und Lasten (" + std::string(f.vorschrift) + ")";
+    const std::string hinzu = "+ nicht abzugsfähiger Schuldenteil (" + std::string(f.vorschrift) + ")";
     if (f.hinzu != 0) {
         EXPECT_NE(zeilen.find(hinzu), std::string::npos) << zeilen;
-        EXPECT_NE(zeilen.find("verteilt nach " + std::string(f.vorschrift)), std::string::npos) << zeilen;
+        EXPECT_NE(zeilen.find("Nicht zugeordnete Schulden (" + std::string(f.vorschrift) + ")"), std::string::npos) << zeilen;
     } else {
-        EXPECT_EQ(zeilen.find("verteilt nach"), std::string::npos) << zeilen;
+        EXPECT_EQ(zeilen.find("Nicht zugeordnete Schulden"), std::string::npos) << zeilen;
     }
     const double basis = f.heim ? 1200000 - 120000 - 600000 : 4000000 - 100000 - 1775000;
     EXPECT_DOUBLE_EQ(r.bereicherung, basis + f.hinzu) << zeilen;
