@@ -28,6 +28,7 @@ enum class Periode : int {
     Verschonung2016,   // §§ 13a-13d, 19a, 28a ErbStG as of 04.11.2016 (§ 37 Abs. 12 ErbStG)
     Ab25_6_2017,       // §§ 16 Abs. 2, 17 ErbStG for limited tax liability, § 2 Abs. 3 repealed (§ 37 Abs. 13, 14)
     ErbStR2019,        // ErbStR 2019 in place of the decrees of 22.06.2017 on the 2016 relief (acquisitions from 01.09.2019)
+    Schulden2020,      // § 10 Abs. 6 ErbStG as of the JStG 2020: debts tied to no single asset spread (§ 37 Abs. 18)
     Bewertung2023,     // valuation of built plots as of the JStG 2022 (§ 265 Abs. 14 BewG)
     Ab2025,            // JStG 2024: Anlagen 21, 23, 26 BewG (§ 265 Abs. 16); ErbStG § 37 Abs. 21, 22
     NachRechtsstand,   // after the last day of the law this system applies
@@ -56,6 +57,7 @@ inline constexpr Rechtswechsel kRechtswechsel[] = {
     {Periode::Verschonung2016, {2016, 7, 1}, "§ 37 Abs. 12 ErbStG, G vom 04.11.2016 (BGBl. I S. 2464)"},
     {Periode::Ab25_6_2017, {2017, 6, 25}, "§ 37 Abs. 13 und 14 ErbStG, StUmgBG (BGBl. I 2017 S. 1682)"},
     {Periode::ErbStR2019, {2019, 9, 1}, "ErbStR 2019 (BStBl I 2019 Sondernummer 1 S. 2), für Erwerbe nach dem 31.08.2019"},
+    {Periode::Schulden2020, {2020, 12, 29}, "JStG 2020 (BGBl. I S. 3096): § 10 Abs. 6 ErbStG, § 37 Abs. 18 ErbStG"},
     {Periode::Bewertung2023, {2023, 1, 1}, "JStG 2022 (BGBl. I S. 2294)"},
     {Periode::Ab2025, {2025, 1, 1}, "JStG 2024 (BGBl. 2024 I Nr. 387): § 265 Abs. 16 BewG, § 37 Abs. 21 und 22 ErbStG"},
     {Periode::NachRechtsstand, {2027, 1, 1}, "Ende des hier angewandten Rechts (31.12.2026)"},

@@ -784,18 +784,21 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     //   let flat: 10 % of 119.000 exempt (§ 13d Abs. 1)                  -11.900
     //   compulsory portion 40.000                                        -20.000
     //   household goods allowance (within 41.000)                        -22.500
-    //   each heir                                                        650.970
-    // (No debt is tied to the flat, so none loses its deduction for the exempt tenth, § 10 Abs. 6
-    // ErbStG; the let area is the whole flat: no areas on the relief annex, the whole value counts.)
-    // The son: + the earlier gift of 2019 (§ 14 Abs. 1, within ten years) 100.000 = 750.970
-    //   - allowance 400.000 = 350.970, rounded down 350.900; 15 % (class I, up to 600.000)
-    //   = 52.635 (the hardship rule of § 19 Abs. 3 gives no less: 33.000 + half of 50.900); less
+    //   the tax debt tied to no asset, spread (§ 10 Abs. 6 Sätze 5-10
+    //   ErbStG, death after 28.12.2020): 3.210 × 119.000 / 732.270 =
+    //   521,65 on the flat, 10 % exempt: 52; 3.210 × 22.500 / 732.270 =
+    //   98,63 on the household goods, exempt whole: 98; not deductible       +150
+    //   each heir                                                        651.120
+    // (The let area is the whole flat: no areas on the relief annex, the whole value counts.)
+    // The son: + the earlier gift of 2019 (§ 14 Abs. 1, within ten years) 100.000 = 751.120
+    //   - allowance 400.000 = 351.120, rounded down 351.100; 15 % (class I, up to 600.000)
+    //   = 52.665 (the hardship rule of § 19 Abs. 3 gives no less: 33.000 + half of 51.100); less
     //   the creditable tax: the fictitious tax on the gift today is 0 (100.000 less the 100.000
-    //   allowance it used then) and none was paid: 52.635.
+    //   allowance it used then) and none was paid: 52.665.
     // The widow: her pension for life, 18.000 a year x 13,879 (woman of 60) = 249.822 capital
-    //   value; pension allowance 256.000 - 249.822 = 6.178 (§ 17 Abs. 1); 650.970 - 500.000
-    //   - 6.178 = 144.792, rounded down 144.700; 11 % = 15.917.
-    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer  52.635"), blatt.end());
+    //   value; pension allowance 256.000 - 249.822 = 6.178 (§ 17 Abs. 1); 651.120 - 500.000
+    //   - 6.178 = 144.942, rounded down 144.900; 11 % = 15.939.
+    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer  52.665"), blatt.end());
     EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Steuerbefreiung für vermietete Grundstücke  -11.900"), blatt.end());
     EXPECT_NE(std::find(blatt.begin(), blatt.end(), "anzusetzender Versorgungsfreibetrag  -6.178"), blatt.end());
 
@@ -817,14 +820,14 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
           "18.000 * 13,879 = 249.822", "Aufstellung der Schenkungen an den Erwerber", "Berger, Jonas Geldschenkung 01.06.2019 100.000"})
         EXPECT_NE(alles.find(text), std::string::npos) << text;
     // The computation sheet is part of the form print: each acquirer's payable tax, in the order
-    // of the acquirers, worked by hand. Anna Berger: 15.917, Jonas Berger: 52.635 (above). Lea
+    // of the acquirers, worked by hand. Anna Berger: 15.939, Jonas Berger: 52.665 (above). Lea
     // Berger: the compulsory portion of 40.000 less 400.000 (§ 16 Abs. 1 Nr. 2): 0. Maria Vogt:
     // the legacy of 30.000 less 20.000 (§ 16 Abs. 1 Nr. 7) = 10.000 at 30 % in class III
     // (§ 19 Abs. 1): 3.000.
     std::string woerter;
     for (const std::string& z : Normal({pdf})) woerter += z;
     size_t ab = 0;
-    for (const char* steuer : {"15.917", "52.635", "0", "3.000"}) {
+    for (const char* steuer : {"15.939", "52.665", "0", "3.000"}) {
         const std::string zeile = std::string("Zu entrichtende Erbschaftsteuer ") + steuer + " ";
         const size_t gefunden = woerter.find(zeile, ab);
         EXPECT_NE(gefunden, std::string::npos) << zeile;

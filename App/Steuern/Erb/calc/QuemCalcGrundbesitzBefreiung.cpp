@@ -109,8 +109,14 @@ double BerechnenSteuerbefreiungP13_1(const quemcalc::Laufeingabe& ein, CQuemCalc
 // for plots not in a third country: § 13 Abs. 1 Nr. 4b/4c, § 13c Abs. 3 Nr. 2 ErbStG 2009).
 void quemcalc::GrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke, ERBSNKBBW2& grundstueck,
                                       ERBAnteil& anteil) {
-    st.vermietetWert += BerechnenSteuerbefreiungP13c(ein, senke, grundstueck, anteil);
-    st.familienheimWert += BerechnenSteuerbefreiungP13_1(ein, senke.d, grundstueck, anteil, st.familienheimSchulden);
+    Erwerberergebnis::BefreitesGrundstueck g;
+    g.wert = anteil.m_Anteilwert;
+    g.vermietet = BerechnenSteuerbefreiungP13c(ein, senke, grundstueck, anteil);
+    g.familienheim = BerechnenSteuerbefreiungP13_1(ein, senke.d, grundstueck, anteil, g.schuldenHeim);
+    st.vermietetWert += g.vermietet;
+    st.familienheimWert += g.familienheim;
+    st.familienheimSchulden += g.schuldenHeim;
+    if (g.vermietet > 0 || g.familienheim > 0) st.befreiteGrundstuecke.push_back(g);
 }
 
 void quemcalc::SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {

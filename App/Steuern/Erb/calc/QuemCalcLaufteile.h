@@ -148,6 +148,13 @@ struct Erwerberergebnis {
     double nachlassverbindlichkeiten = 0, schuldenAnteilwerte = 0, schuldenFaktor = 1.0;
     // The favoured values of let land and of the family home the acquisition stage found.
     double vermietetWert = 0, familienheimWert = 0;
+    // Each plot with either, as the spread of the debts tied to no single asset takes it: the
+    // acquirer's value of the plot, its exempt family-home value, its let value favoured and the
+    // debts of the home entered for it.
+    struct BefreitesGrundstueck {
+        double wert = 0, familienheim = 0, vermietet = 0, schuldenHeim = 0;
+    };
+    std::vector<BefreitesGrundstueck> befreiteGrundstuecke;
     // The favoured productive assets as the acquisition and relief stages leave them, and his part
     // of the § 13a allowance.
     double produktiv = 0, freibetragP13A = 0;

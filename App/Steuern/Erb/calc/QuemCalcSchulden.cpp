@@ -16,6 +16,8 @@
 #include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
 #include "QuemCalcSchuldenStufen.h"
+#include "Schuldenaufteilung.h"
+#include "Tarifstufe.h"
 #include "dervint/StrmFmt.h"
 #include "law/Rechtsperiode.h"
 
@@ -131,6 +133,98 @@ void HinweiseGrundstuecksbelastungen(const quemcalc::Laufeingabe& ein, quemcalc:
     });
 }
 
+// § 10 Abs. 6 Sätze 5 bis 10 ErbStG (tax arising after 28.12.2020), from 2025 § 10 Abs. 6a
+// Sätze 3 bis 8: the debts tied to no single asset counted above are spread over the acquirer's
+// assets, and the part on his exempt and relieved assets leaves the liabilities. The debts entered
+// on the relief and family-home annexes are tied to those assets whatever the connection code of
+// the liability says; what they exceed of the liabilities tied to an asset came from those
+// counted as tied to none.
+void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, quemcalc::Hinweissenke& senke, double ohne,
+                       double gebunden) {
+    const steuercalc::Rechtslage& recht = ein.recht;
+    const law::Date datum = LawDate(recht.Datum());
+    if (!recht.optionsrecht || !steuercalc::SchuldenaufteilungGilt(datum) || !(ohne > 0)) return;
+    CQuemCalcDocument& d = senke.d;
+    const quemcalc::ErwerberEingabe& erwerber = ein.erwerber;
+    const double schuldenBetrieb = st.schulden13a.bbw20 + st.schulden13a.bv2009 + st.schulden13a.kap;
+    const double schuldenVermietet = ein.erbe->m_SummeP13cSchulden;
+    double schuldenHeimeBefreit = 0;
+    for (const auto& g : st.befreiteGrundstuecke) schuldenHeimeBefreit += g.familienheim > 0 ? g.schuldenHeim : 0.0;
+    const double angelegt = schuldenBetrieb + schuldenVermietet + st.familienheimSchulden;
+    double pool = ohne;
+    double uebrigeSchulden = gebunden - angelegt;
+    if (uebrigeSchulden < 0) {
+        pool = std::max(0.0, pool + uebrigeSchulden);
+        uebrigeSchulden = 0;
+    }
+    // The debts of a home that is not exempt stay with the other assets.
+    uebrigeSchulden += st.familienheimSchulden - schuldenHeimeBefreit;
+
+    steuercalc::SchuldenaufteilungEingabe in;
+    in.datum = datum;
+    in.schulden = pool;
+    double besonders = 0;  // the values of the assets put in a group of their own
+    // The plots exempt as family home or favoured as let land, each with its own debts; the debts
+    // of the let land are entered as one sum, spread over the let plots by their favoured value.
+    const bool vermietetBefreit = !erwerber.verzichtVermietet;
+    double vermietetSumme = 0;
+    for (const auto& g : st.befreiteGrundstuecke) vermietetSumme += g.vermietet;
+    for (const auto& g : st.befreiteGrundstuecke) {
+        if (!(g.wert > 0)) continue;
+        steuercalc::AufteilungPosten p;
+        p.gruppe = g.familienheim > 0 ? steuercalc::Schuldengruppe::Familienheim : steuercalc::Schuldengruppe::Vermietet;
+        p.wert = g.wert;
+        p.schulden =
+            (g.familienheim > 0 ? g.schuldenHeim : 0.0) + (vermietetSumme > 0 ? schuldenVermietet * g.vermietet / vermietetSumme : 0.0);
+        // § 13d ErbStG: 10 % of the let part is exempt.
+        p.befreit = (g.familienheim + (vermietetBefreit ? 0.1 * g.vermietet : 0.0)) / g.wert;
+        besonders += g.wert;
+        in.posten.push_back(p);
+    }
+    // The favoured business assets as one (Satz 6 / Satz 8): the part the relief takes.
+    if (st.produktiv > 0 && !erwerber.verzichtP13aP19a) {
+        steuercalc::AufteilungPosten p;
+        p.gruppe = steuercalc::Schuldengruppe::Beguenstigt;
+        p.wert = st.produktiv;
+        p.schulden = schuldenBetrieb;
+        const double v = st.optionGewaehrt ? st.verschonung.optionsverschonungsabschlag : st.verschonung.verschonungsabschlag;
+        const double a = st.optionGewaehrt ? 0 : st.verschonung.abzugsbetrag;
+        p.befreit = 1 - steuercalc::Verschonungsverhaeltnis(st.produktiv, v, a);
+        besonders += p.wert;
+        in.posten.push_back(p);
+    }
+    // The chattels of the estate (§ 13 Abs. 1 Nr. 1 ErbStG): exempt in the part the limits leave
+    // free of all the acquirer's chattels, those acquired otherwise and earlier included.
+    const double sachNachlass = st.hausrat + st.andereGegenstaende - st.vorerwerb.hausratImErwerb - st.vorerwerb.andereImErwerb;
+    if (sachNachlass > 0) {
+        const bool klasse1 = erwerber.klasse == 1;
+        const double hausrat = st.hausrat + (klasse1 ? erwerber.hausratSonst : 0.0);
+        const double andere = st.andereGegenstaende + (klasse1 ? 0.0 : erwerber.hausratSonst) + erwerber.andereSonst;
+        const steuercalc::Sachfreibetrag frei =
+            steuercalc::Sachfreibetraege(hausrat, andere, erwerber.klasse, steuercalc::HausratGrenze(recht.stichtag),
+                                         steuercalc::AndereGrenze(recht.stichtag, recht.optionsrecht));
+        const double befreit = (frei.mitHausrat ? frei.hausrat : 0.0) + (frei.mitAndere ? frei.andere : 0.0);
+        steuercalc::AufteilungPosten p;
+        p.gruppe = steuercalc::Schuldengruppe::Hausrat;
+        p.wert = sachNachlass;
+        p.befreit = hausrat + andere > 0 ? befreit / (hausrat + andere) : 0.0;
+        besonders += p.wert;
+        in.posten.push_back(p);
+    }
+    steuercalc::AufteilungPosten rest;
+    rest.wert = std::max(0.0, st.vermoegenswerte - besonders);
+    rest.schulden = uebrigeSchulden;
+    in.posten.push_back(rest);
+
+    const steuercalc::SchuldenaufteilungErgebnis r = steuercalc::Schuldenaufteilung(in);
+    if (!r.angewandt) return;
+    for (const Blattzeile& z : r.zeilen) SchuldenUnter(d, z);
+    SchuldenUnter(d, steuercalc::Zeile(BlattText::AufteilungSumme,
+                                       {steuercalc::Zelle::Nichts(), steuercalc::Zelle::Nichts(), steuercalc::Zelle::Geld(-r.nichtAbzug)},
+                                       Zeilenformat::Standard, r.vorschrift));
+    st.nachlassverbindlichkeiten -= r.nichtAbzug;
+}
+
 }  // namespace
 
 void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
@@ -162,9 +256,10 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     in.verzichtLaFo = erwerber.verzichtLaFo;
     in.verzichtKapital = erwerber.verzichtKapital;
     in.schuldenFaktor = st.schuldenFaktor;
-    auto posten = [&](Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung) {
+    // The amount counted for the acquirer (0 when none).
+    auto posten = [&](Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung) -> double {
         ERBAnteil* share = ein.AnteilAn(item, senke);
-        if (!share) return;
+        if (!share) return 0.0;
         in.art = art;
         in.zusammenhang = code;
         in.anteil = SchuldenPosten(*share, *item, item->m_Bezeichnung.Str());
@@ -181,6 +276,7 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
             if (art == Nachlassschuld::Erbfallkosten) st.erbfallkostenAnteil = r.betrag;
         }
         st.schuldenAnteilwerte += share->m_Anteilwert;
+        return r.gezaehlt ? r.betrag : 0.0;
     };
     // The estate's debts in the order of the sheet; `ohne`: tied to no single asset (a loan or
     // other liability of the estate in general, a tax debt).
@@ -210,9 +306,12 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
         });
         abzugsquote = AbzugsquoteBeschraenkt(st.vermoegenswerte - gebunden, erwerber.auslandsvermoegen);
     }
+    // What was counted of the debts tied to no single asset and of those tied to one, for their
+    // spread over the assets.
+    double ohneGezaehlt = 0, gebundenGezaehlt = 0;
     jede([&](Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung, bool ohne) {
         in.abzugsquote = anteilig && ohne ? abzugsquote : 1.0;
-        posten(art, item, code, bezeichnung);
+        (ohne ? ohneGezaehlt : gebundenGezaehlt) += posten(art, item, code, bezeichnung);
     });
     in.abzugsquote = 1.0;
     if (st1) {
@@ -232,6 +331,7 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     }
     HinweiseGrundstuecksbelastungen(ein, senke);
     if (!quote) return;
+    SchuldenVerteilen(ein, st, senke, ohneGezaehlt, gebundenGezaehlt);
 
     NachlassSummeEingabe summe;
     summe.optionsrecht = recht.optionsrecht;

@@ -451,14 +451,22 @@ Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
     SchenkStErklAlternative& alt = l.alt;
     SchenkungEingabe& e = l.e;
     Zusammenhang z;
+    // Tied to no single asset (spread over the assets from 29.12.2020): a debt or counter-performance
+    // without a connection code, a performance burden without one that names no asset. A
+    // counter-performance of the older form holds no code: it is taken as tied to what it pays for.
+    auto ohne = [&](int code, double betrag) {
+        if (code == 0) e.schuldenOhneZusammenhang += betrag;
+    };
     l.Walk(alt.m_objSetUebernVerb, [&](ERBSNKKapFord& k) {
         e.verbindlichkeiten += k.m_Wert;
         Zuordnen(alt, z, k.m_nSchuldenzusammenhang, k.m_Wert);
+        ohne(k.m_nSchuldenzusammenhang, k.m_Wert);
     });
     l.Walk(alt.m_objSetGegenleistungen, [&](SNKGegenleistung& g) { e.gegenleistungen += g.m_Wert; });
     l.Walk(alt.m_objSetGegenleistung2012, [&](ERBSNKKapFord& k) {
         e.gegenleistungen += k.m_Wert;
         Zuordnen(alt, z, k.m_nSchuldenzusammenhang, k.m_Wert);
+        ohne(k.m_nSchuldenzusammenhang, k.m_Wert);
     });
     e.ablosungsantwort = alt.m_P25ErbStG;
     l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) {
@@ -468,6 +476,8 @@ Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
         }
         e.leistungsauflagen += w.m_Kapitalwert;
         Zuordnen(alt, z, w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
+        PtString belastet = w.m_WGBezeichnung;
+        if (belastet.Trim().IsEmpty()) ohne(w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
     });
     l.Walk(alt.m_objSetNutzAuflagen, [&](ERBSNKWkBezuege& w) {
         if (w.m_nSchuldenzusammenhang == 3) {
@@ -502,6 +512,16 @@ void LiesBefreiungen(Lesung& l, const Zusammenhang& schulden) {
     l.Zeige(land.hinweise);
     l.Zeige(g);
     e.grundbesitz = g.befreiungen;
+    // The exempt land for the spread of what is owed tied to no single asset: the homes at their
+    // value with their debts, exempt in the part the exemption takes; the let part of let land with
+    // its debts, 10 % exempt.
+    if (l.recht2009) {
+        if (land.familienheim > 0 && land.familienheimAnteil > 0)
+            e.aufteilung.push_back({steuercalc::Schuldengruppe::Familienheim, land.familienheim / land.familienheimAnteil,
+                                    schulden.familienheim, land.familienheimAnteil});
+        if (land.vermietet > 0 && alt.m_bVerzichtP13c == 0)
+            e.aufteilung.push_back({steuercalc::Schuldengruppe::Vermietet, land.vermietet, schulden.vermietet, 0.1});
+    }
 
     // § 13 ErbStG, in the order of the declaration.
     auto befreiung = [&](bool gesetzt, const std::string& text, double betrag) {
@@ -633,6 +653,13 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     l.Zeige(vr.hinweise);
     e.abzug13a = vr.abzug;
     BegrenzterSchuldenabzug(l, vr, v.option, schulden.produktiv);
+    // The favoured assets as one in the spread of what is owed tied to no single asset: the part
+    // the relief takes.
+    if (vr.produktiv > 0)
+        e.aufteilung.push_back(
+            {steuercalc::Schuldengruppe::Beguenstigt, vr.produktiv, schulden.produktiv,
+             1 - steuercalc::Verschonungsverhaeltnis(vr.produktiv, v.option ? vr.optionsverschonungsabschlag : vr.verschonungsabschlag,
+                                                     v.option ? 0 : vr.abzugsbetrag)});
 }
 
 // The law before 2009: the allowance and valuation deduction of § 13a a.F., with what the limited

@@ -218,6 +218,39 @@ double Erwerbsnebenkosten(const SchenkungEingabe& e, double abzugsanteil, std::v
     return abzug;
 }
 
+// § 10 Abs. 6 Sätze 5 bis 10 ErbStG (gifts after 28.12.2020), from 2025 § 10 Abs. 6a Sätze 3 bis
+// 8: what the recipient owes tied to no single asset is spread over the assets of the gift by their
+// values net of their own debts; the part on the exempt and relieved assets is added back. The
+// chattels are exempt in the part the limits leave free; the rest of the assets carries what is
+// owed tied to it. Nothing (betrag 0) when nothing falls on an exempt or relieved asset.
+Befreiung VerteilteSchulden(const SchenkungEingabe& e, double steuerwert, double lasten, double befreitSach) {
+    Befreiung b;
+    steuercalc::SchuldenaufteilungEingabe in;
+    in.datum = LawDate(e.datum);
+    in.schulden = e.schuldenOhneZusammenhang;
+    double werte = 0, schulden = 0;
+    for (const steuercalc::AufteilungPosten& p : e.aufteilung) {
+        // Waived, the favoured assets are no relieved asset.
+        if (p.gruppe == steuercalc::Schuldengruppe::Beguenstigt && e.verzicht13a19a) continue;
+        in.posten.push_back(p);
+        werte += p.wert;
+        schulden += p.schulden;
+    }
+    const double sach = e.hausrat + e.andere;
+    if (sach > 0) {
+        in.posten.push_back({steuercalc::Schuldengruppe::Hausrat, sach, 0, std::min(1.0, befreitSach / sach)});
+        werte += sach;
+    }
+    in.posten.push_back({steuercalc::Schuldengruppe::Uebrig, std::max(0.0, steuerwert - werte),
+                         std::max(0.0, lasten - e.schuldenOhneZusammenhang - schulden), 0});
+    const steuercalc::SchuldenaufteilungErgebnis r = steuercalc::Schuldenaufteilung(in);
+    if (!r.angewandt) return b;
+    b.text = "nicht abzugsfähiger Schuldenteil (" + r.vorschrift + ")";
+    b.betrag = -r.nichtAbzug;
+    b.rechnung = r.zeilen;
+    return b;
+}
+
 }  // namespace
 
 double Bereicherung(Steuerlauf& l, const Vermoegenssummen& v) {
@@ -304,6 +337,14 @@ double Bereicherung(Steuerlauf& l, const Vermoegenssummen& v) {
         }
         for (const Befreiung& b : e.schuldenabzug) befreiung(b);
         if (!l.recht2009) r.abzugsanteil = Abzugsanteil13aAlt(e, anteil, u);
+    }
+    if (l.recht2009) {
+        const double befreitSach = (sach.mitHausrat ? sach.hausrat : 0.0) + (sach.mitAndere ? sach.andere : 0.0);
+        const Befreiung b = VerteilteSchulden(e, steuerwert, lasten, befreitSach);
+        if (b.betrag != 0) {
+            u.push_back(Leer());
+            befreiung(b);
+        }
     }
     u.push_back(Leer());
     sw -= Erwerbsnebenkosten(e, r.abzugsanteil, u);

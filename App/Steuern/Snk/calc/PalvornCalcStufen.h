@@ -13,6 +13,7 @@
 #include "ErbStTarif.h"
 #include "Jahressteuer23.h"
 #include "PalvornCalcStundung.h"
+#include "Schuldenaufteilung.h"
 #include "Vorerwerb.h"
 
 namespace palvorncalc {
@@ -77,6 +78,13 @@ struct SchenkungEingabe {
         double rate = 0;         // the valuation deduction, as a fraction
         bool verzichtLaFo = false, verzichtKapital = false;
     } schulden13aAlt;
+    // § 10 Abs. 6 Sätze 5 bis 10 ErbStG (gifts after 28.12.2020), from 2025 § 10 Abs. 6a Sätze 3 bis
+    // 8: what the recipient owes tied to no single asset is spread over the assets of the gift. The
+    // reading gives that amount and the exempt and relieved assets with their own debts (the family
+    // home, the let part of let land, the favoured assets as one); the computation adds the chattels
+    // and the rest.
+    double schuldenOhneZusammenhang = 0;
+    std::vector<steuercalc::AufteilungPosten> aufteilung;
     // The acquisition costs, and of them those tied to favoured farms and to favoured shares.
     double erwerbsnebenkosten = 0, erwerbsnebenkostenLaFo = 0, erwerbsnebenkostenKapG = 0, steuerberatung = 0;
     // Section 2.

@@ -258,6 +258,11 @@ enum class BlattText : int {
     SchuldenP10Abs6Betrieb,
     SchuldenP10Abs6Vermietet,
     SchuldenP10Abs6Familienheim,
+    // The debts tied to no single asset spread over the assets (Schuldenaufteilung.h): "%1" the rule
+    AufteilungTitel,
+    AufteilungGruppe,          // "%1" the group, "%2" its net value against the sum with the percentage
+    AufteilungNichtAbziehbar,  // "%1" the percentage not deductible
+    AufteilungSumme,           // "%1" the rule
     VerbindlichkeitenVermaechtnis,
     ForderungenVermaechtnis,
     SummeForderungenVermaechtnis,

@@ -334,6 +334,14 @@ VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
     return r;
 }
 
+double Verschonungsverhaeltnis(double produktiv, double verschonungsabschlag, double abzugsbetrag) {
+    if (!(produktiv > 0)) return 1.0;
+    const double teil = produktiv - verschonungsabschlag - abzugsbetrag;
+    if (!(teil > 0)) return 0.0;
+    // The quota is rounded up to hundredths of a percent.
+    return std::min(1.0, Aufrunden(teil * 10000 / produktiv) / 10000);
+}
+
 SchuldenabzugErgebnis BegrenzterSchuldenabzug(const SchuldenabzugEingabe& e) {
     SchuldenabzugErgebnis r;
     const double pv = e.produktiv;
@@ -347,8 +355,7 @@ SchuldenabzugErgebnis BegrenzterSchuldenabzug(const SchuldenabzugEingabe& e) {
     kopf.unter.push_back(InZelle(BlattText::VsVerschonungsabschlagTitel, 3, -v));
     if (a != 0) kopf.unter.push_back(InZelle(BlattText::VsAbzugsbetrag, 3, -a));
     kopf.unter.push_back(InZelle(BlattText::VsSteuerpflichtigerTeil, 3, teil, Zeilenformat::OberstrichS4));
-    // The quota is rounded up to hundredths of a percent.
-    r.quote = Aufrunden(teil * 10000 / pv) / 10000;
+    r.quote = Verschonungsverhaeltnis(pv, v, a);
     const std::string prozent = StrmFmt(r.quote * 100, 1, 2);
     kopf.unter.push_back(
         Textzeile(BlattText::VsSteuerpflichtigerAnteil, Zeilenformat::Standard, Zahl(teil) + " / " + Zahl(pv) + " = " + prozent + " %"));

@@ -129,6 +129,9 @@ struct SchuldenabzugErgebnis : Beitrag {
     double abzug = 0;  // taken off the acquisition
 };
 SchuldenabzugErgebnis BegrenzterSchuldenabzug(const SchuldenabzugEingabe& e);
+// The ratio of the favoured assets after the relief to before it, rounded up to hundredths of a
+// percent as the limited deduction takes it (1 without favoured assets, 0 when the relief takes all).
+double Verschonungsverhaeltnis(double produktiv, double verschonungsabschlag, double abzugsbetrag);
 
 // § 13a Abs. 1 and 2 ErbStG before 2009: the acquirer's part of the allowance, then the
 // valuation deduction on the rest (40 % to 2003, 35 % from 2004).

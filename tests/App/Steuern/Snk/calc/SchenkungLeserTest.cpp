@@ -401,6 +401,60 @@ TEST_P(SchenkungLeserVerbindlichkeiten, SummenUndZusammenhang) {
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserVerbindlichkeiten, ::testing::ValuesIn(kSchulden),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// What the recipient owes tied to no single asset, spread over the assets of a gift after
+// 28.12.2020 (§ 10 Abs. 6 Sätze 5 bis 10 ErbStG, erbstg-stand-2018-11.md:586): a debt or
+// counter-performance without a connection code, a performance burden without one that names no
+// asset. A usage burden always burdens the asset it uses; a code ties the debt to its assets.
+struct OhneZusammenhangFall {
+    const char* name;
+    Aenderung aendern;
+    double ohne;
+    const char* warum;
+    friend void PrintTo(const OhneZusammenhangFall& f, std::ostream* os) { *os << f.name; }
+};
+
+ERBSNKWkBezuege* Auflage(ERBSNKWkBezuegeSet& set, double wert, const char* belastet) {
+    ERBSNKWkBezuege* w = set.AddNew();
+    w->m_Bezeichnung = "Rente an Schwester";
+    w->m_Kapitalwert = wert;
+    w->m_WGBezeichnung = belastet;
+    return w;
+}
+
+const OhneZusammenhangFall kOhneZusammenhang[] = {
+    {"SchuldOhneCode", [](SchenkStErklAlternative& a, PtBase&) { Schuld(a.m_objSetUebernVerb, 100000, 0); }, 100000,
+     "a debt taken over without a connection"},
+    {"SchuldZumBetrieb", [](SchenkStErklAlternative& a, PtBase&) { Schuld(a.m_objSetUebernVerb, 100000, 1); }, 0,
+     "code 1: tied to the favoured assets"},
+    {"GleichstellungsgeldOhneCode", [](SchenkStErklAlternative& a, PtBase&) { Schuld(a.m_objSetGegenleistung2012, 50000, 0); }, 50000,
+     "a payment to a sibling for the whole gift"},
+    {"GegenleistungZumFamilienheim", [](SchenkStErklAlternative& a, PtBase&) { Schuld(a.m_objSetGegenleistung2012, 50000, 6); }, 0,
+     "code 6: tied to the family home"},
+    {"LeistungsauflageOhneGegenstand", [](SchenkStErklAlternative& a, PtBase&) { Auflage(a.m_objSetLeistAuflagen, 30000, ""); }, 30000,
+     "a performance burden naming no asset"},
+    {"LeistungsauflageAufDemHaus", [](SchenkStErklAlternative& a, PtBase&) { Auflage(a.m_objSetLeistAuflagen, 30000, "Haus Bonn"); }, 0,
+     "it names the asset it burdens"},
+    {"Nutzungsauflage", [](SchenkStErklAlternative& a, PtBase&) { Auflage(a.m_objSetNutzAuflagen, 30000, ""); }, 0,
+     "a usage burden burdens what it uses"},
+};
+
+using SchenkungLeserOhneZusammenhang = LeserTest<OhneZusammenhangFall>;
+
+TEST_P(SchenkungLeserOhneZusammenhang, SchuldenOhneZusammenhang) {
+    const OhneZusammenhangFall& f = GetParam();
+    Leserfall l(m_Db, [&](SchenkStErklAlternative& a, PtBase& db) {
+        a.m_SchenkungsDatum = PtDate(2021, 3, 1);
+        f.aendern(a, db);
+    });
+    Lesung lesung = l.Lesen();
+    palvorncalc::LiesVerbindlichkeiten(lesung);
+    SCOPED_TRACE(f.warum);
+    ASSERT_TRUE(l.r.status.ok());
+    EXPECT_DOUBLE_EQ(l.e.schuldenOhneZusammenhang, f.ohne);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserOhneZusammenhang, ::testing::ValuesIn(kOhneZusammenhang),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // --- The exemptions of § 13 ErbStG ----------------------------------------------------------
 
 struct BefreiungFall {
