@@ -38,7 +38,7 @@ public:
 };
 const PtMetaClass kJournalMetaMemo(kJournalClassMemo, "OdbTestJournalMemo", &JournalMemo::Factory, &PtMetaClass::Root());
 
-std::string Bytes(const std::string& path) {
+std::string JournalBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -156,7 +156,7 @@ TEST_F(OdbJournalTest, AnInterruptedSaveIsPlayedBackAlsoThroughALink) {
 TEST_F(OdbJournalTest, AReaderIsToldThatTheSaveWaitsForAWriter) {
     UnterbrochenesSpeichern();
     chmod(m_Path.c_str(), 0644);
-    const std::string vorher = Bytes(m_Path);
+    const std::string vorher = JournalBytes(m_Path);
     for (const bool nurLesen : {false, true}) {
         SCOPED_TRACE(nurLesen ? "zum Lesen" : "zum Schreiben, sonst zum Lesen");
         const Ergebnis e = OeffneImKind(m_Path, m_Oid, nurLesen, true);
@@ -173,7 +173,7 @@ TEST_F(OdbJournalTest, AReaderIsToldThatTheSaveWaitsForAWriter) {
             << e.text;
         EXPECT_EQ(e.text.find("schreibgeschützt"), std::string::npos) << e.text;
     }
-    EXPECT_TRUE(Bytes(m_Path) == vorher);
+    EXPECT_TRUE(JournalBytes(m_Path) == vorher);
     EXPECT_TRUE(fs::exists(m_Path + "-journal"));
     // The user who may write opens it and plays it back.
     const Ergebnis e = OeffneImKind(m_Path, m_Oid, false, false);
@@ -187,7 +187,7 @@ TEST_F(OdbJournalTest, AReaderIsToldThatTheSaveWaitsForAWriter) {
 // for writing; the database is untouched, and opens again once it is gone.
 TEST_F(OdbJournalTest, NoFileUnderTheJournalsNameIsRefusedAtOnce) {
     const std::string journal = m_Path + "-journal";
-    const std::string vorher = Bytes(m_Path);
+    const std::string vorher = JournalBytes(m_Path);
     struct Fall {
         const char* name;
         const char* was;
@@ -207,7 +207,7 @@ TEST_F(OdbJournalTest, NoFileUnderTheJournalsNameIsRefusedAtOnce) {
         }
         fs::remove(journal);
     }
-    EXPECT_TRUE(Bytes(m_Path) == vorher);
+    EXPECT_TRUE(JournalBytes(m_Path) == vorher);
     const Ergebnis e = OeffneImKind(m_Path, m_Oid, true, false);
     EXPECT_EQ(e.code, 0) << e.text;
     EXPECT_EQ(e.memo.rfind("gespeichert ", 0), 0u);
