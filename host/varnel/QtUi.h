@@ -17,6 +17,7 @@ public:
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned style) override;
     int RunModal(CModalTarget& dialog) override;
+    int Auswahl(const std::string& text, const std::string& caption, const std::vector<std::string>& knoepfe) override;
     std::string ChooseFile(const std::string& caption, const std::string& filter, bool save) override;
     std::string ChooseSaveFile(const std::string& caption, const std::string& filter, const std::string& vorschlag) override;
     // In the status line of the main window.
