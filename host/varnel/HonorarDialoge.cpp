@@ -48,7 +48,14 @@ void PositionenMeldung(const std::string& text, unsigned stil) { UiService::Get(
 
 AbrechnungspositionenDialog::AbrechnungspositionenDialog(QWidget* parent, Mandant* mandant, std::vector<dolmar::AbrechnungsWert> liste,
                                                          const std::string& titel)
-    : QDialog(parent), m_pMandant(mandant), m_Liste(std::move(liste)), m_Gelesen(m_Liste), m_Titel(titel) {
+    : QDialog(parent), m_pMandant(mandant), m_Liste(std::move(liste)), m_Titel(titel) {
+    // What is stored as the window opens: the list handed in may already carry values taken over
+    // from a declaration, which a save must not take for another user's change.
+    if (!dolmar::LiesAbrechnungspositionen(m_pMandant, m_Gelesen).ok()) {
+        m_Gelesen.clear();
+        for (const dolmar::AbrechnungsWert& w : m_Liste)
+            if (w.oid != 0) m_Gelesen.push_back(w);
+    }
     setWindowTitle(HQ("Abrechnungspositionen – " + titel));
     auto* layout = new QVBoxLayout(this);
     m_pTabelle = new QTableWidget(0, 5, this);

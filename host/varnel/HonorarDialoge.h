@@ -36,8 +36,9 @@ private:
     void Drucken();
 
     Mandant* m_pMandant;
-    std::vector<dolmar::AbrechnungsWert> m_Liste;    // ids and origins of the rows, by row
-    std::vector<dolmar::AbrechnungsWert> m_Gelesen;  // the positions as read: a save checks they are still stored so
+    std::vector<dolmar::AbrechnungsWert> m_Liste;  // ids and origins of the rows, by row
+    std::vector<dolmar::AbrechnungsWert>
+        m_Gelesen;  // the positions stored as the window opened (or reloaded): a save checks they still are
     std::string m_Titel;
     QTableWidget* m_pTabelle;
     QLabel* m_pSummen;
