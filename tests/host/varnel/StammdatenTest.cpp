@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "QtUi.h"
 #include "Stammdaten.h"
 #include "TempDir.h"
 #include "mfc/UiService.h"
@@ -256,6 +259,37 @@ TEST_F(StammdatenFenster, LoeschenNachAenderungDesAnderenFragtNochmals) {
               "Stammdaten gelöscht.");
     EXPECT_TRUE(Gespeichert().empty());
     EXPECT_TRUE(dlg.GetZeilen().empty());
+}
+
+// The question of a save over another user's change, as the desktop shows it: Enter and Escape
+// both give up (nothing is overwritten by a key pressed in a hurry); a button clicked is
+// returned by its place.
+TEST(StammdatenFrage, EnterUndEscapeGebenAufKlickWaehlt) {
+    QtUi ui;
+    const std::vector<std::string> knoepfe{"Neu laden", "Überschreiben", "Abbrechen"};
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> tun;
+        int erwartet;
+    } faelle[] = {
+        {"Enter", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); }, 2},
+        {"Escape", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, 2},
+        {"Ueberschreiben", [](QMessageBox& b) { b.buttons().at(1)->click(); }, 1},
+        {"NeuLaden", [](QMessageBox& b) { b.buttons().at(0)->click(); }, 0},
+    };
+    for (const auto& f : faelle) {
+        QStringList gezeigt;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons()) gezeigt << b->text();
+            f.tun(*box);
+            if (box->isVisible()) box->done(0);  // never left hanging
+        });
+        EXPECT_EQ(ui.Auswahl("Das Finanzamt wurde inzwischen von einem anderen Benutzer geändert.", "Finanzämter", knoepfe), f.erwartet)
+            << f.name;
+        EXPECT_EQ(gezeigt, (QStringList{"Neu laden", "Überschreiben", "Abbrechen"})) << f.name;
+    }
 }
 
 }  // namespace
