@@ -107,6 +107,9 @@ benvar::Status SchreibeAbrechnungspositionen(Mandant* mandant, const std::vector
                                              const std::vector<AbrechnungsWert>* gelesen) {
     PtBase* db = mandant ? mandant->GetBase() : nullptr;
     if (!db) return benvar::Status::Error(-1, "Kein Mandant");
+    if (db->IsReadOnly())
+        return benvar::Status::Error(
+            kOdbReadOnly, "Die Mandantendatenbank ist nur zum Lesen geöffnet; die Abrechnungspositionen wurden nicht gespeichert.");
     // Check and write are one step for every other save of master data.
     const StammdatenSperre sperre(db);
     if (!sperre.Status().ok()) return sperre.Status();
