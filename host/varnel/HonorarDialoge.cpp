@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dervint/Format.h"
 #include "dervint_qt/DatumEdit.h"
@@ -46,6 +47,13 @@ void PositionenMeldung(const std::string& text, unsigned stil) { UiService::Get(
 AbrechnungspositionenDialog::AbrechnungspositionenDialog(QWidget* parent, Mandant* mandant, std::vector<dolmar::AbrechnungsWert> liste,
                                                          const std::string& titel)
     : QDialog(parent), m_pMandant(mandant), m_Liste(std::move(liste)), m_Titel(titel) {
+    // What is stored as the window opens: the list handed in may already carry values taken over
+    // from a declaration, which a save must not take for another user's change.
+    if (!dolmar::LiesAbrechnungspositionen(m_pMandant, m_Gelesen).ok()) {
+        m_Gelesen.clear();
+        for (const dolmar::AbrechnungsWert& w : m_Liste)
+            if (w.oid != 0) m_Gelesen.push_back(w);
+    }
     setWindowTitle(HQ("Abrechnungspositionen – " + titel));
     auto* layout = new QVBoxLayout(this);
     m_pTabelle = new QTableWidget(0, 5, this);
@@ -239,7 +247,53 @@ void AbrechnungspositionenDialog::accept() {
         PositionenMeldung(fehler, MB_ICONWARNING);
         return;
     }
-    if (const benvar::Status st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, stand); !st.ok()) {
+    // Written only over the positions as this window read them: another user's save in between
+    // is said, and the user chooses.
+    std::vector<dolmar::AbrechnungsWert> gelesen = m_Gelesen;
+    benvar::Status st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, stand, &gelesen);
+    while (st.code == dolmar::kStammdatenGeaendert) {
+        const int wahl = UiService::Get().Auswahl(
+            st.message +
+                "\n\nNeu laden: Ihre Änderungen verwerfen und die gespeicherten Positionen zeigen.\n"
+                "Überschreiben: die Positionen dieses Fensters speichern; die Änderungen des anderen Benutzers gehen verloren.\n"
+                "Abbrechen: zurück in das Fenster; es wird nichts gespeichert.",
+            "Abrechnungspositionen", {"Neu laden", "Überschreiben", "Abbrechen"});
+        if (wahl == 2) return;
+        std::vector<dolmar::AbrechnungsWert> jetzt;
+        st = dolmar::LiesAbrechnungspositionen(m_pMandant, jetzt);
+        if (!st.ok()) break;
+        if (wahl == 0) {
+            m_Liste = m_Gelesen = jetzt;
+            Zeige();
+            return;
+        }
+        // Rows whose position the other user deleted come back only when the user says so.
+        std::size_t weg = 0;
+        for (const dolmar::AbrechnungsWert& w : stand)
+            if (w.oid != 0 && std::none_of(jetzt.begin(), jetzt.end(), [&](const dolmar::AbrechnungsWert& j) { return j.oid == w.oid; }))
+                ++weg;
+        if (weg > 0) {
+            const int wieder = UiService::Get().Auswahl(
+                std::to_string(weg) + (weg == 1 ? " Position dieses Fensters wurde" : " Positionen dieses Fensters wurden") +
+                    " inzwischen von einem anderen Benutzer gelöscht.\n\nWieder anlegen: mit den Angaben dieses Fensters neu "
+                    "anlegen.\nWeglassen: gelöscht lassen.\nAbbrechen: zurück in das Fenster; es wird nichts gespeichert.",
+                "Abrechnungspositionen", {"Wieder anlegen", "Weglassen", "Abbrechen"});
+            if (wieder == 2) return;
+            std::vector<dolmar::AbrechnungsWert> neu;
+            for (dolmar::AbrechnungsWert w : stand) {
+                const bool geloescht = w.oid != 0 && std::none_of(jetzt.begin(), jetzt.end(),
+                                                                  [&](const dolmar::AbrechnungsWert& j) { return j.oid == w.oid; });
+                if (geloescht && wieder == 1) continue;
+                if (geloescht) w.oid = 0;
+                neu.push_back(w);
+            }
+            stand = neu;
+        }
+        // Over what was just read: a further save of the other in between is asked about again.
+        gelesen = jetzt;
+        st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, stand, &gelesen);
+    }
+    if (!st.ok()) {
         // The window stays open with what was typed.
         PositionenMeldung("Die Abrechnungspositionen konnten nicht gespeichert werden: " + st.message, MB_ICONWARNING);
         return;
@@ -362,12 +416,18 @@ void GebuehrenvorschlagDialog::Uebernehmen() {
     if (!m_Vorschlag.ok) return;
     std::vector<dolmar::AbrechnungsWert> liste;
     bool geaendert = false;
-    benvar::Status st = dolmar::LiesAbrechnungspositionen(m_pMandant, liste);
-    if (st.ok()) {
+    benvar::Status st;
+    // Read, changed and written over what was read: when another user saved in between, again
+    // over the newer list (nothing typed here is lost, the position is made anew from the proposal).
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        st = dolmar::LiesAbrechnungspositionen(m_pMandant, liste);
+        if (!st.ok()) break;
+        const std::vector<dolmar::AbrechnungsWert> gelesen = liste;
         // The declaration has one billing position: a second proposal kept, or one kept after
         // its values were handed over, changes that position instead of billing it twice.
         geaendert = UebernimmVorschlag(liste, m_Vorschlag, m_nNummer, m_Wert, m_pAuftrag->Datum());
-        st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, liste);
+        st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, liste, &gelesen);
+        if (st.code != dolmar::kStammdatenGeaendert) break;
     }
     const std::string gebuehr = HonorarBetrag(m_Vorschlag.gebuehr);
     UiService::Get().MessageBox(

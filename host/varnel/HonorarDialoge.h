@@ -1,5 +1,7 @@
 // The fee billing's windows: the client's billing positions (listed, changed in their cells,
-// added, deleted after a question, printed; OK writes the whole list, Abbrechen changes nothing)
+// added, deleted after a question, printed; OK writes the whole list, Abbrechen changes nothing;
+// when another user saved the client's positions since they were read, OK asks: reload,
+// overwrite, or back to the window)
 // and the fee proposal for the declaration (order day and tenths chosen, the fee follows; kept as
 // a billing position or printed). Keyboard: Tab moves between the controls, the cells are
 // changed by typing, Enter on OK, Escape closes without a change.
@@ -37,6 +39,8 @@ private:
 
     Mandant* m_pMandant;
     std::vector<dolmar::AbrechnungsWert> m_Liste;  // ids and origins of the rows, by row
+    std::vector<dolmar::AbrechnungsWert>
+        m_Gelesen;  // the positions stored as the window opened (or reloaded): a save checks they still are
     std::string m_Titel;
     QTableWidget* m_pTabelle;
     QLabel* m_pSummen;

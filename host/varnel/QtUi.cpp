@@ -92,6 +92,24 @@ int QtUi::MessageBox(const std::string& text, const std::string& caption, unsign
     }
 }
 
+int QtUi::Auswahl(const std::string& text, const std::string& caption, const std::vector<std::string>& knoepfe) {
+    m_Shown.push_back(text);
+    const int letzter = static_cast<int>(knoepfe.size()) - 1;
+    if (m_bStumm || knoepfe.empty()) return letzter;
+    QMessageBox box(m_pParent);
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setText(QString::fromStdString(text));
+    box.setIcon(QMessageBox::Question);
+    std::vector<QPushButton*> liste;
+    for (const std::string& k : knoepfe) liste.push_back(box.addButton(QString::fromStdString(k), QMessageBox::ActionRole));
+    box.setDefaultButton(liste.back());
+    box.setEscapeButton(liste.back());
+    box.exec();
+    for (int i = 0; i <= letzter; ++i)
+        if (box.clickedButton() == liste[i]) return i;
+    return letzter;
+}
+
 // The e-mail send dialog of a job run: a window of the host's own.
 int QtUi::ZeigeSendeDialog(JK_SendDialog& modell) {
     if (m_bStumm && !m_BeiDialog) return IDCANCEL;

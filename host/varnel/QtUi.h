@@ -23,6 +23,7 @@ public:
     // every caller, whatever else its style says: Enter never deletes or discards.
     static int Vorgabeantwort(unsigned style);
     int RunModal(CModalTarget& dialog) override;
+    int Auswahl(const std::string& text, const std::string& caption, const std::vector<std::string>& knoepfe) override;
     std::string ChooseFile(const std::string& caption, const std::string& filter, bool save) override;
     std::string ChooseSaveFile(const std::string& caption, const std::string& filter, const std::string& vorschlag) override;
     // In the status line of the main window.

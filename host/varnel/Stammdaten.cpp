@@ -54,6 +54,15 @@ FinanzamtBearbeitenDialog::FinanzamtBearbeitenDialog(QWidget* parent, PtBase* db
     resize(460, 240);
 }
 
+void FinanzamtBearbeitenDialog::Zeige(const dolmar::FinanzamtAngaben& a) {
+    m_pNummer->setText(SQ(a.nummer));
+    m_pName->setText(SQ(a.name));
+    m_pName2->setText(SQ(a.name2));
+    m_pStrasse->setText(SQ(a.strasse));
+    m_pPLZ->setText(SQ(a.plz));
+    m_pOrt->setText(SQ(a.ort));
+}
+
 void FinanzamtBearbeitenDialog::accept() {
     dolmar::FinanzamtAngaben a = m_Angaben;
     a.nummer = SS(m_pNummer);
@@ -62,7 +71,46 @@ void FinanzamtBearbeitenDialog::accept() {
     a.strasse = SS(m_pStrasse);
     a.plz = SS(m_pPLZ);
     a.ort = SS(m_pOrt);
-    if (const benvar::Status st = dolmar::SchreibeFinanzamt(m_pDb, a); !st.ok()) {
+    // A change is written only over the office as this window read it: another user's save in
+    // between is said, and the user chooses.
+    benvar::Status st = dolmar::SchreibeFinanzamt(m_pDb, a, a.oid ? &m_Angaben : nullptr);
+    if (st.code == dolmar::kStammdatenGeaendert) {
+        const int wahl =
+            UiService::Get().Auswahl(st.message +
+                                         "\n\nNeu laden: Ihre Änderung verwerfen und das gespeicherte Finanzamt zeigen.\n"
+                                         "Überschreiben: Ihre Angaben speichern; die Änderung des anderen Benutzers geht verloren.\n"
+                                         "Abbrechen: zurück in das Fenster; es wird nichts gespeichert.",
+                                     "Finanzämter", {"Neu laden", "Überschreiben", "Abbrechen"});
+        if (wahl == 0) {
+            dolmar::FinanzamtAngaben jetzt;
+            st = dolmar::LiesFinanzamt(m_pDb, a.oid, jetzt);
+            if (st.ok()) {
+                m_Angaben = jetzt;
+                Zeige(jetzt);
+                return;
+            }
+        } else if (wahl == 1) {
+            st = dolmar::SchreibeFinanzamt(m_pDb, a);
+        } else {
+            return;
+        }
+    }
+    if (st.code == dolmar::kStammdatenGeloescht) {
+        // Never brought back unasked.
+        const int wahl = UiService::Get().Auswahl(st.message +
+                                                      "\n\nWieder anlegen: das Finanzamt mit Ihren Angaben neu anlegen.\n"
+                                                      "Verwerfen: Ihre Änderung verwerfen; das Finanzamt bleibt gelöscht.\n"
+                                                      "Abbrechen: zurück in das Fenster; es wird nichts gespeichert.",
+                                                  "Finanzämter", {"Wieder anlegen", "Verwerfen", "Abbrechen"});
+        if (wahl == 1) {
+            QDialog::reject();
+            return;
+        }
+        if (wahl != 0) return;
+        a.oid = 0;
+        st = dolmar::SchreibeFinanzamt(m_pDb, a);
+    }
+    if (!st.ok()) {
         FinanzamtMeldung(st.message, MB_ICONWARNING);
         return;
     }
@@ -140,7 +188,8 @@ void FinanzaemterDialog::Aendern() {
     const int r = m_pTabelle->currentRow();
     if (r < 0 || r >= static_cast<int>(m_Liste.size())) return;
     FinanzamtBearbeitenDialog dlg(this, m_pDb, m_Liste[r]);
-    if (dlg.exec() == QDialog::Accepted) Lade(dlg.Angaben().oid);
+    // Also after a change given up: the list shows what is stored now.
+    Lade(dlg.exec() == QDialog::Accepted ? dlg.Angaben().oid : m_Liste[r].oid);
     m_pTabelle->setFocus();
 }
 
@@ -153,7 +202,16 @@ void FinanzaemterDialog::Loeschen() {
                                         " aus den Stammdaten gelöscht werden?\nErklärungen, die es nennen, behalten seine Nummer.",
                                     "Finanzämter", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    if (const benvar::Status st = dolmar::LoescheFinanzamt(m_pDb, a.oid); !st.ok()) FinanzamtMeldung(st.message, MB_ICONWARNING);
+    benvar::Status st = dolmar::LoescheFinanzamt(m_pDb, a.oid, &a);
+    // Changed by another user meanwhile: deleted only when the user still wants it so.
+    if (st.code == dolmar::kStammdatenGeaendert) {
+        if (UiService::Get().MessageBox(st.message + "\nSoll es trotzdem gelöscht werden?", "Finanzämter",
+                                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)
+            st = dolmar::LoescheFinanzamt(m_pDb, a.oid);
+        else
+            st = benvar::Status::Ok();
+    }
+    if (!st.ok()) FinanzamtMeldung(st.message, st.code == dolmar::kStammdatenGeloescht ? MB_ICONINFORMATION : MB_ICONWARNING);
     Lade();
     m_pTabelle->setFocus();
 }

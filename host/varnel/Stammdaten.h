@@ -12,7 +12,9 @@ class QLineEdit;
 class QTableWidget;
 
 // One tax office typed in: OK stores it at once (a refused entry or a failed write is said and
-// the window stays open with what was typed).
+// the window stays open with what was typed). When another user changed the office since it was
+// read, the user chooses: reload it (the fields show the stored office), overwrite, or go back;
+// one deleted meanwhile is added again only when the user says so.
 class FinanzamtBearbeitenDialog : public QDialog {
 public:
     FinanzamtBearbeitenDialog(QWidget* parent, PtBase* db, const dolmar::FinanzamtAngaben& angaben);
@@ -21,8 +23,10 @@ public:
     void accept() override;
 
 private:
+    void Zeige(const dolmar::FinanzamtAngaben& a);
+
     PtBase* m_pDb;
-    dolmar::FinanzamtAngaben m_Angaben;
+    dolmar::FinanzamtAngaben m_Angaben;  // as read (then as stored)
     QLineEdit *m_pNummer, *m_pName, *m_pName2, *m_pStrasse, *m_pPLZ, *m_pOrt;
 };
 

@@ -7,6 +7,7 @@
 
 #include "Codec.h"
 #include "dolmar/Mandant.h"
+#include "dolmar/Stammdatenstand.h"
 
 using namespace dolmar;
 
@@ -86,6 +87,9 @@ void Uebertrage(const AbrechnungsWert& w, Abrechnungsposition& p) {
 
 benvar::Status LiesAbrechnungspositionen(Mandant* mandant, std::vector<AbrechnungsWert>& out) {
     out.clear();
+    // What is stored now, other users' saves included.
+    if (PtBase* db = mandant ? mandant->GetBase() : nullptr)
+        if (benvar::Status st = db->Refresh(); !st.ok()) return st;
     std::vector<Abrechnungsposition*> gelesen;
     const benvar::Status st = Positionen(mandant, gelesen);
     for (Abrechnungsposition* p : gelesen) {
@@ -99,17 +103,65 @@ benvar::Status LiesAbrechnungspositionen(Mandant* mandant, std::vector<Abrechnun
     return st;
 }
 
-benvar::Status SchreibeAbrechnungspositionen(Mandant* mandant, const std::vector<AbrechnungsWert>& liste) {
+benvar::Status SchreibeAbrechnungspositionen(Mandant* mandant, const std::vector<AbrechnungsWert>& liste,
+                                             const std::vector<AbrechnungsWert>* gelesen) {
+    PtBase* db = mandant ? mandant->GetBase() : nullptr;
+    if (!db) return benvar::Status::Error(-1, "Kein Mandant");
+    if (db->IsReadOnly())
+        return benvar::Status::Error(
+            kOdbReadOnly, "Die Mandantendatenbank ist nur zum Lesen geöffnet; die Abrechnungspositionen wurden nicht gespeichert.");
+    // Check and write are one step for every other save of master data.
+    const StammdatenSperre sperre(db);
+    if (!sperre.Status().ok()) return sperre.Status();
+    if (mandant->IsDeleted())
+        return benvar::Status::Error(kStammdatenGeloescht, "Der Mandant wurde inzwischen von einem anderen Benutzer gelöscht.");
+    if (gelesen) {
+        std::vector<AbrechnungsWert> jetzt;
+        if (benvar::Status st = LiesAbrechnungspositionen(mandant, jetzt); !st.ok()) return st;
+        std::vector<AbrechnungsWert> vorher = *gelesen;
+        const auto nachId = [](const AbrechnungsWert& a, const AbrechnungsWert& b) { return a.oid < b.oid; };
+        std::sort(vorher.begin(), vorher.end(), nachId);
+        std::sort(jetzt.begin(), jetzt.end(), nachId);
+        if (jetzt != vorher) {
+            int geaendert = 0, geloescht = 0, neu = 0;
+            for (const AbrechnungsWert& g : *gelesen) {
+                const auto it = std::find_if(jetzt.begin(), jetzt.end(), [&](const AbrechnungsWert& j) { return j.oid == g.oid; });
+                if (it == jetzt.end())
+                    ++geloescht;
+                else if (!(*it == g))
+                    ++geaendert;
+            }
+            for (const AbrechnungsWert& j : jetzt)
+                if (std::none_of(gelesen->begin(), gelesen->end(), [&](const AbrechnungsWert& g) { return g.oid == j.oid; })) ++neu;
+            std::string was;
+            auto zaehle = [&](int n, const char* text) {
+                if (n == 0) return;
+                was += (was.empty() ? "" : ", ") + std::to_string(n) + (n == 1 ? " Position " : " Positionen ") + text;
+            };
+            zaehle(geaendert, "geändert");
+            zaehle(geloescht, "gelöscht");
+            zaehle(neu, "hinzugefügt");
+            return benvar::Status::Error(kStammdatenGeaendert,
+                                         "Die Abrechnungspositionen wurden inzwischen von einem anderen Benutzer geändert (" + was + ").");
+        }
+    }
     std::vector<Abrechnungsposition*> alte;
     benvar::Status st = Positionen(mandant, alte);
     if (!st.ok()) return st;
-    PtBase* db = mandant->GetBase();
     auto freigeben = [&] {
         for (Abrechnungsposition* p : alte)
             if (p) Release(p);
     };
     for (const AbrechnungsWert& w : liste) {
         const bool bekannt = std::any_of(alte.begin(), alte.end(), [&](Abrechnungsposition* p) { return p->GetOid() == w.oid; });
+        if (w.oid != 0 && !bekannt) {
+            PtObject* o = nullptr;
+            if (db->Fetch(w.oid, o).ok() && !o) {
+                freigeben();
+                return benvar::Status::Error(kStammdatenGeloescht,
+                                             "Eine Abrechnungsposition wurde inzwischen von einem anderen Benutzer gelöscht.");
+            }
+        }
         if (!Gueltig(w) || (w.oid != 0 && !bekannt)) {
             freigeben();
             return benvar::Status::Error(-1, "Eine Abrechnungsposition ist ungültig oder gehört nicht zu diesem Mandanten.");

@@ -30,11 +30,47 @@ FinanzamtAngaben Angaben(Finanzamt& fa) {
     return a;
 }
 
+std::string FinanzamtText(const FinanzamtAngaben& a) { return "Das Finanzamt " + a.nummer + " " + a.name; }
+
+// Under the master-data lock: whether the stored office is still the one the window read.
+benvar::Status PruefeStand(PtBase* db, const FinanzamtAngaben& gelesen) {
+    PtObject* o = nullptr;
+    if (const benvar::Status st = db->Fetch(gelesen.oid, o); !st.ok())
+        return Fehler("Das Finanzamt kann nicht gelesen werden: " + st.message);
+    auto* fa = dynamic_cast<Finanzamt*>(o);
+    if (!fa)
+        return benvar::Status::Error(kStammdatenGeloescht,
+                                     FinanzamtText(gelesen) + " wurde inzwischen von einem anderen Benutzer aus den Stammdaten gelöscht.");
+    const FinanzamtAngaben jetzt = Angaben(*fa);
+    if (!(jetzt == gelesen)) {
+        std::string text = FinanzamtText(gelesen) + " wurde inzwischen von einem anderen Benutzer geändert";
+        if (jetzt.nummer != gelesen.nummer || jetzt.name != gelesen.name) text += " (jetzt " + jetzt.nummer + " " + jetzt.name + ")";
+        return benvar::Status::Error(kStammdatenGeaendert, text + ".");
+    }
+    return benvar::Status::Ok();
+}
+
 }  // namespace
+
+benvar::Status LiesFinanzamt(PtBase* db, PtOid oid, FinanzamtAngaben& out) {
+    out = {};
+    if (!db) return Fehler("Es ist keine Mandantendatenbank geöffnet.");
+    // What others saved is read anew first.
+    if (const benvar::Status st = db->Refresh(); !st.ok()) return Fehler("Das Finanzamt kann nicht gelesen werden: " + st.message);
+    PtObject* o = nullptr;
+    if (const benvar::Status st = db->Fetch(oid, o); !st.ok()) return Fehler("Das Finanzamt kann nicht gelesen werden: " + st.message);
+    auto* fa = dynamic_cast<Finanzamt*>(o);
+    if (!fa) return benvar::Status::Error(kStammdatenGeloescht, "Das Finanzamt ist nicht mehr in den Stammdaten.");
+    out = Angaben(*fa);
+    return benvar::Status::Ok();
+}
 
 benvar::Status LiesFinanzaemter(PtBase* db, std::vector<FinanzamtAngaben>& out) {
     out.clear();
     if (!db) return Fehler("Es ist keine Mandantendatenbank geöffnet.");
+    // The list shows what is stored now, other users' saves included.
+    if (const benvar::Status st = db->Refresh(); !st.ok())
+        return Fehler("Die Finanzämter der Stammdaten können nicht gelesen werden: " + st.message);
     FinanzamtIndirectCSet alle;
     if (FinanzamtQuery().Run(db, alle) != 0) return Fehler("Die Finanzämter der Stammdaten können nicht gelesen werden.");
     for (int i = 0; i < alle.GetNum(); ++i) {
@@ -66,10 +102,15 @@ std::string PruefeFinanzamt(const FinanzamtAngaben& a) {
     return {};
 }
 
-benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a) {
+benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a, const FinanzamtAngaben* gelesen) {
     if (!db) return Fehler("Es ist keine Mandantendatenbank geöffnet.");
     if (const std::string grund = PruefeFinanzamt(a); !grund.empty()) return Fehler(grund);
     if (db->IsReadOnly()) return Fehler("Die Mandantendatenbank ist nur zum Lesen geöffnet; das Finanzamt wurde nicht gespeichert.");
+    // Check and write are one step for every other save of master data.
+    const StammdatenSperre sperre(db);
+    if (!sperre.Status().ok()) return sperre.Status();
+    if (gelesen && a.oid != 0)
+        if (benvar::Status st = PruefeStand(db, *gelesen); !st.ok()) return st;
     // The number is the office's key in the declarations: no two offices share it.
     FinanzamtIndirectCSet gleich;
     FinanzamtQuery query;
@@ -80,6 +121,13 @@ benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a) {
 
     const bool neu = a.oid == 0;
     Finanzamt* fa = neu ? new Finanzamt(db) : Fetch<Finanzamt>(db, a.oid);
+    if (!fa && !neu) {
+        // Deleted meanwhile: no write brings it back unasked.
+        PtObject* o = nullptr;
+        if (db->Fetch(a.oid, o).ok() && !o)
+            return benvar::Status::Error(kStammdatenGeloescht,
+                                         FinanzamtText(a) + " wurde inzwischen von einem anderen Benutzer aus den Stammdaten gelöscht.");
+    }
     if (!fa) return Fehler("Das Finanzamt kann nicht gelesen werden; es wurde nicht geändert.");
     const FinanzamtAngaben vorher = neu ? FinanzamtAngaben{} : Angaben(*fa);
     AdressName* name = fa->GetOrCreateAdressName();
@@ -115,9 +163,13 @@ benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a) {
     return st;
 }
 
-benvar::Status LoescheFinanzamt(PtBase* db, PtOid oid) {
+benvar::Status LoescheFinanzamt(PtBase* db, PtOid oid, const FinanzamtAngaben* gelesen) {
     if (!db) return Fehler("Es ist keine Mandantendatenbank geöffnet.");
     if (db->IsReadOnly()) return Fehler("Die Mandantendatenbank ist nur zum Lesen geöffnet; das Finanzamt wurde nicht gelöscht.");
+    const StammdatenSperre sperre(db);
+    if (!sperre.Status().ok()) return sperre.Status();
+    if (gelesen)
+        if (benvar::Status st = PruefeStand(db, *gelesen); !st.ok()) return st;
     Finanzamt* fa = Fetch<Finanzamt>(db, oid);
     if (!fa) return Fehler("Das Finanzamt kann nicht gelesen werden; es wurde nicht gelöscht.");
     // The hold goes back before the delete, as with every deleted object.

@@ -12,6 +12,10 @@ UiService* g_Current = nullptr;
 UiService& UiService::Get() { return g_Current ? *g_Current : g_Batch; }
 void UiService::Set(UiService* service) { g_Current = service; }
 
+int UiService::Auswahl(const std::string&, const std::string&, const std::vector<std::string>& knoepfe) {
+    return static_cast<int>(knoepfe.size()) - 1;
+}
+
 int BatchUi::MessageBox(const std::string& text, const std::string&, unsigned style) {
     m_Log.push_back(text);
     unsigned buttons = style & 0xF;
@@ -25,6 +29,17 @@ int ScriptedUi::MessageBox(const std::string& text, const std::string&, unsigned
     if (m_Answers.empty()) return IDOK;
     int a = m_Answers.front();
     m_Answers.pop_front();
+    return a;
+}
+
+int ScriptedUi::Auswahl(const std::string& text, const std::string&, const std::vector<std::string>& knoepfe) {
+    m_Shown.push_back(text);
+    m_Styles.push_back(MB_ICONQUESTION);
+    m_AuswahlKnoepfe.push_back(knoepfe);
+    const int letzter = static_cast<int>(knoepfe.size()) - 1;
+    if (m_AuswahlIndex.empty()) return letzter;
+    const int a = m_AuswahlIndex.front();
+    m_AuswahlIndex.pop_front();
     return a;
 }
 

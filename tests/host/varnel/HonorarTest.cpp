@@ -6,6 +6,8 @@
 // or actual costs, VAT by the office's settings, net and gross) and both printouts read back with
 // pdftotext: every word of a long text on the paper, no line beyond the right margin.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <deque>
 #include <fstream>
 #include <functional>
 
@@ -184,6 +187,98 @@ TEST_F(HonorarFenster, PositionMitTastaturAnlegenUndSpeichern) {
     EXPECT_EQ(l[0].bearbeiter, "Meier");
     EXPECT_DOUBLE_EQ(l[1].gebuehr, 1940.4);
 }
+
+// Runs `tun` in a forked process (a second workstation) on its own session of the file; true
+// when it reported success.
+bool ImAnderenProzess(const std::string& pfad, const std::function<bool(PtBase&)>& tun) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        bool ok = false;
+        {
+            PtBase db;
+            ok = db.Open(pfad, PtBase::kOpenExisting).ok() && tun(db);
+            db.Close();
+        }
+        _exit(ok ? 0 : 1);
+    }
+    int status = -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Two workstations: the positions window is open with the client's stored position (fee 100);
+// a second process sets that fee to 150 or deletes the position; this window adds a row of
+// 120,50 and presses OK. It says so, and the answers decide; the other's save is never written
+// over unasked, nor a deleted position brought back.
+struct PositionenPlatzFall {
+    const char* name;
+    bool geloescht;              // the other deletes the position instead of changing it
+    std::deque<int> wahl;        // the buttons chosen in the questions
+    size_t fragen;               // questions asked
+    bool offen;                  // the window is still open afterwards
+    std::vector<double> danach;  // the stored fees afterwards, by day
+};
+
+const PositionenPlatzFall kPositionenPlatz[] = {
+    {"GeaendertNeuLaden", false, {0}, 1, true, {150}},
+    {"GeaendertUeberschreiben", false, {1}, 1, false, {120.5, 100}},
+    {"GeaendertAbbrechen", false, {2}, 1, true, {150}},
+    {"GeloeschtUeberschreibenWiederAnlegen", true, {1, 0}, 2, false, {120.5, 100}},
+    {"GeloeschtUeberschreibenWeglassen", true, {1, 1}, 2, false, {120.5}},
+    {"GeloeschtNeuLaden", true, {0}, 1, true, {}},
+};
+
+class PositionenZweiterPlatz : public HonorarFenster, public ::testing::WithParamInterface<PositionenPlatzFall> {};
+
+TEST_P(PositionenZweiterPlatz, Fall) {
+    const PositionenPlatzFall& f = GetParam();
+    ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(m_pMandant, {{0, PtDate(2026, 12, 10), "Erklärung", 0, 100, "", ""}}).ok());
+    const std::vector<dolmar::AbrechnungsWert> gelesen = Gespeichert();
+    ASSERT_EQ(gelesen.size(), 1u);
+    AbrechnungspositionenDialog dlg(nullptr, m_pMandant, gelesen, "Mandant 4711 Muster");
+    const PtOid mandant = m_pMandant->GetOid();
+    ASSERT_TRUE(ImAnderenProzess(m_Db.GetPath(), [&](PtBase& db) {
+        auto* dort = dynamic_cast<Mandant*>(db.Get(mandant));
+        std::vector<dolmar::AbrechnungsWert> l;
+        if (!dort || !dolmar::LiesAbrechnungspositionen(dort, l).ok() || l.size() != 1) return false;
+        const std::vector<dolmar::AbrechnungsWert> vorher = l;
+        if (f.geloescht)
+            l.clear();
+        else
+            l[0].gebuehr = 150;
+        return dolmar::SchreibeAbrechnungspositionen(dort, l, &vorher).ok();
+    }));
+    NeuePosition(dlg, "120,50");
+    if (HasFatalFailure()) return;
+    m_Ui.m_AuswahlIndex = f.wahl;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the dialog's default button
+    QApplication::processEvents();
+    ASSERT_EQ(m_Ui.m_AuswahlKnoepfe.size(), f.fragen);
+    EXPECT_EQ(m_Ui.m_AuswahlKnoepfe[0], (std::vector<std::string>{"Neu laden", "Überschreiben", "Abbrechen"}));
+    EXPECT_EQ(
+        m_Ui.m_Shown[0].rfind(std::string("Die Abrechnungspositionen wurden inzwischen von einem anderen Benutzer geändert (1 Position ") +
+                                  (f.geloescht ? "gelöscht)." : "geändert)."),
+                              0),
+        0u)
+        << m_Ui.m_Shown[0];
+    if (f.fragen == 2) {
+        EXPECT_EQ(m_Ui.m_AuswahlKnoepfe[1], (std::vector<std::string>{"Wieder anlegen", "Weglassen", "Abbrechen"}));
+        EXPECT_EQ(m_Ui.m_Shown[1].rfind("1 Position dieses Fensters wurde inzwischen von einem anderen Benutzer gelöscht.", 0), 0u);
+    }
+    EXPECT_EQ(dlg.isVisible(), f.offen);
+    std::vector<double> gebuehren;
+    for (const dolmar::AbrechnungsWert& w : Gespeichert()) gebuehren.push_back(w.gebuehr);
+    EXPECT_EQ(gebuehren, f.danach);
+    // Reloaded: the window shows what is stored.
+    if (f.offen && f.wahl.front() == 0) {
+        auto* tabelle = dlg.findChild<QTableWidget*>("Positionen");
+        ASSERT_EQ(tabelle->rowCount(), static_cast<int>(f.danach.size()));
+        if (!f.danach.empty()) EXPECT_EQ(tabelle->item(0, 3)->text(), "150,00");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, PositionenZweiterPlatz, ::testing::ValuesIn(kPositionenPlatz),
+                         [](const ::testing::TestParamInfo<PositionenPlatzFall>& i) { return std::string(i.param.name); });
 
 TEST_F(HonorarFenster, FalscherBetragWirdGemeldetUndNichtsGeschrieben) {
     AbrechnungspositionenDialog dlg(nullptr, m_pMandant, {}, "Mandant 4711 Muster");

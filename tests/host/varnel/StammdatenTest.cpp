@@ -3,20 +3,43 @@
 // empty), changed with Enter on its row, a wrong number refused with the window kept open, and
 // deleted with Entf after the question; each step read back from the database.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "QtUi.h"
 #include "Stammdaten.h"
 #include "TempDir.h"
 #include "mfc/UiService.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
+
+// Runs `tun` in a forked process (a second workstation) on its own session of the file; true
+// when it reported success.
+bool ImAnderenProzess(const std::string& pfad, const std::function<bool(PtBase&)>& tun) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        bool ok = false;
+        {
+            PtBase db;
+            ok = db.Open(pfad, PtBase::kOpenExisting).ok() && tun(db);
+            db.Close();
+        }
+        _exit(ok ? 0 : 1);
+    }
+    int status = -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 class StammdatenFenster : public ::testing::Test {
 protected:
@@ -119,6 +142,154 @@ TEST_F(StammdatenFenster, FinanzamtAnlegenAendernLoeschenMitTastatur) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     EXPECT_TRUE(Gespeichert().empty());
     EXPECT_TRUE(dlg.GetZeilen().empty());
+}
+
+// Two workstations: the office window is open with an office read; before OK a second process
+// saves the same office (moved to Landstuhl) or deletes it. OK then says so and the answer
+// decides; nothing is written over the other's save unasked, nor is a deleted office brought back.
+struct ZweiterPlatzFall {
+    const char* name;
+    bool geloescht;    // the other deletes the office instead of changing it
+    int wahl;          // the button chosen in the question
+    bool offen;        // the office window is still open afterwards
+    const char* feld;  // the town field then shows (nullptr: not checked)
+    const char* ort;   // the stored office's town afterwards (nullptr: no office stored)
+    bool neueId;       // stored under a new id (added again)
+};
+
+const ZweiterPlatzFall kZweiterPlatz[] = {
+    {"GeaendertNeuLaden", false, 0, true, "Landstuhl", "Landstuhl", false},
+    {"GeaendertUeberschreiben", false, 1, false, nullptr, "Kaiserslautern", false},
+    {"GeaendertAbbrechen", false, 2, true, "Kaiserslautern", "Landstuhl", false},
+    {"GeloeschtWiederAnlegen", true, 0, false, nullptr, "Kaiserslautern", true},
+    {"GeloeschtVerwerfen", true, 1, false, nullptr, nullptr, false},
+    {"GeloeschtAbbrechen", true, 2, true, "Kaiserslautern", nullptr, false},
+};
+
+class StammdatenZweiterPlatz : public StammdatenFenster, public ::testing::WithParamInterface<ZweiterPlatzFall> {};
+
+TEST_P(StammdatenZweiterPlatz, Fall) {
+    const ZweiterPlatzFall& f = GetParam();
+    dolmar::FinanzamtAngaben kusel{0, "2166", "Finanzamt Kusel-Landstuhl", "", "Trierer Str. 46", "66869", "Kusel"};
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(&m_Db, kusel).ok());
+    const std::string pfad = m_Db.GetPath();
+    FinanzaemterDialog dlg(nullptr, &m_Db);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    m_Ui.m_AuswahlIndex = {f.wahl};
+    bool anderer = false, offen = false;
+    QString feld;
+    MitBearbeitung(Qt::Key_Return, [&](QDialog& d) {
+        anderer = ImAnderenProzess(pfad, [&](PtBase& db) {
+            if (f.geloescht) return dolmar::LoescheFinanzamt(&db, kusel.oid, &kusel).ok();
+            dolmar::FinanzamtAngaben b = kusel;
+            b.ort = "Landstuhl";
+            return dolmar::SchreibeFinanzamt(&db, b, &kusel).ok();
+        });
+        // To the town (five fields on), typed over, and OK.
+        for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Tippe("Kaiserslautern", false);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        offen = d.isVisible();
+        feld = d.findChild<QLineEdit*>("Ort")->text();
+    });
+    ASSERT_TRUE(anderer);
+    ASSERT_EQ(m_Ui.m_AuswahlKnoepfe.size(), 1u);
+    EXPECT_EQ(m_Ui.m_AuswahlKnoepfe[0], f.geloescht ? (std::vector<std::string>{"Wieder anlegen", "Verwerfen", "Abbrechen"})
+                                                    : (std::vector<std::string>{"Neu laden", "Überschreiben", "Abbrechen"}));
+    const std::string frage = m_Ui.m_Shown.at(0);
+    EXPECT_EQ(frage.rfind(f.geloescht ? "Das Finanzamt 2166 Finanzamt Kusel-Landstuhl wurde inzwischen von einem anderen Benutzer aus "
+                                        "den Stammdaten gelöscht."
+                                      : "Das Finanzamt 2166 Finanzamt Kusel-Landstuhl wurde inzwischen von einem anderen Benutzer "
+                                        "geändert.",
+                          0),
+              0u)
+        << frage;
+    EXPECT_EQ(offen, f.offen);
+    if (f.feld) EXPECT_EQ(feld.toStdString(), f.feld);
+    const std::vector<dolmar::FinanzamtAngaben> l = Gespeichert();
+    if (!f.ort) {
+        EXPECT_TRUE(l.empty());
+        EXPECT_TRUE(dlg.GetZeilen().empty());
+    } else {
+        ASSERT_EQ(l.size(), 1u);
+        EXPECT_EQ(l[0].ort, f.ort);
+        EXPECT_EQ(l[0].oid != kusel.oid, f.neueId);
+        EXPECT_EQ(dlg.GetZeilen(), (std::vector<std::string>{"2166  Finanzamt Kusel-Landstuhl"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, StammdatenZweiterPlatz, ::testing::ValuesIn(kZweiterPlatz),
+                         [](const ::testing::TestParamInfo<ZweiterPlatzFall>& i) { return std::string(i.param.name); });
+
+// Deleting an office another user changed meanwhile asks again; one deleted meanwhile is said.
+TEST_F(StammdatenFenster, LoeschenNachAenderungDesAnderenFragtNochmals) {
+    dolmar::FinanzamtAngaben kusel{0, "2166", "Finanzamt Kusel-Landstuhl", "", "Trierer Str. 46", "66869", "Kusel"};
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(&m_Db, kusel).ok());
+    FinanzaemterDialog dlg(nullptr, &m_Db);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    ASSERT_TRUE(ImAnderenProzess(m_Db.GetPath(), [&](PtBase& db) {
+        dolmar::FinanzamtAngaben b = kusel;
+        b.ort = "Landstuhl";
+        return dolmar::SchreibeFinanzamt(&db, b, &kusel).ok();
+    }));
+    // "Ja" to the deletion, "Nein" to deleting the changed office: it stays, as the other saved it.
+    m_Ui.m_Answers = {IDYES, IDNO};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 2u);
+    EXPECT_EQ(m_Ui.m_Shown[1],
+              "Das Finanzamt 2166 Finanzamt Kusel-Landstuhl wurde inzwischen von einem anderen Benutzer geändert.\nSoll es trotzdem "
+              "gelöscht werden?");
+    EXPECT_EQ(m_Ui.m_Styles[1], unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+    std::vector<dolmar::FinanzamtAngaben> l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].ort, "Landstuhl");
+
+    // Deleted by the other: said, and the list is empty.
+    ASSERT_TRUE(ImAnderenProzess(m_Db.GetPath(), [&](PtBase& db) { return dolmar::LoescheFinanzamt(&db, kusel.oid).ok(); }));
+    m_Ui.m_Answers = {IDYES};
+    m_Ui.m_Shown.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 2u);
+    EXPECT_EQ(m_Ui.m_Shown[1],
+              "Das Finanzamt 2166 Finanzamt Kusel-Landstuhl wurde inzwischen von einem anderen Benutzer aus den "
+              "Stammdaten gelöscht.");
+    EXPECT_TRUE(Gespeichert().empty());
+    EXPECT_TRUE(dlg.GetZeilen().empty());
+}
+
+// The question of a save over another user's change, as the desktop shows it: Enter and Escape
+// both give up (nothing is overwritten by a key pressed in a hurry); a button clicked is
+// returned by its place.
+TEST(StammdatenFrage, EnterUndEscapeGebenAufKlickWaehlt) {
+    QtUi ui;
+    const std::vector<std::string> knoepfe{"Neu laden", "Überschreiben", "Abbrechen"};
+    const struct {
+        const char* name;
+        std::function<void(QMessageBox&)> tun;
+        int erwartet;
+    } faelle[] = {
+        {"Enter", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); }, 2},
+        {"Escape", [](QMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, 2},
+        {"Ueberschreiben", [](QMessageBox& b) { b.buttons().at(1)->click(); }, 1},
+        {"NeuLaden", [](QMessageBox& b) { b.buttons().at(0)->click(); }, 0},
+    };
+    for (const auto& f : faelle) {
+        QStringList gezeigt;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton* b : box->buttons()) gezeigt << b->text();
+            f.tun(*box);
+            if (box->isVisible()) box->done(0);  // never left hanging
+        });
+        EXPECT_EQ(ui.Auswahl("Das Finanzamt wurde inzwischen von einem anderen Benutzer geändert.", "Finanzämter", knoepfe), f.erwartet)
+            << f.name;
+        EXPECT_EQ(gezeigt, (QStringList{"Neu laden", "Überschreiben", "Abbrechen"})) << f.name;
+    }
 }
 
 }  // namespace

@@ -72,3 +72,32 @@ TEST_F(AbrechnungspositionTest, UngueltigeZeileAendertNichts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file opened only for reading: the save is refused with that reason, before any lock is asked
+// for, and the stored positions stay.
+TEST_F(AbrechnungspositionTest, NurZumLesenGeoeffnetWirdGesagt) {
+    Mandant* a = Neu(4711);
+    ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(a, {{0, PtDate(2026, 12, 1), "Besprechung", 0, 100, "", ""}}).ok());
+    const PtOid oid = a->GetOid();
+    a->Release(-1, -1);
+    GetGlobalStoreList()->Clear();
+    PtBase lesen;
+    ASSERT_TRUE(lesen.Open(m_ProjektPath, PtBase::kOpenExisting, true).ok());
+    auto* m = dynamic_cast<Mandant*>(lesen.Get(oid));
+    ASSERT_NE(m, nullptr);
+    std::vector<AbrechnungsWert> l;
+    ASSERT_TRUE(dolmar::LiesAbrechnungspositionen(m, l).ok());
+    ASSERT_EQ(l.size(), 1u);
+    const std::vector<AbrechnungsWert> gelesen = l;
+    l[0].gebuehr = 150;
+    const benvar::Status st = dolmar::SchreibeAbrechnungspositionen(m, l, &gelesen);
+    EXPECT_EQ(st.code, kOdbReadOnly);
+    EXPECT_EQ(st.message, "Die Mandantendatenbank ist nur zum Lesen geöffnet; die Abrechnungspositionen wurden nicht gespeichert.");
+    ASSERT_TRUE(dolmar::LiesAbrechnungspositionen(m, l).ok());
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].gebuehr, 100);
+}
+
+}  // namespace

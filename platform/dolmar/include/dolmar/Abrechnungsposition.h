@@ -51,7 +51,13 @@ benvar::Status LiesAbrechnungspositionen(Mandant* mandant, std::vector<Abrechnun
 // Makes `liste` the client's billing positions in one transaction: rows with an id are changed,
 // rows without one added, stored positions missing from the list deleted. Either all of it is
 // written or nothing changed. Ok, or the storage error; a row of another client, a non-finite
-// amount or a negative one is refused before anything is written.
-benvar::Status SchreibeAbrechnungspositionen(Mandant* mandant, const std::vector<AbrechnungsWert>& liste);
+// amount or a negative one is refused before anything is written. `gelesen`: the positions as
+// the window read them; when the stored ones are no longer those (another user saved meanwhile),
+// kStammdatenGeaendert with what differs, and nothing written. Without it the list is written as
+// given (the user chose to overwrite); a row whose position was deleted meanwhile is refused
+// then, as it would come back unasked (its id 0 adds it anew). A client deleted meanwhile gets
+// no positions (kStammdatenGeloescht).
+benvar::Status SchreibeAbrechnungspositionen(Mandant* mandant, const std::vector<AbrechnungsWert>& liste,
+                                             const std::vector<AbrechnungsWert>* gelesen = nullptr);
 
 }  // namespace dolmar

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "benvar/Status.h"
+#include "dolmar/Stammdatenstand.h"
 #include "odb/PtBase.h"
 
 namespace dolmar {
@@ -25,9 +26,17 @@ benvar::Status LiesFinanzaemter(PtBase* db, std::vector<FinanzamtAngaben>& out);
 std::string PruefeFinanzamt(const FinanzamtAngaben& a);
 // Adds the office (oid 0; its new id is set in `a`) or changes the stored one. A number another
 // office has, an entry PruefeFinanzamt refuses or a failed write: the German reason, and nothing
-// changed in the file.
-benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a);
-// Deletes the office with its name and addresses; the German reason when it cannot.
-benvar::Status LoescheFinanzamt(PtBase* db, PtOid oid);
+// changed in the file. `gelesen`: the office as the window read it; when the stored one is no
+// longer that (another user saved or deleted it meanwhile), kStammdatenGeaendert or
+// kStammdatenGeloescht and nothing written. Without it the office is written as it is given
+// (the user chose to overwrite); one deleted meanwhile is then not brought back (oid 0 adds it).
+benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a, const FinanzamtAngaben* gelesen = nullptr);
+// Deletes the office with its name and addresses; the German reason when it cannot. With
+// `gelesen`, as above: an office changed meanwhile is kept (kStammdatenGeaendert), one deleted
+// meanwhile is reported (kStammdatenGeloescht).
+benvar::Status LoescheFinanzamt(PtBase* db, PtOid oid, const FinanzamtAngaben* gelesen = nullptr);
+// Ok and the office as stored now (what others saved included); kStammdatenGeloescht when it is
+// no longer there.
+benvar::Status LiesFinanzamt(PtBase* db, PtOid oid, FinanzamtAngaben& out);
 
 }  // namespace dolmar

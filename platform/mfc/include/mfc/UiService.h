@@ -31,6 +31,10 @@ public:
     virtual int MessageBox(const std::string& text, const std::string& caption, unsigned style) = 0;
     // Runs a dialog modally; returns its end code (IDOK, IDCANCEL or the dialog's own).
     virtual int RunModal(CModalTarget& dialog) = 0;
+    // A question answered with buttons of its own ("Neu laden", "Überschreiben", "Abbrechen"):
+    // the index of the button chosen. The last button gives up: it is the default (Enter never
+    // decides for the user), Escape and closing choose it, and so does anyone who cannot ask.
+    virtual int Auswahl(const std::string& text, const std::string& caption, const std::vector<std::string>& knoepfe);
     // Asks for a file; empty when the user cancels.
     virtual std::string ChooseFile(const std::string& caption, const std::string& filter, bool save) = 0;
     // Asks for a file to write, proposing the name `vorschlag`; a name chosen without one of the
@@ -63,19 +67,22 @@ class ScriptedUi : public UiService {
 public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned style) override;
     int RunModal(CModalTarget& dialog) override;
+    int Auswahl(const std::string& text, const std::string& caption, const std::vector<std::string>& knoepfe) override;
     std::string ChooseFile(const std::string&, const std::string&, bool) override;
     std::string ChooseSaveFile(const std::string& caption, const std::string& filter, const std::string& vorschlag) override;
     void Statusmeldung(const std::string& text) override { m_Status.push_back(text); }
 
-    std::deque<int> m_Answers;               // message-box answers, in order; IDOK when empty
-    std::deque<int> m_ModalResults;          // results of modal dialogs; IDCANCEL when empty
-    std::deque<std::string> m_Files;         // chosen files
-    std::deque<int> m_FilterWahl;            // index of the filter chosen when saving; 0 when empty
-    std::vector<std::string> m_Vorschlaege;  // names proposed when saving
-    std::vector<std::string> m_Shown;        // texts of the messages shown
-    std::vector<unsigned> m_Styles;          // their styles
-    std::vector<CModalTarget*> m_Dialogs;    // dialogs run modally
-    std::vector<std::string> m_Status;       // notes of the status line
+    std::deque<int> m_Answers;                               // message-box answers, in order; IDOK when empty
+    std::deque<int> m_AuswahlIndex;                          // buttons chosen in Auswahl, by index; the last one when empty
+    std::vector<std::vector<std::string>> m_AuswahlKnoepfe;  // the buttons each Auswahl offered
+    std::deque<int> m_ModalResults;                          // results of modal dialogs; IDCANCEL when empty
+    std::deque<std::string> m_Files;                         // chosen files
+    std::deque<int> m_FilterWahl;                            // index of the filter chosen when saving; 0 when empty
+    std::vector<std::string> m_Vorschlaege;                  // names proposed when saving
+    std::vector<std::string> m_Shown;                        // texts of the messages shown
+    std::vector<unsigned> m_Styles;                          // their styles
+    std::vector<CModalTarget*> m_Dialogs;                    // dialogs run modally
+    std::vector<std::string> m_Status;                       // notes of the status line
     // Called with each modal dialog before its result is taken, so a test can fill it in.
     void (*m_OnModal)(CModalTarget&) = nullptr;
 };
