@@ -130,9 +130,12 @@ int QtUi::RunModal(CModalTarget& target) {
         return IDCANCEL;
     }
     dialog->OnModalStart();
-    if (dialog->IsEnded()) {  // the form could not be built: nothing to show
-        MessageBox("Das Formular \"" + dialog->GetFormFileName() + "\" konnte nicht geladen werden.\n" + dialog->GetFormError(), "Varnel",
-                   MB_OK | MB_ICONERROR);
+    if (dialog->IsEnded()) {
+        // Nothing to show. A dialog that ended itself at its start (settings it cannot read) has
+        // said why; only a form that could not be built is named here.
+        if (!dialog->IsFormLoaded() || !dialog->GetFormError().empty())
+            MessageBox("Das Formular \"" + dialog->GetFormFileName() + "\" konnte nicht geladen werden.\n" + dialog->GetFormError(),
+                       "Varnel", MB_OK | MB_ICONERROR);
         dialog->OnModalEnd(IDCANCEL);
         return dialog->GetEndCode();
     }

@@ -5,6 +5,7 @@
 
 #include "dolmar/Finanzamt.h"
 #include "dolmar/Queries.h"
+#include "odb/OdbStorage.h"
 
 namespace dolmar {
 
@@ -14,12 +15,21 @@ benvar::Status Fehler(const std::string& text) { return benvar::Status::Error(-1
 
 bool NurZiffern(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
 
-FinanzamtAngaben Angaben(Finanzamt& fa) {
-    FinanzamtAngaben a;
+// The master database could not be read for the offices: a file another program holds is said so.
+benvar::Status Lesefehler(int rc, const std::string& was) {
+    if (rc == kOdbBusy || rc == kOdbLockConflict)
+        return Fehler("Die Datei der Stammdaten wird gerade von einem anderen Programm benutzt" + was +
+                      ". Bitte versuchen Sie es gleich noch einmal.");
+    return Fehler("Die Finanzämter der Stammdaten können nicht gelesen werden" + was + ".");
+}
+
+// The office's entries; false when its name record cannot be read.
+bool Angaben(Finanzamt& fa, FinanzamtAngaben& a) {
+    a = FinanzamtAngaben{};
     a.oid = fa.GetOid();
     a.nummer = fa.getFinanzamtsNummer().Str();
     PtString n1, n2, strasse, postfach, plz, ort, land, zusatz;
-    fa.getNamen(n1, n2);
+    if (fa.getNamen(n1, n2) != 0) return false;
     a.name = n1.Str();
     a.name2 = n2.Str();
     if (fa.getAnschrift(kAnschriftPost, strasse, postfach, plz, ort, land, zusatz) == 0) {
@@ -27,7 +37,11 @@ FinanzamtAngaben Angaben(Finanzamt& fa) {
         a.plz = plz.Str();
         a.ort = ort.Str();
     }
-    return a;
+    return true;
+}
+
+std::string Unlesbar(const FinanzamtAngaben& a) {
+    return "Das Finanzamt " + a.nummer + " der Stammdaten kann nicht gelesen werden: sein Name und seine Anschrift fehlen";
 }
 
 std::string FinanzamtText(const FinanzamtAngaben& a) { return "Das Finanzamt " + a.nummer + " " + a.name; }
@@ -72,15 +86,21 @@ benvar::Status LiesFinanzaemter(PtBase* db, std::vector<FinanzamtAngaben>& out) 
     if (const benvar::Status st = db->Refresh(); !st.ok())
         return Fehler("Die Finanzämter der Stammdaten können nicht gelesen werden: " + st.message);
     FinanzamtIndirectCSet alle;
-    if (FinanzamtQuery().Run(db, alle) != 0) return Fehler("Die Finanzämter der Stammdaten können nicht gelesen werden.");
+    if (const int rc = FinanzamtQuery().Run(db, alle); rc != 0) return Lesefehler(rc, "");
     for (int i = 0; i < alle.GetNum(); ++i) {
         Finanzamt* fa = nullptr;
         if (alle.Get(fa, i) != 0 || !fa) {
             out.clear();
             return Fehler("Ein Finanzamt der Stammdaten kann nicht gelesen werden.");
         }
-        out.push_back(Angaben(*fa));
+        FinanzamtAngaben a;
+        const bool lesbar = Angaben(*fa, a);
         Release(fa);
+        if (!lesbar) {
+            out.clear();
+            return Fehler(Unlesbar(a) + ".");
+        }
+        out.push_back(a);
     }
     std::stable_sort(out.begin(), out.end(), [](const FinanzamtAngaben& a, const FinanzamtAngaben& b) {
         if (a.nummer.size() != b.nummer.size()) return a.nummer.size() < b.nummer.size();
@@ -115,7 +135,7 @@ benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a, const Finanzam
     FinanzamtIndirectCSet gleich;
     FinanzamtQuery query;
     query.Setm_FinanzamtsNummer(PtString(a.nummer), kQueryGleich);
-    if (query.Run(db, gleich) != 0) return Fehler("Die Finanzämter der Stammdaten können nicht gelesen werden.");
+    if (const int rc = query.Run(db, gleich); rc != 0) return Lesefehler(rc, "; das Finanzamt wurde nicht gespeichert");
     for (int i = 0; i < gleich.GetNum(); ++i)
         if (gleich.GetOidAt(i) != a.oid) return Fehler("Die Nummer " + a.nummer + " hat schon ein anderes Finanzamt der Stammdaten.");
 
@@ -129,7 +149,12 @@ benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a, const Finanzam
                                          FinanzamtText(a) + " wurde inzwischen von einem anderen Benutzer aus den Stammdaten gelöscht.");
     }
     if (!fa) return Fehler("Das Finanzamt kann nicht gelesen werden; es wurde nicht geändert.");
-    const FinanzamtAngaben vorher = neu ? FinanzamtAngaben{} : Angaben(*fa);
+    FinanzamtAngaben vorher;
+    if (!neu && !Angaben(*fa, vorher)) {
+        // A new name record in place of the unreadable one would lose it for good.
+        Release(fa);
+        return Fehler(Unlesbar(vorher) + "; es wurde nicht geändert.");
+    }
     AdressName* name = fa->GetOrCreateAdressName();
     Anschrift* anschrift = nullptr;
     if (name && name->seekAnschrift(kAnschriftPost, anschrift) != 0) anschrift = name->NewAnschrift(kAnschriftPost);

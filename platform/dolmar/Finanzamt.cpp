@@ -21,13 +21,15 @@ AdressName* Institution::GetOrCreateAdressName() {
     return n;
 }
 
-void Institution::getNamen(PtString& name1, PtString& name2) {
+int Institution::getNamen(PtString& name1, PtString& name2) {
     name1 = name2 = PtString();
     AdressName* n = nullptr;
-    if (GetAdressName(n) != 0) return;
+    // None stored is no name; one stored that cannot be read is a failure.
+    if (GetAdressName(n) != 0) return m_AdressName.GetOid() != 0 ? -1 : 0;
     name1 = n->m_Name1;
     name2 = n->m_Name2;
     dolmar::Release(n);
+    return 0;
 }
 
 int Institution::getAnschrift(int typ, PtString& strasse, PtString& postfach, PtString& plz, PtString& ort, PtString& land,

@@ -172,6 +172,10 @@ const UngueltigerFall kUngueltig[] = {
      "Steuerwert der Zuwendung: der Wert -5,00 ist negativ"},
     {"Schenkungstag31Februar", [](SchenkStErklAlternative& a) { a.m_SchenkungsDatum = PtDate(2015, 2, 31); },
      "Tag der Schenkung: das Datum 31.02.2015 ist kein Kalenderdatum"},
+    // stored values no form field shows: described, never by their member
+    {"SummeDerAktienUeberDemBetragsbereich", [](SchenkStErklAlternative& a) { a.m_SummeAktien = 1e15; },
+     "gespeicherte Summe (berechnet): der Wert 1.000.000.000.000.000,00 liegt außerhalb des Betragsbereichs"},
+    {"BuchwertklauselUeberDemBetragsbereich", [](SchenkStErklAlternative& a) { a.m_BuchwertklauselWert = 1e15; }, "Schenkung (Nummer "},
 };
 
 class KvjobSchenkungUngueltig : public KvjobSchenkung, public ::testing::WithParamInterface<UngueltigerFall> {};

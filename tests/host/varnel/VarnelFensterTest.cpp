@@ -683,3 +683,40 @@ TEST_F(VarnelFensterTest, DemoCalculationShowsTheExampleDeclarationsSheet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Settings that cannot be read (app.ini a folder): the office details say so and open nothing
+// that could write over them; no form error is added, as the form itself is sound. With readable
+// settings the same command shows the dialog.
+TEST_F(VarnelFensterTest, OfficeDetailsWithUnreadableSettingsSayOnlyThat) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4716, "Erblasser Kanzlei");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(w.NeuesProjekt(m));
+    std::vector<std::string> titel;
+    m_Ui.m_BeiDialog = [&](QDialog& d) {
+        titel.push_back(d.windowTitle().toStdString());
+        d.reject();
+    };
+    const std::string ini = m_Dir + "/varnel/app.ini";
+    std::filesystem::remove(ini);
+    std::filesystem::create_directories(ini);
+    m_Ui.m_Shown.clear();
+    w.Befehl(kBefehlKanzleiangaben);
+    EXPECT_TRUE(titel.empty());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u) << m_Ui.m_Shown.back();
+    EXPECT_EQ(m_Ui.m_Shown[0], "Die Einstellungen " + ini + " können nicht gelesen werden.");
+    EXPECT_TRUE(std::filesystem::is_directory(ini));
+
+    std::filesystem::remove(ini);
+    m_Ui.m_Shown.clear();
+    w.Befehl(kBefehlKanzleiangaben);
+    EXPECT_EQ(titel.size(), 1u);
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    m_Ui.m_BeiDialog = nullptr;
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // reason (and nothing written), deleted, and read back by a new session in number order; the
 // declarations find an office added here by its number.
 #include "DolmarTestDb.h"
+#include "FaultyStorage.h"
 #include "dolmar/DolmarTools.h"
 #include "dolmar/Finanzaemter.h"
 #include "dolmar/Finanzamt.h"
@@ -73,6 +74,69 @@ TEST_F(FinanzaemterTest, FalscheAngabenWerdenGenanntUndNichtsGeschrieben) {
     // The office keeps its own number when it is changed.
     da.name = "Finanzamt Kusel";
     EXPECT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), da).ok());
+}
+
+// Another program holds the file: the offices are not unreadable, the file is busy, and that is
+// what the user is told (adding one, listing them); nothing is written.
+TEST_F(FinanzaemterTest, BusyFileIsNamedAsBusy) {
+    FinanzamtAngaben kusel{0, "2166", "Finanzamt Kusel-Landstuhl", "", "", "", ""};
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), kusel).ok());
+    for (OdbError code : {kOdbBusy, kOdbLockConflict})
+        for (kvtest::StorageOp op : {kvtest::StorageOp::kList, kvtest::StorageOp::kRead}) {
+            SCOPED_TRACE(std::to_string(code) + "/" + std::to_string(static_cast<int>(op)));
+            kvtest::ScopedFaultyStorage faults;
+            Reopen();
+            faults.Fail(op, code, 0, kvtest::StorageFaults::kAlways);
+            FinanzamtAngaben berlin{0, "1113", "Finanzamt Charlottenburg", "", "", "", ""};
+            const benvar::Status neu = dolmar::SchreibeFinanzamt(m_Stamm.get(), berlin);
+            EXPECT_FALSE(neu.ok());
+            EXPECT_NE(neu.message.find("wird gerade von einem anderen Programm benutzt; das Finanzamt wurde nicht gespeichert."),
+                      std::string::npos)
+                << neu.message;
+            std::vector<FinanzamtAngaben> l;
+            const benvar::Status liste = dolmar::LiesFinanzaemter(m_Stamm.get(), l);
+            EXPECT_FALSE(liste.ok());
+            EXPECT_NE(liste.message.find("wird gerade von einem anderen Programm benutzt"), std::string::npos) << liste.message;
+            EXPECT_TRUE(l.empty());
+            faults.Clear();
+            Reopen();
+            EXPECT_EQ(Alle(), (std::vector<FinanzamtAngaben>{kusel}));
+        }
+}
+
+// An office whose name record cannot be read is named unreadable, by its number, not listed as an
+// office without a name; changing it is refused, as a new name record would lose the stored one.
+TEST_F(FinanzaemterTest, UnreadableNameRecordIsNamedUnreadable) {
+    FinanzamtAngaben kusel{0, "2166", "Finanzamt Kusel-Landstuhl", "", "Trierer Str. 46", "66869", "Kusel"};
+    FinanzamtAngaben berlin{0, "1113", "Finanzamt Charlottenburg", "", "", "", ""};
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), kusel).ok());
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), berlin).ok());
+    Finanzamt* fa = dolmar::Fetch<Finanzamt>(m_Stamm.get(), kusel.oid);
+    ASSERT_NE(fa, nullptr);
+    AdressName* adresse = nullptr;
+    ASSERT_EQ(fa->GetAdressName(adresse), 0);
+    const PtOid name = adresse->GetOid();
+    dolmar::Release(adresse);
+    dolmar::Release(fa);
+    {
+        kvtest::ScopedFaultyStorage faults;
+        Reopen();
+        faults.FailRecord(name, kOdbDamaged);
+        std::vector<FinanzamtAngaben> l;
+        const benvar::Status liste = dolmar::LiesFinanzaemter(m_Stamm.get(), l);
+        EXPECT_FALSE(liste.ok());
+        EXPECT_EQ(liste.message, "Das Finanzamt 2166 der Stammdaten kann nicht gelesen werden: sein Name und seine Anschrift fehlen.");
+        EXPECT_TRUE(l.empty());
+        FinanzamtAngaben geaendert = kusel;
+        geaendert.ort = "Landstuhl";
+        const benvar::Status st = dolmar::SchreibeFinanzamt(m_Stamm.get(), geaendert);
+        EXPECT_FALSE(st.ok());
+        EXPECT_EQ(
+            st.message,
+            "Das Finanzamt 2166 der Stammdaten kann nicht gelesen werden: sein Name und seine Anschrift fehlen; es wurde nicht geändert.");
+    }
+    Reopen();
+    EXPECT_EQ(Alle(), (std::vector<FinanzamtAngaben>{berlin, kusel}));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace quemcalc {
 void PruefeWerte(const Laufeingabe& ein, Hinweissenke& senke) {
     PtBase* db = ein.alt->GetDatabase();
     if (!db || !ein.alt->GetObject()) return;
-    for (const std::string& u : steuercalc::UngueltigeWerte(*db, ein.alt->GetObject(), bewertungsform::Wertfelder()))
+    for (const std::string& u : steuercalc::UngueltigeWerte(*db, ein.alt->GetObject(), bewertungsform::Feldbezeichnungen()))
         senke.UngueltigerWert(u);
 }
 

@@ -57,7 +57,7 @@ void CPalvornCalcDocument::Rechne(SchenkStErklAlternative* alt, const std::strin
     }
     // Values no entry can hold give no result, as in the inheritance run.
     if (PtBase* db = alt->GetDatabase(); db && alt->GetObject())
-        m_UngueltigeWerte = steuercalc::UngueltigeWerte(*db, alt->GetObject(), bewertungsform::Wertfelder());
+        m_UngueltigeWerte = steuercalc::UngueltigeWerte(*db, alt->GetObject(), bewertungsform::Feldbezeichnungen());
     if (!m_UngueltigeWerte.empty()) {
         m_bLesefehler = true;
         std::vector<steuercalc::Blattzeile> zeilen;

@@ -276,6 +276,9 @@ std::string Anteilsname(const Feld& zaehler);
 // shares as Zähler and Nenner) as the value check of the computation knows it: by record class
 // and member, with the form's labels and what the field takes. Once per member.
 const std::vector<steuercalc::Wertfeld>& Wertfelder();
+// The same followed by every other field of the forms that stores a value (dates, amounts also
+// below 0, computed figures), as NurName: what the value check names a stored value by.
+const std::vector<steuercalc::Wertfeld>& Feldbezeichnungen();
 
 // The form of the window: a label and an item per field, pages as the table has them.
 bool BaueFormular(const Form& form, CNFormBase& ziel, std::string& fehler);

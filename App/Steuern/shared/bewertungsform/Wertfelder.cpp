@@ -93,4 +93,30 @@ const std::vector<steuercalc::Wertfeld>& Wertfelder() {
     return alle;
 }
 
+const std::vector<steuercalc::Wertfeld>& Feldbezeichnungen() {
+    static const std::vector<steuercalc::Wertfeld> alle = [] {
+        std::vector<steuercalc::Wertfeld> v = Wertfelder();
+        std::set<std::pair<std::string, std::string>> gesehen;
+        for (const steuercalc::Wertfeld& w : v) gesehen.insert({w.klasse, w.feld});
+        for (const Form* form : AlleFormen())
+            for (size_t si = 0; si < form->seiten.size(); ++si) {
+                const Seite& s = form->seiten[si];
+                if (!s.teil) continue;
+                for (const Feld& f : s.felder) {
+                    if (!f.member.name || !f.label || !*f.label) continue;
+                    if (!FeldMitglied(s.teil->klasse, f.member.name) || !gesehen.insert({s.teil->klasse, f.member.name}).second) continue;
+                    steuercalc::Wertfeld w;
+                    w.klasse = s.teil->klasse;
+                    w.feld = f.member.name;
+                    w.bezeichnung = f.label;
+                    w.art = steuercalc::Wertfeld::Art::NurName;
+                    Satzname(*form, static_cast<int>(si) + 1, s, w);
+                    v.push_back(std::move(w));
+                }
+            }
+        return v;
+    }();
+    return alle;
+}
+
 }  // namespace bewertungsform

@@ -26,6 +26,8 @@ struct Satzbezeichnung {
     const char* klasse;
     const char* bezeichnung;
 };
+// Every record class of the declarations has one: the check meets any of them, and a class name
+// says nothing to the user. The valuation forms' own nouns come first where a form shows the record.
 const Satzbezeichnung kSaetze[] = {
     {"SchenkStErklAlternative", "Schenkung"},
     {"ERBStErklAlternative", "Erklärung"},
@@ -37,6 +39,58 @@ const Satzbezeichnung kSaetze[] = {
     {"ERBSNKKapWAng", "Kapitalforderung oder Schuld, weitere Angaben"},
     {"ERBSNKWkBezuege", "Wiederkehrende Bezüge oder Lasten"},
     {"ERBSNKVorschenk", "Vorschenkung"},
+    {"AuslaendischeERBSNKSt", "Ausländische Steuer"},
+    {"ERBAnteil", "Anteil am Erwerb"},
+    {"ERBAnteilEx", "Anteil am Erwerb, weitere Angaben"},
+    {"ERBLaFo", "Land- und forstwirtschaftliches Vermögen"},
+    {"ERBSNKAnlagenverzeichnis", "Anlagenverzeichnis"},
+    {"ERBSNKAuslBV", "Ausländisches Betriebsvermögen"},
+    {"ERBSNKAuslGV", "Ausländisches Grundvermögen"},
+    {"ERBSNKAuslLaFo", "Ausländisches land- und forstwirtschaftliches Vermögen"},
+    {"ERBSNKAussenAnlagen", "Außenanlagen"},
+    {"ERBSNKBBW1", "Feststellung des Grundbesitzwerts"},
+    {"ERBSNKBBW2", "Grundstück"},
+    {"ERBSNKBBW20", "Land- und forstwirtschaftlicher Betrieb"},
+    {"ERBSNKBBW202009", "Land- und forstwirtschaftlicher Betrieb"},
+    {"ERBSNKBBW20a", "Land- und forstwirtschaftlicher Betrieb, Zupachtung und Verpachtung"},
+    {"ERBSNKBBW20b", "Land- und forstwirtschaftlicher Betrieb, Wohngebäude"},
+    {"ERBSNKBBW70", "Vermögensaufstellung"},
+    {"ERBSNKBV2009", "Betriebsvermögen"},
+    {"ERBSNKBasiswert", "Basiswert"},
+    {"ERBSNKEW2009", "Ertragswert"},
+    {"ERBSNKEW2009Wj", "Ertragswert, Wirtschaftsjahr"},
+    {"ERBSNKErbbaurecht", "Erbbaurecht"},
+    {"ERBSNKErwerber", "Erwerber"},
+    {"ERBSNKGebaeude", "Gebäude"},
+    {"ERBSNKGebaeudeSonderfall", "Gebäude (Sonderfall)"},
+    {"ERBSNKGrundstueck", "Grundstück"},
+    {"ERBSNKJungesVerwVermoegen", "Junges Verwaltungsvermögen"},
+    {"ERBSNKLaFoGebaeude", "Gebäude des land- und forstwirtschaftlichen Betriebs"},
+    {"ERBSNKMietermittlung", "Mietermittlung"},
+    {"ERBSNKNutzungenPacht", "Nutzungen und Pacht"},
+    {"ERBSNKRaum", "Raum"},
+    {"ERBSNKSW2009", "Substanzwert"},
+    {"ERBSNKSt12", "Betrieb"},
+    {"ERBSNKSt12Ex", "Betrieb, weitere Angaben"},
+    {"ERBSNKSt13", "Beteiligung an einer Personengesellschaft"},
+    {"ERBSNKSt18", "Anteile an einer Kapitalgesellschaft"},
+    {"ERBSNKSt18Wj", "Anteile an einer Kapitalgesellschaft, Wirtschaftsjahr"},
+    {"ERBSNKVerkauf", "Verkauf"},
+    {"ERBSNKVermoegensgegenstand", "Vermögensgegenstand"},
+    {"ERBSNKVerwVerm", "Verwaltungsvermögen"},
+    {"ERBSNKWkBezuegePerson", "Berechtigte oder verpflichtete Person"},
+    {"ERBSt1", "Mantelbogen der Erbschaft"},
+    {"ERBStamm", "Stammdaten der Erbschaft"},
+    {"ERBVersFb", "Versorgungsfreibetrag"},
+    {"LinkMandSchenk", "Verweis auf eine Schenkung"},
+    {"MandantenSchenkung", "Schenkung des Mandanten"},
+    {"SNKGegenleistung", "Gegenleistung"},
+    {"SNKLaFo", "Land- und forstwirtschaftliches Vermögen"},
+    {"SchenkGGW", "Schenkung, Gegenwart"},
+    {"SchenkPerson", "Beteiligte Person"},
+    {"SchenkSt1", "Mantelbogen der Schenkung"},
+    {"SchenkStamm", "Stammdaten der Schenkung"},
+    {"SchenkungProjekt", "Schenkung"},
 };
 
 // The members as the forms label them; `nichtNegativ`: no entry of the field can be negative.
@@ -94,7 +148,40 @@ const Feldbezeichnung kFelder[] = {
     {"ERBSNKWkBezuege", "m_JahreswertManuell", "Jahreswert", true},
     {"ERBSNKWkBezuege", "m_KapitalwertManuell", "Kapitalwert (manuell)", true},
     {"ERBSNKWkBezuege", "m_WGSteuerwert", "Steuerwert des Wirtschaftsguts", true},
+    {"ERBAnteil", "m_Anteilwert", "Wert des Anteils", false},
+    {"ERBAnteil", "m_SonstigerErwerb", "Sonstiger Erwerb", false},
+    {"ERBAnteil", "m_Anteilprozent", "Anteil in Prozent", false},
+    {"ERBSNKMietermittlung", "m_MieteF", "Miete der fremdvermieteten Räume", false},
+    {"ERBSNKMietermittlung", "m_MieteA", "Miete der an Angehörige oder Arbeitnehmer vermieteten Räume", false},
+    {"ERBSNKMietermittlung", "m_MieteLEU", "Übliche Miete der leerstehenden, eigengenutzten oder unentgeltlich überlassenen Räume", false},
 };
+
+// Members no form shows, which the program computes and stores: described, never named.
+struct Abgeleitet {
+    const char* anfang;  // the member's name begins so
+    const char* bezeichnung;
+};
+const Abgeleitet kAbgeleitet[] = {
+    {"m_SummeMiete", "Summe der Mieten (berechnet)"},
+    {"m_Summe", "gespeicherte Summe (berechnet)"},
+    {"m_Zwischensumme", "Zwischensumme (berechnet)"},
+};
+
+// What a value is called when nothing names its field better.
+std::string AllgemeinerFeldname(UngueltigerWertEingabe::Art art) {
+    return art == UngueltigerWertEingabe::Art::Datum ? "ein gespeichertes Datum" : "ein gespeicherter Rechenwert";
+}
+
+std::string Feldname(const UngueltigerWertEingabe& e) {
+    if (!e.feldname.empty()) return "Feld „" + e.feldname + "“";
+    const std::string feld = e.feld.substr(0, e.feld.find('['));
+    const std::string klasse = e.klasse == "ERBSNKVorschenk" ? "ERBVorschenk" : e.klasse;
+    for (const Feldbezeichnung& f : kFelder)
+        if (klasse == f.klasse && (e.feld == f.feld || feld == f.feld)) return f.bezeichnung;
+    for (const Abgeleitet& a : kAbgeleitet)
+        if (feld.rfind(a.anfang, 0) == 0) return a.bezeichnung;
+    return AllgemeinerFeldname(e.art);
+}
 
 const Feldbezeichnung* Feld(const std::string& klasse, const std::string& feld) {
     const std::string wie = klasse == "ERBSNKVorschenk" ? "ERBVorschenk" : klasse;
@@ -181,7 +268,7 @@ Bewertungsfelder FelderDerKlasse(const std::vector<Wertfeld>& felder, const std:
     if (!l) return out;
     for (const kordavel::MemberDef& m : l->layout().members)
         if (kordavel::IsScalar(m.kind) && m.scalar)
-            if (const Wertfeld* w = Bewertungsfeld(felder, klasse, m.name)) {
+            if (const Wertfeld* w = Bewertungsfeld(felder, klasse, m.name); w && w->art != Wertfeld::Art::NurName) {
                 // A member a layout lists twice under one name is one field.
                 const bool schon = std::any_of(out.begin(), out.end(), [w](const auto& f) { return f.second == w; });
                 if (!schon) out.emplace_back(&m, w);
@@ -316,14 +403,8 @@ bool NieNegativ(MapBase& satz, const double* betrag) {
 
 std::string UngueltigerWertText(const UngueltigerWertEingabe& e) {
     using A = UngueltigerWertEingabe::Art;
-    const Feldbezeichnung* bezeichnet = Feld(e.klasse, e.feld);
-    // A valuation field is named as its form labels it; the other records' fields by the table above.
-    const std::string feld = !e.feldname.empty()   ? "Feld „" + e.feldname + "“"
-                             : bezeichnet          ? bezeichnet->bezeichnung
-                             : !e.feld.empty()     ? e.feld
-                             : e.art == A::Datum   ? "Datum Nr. " + std::to_string(e.index)
-                             : e.art == A::Prozent ? "Prozentsatz Nr. " + std::to_string(e.index)
-                                                   : "Betrag Nr. " + std::to_string(e.index);
+    // A valuation field is named as its form labels it; the other records' fields by the tables above.
+    const std::string feld = Feldname(e);
     const auto zahl = [](double v) { return dervint::FormatZahl(v, v == std::floor(v) ? 0 : 2); };
     std::string wert;
     if (e.art == A::Datum) {
@@ -344,13 +425,21 @@ std::string UngueltigerWertText(const UngueltigerWertEingabe& e) {
         wert = "der Wert " + dervint::FormatZahl(e.zahl, 2) + " liegt außerhalb des Betragsbereichs von ±" +
                dervint::FormatZahl(kBetragMax, 2);
     }
-    // A record without a name of its own answers with its class name, which says nothing more.
-    const std::string name = e.name == e.klasse ? std::string() : e.name;
+    // A record without a name of its own answers with a class name, which says nothing to the user.
+    const std::string name = e.name == e.klasse || kordavel::FindLayout(e.name.c_str()) ? std::string() : e.name;
     const char* satz = !e.satz.empty() ? e.satz.c_str() : Satz(e.klasse);
-    const std::string wo = satz
-                               ? std::string(satz) + (name.empty() ? "" : " \"" + name + "\"") + " (Nummer " + std::to_string(e.oid) + ")"
-                               : "Datensatz " + e.klasse + " Nummer " + std::to_string(e.oid) + (name.empty() ? "" : " (\"" + name + "\")");
+    const std::string wo =
+        std::string(satz ? satz : "Datensatz") + (name.empty() ? "" : " \"" + name + "\"") + " (Nummer " + std::to_string(e.oid) + ")";
     return wo + ", " + feld + ": " + wert;
+}
+
+std::string UngueltigerWertText(UngueltigerWertEingabe e, const std::vector<Wertfeld>& felder) {
+    // A valuation record and its field as the form names them.
+    if (e.feldname.empty())
+        if (const Wertfeld* w = Bewertungsfeld(felder, e.klasse, e.feld)) e.feldname = w->bezeichnung;
+    if (e.satz.empty())
+        if (const Wertfeld* s = Bewertungssatz(felder, e.klasse)) e.satz = s->satz;
+    return UngueltigerWertText(e);
 }
 
 std::vector<std::string> UngueltigeBewertungswerte(MapBase& satz, const std::vector<Wertfeld>& felder, unsigned long long oid) {
@@ -374,11 +463,7 @@ std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const
     std::vector<std::string> out;
     if (!root) return out;
     for (const StUngueltigesObjekt& u : StUngueltigeWerte(db, root)) {
-        UngueltigerWertEingabe e = Eingabe(db, u);
-        // A valuation record and its field as the form names them.
-        if (const Wertfeld* w = Bewertungsfeld(felder, e.klasse, e.feld)) e.feldname = w->bezeichnung;
-        if (const Wertfeld* s = Bewertungssatz(felder, e.klasse)) e.satz = s->satz;
-        out.push_back(UngueltigerWertText(e));
+        out.push_back(UngueltigerWertText(Eingabe(db, u), felder));
     }
     std::vector<UngueltigerWertEingabe> negativ;
     NegativeBetraege(db, felder, negativ);
@@ -386,7 +471,7 @@ std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const
     // Only what the root reaches: another declaration in the same file is not this one's.
     const std::unordered_set<PtOid> reached = StErreichbareObjekte(db, *root);
     for (const UngueltigerWertEingabe& e : negativ)
-        if (reached.count(e.oid) && out.size() < 20) out.push_back(UngueltigerWertText(e));
+        if (reached.count(e.oid) && out.size() < 20) out.push_back(UngueltigerWertText(e, felder));
     return out;
 }
 

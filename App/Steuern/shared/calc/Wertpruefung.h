@@ -40,15 +40,21 @@ struct Wertfeld {
     std::string klasse, feld;
     std::string satz;         // "Grundstück"
     std::string bezeichnung;  // "Fläche (m²)"
-    enum class Art { BetragAbNull, Zahl, Anteil } art = Art::Zahl;
+    // NurName: a field the forms show but the check does not look at (a date, a computed
+    // amount): it is only named by this.
+    enum class Art { BetragAbNull, Zahl, Anteil, NurName } art = Art::Zahl;
     dervint::Zahlbereich bereich = {0, 0, false, false, ""};
     std::string nenner;  // Anteil: the member of the share's Nenner (this field is its Zähler)
     // The record's own description ("Grundstück: 10115 Leipzig, Hauptstraße 1"); none: the noun.
     std::function<std::string(MapBase&)> beschreibung;
 };
 // "Wertpapiere "Depot" (Nummer 17), Steuerwert: der Wert ... liegt außerhalb ...": record and
-// field by their form labels where the table knows them, else by class and member.
+// field as the user knows them: by the forms' labels where known, by a description for a value
+// the program computes, at worst as "Datensatz" and "ein gespeicherter Rechenwert". Never the
+// class or member name, which say nothing to the user.
 std::string UngueltigerWertText(const UngueltigerWertEingabe& e);
+// The same, the record and field named by the valuation forms' fields `felder` where they know them.
+std::string UngueltigerWertText(UngueltigerWertEingabe e, const std::vector<Wertfeld>& felder);
 
 // Whether no entry of the member `feld` of the record class `klasse` can be negative. The forms
 // and lists refuse a negative amount typed there by this, and the check below refuses one stored.

@@ -82,7 +82,11 @@ bool CSteuerFinanzamtAuswahlDlg::Lade() {
         Finanzamt* fa = nullptr;
         if (alle.Get(fa, i) != 0 || !fa) return false;
         PtString name1, name2;
-        fa->getNamen(name1, name2);
+        // An office whose name cannot be read is not shown as one without a name.
+        if (fa->getNamen(name1, name2) != 0) {
+            fa->Release(-1, -1);
+            return false;
+        }
         Zeile z{alle.GetOidAt(i), fa->getFinanzamtsNummer().Str(), name1.Str(), {}};
         z.suchtext = Klein(z.nummer + " " + z.name);
         m_Alle.push_back(std::move(z));

@@ -9,8 +9,9 @@ public:
     int GetAdressName(AdressName*& out);
     // Makes the name when missing (in this object's database) and returns it with a hold.
     AdressName* GetOrCreateAdressName();
-    // The two name lines; empty without name.
-    void getNamen(PtString& name1, PtString& name2);
+    // The two name lines, empty without name; 0, or -1 when the name record is stored but cannot
+    // be read (the lines then empty: nothing is to be shown as an institution without a name).
+    int getNamen(PtString& name1, PtString& name2);
     // The six texts of the address of the type (see Rolle::getAnschrift); 0 when found.
     int getAnschrift(int typ, PtString& strasse, PtString& postfach, PtString& plz, PtString& ort, PtString& land, PtString& zusatz);
 

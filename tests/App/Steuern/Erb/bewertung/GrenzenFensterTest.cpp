@@ -4,7 +4,9 @@
 // check of the computation over every number field of every valuation form.
 #include <QComboBox>
 #include <QPushButton>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "BewertungsFensterFixture.h"
 #include "QuemBefehlIds.h"
@@ -307,6 +309,114 @@ TEST_F(GebaeudesummenTest, SumsOfTheBuildingBeyondTheRangeAreRefusedBeforeStorin
     // What is stored holds no value beyond the range: the value check of a computation finds none.
     ERBStErklAlternative* alt = WiederGeoeffnet();
     EXPECT_TRUE(steuercalc::UngueltigeWerte(*alt->GetDatabase(), alt->GetObject(), bewertungsform::Wertfelder()).empty());
+}  // namespace
+
+namespace {
+
+// What a damaged stored value can be in: every amount, percentage and date member of every record
+// class of both modules (the stored layouts, checked in beside the record library), and an object
+// whose record is not in memory (the check has only its object class). The line names the record
+// and the field as the user knows them, never by class or member.
+TEST_F(BewertungsFensterTest, TheValueCheckNamesNoClassAndNoMember) {
+    using A = steuercalc::UngueltigerWertEingabe::Art;
+    const std::vector<steuercalc::Wertfeld>& felder = bewertungsform::Feldbezeichnungen();
+    struct Mitglied {
+        std::string klasse, feld, art;
+        int index;
+    };
+    std::vector<Mitglied> mitglieder;
+    std::vector<std::string> klassen = {"StFormularDimension", "StFormularVerweisDimension", "StFormularVerweisDimensionEx"};
+    {
+        std::ifstream in(KV_LAYOUTS_FILE);
+        ASSERT_TRUE(in.is_open()) << KV_LAYOUTS_FILE;
+        std::string zeile;
+        while (std::getline(in, zeile)) {
+            std::istringstream z(zeile);
+            Mitglied m;
+            z >> m.klasse >> m.feld >> m.art >> m.index;
+            if (m.feld == "map-kind") klassen.push_back(m.klasse);
+            if (m.art == "BETRAG" || m.art == "PROZENT" || m.art == "DATE") mitglieder.push_back(m);
+        }
+    }
+    ASSERT_GT(klassen.size(), 60u);
+    ASSERT_GT(mitglieder.size(), 1000u);
+    const auto pruefe = [&](const steuercalc::UngueltigerWertEingabe& e) {
+        for (const std::string& t : {steuercalc::UngueltigerWertText(e, felder), steuercalc::UngueltigerWertText(e)}) {
+            EXPECT_EQ(t.find("m_"), std::string::npos) << t;
+            EXPECT_EQ(t.find("Nr. "), std::string::npos) << "an index says nothing to the user: " << t;
+            for (const std::string& k : klassen) EXPECT_EQ(t.find(k), std::string::npos) << k << ": " << t;
+            EXPECT_EQ(t.find("unbekannt"), std::string::npos) << t;
+        }
+    };
+    for (const Mitglied& m : mitglieder) {
+        steuercalc::UngueltigerWertEingabe e;
+        e.klasse = e.name = m.klasse;  // a record without a description of its own answers with its class
+        e.feld = m.feld;
+        e.oid = 18;
+        e.index = m.index;
+        e.art = m.art == "DATE" ? A::Datum : m.art == "PROZENT" ? A::Prozent : A::Betrag;
+        e.zahl = 2e12;
+        e.tag = 31, e.monat = 2, e.jahr = 2020;
+        SCOPED_TRACE(m.klasse + "::" + m.feld);
+        pruefe(e);
+        e.art = A::Negativ;
+        e.zahl = -5;
+        pruefe(e);
+    }
+    for (const char* klasse : {"StFormularDimension", "StFormularVerweisDimension", "unbekannt"}) {
+        steuercalc::UngueltigerWertEingabe e;
+        e.klasse = klasse;
+        e.oid = 5;
+        e.zahl = 2e12;
+        for (A art : {A::Betrag, A::Prozent, A::Datum}) {
+            e.art = art;
+            SCOPED_TRACE(klasse);
+            pruefe(e);
+        }
+    }
+}
+
+// The values damaged runs met, named as the forms and lists show them.
+TEST_F(BewertungsFensterTest, DamagedStoredValuesAreNamedAsTheUserSeesThem) {
+    using A = steuercalc::UngueltigerWertEingabe::Art;
+    const struct {
+        const char* klasse;
+        const char* name;
+        const char* feld;
+        A art;
+        const char* zeile;
+    } faelle[] = {
+        // a sum the building computes from its rooms' rents, which no form shows
+        {"ERBSNKGebaeude", "ERBSNKGebaeude", "m_SummeMieteLEU1", A::Betrag,
+         "Gebäude (Nummer 18), Summe der Mieten (berechnet): der Wert 2.000.000.000.000,00 liegt außerhalb des Betragsbereichs"},
+        {"ERBSNKGebaeude", "ERBSNKGebaeude", "m_Bezugsfertig", A::Datum,
+         "Gebäude (Nummer 18), Feld „Bezugsfertig am“: das Datum 31.02.2020 ist kein Kalenderdatum"},
+        // the rents are a part of the building's form
+        {"ERBSNKMietermittlung", "ERBSNKMietermittlung", "m_MieteA", A::Betrag,
+         "Gebäude (Nummer 18), Miete der an Angehörige oder Arbeitnehmer vermieteten Räume: der Wert 2.000.000.000.000,00"},
+        {"ERBAnteil", "ERBAnteil", "m_Anteilwert", A::Betrag,
+         "Anteil am Erwerb (Nummer 18), Wert des Anteils: der Wert 2.000.000.000.000,00"},
+        {"ERBSNKBBW70", "ERBSNKBBW70", "m_SummeLasten", A::Betrag,
+         "Vermögensaufstellung (Nummer 18), gespeicherte Summe (berechnet): der Wert 2.000.000.000.000,00"},
+        {"ERBSNKSt18Wj", "ERBSNKSt18Wj", "m_Ruecklagen", A::Betrag,
+         "(Nummer 18), ein gespeicherter Rechenwert: der Wert 2.000.000.000.000,00"},
+        // an object whose record is not in memory: only its object class is known
+        {"StFormularVerweisDimension", "", "", A::Betrag,
+         "Datensatz (Nummer 18), ein gespeicherter Rechenwert: der Wert 2.000.000.000.000,00"},
+        {"StFormularVerweisDimension", "", "", A::Datum, "Datensatz (Nummer 18), ein gespeichertes Datum: das Datum 31.02.2020"},
+    };
+    for (const auto& f : faelle) {
+        steuercalc::UngueltigerWertEingabe e;
+        e.klasse = f.klasse;
+        e.name = f.name;
+        e.feld = f.feld;
+        e.oid = 18;
+        e.art = f.art;
+        e.zahl = 2e12;
+        e.tag = 31, e.monat = 2, e.jahr = 2020;
+        const std::string t = steuercalc::UngueltigerWertText(e, bewertungsform::Feldbezeichnungen());
+        EXPECT_NE(t.find(f.zeile), std::string::npos) << t;
+    }
 }
 
 }  // namespace

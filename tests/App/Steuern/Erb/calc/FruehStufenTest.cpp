@@ -426,19 +426,23 @@ TEST(WertpruefungStufe, NamesRecordMemberAndValue) {
     e.tag = 31;
     e.monat = 2;
     e.jahr = 2020;
-    EXPECT_EQ(quemcalc::UngueltigerWertText(e), "Wertpapiere (Nummer 17), Datum Nr. 3: das Datum 31.02.2020 ist kein Kalenderdatum");
+    // A member the layout does not name: the kind of value, not its index among its kind.
+    EXPECT_EQ(quemcalc::UngueltigerWertText(e),
+              "Wertpapiere (Nummer 17), ein gespeichertes Datum: das Datum 31.02.2020 ist kein Kalenderdatum");
 
     e.art = A::Prozent;
     e.zahl = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_EQ(quemcalc::UngueltigerWertText(e), "Wertpapiere (Nummer 17), Prozentsatz Nr. 3: der Wert ist keine Zahl");
+    EXPECT_EQ(quemcalc::UngueltigerWertText(e), "Wertpapiere (Nummer 17), ein gespeicherter Rechenwert: der Wert ist keine Zahl");
 
-    // A record class the table does not know is named by class and member.
+    // A record class no table knows is a record, its member a stored value: class and member
+    // names say nothing to the user.
     e.klasse = e.name = "ERBSNKUnbekannt";
     e.feld = "m_Betrag";
     e.art = A::Negativ;
     e.zahl = -5;
     EXPECT_EQ(quemcalc::UngueltigerWertText(e),
-              "Datensatz ERBSNKUnbekannt Nummer 17, m_Betrag: der Wert -5,00 ist negativ, eingegeben werden kann hier nur ein Betrag ab 0");
+              "Datensatz (Nummer 17), ein gespeicherter Rechenwert: der Wert -5,00 ist negativ, eingegeben werden kann hier nur ein Betrag "
+              "ab 0");
 }
 
 }  // namespace

@@ -82,6 +82,31 @@ TEST_P(FinanzamtTest, OfficeFoundOrChosenIsTakenOverWithOk) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FinanzamtTest, ::testing::ValuesIn(kFAFaelle), FallName());
 
+// An office whose name record is gone is not offered as an office without a name: the selection
+// says the offices cannot be read and offers nothing to choose.
+TEST_F(AllgAngabenTest, OfficeWithoutReadableNameIsNotOfferedNameless) {
+    Finanzamt* fa = nullptr;
+    ASSERT_EQ(GetDolmarTools()->GetFinanzamt(m_pDb.get(), PtString("2167"), fa), 0);
+    AdressName* name = nullptr;
+    ASSERT_EQ(fa->GetAdressName(name), 0);
+    dolmar::Release(fa);
+    dolmar::Release(name);
+    ASSERT_TRUE(m_pDb->Delete(name).ok());
+    ASSERT_TRUE(m_pDb->Commit({}).ok());
+    std::string hinweis;
+    int offen = 0;
+    Als<CSteuerFinanzamtAuswahlDlg>([&](CSteuerFinanzamtAuswahlDlg& d) {
+        ++offen;
+        hinweis = d.GetFormItemText(FAWAHL::Hinweis);
+        d.OnCommand(IDCANCEL);
+    });
+    auto& d = Oeffne();
+    d.EnterItemTextAndLeave(AL::Finanzamt, "9999");
+    EXPECT_EQ(offen, 1);
+    EXPECT_EQ(hinweis, "Die Finanzämter der Stammdaten können nicht gelesen werden.");
+    d.OnCommand(IDCANCEL);
+}
+
 // The stored number stays on every opening, whatever the client's person holds; only the
 // master-data link replaces it.
 TEST_F(AllgAngabenTest, StoredTaxIdIsKept) {
