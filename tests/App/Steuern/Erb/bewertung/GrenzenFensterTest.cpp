@@ -309,6 +309,8 @@ TEST_F(GebaeudesummenTest, SumsOfTheBuildingBeyondTheRangeAreRefusedBeforeStorin
     // What is stored holds no value beyond the range: the value check of a computation finds none.
     ERBStErklAlternative* alt = WiederGeoeffnet();
     EXPECT_TRUE(steuercalc::UngueltigeWerte(*alt->GetDatabase(), alt->GetObject(), bewertungsform::Wertfelder()).empty());
+}
+
 }  // namespace
 
 namespace {
