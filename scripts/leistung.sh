@@ -18,14 +18,14 @@ echo "From one run of \`scripts/leistung.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'
 # bench  settings ...
 laeufe=(
     "bench_records KV_BENCH_RECORDS=100000"
-    "bench_declaration KV_DECL_SIZES=100x5,1000x20 KV_DECL_ROUNDS=3"
+    "bench_declaration KV_DECL_SIZES=100x5,1000x20 KV_DECL_ROUNDS=2"
     "bench_calc KV_CALC_SIZES=1000x20"
     "bench_anteile_blob KV_BLOB_SIZES=1000x20 KV_BLOB_ROUNDS=3"
     "bench_main_return KV_FORM_SIZES=1000x20"
     "bench_listen KV_LISTEN_SIZES=1000x20 KV_LISTEN_KOSTEN=20"
     "bench_vermoegensliste KV_WP_ZEILEN=5000 KV_WP_ERBEN=50"
     "bench_bewertungsform KV_BEWERTUNG_SIZES=200x10"
-    "bench_user_paths KV_USER_SIZES=100x5,1000x20 KV_USER_ROUNDS=2 KV_USER_STARTS=5"
+    "bench_user_paths KV_USER_SIZES=1000x20 KV_USER_ROUNDS=1 KV_USER_STARTS=3"
     "bench_pdf_seiten KV_PDF_GROESSE=1000x20 KV_PDF_RUNDEN=1"
     "bench_schenkung KV_SCHENKUNG_GROESSE=10000"
     "bench_schenkung_fenster KV_SCHENKUNG_GROESSE=10000"
@@ -54,8 +54,9 @@ for lauf in "${laeufe[@]}"; do
     echo "### \`$bench\` (${einstellungen[*]}), load $(last) after it"
     echo
     echo '```text'
-    # The figures only: Google Test's and Google Benchmark's frame lines and Qt's notes left out.
-    grep -v -E '^\[(==========|----------|       OK |  PASSED  | RUN      )\]|^Running main|^Note: Google Test|XDG_RUNTIME_DIR|^-+$|^\s*$' "$ausgabe" || true
+    # The figures only: Google Test's and Google Benchmark's frame lines (and its note that its own
+    # library was built for debugging) and Qt's notes left out.
+    grep -v -E '^\[(==========|----------|       OK |  PASSED  | RUN      )\]|^Running main|^Note: Google Test|XDG_RUNTIME_DIR|propagateSizeHints|Library was built as DEBUG|^-+$|^\s*$' "$ausgabe" || true
     echo '```'
     rm -f "$ausgabe"
 done

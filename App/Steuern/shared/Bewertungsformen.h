@@ -28,12 +28,12 @@ inline constexpr TBewertungsform kBewertungsformen[] = {
     {ERBSNKBefehl::Grundstueckswert, "Anlage &Grundstückswert", "Anlage &Grundstückswert\tStrg+G", "Ctrl+G", "Grundstückswert"},
     {ERBSNKBefehl::EinlageblattGrundstueckswert, "Einlageblatt G&rundstückswert", "Einlageblatt G&rundstückswert\tStrg+R", "Ctrl+R",
      "Einlageblatt Grundstückswert"},
-    {ERBSNKBefehl::LaFoGrundbesitzwert, "Anlage &land- und forstw. Grundbesitzwert", "Anlage &land- und forstw. Grundbesitzwert", "", "Land- und forstw. Grundbesitzwert"},
+    {ERBSNKBefehl::LaFoGrundbesitzwert, "Anlage &land- und forstw. Grundbesitzwert", "Anlage &land- und forstw. Grundbesitzwert", "",
+     "Land- und forstw. Grundbesitzwert"},
     {ERBSNKBefehl::LaFoSondernutzungen, "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen",
-     "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen", "",
-     "Land- und forstw. Grundbesitzwert - Sondernutzungen"},
-    {ERBSNKBefehl::EinlageblattLaFo, "Einlageblatt land- und forstw. Grundbesitz&wert",
-     "Einlageblatt land- und forstw. Grundbesitz&wert", "", "Einlageblatt Land- und forstw. Grundbesitzwert"},
+     "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen", "", "Land- und forstw. Grundbesitzwert - Sondernutzungen"},
+    {ERBSNKBefehl::EinlageblattLaFo, "Einlageblatt land- und forstw. Grundbesitz&wert", "Einlageblatt land- und forstw. Grundbesitz&wert",
+     "", "Einlageblatt Land- und forstw. Grundbesitzwert"},
     // The standard levels of a building's features (asset-value method from 2016): no key of
     // their own, and kept off the tool bar, where the plot's forms stand already.
     {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsb&ogen (Wohnen)", "Ausstattungsb&ogen (Wohnen)", "", "Ausstattungsbogen", false},

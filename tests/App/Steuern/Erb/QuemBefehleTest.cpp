@@ -9,8 +9,8 @@
 
 #include "Erlaeuterungen.h"
 #include "HalvexBefehlIds.h"
-#include "QuemBefehlIds.h"
 #include "MenueTastenPruefung.h"
+#include "QuemBefehlIds.h"
 #include "QuemFixture.h"
 #include "SteuerAnleitung.h"
 #include "dolmar/Person.h"

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "Erlaeuterungen.h"
+#include "MenueTastenPruefung.h"
 #include "PalvornAnleitungen.h"
 #include "PalvornBefehlIds.h"
-#include "MenueTastenPruefung.h"
 #include "PalvornFixture.h"
 #include "PalvornJobs.h"
 #include "PalvornStammdatenDialog.h"

@@ -11,8 +11,9 @@ namespace kvtest {
 
 // Cut, copy, paste, undo, redo, select all, find, close, underline, and the host's own save and
 // quit, in every binding Qt gives them on Linux.
-inline constexpr const char* kEditiertasten[] = {"Ctrl+X", "Shift+Del", "Ctrl+C", "Ctrl+Ins", "Ctrl+V", "Shift+Ins", "Ctrl+Z", "Ctrl+Y",
-                                                  "Ctrl+Shift+Z", "Ctrl+A", "Ctrl+F", "Ctrl+W", "Ctrl+F4", "Ctrl+U", "Ctrl+S", "Ctrl+Q"};
+inline constexpr const char* kEditiertasten[] = {"Ctrl+X",  "Shift+Del", "Ctrl+C",       "Ctrl+Ins", "Ctrl+V", "Shift+Ins",
+                                                 "Ctrl+Z",  "Ctrl+Y",    "Ctrl+Shift+Z", "Ctrl+A",   "Ctrl+F", "Ctrl+W",
+                                                 "Ctrl+F4", "Ctrl+U",    "Ctrl+S",       "Ctrl+Q"};
 
 // Every fault of `menu`'s keys, one line each; empty when there is none.
 inline std::vector<std::string> MenueTastenFehler(const TMenuResource& menu) {
