@@ -1,9 +1,16 @@
 // The activation of a gift project with the gift choice for a client with many gifts (1,000 own
 // gifts, 200 gifts of 20 other clients linked to it), step by step, beside loading one gift
-// declaration of 2,000 asset lines in the same run. Every step starts from a freshly opened
+// declaration of 2,000 asset lines in the same run. The client and its gifts are built by a child
+// process, so that the steps read into a fresh heap as a user's program does. Every step starts from a freshly opened
 // database; the ratios against the load are the figures to read.
+//
+//   KV_AKTIVIERUNG_SCHENKUNGEN=1000   the client's own gifts (default 1000)
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "PalvornFixture.h"
 #include "SteuerProjektStufen.h"
@@ -17,12 +24,18 @@ double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::
 
 constexpr unsigned kAndere = 20;
 
+// KV_AKTIVIERUNG_SCHENKUNGEN: the client's own gifts (default 1,000).
+int EigeneSchenkungen() {
+    const char* env = std::getenv("KV_AKTIVIERUNG_SCHENKUNGEN");
+    return env && std::atoi(env) > 0 ? std::atoi(env) : 1000;
+}
+
 class PalvornAktivierungBench : public PalvornTest {
 protected:
     void Baue() {
         SchenkMainApp* app = Activated();
         SchenkungProjekt* p = app->GetSchenkungProjekt();
-        for (int nr = 2; nr <= 1000; ++nr) {
+        for (int nr = 2; nr <= EigeneSchenkungen(); ++nr) {
             MandantenSchenkung* s = p->m_odMandantenSchenkung.AddNew();
             s->m_SchenkungsNr = nr;
             s->m_MandantenNrEigentuemer = s->m_MandantenNrSchenker = 4711;
@@ -70,7 +83,23 @@ protected:
 };
 
 TEST_F(PalvornAktivierungBench, Schritte) {
-    Baue();
+    // Built in a child process: the steps below read into a fresh heap, as a user's program
+    // does, and not into the pages the build has just freed.
+    CloseDb();
+    std::fflush(nullptr);
+    const pid_t kind = fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        OpenDb();
+        Baue();
+        CloseDb();
+        std::fflush(nullptr);
+        _exit(HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "der Aufbau im Kindprozess schlug fehl";
+    OpenDb();
     // Baseline: the declaration loaded whole, as the computation reads it.
     Frisch();
     double laden = 0;
@@ -186,9 +215,9 @@ TEST_F(PalvornAktivierungBench, Schritte) {
             SchenkungProjekt p(o, 1);
             int n = 0;
             p.m_odMandantenSchenkung.ReadEach([&](MandantenSchenkung&) { ++n; });
-            ASSERT_EQ(n, 1000);
+            ASSERT_EQ(n, EigeneSchenkungen());
         }
-        schritte.push_back({"1.000 eigene Schenkungen lesen", Since(t)});
+        schritte.push_back({"eigene Schenkungen lesen", Since(t)});
         PtUnlockObject(o, steuerprojekt::kSchreiben);
         o->Release(-1, -1);
     }

@@ -94,7 +94,7 @@ TEST_F(VermoegenslisteBench, OpenScrollToTheEndAndOkAgainstTheLoad) {
     // The list: opened in its widgets, scrolled to the end, the last amount typed, OK.
     CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
     t = Clock::now();
-    CQuemAktienDialog dlg(nullptr, nullptr);
+    CQuemVermoegenslisteDialog dlg(kQuemAktien, nullptr, nullptr, m_pU.get());
     dlg.OnModalStart();
     ASSERT_TRUE(dlg.IsOpen()) << dlg.GetFormError();
     CNQtDialog fenster(dlg);
@@ -105,7 +105,7 @@ TEST_F(VermoegenslisteBench, OpenScrollToTheEndAndOkAgainstTheLoad) {
     view->scrollToBottom();
     QApplication::processEvents();
     const long wert = kQuemAktien.Spalte(SteuerSpaltenArt::Betrag);
-    ASSERT_TRUE(dlg.Grid().StoreEditText(n, wert, "1.234,56"));
+    ASSERT_TRUE(dlg.Grid().StoreEditText(n, wert, "1.234,56")) << dlg.Grid().GetLastWarning();
     dlg.ClickItem(IDOK);
     ASSERT_TRUE(dlg.IsEnded());
     const double liste = Since(t);

@@ -84,17 +84,29 @@ def Menuetexte(quelle):
     return eintraege, menues
 
 
+# The editing keys a text field keeps: the main window binds none of them to a module command
+# (MainWindow.cpp, IstEditiertaste), so a command table naming one names a key that does nothing.
+EDITIERTASTEN = {"Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+Z", "Ctrl+Y", "Ctrl+Shift+Z", "Ctrl+A", "Ctrl+F", "Ctrl+W", "Ctrl+U",
+                 "Ctrl+S", "Ctrl+Q", "Shift+Del", "Ctrl+Ins", "Shift+Ins", "Ctrl+F4"}
+
+
 def Tasten(quelle):
+    # The keys the program binds: a module's key unless it is an editing key, the host's own, a
+    # key made from Qt's key codes, and a standard key only where a menu entry takes it
+    # (addAction, setShortcut), not where the code merely names it (the editing keys left alone).
     tasten = set()
     for pfad in glob.glob(os.path.join(quelle, "**", "*.[ch]*"), recursive=True):
         if "/build" in pfad[len(quelle):] or not pfad.endswith((".cpp", ".h")):
             continue
+        if "/tests/" in pfad[len(quelle):]:
+            continue
         text = LeseText(pfad)
-        tasten.update(re.findall(r'"((?:Ctrl|Alt|Shift)\+[^"]+)"', text))
+        wirt = pfad[len(quelle):].startswith("/host/")  # the host's own menus bind what they name
+        tasten.update(t for t in re.findall(r'"((?:Ctrl|Alt|Shift)\+[^"]+)"', text) if wirt or t not in EDITIERTASTEN)
         for mods, taste in re.findall(r"QKeySequence\(((?:Qt::\w+\s*\|\s*)+)Qt::Key_(\w+)\)", text):
             teile = ["Ctrl" if "CTRL" in m else "Shift" if "SHIFT" in m else "Alt" for m in mods.split("|") if m.strip()]
             tasten.add("+".join(teile + [QT_TASTEN.get(taste, taste)]))
-        for name in re.findall(r"QKeySequence::(\w+)", text):
+        for name in re.findall(r"(?:addAction\([^;]*?|setShortcuts?\()QKeySequence::(\w+)", text):
             if name in STANDARDTASTEN:
                 tasten.add(STANDARDTASTEN[name])
     return tasten

@@ -15,30 +15,32 @@ struct TBewertungsform {
     const char* m_TextMitTaste;  // menu text with "\t" and the key text
     const char* m_Taste;         // the key in portable form
     const char* m_Baum;          // caption in the project tree
+    bool m_bToolbar = true;      // on the tool bar
 };
+// Ctrl+V, U, A, F, W, X and Z belong to the text fields (paste, underline, select all, find, close,
+// cut, undo): the forms that once named them have no key, only their menu entry.
 inline constexpr TBewertungsform kBewertungsformen[] = {
-    {ERBSNKBefehl::Betriebsvermoegen, "Anlage Betriebs&vermögen", "Anlage Betriebs&vermögen\tStrg+V", "Ctrl+V", "Betriebsvermögen"},
-    {ERBSNKBefehl::AUF, "Anlage A&UF zu BV", "Anlage A&UF zu BV\tStrg+U", "Ctrl+U", "Anlage AUF"},
-    {ERBSNKBefehl::Anteilsbewertung, "Anlage &Anteilsbewertung", "Anlage &Anteilsbewertung\tStrg+A", "Ctrl+A", "Anteilsbewertung"},
-    {ERBSNKBefehl::Grundbesitzwert, "&Feststellung des Grundbesitzwerts", "&Feststellung des Grundbesitzwerts\tStrg+F", "Ctrl+F",
+    {ERBSNKBefehl::Betriebsvermoegen, "Anlage Betriebs&vermögen", "Anlage Betriebs&vermögen", "", "Betriebsvermögen"},
+    {ERBSNKBefehl::AUF, "Anlage A&UF zu BV", "Anlage A&UF zu BV", "", "Anlage AUF"},
+    {ERBSNKBefehl::Anteilsbewertung, "Anlage &Anteilsbewertung", "Anlage &Anteilsbewertung", "", "Anteilsbewertung"},
+    {ERBSNKBefehl::Grundbesitzwert, "&Feststellung des Grundbesitzwerts", "&Feststellung des Grundbesitzwerts", "",
      "Feststellung Grundbesitzwert"},
     {ERBSNKBefehl::Grundstueckswert, "Anlage &Grundstückswert", "Anlage &Grundstückswert\tStrg+G", "Ctrl+G", "Grundstückswert"},
     {ERBSNKBefehl::EinlageblattGrundstueckswert, "Einlageblatt G&rundstückswert", "Einlageblatt G&rundstückswert\tStrg+R", "Ctrl+R",
      "Einlageblatt Grundstückswert"},
-    {ERBSNKBefehl::LaFoGrundbesitzwert, "Anlage &land- und forstw. Grundbesitzwert", "Anlage &land- und forstw. Grundbesitzwert\tStrg+W",
-     "Ctrl+W", "Land- und forstw. Grundbesitzwert"},
+    {ERBSNKBefehl::LaFoGrundbesitzwert, "Anlage &land- und forstw. Grundbesitzwert", "Anlage &land- und forstw. Grundbesitzwert", "",
+     "Land- und forstw. Grundbesitzwert"},
     {ERBSNKBefehl::LaFoSondernutzungen, "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen",
-     "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen\tStrg+X", "Ctrl+X",
-     "Land- und forstw. Grundbesitzwert - Sondernutzungen"},
-    {ERBSNKBefehl::EinlageblattLaFo, "Einlageblatt land- und forstw. Grundbesitz&wert",
-     "Einlageblatt land- und forstw. Grundbesitz&wert\tStrg+Z", "Ctrl+Z", "Einlageblatt Land- und forstw. Grundbesitzwert"},
+     "Anlage land- und &forstw. Grundbesitzwert - Sondernutzungen", "", "Land- und forstw. Grundbesitzwert - Sondernutzungen"},
+    {ERBSNKBefehl::EinlageblattLaFo, "Einlageblatt land- und forstw. Grundbesitz&wert", "Einlageblatt land- und forstw. Grundbesitz&wert",
+     "", "Einlageblatt Land- und forstw. Grundbesitzwert"},
     // The standard levels of a building's features (asset-value method from 2016): no key of
     // their own, and kept off the tool bar, where the plot's forms stand already.
-    {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsb&ogen (Wohnen)", "Ausstattungsb&ogen (Wohnen)", "", "Ausstattungsbogen"},
+    {ERBSNKBefehl::Ausstattungsbogen, "Ausstattungsb&ogen (Wohnen)", "Ausstattungsb&ogen (Wohnen)", "", "Ausstattungsbogen", false},
     {ERBSNKBefehl::AusstattungsbogenNichtwohnen, "Ausstattungsbogen &Nichtwohnen", "Ausstattungsbogen &Nichtwohnen", "",
-     "Ausstattungsbogen Nichtwohnen"},
+     "Ausstattungsbogen Nichtwohnen", false},
     {ERBSNKBefehl::AusstattungsbogenSonstige, "Ausstattungsbogen Sonst&ige", "Ausstattungsbogen Sonst&ige", "",
-     "Ausstattungsbogen Sonstige"},
+     "Ausstattungsbogen Sonstige", false},
 };
 
 // The row of valuation form `id` (one of kBewertungsformen): enabled while `aktiv` holds (else
@@ -59,7 +61,7 @@ TBefehl<App> Bewertungszeile(unsigned id, bool (*aktiv)(App&), std::string (*war
         b.m_Warum = warum;
         b.m_Baum = {{f.m_Baum, baum}};
         b.m_WorkIds = {workId};
-        b.m_bToolbar = *f.m_Taste != '\0';
+        b.m_bToolbar = f.m_bToolbar;
     }
     return b;
 }

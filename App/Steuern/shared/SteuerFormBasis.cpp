@@ -214,8 +214,8 @@ std::string CSteuerFormView::AusAnlagen(const char* anlagen) {
         for (const char* c = f.m_Text; *c; ++c)
             if (*c != '&') menue += *c;
         const char* tab = std::strchr(f.m_TextMitTaste, '\t');
-        const std::string taste = tab ? tab + 1 : "";
-        return text + "sie werden unter Erfassung › " + menue + " (" + taste + ") erfasst.";
+        const std::string taste = tab ? std::string(" (") + (tab + 1) + ")" : "";
+        return text + "sie werden unter Erfassung › " + menue + taste + " erfasst.";
     }
     return text + "diese Anlagen sind noch nicht verfügbar.";
 }

@@ -9,6 +9,7 @@
 
 #include "Erlaeuterungen.h"
 #include "HalvexBefehlIds.h"
+#include "MenueTastenPruefung.h"
 #include "QuemBefehlIds.h"
 #include "QuemFixture.h"
 #include "SteuerAnleitung.h"
@@ -269,7 +270,8 @@ TEST_F(QuemTest, MenuResourceCarriesTextsAndAccelerators) {
     } const faelle[] = {
         {QuemBefehl::Mantelbogen, "&Mantelbogen\tStrg+M", "Ctrl+M"},
         {QuemBefehl::Erwerber, "Anlage &Erwerber\tStrg+E", "Ctrl+E"},
-        {ERBSNKBefehl::EinlageblattLaFo, "Einlageblatt land- und forstw. Grundbesitz&wert\tStrg+Z", "Ctrl+Z"},
+        {ERBSNKBefehl::EinlageblattLaFo, "Einlageblatt land- und forstw. Grundbesitz&wert", ""},  // Ctrl+Z is undo
+        {ERBSNKBefehl::Grundstueckswert, "Anlage &Grundstückswert\tStrg+G", "Ctrl+G"},
         {QuemBefehl::Berechnung, "&Berechnung\tStrg+B", "Ctrl+B"},
         {QuemBefehl::Formulardruck, "&Formulare\tStrg+D", "Ctrl+D"},
         {QuemBefehl::Anlageblaetter, "&Anlageblätter...", ""},
@@ -283,6 +285,15 @@ TEST_F(QuemTest, MenuResourceCarriesTextsAndAccelerators) {
         EXPECT_EQ(it->m_Accel, f.accel);
     }
     EXPECT_TRUE(app->GetMenuResource(3).empty());
+}
+
+// Every key the menu names works: none is an editing key a text field keeps (Ctrl+F, W, X, Z, V,
+// U and A were, and did nothing), and each entry shows the key it binds.
+TEST_F(QuemTest, MenuKeysAreKeysTheHostBinds) {
+    ERBMainApp* app = NewApp();
+    const TMenuResource menu = app->GetMenuResource(2);
+    ASSERT_FALSE(menu.empty());
+    for (const std::string& f : kvtest::MenueTastenFehler(menu)) ADD_FAILURE() << f;
 }
 
 TEST_F(QuemTest, HelpFileFollowsTheTaxationDate) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "Erlaeuterungen.h"
+#include "MenueTastenPruefung.h"
 #include "PalvornAnleitungen.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
@@ -466,4 +467,13 @@ TEST_F(PalvornBefehle, MasterDataAreShownAndTakenIntoTheGift) {
     EXPECT_EQ(schenker->m_Strasse.Str(), "Hauptstr. 1");
     EXPECT_EQ(schenker->m_Geburtstag, PtDate(1960, 5, 1));
 }
+// Every key the menu names works: none is an editing key a text field keeps (Ctrl+F, V, U and A
+// were, and did nothing), and each entry shows the key it binds.
+TEST_F(PalvornTest, MenuKeysAreKeysTheHostBinds) {
+    SchenkMainApp* app = NewApp();
+    const TMenuResource menu = app->GetMenuResource(2);
+    ASSERT_FALSE(menu.empty());
+    for (const std::string& f : kvtest::MenueTastenFehler(menu)) ADD_FAILURE() << f;
+}
+
 }  // namespace

@@ -247,7 +247,7 @@ TEST(AusAnlagenHinweis, NamesTheWayToTheFormWhereThereIsOne) {
               "Grundstückswert (Strg+G) erfasst.");
     EXPECT_EQ(CSteuerFormView::AusAnlagen("Betriebsvermögen"),
               "Wird aus den Anlagen Betriebsvermögen übernommen und ist hier nicht einzugeben; sie werden unter Erfassung › Anlage "
-              "Betriebsvermögen (Strg+V) erfasst.");
+              "Betriebsvermögen erfasst.");
     EXPECT_EQ(CSteuerFormView::AusAnlagen("Gibt es nicht"),
               "Wird aus den Anlagen Gibt es nicht übernommen und ist hier nicht einzugeben; diese Anlagen sind noch nicht verfügbar.");
 }

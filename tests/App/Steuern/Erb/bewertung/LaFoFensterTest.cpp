@@ -300,7 +300,7 @@ TEST_F(LaFoFensterTest, DwellingPlotIsLinkedAndSplit) {
 TEST(LaFoSeite2, HintNamesTheFarmForm) {
     EXPECT_EQ(CSteuerFormView::AusAnlagen("land- und forstwirtschaftlicher Grundbesitzwert"),
               "Wird aus den Anlagen land- und forstwirtschaftlicher Grundbesitzwert übernommen und ist hier nicht einzugeben; sie "
-              "werden unter Erfassung › Anlage land- und forstw. Grundbesitzwert (Strg+W) erfasst.");
+              "werden unter Erfassung › Anlage land- und forstw. Grundbesitzwert erfasst.");
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(PalvornAnlagenSeitenTest, LetPlotWithoutTheRecipientWarnsAndShowsNoShareV
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
     EXPECT_EQ(m_Ui.m_Shown[0],
               "Der Beschenkte „Kind, Anna“ ist nicht unter den Erwerbern des Grundstücks „Kiel, Hafen 1“ erfasst. Bitte übernehmen Sie "
-              "die Erwerber unter Erfassung › Feststellung des Grundbesitzwerts (Strg+F).");
+              "die Erwerber unter Erfassung › Feststellung des Grundbesitzwerts.");
     EXPECT_EQ(w->Ansicht().GetFormItemText(V::Anteilwert), "");
     EXPECT_EQ(w->Ansicht().GetFormItemText(V::Name), "");
     // Shown again (the page stored and loaded), the warning is not repeated.

@@ -379,7 +379,7 @@ TEST_F(PalvornBefreiungTest, FamilyHomeSelfUseAndMissingAcquirer) {
     ASSERT_FALSE(m_Ui.m_Shown.empty());
     EXPECT_EQ(m_Ui.m_Shown[0],
               "Der Beschenkte „Kind, Anna“ ist nicht unter den Erwerbern des Grundstücks „Kiel, Hafen 2“ erfasst. Bitte übernehmen Sie "
-              "die Erwerber unter Erfassung › Feststellung des Grundbesitzwerts (Strg+F).");
+              "die Erwerber unter Erfassung › Feststellung des Grundbesitzwerts.");
     // Without the recipient's row the share value is the whole plot's.
     EXPECT_EQ(w2->Ansicht().GetFormItemText(H::Anteilwert), "100.000,00");
     w2->Dokument().SetModifiedFlag(0);
