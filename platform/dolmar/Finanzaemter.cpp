@@ -55,7 +55,8 @@ benvar::Status PruefeStand(PtBase* db, const FinanzamtAngaben& gelesen) {
     if (!fa)
         return benvar::Status::Error(kStammdatenGeloescht,
                                      FinanzamtText(gelesen) + " wurde inzwischen von einem anderen Benutzer aus den Stammdaten gelöscht.");
-    const FinanzamtAngaben jetzt = Angaben(*fa);
+    FinanzamtAngaben jetzt;
+    if (!Angaben(*fa, jetzt)) return Fehler(Unlesbar(jetzt) + ".");
     if (!(jetzt == gelesen)) {
         std::string text = FinanzamtText(gelesen) + " wurde inzwischen von einem anderen Benutzer geändert";
         if (jetzt.nummer != gelesen.nummer || jetzt.name != gelesen.name) text += " (jetzt " + jetzt.nummer + " " + jetzt.name + ")";
@@ -75,7 +76,7 @@ benvar::Status LiesFinanzamt(PtBase* db, PtOid oid, FinanzamtAngaben& out) {
     if (const benvar::Status st = db->Fetch(oid, o); !st.ok()) return Fehler("Das Finanzamt kann nicht gelesen werden: " + st.message);
     auto* fa = dynamic_cast<Finanzamt*>(o);
     if (!fa) return benvar::Status::Error(kStammdatenGeloescht, "Das Finanzamt ist nicht mehr in den Stammdaten.");
-    out = Angaben(*fa);
+    if (!Angaben(*fa, out)) return Fehler(Unlesbar(out) + ".");
     return benvar::Status::Ok();
 }
 
