@@ -348,7 +348,7 @@ TEST_F(PalvornDruckTest, ABusinessPrintsOnceAsItsValuationSheet) {
         std::string text;
         for (char c : Drucke(Info(f.id)))
             if (!(c == ' ' && !text.empty() && text.back() == ' ')) text += c;
-        for (const std::string teil : {std::string("Firma ") + f.firma, std::string("Berechnung")})
+        for (const std::string& teil : {std::string("Firma ") + f.firma, std::string("Berechnung")})
             EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;
         for (const char* teil : {"m_", "Calc"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
         CloseApp();

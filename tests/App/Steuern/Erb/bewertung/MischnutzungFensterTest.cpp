@@ -115,7 +115,9 @@ TEST_P(MischnutzungFensterTest, OneValueWhicheverPlaceHoldsTheShop) {
     const std::string text = m_pF->Ergebnistext();
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert) << f.arbeit << "\n" << text;
     EXPECT_EQ(text.find("(vorläufig)") != std::string::npos, f.vorlaeufig) << text;
-    if (f.text) EXPECT_NE(text.find(f.text), std::string::npos) << text;
+    if (f.text) {
+        EXPECT_NE(text.find(f.text), std::string::npos) << text;
+    }
     // The shop's room is housing only where it says so.
     EXPECT_DOUBLE_EQ(plot.m_WohnflaecheGesamt, 100) << text;
     if (f.ladenAntwort && !*f.ladenAntwort) {
