@@ -139,6 +139,9 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          ASSERT_NE(g, nullptr);
          g->m_ArtDerBebauung = 1;
          g->m_Gebaeudeart = 1;
+         // A new building has no flat: the one let is added.
+         MapBase* neu = nullptr;
+         ASSERT_EQ(g->m_objSetERBSNKRaum.CreateNewMap(neu, true, true), 0);
          ERBSNKRaum* raum = nullptr;
          ASSERT_EQ(g->m_objSetERBSNKRaum.Get(raum, 0), 0);
          raum->m_WohnFlaeche = 120;

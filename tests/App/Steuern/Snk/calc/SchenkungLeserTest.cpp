@@ -480,8 +480,10 @@ const BefreiungFall kBefreiungen[] = {
          a.m_SonstigeBefreiung2Text = "leer";
      },
      {{"Sonstige Steuerbefreiungen - Stiftung", 5000}}},
+    // The family home of Nr. 4a only for the spouse (relationship 0) or registered partner.
     {"InDerReihenfolgeDerErklaerung",
      [](SchenkStErklAlternative& a, PtBase&) {
+         a.m_VerwandVerhaeltnis = 0;
          a.m_bGelegenheitsgeschenke = 1;
          a.m_Gelegenheitsgeschenke = 500;
          a.m_bFamilienwohnheim = 1;
