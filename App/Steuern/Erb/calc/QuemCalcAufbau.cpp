@@ -123,9 +123,11 @@ benvar::Status BaueDemoGrundstueck(ERBStErklAlternative& alt) {
     if (!boden) return fehler;
     boden->m_Grundstuecksflaeche = 600;
     boden->m_Bodenrichtwert = 450;
-    // A new plot has its building already; a second is never made beside it.
-    ERBSNKGebaeude* haus = nullptr;
-    if (plot->m_objSetERBSNKGebaeude.Get(haus, 0) != 0 || !haus) haus = NewElement<ERBSNKGebaeude>(plot->m_objSetERBSNKGebaeude);
+    // A new plot has its building already; a second is never made beside it, and one that cannot
+    // be read is no reason to make one.
+    auto gehalten = plot->m_objSetERBSNKGebaeude.Fetch(0);
+    if (gehalten.Lesefehler()) return fehler;
+    ERBSNKGebaeude* haus = gehalten ? gehalten.get() : NewElement<ERBSNKGebaeude>(plot->m_objSetERBSNKGebaeude);
     if (!haus) return fehler;
     haus->m_Bezeichnung = "Einfamilienhaus";
     haus->m_Bezugsfertig = PtDate(1998, 10, 1);
@@ -136,7 +138,7 @@ benvar::Status BaueDemoGrundstueck(ERBStErklAlternative& alt) {
         raum->m_WohnFlaeche = 145;
         raum->m_Wohnzwecke = G::JaNein::Ja;
     }
-    plot->m_objSetERBSNKGebaeude.Unget(haus);
+    gehalten.Reset();
     ERBVermoegensgegenstand* item = NeuerGegenstand(alt, "Grundvermögen", 0);
     if (!item) return fehler;
     plot->m_odERBVermoegensgegenstand.SetReference(item);
