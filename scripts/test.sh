@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Set up, build, run every test, run the memory test once more under the address sanitizer, have
-# LibreOffice open the explanations documents where it is installed, then check the formatting of
-# the sources (scripts/format-check.sh). KV_ASAN_CHECK=0 skips the
-# sanitizer run, KV_FORMAT_CHECK=0 the formatting check. Fails if any of them fails.
+# Set up, build, run every test, run the memory, window and host tests once more under the address
+# sanitizer, have LibreOffice open the explanations documents where it is installed, then check the
+# formatting of the sources (scripts/format-check.sh). KV_ASAN_CHECK=0 skips the sanitizer run,
+# KV_FORMAT_CHECK=0 the formatting check. Fails if any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Each step prints its time on the clock and the processor time of what it ran, as a line
@@ -31,9 +31,10 @@ export QT_QPA_PLATFORM=offscreen
 status=0
 schritt "Tests" ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
 # The memory test once more under the address sanitizer and the check of every free against its
-# origin, with the check of what is left at the end, and the dialog tests of both modules and the
-# host's tests (its windows, the smoke run and the closing runs of the program as built) under the
-# address sanitizer: in a tree of its own, building only what they need (KV_ASAN_CHECK=0 skips it).
+# origin, with the check of what is left at the end, and every window and dialog test program and
+# the host's tests (its windows, the smoke run and the closing runs of the program as built) under
+# the address sanitizer: in a tree of its own, building only what they need (KV_ASAN_CHECK=0 skips
+# it).
 if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # The memory checks need no speed and no debug information: unoptimised, without debug
     # information and with batches twice as large, this second tree takes about half the
@@ -41,8 +42,34 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # KV_ASAN_FLAGS="-O1 -g1" gives lines back).
     asan_bauen() {
         cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${KV_ASAN_FLAGS:--O0 -g0} -DNDEBUG" \
-            -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF -DKV_UNITY_BATCH=24 >/dev/null &&
-            cmake --build build-asan -j"$(nproc)" --target test_memory test_erb_dialoge test_palvorn_dialoge test_varnel test_varnel_rauch
+            -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF -DKV_UNITY_BATCH=24 \
+            -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null &&
+            cmake --build build-asan -j"$(nproc)" --target test_memory test_varnel test_varnel_rauch "${fensterprogramme[@]}"
+    }
+    # The window and dialog test programs: every test program of the first tree that links Qt's
+    # widgets (so a new one is never left out), and the inheritance module's dialog tests. Largest
+    # first, so the long ones do not start last.
+    fensterprogramme=()
+    while read -r _ programm; do
+        [ "$programm" = test_varnel ] || fensterprogramme+=("$programm")
+    done < <(
+        find build/tests -type f -executable -name 'test_*' -printf '%s %p\n' | while read -r groesse pfad; do
+            if [ "$(basename "$pfad")" = test_erb_dialoge ] || ldd "$pfad" 2>/dev/null | grep -q libQt6Widgets; then
+                echo "$groesse $(basename "$pfad")"
+            fi
+        done | sort -rn
+    )
+    # The window programs side by side, as many as there are cores; the log of one that fails is
+    # shown.
+    asan_fenstertests() {
+        local programm pfad rc=0
+        mkdir -p build-asan/fenstertests
+        for programm in "${fensterprogramme[@]}"; do
+            pfad=$(find build-asan/tests -type f -name "$programm" -print -quit)
+            [ -n "$pfad" ] || { echo "$programm fehlt im Baum build-asan/." >&2; return 1; }
+            printf '%s\0' "$pfad"
+        done | xargs -0 -P "$(nproc)" -I{} sh -c 'log="build-asan/fenstertests/$(basename "$1").log"; "$1" >"$log" 2>&1 || { cat "$log"; echo "Fenstertest $(basename "$1") fehlgeschlagen." >&2; exit 1; }' _ {} || rc=1
+        return "$rc"
     }
     # The host's tests in as many parts as there are cores, side by side (Google Test's shards
     # of each binary); the log of a part that fails is shown.
@@ -73,11 +100,9 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     export LSAN_OPTIONS="use_unaligned=1:suppressions=$PWD/scripts/lsan-unterdrueckt.txt:print_suppressions=0"
     if schritt "Speichertest bauen" asan_bauen; then
         KV_LEAK_CHECK=1 schritt "Speichertest" build-asan/tests/db/memory/test_memory || status=1
-        # The dialog and window tests of both modules: memory used after it was freed (a window
-        # that outlives its dialog), and memory never given back.
-        for t in tests/App/Steuern/Erb/test_erb_dialoge tests/App/Steuern/Snk/dialogs/test_palvorn_dialoge; do
-            schritt "Dialogtest $(basename "$t")" "build-asan/$t" || status=1
-        done
+        # The window and dialog tests of both modules and of the outside layers: memory used after
+        # it was freed (a window that outlives its dialog), and memory never given back.
+        schritt "Fenstertests (${#fensterprogramme[@]} Programme)" asan_fenstertests || status=1
         # The host's tests: the windows driven offscreen, then the program itself started by the
         # smoke and closing runs, whose test aid is preloaded ahead of the sanitizer's runtime
         # (hence no check of the library order); memory never given back as well.

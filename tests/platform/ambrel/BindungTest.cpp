@@ -13,6 +13,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "QtApp.h"
 #include "TempDir.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -20,14 +21,7 @@
 
 namespace {
 
-QApplication* BindungApp() {
-    static int argc = 1;
-    static char name[] = "test_ambrel";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return app;
-}
+QApplication* BindungApp() { return kvtest::QtApp(); }
 
 enum Id { kName = 10, kVerheiratet = 11, kEhegatte = 12, kErbschaft = 13, kSchenkung = 14, kSchenker = 15, kSchenkerIdNr = 16 };
 

@@ -15,19 +15,13 @@
 #include <set>
 #include <vector>
 
+#include "QtApp.h"
 #include "Schriften.h"
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
 
-QApplication* App() {
-    static int argc = 1;
-    static char name[] = "test_ambrel";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return app;
-}
+QApplication* App() { return kvtest::QtApp(); }
 
 // Every form at the normal font, a larger one and twice the size: the form grows with the font
 // (dialog units), and no label is cut off (each mark, button and text gets the room its widget

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "QtApp.h"
 #include "ambrel/PropertySheet.h"
 #include "dervint/TDX.h"
 #include "dervint/TDialog.h"
@@ -187,10 +188,7 @@ namespace {
 // The sheet shows in its form item as tabs with the pages' captions; a tab the sheet refuses
 // leaves the shown tab as it was. A screenshot for review (artefacts/forms).
 TEST_F(Blatt, ShowsAsTabsInItsFormItem) {
-    static int argc = 1;
-    static char name[] = "test_ambrel";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    kvtest::QtApp();
     Eintrag e;
     BlattDialog d(e);
     Oeffne(d);
@@ -258,10 +256,7 @@ public:
 // What the user does on a page of a tab sheet in the window reaches that page as it reaches a
 // dialog: typing, leaving the field, ticking a box and pressing a button.
 TEST_F(Blatt, ThePageHearsTheUsersTypingLeavingAndClicks) {
-    static int argc = 1;
-    static char name[] = "test_ambrel";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    kvtest::QtApp();
     Eintrag e;
     HoerenderDialog d(e);
     Oeffne(d);

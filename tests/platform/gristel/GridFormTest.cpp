@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "QtApp.h"
 #include "ambrel_qt/FormWidget.h"
 #include "dervint/TDialog.h"
 #include "gristel_qt/GXGridView.h"
@@ -35,10 +36,7 @@ public:
 };
 
 TEST(GridImFormular, TakesOverItsItemAndTakesTheUsersTyping) {
-    static int argc = 1;
-    static char name[] = "test_gristel";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    kvtest::QtApp();
     ScriptedUi ui;
     UiService::Set(&ui);
     ListenDialog d;

@@ -13,20 +13,14 @@
 #include <QTest>
 #include <filesystem>
 
+#include "QtApp.h"
 #include "Schriften.h"
 #include "gristel_qt/GXGridView.h"
 #include "mfc/UiService.h"
 
 namespace {
 
-QApplication* App() {
-    static int argc = 1;
-    static char name[] = "test_gristel";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return app;
-}
+QApplication* App() { return kvtest::QtApp(); }
 
 // A securities list as the dialogs build it: a text, an amount (list attributes), the heir as a
 // choice and a date; rows in the two list colours.
