@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # No function of the tax modules and their shared core is more complex than a reader can follow:
-# fails on a function in App/ whose modified McCabe count (pmccabe, first column) is over the
-# limit. Usage: scripts/check-komplexitaet.sh [limit, default 50]
+# fails on a function in App/ (its .cpp and .h files) whose modified McCabe count (pmccabe, first
+# column) is over the limit. Usage: scripts/check-komplexitaet.sh [limit, default 40]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-grenze=${1:-50}
+grenze=${1:-40}
 command -v pmccabe >/dev/null || { echo "pmccabe fehlt (scripts/setup.sh installiert es)." >&2; exit 1; }
-zu_hoch=$(find App -name '*.cpp' -print0 | xargs -0 pmccabe 2>/dev/null | awk -v g="$grenze" '$1 > g' | sort -rn)
+zu_hoch=$(find App \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 pmccabe 2>/dev/null | awk -v g="$grenze" '$1 > g' | sort -rn)
 if [ -n "$zu_hoch" ]; then
     echo "Funktionen über der Komplexität $grenze (Zählung, Datei(Zeile): Funktion):" >&2
     echo "$zu_hoch" | awk '{ printf "  %s  %s %s\n", $1, $6, $7 }' >&2

@@ -1,8 +1,9 @@
 // What a kvjob call asks for, read from its command line: one table of options, from which the
-// reading and the text of --help are both made, so that an option is never known to the one and
-// missing from the other.
+// reading, the call lines and the text of --help are all made, so that an option is never known to
+// the one and missing from the other.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Dokumentausgaben.h"
 
@@ -22,7 +23,15 @@ struct Auftrag {
 // reading at once. False with the German reason in `fehler` on a usage error.
 bool LeseAuftrag(int argc, const char* const* argv, Auftrag& auftrag, std::string& fehler);
 
-// The text of --help, its option lines made from the option table.
+// The call lines ("Aufruf: kvjob ..."), made from the option table: the head of --help and of
+// every usage error.
+std::string Aufrufzeilen();
+// What a usage error prints: "kvjob: " and `fehler`, the call lines and where to read more.
+std::string Aufruffehlertext(const std::string& fehler);
+// Every name the reading knows, short names included, in table order.
+std::vector<std::string> Optionsnamen();
+
+// The text of --help: the call lines, then the option lines, made from the option table.
 std::string Hilfetext();
 
 }  // namespace kvjob

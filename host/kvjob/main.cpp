@@ -3,13 +3,7 @@
 // prints the computation sheet and the hints as text. Without a database it builds the
 // demonstration case in the default database first; a database named on the command line must
 // exist and hold a declaration.
-//
-//   kvjob [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI] [DATENBANK]
-//                                           DATENBANK defaults to
-//                                           $XDG_DATA_HOME/kordavel/erklaerung.kvdb
-//   kvjob --demo-schenkung [--ausgabe DATEI]  the gift demonstration in
-//                                           $XDG_DATA_HOME/kordavel/schenkung.kvdb
-//   kvjob --help | --version
+// The calls and options: kvjob --help (made from the option table in Auftrag.cpp).
 //
 // Exit status: 0 done; 1 the database cannot be opened or written, or is not a declaration
 // database, or a result cannot be written; 2 usage error, or a declaration that cannot be read completely (nothing is written
@@ -68,7 +62,7 @@ std::string DefaultPath(const char* datei = "erklaerung.kvdb") {
 constexpr const char* kNurStandard = "Das Beispiel wird nur in der Standarddatenbank angelegt (kvjob ohne DATENBANK).";
 
 int Aufruffehler(const std::string& text) {
-    std::fprintf(stderr, "kvjob: %s\nAufruf: kvjob [--ausgabe DATEI] [DATENBANK]; mehr mit --help.\n", text.c_str());
+    std::fputs(kvjob::Aufruffehlertext(text).c_str(), stderr);
     return 2;
 }
 

@@ -1,10 +1,18 @@
 // The command line of kvjob read into its job description: one table of calls, each with the
-// fields it fills or the usage error it gives; and the help made from the same option table.
+// fields it fills or the usage error it gives; and the help and the call lines made from the same
+// option table: every option the reading knows is named there and every option named there is
+// read, and the program prints the same call lines with --help and with every usage error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <regex>
+#include <set>
 #include <vector>
 
 #include "Auftrag.h"
+#include "Programmlauf.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -76,6 +84,86 @@ TEST(AuftragHilfe, NenntJedeOption) {
                               "\n  --email ADRESSEN  ", "\n  --demo-schenkung  ", "\n  --help            ", "\n  --version         "})
         EXPECT_NE(hilfe.find(zeile), std::string::npos) << zeile;
     EXPECT_EQ(hilfe.rfind("Aufruf: kvjob", 0), 0u);
+}
+
+// The options a text names: "--name" and "-x" where a word begins (after a blank, "[", "(" or "|").
+std::set<std::string> GenannteOptionen(const std::string& text) {
+    static const std::regex kOption(R"((?:^|[\s\[(|])(--?[a-z][a-z0-9-]*))");
+    std::set<std::string> namen;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kOption); it != std::sregex_iterator(); ++it) namen.insert((*it)[1]);
+    return namen;
+}
+
+// Whether the reading takes `name` as an option (with a value where it needs one).
+bool Gelesen(const std::string& name) {
+    for (const std::vector<const char*>& args :
+         {std::vector<const char*>{"kvjob", name.c_str()}, std::vector<const char*>{"kvjob", name.c_str(), "wert"}}) {
+        kvjob::Auftrag a;
+        std::string fehler;
+        if (kvjob::LeseAuftrag(static_cast<int>(args.size()), args.data(), a, fehler)) return true;
+        if (fehler.rfind("Unbekannte Option", 0) == 0) return false;
+    }
+    return true;  // known, refused only for what it was given
+}
+
+TEST(AuftragHilfe, OptionenUndHilfeSindDieselben) {
+    const std::vector<std::string> bekannt = kvjob::Optionsnamen();
+    ASSERT_FALSE(bekannt.empty());
+    const std::set<std::string> genannt = GenannteOptionen(kvjob::Hilfetext());
+    const std::set<std::string> inAufruf = GenannteOptionen(kvjob::Aufrufzeilen());
+    for (const std::string& n : bekannt) {
+        EXPECT_TRUE(Gelesen(n)) << n;
+        EXPECT_TRUE(genannt.count(n)) << n << " fehlt in der Hilfe";
+        // Each long name has its place in a call line; a short name is the other name of one.
+        if (n.rfind("--", 0) == 0) {
+            EXPECT_TRUE(inAufruf.count(n)) << n << " fehlt in den Aufrufzeilen";
+        }
+    }
+    for (const std::string& n : genannt) {
+        EXPECT_TRUE(Gelesen(n)) << n << " steht in der Hilfe, wird aber nicht gelesen";
+        EXPECT_NE(std::find(bekannt.begin(), bekannt.end(), n), bekannt.end()) << n;
+    }
+    // Names near the known ones are not read.
+    for (const char* n : {"--hilfe", "-v", "--pdfs", "--e-mail", "--demo"}) EXPECT_FALSE(Gelesen(n)) << n;
+}
+
+// The call lines as --help shows them: wrapped under "kvjob", an option that goes with another
+// inside its brackets.
+TEST(AuftragHilfe, Aufrufzeilen) {
+    EXPECT_EQ(kvjob::Aufrufzeilen(),
+              "Aufruf: kvjob [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI]\n"
+              "             [DATENBANK]\n"
+              "       kvjob --demo-schenkung [--ausgabe DATEI]\n"
+              "       kvjob --help | --version\n");
+    EXPECT_EQ(kvjob::Hilfetext().rfind(kvjob::Aufrufzeilen(), 0), 0u);
+}
+
+// The program prints the help and, with every usage error (of the reading and of the checks
+// after it), the same call lines.
+TEST(AuftragHilfe, ProgrammZeigtUeberallDieselbenAufrufzeilen) {
+    kvtest::TempDir tmp{"kvjobaufruf"};
+    const std::string daten = tmp.Path() + "/daten";
+    std::filesystem::create_directories(daten);
+    const kvtest::Programmlauf hilfe = kvtest::Starte(KVJOB_PROGRAM, {"--help"}, daten, tmp.Path());
+    EXPECT_EQ(hilfe.rc, 0);
+    EXPECT_EQ(hilfe.out, kvjob::Hilfetext());
+    struct Fehlaufruf {
+        std::vector<std::string> args;
+        std::string fehler;
+    };
+    const Fehlaufruf faelle[] = {
+        {{"--gibtsnicht"}, "Unbekannte Option --gibtsnicht."},
+        {{"--ausgabe"}, "--ausgabe braucht einen Dateinamen."},
+        {{"--demo-schenkung", "a.kvdb"},
+         "--demo-schenkung legt das Beispiel nur in der Standarddatenbank für Schenkungen an; keine DATENBANK angeben."},
+    };
+    for (const Fehlaufruf& f : faelle) {
+        const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, f.args, daten, tmp.Path());
+        EXPECT_EQ(l.rc, 2) << f.fehler;
+        EXPECT_EQ(l.err, kvjob::Aufruffehlertext(f.fehler));
+        EXPECT_NE(l.err.find(kvjob::Aufrufzeilen()), std::string::npos) << l.err;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(daten)) << "a usage error makes no database";
 }
 
 }  // namespace

@@ -142,6 +142,10 @@ public:
     // made and no lock taken, so a client another user works on is listed as well. 0 and the
     // project with a reference; dolmar::kNichtGefunden without one; a read error.
     static int LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& projekt);
+    // A party of the current gift changes its client from `alt` to `neu` (0: none): the gift's
+    // link leaves the gift project of `alt` and joins that of `neu`, both stored in one
+    // transaction. 0; or -1 with the German reason in `fehler`, and then no project changed.
+    int VerschiebeSchenkung(unsigned alt, unsigned neu, std::string& fehler);
     int RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned mandantenNr, int schenkungsNr);
     int RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned anderer, int schenkungsNr);
     int CanDeleteProjekt(Mandant* mandant) override;
@@ -246,6 +250,10 @@ private:
     int SetzeSchenkung(StFormularDimension* schenkung);
     // Gives the current gift up (its lock when taken, its reference) with its alternative.
     void GibSchenkungAuf();
+    // The gift projects of `alt` and `neu` that hold links to the current gift, write-locked with
+    // a reference each (none for no client or the gift's owner). False with the reason in
+    // `fehler` when one cannot be reached; then none is held.
+    bool SperreUmzugsProjekte(unsigned alt, unsigned neu, StFormularDimension* (&projekte)[2], std::string& fehler);
     // Makes the found gift project (a reference, with the write lock when `gesperrt`) the held one.
     void NimmSchenkungProjekt(StFormularDimension* projekt, bool gesperrt);
 

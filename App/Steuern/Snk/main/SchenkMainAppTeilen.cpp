@@ -3,6 +3,7 @@
 // project, keeps owners and links consistent when a gift or a client's project goes, deletes a
 // client's gift project and copies the client's master data into the gift's person record.
 // Problems with other clients' projects go to the host's message queue and never stop the step.
+#include <optional>
 #include <string>
 
 #include "MandantenSchenkung.h"
@@ -53,6 +54,91 @@ int GibFremdesProjektZurueck(StFormularDimension*& projekt, SchenkungProjekt& re
     Aufgeben(projekt, nullptr);
     return rc;
 }
+
+// A gift's link on its way from one client's gift project to another's. Both projects are
+// changed through records that live until the store has answered, so that a failed store can be
+// taken back whole: the old link is deleted only with the commit and goes back to its place, the
+// new one leaves again.
+struct LinkUmzug {
+    StFormularDimension* projekte[2] = {nullptr, nullptr};  // from, to; write-locked, referenced
+    std::optional<SchenkungProjekt> von, nach;
+    // The old link while its delete waits for the commit (a successful save frees it).
+    PtObject* alterLink = nullptr;
+    int altePosition = -1;
+    StFormularDimension* neuerLink = nullptr;
+};
+
+// The records over both projects let go, then their locks and references.
+void GibUmzugsProjekteZurueck(LinkUmzug& u) {
+    u.von.reset();
+    u.nach.reset();
+    for (auto*& p : u.projekte) {
+        if (!p) continue;
+        PtUnlockObject(p, kSchreiben);
+        Aufgeben(p, nullptr);
+    }
+}
+
+// The gift's link leaves the project it comes from. 0, or the code.
+int NimmLinkHeraus(LinkUmzug& u, int eigentuemer, int schenkungsNr) {
+    u.von.emplace(u.projekte[0], 1);
+    LinkMandSchenkCSet& links = u.von->m_objSetLinkMandSchenk;
+    int rc = 0;
+    for (int i = 0; rc == 0; ++i) {
+        LinkMandSchenk* link = nullptr;
+        const int r = links.Get(link, i);
+        if (r == kMapSetEnde) break;
+        if (r != 0) rc = r;
+        if (!link) continue;
+        if (link->Nennt(eigentuemer, schenkungsNr)) {
+            u.alterLink = link->GetObject();
+            u.altePosition = i;
+            rc = links.Delete();
+            break;
+        }
+        links.Unget(link);
+    }
+    return rc == 0 ? u.von->StoreMap(1, 0) : rc;
+}
+
+// The gift's new link in the project it goes to. 0, or the code.
+int LegeLinkAn(LinkUmzug& u, int eigentuemer, int schenkungsNr) {
+    u.nach.emplace(u.projekte[1], 1);
+    MapBase* m = nullptr;
+    u.nach->m_objSetLinkMandSchenk.CreateNewMap(m, true, false);
+    auto* link = static_cast<LinkMandSchenk*>(m);
+    if (!link) return -1;
+    link->m_MandantenNrEigentuemer = eigentuemer;
+    link->m_SchenkungsNr = schenkungsNr;
+    u.neuerLink = link->GetObject();
+    return u.nach->StoreMap(1, 0);
+}
+
+// Nothing of a failed move stays in memory either: what is still queued for the next save is
+// the projects as they are in the file.
+void NimmUmzugZurueck(LinkUmzug& u) {
+    if (u.nach && u.neuerLink) {
+        LinkMandSchenkCSet& links = u.nach->m_objSetLinkMandSchenk;
+        for (int i = links.GetNum() - 1; i >= 0; --i) {
+            LinkMandSchenk* link = nullptr;
+            if (links.Get(link, i) != 0 || !link) continue;
+            if (link->GetObject() == u.neuerLink) {
+                links.Delete();
+                break;
+            }
+            links.Unget(link);
+        }
+    }
+    if (u.von && u.alterLink && u.alterLink->IsDeleted()) {
+        u.alterLink->GetBase()->Undelete({u.alterLink});
+        if (StSubObjectMengeEintrag* eintrag = u.von->m_objSetLinkMandSchenk.GetEintrag()) {
+            eintrag->Elements().Insert(u.altePosition, u.alterLink);
+            eintrag->MarkChanged();
+        }
+    }
+    if (u.von) u.von->RefreshMap();
+    if (u.nach) u.nach->RefreshMap();
+}
 }  // namespace
 
 int SchenkMainApp::SearchForSchenkungen(unsigned mandantenNr, StFormularDimension*& projekt) {
@@ -82,6 +168,50 @@ int SchenkMainApp::SearchForSchenkungen(Mandant* mandant, unsigned mandantenNr, 
     }
     if (!projekt && mandantenNr != 0) Meldung(kNichtErreichbar);
     return 0;
+}
+
+bool SchenkMainApp::SperreUmzugsProjekte(unsigned alt, unsigned neu, StFormularDimension* (&projekte)[2], std::string& fehler) {
+    const unsigned nummern[2] = {alt, neu};
+    for (int i = 0; i < 2; ++i) {
+        // The owner's own project holds the gift itself, no link.
+        if (nummern[i] == 0 || nummern[i] == static_cast<unsigned>(m_pSchenkung->m_MandantenNrEigentuemer)) continue;
+        SearchForSchenkungen(nummern[i], projekte[i]);
+        if (!projekte[i]) {
+            fehler = "Das Schenkungsprojekt des Mandanten " + std::to_string(nummern[i]) + " ist nicht erreichbar.";
+            for (auto*& p : projekte) {
+                if (p) PtUnlockObject(p, kSchreiben);
+                Aufgeben(p, nullptr);
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+int SchenkMainApp::VerschiebeSchenkung(unsigned alt, unsigned neu, std::string& fehler) {
+    if (!m_pSchenkung) {
+        fehler = "Es ist keine Schenkung geöffnet.";
+        return -1;
+    }
+    // Both gift projects write-locked first: a project another user holds stops the move before
+    // anything changed.
+    LinkUmzug u;
+    if (!SperreUmzugsProjekte(alt, neu, u.projekte, fehler)) return -1;
+    const int eigentuemer = m_pSchenkung->m_MandantenNrEigentuemer, nr = m_pSchenkung->m_SchenkungsNr;
+    int rc = u.projekte[0] ? NimmLinkHeraus(u, eigentuemer, nr) : 0;
+    if (rc == 0 && u.projekte[1]) rc = LegeLinkAn(u, eigentuemer, nr);
+    if (rc == 0) {
+        const benvar::Status st = GetGlobalStoreList()->Store();
+        if (!st.ok()) {
+            rc = -1;
+            fehler = st.message;
+        }
+    }
+    if (rc != 0) NimmUmzugZurueck(u);
+    GibUmzugsProjekteZurueck(u);
+    if (rc != 0 && fehler.empty())
+        fehler = "Die Verknüpfung der Schenkung konnte nicht geändert werden (Fehler " + std::to_string(rc) + ").";
+    return rc == 0 ? 0 : -1;
 }
 
 int SchenkMainApp::RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned mandantenNr, int schenkungsNr) {

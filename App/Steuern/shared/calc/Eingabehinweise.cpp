@@ -25,54 +25,77 @@ benvar::Status Fehler(int rc) {
     return rc == 0 ? benvar::Status() : benvar::Status::Error(rc, "Ein Datensatz konnte nicht gelesen werden.");
 }
 
+// What the plot's first building lacks for the valuation method chosen (only while the value is
+// computed, not entered by hand).
+void GebaeudeHinweise(const GrundstueckHinweisEingabe& e, GrundstueckHinweisErgebnis& r) {
+    namespace g = gespeichert;
+    const std::string& os = e.ortStrasse;
+    const int art = e.art;
+    const int bewertung = e.bewertung;
+    const bool ertragOderSach = bewertung == g::ArtDerBewertung::Ertragswert || bewertung == g::ArtDerBewertung::Sachwert;
+    // 0 is the code of a building whose kind was not entered (both type tables).
+    if (ertragOderSach && art == g::ArtDesGrundstuecks::Bebaut && e.artDerBebauung == g::ArtDerBebauung2009::Keine)
+        r.Hinweis(BlattText::ArtDerBebauungFehlt, os);
+    // The date of readiness only where the method counts the building's age: a flat valued by
+    // comparison (§ 183 BewG) takes its value from comparable sales, without it.
+    if (e.bezugsfertigLeer && bewertung != g::ArtDerBewertung::Vergleichswert &&
+        (art == g::ArtDesGrundstuecks::Bebaut || art == g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund))
+        r.Hinweis(BlattText::BezugsfertigkeitFehlt, os);
+    // The rental residential property is row 2 of the 2009 type table; the 2016 table gives
+    // that row to the two-family house (ArtDerBebauung2016::FreistehendesZweifamilienhaus).
+    if (bewertung == g::ArtDerBewertung::Sachwert && e.artDerBebauung == g::ArtDerBebauung2009::Mietwohngrundstueck)
+        r.Hinweis(BlattText::MietwohnErtragswert);
+    // The standard level is asked of the 2007 rules' residential kinds, the rows below the
+    // garages of the 2009 table; it is typed with the first flat, so a building without any
+    // has none either.
+    if (bewertung == g::ArtDerBewertung::Sachwert && e.sachwert2007 && (!e.mitRaum || e.ausstattung == 0) &&
+        e.artDerBebauung < g::ArtDerBebauung2009::KleingarageFreistehend)
+        r.Hinweis(BlattText::AusstattungFehlt, os);
+}
+
+// The heritable building right of a plot of that kind: its end, and the building's share.
+void ErbbaurechtHinweise(const GrundstueckHinweisEingabe& e, GrundstueckHinweisErgebnis& r) {
+    namespace g = gespeichert;
+    if (e.erbbaurechtEndeLeer &&
+        (e.sonstigeAngaben == g::SonstigeAngaben::Erbbaurecht || e.sonstigeAngaben == g::SonstigeAngaben::ErbbaurechtBelastet))
+        r.Hinweis(e.recht2009 ? BlattText::ErbbaurechtEndeFehlt2009 : BlattText::ErbbaurechtEndeFehlt);
+    if (e.erbbaurechtEndeVorStichtag) r.Hinweis(BlattText::ErbbaurechtEndetVorStichtag, e.ortStrasse);
+    if (e.gebaeudewertanteilUngenau) {
+        r.Hinweis(BlattText::GebaeudewertanteilUngenau);
+        r.Hinweis(BlattText::GebaeudewertanteilUngenau2);
+    }
+}
+
+// Does the kind of plot fit what was entered? One hint at most: the first step that finds a
+// misfit decides.
+bool ArtPasstNichtZurEingabe(const GrundstueckHinweisEingabe& e) {
+    namespace g = gespeichert;
+    const int art = e.art;
+    if (art != g::ArtDesGrundstuecks::ImZustandDerBebauung) {
+        if (e.herstellkostenBSP != 0 || e.herstellkostenFertig != 0 || e.fertigstellungsgrad != 0) return true;
+        if (art != g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund && e.sonstigeAngaben != 0) return true;
+    } else if (e.sonstigeAngaben != 0) {
+        return true;
+    }
+    if (e.bewertung != g::ArtDerBewertung::Sonderfall) return e.ansatz != 0;
+    // A dated building on land entered as not built-up.
+    return art == g::ArtDesGrundstuecks::Unbebaut && e.mitGebaeude && e.gebaeudeDatiert;
+}
+
 }  // namespace
 
 GrundstueckHinweisErgebnis GrundstueckHinweise(const GrundstueckHinweisEingabe& e) {
     namespace g = gespeichert;
     GrundstueckHinweisErgebnis r;
     const std::string& os = e.ortStrasse;
-    const int art = e.art;
-    const int bewertung = e.bewertung;
 
     if (e.gemeinerWert != 0 && e.verkehrswert == 0) r.Hinweis(BlattText::GemeinerWertOhneWert, os);
     if (e.verkehrswert > e.grundstueckswertCalc) {
         r.Hinweis(BlattText::VerkehrswertUeberGrundbesitzwert, os);
         r.Hinweis(BlattText::VerkehrswertSelbstErmittelt);
     }
-    if (e.grundstueckswertManuell == 0 && e.mitGebaeude) {
-        const bool ertragOderSach = bewertung == g::ArtDerBewertung::Ertragswert || bewertung == g::ArtDerBewertung::Sachwert;
-        // 0 is the code of a building whose kind was not entered (both type tables).
-        if (ertragOderSach && art == g::ArtDesGrundstuecks::Bebaut && e.artDerBebauung == g::ArtDerBebauung2009::Keine)
-            r.Hinweis(BlattText::ArtDerBebauungFehlt, os);
-        // The date of readiness only where the method counts the building's age: a flat valued by
-        // comparison (§ 183 BewG) takes its value from comparable sales, without it.
-        if (e.bezugsfertigLeer && bewertung != g::ArtDerBewertung::Vergleichswert &&
-            (art == g::ArtDesGrundstuecks::Bebaut || art == g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund))
-            r.Hinweis(BlattText::BezugsfertigkeitFehlt, os);
-        // The rental residential property is row 2 of the 2009 type table; the 2016 table gives
-        // that row to the two-family house (ArtDerBebauung2016::FreistehendesZweifamilienhaus).
-        if (bewertung == g::ArtDerBewertung::Sachwert && e.artDerBebauung == g::ArtDerBebauung2009::Mietwohngrundstueck)
-            r.Hinweis(BlattText::MietwohnErtragswert);
-        // The standard level is asked of the 2007 rules' residential kinds, the rows below the
-        // garages of the 2009 table; it is typed with the first flat, so a building without any
-        // has none either.
-        if (bewertung == g::ArtDerBewertung::Sachwert && e.sachwert2007 && (!e.mitRaum || e.ausstattung == 0) &&
-            e.artDerBebauung < g::ArtDerBebauung2009::KleingarageFreistehend)
-            r.Hinweis(BlattText::AusstattungFehlt, os);
-    }
-    if (art == g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) {
-        if (e.erbbaurechtEndeLeer &&
-            (e.sonstigeAngaben == g::SonstigeAngaben::Erbbaurecht || e.sonstigeAngaben == g::SonstigeAngaben::ErbbaurechtBelastet))
-            r.Hinweis(e.recht2009 ? BlattText::ErbbaurechtEndeFehlt2009 : BlattText::ErbbaurechtEndeFehlt);
-        if (e.erbbaurechtEndeVorStichtag) r.Hinweis(BlattText::ErbbaurechtEndetVorStichtag, os);
-        if (e.gebaeudewertanteilUngenau) {
-            r.Hinweis(BlattText::GebaeudewertanteilUngenau);
-            r.Hinweis(BlattText::GebaeudewertanteilUngenau2);
-        }
-    }
-
-    // A dated building on land entered as not built-up.
-    const bool gebaeudeFlag = art == g::ArtDesGrundstuecks::Unbebaut && e.mitGebaeude && e.gebaeudeDatiert;
+    if (e.grundstueckswertManuell == 0 && e.mitGebaeude) GebaeudeHinweise(e, r);
+    if (e.art == g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund) ErbbaurechtHinweise(e, r);
 
     r.fehlwert = e.fehlenderTabellenwert.empty() ? std::string() : e.fehlenderTabellenwert + " (Grundstück " + os + ")";
     r.fehlwertStelle = r.hinweise.size();
@@ -82,22 +105,10 @@ GrundstueckHinweisErgebnis GrundstueckHinweise(const GrundstueckHinweisEingabe& 
         r.Hinweis(BlattText::GrundstueckswertManuell, {os, Betragstext(e.grundstueckswertManuell, e.waehrung)});
     for (double w : e.bodenrichtwerteManuell) r.Hinweis(BlattText::BodenrichtwertManuell, {os, Betragstext(w, e.waehrung)});
 
-    // Does the kind of plot fit what was entered? One hint at most: the first step that finds a
-    // misfit decides.
-    const auto passtNicht = [&] {
-        if (art != g::ArtDesGrundstuecks::ImZustandDerBebauung) {
-            if (e.herstellkostenBSP != 0 || e.herstellkostenFertig != 0 || e.fertigstellungsgrad != 0) return true;
-            if (art != g::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund && e.sonstigeAngaben != 0) return true;
-        } else if (e.sonstigeAngaben != 0) {
-            return true;
-        }
-        if (bewertung != g::ArtDerBewertung::Sonderfall) return e.ansatz != 0;
-        return gebaeudeFlag;
-    };
-    if (passtNicht()) r.Hinweis(BlattText::GrundstuecksartPasstNicht, os);
+    if (ArtPasstNichtZurEingabe(e)) r.Hinweis(BlattText::GrundstuecksartPasstNicht, os);
     if (e.gebaeude >= 2) r.Hinweis(BlattText::Einlageblatt, os);
 
-    r.mischverfahren = bewertung == g::ArtDerBewertung::Mischverfahren && art != g::ArtDesGrundstuecks::Unbebaut;
+    r.mischverfahren = e.bewertung == g::ArtDerBewertung::Mischverfahren && e.art != g::ArtDesGrundstuecks::Unbebaut;
     return r;
 }
 

@@ -6,12 +6,18 @@
 
 namespace {
 namespace FA = FormIds::FAANLEG;
+using FD = CSteuerFinanzamtAnlegenDlg;
+using AmtAngaben = dolmar::FinanzamtAngaben;
 
-// The fields and the office's entries they hold, in one table.
-const std::pair<int, std::string dolmar::FinanzamtAngaben::*> kFelder[] = {
-    {FA::Nummer, &dolmar::FinanzamtAngaben::nummer}, {FA::Name, &dolmar::FinanzamtAngaben::name},
-    {FA::Name2, &dolmar::FinanzamtAngaben::name2},   {FA::Strasse, &dolmar::FinanzamtAngaben::strasse},
-    {FA::PLZ, &dolmar::FinanzamtAngaben::plz},       {FA::Ort, &dolmar::FinanzamtAngaben::ort},
+const CTBindung<FD> kFinanzamtFelder[] = {
+    Bindung::Text<FD>(FA::Nummer, &FD::m_Nummer),   Bindung::Text<FD>(FA::Name, &FD::m_Name), Bindung::Text<FD>(FA::Name2, &FD::m_Name2),
+    Bindung::Text<FD>(FA::Strasse, &FD::m_Strasse), Bindung::Text<FD>(FA::PLZ, &FD::m_PLZ),   Bindung::Text<FD>(FA::Ort, &FD::m_Ort),
+};
+
+// The dialog's fields and the office's entries they stand for.
+const std::pair<PtString FD::*, std::string AmtAngaben::*> kFinanzamtAngaben[] = {
+    {&FD::m_Nummer, &AmtAngaben::nummer},   {&FD::m_Name, &AmtAngaben::name}, {&FD::m_Name2, &AmtAngaben::name2},
+    {&FD::m_Strasse, &AmtAngaben::strasse}, {&FD::m_PLZ, &AmtAngaben::plz},   {&FD::m_Ort, &AmtAngaben::ort},
 };
 
 std::string Getrimmt(const std::string& s) {
@@ -21,34 +27,29 @@ std::string Getrimmt(const std::string& s) {
 }
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CSteuerFinanzamtAnlegenDlg, CDialog)
+BEGIN_MESSAGE_MAP(CSteuerFinanzamtAnlegenDlg, CTDialog)
 ON_COMMAND(IDOK, OnOK)
 END_MESSAGE_MAP()
 
 CSteuerFinanzamtAnlegenDlg::CSteuerFinanzamtAnlegenDlg(PtBase* stamm, const std::string& vorgabe, CWnd* parent)
-    : CNDialog(FA::kFormFile, parent), m_pStamm(stamm) {
+    : CTTabellenDialog(FA::kFormFile, parent, kFinanzamtFelder, {FA::Hinweis}), m_pStamm(stamm) {
     const std::string text = Getrimmt(vorgabe);
     const bool nummer = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     (nummer ? m_Angaben.nummer : m_Angaben.name) = text;
-}
-
-std::vector<int> CSteuerFinanzamtAnlegenDlg::GetGebundeneIds() const {
-    std::vector<int> ids{FA::Hinweis};
-    for (const auto& [id, feld] : kFelder) ids.push_back(id);
-    return ids;
+    for (const auto& [feld, angabe] : kFinanzamtAngaben) this->*feld = PtString((m_Angaben.*angabe).c_str());
 }
 
 BOOL CSteuerFinanzamtAnlegenDlg::OnInitDialog() {
     SetWindowText("Finanzamt anlegen");
-    for (const auto& [id, feld] : kFelder) SetFormItemText(id, m_Angaben.*feld);
     // The cursor where the first entry is missing.
     SetFocusItem(m_Angaben.nummer.empty() ? FA::Nummer : FA::Name);
-    return CNDialog::OnInitDialog();
+    return CTDialog::OnInitDialog();
 }
 
 void CSteuerFinanzamtAnlegenDlg::OnOK() {
-    dolmar::FinanzamtAngaben a = m_Angaben;
-    for (const auto& [id, feld] : kFelder) a.*feld = Getrimmt(GetFormItemText(id));
+    if (!UpdateData(TRUE)) return;
+    AmtAngaben a = m_Angaben;
+    for (const auto& [feld, angabe] : kFinanzamtAngaben) a.*angabe = Getrimmt((this->*feld).Str());
     if (const benvar::Status st = dolmar::SchreibeFinanzamt(m_pStamm, a); !st.ok()) {
         UiService::Get().MessageBox(st.message, "Finanzamt anlegen", MB_OK | MB_ICONWARNING);
         return;
