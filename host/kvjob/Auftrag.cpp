@@ -50,7 +50,8 @@ const Option kOptionen[] = {
 constexpr const char* kHilfeKopf =
     "Aufruf: kvjob [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI]\n"
     "             [DATENBANK]\n"
-    "       kvjob --demo-schenkung [--ausgabe DATEI]\n"
+    "       kvjob --demo-schenkung [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI]\n"
+    "             [--docx DATEI]\n"
     "       kvjob --help | --version\n"
     "\n"
     "Berechnet die Erbschaft- oder Schenkungsteuer der aktuellen Erklärungsalternative einer\n"

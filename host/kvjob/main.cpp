@@ -7,7 +7,8 @@
 //   kvjob [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI] [DATENBANK]
 //                                           DATENBANK defaults to
 //                                           $XDG_DATA_HOME/kordavel/erklaerung.kvdb
-//   kvjob --demo-schenkung [--ausgabe DATEI]  the gift demonstration in
+//   kvjob --demo-schenkung [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI]
+//                                           the gift demonstration in
 //                                           $XDG_DATA_HOME/kordavel/schenkung.kvdb
 //   kvjob --help | --version
 //

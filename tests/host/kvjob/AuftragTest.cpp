@@ -78,4 +78,18 @@ TEST(AuftragHilfe, NenntJedeOption) {
     EXPECT_EQ(hilfe.rfind("Aufruf: kvjob", 0), 0u);
 }
 
+// The demonstration gift is given out as a declaration is: its form of a call names the same
+// outputs (the manual shows the forms as the help gives them).
+TEST(AuftragHilfe, DieDemonstrationNenntIhreAusgaben) {
+    const std::string hilfe = kvjob::Hilfetext();
+    const size_t ab = hilfe.find("kvjob --demo-schenkung");
+    ASSERT_NE(ab, std::string::npos);
+    std::string form;
+    for (size_t i = ab; i < hilfe.size() && hilfe.compare(i, 2, "\n\n") != 0 && hilfe.compare(i, 14, "\n       kvjob ") != 0; ++i)
+        form += hilfe[i];
+    for (const char* teil : {"[--ausgabe DATEI]", "[--pdf DATEI [--email ADRESSEN]]", "[--odt DATEI]", "[--docx DATEI]"})
+        EXPECT_NE(form.find(teil), std::string::npos) << teil << " fehlt in: " << form;
+    EXPECT_EQ(form.find("DATENBANK"), std::string::npos) << form;
+}
+
 }  // namespace
