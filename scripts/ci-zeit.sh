@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures the test command (scripts/test.sh) as CI runs it: a fresh clone of a commit in a
 # temporary folder, pinned to two cores, without the compiler cache. Prints the time of each
-# step, the whole run's clock and processor time, and the machine's load before and after: on a
-# busy machine the clock says little, the processor time divided by two says more.
+# step, the whole run's clock and processor time, the number of compile steps of the build, and
+# the machine's load before and after: on a busy machine the clock says little, the processor
+# time divided by two says more.
 # Usage: scripts/ci-zeit.sh [commit]   (default HEAD; changes not committed are not measured)
 #   KV_CI_KERNE=0,1   the cores to run on (taskset list)
 #   KV_CI_BEHALTEN=1  keeps the clone; the run's full output stays beside it (<folder>.log)
@@ -32,6 +33,10 @@ status=0
     bash scripts/test.sh) >"$protokoll" 2>&1 || status=$?
 echo "Last nachher: $(cut -d' ' -f1-3 /proc/loadavg)"
 grep -E '^(Schritt |Gesamt: )' "$protokoll" || true
+# The compile steps of the program's build (C and C++ sources, the unity batches counted once).
+if [ -f "$ziel/repo/build/build.ninja" ]; then
+    echo "Übersetzungsschritte (build/): $(ninja -C "$ziel/repo/build" -t targets all | grep -cE ': (CXX|C)_COMPILER__' || true)"
+fi
 if [ "$status" -ne 0 ]; then
     echo "Der Testbefehl ist fehlgeschlagen ($status); die Ausgabe steht in $protokoll." >&2
     exit "$status"

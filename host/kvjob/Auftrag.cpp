@@ -38,14 +38,14 @@ struct Option {
 const Option kOptionen[] = {
     {"--ausgabe", nullptr, "DATEI", [](Auftrag& a) { return &a.m_Ausgabe; }, nullptr, Auftrag::kRechnen, kBerechnung | kBeispiel, nullptr,
      "schreibt Berechnungsblatt und Hinweise in DATEI statt auf die Ausgabe"},
-    {"--pdf", nullptr, "DATEI", [](Auftrag& a) { return &a.m_Ziele.m_Pdf; }, nullptr, Auftrag::kRechnen, kBerechnung, nullptr,
+    {"--pdf", nullptr, "DATEI", [](Auftrag& a) { return &a.m_Ziele.m_Pdf; }, nullptr, Auftrag::kRechnen, kBerechnung | kBeispiel, nullptr,
      "schreibt das Berechnungsblatt als PDF in DATEI und die Hinweise\n"
      "daneben in DATEI-Hinweise.pdf (z. B. blatt.pdf und blatt-Hinweise.pdf)"},
-    {"--odt", nullptr, "DATEI", [](Auftrag& a) { return &a.m_Ziele.m_Odt; }, nullptr, Auftrag::kRechnen, kBerechnung, nullptr,
+    {"--odt", nullptr, "DATEI", [](Auftrag& a) { return &a.m_Ziele.m_Odt; }, nullptr, Auftrag::kRechnen, kBerechnung | kBeispiel, nullptr,
      "schreibt das Berechnungsblatt als OpenDocument-Text (.odt)"},
-    {"--docx", nullptr, "DATEI", [](Auftrag& a) { return &a.m_Ziele.m_Docx; }, nullptr, Auftrag::kRechnen, kBerechnung, nullptr,
+    {"--docx", nullptr, "DATEI", [](Auftrag& a) { return &a.m_Ziele.m_Docx; }, nullptr, Auftrag::kRechnen, kBerechnung | kBeispiel, nullptr,
      "schreibt das Berechnungsblatt als Word-Dokument (.docx)"},
-    {"--email", nullptr, "ADRESSEN", [](Auftrag& a) { return &a.m_Ziele.m_EMail; }, nullptr, Auftrag::kRechnen, kBerechnung, "--pdf",
+    {"--email", nullptr, "ADRESSEN", [](Auftrag& a) { return &a.m_Ziele.m_EMail; }, nullptr, Auftrag::kRechnen, kBerechnung | kBeispiel, "--pdf",
      "sendet die PDF-Dateien von --pdf an die Adressen (durch ; getrennt):\n"
      "die Nachricht liegt als DATEI.eml neben dem PDF und geht an das\n"
      "E-Mail-Programm aus app.ini ([EMail] Programm), wenn eines eingestellt ist",

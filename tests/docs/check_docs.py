@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 # Checks that README.md and docs/*.md name only what the program has: command-line options
-# (against `varnel --help` and `kvjob --help`), paths (against the source and build trees), the
-# variables and switches KV_... and VARNEL_... (against the sources), keys
-# "Strg+..." and menu chains "Menü › Eintrag" (against the command tables and the main window),
-# and that no "not built" list names a command the smoke run reaches.
-# Usage: check_docs.py --quelle SRC --bau BUILD --varnel VARNEL --kvjob KVJOB [--doku FILE...]
+# (against `varnel --help` and `kvjob --help`, each program's own where a line names one) and the
+# forms of a call of kvjob (against the lines "Aufruf:" of its help), paths (against the source
+# and build trees), the variables and switches KV_... and VARNEL_... (against the sources), the
+# settings "[Abschnitt] Schlüssel" (against what the program's sources read), keys "Strg+..." and
+# menu chains "Menü › Eintrag" (against the command tables and the main window), and that no "not
+# built" list names a command the smoke run reaches. The pages for users name only the pictures
+# shipped in docs/bilder/, no test's source and no folder the tests write; no page states a build
+# figure (compile steps, build or test minutes) by hand: those change with every commit and are
+# measured by scripts/ci-zeit.sh.
+# Usage: check_docs.py --quelle SRC --bau BUILD --varnel VARNEL --kvjob KVJOB [--doku FILE... [--benutzerseite]]
 import argparse
 import glob
 import os
@@ -44,6 +49,21 @@ STANDARDTASTEN = {
 DEUTSCHE_TASTEN = [("Strg", "Ctrl"), ("Umschalt", "Shift"), ("Bild↓", "PgDown"), ("Bild↑", "PgUp"),
                    ("Bild ab", "PgDown"), ("Bild auf", "PgUp"), ("Pos1", "Home"), ("Ende", "End"), ("Entf", "Del")]
 QT_TASTEN = {"PageDown": "PgDown", "PageUp": "PgUp", "Delete": "Del"}
+
+# The pages a user reads (the others are for developers).
+BENUTZERSEITEN = {"README.md", "docs/benutzung.md", "docs/recht.md"}
+
+# A build figure written by hand: compile steps, processor seconds, minutes of a build or a test
+# run, what a run took, the day it was measured. A limit is no measurement, nor is a load average.
+MESSWERTE = [
+    re.compile(r"\d[\d,.]*\s*(compile steps|Übersetzungsschritte|processor seconds|Prozessorsekunden)", re.I),
+    re.compile(r"\b\d[\d,.]*\s*(minutes|Minuten)\b", re.I),
+    re.compile(r"\b(took|dauerte)\s+(about\s+|etwa\s+)?\d", re.I),
+    re.compile(r"\b(measured|counted|gemessen|gezählt)\b[^.]*\b\d{1,2}\.\d{1,2}\.\d{4}", re.I),
+]
+# The page of measurements: each figure there comes with the run of the script that measured it.
+MESSSEITEN = {"docs/leistung.md"}
+KEIN_MESSWERT = re.compile(r"\blimit|Grenze|Zeitlimit|load average|Last\b", re.I)
 
 # Headings of the lists of what the program does not do.
 NICHT_GEBAUT_TITEL = re.compile(r"not (yet )?built|not computed|does not do|nicht gebaut|noch nicht|was .* nicht", re.I)
@@ -112,13 +132,44 @@ def Tasten(quelle):
     return tasten
 
 
-def Optionen(programme):
-    optionen = set()
-    for programm in programme:
-        umgebung = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        r = subprocess.run([programm, "--help"], capture_output=True, text=True, env=umgebung)
-        optionen.update(re.findall(r"--[a-z][a-z0-9-]*", r.stdout + r.stderr))
-    return optionen
+def Hilfe(programm):
+    umgebung = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    r = subprocess.run([programm, "--help"], capture_output=True, text=True, env=umgebung)
+    return r.stdout + r.stderr
+
+
+def Optionen(hilfe):
+    return set(re.findall(r"--[a-z][a-z0-9-]*", hilfe))
+
+
+def Aufrufe(hilfe, programm):
+    # The forms of a call in the lines "Aufruf:" of a help: "Aufruf: kvjob A" and, indented
+    # below it, "kvjob B" (a form of its own) or "C" (the line before it goes on).
+    formen, im_aufruf = [], False
+    for zeile in hilfe.splitlines():
+        if zeile.startswith("Aufruf:"):
+            im_aufruf = True
+            zeile = zeile[len("Aufruf:"):]
+        elif not im_aufruf or not zeile.strip():
+            im_aufruf = False
+            continue
+        text = " ".join(zeile.split())
+        if text.startswith(programm + " ") or text == programm or not formen:
+            formen.append(text)
+        else:
+            formen[-1] += " " + text
+    return {f for f in formen if f.startswith(programm)}
+
+
+def Einstellungen(quelle):
+    # What the program reads of its settings: per source file of the program (not of the tests),
+    # the string literals in it; a setting counts as read where one file names section and key.
+    dateien = []
+    for ordner in ("App", "host", "platform", "db"):
+        for pfad in glob.glob(os.path.join(quelle, ordner, "**", "*.[ch]*"), recursive=True):
+            if pfad.endswith((".cpp", ".h")):
+                dateien.append(set(Zeichenketten(LeseText(pfad))))
+    return dateien
 
 
 def NichtGebaut(quelle):
@@ -130,7 +181,11 @@ class Pruefung:
     def __init__(self, a):
         self.quelle = os.path.abspath(a.quelle)
         self.bau = os.path.abspath(a.bau)
-        self.optionen = Optionen([a.varnel, a.kvjob])
+        hilfe_varnel, hilfe_kvjob = Hilfe(a.varnel), Hilfe(a.kvjob)
+        self.optionen_von = {"varnel": Optionen(hilfe_varnel), "kvjob": Optionen(hilfe_kvjob)}
+        self.optionen = self.optionen_von["varnel"] | self.optionen_von["kvjob"]
+        self.aufrufe_kvjob = Aufrufe(hilfe_kvjob, "kvjob")
+        self.einstellungen = Einstellungen(self.quelle)
         self.eintraege, self.menues = Menuetexte(self.quelle)
         self.tasten = Tasten(self.quelle)
         self.nicht_gebaut = NichtGebaut(self.quelle)
@@ -141,12 +196,18 @@ class Pruefung:
             LeseText(p) for p in glob.glob(os.path.join(self.quelle, "**", "*"), recursive=True)
             if p.endswith((".cpp", ".h", ".sh", ".py", ".cmake", "CMakeLists.txt")) and "/build" not in p[len(self.quelle):]
             and os.path.isfile(p))
+        self.benutzerseiten = a.benutzerseite
         self.fehler = []
 
     def Fehler(self, datei, nr, text):
         self.fehler.append(f"{os.path.relpath(datei, self.quelle)}:{nr}: {text}")
 
     def Option(self, datei, nr, option, zeile):
+        # A line that names one of the two programs (and not the other) names its options.
+        genannt = [p for p in self.optionen_von if re.search(r"(?<![\w-])" + p + r"(?![\w-])", zeile)]
+        if len(genannt) == 1 and option in self.optionen and option not in self.optionen_von[genannt[0]]:
+            self.Fehler(datei, nr, f"Option {option} gibt es nicht in {genannt[0]} --help")
+            return
         if option in self.optionen or option in FREMDE_OPTIONEN:
             return
         # An option of one of our scripts is named with the script on the same line.
@@ -192,6 +253,36 @@ class Pruefung:
         if not glob.glob(os.path.join(self.quelle, pfad.rstrip("/"))):
             self.Fehler(datei, nr, f"Pfad {pfad} gibt es nicht")
 
+    def Benutzerseite(self, datei):
+        return self.benutzerseiten or os.path.relpath(datei, self.quelle) in BENUTZERSEITEN
+
+    def Bild(self, datei, nr, name):
+        # A user has the pictures the manual ships, not those a test wrote into a build folder.
+        if not os.path.isfile(os.path.join(self.quelle, "docs", "bilder", os.path.basename(name))):
+            self.Fehler(datei, nr, f"Bild {name} liegt nicht in docs/bilder/")
+
+    def Einstellung(self, datei, nr, abschnitt, schluessel):
+        a, k = abschnitt, schluessel
+        if not any(a in literale and k in literale for literale in self.einstellungen):
+            self.Fehler(datei, nr, f"Einstellung [{a}] {k} liest das Programm nicht")
+
+    def Aufruf(self, datei, nr, zeile):
+        form = " ".join(zeile.split("#")[0].split())
+        if form not in self.aufrufe_kvjob:
+            self.Fehler(datei, nr, f"Aufruf \"{form}\" steht nicht so in kvjob --help")
+
+    def Messwert(self, datei, nr, zeile):
+        if os.path.relpath(datei, self.quelle) in MESSSEITEN:
+            return
+        for satz in re.split(r"(?<=[.;:])\s+", zeile):
+            if KEIN_MESSWERT.search(satz):
+                continue
+            for muster in MESSWERTE:
+                m = muster.search(satz)
+                if m:
+                    self.Fehler(datei, nr, f"\"{m.group(0)}\" ist ein Messwert von Hand (scripts/ci-zeit.sh misst ihn)")
+                    return
+
     def Bildschirmfoto(self, datei, nr, name):
         # The tests number their screenshots ("NN-name.png", "schenkung-NN-name.png") and make
         # some names from their case tables: every word of the name stands in a test's source.
@@ -227,12 +318,29 @@ class Pruefung:
     def Datei(self, datei):
         nicht_gebaut = False
         im_code = False
+        aufrufe = False  # in a block of shell lines
+        benutzer = self.Benutzerseite(datei)
         zeilen = LeseText(datei).splitlines()
         for nr, zeile in enumerate(zeilen, 1):
             if zeile.startswith("```"):
                 im_code = not im_code
+                aufrufe = im_code and zeile.strip() in ("```sh", "```bash")
             if zeile.startswith("#"):
                 nicht_gebaut = bool(NICHT_GEBAUT_TITEL.search(zeile))
+            if aufrufe and re.match(r"kvjob(\s|$)", zeile):
+                self.Aufruf(datei, nr, zeile)
+            self.Messwert(datei, nr, zeile)
+            for abschnitt, schluessel in re.findall(r"`\[(\w+)\] (\w+)`", zeile):
+                self.Einstellung(datei, nr, abschnitt, schluessel)
+            tabelle = re.match(r"\| `(\w+)` \| ((?:`\w+`(?:, )?)+) \|", zeile)
+            if tabelle:
+                for schluessel in re.findall(r"`(\w+)`", tabelle.group(2)):
+                    self.Einstellung(datei, nr, tabelle.group(1), schluessel)
+            if benutzer:
+                for name in re.findall(r"[\w.…-]+\.png", zeile):
+                    self.Bild(datei, nr, name)
+                for pfad in re.findall(r"(?<![\w/.-])(tests/[\w./-]*|build/artefacts[\w./-]*)", zeile):
+                    self.Fehler(datei, nr, f"{pfad}: ein Test oder was er schreibt gehört nicht in die Seiten für Benutzer")
             for option in re.findall(r"(?<![\w-])--[a-z][a-z0-9_-]*", zeile):
                 self.Option(datei, nr, option, zeile)
             for variable in re.findall(r"(?<![\w])((?:KV|VARNEL)_[A-Z0-9_]+)", zeile):
@@ -263,6 +371,7 @@ def main():
     p.add_argument("--varnel", required=True)
     p.add_argument("--kvjob", required=True)
     p.add_argument("--doku", nargs="*")
+    p.add_argument("--benutzerseite", action="store_true", help="the pages of --doku are pages for users")
     a = p.parse_args()
     pruefung = Pruefung(a)
     dateien = a.doku or [os.path.join(pruefung.quelle, "README.md")] + sorted(glob.glob(os.path.join(pruefung.quelle, "docs", "*.md")))
@@ -273,7 +382,7 @@ def main():
     if pruefung.fehler:
         print(f"{len(pruefung.fehler)} Angaben der Dokumentation stimmen nicht mit dem Programm überein.")
         return 1
-    print(f"{len(dateien)} Dateien geprüft: jede Option, jeder Pfad, jede Taste und jeder Menüeintrag besteht.")
+    print(f"{len(dateien)} Dateien geprüft: jede Option, jeder Aufruf, jeder Pfad, jede Einstellung, jede Taste und jeder Menüeintrag besteht.")
     return 0
 
 

@@ -133,7 +133,8 @@ TEST(AuftragHilfe, Aufrufzeilen) {
     EXPECT_EQ(kvjob::Aufrufzeilen(),
               "Aufruf: kvjob [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI]\n"
               "             [DATENBANK]\n"
-              "       kvjob --demo-schenkung [--ausgabe DATEI]\n"
+              "       kvjob --demo-schenkung [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI]\n"
+              "            [--docx DATEI]\n"
               "       kvjob --help | --version\n");
     EXPECT_EQ(kvjob::Hilfetext().rfind(kvjob::Aufrufzeilen(), 0), 0u);
 }
@@ -164,6 +165,20 @@ TEST(AuftragHilfe, ProgrammZeigtUeberallDieselbenAufrufzeilen) {
         EXPECT_NE(l.err.find(kvjob::Aufrufzeilen()), std::string::npos) << l.err;
     }
     EXPECT_TRUE(std::filesystem::is_empty(daten)) << "a usage error makes no database";
+}
+
+// The demonstration gift is given out as a declaration is: its form of a call names the same
+// outputs (the manual shows the forms as the help gives them).
+TEST(AuftragHilfe, DieDemonstrationNenntIhreAusgaben) {
+    const std::string hilfe = kvjob::Hilfetext();
+    const size_t ab = hilfe.find("kvjob --demo-schenkung");
+    ASSERT_NE(ab, std::string::npos);
+    std::string form;
+    for (size_t i = ab; i < hilfe.size() && hilfe.compare(i, 2, "\n\n") != 0 && hilfe.compare(i, 14, "\n       kvjob ") != 0; ++i)
+        form += hilfe[i];
+    for (const char* teil : {"[--ausgabe DATEI]", "[--pdf DATEI [--email ADRESSEN]]", "[--odt DATEI]", "[--docx DATEI]"})
+        EXPECT_NE(form.find(teil), std::string::npos) << teil << " fehlt in: " << form;
+    EXPECT_EQ(form.find("DATENBANK"), std::string::npos) << form;
 }
 
 }  // namespace

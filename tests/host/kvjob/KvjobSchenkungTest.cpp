@@ -74,6 +74,11 @@ TEST_F(KvjobSchenkung, DemoUndGespeicherteSchenkung) {
     const kvtest::Programmlauf benannt = Starte({m_Daten + "/kordavel/schenkung.kvdb"});
     ASSERT_EQ(benannt.rc, 0) << benannt.err;
     EXPECT_EQ(Blatt(benannt.out), blatt);
+
+    // The demonstration takes the outputs of any declaration, as its form of a call says.
+    const kvtest::Programmlauf dokument = Starte({"--demo-schenkung", "--odt", m_Dir + "/demo.odt"});
+    ASSERT_EQ(dokument.rc, 0) << dokument.err;
+    EXPECT_NE(ZipTeil(m_Dir + "/demo.odt", "content.xml").find("festzusetzende Schenkungsteuer"), std::string::npos);
 }
 
 TEST_F(KvjobSchenkung, PdfUndDokumenteDerSchenkung) {

@@ -136,20 +136,25 @@ TEST_F(VarnelBerechnungAusgaben, EMailThroughTheSendWindowAndTheWordProcessor) {
     EXPECT_EQ(m_Ui.m_Shown[0], "Die Berechnung wurde nicht gestartet.");
     EXPECT_FALSE(std::filesystem::exists(m_Dir + "/post2"));
 
-    // The word processor: the document under the name chosen, opened for the user.
+    // The word processor: the document under the name chosen, of the kind its ending names (the
+    // only way to a Word document), opened for the user.
     std::vector<std::vector<std::string>> gestartet;
     JK_SetzeProgrammstart([&](const std::vector<std::string>& argv, const std::string&, std::string&) {
         gestartet.push_back(argv);
         return 0;
     });
-    const std::string odt = m_Dir + "/Bescheid.odt";
-    m_Ui.m_Dateien = {odt};
-    m_Ui.m_Shown.clear();
-    w.WorkId(1031);
-    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
-    EXPECT_EQ(m_Ui.m_Shown[0], "Die Berechnung wurde in die Datei " + odt + " geschrieben.");
-    EXPECT_EQ(gestartet, (std::vector<std::vector<std::string>>{{"xdg-open", odt}}));
-    EXPECT_TRUE(std::filesystem::exists(odt));
+    for (const auto& [name, hauptteil] : {std::pair{"Bescheid.odt", "content.xml"}, {"Bescheid.docx", "word/document.xml"}}) {
+        const std::string datei = m_Dir + "/" + name;
+        gestartet.clear();
+        m_Ui.m_Dateien = {datei};
+        m_Ui.m_Shown.clear();
+        w.WorkId(1031);
+        ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+        EXPECT_EQ(m_Ui.m_Shown[0], "Die Berechnung wurde in die Datei " + datei + " geschrieben.");
+        EXPECT_EQ(gestartet, (std::vector<std::vector<std::string>>{{"xdg-open", datei}}));
+        // The package's part names stand unpacked in its directory.
+        EXPECT_NE(Inhalt(datei).find(hauptteil), std::string::npos) << name;
+    }
 }
 
 // Auswertung › Erläuterungen with the calculation window in front: the command computes the

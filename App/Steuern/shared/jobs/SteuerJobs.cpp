@@ -179,11 +179,11 @@ int CSteuerJKCalcPropManager::PreStartJob(JK_JobStartParam& p) {
             m_bDrucken = true;  // plain printing
             return 0;
         }
-        // The word processor: the sheet as a document in the job's folder.
+        // The word processor: the sheet as a document in the job's folder, OpenDocument unless
+        // the caller names another file (its ending decides the kind).
         if (WaehleAusgabeordner(p, ordner, "in die Textverarbeitung") != 0) return -1;
-        const bool docx = exwel::Settings("varnel").GetString("Textverarbeitung", "Format") == "docx";
         m_bTextverarbeitung = true;
-        m_Dateien = {{"Berechnung", ordner + (docx ? "Berechnung.docx" : "Berechnung.odt")}};
+        m_Dateien = {{"Berechnung", ordner + "Berechnung.odt"}};
         p.m_Ausgabedateien = SchreibeDateiPaare(m_Dateien);
         return 0;
     }

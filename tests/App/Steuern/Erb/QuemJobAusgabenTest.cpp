@@ -266,7 +266,8 @@ TEST_F(QuemJobAusgaben, EMailWithoutSenderStopsFirstAndAMailProgramPastItsTimeIs
 }
 
 // The word processor (neither files nor e-mail asked for): the sheet as a document of the
-// header template, in the job's folder, opened when someone attends; .docx when set.
+// header template, in the job's folder, opened when someone attends; OpenDocument unless the
+// caller names a .docx file (as Berechnung ausgeben does with the file chosen).
 TEST_F(QuemJobAusgaben, WordProcessorDocumentFromTheHeaderTemplate) {
     CQuemJKCalcPropManager* m = Job();
     ASSERT_NE(m, nullptr);
@@ -277,23 +278,31 @@ TEST_F(QuemJobAusgaben, WordProcessorDocumentFromTheHeaderTemplate) {
         return 0;
     });
     struct Fall {
-        const char* format;
+        const char* benannt;  // the file the caller names, or null for the job's own
         bool unbeaufsichtigt;
         const char* datei;
         const char* teil;
         const char* tabelle;
     };
-    const Fall faelle[] = {{"", false, "Berechnung.odt", "content.xml", "<table:table "},
-                           {"docx", true, "Berechnung.docx", "word/document.xml", "<w:tbl>"}};
+    const Fall faelle[] = {{nullptr, false, "Berechnung.odt", "content.xml", "<table:table "},
+                           {"Blatt.docx", true, "Blatt.docx", "word/document.xml", "<w:tbl>"}};
     for (const Fall& f : faelle) {
         gestartet.clear();
-        Setze("Textverarbeitung", "Format", f.format);
         JK_JobStartParam p;
         p.m_bUnbeaufsichtigt = f.unbeaufsichtigt;
         p.m_Ausgabeordner = m_Dir + "/wort";
         p.m_nPostbuch = 1;
         p.m_PostbuchText = "Berechnung";
-        ASSERT_EQ(Lauf(*m, p), 0) << f.datei;
+        const int rc = m->PreStartJob(p);
+        ASSERT_EQ(rc, 0) << f.datei;
+        if (f.benannt) {
+            auto paare = LeseDateiPaare(p.m_Ausgabedateien);
+            for (auto& [titel, pfad] : paare)
+                if (titel == "Berechnung") pfad = m_Dir + "/wort/" + f.benannt;
+            p.m_Ausgabedateien = SchreibeDateiPaare(paare);
+        }
+        m->StartJob(p);
+        m->PostStartJob(p);
         EXPECT_TRUE(p.m_Meldungen.empty()) << p.m_Meldungen.front();
         const std::string datei = m_Dir + "/wort/" + f.datei;
         const std::string xml = JobDokumentTeil(datei, f.teil);
