@@ -36,7 +36,6 @@ public:
 
     template <class... A>
     explicit Entlastung2009Ansicht(A&&... basis) : T::Basis(std::forward<A>(basis)...) {
-        using namespace entlastung2009;
         for (int id : {T::Ids::AbzugsbetragJa, T::Ids::AbzugsbetragNein, T::Ids::VeraeussertJa, T::Ids::VeraeussertNein})
             this->OnCmd(id, [this, id] { OnClickJaNein(id); });
         this->OnCmd(T::Ids::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });

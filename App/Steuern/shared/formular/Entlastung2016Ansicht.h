@@ -48,7 +48,6 @@ public:
 
     template <class... A>
     explicit Entlastung2016Ansicht(A&&... basis) : T::Basis(std::forward<A>(basis)...) {
-        using namespace entlastung2016;
         for (int id : {T::Ids::Vorwegabschlag, T::kAbzugsbetrag, T::Ids::Schwellenwert}) this->OnCmd(id, [this, id] { OnClickMarke(id); });
         this->OnCmd(T::Ids::ReinvestJa, [this] { OnClickReinvest(true); });
         this->OnCmd(T::Ids::ReinvestNein, [this] { OnClickReinvest(false); });
