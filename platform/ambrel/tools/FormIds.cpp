@@ -1,5 +1,6 @@
 // Build-time generator of a module's control-id header from its form files: for each form a
-// namespace named after the file, with one constant per named item. Reading the files here
+// namespace named after the file, with one constant per named item, and the same constants as
+// the struct Ids in it. Reading the files here
 // also refuses a faulty form file at build time rather than when a user opens the dialog.
 //
 //   ambrel_formids OUTPUT.h [--include=OTHER.h] FORM.RRC...
@@ -51,6 +52,12 @@ int main(int argc, char** argv) {
         out << "inline constexpr const char* kFormFile = \"*" << std::filesystem::path(argv[i]).filename().string() << "\";\n";
         for (const CNItemSpec& item : spec.m_Items)
             if (!item.m_Name.empty()) out << "inline constexpr int " << item.m_Name << " = " << item.m_nID << ";\n";
+        // The same names as a type: a module's traits give a shared template the form by it
+        // (using Ids = FormIds::<form>::Ids), and a name the form lacks does not compile.
+        out << "struct Ids {\n";
+        for (const CNItemSpec& item : spec.m_Items)
+            if (!item.m_Name.empty()) out << "    static constexpr int " << item.m_Name << " = " << item.m_nID << ";\n";
+        out << "};\n";
         out << "}  // namespace " << Namespace(argv[i]) << "\n";
     }
     out << "\n}  // namespace FormIds\n";

@@ -8,12 +8,14 @@
 #include "ERBStErklAlternative.h"
 #include "Familienheim2009Ansicht.h"
 #include "QuemAnlageAnsicht.h"
+#include "QuemFormIds.h"
 
 // The heir's family home: the heir stepped to, his acquirer row in the plot, and whether his
 // relationship may apply; the share value in whole euros.
 struct QuemFamilienheim2009 {
     using Basis = CQuemAnlageFormView;
     using Dokument = CQuemP13_1_2009Document;
+    using Ids = FormIds::ERB_FAMILIENHEIM12_1::Ids;
     static constexpr auto kStichtag = &ERBStErklAlternative::m_Besteuerungszeitpunkt;
     static constexpr bool kAnteilwertAlsBetrag = false;
     static ERBStErklAlternative* AlternativeVon(Dokument& doc) { return doc.GetERBStErklAlternative(); }

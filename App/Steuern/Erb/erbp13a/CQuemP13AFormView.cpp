@@ -74,8 +74,8 @@ const entlastungalt::Seite<ERBErben> kQuemAltSeite = {
     // dialog left it.
     .anzeige = entlastungalt::Folge<ERBErben>(
         {{{Art::Zahl, AE::LfdNr, &ERBErben::m_nErwerberNr}, {Art::Zahl, AE::BVWert2009, &ERBErben::m_P13aSonstigeErwerbeAuto}},
-         entlastungalt::FreibetragZeilen<ERBErben>()}),
-    .werte = entlastungalt::Folge<ERBErben>({entlastungalt::VerzichtZeilen<ERBErben>(), kQuemAltVermoegen}),
+         entlastungalt::FreibetragZeilen<QuemEntlastungAlt>()}),
+    .werte = entlastungalt::Folge<ERBErben>({entlastungalt::VerzichtZeilen<QuemEntlastungAlt>(), kQuemAltVermoegen}),
     .spiegel = kQuemAltSpiegel,
     .p19Werte = kQuemAltFrueher,
     // The office of the earlier relieved acquisition is not among them: the heir record has no

@@ -8,6 +8,7 @@
 #include "CQuemP13ADocument.h"
 #include "EntlastungAltAnsicht.h"
 #include "QuemFormBasis.h"
+#include "QuemFormIds.h"
 
 // The heir's annex: two columns (by inheritance, otherwise), the plain numbers of the § 19a
 // copies and the values of 85 % from 2007 on.
@@ -15,7 +16,11 @@ struct QuemEntlastungAlt {
     using Basis = CQuemFormView;
     using Dokument = CQuemP13ADocument;
     using Person = ERBErben;
+    using Ids = FormIds::anlent_1::Ids;
     static constexpr const char* kFormFile = "*anlent_1.RRC";
+    // The values of 85 % stand in the column of the inheritance.
+    static constexpr int kBVWert85 = Ids::BVWertErbanfall85, kLaFoWert85 = Ids::LaFoWertErbanfall85, kKapWert85 = Ids::KapWertErbanfall85;
+    static constexpr bool kHinweise = false;
     static ERBErben* PersonVon(Dokument& doc) { return doc.GetErwerber(); }
     static unsigned short& Manuell(ERBErben& e);
     static bool Recht2009(Dokument& doc);

@@ -5,9 +5,11 @@
 #include "Anlagezeilen.h"
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
+#include "QuemFormIds.h"
 
 struct QuemEntlastungPerson {
     using Person = ERBErben;
+    using Ids = FormIds::ERB_ENTLASTUNG12_1::Ids;
     static constexpr anlage::Art kPaar = anlage::Art::JaNeinOffen;
     static constexpr double ERBErben::*kVeraeussertAnteil = &ERBErben::m_P13abVeraeussertAnteil;
     static constexpr bool kWahlFolgtAbzug = false;

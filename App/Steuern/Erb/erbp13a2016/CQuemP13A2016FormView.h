@@ -15,6 +15,8 @@
 struct QuemEntlastung2016 {
     using Basis = CQuemP13A2009FormView;
     using Person = ERBErben;
+    using Ids = FormIds::ERB_ENTLASTUNG16_1::Ids;
+    static constexpr int kAbzugsbetrag = Ids::Abzugsbetrag;
     static constexpr auto kSchwellenwertWert = &ERBErben::m_P13abSchwellenwertWert;
     static constexpr entlastung2016::VerwaltungFelder kVerwaltung = {
         FormIds::ERB_ENTLASTUNG16_1::Verwaltungsvermoegen, FormIds::ERB_ENTLASTUNG16_1::JungesVerwaltungsvermoegen,

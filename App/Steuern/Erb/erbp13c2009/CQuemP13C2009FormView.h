@@ -5,6 +5,7 @@
 #include "CQuemP13C2009Document.h"
 #include "ERBStErklAlternative.h"
 #include "QuemAnlageAnsicht.h"
+#include "QuemFormIds.h"
 #include "Vermietet2009Ansicht.h"
 
 // The acquirer shown is the one at the current step of the determination; the user may be asked
@@ -12,6 +13,7 @@
 struct QuemVermietet {
     using Basis = CQuemAnlageFormView;
     using Dokument = CQuemP13C2009Document;
+    using Ids = FormIds::VERMIETET_1::Ids;
     static constexpr auto kStichtag = &ERBStErklAlternative::m_Besteuerungszeitpunkt;
     static ERBStErklAlternative* AlternativeVon(Dokument& doc) { return doc.GetERBStErklAlternative(); }
     static ERBSNKErwerber* ErwerberVon(Dokument& doc, bool laden) { return doc.GetErwerber(laden); }

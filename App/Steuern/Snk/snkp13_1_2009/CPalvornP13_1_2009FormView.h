@@ -6,6 +6,7 @@
 #include "CPalvornP13C2009FormView.h"
 #include "CPalvornP13_1_2009Document.h"
 #include "Familienheim2009Ansicht.h"
+#include "PalvornFormIds.h"
 #include "SchenkStErklAlternative.h"
 
 // The recipient's family home: the one acquirer row of the gift, shown only with that row;
@@ -13,6 +14,7 @@
 struct PalvornFamilienheim2009 {
     using Basis = CPalvornP13C2009FormView;
     using Dokument = CPalvornP13_1_2009Document;
+    using Ids = FormIds::SNK_FAMILIENHEIM12_1::Ids;
     static constexpr auto kStichtag = &SchenkStErklAlternative::m_SchenkungsDatum;
     static constexpr bool kAnteilwertAlsBetrag = true;
     static SchenkStErklAlternative* AlternativeVon(Dokument& doc) { return doc.GetSchenkStErklAlternative(); }

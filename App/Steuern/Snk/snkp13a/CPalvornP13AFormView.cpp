@@ -68,10 +68,10 @@ const entlastungalt::Seite<SchenkPerson> kPalvornAltSeite = {
     // The allowance claimed with its office (a "nein" empties the office), the renunciations and
     // the division, then the assets.
     .werte = entlastungalt::Folge<SchenkPerson>(
-        {entlastungalt::FreibetragZeilen<SchenkPerson>(
+        {entlastungalt::FreibetragZeilen<PalvornEntlastungAlt>(
              {AE::P13FreibetragNein, AE::FreibetragFinanzamt, AE::FreibetragSteuernummer, AE::FreibetragFinanzamtWahl},
              {AE::FreibetragFinanzamt, AE::FreibetragSteuernummer}),
-         entlastungalt::VerzichtZeilen<SchenkPerson>(), kPalvornAltVermoegen}),
+         entlastungalt::VerzichtZeilen<PalvornEntlastungAlt>(), kPalvornAltVermoegen}),
     .spiegel = kPalvornAltSpiegel,
     .p19Werte = kPalvornAltFrueher,
     .manuell = {AE::Firma,

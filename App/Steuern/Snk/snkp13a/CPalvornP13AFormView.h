@@ -8,6 +8,7 @@
 
 #include "CPalvornP13ADocument.h"
 #include "EntlastungAltAnsicht.h"
+#include "PalvornFormIds.h"
 
 class Finanzamt;
 class SchenkPerson;
@@ -18,7 +19,10 @@ struct PalvornEntlastungAlt {
     using Basis = CPalvornFormView;
     using Dokument = CPalvornP13ADocument;
     using Person = SchenkPerson;
+    using Ids = FormIds::snkent_1::Ids;
     static constexpr const char* kFormFile = CPalvornP13ADocument::kFormFile;
+    static constexpr int kBVWert85 = Ids::BVWert85, kLaFoWert85 = Ids::LaFoWert85, kKapWert85 = Ids::KapWert85;
+    static constexpr bool kHinweise = true;
     static SchenkPerson* PersonVon(Dokument& doc) { return doc.GetErwerber(); }
     static unsigned short& Manuell(SchenkPerson& p);
     static bool Recht2009(Dokument& doc) { return doc.Recht2009(); }

@@ -4,11 +4,13 @@
 // the date of the gift.
 #pragma once
 #include "Anlagezeilen.h"
+#include "PalvornFormIds.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
 
 struct PalvornEntlastungPerson {
     using Person = SchenkPerson;
+    using Ids = FormIds::SNK_ENTLASTUNG12_1::Ids;
     static constexpr anlage::Art kPaar = anlage::Art::JaNein;
     static constexpr double SchenkPerson::*kVeraeussertAnteil = &SchenkPerson::m_P13abVeraeussertProzent;
     static constexpr bool kWahlFolgtAbzug = true;

@@ -4,6 +4,7 @@
 // from it.
 #pragma once
 #include "CPalvornP13C2009Document.h"
+#include "PalvornFormIds.h"
 #include "SchenkStErklAlternative.h"
 #include "Vermietet2009Ansicht.h"
 
@@ -12,6 +13,7 @@
 struct PalvornVermietet {
     using Basis = CPalvornGrundstueckAnlageAnsicht;
     using Dokument = CPalvornGrundstueckAnlageDocument;
+    using Ids = FormIds::SNKVERMIETET_1::Ids;
     static constexpr auto kStichtag = &SchenkStErklAlternative::m_SchenkungsDatum;
     static SchenkStErklAlternative* AlternativeVon(Dokument& doc) { return doc.GetSchenkStErklAlternative(); }
     static ERBSNKErwerber* ErwerberVon(Dokument& doc, bool /*laden*/) { return doc.GetERBSNKErwerber(); }

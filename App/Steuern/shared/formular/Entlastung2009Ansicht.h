@@ -2,15 +2,9 @@
 // person's yes/no answers (deduction amount, sale) and the tax office that granted the deduction
 // amount, chosen from the list or typed. The module's view derives from it and lists its pages
 // as binding tables (Entlastung2009Seiten.h).
-// The module traits type adds to the person traits (Entlastung2009Person.h):
-//   using Basis = ...;        the module's form view the annex view is built on
-//   using Dokument = ...;     the annex's document
-//   static Person* PersonVon(Dokument&);      the person the page shows
-//   static Person* PersonFrisch(Dokument&);   the same, looked up anew before a typed office
-//   static bool HatErklaerung(Dokument&);     a declaration is open to write the office to
-//   static constexpr bool kLeerLoeschtFA;     an emptied office field forgets the office kept
-//   static double LiesBetrag(CSteuerFormView&, int id);   the amount typed into item `id`
+// The module traits type states the contract Entlastung2009Traits below.
 #pragma once
+#include <concepts>
 #include <string>
 #include <utility>
 
@@ -18,7 +12,23 @@
 #include "Entlastung2009Seiten.h"
 #include "dervint/TDX.h"
 
+// What a module's traits type `T` gives the view besides the person's part (PersonTraits) and
+// the pages' (SeitenTraits):
+//   using Basis = ...;        the module's form view the annex view is built on
+//   static Person* PersonFrisch(Dokument&);   the person, looked up anew before a typed office
+//   static bool HatErklaerung(Dokument&);     a declaration is open to write the office to
+//   static constexpr bool kLeerLoeschtFA;     an emptied office field forgets the office kept
+//   static double LiesBetrag(CSteuerFormView&, int id);   the amount typed into item `id`
 template <class T>
+concept Entlastung2009Traits = entlastung2009::SeitenTraits<T> && requires(typename T::Dokument& doc, CSteuerFormView& v, int id) {
+    requires std::derived_from<typename T::Basis, CSteuerFormView>;
+    { T::PersonFrisch(doc) } -> std::same_as<typename T::Person*>;
+    { T::HatErklaerung(doc) } -> std::same_as<bool>;
+    requires anlage::Konstante<decltype(T::kLeerLoeschtFA), bool>;
+    { T::LiesBetrag(v, id) } -> std::same_as<double>;
+};
+
+template <Entlastung2009Traits T>
 class Entlastung2009Ansicht : public T::Basis {
 public:
     using Person = typename T::Person;
@@ -26,10 +36,9 @@ public:
 
     template <class... A>
     explicit Entlastung2009Ansicht(A&&... basis) : T::Basis(std::forward<A>(basis)...) {
-        using namespace entlastung2009;
-        for (int id : {kAbzugsbetragJa, kAbzugsbetragNein, kVeraeussertJa, kVeraeussertNein})
+        for (int id : {T::Ids::AbzugsbetragJa, T::Ids::AbzugsbetragNein, T::Ids::VeraeussertJa, T::Ids::VeraeussertNein})
             this->OnCmd(id, [this, id] { OnClickJaNein(id); });
-        this->OnCmd(kAbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
+        this->OnCmd(T::Ids::AbzugsbetragFinanzamtWahl, [this] { OnClickAbzugsbetragFinanzamt(); });
     }
 
     Dokument* GetP13Document() const { return dynamic_cast<Dokument*>(this->GetDocument()); }
@@ -37,12 +46,12 @@ public:
     void OnEditChange(int id) override {
         if (this->IsReadOnly()) return;
         if (Dokument* doc = GetP13Document()) doc->UserModified(1);
-        if (id == entlastung2009::kAbzugsbetragFinanzamt) m_bFAGeaendert = true;
+        if (id == T::Ids::AbzugsbetragFinanzamt) m_bFAGeaendert = true;
     }
 
     void OnFeldVerlassen(int id) override {
-        if (id == entlastung2009::kVerwaltungsvermoegen || id == entlastung2009::kVerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
-        if (id == entlastung2009::kAbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
+        if (id == T::Ids::Verwaltungsvermoegen || id == T::Ids::VerwaltungsvermoegenEnthalten) UpdateQuoteVerwVerm();
+        if (id == T::Ids::AbzugsbetragFinanzamt) OnKFAbzugsbetragFinanzamt();
     }
 
     // The quota of administrative assets of a farm, by the figure typed, when 20644 or 20651 is
@@ -50,8 +59,8 @@ public:
     void UpdateQuoteVerwVerm() {
         Dokument* doc = GetP13Document();
         if (!doc || !doc->GetERBSNKBBW202009()) return;
-        const double wert = T::LiesBetrag(*this, entlastung2009::kVerwaltungsvermoegen);
-        this->SetResultItem(entlastung2009::kQuoteVerwaltungsvermoegen, entlastung2009::Anteilig(wert, 100, doc->GetAnteilwert()));
+        const double wert = T::LiesBetrag(*this, T::Ids::Verwaltungsvermoegen);
+        this->SetResultItem(T::Ids::QuoteVerwaltungsvermoegen, entlastung2009::Anteilig(wert, 100, doc->GetAnteilwert()));
     }
 
     // A click on a box of the yes/no pairs (deduction amount, sale).
@@ -77,13 +86,13 @@ public:
         m_bFAGeaendert = false;
         Dokument* doc = GetP13Document();
         if (!doc) return;
-        const std::string text = this->GetFormItemText(entlastung2009::kAbzugsbetragFinanzamt);
+        const std::string text = this->GetFormItemText(T::Ids::AbzugsbetragFinanzamt);
         if (T::kLeerLoeschtFA && text.empty()) {
             // The office cleared: no office is named any more.
             if (Person* p = T::PersonFrisch(*doc)) p->m_P13abAbzugsbetragFinanzamtID = "";
             return;
         }
-        entlastung2009::AbzugsFAGetippt(
+        entlastung2009::AbzugsFAGetippt<T>(
             *this, text, [doc] { return T::PersonFrisch(*doc); }, [this](Finanzamt* fa) { SetAbzugsbetragFA(fa); }, m_FAVorgabe);
     }
 
@@ -91,7 +100,7 @@ public:
     void SetAbzugsbetragFA(Finanzamt* fa) {
         Dokument* doc = GetP13Document();
         if (!doc || !fa) return;
-        entlastung2009::UebernimmAbzugsFA(*this, *fa, T::PersonVon(*doc), this->m_SteuerNrFormat);
+        entlastung2009::UebernimmAbzugsFA<T>(*this, *fa, T::PersonVon(*doc), this->m_SteuerNrFormat);
         m_bFAGeaendert = false;
         doc->UserModified(1);
     }
@@ -102,10 +111,10 @@ public:
     // nothing typed.
     void TauscheAntworten(CDataExchange* pDX, Person* p) {
         if (!p) return;
-        const bool maske = !pDX->m_bSaveAndValidate && this->FindItem(entlastung2009::kAbzugsbetragSteuernummer);
+        const bool maske = !pDX->m_bSaveAndValidate && this->FindItem(T::Ids::AbzugsbetragSteuernummer);
         if (maske) {
             this->m_SteuerNrFormat = entlastung2009::AbzugsFAFormat(*p);
-            this->SetFormItemMask(entlastung2009::kAbzugsbetragSteuernummer, this->m_SteuerNrFormat);
+            this->SetFormItemMask(T::Ids::AbzugsbetragSteuernummer, this->m_SteuerNrFormat);
         }
         anlage::Tausche(pDX, *this, Antworten(), *p);
         if (maske) m_bFAGeaendert = false;

@@ -1,16 +1,14 @@
 // The acquirer's answers on the relief annex of the 2009 law (§§ 13a, 13b ErbStG 2009): the
 // option of full relief, the deduction amount with the tax office that granted it and a sale
-// within the holding period. Both modules' form files give them the same control ids; the person
-// record differs (the heir, the recipient of a gift), and a module traits type names it:
-//   using Person = ...;                       the record holding the answers
-//   static constexpr anlage::Art kPaar;       how its yes/no pairs are shown (JaNein, JaNeinOffen)
-//   static constexpr double Person::*kVeraeussertAnteil;   the share sold
-//   static constexpr bool kWahlFolgtAbzug;    the tax-office list button follows the deduction
-//   static constexpr PtDate <alternative>::*kStichtag;   the taxation date of the head
+// within the holding period. Both modules' form files name the items alike; the person record
+// differs (the heir, the recipient of a gift), and a module traits type names it and the form
+// (the contract PersonTraits below).
 #pragma once
+#include <concepts>
 #include <string>
 #include <vector>
 
+#include "AnlageTraits.h"
 #include "Anlagezeilen.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/Finanzamt.h"
@@ -18,38 +16,51 @@
 
 namespace entlastung2009 {
 
-inline constexpr int kOptionsverschonung = 20743;
-inline constexpr int kAbzugsbetragJa = 20760, kAbzugsbetragNein = 20761, kAbzugsbetragFinanzamt = 20762, kAbzugsbetragFinanzamtWahl = 10522,
-                     kAbzugsbetragDatum = 20763, kAbzugsbetragSteuernummer = 20764;
-inline constexpr int kVeraeussertJa = 20770, kVeraeussertNein = 20771, kVeraeussertDatum = 20773, kVeraeussertAnteil = 20774;
+// What the person's part of a module's traits type `T` gives:
+//   using Person = ...;                       the record holding the answers
+//   using Ids = FormIds::<form>::Ids;         the generated names of the form's items
+//   static constexpr anlage::Art kPaar;       how its yes/no pairs are shown (JaNein, JaNeinOffen)
+//   static constexpr double Person::*kVeraeussertAnteil;   the share sold
+//   static constexpr bool kWahlFolgtAbzug;    the tax-office list button follows the deduction
+//   static constexpr PtDate <alternative>::*kStichtag;   the taxation date of the head
+template <class T>
+concept PersonTraits = requires {
+    typename T::Person;
+    requires anlage::FormNamen<typename T::Ids>;
+    requires anlage::Konstante<decltype(T::kPaar), anlage::Art>;
+    requires anlage::Konstante<decltype(T::kVeraeussertAnteil), double T::Person::*>;
+    requires anlage::Konstante<decltype(T::kWahlFolgtAbzug), bool>;
+    requires anlage::DatumGlied<decltype(T::kStichtag)>;
+};
 
 // The rows of the answers, in the order the page exchanges them.
-template <class T>
+template <PersonTraits T>
 const std::vector<anlage::Zeile<typename T::Person>>& PersonZeilen() {
     using P = typename T::Person;
     using anlage::Art;
     static const std::vector<anlage::Zeile<P>> zeilen = [] {
-        std::vector<int> abzugFolgen = {kAbzugsbetragNein, kAbzugsbetragFinanzamt, kAbzugsbetragDatum, kAbzugsbetragSteuernummer};
-        if (T::kWahlFolgtAbzug) abzugFolgen.push_back(kAbzugsbetragFinanzamtWahl);
+        std::vector<int> abzugFolgen = {T::Ids::AbzugsbetragNein, T::Ids::AbzugsbetragFinanzamt, T::Ids::AbzugsbetragDatum,
+                                        T::Ids::AbzugsbetragSteuernummer};
+        if (T::kWahlFolgtAbzug) abzugFolgen.push_back(T::Ids::AbzugsbetragFinanzamtWahl);
         return std::vector<anlage::Zeile<P>>{
-            {Art::Ja, kOptionsverschonung, &P::m_P13abOptionsverschonung},
+            {Art::Ja, T::Ids::Optionsverschonung, &P::m_P13abOptionsverschonung},
             {T::kPaar,
-             kAbzugsbetragJa,
+             T::Ids::AbzugsbetragJa,
              &P::m_P13abAbzugsbetrag,
-             kAbzugsbetragNein,
+             T::Ids::AbzugsbetragNein,
              abzugFolgen,
-             {kAbzugsbetragFinanzamt, kAbzugsbetragDatum, kAbzugsbetragSteuernummer}},
+             {T::Ids::AbzugsbetragFinanzamt, T::Ids::AbzugsbetragDatum, T::Ids::AbzugsbetragSteuernummer}},
             {T::kPaar,
-             kVeraeussertJa,
+             T::Ids::VeraeussertJa,
              &P::m_P13abVeraeussert,
-             kVeraeussertNein,
-             {kVeraeussertNein, kVeraeussertDatum, kVeraeussertAnteil},
-             {kVeraeussertDatum, kVeraeussertAnteil}},
-            {Art::Text, kAbzugsbetragFinanzamt, &P::m_P13abAbzugsbetragFinanzamt},
-            {Art::Text, kAbzugsbetragSteuernummer, &P::m_P13abAbzugsbetragSteuernummer},
-            {Art::Datum, kAbzugsbetragDatum, &P::m_P13abAbzugsbetragDatum},
-            {Art::Datum, kVeraeussertDatum, &P::m_P13abVeraeussertDatum},
-            {Art::Prozent, kVeraeussertAnteil, T::kVeraeussertAnteil},
+             T::Ids::VeraeussertNein,
+             {T::Ids::VeraeussertNein, T::Ids::VeraeussertDatum, T::Ids::VeraeussertAnteil},
+             {T::Ids::VeraeussertDatum, T::Ids::VeraeussertAnteil}},
+            {Art::Text, T::Ids::AbzugsbetragFinanzamt, &P::m_P13abAbzugsbetragFinanzamt},
+            {Art::Text, T::Ids::AbzugsbetragSteuernummer, &P::m_P13abAbzugsbetragSteuernummer},
+            {Art::Datum, T::Ids::AbzugsbetragDatum, &P::m_P13abAbzugsbetragDatum},
+            {Art::Datum, T::Ids::VeraeussertDatum, &P::m_P13abVeraeussertDatum},
+            {Art::Prozent, T::Ids::VeraeussertAnteil, T::kVeraeussertAnteil},
         };
     }();
     return zeilen;
@@ -57,9 +68,9 @@ const std::vector<anlage::Zeile<typename T::Person>>& PersonZeilen() {
 
 // The tax office that granted the deduction amount, `fa`: its number and name into the person's
 // members (none: only the form), its name into the item, its tax-number format (a default
-// without one) into `format` and the tax number's mask.
-template <class P>
-void UebernimmAbzugsFA(CSteuerFormView& v, Finanzamt& fa, P* person, std::string& format) {
+// without one) into `format` and the tax number's mask (`T`: the module's traits).
+template <class T>
+void UebernimmAbzugsFA(CSteuerFormView& v, Finanzamt& fa, typename T::Person* person, std::string& format) {
     PtString name1, name2;
     fa.getNamen(name1, name2);
     if (person) {
@@ -67,8 +78,8 @@ void UebernimmAbzugsFA(CSteuerFormView& v, Finanzamt& fa, P* person, std::string
         person->m_P13abAbzugsbetragFinanzamt = name1;
     }
     format = fa.GetSteuerNrFormat().IsEmpty() ? "999 999 999 999" : fa.GetSteuerNrFormat().Str();
-    v.SetFormItemMask(kAbzugsbetragSteuernummer, format);
-    v.SetFormItemText(kAbzugsbetragFinanzamt, name1.Str());
+    v.SetFormItemMask(T::Ids::AbzugsbetragSteuernummer, format);
+    v.SetFormItemText(T::Ids::AbzugsbetragFinanzamt, name1.Str());
 }
 
 // The tax-number picture of the office that granted the deduction amount, found by the office
@@ -90,16 +101,16 @@ std::string AbzugsFAFormat(const P& person) {
 // The office typed as `text`: digits search it by number, other text by name; exactly one found
 // is taken (`nimm`). Else the item shows the office kept in the person (`person()`) again (only
 // when something was typed), and the list opens with the text as its search (`suche`).
-template <class HolePerson, class Nimm>
+template <class T, class HolePerson, class Nimm>
 void AbzugsFAGetippt(CSteuerFormView& v, const std::string& text, HolePerson person, Nimm nimm, std::string& suche) {
     Finanzamt* fa = nullptr;
     const long treffer = IsNumeric(PtString(text)) ? v.FindFANumber(fa, PtString(text)) : v.FindFABezeichnung(fa, PtString(text));
     if (treffer == 1 && fa) {
         nimm(fa);
     } else {
-        if (auto* p = person(); p && !text.empty()) v.SetFormItemText(kAbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt.Str());
+        if (auto* p = person(); p && !text.empty()) v.SetFormItemText(T::Ids::AbzugsbetragFinanzamt, p->m_P13abAbzugsbetragFinanzamt.Str());
         suche = text;
-        v.OnCommand(kAbzugsbetragFinanzamtWahl);
+        v.OnCommand(T::Ids::AbzugsbetragFinanzamtWahl);
     }
     if (fa) fa->Release(-1, -1);
 }

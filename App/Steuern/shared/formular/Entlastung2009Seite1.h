@@ -16,7 +16,7 @@ namespace entlastung2009 {
 
 inline constexpr int kSchuldenLaFo = 23294, kSchuldenBV = 23295, kSchuldenKapG = 19335;
 inline constexpr int kAusgangslohnsumme = 20744, kBeschaeftigte = 20745, kVerwaltungsvermoegen = 20644,
-                     kVerwaltungsvermoegenEnthalten = 20651, kQuoteVerwaltungsvermoegen = 20742;
+                     kVerwaltungsvermoegenEnthalten = 20651;
 
 // The acquirer's debts tied to the farm, the business and the corporation.
 const std::vector<anlage::Zeile<ERBSNKErwerber>>& SchuldenZeilen();

@@ -2,9 +2,8 @@
 // the page in the order it exchanges them. A part is rows over one record the page finds (a
 // record it lacks skips the part), items shown from a record when the page loads, or a step of
 // the module's own where rows cannot say it; the enabled states come from the same parts. The
-// module's view lists its pages over its traits type (Entlastung2009Ansicht.h), which adds:
-//   static ERBSNKErwerber* ErwerberFuer(Dokument&, bool fragen);  the acquirer's row of the page
-//   static <alternative>* Alternative(Dokument&);                  the declaration of the head
+// module's view lists its pages over its traits type (Entlastung2009Ansicht.h), which adds what
+// the contract SeitenTraits below states.
 #pragma once
 #include <functional>
 #include <optional>
@@ -19,6 +18,18 @@
 #include "dervint/TDX.h"
 
 namespace entlastung2009 {
+
+// What a module's traits type `T` gives the pages besides its person's part (PersonTraits):
+//   using Dokument = ...;                                          the annex's document
+//   static Person* PersonVon(Dokument&);                           the person the page shows
+//   static ERBSNKErwerber* ErwerberFuer(Dokument&, bool fragen);  the acquirer's row of the page
+//   static <alternative>* Alternative(Dokument&);                  the declaration of the head
+template <class T>
+concept SeitenTraits = PersonTraits<T> && requires(typename T::Dokument& doc, bool fragen) {
+    { T::PersonVon(doc) } -> std::same_as<typename T::Person*>;
+    { T::ErwerberFuer(doc, fragen) } -> std::same_as<ERBSNKErwerber*>;
+    { T::Alternative(doc) } -> std::convertible_to<const void*>;
+};
 
 // What the parts of one exchange work on: the document, load or save, and the acquirer's row and
 // the person of the page, looked up once by the part Suche where the page looks them up.

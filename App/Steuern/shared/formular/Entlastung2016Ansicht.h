@@ -3,9 +3,22 @@
 // reinvestment after a sale, the 30 % limit of the advance deduction and the acquirer's figures
 // (administrative assets, advance deduction). The pages differ between the modules' forms: the
 // module's view derives from this and puts its pages together from these parts.
-// The module traits type names:
+// The module traits type states the contract Entlastung2016Traits below.
+#pragma once
+#include <concepts>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Anlagezeilen.h"
+#include "ERBSNKErwerber.h"
+#include "Entlastung2016Felder.h"
+#include "Entlastung2016Person.h"
+#include "mfc/Afx.h"
+
+// What a module's traits type `T` gives the view besides the person's part
+// (entlastung2016::PersonTraits):
 //   using Basis = ...;    the module's view of the 2009 annex (with GetP13Document())
-//   using Person = ...;   the record holding the answers
 //   static Person* PersonVon(Dokument&);             the person the page shows
 //   static ERBSNKErwerber* ErwerberVon(Dokument&);   the acquirer of the advance deduction
 //   static const std::vector<const std::vector<anlage::Zeile<Person>>*>& AntwortSeiten();
@@ -14,16 +27,20 @@
 //                                                     the rate typed; false: none taken
 //   static constexpr entlastung2016::VerwaltungFelder kVerwaltung;   the form's ids of the
 //                                                     acquirer's administrative assets
-#pragma once
-#include <utility>
-#include <vector>
-
-#include "Anlagezeilen.h"
-#include "ERBSNKErwerber.h"
-#include "Entlastung2016Felder.h"
-#include "mfc/Afx.h"
-
+// (Dokument: the document of Basis, as its GetP13Document() gives it.)
 template <class T>
+concept Entlastung2016Traits = entlastung2016::PersonTraits<T> &&
+    requires(std::remove_pointer_t<decltype(std::declval<const typename T::Basis&>().GetP13Document())>& doc, CSteuerFormView& v,
+             const ERBSNKErwerber& e, double& wert) {
+    requires std::derived_from<typename T::Basis, CSteuerFormView>;
+    { T::PersonVon(doc) } -> std::same_as<typename T::Person*>;
+    { T::ErwerberVon(doc) } -> std::same_as<ERBSNKErwerber*>;
+    { T::AntwortSeiten() } -> std::same_as<const std::vector<const std::vector<anlage::Zeile<typename T::Person>>*>&>;
+    { T::LiesHoehe(v, e, wert) } -> std::same_as<bool>;
+    requires anlage::Konstante<decltype(T::kVerwaltung), entlastung2016::VerwaltungFelder>;
+};
+
+template <Entlastung2016Traits T>
 class Entlastung2016Ansicht : public T::Basis {
 public:
     using Person = typename T::Person;
@@ -31,21 +48,20 @@ public:
 
     template <class... A>
     explicit Entlastung2016Ansicht(A&&... basis) : T::Basis(std::forward<A>(basis)...) {
-        using namespace entlastung2016;
-        for (int id : {kVorwegabschlag, kAbzugsbetrag, kSchwellenwert}) this->OnCmd(id, [this, id] { OnClickMarke(id); });
-        this->OnCmd(kReinvestJa, [this] { OnClickReinvest(true); });
-        this->OnCmd(kReinvestNein, [this] { OnClickReinvest(false); });
+        for (int id : {T::Ids::Vorwegabschlag, T::kAbzugsbetrag, T::Ids::Schwellenwert}) this->OnCmd(id, [this, id] { OnClickMarke(id); });
+        this->OnCmd(T::Ids::ReinvestJa, [this] { OnClickReinvest(true); });
+        this->OnCmd(T::Ids::ReinvestNein, [this] { OnClickReinvest(false); });
     }
 
     void OnFeldVerlassen(int id) override {
-        if (id == entlastung2016::kHoeheVorwegabschlag) UpdateHoeheVorwegabschlag();
+        if (id == T::Ids::HoeheVorwegabschlag) UpdateHoeheVorwegabschlag();
     }
 
     // A click on the mark of the advance deduction, the deduction amount or the threshold: the
     // items that follow it can be used with the mark and are cleared without it.
     void OnClickMarke(int id) {
         if (this->IsReadOnly()) return;
-        if (id == entlastung2016::kVorwegabschlag) anlage::MarkeKlick(*this, entlastung2016::VorwegabschlagZeile());
+        if (id == T::Ids::Vorwegabschlag) anlage::MarkeKlick(*this, entlastung2016::VorwegabschlagZeile());
         for (const auto* zeilen : T::AntwortSeiten())
             if (const auto* z = anlage::Marke(*zeilen, id)) anlage::MarkeKlick(*this, *z);
         if (auto* doc = this->GetP13Document()) doc->UserModified(1);
@@ -56,7 +72,7 @@ public:
         auto* doc = this->GetP13Document();
         if (this->IsReadOnly() || !doc) return;
         for (const auto* zeilen : T::AntwortSeiten())
-            if (const auto* paar = anlage::Paar(*zeilen, entlastung2016::kReinvestJa)) {
+            if (const auto* paar = anlage::Paar(*zeilen, T::Ids::ReinvestJa)) {
                 anlage::Klick(*this, *paar, T::PersonVon(*doc), ja);
                 break;
             }
@@ -70,7 +86,7 @@ protected:
         static const auto zeilen = entlastung2016::VerwaltungZeilen(T::kVerwaltung);
         anlage::Tausche(pDX, *this, zeilen, e);
         if (!pDX->m_bSaveAndValidate)
-            this->SetResultItem(entlastung2016::kQuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(e, anteilwert));
+            this->SetResultItem(T::Ids::QuoteVerwaltungsvermoegen, entlastung2016::QuoteVerwaltungsvermoegen(e, anteilwert));
     }
 
     // The advance deduction: its mark, the jointly held figures and the rate.
@@ -85,7 +101,7 @@ protected:
         if (e)
             anlage::FreigebenMarken(*this, entlastung2016::VorwegabschlagZeilen(), *e, rw);
         else
-            this->EnableFormItem(entlastung2016::kHoeheVorwegabschlag, 0);
+            this->EnableFormItem(T::Ids::HoeheVorwegabschlag, 0);
         entlastung2016::SperreGHV(*this, b);
     }
 
@@ -100,7 +116,7 @@ public:
         if (!T::LiesHoehe(*this, *e, wert)) return;
         if (entlastung2016::BegrenzeVorwegabschlag(wert)) {
             AfxMessageBox(kUeber30, MB_OK | MB_ICONWARNING);
-            this->SetResultItem(entlastung2016::kHoeheVorwegabschlag, wert);
+            this->SetResultItem(T::Ids::HoeheVorwegabschlag, wert);
         }
         e->m_P13abHoeheVorwegabschlag = wert;
         doc->UserModified(1);

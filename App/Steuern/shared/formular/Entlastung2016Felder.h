@@ -13,11 +13,9 @@ class ERBSNKErwerber;
 
 namespace entlastung2016 {
 
-// Items with the same ids on both modules' forms of the annex.
-inline constexpr int kVorwegabschlag = 23402, kHoeheVorwegabschlag = 23404, kQuoteVerwaltungsvermoegen = 20742;
-inline constexpr int kAbzugsbetrag = 20765, kAbzugsbetragDatum = 20763;
-inline constexpr int kSchwellenwert = 23416, kSchwellenwertDatum = 23418, kSchwellenwertWert = 23420;
-inline constexpr int kReinvestJa = 20769, kReinvestNein = 20772;
+// Items with the same ids on both modules' forms of the annex, bound by the rows here (the view
+// names them by the form's generated names).
+inline constexpr int kVorwegabschlag = 23402, kHoeheVorwegabschlag = 23404;
 
 // § 13a Abs. 9 Satz 4 ErbStG: the advance deduction for family businesses is at most 30 %.
 inline constexpr double kHoechstVorwegabschlag = 30;

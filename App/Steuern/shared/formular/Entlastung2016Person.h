@@ -3,48 +3,59 @@
 // earlier acquisitions counted in (§ 13a Abs. 1 Satz 2 ErbStG), the fade-out (§ 13c ErbStG) and
 // the deduction amount with its date. The items have the same ids on both forms; the person
 // record differs (the heir, the recipient of a gift) and names the threshold's value its own way.
-// The module traits type names:
-//   using Person = ...;                                  the record holding the answers
-//   static constexpr double Person::*kSchwellenwertWert;   the earlier acquisitions' value
+// The module traits type states the contract PersonTraits below.
 #pragma once
 #include <initializer_list>
 #include <vector>
 
+#include "AnlageTraits.h"
 #include "Anlagezeilen.h"
 #include "Entlastung2016Felder.h"
 
 namespace entlastung2016 {
 
-inline constexpr int kOptionsverschonung = 20743, kAbschmelzung = 23436;
+// What the person's part of a module's traits type `T` gives:
+//   using Person = ...;                                  the record holding the answers
+//   using Ids = FormIds::<form>::Ids;                    the generated names of the form's items
+//   static constexpr double Person::*kSchwellenwertWert;   the earlier acquisitions' value
+//   static constexpr int kAbzugsbetrag;                  the deduction amount's mark (the forms
+//                                                        name it each their own way)
+template <class T>
+concept PersonTraits = requires {
+    typename T::Person;
+    requires anlage::FormNamen<typename T::Ids>;
+    requires anlage::Konstante<decltype(T::kSchwellenwertWert), double T::Person::*>;
+    requires anlage::Konstante<decltype(T::kAbzugsbetrag), int>;
+};
 
 // The option, the threshold with its date and value, and the fade-out.
-template <class T>
+template <PersonTraits T>
 const std::vector<anlage::Zeile<typename T::Person>>& SchwellenwertZeilen() {
     using P = typename T::Person;
     using anlage::Art;
     static const std::vector<anlage::Zeile<P>> zeilen = {
-        {Art::Ja, kOptionsverschonung, &P::m_P13abOptionsverschonung},
+        {Art::Ja, T::Ids::Optionsverschonung, &P::m_P13abOptionsverschonung},
         {Art::Ja,
-         kSchwellenwert,
+         T::Ids::Schwellenwert,
          &P::m_P13abSchwellenwert,
          0,
-         {kSchwellenwertDatum, kSchwellenwertWert},
-         {kSchwellenwertDatum, kSchwellenwertWert}},
-        {Art::Ja, kAbschmelzung, &P::m_P13cAbschmelzung},
-        {Art::Datum, kSchwellenwertDatum, &P::m_P13abSchwellenwertDatum},
-        {Art::Betrag, kSchwellenwertWert, T::kSchwellenwertWert},
+         {T::Ids::SchwellenwertDatum, T::Ids::SchwellenwertWert},
+         {T::Ids::SchwellenwertDatum, T::Ids::SchwellenwertWert}},
+        {Art::Ja, T::Ids::Abschmelzung, &P::m_P13cAbschmelzung},
+        {Art::Datum, T::Ids::SchwellenwertDatum, &P::m_P13abSchwellenwertDatum},
+        {Art::Betrag, T::Ids::SchwellenwertWert, T::kSchwellenwertWert},
     };
     return zeilen;
 }
 
 // The deduction amount's mark, followed by the date it was granted.
-template <class T>
+template <PersonTraits T>
 const std::vector<anlage::Zeile<typename T::Person>>& AbzugZeilen() {
     using P = typename T::Person;
     using anlage::Art;
     static const std::vector<anlage::Zeile<P>> zeilen = {
-        {Art::Ja, kAbzugsbetrag, &P::m_P13abAbzugsbetrag, 0, {kAbzugsbetragDatum}, {kAbzugsbetragDatum}},
-        {Art::Datum, kAbzugsbetragDatum, &P::m_P13abAbzugsbetragDatum},
+        {Art::Ja, T::kAbzugsbetrag, &P::m_P13abAbzugsbetrag, 0, {T::Ids::AbzugsbetragDatum}, {T::Ids::AbzugsbetragDatum}},
+        {Art::Datum, T::Ids::AbzugsbetragDatum, &P::m_P13abAbzugsbetragDatum},
     };
     return zeilen;
 }

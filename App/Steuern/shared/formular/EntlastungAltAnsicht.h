@@ -2,39 +2,24 @@
 // modules: page 1 as tables of rows over the person record (the heir, the recipient of a gift),
 // manual entry, the renunciations and the other yes/no pairs, and the § 19a part for tax classes
 // II and III. The module's view derives from it and adds its own buttons (tax offices, the
-// allowance dialog). The module traits type names:
-//   using Basis, Dokument, Person;            the module's form view, the annex's document, the record
-//   static constexpr const char* kFormFile;   the form file opened without another given
-//   static Person* PersonVon(Dokument&);      the person the annex is for
-//   static unsigned short& Manuell(Person&);  the mark of manual entry
-//   static bool Recht2009(Dokument&);         the declaration falls under the 2009 law
-//   static bool Mit85(Dokument&);             the values of 85 % can be typed
-//   static bool Name(Dokument&, std::string&);  the person's name for item 10093 and the
-//                                             title; false: none
-//   static void Kopf(CDataExchange*, CSteuerFormView&, Dokument&);   the head, both directions
-//   static const entlastungalt::Seite<Person>& Seite1();              the page's rows and items
+// allowance dialog). The module traits type states the contract EntlastungAltTraits below; the
+// items are bound by the names the module's form file gives them (T::Ids).
 #pragma once
+#include <concepts>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "AnlageTraits.h"
 #include "Anlagezeilen.h"
 #include "mfc/Afx.h"
 
 namespace entlastungalt {
 
-// Items with the same ids on both modules' forms of the annex.
-inline constexpr int kName = 10093, kLeiste = 10031;
-inline constexpr int kVerzichtJa = 23200, kVerzichtNein = 23205, kVerzichtLaFo = 23210, kVerzichtKapital = 23215;
-inline constexpr int kP13FreibetragJa = 23226, kP13FreibetragNein = 23227, kFreibetragFinanzamt = 10091, kFreibetragSteuernummer = 10092;
-inline constexpr int kFreibetragJa = 15130, kFreibetragNein = 15135;
-inline constexpr int kEntlastetFinanzamt = 10170, kEntlastetSteuernummer = 10175;
-// The values of 85 % (§ 13a Abs. 2 ErbStG a. F.) of the business, the farm and the shares.
-inline constexpr int kBVWert85 = 21716, kLaFoWert85 = 23225, kKapWert85 = 23237;
-// Notes of the gift's form on how the values come about (a form without them leaves them out).
-inline constexpr int kHinweisAutomatisch = 23270, kHinweisManuell = 23271;
+// The frame's page bar, redrawn when the page is exchanged.
+inline constexpr int kLeiste = 10031;
 inline constexpr unsigned kManuell = 32934;
 inline constexpr const char* kTitel = "Anlage Steuerentlastungen";
 inline constexpr const char* kNurManuell =
@@ -63,28 +48,32 @@ std::vector<anlage::Zeile<P>> Folge(std::initializer_list<std::vector<anlage::Ze
 }
 
 // The allowance claimed before (a pair whose answer `folgen` follow and whose "nein" empties
-// `leeren`) with the tax office and number it was claimed under; both records name them alike.
-template <class P>
-std::vector<anlage::Zeile<P>> FreibetragZeilen(std::vector<int> folgen = {}, std::vector<int> leeren = {}) {
+// `leeren`) with the tax office and number it was claimed under; both records name them alike
+// (`T`: the module's traits, its record and form).
+template <class T>
+std::vector<anlage::Zeile<typename T::Person>> FreibetragZeilen(std::vector<int> folgen = {}, std::vector<int> leeren = {}) {
+    using P = typename T::Person;
     using anlage::Art;
-    return {{Art::JaNeinOffen, kP13FreibetragJa, &P::m_bP13Freibetrag, kP13FreibetragNein, std::move(folgen), std::move(leeren)},
-            {Art::Text, kFreibetragSteuernummer, &P::m_FreibetragSteuernummer},
-            {Art::Text, kFreibetragFinanzamt, &P::m_FreibetragFinanzamt}};
+    return {
+        {Art::JaNeinOffen, T::Ids::P13FreibetragJa, &P::m_bP13Freibetrag, T::Ids::P13FreibetragNein, std::move(folgen), std::move(leeren)},
+        {Art::Text, T::Ids::FreibetragSteuernummer, &P::m_FreibetragSteuernummer},
+        {Art::Text, T::Ids::FreibetragFinanzamt, &P::m_FreibetragFinanzamt}};
 }
 
 // The renunciation with its two kinds (a "nein" clears them) and the division of the allowance.
-template <class P>
-std::vector<anlage::Zeile<P>> VerzichtZeilen() {
+template <class T>
+std::vector<anlage::Zeile<typename T::Person>> VerzichtZeilen() {
+    using P = typename T::Person;
     using anlage::Art;
     return {{Art::JaNeinOffen,
-             kVerzichtJa,
+             T::Ids::VerzichtJa,
              &P::m_bVerzicht,
-             kVerzichtNein,
-             {kVerzichtNein, kVerzichtLaFo, kVerzichtKapital},
-             {kVerzichtLaFo, kVerzichtKapital}},
-            {Art::Ja, kVerzichtLaFo, &P::m_bVerzichtLaFo},
-            {Art::Ja, kVerzichtKapital, &P::m_bVerzichtKapital},
-            {Art::JaNeinOffen, kFreibetragJa, &P::m_bFreibetrag, kFreibetragNein, {kFreibetragNein}}};
+             T::Ids::VerzichtNein,
+             {T::Ids::VerzichtNein, T::Ids::VerzichtLaFo, T::Ids::VerzichtKapital},
+             {T::Ids::VerzichtLaFo, T::Ids::VerzichtKapital}},
+            {Art::Ja, T::Ids::VerzichtLaFo, &P::m_bVerzichtLaFo},
+            {Art::Ja, T::Ids::VerzichtKapital, &P::m_bVerzichtKapital},
+            {Art::JaNeinOffen, T::Ids::FreibetragJa, &P::m_bFreibetrag, T::Ids::FreibetragNein, {T::Ids::FreibetragNein}}};
 }
 
 // Shows the rows' members of `satz` without ever taking them back: a text; an amount (Betrag,
@@ -129,9 +118,42 @@ inline bool Enthalten(const std::vector<int>& ids, int id) {
     return false;
 }
 
+// What a module's traits type `T` gives the view:
+//   using Basis, Dokument, Person;            the module's form view, the annex's document, the record
+//   using Ids;                                the generated names of the form's items (FormIds::...)
+//   static constexpr const char* kFormFile;   the form file opened without another given
+//   static constexpr int kBVWert85, kLaFoWert85, kKapWert85;   the values of 85 % of the business,
+//                                             the farm and the shares (each form names them its way)
+//   static constexpr bool kHinweise;          the form has the notes on how the values come about
+//   static Person* PersonVon(Dokument&);      the person the annex is for
+//   static unsigned short& Manuell(Person&);  the mark of manual entry
+//   static bool Recht2009(Dokument&);         the declaration falls under the 2009 law
+//   static bool Mit85(Dokument&);             the values of 85 % can be typed
+//   static bool Name(Dokument&, std::string&);  the person's name for the item Name and the
+//                                             title; false: none
+//   static void Kopf(CDataExchange*, CSteuerFormView&, Dokument&);   the head, both directions
+//   static const entlastungalt::Seite<Person>& Seite1();              the page's rows and items
+template <class T>
+concept EntlastungAltTraits = requires(typename T::Dokument& doc, typename T::Person& p, std::string& name, CDataExchange* pDX,
+                                       CSteuerFormView& v) {
+    requires std::derived_from<typename T::Basis, CSteuerFormView>;
+    requires anlage::FormNamen<typename T::Ids>;
+    requires anlage::Konstante<decltype(T::kFormFile), const char*>;
+    requires anlage::Konstante<decltype(T::kBVWert85), int> && anlage::Konstante<decltype(T::kLaFoWert85), int> &&
+        anlage::Konstante<decltype(T::kKapWert85), int>;
+    requires anlage::Konstante<decltype(T::kHinweise), bool>;
+    { T::PersonVon(doc) } -> std::same_as<typename T::Person*>;
+    { T::Manuell(p) } -> std::same_as<unsigned short&>;
+    { T::Recht2009(doc) } -> std::same_as<bool>;
+    { T::Mit85(doc) } -> std::same_as<bool>;
+    { T::Name(doc, name) } -> std::same_as<bool>;
+    T::Kopf(pDX, v, doc);
+    { T::Seite1() } -> std::same_as<const Seite<typename T::Person>&>;
+};
+
 }  // namespace entlastungalt
 
-template <class T>
+template <entlastungalt::EntlastungAltTraits T>
 class EntlastungAltAnsicht : public T::Basis {
 public:
     using Person = typename T::Person;
@@ -146,8 +168,7 @@ public:
             this->OnCmd(z.id, [this, &z] { Beantworte(&z, true); });
             this->OnCmd(z.nein, [this, &z] { Beantworte(&z, false); });
         }
-        for (int id : {entlastungalt::kVerzichtLaFo, entlastungalt::kVerzichtKapital})
-            this->OnCmd(id, [this] { Beantworte(nullptr, false); });
+        for (int id : {T::Ids::VerzichtLaFo, T::Ids::VerzichtKapital}) this->OnCmd(id, [this] { Beantworte(nullptr, false); });
         this->OnCmd(kManuell, [this] { OnChangeAutoUpdate(); });
         for (unsigned id : {Dokument::kSeite1, Dokument::kSeite2})
             this->OnCmd(id, [this, id] {
@@ -208,11 +229,11 @@ public:
 
     void ExchangeS1(CDataExchange* pDX, Dokument* doc) {
         const bool laden = !pDX->m_bSaveAndValidate;
-        this->SetFormItemPrompt(entlastungalt::kFreibetragSteuernummer, ' ');
-        this->SetFormItemPrompt(entlastungalt::kEntlastetSteuernummer, ' ');
+        this->SetFormItemPrompt(T::Ids::FreibetragSteuernummer, ' ');
+        this->SetFormItemPrompt(T::Ids::EntlastetSteuernummer, ' ');
         T::Kopf(pDX, *this, *doc);
         std::string name;
-        if (laden && T::Name(*doc, name)) this->SetFormItemText(entlastungalt::kName, name);
+        if (laden && T::Name(*doc, name)) this->SetFormItemText(T::Ids::Name, name);
         Person* p = T::PersonVon(*doc);
         if (!p) return;
         const entlastungalt::Seite<Person>& seite = T::Seite1();
@@ -298,10 +319,11 @@ protected:
         const bool m = manuell && !this->IsReadOnly();
         for (int id : T::Seite1().manuell) this->EnableFormItem(id, m);
         const bool mit85 = T::Mit85(*doc);
-        for (int id : {entlastungalt::kBVWert85, entlastungalt::kLaFoWert85, entlastungalt::kKapWert85})
-            this->EnableFormItem(id, m && mit85);
-        this->ShowFormItem(entlastungalt::kHinweisAutomatisch, !manuell);
-        this->ShowFormItem(entlastungalt::kHinweisManuell, T::Recht2009(*doc));
+        for (int id : {T::kBVWert85, T::kLaFoWert85, T::kKapWert85}) this->EnableFormItem(id, m && mit85);
+        if constexpr (T::kHinweise) {
+            this->ShowFormItem(T::Ids::HinweisAutomatisch, !manuell);
+            this->ShowFormItem(T::Ids::HinweisManuell, T::Recht2009(*doc));
+        }
     }
 
     bool m_bP13Geaendert = false;  // a favoured value was typed into since the § 19a copies were shown

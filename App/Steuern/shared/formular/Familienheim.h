@@ -15,11 +15,10 @@ class ERBSNKErwerber;
 
 namespace familienheim {
 
-inline constexpr int kAnschrift = 22373, kWohnflaeche = 22355, kWohnflaecheSelbstGenutzt = 22391, kSelbstGenutztJa = 23305,
-                     kSelbstGenutztNein = 23306;
+// The items the rows here bind (the views name the others by the form's generated names).
+inline constexpr int kWohnflaeche = 22355, kWohnflaecheSelbstGenutzt = 22391;
 inline constexpr int kHinderung1 = 23316, kHinderung2 = 23307, kHinderung3 = 23308, kHinderung4 = 23309;
-inline constexpr int kLfdNr = 19682, kName = 10093, kBeantragt = 23317, kWohnflaecheJetzt = 22411, kSelbstGenutztDatum = 23315,
-                     kAnteilwert = 16417;
+inline constexpr int kWohnflaecheJetzt = 22411, kSelbstGenutztDatum = 23315;
 
 // Whether an acquirer of relationship code `verwandtschaft` may apply for the exemption: on a
 // gift the spouse (0) and the registered partner (12) (§ 13 Abs. 1 Nr. 4a ErbStG), on death
@@ -39,9 +38,7 @@ const std::vector<anlage::Zeile<ERBSNKErwerber>>& ErwerberZeilen();
 // forms: the plot's living area and the part let, the same items as the family home's areas.
 namespace vermietet {
 
-inline constexpr int kAnschrift = familienheim::kAnschrift, kWohnflaeche = familienheim::kWohnflaeche, kWohnflaecheVermietet = 22391,
-                     kSchulden = 19335;
-inline constexpr int kName = familienheim::kName, kSchuldenArt = 19324, kAnteilwert = familienheim::kAnteilwert;
+inline constexpr int kWohnflaeche = familienheim::kWohnflaeche, kWohnflaecheVermietet = 22391, kSchulden = 19335, kSchuldenArt = 19324;
 
 // The three layouts of the annex: the forms before 2012, those of 2012 and those of 7/2016.
 enum class Form { Alt, Vermietet12, Vermietet16 };

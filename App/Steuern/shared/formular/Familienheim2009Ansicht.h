@@ -3,9 +3,10 @@
 // and the reasons against it), the acquirer's application and living area, and the share value.
 // The module's view derives from it, calls TauscheSeite1 from its exchange and adds what only
 // its form has (the heir's division of the estate, the recipient's obligations).
-// The module traits type names:
+// The module traits type names (the contract Familienheim2009Traits below):
 //   using Basis = ...;        the module's annex view the family-home view is built on
 //   using Dokument = ...;     the annex's document (GetERBSNKBBW2(), GetAnteilwert())
+//   using Ids = FormIds::<form>::Ids;   the generated names of the form's items
 //   static constexpr PtDate <alternative>::*kStichtag;   the taxation date of the head
 //   static auto* AlternativeVon(Dokument&);              the declaration's alternative
 //   static ERBSNKErwerber* ErwerberVon(Dokument&, bool laden);
@@ -19,10 +20,12 @@
 //                             the share value as an amount field (cents, 0 left empty), or as
 //                             whole euros with 0 shown
 #pragma once
+#include <concepts>
 #include <string>
 #include <utility>
 
 #include "AnlageKopf.h"
+#include "AnlageTraits.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "Familienheim.h"
@@ -30,7 +33,23 @@
 #include "dervint/StrmFmt.h"
 #include "dervint/TDX.h"
 
+// The contract of the module traits type, as the head of this file names it (Ids: the generated
+// names of the form's items, FormIds::<form>::Ids).
 template <class T>
+concept Familienheim2009Traits = requires(typename T::Dokument& doc, const ERBSNKErwerber* e, bool laden) {
+    requires std::derived_from<typename T::Basis, CSteuerFormView>;
+    requires anlage::FormNamen<typename T::Ids>;
+    requires anlage::DatumGlied<decltype(T::kStichtag)>;
+    { T::AlternativeVon(doc) } -> std::convertible_to<const void*>;
+    { T::ErwerberVon(doc, laden) } -> std::same_as<ERBSNKErwerber*>;
+    { T::DarfBeantragen(doc) } -> std::same_as<bool>;
+    { T::PersonGezeigt(doc, e) } -> std::same_as<bool>;
+    { T::NameVon(doc, e) } -> std::same_as<std::string>;
+    { T::Position(doc) } -> std::same_as<int>;
+    requires anlage::Konstante<decltype(T::kAnteilwertAlsBetrag), bool>;
+};
+
+template <Familienheim2009Traits T>
 class Familienheim2009Ansicht : public T::Basis {
 public:
     using Dokument = typename T::Dokument;
@@ -52,8 +71,8 @@ protected:
         if (laden) {
             // A person not shown leaves no name of the one shown before.
             const bool gezeigt = T::PersonGezeigt(doc, e);
-            ZeigeText(pDX, kName, gezeigt ? T::NameVon(doc, e) : std::string());
-            ZeigeText(pDX, kLfdNr, gezeigt ? std::to_string(T::Position(doc) + 1) : std::string());
+            ZeigeText(pDX, T::Ids::Name, gezeigt ? T::NameVon(doc, e) : std::string());
+            ZeigeText(pDX, T::Ids::LfdNr, gezeigt ? std::to_string(T::Position(doc) + 1) : std::string());
         }
         TauschePerson(pDX, doc, e);
         if (e) {
@@ -85,7 +104,7 @@ private:
     // the reasons against it.
     void TauscheGrundstueck(CDataExchange* pDX, ERBSNKBBW2& g) {
         if (!pDX->m_bSaveAndValidate) {
-            ZeigeText(pDX, familienheim::kAnschrift, steueranlage::Anschrift(g));
+            ZeigeText(pDX, T::Ids::Anschrift, steueranlage::Anschrift(g));
             steueranlage::UebernimmWohnflaeche(g);
         }
         anlage::Tausche(pDX, *this, familienheim::FlaechenZeilen(), g);
@@ -96,7 +115,7 @@ private:
     // The application: only a relationship that may apply can tick it and keeps it when stored;
     // without an acquirer row there is nothing to apply for.
     void TauscheAntrag(CDataExchange* pDX, Dokument& doc, ERBSNKErwerber* e) {
-        const int id = familienheim::kBeantragt;
+        const int id = T::Ids::Beantragt;
         if (e) _TDX_Mark(pDX, id, e->m_P13_1_Beantragt, static_cast<unsigned short>(1), this->GetFormData(), this);
         const bool darf = e && T::DarfBeantragen(doc);
         if (!pDX->m_bSaveAndValidate) {
@@ -109,8 +128,8 @@ private:
 
     void ZeigeAnteilwert(CDataExchange* pDX, double wert) {
         if constexpr (T::kAnteilwertAlsBetrag)
-            _TDX_Betrag(pDX, familienheim::kAnteilwert, wert, this->GetFormData(), this);
+            _TDX_Betrag(pDX, T::Ids::Anteilwert, wert, this->GetFormData(), this);
         else
-            ZeigeText(pDX, familienheim::kAnteilwert, StrmFmt(wert, 1, 0));
+            ZeigeText(pDX, T::Ids::Anteilwert, StrmFmt(wert, 1, 0));
     }
 };

@@ -3,9 +3,10 @@
 // name and debts, the plot's address and living areas, the acquirer's share value. A form that
 // lacks an item (the gift's has no taxation date and no kind of debts) leaves its row without
 // effect. The module's view derives from it and adds what only its form has.
-// The module traits type names:
+// The module traits type names (the contract Vermietet2009Traits below):
 //   using Basis = ...;       the module's annex view (page commands, the living area typed)
 //   using Dokument = ...;    the annex's document: GetERBSNKBBW2(), GetAnteilwert()
+//   using Ids = FormIds::<form>::Ids;   the generated names of the form's items
 //   static constexpr auto kStichtag = &<alternative>::<date>;   the date of the head
 //   static <alternative>* AlternativeVon(Dokument&);           the declaration shown
 //   static ERBSNKErwerber* ErwerberVon(Dokument&, bool laden);  the acquirer shown (`laden`:
@@ -16,10 +17,12 @@
 //                                            the plot's determination: said to the user
 // Without an acquirer row the page shows no share value: the plot's whole value is no share.
 #pragma once
+#include <concepts>
 #include <string>
 #include <utility>
 
 #include "AnlageKopf.h"
+#include "AnlageTraits.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "Familienheim.h"
@@ -27,7 +30,19 @@
 #include "dervint/StrmFmt.h"
 #include "dervint/TDX.h"
 
+// The contract of the module traits type, as the head of this file names it.
 template <class T>
+concept Vermietet2009Traits = requires(typename T::Dokument& doc, const ERBSNKBBW2& g, bool laden) {
+    requires std::derived_from<typename T::Basis, CSteuerFormView>;
+    requires anlage::FormNamen<typename T::Ids>;
+    requires anlage::DatumGlied<decltype(T::kStichtag)>;
+    { T::AlternativeVon(doc) } -> std::convertible_to<const void*>;
+    { T::ErwerberVon(doc, laden) } -> std::same_as<ERBSNKErwerber*>;
+    requires anlage::Konstante<decltype(T::kAnteilwertGanz), bool>;
+    T::OhneErwerber(doc, g);
+};
+
+template <Vermietet2009Traits T>
 class Vermietet2009Ansicht : public T::Basis {
 public:
     using Dokument = typename T::Dokument;
@@ -62,13 +77,13 @@ protected:
         if (auto* alt = T::AlternativeVon(*doc)) anlage::Tausche(pDX, *this, anlage::KopfZeilen<T::kStichtag>(), *alt);
         ERBSNKErwerber* e = T::ErwerberVon(*doc, laden);
         if (e) {
-            ZeigeText(pDX, vermietet::kName, steueranlage::PersonName(e->m_Name, e->m_Vorname));
+            ZeigeText(pDX, T::Ids::Name, steueranlage::PersonName(e->m_Name, e->m_Vorname));
             anlage::Tausche(pDX, *this, vermietet::ErwerberZeilen(), *e);
             TauscheErwerber(pDX, *doc, *e);
         }
         if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) {
             if (laden) {
-                ZeigeText(pDX, vermietet::kAnschrift, steueranlage::Anschrift(*g));
+                ZeigeText(pDX, T::Ids::Anschrift, steueranlage::Anschrift(*g));
                 steueranlage::UebernimmWohnflaeche(*g);
                 if (!e) T::OhneErwerber(*doc, *g);
             }
@@ -78,7 +93,7 @@ protected:
         if (e)
             ZeigeAnteilwert(pDX, doc->GetAnteilwert());
         else
-            ZeigeText(pDX, vermietet::kAnteilwert, "");
+            ZeigeText(pDX, T::Ids::Anteilwert, "");
     }
 
     // The acquirer's lines that only the module's form has.
@@ -94,9 +109,9 @@ protected:
 private:
     void ZeigeAnteilwert(CDataExchange* pDX, double wert) {
         if constexpr (T::kAnteilwertGanz) {
-            ZeigeText(pDX, vermietet::kAnteilwert, StrmFmt(wert, 1, 0));
+            ZeigeText(pDX, T::Ids::Anteilwert, StrmFmt(wert, 1, 0));
         } else {
-            _TDX_Betrag(pDX, vermietet::kAnteilwert, wert, this->GetFormData(), this);
+            _TDX_Betrag(pDX, T::Ids::Anteilwert, wert, this->GetFormData(), this);
         }
     }
 };

@@ -26,13 +26,7 @@ static_assert(E::WertAnteilGHV == entlastung2016::kGHV.wertAnteil &&
               E::JungesVerwaltungsvermoegenGHV == entlastung2016::kGHV.jungesVerwaltungsvermoegen &&
               E::FinanzmittelGHV == entlastung2016::kGHV.finanzmittel &&
               E::JungeFinanzmittelGHV == entlastung2016::kGHV.jungeFinanzmittel && E::SchuldenGHV == entlastung2016::kGHV.schulden);
-static_assert(E::Vorwegabschlag == entlastung2016::kVorwegabschlag && E::HoeheVorwegabschlag == entlastung2016::kHoeheVorwegabschlag &&
-              E::QuoteVerwaltungsvermoegen == entlastung2016::kQuoteVerwaltungsvermoegen);
-static_assert(E::Optionsverschonung == entlastung2016::kOptionsverschonung && E::Abschmelzung == entlastung2016::kAbschmelzung &&
-              E::Schwellenwert == entlastung2016::kSchwellenwert && E::SchwellenwertDatum == entlastung2016::kSchwellenwertDatum &&
-              E::SchwellenwertWert == entlastung2016::kSchwellenwertWert && E::AbzugsbetragDatum == entlastung2016::kAbzugsbetragDatum &&
-              E::ReinvestJa == entlastung2016::kReinvestJa && E::ReinvestNein == entlastung2016::kReinvestNein);
-static_assert(E::Abzugsbetrag == entlastung2016::kAbzugsbetrag);
+static_assert(E::Vorwegabschlag == entlastung2016::kVorwegabschlag && E::HoeheVorwegabschlag == entlastung2016::kHoeheVorwegabschlag);
 
 class EntlastungTest : public GrundstueckAnlageTest {
 protected:

@@ -17,16 +17,6 @@
 namespace {
 namespace A = FormIds::anlent_1;
 
-// The items both forms have share their ids: the shared page binds them by those.
-static_assert(A::P13FreibetragJa == entlastungalt::kP13FreibetragJa && A::P13FreibetragNein == entlastungalt::kP13FreibetragNein &&
-              A::FreibetragFinanzamt == entlastungalt::kFreibetragFinanzamt && A::EntlastetFinanzamt == entlastungalt::kEntlastetFinanzamt);
-static_assert(A::Name == entlastungalt::kName && A::VerzichtJa == entlastungalt::kVerzichtJa &&
-              A::VerzichtNein == entlastungalt::kVerzichtNein && A::VerzichtLaFo == entlastungalt::kVerzichtLaFo &&
-              A::VerzichtKapital == entlastungalt::kVerzichtKapital && A::FreibetragJa == entlastungalt::kFreibetragJa &&
-              A::FreibetragNein == entlastungalt::kFreibetragNein && A::FreibetragSteuernummer == entlastungalt::kFreibetragSteuernummer &&
-              A::EntlastetSteuernummer == entlastungalt::kEntlastetSteuernummer && A::BVWertErbanfall85 == entlastungalt::kBVWert85 &&
-              A::LaFoWertErbanfall85 == entlastungalt::kLaFoWert85 && A::KapWertErbanfall85 == entlastungalt::kKapWert85);
-
 // The items a page's rows and lists name, and the items whose rows a "nein" empties.
 template <class P>
 std::vector<int> ItemsOf(const entlastungalt::Seite<P>& s) {

@@ -34,13 +34,7 @@ static_assert(G::WertAnteilGHV == entlastung2016::kGHV.wertAnteil &&
               G::JungesVerwaltungsvermoegenGHV == entlastung2016::kGHV.jungesVerwaltungsvermoegen &&
               G::FinanzmittelGHV == entlastung2016::kGHV.finanzmittel &&
               G::JungeFinanzmittelGHV == entlastung2016::kGHV.jungeFinanzmittel && G::SchuldenGHV == entlastung2016::kGHV.schulden);
-static_assert(G::Vorwegabschlag == entlastung2016::kVorwegabschlag && G::HoeheVorwegabschlag == entlastung2016::kHoeheVorwegabschlag &&
-              G::QuoteVerwaltungsvermoegen == entlastung2016::kQuoteVerwaltungsvermoegen);
-static_assert(G::Optionsverschonung == entlastung2016::kOptionsverschonung && G::Abschmelzung == entlastung2016::kAbschmelzung &&
-              G::Schwellenwert == entlastung2016::kSchwellenwert && G::SchwellenwertDatum == entlastung2016::kSchwellenwertDatum &&
-              G::SchwellenwertWert == entlastung2016::kSchwellenwertWert && G::AbzugsbetragDatum == entlastung2016::kAbzugsbetragDatum &&
-              G::ReinvestJa == entlastung2016::kReinvestJa && G::ReinvestNein == entlastung2016::kReinvestNein);
-static_assert(G::AbzugsbetragS2 == entlastung2016::kAbzugsbetrag);
+static_assert(G::Vorwegabschlag == entlastung2016::kVorwegabschlag && G::HoeheVorwegabschlag == entlastung2016::kHoeheVorwegabschlag);
 using Doc = CPalvornP13A2009Document;
 using View = CPalvornP13A2009FormView;
 using Fenster09 = CPalvornAnlageFenster<Doc, View>;

@@ -28,17 +28,6 @@ using AltDoc = CPalvornP13ADocument;
 using AltView = CPalvornP13AFormView;
 using AltFenster = CPalvornAnlageFenster<AltDoc, AltView>;
 
-// The items both forms have share their ids: the shared page binds them by those.
-static_assert(E::P13FreibetragJa == entlastungalt::kP13FreibetragJa && E::P13FreibetragNein == entlastungalt::kP13FreibetragNein &&
-              E::FreibetragFinanzamt == entlastungalt::kFreibetragFinanzamt && E::EntlastetFinanzamt == entlastungalt::kEntlastetFinanzamt);
-static_assert(E::Name == entlastungalt::kName && E::VerzichtJa == entlastungalt::kVerzichtJa &&
-              E::VerzichtNein == entlastungalt::kVerzichtNein && E::VerzichtLaFo == entlastungalt::kVerzichtLaFo &&
-              E::VerzichtKapital == entlastungalt::kVerzichtKapital && E::FreibetragJa == entlastungalt::kFreibetragJa &&
-              E::FreibetragNein == entlastungalt::kFreibetragNein && E::FreibetragSteuernummer == entlastungalt::kFreibetragSteuernummer &&
-              E::EntlastetSteuernummer == entlastungalt::kEntlastetSteuernummer && E::BVWert85 == entlastungalt::kBVWert85 &&
-              E::LaFoWert85 == entlastungalt::kLaFoWert85 && E::KapWert85 == entlastungalt::kKapWert85 &&
-              E::HinweisAutomatisch == entlastungalt::kHinweisAutomatisch && E::HinweisManuell == entlastungalt::kHinweisManuell);
-
 // The items a page's rows and lists name, and the items whose rows a "nein" empties.
 template <class P>
 std::vector<int> ItemsOf(const entlastungalt::Seite<P>& s) {
