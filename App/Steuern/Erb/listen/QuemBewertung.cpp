@@ -168,7 +168,7 @@ std::string OrtStrasse(const std::string& ort, const std::string& strasse) { ret
 // The name a record gives the label of its entry: the firm, the plot's or farm's location, the
 // statement's designation.
 template <class Rec>
-std::string Name(Rec& r) {
+std::string Eintragsname(Rec& r) {
     if constexpr (requires { r.m_Firmenname; })
         return r.m_Firmenname.Str();
     else if constexpr (requires { r.m_Strasse; })
@@ -209,7 +209,7 @@ BewertungsDefinition Anlageblatt(int id, const char* titel, const char* vorlage,
 // valuation (older law) under 35, a plot under 39, a farm of either law under 42; the heads,
 // parts, annexes, dwellings, leases and equipment lines are pages of those sheets, so their
 // lists print nothing more. The lists on a list template fill its row only.
-const std::vector<BewertungsDefinition>& Tabelle() {
+const std::vector<BewertungsDefinition>& Bewertungstabelle() {
     // The cells on a list's template: its value column is column 4, on the remarks' template 2.
     static const std::vector<ListenSpalte> kListe = BewertungSpaltenAufListe("Spalte 4");
     static const std::vector<ListenSpalte> kListeSpalte2 = BewertungSpaltenAufListe("Spalte 2");
@@ -324,13 +324,13 @@ bool Bbw70Eintrag(const BewertungsDefinition& d, ERBStErklAlternative& alt, int 
 
 }  // namespace
 
-const std::vector<BewertungsDefinition>& QuemBewertungstabelle() { return Tabelle(); }
+const std::vector<BewertungsDefinition>& QuemBewertungstabelle() { return Bewertungstabelle(); }
 
-bool IstBewertungsliste(int id) { return FindeBewertung(Tabelle(), id) != nullptr; }
+bool IstBewertungsliste(int id) { return FindeBewertung(Bewertungstabelle(), id) != nullptr; }
 
 std::vector<std::string> BewertungsVorlagen() {
     std::set<std::string> namen;
-    for (const BewertungsDefinition& d : Tabelle()) {
+    for (const BewertungsDefinition& d : Bewertungstabelle()) {
         namen.insert(d.m_Neu.m_Vorlage);
         namen.insert(d.m_Alt.m_Vorlage);
         if (d.m_VorlageVorEuro) namen.insert(d.m_VorlageVorEuro);
@@ -339,7 +339,7 @@ std::vector<std::string> BewertungsVorlagen() {
 }
 
 bool BewertungsProtokoll(ERBMainApp* app, ERBStErklAlternative* alt, int id, CTSBSProtokollInfo& info) {
-    const BewertungsDefinition* d = FindeBewertung(Tabelle(), id);
+    const BewertungsDefinition* d = FindeBewertung(Bewertungstabelle(), id);
     if (!d) return false;
     const BewertungsSeite& s = Seite(*d, alt);
     info.m_Ueberschrift = s.m_Titel;
@@ -351,14 +351,14 @@ bool BewertungsProtokoll(ERBMainApp* app, ERBStErklAlternative* alt, int id, CTS
     if (!alt) return false;
     // The label names the record of the entry; it stays as it is without one.
     return MitSatz(*alt, s.m_Satz, [&](auto& set) {
-        if (auto r = set.Fetch(info.m_nEintrag)) info.m_Bezeichnung = s.m_Eintrag + Name(*r);
+        if (auto r = set.Fetch(info.m_nEintrag)) info.m_Bezeichnung = s.m_Eintrag + Eintragsname(*r);
         return info.m_nEintrag + 1 < set.GetNum();
     });
 }
 
 bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z, std::string& vorlage, std::string& fehler) {
     ERBStErklAlternative* a = app ? app->GetERBStErklAlternative() : nullptr;
-    const BewertungsDefinition* d = FindeBewertung(Tabelle(), id);
+    const BewertungsDefinition* d = FindeBewertung(Bewertungstabelle(), id);
     if (!a || !d) return true;
     ERBStErklAlternative& alt = *a;
     const BewertungsSeite& s = Seite(*d, &alt);
@@ -380,7 +380,7 @@ bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z
 
 bool BewertungHatInhalt(ERBMainApp* app, int id, int eintrag) {
     ERBStErklAlternative* alt = app ? app->GetERBStErklAlternative() : nullptr;
-    const BewertungsDefinition* d = FindeBewertung(Tabelle(), id);
+    const BewertungsDefinition* d = FindeBewertung(Bewertungstabelle(), id);
     // A list that prints nothing under the law in force has no content: nothing is read.
     if (!alt || !d || Seite(*d, alt).m_Inhalt == BewertungsInhalt::Nichts) return false;
     std::vector<Zeile> z;
