@@ -4,6 +4,8 @@
 // the value rests on a missing published figure, then the record's members with their captions.
 #include "QuemBewertung.h"
 
+#include <set>
+
 #include "Bewertungsform.h"
 #include "Blatt.h"
 #include "ERBMainApp.h"
@@ -123,209 +125,264 @@ bool Alle(Set& set, std::vector<Zeile>& z, std::string& fehler) {
     return rc == 0 && ok;
 }
 
-// The set of a statement of jointly held assets that list `id` (61 to 81) prints.
-template <class Fn>
-auto Bbw70Satz(ERBSNKBBW70& r, int id, Fn fn) {
-    switch (id) {
-        case 61:
-            return fn(r.m_objSetERBSNKAuslLaFo);
-        case 62:
-            return fn(r.m_objSetERBSNKAuslGV);
-        case 63:
-            return fn(r.m_objSetERBSNKAuslBV);
-        case 64:
-            return fn(r.m_objSetERBSNKKapFord);
-        case 65:
-            return fn(r.m_objSetERBSNKSteuererstattung);
-        case 66:
-            return fn(r.m_objSetERBSNKStilleBeteiligung);
-        case 67:
-            return fn(r.m_objSetERBSNKInlZahlungsmittel);
-        case 68:
-            return fn(r.m_objSetERBSNKAuslZahlungsmittel);
-        case 69:
-            return fn(r.m_objSetERBSNKFestzinspapiere);
-        case 70:
-            return fn(r.m_objSetERBSNKKapitalGesellschaften);
-        case 71:
-            return fn(r.m_objSetERBSNKInvestmentzertifikate);
-        case 72:
-            return fn(r.m_objSetERBSNKGenossenschaften);
-        case 73:
-            return fn(r.m_objSetERBSNKOptionsrechte);
-        case 74:
-            return fn(r.m_objSetERBSNKWkBezuege);
-        case 75:
-            return fn(r.m_objSetERBSNKVersicherungen);
-        case 76:
-            return fn(r.m_objSetERBSNKEdelmetalle);
-        case 77:
-            return fn(r.m_objSetERBSNKKunstgegenstaende);
-        case 78:
-            return fn(r.m_objSetERBSNKWeiteresVermoegen);
-        case 79:
-            return fn(r.m_objSetERBSNKSchulden);
-        case 80:
-            return fn(r.m_objSetERBSNKSteuerschulden);
-        default:
-            return fn(r.m_objSetERBSNKLasten);
-    }
+// The lines of every record of one set of a statement of jointly held assets.
+template <auto Set>
+bool Linien(ERBSNKBBW70& r, std::vector<Zeile>& z, std::string& fehler) {
+    return Alle(r.*Set, z, fehler);
 }
 
-// The template of each list (the printout is the same; the lists keep their templates).
-std::string Vorlage(int id, bool neu, const ERBStErklAlternative& alt) {
-    switch (id) {
-        case 34:
-            return "ERBSt12Erwerber";
-        case 35:
-            return neu ? "ERBSt12Erwerber" : "ERBSt18Erwerber";
-        case 36:
-            return "ERBSt18Verkaeufe";
-        case 37:
-        case 41:
-            return "ERBBBW1Erwerber";
-        case 38:
-            return law::Vor(law::Periode::Euro, alt.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht) ? "ERBBBW2GrundUndBodenDM"
-                                                                                                           : "ERBBBW2GrundUndBoden";
-        case 39:
-        case 55:
-            return "ERBBBW2Berechnung";
-        case 42:
-            return neu ? "ERBBBW202009Berechnung" : "ERBBBW20Berechnung";
-        case 43:
-            return neu ? "ERBBBW202009Bewertung" : "ERBBBW20Betriebsteil";
-        case 44:
-        case 45:
-            return "ERBBBW20Wohnteil";
-        case 46:
-            return "ERBBBW20Pacht";
-        case 47:
-        case 51:
-            return "ERBBBW202009Bewertung";
-        case 48:
-        case 49:
-        case 50:
-            return "ERBAktien";
-        case 52:
-            return "ERBSt12Anlage";
-        case 53:
-        case 57:
-            return "ERBSt13Anlage";
-        case 54:
-            return "ERBSt18Anlage";
-        case 56:
-            return "ERBSt12Anlage2";
-        case 60:
-            return "ERBBedarfswert";
-        case 64:
-        case 79:
-            return "ERBKap";
-        case 70:
-            return "ERBBBW70KapGes";
-        case 74:
-        case 81:
-            return "SNKWKBEZUEGE";
-        case 75:
-            return "ERBBBW70Versicherungen";
-        case 76:
-        case 77:
-            return "ERBBemerkungen";
-        default:
-            return "SNKAktien";
+// The computation a record runs at the taxation date before it prints: the plots and farms
+// compute their values; the businesses and share valuations print what they hold.
+void VorDemDruck(ERBSNKBBW2& r, PtDate& datum) { r.Berechnen(datum); }
+void VorDemDruck(ERBSNKBBW20& r, PtDate& datum) { r.Berechnen(datum); }
+void VorDemDruck(ERBSNKBBW202009& r, PtDate& datum) { r.Berechnen(datum); }
+template <class Rec>
+void VorDemDruck(Rec&, PtDate&) {}
+
+// `fn` with the set of the alternative that `satz` names; false without a set.
+template <class Fn>
+bool MitSatz(ERBStErklAlternative& a, BewertungsSatz satz, Fn fn) {
+    switch (satz) {
+        case BewertungsSatz::BV2009:
+            return fn(a.m_objSetERBSNKBV2009);
+        case BewertungsSatz::St12:
+            return fn(a.m_objSetERBSt12);
+        case BewertungsSatz::St18:
+            return fn(a.m_objSetERBSt18);
+        case BewertungsSatz::BBW2:
+            return fn(a.m_objSetERBBBW2);
+        case BewertungsSatz::BBW20:
+            return fn(a.m_objSetERBBBW20);
+        case BewertungsSatz::BBW202009:
+            return fn(a.m_objSetERBSNKBBW202009);
+        case BewertungsSatz::BBW70:
+            return fn(a.m_objSetERBSNKBBW70);
+        case BewertungsSatz::Keiner:
+            break;
     }
+    return false;
+}
+
+std::string OrtStrasse(const std::string& ort, const std::string& strasse) { return strasse.empty() ? ort : ort + ", " + strasse; }
+
+// The name a record gives the label of its entry: the firm, the plot's or farm's location, the
+// statement's designation.
+template <class Rec>
+std::string Eintragsname(Rec& r) {
+    if constexpr (requires { r.m_Firmenname; })
+        return r.m_Firmenname.Str();
+    else if constexpr (requires { r.m_Strasse; })
+        return OrtStrasse(r.m_Ort.Str(), r.m_Strasse.Str());
+    else
+        return r.m_Bezeichnung.Str();
+}
+
+using Satz = BewertungsSatz;
+constexpr BewertungsInhalt kNichts = BewertungsInhalt::Nichts;
+constexpr BewertungsInhalt kBlatt = BewertungsInhalt::Blatt;
+constexpr BewertungsInhalt kZeilen = BewertungsInhalt::Zeilen;
+
+BewertungsSeite S(const char* titel, const char* vorlage, Satz satz, const char* eintrag, BewertungsInhalt inhalt = kNichts) {
+    return {titel, vorlage, satz, eintrag, inhalt};
+}
+// The sides of a farm's list: the 2009 law's farm and the older law's.
+BewertungsSeite Hof2009(const char* titel, const char* vorlage, BewertungsInhalt inhalt = kNichts) {
+    return S(titel, vorlage, Satz::BBW202009, "ErbBBW202009 - ", inhalt);
+}
+BewertungsSeite Hof(const char* titel, const char* vorlage, BewertungsInhalt inhalt = kNichts) {
+    return S(titel, vorlage, Satz::BBW20, "ErbBBW20 - ", inhalt);
+}
+// A list alike under both laws.
+BewertungsDefinition Beide(int id, const BewertungsSeite& s, std::vector<ListenSpalte> spalten = BewertungSpalten()) {
+    return {id, s, s, std::move(spalten)};
+}
+// An annex of the statements of jointly held assets: the lines of one of their sets.
+BewertungsDefinition Anlageblatt(int id, const char* titel, const char* vorlage, Bbw70Zeilen zeilen,
+                                 std::vector<ListenSpalte> spalten = BewertungSpalten()) {
+    const BewertungsSeite s = S(titel, vorlage, Satz::BBW70, "Vermögen und Schulden - ", kZeilen);
+    return {id, s, s, std::move(spalten), nullptr, nullptr, nullptr, zeilen};
+}
+
+// One row per valuation printout. The captions are the module's string table (31600 + id) and
+// the annexes' titles. Every business, share valuation, plot and farm prints once, as its
+// valuation sheet: the older law's business statement under 34, a business (2009 law) or share
+// valuation (older law) under 35, a plot under 39, a farm of either law under 42; the heads,
+// parts, annexes, dwellings, leases and equipment lines are pages of those sheets, so their
+// lists print nothing more. The lists on a list template fill its row only.
+const std::vector<BewertungsDefinition>& Bewertungstabelle() {
+    // The cells on a list's template: its value column is column 4, on the remarks' template 2.
+    static const std::vector<ListenSpalte> kListe = BewertungSpaltenAufListe("Spalte 4");
+    static const std::vector<ListenSpalte> kListeSpalte2 = BewertungSpaltenAufListe("Spalte 2");
+    static const std::vector<BewertungsDefinition> t = {
+        {34, S("Betriebsvermögen Erwerber", "ERBSt12Erwerber", Satz::BV2009, "BV - "),
+         S("Betriebsvermögen Erwerber", "ERBSt12Erwerber", Satz::St12, "ErbSt12 - ", kBlatt), BewertungSpalten()},
+        {35, S("Betriebsvermögen Erwerber", "ERBSt12Erwerber", Satz::BV2009, "BV - ", kBlatt),
+         S("Anteilsbewertung Erwerber", "ERBSt18Erwerber", Satz::St18, "ErbSt18 - ", kBlatt), BewertungSpalten()},
+        {36, S("Betriebsvermögen Verkäufe", "ERBSt18Verkaeufe", Satz::BV2009, "BV - "),
+         S("Anteilsbewertung Verkäufe", "ERBSt18Verkaeufe", Satz::St18, "ErbSt18 - "), BewertungSpalten()},
+        Beide(37, S("Grundbesitzwert Erwerber", "ERBBBW1Erwerber", Satz::BBW2, "ErbBBW1 - ")),
+        {38, S("Berechnung Bodenwert", "ERBBBW2GrundUndBoden", Satz::BBW2, "ErbBBW2 - "),
+         S("Berechnung Bodenwert", "ERBBBW2GrundUndBoden", Satz::BBW2, "ErbBBW2 - "), BewertungSpalten(), "ERBBBW2GrundUndBodenDM"},
+        Beide(39, S("Berechnung Grundbesitzwert", "ERBBBW2Berechnung", Satz::BBW2, "ErbBBW2 - ", kBlatt)),
+        {41, S("Grundbesitzwert Erwerber", "ERBBBW1Erwerber", Satz::BBW202009, "ErbBBW1 - "),
+         S("Grundbesitzwert Erwerber", "ERBBBW1Erwerber", Satz::BBW20, "ErbBBW1 - "), BewertungSpalten()},
+        {42, Hof2009("LaFo - Berechnung Grundbesitzwert", "ERBBBW202009Berechnung", kBlatt),
+         Hof("LaFo - Berechnung Grundbesitzwert", "ERBBBW20Berechnung", kBlatt), BewertungSpalten()},
+        {43, Hof2009("LaFo - Wert des Betriebsteils", "ERBBBW202009Bewertung"),
+         Hof("LaFo - Wert des Betriebsteils", "ERBBBW20Betriebsteil"), BewertungSpalten()},
+        {44, Hof2009("LaFo - Wert des Wohnteils", "ERBBBW20Wohnteil"), Hof("LaFo - Wert des Wohnteils", "ERBBBW20Wohnteil"),
+         BewertungSpalten()},
+        {45, Hof2009("LaFo - Wert der Betriebswohnung(en)", "ERBBBW20Wohnteil"),
+         Hof("LaFo - Wert der Betriebswohnung(en)", "ERBBBW20Wohnteil"), BewertungSpalten()},
+        {46, Hof2009("LaFo - Zu- und Verpachtung", "ERBBBW20Pacht"), Hof("LaFo - Zu- und Verpachtung", "ERBBBW20Pacht"),
+         BewertungSpalten()},
+        {47, Hof2009("LaFo - Vereinfachte Bewertung", "ERBBBW202009Bewertung"),
+         Hof("LaFo - Vereinfachte Bewertung", "ERBBBW202009Bewertung"), BewertungSpalten()},
+        {48, Hof2009("LaFo - Wirtschaftsgebäude", "ERBAktien"), Hof("LaFo - Wirtschaftsgebäude", "ERBAktien"), kListe},
+        {49, Hof2009("LaFo - Betriebsmittel", "ERBAktien"), Hof("LaFo - Betriebsmittel", "ERBAktien"), kListe},
+        {50, Hof2009("LaFo - Immaterielle Wirtschaftsgüter", "ERBAktien"), Hof("LaFo - Immaterielle Wirtschaftsgüter", "ERBAktien"),
+         kListe},
+        {51, Hof2009("LaFo - Aufteilung Grundbesitzwert", "ERBBBW202009Bewertung"),
+         Hof("LaFo - Aufteilung Grundbesitzwert", "ERBBBW202009Bewertung"), BewertungSpalten()},
+        {52, S("Anlageblatt Substanzwert", "ERBSt12Anlage", Satz::BV2009, "BV - "),
+         S("Anlageblatt Betriebsvermögen", "ERBSt12Anlage", Satz::St12, "ErbSt12 - "), BewertungSpalten()},
+        {53, S("Anlageblatt AUF", "ERBSt13Anlage", Satz::BV2009, "BV - "),
+         S("Anlageblatt AUF", "ERBSt13Anlage", Satz::St12, "ErbSt12 - ErbSt13 - "), BewertungSpalten()},
+        {54, S("Anlageblatt Betriebsvermögen", "ERBSt18Anlage", Satz::BV2009, "BV - "),
+         S("Anlageblatt Anteilsbewertung", "ERBSt18Anlage", Satz::St18, "ErbSt18 - "), BewertungSpalten()},
+        {55, S("Anlageblatt enthaltene Vermögen", "ERBBBW2Berechnung", Satz::BV2009, "BV - "),
+         S("Anlageblatt enthaltene Vermögen", "ERBBBW2Berechnung", Satz::St18, "ErbSt18 - "), BewertungSpalten(), nullptr,
+         "Berechnung begünstigtes Betriebsvermögen"},
+        // 56 and 57 have no text of their own in the string table: without one the caption would be empty.
+        {56, S("Anlageblatt verbundene Vermögen", "ERBSt12Anlage2", Satz::BV2009, "BV - "),
+         S("Anlageblatt verbundene Vermögen", "ERBSt12Anlage2", Satz::St12, "ErbSt12 - "), BewertungSpalten()},
+        {57, S("Anlageblatt junges Verwaltungsvermögen", "ERBSt13Anlage", Satz::BV2009, "BV - "),
+         S("Anlageblatt junges Verwaltungsvermögen", "ERBSt13Anlage", Satz::St12, "ErbSt12 - "), BewertungSpalten()},
+        // The annex of all values on demand: a single entry, labelled by its form.
+        {60, S("Anlage Angaben zu Bedarfswerten", "ERBBedarfswert", Satz::Keiner, ""),
+         S("Anlage Angaben zu Bedarfswerten", "ERBBedarfswert", Satz::Keiner, ""), BewertungSpalten(), nullptr, nullptr, "Erb 63"},
+        Anlageblatt(61, "Anlageblatt ausländisches LaFo-Vermögen", "SNKAktien", Linien<&ERBSNKBBW70::m_objSetERBSNKAuslLaFo>, kListe),
+        Anlageblatt(62, "Anlageblatt ausländisches Grundvermögen", "SNKAktien", Linien<&ERBSNKBBW70::m_objSetERBSNKAuslGV>, kListe),
+        Anlageblatt(63, "Anlageblatt ausländisches Betriebsvermögen", "SNKAktien", Linien<&ERBSNKBBW70::m_objSetERBSNKAuslBV>, kListe),
+        Anlageblatt(64, "Anlageblatt Kapitalforderungen", "ERBKap", Linien<&ERBSNKBBW70::m_objSetERBSNKKapFord>, kListe),
+        Anlageblatt(65, "Anlageblatt Steuererstattungsansprüche", "SNKAktien", Linien<&ERBSNKBBW70::m_objSetERBSNKSteuererstattung>,
+                    kListe),
+        Anlageblatt(66, "Anlageblatt Forderungen aus stiller Beteiligung", "SNKAktien",
+                    Linien<&ERBSNKBBW70::m_objSetERBSNKStilleBeteiligung>, kListe),
+        Anlageblatt(67, "Anlageblatt inländische Zahlungsmittel und Guthaben", "SNKAktien",
+                    Linien<&ERBSNKBBW70::m_objSetERBSNKInlZahlungsmittel>, kListe),
+        Anlageblatt(68, "Anlageblatt ausländische Zahlungsmittel und Guthaben", "SNKAktien",
+                    Linien<&ERBSNKBBW70::m_objSetERBSNKAuslZahlungsmittel>, kListe),
+        Anlageblatt(69, "Anlageblatt Festverzinsliche Wertpapiere", "SNKAktien", Linien<&ERBSNKBBW70::m_objSetERBSNKFestzinspapiere>,
+                    kListe),
+        Anlageblatt(70, "Anlageblatt notierte Anteile an Kapitalgesellschaften", "ERBBBW70KapGes",
+                    Linien<&ERBSNKBBW70::m_objSetERBSNKKapitalGesellschaften>),
+        Anlageblatt(71, "Anlageblatt Investmentzertifikate", "SNKAktien", Linien<&ERBSNKBBW70::m_objSetERBSNKInvestmentzertifikate>,
+                    kListe),
+        Anlageblatt(72, "Anlageblatt Geschäftsguthaben bei Genossenschaften", "SNKAktien",
+                    Linien<&ERBSNKBBW70::m_objSetERBSNKGenossenschaften>, kListe),
+        Anlageblatt(73, "Anlageblatt Options- und Bezugsrechte", "SNKAktien", Linien<&ERBSNKBBW70::m_objSetERBSNKOptionsrechte>, kListe),
+        Anlageblatt(74, "Anlageblatt Renten und wiederkehrende Bezüge", "SNKWKBEZUEGE", Linien<&ERBSNKBBW70::m_objSetERBSNKWkBezuege>,
+                    kListe),
+        Anlageblatt(75, "Anlageblatt Lebens- und Kapitalversicherungen", "ERBBBW70Versicherungen",
+                    Linien<&ERBSNKBBW70::m_objSetERBSNKVersicherungen>),
+        Anlageblatt(76, "Anlageblatt Edelmetalle, Edelsteine, etc.", "ERBBemerkungen", Linien<&ERBSNKBBW70::m_objSetERBSNKEdelmetalle>,
+                    kListeSpalte2),
+        Anlageblatt(77, "Anlageblatt Kunstgegenstände und Sammlungen", "ERBBemerkungen",
+                    Linien<&ERBSNKBBW70::m_objSetERBSNKKunstgegenstaende>, kListeSpalte2),
+        Anlageblatt(78, "Anlageblatt weiteres Vermögen", "SNKAktien", Linien<&ERBSNKBBW70::m_objSetERBSNKWeiteresVermoegen>, kListe),
+        Anlageblatt(79, "Anlageblatt Schulden", "ERBKap", Linien<&ERBSNKBBW70::m_objSetERBSNKSchulden>, kListe),
+        Anlageblatt(80, "Anlageblatt Steuerschulden", "SNKAktien", Linien<&ERBSNKBBW70::m_objSetERBSNKSteuerschulden>, kListe),
+        Anlageblatt(81, "Anlageblatt Lasten aus Renten und wiederkehrenden Nutzungen und Leistungen", "SNKWKBEZUEGE",
+                    Linien<&ERBSNKBBW70::m_objSetERBSNKLasten>, kListe),
+    };
+    return t;
+}
+
+// The side of row `d` under the law in force for `alt` (the 2009 law without an alternative).
+const BewertungsSeite& Seite(const BewertungsDefinition& d, const ERBStErklAlternative* alt) {
+    return !alt || BewertungNeuesRecht(*alt) ? d.m_Neu : d.m_Alt;
+}
+
+// The template of a row under the law in force; the "DM" variant before the euro.
+std::string Vorlage(const BewertungsDefinition& d, const ERBStErklAlternative& alt) {
+    if (d.m_VorlageVorEuro && law::Vor(law::Periode::Euro, alt.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht))
+        return d.m_VorlageVorEuro;
+    return Seite(d, &alt).m_Vorlage;
+}
+
+// The entry `eintrag` of a statement of jointly held assets: the lines of the row's set.
+bool Bbw70Eintrag(const BewertungsDefinition& d, ERBStErklAlternative& alt, int eintrag, std::vector<Zeile>& z, std::string& fehler) {
+    auto r = alt.m_objSetERBSNKBBW70.Fetch(eintrag);
+    if (r.Lesefehler()) {
+        fehler = "Der Datensatz der Liste konnte nicht gelesen werden: " + r.GetStatus().message;
+        return false;
+    }
+    if (!r) return true;
+    return d.m_Zeilen(*r, z, fehler);
 }
 
 }  // namespace
 
-bool IstBewertungsliste(int id) { return (id >= 34 && id <= 39) || (id >= 41 && id <= 57) || (id >= 60 && id <= 81); }
+const std::vector<BewertungsDefinition>& QuemBewertungstabelle() { return Bewertungstabelle(); }
+
+bool IstBewertungsliste(int id) { return FindeBewertung(Bewertungstabelle(), id) != nullptr; }
 
 std::vector<std::string> BewertungsVorlagen() {
-    std::vector<std::string> namen;
-    static const char* const alle[] = {
-        "ERBSt12Erwerber",        "ERBSt18Erwerber",   "ERBSt18Verkaeufe",       "ERBBBW1Erwerber",    "ERBBBW2GrundUndBoden",
-        "ERBBBW2GrundUndBodenDM", "ERBBBW2Berechnung", "ERBBBW202009Berechnung", "ERBBBW20Berechnung", "ERBBBW202009Bewertung",
-        "ERBBBW20Betriebsteil",   "ERBBBW20Wohnteil",  "ERBBBW20Pacht",          "ERBAktien",          "ERBSt12Anlage",
-        "ERBSt13Anlage",          "ERBSt18Anlage",     "ERBSt12Anlage2",         "ERBBedarfswert",     "ERBKap",
-        "ERBBBW70KapGes",         "SNKWKBEZUEGE",      "ERBBBW70Versicherungen", "ERBBemerkungen",     "SNKAktien"};
-    for (const char* n : alle) namen.emplace_back(n);
-    return namen;
+    std::set<std::string> namen;
+    for (const BewertungsDefinition& d : Bewertungstabelle()) {
+        namen.insert(d.m_Neu.m_Vorlage);
+        namen.insert(d.m_Alt.m_Vorlage);
+        if (d.m_VorlageVorEuro) namen.insert(d.m_VorlageVorEuro);
+    }
+    return {namen.begin(), namen.end()};
+}
+
+bool BewertungsProtokoll(ERBMainApp* app, ERBStErklAlternative* alt, int id, CTSBSProtokollInfo& info) {
+    const BewertungsDefinition* d = FindeBewertung(Bewertungstabelle(), id);
+    if (!d) return false;
+    const BewertungsSeite& s = Seite(*d, alt);
+    info.m_Ueberschrift = s.m_Titel;
+    if (d->m_TitelFassung2016 && &s == &d->m_Neu) {
+        std::vector<int> liste;
+        if (app && app->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)) >= 0) info.m_Ueberschrift = d->m_TitelFassung2016;
+    }
+    if (d->m_Bezeichnung) info.m_Bezeichnung = d->m_Bezeichnung;
+    if (!alt) return false;
+    // The label names the record of the entry; it stays as it is without one.
+    return MitSatz(*alt, s.m_Satz, [&](auto& set) {
+        if (auto r = set.Fetch(info.m_nEintrag)) info.m_Bezeichnung = s.m_Eintrag + Eintragsname(*r);
+        return info.m_nEintrag + 1 < set.GetNum();
+    });
 }
 
 bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z, std::string& vorlage, std::string& fehler) {
     ERBStErklAlternative* a = app ? app->GetERBStErklAlternative() : nullptr;
-    if (!a || !IstBewertungsliste(id)) return true;
+    const BewertungsDefinition* d = FindeBewertung(Bewertungstabelle(), id);
+    if (!a || !d) return true;
     ERBStErklAlternative& alt = *a;
-    const bool neu = BewertungNeuesRecht(alt);
-    vorlage = Vorlage(id, neu, alt);
+    const BewertungsSeite& s = Seite(*d, &alt);
+    vorlage = Vorlage(*d, alt);
     PtDate datum = alt.m_Besteuerungszeitpunkt;
-    auto nichts = [](auto&) {};
-    auto bbw2 = [&](ERBSNKBBW2& r) { r.Berechnen(datum); };
-    auto bbw20 = [&](ERBSNKBBW20& r) { r.Berechnen(datum); };
-    auto bbw202009 = [&](ERBSNKBBW202009& r) { r.Berechnen(datum); };
-    switch (id) {
-        case 34:
-            // The older law's business statement prints once, as its valuation sheet; its
-            // annexes and apportionment are pages of that sheet.
-            return neu || Eintrag(alt.m_objSetERBSt12, eintrag, z, fehler, nichts, app);
-        case 35:
-            // A business (2009 law) or a share valuation (older law) prints once, as its
-            // valuation sheet under "Erwerber"; the other lists of the record print nothing more.
-            return neu ? Eintrag(alt.m_objSetERBSNKBV2009, eintrag, z, fehler, nichts, app)
-                       : Eintrag(alt.m_objSetERBSt18, eintrag, z, fehler, nichts, app);
-        case 36:
-        case 52:
-        case 53:
-        case 54:
-        case 55:
-        case 56:
-        case 57:
+    switch (s.m_Inhalt) {
+        case BewertungsInhalt::Nichts:
             return true;
-        case 37:
-        case 38:
-            // A plot prints once, as its valuation sheet under "Berechnung Grundbesitzwert": the
-            // head of the determination and the land value are pages of that sheet.
-            return true;
-        case 39:
-            return Eintrag(alt.m_objSetERBBBW2, eintrag, z, fehler, bbw2, app);
-        case 42:
-            // A farm of either law prints once, as its valuation sheet under its computation
-            // list: its head, parts, dwellings and leases are pages of that sheet.
-            return neu ? Eintrag(alt.m_objSetERBSNKBBW202009, eintrag, z, fehler, bbw202009, app)
-                       : Eintrag(alt.m_objSetERBBBW20, eintrag, z, fehler, bbw20, app);
-        case 41:
-        case 43:
-        case 44:
-        case 45:
-        case 46:
-        case 47:
-        case 48:
-        case 49:
-        case 50:
-        case 51:
-            // The farm's parts and its equipment lines are pages of its valuation sheet.
-            return true;
-        case 60:
-            // Every plot, farm and business prints its valuation sheet under its own list.
-            return true;
-        default: {
-            auto r = alt.m_objSetERBSNKBBW70.Fetch(eintrag);
-            if (r.Lesefehler()) {
-                fehler = "Der Datensatz der Liste konnte nicht gelesen werden: " + r.GetStatus().message;
-                return false;
-            }
-            if (!r) return true;
-            return Bbw70Satz(*r, id, [&](auto& set) { return Alle(set, z, fehler); });
-        }
+        case BewertungsInhalt::Blatt:
+            return MitSatz(alt, s.m_Satz, [&](auto& set) {
+                return Eintrag(
+                    set, eintrag, z, fehler, [&](auto& r) { VorDemDruck(r, datum); }, app);
+            });
+        case BewertungsInhalt::Zeilen:
+            break;
     }
+    return Bbw70Eintrag(*d, alt, eintrag, z, fehler);
 }
 
 bool BewertungHatInhalt(ERBMainApp* app, int id, int eintrag) {
     ERBStErklAlternative* alt = app ? app->GetERBStErklAlternative() : nullptr;
-    if (!alt || !IstBewertungsliste(id)) return false;
-    const bool neu = BewertungNeuesRecht(*alt);
-    // Where the batch protocol has the list without content under the law in force.
-    if (neu && (id == 34 || id == 53 || id == 54 || id == 41 || id == 44 || id == 45 || id == 46)) return false;
-    if (!neu && id >= 47 && id <= 51) return false;
+    const BewertungsDefinition* d = FindeBewertung(Bewertungstabelle(), id);
+    // A list that prints nothing under the law in force has no content: nothing is read.
+    if (!alt || !d || Seite(*d, alt).m_Inhalt == BewertungsInhalt::Nichts) return false;
     std::vector<Zeile> z;
     std::string vorlage, fehler;
     // A record that cannot be read is announced: its print then names the failure.

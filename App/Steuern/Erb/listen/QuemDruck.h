@@ -24,17 +24,16 @@ bool GetTemplate(int id, bool& berechnung);
 // an id of the table.
 bool GetCTSBSProtokollInfo(ERBMainApp* app, int id, CTSBSProtokollInfo& info);
 
-// Whether the module prints list `id` yet. The valuation printouts and the computation printouts
-// of single claims and benefits come later: their entries are announced without content, and
-// printing them says so.
+// Whether the module prints list `id`: a row of its list table or of its valuation table.
 bool IstGebaut(int id);
 
 // Results of one print.
 enum class Druck { Gedruckt, Nichts, NichtVerfuegbar, Fehler };
 
-// Prints one entry of one list to `printer`. Nichts for id 0, 40, ids outside the table and
-// without a declaration alternative (nothing to print, no failure); NichtVerfuegbar for a list not built yet; Fehler with the
-// reason in `fehler` when the report could not be printed or a record could not be read.
+// Prints one entry of one list to `printer`. Nichts for id 0, 40, ids outside the tables and
+// without a declaration alternative (nothing to print, no failure); Fehler with the reason in
+// `fehler` when the report could not be printed or a record could not be read. (NichtVerfuegbar
+// is the answer for a list not built yet: every row of the tables is built.)
 Druck DruckeEintrag(ERBMainApp* app, const CTSBSProtokollInfo& info, const PrinterInfo& printer, std::string& fehler);
 
 }  // namespace quemdruck

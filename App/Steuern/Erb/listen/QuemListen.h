@@ -21,6 +21,8 @@ struct QuemSammler {
     // with a sum line of only "Summe", or with an empty sum.
     enum class OhneErwerber { SummeNull, NurSummentitel, SummeLeer };
     OhneErwerber m_OhneErwerber = OhneErwerber::SummeNull;
+    // The list's caption under the 2009 law where it differs from its name (the older law's).
+    const char* m_NameRecht2009 = nullptr;
 };
 
 // The module's lists, one row per print id.

@@ -17,22 +17,23 @@ constexpr const char* kZeile = "Listzeile";
 constexpr const char* kHinweis = "Hinweis";
 }  // namespace
 
-bool SammleBerechnung(int id, ERBStErklAlternative& alt, ListenInhalt& out) {
+bool SammleKapitalforderungenBerechnung(ERBStErklAlternative& alt, ListenInhalt& out) {
     out.m_SummeZelle.clear();
-    switch (id) {
-        case 8:
-            return SammleBerechnungKapitalforderungen(alt.m_objSetERBKapFord, alt.m_Besteuerungszeitpunkt,
-                                                      "Berechnung des Gegenwartswerts von Kapitalforderungen", out);
-        case 13:
-            return SammleBerechnungBezuege(alt.m_objSetERBWkBezuege, alt.m_Besteuerungszeitpunkt, alt.m_bBerechnungRecht2009 != 0,
-                                           BezuegeDruckart{}, "Berechnung der Ansprüche aus wiederkehrenden Bezügen und Nutzungen", out);
-        case 18:
-            return SammleBerechnungBezuege(alt.m_objSetERBSonstVerb, alt.m_Besteuerungszeitpunkt, alt.m_bBerechnungRecht2009 != 0,
-                                           BezuegeDruckart{.aufteilung = false},
-                                           "Berechnung der Nachlassverbindlichkeiten aus sonstigen Verbindlichkeiten", out);
-        default:
-            return true;
-    }
+    return SammleBerechnungKapitalforderungen(alt.m_objSetERBKapFord, alt.m_Besteuerungszeitpunkt,
+                                              "Berechnung des Gegenwartswerts von Kapitalforderungen", out);
+}
+
+bool SammleBezuegeBerechnung(ERBStErklAlternative& alt, ListenInhalt& out) {
+    out.m_SummeZelle.clear();
+    return SammleBerechnungBezuege(alt.m_objSetERBWkBezuege, alt.m_Besteuerungszeitpunkt, alt.m_bBerechnungRecht2009 != 0,
+                                   BezuegeDruckart{}, "Berechnung der Ansprüche aus wiederkehrenden Bezügen und Nutzungen", out);
+}
+
+bool SammleSonstVerbBerechnung(ERBStErklAlternative& alt, ListenInhalt& out) {
+    out.m_SummeZelle.clear();
+    return SammleBerechnungBezuege(alt.m_objSetERBSonstVerb, alt.m_Besteuerungszeitpunkt, alt.m_bBerechnungRecht2009 != 0,
+                                   BezuegeDruckart{.aufteilung = false},
+                                   "Berechnung der Nachlassverbindlichkeiten aus sonstigen Verbindlichkeiten", out);
 }
 
 bool SammleVersbezBerechnung(ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& out) {

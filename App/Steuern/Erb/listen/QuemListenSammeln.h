@@ -11,8 +11,11 @@
 class ERBErben;
 class ERBStErklAlternative;
 
-// Lists 8 (capital claims), 13 (recurring benefits) and 18 (other recurring liabilities).
-bool SammleBerechnung(int id, ERBStErklAlternative& alt, ListenInhalt& out);
+// The calculation annexes of the estate: capital claims, recurring benefits and other recurring
+// liabilities.
+bool SammleKapitalforderungenBerechnung(ERBStErklAlternative& alt, ListenInhalt& out);
+bool SammleBezuegeBerechnung(ERBStErklAlternative& alt, ListenInhalt& out);
+bool SammleSonstVerbBerechnung(ERBStErklAlternative& alt, ListenInhalt& out);
 // List 23: the pension benefits of acquirer `e`.
 bool SammleVersbezBerechnung(ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& out);
 // List 32: the relief list of acquirer `e`.

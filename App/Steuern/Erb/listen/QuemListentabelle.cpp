@@ -16,14 +16,8 @@ using Definition = ListenDefinition<QuemSammler>;
 
 QuemSammler N(bool (*f)(ERBStErklAlternative&, ListenInhalt&)) { return {f, nullptr}; }
 QuemSammler E(bool (*f)(ERBStErklAlternative&, ERBErben&, ListenInhalt&),
-              QuemSammler::OhneErwerber ohne = QuemSammler::OhneErwerber::SummeNull) {
-    return {nullptr, f, ohne};
-}
-
-// The capital-value printouts of the estate read by their print id.
-template <int Id>
-bool Berechnung(ERBStErklAlternative& a, ListenInhalt& out) {
-    return SammleBerechnung(Id, a, out);
+              QuemSammler::OhneErwerber ohne = QuemSammler::OhneErwerber::SummeNull, const char* nameRecht2009 = nullptr) {
+    return {nullptr, f, ohne, nameRecht2009};
 }
 
 constexpr ListenArt kEine = ListenArt::Eine;
@@ -59,8 +53,8 @@ const std::vector<ListenSpalte> kGesondertSpalten = {{"Spalte 1", "Art"}, {"Spal
 
 // One row per list of the module. The report of each is made by its kind: one list
 // (CQuemAnlagenReport), list A and B (CQuemAnlagen2Report), one acquirer's
-// (CQuemErwerberAnlagenReport). The relief list 32 prints the 2009 relief or, before 2009, the
-// old one; the overviews 58 and 59 print on the relief list's template.
+// (CQuemErwerberAnlagenReport). The relief list 32 prints the 2009 relief (with the 2009 law's
+// caption) or, before 2009, the old one; the overviews 58 and 59 print on the relief list's template.
 const std::vector<Definition>& Tabelle() {
     static const std::vector<Definition> t = {
         {1,
@@ -84,13 +78,13 @@ const std::vector<Definition>& Tabelle() {
         {5, "Bausparguthaben", "ERBAktien", kZwei, AktienSpalten("Bausparnummer", "Bausparkasse", "Bankleitzahl"), N(Bausparguthaben)},
         {6, "Steuererstattung", "ERBAktien", kZwei, AktienSpalten("Bezeichnung", "Finanzamt", "Steuernummer"), N(Steuererstattungen)},
         {7, "Kapitalforderungen", "ERBKap", kZwei, KapSpalten("Name des Schuldners", true), N(Kapitalforderungen)},
-        {8, "Berechnung Kapitalforderungen", "ERBWKBBerechnung", kEine, BerechnungSpalten(), N(Berechnung<8>)},
+        {8, "Berechnung Kapitalforderungen", "ERBWKBBerechnung", kEine, BerechnungSpalten(), N(SammleKapitalforderungenBerechnung)},
         {9, "Sonstige Forderungen", "ERBAktien", kZwei, AktienSpalten("Bezeichnung", "Name des Schuldners", nullptr),
          N(SonstigeForderungen)},
         {10, "Zinsen", "ERBAktien", kZwei, AktienSpalten("Bezeichnung", "Name des Schuldners", nullptr), N(Zinsansprueche)},
         {11, "Versicherungen", "ERBAktien", kZwei, AktienSpalten("Versicherungsnummer", "Name des Schuldners", nullptr), N(Versicherungen)},
         {12, "Wiederkehrende Bezüge", "ERBWKBEZUEGE", kEine, BezugSpalten("Name des Schuldners", "Jahreswert"), N(Bezuege)},
-        {13, "Berechnung Wiederkehrende Bezüge", "ERBWKBBerechnung", kEine, BerechnungSpalten(), N(Berechnung<13>)},
+        {13, "Berechnung Wiederkehrende Bezüge", "ERBWKBBerechnung", kEine, BerechnungSpalten(), N(SammleBezuegeBerechnung)},
         {14,
          "Verträge zugunsten Dritter",
          "ERBDritte",
@@ -106,7 +100,7 @@ const std::vector<Definition>& Tabelle() {
          N(Steuerschulden)},
         {17, "Sonstige Verbindlichkeiten", "ERBWKBEZUEGE", kEine, BezugSpalten("Name des Gläubigers", "Wert"),
          N(SonstigeVerbindlichkeiten)},
-        {18, "Berechnung Sonstige Verbindlichkeiten", "ERBWKBBerechnung", kEine, BerechnungSpalten(), N(Berechnung<18>)},
+        {18, "Berechnung Sonstige Verbindlichkeiten", "ERBWKBBerechnung", kEine, BerechnungSpalten(), N(SammleSonstVerbBerechnung)},
         {19,
          "ERBVermächtnisse",
          "ERBVermaechtnisse",
@@ -147,7 +141,8 @@ const std::vector<Definition>& Tabelle() {
         {30, "Ges. zu tragende Erbfallkosten Sonstige", "ERBGesondertErbfallkosten", kErwerber, kGesondertSpalten,
          E(ErbfallkostenSonstigerErwerb)},
         {31, "Schenkungen an den Erwerber", "ERBSchenkungen", kErwerber, kVorschenkSpalten, E(ErwerberSchenkungen)},
-        {32, "Steuerentlastungen §§ 13a, 19a ErbStG", "ERBSteuerentlastung", kErwerber, EntlastungSpalten(), E(SammleEntlastung)},
+        {32, "Steuerentlastungen §§ 13a, 19a ErbStG", "ERBSteuerentlastung", kErwerber, EntlastungSpalten(),
+         E(SammleEntlastung, QuemSammler::OhneErwerber::SummeNull, "Steuerentlastungen §§ 13a, 13b ErbStG")},
         {33,
          "Bemerkungen/Anträge",
          "ERBBemerkungen",

@@ -18,12 +18,12 @@ using Zelle = std::pair<std::string, std::string>;  // template object, cell
 
 inline bool IstSpalte(const std::string& zelle) { return zelle.rfind("Spalte", 0) == 0; }
 
-// The findings for `tabelle`; empty when every row fits its template (templates already known to
-// the report engine by name).
+// The findings of the rows of `tabelle` on their own: each names its list, its template loads,
+// every column it declares is a cell of that template and says what it shows (templates already
+// known to the report engine by name).
 template <class Def>
-std::vector<std::string> GegenVorlagen(const std::vector<Def>& tabelle) {
+std::vector<std::string> ZeilenGegenVorlagen(const std::vector<Def>& tabelle) {
     std::vector<std::string> befund;
-    std::map<std::string, std::set<Zelle>> deklariert;  // per template: the columns of its rows
     for (const Def& d : tabelle) {
         const std::string liste = "Liste " + std::to_string(d.m_nId) + " (" + d.m_Name + ")";
         if (d.m_Name.empty() || d.m_Vorlage.empty() || d.m_Spalten.empty()) befund.push_back(liste + ": Name, Vorlage oder Spalten fehlen");
@@ -34,13 +34,23 @@ std::vector<std::string> GegenVorlagen(const std::vector<Def>& tabelle) {
             continue;
         }
         for (const ListenSpalte& s : d.m_Spalten) {
-            deklariert[d.m_Vorlage].insert({s.m_Objekt, s.m_Zelle});
             if (s.m_Titel.empty() || IstSpalte(s.m_Titel)) befund.push_back(liste + ": Spalte " + s.m_Zelle + " ohne Beschriftung");
             RepObjDef* obj = vorlage->Find(s.m_Objekt);
             if (!obj || !obj->FindZelle(s.m_Zelle))
                 befund.push_back(liste + ": " + s.m_Objekt + "/" + s.m_Zelle + " fehlt in " + d.m_Vorlage);
         }
     }
+    return befund;
+}
+
+// The findings for `tabelle`; empty when every row fits its template and every column cell of
+// a template is declared by a row that prints on it.
+template <class Def>
+std::vector<std::string> GegenVorlagen(const std::vector<Def>& tabelle) {
+    std::vector<std::string> befund = ZeilenGegenVorlagen(tabelle);
+    std::map<std::string, std::set<Zelle>> deklariert;  // per template: the columns of its rows
+    for (const Def& d : tabelle)
+        for (const ListenSpalte& s : d.m_Spalten) deklariert[d.m_Vorlage].insert({s.m_Objekt, s.m_Zelle});
     for (const auto& [name, spalten] : deklariert) {
         std::string fehler;
         const auto vorlage = RepTemplate::Load(name, fehler);
