@@ -32,7 +32,7 @@ const std::vector<anlage::Zeile<typename T::Person>>& PersonZeilen() {
         std::vector<int> abzugFolgen = {kAbzugsbetragNein, kAbzugsbetragFinanzamt, kAbzugsbetragDatum, kAbzugsbetragSteuernummer};
         if (T::kWahlFolgtAbzug) abzugFolgen.push_back(kAbzugsbetragFinanzamtWahl);
         return std::vector<anlage::Zeile<P>>{
-            {Art::Ja, kOptionsverschonung, &P::m_P13abOptionsverschonung},
+            {Art::Mark, kOptionsverschonung, &P::m_P13abOptionsverschonung},
             {T::kPaar,
              kAbzugsbetragJa,
              &P::m_P13abAbzugsbetrag,

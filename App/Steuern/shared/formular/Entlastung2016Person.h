@@ -23,14 +23,14 @@ const std::vector<anlage::Zeile<typename T::Person>>& SchwellenwertZeilen() {
     using P = typename T::Person;
     using anlage::Art;
     static const std::vector<anlage::Zeile<P>> zeilen = {
-        {Art::Ja, kOptionsverschonung, &P::m_P13abOptionsverschonung},
-        {Art::Ja,
+        {Art::Mark, kOptionsverschonung, &P::m_P13abOptionsverschonung},
+        {Art::Mark,
          kSchwellenwert,
          &P::m_P13abSchwellenwert,
          0,
          {kSchwellenwertDatum, kSchwellenwertWert},
          {kSchwellenwertDatum, kSchwellenwertWert}},
-        {Art::Ja, kAbschmelzung, &P::m_P13cAbschmelzung},
+        {Art::Mark, kAbschmelzung, &P::m_P13cAbschmelzung},
         {Art::Datum, kSchwellenwertDatum, &P::m_P13abSchwellenwertDatum},
         {Art::Betrag, kSchwellenwertWert, T::kSchwellenwertWert},
     };
@@ -43,7 +43,7 @@ const std::vector<anlage::Zeile<typename T::Person>>& AbzugZeilen() {
     using P = typename T::Person;
     using anlage::Art;
     static const std::vector<anlage::Zeile<P>> zeilen = {
-        {Art::Ja, kAbzugsbetrag, &P::m_P13abAbzugsbetrag, 0, {kAbzugsbetragDatum}, {kAbzugsbetragDatum}},
+        {Art::Mark, kAbzugsbetrag, &P::m_P13abAbzugsbetrag, 0, {kAbzugsbetragDatum}, {kAbzugsbetragDatum}},
         {Art::Datum, kAbzugsbetragDatum, &P::m_P13abAbzugsbetragDatum},
     };
     return zeilen;
