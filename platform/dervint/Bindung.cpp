@@ -1,5 +1,5 @@
 // What the binding table's controller asks of a required field (is it empty, and what the user
-// is told when it is), and the exchange of a yes/no pair's word.
+// is told when it is), and the one function that knows a yes/no pair's stored word.
 #include "dervint/Bindung.h"
 
 #include "dervint/TDX.h"
@@ -33,23 +33,62 @@ std::string PflichtMeldung(const char* feldname, const CNItemBase& item) {
            " Es wurde nichts gespeichert.";
 }
 
+void JaNeinWort(CTJaNein art, bool laden, int& wort, CTJaNeinMarken& marken) {
+    constexpr int ja = benvar::JaNein::Ja, nein = benvar::JaNein::Nein;
+    switch (art) {
+        case CTJaNein::Paar:
+            if (laden)
+                marken = {(wort & ja) != 0, (wort & nein) != 0};
+            else
+                wort = (marken.ja ? ja : 0) | (marken.nein ? nein : 0);
+            return;
+        case CTJaNein::Eindeutig:
+            if (laden)
+                marken = {wort == ja, wort == nein};
+            else
+                wort = marken.nein ? nein : marken.ja ? ja : 0;
+            return;
+        case CTJaNein::Offen:
+            // Only "ja" is taken back: an unticked "ja" would otherwise store 0 over a stored "nein".
+            if (laden)
+                marken = {wort == ja, wort == 0 || wort == nein};
+            else if (marken.ja)
+                wort = ja;
+            else if (wort != nein)
+                wort = 0;
+            return;
+        case CTJaNein::NullIstNein:
+            if (laden)
+                marken = {wort != 0, wort == 0};
+            else if (marken.ja)
+                wort = ja;
+            else if (marken.nein)
+                wort = 0;
+            return;
+    }
+}
+
 namespace {
 template <class M>
-void JaNeinWort(CDataExchange* pDX, CNFormBase& form, int ja, int nein, M& wort) {
+void Tausche(CDataExchange* pDX, CNFormBase& form, int ja, int nein, M& wort, CTJaNein art) {
     if (!form.FindItem(ja) || !form.FindItem(nein)) return;
     if (!pDX->m_bSaveAndValidate) {
-        form.SetFormItemCheck(ja, (wort & benvar::JaNein::Ja) ? 1 : 0);
-        form.SetFormItemCheck(nein, (wort & benvar::JaNein::Nein) ? 1 : 0);
+        const CTJaNeinMarken m = Marken(art, wort);
+        form.SetFormItemCheck(ja, m.ja ? 1 : 0);
+        form.SetFormItemCheck(nein, m.nein ? 1 : 0);
         return;
     }
-    const auto neu =
-        static_cast<M>((form.GetFormItemCheck(ja) ? benvar::JaNein::Ja : 0) | (form.GetFormItemCheck(nein) ? benvar::JaNein::Nein : 0));
+    const auto neu = static_cast<M>(Wort(art, {form.GetFormItemCheck(ja) != 0, form.GetFormItemCheck(nein) != 0}, wort));
     if (!dervint::ZielHaltbar(pDX, ja, &wort)) return;
     pDX->Write([&wort, neu] { wort = neu; });
 }
 }  // namespace
 
-void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort) { JaNeinWort(pDX, form, ja, nein, wort); }
-void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort) { JaNeinWort(pDX, form, ja, nein, wort); }
+void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort, CTJaNein art) {
+    Tausche(pDX, form, ja, nein, wort, art);
+}
+void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort, CTJaNein art) {
+    Tausche(pDX, form, ja, nein, wort, art);
+}
 
 }  // namespace Bindung

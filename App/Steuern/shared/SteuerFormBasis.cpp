@@ -8,6 +8,7 @@
 #include "Bewertungsform.h"
 #include "Bewertungsformen.h"
 #include "FinanzamtAuswahl.h"
+#include "dervint/Bindung.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
 #include "dolmar/Dolmar.h"
@@ -197,8 +198,9 @@ bool CSteuerFormView::ToggleJaNein(unsigned first, unsigned second) {
 }
 
 unsigned short CSteuerFormView::CheckState(bool marked, unsigned short state) {
-    if (state & 16) return marked ? static_cast<unsigned short>(state & 16) : 0;
-    return marked ? static_cast<unsigned short>(state & 1) : 0;
+    // `state` names the box: a word with the "nein" bit is the "nein" box, else the "ja" box.
+    return static_cast<unsigned short>(Bindung::KlickWort(CTJaNein::Eindeutig, !(state & benvar::JaNein::Nein),
+                                                          marked && (state & (benvar::JaNein::Ja | benvar::JaNein::Nein)), 0));
 }
 
 std::string CSteuerFormView::AusAnlagen(const char* anlagen) {

@@ -72,7 +72,7 @@ const CTBindung<S> kSt1[] = {
 // Every row, also of a greyed field: a date cleared by the marital status is stored empty.
 template <class T, size_t N>
 void Tausche(CDataExchange* pDX, CNDialog& dlg, const CTBindung<T> (&tabelle)[N], T& ziel) {
-    for (const CTBindung<T>& b : tabelle) b.m_Austausch(pDX, &dlg, dlg.GetFormData(), ziel);
+    for (const CTBindung<T>& b : tabelle) b.austausch(pDX, &dlg, dlg.GetFormData(), ziel);
 }
 
 // The first record of `set` that could not be read ends the walk with its reason.
@@ -150,8 +150,8 @@ CQuemAllgAngabenDialog::~CQuemAllgAngabenDialog() { UebernimmAmt(nullptr); }
 
 std::vector<int> CQuemAllgAngabenDialog::GetGebundeneIds() const {
     std::vector<int> ids = {AL::Name, AL::Vorname, AL::Finanzamt, AL::FinanzamtWahl, AL::Steuernummer, AL::KeinGueterstand};
-    for (const auto& b : kAlternative) ids.push_back(b.m_nId);
-    for (const auto& b : kSt1) ids.push_back(b.m_nId);
+    for (const auto& b : kAlternative) ids.push_back(b.id);
+    for (const auto& b : kSt1) ids.push_back(b.id);
     return ids;
 }
 

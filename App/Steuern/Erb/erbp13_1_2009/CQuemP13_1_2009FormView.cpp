@@ -9,6 +9,7 @@
 #include "ERBSNKErwerber.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormIds.h"
+#include "dervint/Bindung.h"
 
 namespace {
 namespace FH = FormIds::ERB_FAMILIENHEIM12_1;
@@ -37,8 +38,8 @@ CQuemP13_1_2009FormView::CQuemP13_1_2009FormView(const char* formFile)
                                      &ERBSNKErwerber::m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen,
                                      &ERBSNKErwerber::m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen},
           2u, "Anlage Steuerbefreiung") {
-    OnCmd(FH::SelbstGenutztJa, [this] { OnClickSelbstgenutzt(FH::SelbstGenutztJa, FH::SelbstGenutztNein, 1); });
-    OnCmd(FH::SelbstGenutztNein, [this] { OnClickSelbstgenutzt(FH::SelbstGenutztNein, FH::SelbstGenutztJa, 16); });
+    OnCmd(FH::SelbstGenutztJa, [this] { OnClickSelbstgenutzt(FH::SelbstGenutztJa, FH::SelbstGenutztNein, true); });
+    OnCmd(FH::SelbstGenutztNein, [this] { OnClickSelbstgenutzt(FH::SelbstGenutztNein, FH::SelbstGenutztJa, false); });
     OnCmd(steueranlage::kAuswaehlen, [this] { OnErben(); });
 }
 
@@ -53,15 +54,18 @@ void CQuemP13_1_2009FormView::DoDataExchange(CDataExchange* pDX) {
 
 void CQuemP13_1_2009FormView::TauscheSelbstGenutzt(CDataExchange* pDX, ERBSNKBBW2& g) {
     if (!pDX->m_bSaveAndValidate) {
-        SetFormItemCheck(FH::SelbstGenutztJa, g.m_SelbstGenutzt == 1);
-        SetFormItemCheck(FH::SelbstGenutztNein, g.m_SelbstGenutzt == 0 || g.m_SelbstGenutzt == 16);
-        for (int id : {FH::Hinderung1, FH::Hinderung2, FH::Hinderung3, FH::Hinderung4})
-            EnableFormItem(id, g.m_SelbstGenutzt != 1 && !IsReadOnly());
+        // Not answered shows "nein".
+        const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Offen, g.m_SelbstGenutzt);
+        SetFormItemCheck(FH::SelbstGenutztJa, m.ja);
+        SetFormItemCheck(FH::SelbstGenutztNein, m.nein);
+        for (int id : {FH::Hinderung1, FH::Hinderung2, FH::Hinderung3, FH::Hinderung4}) EnableFormItem(id, !m.ja && !IsReadOnly());
         return;
     }
-    const bool ja = GetFormItemCheck(FH::SelbstGenutztJa) != 0, nein = GetFormItemCheck(FH::SelbstGenutztNein) != 0;
-    const unsigned short selbst = ja ? 1 : 0;
-    if (ja || nein) pDX->Write([&g, selbst] { g.m_SelbstGenutzt = selbst; });
+    // Taken back as the page has always stored it: "ja" 1, "nein" 0, neither keeps the word.
+    const auto selbst = static_cast<unsigned short>(
+        Bindung::Wort(CTJaNein::NullIstNein, {GetFormItemCheck(FH::SelbstGenutztJa) != 0, GetFormItemCheck(FH::SelbstGenutztNein) != 0},
+                      g.m_SelbstGenutzt));
+    pDX->Write([&g, selbst] { g.m_SelbstGenutzt = selbst; });
 }
 
 void CQuemP13_1_2009FormView::OhneErwerber(CQuemP13_1_2009Document& doc, const ERBSNKBBW2& g) {
@@ -101,18 +105,19 @@ void CQuemP13_1_2009FormView::EnableFormItemErwerber() {
     FreigebenTeilung(e, doc->GetErbanfall() && !IsReadOnly());
 }
 
-void CQuemP13_1_2009FormView::OnClickSelbstgenutzt(unsigned first, unsigned second, unsigned short state) {
+void CQuemP13_1_2009FormView::OnClickSelbstgenutzt(unsigned first, unsigned second, bool ja) {
     auto* doc = GetP13Document();
     if (IsReadOnly() || !doc) return;
     bool marked = false;
     GetXItemMark(static_cast<int>(first), marked, 0);
     if (marked) SetXItemMark(static_cast<int>(second), 0, 0);
-    if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) g->m_SelbstGenutzt = CheckState(marked, state);
+    if (ERBSNKBBW2* g = doc->GetERBSNKBBW2())
+        g->m_SelbstGenutzt = static_cast<unsigned short>(Bindung::KlickWort(CTJaNein::Eindeutig, ja, marked, g->m_SelbstGenutzt));
     // Yes: the reasons of a hindrance go; no: they may be given.
-    const bool ja = state == 1 && marked;
+    const bool selbst = ja && marked;
     for (int id : {FH::Hinderung1, FH::Hinderung2, FH::Hinderung3, FH::Hinderung4}) {
-        EnableFormItem(id, !ja);
-        if (ja) SetFormItemText(id, "");
+        EnableFormItem(id, !selbst);
+        if (selbst) SetFormItemText(id, "");
     }
     doc->UserModified(1);
 }

@@ -39,7 +39,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
     void EnableFormItemErwerber() override;
-    void OnClickSelbstgenutzt(unsigned first, unsigned second, unsigned short state);
+    void OnClickSelbstgenutzt(unsigned first, unsigned second, bool ja);
     // Heir choice (30334); the steps through the heirs (30330, 30332, 30336, 30338) are shared.
     void OnErben();
 

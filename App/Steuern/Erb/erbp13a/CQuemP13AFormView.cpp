@@ -52,14 +52,14 @@ const std::vector<int> kQuemAltBeguenstigt = {AE::LaFoErbanfall,     AE::LaFoWer
 const std::vector<anlage::Zeile<ERBErben>> kQuemAltSpiegel = {
     {Art::Text, AE::P19LaFoErbanfall, &ERBErben::m_P13aLaFoErbanfall},
     {Art::Text, AE::P19LaFoSonstige, &ERBErben::m_P13aLaFoSonstige},
-    {Art::Zahl, AE::P19LaFoWertErbanfall, &ERBErben::m_P13aLaFoWertErbanfall},
-    {Art::Zahl, AE::P19LaFoWertSonstige, &ERBErben::m_P13aLaFoWertSonstige},
+    {Art::Integer, AE::P19LaFoWertErbanfall, &ERBErben::m_P13aLaFoWertErbanfall},
+    {Art::Integer, AE::P19LaFoWertSonstige, &ERBErben::m_P13aLaFoWertSonstige},
     {Art::Text, AE::P19KapGErbanfall, &ERBErben::m_P13aKapitalgesellschaftErbanfall},
     {Art::Text, AE::P19KapGSonstige, &ERBErben::m_P13aKapitalgesellschaftSonstige},
-    {Art::Zahl, AE::P19KapAnteilErbanfall, &ERBErben::m_P13aKapitalanteilErbanfall},
-    {Art::Zahl, AE::P19KapAnteilSonstige, &ERBErben::m_P13aKapitalanteilSonstige},
-    {Art::Zahl, AE::P19KapWertErbanfall, &ERBErben::m_P13aKapitalwertErbanfall},
-    {Art::Zahl, AE::P19KapWertSonstige, &ERBErben::m_P13aKapitalwertSonstige},
+    {Art::Integer, AE::P19KapAnteilErbanfall, &ERBErben::m_P13aKapitalanteilErbanfall},
+    {Art::Integer, AE::P19KapAnteilSonstige, &ERBErben::m_P13aKapitalanteilSonstige},
+    {Art::Integer, AE::P19KapWertErbanfall, &ERBErben::m_P13aKapitalwertErbanfall},
+    {Art::Integer, AE::P19KapWertSonstige, &ERBErben::m_P13aKapitalwertSonstige},
 };
 // The earlier relieved acquisition: its answer and the tax number.
 const std::vector<anlage::Zeile<ERBErben>> kQuemAltFrueher = {
@@ -73,7 +73,7 @@ const entlastungalt::Seite<ERBErben> kQuemAltSeite = {
     // His number, the other acquisitions worked out under the 2009 law, the allowance as its
     // dialog left it.
     .anzeige = entlastungalt::Folge<ERBErben>(
-        {{{Art::Zahl, AE::LfdNr, &ERBErben::m_nErwerberNr}, {Art::Zahl, AE::BVWert2009, &ERBErben::m_P13aSonstigeErwerbeAuto}},
+        {{{Art::Integer, AE::LfdNr, &ERBErben::m_nErwerberNr}, {Art::Integer, AE::BVWert2009, &ERBErben::m_P13aSonstigeErwerbeAuto}},
          entlastungalt::FreibetragZeilen<QuemEntlastungAlt>()}),
     .werte = entlastungalt::Folge<ERBErben>({entlastungalt::VerzichtZeilen<QuemEntlastungAlt>(), kQuemAltVermoegen}),
     .spiegel = kQuemAltSpiegel,

@@ -20,7 +20,7 @@ using anlage::Art;
 // deferral, sale and reinvestment).
 const std::vector<anlage::Zeile<ERBErben>>& kAntwortenS2 = entlastung2016::SchwellenwertZeilen<QuemEntlastung2016>();
 const std::vector<anlage::Zeile<ERBErben>> kStundungVeraeusserung = {
-    {Art::Ja, E16::Stundung, &ERBErben::m_P13abStundung},
+    {Art::Mark, E16::Stundung, &ERBErben::m_P13abStundung},
     {Art::JaNeinOffen, E16::VeraeussertJa, &ERBErben::m_P13abVeraeussert, E16::VeraeussertNein},
     {Art::JaNeinOffen,
      E16::ReinvestJa,
@@ -28,7 +28,7 @@ const std::vector<anlage::Zeile<ERBErben>> kStundungVeraeusserung = {
      E16::ReinvestNein,
      {E16::ReinvestDatum},
      {E16::ReinvestDatum}},
-    {Art::Zahl, E16::StundungDauer, &ERBErben::m_P13abStundungDauer},
+    {Art::Integer, E16::StundungDauer, &ERBErben::m_P13abStundungDauer},
     {Art::Datum, E16::VeraeussertDatum, &ERBErben::m_P13abVeraeussertDatum},
     {Art::Datum, E16::ReinvestDatum, &ERBErben::m_P13abVeraeussertDatumReinvest},
 };

@@ -83,7 +83,7 @@ const Zeile1 kFragenS1[] = {
                                              {F::Erbscheingericht}),
     st1zeilen::JaNeinFolgen<Sicht12, ERBSt1>(F::SchliessfachJa, F::SchliessfachNein, &ERBSt1::m_bSchliessfach, st1zeilen::Wort::NullIstNein,
                                              {F::Geldinstitut, F::Schliessfachwert}),
-    st1zeilen::JaNeinFolgen<Sicht12, ERBSt1>(F::DritterJa, F::DritterNein, &ERBSt1::m_bDritter, st1zeilen::Wort::EinsSechzehn,
+    st1zeilen::JaNeinFolgen<Sicht12, ERBSt1>(F::DritterJa, F::DritterNein, &ERBSt1::m_bDritter, st1zeilen::Wort::Eindeutig,
                                              {F::DritterAnschrift}),
 };
 const Zeile1 kFragenS3[] = {

@@ -403,7 +403,7 @@ void CQuemSt1FormView::ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Docume
         return;
     }
     if (IsReadOnly()) return;
-    const int verzicht = (GetFormItemCheck(F::VerzichtNein) ? 16 : 0) + (GetFormItemCheck(F::VerzichtJa) ? 1 : 0);
+    const int verzicht = Bindung::Wort(CTJaNein::Paar, {GetFormItemCheck(F::VerzichtJa) != 0, GetFormItemCheck(F::VerzichtNein) != 0}, 0);
     pDX->Write([st1, verzicht] { st1->m_VerzichtSteuerfrei = verzicht; });
     for (const auto& o : kObjekte) {
         const CNItemBase* feld = FindItem(o.betrag);

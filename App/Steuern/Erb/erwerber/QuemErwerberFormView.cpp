@@ -10,6 +10,7 @@
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemErwerberKnoepfe.h"
 #include "QuemFormIds.h"
+#include "dervint/Bindung.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/CTMsgContextDataExchange.h"
@@ -353,7 +354,9 @@ void CQuemErwerberFormView::OnClickZugewinnGemNein() {
         SetFocusItem(EW::ZugewinnJa);
     }
     if (CQuemErwerberDocument* doc = GetErwerberDocument(); doc && doc->GetERBErben()) {
-        doc->GetERBErben()->m_bZugewinngemeinschaft = nein ? 16 : 0;
+        ERBErben& e = *doc->GetERBErben();
+        e.m_bZugewinngemeinschaft = static_cast<decltype(e.m_bZugewinngemeinschaft)>(
+            Bindung::KlickWort(CTJaNein::Eindeutig, false, nein, static_cast<int>(e.m_bZugewinngemeinschaft)));
         doc->UserModified(1);
     }
 }

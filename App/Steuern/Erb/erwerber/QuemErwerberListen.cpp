@@ -179,7 +179,7 @@ BOOL CQuemVersFbPage1::OnInitDialog() {
 
 void CQuemVersFbPage1::DoDataExchange(CDataExchange* pDX) {
     if (!m_pVersFb) return;
-    for (const CTBindung<V>& b : kVersFbSeite1) b.m_Austausch(pDX, this, GetFormData(), *m_pVersFb);
+    for (const CTBindung<V>& b : kVersFbSeite1) b.austausch(pDX, this, GetFormData(), *m_pVersFb);
 }
 
 // The annual value counts: a capital value typed by hand is emptied (saved as 0).

@@ -7,6 +7,7 @@
 #include "ERBErben.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemErwerberDocument.h"
+#include "dervint/Bindung.h"
 #include "engine/GespeicherteCodes.h"
 
 namespace {
@@ -36,7 +37,7 @@ int QuemNacherbCode(int entry) {
     return entry >= 1 && entry <= static_cast<int>(c.size()) ? c[static_cast<size_t>(entry - 1)] : -1;
 }
 
-int QuemVersteuerungNach(int ja, int nein) { return (nein ? gespeichert::JaNein::Nein : 0) | (ja ? gespeichert::JaNein::Ja : 0); }
+int QuemVersteuerungNach(int ja, int nein) { return Bindung::Wort(CTJaNein::Paar, {ja != 0, nein != 0}, 0); }
 
 CQuemNacherbschaftDialog::CQuemNacherbschaftDialog(CDocument* document, CWnd* parent, ERBErben* erbe)
     : CQuemErbfallkostenDialog("*NACHERBSCHAFT.RRC", document, parent,
@@ -60,8 +61,9 @@ BOOL CQuemNacherbschaftDialog::OnInitDialog() {
     SetListRows(kVerwandtschaft, namen);
     if (m_pErbe) {
         SetListSel(kVerwandtschaft, QuemNacherbEintrag(m_pErbe->m_VerwandVerhaeltnis2));
-        SetFormItemCheck(kFeldJa, m_pErbe->m_VersteuerungNach & gespeichert::JaNein::Ja ? 1 : 0);
-        SetFormItemCheck(kFeldNein, m_pErbe->m_VersteuerungNach & gespeichert::JaNein::Nein ? 1 : 0);
+        const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Paar, m_pErbe->m_VersteuerungNach);
+        SetFormItemCheck(kFeldJa, m.ja ? 1 : 0);
+        SetFormItemCheck(kFeldNein, m.nein ? 1 : 0);
     }
     if (!m_pErbe || m_bNurLesen)
         for (int id : {kVerwandtschaft, kFeldJa, kFeldNein}) EnableFormItem(id, 0);

@@ -59,7 +59,7 @@ BOOL CPalvornErwerbsnebenkostenDialog::OnInitDialog() {
     CTSatzTabellenDialog<A>::OnInitDialog();
     SetWindowText("Erwerbsnebenkosten");
     if (m_Umgebung.IstNurLesen())
-        for (const auto& b : kNebenkosten) EnableFormItem(b.m_nId, 0);
+        for (const auto& b : kNebenkosten) EnableFormItem(b.id, 0);
     return 1;
 }
 
@@ -91,7 +91,7 @@ BOOL CPalvornErwerbBeiAusscheidenDialog::OnInitDialog() {
     CTSatzTabellenDialog<A>::OnInitDialog();
     SetWindowText("Erwerb bei Ausscheiden eines Gesellschafters");
     if (m_Umgebung.IstNurLesen())
-        for (const auto& b : kAusscheiden) EnableFormItem(b.m_nId, 0);
+        for (const auto& b : kAusscheiden) EnableFormItem(b.id, 0);
     return 0;
 }
 

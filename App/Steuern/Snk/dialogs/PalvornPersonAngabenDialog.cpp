@@ -15,6 +15,7 @@
 #include "SchenkStErklAlternative.h"
 #include "SteuerPerson.h"
 #include "ambrel/NFormView.h"
+#include "dervint/Bindung.h"
 #include "dervint/TDX.h"
 #include "dolmar/Dolmar.h"
 #include "kavrel/Bankverbindung.h"
@@ -174,15 +175,17 @@ void CPalvornPersonAngabenDialog::DoDataExchange(CDataExchange* pDX) {
     if (!pDX->m_bSaveAndValidate) {
         const auto it = std::find(m_Codes.begin(), m_Codes.end(), a.m_VerwandVerhaeltnis);
         SetListSel(kVerwandtschaft, it == m_Codes.end() ? -1 : static_cast<int>(it - m_Codes.begin()) + 1);
-        SetFormItemCheck(kAntragJa, (a.m_nAntragUnbeschraenkt & 1) ? 1 : 0);
-        SetFormItemCheck(kAntragNein, (a.m_nAntragUnbeschraenkt & 16) ? 1 : 0);
+        const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Paar, a.m_nAntragUnbeschraenkt);
+        SetFormItemCheck(kAntragJa, m.ja ? 1 : 0);
+        SetFormItemCheck(kAntragNein, m.nein ? 1 : 0);
         return;
     }
     const int sel = GetListSel(kVerwandtschaft);
     // Where the law of the gift's date has no application, what is stored stays (§ 37 Abs. 7
     // Satz 2 ErbStG let an earlier gift take it).
-    const int antrag =
-        AntragAngeboten() ? (GetFormItemCheck(kAntragNein) ? 16 : 0) | (GetFormItemCheck(kAntragJa) ? 1 : 0) : a.m_nAntragUnbeschraenkt;
+    const int antrag = AntragAngeboten()
+                           ? Bindung::Wort(CTJaNein::Paar, {GetFormItemCheck(kAntragJa) != 0, GetFormItemCheck(kAntragNein) != 0}, 0)
+                           : a.m_nAntragUnbeschraenkt;
     const int code = sel >= 1 && sel <= static_cast<int>(m_Codes.size()) ? m_Codes[static_cast<size_t>(sel - 1)] : a.m_VerwandVerhaeltnis;
     pDX->Write([&a, antrag, code] {
         a.m_nAntragUnbeschraenkt = static_cast<decltype(a.m_nAntragUnbeschraenkt)>(antrag);

@@ -19,6 +19,7 @@
 #include "SchenkMainApp.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
+#include "dervint/Bindung.h"
 #include "dervint/TDX.h"
 
 namespace {
@@ -235,8 +236,7 @@ void CPalvornP13A2009FormView::ZeigeProzent(CDataExchange* pDX, int id, double w
 }
 
 void CPalvornP13A2009FormView::Paar(CDataExchange* pDX, int ja, int nein, unsigned short& antwort) {
-    _TDX_Mark(pDX, ja, antwort, static_cast<unsigned short>(1), GetFormData(), this);
-    _TDX_Mark(pDX, nein, antwort, static_cast<unsigned short>(16), GetFormData(), this);
+    Bindung::TauscheJaNein(pDX, *this, ja, nein, antwort, CTJaNein::Eindeutig);
 }
 
 void CPalvornP13A2009FormView::OnInitialPageUpdate() {

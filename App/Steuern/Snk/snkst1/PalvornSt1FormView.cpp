@@ -21,6 +21,7 @@
 #include "SchenkStErklAlternative.h"
 #include "St1Seite2.h"
 #include "Wertpruefung.h"
+#include "dervint/Bindung.h"
 #include "dervint/Format.h"
 #include "dervint/TDX.h"
 #include "dolmar/Dolmar.h"
@@ -305,9 +306,9 @@ void CPalvornSt1FormView::OnGewinnbeteiligung(unsigned id) {
     const bool markiert = ToggleJaNein(id, andere);
     // The cursor goes to the other box, where the user changes the answer.
     if (markiert) SetFocusItem(static_cast<int>(andere));
-    alt->m_Gewinnbeteiligung = static_cast<unsigned short>(CheckState(markiert, ja ? 1 : 16));
+    alt->m_Gewinnbeteiligung = static_cast<unsigned short>(Bindung::KlickWort(CTJaNein::Eindeutig, ja, markiert, alt->m_Gewinnbeteiligung));
     // Amount and capital value belong to the answer yes; no clears them.
-    const bool werte = alt->m_Gewinnbeteiligung == 1;
+    const bool werte = Bindung::Marken(CTJaNein::Eindeutig, alt->m_Gewinnbeteiligung).ja;
     for (int f : {F::GewinnBetrag, F::GewinnKapitalwert}) {
         EnableFormItem(f, werte ? 1 : 0);
         if (!ja && markiert) SetFormItemText(f, "");
@@ -365,7 +366,7 @@ void CPalvornSt1FormView::OnP25(unsigned id) {
     const bool ja = id == F::P25Ja;
     const bool markiert = GetFormItemCheck(id) != 0;
     if (markiert) SetFormItemCheck(ja ? F::P25Nein : F::P25Ja, 0);
-    alt->m_P25ErbStG = markiert ? (ja ? 1 : 16) : 0;
+    alt->m_P25ErbStG = Bindung::KlickWort(CTJaNein::Eindeutig, ja, markiert, alt->m_P25ErbStG);
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
 }
 

@@ -139,8 +139,9 @@ void CPalvornSt1FormView::ExchangeS1(CDataExchange* pDX, CPalvornSt1Document* do
         // Only where the recipient is not liable without limit anyway (§ 2 Abs. 3 ErbStG).
         Eigen<V, A>([](CDataExchange*, V& v, A& alt, bool) {
             const bool beschraenkt = alt.m_nSteuerpflicht != 1;
-            v.SetFormItemCheck(F::AntragUnbeschraenktJa, beschraenkt && (alt.m_nAntragUnbeschraenkt & 1) ? 1 : 0);
-            v.SetFormItemCheck(F::AntragUnbeschraenktNein, beschraenkt && (alt.m_nAntragUnbeschraenkt & 16) ? 1 : 0);
+            const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Paar, alt.m_nAntragUnbeschraenkt);
+            v.SetFormItemCheck(F::AntragUnbeschraenktJa, beschraenkt && m.ja ? 1 : 0);
+            v.SetFormItemCheck(F::AntragUnbeschraenktNein, beschraenkt && m.nein ? 1 : 0);
         })
             .Zeigen()
             .NurNeu(),

@@ -54,7 +54,7 @@ public:
         this->SetWindowText(m_Titel);
         Schalte();
         if (!m_pZiel || m_bNurLesen)
-            for (const CTBindung<T>& b : m_Tabelle) this->EnableFormItem(b.m_nId, 0);
+            for (const CTBindung<T>& b : m_Tabelle) this->EnableFormItem(b.id, 0);
         // A mark the law does not open to the record is never written: it keeps what is stored.
         for (const CSteuerAntragSchalter& s : m_Schalter)
             if (!MarkeOffen(s.m_nMarke)) this->EnableFormItem(s.m_nMarke, 0);
@@ -85,7 +85,7 @@ public:
                 const CNItemBase* item = this->FindItem(a);
                 if (!item || item->m_bEnabled || !IstFeld(a) || !item->m_Text.empty()) continue;
                 for (const CTBindung<T>& b : m_Tabelle)
-                    if (b.m_nId == a) b.m_Austausch(pDX, this, this->GetFormData(), *ziel);
+                    if (b.id == a) b.austausch(pDX, this, this->GetFormData(), *ziel);
             }
     }
 

@@ -3,6 +3,7 @@
 
 #include "GespeicherteCodes.h"
 #include "SteuernFormIds.h"
+#include "dervint/Bindung.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/UiService.h"
 #include "xelortool/FAmtAuswahl.h"
@@ -91,15 +92,16 @@ void CSteuerVorschenkBlatt<R>::DoDataExchange(CDataExchange* pDX) {
     if (!m_pGift) return;
     CTSatzTabellenDialog<R>::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate) {
-        this->SetFormItemCheck(A1B::AntragJa, (m_pGift->m_AntragP2Abs3 & gespeichert::JaNein::Ja) ? 1 : 0);
-        this->SetFormItemCheck(A1B::AntragNein, (m_pGift->m_AntragP2Abs3 & gespeichert::JaNein::Nein) ? 1 : 0);
+        const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Paar, m_pGift->m_AntragP2Abs3);
+        this->SetFormItemCheck(A1B::AntragJa, m.ja ? 1 : 0);
+        this->SetFormItemCheck(A1B::AntragNein, m.nein ? 1 : 0);
         this->SetFormItemMask(A1B::Steuernummer, m_Maske);
         this->SetFormItemText(A1B::Finanzamt, m_pGift->m_FinanzamtName.Str());
         return;
     }
     // The § 2 Abs. 3 ErbStG application is stored as a yes/no word.
-    const int antrag = (this->GetFormItemCheck(A1B::AntragNein) ? gespeichert::JaNein::Nein : 0) +
-                       (this->GetFormItemCheck(A1B::AntragJa) ? gespeichert::JaNein::Ja : 0);
+    const int antrag =
+        Bindung::Wort(CTJaNein::Paar, {this->GetFormItemCheck(A1B::AntragJa) != 0, this->GetFormItemCheck(A1B::AntragNein) != 0}, 0);
     pDX->Write([this, antrag] {
         m_pGift->m_AntragP2Abs3 = antrag;
         if (m_bFAGewaehlt) {

@@ -43,7 +43,7 @@ const std::vector<anlage::Zeile<typename T::Person>>& PersonZeilen() {
                                         T::Ids::AbzugsbetragSteuernummer};
         if (T::kWahlFolgtAbzug) abzugFolgen.push_back(T::Ids::AbzugsbetragFinanzamtWahl);
         return std::vector<anlage::Zeile<P>>{
-            {Art::Ja, T::Ids::Optionsverschonung, &P::m_P13abOptionsverschonung},
+            {Art::Mark, T::Ids::Optionsverschonung, &P::m_P13abOptionsverschonung},
             {T::kPaar,
              T::Ids::AbzugsbetragJa,
              &P::m_P13abAbzugsbetrag,

@@ -14,7 +14,7 @@ constexpr int kKapitalgesellschaft16 = 4;
 
 const anlage::Zeile<ERBSNKErwerber>& VorwegabschlagZeile() {
     static const anlage::Zeile<ERBSNKErwerber> zeile{
-        anlage::Art::Ja, kVorwegabschlag, &ERBSNKErwerber::m_P13abVorwegabschlag, 0, {kHoeheVorwegabschlag}, {kHoeheVorwegabschlag}};
+        anlage::Art::Mark, kVorwegabschlag, &ERBSNKErwerber::m_P13abVorwegabschlag, 0, {kHoeheVorwegabschlag}, {kHoeheVorwegabschlag}};
     return zeile;
 }
 

@@ -34,14 +34,14 @@ const std::vector<anlage::Zeile<typename T::Person>>& SchwellenwertZeilen() {
     using P = typename T::Person;
     using anlage::Art;
     static const std::vector<anlage::Zeile<P>> zeilen = {
-        {Art::Ja, T::Ids::Optionsverschonung, &P::m_P13abOptionsverschonung},
-        {Art::Ja,
+        {Art::Mark, T::Ids::Optionsverschonung, &P::m_P13abOptionsverschonung},
+        {Art::Mark,
          T::Ids::Schwellenwert,
          &P::m_P13abSchwellenwert,
          0,
          {T::Ids::SchwellenwertDatum, T::Ids::SchwellenwertWert},
          {T::Ids::SchwellenwertDatum, T::Ids::SchwellenwertWert}},
-        {Art::Ja, T::Ids::Abschmelzung, &P::m_P13cAbschmelzung},
+        {Art::Mark, T::Ids::Abschmelzung, &P::m_P13cAbschmelzung},
         {Art::Datum, T::Ids::SchwellenwertDatum, &P::m_P13abSchwellenwertDatum},
         {Art::Betrag, T::Ids::SchwellenwertWert, T::kSchwellenwertWert},
     };
@@ -54,7 +54,7 @@ const std::vector<anlage::Zeile<typename T::Person>>& AbzugZeilen() {
     using P = typename T::Person;
     using anlage::Art;
     static const std::vector<anlage::Zeile<P>> zeilen = {
-        {Art::Ja, T::kAbzugsbetrag, &P::m_P13abAbzugsbetrag, 0, {T::Ids::AbzugsbetragDatum}, {T::Ids::AbzugsbetragDatum}},
+        {Art::Mark, T::kAbzugsbetrag, &P::m_P13abAbzugsbetrag, 0, {T::Ids::AbzugsbetragDatum}, {T::Ids::AbzugsbetragDatum}},
         {Art::Datum, T::Ids::AbzugsbetragDatum, &P::m_P13abAbzugsbetragDatum},
     };
     return zeilen;

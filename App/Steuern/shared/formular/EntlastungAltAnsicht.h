@@ -71,28 +71,33 @@ std::vector<anlage::Zeile<typename T::Person>> VerzichtZeilen() {
              T::Ids::VerzichtNein,
              {T::Ids::VerzichtNein, T::Ids::VerzichtLaFo, T::Ids::VerzichtKapital},
              {T::Ids::VerzichtLaFo, T::Ids::VerzichtKapital}},
-            {Art::Ja, T::Ids::VerzichtLaFo, &P::m_bVerzichtLaFo},
-            {Art::Ja, T::Ids::VerzichtKapital, &P::m_bVerzichtKapital},
+            {Art::Mark, T::Ids::VerzichtLaFo, &P::m_bVerzichtLaFo},
+            {Art::Mark, T::Ids::VerzichtKapital, &P::m_bVerzichtKapital},
             {Art::JaNeinOffen, T::Ids::FreibetragJa, &P::m_bFreibetrag, T::Ids::FreibetragNein, {T::Ids::FreibetragNein}}};
 }
 
 // Shows the rows' members of `satz` without ever taking them back: a text; an amount (Betrag,
-// Prozent: with thousands points; Zahl: a plain number); a pair's answer in both boxes; a count
-// (int), empty while 0.
+// Prozent: with thousands points; Integer: a plain number); a pair's answer in both boxes (a mark:
+// ticked for 1); a count (int), empty while 0.
 template <class S>
 void Zeige(CSteuerFormView& v, const std::vector<anlage::Zeile<S>>& zeilen, const S& satz) {
     for (const anlage::Zeile<S>& z : zeilen) {
-        if (auto* t = std::get_if<PtString S::*>(&z.glied)) {
+        if (const auto* t = std::any_cast<PtString S::*>(&z.glied)) {
             v.SetFormItemText(z.id, (satz.**t).Str());
-        } else if (auto* d = std::get_if<double S::*>(&z.glied)) {
-            if (z.art == anlage::Art::Zahl)
+        } else if (const auto* d = std::any_cast<double S::*>(&z.glied)) {
+            if (z.art == anlage::Art::Integer)
                 v.SetFormItemValue(z.id, satz.**d);
             else
                 v.SetResultItem(z.id, satz.**d);
-        } else if (auto* k = std::get_if<unsigned short S::*>(&z.glied)) {
-            v.SetFormItemCheck(z.id, satz.**k == 1);
-            if (z.nein) v.SetFormItemCheck(z.nein, satz.**k == 0);
-        } else if (auto* n = std::get_if<int S::*>(&z.glied)) {
+        } else if (const auto* k = std::any_cast<unsigned short S::*>(&z.glied)) {
+            if (z.IstPaar()) {
+                const CTJaNeinMarken m = Bindung::Marken(z.wort, satz.**k);
+                v.SetFormItemCheck(z.id, m.ja);
+                v.SetFormItemCheck(z.nein, m.nein);
+            } else {
+                v.SetFormItemCheck(z.id, satz.**k == 1);  // a mark
+            }
+        } else if (const auto* n = std::any_cast<int S::*>(&z.glied)) {
             v.SetFormItemText(z.id, satz.**n > 0 ? std::to_string(satz.**n) : "");
         }
     }
@@ -103,13 +108,7 @@ void Zeige(CSteuerFormView& v, const std::vector<anlage::Zeile<S>>& zeilen, cons
 template <class S>
 void Leere(const std::vector<anlage::Zeile<S>>& zeilen, int id, S& satz) {
     for (const anlage::Zeile<S>& z : zeilen)
-        if (z.id == id)
-            std::visit(
-                [&satz](auto m) {
-                    using W = std::remove_reference_t<decltype(satz.*m)>;
-                    satz.*m = W{};
-                },
-                z.glied);
+        if (z.id == id) z.Leere(satz);
 }
 
 inline bool Enthalten(const std::vector<int>& ids, int id) {
@@ -294,7 +293,8 @@ protected:
         Person* p = doc ? T::PersonVon(*doc) : nullptr;
         if (!p || this->IsReadOnly() || !this->UpdateData(TRUE)) return;
         if (paar) {
-            p->*std::get<unsigned short Person::*>(paar->glied) = ja ? 1 : 0;
+            // The older annex answers "nein" with 0, as its allowance dialog does.
+            paar->SetzeAntwort(*p, Bindung::KlickWort(CTJaNein::NullIstNein, ja, true, paar->Antwort(*p)));
             if (!ja)
                 for (int id : paar->leeren) entlastungalt::Leere(T::Seite1().werte, id, *p);
         }

@@ -95,8 +95,10 @@ std::pair<bool, bool> FrageMarken(const FragenArt& art, const Frage<A>& f, bool 
     const int wort = std::visit([&alt](auto m) { return static_cast<int>(alt.*m); }, f.wort);
     const double anzahl = f.anzahl ? fw.*f.anzahl : 0.0;
     if (regel) return {wert > 0 || anzahl > 0, !(wert > 0 || anzahl > 0)};
-    const bool j = (wort & 1) != 0 || (f.anlagen && f.anlagen(alt));
-    const bool offen = wort == 0 || (wort & 16) != 0;
+    // The stored answer's boxes; an unanswered question shows "nein" as well.
+    const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Paar, wort);
+    const bool j = m.ja || (f.anlagen && f.anlagen(alt));
+    const bool offen = m.nein || wort == 0;
     return {j, art.neinNurOhneJa ? !j && offen : offen};
 }
 
@@ -203,8 +205,8 @@ bool KlickeFrage(V& v, const KlickArt& art, const Klickfrage<A>& q, A& alt, bool
     if (regel == MitAnlagen::NurMarkiert && !markiert) return VerweigereFrage(v, art, q);
     if (markiert && art.fokusAufAndere) v.SetFocusItem(andere);
     if (regel == MitAnlagen::NurMarke) return true;
-    alt.*q.wort = CSteuerFormView::CheckState(markiert, ja ? 1 : 16);
-    if (regel != MitAnlagen::NurWort) FolgeAntwort(v, art, q, ja, markiert, alt.*q.wort == 1);
+    alt.*q.wort = Bindung::KlickWort(CTJaNein::Eindeutig, ja, markiert, alt.*q.wort);
+    if (regel != MitAnlagen::NurWort) FolgeAntwort(v, art, q, ja, markiert, Bindung::Marken(CTJaNein::Eindeutig, alt.*q.wort).ja);
     return true;
 }
 

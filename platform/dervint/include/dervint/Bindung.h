@@ -1,8 +1,9 @@
-// A dialog's data exchange as a table: one row per control (control id, member, kind, format,
-// whether it must be filled in and when it is enabled) and one generic controller that runs the
-// rows in both directions, all or nothing, and tells the form which ids it binds so that a form
-// lacking one refuses to open. A dialog class holds only what the table cannot say (its
-// commands and checks across fields).
+// A dialog's or a form page's data exchange as a table: one row per control (control id, member,
+// kind, format, whether it must be filled in and when it is enabled; of a yes/no pair or a mark
+// also the items its answer opens and the texts a "nein" clears) and one generic controller that
+// runs the rows in both directions, all or nothing, and tells the form which ids it binds so that
+// a form lacking one refuses to open. A dialog class holds only what the table cannot say (its
+// commands and checks across fields); a form page's own drivers run the same rows.
 #pragma once
 #include <any>
 #include <functional>
@@ -12,49 +13,140 @@
 #include <vector>
 
 #include "benvar/JaNein.h"
+#include "dervint/TDX.h"
 #include "dervint/TDialog.h"
+#include "odb/PtDate.h"
+#include "odb/PtString.h"
 
-enum class CTBindArt { Text, Betrag, Prozent, Double, Integer, Datum, Mark, Combo, Liste, JaNein };
+// Anzahl: a count held in an amount member (no decimals when whole). JaNeinOffen: a yes/no pair
+// whose "nein" box also stands for not answered (see CTJaNein::Offen).
+enum class CTBindArt { Text, Betrag, Prozent, Double, Integer, Anzahl, Datum, Mark, Combo, Liste, JaNein, JaNeinOffen };
+
+// How the stored word of a yes/no pair (benvar::JaNein: 1 yes, 16 no, 0 not answered) is read
+// from and written to its two boxes. Bindung::JaNeinWort is the one function that knows it.
+enum class CTJaNein {
+    Paar,         // each box its own bit of the word: both boxes ticked store both
+    Eindeutig,    // 1 ticks "ja", 16 "nein", any other word neither; a ticked "nein" stores 16
+    Offen,        // as Eindeutig, but "nein" also shows 0 and only "ja" is taken back: an unticked
+                  // "ja" stores 0 and keeps a stored 16, which only a click on "nein" writes
+    NullIstNein,  // 0 is "nein", any other word "ja"; neither box ticked keeps the word
+};
+
+// The marks of a pair's two boxes.
+struct CTJaNeinMarken {
+    bool ja = false;
+    bool nein = false;
+    bool operator==(const CTJaNeinMarken&) const = default;
+};
 
 template <class T>
 class CTFormZustand;
 
 namespace Bindung {
-// A pair's exchange (the stored word of benvar::JaNein, 0 not answered): loading marks the box of
-// the word; saving writes the word of the marks, whatever the boxes' enabled state (a pair that
-// follows other records is shown disabled and still says what it says).
-void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort);
-void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort);
+// The one function that knows a pair's stored word: with `laden` it sets `marken` to the boxes
+// the stored `wort` ticks; otherwise it sets `wort` (on entry the word stored) to what the ticked
+// `marken` say. Showing, saving and clicking a pair all go through it.
+void JaNeinWort(CTJaNein art, bool laden, int& wort, CTJaNeinMarken& marken);
+
+// The boxes the stored `wort` ticks.
+inline CTJaNeinMarken Marken(CTJaNein art, int wort) {
+    CTJaNeinMarken m;
+    JaNeinWort(art, true, wort, m);
+    return m;
+}
+// The word the boxes `m` store over the stored `wort`.
+inline int Wort(CTJaNein art, CTJaNeinMarken m, int wort) {
+    JaNeinWort(art, false, wort, m);
+    return wort;
+}
+// The word after a click on a pair's "ja" (`aufJa`) or "nein" box that left it `markiert`, the
+// other box cleared: the clicked box is the answer, whatever the pair shows for not answered.
+inline int KlickWort(CTJaNein art, bool aufJa, bool markiert, int wort) {
+    return Wort(art == CTJaNein::Offen ? CTJaNein::Eindeutig : art, {aufJa && markiert, !aufJa && markiert}, wort);
+}
+
+// A pair's exchange: loading ticks the boxes of the word; saving writes the word of the marks,
+// whatever the boxes' enabled state (a pair that follows other records is shown disabled and
+// still says what it says). A form lacking either box leaves the word alone.
+void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort, CTJaNein art = CTJaNein::Paar);
+void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort, CTJaNein art = CTJaNein::Paar);
 }  // namespace Bindung
 
-// One row: `m_Austausch` runs the exchange helper of its kind on the member of the target. A
-// yes/no pair is one row over two boxes and one word.
+// One row: `austausch` runs the exchange helper of its kind on the member of the target. A
+// yes/no pair is one row over two boxes and one word; a pair or a mark may open items with its
+// answer (`folgen`) and clear texts with a "nein" (`leeren`), which a form page's driver does.
 // Pflicht() and AktivWenn() add to a row: Bindung::Text<A>(id, &A::m_Name).Pflicht("Name").
 // Tausche runs a table over a form that is no table dialog (a form view's page).
+// The fields have the short names the annex tables have always used (z.id, z.nein).
 template <class T>
 struct CTBindung {
     using Bedingung = std::function<bool(const CTFormZustand<T>&)>;
+    using Austausch = std::function<void(CDataExchange*, CNFormBase*, CNFormData*, T&)>;
 
-    int m_nId;
-    CTBindArt m_Art;
-    int m_nFormat;  // marks: the value the mark stands for; otherwise 0
-    std::function<void(CDataExchange*, CNFormBase*, CNFormData*, T&)> m_Austausch;
-    std::any m_Member;                    // the bound member (M T::*), so that conditions find its marks
-    const char* m_Pflichtfeld = nullptr;  // must be filled in: the field's name in the message
-    Bedingung m_Aktiv;                    // when the control is enabled; none: the form decides
-    int m_nNeinId = 0;                    // a yes/no pair: the id of its "nein" box (m_nId is "ja")
+    CTBindArt art;
+    int id;      // the item; of a pair the "ja" box
+    int format;  // marks: the value the mark stands for; otherwise 0
+    Austausch austausch;
+    std::any glied;                  // the bound member (M T::*), so that conditions find its marks
+    const char* pflicht = nullptr;   // must be filled in: the field's name in the message
+    Bedingung aktiv;                 // when the control is enabled; none: the form decides
+    int nein = 0;                    // a yes/no pair: the id of its "nein" box
+    std::vector<int> folgen{};       // a pair or a mark: the items enabled with the answer or mark
+    std::vector<int> leeren{};       // a pair or a mark: the texts a "nein" or a cleared mark clears
+    CTJaNein wort = CTJaNein::Paar;  // a pair: how its word is read from its boxes
+
+    CTBindung(CTBindArt a, int i, int f, Austausch x, std::any g, const char* p = nullptr, Bedingung b = {})
+        : art(a), id(i), format(f), austausch(std::move(x)), glied(std::move(g)), pflicht(p), aktiv(std::move(b)) {}
+
+    // A row as the annex tables write it, {Art::Betrag, id, &S::m_Wert}: the member's type
+    // chooses the exchange and the kind refines it (an amount as percent or count; a short word
+    // as a number, a mark of 1 or a pair; an int member is a number).
+    template <class M>
+    CTBindung(CTBindArt a, int i, M T::*member, int n = 0, std::vector<int> f = {}, std::vector<int> l = {})
+        : art(a), id(i), format(a == CTBindArt::Mark ? 1 : 0), glied(member), nein(n), folgen(std::move(f)), leeren(std::move(l)) {
+        if (a == CTBindArt::JaNein) wort = CTJaNein::Eindeutig;
+        if (a == CTBindArt::JaNeinOffen) wort = CTJaNein::Offen;
+        austausch = [a, i, n, member, w = wort](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) {
+            auto& v = t.*member;
+            if constexpr (std::is_same_v<M, PtString>) {
+                _TDX_Text(dx, i, v, d, f);
+            } else if constexpr (std::is_same_v<M, PtDate>) {
+                _TDX_Datum(dx, i, v, d, f);
+            } else if constexpr (std::is_same_v<M, double>) {
+                if (a == CTBindArt::Prozent)
+                    _TDX_Prozent(dx, i, v, d, f);
+                else if (a == CTBindArt::Anzahl)
+                    _TDX_Anzahl(dx, i, v, d, f);
+                else
+                    _TDX_Betrag(dx, i, v, d, f);
+            } else if constexpr (std::is_same_v<M, int>) {
+                _TDX_Integer(dx, i, v, d, f);
+            } else {
+                static_assert(std::is_same_v<M, unsigned short>, "an annex row binds a text, date, amount, int or short word");
+                if (a == CTBindArt::Integer)
+                    _TDX_Integer(dx, i, v, d, f);
+                else if (a == CTBindArt::JaNein || a == CTBindArt::JaNeinOffen)
+                    Bindung::TauscheJaNein(dx, *f, i, n, v, w);
+                else
+                    _TDX_Mark(dx, i, v, static_cast<unsigned short>(1), d, f);
+            }
+        };
+    }
+
+    // A yes/no pair (either kind).
+    bool IstPaar() const { return art == CTBindArt::JaNein || art == CTBindArt::JaNeinOffen; }
 
     // The field must be filled in (a mark of its group chosen) while it is enabled; OK then
     // names it and stores nothing.
     CTBindung Pflicht(const char* feldname) const {
         CTBindung b = *this;
-        b.m_Pflichtfeld = feldname;
+        b.pflicht = feldname;
         return b;
     }
     // The control is enabled while `bedingung` holds, on what the dialog shows at the time.
     CTBindung AktivWenn(Bedingung bedingung) const {
         CTBindung b = *this;
-        b.m_Aktiv = std::move(bedingung);
+        b.aktiv = std::move(bedingung);
         return b;
     }
     // ... while `member` has the value `wert` (as its marks in the dialog show it).
@@ -65,6 +157,33 @@ struct CTBindung {
     // ... while the mark `markId` is marked.
     CTBindung AktivWennMarkiert(int markId) const {
         return AktivWenn([markId](const CTFormZustand<T>& z) { return z.Markiert(markId); });
+    }
+    // The items the answer "ja" (a mark: the mark) opens, and the texts a "nein" clears.
+    CTBindung Folgen(std::vector<int> ids, std::vector<int> leer = {}) const {
+        CTBindung b = *this;
+        b.folgen = std::move(ids);
+        b.leeren = std::move(leer);
+        return b;
+    }
+
+    // The pair's answer in `t` (its word); 0 for a row that is no pair over a short word or int.
+    int Antwort(const T& t) const {
+        if (const auto* k = std::any_cast<unsigned short T::*>(&glied)) return t.**k;
+        if (const auto* n = std::any_cast<int T::*>(&glied)) return t.**n;
+        return 0;
+    }
+    // Sets the pair's word in `t`.
+    void SetzeAntwort(T& t, int w) const {
+        if (const auto* k = std::any_cast<unsigned short T::*>(&glied)) t.** k = static_cast<unsigned short>(w);
+        if (const auto* n = std::any_cast<int T::*>(&glied)) t.** n = w;
+    }
+    // The member emptied (a text "", a number 0, no date).
+    void Leere(T& t) const {
+        if (const auto* m = std::any_cast<PtString T::*>(&glied)) t.** m = PtString();
+        if (const auto* m = std::any_cast<PtDate T::*>(&glied)) t.** m = PtDate();
+        if (const auto* m = std::any_cast<double T::*>(&glied)) t.** m = 0.0;
+        if (const auto* m = std::any_cast<int T::*>(&glied)) t.** m = 0;
+        if (const auto* m = std::any_cast<unsigned short T::*>(&glied)) t.** m = 0;
     }
 };
 
@@ -86,19 +205,18 @@ public:
         if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
             bool allein = false;
             for (const CTBindung<T>& b : m_Tabelle) {
-                if (b.m_Art == CTBindArt::JaNein) {
-                    const auto* m = std::any_cast<M T::*>(&b.m_Member);
-                    if (m && *m == member && m_Form.FindItem(b.m_nId))
-                        return static_cast<M>((Markiert(b.m_nId) ? benvar::JaNein::Ja : 0) |
-                                              (Markiert(b.m_nNeinId) ? benvar::JaNein::Nein : 0));
+                if (b.IstPaar()) {
+                    const auto* m = std::any_cast<M T::*>(&b.glied);
+                    if (m && *m == member && m_Form.FindItem(b.id))
+                        return static_cast<M>(Bindung::Wort(b.wort, {Markiert(b.id), Markiert(b.nein)}, static_cast<int>(m_Ziel.*member)));
                     continue;
                 }
-                if (b.m_Art != CTBindArt::Mark) continue;
-                const auto* m = std::any_cast<M T::*>(&b.m_Member);
-                const CNItemBase* item = m && *m == member ? m_Form.FindItem(b.m_nId) : nullptr;
+                if (b.art != CTBindArt::Mark) continue;
+                const auto* m = std::any_cast<M T::*>(&b.glied);
+                const CNItemBase* item = m && *m == member ? m_Form.FindItem(b.id) : nullptr;
                 if (!item) continue;
-                if (item->m_nCheck) return static_cast<M>(b.m_nFormat);
-                if (item->GetKind() == CNItemKind::Check && b.m_nFormat == 1) allein = true;
+                if (item->m_nCheck) return static_cast<M>(b.format);
+                if (item->GetKind() == CNItemKind::Check && b.format == 1) allein = true;
             }
             if (allein) return static_cast<M>(0);
         }
@@ -116,73 +234,57 @@ namespace Bindung {
 
 template <class T>
 CTBindung<T> Text(int id, PtString T::*member) {
-    return {id,     CTBindArt::Text,
-            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Text(dx, id, t.*member, d, f); },
-            member, nullptr,
-            {}};
+    return {CTBindArt::Text, id, 0,
+            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Text(dx, id, t.*member, d, f); }, member};
 }
 template <class T>
 CTBindung<T> Betrag(int id, double T::*member) {
-    return {id,     CTBindArt::Betrag,
-            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Betrag(dx, id, t.*member, d, f); },
-            member, nullptr,
-            {}};
+    return {CTBindArt::Betrag, id, 0,
+            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Betrag(dx, id, t.*member, d, f); }, member};
 }
 template <class T>
 CTBindung<T> Prozent(int id, double T::*member) {
-    return {id,     CTBindArt::Prozent,
-            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Prozent(dx, id, t.*member, d, f); },
-            member, nullptr,
-            {}};
+    return {CTBindArt::Prozent, id, 0,
+            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Prozent(dx, id, t.*member, d, f); }, member};
 }
 template <class T, class M>
 CTBindung<T> Integer(int id, M T::*member) {
-    return {id,     CTBindArt::Integer,
-            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Integer(dx, id, t.*member, d, f); },
-            member, nullptr,
-            {}};
+    return {CTBindArt::Integer, id, 0,
+            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Integer(dx, id, t.*member, d, f); }, member};
 }
 template <class T>
 CTBindung<T> Datum(int id, PtDate T::*member) {
-    return {id,     CTBindArt::Datum,
-            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Datum(dx, id, t.*member, d, f); },
-            member, nullptr,
-            {}};
+    return {CTBindArt::Datum, id, 0,
+            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Datum(dx, id, t.*member, d, f); }, member};
 }
 // A mark that stands for `value` of the member (radios of one group share the member).
 template <class T, class M>
 CTBindung<T> Mark(int id, M T::*member, std::type_identity_t<M> value) {
-    return {id,
-            CTBindArt::Mark,
-            static_cast<int>(value),
+    return {CTBindArt::Mark, id, static_cast<int>(value),
             [id, member, value](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, value, d, f); },
-            member,
-            nullptr,
-            {}};
+            member};
 }
 template <class T>
 CTBindung<T> Combo(int id, int T::*member) {
-    return {id,     CTBindArt::Combo,
-            0,      [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ComboBox(dx, id, t.*member, d, f); },
-            member, nullptr,
-            {}};
+    return {CTBindArt::Combo, id, 0,
+            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ComboBox(dx, id, t.*member, d, f); }, member};
 }
-// A yes/no pair: the boxes `ja` and `nein` over the word `member` (1 yes, 16 no, 0 open).
+// A yes/no pair: the boxes `ja` and `nein` over the word `member` (1 yes, 16 no, 0 open), read
+// as `wort` says (a dialog's pair: each box its bit).
 template <class T, class M>
-CTBindung<T> JaNein(int ja, int nein, M T::*member) {
+CTBindung<T> JaNein(int ja, int nein, M T::*member, CTJaNein wort = CTJaNein::Paar) {
     CTBindung<T> b{
-        ja,     CTBindArt::JaNein,
-        0,      [ja, nein, member](CDataExchange* dx, CNFormBase* f, CNFormData*, T& t) { TauscheJaNein(dx, *f, ja, nein, t.*member); },
-        member, nullptr,
-        {}};
-    b.m_nNeinId = nein;
+        wort == CTJaNein::Offen ? CTBindArt::JaNeinOffen : CTBindArt::JaNein, ja, 0,
+        [ja, nein, member, wort](CDataExchange* dx, CNFormBase* f, CNFormData*, T& t) { TauscheJaNein(dx, *f, ja, nein, t.*member, wort); },
+        member};
+    b.nein = nein;
+    b.wort = wort;
     return b;
 }
 // A list whose rows the target itself exchanges (it is a TNLListExchange).
 template <class T>
 CTBindung<T> Liste(int id) {
-    return {id, CTBindArt::Liste, 0, [id](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ListBox(dx, id, &t, d, f); },
-            {}, nullptr,          {}};
+    return {CTBindArt::Liste, id, 0, [id](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_ListBox(dx, id, &t, d, f); }, {}};
 }
 
 }  // namespace Bindung
@@ -204,9 +306,9 @@ namespace Bindung {
 template <class T, class Form, size_t N>
 void Tausche(CDataExchange* pDX, Form& form, const CTBindung<T> (&tabelle)[N], T& ziel) {
     for (const CTBindung<T>& b : tabelle) {
-        const CNItemBase* item = form.FindItem(b.m_nId);
-        if (pDX->m_bSaveAndValidate && item && !item->m_bEnabled && b.m_Art != CTBindArt::JaNein) continue;
-        b.m_Austausch(pDX, &form, form.GetFormData(), ziel);
+        const CNItemBase* item = form.FindItem(b.id);
+        if (pDX->m_bSaveAndValidate && item && !item->m_bEnabled && !b.IstPaar()) continue;
+        b.austausch(pDX, &form, form.GetFormData(), ziel);
     }
 }
 
@@ -229,24 +331,24 @@ public:
         T* ziel = Ziel();
         if (!ziel) return;
         if (!pDX->m_bSaveAndValidate) {
-            for (const CTBindung<T>& b : m_Tabelle) b.m_Austausch(pDX, this, GetFormData(), *ziel);
+            for (const CTBindung<T>& b : m_Tabelle) b.austausch(pDX, this, GetFormData(), *ziel);
             AktualisiereAktiv();
             return;
         }
         AktualisiereAktiv();
         for (const CTBindung<T>& b : m_Tabelle) {
-            const CNItemBase* item = FindItem(b.m_nId);
-            if (item && !item->m_bEnabled && b.m_Art != CTBindArt::JaNein) continue;
-            if (item && b.m_Pflichtfeld && Bindung::IstLeer(*this, *item)) {
-                pDX->Fail(b.m_nId, Bindung::PflichtMeldung(b.m_Pflichtfeld, *item));
+            const CNItemBase* item = FindItem(b.id);
+            if (item && !item->m_bEnabled && !b.IstPaar()) continue;
+            if (item && b.pflicht && Bindung::IstLeer(*this, *item)) {
+                pDX->Fail(b.id, Bindung::PflichtMeldung(b.pflicht, *item));
                 continue;
             }
             // An amount the target never holds below 0 refuses a negative entry.
-            const auto* betrag = b.m_Art == CTBindArt::Betrag ? std::any_cast<double T::*>(&b.m_Member) : nullptr;
+            const auto* betrag = b.art == CTBindArt::Betrag ? std::any_cast<double T::*>(&b.glied) : nullptr;
             if (betrag && NieNegativ(*ziel, ziel->**betrag))
-                _TDX_BetragAbNull(pDX, b.m_nId, ziel->**betrag, GetFormData(), this);
+                _TDX_BetragAbNull(pDX, b.id, ziel->**betrag, GetFormData(), this);
             else
-                b.m_Austausch(pDX, this, GetFormData(), *ziel);
+                b.austausch(pDX, this, GetFormData(), *ziel);
         }
         if (pDX->m_bFailed && pDX->m_idFailed) SetFocus(pDX->m_idFailed);
     }
@@ -256,15 +358,15 @@ public:
         if (!ziel) return;
         const CTFormZustand<T> zustand(*this, *ziel, m_Tabelle);
         for (const CTBindung<T>& b : m_Tabelle)
-            if (b.m_Aktiv && FindItem(b.m_nId)) EnableFormItem(b.m_nId, b.m_Aktiv(zustand) ? 1 : 0);
+            if (b.aktiv && FindItem(b.id)) EnableFormItem(b.id, b.aktiv(zustand) ? 1 : 0);
     }
     void OnFormItemClicked(int) override { AktualisiereAktiv(); }
     void OnFormItemChanged(int) override { AktualisiereAktiv(); }
     std::vector<int> GetGebundeneIds() const override {
         std::vector<int> ids = m_WeitereIds;
         for (const CTBindung<T>& b : m_Tabelle) {
-            ids.push_back(b.m_nId);
-            if (b.m_nNeinId) ids.push_back(b.m_nNeinId);
+            ids.push_back(b.id);
+            if (b.nein) ids.push_back(b.nein);
         }
         return ids;
     }
