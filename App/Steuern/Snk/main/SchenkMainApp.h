@@ -109,8 +109,9 @@ public:
     SchenkStamm* GetSchenkStamm();
     StFormularDatum* GetStFormularDatum();
     int GetStandardSteAl(SchenkStErklAlternative*& out, int& owned);
-    // Client year, project and gift project of `mandant` (references for the caller; the gift
-    // project of another client comes write-locked: the caller gives the lock back).
+    // Client year, project and gift project of the current client (references for the caller).
+    // For another client the gift project alone, write-locked (the caller gives the lock back),
+    // found or made with its levels; its year and project are checked, not handed out (none).
     int GetMandantStructur(Mandant* mandant, MandantVj*& vj, MandantenProjekt*& projekt, StFormularDimension*& schenkungProjekt);
     int GetERBSNKStamm(ERBSNKStamm& stamm);
     void GetEhegatte(unsigned mandantenNr, stSchenkPerson& person);

@@ -579,14 +579,37 @@ int SchenkMainApp::GetMandantStructur(Mandant* mandant, MandantVj*& vj, Mandante
         if (schenkungProjekt) schenkungProjekt->AddRef();
         return 0;
     }
+    vj = nullptr;
+    projekt = nullptr;
+    schenkungProjekt = nullptr;
+    if (!mandant || !mandant->GetBase()) return 0;
     // Another client: its levels are found, or made as the client's own activation would make
-    // them; the gift project comes write-locked.
-    if (steuerprojekt::InitMandVj(*this, mandant, vj, kJahr, 1) != 0) return 0;
-    if (steuerprojekt::InitMandProj(*this, mandant, projekt, kModulArt, 1) != 0) return 0;
-    PersonenMandant* person = nullptr;
-    if (mandant) mandant->GetPersonenMandant(person);
-    snkprojekt::FindeOderErzeuge(projekt, mandant, person, kJahr, 1, schenkungProjekt);
-    if (person) person->Release(-1, -1);
+    // them; the gift project comes write-locked. The year and the project are read-locked only
+    // to make sure that no other workstation holds them for writing, and given back at once.
+    // Every one of these locks and releases goes into the file in one write (a lock round)
+    // instead of one synced write each: reaching a client would otherwise cost five.
+    int gesperrt = 0;  // the year or project another workstation holds: said after the round
+    {
+        PtBase::LockRound runde(mandant->GetBase());
+        int rc = dolmar::FindOrCreateMandantVj(mandant, kJahr, 1, vj);
+        if (rc == 0 || rc == dolmar::kNichtGefunden) rc = dolmar::FindOrCreateProjekt(mandant, kModulArt, 1, projekt);
+        if (IsLockError(rc)) gesperrt = rc;
+        if (rc == 0) {
+            PersonenMandant* person = nullptr;
+            mandant->GetPersonenMandant(person);
+            snkprojekt::FindeOderErzeuge(projekt, mandant, person, kJahr, 1, schenkungProjekt);
+            if (person) person->Release(-1, -1);
+        }
+        Aufgeben(vj, &kLesen);
+        Aufgeben(projekt, &kLesen);
+        if (!runde.End().ok() && schenkungProjekt) {
+            // Nothing of the round reached the file: the gift project is not held.
+            PtUnlockObject(schenkungProjekt, kSchreiben);
+            Aufgeben(schenkungProjekt, nullptr);
+        }
+    }
+    // Not while the round holds the file: a message waits for the user.
+    if (gesperrt) ShowError(kMeldungVjGesperrt, gesperrt, 48);
     return 0;
 }
 
