@@ -238,6 +238,65 @@ TEST_F(PalvornFremdeSperren, ClientHeldByAnotherWorkstationStaysRefused) {
     }
 }
 
+// The client's own activation while another workstation holds its gift project: the project
+// opens for reading, and the message that says so is shown while the file is free for the
+// others. The levels' locks of the activation go into the file in one write (a lock round); a
+// message shown inside it would keep the other workstation from saving for as long as the user
+// takes to read it, and its save would fail as the file stays busy.
+TEST_F(PalvornFremdeSperren, OwnProjectHeldElsewhereIsSaidWhileTheFileIsFree) {
+    {
+        SchenkMainApp* app = Activated(4711);
+        ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+        ASSERT_NE(app->GetSchenkungProjektObjekt(), nullptr);
+        CloseApp();
+    }
+    Mandant* m = Client(4711);
+    StFormularDimension* eigenes = nullptr;
+    ASSERT_EQ(SchenkMainApp::LiesSchenkungProjekt(m, eigenes), 0);
+    const PtOid oid = eigenes->GetOid();
+    eigenes->Release(-1, -1);
+    CloseDb();
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    std::fflush(nullptr);
+    const pid_t andere = fork();
+    ASSERT_GE(andere, 0);
+    if (andere == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(rohr[0]);
+        close(STDOUT_FILENO);
+        close(STDERR_FILENO);
+        PtBase db;
+        PtObject* o = db.Open(m_Path, PtBase::kOpenExisting).ok() ? db.Get(oid) : nullptr;
+        const bool ok = o && PtLockObject(o, kSchreiben) == 0;
+        if (write(rohr[1], ok ? "1" : "0", 1) != 1) _exit(2);
+        for (;;) pause();
+    }
+    close(rohr[1]);
+    struct Ende {
+        pid_t pid;
+        ~Ende() {
+            if (pid > 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    } ende{andere};
+    ASSERT_TRUE(WarteAuf(rohr[0]));
+    close(rohr[0]);
+    OpenDb();
+    PruefendeUi ui(m_Path);
+    ui.m_OnModal = &PalvornSkript::OnModal;
+    UiService::Set(&ui);
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    SchenkMainApp* app = Activated(4711);
+    UiService::Set(&m_Ui);
+    EXPECT_TRUE(app->IsProjektReadOnly());
+    ASSERT_EQ(ui.m_Shown.size(), 1u);
+    EXPECT_NE(ui.m_Shown[0].find("Das Projekt wird gerade von einem anderen Benutzer bearbeitet."), std::string::npos) << ui.m_Shown[0];
+    EXPECT_TRUE(ui.m_FreiBeiMeldung[0]) << "the message was shown while this workstation held the file";
+}
+
 // A lock round whose write fails (the disk full) holds none of its locks: the gift project is
 // not handed out as if it were locked, the client counts as not reached, and nothing of it is
 // left in the file or counted as held here.
