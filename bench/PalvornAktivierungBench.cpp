@@ -2,7 +2,8 @@
 // gifts, 200 gifts of 20 other clients linked to it), step by step, beside loading one gift
 // declaration of 2,000 asset lines in the same run. The client and its gifts are built by a child
 // process, so that the steps read into a fresh heap as a user's program does. Every step starts from a freshly opened
-// database; the ratios against the load are the figures to read.
+// database; the ratios against the load are the figures to read, and for the other clients' levels
+// the synced writes (transactions committed to the file), which a busy disk makes the user wait for.
 //
 //   KV_AKTIVIERUNG_SCHENKUNGEN=1000   the client's own gifts (default 1000)
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include "dolmar/DolmarObject.h"
 #include "dolmar/DolmarTools.h"
 #include "dolmar/Queries.h"
+#include "odb/OdbStorage.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -116,6 +118,7 @@ TEST_F(PalvornAktivierungBench, Schritte) {
         double s;
     };
     std::vector<Schritt> schritte;
+    int64_t stufenSchreiben = 0;  // the synced writes of the step "Stufen der 20 anderen Mandanten"
     // The whole activation with the gift choice.
     Frisch();
     {
@@ -193,6 +196,7 @@ TEST_F(PalvornAktivierungBench, Schritte) {
         std::vector<Mandant*> mandanten;
         for (unsigned k = 0; k < kAndere; ++k) mandanten.push_back(dolmar::FindMandant(m_pDb.get(), 100 + k));
         const auto t = Clock::now();
+        const int64_t geschrieben = OdbWriteCommits();
         for (unsigned k = 0; k < kAndere; ++k) {
             StFormularDimension* o = nullptr;
             app->SearchForSchenkungen(mandanten[k], 100 + k, o);
@@ -201,6 +205,7 @@ TEST_F(PalvornAktivierungBench, Schritte) {
             o->Release(-1, -1);
         }
         schritte.push_back({"Stufen der 20 anderen Mandanten", Since(t)});
+        stufenSchreiben = OdbWriteCommits() - geschrieben;
         for (Mandant* m : mandanten) m->Release();
     }
     // The own 1,000 gifts read as the list reads them.
@@ -224,6 +229,8 @@ TEST_F(PalvornAktivierungBench, Schritte) {
     std::printf("%-40s %10s %10s\n", "Schritt", "s", "zu Laden");
     std::printf("%-40s %10.3f %10.2f\n", "Erklärung mit 2.000 Zeilen laden", laden, 1.0);
     for (const Schritt& s : schritte) std::printf("%-40s %10.3f %10.2f\n", s.name, s.s, laden > 0 ? s.s / laden : 0.0);
+    // What the step waits for on a busy disk, the same on every machine.
+    std::printf("Stufen der 20 anderen Mandanten: %lld synchron geschriebene Transaktionen\n", static_cast<long long>(stufenSchreiben));
 }
 
 }  // namespace

@@ -131,6 +131,15 @@ constexpr size_t kSumSize = 8;
 const char* kCleanKey = "clean_close";
 
 std::atomic<int64_t> g_FullChecks{0};
+// Write transactions committed to a file of this process, each its own statement's or a
+// Begin/Commit pair: every one syncs the journal and the file (synchronous=FULL).
+std::atomic<int64_t> g_WriteCommits{0};
+
+// Counts a write transaction as SQLite commits it; 0 lets the commit go on.
+int CountCommit(void*) {
+    ++g_WriteCommits;
+    return 0;
+}
 
 // The page cache for reading and writing alike (see Open), in kilobytes.
 const char* kCacheSize = "PRAGMA cache_size=-2000";
@@ -328,6 +337,7 @@ public:
             return st;
         }
         sqlite3_busy_timeout(m_db, BusyWait());
+        sqlite3_commit_hook(m_db, &CountCommit, nullptr);
         bool known = false;
         if (stamped) {
             std::lock_guard<std::mutex> lock(g_CheckedMutex);
@@ -1028,6 +1038,8 @@ private:
 std::unique_ptr<OdbStorage> MakeSqliteStorage() { return std::make_unique<SqliteStorage>(); }
 
 int64_t OdbFullChecks() { return g_FullChecks.load(); }
+
+int64_t OdbWriteCommits() { return g_WriteCommits.load(); }
 
 void OdbSetBusyWait(int milliseconds) { BusyWait() = milliseconds < 0 ? 0 : milliseconds; }
 

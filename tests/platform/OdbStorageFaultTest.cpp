@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Faelle.h"
@@ -744,4 +745,50 @@ TEST_F(OdbFaultTest, LockRoundWritesItsLocksTogether) {
     EXPECT_EQ(LockRows(m_Path, "alternative"), 1);
     EXPECT_TRUE(RefusedElsewhere(m_Path, "alternative", true));
     EXPECT_FALSE(RefusedElsewhere(m_Path, "jahr", false)) << "reading stays shared";
+}
+
+// Every write transaction that reaches the file is counted once, whoever began it: a lock taken
+// alone, one given back alone (a statement of its own), a save; a lock round once for all its
+// locks and releases; reading none.
+TEST_F(OdbFaultTest, WriteCommitsCountEverySyncedWrite) {
+    const PtOid oid = MakeFileWithNote();
+    PtBase db;
+    ASSERT_TRUE(db.Open(m_Path, PtBase::kOpenExisting).ok());
+    struct Schritt {
+        const char* name;
+        std::function<void()> tun;
+        int64_t commits;
+    };
+    const Schritt schritte[] = {
+        {"lesen", [&] { ASSERT_NE(db.GetAs<Note>(oid), nullptr); }, 0},
+        {"Sperre allein", [&] { ASSERT_TRUE(db.Lock("a", true).ok()); }, 1},
+        {"Freigabe allein", [&] { ASSERT_TRUE(db.Unlock("a").ok()); }, 1},
+        {"Runde mit drei Sperren und zwei Freigaben",
+         [&] {
+             PtBase::LockRound runde(&db);
+             ASSERT_TRUE(db.Lock("b", false).ok());
+             ASSERT_TRUE(db.Lock("c", false).ok());
+             ASSERT_TRUE(db.Lock("d", true).ok());
+             ASSERT_TRUE(db.Unlock("b").ok());
+             ASSERT_TRUE(db.Unlock("c").ok());
+             ASSERT_TRUE(runde.End().ok());
+         },
+         1},
+        {"Speichern",
+         [&] {
+             Note* n = db.GetAs<Note>(oid);
+             ASSERT_NE(n, nullptr);
+             n->m_Text = "neu";
+             n->MarkDirty();
+             ASSERT_TRUE(db.Commit({n}).ok());
+         },
+         1},
+    };
+    for (const Schritt& s : schritte) {
+        const int64_t vorher = OdbWriteCommits();
+        s.tun();
+        EXPECT_EQ(OdbWriteCommits() - vorher, s.commits) << s.name;
+    }
+    EXPECT_EQ(LockRows(m_Path, "d"), 1);
+    EXPECT_EQ(LockRows(m_Path, "b"), 0);
 }

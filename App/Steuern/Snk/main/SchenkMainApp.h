@@ -109,8 +109,9 @@ public:
     SchenkStamm* GetSchenkStamm();
     StFormularDatum* GetStFormularDatum();
     int GetStandardSteAl(SchenkStErklAlternative*& out, int& owned);
-    // Client year, project and gift project of `mandant` (references for the caller; the gift
-    // project of another client comes write-locked: the caller gives the lock back).
+    // Client year, project and gift project of the current client (references for the caller).
+    // For another client the gift project alone, write-locked (the caller gives the lock back),
+    // found or made with its levels; its year and project are checked, not handed out (none).
     int GetMandantStructur(Mandant* mandant, MandantVj*& vj, MandantenProjekt*& projekt, StFormularDimension*& schenkungProjekt);
     int GetERBSNKStamm(ERBSNKStamm& stamm);
     void GetEhegatte(unsigned mandantenNr, stSchenkPerson& person);
@@ -267,7 +268,11 @@ private:
     StFormularDimension* m_pobjSchenkung = nullptr;         // referenced, write-locked when m_bSchenkungGesperrt
     MandantenSchenkung* m_pSchenkung = nullptr;             // owned record over it
     int m_bSchenkungGesperrt = 0;
-    int m_bNurLesen = 0;                                          // the gift project is held without its write lock (IsProjektReadOnly)
+    int m_bNurLesen = 0;  // the gift project is held without its write lock (IsProjektReadOnly)
+    // While the levels' locks of an activation wait to reach the file together (its lock round),
+    // the lock code of a gift project another user holds; its message is shown after the round.
+    bool m_bStufenRunde = false;
+    int m_nProjektGesperrt = 0;
     StSteuerErklaerungsAlternative* m_pobjAlternative = nullptr;  // referenced
     SchenkStErklAlternative* m_pAlternative = nullptr;            // owned
     SchenkStamm* m_pStamm = nullptr;                              // owned

@@ -2,6 +2,7 @@
 // each level when the host activates a project, the locks taken on them and their release,
 // switching the gift or the alternative, and the answers about the current declaration.
 #include <string>
+#include <utility>
 
 #include "ERBSNKMatchVersion.h"
 #include "MandantenSchenkung.h"
@@ -166,6 +167,8 @@ int SchenkMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, con
         // The levels' locks reach the file together, before the gift choice: one synced write
         // instead of one per level.
         PtBase::LockRound runde(m_pobjMandant ? m_pobjMandant->GetBase() : nullptr);
+        m_bStufenRunde = true;
+        m_nProjektGesperrt = 0;
         if ((rc = InitMandVj(year, 1)) != 0) {
             text =
                 "Das Veranlagungsjahr konnte für diesen Mandanten nicht angelegt werden!\nGgf. ist das Ressourcenverzeichnis nicht im "
@@ -181,6 +184,8 @@ int SchenkMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, con
         if (rc == kOdbReadOnly && GetDatabase() && GetDatabase()->IsReadOnly() && !text.empty())
             text += "\n" + GetDatabase()->GetReadOnlyReason().message;
         const benvar::Status sperren = runde.End();
+        m_bStufenRunde = false;
+        if (m_nProjektGesperrt != 0) ShowError(kMeldungProjektGesperrt, std::exchange(m_nProjektGesperrt, 0), 0x30);
         if (rc == 0 && !sperren.ok()) {
             // The levels were found, but their locks are not in the file: none is held.
             DeInitProjekt();
@@ -233,7 +238,11 @@ int SchenkMainApp::InitMandProjVj(int year, int create) {
     // is said by the title.
     const bool schreibgeschuetzt = rc == kOdbReadOnly && GetDatabase() && GetDatabase()->IsReadOnly();
     if (rc != 0 && (IsLockError(rc) || schreibgeschuetzt)) {
-        if (!schreibgeschuetzt) ShowError(kMeldungProjektGesperrt, rc, 0x30);
+        // Not while the levels' round holds the file: the other user could not save meanwhile.
+        if (!schreibgeschuetzt && m_bStufenRunde)
+            m_nProjektGesperrt = rc;
+        else if (!schreibgeschuetzt)
+            ShowError(kMeldungProjektGesperrt, rc, 0x30);
         if (snkprojekt::Finde(m_pobjMandantenProjekt, year, projekt) != 0 || !projekt) return rc;
         NimmSchenkungProjekt(projekt, false);
         m_bNurLesen = 1;
@@ -579,14 +588,37 @@ int SchenkMainApp::GetMandantStructur(Mandant* mandant, MandantVj*& vj, Mandante
         if (schenkungProjekt) schenkungProjekt->AddRef();
         return 0;
     }
+    vj = nullptr;
+    projekt = nullptr;
+    schenkungProjekt = nullptr;
+    if (!mandant || !mandant->GetBase()) return 0;
     // Another client: its levels are found, or made as the client's own activation would make
-    // them; the gift project comes write-locked.
-    if (steuerprojekt::InitMandVj(*this, mandant, vj, kJahr, 1) != 0) return 0;
-    if (steuerprojekt::InitMandProj(*this, mandant, projekt, kModulArt, 1) != 0) return 0;
-    PersonenMandant* person = nullptr;
-    if (mandant) mandant->GetPersonenMandant(person);
-    snkprojekt::FindeOderErzeuge(projekt, mandant, person, kJahr, 1, schenkungProjekt);
-    if (person) person->Release(-1, -1);
+    // them; the gift project comes write-locked. The year and the project are read-locked only
+    // to make sure that no other workstation holds them for writing, and given back at once.
+    // Every one of these locks and releases goes into the file in one write (a lock round)
+    // instead of one synced write each: reaching a client would otherwise cost five.
+    int gesperrt = 0;  // the year or project another workstation holds: said after the round
+    {
+        PtBase::LockRound runde(mandant->GetBase());
+        int rc = dolmar::FindOrCreateMandantVj(mandant, kJahr, 1, vj);
+        if (rc == 0 || rc == dolmar::kNichtGefunden) rc = dolmar::FindOrCreateProjekt(mandant, kModulArt, 1, projekt);
+        if (IsLockError(rc)) gesperrt = rc;
+        if (rc == 0) {
+            PersonenMandant* person = nullptr;
+            mandant->GetPersonenMandant(person);
+            snkprojekt::FindeOderErzeuge(projekt, mandant, person, kJahr, 1, schenkungProjekt);
+            if (person) person->Release(-1, -1);
+        }
+        Aufgeben(vj, &kLesen);
+        Aufgeben(projekt, &kLesen);
+        if (!runde.End().ok() && schenkungProjekt) {
+            // Nothing of the round reached the file: the gift project is not held.
+            PtUnlockObject(schenkungProjekt, kSchreiben);
+            Aufgeben(schenkungProjekt, nullptr);
+        }
+    }
+    // Not while the round holds the file: a message waits for the user.
+    if (gesperrt) ShowError(kMeldungVjGesperrt, gesperrt, 48);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 // Problems with other clients' projects go to the host's message queue and never stop the step.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "MandantenSchenkung.h"
 #include "SarvikMengen.h"
@@ -18,7 +19,6 @@
 
 namespace {
 using steuerprojekt::Aufgeben;
-using steuerprojekt::kLesen;
 using steuerprojekt::kSchreiben;
 constexpr int kEndeDerMenge = -2005;
 
@@ -157,18 +157,52 @@ int SchenkMainApp::SearchForSchenkungen(Mandant* mandant, unsigned mandantenNr, 
         MandantenProjekt* proj = nullptr;
         GetMandantStructur(mandant, vj, proj, projekt);
         // The current client's project is held already; the caller's unlock gives this lock back.
+        // Another client's comes write-locked alone.
         if (mandant == m_pobjMandant && projekt && PtLockObject(projekt, kSchreiben) != 0) Aufgeben(projekt, nullptr);
-        if (mandant != m_pobjMandant) {
-            Aufgeben(vj, &kLesen);
-            Aufgeben(proj, &kLesen);
-        } else {
-            Aufgeben(vj, nullptr);
-            Aufgeben(proj, nullptr);
-        }
+        Aufgeben(vj, nullptr);
+        Aufgeben(proj, nullptr);
     }
     if (!projekt && mandantenNr != 0) Meldung(kNichtErreichbar);
     return 0;
 }
+
+namespace {
+// Gift `schenkungsNr` of the project no longer names client `mandantenNr` as donor or recipient.
+void EntfernePartei(SchenkungProjekt& rec, unsigned mandantenNr, int schenkungsNr) {
+    for (int i = 0;; ++i) {
+        StFormularDimension* o = nullptr;
+        if (sarvik::ElementObjekt(rec.m_odMandantenSchenkung, i, o) != 0) break;
+        MandantenSchenkung s(o, 1);
+        const bool diese = s.m_SchenkungsNr == schenkungsNr;
+        if (diese) {
+            if (s.m_MandantenNrSchenker == static_cast<int>(mandantenNr)) s.m_MandantenNrSchenker = 0;
+            if (s.m_MandantenNrBeschenkter == static_cast<int>(mandantenNr)) s.m_MandantenNrBeschenkter = 0;
+            s.StoreMap(1, 0);
+        }
+        o->Release(-1, -1);
+        if (diese) break;
+    }
+}
+
+// The project's link to gift `schenkungsNr` of owner `eigentuemer` goes; a set that cannot be
+// read is said.
+void EntferneLink(SchenkungProjekt& rec, unsigned eigentuemer, int schenkungsNr) {
+    for (int i = 0;; ++i) {
+        LinkMandSchenk* link = nullptr;
+        const int rc = rec.m_objSetLinkMandSchenk.Get(link, i);
+        if (rc != 0) {
+            if (rc != kMapSetEnde) Meldung("Beim Löschen der Schenkung trat folgender Datenbankfehler auf: " + std::to_string(rc), 1);
+            break;
+        }
+        if (!link) continue;
+        if (link->Nennt(static_cast<int>(eigentuemer), schenkungsNr)) {
+            rec.m_objSetLinkMandSchenk.Delete();
+            break;
+        }
+        rec.m_objSetLinkMandSchenk.Unget(link);
+    }
+}
+}  // namespace
 
 bool SchenkMainApp::SperreUmzugsProjekte(unsigned alt, unsigned neu, StFormularDimension* (&projekte)[2], std::string& fehler) {
     const unsigned nummern[2] = {alt, neu};
@@ -222,19 +256,7 @@ int SchenkMainApp::RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned 
         return 0;
     }
     SchenkungProjekt rec(projekt, 1);
-    for (int i = 0;; ++i) {
-        StFormularDimension* o = nullptr;
-        if (sarvik::ElementObjekt(rec.m_odMandantenSchenkung, i, o) != 0) break;
-        MandantenSchenkung s(o, 1);
-        const bool diese = s.m_SchenkungsNr == schenkungsNr;
-        if (diese) {
-            if (s.m_MandantenNrSchenker == static_cast<int>(mandantenNr)) s.m_MandantenNrSchenker = 0;
-            if (s.m_MandantenNrBeschenkter == static_cast<int>(mandantenNr)) s.m_MandantenNrBeschenkter = 0;
-            s.StoreMap(1, 0);
-        }
-        o->Release(-1, -1);
-        if (diese) break;
-    }
+    EntfernePartei(rec, mandantenNr, schenkungsNr);
     if (const int rc = GibFremdesProjektZurueck(projekt, rec); rc != 0)
         Meldung("Beim Löschen der Schenkung trat folgender Datenbankfehler auf: " + std::to_string(rc), 1);
     return 0;
@@ -248,20 +270,7 @@ int SchenkMainApp::RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned 
         return 0;
     }
     SchenkungProjekt rec(projekt, 1);
-    for (int i = 0;; ++i) {
-        LinkMandSchenk* link = nullptr;
-        const int rc = rec.m_objSetLinkMandSchenk.Get(link, i);
-        if (rc != 0) {
-            if (rc != kMapSetEnde) Meldung("Beim Löschen der Schenkung trat folgender Datenbankfehler auf: " + std::to_string(rc), 1);
-            break;
-        }
-        if (!link) continue;
-        if (link->Nennt(static_cast<int>(eigentuemer), schenkungsNr)) {
-            rec.m_objSetLinkMandSchenk.Delete();
-            break;
-        }
-        rec.m_objSetLinkMandSchenk.Unget(link);
-    }
+    EntferneLink(rec, eigentuemer, schenkungsNr);
     if (const int rc = GibFremdesProjektZurueck(projekt, rec); rc != 0)
         Meldung("Beim Löschen der Schenkung trat folgender Datenbankfehler auf: " + std::to_string(rc), 1);
     return 0;
@@ -273,17 +282,31 @@ int SchenkMainApp::CanDeleteProjekt(Mandant* mandant) {
     StFormularDimension* projekt = nullptr;
     GetMandantStructur(mandant, vj, proj, projekt);
     const bool fremd = mandant != m_pobjMandant;
-    Aufgeben(vj, fremd ? &kLesen : nullptr);
-    Aufgeben(proj, fremd ? &kLesen : nullptr);
+    Aufgeben(vj, nullptr);
+    Aufgeben(proj, nullptr);
     if (!projekt) return 0;
     const unsigned nr = mandant ? mandant->Getm_MandantenNr() : 0;
+    // What changes in each other client's project, in the order the clients are met: each is
+    // reached, changed and given back once for all its gifts, and the changes of all of them
+    // are written in one save, instead of three synced writes for every gift.
+    struct Anderer {
+        unsigned nr = 0;
+        std::vector<int> ohneMandant;  // its gifts that no longer name this client
+        std::vector<int> ohneLink;     // its links to this client's gifts that go
+    };
+    std::vector<Anderer> andere;
+    auto bei = [&](int x) -> Anderer& {
+        for (Anderer& a : andere)
+            if (a.nr == static_cast<unsigned>(x)) return a;
+        andere.push_back({static_cast<unsigned>(x), {}, {}});
+        return andere.back();
+    };
     int ergebnis = 0;
     {
         SchenkungProjekt rec(projekt, 1);
         // Foreign gifts no longer name the client.
-        ergebnis = rec.m_objSetLinkMandSchenk.ReadEach([&](LinkMandSchenk& link) {
-            RemoveNichtOwnerFromSchenkung(static_cast<unsigned>(link.m_MandantenNrEigentuemer), nr, link.m_SchenkungsNr);
-        });
+        ergebnis = rec.m_objSetLinkMandSchenk.ReadEach(
+            [&](LinkMandSchenk& link) { bei(link.m_MandantenNrEigentuemer).ohneMandant.push_back(link.m_SchenkungsNr); });
         // The other parties no longer link to gifts that go with this project.
         for (int i = 0;; ++i) {
             StFormularDimension* o = nullptr;
@@ -291,9 +314,31 @@ int SchenkMainApp::CanDeleteProjekt(Mandant* mandant) {
             {
                 MandantenSchenkung s(o, 1);
                 const int anderer = s.AndererBeteiligter(static_cast<int>(nr));
-                if (anderer != 0) RemoveSchenkungFromNichtOwner(nr, static_cast<unsigned>(anderer), s.m_SchenkungsNr);
+                if (anderer != 0) bei(anderer).ohneLink.push_back(s.m_SchenkungsNr);
             }
             o->Release(-1, -1);
+        }
+    }
+    std::vector<StFormularDimension*> erreicht;
+    for (const Anderer& a : andere) {
+        StFormularDimension* p = nullptr;
+        SearchForSchenkungen(a.nr, p);
+        if (!p) {
+            Meldung(kNichtGefunden, 1);
+            continue;
+        }
+        SchenkungProjekt rec(p, 1);
+        for (int g : a.ohneMandant) EntfernePartei(rec, nr, g);
+        for (int g : a.ohneLink) EntferneLink(rec, nr, g);
+        rec.StoreMap(1, 0);
+        erreicht.push_back(p);
+    }
+    if (!erreicht.empty()) {
+        if (const int rc = Speichere(); rc != 0)
+            Meldung("Beim Löschen der Schenkung trat folgender Datenbankfehler auf: " + std::to_string(rc), 1);
+        for (StFormularDimension*& p : erreicht) {
+            PtUnlockObject(p, kSchreiben);
+            Aufgeben(p, nullptr);
         }
     }
     if (fremd) PtUnlockObject(projekt, kSchreiben);

@@ -129,6 +129,12 @@ void OdbSetBusyWait(int milliseconds);
 // changed by another process since this one checked it.
 int64_t OdbFullChecks();
 
+// How many write transactions this process has committed to its database files: each one syncs
+// the journal and the file to the disk, the cost a user waits for beside the reads. A lock
+// taken or given back alone is one; the locks of a lock round (PtBase::LockRound) are one
+// together. For tests and benches, which read the difference over a step.
+int64_t OdbWriteCommits();
+
 // What identifies the process `pid` as a lock owner beyond its id: "host|boot id|start time".
 std::string OdbLockOwner(int64_t pid);
 
