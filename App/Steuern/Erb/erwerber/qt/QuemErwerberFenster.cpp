@@ -5,6 +5,7 @@
 
 #include "ERBErben.h"
 #include "ERBMainApp.h"
+#include "ERBStErklAlternative.h"
 
 CQuemErwerberFenster::CQuemErwerberFenster(ERBMainApp* app, QWidget* parent)
     : CSteuerAnlageFenster(QuemNeuesDokument<CQuemErwerberDocument>(app), std::make_unique<CQuemErwerberFormView>(), "Anlage Erwerber",
@@ -59,8 +60,10 @@ int CQuemErwerberFenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
 
 // --- opening from the module ---
 
-bool QuemAktiviereErwerberFenster(CQuemErwerberDocument* doc) { return SteuerAktiviereAnlageFenster(doc); }
-
 int QuemOeffneErwerberFenster(ERBMainApp* app) {
-    return QuemZeigeAnlageFenster(app, [app] { return new CQuemErwerberFenster(app); });
+    return SteuerZeigeAnlageFenster<CQuemErwerberFenster>(
+        *app, {.m_pErklaerung = app->GetERBStErklAlternative(),
+               .m_pSatz = app->GetAktErwerber(),
+               .m_Zeigt = [](CQuemErwerberFenster& f) -> const MapBase* { return f.Dokument().GetERBErben(); },
+               .m_Mache = [app] { return std::make_unique<CQuemErwerberFenster>(app); }});
 }

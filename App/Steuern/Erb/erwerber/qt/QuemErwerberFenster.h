@@ -27,11 +27,10 @@ protected:
     int SpringeZu(int index) override;
 };
 
-// Opens the form of the module's current acquirer in the host's MDI area; kBefehlAusgefuehrt, or
-// the module's answer when the host has no MDI area or the form cannot open (said why).
+// Opens the form of the module's current acquirer in the host's MDI area, or brings up the one
+// open for that acquirer of the declaration; kBefehlAusgefuehrt, or the module's answer when the
+// host has no MDI area or the form cannot open (said why).
 int QuemOeffneErwerberFenster(ERBMainApp* app);
-// Brings up the window that shows `doc`; false when it has none.
-bool QuemAktiviereErwerberFenster(CQuemErwerberDocument* doc);
 
 // Prints the annex of every acquirer of the alternative through `view` to `ziel`: per acquirer
 // its two pages with their values on A4, the footer "Kein amtlicher Vordruck". The acquirer and

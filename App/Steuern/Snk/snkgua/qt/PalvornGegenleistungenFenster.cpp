@@ -1,11 +1,10 @@
 // The counter-performances window and its showing in the host's MDI area.
 #include "PalvornGegenleistungenFenster.h"
 
-#include <QApplication>
-
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "SteuerAnlageDruck.h"
+#include "SteuerAnlageOeffner.h"
 
 CPalvornGegenleistungenFenster::CPalvornGegenleistungenFenster(SchenkMainApp* app, QWidget* parent)
     : CSteuerAnlageFenster(std::make_unique<CPalvornGegenleistungenUndAuflagenDocument>(),
@@ -35,27 +34,7 @@ int CPalvornGegenleistungenFenster::Drucke(const PrinterInfo& ziel, std::string*
 }
 
 int PalvornZeigeGegenleistungenUndAuflagen(SchenkMainApp* app) {
-    if (!app || !app->GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-        return kBefehlNichtVerfuegbar;
-    }
-    for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
-        auto* r = dynamic_cast<CSteuerAnlageRahmen*>(f);
-        if (auto* offen = r ? dynamic_cast<CPalvornGegenleistungenFenster*>(r->m_pFenster) : nullptr) {
-            SteuerAktiviereAnlageFenster(&offen->Basisdokument());
-            return kBefehlAusgefuehrt;
-        }
-    }
-    CResourceScope res(app->GetModulInstance());
-    auto* fenster = new CPalvornGegenleistungenFenster(app);
-    if (!fenster->Oeffne()) {
-        delete fenster;
-        return kBefehlFehlgeschlagen;
-    }
-    if (!app->GetHost()->ShowMdiChild(fenster, fenster->Basisdokument().GetTitle())) {
-        delete fenster;
-        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-        return kBefehlNichtVerfuegbar;
-    }
-    return kBefehlAusgefuehrt;
+    return SteuerZeigeAnlageFenster<CPalvornGegenleistungenFenster>(
+        *app, {.m_pErklaerung = app->GetSchenkStErklAlternative(),
+               .m_Mache = [app] { return std::make_unique<CPalvornGegenleistungenFenster>(app); }});
 }

@@ -1,11 +1,10 @@
 // The main gift return's window and its showing in the host's MDI area.
 #include "PalvornSt1Fenster.h"
 
-#include <QApplication>
-
 #include "SchenkMainApp.h"
 #include "SchenkStErklAlternative.h"
 #include "SteuerAnlageDruck.h"
+#include "SteuerAnlageOeffner.h"
 
 CPalvornSt1Fenster::CPalvornSt1Fenster(SchenkMainApp* app, QWidget* parent)
     : CSteuerAnlageFenster(std::make_unique<CPalvornSt1Document>(), std::make_unique<CPalvornSt1FormView>(),
@@ -34,29 +33,8 @@ int CPalvornSt1Fenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
 }
 
 int PalvornZeigeMantelbogen(SchenkMainApp* app) {
-    if (!app || !app->GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-        return kBefehlNichtVerfuegbar;
-    }
-    for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
-        auto* r = dynamic_cast<CSteuerAnlageRahmen*>(f);
-        if (auto* offen = r ? dynamic_cast<CPalvornSt1Fenster*>(r->m_pFenster) : nullptr) {
-            SteuerAktiviereAnlageFenster(&offen->Basisdokument());
-            return kBefehlAusgefuehrt;
-        }
-    }
-    CResourceScope res(app->GetModulInstance());
-    auto* fenster = new CPalvornSt1Fenster(app);
-    if (!fenster->Oeffne()) {
-        delete fenster;
-        return kBefehlFehlgeschlagen;
-    }
-    if (!app->GetHost()->ShowMdiChild(fenster, fenster->Basisdokument().GetTitle())) {
-        delete fenster;
-        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-        return kBefehlNichtVerfuegbar;
-    }
-    return kBefehlAusgefuehrt;
+    return SteuerZeigeAnlageFenster<CPalvornSt1Fenster>(
+        *app, {.m_pErklaerung = app->GetSchenkStErklAlternative(), .m_Mache = [app] { return std::make_unique<CPalvornSt1Fenster>(app); }});
 }
 
 int SchenkMainApp::BefehlMantelbogen(const TBefehlsAufruf&) { return PalvornZeigeMantelbogen(this); }
