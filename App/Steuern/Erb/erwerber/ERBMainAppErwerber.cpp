@@ -37,6 +37,15 @@ int ERBMainApp::BefehlErwerber(const TBefehlsAufruf&) {
     }
     if (ergebnis != IDOK || !dlg.GetERBErwerber()) return kBefehlAusgefuehrt;  // nothing chosen
     SetAktErwerber(dlg.GetERBErwerber());
-    // The acquirer is current; its form opens in a window of its own, or the one open comes up.
+    for (CDocument* d : GetOpenDocuments("CQuemErwerberDocument")) {
+        auto* doc = dynamic_cast<CQuemErwerberDocument*>(d);
+        if (doc && doc->GetERBErben() == m_pAktErwerber) {
+            doc->ActivateChild();
+            QuemAktiviereErwerberFenster(doc);
+            return kBefehlAusgefuehrt;
+        }
+    }
+    // The acquirer is current; its form opens in a window of its own, or the window open for it
+    // (its document put away by a command that left it open) comes up.
     return QuemOeffneErwerberFenster(this);
 }

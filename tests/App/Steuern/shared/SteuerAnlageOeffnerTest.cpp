@@ -169,6 +169,14 @@ const AndererFall kAndere[] = {
 INSTANTIATE_TEST_SUITE_P(Faelle, SteuerAnlageOeffnerAnderer, ::testing::ValuesIn(kAndere),
                          [](const ::testing::TestParamInfo<AndererFall>& i) { return std::string(i.param.name); });
 
+// The kind is the window's own: a window of a kind made from another is not taken for that other.
+TEST_F(SteuerAnlageOeffnerTest, AWindowOfADerivedKindIsNotTakenForItsBase) {
+    EXPECT_EQ(Oeffne<AndereArt>(m_pErklaerung1.get(), m_pSatz1.get()), kBefehlAusgefuehrt);
+    EXPECT_EQ(Oeffne(m_pErklaerung1.get(), m_pSatz1.get()), kBefehlAusgefuehrt);
+    EXPECT_EQ(m_nGemacht, 2);
+    EXPECT_EQ(Gezeigt().size(), 2u);
+}
+
 // A window that cannot be made, opened or shown: the command says it failed, the user was told,
 // and nothing of the window stays (no window, no frame, nothing found open afterwards).
 struct FehlerFall {

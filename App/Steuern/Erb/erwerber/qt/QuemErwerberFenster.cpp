@@ -60,6 +60,8 @@ int CQuemErwerberFenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
 
 // --- opening from the module ---
 
+bool QuemAktiviereErwerberFenster(CQuemErwerberDocument* doc) { return SteuerAktiviereAnlageFenster(doc); }
+
 int QuemOeffneErwerberFenster(ERBMainApp* app) {
     return SteuerZeigeAnlageFenster<CQuemErwerberFenster>(
         *app, {.m_pErklaerung = app->GetERBStErklAlternative(),

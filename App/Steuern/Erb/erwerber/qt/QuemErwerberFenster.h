@@ -31,6 +31,8 @@ protected:
 // open for that acquirer of the declaration; kBefehlAusgefuehrt, or the module's answer when the
 // host has no MDI area or the form cannot open (said why).
 int QuemOeffneErwerberFenster(ERBMainApp* app);
+// Brings up the window that shows `doc`; false when it has none.
+bool QuemAktiviereErwerberFenster(CQuemErwerberDocument* doc);
 
 // Prints the annex of every acquirer of the alternative through `view` to `ziel`: per acquirer
 // its two pages with their values on A4, the footer "Kein amtlicher Vordruck". The acquirer and

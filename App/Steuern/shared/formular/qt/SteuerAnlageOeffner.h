@@ -7,14 +7,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "SteuerAnlageFenster.h"
 
 class MapBase;
 class TModulDll;
 
-// The identity of a record for that question: its object's id in the database, so that the record
-// read again is still the same one; a record without an object by its address.
+// Who a record or declaration is when an open window is looked for: its object's id in the
+// database, so that the record read again is still the same one; a record without an object by its
+// address.
 SteuerSatzKennung SteuerKennung(const MapBase* satz);
 
 namespace steueranlage {
@@ -51,9 +53,10 @@ int SteuerZeigeAnlageFenster(TModulDll& modul, const SteuerAnlageAufruf<F>& aufr
     if (!steueranlage::FensterMoeglich(modul, antwort)) return antwort;
     const SteuerSatzKennung erklaerung = SteuerKennung(aufruf.m_pErklaerung);
     const SteuerSatzKennung satz = SteuerKennung(aufruf.m_pSatz);
+    // The kind exactly: a window made from another kind is another annex.
     CSteuerAnlageFenster* offen = steueranlage::OffenesFenster(erklaerung, [&](CSteuerAnlageFenster& f) {
-        auto* art = dynamic_cast<F*>(&f);
-        return art && SteuerKennung(aufruf.m_Zeigt ? aufruf.m_Zeigt(*art) : nullptr) == satz;
+        if (typeid(f) != typeid(F)) return false;
+        return SteuerKennung(aufruf.m_Zeigt ? aufruf.m_Zeigt(static_cast<F&>(f)) : nullptr) == satz;
     });
     if (offen) {
         SteuerAktiviereAnlageFenster(&offen->Basisdokument());
