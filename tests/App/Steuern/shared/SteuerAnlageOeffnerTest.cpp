@@ -4,7 +4,7 @@
 // opened or shown is gone again with the command saying it failed.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -19,14 +19,6 @@
 #include "morvane/TModulDll.h"
 
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance()) ?: new QApplication(argc, argv);
-    return *app;
-}
 
 // A form with no items: what is tested is the window's way into the MDI area, not a form.
 class LeereAnsicht : public CNFormView {
@@ -117,7 +109,6 @@ protected:
     }
     static size_t Rahmen() { return NFxGetOpenFrameList().size(); }
 
-    QApplication& m_App = App();  // before the first widget
     kvtest::TempDir m_Dir{"anlageoeffner"};
     PtBase m_Db;
     std::unique_ptr<ERBStErklAlternative> m_pErklaerung1, m_pErklaerung2;
