@@ -45,6 +45,7 @@ int ERBMainApp::BefehlErwerber(const TBefehlsAufruf&) {
             return kBefehlAusgefuehrt;
         }
     }
-    // The acquirer is current; its form opens in a window of its own.
+    // The acquirer is current; its form opens in a window of its own, or the window open for it
+    // (its document put away by a command that left it open) comes up.
     return QuemOeffneErwerberFenster(this);
 }

@@ -121,6 +121,34 @@ TEST_F(PalvornSt1Test, KeyboardEntriesAreStoredAndReadBack) {
     EXPECT_FALSE(Feld<QCheckBox>(f, F::TraegerSchenker)->isChecked());
 }
 
+// The main return open, another gift chosen in the module (Auswahl Schenkung): the command opens
+// the new gift's main return in a window of its own instead of bringing up the first gift's,
+// whose fields are not the new gift's; the command again brings the new one up.
+TEST_F(PalvornSt1Test, AnotherGiftsMainReturnIsNotTakenForTheOpenOne) {
+    CPalvornSt1Fenster* erste = Oeffne();
+    ASSERT_NE(erste, nullptr);
+    const PtOid ersteSchenkung = m_pApp->GetSchenkungObjekt()->GetOid();
+    PalvornSkript::s_Aktion = Wahl::Neu;
+    ASSERT_EQ(m_pApp->BefehlSchenkungAuswahl(TBefehlsAufruf{}), kBefehlAusgefuehrt);
+    ASSERT_NE(m_pApp->GetSchenkungObjekt()->GetOid(), ersteSchenkung);
+    ASSERT_NE(m_pApp->GetSchenkSt1(), nullptr);
+    auto fenster = [this] {
+        std::vector<CPalvornSt1Fenster*> alle;
+        for (QMdiSubWindow* sub : Mdi().m_Mdi.subWindowList())
+            if (auto* f = dynamic_cast<CPalvornSt1Fenster*>(sub->widget())) alle.push_back(f);
+        return alle;
+    };
+    for (int mal = 0; mal < 2; ++mal) {
+        SCOPED_TRACE(mal);
+        EXPECT_EQ(m_pApp->BefehlMantelbogen(TBefehlsAufruf{}), kBefehlAusgefuehrt);
+        QApplication::processEvents();
+        const std::vector<CPalvornSt1Fenster*> alle = fenster();
+        ASSERT_EQ(alle.size(), 2u);
+        CPalvornSt1Fenster* neu = alle[0] == erste ? alle[1] : alle[0];
+        EXPECT_EQ(neu->Dokument().GetSchenkSt1(), m_pApp->GetSchenkSt1());
+    }
+}
+
 // Page 2 by keyboard: the profit-share pair answers yes with the space key (the box is then
 // locked, the other takes the focus), and the yearly amount of 10.000 gives the capital value
 // 10.000 x 9,3 = 93.000 (§ 13 Abs. 2 BewG, benefit of indefinite duration, from 2009).

@@ -15,23 +15,15 @@
 
 namespace {
 
-// The open annex of class `D` for which `passt` holds, else none.
-template <class D, class Passt>
-D* OffeneAnlage(ERBMainApp* app, const char* klasse, Passt passt) {
-    for (CDocument* d : app->GetOpenDocuments(klasse))
-        if (auto* doc = dynamic_cast<D*>(d); doc && passt(*doc)) return doc;
-    return nullptr;
-}
-
-// The open annex brought to the front, or a new window of document `D` and view `V`.
+// The annex of `satz` in a window of document `D` and view `V`: the one open for it (`zeigt` says
+// whose record a window shows) brought to the front, or a new one.
 template <class D, class V>
-int ZeigeAnlage(ERBMainApp* app, D* offen, const char* name) {
-    if (offen) {
-        offen->ActivateChild();
-        SteuerAktiviereAnlageFenster(offen);
-        return kBefehlAusgefuehrt;
-    }
-    return QuemZeigeAnlageFenster(app, [app, name] { return new CQuemAnlageFormFenster<D, V>(app, name); });
+int ZeigeAnlage(ERBMainApp* app, const MapBase* satz, const char* name, const MapBase* (*zeigt)(D&)) {
+    using F = CQuemAnlageFormFenster<D, V>;
+    return SteuerZeigeAnlageFenster<F>(*app, {.m_pErklaerung = app->GetERBStErklAlternative(),
+                                              .m_pSatz = satz,
+                                              .m_Zeigt = [zeigt](F& f) { return zeigt(f.Dokument()); },
+                                              .m_Mache = [app, name] { return std::make_unique<F>(app, name); }});
 }
 
 bool OhneErklaerung(ERBMainApp* app, const std::string& name) {
@@ -54,29 +46,29 @@ int EntlastungAltesRecht(ERBMainApp* app) {
     }
     if (ergebnis != IDOK || !dlg.GetERBErwerber()) return kBefehlAusgefuehrt;  // nothing chosen
     app->SetAktErwerber(dlg.GetERBErwerber());
-    ERBErben* erbe = app->GetAktErwerber();
-    auto* offen =
-        OffeneAnlage<CQuemP13ADocument>(app, "CQuemP13ADocument", [erbe](CQuemP13ADocument& d) { return d.GetErwerber() == erbe; });
-    return ZeigeAnlage<CQuemP13ADocument, CQuemP13AFormView>(app, offen, kEntlastung);
+    return ZeigeAnlage<CQuemP13ADocument, CQuemP13AFormView>(app, app->GetAktErwerber(), kEntlastung,
+                                                             [](CQuemP13ADocument& d) -> const MapBase* { return d.GetErwerber(); });
 }
 
 // From 2009 the annex is one per favoured record (farm, business, share holding).
 template <class D, class V>
-int EntlastungRecord(ERBMainApp* app, const char* klasse) {
+int EntlastungRecord(ERBMainApp* app) {
     ERBSNKBBW1* kopf = nullptr;
     if (app->m_pAktBBW202009)
         kopf = &app->m_pAktBBW202009->m_objERBSNKBBW1;
     else if (app->m_pAktBV2009)
         kopf = &app->m_pAktBV2009->m_objERBSNKBBW1;
-    ERBSNKAktie* aktie = kopf ? nullptr : app->m_pAktAktie;
-    auto* offen = OffeneAnlage<D>(
-        app, klasse, [kopf, aktie](D& d) { return (kopf && d.GetERBSNKBBW1() == kopf) || (aktie && d.GetERBSNKAktie() == aktie); });
-    return ZeigeAnlage<D, V>(app, offen, kEntlastung);
+    // A share's annex is the share's; the head record a share holds is not the one chosen.
+    const MapBase* satz = kopf ? static_cast<const MapBase*>(kopf) : app->m_pAktAktie;
+    return ZeigeAnlage<D, V>(app, satz, kEntlastung, [](D& d) -> const MapBase* {
+        if (d.GetERBSNKAktie()) return d.GetERBSNKAktie();
+        return d.GetERBSNKBBW1();
+    });
 }
 
 // The exemption annexes of a plot: the plot chosen becomes the module's current plot.
 template <class Auswahl, class D, class V>
-int Befreiung(ERBMainApp* app, const char* klasse, const char* name) {
+int Befreiung(ERBMainApp* app, const char* name) {
     if (OhneErklaerung(app, name)) return kBefehlFehlgeschlagen;
     if (!quem::Recht2009(app->GetERBStErklAlternative())) {
         AfxMessageBox(std::string("Die ") + name + " gibt es erst für Erwerbe ab dem 1.1.2009.", MB_OK | MB_ICONINFORMATION);
@@ -86,9 +78,7 @@ int Befreiung(ERBMainApp* app, const char* klasse, const char* name) {
     Auswahl dlg(app, app->GetHost() ? app->GetHost()->GetActiveWindow() : nullptr);
     if (dlg.DoModal() != IDOK || !app->m_pAktBBW2) return kBefehlAusgefuehrt;  // nothing chosen (or nothing to choose: said)
     app->m_pAktBBW1 = app->m_pAktBBW2->m_pobjERBSNKBBW1;
-    ERBSNKBBW1* kopf = app->m_pAktBBW1;
-    auto* offen = OffeneAnlage<D>(app, klasse, [kopf](D& d) { return kopf && d.GetERBSNKBBW1() == kopf; });
-    return ZeigeAnlage<D, V>(app, offen, name);
+    return ZeigeAnlage<D, V>(app, app->m_pAktBBW1, name, [](D& d) -> const MapBase* { return d.GetERBSNKBBW1(); });
 }
 
 }  // namespace
@@ -102,15 +92,14 @@ int ERBMainApp::BefehlSteuerentlastungen(const TBefehlsAufruf&) {
     if (!ab7_2016 && !quem::Recht2009(GetERBStErklAlternative())) return EntlastungAltesRecht(this);
     ERBSNKP13aAuswahlDialog dlg(this, GetHost() ? GetHost()->GetActiveWindow() : nullptr);
     if (dlg.DoModal() != IDOK) return kBefehlAusgefuehrt;  // nothing chosen (or nothing to choose: said)
-    if (ab7_2016) return EntlastungRecord<CQuemP13A2016Document, CQuemP13A2016FormView>(this, "CQuemP13A2016Document");
-    return EntlastungRecord<CQuemP13A2009Document, CQuemP13A2009FormView>(this, "CQuemP13A2009Document");
+    if (ab7_2016) return EntlastungRecord<CQuemP13A2016Document, CQuemP13A2016FormView>(this);
+    return EntlastungRecord<CQuemP13A2009Document, CQuemP13A2009FormView>(this);
 }
 
 int ERBMainApp::BefehlSteuerbefreiungVermietet(const TBefehlsAufruf&) {
-    return Befreiung<ERBSNKBBW2P13cAuswahlDialog, CQuemP13C2009Document, CQuemP13C2009FormView>(this, "CQuemP13C2009Document", kVermietet);
+    return Befreiung<ERBSNKBBW2P13cAuswahlDialog, CQuemP13C2009Document, CQuemP13C2009FormView>(this, kVermietet);
 }
 
 int ERBMainApp::BefehlSteuerbefreiungFamilienheim(const TBefehlsAufruf&) {
-    return Befreiung<ERBSNKBBW2P13_1AuswahlDialog, CQuemP13_1_2009Document, CQuemP13_1_2009FormView>(this, "CQuemP13_1_2009Document",
-                                                                                                     kFamilienheim);
+    return Befreiung<ERBSNKBBW2P13_1AuswahlDialog, CQuemP13_1_2009Document, CQuemP13_1_2009FormView>(this, kFamilienheim);
 }

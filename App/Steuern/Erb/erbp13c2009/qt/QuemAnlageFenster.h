@@ -1,12 +1,12 @@
-// The inheritance module's side of the annex windows: a form document given the module object,
-// and the window shown in the host's MDI area.
+// The inheritance module's side of the annex windows: a form document given the module object; the
+// window is opened with the shared opener (SteuerAnlageOeffner.h).
 #pragma once
 #include <functional>
 #include <memory>
 #include <type_traits>
 
 #include "QuemFormBasis.h"
-#include "SteuerAnlageFenster.h"
+#include "SteuerAnlageOeffner.h"
 
 class ERBMainApp;
 
@@ -17,7 +17,3 @@ std::unique_ptr<D> QuemNeuesDokument(ERBMainApp* app) {
     if constexpr (std::is_base_of_v<CQuemDocument, D>) doc->SetApp(app);
     return doc;
 }
-
-// Makes the window (`mache`), opens it and shows it in the host's MDI area; kBefehlAusgefuehrt, or
-// the module's answer when the host has no MDI area or the form cannot open (said why).
-int QuemZeigeAnlageFenster(ERBMainApp* app, const std::function<CSteuerAnlageFenster*()>& mache);

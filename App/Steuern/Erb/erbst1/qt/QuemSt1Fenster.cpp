@@ -1,10 +1,10 @@
 // The main return's window, its command handlers in the module and its printing.
 #include "QuemSt1Fenster.h"
 
-#include <QApplication>
 #include <QTabBar>
 
 #include "ERBMainApp.h"
+#include "ERBStErklAlternative.h"
 #include "SteuerAnlageDruck.h"
 
 CQuemSt1Fenster::CQuemSt1Fenster(ERBMainApp* app, QWidget* parent)
@@ -49,23 +49,9 @@ int ERBMainApp::BefehlMantelbogen(const TBefehlsAufruf&) {
         AfxMessageBox("Der Mantelbogen kann nicht geöffnet werden: es ist keine Erklärung geöffnet.", MB_OK | MB_ICONWARNING);
         return kBefehlFehlgeschlagen;
     }
-    if (CSteuerAnlageRahmen* offen = OffenerMantelbogen()) {
-        SteuerAktiviereAnlageFenster(&static_cast<CQuemSt1Fenster*>(offen->m_pFenster)->Dokument());
-        return kBefehlAusgefuehrt;
-    }
-    if (!GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) return NichtVerfuegbar(TBefehlsAufruf{});
-    CResourceScope res(GetModulInstance());
-    auto* fenster = new CQuemSt1Fenster(this);
-    if (!fenster->Oeffne()) {
-        delete fenster;
-        return kBefehlFehlgeschlagen;
-    }
-    fenster->setWindowTitle(QStringLiteral("Mantelbogen"));
-    if (!GetHost()->ShowMdiChild(fenster, "Mantelbogen")) {
-        delete fenster;
-        return NichtVerfuegbar(TBefehlsAufruf{});
-    }
-    return kBefehlAusgefuehrt;
+    return SteuerZeigeAnlageFenster<CQuemSt1Fenster>(*this, {.m_pErklaerung = GetERBStErklAlternative(),
+                                                             .m_Mache = [this] { return std::make_unique<CQuemSt1Fenster>(this); },
+                                                             .m_Titel = "Mantelbogen"});
 }
 
 int ERBMainApp::BefehlSeite(const TBefehlsAufruf& a) {

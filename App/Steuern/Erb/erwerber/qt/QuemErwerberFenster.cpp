@@ -5,6 +5,7 @@
 
 #include "ERBErben.h"
 #include "ERBMainApp.h"
+#include "ERBStErklAlternative.h"
 
 CQuemErwerberFenster::CQuemErwerberFenster(ERBMainApp* app, QWidget* parent)
     : CSteuerAnlageFenster(QuemNeuesDokument<CQuemErwerberDocument>(app), std::make_unique<CQuemErwerberFormView>(), "Anlage Erwerber",
@@ -62,5 +63,9 @@ int CQuemErwerberFenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
 bool QuemAktiviereErwerberFenster(CQuemErwerberDocument* doc) { return SteuerAktiviereAnlageFenster(doc); }
 
 int QuemOeffneErwerberFenster(ERBMainApp* app) {
-    return QuemZeigeAnlageFenster(app, [app] { return new CQuemErwerberFenster(app); });
+    return SteuerZeigeAnlageFenster<CQuemErwerberFenster>(
+        *app, {.m_pErklaerung = app->GetERBStErklAlternative(),
+               .m_pSatz = app->GetAktErwerber(),
+               .m_Zeigt = [](CQuemErwerberFenster& f) -> const MapBase* { return f.Dokument().GetERBErben(); },
+               .m_Mache = [app] { return std::make_unique<CQuemErwerberFenster>(app); }});
 }

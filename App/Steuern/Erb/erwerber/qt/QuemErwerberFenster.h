@@ -27,8 +27,9 @@ protected:
     int SpringeZu(int index) override;
 };
 
-// Opens the form of the module's current acquirer in the host's MDI area; kBefehlAusgefuehrt, or
-// the module's answer when the host has no MDI area or the form cannot open (said why).
+// Opens the form of the module's current acquirer in the host's MDI area, or brings up the one
+// open for that acquirer of the declaration; kBefehlAusgefuehrt, or the module's answer when the
+// host has no MDI area or the form cannot open (said why).
 int QuemOeffneErwerberFenster(ERBMainApp* app);
 // Brings up the window that shows `doc`; false when it has none.
 bool QuemAktiviereErwerberFenster(CQuemErwerberDocument* doc);

@@ -3,13 +3,13 @@
 // the document's page commands, printed one page set per print entry. Opening brings an annex
 // already open for the same record to the front instead of a second one.
 #pragma once
-#include <QApplication>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "SchenkMainApp.h"
+#include "SchenkStErklAlternative.h"
 #include "SteuerAnlageFormFenster.h"
+#include "SteuerAnlageOeffner.h"
 
 template <class D, class V>
 class CPalvornAnlageFenster : public CSteuerAnlageFormFenster<D, V> {
@@ -39,34 +39,16 @@ protected:
     }
 };
 
-// Shows the annex window of `D` and `V` in the host's MDI area, or brings up one already open
-// whose document `passt`; the module's command result. Without the host's MDI area the one
-// "not available" answer.
+// Shows the annex window of `D` and `V` for `satz` (none: the gift's one annex) in the host's MDI
+// area, or brings up the one open for it (`zeigt` says whose record a window shows); the module's
+// command result.
 template <class D, class V>
-int PalvornZeigeAnlage(SchenkMainApp* app, const std::string& name, const std::function<bool(D&)>& passt) {
-    if (!app || !app->GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-        return kBefehlNichtVerfuegbar;
-    }
-    for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
-        auto* r = dynamic_cast<CSteuerAnlageRahmen*>(f);
-        if (auto* offen = r ? dynamic_cast<CPalvornAnlageFenster<D, V>*>(r->m_pFenster) : nullptr; offen && passt(offen->Dokument())) {
-            SteuerAktiviereAnlageFenster(&offen->Basisdokument());
-            return kBefehlAusgefuehrt;
-        }
-    }
-    CResourceScope res(app->GetModulInstance());
-    auto* fenster = new CPalvornAnlageFenster<D, V>(app, name);
-    if (!fenster->Oeffne()) {
-        delete fenster;
-        return kBefehlFehlgeschlagen;
-    }
-    if (!app->GetHost()->ShowMdiChild(fenster, fenster->Basisdokument().GetTitle())) {
-        delete fenster;
-        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-        return kBefehlNichtVerfuegbar;
-    }
-    return kBefehlAusgefuehrt;
+int PalvornZeigeAnlage(SchenkMainApp* app, const std::string& name, const MapBase* satz, const MapBase* (*zeigt)(D&)) {
+    using F = CPalvornAnlageFenster<D, V>;
+    return SteuerZeigeAnlageFenster<F>(*app, {.m_pErklaerung = app->GetSchenkStErklAlternative(),
+                                              .m_pSatz = satz,
+                                              .m_Zeigt = [zeigt](F& f) { return zeigt ? zeigt(f.Dokument()) : nullptr; },
+                                              .m_Mache = [app, name] { return std::make_unique<F>(app, name); }});
 }
 
 // Prints every page of the annex of `D` and `V` for the current gift without showing it (the

@@ -9,13 +9,13 @@
 #include "ERBSNKAktie.h"
 #include "PalvornAnlageFenster.h"
 #include "SchenkStErklAlternative.h"
+#include "SteuerAnlageTeile.h"
 
 namespace {
 
 int ZeigeSteuerentlastungen(SchenkMainApp* app) {
     // One annex per gift: the open one, whatever record it shows.
-    return PalvornZeigeAnlage<CPalvornP13ADocument, CPalvornP13AFormView>(app, CPalvornP13ADocument::kTitel,
-                                                                          [](CPalvornP13ADocument&) { return true; });
+    return PalvornZeigeAnlage<CPalvornP13ADocument, CPalvornP13AFormView>(app, CPalvornP13ADocument::kTitel, nullptr, nullptr);
 }
 int DruckeSteuerentlastungen(SchenkMainApp* app, const PrinterInfo& ziel, std::string* fehler) {
     return PalvornDruckeAnlage<CPalvornP13ADocument, CPalvornP13AFormView>(app, CPalvornP13ADocument::kTitel, ziel, fehler);
@@ -24,10 +24,13 @@ int DruckeSteuerentlastungen(SchenkMainApp* app, const PrinterInfo& ziel, std::s
 // From 2009 one annex per favoured record: the module's current relief record.
 template <class D, class V>
 int ZeigeEntlastung(SchenkMainApp* app) {
-    return PalvornZeigeAnlage<D, V>(app, D::kTitel, [app](D& d) {
-        return (d.GetERBSNKBBW202009() && d.GetERBSNKBBW202009() == app->m_pAktBBW202009) ||
-               (d.GetERBSNKBV2009() && d.GetERBSNKBV2009() == app->m_pAktBV2009) ||
-               (d.GetERBSNKAktie() && d.GetERBSNKAktie() == app->m_pAktAktie);
+    // The record the document takes of those chosen (SetzeVermoegen).
+    ERBSNKBBW202009* farm = app->m_pAktBBW202009;
+    ERBSNKBV2009* business = app->m_pAktBV2009;
+    ERBSNKAktie* aktie = app->m_pAktAktie;
+    steueranlage::EinesVermoegen(farm, business, aktie);
+    return PalvornZeigeAnlage<D, V>(app, D::kTitel, steueranlage::Vermoegen(farm, business, aktie), [](D& d) -> const MapBase* {
+        return steueranlage::Vermoegen(d.GetERBSNKBBW202009(), d.GetERBSNKBV2009(), d.GetERBSNKAktie());
     });
 }
 template <class D, class V>
@@ -38,7 +41,7 @@ int DruckeEntlastung(SchenkMainApp* app, const PrinterInfo& ziel, std::string* f
 // The exemption annexes of a plot: the module's current plot.
 template <class D, class V>
 int ZeigeBefreiung(SchenkMainApp* app) {
-    return PalvornZeigeAnlage<D, V>(app, D::kTitel, [app](D& d) { return d.GetERBSNKBBW2() && d.GetERBSNKBBW2() == app->m_pAktBBW2; });
+    return PalvornZeigeAnlage<D, V>(app, D::kTitel, app->m_pAktBBW2, [](D& d) -> const MapBase* { return d.GetERBSNKBBW2(); });
 }
 
 // The print entries the document of `D` names for the current gift, with its notes on what it

@@ -1,62 +1,14 @@
 // The main gift return's window and its showing in the host's MDI area.
 #include "PalvornSt1Fenster.h"
 
-#include <QApplication>
-
-#include "SchenkMainApp.h"
-#include "SchenkStErklAlternative.h"
-#include "SteuerAnlageDruck.h"
-
 CPalvornSt1Fenster::CPalvornSt1Fenster(SchenkMainApp* app, QWidget* parent)
-    : CSteuerAnlageFenster(std::make_unique<CPalvornSt1Document>(), std::make_unique<CPalvornSt1FormView>(),
-                           "Schenkungsteuererklärung (Mantelbogen)", parent) {
-    Dokument().SetApp(app);
-}
+    : CPalvornSchenkungsFenster(app, "Schenkungsteuererklärung (Mantelbogen)",
+                                {{"Seite 1", "Schenker, Erwerber, Finanzamt, Tag der Schenkung"},
+                                 {"Seite 2", "Erworbenes Vermögen"},
+                                 {"Seite 3", "Forderungen und Bezüge"},
+                                 {"Seite 4", "Auflagen, Vorschenkungen, Befreiungen"}},
+                                parent) {}
 
-std::vector<CSteuerAnlageFenster::Seite> CPalvornSt1Fenster::Seiten() const {
-    return {{"Seite 1", "Schenker, Erwerber, Finanzamt, Tag der Schenkung"},
-            {"Seite 2", "Erworbenes Vermögen"},
-            {"Seite 3", "Forderungen und Bezüge"},
-            {"Seite 4", "Auflagen, Vorschenkungen, Befreiungen"}};
-}
-
-void CPalvornSt1Fenster::Blaettere(int seite) { m_pView->OnCommand(CPalvornSt1Document::kSeite1 + static_cast<unsigned>(seite - 1)); }
-
-std::string CPalvornSt1Fenster::OeffnenFehler() {
-    if (!Dokument().OnNewDocument() || !Dokument().GetSchenkStErklAlternative()) return "es ist keine Schenkung geöffnet.";
-    if (!Dokument().GetSchenkSt1()) return "der Mantelbogen der Schenkung kann nicht gelesen werden.";
-    return {};
-}
-
-int CPalvornSt1Fenster::Drucke(const PrinterInfo& ziel, std::string* fehler) {
-    return SteuerDruckeAnlage(
-        Dokument(), Ansicht(), [](int) {}, ziel, fehler);
-}
-
-int PalvornZeigeMantelbogen(SchenkMainApp* app) {
-    if (!app || !app->GetHost() || !qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-        return kBefehlNichtVerfuegbar;
-    }
-    for (CNMDIChildWnd* f : NFxGetOpenFrameList()) {
-        auto* r = dynamic_cast<CSteuerAnlageRahmen*>(f);
-        if (auto* offen = r ? dynamic_cast<CPalvornSt1Fenster*>(r->m_pFenster) : nullptr) {
-            SteuerAktiviereAnlageFenster(&offen->Basisdokument());
-            return kBefehlAusgefuehrt;
-        }
-    }
-    CResourceScope res(app->GetModulInstance());
-    auto* fenster = new CPalvornSt1Fenster(app);
-    if (!fenster->Oeffne()) {
-        delete fenster;
-        return kBefehlFehlgeschlagen;
-    }
-    if (!app->GetHost()->ShowMdiChild(fenster, fenster->Basisdokument().GetTitle())) {
-        delete fenster;
-        AfxMessageBox(kNochNichtVerfuegbar, MB_OK | MB_ICONINFORMATION);
-        return kBefehlNichtVerfuegbar;
-    }
-    return kBefehlAusgefuehrt;
-}
+int PalvornZeigeMantelbogen(SchenkMainApp* app) { return PalvornZeigeSchenkungsFenster<CPalvornSt1Fenster>(app); }
 
 int SchenkMainApp::BefehlMantelbogen(const TBefehlsAufruf&) { return PalvornZeigeMantelbogen(this); }

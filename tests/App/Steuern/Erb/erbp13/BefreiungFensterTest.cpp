@@ -128,6 +128,21 @@ TEST_F(BefreiungFensterTest, FamilyHomeCommandTicksTheApplicationByKeyboard) {
     EXPECT_DOUBLE_EQ(erster->m_P13_1_WohnflaecheJetztSelbstGenutzt, 180);
 }
 
+// A command that puts the module's documents away and leaves their windows open (the master data
+// taken over, the legal status confirmed): the annex command again for the same plot brings the
+// open window up. Two windows over the same plot would each store over what the other typed.
+TEST_F(BefreiungFensterTest, AnnexLeftOpenByTakingOverTheMasterDataIsNotOpenedTwice) {
+    Grundstuecke();
+    s_Zeile = 0;
+    m_Ui.m_OnModal = WaehleGrundstueck;
+    auto* f = Befehl<FamilienheimFenster>(QuemBefehl::SteuerbefreiungFamilienheim);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, QuemBefehl::StammdatenUebernehmen), 0);
+    ASSERT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1);
+    EXPECT_EQ(Befehl<FamilienheimFenster>(QuemBefehl::SteuerbefreiungFamilienheim), f);
+    EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1);
+}
+
 TEST_F(BefreiungFensterTest, ExemptionsBefore2009AreRefusedWithAMessage) {
     Grundstuecke();
     m_pAlt->m_Besteuerungszeitpunkt = PtDate(2008, 6, 1);

@@ -223,6 +223,19 @@ TEST_P(ErwerberDruckTest, PdfHoldsEveryAcquirersPagesAndTheFooter) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, ErwerberDruckTest, ::testing::ValuesIn(kDruck), [](const auto& i) { return std::string(i.param.name); });
 
+// The master data taken over puts the module's documents away and leaves the acquirer's window
+// open: the command for the same acquirer brings that window up instead of a second one over him.
+TEST_F(ErwerberFensterTest, FormLeftOpenByTakingOverTheMasterDataIsNotOpenedTwice) {
+    Erwerber("Muster", "Anna", "");
+    Speichere();
+    CQuemErwerberFenster* f = Befehl(1);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, QuemBefehl::StammdatenUebernehmen), 0);
+    ASSERT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1);
+    EXPECT_EQ(Befehl(1), f);
+    EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1);
+}
+
 TEST_F(ErwerberFensterTest, WindowGoesWithItsDeletedAcquirerWithoutStoring) {
     ERBErben* anna = Erwerber("Muster", "Anna", "");
     Speichere();
