@@ -11,6 +11,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "QtApp.h"
 #include "TempDir.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
@@ -104,14 +105,7 @@ TEST(JaNeinWort, AClickAnswersWithTheBoxClicked) {
 
 // --- the same pairs through the real check boxes of a dialog ---
 
-QApplication* JaNeinApp() {
-    static int argc = 1;
-    static char name[] = "test_ambrel";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return app;
-}
+QApplication* JaNeinApp() { return kvtest::QtApp(); }
 
 const char* const kPaareForm =
     "form \"Paare\" 220 120\n"

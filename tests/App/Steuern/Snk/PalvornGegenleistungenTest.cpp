@@ -19,19 +19,14 @@
 #include "PalvornGegenleistungen2012Dialog.h"
 #include "PalvornGegenleistungenFenster.h"
 #include "PdfText.h"
+#include "QtApp.h"
 #include "SNKGegenleistung.h"
 #include "ambrel_qt/FormWidget.h"
 
 namespace {
 namespace G = FormIds::SNK_GEGEN12_1;
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance()) ?: new QApplication(argc, argv);
-    return *app;
-}
+QApplication& App() { return *kvtest::QtApp(); }
 
 class MdiHost : public RecordingHost {
 public:

@@ -10,16 +10,11 @@
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
 #include "PalvornSt1Fenster.h"
+#include "QtApp.h"
 #include "ambrel/FormFile.h"
 #include "ambrel_qt/FormWidget.h"
 
-inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance()) ?: new QApplication(argc, argv);
-    return *app;
-}
+inline QApplication& App() { return *kvtest::QtApp(); }
 
 class PalvornSt1Test : public PalvornTest {
 protected:

@@ -24,6 +24,7 @@
 #include "ERBMainApp.h"
 #include "PalvornAnleitungen.h"
 #include "PdfText.h"
+#include "QtApp.h"
 #include "SteuerAnleitung.h"
 #include "TempDir.h"
 #include "ambrel_qt/Hilfe.h"
@@ -191,14 +192,7 @@ TEST(Hilfe, InstructionsOfBothModulesArePdfFiles) {
 
 // --- the help window through real widgets ---
 
-QApplication* App() {
-    static int argc = 1;
-    static char name[] = "test_hilfe";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return app;
-}
+QApplication* App() { return kvtest::QtApp(); }
 
 class HilfeFenster : public ::testing::Test {
 protected:

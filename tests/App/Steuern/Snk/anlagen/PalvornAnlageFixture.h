@@ -12,15 +12,10 @@
 #include "PalvornAnlageFenster.h"
 #include "PalvornAnlagen.h"
 #include "PalvornFixture.h"
+#include "QtApp.h"
 #include "SchenkPerson.h"
 
-inline QApplication& AnlagenApp() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = qobject_cast<QApplication*>(QCoreApplication::instance()) ?: new QApplication(argc, argv);
-    return *app;
-}
+inline QApplication& AnlagenApp() { return *kvtest::QtApp(); }
 
 class AnlagenMdiHost : public RecordingHost {
 public:
