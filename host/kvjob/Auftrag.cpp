@@ -45,7 +45,8 @@ const Option kOptionen[] = {
      "schreibt das Berechnungsblatt als OpenDocument-Text (.odt)"},
     {"--docx", nullptr, "DATEI", [](Auftrag& a) { return &a.m_Ziele.m_Docx; }, nullptr, Auftrag::kRechnen, kBerechnung | kBeispiel, nullptr,
      "schreibt das Berechnungsblatt als Word-Dokument (.docx)"},
-    {"--email", nullptr, "ADRESSEN", [](Auftrag& a) { return &a.m_Ziele.m_EMail; }, nullptr, Auftrag::kRechnen, kBerechnung | kBeispiel, "--pdf",
+    {"--email", nullptr, "ADRESSEN", [](Auftrag& a) { return &a.m_Ziele.m_EMail; }, nullptr, Auftrag::kRechnen, kBerechnung | kBeispiel,
+     "--pdf",
      "sendet die PDF-Dateien von --pdf an die Adressen (durch ; getrennt):\n"
      "die Nachricht liegt als DATEI.eml neben dem PDF und geht an das\n"
      "E-Mail-Programm aus app.ini ([EMail] Programm), wenn eines eingestellt ist",
