@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "morvane/TToolBase.h"
@@ -84,7 +85,17 @@ int TModulDll::DoProjektSpeichern(bool withDocuments) {
 int TModulDll::ShowError(const std::string& text, int code, unsigned style) {
     std::string shown = text;
     if (code != 0) shown += "\n(Fehlercode " + std::to_string(code) + ")";
+    if (m_bMeldungenHalten) {
+        m_GehalteneMeldungen.emplace_back(std::move(shown), style);
+        return IDOK;
+    }
     return AfxMessageBox(shown, style);
+}
+
+void TModulDll::HalteMeldungen(bool halten) {
+    m_bMeldungenHalten = halten;
+    if (halten) return;
+    for (auto& [text, style] : std::exchange(m_GehalteneMeldungen, {})) AfxMessageBox(text, style);
 }
 
 int TModulDll::ShowError(unsigned id, int code, unsigned style) {

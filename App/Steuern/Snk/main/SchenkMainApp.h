@@ -269,10 +269,6 @@ private:
     MandantenSchenkung* m_pSchenkung = nullptr;             // owned record over it
     int m_bSchenkungGesperrt = 0;
     int m_bNurLesen = 0;  // the gift project is held without its write lock (IsProjektReadOnly)
-    // While the levels' locks of an activation wait to reach the file together (its lock round),
-    // the lock code of a gift project another user holds; its message is shown after the round.
-    bool m_bStufenRunde = false;
-    int m_nProjektGesperrt = 0;
     StSteuerErklaerungsAlternative* m_pobjAlternative = nullptr;  // referenced
     SchenkStErklAlternative* m_pAlternative = nullptr;            // owned
     SchenkStamm* m_pStamm = nullptr;                              // owned

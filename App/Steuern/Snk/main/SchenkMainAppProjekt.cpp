@@ -2,7 +2,6 @@
 // each level when the host activates a project, the locks taken on them and their release,
 // switching the gift or the alternative, and the answers about the current declaration.
 #include <string>
-#include <utility>
 
 #include "ERBSNKMatchVersion.h"
 #include "MandantenSchenkung.h"
@@ -167,8 +166,7 @@ int SchenkMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, con
         // The levels' locks reach the file together, before the gift choice: one synced write
         // instead of one per level.
         PtBase::LockRound runde(m_pobjMandant ? m_pobjMandant->GetBase() : nullptr);
-        m_bStufenRunde = true;
-        m_nProjektGesperrt = 0;
+        HalteMeldungen(true);
         if ((rc = InitMandVj(year, 1)) != 0) {
             text =
                 "Das Veranlagungsjahr konnte für diesen Mandanten nicht angelegt werden!\nGgf. ist das Ressourcenverzeichnis nicht im "
@@ -184,8 +182,7 @@ int SchenkMainApp::InitMandantStructur(Mandant* mandant, int kind, int year, con
         if (rc == kOdbReadOnly && GetDatabase() && GetDatabase()->IsReadOnly() && !text.empty())
             text += "\n" + GetDatabase()->GetReadOnlyReason().message;
         const benvar::Status sperren = runde.End();
-        m_bStufenRunde = false;
-        if (m_nProjektGesperrt != 0) ShowError(kMeldungProjektGesperrt, std::exchange(m_nProjektGesperrt, 0), 0x30);
+        HalteMeldungen(false);
         if (rc == 0 && !sperren.ok()) {
             // The levels were found, but their locks are not in the file: none is held.
             DeInitProjekt();
@@ -238,11 +235,7 @@ int SchenkMainApp::InitMandProjVj(int year, int create) {
     // is said by the title.
     const bool schreibgeschuetzt = rc == kOdbReadOnly && GetDatabase() && GetDatabase()->IsReadOnly();
     if (rc != 0 && (IsLockError(rc) || schreibgeschuetzt)) {
-        // Not while the levels' round holds the file: the other user could not save meanwhile.
-        if (!schreibgeschuetzt && m_bStufenRunde)
-            m_nProjektGesperrt = rc;
-        else if (!schreibgeschuetzt)
-            ShowError(kMeldungProjektGesperrt, rc, 0x30);
+        if (!schreibgeschuetzt) ShowError(kMeldungProjektGesperrt, rc, 0x30);
         if (snkprojekt::Finde(m_pobjMandantenProjekt, year, projekt) != 0 || !projekt) return rc;
         NimmSchenkungProjekt(projekt, false);
         m_bNurLesen = 1;

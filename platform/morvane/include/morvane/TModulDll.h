@@ -4,6 +4,7 @@
 #pragma once
 #include <list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mfc/Afx.h"
@@ -140,6 +141,10 @@ public:
     // Messages: `text` with the error code added when it is not 0, or string `id` of the module.
     int ShowError(const std::string& text, int code, unsigned style);
     int ShowError(unsigned id, int code, unsigned style);
+    // While held, messages wait (answered IDOK) and are shown in their order when the hold ends:
+    // inside a lock round the file is kept from the other workstations, and a message shown then
+    // would keep them from saving for as long as the user takes to read it.
+    void HalteMeldungen(bool halten);
 
     // Objects changed by the module that the next project save writes.
     void AppendObjectList(PtObject* object);
@@ -194,4 +199,6 @@ protected:
     int m_nAccelTable = 0;
     int m_nProjektArt = 0;
     std::string m_StoreError;
+    bool m_bMeldungenHalten = false;
+    std::vector<std::pair<std::string, unsigned>> m_GehalteneMeldungen;  // text, style
 };

@@ -297,6 +297,61 @@ TEST_F(PalvornFremdeSperren, OwnProjectHeldElsewhereIsSaidWhileTheFileIsFree) {
     EXPECT_TRUE(ui.m_FreiBeiMeldung[0]) << "the message was shown while this workstation held the file";
 }
 
+// The same for the client's year held by another workstation: its message ("Das
+// Veranlagungsjahr für den Mandanten ist gesperrt.") comes from the steps both modules share and
+// waits for the end of the round as well.
+TEST_F(PalvornFremdeSperren, YearHeldElsewhereIsSaidWhileTheFileIsFree) {
+    PtOid oid = 0;
+    {
+        SchenkMainApp* app = Activated(4711);
+        ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+        ASSERT_NE(app->GetMandantVj(), nullptr);
+        oid = app->GetMandantVj()->GetOid();
+        CloseApp();
+    }
+    CloseDb();
+    int rohr[2];
+    ASSERT_EQ(pipe(rohr), 0);
+    std::fflush(nullptr);
+    const pid_t andere = fork();
+    ASSERT_GE(andere, 0);
+    if (andere == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(rohr[0]);
+        close(STDOUT_FILENO);
+        close(STDERR_FILENO);
+        PtBase db;
+        PtObject* o = db.Open(m_Path, PtBase::kOpenExisting).ok() ? db.Get(oid) : nullptr;
+        const bool ok = o && PtLockObject(o, kSchreiben) == 0;
+        if (write(rohr[1], ok ? "1" : "0", 1) != 1) _exit(2);
+        for (;;) pause();
+    }
+    close(rohr[1]);
+    struct Ende {
+        pid_t pid;
+        ~Ende() {
+            if (pid > 0) {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+            }
+        }
+    } ende{andere};
+    ASSERT_TRUE(WarteAuf(rohr[0]));
+    close(rohr[0]);
+    OpenDb();
+    PruefendeUi ui(m_Path);
+    ui.m_OnModal = &PalvornSkript::OnModal;
+    UiService::Set(&ui);
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    Activated(4711);
+    UiService::Set(&m_Ui);
+    size_t gesperrt = ui.m_Shown.size();
+    for (size_t i = 0; i < ui.m_Shown.size(); ++i)
+        if (ui.m_Shown[i].find("Das Veranlagungsjahr für den Mandanten ist gesperrt.") != std::string::npos) gesperrt = i;
+    ASSERT_LT(gesperrt, ui.m_Shown.size()) << "the lock conflict of the year is not said";
+    EXPECT_TRUE(ui.m_FreiBeiMeldung[gesperrt]) << "the message was shown while this workstation held the file";
+}
+
 // A lock round whose write fails (the disk full) holds none of its locks: the gift project is
 // not handed out as if it were locked, the client counts as not reached, and nothing of it is
 // left in the file or counted as held here.
