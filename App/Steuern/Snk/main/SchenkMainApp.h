@@ -268,7 +268,7 @@ private:
     StFormularDimension* m_pobjSchenkung = nullptr;         // referenced, write-locked when m_bSchenkungGesperrt
     MandantenSchenkung* m_pSchenkung = nullptr;             // owned record over it
     int m_bSchenkungGesperrt = 0;
-    int m_bNurLesen = 0;  // the gift project is held without its write lock (IsProjektReadOnly)
+    int m_bNurLesen = 0;                                          // the gift project is held without its write lock (IsProjektReadOnly)
     StSteuerErklaerungsAlternative* m_pobjAlternative = nullptr;  // referenced
     SchenkStErklAlternative* m_pAlternative = nullptr;            // owned
     SchenkStamm* m_pStamm = nullptr;                              // owned
