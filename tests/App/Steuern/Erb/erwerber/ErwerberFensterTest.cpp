@@ -63,8 +63,12 @@ protected:
         };
     }
     void TearDown() override {
+        // The windows go before their module, as the host's event loop deletes them (a window's
+        // document tells its module as it goes).
         m_Mdi.m_Mdi.closeAllSubWindows();
         QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(m_Mdi.m_Mdi.subWindowList().empty());
         QuemTest::TearDown();
     }
     ERBErben* Erwerber(const char* name, const char* vorname, const char* vertreter) {
