@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs (Debian packages) and builds the project into build/.
-# Safe to run again: installs only what is missing, and the build is incremental.
+# Safe to run again: installs only what is missing, and the build is incremental. Arguments are
+# passed on to CMake when it sets up build/ (scripts/test.sh passes -DKV_FENSTERTESTS).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,5 +25,5 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # fifth less on the program's code. KV_VOLLE_DEBUGINFO=1 keeps -g for a debugging session.
 debuginfo=-g1
 [ "${KV_VOLLE_DEBUGINFO:-0}" = 1 ] && debuginfo=-g
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debuginfo -DNDEBUG" >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 $debuginfo -DNDEBUG" "$@" >/dev/null
 cmake --build build -j"$(nproc)"

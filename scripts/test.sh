@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Set up, build, run every test, run the memory, window and host tests once more under the address
-# sanitizer, have LibreOffice open the explanations documents where it is installed, then check the
-# formatting of the sources (scripts/format-check.sh). KV_ASAN_CHECK=0 skips the sanitizer run,
+# Set up, build, run the tests, run the window and dialog test programs under the address sanitizer
+# and the memory and host tests once more there, have LibreOffice open the explanations documents
+# where it is installed, then check the formatting of the sources (scripts/format-check.sh).
+# KV_ASAN_CHECK=0 skips the sanitizer run (the window programs then run in the first tree),
 # KV_FORMAT_CHECK=0 the formatting check. Fails if any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +27,12 @@ schritt() {
     echo "Schritt $name: $((SECONDS - t0)) s, Prozessorzeit $(awk -v a="$c0" -v b="$c1" 'BEGIN { printf "%.0f", b - a }') s$([ "$rc" -eq 0 ] || echo ", fehlgeschlagen ($rc)")" >&2
     return "$rc"
 }
-schritt "Einrichten und Bauen" bash scripts/setup.sh
+# The window and dialog test programs run in the sanitizer step (each of them, built in its own
+# tree); the first tree then leaves them out, so they are not built and run twice. Without that
+# step the first tree builds and runs them.
+fenstertests=OFF
+[ "${KV_ASAN_CHECK:-1}" != "0" ] || fenstertests=ON
+schritt "Einrichten und Bauen" bash scripts/setup.sh -DKV_FENSTERTESTS=$fenstertests
 export QT_QPA_PLATFORM=offscreen
 status=0
 schritt "Tests" ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
@@ -42,33 +48,27 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # KV_ASAN_FLAGS="-O1 -g1" gives lines back).
     asan_bauen() {
         cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${KV_ASAN_FLAGS:--O0 -g0} -DNDEBUG" \
-            -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF -DKV_UNITY_BATCH=24 \
-            -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >/dev/null &&
-            cmake --build build-asan -j"$(nproc)" --target test_memory test_varnel test_varnel_rauch "${fensterprogramme[@]}"
+            -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF -DKV_UNITY_BATCH=24 >/dev/null || return 1
+        # The window and dialog test programs: every test program that links Qt's widgets (so a
+        # new one is never left out) and the inheritance module's dialog tests, as the tree's
+        # set-up lists them (tests/Testprogramme.cmake).
+        fensterprogramme=()
+        while read -r programm _; do
+            fensterprogramme+=("$programm")
+        done <build-asan/fensterprogramme.txt
+        [ "${#fensterprogramme[@]}" -gt 0 ] || { echo "build-asan/fensterprogramme.txt nennt kein Fensterprogramm." >&2; return 1; }
+        cmake --build build-asan -j"$(nproc)" --target test_memory test_varnel test_varnel_rauch "${fensterprogramme[@]}"
     }
-    # The window and dialog test programs: every test program of the first tree that links Qt's
-    # widgets (so a new one is never left out), and the inheritance module's dialog tests. Largest
-    # first, so the long ones do not start last.
-    fensterprogramme=()
-    while read -r _ programm; do
-        [ "$programm" = test_varnel ] || fensterprogramme+=("$programm")
-    done < <(
-        find build/tests -type f -executable -name 'test_*' -printf '%s %p\n' | while read -r groesse pfad; do
-            if [ "$(basename "$pfad")" = test_erb_dialoge ] || ldd "$pfad" 2>/dev/null | grep -q libQt6Widgets; then
-                echo "$groesse $(basename "$pfad")"
-            fi
-        done | sort -rn
-    )
-    # The window programs side by side, as many as there are cores; the log of one that fails is
-    # shown.
+    # The window programs side by side, as many as there are cores, the largest first (so the long
+    # ones do not start last); the log of one that fails is shown.
     asan_fenstertests() {
-        local programm pfad rc=0
+        local rc=0
         mkdir -p build-asan/fenstertests
-        for programm in "${fensterprogramme[@]}"; do
-            pfad=$(find build-asan/tests -type f -name "$programm" -print -quit)
-            [ -n "$pfad" ] || { echo "$programm fehlt im Baum build-asan/." >&2; return 1; }
-            printf '%s\0' "$pfad"
-        done | xargs -0 -P "$(nproc)" -I{} sh -c 'log="build-asan/fenstertests/$(basename "$1").log"; "$1" >"$log" 2>&1 || { cat "$log"; echo "Fenstertest $(basename "$1") fehlgeschlagen." >&2; exit 1; }' _ {} || rc=1
+        while read -r _ pfad; do
+            [ -x "$pfad" ] || { echo "$pfad fehlt im Baum build-asan/." >&2; return 1; }
+            echo "$(stat -c %s "$pfad") $pfad"
+        done <build-asan/fensterprogramme.txt | sort -rn | cut -d' ' -f2- | tr '\n' '\0' |
+            xargs -0 -P "$(nproc)" -I{} sh -c 'log="build-asan/fenstertests/$(basename "$1").log"; "$1" >"$log" 2>&1 || { cat "$log"; echo "Fenstertest $(basename "$1") fehlgeschlagen." >&2; exit 1; }' _ {} || rc=1
         return "$rc"
     }
     # The host's tests in as many parts as there are cores, side by side (Google Test's shards
@@ -102,7 +102,7 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         KV_LEAK_CHECK=1 schritt "Speichertest" build-asan/tests/db/memory/test_memory || status=1
         # The window and dialog tests of both modules and of the outside layers: memory used after
         # it was freed (a window that outlives its dialog), and memory never given back.
-        schritt "Fenstertests (${#fensterprogramme[@]} Programme)" asan_fenstertests || status=1
+        schritt "Fenstertests ($(wc -l <build-asan/fensterprogramme.txt) Programme)" asan_fenstertests || status=1
         # The host's tests: the windows driven offscreen, then the program itself started by the
         # smoke and closing runs, whose test aid is preloaded ahead of the sanitizer's runtime
         # (hence no check of the library order); memory never given back as well.

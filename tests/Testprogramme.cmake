@@ -1,0 +1,118 @@
+# How ctest runs the test programs, and which of them are window programs.
+#
+# By default each program is one ctest test, or a few parts of it side by side (TEILE, Google
+# Test's shards): started once for every test, the programs spent more processor time starting
+# (loading Qt and the modules) than testing. The output of a part that fails names its failed
+# tests. -DKV_TESTS_EINZELN=ON makes every test of every program a ctest test of its own instead
+# (ctest -R by a test's name; each then starts in a process of its own).
+#
+# A window program is a test program that links Qt's widgets, however indirectly, or one marked
+# FENSTER; the host's own (HOST) are not counted, the sanitizer step runs them apart. Their
+# names and paths are written to <build>/fensterprogramme.txt for the sanitizer step of
+# scripts/test.sh, which builds and runs every one of them. Where that step runs them, the first
+# tree need not build them a second time: -DKV_FENSTERTESTS=OFF leaves them out of its build and
+# its ctest (scripts/test.sh does so while the sanitizer step is on).
+option(KV_TESTS_EINZELN "Every test of a test program as a ctest test of its own" OFF)
+option(KV_FENSTERTESTS "Build and run the window and dialog test programs in this tree" ON)
+set_property(GLOBAL PROPERTY KV_FENSTERPROGRAMME "")
+
+# kv_testprogramm(<target> [FENSTER] [HOST] [TEILE <n>] [PROPERTIES <test properties>...])
+# The program is looked at when its folder is read to the end, so its links may follow the call.
+function(kv_testprogramm ziel)
+    set_property(GLOBAL PROPERTY KV_TESTPROGRAMM_${ziel} "${ARGN}")
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL kv_testprogramm_anmelden ${ziel})")
+endfunction()
+
+# TRUE in <ergebnis> if <ziel> links Qt's widgets, directly or through the libraries it links.
+function(kv_linkt_qt_widgets ziel ergebnis)
+    set(offen ${ziel})
+    set(gesehen "")
+    while(offen)
+        list(POP_FRONT offen t)
+        if(t IN_LIST gesehen)
+            continue()
+        endif()
+        list(APPEND gesehen ${t})
+        if(t MATCHES "^Qt6?::Widgets$")
+            set(${ergebnis} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        if(NOT TARGET ${t})
+            continue()
+        endif()
+        get_target_property(importiert ${t} IMPORTED)
+        get_target_property(art ${t} TYPE)
+        set(bibliotheken "")
+        if(NOT importiert AND NOT art STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(l ${t} LINK_LIBRARIES)
+            if(l)
+                list(APPEND bibliotheken ${l})
+            endif()
+        endif()
+        get_target_property(l ${t} INTERFACE_LINK_LIBRARIES)
+        if(l)
+            list(APPEND bibliotheken ${l})
+        endif()
+        foreach(b IN LISTS bibliotheken)
+            # A static library's private links read "$<LINK_ONLY:x>"; links made from another
+            # folder are framed by "::@(...)" markers.
+            string(REGEX REPLACE "^\\$<LINK_ONLY:([^$<>]*)>$" "\\1" b "${b}")
+            if(b MATCHES "^::@" OR b MATCHES "[$<>]")
+                continue()
+            endif()
+            list(APPEND offen ${b})
+        endforeach()
+    endwhile()
+    set(${ergebnis} FALSE PARENT_SCOPE)
+endfunction()
+
+function(kv_testprogramm_anmelden ziel)
+    get_property(argumente GLOBAL PROPERTY KV_TESTPROGRAMM_${ziel})
+    cmake_parse_arguments(arg "FENSTER;HOST" "TEILE" "PROPERTIES" ${argumente})
+    set(fenster ${arg_FENSTER})
+    if(NOT fenster AND NOT arg_HOST)
+        kv_linkt_qt_widgets(${ziel} fenster)
+    endif()
+    if(fenster)
+        set_property(GLOBAL APPEND PROPERTY KV_FENSTERPROGRAMME ${ziel})
+        if(NOT KV_FENSTERTESTS)
+            set_target_properties(${ziel} PROPERTIES EXCLUDE_FROM_ALL TRUE)
+            return()
+        endif()
+    endif()
+    if(KV_TESTS_EINZELN)
+        if(arg_PROPERTIES)
+            gtest_discover_tests(${ziel} DISCOVERY_TIMEOUT 60 PROPERTIES ${arg_PROPERTIES})
+        else()
+            gtest_discover_tests(${ziel} DISCOVERY_TIMEOUT 60)
+        endif()
+        return()
+    endif()
+    set(teile 1)
+    if(arg_TEILE)
+        set(teile ${arg_TEILE})
+    endif()
+    foreach(teil RANGE 1 ${teile})
+        set(name ${ziel})
+        if(teile GREATER 1)
+            set(name ${ziel}.${teil}von${teile})
+        endif()
+        math(EXPR index "${teil} - 1")
+        # Brief output: only the failed tests and the summary, so a failing part's log is short.
+        add_test(NAME ${name} COMMAND ${ziel} --gtest_brief=1)
+        if(arg_PROPERTIES)
+            set_tests_properties(${name} PROPERTIES ${arg_PROPERTIES})
+        endif()
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT GTEST_TOTAL_SHARDS=${teile} GTEST_SHARD_INDEX=${index})
+    endforeach()
+endfunction()
+
+# After every folder of tests: the list of window programs, a line "<target> <path>" each.
+function(kv_fensterprogramme_schreiben)
+    get_property(programme GLOBAL PROPERTY KV_FENSTERPROGRAMME)
+    set(zeilen "")
+    foreach(p IN LISTS programme)
+        string(APPEND zeilen "${p} $<TARGET_FILE:${p}>\n")
+    endforeach()
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fensterprogramme.txt CONTENT "${zeilen}")
+endfunction()
