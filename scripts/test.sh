@@ -53,10 +53,10 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         # new one is never left out) and the inheritance module's dialog tests, as the tree's
         # set-up lists them (tests/Testprogramme.cmake).
         fensterprogramme=()
-        while read -r programm _; do
-            fensterprogramme+=("$programm")
-        done <build-asan/fensterprogramme.txt
-        [ "${#fensterprogramme[@]}" -gt 0 ] || { echo "build-asan/fensterprogramme.txt nennt kein Fensterprogramm." >&2; return 1; }
+        while read -r programm art _; do
+            [ "$art" != fenster ] || fensterprogramme+=("$programm")
+        done <build-asan/testprogramme.txt
+        [ "${#fensterprogramme[@]}" -gt 0 ] || { echo "build-asan/testprogramme.txt nennt kein Fensterprogramm." >&2; return 1; }
         cmake --build build-asan -j"$(nproc)" --target test_memory test_varnel test_varnel_rauch "${fensterprogramme[@]}"
     }
     # The window programs side by side, as many as there are cores, the largest first (so the long
@@ -64,10 +64,11 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     asan_fenstertests() {
         local rc=0
         mkdir -p build-asan/fenstertests
-        while read -r _ pfad; do
+        while read -r _ art pfad; do
+            [ "$art" = fenster ] || continue
             [ -x "$pfad" ] || { echo "$pfad fehlt im Baum build-asan/." >&2; return 1; }
             echo "$(stat -c %s "$pfad") $pfad"
-        done <build-asan/fensterprogramme.txt | sort -rn | cut -d' ' -f2- | tr '\n' '\0' |
+        done <build-asan/testprogramme.txt | sort -rn | cut -d' ' -f2- | tr '\n' '\0' |
             xargs -0 -P "$(nproc)" -I{} sh -c 'log="build-asan/fenstertests/$(basename "$1").log"; "$1" >"$log" 2>&1 || { cat "$log"; echo "Fenstertest $(basename "$1") fehlgeschlagen." >&2; exit 1; }' _ {} || rc=1
         return "$rc"
     }
@@ -102,7 +103,7 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         KV_LEAK_CHECK=1 schritt "Speichertest" build-asan/tests/db/memory/test_memory || status=1
         # The window and dialog tests of both modules and of the outside layers: memory used after
         # it was freed (a window that outlives its dialog), and memory never given back.
-        schritt "Fenstertests ($(wc -l <build-asan/fensterprogramme.txt) Programme)" asan_fenstertests || status=1
+        schritt "Fenstertests (${#fensterprogramme[@]} Programme)" asan_fenstertests || status=1
         # The host's tests: the windows driven offscreen, then the program itself started by the
         # smoke and closing runs, whose test aid is preloaded ahead of the sanitizer's runtime
         # (hence no check of the library order); memory never given back as well.

@@ -7,14 +7,16 @@
 # (ctest -R by a test's name; each then starts in a process of its own).
 #
 # A window program is a test program that links Qt's widgets, however indirectly, or one marked
-# FENSTER; the host's own (HOST) are not counted, the sanitizer step runs them apart. Their
-# names and paths are written to <build>/fensterprogramme.txt for the sanitizer step of
-# scripts/test.sh, which builds and runs every one of them. Where that step runs them, the first
-# tree need not build them a second time: -DKV_FENSTERTESTS=OFF leaves them out of its build and
-# its ctest (scripts/test.sh does so while the sanitizer step is on).
+# FENSTER; the host's own (HOST) are not counted, the sanitizer step runs them apart. Every test
+# program is written to <build>/testprogramme.txt as a line "<target> <kind> <path>", the kind
+# "fenster", "host" or "sonst"; the sanitizer step of scripts/test.sh builds and runs every
+# "fenster" one, and scripts/check-fensterprogramme.sh checks that no other links Qt's widgets.
+# Where that step runs them, the first tree need not build them a second time:
+# -DKV_FENSTERTESTS=OFF leaves them out of its build and its ctest (scripts/test.sh does so while
+# the sanitizer step is on).
 option(KV_TESTS_EINZELN "Every test of a test program as a ctest test of its own" OFF)
 option(KV_FENSTERTESTS "Build and run the window and dialog test programs in this tree" ON)
-set_property(GLOBAL PROPERTY KV_FENSTERPROGRAMME "")
+set_property(GLOBAL PROPERTY KV_TESTPROGRAMME "")
 
 # kv_testprogramm(<target> [FENSTER] [HOST] [TEILE <n>] [PROPERTIES <test properties>...])
 # The program is looked at when its folder is read to the end, so its links may follow the call.
@@ -73,8 +75,14 @@ function(kv_testprogramm_anmelden ziel)
     if(NOT fenster AND NOT arg_HOST)
         kv_linkt_qt_widgets(${ziel} fenster)
     endif()
+    set(art sonst)
     if(fenster)
-        set_property(GLOBAL APPEND PROPERTY KV_FENSTERPROGRAMME ${ziel})
+        set(art fenster)
+    elseif(arg_HOST)
+        set(art host)
+    endif()
+    set_property(GLOBAL APPEND PROPERTY KV_TESTPROGRAMME "${ziel} ${art} $<TARGET_FILE:${ziel}>")
+    if(fenster)
         if(NOT KV_FENSTERTESTS)
             set_target_properties(${ziel} PROPERTIES EXCLUDE_FROM_ALL TRUE)
             return()
@@ -107,12 +115,9 @@ function(kv_testprogramm_anmelden ziel)
     endforeach()
 endfunction()
 
-# After every folder of tests: the list of window programs, a line "<target> <path>" each.
-function(kv_fensterprogramme_schreiben)
-    get_property(programme GLOBAL PROPERTY KV_FENSTERPROGRAMME)
-    set(zeilen "")
-    foreach(p IN LISTS programme)
-        string(APPEND zeilen "${p} $<TARGET_FILE:${p}>\n")
-    endforeach()
-    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fensterprogramme.txt CONTENT "${zeilen}")
+# After every folder of tests: the list of test programs.
+function(kv_testprogramme_schreiben)
+    get_property(programme GLOBAL PROPERTY KV_TESTPROGRAMME)
+    list(JOIN programme "\n" zeilen)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/testprogramme.txt CONTENT "${zeilen}\n")
 endfunction()
