@@ -53,46 +53,43 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         # new one is never left out) and the inheritance module's dialog tests, as the tree's
         # set-up lists them (tests/Testprogramme.cmake).
         fensterprogramme=()
-        while read -r programm art _; do
-            [ "$art" != fenster ] || fensterprogramme+=("$programm")
+        fensterprogramme_pfade=()
+        while read -r programm art pfad; do
+            [ "$art" = fenster ] || continue
+            fensterprogramme+=("$programm")
+            fensterprogramme_pfade+=("$pfad")
         done <build-asan/testprogramme.txt
         [ "${#fensterprogramme[@]}" -gt 0 ] || { echo "build-asan/testprogramme.txt nennt kein Fensterprogramm." >&2; return 1; }
         cmake --build build-asan -j"$(nproc)" --target test_memory test_varnel test_varnel_rauch "${fensterprogramme[@]}"
     }
-    # The window programs side by side, as many as there are cores, the largest first (so the long
-    # ones do not start last); the log of one that fails is shown.
-    asan_fenstertests() {
-        local rc=0
-        mkdir -p build-asan/fenstertests
-        while read -r _ art pfad; do
-            [ "$art" = fenster ] || continue
+    # The window programs and the host's tests in one queue, as many side by side as there are
+    # cores, so that neither waits for the other's last programs: first the host's tests in parts
+    # (Google Test's shards, twice as many as cores; they run longest), then the window programs
+    # whole, the largest first. The log of one that fails is shown; every log stays in
+    # build-asan/testlogs/. The host's test aid is preloaded ahead of the sanitizer's runtime in
+    # the programs its tests start, hence no check of the library order for the host's tests.
+    asan_fenster_und_hosttests() {
+        local teile i t pfad
+        teile=$((2 * $(nproc)))
+        rm -rf build-asan/testlogs
+        mkdir -p build-asan/testlogs
+        for pfad in "${fensterprogramme_pfade[@]}"; do
             [ -x "$pfad" ] || { echo "$pfad fehlt im Baum build-asan/." >&2; return 1; }
-            echo "$(stat -c %s "$pfad") $pfad"
-        done <build-asan/testprogramme.txt | sort -rn | cut -d' ' -f2- | tr '\n' '\0' |
-            xargs -0 -P "$(nproc)" -I{} sh -c 'log="build-asan/fenstertests/$(basename "$1").log"; "$1" >"$log" 2>&1 || { cat "$log"; echo "Fenstertest $(basename "$1") fehlgeschlagen." >&2; exit 1; }' _ {} || rc=1
-        return "$rc"
-    }
-    # The host's tests in as many parts as there are cores, side by side (Google Test's shards
-    # of each binary); the log of a part that fails is shown.
-    asan_hosttests() {
-        local teile rc=0 i pids=()
-        teile=$(nproc)
-        for ((i = 0; i < teile; i++)); do
-            (
-                for t in test_varnel test_varnel_rauch; do
-                    GTEST_TOTAL_SHARDS=$teile GTEST_SHARD_INDEX=$i ASAN_OPTIONS=verify_asan_link_order=0 \
-                        "build-asan/tests/host/varnel/$t" || exit 1
+        done
+        {
+            for t in test_varnel test_varnel_rauch; do
+                for ((i = 0; i < teile; i++)); do
+                    printf '%s\0%s\0%s\0' "build-asan/tests/host/varnel/$t" "$teile" "$i"
                 done
-            ) >"build-asan/hosttests-$i.log" 2>&1 &
-            pids+=("$!")
-        done
-        for ((i = 0; i < teile; i++)); do
-            if ! wait "${pids[$i]}"; then
-                rc=1
-                cat "build-asan/hosttests-$i.log"
-            fi
-        done
-        return "$rc"
+            done
+            for pfad in "${fensterprogramme_pfade[@]}"; do
+                echo "$(stat -c %s "$pfad") $pfad"
+            done | sort -rn | while read -r _ pfad; do printf '%s\0%s\0%s\0' "$pfad" 1 0; done
+        } | xargs -0 -n 3 -P "$(nproc)" sh -c '
+            name=$(basename "$1"); log="build-asan/testlogs/$name-$(($3 + 1))von$2.log"
+            case "$1" in */host/*) export ASAN_OPTIONS=verify_asan_link_order=0 ;; esac
+            GTEST_TOTAL_SHARDS=$2 GTEST_SHARD_INDEX=$3 "$1" >"$log" 2>&1 ||
+                { cat "$log"; echo "$name (Teil $(($3 + 1)) von $2) fehlgeschlagen." >&2; exit 1; }' _
     }
     # The memory, dialog and host tests check for leaks at their end (the host's also in every
     # program they start, whose status then fails the test). A record's text values sit at unaligned
@@ -102,12 +99,10 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     if schritt "Speichertest bauen" asan_bauen; then
         KV_LEAK_CHECK=1 schritt "Speichertest" build-asan/tests/db/memory/test_memory || status=1
         # The window and dialog tests of both modules and of the outside layers: memory used after
-        # it was freed (a window that outlives its dialog), and memory never given back.
-        schritt "Fenstertests (${#fensterprogramme[@]} Programme)" asan_fenstertests || status=1
-        # The host's tests: the windows driven offscreen, then the program itself started by the
-        # smoke and closing runs, whose test aid is preloaded ahead of the sanitizer's runtime
-        # (hence no check of the library order); memory never given back as well.
-        schritt "Hosttests" asan_hosttests || status=1
+        # it was freed (a window that outlives its dialog), and memory never given back. The
+        # host's tests: the windows driven offscreen, then the program itself started by the
+        # smoke and closing runs; memory never given back as well.
+        schritt "Fenster- und Hosttests (${#fensterprogramme[@]} Fensterprogramme)" asan_fenster_und_hosttests || status=1
     else
         status=1
     fi
