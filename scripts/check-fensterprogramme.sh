@@ -13,7 +13,9 @@ pruefe() {
     [ -s "$liste" ] || { echo "$liste fehlt oder ist leer." >&2; return 1; }
     while read -r name art pfad; do
         [ "$art" = sonst ] && [ -x "$pfad" ] || continue
-        if ldd "$pfad" 2>/dev/null | grep -q 'libQt6Widgets'; then
+        # grep reads to the end: with -q it would stop at the first match and ldd's broken pipe
+        # would fail the pipeline (pipefail), hiding the finding.
+        if ldd "$pfad" 2>/dev/null | grep 'libQt6Widgets' >/dev/null; then
             echo "$name linkt Qt-Widgets, steht in $liste aber nicht als Fensterprogramm." >&2
             fehler=1
         fi
@@ -24,7 +26,7 @@ pruefe() {
 if [ "${1:-}" = --selbsttest ]; then
     t=$(mktemp -d)
     trap 'rm -rf "$t"' EXIT
-    printf 'test_ohne sonst %s\ntest_fenster fenster %s\n' "$(command -v true)" "$2" >"$t/liste.txt"
+    printf 'test_ohne sonst %s\ntest_fenster fenster %s\n' "$(type -P true)" "$2" >"$t/liste.txt"
     pruefe "$t/liste.txt" || { echo "Selbsttest: ein richtig gezähltes Fensterprogramm wurde bemängelt." >&2; exit 1; }
     printf 'test_versteckt sonst %s\n' "$2" >>"$t/liste.txt"
     if pruefe "$t/liste.txt" 2>"$t/meldung"; then

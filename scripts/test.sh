@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 # Each step prints its time on the clock and the processor time of what it ran, as a line
 # "Schritt <name>: ..." (scripts/ci-zeit.sh collects them).
 kv_zeiten=$(mktemp)
-trap 'rm -f "$kv_zeiten" "$kv_zeiten.s"' EXIT
+kv_tmp=""
+trap 'rm -f "$kv_zeiten" "$kv_zeiten.s"; [ -z "$kv_tmp" ] || rm -rf "$kv_tmp"' EXIT
 kv_cpu() {
     # `times` in this shell, not in a subshell (a subshell's children are not ours): its second
     # line holds the user and system time of the finished children.
@@ -34,6 +35,17 @@ fenstertests=OFF
 [ "${KV_ASAN_CHECK:-1}" != "0" ] || fenstertests=ON
 schritt "Einrichten und Bauen" bash scripts/setup.sh -DKV_FENSTERTESTS=$fenstertests
 export QT_QPA_PLATFORM=offscreen
+# The tests' temporary files go to a memory file system where one has room: their databases sync
+# every save, and on a disk the waits for it left the cores idle (about a quarter of the tests'
+# time on two cores). KV_TEST_TMPDIR names another folder; without such room /tmp stays.
+if [ -n "${KV_TEST_TMPDIR:-}" ]; then
+    export TMPDIR=$KV_TEST_TMPDIR
+elif [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(df -k --output=avail /dev/shm 2>/dev/null | tail -1)" -ge 4194304 ] 2>/dev/null; then
+    kv_tmp=$(mktemp -d /dev/shm/kv-tests.XXXXXX)
+    # As /tmp: the tests that run a program as an unprivileged user reach their folders here.
+    chmod 1777 "$kv_tmp"
+    export TMPDIR=$kv_tmp
+fi
 status=0
 schritt "Tests" ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
 # The memory test once more under the address sanitizer and the check of every free against its
