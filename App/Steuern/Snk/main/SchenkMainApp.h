@@ -255,6 +255,9 @@ private:
     // a reference each (none for no client or the gift's owner). False with the reason in
     // `fehler` when one cannot be reached; then none is held.
     bool SperreUmzugsProjekte(unsigned alt, unsigned neu, StFormularDimension* (&projekte)[2], std::string& fehler);
+    // Changes the gift project of client `mandant` through `aendern(project, nr, schenkungsNr)`
+    // and stores it; a project not found and a failed store are said.
+    void AendereFremdesProjekt(unsigned mandant, void (*aendern)(SchenkungProjekt&, unsigned, int), unsigned nr, int schenkungsNr);
     // Makes the found gift project (a reference, with the write lock when `gesperrt`) the held one.
     void NimmSchenkungProjekt(StFormularDimension* projekt, bool gesperrt);
 

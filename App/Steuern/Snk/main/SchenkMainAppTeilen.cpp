@@ -248,31 +248,27 @@ int SchenkMainApp::VerschiebeSchenkung(unsigned alt, unsigned neu, std::string& 
     return rc == 0 ? 0 : -1;
 }
 
-int SchenkMainApp::RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned mandantenNr, int schenkungsNr) {
+void SchenkMainApp::AendereFremdesProjekt(unsigned mandant, void (*aendern)(SchenkungProjekt&, unsigned, int), unsigned nr,
+                                          int schenkungsNr) {
     StFormularDimension* projekt = nullptr;
-    SearchForSchenkungen(eigentuemer, projekt);
+    SearchForSchenkungen(mandant, projekt);
     if (!projekt) {
         Meldung(kNichtGefunden, 1);
-        return 0;
+        return;
     }
     SchenkungProjekt rec(projekt, 1);
-    EntfernePartei(rec, mandantenNr, schenkungsNr);
+    aendern(rec, nr, schenkungsNr);
     if (const int rc = GibFremdesProjektZurueck(projekt, rec); rc != 0)
         Meldung("Beim Löschen der Schenkung trat folgender Datenbankfehler auf: " + std::to_string(rc), 1);
+}
+
+int SchenkMainApp::RemoveNichtOwnerFromSchenkung(unsigned eigentuemer, unsigned mandantenNr, int schenkungsNr) {
+    AendereFremdesProjekt(eigentuemer, EntfernePartei, mandantenNr, schenkungsNr);
     return 0;
 }
 
 int SchenkMainApp::RemoveSchenkungFromNichtOwner(unsigned eigentuemer, unsigned anderer, int schenkungsNr) {
-    StFormularDimension* projekt = nullptr;
-    SearchForSchenkungen(anderer, projekt);
-    if (!projekt) {
-        Meldung(kNichtGefunden, 1);
-        return 0;
-    }
-    SchenkungProjekt rec(projekt, 1);
-    EntferneLink(rec, eigentuemer, schenkungsNr);
-    if (const int rc = GibFremdesProjektZurueck(projekt, rec); rc != 0)
-        Meldung("Beim Löschen der Schenkung trat folgender Datenbankfehler auf: " + std::to_string(rc), 1);
+    AendereFremdesProjekt(anderer, EntferneLink, eigentuemer, schenkungsNr);
     return 0;
 }
 
