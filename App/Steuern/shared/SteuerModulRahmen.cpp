@@ -36,6 +36,7 @@ SteuerModulRahmen::SteuerModulRahmen(const SteuerModulAngaben& angaben, PtBase* 
 }
 
 SteuerModulRahmen::~SteuerModulRahmen() {
+    GibSteuerFinanzamtFensterFrei();
     m_hMenu = nullptr;
     FreeTreeEntries();
     // Without an application object nobody took the template over.

@@ -51,8 +51,12 @@ std::string MaskText(const QLineEdit& e, const CNItemBase& item) {
     return letzte < 0 ? std::string() : S(t.left(letzte + 1));
 }
 
-std::vector<CNFormWidget::ItemWindowFactory>& Factories() {
-    static std::vector<CNFormWidget::ItemWindowFactory> factories;
+struct Factory {
+    int m_nNummer;
+    CNFormWidget::ItemWindowFactory m_Make;
+};
+std::vector<Factory>& Factories() {
+    static std::vector<Factory> factories;
     return factories;
 }
 
@@ -98,13 +102,21 @@ QWidget* SheetWidget(CNItemWindow& window, QWidget* parent) {
 
 QWidget* MakeItemWindow(CNItemWindow& window, QWidget* parent) {
     if (QWidget* w = SheetWidget(window, parent)) return w;
-    for (const auto& factory : Factories())
-        if (QWidget* w = factory(window, parent)) return w;
+    for (const Factory& factory : Factories())
+        if (QWidget* w = factory.m_Make(window, parent)) return w;
     return nullptr;
 }
 }  // namespace
 
-void CNFormWidget::AddItemWindowFactory(ItemWindowFactory factory) { Factories().push_back(std::move(factory)); }
+int CNFormWidget::AddItemWindowFactory(ItemWindowFactory factory) {
+    static int naechste = 0;
+    Factories().push_back({++naechste, std::move(factory)});
+    return naechste;
+}
+
+void CNFormWidget::RemoveItemWindowFactory(int nummer) {
+    std::erase_if(Factories(), [nummer](const Factory& f) { return f.m_nNummer == nummer; });
+}
 
 CNFormWidget::CNFormWidget(CNFormBase& form, QWidget* parent) : QWidget(parent), m_Form(form) {
     CNRichteHilfetasteEin();

@@ -42,7 +42,7 @@ TEST(GridImFormular, TakesOverItsItemAndTakesTheUsersTyping) {
     ListenDialog d;
     EXPECT_EQ(d.m_Grid.GetDlgCtrlID(), 16100);
     EXPECT_EQ(d.FindItem(16100)->m_pWindow, &d.m_Grid);
-    CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
+    const int nummer = CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
     CNFormWidget w(d);
     w.show();
     QApplication::processEvents();
@@ -63,6 +63,13 @@ TEST(GridImFormular, TakesOverItsItemAndTakesTheUsersTyping) {
     QTest::keyClick(edit, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(d.m_Grid.GetDisplayText(2, 1), "Sparbuch");
+
+    // Removed again (as a module does when it is unloaded), the factory is asked no more.
+    CNFormWidget::RemoveItemWindowFactory(nummer);
+    ListenDialog ohne;
+    CNFormWidget w2(ohne);
+    EXPECT_EQ(dynamic_cast<CGXGridView*>(w2.findChild<QWidget*>("16100")), nullptr);
+    EXPECT_NE(ohne.FindItem(16100), nullptr);
     UiService::Set(nullptr);
 }
 

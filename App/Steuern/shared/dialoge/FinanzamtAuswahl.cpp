@@ -21,16 +21,32 @@ std::string Klein(std::string s) {
 }
 
 void Meldung(const char* text) { UiService::Get().MessageBox(text, "Finanzamt auswählen", MB_OK | MB_ICONINFORMATION); }
+
+int ZeigeAuswahl(CWnd* parent, PtBase* stamm, const std::string& vorgabe, Finanzamt*& out) {
+    out = nullptr;
+    CSteuerFinanzamtAuswahlDlg dlg(stamm, vorgabe, parent);
+    if (dlg.DoModal() != IDOK) return 1;
+    out = dlg.TakeFinanzamt();
+    return out ? 0 : 1;
+}
+using AuswahlZeiger = int (*)(CWnd*, PtBase*, const std::string&, Finanzamt*&);
+
+// The module objects that set the choice dialog and have not gone yet (both modules may be
+// loaded at once; they share this library).
+int g_Nutzer = 0;
 }  // namespace
 
 void SetzeSteuerFinanzamtFenster() {
-    xelortool::SetFAmtAuswahlFenster([](CWnd* parent, PtBase* stamm, const std::string& vorgabe, Finanzamt*& out) {
-        out = nullptr;
-        CSteuerFinanzamtAuswahlDlg dlg(stamm, vorgabe, parent);
-        if (dlg.DoModal() != IDOK) return 1;
-        out = dlg.TakeFinanzamt();
-        return out ? 0 : 1;
-    });
+    ++g_Nutzer;
+    xelortool::SetFAmtAuswahlFenster(&ZeigeAuswahl);
+}
+
+void GibSteuerFinanzamtFensterFrei() {
+    if (g_Nutzer > 0 && --g_Nutzer > 0) return;
+    // The selection held in the platform layer would otherwise point into this library's code
+    // once it is unloaded, and its next use, or its end with the process, jumps there.
+    const xelortool::FAmtAuswahlFenster fenster = xelortool::GetFAmtAuswahlFenster();
+    if (const AuswahlZeiger* z = fenster.target<AuswahlZeiger>(); z && *z == &ZeigeAuswahl) xelortool::SetFAmtAuswahlFenster(nullptr);
 }
 
 BEGIN_MESSAGE_MAP(CSteuerFinanzamtAuswahlDlg, CDialog)

@@ -12,8 +12,12 @@
 class Finanzamt;
 
 // The master data's tax-office selection shows this choice dialog from now on. The module object
-// sets it when it is made.
+// sets it when it is made and gives it back when it goes: the selection lives on in the platform
+// layer, the dialog's code goes with the last module unloaded.
 void SetzeSteuerFinanzamtFenster();
+// The last module object gone takes the choice dialog back (a selection someone else set since
+// stays).
+void GibSteuerFinanzamtFensterFrei();
 
 class CSteuerFinanzamtAuswahlDlg : public CNDialog {
 public:

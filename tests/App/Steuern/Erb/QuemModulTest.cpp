@@ -66,7 +66,22 @@ TEST_F(QuemTest, ModuleObjectSetsTheTaxOfficeWindowAndTheButtonOpeners) {
         ERBMainApp app(m_pDb.get());
         EXPECT_TRUE(xelortool::GetFAmtAuswahlFenster());
         for (unsigned id : K::Alle()) EXPECT_NE(K::Finde(id), nullptr) << id;
+        {
+            // A second module object (the other module loaded beside) going leaves the window.
+            ERBMainApp zweites(m_pDb.get());
+        }
+        EXPECT_TRUE(xelortool::GetFAmtAuswahlFenster());
     }
+    // The last one going takes it back: the dialog's code may be unloaded with it, and a window
+    // left behind would then jump into freed code (seen when the library was truly unloaded).
+    EXPECT_FALSE(xelortool::GetFAmtAuswahlFenster());
+
+    // A selection set by someone else since stays.
+    {
+        ERBMainApp app(m_pDb.get());
+        xelortool::SetFAmtAuswahlFenster([](CWnd*, PtBase*, const std::string&, Finanzamt*&) { return 1; });
+    }
+    EXPECT_TRUE(xelortool::GetFAmtAuswahlFenster());
     xelortool::SetFAmtAuswahlFenster(vorher);
 }
 

@@ -37,8 +37,10 @@ public:
     // Makes the widget of what a dialog put in place of an item (CNItemBase::m_pWindow); a
     // factory answers null for windows it does not know. Layers above (the grid) add theirs;
     // tab sheets are known here.
+    // A factory from a library that may be unloaded is removed first (its number from the add).
     using ItemWindowFactory = std::function<QWidget*(CNItemWindow& window, QWidget* parent)>;
-    static void AddItemWindowFactory(ItemWindowFactory factory);
+    static int AddItemWindowFactory(ItemWindowFactory factory);
+    static void RemoveItemWindowFactory(int nummer);
 
     // Pixels of one horizontal and one vertical dialog unit of `font`: a quarter of the average
     // width of the letters A-Z and a-z, an eighth of the line height.
