@@ -58,9 +58,19 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # information and with batches twice as large, this second tree takes about half the
     # processor time it took at -O1 with line tables (the reports then name functions, not lines;
     # KV_ASAN_FLAGS="-O1 -g1" gives lines back).
+    # The tree is built with clang where it is installed: unoptimised and instrumented, it compiles
+    # this code in a little over half the processor time gcc takes. KV_ASAN_CXX names another
+    # compiler; a tree set up with another one starts afresh.
     asan_bauen() {
-        cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${KV_ASAN_FLAGS:--O0 -g0} -DNDEBUG" \
+        local cxx
+        cxx=${KV_ASAN_CXX:-$(command -v clang++ || command -v g++)}
+        if [ -f build-asan/CMakeCache.txt ] && [ "$(cat build-asan/kv-compiler 2>/dev/null)" != "$cxx" ]; then
+            rm -rf build-asan
+        fi
+        cmake -S . -B build-asan -G Ninja "-DCMAKE_CXX_COMPILER=$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=${KV_ASAN_FLAGS:--O0 -g0} -DNDEBUG" \
             -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF -DKV_UNITY_BATCH=24 >/dev/null || return 1
+        echo "$cxx" >build-asan/kv-compiler
         # The window and dialog test programs: every test program that links Qt's widgets (so a
         # new one is never left out) and the inheritance module's dialog tests, as the tree's
         # set-up lists them (tests/Testprogramme.cmake).

@@ -850,7 +850,10 @@ private:
         Plane([this, modul, weg] {
             // The list is taken once the module's menus are there; each command is a step of its
             // own, so that what one deletes later is gone before the next.
-            for (auto& [pfad, ausloesen] : Befehle(modul)) {
+            for (auto& befehl : Befehle(modul)) {
+                // Named copies: not every compiler lets a lambda capture a structured binding.
+                std::string pfad = befehl.first;
+                std::function<void()> ausloesen = befehl.second;
                 m_Plan.push_back([this, pfad, ausloesen, weg] {
                     const std::optional<std::string> titel = OeffneVorne(weg);
                     if (!titel) {
