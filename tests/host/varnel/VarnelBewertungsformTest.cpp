@@ -230,6 +230,10 @@ TEST_P(VarnelBewertungsformTest, F1AndHelpButtonShowTheFormsOwnPage) {
     Gezeigt();
     for (const char* label : {"Bodenrichtwert", "Sachwertfaktor des Gutachterausschusses", "BewG"})
         EXPECT_NE(text.find(label), std::string::npos) << label;
+    // A factor field says what it takes, as the others do.
+    const size_t faktor = text.find("Sachwertfaktor des Gutachterausschusses");
+    ASSERT_NE(faktor, std::string::npos);
+    EXPECT_NE(text.find("Faktor (Dezimalzahl mit höchstens vier Nachkommastellen)", faktor), std::string::npos);
 }
 
 // What a field of a form shows: the text of an edit, the entry of a choice.

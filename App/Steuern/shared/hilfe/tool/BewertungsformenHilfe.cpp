@@ -40,6 +40,8 @@ std::string Eingabe(const Feld& f) {
             return "Betrag in Euro; eine eingetippte 0 gilt als Angabe, ein leeres Feld als keine";
         case Art::Prozent:
             return "Prozentsatz";
+        case Art::Faktor:
+            return "Faktor (Dezimalzahl mit höchstens vier Nachkommastellen)";
         case Art::Datum:
             return "Datum (TT.MM.JJJJ)";
         case Art::Zahl:
