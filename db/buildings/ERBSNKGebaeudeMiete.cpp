@@ -123,7 +123,7 @@ unsigned short ERBSNKGebaeude::Berechnen2009(const PtDate&) {
     m_AvgMonatsmiete = m_SummeMieteA1 = m_SummeMieteLEU1 = 0.0;
     JederRaum(*this, [&](ERBSNKRaum& raum, int position) {
         ERBSNKMietermittlung& m = raum.Jahr(1);
-        if (raum.m_Wohnzwecke != 0) {
+        if (antwort::Beantwortet<&ERBSNKRaum::m_Wohnzwecke>(raum)) {
             m_NutzungAngegeben = true;
         } else if (raum.m_WohnFlaeche != 0 || m.m_MieteF != 0 || m.m_MieteLEU != 0) {
             // An empty row is no room; one with an area or a rent that does not say its use is.

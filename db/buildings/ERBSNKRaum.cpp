@@ -2,3 +2,5 @@
 #include "ERBSNKRaum.h"
 
 KV_DEFINE_RECORD(ERBSNKRaum, 1, ERBSNKRaum_LAYOUT)
+
+bool ERBSNKRaum::IstWohnraum() const { return antwort::Ja<&ERBSNKRaum::m_Wohnzwecke>(*this); }

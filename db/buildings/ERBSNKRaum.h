@@ -34,9 +34,15 @@ public:
         return year == 3 ? m_objERBSNKMietermittlungJahr3 : year == 2 ? m_objERBSNKMietermittlungJahr2 : m_objERBSNKMietermittlungJahr1;
     }
 
-    // Whether the room serves housing (m_Wohnzwecke: 1 yes, 16 no). A room stored before the
-    // choice existed holds 0 and counts as housing, as every room was counted then.
-    bool IstWohnraum() const { return m_Wohnzwecke != gespeichert::JaNein::Nein; }
+    // Whether the room serves housing (an unanswered room counts as housing, as declared below).
+    bool IstWohnraum() const;
 
     KV_MEMBERS(ERBSNKRaum_LAYOUT)
 };
+
+// The yes/no answers among the members: how their stored words are read and what an
+// unanswered question counts as (db/engine/Antwort.h).
+#define ERBSNKRaum_ANTWORTEN(A, K)                                                                                                        \
+    A(K, m_Wohnzwecke, Wort, Ja) /* a room stored before the choice existed holds 0 and counts as housing, as every room was counted then \
+                                  */
+KV_ANTWORTEN(ERBSNKRaum, ERBSNKRaum_ANTWORTEN)

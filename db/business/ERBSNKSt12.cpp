@@ -92,7 +92,7 @@ bool ERBSNKSt12::Grundstuecke(benvar::Status& status) {
         // A proven fair market value counts only where it is the lower one and no value was
         // entered by hand, as for the plot's own item (§ 138 Abs. 4 BewG).
         const bool verkehrswert =
-            g.m_GemeinerWert == gespeichert::JaNein::Ja && g.m_GrundstueckswertManuell == 0 && g.m_Verkehrswert < g.m_Grundstueckswert;
+            antwort::Ja<&ERBSNKBBW2::m_GemeinerWert>(g) && g.m_GrundstueckswertManuell == 0 && g.m_Verkehrswert < g.m_Grundstueckswert;
         const double wert = anteil * Betrag(verkehrswert ? g.m_Verkehrswert : g.m_Grundstueckswert);
         if (g.m_ArtDesGrundstuecks == kSt12Unbebaut) {
             m_UnbebautGrundstBewG += wert;

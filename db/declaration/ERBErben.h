@@ -256,3 +256,17 @@ private:
 
     KV_MEMBERS(ERBErben_LAYOUT)
 };
+
+// The yes/no answers among the members: how their stored words are read and what an unanswered
+// question counts as (db/engine/Antwort.h).
+#define ERBErben_ANTWORTEN(A, K)                                                                                                           \
+    A(K, m_bZugewinngemeinschaft, Wort, Nein)         /* acquirer form: "ja" bit 0, "nein" bit 4 (17 both) */                              \
+    A(K, m_bVerzicht, NullIstNein, Nein)              /* relief annex before 2009: "nein" stored as 0 there */                             \
+    A(K, m_bFreibetrag, NullIstNein, Nein)            /* relief annex before 2009 and the relief dialog: 1 ja, 0 nein; 16 from the pair */ \
+    A(K, m_bP13Freibetrag, NullIstNein, Nein)         /* allowance of § 13a claimed before: as m_bFreibetrag */                           \
+    A(K, m_P13abFruehererErwerbEntlastet, Wort, Nein) /* relief annex 2009 */                                                              \
+    A(K, m_P13abAbzugsbetrag, Wort, Nein)             /* deduction amount claimed before (relief annexes 2009, 2016): not claimed */       \
+    A(K, m_P13abVeraeussert, Wort, Nein)              /* sold within the holding period: not sold */                                       \
+    A(K, m_VersteuerungNach, Wort, Nein)              /* reversionary heir dialog: each box its bit (17 both) */                           \
+    A(K, m_P13abVeraeussertReinvest, Wort, Nein)      /* proceeds reinvested */
+KV_ANTWORTEN(ERBErben, ERBErben_ANTWORTEN)

@@ -18,3 +18,6 @@ public:
 
     KV_MEMBERS(ERBSNKVorschenk_LAYOUT)
 };
+
+// The same answers as the inheritance record, read alike.
+KV_ANTWORTEN(ERBSNKVorschenk, ERBVorschenk_ANTWORTEN)

@@ -144,6 +144,17 @@ protected:
     KV_MEMBERS(ERBSt1_LAYOUT)
 };
 
+// The yes/no answers among the members: how their stored words are read and what an
+// unanswered question counts as (db/engine/Antwort.h).
+#define ERBSt1_ANTWORTEN(A, K)                                             \
+    A(K, m_bTestament, NullIstNein, Nein) /* page 1: "nein" stored as 0 */ \
+    A(K, m_bErbschein, NullIstNein, Nein)                                  \
+    A(K, m_bSchliessfach, NullIstNein, Nein)                               \
+    A(K, m_bDritter, Wort, Nein)                                           \
+    A(K, m_VerzichtSteuerfrei, Wort, Nein)                                 \
+    A(K, m_AbgezinsterBarwert, Wort, Nein)
+KV_ANTWORTEN(ERBSt1, ERBSt1_ANTWORTEN)
+
 namespace erbst1 {
 // Lump sum for funeral and settlement costs, § 10 Abs. 5 Nr. 3 ErbStG (20000 DM for acquisitions
 // up to 2001, 10300 euro from 2002; data/law/erbst_betraege.csv): the lump sum of the law at

@@ -187,6 +187,19 @@ private:
     KV_MEMBERS(ERBStErklAlternative_LAYOUT)
 };
 
+// The yes/no answers among the members: how their stored words are read and what an
+// unanswered question counts as (db/engine/Antwort.h).
+#define ERBStErklAlternative_ANTWORTEN(A, K)                                                         \
+    A(K, m_LaFoInland, Wort, Nein) /* main return page 2: "nein" the default of a new alternative */ \
+    A(K, m_LaFoAusland, Wort, Nein)                                                                  \
+    A(K, m_GVInland, Wort, Nein)                                                                     \
+    A(K, m_GVAusland, Wort, Nein)                                                                    \
+    A(K, m_BVInland, Wort, Nein)                                                                     \
+    A(K, m_BVAusland, Wort, Nein)                                                                    \
+    A(K, m_KapAnteil, Wort, Nein)                                                                    \
+    A(K, m_GVFamilienheim, Wort, Nein) /* annex choice: family home */
+KV_ANTWORTEN(ERBStErklAlternative, ERBStErklAlternative_ANTWORTEN)
+
 namespace erbalt {
 // The set's own walk, under its older name: prefer `set.ForEach(fn)`.
 template <class Rec, class SetT, class Fn>

@@ -37,3 +37,8 @@ public:
 
     KV_MEMBERS(ERBVorschenk_LAYOUT)
 };
+
+// The yes/no answers among the members: how their stored words are read and what an
+// unanswered question counts as (db/engine/Antwort.h).
+#define ERBVorschenk_ANTWORTEN(A, K) A(K, m_AntragP2Abs3, Wort, Nein) /* each box its bit (17 both) */
+KV_ANTWORTEN(ERBVorschenk, ERBVorschenk_ANTWORTEN)

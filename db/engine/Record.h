@@ -80,6 +80,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Antwort.h"
 #include "engine/MapLayout.h"
 
 namespace kordavel {

@@ -91,7 +91,7 @@ lafo::BetriebswertEingabe ERBSNKBBW20::BetriebswertLesen() {
     lafo::BetriebswertEingabe e;
     // A leased-out farm or a claimed individual yield value: the operating value as entered; the
     // use lines are not read.
-    e.eingegeben = (m_Verpachtet & 1) || (m_Einzelertragswert & 1);
+    e.eingegeben = antwort::Ja<&ERBSNKBBW20::m_Verpachtet>(*this) || antwort::Ja<&ERBSNKBBW20::m_Einzelertragswert>(*this);
     e.betriebswert = m_Betriebswert;
     if (e.eingegeben) return e;
     MapSetWalkAll<ERBSNKNutzungenPacht>(m_objSetERBSNKNutzungenPacht, m_Lesefehler, [&](ERBSNKNutzungenPacht& u, int) {
@@ -152,9 +152,10 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
     const law::TableValue anteil = law::GebaeudeanteilErbbaurecht(r.CalcRestlaufzeit(stichtag));
     // A split that rests on the table needs its figure: without it the farm has no value.
-    if (r.m_Entschaedigung != 0 && !anteil.found && m_Lesefehler.ok()) m_Lesefehler = benvar::Status::Error(1, anteil.missing);
-    const double f =
-        lafo::GebaeudeanteilRecht({r.m_Entschaedigung, r.m_Erbbaurechtanteil, r.m_AnteilZaehler, r.m_AnteilNenner, anteil.value / 100});
+    if (antwort::Beantwortet<&ERBSNKErbbaurecht::m_Entschaedigung>(r) && !anteil.found && m_Lesefehler.ok())
+        m_Lesefehler = benvar::Status::Error(1, anteil.missing);
+    const double f = lafo::GebaeudeanteilRecht({antwort::Lies<&ERBSNKErbbaurecht::m_Entschaedigung>(r), r.m_Erbbaurechtanteil,
+                                                r.m_AnteilZaehler, r.m_AnteilNenner, anteil.value / 100});
     if (m_ArtDesGrundstuecks == gespeichert::ArtDesGrundstuecks::ErbbaurechtOderFremderGrund &&
         law::Ab(law::Periode::Recht2007, stichtag, law::LeeresDatum::AltesRecht)) {
         const bool rechtSeite =
@@ -167,7 +168,7 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
         for (int i = 0; i < 2; ++i) {
             const lafo::ErbbaurechtAufteilung a =
                 lafo::ErbbaurechtAufteilen({rechtSeite, m_SummeGrundbesitzwertWohn[i], m_SummeMindestwert[i], gebaeude.value, f,
-                                            r.m_Entschaedigung, r.m_Erbbaurechtanteil});
+                                            antwort::Lies<&ERBSNKErbbaurecht::m_Entschaedigung>(r), r.m_Erbbaurechtanteil});
             m_ErbbaurechtBasis[i] = a.basis;
             m_ErbbaurechtWert[i] = a.wert;
         }
@@ -197,7 +198,7 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     if (auto item = m_odERBVermoegensgegenstand.Fetch(); item.Lesefehler()) {
         m_Lesefehler = erbvg::GegenstandLesefehler(item.GetStatus());
     } else if (item) {
-        const double wert = lafo::GegenstandswertAlt({m_Grundbesitzwert, m_objERBSNKBBW20b.m_GemeinerWert == gespeichert::JaNein::Ja,
+        const double wert = lafo::GegenstandswertAlt({m_Grundbesitzwert, antwort::Ja<&ERBSNKBBW20b::m_GemeinerWert>(m_objERBSNKBBW20b),
                                                       m_objERBSNKBBW20b.m_Verkehrswert, m_GrundbesitzwertManuell, m_Zaehler, m_Nenner});
         m_Lesefehler = erbvg::WertSetzen(*item, wert);
         if (item->m_Wert != 0) m_QuoteEinzelwirtschaftsgueter = m_P13abGemeinerWertEinzelwirtschaftsgueter / item->m_Wert;

@@ -159,3 +159,18 @@ protected:
 private:
     void Nachladen();
 };
+
+// The yes/no answers among the members: how their stored words are read and what an
+// unanswered question counts as (db/engine/Antwort.h).
+#define ERBSNKBBW20_ANTWORTEN(A, K)       \
+    A(K, m_Verpachtet, Wort, Nein)        \
+    A(K, m_Einzelertragswert, Wort, Nein) \
+    A(K, m_Hopfen, Wort, Nein)            \
+    A(K, m_Spargel, Wort, Nein)           \
+    A(K, m_Weinbau, Wort, Nein)           \
+    A(K, m_Gaertnerei, Wort, Nein)        \
+    A(K, m_ViehloserBetrieb, Wort, Nein)  \
+    A(K, m_GemeinTierhaltung, Wort, Nein) \
+    A(K, m_GewerbTierhaltung, Wort, Nein) \
+    A(K, m_GebaeudeAndereZwecke, Wort, Nein)
+KV_ANTWORTEN(ERBSNKBBW20, ERBSNKBBW20_ANTWORTEN)

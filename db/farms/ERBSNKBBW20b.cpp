@@ -24,8 +24,9 @@ bool NeueMiete(const PtDate& stichtag) { return law::Ab(law::Periode::Recht2007,
 // § 146 Abs. 5 BewG a.F.: 20 % more for a detached building used only for dwelling, at most two
 // flats.
 bool Zuschlag(const ERBSNKBBW20b& d, int i) {
-    return d.m_BaulicheVerbindung[i] == gespeichert::JaNein::Nein && d.m_Wohnzwecke[i] == gespeichert::JaNein::Ja &&
-           d.m_MehrAls2Wohnungen[i] == gespeichert::JaNein::Nein;
+    using D = ERBSNKBBW20b;
+    return antwort::Lies<&D::m_BaulicheVerbindung>(d, i) == antwort::Antwort::Nein && antwort::Ja<&D::m_Wohnzwecke>(d, i) &&
+           antwort::Lies<&D::m_MehrAls2Wohnungen>(d, i) == antwort::Antwort::Nein;
 }
 }  // namespace
 

@@ -10,7 +10,7 @@
 namespace lafo {
 
 double GebaeudeanteilRecht(const GebaeudeanteilEingabe& e) {
-    if (e.entschaedigung == gespeichert::JaNein::Ja) {
+    if (e.entschaedigung == benvar::JaNein::Antwort::Ja) {
         double entschaedigt = 1;
         if (e.erbbaurechtanteil != 0)
             entschaedigt = e.erbbaurechtanteil / 100;
@@ -19,7 +19,7 @@ double GebaeudeanteilRecht(const GebaeudeanteilEingabe& e) {
         entschaedigt = std::clamp(entschaedigt, 0.0, 1.0);
         return entschaedigt + (1 - entschaedigt) * e.tabelle;
     }
-    if (e.entschaedigung != 0) return e.tabelle;
+    if (e.entschaedigung == benvar::JaNein::Antwort::Nein) return e.tabelle;
     if (e.erbbaurechtanteil != 0) return e.erbbaurechtanteil / 100;
     return 0;
 }
@@ -35,7 +35,7 @@ ErbbaurechtAufteilung ErbbaurechtAufteilen(const ErbbaurechtAufteilungEingabe& e
     // The encumbered land: what the minimum value exceeds the dwellings by, else their value.
     a.basis = e.mindestwert > w ? e.mindestwert - w : w;
     const double b = a.basis;
-    if (e.entschaedigung != 0)
+    if (e.entschaedigung != benvar::JaNein::Antwort::Offen)
         a.wert = b * e.gebaeudeanteil * (1 - e.f) + b * 0.2;
     else if (e.erbbaurechtanteil != 0)
         a.wert = b * e.erbbaurechtanteil / 100;

@@ -2,6 +2,7 @@
 // heritable building right or a building on another's land (§ 148 BewG as from 2007), the property
 // value of § 144 BewG a.F. rounded by § 139, and the value handed to the estate item.
 #pragma once
+#include "benvar/JaNein.h"
 
 namespace lafo {
 
@@ -11,7 +12,7 @@ namespace lafo {
 // table (§ 148 Abs. 3 Satz 4). Compensation excluded: the table alone. Not stated: the percentage
 // entered, else 0.
 struct GebaeudeanteilEingabe {
-    int entschaedigung = 0;                    // 0 not stated, 1 (yes) compensated, any other code: excluded
+    benvar::JaNein::Antwort entschaedigung{};  // compensated (ja), excluded (nein), not stated
     double erbbaurechtanteil = 0;              // percent compensated (or, not stated, the right's share)
     long anteilZaehler = 0, anteilNenner = 0;  // the compensated part as a fraction
     double tabelle = 0;                        // the remaining-term table's share, as a fraction
@@ -20,13 +21,13 @@ double GebaeudeanteilRecht(const GebaeudeanteilEingabe& e);
 
 // One dwelling value split between the right and the encumbered land (§ 148 Abs. 4 BewG a.F.).
 struct ErbbaurechtAufteilungEingabe {
-    bool rechtSeite = false;    // the holder of the right (or of the building on another's land)
-    double wohnwert = 0;        // the dwellings' value
-    double mindestwert = 0;     // their minimum value
-    double gebaeudeanteil = 0;  // the building value's share of the whole (§ 148 Abs. 4 Satz 1)
-    double f = 0;               // GebaeudeanteilRecht
-    int entschaedigung = 0;
-    double erbbaurechtanteil = 0;  // percent
+    bool rechtSeite = false;                   // the holder of the right (or of the building on another's land)
+    double wohnwert = 0;                       // the dwellings' value
+    double mindestwert = 0;                    // their minimum value
+    double gebaeudeanteil = 0;                 // the building value's share of the whole (§ 148 Abs. 4 Satz 1)
+    double f = 0;                              // GebaeudeanteilRecht
+    benvar::JaNein::Antwort entschaedigung{};  // the compensation answered at all (ja or nein)
+    double erbbaurechtanteil = 0;              // percent
 };
 struct ErbbaurechtAufteilung {
     double basis = 0;  // the value the side's share is taken of

@@ -386,3 +386,15 @@ private:
     void GrundstuecksartAufGebaeude();
     void SonderfaelleInErstesGebaeude();
 };
+
+// The yes/no answers among the members: how their stored words are read and what an
+// unanswered question counts as (db/engine/Antwort.h).
+#define ERBSNKBBW2_ANTWORTEN(A, K)                                                                       \
+    A(K, m_Wohnzwecke, Wort, Nein) /* 2009 rules: serves housing */                                      \
+    A(K, m_MehrAls2Wohnungen, Wort, Nein)                                                                \
+    A(K, m_Erbbaurecht, Wort, Nein)                                                                      \
+    A(K, m_Zivilschutz, Wort, Nein)                                                                      \
+    A(K, m_GemeinerWert, Wort, Nein)         /* lower fair market value shown (§ 198 BewG) */           \
+    A(K, m_SelbstGenutzt, NullIstNein, Nein) /* family-home annex: the gift's form stores "nein" as 0 */ \
+    A(K, m_DrittstaatAmtshilfe, Wort, Nein)  /* a plot stored before the question holds 0: no assistance */
+KV_ANTWORTEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN)

@@ -361,7 +361,7 @@ bbw2::GegenstandEingabe ERBSNKBBW2::GegenstandEingabeLesen() const {
     e.grundstueckswert = m_Grundstueckswert;
     e.berechnet = m_GrundstueckswertCalc;
     e.manuell = m_GrundstueckswertManuell;
-    e.gemeinerWertNachgewiesen = m_GemeinerWert == gespeichert::JaNein::Ja;
+    e.gemeinerWertNachgewiesen = antwort::Ja<&ERBSNKBBW2::m_GemeinerWert>(*this);
     e.verkehrswert = m_Verkehrswert;
     e.plot = {m_Zaehler, m_Nenner, 0};
     if (const ERBSNKBBW1* head = m_pobjERBSNKBBW1) {

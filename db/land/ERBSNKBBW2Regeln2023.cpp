@@ -238,10 +238,10 @@ double ERBSNKBBW2::BerechnenErbbaugrundstueck2023(const PtDate& stichtag) {
 // § 195 Abs. 4 letzter Satz: a user bound to remove the building leaves no building share.
 double ERBSNKBBW2::BerechnenFremderGrund2023(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    return Inhaber2023(stichtag, r.m_Nutzungsentgelt, 0, 0, r.m_Beseitigungspflicht != gespeichert::JaNein::Ja);
+    return Inhaber2023(stichtag, r.m_Nutzungsentgelt, 0, 0, !antwort::Ja<&ERBSNKErbbaurecht::m_Beseitigungspflicht>(r));
 }
 
 double ERBSNKBBW2::BerechnenFremdesGebaeude2023(const PtDate& stichtag) {
     const ERBSNKErbbaurecht& r = m_objERBSNKErbbaurecht;
-    return Eigentuemer2023(stichtag, r.m_Nutzungsentgelt, 0, 0, r.m_Beseitigungspflicht != gespeichert::JaNein::Ja);
+    return Eigentuemer2023(stichtag, r.m_Nutzungsentgelt, 0, 0, !antwort::Ja<&ERBSNKErbbaurecht::m_Beseitigungspflicht>(r));
 }

@@ -154,7 +154,7 @@ bbw2::Recht2007Eingabe ERBSNKBBW2::Recht2007Lesen(double bodenwert, const PtDate
     bbw2::Recht2007Eingabe e;
     e.artDerBewertung = m_ArtDerBewertung;
     e.bodenwert = bodenwert;
-    e.entschaedigung = r.m_Entschaedigung == gespeichert::JaNein::Ja;
+    e.entschaedigung = antwort::Ja<&ERBSNKErbbaurecht::m_Entschaedigung>(r);
     e.erbbaurechtanteil = r.m_Erbbaurechtanteil;
     e.zaehler = r.m_AnteilZaehler;
     e.nenner = r.m_AnteilNenner;
@@ -210,7 +210,7 @@ double ERBSNKBBW2::BerechnenErbbaurecht(double& bodenwert, const PtDate& stichta
     e.wertVerfahren = m_Berechnungswert3;
     e.pachtzinsen = m_Pachtzinsen;
     e.grundzinsAbziehen =
-        m_Erbbaurecht != gespeichert::JaNein::Ja || m_SonstigeAngaben == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
+        !antwort::Ja<&ERBSNKBBW2::m_Erbbaurecht>(*this) || m_SonstigeAngaben == gespeichert::SonstigeAngaben::GebaeudeAufFremdemGrund;
     const bbw2::RechtErgebnis x = bbw2::ErbbaurechtAlt(e);
     m_Ergebnis.recht = x;
     m_Berechnungswert4 = x.gebaeudewertNachEnde;
@@ -233,7 +233,7 @@ double ERBSNKBBW2::BerechnenFremderGrund2009(const PtDate& stichtag) {
     // § 195 Abs. 2 BewG: a building to be removed counts over the remaining term only. The other
     // methods than income have no multiplier to replace; there a removal date shortens the life
     // through the buildings' own demolition date.
-    e.beseitigung = r.m_Beseitigungspflicht == gespeichert::JaNein::Ja;
+    e.beseitigung = antwort::Ja<&ERBSNKErbbaurecht::m_Beseitigungspflicht>(r);
     e.restlaufzeit = r.CalcRestlaufzeit(stichtag);
     e.restnutzungsdauer = m_Restnutzungsdauer;
     e.zinsProzent = m_LiegenschaftszinssatzErbbaurecht;
@@ -276,7 +276,8 @@ double ERBSNKBBW2::BerechnenInBebauung(double& bodenwert, const PtDate&) {
     bbw2::InBebauungAltEingabe e;
     e.bodenwert = bodenwert;
     e.jahresmiete = m_Jahresmiete;
-    e.zuschlag = m_Wohnzwecke == gespeichert::JaNein::Ja && m_MehrAls2Wohnungen == gespeichert::JaNein::Nein;
+    e.zuschlag =
+        antwort::Ja<&ERBSNKBBW2::m_Wohnzwecke>(*this) && antwort::Lies<&ERBSNKBBW2::m_MehrAls2Wohnungen>(*this) == antwort::Antwort::Nein;
     e.zuschlagProzent = m_ZuschlagProzent;
     e.gebaeudeanteil = AnteilAltesRecht(law::Groesse::BewGGebaeudewertAnteilImBau);
     e.fertigstellungsgrad = m_Fertigstellungsgrad;

@@ -9,8 +9,8 @@ KV_DEFINE_RECORD(ERBSNKErbbaurecht, 1, ERBSNKErbbaurecht_LAYOUT)
 
 void ERBSNKErbbaurecht::AfterExchange(StDataExchange* ctx) {
     if (ctx->m_Action != StDataExchange::ActionAttach) return;
-    if (m_Entschaedigung == 1 && m_Erbbaurechtanteil == 0.0 && m_AnteilZaehler == 0 && m_AnteilNenner == 0 &&
-        m_ErbbaurechtEndetAm.IsEmpty())
+    if (antwort::Ja<&ERBSNKErbbaurecht::m_Entschaedigung>(*this) && m_Erbbaurechtanteil == 0.0 && m_AnteilZaehler == 0 &&
+        m_AnteilNenner == 0 && m_ErbbaurechtEndetAm.IsEmpty())
         m_Erbbaurechtanteil = 100.0;
 }
 
@@ -27,8 +27,10 @@ int ERBSNKErbbaurecht::CalcRestlaufzeit(const PtDate& stichtag) const {
 }
 
 double ERBSNKErbbaurecht::EntschaedigterAnteil() const {
-    if (m_Entschaedigung != gespeichert::JaNein::Ja) return 0.0;
+    if (!antwort::Ja<&ERBSNKErbbaurecht::m_Entschaedigung>(*this)) return 0.0;
     if (m_AnteilNenner != 0) return std::clamp(static_cast<double>(m_AnteilZaehler) / m_AnteilNenner, 0.0, 1.0);
     if (m_Erbbaurechtanteil > 0) return std::clamp(m_Erbbaurechtanteil / 100, 0.0, 1.0);
     return 1.0;
 }
+
+bool ERBSNKErbbaurecht::IstImmerwaehrend() const { return antwort::Ja<&ERBSNKErbbaurecht::m_Immerwaehrend>(*this); }

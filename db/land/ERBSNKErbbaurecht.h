@@ -49,7 +49,15 @@ public:
     // A perpetual right (m_Immerwaehrend 1, yes of the form's choice): it has no end, and from
     // 2023 its multiplier is the reciprocal of the rate and its discount factor 0. A record
     // stored before holds 0: the term runs to the end date as it always did.
-    bool IstImmerwaehrend() const { return m_Immerwaehrend == 1; }
+    bool IstImmerwaehrend() const;
 
     KV_MEMBERS(ERBSNKErbbaurecht_LAYOUT)
 };
+
+// The yes/no answers among the members: how their stored words are read and what an
+// unanswered question counts as (db/engine/Antwort.h).
+#define ERBSNKErbbaurecht_ANTWORTEN(A, K)   \
+    A(K, m_Entschaedigung, Wort, Nein)      \
+    A(K, m_Beseitigungspflicht, Wort, Nein) \
+    A(K, m_Immerwaehrend, Wort, Nein)
+KV_ANTWORTEN(ERBSNKErbbaurecht, ERBSNKErbbaurecht_ANTWORTEN)

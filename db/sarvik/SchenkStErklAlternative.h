@@ -226,3 +226,24 @@ private:
 
     KV_MEMBERS(SchenkStErklAlternative_LAYOUT)
 };
+
+// The yes/no answers among the members: how their stored words are read and what an
+// unanswered question counts as (db/engine/Antwort.h).
+#define SchenkStErklAlternative_ANTWORTEN(A, K)                                                                     \
+    A(K, m_LaFoInland, Wort, Nein) /* main return page 2: "nein" the default of a new alternative */                \
+    A(K, m_LaFoAusland, Wort, Nein)                                                                                 \
+    A(K, m_GVInland, Wort, Nein)                                                                                    \
+    A(K, m_GVAusland, Wort, Nein)                                                                                   \
+    A(K, m_BVInland, Wort, Nein)                                                                                    \
+    A(K, m_BVAusland, Wort, Nein)                                                                                   \
+    A(K, m_KapAnteil, Wort, Nein)                                                                                   \
+    A(K, m_Buchwertklausel, Wort, Nein)      /* book-value clause */                                                \
+    A(K, m_P25ErbStG, Wort, Nein)            /* § 25 ErbStG (old law) applies */                                   \
+    A(K, m_Gewinnbeteiligung, Wort, Nein)    /* excessive profit share */                                           \
+    A(K, m_nAntragUnbeschraenkt, Wort, Nein) /* application under § 2 Abs. 3 ErbStG: each box its bit (17 both) */ \
+    A(K, m_AnlageLaFo, Wort, Nein)           /* annex choices */                                                    \
+    A(K, m_AnlageGV, Wort, Nein)                                                                                    \
+    A(K, m_AnlageBV, Wort, Nein)                                                                                    \
+    A(K, m_AnlageKapAnteil, Wort, Nein)                                                                             \
+    A(K, m_AnlageFamilienheim, Wort, Nein)
+KV_ANTWORTEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN)

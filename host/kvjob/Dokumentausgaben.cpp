@@ -59,8 +59,8 @@ std::string PruefeEMail(const Dokumentziele& ziele) {
     // Settings that cannot be read are named as such: their sender would only seem missing.
     if (!einstellungen.LeseFehler().empty()) return einstellungen.LeseFehler();
     int frist = 0;
-    if (std::string fehler; !JK_LeseFrist(einstellungen.GetString("EMail", "Zeitlimit"), frist, fehler)) return fehler;
-    if (!JK_GueltigeAdresse(einstellungen.GetString("Kanzlei", "EMail")))
+    if (std::string fehler; !JK_LeseFrist(einstellungen.Text(exwel::einstellung::EMailZeitlimit), frist, fehler)) return fehler;
+    if (!JK_GueltigeAdresse(einstellungen.Text(exwel::einstellung::KanzleiEMail)))
         return "Für den Absender ist keine gültige E-Mail-Adresse der Kanzlei angegeben ([Kanzlei] EMail in app.ini).";
     return {};
 }
@@ -76,14 +76,14 @@ int SendeEMail(const Dokumentziele& ziele, const std::string& titel, std::vector
     JK_EMail mail;
     mail.BeginEmail(nachricht.parent_path().empty() ? std::string(".") : nachricht.parent_path().string(), nachricht.stem().string());
     mail.Setm_EMailAdress(ziele.m_EMail);
-    mail.SetAbsender(einstellungen.GetString("Kanzlei", "EMail"), einstellungen.GetString("Kanzlei", "Name"));
+    mail.SetAbsender(einstellungen.Text(exwel::einstellung::KanzleiEMail), einstellungen.Text(exwel::einstellung::KanzleiName));
     mail.SetBetreff(titel);
     mail.SetText("Sehr geehrte Damen und Herren,\n\nanbei erhalten Sie die " + titel + " als PDF-Datei.\n\nMit freundlichen Grüßen\n" +
-                 einstellungen.GetString("Kanzlei", "Name") + "\n");
-    mail.SetProgramm(JK_ZerlegeBefehl(einstellungen.GetString("EMail", "Programm")));
+                 einstellungen.Text(exwel::einstellung::KanzleiName) + "\n");
+    mail.SetProgramm(JK_ZerlegeBefehl(einstellungen.Text(exwel::einstellung::EMailProgramm)));
     int frist = JK_kStandardfrist;
     std::string fristfehler;
-    JK_LeseFrist(einstellungen.GetString("EMail", "Zeitlimit"), frist, fristfehler);  // checked before the run
+    JK_LeseFrist(einstellungen.Text(exwel::einstellung::EMailZeitlimit), frist, fristfehler);  // checked before the run
     mail.SetFrist(frist);
     mail.AddAnhang(ziele.m_Pdf);
     mail.AddAnhang(HinweisPdf(ziele.m_Pdf));

@@ -34,7 +34,7 @@ std::string HeutigesDatum() {
 SteuerDokumentKopf ErbDokumentkopf(CQuemCalcDocument& doc, ERBStErklAlternative& alt, const std::string& alternative) {
     SteuerDokumentKopf kopf = QuemErmittleKopf(nullptr, nullptr, &alt, HeutigesDatum());
     kopf.m_Alternative = alternative;
-    kopf.m_Kanzlei = exwel::Settings("varnel").GetString("Kanzlei", "Name");
+    kopf.m_Kanzlei = exwel::Settings("varnel").Text(exwel::einstellung::KanzleiName);
     kopf.m_Waehrung = doc.m_strWaehrung.StrGet();
     return kopf;
 }

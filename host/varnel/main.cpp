@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     exwel::Settings settings("varnel");
     std::string pfad = parser.isSet(datenbank) ? parser.value(datenbank).toStdString()
                        : parser.isSet(demo)    ? DemoDatenbank()
-                                               : settings.GetString("Datenbank", "Pfad");
+                                               : settings.Text(exwel::einstellung::DatenbankPfad);
     // Only the program's own places are made without asking; a path the user gave (option or
     // settings) only after a question.
     bool eigenerOrt = parser.isSet(demo) && !parser.isSet(datenbank);

@@ -58,12 +58,15 @@ void JaNeinWort(CTJaNein art, bool laden, int& wort, CTJaNeinMarken& marken) {
                 wort = 0;
             return;
         case CTJaNein::NullIstNein:
+            // Read as the computation reads such a field: 1 "ja", 0 and 16 "nein", any other word
+            // neither (a later form may have written 16 into it).
             if (laden)
-                marken = {wort != 0, wort == 0};
+                marken = {benvar::JaNein::Lies(benvar::JaNein::Lesart::NullIstNein, wort) == benvar::JaNein::Antwort::Ja,
+                          benvar::JaNein::Lies(benvar::JaNein::Lesart::NullIstNein, wort) == benvar::JaNein::Antwort::Nein};
             else if (marken.ja)
                 wort = ja;
-            else if (marken.nein)
-                wort = 0;
+            else if (marken.nein && benvar::JaNein::Lies(benvar::JaNein::Lesart::NullIstNein, wort) != benvar::JaNein::Antwort::Nein)
+                wort = 0;  // a stored "nein" (0 or 16) stays as it is
             return;
     }
 }

@@ -101,7 +101,20 @@ int Settings::GetInt(const std::string& section, const std::string& key, int def
 }
 
 void Settings::SetString(const std::string& section, const std::string& key, const std::string& value) { m_Values[section][key] = value; }
-void Settings::SetInt(const std::string& section, const std::string& key, int value) { SetString(section, key, std::to_string(value)); }
+
+std::string Settings::Text(const Einstellung& e) const {
+    const std::string v = GetString(std::string(e.abschnitt), std::string(e.schluessel));
+    return v.empty() ? std::string(e.vorgabe) : v;
+}
+
+int Settings::Zahl(const Einstellung& e) const {
+    const int vorgabe = std::atoi(std::string(e.vorgabe).c_str());
+    return GetInt(std::string(e.abschnitt), std::string(e.schluessel), vorgabe);
+}
+
+void Settings::Setze(const Einstellung& e, const std::string& value) {
+    SetString(std::string(e.abschnitt), std::string(e.schluessel), value);
+}
 
 benvar::Status Settings::Save() const {
     if (!m_LeseFehler.empty()) return benvar::Status::Error(-1, m_LeseFehler + " Sie werden nicht überschrieben.");

@@ -17,18 +17,19 @@ double Cent(double v) { return CTBetrag(v).dKaufmaennischRunden(2); }
 
 bool LiesEinstellungen(const exwel::Settings& s, Abrechnungseinstellungen& out, std::string& fehler) {
     Abrechnungseinstellungen e;
-    const std::string satz = s.GetString("Kanzlei", "Umsatzsteuersatz");
+    const exwel::Einstellung& satzE = exwel::einstellung::KanzleiUmsatzsteuersatz;
+    const std::string satz = s.Text(satzE);
     // At most two places: the bill shows the rate so, and a rate it showed otherwise would not
     // be the one it computed with.
     const std::size_t komma = satz.rfind(',');
     const bool zuGenau = komma != std::string::npos && satz.size() - komma - 1 > 2;
-    if (!satz.empty() && (!dervint::ParseZahl(satz, e.ustSatz) || e.ustSatz < 0 || e.ustSatz > 100 || zuGenau)) {
+    if (!satz.empty() && (!dervint::ParseZahl(satz, e.ustSatz) || e.ustSatz < satzE.min || e.ustSatz > satzE.max || zuGenau)) {
         fehler = "Der Umsatzsteuersatz \"" + satz +
-                 "\" in den Einstellungen ([Kanzlei] Umsatzsteuersatz in app.ini) ist kein Prozentsatz von 0 bis 100 mit höchstens "
-                 "zwei Nachkommastellen.";
+                 "\" in den Einstellungen ([Kanzlei] Umsatzsteuersatz in app.ini) ist kein Prozentsatz von " + std::to_string(satzE.min) +
+                 " bis " + std::to_string(satzE.max) + " mit höchstens zwei Nachkommastellen.";
         return false;
     }
-    const std::string klein = s.GetString("Kanzlei", "Kleinunternehmer");
+    const std::string klein = s.Text(exwel::einstellung::KanzleiKleinunternehmer);
     if (!klein.empty() && klein != "0" && klein != "1") {
         fehler = "Die Einstellung Kleinunternehmer \"" + klein + "\" ([Kanzlei] Kleinunternehmer in app.ini) ist weder 0 noch 1.";
         return false;

@@ -35,5 +35,5 @@ int SteuerModul::StarteGlobalJobMenu(unsigned long menuId, int) {
 
 int SteuerModul::GetBasisdatenKopplung() {
     exwel::Settings settings("varnel");
-    return settings.GetInt("Stammdaten", "Basisdatenkopplung", 1) != 0 ? 1 : 0;
+    return settings.Zahl(exwel::einstellung::StammdatenBasisdatenkopplung) != 0 ? 1 : 0;
 }

@@ -484,9 +484,9 @@ bool JK_LeseFrist(const std::string& text, int& sekunden, std::string& fehler) {
         ziffern = ziffern && c >= '0' && c <= '9';
         if (ziffern) n = n * 10 + (c - '0');
     }
-    if (!ziffern || n < 1 || n > JK_kLaengsteFrist) {
-        fehler = "Die Einstellung Zeitlimit \"" + t + "\" ([EMail] Zeitlimit in app.ini) ist keine ganze Zahl von Sekunden von 1 bis " +
-                 std::to_string(JK_kLaengsteFrist) + ".";
+    if (!ziffern || n < exwel::einstellung::EMailZeitlimit.min || n > JK_kLaengsteFrist) {
+        fehler = "Die Einstellung Zeitlimit \"" + t + "\" ([EMail] Zeitlimit in app.ini) ist keine ganze Zahl von Sekunden von " +
+                 std::to_string(exwel::einstellung::EMailZeitlimit.min) + " bis " + std::to_string(JK_kLaengsteFrist) + ".";
         return false;
     }
     sekunden = n;

@@ -37,9 +37,11 @@ TEST(SettingsTest, ReadsWholeIntsAndTakesTheDefaultForAnythingElse) {
         SCOPED_TRACE(c.text);
         {
             std::ofstream out(path, std::ios::trunc);
-            out << "[Stammdaten]\nWert=" << c.text << "\n";
+            out << "[EMail]\nZeitlimit=" << c.text << "\n";
         }
-        EXPECT_EQ(exwel::Settings::FromFile(path).GetInt("Stammdaten", "Wert", -1), c.expected);
+        // Not a whole number: the setting's default (60 seconds) where the tests expect -1.
+        const int n = exwel::Settings::FromFile(path).Zahl(exwel::einstellung::EMailZeitlimit);
+        EXPECT_EQ(n, c.expected == -1 ? 60 : c.expected);
     }
 }
 
@@ -53,7 +55,7 @@ TEST(SettingsTest, FailedSaveNamesTheCauseInGerman) {
     const std::string datei = tmp.Datei("keinordner");
     { std::ofstream(datei) << "eine Datei, kein Ordner\n"; }
     exwel::Settings s = exwel::Settings::FromFile(datei + "/varnel.ini");
-    s.SetString("Datenbank", "Pfad", "/tmp/x.kvdb");
+    s.Setze(exwel::einstellung::DatenbankPfad, "/tmp/x.kvdb");
     const benvar::Status st = s.Save();
     EXPECT_FALSE(st.ok());
     EXPECT_NE(st.message.find("Ein Teil des Pfades ist kein Ordner"), std::string::npos) << st.message;
@@ -83,7 +85,7 @@ TEST(SettingsTest, AnUnreadableFileIsNamedAndNotWrittenOver) {
         SCOPED_TRACE(f.name);
         exwel::Settings s = exwel::Settings::FromFile(f.pfad);
         EXPECT_EQ(s.LeseFehler(), "Die Einstellungen " + f.pfad + " können nicht gelesen werden.");
-        s.SetString("Kanzlei", "Ort", "Leipzig");
+        s.Setze(exwel::einstellung::KanzleiOrt, "Leipzig");
         const benvar::Status st = s.Save();
         EXPECT_FALSE(st.ok());
         EXPECT_NE(st.message.find("nicht überschrieben"), std::string::npos) << st.message;
@@ -95,7 +97,7 @@ TEST(SettingsTest, AnUnreadableFileIsNamedAndNotWrittenOver) {
     // A file that is not there is no fault: the defaults hold and a save makes it.
     exwel::Settings neu = exwel::Settings::FromFile(tmp.Datei("neu/app.ini"));
     EXPECT_EQ(neu.LeseFehler(), "");
-    neu.SetString("Kanzlei", "Ort", "Leipzig");
+    neu.Setze(exwel::einstellung::KanzleiOrt, "Leipzig");
     EXPECT_TRUE(neu.Save().ok());
 }
 
@@ -109,8 +111,8 @@ TEST(SettingsTest, AByteOrderMarkIsNoPartOfTheFirstSection) {
     const std::string path = tmp.Datei("app.ini");
     { std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF[Kanzlei]\r\nName=Kanzlei Muster\r\n[EMail]\r\nZeitlimit=30\r\n"; }
     const exwel::Settings s = exwel::Settings::FromFile(path);
-    EXPECT_EQ(s.GetString("Kanzlei", "Name"), "Kanzlei Muster");
-    EXPECT_EQ(s.GetInt("EMail", "Zeitlimit"), 30);
+    EXPECT_EQ(s.Text(exwel::einstellung::KanzleiName), "Kanzlei Muster");
+    EXPECT_EQ(s.Zahl(exwel::einstellung::EMailZeitlimit), 30);
     EXPECT_TRUE(s.LeseFehler().empty());
 }
 

@@ -16,7 +16,7 @@ std::string SteuerFormularOrdner(const void* adresseImModul) {
 
 std::string SteuerVorlagenOrdner(const std::string& formularOrdner, std::string* fehler) {
     namespace fs = std::filesystem;
-    const std::string gesetzt = exwel::Settings("varnel").GetString("Vorlagen", "Ordner");
+    const std::string gesetzt = exwel::Settings("varnel").Text(exwel::einstellung::VorlagenOrdner);
     if (gesetzt.empty()) return formularOrdner.empty() ? std::string() : (fs::path(formularOrdner) / "Vorlagen").string();
     std::error_code ec;
     if (!fs::path(gesetzt).is_absolute() || !fs::is_directory(gesetzt, ec)) {

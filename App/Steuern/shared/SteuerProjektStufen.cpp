@@ -67,7 +67,7 @@ void GibStufenZurueck(Mandant*& mandant, MandantVj*& vj, StProjektVj*& steuerung
 int CheckKanzlei() {
     // The office data (name and address of the tax adviser's office) are printed on every form;
     // without them the forms cannot be printed complete. They live in the program's settings.
-    if (exwel::Settings("varnel").GetString("Kanzlei", "Name").empty()) {
+    if (exwel::Settings("varnel").Text(exwel::einstellung::KanzleiName).empty()) {
         SteuTrace("Kanzleiangaben fehlen (app.ini, Abschnitt Kanzlei).");
         return 1;
     }

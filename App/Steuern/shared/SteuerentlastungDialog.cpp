@@ -22,8 +22,8 @@ CSteuerentlastungDialog::CSteuerentlastungDialog(const FreibetragFelder& felder,
 
 void CSteuerentlastungDialog::LiesFelder() {
     if (!m_Felder.Vorhanden()) return;
-    m_bP13Freibetrag = *m_Felder.m_pP13Freibetrag;
-    m_bFreibetrag = *m_Felder.m_pFreibetrag;
+    m_MarkeP13Freibetrag = m_Felder.p13FreibetragJa() ? 1 : 0;
+    m_MarkeFreibetrag = m_Felder.freibetragJa() ? 1 : 0;
     m_FinanzamtName = *m_Felder.m_pFinanzamt;
     m_FinanzamtID = *m_Felder.m_pFinanzamtID;
     m_Steuernummer = *m_Felder.m_pSteuernummer;
@@ -45,18 +45,18 @@ BOOL CSteuerentlastungDialog::OnInitDialog() {
     const BOOL r = CTDialog::OnInitDialog();
     SetWindowText("Steuerentlastung nach §13a ErbStG");
     if (m_Felder.Vorhanden()) {
-        EnableFormItem(kSteuernummer, m_bP13Freibetrag != 0);
-        EnableFormItem(kFinanzamtWahl, m_bP13Freibetrag != 0);
-        EnableFormItem(kZugerechnet, m_bFreibetrag != 0);
+        EnableFormItem(kSteuernummer, m_MarkeP13Freibetrag != 0);
+        EnableFormItem(kFinanzamtWahl, m_MarkeP13Freibetrag != 0);
+        EnableFormItem(kZugerechnet, m_MarkeFreibetrag != 0);
     }
     return r;
 }
 
 void CSteuerentlastungDialog::DoDataExchange(CDataExchange* pDX) {
     if (!pDX || !m_Felder.Vorhanden()) return;
-    _TDX_Mark(pDX, kP13Freibetrag, m_bP13Freibetrag, static_cast<unsigned short>(1), GetFormData(), this);
-    _TDX_Mark(pDX, kVerteilungJa, m_bFreibetrag, static_cast<unsigned short>(1), GetFormData(), this);
-    if (!pDX->m_bSaveAndValidate) SetFormItemCheck(kVerteilungNein, m_bFreibetrag == 0);
+    _TDX_Mark(pDX, kP13Freibetrag, m_MarkeP13Freibetrag, static_cast<unsigned short>(1), GetFormData(), this);
+    _TDX_Mark(pDX, kVerteilungJa, m_MarkeFreibetrag, static_cast<unsigned short>(1), GetFormData(), this);
+    if (!pDX->m_bSaveAndValidate) SetFormItemCheck(kVerteilungNein, m_MarkeFreibetrag == 0);
     if (!pDX->m_bSaveAndValidate) SetFormItemText(kFinanzamt, m_FinanzamtName.Str());
     _TDX_Text(pDX, kSteuernummer, m_Steuernummer, GetFormData(), this);
     _TDX_Betrag(pDX, kZugerechnet, m_Zugerechnet, GetFormData(), this);
@@ -97,13 +97,13 @@ void CSteuerentlastungDialog::OnVerteilungFB() {
 void CSteuerentlastungDialog::OnOK() {
     if (!UpdateData(TRUE)) return;  // an invalid entry: the dialog stays open
     if (m_Felder.Vorhanden()) {
-        *m_Felder.m_pP13Freibetrag = m_bP13Freibetrag;
-        *m_Felder.m_pFreibetrag = m_bFreibetrag;
-        *m_Felder.m_pSteuernummer = m_bP13Freibetrag ? m_Steuernummer : PtString();
-        *m_Felder.m_pAnteil = m_bFreibetrag ? m_Zugerechnet : 0;
+        *m_Felder.m_pP13Freibetrag = m_MarkeP13Freibetrag;
+        *m_Felder.m_pFreibetrag = m_MarkeFreibetrag;
+        *m_Felder.m_pSteuernummer = m_MarkeP13Freibetrag ? m_Steuernummer : PtString();
+        *m_Felder.m_pAnteil = m_MarkeFreibetrag ? m_Zugerechnet : 0;
         // Without the allowance no office is named; with it the office chosen (or kept).
-        *m_Felder.m_pFinanzamtID = m_bP13Freibetrag ? m_FinanzamtID : PtString();
-        *m_Felder.m_pFinanzamt = m_bP13Freibetrag ? m_FinanzamtName : PtString();
+        *m_Felder.m_pFinanzamtID = m_MarkeP13Freibetrag ? m_FinanzamtID : PtString();
+        *m_Felder.m_pFinanzamt = m_MarkeP13Freibetrag ? m_FinanzamtName : PtString();
     }
     EndDialog(IDOK);
     UpdateDocViews(0);

@@ -4,8 +4,10 @@
 // the owner's fields: only OK writes them, so Cancel changes nothing. Each module names the fields
 // of its owner (the heir, the gift's recipient).
 #pragma once
+#include <functional>
 #include <string>
 
+#include "Antwort.h"
 #include "dervint/TDialog.h"
 #include "odb/PtString.h"
 
@@ -19,6 +21,8 @@ struct FreibetragFelder {
     PtString* m_pFinanzamtID = nullptr;
     PtString* m_pSteuernummer = nullptr;
     double* m_pAnteil = nullptr;  // the share attributed
+    // The two answers as stored now, read as the record declares them.
+    std::function<bool()> p13FreibetragJa, freibetragJa;
     bool Vorhanden() const { return m_pP13Freibetrag != nullptr; }
 };
 
@@ -27,8 +31,14 @@ struct FreibetragFelder {
 template <class P>
 FreibetragFelder FreibetragFelderVon(P* p, double P::*anteil) {
     if (!p) return {};
-    return {&p->m_bP13Freibetrag,         &p->m_bFreibetrag, &p->m_FreibetragFinanzamt, &p->m_FreibetragFinanzamtID,
-            &p->m_FreibetragSteuernummer, &(p->*anteil)};
+    return {&p->m_bP13Freibetrag,
+            &p->m_bFreibetrag,
+            &p->m_FreibetragFinanzamt,
+            &p->m_FreibetragFinanzamtID,
+            &p->m_FreibetragSteuernummer,
+            &(p->*anteil),
+            [p] { return antwort::Ja<&P::m_bP13Freibetrag>(*p); },
+            [p] { return antwort::Ja<&P::m_bFreibetrag>(*p); }};
 }
 
 class CSteuerentlastungDialog : public CTDialog {
@@ -61,8 +71,9 @@ protected:
 
     FreibetragFelder m_Felder;
     CNFormView* m_pView;
-    // The values edited, taken from the owner on opening and written back by OK.
-    unsigned short m_bP13Freibetrag = 0, m_bFreibetrag = 0;
+    // The values edited, taken from the owner on opening and written back by OK: the two answers
+    // as the dialog's marks (1 ticked; OK stores an unticked one as 0, "nein" in these fields).
+    unsigned short m_MarkeP13Freibetrag = 0, m_MarkeFreibetrag = 0;
     PtString m_FinanzamtName, m_FinanzamtID, m_Steuernummer;
     double m_Zugerechnet = 0;
     // Clearing the attribution sets the attributed share to 0 at once (in the copy OK writes).

@@ -404,8 +404,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FarmRightSplit,
                                            SplitFarmCase{"RightSideHalf", 4096, PtDate(2008, 1, 1), 1, 50, 0, 0, 60000},
                                            SplitFarmCase{"LandSideHalf", 8192, PtDate(2008, 1, 1), 1, 50, 0, 0, 40000},
                                            SplitFarmCase{"RightSideHalfAsFraction", 4096, PtDate(2008, 1, 1), 1, 0, 1, 2, 60000},
-                                           SplitFarmCase{"RightSideExcluded", 4096, PtDate(2008, 1, 1), 2, 0, 0, 0, 40000},
-                                           SplitFarmCase{"LandSideExcluded", 8192, PtDate(2008, 1, 1), 2, 0, 0, 0, 60000},
+                                           SplitFarmCase{"RightSideExcluded", 4096, PtDate(2008, 1, 1), 16, 0, 0, 0, 40000},
+                                           SplitFarmCase{"LandSideExcluded", 8192, PtDate(2008, 1, 1), 16, 0, 0, 0, 60000},
                                            SplitFarmCase{"RightSideNothingGiven", 4096, PtDate(2008, 1, 1), 0, 0, 0, 0, 0},
                                            SplitFarmCase{"LandSideNothingGiven", 8192, PtDate(2008, 1, 1), 0, 0, 0, 0, 20000},
                                            SplitFarmCase{"NoSplitBefore2007", 4096, PtDate(2006, 12, 31), 1, 0, 0, 0, 100000}),
@@ -425,7 +425,7 @@ TEST(FarmRightSplitTable, MissingTableIsNamed) {
             farm.m_objERBSNKBBW20b.m_SonstigeAngaben = 4096;
             farm.m_objERBSNKBBW20b.m_Bodenrichtwert[0] = 125;
             farm.m_objERBSNKBBW20b.m_Grundstuecksflaeche[0] = 1000;
-            farm.m_objERBSNKErbbaurecht.m_Entschaedigung = 2;
+            farm.m_objERBSNKErbbaurecht.m_Entschaedigung = 16;  // "nein": the table alone
             farm.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2020, 12, 31);
             PtDate stichtag(2008, 1, 1);
             const int rc = farm.Berechnen(stichtag);

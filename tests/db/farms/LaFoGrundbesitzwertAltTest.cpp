@@ -31,7 +31,9 @@ const GebaeudeanteilFall kGebaeudeanteilFaelle[] = {
 class AltGebaeudeanteil : public ::testing::TestWithParam<GebaeudeanteilFall> {};
 TEST_P(AltGebaeudeanteil, ShareOfTheRight) {
     const GebaeudeanteilFall& c = GetParam();
-    EXPECT_DOUBLE_EQ(lafo::GebaeudeanteilRecht({c.entschaedigung, c.prozent, c.zaehler, c.nenner, 0.5}), c.f);
+    EXPECT_DOUBLE_EQ(lafo::GebaeudeanteilRecht(
+                         {benvar::JaNein::Lies(benvar::JaNein::Lesart::Wort, c.entschaedigung), c.prozent, c.zaehler, c.nenner, 0.5}),
+                     c.f);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, AltGebaeudeanteil, ::testing::ValuesIn(kGebaeudeanteilFaelle),
                          [](const auto& i) { return std::string(i.param.name); });
@@ -61,8 +63,8 @@ const AufteilungFall kAufteilungFaelle[] = {
 class AltAufteilung : public ::testing::TestWithParam<AufteilungFall> {};
 TEST_P(AltAufteilung, RightAndEncumberedLand) {
     const AufteilungFall& c = GetParam();
-    const lafo::ErbbaurechtAufteilung a =
-        lafo::ErbbaurechtAufteilen({c.rechtSeite, 100000, c.mindestwert, 0.8, c.f, c.entschaedigung, c.prozent});
+    const lafo::ErbbaurechtAufteilung a = lafo::ErbbaurechtAufteilen(
+        {c.rechtSeite, 100000, c.mindestwert, 0.8, c.f, benvar::JaNein::Lies(benvar::JaNein::Lesart::Wort, c.entschaedigung), c.prozent});
     EXPECT_DOUBLE_EQ(a.basis, c.basis);
     EXPECT_DOUBLE_EQ(a.wert, c.wert);
 }

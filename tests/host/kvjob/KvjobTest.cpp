@@ -728,8 +728,8 @@ TEST_F(Kvjob, EMailSendsThePdfFilesThroughTheMailProgram) {
                           Fall{"/bin/false", 1, "Die E-Mail an erbe@beispiel.de wurde nicht versandt: Das Programm /bin/false"}}) {
         fs::remove(gesendet);
         exwel::Settings s("varnel");
-        s.SetString("Kanzlei", "EMail", "kanzlei@beispiel.de");
-        s.SetString("EMail", "Programm", std::string(f.programm) + " " + gesendet);
+        s.Setze(exwel::einstellung::KanzleiEMail, "kanzlei@beispiel.de");
+        s.Setze(exwel::einstellung::EMailProgramm, std::string(f.programm) + " " + gesendet);
         ASSERT_TRUE(s.Save().ok());
         Lauf l = Starte({"--pdf", m_Dir + "/blatt.pdf", "--email", "erbe@beispiel.de"});
         EXPECT_EQ(l.rc, f.rc) << l.err;
@@ -753,7 +753,7 @@ TEST_F(Kvjob, EMailSendsThePdfFilesThroughTheMailProgram) {
     }
     // Without the office's address the run is refused before anything is computed or written.
     exwel::Settings ohne("varnel");
-    ohne.SetString("Kanzlei", "EMail", "");
+    ohne.Setze(exwel::einstellung::KanzleiEMail, "");
     ASSERT_TRUE(ohne.Save().ok());
     Lauf l = Starte({"--pdf", m_Dir + "/d.pdf", "--email", "erbe@beispiel.de"});
     EXPECT_EQ(l.rc, 2);
@@ -763,8 +763,8 @@ TEST_F(Kvjob, EMailSendsThePdfFilesThroughTheMailProgram) {
     // A time limit out of range, and settings that cannot be read, are named as what they are
     // (not as a missing sender), before anything is computed.
     exwel::Settings frist("varnel");
-    frist.SetString("Kanzlei", "EMail", "kanzlei@beispiel.de");
-    frist.SetString("EMail", "Zeitlimit", "2147483647");
+    frist.Setze(exwel::einstellung::KanzleiEMail, "kanzlei@beispiel.de");
+    frist.Setze(exwel::einstellung::EMailZeitlimit, "2147483647");
     ASSERT_TRUE(frist.Save().ok());
     l = Starte({"--pdf", m_Dir + "/e.pdf", "--email", "erbe@beispiel.de"});
     EXPECT_EQ(l.rc, 2);

@@ -59,9 +59,9 @@ protected:
         setenv("XDG_CONFIG_HOME", m_Dir.c_str(), 1);
         setenv("XDG_DATA_HOME", m_Dir.c_str(), 1);
         exwel::Settings s("varnel");
-        s.SetString("Kanzlei", "Name", "Kanzlei Beispiel");
-        s.SetString("Kanzlei", "EMail", "kanzlei@beispiel.de");
-        s.SetString("EMail", "Programm", "/usr/bin/tee " + m_Dir + "/gesendet.eml");
+        s.Setze(exwel::einstellung::KanzleiName, "Kanzlei Beispiel");
+        s.Setze(exwel::einstellung::KanzleiEMail, "kanzlei@beispiel.de");
+        s.Setze(exwel::einstellung::EMailProgramm, "/usr/bin/tee " + m_Dir + "/gesendet.eml");
         ASSERT_TRUE(s.Save().ok());
         ASSERT_TRUE(m_Db.Open(m_Dir + "/mandanten.kvdb").ok());
         GetDolmarTools()->SetStammbase(&m_Db);

@@ -27,15 +27,16 @@ struct ZeigeFall {
     bool ja, nein;
 };
 // Each box its bit (dialogs); 1 and 16 only (annex pairs); "nein" also for not answered (the
-// older annexes' pairs); 0 "nein", any other word "ja".
+// older annexes' pairs); 0 and 16 "nein", 1 "ja", any other word neither (a 16 written into such a
+// field by a later form is no "ja").
 const ZeigeFall kZeigen[] = {
-    {A::Paar, 0, false, false},        {A::Paar, 1, true, false},        {A::Paar, 16, false, true},
-    {A::Paar, 17, true, true},         {A::Paar, 2, false, false},       {A::Eindeutig, 0, false, false},
-    {A::Eindeutig, 1, true, false},    {A::Eindeutig, 16, false, true},  {A::Eindeutig, 17, false, false},
-    {A::Eindeutig, 2, false, false},   {A::Offen, 0, false, true},       {A::Offen, 1, true, false},
-    {A::Offen, 16, false, true},       {A::Offen, 17, false, false},     {A::Offen, 2, false, false},
-    {A::NullIstNein, 0, false, true},  {A::NullIstNein, 1, true, false}, {A::NullIstNein, 16, true, false},
-    {A::NullIstNein, 17, true, false}, {A::NullIstNein, 2, true, false},
+    {A::Paar, 0, false, false},         {A::Paar, 1, true, false},         {A::Paar, 16, false, true},
+    {A::Paar, 17, true, true},          {A::Paar, 2, false, false},        {A::Eindeutig, 0, false, false},
+    {A::Eindeutig, 1, true, false},     {A::Eindeutig, 16, false, true},   {A::Eindeutig, 17, false, false},
+    {A::Eindeutig, 2, false, false},    {A::Offen, 0, false, true},        {A::Offen, 1, true, false},
+    {A::Offen, 16, false, true},        {A::Offen, 17, false, false},      {A::Offen, 2, false, false},
+    {A::NullIstNein, 0, false, true},   {A::NullIstNein, 1, true, false},  {A::NullIstNein, 16, false, true},
+    {A::NullIstNein, 17, false, false}, {A::NullIstNein, 2, false, false},
 };
 
 TEST(JaNeinWort, TheStoredWordTicksTheBoxesOfItsAnswer) {
@@ -73,6 +74,8 @@ const SichereFall kSichern[] = {
     {A::NullIstNein, false, true, 1, 0},
     {A::NullIstNein, false, false, 1, 1},
     {A::NullIstNein, false, false, 0, 0},
+    // A later form's "nein" (16) ticked "nein" again stays as stored.
+    {A::NullIstNein, false, true, 16, 16},
 };
 
 TEST(JaNeinWort, TheTicksStoreTheirWordOverTheStoredOne) {
@@ -205,7 +208,7 @@ TEST_F(JaNeinFenster, TheBoxesShowTheStoredWordAndOkWithoutAChangeKeepsAnAnswere
             wort == 2 ? 0 : wort,                // each box its bit
             wort == 1 || wort == 16 ? wort : 0,  // 1 and 16 only
             wort == 1 || wort == 16 ? wort : 0,  // "nein" also for not answered
-            wort == 0 ? 0 : 1,                   // 0 "nein", any other word "ja"
+            wort,                                // 0 and 16 "nein", 1 "ja", other words neither: each kept
         };
         for (int i = 0; i < 4; ++i) EXPECT_EQ(m_Ziel.*kWorte[i], zurueck[i]) << i << " " << wort;
         TearDown();
@@ -221,9 +224,9 @@ TEST_F(JaNeinFenster, AnUntickedJaNeverOverwritesAStoredNeinUnlessTheUserChanged
         int leertasten;  // presses of the space bar on "ja"
         int nachher[4];  // by kind: bit, 1/16 only, open, 0 is nein
     } faelle[] = {
-        {"NeinUnberuehrt", 16, 0, {16, 16, 16, 1}},
-        {"NeinJaHinUndZurueck", 16, 2, {16, 16, 16, 1}},
-        {"NeinZuJa", 16, 1, {17, 16, 1, 16}},
+        {"NeinUnberuehrt", 16, 0, {16, 16, 16, 16}},
+        {"NeinJaHinUndZurueck", 16, 2, {16, 16, 16, 16}},
+        {"NeinZuJa", 16, 1, {17, 16, 1, 1}},
         {"JaGeloescht", 1, 1, {0, 0, 0, 1}},
     };
     for (const auto& f : faelle) {

@@ -34,8 +34,9 @@ void LeseGrundstuecke(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& 
         quemcalc::PruefungGrundstueck p;
         p.adresse = g.m_Ort.Str() + ", " + g.m_Strasse.Str() + " " + g.m_Hausnummer.Str();
         // Outside the let-land relief (its debts stay with the estate liabilities).
-        p.drittstaat = steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
-                                                                     g.m_DrittstaatAmtshilfe, LawDate(ein.recht.Datum()));
+        p.drittstaat =
+            steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
+                                                          antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g), LawDate(ein.recht.Datum()));
         quemcalc::MitEintrag(ein, senke, g.m_pobjERBSNKBBW1, [&](ERBSNKErwerber& w) {
             quemcalc::PruefungGrundstueck::Eintrag x;
             x.vermietet = {w.m_P13cErbanteil != 0, w.m_P13cNachlassteilungErhaltenesVermoegen, w.m_P13cNachlassteilungHingegebenesVermoegen,

@@ -471,8 +471,8 @@ void quemcalc::Grundvermoegen(const Laufeingabe& ein, Erwerberergebnis& st, Hinw
             // A plot in a third country only as let residential land, from 2025 and with
             // administrative assistance of its state (the family-home stage leaves it out).
             const bool drittstaat = p.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat;
-            if (recht.optionsrecht &&
-                !steuercalc::VermietetDrittstaatAusgeschlossen(drittstaat, p.m_DrittstaatAmtshilfe, LawDate(recht.Datum())))
+            if (recht.optionsrecht && !steuercalc::VermietetDrittstaatAusgeschlossen(
+                                          drittstaat, antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p), LawDate(recht.Datum())))
                 GrundbesitzBefreiungen(ein, st, senke, p, a);
         };
         Posten(ein, st, senke, item.get(), r);

@@ -76,16 +76,16 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.verzichtKapital = e.m_bVerzichtKapital != 0;
     in.verzichtVermietet = e.m_bVerzichtP13c != 0;
     in.option = e.m_P13abOptionsverschonung != 0;
-    in.freibetragZugeordnet = e.m_bFreibetrag != 0;
+    in.freibetragZugeordnet = antwort::Ja<&ERBErben::m_bFreibetrag>(e);
     in.freibetragZugerechnet = e.m_FreibetragZugerechnet;
-    in.p13aFreibetragVerbraucht = e.m_bP13Freibetrag != 0;
+    in.p13aFreibetragVerbraucht = antwort::Ja<&ERBErben::m_bP13Freibetrag>(e);
     in.manuelleErfassung = e.m_P13abManuelleErfassung != 0;
     in.schwellenwert = e.m_P13abSchwellenwertWert;
     in.abschmelzung = e.m_P13cAbschmelzung != 0;
-    in.veraeussert = e.m_P13abVeraeussert != 0;
+    in.veraeussert = antwort::Ja<&ERBErben::m_P13abVeraeussert>(e);
     in.veraeussertDatum = e.m_P13abVeraeussertDatum;
     in.veraeussertAnteil = e.m_P13abVeraeussertAnteil;
-    in.abzugsbetragInAnspruch = e.m_P13abAbzugsbetrag != 0;
+    in.abzugsbetragInAnspruch = antwort::Ja<&ERBErben::m_P13abAbzugsbetrag>(e);
     in.abzugsbetragDatum = e.m_P13abAbzugsbetragDatum;
 
     in.zugDritter = e.m_ErwerbZugDritter;

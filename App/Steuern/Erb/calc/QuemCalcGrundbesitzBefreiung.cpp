@@ -16,8 +16,8 @@
 namespace {
 
 bool SelbstGenutzt(const ERBSNKBBW2& g) {
-    return g.m_SelbstGenutzt == 1 || !g.m_SelbstNutzung.IsEmpty() || !g.m_SelbstNutzung2.IsEmpty() || !g.m_SelbstNutzung3.IsEmpty() ||
-           !g.m_SelbstNutzung4.IsEmpty();
+    return antwort::Ja<&ERBSNKBBW2::m_SelbstGenutzt>(g) || !g.m_SelbstNutzung.IsEmpty() || !g.m_SelbstNutzung2.IsEmpty() ||
+           !g.m_SelbstNutzung3.IsEmpty() || !g.m_SelbstNutzung4.IsEmpty();
 }
 
 // The heading of a section in the detail list `liste`, made when the first plot reaches it;
@@ -47,8 +47,9 @@ double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::
     steuercalc::VermietetEingabe in;
     in.recht2009 = recht.optionsrecht;
     in.p13d = recht.recht2016;
-    in.drittland = steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
-                                                                 g.m_DrittstaatAmtshilfe, LawDate(recht.Datum()));
+    in.drittland =
+        steuercalc::VermietetDrittstaatAusgeschlossen(g.m_LageDesGrundstuecks == gespeichert::Lage::Drittstaat,
+                                                      antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(g), LawDate(recht.Datum()));
     in.vermietet = g.m_bGVVermietet != 0;
     in.anteilwert = anteil.m_Anteilwert;
     in.wohnflaeche = g.m_P13cWohnFlaeche;

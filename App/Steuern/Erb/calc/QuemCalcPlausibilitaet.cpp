@@ -50,13 +50,13 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
     p.partner = lauf.partner;
     if (st1) {
         p.mitHauptvordruck = true;
-        p.testament = st1->m_bTestament;
+        p.testament = antwort::Ja<&ERBSt1::m_bTestament>(*st1);
         p.testamentgerichtLeer = st1->m_Testamentgericht.IsEmpty();
         p.vollstrecker = st1->m_bVollstrecker;
         p.nachlasspfleger = st1->m_bNachlasspfleger;
         p.nachlassverwalter = st1->m_bNachlassverwalter;
         p.dritterAnschriftLeer = st1->m_DritterAnschrift.IsEmpty();
-        p.erbschein = st1->m_bErbschein;
+        p.erbschein = antwort::Ja<&ERBSt1::m_bErbschein>(*st1);
         p.erbscheingerichtLeer = st1->m_Erbscheingericht.IsEmpty();
         p.erbengemeinschaft = st1->m_Erbengemeinschaft;
         p.guetergemeinschaft = st1->m_Guetergemeinschaft;
@@ -64,7 +64,7 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
         p.vorerbe = st1->m_Vorerbe;
         p.vorvermaechtnis = st1->m_Vorvermaechtnis;
         p.vorerblasser2Leer = st1->m_Vorerblasser2.IsEmpty();
-        p.schliessfach = st1->m_bSchliessfach;
+        p.schliessfach = antwort::Ja<&ERBSt1::m_bSchliessfach>(*st1);
         p.geldinstitutLeer = st1->m_Geldinstitut.IsEmpty();
     }
     d.Zeige(quemcalc::Plausibilitaet(p));

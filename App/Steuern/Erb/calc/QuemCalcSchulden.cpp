@@ -116,7 +116,7 @@ void HinweiseGrundstuecksbelastungen(const quemcalc::Laufeingabe& ein, quemcalc:
     if (!ein.recht.Ab(law::Periode::Ab2025)) return;
     std::unordered_set<std::string> nachgewiesen;
     senke.Walk<ERBSNKBBW2>(ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
-        if (p.m_GemeinerWert != gespeichert::JaNein::Ja) return;
+        if (!antwort::Ja<&ERBSNKBBW2::m_GemeinerWert>(p)) return;
         if (auto item = senke.Referenz(p.m_odERBVermoegensgegenstand)) nachgewiesen.insert(BelastungsName(item->m_Bezeichnung));
     });
     if (nachgewiesen.empty()) return;

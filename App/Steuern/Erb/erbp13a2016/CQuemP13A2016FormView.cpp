@@ -122,7 +122,7 @@ void CQuemP13A2016FormView::EnableFormItemErwerber() {
     }
     if (doc->m_nAktSeite == 3 && h) {
         anlage::FreigebenMarken(*this, kAntwortenS3, *h, rw);
-        EnableFormItem(E16::ReinvestDatum, rw && h->m_P13abVeraeussertReinvest == 1);
+        EnableFormItem(E16::ReinvestDatum, rw && antwort::Ja<&ERBErben::m_P13abVeraeussertReinvest>(*h));
         EnableFormItem(E16::StundungDauer, rw && h->m_P13abStundung != 0);
     }
 }

@@ -229,9 +229,10 @@ void CQuemErwerberFormView::ExchangeS1(CDataExchange* pDX, CQuemErwerberDocument
         NurAnzeige(EW::VersorgungJa, EW::VersorgungNein, "Ergibt sich aus den Versorgungsbezügen; Einträge über „Versorgungsbezüge ...“.");
         NurAnzeige(EW::Unbeschraenkt, EW::Beschraenkt, "Wird unter „Allgemeine Angaben ...“ eingetragen.");
         ExchangeBank(pDX, doc);
-        // Bit 0: yes, bit 4: no (written to disk in m_bZugewinngemeinschaft).
-        SetFormItemCheck(EW::ZugewinnJa, (e->m_bZugewinngemeinschaft & 0x01) != 0);
-        SetFormItemCheck(EW::ZugewinnNein, (e->m_bZugewinngemeinschaft & 0x10) != 0);
+        // Each box its bit of the stored word.
+        const CTJaNeinMarken zugewinn = Bindung::Marken(CTJaNein::Paar, e->m_bZugewinngemeinschaft);
+        SetFormItemCheck(EW::ZugewinnJa, zugewinn.ja);
+        SetFormItemCheck(EW::ZugewinnNein, zugewinn.nein);
         ExchangeS1Listen(doc);
     }
     _TDX_Betrag(pDX, EW::Zugewinnausgleich, e->m_Zugewinnausgleich, GetFormData(), this);
@@ -240,9 +241,8 @@ void CQuemErwerberFormView::ExchangeS1(CDataExchange* pDX, CQuemErwerberDocument
     const ErwerberForm form = doc->GetForm();
     if (form == ErwerberForm::Alt || form == ErwerberForm::Erwerber09) ExchangeSonstigeErwerbe(pDX, doc);
     if (pDX->m_bSaveAndValidate) {
-        const int ja = GetFormItemCheck(EW::ZugewinnJa) ? 0x01 : 0;
-        const int nein = GetFormItemCheck(EW::ZugewinnNein) ? 0x10 : 0;
-        pDX->Write([e, ja, nein] { e->m_bZugewinngemeinschaft = static_cast<decltype(e->m_bZugewinngemeinschaft)>(ja | nein); });
+        const int wort = Bindung::Wort(CTJaNein::Paar, {GetFormItemCheck(EW::ZugewinnJa) != 0, GetFormItemCheck(EW::ZugewinnNein) != 0}, 0);
+        pDX->Write([e, wort] { e->m_bZugewinngemeinschaft = static_cast<unsigned short>(wort); });
     }
 }
 

@@ -88,9 +88,10 @@ void CQuemErwerberFormView::ExchangeNacherbschaft(CQuemErwerberDocument* doc) {
         SetFormItemText(quem::kKopfzeile, "Achtung: unvollständig, ein Eintrag der Nacherbschaft kann nicht gelesen werden");
     SetResultItem(EW::ErwerbNacherbschaft, e->m_ErwerbNacherbschaft);
     if (FindItem(EW::Verwandtschaft2)) SetFormItemText(EW::Verwandtschaft2, VerwandtschaftText(e->m_VerwandVerhaeltnis2));
-    // Bit 0: yes, bit 4: no (written to disk in m_VersteuerungNach).
-    SetFormItemCheck(EW::VersteuerungNachJa, (e->m_VersteuerungNach & 0x01) != 0);
-    SetFormItemCheck(EW::VersteuerungNachNein, (e->m_VersteuerungNach & 0x10) != 0);
+    // Each box its bit of the stored word.
+    const CTJaNeinMarken nach = Bindung::Marken(CTJaNein::Paar, e->m_VersteuerungNach);
+    SetFormItemCheck(EW::VersteuerungNachJa, nach.ja);
+    SetFormItemCheck(EW::VersteuerungNachNein, nach.nein);
     NurAnzeige(EW::VersteuerungNachJa, EW::VersteuerungNachNein, "Wird unter „Nacherbschaft ...“ eingetragen.");
     SetFormItemHint(EW::ErwerbNacherbschaft, "Summe der Gegenstände unter „Nacherbschaft ...“.");
 }
@@ -224,7 +225,7 @@ CQuemErwerberFormView::Vorerwerbe CQuemErwerberFormView::ZeigeSchenkungszeilen(C
         ++v.m_nGaben;
         if (zeile >= platz) continue;
         ExchangeVorschenkung(kSchenkungen[zeile], g.get());
-        if (!ohneAntrag && (g->m_AntragP2Abs3 & 0x01) != 0) {
+        if (!ohneAntrag && antwort::Ja<&ERBVorschenk::m_AntragP2Abs3>(*g)) {
             if (antraege < std::size(kAntragNr) && FindItem(kAntragNr[antraege]))
                 SetFormItemText(kAntragNr[antraege], std::to_string(kErsteSchenkungszeile + static_cast<int>(zeile)));
             ++antraege;

@@ -78,7 +78,8 @@ void CQuemNacherbschaftDialog::OnFormItemClicked(int id) {
 
 void CQuemNacherbschaftDialog::OnOK() {
     if (m_pErbe && !m_bNurLesen) {
-        const int vorherCode = m_pErbe->m_VerwandVerhaeltnis2, vorherNach = m_pErbe->m_VersteuerungNach;
+        const int vorherCode = m_pErbe->m_VerwandVerhaeltnis2;
+        const int vorherNach = m_pErbe->m_VersteuerungNach;  // Wort unverändert, to put back
         m_pErbe->m_VerwandVerhaeltnis2 = QuemNacherbCode(GetListSel(kVerwandtschaft));
         m_pErbe->m_VersteuerungNach = QuemVersteuerungNach(GetFormItemCheck(kFeldJa), GetFormItemCheck(kFeldNein));
         CQuemErbfallkostenDialog::OnOK();

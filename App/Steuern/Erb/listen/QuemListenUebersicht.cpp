@@ -134,6 +134,22 @@ std::string Bezug(ERBSNKWkBezuege& b) {
 
 std::string Name(const ERBErben& e) { return e.m_Name.Str() + (e.m_Vorname.IsEmpty() ? "" : ", " + e.m_Vorname.Str()); }
 
+// Which groups of assets the overview lists: a group whose question the return answers "ja" or
+// whose records are entered; an unanswered question is no "ja".
+struct Gruppen {
+    using A = ERBStErklAlternative;
+    static bool LaFo(A& a) {
+        return antwort::Ja<&A::m_LaFoInland>(a) || antwort::Ja<&A::m_LaFoAusland>(a) || a.m_objSetERBBBW20.GetNum() > 0 ||
+               a.m_objSetERBSNKBBW202009.GetNum() > 0 || a.m_objSetERBLaFo.GetNum() > 0;
+    }
+    static bool GV(A& a) { return antwort::Ja<&A::m_GVInland>(a) || antwort::Ja<&A::m_GVAusland>(a) || a.m_objSetERBBBW2.GetNum() > 0; }
+    static bool BV(A& a) {
+        return antwort::Ja<&A::m_BVInland>(a) || antwort::Ja<&A::m_BVAusland>(a) || a.m_KAPAnteilInlandEUAnzahl > 0 ||
+               a.m_KAPAnteilDrittstaatenAnzahl > 0 || a.m_objSetERBSNKBV2009.GetNum() > 0 || a.m_objSetERBSt12.GetNum() > 0;
+    }
+    static bool Kap(A& a) { return antwort::Ja<&A::m_KapAnteil>(a) || a.m_objSetERBSt18.GetNum() > 0; }
+};
+
 bool Aktiva(Uebersicht& u) {
     ERBStErklAlternative& a = u.alt;
     ERBSt1* st1 = a.m_pobjERBSt1;
@@ -147,7 +163,7 @@ bool Aktiva(Uebersicht& u) {
         if (st1) ok = u.St1Zeile(st1->*od, z) && ok;
         u.Sub("Im Ausland", z);
     };
-    if (a.m_LaFoInland != gespeichert::JaNein::Nein || a.m_LaFoAusland != gespeichert::JaNein::Nein) {
+    if (Gruppen::LaFo(a)) {
         u.Gruppe("Land- und forstwirtschaftliches Vermögen");
         Zeilen z;
         const bool neu = a.m_objSetERBBBW20.GetNum() > 0 || a.m_objSetERBSNKBBW202009.GetNum() > 0;
@@ -167,7 +183,7 @@ bool Aktiva(Uebersicht& u) {
         u.Sub("Im Inland", z);
         ausland(&ERBSt1::m_odLaFoAusland);
     }
-    if (a.m_GVInland != gespeichert::JaNein::Nein || a.m_GVAusland != gespeichert::JaNein::Nein) {
+    if (Gruppen::GV(a)) {
         u.Gruppe("Grundvermögen");
         Zeilen z;
         ok = u.Reihe(a.m_objSetERBBBW2, z, [](ERBSNKBBW2& g) {
@@ -177,8 +193,7 @@ bool Aktiva(Uebersicht& u) {
         u.Sub("Im Inland", z);
         ausland(&ERBSt1::m_odGVAusland);
     }
-    if (a.m_BVInland != gespeichert::JaNein::Nein || a.m_KAPAnteilInlandEUAnzahl > 0 || a.m_BVAusland != gespeichert::JaNein::Nein ||
-        a.m_KAPAnteilDrittstaatenAnzahl > 0) {
+    if (Gruppen::BV(a)) {
         u.Gruppe("Betriebsvermögen");
         Zeilen z;
         const bool bv2009 = a.m_objSetERBSNKBV2009.GetNum() > 0;
@@ -191,7 +206,7 @@ bool Aktiva(Uebersicht& u) {
         ausland(&ERBSt1::m_odBVAusland);
     }
     u.Gruppe("Übriges Vermögen");
-    if (a.m_KapAnteil != gespeichert::JaNein::Nein) {
+    if (Gruppen::Kap(a)) {
         Zeilen z;
         ok = u.Reihe(a.m_objSetERBSt18, z, [](ERBSNKSt18& r) { return Firma(r); }) && ok;
         inland(a.m_objSetERBSt18.GetNum() > 0, &ERBSt1::m_odKAPAnteil, z);

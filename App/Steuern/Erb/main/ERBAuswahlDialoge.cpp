@@ -133,7 +133,7 @@ void CQuemXelorAnbindungDialog::Init() {
 }
 
 BOOL CQuemXelorAnbindungDialog::OnInitDialog() {
-    const int gesperrt = m_Umgebung.GetKonfigurationsWert("app.ini", "STEUERN", "KeinSteuernXelorStammdatenaustausch", 0);
+    const int gesperrt = m_Umgebung.GetKonfigurationsWert(exwel::einstellung::SteuernKeinStammdatenaustausch);
     m_nAuswahl = (m_bHatProjektVj && m_Umgebung.GetStammdatenabgleich()) ? 1 : 0;
     if (gesperrt != 0) m_bEditierbar = 0;
     const BOOL rc = CTDialog::OnInitDialog();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AlternativenUmgebung.h"
+#include "exwel/Einstellungen.h"
 
 class ERBStErklAlternative;
 
@@ -26,8 +27,8 @@ public:
     // A record of the declaration could not be read (`grund` says which): from now on the
     // whole project is open for reading only, as IstNurLesen answers, until it is opened anew.
     virtual void SetzeNurLesen(const std::string& grund) = 0;
-    // A number from the program's settings file (file "app.ini", section, key).
-    virtual int GetKonfigurationsWert(const std::string& file, const std::string& section, const std::string& key, int def) = 0;
+    // A number from the program's settings file (app.ini).
+    virtual int GetKonfigurationsWert(const exwel::Einstellung& e) = 0;
 
     // The project year's master-data-sync flag (setting it stores the project year).
     virtual unsigned short GetStammdatenabgleich() = 0;

@@ -41,7 +41,7 @@ private:
 // the office (app.ini, [Kanzlei] Name) and the currency of the amounts.
 void ERBMainApp::ErgaenzeKopf(SteuerDokumentKopf& kopf) {
     if (m_pobjAlternative) kopf.m_Alternative = m_pobjAlternative->GetAlternativenBez().Str();
-    kopf.m_Kanzlei = exwel::Settings("varnel").GetString("Kanzlei", "Name");
+    kopf.m_Kanzlei = exwel::Settings("varnel").Text(exwel::einstellung::KanzleiName);
     if (m_pCalcDocument) kopf.m_Waehrung = m_pCalcDocument->m_strWaehrung.StrGet();
 }
 

@@ -35,9 +35,9 @@ public:
     int CloseAllDocuments() override { return m_App.CloseAllDocuments() ? 0 : -1; }
     int LoescheBetrieb2009(int position) override { return m_App.OnDeleteBetriebsvermoegen(position, nullptr); }
     void TraceInformation(const std::string& line) override { ::TraceInformation("{0}", line); }
-    int GetKonfigurationsWert(const std::string&, const std::string& section, const std::string& key, int def) override {
+    int GetKonfigurationsWert(const exwel::Einstellung& e) override {
         // "app.ini" of the program, in the user's configuration folder.
-        return exwel::Settings("varnel").GetInt(section, key, def);
+        return exwel::Settings("varnel").Zahl(e);
     }
 
     bool IstNurLesen() override { return m_App.IsProjektReadOnly(); }

@@ -20,18 +20,19 @@ namespace {
 using App = ERBMainApp;
 using A = ERBStErklAlternative;
 
-// Conditions on the current declaration alternative; a yes/no word counts as yes on bit 0, and
-// without an alternative record every condition fails.
-bool MenuJa(App& app, int A::*flag) {
+// Conditions on the current declaration alternative: the return's answer is "ja" (an unanswered
+// question is none); without an alternative record every condition fails.
+template <auto Frage>
+bool MenuJa(App& app) {
     A* a = app.m_pAlternative;
-    return a && ((a->*flag) & 1) != 0;
+    return a && antwort::Ja<Frage>(*a);
 }
 bool Immer(App&) { return true; }
 bool MitAlternative(App& a) { return a.m_pAlternative != nullptr; }
-bool BV(App& a) { return MenuJa(a, &A::m_BVInland); }
-bool Kap(App& a) { return MenuJa(a, &A::m_KapAnteil); }
-bool GV(App& a) { return MenuJa(a, &A::m_GVInland); }
-bool LaFo(App& a) { return MenuJa(a, &A::m_LaFoInland); }
+bool BV(App& a) { return MenuJa<&A::m_BVInland>(a); }
+bool Kap(App& a) { return MenuJa<&A::m_KapAnteil>(a); }
+bool GV(App& a) { return MenuJa<&A::m_GVInland>(a); }
+bool LaFo(App& a) { return MenuJa<&A::m_LaFoInland>(a); }
 bool P13(App& a) { return Kap(a) || BV(a) || LaFo(a); }
 bool GVAbRecht2009(App& a) { return GV(a) && quem::Recht2009(a.m_pAlternative); }
 bool Wahlrecht2009(App& a) { return quem::OhneWahlrecht2009(a.m_pAlternative).empty(); }

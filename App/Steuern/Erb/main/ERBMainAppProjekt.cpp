@@ -31,9 +31,6 @@ PtString FormularDatumText(const StFormularDatum& datum) {
     if (!datum.m_Text.IsEmpty()) return datum.m_Text;
     return PtString(dervint::FormatDatum(datum.m_Datum));
 }
-
-// Bit 0 of a yes/no word: the stored answer is yes.
-bool Ja(int flag) { return (flag & 1) != 0; }
 }  // namespace
 
 // Converts the form dates of the year's alternatives, from the first on; when the first needs
@@ -441,7 +438,9 @@ int ERBMainApp::BeantworteAnfrage(TAppMessage* message) {
         auto* block = static_cast<ERBAnlagenInfo*>(message->m_pData);
         ERBStErklAlternative& a = *m_pAlternative;
         const bool ab2007 = law::Ab(law::Periode::Recht2007, a.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
-        unsigned short bv = Ja(a.m_BVInland), gv = Ja(a.m_GVInland), lafo = Ja(a.m_LaFoInland), kap = Ja(a.m_KapAnteil);
+        using E = ERBStErklAlternative;
+        unsigned short bv = antwort::Ja<&E::m_BVInland>(a), gv = antwort::Ja<&E::m_GVInland>(a), lafo = antwort::Ja<&E::m_LaFoInland>(a),
+                       kap = antwort::Ja<&E::m_KapAnteil>(a);
         block->m_w[2] = block->m_w[3] = bv;
         block->m_w[4] = kap;
         block->m_w[5] = gv || lafo || (ab2007 && (bv || kap || a.m_objSetERBSNKBBW70.GetNum() > 0));
@@ -453,7 +452,7 @@ int ERBMainApp::BeantworteAnfrage(TAppMessage* message) {
         // The 2009 business records join the estate items with their own record class later;
         // until then the domestic business answer stands for them.
         for (int i = 14; i <= 16; ++i) block->m_w[i] = bv;
-        block->m_w[17] = Ja(a.m_GVFamilienheim);
+        block->m_w[17] = antwort::Ja<&E::m_GVFamilienheim>(a);
         block->m_Version = a.m_Version;
     }
     message->m_pData = nullptr;

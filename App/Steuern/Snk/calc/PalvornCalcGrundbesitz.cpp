@@ -106,7 +106,9 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         // A plot in a third country only as let residential land, from 2025 and with
         // administrative assistance of its state; never as family home.
         const bool drittstaat = (p.m_LageDesGrundstuecks & gespeichert::Lage::Drittstaat) != 0;
-        if (steuercalc::VermietetDrittstaatAusgeschlossen(drittstaat, p.m_DrittstaatAmtshilfe, LawDate(alt.m_SchenkungsDatum))) return;
+        if (steuercalc::VermietetDrittstaatAusgeschlossen(drittstaat, antwort::Ja<&ERBSNKBBW2::m_DrittstaatAmtshilfe>(p),
+                                                          LawDate(alt.m_SchenkungsDatum)))
+            return;
         auto item = p.m_odERBVermoegensgegenstand.Fetch();
         fehler(item.Code());
         if (!item) return;

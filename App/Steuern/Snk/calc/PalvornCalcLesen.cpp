@@ -92,7 +92,8 @@ void LiesGrunddaten(const SchenkStErklAlternative& alt, SchenkungEingabe& e) {
     e.datum = alt.m_SchenkungsDatum;
     e.euro = alt.m_BetragInEuro != 0 || law::Ab(law::Periode::Euro, e.datum, leer);
     e.verwandtschaft = alt.m_VerwandVerhaeltnis;
-    e.beschraenkt = (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && alt.m_nAntragUnbeschraenkt != 1;
+    e.beschraenkt =
+        (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && !antwort::Ja<&SchenkStErklAlternative::m_nAntragUnbeschraenkt>(alt);
     // § 16 Abs. 2 ErbStG 2017 reduces the allowance by the share of the assets not so liable.
     if (e.beschraenkt && law::Ab(law::Periode::Ab25_6_2017, e.datum, leer)) e.wertNichtBeschraenkt = alt.m_WertNichtBeschraenkt;
 }
@@ -468,7 +469,7 @@ Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
         Zuordnen(alt, z, k.m_nSchuldenzusammenhang, k.m_Wert);
         ohne(k.m_nSchuldenzusammenhang, k.m_Wert);
     });
-    e.ablosungsantwort = alt.m_P25ErbStG;
+    e.ablosung = antwort::Lies<&SchenkStErklAlternative::m_P25ErbStG>(alt);
     l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) {
         if (w.m_bStundung != 0 && !l.recht2009) {
             e.leistungsauflagen += Stundungslasten(l, w, true);
@@ -640,10 +641,10 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     // takes it away, the standard relief staying (§ 13a Abs. 10 Satz 2 ErbStG).
     v.option = b.m_P13abOptionsverschonung != 0 && !betriebe.optionEntfaellt;
     v.abschmelzungBeantragt = b.m_P13cAbschmelzung != 0;
-    v.veraeussert = b.m_P13abVeraeussert == 1;
+    v.veraeussert = antwort::Ja<&SchenkPerson::m_P13abVeraeussert>(b);
     v.jahre = erbst::GetZeitraum({e.datum, e.euro, 0, true, true}, b.m_P13abVeraeussertDatum);
     v.veraeussertProzent = b.m_P13abVeraeussertProzent;
-    v.abzugsbetragInAnspruch = b.m_P13abAbzugsbetrag == 1;
+    v.abzugsbetragInAnspruch = antwort::Ja<&SchenkPerson::m_P13abAbzugsbetrag>(b);
     v.abzugsbetragFrueher = LawDate(b.m_P13abAbzugsbetragDatum);
     const law::TableValue betrag = law::Gesetzesbetrag(law::Groesse::P13aAbzugsbetrag, datum, true, law::LeeresDatum::NeuesRecht);
     v.abzugsbetrag = betrag.found ? betrag.value : 0;
@@ -678,9 +679,9 @@ void Entlastung13aAlt(Lesung& l, const Beguenstigt& werte) {
     a.kapitalgesellschaften = werte.kapitalgesellschaften;
     a.verzichtLaFo = b.m_bVerzichtLaFo != 0;
     a.verzichtKapital = b.m_bVerzichtKapital != 0;
-    a.freibetragVerbraucht = b.m_bKeinFreibetragP13a != 0;
+    a.freibetragVerbraucht = antwort::Ja<&SchenkPerson::m_bP13Freibetrag>(b);
     const law::TableValue fb = law::Gesetzesbetrag(law::Groesse::P13aFreibetrag, datum, e.euro, law::LeeresDatum::NeuesRecht);
-    a.freibetrag = b.m_bMehrereErwerber != 0 ? b.m_P13aFreibetragAnteil : (fb.found ? fb.value : 0);
+    a.freibetrag = antwort::Ja<&SchenkPerson::m_bMehrereErwerber>(b) ? b.m_P13aFreibetragAnteil : (fb.found ? fb.value : 0);
     const steuercalc::Entlastung13aAltErgebnis ar = steuercalc::Entlastung13aAlt(a);
     FehlwertOder(l, fb, ar.fehlt);
     l.Zeige(ar.hinweise);

@@ -316,7 +316,7 @@ StundungErgebnis Stundung(Steuerlauf& l, const Steuerdurchgang& d) {
     st.freibetrag = d.freibetrag;
     st.abzuege = std::max(0.0, d.steuer - r.steuer);
     st.lasten = l.e.stundungslasten;
-    st.ablosungsantwort = l.e.ablosungsantwort;
+    st.ablosung = l.e.ablosung;
     stundung = Stundung25(st);
     r.gestundet = stundung.gestundet;
     r.abloesung = stundung.abloesung;
@@ -350,7 +350,7 @@ void Faelligkeit(Steuerlauf& l, const StundungErgebnis& stundung, const Jahresve
     if (!stundung.zeilen.empty()) {
         faellig -= r.gestundet;
         l.Zeile(Betrag("- gestundeter Betrag", 5, -r.gestundet));
-        if (l.e.ablosungsantwort == 1) {
+        if (l.e.ablosung == benvar::JaNein::Antwort::Ja) {
             faellig += r.abloesung;
             l.Zeile(Betrag("sofort fälliger Ablösungsbetrag", 5, r.abloesung));
         }

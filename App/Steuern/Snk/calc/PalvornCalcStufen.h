@@ -15,6 +15,7 @@
 #include "PalvornCalcStundung.h"
 #include "Schuldenaufteilung.h"
 #include "Vorerwerb.h"
+#include "benvar/JaNein.h"
 
 namespace palvorncalc {
 
@@ -101,10 +102,10 @@ struct SchenkungEingabe {
     // Prepayments on the tax already made; no record of the gift keeps them yet.
     double vorauszahlungen = 0;
     // § 25 ErbStG a.F. (gifts before 2009): the burdens for the donor or his spouse, person by
-    // person, not deductible; the tax on them is deferred. `ablosungsantwort`: the redemption is
-    // paid at once (1), not (16), not answered (0).
+    // person, not deductible; the tax on them is deferred. `ablosung`: whether the redemption is
+    // paid at once.
     std::vector<Stundungslast> stundungslasten;
-    int ablosungsantwort = 0;
+    benvar::JaNein::Antwort ablosung = benvar::JaNein::Antwort::Offen;
     bool vorlaeufig = false;  // the reading found a value resting on a missing figure or entry
     // The reading's checks of the input: shown after the hints on the date and the relationship.
     std::vector<steuercalc::Blattzeile> eingabehinweise;

@@ -89,7 +89,7 @@ StundungErgebnis Stundung25(const StundungEingabe& e) {
     }
     z.push_back(Text(" "));
     z.push_back(Betrag("Summe sofort fällige Ablösungsbeträge", 4, r.abloesung, Z::UeberschriftFett));
-    if (e.ablosungsantwort != 0 && e.ablosungsantwort != 1)
+    if (e.ablosung == benvar::JaNein::Antwort::Nein)
         r.Hinweis(
             BlattText::Freitext,
             "Der Bereich 'Ablösung der Stundung' ist nur zur Information ausgewiesen und wird in der Berechnung nicht berücksichtigt.");

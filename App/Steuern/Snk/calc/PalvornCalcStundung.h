@@ -9,6 +9,7 @@
 #include "Blatt.h"
 #include "ErbStTarif.h"
 #include "Tariffall.h"
+#include "benvar/JaNein.h"
 
 namespace palvorncalc {
 
@@ -30,7 +31,7 @@ struct StundungEingabe : steuercalc::Tariffall {
     double freibetrag = 0;  // the allowance applied
     double abzuege = 0;     // credits and the § 19a relief that the tax to be set already left out
     std::vector<Stundungslast> lasten{};
-    int ablosungsantwort = 0;  // redemption at once: 1 yes, 16 no, 0 not answered
+    benvar::JaNein::Antwort ablosung = benvar::JaNein::Antwort::Offen;  // redemption paid at once
 };
 struct StundungErgebnis : steuercalc::Beitrag {
     double gestundet = 0;  // the tax deferred free of interest

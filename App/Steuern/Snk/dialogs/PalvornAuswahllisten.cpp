@@ -291,9 +291,10 @@ void CPalvornLaFoAuswahlDialog::OnCancel() { Schliesse(IDCANCEL); }
 void CPalvornLaFoAuswahlDialog::Schliesse(int code) {
     SchenkStErklAlternative* alt = SchenkAlternative();
     if (alt && !m_bNurLesen) {
-        const int mark = Anzahl() > 0 ? 1 : 16;
-        if (alt->m_AnlageLaFo != mark) {
-            alt->m_AnlageLaFo = mark;
+        // The choice follows the list: "ja" with a farm in it, else "nein"; stored only when it changes.
+        const antwort::Antwort mark = Anzahl() > 0 ? antwort::Antwort::Ja : antwort::Antwort::Nein;
+        if (antwort::Lies<&SchenkStErklAlternative::m_AnlageLaFo>(*alt) != mark) {
+            alt->m_AnlageLaFo = antwort::Wort(mark);
             MeldeSpeichern(SpeichereEigner(), "Die Erklärungsalternative");
         }
     }

@@ -26,21 +26,18 @@ namespace {
 using App = SchenkMainApp;
 using A = SchenkStErklAlternative;
 
-// Annex flags of the gift alternative: 1 chosen, 16 not. Enabling tests bit value 1, the tree
-// equality with 1 (the two agree for the values stored).
-bool Bit(App& app, int A::*flag) {
+// Annex choices of the gift alternative: whether the return's answer is "ja" (an unanswered
+// choice is none).
+template <auto Frage>
+bool Ja(App& app) {
     A* a = app.GetSchenkStErklAlternative();
-    return a && ((a->*flag) & 1) != 0;
-}
-bool Gleich1(App& app, int A::*flag) {
-    A* a = app.GetSchenkStErklAlternative();
-    return a && (a->*flag) == 1;
+    return a && antwort::Ja<Frage>(*a);
 }
 bool Immer(App&) { return true; }
 bool MitAlternative(App& a) { return a.GetSchenkStErklAlternative() != nullptr; }
-bool BV(App& a) { return Bit(a, &A::m_AnlageBV); }
-bool Kap(App& a) { return Bit(a, &A::m_AnlageKapAnteil); }
-bool LaFo(App& a) { return Bit(a, &A::m_AnlageLaFo); }
+bool BV(App& a) { return Ja<&A::m_AnlageBV>(a); }
+bool Kap(App& a) { return Ja<&A::m_AnlageKapAnteil>(a); }
+bool LaFo(App& a) { return Ja<&A::m_AnlageLaFo>(a); }
 bool P13(App& a) { return BV(a) || Kap(a) || LaFo(a); }
 
 // The valuation forms open whenever a gift is: the first plot, farm or business is made in its
@@ -60,16 +57,16 @@ bool Hat(App& app, int (*anzahl)(A&)) {
     return a && anzahl(*a) > 0;
 }
 bool BaumBV(App& a) {
-    return Gleich1(a, &A::m_AnlageBV) || Hat(a, [](A& alt) { return alt.m_objSetERBSNKSt12.GetNum() + alt.m_objSetERBSNKBV2009.GetNum(); });
+    return Ja<&A::m_AnlageBV>(a) || Hat(a, [](A& alt) { return alt.m_objSetERBSNKSt12.GetNum() + alt.m_objSetERBSNKBV2009.GetNum(); });
 }
 bool BaumKap(App& a) {
-    return Gleich1(a, &A::m_AnlageKapAnteil) || Hat(a, [](A& alt) { return alt.m_objSetERBSNKSt18.GetNum(); });
+    return Ja<&A::m_AnlageKapAnteil>(a) || Hat(a, [](A& alt) { return alt.m_objSetERBSNKSt18.GetNum(); });
 }
 bool BaumGV(App& a) {
-    return Gleich1(a, &A::m_AnlageGV) || Hat(a, [](A& alt) { return alt.m_objSetERBSNKBBW2.GetNum(); });
+    return Ja<&A::m_AnlageGV>(a) || Hat(a, [](A& alt) { return alt.m_objSetERBSNKBBW2.GetNum(); });
 }
 bool BaumLaFo(App& a) {
-    return Gleich1(a, &A::m_AnlageLaFo) ||
+    return Ja<&A::m_AnlageLaFo>(a) ||
            Hat(a, [](A& alt) { return alt.m_objSetERBSNKBBW20.GetNum() + alt.m_objSetERBSNKBBW202009.GetNum(); });
 }
 bool BaumGVOderLaFo(App& a) { return BaumGV(a) || BaumLaFo(a); }
@@ -347,12 +344,13 @@ int SchenkMainApp::BeantworteAnfrage(TAppMessage* message) {
     auto* info = static_cast<SchenkAnlagenInfo*>(message->m_pData);
     if (message->m_nContext == 1 && info) {
         if (SchenkStErklAlternative* a = GetSchenkStErklAlternative()) {
-            auto ja = [](int w) -> unsigned short { return (w & 1) != 0 ? 1 : 0; };
             const bool ab2009 = law::Ab(law::Periode::Recht2009, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
             const bool ab2007 = law::Ab(law::Periode::Recht2007, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
             const bool form2012 = MatchVersion() >= 0 && ab2009;
             if (form2012) info->m_w[18] = 1;
-            const unsigned short bv = ja(a->m_AnlageBV), kap = ja(a->m_AnlageKapAnteil), gv = ja(a->m_AnlageGV), lafo = ja(a->m_AnlageLaFo);
+            using S = SchenkStErklAlternative;
+            const unsigned short bv = antwort::Ja<&S::m_AnlageBV>(*a), kap = antwort::Ja<&S::m_AnlageKapAnteil>(*a),
+                                 gv = antwort::Ja<&S::m_AnlageGV>(*a), lafo = antwort::Ja<&S::m_AnlageLaFo>(*a);
             info->m_w[2] = info->m_w[3] = bv;
             info->m_w[4] = kap;
             info->m_w[5] = gv || lafo || (ab2007 && (bv || kap || a->m_objSetERBSNKBBW70.GetNum() > 0));
@@ -365,7 +363,7 @@ int SchenkMainApp::BeantworteAnfrage(TAppMessage* message) {
             const unsigned short bvDa = bv || a->m_objSetERBSNKBV2009.GetNum() > 0;
             for (int i = 14; i <= 16; ++i) info->m_w[i] = bvDa;
             info->m_w[20] = bvDa;
-            info->m_w[17] = ja(a->m_AnlageFamilienheim);
+            info->m_w[17] = antwort::Ja<&S::m_AnlageFamilienheim>(*a);
             // A share above 25 % makes the relief relevant (§ 13b Abs. 1 Nr. 3 ErbStG).
             if (!info->m_w[20])
                 a->m_objSetERBSNKAktie.ReadEach([&](ERBSNKAktie& aktie) {

@@ -39,8 +39,8 @@ void CPalvornP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstu
 }
 
 void CPalvornP13_1_2009FormView::TauscheSelbstGenutzt(CDataExchange* pDX, ERBSNKBBW2& g) {
-    _TDX_Mark(pDX, FH::SelbstGenutztJa, g.m_SelbstGenutzt, static_cast<unsigned short>(1), GetFormData(), this);
-    if (!pDX->m_bSaveAndValidate) SetFormItemCheck(FH::SelbstGenutztNein, g.m_SelbstGenutzt == 0);
+    // "nein" is stored as 0 here (16 from the other forms reads alike).
+    Bindung::TauscheJaNein(pDX, *this, FH::SelbstGenutztJa, FH::SelbstGenutztNein, g.m_SelbstGenutzt, CTJaNein::NullIstNein);
 }
 
 void CPalvornP13_1_2009FormView::OhneErwerber(CPalvornP13_1_2009Document& doc, const ERBSNKBBW2& g) { doc.MeldeOhneErwerber(g); }

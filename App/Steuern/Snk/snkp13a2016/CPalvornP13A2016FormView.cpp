@@ -134,7 +134,8 @@ void CPalvornP13A2016FormView::OnInitialPageUpdate() {
     FreigebenVorwegabschlag(doc->GetERBSNKErwerber(), doc->GetERBSNKBV2009());
     if (SchenkPerson* p = doc->GetBeschenkter()) {
         anlage::FreigebenMarken(*this, kAntwortenS2, *p, rw);
-        for (int id : {E16::VeraeussertDatum, E16::VeraeussertAnteil}) EnableFormItem(id, rw && p->m_P13abVeraeussert != 0);
-        EnableFormItem(E16::ReinvestDatum, rw && p->m_P13abVeraeussertReinvest != 0);
+        for (int id : {E16::VeraeussertDatum, E16::VeraeussertAnteil})
+            EnableFormItem(id, rw && antwort::Ja<&SchenkPerson::m_P13abVeraeussert>(*p));
+        EnableFormItem(E16::ReinvestDatum, rw && antwort::Ja<&SchenkPerson::m_P13abVeraeussertReinvest>(*p));
     }
 }

@@ -541,11 +541,11 @@ void CPalvornSt1FormView::ZeigeS4Vorschenkungen(SchenkStErklAlternative& alt, bo
     MapSetWalk<ERBSNKVorschenk>(alt.m_objSetERBSNKVorschenk, [&](ERBSNKVorschenk& v) {
         if (zeile < zeilen) {
             ExchangeVorschenkung(kVorRows[zeile], v);
-            if (v.m_AntragP2Abs3 & 1) {
+            if (antwort::Ja<&ERBSNKVorschenk::m_AntragP2Abs3>(v)) {
                 ZeigeText(marken[marke++], std::to_string(94 + zeile));
                 antrag = true;
             }
-        } else if (zeile == zeilen && (v.m_AntragP2Abs3 & 1)) {
+        } else if (zeile == zeilen && antwort::Ja<&ERBSNKVorschenk::m_AntragP2Abs3>(v)) {
             // The record after the last row stands for those on the annex sheet.
             ZeigeText(marken[std::min(marke++, 5)], std::to_string(50 + zeilen));
             antrag = true;

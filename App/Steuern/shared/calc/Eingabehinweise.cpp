@@ -148,8 +148,8 @@ LaFoAltHinweisErgebnis LaFoAltHinweise(const LaFoAltHinweisEingabe& e) {
             }
         }
     }
-    if (e.gewerblicheTierhaltung == 1) r.Hinweis(BlattText::GewerblicheTierhaltung);
-    if (e.gebaeudeAndereZwecke == 1) r.Hinweis(BlattText::GebaeudeAndereZwecke);
+    if (e.gewerblicheTierhaltung) r.Hinweis(BlattText::GewerblicheTierhaltung);
+    if (e.gebaeudeAndereZwecke) r.Hinweis(BlattText::GebaeudeAndereZwecke);
     return r;
 }
 
@@ -186,8 +186,9 @@ benvar::Status LiesGrundstueckHinweisEingabe(ERBSNKBBW2& p, const PtDate& datum,
         // The whole date decides (a right that ended in the months before the taxation date of
         // the same year has ended too); an unknown date cannot tell.
         e.erbbaurechtEndeVorStichtag = eb.m_ErbbaurechtEndetAm.GetYear() != 0 && !datum.IsEmpty() && eb.m_ErbbaurechtEndetAm < datum;
-        e.gebaeudewertanteilUngenau = (eb.m_Entschaedigung == 1 && eb.m_Erbbaurechtanteil > 0 && eb.m_Erbbaurechtanteil < 100) ||
-                                      (eb.m_AnteilNenner != 0 && eb.m_AnteilZaehler / eb.m_AnteilNenner < 1);
+        e.gebaeudewertanteilUngenau =
+            (antwort::Ja<&ERBSNKErbbaurecht::m_Entschaedigung>(eb) && eb.m_Erbbaurechtanteil > 0 && eb.m_Erbbaurechtanteil < 100) ||
+            (eb.m_AnteilNenner != 0 && eb.m_AnteilZaehler / eb.m_AnteilNenner < 1);
     }
     e.sonstigeAngaben = p.m_SonstigeAngaben;
     e.fehlenderTabellenwert = p.m_FehlenderTabellenwert;
@@ -224,8 +225,8 @@ benvar::Status LiesLaFoAltHinweisEingabe(ERBSNKBBW20& f, LaFoAltHinweisEingabe& 
                                        EingegebenOderNull(n, n.m_FlaecheZupachtEMZ)});
         });
     }
-    e.gewerblicheTierhaltung = f.m_GewerbTierhaltung;
-    e.gebaeudeAndereZwecke = f.m_GebaeudeAndereZwecke;
+    e.gewerblicheTierhaltung = antwort::Ja<&ERBSNKBBW20::m_GewerbTierhaltung>(f);
+    e.gebaeudeAndereZwecke = antwort::Ja<&ERBSNKBBW20::m_GebaeudeAndereZwecke>(f);
     return Fehler(rc);
 }
 

@@ -71,7 +71,7 @@ struct LaFoAltHinweisEingabe {
     double grundbesitzwertManuell = 0;
     bool betriebswert = false;  // a single yield value for the whole farm part
     std::vector<LaFoAltNutzung> nutzungen;
-    int gewerblicheTierhaltung = 0, gebaeudeAndereZwecke = 0;
+    bool gewerblicheTierhaltung = false, gebaeudeAndereZwecke = false;  // answered "ja"
 };
 struct LaFoAltHinweisErgebnis : Beitrag {
     bool ende = false;  // the hint on single yield values: no further farm is examined

@@ -57,9 +57,9 @@ std::vector<Blattzeile> KopfFamilienheim() {
     return {Textzeile(BlattText::Leer, Zeilenformat::Standard), Textzeile(BlattText::P13_1Titel, Zeilenformat::UeberschriftFett)};
 }
 
-bool VermietetDrittstaatAusgeschlossen(bool drittstaat, int amtshilfe, const law::Date& datum) {
+bool VermietetDrittstaatAusgeschlossen(bool drittstaat, bool amtshilfe, const law::Date& datum) {
     if (!drittstaat) return false;
-    return !(amtshilfe == 1 && law::Ab(law::Periode::Ab2025, datum, law::LeeresDatum::NeuesRecht));
+    return !(amtshilfe && law::Ab(law::Periode::Ab2025, datum, law::LeeresDatum::NeuesRecht));
 }
 
 GrundstueckErgebnis VermietetesGrundstueck(const VermietetEingabe& e) {

@@ -54,10 +54,10 @@ std::string GrundstueckName(const std::string& bezeichnung, const GrundstueckLag
 
 // § 13d Abs. 3 Nr. 2 ErbStG for tax arising after 31.12.2024 (§ 37 Abs. 21): a plot in a third
 // country is favoured as let residential land when that state gives administrative assistance to
-// the OECD standard (`amtshilfe`: the plot's m_DrittstaatAmtshilfe, 1 yes; a record stored before
-// holds 0, no). True when the third-country plot stays outside that relief on `datum` (empty: the
+// the OECD standard (`amtshilfe`: the plot's answer is "ja"; a record stored before the question
+// holds none, and counts as no assistance). True when the third-country plot stays outside that relief on `datum` (empty: the
 // newest law). The family home has no such rule: a third-country plot stays outside it.
-bool VermietetDrittstaatAusgeschlossen(bool drittstaat, int amtshilfe, const law::Date& datum);
+bool VermietetDrittstaatAusgeschlossen(bool drittstaat, bool amtshilfe, const law::Date& datum);
 
 // One plot as family home for the acquirer (§ 13 Abs. 1 Nr. 4b/4c ErbStG).
 struct FamilienheimEingabe {

@@ -21,23 +21,23 @@ const CTBindung<D> kKanzlei[] = {
     Bindung::Text<D>(KZ::Beraternummer, &D::m_Beraternummer),
 };
 
-// The settings' keys, the dialog's members and the fields' names in messages, in one table.
+// The settings, the dialog's members and the fields' names in messages, in one table.
 struct KanzleiFeld {
-    const char* m_Schluessel;
+    const exwel::Einstellung& m_Einstellung;
     std::string Kanzleiangaben::*m_Wert;
     PtString D::*m_Dialog;
     const char* m_Name;
 };
 const KanzleiFeld kKanzleiFelder[] = {
-    {"Name", &Kanzleiangaben::m_Name, &D::m_Name, "Name der Kanzlei"},
-    {"Name2", &Kanzleiangaben::m_Name2, &D::m_Name2, "Namenszusatz"},
-    {"Strasse", &Kanzleiangaben::m_Strasse, &D::m_Strasse, "Straße und Hausnummer"},
-    {"PLZ", &Kanzleiangaben::m_PLZ, &D::m_PLZ, "Postleitzahl"},
-    {"Ort", &Kanzleiangaben::m_Ort, &D::m_Ort, "Ort"},
-    {"Telefon", &Kanzleiangaben::m_Telefon, &D::m_Telefon, "Telefon"},
-    {"EMail", &Kanzleiangaben::m_EMail, &D::m_EMail, "E-Mail"},
-    {"Ansprechpartner", &Kanzleiangaben::m_Ansprechpartner, &D::m_Ansprechpartner, "Ansprechpartner"},
-    {"Beraternummer", &Kanzleiangaben::m_Beraternummer, &D::m_Beraternummer, "Beraternummer"},
+    {exwel::einstellung::KanzleiName, &Kanzleiangaben::m_Name, &D::m_Name, "Name der Kanzlei"},
+    {exwel::einstellung::KanzleiName2, &Kanzleiangaben::m_Name2, &D::m_Name2, "Namenszusatz"},
+    {exwel::einstellung::KanzleiStrasse, &Kanzleiangaben::m_Strasse, &D::m_Strasse, "Straße und Hausnummer"},
+    {exwel::einstellung::KanzleiPLZ, &Kanzleiangaben::m_PLZ, &D::m_PLZ, "Postleitzahl"},
+    {exwel::einstellung::KanzleiOrt, &Kanzleiangaben::m_Ort, &D::m_Ort, "Ort"},
+    {exwel::einstellung::KanzleiTelefon, &Kanzleiangaben::m_Telefon, &D::m_Telefon, "Telefon"},
+    {exwel::einstellung::KanzleiEMail, &Kanzleiangaben::m_EMail, &D::m_EMail, "E-Mail"},
+    {exwel::einstellung::KanzleiAnsprechpartner, &Kanzleiangaben::m_Ansprechpartner, &D::m_Ansprechpartner, "Ansprechpartner"},
+    {exwel::einstellung::KanzleiBeraternummer, &Kanzleiangaben::m_Beraternummer, &D::m_Beraternummer, "Beraternummer"},
 };
 
 bool NurZiffernKanzlei(const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; }
@@ -54,7 +54,7 @@ bool LeseKanzleiEinstellungen(exwel::Settings& s, std::string* fehler) {
 bool kanzlei::Lese(Kanzleiangaben& k, std::string* fehler) {
     exwel::Settings s("varnel");
     if (!LeseKanzleiEinstellungen(s, fehler)) return false;
-    for (const KanzleiFeld& f : kKanzleiFelder) k.*f.m_Wert = s.GetString("Kanzlei", f.m_Schluessel);
+    for (const KanzleiFeld& f : kKanzleiFelder) k.*f.m_Wert = s.Text(f.m_Einstellung);
     return true;
 }
 
@@ -80,7 +80,7 @@ bool kanzlei::Schreibe(const Kanzleiangaben& k, std::string* fehler) {
     }
     exwel::Settings s("varnel");
     if (!LeseKanzleiEinstellungen(s, fehler)) return false;
-    for (const KanzleiFeld& f : kKanzleiFelder) s.SetString("Kanzlei", f.m_Schluessel, k.*f.m_Wert);
+    for (const KanzleiFeld& f : kKanzleiFelder) s.Setze(f.m_Einstellung, k.*f.m_Wert);
     if (const benvar::Status st = s.Save(); !st.ok()) {
         if (fehler) *fehler = "Die Kanzleiangaben können nicht gespeichert werden: " + st.message;
         return false;

@@ -249,9 +249,9 @@ void CSteuerJKCalcPropManager::GibBerechnungAus(JK_JobStartParam& p, CSteuCalcDo
         m_pEMail->SetText("Sehr geehrte Damen und Herren,\n\nanbei erhalten Sie die " + kopf.m_Titel +
                           (mandant.empty() ? "" : " für " + mandant) + " als PDF-Datei.\n\nMit freundlichen Grüßen\n" + k.m_Name + "\n");
         const exwel::Settings einstellungen("varnel");
-        m_pEMail->SetProgramm(JK_ZerlegeBefehl(einstellungen.GetString("EMail", "Programm")));
+        m_pEMail->SetProgramm(JK_ZerlegeBefehl(einstellungen.Text(exwel::einstellung::EMailProgramm)));
         int frist = JK_kStandardfrist;
-        if (std::string grund; !JK_LeseFrist(einstellungen.GetString("EMail", "Zeitlimit"), frist, grund)) {
+        if (std::string grund; !JK_LeseFrist(einstellungen.Text(exwel::einstellung::EMailZeitlimit), frist, grund)) {
             frist = JK_kStandardfrist;
             p.m_Meldungen.push_back(grund + " Das E-Mail-Programm hat " + std::to_string(frist) + " Sekunden.");
         }

@@ -29,7 +29,8 @@ enum class CTJaNein {
     Eindeutig,    // 1 ticks "ja", 16 "nein", any other word neither; a ticked "nein" stores 16
     Offen,        // as Eindeutig, but "nein" also shows 0 and only "ja" is taken back: an unticked
                   // "ja" stores 0 and keeps a stored 16, which only a click on "nein" writes
-    NullIstNein,  // 0 is "nein", any other word "ja"; neither box ticked keeps the word
+    NullIstNein,  // 0 (and 16) is "nein", 1 "ja", any other word neither; a ticked "nein" stores 0,
+                  // neither box ticked keeps the word
 };
 
 // The marks of a pair's two boxes.

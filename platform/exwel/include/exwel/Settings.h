@@ -5,6 +5,7 @@
 #include <string>
 
 #include "benvar/Status.h"
+#include "exwel/Einstellungen.h"
 
 namespace exwel {
 
@@ -21,16 +22,24 @@ public:
     // values are then the defaults, and Save refuses).
     const std::string& LeseFehler() const { return m_LeseFehler; }
 
-    std::string GetString(const std::string& section, const std::string& key, const std::string& def = {}) const;
-    int GetInt(const std::string& section, const std::string& key, int def = 0) const;
-    void SetString(const std::string& section, const std::string& key, const std::string& value);
-    void SetInt(const std::string& section, const std::string& key, int value);
+    // A setting of the table (exwel/Einstellungen.h): its text, its default when the key is
+    // missing or empty.
+    std::string Text(const Einstellung& e) const;
+    // ... as a whole number; the default when missing, empty or no whole number.
+    int Zahl(const Einstellung& e) const;
+    void Setze(const Einstellung& e, const std::string& value);
 
     // Writes the file (creating the folder); the old file is replaced only once the new one
     // is complete. Refused when the file was there but could not be read.
     benvar::Status Save() const;
 
 private:
+    // By section and key strings: only through the table above, so that a misspelt key does not
+    // compile.
+    std::string GetString(const std::string& section, const std::string& key, const std::string& def = {}) const;
+    int GetInt(const std::string& section, const std::string& key, int def = 0) const;
+    void SetString(const std::string& section, const std::string& key, const std::string& value);
+
     Settings() = default;
     void Load();
     std::string m_Path;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exwel/Einstellungen.h"
 #include "mfc/UiService.h"
 
 // One address of the client's address table, as the send dialog lists it.
@@ -50,10 +51,12 @@ std::string JK_Kopftext(const std::string& text);
 // blanks, "..." keeps blanks in a word. Nothing else is interpreted.
 std::vector<std::string> JK_ZerlegeBefehl(const std::string& befehl);
 
-// How long a mail program may take by default, in seconds ([EMail] Zeitlimit in app.ini sets it).
+// How long a mail program may take by default, in seconds ([EMail] Zeitlimit in app.ini sets it;
+// its default and range are declared with the setting).
 constexpr int JK_kStandardfrist = 60;
+static_assert(exwel::einstellung::EMailZeitlimit.vorgabe == "60", "the default time is the setting's default");
 // The longest time the setting may give (an hour); a mail program that takes longer hangs.
-constexpr int JK_kLaengsteFrist = 3600;
+constexpr int JK_kLaengsteFrist = exwel::einstellung::EMailZeitlimit.max;
 // The setting [EMail] Zeitlimit as written: empty is the default time; a whole number of seconds
 // from 1 to JK_kLaengsteFrist is taken. Anything else: false and the German reason.
 bool JK_LeseFrist(const std::string& text, int& sekunden, std::string& fehler);

@@ -105,9 +105,9 @@ public:
         return m_bSchliessenVerweigert ? -1 : 0;
     }
     void TraceInformation(const std::string& line) override { m_Trace.push_back(line); }
-    int GetKonfigurationsWert(const std::string&, const std::string& section, const std::string& key, int def) override {
-        auto it = m_Einstellungen.find(section + "/" + key);
-        return it == m_Einstellungen.end() ? def : it->second;
+    int GetKonfigurationsWert(const exwel::Einstellung& e) override {
+        auto it = m_Einstellungen.find(std::string(e.abschnitt) + "/" + std::string(e.schluessel));
+        return it == m_Einstellungen.end() ? std::atoi(std::string(e.vorgabe).c_str()) : it->second;
     }
     bool HatProjektVj() override { return m_bProjektVj; }
     unsigned short GetStammdatenabgleich() override { return m_wAbgleich; }

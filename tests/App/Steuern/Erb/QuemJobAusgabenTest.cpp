@@ -71,8 +71,8 @@ class QuemJobAusgaben : public QuemTest {
 protected:
     void SetUp() override {
         QuemTest::SetUp();
-        Setze("Kanzlei", "Name", "Kanzlei Beispiel");
-        Setze("Kanzlei", "EMail", "kanzlei@beispiel.de");
+        Setze(exwel::einstellung::KanzleiName, "Kanzlei Beispiel");
+        Setze(exwel::einstellung::KanzleiEMail, "kanzlei@beispiel.de");
         m_Ui.m_OnModal = &FuelleSendeDialog;
     }
     void TearDown() override {
@@ -80,9 +80,9 @@ protected:
         g_pSenden = nullptr;
         QuemTest::TearDown();
     }
-    static void Setze(const char* abschnitt, const char* schluessel, const std::string& wert) {
+    static void Setze(const exwel::Einstellung& e, const std::string& wert) {
         exwel::Settings s("varnel");
-        s.SetString(abschnitt, schluessel, wert);
+        s.Setze(e, wert);
         ASSERT_TRUE(s.Save().ok());
     }
     // 510.300 − 10.300 − 400.000 = 100.000 at 11 % = 11.000
@@ -195,7 +195,7 @@ TEST_F(QuemJobAusgaben, AttendedEMailThroughTheSendDialogAndTheMailProgram) {
     for (Fall& f : faelle) {
         fs::remove_all(m_Dir + "/post");
         fs::remove(gesendet);
-        Setze("EMail", "Programm", std::string(f.programm) + " " + gesendet);
+        Setze(exwel::einstellung::EMailProgramm, std::string(f.programm) + " " + gesendet);
         g_pSenden = &f.senden;
         m_Ui.m_ModalResults = {f.senden.antwort};
         JK_JobStartParam p;
@@ -239,7 +239,7 @@ TEST_F(QuemJobAusgaben, EMailWithoutSenderStopsFirstAndAMailProgramPastItsTimeIs
         const int rc = Lauf(*m, p);
         return std::pair{rc, p};
     };
-    Setze("Kanzlei", "EMail", "");
+    Setze(exwel::einstellung::KanzleiEMail, "");
     {
         const auto [rc, p] = lauf();
         EXPECT_EQ(rc, -1);
@@ -248,12 +248,12 @@ TEST_F(QuemJobAusgaben, EMailWithoutSenderStopsFirstAndAMailProgramPastItsTimeIs
             << p.m_Meldungen.back();
         EXPECT_FALSE(fs::exists(m_Dir + "/post/Berechnung.pdf"));
     }
-    Setze("Kanzlei", "EMail", "kanzlei@beispiel.de");
+    Setze(exwel::einstellung::KanzleiEMail, "kanzlei@beispiel.de");
     const std::string skript = m_Dir + "/mailer.sh";
     std::ofstream(skript) << "#!/bin/sh\nexec sleep 1000\n";
     fs::permissions(skript, fs::perms::owner_all);
-    Setze("EMail", "Programm", skript);
-    Setze("EMail", "Zeitlimit", "1");
+    Setze(exwel::einstellung::EMailProgramm, skript);
+    Setze(exwel::einstellung::EMailZeitlimit, "1");
     const auto [rc, p] = lauf();
     EXPECT_EQ(rc, 0);
     EXPECT_TRUE(p.m_bFehlgeschlagen);
@@ -262,7 +262,7 @@ TEST_F(QuemJobAusgaben, EMailWithoutSenderStopsFirstAndAMailProgramPastItsTimeIs
                                         " ist nach 1 Sekunde nicht fertig geworden und wurde abgebrochen. Die Nachricht liegt in " + m_Dir +
                                         "/post/Berechnung.eml.");
     EXPECT_TRUE(fs::exists(m_Dir + "/post/Berechnung.eml"));
-    Setze("EMail", "Zeitlimit", "");
+    Setze(exwel::einstellung::EMailZeitlimit, "");
 }
 
 // The word processor (neither files nor e-mail asked for): the sheet as a document of the
@@ -329,7 +329,7 @@ TEST_F(QuemJobAusgaben, WordProcessorWithoutItsHeaderTemplateWritesNothing) {
     ASSERT_NE(m, nullptr);
     m->UserData().m_bWinword = 1;
     fs::create_directories(m_Dir + "/leer");
-    Setze("Vorlagen", "Ordner", m_Dir + "/leer");
+    Setze(exwel::einstellung::VorlagenOrdner, m_Dir + "/leer");
     JK_JobStartParam p;
     p.m_bUnbeaufsichtigt = true;
     p.m_Ausgabeordner = m_Dir + "/wort";

@@ -83,7 +83,7 @@ TEST_F(QuemSt1PaareTest, ClickStoresTheAnswerOpensWithYesAndClearsWithNo) {
 }
 
 // How a stored word shows on page 1: the word of will, certificate and safe deposit says "nein"
-// with 0 (any other value is "ja"); that of the third party is open with 0. The box marked is
+// with 0 and with 16 (a later form's "nein"), "ja" with 1; that of the third party is open with 0. The box marked is
 // the one the user cannot click, and the items of the answer are open with "ja".
 struct ZeigeFall {
     const char* name;
@@ -95,7 +95,7 @@ struct ZeigeFall {
 const ZeigeFall kZeigeFaelle[] = {
     {"Testament 0", &ERBSt1::m_bTestament, 0, FP::TestamentJa, FP::TestamentNein, FP::Testamentgericht, false, true},
     {"Testament 1", &ERBSt1::m_bTestament, 1, FP::TestamentJa, FP::TestamentNein, FP::Testamentgericht, true, false},
-    {"Testament 16", &ERBSt1::m_bTestament, 16, FP::TestamentJa, FP::TestamentNein, FP::Testamentgericht, true, false},
+    {"Testament 16", &ERBSt1::m_bTestament, 16, FP::TestamentJa, FP::TestamentNein, FP::Testamentgericht, false, true},
     {"Schliessfach 1", &ERBSt1::m_bSchliessfach, 1, FP::SchliessfachJa, FP::SchliessfachNein, FP::Schliessfachwert, true, false},
     {"Dritter 0", &ERBSt1::m_bDritter, 0, FP::DritterJa, FP::DritterNein, FP::DritterAnschrift, false, false},
     {"Dritter 1", &ERBSt1::m_bDritter, 1, FP::DritterJa, FP::DritterNein, FP::DritterAnschrift, true, false},

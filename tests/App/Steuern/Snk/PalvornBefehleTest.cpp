@@ -344,7 +344,7 @@ TEST_F(PalvornBefehle, JobFactoryOnTheSharedJobs) {
     // E-mail, unattended: the PDF of the run attached to a message kept in the job's folder.
     calc->UserData().m_bWinword = 0;
     exwel::Settings s("varnel");
-    s.SetString("Kanzlei", "EMail", "kanzlei@beispiel.de");
+    s.Setze(exwel::einstellung::KanzleiEMail, "kanzlei@beispiel.de");
     ASSERT_TRUE(s.Save().ok());
     JK_JobStartParam q;
     q.m_nFlags = kJKEMail;

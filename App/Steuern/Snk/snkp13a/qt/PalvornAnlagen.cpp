@@ -68,7 +68,9 @@ int ZaehleAnlage(SchenkMainApp* app, std::string* fehler) {
 int ZaehleSteuerentlastungen(SchenkMainApp* app, std::string* fehler) {
     SchenkStErklAlternative* alt = app ? app->GetSchenkStErklAlternative() : nullptr;
     if (!alt) return 0;
-    bool beguenstigt = ((alt->m_AnlageBV | alt->m_AnlageKapAnteil | alt->m_AnlageLaFo) & 1) != 0 || alt->m_objSetERBSNKSt12.GetNum() > 0 ||
+    using S = SchenkStErklAlternative;
+    bool beguenstigt = antwort::Ja<&S::m_AnlageBV>(*alt) || antwort::Ja<&S::m_AnlageKapAnteil>(*alt) ||
+                       antwort::Ja<&S::m_AnlageLaFo>(*alt) || alt->m_objSetERBSNKSt12.GetNum() > 0 ||
                        alt->m_objSetERBSNKBV2009.GetNum() > 0 || alt->m_objSetERBSNKBBW20.GetNum() > 0 ||
                        alt->m_objSetERBSNKSt18.GetNum() > 0;
     if (!beguenstigt) {

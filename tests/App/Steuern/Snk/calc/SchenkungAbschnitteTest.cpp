@@ -619,7 +619,7 @@ TEST_P(SchenkungSchlussabschnitte, NummernUndFaelligerBetrag) {
     const SchlussFall& f = GetParam();
     SchenkungEingabe e = Gabe(f.datum, 1);
     if (f.stundung) e.stundungslasten.push_back({"Kapitalwert 'Nießbrauch' Schenker", 200000, 0.6});
-    e.ablosungsantwort = f.antwort;
+    e.ablosung = benvar::JaNein::Lies(benvar::JaNein::Lesart::Wort, f.antwort);  // the stored word of the return
     SchenkungErgebnis r;
     Steuerlauf l(e, r);
     ASSERT_TRUE(palvorncalc::Vorpruefung(l));

@@ -104,7 +104,7 @@ TEST_P(SchenkungStundung, GestundetAbloesungFaellig) {
     e.verwandtschaft = 1;
     e.vermoegen.push_back({"Grundstück", f.grundstueck, 0});
     e.stundungslasten = f.lasten;
-    e.ablosungsantwort = f.antwort;
+    e.ablosung = benvar::JaNein::Lies(benvar::JaNein::Lesart::Wort, f.antwort);  // the stored word of the return
     const auto r = palvorncalc::Schenkungsteuer(e);
     SCOPED_TRACE(f.rechnung);
     EXPECT_DOUBLE_EQ(r.gestundet, f.gestundet);

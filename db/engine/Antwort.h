@@ -1,0 +1,112 @@
+// The one reading of a stored yes/no answer. A record declares each of its answer fields once,
+// beside its member list, with how the field's words are read (benvar::JaNein::Lesart) and what
+// an unanswered question counts as where the answer decides something (what its form shows for
+// no answer). Everyone who acts on an answer (the computations, lists, printouts, menus, jobs and
+// explanations) reads it here; `scripts/check-antworten.py`, run by the tests, refuses a raw
+// numeric read of a declared answer member anywhere else.
+//
+//   ERBNeu.h, after the class:
+//       #define ERBNeu_ANTWORTEN(A, K)
+//           A(K, m_Verkauft, Wort, Nein)            /* 1 ja, 16 nein, 0 open = not sold */
+//           A(K, m_Testament, NullIstNein, Nein)    /* older forms wrote "nein" as 0 */
+//       KV_ANTWORTEN(ERBNeu, ERBNeu_ANTWORTEN)
+//
+//   a reader:
+//       if (antwort::Ja<&ERBNeu::m_Verkauft>(satz)) ...           // "ja", or open counted as "ja"
+//       switch (antwort::Lies<&ERBNeu::m_Verkauft>(satz)) ...     // ja, nein or open, to show
+//       antwort::Text<&ERBNeu::m_Verkauft>(satz)                  // "ja", "nein" or ""
+//
+// A member that is not declared does not compile with these functions.
+#pragma once
+#include <cstddef>
+#include <type_traits>
+
+#include "benvar/JaNein.h"
+
+namespace antwort {
+
+using Antwort = benvar::JaNein::Antwort;
+using Lesart = benvar::JaNein::Lesart;
+
+// What an unanswered question counts as where the answer decides something.
+enum class Ohne { Nein, Ja };
+
+// The declaration of one answer field, made by KV_ANTWORTEN; undeclared members have none.
+template <auto Glied>
+struct Feld;
+
+namespace detail {
+template <class T>
+struct Glied;
+template <class R, class M>
+struct Glied<M R::*> {
+    using Satz = R;
+    using Typ = M;
+};
+template <class M>
+constexpr int Wort(const M& m) {
+    static_assert(std::is_integral_v<M>, "an answer field holds a stored word");
+    return static_cast<int>(m);
+}
+template <class M, std::size_t N>
+constexpr int Wort(const M (&m)[N], std::size_t i) {
+    return i < N ? Wort(m[i]) : 0;
+}
+}  // namespace detail
+
+// The answer the stored word of `satz` gives.
+template <auto Glied>
+Antwort Lies(const typename detail::Glied<decltype(Glied)>::Satz& satz) {
+    return benvar::JaNein::Lies(Feld<Glied>::kLesart, detail::Wort(satz.*Glied));
+}
+// ... of the element `i` of an answer array.
+template <auto Glied>
+Antwort Lies(const typename detail::Glied<decltype(Glied)>::Satz& satz, std::size_t i) {
+    return benvar::JaNein::Lies(Feld<Glied>::kLesart, detail::Wort(satz.*Glied, i));
+}
+
+// Whether the answer decides as "ja": a "ja", or no answer where the field counts none as "ja".
+template <auto Glied>
+constexpr bool Gilt(Antwort a) {
+    return a == Antwort::Ja || (a == Antwort::Offen && Feld<Glied>::kOhne == Ohne::Ja);
+}
+template <auto Glied>
+bool Ja(const typename detail::Glied<decltype(Glied)>::Satz& satz) {
+    return Gilt<Glied>(Lies<Glied>(satz));
+}
+template <auto Glied>
+bool Ja(const typename detail::Glied<decltype(Glied)>::Satz& satz, std::size_t i) {
+    return Gilt<Glied>(Lies<Glied>(satz, i));
+}
+// Whether the question is answered at all.
+template <auto Glied>
+bool Beantwortet(const typename detail::Glied<decltype(Glied)>::Satz& satz) {
+    return Lies<Glied>(satz) != Antwort::Offen;
+}
+
+// The answer as a list or printout shows it: "ja", "nein", or nothing when not answered.
+constexpr const char* Text(Antwort a) { return a == Antwort::Ja ? "ja" : a == Antwort::Nein ? "nein" : ""; }
+template <auto Glied>
+const char* Text(const typename detail::Glied<decltype(Glied)>::Satz& satz) {
+    return Text(Lies<Glied>(satz));
+}
+
+// The word that stores `a` in a field read as `lesart` (writers that set an answer in code).
+constexpr int Wort(Antwort a) { return a == Antwort::Ja ? benvar::JaNein::Ja : a == Antwort::Nein ? benvar::JaNein::Nein : 0; }
+
+}  // namespace antwort
+
+#define KV_ANTWORT_FELD_(Klasse, glied, lesart, ohne)             \
+    template <>                                                   \
+    struct Feld<&Klasse::glied> {                                 \
+        static constexpr Lesart kLesart = Lesart::lesart;         \
+        static constexpr Ohne kOhne = Ohne::ohne;                 \
+        static constexpr const char* kName = #Klasse "::" #glied; \
+    };
+
+// Declares the answer fields of `Klasse` that `LISTE(A, K)` lists, each line A(K, member, Lesart,
+// Ohne), beside the record's member list.
+#define KV_ANTWORTEN(Klasse, LISTE) \
+    namespace antwort {             \
+    LISTE(KV_ANTWORT_FELD_, Klasse) \
+    }

@@ -1,0 +1,124 @@
+// Every yes/no answer of the acquirer that the inheritance computation reads, with each word a
+// form or an older file can store there: 0 (not answered), 1 ("ja"), 16 ("nein") and 17 (both
+// boxes of a pair ticked). "nein" and no answer give what the form shows for no answer (not sold,
+// not claimed before, allowance not assigned), "ja" the effect the law gives it; 17 answers
+// nothing. Each tax is worked by hand from the law in the case's comment.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CalcTestSupport.h"
+#include "ERBSNKAktie.h"
+
+namespace {
+
+class Nachlass;
+
+struct WortFall {
+    const char* name;
+    unsigned short ERBErben::*glied;         // the answer under test
+    std::function<void(ERBErben&)> angaben;  // the entries that belong with its "ja"
+    std::function<void(Nachlass&)> aufbau;   // the date and the estate
+    const char* steuerNein;                  // the tax for 0, 16 and 17
+    const char* steuerJa;                    // the tax for 1
+    const char* hinweisJa;                   // a hint the sheet shows with "ja" only
+    friend void PrintTo(const WortFall& f, std::ostream* os) { *os << f.name; }
+};
+
+// What a case builds its estate with.
+class Nachlass : public CalcTest {
+public:
+    void Stichtag(int y, int m, int d) { Datum(y, m, d); }
+    void Betrieb(double wert) {
+        St1().m_bManuellBVInlandWert = 1;
+        quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", wert);
+    }
+    void Konto(double wert) { Bank("Girokonto", wert); }
+    // A holding of more than a quarter in a corporation: favoured under the law before 2009.
+    void Beteiligung(double wert) { quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Beteiligung Muster GmbH", wert, 50); }
+};
+
+const WortFall kAntwortFaelle[] = {
+    // Sale within the holding period (§ 13a Abs. 5 ErbStG 2009), death 30.06.2009, sold after
+    // three full years (01.07.2012), all of it. Child sole heir, business 1.000.000, bank 600.000;
+    // funeral lump sum 10.300 (§ 10 Abs. 5 Nr. 3), allowance 400.000 (§ 16 Abs. 1 Nr. 2).
+    //   not sold: relief 85 % = 850.000; rest 150.000, deduction amount 150.000 (§ 13a Abs. 2):
+    //     business 0; 600.000 − 10.300 − 400.000 = 189.700 at 11 % = 20.867 (hardship limit of
+    //     § 19 Abs. 3 at 75.000: 5.250 + 57.350 = 62.600, higher).
+    //   sold: the relief cut by 2/5 (two years of five remain) to 510.000, the deduction amount
+    //     lost: 490.000 + 600.000 − 10.300 − 400.000 = 679.700 at 19 % = 129.143; hardship limit
+    //     at 600.000: 90.000 + 79.700 / 2 = 129.850, higher: 129.143.
+    {"Veraeussert", &ERBErben::m_P13abVeraeussert,
+     [](ERBErben& e) {
+         e.m_P13abVeraeussertDatum = PtDate(2012, 7, 1);
+         e.m_P13abVeraeussertAnteil = 100;
+     },
+     [](Nachlass& n) {
+         n.Stichtag(2009, 6, 30);
+         n.Betrieb(1000000);
+         n.Konto(600000);
+     },
+     "20.867", "129.143", "innerhalb der Behaltensfrist"},
+    // The deduction amount claimed within ten years before (§ 13a Abs. 2 Satz 3 ErbStG 2009): the
+    // same estate, nothing sold.
+    //   not claimed: 20.867 as above.
+    //   claimed: the rest of 150.000 stays taxable: 150.000 + 600.000 − 10.300 − 400.000 =
+    //     339.700 at 15 % = 50.955; hardship limit at 300.000: 33.000 + 19.850 = 52.850, higher.
+    {"AbzugsbetragInAnspruchGenommen", &ERBErben::m_P13abAbzugsbetrag, [](ERBErben& e) { e.m_P13abAbzugsbetragDatum = PtDate(2005, 3, 1); },
+     [](Nachlass& n) {
+         n.Stichtag(2009, 6, 30);
+         n.Betrieb(1000000);
+         n.Konto(600000);
+     },
+     "20.867", "50.955", "nur einmal innerhalb von 10 Jahren"},
+    // The allowance of § 13a ErbStG a.F. claimed before (§ 13a Abs. 1 Satz 2 a.F.), death
+    // 30.06.2005: child sole heir, a holding of 50 % in a corporation worth 2.000.000, funeral lump sum 10.300, allowance 205.000
+    // (§ 16 Abs. 1 Nr. 2 a.F.); class I: 19 % from 512.000 to 5.113.000.
+    //   not claimed: allowance 225.000, valuation deduction 35 % of 1.775.000 = 621.250; holding
+    //     1.153.750 − 10.300 − 205.000 = 938.450, rounded down to 938.400 at 19 % = 178.296
+    //     (hardship limit at 512.000: 76.800 + 213.200 = 290.000, higher).
+    //   claimed: no allowance, 35 % of 2.000.000 = 700.000; 1.300.000 − 10.300 − 205.000 =
+    //     1.084.700 at 19 % = 206.093.
+    {"FreibetragP13aVerbraucht", &ERBErben::m_bP13Freibetrag, [](ERBErben&) {},
+     [](Nachlass& n) {
+         n.Stichtag(2005, 6, 30);
+         n.Beteiligung(2000000);
+     },
+     "178.296", "206.093", nullptr},
+    // The allowance assigned by the deceased (§ 13a Abs. 1 Satz 1 Nr. 1 a.F.): 100.000 assigned
+    // to the sole heir, the same estate. What the deceased did not assign goes to the acquirers of
+    // favoured assets, here the same heir: the whole 225.000 either way, 178.296 as above; the
+    // assignment shows as its hint with "ja" only.
+    {"FreibetragZugeordnet", &ERBErben::m_bFreibetrag, [](ERBErben& e) { e.m_FreibetragZugerechnet = 100000; },
+     [](Nachlass& n) {
+         n.Stichtag(2005, 6, 30);
+         n.Beteiligung(2000000);
+     },
+     "178.296", "178.296", "Vom Erblasser zugeordneter Freibetrag nach § 13 a ErbStG: 100.000"},
+};
+
+class AntwortWortTest : public Nachlass, public ::testing::WithParamInterface<std::tuple<WortFall, int>> {};
+
+TEST_P(AntwortWortTest, TaxOnTheSheet) {
+    const auto& [f, wort] = GetParam();
+    ERBErben* erbe = Erbe("Kind", "Anna", 1, 1, 1);
+    f.angaben(*erbe);
+    erbe->*f.glied = static_cast<unsigned short>(wort);
+    f.aufbau(*this);
+    Rechne();
+    std::string blatt;
+    for (const auto& z : Blatt()) blatt += z + "\n";
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), wort == 1 ? f.steuerJa : f.steuerNein) << blatt;
+    if (f.hinweisJa) EXPECT_EQ(HatHinweis(f.hinweisJa), wort == 1) << blatt;
+    // No cut for a sale and no refusal of the deduction amount without a "ja".
+    if (wort != 1) {
+        EXPECT_FALSE(HatZeile("Kürzung wg. Verkauf")) << blatt;
+        EXPECT_FALSE(HatHinweis("innerhalb der Behaltensfrist")) << blatt;
+        EXPECT_FALSE(HatHinweis("nur einmal innerhalb von 10 Jahren")) << blatt;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worte, AntwortWortTest, ::testing::Combine(::testing::ValuesIn(kAntwortFaelle), ::testing::Values(0, 1, 16, 17)),
+                         [](const auto& i) { return std::string(std::get<0>(i.param).name) + "_" + std::to_string(std::get<1>(i.param)); });
+
+}  // namespace
