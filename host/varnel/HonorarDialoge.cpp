@@ -40,6 +40,12 @@ bool HatSteuerzeichen(const std::string& text) {
     return false;
 }
 
+// One row as a question names it: "20.12.2026 Nachtrag, Gebühr 200,00 Euro (Schulz)".
+std::string PositionText(const dolmar::AbrechnungsWert& w) {
+    return dervint::FormatDatum(w.datum) + " " + w.taetigkeit + ", Gebühr " + HonorarBetrag(w.gebuehr) + " Euro" +
+           (w.bearbeiter.empty() ? "" : " (" + w.bearbeiter + ")");
+}
+
 void PositionenMeldung(const std::string& text, unsigned stil) { UiService::Get().MessageBox(text, "Abrechnungspositionen", MB_OK | stil); }
 
 }  // namespace
@@ -251,11 +257,13 @@ void AbrechnungspositionenDialog::accept() {
     // is said, and the user chooses.
     std::vector<dolmar::AbrechnungsWert> gelesen = m_Gelesen;
     benvar::Status st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, stand, &gelesen);
+    std::vector<PtOid> verworfen;  // rows another user added that the user chose to delete
     while (st.code == dolmar::kStammdatenGeaendert) {
         const int wahl = UiService::Get().Auswahl(
             st.message +
                 "\n\nNeu laden: Ihre Änderungen verwerfen und die gespeicherten Positionen zeigen.\n"
-                "Überschreiben: die Positionen dieses Fensters speichern; die Änderungen des anderen Benutzers gehen verloren.\n"
+                "Überschreiben: die Positionen dieses Fensters speichern; was der andere Benutzer an ihnen geändert hat, geht "
+                "verloren. Was er gelöscht oder hinzugefügt hat, wird einzeln erfragt.\n"
                 "Abbrechen: zurück in das Fenster; es wird nichts gespeichert.",
             "Abrechnungspositionen", {"Neu laden", "Überschreiben", "Abbrechen"});
         if (wahl == 2) return;
@@ -288,6 +296,24 @@ void AbrechnungspositionenDialog::accept() {
                 neu.push_back(w);
             }
             stand = neu;
+        }
+        // Rows the other user added are named one by one and stay unless the user chooses to
+        // delete them: this window never knew them, so leaving them out is no wish to delete.
+        for (const dolmar::AbrechnungsWert& j : jetzt) {
+            const auto gleich = [&](const dolmar::AbrechnungsWert& w) { return w.oid == j.oid; };
+            if (std::any_of(m_Gelesen.begin(), m_Gelesen.end(), gleich) || std::any_of(stand.begin(), stand.end(), gleich) ||
+                std::find(verworfen.begin(), verworfen.end(), j.oid) != verworfen.end())
+                continue;
+            const int behalten = UiService::Get().Auswahl(
+                "Ein anderer Benutzer hat inzwischen diese Position hinzugefügt:\n" + PositionText(j) +
+                    "\n\nBehalten: die Position bleibt gespeichert.\nLöschen: die Position wird gelöscht.\nAbbrechen: zurück in das "
+                    "Fenster; es wird nichts gespeichert.",
+                "Abrechnungspositionen", {"Behalten", "Löschen", "Abbrechen"});
+            if (behalten == 2) return;
+            if (behalten == 0)
+                stand.push_back(j);
+            else
+                verworfen.push_back(j.oid);
         }
         // Over what was just read: a further save of the other in between is asked about again.
         gelesen = jetzt;

@@ -207,25 +207,32 @@ bool ImAnderenProzess(const std::string& pfad, const std::function<bool(PtBase&)
 }
 
 // Two workstations: the positions window is open with the client's stored position (fee 100);
-// a second process sets that fee to 150 or deletes the position; this window adds a row of
-// 120,50 and presses OK. It says so, and the answers decide; the other's save is never written
-// over unasked, nor a deleted position brought back.
+// a second process sets that fee to 150, deletes the position, or adds one of its own (fee 200 on
+// 20.12.); this window adds a row of 120,50 and presses OK. It says so, and the answers decide;
+// the other's save is never written over unasked, nor a deleted position brought back, nor an
+// added one dropped: it is named and kept unless the user chooses to delete it.
+enum class Anderer { kAendert, kLoescht, kFuegtHinzu };
 struct PositionenPlatzFall {
     const char* name;
-    bool geloescht;              // the other deletes the position instead of changing it
+    Anderer anderer;
     std::deque<int> wahl;        // the buttons chosen in the questions
     size_t fragen;               // questions asked
     bool offen;                  // the window is still open afterwards
     std::vector<double> danach;  // the stored fees afterwards, by day
+    friend void PrintTo(const PositionenPlatzFall& f, std::ostream* os) { *os << f.name; }
 };
 
 const PositionenPlatzFall kPositionenPlatz[] = {
-    {"GeaendertNeuLaden", false, {0}, 1, true, {150}},
-    {"GeaendertUeberschreiben", false, {1}, 1, false, {120.5, 100}},
-    {"GeaendertAbbrechen", false, {2}, 1, true, {150}},
-    {"GeloeschtUeberschreibenWiederAnlegen", true, {1, 0}, 2, false, {120.5, 100}},
-    {"GeloeschtUeberschreibenWeglassen", true, {1, 1}, 2, false, {120.5}},
-    {"GeloeschtNeuLaden", true, {0}, 1, true, {}},
+    {"GeaendertNeuLaden", Anderer::kAendert, {0}, 1, true, {150}},
+    {"GeaendertUeberschreiben", Anderer::kAendert, {1}, 1, false, {120.5, 100}},
+    {"GeaendertAbbrechen", Anderer::kAendert, {2}, 1, true, {150}},
+    {"GeloeschtUeberschreibenWiederAnlegen", Anderer::kLoescht, {1, 0}, 2, false, {120.5, 100}},
+    {"GeloeschtUeberschreibenWeglassen", Anderer::kLoescht, {1, 1}, 2, false, {120.5}},
+    {"GeloeschtNeuLaden", Anderer::kLoescht, {0}, 1, true, {}},
+    {"HinzugefuegtUeberschreibenBehalten", Anderer::kFuegtHinzu, {1, 0}, 2, false, {120.5, 100, 200}},
+    {"HinzugefuegtUeberschreibenLoeschen", Anderer::kFuegtHinzu, {1, 1}, 2, false, {120.5, 100}},
+    {"HinzugefuegtUeberschreibenAbbrechen", Anderer::kFuegtHinzu, {1, 2}, 2, true, {100, 200}},
+    {"HinzugefuegtNeuLaden", Anderer::kFuegtHinzu, {0}, 1, true, {100, 200}},
 };
 
 class PositionenZweiterPlatz : public HonorarFenster, public ::testing::WithParamInterface<PositionenPlatzFall> {};
@@ -242,10 +249,12 @@ TEST_P(PositionenZweiterPlatz, Fall) {
         std::vector<dolmar::AbrechnungsWert> l;
         if (!dort || !dolmar::LiesAbrechnungspositionen(dort, l).ok() || l.size() != 1) return false;
         const std::vector<dolmar::AbrechnungsWert> vorher = l;
-        if (f.geloescht)
+        if (f.anderer == Anderer::kLoescht)
             l.clear();
-        else
+        else if (f.anderer == Anderer::kAendert)
             l[0].gebuehr = 150;
+        else
+            l.push_back({0, PtDate(2026, 12, 20), "Nachtrag", 0, 200, "Schulz", ""});
         return dolmar::SchreibeAbrechnungspositionen(dort, l, &vorher).ok();
     }));
     NeuePosition(dlg, "120,50");
@@ -255,15 +264,25 @@ TEST_P(PositionenZweiterPlatz, Fall) {
     QApplication::processEvents();
     ASSERT_EQ(m_Ui.m_AuswahlKnoepfe.size(), f.fragen);
     EXPECT_EQ(m_Ui.m_AuswahlKnoepfe[0], (std::vector<std::string>{"Neu laden", "Überschreiben", "Abbrechen"}));
+    const char* const was[] = {"geändert).", "gelöscht).", "hinzugefügt)."};
     EXPECT_EQ(
         m_Ui.m_Shown[0].rfind(std::string("Die Abrechnungspositionen wurden inzwischen von einem anderen Benutzer geändert (1 Position ") +
-                                  (f.geloescht ? "gelöscht)." : "geändert)."),
+                                  was[static_cast<int>(f.anderer)],
                               0),
         0u)
         << m_Ui.m_Shown[0];
-    if (f.fragen == 2) {
+    if (f.fragen == 2 && f.anderer == Anderer::kLoescht) {
         EXPECT_EQ(m_Ui.m_AuswahlKnoepfe[1], (std::vector<std::string>{"Wieder anlegen", "Weglassen", "Abbrechen"}));
         EXPECT_EQ(m_Ui.m_Shown[1].rfind("1 Position dieses Fensters wurde inzwischen von einem anderen Benutzer gelöscht.", 0), 0u);
+    }
+    if (f.fragen == 2 && f.anderer == Anderer::kFuegtHinzu) {
+        // The row the other added is named; the answer that deletes it is never the default.
+        EXPECT_EQ(m_Ui.m_AuswahlKnoepfe[1], (std::vector<std::string>{"Behalten", "Löschen", "Abbrechen"}));
+        EXPECT_EQ(m_Ui.m_Shown[1].rfind("Ein anderer Benutzer hat inzwischen diese Position hinzugefügt:\n20.12.2026 Nachtrag, Gebühr "
+                                        "200,00 Euro (Schulz)\n",
+                                        0),
+                  0u)
+            << m_Ui.m_Shown[1];
     }
     EXPECT_EQ(dlg.isVisible(), f.offen);
     std::vector<double> gebuehren;
@@ -273,7 +292,8 @@ TEST_P(PositionenZweiterPlatz, Fall) {
     if (f.offen && f.wahl.front() == 0) {
         auto* tabelle = dlg.findChild<QTableWidget*>("Positionen");
         ASSERT_EQ(tabelle->rowCount(), static_cast<int>(f.danach.size()));
-        if (!f.danach.empty()) EXPECT_EQ(tabelle->item(0, 3)->text(), "150,00");
+        for (size_t i = 0; i < f.danach.size(); ++i)
+            EXPECT_EQ(tabelle->item(static_cast<int>(i), 3)->text().toStdString(), dervint::FormatZahl(f.danach[i], 2));
     }
 }
 
