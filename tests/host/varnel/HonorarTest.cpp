@@ -21,6 +21,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "HonorarDialoge.h"
 #include "PdfText.h"
@@ -145,7 +146,9 @@ protected:
         QApplication::processEvents();
         if (weiter) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     }
-    void NeuePosition(AbrechnungspositionenDialog& dlg, const QString& gebuehr) {
+    // A new row typed with the keyboard: day, activity, fee basis 0, `gebuehr`, the actual costs
+    // `entgelte` (empty: the cell is passed by, the lump sum), "Meier".
+    void NeuePosition(AbrechnungspositionenDialog& dlg, const QString& gebuehr, const QString& entgelte = {}) {
         dlg.show();
         QApplication::setActiveWindow(&dlg);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
@@ -158,6 +161,10 @@ protected:
         Zelle("Besprechung");
         Zelle("0");
         Zelle(gebuehr);
+        if (entgelte.isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        else
+            Zelle(entgelte);
         Zelle("Meier", false);
     }
 
@@ -645,6 +652,96 @@ TEST_F(HonorarFenster, GebuehrenvorschlagAlsRechnungGedruckt) {
     for (const char* verboten : {".csv", ".md", "Zeile", "copy", "Quelle"})
         EXPECT_EQ(gedruckt.find(verboten), std::string::npos) << verboten;
     InnerhalbDerSeite(pdf);
+}
+
+// Actual costs typed in the proposal go with the position kept from it: the positions window
+// shows them beside the fee, bills them instead of the lump sum, on the window and on paper, and
+// OK keeps them; the proposal kept again with the lump sum takes them off. Worked by hand: fee
+// 3 234 x 6/10 = 1 940,40; with actual costs of 7,35 net 1 947,75, 19 % VAT 370,0725 -> 370,07,
+// gross 2 317,82; the lump sum 20 % = 388,08, at most 20: net 1 960,40.
+TEST_F(HonorarFenster, TatsaechlicheEntgelteGehenInDieAbrechnungsposition) {
+    auto vorschlag = [&](const char* entgelte) {
+        GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, kHeute, "Kind, Karl", 100}, kHeute);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        if (entgelte) {
+            ASSERT_TRUE(TabBis("Tatsaechlich"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            ASSERT_TRUE(TabBis("Auslagen"));
+            QTest::keyClicks(QApplication::focusWidget(), entgelte);
+        }
+        ASSERT_TRUE(TabBis("Uebernehmen"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    };
+    vorschlag("7,35");
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_EQ(m_Ui.m_Shown.back(),
+              "Die Gebühr von 1.940,40 Euro und tatsächliche Entgelte von 7,35 Euro wurden als Abrechnungsposition übernommen.");
+    std::vector<dolmar::AbrechnungsWert> l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_DOUBLE_EQ(l[0].gebuehr, 1940.40);
+    EXPECT_EQ(l[0].entgelte, std::optional<double>(7.35));
+    {
+        AbrechnungspositionenDialog dlg(nullptr, m_pMandant, l, "Mandant 4711 Muster");
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        auto* tabelle = dlg.findChild<QTableWidget*>("Positionen");
+        EXPECT_EQ(tabelle->horizontalHeaderItem(4)->text(), "Tatsächliche Entgelte");
+        EXPECT_EQ(tabelle->item(0, 4)->text(), "7,35");
+        EXPECT_EQ(dlg.findChild<QLabel*>("Summen")->text().toStdString(),
+                  "Gebühren 1.940,40 Euro, Auslagen (§ 16 StBVV) 7,35 Euro, netto 1.947,75 Euro, Umsatzsteuer 19 % 370,07 Euro, brutto "
+                  "2.317,82 Euro");
+        const std::string pdf = m_Dir.Path() + "/entgelte.pdf";
+        m_Ui.m_Files.push_back(pdf);
+        ASSERT_TRUE(TabBis("Drucken"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        const std::string gedruckt = PdfText(pdf);
+        for (const std::string& t : {std::string("Auslagen: tatsächliche Entgelte"), std::string("1.940,40 7,35 1.947,75 370,07 2.317,82"),
+                                     std::string("Summe 1.940,40 7,35 1.947,75 370,07 2.317,82"),
+                                     std::string("wo genannt, die tatsächlich entstandenen Entgelte.")})
+            EXPECT_TRUE(GanzGedruckt(gedruckt, t)) << gedruckt;
+        ASSERT_TRUE(TabBis("Positionen"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the dialog's default button
+        QApplication::processEvents();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Gespeichert(), l);
+    // Kept again with the lump sum: the position bills the lump sum.
+    vorschlag(nullptr);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(m_Ui.m_Shown.back(),
+              "Die Erklärung hat bereits eine Abrechnungsposition; sie wurde auf die Gebühr von 1.940,40 Euro geändert.");
+    l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].entgelte, std::nullopt);
+}
+
+// Actual costs typed into a position's cell are billed instead of its lump sum and stored; a
+// cell emptied again bills the lump sum. Worked by hand: 120,50 with actual costs of 3,10 net
+// 123,60; the lump sum 24,10 -> at most 20: net 140,50.
+TEST_F(HonorarFenster, TatsaechlicheEntgelteInDerZelle) {
+    AbrechnungspositionenDialog dlg(nullptr, m_pMandant, {}, "Mandant 4711 Muster");
+    NeuePosition(dlg, "120,50", "3,10");
+    if (HasFatalFailure()) return;
+    EXPECT_NE(dlg.findChild<QLabel*>("Summen")->text().indexOf("netto 123,60 Euro"), -1)
+        << dlg.findChild<QLabel*>("Summen")->text().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    std::vector<dolmar::AbrechnungsWert> l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].entgelte, std::optional<double>(3.10));
+    AbrechnungspositionenDialog wieder(nullptr, m_pMandant, l, "Mandant 4711 Muster");
+    wieder.findChild<QTableWidget*>("Positionen")->item(0, 4)->setText("");
+    EXPECT_NE(wieder.findChild<QLabel*>("Summen")->text().indexOf("netto 140,50 Euro"), -1)
+        << wieder.findChild<QLabel*>("Summen")->text().toStdString();
+    wieder.accept();
+    l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].entgelte, std::nullopt);
 }
 
 // A value kept in DM is converted, never read as euro.
