@@ -67,6 +67,8 @@ dolmar::AbrechnungsWert PositionAusVorschlag(const Gebuehrenvorschlag& g, int st
     p.gegenstandswert = g.gegenstandswert;
     p.gebuehr = g.gebuehr;
     p.herkunft = UebergabeHerkunft(stbvvNummer, wert);
+    // Actual costs typed in the proposal are billed with the position, not the lump sum.
+    if (!g.rechnung.pauschale) p.entgelte = g.rechnung.auslagen;
     return p;
 }
 
@@ -83,6 +85,7 @@ bool UebernimmVorschlag(std::vector<dolmar::AbrechnungsWert>& liste, const Gebue
     alt->taetigkeit = neu.taetigkeit;
     alt->gegenstandswert = neu.gegenstandswert;
     alt->gebuehr = neu.gebuehr;
+    alt->entgelte = neu.entgelte;
     return true;
 }
 
@@ -215,7 +218,7 @@ bool DruckeHonorarliste(const std::string& datei, const std::string& titel, cons
 
 std::string PruefeRechnungssumme(const std::vector<dolmar::AbrechnungsWert>& liste, const Abrechnungseinstellungen& e) {
     double brutto = 0;
-    for (const dolmar::AbrechnungsWert& w : liste) brutto += BerechneRechnung(w.gebuehr, std::nullopt, e).brutto;
+    for (const dolmar::AbrechnungsWert& w : liste) brutto += BerechneRechnung(w.gebuehr, w.entgelte, e).brutto;
     if (IstBetragImBereich(brutto)) return {};
     return "Die Positionen ergeben eine Rechnung über " + dervint::FormatZahl(brutto, 2) + " Euro brutto; der größte Betrag ist " +
            dervint::FormatZahl(kBetragMax, 2) + " Euro.";
@@ -230,10 +233,14 @@ std::vector<std::vector<std::string>> PositionenRechnung(const std::vector<dolma
     std::vector<std::vector<std::string>> zeilen = {
         {"Datum, Tätigkeit, Bearbeiter", "Gegenstands- wert", "Gebühr", "Auslagen § 16", "Netto", ust, "Brutto"}};
     Rechnung summe;
+    bool tatsaechlich = false;
     for (const dolmar::AbrechnungsWert& w : liste) {
-        // Each position is a matter of its own: its lump sum is capped at 20 euro.
-        const Rechnung r = BerechneRechnung(w.gebuehr, std::nullopt, e);
-        zeilen.push_back({dervint::FormatDatum(w.datum) + "  " + w.taetigkeit + (w.bearbeiter.empty() ? "" : " (" + w.bearbeiter + ")"),
+        // Each position is a matter of its own: its lump sum is capped at 20 euro; actual costs
+        // kept with it are billed instead.
+        const Rechnung r = BerechneRechnung(w.gebuehr, w.entgelte, e);
+        tatsaechlich = tatsaechlich || !r.pauschale;
+        zeilen.push_back({dervint::FormatDatum(w.datum) + "  " + w.taetigkeit + (w.bearbeiter.empty() ? "" : " (" + w.bearbeiter + ")") +
+                              (r.pauschale ? "" : "; Auslagen: tatsächliche Entgelte"),
                           betrag(w.gegenstandswert), betrag(r.gebuehr), betrag(r.auslagen), betrag(r.netto), betrag(r.umsatzsteuer),
                           betrag(r.brutto)});
         summe.gebuehr += r.gebuehr;
@@ -245,7 +252,8 @@ std::vector<std::vector<std::string>> PositionenRechnung(const std::vector<dolma
     zeilen.push_back({"Summe", "", betrag(summe.gebuehr), betrag(summe.auslagen), betrag(summe.netto), betrag(summe.umsatzsteuer),
                       betrag(summe.brutto)});
     zeilen.push_back(
-        {"Auslagen: Pauschale für Post- und Telekommunikation nach § 16 StBVV, je Position 20 % der Gebühr, höchstens 20 Euro. " +
+        {"Auslagen: Pauschale für Post- und Telekommunikation nach § 16 StBVV, je Position 20 % der Gebühr, höchstens 20 Euro" +
+             std::string(tatsaechlich ? "; wo genannt, die tatsächlich entstandenen Entgelte. " : ". ") +
              std::string(e.kleinunternehmer ? "Keine Umsatzsteuer: Kleinunternehmer nach § 19 Abs. 1 UStG (§ 15 Satz 2 StBVV)."
                                             : "Umsatzsteuer nach § 15 StBVV."),
          "", "", "", "", "", ""});

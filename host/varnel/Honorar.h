@@ -30,12 +30,13 @@ HonorarUebernahme UebernimmGegenstandswerte(std::vector<dolmar::AbrechnungsWert>
 std::string UebergabeHerkunft(int stbvvNummer, const TGegenstandswert& w);
 
 // The billing position for a fee proposal that the user keeps, for the declaration's whole value
-// `wert`.
+// `wert`, with the actual post and telecommunication costs when the proposal bills them.
 dolmar::AbrechnungsWert PositionAusVorschlag(const Gebuehrenvorschlag& g, int stbvvNummer, const TGegenstandswert& wert, const PtDate& tag);
 
 // Keeps the fee proposal in `liste`: the position the declaration already has (made by an earlier
-// proposal or by the hand-over of its values) takes the proposal's day, activity, fee basis and
-// fee; without one the proposal is added. True when a position was changed, false when added.
+// proposal or by the hand-over of its values) takes the proposal's day, activity, fee basis, fee
+// and costs (actual ones or the lump sum); without one the proposal is added. True when a
+// position was changed, false when added.
 bool UebernimmVorschlag(std::vector<dolmar::AbrechnungsWert>& liste, const Gebuehrenvorschlag& g, int stbvvNummer,
                         const TGegenstandswert& wert, const PtDate& tag);
 
@@ -47,8 +48,8 @@ bool DruckeHonorarliste(const std::string& datei, const std::string& titel, cons
                         std::string& fehler);
 
 // The bill of billing positions: each position is its own matter (its lump sum of § 16 StBVV at
-// most 20 euro), the VAT by the office's settings. Rows (date and activity, Gegenstandswert, fee,
-// costs, net, VAT, gross) and a sum row, as printed.
+// most 20 euro, or the actual costs kept with it), the VAT by the office's settings. Rows (date
+// and activity, Gegenstandswert, fee, costs, net, VAT, gross) and a sum row, as printed.
 // Empty when the bill over `liste` stays within the amount range; otherwise why not (the rows are
 // then not stored: a bill that cannot be shown is no bill).
 std::string PruefeRechnungssumme(const std::vector<dolmar::AbrechnungsWert>& liste, const Abrechnungseinstellungen& e);

@@ -23,7 +23,10 @@ namespace {
 QString HQ(const std::string& s) { return QString::fromStdString(s); }
 std::string HS(const QString& s) { return s.trimmed().toStdString(); }
 
-const char* const kPositionsSpalten[] = {"Datum", "Tätigkeit", "Gegenstandswert", "Gebühr", "Bearbeiter"};
+// The actual post and telecommunication costs of a position stand beside its fee; an empty cell
+// bills the lump sum of § 16 StBVV.
+const char* const kPositionsSpalten[] = {"Datum", "Tätigkeit", "Gegenstandswert", "Gebühr", "Tatsächliche Entgelte", "Bearbeiter"};
+constexpr int kSpalten = 6, kGebuehr = 3, kEntgelte = 4, kBearbeiter = 5;
 
 std::string HonorarBetrag(double v) { return dervint::FormatZahl(v, 2); }
 
@@ -38,6 +41,12 @@ bool HatSteuerzeichen(const std::string& text) {
     for (unsigned char c : text)
         if (c < 0x20 || c == 0x7f) return true;
     return false;
+}
+
+// One row as a question names it: "20.12.2026 Nachtrag, Gebühr 200,00 Euro (Schulz)".
+std::string PositionText(const dolmar::AbrechnungsWert& w) {
+    return dervint::FormatDatum(w.datum) + " " + w.taetigkeit + ", Gebühr " + HonorarBetrag(w.gebuehr) + " Euro" +
+           (w.bearbeiter.empty() ? "" : " (" + w.bearbeiter + ")");
 }
 
 void PositionenMeldung(const std::string& text, unsigned stil) { UiService::Get().MessageBox(text, "Abrechnungspositionen", MB_OK | stil); }
@@ -56,12 +65,14 @@ AbrechnungspositionenDialog::AbrechnungspositionenDialog(QWidget* parent, Mandan
     }
     setWindowTitle(HQ("Abrechnungspositionen – " + titel));
     auto* layout = new QVBoxLayout(this);
-    m_pTabelle = new QTableWidget(0, 5, this);
+    m_pTabelle = new QTableWidget(0, kSpalten, this);
     m_pTabelle->setObjectName("Positionen");
     m_pTabelle->setAccessibleName("Abrechnungspositionen");
     QStringList kopf;
     for (const char* k : kPositionsSpalten) kopf << HQ(k);
     m_pTabelle->setHorizontalHeaderLabels(kopf);
+    m_pTabelle->horizontalHeaderItem(kEntgelte)->setToolTip(
+        "Tatsächlich entstandene Entgelte für Post und Telekommunikation in Euro; leer: die Pauschale nach § 16 StBVV");
     m_pTabelle->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_pTabelle->setTabKeyNavigation(false);
     layout->addWidget(m_pTabelle);
@@ -94,11 +105,15 @@ void AbrechnungspositionenDialog::Zeige() {
     m_pTabelle->setRowCount(static_cast<int>(m_Liste.size()));
     for (int r = 0; r < static_cast<int>(m_Liste.size()); ++r) {
         const dolmar::AbrechnungsWert& w = m_Liste[r];
-        const std::string zellen[] = {dervint::FormatDatum(w.datum), w.taetigkeit, HonorarBetrag(w.gegenstandswert),
-                                      HonorarBetrag(w.gebuehr), w.bearbeiter};
-        for (int c = 0; c < 5; ++c) {
+        const std::string zellen[] = {dervint::FormatDatum(w.datum),
+                                      w.taetigkeit,
+                                      HonorarBetrag(w.gegenstandswert),
+                                      HonorarBetrag(w.gebuehr),
+                                      w.entgelte ? HonorarBetrag(*w.entgelte) : std::string(),
+                                      w.bearbeiter};
+        for (int c = 0; c < kSpalten; ++c) {
             auto* item = new QTableWidgetItem(HQ(zellen[c]));
-            if (c == 2 || c == 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (c >= 2 && c <= kEntgelte) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_pTabelle->setItem(r, c, item);
         }
     }
@@ -117,11 +132,20 @@ void AbrechnungspositionenDialog::ZeigeSummen() {
     std::vector<dolmar::AbrechnungsWert> stand;
     for (int r = 0; r < m_pTabelle->rowCount(); ++r) {
         dolmar::AbrechnungsWert w;
-        const QTableWidgetItem* zelle = m_pTabelle->item(r, 3);
-        const std::string text = zelle ? HS(zelle->text()) : std::string();
-        if (!text.empty() && (!dervint::ParseZahl(text, w.gebuehr) || w.gebuehr < 0)) {
+        auto text = [&](int c) { return m_pTabelle->item(r, c) ? HS(m_pTabelle->item(r, c)->text()) : std::string(); };
+        const std::string gebuehr = text(kGebuehr), entgelte = text(kEntgelte);
+        if (!gebuehr.empty() && (!dervint::ParseZahl(gebuehr, w.gebuehr) || w.gebuehr < 0)) {
             m_pSummen->setText(HQ("Keine Rechnungssumme: die Gebühr in Zeile " + std::to_string(r + 1) + " ist kein Betrag."));
             return;
+        }
+        if (!entgelte.empty()) {
+            double betrag = 0;
+            if (!dervint::ParseZahl(entgelte, betrag) || betrag < 0) {
+                m_pSummen->setText(
+                    HQ("Keine Rechnungssumme: die tatsächlichen Entgelte in Zeile " + std::to_string(r + 1) + " sind kein Betrag."));
+                return;
+            }
+            w.entgelte = betrag;
         }
         stand.push_back(w);
     }
@@ -153,8 +177,10 @@ bool AbrechnungspositionenDialog::LiesTabelle(std::vector<dolmar::AbrechnungsWer
         w.taetigkeit = zelle(1);
         if (w.taetigkeit.empty()) return falsch(1, "keine Tätigkeit.");
         if (HatSteuerzeichen(w.taetigkeit)) return falsch(1, "keine Tätigkeit: der Text enthält Steuerzeichen (Tabulator, Zeilenumbruch).");
-        double* betraege[] = {&w.gegenstandswert, &w.gebuehr};
-        for (int c = 2; c <= 3; ++c) {
+        // Fee basis and fee: empty is 0; the actual costs: empty is none (the lump sum).
+        double entgelte = 0;
+        double* betraege[] = {&w.gegenstandswert, &w.gebuehr, &entgelte};
+        for (int c = 2; c <= kEntgelte; ++c) {
             const std::string text = zelle(c);
             if (text.empty()) {
                 *betraege[c - 2] = 0;
@@ -166,8 +192,11 @@ bool AbrechnungspositionenDialog::LiesTabelle(std::vector<dolmar::AbrechnungsWer
                 return falsch(c, "kein Betrag in Euro und Cent (höchstens zwei Nachkommastellen).");
             }
         }
-        w.bearbeiter = zelle(4);
-        if (HatSteuerzeichen(w.bearbeiter)) return falsch(4, "kein Name: der Text enthält Steuerzeichen (Tabulator, Zeilenumbruch).");
+        w.entgelte.reset();
+        if (!zelle(kEntgelte).empty()) w.entgelte = entgelte;
+        w.bearbeiter = zelle(kBearbeiter);
+        if (HatSteuerzeichen(w.bearbeiter))
+            return falsch(kBearbeiter, "kein Name: der Text enthält Steuerzeichen (Tabulator, Zeilenumbruch).");
         out.push_back(w);
     }
     // The bill over the rows must be a bill that can be shown; with settings that cannot be read
@@ -251,11 +280,13 @@ void AbrechnungspositionenDialog::accept() {
     // is said, and the user chooses.
     std::vector<dolmar::AbrechnungsWert> gelesen = m_Gelesen;
     benvar::Status st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, stand, &gelesen);
+    std::vector<PtOid> verworfen;  // rows another user added that the user chose to delete
     while (st.code == dolmar::kStammdatenGeaendert) {
         const int wahl = UiService::Get().Auswahl(
             st.message +
                 "\n\nNeu laden: Ihre Änderungen verwerfen und die gespeicherten Positionen zeigen.\n"
-                "Überschreiben: die Positionen dieses Fensters speichern; die Änderungen des anderen Benutzers gehen verloren.\n"
+                "Überschreiben: die Positionen dieses Fensters speichern; was der andere Benutzer an ihnen geändert hat, geht "
+                "verloren. Was er gelöscht oder hinzugefügt hat, wird einzeln erfragt.\n"
                 "Abbrechen: zurück in das Fenster; es wird nichts gespeichert.",
             "Abrechnungspositionen", {"Neu laden", "Überschreiben", "Abbrechen"});
         if (wahl == 2) return;
@@ -288,6 +319,24 @@ void AbrechnungspositionenDialog::accept() {
                 neu.push_back(w);
             }
             stand = neu;
+        }
+        // Rows the other user added are named one by one and stay unless the user chooses to
+        // delete them: this window never knew them, so leaving them out is no wish to delete.
+        for (const dolmar::AbrechnungsWert& j : jetzt) {
+            const auto gleich = [&](const dolmar::AbrechnungsWert& w) { return w.oid == j.oid; };
+            if (std::any_of(m_Gelesen.begin(), m_Gelesen.end(), gleich) || std::any_of(stand.begin(), stand.end(), gleich) ||
+                std::find(verworfen.begin(), verworfen.end(), j.oid) != verworfen.end())
+                continue;
+            const int behalten = UiService::Get().Auswahl(
+                "Ein anderer Benutzer hat inzwischen diese Position hinzugefügt:\n" + PositionText(j) +
+                    "\n\nBehalten: die Position bleibt gespeichert.\nLöschen: die Position wird gelöscht.\nAbbrechen: zurück in das "
+                    "Fenster; es wird nichts gespeichert.",
+                "Abrechnungspositionen", {"Behalten", "Löschen", "Abbrechen"});
+            if (behalten == 2) return;
+            if (behalten == 0)
+                stand.push_back(j);
+            else
+                verworfen.push_back(j.oid);
         }
         // Over what was just read: a further save of the other in between is asked about again.
         gelesen = jetzt;
@@ -429,11 +478,14 @@ void GebuehrenvorschlagDialog::Uebernehmen() {
         st = dolmar::SchreibeAbrechnungspositionen(m_pMandant, liste, &gelesen);
         if (st.code != dolmar::kStammdatenGeaendert) break;
     }
-    const std::string gebuehr = HonorarBetrag(m_Vorschlag.gebuehr);
+    const std::string gebuehr = HonorarBetrag(m_Vorschlag.gebuehr) + " Euro";
+    const std::string entgelte =
+        m_Vorschlag.rechnung.pauschale ? "" : " und tatsächliche Entgelte von " + HonorarBetrag(m_Vorschlag.rechnung.auslagen) + " Euro";
     UiService::Get().MessageBox(
-        !st.ok()    ? "Die Abrechnungsposition konnte nicht gespeichert werden: " + st.message
-        : geaendert ? "Die Erklärung hat bereits eine Abrechnungsposition; sie wurde auf die Gebühr von " + gebuehr + " Euro geändert."
-                    : "Die Gebühr von " + gebuehr + " Euro wurde als Abrechnungsposition übernommen.",
+        !st.ok() ? "Die Abrechnungsposition konnte nicht gespeichert werden: " + st.message
+        : geaendert
+            ? "Die Erklärung hat bereits eine Abrechnungsposition; sie wurde auf die Gebühr von " + gebuehr + entgelte + " geändert."
+            : "Die Gebühr von " + gebuehr + entgelte + (entgelte.empty() ? " wurde" : " wurden") + " als Abrechnungsposition übernommen.",
         "Gebührenvorschlag", MB_OK | (st.ok() ? MB_ICONINFORMATION : MB_ICONWARNING));
 }
 

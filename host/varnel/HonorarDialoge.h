@@ -1,9 +1,9 @@
 // The fee billing's windows: the client's billing positions (listed, changed in their cells,
 // added, deleted after a question, printed; OK writes the whole list, Abbrechen changes nothing;
 // when another user saved the client's positions since they were read, OK asks: reload,
-// overwrite, or back to the window)
-// and the fee proposal for the declaration (order day and tenths chosen, the fee follows; kept as
-// a billing position or printed). Keyboard: Tab moves between the controls, the cells are
+// overwrite, or back to the window; a position the other added is named and kept unless the
+// user deletes it) and the fee proposal for the declaration (order day and tenths chosen, the
+// fee follows; kept as a billing position or printed). Keyboard: Tab moves between the controls, the cells are
 // changed by typing, Enter on OK, Escape closes without a change.
 #pragma once
 #include <QDialog>

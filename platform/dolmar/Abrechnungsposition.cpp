@@ -26,6 +26,8 @@ void Abrechnungsposition::Save(OdbWriter& w) const {
     Put(w, m_Bearbeiter);
     Put(w, m_Herkunft);
     Put(w, m_Mandant);
+    w.U8(m_Entgelte && std::isfinite(*m_Entgelte) ? 1 : 0);
+    if (m_Entgelte && std::isfinite(*m_Entgelte)) w.F64(*m_Entgelte);
 }
 
 bool Abrechnungsposition::Load(OdbReader& r) {
@@ -37,6 +39,12 @@ bool Abrechnungsposition::Load(OdbReader& r) {
     Get(r, m_Bearbeiter);
     Get(r, m_Herkunft);
     Get(r, m_Mandant);
+    m_Entgelte.reset();
+    if (!r.Failed() && !r.AtEnd()) {
+        const uint8_t mitEntgelten = r.U8();
+        if (mitEntgelten > 1) return false;
+        if (mitEntgelten) m_Entgelte = r.F64();
+    }
     return !r.Failed();
 }
 
@@ -71,7 +79,8 @@ benvar::Status Positionen(Mandant* mandant, std::vector<Abrechnungsposition*>& o
 }
 
 bool Gueltig(const AbrechnungsWert& w) {
-    return std::isfinite(w.gegenstandswert) && std::isfinite(w.gebuehr) && w.gegenstandswert >= 0 && w.gebuehr >= 0;
+    return std::isfinite(w.gegenstandswert) && std::isfinite(w.gebuehr) && w.gegenstandswert >= 0 && w.gebuehr >= 0 &&
+           (!w.entgelte || (std::isfinite(*w.entgelte) && *w.entgelte >= 0));
 }
 
 void Uebertrage(const AbrechnungsWert& w, Abrechnungsposition& p) {
@@ -81,6 +90,12 @@ void Uebertrage(const AbrechnungsWert& w, Abrechnungsposition& p) {
     p.m_Gebuehr = w.gebuehr;
     p.m_Bearbeiter = w.bearbeiter;
     p.m_Herkunft = w.herkunft;
+    p.m_Entgelte = w.entgelte;
+}
+
+AbrechnungsWert Wert(const Abrechnungsposition& p) {
+    return {p.GetOid(),           p.m_Datum,          p.m_Taetigkeit.Str(), p.m_Gegenstandswert, p.m_Gebuehr,
+            p.m_Bearbeiter.Str(), p.m_Herkunft.Str(), p.m_Entgelte};
 }
 
 }  // namespace
@@ -93,8 +108,7 @@ benvar::Status LiesAbrechnungspositionen(Mandant* mandant, std::vector<Abrechnun
     std::vector<Abrechnungsposition*> gelesen;
     const benvar::Status st = Positionen(mandant, gelesen);
     for (Abrechnungsposition* p : gelesen) {
-        out.push_back({p->GetOid(), p->m_Datum, p->m_Taetigkeit.Str(), p->m_Gegenstandswert, p->m_Gebuehr, p->m_Bearbeiter.Str(),
-                       p->m_Herkunft.Str()});
+        out.push_back(Wert(*p));
         Release(p);
     }
     std::stable_sort(out.begin(), out.end(), [](const AbrechnungsWert& a, const AbrechnungsWert& b) {
@@ -180,9 +194,7 @@ benvar::Status SchreibeAbrechnungspositionen(Mandant* mandant, const std::vector
             if (st.ok()) geloescht.push_back(weg);
             continue;
         }
-        vorher.push_back({p,
-                          {p->GetOid(), p->m_Datum, p->m_Taetigkeit.Str(), p->m_Gegenstandswert, p->m_Gebuehr, p->m_Bearbeiter.Str(),
-                           p->m_Herkunft.Str()}});
+        vorher.push_back({p, Wert(*p)});
         Uebertrage(*it, *p);
         schreiben.push_back(p);
     }

@@ -19,6 +19,20 @@ std::string Trim(const std::string& s) {
     size_t e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
 }
+
+// The file a settings path names: where it is a symbolic link (settings kept elsewhere and
+// linked in), the file the link leads to, so that a save changes that file and keeps the link.
+// False when the links go round or lead too deep.
+bool FolgeVerknuepfung(std::filesystem::path& pfad) {
+    for (int tiefe = 0; tiefe < 40; ++tiefe) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(pfad, ec)) || ec) return true;
+        const std::filesystem::path ziel = std::filesystem::read_symlink(pfad, ec);
+        if (ec) return false;
+        pfad = ziel.is_absolute() ? ziel : pfad.parent_path() / ziel;
+    }
+    return false;
+}
 }  // namespace
 
 std::string Settings::ConfigFolder(const std::string& program) {
@@ -120,12 +134,17 @@ benvar::Status Settings::Save() const {
     if (!m_LeseFehler.empty()) return benvar::Status::Error(-1, m_LeseFehler + " Sie werden nicht überschrieben.");
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(m_Path).parent_path(), ec);
+    // The new file goes beside the file the link leads to, never onto the link: the link stays.
+    std::filesystem::path ziel(m_Path);
+    if (!FolgeVerknuepfung(ziel))
+        return benvar::Status::Error(
+            -1, "Die Einstellungen konnten nicht geschrieben werden: " + m_Path + " ist eine Verknüpfung, die im Kreis führt.");
     std::ostringstream out;
     for (const auto& [section, keys] : m_Values) {
         out << '[' << section << "]\n";
         for (const auto& [k, v] : keys) out << k << '=' << v << '\n';
     }
-    if (const benvar::Status st = benvar::SchreibeDatei(m_Path, out.str()); !st.ok())
+    if (const benvar::Status st = benvar::SchreibeDatei(ziel.string(), out.str()); !st.ok())
         return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + st.message);
     return benvar::Status::Ok();
 }

@@ -21,6 +21,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "HonorarDialoge.h"
 #include "PdfText.h"
@@ -145,7 +146,9 @@ protected:
         QApplication::processEvents();
         if (weiter) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     }
-    void NeuePosition(AbrechnungspositionenDialog& dlg, const QString& gebuehr) {
+    // A new row typed with the keyboard: day, activity, fee basis 0, `gebuehr`, the actual costs
+    // `entgelte` (empty: the cell is passed by, the lump sum), "Meier".
+    void NeuePosition(AbrechnungspositionenDialog& dlg, const QString& gebuehr, const QString& entgelte = {}) {
         dlg.show();
         QApplication::setActiveWindow(&dlg);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
@@ -158,6 +161,10 @@ protected:
         Zelle("Besprechung");
         Zelle("0");
         Zelle(gebuehr);
+        if (entgelte.isEmpty())
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        else
+            Zelle(entgelte);
         Zelle("Meier", false);
     }
 
@@ -207,25 +214,32 @@ bool ImAnderenProzess(const std::string& pfad, const std::function<bool(PtBase&)
 }
 
 // Two workstations: the positions window is open with the client's stored position (fee 100);
-// a second process sets that fee to 150 or deletes the position; this window adds a row of
-// 120,50 and presses OK. It says so, and the answers decide; the other's save is never written
-// over unasked, nor a deleted position brought back.
+// a second process sets that fee to 150, deletes the position, or adds one of its own (fee 200 on
+// 20.12.); this window adds a row of 120,50 and presses OK. It says so, and the answers decide;
+// the other's save is never written over unasked, nor a deleted position brought back, nor an
+// added one dropped: it is named and kept unless the user chooses to delete it.
+enum class Anderer { kAendert, kLoescht, kFuegtHinzu };
 struct PositionenPlatzFall {
     const char* name;
-    bool geloescht;              // the other deletes the position instead of changing it
+    Anderer anderer;
     std::deque<int> wahl;        // the buttons chosen in the questions
     size_t fragen;               // questions asked
     bool offen;                  // the window is still open afterwards
     std::vector<double> danach;  // the stored fees afterwards, by day
+    friend void PrintTo(const PositionenPlatzFall& f, std::ostream* os) { *os << f.name; }
 };
 
 const PositionenPlatzFall kPositionenPlatz[] = {
-    {"GeaendertNeuLaden", false, {0}, 1, true, {150}},
-    {"GeaendertUeberschreiben", false, {1}, 1, false, {120.5, 100}},
-    {"GeaendertAbbrechen", false, {2}, 1, true, {150}},
-    {"GeloeschtUeberschreibenWiederAnlegen", true, {1, 0}, 2, false, {120.5, 100}},
-    {"GeloeschtUeberschreibenWeglassen", true, {1, 1}, 2, false, {120.5}},
-    {"GeloeschtNeuLaden", true, {0}, 1, true, {}},
+    {"GeaendertNeuLaden", Anderer::kAendert, {0}, 1, true, {150}},
+    {"GeaendertUeberschreiben", Anderer::kAendert, {1}, 1, false, {120.5, 100}},
+    {"GeaendertAbbrechen", Anderer::kAendert, {2}, 1, true, {150}},
+    {"GeloeschtUeberschreibenWiederAnlegen", Anderer::kLoescht, {1, 0}, 2, false, {120.5, 100}},
+    {"GeloeschtUeberschreibenWeglassen", Anderer::kLoescht, {1, 1}, 2, false, {120.5}},
+    {"GeloeschtNeuLaden", Anderer::kLoescht, {0}, 1, true, {}},
+    {"HinzugefuegtUeberschreibenBehalten", Anderer::kFuegtHinzu, {1, 0}, 2, false, {120.5, 100, 200}},
+    {"HinzugefuegtUeberschreibenLoeschen", Anderer::kFuegtHinzu, {1, 1}, 2, false, {120.5, 100}},
+    {"HinzugefuegtUeberschreibenAbbrechen", Anderer::kFuegtHinzu, {1, 2}, 2, true, {100, 200}},
+    {"HinzugefuegtNeuLaden", Anderer::kFuegtHinzu, {0}, 1, true, {100, 200}},
 };
 
 class PositionenZweiterPlatz : public HonorarFenster, public ::testing::WithParamInterface<PositionenPlatzFall> {};
@@ -242,10 +256,12 @@ TEST_P(PositionenZweiterPlatz, Fall) {
         std::vector<dolmar::AbrechnungsWert> l;
         if (!dort || !dolmar::LiesAbrechnungspositionen(dort, l).ok() || l.size() != 1) return false;
         const std::vector<dolmar::AbrechnungsWert> vorher = l;
-        if (f.geloescht)
+        if (f.anderer == Anderer::kLoescht)
             l.clear();
-        else
+        else if (f.anderer == Anderer::kAendert)
             l[0].gebuehr = 150;
+        else
+            l.push_back({0, PtDate(2026, 12, 20), "Nachtrag", 0, 200, "Schulz", ""});
         return dolmar::SchreibeAbrechnungspositionen(dort, l, &vorher).ok();
     }));
     NeuePosition(dlg, "120,50");
@@ -255,15 +271,25 @@ TEST_P(PositionenZweiterPlatz, Fall) {
     QApplication::processEvents();
     ASSERT_EQ(m_Ui.m_AuswahlKnoepfe.size(), f.fragen);
     EXPECT_EQ(m_Ui.m_AuswahlKnoepfe[0], (std::vector<std::string>{"Neu laden", "Überschreiben", "Abbrechen"}));
+    const char* const was[] = {"geändert).", "gelöscht).", "hinzugefügt)."};
     EXPECT_EQ(
         m_Ui.m_Shown[0].rfind(std::string("Die Abrechnungspositionen wurden inzwischen von einem anderen Benutzer geändert (1 Position ") +
-                                  (f.geloescht ? "gelöscht)." : "geändert)."),
+                                  was[static_cast<int>(f.anderer)],
                               0),
         0u)
         << m_Ui.m_Shown[0];
-    if (f.fragen == 2) {
+    if (f.fragen == 2 && f.anderer == Anderer::kLoescht) {
         EXPECT_EQ(m_Ui.m_AuswahlKnoepfe[1], (std::vector<std::string>{"Wieder anlegen", "Weglassen", "Abbrechen"}));
         EXPECT_EQ(m_Ui.m_Shown[1].rfind("1 Position dieses Fensters wurde inzwischen von einem anderen Benutzer gelöscht.", 0), 0u);
+    }
+    if (f.fragen == 2 && f.anderer == Anderer::kFuegtHinzu) {
+        // The row the other added is named; the answer that deletes it is never the default.
+        EXPECT_EQ(m_Ui.m_AuswahlKnoepfe[1], (std::vector<std::string>{"Behalten", "Löschen", "Abbrechen"}));
+        EXPECT_EQ(m_Ui.m_Shown[1].rfind("Ein anderer Benutzer hat inzwischen diese Position hinzugefügt:\n20.12.2026 Nachtrag, Gebühr "
+                                        "200,00 Euro (Schulz)\n",
+                                        0),
+                  0u)
+            << m_Ui.m_Shown[1];
     }
     EXPECT_EQ(dlg.isVisible(), f.offen);
     std::vector<double> gebuehren;
@@ -273,7 +299,8 @@ TEST_P(PositionenZweiterPlatz, Fall) {
     if (f.offen && f.wahl.front() == 0) {
         auto* tabelle = dlg.findChild<QTableWidget*>("Positionen");
         ASSERT_EQ(tabelle->rowCount(), static_cast<int>(f.danach.size()));
-        if (!f.danach.empty()) EXPECT_EQ(tabelle->item(0, 3)->text(), "150,00");
+        for (size_t i = 0; i < f.danach.size(); ++i)
+            EXPECT_EQ(tabelle->item(static_cast<int>(i), 3)->text().toStdString(), dervint::FormatZahl(f.danach[i], 2));
     }
 }
 
@@ -625,6 +652,96 @@ TEST_F(HonorarFenster, GebuehrenvorschlagAlsRechnungGedruckt) {
     for (const char* verboten : {".csv", ".md", "Zeile", "copy", "Quelle"})
         EXPECT_EQ(gedruckt.find(verboten), std::string::npos) << verboten;
     InnerhalbDerSeite(pdf);
+}
+
+// Actual costs typed in the proposal go with the position kept from it: the positions window
+// shows them beside the fee, bills them instead of the lump sum, on the window and on paper, and
+// OK keeps them; the proposal kept again with the lump sum takes them off. Worked by hand: fee
+// 3 234 x 6/10 = 1 940,40; with actual costs of 7,35 net 1 947,75, 19 % VAT 370,0725 -> 370,07,
+// gross 2 317,82; the lump sum 20 % = 388,08, at most 20: net 1 960,40.
+TEST_F(HonorarFenster, TatsaechlicheEntgelteGehenInDieAbrechnungsposition) {
+    auto vorschlag = [&](const char* entgelte) {
+        GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, kHeute, "Kind, Karl", 100}, kHeute);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        if (entgelte) {
+            ASSERT_TRUE(TabBis("Tatsaechlich"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            ASSERT_TRUE(TabBis("Auslagen"));
+            QTest::keyClicks(QApplication::focusWidget(), entgelte);
+        }
+        ASSERT_TRUE(TabBis("Uebernehmen"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    };
+    vorschlag("7,35");
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(m_Ui.m_Shown.empty());
+    EXPECT_EQ(m_Ui.m_Shown.back(),
+              "Die Gebühr von 1.940,40 Euro und tatsächliche Entgelte von 7,35 Euro wurden als Abrechnungsposition übernommen.");
+    std::vector<dolmar::AbrechnungsWert> l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_DOUBLE_EQ(l[0].gebuehr, 1940.40);
+    EXPECT_EQ(l[0].entgelte, std::optional<double>(7.35));
+    {
+        AbrechnungspositionenDialog dlg(nullptr, m_pMandant, l, "Mandant 4711 Muster");
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        auto* tabelle = dlg.findChild<QTableWidget*>("Positionen");
+        EXPECT_EQ(tabelle->horizontalHeaderItem(4)->text(), "Tatsächliche Entgelte");
+        EXPECT_EQ(tabelle->item(0, 4)->text(), "7,35");
+        EXPECT_EQ(dlg.findChild<QLabel*>("Summen")->text().toStdString(),
+                  "Gebühren 1.940,40 Euro, Auslagen (§ 16 StBVV) 7,35 Euro, netto 1.947,75 Euro, Umsatzsteuer 19 % 370,07 Euro, brutto "
+                  "2.317,82 Euro");
+        const std::string pdf = m_Dir.Path() + "/entgelte.pdf";
+        m_Ui.m_Files.push_back(pdf);
+        ASSERT_TRUE(TabBis("Drucken"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        const std::string gedruckt = PdfText(pdf);
+        for (const std::string& t : {std::string("Auslagen: tatsächliche Entgelte"), std::string("1.940,40 7,35 1.947,75 370,07 2.317,82"),
+                                     std::string("Summe 1.940,40 7,35 1.947,75 370,07 2.317,82"),
+                                     std::string("wo genannt, die tatsächlich entstandenen Entgelte.")})
+            EXPECT_TRUE(GanzGedruckt(gedruckt, t)) << gedruckt;
+        ASSERT_TRUE(TabBis("Positionen"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the dialog's default button
+        QApplication::processEvents();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Gespeichert(), l);
+    // Kept again with the lump sum: the position bills the lump sum.
+    vorschlag(nullptr);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(m_Ui.m_Shown.back(),
+              "Die Erklärung hat bereits eine Abrechnungsposition; sie wurde auf die Gebühr von 1.940,40 Euro geändert.");
+    l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].entgelte, std::nullopt);
+}
+
+// Actual costs typed into a position's cell are billed instead of its lump sum and stored; a
+// cell emptied again bills the lump sum. Worked by hand: 120,50 with actual costs of 3,10 net
+// 123,60; the lump sum 24,10 -> at most 20: net 140,50.
+TEST_F(HonorarFenster, TatsaechlicheEntgelteInDerZelle) {
+    AbrechnungspositionenDialog dlg(nullptr, m_pMandant, {}, "Mandant 4711 Muster");
+    NeuePosition(dlg, "120,50", "3,10");
+    if (HasFatalFailure()) return;
+    EXPECT_NE(dlg.findChild<QLabel*>("Summen")->text().indexOf("netto 123,60 Euro"), -1)
+        << dlg.findChild<QLabel*>("Summen")->text().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(dlg.result(), QDialog::Accepted) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    std::vector<dolmar::AbrechnungsWert> l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].entgelte, std::optional<double>(3.10));
+    AbrechnungspositionenDialog wieder(nullptr, m_pMandant, l, "Mandant 4711 Muster");
+    wieder.findChild<QTableWidget*>("Positionen")->item(0, 4)->setText("");
+    EXPECT_NE(wieder.findChild<QLabel*>("Summen")->text().indexOf("netto 140,50 Euro"), -1)
+        << wieder.findChild<QLabel*>("Summen")->text().toStdString();
+    wieder.accept();
+    l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].entgelte, std::nullopt);
 }
 
 // A value kept in DM is converted, never read as euro.

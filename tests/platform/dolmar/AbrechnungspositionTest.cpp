@@ -1,5 +1,9 @@
 // The billing positions of a client: a list made, changed and shortened, reread in a new
-// session; positions of another client untouched; a bad row refused before anything changes.
+// session (actual costs kept with a position included); positions of another client untouched; a
+// bad row refused before anything changes; a position as an earlier version stored it (without
+// actual costs) bills the lump sum.
+#include <sqlite3.h>
+
 #include "DolmarTestDb.h"
 #include "dolmar/Abrechnungsposition.h"
 #include "dolmar/Mandant.h"
@@ -25,8 +29,8 @@ protected:
 TEST_F(AbrechnungspositionTest, AnlegenAendernLoeschenUeberNeueSitzung) {
     Mandant* a = Neu(4711);
     Mandant* b = Neu(4712);
-    const AbrechnungsWert erste{0,       PtDate(2026, 12, 15), "Anfertigung der Schenkungsteuererklärung", 500000, 1940.4,
-                                "Meier", "Schenkung 100"};
+    const AbrechnungsWert erste{
+        0, PtDate(2026, 12, 15), "Anfertigung der Schenkungsteuererklärung", 500000, 1940.4, "Meier", "Schenkung 100", 7.35};
     const AbrechnungsWert zweite{0, PtDate(2026, 12, 1), "Besprechung", 0, 120, "Meier", ""};
     ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(a, {erste, zweite}).ok());
     ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(b, {zweite}).ok());
@@ -35,6 +39,8 @@ TEST_F(AbrechnungspositionTest, AnlegenAendernLoeschenUeberNeueSitzung) {
     EXPECT_EQ(l[0].taetigkeit, "Besprechung");  // by day
     EXPECT_EQ(l[1].herkunft, "Schenkung 100");
     EXPECT_DOUBLE_EQ(l[1].gebuehr, 1940.4);
+    EXPECT_EQ(l[1].entgelte, std::optional<double>(7.35));
+    EXPECT_EQ(l[0].entgelte, std::nullopt);
     // Change the first, drop the second.
     l[1].gebuehr = 2000;
     l[1].bearbeiter = "Schulz";
@@ -63,6 +69,8 @@ TEST_F(AbrechnungspositionTest, UngueltigeZeileAendertNichts) {
         {{0, PtDate(2026, 12, 1), "Negativ", 0, -1, "", ""}},
         {{0, PtDate(2026, 12, 1), "Unendlich", std::numeric_limits<double>::infinity(), 1, "", ""}},
         {{fremd, PtDate(2026, 12, 1), "Fremd", 0, 10, "", ""}},
+        {{0, PtDate(2026, 12, 1), "Entgelte negativ", 0, 10, "", "", -0.01}},
+        {{0, PtDate(2026, 12, 1), "Entgelte keine Zahl", 0, 10, "", "", std::numeric_limits<double>::quiet_NaN()}},
     };
     for (const auto& l : schlecht) {
         EXPECT_FALSE(dolmar::SchreibeAbrechnungspositionen(a, l).ok()) << l[0].taetigkeit;
@@ -98,6 +106,55 @@ TEST_F(AbrechnungspositionTest, NurZumLesenGeoeffnetWirdGesagt) {
     ASSERT_TRUE(dolmar::LiesAbrechnungspositionen(m, l).ok());
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].gebuehr, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// A position as an earlier version stored it ends after its client, without the actual costs: it
+// reads as a position billed with the lump sum, and a save keeps it so.
+TEST_F(AbrechnungspositionTest, PositionOhneEntgelteAusFruehererVersion) {
+    Mandant* a = Neu(4711);
+    ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(a, {{0, PtDate(2026, 12, 1), "Besprechung", 0, 120, "Meier", ""}}).ok());
+    const PtOid mandant = a->GetOid(), oid = Lies(a)[0].oid;
+    dolmar::Release(a);
+    GetDolmarTools()->SetStammbase(nullptr);
+    GetGlobalStoreList()->Clear();
+    m_Projekt.reset();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(m_ProjektPath.c_str(), &raw), SQLITE_OK);
+    std::string record;
+    sqlite3_stmt* q = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT data FROM objects WHERE oid = ?1", -1, &q, nullptr);
+    sqlite3_bind_int64(q, 1, oid);
+    if (sqlite3_step(q) == SQLITE_ROW)
+        record.assign(static_cast<const char*>(sqlite3_column_blob(q, 0)), static_cast<size_t>(sqlite3_column_bytes(q, 0)));
+    sqlite3_finalize(q);
+    // The record's checksum (eight bytes: sum and mark) and its last byte, "no actual costs", off:
+    // as a version before both wrote it.
+    const std::string mark = {'\xFF', 'K', 'S', '\x01'};
+    ASSERT_GT(record.size(), 9u);
+    ASSERT_EQ(record.substr(record.size() - 4), mark);
+    record.resize(record.size() - 8);
+    ASSERT_EQ(record.back(), '\0');
+    record.pop_back();
+    sqlite3_prepare_v2(raw, "UPDATE objects SET data = ?1 WHERE oid = ?2", -1, &q, nullptr);
+    sqlite3_bind_blob(q, 1, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(q, 2, oid);
+    EXPECT_EQ(sqlite3_step(q), SQLITE_DONE);
+    sqlite3_finalize(q);
+    sqlite3_close(raw);
+    Open();
+    auto* m = dolmar::Fetch<Mandant>(m_Projekt.get(), mandant);
+    ASSERT_NE(m, nullptr);
+    std::vector<AbrechnungsWert> l = Lies(m);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], (AbrechnungsWert{oid, PtDate(2026, 12, 1), "Besprechung", 0, 120, "Meier", ""}));
+    l[0].gebuehr = 130;
+    ASSERT_TRUE(dolmar::SchreibeAbrechnungspositionen(m, l).ok());
+    EXPECT_EQ(Lies(m), l);
+    dolmar::Release(m);
 }
 
 }  // namespace

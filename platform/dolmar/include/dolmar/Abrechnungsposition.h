@@ -2,6 +2,7 @@
 // fee basis (Gegenstandswert), the fee and who did it. Kept in the client database beside the
 // client; the encoding below is written to disk.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ public:
     // twin ("" for a position typed by hand).
     PtString m_Herkunft;
     PtOnDemand m_Mandant;  // the client billed
+    // The actual post and telecommunication costs billed instead of the lump sum (§ 16 StBVV);
+    // none: the lump sum. Written after the client: a position of an earlier version ends there
+    // and bills the lump sum.
+    std::optional<double> m_Entgelte;
 
     void Save(OdbWriter& w) const override;
     bool Load(OdbReader& r) override;
@@ -42,6 +47,7 @@ struct AbrechnungsWert {
     double gebuehr = 0;
     std::string bearbeiter;
     std::string herkunft;
+    std::optional<double> entgelte;  // actual post and telecommunication costs; none: the lump sum
     bool operator==(const AbrechnungsWert&) const = default;
 };
 
@@ -51,7 +57,7 @@ benvar::Status LiesAbrechnungspositionen(Mandant* mandant, std::vector<Abrechnun
 // Makes `liste` the client's billing positions in one transaction: rows with an id are changed,
 // rows without one added, stored positions missing from the list deleted. Either all of it is
 // written or nothing changed. Ok, or the storage error; a row of another client, a non-finite
-// amount or a negative one is refused before anything is written. `gelesen`: the positions as
+// amount or a negative one (fee, fee basis or actual costs) is refused before anything is written. `gelesen`: the positions as
 // the window read them; when the stored ones are no longer those (another user saved meanwhile),
 // kStammdatenGeaendert with what differs, and nothing written. Without it the list is written as
 // given (the user chose to overwrite); a row whose position was deleted meanwhile is refused

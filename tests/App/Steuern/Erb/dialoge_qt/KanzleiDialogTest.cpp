@@ -7,7 +7,10 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "DialogTestUmgebung.h"
 #include "KanzleiDialog.h"
@@ -154,6 +157,55 @@ TEST_F(KanzleiDialogTest, UnreadableSettingsAreNotWrittenOver) {
     neu.m_Name = "Kanzlei Neu";
     EXPECT_FALSE(kanzlei::Schreibe(neu, &fehler));
     EXPECT_TRUE(std::filesystem::is_directory(Ini()));
+}
+
+// Settings kept elsewhere and linked in as app.ini (a relative link, an absolute one, a link to a
+// link): OK writes the new data into the file the link leads to, whose mode stays as it was,
+// and the link stays a link.
+TEST_F(KanzleiDialogTest, OkWritesThroughALinkedSettingsFile) {
+    namespace fs = std::filesystem;
+    const std::string inhalt = Lies();
+    const std::string datei = m_Dir + "/geteilt/kanzlei.ini";
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> verweise;  // link, where it leads
+        long imOrdner;                                              // entries of the file's folder
+    } faelle[] = {
+        {"relativ", {{Ini(), "../geteilt/kanzlei.ini"}}, 1},
+        {"absolut", {{Ini(), datei}}, 1},
+        {"zweiStufen", {{Ini(), m_Dir + "/geteilt/aktuell.ini"}, {m_Dir + "/geteilt/aktuell.ini", "kanzlei.ini"}}, 2},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(m_Dir + "/geteilt");
+        fs::create_directories(m_Dir + "/geteilt");
+        fs::remove(Ini());
+        std::ofstream(datei) << inhalt;
+        fs::permissions(datei, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        for (const auto& [verweis, ziel] : f.verweise) fs::create_symlink(ziel, verweis);
+        m_Ui.m_Shown.clear();
+        Oeffne();
+        ASSERT_TRUE(m_pDlg->IsOpen());
+        EXPECT_EQ(m_pDlg->GetFormItemText(KZ::Name), "Kanzlei Alt");
+        Tippe(KZ::Name, "Kanzlei Verknüpft");
+        Druecke(IDOK);
+        EXPECT_TRUE(m_pDlg->IsEnded());
+        EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        for (const auto& [verweis, ziel] : f.verweise) {
+            EXPECT_TRUE(fs::is_symlink(verweis)) << verweis;
+            EXPECT_EQ(fs::read_symlink(verweis).string(), ziel);
+        }
+        ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(datei)));
+        EXPECT_EQ(fs::status(datei).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        std::ifstream in(datei);
+        std::stringstream gelesen;
+        gelesen << in.rdbuf();
+        for (const char* zeile : {"Name=Kanzlei Verknüpft", "Pfad=/daten/mandanten.kvdb", "Ort=Passau"})
+            EXPECT_NE(gelesen.str().find(zeile), std::string::npos) << zeile << "\n" << gelesen.str();
+        // Nothing else was left beside the file or the link.
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir + "/varnel"), fs::directory_iterator{}), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir + "/geteilt"), fs::directory_iterator{}), f.imOrdner);
+    }
 }
 
 }  // namespace
