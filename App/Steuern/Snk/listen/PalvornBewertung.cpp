@@ -39,7 +39,7 @@ using bewertung::Zeile;
 // A business whose fair value is taken from sales (ERBSNKBV2009::m_ArtDerErmittlung).
 constexpr int kAusVerkaeufen = 1;
 
-bool NeuesRecht(const SchenkStErklAlternative* alt) {
+bool Recht2009(const SchenkStErklAlternative* alt) {
     return !alt || law::Ab(law::Periode::Recht2009, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
 }
 
@@ -232,7 +232,7 @@ const std::vector<BewertungsDefinition>& Bewertungen() {
 
 // The side of row `d` under the law of the gift's date (the 2009 law without a gift).
 const BewertungsSeite& Seite(const BewertungsDefinition& d, const SchenkStErklAlternative* alt) {
-    return NeuesRecht(alt) ? d.m_Neu : d.m_Alt;
+    return Recht2009(alt) ? d.m_Neu : d.m_Alt;
 }
 
 // Whether side `s` prints for the gift under the relief law in force: the law of 4.11.2016 by the
