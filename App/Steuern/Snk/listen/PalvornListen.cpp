@@ -553,6 +553,8 @@ std::string Ordner() { return ListenVorlagenOrdnerBei(reinterpret_cast<void*>(&I
 std::string Vorlagentext(const std::string& name) { return ListenVorlagentext(Ordner(), name); }
 }  // namespace
 
+std::string SchenkVorlagenOrdner() { return Ordner(); }
+
 void RegistriereSchenkVorlagen() {
     static std::once_flag einmal;
     std::call_once(einmal, [] {

@@ -64,6 +64,8 @@ std::unique_ptr<CPalvornAnlagenReport> ErzeugeSchenkListe(int id, CWnd* parent, 
                                                           SchenkMainApp* app);
 // The canonical name of a template, whatever the case of `name` ("SNKAKTIEN" is "SNKAktien").
 std::string Vorlagenname(const std::string& name);
+// The folder the gift reads its list templates from.
+std::string SchenkVorlagenOrdner();
 // Makes the gift's templates known to the report engine (once).
 void RegistriereSchenkVorlagen();
 // Makes the template of a valuation annex known: its own file, else the common valuation template.

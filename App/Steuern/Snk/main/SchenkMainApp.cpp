@@ -3,6 +3,7 @@
 #include "SchenkMainApp.h"
 
 #include "ERBSNKMatchVersion.h"
+#include "PalvornBewertung.h"
 #include "PalvornDialogUmgebung.h"
 #include "PalvornExchange.h"
 #include "SchenkMainAppBewertung.h"
@@ -50,9 +51,10 @@ int SchenkMainApp::GetExchangeHdl(TExchangeHandler*& out) {
 }
 
 bool SchenkMainApp::GetTemplate(bool& berechnung, int listId) {
-    // Id 0 is the calculation template; 1 to 67 are the lists the print dispatch prints.
+    // Id 0 is the calculation template; the others are the lists the print dispatch prints, the
+    // rows of the list table and the valuation table.
     berechnung = listId == 0;
-    return listId >= 0 && listId <= 67;
+    return palvorndruck::IstSchenkDruckId(listId);
 }
 
 int SchenkMainApp::MatchVersion(const std::vector<int>& version) { return m_pAlternative ? m_pAlternative->MatchVersion(version) : -1; }

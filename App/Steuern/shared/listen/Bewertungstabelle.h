@@ -24,6 +24,11 @@ enum class BewertungsSatz { Keiner, BV2009, St12, St18, BBW2, BBW20, BBW202009, 
 // assets.
 enum class BewertungsInhalt { Nichts, Blatt, Zeilen };
 
+// Under which relief law an entry prints what its side says (else nothing): a business of the
+// 2009 law prints under one printout before the relief law of 4.11.2016 applies and under
+// another from then on.
+enum class BewertungsEntlastung { Immer, Vor2016, Ab2016 };
+
 // A valuation printout under one law.
 struct BewertungsSeite {
     const char* m_Titel = "";
@@ -31,6 +36,7 @@ struct BewertungsSeite {
     BewertungsSatz m_Satz = BewertungsSatz::Keiner;
     const char* m_Eintrag = "";  // the label before the record's name ("BV - ")
     BewertungsInhalt m_Inhalt = BewertungsInhalt::Nichts;
+    BewertungsEntlastung m_Entlastung = BewertungsEntlastung::Immer;
 };
 
 // The lines of one set of a statement of jointly held assets; false with `fehler` when a line
@@ -51,6 +57,9 @@ struct BewertungsDefinition {
     const char* m_Bezeichnung = nullptr;
     // For the lines of a statement of jointly held assets: the set they are read from.
     Bbw70Zeilen m_Zeilen = nullptr;
+    // The caption under the 2009 law for an entry whose business takes its fair value otherwise
+    // than from sales (its net asset value counts), where it differs.
+    const char* m_TitelSubstanzwert = nullptr;
 };
 
 // The row of printout `id` in `tabelle`; none when the table has no such printout.

@@ -129,6 +129,30 @@ protected:
         g->m_objSetERBSNKKapFord.AddNew()->m_Bezeichnung = "Forderung";
         ASSERT_EQ(m_pApp->OnStoreBBW70(g), 0);
     }
+    // Beside the rich gift's records: a farm of each law, a share valuation and a second business
+    // of the 2009 law valued by appraisal (the first takes its value from sales).
+    void FuelleBewertungen() {
+        Fuelle();
+        ERBSNKBBW20* hof = nullptr;
+        m_Ui.m_ModalResults.push_back(IDOK);
+        ASSERT_EQ(m_pApp->OnNewBBW20(hof), 0);
+        hof->m_Ort = "Zuckerhof";
+        hof->m_Forstflaeche10ha = 5;
+        ASSERT_EQ(m_pApp->OnStoreBBW20(hof), 0);
+        auto* neu = new ERBSNKBBW202009(m_pApp->GetDatabase());
+        ASSERT_EQ(m_pApp->OnNewBBW202009(neu), 0);
+        neu->m_Ort = "Neuhof";
+        ASSERT_EQ(m_pApp->OnStoreBBW202009(neu), 0);
+        auto* k = new ERBSNKSt18(m_pApp->GetDatabase());
+        ASSERT_EQ(m_pApp->OnNewSt18(k), 0);
+        k->m_Firmenname = "Anteile";
+        ASSERT_EQ(m_pApp->OnStoreSt18(k), 0);
+        auto* b = new ERBSNKBV2009(m_pApp->GetDatabase());
+        ASSERT_EQ(m_pApp->OnNewBetriebsvermoegen(b), 0);
+        b->m_Firmenname = "Gutachten";
+        b->m_ArtDerErmittlung = 512;
+        ASSERT_EQ(m_pApp->OnStoreBetriebsvermoegen(b), 0);
+    }
     CTSBSProtokollInfo Info(int id, int eintrag = 0) {
         CTSBSProtokollInfo info;
         info.m_nListId = id;
@@ -396,6 +420,206 @@ TEST_F(PalvornDruckTest, AnOlderLawFarmPrintsOnceAsItsValuationSheetAndMakesNoRe
     for (const char* teil : {"m_", "Calc", "Forstflaeche"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
     ohneZupacht();
     CloseApp();
+}
+
+// The catalogue of the valuation printouts (20 to 67) on a gift with a plot, a farm of each law,
+// a business statement and two businesses of the 2009 law, a share valuation and a statement of
+// jointly held assets: per id the caption and label of entry 0 under the older law (2008) and the
+// 2009 law (2014). A caption is the printout's; a label names the record of its set under the law
+// of the gift's date; ids 26 and 68 answer nothing.
+TEST_F(PalvornDruckTest, CatalogueOfTheValuationPrintouts) {
+    const char* const st12 = "SchenkSt12 - Firma";
+    const char* const st18 = "SchenkSt18 - Anteile";
+    const char* const bv = "BV - Betrieb";
+    const char* const hof = "BBW20 - Zuckerhof";
+    const char* const hof9 = "BBW202009 - Neuhof";
+    const char* const bbw70 = "Vermögen und Schulden - Gesamthand";
+    const struct {
+        int id;
+        const char* titelAlt;
+        const char* bezeichnungAlt;
+        const char* titelNeu;
+        const char* bezeichnungNeu;
+    } faelle[] = {
+        {20, "Betriebsvermögen Erwerber", st12, "Betriebsvermögen Erwerber", bv},
+        {21, "Anteilsbewertung Erwerber", st18, "Betriebsvermögen Erwerber", bv},
+        {22, "Anteilsbewertung Verkäufe", st18, "Betriebsvermögen Verkäufe", bv},
+        {23, "Grundbesitzwert Erwerber", "BBW2 - Musterstadt", "Grundbesitzwert Erwerber", "BBW2 - Musterstadt"},
+        {24, "Berechnung Bodenwert", "BBW2 - Musterstadt", "Berechnung Bodenwert", "BBW2 - Musterstadt"},
+        {25, "Berechnung Grundbesitzwert", "BBW1 - Musterstadt", "Berechnung Grundbesitzwert", "BBW1 - Musterstadt"},
+        {26, "", "SchenkSt1", "", "SchenkSt1"},
+        {27, "Grundbesitzwert Erwerber", "ErbBBW1 - Zuckerhof", "Grundbesitzwert Erwerber", "ErbBBW1 - Neuhof"},
+        {28, "LaFo - Berechnung Grundbesitzwert", hof, "LaFo - Berechnung Grundbesitzwert", hof9},
+        {29, "LaFo - Wert des Betriebsteils", hof, "LaFo - Wert des Betriebsteils", hof9},
+        {30, "LaFo - Wert des Wohnteils", hof, "LaFo - Wert des Wohnteils", hof9},
+        {31, "LaFo - Wert der Betriebswohnung(en)", hof, "LaFo - Wert der Betriebswohnung(en)", hof9},
+        {32, "LaFo - Zu- und Verpachtung", hof, "LaFo - Zu- und Verpachtung", hof9},
+        {33, "LaFO - Grundbesitzwert Erbbaurecht", hof, "LaFO - Grundbesitzwert Erbbaurecht", hof9},
+        {34, "LaFo - Vereinfachte Bewertung", hof, "LaFo - Vereinfachte Bewertung", hof9},
+        {35, "LaFo - Wirtschaftsgebäude", hof, "LaFo - Wirtschaftsgebäude", hof9},
+        {36, "LaFo - Betriebsmittel", hof, "LaFo - Betriebsmittel", hof9},
+        {37, "LaFo - Immaterielle Wirtschaftsgüter", hof, "LaFo - Immaterielle Wirtschaftsgüter", hof9},
+        {38, "LaFo - Aufteilung Grundbesitzwert", hof, "LaFo - Aufteilung Grundbesitzwert", hof9},
+        {39, "Anlageblatt Betriebsvermögen", st12, "Anlageblatt Betriebsvermögen", bv},
+        {40, "Anlageblatt AUF", "SchenkSt12 - SchenkSt13 - Firma", "Anlageblatt AUF", bv},
+        {41, "Anlageblatt Anteilsbewertung", st18, "Anlageblatt Betriebsvermögen", bv},
+        {43, "Anlageblatt enthaltene Vermögen", st12, "Anlageblatt enthaltene Vermögen", bv},
+        {44, "Anlageblatt junges Verwaltungsvermögen", st18, "Anlageblatt junges Verwaltungsvermögen", bv},
+        {45, "Berechnung begünstigtes Betriebsvermögen", st18, "Berechnung begünstigtes Betriebsvermögen", bv},
+        {46, "Anlage Angaben zu Bedarfswerten", "Erb 63", "Anlage Angaben zu Bedarfswerten", "Erb 63"},
+        {47, "Anlageblatt ausländisches LaFo-Vermögen", bbw70, "Anlageblatt ausländisches LaFo-Vermögen", bbw70},
+        {48, "Anlageblatt ausländisches Grundvermögen", bbw70, "Anlageblatt ausländisches Grundvermögen", bbw70},
+        {49, "Anlageblatt ausländisches Betriebsvermögen", bbw70, "Anlageblatt ausländisches Betriebsvermögen", bbw70},
+        {50, "Anlageblatt Kapitalforderungen", bbw70, "Anlageblatt Kapitalforderungen", bbw70},
+        {51, "Anlageblatt Steuererstattungsansprüche", bbw70, "Anlageblatt Steuererstattungsansprüche", bbw70},
+        {52, "Anlageblatt Forderungen aus stiller Beteiligung", bbw70, "Anlageblatt Forderungen aus stiller Beteiligung", bbw70},
+        {53, "Anlageblatt inländische Zahlungsmittel und Guthaben", bbw70, "Anlageblatt inländische Zahlungsmittel und Guthaben", bbw70},
+        {54, "Anlageblatt ausländische Zahlungsmittel und Guthaben", bbw70, "Anlageblatt ausländische Zahlungsmittel und Guthaben", bbw70},
+        {55, "Anlageblatt Festverzinsliche Wertpapiere", bbw70, "Anlageblatt Festverzinsliche Wertpapiere", bbw70},
+        {56, "Anlageblatt notierte Anteile an Kapitalgesellschaften", bbw70, "Anlageblatt notierte Anteile an Kapitalgesellschaften",
+         bbw70},
+        {57, "Anlageblatt Investmentzertifikate", bbw70, "Anlageblatt Investmentzertifikate", bbw70},
+        {58, "Anlageblatt Geschäftsguthaben bei Genossenschaften", bbw70, "Anlageblatt Geschäftsguthaben bei Genossenschaften", bbw70},
+        {59, "Anlageblatt Options- und Bezugsrechte", bbw70, "Anlageblatt Options- und Bezugsrechte", bbw70},
+        {60, "Anlageblatt Renten und wiederkehrende Bezüge", bbw70, "Anlageblatt Renten und wiederkehrende Bezüge", bbw70},
+        {61, "Anlageblatt Lebens- und Kapitalversicherungen", bbw70, "Anlageblatt Lebens- und Kapitalversicherungen", bbw70},
+        {62, "Anlageblatt Edelmetalle, Edelsteine, etc.", bbw70, "Anlageblatt Edelmetalle, Edelsteine, etc.", bbw70},
+        {63, "Anlageblatt Kunstgegenstände und Sammlungen", bbw70, "Anlageblatt Kunstgegenstände und Sammlungen", bbw70},
+        {64, "Anlageblatt weiteres Vermögen", bbw70, "Anlageblatt weiteres Vermögen", bbw70},
+        {65, "Anlageblatt Schulden", bbw70, "Anlageblatt Schulden", bbw70},
+        {66, "Anlageblatt Steuerschulden", bbw70, "Anlageblatt Steuerschulden", bbw70},
+        {67, "Anlageblatt Lasten aus Renten und wiederkehrenden Nutzungen und Leistungen", bbw70,
+         "Anlageblatt Lasten aus Renten und wiederkehrenden Nutzungen und Leistungen", bbw70},
+        {68, "", "SchenkSt1", "", "SchenkSt1"},
+    };
+    for (const bool neu : {false, true}) {
+        SCOPED_TRACE(neu ? "2014" : "2008");
+        Beginne(neu ? PtDate(2014, 6, 30) : PtDate(2008, 6, 30));
+        FuelleBewertungen();
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.id);
+            const CTSBSProtokollInfo info = Info(f.id);
+            EXPECT_EQ(info.m_Ueberschrift, neu ? f.titelNeu : f.titelAlt);
+            EXPECT_EQ(info.m_Bezeichnung, neu ? f.bezeichnungNeu : f.bezeichnungAlt);
+            // Two businesses under the 2009 law: a further entry follows the first of their sets.
+            const bool bv2009 = neu && std::string(f.bezeichnungNeu) == bv;
+            EXPECT_EQ(m_bWeitere, bv2009);
+            if (bv2009) {
+                // The second business takes its value by appraisal: its annex 39 is that of its
+                // net asset value.
+                const CTSBSProtokollInfo zweite = Info(f.id, 1);
+                EXPECT_EQ(zweite.m_Bezeichnung, "BV - Gutachten");
+                EXPECT_EQ(zweite.m_Ueberschrift, f.id == 39 ? "Anlageblatt Substanzwert" : f.titelNeu);
+                EXPECT_FALSE(m_bWeitere);
+            }
+        }
+        CloseApp();
+    }
+}
+
+// Which entries of the valuation printouts have content, and what their print prints, on the same
+// gift under the older law, the 2009 law before and after the relief law of 4.11.2016 and without
+// a date: each record prints once, as its valuation sheet; the statement of jointly held assets
+// prints its own members, then each line of a set headed by the printout's caption. The lines are
+// read in their order from the PDF (runs of blanks cut to one).
+TEST_F(PalvornDruckTest, ValuationPrintoutsPrintEachRecordOnce) {
+    using Eintrag = std::pair<int, int>;
+    const std::vector<std::string> gesamthand = {
+        "Anlageblatt Kapitalforderungen", "Vermögen und Schulden - Gesamthand", "Wert des Vermögensgegenstands Vermögen und Schulden 0",
+        "Bezeichnung Gesamthand",         "Anlageblatt Kapitalforderungen",     "Bezeichnung Forderung"};
+    const std::vector<std::string> grundstueck = {
+        "Berechnung Grundbesitzwert",    "BBW1 - Musterstadt", "Wert des Vermögensgegenstands Grundvermögen 250.000",
+        "Anlage Grundstückswert – Lage", "Ort Musterstadt",    "Berechnung"};
+    auto betrieb = [](const char* titel, const char* name) {
+        return std::vector<std::string>{titel,
+                                        std::string("BV - ") + name,
+                                        "Wert des Vermögensgegenstands Betriebsvermögen 0",
+                                        "Anlage Betriebsvermögen – Unternehmen",
+                                        std::string("Firma ") + name,
+                                        "Berechnung"};
+    };
+    auto hof = [](const char* bezeichnung, const char* ort) {
+        return std::vector<std::string>{"LaFo - Berechnung Grundbesitzwert",
+                                        bezeichnung,
+                                        "Wert des Vermögensgegenstands Grundbesitzwert",
+                                        "Anlage land- und forstw. Grundbesitzwert – Lage",
+                                        std::string("Ort ") + ort,
+                                        "Berechnung"};
+    };
+    const auto neuerHof = hof("BBW202009 - Neuhof", "Neuhof");
+    const auto ab2016 =
+        std::map<Eintrag, std::vector<std::string>>{{{25, 0}, grundstueck},
+                                                    {{28, 0}, neuerHof},
+                                                    {{45, 0}, betrieb("Berechnung begünstigtes Betriebsvermögen", "Betrieb")},
+                                                    {{45, 1}, betrieb("Berechnung begünstigtes Betriebsvermögen", "Gutachten")},
+                                                    {{50, 0}, gesamthand}};
+    const struct {
+        const char* name;
+        PtDate datum;
+        std::map<Eintrag, std::vector<std::string>> drucke;
+    } faelle[] = {
+        {"2008",
+         PtDate(2008, 6, 30),
+         {{{20, 0},
+           {"Betriebsvermögen Erwerber", "SchenkSt12 - Firma", "Wert des Vermögensgegenstands Betriebsvermögen", "Firma Firma",
+            "Berechnung"}},
+          {{21, 0},
+           {"Anteilsbewertung Erwerber", "SchenkSt18 - Anteile", "Wert des Vermögensgegenstands Anteilsbewertung 0",
+            "Anlage Anteilsbewertung – Gesellschaft", "Firma der Kapitalgesellschaft Anteile", "Berechnung"}},
+          {{25, 0}, grundstueck},
+          {{28, 0}, hof("BBW20 - Zuckerhof", "Zuckerhof")},
+          {{50, 0}, gesamthand}}},
+        {"2014",
+         PtDate(2014, 6, 30),
+         {{{21, 0}, betrieb("Betriebsvermögen Erwerber", "Betrieb")},
+          {{21, 1}, betrieb("Betriebsvermögen Erwerber", "Gutachten")},
+          {{25, 0}, grundstueck},
+          {{28, 0}, neuerHof},
+          {{50, 0}, gesamthand}}},
+        {"2017", PtDate(2017, 6, 30), ab2016},
+        // Without a date by the form version of the new gift, those of 7/2016.
+        {"ohne Datum", PtDate(), ab2016},
+    };
+    auto kurz = [](const std::string& text) {
+        std::string k;
+        for (char c : text)
+            if (!(c == ' ' && !k.empty() && (k.back() == ' ' || k.back() == '\n'))) k += c;
+        return k;
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Beginne(f.datum);
+        FuelleBewertungen();
+        std::map<Eintrag, std::vector<std::string>> gedruckt;
+        for (int id = 20; id <= 67; ++id)
+            for (int eintrag = 0;; ++eintrag) {
+                const CTSBSProtokollInfo info = Info(id, eintrag);
+                const bool weitere = m_bWeitere;
+                const std::string text = kurz(Drucke(info));
+                EXPECT_EQ(!text.empty(), info.m_bInhalt) << id << "/" << eintrag;
+                if (id != 42 && info.m_bInhalt) {
+                    auto it = f.drucke.find({id, eintrag});
+                    if (it == f.drucke.end()) {
+                        ADD_FAILURE() << id << "/" << eintrag << " gedruckt:\n" << text;
+                    } else {
+                        std::size_t pos = 0;
+                        for (const std::string& teil : it->second) {
+                            const std::size_t bei = text.find(teil, pos);
+                            EXPECT_NE(bei, std::string::npos) << id << "/" << eintrag << ": " << teil << "\n" << text;
+                            if (bei != std::string::npos) pos = bei + teil.size();
+                        }
+                        for (const char* teil : {"m_", "Calc"}) EXPECT_EQ(text.find(teil), std::string::npos) << teil << "\n" << text;
+                    }
+                    gedruckt[{id, eintrag}];
+                }
+                if (!weitere) break;
+            }
+        std::set<Eintrag> erwartet, ist;
+        for (const auto& [e, teile] : f.drucke) erwartet.insert(e);
+        for (const auto& [e, teile] : gedruckt) ist.insert(e);
+        EXPECT_EQ(ist, erwartet);
+        CloseApp();
+    }
 }
 
 // Entry 45, the calculation of favoured business assets, belongs to the relief law of 4.11.2016:
