@@ -98,6 +98,7 @@ struct ZuordnungGesamtheitFall {
     bool auflage;  // a performance burden naming an asset instead of a debt taken over
     double ohne;   // spread, tied to no single asset
     const char* warum;
+    friend void PrintTo(const ZuordnungGesamtheitFall& f, std::ostream* os) { *os << f.name; }
 };
 
 const ZuordnungGesamtheitFall kZuordnungGesamtheit[] = {
@@ -158,6 +159,7 @@ struct ZuordnungVorwegFall {
     double vorweg;  // the advance deduction; the favoured business after it is 1.400.000
     double nicht, wert, befreit;
     const char* rechnung;
+    friend void PrintTo(const ZuordnungVorwegFall& f, std::ostream* os) { *os << f.name; }
 };
 
 // Relief 85 % of 1.400.000 = 1.190.000; rest 210.000; deduction amount 150.000 − 30.000 = 120.000;
@@ -207,6 +209,7 @@ struct ZuordnungTarifFall {
     double steuer;    // by hand
     const char* steuerText;
     const char* rechnung;
+    friend void PrintTo(const ZuordnungTarifFall& f, std::ostream* os) { *os << f.name; }
 };
 
 // 1.6.2019, a niece (class II): a business of 3.000.000 (relief 85 % = 2.550.000, rest 450.000,
