@@ -16,6 +16,10 @@
 #include <memory>
 
 #include "Blatt.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+#include "ERBVermoegensgegenstand.h"
 #include "PalvornCalcLesen.h"
 #include "PalvornCalcStufen.h"
 #include "SchenkStErklAlternative.h"
@@ -61,9 +65,9 @@ protected:
         GetGlobalStoreList()->Clear();
         m_Db.Close();
     }
-    Lesung Lesen() {
+    Lesung Lesen(const std::string& name = "") {
         palvorncalc::LiesGrunddaten(*m_Alt, e);
-        return Lesung{*m_Alt, "", "", e, r, true, "Euro"};
+        return Lesung{*m_Alt, name, "", e, r, true, "Euro"};
     }
     void Konto(const char* name, double wert) {
         ERBSNKAktie* b = m_Alt->m_objSetBankguthaben.AddNew();
@@ -150,6 +154,40 @@ TEST_F(ZuordnungGabe, Code9OfTheOneFavouredBusinessIsItsOwnDebt) {
     double nicht = 0;
     for (const auto& b : e.schuldenabzug) nicht -= b.betrag;
     EXPECT_DOUBLE_EQ(nicht, 88750);
+}
+
+// The one asset is the family home of 600.000 given to the spouse, exempt whole (§ 13 Abs. 1
+// Nr. 4a ErbStG): a debt of 120.000 with code 9 is tied to it and not deductible as far as the
+// home is exempt (§ 10 Abs. 6 Satz 3 ErbStG 2018): all 120.000 are added back, nothing spread.
+TEST_F(ZuordnungGabe, Code9OfTheOneFamilyHomeIsItsOwnDebt) {
+    m_Alt->m_VerwandVerhaeltnis = 0;
+    ERBSNKBBW2* p = m_Alt->m_objSetERBSNKBBW2.AddNew();
+    p->m_bGVFamilienheim = 1;
+    p->m_P13cWohnFlaeche = 200;
+    p->m_WohnflaecheSelbstGenutzt = 200;
+    auto* item = new ERBVermoegensgegenstand(&m_Db);
+    item->m_Bezeichnung = "Einfamilienhaus Bonn";
+    item->m_Wert = 600000;
+    p->m_odERBVermoegensgegenstand.SetReference(item);
+    ASSERT_EQ(item->StoreMap(1, 0), 0);
+    item->Forget();
+    if (!p->m_pobjERBSNKBBW1) p->m_pobjERBSNKBBW1 = new ERBSNKBBW1(&m_Db);
+    auto* w = new ERBSNKErwerber(&m_Db);
+    w->m_Name = "Ehegatte";
+    w->m_AnteilProzent = 100;
+    w->m_P13_1_Beantragt = 1;
+    ASSERT_EQ(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(w), 0);
+    Schuld(120000, 9);
+    Lesung l = Lesen("Ehegatte");
+    palvorncalc::LiesLaFoUndGrund(l);
+    palvorncalc::LiesBefreiungen(l, palvorncalc::LiesVerbindlichkeiten(l));
+
+    ASSERT_TRUE(r.status.ok()) << r.status.message;
+    EXPECT_DOUBLE_EQ(e.schuldenOhneZusammenhang, 0);
+    double nicht = 0;
+    for (const auto& b : e.grundbesitz)
+        if (b.betrag < 0) nicht -= b.betrag;
+    EXPECT_DOUBLE_EQ(nicht, 120000) << Hinweise();
 }
 
 // ---- The advance deduction of § 13a Abs. 9 ------------------------------------------------------
