@@ -196,6 +196,27 @@ TEST_F(WeitereLasten, AdvanceDeductionIsPartOfTheReliefInTheSpread) {
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "27.841");
 }
 
+// 1.6.2019 (before the spread), the same business with a loan of 100.000 tied to it (code 1 and
+// the annex's entry): deductible in the ratio after / before the relief, 90.000 / 2.000.000 =
+// 4,50 % = 4.500 (not 90.000 / 1.400.000 = 6,43 % = 6.430).
+// 2.600.000 − 600.000 − 1.190.000 − 120.000 − 4.500 − 10.300 = 675.200 − 400.000 = 275.200 × 11 %
+// = 30.272.
+TEST_F(WeitereLasten, AdvanceDeductionIsPartOfTheReliefForTiedDebts) {
+    Datum(2019, 6, 1);
+    Alt().m_Version = "4.0.80.0";
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = Betrieb2009("Muster Maschinenbau", 2000000, "Anna", "Kind");
+    ASSERT_NE(w, nullptr);
+    w->m_P13abHoeheVorwegabschlag = 30;
+    w->m_P13aSchuldenBV2009 = 100000;
+    Darlehen("Betriebsdarlehen", 100000, 1);
+    Bank("Girokonto", 600000);
+    Rechne();
+    PruefeZeilen({"Summe des begünstigten Vermögens | 2.000.000", "Steuerpflichtiger Anteil des Erwerbs 90.000 / 2.000.000 = 4,50 %"});
+    EXPECT_EQ(Betrag("Gekürzter Abzug der Schulden"), "-4.500");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "30.272");
+}
+
 // ---- § 19a Abs. 3 with and without a debt tied to the favoured assets ---------------------------
 
 struct Tarif19aFall {
