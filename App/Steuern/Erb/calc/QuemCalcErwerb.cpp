@@ -31,7 +31,15 @@ struct Regel {
     bool testT = false;         // contract in favour of a third person gives no line
     Hook nachher;               // after the line (rules E and G)
     std::string name;           // the line's name, where not the item's description (a plot's)
+    bool geld = false;          // money: what a legacy takes of it is a money legacy
 };
+
+// A legacy paid from money of the estate (a bank or building-society balance, cash), which leaves
+// the heir less than his quota of it: a sum of money owed, tied to no single asset.
+double Geldvermaechtnis(const quemcalc::PostenEingabe& in, const quemcalc::PostenErgebnis& p) {
+    if (p.liste != quemcalc::PostenErgebnis::Liste::A || in.nenner == 0 || in.sonstigerErwerb || in.anteilwert < 0) return 0;
+    return std::max(0.0, in.zaehler * in.wert / in.nenner - in.anteilwert);
+}
 
 // The block pattern for one estate item.
 void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, quemcalc::Hinweissenke& senke, ERBVermoegensgegenstand* item,
@@ -61,6 +69,7 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
         *r.manuell += p.beguenstigt;
     }
     if (p.liste != quemcalc::PostenErgebnis::Liste::Keine && !share()) return;
+    if (r.geld) st.geldvermaechtnisse += Geldvermaechtnis(in, p);
     if (p.liste == quemcalc::PostenErgebnis::Liste::A)
         st.anteileA.Append(share());
     else if (p.liste == quemcalc::PostenErgebnis::Liste::B)
@@ -201,6 +210,7 @@ void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
     st.vermietetWert = st.familienheimWert = 0;
     st.befreiteGrundstuecke.clear();
     st.familienheimSchulden = 0;
+    st.geldvermaechtnisse = 0;
     st.anteileA.Clear();
     st.anteileB.Clear();
     st.begrenzt.clear();
@@ -325,8 +335,10 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
     st.produktiv += st.kapGBeguenstigt;
     Regel t;
     t.testT = true;
-    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBBankguthaben, t);
-    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBBausparguthaben, t);
+    Regel geld = t;
+    geld.geld = true;
+    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBBankguthaben, geld);
+    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBBausparguthaben, geld);
     SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBSteuererstattung, t);
     SetKategorie<ERBSNKKapFord>(teile, ein.alt->m_objSetERBKapFord, t);
     SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBSonstFord, t);
@@ -362,7 +374,9 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
         const char* wort = erwerber.verwandtschaft == ERBErben::kEhegatte ? "Ehegatte" : "Lebenspartner";
         senke.Hinweis(steuercalc::BlattText::ErblasserLedig, {wort});
     }
-    St1Kategorie(teile, st1->m_odZahlungsmittel, Regel{});
+    Regel bargeld;
+    bargeld.geld = true;
+    St1Kategorie(teile, st1->m_odZahlungsmittel, bargeld);
     St1Kategorie(teile, st1->m_odEdelmetalle, Regel{});
     Regel h;
     h.vorBruch = [&](ERBAnteil& a, ERBVermoegensgegenstand&) {

@@ -123,6 +123,9 @@ struct Laufergebnis {
 struct Verschonungswerte {
     double vorwegabschlag = 0, jungesVerwaltungsvermoegen = 0;
     double verschonungsabschlag = 0, optionsverschonungsabschlag = 0, abzugsbetrag = 0;
+    // Of the advance deduction what was taken off (none above the threshold without § 13c), and
+    // the part of the debts tied to the favoured assets that stays deductible (§ 10 Abs. 6).
+    double vorwegabschlagAbzug = 0, schuldenAbzug = 0;
 };
 
 // Results of the stages for the current acquirer, each left by one stage for the next ones.
@@ -132,6 +135,9 @@ struct Erwerberergebnis {
     // not lost by a quota beyond its limit (§ 13a Abs. 10 Satz 2 ErbStG).
     bool optionGewaehrt = false;
     double familienheimSchulden = 0;
+    // The legacies of money he bears by his quota (among the liabilities from legacies): tied to
+    // no single asset, spread with the estate's debts.
+    double geldvermaechtnisse = 0;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
     // The estate items the acquisition stage counted for the acquirer, by identity, with their
     // descriptions; kept for an acquirer under limited liability only, whose stage reads them.

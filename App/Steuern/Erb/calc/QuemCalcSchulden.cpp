@@ -133,6 +133,32 @@ void HinweiseGrundstuecksbelastungen(const quemcalc::Laufeingabe& ein, quemcalc:
     });
 }
 
+// Besides the estate's debts tied to no single asset: the compulsory portions the heir bears by
+// his quota (§ 10 Abs. 5 Nr. 2 ErbStG, deducted by the compulsory-portion burden) and the money
+// legacies among his liabilities from legacies. They too are spread (§ 10 Abs. 6 Satz 5, from 2025
+// Abs. 6a Satz 3: only the costs of Abs. 5 Nr. 3 are excepted).
+struct WeitereLasten {
+    double pflichtteile = 0, geldvermaechtnisse = 0;
+    double Summe() const { return pflichtteile + geldvermaechtnisse; }
+};
+WeitereLasten WeitereOhneZusammenhang(const quemcalc::Laufeingabe& ein, const quemcalc::Laufergebnis& lauf,
+                                      const quemcalc::Erwerberergebnis& st) {
+    WeitereLasten w;
+    w.pflichtteile = quemcalc::Pflichtteilslast(ein.recht.optionsrecht, lauf.summePflichtteil, QuoteVon(ein.erwerber)).betrag;
+    w.geldvermaechtnisse = st.geldvermaechtnisse;
+    return w;
+}
+
+// The sheet's lines of what the spread holds besides the estate's debts.
+void WeitereZeilen(CQuemCalcDocument& d, const WeitereLasten& w) {
+    const std::pair<const char*, double> teile[] = {{"darin Pflichtteilslast (§ 10 Abs. 5 Nr. 2 ErbStG)", w.pflichtteile},
+                                                    {"darin Geldvermächtnisse (§ 10 Abs. 5 Nr. 2 ErbStG)", w.geldvermaechtnisse}};
+    for (const auto& [text, betrag] : teile)
+        if (betrag > 0)
+            SchuldenUnter(d, steuercalc::Zeile(BlattText::Freitext, {steuercalc::Zelle::Nichts(), steuercalc::Zelle::GeldGenau(betrag)},
+                                               Zeilenformat::Standard, text));
+}
+
 // § 10 Abs. 6 Sätze 5 bis 10 ErbStG (tax arising after 28.12.2020), from 2025 § 10 Abs. 6a
 // Sätze 3 bis 8: the debts tied to no single asset counted above are spread over the acquirer's
 // assets, and the part on his exempt and relieved assets leaves the liabilities. The debts entered
@@ -140,10 +166,10 @@ void HinweiseGrundstuecksbelastungen(const quemcalc::Laufeingabe& ein, quemcalc:
 // the liability says; what they exceed of the liabilities tied to an asset came from those
 // counted as tied to none.
 void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, quemcalc::Hinweissenke& senke, double ohne,
-                       double gebunden) {
+                       double gebunden, const WeitereLasten& weitere) {
     const steuercalc::Rechtslage& recht = ein.recht;
     const law::Date datum = LawDate(recht.Datum());
-    if (!recht.optionsrecht || !steuercalc::SchuldenaufteilungGilt(datum) || !(ohne > 0)) return;
+    if (!recht.optionsrecht || !steuercalc::SchuldenaufteilungGilt(datum) || !(ohne + weitere.Summe() > 0)) return;
     CQuemCalcDocument& d = senke.d;
     const quemcalc::ErwerberEingabe& erwerber = ein.erwerber;
     const double schuldenBetrieb = st.schulden13a.bbw20 + st.schulden13a.bv2009 + st.schulden13a.kap;
@@ -162,7 +188,7 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
 
     steuercalc::SchuldenaufteilungEingabe in;
     in.datum = datum;
-    in.schulden = pool;
+    in.schulden = pool + weitere.Summe();
     double besonders = 0;  // the values of the assets put in a group of their own
     // The plots exempt as family home or favoured as let land, each with its own debts; the debts
     // of the let land are entered as one sum, spread over the let plots by their favoured value.
@@ -181,15 +207,17 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
         besonders += g.wert;
         in.posten.push_back(p);
     }
-    // The favoured business assets as one (Satz 6 / Satz 8): the part the relief takes.
+    // The favoured business assets as one (Satz 6 / Satz 8): the part the relief takes, the
+    // advance deduction of § 13a Abs. 9 being part of it (their value before it).
     if (st.produktiv > 0 && !erwerber.verzichtP13aP19a) {
         steuercalc::AufteilungPosten p;
         p.gruppe = steuercalc::Schuldengruppe::Beguenstigt;
-        p.wert = st.produktiv;
+        const double vorweg = st.verschonung.vorwegabschlagAbzug;
+        p.wert = st.produktiv + vorweg;
         p.schulden = schuldenBetrieb;
         const double v = st.optionGewaehrt ? st.verschonung.optionsverschonungsabschlag : st.verschonung.verschonungsabschlag;
         const double a = st.optionGewaehrt ? 0 : st.verschonung.abzugsbetrag;
-        p.befreit = 1 - steuercalc::Verschonungsverhaeltnis(st.produktiv, v, a);
+        p.befreit = 1 - steuercalc::Verschonungsverhaeltnis(st.produktiv, v, a, vorweg);
         besonders += p.wert;
         in.posten.push_back(p);
     }
@@ -218,7 +246,10 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
 
     const steuercalc::SchuldenaufteilungErgebnis r = steuercalc::Schuldenaufteilung(in);
     if (!r.angewandt) return;
-    for (const Blattzeile& z : r.zeilen) SchuldenUnter(d, z);
+    for (size_t i = 0; i < r.zeilen.size(); ++i) {
+        SchuldenUnter(d, r.zeilen[i]);
+        if (i == 0) WeitereZeilen(d, weitere);  // under the heading with the sum
+    }
     SchuldenUnter(d, steuercalc::Zeile(BlattText::AufteilungSumme,
                                        {steuercalc::Zelle::Nichts(), steuercalc::Zelle::Nichts(), steuercalc::Zelle::Geld(-r.nichtAbzug)},
                                        Zeilenformat::Standard, r.vorschrift));
@@ -331,7 +362,7 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     }
     HinweiseGrundstuecksbelastungen(ein, senke);
     if (!quote) return;
-    SchuldenVerteilen(ein, st, senke, ohneGezaehlt, gebundenGezaehlt);
+    SchuldenVerteilen(ein, st, senke, ohneGezaehlt, gebundenGezaehlt, WeitereOhneZusammenhang(ein, lauf, st));
 
     NachlassSummeEingabe summe;
     summe.optionsrecht = recht.optionsrecht;
@@ -461,6 +492,7 @@ void quemcalc::SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hin
     pq.optionsverschonung = st.verschonung.optionsverschonungsabschlag;
     pq.verschonung = st.verschonung.verschonungsabschlag;
     pq.abzugsbetrag = st.verschonung.abzugsbetrag;
+    pq.schuldenProduktiv = st.verschonung.schuldenAbzug;
     st.schuldenSumme = st.schuldenAnteilwerte;
 
     quemcalc::EigeneSchuldEingabe in;

@@ -1,6 +1,7 @@
 // The stages between the acquisition and the allowances (see QuemCalcSchuldenStufen.h).
 #include "QuemCalcSchuldenStufen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "benvar/CTBetrag.h"
@@ -239,7 +240,8 @@ double ProduktivQuote(const ProduktivQuoteEingabe& e) {
         quote = g != 0 ? (e.produktiv + e.vorerwerbP19a) / g : 1.0;
     } else {
         g -= e.vorerwerbWert;
-        quote = g != 0 ? (e.produktiv - e.optionsverschonung - e.verschonung - e.abzugsbetrag) / g : 1.0;
+        const double beguenstigt = e.produktiv - e.optionsverschonung - e.verschonung - e.abzugsbetrag - e.schuldenProduktiv;
+        quote = g != 0 ? std::max(0.0, beguenstigt) / g : 1.0;
     }
     // The ratio as it is (§ 19a Abs. 3 ErbStG): the law rounds neither it nor the shares.
     return std::isfinite(quote) ? quote : 1.0;

@@ -137,16 +137,19 @@ struct ErwerbsErgebnis : Beitrag {
 };
 ErwerbsErgebnis SonstigeErwerbe(const SonstigeErwerbeEingabe& e);
 
-// The favoured share of the acquisition for § 19a ErbStG, to four places rounded up.
+// The favoured share of the acquisition for § 19a ErbStG.
 // § 19a Abs. 3 ErbStG: the favoured assets after the relief against the acquisition "im Sinne des
 // § 10 Abs. 1 Satz 1 und 2", that is as far as it is taxed: after the exemptions of § 13 (household
-// and other goods, the further exemptions of § 13 Abs. 1), before the estate liabilities.
+// and other goods, the further exemptions of § 13 Abs. 1), before the estate liabilities. From
+// 2009 both sides are net of the deductible debts tied to them: the acquisition is (the relief
+// stage took them off), the favoured assets take off `schuldenProduktiv`.
 struct ProduktivQuoteEingabe {
     bool vor2002 = false;  // the older § 19a: the productive assets of the earlier acquisitions count
     double erwerb = 0, nachlassverbindlichkeiten = 0, vorerwerbWert = 0;
     double produktiv = 0, vorerwerbP19a = 0;
     double optionsverschonung = 0, verschonung = 0, abzugsbetrag = 0;
-    double befreiungen13 = 0;  // the § 13 exemptions taken off after the other acquisitions
+    double schuldenProduktiv = 0;  // the deductible part of the debts tied to the favoured assets
+    double befreiungen13 = 0;      // the § 13 exemptions taken off after the other acquisitions
 };
 double ProduktivQuote(const ProduktivQuoteEingabe& e);
 

@@ -25,6 +25,7 @@ void GetVorwegabschlag(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenk
     if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
     senke.ZeigeDetails(r);
     st.laufenderErwerb -= r.abzug;
+    st.verschonung.vorwegabschlagAbzug = r.abzug;
 }
 
 void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
@@ -74,9 +75,11 @@ void GetBegrenzterSchuldenabzug(Erwerberergebnis& st, Hinweissenke& senke) {
     in.abzugsbetrag = st.optionGewaehrt ? 0 : st.verschonung.abzugsbetrag;
     in.schulden = st.schulden13a.Summe();
     in.schuldenHingegeben = st.schulden13a.teilungSchulden;
+    in.vorwegabschlag = st.verschonung.vorwegabschlagAbzug;
     const steuercalc::SchuldenabzugErgebnis r = steuercalc::BegrenzterSchuldenabzug(in);
     senke.ZeigeDetails(r);
     st.laufenderErwerb -= r.abzug;
+    st.verschonung.schuldenAbzug = r.abzug;
 }
 
 }  // namespace quemcalc

@@ -54,6 +54,9 @@ struct Zusammenhang {
     double vermietet = 0;     // let residential land (code 5)
     double familienheim = 0;  // the family home (code 6)
     bool anderes = false;     // other favoured assets (code 7): not limited, a hint
+    // Code 9 ("mit der Gesamtheit aller (ggf. dem einzigen) erworbenen Vermögensgegenstände") where
+    // the gift holds one asset: tied to that one, taken with the group of its kind once known.
+    double einziges = 0;
 };
 // The exemption lines of the land: each a Befreiung (a negative amount adds back).
 struct GrundbesitzBefreiungEingabe {

@@ -446,6 +446,22 @@ double Stundungslasten(Lesung& l, ERBSNKWkBezuege& w, bool leistung) {
     return abziehbar;
 }
 
+// The assets of the gift as its lines of section 1 list them (a category's market-value total is
+// none of its own).
+int Gegenstaende(const SchenkungEingabe& e) {
+    int n = 0;
+    for (const Vermoegensposten& p : e.vermoegen)
+        if (p.spalten != Spalten::Verkehrswert && p.steuerwert != 0) ++n;
+    return n;
+}
+
+// What code 9 ties to the one asset of the gift, added to the group of that asset.
+Zusammenhang MitEinzigem(Zusammenhang z, double Zusammenhang::*gruppe) {
+    z.*gruppe += z.einziges;
+    z.einziges = 0;
+    return z;
+}
+
 }  // namespace
 
 Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
@@ -455,8 +471,12 @@ Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
     // Tied to no single asset (spread over the assets from 29.12.2020): a debt or counter-performance
     // without a connection code, a performance burden without one that names no asset. A
     // counter-performance of the older form holds no code: it is taken as tied to what it pays for.
+    // Code 9, tied to all the assets of the gift, is tied to no single one where there are
+    // several; with one asset it is that asset's own.
+    const bool einziges = Gegenstaende(e) == 1;
     auto ohne = [&](int code, double betrag) {
-        if (code == 0) e.schuldenOhneZusammenhang += betrag;
+        if (code == 0 || (code == 9 && !einziges)) e.schuldenOhneZusammenhang += betrag;
+        if (code == 9 && einziges) z.einziges += betrag;
     };
     l.Walk(alt.m_objSetUebernVerb, [&](ERBSNKKapFord& k) {
         e.verbindlichkeiten += k.m_Wert;
@@ -478,7 +498,7 @@ Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
         e.leistungsauflagen += w.m_Kapitalwert;
         Zuordnen(alt, z, w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
         PtString belastet = w.m_WGBezeichnung;
-        if (belastet.Trim().IsEmpty()) ohne(w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
+        if (belastet.Trim().IsEmpty() || w.m_nSchuldenzusammenhang == 9) ohne(w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
     });
     l.Walk(alt.m_objSetNutzAuflagen, [&](ERBSNKWkBezuege& w) {
         if (w.m_nSchuldenzusammenhang == 3) {
@@ -492,15 +512,23 @@ Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
         } else {
             e.duldungsauflagen += w.m_Kapitalwert;
             Zuordnen(alt, z, w.m_nSchuldenzusammenhang, w.m_Kapitalwert);
+            // A usage of all the assets burdens each of them by its value.
+            if (w.m_nSchuldenzusammenhang == 9) ohne(9, w.m_Kapitalwert);
         }
     });
     return z;
 }
 
-void LiesBefreiungen(Lesung& l, const Zusammenhang& schulden) {
+void LiesBefreiungen(Lesung& l, const Zusammenhang& gelesen) {
     SchenkStErklAlternative& alt = l.alt;
     SchenkungEingabe& e = l.e;
     const GrundbesitzLesen land = LiesGrundbesitz(alt, l.name, l.vorname);
+    // The one asset of the gift is an exempt home or let land: what code 9 ties to it is its own.
+    Zusammenhang schulden = gelesen;
+    if (land.familienheim > 0)
+        schulden = MitEinzigem(gelesen, &Zusammenhang::familienheim);
+    else if (land.vermietet > 0 && alt.m_bVerzichtP13c == 0)
+        schulden = MitEinzigem(gelesen, &Zusammenhang::vermietet);
     if (!land.status.ok()) l.Fehler(land.status.code);
     if (land.vorlaeufig) l.r.vorlaeufig = true;
     GrundbesitzBefreiungEingabe gb;
@@ -588,14 +616,17 @@ void FehlwertOder(Lesung& l, const law::TableValue& betrag, const std::string& f
 }
 
 // § 10 Abs. 6 Satz 4 ErbStG 2009 (Satz 5 from 2016): what the recipient owes for the favoured
-// assets is deductible only in the part of them that is taxed; the rest is added back.
-void BegrenzterSchuldenabzug(Lesung& l, const steuercalc::VerschonungErgebnis& vr, bool option, double schulden) {
+// assets is deductible only in the part of them that is taxed; the rest is added back. The advance
+// deduction of § 13a Abs. 9 is part of the relief.
+void BegrenzterSchuldenabzug(Lesung& l, const steuercalc::VerschonungErgebnis& vr, bool option, double schulden, double vorweg) {
     steuercalc::SchuldenabzugEingabe sa;
     sa.produktiv = vr.produktiv;
     sa.verschonungsabschlag = option ? vr.optionsverschonungsabschlag : vr.verschonungsabschlag;
     sa.abzugsbetrag = option ? 0 : vr.abzugsbetrag;
     sa.schulden = schulden;
+    sa.vorwegabschlag = vorweg;
     const steuercalc::SchuldenabzugErgebnis sr = steuercalc::BegrenzterSchuldenabzug(sa);
+    l.e.schuldenProduktivAbzug = sr.abzug;
     if (schulden <= 0 || (!sr.angewandt && vr.produktiv == 0)) return;
     const double nicht = schulden - sr.abzug;
     if (nicht <= 0) return;
@@ -609,7 +640,9 @@ void BegrenzterSchuldenabzug(Lesung& l, const steuercalc::VerschonungErgebnis& v
 
 // The law from 2009: the advance deduction for family businesses (§ 13a Abs. 9 ErbStG 2016),
 // the relief deduction and deduction amount, and the limited deduction of the debts.
-void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& betriebe, const Zusammenhang& schulden) {
+void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& betriebe, const Zusammenhang& gelesen) {
+    // The one asset of the gift is the favoured one: what code 9 ties to it is its own.
+    const Zusammenhang schulden = MitEinzigem(gelesen, &Zusammenhang::produktiv);
     SchenkungEingabe& e = l.e;
     const SchenkPerson& b = *l.alt.m_pobjBeschenkter;
     const law::Date datum = LawDate(e.datum);
@@ -653,14 +686,14 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     FehlwertOder(l, betrag, vr.fehlt);
     l.Zeige(vr.hinweise);
     e.abzug13a = vr.abzug;
-    BegrenzterSchuldenabzug(l, vr, v.option, schulden.produktiv);
+    BegrenzterSchuldenabzug(l, vr, v.option, schulden.produktiv, vwr.abzug);
     // The favoured assets as one in the spread of what is owed tied to no single asset: the part
-    // the relief takes.
+    // the relief takes, the advance deduction with it (their value before it).
     if (vr.produktiv > 0)
         e.aufteilung.push_back(
-            {steuercalc::Schuldengruppe::Beguenstigt, vr.produktiv, schulden.produktiv,
+            {steuercalc::Schuldengruppe::Beguenstigt, vr.produktiv + vwr.abzug, schulden.produktiv,
              1 - steuercalc::Verschonungsverhaeltnis(vr.produktiv, v.option ? vr.optionsverschonungsabschlag : vr.verschonungsabschlag,
-                                                     v.option ? 0 : vr.abzugsbetrag)});
+                                                     v.option ? 0 : vr.abzugsbetrag, vwr.abzug)});
 }
 
 // The law before 2009: the allowance and valuation deduction of § 13a a.F., with what the limited

@@ -177,7 +177,8 @@ Tarifbegrenzung Tarifbegrenzung19a(Steuerlauf& l, const Steuerdurchgang& d, cons
     t.wertgrenzen = l.wg;
     t.optionsrecht = l.recht2009;
     t.klasse = r.klasse;
-    t.produktivVermoegen = std::max(0.0, e.produktiv - e.abzug13a);
+    // § 19a Abs. 3: the favoured assets after the relief and net of the deductible debts tied to them.
+    t.produktivVermoegen = std::max(0.0, e.produktiv - e.abzug13a - e.schuldenProduktivAbzug);
     const double gesamt = d.brutto - v.wert + e.erwerbsnebenkosten + e.steuerberatung;
     // The ratio as it is (§ 19a Abs. 3 ErbStG): the law rounds neither it nor the shares.
     t.produktivQuote = gesamt > 0 ? std::min(1.0, Endlich(t.produktivVermoegen / gesamt)) : 1.0;
@@ -239,9 +240,9 @@ Jahresversteuerung Jahressteuer23(Steuerlauf& l, const Steuerdurchgang& d, doubl
     jahr.unter = {Text("unentgeltlicher Anteil des Jahreswerts der Leistung"), Text(Mal100(jahreswert)),
                   Betrag("Jahreswert der Leistung", 4, jahreswert), Satzzeile("Steuersatz ", j.satz)};
     j.zeilen.push_back(std::move(kopf));
-    j.zeilen.push_back(Betrag("Schenkungsteuer", 4, sofortSteuer));
-    if (anrechnung != 0) j.zeilen.push_back(Betrag("- Anrechnungen und Kleinbetrag", 4, -anrechnung));
-    j.zeilen.push_back(Betrag("sofort zu entrichten", 5, j.steuer, Z::UeberschriftFett));
+    j.zeilen.push_back(Steuerbetrag("Schenkungsteuer", 4, sofortSteuer));
+    if (anrechnung != 0) j.zeilen.push_back(Steuerbetrag("- Anrechnungen und Kleinbetrag", 4, -anrechnung));
+    j.zeilen.push_back(Steuerbetrag("sofort zu entrichten", 5, j.steuer, Z::UeberschriftFett));
     j.zeilen.push_back(Leer());
     // The one annual tax is the chosen method's: none while the allowance left covers the
     // capital values.
@@ -254,7 +255,7 @@ Jahresversteuerung Jahressteuer23(Steuerlauf& l, const Steuerdurchgang& d, doubl
     j.methoden = steuercalc::Jahressteuer23(m);
     if (j.methoden.jahressteuer != 0) {
         j.zeilen.push_back(std::move(jahr));
-        j.zeilen.push_back(Betrag("Jahressteuer", 5, j.methoden.jahressteuer, Z::UeberschriftFett));
+        j.zeilen.push_back(Steuerbetrag("Jahressteuer", 5, j.methoden.jahressteuer, Z::UeberschriftFett));
     } else {
         j.zeilen.push_back(Text("Keine Jahressteuer: der verbleibende Freibetrag deckt den Kapitalwert", Z::UeberschriftFett));
     }
@@ -332,33 +333,33 @@ namespace {
 void Faelligkeit(Steuerlauf& l, const StundungErgebnis& stundung, const Jahresversteuerung& jaehrlich) {
     SchenkungErgebnis& r = l.r;
     const bool mit23 = !jaehrlich.zeilen.empty();
-    l.Zeile(Betrag("festzusetzende Schenkungsteuer", 5, r.steuer + jaehrlich.anteil));
+    l.Zeile(Steuerbetrag("festzusetzende Schenkungsteuer", 5, r.steuer + jaehrlich.anteil));
     double faellig = r.steuer;
     if (mit23) {
         const steuercalc::Jahressteuer23Ergebnis& m = jaehrlich.methoden;
         r.jahressteuer = m.jahressteuer;
         for (const std::string& h : m.hinweise) l.Hinweis(h);
         l.Zeile(Betrag("verbleibender Freibetrag", 4, jaehrlich.restFreibetrag));
-        l.Zeile(Betrag("- auf Renten, Nutzungen entfallende SchenkSt § 23 ErbStG", 5, -jaehrlich.anteil));
+        l.Zeile(Steuerbetrag("- auf Renten, Nutzungen entfallende SchenkSt § 23 ErbStG", 5, -jaehrlich.anteil));
         l.Zeile(Leer());
-        l.Zeile(Betrag("sofort zu entrichten (jährliche Versteuerung)", 5, faellig));
+        l.Zeile(Steuerbetrag("sofort zu entrichten (jährliche Versteuerung)", 5, faellig));
     }
     if (l.e.vorauszahlungen != 0) {
         faellig -= l.e.vorauszahlungen;
-        l.Zeile(Betrag("- bereits geleistete Vorauszahlungen", 5, -l.e.vorauszahlungen));
+        l.Zeile(Steuerbetrag("- bereits geleistete Vorauszahlungen", 5, -l.e.vorauszahlungen));
     }
     if (!stundung.zeilen.empty()) {
         faellig -= r.gestundet;
-        l.Zeile(Betrag("- gestundeter Betrag", 5, -r.gestundet));
+        l.Zeile(Steuerbetrag("- gestundeter Betrag", 5, -r.gestundet));
         if (l.e.ablosung == benvar::JaNein::Antwort::Ja) {
             faellig += r.abloesung;
-            l.Zeile(Betrag("sofort fälliger Ablösungsbetrag", 5, r.abloesung));
+            l.Zeile(Steuerbetrag("sofort fälliger Ablösungsbetrag", 5, r.abloesung));
         }
     }
-    l.Zeile(Betrag("fälliger Betrag", 5, faellig, Z::FettOberstrichS5));
+    l.Zeile(Steuerbetrag("fälliger Betrag", 5, faellig, Z::FettOberstrichS5));
     if (r.jahressteuer != 0) {
         l.Zeile(Leer());
-        l.Zeile(Betrag("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen", 5, r.jahressteuer, Z::UeberschriftFett));
+        l.Zeile(Steuerbetrag("Jahressteuer bei jährlicher Versteuerung von Renten, Nutzungen", 5, r.jahressteuer, Z::UeberschriftFett));
     }
 }
 

@@ -60,6 +60,9 @@ struct SchenkungEingabe {
     // amount. `produktiv` is their favoured value; `schuldenProduktiv` the debts tied to them.
     bool verzicht13a19a = false;
     double produktiv = 0, abzug13a = 0, schuldenProduktiv = 0;
+    // Of the debts tied to the favoured assets the part that stays deductible (§ 10 Abs. 6): the
+    // favoured share of § 19a Abs. 3 is net of it.
+    double schuldenProduktivAbzug = 0;
     // An administrative-asset quota of a business or farm passed a limit of the hints (law from
     // 2009): when § 19a is computed all the same, the sheet says so.
     bool quotenflag = false;

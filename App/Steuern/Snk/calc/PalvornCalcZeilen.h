@@ -20,6 +20,12 @@ inline double Ab100(double v) { return CTBetrag(v / 100).dAbRunden(0) * 100; }
 inline steuercalc::Blattzeile Betrag(const std::string& text, int zelle, double betrag, Z f = Z::Standard) {
     return steuercalc::Betragszeile(steuercalc::BlattText::Freitext, zelle - 2, Endlich(betrag), f, text);
 }
+// A tax (or an amount of one) in cell `zelle`: no rule rounds a tax, so its cents show.
+inline steuercalc::Blattzeile Steuerbetrag(const std::string& text, int zelle, double betrag, Z f = Z::Standard) {
+    steuercalc::Blattzeile z = Betrag(text, zelle, betrag, f);
+    z.zellen.back() = steuercalc::Zelle::GeldGenau(Endlich(betrag));
+    return z;
+}
 inline steuercalc::Blattzeile Text(const std::string& text, Z f = Z::Standard) {
     return steuercalc::Textzeile(steuercalc::BlattText::Freitext, f, text);
 }

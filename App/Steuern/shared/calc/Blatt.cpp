@@ -616,18 +616,22 @@ std::string Text(BlattText id, const std::string& argument, const std::vector<st
     // One pass over the text, so that an argument holding "%2" is never read as a place.
     std::string out;
     out.reserve(text.size() + argument.size());
+    // An argument that ends a sentence itself takes the text's full stop after it: one stop.
+    auto einsetzen = [&](const std::string& a, size_t& i) {
+        out += a;
+        ++i;
+        if (!a.empty() && a.back() == '.' && i + 1 < text.size() && text[i + 1] == '.') ++i;
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
             const size_t n = static_cast<size_t>(text[i + 1] - '1');
             if (n == 0) {
-                out += argument;
-                ++i;
+                einsetzen(argument, i);
                 continue;
             }
             if (n - 1 < weitere.size()) {
-                out += weitere[n - 1];
-                ++i;
+                einsetzen(weitere[n - 1], i);
                 continue;
             }
         }

@@ -74,8 +74,10 @@ SchuldenaufteilungErgebnis Schuldenaufteilung(const SchuldenaufteilungEingabe& e
     Blattzeile kopf = Zeile(BlattText::AufteilungTitel, {Zelle::Nichts(), Zelle::Geld(e.schulden)}, Zeilenformat::Standard, r.vorschrift);
     r.zeilen.push_back(std::move(kopf));
     for (const Aufteilungsgruppe& a : r.gruppen) {
-        // Short enough for the sheet's text column: the percentage is a cell of its own.
-        Blattzeile z = Zeile(BlattText::AufteilungGruppe, {Zelle::Prozent(a.netto / summe * 100, 2), Zelle::Geld(a.anteil)},
+        // Short enough for the sheet's text column: the percentage is a cell of its own. The part
+        // as it is, with its cents: only the part not deductible is rounded (down), and a whole
+        // euro shown for the part would disagree with it.
+        Blattzeile z = Zeile(BlattText::AufteilungGruppe, {Zelle::Prozent(a.netto / summe * 100, 2), Zelle::GeldGenau(a.anteil)},
                              Zeilenformat::Standard, Gruppenname(a.gruppe));
         z.weitere = {AufteilungEuro(a.netto)};
         r.zeilen.push_back(std::move(z));

@@ -334,12 +334,13 @@ VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
     return r;
 }
 
-double Verschonungsverhaeltnis(double produktiv, double verschonungsabschlag, double abzugsbetrag) {
+double Verschonungsverhaeltnis(double produktiv, double verschonungsabschlag, double abzugsbetrag, double vorwegabschlag) {
     if (!(produktiv > 0)) return 1.0;
     const double teil = produktiv - verschonungsabschlag - abzugsbetrag;
     if (!(teil > 0)) return 0.0;
+    const double vorher = produktiv + std::max(0.0, vorwegabschlag);
     // The quota is rounded up to hundredths of a percent.
-    return std::min(1.0, Aufrunden(teil * 10000 / produktiv) / 10000);
+    return std::min(1.0, Aufrunden(teil * 10000 / vorher) / 10000);
 }
 
 SchuldenabzugErgebnis BegrenzterSchuldenabzug(const SchuldenabzugEingabe& e) {
@@ -350,15 +351,17 @@ SchuldenabzugErgebnis BegrenzterSchuldenabzug(const SchuldenabzugEingabe& e) {
     const double teil = pv - v - a;
     if (pv == 0 || !(e.schulden > 0) || !(teil > 0)) return r;
     r.angewandt = true;
+    const double vorweg = std::max(0.0, e.vorwegabschlag);
     Blattzeile kopf = Kopf(BlattText::VsSchuldenabzugTitel);
-    kopf.unter.push_back(InZelle(BlattText::VsSummeBeguenstigt, 3, pv));
+    kopf.unter.push_back(InZelle(BlattText::VsSummeBeguenstigt, 3, pv + vorweg));
+    if (vorweg != 0) kopf.unter.push_back(InZelle(BlattText::VsVorwegabschlag, 3, -vorweg));
     kopf.unter.push_back(InZelle(BlattText::VsVerschonungsabschlagTitel, 3, -v));
     if (a != 0) kopf.unter.push_back(InZelle(BlattText::VsAbzugsbetrag, 3, -a));
     kopf.unter.push_back(InZelle(BlattText::VsSteuerpflichtigerTeil, 3, teil, Zeilenformat::OberstrichS4));
-    r.quote = Verschonungsverhaeltnis(pv, v, a);
+    r.quote = Verschonungsverhaeltnis(pv, v, a, vorweg);
     const std::string prozent = StrmFmt(r.quote * 100, 1, 2);
-    kopf.unter.push_back(
-        Textzeile(BlattText::VsSteuerpflichtigerAnteil, Zeilenformat::Standard, Zahl(teil) + " / " + Zahl(pv) + " = " + prozent + " %"));
+    kopf.unter.push_back(Textzeile(BlattText::VsSteuerpflichtigerAnteil, Zeilenformat::Standard,
+                                   Zahl(teil) + " / " + Zahl(pv + vorweg) + " = " + prozent + " %"));
     kopf.unter.push_back(InZelle(BlattText::SchuldenP10Abs6, 3, e.schulden));
     if (e.schuldenHingegeben != 0) kopf.unter.push_back(InZelle(BlattText::SchuldenNachlassteilungP10Abs6, 3, -e.schuldenHingegeben));
     const double summe = std::max(0.0, e.schulden - e.schuldenHingegeben);

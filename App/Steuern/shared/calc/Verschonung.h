@@ -122,6 +122,9 @@ struct SchuldenabzugEingabe {
     double abzugsbetrag = 0;          // 0 under the optional relief
     double schulden = 0;              // the related debts
     double schuldenHingegeben = 0;    // of them given away in the division of the estate
+    // The advance deduction of § 13a Abs. 9 taken off before the relief (`produktiv` is after it):
+    // part of the relief, so the value "vor Anwendung der §§ 13a und 13c" includes it.
+    double vorwegabschlag = 0;
 };
 struct SchuldenabzugErgebnis : Beitrag {
     bool angewandt = false;
@@ -131,7 +134,9 @@ struct SchuldenabzugErgebnis : Beitrag {
 SchuldenabzugErgebnis BegrenzterSchuldenabzug(const SchuldenabzugEingabe& e);
 // The ratio of the favoured assets after the relief to before it, rounded up to hundredths of a
 // percent as the limited deduction takes it (1 without favoured assets, 0 when the relief takes all).
-double Verschonungsverhaeltnis(double produktiv, double verschonungsabschlag, double abzugsbetrag);
+// `produktiv` is the value after the advance deduction of § 13a Abs. 9, which is part of the relief:
+// the value before it is `produktiv` + `vorwegabschlag`.
+double Verschonungsverhaeltnis(double produktiv, double verschonungsabschlag, double abzugsbetrag, double vorwegabschlag = 0);
 
 // § 13a Abs. 1 and 2 ErbStG before 2009: the acquirer's part of the allowance, then the
 // valuation deduction on the rest (40 % to 2003, 35 % from 2004).

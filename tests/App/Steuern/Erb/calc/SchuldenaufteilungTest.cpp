@@ -280,9 +280,9 @@ TEST_P(Beidesfall, HomeAndBusinessEachTheirPart) {
     if (neu) {
         PruefeZeilen(
             {"Nicht zugeordnete Schulden (" + std::string(t.vorschrift) + ") | 100.000",
-             "Familienheim (§ 13 Abs. 1 Nr. 4a-c): netto 500.000 | 16,67 % | 16.667", "davon nicht abzugsfähig (100,00 %) | 16.666",
-             "Begünstigtes Vermögen (§ 13b Abs. 2): netto 2.000.000 | 66,67 % | 66.667", "davon nicht abzugsfähig (88,75 %) | 59.166",
-             "Übriges Vermögen: netto 500.000 | 16,67 % | 16.667",
+             "Familienheim (§ 13 Abs. 1 Nr. 4a-c): netto 500.000 | 16,67 % | 16.666,67", "davon nicht abzugsfähig (100,00 %) | 16.666",
+             "Begünstigtes Vermögen (§ 13b Abs. 2): netto 2.000.000 | 66,67 % | 66.666,67", "davon nicht abzugsfähig (88,75 %) | 59.166",
+             "Übriges Vermögen: netto 500.000 | 16,67 % | 16.666,67",
              "Nicht abzugsfähiger Teil (" + std::string(t.vorschrift) + ") | -75.832"},
             t.name);
     } else {
