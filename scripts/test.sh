@@ -86,18 +86,26 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         fensterprogramme_pfade=()
         teilprogramme=()
         teilprogramme_pfade=()
+        local weitere=() weitere_pfade=()
         while read -r programm art pfad; do
             case "$art" in
                 fenster)
                     fensterprogramme+=("$programm")
                     fensterprogramme_pfade+=("$pfad")
                     ;;
-                host | sanitizer)
+                host)
                     teilprogramme+=("$programm")
                     teilprogramme_pfade+=("$pfad")
                     ;;
+                sanitizer)
+                    weitere+=("$programm")
+                    weitere_pfade+=("$pfad")
+                    ;;
             esac
         done <build-asan/testprogramme.txt
+        # The host's tests first: they run longest.
+        teilprogramme+=("${weitere[@]}")
+        teilprogramme_pfade+=("${weitere_pfade[@]}")
         [ "${#fensterprogramme[@]}" -gt 0 ] || { echo "build-asan/testprogramme.txt nennt kein Fensterprogramm." >&2; return 1; }
         [ "${#teilprogramme[@]}" -gt 0 ] || { echo "build-asan/testprogramme.txt nennt kein Host- oder Sanitizer-Testprogramm." >&2; return 1; }
         cmake --build build-asan -j"$(nproc)" --target test_memory sanitizer_leckprobe "${teilprogramme[@]}" "${fensterprogramme[@]}"
@@ -169,7 +177,7 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         # smoke and closing runs; memory never given back as well. The calculation job's and the
         # storage layer's tests: the job and the storage on every path their tests take, the
         # refusals included.
-        schritt "Fenster-, Host- und weitere Tests (${#fensterprogramme[@]} Fensterprogramme, ${teilprogramme[*]})" asan_fenster_und_hosttests || status=1
+        schritt "Fenster-, Host- und weitere Tests (${#fensterprogramme[@]} Fensterprogramme, ${#teilprogramme[@]} in Teilen)" asan_fenster_und_hosttests || status=1
         python3 scripts/uebersprungen.py build-asan/testergebnisse || status=1
     else
         status=1

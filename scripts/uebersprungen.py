@@ -15,6 +15,8 @@ import os
 import sys
 import xml.etree.ElementTree as ET
 
+QUELLE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
 
 def grund(text):
     # Google Test writes "<file>:<line>" and, on the next lines, the message of GTEST_SKIP().
@@ -22,6 +24,9 @@ def grund(text):
     ort = ""
     if zeilen and ":" in zeilen[0] and zeilen[0].rsplit(":", 1)[1].isdigit():
         ort = zeilen.pop(0)
+        # A file of the repository by its path there.
+        if ort.startswith(QUELLE + os.sep):
+            ort = ort[len(QUELLE) + 1 :]
     return " ".join(zeilen) or "ohne Angabe eines Grundes", ort
 
 
