@@ -2,7 +2,8 @@
 # Checks that every built test program that links Qt's widgets is counted among the window
 # programs in the build's list (testprogramme.txt, lines "<target> <kind> <path>"): the sanitizer
 # step of scripts/test.sh runs exactly those, so one counted as another kind would go unchecked
-# there. The host's own test programs (kind "host") run in that step apart and are not judged.
+# there. The host's own test programs (kind "host") run in that step apart and are not judged; a
+# program marked for that step (kind "sanitizer") is counted as a window program when it links them.
 # A program not built in this tree is passed over.
 # Usage: scripts/check-fensterprogramme.sh <build>/testprogramme.txt
 #        scripts/check-fensterprogramme.sh --selbsttest <a program that links Qt's widgets>

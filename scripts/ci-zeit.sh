@@ -32,7 +32,8 @@ status=0
 (cd "$ziel/repo" && CCACHE_DISABLE=1 taskset -c "$kerne" /usr/bin/time -f "Gesamt: %e s, Prozessorzeit %U s Benutzer + %S s System" \
     bash scripts/test.sh) >"$protokoll" 2>&1 || status=$?
 echo "Last nachher: $(cut -d' ' -f1-3 /proc/loadavg)"
-grep -E '^(Schritt |Gesamt: )' "$protokoll" || true
+# The tests that skipped themselves, with their reasons (scripts/uebersprungen.py), beside the times.
+grep -E '^(Schritt |Gesamt: |Übersprungen: |[0-9]+ Tests übersprungen)' "$protokoll" || true
 # The compile steps of the program's build (C and C++ sources, the unity batches counted once).
 if [ -f "$ziel/repo/build/build.ninja" ]; then
     echo "Übersetzungsschritte (build/): $(ninja -C "$ziel/repo/build" -t targets all | grep -cE ': (CXX|C)_COMPILER__' || true)"

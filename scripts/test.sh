@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Set up, build, run the tests, run the window and dialog test programs under the address sanitizer
-# and the memory and host tests once more there, have LibreOffice open the explanations documents
-# where it is installed, then check the formatting of the sources (scripts/format-check.sh).
+# Set up, build, run the tests and name the skipped ones, run the window and dialog test programs
+# under the address sanitizer and the memory and host tests, the calculation job's and the storage
+# layer's once more there, have LibreOffice open the explanations documents where it is
+# installed, then check the formatting of the sources (scripts/format-check.sh).
 # KV_ASAN_CHECK=0 skips the sanitizer run (the window programs then run in the first tree),
 # KV_FORMAT_CHECK=0 the formatting check. Fails if any of them fails.
 set -euo pipefail
@@ -10,7 +11,8 @@ cd "$(dirname "$0")/.."
 # "Schritt <name>: ..." (scripts/ci-zeit.sh collects them).
 kv_zeiten=$(mktemp)
 kv_tmp=""
-trap 'rm -f "$kv_zeiten" "$kv_zeiten.s"; [ -z "$kv_tmp" ] || rm -rf "$kv_tmp"' EXIT
+kv_lsan=""
+trap 'rm -f "$kv_zeiten" "$kv_zeiten.s" $kv_lsan; [ -z "$kv_tmp" ] || rm -rf "$kv_tmp"' EXIT
 kv_cpu() {
     # `times` in this shell, not in a subshell (a subshell's children are not ours): its second
     # line holds the user and system time of the finished children.
@@ -47,12 +49,17 @@ elif [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(df -k --output=avail /dev/shm 2>
     export TMPDIR=$kv_tmp
 fi
 status=0
+# Every test program writes its results as XML there (tests/Testprogramme.cmake); after the run
+# each skipped test is named with its reason: ctest shows a program's output only when it fails.
+rm -rf build/testergebnisse
 schritt "Tests" ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
+python3 scripts/uebersprungen.py build/testergebnisse || status=1
 # The memory test once more under the address sanitizer and the check of every free against its
-# origin, with the check of what is left at the end, and every window and dialog test program and
-# the host's tests (its windows, the smoke run and the closing runs of the program as built) under
-# the address sanitizer: in a tree of its own, building only what they need (KV_ASAN_CHECK=0 skips
-# it).
+# origin, with the check of what is left at the end, and every window and dialog test program, the
+# host's tests (its windows, the smoke run and the closing runs of the program as built) and the
+# test programs of what no window reaches (the calculation job with the programs it starts, the
+# storage layer) under the address sanitizer: in a tree of its own, building only what they need
+# (KV_ASAN_CHECK=0 skips it).
 if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     # The memory checks need no speed and no debug information: unoptimised, without debug
     # information and with batches twice as large, this second tree takes about half the
@@ -72,59 +79,106 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
             -DKV_ASAN=ON -DKV_CHECK_FREES=ON -DKV_BUILD_BENCH=OFF -DKV_UNITY_BATCH=24 >/dev/null || return 1
         echo "$cxx" >build-asan/kv-compiler
         # The window and dialog test programs: every test program that links Qt's widgets (so a
-        # new one is never left out) and the inheritance module's dialog tests, as the tree's
-        # set-up lists them (tests/Testprogramme.cmake).
+        # new one is never left out) and the inheritance module's dialog tests; the host's tests
+        # and those marked for this step (the calculation job's, the storage layer's): as the
+        # tree's set-up lists them (tests/Testprogramme.cmake).
         fensterprogramme=()
         fensterprogramme_pfade=()
+        teilprogramme=()
+        teilprogramme_pfade=()
+        local weitere=() weitere_pfade=()
         while read -r programm art pfad; do
-            [ "$art" = fenster ] || continue
-            fensterprogramme+=("$programm")
-            fensterprogramme_pfade+=("$pfad")
+            case "$art" in
+                fenster)
+                    fensterprogramme+=("$programm")
+                    fensterprogramme_pfade+=("$pfad")
+                    ;;
+                host)
+                    teilprogramme+=("$programm")
+                    teilprogramme_pfade+=("$pfad")
+                    ;;
+                sanitizer)
+                    weitere+=("$programm")
+                    weitere_pfade+=("$pfad")
+                    ;;
+            esac
         done <build-asan/testprogramme.txt
+        # The host's tests first: they run longest.
+        teilprogramme+=("${weitere[@]}")
+        teilprogramme_pfade+=("${weitere_pfade[@]}")
         [ "${#fensterprogramme[@]}" -gt 0 ] || { echo "build-asan/testprogramme.txt nennt kein Fensterprogramm." >&2; return 1; }
-        cmake --build build-asan -j"$(nproc)" --target test_memory test_varnel test_varnel_rauch "${fensterprogramme[@]}"
+        [ "${#teilprogramme[@]}" -gt 0 ] || { echo "build-asan/testprogramme.txt nennt kein Host- oder Sanitizer-Testprogramm." >&2; return 1; }
+        cmake --build build-asan -j"$(nproc)" --target test_memory sanitizer_leckprobe "${teilprogramme[@]}" "${fensterprogramme[@]}"
     }
-    # The window programs and the host's tests in one queue, as many side by side as there are
-    # cores, so that neither waits for the other's last programs: first the host's tests in parts
-    # (Google Test's shards, twice as many as cores; they run longest), then the window programs
-    # whole, the largest first. The log of one that fails is shown; every log stays in
-    # build-asan/testlogs/. The host's test aid is preloaded ahead of the sanitizer's runtime in
-    # the programs its tests start, hence no check of the library order for the host's tests.
+    # A leak or a memory error ends a program with the sanitizer's own status, never with one the
+    # programs give themselves (kvjob's refusal is 1): a test that expects a refusal then fails.
+    # A program that leaks and returns 1 shows that the status holds.
+    sanitizer_status_pruefen() {
+        local rc=0
+        build-asan/tests/sanitizer_leckprobe >build-asan/leckprobe.log 2>&1 || rc=$?
+        if [ "$rc" -ne "$asan_status" ] || ! grep -q "LeakSanitizer" build-asan/leckprobe.log; then
+            cat build-asan/leckprobe.log >&2
+            echo "Ein Leck endete mit Status $rc statt mit dem Status des Sanitizers ($asan_status)." >&2
+            return 1
+        fi
+    }
+    # The window programs, the host's tests and the others of this step in one queue, as many side
+    # by side as there are cores, so that none waits for another's last programs: first the
+    # host's and the others in parts (Google Test's shards, twice as many as cores; they run
+    # longest), then the window programs whole, the largest first. The log of one that fails is
+    # shown; every log stays in build-asan/testlogs/, every result in build-asan/testergebnisse/.
+    # The host's test aid is preloaded ahead of the sanitizer's runtime in the programs its tests
+    # start, hence no check of the library order for the host's tests.
     asan_fenster_und_hosttests() {
-        local teile i t pfad
+        local teile i pfad
         teile=$((2 * $(nproc)))
         rm -rf build-asan/testlogs
         mkdir -p build-asan/testlogs
-        for pfad in "${fensterprogramme_pfade[@]}"; do
+        for pfad in "${fensterprogramme_pfade[@]}" "${teilprogramme_pfade[@]}"; do
             [ -x "$pfad" ] || { echo "$pfad fehlt im Baum build-asan/." >&2; return 1; }
         done
         {
-            for t in test_varnel test_varnel_rauch; do
+            for pfad in "${teilprogramme_pfade[@]}"; do
                 for ((i = 0; i < teile; i++)); do
-                    printf '%s\0%s\0%s\0' "build-asan/tests/host/varnel/$t" "$teile" "$i"
+                    printf '%s\0%s\0%s\0' "$pfad" "$teile" "$i"
                 done
             done
             for pfad in "${fensterprogramme_pfade[@]}"; do
                 echo "$(stat -c %s "$pfad") $pfad"
             done | sort -rn | while read -r _ pfad; do printf '%s\0%s\0%s\0' "$pfad" 1 0; done
         } | xargs -0 -n 3 -P "$(nproc)" sh -c '
-            name=$(basename "$1"); log="build-asan/testlogs/$name-$(($3 + 1))von$2.log"
-            case "$1" in */host/*) export ASAN_OPTIONS=verify_asan_link_order=0 ;; esac
-            GTEST_TOTAL_SHARDS=$2 GTEST_SHARD_INDEX=$3 "$1" >"$log" 2>&1 ||
-                { cat "$log"; echo "$name (Teil $(($3 + 1)) von $2) fehlgeschlagen." >&2; exit 1; }' _
+            name=$(basename "$1"); teil="$(($3 + 1))von$2"; log="build-asan/testlogs/$name-$teil.log"
+            case "$1" in */host/*) export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" ;; esac
+            GTEST_OUTPUT="xml:build-asan/testergebnisse/$name-$teil.xml" GTEST_TOTAL_SHARDS=$2 GTEST_SHARD_INDEX=$3 "$1" >"$log" 2>&1 ||
+                { cat "$log"; echo "$name (Teil $teil) fehlgeschlagen." >&2; exit 1; }' _
     }
     # The memory, dialog and host tests check for leaks at their end (the host's also in every
     # program they start, whose status then fails the test). A record's text values sit at unaligned
     # offsets, so the checker looks for pointers there too; what the system's libraries keep for
     # the whole process is named in scripts/lsan-unterdrueckt.txt.
-    export LSAN_OPTIONS="use_unaligned=1:suppressions=$PWD/scripts/lsan-unterdrueckt.txt:print_suppressions=0"
+    # A finding ends the program with status 23 (the sanitizer's own; its default is 1, the status
+    # of kvjob's refusal), in every program the tests start too. The suppressions are read by each
+    # of them, also by the job the tests run as the user "nobody": a copy where that user reaches
+    # it (the clone may lie in a folder only its owner enters).
+    asan_status=23
+    kv_lsan=$(mktemp "${TMPDIR:-/tmp}/lsan-unterdrueckt.XXXXXX")
+    cp scripts/lsan-unterdrueckt.txt "$kv_lsan"
+    chmod 644 "$kv_lsan"
+    export ASAN_OPTIONS="exitcode=$asan_status"
+    export LSAN_OPTIONS="exitcode=$asan_status:use_unaligned=1:suppressions=$kv_lsan:print_suppressions=0"
     if schritt "Speichertest bauen" asan_bauen; then
-        KV_LEAK_CHECK=1 schritt "Speichertest" build-asan/tests/db/memory/test_memory || status=1
+        sanitizer_status_pruefen || status=1
+        rm -rf build-asan/testergebnisse
+        mkdir -p build-asan/testergebnisse
+        KV_LEAK_CHECK=1 GTEST_OUTPUT=xml:build-asan/testergebnisse/test_memory.xml schritt "Speichertest" build-asan/tests/db/memory/test_memory || status=1
         # The window and dialog tests of both modules and of the outside layers: memory used after
         # it was freed (a window that outlives its dialog), and memory never given back. The
         # host's tests: the windows driven offscreen, then the program itself started by the
-        # smoke and closing runs; memory never given back as well.
-        schritt "Fenster- und Hosttests (${#fensterprogramme[@]} Fensterprogramme)" asan_fenster_und_hosttests || status=1
+        # smoke and closing runs; memory never given back as well. The calculation job's and the
+        # storage layer's tests: the job and the storage on every path their tests take, the
+        # refusals included.
+        schritt "Fenster-, Host- und weitere Tests (${#fensterprogramme[@]} Fensterprogramme, ${#teilprogramme[@]} in Teilen)" asan_fenster_und_hosttests || status=1
+        python3 scripts/uebersprungen.py build-asan/testergebnisse || status=1
     else
         status=1
     fi

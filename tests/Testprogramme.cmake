@@ -7,10 +7,16 @@
 # (ctest -R by a test's name; each then starts in a process of its own).
 #
 # A window program is a test program that links Qt's widgets, however indirectly, or one marked
-# FENSTER; the host's own (HOST) are not counted, the sanitizer step runs them apart. Every test
-# program is written to <build>/testprogramme.txt as a line "<target> <kind> <path>", the kind
-# "fenster", "host" or "sonst"; the sanitizer step of scripts/test.sh builds and runs every
-# "fenster" one, and scripts/check-fensterprogramme.sh checks that no other links Qt's widgets.
+# FENSTER; the host's own (HOST) are not counted, the sanitizer step runs them apart, as it runs
+# those marked SANITIZER (programs whose code no window program reaches: the calculation job, the
+# storage layer). Every test program is written to <build>/testprogramme.txt as a line
+# "<target> <kind> <path>", the kind "fenster", "host", "sanitizer" or "sonst"; the sanitizer step
+# of scripts/test.sh builds and runs every one but "sonst", and scripts/check-fensterprogramme.sh
+# checks that no other links Qt's widgets.
+#
+# Each ctest test writes its results to <build>/testergebnisse/<test>.xml (Google Test's XML), so
+# that the test command can name every skipped test with its reason (scripts/uebersprungen.py):
+# ctest itself shows a program's output only when it fails.
 # Where that step runs them, the first tree need not build them a second time:
 # -DKV_FENSTERTESTS=OFF leaves them out of its build and its ctest (scripts/test.sh does so while
 # the sanitizer step is on).
@@ -18,7 +24,7 @@ option(KV_TESTS_EINZELN "Every test of a test program as a ctest test of its own
 option(KV_FENSTERTESTS "Build and run the window and dialog test programs in this tree" ON)
 set_property(GLOBAL PROPERTY KV_TESTPROGRAMME "")
 
-# kv_testprogramm(<target> [FENSTER] [HOST] [TEILE <n>] [PROPERTIES <test properties>...])
+# kv_testprogramm(<target> [FENSTER] [HOST] [SANITIZER] [TEILE <n>] [PROPERTIES <test properties>...])
 # The program is looked at when its folder is read to the end, so its links may follow the call.
 function(kv_testprogramm ziel)
     set_property(GLOBAL PROPERTY KV_TESTPROGRAMM_${ziel} "${ARGN}")
@@ -70,7 +76,7 @@ endfunction()
 
 function(kv_testprogramm_anmelden ziel)
     get_property(argumente GLOBAL PROPERTY KV_TESTPROGRAMM_${ziel})
-    cmake_parse_arguments(arg "FENSTER;HOST" "TEILE" "PROPERTIES" ${argumente})
+    cmake_parse_arguments(arg "FENSTER;HOST;SANITIZER" "TEILE" "PROPERTIES" ${argumente})
     set(fenster ${arg_FENSTER})
     if(NOT fenster AND NOT arg_HOST)
         kv_linkt_qt_widgets(${ziel} fenster)
@@ -80,6 +86,8 @@ function(kv_testprogramm_anmelden ziel)
         set(art fenster)
     elseif(arg_HOST)
         set(art host)
+    elseif(arg_SANITIZER)
+        set(art sanitizer)
     endif()
     set_property(GLOBAL APPEND PROPERTY KV_TESTPROGRAMME "${ziel} ${art} $<TARGET_FILE:${ziel}>")
     if(fenster)
@@ -111,7 +119,8 @@ function(kv_testprogramm_anmelden ziel)
         if(arg_PROPERTIES)
             set_tests_properties(${name} PROPERTIES ${arg_PROPERTIES})
         endif()
-        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT GTEST_TOTAL_SHARDS=${teile} GTEST_SHARD_INDEX=${index})
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT GTEST_TOTAL_SHARDS=${teile} GTEST_SHARD_INDEX=${index}
+                                                            GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/testergebnisse/${name}.xml)
     endforeach()
 endfunction()
 
@@ -120,4 +129,50 @@ function(kv_testprogramme_schreiben)
     get_property(programme GLOBAL PROPERTY KV_TESTPROGRAMME)
     list(JOIN programme "\n" zeilen)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/testprogramme.txt CONTENT "${zeilen}\n")
+endfunction()
+
+# Every source file under tests/ is built into a target: a test file left out of its program's
+# source list would never be built, and its tests would never run, without a word. Folders that
+# glob their sources take a new file by themselves (at the next build: the globs are
+# CONFIGURE_DEPENDS); in a folder that lists its sources by hand, the set-up stops and names the
+# file. tests/cmake/ holds the inputs of the build's own checks, not tests.
+function(kv_testquellen_pruefen)
+    set(basis ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB_RECURSE quellen CONFIGURE_DEPENDS ${basis}/*.cpp)
+    list(FILTER quellen EXCLUDE REGEX "^${basis}/cmake/")
+    set(gebaut "")
+    set(ordner ${basis})
+    while(ordner)
+        list(POP_FRONT ordner o)
+        get_property(unter DIRECTORY ${o} PROPERTY SUBDIRECTORIES)
+        list(APPEND ordner ${unter})
+        get_property(ziele DIRECTORY ${o} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(ziel IN LISTS ziele)
+            get_target_property(art ${ziel} TYPE)
+            if(art STREQUAL "INTERFACE_LIBRARY")
+                continue()
+            endif()
+            get_target_property(dateien ${ziel} SOURCES)
+            get_target_property(zielordner ${ziel} SOURCE_DIR)
+            foreach(d IN LISTS dateien)
+                if(d MATCHES "[$<>]")
+                    continue()
+                endif()
+                get_filename_component(d "${d}" ABSOLUTE BASE_DIR "${zielordner}")
+                list(APPEND gebaut "${d}")
+            endforeach()
+        endforeach()
+    endwhile()
+    set(fehlend "")
+    foreach(q IN LISTS quellen)
+        if(NOT q IN_LIST gebaut)
+            file(RELATIVE_PATH r ${CMAKE_SOURCE_DIR} ${q})
+            list(APPEND fehlend "${r}")
+        endif()
+    endforeach()
+    if(fehlend)
+        list(JOIN fehlend "\n  " liste)
+        message(FATAL_ERROR "Diese Testdateien gehören zu keinem Testprogramm (in die Quellenliste der CMakeLists.txt ihres Ordners "
+                            "aufnehmen):\n  ${liste}")
+    endif()
 endfunction()

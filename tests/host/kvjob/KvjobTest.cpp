@@ -57,8 +57,100 @@ protected:
         return namen;
     }
 
+    // The program the ordinary user "nobody" starts in the cases that run the job as that user
+    // (root may write anything), and the folder of its libraries ("" for the build's own paths).
+    // That user must reach the program and the libraries it loads; a build in a folder only its
+    // owner may enter (a clone in root's home, mode 700, as on a fresh machine) is out of its
+    // reach, and the job and the build's libraries it loads are then copied, once per process,
+    // into a temporary folder that user reaches. False, with the reason, when even the copy does
+    // not start; run by another user than root, the job runs as that user and needs nothing.
+    bool NobodyErreicht(std::string& warum, const std::string& programm = KVJOB_PROGRAM) {
+        m_NobodyProgramm = programm;
+        m_NobodyBibliotheken.clear();
+        if (geteuid() != 0 || NobodyStartet(warum)) return true;
+        static kvtest::TempDir kopie{"kvjobnobody"};
+        const std::string ordner = kopie.Path() + "/" + std::to_string(std::hash<std::string>{}(programm));
+        if (!fs::exists(ordner + "/kvjob")) {
+            std::error_code ec;
+            fs::create_directories(ordner, ec);
+            for (const std::string& datei : BibliothekenDesBaus(programm)) {
+                fs::copy_file(datei, ordner + "/" + fs::path(datei).filename().string(), fs::copy_options::overwrite_existing, ec);
+                if (ec) break;
+            }
+            if (!ec) fs::copy_file(programm, ordner + "/kvjob", fs::copy_options::overwrite_existing, ec);
+            if (ec) {
+                warum = "Der Benutzer nobody erreicht " + programm + " nicht, und es ist nicht nach " + ordner +
+                        " zu kopieren: " + ec.message();
+                return false;
+            }
+            for (const std::string& o : {kopie.Path(), ordner}) chmod(o.c_str(), 0755);
+        }
+        const std::string zuvor = warum;
+        m_NobodyProgramm = ordner + "/kvjob";
+        m_NobodyBibliotheken = ordner;
+        if (NobodyStartet(warum)) return true;
+        warum = "Der Benutzer nobody kann weder " + programm + " starten (" + zuvor +
+                ") noch seine Kopie mit den Bibliotheken des Baus in " + ordner + " (" + warum + ").";
+        return false;
+    }
+    // In a process of its own (forked by the test): the job with `args`, its files in `lauf`, as
+    // the user "nobody" when run as root (NobodyErreicht first); ends with the job's status, 100
+    // when the user could not be changed.
+    [[noreturn]] void AlsNobody(const std::vector<std::string>& args, const std::string& lauf) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        if (!m_NobodyBibliotheken.empty()) setenv("LD_LIBRARY_PATH", m_NobodyBibliotheken.c_str(), 1);
+        _exit(kvtest::Starte(m_NobodyProgramm.c_str(), args, lauf, lauf).rc);
+    }
+
     kvtest::TempDir m_Tmp{"kvjob"};
     std::string m_Dir = m_Tmp.Path(), m_Daten;
+    std::string m_NobodyProgramm = KVJOB_PROGRAM, m_NobodyBibliotheken;
+
+private:
+    // Whether "nobody" starts the program: its --version ends with status 0 (else the reason).
+    bool NobodyStartet(std::string& warum) {
+        const std::string lauf = m_Dir + "/nobody-probe";
+        fs::create_directories(lauf);
+        chmod(m_Dir.c_str(), 0755);
+        chmod(lauf.c_str(), 0777);
+        fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) AlsNobody({"--version"}, lauf);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        const std::string err = kvtest::LiesDatei(lauf + "/job.err");
+        std::error_code ec;
+        fs::remove_all(lauf, ec);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+        warum = WIFEXITED(status) && WEXITSTATUS(status) == 127 ? "nicht ausführbar" : "Status " + std::to_string(WEXITSTATUS(status));
+        if (!err.empty()) warum += ": " + err.substr(0, 300);
+        return false;
+    }
+    // The libraries of the build folder the loader finds for the program.
+    std::vector<std::string> BibliothekenDesBaus(const std::string& programm) {
+        const std::string liste = m_Dir + "/bibliotheken.txt";
+        fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (!std::freopen(liste.c_str(), "w", stdout)) _exit(126);
+            setenv("LD_TRACE_LOADED_OBJECTS", "1", 1);
+            execl(programm.c_str(), programm.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::vector<std::string> pfade;
+        std::istringstream zeilen(kvtest::LiesDatei(liste));
+        const std::string bau = std::string(KV_BAU_DIR) + "/";
+        for (std::string z; std::getline(zeilen, z);) {
+            const size_t pfeil = z.find("=> "), klammer = z.rfind(" (");
+            if (pfeil == std::string::npos || klammer == std::string::npos || klammer < pfeil) continue;
+            const std::string pfad = z.substr(pfeil + 3, klammer - pfeil - 3);
+            if (pfad.compare(0, bau.size(), bau) == 0) pfade.push_back(pfad);
+        }
+        fs::remove(liste);
+        return pfade;
+    }
 };
 
 // The number of records in a database file, read past the program.
@@ -537,6 +629,8 @@ TEST_F(Kvjob, AHotJournalOfAKilledWriterIsPlayedBack) {
     const std::string quelle = m_Daten + "/kordavel/erklaerung.kvdb", ordner = m_Dir + "/absturz", pfad = ordner + "/erklaerung.kvdb";
     const int saetze = Datensaetze(quelle);
     ASSERT_GT(saetze, 0);
+    std::string warum;
+    if (!NobodyErreicht(warum)) GTEST_SKIP() << warum;
     struct Fall {
         const char* was;
         bool alsNobody;  // the file may not be written by this user
@@ -571,7 +665,7 @@ TEST_F(Kvjob, AHotJournalOfAKilledWriterIsPlayedBack) {
         fflush(nullptr);
         const pid_t pid = fork();
         if (pid == 0) {
-            if (f.alsNobody && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+            if (f.alsNobody) AlsNobody({pfad}, lauf);
             _exit(kvtest::Starte(KVJOB_PROGRAM, {pfad}, lauf, lauf).rc);
         }
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -604,6 +698,8 @@ TEST_F(Kvjob, ASaveUnderWayIsNoInterruptedSave) {
     fs::copy_file(m_Daten + "/kordavel/erklaerung.kvdb", pfad);
     const int saetze = Datensaetze(pfad);
     ASSERT_GT(saetze, 0);
+    std::string warum;
+    if (!NobodyErreicht(warum)) GTEST_SKIP() << warum;
     int bereit[2], fertig[2];
     ASSERT_EQ(pipe(bereit), 0);
     ASSERT_EQ(pipe(fertig), 0);
@@ -629,10 +725,7 @@ TEST_F(Kvjob, ASaveUnderWayIsNoInterruptedSave) {
     ASSERT_EQ(chmod(ordner.c_str(), 0777), 0);
     ASSERT_EQ(chmod(pfad.c_str(), 0444), 0);
     const pid_t pid = fork();
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
-        _exit(kvtest::Starte(KVJOB_PROGRAM, {pfad}, lauf, lauf).rc);
-    }
+    if (pid == 0) AlsNobody({pfad}, lauf);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_EQ(write(fertig[1], &c, 1), 1);
@@ -647,6 +740,37 @@ TEST_F(Kvjob, ASaveUnderWayIsNoInterruptedSave) {
     EXPECT_TRUE(WIFEXITED(schreiberStatus) && WEXITSTATUS(schreiberStatus) == 0) << "the save went on undisturbed";
     chmod(pfad.c_str(), 0644);
     EXPECT_EQ(Datensaetze(pfad), saetze);
+}
+
+// The cases that run the job as the user "nobody" need a program that user reaches. One built
+// in a folder only its owner may enter (a clone in root's home, mode 700) is out of its reach:
+// the job then runs from a copy with the build's libraries, and computes as the built one.
+TEST_F(Kvjob, NobodyRunsAJobBuiltInAFolderOnlyItsOwnerEnters) {
+    if (geteuid() != 0) GTEST_SKIP() << "Nur als root: nur root kann den Benutzer nobody annehmen.";
+    ASSERT_EQ(Starte({}).rc, 0);
+    const std::string versteckt = m_Dir + "/versteckt", programm = versteckt + "/kvjob", ordner = m_Dir + "/erklaerung",
+                      pfad = ordner + "/erklaerung.kvdb", lauf = m_Dir + "/lauf";
+    for (const std::string& o : {versteckt, ordner, lauf}) fs::create_directories(o);
+    fs::copy_file(KVJOB_PROGRAM, programm);
+    fs::copy_file(m_Daten + "/kordavel/erklaerung.kvdb", pfad);
+    ASSERT_EQ(chmod(versteckt.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(m_Dir.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(ordner.c_str(), 0555), 0);
+    ASSERT_EQ(chmod(pfad.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(lauf.c_str(), 0777), 0);
+    std::string warum;
+    ASSERT_TRUE(NobodyErreicht(warum, programm)) << warum;
+    EXPECT_NE(m_NobodyProgramm, programm) << "the program out of that user's reach is run from a copy";
+    fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) AlsNobody({pfad}, lauf);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    chmod(ordner.c_str(), 0755);
+    const std::string out = kvtest::LiesDatei(lauf + "/job.out"), err = kvtest::LiesDatei(lauf + "/job.err");
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    EXPECT_NE(out.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << out << err;
 }
 
 }  // namespace
@@ -677,6 +801,8 @@ class KvjobNurLesen : public Kvjob, public ::testing::WithParamInterface<LeseFal
 
 TEST_P(KvjobNurLesen, ComputesWithoutWritingIntoTheDeclaration) {
     const LeseFall& f = GetParam();
+    std::string warum;
+    if (f.alsNobody && !NobodyErreicht(warum)) GTEST_SKIP() << warum;
     ASSERT_EQ(Starte(f.schenkung ? std::vector<std::string>{"--demo-schenkung"} : std::vector<std::string>{}).rc, 0);
     const std::string ordner = m_Dir + "/nurlesen", pfad = ordner + "/erklaerung.kvdb", lauf = m_Dir + "/lauf";
     fs::create_directories(ordner);
@@ -694,7 +820,7 @@ TEST_P(KvjobNurLesen, ComputesWithoutWritingIntoTheDeclaration) {
     fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        if (f.alsNobody && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        if (f.alsNobody) AlsNobody({pfad}, lauf);
         _exit(kvtest::Starte(KVJOB_PROGRAM, {pfad}, lauf, lauf).rc);
     }
     int status = 0;

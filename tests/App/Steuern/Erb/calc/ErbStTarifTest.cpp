@@ -315,7 +315,7 @@ TEST(ErbStTarif, BandTableByDate) {
 // ---- the tables against the published law text ---------------------------------------------------
 
 std::string LiesGesetz(const char* name) {
-    std::ifstream in(std::string(KV_SHARED_LAW_DIR) + "/" + name);
+    std::ifstream in(std::string(KV_GESETZ_DIR) + "/" + name);
     std::stringstream ss;
     ss << in.rdbuf();
     // The published text groups digits with non-breaking spaces.
@@ -337,8 +337,9 @@ double ZahlOhneLeerzeichen(std::string s) {
 }
 
 TEST(ErbStTarif, Paragraph19And16MatchTheLawText) {
-    std::string text = LiesGesetz("erbstg-stand-2012-07-02.md");
-    if (text.empty()) GTEST_SKIP() << "law text not available";
+    // The excerpt is part of the repository: without it the check fails, never skips.
+    std::string text = LiesGesetz("erbstg-stand-2012-07-02-p16-p19.md");
+    ASSERT_FALSE(text.empty()) << "law text " << KV_GESETZ_DIR << "/erbstg-stand-2012-07-02-p16-p19.md missing";
     // § 19 Abs. 1 (class II from 2010): bullet cells, limit then three rates per row.
     std::string p19 = Abschnitt(text, "### § 19 Steuersätze", "(2) ");
     std::vector<double> zellen;

@@ -1,0 +1,2 @@
+// A test file built into its program.
+int main() { return 0; }

@@ -1,0 +1,2 @@
+// A test file its folder forgot to list.
+int Vergessen() { return 1; }
