@@ -211,7 +211,8 @@ int main() {
     const bool keep = EnvInt("KV_SCHULDEN_KEEP", 0) != 0;
     int status = 0;
 
-    std::printf("%-10s %14s %14s %9s %14s %14s %9s  %s\n", "Größe", "Guthaben CPU s", "Schulden CPU s", "CPU-Verh.", "Guthaben s",
+    // ("Größe" is padded by hand: printf counts its bytes, not its letters.)
+    std::printf("%s %14s %14s %9s %14s %14s %9s  %s\n", "Größe     ", "Guthaben CPU s", "Schulden CPU s", "CPU-Verh.", "Guthaben s",
                 "Schulden s", "Verh.", "Prüfung");
     double vorigeCpu = 0;
     int vorigeN = 0;
