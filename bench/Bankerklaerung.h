@@ -27,10 +27,14 @@ Rec* NewElement(SetT& set) {
     return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
 }
 
+// What a bench adds to the declaration before it is divided: further records with their items,
+// appended to `items` (each is divided among every heir with the rest). False when it could not.
+using Zusatz = std::function<bool(ERBStErklAlternative&, std::vector<ERBVermoegensgegenstand*>& items)>;
+
 // The declaration as a user makes it: heirs of equal quota, every item a bank balance of the
-// main return (a line of the list with its estate item), divided among every heir, computed and
-// saved into `path`.
-inline bool BaueBankerklaerung(int items, int heirs, const std::string& path) {
+// main return (a line of the list with its estate item), and what `zusatz` adds, divided among
+// every heir, computed and saved into `path`.
+inline bool BaueBankerklaerung(int items, int heirs, const std::string& path, const Zusatz& zusatz = {}) {
     GetGlobalStoreList()->Clear();
     PtBase db;
     if (!db.Open(path, PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung).ok()) return false;
@@ -55,6 +59,7 @@ inline bool BaueBankerklaerung(int items, int heirs, const std::string& path) {
         line->m_odERBVermoegensgegenstand.SetReference(item);
         liste.push_back(item);
     }
+    if (zusatz && !zusatz(alt, liste)) return false;
     {
         ERBVerteilungsLauf lauf;
         for (ERBVermoegensgegenstand* item : liste) {

@@ -105,9 +105,9 @@ bool Cell(law::ZinsTabelle t, int row, int column, double& out, std::string& mis
 
 }  // namespace
 
-void ERBSNKKapFord::Calc(PtDate stichtag) {
+void ERBSNKKapFord::Calc(PtDate stichtag, ERBVerteilungsLauf* lauf) {
     Bewerte(stichtag);
-    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Wert);
+    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Wert, lauf);
 }
 
 void ERBSNKKapFord::PruefeFehlwert(PtDate stichtag) {

@@ -35,8 +35,9 @@ class ERBSNKKapFord : public kordavel::Record<ERBSNKKapFord> {
 public:
     using Record::Record;
 
-    // Values the claim on `stichtag` and hands the value to the referenced estate item.
-    virtual void Calc(PtDate stichtag);
+    // Values the claim on `stichtag` and hands the value to the referenced estate item (within the
+    // pass `lauf` when given: erbvg::WertSetzen).
+    virtual void Calc(PtDate stichtag, ERBVerteilungsLauf* lauf = nullptr);
     // Values the claim on `stichtag` only to learn whether that value rests on a missing figure
     // (m_bTabellenwertFehlt, m_TabellenHinweis and the computed members are set as by Calc); the
     // stored figures and the estate item keep what they hold. For a claim whose stored value is

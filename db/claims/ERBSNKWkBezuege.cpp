@@ -93,7 +93,7 @@ int ERBSNKWkBezuege::GetERBSNKWkBezuegePerson(unsigned index, ERBSNKWkBezuegePer
     }
 }
 
-void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
+void ERBSNKWkBezuege::Calc(const PtDate& stichtag, ERBVerteilungsLauf* lauf) {
     Bewerte(stichtag);
     if (!m_Lesefehler.ok()) return;  // a person could not be read: the item keeps its value
 
@@ -105,7 +105,7 @@ void ERBSNKWkBezuege::Calc(const PtDate& stichtag) {
     }
 
     // 9. The value enters the estate through the referenced item.
-    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Kapitalwert);
+    m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, m_Kapitalwert, lauf);
 }
 
 void ERBSNKWkBezuege::PruefeFehlwert(const PtDate& stichtag) {

@@ -63,8 +63,9 @@ public:
     // After an attach the computed values are cleared.
     void AfterExchange(StDataExchange* ctx);
 
-    // Capital value on `stichtag`, handed to the referenced estate item.
-    virtual void Calc(const PtDate& stichtag);
+    // Capital value on `stichtag`, handed to the referenced estate item (within the pass `lauf`
+    // when given: erbvg::WertSetzen).
+    virtual void Calc(const PtDate& stichtag, ERBVerteilungsLauf* lauf = nullptr);
     // Values the benefit on `stichtag` only to learn whether that value rests on a missing figure
     // (m_bTabellenwertFehlt, m_TabellenHinweis, m_Lesefehler for an unreadable person and the
     // computed members are set as by Calc); the stored figures, their flags and the estate item

@@ -88,14 +88,17 @@ namespace erbvg {
 // The German status for an item that could not be read, with the storage code of `lese`.
 benvar::Status GegenstandLesefehler(const benvar::Status& lese);
 // Sets the item's value and divides it; ok, or the read error (the item keeps its old value).
-benvar::Status WertSetzen(ERBVermoegensgegenstand& item, double wert);
+// Within the pass `lauf` the item's heirs are recomputed at the pass's end: a caller that hands
+// values to many items (every claim and debt valued anew at the date) hands in one pass for
+// all, or each item recomputes every heir over all its shares.
+benvar::Status WertSetzen(ERBVermoegensgegenstand& item, double wert, ERBVerteilungsLauf* lauf = nullptr);
 // Hands `wert` to the item the reference names: ok (also without item) or the read error.
 template <class Ref>
-benvar::Status WertInGegenstand(Ref& ref, double wert) {
+benvar::Status WertInGegenstand(Ref& ref, double wert, ERBVerteilungsLauf* lauf = nullptr) {
     auto item = ref.Fetch();
     if (item.Lesefehler()) return GegenstandLesefehler(item.GetStatus());
     if (!item) return benvar::Status::Ok();
-    return WertSetzen(*item, wert);
+    return WertSetzen(*item, wert, lauf);
 }
 // Reads the value of the item the reference names into `wert` (0 without item): ok, or the
 // reference's read error, so that an item that cannot be read never counts as 0.

@@ -118,10 +118,10 @@ benvar::Status GegenstandLesefehler(const benvar::Status& lese) {
                                                                                 "; sein Wert bleibt unverändert.");
 }
 
-benvar::Status WertSetzen(ERBVermoegensgegenstand& item, double wert) {
+benvar::Status WertSetzen(ERBVermoegensgegenstand& item, double wert, ERBVerteilungsLauf* lauf) {
     const double vorher = item.m_Wert;
     item.m_Wert = wert;
-    const int rc = item.Calc();
+    const int rc = item.Calc(lauf);
     if (rc == 0) return benvar::Status::Ok();
     item.m_Wert = vorher;
     return benvar::Status::Error(

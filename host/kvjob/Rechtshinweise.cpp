@@ -6,6 +6,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVersFb.h"
+#include "ERBVerteilungsLauf.h"
 #include "law/LawPeriod.h"
 
 namespace kvjob {
@@ -14,19 +15,19 @@ namespace {
 
 std::string Name(const PtString& s, const char* fallback) { return s.IsEmpty() ? fallback : s.Str(); }
 
-void Claims(ERBSNKKapFordSet& set, const PtDate& date, std::vector<std::string>& out) {
+void Claims(ERBSNKKapFordSet& set, const PtDate& date, ERBVerteilungsLauf& lauf, std::vector<std::string>& out) {
     erbalt::ForEach<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
-        k.Calc(date);
+        k.Calc(date, &lauf);
         if (k.m_bTabellenwertFehlt)
             out.push_back("Kapitalforderung/-schuld \"" + Name(k.m_Bezeichnung, "ohne Bezeichnung") +
                           "\": Wert vorläufig, Tabellenwert fehlt (" + k.m_TabellenHinweis + ")");
     });
 }
 
-void Benefits(ERBSNKWkBezuegeSet& set, const PtDate& date, unsigned short option, std::vector<std::string>& out) {
+void Benefits(ERBSNKWkBezuegeSet& set, const PtDate& date, unsigned short option, ERBVerteilungsLauf& lauf, std::vector<std::string>& out) {
     erbalt::ForEach<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& b) {
         b.m_nOptionRecht2009 = option;
-        b.Calc(date);
+        b.Calc(date, &lauf);
         if (!b.m_Lesefehler.ok())
             out.push_back("Wiederkehrende Nutzung/Leistung \"" + Name(b.m_Bezeichnung, "ohne Bezeichnung") +
                           "\": Kapitalwert nicht berechnet, nicht vollständig lesbar (" + b.m_Lesefehler.message + ")");
@@ -45,16 +46,23 @@ std::vector<std::string> Rechtshinweise(ERBStErklAlternative& alt) {
     if (!period.empty()) out.push_back(period);
 
     const unsigned short option = alt.m_bBerechnungRecht2009;
-    Claims(alt.m_objSetERBKapFord, date, out);
-    Claims(alt.m_objSetERBDarlehen, date, out);
-    Benefits(alt.m_objSetERBWkBezuege, date, option, out);
-    Benefits(alt.m_objSetERBSonstVerb, date, option, out);
+    // The walk reads every claim, debt and item with its shares: in one ordered scan under one
+    // read transaction, not each record under a lock of its own.
+    const OwnedTreeRead lesen(&alt);
+    // Every claim and debt hands its value to its item in one pass: each heir of the items is
+    // recomputed once, at its end, not once for every item (which walks all its shares each time).
+    // Nothing below reads what that recompute gives (the heirs' other acquisitions).
+    ERBVerteilungsLauf lauf;
+    Claims(alt.m_objSetERBKapFord, date, lauf, out);
+    Claims(alt.m_objSetERBDarlehen, date, lauf, out);
+    Benefits(alt.m_objSetERBWkBezuege, date, option, lauf, out);
+    Benefits(alt.m_objSetERBSonstVerb, date, option, lauf, out);
     erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
         const std::string who = heir.m_Name.Str() + (heir.m_Vorname.IsEmpty() ? "" : ", " + heir.m_Vorname.Str());
-        Claims(heir.m_objSetERBSchulden, date, out);
-        Claims(heir.m_objSetERBSchuldenSonst, date, out);
-        Benefits(heir.m_objSetERBErwerberWkBezuege, date, option, out);
-        Benefits(heir.m_objSetERBErwerberWkBezuegeSonst, date, option, out);
+        Claims(heir.m_objSetERBSchulden, date, lauf, out);
+        Claims(heir.m_objSetERBSchuldenSonst, date, lauf, out);
+        Benefits(heir.m_objSetERBErwerberWkBezuege, date, option, lauf, out);
+        Benefits(heir.m_objSetERBErwerberWkBezuegeSonst, date, option, lauf, out);
         erbalt::ForEach<ERBVersFb>(heir.m_objSetERBVersFb, [&](ERBVersFb& v) {
             v.m_nOptionRecht2009 = option;
             v.Calc(date, &heir);
@@ -70,6 +78,7 @@ std::vector<std::string> Rechtshinweise(ERBStErklAlternative& alt) {
         else if (!heir.m_VersorgungsfreibetragHinweis.empty())
             out.push_back(who + ": " + heir.m_VersorgungsfreibetragHinweis);
     });
+    lauf.Abschliessen();
     return out;
 }
 

@@ -24,6 +24,7 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSt1.h"
+#include "ERBVerteilungsLauf.h"
 #include "Fruehstufen.h"
 #include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
@@ -71,10 +72,13 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
 
     HinweiseBetriebsvermoegen2009Vorab(ein, senke);
 
-    // Claims, loans, recurring benefits and other liabilities are valued anew at the date.
+    // Claims, loans, recurring benefits and other liabilities are valued anew at the date, all in
+    // one pass: the heirs of their items are recomputed once, when the four lists are done, not
+    // once for every item (each such recompute walks all of the heir's shares).
+    ERBVerteilungsLauf verteilung;
     auto kapFord = [&](ERBSNKKapFordSet& set) {
         senke.Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
-            k.Calc(recht.Datum());
+            k.Calc(recht.Datum(), &verteilung);
             if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (k.m_WertManuell != 0)
                 senke.Hinweis(BlattText::GegenwartswertManuell, {k.m_Bezeichnung.Str(), d.Betragstext(k.m_WertManuell)});
@@ -89,7 +93,7 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
             // A lifelong benefit under the declaration's choice of the 2009 law takes that
             // law's table; the flag is not stored with the benefit.
             w.m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;
-            w.Calc(recht.Datum());
+            w.Calc(recht.Datum(), &verteilung);
             if (!w.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (w.m_KapitalwertManuell != 0)
                 senke.Hinweis(BlattText::KapitalwertManuell, {w.m_Bezeichnung.Str(), d.Betragstext(w.m_KapitalwertManuell)});
@@ -105,6 +109,8 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
     wkBezuege(ein.alt->m_objSetERBWkBezuege, BlattText::RenteOhneKapitalwert);
     kapFord(ein.alt->m_objSetERBDarlehen);
     wkBezuege(ein.alt->m_objSetERBSonstVerb, BlattText::SonstVerbOhneKapitalwert);
+    // The heirs as the valuations below and the stages find them.
+    verteilung.Abschliessen();
     BewerteErbfallkosten(ein, senke);
 
     HinweiseBetriebsvermoegen2009Fassung2016(ein, senke);

@@ -17,6 +17,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "ERBVerteilungsLauf.h"
 #include "QuemFormBasis.h"
 #include "QuemFormIds.h"
 #include "QuemSt1Document.h"
@@ -93,10 +94,15 @@ int QuemBewerteZumStichtag(ERBStErklAlternative* alt, const PtDate& datum, bool 
     merke(Bewerte<ERBErben>(alt->m_objSetERBErben, "Erwerber", fehler, [&](ERBErben& erbe) {
         merke(Bewerte<ERBVersFb>(erbe.m_objSetERBVersFb, "Versorgungsfreibetrag", fehler, [&](ERBVersFb& v) { v.Calc(datum, &erbe); }));
     }));
-    for (ERBSNKKapFordSet* set : {&alt->m_objSetERBKapFord, &alt->m_objSetERBDarlehen})
-        merke(Bewerte<ERBSNKKapFord>(*set, "Kapitalforderung", fehler, [&](ERBSNKKapFord& k) { k.Calc(datum); }));
-    for (ERBSNKWkBezuegeSet* set : {&alt->m_objSetERBWkBezuege, &alt->m_objSetERBSonstVerb})
-        merke(Bewerte<ERBSNKWkBezuege>(*set, "Wiederkehrende Bezüge", fehler, [&](ERBSNKWkBezuege& w) { w.Calc(datum); }));
+    {
+        // The claims, loans and benefits hand their values to their items in one division pass:
+        // each heir of the items is recomputed once when they are done, not once per item.
+        ERBVerteilungsLauf lauf;
+        for (ERBSNKKapFordSet* set : {&alt->m_objSetERBKapFord, &alt->m_objSetERBDarlehen})
+            merke(Bewerte<ERBSNKKapFord>(*set, "Kapitalforderung", fehler, [&](ERBSNKKapFord& k) { k.Calc(datum, &lauf); }));
+        for (ERBSNKWkBezuegeSet* set : {&alt->m_objSetERBWkBezuege, &alt->m_objSetERBSonstVerb})
+            merke(Bewerte<ERBSNKWkBezuege>(*set, "Wiederkehrende Bezüge", fehler, [&](ERBSNKWkBezuege& w) { w.Calc(datum, &lauf); }));
+    }
     merke(Bewerte<ERBSNKBBW2>(alt->m_objSetERBBBW2, "Grundbesitz", fehler, [&](ERBSNKBBW2& p) {
         PtDate d = datum;
         p.Berechnen(d);

@@ -11,6 +11,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
+#include "ERBVerteilungsLauf.h"
 #include "ListenFolge.h"
 
 using namespace steuerlisten;
@@ -90,9 +91,11 @@ void Kapitalwert(ERBSNKWkBezuege& b, const BezuegeDruckart& art, Folge& f, int k
 
 bool Bezuege(const PtDate& stichtag, bool recht2009, ERBSNKWkBezuegeSet& set, const BezuegeDruckart& art, Folge& f, ListenInhalt& out) {
     bool ok = true;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf lauf;
     const int rc = set.ForEach([&](ERBSNKWkBezuege& b) {
         b.m_nOptionRecht2009 = recht2009 ? 1 : 0;
-        b.Calc(stichtag);
+        b.Calc(stichtag, &lauf);
         if (!b.m_Lesefehler.ok()) {
             out.m_Fehler = "Die Leistung '" + b.m_Bezeichnung.Str() + "' konnte nicht berechnet werden: " + b.m_Lesefehler.message;
             ok = false;
@@ -149,8 +152,10 @@ void Zinsdifferenz(ERBSNKKapFord& k, bool raten, Folge& f, int kopf) {
 
 bool Kapitalforderungen(ERBSNKKapFordSet& set, const PtDate& stichtag, Folge& f, ListenInhalt& out) {
     bool ok = true;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf lauf;
     const int rc = set.ForEach([&](ERBSNKKapFord& k) {
-        k.Calc(stichtag);
+        k.Calc(stichtag, &lauf);
         if (!k.m_Lesefehler.ok()) {
             out.m_Fehler = "Die Kapitalforderung '" + k.m_Bezeichnung.Str() + "' konnte nicht berechnet werden: " + k.m_Lesefehler.message;
             ok = false;

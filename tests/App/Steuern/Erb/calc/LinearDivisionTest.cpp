@@ -4,8 +4,14 @@
 // they must not grow with the number of items, and the amounts are those worked by hand.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+
 #include "CalcTestSupport.h"
 #include "ERBAnteilEx.h"
+#include "ERBSNKKapFord.h"
 #include "Vermoegenszeilen.h"
 
 namespace {
@@ -61,6 +67,71 @@ TEST_P(LinearDivisionTest, DeletingEveryBankLineWalksEachHeirOnce) {
     EXPECT_EQ(Alt().m_objSetERBBankguthaben.GetNum(), 0);
     EXPECT_EQ(KontoAnteile(), 0);
     EXPECT_LE(walks, 2 * Anteile() + 4 * GetParam().heirs) << "share walks of the heirs' recomputes";
+}
+
+// The computation values every claim, loan and other liability anew at the date and hands each
+// value to its item, which is divided again: its heirs are recomputed once for all of them, not
+// once per item. Each kind `items` times, saved with its item at 0, 4 heirs of a quarter each:
+//   claim: nominal 1,000, no interest, repaid in one sum ten years after the date (§ 12 Abs. 3
+//     BewG, Anlage Tabelle 1: 10 years 0.585): 585, a share 585 / 4 = 146.25, rounded down 146;
+//   loan tied to no single asset: nominal 400 at 5 % (between 3 and 9 %: the nominal amount,
+//     § 12 Abs. 1 BewG), a share 100;
+//   other liability: perpetual, its capital value entered as 100, a share 25.
+// A heir's debts of the estate on the sheet: items × (100 + 25) and a quarter of the funeral
+// lump sum of 10,300 (§ 10 Abs. 5 Nr. 3 ErbStG), 2,575: at 40 items 7,575, at 160 22,575.
+TEST_P(LinearDivisionTest, RevaluingEveryDebtAndClaimAtTheDateWalksEachHeirOnce) {
+    Baue();
+    const int n = GetParam().items;
+    for (int i = 0; i < n; ++i) {
+        const std::string nr = std::to_string(i + 1);
+        for (ERBSNKKapFordSet* set : {&Alt().m_objSetERBKapFord, &Alt().m_objSetERBDarlehen}) {
+            const bool forderung = set == &Alt().m_objSetERBKapFord;
+            MapBase* m = nullptr;
+            ASSERT_EQ(set->CreateNewMap(m, true, false), 0);
+            auto* k = static_cast<ERBSNKKapFord*>(m);
+            k->m_Bezeichnung = (forderung ? "Forderung " : "Darlehen ") + nr;
+            k->m_bTilgungsart = 1;
+            k->m_Nennbetrag = forderung ? 1000 : 400;
+            k->m_Zinssatz = forderung ? 0 : 5;
+            k->m_Faelligkeit = forderung ? PtDate(2033, 9, 14) : PtDate(2030, 1, 1);
+            ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(Alt(), k->m_Bezeichnung.Str().c_str(), 0);
+            ASSERT_NE(item, nullptr);
+            k->m_odERBVermoegensgegenstand.SetReference(item);
+        }
+        ERBVermoegensgegenstand* item = quemcalc::NeueVerbindlichkeit(Alt(), ("Verbindlichkeit " + nr).c_str(), 100);
+        ASSERT_NE(item, nullptr);
+        item->m_Wert = 0;
+    }
+    quemcalc::VerteileAlle(Alt());
+    const long anteile = 4L * n * GetParam().heirs;
+    const long long vorher = ERBErben::AnteileNeuberechnet();
+    Rechne();
+    const long long walks = ERBErben::AnteileNeuberechnet() - vorher;
+    // A few walks per share for the whole run (the division, the revaluation, each heir's
+    // stages). Item by item it was every heir's shares once per claim, loan and liability:
+    // 3 × items × shares more (some 77,000 walks at 40 items, 1.2 million at 160).
+    EXPECT_LE(walks, 4 * anteile + 8 * GetParam().heirs) << "share walks of the heirs' recomputes";
+
+    std::map<std::string, std::pair<double, long>> art;  // share value and count by kind
+    Alt().m_objSetERBErben.ForEach([&](ERBErben& heir) {
+        heir.m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+            auto item = share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch();
+            if (!item) return;
+            const std::string name = item->m_Bezeichnung.Str();
+            auto& [wert, zahl] = art[name.substr(0, name.find(' '))];
+            if (zahl++ == 0) wert = share.m_Anteilwert;
+            EXPECT_EQ(share.m_Anteilwert, wert) << name;
+        });
+    });
+    const long jeArt = static_cast<long>(n) * GetParam().heirs;
+    EXPECT_EQ(art["Forderung"], std::make_pair(146.0, jeArt));
+    EXPECT_EQ(art["Darlehen"], std::make_pair(100.0, jeArt));
+    EXPECT_EQ(art["Verbindlichkeit"], std::make_pair(25.0, jeArt));
+    EXPECT_EQ(art["Konto"], std::make_pair(250.0, jeArt));
+    const int summe = n * 125 + 2575;
+    char schulden[32];
+    std::snprintf(schulden, sizeof schulden, "-%d.%03d", summe / 1000, summe % 1000);
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), schulden);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, LinearDivisionTest, ::testing::Values(Groesse{40, 4}, Groesse{160, 4}),

@@ -1,9 +1,16 @@
 // The general details: the tax office by number, short name or name line, else the selection,
 // taken over only with OK; the stored tax identification number kept; marital status as one
 // choice; the notice for later dates; the valuations made anew at a changed date of death.
+#include <map>
+#include <string>
+#include <utility>
+
 #include "DialogeFixture.h"
+#include "ERBAnteilEx.h"
 #include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
 #include "ERBSt1.h"
+#include "ERBVerteilungsLauf.h"
 #include "FinanzamtAuswahl.h"
 #include "QuemAllgAngabenDialog.h"
 #include "QuemFormIds.h"
@@ -202,6 +209,91 @@ TEST_F(AllgAngabenTest, ChangedDateOfDeathValuesAnew) {
     d2.OnCommand(IDOK);
     EXPECT_TRUE(d2.HatNeuBewertet());
     EXPECT_DOUBLE_EQ(k->m_Wert, 8520.0);
+}
+
+// A changed date of death values every claim, loan and other liability anew, and each hands its
+// value to its item, divided again among the heirs: each heir is recomputed once for all of them,
+// not once per item (ERBErben::AnteileNeuberechnet counts its walks over its shares). 40 of each,
+// saved with their items at 0, 4 heirs of a quarter each, date of death 14.9.2023:
+//   claim: nominal 1,000, no interest, repaid in one sum on 14.9.2033 (§ 12 Abs. 3 BewG, Anlage
+//     Tabelle 1: 10 years 0.585): 585, a share 585 / 4 = 146.25, rounded down 146;
+//   loan: nominal 400 at 5 % (between 3 and 9 %: the nominal amount, § 12 Abs. 1 BewG), a share 100;
+//   other liability, perpetual, its capital value entered as 100: a share 25.
+TEST_F(AllgAngabenTest, ChangedDateOfDeathValuesEveryDebtWithEachHeirRecomputedOnce) {
+    ERBStErklAlternative& alt = *Alt();
+    alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
+    alt.m_BetragInEuro = 1;
+    auto neu = [](auto& set, auto* typ) {
+        MapBase* m = nullptr;
+        return set.CreateNewMap(m, true, false) == 0 ? static_cast<decltype(typ)>(m) : nullptr;
+    };
+    constexpr int kErben = 4, kJeArt = 40;
+    for (int h = 0; h < kErben; ++h) {
+        auto* heir = neu(alt.m_objSetERBErben, static_cast<ERBErben*>(nullptr));
+        ASSERT_NE(heir, nullptr);
+        heir->m_Name = "Erbe " + std::to_string(h + 1);
+        heir->m_nZaehler = 1;
+        heir->m_nNenner = kErben;
+        heir->m_VerwandVerhaeltnis = 1;
+    }
+    auto gegenstand = [&](const std::string& name) {
+        auto* item = neu(alt.m_objSetERBVermoegensgegenstand, static_cast<ERBVermoegensgegenstand*>(nullptr));
+        if (item) item->m_Bezeichnung = name;
+        return item;
+    };
+    for (int i = 0; i < kJeArt; ++i) {
+        const std::string nr = std::to_string(i + 1);
+        for (ERBSNKKapFordSet* set : {&alt.m_objSetERBKapFord, &alt.m_objSetERBDarlehen}) {
+            const bool forderung = set == &alt.m_objSetERBKapFord;
+            auto* k = neu(*set, static_cast<ERBSNKKapFord*>(nullptr));
+            ERBVermoegensgegenstand* item = gegenstand((forderung ? "Forderung " : "Darlehen ") + nr);
+            ASSERT_TRUE(k && item);
+            k->m_Bezeichnung = item->m_Bezeichnung;
+            k->m_bTilgungsart = 1;
+            k->m_Nennbetrag = forderung ? 1000 : 400;
+            k->m_Zinssatz = forderung ? 0 : 5;
+            k->m_Faelligkeit = forderung ? PtDate(2033, 9, 14) : PtDate(2030, 1, 1);
+            k->m_odERBVermoegensgegenstand.SetReference(item);
+        }
+        auto* v = neu(alt.m_objSetERBSonstVerb, static_cast<ERBSNKWkBezuege*>(nullptr));
+        ERBVermoegensgegenstand* item = gegenstand("Verbindlichkeit " + nr);
+        ASSERT_TRUE(v && item);
+        v->m_Bezeichnung = item->m_Bezeichnung;
+        v->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+        v->m_KapitalwertManuell = 100;
+        v->m_odERBVermoegensgegenstand.SetReference(item);
+    }
+    {
+        ERBVerteilungsLauf lauf;
+        alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
+            alt.DivideVGtoErben(&item, &lauf);
+            item.Calc(&lauf);
+        });
+    }
+    const long anteile = 3L * kJeArt * kErben;
+
+    std::string fehler;
+    const long long vorher = ERBErben::AnteileNeuberechnet();
+    EXPECT_EQ(QuemBewerteZumStichtag(&alt, alt.m_Besteuerungszeitpunkt, true, fehler), 0) << fehler;
+    const long long walks = ERBErben::AnteileNeuberechnet() - vorher;
+    // Once for the claims and debts, once more for the estate-cost item the main return values
+    // anew. Item by item it was every heir's shares once per item: 3 × 40 × 480, some 57,000.
+    EXPECT_LE(walks, 2 * anteile + 4 * kErben) << "share walks of the heirs' recomputes";
+
+    std::map<std::string, std::pair<double, long>> art;  // share value and count by kind
+    alt.m_objSetERBErben.ForEach([&](ERBErben& heir) {
+        heir.m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+            auto item = share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch();
+            ASSERT_TRUE(item);
+            const std::string name = item->m_Bezeichnung.Str();
+            auto& [wert, zahl] = art[name.substr(0, name.find(' '))];
+            if (zahl++ == 0) wert = share.m_Anteilwert;
+            EXPECT_EQ(share.m_Anteilwert, wert) << name;
+        });
+    });
+    EXPECT_EQ(art["Forderung"], std::make_pair(146.0, long{kJeArt * kErben}));
+    EXPECT_EQ(art["Darlehen"], std::make_pair(100.0, long{kJeArt * kErben}));
+    EXPECT_EQ(art["Verbindlichkeit"], std::make_pair(25.0, long{kJeArt * kErben}));
 }
 
 // The estate-cost item stored with the main return on 31.12.2024 holds the lump sum of 10.300; a

@@ -1,6 +1,11 @@
 // The calculation annexes of capital values in the printed PDF: per case the record's value and
 // its estate item's value as worked by hand from BewG §§ 12-16 with Anlage 9a and the § 14
 // tables, and the written formulas in the order the annex prints them.
+#include <map>
+#include <string>
+#include <utility>
+
+#include "ERBAnteilEx.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
@@ -360,6 +365,57 @@ TEST_P(Kapitalforderungen, BranchOfTheValuationAndItsFormula) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Kapitalforderungen, ::testing::ValuesIn(Forderungen()),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The annexes of the claims (list 8) and of the other liabilities (18) value each record anew and
+// hand its value to its item, divided again among the heirs: each heir is recomputed once per
+// annex, not once per record (ERBErben::AnteileNeuberechnet counts its walks over its shares).
+// 40 of each, saved with their items at 0, 4 heirs of a quarter each, date 30.6.2014:
+//   claim: nominal 1,000, no interest, repaid in one sum on 30.6.2024 (§ 12 Abs. 3 BewG, Anlage
+//     Tabelle 1: 10 years 0.585): 585, a share 585 / 4 = 146.25, rounded down 146;
+//   other liability, perpetual, its capital value entered as 100: a share 25.
+TEST_F(ListenTest, AnnexesOfManyRecordsRecomputeEachHeirOnce) {
+    m_pAlt->m_Besteuerungszeitpunkt = k2014;
+    constexpr int kErben = 4, kJeArt = 40;
+    for (int h = 0; h < kErben; ++h)
+        ASSERT_NE(quemcalc::NeuerErwerber(*m_pAlt, "Erbe", std::to_string(h + 1).c_str(), 1, kErben, 1), nullptr);
+    for (int i = 0; i < kJeArt; ++i) {
+        const std::string nr = std::to_string(i + 1);
+        auto* k = Neu<ERBSNKKapFord>(m_pAlt->m_objSetERBKapFord);
+        ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(*m_pAlt, ("Forderung " + nr).c_str(), 0);
+        ASSERT_TRUE(k && item);
+        k->m_Bezeichnung = item->m_Bezeichnung;
+        k->m_bTilgungsart = 1;
+        k->m_Nennbetrag = 1000;
+        k->m_Faelligkeit = PtDate(2024, 6, 30);
+        k->m_odERBVermoegensgegenstand.SetReference(item);
+        item = quemcalc::NeueVerbindlichkeit(*m_pAlt, ("Verbindlichkeit " + nr).c_str(), 100);
+        ASSERT_NE(item, nullptr);
+        item->m_Wert = 0;
+    }
+    quemcalc::VerteileAlle(*m_pAlt);
+    const long anteile = 2L * kJeArt * kErben;
+
+    const long long vorher = ERBErben::AnteileNeuberechnet();
+    EXPECT_EQ(Lies(8).m_Teile.at(0).m_Zeilen.empty(), false);
+    EXPECT_EQ(Lies(18).m_Teile.at(0).m_Zeilen.empty(), false);
+    const long long walks = ERBErben::AnteileNeuberechnet() - vorher;
+    // Once per annex. Record by record it was every heir's shares once per record: 80 × 320.
+    EXPECT_LE(walks, 2 * anteile + 4 * kErben) << "share walks of the heirs' recomputes";
+
+    std::map<std::string, std::pair<double, long>> art;  // share value and count by kind
+    m_pAlt->m_objSetERBErben.ForEach([&](ERBErben& heir) {
+        heir.m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+            auto item = share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch();
+            ASSERT_TRUE(item);
+            const std::string name = item->m_Bezeichnung.Str();
+            auto& [wert, zahl] = art[name.substr(0, name.find(' '))];
+            if (zahl++ == 0) wert = share.m_Anteilwert;
+            EXPECT_EQ(share.m_Anteilwert, wert) << name;
+        });
+    });
+    EXPECT_EQ(art["Forderung"], std::make_pair(146.0, long{kJeArt * kErben}));
+    EXPECT_EQ(art["Verbindlichkeit"], std::make_pair(25.0, long{kJeArt * kErben}));
+}
 
 // Pension benefits of an acquirer (list 23): an own value, a lump sum, the yearly amount times
 // the multiplier (woman of 60 on 30.06.2014: 13.772; 9,600 x 13.772 = 132,211.20, rounded down).

@@ -1,0 +1,145 @@
+// The job's hints value every claim, loan and other liability anew at the date and hand each value
+// to its item, which is divided again among the heirs. Its cost grows with the declaration, not
+// with its square: every heir walks its shares a few times for all the items together, never
+// once per item (ERBErben::AnteileNeuberechnet counts the walks), over two sizes of one shape,
+// and the values are those worked by hand.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "ERBAnteilEx.h"
+#include "ERBErben.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVerteilungsLauf.h"
+#include "Rechtshinweise.h"
+#include "TKordavelDLL.h"
+#include "TempDir.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+template <class Rec, class SetT>
+Rec* Neu(SetT& set) {
+    MapBase* m = nullptr;
+    return set.CreateNewMap(m, true, false) == 0 ? static_cast<Rec*>(m) : nullptr;
+}
+
+class RechtshinweiseTest : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite() { InitDBDLL(); }
+    void SetUp() override {
+        GetGlobalStoreList()->Clear();
+        ASSERT_TRUE(m_Db.Open(m_Dir.Datei("erklaerung.kvdb")).ok());
+        m_Alt = std::make_unique<ERBStErklAlternative>(&m_Db);
+    }
+    void TearDown() override {
+        m_Alt.reset();
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+    }
+    ERBVermoegensgegenstand* Gegenstand(const std::string& name, double wert) {
+        auto* item = Neu<ERBVermoegensgegenstand>(m_Alt->m_objSetERBVermoegensgegenstand);
+        if (item) {
+            item->m_Bezeichnung = name;
+            item->m_Wert = wert;
+        }
+        return item;
+    }
+
+    kvtest::TempDir m_Dir{"kvhinweise"};
+    PtBase m_Db;
+    std::unique_ptr<ERBStErklAlternative> m_Alt;
+};
+
+// Date of death 14.9.2023, 4 heirs of a quarter each; per index a bank balance of 1,000 and, saved
+// with their items at 0:
+//   a claim: nominal 1,000, no interest, repaid in one sum ten years after the date (§ 12 Abs. 3
+//     BewG, Anlage Tabelle 1: 10 years 0.585): 585, a share 585 / 4 = 146.25, rounded down 146;
+//   a loan tied to no single asset: nominal 400 at 5 % (between 3 and 9 %: the nominal amount,
+//     § 12 Abs. 1 BewG): 400, a share 100;
+//   an other liability, perpetual, its capital value entered as 100: a share 25.
+TEST_P(RechtshinweiseTest, ValuingEveryDebtAndClaimWalksEachHeirOnce) {
+    const int n = GetParam(), heirs = 4;
+    ERBStErklAlternative& alt = *m_Alt;
+    alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
+    alt.m_BetragInEuro = 1;
+    for (int h = 0; h < heirs; ++h) {
+        auto* heir = Neu<ERBErben>(alt.m_objSetERBErben);
+        ASSERT_NE(heir, nullptr);
+        heir->m_Name = "Erbe " + std::to_string(h + 1);
+        heir->m_nZaehler = 1;
+        heir->m_nNenner = heirs;
+        heir->m_VerwandVerhaeltnis = 1;
+    }
+    for (int i = 0; i < n; ++i) {
+        const std::string nr = std::to_string(i + 1);
+        auto* konto = Neu<ERBSNKAktie>(alt.m_objSetERBBankguthaben);
+        ERBVermoegensgegenstand* kontoItem = Gegenstand("Konto " + nr, 1000);
+        ASSERT_TRUE(konto && kontoItem);
+        konto->m_Name = "Konto " + nr;
+        konto->m_Wert = 1000;
+        konto->m_odERBVermoegensgegenstand.SetReference(kontoItem);
+        for (ERBSNKKapFordSet* set : {&alt.m_objSetERBKapFord, &alt.m_objSetERBDarlehen}) {
+            const bool forderung = set == &alt.m_objSetERBKapFord;
+            auto* k = Neu<ERBSNKKapFord>(*set);
+            ERBVermoegensgegenstand* item = Gegenstand((forderung ? "Forderung " : "Darlehen ") + nr, 0);
+            ASSERT_TRUE(k && item);
+            k->m_Bezeichnung = item->m_Bezeichnung;
+            k->m_bTilgungsart = 1;
+            k->m_Nennbetrag = forderung ? 1000 : 400;
+            k->m_Zinssatz = forderung ? 0 : 5;
+            k->m_Faelligkeit = forderung ? PtDate(2033, 9, 14) : PtDate(2030, 1, 1);
+            k->m_odERBVermoegensgegenstand.SetReference(item);
+        }
+        auto* v = Neu<ERBSNKWkBezuege>(alt.m_objSetERBSonstVerb);
+        ERBVermoegensgegenstand* item = Gegenstand("Verbindlichkeit " + nr, 0);
+        ASSERT_TRUE(v && item);
+        v->m_Bezeichnung = item->m_Bezeichnung;
+        v->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+        v->m_KapitalwertManuell = 100;
+        v->m_odERBVermoegensgegenstand.SetReference(item);
+    }
+    {
+        ERBVerteilungsLauf lauf;
+        alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
+            alt.DivideVGtoErben(&item, &lauf);
+            item.Calc(&lauf);
+        });
+    }
+    const long anteile = 4L * n * heirs;
+
+    const long long vorher = ERBErben::AnteileNeuberechnet();
+    const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
+    const long long walks = ERBErben::AnteileNeuberechnet() - vorher;
+    EXPECT_TRUE(hinweise.empty()) << hinweise.front();
+    // Each heir once for the whole walk. Item by item it was every heir's shares once per claim,
+    // loan and liability: 3 × n × shares (some 77,000 walks at 40, 1.2 million at 160).
+    EXPECT_LE(walks, anteile + 2 * heirs) << "share walks of the heirs' recomputes";
+
+    std::map<std::string, std::pair<double, long>> art;  // share value and count by kind
+    alt.m_objSetERBErben.ForEach([&](ERBErben& heir) {
+        heir.m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+            auto item = share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch();
+            ASSERT_TRUE(item);
+            const std::string name = item->m_Bezeichnung.Str();
+            auto& [wert, zahl] = art[name.substr(0, name.find(' '))];
+            if (zahl++ == 0) wert = share.m_Anteilwert;
+            EXPECT_EQ(share.m_Anteilwert, wert) << name;
+        });
+    });
+    const long jeArt = static_cast<long>(n) * heirs;
+    EXPECT_EQ(art["Konto"], std::make_pair(250.0, jeArt));
+    EXPECT_EQ(art["Forderung"], std::make_pair(146.0, jeArt));
+    EXPECT_EQ(art["Darlehen"], std::make_pair(100.0, jeArt));
+    EXPECT_EQ(art["Verbindlichkeit"], std::make_pair(25.0, jeArt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Groessen, RechtshinweiseTest, ::testing::Values(40, 160),
+                         [](const auto& info) { return std::to_string(info.param) + "x4"; });
+
+}  // namespace
