@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "dolmar/Stammdatenstand.h"
+
 using namespace dolmar;
 
 DolmarTools* GetDolmarTools() {
@@ -142,6 +144,10 @@ benvar::Status NaechsteMandantenNr(PtBase* db, unsigned int& nummer) {
 benvar::Status CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art, Mandant*& out) {
     out = nullptr;
     if (!db) return OdbStatus(kOdbNotOpen);
+    // The number check and the write are one step for every other workstation: made apart, two
+    // clients of one number could both pass the check.
+    const StammdatenSperre sperre(db);
+    if (!sperre.Status().ok()) return sperre.Status();
     Mandant* other = nullptr;
     benvar::Status st = FindMandant(db, mandantenNr, other);
     if (other) {
