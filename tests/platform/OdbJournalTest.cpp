@@ -226,7 +226,9 @@ struct Bestand {
     int alt = 0, neu = 0, sonst = 0;
 };
 
-enum class Oeffner { kLeserOhneSchreibrecht, kLeser, kSchreiber };
+// Who opens the file: a reader who may not write it (the calculation job of such a user), one
+// who may, the desktop program (for writing, else for reading) of a user who may not, a writer.
+enum class Oeffner { kLeserOhneSchreibrecht, kLeser, kDesktopOhneSchreibrecht, kSchreiber };
 
 Bestand ZaehleImKind(const std::string& path, Oeffner wer) {
     int rohr[2];
@@ -236,11 +238,12 @@ Bestand ZaehleImKind(const std::string& path, Oeffner wer) {
     if (pid == 0) {
         close(rohr[0]);
         alarm(60);
-        if (wer == Oeffner::kLeserOhneSchreibrecht && geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(100);
+        const bool ohneRecht = wer == Oeffner::kLeserOhneSchreibrecht || wer == Oeffner::kDesktopOhneSchreibrecht;
+        if (ohneRecht && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
         PtBase db;
-        const benvar::Status st = db.Open(path, PtBase::kOpenExisting, wer != Oeffner::kSchreiber);
+        const benvar::Status st = wer == Oeffner::kDesktopOhneSchreibrecht
+                                      ? db.OpenWritableOrReadOnly(path, PtBase::kOpenExisting)
+                                      : db.Open(path, PtBase::kOpenExisting, wer != Oeffner::kSchreiber);
         int alt = 0, neu = 0, sonst = 0;
         if (st.ok())
             for (PtOid oid : db.ListObjects(kJournalClassMemo)) {
@@ -398,8 +401,9 @@ TEST_F(OdbJournalTest, AJournalThatHoldsNoSaveLocksNobodyOut) {
         ASSERT_GT(fs::file_size(journal), 0u);
         ASSERT_EQ(JournalBytes(journal)[0], '\0');
         chmod(journal.c_str(), 0644);
-        for (const Oeffner wer : {Oeffner::kLeserOhneSchreibrecht, Oeffner::kLeser, Oeffner::kSchreiber}) {
-            chmod(m_Path.c_str(), wer == Oeffner::kLeserOhneSchreibrecht ? 0444 : 0644);
+        for (const Oeffner wer :
+             {Oeffner::kLeserOhneSchreibrecht, Oeffner::kDesktopOhneSchreibrecht, Oeffner::kLeser, Oeffner::kSchreiber}) {
+            chmod(m_Path.c_str(), wer == Oeffner::kLeserOhneSchreibrecht || wer == Oeffner::kDesktopOhneSchreibrecht ? 0444 : 0644);
             const std::string vorher = JournalBytes(m_Path);
             const Bestand b = ZaehleImKind(m_Path, wer);
             ASSERT_TRUE(b.zurueck);
