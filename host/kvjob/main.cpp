@@ -35,6 +35,7 @@
 #include "Rechtshinweise.h"
 #include "SarvikMengen.h"
 #include "SchenkStErklAlternative.h"
+#include "Wertpruefung.h"
 #include "benvar/NeueDatei.h"
 #include "benvar/Systemfehler.h"
 #include "dervint/Format.h"
@@ -121,16 +122,18 @@ int Build(PtBase& db) {
     return 0;
 }
 
-const char* KlassenName(uint16_t classId) {
-    const PtMetaClass* meta = classId ? PtMetaClass::ById(classId) : nullptr;
-    return meta ? meta->GetName() : "unbekannt";
+// A record as the user knows it: its number, and what it is where the forms name it (a record
+// read in part is in memory with it). A class name would say nothing to the user.
+std::string Datensatz(PtBase& db, PtOid oid) {
+    const std::string satz = steuercalc::SatzName(db.FindInMemory(oid));
+    return "Nummer " + std::to_string(oid) + (satz.empty() ? std::string() : " (" + satz + ")");
 }
 
-// Names the records found damaged: class, number and the declaration they belong to.
+// Names the records found damaged: number, what it is where known, and their declaration.
 void ReportDamaged(PtBase& db, const std::string& declaration) {
     for (const PtBase::Damaged& d : db.GetDamaged())
-        std::fprintf(stderr, "Beschädigter Datensatz: Klasse %s, Nummer %lld, Erklärung \"%s\"\n", KlassenName(d.classId),
-                     static_cast<long long>(d.oid), dervint::Sichtbar(declaration).c_str());
+        std::fprintf(stderr, "Beschädigter Datensatz: %s, Erklärung \"%s\"\n", Datensatz(db, d.oid).c_str(),
+                     dervint::Sichtbar(declaration).c_str());
 }
 
 // The record that kept the declaration from being read whole, and why: the first damaged one,
@@ -138,14 +141,10 @@ void ReportDamaged(PtBase& db, const std::string& declaration) {
 std::string Lesefehlerort(PtBase& db) {
     if (db.IsDamaged()) {
         const PtBase::Damaged& d = db.GetDamaged().front();
-        return std::string("Klasse ") + KlassenName(d.classId) + ", Nummer " + std::to_string(d.oid) + " – " + d.message;
+        return "Datensatz " + Datensatz(db, d.oid) + " – " + d.message;
     }
     const std::string grund = db.GetLastError().ok() ? std::string("nicht lesbar") : db.GetLastError().message;
-    if (const PtOid oid = db.GetLastFailedOid()) {
-        const PtObject* o = db.FindInMemory(oid);
-        return std::string("Klasse ") + (o ? KlassenName(o->GetClassId()) : "unbekannt") + ", Nummer " + std::to_string(oid) + " – " +
-               grund;
-    }
+    if (const PtOid oid = db.GetLastFailedOid()) return "Datensatz " + Datensatz(db, oid) + " – " + grund;
     return "Datensatz unbekannt – " + grund;
 }
 
@@ -240,6 +239,7 @@ struct Rechenlauf {
     Textdatei textdatei;
     bool vollstaendig = true;
     std::vector<std::string> ungueltig;  // records holding values no entry can hold
+    std::string lesefehler;              // what kept the declaration from a result, when no read failed
     int dokumentRc = 0;
 
     Rechenlauf(const kvjob::Dokumentziele& ziele, const std::string& ausgabe)
@@ -254,7 +254,7 @@ struct Rechenlauf {
             for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
         } else if (!vollstaendig) {
             std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
-                         Lesefehlerort(db).c_str());
+                         (lesefehler.empty() ? Lesefehlerort(db) : lesefehler).c_str());
             ReportDamaged(db, bezeichnung);
         }
         const int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, titel, &textdatei);
@@ -270,14 +270,26 @@ std::string NameVorname(const PtString& name, const PtString& vorname) {
 
 // The gift that holds the declaration `alt` of the file: the one kept beside it, when it lists
 // that alternative. None in a file that keeps only the declaration (older files). `lesbar` false
-// when the file keeps a gift that cannot be read: that is no gift missing.
-std::unique_ptr<MandantenSchenkung> SchenkungDerAlternative(PtBase& db, StSteuerErklaerungsAlternative& alt, bool& lesbar) {
+// when the file keeps a gift that cannot be read: that is no gift missing; `grund` then says why
+// when the read itself did not fail (the entry names a record that is no gift).
+std::unique_ptr<MandantenSchenkung> SchenkungDerAlternative(PtBase& db, StSteuerErklaerungsAlternative& alt, bool& lesbar,
+                                                            std::string& grund) {
     bool da = false;
     lesbar = db.HasRoot(dolmar::kWurzelSchenkungsfall, da).ok();
     if (!lesbar || !da) return nullptr;
-    auto* objekt = dynamic_cast<StFormularDimension*>(db.GetRoot(dolmar::kWurzelSchenkungsfall));
-    lesbar = objekt != nullptr;
-    if (!objekt) return nullptr;
+    PtObject* gelesen = db.GetRoot(dolmar::kWurzelSchenkungsfall);
+    lesbar = gelesen != nullptr;
+    if (!gelesen) return nullptr;
+    // A gift is a record of the kind every record of the forms is; the declaration, a project
+    // year or any other object under the gift's entry is none, and read as one it would give a
+    // recipient out of foreign values, or none at all.
+    auto* objekt = dynamic_cast<StFormularVerweisDimension*>(gelesen);
+    if (!objekt) {
+        lesbar = false;
+        grund =
+            "Der Eintrag der Schenkung verweist auf Datensatz Nummer " + std::to_string(gelesen->GetOid()) + ", der keine Schenkung ist.";
+        return nullptr;
+    }
     auto schenkung = std::make_unique<MandantenSchenkung>(objekt, 1);
     if (!sarvik::Enthaelt(schenkung->m_objSetAlternativen, alt.GetOid())) return nullptr;
     return schenkung;
@@ -295,7 +307,7 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
                   (alt.m_SchenkungsDatum.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_SchenkungsDatum, 0)) + "\n";
         // The recipient as the gift beside the declaration names him, as the desktop computes it.
         bool schenkungLesbar = true;
-        std::unique_ptr<MandantenSchenkung> schenkung = SchenkungDerAlternative(db, obj, schenkungLesbar);
+        std::unique_ptr<MandantenSchenkung> schenkung = SchenkungDerAlternative(db, obj, schenkungLesbar, r.lesefehler);
         if (schenkung)
             r.text += "Schenker \"" + dervint::Sichtbar(NameVorname(schenkung->m_SchenkerName, schenkung->m_SchenkerVorname)) +
                       "\", Beschenkter \"" + dervint::Sichtbar(NameVorname(schenkung->m_BeschenkterName, schenkung->m_BeschenkterVorname)) +

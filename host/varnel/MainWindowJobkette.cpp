@@ -7,6 +7,8 @@
 #include <QStatusBar>
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <tuple>
 
 #include "HostAuftraege.h"
 #include "Jobkette.h"
@@ -164,8 +166,9 @@ int MainWindow::ZeigeJobkette(const std::string& url) {
         mandanten.push_back(
             {oid, m ? m->Getm_MandantenNr() : 0u, m ? m->Getm_Name().Str() : "Datensatz " + std::to_string(oid), m && m == m_pAktMandant});
     }
-    std::sort(mandanten.begin(), mandanten.end(),
-              [](const JobketteMandant& x, const JobketteMandant& y) { return x.m_nNummer < y.m_nNummer; });
+    std::sort(mandanten.begin(), mandanten.end(), [](const JobketteMandant& x, const JobketteMandant& y) {
+        return std::tie(x.m_nNummer, x.m_Oid) < std::tie(y.m_nNummer, y.m_Oid);
+    });
     // The start saves the open project and closes its windows: said before it starts.
     std::string hinweis;
     if (m_pAktMandant) {
@@ -221,6 +224,22 @@ std::vector<JobketteErgebnis> MainWindow::FuehreJobketteAus(const JobketteAuswah
         }
         modul->DeActivateProjekt2(aktuell, &m_Frame, 0);
     }
+    // Each client's results go to the folder of its number. A number two clients share (a file
+    // written before the number was checked under the lock) would put both into one file: each
+    // of them writes into a folder named by its record as well, in every run.
+    std::map<unsigned, int> jeNummer, gewaehlt;
+    std::vector<PtOid> alle;
+    if (dolmar::ListMandanten(m_pDb, alle).ok())
+        for (PtOid oid : alle) {
+            PtObject* o = nullptr;
+            if (m_pDb->Fetch(oid, o).ok())
+                if (auto* m = dynamic_cast<Mandant*>(o)) ++jeNummer[m->Getm_MandantenNr()];
+        }
+    for (const JobketteMandant& jm : auswahl.m_Mandanten) ++gewaehlt[jm.m_nNummer];
+    auto mandantenOrdner = [&](const JobketteMandant& jm) {
+        const bool geteilt = std::max(jeNummer[jm.m_nNummer], gewaehlt[jm.m_nNummer]) > 1;
+        return auswahl.m_Ordner + "/" + std::to_string(jm.m_nNummer) + (geteilt ? " Datensatz " + std::to_string(jm.m_Oid) : std::string());
+    };
     UiService* vorher = &UiService::Get();
     for (const JobketteMandant& jm : auswahl.m_Mandanten) {
         PtObject* o = nullptr;
@@ -241,8 +260,7 @@ std::vector<JobketteErgebnis> MainWindow::FuehreJobketteAus(const JobketteAuswah
         // own, into a folder of its own when there are several.
         if (!m_bSchenkungAktiv) eintraege = {0};
         for (size_t i = 0; i < eintraege.size(); ++i) {
-            const std::string ordner = auswahl.m_Ordner + "/" + std::to_string(jm.m_nNummer) +
-                                       (eintraege.size() > 1 ? "/Schenkung " + std::to_string(i + 1) : std::string());
+            const std::string ordner = mandantenOrdner(jm) + (eintraege.size() > 1 ? "/Schenkung " + std::to_string(i + 1) : std::string());
             // Nobody answers during the run: what the module says is kept for the client's row.
             BatchUi still;
             UiService::Set(&still);

@@ -20,6 +20,9 @@ std::string SS(const QLineEdit* e) { return e->text().trimmed().toStdString(); }
 
 void FinanzamtMeldung(const std::string& text, unsigned stil) { UiService::Get().MessageBox(text, "Finanzämter", MB_OK | stil); }
 
+// Shown where a damaged office's name or address would stand.
+const char* const kUnlesbar = "(nicht lesbar)";
+
 std::string PLZOrt(const dolmar::FinanzamtAngaben& a) { return a.plz + (!a.plz.empty() && !a.ort.empty() ? " " : "") + a.ort; }
 
 }  // namespace
@@ -155,7 +158,9 @@ FinanzaemterDialog::FinanzaemterDialog(QWidget* parent, PtBase* db) : QDialog(pa
 
 bool FinanzaemterDialog::Lade(PtOid auswahl) {
     // A list that cannot be read is no empty list: nothing is shown that could be taken for it.
-    if (const benvar::Status st = dolmar::LiesFinanzaemter(m_pDb, m_Liste); !st.ok()) {
+    // Offices damaged in part are listed with the others, marked, and named in a message.
+    const benvar::Status st = dolmar::LiesFinanzaemter(m_pDb, m_Liste);
+    if (!st.ok() && st.code != dolmar::kStammdatenBeschaedigt) {
         m_pTabelle->setRowCount(0);
         FinanzamtMeldung(st.message, MB_ICONWARNING);
         return false;
@@ -164,17 +169,24 @@ bool FinanzaemterDialog::Lade(PtOid auswahl) {
     int zeile = m_Liste.empty() ? -1 : 0;
     for (int r = 0; r < static_cast<int>(m_Liste.size()); ++r) {
         const dolmar::FinanzamtAngaben& a = m_Liste[r];
-        const std::string zellen[] = {a.nummer, a.name + (a.name2.empty() ? "" : " " + a.name2), a.strasse, PLZOrt(a)};
-        for (int c = 0; c < 4; ++c) m_pTabelle->setItem(r, c, new QTableWidgetItem(SQ(zellen[c])));
+        std::string zellen[] = {a.nummer, a.name + (a.name2.empty() ? "" : " " + a.name2), a.strasse, PLZOrt(a)};
+        if (!a.unlesbar.empty()) zellen[a.name.empty() ? 1 : 2] = kUnlesbar;
+        for (int c = 0; c < 4; ++c) {
+            auto* zelle = new QTableWidgetItem(SQ(zellen[c]));
+            if (!a.unlesbar.empty()) zelle->setToolTip(SQ(a.unlesbar + "."));
+            m_pTabelle->setItem(r, c, zelle);
+        }
         if (auswahl && a.oid == auswahl) zeile = r;
     }
     if (zeile >= 0) m_pTabelle->setCurrentCell(zeile, 0);
+    if (!st.ok()) FinanzamtMeldung(st.message, MB_ICONWARNING);
     return true;
 }
 
 std::vector<std::string> FinanzaemterDialog::GetZeilen() const {
     std::vector<std::string> z;
-    for (const dolmar::FinanzamtAngaben& a : m_Liste) z.push_back(a.nummer + "  " + a.name);
+    for (const dolmar::FinanzamtAngaben& a : m_Liste)
+        z.push_back(a.nummer + "  " + (a.name.empty() && !a.unlesbar.empty() ? kUnlesbar : a.name));
     return z;
 }
 
@@ -187,6 +199,11 @@ void FinanzaemterDialog::Neu() {
 void FinanzaemterDialog::Aendern() {
     const int r = m_pTabelle->currentRow();
     if (r < 0 || r >= static_cast<int>(m_Liste.size())) return;
+    // What cannot be read cannot be changed: new entries in its place would lose it for good.
+    if (!m_Liste[r].unlesbar.empty()) {
+        FinanzamtMeldung(m_Liste[r].unlesbar + "; es kann nicht geändert werden.", MB_ICONWARNING);
+        return;
+    }
     FinanzamtBearbeitenDialog dlg(this, m_pDb, m_Liste[r]);
     // Also after a change given up: the list shows what is stored now.
     Lade(dlg.exec() == QDialog::Accepted ? dlg.Angaben().oid : m_Liste[r].oid);

@@ -2,7 +2,10 @@
 #include "dolmar/DolmarTools.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+
+#include "dolmar/Stammdatenstand.h"
 
 using namespace dolmar;
 
@@ -142,13 +145,25 @@ benvar::Status NaechsteMandantenNr(PtBase* db, unsigned int& nummer) {
 benvar::Status CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art, Mandant*& out) {
     out = nullptr;
     if (!db) return OdbStatus(kOdbNotOpen);
-    Mandant* other = nullptr;
-    benvar::Status st = FindMandant(db, mandantenNr, other);
-    if (other) {
+    auto pruefe = [&]() {
+        Mandant* other = nullptr;
+        benvar::Status st = FindMandant(db, mandantenNr, other);
+        if (!other) return st;
         other->Release();
         return benvar::Status::Error(kMandantVergeben, "Die Mandantennummer " + std::to_string(mandantenNr) + " ist schon vergeben.");
+    };
+    // A number taken or a client that cannot be read is refused before anything, the lock
+    // included, is written into the file.
+    if (benvar::Status st = pruefe(); !st.ok()) return st;
+    // Then the check again and the write, as one step for every other workstation: made apart,
+    // two clients of one number could both pass the check. (A file opened for reading refuses
+    // the write below with its reason.)
+    std::optional<StammdatenSperre> sperre;
+    if (!db->IsReadOnly()) {
+        sperre.emplace(db);
+        if (!sperre->Status().ok()) return sperre->Status();
+        if (benvar::Status st = pruefe(); !st.ok()) return st;
     }
-    if (!st.ok()) return st;
     auto* m = new Mandant(db);
     m->Setm_MandantenNr(mandantenNr);
     m->Setm_Name(name);
@@ -163,7 +178,7 @@ benvar::Status CreateMandant(PtBase* db, unsigned int mandantenNr, const PtStrin
         role->SetPerson(person);
         m->SetPersonenMandant(role);
     }
-    st = db->Commit({m});
+    benvar::Status st = db->Commit({m});
     if (!st.ok()) {
         db->Delete(m);
         return st;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dolmar/Finanzamt.h"
+#include "dolmar/Person.h"
 #include "dolmar/Queries.h"
 #include "odb/OdbStorage.h"
 
@@ -23,25 +24,54 @@ benvar::Status Lesefehler(int rc, const std::string& was) {
     return Fehler("Die Finanzämter der Stammdaten können nicht gelesen werden" + was + ".");
 }
 
-// The office's entries; false when its name record cannot be read.
-bool Angaben(Finanzamt& fa, FinanzamtAngaben& a) {
-    a = FinanzamtAngaben{};
-    a.oid = fa.GetOid();
-    a.nummer = fa.getFinanzamtsNummer().Str();
-    PtString n1, n2, strasse, postfach, plz, ort, land, zusatz;
-    if (fa.getNamen(n1, n2) != 0) return false;
-    a.name = n1.Str();
-    a.name2 = n2.Str();
-    if (fa.getAnschrift(kAnschriftPost, strasse, postfach, plz, ort, land, zusatz) == 0) {
-        a.strasse = strasse.Str();
-        a.plz = plz.Str();
-        a.ort = ort.Str();
+std::string Unlesbar(const FinanzamtAngaben& a) {
+    return "Das Finanzamt " + a.nummer + " der Stammdaten kann nicht gelesen werden: sein Name und seine Anschrift fehlen";
+}
+
+std::string AnschriftUnlesbar(const FinanzamtAngaben& a) {
+    return "Die Anschrift des Finanzamts " + a.nummer + " " + a.name + " der Stammdaten kann nicht gelesen werden";
+}
+
+// The office's post address into `a`; false when an address record of its name cannot be read
+// (it may be the post address): none stored is an empty address, an unreadable one is not.
+bool PostAnschrift(PtBase* db, AdressName& name, FinanzamtAngaben& a) {
+    for (PtOid oid : name.GetAnschriftSet().Oids()) {
+        PtObject* o = nullptr;
+        if (!db->Fetch(oid, o).ok()) return false;
+        if (!o) continue;  // deleted: no address
+        auto* an = dynamic_cast<Anschrift*>(o);
+        if (!an) return false;  // a record of another kind where an address belongs
+        if (an->m_nTyp != kAnschriftPost) continue;
+        a.strasse = an->m_Strasse.Str();
+        a.plz = an->m_PLZ.Str();
+        a.ort = an->m_Ort.Str();
+        return true;
     }
     return true;
 }
 
-std::string Unlesbar(const FinanzamtAngaben& a) {
-    return "Das Finanzamt " + a.nummer + " der Stammdaten kann nicht gelesen werden: sein Name und seine Anschrift fehlen";
+// The office's entries; false, and in `a.unlesbar` what is missing, when its name record or an
+// address record cannot be read.
+bool Angaben(Finanzamt& fa, FinanzamtAngaben& a) {
+    a = FinanzamtAngaben{};
+    a.oid = fa.GetOid();
+    a.nummer = fa.getFinanzamtsNummer().Str();
+    PtString n1, n2;
+    if (fa.getNamen(n1, n2) != 0) {
+        a.unlesbar = Unlesbar(a);
+        return false;
+    }
+    a.name = n1.Str();
+    a.name2 = n2.Str();
+    AdressName* name = nullptr;
+    if (fa.GetAdressName(name) != 0) return true;  // none stored: no name, no address
+    const bool ganz = PostAnschrift(fa.GetBase(), *name, a);
+    Release(name);
+    if (!ganz) {
+        a.strasse = a.plz = a.ort = {};
+        a.unlesbar = AnschriftUnlesbar(a);
+    }
+    return ganz;
 }
 
 std::string FinanzamtText(const FinanzamtAngaben& a) { return "Das Finanzamt " + a.nummer + " " + a.name; }
@@ -56,7 +86,8 @@ benvar::Status PruefeStand(PtBase* db, const FinanzamtAngaben& gelesen) {
         return benvar::Status::Error(kStammdatenGeloescht,
                                      FinanzamtText(gelesen) + " wurde inzwischen von einem anderen Benutzer aus den Stammdaten gelöscht.");
     FinanzamtAngaben jetzt;
-    if (!Angaben(*fa, jetzt)) return Fehler(Unlesbar(jetzt) + ".");
+    // Read as damaged as the window read it: unchanged; damaged since: said.
+    if (!Angaben(*fa, jetzt) && jetzt.unlesbar != gelesen.unlesbar) return Fehler(jetzt.unlesbar + ".");
     if (!(jetzt == gelesen)) {
         std::string text = FinanzamtText(gelesen) + " wurde inzwischen von einem anderen Benutzer geändert";
         if (jetzt.nummer != gelesen.nummer || jetzt.name != gelesen.name) text += " (jetzt " + jetzt.nummer + " " + jetzt.name + ")";
@@ -76,7 +107,7 @@ benvar::Status LiesFinanzamt(PtBase* db, PtOid oid, FinanzamtAngaben& out) {
     if (const benvar::Status st = db->Fetch(oid, o); !st.ok()) return Fehler("Das Finanzamt kann nicht gelesen werden: " + st.message);
     auto* fa = dynamic_cast<Finanzamt*>(o);
     if (!fa) return benvar::Status::Error(kStammdatenGeloescht, "Das Finanzamt ist nicht mehr in den Stammdaten.");
-    if (!Angaben(*fa, out)) return Fehler(Unlesbar(out) + ".");
+    if (!Angaben(*fa, out)) return benvar::Status::Error(kStammdatenBeschaedigt, out.unlesbar + ".");
     return benvar::Status::Ok();
 }
 
@@ -95,18 +126,19 @@ benvar::Status LiesFinanzaemter(PtBase* db, std::vector<FinanzamtAngaben>& out) 
             return Fehler("Ein Finanzamt der Stammdaten kann nicht gelesen werden.");
         }
         FinanzamtAngaben a;
-        const bool lesbar = Angaben(*fa, a);
+        Angaben(*fa, a);
         Release(fa);
-        if (!lesbar) {
-            out.clear();
-            return Fehler(Unlesbar(a) + ".");
-        }
         out.push_back(a);
     }
     std::stable_sort(out.begin(), out.end(), [](const FinanzamtAngaben& a, const FinanzamtAngaben& b) {
         if (a.nummer.size() != b.nummer.size()) return a.nummer.size() < b.nummer.size();
         return a.nummer < b.nummer;
     });
+    // The readable offices are listed all the same; each damaged one is named.
+    std::string beschaedigt;
+    for (const FinanzamtAngaben& a : out)
+        if (!a.unlesbar.empty()) beschaedigt += (beschaedigt.empty() ? "" : "\n") + a.unlesbar + ".";
+    if (!beschaedigt.empty()) return benvar::Status::Error(kStammdatenBeschaedigt, beschaedigt);
     return benvar::Status::Ok();
 }
 
@@ -152,9 +184,9 @@ benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a, const Finanzam
     if (!fa) return Fehler("Das Finanzamt kann nicht gelesen werden; es wurde nicht geändert.");
     FinanzamtAngaben vorher;
     if (!neu && !Angaben(*fa, vorher)) {
-        // A new name record in place of the unreadable one would lose it for good.
+        // A new name or address record in place of the unreadable one would lose it for good.
         Release(fa);
-        return Fehler(Unlesbar(vorher) + "; es wurde nicht geändert.");
+        return Fehler(vorher.unlesbar + "; es wurde nicht geändert.");
     }
     AdressName* name = fa->GetOrCreateAdressName();
     Anschrift* anschrift = nullptr;

@@ -35,6 +35,21 @@ bool SchreiberAmWerk(const std::string& path) {
     return belegt;
 }
 
+// Whether the journal holds a save the engine would play back: the engine writes a journal's
+// header zeroed and puts its magic in place only when it syncs the journal, just before the file
+// itself changes. A journal whose first byte is 0 (killed before that sync, a remnant of a
+// persisting journal mode, zeros) is no save at all: the file is whole. One that cannot be read
+// counts as played back, as the engine takes it; the reason is said then (OdbJournalHindernis).
+bool HaeltSpeichern(const std::string& journal) {
+    const int fd = open(journal.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) return errno != ENOENT;  // gone meanwhile: the save ended
+    unsigned char erstes = 0;
+    struct stat sb {};
+    const bool heiss = fstat(fd, &sb) == 0 && S_ISREG(sb.st_mode) && read(fd, &erstes, 1) == 1 && erstes != 0;
+    close(fd);
+    return heiss;
+}
+
 const char* Art(mode_t m) {
     return S_ISDIR(m)                 ? "ein Ordner"
            : S_ISFIFO(m)              ? "eine Pipe"
@@ -65,6 +80,9 @@ OdbJournal OdbPruefeJournal(const std::string& path) {
         return j;
     }
     if (lstat(j.journal.c_str(), &sb) != 0 || sb.st_size == 0) return j;
+    // The engine plays back only a journal of a file with pages (one without is made anew).
+    struct stat datei {};
+    if (stat(j.datei.c_str(), &datei) != 0 || datei.st_size == 0 || !HaeltSpeichern(j.journal)) return j;
     j.stand = OdbJournal::kLiegengeblieben;
     return j;
 }
@@ -103,8 +121,10 @@ benvar::Status OdbBereiteJournalVor(const std::string& path, const std::string& 
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     const std::string fehler = db ? sqlite3_errmsg(db) : "kein Speicher";
     sqlite3_close(db);
-    struct stat sb {};
-    if (rc != SQLITE_OK || (lstat(j.journal.c_str(), &sb) == 0 && sb.st_size > 0))
-        return benvar::Status::Error(kOdbInterrupted, lage + "Das Zurückspielen ist fehlgeschlagen: " + fehler + ".");
+    if (rc != SQLITE_OK) return benvar::Status::Error(kOdbInterrupted, lage + "Das Zurückspielen ist fehlgeschlagen: " + fehler + ".");
+    // The engine's own word for a journal it left in place would be "not an error".
+    if (OdbPruefeJournal(path).stand == OdbJournal::kLiegengeblieben)
+        return benvar::Status::Error(kOdbInterrupted,
+                                     lage + "Das Zurückspielen ist fehlgeschlagen: das Journal liegt danach noch daneben.");
     return benvar::Status::Ok();
 }

@@ -168,7 +168,8 @@ PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t 
     const PtMetaClass* meta = PtMetaClass::ById(cls);
     if (!meta) {
         m_LastError =
-            Status::Error(kOdbDamaged, "Datensatz " + std::to_string(oid) + " hat die unbekannte Klasse " + std::to_string(cls) + ".");
+            Status::Error(kOdbDamaged, "Datensatz " + std::to_string(oid) +
+                                           " ist von einer Art, die dieses Programm nicht kennt (Kennung " + std::to_string(cls) + ").");
         NoteDamaged(oid, 0, m_LastError);
         return nullptr;
     }

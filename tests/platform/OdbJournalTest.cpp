@@ -2,7 +2,9 @@
 // midway is played back before anything is read, also through a link to the file (the journal
 // lies beside the real file); a user who may only read is told that the save waits for a user
 // who may write; anything but a file under the journal's name is refused at once, never waited
-// for. Real files throughout; the reader who may not write runs as the ordinary user "nobody".
+// for; a save killed at any step leaves a file every opener reads, and a journal that holds no
+// save (killed before its sync, a remnant, zeros) locks nobody out. Real files throughout; the
+// reader who may not write runs as the ordinary user "nobody".
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,8 +15,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "Abbruchpunkte.h"
 #include "TempDir.h"
 #include "odb/Journal.h"
 #include "odb/PtBase.h"
@@ -211,6 +215,204 @@ TEST_F(OdbJournalTest, NoFileUnderTheJournalsNameIsRefusedAtOnce) {
     const Ergebnis e = OeffneImKind(m_Path, m_Oid, true, false);
     EXPECT_EQ(e.code, 0) << e.text;
     EXPECT_EQ(e.memo.rfind("gespeichert ", 0), 0u);
+}
+
+// The memos of the file as a child that opened it finds them: how many hold the text of the last
+// complete save before the kill ("gespeichert"), how many that of the killed one ("geändert").
+struct Bestand {
+    bool zurueck = false;
+    int code = -1;
+    std::string text;
+    int alt = 0, neu = 0, sonst = 0;
+};
+
+// Who opens the file: a reader who may not write it (the calculation job of such a user), one
+// who may, the desktop program (for writing, else for reading) of a user who may not, a writer.
+enum class Oeffner { kLeserOhneSchreibrecht, kLeser, kDesktopOhneSchreibrecht, kSchreiber };
+
+Bestand ZaehleImKind(const std::string& path, Oeffner wer) {
+    int rohr[2];
+    if (pipe(rohr) != 0) return {};
+    fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(rohr[0]);
+        alarm(60);
+        const bool ohneRecht = wer == Oeffner::kLeserOhneSchreibrecht || wer == Oeffner::kDesktopOhneSchreibrecht;
+        if (ohneRecht && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        PtBase db;
+        const benvar::Status st = wer == Oeffner::kDesktopOhneSchreibrecht
+                                      ? db.OpenWritableOrReadOnly(path, PtBase::kOpenExisting)
+                                      : db.Open(path, PtBase::kOpenExisting, wer != Oeffner::kSchreiber);
+        int alt = 0, neu = 0, sonst = 0;
+        if (st.ok())
+            for (PtOid oid : db.ListObjects(kJournalClassMemo)) {
+                auto* m = dynamic_cast<JournalMemo*>(db.Get(oid));
+                ++(!m ? sonst : m->m_Text.rfind("gespeichert ", 0) == 0 ? alt : m->m_Text.rfind("geändert ", 0) == 0 ? neu : sonst);
+            }
+        const std::string antwort = std::to_string(st.code) + " " + std::to_string(alt) + " " + std::to_string(neu) + " " +
+                                    std::to_string(sonst) + "\n" + st.message;
+        if (write(rohr[1], antwort.data(), antwort.size()) < 0) _exit(3);
+        db.Close();
+        _exit(0);
+    }
+    close(rohr[1]);
+    std::string antwort;
+    char puffer[4096];
+    for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) antwort.append(puffer, static_cast<size_t>(n));
+    close(rohr[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    Bestand b;
+    b.zurueck = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    std::istringstream in(antwort);
+    in >> b.code >> b.alt >> b.neu >> b.sonst;
+    in.ignore(1);
+    std::getline(in, b.text, '\0');
+    return b;
+}
+
+// The save of every memo with a new text, in a child killed before its step `ziel` reaches the
+// disk (0: not killed). True when the child was killed there; `schritte` the steps of a whole save.
+bool SpeichereBisSchritt(const std::string& path, int ziel, int* schritte = nullptr) {
+    int rohr[2];
+    if (pipe(rohr) != 0) return false;
+    fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(rohr[0]);
+        if (!kvtest::abbruch::Installiere()) _exit(1);
+        PtBase db;
+        if (!db.Open(path, PtBase::kOpenExisting).ok()) _exit(2);
+        std::vector<PtObject*> alle;
+        for (PtOid oid : db.ListObjects(kJournalClassMemo)) {
+            auto* m = dynamic_cast<JournalMemo*>(db.Get(oid));
+            if (!m) _exit(3);
+            m->m_Text = "geändert " + std::string(500, 'y');
+            alle.push_back(m);
+        }
+        kvtest::abbruch::Scharf(ziel);
+        if (!db.Commit(alle).ok()) _exit(4);
+        const int n = kvtest::abbruch::Schritte();
+        if (write(rohr[1], &n, sizeof n) != sizeof n) _exit(5);
+        _exit(0);
+    }
+    close(rohr[1]);
+    int n = 0;
+    const bool gezaehlt = read(rohr[0], &n, sizeof n) == sizeof n;
+    close(rohr[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (schritte) *schritte = gezaehlt ? n : -1;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// A save killed before each of its steps (its journal made, the journal's pages and header
+// written, the journal synced, the file's pages written and synced, the journal deleted): every
+// opener then reads one whole state, the last saved one or the new one. A journal that holds a
+// save is played back by a user who may write and named to one who may not; one killed before
+// its sync holds none and keeps nobody out, the reader without write rights included.
+TEST_F(OdbJournalTest, ASaveKilledAtAnyStepLeavesAFileEveryOpenerReads) {
+    const std::string rein = m_Dir + "/rein.kvdb";
+    fs::copy_file(m_Path, rein);
+    int schritte = 0;
+    {
+        const std::string probe = m_Dir + "/probe/memos.kvdb";
+        fs::create_directories(m_Dir + "/probe");
+        fs::copy_file(rein, probe);
+        ASSERT_FALSE(SpeichereBisSchritt(probe, 0, &schritte));
+        ASSERT_GT(schritte, 5) << "a whole save";
+    }
+    int ohneSpeichern = 0, mitSpeichern = 0;
+    for (int ziel = 1; ziel <= schritte; ++ziel) {
+        SCOPED_TRACE("killed before step " + std::to_string(ziel) + " of " + std::to_string(schritte));
+        const std::string ordner = m_Dir + "/punkt" + std::to_string(ziel);
+        fs::create_directories(ordner + "/getoetet");
+        const std::string getoetet = ordner + "/getoetet/memos.kvdb", journal = getoetet + "-journal";
+        fs::copy_file(rein, getoetet);
+        ASSERT_TRUE(SpeichereBisSchritt(getoetet, ziel));
+        const bool liegt = fs::exists(journal) && fs::file_size(journal) > 0;
+        const bool haelt = liegt && JournalBytes(journal)[0] != '\0';
+        if (haelt)
+            ++mitSpeichern;
+        else if (liegt)
+            ++ohneSpeichern;
+        for (const Oeffner wer : {Oeffner::kLeserOhneSchreibrecht, Oeffner::kLeser, Oeffner::kSchreiber}) {
+            const char* name = wer == Oeffner::kLeserOhneSchreibrecht ? "ohne-schreibrecht"
+                               : wer == Oeffner::kLeser               ? "leser"
+                                                                      : "schreiber";
+            SCOPED_TRACE(name);
+            const std::string kopie = ordner + "/" + name + "/memos.kvdb";
+            fs::create_directories(ordner + "/" + name);
+            chmod((ordner + "/" + name).c_str(), 0777);
+            chmod(ordner.c_str(), 0755);
+            fs::copy_file(getoetet, kopie);
+            if (liegt) fs::copy_file(journal, kopie + "-journal");
+            const bool ohneRecht = wer == Oeffner::kLeserOhneSchreibrecht;
+            chmod(kopie.c_str(), ohneRecht ? 0444 : 0644);
+            if (liegt) chmod((kopie + "-journal").c_str(), 0644);
+            const std::string vorher = JournalBytes(kopie);
+            const Bestand b = ZaehleImKind(kopie, wer);
+            ASSERT_TRUE(b.zurueck);
+            if (ohneRecht && haelt) {
+                EXPECT_EQ(b.code, kOdbInterrupted) << b.text;
+                EXPECT_NE(b.text.find("Das Zurückspielen geht nicht: dieser Benutzer darf die Datei nicht ändern."), std::string::npos)
+                    << b.text;
+                EXPECT_TRUE(JournalBytes(kopie) == vorher);
+                continue;
+            }
+            EXPECT_EQ(b.code, 0) << b.text;
+            EXPECT_EQ(b.sonst, 0);
+            EXPECT_TRUE((b.alt == 200 && b.neu == 0) || (b.alt == 0 && b.neu == 200)) << b.alt << " saved, " << b.neu << " new";
+            // A save that reached the file is taken back whole by whoever plays it back.
+            if (haelt) EXPECT_EQ(b.alt, 200);
+            if (ohneRecht) EXPECT_TRUE(JournalBytes(kopie) == vorher) << "a reader changes nothing";
+        }
+    }
+    // Both kinds of journal were left by some kill.
+    EXPECT_GT(ohneSpeichern, 0);
+    EXPECT_GT(mitSpeichern, 0);
+}
+
+// Journals that hold no save, each beside a whole file, with a reader who may not write and one
+// who may: the file opens for both, reads as saved, and stays as it was.
+TEST_F(OdbJournalTest, AJournalThatHoldsNoSaveLocksNobodyOut) {
+    const std::string journal = m_Path + "-journal";
+    struct Fall {
+        const char* name;
+        std::function<void()> lege;
+    };
+    const Fall faelle[] = {
+        {"zeros", [&] { std::ofstream(journal, std::ios::binary) << std::string(4096, '\0'); }},
+        // What a persisting journal mode leaves after its save: the header zeroed, the pages behind it.
+        {"persist",
+         [&] {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(m_Path.c_str(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=PERSIST; BEGIN IMMEDIATE; CREATE TABLE spur(x); DROP TABLE spur; COMMIT;",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.lege();
+        ASSERT_GT(fs::file_size(journal), 0u);
+        ASSERT_EQ(JournalBytes(journal)[0], '\0');
+        chmod(journal.c_str(), 0644);
+        for (const Oeffner wer :
+             {Oeffner::kLeserOhneSchreibrecht, Oeffner::kDesktopOhneSchreibrecht, Oeffner::kLeser, Oeffner::kSchreiber}) {
+            chmod(m_Path.c_str(), wer == Oeffner::kLeserOhneSchreibrecht || wer == Oeffner::kDesktopOhneSchreibrecht ? 0444 : 0644);
+            const std::string vorher = JournalBytes(m_Path);
+            const Bestand b = ZaehleImKind(m_Path, wer);
+            ASSERT_TRUE(b.zurueck);
+            EXPECT_EQ(b.code, 0) << b.text;
+            EXPECT_EQ(b.alt, 200);
+            if (wer != Oeffner::kSchreiber) EXPECT_TRUE(JournalBytes(m_Path) == vorher);
+        }
+        fs::remove(journal);
+    }
 }
 
 }  // namespace

@@ -163,8 +163,8 @@ const Schenkungsfall kSchenkungsfaelle[] = {
 class KvjobBeschenkter : public ::testing::TestWithParam<Schenkungsfall> {
 protected:
     // The case stored as the job keeps a gift: the declaration and, unless `ohneSchenkung`, the
-    // gift that holds it beside it.
-    void Speichere(const Aufbau& aufbau, bool ohneSchenkung = false) {
+    // gift that holds it beside it; `eintragAufErklaerung`: the gift's entry names the declaration.
+    void Speichere(const Aufbau& aufbau, bool ohneSchenkung = false, bool eintragAufErklaerung = false) {
         InitDBDLL();
         GetGlobalStoreList()->Clear();
         PtBase db;
@@ -179,7 +179,7 @@ protected:
             db.SetNewRoot(dolmar::kWurzelSchenkung, alt.GetObject());
             if (!ohneSchenkung) {
                 ASSERT_EQ(schenkung.StoreMap(1, 0), 0);
-                db.SetNewRoot(dolmar::kWurzelSchenkungsfall, schenkung.GetObject());
+                db.SetNewRoot(dolmar::kWurzelSchenkungsfall, eintragAufErklaerung ? alt.GetObject() : schenkung.GetObject());
             }
             ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
         }
@@ -247,6 +247,31 @@ TEST_F(KvjobBeschenkter, OhneSchenkungFehltDerBeschenkteBenannt) {
     ASSERT_EQ(l.rc, 0) << l.err;
     EXPECT_NE(l.out.find("Fehlende Angabe: Beschenkter"), std::string::npos) << l.out;
     EXPECT_NE(l.out.find("vorläufig"), std::string::npos) << l.out;
+}
+
+// The gift's entry names a record of another kind (here the declaration itself): that is no gift
+// and no gift missing either. The job says what the entry names and gives no result.
+TEST_F(KvjobBeschenkter, EinEintragAufEinenAnderenDatensatzIstKeineSchenkung) {
+    Speichere(kSchenkungsfaelle[1].aufbau, false, true);
+    PtOid erklaerung = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
+        PtObject* o = db.GetRoot(dolmar::kWurzelSchenkung);
+        ASSERT_NE(o, nullptr);
+        erklaerung = o->GetOid();
+        ASSERT_EQ(db.GetRoot(dolmar::kWurzelSchenkungsfall), o);
+        db.Close();
+    }
+    const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {m_Pfad}, m_Tmp.Path(), m_Tmp.Path());
+    EXPECT_EQ(l.rc, 2) << l.err;
+    EXPECT_NE(l.err.find("Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: Der Eintrag der Schenkung "
+                         "verweist auf Datensatz Nummer " +
+                         std::to_string(erklaerung) + ", der keine Schenkung ist."),
+              std::string::npos)
+        << l.err;
+    EXPECT_EQ(l.out.find("Fehlende Angabe: Beschenkter"), std::string::npos) << l.out;
+    EXPECT_EQ(l.err.find("Klasse"), std::string::npos) << l.err;
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Abbruchpunkte.h"
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
 #include "Faelle.h"
@@ -686,6 +688,96 @@ TEST_F(Kvjob, AHotJournalOfAKilledWriterIsPlayedBack) {
         }
         chmod(pfad.c_str(), 0644);
     }
+}
+
+// A journal beside the declaration that holds no save: one killed before the storage engine synced
+// it (the file itself untouched), the remnant a persisting journal mode leaves, one of zeros. The
+// job computes the declaration as saved, for a user who may write the file and for one who may
+// not, and leaves file and journal as they are.
+TEST_F(Kvjob, AJournalThatHoldsNoSaveNeverLocksTheDeclarationOut) {
+    ASSERT_EQ(Starte({}).rc, 0);
+    const std::string quelle = m_Daten + "/kordavel/erklaerung.kvdb", ordner = m_Dir + "/ohne", pfad = ordner + "/erklaerung.kvdb",
+                      journal = pfad + "-journal";
+    const int saetze = Datensaetze(quelle);
+    ASSERT_GT(saetze, 0);
+    // A writer killed before the given step of its save reaches the disk.
+    auto getoetet = [&](int ziel) {
+        fflush(nullptr);
+        const pid_t schreiber = fork();
+        if (schreiber == 0) {
+            if (!kvtest::abbruch::Installiere()) _exit(1);
+            sqlite3* db = nullptr;
+            if (sqlite3_open(pfad.c_str(), &db) != SQLITE_OK) _exit(1);
+            kvtest::abbruch::Scharf(ziel);
+            sqlite3_exec(db, "PRAGMA cache_size=1; BEGIN; DELETE FROM objects; COMMIT;", nullptr, nullptr, nullptr);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(schreiber, &status, 0);
+        return WIFSIGNALED(status);
+    };
+    struct Fall {
+        const char* was;
+        std::function<void()> lege;
+    };
+    const Fall faelle[] = {
+        {"killed before the journal's sync",
+         [&] {
+             // The first kill that leaves a journal with something in it: before the engine synced it.
+             for (int ziel = 1; ziel < 20; ++ziel) {
+                 fs::remove(journal);
+                 fs::remove(pfad);
+                 fs::copy_file(quelle, pfad);
+                 ASSERT_TRUE(getoetet(ziel));
+                 if (fs::exists(journal) && fs::file_size(journal) > 0) break;
+             }
+         }},
+        {"persist remnant",
+         [&] {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(pfad.c_str(), &db), SQLITE_OK);
+             ASSERT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=PERSIST; BEGIN IMMEDIATE; CREATE TABLE spur(x); DROP TABLE spur; COMMIT;",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(db);
+         }},
+        {"zeros", [&] { std::ofstream(journal, std::ios::binary) << std::string(8192, '\0'); }},
+    };
+    for (const Fall& f : faelle)
+        for (const bool alsNobody : {false, true}) {
+            SCOPED_TRACE(std::string(f.was) + (alsNobody ? ", a user who may not write" : ", a user who may write"));
+            fs::remove_all(ordner);
+            fs::create_directories(ordner);
+            fs::copy_file(quelle, pfad);
+            f.lege();
+            ASSERT_TRUE(fs::exists(journal) && fs::file_size(journal) > 0);
+            ASSERT_EQ(kvtest::LiesDatei(journal)[0], '\0') << "the journal holds no save";
+            const std::string lauf = m_Dir + "/lauf-ohne";
+            fs::remove_all(lauf);
+            fs::create_directories(lauf);
+            ASSERT_EQ(chmod(lauf.c_str(), 0777), 0);
+            ASSERT_EQ(chmod(m_Dir.c_str(), 0755), 0);
+            ASSERT_EQ(chmod(pfad.c_str(), alsNobody ? 0444 : 0644), 0);
+            ASSERT_EQ(chmod(journal.c_str(), 0644), 0);
+            const std::string vorher = kvtest::LiesDatei(pfad), journalVorher = kvtest::LiesDatei(journal);
+            fflush(nullptr);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                if (alsNobody && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+                _exit(kvtest::Starte(KVJOB_PROGRAM, {pfad}, lauf, lauf).rc);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            const std::string out = kvtest::LiesDatei(lauf + "/job.out"), err = kvtest::LiesDatei(lauf + "/job.err");
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+            EXPECT_NE(out.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << out;
+            EXPECT_EQ(err.find("unterbrochen"), std::string::npos) << err;
+            EXPECT_TRUE(kvtest::LiesDatei(pfad) == vorher) << "the file as it was";
+            EXPECT_TRUE(kvtest::LiesDatei(journal) == journalVorher) << "the journal as it was";
+            chmod(pfad.c_str(), 0644);
+            EXPECT_EQ(Datensaetze(pfad), saetze);
+        }
 }
 
 // A journal beside the declaration while another program is saving is no interrupted save: the

@@ -3,6 +3,7 @@
 // empty), changed with Enter on its row, a wrong number refused with the window kept open, and
 // deleted with Entf after the question; each step read back from the database.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,11 +14,13 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 
 #include "QtUi.h"
 #include "Stammdaten.h"
 #include "TempDir.h"
+#include "dolmar/Dolmar.h"
 #include "mfc/UiService.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -259,6 +262,106 @@ TEST_F(StammdatenFenster, LoeschenNachAenderungDesAnderenFragtNochmals) {
               "Stammdaten gelöscht.");
     EXPECT_TRUE(Gespeichert().empty());
     EXPECT_TRUE(dlg.GetZeilen().empty());
+}
+
+// Flips a byte in the middle of the stored record `oid` of the file at `pfad`: its checksum then
+// no longer matches, and the record reads as damaged.
+void BeschaedigeSatz(const std::string& pfad, PtOid oid) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(pfad.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT data FROM objects WHERE oid = ?1", -1, &s, nullptr), SQLITE_OK);
+    sqlite3_bind_int64(s, 1, oid);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    std::string daten(static_cast<const char*>(sqlite3_column_blob(s, 0)), static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+    sqlite3_finalize(s);
+    ASSERT_GT(daten.size(), 8u);
+    daten[daten.size() / 2] = static_cast<char>(daten[daten.size() / 2] ^ 0x5A);
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE objects SET data = ?1 WHERE oid = ?2", -1, &s, nullptr), SQLITE_OK);
+    sqlite3_bind_blob(s, 1, daten.data(), static_cast<int>(daten.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(s, 2, oid);
+    EXPECT_EQ(sqlite3_step(s), SQLITE_DONE);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
+// An office whose name record or address record is damaged in the file: the window lists every
+// office all the same, the damaged one marked where its name or address would stand, and says
+// which cannot be read; Enter on it says it cannot be changed and opens no window over it.
+TEST_F(StammdatenFenster, BeschaedigteFinanzaemterWerdenGenanntUndDieLesbarenGezeigt) {
+    dolmar::FinanzamtAngaben kusel{0, "2166", "Finanzamt Kusel-Landstuhl", "", "Trierer Str. 46", "66869", "Kusel"};
+    dolmar::FinanzamtAngaben berlin{0, "1113", "Finanzamt Charlottenburg", "", "Bismarckstr. 48", "10627", "Berlin"};
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(&m_Db, kusel).ok());
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(&m_Db, berlin).ok());
+    Finanzamt* fa = dolmar::Fetch<Finanzamt>(&m_Db, kusel.oid);
+    ASSERT_NE(fa, nullptr);
+    AdressName* name = nullptr;
+    ASSERT_EQ(fa->GetAdressName(name), 0);
+    Anschrift* post = nullptr;
+    ASSERT_EQ(name->seekAnschrift(kAnschriftPost, post), 0);
+    const PtOid nameOid = name->GetOid(), postOid = post->GetOid();
+    dolmar::Release(post);
+    dolmar::Release(name);
+    dolmar::Release(fa);
+    const std::string pfad = m_Db.GetPath();
+    m_Db.Close();
+    const std::string kopie = m_Dir.Path() + "/heil.kvdb";
+    std::filesystem::copy_file(pfad, kopie);
+    const struct {
+        const char* was;
+        PtOid satz;
+        std::string meldung;
+        std::vector<std::string> zeile;  // the damaged office's cells
+    } faelle[] = {
+        {"name record",
+         nameOid,
+         "Das Finanzamt 2166 der Stammdaten kann nicht gelesen werden: sein Name und seine Anschrift fehlen",
+         {"2166", "(nicht lesbar)", "", ""}},
+        {"address record",
+         postOid,
+         "Die Anschrift des Finanzamts 2166 Finanzamt Kusel-Landstuhl der Stammdaten kann nicht gelesen werden",
+         {"2166", "Finanzamt Kusel-Landstuhl", "(nicht lesbar)", ""}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        std::filesystem::copy_file(kopie, pfad, std::filesystem::copy_options::overwrite_existing);
+        BeschaedigeSatz(pfad, f.satz);
+        ASSERT_TRUE(m_Db.Open(pfad, PtBase::kOpenExisting).ok());
+        m_Ui.m_Shown.clear();
+        {
+            FinanzaemterDialog dlg(nullptr, &m_Db);
+            dlg.show();
+            QApplication::setActiveWindow(&dlg);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            EXPECT_EQ(m_Ui.m_Shown, (std::vector<std::string>{f.meldung + "."}));
+            auto* tabelle = dlg.findChild<QTableWidget*>("Finanzaemter");
+            ASSERT_EQ(tabelle->rowCount(), 2);
+            std::vector<std::string> lesbar, beschaedigt;
+            for (int c = 0; c < 4; ++c) {
+                lesbar.push_back(tabelle->item(0, c)->text().toStdString());
+                beschaedigt.push_back(tabelle->item(1, c)->text().toStdString());
+            }
+            EXPECT_EQ(lesbar, (std::vector<std::string>{"1113", "Finanzamt Charlottenburg", "Bismarckstr. 48", "10627 Berlin"}));
+            EXPECT_EQ(beschaedigt, f.zeile);
+            // Enter on the damaged office: said, no window opened over it.
+            ASSERT_EQ(QApplication::focusWidget(), tabelle);
+            QTest::keyClick(tabelle, Qt::Key_Down);
+            ASSERT_EQ(tabelle->currentRow(), 1);
+            m_Ui.m_Shown.clear();
+            bool fenster = false;
+            QTimer::singleShot(0, [&] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                fenster = dynamic_cast<FinanzamtBearbeitenDialog*>(d) != nullptr;
+                if (d && d->isVisible()) d->reject();
+            });
+            QTest::keyClick(tabelle, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_FALSE(fenster);
+            EXPECT_EQ(m_Ui.m_Shown, (std::vector<std::string>{f.meldung + "; es kann nicht geändert werden."}));
+        }
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+    }
 }
 
 // The question of a save over another user's change, as the desktop shows it: Enter and Escape

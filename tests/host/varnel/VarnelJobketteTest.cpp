@@ -237,6 +237,45 @@ TEST_F(VarnelJobkette, ALockedClientIsReportedAndCancelRunsNothing) {
     EXPECT_EQ(w.windowTitle().toStdString().find("[schreibgeschützt]"), std::string::npos) << w.windowTitle().toStdString();
 }
 
+// Two clients of one number (a file written before the number was checked under the lock): the
+// chain writes each client's sheet into a file of its own, in a folder named by the number and
+// the client's record, and neither sheet is lost.
+TEST_F(VarnelJobkette, TwoClientsOfOneNumberNeverShareAFile) {
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    Mandanten(w);
+    Mandant* zweiter = w.NeuerMandant(4714, "Erbin Clara");
+    ASSERT_NE(zweiter, nullptr);
+    ASSERT_TRUE(w.NeuesProjekt(zweiter) && w.OeffneBeispiel(zweiter) && w.Speichern());
+    ASSERT_TRUE(w.AktiviereProjekt(m_Mandanten[0]));
+    zweiter->Setm_MandantenNr(4712);
+    ASSERT_TRUE(m_Db.Commit({zweiter}).ok());
+    m_Ui.m_Unerwartet.clear();
+    const std::string ordner = m_Dir + "/kette";
+    std::vector<std::string> ergebnis;
+    BeiQtDialog([&](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        Tippe(d.findChild<QLineEdit*>("Ausgabeordner"), QString::fromStdString(ordner));
+        auto* liste = d.findChild<QListWidget*>("Mandanten");
+        Markiere(liste, "4711");  // off: only the two of 4712
+        Markiere(liste, "4712 - Erbe Bruno");
+        Markiere(liste, "4712 - Erbin Clara");
+        Starte(d);
+        ergebnis = Zeilen(d);
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    w.WorkId(1030);
+    const std::string bruno = ordner + "/4712 Datensatz " + std::to_string(m_Mandanten[1]->GetOid()) + "/",
+                      clara = ordner + "/4712 Datensatz " + std::to_string(zweiter->GetOid()) + "/";
+    ASSERT_EQ(ergebnis.size(), 2u);
+    EXPECT_EQ(ergebnis[0], "4712 - Erbe Bruno | Berechnung | erledigt: " + bruno + "Berechnung.pdf");
+    EXPECT_EQ(ergebnis[1], "4712 - Erbin Clara | Berechnung | erledigt: " + clara + "Berechnung.pdf");
+    EXPECT_NE(PdfText(bruno + "Berechnung.pdf").find("Erbe Bruno"), std::string::npos);
+    EXPECT_NE(PdfText(clara + "Berechnung.pdf").find("Erbin Clara"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(ordner + "/4712"));
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty());
+}
+
 // Before the start the window says what the start does to the open project: it is saved and its
 // windows are closed. They are, each as its form closes, and the project is open again after.
 TEST_F(VarnelJobkette, TheWindowSaysThatTheOpenProjectIsSavedAndItsWindowsClosed) {

@@ -187,11 +187,12 @@ TEST_P(JobDamageTest, JobReportsTheDamageAndWritesNothing) {
         EXPECT_NE(r.err.find("Beschädigter Datensatz"), std::string::npos) << r.err;
     }
     if (c.where == Where::kItem || c.where == Where::kShare) {
-        // The summary line names the record after its colon, as the other messages do.
+        // The summary line names the record after its colon, as the other messages do: by its
+        // number, never by a class name that says nothing to the user.
         const PtOid oid = c.where == Where::kItem ? m_Ids.item : m_Ids.share;
         const std::string line = LineNotWhole(r.err);
-        EXPECT_NE(line.find(": Klasse "), std::string::npos) << r.err;
-        EXPECT_NE(line.find(", Nummer " + std::to_string(oid)), std::string::npos) << r.err;
+        EXPECT_NE(line.find(": Datensatz Nummer " + std::to_string(oid)), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Klasse"), std::string::npos) << r.err;
     }
     EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
 }
@@ -257,8 +258,9 @@ TEST_P(ValueDamageTest, JobNamesTheRecordAndWritesNothing) {
     EXPECT_NE(r.err.find("Nummer " + std::to_string(oid)), std::string::npos) << r.err;
     if (!c.inRoot) {
         const std::string line = LineNotWhole(r.err);
-        EXPECT_NE(line.find(": Klasse "), std::string::npos) << r.err;
-        EXPECT_NE(line.find(", Nummer " + std::to_string(oid) + " – "), std::string::npos) << r.err;
+        EXPECT_NE(line.find(": Datensatz Nummer " + std::to_string(oid)), std::string::npos) << r.err;
+        EXPECT_NE(line.find(" – "), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Klasse"), std::string::npos) << r.err;
     }
     EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
 }

@@ -104,8 +104,9 @@ TEST_F(FinanzaemterTest, BusyFileIsNamedAsBusy) {
         }
 }
 
-// An office whose name record cannot be read is named unreadable, by its number, not listed as an
-// office without a name; changing it is refused, as a new name record would lose the stored one.
+// An office whose name record or address record cannot be read is named unreadable, by its
+// number, never listed as an office without a name or address; the readable offices are listed
+// all the same. Changing it is refused, as a new record would lose the stored one.
 TEST_F(FinanzaemterTest, UnreadableNameRecordIsNamedUnreadable) {
     FinanzamtAngaben kusel{0, "2166", "Finanzamt Kusel-Landstuhl", "", "Trierer Str. 46", "66869", "Kusel"};
     FinanzamtAngaben berlin{0, "1113", "Finanzamt Charlottenburg", "", "", "", ""};
@@ -115,25 +116,42 @@ TEST_F(FinanzaemterTest, UnreadableNameRecordIsNamedUnreadable) {
     ASSERT_NE(fa, nullptr);
     AdressName* adresse = nullptr;
     ASSERT_EQ(fa->GetAdressName(adresse), 0);
-    const PtOid name = adresse->GetOid();
+    Anschrift* anschrift = nullptr;
+    ASSERT_EQ(adresse->seekAnschrift(kAnschriftPost, anschrift), 0);
+    const PtOid name = adresse->GetOid(), post = anschrift->GetOid();
+    dolmar::Release(anschrift);
     dolmar::Release(adresse);
     dolmar::Release(fa);
-    {
+    struct Fall {
+        const char* was;
+        PtOid satz;
+        FinanzamtAngaben gelesen;  // as the list shows it
+    };
+    const std::string ohneName = "Das Finanzamt 2166 der Stammdaten kann nicht gelesen werden: sein Name und seine Anschrift fehlen",
+                      ohneAnschrift =
+                          "Die Anschrift des Finanzamts 2166 Finanzamt Kusel-Landstuhl der Stammdaten kann nicht gelesen werden";
+    const Fall faelle[] = {
+        {"name record", name, {kusel.oid, "2166", "", "", "", "", "", ohneName}},
+        {"address record", post, {kusel.oid, "2166", "Finanzamt Kusel-Landstuhl", "", "", "", "", ohneAnschrift}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
         kvtest::ScopedFaultyStorage faults;
         Reopen();
-        faults.FailRecord(name, kOdbDamaged);
+        faults.FailRecord(f.satz, kOdbDamaged);
         std::vector<FinanzamtAngaben> l;
         const benvar::Status liste = dolmar::LiesFinanzaemter(m_Stamm.get(), l);
-        EXPECT_FALSE(liste.ok());
-        EXPECT_EQ(liste.message, "Das Finanzamt 2166 der Stammdaten kann nicht gelesen werden: sein Name und seine Anschrift fehlen.");
-        EXPECT_TRUE(l.empty());
+        EXPECT_EQ(liste.code, dolmar::kStammdatenBeschaedigt);
+        EXPECT_EQ(liste.message, f.gelesen.unlesbar + ".");
+        EXPECT_EQ(l, (std::vector<FinanzamtAngaben>{berlin, f.gelesen}));
+        FinanzamtAngaben einzeln;
+        EXPECT_EQ(dolmar::LiesFinanzamt(m_Stamm.get(), kusel.oid, einzeln).code, dolmar::kStammdatenBeschaedigt);
+        EXPECT_EQ(einzeln, f.gelesen);
         FinanzamtAngaben geaendert = kusel;
         geaendert.ort = "Landstuhl";
         const benvar::Status st = dolmar::SchreibeFinanzamt(m_Stamm.get(), geaendert);
         EXPECT_FALSE(st.ok());
-        EXPECT_EQ(
-            st.message,
-            "Das Finanzamt 2166 der Stammdaten kann nicht gelesen werden: sein Name und seine Anschrift fehlen; es wurde nicht geändert.");
+        EXPECT_EQ(st.message, f.gelesen.unlesbar + "; es wurde nicht geändert.");
     }
     Reopen();
     EXPECT_EQ(Alle(), (std::vector<FinanzamtAngaben>{berlin, kusel}));

@@ -161,20 +161,22 @@ TEST_F(DolmarTestDb, UpgradeAndWayBackNeverGiveTheRowUp) {
     Reopen();  // through the failing storage
     Mandant* m = dolmar::CreateMandant(m_Projekt.get(), 4712, "Muster", 0);
     ASSERT_NE(m, nullptr);
+    // What the client's creation gave back (its master-data lock) is not counted.
+    const int gemacht = faults.Faults().Calls(kvtest::StorageOp::kUnlock);
     const std::string res = "obj:" + std::to_string(m->GetOid());
     ASSERT_EQ(PtLockObject(m, kRead), 0);
     ASSERT_EQ(PtLockObject(m, kWrite), 0);
-    EXPECT_EQ(faults.Faults().Calls(kvtest::StorageOp::kUnlock), 0) << "the upgrade gives nothing back";
+    EXPECT_EQ(faults.Faults().Calls(kvtest::StorageOp::kUnlock) - gemacht, 0) << "the upgrade gives nothing back";
     // The way back fails: the row stays (writing, more than asked) until the last hold goes.
     faults.Fail(kvtest::StorageOp::kLock, kOdbIoError);
     EXPECT_EQ(PtUnlockObject(m, kWrite), 0);
     EXPECT_EQ(PtLockHolds(m, false), 1) << "the reading hold is kept";
-    EXPECT_EQ(faults.Faults().Calls(kvtest::StorageOp::kUnlock), 0);
+    EXPECT_EQ(faults.Faults().Calls(kvtest::StorageOp::kUnlock) - gemacht, 0);
 
     // Another process reads as well: the upgrade is refused and the reading lock stays ours.
     Schlaefer other;
     ASSERT_EQ(PtUnlockObject(m, kRead), 0);
-    EXPECT_EQ(faults.Faults().Calls(kvtest::StorageOp::kUnlock), 1);
+    EXPECT_EQ(faults.Faults().Calls(kvtest::StorageOp::kUnlock) - gemacht, 1);
     ASSERT_EQ(PtLockObject(m, kRead), 0);
     ASSERT_TRUE(m_Projekt->GetStorage()->AcquireLock(res, other.Pid(), OdbLockOwner(other.Pid()), false).ok());
     const int unlocks = faults.Faults().Calls(kvtest::StorageOp::kUnlock);

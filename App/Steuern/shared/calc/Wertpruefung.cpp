@@ -208,6 +208,17 @@ void Klasse(const PtObject* object, std::string& klasse, std::string& name) {
     }
 }
 
+}  // namespace
+
+std::string SatzName(const PtObject* object) {
+    std::string klasse, name;
+    Klasse(object, klasse, name);
+    const char* satz = klasse.empty() ? nullptr : Satz(klasse);
+    return satz ? satz : "";
+}
+
+namespace {
+
 const Wertfeld* Bewertungsfeld(const std::vector<Wertfeld>& felder, const std::string& klasse, const std::string& feld) {
     for (const Wertfeld& w : felder)
         if (w.klasse == klasse && w.feld == feld) return &w;

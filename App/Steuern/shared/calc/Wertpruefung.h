@@ -56,6 +56,10 @@ std::string UngueltigerWertText(const UngueltigerWertEingabe& e);
 // The same, the record and field named by the valuation forms' fields `felder` where they know them.
 std::string UngueltigerWertText(UngueltigerWertEingabe e, const std::vector<Wertfeld>& felder);
 
+// The record as the forms name it ("Grundstück"), for an object in memory with its record;
+// empty when there is none or the forms do not name its kind. Never a class name.
+std::string SatzName(const PtObject* object);
+
 // Whether no entry of the member `feld` of the record class `klasse` can be negative. The forms
 // and lists refuse a negative amount typed there by this, and the check below refuses one stored.
 bool NieNegativ(const std::string& klasse, const std::string& feld);

@@ -56,7 +56,8 @@ Mandant* FindMandantNachNummer(PtBase* db, unsigned int mandantenNr);
 // Ok and a new client, written at once (hold taken). kMandantVergeben when the number is taken;
 // an error, and nothing made, when a client record cannot be read (it may hold the number) or
 // the database cannot be written. Kinds 0 and 2 get an empty person record with a person and a
-// name. Every error carries its German message.
+// name. Every error carries its German message. Check and write happen under the master-data
+// lock, so two workstations never both make a client of one number.
 benvar::Status CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art, Mandant*& out);
 Mandant* CreateMandant(PtBase* db, unsigned int mandantenNr, const PtString& name, int art = 0);
 // Ok and the number after the highest client number; an error when a client record cannot be

@@ -17,10 +17,18 @@ struct FinanzamtAngaben {
     std::string nummer;  // four digits, e.g. "2166"
     std::string name, name2;
     std::string strasse, plz, ort;
+    // Empty when the office reads whole; else, in German, what of it cannot be read (its name
+    // record: name and address are empty; an address record: the address is empty).
+    std::string unlesbar{};
     bool operator==(const FinanzamtAngaben&) const = default;
 };
 
-// Ok and every tax office of `db`, by number; an error, and none, when one cannot be read.
+// An office of the master data is damaged in part (LiesFinanzaemter, LiesFinanzamt).
+constexpr int kStammdatenBeschaedigt = -2113;
+
+// Ok and every tax office of `db`, by number. When offices are damaged in part: every office all
+// the same, the damaged ones marked by `unlesbar`, and kStammdatenBeschaedigt naming each of them
+// (a line each). Another error, and none, when the list or an office cannot be read at all.
 benvar::Status LiesFinanzaemter(PtBase* db, std::vector<FinanzamtAngaben>& out);
 // The first entry that cannot be stored, in German; empty when all can.
 std::string PruefeFinanzamt(const FinanzamtAngaben& a);
@@ -36,7 +44,7 @@ benvar::Status SchreibeFinanzamt(PtBase* db, FinanzamtAngaben& a, const Finanzam
 // meanwhile is reported (kStammdatenGeloescht).
 benvar::Status LoescheFinanzamt(PtBase* db, PtOid oid, const FinanzamtAngaben* gelesen = nullptr);
 // Ok and the office as stored now (what others saved included); kStammdatenGeloescht when it is
-// no longer there.
+// no longer there; kStammdatenBeschaedigt and the office as far as it reads when it is damaged.
 benvar::Status LiesFinanzamt(PtBase* db, PtOid oid, FinanzamtAngaben& out);
 
 }  // namespace dolmar

@@ -1,7 +1,10 @@
 // The one rule for the journal beside a database file, for every program that opens one (the
-// desktop program, the calculation job): a save keeps its journal there until it is complete,
-// so a journal with nobody saving is a save that was interrupted, and the last saved state can
-// only be read once it is played back, which needs a user who may write the file.
+// desktop program, the calculation job, for reading and for writing): a save keeps its journal
+// there until it is complete, so a journal that holds a save (as the storage engine decides: its
+// first byte set, see Journal.cpp) with nobody saving is a save that was interrupted, and the last
+// saved state can only be read once it is played back, which needs a user who may write the file.
+// A journal that holds no save (killed before the engine synced it, a remnant, zeros) is left
+// alone: the file beside it is whole.
 #pragma once
 #include <string>
 
@@ -9,7 +12,7 @@
 
 struct OdbJournal {
     enum Stand {
-        kKeines,           // no journal, or an empty one: nothing to do
+        kKeines,           // no journal, or one that holds no save: nothing to do
         kSchreiberAmWerk,  // another process saves right now; the storage waits for it
         kLiegengeblieben,  // left by an interrupted save: it must be played back first
         kKeineDatei,       // something else lies under the journal's name (a pipe, a folder, a link)
