@@ -13,6 +13,9 @@
 KV_DECLARE_COMPANIONS(ERBSNKKapFord)
 
 // Written to disk: order and typed indices are the storage format; int slots 0 and 2 are reserved.
+// m_WGBezeichnung: the asset a debt burdens, as the user names it (a loan of the estate); empty
+// when none is named, as in every record stored before it was added. Listed after the other
+// values, which keep their places.
 #define ERBSNKKapFord_LAYOUT(F, R, E)                                                                           \
     F(INT16, m_bTilgungsart, 1)                                                                                 \
     F(INT32, m_nSchuldenzusammenhang, 3)                                                                        \
@@ -28,6 +31,7 @@ KV_DECLARE_COMPANIONS(ERBSNKKapFord)
     F(BETRAG, m_Verkehrswert, 6)                                                                                \
     F(DATE, m_Faelligkeit, 0)                                                                                   \
     F(PROZENT, m_Zinssatz, 0)                                                                                   \
+    F(STRING, m_WGBezeichnung, 3)                                                                               \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand") \
     R(EMB, ERBSNKKapWAng, m_objERBSNKKapWAng, 0, "ERBSNKKapWAng")
 

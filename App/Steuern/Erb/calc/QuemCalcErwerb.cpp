@@ -209,6 +209,7 @@ void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
     st.vermoegenswerte = 0;
     st.vermietetWert = st.familienheimWert = 0;
     st.befreiteGrundstuecke.clear();
+    st.heime.clear();
     st.familienheimSchulden = 0;
     st.geldvermaechtnisse = 0;
     st.anteileA.Clear();

@@ -63,9 +63,11 @@ double BerechnenSteuerbefreiungP13c(const quemcalc::Laufeingabe& ein, quemcalc::
     return r.wert;
 }
 
-double BerechnenSteuerbefreiungP13_1(const quemcalc::Laufeingabe& ein, CQuemCalcDocument& d, ERBSNKBBW2& g, ERBAnteil& anteil,
-                                     double& schulden) {
+steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke,
+                                                               ERBSNKBBW2& g, ERBAnteil& anteil) {
+    CQuemCalcDocument& d = senke.d;
     const steuercalc::Rechtslage& recht = ein.recht;
+    bool zeileGesucht = false;  // the annex was looked through without an ambiguous or unreadable row
     ERBErben& e = *ein.erbe;
     steuercalc::FamilienheimEingabe in;
     in.recht2009 = recht.optionsrecht;
@@ -76,9 +78,11 @@ double BerechnenSteuerbefreiungP13_1(const quemcalc::Laufeingabe& ein, CQuemCalc
         const ErwerberZuordnung z = g.m_pobjERBSNKBBW1->FindeErwerber({e.m_MandantID, e.m_Name, e.m_Vorname, e.m_Geburtstag});
         if (z.m_Art == ErwerberZuordnung::Lesefehler) d.Lesefehler(z.m_nCode);
         if (z.m_Art == ErwerberZuordnung::Mehrdeutig) d.Hinweis(z.m_Hinweis);
+        zeileGesucht = z.m_Art == ErwerberZuordnung::Gefunden || z.m_Art == ErwerberZuordnung::Keiner;
         if (z.m_Art == ErwerberZuordnung::Gefunden) {
             auto eintrag = g.m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Fetch(z.m_nIndex);
             if (eintrag.Lesefehler()) d.Lesefehler(eintrag.Code());
+            if (!eintrag) zeileGesucht = false;
             if (eintrag) {
                 in.erwerberEingetragen = true;
                 in.beantragt = eintrag->m_P13_1_Beantragt != 0;
@@ -93,15 +97,24 @@ double BerechnenSteuerbefreiungP13_1(const quemcalc::Laufeingabe& ein, CQuemCalc
     in.wohnflaeche = g.m_P13cWohnFlaeche;
     in.verwandtschaft = ein.erwerber.verwandtschaft;
     in.grundstueck = d.m_strText.Str();
+    if (!g.m_pobjERBSNKBBW1) zeileGesucht = true;
     const steuercalc::FamilienheimErgebnis r = steuercalc::FamilienheimGrundstueck(in);
     // The family-home debts of the run, removed from the estate liabilities; the part that stays
     // deductible is summed per home (§ 10 Abs. 6 Satz 3 ErbStG).
-    schulden += r.schuldenHeim;
     e.m_SummeP13_1_Schulden += r.schuldenAbziehbar;
     Hinweise(d, r.hinweise);
+    // Marked as family home in the return, but no annex row for an acquirer who may have the
+    // exemption: it is not computed, and the result waits for the annex.
+    if (r.anlageFehlt && zeileGesucht) {
+        senke.AngabeFehltHinweis("Anlage Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) des Erwerbers " + ein.erwerber.name +
+                                 (ein.erwerber.vorname.empty() ? std::string() : ", " + ein.erwerber.vorname) + " für das Grundstück " +
+                                 in.grundstueck +
+                                 ", das in der Erklärung als Familienheim gekennzeichnet ist; die Steuerbefreiung ist nicht "
+                                 "berechnet");
+    }
     if (r.abschnitt) Abschnitt(d, d.m_pKopfzeile13_1, d.m_pDetails2, steuercalc::KopfFamilienheim());
     Unter(d, d.m_pKopfzeile13_1, r.zeilen);
-    return r.wert;
+    return r;
 }
 
 }  // namespace
@@ -113,11 +126,16 @@ void quemcalc::GrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& 
     Erwerberergebnis::BefreitesGrundstueck g;
     g.wert = anteil.m_Anteilwert;
     g.vermietet = BerechnenSteuerbefreiungP13c(ein, senke, grundstueck, anteil);
-    g.familienheim = BerechnenSteuerbefreiungP13_1(ein, senke.d, grundstueck, anteil, g.schuldenHeim);
+    const steuercalc::FamilienheimErgebnis heim = BerechnenSteuerbefreiungP13_1(ein, senke, grundstueck, anteil);
+    g.familienheim = heim.wert;
+    g.schuldenHeim = heim.schuldenHeim;
     st.vermietetWert += g.vermietet;
     st.familienheimWert += g.familienheim;
     st.familienheimSchulden += g.schuldenHeim;
-    if (g.vermietet > 0 || g.familienheim > 0) st.befreiteGrundstuecke.push_back(g);
+    const bool befreit = g.vermietet > 0 || g.familienheim > 0;
+    if (heim.beantragt)
+        st.heime.push_back({heim.schuldenHeim, heim.befreit, g.wert, befreit ? static_cast<int>(st.befreiteGrundstuecke.size()) : -1});
+    if (befreit) st.befreiteGrundstuecke.push_back(g);
 }
 
 void quemcalc::SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {

@@ -119,9 +119,12 @@ void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st
         schuld(InlandSchuld::Bindung::Belastung, bezeichnung, art, w.m_nSchuldenzusammenhang, Getrimmt(w.m_WGBezeichnung));
     };
     // The estate's debts, by the acquirer's share in them (the estate costs have their own hint).
+    // A loan of the estate names the asset it burdens where the user gave one.
     JedesItem(senke, ein.alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k, ERBVermoegensgegenstand& item) {
-        if (ein.HatAnteil(&item))
-            schuld(InlandSchuld::Bindung::Code, item.m_Bezeichnung.Str(), "Darlehensschuld", k.m_nSchuldenzusammenhang);
+        if (!ein.HatAnteil(&item)) return;
+        std::string belastet = Getrimmt(k.m_WGBezeichnung);
+        const InlandSchuld::Bindung bindung = belastet.empty() ? InlandSchuld::Bindung::Code : InlandSchuld::Bindung::Belastung;
+        schuld(bindung, item.m_Bezeichnung.Str(), "Darlehensschuld", k.m_nSchuldenzusammenhang, std::move(belastet));
     });
     JedesItem(senke, ein.alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie&, ERBVermoegensgegenstand& item) {
         if (ein.HatAnteil(&item))

@@ -161,6 +161,15 @@ struct Erwerberergebnis {
         double wert = 0, familienheim = 0, vermietet = 0, schuldenHeim = 0;
     };
     std::vector<BefreitesGrundstueck> befreiteGrundstuecke;
+    // Each plot on which the acquirer applied for the family-home exemption: the debts its annex
+    // row holds, the exempt fraction of the home, his value of it and where the plot stands in
+    // befreiteGrundstuecke (-1: not there). The tying of the debts turns the annex amounts into
+    // the home's debts.
+    struct Heim {
+        double anlage = 0, befreit = 0, wert = 0;
+        int grundstueck = -1;
+    };
+    std::vector<Heim> heime;
     // The favoured productive assets as the acquisition and relief stages leave them, and his part
     // of the § 13a allowance.
     double produktiv = 0, freibetragP13A = 0;

@@ -310,11 +310,12 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
         return r.gezaehlt ? r.betrag : 0.0;
     };
     // The estate's debts in the order of the sheet; `ohne`: tied to no single asset (a loan or
-    // other liability of the estate in general, a tax debt).
+    // other liability of the estate in general that names no burdened asset, a tax debt).
     auto jede = [&](auto fn) {
         senke.Walk<ERBSNKKapFord>(ein.alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
+            const bool ohne = k.m_nSchuldenzusammenhang == 0 && BelastungsName(k.m_WGBezeichnung).empty();
             if (auto item = senke.Referenz(k.m_odERBVermoegensgegenstand))
-                fn(Nachlassschuld::Darlehen, item.get(), k.m_nSchuldenzusammenhang, k.m_Bezeichnung, k.m_nSchuldenzusammenhang == 0);
+                fn(Nachlassschuld::Darlehen, item.get(), k.m_nSchuldenzusammenhang, k.m_Bezeichnung, ohne);
         });
         senke.Walk<ERBSNKAktie>(ein.alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
             if (auto item = senke.Referenz(a.m_odERBVermoegensgegenstand)) fn(Nachlassschuld::Steuerschuld, item.get(), 0, a.m_Name, true);

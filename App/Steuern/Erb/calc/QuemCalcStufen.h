@@ -126,6 +126,11 @@ void GetVorwegabschlag(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenk
 void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 void GetBegrenzterSchuldenabzug(Erwerberergebnis& st, Hinweissenke& senke);
 
+// The debts tied to his favoured and exempt assets: the typed connection of the estate
+// liabilities and the annexes' debts made one, never more than the liabilities entered
+// (QuemCalcSchuldenbindung.cpp). Before the relief stages, which read them.
+void SchuldenBinden(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+
 // The estate liabilities of the acquirer, with the estate costs and the compulsory portions
 // (QuemCalcSchulden.cpp).
 void Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);

@@ -103,13 +103,20 @@ std::string GrundstueckName(const std::string& bezeichnung, const GrundstueckLag
 FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e) {
     FamilienheimErgebnis r;
     if (!e.recht2009 || e.drittland) return r;
+    const int code = e.verwandtschaft;
+    const bool berechtigt = code == 0 || code == 1 || code == 2 || code == 12;
+    r.anlageFehlt = e.familienheim && !e.erwerberEingetragen && berechtigt && e.anteilwert > 0;
     if (!e.erwerberEingetragen || !e.beantragt || !e.familienheim) return r;
+    r.beantragt = true;
     // The family-home debts, removed from the estate liabilities (§ 10 Abs. 6 ErbStG).
     r.schuldenHeim = e.schulden;
     // § 10 Abs. 6 Satz 3 ErbStG: the debts of the home are not deductible as far as the home is
     // exempt, and deductible in full as far as it is not. Each home carries its own debts, so
     // that several homes never count the same debts twice.
-    auto abziehbar = [&](double befreit) { r.schuldenAbziehbar = e.schulden * (1 - std::clamp(befreit, 0.0, 1.0)); };
+    auto abziehbar = [&](double befreit) {
+        r.befreit = std::clamp(befreit, 0.0, 1.0);
+        r.schuldenAbziehbar = e.schulden * (1 - r.befreit);
+    };
     const double wert = e.anteilwert;
     // Nothing exempt (no positive share, no use for own dwelling recorded): the debts stay
     // deductible in full.
@@ -125,7 +132,6 @@ FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e) {
         return r;
     }
 
-    const int code = e.verwandtschaft;
     const bool kind = code == 1 || code == 2;
     double befreit = 0;  // the exempt fraction of the value, unrounded
     if (code == 0 || code == 1 || code == 2 || code == 12) {
@@ -160,7 +166,10 @@ FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e) {
         r.wert = std::min(r.wert, wert);
         letzte().zellen.push_back(Zelle::Geld(r.wert));
     }
-    if (r.wert < wert) abziehbar(befreit);
+    if (r.wert < wert)
+        abziehbar(befreit);
+    else
+        r.befreit = 1;
     return r;
 }
 

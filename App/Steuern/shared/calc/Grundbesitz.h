@@ -77,6 +77,11 @@ struct FamilienheimEingabe {
 struct FamilienheimErgebnis : GrundstueckErgebnis {
     double schuldenHeim = 0;       // the home's debts, out of the estate liabilities
     double schuldenAbziehbar = 0;  // the part of them deductible (§ 10 Abs. 6 Satz 3)
+    bool beantragt = false;        // the exemption is applied for on a plot marked as family home
+    double befreit = 0;            // the exempt fraction of the home, by which its debts are not deductible
+    // The plot is marked as family home in the return, but its family-home annex holds no row of
+    // the acquirer, who may have the exemption: the annex is missing.
+    bool anlageFehlt = false;
 };
 FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e);
 

@@ -9,7 +9,7 @@ namespace {
 // Data page.
 constexpr int kBezeichnung = 10150, kName = 10093, kAnschrift = 10096, kZinssatz = 18530, kNennbetrag = 18510, kZinsen = 18520,
               kWertManuell = 18540, kFaelligkeit = 18590, kInEinerSumme = 18635, kInRaten = 18640, kWeitere = 11102, kDritter = 18645,
-              kErbe = 19682, kZusammenhang = 23220, kZusammenhangText = 23229;
+              kErbe = 19682, kZusammenhang = 23220, kZusammenhangText = 23229, kBelastet = 18910, kBelastetText = 18911;
 constexpr int kEbeneForderung = 3, kEbeneSchuld = 4;
 // Further details.
 constexpr int kRate = 18650, kTilgungszins = 18530, kNaechste = 18655, kLetzte = 18660, kAnzahl = 18665, kAnnuitaet = 18670,
@@ -132,6 +132,7 @@ BOOL CSteuerDarlehenPage1::OnInitDialog() {
     // Without entries (a debt of the old law, a counter-performance of a gift) the list and its
     // caption are not shown: an empty list asks for a choice there is none of.
     for (int id : {kZusammenhang, kZusammenhangText}) ShowFormItem(id, m_nVersion == 2);
+    for (int id : {kBelastet, kBelastetText}) ShowFormItem(id, m_bBelastet);
     const BOOL r = CSteuerKapDatenSeite::OnInitDialog();
     SetzeTilgungsart();
     return r;
@@ -141,6 +142,7 @@ void CSteuerDarlehenPage1::DoDataExchange(CDataExchange* pDX) {
     CSteuerKapDatenSeite::DoDataExchange(pDX);
     // Version 1 offers no entries: the member keeps what it holds.
     if (m_pKapFord && m_nVersion == 2) _TDX_ComboBox(pDX, kZusammenhang, m_pKapFord->m_nSchuldenzusammenhang, GetFormData(), this);
+    if (m_pKapFord && m_bBelastet) _TDX_Text(pDX, kBelastet, m_pKapFord->m_WGBezeichnung, GetFormData(), this);
 }
 
 // --- calculation page ---
@@ -279,7 +281,7 @@ END_MESSAGE_MAP()
 BOOL CSteuerDarlehenDialog::OnInitDialog() {
     CSteuerBlattDialog::OnInitDialog();
     SetWindowText("Angaben zu " + m_Titel);
-    auto* p1 = new CSteuerDarlehenPage1("*KAP.RRC", this, m_pKapFord, m_nVersion);
+    auto* p1 = new CSteuerDarlehenPage1("*KAP.RRC", this, m_pKapFord, m_nVersion, true);
     p1->SetCaption("Darlehen");
     auto* p2 = new CSteuerKapForderungPage3("*KAPB.RRC", this, m_pKapFord, m_pAlt);
     p2->SetCaption("Berechnung");

@@ -101,17 +101,19 @@ private:
 };
 
 // The loan's data page: layer 4 of the claim's form, with the debt's economic connection (list
-// 23220) from form version 2 on. A loan offers no contract in favour of a third party: the
+// 23220) from form version 2 on, and for a loan of the estate (`belastet`) the asset it burdens
+// (18910), which ties it to that asset. A loan offers no contract in favour of a third party: the
 // computation would add the debt to the heir's acquisition.
 class CSteuerDarlehenPage1 : public CSteuerKapDatenSeite {
 public:
-    CSteuerDarlehenPage1(const char* form, CWnd* parent, ERBSNKKapFord* loan, int version)
-        : CSteuerKapDatenSeite(form, parent, loan), m_nVersion(version) {}
+    CSteuerDarlehenPage1(const char* form, CWnd* parent, ERBSNKKapFord* loan, int version, bool belastet = false)
+        : CSteuerKapDatenSeite(form, parent, loan), m_nVersion(version), m_bBelastet(belastet && version == 2) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
     int m_nVersion;
+    bool m_bBelastet;
 };
 
 class CSteuerDarlehenDialog : public CSteuerBlattDialog {

@@ -10,6 +10,7 @@
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKErwerber.h"
+#include "ERBSNKKapFord.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt13.h"
@@ -513,10 +514,19 @@ namespace {
 
 // Two farms of the 2009 law (30.06.2012), each favoured with 200.000 for the sole heir, whose
 // entries name 50.000 of farm debts each: the favoured farm value is 400.000 less the debts of
-// 100.000 once = 300.000 (not 200.000 with the debts taken off after each farm).
+// 100.000 once = 300.000 (not 200.000 with the debts taken off after each farm). The debts are an
+// estate loan of 100.000 typed as tied to the favoured assets: an annex's debts count only as far
+// as they are among the liabilities entered.
 TEST_F(ReliefCase, SeveralFarmsTakeTheirDebtsOffOnce) {
     Datum(2012, 6, 30);
     Erbe("Kind", "A", 1, 1, 1);
+    MapBase* d = nullptr;
+    ASSERT_EQ(Alt().m_objSetERBDarlehen.CreateNewMap(d, true, false), 0);
+    auto* k = static_cast<ERBSNKKapFord*>(d);
+    k->m_Bezeichnung = "Darlehen Höfe";
+    k->m_Nennbetrag = 100000;
+    k->m_nSchuldenzusammenhang = 1;
+    k->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Darlehen Höfe", 100000));
     for (const char* ort : {"Celle", "Uelzen"}) {
         MapBase* m = nullptr;
         ASSERT_EQ(Alt().m_objSetERBSNKBBW202009.CreateNewMap(m, true, false), 0);

@@ -345,6 +345,59 @@ TEST_P(VersionTest, LoanConnectionList) {
 }
 INSTANTIATE_TEST_SUITE_P(Versionen, VersionTest, ::testing::ValuesIn(kVersionen), [](const auto& i) { return std::string(i.param.name); });
 
+// A loan of the estate names the asset it burdens (from 2009, typed on the loan's page), which ties
+// it to that asset in the computation; OK stores what was typed, Abbrechen keeps the stored name.
+// Before 2009 the field is not offered and the member keeps its value.
+struct BelastetFall {
+    const char* name;
+    PtDate datum;
+    bool angeboten;
+    int ende;                 // IDOK or IDCANCEL
+    const char* gespeichert;  // m_WGBezeichnung afterwards
+    friend void PrintTo(const BelastetFall& f, std::ostream* os) { *os << f.name; }
+};
+class BelastetTest : public BlattTest, public ::testing::WithParamInterface<BelastetFall> {};
+const BelastetFall kBelastet[] = {
+    {"Ab2009Ok", {2021, 3, 1}, true, IDOK, "Ferienhaus Sylt"},
+    {"Ab2009Abbrechen", {2021, 3, 1}, true, IDCANCEL, "Wohnung Kiel"},
+    {"Vor2009", {2008, 12, 31}, false, IDOK, "Wohnung Kiel"},
+};
+TEST_P(BelastetTest, LoanNamesTheAssetItBurdens) {
+    const BelastetFall& f = GetParam();
+    Alt().m_Besteuerungszeitpunkt = f.datum;
+    auto* l = Satz<ERBSNKKapFord>(Alt().m_objSetERBDarlehen, "Grundschuld");
+    l->m_Nennbetrag = 100000;
+    l->m_bTilgungsart = 1;
+    l->m_Faelligkeit = f.datum;
+    l->m_WGBezeichnung = "Wohnung Kiel";
+    Speichere();
+    CSteuerDarlehenDialog d(nullptr, l, SteuerSchuldenVersion(&Alt()), &Alt());
+    Oeffne(d);
+    CNPropertyPage& p = *d.Page(0);
+    EXPECT_EQ(p.IsFormItemVisible(18910), f.angeboten);
+    EXPECT_EQ(p.IsFormItemVisible(18911), f.angeboten);
+    if (f.angeboten) {
+        EXPECT_EQ(p.GetFormItemText(18910), "Wohnung Kiel");
+        CNFormWidget w(d);
+        w.show();
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&w);
+        QLineEdit* feld = nullptr;
+        for (QLineEdit* e : w.findChildren<QLineEdit*>("18910"))
+            if (e->isVisible()) feld = e;
+        ASSERT_NE(feld, nullptr);
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        kvtest::TippeInsFokus(QString::fromUtf8("Ferienhaus Sylt"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    d.OnCommand(f.ende);
+    ASSERT_EQ(d.GetEndCode(), f.ende);
+    EXPECT_EQ(l->m_WGBezeichnung.Str(), f.gespeichert);
+}
+INSTANTIATE_TEST_SUITE_P(Versionen, BelastetTest, ::testing::ValuesIn(kBelastet), [](const auto& i) { return std::string(i.param.name); });
+
 // --- dates typed ---
 
 // A form's date item keeps the date as typed, whichever way it is typed with the keyboard (here the

@@ -1,0 +1,363 @@
+// Where a debt of the estate is tied, under the 2009 law (§ 10 Abs. 6 ErbStG, from 2025 § 10
+// Abs. 6a): the connection typed on a liability ties it to favoured let land (code 2), to favoured
+// business assets (code 1) or to exempt assets, the family home (code 3), whether or not its amount
+// is typed again on the annex; an annex's debts are never more than the liabilities entered and
+// never negative, and a disagreement is named; a loan that names the asset it burdens is tied to
+// that asset and not spread over all (§ 10 Abs. 6 Satz 5 as of 29.12.2020, § 10 Abs. 6a Satz 3);
+// a plot marked as family home in the return without the acquirer's family-home annex makes the
+// result provisional. First the stage on its own, then whole computations worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "CalcTestSupport.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKKapFord.h"
+#include "Faelle.h"
+#include "Schuldenbindung.h"
+
+namespace {
+
+using quemcalc::Schuldbindung;
+
+// ---- The stage --------------------------------------------------------------------------------
+
+struct BindungFall {
+    const char* name;
+    double anlage, verbindlichkeiten, ohne;  // of the family home
+    bool traeger;
+    double gebunden;      // by hand
+    const char* hinweis;  // part of the hint; "" none
+};
+
+const BindungFall kBindung[] = {
+    // The loans typed "steuerfreiem Vermögen" tie themselves, no annex amount needed.
+    {"NurVerbindlichkeiten", 0, 100000, 0, true, 100000, ""},
+    {"GleicherBetrag", 100000, 100000, 0, true, 100000, ""},
+    // The annex names less than the loans typed with the connection: the loans count.
+    {"AnlageUnterVerbindlichkeiten", 50000, 100000, 0, true, 100000, "Es gilt der Zusammenhang der Verbindlichkeiten: 100.000 Euro"},
+    // The annex names more: the rest is taken from those typed with no connection, as far as
+    // there are any.
+    {"AnlageAusOhneZusammenhang", 100000, 0, 100000, true, 100000, "Die übrigen 100.000 Euro werden den Verbindlichkeiten ohne"},
+    {"AnlageTeilsGedeckt", 150000, 60000, 40000, true, 100000, "Berücksichtigt werden 100.000 Euro"},
+    // No liability at all: the annex alone ties nothing.
+    {"AnlageOhneVerbindlichkeiten", 600000, 0, 0, true, 0, "übersteigen die erfassten Nachlassverbindlichkeiten"},
+    {"AnlageGroesstmoeglich", 999999999999.99, 0, 0, true, 0, "Berücksichtigt werden 0 Euro"},
+    // A negative amount is no debt.
+    {"AnlageNegativ", -100000, 0, 100000, true, 0, "sind negativ und bleiben unberücksichtigt"},
+    // No family home applied for: the loans stay with the estate, named.
+    {"OhneFamilienheim", 0, 100000, 0, false, 0, "kein nach § 13 Abs. 1 Nr. 4b, 4c ErbStG befreites Familienheim"},
+};
+
+class BindungStufe : public testing::TestWithParam<BindungFall> {};
+
+TEST_P(BindungStufe, NeverMoreThanTheLiabilitiesEntered) {
+    const BindungFall& f = GetParam();
+    quemcalc::SchuldbindungEingabe in;
+    auto& heim = in.arten[static_cast<size_t>(Schuldbindung::Familienheim)];
+    heim.anlage = f.anlage;
+    heim.verbindlichkeiten = f.verbindlichkeiten;
+    heim.traeger = f.traeger;
+    in.ohneZusammenhang = f.ohne;
+    const quemcalc::SchuldbindungErgebnis r = quemcalc::Schuldbindung(in);
+    EXPECT_DOUBLE_EQ(r.gebunden[static_cast<size_t>(Schuldbindung::Familienheim)], f.gebunden);
+    EXPECT_LE(r.gebunden[static_cast<size_t>(Schuldbindung::Familienheim)], f.verbindlichkeiten + f.ohne);
+    std::string hinweise;
+    for (const auto& h : r.hinweise) hinweise += h.argument + "\n";
+    if (*f.hinweis) {
+        EXPECT_NE(hinweise.find(f.hinweis), std::string::npos) << hinweise;
+    } else {
+        EXPECT_TRUE(hinweise.empty()) << hinweise;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BindungStufe, testing::ValuesIn(kBindung),
+                         [](const testing::TestParamInfo<BindungFall>& i) { return std::string(i.param.name); });
+
+// The liabilities typed with no connection are taken once: what the family-home annex took of them
+// is not there for the let-land annex.
+TEST(BindungArten, LiabilitiesWithoutConnectionAreTakenOnce) {
+    quemcalc::SchuldbindungEingabe in;
+    in.arten[static_cast<size_t>(Schuldbindung::Vermietet)].anlage = 80000;
+    in.arten[static_cast<size_t>(Schuldbindung::Familienheim)].anlage = 80000;
+    in.ohneZusammenhang = 100000;
+    const quemcalc::SchuldbindungErgebnis r = quemcalc::Schuldbindung(in);
+    EXPECT_DOUBLE_EQ(r.gebunden[static_cast<size_t>(Schuldbindung::Vermietet)], 80000);
+    EXPECT_DOUBLE_EQ(r.gebunden[static_cast<size_t>(Schuldbindung::Familienheim)], 20000);
+    EXPECT_DOUBLE_EQ(r.gebunden[static_cast<size_t>(Schuldbindung::Betrieb)], 0);
+}
+
+// ---- Whole computations -----------------------------------------------------------------------
+
+std::string BindungZahl(double v) {
+    std::string s = std::to_string(static_cast<long long>(v < 0 ? -v : v));
+    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ".");
+    return (v < 0 ? "-" : "") + s;
+}
+
+class Bindungsfall : public CalcTest {
+protected:
+    // A plot valued by hand at `wert`; with `erwerber` the acquirer's row of its annex.
+    ERBSNKBBW2* Grundstueck(const char* name, double wert, ERBSNKErwerber** eintrag = nullptr, const char* erwerber = "Kind",
+                            const char* vorname = "Anna") {
+        MapBase* m = nullptr;
+        EXPECT_EQ(Alt().m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+        auto* p = static_cast<ERBSNKBBW2*>(m);
+        p->m_GrundstueckswertManuell = wert;
+        p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
+        if (eintrag) {
+            m = nullptr;
+            EXPECT_EQ(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.CreateNewMap(m, true, false), 0);
+            *eintrag = static_cast<ERBSNKErwerber*>(m);
+            (*eintrag)->m_Name = erwerber;
+            (*eintrag)->m_Vorname = vorname;
+        }
+        return p;
+    }
+    // A family home of 200 m² used whole by the acquirer, `schulden` on its annex row.
+    ERBSNKBBW2* Familienheim(const char* name, double wert, double schulden, const char* erwerber = "Kind", const char* vorname = "Anna") {
+        ERBSNKErwerber* w = nullptr;
+        ERBSNKBBW2* p = Grundstueck(name, wert, &w, erwerber, vorname);
+        p->m_bGVFamilienheim = 1;
+        p->m_SelbstGenutzt = 1;
+        p->m_P13cWohnFlaeche = 200;
+        w->m_P13_1_Beantragt = 1;
+        w->m_P13_1_WohnflaecheJetztSelbstGenutzt = 200;
+        w->m_P13_1_Schulden = schulden;
+        return p;
+    }
+    // A loan of the estate with its typed connection and the asset it names as burdened.
+    void Darlehen(const char* name, double betrag, int code, const char* belastet = "") {
+        MapBase* m = nullptr;
+        ASSERT_EQ(Alt().m_objSetERBDarlehen.CreateNewMap(m, true, false), 0);
+        auto* k = static_cast<ERBSNKKapFord*>(m);
+        k->m_Bezeichnung = name;
+        k->m_Nennbetrag = betrag;
+        k->m_nSchuldenzusammenhang = code;
+        k->m_WGBezeichnung = belastet;
+        k->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, betrag));
+    }
+    void Betrieb(double wert) {
+        St1().m_bManuellBVInlandWert = 1;
+        quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", wert);
+    }
+};
+
+// 1. The loan's typed connection ties it, with or without the annex entry; one tax each.
+//    Child sole heir, 01.03.2021: the parents' house 500.000 (200 m², exempt whole, § 13 Abs. 1
+//    Nr. 4c), a bank balance of 500.000, an estate loan of 100.000.
+//    Tied to the home (code 3, or code 0 with the annex naming it): not deductible (§ 10 Abs. 6
+//    Satz 3, home exempt whole); liabilities = lump sum 10.300; 1.000.000 − 500.000 − 10.300 =
+//    489.700 − 400.000 = 89.700 × 11 % = 9.867.
+//    Code 0 without the annex: tied to no asset, spread: home 500.000 / 1.000.000 → 50.000 not
+//    deductible; liabilities 60.300; 439.700 − 400.000 = 39.700 × 7 % = 2.779.
+//    (Before, code 3 without the annex was deducted in full: 389.700 below the allowance, 0.)
+struct BindungHeimFall {
+    const char* name;
+    int code;
+    double anlage;
+    double verbindlichkeiten;  // "Anteiliger Wert der Nachlassverbindlichkeiten", by hand
+    double steuer;
+};
+const BindungHeimFall kBindungHeim[] = {
+    {"Code0OhneAnlage", 0, 0, 60300, 2779},
+    {"Code0MitAnlage", 0, 100000, 10300, 9867},
+    {"Code3OhneAnlage", 3, 0, 10300, 9867},
+    {"Code3MitAnlage", 3, 100000, 10300, 9867},
+    // The annex names half the loan typed with the connection: the whole loan is the home's.
+    {"Code3AnlageHalb", 3, 50000, 10300, 9867},
+};
+class Heimfall : public Bindungsfall, public testing::WithParamInterface<BindungHeimFall> {};
+
+TEST_P(Heimfall, LoanTiedToTheHomeByItsConnection) {
+    const BindungHeimFall& f = GetParam();
+    Datum(2021, 3, 1);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    Familienheim("Elternhaus Kassel", 500000, f.anlage);
+    Bank("Girokonto", 500000);
+    Darlehen("Darlehen Elternhaus", 100000, f.code);
+    Rechne();
+    EXPECT_EQ(Betrag("Steuerbefreiung für Familienheim"), "-500.000") << f.name;
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), BindungZahl(-f.verbindlichkeiten)) << f.name;
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), BindungZahl(f.steuer)) << f.name;
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Heimfall, testing::ValuesIn(kBindungHeim),
+                         [](const testing::TestParamInfo<BindungHeimFall>& i) { return std::string(i.param.name); });
+
+// 1. Let land, 30.06.2015, child sole heir: an apartment house of 1.000.000, 300 of its 400 m² let
+//    as dwellings (favoured 750.000, exempt 10 % = 75.000, § 13c); a bank balance of 100.000; a
+//    loan of 200.000 typed "§ 13c", entered on the let-land annex or not.
+//    The loan leaves the liabilities (200.000 + 10.300 − 200.000 = 10.300) and is deductible at
+//    90 % = 180.000 (§ 10 Abs. 6 Satz 5 a.F.): 1.100.000 − 10.300 − 75.000 − 180.000 = 834.700 −
+//    400.000 = 434.700 × 15 % = 65.205. (Before, without the annex: 62.205.)
+class Vermietetfall : public Bindungsfall, public testing::WithParamInterface<double> {};
+
+TEST_P(Vermietetfall, LoanTiedToLetLandByItsConnection) {
+    Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, &w);
+    p->m_bGVVermietet = 1;
+    p->m_P13cWohnFlaeche = 400;
+    p->m_WohnflaecheVermietet = 300;
+    w->m_P13cSchulden = GetParam();
+    Bank("Girokonto", 100000);
+    Darlehen("Darlehen Mietshaus", 200000, 2);
+    Rechne();
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-10.300");
+    EXPECT_EQ(Betrag("Anteilige Schulden in Zusammenhang mit begünstigtem Grundvermögen"), "-180.000");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "65.205");
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Vermietetfall, testing::Values(0.0, 200000.0), [](const testing::TestParamInfo<double>& i) {
+    return i.param > 0 ? std::string("MitAnlage") : std::string("OhneAnlage");
+});
+
+// 1. Favoured business, 01.03.2021, child sole heir: business assets 2.000.000, a bank balance of
+//    2.000.000, a loan of 100.000 typed "§§ 13a, 13b" (no business annex names it).
+//    Relief 85 % = 1.700.000, deduction amount 150.000 − (300.000 − 150.000) / 2 = 75.000; after /
+//    before = 225.000 / 2.000.000 = 11,25 %: the loan leaves the liabilities (110.300 − 100.000 =
+//    10.300) and 11,25 % of it = 11.250 is deducted (§ 10 Abs. 6 Satz 4).
+//    4.000.000 − 1.700.000 − 75.000 − 11.250 − 10.300 = 2.203.450 − 400.000 = 1.803.450 →
+//    1.803.400 × 19 % = 342.646. (Before, in full: 325.793.)
+TEST_F(Bindungsfall, LoanTiedToFavouredBusinessByItsConnection) {
+    Datum(2021, 3, 1);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    Betrieb(2000000);
+    Bank("Girokonto", 2000000);
+    Darlehen("Darlehen Betrieb", 100000, 1);
+    Rechne();
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-10.300");
+    EXPECT_FALSE(HatZeile("Nicht zugeordnete Schulden"));
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "342.646");
+}
+
+// 2. The family-home annex's debts against the liabilities entered (01.03.2021, child sole heir,
+//    home 500.000 exempt whole, bank 500.000), each by hand:
+//    - no liability, 600.000 on the annex: nothing is the home's; liabilities 10.300; 89.700 ×
+//      11 % = 9.867 (before: an addition of 589.700 and a tax of 131.043);
+//    - the same with the largest amount a field holds: 9.867;
+//    - a loan of 100.000 with no connection, 50.000 on the annex (below): 50.000 the home's, not
+//      deductible; the other 50.000 spread over home net 450.000 and bank 500.000: 50.000 ×
+//      450.000 / 950.000 = 23.684,21 → 23.684 not deductible; liabilities 110.300 − 50.000 −
+//      23.684 = 36.616; 1.000.000 − 500.000 − 36.616 = 463.384 − 400.000 = 63.384 → 63.300 × 7 % =
+//      4.431;
+//    - equal, 100.000: the loan is the home's; 9.867;
+//    - above, 600.000: only the 100.000 entered; 9.867 (before: 88.455);
+//    - negative, −100.000: no debt; the loan is spread as tied to none: 2.779 (before: 0).
+struct AnlageFall {
+    const char* name;
+    double darlehen;  // an estate loan with no connection; 0 none
+    double anlage;
+    double verbindlichkeiten, steuer;
+    const char* hinweis;  // part of a hint; "" none
+};
+const AnlageFall kAnlage[] = {
+    {"OhneVerbindlichkeit", 0, 600000, 10300, 9867, "übersteigen die erfassten Nachlassverbindlichkeiten"},
+    {"Groesstwert", 0, 999999999999.99, 10300, 9867, "Berücksichtigt werden 0 Euro"},
+    {"Darunter", 100000, 50000, 36616, 4431, "Die übrigen 50.000 Euro werden den Verbindlichkeiten ohne Zusammenhang entnommen"},
+    {"Gleich", 100000, 100000, 10300, 9867, "Die übrigen 100.000 Euro werden den Verbindlichkeiten ohne Zusammenhang entnommen"},
+    {"Darueber", 100000, 600000, 10300, 9867, "Berücksichtigt werden 100.000 Euro"},
+    {"Negativ", 100000, -100000, 60300, 2779, "sind negativ und bleiben unberücksichtigt"},
+};
+class Anlagefall : public Bindungsfall, public testing::WithParamInterface<AnlageFall> {};
+
+TEST_P(Anlagefall, AnnexDebtsNeverMoreThanTheLiabilities) {
+    const AnlageFall& f = GetParam();
+    Datum(2021, 3, 1);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    Familienheim("Elternhaus Kassel", 500000, f.anlage);
+    Bank("Girokonto", 500000);
+    if (f.darlehen > 0) Darlehen("Nachlassdarlehen", f.darlehen, 0);
+    Rechne();
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), BindungZahl(-f.verbindlichkeiten)) << f.name;
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), BindungZahl(f.steuer)) << f.name;
+    EXPECT_TRUE(HatHinweis(f.hinweis)) << f.name;
+    EXPECT_FALSE(Doc().IstVorlaeufig()) << f.name;
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Anlagefall, testing::ValuesIn(kAnlage),
+                         [](const testing::TestParamInfo<AnlageFall>& i) { return std::string(i.param.name); });
+
+// 3. A mortgage on a fully taxable holiday home, 01.03.2021, child sole heir: the parents' house
+//    500.000 (exempt whole), a holiday home 300.000, a bank balance of 400.000, a loan of 100.000
+//    with no connection code.
+//    Naming the holiday home it burdens: tied to it, deducted in full; liabilities 110.300;
+//    1.200.000 − 500.000 − 110.300 = 589.700 − 400.000 = 189.700 × 11 % = 20.867.
+//    Naming none: spread over 1.200.000, on the home 100.000 × 500.000 / 1.200.000 = 41.666,67 →
+//    41.666 not deductible; liabilities 68.634; 631.366 − 400.000 = 231.366 → 231.300 × 11 % = 25.443.
+struct BelastetFall {
+    const char* name;
+    const char* belastet;
+    double verbindlichkeiten, steuer;
+    bool verteilt;
+};
+const BelastetFall kBelastet[] = {
+    {"Ferienhaus", "Ferienhaus Sylt", 110300, 20867, false},
+    {"Ferienhausmitleerzeichen", "  Ferienhaus Sylt ", 110300, 20867, false},
+    {"Keines", "", 68634, 25443, true},
+};
+class Belastetfall : public Bindungsfall, public testing::WithParamInterface<BelastetFall> {};
+
+TEST_P(Belastetfall, LoanNamingATaxableAssetIsNotSpread) {
+    const BelastetFall& f = GetParam();
+    Datum(2021, 3, 1);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    Familienheim("Elternhaus Kassel", 500000, 0);
+    Grundstueck("Ferienhaus Sylt", 300000);
+    Bank("Girokonto", 400000);
+    Darlehen("Grundschuld Ferienhaus", 100000, 0, f.belastet);
+    Rechne();
+    EXPECT_EQ(HatZeile("Nicht zugeordnete Schulden"), f.verteilt) << f.name;
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), BindungZahl(-f.verbindlichkeiten)) << f.name;
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), BindungZahl(f.steuer)) << f.name;
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Belastetfall, testing::ValuesIn(kBelastet),
+                         [](const testing::TestParamInfo<BelastetFall>& i) { return std::string(i.param.name); });
+
+// 8. A plot marked as family home in the return, without the family-home annex of the acquirer:
+//    the exemption is not computed, the hint names the missing annex and the result is
+//    provisional. The widow (code 0), 01.03.2021: house 500.000, bank 500.000; without the
+//    exemption 1.000.000 − 10.300 = 989.700 − 500.000 − 256.000 (§ 17 Abs. 1) = 233.700 × 11 % =
+//    25.707. A brother (not entitled to the exemption) needs no annex; a row without the
+//    application is a choice.
+struct MarkFall {
+    const char* name;
+    int code;            // relationship
+    int zeile;           // 0 no annex row, 1 a row without the application, 2 applied for
+    bool fehlt;          // the annex is named as missing
+    const char* steuer;  // nullptr: not checked here
+};
+const MarkFall kMark[] = {
+    {"WitweOhneAnlage", 0, 0, true, "25.707"}, {"KindOhneAnlage", 1, 0, true, nullptr},    {"WitweZeileOhneAntrag", 0, 1, false, "25.707"},
+    {"WitweMitAntrag", 0, 2, false, "0"},      {"BruderOhneAnlage", 5, 0, false, nullptr},
+};
+class Markfall : public Bindungsfall, public testing::WithParamInterface<MarkFall> {};
+
+TEST_P(Markfall, MarkedHomeWithoutAnnexIsNamedAndProvisional) {
+    const MarkFall& f = GetParam();
+    Datum(2021, 3, 1);
+    Erbe("Erbe", "Eva", 1, 1, f.code);
+    ERBSNKErwerber* w = nullptr;
+    ERBSNKBBW2* p = Grundstueck("Wohnhaus Celle", 500000, f.zeile ? &w : nullptr, "Erbe", "Eva");
+    p->m_bGVFamilienheim = 1;
+    p->m_SelbstGenutzt = 1;
+    p->m_P13cWohnFlaeche = 150;
+    if (w) {
+        w->m_P13_1_Beantragt = f.zeile == 2 ? 1 : 0;
+        w->m_P13_1_WohnflaecheJetztSelbstGenutzt = 150;
+    }
+    Bank("Girokonto", 500000);
+    Rechne();
+    EXPECT_EQ(HatHinweis("Fehlende Angabe: Anlage Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) des Erwerbers Erbe, Eva für das "
+                         "Grundstück Wohnhaus Celle"),
+              f.fehlt)
+        << f.name;
+    EXPECT_EQ(Doc().IstVorlaeufig(), f.fehlt) << f.name;
+    if (f.steuer) {
+        EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer) << f.name;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Markfall, testing::ValuesIn(kMark),
+                         [](const testing::TestParamInfo<MarkFall>& i) { return std::string(i.param.name); });
+
+}  // namespace
