@@ -189,7 +189,7 @@ TEST_P(ErwerberListeTest, NewEditDelete) {
     EXPECT_EQ(Anzahl(), 1);
     ASSERT_FALSE(m_Ui.m_Shown.empty());
     EXPECT_EQ(m_Ui.m_Shown.back(), f.frage);
-    EXPECT_NE(m_Ui.m_Styles.back() & MB_DEFBUTTON2, 0u);
+    EXPECT_NE(m_Ui.m_Styles.back() & MB_JA_ENDGUELTIG, 0u);
     m_Ui.m_Answers.push_back(IDYES);
     d->OnCommand(kLoeschen);
     EXPECT_EQ(Anzahl(), 0);
