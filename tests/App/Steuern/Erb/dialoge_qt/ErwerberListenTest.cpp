@@ -403,6 +403,7 @@ TEST_F(ErwerberListenTest, CancelRestoresPersonsAndFile) {
         EXPECT_EQ(seite.Grid().GetDisplayText(1, 1), "Erste");
         EXPECT_TRUE(seite.Grid().StoreEditText(1, 1, "Umbenannt"));
         seite.Grid().SetCurrentCell(2, 1);
+        m_Ui.m_Answers.push_back(IDYES);  // "Löschen" asks first
         seite.ClickItem(11202);
         seite.ClickItem(11201);
         ASSERT_TRUE(d.Sheet().SetActivePage(2));

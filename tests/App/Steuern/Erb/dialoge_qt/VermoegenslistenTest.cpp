@@ -336,6 +336,8 @@ TEST_P(ListeTest, DeleteAsksAndEntersAnswerKeepsTheRow) {
     EXPECT_EQ(Zeilen(art), (P{{"Alt", 100.0}, {"Bleibt", 50.0}}));
     EXPECT_EQ(Gegenstaende(art), (P{{std::string(art.praefix) + "Alt", 100.0}, {std::string(art.praefix) + "Bleibt", 50.0}}));
 
+    m_pFenster.reset();
+    m_pDlg.reset();
     Oeffne(art);
     m_pDlg->Grid().SelectRange(CGXRange().SetRows(2, 2), true);
     m_pDlg->Grid().SetCurrentCell(2, 1);
