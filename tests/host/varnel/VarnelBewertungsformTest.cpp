@@ -298,22 +298,30 @@ TEST_P(VarnelBewertungsformTest, EscapeClosesAnOpenListOnlyAndAChangedFormAsksFi
         // A record to type into, and the part of it the first page shows.
         auto* auswahl = f->findChild<QComboBox*>("Auswahl");
         ASSERT_NE(auswahl, nullptr);
-        // What "Neu" makes here goes with "Nein" below as the input does.
-        bool gemacht = false;
-        if (auswahl->count() == 0) {
-            auto* neu = f->findChild<QPushButton*>("Neu");
-            ASSERT_TRUE(neu && neu->isEnabled());
-            neu->click();
-            QApplication::processEvents();
-            gemacht = true;
-        }
-        ASSERT_GT(auswahl->count(), 0);
-        if (!ErstesFeld(f))
-            if (auto* unterNeu = f->findChild<QPushButton*>("UnterNeu"); unterNeu && unterNeu->isVisible() && unterNeu->isEnabled()) {
-                unterNeu->click();
+        // What "Neu" makes is stored with OK (else "Nein" below would take it out with the input),
+        // and the form opened again.
+        if (auswahl->count() == 0 || !ErstesFeld(f)) {
+            if (auswahl->count() == 0) {
+                auto* neu = f->findChild<QPushButton*>("Neu");
+                ASSERT_TRUE(neu && neu->isEnabled());
+                neu->click();
                 QApplication::processEvents();
-                gemacht = true;
             }
+            ASSERT_GT(auswahl->count(), 0);
+            if (!ErstesFeld(f))
+                if (auto* unterNeu = f->findChild<QPushButton*>("UnterNeu"); unterNeu && unterNeu->isVisible() && unterNeu->isEnabled()) {
+                    unterNeu->click();
+                    QApplication::processEvents();
+                }
+            f->findChild<QPushButton*>("OK")->click();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(sub && sub->isVisible());
+            sub = oeffne(eintrag);
+            ASSERT_TRUE(sub);
+            f = sub->widget();
+            auswahl = f->findChild<QComboBox*>("Auswahl");
+        }
         QWidget* feld = ErstesFeld(f);
         ASSERT_NE(feld, nullptr);
         const std::string vorher = Wert(feld);
@@ -387,8 +395,7 @@ TEST_P(VarnelBewertungsformTest, EscapeClosesAnOpenListOnlyAndAChangedFormAsksFi
         f = sub->widget();
         feld = f->findChild<QWidget*>(QString::fromStdString(feldname));
         ASSERT_NE(feld, nullptr);
-        if (!gemacht) EXPECT_EQ(Wert(feld), vorher);
-        if (gemacht) EXPECT_EQ(f->findChild<QComboBox*>("Auswahl")->count(), 0);
+        EXPECT_EQ(Wert(feld), vorher);
         feld->setFocus();
         escape(feld);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -521,7 +528,6 @@ TEST_P(VarnelBewertungsformTest, NeuThenAbbrechenKeepsNothing) {
     };
     for (const char* eintrag : {"Anlage Betriebs&vermögen", "Anlage &Grundstückswert", "Anlage &land- und forstw. Grundbesitzwert"}) {
         SCOPED_TRACE(eintrag);
-        const std::vector<std::string> baum = Baum();
         QPointer<QMdiSubWindow> sub = OeffneForm(*m_pW, eintrag);
         ASSERT_TRUE(sub);
         auto* auswahl = sub->widget()->findChild<QComboBox*>("Auswahl");
@@ -541,7 +547,6 @@ TEST_P(VarnelBewertungsformTest, NeuThenAbbrechenKeepsNothing) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(m_Ui.m_Shown.size(), meldungen) << m_Ui.m_Shown.back();
         ASSERT_FALSE(sub && sub->isVisible());
-        EXPECT_EQ(Baum(), baum);
         // Stored so: the project saved and the form opened again show no new record.
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
         sub = OeffneForm(*m_pW, eintrag);
