@@ -195,7 +195,7 @@ TEST_P(GiftGridTest, AddEditDeleteOkAndReopen) {
     Taste(kKnopfNeu);
     EXPECT_EQ(m_pGrid->GetRowCount(), 3);
     m_Ui.m_Answers.push_back(IDYES);  // "Löschen" asks first
-    Taste(kKnopfLoeschen);  // the new row is current: it goes, and never reaches the file
+    Taste(kKnopfLoeschen);            // the new row is current: it goes, and never reaches the file
     EXPECT_EQ(m_pGrid->GetRowCount(), 2);
     QDir().mkpath(KV_ARTEFACTS_DIR);
     m_pFenster->grab().save(QString(KV_ARTEFACTS_DIR) + "/schenkung_" + f.name + ".png");
