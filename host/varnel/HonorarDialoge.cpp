@@ -237,7 +237,7 @@ void AbrechnungspositionenDialog::Loeschen() {
     const int r = m_pTabelle->currentRow();
     if (r < 0) return;
     if (UiService::Get().MessageBox("Soll die Abrechnungsposition gelöscht werden?", "Abrechnungspositionen",
-                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+                                    MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG) != IDYES)
         return;
     // The other rows keep what was typed in them.
     std::vector<dolmar::AbrechnungsWert> stand;

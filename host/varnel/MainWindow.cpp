@@ -289,7 +289,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             m_pDb && m_pDb->IsReadOnly() ? m_pDb->GetReadOnlyReason().message : std::string("Das Projekt ist nur zum Lesen geöffnet.");
         if (UiService::Get().MessageBox(
                 "Die Änderungen können nicht gespeichert werden:\n" + grund + "\n\nTrotzdem beenden? Die Änderungen gehen dann verloren.",
-                "Varnel", MB_YESNO | MB_ICONWARNING) != IDYES) {
+                "Varnel", MB_YESNO | MB_ICONWARNING | MB_JA_ENDGUELTIG) != IDYES) {
             event->ignore();
             return;
         }
@@ -302,7 +302,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             const int antwort =
                 UiService::Get().MessageBox("Die Änderungen konnten nicht gespeichert werden:\n" + modul->GetStoreErrorText() +
                                                 "\n\nTrotzdem beenden? Die Änderungen gehen dann verloren.",
-                                            "Varnel", MB_YESNO | MB_ICONWARNING);
+                                            "Varnel", MB_YESNO | MB_ICONWARNING | MB_JA_ENDGUELTIG);
             if (antwort != IDYES) {
                 event->ignore();
                 return;

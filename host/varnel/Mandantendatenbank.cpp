@@ -30,7 +30,7 @@ benvar::Status OeffneMandantendatenbank(PtBase& db, const std::string& pfad, boo
             return Fehler("Den Ordner " + ordner.string() + " gibt es nicht.");
         const std::string frage = da ? "Die Datei " + pfad + " ist leer.\nSoll darin eine neue Mandantendatenbank angelegt werden?"
                                      : "Die Mandantendatenbank " + pfad + " gibt es nicht.\nSoll sie neu angelegt werden?";
-        if (ui.MessageBox(frage, "Varnel", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        if (ui.MessageBox(frage, "Varnel", MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG) != IDYES)
             return benvar::Status::Error(kMandantendatenbankNichtAngelegt, "Die Mandantendatenbank " + pfad + " wurde nicht angelegt.");
     }
     benvar::Status st = db.OpenWritableOrReadOnly(pfad, PtBase::kOpenOrCreate, dolmar::kArtMandanten);

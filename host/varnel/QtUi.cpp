@@ -12,18 +12,6 @@
 #include "SendeDialog.h"
 #include "ambrel_qt/QtDialogs.h"
 
-int QtUi::Vorgabeantwort(unsigned style) {
-    switch (style & 0xF) {
-        case MB_YESNO:
-        case MB_YESNOCANCEL:
-            return IDNO;
-        case MB_OKCANCEL:
-            return IDCANCEL;
-        default:
-            return IDOK;
-    }
-}
-
 int QtUi::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
     m_Shown.push_back(text);
     unsigned buttons = style & 0xF;
@@ -67,19 +55,25 @@ int QtUi::MessageBox(const std::string& text, const std::string& caption, unsign
     if (auto* b = box.button(QMessageBox::Cancel)) b->setText("Abbrechen");
     if (auto* b = box.button(QMessageBox::Yes)) b->setText("&Ja");
     if (auto* b = box.button(QMessageBox::No)) b->setText("&Nein");
-    // Enter gives the answer that leaves everything as it was, for every question alike: no
-    // caller has to ask for it (a style's default button is not looked at).
+    // Enter gives the answer that loses nothing, by the one rule for every question (the caller
+    // says which answer deletes, discards or overwrites); so does Escape where there is no
+    // "Abbrechen" to give.
+    QMessageBox::StandardButton vorgabe = QMessageBox::Ok;
     switch (Vorgabeantwort(style)) {
+        case IDYES:
+            vorgabe = QMessageBox::Yes;
+            break;
         case IDNO:
-            box.setDefaultButton(QMessageBox::No);
+            vorgabe = QMessageBox::No;
             break;
         case IDCANCEL:
-            box.setDefaultButton(QMessageBox::Cancel);
+            vorgabe = QMessageBox::Cancel;
             break;
         default:
-            box.setDefaultButton(QMessageBox::Ok);
             break;
     }
+    box.setDefaultButton(vorgabe);
+    if (!box.button(QMessageBox::Cancel)) box.setEscapeButton(box.button(vorgabe));
     switch (box.exec()) {
         case QMessageBox::Yes:
             return IDYES;

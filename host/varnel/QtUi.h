@@ -15,13 +15,9 @@ public:
     explicit QtUi(QWidget* parent = nullptr) : m_pParent(parent) {}
     void SetParent(QWidget* parent) { m_pParent = parent; }
 
-    // A question is put so that "Ja" (or OK) does what it asks: delete, discard, change for good;
-    // "Nein" (or Abbrechen) leaves everything as it was.
+    // Enter (and offscreen, nobody) gives the answer of UiService::Vorgabeantwort: never the one
+    // the caller names as deleting, discarding or overwriting.
     int MessageBox(const std::string& text, const std::string& caption, unsigned style) override;
-    // The answer Enter gives to a message of `style`, and offscreen the answer given: "Nein" to
-    // every question, "Abbrechen" where OK and Abbrechen are offered, else OK. One rule for
-    // every caller, whatever else its style says: Enter never deletes or discards.
-    static int Vorgabeantwort(unsigned style);
     int RunModal(CModalTarget& dialog) override;
     int Auswahl(const std::string& text, const std::string& caption, const std::vector<std::string>& knoepfe) override;
     std::string ChooseFile(const std::string& caption, const std::string& filter, bool save) override;

@@ -217,13 +217,13 @@ void FinanzaemterDialog::Loeschen() {
     // Declarations name their office by number: they keep it, but find no office for it any more.
     if (UiService::Get().MessageBox("Soll das Finanzamt " + a.nummer + " " + a.name +
                                         " aus den Stammdaten gelöscht werden?\nErklärungen, die es nennen, behalten seine Nummer.",
-                                    "Finanzämter", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+                                    "Finanzämter", MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG) != IDYES)
         return;
     benvar::Status st = dolmar::LoescheFinanzamt(m_pDb, a.oid, &a);
     // Changed by another user meanwhile: deleted only when the user still wants it so.
     if (st.code == dolmar::kStammdatenGeaendert) {
         if (UiService::Get().MessageBox(st.message + "\nSoll es trotzdem gelöscht werden?", "Finanzämter",
-                                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)
+                                        MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG) == IDYES)
             st = dolmar::LoescheFinanzamt(m_pDb, a.oid);
         else
             st = benvar::Status::Ok();

@@ -16,11 +16,22 @@ int UiService::Auswahl(const std::string&, const std::string&, const std::vector
     return static_cast<int>(knoepfe.size()) - 1;
 }
 
+int UiService::Vorgabeantwort(unsigned style) {
+    switch (style & 0xF) {
+        case MB_YESNOCANCEL:
+        case MB_OKCANCEL:
+            return IDCANCEL;
+        case MB_YESNO:
+            // "Ja" only where the caller says that "Nein" discards and "Ja" does not lose.
+            return (style & MB_NEIN_VERWIRFT) && !(style & MB_JA_ENDGUELTIG) ? IDYES : IDNO;
+        default:
+            return IDOK;
+    }
+}
+
 int BatchUi::MessageBox(const std::string& text, const std::string&, unsigned style) {
     m_Log.push_back(text);
-    unsigned buttons = style & 0xF;
-    if (buttons == MB_YESNO || buttons == MB_YESNOCANCEL) return IDNO;
-    return IDOK;
+    return Vorgabeantwort(style);
 }
 
 int ScriptedUi::MessageBox(const std::string& text, const std::string&, unsigned style) {

@@ -2,6 +2,7 @@
 // dialog only when the merge was done.
 #include "ArbeitskopieListe.h"
 
+#include "Loeschfrage.h"
 #include "ambrel/NFormView.h"
 
 namespace {
@@ -139,7 +140,10 @@ void CArbeitskopieListe::OnNew() {
 void CArbeitskopieListe::OnDelete() {
     if (m_bNurLesen || !m_pData) return;
     std::vector<ROWCOL> rows;
-    if (m_Grid.GetSelectedRows(rows, false, true) > 0 && rows.front() >= 1) m_Grid.RemoveRows(rows.front(), rows.front());
+    if (m_Grid.GetSelectedRows(rows, false, true) == 0 || rows.front() < 1) return;
+    const ROWCOL row = rows.front();
+    if (!SteuerLoeschenBestaetigt(SteuerZeilenLoeschfrage(static_cast<long>(row), m_Grid.GetDisplayText(row, 1)))) return;
+    m_Grid.RemoveRows(row, row);
     GreyDelete();
 }
 

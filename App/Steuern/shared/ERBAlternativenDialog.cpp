@@ -5,6 +5,7 @@
 #include "ERBAnteil.h"
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
+#include "Loeschfrage.h"
 #include "ObjektbaumAdapter.h"
 #include "SteuernFormIds.h"
 #include "odb/PtBase.h"
@@ -255,10 +256,7 @@ void AlternativeDialog::OnDelete() {
         return;
     }
     // Deleting cannot be undone: ask first, with "Nein" as the default answer.
-    if (UiService::Get().MessageBox("Soll die Alternative \"" + name.Str() + "\" mit allen Daten gelöscht werden?", "Alternativen",
-                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
-        return;
-    }
+    if (!SteuerLoeschenBestaetigt("Soll die Alternative \"" + name.Str() + "\" mit allen Daten gelöscht werden?")) return;
     // The module must not keep the alternative's forms and record open over deleted objects:
     // switch to the standard first (which closes the forms); stop when that is refused.
     const bool aktuelle = alt == m_pApp->GetAktAlternative();

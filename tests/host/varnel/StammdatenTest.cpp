@@ -246,7 +246,7 @@ TEST_F(StammdatenFenster, LoeschenNachAenderungDesAnderenFragtNochmals) {
     EXPECT_EQ(m_Ui.m_Shown[1],
               "Das Finanzamt 2166 Finanzamt Kusel-Landstuhl wurde inzwischen von einem anderen Benutzer geändert.\nSoll es trotzdem "
               "gelöscht werden?");
-    EXPECT_EQ(m_Ui.m_Styles[1], unsigned(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+    EXPECT_EQ(m_Ui.m_Styles[1], unsigned(MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG));
     std::vector<dolmar::FinanzamtAngaben> l = Gespeichert();
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0].ort, "Landstuhl");

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <memory>
 
 #include "Durchgang.h"
 #include "ambrel_qt/Hilfe.h"
@@ -296,18 +298,30 @@ TEST_P(VarnelBewertungsformTest, EscapeClosesAnOpenListOnlyAndAChangedFormAsksFi
         // A record to type into, and the part of it the first page shows.
         auto* auswahl = f->findChild<QComboBox*>("Auswahl");
         ASSERT_NE(auswahl, nullptr);
-        if (auswahl->count() == 0) {
-            auto* neu = f->findChild<QPushButton*>("Neu");
-            ASSERT_TRUE(neu && neu->isEnabled());
-            neu->click();
-            QApplication::processEvents();
-        }
-        ASSERT_GT(auswahl->count(), 0);
-        if (!ErstesFeld(f))
-            if (auto* unterNeu = f->findChild<QPushButton*>("UnterNeu"); unterNeu && unterNeu->isVisible() && unterNeu->isEnabled()) {
-                unterNeu->click();
+        // What "Neu" makes is stored with OK (else "Nein" below would take it out with the input),
+        // and the form opened again.
+        if (auswahl->count() == 0 || !ErstesFeld(f)) {
+            if (auswahl->count() == 0) {
+                auto* neu = f->findChild<QPushButton*>("Neu");
+                ASSERT_TRUE(neu && neu->isEnabled());
+                neu->click();
                 QApplication::processEvents();
             }
+            ASSERT_GT(auswahl->count(), 0);
+            if (!ErstesFeld(f))
+                if (auto* unterNeu = f->findChild<QPushButton*>("UnterNeu"); unterNeu && unterNeu->isVisible() && unterNeu->isEnabled()) {
+                    unterNeu->click();
+                    QApplication::processEvents();
+                }
+            f->findChild<QPushButton*>("OK")->click();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(sub && sub->isVisible());
+            sub = oeffne(eintrag);
+            ASSERT_TRUE(sub);
+            f = sub->widget();
+            auswahl = f->findChild<QComboBox*>("Auswahl");
+        }
         QWidget* feld = ErstesFeld(f);
         ASSERT_NE(feld, nullptr);
         const std::string vorher = Wert(feld);
@@ -388,6 +402,248 @@ TEST_P(VarnelBewertungsformTest, EscapeClosesAnOpenListOnlyAndAChangedFormAsksFi
         EXPECT_EQ(m_Ui.m_Shown.size(), meldungen + 3);
         EXPECT_FALSE(sub && sub->isVisible());
     }
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+}
+
+// The form of menu entry `eintrag`, open and active; its window (none when it did not open).
+QPointer<QMdiSubWindow> OeffneForm(MainWindow& w, const char* eintrag) {
+    QAction* a = nullptr;
+    for (QAction* m : w.menuBar()->actions())
+        if (m->text() == "&Erfassung" && m->menu()) emit m->menu()->aboutToShow();
+    a = Menueeintrag(w, "&Erfassung", eintrag);
+    if (!a) return nullptr;
+    a->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* sub = w.GetMdiArea()->activeSubWindow();
+    if (sub) {
+        w.activateWindow();
+        QApplication::setActiveWindow(&w);
+    }
+    return sub;
+}
+
+// `taste` on `ziel` while the question it brings up is answered with Enter in its real message
+// box: the question's text and its default button's.
+std::pair<std::string, std::string> MitEnterBeantwortet(QtUi& ui, QWidget* ziel, Qt::Key taste) {
+    auto ergebnis = std::make_shared<std::pair<std::string, std::string>>();
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, ergebnis] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        timer->stop();
+        timer->deleteLater();
+        ergebnis->first = box->text().toStdString();
+        ergebnis->second = box->defaultButton() ? box->defaultButton()->text().toStdString() : std::string("(keiner)");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const bool stumm = ui.m_bStumm;
+    ui.m_bStumm = false;
+    timer->start();
+    QTest::keyClick(ziel, taste);
+    QApplication::processEvents();
+    ui.m_bStumm = stumm;
+    if (!ergebnis->first.empty()) return *ergebnis;
+    timer->stop();
+    timer->deleteLater();
+    return *ergebnis;
+}
+
+// Escape on a changed form, then Enter on the question whether to save: the form stays open
+// with the change, in every valuation form of both modules (Enter is "Abbrechen", never "Nein",
+// which would drop the change). "Abbrechen" of the form then drops it, and the form opened again
+// shows what was stored.
+TEST_P(VarnelBewertungsformTest, EscapeThenEnterKeepsTheChangedFormOpen) {
+    m_Ui.m_BeiDialog = [](QDialog& d) {
+        if (auto* ok = d.findChild<QPushButton*>("1")) return ok->click();
+        d.reject();
+    };
+    for (const char* eintrag : kEintraege) {
+        SCOPED_TRACE(eintrag);
+        QPointer<QMdiSubWindow> sub = OeffneForm(*m_pW, eintrag);
+        ASSERT_TRUE(sub);
+        QPointer<QWidget> f = sub->widget();
+        // A stored record to change: made here and stored with OK where there is none.
+        auto* auswahl = f->findChild<QComboBox*>("Auswahl");
+        ASSERT_NE(auswahl, nullptr);
+        if (auswahl->count() == 0 || !ErstesFeld(f)) {
+            if (auswahl->count() == 0) f->findChild<QPushButton*>("Neu")->click();
+            QApplication::processEvents();
+            if (auto* unterNeu = f->findChild<QPushButton*>("UnterNeu"); !ErstesFeld(f) && unterNeu && unterNeu->isVisible()) {
+                unterNeu->click();
+                QApplication::processEvents();
+            }
+            f->findChild<QPushButton*>("OK")->click();
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(sub && sub->isVisible());
+            sub = OeffneForm(*m_pW, eintrag);
+            ASSERT_TRUE(sub);
+            f = sub->widget();
+        }
+        QWidget* feld = ErstesFeld(f);
+        ASSERT_NE(feld, nullptr);
+        const std::string feldname = feld->objectName().toStdString();
+        const std::string gespeichert = Wert(feld);
+        feld->setFocus();
+        if (qobject_cast<QLineEdit*>(feld))
+            QTest::keyClicks(feld, QStringLiteral("1"));
+        else
+            QTest::keyClick(feld, static_cast<QComboBox*>(feld)->currentIndex() + 1 < static_cast<QComboBox*>(feld)->count() ? Qt::Key_Down
+                                                                                                                             : Qt::Key_Up);
+        QApplication::processEvents();
+        const std::string getippt = Wert(feld);
+        ASSERT_NE(getippt, gespeichert);
+
+        const auto [frage, vorgabe] = MitEnterBeantwortet(m_Ui, feld, Qt::Key_Escape);
+        EXPECT_NE(frage.find("Sollen sie gespeichert werden?"), std::string::npos) << frage;
+        EXPECT_EQ(vorgabe, "Abbrechen");
+        ASSERT_TRUE(sub && sub->isVisible()) << "Enter hat das Formular geschlossen";
+        EXPECT_EQ(Wert(feld), getippt);
+
+        // "Abbrechen" of the form keeps nothing.
+        f->findChild<QPushButton*>("Abbrechen")->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(sub && sub->isVisible());
+        sub = OeffneForm(*m_pW, eintrag);
+        ASSERT_TRUE(sub);
+        feld = sub->widget()->findChild<QWidget*>(QString::fromStdString(feldname));
+        ASSERT_NE(feld, nullptr);
+        EXPECT_EQ(Wert(feld), gespeichert);
+        sub->widget()->findChild<QPushButton*>("Abbrechen")->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+}
+
+// "Neu" makes and stores a record at once; "Abbrechen" takes it out again, with the estate item
+// it brought onto the sheet: a new business cancelled at once leaves the declaration as it was.
+// After "Neu", Escape asks first (there is something "Abbrechen" would take back).
+TEST_P(VarnelBewertungsformTest, NeuThenAbbrechenKeepsNothing) {
+    m_Ui.m_BeiDialog = [](QDialog& d) {
+        if (auto* ok = d.findChild<QPushButton*>("1")) return ok->click();
+        d.reject();
+    };
+    for (const char* eintrag : {"Anlage Betriebs&vermögen", "Anlage &Grundstückswert", "Anlage &land- und forstw. Grundbesitzwert"}) {
+        SCOPED_TRACE(eintrag);
+        QPointer<QMdiSubWindow> sub = OeffneForm(*m_pW, eintrag);
+        ASSERT_TRUE(sub);
+        auto* auswahl = sub->widget()->findChild<QComboBox*>("Auswahl");
+        const int vorher = auswahl->count();
+        sub->widget()->findChild<QPushButton*>("Neu")->click();
+        QApplication::processEvents();
+        ASSERT_EQ(auswahl->count(), vorher + 1);
+        // Escape: the question; Enter keeps the form with its new record.
+        const auto [frage, vorgabe] = MitEnterBeantwortet(m_Ui, auswahl, Qt::Key_Escape);
+        EXPECT_NE(frage.find("Sollen sie gespeichert werden?"), std::string::npos) << frage;
+        EXPECT_EQ(vorgabe, "Abbrechen");
+        ASSERT_TRUE(sub && sub->isVisible());
+        EXPECT_EQ(auswahl->count(), vorher + 1);
+        const size_t meldungen = m_Ui.m_Shown.size();
+        sub->widget()->findChild<QPushButton*>("Abbrechen")->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(m_Ui.m_Shown.size(), meldungen) << m_Ui.m_Shown.back();
+        ASSERT_FALSE(sub && sub->isVisible());
+        // Stored so: the project saved and the form opened again show no new record.
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        sub = OeffneForm(*m_pW, eintrag);
+        ASSERT_TRUE(sub);
+        EXPECT_EQ(sub->widget()->findChild<QComboBox*>("Auswahl")->count(), vorher);
+        sub->widget()->findChild<QPushButton*>("Abbrechen")->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+}
+
+// "Neue Wohnung" in the Einlageblatt stores the form at once. With a name typed and not stored
+// it asks first, and Enter stores nothing; agreed to, the name is stored, and "Abbrechen" takes
+// the new room out again. Without anything typed no question; "Abbrechen" takes the room out.
+TEST_P(VarnelBewertungsformTest, NeueWohnungAsksAndItsRoomGoesWithAbbrechen) {
+    m_Ui.m_BeiDialog = [](QDialog& d) {
+        if (auto* ok = d.findChild<QPushButton*>("1")) return ok->click();
+        d.reject();
+    };
+    const char* eintrag = "Einlageblatt G&rundstückswert";
+    QPointer<QMdiSubWindow> sub = OeffneForm(*m_pW, eintrag);
+    ASSERT_TRUE(sub);
+    if (sub->widget()->findChild<QComboBox*>("Auswahl")->count() == 0) {
+        sub->widget()->findChild<QPushButton*>("Neu")->click();
+        QApplication::processEvents();
+        sub->widget()->findChild<QPushButton*>("OK")->click();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sub = OeffneForm(*m_pW, eintrag);
+        ASSERT_TRUE(sub);
+    }
+    QPointer<QWidget> f = sub->widget();
+    auto* unter = f->findChild<QComboBox*>("Unterauswahl");
+    auto* wohnung = f->findChild<QPushButton*>("UnterNeu2");
+    ASSERT_TRUE(unter && wohnung);
+    ASSERT_GT(unter->count(), 0);
+    ASSERT_TRUE(wohnung->isEnabled());
+    const int zeilen = unter->count();
+    QWidget* feld = ErstesFeld(f);
+    auto* name = qobject_cast<QLineEdit*>(feld);
+    ASSERT_NE(name, nullptr);
+    const std::string feldname = name->objectName().toStdString();
+    const std::string gespeichert = Wert(name);
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("12"));
+    QApplication::processEvents();
+    const std::string getippt = Wert(name);
+
+    // Enter on the question: nothing stored, no room, the name still typed.
+    wohnung->setFocus();
+    const auto [frage, vorgabe] = MitEnterBeantwortet(m_Ui, wohnung, Qt::Key_Space);
+    EXPECT_NE(frage.find("„Neue Wohnung“ speichert"), std::string::npos) << frage;
+    EXPECT_EQ(vorgabe, "Abbrechen");
+    EXPECT_EQ(unter->count(), zeilen);
+    EXPECT_EQ(Wert(name), getippt);
+    // Agreed: the name is stored with the new room.
+    m_Ui.m_Antworten = {IDOK};
+    wohnung->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(m_Ui.m_Antworten.empty());
+    EXPECT_EQ(unter->count(), zeilen + 1);
+    // "Abbrechen": the room goes (no question), the name agreed to stays.
+    const size_t meldungen = m_Ui.m_Shown.size();
+    f->findChild<QPushButton*>("Abbrechen")->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_Ui.m_Shown.size(), meldungen);
+    ASSERT_FALSE(sub && sub->isVisible());
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    sub = OeffneForm(*m_pW, eintrag);
+    ASSERT_TRUE(sub);
+    f = sub->widget();
+    EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->count(), zeilen);
+    QWidget* wieder = f->findChild<QWidget*>(QString::fromStdString(feldname));
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_NE(Wert(wieder), gespeichert);
+    EXPECT_NE(Wert(wieder).find("12"), std::string::npos) << Wert(wieder);
+
+    // Nothing typed: "Neue Wohnung" asks nothing; Escape asks (Enter keeps the form), "Abbrechen"
+    // takes the room out.
+    f->findChild<QPushButton*>("UnterNeu2")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(m_Ui.m_Shown.size(), meldungen);
+    EXPECT_EQ(f->findChild<QComboBox*>("Unterauswahl")->count(), zeilen + 1);
+    const auto [frage2, vorgabe2] = MitEnterBeantwortet(m_Ui, f->findChild<QComboBox*>("Auswahl"), Qt::Key_Escape);
+    EXPECT_NE(frage2.find("Sollen sie gespeichert werden?"), std::string::npos) << frage2;
+    ASSERT_TRUE(sub && sub->isVisible());
+    f->findChild<QPushButton*>("Abbrechen")->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    sub = OeffneForm(*m_pW, eintrag);
+    ASSERT_TRUE(sub);
+    EXPECT_EQ(sub->widget()->findChild<QComboBox*>("Unterauswahl")->count(), zeilen);
+    sub->widget()->findChild<QPushButton*>("Abbrechen")->click();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
 }
 

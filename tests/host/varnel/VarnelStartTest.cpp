@@ -130,7 +130,7 @@ TEST_P(VarnelStart, OpensOnlyItsOwnKindAndMakesANamedOneOnlyWhenTold) {
     EXPECT_EQ(db.IsOpen(), f.geoeffnet);
     EXPECT_EQ(ui.m_Shown.size(), f.gefragt ? 1u : 0u);
     if (f.gefragt && !ui.m_Styles.empty()) {
-        EXPECT_EQ(ui.m_Styles[0] & MB_DEFBUTTON2, static_cast<unsigned>(MB_DEFBUTTON2)) << "no file is made on Enter alone";
+        EXPECT_EQ(ui.m_Styles[0] & MB_JA_ENDGUELTIG, static_cast<unsigned>(MB_JA_ENDGUELTIG)) << "no file is made on Enter alone";
     }
     if (*f.meldung) {
         EXPECT_NE(st.message.find(f.meldung), std::string::npos) << st.message;

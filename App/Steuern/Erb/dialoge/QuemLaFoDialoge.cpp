@@ -8,6 +8,7 @@
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "Loeschfrage.h"
 #include "QuemFormBasis.h"
 #include "QuemFormIds.h"
 #include "mfc/UiService.h"
@@ -261,7 +262,7 @@ void CQuemLaFoAuswahlDialog::OnDelete() {
             if (unit.Lesefehler()) Warnung("Der Betrieb konnte nicht gelesen werden.\n" + unit.GetStatus().message);
             return;
         }
-        if (AfxMessageBox("Soll das Vermögen wirklich gelöscht werden?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+        if (!SteuerLoeschenBestaetigt("Soll das Vermögen wirklich gelöscht werden?")) return;
         auto held = unit->m_odERBVermoegensgegenstand.Fetch();
         if (held.Lesefehler()) {
             Warnung("Der Betrieb konnte nicht gelöscht werden: sein Vermögensgegenstand ist nicht lesbar.\n" + held.GetStatus().message);

@@ -10,6 +10,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBStErklAlternative.h"
+#include "Loeschfrage.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormBasis.h"
 #include "QuemFormIds.h"
@@ -272,7 +273,7 @@ void CQuemVorschenkAuswahlDialog::OnDelete() {
     if (!gift || m_pDoc->IsNurLesen()) return;
     ERBVorschenkSet& set = alt->m_objSetERBVorschenk;
     set.Unget(gift);
-    if (AfxMessageBox("Soll die Schenkung wirklich gelöscht werden?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!SteuerLoeschenBestaetigt("Soll die Schenkung wirklich gelöscht werden?")) return;
     const unsigned position = m_Zeilen[static_cast<size_t>(row - 1)];
     // The set's delete takes the record at its current position.
     ERBVorschenk* aktuell = nullptr;

@@ -12,6 +12,7 @@
 #include "ERBSt1.h"
 #include "ERBVermoegensgegenstand.h"
 #include "Erwerbsanteile.h"
+#include "Loeschfrage.h"
 #include "QuemFormBasis.h"
 #include "mfc/UiService.h"
 
@@ -386,7 +387,7 @@ void CQuemErwerbeDialog::OnDelete() {
     if (m_Grid.GetSelectedRows(rows, false, true) == 0) return;
     const ROWCOL r = rows.front();
     if (r < 1 || r > static_cast<ROWCOL>(m_Zeilen.size())) return;  // a sub-legacy row stays
-    if (AfxMessageBox("Soll der Anteil wirklich gelöscht werden?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    if (!SteuerLoeschenBestaetigt("Soll der Anteil wirklich gelöscht werden?")) return;
     if (m_Zeilen[static_cast<size_t>(r - 1)].anteil) m_Geloescht.push_back(m_Zeilen[static_cast<size_t>(r - 1)]);
     m_Zeilen.erase(m_Zeilen.begin() + (r - 1));
     if (!m_Zeilen.empty()) m_Grid.SetCurrentCell(std::min<ROWCOL>(r, static_cast<ROWCOL>(m_Zeilen.size())), 2);

@@ -5,6 +5,7 @@
 
 #include "ERBMainApp.h"
 #include "ERBStErklAlternative.h"
+#include "Loeschfrage.h"
 #include "QuemErwerberDocument.h"
 #include "QuemFormIds.h"
 #include "mfc/UiService.h"
@@ -241,7 +242,7 @@ void CQuemErwerberAuswahlDialog::OnDelete() {
         return;
     }
     // The safe answer is the default: nothing is deleted unless the user says so.
-    if (AfxMessageBox("Soll der Erwerber wirklich gelöscht werden?", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return;
+    if (!SteuerLoeschenBestaetigt("Soll der Erwerber wirklich gelöscht werden?")) return;
 
     // Every open form of this acquirer goes first, without storing: a form left open would
     // write a deleted record with its next save.

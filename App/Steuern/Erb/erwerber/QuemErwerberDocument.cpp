@@ -157,7 +157,7 @@ bool CQuemErwerberDocument::SaveModified() {
         const int antwort = AfxMessageBox("Die Anlage Erwerber konnte nicht gespeichert werden: " + m_StoreError +
                                               "\n\nIhre Eingaben bleiben erhalten. Jetzt noch einmal speichern?\n"
                                               "(Nein: das Fenster bleibt geöffnet; Sie können später speichern.)",
-                                          MB_YESNO | MB_ICONWARNING);
+                                          MB_YESNO | MB_ICONWARNING | MB_OHNE_VERLUST);
         if (antwort != IDYES) return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "QuemErwerberListen.h"
 
 #include "ERBAlterPerson.h"
+#include "Loeschfrage.h"
 #include "QuemErwerberDocument.h"
 #include "QuemErwerberWkBezuege.h"
 #include "dervint/Bindung.h"
@@ -421,6 +422,7 @@ void CQuemVersFbPage2::OnNew() {
 void CQuemVersFbPage2::OnDelete() {
     ROWCOL row = 0, col = 0;
     if (!m_pData || !m_Grid.GetCurrentCell(row, col) || row < 1 || row > m_Grid.GetRowCount()) return;
+    if (!SteuerLoeschenBestaetigt(SteuerZeilenLoeschfrage(static_cast<long>(row), m_Grid.GetDisplayText(row, 1)))) return;
     m_Grid.RemoveRows(row, row);
     if (row > 1 && row > m_Grid.GetRowCount()) m_Grid.SetCurrentCell(row - 1, 1);
     m_Grid.Redraw();

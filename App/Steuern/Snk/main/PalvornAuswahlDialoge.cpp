@@ -6,6 +6,7 @@
 #include "ERBSNKMatchVersion.h"
 #include "FormularOrdner.h"
 #include "GenericDatabaseTool.h"
+#include "Loeschfrage.h"
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
 #include "Rechtsstand.h"
@@ -388,9 +389,7 @@ void CPalvornAuswahlSchenkungDialog::OnCopy() {
 void CPalvornAuswahlSchenkungDialog::OnDelete() {
     const int zeile = GetAuswahl();
     if (zeile < 0 || !m_pApp || NurLesen()) return;
-    if (UiService::Get().MessageBox("Soll die Schenkung wirklich gelöscht werden?", "Schenkung",
-                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
-        return;
+    if (!SteuerLoeschenBestaetigt("Soll die Schenkung wirklich gelöscht werden?")) return;
     Zeile& z = m_Zeilen[static_cast<size_t>(zeile)];
     if (m_pApp->LoescheSchenkung(*z.m_pSchenkung, z.m_bEigen) != 0) return;  // said; nothing changed
     if (m_pAktuell == z.m_pObjekt) steuerprojekt::Aufgeben(m_pAktuell, nullptr);

@@ -322,7 +322,7 @@ void CSteuerBankverbindungPage::OnIBANBerechnen() {
     }
     const std::string frage =
         "Aus Bankleitzahl und Kontonummer ergibt sich die IBAN\n\n" + xelortool::IbanGruppiert(iban) + "\n\nSoll sie übernommen werden?";
-    if (AfxMessageBox(frage, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+    if (AfxMessageBox(frage, MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG) == IDYES) {
         SetFormItemText(kIBAN, iban);
         UpdateData(TRUE);
     } else {

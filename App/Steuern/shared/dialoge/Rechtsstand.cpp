@@ -27,7 +27,7 @@ bool Bestaetigt(CTDialog& dialog, unsigned icon) {
     const bool neu = dialog.GetFormItemCheck(AUSW_VERSION::Version_7_2016) != 0;
     dialog.EndDialog(IDOK);
     return neu && UiService::Get().MessageBox("Wollen sie den Rechtsstand unwiderruflich ändern?", "Auswahl Rechtsstand",
-                                              MB_YESNOCANCEL | icon | MB_DEFBUTTON2) == IDYES;
+                                              MB_YESNOCANCEL | icon | MB_JA_ENDGUELTIG) == IDYES;
 }
 
 }  // namespace steuerrechtsstand

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "AuswahlDialog.h"
+#include "Loeschfrage.h"
 #include "mfc/UiService.h"
 
 template <class R, class S>
@@ -120,7 +121,7 @@ int CSteuerSatzAuswahl<R, S>::Loesche(int pos) {
     R* record = nullptr;
     if (set->Get(record, pos) != 0 || !record) return 0;
     set->Unget(record);
-    if (AfxMessageBox(Frage(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return 0;
+    if (!SteuerLoeschenBestaetigt(Frage())) return 0;
     if constexpr (kHatGegenstand<R>) {
         // Only the inheritance alternative's records carry an estate item.
         auto held = alt ? record->m_odERBVermoegensgegenstand.Fetch() : decltype(record->m_odERBVermoegensgegenstand.Fetch())();

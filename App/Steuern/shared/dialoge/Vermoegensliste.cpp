@@ -6,6 +6,7 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBErben.h"
+#include "Loeschfrage.h"
 #include "Wertpruefung.h"
 #include "mfc/UiService.h"
 #include "odb/PtBase.h"
@@ -218,7 +219,10 @@ void CSteuerVermoegenslisteDialog::OnNew() {
 void CSteuerVermoegenslisteDialog::OnDelete() {
     if (m_bNurLesen || !m_pData) return;
     std::vector<ROWCOL> rows;
-    if (m_Grid.GetSelectedRows(rows, false, true) > 0 && rows.front() >= 1) m_Grid.RemoveRows(rows.front(), rows.front(), 2, 0);
+    if (m_Grid.GetSelectedRows(rows, false, true) == 0 || rows.front() < 1) return;
+    const ROWCOL row = rows.front();
+    if (!SteuerLoeschenBestaetigt(SteuerZeilenLoeschfrage(static_cast<long>(row), m_Grid.GetDisplayText(row, 1)))) return;
+    m_Grid.RemoveRows(row, row, 2, 0);
     GreyDelete();
 }
 

@@ -122,7 +122,7 @@ std::string ErwerberNichtImGrundstueck(const std::string& wer, const std::string
 
 Uebernahme ErwerberUebernehmen(ERBSNKApp* app, ERBSNKBBW1& head, bool druck) {
     if (!app || !DarfFragen(druck)) return Uebernahme::NichtGefragt;
-    if (AfxMessageBox(kFrageUebernahme, MB_YESNO | MB_ICONQUESTION) != IDYES) return Uebernahme::Abgelehnt;
+    if (AfxMessageBox(kFrageUebernahme, MB_YESNO | MB_ICONQUESTION | MB_OHNE_VERLUST) != IDYES) return Uebernahme::Abgelehnt;
     // All acquirers are made first and appended together; none made leaves the set as it was.
     std::vector<ERBSNKErwerber*> neu;
     for (long pos = 0;; ++pos) {

@@ -16,9 +16,11 @@ enum : unsigned {
     MB_ICONQUESTION = 0x20,
     MB_ICONWARNING = 0x30,
     MB_ICONINFORMATION = 0x40,
-    // The second button is the default (Enter answers "Nein"): every question before something
-    // is deleted or changed for good carries it.
-    MB_DEFBUTTON2 = 0x100,
+    // What the answers of a question do: every question (Ja/Nein, OK/Abbrechen) says it with one
+    // of these, and the answer Enter gives (Vorgabeantwort) is never the one that loses anything.
+    MB_JA_ENDGUELTIG = 0x100,  // "Ja" (OK) deletes, discards or overwrites something for good
+    MB_NEIN_VERWIRFT = 0x200,  // "Nein" discards what the user typed (the question whether to save it)
+    MB_OHNE_VERLUST = 0x400,   // no answer deletes, discards or overwrites anything
 };
 enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
@@ -47,13 +49,19 @@ public:
     // in one of the endings of `filter` already.
     static std::string MitEndung(const std::string& datei, const std::string& filter, const std::string& gewaehlt);
 
+    // The answer Enter gives to a question of `style`, and the answer given where nobody can be
+    // asked (offscreen, batch): "Abbrechen" where it is offered (it leaves everything as it
+    // was); of "Ja" and "Nein" the one the caller did not name as losing anything ("Nein" when
+    // it named none); OK to a message.
+    static int Vorgabeantwort(unsigned style);
+
     static UiService& Get();
     // Installs a service (not owned); nullptr goes back to the batch service.
     static void Set(UiService* service);
 };
 
-// Batch jobs: no one to ask. Messages are kept for the job's log; questions get the default
-// answer (OK, or No for yes/no questions, so that nothing is deleted without a person).
+// Batch jobs: no one to ask. Messages are kept for the job's log; questions get the answer Enter
+// would give (Vorgabeantwort), so that nothing is deleted or discarded without a person.
 class BatchUi : public UiService {
 public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned style) override;

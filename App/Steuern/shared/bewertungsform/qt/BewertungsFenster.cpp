@@ -643,6 +643,7 @@ bool CBewertungsFenster::Speichere() {
         return false;
     }
     if (!Uebernimm() || !WerteImBereich() || !SpeichereAlles()) return false;
+    BehalteNeue();
     UiService::Get().Statusmeldung("Gespeichert.");
     return true;
 }
@@ -652,11 +653,12 @@ bool CBewertungsFenster::DarfSchliessen() {
     const int antwort = AfxMessageBox(std::string("In „") + m_Form.titel +
                                           "“ sind Eingaben noch nicht gespeichert. Sollen sie gespeichert werden?\n\n"
                                           "Ja speichert sie, Nein verwirft sie, Abbrechen lässt das Formular mit ihnen offen.",
-                                      MB_YESNOCANCEL | MB_ICONQUESTION);
+                                      MB_YESNOCANCEL | MB_ICONQUESTION | MB_NEIN_VERWIRFT);
     if (antwort == IDYES) return Speichere();  // refused: the user was told why, the window stays
     if (antwort != IDNO) return false;
     LasseFeldLos();
     VerwirfAlles();
+    VerwirfNeue();
     return true;
 }
 
@@ -683,7 +685,98 @@ void CBewertungsFenster::VerwirfAlles() {
 void CBewertungsFenster::Abbrechen() {
     LasseFeldLos();
     VerwirfAlles();
+    VerwirfNeue();
     Schliesse();
+}
+
+void CBewertungsFenster::Verlasse() {
+    LasseFeldLos();
+    VerwirfAlles();
+    BehalteNeue();  // they stay: the window goes because another deleted its record
+    Schliesse();
+}
+
+bool CBewertungsFenster::DarfVorherSpeichern(const char* knopf) {
+    if (!m_bGeaendert || m_Ansicht.IsReadOnly()) return true;
+    std::string name;
+    for (const char* c = knopf; *c; ++c)
+        if (*c != '&') name += *c;
+    const std::string frage = "„" + name + "“ speichert „" + m_Form.titel +
+                              "“ sofort, mit Ihren Eingaben; „Abbrechen“ im Formular nimmt sie danach nicht mehr zurück.\n\n"
+                              "OK speichert sie und führt „" +
+                              name + "“ aus, Abbrechen lässt alles, wie es ist.";
+    return AfxMessageBox(frage, MB_OKCANCEL | MB_ICONQUESTION | MB_JA_ENDGUELTIG) == IDOK;
+}
+
+void CBewertungsFenster::BehalteNeue() {
+    m_NeueSaetze.clear();
+    m_NeueEintraege.clear();
+}
+
+void CBewertungsFenster::VerschiebeNeue(MapBase* satz, const Unterart* u, int ab, int um) {
+    for (auto it = m_NeueEintraege.begin(); it != m_NeueEintraege.end();) {
+        if (it->satz != satz || it->art != u || it->zeile < ab) {
+            ++it;
+        } else if (um < 0 && it->zeile < ab - um) {
+            it = m_NeueEintraege.erase(it);  // deleted with the rows
+        } else {
+            it->zeile += um;
+            ++it;
+        }
+    }
+}
+
+void CBewertungsFenster::VerwirfNeue() {
+    if (m_NeueSaetze.empty() && m_NeueEintraege.empty()) return;
+    std::string fehler;
+    // The entries first, each at the row it stands on now; those of a record made here go with
+    // their record.
+    std::vector<MapBase*> geaendert;
+    while (!m_NeueEintraege.empty()) {
+        const NeuerEintrag e = m_NeueEintraege.back();
+        m_NeueEintraege.pop_back();
+        if (std::find(m_NeueSaetze.begin(), m_NeueSaetze.end(), e.satz) != m_NeueSaetze.end()) continue;
+        const int vorher = e.art->anzahl(*e.satz);
+        if (e.zeile < 0 || e.zeile >= vorher) continue;
+        const int rc = e.art->loesche(m_App, *e.satz, e.zeile, nullptr);
+        if (rc != ERBSNKApp::kHookErledigt) {
+            fehler = HookFehler(m_App, rc);
+            continue;
+        }
+        VerschiebeNeue(e.satz, e.art, e.zeile, e.art->anzahl(*e.satz) - vorher);
+        if (std::find(geaendert.begin(), geaendert.end(), e.satz) == geaendert.end()) geaendert.push_back(e.satz);
+    }
+    for (MapBase* s : geaendert)
+        if (const int rc = m_Form.art->speichere(m_App, *s); rc != ERBSNKApp::kHookErledigt) fehler = HookFehler(m_App, rc);
+    // Then the records, by their positions found while the window still holds them, the last
+    // first.
+    std::vector<int> positionen;
+    for (int i = 0, n = m_NeueSaetze.empty() ? 0 : m_Form.art->anzahl(m_App); i < n; ++i) {
+        std::string f;
+        MapBase* s = m_Form.art->hole(m_App, i, f);
+        if (!s) continue;
+        m_Form.art->gib(m_App, s);  // the window's own hold keeps it open
+        if (std::find(m_NeueSaetze.begin(), m_NeueSaetze.end(), s) != m_NeueSaetze.end()) positionen.push_back(i);
+    }
+    if (!positionen.empty()) {
+        for (CBewertungsFenster* f : OffeneFenster())
+            for (MapBase* s : m_NeueSaetze)
+                if (f != this && f->Satz() == s) f->Verlasse();
+        m_Form.art->zeige(m_App, nullptr);
+        m_Ansicht.Zeige(nullptr, {});
+        GibAlles();
+        m_nPos = -1;
+        for (auto it = positionen.rbegin(); it != positionen.rend(); ++it)
+            if (const int rc = m_Form.art->loesche(m_App, *it, CBewertungsDokument::Klasse()); rc != ERBSNKApp::kHookErledigt)
+                fehler = HookFehler(m_App, rc);
+    }
+    m_NeueSaetze.clear();
+    std::string gespeichert;
+    if (!CBewertungsDokument::Speichere(m_App, gespeichert) && fehler.empty()) fehler = gespeichert;
+    if (!fehler.empty())
+        AfxMessageBox("Was in „" + std::string(m_Form.titel) + "“ neu angelegt wurde, konnte nicht ganz entfernt werden: " + fehler,
+                      MB_OK | MB_ICONWARNING);
+    BaumFolgt();
 }
 
 void CBewertungsFenster::GibAlles() {
@@ -724,6 +817,7 @@ void CBewertungsFenster::closeEvent(QCloseEvent* event) {
         }
         LasseFeldLos();
         VerwirfAlles();
+        VerwirfNeue();
         m_bZu = true;
     }
     Loslassen();
@@ -732,7 +826,7 @@ void CBewertungsFenster::closeEvent(QCloseEvent* event) {
 
 bool CBewertungsFenster::Neu() {
     if (m_Ansicht.IsReadOnly()) return false;
-    if (!Uebernimm() || (!m_Beruehrt.empty() && !SpeichereAlles())) return false;
+    if (!Uebernimm() || !DarfVorherSpeichern("&Neu") || (!m_Beruehrt.empty() && !SpeichereAlles())) return false;
     MapBase* neu = nullptr;
     const int rc = m_Form.art->neu(m_App, neu);
     if (rc == ERBSNKApp::kHookAbgebrochen) return false;
@@ -750,20 +844,25 @@ bool CBewertungsFenster::Neu() {
     FuelleAuswahl();
     const int letzte = m_Form.art->anzahl(m_App) - 1;
     m_pSatz = nullptr;
-    return Waehle(letzte);
+    const bool gewaehlt = Waehle(letzte);
+    // Until the user stores, "Abbrechen" takes the new record out again.
+    if (gewaehlt && m_pSatz) m_NeueSaetze.push_back(m_pSatz);
+    return gewaehlt;
 }
 
 bool CBewertungsFenster::Loesche() {
     if (m_Ansicht.IsReadOnly() || !m_pSatz) return false;
     const std::string frage = std::string("Soll ") + m_Form.art->artikel + " „" + m_pAuswahl->currentText().toStdString() +
                               "“ mit seinem Vermögensgegenstand gelöscht werden?";
-    if (AfxMessageBox(frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return false;
+    if (AfxMessageBox(frage, MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG) != IDYES) return false;
     if (!Uebernimm() || (!m_Beruehrt.empty() && !SpeichereAlles())) return false;
     // The record goes: this window lets go of it first, so that the hook closes only the other
     // forms that show it.
     const int pos = m_nPos;
+    std::erase(m_NeueSaetze, m_pSatz);
+    std::erase_if(m_NeueEintraege, [this](const NeuerEintrag& e) { return e.satz == m_pSatz; });
     for (CBewertungsFenster* f : OffeneFenster())
-        if (f != this && f->Satz() == m_pSatz) f->Abbrechen();
+        if (f != this && f->Satz() == m_pSatz) f->Verlasse();
     m_Form.art->zeige(m_App, nullptr);
     m_Ansicht.Zeige(nullptr, {});
     GibAlles();
@@ -785,13 +884,17 @@ bool CBewertungsFenster::NeuUnter(bool zweite) {
     const Unterart* u = AktUnter();
     if (m_Ansicht.IsReadOnly() || !m_pSatz || !u) return false;
     auto neu = zweite ? u->neu2 : u->neu;
-    if (!neu || !Uebernimm()) return false;
-    // Like a new record, a new entry is saved at once, with what was typed before.
+    if (!neu || !Uebernimm() || !DarfVorherSpeichern(zweite ? u->name2 : "N&eu")) return false;
+    // Like a new record, a new entry is saved at once, with what was typed before; until the
+    // user stores, "Abbrechen" takes it out again.
+    const int vorher = u->anzahl(*m_pSatz);
     const int zeile = neu(m_App, *m_pSatz, Unterposition());
     if (zeile < 0) {
         AfxMessageBox("Es konnte kein neuer Eintrag angelegt werden.", MB_OK | MB_ICONWARNING);
         return false;
     }
+    VerschiebeNeue(m_pSatz, u, zeile, u->anzahl(*m_pSatz) - vorher);
+    m_NeueEintraege.push_back({m_pSatz, u, zeile});
     Merke(m_pSatz);
     if (!SpeichereAlles()) return false;
     UnterIndex() = zeile;
@@ -805,9 +908,12 @@ bool CBewertungsFenster::LoescheUnter() {
     if (m_Ansicht.IsReadOnly() || !m_pSatz || !u || Unterposition() < 0) return false;
     const std::string frage = std::string("Soll „") + m_pUnter->currentText().toStdString() +
                               (u->verknuepft ? "“ gelöst werden? Der verknüpfte Datensatz bleibt erhalten." : "“ gelöscht werden?");
-    if (AfxMessageBox(frage, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) return false;
+    if (AfxMessageBox(frage, MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG) != IDYES) return false;
     if (!Uebernimm()) return false;
-    const int rc = u->loesche(m_App, *m_pSatz, Unterposition(), nullptr);
+    const int vorher = u->anzahl(*m_pSatz);
+    const int zeile = Unterposition();
+    const int rc = u->loesche(m_App, *m_pSatz, zeile, nullptr);
+    if (rc == ERBSNKApp::kHookErledigt) VerschiebeNeue(m_pSatz, u, zeile, u->anzahl(*m_pSatz) - vorher);
     Merke(m_pSatz);
     if (rc != ERBSNKApp::kHookErledigt || !SpeichereAlles()) {
         if (rc != ERBSNKApp::kHookErledigt)
@@ -823,13 +929,17 @@ bool CBewertungsFenster::Verknuepfe(int zeile) {
     const Unterart* u = AktUnter();
     if (m_Ansicht.IsReadOnly() || !m_pSatz || !u || !u->verbinde || zeile < 0 || zeile >= static_cast<int>(m_Kandidaten.size()))
         return false;
-    if (!Uebernimm()) return false;
-    // Like a new entry, the link is saved at once, with what was typed before.
+    if (!Uebernimm() || !DarfVorherSpeichern("Verknü&pfen")) return false;
+    // Like a new entry, the link is saved at once, with what was typed before; until the user
+    // stores, "Abbrechen" takes it out again.
+    const int vorher = u->anzahl(*m_pSatz);
     const int eintrag = u->verbinde(m_App, *m_pSatz, m_Kandidaten[static_cast<size_t>(zeile)]);
     if (eintrag < 0) {
         AfxMessageBox("Die Verknüpfung wurde nicht hergestellt: " + HookFehler(m_App, ERBSNKApp::kHookNichts), MB_OK | MB_ICONWARNING);
         return false;
     }
+    VerschiebeNeue(m_pSatz, u, eintrag, u->anzahl(*m_pSatz) - vorher);
+    m_NeueEintraege.push_back({m_pSatz, u, eintrag});
     Merke(m_pSatz);
     if (!SpeichereAlles()) return false;
     UnterIndex() = eintrag;

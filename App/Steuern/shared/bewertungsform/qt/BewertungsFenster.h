@@ -98,11 +98,16 @@ public:
     bool Verknuepfe(int zeile);
     bool Berechne();
     bool Ok();
+    // Closes the window with nothing of it kept: input not stored and what "Neu" or
+    // "Verknüpfen" made since the user last stored.
     void Abbrechen();
+    // Closes the window because its record goes: input not stored is dropped, nothing else.
+    void Verlasse();
     // Escape on the window: closes it, asking first when input is not stored.
     void SchliesseMitFrage();
-    // Whether the user typed or chose something not stored yet (never in a read-only window).
-    bool Ungespeichert() const { return m_bGeaendert && !m_Ansicht.IsReadOnly(); }
+    // Whether the user typed or chose something not stored yet, or made a record or entry that
+    // "Abbrechen" would take back (never in a read-only window).
+    bool Ungespeichert() const { return (m_bGeaendert || !m_NeueSaetze.empty() || !m_NeueEintraege.empty()) && !m_Ansicht.IsReadOnly(); }
     // Computes the record shown and prints it into `ziel`: through the module's valuation
     // printout where the kind has one, else the form's pages with their values; false (with
     // `fehler`) when it could not.
@@ -138,6 +143,16 @@ private:
     bool SpeichereAlles();
     bool WerteImBereich();
     void VerwirfAlles();
+    // A button that makes a record or entry stores the form at once: input not stored yet goes
+    // with it only when the user agrees (`knopf`: the button's text).
+    bool DarfVorherSpeichern(const char* knopf);
+    // The records and entries made since the user last stored: kept from now on (stored), or
+    // taken out again (Abbrechen, "Nein" to the save question).
+    void BehalteNeue();
+    void VerwirfNeue();
+    // Entry rows of kind `u` in `satz` from `ab` on moved by `um` (made or deleted rows); those
+    // within [ab, ab - um) for a deletion are gone.
+    void VerschiebeNeue(MapBase* satz, const bewertungsform::Unterart* u, int ab, int um);
     void GibAlles();
     void LasseFeldLos();
     void Schliesse();
@@ -157,6 +172,15 @@ private:
     std::vector<int> m_Kandidaten;                           // positions of the records offered to link
     std::vector<MapBase*> m_Gehalten;                        // fetched records, given back when the window goes
     std::vector<MapBase*> m_Beruehrt;                        // records the window changed in memory
+    // Made by "Neu", "Neu" of an entry or "Verknüpfen" since the user last stored: the records,
+    // and the entries by their record, kind and row now.
+    struct NeuerEintrag {
+        MapBase* satz;
+        const bewertungsform::Unterart* art;
+        int zeile;
+    };
+    std::vector<MapBase*> m_NeueSaetze;
+    std::vector<NeuerEintrag> m_NeueEintraege;
     bool m_bZu = false, m_bLosgelassen = false;
     bool m_bUnlesbar = false;   // the last computation rested on a record that could not be read
     bool m_bGeaendert = false;  // the user changed a field since the last store or drop

@@ -124,7 +124,9 @@ TEST_P(FrageBeimSchliessenTest, ClosingWithInputNotStoredAsksFirst) {
         ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1);
         EXPECT_NE(m_Ui.m_Shown.back().find("„Feststellung des Grundbesitzwerts“"), std::string::npos) << m_Ui.m_Shown.back();
         EXPECT_EQ(m_Ui.m_Styles.back() & 0xF, unsigned{MB_YESNOCANCEL});
-        EXPECT_EQ(m_Ui.m_Styles.back() & MB_DEFBUTTON2, 0u);
+        // "Nein" is the answer that discards: the question says so, and Enter never gives it.
+        EXPECT_EQ(m_Ui.m_Styles.back() & (MB_JA_ENDGUELTIG | MB_NEIN_VERWIRFT | MB_OHNE_VERLUST), unsigned{MB_NEIN_VERWIRFT});
+        EXPECT_EQ(UiService::Vorgabeantwort(m_Ui.m_Styles.back()), IDCANCEL);
         EXPECT_EQ(m_Mdi.m_Mdi.subWindowList().size(), fall.offen ? 1u : 0u);
         if (fall.offen) {
             EXPECT_EQ(Text(f, kNenner), "4");

@@ -189,7 +189,7 @@ TEST_P(ErwerberListeTest, NewEditDelete) {
     EXPECT_EQ(Anzahl(), 1);
     ASSERT_FALSE(m_Ui.m_Shown.empty());
     EXPECT_EQ(m_Ui.m_Shown.back(), f.frage);
-    EXPECT_NE(m_Ui.m_Styles.back() & MB_DEFBUTTON2, 0u);
+    EXPECT_NE(m_Ui.m_Styles.back() & MB_JA_ENDGUELTIG, 0u);
     m_Ui.m_Answers.push_back(IDYES);
     d->OnCommand(kLoeschen);
     EXPECT_EQ(Anzahl(), 0);
@@ -403,6 +403,7 @@ TEST_F(ErwerberListenTest, CancelRestoresPersonsAndFile) {
         EXPECT_EQ(seite.Grid().GetDisplayText(1, 1), "Erste");
         EXPECT_TRUE(seite.Grid().StoreEditText(1, 1, "Umbenannt"));
         seite.Grid().SetCurrentCell(2, 1);
+        m_Ui.m_Answers.push_back(IDYES);  // "Löschen" asks first
         seite.ClickItem(11202);
         seite.ClickItem(11201);
         ASSERT_TRUE(d.Sheet().SetActivePage(2));

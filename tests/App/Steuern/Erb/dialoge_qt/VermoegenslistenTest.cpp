@@ -257,12 +257,15 @@ TEST_P(ListeTest, AddEditDeleteAndOk) {
     Tippe(1, wert, "1.234,56", Qt::Key_Tab);  // Tab takes the amount as Enter does
     m_pDlg->Grid().SelectRange(CGXRange().SetRows(2, 2), true);
     m_pDlg->Grid().SetCurrentCell(2, 1);
+    m_Ui.m_Answers = {IDYES};
     Taste(kLoeschen);
+    EXPECT_EQ(m_Ui.m_Shown.back(), "Soll die Zeile 2 „Weg“ wirklich gelöscht werden?");
     Taste(kNeu);
     Tippe(2, 1, "Neu");
     Tippe(2, wert, "300");
     Taste(kNeu);
     EXPECT_EQ(m_pDlg->Grid().GetRowCount(), 3);
+    m_Ui.m_Answers = {IDYES};
     Taste(kLoeschen);  // the new row is current: it goes, and never reaches the file
     EXPECT_EQ(m_pDlg->Grid().GetRowCount(), 2);
     QDir().mkpath(KV_ARTEFACTS_DIR);
@@ -307,6 +310,42 @@ TEST_P(ListeTest, EscapeLeavesFileAndAlternative) {
     // The line and item made in the dialog are gone, not left over in no set.
     m_Db.FreeDeleted();
     EXPECT_EQ(m_Db.GetHeldCount(), objekte);
+}
+
+// "Löschen" asks first, as every list of both modules does, naming the row; the answer Enter
+// gives ("Nein") keeps the row, and OK then stores the list as it was. "Ja" takes it away.
+TEST_P(ListeTest, DeleteAsksAndEntersAnswerKeepsTheRow) {
+    const QuemListenArt& art = *GetParam().art;
+    Erben({{"Berg", "Anna"}});
+    Zeile(art, "Alt", 100.0);
+    Zeile(art, "Bleibt", 50.0);
+    Oeffne(art);
+    m_pDlg->Grid().SelectRange(CGXRange().SetRows(2, 2), true);
+    m_pDlg->Grid().SetCurrentCell(2, 1);
+    const size_t meldungen = m_Ui.m_Shown.size();
+    m_Ui.m_Answers = {IDNO};
+    Taste(kLoeschen);
+    ASSERT_EQ(m_Ui.m_Shown.size(), meldungen + 1) << "Löschen ohne Frage";
+    EXPECT_EQ(m_Ui.m_Shown.back(), "Soll die Zeile 2 „Bleibt“ wirklich gelöscht werden?");
+    EXPECT_EQ(m_Ui.m_Styles.back() & 0xF, unsigned{MB_YESNO});
+    EXPECT_EQ(UiService::Vorgabeantwort(m_Ui.m_Styles.back()), IDNO);
+    EXPECT_EQ(m_pDlg->Grid().GetRowCount(), 2);
+    EXPECT_EQ(m_pDlg->Grid().GetDisplayText(2, 1), "Bleibt");
+    Ok();
+    using P = std::vector<std::pair<std::string, double>>;
+    EXPECT_EQ(Zeilen(art), (P{{"Alt", 100.0}, {"Bleibt", 50.0}}));
+    EXPECT_EQ(Gegenstaende(art), (P{{std::string(art.praefix) + "Alt", 100.0}, {std::string(art.praefix) + "Bleibt", 50.0}}));
+
+    m_pFenster.reset();
+    m_pDlg.reset();
+    Oeffne(art);
+    m_pDlg->Grid().SelectRange(CGXRange().SetRows(2, 2), true);
+    m_pDlg->Grid().SetCurrentCell(2, 1);
+    m_Ui.m_Answers = {IDYES};
+    Taste(kLoeschen);
+    EXPECT_EQ(m_pDlg->Grid().GetRowCount(), 1);
+    Ok();
+    EXPECT_EQ(Zeilen(art), (P{{"Alt", 100.0}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Listen, ListeTest, ::testing::ValuesIn(kListen), [](const auto& i) { return std::string(i.param.name); });
@@ -386,6 +425,7 @@ TEST_F(ListenTest, DeleteGreyedOnAnEmptyList) {
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
     Taste(kNeu);
     EXPECT_TRUE(m_pDlg->IsFormItemEnabled(kLoeschen));
+    m_Ui.m_Answers = {IDYES};
     Taste(kLoeschen);
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kLoeschen));
 }

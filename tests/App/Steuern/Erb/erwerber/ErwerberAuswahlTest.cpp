@@ -273,7 +273,7 @@ TEST_P(ErwerberLoeschTest, ClosesEveryFormOfTheDeletedAcquirerAndLeavesNoReferen
     d.ClickItem(F4F::Loeschen);
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
     EXPECT_EQ(m_Ui.m_Shown[0], "Soll der Erwerber wirklich gelöscht werden?");
-    EXPECT_TRUE(m_Ui.m_Styles[0] & MB_DEFBUTTON2);  // "Nein" is the default
+    EXPECT_TRUE(m_Ui.m_Styles[0] & MB_JA_ENDGUELTIG);  // "Nein" is the default
     EXPECT_FALSE(d.IsEnded());
 
     EXPECT_EQ(Namen(), f.rest);

@@ -325,7 +325,7 @@ TEST_P(SpeicherTest, ListOkOnAFailingStorage) {
     Oeffne(static_cast<int>(seite));
     const std::string vorher = Datei();
     m_Ui.m_Shown.clear();
-    Knopf(ListenKnopf(), [](CModalTarget& t) {
+    Knopf(ListenKnopf(), [this](CModalTarget& t) {
         auto* d = dynamic_cast<CNDialog*>(&t);
         ASSERT_NE(d, nullptr);
         CGXGridWnd* grid = nullptr;
@@ -335,7 +335,12 @@ TEST_P(SpeicherTest, ListOkOnAFailingStorage) {
         if (grid->GetRowCount() >= 2) {
             grid->SelectRange(CGXRange().SetRows(2, 2), true);
             grid->SetCurrentCell(2, 1);
+            // "Löschen" asks first; only the messages after its question are looked at below.
+            m_Ui.m_Answers = {IDYES};
             d->ClickItem(11202);
+            m_Ui.m_Answers.clear();
+            if (!m_Ui.m_Shown.empty() && m_Ui.m_Shown.back().find("wirklich gelöscht werden?") != std::string::npos)
+                m_Ui.m_Shown.pop_back();
         }
         d->ClickItem(11201);
         grid->StoreEditText(grid->GetRowCount(), 1, "D");

@@ -112,6 +112,7 @@ TEST_F(AuslERBSt, DeleteAMiddleRowThenOkOrCancel) {
         Oeffne();
         m_pDlg->Grid().SelectRange(CGXRange().SetRows(2, 2), true);
         m_pDlg->Grid().SetCurrentCell(2, 1);
+        m_Ui.m_Answers.push_back(IDYES);  // "Löschen" asks first
         m_pDlg->ClickItem(kLoeschen);
         EXPECT_EQ(m_pDlg->GetFormItemText(kSumme), "400,00");
         m_pDlg->ClickItem(ok ? IDOK : IDCANCEL);

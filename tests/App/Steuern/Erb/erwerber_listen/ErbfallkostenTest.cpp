@@ -62,6 +62,7 @@ protected:
             if (s.loeschen > 0) {
                 d.Grid().SelectRange(CGXRange().SetRows(s.loeschen, s.loeschen), true);
                 d.Grid().SetCurrentCell(s.loeschen, 1);
+                m_Ui.m_Answers.push_back(IDYES);  // "Löschen" asks first
                 d.ClickItem(kKnopfLoeschen);
             } else {
                 d.ClickItem(kKnopfNeu);

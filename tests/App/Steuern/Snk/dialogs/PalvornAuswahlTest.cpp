@@ -181,7 +181,7 @@ TEST_P(ListeTest, NewEditDelete) {
     EXPECT_EQ(Anzahl(f.liste), 1);
     ASSERT_FALSE(m_Ui.m_Shown.empty());
     EXPECT_EQ(m_Ui.m_Shown.back(), f.frage);
-    EXPECT_NE(m_Ui.m_Styles.back() & MB_DEFBUTTON2, 0u);
+    EXPECT_NE(m_Ui.m_Styles.back() & MB_JA_ENDGUELTIG, 0u);
 
     SpeichernUndNeuOeffnen();
     EXPECT_EQ(Anzahl(f.liste), 1);

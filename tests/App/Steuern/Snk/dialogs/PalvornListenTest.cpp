@@ -187,13 +187,15 @@ TEST_P(GiftGridTest, AddEditDeleteOkAndReopen) {
     EXPECT_EQ(m_pGrid->GetDisplayText(1, f.nameSpalte), "Alt");
     Tippe(1, f.wertSpalte, "1.234,56", Qt::Key_Tab);
     WaehleZeile(2);
+    m_Ui.m_Answers.push_back(IDYES);  // "Löschen" asks first
     Taste(kKnopfLoeschen);
     Taste(kKnopfNeu);
     Tippe(2, f.nameSpalte, "Neu");
     Tippe(2, f.wertSpalte, "300");
     Taste(kKnopfNeu);
     EXPECT_EQ(m_pGrid->GetRowCount(), 3);
-    Taste(kKnopfLoeschen);  // the new row is current: it goes, and never reaches the file
+    m_Ui.m_Answers.push_back(IDYES);  // "Löschen" asks first
+    Taste(kKnopfLoeschen);            // the new row is current: it goes, and never reaches the file
     EXPECT_EQ(m_pGrid->GetRowCount(), 2);
     QDir().mkpath(KV_ARTEFACTS_DIR);
     m_pFenster->grab().save(QString(KV_ARTEFACTS_DIR) + "/schenkung_" + f.name + ".png");
@@ -225,6 +227,7 @@ TEST_P(GiftGridTest, EscapeLeavesFileAndAlternative) {
     Tippe(1, f.nameSpalte, "Umbenannt");
     Tippe(1, f.wertSpalte, "7");
     WaehleZeile(1);
+    m_Ui.m_Answers.push_back(IDYES);  // "Löschen" asks first
     Taste(kKnopfLoeschen);
     Escape();
     EXPECT_TRUE(m_pDlg->IsEnded());
@@ -292,6 +295,7 @@ TEST_P(GiftGridTest, DeleteGreyedOnAnEmptyList) {
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kKnopfLoeschen));
     Taste(kKnopfNeu);
     EXPECT_TRUE(m_pDlg->IsFormItemEnabled(kKnopfLoeschen));
+    m_Ui.m_Answers.push_back(IDYES);  // "Löschen" asks first
     Taste(kKnopfLoeschen);
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kKnopfLoeschen));
     Taste(IDOK);
@@ -513,6 +517,7 @@ TEST_F(AuslSchenkStTest, LiveTotalAndOk) {
     Tippe(2, 4, "250,50");
     EXPECT_EQ(m_pDlg->GetFormItemText(kSumme), "1.250,50");
     WaehleZeile(1);
+    m_Ui.m_Answers.push_back(IDYES);  // "Löschen" asks first
     Taste(kKnopfLoeschen);
     EXPECT_EQ(m_pDlg->GetFormItemText(kSumme), "250,50");
     Taste(IDOK);
@@ -535,6 +540,7 @@ TEST_F(AuslSchenkStTest, CancelKeepsTheStoredEntries) {
     Taste(kKnopfNeu);
     Tippe(2, 4, "5");
     WaehleZeile(1);
+    m_Ui.m_Answers.push_back(IDYES);  // "Löschen" asks first
     Taste(kKnopfLoeschen);
     Escape();
     EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
