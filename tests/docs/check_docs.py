@@ -434,13 +434,13 @@ class Pruefung:
 
     def AufrufGekuerzt(self, datei, nr, aufruf):
         # A call in backticks may leave out parts of its form: its words stand in one form, in order
-        # (a word in capitals stands for the value the form names so).
+        # (a value stands for a word in capitals of the form; a word in capitals is that word).
         woerter = aufruf.split()
         for form in self.aufrufe_kvjob:
             teile = [w.strip("[]") for w in form.replace("|", " ").split()]
             i = 0
             for t in teile:
-                if i < len(woerter) and (t == woerter[i] or (t.isupper() and not woerter[i].startswith("-"))):
+                if i < len(woerter) and (t == woerter[i] or (t.isupper() and not woerter[i].startswith("-") and not woerter[i].isupper())):
                     i += 1
             if i == len(woerter):
                 return
