@@ -186,13 +186,15 @@ def Tasten(quelle):
         for name in re.findall(r"(?:addAction\([^;]*?|setShortcuts?\()QKeySequence::(\w+)", text):
             if name in STANDARDTASTEN:
                 tasten.add(STANDARDTASTEN[name])
-        # A function key the program reads itself; F2 edits a cell where a view edits on its key
-        # (Qt's key for it); Alt+Down opens a choice list (Qt's key for it).
+        # A function key the program reads itself; F2 edits a cell where a view edits on its key,
+        # Alt+Down opens a choice list, Ctrl+W closes a form window (Qt's keys for them).
         tasten.update(re.findall(r"Qt::Key_(F\d+)\b", text))
         if "EditKeyPressed" in text:
             tasten.add("F2")
         if "QComboBox" in text:
             tasten.add("Alt+Down")
+        if "QMdiSubWindow" in text:
+            tasten.add("Ctrl+W")
         # A button's or menu's mnemonic: "&Ja" answers to Alt+J.
         for s in Zeichenketten(text):
             m = re.match(r"[^&]{0,30}&(\w)", s)
