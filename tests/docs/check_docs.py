@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-# Checks that README.md and docs/*.md name only what the program has: command-line options
-# (against `varnel --help` and `kvjob --help`, each program's own where a line names one) and the
-# forms of a call of kvjob (against the lines "Aufruf:" of its help), paths (against the source
-# and build trees), the variables and switches KV_... and VARNEL_... (against the sources), the
-# settings "[Abschnitt] Schlüssel" (against what the program's sources read), keys "Strg+..." and
-# menu chains "Menü › Eintrag" (against the command tables and the main window), and that no "not
-# built" list names a command the smoke run reaches. The pages for users name only the pictures
-# shipped in docs/bilder/, no test's source and no folder the tests write; no page states a build
-# figure (compile steps, build or test minutes) by hand: those change with every commit and are
-# measured by scripts/ci-zeit.sh.
+# Checks that README.md and docs/*.md say only what the program does: command-line options
+# (against `varnel --help` and `kvjob --help`, each program's own where a line names one); every
+# call of kvjob in a shell block (with or without the path of the built program) against the lines
+# "Aufruf:" of its help, one in backticks against a form of it, none in prose; paths (against the
+# source and build trees); the variables and switches KV_... and VARNEL_... (against the sources);
+# the settings, written in backticks as "[Abschnitt] Schlüssel" or in an ini block, against the
+# one table of settings the program reads (platform/exwel/include/exwel/Einstellungen.h, kAlle);
+# keys (Strg, Alt, Umschalt, F keys) against the keys the program binds, and a key written beside a
+# menu entry against the key the menus bind to that entry; menu chains "Menü › Eintrag" against
+# the entries of that menu, read where the menus are built (the modules' command tables, the rows
+# both share, the valuation forms, the host's menus); and that no "not built" list names a command
+# the smoke run reaches. The pages for users name only the pictures shipped in docs/bilder/, no
+# test's source and no folder the tests write; no page states a build figure (compile steps, build
+# or test minutes) by hand: those change with every commit and are measured by scripts/ci-zeit.sh.
 # Usage: check_docs.py --quelle SRC --bau BUILD --varnel VARNEL --kvjob KVJOB [--doku FILE... [--benutzerseite]]
 import argparse
 import glob
@@ -27,16 +31,6 @@ FREMDE_OPTIONEN = {
     "--target": "cmake",
     "--dry-run": "clang-format",
 }
-
-# The files whose string literals are the menu texts: the modules' command tables, the texts both
-# modules share, and the host's own menus.
-MENUE_QUELLEN = [
-    "App/Steuern/*/main/*MainAppMenu.cpp",
-    "App/Steuern/shared/GemeinsameBefehle.h",
-    "App/Steuern/shared/Befehlstabelle.h",
-    "App/Steuern/shared/Bewertungsformen.h",
-    "host/varnel/MainWindow*.cpp",
-]
 
 # Qt's standard keys as the program uses them (QKeySequence::StandardKey on Linux).
 STANDARDTASTEN = {
@@ -95,19 +89,6 @@ def Normal(t):
     return t.strip()
 
 
-def Menuetexte(quelle):
-    eintraege, menues = set(), set()
-    for muster in MENUE_QUELLEN:
-        for pfad in glob.glob(os.path.join(quelle, muster)):
-            text = LeseText(pfad)
-            for s in Zeichenketten(text):
-                if s and len(s) < 120:
-                    eintraege.add(MenueText(s))
-            menues.update(MenueText(m) for m in re.findall(r'addMenu\("([^"]+)"\)', text))
-            menues.update(MenueText(m) for m in re.findall(r'constexpr const char\* k\w+ = "([^"]+)"', text))
-    return eintraege, menues
-
-
 def Portabel(taste):
     # "Strg+Umschalt+Bild↓" -> "Ctrl+Shift+PgDown"
     for de, portabel in DEUTSCHE_TASTEN:
@@ -158,7 +139,7 @@ def Menuebindungen(quelle):
     alle_menues = set(konstanten.values()) | {m for p in glob.glob(Q("host/varnel/MainWindow*.cpp"))
                                                for m in re.findall(r'addMenu\("([^"]+)"\)', LeseText(p))}
     mnemonik = {"Alt+" + m[m.index("&") + 1].upper() for m in alle_menues if "&" in m}
-    return bindungen, mnemonik
+    return bindungen, {MenueText(m) for m in alle_menues}, mnemonik
 
 
 # The editing keys a text field keeps: the main window binds none of them to a module command
@@ -257,9 +238,8 @@ class Pruefung:
         self.optionen = self.optionen_von["varnel"] | self.optionen_von["kvjob"]
         self.aufrufe_kvjob = Aufrufe(hilfe_kvjob, "kvjob")
         self.einstellungen = Einstellungen(self.quelle)
-        self.eintraege, self.menues = Menuetexte(self.quelle)
         self.tasten = Tasten(self.quelle)
-        self.bindungen, mnemonik = Menuebindungen(self.quelle)
+        self.bindungen, self.menues, mnemonik = Menuebindungen(self.quelle)
         self.tasten |= mnemonik | {t for _, _, t in self.bindungen if t}
         self.eintraege_von = {}
         for m, e, _ in self.bindungen:
