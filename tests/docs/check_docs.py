@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-# Checks that README.md and docs/*.md name only what the program has: command-line options
-# (against `varnel --help` and `kvjob --help`, each program's own where a line names one) and the
-# forms of a call of kvjob (against the lines "Aufruf:" of its help), paths (against the source
-# and build trees), the variables and switches KV_... and VARNEL_... (against the sources), the
-# settings "[Abschnitt] Schlüssel" (against what the program's sources read), keys "Strg+..." and
-# menu chains "Menü › Eintrag" (against the command tables and the main window), and that no "not
-# built" list names a command the smoke run reaches. The pages for users name only the pictures
-# shipped in docs/bilder/, no test's source and no folder the tests write; no page states a build
-# figure (compile steps, build or test minutes) by hand: those change with every commit and are
-# measured by scripts/ci-zeit.sh.
+# Checks that README.md and docs/*.md say only what the program does: command-line options
+# (against `varnel --help` and `kvjob --help`, each program's own where a line names one); every
+# call of kvjob in a shell block (with or without the path of the built program) against the lines
+# "Aufruf:" of its help, one in backticks against a form of it, none in prose; paths (against the
+# source and build trees); the variables and switches KV_... and VARNEL_... (against the sources);
+# the settings, written in backticks as "[Abschnitt] Schlüssel" or in an ini block, against the
+# one table of settings the program reads (platform/exwel/include/exwel/Einstellungen.h, kAlle);
+# keys (Strg, Alt, Umschalt, F keys) against the keys the program binds, and a key written beside a
+# menu entry against the key the menus bind to that entry; menu chains "Menü › Eintrag" against
+# the entries of that menu, read where the menus are built (the modules' command tables, the rows
+# both share, the valuation forms, the host's menus); and that no "not built" list names a command
+# the smoke run reaches. The pages for users name only the pictures shipped in docs/bilder/, no
+# test's source and no folder the tests write; no page states a build figure (compile steps, build
+# or test minutes) by hand: those change with every commit and are measured by scripts/ci-zeit.sh.
 # Usage: check_docs.py --quelle SRC --bau BUILD --varnel VARNEL --kvjob KVJOB [--doku FILE... [--benutzerseite]]
 import argparse
 import glob
@@ -28,16 +32,6 @@ FREMDE_OPTIONEN = {
     "--dry-run": "clang-format",
 }
 
-# The files whose string literals are the menu texts: the modules' command tables, the texts both
-# modules share, and the host's own menus.
-MENUE_QUELLEN = [
-    "App/Steuern/*/main/*MainAppMenu.cpp",
-    "App/Steuern/shared/GemeinsameBefehle.h",
-    "App/Steuern/shared/Befehlstabelle.h",
-    "App/Steuern/shared/Bewertungsformen.h",
-    "host/varnel/MainWindow*.cpp",
-]
-
 # Qt's standard keys as the program uses them (QKeySequence::StandardKey on Linux).
 STANDARDTASTEN = {
     "Save": "Ctrl+S", "Find": "Ctrl+F", "Undo": "Ctrl+Z", "Redo": "Ctrl+Shift+Z", "SelectAll": "Ctrl+A",
@@ -47,7 +41,11 @@ STANDARDTASTEN = {
 
 # The German key names of the manual in the program's portable form.
 DEUTSCHE_TASTEN = [("Strg", "Ctrl"), ("Umschalt", "Shift"), ("Bild↓", "PgDown"), ("Bild↑", "PgUp"),
-                   ("Bild ab", "PgDown"), ("Bild auf", "PgUp"), ("Pos1", "Home"), ("Ende", "End"), ("Entf", "Del")]
+                   ("Bild ab", "PgDown"), ("Bild auf", "PgUp"), ("Pos1", "Home"), ("Ende", "End"), ("Entf", "Del"),
+                   ("↓", "Down"), ("↑", "Up"), ("←", "Left"), ("→", "Right")]
+# A key as the pages write it: modifiers, then the key; or a function key alone.
+TASTE = (r"(?<![\w+])((?:(?:Strg|Alt|Umschalt)\+)+(?:Bild ?[↓↑]|Bild (?:ab|auf)|Pos1|Ende|Entf|F\d+|[A-Z0-9]|[↓↑←→])"
+         r"|F\d{1,2})(?![\w+])")
 QT_TASTEN = {"PageDown": "PgDown", "PageUp": "PgUp", "Delete": "Del"}
 
 # The pages a user reads (the others are for developers).
@@ -91,17 +89,57 @@ def Normal(t):
     return t.strip()
 
 
-def Menuetexte(quelle):
-    eintraege, menues = set(), set()
-    for muster in MENUE_QUELLEN:
-        for pfad in glob.glob(os.path.join(quelle, muster)):
-            text = LeseText(pfad)
-            for s in Zeichenketten(text):
-                if s and len(s) < 120:
-                    eintraege.add(MenueText(s))
-            menues.update(MenueText(m) for m in re.findall(r'addMenu\("([^"]+)"\)', text))
-            menues.update(MenueText(m) for m in re.findall(r'constexpr const char\* k\w+ = "([^"]+)"', text))
-    return eintraege, menues
+def Portabel(taste):
+    # "Strg+Umschalt+Bild↓" -> "Ctrl+Shift+PgDown"
+    for de, portabel in DEUTSCHE_TASTEN:
+        taste = taste.replace(de, portabel)
+    return taste
+
+
+def Menuebindungen(quelle):
+    # What the menus bind, read where they are built: the rows of the modules' command tables
+    # (menu, text, key), the shared rows and valuation forms both modules take, and the host's own
+    # menus (addMenu, addAction with its key). A module's editing key is dropped by the host
+    # (MainWindow.cpp, IstEditiertaste). Returns {(menu, entry, key or "")} and the menus'
+    # mnemonics ("Alt+E" opens Erfassung).
+    def Q(pfad):
+        return os.path.join(quelle, pfad)
+    konstanten = dict(re.findall(r'constexpr const char\* (k\w+) = "([^"]+)"', LeseText(Q("App/Steuern/shared/Befehlstabelle.h"))))
+    bindungen = set()
+
+    def Binde(menue, text, taste):
+        if taste in EDITIERTASTEN:
+            taste = ""
+        bindungen.add((MenueText(menue), MenueText(text), taste))
+    for muster in ("App/Steuern/*/main/*MainAppMenu.cpp", "App/Steuern/shared/GemeinsameBefehle.h"):
+        for pfad in glob.glob(Q(muster)):
+            for k, text, taste in re.findall(r'(?:befehlsmenue::)?\b(k[A-Z]\w*)\s*,\s*"((?:[^"\\]|\\.)*)"\s*,\s*"([^"]*)"', LeseText(pfad)):
+                if k in konstanten:
+                    Binde(konstanten[k], text, taste)
+    # The valuation forms: all in Erfassung, with their key or (where a module takes the row
+    # without it) without.
+    for text, mit_taste, taste in re.findall(r'\{ERBSNKBefehl::\w+,\s*"([^"]*)",\s*"([^"]*)",\s*"([^"]*)"',
+                                             LeseText(Q("App/Steuern/shared/Bewertungsformen.h"))):
+        Binde(konstanten["kErfassung"], text, "")
+        Binde(konstanten["kErfassung"], mit_taste, taste)
+    for pfad in glob.glob(Q("host/varnel/MainWindow*.cpp")):
+        text = LeseText(pfad)
+        variablen = dict(re.findall(r'(\w+) = menuBar\(\)->addMenu\("([^"]+)"\)', text))
+        for var, eintrag, rest in re.findall(r'\b(\w+)->addAction\("([^"]+)"(,\s*QKeySequence(?:\("[^"]*"\)|::\w+))?', text):
+            if var not in variablen:
+                continue
+            taste = ""
+            m = re.search(r'QKeySequence\("([^"]*)"\)', rest)
+            if m:
+                taste = m.group(1)
+            m = re.search(r"QKeySequence::(\w+)", rest)
+            if m:
+                taste = STANDARDTASTEN.get(m.group(1), "")
+            bindungen.add((MenueText(variablen[var]), MenueText(eintrag), taste))
+    alle_menues = set(konstanten.values()) | {m for p in glob.glob(Q("host/varnel/MainWindow*.cpp"))
+                                               for m in re.findall(r'addMenu\("([^"]+)"\)', LeseText(p))}
+    mnemonik = {"Alt+" + m[m.index("&") + 1].upper() for m in alle_menues if "&" in m}
+    return bindungen, {MenueText(m) for m in alle_menues}, mnemonik
 
 
 # The editing keys a text field keeps: the main window binds none of them to a module command
@@ -129,6 +167,20 @@ def Tasten(quelle):
         for name in re.findall(r"(?:addAction\([^;]*?|setShortcuts?\()QKeySequence::(\w+)", text):
             if name in STANDARDTASTEN:
                 tasten.add(STANDARDTASTEN[name])
+        # A function key the program reads itself; F2 edits a cell where a view edits on its key,
+        # Alt+Down opens a choice list, Ctrl+W closes a form window (Qt's keys for them).
+        tasten.update(re.findall(r"Qt::Key_(F\d+)\b", text))
+        if "EditKeyPressed" in text:
+            tasten.add("F2")
+        if "QComboBox" in text:
+            tasten.add("Alt+Down")
+        if "QMdiSubWindow" in text:
+            tasten.add("Ctrl+W")
+        # A button's or menu's mnemonic: "&Ja" answers to Alt+J.
+        for s in Zeichenketten(text):
+            m = re.match(r"[^&]{0,30}&(\w)", s)
+            if m and len(s) < 40 and "\\t" not in s:
+                tasten.add("Alt+" + m.group(1).upper())
     return tasten
 
 
@@ -162,14 +214,14 @@ def Aufrufe(hilfe, programm):
 
 
 def Einstellungen(quelle):
-    # What the program reads of its settings: per source file of the program (not of the tests),
-    # the string literals in it; a setting counts as read where one file names section and key.
-    dateien = []
-    for ordner in ("App", "host", "platform", "db"):
-        for pfad in glob.glob(os.path.join(quelle, ordner, "**", "*.[ch]*"), recursive=True):
-            if pfad.endswith((".cpp", ".h")):
-                dateien.append(set(Zeichenketten(LeseText(pfad))))
-    return dateien
+    # The settings the program reads: the one table of them (every reader names its setting by a
+    # constant there), each entry of its list kAlle.
+    text = LeseText(os.path.join(quelle, "platform/exwel/include/exwel/Einstellungen.h"))
+    konstanten = {name: (a, k) for name, a, k in re.findall(r'inline constexpr Einstellung (\w+)\s*\{\s*"(\w+)",\s*"(\w+)"', text)}
+    liste = re.search(r"kAlle\{([^}]*)\}", text)
+    if not liste:
+        sys.exit("Einstellungen.h: die Liste kAlle fehlt")
+    return {konstanten[n] for n in re.findall(r"&(\w+)", liste.group(1))}
 
 
 def NichtGebaut(quelle):
@@ -186,8 +238,13 @@ class Pruefung:
         self.optionen = self.optionen_von["varnel"] | self.optionen_von["kvjob"]
         self.aufrufe_kvjob = Aufrufe(hilfe_kvjob, "kvjob")
         self.einstellungen = Einstellungen(self.quelle)
-        self.eintraege, self.menues = Menuetexte(self.quelle)
         self.tasten = Tasten(self.quelle)
+        self.bindungen, self.menues, mnemonik = Menuebindungen(self.quelle)
+        self.tasten |= mnemonik | {t for _, _, t in self.bindungen if t}
+        self.eintraege_von = {}
+        for m, e, _ in self.bindungen:
+            self.eintraege_von.setdefault(m, set()).add(e)
+        self.menue_eintraege = {e for _, e, _ in self.bindungen}
         self.nicht_gebaut = NichtGebaut(self.quelle)
         self.testquellen = "\n".join(LeseText(p) for p in glob.glob(os.path.join(self.quelle, "tests", "**", "*.cpp"), recursive=True))
         self.cmake = "\n".join(LeseText(p) for p in glob.glob(os.path.join(self.quelle, "**", "CMakeLists.txt"), recursive=True)
@@ -263,7 +320,7 @@ class Pruefung:
 
     def Einstellung(self, datei, nr, abschnitt, schluessel):
         a, k = abschnitt, schluessel
-        if not any(a in literale and k in literale for literale in self.einstellungen):
+        if (a, k) not in self.einstellungen:
             self.Fehler(datei, nr, f"Einstellung [{a}] {k} liest das Programm nicht")
 
     def Aufruf(self, datei, nr, zeile):
@@ -296,29 +353,86 @@ class Pruefung:
                 return
 
     def Taste(self, datei, nr, taste):
-        t = taste
-        for de, portabel in DEUTSCHE_TASTEN:
-            t = t.replace(de, portabel)
-        if t not in self.tasten:
+        if Portabel(taste) not in self.tasten:
             self.Fehler(datei, nr, f"Taste {taste} hat das Programm nicht")
 
     def Menuekette(self, datei, nr, menue, rest, nicht_gebaut):
-        # The longest menu text the rest of the line begins with.
+        # The longest entry of this menu the rest of the line begins with; the entries of the other
+        # menus name where it is instead.
         rest_n = rest.replace("…", "...")
-        treffer = ""
-        for e in self.eintraege:
-            if len(e) > len(treffer) and rest_n.startswith(e) and not rest_n[len(e):len(e) + 1].isalnum():
-                treffer = e
+
+        def Laengster(eintraege):
+            treffer = ""
+            for e in eintraege:
+                if len(e) > len(treffer) and rest_n.startswith(e) and not rest_n[len(e):len(e) + 1].isalnum():
+                    treffer = e
+            return treffer
+        treffer = Laengster(self.eintraege_von.get(menue, ()))
         if not treffer:
-            self.Fehler(datei, nr, f"Menüeintrag {menue} › {rest[:40]} gibt es nicht")
+            anderswo = sorted(m for m, es in self.eintraege_von.items() if m != menue and Laengster(es))
+            if anderswo:
+                self.Fehler(datei, nr, f"Menüeintrag {menue} › {rest[:40]} steht nicht im Menü {menue}, sondern in {', '.join(anderswo)}")
+            else:
+                self.Fehler(datei, nr, f"Menüeintrag {menue} › {rest[:40]} gibt es nicht")
+            return
+        # Words after the entry up to its ellipsis or its key name an entry that only begins like
+        # this one ("Anlageblätter drucken..." where the entry is "Anlageblätter...").
+        nach = rest_n[len(treffer):]
+        m = re.match(r"([^(),;:|.›]*?)(\.\.\.|\((?:Strg|Alt|Umschalt|F\d))", nach)
+        if m and m.group(1).strip():
+            self.Fehler(datei, nr, f"Menüeintrag {menue} › {treffer}{m.group(1).rstrip()} gibt es nicht (nur {menue} › {treffer})")
             return
         if nicht_gebaut and not any(treffer in z for z in self.nicht_gebaut):
             self.Fehler(datei, nr, f"{menue} › {treffer} steht in einer Liste des nicht Gebauten, der Rauchlauf erreicht es aber")
+
+    def Paar(self, datei, nr, menue, eintrag, taste):
+        # A key written beside a menu entry must be the key that entry is bound to.
+        t = Portabel(taste)
+        if any(e == eintrag and k == t and (menue is None or m == menue) for m, e, k in self.bindungen):
+            return
+        gebunden = sorted(f"{m} › {e}" for m, e, k in self.bindungen if k == t)
+        wo = f" (sie gehört zu {', '.join(gebunden)})" if gebunden else ""
+        self.Fehler(datei, nr, f"Taste {taste} ist nicht die Taste von {eintrag}{wo}")
+
+    def Paare(self, datei, nr, zeile):
+        # "Eintrag (Strg+E)" and "Menü › Eintrag (Strg+E ...)": the entry the text before the key ends with.
+        for m in re.finditer(r"\(" + TASTE, zeile):
+            davor = zeile[: m.start()].rstrip().replace("…", "...")
+            eintrag = ""
+            for e in self.menue_eintraege:
+                if len(e) > len(eintrag) and davor.endswith(e) and not davor[: len(davor) - len(e)][-1:].isalnum():
+                    eintrag = e
+            if eintrag:
+                kette = re.search(r"([\wäöüÄÖÜ]+) › " + re.escape(eintrag) + r"$", davor)
+                self.Paar(datei, nr, kette.group(1) if kette and kette.group(1) in self.menues else None, eintrag, m.group(1))
+        # A row of the key table: "| Strg+G, Strg+R | Erfassung › Anlage Grundstückswert, Einlageblatt Grundstückswert |".
+        zeile_t = re.match(r"\|([^|]*)\|\s*([\wäöüÄÖÜ]+) › ([^|(]*)", zeile)
+        if zeile_t and zeile_t.group(2) in self.menues:
+            tasten = re.findall(TASTE, zeile_t.group(1))
+            eintraege = [Normal(e) for e in zeile_t.group(3).replace("…", "...").split(", ")]
+            if tasten and (len(tasten) == len(eintraege) or len(tasten) == 1):
+                for taste, eintrag in zip(tasten, eintraege):
+                    self.Paar(datei, nr, zeile_t.group(2), eintrag, taste)
+
+    def AufrufGekuerzt(self, datei, nr, aufruf):
+        # A call in backticks may leave out parts of its form: its words stand in one form, in order
+        # (a value stands for a word in capitals of the form; a word in capitals is that word).
+        woerter = aufruf.split()
+        for form in self.aufrufe_kvjob:
+            teile = [w.strip("[]") for w in form.replace("|", " ").split()]
+            i = 0
+            for t in teile:
+                if i < len(woerter) and (t == woerter[i] or (t.isupper() and not woerter[i].startswith("-") and not woerter[i].isupper())):
+                    i += 1
+            if i == len(woerter):
+                return
+        self.Fehler(datei, nr, f"Aufruf \"{aufruf}\" passt zu keiner Form in kvjob --help")
 
     def Datei(self, datei):
         nicht_gebaut = False
         im_code = False
         aufrufe = False  # in a block of shell lines
+        ini, abschnitt_ini = False, ""  # in a block of settings, under its section
         benutzer = self.Benutzerseite(datei)
         zeilen = LeseText(datei).splitlines()
         for nr, zeile in enumerate(zeilen, 1):
@@ -327,8 +441,27 @@ class Pruefung:
                 aufrufe = im_code and zeile.strip() in ("```sh", "```bash")
             if zeile.startswith("#"):
                 nicht_gebaut = bool(NICHT_GEBAUT_TITEL.search(zeile))
-            if aufrufe and re.match(r"kvjob(\s|$)", zeile):
-                self.Aufruf(datei, nr, zeile)
+            ini = im_code and (ini or zeile.strip() == "```ini")
+            if ini and not zeile.startswith("```"):
+                kopf = re.match(r"\[(\w+)\]\s*$", zeile)
+                if kopf:
+                    abschnitt_ini = kopf.group(1)
+                elif re.match(r"\w+\s*=", zeile) and abschnitt_ini:
+                    self.Einstellung(datei, nr, abschnitt_ini, zeile.split("=")[0].strip())
+            # A call of kvjob in a shell block, with or without the path of the built program.
+            aufruf = re.match(r"(?:\S*/)?(kvjob(?:\s.*)?)$", zeile.strip())
+            if aufrufe and aufruf:
+                self.Aufruf(datei, nr, aufruf.group(1))
+            if not im_code:
+                for a in re.findall(r"`(?:[^`\s]*/)?(kvjob\s[^`]*)`", zeile):
+                    self.AufrufGekuerzt(datei, nr, a)
+                prosa = re.sub(r"`[^`]*`", "", zeile)
+                for a in re.findall(r"(?<![\w-])((?:[\w.-]*/)*kvjob\s+-[-\w]*)", prosa):
+                    self.Fehler(datei, nr, f"Aufruf \"{a}\" steht im Fließtext: ein Aufruf gehört in Backticks oder einen sh-Block")
+                for a, k in re.findall(r"\[([A-Za-z]\w*)\] ([A-Z]\w*)", prosa):
+                    self.Fehler(datei, nr, f"Einstellung [{a}] {k} ohne Backticks: `[{a}] {k}`")
+                    self.Einstellung(datei, nr, a, k)
+                self.Paare(datei, nr, zeile)
             self.Messwert(datei, nr, zeile)
             for abschnitt, schluessel in re.findall(r"`\[(\w+)\] (\w+)`", zeile):
                 self.Einstellung(datei, nr, abschnitt, schluessel)
@@ -354,7 +487,7 @@ class Pruefung:
                     ziel = os.path.normpath(os.path.join(os.path.dirname(datei), bild.split("#")[0]))
                     if not os.path.exists(ziel) and not bild.startswith("build/"):
                         self.Fehler(datei, nr, f"Verweis {bild} zeigt auf nichts")
-            for taste in re.findall(r"Strg\+(?:Umschalt\+)?(?:Bild ?[↓↑]|Bild (?:ab|auf)|Pos1|Ende|Entf|F\d+|[A-Z0-9])(?![a-zäöü])", zeile):
+            for taste in re.findall(TASTE, zeile):
                 self.Taste(datei, nr, taste)
             if not im_code:
                 weiter = zeilen[nr].strip() if nr < len(zeilen) else ""
