@@ -68,9 +68,10 @@ public:
     void SpeichereS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout);
     // An amount typed on the form becomes (or stays, or stops being) the estate item `od` called
     // `name`; an amount of 0 (or the typed zero) removes it with its shares, and the user is told.
+    // An item that has a name keeps it unless `nameGetippt` (the name is the user's own entry).
     // 0, or -1 when the item could not be made, read or removed (the user is told why).
-    int ExchangeVermoegensgegenstand(ERBStErklAlternative* alt, ERBVermoegensgegenstandQOnDemand& od, double value,
-                                     const std::string& name);
+    int ExchangeVermoegensgegenstand(ERBStErklAlternative* alt, ERBVermoegensgegenstandQOnDemand& od, double value, const std::string& name,
+                                     bool nameGetippt = false);
     // Term text of a recurring benefit.
     void GetLaufzeit(PtString& text, ERBSNKWkBezuege* benefit);
 
