@@ -236,9 +236,18 @@ TEST_F(VarnelMandantTest, CtrlBBringsTheCalculationWindowToTheFront) {
     EXPECT_EQ(Status(), "Berechnung neu berechnet.");
 }
 
-// Ctrl+G with the calculation window in front opens the plot form in front of it.
-TEST_F(VarnelMandantTest, CtrlGOpensThePlotFormInFrontOfTheCalculation) {
+// Ctrl+G with the calculation window in front opens the plot form in front of it, also when the
+// form is open already behind the calculation.
+class VarnelStrgGTest : public VarnelMandantTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VarnelStrgGTest, OpensThePlotFormInFrontOfTheCalculation) {
     ASSERT_TRUE(OeffneDemo(*m_pW));
+    if (GetParam()) {
+        QAction* g = Menueeintrag(*m_pW, "&Erfassung", "Anlage &Grundstückswert");
+        ASSERT_NE(g, nullptr);
+        g->trigger();
+        QApplication::processEvents();
+    }
     Menueeintrag(*m_pW, "A&uswertung", "&Berechnung")->trigger();
     QApplication::processEvents();
     QMdiSubWindow* berechnung = m_pW->GetMdiArea()->activeSubWindow();
@@ -256,5 +265,7 @@ TEST_F(VarnelMandantTest, CtrlGOpensThePlotFormInFrontOfTheCalculation) {
     ASSERT_FALSE(reihe.isEmpty());
     EXPECT_EQ(reihe.back(), vorn) << "the window in front is not the one on top";
 }
+
+INSTANTIATE_TEST_SUITE_P(Fenster, VarnelStrgGTest, ::testing::Bool());
 
 }  // namespace
