@@ -864,7 +864,10 @@ void MainWindow::ResetProjektTree() {
 int MainWindow::StarteGlobalJob(const std::string& url, int) {
     if (const int rc = ZeigeJobkette(url); rc != kBefehlNichtHier) return rc;
     const HostAuftrag a = StarteHostAuftrag(AktivesModul(), url);
-    if (!a.m_Meldung.empty())
+    // A file choice cancelled is the user's own step: said in the status line, as elsewhere.
+    if (a.m_bAbgebrochen)
+        statusBar()->showMessage(Q(a.m_Meldung), 5000);
+    else if (!a.m_Meldung.empty())
         UiService::Get().MessageBox(a.m_Meldung, "Varnel",
                                     MB_OK | (a.m_nRc == kBefehlFehlgeschlagen ? MB_ICONWARNING : MB_ICONINFORMATION));
     return a.m_nRc;

@@ -236,6 +236,20 @@ TEST_F(VarnelMandantTest, CtrlBBringsTheCalculationWindowToTheFront) {
     EXPECT_EQ(Status(), "Berechnung neu berechnet.");
 }
 
+// The file choice of the form print cancelled: no warning box, the status line says that nothing
+// was printed (as the calculation window's PDF cancelled says nothing alarming either).
+TEST_F(VarnelMandantTest, FormPrintWithTheFileChoiceCancelledShowsNoWarning) {
+    ASSERT_TRUE(OeffneDemo(*m_pW));
+    m_Ui.m_SpeicherDatei.clear();  // the chooser cancelled
+    m_Ui.m_Shown.clear();
+    QAction* druck = Menueeintrag(*m_pW, "&Druck", "&Formulare");
+    ASSERT_NE(druck, nullptr);
+    druck->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+    EXPECT_EQ(Status(), "Der Druck wurde abgebrochen: es wurde keine Datei gewählt.");
+}
+
 // Ctrl+G with the calculation window in front opens the plot form in front of it, also when the
 // form is open already behind the calculation.
 class VarnelStrgGTest : public VarnelMandantTest, public ::testing::WithParamInterface<bool> {};
