@@ -10,6 +10,7 @@
 #include <QDockWidget>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -120,13 +121,30 @@ MainWindow::MainWindow(PtBase* database, QtUi* ui) : m_pDb(database), m_pUi(ui) 
         if (!AktivesModul() || Befehl(kBefehlHilfeF1) == kBefehlNichtHier) CNZeigeHilfe("index.html");
     });
     CNRichteHilfetasteEin();
+    qApp->installEventFilter(this);
     FuelleMandantenbaum();
     AktualisiereTitel();
     if (m_pDb && m_pDb->IsReadOnly()) statusBar()->showMessage(Q("Nur zum Lesen geöffnet: " + m_pDb->GetReadOnlyReason().message));
     resize(1100, 720);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* feld = qobject_cast<QWidget*>(watched);
+    if (!feld || feld->window() != this) return false;
+    if (!feld->inherits("QLineEdit") && !feld->inherits("QAbstractSpinBox") && !feld->inherits("QTextEdit") &&
+        !feld->inherits("QPlainTextEdit"))
+        return false;
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    if (!(taste->modifiers() & Qt::ControlModifier)) return false;
+    const QKeySequence folge(taste->keyCombination());
+    for (const auto& [id, action] : m_Befehle)
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == folge) return true;  // not the field's
+    return false;
+}
+
 MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
     CNSetHilfeOhneSeite(nullptr);
     SetSteuernHilfeAnzeige(nullptr);
     BeendeModul();

@@ -121,6 +121,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A module command's key typed in a text field of this window runs the command: the field
+    // does not keep it for its own editing (Ctrl+E, "end of line" of a line edit).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BaueHostMenue();
