@@ -183,3 +183,23 @@ TEST_F(VarnelGeaendertTest, ChangedValueKeepsTheOtherItemsAndItsOwnName) {
 }
 
 }  // namespace
+
+namespace {
+
+// Page 2 of the demo's main return counts its one plot as "1", not "1,00".
+TEST_F(VarnelGeaendertTest, CountsOfAnnexesShowWithoutDecimals) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(OeffneDemo(w));
+    QWidget* form = Mantelbogen(w);
+    ASSERT_NE(form, nullptr);
+    Seite(form, 1);
+    QLineEdit* anzahl = Kind<QLineEdit>(form, MB::GVInlandAnzahl);
+    ASSERT_NE(anzahl, nullptr);
+    EXPECT_EQ(anzahl->text().toStdString(), "1");
+    w.BeendeModul();
+}
+
+}  // namespace
