@@ -11,8 +11,6 @@
 #include "odb/PtBase.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 std::string Wer(Mandant* m) { return "Mandant " + std::to_string(m->Getm_MandantenNr()) + " " + m->Getm_Name().Str(); }
 
 const char* ProjektName(int projektArt) {
@@ -68,7 +66,7 @@ bool MainWindow::LoescheProjekt(Mandant* mandant, int projektArt) {
     const std::string wer = Wer(mandant);
     mandant->Release(-1, -1);
     FuelleMandantenbaum();
-    if (ok) statusBar()->showMessage(Q(wer + ": " + was + " gelöscht."));
+    if (ok) statusBar()->showMessage(QString::fromStdString(wer + ": " + was + " gelöscht."));
     return ok;
 }
 
@@ -98,7 +96,7 @@ bool MainWindow::LoescheMandant(Mandant* mandant) {
         }
     }
     FuelleMandantenbaum();
-    if (ok) statusBar()->showMessage(Q(wer + " gelöscht."));
+    if (ok) statusBar()->showMessage(QString::fromStdString(wer + " gelöscht."));
     return ok;
 }
 

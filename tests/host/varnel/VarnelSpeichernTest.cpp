@@ -371,6 +371,7 @@ TEST_P(VarnelBefehlTest, FailedSaveStopsTheCommandAndUnbuiltCommandsSaySo) {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
         });
     EXPECT_EQ(w.Befehl(f.befehl), f.ergebnis);
+    const std::string status = w.statusBar()->currentMessage().toStdString();  // before a pointer's tip replaces it
     QApplication::processEvents();
     if (*f.meldung) {
         ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
@@ -378,8 +379,7 @@ TEST_P(VarnelBefehlTest, FailedSaveStopsTheCommandAndUnbuiltCommandsSaySo) {
     }
     if (*f.status) {
         EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
-        EXPECT_NE(w.statusBar()->currentMessage().toStdString().find(f.status), std::string::npos)
-            << w.statusBar()->currentMessage().toStdString();
+        EXPECT_NE(status.find(f.status), std::string::npos) << status;
     }
     if (f.fehler != HostFehler::kKeiner) {
         EXPECT_NE(m_Ui.m_Shown[0].find("nicht gestartet"), std::string::npos) << m_Ui.m_Shown[0];

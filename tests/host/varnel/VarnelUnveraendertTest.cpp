@@ -58,7 +58,7 @@ std::string Unterschiede(const std::map<long long, std::pair<int, std::string>>&
     return s.str();
 }
 
-QWidget* Mantelbogen(MainWindow& w) {
+QWidget* OeffneMantelbogen(MainWindow& w) {
     QAction* a = Menueeintrag(w, "&Erfassung", "&Mantelbogen");
     if (!a) return nullptr;
     a->trigger();
@@ -67,7 +67,7 @@ QWidget* Mantelbogen(MainWindow& w) {
     return sub ? sub->widget() : nullptr;
 }
 
-void Seite(QWidget* form, int index) {
+void ZeigeSeite(QWidget* form, int index) {
     auto* seiten = form->findChild<QTabBar*>();
     ASSERT_NE(seiten, nullptr);
     ASSERT_LT(index, seiten->count());
@@ -119,9 +119,9 @@ protected:
         });
         Dann([](QDialog& d) { Klicke(&d, 1); });  // the legal state offered
         ASSERT_TRUE(w.AktiviereSchenkung(w.GetAktMandant()));
-        QWidget* form = Mantelbogen(w);
+        QWidget* form = OeffneMantelbogen(w);
         ASSERT_NE(form, nullptr);
-        Seite(form, 2);
+        ZeigeSeite(form, 2);
         Tippe(form, SB::HausratWert, "20.000");
         Tippe(form, SB::AndereWert, "5.000");
         StrgS(w, form);
@@ -140,9 +140,9 @@ TEST_P(VarnelUnveraendertTest, PageSavedUntouchedKeepsEveryStoredRecord) {
     ASSERT_TRUE(w.Speichern());
     const auto vorher = Datensaetze(m_Pfad);
     ASSERT_FALSE(vorher.empty());
-    QWidget* form = Mantelbogen(w);
+    QWidget* form = OeffneMantelbogen(w);
     ASSERT_NE(form, nullptr);
-    Seite(form, f.seite);
+    ZeigeSeite(form, f.seite);
     StrgS(w, form);
     EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
     EXPECT_EQ(Unterschiede(vorher, Datensaetze(m_Pfad)), "");
@@ -164,9 +164,9 @@ TEST_F(VarnelGeaendertTest, ChangedValueKeepsTheOtherItemsAndItsOwnName) {
     w.show();
     ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
     ASSERT_TRUE(OeffneDemo(w));
-    QWidget* form = Mantelbogen(w);
+    QWidget* form = OeffneMantelbogen(w);
     ASSERT_NE(form, nullptr);
-    Seite(form, 2);
+    ZeigeSeite(form, 2);
     Tippe(form, MB::HausratWert, "50.000");
     StrgS(w, form);
     ASSERT_EQ(w.statusBar()->currentMessage().toStdString(), "Gespeichert.");
@@ -193,9 +193,9 @@ TEST_F(VarnelGeaendertTest, CountsOfAnnexesShowWithoutDecimals) {
     w.show();
     ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
     ASSERT_TRUE(OeffneDemo(w));
-    QWidget* form = Mantelbogen(w);
+    QWidget* form = OeffneMantelbogen(w);
     ASSERT_NE(form, nullptr);
-    Seite(form, 1);
+    ZeigeSeite(form, 1);
     QLineEdit* anzahl = Kind<QLineEdit>(form, MB::GVInlandAnzahl);
     ASSERT_NE(anzahl, nullptr);
     EXPECT_EQ(anzahl->text().toStdString(), "1");
