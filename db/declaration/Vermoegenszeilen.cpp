@@ -144,7 +144,7 @@ void LoescheWeggelassene(const VermoegenszeilenListe& l, Stand& s, ERBVerteilung
     }
 }
 
-std::string Bezeichnung(const VermoegenszeilenListe& l, ERBSNKAktie& line) { return l.praefix + line.m_Name.Str(); }
+std::string Bezeichnung(const VermoegenszeilenListe& l, ERBSNKAktie& line) { return Zeilenbezeichnung(l.praefix, line); }
 
 // The new rows' records join their sets; each new item is divided among the heirs.
 void HaengeNeueAn(const VermoegenszeilenListe& l, Stand& s, const std::vector<Vermoegenszeile>& zeilen, ERBVerteilungsLauf& lauf) {
@@ -233,4 +233,13 @@ benvar::Status UebernimmVermoegenszeilen(const VermoegenszeilenListe& liste, con
         s.linie[k]->Forget();
     }
     return Status::Ok();
+}
+
+std::string Zeilenbezeichnung(const std::string& praefix, const ERBSNKAktie& line) {
+    std::string name = line.m_Name.Str();
+    if (name.find_first_not_of(' ') == std::string::npos) name = line.m_Geldinstitut.Str();
+    if (name.find_first_not_of(' ') != std::string::npos) return praefix + name;
+    std::string kategorie = praefix;
+    while (!kategorie.empty() && (kategorie.back() == ' ' || kategorie.back() == '-')) kategorie.pop_back();
+    return kategorie;
 }

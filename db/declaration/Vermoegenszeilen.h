@@ -41,6 +41,11 @@ struct Vermoegenszeile {
     bool Unberuehrt() const { return texte.empty() && betraege.empty() && !dritterGewaehlt; }
 };
 
+// The name a line goes by on the sheet and as an estate item: the category's prefix
+// ("Bankguthaben - ") and the line's name, else its institution (an account typed without its
+// number); the category alone ("Bankguthaben") when the line names neither.
+std::string Zeilenbezeichnung(const std::string& praefix, const ERBSNKAktie& line);
+
 // Makes the category's lines those of `zeilen`, in their order, and the total their sum. An
 // item whose row left it as it was (name, value, third party) keeps its division; only the items
 // of rows changed or made are divided again, and only lines that changed are stored.

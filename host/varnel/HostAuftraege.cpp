@@ -105,6 +105,7 @@ HostAuftrag Berechnungsauftrag(TModulDll* modul, const std::string& url, const s
     if (a.m_Datei.empty()) {
         a.m_nRc = kBefehlFehlgeschlagen;
         a.m_Meldung = "Die Berechnung wurde abgebrochen: es wurde keine Datei gewählt.";
+        a.m_bAbgebrochen = true;
         return a;
     }
     std::error_code ec;
@@ -277,6 +278,7 @@ HostAuftrag StarteHostJob(TModulDll* modul, const std::string& job, const std::s
     if (a.m_Datei.empty()) {
         a.m_nRc = kBefehlFehlgeschlagen;
         a.m_Meldung = "Der Druck wurde abgebrochen: es wurde keine Datei gewählt.";
+        a.m_bAbgebrochen = true;
         return a;
     }
     RepPdfSammlung sammlung(a.m_Datei, titel);

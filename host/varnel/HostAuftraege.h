@@ -11,10 +11,11 @@
 class TModulDll;
 
 struct HostAuftrag {
-    int m_nRc = 0;          // kBefehlAusgefuehrt, kBefehlNichtVerfuegbar or kBefehlFehlgeschlagen
-    std::string m_Meldung;  // what the user is told (German)
-    std::string m_Datei;    // the PDF written; empty when none
-    int m_nEintraege = 0;   // entries printed
+    int m_nRc = 0;                // kBefehlAusgefuehrt, kBefehlNichtVerfuegbar or kBefehlFehlgeschlagen
+    std::string m_Meldung;        // what the user is told (German)
+    std::string m_Datei;          // the PDF written; empty when none
+    int m_nEintraege = 0;         // entries printed
+    bool m_bAbgebrochen = false;  // the user cancelled the file choice: nothing went wrong
 };
 
 // Runs the job of `url` for `modul`. The PDF goes to `datei`; when that is empty the user is

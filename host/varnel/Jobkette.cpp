@@ -71,10 +71,10 @@ JobketteDialog::JobketteDialog(const std::vector<JK_Job>& jobs, const std::vecto
     m_pErgebnis->hide();
     layout->addWidget(m_pErgebnis);
     if (!hinweis.empty()) {
-        auto* vorher = new QLabel(QJ(hinweis));
-        vorher->setObjectName("Hinweis");
-        vorher->setWordWrap(true);
-        layout->addWidget(vorher);
+        m_pHinweis = new QLabel(QJ(hinweis));
+        m_pHinweis->setObjectName("Hinweis");
+        m_pHinweis->setWordWrap(true);
+        layout->addWidget(m_pHinweis);
     }
     auto* knoepfe = new QDialogButtonBox;
     m_pStarten = knoepfe->addButton("&Starten", QDialogButtonBox::AcceptRole);
@@ -136,7 +136,8 @@ void JobketteDialog::Starte() {
                                           (e.m_bErledigt ? "erledigt: " : "nicht erledigt: ") + QJ(e.m_Text)});
     m_pErgebnis->header()->resizeSections(QHeaderView::ResizeToContents);
     m_pErgebnis->show();
-    // A run is over: the window only shows what it did.
+    // A run is over: the window only shows what it did (what a start would do is past).
+    if (m_pHinweis) m_pHinweis->hide();
     m_pStarten->setEnabled(false);
     m_pAbbrechen->setText("Schließen");
     m_pAbbrechen->setDefault(true);

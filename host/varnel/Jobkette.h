@@ -67,6 +67,7 @@ private:
     QListWidget* m_pMandanten;
     QLineEdit* m_pOrdner;
     QLabel* m_pFehler;
+    QLabel* m_pHinweis = nullptr;  // what a start does to the open project; none: nothing
     QTreeWidget* m_pErgebnis;
     QPushButton* m_pStarten;
     QPushButton* m_pAbbrechen;

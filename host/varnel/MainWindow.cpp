@@ -10,6 +10,7 @@
 #include <QDockWidget>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -40,10 +41,7 @@
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
-constexpr int kRolleOid = Qt::UserRole;
 constexpr int kRolleBefehl = Qt::UserRole + 1;
-// The project kind a row of the client tree opens (the gift rows); none for the others.
-constexpr int kRolleProjektArt = Qt::UserRole + 2;
 // The stored entry a row stands for (one gift); none for the rows that only open the project.
 constexpr int kRolleEintrag = Qt::UserRole + 3;
 // The project kind of the module that opened a window of the window area.
@@ -95,6 +93,8 @@ MainWindow::MainWindow(PtBase* database, QtUi* ui) : m_pDb(database), m_pUi(ui) 
     dockM->setWidget(m_pMandantenbaum);
     addDockWidget(Qt::LeftDockWidgetArea, dockM);
     connect(m_pMandantenbaum, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* i, int) { MandantGewaehlt(i); });
+    m_pMandantenbaum->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pMandantenbaum, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) { MandantenMenue(pos); });
 
     m_pProjektbaum = new QTreeWidget;
     m_pProjektbaum->setHeaderLabel("Projekt");
@@ -121,13 +121,30 @@ MainWindow::MainWindow(PtBase* database, QtUi* ui) : m_pDb(database), m_pUi(ui) 
         if (!AktivesModul() || Befehl(kBefehlHilfeF1) == kBefehlNichtHier) CNZeigeHilfe("index.html");
     });
     CNRichteHilfetasteEin();
+    qApp->installEventFilter(this);
     FuelleMandantenbaum();
     AktualisiereTitel();
     if (m_pDb && m_pDb->IsReadOnly()) statusBar()->showMessage(Q("Nur zum Lesen geöffnet: " + m_pDb->GetReadOnlyReason().message));
     resize(1100, 720);
 }
 
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* feld = qobject_cast<QWidget*>(watched);
+    if (!feld || feld->window() != this) return false;
+    if (!feld->inherits("QLineEdit") && !feld->inherits("QAbstractSpinBox") && !feld->inherits("QTextEdit") &&
+        !feld->inherits("QPlainTextEdit"))
+        return false;
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    if (!(taste->modifiers() & Qt::ControlModifier)) return false;
+    const QKeySequence folge(taste->keyCombination());
+    for (const auto& [id, action] : m_Befehle)
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == folge) return true;  // not the field's
+    return false;
+}
+
 MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
     CNSetHilfeOhneSeite(nullptr);
     SetSteuernHilfeAnzeige(nullptr);
     BeendeModul();
@@ -149,6 +166,23 @@ void MainWindow::BaueHostMenue() {
             UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten.", "Varnel", MB_OK | MB_ICONINFORMATION);
     });
     datei->addAction("Schenkungsteuer-Projekt &an Mandanten kopieren...", this, [this] { SchenkungKopieren(); });
+    datei->addSeparator();
+    datei->addAction("&Projekt löschen...", this, [this] {
+        if (m_pAktMandant)
+            LoescheProjekt(m_pAktMandant, m_bSchenkungAktiv ? kProjektArtSchenkung : kProjektArtErbschaft);
+        else
+            UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten.", "Varnel", MB_OK | MB_ICONINFORMATION);
+    });
+    datei->addAction("&Mandant löschen...", this, [this] {
+        QTreeWidgetItem* zeile = m_pMandantenbaum->currentItem();
+        while (zeile && zeile->parent()) zeile = zeile->parent();
+        Mandant* m = zeile ? MandantDerZeile(zeile) : m_pAktMandant;
+        if (m)
+            LoescheMandant(m);
+        else
+            UiService::Get().MessageBox("Bitte wählen Sie zuerst einen Mandanten im Mandantenbaum.", "Varnel", MB_OK | MB_ICONINFORMATION);
+    });
+    datei->addSeparator();
     datei->addAction("&Listenansicht...", QKeySequence("Ctrl+Shift+L"), this, [this] { ZeigeListenansicht(); });
     m_pSpeichern = datei->addAction("&Speichern", QKeySequence::Save, this, [this] { Speichern(); });
     // Ctrl+S saves the project from the trees; in a form window the window's own Ctrl+S saves
@@ -630,7 +664,23 @@ void MainWindow::ZeigeProjektStand(const std::string& was) {
 
 bool MainWindow::NeuesProjekt(Mandant* mandant) {
     TModulDll* modul = m_Lader.GetModul();
-    if (!modul || !mandant || !WechsleMandant(mandant)) return false;
+    if (!modul || !mandant) return false;
+    // A client has one inheritance project: the one he has is opened as it is, and the line says
+    // that no new one was made.
+    MandantenProjekt* vorhanden = nullptr;
+    if (const benvar::Status st = ErbschaftProjekt(mandant, vorhanden); !st.ok()) {
+        UiService::Get().MessageBox("Die Projekte des Mandanten können nicht gelesen werden:\n" + st.message +
+                                        "\n\nEs wurde kein neues Erbschaftsteuer-Projekt angelegt.",
+                                    "Varnel", MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (vorhanden) {
+        if (!AktiviereProjekt(mandant)) return false;
+        ZeigeProjektStand(NurLesen() ? "hat schon ein Erbschaftsteuer-Projekt; es wurde nur zum Lesen geöffnet, kein neues angelegt."
+                                     : "hat schon ein Erbschaftsteuer-Projekt; es wurde geöffnet, kein neues angelegt.");
+        return true;
+    }
+    if (!WechsleMandant(mandant)) return false;
     MandantenProjekt* projekt = nullptr;
     MandantenProjektVj* projektVj = nullptr;
     int rc = modul->CreateNewProjekt(mandant, projekt, projektVj);
@@ -832,7 +882,10 @@ void MainWindow::ResetProjektTree() {
 int MainWindow::StarteGlobalJob(const std::string& url, int) {
     if (const int rc = ZeigeJobkette(url); rc != kBefehlNichtHier) return rc;
     const HostAuftrag a = StarteHostAuftrag(AktivesModul(), url);
-    if (!a.m_Meldung.empty())
+    // A file choice cancelled is the user's own step: said in the status line, as elsewhere.
+    if (a.m_bAbgebrochen)
+        statusBar()->showMessage(Q(a.m_Meldung), 5000);
+    else if (!a.m_Meldung.empty())
         UiService::Get().MessageBox(a.m_Meldung, "Varnel",
                                     MB_OK | (a.m_nRc == kBefehlFehlgeschlagen ? MB_ICONWARNING : MB_ICONINFORMATION));
     return a.m_nRc;

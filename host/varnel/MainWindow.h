@@ -31,6 +31,10 @@ constexpr int kProjektArtSchenkung = 24;
 // The modules' help command of F1 (both modules use the same id).
 constexpr unsigned kBefehlHilfeF1 = 57670;
 // Which windows a project switch closes: none, or all (else those of one project kind).
+// What a row of the client tree holds: its client's id (0 for a row that says a record cannot be
+// read), and the project kind a row opens (the gift rows; none for the others).
+constexpr int kRolleOid = Qt::UserRole;
+constexpr int kRolleProjektArt = Qt::UserRole + 2;
 constexpr int kKeineFenster = -1;
 constexpr int kAlleFenster = 0;
 // The modules' office-data dialog (Kanzleiangaben of the client; the same id in both modules).
@@ -74,6 +78,13 @@ public:
     // The client's inheritance project (none without one); the error of a project that cannot be
     // read, which is not taken for absent.
     benvar::Status ErbschaftProjekt(Mandant* mandant, MandantenProjekt*& projekt);
+    // Deletes the client with his projects of both modules (each module's own deletion step),
+    // after asking (Enter: "Nein"); his open project is saved and given up first. True when
+    // deleted; what happened is said.
+    bool LoescheMandant(Mandant* mandant);
+    // Deletes the client's project of `projektArt` (the gift project with all its gifts) through
+    // its module, after asking (Enter: "Nein"). True when deleted.
+    bool LoescheProjekt(Mandant* mandant, int projektArt);
     // Saves the active project; false (and the reason shown) when it could not be saved.
     bool Speichern();
     // The client copy of the gift data (Datei, "Schenkungsteuer-Projekt an Mandanten kopieren"):
@@ -110,6 +121,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A module command's key typed in a text field of this window runs the command: the field
+    // does not keep it for its own editing (Ctrl+E, "end of line" of a line edit).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BaueHostMenue();
@@ -151,6 +165,15 @@ private:
     // project still active) when the save fails or a form refuses to close.
     bool SpeichereUndDeaktiviere(int fenster = kKeineFenster);
     void DialogNeuerMandant();
+    // MainWindowLoeschen.cpp: false (said) while the database is only read; the client given up
+    // when he is the current one; one module's deletion step (its failure said); the client of a
+    // row of the client tree.
+    bool LoeschenMoeglich();
+    bool GibMandantFrei(Mandant* mandant);
+    int LoescheProjektImModul(Mandant* mandant, int projektArt);
+    Mandant* MandantDerZeile(QTreeWidgetItem* item);
+    // The client tree's context menu at `pos`.
+    void MandantenMenue(const QPoint& pos);
     // The job chain of `url` (MainWindowJobkette.cpp): its window when the address's menu id names
     // no job and the module hands a fine-control page for it; kBefehlNichtHier otherwise.
     int ZeigeJobkette(const std::string& url);

@@ -114,5 +114,8 @@ void _TDX_BetragNullMap(CDataExchange* pDX, int id, double& value, MapBase* reco
     else
         _TDX_BetragNull(pDX, id, value, flag, data, form);
     if (!pDX->m_bSaveAndValidate || !record || !form || !form->FindItem(id)) return;
-    pDX->Write([record, f = &flag, v = &value] { record->SetGetippteNullFlag(static_cast<const void*>(v), *f); });
+    // Written only when it changed: a field left as it was leaves the record as it was.
+    pDX->Write([record, f = &flag, v = &value] {
+        if (record->GetGetippteNullFlag(static_cast<const void*>(v)) != *f) record->SetGetippteNullFlag(static_cast<const void*>(v), *f);
+    });
 }

@@ -136,14 +136,30 @@ int SteuerModulRahmen::OnDeleteMandant(PtObjectSet*, Mandant* mandant) {
     MandantenProjektQuery query;
     query.Setm_Projekt(m_Angaben.m_nModulArt);
     MandantenProjektIndirectCSet hits;
-    if (query.Run(mandant, hits) != 0) return 0;
+    // Projects that cannot be read are not "none": nothing is deleted, and the caller hears why.
+    if (const int rc = query.Run(mandant, hits); rc != 0) {
+        m_StoreError = "Die Projekte des Mandanten können nicht gelesen werden.";
+        return rc;
+    }
+    std::vector<MandantenProjekt*> projekte;
     for (int i = 0; i < hits.GetNum(); ++i) {
         MandantenProjekt* projekt = nullptr;
-        if (hits.Get(projekt, i) != 0) continue;
+        if (const int rc = hits.Get(projekt, i); rc != 0) {
+            for (MandantenProjekt* p : projekte) p->Release(-1, -1);
+            m_StoreError = "Ein Projekt des Mandanten kann nicht gelesen werden.";
+            return rc;
+        }
+        projekte.push_back(projekt);
+    }
+    for (MandantenProjekt* projekt : projekte) {
         if (projekt == m_pobjMandantenProjekt) DeInitProjekt();
-        mandant->GetProjektSet().RemoveOid(projekt->GetOid());
+        const PtOid oid = projekt->GetOid();
         projekt->Release(-1, -1);
-        mandant->GetBase()->Delete(projekt);
+        if (const benvar::Status st = mandant->GetBase()->Delete(projekt); !st.ok()) {
+            m_StoreError = st.message;
+            return st.code ? st.code : -1;
+        }
+        mandant->GetProjektSet().RemoveOid(oid);
     }
     mandant->MarkDirty();
     return mandant->Store();

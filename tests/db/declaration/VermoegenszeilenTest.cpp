@@ -197,3 +197,28 @@ INSTANTIATE_TEST_SUITE_P(Faelle, VermoegenszeilenTest, ::testing::ValuesIn(kZeil
                          [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A line's name on the sheet: its own name, else its institution (an account typed without its
+// number), else the category alone, never a prefix ending in a dash.
+class Zeilenbezeichnung : public TempDbTest {};
+
+TEST_F(Zeilenbezeichnung, NameElseInstitutionElseTheCategory) {
+    const struct {
+        const char *name, *institut, *erwartet;
+    } faelle[] = {
+        {"DE12 5001 0517", "Sparkasse Leipzig", "Bankguthaben - DE12 5001 0517"},
+        {"", "Sparkasse Leipzig", "Bankguthaben - Sparkasse Leipzig"},
+        {"  ", "Sparkasse Leipzig", "Bankguthaben - Sparkasse Leipzig"},
+        {"", "", "Bankguthaben"},
+    };
+    for (const auto& f : faelle) {
+        auto zeile = std::make_unique<ERBSNKAktie>(&m_Db);
+        zeile->m_Name = f.name;
+        zeile->m_Geldinstitut = f.institut;
+        EXPECT_EQ(::Zeilenbezeichnung("Bankguthaben - ", *zeile), f.erwartet) << f.name << "/" << f.institut;
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <QApplication>
+#include <QStatusBar>
 
 #include "HostAuftraege.h"
 #include "MainWindow.h"
@@ -77,12 +78,14 @@ TEST_F(VarnelAuftragTest, FormPrintGivesOnePdfOfEveryAnnouncedEntry) {
     EXPECT_GE(PdfSeitenzahl(pdf), 19);
     EXPECT_EQ(PdfTitel(pdf), "Formulardruck");
 
-    // No file chosen: nothing printed, and said so.
+    // No file chosen: nothing printed, and said so in the status line (a choice cancelled is no
+    // fault to warn of).
     m_Skript.m_Shown.clear();
     std::filesystem::remove(pdf);
     EXPECT_EQ(w.Befehl(44444), kBefehlFehlgeschlagen);
-    ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
-    EXPECT_NE(m_Skript.m_Shown[0].find("keine Datei gewählt"), std::string::npos) << m_Skript.m_Shown[0];
+    EXPECT_TRUE(m_Skript.m_Shown.empty()) << m_Skript.m_Shown.front();
+    EXPECT_NE(w.statusBar()->currentMessage().toStdString().find("keine Datei gewählt"), std::string::npos)
+        << w.statusBar()->currentMessage().toStdString();
     EXPECT_FALSE(std::filesystem::exists(pdf));
 
     // The annex sheets: the house's, one entry.

@@ -708,7 +708,7 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
         mb = Unterfenster(w, "Mantelbogen");
         ASSERT_NE(mb, nullptr);
         Sichtbar(mb, MB::GVInlandWert);
-        EXPECT_EQ(Kind<QLineEdit>(mb, MB::GVInlandAnzahl)->text().toStdString(), "1,00");
+        EXPECT_EQ(Kind<QLineEdit>(mb, MB::GVInlandAnzahl)->text().toStdString(), "1");
         EXPECT_EQ(Kind<QLineEdit>(mb, MB::GVInlandWert)->text().toStdString(), "238.000,00");
         Bild(w, "mantelbogen-grundbesitz");
     }

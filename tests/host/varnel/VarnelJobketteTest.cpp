@@ -288,7 +288,7 @@ TEST_F(VarnelJobkette, TheWindowSaysThatTheOpenProjectIsSavedAndItsWindowsClosed
     mantelbogen->trigger();
     QApplication::processEvents();
     ASSERT_EQ(w.GetMdiArea()->subWindowList().size(), 1);
-    std::string hinweis;
+    std::string hinweis, nachher;
     std::vector<std::string> ergebnis;
     int offenImLauf = -1;
     BeiQtDialog([&](QDialog& d) {
@@ -299,9 +299,12 @@ TEST_F(VarnelJobkette, TheWindowSaysThatTheOpenProjectIsSavedAndItsWindowsClosed
         Starte(d);
         ergebnis = Zeilen(d);
         offenImLauf = static_cast<int>(w.GetMdiArea()->subWindowList().size());
+        // After the run the window no longer says what a start would do.
+        nachher = label && label->isVisible() ? label->text().toStdString() : std::string("(kein Hinweis)");
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     w.WorkId(1030);
+    EXPECT_EQ(nachher, "(kein Hinweis)");
     EXPECT_EQ(hinweis,
               "Starten speichert zuerst das geöffnete Erbschaftsteuer-Projekt und schließt sein geöffnetes Fenster; nach der Jobkette "
               "ist es wieder geöffnet.");

@@ -345,14 +345,15 @@ TEST_F(VarnelSchenkungTest, CalculationJobWritesTheGiftsSheetAsPdf) {
     const std::string steuer = text.substr(pos, text.find('\n', pos) - pos);
     EXPECT_EQ(steuer.substr(steuer.find_last_not_of(' ') - 5, 6), "11.000") << steuer;
 
-    // Without a file chosen nothing is written, and said so.
+    // Without a file chosen nothing is written, and said so in the status line.
     std::filesystem::remove(pdf);
     skript.m_Shown.clear();
     UiService::Set(&skript);
     w.WorkId(1030);
     UiService::Set(&m_Ui);
-    ASSERT_EQ(skript.m_Shown.size(), 1u);
-    EXPECT_NE(skript.m_Shown[0].find("keine Datei gewählt"), std::string::npos) << skript.m_Shown[0];
+    EXPECT_TRUE(skript.m_Shown.empty()) << skript.m_Shown.front();
+    EXPECT_NE(w.statusBar()->currentMessage().toStdString().find("keine Datei gewählt"), std::string::npos)
+        << w.statusBar()->currentMessage().toStdString();
     EXPECT_FALSE(std::filesystem::exists(pdf));
     w.BeendeModul();
 }

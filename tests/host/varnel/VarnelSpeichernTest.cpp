@@ -317,15 +317,16 @@ struct BefehlFall {
     HostFehler fehler;
     unsigned befehl;
     int ergebnis;
-    const char* meldung;  // part of the one message shown; empty for none
-    bool fenster;         // the calculation window opened
+    const char* meldung;      // part of the one message shown; empty for none
+    bool fenster;             // the calculation window opened
+    const char* status = "";  // part of what the status line says afterwards; empty: not looked at
     friend void PrintTo(const BefehlFall& f, std::ostream* os) { *os << f.name; }
 };
 const BefehlFall kBefehlFaelle[] = {
     {"Berechnung", HostFehler::kKeiner, 44445, kBefehlAusgefuehrt, "", true},
     // Saved: the print starts; the new declaration's main return is there to print, and the
-    // silent user chooses no file.
-    {"Formulardruck", HostFehler::kKeiner, 44444, kBefehlFehlgeschlagen, "es wurde keine Datei gewählt", false},
+    // silent user chooses no file: said in the status line, not as a warning.
+    {"Formulardruck", HostFehler::kKeiner, 44444, kBefehlFehlgeschlagen, "", false, "es wurde keine Datei gewählt"},
     // The list view opens beside the windows (VarnelListenansichtTest).
     {"Listenansicht", HostFehler::kKeiner, 40945, kBefehlAusgefuehrt, "", false},
     {"GehaltenBerechnung", HostFehler::kGehalten, 44445, kBefehlFehlgeschlagen, "von einem anderen Programm benutzt", false},
@@ -370,10 +371,15 @@ TEST_P(VarnelBefehlTest, FailedSaveStopsTheCommandAndUnbuiltCommandsSaySo) {
             if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
         });
     EXPECT_EQ(w.Befehl(f.befehl), f.ergebnis);
+    const std::string status = w.statusBar()->currentMessage().toStdString();  // before a pointer's tip replaces it
     QApplication::processEvents();
     if (*f.meldung) {
         ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
         EXPECT_NE(m_Ui.m_Shown[0].find(f.meldung), std::string::npos) << m_Ui.m_Shown[0];
+    }
+    if (*f.status) {
+        EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        EXPECT_NE(status.find(f.status), std::string::npos) << status;
     }
     if (f.fehler != HostFehler::kKeiner) {
         EXPECT_NE(m_Ui.m_Shown[0].find("nicht gestartet"), std::string::npos) << m_Ui.m_Shown[0];

@@ -393,9 +393,17 @@ void CQuemSt1FormView::ChangeAnzahl(int id) {
         gezaehlt = alt->m_objSetERBSt18.GetNum();
     }
     *flag = leer ? 0 : 1;
-    if (leer) SetFormItemValue(id, gezaehlt);
-    if (leer && id == F::GVInlandAnzahl) SetFormItemText(id, std::to_string(gezaehlt));
+    if (leer) ZeigeGezaehlt(id, gezaehlt);
     if (CQuemDocument* doc = GetQuemDocument()) doc->UserModified(1);
+}
+
+void CQuemSt1FormView::ZeigeGezaehlt(int id, int anzahl) {
+    CNItemBase* item = FindItem(id);
+    if (!item) return;
+    SetFormItemText(id, std::to_string(anzahl));
+    // Counted, not typed: a later save does not take it for a count typed by hand.
+    item->m_LoadedText = item->m_Text;
+    item->m_bLoaded = true;
 }
 
 void CQuemSt1FormView::ChangeManuell(int id) {
@@ -529,9 +537,9 @@ void CQuemSt1FormView::OnUpdate(CNFormView* sender, long hint, void* object) {
                 ERBStErklAlternative* alt = doc->GetERBStErklAlternative();
                 if (!st1 || !alt) return;
                 // The counts follow the annexes only while the user has not typed his own.
-                if (!st1->m_bManuellLaFoInlandAnzahl) SetFormItemValue(F::LaFoInlandAnzahl, ZaehleLaFoInland(alt));
-                if (!st1->m_bManuellBVInlandAnzahl) SetFormItemValue(F::BVInlandAnzahl, ZaehleBVInland(alt));
-                if (!st1->m_bManuellGVInlandAnzahl) SetFormItemValue(F::GVInlandAnzahl, alt->m_objSetERBBBW2.GetNum());
+                if (!st1->m_bManuellLaFoInlandAnzahl) ZeigeGezaehlt(F::LaFoInlandAnzahl, ZaehleLaFoInland(alt));
+                if (!st1->m_bManuellBVInlandAnzahl) ZeigeGezaehlt(F::BVInlandAnzahl, ZaehleBVInland(alt));
+                if (!st1->m_bManuellGVInlandAnzahl) ZeigeGezaehlt(F::GVInlandAnzahl, alt->m_objSetERBBBW2.GetNum());
             } else if (msg->m_nSubKind == 2 && doc->m_nAktSeite == 4) {
                 PtBase::ReadScope lesen(doc->GetProjectBase());
                 CDataExchange dx(this, FALSE);

@@ -65,12 +65,15 @@ public:
     void ZeigeS2Eigene(CDataExchange*, ERBStErklAlternative&) {}  // nothing of its own
     bool AuslandNichtLesbar(int text, int betrag);
     void ZeigeText(int id, const std::string& text);
+    // A number of annexes counted, shown as a whole number ("2", not "2,00") and as shown.
+    void ZeigeGezaehlt(int id, int anzahl);
     void SpeichereS2(CDataExchange* pDX, ERBStErklAlternative& alt, ERBSt1& st1, St1Layout layout);
     // An amount typed on the form becomes (or stays, or stops being) the estate item `od` called
     // `name`; an amount of 0 (or the typed zero) removes it with its shares, and the user is told.
+    // An item that has a name keeps it unless `nameGetippt` (the name is the user's own entry).
     // 0, or -1 when the item could not be made, read or removed (the user is told why).
-    int ExchangeVermoegensgegenstand(ERBStErklAlternative* alt, ERBVermoegensgegenstandQOnDemand& od, double value,
-                                     const std::string& name);
+    int ExchangeVermoegensgegenstand(ERBStErklAlternative* alt, ERBVermoegensgegenstandQOnDemand& od, double value, const std::string& name,
+                                     bool nameGetippt = false);
     // Term text of a recurring benefit.
     void GetLaufzeit(PtString& text, ERBSNKWkBezuege* benefit);
 

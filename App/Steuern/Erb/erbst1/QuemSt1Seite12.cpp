@@ -335,12 +335,12 @@ void CQuemSt1FormView::SpeichereS2Ausland(CDataExchange* pDX, ERBStErklAlternati
             continue;
         }
         if (mitBetrag[i] && betrag == st1liste::Betrag(alt.*l.wert) && !(st1.*l.od).Fetch()) wert = 0.0;  // the annexes' value shown
-        pDX->Write([this, a, od = &(st1.*l.od), wert, text] { ExchangeVermoegensgegenstand(a, *od, wert, text); });
+        pDX->Write([this, a, od = &(st1.*l.od), wert, text] { ExchangeVermoegensgegenstand(a, *od, wert, text, true); });
     }
 }
 
 int CQuemSt1FormView::ExchangeVermoegensgegenstand(ERBStErklAlternative* alt, ERBVermoegensgegenstandQOnDemand& od, double value,
-                                                   const std::string& name) {
+                                                   const std::string& name, bool nameGetippt) {
     if (!alt) return -1;
     auto entferne = [alt](ERBVermoegensgegenstand& item) {
         const std::string bez = item.m_Bezeichnung.Str();
@@ -352,7 +352,7 @@ int CQuemSt1FormView::ExchangeVermoegensgegenstand(ERBStErklAlternative* alt, ER
                       MB_OK | MB_ICONINFORMATION);
         return 0;
     };
-    auto setze = [this, alt, &od, &name](ERBVermoegensgegenstand* item, double wert) {
+    auto setze = [this, alt, &od, &name, nameGetippt](ERBVermoegensgegenstand* item, double wert) {
         ERBVermoegensgegenstand* neu = nullptr;
         if (!item) {
             CQuemDocument* doc = GetQuemDocument();
@@ -365,7 +365,8 @@ int CQuemSt1FormView::ExchangeVermoegensgegenstand(ERBStErklAlternative* alt, ER
             item = neu;
         }
         item->m_Wert = wert;
-        item->m_Bezeichnung = name;
+        // A new value keeps the item's own name (a jewellery item stays "Schmuck").
+        if (nameGetippt || item->m_Bezeichnung.Str().empty()) item->m_Bezeichnung = name;
         item->Calc();
         alt->DivideVGtoErben(item);
         item->StoreMap(1, 0);

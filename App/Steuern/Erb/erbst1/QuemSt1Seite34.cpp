@@ -397,6 +397,11 @@ void CQuemSt1FormView::ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Docume
             auto item = (st1->*o.od).Fetch();
             if (item.Lesefehler()) Unvollstaendig(o.name);
             ZeigeText(o.betrag, item ? st1liste::Betrag(item->m_Wert) : std::string());
+            // What is shown counts as loaded: a save leaves the item of a field not typed in alone.
+            if (CNItemBase* feld = FindItem(o.betrag)) {
+                feld->m_LoadedText = feld->m_Text;
+                feld->m_bLoaded = true;
+            }
             UpdateYesNo(o.betrag, o.ja, o.nein);
             NurAnzeige(o.ja, o.nein, kFolgtBetrag);
         }

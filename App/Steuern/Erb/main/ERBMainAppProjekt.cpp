@@ -13,6 +13,8 @@
 #include "Kanzleistempel.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
+#include "QuemSt1Document.h"
+#include "QuemSt1Folgewerte.h"
 #include "SteuerProjektStufen.h"
 #include "dervint/Format.h"
 #include "dolmar/Dolmar.h"
@@ -284,11 +286,21 @@ int ERBMainApp::DeActivateProjekt2(Mandant*, CNMDIFrameWnd*, int) {
 int ERBMainApp::CreateNewProjekt(Mandant* mandant, MandantenProjekt*& projekt, MandantenProjektVj*& projektVj) {
     CResourceScope resources(GetModulInstance());
     PtString name(kStandard);
+    // A project the client has already is opened as it is: its declaration keeps its tax office
+    // and its master-data link.
+    bool schonDa = false;
+    if (mandant && mandant->GetBase()) {
+        MandantenProjektQuery query;
+        query.Setm_Projekt(kModulArt);
+        MandantenProjektIndirectCSet hits;
+        schonDa = query.Run(mandant, hits) == 0 && hits.GetNum() > 0;
+    }
     int rc = InitMandantStructur(mandant, kModulArt, kJahr, name);
     projekt = m_pobjMandantenProjekt;
     projektVj = m_pobjMandantenProjektVj;
     if (projekt) projekt->AddRef();
     if (projektVj) projektVj->AddRef();
+    if (schonDa) return rc != 0 ? rc : kProjektSchonDa;
     if (m_pAlternative && rc == 0) {
         BereiteDialogeVor();
         {
@@ -486,6 +498,12 @@ int ERBMainApp::BaueBeispielfall(Mandant* mandant) {
     if (!gebaut.ok()) {
         m_StoreError = "Das Beispiel konnte nicht angelegt werden: " + gebaut.message;
         return 1;
+    }
+    // The counts and values page 2 carries from the annexes are stored as the main return shows
+    // them: opening and saving it untouched then changes nothing.
+    if (ERBSt1* st1 = GetERBSt1()) {
+        QuemSchreibeFolgewerte(*st1, *m_pAlternative, QuemSt1Layout(m_pAlternative, MatchVersion()));
+        st1->StoreMap(1, 0);
     }
     m_pAlternative->StoreMap(1, 0);
     const int rc = DoProjektSpeichern(false);

@@ -19,6 +19,7 @@
 #include "Familienheim.h"
 #include "PalvornCalcBetrieb.h"
 #include "SchenkStErklAlternative.h"
+#include "Vermoegenszeilen.h"
 #include "Verschonung.h"
 #include "Verschonung2016Hinweise.h"
 #include "benvar/CTBetrag.h"
@@ -357,14 +358,15 @@ KapitalLesen LiesKapitalUndSonstiges(Lesung& l) {
     } else if (!l.recht2009) {
         Posten(e, "Anteile an Kapitalgesellschaften", alt.m_KapAnteilwert);
     }
-    l.Walk(alt.m_objSetERBSNKAktie, [&](ERBSNKAktie& a) { Posten(e, "Aktienvermögen - " + a.m_Name.Str(), a.m_Wert, a.m_Verkehrswert); });
+    l.Walk(alt.m_objSetERBSNKAktie,
+           [&](ERBSNKAktie& a) { Posten(e, Zeilenbezeichnung("Aktienvermögen - ", a), a.m_Wert, a.m_Verkehrswert); });
     const std::pair<ERBSNKAktieSet*, const char*> konten[] = {{&alt.m_objSetBankguthaben, "Bankguthaben - "},
                                                               {&alt.m_objSetBausparguthaben, "Bausparguthaben - "},
                                                               {&alt.m_objSetSonstForderungen, "Sonstige Forderung - "},
                                                               {&alt.m_objSetZinsen, "Zinsen - "},
                                                               {&alt.m_objSetVersicherungen, "Versicherung - "}};
     for (const auto& [set, text] : konten)
-        l.Walk(*set, [&, text = text](ERBSNKAktie& a) { Posten(e, text + a.m_Name.Str(), a.m_Wert, a.m_Verkehrswert); });
+        l.Walk(*set, [&, text = text](ERBSNKAktie& a) { Posten(e, Zeilenbezeichnung(text, a), a.m_Wert, a.m_Verkehrswert); });
     l.Walk(alt.m_objSetKapForderungen,
            [&](ERBSNKKapFord& f) { Posten(e, "Kapitalforderung - " + f.m_Bezeichnung.Str(), f.m_Wert, f.m_Verkehrswert); });
     LiesBezuege(l);

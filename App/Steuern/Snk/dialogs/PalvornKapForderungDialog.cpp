@@ -12,8 +12,9 @@ constexpr int kKapVerkehrswert = 22980, kKapZusammenhang = 23220;
 constexpr int kEbeneForderung = 3, kEbeneSchuld = 4;
 }  // namespace
 
-CPalvornKapForderungPage1::CPalvornKapForderungPage1(const char* form, CWnd* parent, ERBSNKKapFord* record, bool schuld, bool formulare2012)
-    : CSteuerKapDatenSeite(form, parent, record), m_bSchuld(schuld), m_b2012(formulare2012) {
+CPalvornKapForderungPage1::CPalvornKapForderungPage1(const char* form, CWnd* parent, ERBSNKKapFord* record, bool schuld, bool formulare2012,
+                                                     bool p13d)
+    : CSteuerKapDatenSeite(form, parent, record), m_bSchuld(schuld), m_b2012(formulare2012), m_bP13d(p13d) {
     SetCaption(schuld ? "Allgemeine Angaben" : "Kapitalforderung");
 }
 
@@ -26,7 +27,7 @@ std::vector<int> CPalvornKapForderungPage1::GetGebundeneIds() const {
 
 BOOL CPalvornKapForderungPage1::OnInitDialog() {
     SetLayer(m_bSchuld ? kEbeneSchuld : kEbeneForderung);
-    SetListRows(kKapZusammenhang, m_b2012 ? PalvornZusammenhangTexte() : PalvornZusammenhangTexteAlt());
+    SetListRows(kKapZusammenhang, m_b2012 ? PalvornZusammenhangTexte(m_bP13d) : PalvornZusammenhangTexteAlt());
     const BOOL r = CSteuerKapDatenSeite::OnInitDialog();
     SetzeTilgungsart();
     return r;
@@ -51,7 +52,8 @@ void CPalvornKapForderungPage1::DoDataExchange(CDataExchange* pDX) {
 CPalvornKapFordBlatt::CPalvornKapFordBlatt(ERBSNKKapFord* record, SchenkStErklAlternative* alt, CWnd* parent, bool schuld)
     : CSteuerKapFordBlatt(parent, record, alt ? &alt->m_SchenkungsDatum : nullptr, true),
       m_bSchuld(schuld),
-      m_b2012(PalvornFormulare2012(alt)) {}
+      m_b2012(PalvornFormulare2012(alt)),
+      m_bP13d(PalvornRecht2016(alt)) {}
 
 BOOL CPalvornKapFordBlatt::OnInitDialog() {
     CSteuerBlattDialog::OnInitDialog();
@@ -61,6 +63,6 @@ BOOL CPalvornKapFordBlatt::OnInitDialog() {
     p2->SetCaption("Berechnung");
     auto* p3 = new CSteuerKapForderungPage3("*KAPC.RRC", this, m_pKapFord, stichtag);
     p3->SetCaption("Berechnung Raten");
-    AddPages({new CPalvornKapForderungPage1("*SNKKAP.RRC", this, m_pKapFord, m_bSchuld, m_b2012), p2, p3});
+    AddPages({new CPalvornKapForderungPage1("*SNKKAP.RRC", this, m_pKapFord, m_bSchuld, m_b2012, m_bP13d), p2, p3});
     return 0;
 }

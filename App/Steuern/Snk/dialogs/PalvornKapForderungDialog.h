@@ -13,7 +13,8 @@ class SchenkStErklAlternative;
 class CPalvornKapForderungPage1 : public CSteuerKapDatenSeite {
 public:
     // `schuld`: the obligation's labels (layer 4) instead of the claim's (layer 3).
-    CPalvornKapForderungPage1(const char* form, CWnd* parent, ERBSNKKapFord* record, bool schuld, bool formulare2012);
+    // `p13d`: the gift is under the law from 1.7.2016 (the connection names § 13d ErbStG).
+    CPalvornKapForderungPage1(const char* form, CWnd* parent, ERBSNKKapFord* record, bool schuld, bool formulare2012, bool p13d = false);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     std::vector<int> GetGebundeneIds() const override;
@@ -21,6 +22,7 @@ public:
 private:
     bool m_bSchuld;
     bool m_b2012;
+    bool m_bP13d;
 };
 
 // One sheet for both: the claim ("Kapitalforderung") and the obligation taken over.
@@ -33,6 +35,7 @@ public:
 private:
     bool m_bSchuld;
     bool m_b2012;
+    bool m_bP13d;
 };
 
 class CPalvornKapForderungDialog : public CPalvornKapFordBlatt {

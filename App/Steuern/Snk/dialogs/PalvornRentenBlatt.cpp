@@ -6,6 +6,7 @@
 #include "PalvornFormBasis.h"
 #include "SchenkStErklAlternative.h"
 #include "dervint/TDX.h"
+#include "law/Rechtsperiode.h"
 
 namespace {
 using WkB = ERBSNKWkBezuege;
@@ -27,17 +28,25 @@ namespace {
 constexpr int kCodes[] = {0, 4, 1, 2, 5, 6, 7, 8, 9};
 }  // namespace
 
-const std::vector<std::string>& PalvornZusammenhangTexte() {
-    static const std::vector<std::string> t = {"",
-                                               "begünstigtem Betriebsvermögen (§ 13a ErbStG)",
-                                               "begünstigtem land- und forstwirtschaftlichem Vermögen (§ 13a ErbStG)",
-                                               "begünstigten Anteilen an Kapitalgesellschaften (§ 13a ErbStG)",
-                                               "begünstigten zu Wohnzwecken vermieteten Grundstücken/Grundstücksteilen (§ 13c ErbStG)",
-                                               "einem Familienheim (§ 13 Abs. 1 Nr. 4a ErbStG)",
-                                               "anderen begünstigten Vermögensgegenständen (§ 13 Abs. 1 Nr. 2 und 3 ErbStG)",
-                                               "nicht begünstigten Vermögensgegenständen",
-                                               "mit der Gesamtheit aller (ggf. dem einzigen) erworbenen Vermögensgegenstände"};
-    return t;
+const std::vector<std::string>& PalvornZusammenhangTexte(bool p13d) {
+    auto texte = [](const char* vermietet) {
+        return std::vector<std::string>{
+            "",
+            "begünstigtem Betriebsvermögen (§ 13a ErbStG)",
+            "begünstigtem land- und forstwirtschaftlichem Vermögen (§ 13a ErbStG)",
+            "begünstigten Anteilen an Kapitalgesellschaften (§ 13a ErbStG)",
+            std::string("begünstigten zu Wohnzwecken vermieteten Grundstücken/Grundstücksteilen (") + vermietet + ")",
+            "einem Familienheim (§ 13 Abs. 1 Nr. 4a ErbStG)",
+            "anderen begünstigten Vermögensgegenständen (§ 13 Abs. 1 Nr. 2 und 3 ErbStG)",
+            "nicht begünstigten Vermögensgegenständen",
+            "mit der Gesamtheit aller (ggf. dem einzigen) erworbenen Vermögensgegenstände"};
+    };
+    static const std::vector<std::string> bis2016 = texte("§ 13c ErbStG"), ab2016 = texte("§ 13d ErbStG");
+    return p13d ? ab2016 : bis2016;
+}
+
+bool PalvornRecht2016(SchenkStErklAlternative* alt) {
+    return alt && law::Ab(law::Periode::Verschonung2016, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
 }
 
 const std::vector<std::string>& PalvornZusammenhangTexteAlt() {
@@ -79,15 +88,15 @@ void TauscheZusammenhang(CDataExchange* pDX, CNFormBase& form, int& code, bool f
 // --- general and usufruct page ---
 
 CPalvornRentenAllgSeite::CPalvornRentenAllgSeite(const char* form, CWnd* parent, ERBSNKWkBezuege* record, PalvornRentenArt art,
-                                                 bool formulare2012, bool erste)
-    : CSteuerRentenAllgSeite(form, parent, record), m_Art(art), m_b2012(formulare2012), m_bErste(erste) {
+                                                 bool formulare2012, bool erste, bool p13d)
+    : CSteuerRentenAllgSeite(form, parent, record), m_Art(art), m_b2012(formulare2012), m_bP13d(p13d), m_bErste(erste) {
     SetCaption(erste ? "Allgemeine Angaben" : "Nießbrauch");
 }
 
 BOOL CPalvornRentenAllgSeite::OnInitDialog() {
     const bool wk = m_Art == PalvornRentenArt::WkBezuege, leist = m_Art == PalvornRentenArt::LeistAuflagen;
     SetLayer(wk ? 4 : 3);
-    if (FindItem(kZusammenhang)) SetListRows(kZusammenhang, m_b2012 ? PalvornZusammenhangTexte() : PalvornZusammenhangTexteAlt());
+    if (FindItem(kZusammenhang)) SetListRows(kZusammenhang, m_b2012 ? PalvornZusammenhangTexte(m_bP13d) : PalvornZusammenhangTexteAlt());
     const BOOL r = CSteuerRentenAllgSeite::OnInitDialog();
     // What the kind does not know stays greyed: burdens have no market value of their own, a
     // benefit no obligor's address, a performance burden no location or areas.
@@ -131,7 +140,10 @@ void CPalvornRentenAllgSeite::OnFormItemClicked(int id) {
 // --- the sheets ---
 
 CPalvornRentenBlatt::CPalvornRentenBlatt(PalvornRentenArt art, ERBSNKWkBezuege* record, SchenkStErklAlternative* alt, CWnd* parent)
-    : CSteuerRentenBlatt(record, alt ? alt->m_SchenkungsDatum : PtDate(), parent), m_Art(art), m_b2012(PalvornFormulare2012(alt)) {}
+    : CSteuerRentenBlatt(record, alt ? alt->m_SchenkungsDatum : PtDate(), parent),
+      m_Art(art),
+      m_b2012(PalvornFormulare2012(alt)),
+      m_bP13d(PalvornRecht2016(alt)) {}
 
 const char* CPalvornRentenBlatt::Titel() const {
     switch (m_Art) {
@@ -147,12 +159,12 @@ const char* CPalvornRentenBlatt::Titel() const {
 
 CNPropertyPage* CPalvornRentenBlatt::ErsteSeite() {
     const char* form = m_Art == PalvornRentenArt::WkBezuege || !m_b2012 ? "*SNKREN2A.RRC" : "*SNKREN2A12.RRC";
-    return new CPalvornRentenAllgSeite(form, this, m_pBezug, m_Art, m_b2012, true);
+    return new CPalvornRentenAllgSeite(form, this, m_pBezug, m_Art, m_b2012, true, m_bP13d);
 }
 
 std::vector<CNPropertyPage*> CPalvornRentenBlatt::WeitereSeiten() {
     if (m_Art == PalvornRentenArt::LeistAuflagen) return {};
-    return {new CPalvornRentenAllgSeite(m_b2012 ? "*SNKREN2C12.RRC" : "*SNKREN2C.RRC", this, m_pBezug, m_Art, m_b2012, false)};
+    return {new CPalvornRentenAllgSeite(m_b2012 ? "*SNKREN2C12.RRC" : "*SNKREN2C.RRC", this, m_pBezug, m_Art, m_b2012, false, m_bP13d)};
 }
 
 SteuerRentenRollen CPalvornRentenBlatt::Rollen() const {

@@ -21,7 +21,10 @@ bool PalvornFormulare2012(SchenkStErklAlternative* alt);
 
 // The economic connection of a burden or a debt with the acquired assets under the 2012 forms:
 // list position to stored code (code 3 has no entry; such a record shows no selection).
-const std::vector<std::string>& PalvornZusammenhangTexte();
+// Let residential plots are named by the relief that applies: § 13d ErbStG for gifts from
+// 1.7.2016 on (`p13d`, PalvornRecht2016), § 13c before.
+const std::vector<std::string>& PalvornZusammenhangTexte(bool p13d);
+bool PalvornRecht2016(SchenkStErklAlternative* alt);
 int PalvornZusammenhangPosition(int code);
 int PalvornZusammenhangCode(int position, int bisher);
 // The older forms' list of the connection, whose position is the stored code.
@@ -31,7 +34,8 @@ const std::vector<std::string>& PalvornZusammenhangTexteAlt();
 // ("Nießbrauch"): the form decides which of the bound fields exist.
 class CPalvornRentenAllgSeite : public CSteuerRentenAllgSeite {
 public:
-    CPalvornRentenAllgSeite(const char* form, CWnd* parent, ERBSNKWkBezuege* record, PalvornRentenArt art, bool formulare2012, bool erste);
+    CPalvornRentenAllgSeite(const char* form, CWnd* parent, ERBSNKWkBezuege* record, PalvornRentenArt art, bool formulare2012, bool erste,
+                            bool p13d = false);
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnFormItemClicked(int id) override;
@@ -39,6 +43,7 @@ public:
 private:
     PalvornRentenArt m_Art;
     bool m_b2012;
+    bool m_bP13d;
     bool m_bErste;  // the general page (not the usufruct page)
 };
 
@@ -62,6 +67,7 @@ protected:
 private:
     PalvornRentenArt m_Art;
     bool m_b2012;
+    bool m_bP13d;
 };
 
 class CPalvornWkBezuegeDialog : public CPalvornRentenBlatt {

@@ -79,9 +79,11 @@ public:
     // One earlier gift into its row: tax number, date, description, tax office, value.
     void ExchangeVorschenkung(const int ids[5], ERBSNKVorschenk& rec);
     // An amount typed on the form becomes (or stays, or stops being) the asset line `od` called
-    // `name` in the project database; 0 (or the typed zero) removes the line. 0, or -1 when the
+    // `name` in the project database (a line with a name keeps it unless `nameGetippt`: the name
+    // is the user's own entry); 0 (or the typed zero) removes the line. 0, or -1 when the
     // line could not be made, read or removed (the user is told why).
-    int ExchangeVermoegensgegenstand(ERBSNKVermoegensgegenstandQOnDemand& od, double value, const std::string& name);
+    int ExchangeVermoegensgegenstand(ERBSNKVermoegensgegenstandQOnDemand& od, double value, const std::string& name,
+                                     bool nameGetippt = false);
     // The term text of a benefit or burden (no fallback to its first person's name here).
     static std::string Ereignis(ERBSNKWkBezuege& rec);
     // The relationship text of m_VerwandVerhaeltnis (-1 and values outside the table: empty).

@@ -5,6 +5,7 @@
 #include "PalvornSt1FormView.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
+#include "St1Seite2.h"
 #include "kavrel/CTDocument.h"
 
 namespace {
@@ -42,6 +43,7 @@ void CPalvornSt1FormView::OnUpdate(CNFormView* sender, long hint, void* object) 
                 if (st1->*z.getippt || !FindItem(z.id)) continue;
                 st1->*z.anzahl = AnzahlAnlagen(z.id);
                 _TDX_BetragNullMap(&dx, z.id, st1->*z.anzahl, st1, GetFormData(), this);
+                st1seite2::OhneNachkommastellen(*this, z.id);
             }
             dx.Commit();
             return;

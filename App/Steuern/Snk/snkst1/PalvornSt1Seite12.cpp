@@ -364,6 +364,6 @@ void CPalvornSt1FormView::SpeichereS2Ausland(CDataExchange* pDX, SchenkStErklAlt
             auto item = (st1.*a.od).Fetch();
             if (!item && !item.Lesefehler()) continue;
         }
-        pDX->Write([this, od = &(st1.*a.od), wert, text] { ExchangeVermoegensgegenstand(*od, wert, text); });
+        pDX->Write([this, od = &(st1.*a.od), wert, text] { ExchangeVermoegensgegenstand(*od, wert, text, true); });
     }
 }

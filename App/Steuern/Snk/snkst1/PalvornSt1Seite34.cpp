@@ -366,15 +366,17 @@ void CPalvornSt1FormView::UpdateYesNo(int amount, int yes, int no) {
     SetFormItemCheck(no, wert != 0.0 ? 0 : 1);
 }
 
-int CPalvornSt1FormView::ExchangeVermoegensgegenstand(ERBSNKVermoegensgegenstandQOnDemand& od, double value, const std::string& name) {
+int CPalvornSt1FormView::ExchangeVermoegensgegenstand(ERBSNKVermoegensgegenstandQOnDemand& od, double value, const std::string& name,
+                                                      bool nameGetippt) {
     auto entferne = [](ERBSNKVermoegensgegenstand& item) {
         item.Delete();
         return 0;
     };
-    auto setze = [this, &od, &name](ERBSNKVermoegensgegenstand* item, double wert) {
+    auto setze = [this, &od, &name, nameGetippt](ERBSNKVermoegensgegenstand* item, double wert) {
         if (item) {
             item->m_Wert = wert;
-            item->m_Bezeichnung = name;
+            // A new value keeps the item's own name.
+            if (nameGetippt || item->m_Bezeichnung.Str().empty()) item->m_Bezeichnung = name;
             return item->StoreMap(1, 0) == 0 ? 0 : -1;
         }
         CPalvornDocument* doc = GetPalvornDocument();

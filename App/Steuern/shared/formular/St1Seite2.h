@@ -315,6 +315,9 @@ struct Folgefelder {
     int wert[5];
     int anzahl[4];
 };
+// A count shown by an amount exchange without its ",00": "1", not "1,00" (a part of one keeps its
+// decimals); what was shown still counts as shown, not as typed.
+void OhneNachkommastellen(CNFormView& form, int id);
 // Shows the carried values in their fields.
 void ZeigeFolgewerte(CDataExchange* pDX, CNFormView& form, const Folgefelder& f, St1Folgewerte& fw);
 // The values and numbers of annexes typed in the same fields, both directions (a field shown
@@ -385,6 +388,7 @@ void ZeigeAnzahlen(CDataExchange* pDX, CNFormView& form, S& st1, const St1Folgew
             _TDX_BetragNullMap(pDX, a.id, st1.*a.member, &st1, form.GetFormData(), &form);
         else
             _TDX_BetragNullMap(pDX, a.id, gezaehlt, nullptr, form.GetFormData(), &form);
+        if (!pDX->m_bSaveAndValidate) OhneNachkommastellen(form, a.id);
     }
 }
 

@@ -60,6 +60,9 @@ public:
     virtual int GetProperty(TModulProperty& property);
     virtual int GetExchangeHdl(TExchangeHandler*& out);
     virtual int UngetExchangeHdl(TExchangeHandler*& handler);
+    // Makes the client's project and opens it. A client who has one already gets it opened as it
+    // is (nothing changed) and kProjektSchonDa.
+    static constexpr int kProjektSchonDa = 3;
     virtual int CreateNewProjekt(Mandant*, MandantenProjekt*& projekt, MandantenProjektVj*& projektVj);
     virtual int ActivateProjekt2(Mandant*, CNMDIFrameWnd*, MandantenProjektIndex*) { return 0; }
     virtual int DeActivateProjekt2(Mandant*, CNMDIFrameWnd*, int) { return 0; }

@@ -330,7 +330,7 @@ TEST_F(QuemSt1Test, CountHintKeepsCountsTypedByHand) {
     alt->m_objSetERBBBW2.AddNew();
     alt->m_objSetERBBBW2.AddNew();
     Oeffne(2);
-    EXPECT_EQ(Text(F::GVInlandAnzahl), "2,00");
+    EXPECT_EQ(Text(F::GVInlandAnzahl), "2");
     Tippe(F::GVInlandAnzahl, "5");
     EXPECT_EQ(St1()->m_bManuellGVInlandAnzahl, 1);
     alt->m_objSetERBBBW2.AddNew();
@@ -342,7 +342,7 @@ TEST_F(QuemSt1Test, CountHintKeepsCountsTypedByHand) {
     EXPECT_EQ(Text(F::GVInlandAnzahl), "3");
     alt->m_objSetERBBBW2.AddNew();
     m_pView->OnUpdate(nullptr, 1, &msg);
-    EXPECT_EQ(Text(F::GVInlandAnzahl), "4,00");
+    EXPECT_EQ(Text(F::GVInlandAnzahl), "4");
 }
 
 TEST_F(QuemSt1Test, OfficeDataHintsExchangeTheTaxNumberInTheirDirection) {

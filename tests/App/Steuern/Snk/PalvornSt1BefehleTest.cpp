@@ -168,11 +168,11 @@ TEST_F(PalvornSt1BefehleTest, LandCountFollowsAnnexesMadeWhileTheFormIsOpen) {
     auto* anzahl = Feld<QLineEdit>(f, F::GVAnzahl);
     auto* beteiligungen = Feld<QLineEdit>(f, FA::WesentlicheBeteiligungen);
     ASSERT_TRUE(anzahl && beteiligungen);
-    EXPECT_EQ(anzahl->text().toStdString(), "1,00");
+    EXPECT_EQ(anzahl->text().toStdString(), "1");
     beteiligungen->setFocus();
     QTest::keyClicks(beteiligungen, "123");
     neuesGrundstueck();
-    EXPECT_EQ(anzahl->text().toStdString(), "2,00");
+    EXPECT_EQ(anzahl->text().toStdString(), "2");
     EXPECT_EQ(St1()->m_GVAnlagenAnzahl, 2);
     EXPECT_EQ(beteiligungen->text().toStdString(), "123");
     Tippe(anzahl, "5");
@@ -203,7 +203,7 @@ const NachrichtFall kNachrichten[] = {
 
 TEST_F(PalvornSt1BefehleTest, DocumentMessagesByEventAndParameter) {
     Alt()->m_SchenkungsDatum = PtDate(2008, 6, 30);
-    auto zahl = [](int n) { return std::to_string(n) + ",00"; };
+    auto zahl = [](int n) { return std::to_string(n); };
     for (const NachrichtFall& c : kNachrichten) {
         SCOPED_TRACE(c.name);
         St1()->m_FreitextS1 = "Alt";

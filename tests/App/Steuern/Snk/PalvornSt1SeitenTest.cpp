@@ -170,7 +170,7 @@ TEST_F(PalvornSt1SeitenTest, Page2AnnexCountAnswerAndSecuritiesOverflow) {
     CPalvornSt1Fenster* f = Oeffne();
     ASSERT_NE(f, nullptr);
     Seite(f, 2);
-    EXPECT_EQ(Text(f, F::GVAnzahl), "2,00");
+    EXPECT_EQ(Text(f, F::GVAnzahl), "2");
     EXPECT_EQ(Text(f, F::Aktie1Name), "siehe Anlageblatt");
     EXPECT_EQ(Text(f, F::Aktie1Wert), "0,00");
     EXPECT_EQ(Text(f, F::Aktie2Name), "");
@@ -232,7 +232,7 @@ TEST_F(PalvornSt1SeitenTest, Page2ShowsWhatItCarriesTheStoreWritesIt) {
     CPalvornSt1Fenster* f = Oeffne();
     ASSERT_NE(f, nullptr);
     Seite(f, 2);
-    EXPECT_EQ(Text(f, F::GVAnzahl), "2,00");
+    EXPECT_EQ(Text(f, F::GVAnzahl), "2");
     EXPECT_EQ(Text(f, F::GVWert), "250.000,00");
     EXPECT_EQ(St1()->m_GVAnlagenAnzahl, 0);
     EXPECT_EQ(Alt()->m_GVWert, 0);

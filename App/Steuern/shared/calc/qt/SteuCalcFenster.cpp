@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QSplitter>
@@ -265,7 +267,11 @@ bool CSteuCalcChildWnd::OnCommand(unsigned id) {
 bool CSteuCalcFensterPlatz::Hebe() {
     if (!m_pFenster) return false;
     m_pFenster->UpdateAllViews();
+    // In front of the forms, so that the user sees what the command did.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(m_pFenster->parentWidget()); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
     m_pFenster->activateWindow();
+    UiService::Get().Statusmeldung("Berechnung neu berechnet.");
     return true;
 }
 

@@ -167,7 +167,7 @@ TEST_F(St1FensterTest, ShowingPage2WritesNothingTheStoreWritesTheCounts) {
     ASSERT_FALSE(vorher.empty());
     Taste(Qt::Key_PageDown, Qt::ControlModifier);
     ASSERT_EQ(m_pFenster->Dokument().m_nAktSeite, 2);
-    EXPECT_EQ(Text(F::GVInlandAnzahl), "2,00");
+    EXPECT_EQ(Text(F::GVInlandAnzahl), "2");
     EXPECT_EQ(st1->m_GVInlandAnzahl, 1);
     EXPECT_FALSE(m_pFenster->Dokument().IsModified());
     m_Ui.m_Shown.clear();

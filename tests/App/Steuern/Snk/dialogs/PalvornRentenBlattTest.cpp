@@ -287,6 +287,37 @@ TEST_F(RentenBlattTest, EconomicConnection) {
     }
 }
 
+// The connection with let residential plots names the relief of the gift's law: § 13c ErbStG
+// up to 30.6.2016, § 13d ErbStG from 1.7.2016 (§ 37 Abs. 12 ErbStG), in the usage-burden sheet
+// and in the obligation's sheet alike.
+TEST_F(RentenBlattTest, LetPlotsNameTheReliefOfTheGiftsLaw) {
+    const struct {
+        PtDate datum;
+        const char* paragraf;
+    } faelle[] = {{PtDate(2016, 6, 30), "§ 13c ErbStG"}, {PtDate(2016, 7, 1), "§ 13d ErbStG"}, {PtDate(2024, 3, 1), "§ 13d ErbStG"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.paragraf);
+        Datum(f.datum, true);
+        const std::string erwartet =
+            std::string("begünstigten zu Wohnzwecken vermieteten Grundstücken/Grundstücksteilen (") + f.paragraf + ")";
+        W* b = Bezug(Art::NutzAuflagen, W::kImmerwaehrend);
+        CPalvornNutzAuflagenDialog d(b, &Schenkung(), nullptr);
+        Oeffne(d);
+        const std::vector<std::string> zeilen = d.Page(0)->GetListRows(23220);
+        ASSERT_GT(zeilen.size(), 4u);
+        EXPECT_EQ(zeilen[4], erwartet);
+        d.OnCommand(IDCANCEL);
+        MapBase* m = nullptr;
+        Schenkung().m_objSetKapForderungen.CreateNewMap(m, true, false);
+        CPalvornKapForderungDialog k(static_cast<ERBSNKKapFord*>(m), &Schenkung(), nullptr);
+        Oeffne(k);
+        const std::vector<std::string> kap = k.Page(0)->GetListRows(23220);
+        ASSERT_GT(kap.size(), 4u);
+        EXPECT_EQ(kap[4], erwartet);
+        k.OnCommand(IDCANCEL);
+    }
+}
+
 // Cancel after edits on every page: record, persons and file as they were.
 TEST_F(RentenBlattTest, CancelLeavesRecordAndFile) {
     W* b = Bezug(Art::WkBezuege, W::kLebenslang);
