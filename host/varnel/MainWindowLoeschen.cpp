@@ -56,7 +56,7 @@ bool MainWindow::LoescheProjekt(Mandant* mandant, int projektArt) {
     const std::string frage = "Soll das " + was + " des " + Wer(mandant) +
                               (projektArt == kProjektArtSchenkung ? " mit allen Schenkungen" : "") +
                               " wirklich gelöscht werden?\nDas Löschen kann nicht rückgängig gemacht werden.";
-    if (UiService::Get().MessageBox(frage, "Varnel", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+    if (UiService::Get().MessageBox(frage, "Varnel", MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG) != IDYES) {
         statusBar()->showMessage("Nichts gelöscht.", 4000);
         return false;
     }
@@ -76,7 +76,7 @@ bool MainWindow::LoescheMandant(Mandant* mandant) {
     if (UiService::Get().MessageBox("Soll der " + wer +
                                         " mit allen seinen Projekten (Erbschaftsteuer und Schenkungsteuer) wirklich gelöscht werden?\n"
                                         "Das Löschen kann nicht rückgängig gemacht werden.",
-                                    "Varnel", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                                    "Varnel", MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG) != IDYES) {
         statusBar()->showMessage("Nichts gelöscht.", 4000);
         return false;
     }
