@@ -21,6 +21,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "MainWindow.h"
@@ -119,8 +120,14 @@ inline QAction* Menueeintrag(QMainWindow& w, const char* menue, const char* eint
 inline void BeiQtDialog(std::function<void(QDialog&)> fn) {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, fn] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    auto gezeigt = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, fn, gezeigt] {
+        // Only once it is shown and has its focus (or has been shown a while without one): a key
+        // sent to a box not yet on screen is lost on a busy machine, and the box then waits.
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        const QWidget* fokus = QApplication::focusWidget();
+        if ((fokus && d->isAncestorOf(fokus)) || ++*gezeigt > 20) {
             timer->stop();
             timer->deleteLater();
             fn(*d);
