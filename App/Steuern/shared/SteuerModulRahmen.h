@@ -201,6 +201,7 @@ public:
     int OnNewSubstanzwert(ERBSNKSW2009* value) override;
     int OnStoreSubstanzwert(ERBSNKBV2009* business) override;
     int OnDeleteSubstanzwert(int position, CRuntimeClass* kind) override;
+    void OnNeuVerworfen(const void* record) override;
     int OnNewBBW70(ERBSNKBBW70* statement) override;
     int OnDeleteBBW70(int position, CRuntimeClass* kind) override;
     int OnStoreBBW70(ERBSNKBBW70* statement) override;

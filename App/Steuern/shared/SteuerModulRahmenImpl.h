@@ -180,6 +180,10 @@ int TSteuerModul<App>::OnDeleteSubstanzwert(int position, CRuntimeClass* kind) {
     return Modul().BewertungsHooks().OnDeleteSubstanzwert(position, kind);
 }
 template <class App>
+void TSteuerModul<App>::OnNeuVerworfen(const void* record) {
+    Modul().BewertungsHooks().NeuVerworfen(record);
+}
+template <class App>
 int TSteuerModul<App>::OnNewBBW70(ERBSNKBBW70* statement) {
     return Modul().BewertungsHooks().OnNewBBW70(statement);
 }

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -273,6 +274,7 @@ void CGXGridView::ApplySizes() {
         setColumnHidden(c, w == 0);
         if (w > 0) setColumnWidth(c, breite(w));
     }
+    ApplyShares();
     // The header row in the column-header style's font (bold, its size grown with the grid's).
     horizontalHeader()->setFont(Schrift(m_Grid.ComposeStyleRowCol(0, 1), font()));
     const int rowHeader = m_Grid.GetColWidth(0);
@@ -296,7 +298,23 @@ void CGXGridView::FitColumns(int from, int to) {
 
 void CGXGridView::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
+    ApplyShares();
     FitColumns(0, m_pModel->columnCount({}) - 1);
+}
+
+void CGXGridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (m_Grid.GetColAnteile().empty()) return;
+    ApplyShares();
+    FitColumns(0, m_pModel->columnCount({}) - 1);
+}
+
+void CGXGridView::ApplyShares() {
+    const std::vector<int>& anteile = m_Grid.GetColAnteile();
+    const int breite = viewport()->width();
+    if (anteile.empty() || breite <= 0) return;
+    for (int c = 0; c < m_pModel->columnCount({}) && c < static_cast<int>(anteile.size()); ++c)
+        if (!isColumnHidden(c) && anteile[c] > 0) setColumnWidth(c, anteile[c] * breite / 100);
 }
 
 void CGXGridView::ShowSelection() {

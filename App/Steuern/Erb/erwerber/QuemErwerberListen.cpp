@@ -574,7 +574,7 @@ BOOL CQuemSchuldenDialog::OnInitDialog() {
     p2->SetCaption("Berechnung");
     auto* p3 = new CSteuerKapForderungPage3("*KAPC.RRC", this, m_pKapFord, m_pAlt);
     p3->SetCaption("Berechnung Raten");
-    AddPages({new CQuemSchuldenPage1("*KAP.RRC", this, m_pKapFord, m_nVersion), p2, p3});
+    AddPages({new CQuemSchuldenPage1("*KAP.RRC", this, m_pKapFord, m_nVersion, m_pAlt), p2, p3});
     return 0;
 }
 

@@ -189,8 +189,8 @@ private:
 // acquisition instead of deducting it.
 class CQuemSchuldenPage1 : public CSteuerDarlehenPage1 {
 public:
-    CQuemSchuldenPage1(const char* form, CWnd* parent, ERBSNKKapFord* debt, int version)
-        : CSteuerDarlehenPage1(form, parent, debt, version) {
+    CQuemSchuldenPage1(const char* form, CWnd* parent, ERBSNKKapFord* debt, int version, const ERBStErklAlternative* alt)
+        : CSteuerDarlehenPage1(form, parent, debt, version, alt) {
         SetCaption("Schulden");
     }
 };

@@ -44,7 +44,7 @@ BOOL CQuemErwerberWkBezuegePage1::OnInitDialog() {
     ShowFormItem(kSchuldner, 0);  // the obliged person is chosen in 20010
     ShowFormItem(kJaehrlich, 1);
     ShowFormItem(kZusammenhang, 1);
-    SetListRows(kZusammenhang, m_nVersion == 2 ? SteuerSchuldenzusammenhang() : std::vector<std::string>{});
+    SetListRows(kZusammenhang, m_nVersion == 2 ? SteuerSchuldenzusammenhang(m_pAlt) : std::vector<std::string>{});
     if (m_pBezug) {
         const std::string schuldner = m_pBezug->m_Schuldner.Str();
         std::vector<std::string> zeilen = {schuldner};

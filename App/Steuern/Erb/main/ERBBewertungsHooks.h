@@ -40,15 +40,30 @@ struct ErbBewertungsEigner : TBewertungsEigner<ERBMainApp, ERBStErklAlternative,
     static bool EnumErwerber(ERBMainApp& app, ERBStErklAlternative& alt, int position, ERBSNKErwerber*& erwerber);
     // A record made in its form answers the main return's question of its kind with "ja", as
     // page 2 shows a kind that has records (the older layouts ask it; the 2012 one writes it from
-    // the count). Other kinds answer nothing.
+    // the count), and gives back what puts the answer as it was (a record cancelled in its form).
+    // Other kinds answer nothing.
     template <class R>
-    static void Angelegt(ERBStErklAlternative&, const R*) {}
-    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKBBW2*) { alt.m_GVInland = benvar::JaNein::Ja; }
-    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKBBW20*) { alt.m_LaFoInland = benvar::JaNein::Ja; }
-    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKBBW202009*) { alt.m_LaFoInland = benvar::JaNein::Ja; }
-    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKSt12*) { alt.m_BVInland = benvar::JaNein::Ja; }
-    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKBV2009*) { alt.m_BVInland = benvar::JaNein::Ja; }
-    static void Angelegt(ERBStErklAlternative& alt, const ERBSNKSt18*) { alt.m_KapAnteil = benvar::JaNein::Ja; }
+    static std::function<void(ERBStErklAlternative&)> Angelegt(ERBStErklAlternative&, const R*) {
+        return {};
+    }
+    static std::function<void(ERBStErklAlternative&)> Angelegt(ERBStErklAlternative& alt, const ERBSNKBBW2*) {
+        return BeantworteJa<&ERBStErklAlternative::m_GVInland>(alt);
+    }
+    static std::function<void(ERBStErklAlternative&)> Angelegt(ERBStErklAlternative& alt, const ERBSNKBBW20*) {
+        return BeantworteJa<&ERBStErklAlternative::m_LaFoInland>(alt);
+    }
+    static std::function<void(ERBStErklAlternative&)> Angelegt(ERBStErklAlternative& alt, const ERBSNKBBW202009*) {
+        return BeantworteJa<&ERBStErklAlternative::m_LaFoInland>(alt);
+    }
+    static std::function<void(ERBStErklAlternative&)> Angelegt(ERBStErklAlternative& alt, const ERBSNKSt12*) {
+        return BeantworteJa<&ERBStErklAlternative::m_BVInland>(alt);
+    }
+    static std::function<void(ERBStErklAlternative&)> Angelegt(ERBStErklAlternative& alt, const ERBSNKBV2009*) {
+        return BeantworteJa<&ERBStErklAlternative::m_BVInland>(alt);
+    }
+    static std::function<void(ERBStErklAlternative&)> Angelegt(ERBStErklAlternative& alt, const ERBSNKSt18*) {
+        return BeantworteJa<&ERBStErklAlternative::m_KapAnteil>(alt);
+    }
 };
 
 class ERBBewertungsHooks : public BewertungsHooks<ErbBewertungsEigner> {

@@ -30,16 +30,30 @@ struct SchenkBewertungsEigner : TBewertungsEigner<SchenkMainApp, SchenkStErklAlt
     // Position 0 only: the recipient with the gift's names and the alternative's recipient record.
     static bool EnumErwerber(SchenkMainApp& app, SchenkStErklAlternative& alt, int position, ERBSNKErwerber*& erwerber);
     // A record made in its form marks its annex and answers the main return's question of its
-    // kind with "ja", as the annex choice and page 2 show a kind that has records. Other kinds
-    // mark nothing.
+    // kind with "ja", as the annex choice and page 2 show a kind that has records, and gives back
+    // what puts both as they were (a record cancelled in its form). Other kinds mark nothing.
     template <class R>
-    static void Angelegt(SchenkStErklAlternative&, const R*) {}
-    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKBBW2*) { alt.m_AnlageGV = alt.m_GVInland = benvar::JaNein::Ja; }
-    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKBBW20*) { alt.m_AnlageLaFo = alt.m_LaFoInland = benvar::JaNein::Ja; }
-    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKBBW202009*) { alt.m_AnlageLaFo = alt.m_LaFoInland = benvar::JaNein::Ja; }
-    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKSt12*) { alt.m_AnlageBV = alt.m_BVInland = benvar::JaNein::Ja; }
-    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKBV2009*) { alt.m_AnlageBV = alt.m_BVInland = benvar::JaNein::Ja; }
-    static void Angelegt(SchenkStErklAlternative& alt, const ERBSNKSt18*) { alt.m_AnlageKapAnteil = alt.m_KapAnteil = benvar::JaNein::Ja; }
+    static std::function<void(SchenkStErklAlternative&)> Angelegt(SchenkStErklAlternative&, const R*) {
+        return {};
+    }
+    static std::function<void(SchenkStErklAlternative&)> Angelegt(SchenkStErklAlternative& alt, const ERBSNKBBW2*) {
+        return BeantworteJa<&SchenkStErklAlternative::m_AnlageGV, &SchenkStErklAlternative::m_GVInland>(alt);
+    }
+    static std::function<void(SchenkStErklAlternative&)> Angelegt(SchenkStErklAlternative& alt, const ERBSNKBBW20*) {
+        return BeantworteJa<&SchenkStErklAlternative::m_AnlageLaFo, &SchenkStErklAlternative::m_LaFoInland>(alt);
+    }
+    static std::function<void(SchenkStErklAlternative&)> Angelegt(SchenkStErklAlternative& alt, const ERBSNKBBW202009*) {
+        return BeantworteJa<&SchenkStErklAlternative::m_AnlageLaFo, &SchenkStErklAlternative::m_LaFoInland>(alt);
+    }
+    static std::function<void(SchenkStErklAlternative&)> Angelegt(SchenkStErklAlternative& alt, const ERBSNKSt12*) {
+        return BeantworteJa<&SchenkStErklAlternative::m_AnlageBV, &SchenkStErklAlternative::m_BVInland>(alt);
+    }
+    static std::function<void(SchenkStErklAlternative&)> Angelegt(SchenkStErklAlternative& alt, const ERBSNKBV2009*) {
+        return BeantworteJa<&SchenkStErklAlternative::m_AnlageBV, &SchenkStErklAlternative::m_BVInland>(alt);
+    }
+    static std::function<void(SchenkStErklAlternative&)> Angelegt(SchenkStErklAlternative& alt, const ERBSNKSt18*) {
+        return BeantworteJa<&SchenkStErklAlternative::m_AnlageKapAnteil, &SchenkStErklAlternative::m_KapAnteil>(alt);
+    }
 };
 
 // The gift alternative's set of each valued kind.

@@ -18,7 +18,8 @@
 //   GegenstandLesbar(alt, od)         whether the removal of an item can read all it touches
 //   EntferneGegenstand(alt, item)     removes an item with what carries it to its owners
 //   EnumErwerber(app, alt, i, out)    the acquirer of a separate determination
-//   Angelegt(alt, rec)                answers the declaration's question of a new record's kind
+//   Angelegt(alt, rec)                answers the declaration's question of a new record's kind;
+//                                     gives back what puts the answers as they were (BeantworteJa)
 //
 // The module object makes one and forwards the shared layer's hooks to it. Every hook reads what
 // it will change before it changes anything, so that a record that cannot be read stops it with
@@ -26,11 +27,15 @@
 // the next project save in one transaction. The hooks show no message: why one refused is in the
 // module's hook status.
 #pragma once
+#include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BewertungsSets.h"
 #include "Bewertungsarten.h"
+#include "benvar/JaNein.h"
 #include "benvar/Status.h"
 
 class ERBSNKErwerber;
@@ -62,6 +67,15 @@ struct BewertungsUmfeld {
         });
     }
 };
+
+// Answers the questions `Glieder` of `alt` with "ja"; gives back what writes the stored words
+// they had before into an alternative.
+template <auto... Glieder, class Alt>
+std::function<void(Alt&)> BeantworteJa(Alt& alt) {
+    auto vorher = std::make_tuple((alt.*Glieder)...);
+    ((alt.*Glieder = benvar::JaNein::Ja), ...);
+    return [vorher](Alt& a) { std::apply([&a](const auto&... wort) { ((a.*Glieder = wort), ...); }, vorher); };
+}
 
 template <class Eigner>
 class BewertungsHooks {
@@ -126,6 +140,9 @@ public:
         return alt != nullptr;
     }
     bool EnumErwerber(long position, ERBSNKErwerber*& erwerber);
+    // A new record taken out again before it was stored: the answers its making set go back to
+    // what they were, in the alternative it was made in while that one is current.
+    void NeuVerworfen(const void* record);
 
 private:
     using Umfeld = BewertungsUmfeld;
@@ -231,6 +248,14 @@ private:
     PtDate Datum() const;
     void UpdateOpenViews();
 
+    // Remembers what puts back the answers that making `rec` in `alt` set.
+    template <class R>
+    void Merke(Alt& alt, const R* rec, std::function<void(Alt&)> zurueck) {
+        m_Angelegt[static_cast<const void*>(static_cast<const MapBase*>(rec))] = {&alt, std::move(zurueck)};
+    }
+
     App& m_App;
     benvar::Status& m_Status;
+    // Per new record (by address): its alternative and what puts back the answers it set.
+    std::map<const void*, std::pair<Alt*, std::function<void(Alt&)>>> m_Angelegt;
 };

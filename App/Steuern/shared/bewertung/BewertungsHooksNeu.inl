@@ -119,7 +119,7 @@ int BewertungsHooks<Eigner>::Neu(R* rec) {
     const int item = MacheGegenstand(T::kGegenstand, rec->m_odERBVermoegensgegenstand);
     if (item == kHookLesefehler) return item;
     if (pos < 0) (Eigner::template Set<R>(alt)).Append(rec);
-    Eigner::Angelegt(alt, static_cast<const R*>(rec));
+    Merke(alt, rec, Eigner::Angelegt(alt, static_cast<const R*>(rec)));
     alt.StoreMap(1, 0);
     UpdateOpenViews();  // the main return's counts follow at once
     return item == kHookOhneGegenstand ? kHookOhneGegenstand : kHookErledigt;
@@ -149,11 +149,23 @@ int BewertungsHooks<Eigner>::Erzeuge(R*& out) {
     }
     Alt& alt = *Alternative();
     (Eigner::template Set<R>(alt)).Append(neu);
-    Eigner::Angelegt(alt, static_cast<const R*>(neu));
+    Merke(alt, neu, Eigner::Angelegt(alt, static_cast<const R*>(neu)));
     alt.StoreMap(1, 0);
     out = neu;
     UpdateOpenViews();  // the main return's counts follow at once
     return rc == kHookErledigt ? kHookErledigt : kHookOhneGegenstand;
+}
+
+template <class Eigner>
+void BewertungsHooks<Eigner>::NeuVerworfen(const void* record) {
+    const auto it = m_Angelegt.find(record);
+    if (it == m_Angelegt.end()) return;
+    auto [alt, zurueck] = std::move(it->second);
+    m_Angelegt.erase(it);
+    if (!zurueck || !alt || alt != Alternative()) return;
+    zurueck(*alt);
+    alt->StoreMap(1, 0);
+    UpdateOpenViews();  // the main return's pages follow at once
 }
 
 template <class Eigner>

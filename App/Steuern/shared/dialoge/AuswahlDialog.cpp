@@ -60,10 +60,14 @@ void ERBAuswahlGrid::Initialize() {
     ColHeaderStyle().SetFont(CGXFont().SetFaceName("Arial").SetSize(8).SetWeight(700));
     HideCols(0, 0);
     if (!m_pSpalten) return;
+    std::vector<int> anteile;
     for (size_t i = 0; i < m_pSpalten->size(); ++i) {
         const auto c = static_cast<ROWCOL>(i + 1);
         SetColWidth(c, c, (*m_pSpalten)[i].breite * m_nClientBreite / 100);
+        anteile.push_back((*m_pSpalten)[i].breite);
     }
+    // Shown, the shares are of the list's own width, which the form may make narrower.
+    SetColAnteile(std::move(anteile));
 }
 
 // --- the dialog ---

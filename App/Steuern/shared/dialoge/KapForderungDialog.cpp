@@ -17,11 +17,17 @@ constexpr int kRate = 18650, kTilgungszins = 18530, kNaechste = 18655, kLetzte =
 constexpr int kHinweis = 18999;
 }  // namespace
 
-const std::vector<std::string>& SteuerSchuldenzusammenhang() {
-    static const std::vector<std::string> e = {"Erbfall allgemein", "begünstigtem Vermögen gemäß §§ 13a, 13b ErbStG",
-                                               "begünstigtem Vermögen gemäß § 13c ErbStG",
-                                               "steuerfreiem Vermögen gemäß § 13 Abs. 1 ErbStG"};
-    return e;
+const std::vector<std::string>& SteuerSchuldenzusammenhang(const ERBStErklAlternative* alt) {
+    // The relief of let residential plots moved from § 13c to § 13d with the law of 1.7.2016;
+    // the entry keeps its index.
+    auto liste = [](const char* vermietet) {
+        return std::vector<std::string>{"Erbfall allgemein", "begünstigtem Vermögen gemäß §§ 13a, 13b ErbStG",
+                                        std::string("begünstigtem Vermögen gemäß ") + vermietet,
+                                        "steuerfreiem Vermögen gemäß § 13 Abs. 1 ErbStG"};
+    };
+    static const std::vector<std::string> bis2016 = liste("§ 13c ErbStG"), ab2016 = liste("§ 13d ErbStG");
+    const bool p13d = !alt || law::Ab(law::Periode::Verschonung2016, alt->m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
+    return p13d ? ab2016 : bis2016;
 }
 
 int SteuerSchuldenVersion(const ERBStErklAlternative* alt) {
@@ -128,7 +134,7 @@ void CSteuerKapForderungPage1::OnChangeVertragZugDritter() {
 
 BOOL CSteuerDarlehenPage1::OnInitDialog() {
     SetLayer(m_nVersion == 0 ? kEbeneForderung : kEbeneSchuld);
-    SetListRows(kZusammenhang, m_nVersion == 2 ? SteuerSchuldenzusammenhang() : std::vector<std::string>{});
+    SetListRows(kZusammenhang, m_nVersion == 2 ? SteuerSchuldenzusammenhang(m_pAlt) : std::vector<std::string>{});
     // Without entries (a debt of the old law, a counter-performance of a gift) the list and its
     // caption are not shown: an empty list asks for a choice there is none of.
     for (int id : {kZusammenhang, kZusammenhangText}) ShowFormItem(id, m_nVersion == 2);
@@ -281,7 +287,7 @@ END_MESSAGE_MAP()
 BOOL CSteuerDarlehenDialog::OnInitDialog() {
     CSteuerBlattDialog::OnInitDialog();
     SetWindowText("Angaben zu " + m_Titel);
-    auto* p1 = new CSteuerDarlehenPage1("*KAP.RRC", this, m_pKapFord, m_nVersion, true);
+    auto* p1 = new CSteuerDarlehenPage1("*KAP.RRC", this, m_pKapFord, m_nVersion, m_pAlt, true);
     p1->SetCaption("Darlehen");
     auto* p2 = new CSteuerKapForderungPage3("*KAPB.RRC", this, m_pKapFord, m_pAlt);
     p2->SetCaption("Berechnung");

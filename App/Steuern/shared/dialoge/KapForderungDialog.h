@@ -106,14 +106,17 @@ private:
 // computation would add the debt to the heir's acquisition.
 class CSteuerDarlehenPage1 : public CSteuerKapDatenSeite {
 public:
-    CSteuerDarlehenPage1(const char* form, CWnd* parent, ERBSNKKapFord* loan, int version, bool belastet = false)
-        : CSteuerKapDatenSeite(form, parent, loan), m_nVersion(version), m_bBelastet(belastet && version == 2) {}
+    // `alt`: the declaration whose law names the connections (none: the newest law).
+    CSteuerDarlehenPage1(const char* form, CWnd* parent, ERBSNKKapFord* loan, int version, const ERBStErklAlternative* alt = nullptr,
+                         bool belastet = false)
+        : CSteuerKapDatenSeite(form, parent, loan), m_nVersion(version), m_bBelastet(belastet && version == 2), m_pAlt(alt) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
     int m_nVersion;
     bool m_bBelastet;
+    const ERBStErklAlternative* m_pAlt;
 };
 
 class CSteuerDarlehenDialog : public CSteuerBlattDialog {
@@ -134,8 +137,9 @@ private:
     ERBStErklAlternative* m_pAlt;
 };
 
-// The entries of the debt's economic connection (list 23220), stored as their index.
-const std::vector<std::string>& SteuerSchuldenzusammenhang();
+// The entries of the debt's economic connection (list 23220), stored as their index, named by the
+// law of the taxation date of `alt` (none: the newest law).
+const std::vector<std::string>& SteuerSchuldenzusammenhang(const ERBStErklAlternative* alt);
 // Form version of the debt pages: 2 from 2009-01-01 on or with no taxation date, else 1.
 int SteuerSchuldenVersion(const ERBStErklAlternative* alt);
 // Reads a record and its estate item back from their objects (what Cancel does).

@@ -276,7 +276,7 @@ void CSteuerWkBezuegePage1::OnChangeVertragZugDritter() {
 
 BOOL CSteuerSonstVerbPage1::OnInitDialog() {
     SetLayer(kEbeneVerbindlichkeit);
-    SetListRows(kWkZusammenhang, m_nVersion == 2 ? SteuerSchuldenzusammenhang() : std::vector<std::string>{});
+    SetListRows(kWkZusammenhang, m_nVersion == 2 ? SteuerSchuldenzusammenhang(m_pAlt) : std::vector<std::string>{});
     return CSteuerRentenAllgSeite::OnInitDialog();
 }
 
@@ -679,7 +679,7 @@ void CSteuerWkBezuegeDialog::NachOk(ERBVermoegensgegenstand& item) {
     item.m_Bezeichnung = "Rente" + (m_pBezug->m_Bezeichnung.IsEmpty() ? std::string() : " - " + m_pBezug->m_Bezeichnung.Str());
 }
 
-CNPropertyPage* CSteuerSonstVerbDialog::ErsteSeite() { return new CSteuerSonstVerbPage1("*REN2A.RRC", this, m_pBezug, m_nVersion); }
+CNPropertyPage* CSteuerSonstVerbDialog::ErsteSeite() { return new CSteuerSonstVerbPage1("*REN2A.RRC", this, m_pBezug, m_nVersion, m_pAlt); }
 
 void CSteuerSonstVerbDialog::NachOk(ERBVermoegensgegenstand& item) {
     item.m_Bezeichnung =

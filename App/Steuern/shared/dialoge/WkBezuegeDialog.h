@@ -93,13 +93,14 @@ private:
 
 class CSteuerSonstVerbPage1 : public CSteuerRentenAllgSeite {
 public:
-    CSteuerSonstVerbPage1(const char* form, CWnd* parent, ERBSNKWkBezuege* liability, int version)
-        : CSteuerRentenAllgSeite(form, parent, liability), m_nVersion(version) {}
+    CSteuerSonstVerbPage1(const char* form, CWnd* parent, ERBSNKWkBezuege* liability, int version, const ERBStErklAlternative* alt)
+        : CSteuerRentenAllgSeite(form, parent, liability), m_nVersion(version), m_pAlt(alt) {}
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
     int m_nVersion;
+    const ERBStErklAlternative* m_pAlt;
 };
 
 // The term page ("*REN2B.RRC"): term kind, minimum and maximum term, payment dates, the two

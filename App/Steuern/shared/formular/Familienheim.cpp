@@ -1,4 +1,5 @@
-// The rows of the family-home and let-property annexes that both modules' forms bind alike.
+// The rows of the family-home and let-property annexes that both modules' forms bind alike. The
+// areas are square metres: shown without decimals when whole ("150"), as typed otherwise.
 #include "Familienheim.h"
 
 #include "ERBSNKBBW2.h"
@@ -8,8 +9,8 @@ namespace familienheim {
 namespace {
 using anlage::Art;
 const std::vector<anlage::Zeile<ERBSNKBBW2>> kFamilienheimFlaechen = {
-    {Art::Betrag, kWohnflaeche, &ERBSNKBBW2::m_P13cWohnFlaeche},
-    {Art::Betrag, kWohnflaecheSelbstGenutzt, &ERBSNKBBW2::m_WohnflaecheSelbstGenutzt},
+    {Art::Anzahl, kWohnflaeche, &ERBSNKBBW2::m_P13cWohnFlaeche},
+    {Art::Anzahl, kWohnflaecheSelbstGenutzt, &ERBSNKBBW2::m_WohnflaecheSelbstGenutzt},
 };
 const std::vector<anlage::Zeile<ERBSNKBBW2>> kFamilienheimGruende = {
     {Art::Text, kHinderung1, &ERBSNKBBW2::m_SelbstNutzung},
@@ -18,7 +19,7 @@ const std::vector<anlage::Zeile<ERBSNKBBW2>> kFamilienheimGruende = {
     {Art::Text, kHinderung4, &ERBSNKBBW2::m_SelbstNutzung4},
 };
 const std::vector<anlage::Zeile<ERBSNKErwerber>> kFamilienheimNutzung = {
-    {Art::Betrag, kWohnflaecheJetzt, &ERBSNKErwerber::m_P13_1_WohnflaecheJetztSelbstGenutzt},
+    {Art::Anzahl, kWohnflaecheJetzt, &ERBSNKErwerber::m_P13_1_WohnflaecheJetztSelbstGenutzt},
     {Art::Datum, kSelbstGenutztDatum, &ERBSNKErwerber::m_P13_1_SelbstGenutztDatum},
 };
 }  // namespace
@@ -34,8 +35,8 @@ const std::vector<anlage::Zeile<ERBSNKErwerber>>& ErwerberZeilen() { return kFam
 namespace vermietet {
 namespace {
 const std::vector<anlage::Zeile<ERBSNKBBW2>> kVermietetFlaechen = {
-    {anlage::Art::Betrag, kWohnflaeche, &ERBSNKBBW2::m_P13cWohnFlaeche},
-    {anlage::Art::Betrag, kWohnflaecheVermietet, &ERBSNKBBW2::m_WohnflaecheVermietet},
+    {anlage::Art::Anzahl, kWohnflaeche, &ERBSNKBBW2::m_P13cWohnFlaeche},
+    {anlage::Art::Anzahl, kWohnflaecheVermietet, &ERBSNKBBW2::m_WohnflaecheVermietet},
 };
 const std::vector<anlage::Zeile<ERBSNKErwerber>> kVermietetSchulden = {
     {anlage::Art::Text, kSchuldenArt, &ERBSNKErwerber::m_P13cSchuldenArt},

@@ -161,7 +161,8 @@ bool WohnflaecheVerlassen(CNFormBase& form, int id, ERBSNKBBW2& plot) {
     }
     if (text.empty()) {
         plot.m_P13cWohnFlaeche = plot.m_WohnflaecheGesamt;
-        form.SetFormItemValue(id, plot.m_WohnflaecheGesamt);
+        // As the row shows it: without decimals when whole.
+        form.SetFormItemText(id, plot.m_WohnflaecheGesamt == 0.0 ? std::string() : dervint::FormatZahlKurz(plot.m_WohnflaecheGesamt, 0, 2));
     }
     return false;
 }

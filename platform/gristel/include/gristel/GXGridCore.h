@@ -88,6 +88,11 @@ public:
     bool SetColWidth(ROWCOL from, ROWCOL to, int width, int* = nullptr, int = 0, int = 0);
     bool SetDefaultColWidth(int width, int = 0, int = 0);
     int GetColWidth(ROWCOL col) const;  // 0 for a hidden column
+    // The columns from 1 on as percent of the width the grid shows: a view lays them out over
+    // its own width, so that a list narrower than the widths were made for shows every column.
+    // None: the pixel widths stand.
+    void SetColAnteile(std::vector<int> prozent) { m_ColAnteile = std::move(prozent); }
+    const std::vector<int>& GetColAnteile() const { return m_ColAnteile; }
     bool HideCols(ROWCOL from, ROWCOL to, bool hide = true);
     bool IsColHidden(ROWCOL col) const { return m_Hidden.count(col) != 0; }
 
@@ -174,6 +179,7 @@ private:
     std::function<void(int, int)> m_OnCommand;
     std::function<void(GXAenderung)> m_OnChange;
     int m_nID = 0;
+    std::vector<int> m_ColAnteile;
 };
 
 // The grid as a form item: the window a dialog creates in its CreateItem for the grid's id.

@@ -159,6 +159,10 @@ public:
         return false;
     }
     virtual int OnDeleteSubstanzwert(int, CRuntimeClass*) { return kHookNichts; }
+    // A record made by a form and taken out again before it was ever stored (its form's
+    // "Abbrechen"), after its delete: the main return's answers its making set go back to what
+    // they were. `record` is the deleted record's address, only compared.
+    virtual void OnNeuVerworfen(const void*) {}
     // Why the last hook refused (kHookKreis, kHookLesefehler), in German; ok after the others.
     // The hooks show no message: the form that called them shows this one.
     const benvar::Status& GetHookStatus() const { return m_HookStatus; }

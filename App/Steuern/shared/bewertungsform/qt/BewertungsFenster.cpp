@@ -751,12 +751,16 @@ void CBewertungsFenster::VerwirfNeue() {
     // Then the records, by their positions found while the window still holds them, the last
     // first.
     std::vector<int> positionen;
+    std::vector<MapBase*> saetze;  // the records at those positions
     for (int i = 0, n = m_NeueSaetze.empty() ? 0 : m_Form.art->anzahl(m_App); i < n; ++i) {
         std::string f;
         MapBase* s = m_Form.art->hole(m_App, i, f);
         if (!s) continue;
         m_Form.art->gib(m_App, s);  // the window's own hold keeps it open
-        if (std::find(m_NeueSaetze.begin(), m_NeueSaetze.end(), s) != m_NeueSaetze.end()) positionen.push_back(i);
+        if (std::find(m_NeueSaetze.begin(), m_NeueSaetze.end(), s) != m_NeueSaetze.end()) {
+            positionen.push_back(i);
+            saetze.push_back(s);
+        }
     }
     if (!positionen.empty()) {
         for (CBewertungsFenster* f : OffeneFenster())
@@ -766,9 +770,14 @@ void CBewertungsFenster::VerwirfNeue() {
         m_Ansicht.Zeige(nullptr, {});
         GibAlles();
         m_nPos = -1;
-        for (auto it = positionen.rbegin(); it != positionen.rend(); ++it)
-            if (const int rc = m_Form.art->loesche(m_App, *it, CBewertungsDokument::Klasse()); rc != ERBSNKApp::kHookErledigt)
+        // The last made first, so that the answers of the main return its making set go back to
+        // what they were before the first.
+        for (std::size_t k = positionen.size(); k-- > 0;) {
+            if (const int rc = m_Form.art->loesche(m_App, positionen[k], CBewertungsDokument::Klasse()); rc != ERBSNKApp::kHookErledigt)
                 fehler = HookFehler(m_App, rc);
+            else
+                m_App.OnNeuVerworfen(saetze[k]);
+        }
     }
     m_NeueSaetze.clear();
     std::string gespeichert;

@@ -26,6 +26,7 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void OnModelChanged(GXAenderung what);
@@ -35,6 +36,8 @@ private:
     // the model's width is the least a column gets, its content is never cut. Only while shown
     // (the rows in sight are measured, however many the grid has).
     void FitColumns(int from, int to);
+    // The columns the grid gives as shares of its width, over the width shown now.
+    void ApplyShares();
     void ShowSelection();
 
     CGXGridCore& m_Grid;

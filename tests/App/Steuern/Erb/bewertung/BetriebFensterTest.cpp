@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "Antwort.h"
 #include "BewertungsFensterFixture.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKSt12.h"
@@ -738,6 +739,45 @@ TEST_F(BetriebFensterTest, BadInputCancelAndReadOnly) {
     Klicke(f, "Abbrechen");
     EXPECT_EQ(Dateiinhalt(), vorher);
     m_pApp->m_bNurLesen = 0;
+}
+
+// "Neu" followed at once by "Abbrechen" leaves nothing: the new business goes, and the main
+// return's answer "Betriebsvermögen im Inland" that making it set to "ja" is back as it was, in
+// memory and as stored, so that the sheet names no business. An answer that was "ja" stays.
+TEST_F(BetriebFensterTest, NewBusinessCancelledAtOncePutsTheAnswerBack) {
+    struct Fall {
+        int wort;  // the stored answer before "Neu"
+        antwort::Antwort danach;
+    };
+    const Fall faelle[] = {
+        {0, antwort::Antwort::Offen},
+        {benvar::JaNein::Nein, antwort::Antwort::Nein},
+        {benvar::JaNein::Ja, antwort::Antwort::Ja},
+    };
+    ErbeGespeichert();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wort);
+        m_pAlt->m_BVInland = fall.wort;
+        ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+        CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);
+        ASSERT_NE(f, nullptr);
+        Klicke(f, "Neu");
+        ASSERT_TRUE(antwort::Ja<&ERBStErklAlternative::m_BVInland>(*m_pAlt));  // making it answered "ja"
+        ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 1);
+        Klicke(f, "Abbrechen");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
+        EXPECT_EQ(antwort::Lies<&ERBStErklAlternative::m_BVInland>(*m_pAlt), fall.danach);
+        // ... and so it is stored: read back from the file.
+        m_pAlt->RefreshMap();
+        EXPECT_EQ(antwort::Lies<&ERBStErklAlternative::m_BVInland>(*m_pAlt), fall.danach);
+        EXPECT_EQ(m_pAlt->m_objSetERBSNKBV2009.GetNum(), 0);
+        if (fall.danach != antwort::Antwort::Ja) {
+            for (const std::string& z : Blatt(m_pAlt)) EXPECT_EQ(z.find("Betriebsvermögen"), std::string::npos) << z;
+            for (const std::string& z : Blatt(m_pAlt, true)) EXPECT_EQ(z.find("Betriebsvermögen"), std::string::npos) << z;
+        }
+    }
 }
 
 }  // namespace

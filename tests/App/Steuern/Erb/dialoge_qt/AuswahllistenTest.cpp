@@ -8,6 +8,7 @@
 // Longer on purpose: the sheets are opened from the lists, and both share the fixture over one
 // temporary declaration and the hand-worked calculation figures.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -397,6 +398,67 @@ TEST_P(BelastetTest, LoanNamesTheAssetItBurdens) {
     EXPECT_EQ(l->m_WGBezeichnung.Str(), f.gespeichert);
 }
 INSTANTIATE_TEST_SUITE_P(Versionen, BelastetTest, ::testing::ValuesIn(kBelastet), [](const auto& i) { return std::string(i.param.name); });
+
+// The connection list of a loan and of another liability of the estate, as the user opens it,
+// names the relief of let residential plots by the law of the taxation date: § 13c ErbStG until
+// 30.6.2016, § 13d ErbStG from 1.7.2016 (the law of that day moved it), and with no date yet the
+// newest law. The entry keeps its place, which is what is stored.
+struct VermietetFall {
+    const char* name;
+    PtDate datum;
+    const char* eintrag;  // entry 2 of the list
+    friend void PrintTo(const VermietetFall& f, std::ostream* os) { *os << f.name; }
+};
+class VermietetTest : public BlattTest, public ::testing::WithParamInterface<VermietetFall> {};
+const VermietetFall kVermietet[] = {
+    {"Bis30Juni2016", {2016, 6, 30}, "begünstigtem Vermögen gemäß § 13c ErbStG"},
+    {"Ab1Juli2016", {2016, 7, 1}, "begünstigtem Vermögen gemäß § 13d ErbStG"},
+    {"OhneDatum", {}, "begünstigtem Vermögen gemäß § 13d ErbStG"},
+};
+TEST_P(VermietetTest, LetResidentialPlotsNamedByTheLawOfTheDate) {
+    const VermietetFall& f = GetParam();
+    Alt().m_Besteuerungszeitpunkt = f.datum;
+    auto* l = Satz<ERBSNKKapFord>(Alt().m_objSetERBDarlehen, "Hypothek");
+    l->m_Nennbetrag = 50000;
+    l->m_bTilgungsart = 1;
+    l->m_nSchuldenzusammenhang = 2;
+    l->m_Faelligkeit = f.datum;
+    W* v = Satz<W>(Alt().m_objSetERBSonstVerb, "Pacht");
+    v->m_nSchuldenzusammenhang = 2;
+    Speichere();
+    ASSERT_EQ(SteuerSchuldenVersion(&Alt()), 2);
+    // The entries of the connection list the user sees on the dialog's first page.
+    auto liste = [](auto& d) {
+        CNFormWidget w(d);
+        w.show();
+        QApplication::processEvents();
+        std::vector<std::string> zeilen;
+        for (QComboBox* c : w.findChildren<QComboBox*>("23220"))
+            if (c->isVisible()) {
+                for (int i = 0; i < c->count(); ++i) zeilen.push_back(c->itemText(i).toStdString());
+                EXPECT_EQ(c->currentIndex(), 2);
+            }
+        return zeilen;
+    };
+    {
+        CSteuerDarlehenDialog d(nullptr, l, SteuerSchuldenVersion(&Alt()), &Alt());
+        Oeffne(d);
+        const std::vector<std::string> zeilen = liste(d);
+        ASSERT_EQ(zeilen.size(), 4u);
+        EXPECT_EQ(zeilen[2], f.eintrag);
+        d.OnCommand(IDCANCEL);
+    }
+    {
+        CSteuerSonstVerbDialog d(v, &Alt(), nullptr, SteuerSchuldenVersion(&Alt()));
+        Oeffne(d);
+        const std::vector<std::string> zeilen = liste(d);
+        ASSERT_EQ(zeilen.size(), 4u);
+        EXPECT_EQ(zeilen[2], f.eintrag);
+        d.OnCommand(IDCANCEL);
+    }
+    EXPECT_EQ(l->m_nSchuldenzusammenhang, 2);
+}
+INSTANTIATE_TEST_SUITE_P(Daten, VermietetTest, ::testing::ValuesIn(kVermietet), [](const auto& i) { return std::string(i.param.name); });
 
 // --- dates typed ---
 

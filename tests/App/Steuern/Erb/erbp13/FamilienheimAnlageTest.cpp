@@ -69,7 +69,7 @@ struct FlaecheFall {
 const FlaecheFall kFlaechen[] = {
     {"GleichGesamt", "180", 180, 0, "180"},
     {"Abweichend", "150,5", 150.5, 1, "150,5"},
-    {"Geleert", "", 180, 0, "180,00"},
+    {"Geleert", "", 180, 0, "180"},
 };
 class FamilienheimFlaecheTest : public FamilienheimTest, public ::testing::WithParamInterface<FlaecheFall> {};
 
@@ -80,7 +80,7 @@ TEST_P(FamilienheimFlaecheTest, LivingAreaTypedOrTakenOver) {
     quemcalc::VerteileAlle(*m_pAlt);
     ErwerberUebernehmen(g);
     auto& v = Familienheim(g);
-    EXPECT_EQ(v.GetFormItemText(FH::Wohnflaeche), "180,00");  // taken over from the plot
+    EXPECT_EQ(v.GetFormItemText(FH::Wohnflaeche), "180");  // taken over from the plot, square metres without decimals
     v.SetFormItemText(FH::Wohnflaeche, f.getippt);
     v.OnFeldVerlassen(FH::Wohnflaeche);
     EXPECT_EQ(g->m_bP13cWohnFlaecheManuell, f.manuell);
@@ -281,6 +281,7 @@ TEST_F(FamilienheimTest, UserTypesTheAreaInTheWidgets) {
     QApplication::processEvents();
     auto* flaeche = qobject_cast<QLineEdit*>(w.ItemWidget(FH::Wohnflaeche));
     ASSERT_NE(flaeche, nullptr);
+    EXPECT_EQ(flaeche->text().toStdString(), "180");  // whole square metres, without decimals
     flaeche->setFocus();
     flaeche->selectAll();
     QTest::keyClicks(flaeche, "150");
@@ -297,6 +298,11 @@ TEST_F(FamilienheimTest, UserTypesTheAreaInTheWidgets) {
     ASSERT_TRUE(v.UpdateData(TRUE));
     EXPECT_DOUBLE_EQ(g->m_P13cWohnFlaeche, 150);
     EXPECT_DOUBLE_EQ(Erwerber(g, 0)->m_P13_1_WohnflaecheJetztSelbstGenutzt, 150);
+    // Shown again from the record: the areas as typed, not "150,00".
+    v.UpdateData(FALSE);
+    QApplication::processEvents();
+    EXPECT_EQ(flaeche->text().toStdString(), "150");
+    EXPECT_EQ(jetzt->text().toStdString(), "150");
     const std::string dir = std::string(KV_ARTEFACTS_DIR) + "/erbp13";
     std::filesystem::create_directories(dir);
     w.grab().save(QString::fromStdString(dir + "/familienheim_seite1.png"));

@@ -172,7 +172,7 @@ TEST_F(VermietetTest, PageOneFieldsAreStoredAndShownAgain) {
         int id;
         const char* getippt;
         const char* gezeigt;
-    } felder[] = {{F::SchuldenArt, "Hypothek", "Hypothek"}, {F::Schulden, "12000", "12.000,00"}, {F::WohnflaecheVermietet, "90", "90,00"}};
+    } felder[] = {{F::SchuldenArt, "Hypothek", "Hypothek"}, {F::Schulden, "12000", "12.000,00"}, {F::WohnflaecheVermietet, "90", "90"}};
     for (const auto& f : felder) v.SetFormItemText(f.id, f.getippt);
     ASSERT_TRUE(v.UpdateData(TRUE));
     ERBSNKErwerber* e = Erwerber(g, 0);

@@ -219,7 +219,7 @@ TEST_F(PalvornBefreiungTest, LivingAreaByKeyboardAndFailingStore) {
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     auto* w = Vermietet(g);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Ansicht().GetFormItemText(V::Wohnflaeche), "120,00");
+    EXPECT_EQ(w->Ansicht().GetFormItemText(V::Wohnflaeche), "120");  // square metres, without decimals when whole
     auto* feld = w->Formular()->findChild<QLineEdit*>(QString::number(V::Wohnflaeche));
     ASSERT_NE(feld, nullptr);
     feld->setFocus();
@@ -233,7 +233,7 @@ TEST_F(PalvornBefreiungTest, LivingAreaByKeyboardAndFailingStore) {
     Taste(Qt::Key_Delete);
     Taste(Qt::Key_Tab);
     EXPECT_EQ(g->m_bP13cWohnFlaecheManuell, 0);
-    EXPECT_EQ(w->Ansicht().GetFormItemText(V::Wohnflaeche), "120,00");
+    EXPECT_EQ(w->Ansicht().GetFormItemText(V::Wohnflaeche), "120");
     feld->setFocus();
     feld->selectAll();
     QTest::keyClicks(feld, "80");

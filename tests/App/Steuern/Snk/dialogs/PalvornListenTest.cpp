@@ -11,6 +11,7 @@
 
 #include "FaultyStorage.h"
 #include "PalvornAuslaendischeSchenkStDialog.h"
+#include "PalvornAuswahllisten.h"
 #include "PalvornGegenleistungenDialog.h"
 #include "PalvornVermoegenslisten.h"
 #include "Programmlauf.h"
@@ -308,6 +309,28 @@ INSTANTIATE_TEST_SUITE_P(Grids, GiftGridTest, ::testing::ValuesIn(kGrids), [](co
 // The deviating market value is typed as an amount but does not count: the total is that of the
 // values. Hand working: values 100,00 + 20,00 = 120,00; the 5.000,00 typed as market value stays
 // out.
+// The list of earlier gifts opens with every column in view: the columns' shares are taken of
+// the list's own width, not of a fixed one wider than the list.
+TEST_F(GridTest, EarlierGiftsOpenWithEveryColumnInView) {
+    m_pDlg.reset(new CPalvornVorschenkAuswahlDialog(Umg(), nullptr, nullptr));
+    m_pDlg->OnModalStart();
+    ASSERT_TRUE(m_pDlg->IsOpen()) << m_pDlg->GetFormError();
+    m_pFenster = std::make_unique<CNQtDialog>(*m_pDlg);
+    m_pFenster->show();
+    QApplication::processEvents();
+    auto* view = m_pFenster->findChild<CGXGridView*>(QString::number(20010));
+    ASSERT_NE(view, nullptr);
+    const int breite = view->viewport()->width();
+    ASSERT_GT(breite, 0);
+    int sichtbar = 0;
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+        if (view->isColumnHidden(c)) continue;
+        ++sichtbar;
+        EXPECT_LE(view->columnViewportPosition(c) + view->columnWidth(c), breite) << c;
+    }
+    EXPECT_EQ(sichtbar, 2);  // "Zuwendung" and "Datum"
+}
+
 TEST_F(GridTest, MarketValueDoesNotCount) {
     const GridFall& f = kGrids[1];
     f.anlegen(Schenkung(), "DE02", 100.0);
