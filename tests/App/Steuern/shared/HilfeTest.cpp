@@ -15,6 +15,7 @@
 #include <QTextBrowser>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <queue>
 #include <regex>
 #include <set>
@@ -397,3 +398,23 @@ TEST_F(HilfeFenster, AHangingDesktopQueryIsEndedAndThePageShown) {
 }
 
 }  // namespace
+
+// The contents and every list of pages name each entry so that it can be told from the others:
+// pages sharing a title (the versions of a form) say what each is for.
+TEST(Hilfe, NoListOfPagesNamesTwoEntriesAlike) {
+    const std::regex eintrag("<li><a href=\"[^\"]*\">([^<]*)</a></li>");
+    for (const fs::path& p : Dateien(KV_HILFE_DIR, ".html")) {
+        const std::string text = Lies(p);
+        for (size_t ab = 0; (ab = text.find("<ul>\n", ab)) != std::string::npos;) {
+            const size_t ende = text.find("</ul>", ab);
+            const std::string kSiehe = "<h2>Siehe auch</h2>\n";  // links a page chose, not a list of pages
+            const bool siehe = ab >= kSiehe.size() && text.compare(ab - kSiehe.size(), kSiehe.size(), kSiehe) == 0;
+            const std::string liste = text.substr(ab, ende - ab);
+            ab = ende;
+            if (siehe) continue;
+            std::map<std::string, int> namen;
+            for (auto it = std::sregex_iterator(liste.begin(), liste.end(), eintrag); it != std::sregex_iterator(); ++it)
+                EXPECT_EQ(++namen[(*it)[1].str()], 1) << p.filename() << ": " << (*it)[1].str();
+        }
+    }
+}

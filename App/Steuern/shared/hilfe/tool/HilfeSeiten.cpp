@@ -421,9 +421,27 @@ std::string Liste(const Gesamt& g, const Seite& von, const std::string& modul) {
             eintraege.emplace_back(Gross(Titel(g, s)) + s.schluessel, &s);
     }
     std::sort(eintraege.begin(), eintraege.end());
+    // The entries by their titles: a form's file name is the program's, not the user's. Titles
+    // that several pages share (the versions of a form) are told apart by what each page is for.
+    std::map<std::string, int> haeufigkeit;
+    for (const auto& [sortierung, s] : eintraege) ++haeufigkeit[Titel(g, *s)];
+    std::map<std::string, int> gesehen;
     std::string html = "<ul>\n";
-    // The entries by their titles alone: a form's file name is the program's, not the user's.
-    for (const auto& [sortierung, s] : eintraege) html += "<li>" + Verweis(g, von, s->schluessel) + "</li>\n";
+    for (const auto& [sortierung, s] : eintraege) {
+        std::string text = Titel(g, *s);
+        if (haeufigkeit[text] > 1) {
+            std::string zweck = Wert(*s, "zweck");
+            const size_t ende = zweck.find_first_of(":;.");
+            if (ende != std::string::npos) zweck.resize(ende);
+            // "Anlage Erwerber – für Erbfälle ab 2009", not the title twice.
+            if (zweck.size() > text.size() && zweck.compare(0, text.size(), text) == 0 && zweck[text.size()] == ' ')
+                zweck = zweck.substr(text.size() + 1);
+            if (zweck.size() > 90) zweck = zweck.substr(0, zweck.rfind(' ', 90)) + " …";
+            if (!zweck.empty()) text += " – " + zweck;
+        }
+        if (const int n = ++gesehen[text]; n > 1) text += " (" + std::to_string(n) + ")";
+        html += "<li><a href=\"" + Dateiname(s->schluessel) + "\">" + Html(text) + "</a></li>\n";
+    }
     return html + "</ul>\n";
 }
 
