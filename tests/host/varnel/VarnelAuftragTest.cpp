@@ -61,13 +61,9 @@ TEST_F(VarnelAuftragTest, FormPrintGivesOnePdfOfEveryAnnouncedEntry) {
     ASSERT_EQ(m_Skript.m_Shown.size(), 1u);
     // The computation sheet, 12 list entries and the valuation sheet of the house, the main
     // return once and the annex of each of the four acquirers (Anna, Jonas and Lea Berger, Maria
-    // Vogt): 1 + 13 + 1 + 4 = 19. The share
-    // holding's relief annex has none of the four taken over: the message says so, and which
-    // annex it is.
-    EXPECT_EQ(m_Skript.m_Shown[0], "19 Einträge wurden in die Datei " + pdf +
-                                       " gedruckt.\nSteuerentlastung Wertpapierdepot: diesem Vermögen ist noch kein Erwerber "
-                                       "zugeordnet (die Erwerber des Mantelbogens lassen sich beim Öffnen der Anlage übernehmen), "
-                                       "die Anlage wird nicht gedruckt.");
+    // Vogt): 1 + 13 + 1 + 4 = 19. The securities account is no holding of more than a quarter:
+    // it has no relief annex, and the message names none.
+    EXPECT_EQ(m_Skript.m_Shown[0], "19 Einträge wurden in die Datei " + pdf + " gedruckt.");
     const std::string text = PdfText(pdf);
     for (const char* zeile :
          {"Berger, Jonas", "Wertpapierdepot", "Girokonto Sparkasse", "steuerfreie Versorgungsbezüge", "Einkommensteuer 2023",

@@ -283,3 +283,19 @@ TEST_P(VarnelStrgGTest, OpensThePlotFormInFrontOfTheCalculation) {
 INSTANTIATE_TEST_SUITE_P(Fenster, VarnelStrgGTest, ::testing::Bool());
 
 }  // namespace
+
+// The demo holds no favoured asset (its securities account is no holding of more than a quarter):
+// the form print names no relief annex, whose menu entry is greyed, as left out.
+TEST_F(VarnelMandantTest, FormPrintOfTheDemoNamesNoReliefAnnexItCannotOpen) {
+    ASSERT_TRUE(OeffneDemo(*m_pW));
+    m_Ui.m_SpeicherDatei = m_Dir + "/formulare.pdf";
+    m_Ui.m_Shown.clear();
+    Menueeintrag(*m_pW, "&Druck", "&Formulare")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("gedruckt"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_EQ(m_Ui.m_Shown[0].find("Steuerentlastung"), std::string::npos) << m_Ui.m_Shown[0];
+    QAction* anlage = Menueeintrag(*m_pW, "&Erfassung", "Anlage S&teuerentlastungen");
+    ASSERT_NE(anlage, nullptr);
+    EXPECT_FALSE(anlage->isEnabled());
+}

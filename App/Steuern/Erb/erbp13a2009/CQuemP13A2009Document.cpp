@@ -14,6 +14,7 @@
 #include "ERBVermoegensgegenstand.h"
 #include "Entlastung2009Druck.h"
 #include "Entlastung2009Seite1.h"
+#include "Entlastungsanlage.h"
 #include "SteuerAnlageTeile.h"
 #include "dolmar/Dolmar.h"
 #include "mfc/Trace.h"
@@ -179,9 +180,12 @@ void CQuemP13A2009Document::BaueDruckeintraege(CNPageInfo& info, std::vector<uin
                          return b.m_bIsLinkedToERBSNKSW2009 != 0 || Eintraege(b, pos, b.m_Firmenname.Str(), erwerber, info, liste);
                      });
     m_nAnzahlLaFoBV = static_cast<int>(liste.size());
+    // Of the shares only a holding of more than a quarter is favoured: a plain securities account
+    // has no annex, and the print names none for it.
     if (ok2)
-        JedesElement(app->GetERBSNKAktieSet(), info,
-                     [&](ERBSNKAktie& a, int pos) { return Eintraege(a, pos, a.m_Name.Str(), erwerber, info, liste); });
+        JedesElement(app->GetERBSNKAktieSet(), info, [&](ERBSNKAktie& a, int pos) {
+            return !entlastung::Beguenstigt(a.m_Anteil) || Eintraege(a, pos, a.m_Name.Str(), erwerber, info, liste);
+        });
 }
 
 const char* CQuemP13A2009Document::GetSeitenName() const { return MatchVersion() >= 0 ? "ERB_ENTLASTUNG12" : "ENTLASTUNG"; }
