@@ -182,19 +182,14 @@ constexpr BewertungsInhalt kNichts = BewertungsInhalt::Nichts;
 constexpr BewertungsInhalt kBlatt = BewertungsInhalt::Blatt;
 constexpr BewertungsInhalt kZeilen = BewertungsInhalt::Zeilen;
 
-BewertungsSeite S(const char* titel, const char* vorlage, Satz satz, const char* eintrag, BewertungsInhalt inhalt = kNichts) {
-    return {titel, vorlage, satz, eintrag, inhalt};
-}
+using bewertungszeile::Beide;
+using bewertungszeile::S;
 // The sides of a farm's list: the 2009 law's farm and the older law's.
 BewertungsSeite Hof2009(const char* titel, const char* vorlage, BewertungsInhalt inhalt = kNichts) {
     return S(titel, vorlage, Satz::BBW202009, "ErbBBW202009 - ", inhalt);
 }
 BewertungsSeite Hof(const char* titel, const char* vorlage, BewertungsInhalt inhalt = kNichts) {
     return S(titel, vorlage, Satz::BBW20, "ErbBBW20 - ", inhalt);
-}
-// A list alike under both laws.
-BewertungsDefinition Beide(int id, const BewertungsSeite& s, std::vector<ListenSpalte> spalten = BewertungSpalten()) {
-    return {id, s, s, std::move(spalten)};
 }
 // An annex of the statements of jointly held assets: the lines of one of their sets.
 BewertungsDefinition Anlageblatt(int id, const char* titel, const char* vorlage, Bbw70Zeilen zeilen,

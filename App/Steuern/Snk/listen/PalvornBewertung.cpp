@@ -119,10 +119,8 @@ constexpr BewertungsInhalt kNichts = BewertungsInhalt::Nichts;
 constexpr BewertungsInhalt kBlatt = BewertungsInhalt::Blatt;
 constexpr BewertungsInhalt kZeilen = BewertungsInhalt::Zeilen;
 
-BewertungsSeite S(const char* titel, const char* vorlage, Satz satz, const char* eintrag, BewertungsInhalt inhalt = kNichts,
-                  BewertungsEntlastung entlastung = BewertungsEntlastung::Immer) {
-    return {titel, vorlage, satz, eintrag, inhalt, entlastung};
-}
+using bewertungszeile::Beide;
+using bewertungszeile::S;
 // The sides of a farm's printout: the 2009 law's farm and the older law's.
 BewertungsSeite Hof2009(const char* titel, const char* vorlage, BewertungsInhalt inhalt = kNichts) {
     return S(titel, vorlage, Satz::BBW202009, "BBW202009 - ", inhalt);
@@ -130,8 +128,6 @@ BewertungsSeite Hof2009(const char* titel, const char* vorlage, BewertungsInhalt
 BewertungsSeite Hof(const char* titel, const char* vorlage, BewertungsInhalt inhalt = kNichts) {
     return S(titel, vorlage, Satz::BBW20, "BBW20 - ", inhalt);
 }
-// A printout alike under both laws.
-BewertungsDefinition Beide(int id, const BewertungsSeite& s) { return {id, s, s, BewertungSpalten()}; }
 // A farm's printout on the same template under both laws.
 BewertungsDefinition Hofliste(int id, const char* titel, const char* vorlage) {
     return {id, Hof2009(titel, vorlage), Hof(titel, vorlage), BewertungSpalten()};

@@ -6,6 +6,7 @@
 // the list tables' template check runs over these rows too.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ListenTabelle.h"
@@ -82,3 +83,18 @@ inline const std::vector<ListenSpalte>& BewertungSpalten() {
 inline std::vector<ListenSpalte> BewertungSpaltenAufListe(const char* wertspalte) {
     return {{"Spalte 1", "Bezeichnung"}, {wertspalte, "Wert"}};
 }
+
+// The row makers both modules write their tables with (`using bewertungszeile::S;`).
+namespace bewertungszeile {
+// One side of a printout: caption, template, the set its entries name, the label's start, what
+// an entry prints and under which relief law.
+inline BewertungsSeite S(const char* titel, const char* vorlage, BewertungsSatz satz, const char* eintrag,
+                         BewertungsInhalt inhalt = BewertungsInhalt::Nichts,
+                         BewertungsEntlastung entlastung = BewertungsEntlastung::Immer) {
+    return {titel, vorlage, satz, eintrag, inhalt, entlastung};
+}
+// A printout alike under both laws.
+inline BewertungsDefinition Beide(int id, const BewertungsSeite& s, std::vector<ListenSpalte> spalten = BewertungSpalten()) {
+    return {id, s, s, std::move(spalten)};
+}
+}  // namespace bewertungszeile
