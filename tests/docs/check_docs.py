@@ -106,16 +106,19 @@ def Menuebindungen(quelle):
         return os.path.join(quelle, pfad)
     konstanten = dict(re.findall(r'constexpr const char\* (k\w+) = "([^"]+)"', LeseText(Q("App/Steuern/shared/Befehlstabelle.h"))))
     bindungen = set()
+    module = {}  # (menu, entry) -> the modules whose menus hold it; the host's and shared rows: both
 
-    def Binde(menue, text, taste):
-        if taste in EDITIERTASTEN:
+    def Binde(menue, text, taste, modul=None, wirt=False):
+        if taste in EDITIERTASTEN and not wirt:
             taste = ""
         bindungen.add((MenueText(menue), MenueText(text), taste))
+        module.setdefault((MenueText(menue), MenueText(text)), set()).update([modul] if modul else MODULE)
     for muster in ("App/Steuern/*/main/*MainAppMenu.cpp", "App/Steuern/shared/GemeinsameBefehle.h"):
         for pfad in glob.glob(Q(muster)):
+            modul = "Erb" if "/Erb/" in pfad else "Snk" if "/Snk/" in pfad else None
             for k, text, taste in re.findall(r'(?:befehlsmenue::)?\b(k[A-Z]\w*)\s*,\s*"((?:[^"\\]|\\.)*)"\s*,\s*"([^"]*)"', LeseText(pfad)):
                 if k in konstanten:
-                    Binde(konstanten[k], text, taste)
+                    Binde(konstanten[k], text, taste, modul)
     # The valuation forms: all in Erfassung, with their key or (where a module takes the row
     # without it) without.
     for text, mit_taste, taste in re.findall(r'\{ERBSNKBefehl::\w+,\s*"([^"]*)",\s*"([^"]*)",\s*"([^"]*)"',
@@ -135,11 +138,49 @@ def Menuebindungen(quelle):
             m = re.search(r"QKeySequence::(\w+)", rest)
             if m:
                 taste = STANDARDTASTEN.get(m.group(1), "")
-            bindungen.add((MenueText(variablen[var]), MenueText(eintrag), taste))
+            Binde(variablen[var], eintrag, taste, wirt=True)
     alle_menues = set(konstanten.values()) | {m for p in glob.glob(Q("host/varnel/MainWindow*.cpp"))
                                                for m in re.findall(r'addMenu\("([^"]+)"\)', LeseText(p))}
     mnemonik = {"Alt+" + m[m.index("&") + 1].upper() for m in alle_menues if "&" in m}
-    return bindungen, {MenueText(m) for m in alle_menues}, mnemonik
+    return bindungen, {MenueText(m) for m in alle_menues}, mnemonik, module
+
+
+# The two modules, and how a heading of the pages names the one its section is about.
+MODULE = ("Erb", "Snk")
+MODUL_TITEL = [(re.compile(r"Schenkung", re.I), "Snk"), (re.compile(r"Erbschaft|Erbfall", re.I), "Erb")]
+# Words that stand for any menu in a chain ("Menu › Entry" in a description of the check).
+PLATZHALTER_MENUE = {"Menu", "Menü", "Menüs", "Menus", "Entry", "Eintrag"}
+# Infinitives that make a command's name: written right after an entry they name another entry
+# ("Auswertung › Berechnung drucken"); prose goes on with a finite verb ("… Berechnung druckt").
+BEFEHLSVERBEN = {"drucken", "ausgeben", "öffnen", "löschen", "kopieren", "speichern", "senden", "anlegen",
+                 "berechnen", "erstellen", "übernehmen", "bearbeiten", "ändern", "anzeigen", "exportieren",
+                 "importieren", "schließen", "beenden", "wählen", "neu"}
+# Verbs with which a key written before an entry opens or runs it ("Strg+E öffnet die Anlage Erwerber").
+TASTENVERBEN = r"(?:öffnet|startet|zeigt|druckt|speichert|beendet|rechnet|ruft|wählt|opens|starts|shows|prints|saves|runs)"
+# Character entities of HTML and XML texts: "&quot;" is no mnemonic.
+ENTITAET = re.compile(r"&(?:[a-z]+|#\d+|#x[0-9a-f]+);", re.I)
+
+
+def Fenstermnemoniks(quelle):
+    # The Alt keys of each window: the mnemonics of the buttons, labels and boxes a source file
+    # makes ("&Starten" answers to Alt+S), with the titles it gives its windows. Strings holding a
+    # character entity or a tab (a menu text with its key) are no button texts.
+    fenster = []
+    for pfad in glob.glob(os.path.join(quelle, "**", "*.[ch]*"), recursive=True):
+        rel = pfad[len(quelle):]
+        if "/build" in rel or "/tests/" in rel or not pfad.endswith((".cpp", ".h")):
+            continue
+        text = LeseText(pfad)
+        titel = set(re.findall(r'setWindowTitle\((?:QStringLiteral\(|tr\()?"([^"]+)"', text))
+        tasten = set()
+        for s in Zeichenketten(text):
+            s = ENTITAET.sub("", s)
+            m = re.match(r"[^&]{0,30}&(\w)", s)
+            if m and len(s) < 80 and "\\t" not in s:
+                tasten.add("Alt+" + m.group(1).upper())
+        if tasten:
+            fenster.append((titel, tasten))
+    return fenster
 
 
 # The editing keys a text field keeps: the main window binds none of them to a module command
@@ -176,11 +217,6 @@ def Tasten(quelle):
             tasten.add("Alt+Down")
         if "QMdiSubWindow" in text:
             tasten.add("Ctrl+W")
-        # A button's or menu's mnemonic: "&Ja" answers to Alt+J.
-        for s in Zeichenketten(text):
-            m = re.match(r"[^&]{0,30}&(\w)", s)
-            if m and len(s) < 40 and "\\t" not in s:
-                tasten.add("Alt+" + m.group(1).upper())
     return tasten
 
 
@@ -213,15 +249,96 @@ def Aufrufe(hilfe, programm):
     return {f for f in formen if f.startswith(programm)}
 
 
+def Grammatik(form):
+    # "kvjob [--pdf DATEI [--email ADRESSEN]] [DATENBANK]" as a tree: a list of alternatives, each
+    # a sequence of words and optional groups (("opt", alternatives)).
+    woerter = form.replace("[", " [ ").replace("]", " ] ").replace("|", " | ").split()
+    pos = 0
+
+    def Alternativen():
+        nonlocal pos
+        alle, folge = [], []
+        while pos < len(woerter) and woerter[pos] != "]":
+            w = woerter[pos]
+            pos += 1
+            if w == "|":
+                alle.append(folge)
+                folge = []
+            elif w == "[":
+                folge.append(("opt", Alternativen()))
+                pos += 1  # the closing bracket
+            else:
+                folge.append(w)
+        alle.append(folge)
+        return alle
+    return Alternativen()
+
+
+def PasstWort(muster, wort, gekuerzt):
+    if muster.isupper():  # a value: any word that is no option, or the placeholder itself
+        return wort == muster or not wort.startswith("-")
+    return wort == muster
+
+
+def Passt(alternativen, woerter, pos, gekuerzt):
+    # The positions a call's words can reach through one of the alternatives. Optional groups
+    # side by side may come in any order (as the program reads its options); a shortened call
+    # (in backticks, in a sentence) may leave out a value, never an option that leads to another.
+    enden = set()
+    for folge in alternativen:
+        enden |= Folge(folge, 0, woerter, pos, gekuerzt)
+    return enden
+
+
+def Folge(folge, i, woerter, pos, gekuerzt):
+    if i == len(folge):
+        return {pos}
+    teil = folge[i]
+    if isinstance(teil, tuple):
+        # The run of optional groups from here, used in any order, each at most once.
+        j = i
+        while j < len(folge) and isinstance(folge[j], tuple):
+            j += 1
+        gruppen = folge[i:j]
+        enden = set()
+
+        def Frei(p, uebrig):
+            enden.update(Folge(folge, j, woerter, p, gekuerzt))
+            for k, g in enumerate(uebrig):
+                for q in Passt(g[1], woerter, p, gekuerzt):
+                    if q > p:
+                        Frei(q, uebrig[:k] + uebrig[k + 1:])
+        Frei(pos, gruppen)
+        return enden
+    enden = set()
+    if pos < len(woerter) and PasstWort(teil, woerter[pos], gekuerzt):
+        enden |= Folge(folge, i + 1, woerter, pos + 1, gekuerzt)
+    if gekuerzt and teil.isupper():
+        enden |= Folge(folge, i + 1, woerter, pos, gekuerzt)
+    return enden
+
+
+def AufrufErlaubt(formen, aufruf, gekuerzt=False):
+    woerter = aufruf.split()
+    return any(len(woerter) in Passt(Grammatik(f), woerter, 0, gekuerzt) for f in formen)
+
+
 def Einstellungen(quelle):
     # The settings the program reads: the one table of them (every reader names its setting by a
     # constant there), each entry of its list kAlle.
     text = LeseText(os.path.join(quelle, "platform/exwel/include/exwel/Einstellungen.h"))
-    konstanten = {name: (a, k) for name, a, k in re.findall(r'inline constexpr Einstellung (\w+)\s*\{\s*"(\w+)",\s*"(\w+)"', text)}
+    konstanten = {}
+    for name, a, k, vorgabe, kleinst, groesst in re.findall(
+            r'inline constexpr Einstellung (\w+)\s*\{\s*"(\w+)",\s*"(\w+)",\s*EinstellungArt::\w+,\s*"([^"]*)",\s*(-?\d+),\s*(-?\d+)', text):
+        konstanten[name] = ((a, k), (vorgabe, int(kleinst), int(groesst)))
     liste = re.search(r"kAlle\{([^}]*)\}", text)
     if not liste:
         sys.exit("Einstellungen.h: die Liste kAlle fehlt")
-    return {konstanten[n] for n in re.findall(r"&(\w+)", liste.group(1))}
+    namen = re.findall(r"&(\w+)", liste.group(1))
+    fehlend = [n for n in namen if n not in konstanten]
+    if fehlend:
+        sys.exit(f"Einstellungen.h: {', '.join(fehlend)} nicht lesbar")
+    return dict(konstanten[n] for n in namen)
 
 
 def NichtGebaut(quelle):
@@ -239,8 +356,10 @@ class Pruefung:
         self.aufrufe_kvjob = Aufrufe(hilfe_kvjob, "kvjob")
         self.einstellungen = Einstellungen(self.quelle)
         self.tasten = Tasten(self.quelle)
-        self.bindungen, self.menues, mnemonik = Menuebindungen(self.quelle)
-        self.tasten |= mnemonik | {t for _, _, t in self.bindungen if t}
+        self.bindungen, self.menues, self.menue_mnemonik, self.module_von = Menuebindungen(self.quelle)
+        self.tasten |= self.menue_mnemonik | {t for _, _, t in self.bindungen if t}
+        self.fenster = Fenstermnemoniks(self.quelle)
+        self.modul = None  # the module the section being read is about
         self.eintraege_von = {}
         for m, e, _ in self.bindungen:
             self.eintraege_von.setdefault(m, set()).add(e)
@@ -283,7 +402,9 @@ class Pruefung:
         erster = pfad.split("/")[0]
         if "/" not in pfad:
             if re.fullmatch(r"[\w*-]+\.(cpp|h|sh|py|csv|txt|md|tsv|cmake|ids|hilfe|anleitung)", pfad):
-                if not glob.glob(os.path.join(self.quelle, "**", pfad), recursive=True):
+                # A file of the sources, or one the build writes (a list, a generated header).
+                if not glob.glob(os.path.join(self.quelle, "**", pfad), recursive=True) and \
+                        not glob.glob(os.path.join(self.bau, "**", pfad), recursive=True):
                     self.Fehler(datei, nr, f"Datei {pfad} gibt es nicht")
             return
         if erster == "build":
@@ -323,10 +444,30 @@ class Pruefung:
         if (a, k) not in self.einstellungen:
             self.Fehler(datei, nr, f"Einstellung [{a}] {k} liest das Programm nicht")
 
+    def EinstellungWerte(self, datei, nr, einstellung, zeile):
+        # A default ("Vorgabe 60", "(19, wenn nicht gesetzt)") or a range ("von 1 bis 3600") written
+        # beside one setting is the table's.
+        if einstellung not in self.einstellungen:
+            return
+        vorgabe, kleinst, groesst = self.einstellungen[einstellung]
+        name = f"[{einstellung[0]}] {einstellung[1]}"
+        for v in re.findall(r"Vorgabe:? (-?\d+)|\((-?\d+), wenn nicht gesetzt\)|default:? (-?\d+)", zeile):
+            wert = next(x for x in v if x)
+            if wert != vorgabe:
+                self.Fehler(datei, nr, f"Einstellung {name}: Vorgabe {wert} steht nicht in der Tabelle (dort {vorgabe or 'leer'})")
+        for a, b in re.findall(r"\bvon (-?\d+) bis (-?\d+)\b", zeile):
+            if (int(a), int(b)) != (kleinst, groesst):
+                self.Fehler(datei, nr, f"Einstellung {name}: Bereich {a} bis {b} steht nicht in der Tabelle (dort {kleinst} bis {groesst})")
+
     def Aufruf(self, datei, nr, zeile):
+        # A form as the help writes it, or a call that one of its forms allows (what follows a
+        # pipe or a redirection is no part of the call).
         form = " ".join(zeile.split("#")[0].split())
-        if form not in self.aufrufe_kvjob:
-            self.Fehler(datei, nr, f"Aufruf \"{form}\" steht nicht so in kvjob --help")
+        if form in self.aufrufe_kvjob:
+            return
+        aufruf = re.split(r"\s(?:\||>|2>|&&|;)", " " + form)[0].strip() if not form.startswith("kvjob --help |") else form
+        if not AufrufErlaubt(self.aufrufe_kvjob, aufruf):
+            self.Fehler(datei, nr, f"Aufruf \"{aufruf}\" erlaubt kvjob --help nicht")
 
     def Messwert(self, datei, nr, zeile):
         if os.path.relpath(datei, self.quelle) in MESSSEITEN:
@@ -352,8 +493,19 @@ class Pruefung:
                 self.Fehler(datei, nr, f"Bildschirmfoto {name} schreibt kein Test")
                 return
 
-    def Taste(self, datei, nr, taste):
-        if Portabel(taste) not in self.tasten:
+    def Taste(self, datei, nr, taste, zeile=""):
+        t = Portabel(taste)
+        if re.fullmatch(r"Alt\+\w", t):
+            # A mnemonic: of a menu, or of a button of the window the line names (of any window
+            # where it names none).
+            genannt = [f for f in self.fenster if any(ti in zeile for ti in f[0])]
+            fenster = genannt or self.fenster
+            if t in self.menue_mnemonik or any(t in f[1] for f in fenster):
+                return
+            wo = f" im Fenster {', '.join(sorted(ti for f in genannt for ti in f[0]))}" if genannt else ""
+            self.Fehler(datei, nr, f"Taste {taste} hat das Programm{wo} nicht")
+            return
+        if t not in self.tasten:
             self.Fehler(datei, nr, f"Taste {taste} hat das Programm nicht")
 
     def Menuekette(self, datei, nr, menue, rest, nicht_gebaut):
@@ -368,6 +520,11 @@ class Pruefung:
                     treffer = e
             return treffer
         treffer = Laengster(self.eintraege_von.get(menue, ()))
+        if treffer and self.modul and self.modul not in self.module_von.get((menue, treffer), MODULE):
+            # The other module's entry: a walk through one module names only that module's menus.
+            anderes = "Schenkungsteuer" if self.modul == "Erb" else "Erbschaftsteuer"
+            self.Fehler(datei, nr, f"Menüeintrag {menue} › {treffer} gibt es nur im {anderes}modul")
+            return
         if not treffer:
             anderswo = sorted(m for m, es in self.eintraege_von.items() if m != menue and Laengster(es))
             if anderswo:
@@ -381,6 +538,10 @@ class Pruefung:
         m = re.match(r"([^(),;:|.›]*?)(\.\.\.|\((?:Strg|Alt|Umschalt|F\d))", nach)
         if m and m.group(1).strip():
             self.Fehler(datei, nr, f"Menüeintrag {menue} › {treffer}{m.group(1).rstrip()} gibt es nicht (nur {menue} › {treffer})")
+            return
+        verb = re.match(r" ([a-zäöüß]+)\b", nach)
+        if verb and verb.group(1) in BEFEHLSVERBEN:
+            self.Fehler(datei, nr, f"Menüeintrag {menue} › {treffer} {verb.group(1)} gibt es nicht (nur {menue} › {treffer})")
             return
         if nicht_gebaut and not any(treffer in z for z in self.nicht_gebaut):
             self.Fehler(datei, nr, f"{menue} › {treffer} steht in einer Liste des nicht Gebauten, der Rauchlauf erreicht es aber")
@@ -396,7 +557,7 @@ class Pruefung:
 
     def Paare(self, datei, nr, zeile):
         # "Eintrag (Strg+E)" and "Menü › Eintrag (Strg+E ...)": the entry the text before the key ends with.
-        for m in re.finditer(r"\(" + TASTE, zeile):
+        for m in re.finditer(r"\((?:mit |with |oder |or )?" + TASTE, zeile):
             davor = zeile[: m.start()].rstrip().replace("…", "...")
             eintrag = ""
             for e in self.menue_eintraege:
@@ -405,6 +566,23 @@ class Pruefung:
             if eintrag:
                 kette = re.search(r"([\wäöüÄÖÜ]+) › " + re.escape(eintrag) + r"$", davor)
                 self.Paar(datei, nr, kette.group(1) if kette and kette.group(1) in self.menues else None, eintrag, m.group(1))
+        # A key before the entry it opens: "Strg+E öffnet die Anlage Erwerber".
+        for m in re.finditer(TASTE + r"\s+" + TASTENVERBEN + r"\s+(?:(?:die|den|das|der|dem|eine?n?|the)\s+)?", zeile):
+            danach = zeile[m.end():].replace("…", "...")
+            eintrag = ""
+            for e in self.menue_eintraege:
+                if len(e) > len(eintrag) and danach.startswith(e) and not danach[len(e):len(e) + 1].isalnum():
+                    eintrag = e
+            if eintrag:
+                self.Paar(datei, nr, None, eintrag, m.group(1))
+        # A row of the key table that names the entry alone: "| Strg+B | Berechnung |".
+        zeile_o = re.match(r"\|([^|›]*)\|([^|›]*)\|", zeile)
+        if zeile_o:
+            tasten = re.findall(TASTE, zeile_o.group(1))
+            eintraege = [Normal(re.sub(r"\s*\(.*\)$", "", e)) for e in zeile_o.group(2).replace("…", "...").split(", ")]
+            if tasten and all(e in self.menue_eintraege for e in eintraege) and (len(tasten) == len(eintraege) or len(tasten) == 1):
+                for taste, eintrag in zip(tasten, eintraege):
+                    self.Paar(datei, nr, None, eintrag, taste)
         # A row of the key table: "| Strg+G, Strg+R | Erfassung › Anlage Grundstückswert, Einlageblatt Grundstückswert |".
         zeile_t = re.match(r"\|([^|]*)\|\s*([\wäöüÄÖÜ]+) › ([^|(]*)", zeile)
         if zeile_t and zeile_t.group(2) in self.menues:
@@ -417,15 +595,8 @@ class Pruefung:
     def AufrufGekuerzt(self, datei, nr, aufruf):
         # A call in backticks may leave out parts of its form: its words stand in one form, in order
         # (a value stands for a word in capitals of the form; a word in capitals is that word).
-        woerter = aufruf.split()
-        for form in self.aufrufe_kvjob:
-            teile = [w.strip("[]") for w in form.replace("|", " ").split()]
-            i = 0
-            for t in teile:
-                if i < len(woerter) and (t == woerter[i] or (t.isupper() and not woerter[i].startswith("-") and not woerter[i].isupper())):
-                    i += 1
-            if i == len(woerter):
-                return
+        if AufrufErlaubt(self.aufrufe_kvjob, aufruf, gekuerzt=True):
+            return
         self.Fehler(datei, nr, f"Aufruf \"{aufruf}\" passt zu keiner Form in kvjob --help")
 
     def Datei(self, datei):
@@ -438,9 +609,14 @@ class Pruefung:
         for nr, zeile in enumerate(zeilen, 1):
             if zeile.startswith("```"):
                 im_code = not im_code
-                aufrufe = im_code and zeile.strip() in ("```sh", "```bash")
-            if zeile.startswith("#"):
+                # Calls stand in shell blocks and in plain ones (the measurement page's plain
+                # blocks are program output).
+                aufrufe = im_code and (zeile.strip() in ("```sh", "```bash", "```console")
+                                       or (zeile.strip() in ("```", "```text") and os.path.relpath(datei, self.quelle) not in MESSSEITEN))
+            if zeile.startswith("#") and not im_code:
                 nicht_gebaut = bool(NICHT_GEBAUT_TITEL.search(zeile))
+                if zeile.startswith("## ") or zeile.startswith("# "):
+                    self.modul = next((m for muster, m in MODUL_TITEL if muster.search(zeile)), None)
             ini = im_code and (ini or zeile.strip() == "```ini")
             if ini and not zeile.startswith("```"):
                 kopf = re.match(r"\[(\w+)\]\s*$", zeile)
@@ -449,7 +625,7 @@ class Pruefung:
                 elif re.match(r"\w+\s*=", zeile) and abschnitt_ini:
                     self.Einstellung(datei, nr, abschnitt_ini, zeile.split("=")[0].strip())
             # A call of kvjob in a shell block, with or without the path of the built program.
-            aufruf = re.match(r"(?:\S*/)?(kvjob(?:\s.*)?)$", zeile.strip())
+            aufruf = re.match(r"(?:(?:sudo\s+|env\s+)?(?:[A-Z_][A-Z0-9_]*=\S*\s+)*)(?:\S*/)?(kvjob(?:\s.*)?)$", zeile.strip())
             if aufrufe and aufruf:
                 self.Aufruf(datei, nr, aufruf.group(1))
             if not im_code:
@@ -469,6 +645,16 @@ class Pruefung:
             if tabelle:
                 for schluessel in re.findall(r"`(\w+)`", tabelle.group(2)):
                     self.Einstellung(datei, nr, tabelle.group(1), schluessel)
+            genannt = re.findall(r"`\[(\w+)\] (\w+)`", zeile)
+            if tabelle:
+                genannt += [(tabelle.group(1), k) for k in re.findall(r"`(\w+)`", tabelle.group(2))]
+            if len(genannt) == 1 and not im_code:
+                self.EinstellungWerte(datei, nr, genannt[0], zeile)
+            if not im_code:
+                # A path of the repository in a sentence, without backticks.
+                prosa = re.sub(r"`[^`]*`", "", zeile)
+                for pfad in re.findall(r"(?<![\w/.`-])((?:scripts|docs|tests|host|App|db|platform|bench|data|tools|\.ci)/[\w./-]*[\w/])", prosa):
+                    self.Pfad(datei, nr, pfad)
             if benutzer:
                 for name in re.findall(r"[\w.…-]+\.png", zeile):
                     self.Bild(datei, nr, name)
@@ -488,13 +674,18 @@ class Pruefung:
                     if not os.path.exists(ziel) and not bild.startswith("build/"):
                         self.Fehler(datei, nr, f"Verweis {bild} zeigt auf nichts")
             for taste in re.findall(TASTE, zeile):
-                self.Taste(datei, nr, taste)
+                self.Taste(datei, nr, taste, zeile)
             if not im_code:
                 weiter = zeilen[nr].strip() if nr < len(zeilen) else ""
-                for m in re.finditer(r"([\wäöüÄÖÜ]+) › ([^›]+)", zeile + " " + weiter):
+                # Every chain of the line, also a second one the first one's rest runs into.
+                for m in re.finditer(r"(?<![\wäöüÄÖÜ])(?=([\wäöüÄÖÜ]+) › ([^›]+))", zeile + " " + weiter):
                     menue, rest = m.group(1), m.group(2)
-                    if m.start() < len(zeile) and menue in self.menues:
+                    if m.start() >= len(zeile):
+                        continue
+                    if menue in self.menues:
                         self.Menuekette(datei, nr, menue, rest, nicht_gebaut)
+                    elif menue[:1].isupper() and menue not in PLATZHALTER_MENUE:
+                        self.Fehler(datei, nr, f"Menü {menue} gibt es nicht (Menüs: {', '.join(sorted(self.menues))})")
 
 
 def main():
