@@ -13,7 +13,10 @@ export QT_QPA_PLATFORM=offscreen
 last() { cut -d' ' -f1-3 /proc/loadavg; }
 echo "## Figures"
 echo
-echo "From one run of \`scripts/leistung.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average" \
+# The cores this run may use (under taskset fewer than the machine has: both are named).
+kerne="$(nproc) cores"
+[ "$(nproc)" = "$(nproc --all)" ] || kerne="$(nproc) of the machine's $(nproc --all) cores"
+echo "From one run of \`scripts/leistung.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC'), $kerne, load average" \
     "(1, 5, 15 minutes) $(last) at its start."
 # bench  settings ...
 laeufe=(
@@ -55,9 +58,10 @@ for lauf in "${laeufe[@]}"; do
     echo "### \`$bench\` (${einstellungen[*]}), load $(last) after it"
     echo
     echo '```text'
-    # The figures only: Google Test's and Google Benchmark's frame lines (and its note that its own
-    # library was built for debugging) and Qt's notes left out.
-    grep -v -E '^\[(==========|----------|       OK |  PASSED  | RUN      )\]|^Running main|^Note: Google Test|XDG_RUNTIME_DIR|propagateSizeHints|Library was built as DEBUG|^-+$|^\s*$' "$ausgabe" || true
+    # The figures only: Google Test's and Google Benchmark's frame lines (its note that its own
+    # library was built for debugging, and its view of the machine, which names every core even
+    # under taskset: the heading says what the run had) and Qt's notes left out.
+    grep -v -E '^\[(==========|----------|       OK |  PASSED  | RUN      )\]|^Running main|^Note: Google Test|XDG_RUNTIME_DIR|propagateSizeHints|Library was built as DEBUG|^Run on \(|^CPU Caches:|^  L[1-3] |^Load Average:|^-+$|^\s*$' "$ausgabe" || true
     echo '```'
     rm -f "$ausgabe"
 done

@@ -53,13 +53,14 @@ inline constexpr Einstellung VorlagenOrdner{"Vorlagen", "Ordner", EinstellungArt
 // Master data.
 inline constexpr Einstellung StammdatenBasisdatenkopplung{
     "Stammdaten", "Basisdatenkopplung", EinstellungArt::Schalter, "1", 0, 1, "1: Stammdaten mit den Basisdaten gekoppelt"};
-inline constexpr Einstellung SteuernKeinStammdatenaustausch{"STEUERN",
-                                                            "KeinSteuernXelorStammdatenaustausch",
-                                                            EinstellungArt::Schalter,
-                                                            "0",
-                                                            0,
-                                                            1,
-                                                            "1: kein Austausch der Finanzamtsdaten mit den Stammdaten"};
+inline constexpr Einstellung SteuernKeinStammdatenaustausch{
+    "STEUERN",
+    "KeinSteuernXelorStammdatenaustausch",
+    EinstellungArt::Schalter,
+    "0",
+    0,
+    1,
+    "1: die Anbindung an die Mandantenstammdaten (Optionen, Xelor-Anbindung) kann nicht geändert werden"};
 
 // The whole table, for the documentation check and the tests.
 inline constexpr std::array kAlle{&KanzleiName,
