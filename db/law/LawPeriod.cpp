@@ -17,14 +17,25 @@ constexpr bool TabelleGeordnet() {
     return static_cast<size_t>(Periode::NachRechtsstand) == std::size(kRechtswechsel);
 }
 static_assert(TabelleGeordnet(), "one row per period after Vor1996, in order of the first day");
-static_assert(kRechtswechsel[std::size(kRechtswechsel) - 1].ab == Date{2027, 1, 1} && kRechtsstandBis == Date{2026, 12, 31},
-              "the end of the known law is the day before its last period");
-
 constexpr int TageImMonat(int jahr, int monat) {
     constexpr int kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
     return monat == 2 && schalt ? 29 : kTage[monat - 1];
 }
+
+constexpr Date NaechsterTag(Date d) {
+    if (++d.day <= TageImMonat(d.year, d.month)) return d;
+    d.day = 1;
+    if (++d.month > 12) {
+        d.month = 1;
+        ++d.year;
+    }
+    return d;
+}
+// The end is written once as a day (kRechtsstandBis) and once as the first day of the last row:
+// moving one without the other does not build.
+static_assert(kRechtswechsel[std::size(kRechtswechsel) - 1].ab == NaechsterTag(kRechtsstandBis),
+              "the end of the known law is the day before its last period");
 
 }  // namespace
 
@@ -57,10 +68,11 @@ bool NachRechtsstand(const Date& taxationDate) { return Ab(Periode::NachRechtsst
 std::string RechtsstandHinweis(const Date& taxationDate) {
     if (!NachRechtsstand(taxationDate)) return {};
     char date[16];
+    char ende[16];
     std::snprintf(date, sizeof date, "%02d.%02d.%04d", taxationDate.day, taxationDate.month, taxationDate.year);
-    return std::string("Besteuerungszeitpunkt ") + date +
-           " liegt nach dem 31.12.2026: Rechtsänderungen danach sind nicht berücksichtigt. Das Ergebnis ist "
-           "vorläufig.";
+    std::snprintf(ende, sizeof ende, "%02d.%02d.%04d", kRechtsstandBis.day, kRechtsstandBis.month, kRechtsstandBis.year);
+    return std::string("Besteuerungszeitpunkt ") + date + " liegt nach dem " + ende +
+           ": Rechtsänderungen danach sind nicht berücksichtigt. Das Ergebnis ist vorläufig.";
 }
 
 }  // namespace law
