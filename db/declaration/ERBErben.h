@@ -268,5 +268,13 @@ private:
     A(K, m_P13abAbzugsbetrag, Wort, Nein)             /* deduction amount claimed before (relief annexes 2009, 2016): not claimed */       \
     A(K, m_P13abVeraeussert, Wort, Nein)              /* sold within the holding period: not sold */                                       \
     A(K, m_VersteuerungNach, Wort, Nein)              /* reversionary heir dialog: each box its bit (17 both) */                           \
-    A(K, m_P13abVeraeussertReinvest, Wort, Nein)      /* proceeds reinvested */
+    A(K, m_P13abVeraeussertReinvest, Wort, Nein)      /* proceeds reinvested */                                                            \
+    A(K, m_bErwerbP1969BGB, Mark, Nein)               /* the exemptions and applications: single boxes, 1 ticked */                        \
+    A(K, m_bSchuldenbefreiung, Mark, Nein)                                                                                                 \
+    A(K, m_bZuwendungUnterhalt, Mark, Nein)                                                                                                \
+    A(K, m_bZuwendungPflege, Mark, Nein)                                                                                                   \
+    A(K, m_bRueckerwerb, Mark, Nein)                                                                                                       \
+    A(K, m_bSonstSteuerbefreiung, Mark, Nein)                                                                                              \
+    A(K, m_bAnwendungP10Abs2, Mark, Nein) /* the acquirer bears the tax (§ 10 Abs. 2 ErbStG) */                                           \
+    A(K, m_bAnwendungP10Abs2Komplett, Mark, Nein)
 KV_ANTWORTEN(ERBErben, ERBErben_ANTWORTEN)

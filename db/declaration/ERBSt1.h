@@ -146,12 +146,12 @@ protected:
 
 // The yes/no answers among the members: how their stored words are read and what an
 // unanswered question counts as (db/engine/Antwort.h).
-#define ERBSt1_ANTWORTEN(A, K)                                             \
-    A(K, m_bTestament, NullIstNein, Nein) /* page 1: "nein" stored as 0 */ \
-    A(K, m_bErbschein, NullIstNein, Nein)                                  \
-    A(K, m_bSchliessfach, NullIstNein, Nein)                               \
-    A(K, m_bDritter, Wort, Nein)                                           \
-    A(K, m_VerzichtSteuerfrei, Wort, Nein)                                 \
+#define ERBSt1_ANTWORTEN(A, K)                                                                            \
+    A(K, m_bTestament, NullIstNein, Nein) /* page 1: "nein" stored as 0; a new record holds kNochOffen */ \
+    A(K, m_bErbschein, NullIstNein, Nein)                                                                 \
+    A(K, m_bSchliessfach, NullIstNein, Nein)                                                              \
+    A(K, m_bDritter, Wort, Nein)                                                                          \
+    A(K, m_VerzichtSteuerfrei, Wort, Nein)                                                                \
     A(K, m_AbgezinsterBarwert, Wort, Nein)
 KV_ANTWORTEN(ERBSt1, ERBSt1_ANTWORTEN)
 

@@ -245,5 +245,10 @@ private:
     A(K, m_AnlageGV, Wort, Nein)                                                                                    \
     A(K, m_AnlageBV, Wort, Nein)                                                                                    \
     A(K, m_AnlageKapAnteil, Wort, Nein)                                                                             \
-    A(K, m_AnlageFamilienheim, Wort, Nein)
+    A(K, m_AnlageFamilienheim, Wort, Nein)                                                                          \
+    A(K, m_bFamilienwohnheim, Mark, Nein) /* the exemptions: single boxes, 1 ticked */                              \
+    A(K, m_bPflege, Mark, Nein)                                                                                     \
+    A(K, m_bUnterhaltAusbildung, Mark, Nein)                                                                        \
+    A(K, m_bGelegenheitsgeschenke, Mark, Nein)                                                                      \
+    A(K, m_bSonstigeBefreiungen, Mark, Nein)
 KV_ANTWORTEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN)

@@ -565,18 +565,20 @@ void LiesBefreiungen(Lesung& l, const Zusammenhang& gelesen) {
     // § 13 Abs. 1 Nr. 4a ErbStG exempts a home given to the spouse or registered partner only: a
     // mark stored for another recipient (a child, say) is named and not applied.
     const bool heimBerechtigt = familienheim::DarfBeantragen(alt.m_VerwandVerhaeltnis, false);
-    befreiung(alt.m_bFamilienwohnheim != 0 && !heimBerechnet && heimBerechtigt, "Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)",
-              alt.m_Familienwohnheim);
-    if (alt.m_bFamilienwohnheim != 0 && !heimBerechnet && !heimBerechtigt)
+    befreiung(antwort::Ja<&SchenkStErklAlternative::m_bFamilienwohnheim>(alt) && !heimBerechnet && heimBerechtigt,
+              "Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", alt.m_Familienwohnheim);
+    if (antwort::Ja<&SchenkStErklAlternative::m_bFamilienwohnheim>(alt) && !heimBerechnet && !heimBerechtigt)
         l.Hinweis("Die Steuerbefreiung für das Familienwohnheim (§ 13 Abs. 1 Nr. 4a ErbStG) ist mit " +
                   StrmFmt(alt.m_Familienwohnheim, 1, 0) + " " + l.waehrung +
                   " angegeben, steht bei einer Schenkung aber nur dem Ehegatten oder eingetragenen Lebenspartner des Schenkers zu; "
                   "sie wird nicht abgezogen.");
-    befreiung(alt.m_bUnterhaltAusbildung != 0, "Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG",
-              alt.m_UnterhaltAusbildung);
-    befreiung(alt.m_bPflege != 0, "Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", alt.m_Pflege);
-    befreiung(alt.m_bGelegenheitsgeschenke != 0, "Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG", alt.m_Gelegenheitsgeschenke);
-    const bool sonstige = alt.m_bSonstigeBefreiungen != 0;
+    befreiung(antwort::Ja<&SchenkStErklAlternative::m_bUnterhaltAusbildung>(alt),
+              "Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", alt.m_UnterhaltAusbildung);
+    befreiung(antwort::Ja<&SchenkStErklAlternative::m_bPflege>(alt), "Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG",
+              alt.m_Pflege);
+    befreiung(antwort::Ja<&SchenkStErklAlternative::m_bGelegenheitsgeschenke>(alt), "Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG",
+              alt.m_Gelegenheitsgeschenke);
+    const bool sonstige = antwort::Ja<&SchenkStErklAlternative::m_bSonstigeBefreiungen>(alt);
     befreiung(sonstige && alt.m_SonstigeBefreiung1 != 0, "Sonstige Steuerbefreiungen - " + alt.m_SonstigeBefreiung1Text.Str(),
               alt.m_SonstigeBefreiung1);
     befreiung(sonstige && alt.m_SonstigeBefreiung2 != 0, "Sonstige Steuerbefreiungen - " + alt.m_SonstigeBefreiung2Text.Str(),
