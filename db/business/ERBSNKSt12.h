@@ -153,6 +153,9 @@ public:
     R(REFSET, ERBSNKBBW2QSet, m_objSetERBSNKBBW2, 1, "ERBSNKBBW2Set")                                           \
     R(REFSET, ERBSNKSt12QSet, m_objSetERBSNKSt12PersG, 2, "ERBSNKSt12Set")                                      \
     R(REFSET, ERBSNKBBW20QSet, m_objSetERBSNKBBW20, 3, "ERBSNKBBW20Set")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKSt12_NUR_INFORMATION(I) I(m_Unternehmensgegenstand, "who or which office, for the tax office; printed on the form")
 
 class ERBSNKSt12 : public kordavel::Record<ERBSNKSt12> {
 public:

@@ -149,6 +149,13 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     R(SET, ERBSNKGebaeudeSonderfallSet, m_objSetERBSNKGebaeudeSonderfall, 2, "ERBSNKGebaeudeSetSonderfall") \
     R(SET, ERBSNKAussenAnlagenSet, m_objSetERBSNKAussenAnlagen, 3, "ERBSNKAussenAnlagen")                   \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKBBW2_NUR_INFORMATION(I)                                               \
+    I(m_Gemarkung1, "land register entry for the tax office; printed on the form")  \
+    I(m_Flur1, "land register entry for the tax office; printed on the form")       \
+    I(m_Flurstueck1, "land register entry for the tax office; printed on the form") \
+    I(m_Grundbuchblatt1, "land register entry for the tax office; printed on the form")
 
 // "Fehlende Angabe: Bezugsfertig am (Gebäude n) ...": how a valuation names a building without its
 // date of readiness for occupation (`gebaeude` counted from 1).
