@@ -257,17 +257,6 @@ public:
     PtString m_FreibetragFinanzamt;        // name of the office m_FreibetragFinanzamtID
     int m_nErwerberNr = 0;                 // position in the alternative's set, from 1
     double m_P13aSonstigeErwerbeAuto = 0;  // working amount of the older-law relief annex
-    // Working sums of the land exemptions of the computation (2009 law): what the acquirer
-    // received and gave in the division of the estate and the related debts, summed over his
-    // entries in the land determinations.
-    double m_SummeP13cSchulden = 0, m_SummeP13cErhalten = 0, m_SummeP13cHingegeben = 0;
-    double m_SummeP13cHingegebenBeguenstigt = 0, m_SummeP13cSchuldenHingegeben = 0;
-    double m_SummeP13_1_Erhalten = 0, m_SummeP13_1_Hingegeben = 0, m_SummeP13_1_HingegebenBeguenstigt = 0;
-    double m_SummeP13_1_SchuldenHingegeben = 0, m_SummeP13_1_Schulden = 0;
-    // Favoured assets taken from the manual values of the main return (older-law check).
-    double m_ProduktivVermoegenManuell = 0;
-    // Clears the working sums above.
-    void ClearEntlastungssummen();
     // Set by CalcVersorgungsfreibetrag when the capital value of a pension entitlement rests on
     // a published figure we lack: the allowance is then provisional; names the table and key.
     std::string m_VersorgungsfreibetragHinweis;

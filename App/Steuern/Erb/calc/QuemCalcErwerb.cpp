@@ -210,7 +210,9 @@ void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
     st.vermietetWert = st.familienheimWert = 0;
     st.befreiteGrundstuecke.clear();
     st.heime.clear();
-    st.familienheimSchulden = 0;
+    st.grundAnlagen = {};
+    st.grundschulden = {};
+    st.vermietetSchuldenAbzug = 0;
     st.geldvermaechtnisse = 0;
     st.anteileA.Clear();
     st.anteileB.Clear();
@@ -251,19 +253,20 @@ bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, 
     // The parent lines of the previous acquirer's land and earlier-acquisition blocks are not
     // this acquirer's.
     d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pKopfzeileFiktiv = nullptr;
+    Grundbesitzanlagen anlagen;
     if (recht.datumsrecht) {
-        CheckForSteuerentlastungen2009(ein, lauf, st, senke);
-    } else {
-        e.ClearEntlastungssummen();  // no sums of an earlier run are carried into this one
+        anlagen = CheckForSteuerentlastungen2009(ein, lauf, st, senke);
+    } else if (recht.optionsrecht) {
         // The land exemptions of the 2009 law also apply to a death in 2007 or 2008 taxed under
         // that law on application; the business records of that law are not used then.
-        if (recht.optionsrecht) CheckGrundbesitzBefreiungen(ein, senke);
+        anlagen = CheckGrundbesitzBefreiungen(ein, senke);
     }
     IndexiereAnteile(ein, st, senke);
     // A line for nearly every share of the acquirer follows under his head line.
     if (d.m_pKopfzeile) d.m_pKopfzeile->ReserveSubs(ein.anteilStellen.size());
 
     NeueArbeitswerte(st, senke.laufVorlaeufig);
+    st.grundAnlagen = anlagen;
     return true;
 }
 

@@ -173,10 +173,12 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
     CQuemCalcDocument& d = senke.d;
     const quemcalc::ErwerberEingabe& erwerber = ein.erwerber;
     const double schuldenBetrieb = st.schulden13a.bbw20 + st.schulden13a.bv2009 + st.schulden13a.kap;
-    const double schuldenVermietet = ein.erbe->m_SummeP13cSchulden;
+    const double schuldenVermietet = st.vermietetSchuldenAbzug;
+    const quemcalc::Grundschulden& gebundenGrund = st.grundschulden;
     double schuldenHeimeBefreit = 0;
-    for (const auto& g : st.befreiteGrundstuecke) schuldenHeimeBefreit += g.familienheim > 0 ? g.schuldenHeim : 0.0;
-    const double angelegt = schuldenBetrieb + schuldenVermietet + st.familienheimSchulden;
+    for (size_t i = 0; i < st.befreiteGrundstuecke.size(); ++i)
+        schuldenHeimeBefreit += st.befreiteGrundstuecke[i].familienheim > 0 ? gebundenGrund.HeimAuf(i) : 0.0;
+    const double angelegt = schuldenBetrieb + schuldenVermietet + gebundenGrund.familienheim;
     double pool = ohne;
     double uebrigeSchulden = gebunden - angelegt;
     if (uebrigeSchulden < 0) {
@@ -184,7 +186,7 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
         uebrigeSchulden = 0;
     }
     // The debts of a home that is not exempt stay with the other assets.
-    uebrigeSchulden += st.familienheimSchulden - schuldenHeimeBefreit;
+    uebrigeSchulden += gebundenGrund.familienheim - schuldenHeimeBefreit;
 
     steuercalc::SchuldenaufteilungEingabe in;
     in.datum = datum;
@@ -195,13 +197,14 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
     const bool vermietetBefreit = !erwerber.verzichtVermietet;
     double vermietetSumme = 0;
     for (const auto& g : st.befreiteGrundstuecke) vermietetSumme += g.vermietet;
-    for (const auto& g : st.befreiteGrundstuecke) {
+    for (size_t i = 0; i < st.befreiteGrundstuecke.size(); ++i) {
+        const auto& g = st.befreiteGrundstuecke[i];
         if (!(g.wert > 0)) continue;
         steuercalc::AufteilungPosten p;
         p.gruppe = g.familienheim > 0 ? steuercalc::Schuldengruppe::Familienheim : steuercalc::Schuldengruppe::Vermietet;
         p.wert = g.wert;
-        p.schulden =
-            (g.familienheim > 0 ? g.schuldenHeim : 0.0) + (vermietetSumme > 0 ? schuldenVermietet * g.vermietet / vermietetSumme : 0.0);
+        p.schulden = (g.familienheim > 0 ? gebundenGrund.HeimAuf(i) : 0.0) +
+                     (vermietetSumme > 0 ? schuldenVermietet * g.vermietet / vermietetSumme : 0.0);
         // § 13d ErbStG: 10 % of the let part is exempt.
         p.befreit = (g.familienheim + (vermietetBefreit ? 0.1 * g.vermietet : 0.0)) / g.wert;
         besonders += g.wert;
@@ -263,7 +266,6 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     const steuercalc::Rechtslage& recht = ein.recht;
     const ErwerberEingabe& erwerber = ein.erwerber;
     ERBSt1* st1 = ein.st1;
-    ERBErben& e = *ein.erbe;
     // § 6 ErbStG is not computed: the acquirer's tax cannot be final where one is entered.
     if (erwerber.nacherbschaft) {
         senke.NacherbschaftOffen();
@@ -368,8 +370,8 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     NachlassSummeEingabe summe;
     summe.optionsrecht = recht.optionsrecht;
     summe.schulden13a = st.schulden13a.bbw20 + st.schulden13a.bv2009 + st.schulden13a.kap;
-    summe.schuldenVermietet = e.m_SummeP13cSchulden;
-    summe.schuldenFamilienheim = st.familienheimSchulden;
+    summe.schuldenVermietet = st.vermietetSchuldenAbzug;
+    summe.schuldenFamilienheim = st.grundschulden.familienheim;
     summe.mitLasten = st.anteileA.GetNum() > 0;
     for (ERBAnteil* a : Elemente(st.anteileA)) {
         if (a->m_Anteilwert < 0) continue;  // not shown: its item is not read

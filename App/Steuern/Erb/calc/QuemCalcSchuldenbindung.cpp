@@ -1,8 +1,8 @@
 // The debts of the acquirer tied to his favoured and exempt assets (§ 10 Abs. 6 ErbStG, from 2025
 // § 10 Abs. 6a): the estate liabilities with their typed connection and the debts entered on the
-// relief and family-home annexes are read into the stage (Schuldenbindung.h), and its result
-// replaces the annex amounts that the relief stages, the liabilities and the spread of the debts
-// tied to no single asset read.
+// relief and family-home annexes are read into the stage (Schuldenbindung.h); its result, the
+// debts tied to each kind, is what the relief stages, the liabilities and the spread of the debts
+// tied to no single asset read instead of the annex amounts.
 #include <algorithm>
 
 #include "ERBSNKAktie.h"
@@ -45,24 +45,37 @@ Verbindlichkeiten LiesVerbindlichkeiten(const quemcalc::Laufeingabe& ein, quemca
     return v;
 }
 
+// The home's debts of each home, with the part deductible as far as the home is not exempt
+// (§ 10 Abs. 6 Satz 3 ErbStG), into the tied debts `g`.
+void HeimSchulden(const quemcalc::Erwerberergebnis& st, const quemcalc::Erwerberergebnis::Heim& h, double schulden,
+                  quemcalc::Grundschulden& g) {
+    g.familienheimAbziehbar += schulden * (1 - h.befreit);
+    g.familienheim += schulden;
+    if (h.grundstueck < 0) return;
+    g.heimJeGrundstueck.resize(st.befreiteGrundstuecke.size(), 0.0);
+    g.heimJeGrundstueck[static_cast<size_t>(h.grundstueck)] = schulden;
+}
+
 // The home's debts as tied: each home by its annex amount, or, where no home has one, by its
-// value; the part deductible as far as the home is not exempt (§ 10 Abs. 6 Satz 3 ErbStG).
-void HeimeBinden(quemcalc::Erwerberergebnis& st, ERBErben& e, double gebunden) {
+// value.
+void HeimeBinden(const quemcalc::Erwerberergebnis& st, double gebunden, quemcalc::Grundschulden& g) {
     double anlagen = 0, werte = 0;
     for (const auto& h : st.heime) {
         anlagen += std::max(0.0, h.anlage);
         werte += std::max(0.0, h.wert);
     }
-    double abziehbar = 0, summe = 0;
     for (const auto& h : st.heime) {
         const double anteil = anlagen > 0 ? std::max(0.0, h.anlage) / anlagen : werte > 0 ? std::max(0.0, h.wert) / werte : 0.0;
-        const double schulden = gebunden * anteil;
-        abziehbar += schulden * (1 - h.befreit);
-        summe += schulden;
-        if (h.grundstueck >= 0) st.befreiteGrundstuecke[static_cast<size_t>(h.grundstueck)].schuldenHeim = schulden;
+        HeimSchulden(st, h, gebunden * anteil, g);
     }
-    st.familienheimSchulden = summe;
-    e.m_SummeP13_1_Schulden = abziehbar;
+}
+
+// Where the debts are not tied (no quota, or not the 2009 law): what the annexes hold.
+quemcalc::Grundschulden Ungebunden(const quemcalc::Erwerberergebnis& st) {
+    quemcalc::Grundschulden g;
+    g.vermietet = st.grundAnlagen.vermietet.schulden;
+    for (const auto& h : st.heime) HeimSchulden(st, h, h.anlage, g);
+    return g;
 }
 
 // The business annexes' debts as tied, each part of them in its proportion; without any, the
@@ -82,11 +95,10 @@ void BetriebBinden(quemcalc::Schulden13a& s, double gebunden) {
 
 }  // namespace
 
-void quemcalc::SchuldenBinden(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+quemcalc::Grundschulden quemcalc::SchuldenBinden(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     // The annexes exist under the 2009 law only; without a quota the acquirer counts no estate
     // liabilities.
-    if (!ein.recht.optionsrecht || !ein.erwerber.HatQuote() || !ein.alt) return;
-    ERBErben& e = *ein.erbe;
+    if (!ein.recht.optionsrecht || !ein.erwerber.HatQuote() || !ein.alt) return Ungebunden(st);
     const Verbindlichkeiten v = LiesVerbindlichkeiten(ein, senke);
 
     SchuldbindungEingabe in;
@@ -97,7 +109,7 @@ void quemcalc::SchuldenBinden(const Laufeingabe& ein, Erwerberergebnis& st, Hinw
     betrieb.anlage = st.schulden13a.Summe();
     betrieb.verbindlichkeiten = v.nachCode[0];
     auto& vermietet = in.arten[static_cast<size_t>(Schuldbindung::Vermietet)];
-    vermietet.anlage = e.m_SummeP13cSchulden;
+    vermietet.anlage = st.grundAnlagen.vermietet.schulden;
     vermietet.verbindlichkeiten = v.nachCode[1];
     // Waived, the let-land relief limits no debt: they stay with the estate liabilities.
     vermietet.traeger = !ein.erwerber.verzichtVermietet;
@@ -109,6 +121,8 @@ void quemcalc::SchuldenBinden(const Laufeingabe& ein, Erwerberergebnis& st, Hinw
     const SchuldbindungErgebnis r = Schuldbindung(in);
     for (const steuercalc::Blattzeile& h : r.hinweise) senke.d.Zeige(senke.d.m_pHinweise, h);
     BetriebBinden(st.schulden13a, r.gebunden[static_cast<size_t>(Schuldbindung::Betrieb)]);
-    e.m_SummeP13cSchulden = r.gebunden[static_cast<size_t>(Schuldbindung::Vermietet)];
-    HeimeBinden(st, e, r.gebunden[static_cast<size_t>(Schuldbindung::Familienheim)]);
+    Grundschulden g;
+    g.vermietet = r.gebunden[static_cast<size_t>(Schuldbindung::Vermietet)];
+    HeimeBinden(st, r.gebunden[static_cast<size_t>(Schuldbindung::Familienheim)], g);
+    return g;
 }
