@@ -20,6 +20,20 @@ bool SelbstGenutzt(const ERBSNKBBW2& g) {
            !g.m_SelbstNutzung3.IsEmpty() || !g.m_SelbstNutzung4.IsEmpty();
 }
 
+// Whether the acquirer's part of the family-home annex holds anything: the application, his own
+// use and its date, the reasons against it, the division of the estate, the debts. A row made
+// when the acquirer was entered holds none of them: nobody has answered the application yet.
+bool FamilienheimAngabenLeer(const ERBSNKErwerber& e) {
+    for (const PtString* t : {&e.m_P13_1_SelbstNutzung, &e.m_P13_1_SelbstNutzung2, &e.m_P13_1_SelbstNutzung3, &e.m_P13_1_SelbstNutzung4,
+                              &e.m_P13_1_SelbstNutzung5, &e.m_P13_1_SchuldenArt, &e.m_P13_1_VermoegensgegenstaendeArt})
+        if (!t->IsEmpty()) return false;
+    for (const double b : {e.m_P13_1_Schulden, e.m_P13_1_NachlassteilungErhaltenesVermoegen, e.m_P13_1_NachlassteilungHingegebenesVermoegen,
+                           e.m_P13_1_WohnflaecheJetztSelbstGenutzt, e.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen,
+                           e.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen})
+        if (b != 0) return false;
+    return e.m_P13_1_Beantragt == 0 && e.m_P13_1_Erbanteil == 0 && e.m_P13_1_SelbstGenutztDatum.IsEmpty();
+}
+
 // The heading of a section in the detail list `liste`, made when the first plot reaches it;
 // none without the list.
 void Abschnitt(CQuemCalcDocument& d, TLineWithFormatter*& kopf, TDataList* liste, const std::vector<steuercalc::Blattzeile>& zeilen) {
@@ -86,6 +100,7 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
             if (eintrag) {
                 in.erwerberEingetragen = true;
                 in.beantragt = eintrag->m_P13_1_Beantragt != 0;
+                in.angabenLeer = FamilienheimAngabenLeer(*eintrag);
                 in.flaecheJetzt = eintrag->m_P13_1_WohnflaecheJetztSelbstGenutzt;
                 in.schulden = eintrag->m_P13_1_Schulden;
             }
@@ -102,13 +117,20 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
     Hinweise(d, r.hinweise);
     // Marked as family home in the return, but no annex row for an acquirer who may have the
     // exemption: it is not computed, and the result waits for the annex.
+    const std::string erwerber = ein.erwerber.name + (ein.erwerber.vorname.empty() ? std::string() : ", " + ein.erwerber.vorname);
     if (r.anlageFehlt && zeileGesucht) {
-        senke.AngabeFehltHinweis("Anlage Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) des Erwerbers " + ein.erwerber.name +
-                                 (ein.erwerber.vorname.empty() ? std::string() : ", " + ein.erwerber.vorname) + " für das Grundstück " +
+        senke.AngabeFehltHinweis("Anlage Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) des Erwerbers " + erwerber + " für das Grundstück " +
                                  in.grundstueck +
                                  ", das in der Erklärung als Familienheim gekennzeichnet ist; die Steuerbefreiung ist nicht "
                                  "berechnet");
     }
+    // His row was made when he was entered, and nobody has filled it in since: whichever came
+    // first, the acquirer or the plot, the application is still open.
+    if (r.antragOffen)
+        senke.AngabeFehltHinweis("Antrag auf Steuerbefreiung des Familienheims (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) des Erwerbers " + erwerber +
+                                 " für das Grundstück " + in.grundstueck +
+                                 ", das in der Erklärung als Familienheim gekennzeichnet ist: seine Zeile in der Anlage Familienheim ist "
+                                 "leer, der Antrag nicht beantwortet; die Steuerbefreiung ist nicht berechnet");
     if (r.abschnitt) Abschnitt(d, d.m_pKopfzeile13_1, d.m_pDetails2, steuercalc::KopfFamilienheim());
     Unter(d, d.m_pKopfzeile13_1, r.zeilen);
     return r;
