@@ -386,7 +386,9 @@ TEST_P(Gutfall, LoanNamingAnAssetIsTiedToWhatItIs) {
     EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), BindungZahl(-f.verbindlichkeiten)) << f.name;
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), BindungZahl(f.steuer)) << f.name;
     EXPECT_EQ(HatHinweis("nennt als belastetes Wirtschaftsgut"), *f.hinweis != 0) << f.name;
-    if (*f.hinweis) EXPECT_TRUE(HatHinweis(f.hinweis)) << f.name;
+    if (*f.hinweis) {
+        EXPECT_TRUE(HatHinweis(f.hinweis)) << f.name;
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Calc, Gutfall, testing::ValuesIn(kGut),
                          [](const testing::TestParamInfo<GutFall>& i) { return std::string(i.param.name); });
