@@ -60,6 +60,7 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
     // What the rules make of the item, for a liability that names it as burdened.
     const double beguenstigtVorher = st.bvBeguenstigt + st.kapGBeguenstigt + st.lafoBeguenstigt;
     const size_t heimeVorher = st.heime.size(), grundstueckeVorher = st.befreiteGrundstuecke.size();
+    st.postenBeguenstigt = false;
     if (r.vorBruch) {
         if (!share()) return;
         r.vorBruch(*share(), *item);
@@ -102,7 +103,8 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
         art = Art::Familienheim;
     else if (st.befreiteGrundstuecke.size() > grundstueckeVorher && st.befreiteGrundstuecke.back().vermietet > 0)
         art = Art::Vermietet;
-    else if (st.bvBeguenstigt + st.kapGBeguenstigt + st.lafoBeguenstigt > beguenstigtVorher || (p.produktiv && p.beguenstigt > 0))
+    else if (st.postenBeguenstigt || st.bvBeguenstigt + st.kapGBeguenstigt + st.lafoBeguenstigt > beguenstigtVorher ||
+             (p.produktiv && p.beguenstigt > 0))
         art = Art::Beguenstigt;
     quemcalc::BelastbaresGut(st, item->m_Bezeichnung.Str(), r.name, art);
 }
@@ -452,6 +454,7 @@ void quemcalc::LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissen
             const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(t);
             if (!teil.gezaehlt) return;
             st.produktivVorhanden = true;
+            st.postenBeguenstigt = teil.wert > 0;
             gezaehlt = true;
             beguenstigt += teil.wert;
         };

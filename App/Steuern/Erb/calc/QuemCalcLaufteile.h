@@ -147,6 +147,7 @@ struct Erwerberergebnis {
     // bear is ambiguous.
     enum class Gutart { Steuerpflichtig, Beguenstigt, Vermietet, Familienheim, Mehrdeutig };
     std::unordered_set<std::string> belastetGesucht;
+    bool postenBeguenstigt = false;  // set by a rule whose favoured part of the item is summed apart
     std::unordered_map<std::string, Gutart> belastet;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
     // The estate items the acquisition stage counted for the acquirer, by identity, with their
