@@ -326,8 +326,11 @@ INSTANTIATE_TEST_SUITE_P(Calc, Belastetfall, testing::ValuesIn(kBelastet),
 //      11,25 % deductible: 342.646 (before, in full: 325.793);
 //    - a taxable asset (the holiday home of case 3): in full, 20.867;
 //    - a name the estate does not hold, and a lone no-break space: tied to none, spread as in
-//      case 3: 25.443 (before, the name deducted it in full: 20.867); the name is in the hints.
-enum class Gut { Heim, Vermietet, Betrieb, Ferienhaus, Fehlt, Leerzeichen };
+//      case 3: 25.443 (before, the name deducted it in full: 20.867); the name is in the hints;
+//    - a name two assets of different kinds bear (the home and the bank balance of the first
+//      case, both "Elternhaus Kassel"): tied to none, spread as code 0 without the annex in
+//      case 1: liabilities 60.300, 2.779 (before, in full: 0); named in the hints.
+enum class Gut { Heim, Vermietet, Betrieb, Ferienhaus, Fehlt, Leerzeichen, Mehrdeutig };
 struct GutFall {
     const char* name;
     Gut gut;
@@ -341,6 +344,7 @@ const GutFall kGut[] = {
     {"Steuerpflichtig", Gut::Ferienhaus, 110300, 20867, ""},
     {"NichtImNachlass", Gut::Fehlt, 68634, 25443, "nennt als belastetes Wirtschaftsgut 'Ferienwohnung Usedom', das im Nachlass nicht"},
     {"GeschuetztesLeerzeichen", Gut::Leerzeichen, 68634, 25443, ""},
+    {"Mehrdeutig", Gut::Mehrdeutig, 60300, 2779, "so heißen mehrere Vermögensgegenstände verschiedener Art"},
 };
 class Gutfall : public Bindungsfall, public testing::WithParamInterface<GutFall> {};
 
@@ -349,9 +353,10 @@ TEST_P(Gutfall, LoanNamingAnAssetIsTiedToWhatItIs) {
     Erbe("Kind", "Anna", 1, 1, 1);
     switch (f.gut) {
         case Gut::Heim:
+        case Gut::Mehrdeutig:
             Datum(2021, 3, 1);
             Familienheim("Elternhaus Kassel", 500000, 0);
-            Bank("Girokonto", 500000);
+            Bank(f.gut == Gut::Heim ? "Girokonto" : "Elternhaus Kassel", 500000);
             Darlehen("Darlehen Elternhaus", 100000, 0, "Elternhaus Kassel");
             break;
         case Gut::Vermietet: {
