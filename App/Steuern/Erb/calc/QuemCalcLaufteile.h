@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Blatt.h"
@@ -162,6 +163,16 @@ struct Erwerberergebnis {
     // The legacies of money he bears by his quota (among the liabilities from legacies): tied to
     // no single asset, spread with the estate's debts.
     double geldvermaechtnisse = 0;
+    // What he owes of the estate's things by legacy (the part of each item other than money below
+    // his quota): tied to those things, it takes their value out of the spread.
+    double sachvermaechtnisse = 0;
+    // The assets the estate's liabilities name as burdened (by name, read at his head) and what
+    // each of them is for him, as his acquisition found it: a name two assets of different kinds
+    // bear is ambiguous.
+    enum class Gutart { Steuerpflichtig, Beguenstigt, Vermietet, Familienheim, Mehrdeutig };
+    std::unordered_set<std::string> belastetGesucht;
+    bool postenBeguenstigt = false;  // set by a rule whose favoured part of the item is summed apart
+    std::unordered_map<std::string, Gutart> belastet;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
     // The estate items the acquisition stage counted for the acquirer, by identity, with their
     // descriptions; kept for an acquirer under limited liability only, whose stage reads them.

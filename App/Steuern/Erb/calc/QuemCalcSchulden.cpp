@@ -7,6 +7,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "BelastetesGut.h"
 #include "ERBAnteilEx.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW2.h"
@@ -103,10 +104,7 @@ void ErbfallkostenAnteilig(const quemcalc::Laufeingabe& l, CQuemCalcDocument& d,
                                " von " + d.Betragstext(item.m_Wert);
 }
 
-std::string BelastungsName(const PtString& text) {
-    PtString t = text;
-    return t.Trim().Str();
-}
+std::string BelastungsName(const PtString& text) { return steuercalc::BelastungsName(text.Str()); }
 
 // § 10 Abs. 6b ErbStG (tax arising after 31.12.2024): a burden on land that lowered the value of
 // the land is not deducted again. A liability names the plot it burdens, but the records do not
@@ -137,22 +135,27 @@ void HinweiseGrundstuecksbelastungen(const quemcalc::Laufeingabe& ein, quemcalc:
 // his quota (§ 10 Abs. 5 Nr. 2 ErbStG, deducted by the compulsory-portion burden) and the money
 // legacies among his liabilities from legacies. They too are spread (§ 10 Abs. 6 Satz 5, from 2025
 // Abs. 6a Satz 3: only the costs of Abs. 5 Nr. 3 are excepted).
+// A money legacy typed as the legatee's "Andere Erwerbe" (each heir bears his quota of them, as the
+// liabilities show) is the same debt as one typed as his fixed share of an account: spread alike.
 struct WeitereLasten {
-    double pflichtteile = 0, geldvermaechtnisse = 0;
-    double Summe() const { return pflichtteile + geldvermaechtnisse; }
+    double pflichtteile = 0, geldvermaechtnisse = 0, andereErwerbe = 0;
+    double Summe() const { return pflichtteile + geldvermaechtnisse + andereErwerbe; }
 };
 WeitereLasten WeitereOhneZusammenhang(const quemcalc::Laufeingabe& ein, const quemcalc::Laufergebnis& lauf,
                                       const quemcalc::Erwerberergebnis& st) {
     WeitereLasten w;
     w.pflichtteile = quemcalc::Pflichtteilslast(ein.recht.optionsrecht, lauf.summePflichtteil, QuoteVon(ein.erwerber)).betrag;
     w.geldvermaechtnisse = st.geldvermaechtnisse;
+    const quemcalc::Quote quote = QuoteVon(ein.erwerber);
+    if (quote.Gesetzt()) w.andereErwerbe = std::max(0.0, quote.Von(lauf.summeAnderer));
     return w;
 }
 
 // The sheet's lines of what the spread holds besides the estate's debts.
 void WeitereZeilen(CQuemCalcDocument& d, const WeitereLasten& w) {
     const std::pair<const char*, double> teile[] = {{"darin Pflichtteilslast (§ 10 Abs. 5 Nr. 2 ErbStG)", w.pflichtteile},
-                                                    {"darin Geldvermächtnisse (§ 10 Abs. 5 Nr. 2 ErbStG)", w.geldvermaechtnisse}};
+                                                    {"darin Geldvermächtnisse (§ 10 Abs. 5 Nr. 2 ErbStG)", w.geldvermaechtnisse},
+                                                    {"darin Andere Erwerbe, als Geldvermächtnisse", w.andereErwerbe}};
     for (const auto& [text, betrag] : teile)
         if (betrag > 0)
             SchuldenUnter(d, steuercalc::Zeile(BlattText::Freitext, {steuercalc::Zelle::Nichts(), steuercalc::Zelle::GeldGenau(betrag)},
@@ -242,9 +245,11 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
         besonders += p.wert;
         in.posten.push_back(p);
     }
+    // What he owes of a thing by legacy is tied to that thing: its value for him is his share
+    // (§ 10 Abs. 6 Satz 7, from 2025 Abs. 6a Satz 5). Every group but the rest holds the shares.
     steuercalc::AufteilungPosten rest;
     rest.wert = std::max(0.0, st.vermoegenswerte - besonders);
-    rest.schulden = uebrigeSchulden;
+    rest.schulden = uebrigeSchulden + st.sachvermaechtnisse;
     in.posten.push_back(rest);
 
     const steuercalc::SchuldenaufteilungErgebnis r = steuercalc::Schuldenaufteilung(in);
@@ -315,18 +320,17 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     // other liability of the estate in general that names no burdened asset, a tax debt).
     auto jede = [&](auto fn) {
         senke.Walk<ERBSNKKapFord>(ein.alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
-            const bool ohne = k.m_nSchuldenzusammenhang == 0 && BelastungsName(k.m_WGBezeichnung).empty();
+            const Belastung b = BelastungDerSchuld(ein, st, senke, k.m_nSchuldenzusammenhang, k.m_WGBezeichnung, k.m_Bezeichnung.Str());
             if (auto item = senke.Referenz(k.m_odERBVermoegensgegenstand))
-                fn(Nachlassschuld::Darlehen, item.get(), k.m_nSchuldenzusammenhang, k.m_Bezeichnung, ohne);
+                fn(Nachlassschuld::Darlehen, item.get(), b.code, k.m_Bezeichnung, b.ohne);
         });
         senke.Walk<ERBSNKAktie>(ein.alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
             if (auto item = senke.Referenz(a.m_odERBVermoegensgegenstand)) fn(Nachlassschuld::Steuerschuld, item.get(), 0, a.m_Name, true);
         });
         senke.Walk<ERBSNKWkBezuege>(ein.alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
-            PtString belastet = w.m_WGBezeichnung;
-            const bool ohne = w.m_nSchuldenzusammenhang == 0 && belastet.Trim().IsEmpty();
+            const Belastung b = BelastungDerSchuld(ein, st, senke, w.m_nSchuldenzusammenhang, w.m_WGBezeichnung, w.m_Bezeichnung.Str());
             if (auto item = senke.Referenz(w.m_odERBVermoegensgegenstand))
-                fn(Nachlassschuld::Sonstige, item.get(), w.m_nSchuldenzusammenhang, w.m_Bezeichnung, ohne);
+                fn(Nachlassschuld::Sonstige, item.get(), b.code, w.m_Bezeichnung, b.ohne);
         });
     };
     // Tax arising after 31.12.2024 under limited liability (§ 10 Abs. 6 Sätze 3-6 ErbStG): what is

@@ -5,6 +5,7 @@
 // tied to no single asset read instead of the annex amounts.
 #include <algorithm>
 
+#include "BelastetesGut.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
@@ -22,25 +23,30 @@ struct Verbindlichkeiten {
     double nachCode[quemcalc::kSchuldbindungen]{};
     double ohne = 0;
 };
-Verbindlichkeiten LiesVerbindlichkeiten(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& senke) {
+Verbindlichkeiten LiesVerbindlichkeiten(const quemcalc::Laufeingabe& ein, const quemcalc::Erwerberergebnis& st,
+                                        quemcalc::Hinweissenke& senke) {
     Verbindlichkeiten v;
     const quemcalc::ErwerberEingabe& erwerber = ein.erwerber;
-    auto zaehle = [&](const ERBVermoegensgegenstand* item, int code) {
+    auto zaehle = [&](const ERBVermoegensgegenstand* item, int code, bool ohne = true) {
         if (!item || !ein.HatAnteil(item)) return;
         const double betrag = CTBetrag(static_cast<double>(erwerber.zaehler) * item->m_Wert / erwerber.nenner).dAbRunden(0);
         if (ein.recht.datumsrecht && code >= 1 && code <= quemcalc::kSchuldbindungen)
             v.nachCode[code - 1] += betrag;
-        else
+        else if (ohne)
             v.ohne += betrag;
     };
     senke.Walk<ERBSNKKapFord>(ein.alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
-        if (auto item = senke.Referenz(k.m_odERBVermoegensgegenstand)) zaehle(item.get(), k.m_nSchuldenzusammenhang);
+        const quemcalc::Belastung b =
+            quemcalc::BelastungDerSchuld(ein, st, senke, k.m_nSchuldenzusammenhang, k.m_WGBezeichnung, k.m_Bezeichnung.Str());
+        if (auto item = senke.Referenz(k.m_odERBVermoegensgegenstand)) zaehle(item.get(), b.code, b.ohne);
     });
     senke.Walk<ERBSNKAktie>(ein.alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
         if (auto item = senke.Referenz(a.m_odERBVermoegensgegenstand)) zaehle(item.get(), 0);
     });
     senke.Walk<ERBSNKWkBezuege>(ein.alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
-        if (auto item = senke.Referenz(w.m_odERBVermoegensgegenstand)) zaehle(item.get(), w.m_nSchuldenzusammenhang);
+        const quemcalc::Belastung b =
+            quemcalc::BelastungDerSchuld(ein, st, senke, w.m_nSchuldenzusammenhang, w.m_WGBezeichnung, w.m_Bezeichnung.Str());
+        if (auto item = senke.Referenz(w.m_odERBVermoegensgegenstand)) zaehle(item.get(), b.code, b.ohne);
     });
     return v;
 }
@@ -99,7 +105,7 @@ quemcalc::Grundschulden quemcalc::SchuldenBinden(const Laufeingabe& ein, Erwerbe
     // The annexes exist under the 2009 law only; without a quota the acquirer counts no estate
     // liabilities.
     if (!ein.recht.optionsrecht || !ein.erwerber.HatQuote() || !ein.alt) return Ungebunden(st);
-    const Verbindlichkeiten v = LiesVerbindlichkeiten(ein, senke);
+    const Verbindlichkeiten v = LiesVerbindlichkeiten(ein, st, senke);
 
     SchuldbindungEingabe in;
     in.p13d = ein.recht.recht2016;
@@ -125,4 +131,68 @@ quemcalc::Grundschulden quemcalc::SchuldenBinden(const Laufeingabe& ein, Erwerbe
     g.vermietet = r.gebunden[static_cast<size_t>(Schuldbindung::Vermietet)];
     HeimeBinden(st, r.gebunden[static_cast<size_t>(Schuldbindung::Familienheim)], g);
     return g;
+}
+
+void quemcalc::BelastbareNamen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+    st.belastetGesucht.clear();
+    if (!ein.recht.datumsrecht || !ein.alt) return;
+    auto merke = [&](const PtString& text) {
+        const std::string name = steuercalc::BelastungsName(text.Str());
+        if (!name.empty()) st.belastetGesucht.insert(name);
+    };
+    senke.Walk<ERBSNKKapFord>(ein.alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) { merke(k.m_WGBezeichnung); });
+    senke.Walk<ERBSNKWkBezuege>(ein.alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) { merke(w.m_WGBezeichnung); });
+}
+
+void quemcalc::BelastbaresGut(Erwerberergebnis& st, const std::string& name, const std::string& blattname, Erwerberergebnis::Gutart art) {
+    auto trage = [&](const std::string& text) {
+        const std::string n = steuercalc::BelastungsName(text);
+        if (n.empty() || !st.belastetGesucht.count(n)) return;
+        auto [it, neu] = st.belastet.emplace(n, art);
+        if (!neu && it->second != art) it->second = Erwerberergebnis::Gutart::Mehrdeutig;
+    };
+    trage(name);
+    if (steuercalc::BelastungsName(blattname) != steuercalc::BelastungsName(name)) trage(blattname);
+}
+
+quemcalc::Belastung quemcalc::BelastungDerSchuld(const Laufeingabe& ein, const Erwerberergebnis& st, Hinweissenke& senke, int code,
+                                                 const PtString& belastet, const std::string& schuld) {
+    const std::string name = steuercalc::BelastungsName(belastet.Str());
+    if (code != 0 || !ein.recht.datumsrecht) return {code, code == 0 && name.empty()};
+    if (name.empty()) return {0, true};
+    using Art = Erwerberergebnis::Gutart;
+    const auto it = st.belastet.find(name);
+    if (it != st.belastet.end()) {
+        switch (it->second) {
+            case Art::Familienheim:
+                return {3, false};
+            case Art::Vermietet:
+                return {2, false};
+            case Art::Beguenstigt:
+                return {1, false};
+            case Art::Steuerpflichtig:
+                return {0, false};
+            case Art::Mehrdeutig:
+                senke.HinweisEinmal(steuercalc::BlattText::Meldung,
+                                    "Die Verbindlichkeit '" + schuld + "' nennt als belastetes Wirtschaftsgut '" + name +
+                                        "'; so heißen mehrere Vermögensgegenstände verschiedener Art. Sie wird als Schuld ohne "
+                                        "Zusammenhang mit einzelnen Vermögensgegenständen behandelt. Bitte wählen Sie das belastete "
+                                        "Wirtschaftsgut eindeutig.");
+                return {0, true};
+        }
+    }
+    // Not his: an asset of the estate another acquirer received still carries it.
+    std::vector<std::string> namen;
+    if (steuercalc::BelastbareGueter(*ein.alt, namen) != 0) {
+        senke.d.Lesefehler(kMapSetLesefehler);
+        return {0, true};
+    }
+    for (const std::string& n : namen)
+        if (n == name) return {0, false};
+    senke.HinweisEinmal(steuercalc::BlattText::Meldung,
+                        "Die Verbindlichkeit '" + schuld + "' nennt als belastetes Wirtschaftsgut '" + name +
+                            "', das im Nachlass nicht erfasst ist. Sie wird als Schuld ohne Zusammenhang mit einzelnen "
+                            "Vermögensgegenständen behandelt (§ 10 Abs. 6 ErbStG). Bitte wählen Sie das belastete Wirtschaftsgut "
+                            "aus den Vermögensgegenständen des Nachlasses.");
+    return {0, true};
 }

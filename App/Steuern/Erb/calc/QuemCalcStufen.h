@@ -134,6 +134,22 @@ void GetBegrenzterSchuldenabzug(Erwerberergebnis& st, Hinweissenke& senke);
 // business annexes are scaled in Erwerberergebnis::schulden13a, those of let land and the home
 // are returned (Erwerberergebnis::grundschulden).
 Grundschulden SchuldenBinden(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+// The asset a liability names as burdened, as the acquisition found it (QuemCalcSchuldenbindung.cpp):
+// at his head the names the estate's liabilities give; then each asset counted for him under its
+// own name and the name the sheet shows, with what it is for him.
+void BelastbareNamen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void BelastbaresGut(Erwerberergebnis& st, const std::string& name, const std::string& blattname, Erwerberergebnis::Gutart art);
+// The connection a liability of the estate counts with (forms from 2009): the typed code; with code
+// 0 that of the asset it names as burdened (the family home exempt for him 3, let land favoured for
+// him 2, favoured business assets 1, any other asset of the estate 0 but tied to it); a name that
+// matches no asset of the estate, or assets of different kinds, ties nothing (`ohne`: tied to no
+// single asset) and is named in the hints (`gemeldet` keeps each name once).
+struct Belastung {
+    int code = 0;
+    bool ohne = true;
+};
+Belastung BelastungDerSchuld(const Laufeingabe& ein, const Erwerberergebnis& st, Hinweissenke& senke, int code, const PtString& belastet,
+                             const std::string& schuld);
 
 // The estate liabilities of the acquirer, with the estate costs and the compulsory portions
 // (QuemCalcSchulden.cpp).

@@ -368,6 +368,90 @@ TEST_P(Belastetfall, LoanNamingATaxableAssetIsNotSpread) {
 INSTANTIATE_TEST_SUITE_P(Calc, Belastetfall, testing::ValuesIn(kBelastet),
                          [](const testing::TestParamInfo<BelastetFall>& i) { return std::string(i.param.name); });
 
+// 4. A loan with no connection code that names the asset it burdens is tied to that asset, whatever
+//    it is; a name that matches no asset of the estate ties nothing. Loan 100.000 each time.
+//    - the exempt family home (01.03.2021, home 500.000 exempt whole, bank 500.000): as code 3,
+//      not deductible; liabilities 10.300; 489.700 − 400.000 = 89.700 × 11 % = 9.867 (before,
+//      deducted in full: 0);
+//    - let land (30.06.2015, the apartment house 1.000.000 of case 1 with the bank 100.000, loan
+//      200.000): as code 2, deductible at 90 % = 180.000: 65.205 (before, in full: 814.700 −
+//      400.000 = 414.700 × 15 % = 62.205);
+//    - the favoured business assets (01.03.2021, business 2.000.000, bank 2.000.000): as code 1,
+//      11,25 % deductible: 342.646 (before, in full: 325.793);
+//    - a taxable asset (the holiday home of case 3): in full, 20.867;
+//    - a name the estate does not hold, and a lone no-break space: tied to none, spread as in
+//      case 3: 25.443 (before, the name deducted it in full: 20.867); the name is in the hints;
+//    - a name two assets of different kinds bear (the home and the bank balance of the first
+//      case, both "Elternhaus Kassel"): tied to none, spread as code 0 without the annex in
+//      case 1: liabilities 60.300, 2.779 (before, in full: 0); named in the hints.
+enum class Gut { Heim, Vermietet, Betrieb, Ferienhaus, Fehlt, Leerzeichen, Mehrdeutig };
+struct GutFall {
+    const char* name;
+    Gut gut;
+    double verbindlichkeiten, steuer;
+    const char* hinweis;  // part of a hint; "" none about the name
+};
+const GutFall kGut[] = {
+    {"Familienheim", Gut::Heim, 10300, 9867, ""},
+    {"Vermietet", Gut::Vermietet, 10300, 65205, ""},
+    {"Betrieb", Gut::Betrieb, 10300, 342646, ""},
+    {"Steuerpflichtig", Gut::Ferienhaus, 110300, 20867, ""},
+    {"NichtImNachlass", Gut::Fehlt, 68634, 25443, "nennt als belastetes Wirtschaftsgut 'Ferienwohnung Usedom', das im Nachlass nicht"},
+    {"GeschuetztesLeerzeichen", Gut::Leerzeichen, 68634, 25443, ""},
+    {"Mehrdeutig", Gut::Mehrdeutig, 60300, 2779, "so heißen mehrere Vermögensgegenstände verschiedener Art"},
+};
+class Gutfall : public Bindungsfall, public testing::WithParamInterface<GutFall> {};
+
+TEST_P(Gutfall, LoanNamingAnAssetIsTiedToWhatItIs) {
+    const GutFall& f = GetParam();
+    Erbe("Kind", "Anna", 1, 1, 1);
+    switch (f.gut) {
+        case Gut::Heim:
+        case Gut::Mehrdeutig:
+            Datum(2021, 3, 1);
+            Familienheim("Elternhaus Kassel", 500000, 0);
+            Bank(f.gut == Gut::Heim ? "Girokonto" : "Elternhaus Kassel", 500000);
+            Darlehen("Darlehen Elternhaus", 100000, 0, "Elternhaus Kassel");
+            break;
+        case Gut::Vermietet: {
+            Datum(2015, 6, 30);
+            ERBSNKErwerber* w = nullptr;
+            ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, &w);
+            p->m_bGVVermietet = 1;
+            p->m_P13cWohnFlaeche = 400;
+            p->m_WohnflaecheVermietet = 300;
+            Bank("Girokonto", 100000);
+            Darlehen("Darlehen Mietshaus", 200000, 0, "Mietshaus Bonn");
+            break;
+        }
+        case Gut::Betrieb:
+            Datum(2021, 3, 1);
+            Betrieb(2000000);
+            Bank("Girokonto", 2000000);
+            Darlehen("Darlehen Betrieb", 100000, 0, "Betriebsvermögen");
+            break;
+        default:
+            Datum(2021, 3, 1);
+            Familienheim("Elternhaus Kassel", 500000, 0);
+            Grundstueck("Ferienhaus Sylt", 300000);
+            Bank("Girokonto", 400000);
+            Darlehen("Grundschuld", 100000, 0,
+                     f.gut == Gut::Ferienhaus ? "Ferienhaus Sylt"
+                     : f.gut == Gut::Fehlt    ? "Ferienwohnung Usedom"
+                                              : "\u00a0");
+            break;
+    }
+    Rechne();
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), BindungZahl(-f.verbindlichkeiten)) << f.name;
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), BindungZahl(f.steuer)) << f.name;
+    EXPECT_EQ(HatHinweis("nennt als belastetes Wirtschaftsgut"), *f.hinweis != 0) << f.name;
+    if (*f.hinweis) {
+        EXPECT_TRUE(HatHinweis(f.hinweis)) << f.name;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Gutfall, testing::ValuesIn(kGut),
+                         [](const testing::TestParamInfo<GutFall>& i) { return std::string(i.param.name); });
+
 // 8. A plot marked as family home in the return, without the family-home annex of the acquirer:
 //    the exemption is not computed, the hint names the missing annex and the result is
 //    provisional. The widow (code 0), 01.03.2021: house 500.000, bank 500.000; without the
