@@ -121,7 +121,7 @@ bool Alle(Set& set, std::vector<Zeile>& z, std::string& fehler) {
         if constexpr (requires { r.m_Name; }) titel = r.m_Name.Str();
         ok = Abschnitt(r, titel, z, fehler);
     });
-    if (rc != 0 && fehler.empty()) fehler = "Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+    if (rc != 0 && fehler.empty()) fehler = "Ein Datensatz der Liste konnte nicht gelesen werden: " + set.ReadErrorFor(rc).message;
     return rc == 0 && ok;
 }
 
