@@ -16,6 +16,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKKapFord.h"
+#include "ERBVerteilungsLauf.h"
 #include "Vermoegenszeilen.h"
 
 namespace {
@@ -197,6 +198,49 @@ TEST_P(LinearDivisionTest, RevaluingEveryAnnexAtTheDateWalksEachHeirOnce) {
     EXPECT_EQ(art["Grundstück"], std::make_pair(250.0, jeArt));
     EXPECT_EQ(art["Betrieb"], std::make_pair(500.0, jeArt));
     EXPECT_EQ(art["Hof"], std::make_pair(625.0, jeArt));
+}
+
+// A printout computes its plot again before it prints the value its item holds: a value the item
+// holds already is not divided again (printing the sheets of all plots would otherwise walk every
+// heir's shares once per plot); a value that changed is. Plots of 1,000 entered by hand, 4 heirs
+// of a quarter: a share 250; the first plot changed to 2,000: its shares 500.
+TEST_P(LinearDivisionTest, APrintoutDividesOnlyAValueThatChanged) {
+    Baue();
+    const int n = GetParam().items;
+    for (int i = 0; i < n; ++i) {
+        auto* plot = Alt().m_objSetERBBBW2.AddNew();
+        ASSERT_NE(plot, nullptr);
+        plot->m_GrundstueckswertManuell = 1000;
+        ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(Alt(), ("Grundstück " + std::to_string(i + 1)).c_str(), 1000);
+        ASSERT_NE(item, nullptr);
+        plot->m_odERBVermoegensgegenstand.SetReference(item);
+    }
+    quemcalc::VerteileAlle(Alt());
+    auto druck = [&](ERBSNKBBW2& plot) {
+        ERBVerteilungsLauf lauf;
+        lauf.UnveraenderteBelassen();
+        const erbvg::ImLauf<ERBSNKBBW2> imLauf(plot, &lauf);
+        PtDate datum = Alt().m_Besteuerungszeitpunkt;
+        plot.Berechnen(datum);
+        EXPECT_TRUE(plot.m_Lesefehler.ok()) << plot.m_Lesefehler.message;
+    };
+    const long long vorher = ERBErben::AnteileNeuberechnet();
+    Alt().m_objSetERBBBW2.ForEach([&](ERBSNKBBW2& plot) { druck(plot); });
+    EXPECT_EQ(ERBErben::AnteileNeuberechnet() - vorher, 0) << "no value changed, no heir recomputed";
+
+    auto erstes = Alt().m_objSetERBBBW2.Fetch(0);
+    ASSERT_TRUE(erstes);
+    erstes->m_GrundstueckswertManuell = 2000;
+    druck(*erstes);
+    std::map<std::string, double> anteil;  // share value by item, every heir's alike
+    Alt().m_objSetERBErben.ForEach([&](ERBErben& heir) {
+        heir.m_objSetERBAnteil.ForEach([&](ERBAnteil& share) {
+            auto item = share.m_pobjERBAnteilEx->m_odVermoegensgegenstand.Fetch();
+            if (item && item->m_Bezeichnung.Str().rfind("Grundstück", 0) == 0) anteil[item->m_Bezeichnung.Str()] = share.m_Anteilwert;
+        });
+    });
+    EXPECT_EQ(anteil["Grundstück 1"], 500);
+    EXPECT_EQ(anteil["Grundstück 2"], 250);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, LinearDivisionTest, ::testing::Values(Groesse{40, 4}, Groesse{160, 4}),
