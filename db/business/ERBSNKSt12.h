@@ -236,5 +236,9 @@ public:
     // Opening computes the statement anew: its results are derived, not read as stored.
     static constexpr bool kLoadDerives = true;
 
+    // The division pass the valuation hands its value on within, while a walk over many records
+    // sets it (erbvg::ImLauf); none: the item is divided on its own. Not stored.
+    ERBVerteilungsLauf* m_pVerteilungsLauf = nullptr;
+
     KV_MEMBERS(ERBSNKSt12_LAYOUT)
 };

@@ -159,6 +159,10 @@ public:
     // The last Berechnen's figures step by step (the members above are copies of them). Not stored.
     lafo::HofAltErgebnis m_Ergebnis;
 
+    // The division pass the valuation hands its value on within, while a walk over many records
+    // sets it (erbvg::ImLauf); none: the item is divided on its own. Not stored.
+    ERBVerteilungsLauf* m_pVerteilungsLauf = nullptr;
+
     KV_MEMBERS(ERBSNKBBW20_LAYOUT)
 
 protected:

@@ -460,6 +460,10 @@ private:
     ERBSNKBBW202009Grundstuecke* m_pGrundstuecke = nullptr;
 
 public:
+    // The division pass the valuation hands its value on within, while a walk over many records
+    // sets it (erbvg::ImLauf); none: the item is divided on its own. Not stored.
+    ERBVerteilungsLauf* m_pVerteilungsLauf = nullptr;
+
     KV_MEMBERS(ERBSNKBBW202009_LAYOUT)
 };
 

@@ -337,6 +337,10 @@ public:
     // A store moves the special cases kept on the plot to its first building.
     static constexpr const char* kStoreEmpties = "m_objSetERBSNKGebaeudeSonderfall";
 
+    // The division pass the valuation hands its value on within, while a walk over many records
+    // sets it (erbvg::ImLauf); none: the item is divided on its own. Not stored.
+    ERBVerteilungsLauf* m_pVerteilungsLauf = nullptr;
+
     // Last: the guard after the members (see engine/Record.h).
     KV_MEMBERS(ERBSNKBBW2_LAYOUT)
 

@@ -15,6 +15,7 @@
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuegePerson.h"
+#include "ERBVerteilungsLauf.h"
 #include "Eingabehinweise.h"
 #include "Familienheim.h"
 #include "PalvornCalcBetrieb.h"
@@ -126,17 +127,23 @@ void PruefeForderungenUndBezuege(Lesung& l) {
 void PruefeBetriebsanlagen(Lesung& l) {
     SchenkStErklAlternative& alt = l.alt;
     const PtDate datum = alt.m_SchenkungsDatum;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf verteilung;
     l.Walk(alt.m_objSetERBSNKSt18, [&](ERBSNKSt18& st18) {
+        const erbvg::ImLauf<ERBSNKSt18> imLauf(st18, &verteilung);
         if (st18.Berechnen() == 0) l.Gestoppt(st18.GetStatus());
     });
+    verteilung.Abschliessen();
     if (!l.recht2009) {
         l.Walk(alt.m_objSetERBSNKSt12, [&](ERBSNKSt12& st12) {
+            const erbvg::ImLauf<ERBSNKSt12> imLauf(st12, &verteilung);
             if (st12.Berechnen(datum) == 0) l.Gestoppt(st12.GetStatus());
         });
         return;
     }
     const Verwaltungsregeln regeln = VerwaltungsregelnDerSchenkung(alt);
     l.Walk(alt.m_objSetERBSNKBV2009, [&](ERBSNKBV2009& bv) {
+        const erbvg::ImLauf<ERBSNKBV2009> imLauf(bv, &verteilung);
         // The relief rules are those of the gift date, whatever form the record was typed on
         // (§ 37 Abs. 8 and 12 ErbStG).
         bv.SetzeRegeln(regeln);
@@ -158,10 +165,15 @@ void PruefeBetriebsanlagen(Lesung& l) {
 void PruefeGrundstuecke(Lesung& l) {
     const PtDate datum = l.alt.m_SchenkungsDatum;
     bool mischverfahren = false;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf verteilung;
     l.Walk(l.alt.m_objSetERBSNKBBW2, [&](ERBSNKBBW2& p) {
         if (!l.r.status.ok()) return;
         PtDate stichtag = datum;
-        p.Berechnen(stichtag);
+        {
+            const erbvg::ImLauf<ERBSNKBBW2> imLauf(p, &verteilung);
+            p.Berechnen(stichtag);
+        }
         if (!p.m_Lesefehler.ok()) {
             l.Fehler(kMapSetLesefehler);
             return;
@@ -193,7 +205,10 @@ void PruefeBetriebeDerLaFo(Lesung& l) {
     const PtDate datum = alt.m_SchenkungsDatum;
     std::vector<int> liste;
     const bool ab2012 = alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(liste)) >= 0;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf verteilung;
     l.Walk(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+        const erbvg::ImLauf<ERBSNKBBW202009> imLauf(f, &verteilung);
         PtDate stichtag = datum;
         f.Berechnen(stichtag, ab2012);
         steuercalc::LaFo2009HinweisEingabe g;
@@ -202,7 +217,9 @@ void PruefeBetriebeDerLaFo(Lesung& l) {
         if (!f.m_FehlendeDaten.empty()) l.Fehlwert(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + g.ortStrasse + ")");
         l.Zeige(steuercalc::LaFo2009Hinweise(g));
     });
+    verteilung.Abschliessen();
     l.Walk(alt.m_objSetERBSNKBBW20, [&](ERBSNKBBW20& f) {
+        const erbvg::ImLauf<ERBSNKBBW20> imLauf(f, &verteilung);
         PtDate stichtag = datum;
         f.Berechnen(stichtag);
         if (!f.m_Lesefehler.ok()) l.Fehler(kMapSetLesefehler);

@@ -39,7 +39,7 @@ template <class SetT, class Fn>
 bool Lies(SetT& set, ListenInhalt& out, Fn fn) {
     const int rc = set.ForEach(fn);
     if (rc == 0) return true;
-    out.m_Fehler = "Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+    out.m_Fehler = "Ein Datensatz der Liste konnte nicht gelesen werden: " + set.ReadErrorFor(rc).message;
     return false;
 }
 
