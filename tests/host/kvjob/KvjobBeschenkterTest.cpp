@@ -13,6 +13,7 @@
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGrundstueck.h"
@@ -87,6 +88,38 @@ void Grunddaten(SchenkStErklAlternative& alt, MandantenSchenkung& s, int verwand
     s.m_Datum = alt.m_SchenkungsDatum;
 }
 
+// A child receives on 15.03.2012 (the 2009 law) a sole business of 1.000.000 without
+// administrative assets and an account of 600.000; the whole business sold on 16.03.2015 (three
+// full years of five), the proceeds reinvested on `reinvestiert` (empty: no date typed).
+void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db, const PtDate& reinvestiert) {
+    Grunddaten(a, s, 1, "Kind");
+    a.m_SchenkungsDatum = s.m_Datum = PtDate(2012, 3, 15);
+    a.m_BVInland = 1;
+    auto* item = new ERBVermoegensgegenstand(&db);
+    item->m_Bezeichnung = "Betriebsvermögen - Muster";
+    item->m_Wert = 1000000;
+    EXPECT_EQ(item->StoreMap(1, 0), 0);
+    ERBSNKBV2009* b = a.m_objSetERBSNKBV2009.AddNew();
+    ASSERT_NE(b, nullptr);
+    b->m_Firmenname = "Muster";
+    b->m_Ort = "Köln";
+    b->m_Version = "3.7.91.0";
+    b->m_ArtDesUnternehmens = 1;
+    b->m_ArtDerErmittlung = 1;
+    b->m_VerkaufGWGewerbebetrieb = 1000000;
+    b->m_AnzusGemeinerWert = 1000000;
+    EXPECT_EQ(b->m_odERBVermoegensgegenstand.SetReference(item), 0);
+    item->Forget();
+    b->Berechnen();
+    Konto(a, 600000);
+    SchenkPerson& p = *a.m_pobjBeschenkter;
+    p.m_P13abVeraeussert = 1;
+    p.m_P13abVeraeussertDatum = PtDate(2015, 3, 16);
+    p.m_P13abVeraeussertProzent = 100;
+    p.m_P13abVeraeussertReinvest = 1;
+    p.m_P13abReinvestDatum = reinvestiert;
+}
+
 struct Schenkungsfall {
     const char* name;
     Aufbau aufbau;
@@ -137,6 +170,19 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          p->m_SelbstGenutzt = 17;
      },
      133000, "Nutzung zu eigenen Wohnzwecken"},
+    // The sold business reinvested within six months (by 16.09.2015): no post-taxation (§ 13a
+    // Abs. 5 Sätze 3, 4 ErbStG 2009). Relief 85 % = 850.000, deduction amount 150.000: business 0;
+    // 600.000 − 400.000 = 200.000 at 11 % = 22.000.
+    {"VerkaufReinvestiertInFrist",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate(2015, 9, 16)); }, 22000},
+    // Reinvested a day late: the relief cut by 2/5 to 510.000, the deduction amount lost:
+    // 490.000 + 600.000 − 400.000 = 690.000 at 19 % = 131.100 (hardship limit 135.000, higher).
+    {"VerkaufReinvestiertZuSpaet",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate(2015, 9, 17)); }, 131100},
+    // "ja" without the date: taken back as above, the date named, provisional.
+    {"VerkaufReinvestiertOhneDatum",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate()); }, 131100,
+     "Datum der Reinvestition"},
     // A child on 01.01.2016: account 400.000 and a house let at 960 a month whose date of
     // readiness for occupation is missing, valued as one past its life (ERBSNKBBW2RecordTest):
     // 178.042; 578.042 less 400.000 = 178.042, rounded down 178.000 at 11 % = 19.580, provisional.
