@@ -13,6 +13,7 @@
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
+#include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKGrundstueck.h"
@@ -87,6 +88,38 @@ void Grunddaten(SchenkStErklAlternative& alt, MandantenSchenkung& s, int verwand
     s.m_Datum = alt.m_SchenkungsDatum;
 }
 
+// A child receives on 15.03.2012 (the 2009 law) a sole business of 1.000.000 without
+// administrative assets and an account of 600.000; the whole business sold on 16.03.2015 (three
+// full years of five), the proceeds reinvested on `reinvestiert` (empty: no date typed).
+void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db, const PtDate& reinvestiert) {
+    Grunddaten(a, s, 1, "Kind");
+    a.m_SchenkungsDatum = s.m_Datum = PtDate(2012, 3, 15);
+    a.m_BVInland = 1;
+    auto* item = new ERBVermoegensgegenstand(&db);
+    item->m_Bezeichnung = "Betriebsvermögen - Muster";
+    item->m_Wert = 1000000;
+    EXPECT_EQ(item->StoreMap(1, 0), 0);
+    ERBSNKBV2009* b = a.m_objSetERBSNKBV2009.AddNew();
+    ASSERT_NE(b, nullptr);
+    b->m_Firmenname = "Muster";
+    b->m_Ort = "Köln";
+    b->m_Version = "3.7.91.0";
+    b->m_ArtDesUnternehmens = 1;
+    b->m_ArtDerErmittlung = 1;
+    b->m_VerkaufGWGewerbebetrieb = 1000000;
+    b->m_AnzusGemeinerWert = 1000000;
+    EXPECT_EQ(b->m_odERBVermoegensgegenstand.SetReference(item), 0);
+    item->Forget();
+    b->Berechnen();
+    Konto(a, 600000);
+    SchenkPerson& p = *a.m_pobjBeschenkter;
+    p.m_P13abVeraeussert = 1;
+    p.m_P13abVeraeussertDatum = PtDate(2015, 3, 16);
+    p.m_P13abVeraeussertProzent = 100;
+    p.m_P13abVeraeussertReinvest = 1;
+    p.m_P13abReinvestDatum = reinvestiert;
+}
+
 struct Schenkungsfall {
     const char* name;
     Aufbau aufbau;
@@ -120,8 +153,36 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          p->m_bGVFamilienheim = 1;
          p->m_P13cWohnFlaeche = 150;
          p->m_WohnflaecheSelbstGenutzt = 150;
+         p->m_SelbstGenutzt = 1;  // "zu eigenen Wohnzwecken genutzt: ja"
      },
      11000},
+    // The same home with the own use answered by neither box ticked alone (both ticked, 17): the
+    // exemption needs the answer, so it is not granted and the missing entry is named: 700.000 at
+    // 19 % = 133.000 (hardship limit at 600.000: 90.000 + 50.000 = 140.000, higher), provisional.
+    {"FamilienheimEigeneNutzungOffen",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Grunddaten(a, s, 0, "Mutter");
+         Konto(a, 600000);
+         ERBSNKBBW2* p = Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, true}});
+         p->m_bGVFamilienheim = 1;
+         p->m_P13cWohnFlaeche = 150;
+         p->m_WohnflaecheSelbstGenutzt = 150;
+         p->m_SelbstGenutzt = 17;
+     },
+     133000, "Nutzung zu eigenen Wohnzwecken"},
+    // The sold business reinvested within six months (by 16.09.2015): no post-taxation (§ 13a
+    // Abs. 5 Sätze 3, 4 ErbStG 2009). Relief 85 % = 850.000, deduction amount 150.000: business 0;
+    // 600.000 − 400.000 = 200.000 at 11 % = 22.000.
+    {"VerkaufReinvestiertInFrist",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate(2015, 9, 16)); }, 22000},
+    // Reinvested a day late: the relief cut by 2/5 to 510.000, the deduction amount lost:
+    // 490.000 + 600.000 − 400.000 = 690.000 at 19 % = 131.100 (hardship limit 135.000, higher).
+    {"VerkaufReinvestiertZuSpaet",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate(2015, 9, 17)); }, 131100},
+    // "ja" without the date: taken back as above, the date named, provisional.
+    {"VerkaufReinvestiertOhneDatum",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate()); }, 131100,
+     "Datum der Reinvestition"},
     // A child on 01.01.2016: account 400.000 and a house let at 960 a month whose date of
     // readiness for occupation is missing, valued as one past its life (ERBSNKBBW2RecordTest):
     // 178.042; 578.042 less 400.000 = 178.042, rounded down 178.000 at 11 % = 19.580, provisional.
@@ -242,6 +303,48 @@ TEST_P(KvjobBeschenkter, JobUndDesktopRechnenGleichFuerDenBeschenkten) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, KvjobBeschenkter, ::testing::ValuesIn(kSchenkungsfaelle),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The spouse's family home of 600.000 beside an account of 600.000 (gift of 01.06.2023,
+// allowance 500.000), every stored word of "zu eigenen Wohnzwecken genutzt" with each kind of
+// area. Only "ja" (1) exempts (§ 13 Abs. 1 Nr. 4a ErbStG); 0 and 16 are "nein" (this form stores
+// "nein" as 0), 17 is no answer: named and provisional.
+//   ja, 150 of 150 m² or no areas typed: 600.000 exempt; 1.200.000 − 600.000 − 500.000 = 100.000
+//     at 11 % = 11.000.
+//   ja, 100 of 150 m²: 600.000 × 100 / 150 = 400.000 exempt; 300.000 at 11 % = 33.000.
+//   not "ja": nothing exempt; 700.000 at 19 % = 133.000 (hardship limit 140.000, higher).
+struct EigeneNutzung {
+    int wort;
+    double flaeche, selbst;
+    double steuer;
+};
+const EigeneNutzung kEigeneNutzung[] = {
+    {1, 150, 150, 11000},   {1, 150, 100, 33000},   {1, 0, 0, 11000},   {0, 150, 150, 133000},  {0, 0, 0, 133000},
+    {16, 150, 150, 133000}, {16, 150, 100, 133000}, {16, 0, 0, 133000}, {17, 150, 150, 133000}, {17, 0, 0, 133000},
+};
+class KvjobEigeneNutzung : public KvjobBeschenkter {};
+TEST_F(KvjobEigeneNutzung, NurJaBefreitDasFamilienheim) {
+    for (const EigeneNutzung& f : kEigeneNutzung) {
+        SCOPED_TRACE(std::to_string(f.wort) + " " + std::to_string(f.selbst) + "/" + std::to_string(f.flaeche));
+        std::filesystem::remove(m_Pfad);
+        Speichere([&f](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+            Grunddaten(a, s, 0, "Mutter");
+            Konto(a, 600000);
+            ERBSNKBBW2* p = Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, true}});
+            p->m_bGVFamilienheim = 1;
+            p->m_P13cWohnFlaeche = f.flaeche;
+            p->m_WohnflaecheSelbstGenutzt = f.selbst;
+            p->m_SelbstGenutzt = static_cast<unsigned short>(f.wort);
+        });
+        std::string blatt, hinweise;
+        double steuer = -1;
+        Desktop(blatt, hinweise, steuer);
+        EXPECT_DOUBLE_EQ(steuer, f.steuer) << blatt << hinweise;
+        EXPECT_EQ(hinweise.find("Fehlende Angabe: Nutzung zu eigenen Wohnzwecken") != std::string::npos, f.wort == 17) << hinweise;
+        // An area beside an answer that is not "ja" is named as left out.
+        EXPECT_EQ(hinweise.find("widerspricht dieser Antwort") != std::string::npos, f.wort != 1 && f.wort != 17 && f.selbst > 0)
+            << hinweise;
+    }
+}
 
 // A file that keeps the declaration without its gift (written before the gift was kept beside
 // it) names no recipient: the job says so, computes the plot whole and calls the result

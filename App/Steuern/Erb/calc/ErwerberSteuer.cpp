@@ -206,7 +206,8 @@ void Tarifbegrenzung19a(const Rechtslage& recht, const ErwerberEingabe& e, const
     in.produktivVermoegen = s.produktiv;
     in.vorerwerbBeguenstigt = s.vorerwerb.p19a;
     in.optionsverschonung = s.optionGewaehrt;
-    in.veraeussert = e.veraeussert;
+    // § 19a Abs. 5 ErbStG: only a breach of the holding rules; a sale reinvested in time is none.
+    in.veraeussert = VerkaufVon(e, recht.Datum()).schaedlich;
     if (in.veraeussert) in.jahreBisVeraeusserung = erbst::GetZeitraum(recht.stichtag, e.veraeussertDatum);
     in.erwerb = r.erwerb;
     in.steuer = r.steuer;

@@ -8,6 +8,7 @@
 #include "Anrechnung.h"
 #include "QuemCalcSchuldenStufen.h"
 #include "Rechtslage.h"
+#include "Reinvestition.h"
 #include "odb/PtDate.h"
 
 class ERBErben;
@@ -61,6 +62,8 @@ struct ErwerberEingabe {
     bool veraeussert = false;
     PtDate veraeussertDatum;
     double veraeussertAnteil = 0;
+    benvar::JaNein::Antwort reinvestiert = benvar::JaNein::Antwort::Offen;  // the sale's proceeds reinvested
+    PtDate reinvestiertDatum;
     bool abzugsbetragInAnspruch = false;
     PtDate abzugsbetragDatum;
     // Other acquisitions (for a third person, the compulsory portion claimed and when, other
@@ -86,5 +89,9 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
 // taxes. Gives the code of a record that could not be read (0: none); the input is then
 // incomplete and the run presents no result.
 int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in);
+
+// The acquirer's sale as the holding rules take it on the taxation date `stichtag`: harmful unless
+// the proceeds were reinvested within six months.
+steuercalc::VerkaufErgebnis VerkaufVon(const ErwerberEingabe& e, const PtDate& stichtag);
 
 }  // namespace quemcalc

@@ -5,6 +5,7 @@
 #include "ERBVersFb.h"
 #include "ErbStTarif.h"
 #include "Erwerbereingabe.h"
+#include "law/Rechtsperiode.h"
 
 namespace quemcalc {
 
@@ -85,6 +86,8 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.veraeussert = antwort::Ja<&ERBErben::m_P13abVeraeussert>(e);
     in.veraeussertDatum = e.m_P13abVeraeussertDatum;
     in.veraeussertAnteil = e.m_P13abVeraeussertAnteil;
+    in.reinvestiert = antwort::Lies<&ERBErben::m_P13abVeraeussertReinvest>(e);
+    in.reinvestiertDatum = e.m_P13abVeraeussertDatumReinvest;
     in.abzugsbetragInAnspruch = antwort::Ja<&ERBErben::m_P13abAbzugsbetrag>(e);
     in.abzugsbetragDatum = e.m_P13abAbzugsbetragDatum;
 
@@ -118,6 +121,11 @@ int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const s
     const int rc = e.m_objSetERBAuslaendischeERBSt.ForEach([&](AuslaendischeERBSNKSt& a) { in.ausland.push_back({a.m_Wert, a.m_Steuer}); });
     if (rc != 0 && lesefehler == 0) lesefehler = rc;
     return lesefehler;
+}
+
+steuercalc::VerkaufErgebnis VerkaufVon(const ErwerberEingabe& e, const PtDate& stichtag) {
+    return steuercalc::Verkauf(
+        {LawDate(stichtag), e.veraeussert, LawDate(e.veraeussertDatum), e.reinvestiert, LawDate(e.reinvestiertDatum)});
 }
 
 }  // namespace quemcalc

@@ -45,7 +45,13 @@ void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, E
     in.teilungErhalten = st.schulden13a.teilungErhalten;
     in.teilungAusgeglichen = st.schulden13a.teilungAusgeglichen;
     in.teilungHingegeben = st.schulden13a.teilungHingegeben;
-    in.veraeussert = ein.erwerber.veraeussert;
+    // A sale whose proceeds were reinvested in time takes nothing back; the sheet says which it is.
+    const steuercalc::VerkaufErgebnis verkauf = VerkaufVon(ein.erwerber, ein.recht.Datum());
+    if (in.produktiv > 0) {
+        senke.ZeigeDetails(verkauf);
+        if (!verkauf.fehlendeAngabe.empty()) senke.AngabeFehltHinweis(verkauf.fehlendeAngabe);
+    }
+    in.veraeussert = verkauf.schaedlich;
     in.jahre = erbst::GetZeitraum(ein.recht.stichtag, ein.erwerber.veraeussertDatum);
     in.veraeussertProzent = ein.erwerber.veraeussertAnteil;
     in.abzugsbetragInAnspruch = ein.erwerber.abzugsbetragInAnspruch;

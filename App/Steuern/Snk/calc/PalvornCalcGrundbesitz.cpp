@@ -31,6 +31,23 @@ Familienheim4aErgebnis Familienheim4a(const Familienheim4aEingabe& e) {
     Familienheim4aErgebnis r;
     // Only between spouses or registered partners, for a plot marked and applied for.
     if (!(e.verwandtschaft == 0 || e.verwandtschaft == 12) || !e.familienheim || !e.beantragt) return r;
+    // "soweit darin eine Wohnung zu eigenen Wohnzwecken genutzt wird": without that answer no
+    // exemption, whatever area is typed; an open question is named and never taken as "ja".
+    if (e.eigeneWohnzwecke == benvar::JaNein::Antwort::Offen) {
+        r.fehlendeAngabe = "Nutzung zu eigenen Wohnzwecken (Anlage Familienheim) für das Grundstück " + e.text +
+                           "; die Befreiung nach § 13 Abs. 1 Nr. 4a ErbStG ist nicht gewährt";
+        return r;
+    }
+    if (e.eigeneWohnzwecke == benvar::JaNein::Antwort::Nein) {
+        r.hinweise.push_back(
+            steuercalc::Textzeile(BlattText::Freitext, Zeilenformat::Standard,
+                                  "Das Grundstück " + e.text + " wird laut Anlage Familienheim nicht zu eigenen Wohnzwecken genutzt" +
+                                      (e.selbstGenutzt > 0 ? ", die eingetragene selbst genutzte Wohnfläche von " + Zahl(e.selbstGenutzt) +
+                                                                 " m² widerspricht dieser Antwort und bleibt unberücksichtigt"
+                                                           : std::string()) +
+                                      ": keine Befreiung nach § 13 Abs. 1 Nr. 4a ErbStG."));
+        return r;
+    }
     double wert = e.wert;
     r.zeilen.push_back(Zeile(e.text, wert));
     // The release from obligations for the home's purchase or building and the payment of later
@@ -156,7 +173,14 @@ GrundbesitzLesen LiesGrundbesitz(SchenkStErklAlternative& alt, const std::string
         }
         fe.wohnflaeche = p.m_P13cWohnFlaeche;
         fe.selbstGenutzt = p.m_WohnflaecheSelbstGenutzt;
+        fe.eigeneWohnzwecke = antwort::Lies<&ERBSNKBBW2::m_SelbstGenutzt>(p);
         const Familienheim4aErgebnis fr = Familienheim4a(fe);
+        r.hinweise.insert(r.hinweise.end(), fr.hinweise.begin(), fr.hinweise.end());
+        if (!fr.fehlendeAngabe.empty()) {
+            r.hinweise.push_back(
+                steuercalc::Textzeile(steuercalc::BlattText::FehlendeAngabe, steuercalc::Zeilenformat::Standard, fr.fehlendeAngabe));
+            r.vorlaeufig = true;
+        }
         if (fr.befreit != 0) {
             r.familienheim += fr.befreit;
             heimWert += fr.anteil != 0 ? fr.befreit / fr.anteil : 0;

@@ -10,6 +10,7 @@
 
 #include "Blatt.h"
 #include "PalvornCalcStufen.h"
+#include "benvar/JaNein.h"
 #include "benvar/Status.h"
 
 class SchenkStErklAlternative;
@@ -27,11 +28,15 @@ struct Familienheim4aEingabe {
     double nachtraeglich = 0;    // payment of later building or upkeep costs
     double wohnflaeche = 0;      // its residential area
     double selbstGenutzt = 0;    // the part of it the spouses use as their own dwelling
+    // The answer "zu eigenen Wohnzwecken genutzt": only "ja" exempts; no answer is an entry missing.
+    benvar::JaNein::Antwort eigeneWohnzwecke = benvar::JaNein::Antwort::Offen;
 };
 struct Familienheim4aErgebnis {
     double befreit = 0;                          // the exempt value
     double anteil = 0;                           // the exempt part of the value (for the debts)
     std::vector<steuercalc::Blattzeile> zeilen;  // the working
+    std::vector<steuercalc::Blattzeile> hinweise;
+    std::string fehlendeAngabe;  // the own use not answered: named, the result provisional
 };
 Familienheim4aErgebnis Familienheim4a(const Familienheim4aEingabe& e);
 

@@ -19,6 +19,7 @@
 #include "Eingabehinweise.h"
 #include "Familienheim.h"
 #include "PalvornCalcBetrieb.h"
+#include "Reinvestition.h"
 #include "SchenkStErklAlternative.h"
 #include "Vermoegenszeilen.h"
 #include "Verschonung.h"
@@ -695,7 +696,18 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     // takes it away, the standard relief staying (§ 13a Abs. 10 Satz 2 ErbStG).
     v.option = b.m_P13abOptionsverschonung != 0 && !betriebe.optionEntfaellt;
     v.abschmelzungBeantragt = b.m_P13cAbschmelzung != 0;
-    v.veraeussert = antwort::Ja<&SchenkPerson::m_P13abVeraeussert>(b);
+    // A sale whose proceeds were reinvested in time takes nothing back; the sheet says which it is.
+    const steuercalc::VerkaufErgebnis verkauf =
+        steuercalc::Verkauf({datum, antwort::Ja<&SchenkPerson::m_P13abVeraeussert>(b), LawDate(b.m_P13abVeraeussertDatum),
+                             antwort::Lies<&SchenkPerson::m_P13abVeraeussertReinvest>(b), LawDate(b.m_P13abReinvestDatum)});
+    if (v.produktiv > 0) {
+        l.Zeige(verkauf);
+        if (!verkauf.fehlendeAngabe.empty()) {
+            l.r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlendeAngabe, Zeilenformat::Standard, verkauf.fehlendeAngabe));
+            l.r.vorlaeufig = true;
+        }
+    }
+    v.veraeussert = verkauf.schaedlich;
     v.jahre = erbst::GetZeitraum({e.datum, e.euro, 0, true, true}, b.m_P13abVeraeussertDatum);
     v.veraeussertProzent = b.m_P13abVeraeussertProzent;
     v.abzugsbetragInAnspruch = antwort::Ja<&SchenkPerson::m_P13abAbzugsbetrag>(b);

@@ -7,6 +7,7 @@
 #include "MandantenSchenkung.h"
 #include "PalvornFormIds.h"
 #include "SteuerAnlageTeile.h"
+#include "dervint/StrmFmt.h"
 #include "dervint/TDX.h"
 
 namespace {
@@ -41,6 +42,22 @@ void CPalvornP13_1_2009FormView::ExchangeS1(CDataExchange* pDX, CPalvornGrundstu
 void CPalvornP13_1_2009FormView::TauscheSelbstGenutzt(CDataExchange* pDX, ERBSNKBBW2& g) {
     // "nein" is stored as 0 here (16 from the other forms reads alike).
     Bindung::TauscheJaNein(pDX, *this, FH::SelbstGenutztJa, FH::SelbstGenutztNein, g.m_SelbstGenutzt, CTJaNein::NullIstNein);
+    // An own-use area beside the answer "nein" is stored as typed (nothing is lost) and the clash
+    // is named when the page's entries make it; the computation grants no exemption on it.
+    if (!pDX->m_bSaveAndValidate) return;
+    const double flaecheVorher = g.m_WohnflaecheSelbstGenutzt;
+    const antwort::Antwort antwortVorher = antwort::Lies<&ERBSNKBBW2::m_SelbstGenutzt>(g);
+    const bool nein = GetFormItemCheck(FH::SelbstGenutztNein) != 0;
+    pDX->Write([&g, flaecheVorher, antwortVorher, nein] {
+        const bool geaendert =
+            g.m_WohnflaecheSelbstGenutzt != flaecheVorher || antwort::Lies<&ERBSNKBBW2::m_SelbstGenutzt>(g) != antwortVorher;
+        if (!geaendert || !nein || !(g.m_WohnflaecheSelbstGenutzt > 0)) return;
+        AfxMessageBox("Auf der Anlage Familienheim ist eine selbst genutzte Wohnfläche von " + StrmFmt(g.m_WohnflaecheSelbstGenutzt, 1, 0) +
+                          " m² eingetragen, die Frage nach der Nutzung zu eigenen Wohnzwecken aber mit „nein“ beantwortet. Ohne "
+                          "Nutzung zu eigenen Wohnzwecken ist das Grundstück nicht nach § 13 Abs. 1 Nr. 4a ErbStG befreit; die "
+                          "Fläche bleibt in der Berechnung unberücksichtigt.",
+                      MB_OK | MB_ICONWARNING);
+    });
 }
 
 void CPalvornP13_1_2009FormView::OhneErwerber(CPalvornP13_1_2009Document& doc, const ERBSNKBBW2& g) { doc.MeldeOhneErwerber(g); }

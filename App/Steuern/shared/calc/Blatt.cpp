@@ -228,19 +228,25 @@ constexpr EigenerText kEigene[] = {
      "Das begünstigte Vermögen übersteigt 26 Millionen Euro. Ohne Antrag auf Abschmelzung nach § 13c ErbStG wird kein "
      "Verschonungsabschlag gewährt."},
     {BlattText::VsOptionVerkauf,
-     "Bei der Optionsverschonung nach §13a Abs. 8 ErbStG entfällt die Verschonung nach Maßgabe der §§13a Abs. 5 und Abs. 8 "
+     "Bei der Optionsverschonung nach §13a Abs. %2 ErbStG entfällt die Verschonung nach Maßgabe der §§13a Abs. %1 und Abs. %2 "
      "ErbStG mit Wirkung für die Vergangenheit, wenn das begünstigte Vermögen"},
     {BlattText::VsOptionBehaltensfrist,
      "innerhalb der Behaltensfrist (sieben Jahre) veräußert oder nicht mehr selbst bewirtschaftet wird oder Überentnahmen getätigt "
      "wurden und Rückausnahmetatbestände nicht greifen."},
     {BlattText::VsNachversteuerung,
-     "Mit diesem Programmstand kann die Berechnung der Nachversteuerung in Fällen der (teilweißen) Veräußerung oder Aufgabe des "
-     "begünstigten Vermögens innerhalb der Behaltensfrist noch nicht durchgeführt werden."},
+     "Berechnet ist der rückwirkende Wegfall des Verschonungsabschlags nach § 13a Abs. %1 Satz 2 ErbStG im Verhältnis der bei "
+     "der Veräußerung verbleibenden Behaltensfrist einschließlich des Jahres der Veräußerung zur gesamten Behaltensfrist."},
+    {BlattText::VsReinvestiert,
+     "Der Veräußerungserlös wurde innerhalb von sechs Monaten nach der Veräußerung am %2 reinvestiert (am %3): nach § 13a "
+     "Abs. %1 Sätze 3 und 4 ErbStG entfällt die Nachversteuerung, die Verschonung bleibt ungekürzt."},
+    {BlattText::VsReinvestitionNichtInFrist,
+     "Der Veräußerungserlös wurde nicht innerhalb von sechs Monaten nach der Veräußerung am %2 reinvestiert (am %3): die "
+     "Nachversteuerung nach § 13a Abs. %1 ErbStG ist berechnet."},
     {BlattText::VsAbzugsbetragSperrfrist,
      "Der Abzugsbetrag nach §13a Abs. 2 ErbStG kann nur einmal innerhalb von 10 Jahren in Anspruch genommen werden."},
     {BlattText::VsVerkauf,
      "Der Abzugsbetrag nach §13a Abs. 2 ErbStG und der Verschonungsabschlag nach §§13a Abs. 1, 13b Abs. 4 ErbStG fallen nach "
-     "Maßgabe des §13a Abs. 5 ErbStG mit Wirkung für die Vergangenheit, wenn das begünstigte Vermögen"},
+     "Maßgabe des §13a Abs. %1 ErbStG mit Wirkung für die Vergangenheit, wenn das begünstigte Vermögen"},
     {BlattText::VsBehaltensfrist,
      "innerhalb der Behaltensfrist (fünf Jahren) veräußert oder nicht mehr selbst bewirtschaftet wird oder Überentnahmen getätigt "
      "wurden und Rückausnahmentatbestände nicht greifen."},

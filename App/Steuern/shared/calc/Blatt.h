@@ -323,11 +323,13 @@ enum class BlattText : int {
     VsHaelftig,
     VsVerbleibenderAbzugsbetrag,
     VsOhneAbschmelzung,
-    VsOptionVerkauf,
+    VsOptionVerkauf,  // "%1": the paragraph of § 13a with the holding rules, "%2": the option's
     VsOptionBehaltensfrist,
-    VsNachversteuerung,
+    VsNachversteuerung,           // "%1": the paragraph of § 13a with the holding rules
+    VsReinvestiert,               // "%1": the paragraph, "%2": the sale date, "%3": the reinvestment date
+    VsReinvestitionNichtInFrist,  // as VsReinvestiert
     VsAbzugsbetragSperrfrist,
-    VsVerkauf,
+    VsVerkauf,  // "%1": the paragraph of § 13a with the holding rules
     VsBehaltensfrist,
     VsSchuldenabzugTitel,
     VsSteuerpflichtigerTeil,

@@ -6,6 +6,7 @@
 
 #include "ERBSNKBBW202009.h"
 #include "GespeicherteCodes.h"
+#include "Reinvestition.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
 #include "law/ErbStBetraege.h"
@@ -220,9 +221,10 @@ VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
         // § 13a Abs. 8 ErbStG 2009, Abs. 10 Nr. 6 2016: a sale within the longer holding period
         // takes the relief back in the proportion of the years still to run.
         if (e.veraeussert && e.jahre < fristOption) {
-            r.Hinweis(BlattText::VsOptionVerkauf);
+            const std::string absatz = VerkaufAbsatz(e.datum);
+            r.Hinweis(BlattText::VsOptionVerkauf, absatz, absatz == "6" ? "10" : "8");
             r.Hinweis(BlattText::VsOptionBehaltensfrist);
-            r.Hinweis(BlattText::VsNachversteuerung);
+            r.Hinweis(BlattText::VsNachversteuerung, absatz);
             unter.push_back(InZelle(BlattText::VsUrspruenglichOption, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
             const double kuerzung = Abrunden((fristOption - e.jahre) * abschlag / fristOption);
             unter.push_back(InZelle(BlattText::VsKuerzungOption, 2, -kuerzung));
@@ -272,14 +274,14 @@ VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
     // back in the proportion of the years still to run, and the deduction amount with it.
     const bool verkauf = e.veraeussert && e.jahre < frist;
     if (abschlag > 0 && verkauf) {
-        r.Hinweis(BlattText::VsVerkauf);
+        r.Hinweis(BlattText::VsVerkauf, VerkaufAbsatz(e.datum));
         r.Hinweis(BlattText::VsBehaltensfrist);
         unter.push_back(InZelle(BlattText::VsUrspruenglich, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
         const double kuerzung = Abrunden((frist - e.jahre) * abschlag / frist);
         unter.push_back(InZelle(BlattText::VsKuerzung, 2, -kuerzung));
         abzug = false;
         abschlag -= kuerzung;
-        r.Hinweis(BlattText::VsNachversteuerung);
+        r.Hinweis(BlattText::VsNachversteuerung, VerkaufAbsatz(e.datum));
     }
 
     // § 13a Abs. 2 ErbStG: 150.000 euro, less half of what the rest exceeds them. The halving

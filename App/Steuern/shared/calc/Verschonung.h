@@ -89,7 +89,7 @@ struct VerschonungEingabe {
     // The division of the estate (§ 13a Abs. 3 ErbStG 2009, Abs. 5 2016): favoured assets
     // received, of them counted up to the assets given for them, favoured assets given away.
     double teilungErhalten = 0, teilungAusgeglichen = 0, teilungHingegeben = 0;
-    bool veraeussert = false;             // favoured assets were sold
+    bool veraeussert = false;             // favoured assets were sold, the proceeds not reinvested in time (Verkauf)
     int jahre = 0;                        // whole years from the acquisition to the sale date (0 without one)
     double veraeussertProzent = 0;        // the part sold, percent
     bool abzugsbetragInAnspruch = false;  // the deduction amount was claimed for an earlier acquisition

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -156,6 +157,54 @@ TEST_F(CalcJob, LegacyAndNamedLoanAreSpreadInTheJobAsHere) {
     EXPECT_NE(text.find("nennt als belastetes Wirtschaftsgut 'Ferienwohnung Usedom'"), std::string::npos) << text;
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 }
+
+// A sold business whose proceeds were reinvested, stored and computed by the job: death on
+// 30.06.2009, a child inherits a sole business of 1.000.000 and an account of 600.000, the
+// business sold on 01.07.2012 (the six months end on 01.01.2013). Reinvested in time: relief
+// whole, 189.700 at 11 % = 20.867; too late or without date: the relief cut by 2/5, the
+// deduction amount lost, 679.700 at 19 % = 129.143; without date the date is named.
+struct JobReinvest {
+    const char* name;
+    PtDate datum;
+    const char* steuer;
+    const char* hinweis;
+};
+const JobReinvest kJobReinvest[] = {
+    {"InFrist", PtDate(2013, 1, 1), "20.867", "entfällt die Nachversteuerung"},
+    {"ZuSpaet", PtDate(2013, 1, 2), "129.143", "nicht innerhalb von sechs Monaten"},
+    {"OhneDatum", PtDate(), "129.143", "Fehlende Angabe: Datum der Reinvestition"},
+};
+class CalcJobReinvest : public CalcJob, public ::testing::WithParamInterface<JobReinvest> {};
+TEST_P(CalcJobReinvest, JobTaxesTheStoredSale) {
+    const JobReinvest& f = GetParam();
+    Datum(2009, 6, 30);
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    e->m_P13abVeraeussert = 1;
+    e->m_P13abVeraeussertDatum = PtDate(2012, 7, 1);
+    e->m_P13abVeraeussertAnteil = 100;
+    e->m_P13abVeraeussertReinvest = 1;
+    e->m_P13abVeraeussertDatumReinvest = f.datum;
+    St1().m_bManuellBVInlandWert = 1;
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);
+    Bank("Girokonto", 600000);
+    Speichere();
+    GetGlobalStoreList()->Clear();
+    m_Alt.reset();
+    m_Db.Close();
+    const std::string datei = m_Dir + "/ausgabe.txt";
+    Lauf l = Starte({"--ausgabe", datei, m_Path}, m_Daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    std::string text;
+    for (char c : Lies(datei))  // one line per hint: the text wraps long ones
+        if (!(std::isspace(static_cast<unsigned char>(c)) && (text.empty() || text.back() == ' ')))
+            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    EXPECT_NE(text.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << text;
+    EXPECT_NE(text.find(f.steuer), std::string::npos) << text;
+    EXPECT_NE(text.find(f.hinweis), std::string::npos) << text;
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobReinvest, ::testing::ValuesIn(kJobReinvest),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(CalcJob, ClientDatabaseIsRefusedUntouched) {
     const std::string pfad = m_Dir + "/mandanten.kvdb";

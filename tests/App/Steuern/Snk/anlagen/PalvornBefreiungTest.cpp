@@ -340,6 +340,40 @@ TEST_F(PalvornBefreiungTest, FamilyHomeApplicationOfOthersClearedWhenStored) {
 
 // The self-use pair by keyboard: "ja" stores 1, "nein" stores 0; the recipient's own figures are
 // stored with the plot. A plot whose acquirers lack the recipient says so.
+// An own-use area beside the answer "nein" is stored as typed and the clash is named once, when
+// the entries make it; beside "ja" nothing is said.
+TEST_F(PalvornBefreiungTest, FamilyHomeAreaBesideNeinIsNamed) {
+    Alt()->m_VerwandVerhaeltnis = 0;
+    ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstr", "1", 300000, false, true);
+    ASSERT_NE(g, nullptr);
+    Erwerber(g, "Kind", 100, 0, 0, 1);
+    g->m_SelbstGenutzt = 1;
+    auto* w = Familienheim(g);
+    ASSERT_NE(w, nullptr);
+    m_Ui.m_Shown.clear();
+    auto* feld = w->Formular()->findChild<QLineEdit*>(QString::number(H::WohnflaecheSelbstGenutzt));
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus();
+    QTest::keyClicks(feld, "100");
+    Taste(Qt::Key_Tab);
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+    EXPECT_DOUBLE_EQ(g->m_WohnflaecheSelbstGenutzt, 100);
+    w->Formular()->findChild<QWidget*>(QString::number(H::SelbstGenutztNein))->setFocus();
+    Taste(Qt::Key_Space);
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w->Dokument().IsModified());
+    EXPECT_EQ(antwort::Lies<&ERBSNKBBW2::m_SelbstGenutzt>(*g), antwort::Antwort::Nein);
+    EXPECT_DOUBLE_EQ(g->m_WohnflaecheSelbstGenutzt, 100);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_NE(m_Ui.m_Shown[0].find("selbst genutzte Wohnfläche von 100 m² eingetragen"), std::string::npos) << m_Ui.m_Shown[0];
+    EXPECT_NE(m_Ui.m_Shown[0].find("mit „nein“ beantwortet"), std::string::npos) << m_Ui.m_Shown[0];
+    m_Ui.m_Shown.clear();
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+    Schliesse();
+}
+
 TEST_F(PalvornBefreiungTest, FamilyHomeSelfUseAndMissingAcquirer) {
     Alt()->m_VerwandVerhaeltnis = 0;
     ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstr", "1", 300000, false, true);

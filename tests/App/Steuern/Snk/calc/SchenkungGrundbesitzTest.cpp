@@ -18,6 +18,7 @@ struct HeimFall {
     double befreit, anteil;
     size_t zeilen;
     const char* rechnung;
+    benvar::JaNein::Antwort eigeneWohnzwecke = benvar::JaNein::Antwort::Ja;  // "zu eigenen Wohnzwecken genutzt"
     friend void PrintTo(const HeimFall& f, std::ostream* os) { *os << f.name; }
 };
 
@@ -32,6 +33,11 @@ const HeimFall kHeime[] = {
     {"EhegatteCentGenutzt", 0, true, 400000.01, 0, 100, 50, 200000.005, 0.5, 3, "400.000,01 x 50 / 100 = 200.000,005, not 200.001"},
     {"KindNichtBefreit", 1, true, 500000, 0, 100, 100, 0, 0, 0, "§ 13 Abs. 1 Nr. 4a: between spouses and partners only"},
     {"NichtBeantragt", 0, false, 500000, 0, 100, 100, 0, 0, 0, "no application: nothing"},
+    // "soweit darin eine Wohnung zu eigenen Wohnzwecken genutzt wird": only the answer "ja" exempts.
+    {"EhegatteNichtSelbstGenutzt", 0, true, 500000, 0, 100, 100, 0, 0, 0, "answer nein: nothing, the typed area named as left out",
+     benvar::JaNein::Antwort::Nein},
+    {"EhegatteEigeneNutzungOffen", 0, true, 500000, 0, 100, 100, 0, 0, 0, "no answer: nothing, named as missing",
+     benvar::JaNein::Antwort::Offen},
 };
 
 class SchenkungFamilienheim : public ::testing::TestWithParam<HeimFall> {};
@@ -47,11 +53,14 @@ TEST_P(SchenkungFamilienheim, BefreiterWert) {
     e.verpflichtungen = f.verpflichtungen;
     e.wohnflaeche = f.flaeche;
     e.selbstGenutzt = f.selbst;
+    e.eigeneWohnzwecke = f.eigeneWohnzwecke;
     const auto r = palvorncalc::Familienheim4a(e);
     SCOPED_TRACE(f.rechnung);
     EXPECT_DOUBLE_EQ(r.befreit, f.befreit);
     EXPECT_DOUBLE_EQ(r.anteil, f.anteil);
     EXPECT_EQ(r.zeilen.size(), f.zeilen);
+    EXPECT_EQ(!r.fehlendeAngabe.empty(), f.eigeneWohnzwecke == benvar::JaNein::Antwort::Offen);
+    EXPECT_EQ(r.hinweise.size(), f.eigeneWohnzwecke == benvar::JaNein::Antwort::Nein ? 1U : 0U);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungFamilienheim, ::testing::ValuesIn(kHeime),
                          [](const auto& i) { return std::string(i.param.name); });

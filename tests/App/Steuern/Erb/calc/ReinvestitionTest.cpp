@@ -1,0 +1,99 @@
+// A sale within the holding period whose proceeds were reinvested: within six months of the sale
+// the relief stays whole (§ 13a Abs. 5 Sätze 3, 4 ErbStG 2009; Abs. 6 Sätze 3, 4 from 1.7.2016);
+// later, or without the dates that show it, the sale takes the relief back. Every pair of stored
+// words of "veräußert" and "Veräußerungserlös reinvestiert" (0, 1, 16, 17) with each kind of date.
+#include <gtest/gtest.h>
+
+#include "CalcTestSupport.h"
+#include "ERBSNKAktie.h"
+#include "Reinvestition.h"
+
+namespace {
+
+// Death on 30.06.2009 (the 2009 law); a child inherits a sole business of 1.000.000 and an
+// account of 600.000; sold on 01.07.2012, all of it (three full years of five).
+//   relief whole: 85 % = 850.000, rest 150.000, deduction amount 150.000: business 0;
+//     600.000 − 10.300 (§ 10 Abs. 5 Nr. 3) − 400.000 = 189.700 at 11 % = 20.867.
+//   taken back: the relief cut by 2/5 to 510.000, the deduction amount lost: 490.000 + 600.000 −
+//     10.300 − 400.000 = 679.700 at 19 % = 129.143 (hardship limit at 600.000: 90.000 + 79.700 / 2
+//     = 129.850, higher).
+// The six months after 01.07.2012 end on 01.01.2013.
+struct Reinvest {
+    const char* name;
+    PtDate datum;
+    bool inFrist;
+};
+const Reinvest kReinvest[] = {
+    {"ImDezember", PtDate(2012, 12, 20), true},
+    {"AmLetztenTag", PtDate(2013, 1, 1), true},
+    {"EinenTagZuSpaet", PtDate(2013, 1, 2), false},
+    {"VorDemVerkauf", PtDate(2012, 6, 30), false},
+    {"OhneDatum", PtDate(), false},
+};
+
+class ReinvestitionTest : public CalcTest, public ::testing::WithParamInterface<std::tuple<int, int, Reinvest>> {};
+
+TEST_P(ReinvestitionTest, TaxOnTheSheet) {
+    const auto& [verkauft, reinvestiert, r] = GetParam();
+    Datum(2009, 6, 30);
+    ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
+    e->m_P13abVeraeussert = static_cast<unsigned short>(verkauft);
+    e->m_P13abVeraeussertDatum = PtDate(2012, 7, 1);
+    e->m_P13abVeraeussertAnteil = 100;
+    e->m_P13abVeraeussertReinvest = static_cast<unsigned short>(reinvestiert);
+    e->m_P13abVeraeussertDatumReinvest = r.datum;
+    St1().m_bManuellBVInlandWert = 1;
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);
+    Bank("Girokonto", 600000);
+    Rechne();
+    std::string blatt;
+    for (const auto& z : Blatt()) blatt += z + "\n";
+    for (const auto& z : Hinweise()) blatt += z + "\n";
+    const bool ja = reinvestiert == 1;
+    const bool zurueck = verkauft == 1 && !(ja && r.inFrist);
+    const bool offen = verkauft == 1 && ja && r.datum.IsEmpty();
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), zurueck ? "129.143" : "20.867") << blatt;
+    EXPECT_EQ(HatZeile("Vorläufige Berechnung"), offen) << blatt;
+    EXPECT_EQ(HatHinweis("Behaltensfrist einschließlich des Jahres der Veräußerung"), zurueck) << blatt;
+    EXPECT_EQ(HatHinweis("nach § 13a Abs. 5 Sätze 3 und 4 ErbStG entfällt die Nachversteuerung"), verkauft == 1 && ja && r.inFrist)
+        << blatt;
+    EXPECT_EQ(HatHinweis("nicht innerhalb von sechs Monaten"), verkauft == 1 && ja && !r.inFrist && !offen) << blatt;
+    EXPECT_EQ(HatHinweis("Fehlende Angabe: Datum der Reinvestition"), offen) << blatt;
+}
+
+INSTANTIATE_TEST_SUITE_P(Worte, ReinvestitionTest,
+                         ::testing::Combine(::testing::Values(0, 1, 16, 17), ::testing::Values(0, 1, 16, 17),
+                                            ::testing::ValuesIn(kReinvest)),
+                         [](const auto& i) {
+                             return "Verkauft" + std::to_string(std::get<0>(i.param)) + "_Reinvest" + std::to_string(std::get<1>(i.param)) +
+                                    "_" + std::get<2>(i.param).name;
+                         });
+
+// The six months end on the day of the same number, or on the month's last day (§ 188 BGB).
+TEST(Reinvestitionsfrist, SechsMonate) {
+    using steuercalc::SechsMonateNach;
+    EXPECT_EQ(SechsMonateNach({2012, 7, 1}), (law::Date{2013, 1, 1}));
+    EXPECT_EQ(SechsMonateNach({2019, 8, 31}), (law::Date{2020, 2, 29}));
+    EXPECT_EQ(SechsMonateNach({2020, 8, 31}), (law::Date{2021, 2, 28}));
+    EXPECT_EQ(SechsMonateNach({2021, 3, 15}), (law::Date{2021, 9, 15}));
+}
+
+// The paragraph of the law in force: Abs. 5 of the 2009 text up to 30.06.2016, Abs. 6 from
+// 01.07.2016; an undated declaration takes the newest law.
+TEST(Reinvestitionsfrist, AbsatzDesGeltendenRechts) {
+    EXPECT_EQ(steuercalc::VerkaufAbsatz({2016, 6, 30}), "5");
+    EXPECT_EQ(steuercalc::VerkaufAbsatz({2016, 7, 1}), "6");
+    EXPECT_EQ(steuercalc::VerkaufAbsatz({}), "6");
+    steuercalc::VerkaufEingabe e;
+    e.datum = {2017, 3, 1};
+    e.veraeussert = true;
+    e.verkauf = {2019, 5, 10};
+    e.reinvestiert = benvar::JaNein::Antwort::Ja;
+    e.reinvestiertAm = {2019, 11, 10};
+    const steuercalc::VerkaufErgebnis r = steuercalc::Verkauf(e);
+    EXPECT_FALSE(r.schaedlich);
+    ASSERT_EQ(r.hinweise.size(), 1U);
+    EXPECT_NE(r.hinweise[0].Beschriftung().find("§ 13a Abs. 6 Sätze 3 und 4 ErbStG"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// A gift's sale within the holding period whose proceeds were reinvested: within six months of
+// the sale the relief stays whole (§ 13a Abs. 5 Sätze 3, 4 ErbStG 2009; Abs. 6 Sätze 3, 4 from
+// 1.7.2016); later, or without its date, the sale takes the relief back. Every pair of stored
+// words of "veräußert" and "Veräußerungserlös reinvestiert" (0, 1, 16, 17) with each kind of date,
+// through the stored gift as the relief annex keeps it.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "ERBSNKAktie.h"
+#include "ERBSNKBV2009.h"
+#include "ERBVermoegensgegenstand.h"
+#include "PalvornCalcDocument.h"
+#include "SchenkStErklAlternative.h"
+#include "TempDir.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+// A child receives on 15.03.2012 (the 2009 law) a sole business of 1.000.000 without
+// administrative assets and an account of 600.000; allowance 400.000, class I. Sold on
+// 16.03.2015 (three full years of five), all of it.
+//   relief whole: 85 % = 850.000, rest 150.000, deduction amount 150.000: business 0;
+//     600.000 − 400.000 = 200.000 at 11 % = 22.000.
+//   taken back: the relief cut by 2/5 to 510.000, the deduction amount lost: 490.000 + 600.000 −
+//     400.000 = 690.000 at 19 % = 131.100 (hardship limit at 600.000: 90.000 + 45.000 = 135.000,
+//     higher).
+// The six months after 16.03.2015 end on 16.09.2015.
+struct Reinvest {
+    const char* name;
+    PtDate datum;
+    bool inFrist;
+};
+const Reinvest kReinvest[] = {
+    {"ImAugust", PtDate(2015, 8, 1), true},
+    {"AmLetztenTag", PtDate(2015, 9, 16), true},
+    {"EinenTagZuSpaet", PtDate(2015, 9, 17), false},
+    {"OhneDatum", PtDate(), false},
+};
+
+class SchenkungReinvestition : public ::testing::TestWithParam<std::tuple<int, int, Reinvest>> {
+protected:
+    void SetUp() override {
+        GetGlobalStoreList()->Clear();
+        ASSERT_TRUE(m_Db.Open(m_Dir.Path() + "/schenkung.kvdb").ok());
+    }
+    void TearDown() override {
+        GetGlobalStoreList()->Clear();
+        m_Db.Close();
+    }
+    kvtest::TempDir m_Dir{"kvtest"};
+    PtBase m_Db;
+};
+
+TEST_P(SchenkungReinvestition, TaxOfTheStoredGift) {
+    const auto& [verkauft, reinvestiert, r] = GetParam();
+    {
+        SchenkStErklAlternative alt(&m_Db);
+        ASSERT_NE(alt.m_pobjBeschenkter, nullptr);
+        alt.m_BetragInEuro = 1;
+        alt.m_VerwandVerhaeltnis = 1;  // Kind
+        alt.m_nSteuerpflicht = 1;
+        alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+        alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
+        alt.m_BVInland = 1;
+        ERBVermoegensgegenstand item(&m_Db);
+        item.m_Bezeichnung = "Betriebsvermögen - Muster";
+        item.m_Wert = 1000000;
+        ASSERT_EQ(item.StoreMap(1, 0), 0);
+        ERBSNKBV2009* b = alt.m_objSetERBSNKBV2009.AddNew();
+        ASSERT_NE(b, nullptr);
+        b->m_Firmenname = "Muster";
+        b->m_Ort = "Köln";
+        b->m_Version = "3.7.91.0";
+        b->m_ArtDesUnternehmens = 1;
+        b->m_ArtDerErmittlung = 1;
+        b->m_VerkaufGWGewerbebetrieb = 1000000;
+        b->m_AnzusGemeinerWert = 1000000;
+        ASSERT_EQ(b->m_odERBVermoegensgegenstand.SetReference(&item), 0);
+        b->Berechnen();
+        ERBSNKAktie* konto = alt.m_objSetBankguthaben.AddNew();
+        konto->m_Name = "Girokonto";
+        konto->m_Wert = 600000;
+        SchenkPerson& p = *alt.m_pobjBeschenkter;
+        p.m_P13abVeraeussert = static_cast<unsigned short>(verkauft);
+        p.m_P13abVeraeussertDatum = PtDate(2015, 3, 16);
+        p.m_P13abVeraeussertProzent = 100;
+        p.m_P13abVeraeussertReinvest = static_cast<unsigned short>(reinvestiert);
+        p.m_P13abReinvestDatum = r.datum;
+        ASSERT_EQ(alt.StoreMap(1, 0), 0);
+        m_Db.SetRoot("alternative", alt.GetObject());
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    }
+    GetGlobalStoreList()->Clear();
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Dir.Path() + "/schenkung.kvdb", PtBase::kOpenExisting).ok());
+    auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("alternative"));
+    ASSERT_NE(obj, nullptr);
+    SchenkStErklAlternative alt(obj);
+    CPalvornCalcDocument doc;
+    doc.DoCalc(&alt);
+    ASSERT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
+    const bool ja = reinvestiert == 1;
+    const bool zurueck = verkauft == 1 && !(ja && r.inFrist);
+    const bool offen = verkauft == 1 && ja && r.datum.IsEmpty();
+    // The hints as one line each: the text wraps long hints.
+    std::string hinweise;
+    for (char c : doc.HinweisText())
+        if (!(std::isspace(static_cast<unsigned char>(c)) && (hinweise.empty() || hinweise.back() == ' ')))
+            hinweise += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    EXPECT_DOUBLE_EQ(doc.Ergebnis().steuer, zurueck ? 131100 : 22000) << doc.SheetText(true) << hinweise;
+    EXPECT_EQ(doc.IstVorlaeufig(), offen) << hinweise;
+    EXPECT_EQ(hinweise.find("nach § 13a Abs. 5 Sätze 3 und 4 ErbStG entfällt die Nachversteuerung") != std::string::npos,
+              verkauft == 1 && ja && r.inFrist)
+        << hinweise;
+    EXPECT_EQ(hinweise.find("Fehlende Angabe: Datum der Reinvestition") != std::string::npos, offen) << hinweise;
+    EXPECT_EQ(hinweise.find("Behaltensfrist einschließlich des Jahres der Veräußerung") != std::string::npos, zurueck) << hinweise;
+}
+
+INSTANTIATE_TEST_SUITE_P(Worte, SchenkungReinvestition,
+                         ::testing::Combine(::testing::Values(0, 1, 16, 17), ::testing::Values(0, 1, 16, 17),
+                                            ::testing::ValuesIn(kReinvest)),
+                         [](const auto& i) {
+                             return "Verkauft" + std::to_string(std::get<0>(i.param)) + "_Reinvest" + std::to_string(std::get<1>(i.param)) +
+                                    "_" + std::get<2>(i.param).name;
+                         });
+
+}  // namespace
