@@ -115,15 +115,6 @@ Schwellenwert SchwellenwertAm(const law::Date& datum) {
 VorwegabschlagErgebnis Vorwegabschlag(const VorwegabschlagEingabe& e) {
     VorwegabschlagErgebnis r;
     if (!(e.vorwegabschlag > 0)) return r;
-    const Schwellenwert s = SchwellenwertAm(e.datum);
-    if (!s.fehlt.empty()) {
-        r.fehlt = s.fehlt;
-        return r;
-    }
-    // Above the threshold only with the melting of § 13c applied for.
-    // "insgesamt 26 Millionen Euro nicht übersteigt" (§ 13a Abs. 1 Satz 1 ErbStG): the limit itself
-    // is within.
-    if (s.gilt && !(e.produktiv + e.vorerwerbe <= s.wert || e.abschmelzungBeantragt)) return r;
     r.zeilen.push_back(Leerzeile());
     Blattzeile kopf = Kopf(BlattText::VsVorwegabschlagTitel);
     kopf.unter.push_back(InZelle(BlattText::VsBetriebsvermoegen, 3, e.betriebsvermoegen + e.vorwegabschlag));

@@ -60,18 +60,14 @@ struct Schwellenwert {
 Schwellenwert SchwellenwertAm(const law::Date& datum);
 
 // § 13a Abs. 9 ErbStG 2016: the advance deduction the business stage found is taken off the
-// acquisition when the favoured assets stay within the threshold or the melting was applied for.
+// acquisition "vor Anwendung des Absatzes 1", on the partnership agreement's conditions alone: the
+// threshold of 26 million euro and the application of § 13c decide the relief deduction only.
 struct VorwegabschlagEingabe {
-    law::Date datum;                     // the taxation date (empty: the newest law)
-    double vorwegabschlag = 0;           // the advance deduction of the acquirer's businesses
-    double betriebsvermoegen = 0;        // the favoured business assets after it
-    double produktiv = 0;                // the favoured assets of the acquisition
-    double vorerwerbe = 0;               // favoured earlier acquisitions counted for the threshold
-    bool abschmelzungBeantragt = false;  // § 13c applied for
+    double vorwegabschlag = 0;     // the advance deduction of the acquirer's businesses
+    double betriebsvermoegen = 0;  // the favoured business assets after it
 };
 struct VorwegabschlagErgebnis : Beitrag {
     double abzug = 0;  // taken off the acquisition
-    std::string fehlt;
 };
 VorwegabschlagErgebnis Vorwegabschlag(const VorwegabschlagEingabe& e);
 
