@@ -196,7 +196,7 @@ const VerschonungFall kVerschonung[] = {
      "§ 13a Abs. 1 Satz 1: above 26 Mio without the application of § 13c no relief at all"},
     {"Vor2016OhneSchwelle",
      {2016, 6, 30},
-     true,
+     false,  // the law of the date, as both modules pass it
      false,
      false,
      30000000,
