@@ -367,15 +367,16 @@ unsigned short ERBSNKWkBezuege::GetBarwert(double& betrag, const PtDate& stichta
                 years = static_cast<int>(v.value);
                 months = static_cast<int>((v.value - years) * 12);
             }
-            if (m_bBezugsende == 0 || years > 0 || months > 0)
-                betrag = BezuegeFinite(betrag * GetAbzinsung(static_cast<short>(years), static_cast<short>(months), 0));
+            if (m_bBezugsende == 0 || years > 0 || months > 0) betrag = BezuegeFinite(betrag * law::AbzinsungGenau(years, months, 0));
             return 1;
         }
         case kBefristet: {
-            law::Span s;
-            if (!RatenLaufzeit(s)) return 0;
-            betrag =
-                BezuegeFinite(betrag * GetAbzinsung(static_cast<short>(s.years), static_cast<short>(s.months), static_cast<short>(s.days)));
+            // The burden ends with the period of its last use: the term its capital value counts
+            // (ten yearly uses are ten years, not the nine from the first to the last).
+            law::Span term;
+            if (!RatenLaufzeit(term)) return 0;
+            const law::Span s = InPeriods(term, m_nAnzahlRaten, law::CountRounding::Up);
+            betrag = BezuegeFinite(betrag * law::AbzinsungGenau(s.years, s.months, s.days));
             return 1;
         }
         case kUnbestimmt:

@@ -82,7 +82,8 @@ public:
     benvar::Status m_Lesefehler;
 
     // Discounts `betrag` for the time until the benefit ends (by the person's life expectancy,
-    // or at the last instalment). 0 for an indefinite or perpetual benefit (amount unchanged),
+    // or with the period of the last instalment: the term the capital value counts), at 5,5 %
+    // without cutting the factor to three places (law::AbzinsungGenau). 0 for an indefinite or perpetual benefit (amount unchanged),
     // else 1. A benefit for life without a person or birthday, a fixed term without its
     // instalment dates, or a missing table value, also gives 0 with the amount unchanged, and
     // sets m_bTabellenwertFehlt / m_TabellenHinweis.

@@ -77,4 +77,10 @@ double Abzinsung(int years, int months, int days) { return DiscountLookup(years,
 
 double AbzinsungKapitalforderung(int years, int months, int days) { return DiscountLookup(years, months, days, PartRounding::Separately); }
 
+double AbzinsungGenau(int years, int months, int days) {
+    if (years < 0) return 1.0;
+    const double ti = std::pow(1.055, -static_cast<double>(years)), tj = ti / 1.055;
+    return ti - (ti - tj) * (months / kFactorMonthsPerYear + days / kFactorDaysPerYear);
+}
+
 }  // namespace law

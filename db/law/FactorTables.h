@@ -40,4 +40,9 @@ double Abzinsung(int years, int months, int days);
 // The same with the month and day parts rounded separately (capital claims).
 double AbzinsungKapitalforderung(int years, int months, int days);
 
+// The present value at 5,5 % of 1 due after the period (§ 12 Abs. 3 BewG), not cut to three
+// places: 1.055^-n for the whole years, the months and days between two years in proportion
+// (a month a twelfth, a day a 360th of the year's difference). A negative period is 1.
+double AbzinsungGenau(int years, int months, int days);
+
 }  // namespace law

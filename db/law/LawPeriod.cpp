@@ -17,6 +17,12 @@ constexpr bool TabelleGeordnet() {
     return static_cast<size_t>(Periode::NachRechtsstand) == std::size(kRechtswechsel);
 }
 static_assert(TabelleGeordnet(), "one row per period after Vor1996, in order of the first day");
+// The newest period of the known law, read for a declaration without a date: the row before the
+// end of the known law in the table, so that a period added to the table is the newest at once.
+constexpr Periode kNeuestePeriode = kRechtswechsel[std::size(kRechtswechsel) - 2].periode;
+static_assert(static_cast<int>(kNeuestePeriode) + 1 == static_cast<int>(Periode::NachRechtsstand),
+              "the newest period is the one before the end of the known law");
+
 constexpr int TageImMonat(int jahr, int monat) {
     constexpr int kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool schalt = (jahr % 4 == 0 && jahr % 100 != 0) || jahr % 400 == 0;
@@ -40,7 +46,7 @@ static_assert(kRechtswechsel[std::size(kRechtswechsel) - 1].ab == NaechsterTag(k
 }  // namespace
 
 Periode PeriodeAm(const Date& d, LeeresDatum leer) {
-    if (d.IsEmpty()) return leer == LeeresDatum::NeuesRecht ? Periode::Ab2025 : Periode::Vor1996;
+    if (d.IsEmpty()) return leer == LeeresDatum::NeuesRecht ? kNeuestePeriode : Periode::Vor1996;
     Periode p = Periode::Vor1996;
     for (const Rechtswechsel& w : kRechtswechsel) {
         if (d < w.ab) break;

@@ -697,10 +697,11 @@ TEST_F(WkBezuegeTest, GetBarwert) {
         double betrag;
         bool fehlt;
     } faelle[] = {
-        // man 60 in 2023: life expectancy 21.66 = 21 y 7 m; 0.325 - 7 x 0.017/12 = 0.31508 -> 0.315
-        {"Mann 60", ERBSNKWkBezuege::kLebenslang, {2023, 6, 30}, M, {1963, 1, 15}, true, 1, 3150, false},
-        // before 2009, woman 15 counts as 20: 59 whole years, 1.055^-59 = 0.0425 -> 0.042
-        {"vor 2009 Frau 15", ERBSNKWkBezuege::kLebenslang, {2008, 6, 30}, W, {1993, 1, 1}, true, 1, 420, false},
+        // man 60 in 2023: life expectancy 21.66 = 21 y 7 m; 1.055^-21 = 0.3250988, 1.055^-22 =
+        // 0.3081505: 0.3250988 - 7/12 x 0.0169483 = 0.3149823 (not cut to 0.315)
+        {"Mann 60", ERBSNKWkBezuege::kLebenslang, {2023, 6, 30}, M, {1963, 1, 15}, true, 1, 3149.8229486, false},
+        // before 2009, woman 15 counts as 20: 59 whole years, 1.055^-59 = 0.0424722 (not 0.042)
+        {"vor 2009 Frau 15", ERBSNKWkBezuege::kLebenslang, {2008, 6, 30}, W, {1993, 1, 1}, true, 1, 424.7221215, false},
         {"unbestimmt", ERBSNKWkBezuege::kUnbestimmt, {2023, 6, 30}, M, {}, false, 0, 10000, false},
         {"immerwaehrend", ERBSNKWkBezuege::kImmerwaehrend, {2023, 6, 30}, M, {}, false, 0, 10000, false},
         // no person, no birthday, no published life expectancy (man 50 in 2023): unchanged, reported
@@ -714,19 +715,36 @@ TEST_F(WkBezuegeTest, GetBarwert) {
         ERBSNKWkBezuegePerson* p = f.mitPerson ? AddPerson(w, "A", f.sex, f.geburt) : nullptr;
         double betrag = 10000;
         EXPECT_EQ(w.GetBarwert(betrag, f.stichtag, p), f.result) << f.name;
-        EXPECT_DOUBLE_EQ(betrag, f.betrag) << f.name;
+        EXPECT_NEAR(betrag, f.betrag, 1e-6) << f.name;
         EXPECT_EQ(w.m_bTabellenwertFehlt, f.fehlt) << f.name;
     }
-    // fixed term: 2023-07-01..2033-06-30 = 9 y 11 m 30 d; discount 9 y 0.617, 10 y 0.585:
-    // 0.617 - 11 x 0.032/12 - 30 x 0.032/360 = 0.617 - 0.02933 - 0.00267 = 0.585
-    ERBSNKWkBezuege w(&m_Db);
-    w.m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
-    w.m_NaechsteRate = PtDate(2023, 7, 1);
-    w.m_LetzteRate = PtDate(2033, 6, 30);
-    double betrag = 10000;
-    EXPECT_EQ(w.GetBarwert(betrag, PtDate(2023, 6, 30), nullptr), 1);
-    EXPECT_DOUBLE_EQ(betrag, 10000 * w.GetAbzinsung(9, 11, 30));
-    EXPECT_DOUBLE_EQ(w.GetAbzinsung(9, 11, 30), 0.585);
+    // A fixed term ends with the period of its last use, the term its capital value counts; the
+    // factor is 1.055^-n, months and days between two years in proportion, not cut.
+    struct Befristet {
+        const char* name;
+        PtDate naechste, letzte;
+        int raten;      // instalments a year
+        double faktor;  // worked by hand
+    } befristet[] = {
+        // no instalments a year: the span itself, 9 y 11 m 30 d: 1.055^-9 = 0.6176293,
+        // 1.055^-10 = 0.5854306, in proportion 11/12 + 30/360 = 1 year: 0.5854306
+        {"Spanne", {2023, 7, 1}, {2033, 6, 30}, 0, 0.5854305794},
+        // ten yearly uses 01.01.2001 to 01.01.2010: their capital value counts ten years, and
+        // the burden ends after the tenth: 1.055^-10 = 0.5854306 (not nine years, 0.6176293)
+        {"ZehnJahresnutzungen", {2001, 1, 1}, {2010, 1, 1}, 1, 0.5854305794},
+        // twelve monthly uses 01.01.2001 to 01.12.2001: one year, 1.055^-1 = 0.9478673
+        {"ZwoelfMonatsraten", {2001, 1, 1}, {2001, 12, 1}, 12, 0.9478672986},
+    };
+    for (const Befristet& f : befristet) {
+        ERBSNKWkBezuege w(&m_Db);
+        w.m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+        w.m_NaechsteRate = f.naechste;
+        w.m_LetzteRate = f.letzte;
+        w.m_nAnzahlRaten = f.raten;
+        double betrag = 10000;
+        EXPECT_EQ(w.GetBarwert(betrag, f.naechste, nullptr), 1) << f.name;
+        EXPECT_NEAR(betrag, 10000 * f.faktor, 1e-5) << f.name;
+    }
 }
 
 }  // namespace

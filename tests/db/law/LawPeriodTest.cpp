@@ -104,6 +104,17 @@ TEST(LawPeriod, FirstAndLastDaysComeFromTheTable) {
     }
 }
 
+// A declaration without a date is read under the law of the last day the system knows, whatever
+// period was added last: the period of that day and of an empty date are one, and no later one.
+TEST(LawPeriod, AnUndatedDeclarationFollowsTheNewestPeriod) {
+    const Periode letzte = law::PeriodeAm(law::kRechtsstandBis, LeeresDatum::AltesRecht);
+    EXPECT_EQ(law::PeriodeAm({}, LeeresDatum::NeuesRecht), letzte);
+    EXPECT_EQ(static_cast<int>(letzte) + 1, static_cast<int>(Periode::NachRechtsstand));
+    EXPECT_EQ(law::ErsterTag(letzte), law::kRechtswechsel[std::size(law::kRechtswechsel) - 2].ab);
+    EXPECT_TRUE(law::Ab(letzte, {}, LeeresDatum::NeuesRecht));
+    EXPECT_FALSE(law::Ab(Periode::NachRechtsstand, {}, LeeresDatum::NeuesRecht));
+}
+
 TEST(LawPeriod, NoticeOnlyAfterTheLastKnownDay) {
     EXPECT_FALSE(law::NachRechtsstand({2026, 12, 31}));
     EXPECT_TRUE(law::RechtsstandHinweis({2026, 12, 31}).empty());

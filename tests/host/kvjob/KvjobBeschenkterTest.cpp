@@ -118,13 +118,46 @@ void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase
     p.m_P13abVeraeussertProzent = 100;
     p.m_P13abVeraeussertReinvest = 1;
     p.m_P13abReinvestDatum = reinvestiert;
+
+// A family business of `wert` typed on the July-2016 form, given whole to the child, whose entry
+// claims an advance deduction of 20 % (§ 13a Abs. 9 ErbStG); `antrag`: § 13c applied for.
+void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase& db, double wert, bool antrag) {
+    Grunddaten(alt, s, 1, "Kind");
+    alt.m_SchenkungsDatum = s.m_Datum = PtDate(2018, 3, 1);
+    alt.m_Version = "4.0.80.0";
+    alt.m_BVInland = 1;
+    ASSERT_NE(alt.m_pobjBeschenkter, nullptr);
+    alt.m_pobjBeschenkter->m_P13cAbschmelzung = antrag ? 1 : 0;
+    auto* item = new ERBVermoegensgegenstand(&db);
+    item->m_Bezeichnung = "Betriebsvermögen - Familien KG";
+    item->m_Wert = wert;
+    ASSERT_EQ(item->StoreMap(1, 0), 0);
+    ERBSNKBV2009* b = alt.m_objSetERBSNKBV2009.AddNew();
+    ASSERT_NE(b, nullptr);
+    b->m_Firmenname = "Familien KG";
+    b->m_Ort = "Köln";
+    b->m_Version = "4.0.80.0";
+    b->m_ArtDesUnternehmens = 1;
+    b->m_ArtDerErmittlung = 1;
+    b->m_VerkaufGWGewerbebetrieb = wert;
+    b->m_AnzusGemeinerWert = wert;
+    ASSERT_EQ(b->m_odERBVermoegensgegenstand.SetReference(item), 0);
+    item->Forget();
+    auto* w = new ERBSNKErwerber(&db);
+    w->m_Name = "Beispiel";
+    w->m_Vorname = "Kind";
+    w->m_P13abVorwegabschlag = 1;
+    w->m_P13abHoeheVorwegabschlag = 20;
+    ASSERT_EQ(b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(w), 0);
+    b->Berechnen();
 }
 
 struct Schenkungsfall {
     const char* name;
     Aufbau aufbau;
-    double steuer;           // worked by hand, for the recipient the gift names
-    const char* fehlt = "";  // the missing entry the result rests on, named in the job's hints
+    double steuer;             // worked by hand, for the recipient the gift names
+    const char* fehlt = "";    // the missing entry the result rests on, named in the job's hints
+    const char* hinweis = "";  // a hint the case must give
     friend void PrintTo(const Schenkungsfall& f, std::ostream* os) { *os << f.name; }
 };
 
@@ -219,6 +252,34 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          p->m_objSetERBSNKGrundstueck.Append(land);
      },
      19580, "Bezugsfertig am (Gebäude 1)"},
+    // The advance deduction of § 13a Abs. 9 ErbStG is granted "vor Anwendung des Absatzes 1", on
+    // the agreement's conditions alone: the 26 million and § 13c decide the relief deduction only.
+    // A child on 01.03.2018, family business W without administrative assets, 20 % advance
+    // deduction; allowance 400.000; class I 19 % up to 6.000.000, 27 % up to 26.000.000, 30 %
+    // above, hardship limit of § 19 Abs. 3 with half the amount above the band.
+    //   W 30.000.000: 6.000.000 off, favoured 24.000.000: 85 % = 20.400.000; rest 3.600.000, no
+    //     deduction amount (150.000 − ½ × 3.450.000 < 0). 3.600.000 − 400.000 = 3.200.000 × 19 %
+    //     = 608.000, with or without the application.
+    //   W 32.500.000: 6.500.000 off, favoured exactly 26.000.000 (not above): 85 % = 22.100.000;
+    //     3.900.000 − 400.000 = 3.500.000 × 19 % = 665.000, with or without.
+    //   W 35.000.000: 7.000.000 off, favoured 28.000.000. With § 13c: 2 full steps of 750.000,
+    //     83 % = 23.240.000; 4.760.000 − 400.000 = 4.360.000 × 19 % = 828.400. Without: no
+    //     relief deduction, the advance deduction stays: 28.000.000 − 400.000 = 27.600.000; 30 %
+    //     = 8.280.000, hardship 27 % × 26.000.000 + ½ × 1.600.000 = 7.820.000. (Refusing the
+    //     advance deduction taxed 34.600.000 at 30 % = 10.380.000.)
+    {"Vorwegabschlag24MioOhneAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 30000000, false); }, 608000},
+    {"Vorwegabschlag24MioMitAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 30000000, true); }, 608000},
+    {"Vorwegabschlag26MioOhneAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 32500000, false); }, 665000},
+    {"Vorwegabschlag26MioMitAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 32500000, true); }, 665000},
+    {"Vorwegabschlag28MioMitAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 35000000, true); }, 828400},
+    {"Vorwegabschlag28MioOhneAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 35000000, false); }, 7820000, "",
+     "Die Verschonungsbedarfsprüfung (§ 28a ErbStG) kommt in Betracht; sie wird nicht berechnet."},
 };
 
 class KvjobBeschenkter : public ::testing::TestWithParam<Schenkungsfall> {
@@ -296,6 +357,12 @@ TEST_P(KvjobBeschenkter, JobUndDesktopRechnenGleichFuerDenBeschenkten) {
     // Every line of the sheet and of the hints, figures included, as the desktop shows them.
     EXPECT_EQ(Teil(l.out, "\nBerechnung\n\n", "\nHinweise\n\n"), blatt);
     EXPECT_EQ(Teil(l.out, "\nHinweise\n\n", nullptr), hinweise);
+    if (*f.hinweis) {
+        // The hints as one text, their lines joined again where the sheet wrapped them.
+        std::string text = hinweise;
+        for (size_t i = 0; (i = text.find("\n  ", i)) != std::string::npos;) text.replace(i, 3, " ");
+        EXPECT_NE(text.find(f.hinweis), std::string::npos) << hinweise;
+    }
     if (*f.fehlt) {
         EXPECT_NE(hinweise.find(f.fehlt), std::string::npos) << hinweise;
         EXPECT_NE(l.out.find("vorläufig"), std::string::npos) << l.out;

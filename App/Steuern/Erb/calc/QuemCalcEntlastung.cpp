@@ -30,7 +30,7 @@ void quemcalc::Entlastungen(const Laufeingabe& ein, const Laufergebnis& lauf, Er
         senke.Hinweis(steuercalc::BlattText::VsVerzicht13a19a);
     } else if (ein.recht.optionsrecht) {
         // § 13a Abs. 9 ErbStG (advance deduction) for acquisitions under the July-2016 law.
-        if (ein.recht.recht2016) GetVorwegabschlag(ein, st, senke);
+        if (ein.recht.recht2016) GetVorwegabschlag(st, senke);
         GetVerschonungsabschlag(ein, lauf, st, senke);
         GetBegrenzterSchuldenabzug(st, senke);
     } else {

@@ -12,6 +12,7 @@
 #include "Fruehstufen.h"
 #include "QuemCalcStufen.h"
 #include "QuemCalcVerteilung.h"
+#include "QuemCalcZeilen.h"
 #include "dervint/StrmFmt.h"
 #include "engine/MapLayout.h"
 #include "law/IncompleteTables.h"
@@ -332,7 +333,10 @@ void quemcalc::P13aFreibetrag(const Laufeingabe& ein, Laufergebnis& lauf, Hinwei
         teile.push_back({i < lauf.vorlaufProduktiv.size() ? lauf.vorlaufProduktiv[i] : 0.0, e.m_bVerzichtP13aP19a != 0,
                          antwort::Ja<&ERBErben::m_bFreibetrag>(e), e.m_FreibetragZugerechnet, e.m_nZaehler, e.m_nNenner, 0.0});
     });
-    quemcalc::VerteileP13aFreibetrag(betrag, lauf.alleAnteile, lauf.produktivErwerber, teile);
+    if (quemcalc::VerteileP13aFreibetrag(betrag, lauf.alleAnteile, lauf.produktivErwerber, teile))
+        senke.Hinweis(steuercalc::BlattText::Freitext,
+                      "Die vom Erblasser zugeordneten Freibeträge nach § 13a ErbStG übersteigen zusammen den Freibetrag von " +
+                          quemcalc::Betrag(betrag) + "; sie werden im Verhältnis gekürzt. Bitte prüfen Sie die Zuordnung.");
     lauf.vorlaufFreibetragP13A.clear();
     for (const quemcalc::P13aTeil& t : teile) lauf.vorlaufFreibetragP13A.push_back(t.anteil);
 }

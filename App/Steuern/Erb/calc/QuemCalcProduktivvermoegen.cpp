@@ -62,9 +62,10 @@ quemcalc::Produktivwerte quemcalc::ProduktivwerteAlt(const Laufeingabe& ein, ERB
         if (!quemcalc::BeguenstigteBeteiligung(z.m_Anteil)) return;
         mitAnteil(z, [&](ERBAnteil& a, ERBVermoegensgegenstand&) { in.aktien.push_back({z.m_Anteil, a.m_Anteilwert}); });
     });
-    // The manual values of the main return count from 2007 on (an empty date is the newest law).
+    // A business, farm or holding typed by its value on the main return is favoured like one on
+    // its annex, under every text of the older law: it shares the allowance too.
     const bool beschraenktEff = ein.BleibtBeschraenkt(e);
-    in.manuellZaehlt = ein.st1 && ein.recht.Ab(law::Periode::Recht2007) && (ein.alt->m_nSteuerpflicht == 1 || !beschraenktEff);
+    in.manuellZaehlt = ein.st1 && (ein.alt->m_nSteuerpflicht == 1 || !beschraenktEff);
     in.zaehler = e.m_nZaehler;
     in.nenner = e.m_nNenner;
     if (in.manuellZaehlt) {

@@ -124,7 +124,7 @@ void GrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& st, Hinwei
 // deduction amount, and the limited deduction of the debts of favoured assets
 // (QuemCalcVerschonung.cpp).
 void GetSteuerentlastungP13A(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
-void GetVorwegabschlag(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void GetVorwegabschlag(Erwerberergebnis& st, Hinweissenke& senke);
 void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 void GetBegrenzterSchuldenabzug(Erwerberergebnis& st, Hinweissenke& senke);
 

@@ -13,16 +13,11 @@
 
 namespace quemcalc {
 
-void GetVorwegabschlag(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+void GetVorwegabschlag(Erwerberergebnis& st, Hinweissenke& senke) {
     steuercalc::VorwegabschlagEingabe in;
-    in.datum = LawDate(ein.recht.Datum());
     in.vorwegabschlag = st.verschonung.vorwegabschlag;
     in.betriebsvermoegen = st.bvBeguenstigt;
-    in.produktiv = st.produktiv;
-    in.vorerwerbe = ein.erwerber.schwellenwert;
-    in.abschmelzungBeantragt = ein.erwerber.abschmelzung;
     const steuercalc::VorwegabschlagErgebnis r = steuercalc::Vorwegabschlag(in);
-    if (!r.fehlt.empty()) senke.FehlwertHinweis(r.fehlt);
     senke.ZeigeDetails(r);
     st.laufenderErwerb -= r.abzug;
     st.verschonung.vorwegabschlagAbzug = r.abzug;

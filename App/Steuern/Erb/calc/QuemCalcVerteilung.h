@@ -1,5 +1,6 @@
 // The business-asset allowance of the older law divided among the acquirers with productive
-// assets (§ 13a Abs. 1 ErbStG a.F.): in passes, each acquirer capped at his productive assets.
+// assets (§ 13a Abs. 1 ErbStG a.F.): as the deceased assigned it, else in passes, each acquirer
+// capped at his productive assets.
 #pragma once
 #include <vector>
 
@@ -14,6 +15,8 @@ struct P13aTeil {
     double anteil = 0;  // out: the acquirer's part of the allowance
 };
 
-void VerteileP13aFreibetrag(double betrag, bool alleAnteile, int produktivErwerber, std::vector<P13aTeil>& teile);
+// True when the deceased's assignments add up to more than `betrag`: they are then cut in
+// proportion, so that the parts never exceed the allowance.
+bool VerteileP13aFreibetrag(double betrag, bool alleAnteile, int produktivErwerber, std::vector<P13aTeil>& teile);
 
 }  // namespace quemcalc

@@ -6,8 +6,7 @@
 
 #include <set>
 
-#include "Bewertungsform.h"
-#include "Blatt.h"
+#include "Bewertungsleser.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKAnlagenverzeichnis.h"
@@ -26,7 +25,6 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
-#include "ERBVerteilungsLauf.h"
 #include "QuemListenKopf.h"
 #include "QuemListenVorlagen.h"
 #include "dolmar/Mandant.h"
@@ -39,57 +37,8 @@ namespace {
 
 using bewertung::Zeile;
 
-bool BewertungNeuesRecht(const ERBStErklAlternative& alt) {
-    return law::Ab(law::Periode::Recht2009, alt.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht);
-}
-
-std::string Provisorisch(const std::string& was) { return steuercalc::VorlaeufigerWert(was); }
-
-// The lines of one record: heading, the value first, a provisional note, then the valuation
-// sheet of its forms where it has forms (their labels and choice texts, the steps of the
-// computation), else its members with their captions.
-template <class Rec>
-bool Abschnitt(Rec& r, const std::string& titel, std::vector<Zeile>& z, std::string& fehler, ERBSNKApp* app = nullptr) {
-    z.push_back({"Abschnitt", titel, ""});
-    bool wert = false;
-    if constexpr (requires { r.m_odERBVermoegensgegenstand; }) {
-        const auto g = r.m_odERBVermoegensgegenstand.Fetch();
-        if (g.Lesefehler()) {
-            fehler = "Der Vermögensgegenstand von '" + titel + "' konnte nicht gelesen werden.";
-            return false;
-        }
-        if (g) {
-            z.push_back({"Listzeile", "Wert des Vermögensgegenstands " + g->m_Bezeichnung.Str(), bewertung::Betrag(g->m_Wert)});
-            wert = true;
-        }
-    }
-    if constexpr (requires { r.m_Kapitalwert; }) {
-        if (!wert) z.push_back({"Listzeile", "Kapitalwert", bewertung::Betrag(r.m_Kapitalwert)});
-    } else if constexpr (requires { r.m_Wert; }) {
-        if (!wert) z.push_back({"Listzeile", "Wert", bewertung::Betrag(r.m_Wert)});
-    } else if constexpr (requires { r.m_GemeinerWert; }) {
-        if (!wert) z.push_back({"Listzeile", "Gemeiner Wert", bewertung::Betrag(r.m_GemeinerWert)});
-    }
-    if constexpr (requires { r.m_FehlenderTabellenwert; }) {
-        if (!r.m_FehlenderTabellenwert.empty()) z.push_back({"Hinweis", Provisorisch(r.m_FehlenderTabellenwert), ""});
-    }
-    if constexpr (requires { r.m_FehlendeDaten; }) {
-        if (!r.m_FehlendeDaten.empty()) z.push_back({"Hinweis", r.m_FehlendeDaten + " Der Wert ist vorläufig.", ""});
-    }
-    if constexpr (requires { r.m_VerschonungFehlt; }) {
-        if (!r.m_VerschonungFehlt.empty()) z.push_back({"Hinweis", Provisorisch(r.m_VerschonungFehlt), ""});
-    }
-    if constexpr (requires { r.m_bTabellenwertFehlt; }) {
-        if (r.m_bTabellenwertFehlt) z.push_back({"Hinweis", Provisorisch(r.m_TabellenHinweis), ""});
-    }
-    std::vector<bewertungsform::Blattzeile> blatt;
-    if (app && bewertungsform::Bewertungsblatt(*app, Rec::Layout().className, r, blatt)) {
-        for (bewertungsform::Blattzeile& b : blatt) z.push_back({std::move(b.objekt), std::move(b.text), std::move(b.wert)});
-        return true;
-    }
-    bewertung::Mitglieder(r, Rec::Layout(), z);
-    return true;
-}
+using bewertungsleser::Abschnitt;
+using bewertungsleser::Eintragsname;
 
 // The record at `eintrag` of `set`, computed by `rechne`, as lines; nothing without it.
 template <class Set, class Rechne>
@@ -101,60 +50,14 @@ bool Eintrag(Set& set, int eintrag, std::vector<Zeile>& z, std::string& fehler, 
     }
     if (!r) return true;
     rechne(*r);
-    std::string titel;
-    if constexpr (requires { r->m_Firmenname; })
-        titel = r->m_Firmenname.Str();
-    else if constexpr (requires { r->m_Strasse; })
-        titel = r->m_Ort.Str() + (r->m_Strasse.IsEmpty() ? "" : ", " + r->m_Strasse.Str());
-    else if constexpr (requires { r->m_Bezeichnung; })
-        titel = r->m_Bezeichnung.Str();
-    return Abschnitt(*r, titel, z, fehler, app);
-}
-
-// Every line of a set (the lines of a farm or of a statement of jointly held assets).
-template <class Set>
-bool Alle(Set& set, std::vector<Zeile>& z, std::string& fehler) {
-    bool ok = true;
-    const int rc = set.ForEach([&](auto& r) {
-        if (!ok) return;
-        std::string titel;
-        if constexpr (requires { r.m_Bezeichnung; }) titel = r.m_Bezeichnung.Str();
-        if constexpr (requires { r.m_Name; }) titel = r.m_Name.Str();
-        ok = Abschnitt(r, titel, z, fehler);
-    });
-    if (rc != 0 && fehler.empty()) fehler = "Ein Datensatz der Liste konnte nicht gelesen werden: " + set.ReadErrorFor(rc).message;
-    return rc == 0 && ok;
+    return Abschnitt(*r, Eintragsname(*r), z, fehler, app);
 }
 
 // The lines of every record of one set of a statement of jointly held assets.
 template <auto Set>
 bool Linien(ERBSNKBBW70& r, std::vector<Zeile>& z, std::string& fehler) {
-    return Alle(r.*Set, z, fehler);
+    return bewertungsleser::Alle(r.*Set, z, fehler);
 }
-
-// The computation a record runs at the taxation date before it prints: the plots and farms
-// compute their values; the businesses and share valuations print what they hold.
-// The record computed for its printout hands on only a value its item does not hold yet: the
-// sheet shows the item's value, not its shares, and printing the sheets of many records would
-// otherwise divide each item among the heirs again.
-template <class Rec, class Fn>
-void ImDruck(Rec& r, Fn rechne) {
-    ERBVerteilungsLauf lauf;
-    lauf.UnveraenderteBelassen();
-    const erbvg::ImLauf<Rec> imLauf(r, &lauf);
-    rechne();
-}
-void VorDemDruck(ERBSNKBBW2& r, PtDate& datum) {
-    ImDruck(r, [&] { r.Berechnen(datum); });
-}
-void VorDemDruck(ERBSNKBBW20& r, PtDate& datum) {
-    ImDruck(r, [&] { r.Berechnen(datum); });
-}
-void VorDemDruck(ERBSNKBBW202009& r, PtDate& datum) {
-    ImDruck(r, [&] { r.Berechnen(datum); });
-}
-template <class Rec>
-void VorDemDruck(Rec&, PtDate&) {}
 
 // `fn` with the set of the alternative that `satz` names; false without a set.
 template <class Fn>
@@ -178,20 +81,6 @@ bool MitSatz(ERBStErklAlternative& a, BewertungsSatz satz, Fn fn) {
             break;
     }
     return false;
-}
-
-std::string OrtStrasse(const std::string& ort, const std::string& strasse) { return strasse.empty() ? ort : ort + ", " + strasse; }
-
-// The name a record gives the label of its entry: the firm, the plot's or farm's location, the
-// statement's designation.
-template <class Rec>
-std::string Eintragsname(Rec& r) {
-    if constexpr (requires { r.m_Firmenname; })
-        return r.m_Firmenname.Str();
-    else if constexpr (requires { r.m_Strasse; })
-        return OrtStrasse(r.m_Ort.Str(), r.m_Strasse.Str());
-    else
-        return r.m_Bezeichnung.Str();
 }
 
 using Satz = BewertungsSatz;
@@ -311,16 +200,9 @@ const std::vector<BewertungsDefinition>& Bewertungstabelle() {
     return t;
 }
 
-// The side of row `d` under the law in force for `alt` (the 2009 law without an alternative).
+// The side of row `d` under the law in force for `alt` (the newest law without an alternative).
 const BewertungsSeite& Seite(const BewertungsDefinition& d, const ERBStErklAlternative* alt) {
-    return !alt || BewertungNeuesRecht(*alt) ? d.m_Neu : d.m_Alt;
-}
-
-// The template of a row under the law in force; the "DM" variant before the euro.
-std::string Vorlage(const BewertungsDefinition& d, const ERBStErklAlternative& alt) {
-    if (d.m_VorlageVorEuro && law::Vor(law::Periode::Euro, alt.m_Besteuerungszeitpunkt, law::LeeresDatum::NeuesRecht))
-        return d.m_VorlageVorEuro;
-    return Seite(d, &alt).m_Vorlage;
+    return bewertungsleser::Seite(d, alt ? &alt->m_Besteuerungszeitpunkt : nullptr);
 }
 
 // The entry `eintrag` of a statement of jointly held assets: the lines of the row's set.
@@ -374,7 +256,7 @@ bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z
     if (!a || !d) return true;
     ERBStErklAlternative& alt = *a;
     const BewertungsSeite& s = Seite(*d, &alt);
-    vorlage = Vorlage(*d, alt);
+    vorlage = bewertungsleser::Vorlage(*d, &alt.m_Besteuerungszeitpunkt);
     PtDate datum = alt.m_Besteuerungszeitpunkt;
     switch (s.m_Inhalt) {
         case BewertungsInhalt::Nichts:
@@ -382,7 +264,7 @@ bool SammleBewertung(ERBMainApp* app, int id, int eintrag, std::vector<Zeile>& z
         case BewertungsInhalt::Blatt:
             return MitSatz(alt, s.m_Satz, [&](auto& set) {
                 return Eintrag(
-                    set, eintrag, z, fehler, [&](auto& r) { VorDemDruck(r, datum); }, app);
+                    set, eintrag, z, fehler, [&](auto& r) { bewertungsleser::VorDemDruck(r, datum, true); }, app);
             });
         case BewertungsInhalt::Zeilen:
             break;

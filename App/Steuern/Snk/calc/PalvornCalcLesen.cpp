@@ -669,14 +669,9 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     const SchenkPerson& b = *l.alt.m_pobjBeschenkter;
     const law::Date datum = LawDate(e.datum);
     steuercalc::VorwegabschlagEingabe vw;
-    vw.datum = datum;
     vw.vorwegabschlag = betriebe.vorwegabschlag;
     vw.betriebsvermoegen = werte.betriebsvermoegen;
-    vw.produktiv = werte.Summe();
-    vw.vorerwerbe = b.m_P13abSchwellenwertBetrag;
-    vw.abschmelzungBeantragt = b.m_P13cAbschmelzung != 0;
     const steuercalc::VorwegabschlagErgebnis vwr = steuercalc::Vorwegabschlag(vw);
-    if (!vwr.fehlt.empty()) l.Fehlwert(vwr.fehlt);
     e.vorwegabschlag = vwr.abzug;
 
     steuercalc::VerschonungEingabe v;

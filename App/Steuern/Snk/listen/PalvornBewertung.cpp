@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "Bewertungsform.h"
+#include "Bewertungsleser.h"
 #include "ERBSNKAnlagenverzeichnis.h"
 #include "ERBSNKAuslBV.h"
 #include "ERBSNKAuslGV.h"
@@ -23,7 +23,6 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBVermoegensgegenstand.h"
-#include "ERBVerteilungsLauf.h"
 #include "PalvornListen.h"
 #include "PalvornRecht.h"
 #include "SchenkMainApp.h"
@@ -40,26 +39,14 @@ using bewertung::Zeile;
 // A business whose fair value is taken from sales (ERBSNKBV2009::m_ArtDerErmittlung).
 constexpr int kAusVerkaeufen = 1;
 
-bool Recht2009(const SchenkStErklAlternative* alt) {
-    return !alt || law::Ab(law::Periode::Recht2009, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
-}
+using bewertungsleser::Eintragsname;
 
-// The lines of one record: heading, value of its item, then the valuation sheet of its forms
-// where it has forms (their labels and choice texts, the steps of the computation), else its
-// members.
+// The lines of one record under the heading `titel`; a record whose estate item cannot be read
+// prints the failure as its note.
 template <class Rec>
 void Abschnitt(Rec& r, const std::string& titel, std::vector<Zeile>& z, SchenkMainApp* app = nullptr) {
-    z.push_back({"Abschnitt", titel, ""});
-    if constexpr (requires { r.m_odERBVermoegensgegenstand; }) {
-        if (const auto g = r.m_odERBVermoegensgegenstand.Fetch())
-            z.push_back({"Listzeile", "Wert des Vermögensgegenstands " + g->m_Bezeichnung.Str(), bewertung::Betrag(g->m_Wert)});
-    }
-    std::vector<bewertungsform::Blattzeile> blatt;
-    if (app && bewertungsform::Bewertungsblatt(*app, Rec::Layout().className, r, blatt)) {
-        for (bewertungsform::Blattzeile& b : blatt) z.push_back({std::move(b.objekt), std::move(b.text), std::move(b.wert)});
-        return;
-    }
-    bewertung::Mitglieder(r, Rec::Layout(), z);
+    std::string fehler;
+    if (!bewertungsleser::Abschnitt(r, titel, z, fehler, app)) z.push_back({"Hinweis", fehler, ""});
 }
 
 // The lines of every record of one set of a statement of jointly held assets, each with a heading
@@ -69,31 +56,6 @@ bool Linien(ERBSNKBBW70& r, std::vector<Zeile>& z, std::string&) {
     (r.*Set).ForEach([&](auto& zeile) { Abschnitt(zeile, std::string(), z); });
     return true;
 }
-
-// The computation a record runs at the gift date before it prints: the plots and farms compute
-// their values (a farm of the 2009 law without its shares); the businesses and share valuations
-// print what they hold.
-// The record computed for its printout hands on only a value its item does not hold yet: the
-// sheet shows the item's value, not its shares, and printing the sheets of many records would
-// otherwise divide each item among the heirs again.
-template <class Rec, class Fn>
-void ImDruck(Rec& r, Fn rechne) {
-    ERBVerteilungsLauf lauf;
-    lauf.UnveraenderteBelassen();
-    const erbvg::ImLauf<Rec> imLauf(r, &lauf);
-    rechne();
-}
-void VorDemDruck(ERBSNKBBW2& r, PtDate& datum) {
-    ImDruck(r, [&] { r.Berechnen(datum); });
-}
-void VorDemDruck(ERBSNKBBW20& r, PtDate& datum) {
-    ImDruck(r, [&] { r.Berechnen(datum); });
-}
-void VorDemDruck(ERBSNKBBW202009& r, PtDate& datum) {
-    ImDruck(r, [&] { r.Berechnen(datum, false); });
-}
-template <class Rec>
-void VorDemDruck(Rec&, PtDate&) {}
 
 // `fn` with the set of the gift that `satz` names; false without a set.
 template <class Fn>
@@ -117,18 +79,6 @@ bool MitSatz(SchenkStErklAlternative& a, BewertungsSatz satz, Fn fn) {
             break;
     }
     return false;
-}
-
-// The name a record gives the label of its entry: the firm, the plot's or farm's location, the
-// statement's designation.
-template <class Rec>
-std::string Eintragsname(Rec& r) {
-    if constexpr (requires { r.m_Firmenname; })
-        return r.m_Firmenname.Str();
-    else if constexpr (requires { r.m_Strasse; })
-        return r.m_Strasse.IsEmpty() ? r.m_Ort.Str() : r.m_Ort.Str() + ", " + r.m_Strasse.Str();
-    else
-        return r.m_Bezeichnung.Str();
 }
 
 using Satz = BewertungsSatz;
@@ -243,9 +193,10 @@ const std::vector<BewertungsDefinition>& Bewertungen() {
     return t;
 }
 
-// The side of row `d` under the law of the gift's date (the 2009 law without a gift).
+// The side of row `d` under the law of the gift's date (the newest law without a gift, as the
+// inheritance's printouts read it).
 const BewertungsSeite& Seite(const BewertungsDefinition& d, const SchenkStErklAlternative* alt) {
-    return Recht2009(alt) ? d.m_Neu : d.m_Alt;
+    return bewertungsleser::Seite(d, alt ? &alt->m_SchenkungsDatum : nullptr);
 }
 
 // Whether side `s` prints for the gift under the relief law in force: the law of 4.11.2016 by the
@@ -292,7 +243,8 @@ bool SchenkBewertungseintrag(SchenkMainApp* app, SchenkStErklAlternative* alt, i
                 case BewertungsInhalt::Blatt:
                     if (!GiltEntlastung(s, app, a)) break;
                     info.m_bInhalt = true;
-                    VorDemDruck(*r, a.m_SchenkungsDatum);
+                    // A farm of the 2009 law prints without its shares: the gift's value is its own.
+                    bewertungsleser::VorDemDruck(*r, a.m_SchenkungsDatum, false);
                     Abschnitt(*r, info.m_Bezeichnung, zeilen, app);
                     break;
                 case BewertungsInhalt::Zeilen:
@@ -319,9 +271,7 @@ bool SchenkBewertungseintrag(SchenkMainApp* app, SchenkStErklAlternative* alt, i
 std::string SchenkBewertungsVorlage(int id, const SchenkStErklAlternative* alt) {
     const BewertungsDefinition* d = FindeBewertung(Bewertungen(), id);
     if (!d) return {};
-    if (d->m_VorlageVorEuro && alt && law::Vor(law::Periode::Euro, alt->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht))
-        return d->m_VorlageVorEuro;
-    return Seite(*d, alt).m_Vorlage;
+    return bewertungsleser::Vorlage(*d, alt ? &alt->m_SchenkungsDatum : nullptr);
 }
 
 std::vector<std::string> SchenkBewertungsVorlagen() {

@@ -226,7 +226,8 @@ constexpr EigenerText kEigene[] = {
     {BlattText::VsVerbleibenderAbzugsbetrag, "Verbleibender Abzugsbetrag"},
     {BlattText::VsOhneAbschmelzung,
      "Das begünstigte Vermögen übersteigt 26 Millionen Euro. Ohne Antrag auf Abschmelzung nach § 13c ErbStG wird kein "
-     "Verschonungsabschlag gewährt."},
+     "Verschonungsabschlag gewährt; ein Vorwegabschlag nach § 13a Abs. 9 ErbStG bleibt abgezogen. Die Verschonungsbedarfsprüfung "
+     "(§ 28a ErbStG) kommt in Betracht; sie wird nicht berechnet."},
     {BlattText::VsOptionVerkauf,
      "Bei der Optionsverschonung nach §13a Abs. %2 ErbStG entfällt die Verschonung nach Maßgabe der §§13a Abs. %1 und Abs. %2 "
      "ErbStG mit Wirkung für die Vergangenheit, wenn das begünstigte Vermögen"},

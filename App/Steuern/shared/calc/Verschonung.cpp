@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ERBSNKBBW202009.h"
 #include "GespeicherteCodes.h"
@@ -116,15 +117,6 @@ Schwellenwert SchwellenwertAm(const law::Date& datum) {
 VorwegabschlagErgebnis Vorwegabschlag(const VorwegabschlagEingabe& e) {
     VorwegabschlagErgebnis r;
     if (!(e.vorwegabschlag > 0)) return r;
-    const Schwellenwert s = SchwellenwertAm(e.datum);
-    if (!s.fehlt.empty()) {
-        r.fehlt = s.fehlt;
-        return r;
-    }
-    // Above the threshold only with the melting of § 13c applied for.
-    // "insgesamt 26 Millionen Euro nicht übersteigt" (§ 13a Abs. 1 Satz 1 ErbStG): the limit itself
-    // is within.
-    if (s.gilt && !(e.produktiv + e.vorerwerbe <= s.wert || e.abschmelzungBeantragt)) return r;
     r.zeilen.push_back(Leerzeile());
     Blattzeile kopf = Kopf(BlattText::VsVorwegabschlagTitel);
     kopf.unter.push_back(InZelle(BlattText::VsBetriebsvermoegen, 3, e.betriebsvermoegen + e.vorwegabschlag));
@@ -141,151 +133,160 @@ bool AbzugsbetragGesperrt(const law::Date& frueher, const law::Date& datum, int 
     return datum < ende;
 }
 
-VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
-    VerschonungErgebnis r;
+namespace {
+
+// The figures of the relief law the stages read, once for the acquisition: the rates and periods
+// (of the 2009 law also for an earlier acquisition under it) and, under the 2016 law only, the
+// threshold and the steps of § 13c. A figure the law holds and the table lacks is named in `fehlt`.
+struct Verschonungsfiguren {
+    double regel = 0, voll = 0, minderung = 0;
+    int frist = 0, fristOption = 0, sperrfrist = 0;
+    Schwellenwert schwelle;  // gilt only under the 2016 law
+    std::string fehlt;
+};
+
+Verschonungsfiguren FigurenDesRechts(const VerschonungEingabe& e) {
+    Verschonungsfiguren f;
+    const law::Date recht = Recht2009Datum(e.datum);
+    f.regel = Figur(law::Groesse::Verschonungsabschlag, recht, f.fehlt) / 100;
+    f.voll = Figur(law::Groesse::Optionsverschonung, recht, f.fehlt) / 100;
+    f.frist = static_cast<int>(Figur(law::Groesse::Behaltensfrist, recht, f.fehlt));
+    f.fristOption = static_cast<int>(Figur(law::Groesse::BehaltensfristOption, recht, f.fehlt));
+    f.sperrfrist = static_cast<int>(Figur(law::Groesse::P13aAbzugsbetragSperrfrist, recht, f.fehlt));
+    f.minderung = Figur(law::Groesse::P13aAbzugsbetragMinderung, recht, f.fehlt) / 100;
+    if (e.recht2016) {
+        f.schwelle = SchwellenwertAm(e.datum);
+        if (f.fehlt.empty()) f.fehlt = f.schwelle.fehlt;
+    }
+    return f;
+}
+
+// The lines below the heading "Verschonungsabschlag", the second line of the stage.
+std::vector<Blattzeile>& Unter(VerschonungErgebnis& r) { return r.zeilen[1].unter; }
+
+// The favoured assets the relief works on: business, farms and shares, less what is waived.
+double Beguenstigt(const VerschonungEingabe& e, VerschonungErgebnis& r) {
     double pv = e.produktiv;
-    r.produktiv = pv;
-    if (pv == 0) return r;
-    r.zeilen.push_back(Leerzeile());
-    r.zeilen.push_back(Kopf(BlattText::VsVerschonungsabschlagTitel));
-    std::vector<Blattzeile>& unter = r.zeilen.back().unter;
-    unter.push_back(InZelle(BlattText::VsBetriebsvermoegen, 3, e.betriebsvermoegen));
+    Unter(r).push_back(InZelle(BlattText::VsBetriebsvermoegen, 3, e.betriebsvermoegen));
     if (e.verzichtLaFo) {
         pv -= e.lafo;
         r.Hinweis(BlattText::VsVerzichtLaFo);
     } else {
-        unter.push_back(InZelle(BlattText::VsLaFo, 3, e.lafo));
+        Unter(r).push_back(InZelle(BlattText::VsLaFo, 3, e.lafo));
     }
     if (e.verzichtKapital) {
         pv -= e.kapitalgesellschaften;
         r.Hinweis(BlattText::VsVerzichtKapital);
     } else {
-        unter.push_back(InZelle(BlattText::VsKapitalgesellschaften, 3, e.kapitalgesellschaften));
+        Unter(r).push_back(InZelle(BlattText::VsKapitalgesellschaften, 3, e.kapitalgesellschaften));
     }
-    r.produktiv = pv;
-    if (pv <= 0) {
-        r.produktiv = 0;
-        return r;
-    }
+    return pv;
+}
 
-    // The rates and periods of the law (of 2009 also for an earlier acquisition under it).
-    const law::Date recht = Recht2009Datum(e.datum);
-    const double regel = Figur(law::Groesse::Verschonungsabschlag, recht, r.fehlt) / 100;
-    const double voll = Figur(law::Groesse::Optionsverschonung, recht, r.fehlt) / 100;
-    const int frist = static_cast<int>(Figur(law::Groesse::Behaltensfrist, recht, r.fehlt));
-    const int fristOption = static_cast<int>(Figur(law::Groesse::BehaltensfristOption, recht, r.fehlt));
-    const int sperrfrist = static_cast<int>(Figur(law::Groesse::P13aAbzugsbetragSperrfrist, recht, r.fehlt));
-    const double minderung = Figur(law::Groesse::P13aAbzugsbetragMinderung, recht, r.fehlt) / 100;
-    // § 13c ErbStG (acquisitions after 30.6.2016, forms of that law): above 26 million euro the
-    // relief melts by one point for every full 750.000 euro, on application only; from 90
-    // million euro the optional relief is not granted at all.
-    Schwellenwert s;
-    if (e.recht2016) {
-        s = SchwellenwertAm(e.datum);
-        if (r.fehlt.empty()) r.fehlt = s.fehlt;
-    }
-    // A figure the law holds and the table lacks: no relief rather than a guessed one.
-    if (!r.fehlt.empty()) return r;
-
-    double abschmelzung = 0;
+// The stage of the 2016 law (§ 13a Abs. 1 Satz 1, § 13c ErbStG): above 26 million euro the relief
+// melts by one point for every full 750.000 euro, on application only; from 90 million euro the
+// optional relief is not granted at all. The melting in parts of one, or none when no relief is
+// granted (the hint says why). Under the 2009 law there is no threshold: no melting.
+std::optional<double> Abschmelzung2016(const VerschonungEingabe& e, const Verschonungsfiguren& f, double pv, VerschonungErgebnis& r) {
+    const Schwellenwert& s = f.schwelle;
     const double schwelle = e.vorerwerbe + pv;
-    if (s.gilt && schwelle > s.wert) {
-        r.abschmelzungPunkte = Punkte(s, schwelle);
-        abschmelzung = r.abschmelzungPunkte / 100.0;
-        if (abschmelzung > regel || (e.option && schwelle >= s.optionGrenze)) {
-            r.Hinweis(BlattText::VsNurStundung);
-            return r;
-        }
-        if (!e.abschmelzungBeantragt) {
-            // Without the application there is no relief at all above the threshold (§ 13a
-            // Abs. 1 Satz 1 ErbStG); the sheet says why.
-            r.Hinweis(BlattText::VsOhneAbschmelzung);
-            return r;
-        }
+    if (!s.gilt || !(schwelle > s.wert)) return 0.0;
+    r.abschmelzungPunkte = Punkte(s, schwelle);
+    const double abschmelzung = r.abschmelzungPunkte / 100.0;
+    if (abschmelzung > f.regel || (e.option && schwelle >= s.optionGrenze)) {
+        r.Hinweis(BlattText::VsNurStundung);
+        return std::nullopt;
     }
-    r.gewaehrt = true;
-    // The payroll condition is not computed: the sheet says so in the law's words, with the rule
-    // of the law of the date (§ 13a Abs. 3 from 2016, Abs. 1 Sätze 2 to 5 of the 2009 text).
-    r.Hinweis(BlattText::LohnsummeNichtBerechnet, law::Ab(law::Periode::Verschonung2016, e.datum, law::LeeresDatum::NeuesRecht)
-                                                      ? "§ 13a Abs. 3 ErbStG"
-                                                      : "§ 13a Abs. 1 Sätze 2 bis 5 ErbStG");
+    if (!e.abschmelzungBeantragt) {
+        // Without the application there is no relief deduction above the threshold (§ 13a Abs. 1
+        // Satz 1 ErbStG); the sheet says why, and that § 28a is not computed.
+        r.Hinweis(BlattText::VsOhneAbschmelzung);
+        return std::nullopt;
+    }
+    return abschmelzung;
+}
 
+// The optional full relief (§ 13a Abs. 8 ErbStG 2009, Abs. 10 2016) at its rate after the melting.
+void Optionsverschonung(const VerschonungEingabe& e, const Verschonungsfiguren& f, double abschmelzung, double pv, VerschonungErgebnis& r) {
     const double jvv = e.jungesVerwaltungsvermoegen;
-    if (e.option) {
-        if (jvv != 0) {
-            pv = std::max(0.0, pv - jvv);
-            unter.push_back(InZelle(BlattText::VsJungesVerwaltungsvermoegen, 3, -jvv));
-        }
-        const double rate = voll - std::min(voll, abschmelzung);
-        double abschlag = Aufrunden(pv * rate);
-        // § 13a Abs. 8 ErbStG 2009, Abs. 10 Nr. 6 2016: a sale within the longer holding period
-        // takes the relief back in the proportion of the years still to run.
-        if (e.veraeussert && e.jahre < fristOption) {
-            const std::string absatz = VerkaufAbsatz(e.datum);
-            r.Hinweis(BlattText::VsOptionVerkauf, absatz, absatz == "6" ? "10" : "8");
-            r.Hinweis(BlattText::VsOptionBehaltensfrist);
-            r.Hinweis(BlattText::VsNachversteuerung, absatz);
-            unter.push_back(InZelle(BlattText::VsUrspruenglichOption, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
-            const double kuerzung = Abrunden((fristOption - e.jahre) * abschlag / fristOption);
-            unter.push_back(InZelle(BlattText::VsKuerzungOption, 2, -kuerzung));
-            abschlag -= kuerzung;
-        }
-        r.optionsverschonungsabschlag = abschlag;
-        r.abzug = abschlag;
-        unter.push_back(InZelle(BlattText::VsSummeBeguenstigt, 3, pv, Zeilenformat::OberstrichS4));
-        r.zeilen.push_back(InZelle(BlattText::VsVerschonungsabschlagSatz, 4, -abschlag, Zeilenformat::UeberschriftFett, Satztext(rate)));
-        r.produktiv = pv;
-        r.zeilen.push_back(Leerzeile());
-        return r;
+    if (jvv != 0) {
+        pv = std::max(0.0, pv - jvv);
+        Unter(r).push_back(InZelle(BlattText::VsJungesVerwaltungsvermoegen, 3, -jvv));
     }
+    const double rate = f.voll - std::min(f.voll, abschmelzung);
+    double abschlag = Aufrunden(pv * rate);
+    // § 13a Abs. 8 ErbStG 2009, Abs. 10 Nr. 6 2016: a sale within the longer holding period
+    // takes the relief back in the proportion of the years still to run.
+    if (e.veraeussert && e.jahre < f.fristOption) {
+        const std::string absatz = VerkaufAbsatz(e.datum);
+        r.Hinweis(BlattText::VsOptionVerkauf, absatz, absatz == "6" ? "10" : "8");
+        r.Hinweis(BlattText::VsOptionBehaltensfrist);
+        r.Hinweis(BlattText::VsNachversteuerung, absatz);
+        Unter(r).push_back(InZelle(BlattText::VsUrspruenglichOption, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
+        const double kuerzung = Abrunden((f.fristOption - e.jahre) * abschlag / f.fristOption);
+        Unter(r).push_back(InZelle(BlattText::VsKuerzungOption, 2, -kuerzung));
+        abschlag -= kuerzung;
+    }
+    r.optionsverschonungsabschlag = abschlag;
+    r.abzug = abschlag;
+    Unter(r).push_back(InZelle(BlattText::VsSummeBeguenstigt, 3, pv, Zeilenformat::OberstrichS4));
+    r.zeilen.push_back(InZelle(BlattText::VsVerschonungsabschlagSatz, 4, -abschlag, Zeilenformat::UeberschriftFett, Satztext(rate)));
+    r.produktiv = pv;
+    r.zeilen.push_back(Leerzeile());
+}
 
-    // Estate division (§ 13a Abs. 3 ErbStG a.F., § 13a Abs. 5 n.F.): favoured assets received
-    // count as far as assets were given for them; favoured assets given away do not count.
+// The favoured assets of the standard relief after the division of the estate (§ 13a Abs. 3
+// ErbStG a.F., Abs. 5 n.F.: favoured assets received count as far as assets were given for them,
+// those given away do not count) and the young administrative assets; never below 0.
+double NachTeilung(const VerschonungEingabe& e, double pv, VerschonungErgebnis& r) {
     if (e.teilungErhalten != 0) {
-        unter.push_back(InZelle(BlattText::Zwischensumme, 3, pv, Zeilenformat::OberstrichS4));
+        Unter(r).push_back(InZelle(BlattText::Zwischensumme, 3, pv, Zeilenformat::OberstrichS4));
         if (e.teilungErhalten > e.teilungAusgeglichen) {
-            unter.push_back(InZelle(BlattText::NachlassteilungErhalten, 2, e.teilungErhalten));
-            unter.push_back(InZelle(BlattText::NachlassteilungAusgeglichen, 3, e.teilungAusgeglichen));
+            Unter(r).push_back(InZelle(BlattText::NachlassteilungErhalten, 2, e.teilungErhalten));
+            Unter(r).push_back(InZelle(BlattText::NachlassteilungAusgeglichen, 3, e.teilungAusgeglichen));
         } else {
-            unter.push_back(InZelle(BlattText::NachlassteilungErhalten, 3, e.teilungErhalten));
+            Unter(r).push_back(InZelle(BlattText::NachlassteilungErhalten, 3, e.teilungErhalten));
         }
         pv += e.teilungAusgeglichen;
     }
     if (e.teilungHingegeben != 0) {
-        unter.push_back(InZelle(BlattText::NachlassteilungHingegeben, 3, -e.teilungHingegeben));
+        Unter(r).push_back(InZelle(BlattText::NachlassteilungHingegeben, 3, -e.teilungHingegeben));
         pv -= e.teilungHingegeben;
     }
+    const double jvv = e.jungesVerwaltungsvermoegen;
     pv -= jvv;
-    if (jvv != 0) unter.push_back(InZelle(BlattText::VsJungesVerwaltungsvermoegen, 3, -jvv));
-    // Nothing favoured is left when more was given away than held: no negative relief.
+    if (jvv != 0) Unter(r).push_back(InZelle(BlattText::VsJungesVerwaltungsvermoegen, 3, -jvv));
     if (pv < 0) pv = 0;
-    unter.push_back(InZelle(BlattText::VsSummeBeguenstigt, 3, pv, Zeilenformat::OberstrichS4));
-    const double rate = regel - std::min(regel, abschmelzung);
-    double abschlag = Aufrunden(rate * pv);
+    Unter(r).push_back(InZelle(BlattText::VsSummeBeguenstigt, 3, pv, Zeilenformat::OberstrichS4));
+    return pv;
+}
 
-    // § 13a Abs. 2 Satz 3 ErbStG: once within ten years for acquisitions from the same person;
-    // the years lie between the two acquisitions.
-    bool abzug = true;
-    if (e.abzugsbetragInAnspruch && AbzugsbetragGesperrt(e.abzugsbetragFrueher, e.datum, sperrfrist)) {
-        abzug = false;
-        r.Hinweis(BlattText::VsAbzugsbetragSperrfrist);
-    }
-    // § 13a Abs. 5 ErbStG 2009, Abs. 6 2016: a sale within the holding period takes the relief
-    // back in the proportion of the years still to run, and the deduction amount with it.
-    const bool verkauf = e.veraeussert && e.jahre < frist;
-    if (abschlag > 0 && verkauf) {
+// The standard relief deduction (§ 13a Abs. 1 ErbStG) at its rate after the melting; cut by a
+// sale within the holding period (§ 13a Abs. 5 ErbStG 2009, Abs. 6 2016), which takes the
+// deduction amount with it. Whether a sale cut it.
+bool Regelabschlag(const VerschonungEingabe& e, const Verschonungsfiguren& f, double rate, double pv, VerschonungErgebnis& r) {
+    double abschlag = Aufrunden(rate * pv);
+    const bool verkauf = e.veraeussert && e.jahre < f.frist && abschlag > 0;
+    if (verkauf) {
         r.Hinweis(BlattText::VsVerkauf, VerkaufAbsatz(e.datum));
         r.Hinweis(BlattText::VsBehaltensfrist);
-        unter.push_back(InZelle(BlattText::VsUrspruenglich, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
-        const double kuerzung = Abrunden((frist - e.jahre) * abschlag / frist);
-        unter.push_back(InZelle(BlattText::VsKuerzung, 2, -kuerzung));
-        abzug = false;
+        Unter(r).push_back(InZelle(BlattText::VsUrspruenglich, 2, abschlag, Zeilenformat::Standard, Satztext(rate)));
+        const double kuerzung = Abrunden((f.frist - e.jahre) * abschlag / f.frist);
+        Unter(r).push_back(InZelle(BlattText::VsKuerzung, 2, -kuerzung));
         abschlag -= kuerzung;
         r.Hinweis(BlattText::VsNachversteuerung, VerkaufAbsatz(e.datum));
     }
+    r.verschonungsabschlag = abschlag;
+    r.abzug = abschlag;
+    return verkauf;
+}
 
-    // § 13a Abs. 2 ErbStG: 150.000 euro, less half of what the rest exceeds them. The halving
-    // is worked out afresh for every acquirer and taken off once.
+// § 13a Abs. 2 ErbStG: the deduction amount of 150.000 euro less half of what the rest exceeds
+// it, worked out afresh for every acquirer; taken off once unless barred (`gewaehrt` false), and
+// cut by a sale (`verkauf`) in the proportion of the years still to run and the part sold.
+void Abzugsbetrag(const VerschonungEingabe& e, const Verschonungsfiguren& f, double rate, double pv, bool gewaehrt, bool verkauf,
+                  VerschonungErgebnis& r) {
+    const double abschlag = r.verschonungsabschlag;
     double anteil = e.abzugsbetragAnteil;
     if (pv > 0) {
         r.abzugsbetragAnteilNeu = true;
@@ -294,44 +295,81 @@ VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
         if (e.abzugsbetrag >= rest)
             anteil = rest;
         else
-            r.abzugsbetragKuerzung = std::min(Abrunden((rest - e.abzugsbetrag) * minderung), anteil);
+            r.abzugsbetragKuerzung = std::min(Abrunden((rest - e.abzugsbetrag) * f.minderung), anteil);
         r.abzugsbetragAnteil = anteil;
     }
-    r.verschonungsabschlag = abschlag;
-    r.abzug = abschlag;
     if (abschlag > 0)
         r.zeilen.push_back(InZelle(BlattText::VsVerschonungsabschlagSatz, 4, -abschlag, Zeilenformat::UeberschriftFett, Satztext(rate)));
-
-    if (abzug) {
-        double betrag = Aufrunden(anteil - r.abzugsbetragKuerzung);
-        r.zeilen.push_back(Leerzeile());
-        const double nichtBeguenstigt = pv - abschlag;
-        if (betrag >= nichtBeguenstigt) {
-            betrag = nichtBeguenstigt;
-            r.zeilen.push_back(InZelle(BlattText::VsAbzugsbetrag, 4, -betrag, Zeilenformat::UeberschriftFett));
-        } else {
-            Blattzeile kopf = Kopf(BlattText::VsAbzugsbetrag);
-            kopf.unter.push_back(InZelle(BlattText::VsNichtBeguenstigt, 2, nichtBeguenstigt));
-            kopf.unter.push_back(Zeile(BlattText::VsAbzugsbetrag, {Zelle::Nichts(), Zelle::Geld(-anteil), Zelle::Geld(anteil)}));
-            kopf.unter.push_back(InZelle(BlattText::VsUebersteigend, 2, nichtBeguenstigt - anteil, Zeilenformat::OberstrichS3));
+    if (!gewaehrt) return;
+    double betrag = Aufrunden(anteil - r.abzugsbetragKuerzung);
+    r.zeilen.push_back(Leerzeile());
+    const double nichtBeguenstigt = pv - abschlag;
+    if (betrag >= nichtBeguenstigt) {
+        betrag = nichtBeguenstigt;
+        r.zeilen.push_back(InZelle(BlattText::VsAbzugsbetrag, 4, -betrag, Zeilenformat::UeberschriftFett));
+    } else {
+        Blattzeile kopf = Kopf(BlattText::VsAbzugsbetrag);
+        kopf.unter.push_back(InZelle(BlattText::VsNichtBeguenstigt, 2, nichtBeguenstigt));
+        kopf.unter.push_back(Zeile(BlattText::VsAbzugsbetrag, {Zelle::Nichts(), Zelle::Geld(-anteil), Zelle::Geld(anteil)}));
+        kopf.unter.push_back(InZelle(BlattText::VsUebersteigend, 2, nichtBeguenstigt - anteil, Zeilenformat::OberstrichS3));
+        kopf.unter.push_back(
+            Zeile(BlattText::VsHaelftig, {Zelle::Nichts(), Zelle::Geld(r.abzugsbetragKuerzung), Zelle::Geld(-r.abzugsbetragKuerzung)}));
+        if (verkauf) {
             kopf.unter.push_back(
-                Zeile(BlattText::VsHaelftig, {Zelle::Nichts(), Zelle::Geld(r.abzugsbetragKuerzung), Zelle::Geld(-r.abzugsbetragKuerzung)}));
-            if (verkauf) {
-                kopf.unter.push_back(
-                    InZelle(BlattText::Zwischensumme, 2, nichtBeguenstigt - anteil - r.abzugsbetragKuerzung, Zeilenformat::OberstrichS3));
-                const double kuerzung = Abrunden((frist - e.jahre) * betrag / frist * e.veraeussertProzent / 100);
-                kopf.unter.push_back(InZelle(BlattText::VsKuerzung, 3, -kuerzung));
-                betrag -= kuerzung;
-            }
-            r.zeilen.push_back(std::move(kopf));
-            r.zeilen.push_back(Zeile(BlattText::VsVerbleibenderAbzugsbetrag,
-                                     {Zelle::Nichts(), Zelle::Nichts(), Zelle::Geld(betrag), Zelle::Geld(-betrag)},
-                                     Zeilenformat::OberstrichS4));
+                InZelle(BlattText::Zwischensumme, 2, nichtBeguenstigt - anteil - r.abzugsbetragKuerzung, Zeilenformat::OberstrichS3));
+            const double kuerzung = Abrunden((f.frist - e.jahre) * betrag / f.frist * e.veraeussertProzent / 100);
+            kopf.unter.push_back(InZelle(BlattText::VsKuerzung, 3, -kuerzung));
+            betrag -= kuerzung;
         }
-        r.abzugsbetrag = betrag;
-        r.abzug += betrag;
+        r.zeilen.push_back(std::move(kopf));
+        r.zeilen.push_back(Zeile(BlattText::VsVerbleibenderAbzugsbetrag,
+                                 {Zelle::Nichts(), Zelle::Nichts(), Zelle::Geld(betrag), Zelle::Geld(-betrag)},
+                                 Zeilenformat::OberstrichS4));
     }
+    r.abzugsbetrag = betrag;
+    r.abzug += betrag;
+}
+
+}  // namespace
+
+VerschonungErgebnis Verschonungsabschlag(const VerschonungEingabe& e) {
+    VerschonungErgebnis r;
+    r.produktiv = e.produktiv;
+    if (e.produktiv == 0) return r;
+    r.zeilen.push_back(Leerzeile());
+    r.zeilen.push_back(Kopf(BlattText::VsVerschonungsabschlagTitel));
+    const double pv = Beguenstigt(e, r);
     r.produktiv = pv;
+    if (pv <= 0) {
+        r.produktiv = 0;
+        return r;
+    }
+    // A figure the law holds and the table lacks: no relief rather than a guessed one.
+    const Verschonungsfiguren f = FigurenDesRechts(e);
+    r.fehlt = f.fehlt;
+    if (!r.fehlt.empty()) return r;
+    const std::optional<double> abschmelzung = Abschmelzung2016(e, f, pv, r);
+    if (!abschmelzung) return r;
+    r.gewaehrt = true;
+    // The payroll condition is not computed: the sheet says so in the law's words, with the rule
+    // of the law of the date (§ 13a Abs. 3 from 2016, Abs. 1 Sätze 2 to 5 of the 2009 text).
+    r.Hinweis(BlattText::LohnsummeNichtBerechnet, e.recht2016 ? "§ 13a Abs. 3 ErbStG" : "§ 13a Abs. 1 Sätze 2 bis 5 ErbStG");
+    if (e.option) {
+        Optionsverschonung(e, f, *abschmelzung, pv, r);
+        return r;
+    }
+    const double beguenstigt = NachTeilung(e, pv, r);
+    const double rate = f.regel - std::min(f.regel, *abschmelzung);
+    // § 13a Abs. 2 Satz 3 ErbStG: once within ten years for acquisitions from the same person;
+    // the years lie between the two acquisitions.
+    bool abzug = true;
+    if (e.abzugsbetragInAnspruch && AbzugsbetragGesperrt(e.abzugsbetragFrueher, e.datum, f.sperrfrist)) {
+        abzug = false;
+        r.Hinweis(BlattText::VsAbzugsbetragSperrfrist);
+    }
+    const bool verkauf = Regelabschlag(e, f, rate, beguenstigt, r);
+    Abzugsbetrag(e, f, rate, beguenstigt, abzug && !verkauf, e.veraeussert && e.jahre < f.frist, r);
+    r.produktiv = beguenstigt;
     r.zeilen.push_back(Leerzeile());
     return r;
 }

@@ -60,26 +60,27 @@ struct Schwellenwert {
 Schwellenwert SchwellenwertAm(const law::Date& datum);
 
 // § 13a Abs. 9 ErbStG 2016: the advance deduction the business stage found is taken off the
-// acquisition when the favoured assets stay within the threshold or the melting was applied for.
+// acquisition "vor Anwendung des Absatzes 1", on the partnership agreement's conditions alone: the
+// threshold of 26 million euro and the application of § 13c decide the relief deduction only.
 struct VorwegabschlagEingabe {
-    law::Date datum;                     // the taxation date (empty: the newest law)
-    double vorwegabschlag = 0;           // the advance deduction of the acquirer's businesses
-    double betriebsvermoegen = 0;        // the favoured business assets after it
-    double produktiv = 0;                // the favoured assets of the acquisition
-    double vorerwerbe = 0;               // favoured earlier acquisitions counted for the threshold
-    bool abschmelzungBeantragt = false;  // § 13c applied for
+    double vorwegabschlag = 0;     // the advance deduction of the acquirer's businesses
+    double betriebsvermoegen = 0;  // the favoured business assets after it
 };
 struct VorwegabschlagErgebnis : Beitrag {
     double abzug = 0;  // taken off the acquisition
-    std::string fehlt;
 };
 VorwegabschlagErgebnis Vorwegabschlag(const VorwegabschlagEingabe& e);
 
-// §§ 13a, 13b, 13c ErbStG from 2009: the relief deduction and the deduction amount.
+// §§ 13a, 13b, 13c ErbStG from 2009: the relief deduction and the deduction amount. The stage
+// reads the law's figures once and runs in named steps: the favoured assets, the threshold and
+// melting of the 2016 law, then the optional relief or the estate division, the standard relief
+// and the deduction amount.
 struct VerschonungEingabe {
-    law::Date datum;
-    bool recht2016 = false;  // the forms of the July-2016 law
-    double produktiv = 0;    // the favoured assets of the acquisition
+    law::Date datum;  // the taxation date: the law's figures are read at it
+    // The relief law of July 2016 applies (§ 37 Abs. 12 ErbStG: by the taxation date, as both
+    // modules' law of the date answers it): the stage's one answer to the law period.
+    bool recht2016 = false;
+    double produktiv = 0;  // the favoured assets of the acquisition
     double betriebsvermoegen = 0, lafo = 0, kapitalgesellschaften = 0;
     bool verzichtLaFo = false, verzichtKapital = false;  // the relief waived for farms / shares
     double vorerwerbe = 0;                               // favoured earlier acquisitions counted for the threshold

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "Bewertungsform.h"
+#include "Bewertungsleser.h"
 #include "ListenTabellePruefung.h"
 #include "PalvornBewertung.h"
 #include "PalvornFixture.h"
@@ -54,6 +55,27 @@ TEST(SchenkBewertungstabelle, JedeZeilePasstZuIhrerVorlage) {
 // What a row says it prints fits what it reads: a valuation sheet or the lines of a statement
 // need the set whose record the entry names; a label of its own only for a single entry; the
 // relief law and the net-asset-value caption only for a business of the 2009 law.
+// Both modules read a row's side through the one reader: the 2009 law's from 1.1.2009 on, for an
+// empty date and with no declaration open (the newest law, as the row declares its side m_Neu);
+// the older law's before. The gift's printouts used to have a reading of their own beside the
+// forms' one, which takes no gift as the older law; the printouts keep the newest law, as the
+// inheritance's always did.
+TEST(SchenkBewertungstabelle, DieSeiteKommtAusDemEinenLeser) {
+    const PtDate leer, alt(2008, 12, 31), neu(2009, 1, 1), dm(2001, 12, 31);
+    for (const BewertungsDefinition& d : palvorndruck::SchenkBewertungstabelle()) {
+        EXPECT_EQ(&bewertungsleser::Seite(d, nullptr), &d.m_Neu) << d.m_nId;
+        EXPECT_EQ(&bewertungsleser::Seite(d, &leer), &d.m_Neu) << d.m_nId;
+        EXPECT_EQ(&bewertungsleser::Seite(d, &neu), &d.m_Neu) << d.m_nId;
+        EXPECT_EQ(&bewertungsleser::Seite(d, &alt), &d.m_Alt) << d.m_nId;
+        EXPECT_EQ(palvorndruck::SchenkBewertungsVorlage(d.m_nId, nullptr), std::string(d.m_Neu.m_Vorlage)) << d.m_nId;
+        // The template before the euro only with a date before it.
+        EXPECT_EQ(bewertungsleser::Vorlage(d, &dm), std::string(d.m_VorlageVorEuro ? d.m_VorlageVorEuro : d.m_Alt.m_Vorlage)) << d.m_nId;
+        EXPECT_EQ(bewertungsleser::Vorlage(d, nullptr), std::string(d.m_Neu.m_Vorlage)) << d.m_nId;
+    }
+    // Row 21: a business of the 2009 law without a gift, a share valuation of the older law before.
+    EXPECT_EQ(palvorndruck::SchenkBewertungsVorlage(21, nullptr), "ERBSt12Erwerber");
+}
+
 TEST(SchenkBewertungstabelle, InhaltUndSatzPassenZusammen) {
     for (const BewertungsDefinition& d : palvorndruck::SchenkBewertungstabelle()) {
         SCOPED_TRACE(d.m_nId);

@@ -475,9 +475,10 @@ TEST_F(ReliefCase, EstateDivisionMovesFavouredAssetsBetweenHeirs) {
 
 namespace {
 
-// The manual business value of the main return counts for the older-law allowance from 2007 on
-// (pre-pass): on 01.01.2007 the child gets the allowance of 225.000 on 400.000; on 31.12.2006 no
-// allowance share is apportioned and the whole 400.000 get the deduction of 35 % = 140.000.
+// The manual business value of the main return shares the older-law allowance under every text
+// of the older law (pre-pass): on 01.01.2007 and on 31.12.2006 alike the child gets the allowance
+// of 225.000 on 400.000 and 35 % of the 175.000 left = 61.250 (before, the earlier date gave no
+// allowance and 35 % of the whole 400.000).
 TEST_F(ReliefCase, ManualValuesCountForTheOlderAllowanceFrom2007) {
     Datum(2007, 1, 1);
     Erbe("Kind", "A", 1, 1, 1);
@@ -486,13 +487,13 @@ TEST_F(ReliefCase, ManualValuesCountForTheOlderAllowanceFrom2007) {
     EXPECT_TRUE(HatZeile("Freibetrag § 13a | -225.000"));
     EXPECT_TRUE(HatZeile("Bewertungsabschlag 35% des Produktivvermögens | -61.250"));
 }
-TEST_F(ReliefCase, ManualValuesDoNotCountForTheOlderAllowanceBefore2007) {
+TEST_F(ReliefCase, ManualValuesCountForTheOlderAllowanceBefore2007Too) {
     Datum(2006, 12, 31);
     Erbe("Kind", "A", 1, 1, 1);
     BetriebsvermoegenManuell(400000);
     Rechne();
-    EXPECT_TRUE(HatZeile("Freibetrag § 13a | 0"));
-    EXPECT_TRUE(HatZeile("Bewertungsabschlag 35% des Produktivvermögens | -140.000"));
+    EXPECT_TRUE(HatZeile("Freibetrag § 13a | -225.000"));
+    EXPECT_TRUE(HatZeile("Bewertungsabschlag 35% des Produktivvermögens | -61.250"));
 }
 
 // A death in 2008 computed under the 2009 law by the option word: the 2009 relief runs, not the

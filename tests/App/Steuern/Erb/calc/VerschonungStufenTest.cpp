@@ -196,7 +196,7 @@ const VerschonungFall kVerschonung[] = {
      "§ 13a Abs. 1 Satz 1: above 26 Mio without the application of § 13c no relief at all"},
     {"Vor2016OhneSchwelle",
      {2016, 6, 30},
-     true,
+     false,  // the law of the date, as both modules pass it
      false,
      false,
      30000000,
@@ -413,9 +413,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, VerschonungStufe, ::testing::ValuesIn(kVerschon
 // ---- § 13a Abs. 9 ErbStG 2016: advance deduction -----------------------------------------------
 struct VorwegFall {
     const char* name;
-    law::Date datum;
-    double produktiv;
-    bool antrag;
+    double vorwegabschlag;
+    double betriebsvermoegen;  // the favoured business after the deduction
     double abzug;
     const char* rechnung;
     friend void PrintTo(const VorwegFall& f, std::ostream* os) { *os << f.name; }
@@ -426,36 +425,28 @@ class VorwegabschlagStufe : public ::testing::TestWithParam<VorwegFall> {};
 TEST_P(VorwegabschlagStufe, Deduction) {
     const VorwegFall& f = GetParam();
     steuercalc::VorwegabschlagEingabe in;
-    in.datum = f.datum;
-    in.vorwegabschlag = 300000;
-    in.betriebsvermoegen = f.produktiv;
-    in.produktiv = f.produktiv;
-    in.abschmelzungBeantragt = f.antrag;
+    in.vorwegabschlag = f.vorwegabschlag;
+    in.betriebsvermoegen = f.betriebsvermoegen;
     const steuercalc::VorwegabschlagErgebnis r = steuercalc::Vorwegabschlag(in);
-    EXPECT_EQ(r.fehlt, "");
     EXPECT_DOUBLE_EQ(r.abzug, f.abzug) << f.rechnung;
     if (f.abzug > 0) {
         // The heading carries the business assets before the deduction.
         const steuercalc::Blattzeile* kopf = ZeileMit(r, BlattText::VsVorwegabschlagTitel);
         ASSERT_NE(kopf, nullptr);
         ASSERT_EQ(kopf->unter.size(), 1u);
-        EXPECT_DOUBLE_EQ(kopf->unter[0].Betrag(3), f.produktiv + 300000) << f.rechnung;
+        EXPECT_DOUBLE_EQ(kopf->unter[0].Betrag(3), f.betriebsvermoegen + f.vorwegabschlag) << f.rechnung;
     } else {
         EXPECT_TRUE(r.zeilen.empty()) << f.rechnung;
     }
 }
 
+// § 13a Abs. 9 Satz 1 ErbStG 2016 grants the deduction "vor Anwendung des Absatzes 1" on the
+// agreement's conditions alone: the threshold of 26 million and § 13c are no input of it (the run
+// tests the relief above the threshold with and without the application).
 const VorwegFall kVorweg[] = {
-    {"UnterSchwelle", {2020, 1, 1}, 700000, false, 300000, "700.000 below 26 Mio: the 300.000 are deducted"},
-    {"UeberSchwelle", {2020, 1, 1}, 27000000, false, 0, "27 Mio above 26 Mio without the application of § 13c: none"},
-    {"UeberSchwelleMitAntrag", {2020, 1, 1}, 27000000, true, 300000, "with the application of § 13c: deducted"},
-    {"OhneDatum", {}, 27000000, false, 0, "an empty date is the newest law: the threshold holds"},
-    // § 13a Abs. 1 Satz 1 ErbStG 2016: "insgesamt 26 Millionen Euro nicht übersteigt" (erbstg-stand-2018-11.md): at the
-    // limit the relief stands without the application of § 13c, and so does the advance deduction taken before it.
-    {"GenauSchwelle", {2020, 1, 1}, 26000000, false, 300000, "exactly 26 Mio does not exceed 26 Mio: deducted"},
-    {"KnappUnterSchwelle", {2020, 1, 1}, 25999999.99, false, 300000, "a cent below 26 Mio: deducted"},
-    {"KnappUeberSchwelle", {2020, 1, 1}, 26000000.01, false, 0, "a cent above 26 Mio without the application: none"},
-    {"Vor2016", {2016, 6, 30}, 27000000, false, 300000, "before 01.07.2016 the law has no threshold that could bar it"},
+    {"Abzug", 300000, 700000, 300000, "the 300.000 the business stage found are deducted; heading 1.000.000"},
+    {"UeberSchwelle", 7000000, 28000000, 7000000, "28 Mio after it, above 26 Mio: deducted all the same"},
+    {"Keiner", 0, 700000, 0, "no advance deduction: no lines"},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, VorwegabschlagStufe, ::testing::ValuesIn(kVorweg),
                          [](const auto& i) { return std::string(i.param.name); });

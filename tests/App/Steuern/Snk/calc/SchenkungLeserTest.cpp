@@ -401,6 +401,50 @@ TEST_P(SchenkungLeserVerbindlichkeiten, SummenUndZusammenhang) {
 INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserVerbindlichkeiten, ::testing::ValuesIn(kSchulden),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// § 25 Abs. 1 Satz 3 ErbStG a.F.: the deferred tax falls due when the burden ends, and its
+// redemption is its present value to then (§ 12 Abs. 3 BewG, 5,5 %). The donor's usufruct of ten
+// yearly uses from 01.06.2008 to 01.06.2017 ends after the tenth year, the term its capital value
+// counts: 1,055^-10 = 0,5854306, not cut to 0,585 and not the nine years from the first to the
+// last use (1,055^-9 = 0,6176293). Twelve monthly uses from 01.06.2008 to 01.05.2009 end after a
+// year: 1,055^-1 = 0,9478673.
+class SchenkungLeserStundung : public ::testing::Test, protected Datenbank {
+protected:
+    void SetUp() override { Oeffnen(); }
+    void TearDown() override { Schliessen(); }
+};
+
+TEST_F(SchenkungLeserStundung, WirdAufDasEndeDerLastAbgezinst) {
+    struct Fall {
+        PtDate letzte;
+        int raten;
+        double faktor;
+    } faelle[] = {{PtDate(2017, 6, 1), 1, 0.5854305794}, {PtDate(2009, 5, 1), 12, 0.9478672986}};
+    for (const Fall& f : faelle) {
+        Leserfall l(m_Db, [&](SchenkStErklAlternative& a, PtBase&) {
+            a.m_SchenkungsDatum = PtDate(2008, 6, 1);
+            ERBSNKWkBezuege* w = a.m_objSetNutzAuflagen.AddNew();
+            w->m_Bezeichnung = "Nießbrauch";
+            w->m_bStundung = 1;
+            w->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+            w->m_nAnzahlRaten = f.raten;
+            w->m_NaechsteRate = PtDate(2008, 6, 1);
+            w->m_LetzteRate = f.letzte;
+            w->m_Kapitalwert = 100000;
+            w->m_KapitalwertBasis = 100000;
+            w->m_Multiplikator = 10;
+            ERBSNKWkBezuegePerson* p = w->m_objSetERBSNKWkBezuegePerson.AddNew();
+            p->m_Name = "Vater";
+            p->m_nRolle = 1;
+        });
+        Lesung lesung = l.Lesen();
+        palvorncalc::LiesVerbindlichkeiten(lesung);
+        ASSERT_TRUE(l.r.status.ok());
+        ASSERT_EQ(l.e.stundungslasten.size(), 1u);
+        EXPECT_TRUE(l.e.stundungslasten[0].barwertBekannt);
+        EXPECT_NEAR(l.e.stundungslasten[0].barwertfaktor, f.faktor, 1e-9) << f.raten;
+    }
+}
+
 // What the recipient owes tied to no single asset, spread over the assets of a gift after
 // 28.12.2020 (§ 10 Abs. 6 Sätze 5 bis 10 ErbStG, erbstg-stand-2018-11.md:586): a debt or
 // counter-performance without a connection code, a performance burden without one that names no
