@@ -80,7 +80,8 @@ void CBewertungsDokument::OnCloseDocument() {
     if (auto f = std::move(m_Geschlossen)) f();
 }
 
-bool CBewertungsDokument::SaveModified() { return !m_Uebernehmen || m_Uebernehmen(); }
+bool CBewertungsDokument::SaveModified() { return !m_Schliessen || m_Schliessen(); }
+bool CBewertungsDokument::DoFileSave() { return !m_Uebernehmen || m_Uebernehmen(); }
 
 bool CBewertungsAnsicht::OnInitialUpdate() {
     std::string fehler;
@@ -120,12 +121,25 @@ CBewertungsFenster::CBewertungsFenster(ERBSNKApp& app, const bewertungsform::For
     m_Ansicht.SetDocument(&m_Dok);
     m_Dok.SetTitle(form.titel);
     m_Dok.m_Geschlossen = [this] { Schliesse(); };
-    m_Dok.m_Uebernehmen = [this] { return m_Ansicht.IsReadOnly() || Ok(); };
+    m_Dok.m_Schliessen = [this] {
+        if (m_bZu) return true;
+        if (!DarfSchliessen()) return false;
+        Abbrechen();  // what is left in memory after the answer is read back
+        return true;
+    };
+    m_Dok.m_Uebernehmen = [this] {
+        if (m_bZu || !Ungespeichert() || Speichere()) return true;
+        // Refused (the user was told why): the form to correct is the one in front.
+        activateWindow();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        return false;
+    };
     setWindowTitle(QString::fromUtf8(form.titel));
 }
 
 CBewertungsFenster::~CBewertungsFenster() {
     m_Dok.m_Geschlossen = nullptr;
+    m_Dok.m_Schliessen = m_Dok.m_Uebernehmen = nullptr;
     Loslassen();
     delete m_pFlaeche;  // the form widget shows the view: it goes first
     m_pFormular = nullptr;
