@@ -5,8 +5,10 @@
 // widgets offscreen.
 #include <sqlite3.h>
 
+#include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <map>
@@ -127,6 +129,36 @@ TEST_F(VarnelAbbrechenTest, CancelledLoanListKeepsNoLoanAddedWithNewAndOk) {
     EXPECT_TRUE(blatt);
     ASSERT_TRUE(m_pW->Speichern());
     EXPECT_EQ(NeuOderWeg(vorher, Bestand(m_Pfad)), "");
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+}
+
+// A business stored in "Anlage Betriebsvermögen"; then "Neu" beside "Beteiligung" (a business
+// held by it, made with its link) and Abbrechen: the file holds the records it held before, and
+// the choice of businesses has the one.
+TEST_F(VarnelAbbrechenTest, CancelledHoldingLeavesNoBusiness) {
+    QWidget* form = Oeffne("Anlage Betriebs&vermögen", "Anlage Betriebsvermögen");
+    ASSERT_NE(form, nullptr);
+    form->findChild<QPushButton*>("Neu")->click();
+    QApplication::processEvents();
+    form->findChild<QPushButton*>("OK")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_pW->Speichern());
+    const auto vorher = Bestand(m_Pfad);
+    form = Oeffne("Anlage Betriebs&vermögen", "Anlage Betriebsvermögen");
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->findChild<QComboBox*>("Auswahl")->count(), 1);
+    QPushButton* unterNeu = form->findChild<QPushButton*>("UnterNeu");
+    ASSERT_NE(unterNeu, nullptr);
+    unterNeu->click();
+    QApplication::processEvents();
+    EXPECT_EQ(form->findChild<QComboBox*>("Auswahl")->count(), 2);
+    form->findChild<QPushButton*>("Abbrechen")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_pW->Speichern());
+    EXPECT_EQ(NeuOderWeg(vorher, Bestand(m_Pfad)), "");
+    form = Oeffne("Anlage Betriebs&vermögen", "Anlage Betriebsvermögen");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->findChild<QComboBox*>("Auswahl")->count(), 1);
     EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
 }
 

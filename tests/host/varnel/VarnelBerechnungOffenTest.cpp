@@ -133,6 +133,31 @@ TEST_F(VarnelBerechnungOffenTest, CtrlBInAValuationFormComputesTheTypedValue) {
     for (const std::string& t : m_Ui.m_Shown) ADD_FAILURE() << "said: " << t;
 }
 
+// The calculation window moved, sized and closed opens there again, in front of the form open
+// meanwhile.
+TEST_F(VarnelBerechnungOffenTest, CalculationWindowOpensWhereItLastWas) {
+    QAction* berechnung = Menueeintrag(*m_pW, "A&uswertung", "&Berechnung");
+    ASSERT_NE(berechnung, nullptr);
+    berechnung->trigger();
+    QApplication::processEvents();
+    QMdiSubWindow* sub = m_pW->GetMdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    ASSERT_EQ(sub->windowTitle().toStdString(), "Berechnung");
+    const QRect ort(60, 40, 700, 520);
+    sub->setGeometry(ort);
+    QApplication::processEvents();
+    sub->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(Oeffne("&Mantelbogen", "Mantelbogen"), nullptr);
+    berechnung->trigger();
+    QApplication::processEvents();
+    sub = m_pW->GetMdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->windowTitle().toStdString(), "Berechnung");
+    EXPECT_EQ(sub->geometry(), ort);
+}
+
 // An entry the form refuses (household goods that are no amount): the form stays in front with its message,
 // no sheet is computed, and what was typed is still in the field.
 TEST_F(VarnelBerechnungOffenTest, CtrlBAfterARefusedEntryComputesNothing) {

@@ -911,6 +911,7 @@ bool CBewertungsFenster::NeuUnter(bool zweite) {
     // Like a new record, a new entry is saved at once, with what was typed before; until the
     // user stores, "Abbrechen" takes it out again.
     const int vorher = u->anzahl(*m_pSatz);
+    const int saetze = m_Form.art->anzahl(m_App);
     const int zeile = neu(m_App, *m_pSatz, Unterposition());
     if (zeile < 0) {
         AfxMessageBox("Es konnte kein neuer Eintrag angelegt werden.", MB_OK | MB_ICONWARNING);
@@ -918,6 +919,16 @@ bool CBewertungsFenster::NeuUnter(bool zweite) {
     }
     VerschiebeNeue(m_pSatz, u, zeile, u->anzahl(*m_pSatz) - vorher);
     m_NeueEintraege.push_back({m_pSatz, u, zeile});
+    // An entry that is a record of the kind itself (a business held by the one shown) was made
+    // with it: "Abbrechen" takes that record out as well, not only its link. The window holds it
+    // until then.
+    for (int i = saetze, n = m_Form.art->anzahl(m_App); i < n; ++i) {
+        std::string fehler;
+        if (MapBase* s = m_Form.art->hole(m_App, i, fehler)) {
+            m_Gehalten.push_back(s);
+            m_NeueSaetze.push_back(s);
+        }
+    }
     Merke(m_pSatz);
     if (!SpeichereAlles()) return false;
     UnterIndex() = zeile;
