@@ -224,6 +224,14 @@ std::string PruefeRechnungssumme(const std::vector<dolmar::AbrechnungsWert>& lis
            dervint::FormatZahl(kBetragMax, 2) + " Euro.";
 }
 
+std::string PruefeHonorarBetrag(const std::string& text, double& betrag) {
+    if (!dervint::ParseZahl(text, betrag)) return "kein Betrag.";
+    if (betrag < 0) return "negativ; ein Betrag ist 0 oder mehr.";
+    const std::size_t komma = text.rfind(',');
+    if (komma != std::string::npos && text.size() - komma - 1 > 2) return "kein Betrag in Euro und Cent (höchstens zwei Nachkommastellen).";
+    return {};
+}
+
 std::vector<std::vector<std::string>> PositionenRechnung(const std::vector<dolmar::AbrechnungsWert>& liste,
                                                          const Abrechnungseinstellungen& e) {
     auto betrag = [](double v) { return dervint::FormatZahl(v, 2); };

@@ -53,5 +53,9 @@ bool DruckeHonorarliste(const std::string& datei, const std::string& titel, cons
 // Empty when the bill over `liste` stays within the amount range; otherwise why not (the rows are
 // then not stored: a bill that cannot be shown is no bill).
 std::string PruefeRechnungssumme(const std::vector<dolmar::AbrechnungsWert>& liste, const Abrechnungseinstellungen& e);
+// A typed amount of the bill (a fee, actual costs) in euro and cent: empty when `text` is one, 0
+// or more with at most two places after the comma, its value then in `betrag`; otherwise what it
+// is not, to follow "\"12,345\" ist ".
+std::string PruefeHonorarBetrag(const std::string& text, double& betrag);
 std::vector<std::vector<std::string>> PositionenRechnung(const std::vector<dolmar::AbrechnungsWert>& liste,
                                                          const Abrechnungseinstellungen& e);

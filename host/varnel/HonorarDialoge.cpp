@@ -30,12 +30,6 @@ constexpr int kSpalten = 6, kGebuehr = 3, kEntgelte = 4, kBearbeiter = 5;
 
 std::string HonorarBetrag(double v) { return dervint::FormatZahl(v, 2); }
 
-// The places after the decimal comma of a typed number ("12,345": 3).
-std::size_t Nachkommastellen(const std::string& text) {
-    const std::size_t komma = text.rfind(',');
-    return komma == std::string::npos ? 0 : text.size() - komma - 1;
-}
-
 // A control character (a tab or line break pasted from elsewhere) in a text of the bill.
 bool HatSteuerzeichen(const std::string& text) {
     for (unsigned char c : text)
@@ -81,7 +75,10 @@ AbrechnungspositionenDialog::AbrechnungspositionenDialog(QWidget* parent, Mandan
     m_pSummen->setTextFormat(Qt::PlainText);
     m_pSummen->setWordWrap(true);
     layout->addWidget(m_pSummen);
-    connect(m_pTabelle, &QTableWidget::cellChanged, this, [this] { ZeigeSummen(); });
+    connect(m_pTabelle, &QTableWidget::cellChanged, this, [this] {
+        if (!m_bZeigt) m_bGeaendert = true;
+        ZeigeSummen();
+    });
     auto* knoepfe = new QDialogButtonBox(this);
     auto* neu = knoepfe->addButton("&Neu", QDialogButtonBox::ActionRole);
     auto* loeschen = knoepfe->addButton("&Löschen", QDialogButtonBox::ActionRole);
@@ -96,12 +93,14 @@ AbrechnungspositionenDialog::AbrechnungspositionenDialog(QWidget* parent, Mandan
     connect(loeschen, &QPushButton::clicked, this, [this] { Loeschen(); });
     connect(drucken, &QPushButton::clicked, this, [this] { Drucken(); });
     connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // The Abbrechen button says what it does: nothing is kept, nothing asked.
+    connect(knoepfe, &QDialogButtonBox::rejected, this, [this] { QDialog::reject(); });
     resize(820, 420);
     Zeige();
 }
 
 void AbrechnungspositionenDialog::Zeige() {
+    m_bZeigt = true;
     m_pTabelle->setRowCount(static_cast<int>(m_Liste.size()));
     for (int r = 0; r < static_cast<int>(m_Liste.size()); ++r) {
         const dolmar::AbrechnungsWert& w = m_Liste[r];
@@ -118,6 +117,7 @@ void AbrechnungspositionenDialog::Zeige() {
         }
     }
     if (!m_Liste.empty()) m_pTabelle->setCurrentCell(0, 0);
+    m_bZeigt = false;
     ZeigeSummen();
 }
 
@@ -184,12 +184,8 @@ bool AbrechnungspositionenDialog::LiesTabelle(std::vector<dolmar::AbrechnungsWer
             const std::string text = zelle(c);
             if (text.empty()) {
                 *betraege[c - 2] = 0;
-            } else if (!dervint::ParseZahl(text, *betraege[c - 2])) {
-                return falsch(c, "kein Betrag.");
-            } else if (*betraege[c - 2] < 0) {
-                return falsch(c, "negativ; ein Betrag ist 0 oder mehr.");
-            } else if (Nachkommastellen(text) > 2) {
-                return falsch(c, "kein Betrag in Euro und Cent (höchstens zwei Nachkommastellen).");
+            } else if (const std::string nicht = PruefeHonorarBetrag(text, *betraege[c - 2]); !nicht.empty()) {
+                return falsch(c, nicht);
             }
         }
         w.entgelte.reset();
@@ -225,6 +221,7 @@ void AbrechnungspositionenDialog::Neu() {
     w.datum = PtDate(heute.year(), heute.month(), heute.day());
     m_Liste.push_back(w);
     Zeige();
+    m_bGeaendert = true;
     // The cursor in the new row's first cell, so that typing starts there.
     const int r = m_pTabelle->rowCount() - 1;
     m_pTabelle->setItem(r, 1, new QTableWidgetItem(QString()));
@@ -244,6 +241,7 @@ void AbrechnungspositionenDialog::Loeschen() {
     std::string fehler;
     m_pTabelle->removeRow(r);
     m_Liste.erase(m_Liste.begin() + r);
+    m_bGeaendert = true;
     if (LiesTabelle(stand, fehler)) m_Liste = stand;
     ZeigeSummen();
 }
@@ -296,6 +294,7 @@ void AbrechnungspositionenDialog::accept() {
         if (wahl == 0) {
             m_Liste = m_Gelesen = jetzt;
             Zeige();
+            m_bGeaendert = false;
             return;
         }
         // Rows whose position the other user deleted come back only when the user says so.
@@ -350,6 +349,16 @@ void AbrechnungspositionenDialog::accept() {
     QDialog::accept();
 }
 
+void AbrechnungspositionenDialog::reject() {
+    if (!m_bGeaendert) return QDialog::reject();
+    const int antwort = UiService::Get().MessageBox(
+        "In „Abrechnungspositionen“ sind Änderungen noch nicht gespeichert. Sollen sie gespeichert werden?\n\n"
+        "Ja speichert sie, Nein verwirft sie, Abbrechen lässt das Fenster mit ihnen offen.",
+        "Abrechnungspositionen", MB_YESNOCANCEL | MB_ICONQUESTION | MB_NEIN_VERWIRFT);
+    if (antwort == IDYES) return accept();  // refused: the window stays with the reason
+    if (antwort == IDNO) QDialog::reject();
+}
+
 GebuehrenvorschlagDialog::GebuehrenvorschlagDialog(QWidget* parent, Mandant* mandant, int stbvvNummer, const TGegenstandswert& wert,
                                                    const PtDate& heute)
     : QDialog(parent), m_pMandant(mandant), m_nNummer(stbvvNummer), m_Wert(wert) {
@@ -397,13 +406,23 @@ GebuehrenvorschlagDialog::GebuehrenvorschlagDialog(QWidget* parent, Mandant* man
         m_pZehntel->setRange(m_Vorschlag.zehntelVon, m_Vorschlag.zehntelBis);
         m_pZehntel->setValue(m_Vorschlag.zehntel);
     }
-    connect(m_pZehntel, &QSpinBox::valueChanged, this, [this] { Berechne(); });
-    m_pAuftrag->BeiAenderung([this] { Berechne(); });
+    connect(m_pZehntel, &QSpinBox::valueChanged, this, [this] {
+        m_bGeaendert = true;
+        Berechne();
+    });
+    m_pAuftrag->BeiAenderung([this] {
+        m_bGeaendert = true;
+        Berechne();
+    });
     connect(m_pTatsaechlich, &QCheckBox::toggled, this, [this](bool an) {
+        m_bGeaendert = true;
         m_pAuslagen->setEnabled(an);
         Berechne();
     });
-    connect(m_pAuslagen, &QLineEdit::textChanged, this, [this] { Berechne(); });
+    connect(m_pAuslagen, &QLineEdit::textChanged, this, [this] {
+        m_bGeaendert = true;
+        Berechne();
+    });
     // Wide enough for the check box's text, high enough for every line of the proposal.
     resize(720, 320);
     PasseHoeheAn();
@@ -429,15 +448,27 @@ void GebuehrenvorschlagDialog::Berechne() {
     else if (a.auftrag.IsEmpty())
         fehler = "Bitte geben Sie das Datum des Auftrags ein";
     if (fehler.empty() && m_pTatsaechlich->isChecked()) {
+        // The positions window's check of the same cell.
         double betrag = 0;
         const std::string text = HS(m_pAuslagen->text());
-        if (!dervint::ParseZahl(text, betrag) || betrag < 0)
-            fehler = "Die tatsächlichen Entgelte \"" + text + "\" sind kein Betrag von 0 oder mehr.";
+        if (const std::string nicht = PruefeHonorarBetrag(text, betrag); !nicht.empty()) {
+            fehler = "Die tatsächlichen Entgelte \"" + text + "\" sind " + nicht;
+            while (!fehler.empty() && fehler.back() == '.') fehler.pop_back();
+        }
         a.auslagen = betrag;
     }
     if (fehler.empty()) LiesAbrechnungseinstellungen(a.einstellungen, fehler);
     if (fehler.empty()) {
         m_Vorschlag = BerechneGebuehrenvorschlag(a);
+        // The bill kept from it must be one the positions window takes.
+        dolmar::AbrechnungsWert w;
+        w.gebuehr = m_Vorschlag.gebuehr;
+        if (m_pTatsaechlich->isChecked()) w.entgelte = a.auslagen;
+        if (std::string grund = m_Vorschlag.ok ? PruefeRechnungssumme({w}, a.einstellungen) : std::string(); !grund.empty()) {
+            while (!grund.empty() && grund.back() == '.') grund.pop_back();
+            m_Vorschlag = Gebuehrenvorschlag{};
+            m_Vorschlag.fehler = grund;
+        }
     } else {
         m_Vorschlag = Gebuehrenvorschlag{};
         m_Vorschlag.fehler = fehler;
@@ -481,12 +512,31 @@ void GebuehrenvorschlagDialog::Uebernehmen() {
     const std::string gebuehr = HonorarBetrag(m_Vorschlag.gebuehr) + " Euro";
     const std::string entgelte =
         m_Vorschlag.rechnung.pauschale ? "" : " und tatsächliche Entgelte von " + HonorarBetrag(m_Vorschlag.rechnung.auslagen) + " Euro";
+    if (st.ok()) m_bGeaendert = false;
     UiService::Get().MessageBox(
         !st.ok() ? "Die Abrechnungsposition konnte nicht gespeichert werden: " + st.message
         : geaendert
             ? "Die Erklärung hat bereits eine Abrechnungsposition; sie wurde auf die Gebühr von " + gebuehr + entgelte + " geändert."
             : "Die Gebühr von " + gebuehr + entgelte + (entgelte.empty() ? " wurde" : " wurden") + " als Abrechnungsposition übernommen.",
         "Gebührenvorschlag", MB_OK | (st.ok() ? MB_ICONINFORMATION : MB_ICONWARNING));
+}
+
+void GebuehrenvorschlagDialog::reject() {
+    if (!m_bGeaendert) return QDialog::reject();
+    const int antwort = UiService::Get().MessageBox(
+        "Der geänderte Gebührenvorschlag ist nicht als Abrechnungsposition übernommen. Soll er übernommen werden?\n\n"
+        "Ja übernimmt ihn, Nein verwirft die Änderungen, Abbrechen lässt das Fenster mit ihnen offen.",
+        "Gebührenvorschlag", MB_YESNOCANCEL | MB_ICONQUESTION | MB_NEIN_VERWIRFT);
+    if (antwort == IDNO) return QDialog::reject();
+    if (antwort != IDYES) return;
+    if (!m_Vorschlag.ok) {
+        // Nothing can be kept: the window stays, and says why.
+        UiService::Get().MessageBox("Der Gebührenvorschlag kann nicht übernommen werden: " + m_Vorschlag.fehler + ".", "Gebührenvorschlag",
+                                    MB_OK | MB_ICONWARNING);
+        return;
+    }
+    Uebernehmen();
+    if (!m_bGeaendert) QDialog::reject();
 }
 
 void GebuehrenvorschlagDialog::Drucken() {

@@ -4,7 +4,8 @@
 // overwrite, or back to the window; a position the other added is named and kept unless the
 // user deletes it) and the fee proposal for the declaration (order day and tenths chosen, the
 // fee follows; kept as a billing position or printed). Keyboard: Tab moves between the controls, the cells are
-// changed by typing, Enter on OK, Escape closes without a change.
+// changed by typing, Enter on OK; Escape and the window's close ask first when something was
+// changed and not saved or kept.
 #pragma once
 #include <QDialog>
 #include <string>
@@ -29,6 +30,9 @@ public:
     // amount (the cell is then current).
     bool LiesTabelle(std::vector<dolmar::AbrechnungsWert>& out, std::string& fehler);
     void accept() override;
+    // Escape and the window's close: with changes not saved the user decides first (Ja saves,
+    // Nein drops them, Abbrechen keeps the window); the Abbrechen button drops them unasked.
+    void reject() override;
 
 private:
     void Zeige();
@@ -44,6 +48,7 @@ private:
     std::string m_Titel;
     QTableWidget* m_pTabelle;
     QLabel* m_pSummen;
+    bool m_bGeaendert = false, m_bZeigt = false;
 };
 
 class GebuehrenvorschlagDialog : public QDialog {
@@ -51,6 +56,9 @@ public:
     // `wert`: the declaration's whole value as the module handed it over (fee basis and text).
     GebuehrenvorschlagDialog(QWidget* parent, Mandant* mandant, int stbvvNummer, const TGegenstandswert& wert, const PtDate& heute);
     const Gebuehrenvorschlag& Vorschlag() const { return m_Vorschlag; }
+    // "Schließen", Escape and the window's close: a proposal changed and not kept asks first
+    // (Ja keeps it as a billing position, Nein drops it, Abbrechen keeps the window).
+    void reject() override;
 
 private:
     void Berechne();
@@ -70,4 +78,5 @@ private:
     QLabel* m_pZeilen;
     QPushButton* m_pUebernehmen;
     QPushButton* m_pDrucken;
+    bool m_bGeaendert = false;  // order day, tenths or costs changed since the window opened or kept
 };

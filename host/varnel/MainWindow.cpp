@@ -329,6 +329,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         }
         verworfen = true;
     } else if (TModulDll* modul = AktivesModul(); modul && m_pAktMandant) {
+        // A valuation form with input not stored asks its own question before the project's
+        // save would take that input: it closes as its close button closes it, or the user keeps
+        // it (and the program) open.
+        if (!modul->IsProjektReadOnly())
+            for (QMdiSubWindow* sub : m_pMdi->subWindowList())
+                if (sub->widget() && sub->widget()->objectName() == "Bewertungsform" && !sub->close()) {
+                    m_pMdi->setActiveSubWindow(sub);
+                    event->ignore();
+                    return;
+                }
         // The project's save takes the open forms of the module with it.
         modul->PrepareForStore(m_pAktMandant);
         if (!modul->IsProjektReadOnly() && modul->StoreMandant(m_pAktMandant) != 0) {

@@ -135,8 +135,10 @@ int TModulDll::SaveAllDocuments() {
 }
 
 bool TModulDll::CloseAllDocuments() {
-    for (CDocument* d : m_Documents)
-        if (!d->SaveModified()) return false;
+    // A document may leave the list as it closes: the list is walked over a copy.
+    const std::list<CDocument*> offen = m_Documents;
+    for (CDocument* d : offen)
+        if (std::find(m_Documents.begin(), m_Documents.end(), d) != m_Documents.end() && !d->SaveModified()) return false;
     m_Documents.clear();
     return true;
 }

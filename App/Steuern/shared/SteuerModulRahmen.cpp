@@ -246,7 +246,7 @@ int SteuerModulRahmen::BefehlFormulardruck(const TBefehlsAufruf& aufruf) {
 }
 
 int SteuerModulRahmen::BefehlBerechnungAusgeben(const TBefehlsAufruf& aufruf) {
-    if (!SpeichereVorBefehl(false, "Die Berechnung")) return kBefehlFehlgeschlagen;
+    if (!SpeichereVorBefehl(true, "Die Berechnung")) return kBefehlFehlgeschlagen;
     return BefehlAuftrag(aufruf);
 }
 

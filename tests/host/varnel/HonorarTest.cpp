@@ -316,10 +316,97 @@ TEST_F(HonorarFenster, FalscherBetragWirdGemeldetUndNichtsGeschrieben) {
     ASSERT_FALSE(m_Ui.m_Shown.empty());
     EXPECT_EQ(m_Ui.m_Shown.back(), "Zeile 1: \"zwölf\" ist kein Betrag.");
     EXPECT_TRUE(Gespeichert().empty());
-    // Escape closes without a word and without a change.
+    // Escape asks about the typed row: Abbrechen keeps the window with it, Nein closes without a
+    // change.
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Answers = {IDCANCEL, IDNO};
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
+    ASSERT_EQ(m_Ui.m_Shown.size(), 2u);
+    EXPECT_EQ(m_Ui.m_Shown[0].rfind("In „Abrechnungspositionen“ sind Änderungen noch nicht gespeichert.", 0), 0u) << m_Ui.m_Shown[0];
     EXPECT_TRUE(Gespeichert().empty());
+}
+
+// The Abbrechen button keeps nothing and asks nothing; the window's own close with nothing changed
+// asks nothing either.
+TEST_F(HonorarFenster, AbbrechenVerwirftOhneFrage) {
+    AbrechnungspositionenDialog dlg(nullptr, m_pMandant, {}, "Mandant 4711 Muster");
+    NeuePosition(dlg, "12,00");
+    m_Ui.m_Shown.clear();
+    QPushButton* abbrechen = nullptr;
+    for (QPushButton* b : dlg.findChildren<QPushButton*>())
+        if (b->text() == "Abbrechen") abbrechen = b;
+    ASSERT_NE(abbrechen, nullptr);
+    abbrechen->click();
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+    EXPECT_TRUE(Gespeichert().empty());
+    AbrechnungspositionenDialog leer(nullptr, m_pMandant, {}, "Mandant 4711 Muster");
+    leer.show();
+    leer.close();
+    EXPECT_FALSE(leer.isVisible());
+    EXPECT_TRUE(m_Ui.m_Shown.empty());
+}
+
+// Actual costs the positions window would refuse are refused by the proposal too, by the same
+// check: three places after the comma, and costs whose bill lies beyond the largest amount
+// (1.940,40 fee + 999.999.999.999,99 costs, 19 % VAT: above 999.999.999.999,99 gross).
+TEST_F(HonorarFenster, GebuehrenvorschlagPrueftEntgelteWieDiePositionen) {
+    const struct {
+        const char* text;
+        const char* beginn;
+    } faelle[] = {
+        {"12,345",
+         "Kein Gebührenvorschlag: Die tatsächlichen Entgelte \"12,345\" sind kein Betrag in Euro und Cent (höchstens zwei "
+         "Nachkommastellen)."},
+        {"999.999.999.999,99", "Kein Gebührenvorschlag: Die Positionen ergeben eine Rechnung über "},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, kHeute, "Kind, Karl", 100}, kHeute);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        QTest::keyClick(&dlg, Qt::Key_T, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(&dlg, Qt::Key_E, Qt::AltModifier);
+        auto* auslagen = dlg.findChild<QLineEdit*>("Auslagen");
+        ASSERT_EQ(QApplication::focusWidget(), auslagen);
+        QTest::keyClicks(auslagen, QString::fromUtf8(f.text));
+        const std::string text = dlg.findChild<QLabel*>("Vorschlag")->text().toStdString();
+        EXPECT_EQ(text.rfind(f.beginn, 0), 0u) << text;
+        EXPECT_FALSE(dlg.findChild<QPushButton*>("Uebernehmen")->isEnabled());
+        m_Ui.m_Answers = {IDNO};
+        dlg.reject();
+    }
+    EXPECT_TRUE(Gespeichert().empty());
+}
+
+// The fee proposal changed and not kept: its close asks; Ja keeps it as a billing position.
+TEST_F(HonorarFenster, GeaenderterGebuehrenvorschlagFragtBeimSchliessen) {
+    GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, kHeute, "Kind, Karl", 100}, kHeute);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    auto* zehntel = dlg.findChild<QSpinBox*>("Zehntel");
+    QTest::keyClick(&dlg, Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(zehntel, Qt::Key_Up);
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Answers = {IDCANCEL, IDYES};
+    dlg.close();
+    EXPECT_TRUE(dlg.isVisible());
+    EXPECT_TRUE(Gespeichert().empty());
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_FALSE(dlg.isVisible());
+    ASSERT_GE(m_Ui.m_Shown.size(), 2u);
+    EXPECT_EQ(m_Ui.m_Shown[0].rfind("Der geänderte Gebührenvorschlag ist nicht als Abrechnungsposition übernommen.", 0), 0u)
+        << m_Ui.m_Shown[0];
+    const std::vector<dolmar::AbrechnungsWert> l = Gespeichert();
+    ASSERT_EQ(l.size(), 1u);
+    // 3 234 (Tabelle A, 500 000 Euro) x 7/10 = 2 263,80.
+    EXPECT_DOUBLE_EQ(l[0].gebuehr, 2263.80);
 }
 
 // What the bill could not show as typed is refused with the row and cell named, and nothing is

@@ -83,7 +83,7 @@ int ERBMainApp::SchreibeBerechnungsdokument(const std::string& datei, bool lang)
 // The client header block of the explanations: the general client information, and the date of
 // death the computation's header names.
 int ERBMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
-    if (!SpeichereVorBefehl(false, "Die Erläuterungen", true)) return kBefehlFehlgeschlagen;
+    if (!SpeichereVorBefehl(true, "Die Erläuterungen", true)) return kBefehlFehlgeschlagen;
     if (!m_pCalcDocument) m_pCalcDocument = new CQuemCalcDocument(GetCalcUmgebung());
     m_pCalcDocument->DoCalc();
     MandAllgInfo info;
@@ -131,10 +131,11 @@ int ERBMainApp::BefehlBerechnung(const TBefehlsAufruf&) {
 }
 
 int ERBMainApp::StarteBerechnung() {
-    // The form contents reach the records before the project is stored; the documents
-    // themselves are not saved. A sheet of changes that are not saved would pass for the case.
+    // The open forms are saved with the project first, as Datei › Speichern saves them: the sheet
+    // shows what they show. A form that refuses its entry keeps it and says why; nothing is
+    // computed then.
     // The run keeps its fee-basis values in the file: a file another process holds stops it here.
-    if (!SpeichereVorBefehl(false, "Die Berechnung", true)) return kNichtGespeichert;
+    if (!SpeichereVorBefehl(true, "Die Berechnung", true)) return kNichtGespeichert;
     if (!m_pCalcDocument) m_pCalcDocument = new CQuemCalcDocument(GetCalcUmgebung());
     m_pCalcDocument->DoCalc();
     if (!GetERBStErklAlternative()) return -1;
@@ -161,7 +162,7 @@ std::unique_ptr<CTSteuJKFactory> ERBMainApp::GetJobFactory(const std::string& ur
 }
 
 void ERBMainApp::FuelleCalcDienste(CQuemCalcDienste& dienste) {
-    dienste.m_AlleProjektansichtenAktualisieren = [this] { return SpeichereVorBefehl(false, "Die Berechnung", true); };
+    dienste.m_AlleProjektansichtenAktualisieren = [this] { return SpeichereVorBefehl(true, "Die Berechnung", true); };
     dienste.m_MandantenNr = [this] { return GetMandant() ? GetMandant()->Getm_MandantenNr() : 0u; };
     dienste.m_MandantenName = [this] { return GetMandant() ? GetMandant()->Getm_Name().Str() : std::string(); };
     dienste.m_AlternativenName = [this] { return m_pobjAlternative ? m_pobjAlternative->GetAlternativenBez().Str() : std::string(); };

@@ -286,7 +286,11 @@ const CPalvornLaFoListe::Art kPalvornLaFo{
 };
 
 void CPalvornLaFoAuswahlDialog::OnOK() { Schliesse(IDOK); }
-void CPalvornLaFoAuswahlDialog::OnCancel() { Schliesse(IDCANCEL); }
+void CPalvornLaFoAuswahlDialog::OnCancel() {
+    // What "Neu" added goes again before the mark follows the list.
+    if (!m_bNurLesen && HatEigner() && VerwirfNeue() == 1) NachAenderung(0);
+    Schliesse(IDCANCEL);
+}
 
 void CPalvornLaFoAuswahlDialog::Schliesse(int code) {
     SchenkStErklAlternative* alt = SchenkAlternative();

@@ -111,8 +111,9 @@ private:
 };
 
 // The gift's domestic farms. Every change recomputes the farm values (with the recipient's name,
-// which finds the recipient's relief) and is stored at once; closing the list, by OK or by Cancel
-// alike, sets the farm annex mark (1 with farms, 16 without) and stores it.
+// which finds the recipient's relief) and is stored at once; Cancel takes out again the farms
+// "Neu" added; closing the list, by OK or by Cancel alike, sets the farm annex mark (1 with farms,
+// 16 without) and stores it.
 using CPalvornLaFoListe = CSteuerTabellenListe<CPalvornSatzAuswahl<SNKLaFo, SNKLaFoSet>>;
 extern const CPalvornLaFoListe::Art kPalvornLaFo;
 class CPalvornLaFoAuswahlDialog : public CPalvornLaFoListe {

@@ -84,7 +84,7 @@ int SchenkMainApp::BefehlBerechnung(const TBefehlsAufruf&) {
         return kBefehlFehlgeschlagen;
     }
     // The run keeps its fee-basis values in the file: a file another process holds stops it here.
-    if (!SpeichereVorBefehl(false, "Die Berechnung", true)) return kBefehlFehlgeschlagen;
+    if (!SpeichereVorBefehl(true, "Die Berechnung", true)) return kBefehlFehlgeschlagen;
     if (!m_pCalcDocument) m_pCalcDocument = new CPalvornCalcDocument;
     Berechne(*this, *m_pCalcDocument);
     if (ZeigeBerechnungsfenster()) return kBefehlAusgefuehrt;
@@ -100,7 +100,7 @@ int SchenkMainApp::BefehlErlaeuterungen(const TBefehlsAufruf& aufruf) {
         AfxMessageBox("Es ist keine Schenkung geöffnet; die Erläuterungen wurden nicht geschrieben.", MB_OK | MB_ICONINFORMATION);
         return kBefehlFehlgeschlagen;
     }
-    if (!SpeichereVorBefehl(false, "Die Erläuterungen", true)) return kBefehlFehlgeschlagen;
+    if (!SpeichereVorBefehl(true, "Die Erläuterungen", true)) return kBefehlFehlgeschlagen;
     if (!m_pCalcDocument) m_pCalcDocument = new CPalvornCalcDocument;
     Berechne(*this, *m_pCalcDocument);
     // A sheet without result would explain nothing to the client.
@@ -137,7 +137,7 @@ bool SchenkMainApp::ZeigeBerechnungsfenster() {
     if (m_pCalcFenster->Hebe()) return true;
     auto berechne = [this](CPalvornCalcDocument& doc) {
         // The window's recompute stores the open forms first, as the menu command does.
-        if (!SpeichereVorBefehl(false, "Die Berechnung", true)) return;
+        if (!SpeichereVorBefehl(true, "Die Berechnung", true)) return;
         Berechne(*this, doc);
     };
     CSteuCalcDienste dienste = PalvornCalcDienste(

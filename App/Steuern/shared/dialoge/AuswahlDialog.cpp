@@ -207,8 +207,10 @@ void CSteuerAuswahlDialog::OnOK() {
     UpdateDocViews(0);
 }
 
-// Every change is stored and totalled when it is made: Cancel has nothing left to undo.
+// Every change is stored and totalled when it is made: Cancel takes out again what "Neu" added,
+// and the total and the return form follow.
 void CSteuerAuswahlDialog::OnCancel() {
+    if (!m_bNurLesen && HatEigner() && VerwirfNeue() == 1) NachAenderung(0);
     EndDialog(IDCANCEL);
     UpdateDocViews(0);
 }

@@ -82,6 +82,9 @@ protected:
     virtual int Neu() = 0;
     virtual int Bearbeite(int pos) = 0;
     virtual int Loesche(int pos) = 0;
+    // Abbrechen: the records "Neu" added since the list opened leave the set again, as a
+    // delete takes them out; 1 when one left.
+    virtual int VerwirfNeue() { return 0; }
     // The category total into the alternative: 0 or the read error's code.
     virtual int Summe() = 0;
     // After a stored change: the total, the alternative stored, the grid and buttons, the
@@ -152,5 +155,11 @@ protected:
     int Neu() override;
     int Bearbeite(int pos) override;
     int Loesche(int pos) override;
+    int VerwirfNeue() override;
     int Speichere(R& record, bool mitGegenstand);
+
+private:
+    // Takes the record at `pos` out of the set with its estate item; 1 when it left.
+    int Entferne(int pos);
+    std::vector<MapObjectKey> m_Neue;  // what "Neu" added since the list opened
 };

@@ -88,6 +88,7 @@ int CSteuerSatzAuswahl<R, S>::Neu() {
     if (rc == 0 && item) rc = item->StoreMap(1, 0);
     if (rc == 0) rc = Folgen(record);
     MeldeSpeichern(rc, "Der neue Eintrag");
+    if (record->GetKey().m_Oid != 0) m_Neue.push_back(record->GetKey());
     return 1;
 }
 
@@ -122,6 +123,38 @@ int CSteuerSatzAuswahl<R, S>::Loesche(int pos) {
     if (set->Get(record, pos) != 0 || !record) return 0;
     set->Unget(record);
     if (!SteuerLoeschenBestaetigt(Frage())) return 0;
+    return Entferne(pos);
+}
+
+template <class R, class S>
+int CSteuerSatzAuswahl<R, S>::VerwirfNeue() {
+    S* set = Set();
+    int weg = 0;
+    // The last made first; each found again by its key, wherever it stands now.
+    while (set && !m_Neue.empty()) {
+        const MapObjectKey key = m_Neue.back();
+        m_Neue.pop_back();
+        for (int pos = 0; pos < set->GetNum(); ++pos) {
+            R* record = nullptr;
+            if (set->Get(record, pos) != 0 || !record) continue;
+            const bool gleich = record->GetKey() == key;
+            set->Unget(record);
+            if (!gleich) continue;
+            if (Entferne(pos) == 1) weg = 1;
+            break;
+        }
+    }
+    return weg;
+}
+
+template <class R, class S>
+int CSteuerSatzAuswahl<R, S>::Entferne(int pos) {
+    ERBStErklAlternative* alt = Alternative();
+    S* set = Set();
+    R* record = nullptr;
+    if (!set || set->Get(record, pos) != 0 || !record) return 0;
+    set->Unget(record);
+    std::erase(m_Neue, record->GetKey());
     if constexpr (kHatGegenstand<R>) {
         // Only the inheritance alternative's records carry an estate item.
         auto held = alt ? record->m_odERBVermoegensgegenstand.Fetch() : decltype(record->m_odERBVermoegensgegenstand.Fetch())();

@@ -208,9 +208,10 @@ TEST_F(PalvornFormDialogeTest, CancelledSheetLeavesNothing) {
     EXPECT_EQ(m_pApp->DoProjektSpeichern(true), 0);
 }
 
-// The list is the gift's selection list: Escape ends it as OK does, and what its sheet confirmed
-// is in the set already; the project save writes it and a new module object finds it.
-TEST_F(PalvornFormDialogeTest, CancelOfTheListKeepsWhatWasEntered) {
+// The list is the gift's selection list: Escape ends it as Abbrechen does, and what its "Neu"
+// added (the sheet confirmed it) leaves the set again; the project save writes nothing of it and
+// a new module object finds none.
+TEST_F(PalvornFormDialogeTest, CancelOfTheListTakesBackWhatNewAdded) {
     Alt()->m_SchenkungsDatum = PtDate(2015, 1, 1);
     CPalvornGegenleistungenUndAuflagenDocument doc;
     doc.SetApp(m_pApp);
@@ -231,13 +232,12 @@ TEST_F(PalvornFormDialogeTest, CancelOfTheListKeepsWhatWasEntered) {
         code = liste.DoModal();
     }
     EXPECT_EQ(code, IDCANCEL);
-    ASSERT_EQ(Alt()->m_objSetGegenleistung2012.GetNum(), 1);
+    EXPECT_EQ(Alt()->m_objSetGegenleistung2012.GetNum(), 0);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     CloseApp();
     PalvornSkript::s_Aktion = Wahl::ErsteZeile;
     Activated();
-    ASSERT_EQ(Alt()->m_objSetGegenleistung2012.GetNum(), 1);
-    EXPECT_EQ(Alt()->m_objSetGegenleistung2012.Fetch(0)->m_Bezeichnung.Str(), "Pflege");
+    EXPECT_EQ(Alt()->m_objSetGegenleistung2012.GetNum(), 0);
 }
 
 // The alternatives of the gift: "Neu ..." copies the selected alternative under the name typed

@@ -80,7 +80,8 @@ void CBewertungsDokument::OnCloseDocument() {
     if (auto f = std::move(m_Geschlossen)) f();
 }
 
-bool CBewertungsDokument::SaveModified() { return !m_Uebernehmen || m_Uebernehmen(); }
+bool CBewertungsDokument::SaveModified() { return !m_Schliessen || m_Schliessen(); }
+bool CBewertungsDokument::DoFileSave() { return !m_Uebernehmen || m_Uebernehmen(); }
 
 bool CBewertungsAnsicht::OnInitialUpdate() {
     std::string fehler;
@@ -120,12 +121,25 @@ CBewertungsFenster::CBewertungsFenster(ERBSNKApp& app, const bewertungsform::For
     m_Ansicht.SetDocument(&m_Dok);
     m_Dok.SetTitle(form.titel);
     m_Dok.m_Geschlossen = [this] { Schliesse(); };
-    m_Dok.m_Uebernehmen = [this] { return m_Ansicht.IsReadOnly() || Ok(); };
+    m_Dok.m_Schliessen = [this] {
+        if (m_bZu) return true;
+        if (!DarfSchliessen()) return false;
+        Abbrechen();  // what is left in memory after the answer is read back
+        return true;
+    };
+    m_Dok.m_Uebernehmen = [this] {
+        if (m_bZu || !Ungespeichert() || Speichere()) return true;
+        // Refused (the user was told why): the form to correct is the one in front.
+        activateWindow();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+        return false;
+    };
     setWindowTitle(QString::fromUtf8(form.titel));
 }
 
 CBewertungsFenster::~CBewertungsFenster() {
     m_Dok.m_Geschlossen = nullptr;
+    m_Dok.m_Schliessen = m_Dok.m_Uebernehmen = nullptr;
     Loslassen();
     delete m_pFlaeche;  // the form widget shows the view: it goes first
     m_pFormular = nullptr;
@@ -897,6 +911,7 @@ bool CBewertungsFenster::NeuUnter(bool zweite) {
     // Like a new record, a new entry is saved at once, with what was typed before; until the
     // user stores, "Abbrechen" takes it out again.
     const int vorher = u->anzahl(*m_pSatz);
+    const int saetze = m_Form.art->anzahl(m_App);
     const int zeile = neu(m_App, *m_pSatz, Unterposition());
     if (zeile < 0) {
         AfxMessageBox("Es konnte kein neuer Eintrag angelegt werden.", MB_OK | MB_ICONWARNING);
@@ -904,6 +919,16 @@ bool CBewertungsFenster::NeuUnter(bool zweite) {
     }
     VerschiebeNeue(m_pSatz, u, zeile, u->anzahl(*m_pSatz) - vorher);
     m_NeueEintraege.push_back({m_pSatz, u, zeile});
+    // An entry that is a record of the kind itself (a business held by the one shown) was made
+    // with it: "Abbrechen" takes that record out as well, not only its link. The window holds it
+    // until then.
+    for (int i = saetze, n = m_Form.art->anzahl(m_App); i < n; ++i) {
+        std::string fehler;
+        if (MapBase* s = m_Form.art->hole(m_App, i, fehler)) {
+            m_Gehalten.push_back(s);
+            m_NeueSaetze.push_back(s);
+        }
+    }
     Merke(m_pSatz);
     if (!SpeichereAlles()) return false;
     UnterIndex() = zeile;

@@ -35,12 +35,17 @@ public:
     const char* GetRuntimeClassName() const override { return kKlasse; }
     static CRuntimeClass* Klasse();
     void OnCloseDocument() override;
+    // Closing with the project: the question of the window's own close, then the window goes.
     bool SaveModified() override;
+    // The project's save (Datei › Speichern, a command that computes or prints) takes what the
+    // window shows, as its OK would store it; the window stays open.
+    bool DoFileSave() override;
     // Stores what the module queued in one transaction; false with the reason.
     static bool Speichere(TModulDll& modul, std::string& fehler) { return SpeichereProjekt(modul, fehler); }
 
     std::function<void()> m_Geschlossen;  // the window goes with its document
-    std::function<bool()> m_Uebernehmen;  // the project save takes what the window shows
+    std::function<bool()> m_Schliessen;   // asks as the window's close does, then closes it
+    std::function<bool()> m_Uebernehmen;  // stores what the window shows, the window stays
     MapBase* m_pSatz = nullptr;           // the record shown
 };
 

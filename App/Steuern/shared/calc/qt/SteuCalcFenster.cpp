@@ -264,6 +264,34 @@ bool CSteuCalcChildWnd::OnCommand(unsigned id) {
     }
 }
 
+namespace {
+// Keeps the place of the calculation window's MDI sub-window as it is moved, sized and closed.
+class OrtMerker : public QObject {
+public:
+    OrtMerker(QWidget* rahmen, std::shared_ptr<QRect> ort) : QObject(rahmen), m_pRahmen(rahmen), m_pOrt(std::move(ort)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        const auto t = e->type();
+        if (o == m_pRahmen && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::Close) && m_pRahmen->isVisible() &&
+            !m_pRahmen->isMinimized() && !m_pRahmen->isMaximized())
+            *m_pOrt = m_pRahmen->geometry();
+        return false;
+    }
+
+private:
+    QWidget* m_pRahmen;
+    std::shared_ptr<QRect> m_pOrt;
+};
+}  // namespace
+
+void CSteuCalcFensterPlatz::Merke(CSteuCalcChildWnd* fenster) {
+    m_pFenster = fenster;
+    auto* sub = fenster ? qobject_cast<QMdiSubWindow*>(fenster->parentWidget()) : nullptr;
+    if (!sub) return;
+    if (m_pOrt->isValid()) sub->setGeometry(*m_pOrt);
+    sub->installEventFilter(new OrtMerker(sub, m_pOrt));
+    if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+}
+
 bool CSteuCalcFensterPlatz::Hebe() {
     if (!m_pFenster) return false;
     m_pFenster->UpdateAllViews();

@@ -7,6 +7,7 @@
 // from these and give them their names.
 #pragma once
 #include <QPointer>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <string>
@@ -178,11 +179,13 @@ class CSteuCalcFensterPlatz {
 public:
     // The open window brought to the front with its panes refreshed; false when none is open.
     bool Hebe();
-    // Keeps `fenster`, which the host shows now.
-    void Merke(CSteuCalcChildWnd* fenster) { m_pFenster = fenster; }
+    // Keeps `fenster`, which the host shows now: in front, and where the last one was when it
+    // closed (its place and size in the MDI area).
+    void Merke(CSteuCalcChildWnd* fenster);
     // Closes the window with its MDI sub-window; the document it showed stays the module's.
     void Schliesse();
 
 private:
     QPointer<CSteuCalcChildWnd> m_pFenster;
+    std::shared_ptr<QRect> m_pOrt = std::make_shared<QRect>();  // none yet: the host places it
 };

@@ -120,6 +120,7 @@ TEST_F(KanzleiDialogTest, RefusedEntriesKeepTheDialogAndTheFile) {
     } faelle[] = {
         {KZ::Name, "", "Name der Kanzlei"},
         {KZ::PLZ, "9403", "Die Postleitzahl hat fünf Ziffern."},
+        {KZ::PLZ, "940321", "Die Postleitzahl hat fünf Ziffern."},
         {KZ::Beraternummer, "12a4", "Die Beraternummer besteht aus höchstens sieben Ziffern."},
         {KZ::EMail, "kanzlei.beispiel.de", "Die E-Mail-Adresse ist unvollständig (name@beispiel.de)."},
     };

@@ -296,8 +296,9 @@ TEST_F(AuswahlTest, KeyboardThroughTheWidgets) {
 }
 
 // The farm list: New cancelled adds nothing; New taken enables Edit and Delete and totals the
-// domestic farm value (the value typed, 80.000); closing by Cancel keeps it and sets the farm annex
-// mark 1, stored; deleting the only farm stores the deletion and closing sets the mark 16.
+// domestic farm value (the value typed, 80.000); closing by OK keeps it and sets the farm annex
+// mark 1, stored; a farm made anew goes again when the list is cancelled; deleting the only farm stores the deletion and closing sets the
+// mark 16.
 TEST_F(AuswahlTest, FarmList) {
     auto farm = [](bool ok) {
         s_Ok = ok;
@@ -329,13 +330,25 @@ TEST_F(AuswahlTest, FarmList) {
         EXPECT_EQ(d.Grid().GetDisplayText(1, 1), "Gemarkung Au");
         EXPECT_EQ(d.Grid().GetDisplayText(1, 2), "Finanzamt Nord");
         EXPECT_DOUBLE_EQ(Schenkung().m_LaFoWertInland, 80000.0);
-        d.OnCommand(IDCANCEL);
+        d.OnCommand(IDOK);
         EXPECT_EQ(Schenkung().m_AnlageLaFo, 1);
     }
     SpeichernUndNeuOeffnen();
     ASSERT_EQ(Schenkung().m_objSetLaFo.GetNum(), 1);
     EXPECT_EQ(Schenkung().m_AnlageLaFo, 1);
     EXPECT_DOUBLE_EQ(Schenkung().m_objSetLaFo.Fetch(0)->m_Wert, 80000.0);
+    {
+        // A second farm made with Neu and OK goes again with the list's Abbrechen; the first stays.
+        CPalvornLaFoAuswahlDialog d(Umg(), nullptr, nullptr);
+        d.OnModalStart();
+        farm(true);
+        d.OnCommand(kNeu);
+        EXPECT_EQ(Schenkung().m_objSetLaFo.GetNum(), 2);
+        d.OnCommand(IDCANCEL);
+        EXPECT_EQ(Schenkung().m_objSetLaFo.GetNum(), 1);
+        EXPECT_DOUBLE_EQ(Schenkung().m_LaFoWertInland, 80000.0);
+        EXPECT_EQ(Schenkung().m_AnlageLaFo, 1);
+    }
     {
         CPalvornLaFoAuswahlDialog d(Umg(), nullptr, nullptr);
         d.OnModalStart();
