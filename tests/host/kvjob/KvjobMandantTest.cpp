@@ -184,7 +184,7 @@ TEST_F(KvjobMandant, AProjectThatCannotBeReadGivesNoResult) {
     const std::string vorher = kvtest::LiesDatei(m_Pfad);
     kvtest::Programmlauf l = Starte({"--mandant", "7", m_Pfad});
     EXPECT_EQ(l.rc, 2) << l.err << l.out;
-    EXPECT_NE(l.err.find("nicht lesbar"), std::string::npos) << l.err;
+    EXPECT_NE(l.err.find("Die Erklärung von Mandant 7 ist nicht lesbar: Datensatz " + std::to_string(oid)), std::string::npos) << l.err;
     EXPECT_EQ(l.out.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << l.out;
     EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher);
 }
