@@ -51,6 +51,11 @@ const Option kOptionen[] = {
      "die Nachricht liegt als DATEI.eml neben dem PDF und geht an das\n"
      "E-Mail-Programm aus app.ini ([EMail] Programm), wenn eines eingestellt ist",
      " braucht eine E-Mail-Adresse."},
+    {"--mandant", nullptr, "NUMMER", [](Auftrag& a) { return &a.m_Mandant; }, nullptr, Auftrag::kRechnen, kBerechnung, nullptr,
+     "berechnet das Erbschaftsteuerprojekt des Mandanten NUMMER (Alternative\n"
+     "\"Standard\") aus der Mandantendatenbank DATENBANK des Programms, nur\n"
+     "lesend; Schenkungsprojekte werden so nicht berechnet",
+     " braucht eine Mandantennummer."},
     {"--demo-schenkung", nullptr, nullptr, nullptr, [](Auftrag& a) { return &a.m_bDemoSchenkung; }, Auftrag::kRechnen, kBeispielKopf,
      nullptr,
      "berechnet das Schenkungsbeispiel in der Standarddatenbank für Schenkungen\n"
@@ -68,11 +73,13 @@ constexpr const char* kHilfeKopf =
     "Ohne DATENBANK wird die Standarddatenbank verwendet\n"
     "($XDG_DATA_HOME/kordavel/erklaerung.kvdb); ist sie neu, wird zuerst ein Beispielfall angelegt\n"
     "(Ehegattin und zwei Kinder, Vermächtnis, Vorschenkung, Versorgungsbezug). Eine angegebene\n"
-    "DATENBANK muss es geben und eine Erklärung enthalten.\n"
+    "DATENBANK muss es geben und eine Erklärung enthalten, mit --mandant ist es die\n"
+    "Mandantendatenbank.\n"
     "\n";
 constexpr const char* kHilfeFuss =
     "\n"
-    "Rückgabewert: 0 erfolgreich, 1 Datenbank nicht nutzbar oder Ergebnis nicht schreibbar,\n"
+    "Rückgabewert: 0 erfolgreich, 1 Datenbank nicht nutzbar, Mandant oder Projekt nicht vorhanden\n"
+    "oder Ergebnis nicht schreibbar,\n"
     "2 Aufruffehler, Erklärung nicht vollständig lesbar oder mit Werten, die keine gültige Eingabe\n"
     "sein können.\n";
 constexpr size_t kHilfeSpalte = 20;    // where the help text of an option begins

@@ -16,6 +16,7 @@ struct Auftrag {
     bool m_bDatenbankGenannt = false;  // a DATENBANK was given, even an empty one
     bool m_bDemoSchenkung = false;     // --demo-schenkung
     std::string m_Ausgabe;             // --ausgabe: the text into this file instead of stdout
+    std::string m_Mandant;             // --mandant: the client number, as typed (checked by the job)
     Dokumentziele m_Ziele;             // --pdf, --odt, --docx, --email
 };
 

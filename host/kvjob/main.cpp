@@ -2,11 +2,13 @@
 // current declaration alternative (the kind its stored declaration tells) without any window and
 // prints the computation sheet and the hints as text. Without a database it builds the
 // demonstration case in the default database first; a database named on the command line must
-// exist and hold a declaration.
+// exist and hold a declaration. With --mandant it is the desktop program's client database, and
+// the inheritance project of that client is computed, read only.
 // The calls and options: kvjob --help (made from the option table in Auftrag.cpp).
 //
 // Exit status: 0 done; 1 the database cannot be opened or written, or is not a declaration
-// database, or a result cannot be written; 2 usage error, or a declaration that cannot be read completely (nothing is written
+// database (with --mandant: no client database, or the client or its project is not there), or a
+// result cannot be written; 2 usage error, or a declaration that cannot be read completely (nothing is written
 // into such a file).
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,6 +44,8 @@
 #include "dervint/StrmFmt.h"
 #include "dolmar/Datenbankart.h"
 #include "dolmar/DolmarObject.h"
+#include "dolmar/DolmarTools.h"
+#include "dolmar/Queries.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -340,13 +344,16 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
 // An inheritance: the law period's hints, its sheet and hints as text, and the PDF and
 // documents asked for, the documents in a thread of their own beside the text. Exit status as for
 // SchliesseAusgabenAb.
-int RechneErbschaft(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
-                    const kvjob::Dokumentziele& ziele) {
+// `mandant`: the line that names the client whose project it is, or empty for a declaration
+// database.
+int RechneErbschaftVon(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
+                       const kvjob::Dokumentziele& ziele, const std::string& mandant) {
     // Each file is written whole beside its target, and all are put in place at the end.
     Rechenlauf r(ziele, ausgabe);
     {
         ERBStErklAlternative alt(&obj);
         r.text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
+        if (!mandant.empty()) r.text += mandant + "\n";
         r.text += "Erklärungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Todestag " +
                   (alt.m_Besteuerungszeitpunkt.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_Besteuerungszeitpunkt, 0)) + "\n";
         // The law period and any value resting on a missing published figure come first.
@@ -388,6 +395,11 @@ int RechneErbschaft(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
     const int rc = r.Schliesse(db, obj.GetAlternativenBez().Str(), ausgabe, ziele, "Erbschaftsteuerberechnung");
     r.lauf.Verwerfen();
     return rc;
+}
+
+int RechneErbschaft(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
+                    const kvjob::Dokumentziele& ziele) {
+    return RechneErbschaftVon(db, obj, path, exists, ausgabe, ziele, {});
 }
 
 // Under the address sanitizer every run ends the orderly way: the quick end would skip its check
@@ -489,6 +501,7 @@ int BereiteDatenbankVor(const std::string& path, bool genannt, bool demoSchenkun
     if (art == dolmar::Datenbankart::kMandanten) {
         std::fprintf(stderr,
                      "Die Datei %s ist die Mandantendatenbank des Programms, keine Erklärungsdatenbank.\n"
+                     "Das Erbschaftsteuerprojekt eines Mandanten daraus berechnet kvjob --mandant NUMMER.\n"
                      "Die Datei wurde nicht verändert.\n",
                      path.c_str());
         return 1;
@@ -555,6 +568,132 @@ int Rechne(const kvjob::Auftrag& auftrag, bool exists) {
     return 2;
 }
 
+// The project kinds of the client database: an inheritance project and a gift project.
+constexpr int kErbschaftsprojekt = 19;
+constexpr int kSchenkungsprojekt = 24;
+// The alternative the desktop program opens when a project is activated.
+constexpr const char* kStandardalternative = "Standard";
+
+// A hold on a record of the client database, given back at the end of the run.
+template <class T>
+struct Gehalten {
+    T* p = nullptr;
+    void Gib() {
+        if (p) p->Release(-1, -1);
+        p = nullptr;
+    }
+    ~Gehalten() { Gib(); }
+};
+
+// The client number as typed: digits only, not 0. False when it is none.
+bool LeseMandantenNr(const std::string& text, unsigned int& nr) {
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    nr = static_cast<unsigned int>(std::stoul(text));
+    return nr != 0;
+}
+
+// The inheritance project of client `nr` in the desktop program's client database, computed as
+// the desktop computes it when the project is activated: its year-free project year and the
+// alternative "Standard". The file is opened for reading and no lock is asked for, so a project
+// a colleague has open is computed as last saved and nothing is written. Exit status: 0 done;
+// 1 the file is no client database, or the client or its project is not there, or an output
+// failed; 2 a client, project or declaration that cannot be read.
+int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr) {
+    const std::string& path = auftrag.m_Datenbank;
+    std::error_code groesseFehler;
+    const auto groesse = std::filesystem::file_size(path, groesseFehler);
+    if (!groesseFehler) kvjob::ReserviereHeap(static_cast<size_t>(groesse));
+    PtBase db;
+    benvar::Status st = db.Open(path, PtBase::kOpenExisting, true);
+    if (!st.ok()) {
+        std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s\n", path.c_str(), st.message.c_str());
+        return 1;
+    }
+    dolmar::Datenbankart art = dolmar::Datenbankart::kOhneInhalt;
+    st = dolmar::ErmittleArt(db, art);
+    if (!st.ok()) {
+        std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\nDie Datei wurde nicht verändert.\n", path.c_str(),
+                     st.message.c_str());
+        return st.code == kOdbForeignDatabase ? 1 : 2;
+    }
+    if (art != dolmar::Datenbankart::kMandanten) {
+        std::fprintf(stderr,
+                     "Die Datei %s ist keine Mandantendatenbank (%s); --mandant gilt nur für die Mandantendatenbank des Programms.\n"
+                     "Die Datei wurde nicht verändert.\n",
+                     path.c_str(), dolmar::ArtName(art));
+        return 1;
+    }
+    const std::string wer = "Mandant " + std::to_string(nr);
+    // A record that cannot be read is never taken for a client or project that is not there.
+    auto unlesbar = [&](const std::string& was, int code) {
+        const benvar::Status grund = db.GetLastError();
+        std::fprintf(stderr, "%s von %s ist nicht lesbar: %s\nEs wird kein Ergebnis ausgewiesen.\n", was.c_str(), wer.c_str(),
+                     !grund.ok() ? grund.message.c_str()
+                     : code != 0 ? OdbStatus(static_cast<OdbError>(code)).message.c_str()
+                                 : "unbekannter Fehler");
+        ReportDamaged(db, "unbekannt");
+        return 2;
+    };
+    Gehalten<Mandant> mandant;
+    st = dolmar::FindMandant(&db, nr, mandant.p);
+    if (!st.ok()) {
+        std::fprintf(stderr, "Die Mandanten in %s sind nicht vollständig lesbar: %s\nEs wird kein Ergebnis ausgewiesen.\n", path.c_str(),
+                     st.message.c_str());
+        ReportDamaged(db, "unbekannt");
+        return 2;
+    }
+    if (!mandant.p) {
+        std::fprintf(stderr, "Einen Mandanten mit der Nummer %u gibt es in %s nicht.\n", nr, path.c_str());
+        return 1;
+    }
+    MandantenProjektQuery frage;
+    frage.Setm_Projekt(kErbschaftsprojekt);
+    MandantenProjektIndirectCSet projekte;
+    if (const int rc = frage.Run(mandant.p, projekte); rc != 0) return unlesbar("Das Erbschaftsteuerprojekt", rc);
+    Gehalten<MandantenProjekt> projekt;
+    if (projekte.GetNum() > 0)
+        if (const int rc = projekte.Get(projekt.p, 0); rc != 0) return unlesbar("Das Erbschaftsteuerprojekt", rc);
+    Gehalten<MandantenProjektVj> projektVj;
+    if (projekt.p) {
+        const int rc = dolmar::FindProjektVj(projekt.p, 0, nullptr, projektVj.p);
+        if (rc != 0 && rc != dolmar::kNichtGefunden) return unlesbar("Das Erbschaftsteuerprojekt", rc);
+    }
+    Gehalten<StSteuerErklaerungsAlternative> alternative;
+    if (projektVj.p) {
+        SteuerErklaerungsAlternativeQuery nachName;
+        nachName.Setm_AlternativenBez(PtString(kStandardalternative));
+        SteuerErklaerungsAlternativeIndirectCSet treffer;
+        int rc = nachName.Run(projektVj.p, treffer);
+        if (rc == 0 && treffer.GetNum() > 0) rc = treffer.Get(alternative.p, 0);
+        if (rc != 0) return unlesbar("Die Erklärung", rc);
+    }
+    if (!alternative.p) {
+        MandantenProjektQuery schenkung;
+        schenkung.Setm_Projekt(kSchenkungsprojekt);
+        MandantenProjektIndirectCSet schenkungen;
+        const bool nurSchenkung = !projekt.p && schenkung.Run(mandant.p, schenkungen) == 0 && schenkungen.GetNum() > 0;
+        std::fprintf(stderr, "%s hat %s.\n", wer.c_str(),
+                     nurSchenkung ? "nur ein Schenkungsteuerprojekt; mit --mandant wird nur ein Erbschaftsteuerprojekt berechnet"
+                     : projekt.p  ? "ein Erbschaftsteuerprojekt ohne gespeicherte Erklärung"
+                                  : "kein Erbschaftsteuerprojekt");
+        return 1;
+    }
+    const std::string kopf = wer + " \"" + dervint::Sichtbar(mandant.p->Getm_Name().Str()) + "\", Erbschaftsteuerprojekt";
+    const int rc = RechneErbschaftVon(db, *alternative.p, path, true, auftrag.m_Ausgabe, auftrag.m_Ziele, kopf);
+    if (!kSpeicherpruefung) {
+        const int ende = Beende(rc);
+        std::fflush(stderr);
+        std::_Exit(ende);
+    }
+    alternative.Gib();
+    projektVj.Gib();
+    projekt.Gib();
+    mandant.Gib();
+    db.Close();
+    DeInitDBDLL();
+    return Beende(rc);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -571,6 +710,13 @@ int main(int argc, char** argv) {
     }
     if (auftrag.m_bDemoSchenkung && auftrag.m_bDatenbankGenannt)
         return Aufruffehler("--demo-schenkung legt das Beispiel nur in der Standarddatenbank für Schenkungen an; keine DATENBANK angeben.");
+    unsigned int mandantenNr = 0;
+    if (!auftrag.m_Mandant.empty()) {
+        if (!LeseMandantenNr(auftrag.m_Mandant, mandantenNr))
+            return Aufruffehler("Die Mandantennummer \"" + dervint::Sichtbar(auftrag.m_Mandant) + "\" ist keine Zahl von 1 bis 999999999.");
+        if (auftrag.m_bDemoSchenkung) return Aufruffehler("--mandant und --demo-schenkung schließen einander aus.");
+        if (!auftrag.m_bDatenbankGenannt) return Aufruffehler("--mandant braucht die Mandantendatenbank als DATENBANK.");
+    }
     if (!auftrag.m_bDatenbankGenannt) auftrag.m_Datenbank = DefaultPath(auftrag.m_bDemoSchenkung ? "schenkung.kvdb" : "erklaerung.kvdb");
     const std::string& path = auftrag.m_Datenbank;
     if (!auftrag.m_Ausgabe.empty())
@@ -580,6 +726,7 @@ int main(int argc, char** argv) {
     const kvjob::Qtvorlauf qt(!auftrag.m_Ziele.m_Pdf.empty());
     if (PruefeDatenbankort(path, auftrag.m_bDatenbankGenannt) != 0) return 1;
     InitDBDLL();
+    if (mandantenNr != 0) return RechneMandant(auftrag, mandantenNr);
     bool exists = false;
     if (const int rc = BereiteDatenbankVor(path, auftrag.m_bDatenbankGenannt, auftrag.m_bDemoSchenkung, exists); rc != 0) return rc;
     return Rechne(auftrag, exists);

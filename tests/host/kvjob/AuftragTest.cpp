@@ -25,6 +25,7 @@ struct Fall {
     const char* pdf = "";
     const char* email = "";
     bool demo = false;
+    const char* mandant = "";
 };
 
 const Fall kFaelle[] = {
@@ -34,6 +35,8 @@ const Fall kFaelle[] = {
     {{"--ausgabe=x.txt", "--pdf=b.pdf", "--email", "a@b.de"}, nullptr, kvjob::Auftrag::kRechnen, "", "x.txt", "b.pdf", "a@b.de"},
     {{"--demo-schenkung"}, nullptr, kvjob::Auftrag::kRechnen, "", "", "", "", true},
     {{"--", "-seltsam.kvdb"}, nullptr, kvjob::Auftrag::kRechnen, "-seltsam.kvdb"},
+    {{"--mandant", "4711", "m.kvdb"}, nullptr, kvjob::Auftrag::kRechnen, "m.kvdb", "", "", "", false, "4711"},
+    {{"m.kvdb", "--mandant=12"}, nullptr, kvjob::Auftrag::kRechnen, "m.kvdb", "", "", "", false, "12"},
     // --help and --version end the reading: what follows is not looked at.
     {{"-h", "--unbekannt"}, nullptr, kvjob::Auftrag::kHilfe},
     {{"--version", "a", "b"}, nullptr, kvjob::Auftrag::kVersion},
@@ -43,6 +46,8 @@ const Fall kFaelle[] = {
     {{"--ausgabe", ""}, "--ausgabe braucht einen Dateinamen."},
     {{"--ausgabe="}, "--ausgabe braucht einen Dateinamen."},
     {{"--email="}, "--email braucht eine E-Mail-Adresse."},
+    {{"--mandant"}, "--mandant braucht eine Mandantennummer."},
+    {{"--mandant=1", "--mandant", "2"}, "--mandant ist zweimal angegeben."},
     {{"--ausgabe=a", "--ausgabe"}, "--ausgabe ist zweimal angegeben."},
     {{"--odt", "a.odt", "--odt=b.odt"}, "--odt ist zweimal angegeben."},
     {{"--demo-schenkung", "--demo-schenkung"}, "--demo-schenkung ist zweimal angegeben."},
@@ -73,6 +78,7 @@ TEST_P(AuftragTest, LiestDieAufrufzeile) {
     EXPECT_EQ(a.m_Ziele.m_Pdf, f.pdf);
     EXPECT_EQ(a.m_Ziele.m_EMail, f.email);
     EXPECT_EQ(a.m_bDemoSchenkung, f.demo);
+    EXPECT_EQ(a.m_Mandant, f.mandant);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, AuftragTest, ::testing::ValuesIn(kFaelle));
@@ -80,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AuftragTest, ::testing::ValuesIn(kFaelle));
 // Every option the reading knows stands in the help, each on a line of its own.
 TEST(AuftragHilfe, NenntJedeOption) {
     const std::string hilfe = kvjob::Hilfetext();
-    for (const char* zeile : {"\n  --ausgabe DATEI   ", "\n  --pdf DATEI       ", "\n  --odt DATEI       ", "\n  --docx DATEI      ",
-                              "\n  --email ADRESSEN  ", "\n  --demo-schenkung  ", "\n  --help            ", "\n  --version         "})
+    for (const char* zeile :
+         {"\n  --ausgabe DATEI   ", "\n  --pdf DATEI       ", "\n  --odt DATEI       ", "\n  --docx DATEI      ", "\n  --email ADRESSEN  ",
+          "\n  --mandant NUMMER  ", "\n  --demo-schenkung  ", "\n  --help            ", "\n  --version         "})
         EXPECT_NE(hilfe.find(zeile), std::string::npos) << zeile;
     EXPECT_EQ(hilfe.rfind("Aufruf: kvjob", 0), 0u);
 }
@@ -132,7 +139,7 @@ TEST(AuftragHilfe, OptionenUndHilfeSindDieselben) {
 TEST(AuftragHilfe, Aufrufzeilen) {
     EXPECT_EQ(kvjob::Aufrufzeilen(),
               "Aufruf: kvjob [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI]\n"
-              "             [DATENBANK]\n"
+              "             [--mandant NUMMER] [DATENBANK]\n"
               "       kvjob --demo-schenkung [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI]\n"
               "            [--docx DATEI]\n"
               "       kvjob --help | --version\n");

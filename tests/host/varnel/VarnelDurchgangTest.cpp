@@ -766,6 +766,16 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     const std::vector<std::string> erwartet = Blattzeilen(job.out);
     ASSERT_GT(erwartet.size(), 40u);
     EXPECT_EQ(Normal(blatt), Normal(erwartet));
+    // The client's project itself, computed by the job from the client database while this
+    // desktop holds it open: the sheet the desktop shows, and the file is not written.
+    {
+        const std::string vorher = kvtest::LiesDatei(m_Pfad);
+        const kvtest::Programmlauf mandant = kvtest::Starte(KVJOB_PROGRAM, {"--mandant", "4711", m_Pfad}, m_Dir + "/jobdaten", m_Dir);
+        ASSERT_EQ(mandant.rc, 0) << mandant.err;
+        EXPECT_NE(mandant.out.find("Mandant 4711 \"Erbfall Berger\", Erbschaftsteuerprojekt"), std::string::npos) << mandant.out;
+        EXPECT_EQ(Normal(blatt), Normal(Blattzeilen(mandant.out)));
+        EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher) << "the job wrote into the client database";
+    }
     // Hand working (§§ 10, 13, 13d, 14, 16, 17, 19 ErbStG; §§ 12-14, 183 BewG with Anlage 9a and the
     // multipliers for 2023, BMF letter on § 14 Abs. 1 BewG):
     //   estate item                                          whole          half
