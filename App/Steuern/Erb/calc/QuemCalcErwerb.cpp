@@ -214,6 +214,7 @@ void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
     st.grundschulden = {};
     st.vermietetSchuldenAbzug = 0;
     st.geldvermaechtnisse = 0;
+    st.pflichtteilKuerzung = {};
     st.anteileA.Clear();
     st.anteileB.Clear();
     st.begrenzt.clear();

@@ -162,6 +162,10 @@ struct Erwerberergebnis {
     // The legacies of money he bears by his quota (among the liabilities from legacies): tied to
     // no single asset, spread with the estate's debts.
     double geldvermaechtnisse = 0;
+    // What the liabilities stage found of his compulsory-portion burden not deductible (the ratio
+    // under limited liability from 2025, the part the spread took): the burden's own stage takes
+    // it off.
+    PflichtteilsKuerzung pflichtteilKuerzung;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
     // The estate items the acquisition stage counted for the acquirer, by identity, with their
     // descriptions; kept for an acquirer under limited liability only, whose stage reads them.

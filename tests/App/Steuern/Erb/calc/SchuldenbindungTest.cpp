@@ -274,6 +274,7 @@ TEST_F(Bindungsfall, SpreadTakesTheLetLandsDebtsAsTied) {
 //    10.300) and 11,25 % of it = 11.250 is deducted (§ 10 Abs. 6 Satz 4).
 //    4.000.000 − 1.700.000 − 75.000 − 11.250 − 10.300 = 2.203.450 − 400.000 = 1.803.450 →
 //    1.803.400 × 19 % = 342.646. (Before, in full: 325.793.)
+//    The loan's hint says why and how much of it is not deductible: 88,75 % = 88.750.
 TEST_F(Bindungsfall, LoanTiedToFavouredBusinessByItsConnection) {
     Datum(2021, 3, 1);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -284,6 +285,10 @@ TEST_F(Bindungsfall, LoanTiedToFavouredBusinessByItsConnection) {
     EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-10.300");
     EXPECT_FALSE(HatZeile("Nicht zugeordnete Schulden"));
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "342.646");
+    EXPECT_TRUE(
+        HatHinweis("Darlehensschulden in Zusammenhang mit steuerbegünstigtem Vermögen gemäß §§13a, 13b ErbStG für: Darlehen "
+                   "Betrieb. Sie sind nur im Verhältnis des Werts des begünstigten Vermögens nach zu vor der Verschonung "
+                   "abzugsfähig (11,25 %, § 10 Abs. 6 Satz 4 ErbStG): nicht abzugsfähig 88.750 von 100.000"));
 }
 
 // 2. The family-home annex's debts against the liabilities entered (01.03.2021, child sole heir,
