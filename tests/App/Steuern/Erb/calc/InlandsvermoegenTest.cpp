@@ -368,6 +368,8 @@ TEST_P(BeschraenktLasten, CompulsoryPortionAndMoneyLegacyByTheSameRatio) {
     ASSERT_TRUE(gefunden);
     freund->m_nZaehler = 0;
     freund->m_nNenner = 0;
+    // Limited too, he bears none of the estate costs: no hint of his may deny their deduction.
+    freund->m_bBeschraenkt = 1;
     ERBErben* bruder = Erbe("Kind", "Ben", 0, 0, 1);
     bruder->m_ErwerbPflichtteil = 100000;
     bruder->m_PflichtteilGeltend = f.datum;
