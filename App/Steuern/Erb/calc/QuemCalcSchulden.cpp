@@ -273,6 +273,26 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
     st.nachlassverbindlichkeiten -= nachlassNicht;
 }
 
+// The relief stages left the debts tied to the favoured business assets where they limit them:
+// deductible in the ratio of the value after to before the relief, the advance deduction being
+// part of it (as the spread takes it).
+void BetriebAbzugsquote(const steuercalc::Rechtslage& recht, const quemcalc::Erwerberergebnis& st, quemcalc::NachlasspostenEingabe& in) {
+    if (!recht.optionsrecht || !(st.schulden13a.Summe() > 0)) return;
+    const double v = st.optionGewaehrt ? st.verschonung.optionsverschonungsabschlag : st.verschonung.verschonungsabschlag;
+    const double a = st.optionGewaehrt ? 0 : st.verschonung.abzugsbetrag;
+    in.betriebAbzugsquote =
+        st.produktiv > 0 ? steuercalc::Verschonungsverhaeltnis(st.produktiv, v, a, st.verschonung.vorwegabschlagAbzug) : 0.0;
+    in.betriebVorschrift = recht.Ab(law::Periode::Ab2025) ? "§ 10 Abs. 6a Satz 2 ErbStG" : "§ 10 Abs. 6 Satz 4 ErbStG";
+}
+
+// Under limited liability from 2025 the money legacies among the liabilities are cut by the
+// ratio `abzugsquote` (§ 10 Abs. 6 Sätze 3, 4 ErbStG).
+void GeldvermaechtnisseAnteilig(const quemcalc::Erwerberergebnis& st, double abzugsquote, quemcalc::NachlassSummeEingabe& summe) {
+    if (abzugsquote == 1.0 || !(st.geldvermaechtnisse > 0)) return;
+    summe.geldvermaechtnisNichtAbzug = st.geldvermaechtnisse * (1 - abzugsquote);
+    summe.abzugsquote = abzugsquote;
+}
+
 }  // namespace
 
 void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
@@ -303,16 +323,7 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     in.verzichtLaFo = erwerber.verzichtLaFo;
     in.verzichtKapital = erwerber.verzichtKapital;
     in.schuldenFaktor = st.schuldenFaktor;
-    // The relief stages left the debts tied to the favoured business assets where they limit
-    // them: deductible in the ratio of the value after to before the relief, the advance
-    // deduction being part of it (as the spread below takes it).
-    if (recht.optionsrecht && st.schulden13a.Summe() > 0) {
-        const double v = st.optionGewaehrt ? st.verschonung.optionsverschonungsabschlag : st.verschonung.verschonungsabschlag;
-        const double a = st.optionGewaehrt ? 0 : st.verschonung.abzugsbetrag;
-        in.betriebAbzugsquote =
-            st.produktiv > 0 ? steuercalc::Verschonungsverhaeltnis(st.produktiv, v, a, st.verschonung.vorwegabschlagAbzug) : 0.0;
-        in.betriebVorschrift = recht.Ab(law::Periode::Ab2025) ? "§ 10 Abs. 6a Satz 2 ErbStG" : "§ 10 Abs. 6 Satz 4 ErbStG";
-    }
+    BetriebAbzugsquote(recht, st, in);
     // The amount counted for the acquirer (0 when none).
     auto posten = [&](Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung) -> double {
         ERBAnteil* share = ein.AnteilAn(item, senke);
@@ -413,10 +424,7 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     summe.pflichtteilAlt = recht.Vor(law::Periode::Recht2009) && !recht.optionsrecht;
     summe.summeAnderer = lauf.summeAnderer;
     summe.bisher = st.nachlassverbindlichkeiten;
-    if (anteilig && abzugsquote != 1.0 && st.geldvermaechtnisse > 0) {
-        summe.geldvermaechtnisNichtAbzug = st.geldvermaechtnisse * (1 - abzugsquote);
-        summe.abzugsquote = abzugsquote;
-    }
+    GeldvermaechtnisseAnteilig(st, anteilig ? abzugsquote : 1.0, summe);
     const NachlassSummeErgebnis r = NachlassSumme(summe);
     for (const Blattzeile& z : r.unter) SchuldenUnter(d, z);
     st.nachlassverbindlichkeiten = r.summe;
