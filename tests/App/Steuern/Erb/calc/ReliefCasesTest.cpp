@@ -599,6 +599,12 @@ TEST_P(Hofschuld, FarmAnnexDebtsKeepTheFavouredValue) {
     EXPECT_EQ(Betrag("Gekürzter Abzug der Schulden"), "-11.250") << c.name;
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "342.646") << c.name;
     if (*c.hinweis) EXPECT_TRUE(HatHinweis(c.hinweis)) << c.name;
+    // The loan typed as tied says why and how much of it is not deductible: 88,75 % = 88.750.
+    EXPECT_EQ(HatHinweis("Darlehensschulden in Zusammenhang mit steuerbegünstigtem Vermögen gemäß §§13a, 13b ErbStG für: Darlehen "
+                         "Hof. Sie sind nur im Verhältnis des Werts des begünstigten Vermögens nach zu vor der Verschonung abzugsfähig "
+                         "(11,25 %, § 10 Abs. 6 Satz 4 ErbStG): nicht abzugsfähig 88.750 von 100.000"),
+              c.code == 1)
+        << c.name;
 }
 INSTANTIATE_TEST_SUITE_P(Calc, Hofschuld, testing::ValuesIn(kHofschuld),
                          [](const testing::TestParamInfo<HofschuldFall>& i) { return std::string(i.param.name); });
