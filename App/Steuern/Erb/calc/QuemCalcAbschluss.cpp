@@ -32,10 +32,11 @@ double Rechtsbetrag(const steuercalc::Rechtslage& recht, const Hinweissenke& sen
     return v.found ? v.value : 0.0;
 }
 
-double Pflichtteilslast(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke) {
+double Pflichtteilslast(const Laufeingabe& ein, const Laufergebnis& lauf, const PflichtteilsKuerzung& kuerzung, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
     const Quote quote{static_cast<double>(ein.erwerber.zaehler), static_cast<double>(ein.erwerber.nenner)};
-    const PflichtteilslastErgebnis last = quemcalc::Pflichtteilslast(ein.recht.optionsrecht, lauf.summePflichtteil, quote);
+    const PflichtteilslastErgebnis last = quemcalc::Pflichtteilslast(ein.recht.optionsrecht, lauf.summePflichtteil, quote, kuerzung);
+    for (const steuercalc::Blattzeile& h : last.hinweise) d.Zeige(d.m_pHinweise, h);
     for (const steuercalc::Blattzeile& z : last.zeilen) {
         TLineWithFormatter* l = d.Zeige(d.m_pDetails, z);
         if (z.text == steuercalc::BlattText::PflichtteilslastTitel) d.m_pKopfzeile = l;

@@ -241,6 +241,7 @@ void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
     st.geldvermaechtnisse = 0;
     st.sachvermaechtnisse = 0;
     st.belastet.clear();
+    st.pflichtteilKuerzung = {};
     st.anteileA.Clear();
     st.anteileB.Clear();
     st.begrenzt.clear();
@@ -464,9 +465,9 @@ void quemcalc::LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissen
         };
         Posten(ein, st, senke, item.get(), r);
     });
-    // The farm debts that the 2009 relief check summed for the acquirer are taken off once,
-    // whatever the number of farms.
-    if (gezaehlt) st.lafoBeguenstigt = std::max(0.0, st.lafoBeguenstigt + beguenstigt - st.schulden13a.bbw20);
+    // Money debts are no part of the farm (§ 158 Abs. 5 BewG): the debts typed on the farm annex
+    // never lower its favoured value; they tie the loans to it, deducted in the relief ratio.
+    if (gezaehlt) st.lafoBeguenstigt = std::max(0.0, st.lafoBeguenstigt + beguenstigt);
 }
 
 // Farm annexes of the older law, or else the farm entries of the main return.

@@ -99,7 +99,7 @@ void CQuemCalcLauf::Run() {
             quemcalc::HinweiseInlandsvermoegen(ein, st, senke);
             quemcalc::Vermaechtnisse(ein, st, senke);
             quemcalc::SonstigeErwerbe(ein, st, senke);
-            st.laufenderErwerb -= quemcalc::Pflichtteilslast(ein, lauf, senke);
+            st.laufenderErwerb -= quemcalc::Pflichtteilslast(ein, lauf, st.pflichtteilKuerzung, senke);
             quemcalc::Steuer(ein, lauf, st, senke);
         }
         // Results of the run stored with the acquirer (members 44 and 43 of its data exchange,

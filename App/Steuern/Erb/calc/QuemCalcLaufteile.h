@@ -173,6 +173,10 @@ struct Erwerberergebnis {
     std::unordered_set<std::string> belastetGesucht;
     bool postenBeguenstigt = false;  // set by a rule whose favoured part of the item is summed apart
     std::unordered_map<std::string, Gutart> belastet;
+    // What the liabilities stage found of his compulsory-portion burden not deductible (the ratio
+    // under limited liability from 2025, the part the spread took): the burden's own stage takes
+    // it off.
+    PflichtteilsKuerzung pflichtteilKuerzung;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
     // The estate items the acquisition stage counted for the acquirer, by identity, with their
     // descriptions; kept for an acquirer under limited liability only, whose stage reads them.

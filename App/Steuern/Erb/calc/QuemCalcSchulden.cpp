@@ -134,18 +134,20 @@ void HinweiseGrundstuecksbelastungen(const quemcalc::Laufeingabe& ein, quemcalc:
 // Besides the estate's debts tied to no single asset: the compulsory portions the heir bears by
 // his quota (§ 10 Abs. 5 Nr. 2 ErbStG, deducted by the compulsory-portion burden) and the money
 // legacies among his liabilities from legacies. They too are spread (§ 10 Abs. 6 Satz 5, from 2025
-// Abs. 6a Satz 3: only the costs of Abs. 5 Nr. 3 are excepted).
+// Abs. 6a Satz 3: only the costs of Abs. 5 Nr. 3 are excepted), with what the ratio of limited
+// liability left of them (`abzugsquote`).
 // A money legacy typed as the legatee's "Andere Erwerbe" (each heir bears his quota of them, as the
-// liabilities show) is the same debt as one typed as his fixed share of an account: spread alike.
+// liabilities show) is the same debt as one typed as his fixed share of an account: spread alike
+// (whole: the liabilities deduct it uncut under limited liability too).
 struct WeitereLasten {
     double pflichtteile = 0, geldvermaechtnisse = 0, andereErwerbe = 0;
     double Summe() const { return pflichtteile + geldvermaechtnisse + andereErwerbe; }
 };
 WeitereLasten WeitereOhneZusammenhang(const quemcalc::Laufeingabe& ein, const quemcalc::Laufergebnis& lauf,
-                                      const quemcalc::Erwerberergebnis& st) {
+                                      const quemcalc::Erwerberergebnis& st, double abzugsquote) {
     WeitereLasten w;
-    w.pflichtteile = quemcalc::Pflichtteilslast(ein.recht.optionsrecht, lauf.summePflichtteil, QuoteVon(ein.erwerber)).betrag;
-    w.geldvermaechtnisse = st.geldvermaechtnisse;
+    w.pflichtteile = quemcalc::Pflichtteilslast(ein.recht.optionsrecht, lauf.summePflichtteil, QuoteVon(ein.erwerber)).betrag * abzugsquote;
+    w.geldvermaechtnisse = st.geldvermaechtnisse * abzugsquote;
     const quemcalc::Quote quote = QuoteVon(ein.erwerber);
     if (quote.Gesetzt()) w.andereErwerbe = std::max(0.0, quote.Von(lauf.summeAnderer));
     return w;
@@ -258,10 +260,43 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
         SchuldenUnter(d, r.zeilen[i]);
         if (i == 0) WeitereZeilen(d, weitere);  // under the heading with the sum
     }
+    // The compulsory portions are deducted by their own burden: their part of what is not
+    // deductible (each amount spread carries the same parts) is taken off there, so that neither
+    // the liabilities nor the burden show the other's part.
+    const double pflichtteilNicht = std::floor(r.nichtAbzug * weitere.pflichtteile / in.schulden + 1e-6);
+    const double nachlassNicht = r.nichtAbzug - pflichtteilNicht;
+    if (pflichtteilNicht > 0) {
+        SchuldenUnter(d, steuercalc::Zeile(BlattText::Freitext, {steuercalc::Zelle::Nichts(), steuercalc::Zelle::Geld(r.nichtAbzug)},
+                                           Zeilenformat::Standard, "Nicht abzugsfähig insgesamt"));
+        SchuldenUnter(d, steuercalc::Zeile(BlattText::Freitext, {steuercalc::Zelle::Nichts(), steuercalc::Zelle::Geld(-pflichtteilNicht)},
+                                           Zeilenformat::Standard, "davon bei der Pflichtteilslast abgezogen"));
+        st.pflichtteilKuerzung.nichtAbzug = pflichtteilNicht;
+        st.pflichtteilKuerzung.vorschrift = r.vorschrift;
+    }
     SchuldenUnter(d, steuercalc::Zeile(BlattText::AufteilungSumme,
-                                       {steuercalc::Zelle::Nichts(), steuercalc::Zelle::Nichts(), steuercalc::Zelle::Geld(-r.nichtAbzug)},
+                                       {steuercalc::Zelle::Nichts(), steuercalc::Zelle::Nichts(), steuercalc::Zelle::Geld(-nachlassNicht)},
                                        Zeilenformat::Standard, r.vorschrift));
-    st.nachlassverbindlichkeiten -= r.nichtAbzug;
+    st.nachlassverbindlichkeiten -= nachlassNicht;
+}
+
+// The relief stages left the debts tied to the favoured business assets where they limit them:
+// deductible in the ratio of the value after to before the relief, the advance deduction being
+// part of it (as the spread takes it).
+void BetriebAbzugsquote(const steuercalc::Rechtslage& recht, const quemcalc::Erwerberergebnis& st, quemcalc::NachlasspostenEingabe& in) {
+    if (!recht.optionsrecht || !(st.schulden13a.Summe() > 0)) return;
+    const double v = st.optionGewaehrt ? st.verschonung.optionsverschonungsabschlag : st.verschonung.verschonungsabschlag;
+    const double a = st.optionGewaehrt ? 0 : st.verschonung.abzugsbetrag;
+    in.betriebAbzugsquote =
+        st.produktiv > 0 ? steuercalc::Verschonungsverhaeltnis(st.produktiv, v, a, st.verschonung.vorwegabschlagAbzug) : 0.0;
+    in.betriebVorschrift = recht.Ab(law::Periode::Ab2025) ? "§ 10 Abs. 6a Satz 2 ErbStG" : "§ 10 Abs. 6 Satz 4 ErbStG";
+}
+
+// Under limited liability from 2025 the money legacies among the liabilities are cut by the
+// ratio `abzugsquote` (§ 10 Abs. 6 Sätze 3, 4 ErbStG).
+void GeldvermaechtnisseAnteilig(const quemcalc::Erwerberergebnis& st, double abzugsquote, quemcalc::NachlassSummeEingabe& summe) {
+    if (abzugsquote == 1.0 || !(st.geldvermaechtnisse > 0)) return;
+    summe.geldvermaechtnisNichtAbzug = st.geldvermaechtnisse * (1 - abzugsquote);
+    summe.abzugsquote = abzugsquote;
 }
 
 }  // namespace
@@ -294,6 +329,7 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     in.verzichtLaFo = erwerber.verzichtLaFo;
     in.verzichtKapital = erwerber.verzichtKapital;
     in.schuldenFaktor = st.schuldenFaktor;
+    BetriebAbzugsquote(recht, st, in);
     // The amount counted for the acquirer (0 when none).
     auto posten = [&](Nachlassschuld art, ERBVermoegensgegenstand* item, int code, const PtString& bezeichnung) -> double {
         ERBAnteil* share = ein.AnteilAn(item, senke);
@@ -343,6 +379,9 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
             if (!ohne && ein.HatAnteil(item)) gebunden += in.quote.Von(item->m_Wert);
         });
         abzugsquote = AbzugsquoteBeschraenkt(st.vermoegenswerte - gebunden, erwerber.auslandsvermoegen);
+        // The compulsory portions and money legacies are debts tied to no single asset as well
+        // (§ 10 Abs. 5 Nr. 2 ErbStG): cut by the same ratio.
+        st.pflichtteilKuerzung.abzugsquote = abzugsquote;
     }
     // What was counted of the debts tied to no single asset and of those tied to one, for their
     // spread over the assets.
@@ -356,20 +395,22 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
         if (auto item = senke.Referenz(st1->m_odErbfallkosten)) {
             // § 10 Abs. 6 Satz 2 ErbStG: under limited liability only debts connected with the
             // taxed domestic assets count; the costs of the estate as a whole do not, before 2025.
+            // From 2025 they count by the ratio, the lump sum whole (§ 10 Abs. 6 Sätze 5, 6); an
+            // acquirer without a quota bears none of them.
             if (unbeschraenkt) {
                 posten(Nachlassschuld::Erbfallkosten, item.get(), 0, item->m_Bezeichnung);
             } else if (anteilig) {
                 ErbfallkostenAnteilig(ein, d, *item, abzugsquote, in);
                 posten(Nachlassschuld::Erbfallkosten, item.get(), 0, item->m_Bezeichnung);
                 in.abzugsquote = 1.0;
-            } else {
+            } else if (!recht.Ab(law::Periode::Ab2025)) {
                 d.Zeige(d.m_pHinweise, steuercalc::Textzeile(BlattText::ErbfallkostenBeschraenkt, Zeilenformat::Standard));
             }
         }
     }
     HinweiseGrundstuecksbelastungen(ein, senke);
     if (!quote) return;
-    SchuldenVerteilen(ein, st, senke, ohneGezaehlt, gebundenGezaehlt, WeitereOhneZusammenhang(ein, lauf, st));
+    SchuldenVerteilen(ein, st, senke, ohneGezaehlt, gebundenGezaehlt, WeitereOhneZusammenhang(ein, lauf, st, abzugsquote));
 
     NachlassSummeEingabe summe;
     summe.optionsrecht = recht.optionsrecht;
@@ -388,6 +429,7 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     summe.pflichtteilAlt = recht.Vor(law::Periode::Recht2009) && !recht.optionsrecht;
     summe.summeAnderer = lauf.summeAnderer;
     summe.bisher = st.nachlassverbindlichkeiten;
+    GeldvermaechtnisseAnteilig(st, anteilig ? abzugsquote : 1.0, summe);
     const NachlassSummeErgebnis r = NachlassSumme(summe);
     for (const Blattzeile& z : r.unter) SchuldenUnter(d, z);
     st.nachlassverbindlichkeiten = r.summe;

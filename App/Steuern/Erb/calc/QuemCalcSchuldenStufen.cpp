@@ -76,9 +76,16 @@ NachlasspostenErgebnis Nachlassposten(const NachlasspostenEingabe& e) {
     std::string text = e.anteil.bezeichnung;
     if (darlehenArt && e.datumsrecht) {
         // Connected with favoured or exempt assets: the relief stages limit it.
+        std::string schuld = e.schuld;
+        if (e.zusammenhang == 1 && e.betriebAbzugsquote >= 0) {
+            const double nicht = v * (1 - e.betriebAbzugsquote);
+            schuld += ". Sie sind nur im Verhältnis des Werts des begünstigten Vermögens nach zu vor der Verschonung abzugsfähig (" +
+                      Prozent(e.betriebAbzugsquote) + " %, " + e.betriebVorschrift + "): nicht abzugsfähig " + StrmFmt(nicht, 1, 0) +
+                      " von " + StrmFmt(v, 1, 0);
+        }
         if (e.zusammenhang != 0)
             r.Hinweis(e.art == Nachlassschuld::Darlehen ? BlattText::DarlehenZusammenhang : BlattText::SonstigeVerbZusammenhang,
-                      Zusammenhang(e.zusammenhang, e.p13d), e.schuld);
+                      Zusammenhang(e.zusammenhang, e.p13d), schuld);
     } else if (darlehenArt) {
         if (begrenztAlt) {
             v *= e.schuldenFaktor;
@@ -129,6 +136,13 @@ NachlassSummeErgebnis NachlassSumme(const NachlassSummeEingabe& e) {
             r.unter.push_back(Eigene(a.bezeichnung, betrag));
             summe += betrag;
         }
+    }
+    if (e.geldvermaechtnisNichtAbzug > 0) {
+        r.unter.push_back(Eigene("Geldvermächtnisse: nicht abzugsfähig bei beschränkter Steuerpflicht (" + Prozent(1 - e.abzugsquote) +
+                                     " %, § 10 Abs. 6 Sätze 3, 4 ErbStG)",
+                                 -e.geldvermaechtnisNichtAbzug));
+        summe -= e.geldvermaechtnisNichtAbzug;
+        r.Hinweis(BlattText::AnteiligerAbzugBeschraenkt, Prozent(e.abzugsquote), "Geldvermächtnisse");
     }
     // Compulsory portions under the older law; under the 2009 law the compulsory-portion burden
     // deducts them.
@@ -279,16 +293,31 @@ EigeneSchuldErgebnis EigeneSchuldStufe(const EigeneSchuldEingabe& e) {
     return r;
 }
 
-PflichtteilslastErgebnis Pflichtteilslast(bool optionsrecht, double summePflichtteil, const Quote& quote) {
+PflichtteilslastErgebnis Pflichtteilslast(bool optionsrecht, double summePflichtteil, const Quote& quote,
+                                          const PflichtteilsKuerzung& kuerzung) {
     PflichtteilslastErgebnis r;
     // § 10 Abs. 5 Nr. 2 ErbStG: the compulsory portions burden the heirs by their quota.
     if (!optionsrecht || summePflichtteil == 0 || quote.nenner == 0) return r;
     const double teil = quote.Von(summePflichtteil);
     if (teil == 0) return r;
-    r.betrag = teil;
+    const bool anteilig = kuerzung.abzugsquote != 1.0;
+    r.anteilig = anteilig ? teil * kuerzung.abzugsquote : teil;
+    const double nicht = std::clamp(kuerzung.nichtAbzug, 0.0, std::max(0.0, r.anteilig));
+    r.betrag = r.anteilig - nicht;
     r.zeilen.push_back(steuercalc::Textzeile(BlattText::Leer, Zeilenformat::Standard));
-    r.zeilen.push_back(steuercalc::Textzeile(BlattText::PflichtteilslastTitel, Zeilenformat::UeberschriftFett));
-    r.zeilen.push_back(Summenzeile(BlattText::AbzugsfaehigePflichtteilslast, -teil));
+    Blattzeile kopf = steuercalc::Textzeile(BlattText::PflichtteilslastTitel, Zeilenformat::UeberschriftFett);
+    if (anteilig || nicht > 0) {
+        kopf.unter.push_back(Eigene("Pflichtteile, Anteil des Erwerbers", teil));
+        if (anteilig) {
+            kopf.unter.push_back(Eigene("nicht abzugsfähig bei beschränkter Steuerpflicht (" + Prozent(1 - kuerzung.abzugsquote) +
+                                            " %, § 10 Abs. 6 Sätze 3, 4 ErbStG)",
+                                        -(teil - r.anteilig)));
+            r.Hinweis(BlattText::AnteiligerAbzugBeschraenkt, Prozent(kuerzung.abzugsquote), "Pflichtteilslast");
+        }
+        if (nicht > 0) kopf.unter.push_back(Eigene("nicht abzugsfähig nach der Aufteilung (" + kuerzung.vorschrift + ")", -nicht));
+    }
+    r.zeilen.push_back(std::move(kopf));
+    r.zeilen.push_back(Summenzeile(BlattText::AbzugsfaehigePflichtteilslast, -r.betrag));
     return r;
 }
 

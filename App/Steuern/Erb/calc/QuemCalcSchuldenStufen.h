@@ -60,6 +60,12 @@ struct NachlasspostenEingabe {
     // single asset, of the estate costs the part their working gives (1: in full).
     double abzugsquote = 1.0;
     std::string erbfallkostenRechnung;  // the working of the estate costs' part
+    // A debt tied to the favoured business assets (connection 1) is deductible only in the ratio
+    // of their value after to before the relief (`betriebAbzugsquote`, under the provision
+    // `betriebVorschrift`); its hint says how much is therefore not deductible. Below 0: the
+    // relief limits no debt (none granted, or waived).
+    double betriebAbzugsquote = -1;
+    std::string betriebVorschrift;
 };
 struct NachlasspostenErgebnis : Beitrag {
     Vermaechtnisliste liste = Vermaechtnisliste::Keine;
@@ -87,6 +93,10 @@ struct NachlassSummeEingabe {
     bool pflichtteilAlt = false;
     double summeAnderer = 0;
     double bisher = 0;  // the liabilities counted so far
+    // Under limited liability from 2025 the money legacies among the shares of list A are debts
+    // tied to no single asset: deductible by the ratio `abzugsquote` (§ 10 Abs. 6 Sätze 3, 4
+    // ErbStG), the rest of them not.
+    double geldvermaechtnisNichtAbzug = 0, abzugsquote = 1.0;
 };
 struct NachlassSummeErgebnis : Beitrag {
     std::vector<Blattzeile> unter;  // sub-lines of the liabilities heading
@@ -177,11 +187,22 @@ EigeneSchuldErgebnis EigeneSchuldStufe(const EigeneSchuldEingabe& e);
 
 // ---- Compulsory-portion burden and exemptions -------------------------------------------------
 // The burden of compulsory portions under the 2009 law: the acquirer's quota of them, in the
-// detail list.
-struct PflichtteilslastErgebnis : Beitrag {
-    double betrag = 0;
+// detail list. What the liabilities stage found of them not deductible is taken off here, with
+// its lines, so that the burden and the liabilities each show their own part: under limited
+// liability from 2025 they are deductible only by the ratio of § 10 Abs. 6 Sätze 3, 4 ErbStG
+// (`abzugsquote`, 1 otherwise), and the spread of the debts tied to no single asset found
+// `nichtAbzug` of them not deductible (under the provision `vorschrift`).
+struct PflichtteilsKuerzung {
+    double abzugsquote = 1.0;
+    double nichtAbzug = 0;
+    std::string vorschrift;
 };
-PflichtteilslastErgebnis Pflichtteilslast(bool optionsrecht, double summePflichtteil, const Quote& quote);
+struct PflichtteilslastErgebnis : Beitrag {
+    double betrag = 0;    // deductible
+    double anteilig = 0;  // the acquirer's quota after the ratio, before the spread
+};
+PflichtteilslastErgebnis Pflichtteilslast(bool optionsrecht, double summePflichtteil, const Quote& quote,
+                                          const PflichtteilsKuerzung& kuerzung = {});
 
 struct SteuerbefreiungenEingabe {
     bool erwerbP1969BGB = false, schuldenbefreiung = false, unterhalt = false, pflege = false, rueckerwerb = false, sonstige = false;

@@ -94,10 +94,10 @@ double Rechtsbetrag(const steuercalc::Rechtslage& recht, const Hinweissenke& sen
 double GrenzeHausrat(const steuercalc::Rechtslage& recht, const Hinweissenke& senke);
 double GrenzeAndere(const steuercalc::Rechtslage& recht, const Hinweissenke& senke);
 
-// Closing stages (QuemCalcAbschluss.cpp): the compulsory-portion burden of the acquirer, with
-// the detail lists joining the sheet, and the chain of ErwerberSteuer.h over what the earlier
-// stages left.
-double Pflichtteilslast(const Laufeingabe& ein, const Laufergebnis& lauf, Hinweissenke& senke);
+// Closing stages (QuemCalcAbschluss.cpp): the compulsory-portion burden of the acquirer, less
+// what the liabilities stage found of it not deductible (`kuerzung`), with the detail lists
+// joining the sheet, and the chain of ErwerberSteuer.h over what the earlier stages left.
+double Pflichtteilslast(const Laufeingabe& ein, const Laufergebnis& lauf, const PflichtteilsKuerzung& kuerzung, Hinweissenke& senke);
 void Steuer(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
 
 // Earlier acquisitions within ten years, § 14 ErbStG (QuemCalcVorerwerb.cpp): the scan of the

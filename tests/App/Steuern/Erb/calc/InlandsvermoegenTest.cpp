@@ -3,6 +3,7 @@
 // be (§ 10 Abs. 6 Satz 2 ErbStG). One declaration with an item of every kind; the hints expected
 // follow from § 121 BewG item by item (the reason stands beside each).
 #include "CalcTestSupport.h"
+#include "ERBAnteilEx.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKKapFord.h"
@@ -319,5 +320,78 @@ INSTANTIATE_TEST_SUITE_P(Calc, Grundstuecksbelastung,
                                          BelastungsFall{"OhneNachweis2025", PtDate(2025, 3, 1), 16, false},
                                          BelastungsFall{"Nachgewiesen2024", PtDate(2024, 12, 31), 1, false}),
                          [](const testing::TestParamInfo<BelastungsFall>& i) { return std::string(i.param.name); });
+
+// Tax arising after 31.12.2024 under limited liability: the compulsory portions the heir bears and
+// the money legacies among his liabilities are debts tied to no single asset (§ 10 Abs. 5 Nr. 2
+// ErbStG), cut by the same ratio as the estate's loan (§ 10 Abs. 6 Sätze 3, 4,
+// erbstg-stand-2026-06.md:206); the estate costs by the ratio with the lump sum whole (Sätze 5, 6),
+// so no hint says they are not deductible.
+// Child 1/1: the house in Köln 400.000 with a mortgage of 100.000 tied to it, a bank balance of
+// 200.000 of which a friend takes half = 100.000 as a legacy, a private loan of 40.000 of the
+// estate in general; his brother claims his compulsory portion of 100.000; the child's foreign
+// assets (net) 500.000:
+//   ratio = (600.000 − 100.000) / (500.000 + 500.000) = 50 %
+//   loan 40.000 → 20.000; legacy 100.000 → 50.000 (50.000 not deductible); compulsory portion
+//   100.000 → 50.000; estate costs: lump sum 15.000 whole
+//   liabilities 100.000 + 20.000 + 15.000 + 100.000 − 50.000 = 185.000
+//   acquisition 600.000 − 185.000 − 50.000 = 365.000
+// Without foreign assets the ratio is 100 %: 255.000 and 100.000, acquisition 245.000. Before 2025
+// nothing is cut and the estate costs are not deducted: 240.000 and 100.000, acquisition 260.000.
+struct BeschraenktLastenFall {
+    const char* name;
+    PtDate datum;
+    double ausland;
+    const char *verbindlichkeiten, *pflichtteilslast, *erwerb;
+    bool anteilig;  // the hints of the cut name each debt with 50 %
+};
+class BeschraenktLasten : public InlandsBasis, public testing::WithParamInterface<BeschraenktLastenFall> {};
+
+TEST_P(BeschraenktLasten, CompulsoryPortionAndMoneyLegacyByTheSameRatio) {
+    const BeschraenktLastenFall& f = GetParam();
+    Alt().m_Besteuerungszeitpunkt = f.datum;
+    Alt().m_BetragInEuro = 1;
+    Alt().m_nSteuerpflicht = 2;
+    ERBErben* kind = Erbe("Kind", "Anna", 1, 1, 1);
+    kind->m_bBeschraenkt = 1;
+    kind->m_AuslVermoegenSteuerwert = f.ausland;
+    // The friend's legacy: his fixed share of the bank balance, no quota.
+    ERBErben* freund = Erbe("Freund", "Max", 1, 1, 13);
+    const PtOid konto = Bank("Girokonto", 200000)->GetObject()->GetOid();
+    quemcalc::VerteileAlle(Alt());
+    bool gefunden = false;
+    freund->m_objSetERBAnteil.ForEach([&](ERBAnteil& anteil) {
+        if (!anteil.m_pobjERBAnteilEx || anteil.m_pobjERBAnteilEx->GegenstandId() != konto) return;
+        anteil.m_Anteilprozent = 50;
+        anteil.m_SonstigerErwerb = 100000;
+        gefunden = true;
+    });
+    ASSERT_TRUE(gefunden);
+    freund->m_nZaehler = 0;
+    freund->m_nNenner = 0;
+    // Limited too, he bears none of the estate costs: no hint of his may deny their deduction.
+    freund->m_bBeschraenkt = 1;
+    ERBErben* bruder = Erbe("Kind", "Ben", 0, 0, 1);
+    bruder->m_ErwerbPflichtteil = 100000;
+    bruder->m_PflichtteilGeltend = f.datum;
+    Grundstueck("Wohnhaus Köln", 400000, 1);
+    Bezug(Alt().m_objSetERBSonstVerb, "Hypothek", 100000, "Wohnhaus Köln");
+    Kapitalforderung(Alt().m_objSetERBDarlehen, "Privatkredit", 40000, 0);
+    Rechne();
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), f.verbindlichkeiten) << f.name;
+    EXPECT_EQ(Betrag("Abzugsfähige Pflichtteilslast"), f.pflichtteilslast) << f.name;
+    EXPECT_EQ(Betrag("Erwerb insgesamt"), f.erwerb) << f.name;
+    for (const char* wofuer : {"Privatkredit", "Pflichtteilslast", "Geldvermächtnisse"})
+        EXPECT_EQ(HatHinweis(std::string("Anteiliger Schuldenabzug 50,00 % nach § 10 Abs. 6 Satz 3 ErbStG für: ") + wofuer), f.anteilig)
+            << f.name << ": " << wofuer;
+    const bool vor2025 = f.datum.GetYear() < 2025;
+    EXPECT_EQ(HatHinweis("Bei beschränkter Steuerpflicht sind Erbfallkosten nicht abzugsfähig"), vor2025) << f.name;
+    EXPECT_EQ(HatZeile("Erbfallkosten | 15.000"), !vor2025) << f.name;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Calc, BeschraenktLasten,
+    testing::Values(BeschraenktLastenFall{"Verhaeltnis", PtDate(2025, 3, 1), 500000, "-185.000", "-50.000", "365.000", true},
+                    BeschraenktLastenFall{"OhneAuslandsvermoegen", PtDate(2025, 3, 1), 0, "-255.000", "-100.000", "245.000", false},
+                    BeschraenktLastenFall{"Bis2024", PtDate(2024, 12, 31), 500000, "-240.000", "-100.000", "260.000", false}),
+    [](const testing::TestParamInfo<BeschraenktLastenFall>& i) { return std::string(i.param.name); });
 
 }  // namespace

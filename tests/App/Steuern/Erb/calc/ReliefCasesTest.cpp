@@ -514,11 +514,11 @@ TEST_F(ReliefCase, OptionWordBefore2009TakesThe2009Relief) {
 namespace {
 
 // Two farms of the 2009 law (30.06.2012), each favoured with 200.000 for the sole heir, whose
-// entries name 50.000 of farm debts each: the favoured farm value is 400.000 less the debts of
-// 100.000 once = 300.000 (not 200.000 with the debts taken off after each farm). The debts are an
-// estate loan of 100.000 typed as tied to the favoured assets: an annex's debts count only as far
-// as they are among the liabilities entered.
-TEST_F(ReliefCase, SeveralFarmsTakeTheirDebtsOffOnce) {
+// entries name 50.000 of farm debts each: money debts are no part of a farm (§ 158 Abs. 5 BewG),
+// so the favoured farm value stays 400.000; the debts, an estate loan of 100.000 typed as tied to
+// the favoured assets, leave the liabilities once as the favoured assets' debts (an annex's debts
+// count only as far as they are among the liabilities entered).
+TEST_F(ReliefCase, SeveralFarmsTieTheirDebtsOnce) {
     Datum(2012, 6, 30);
     Erbe("Kind", "A", 1, 1, 1);
     MapBase* d = nullptr;
@@ -542,9 +542,73 @@ TEST_F(ReliefCase, SeveralFarmsTakeTheirDebtsOffOnce) {
         w->m_P13aSchuldenBBW20 = 50000;
     }
     Rechne();
-    EXPECT_TRUE(HatZeile("Land- und forstwirtschaftliches Vermögen | 300.000"));
+    EXPECT_TRUE(HatZeile("Land- und forstwirtschaftliches Vermögen | 400.000"));
     EXPECT_TRUE(HatZeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Betriebsvermögens | -100.000"));
 }
+
+// The farm annex's debts tie the loan to the favoured farm and never lower its favoured value
+// (§ 158 Abs. 5 BewG), so the annex amount changes no tax. 30.06.2012, child sole heir: a farm of
+// the 2009 law worth 2.000.000, favoured whole (single assets 200.000: quota 10 %), a bank balance
+// of 2.000.000, an estate loan of 100.000.
+// Relief 85 % = 1.700.000, rest 300.000, deduction amount 150.000 − (300.000 − 150.000) / 2 =
+// 75.000; after / before = 225.000 / 2.000.000 = 11,25 %: of the loan tied to the farm 11.250
+// stays deductible (§ 10 Abs. 6 Satz 4 ErbStG 2009); liabilities 110.300 − 100.000 = 10.300.
+// 4.000.000 − 1.700.000 − 75.000 − 11.250 − 10.300 = 2.203.450 − 400.000 = 1.803.450 → 1.803.400
+// × 19 % = 342.646.
+// (Taking the annex's 100.000 off the favoured value as well: 1.900.000, relief 1.615.000,
+// deduction amount 82.500, 10,66 % of the loan = 10.658; 1.881.542 → 1.881.500 × 19 % = 357.485.)
+struct HofschuldFall {
+    const char* name;
+    int code;       // the loan's typed connection
+    double anlage;  // the debts on the farm annex
+    const char* hinweis;
+};
+const HofschuldFall kHofschuld[] = {
+    {"Code1MitAnlage", 1, 100000, ""},
+    {"Code1OhneAnlage", 1, 0, ""},
+    {"Code0MitAnlage", 0, 100000, "Die übrigen 100.000 Euro werden den Verbindlichkeiten ohne Zusammenhang entnommen"},
+};
+class Hofschuld : public ReliefCase, public testing::WithParamInterface<HofschuldFall> {};
+
+TEST_P(Hofschuld, FarmAnnexDebtsKeepTheFavouredValue) {
+    const HofschuldFall& c = GetParam();
+    Datum(2012, 6, 30);
+    Erbe("Kind", "A", 1, 1, 1);
+    MapBase* d = nullptr;
+    ASSERT_EQ(Alt().m_objSetERBDarlehen.CreateNewMap(d, true, false), 0);
+    auto* k = static_cast<ERBSNKKapFord*>(d);
+    k->m_Bezeichnung = "Darlehen Hof";
+    k->m_Nennbetrag = 100000;
+    k->m_nSchuldenzusammenhang = c.code;
+    k->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Darlehen Hof", 100000));
+    MapBase* m = nullptr;
+    ASSERT_EQ(Alt().m_objSetERBSNKBBW202009.CreateNewMap(m, true, false), 0);
+    auto* f = static_cast<ERBSNKBBW202009*>(m);
+    f->m_Ort = "Celle";
+    f->m_GrundbesitzwertManuell = 2000000;
+    f->m_GrundbesitzwertBeguenstigt = 2000000;
+    f->m_P13abGemeinerWertEinzelwirtschaftsgueter = 200000;
+    f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Celle", 2000000));
+    ERBSNKErwerber* w = Eintrag(f->m_objERBSNKBBW1, "Kind", "A");
+    ASSERT_NE(w, nullptr);
+    w->m_P13aSchuldenBBW20 = c.anlage;
+    Bank("Girokonto", 2000000);
+    Rechne();
+    EXPECT_TRUE(HatZeile("Land- und forstwirtschaftliches Vermögen | 2.000.000")) << c.name;
+    EXPECT_TRUE(HatZeile("Schulden und Lasten § 10 Abs. 6 ErbStG des Betriebsvermögens | -100.000")) << c.name;
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-10.300") << c.name;
+    EXPECT_EQ(Betrag("Gekürzter Abzug der Schulden"), "-11.250") << c.name;
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "342.646") << c.name;
+    if (*c.hinweis) EXPECT_TRUE(HatHinweis(c.hinweis)) << c.name;
+    // The loan typed as tied says why and how much of it is not deductible: 88,75 % = 88.750.
+    EXPECT_EQ(HatHinweis("Darlehensschulden in Zusammenhang mit steuerbegünstigtem Vermögen gemäß §§13a, 13b ErbStG für: Darlehen "
+                         "Hof. Sie sind nur im Verhältnis des Werts des begünstigten Vermögens nach zu vor der Verschonung abzugsfähig "
+                         "(11,25 %, § 10 Abs. 6 Satz 4 ErbStG): nicht abzugsfähig 88.750 von 100.000"),
+              c.code == 1)
+        << c.name;
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Hofschuld, testing::ValuesIn(kHofschuld),
+                         [](const testing::TestParamInfo<HofschuldFall>& i) { return std::string(i.param.name); });
 
 }  // namespace
 

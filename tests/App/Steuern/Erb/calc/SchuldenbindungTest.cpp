@@ -197,23 +197,23 @@ INSTANTIATE_TEST_SUITE_P(Calc, Heimfall, testing::ValuesIn(kBindungHeim),
 //    Each stage takes the value the one before handed on: the annex amount read at the head
 //    (200.000 or 50.000), the tied debts (200.000), what the exemption deducts (the tied debts
 //    with let land favoured, none without), and the liabilities take out only the last.
-struct VermietetFall {
+struct BindungVermietetFall {
     const char* name;
     double anlage;
     bool vermietet;
     const char *verbindlichkeiten, *steuer;
     const char* schuldenAbzug;  // the let land's debts deducted at 90 %; nullptr: no such line
 };
-const VermietetFall kVermietet[] = {
+const BindungVermietetFall kBindungVermietet[] = {
     {"OhneAnlage", 0, true, "-10.300", "65.205", "-180.000"},
     {"MitAnlage", 200000, true, "-10.300", "65.205", "-180.000"},
     {"AnlageUnterDarlehen", 50000, true, "-10.300", "65.205", "-180.000"},
     {"NichtVermietet", 200000, false, "-210.300", "73.455", nullptr},
 };
-class Vermietetfall : public Bindungsfall, public testing::WithParamInterface<VermietetFall> {};
+class Vermietetfall : public Bindungsfall, public testing::WithParamInterface<BindungVermietetFall> {};
 
 TEST_P(Vermietetfall, LoanTiedToLetLandByItsConnection) {
-    const VermietetFall& f = GetParam();
+    const BindungVermietetFall& f = GetParam();
     Datum(2015, 6, 30);
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKErwerber* w = nullptr;
@@ -232,8 +232,8 @@ TEST_P(Vermietetfall, LoanTiedToLetLandByItsConnection) {
         EXPECT_FALSE(HatZeile("Anteilige Schulden in Zusammenhang mit begünstigtem Grundvermögen")) << f.name;
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer) << f.name;
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Vermietetfall, testing::ValuesIn(kVermietet),
-                         [](const testing::TestParamInfo<VermietetFall>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calc, Vermietetfall, testing::ValuesIn(kBindungVermietet),
+                         [](const testing::TestParamInfo<BindungVermietetFall>& i) { return std::string(i.param.name); });
 
 // 1. The spread takes the let land's debts as tied, not as the annex typed them: 01.03.2021, child
 //    sole heir, the same house let (favoured 750.000, exempt 10 % = 75.000, § 13d), a bank balance
@@ -274,6 +274,7 @@ TEST_F(Bindungsfall, SpreadTakesTheLetLandsDebtsAsTied) {
 //    10.300) and 11,25 % of it = 11.250 is deducted (§ 10 Abs. 6 Satz 4).
 //    4.000.000 − 1.700.000 − 75.000 − 11.250 − 10.300 = 2.203.450 − 400.000 = 1.803.450 →
 //    1.803.400 × 19 % = 342.646. (Before, in full: 325.793.)
+//    The loan's hint says why and how much of it is not deductible: 88,75 % = 88.750.
 TEST_F(Bindungsfall, LoanTiedToFavouredBusinessByItsConnection) {
     Datum(2021, 3, 1);
     Erbe("Kind", "Anna", 1, 1, 1);
@@ -284,6 +285,10 @@ TEST_F(Bindungsfall, LoanTiedToFavouredBusinessByItsConnection) {
     EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-10.300");
     EXPECT_FALSE(HatZeile("Nicht zugeordnete Schulden"));
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "342.646");
+    EXPECT_TRUE(
+        HatHinweis("Darlehensschulden in Zusammenhang mit steuerbegünstigtem Vermögen gemäß §§13a, 13b ErbStG für: Darlehen "
+                   "Betrieb. Sie sind nur im Verhältnis des Werts des begünstigten Vermögens nach zu vor der Verschonung "
+                   "abzugsfähig (11,25 %, § 10 Abs. 6 Satz 4 ErbStG): nicht abzugsfähig 88.750 von 100.000"));
 }
 
 // 2. The family-home annex's debts against the liabilities entered (01.03.2021, child sole heir,

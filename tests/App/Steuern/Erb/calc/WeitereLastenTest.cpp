@@ -110,7 +110,7 @@ struct PflichtteilVermaechtnisFall {
     const char* name;
     int jahr, monat, tag;
     const char* vorschrift;  // "" the earlier rule: nothing spread
-    const char *verbindlichkeiten, *steuer;
+    const char *verbindlichkeiten, *pflichtteilslast, *steuer;
     const char* rechnung;
 };
 
@@ -121,16 +121,19 @@ struct PflichtteilVermaechtnisFall {
 // Ben claims his compulsory portion of 250.000.
 // Spread: 250.000 + 300.000 = 550.000 over home 500.000, business 2.000.000 and the rest
 // 1.500.000 (4.000.000): home 12,5 % = 68.750, not deductible 100 %; business 50 % = 275.000 ×
-// 88,75 % = 244.062,50 → 244.062 (down); rest 37,5 % = 206.250. Not deductible 312.812.
+// 88,75 % = 244.062,50 → 244.062 (down); rest 37,5 % = 206.250. Not deductible 312.812, of it the
+// compulsory portion's part 312.812 × 250.000 / 550.000 = 142.187,27 → 142.187, taken off its
+// burden (250.000 − 142.187 = 107.813), the other 170.625 off the liabilities: each line shows its
+// own part, and the liabilities never turn positive by the compulsory portion's.
 const PflichtteilVermaechtnisFall kPflichtteilVermaechtnis[] = {
-    {"Am28Dezember2020", 2020, 12, 28, "", "-310.300", "145.293",
+    {"Am28Dezember2020", 2020, 12, 28, "", "-310.300", "-250.000", "145.293",
      "liabilities 10.300 + 300.000; 4.000.000 − 500.000 − 1.775.000 − 310.300 − 250.000 = 1.164.700 − 400.000 = 764.700 × 19 % = "
      "145.293"},
-    {"Am1Maerz2021", 2021, 3, 1, "§ 10 Abs. 6 S. 5-10 ErbStG", "2.512", "204.725",
-     "liabilities 10.300 + 300.000 − 312.812 = −2.512; 4.000.000 − 2.275.000 + 2.512 − 250.000 = 1.477.512 − 400.000 = "
+    {"Am1Maerz2021", 2021, 3, 1, "§ 10 Abs. 6 S. 5-10 ErbStG", "-139.675", "-107.813", "204.725",
+     "liabilities 10.300 + 300.000 − 170.625 = 139.675; 4.000.000 − 2.275.000 − 139.675 − 107.813 = 1.477.512 − 400.000 = "
      "1.077.512 → 1.077.500 × 19 % = 204.725"},
-    {"Am1Januar2025", 2025, 1, 1, "§ 10 Abs. 6a S. 3-8 ErbStG", "-2.188", "203.832",
-     "lump sum 15.000: 315.000 − 312.812 = 2.188; 4.000.000 − 2.275.000 − 2.188 − 250.000 = 1.472.812 − 400.000 = 1.072.812 → "
+    {"Am1Januar2025", 2025, 1, 1, "§ 10 Abs. 6a S. 3-8 ErbStG", "-144.375", "-107.813", "203.832",
+     "lump sum 15.000: 315.000 − 170.625 = 144.375; 4.000.000 − 2.275.000 − 144.375 − 107.813 = 1.472.812 − 400.000 = 1.072.812 → "
      "1.072.800 × 19 % = 203.832"},
 };
 
@@ -146,7 +149,7 @@ TEST_P(PflichtteilVermaechtnis, CompulsoryPortionAndMoneyLegacyAreSpread) {
     Betrieb(2000000);
     Pflichtteil("Ben", 250000, PtDate(f.jahr, f.monat, f.tag));
     Rechne();
-    EXPECT_EQ(Betrag("Abzugsfähige Pflichtteilslast"), "-250.000");
+    EXPECT_EQ(Betrag("Abzugsfähige Pflichtteilslast"), f.pflichtteilslast);
     EXPECT_TRUE(HatZeile("Girokonto | 300.000"));
     if (*f.vorschrift) {
         const std::string v = f.vorschrift;
@@ -155,7 +158,9 @@ TEST_P(PflichtteilVermaechtnis, CompulsoryPortionAndMoneyLegacyAreSpread) {
              "darin Geldvermächtnisse (§ 10 Abs. 5 Nr. 2 ErbStG) | 300.000",
              "Familienheim (§ 13 Abs. 1 Nr. 4a-c): netto 500.000 | 12,50 % | 68.750", "davon nicht abzugsfähig (100,00 %) | 68.750",
              "Begünstigtes Vermögen (§ 13b Abs. 2): netto 2.000.000 | 50,00 % | 275.000", "davon nicht abzugsfähig (88,75 %) | 244.062",
-             "Übriges Vermögen: netto 1.500.000 | 37,50 % | 206.250", "Nicht abzugsfähiger Teil (" + v + ") | -312.812"});
+             "Übriges Vermögen: netto 1.500.000 | 37,50 % | 206.250", "Nicht abzugsfähig insgesamt | 312.812",
+             "davon bei der Pflichtteilslast abgezogen | -142.187", "Nicht abzugsfähiger Teil (" + v + ") | -170.625",
+             "Pflichtteile, Anteil des Erwerbers | 250.000", "nicht abzugsfähig nach der Aufteilung (" + v + ") | -142.187"});
     } else {
         EXPECT_FALSE(HatZeile("Nicht zugeordnete Schulden"));
     }
