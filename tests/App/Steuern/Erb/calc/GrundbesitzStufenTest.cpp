@@ -77,7 +77,8 @@ const VermietetStufenFall kVermietetStufen[] = {
      "the let area without the living area: no share (80 / 0); the whole share stands, the living area is named",
      "Wohnfläche des Grundstücks Haus A (§ 13c ErbStG)"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, VermietetStufe, ::testing::ValuesIn(kVermietetStufen), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, VermietetStufe, ::testing::ValuesIn(kVermietetStufen),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 // ---- the plot's name on the sheet -------------------------------------------------------------
 struct NameFall {
