@@ -698,7 +698,10 @@ def main():
     p.add_argument("--benutzerseite", action="store_true", help="the pages of --doku are pages for users")
     a = p.parse_args()
     pruefung = Pruefung(a)
-    dateien = a.doku or [os.path.join(pruefung.quelle, "README.md")] + sorted(glob.glob(os.path.join(pruefung.quelle, "docs", "*.md")))
+    # The pages, and the pages beside the code a developer reads with them (the law data's, the
+    # form files').
+    dateien = a.doku or ([os.path.join(pruefung.quelle, "README.md")] + sorted(glob.glob(os.path.join(pruefung.quelle, "docs", "*.md")))
+                         + [os.path.join(pruefung.quelle, p) for p in ("data/law/README.md", "platform/ambrel/FORMFILES.md")])
     for d in dateien:
         pruefung.Datei(os.path.abspath(d))
     for f in pruefung.fehler:
