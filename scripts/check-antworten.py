@@ -84,6 +84,10 @@ def muster(name):
         (re.compile(r"(?:&&|\|\||&|\|)\s*\(?\s*" + ausdruck + r"\s*[)&|;?]"), "als Bedingung oder Bits gelesen"),
         (re.compile(r"\b(?:if|while|switch)\s*\(\s*" + ausdruck + r"\s*\)"), "als Bedingung gelesen"),
         (re.compile(r"\bbool\s+\w+\s*=\s*" + ausdruck + r"\s*;"), "als Wahrheitswert gelesen"),
+        # A cast hands the word on only where the cast word goes on as it is.
+        (re.compile(r"static_cast<\s*bool\s*>\s*\(\s*" + ausdruck + r"\s*\)"), "als Wahrheitswert gelesen"),
+        (re.compile(r"static_cast<[^>]*>\s*\(\s*" + ausdruck + r"\s*\)\s*(?:==|!=|<=|>=|<(?![<\w:])|>(?!>)|&&|\|\||\?)"), "verglichen"),
+        (re.compile(r"(?:==|!=|<=|>=|&&|\|\||!)\s*\(?\s*static_cast<[^>]*>\s*\(\s*" + ausdruck + r"\s*\)"), "verglichen"),
     ]
 
 
@@ -157,10 +161,20 @@ def pruefe(quelle):
                     zeilen = f.read().split("\n")
                 text = "\n".join(ohne_kommentare(z) for z in zeilen)
                 versatz = 0
+                davor = ""
                 for nr, zeile in enumerate(zeilen, 1):
                     code = ohne_kommentare(zeile)
                     anfang_zeile = versatz
                     versatz += len(code) + 1
+                    # The house format breaks a line after an operator: a member that ends an
+                    # expression on the next line is tested with the operator before it.
+                    op = re.search(r"(==|!=|<=|>=|&&|\|\||[!?&|])\s*$", davor)
+                    if code.strip():
+                        davor = code
+                    schub = 0
+                    if op:
+                        code = op.group(1) + " " + code
+                        schub = len(op.group(1)) + 1
                     # A word kept only to be put back as it was (a dialog's undo) says so.
                     if "Wort unverändert" in zeile:
                         continue
@@ -179,7 +193,7 @@ def pruefe(quelle):
                                     continue  # written
                                 if re.search(r"&\s*$", code[: m.start()]) and not re.search(r"&&\s*$", code[: m.start()]):
                                     continue  # its address, to write through
-                                art = weitergegeben(text, anfang_zeile + m.start())
+                                art = weitergegeben(text, anfang_zeile + m.start() - schub)
                                 if art:
                                     break
                         if art:
@@ -231,6 +245,13 @@ GEPFLANZT = [
     ("F(INT16, m_Verkauft, 3)", False),
     ("{BF_MITGLIED(Satz, m_Verkauft), \"Verkauft\", Art::Wahl},", False),
     ("Felder f{&s.m_Verkauft, &s.m_Feld};", False),
+    ("bool a = static_cast<bool>(s.m_Verkauft);", True),
+    ("if (static_cast<int>(s.m_Feld) != 0) x();", True),
+    ("if (0 != static_cast<unsigned>(s.m_Verkauft)) x();", True),
+    ("bool a = x ==\n        s.m_Verkauft;", True),
+    ("bool a = x &&\n        s.m_Feld;", True),
+    ("bool a = s.m_VerkauftAnteil > 0 &&\n        antwort::Ja<&Satz::m_Verkauft>(s);", False),
+    ("Zeige(a,\n      s.m_Verkauft = 1);", False),
 ]
 
 

@@ -31,6 +31,7 @@ laeufe=(
     "bench_user_paths KV_USER_SIZES=1000x20 KV_USER_ROUNDS=1 KV_USER_STARTS=3"
     "bench_pdf_seiten KV_PDF_GROESSE=1000x20 KV_PDF_RUNDEN=1"
     "bench_schulden KV_SCHULDEN_SIZES=500x5,2000x5 KV_SCHULDEN_ROUNDS=3"
+    "bench_anlagen KV_ANLAGEN_SIZES=1000x4,5000x4 KV_ANLAGEN_ROUNDS=3"
     "bench_schenkung KV_SCHENKUNG_GROESSE=10000"
     "bench_schenkung_fenster KV_SCHENKUNG_GROESSE=10000"
     "bench_schenk_wertpapiere KV_WP_ZEILEN=5000"

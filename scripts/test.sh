@@ -53,11 +53,12 @@ status=0
 # each skipped test is named with its reason: ctest shows a program's output only when it fails.
 rm -rf build/testergebnisse
 schritt "Tests" ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
-python3 scripts/uebersprungen.py build/testergebnisse || status=1
+# The result files are checked against the tests that write one: a program that wrote none is named.
+python3 scripts/uebersprungen.py --ctest build build/testergebnisse || status=1
 # The memory test once more under the address sanitizer and the check of every free against its
 # origin, with the check of what is left at the end, and every window and dialog test program, the
-# host's tests (its windows, the smoke run and the closing runs of the program as built) and the
-# test programs of what no window reaches (the calculation job with the programs it starts, the
+# host's tests (its windows, the smoke run and the closing runs of the program as built) and every
+# other test program (the computations, the calculation job with the programs it starts, the
 # storage layer) under the address sanitizer: in a tree of its own, building only what they need
 # (KV_ASAN_CHECK=0 skips it).
 if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
@@ -80,8 +81,9 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         echo "$cxx" >build-asan/kv-compiler
         # The window and dialog test programs: every test program that links Qt's widgets (so a
         # new one is never left out) and the inheritance module's dialog tests; the host's tests
-        # and those marked for this step (the calculation job's, the storage layer's): as the
-        # tree's set-up lists them (tests/Testprogramme.cmake).
+        # and every other test program (the computations', the storage layer's, the calculation
+        # job's: a leak in a computation is found by its own tests): as the tree's set-up lists
+        # them (tests/Testprogramme.cmake).
         fensterprogramme=()
         fensterprogramme_pfade=()
         teilprogramme=()
@@ -97,7 +99,9 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
                     teilprogramme+=("$programm")
                     teilprogramme_pfade+=("$pfad")
                     ;;
-                sanitizer)
+                sanitizer | sonst)
+                    # The memory test runs apart (with the check of every free, below).
+                    [ "$programm" != test_memory ] || continue
                     weitere+=("$programm")
                     weitere_pfade+=("$pfad")
                     ;;
@@ -149,6 +153,11 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         } | xargs -0 -n 3 -P "$(nproc)" sh -c '
             name=$(basename "$1"); teil="$(($3 + 1))von$2"; log="build-asan/testlogs/$name-$teil.log"
             case "$1" in */host/*) export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" ;; esac
+            # The layers test loads the module and unloads it again: the 16 bytes the module keeps
+            # until the process ends lie then in code no longer mapped, whose frames the checker
+            # cannot name (so no suppression can), and it would report them; memory errors are
+            # still found there.
+            case "$1" in */test_layers) export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ;; esac
             GTEST_OUTPUT="xml:build-asan/testergebnisse/$name-$teil.xml" GTEST_TOTAL_SHARDS=$2 GTEST_SHARD_INDEX=$3 "$1" >"$log" 2>&1 ||
                 { cat "$log"; echo "$name (Teil $teil) fehlgeschlagen." >&2; exit 1; }' _
     }
@@ -178,7 +187,9 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
         # storage layer's tests: the job and the storage on every path their tests take, the
         # refusals included.
         schritt "Fenster-, Host- und weitere Tests (${#fensterprogramme[@]} Fensterprogramme, ${#teilprogramme[@]} in Teilen)" asan_fenster_und_hosttests || status=1
-        python3 scripts/uebersprungen.py build-asan/testergebnisse || status=1
+        # One result file for the memory test, one per part of the others, one per window program.
+        python3 scripts/uebersprungen.py --erwartet $((1 + 2 * $(nproc) * ${#teilprogramme[@]} + ${#fensterprogramme[@]})) \
+            build-asan/testergebnisse || status=1
     else
         status=1
     fi

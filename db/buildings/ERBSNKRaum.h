@@ -24,6 +24,9 @@ KV_DECLARE_COMPANIONS(ERBSNKRaum)
     R(EMB, ERBSNKMietermittlung, m_objERBSNKMietermittlungJahr1, 0, "ERBSNKMietermittlung") \
     R(EMB, ERBSNKMietermittlung, m_objERBSNKMietermittlungJahr2, 1, "ERBSNKMietermittlung") \
     R(EMB, ERBSNKMietermittlung, m_objERBSNKMietermittlungJahr3, 2, "ERBSNKMietermittlung")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKRaum_NUR_INFORMATION(I) I(m_ArtDerNutzung, "words beside an amount, or a note; printed on the form")
 
 class ERBSNKRaum : public kordavel::Record<ERBSNKRaum, FormularDimensionMapBase, StFormularDimension> {
 public:

@@ -136,6 +136,11 @@
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand") \
     R(SET, ERBSNKVerkaufSet, m_objSetERBSNKVerkauf, 1, "ERBSNKVerkaufSet")                                      \
     R(SET, ERBSNKJungesVerwVermoegenSet, m_objSetERBSNKJungesVerwVermoegen, 2, "ERBSNKJungesVerwVermoegenSet")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKBV2009_NUR_INFORMATION(I)                                            \
+    I(m_Gutachter, "who or which office, for the tax office; printed on the form") \
+    I(m_Ausgangslohnsumme, "payroll rule not computed, the sheet says so; printed on the annex")
 
 // The rules of § 13b ErbStG for administrative assets and financial means: the 2009 law, which
 // knows no financial means; the financial means of the AmtshilfeRLUmsG (§ 13b Abs. 2 Satz 2
@@ -253,6 +258,10 @@ private:
 public:
     // Opening computes the valuation: its results are derived, not read as stored.
     static constexpr bool kLoadDerives = true;
+
+    // The division pass the valuation hands its value on within, while a walk over many records
+    // sets it (erbvg::ImLauf); none: the item is divided on its own. Not stored.
+    ERBVerteilungsLauf* m_pVerteilungsLauf = nullptr;
 
     KV_MEMBERS(ERBSNKBV2009_LAYOUT)
 };

@@ -99,7 +99,7 @@ unsigned short ERBSNKBV2009::BerechnenIntern(bool weitergeben) {
         }
         // An item (or a share of it) that cannot be read keeps its value and division, and the
         // valuation is not reported as done.
-        m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, Endlich(wert));
+        m_Lesefehler = erbvg::WertInGegenstand(m_odERBVermoegensgegenstand, Endlich(wert), m_pVerteilungsLauf);
     }
 
     BerechnenErwerber();

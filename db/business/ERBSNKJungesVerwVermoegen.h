@@ -18,6 +18,9 @@ KV_DECLARE_COMPANIONS(ERBSNKJungesVerwVermoegen)
     F(STRING, m_Steuernummer, 6)                  \
     F(BETRAG, m_Anteilwert, 0)                    \
     F(BETRAG, m_AnteilwertSBV, 1)
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKJungesVerwVermoegen_NUR_INFORMATION(I) I(m_Gesellschaft, "who or which office, for the tax office; printed on the form")
 
 // An entry lives in a plain dimension; it gets no defaults.
 class ERBSNKJungesVerwVermoegen : public kordavel::Record<ERBSNKJungesVerwVermoegen, FormularDimensionMapBase, StFormularDimension> {

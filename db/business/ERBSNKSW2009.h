@@ -155,6 +155,9 @@ KV_DECLARE_COMPANIONS(ERBSNKSW2009)
     R(REFSET, ERBSNKBV2009QSet, m_objSetERBSNKBV2009KapG, 3, "ERBSNKBV2009Set")  \
     R(REFSET, ERBSNKBBW2QSet, m_objSetERBSNKBBW2SBV, 4, "ERBSNKBBW2Set")         \
     R(REFSET, ERBSNKBV2009QSet, m_objSetERBSNKBV2009SBV, 5, "ERBSNKBV2009Set")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKSW2009_NUR_INFORMATION(I) I(m_Unternehmensgegenstand, "who or which office, for the tax office; printed on the form")
 
 class ERBSNKSW2009 : public kordavel::Record<ERBSNKSW2009> {
 public:

@@ -154,6 +154,7 @@ bool ERBSNKSt12::BeteiligungenPersG(const PtDate& datum, benvar::Status& status)
     MapBase* ringschluss = nullptr;  // the holding that leads back to a statement computed further out
     const int rc = MapSetWalk<ERBSNKSt12>(m_objSetERBSNKSt12PersG, [&](ERBSNKSt12& p) {
         if (!weiter) return;
+        const erbvg::ImLauf<ERBSNKSt12> imLauf(p, m_pVerteilungsLauf);
         p.Berechnen(datum);
         if (bv::RechenSchritt::AufPfad(&p)) ringschluss = &p;
         if (!Gerechnet(p, p.GetStatus(), status)) {
@@ -188,6 +189,7 @@ bool ERBSNKSt12::AnteileKapG(benvar::Status& status) {
     bool weiter = true;
     const int rc = MapSetWalk<ERBSNKSt18>(anteile, [&](ERBSNKSt18& k) {
         if (!weiter) return;
+        const erbvg::ImLauf<ERBSNKSt18> imLauf(k, m_pVerteilungsLauf);
         k.Berechnen();
         if (!Gerechnet(k, k.GetStatus(), status)) {
             weiter = false;
@@ -280,7 +282,7 @@ unsigned short ERBSNKSt12::Uebergabe(const PtDate& datum) {
     }
     if (rc == 0 && item) {
         item->m_Wert = wert;
-        item->Calc();
+        item->Calc(m_pVerteilungsLauf);
         m_odERBVermoegensgegenstand.Unget(item);
     }
     return ergebnis;

@@ -153,6 +153,9 @@ public:
     R(REFSET, ERBSNKBBW2QSet, m_objSetERBSNKBBW2, 1, "ERBSNKBBW2Set")                                           \
     R(REFSET, ERBSNKSt12QSet, m_objSetERBSNKSt12PersG, 2, "ERBSNKSt12Set")                                      \
     R(REFSET, ERBSNKBBW20QSet, m_objSetERBSNKBBW20, 3, "ERBSNKBBW20Set")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKSt12_NUR_INFORMATION(I) I(m_Unternehmensgegenstand, "who or which office, for the tax office; printed on the form")
 
 class ERBSNKSt12 : public kordavel::Record<ERBSNKSt12> {
 public:
@@ -232,6 +235,10 @@ private:
 public:
     // Opening computes the statement anew: its results are derived, not read as stored.
     static constexpr bool kLoadDerives = true;
+
+    // The division pass the valuation hands its value on within, while a walk over many records
+    // sets it (erbvg::ImLauf); none: the item is divided on its own. Not stored.
+    ERBVerteilungsLauf* m_pVerteilungsLauf = nullptr;
 
     KV_MEMBERS(ERBSNKSt12_LAYOUT)
 };

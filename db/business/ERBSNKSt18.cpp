@@ -253,7 +253,7 @@ unsigned short ERBSNKSt18::Berechnen() {
     }
     if (rc == 0 && item) {
         item->m_Wert = ItemWert();
-        item->Calc();
+        item->Calc(m_pVerteilungsLauf);
         m_odERBVermoegensgegenstand.Unget(item);
     }
     return ergebnis;

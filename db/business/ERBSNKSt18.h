@@ -177,5 +177,9 @@ public:
     // Opening values the holding anew: its results are derived, not read as stored.
     static constexpr bool kLoadDerives = true;
 
+    // The division pass the valuation hands its value on within, while a walk over many records
+    // sets it (erbvg::ImLauf); none: the item is divided on its own. Not stored.
+    ERBVerteilungsLauf* m_pVerteilungsLauf = nullptr;
+
     KV_MEMBERS(ERBSNKSt18_LAYOUT)
 };

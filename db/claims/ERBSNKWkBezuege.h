@@ -55,6 +55,11 @@ KV_DECLARE_COMPANIONS(ERBSNKWkBezuege)
     F(DATE, m_LetzteRate, 5)                                                                       \
     R(SET, ERBSNKWkBezuegePersonSet, m_objSetERBSNKWkBezuegePerson, 0, "ERBSNKWkBezuegePersonSet") \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKWkBezuege_NUR_INFORMATION(I)                                      \
+    I(m_WGLage, "who or which office, for the tax office; printed on the form") \
+    I(m_WGFirmaUndAnteile, "who or which office, for the tax office; printed on the form")
 
 class ERBSNKWkBezuege : public kordavel::Record<ERBSNKWkBezuege> {
 public:

@@ -16,15 +16,6 @@ void ERBErben::ApplyDefaults() {
         m_VerwandVerhaeltnis2 = kNichtGewaehlt;
     }
     m_FreibetragFinanzamt = PtString();
-    ClearEntlastungssummen();
-}
-
-void ERBErben::ClearEntlastungssummen() {
-    m_SummeP13cSchulden = m_SummeP13cErhalten = m_SummeP13cHingegeben = m_SummeP13cHingegebenBeguenstigt = 0;
-    m_SummeP13cSchuldenHingegeben = 0;
-    m_SummeP13_1_Erhalten = m_SummeP13_1_Hingegeben = m_SummeP13_1_HingegebenBeguenstigt = 0;
-    m_SummeP13_1_SchuldenHingegeben = m_SummeP13_1_Schulden = 0;
-    m_ProduktivVermoegenManuell = 0;
 }
 
 void ERBErben::initMembers() {

@@ -196,6 +196,27 @@ class ERBStErklAlternative;
     R(SET, ERBSNKAktieSet, m_objSetERBErbfallkostenSonst, 7, "ERBSNKAktienSet")                    \
     R(SET, ERBSNKWkBezuegeSet, m_objSetERBErwerberWkBezuegeSonst, 8, "ERBSNKWkBezuegeSet")         \
     R(SET, ERBSNKAktieSet, m_objSetERBNacherbschaft, 9, "ERBSNKAktieSet")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBErben_NUR_INFORMATION(I)                                                                    \
+    I(m_MehrfacherwerbBezeichnung, "words beside an amount, or a note; printed on the form")           \
+    I(m_PLZFinanzamt, "who or which office, for the tax office; printed on the form")                  \
+    I(m_PLZPostfach, "who or which office, for the tax office; printed on the form")                   \
+    I(m_Postfach, "who or which office, for the tax office; printed on the form")                      \
+    I(m_FreibetragSteuernummer, "who or which office, for the tax office; printed on the form")        \
+    I(m_MehrfacherwerbNotiz, "words beside an amount, or a note; printed on the form")                 \
+    I(m_EBVName, "who or which office, for the tax office; printed on the form")                       \
+    I(m_EBVStrasse, "who or which office, for the tax office; printed on the form")                    \
+    I(m_EBVOrt, "who or which office, for the tax office; printed on the form")                        \
+    I(m_EBVPLZFinanzamt, "who or which office, for the tax office; printed on the form")               \
+    I(m_EBVPostfach, "who or which office, for the tax office; printed on the form")                   \
+    I(m_EBVPLZPostfach, "who or which office, for the tax office; printed on the form")                \
+    I(m_EBVTelefon, "who or which office, for the tax office; printed on the form")                    \
+    I(m_P13aEntlastetSteuernummer, "who or which office, for the tax office; printed on the form")     \
+    I(m_EBVPLZ, "who or which office, for the tax office; printed on the form")                        \
+    I(m_P13abAbzugsbetragFinanzamt, "who or which office, for the tax office; printed on the form")    \
+    I(m_P13abAbzugsbetragSteuernummer, "who or which office, for the tax office; printed on the form") \
+    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")
 
 class ERBVerteilungsLauf;
 
@@ -236,17 +257,6 @@ public:
     PtString m_FreibetragFinanzamt;        // name of the office m_FreibetragFinanzamtID
     int m_nErwerberNr = 0;                 // position in the alternative's set, from 1
     double m_P13aSonstigeErwerbeAuto = 0;  // working amount of the older-law relief annex
-    // Working sums of the land exemptions of the computation (2009 law): what the acquirer
-    // received and gave in the division of the estate and the related debts, summed over his
-    // entries in the land determinations.
-    double m_SummeP13cSchulden = 0, m_SummeP13cErhalten = 0, m_SummeP13cHingegeben = 0;
-    double m_SummeP13cHingegebenBeguenstigt = 0, m_SummeP13cSchuldenHingegeben = 0;
-    double m_SummeP13_1_Erhalten = 0, m_SummeP13_1_Hingegeben = 0, m_SummeP13_1_HingegebenBeguenstigt = 0;
-    double m_SummeP13_1_SchuldenHingegeben = 0, m_SummeP13_1_Schulden = 0;
-    // Favoured assets taken from the manual values of the main return (older-law check).
-    double m_ProduktivVermoegenManuell = 0;
-    // Clears the working sums above.
-    void ClearEntlastungssummen();
     // Set by CalcVersorgungsfreibetrag when the capital value of a pension entitlement rests on
     // a published figure we lack: the allowance is then provisional; names the table and key.
     std::string m_VersorgungsfreibetragHinweis;
@@ -268,5 +278,13 @@ private:
     A(K, m_P13abAbzugsbetrag, Wort, Nein)             /* deduction amount claimed before (relief annexes 2009, 2016): not claimed */       \
     A(K, m_P13abVeraeussert, Wort, Nein)              /* sold within the holding period: not sold */                                       \
     A(K, m_VersteuerungNach, Wort, Nein)              /* reversionary heir dialog: each box its bit (17 both) */                           \
-    A(K, m_P13abVeraeussertReinvest, Wort, Nein)      /* proceeds reinvested */
+    A(K, m_P13abVeraeussertReinvest, Wort, Nein)      /* proceeds reinvested */                                                            \
+    A(K, m_bErwerbP1969BGB, Mark, Nein)               /* the exemptions and applications: single boxes, 1 ticked */                        \
+    A(K, m_bSchuldenbefreiung, Mark, Nein)                                                                                                 \
+    A(K, m_bZuwendungUnterhalt, Mark, Nein)                                                                                                \
+    A(K, m_bZuwendungPflege, Mark, Nein)                                                                                                   \
+    A(K, m_bRueckerwerb, Mark, Nein)                                                                                                       \
+    A(K, m_bSonstSteuerbefreiung, Mark, Nein)                                                                                              \
+    A(K, m_bAnwendungP10Abs2, Mark, Nein) /* the acquirer bears the tax (§ 10 Abs. 2 ErbStG) */                                           \
+    A(K, m_bAnwendungP10Abs2Komplett, Mark, Nein)
 KV_ANTWORTEN(ERBErben, ERBErben_ANTWORTEN)

@@ -78,6 +78,30 @@ struct ErwerberZuordnung {
     F(LONG, m_Zaehler, 0)                     \
     F(LONG, m_Nenner, 1)                      \
     R(SET, ERBSNKErwerberSet, m_objSetERBSNKErwerber, 0, "ERBSNKErwerberSet")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKBBW1_NUR_INFORMATION(I)                                                             \
+    I(m_EinheitswertAktenzeichen, "land register entry for the tax office; printed on the form")  \
+    I(m_EBVName, "who or which office, for the tax office; printed on the form")                  \
+    I(m_EBVVorname, "who or which office, for the tax office; printed on the form")               \
+    I(m_EBVStrasse, "who or which office, for the tax office; printed on the form")               \
+    I(m_EBVPLZ, "who or which office, for the tax office; printed on the form")                   \
+    I(m_EBVOrt, "who or which office, for the tax office; printed on the form")                   \
+    I(m_EBVPLZFinanzamt, "who or which office, for the tax office; printed on the form")          \
+    I(m_EBVPostfach, "who or which office, for the tax office; printed on the form")              \
+    I(m_EBVPLZPostfach, "who or which office, for the tax office; printed on the form")           \
+    I(m_EBVTelefon, "who or which office, for the tax office; printed on the form")               \
+    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")    \
+    I(m_ErbengemEBVName, "who or which office, for the tax office; printed on the form")          \
+    I(m_ErbengemEBVStrasseHausNr, "who or which office, for the tax office; printed on the form") \
+    I(m_ErbengemEBVPLZ, "who or which office, for the tax office; printed on the form")           \
+    I(m_ErbengemEBVOrt, "who or which office, for the tax office; printed on the form")           \
+    I(m_ErbengemEBVTelefon, "who or which office, for the tax office; printed on the form")       \
+    I(m_ErbengemeinschaftName1, "who or which office, for the tax office; printed on the form")   \
+    I(m_ErbengemeinschaftName2, "who or which office, for the tax office; printed on the form")   \
+    I(m_ErbengemeinschaftName3, "who or which office, for the tax office; printed on the form")   \
+    I(m_ErbengemeinschaftName4, "who or which office, for the tax office; printed on the form")   \
+    I(m_ErbengemeinschaftName5, "who or which office, for the tax office; printed on the form")
 
 class ERBSNKBBW1 : public kordavel::Record<ERBSNKBBW1> {
 public:

@@ -84,6 +84,21 @@ KV_DECLARE_COMPANIONS(ERBSNKErwerber)
     F(PROZENT, m_P13abHoeheVorwegabschlag, 1)                                        \
     F(DATE, m_Geburtstag, 0)                                                         \
     F(DATE, m_P13_1_SelbstGenutztDatum, 1)
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKErwerber_NUR_INFORMATION(I)                                                          \
+    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")     \
+    I(m_P13abVermoegensgegenstaendeArt, "words beside an amount, or a note; printed on the form")  \
+    I(m_P13cVermoegensgegenstaendeArt, "words beside an amount, or a note; printed on the form")   \
+    I(m_P13cSchuldenArt, "words beside an amount, or a note; printed on the form")                 \
+    I(m_P13_1_SelbstNutzung2, "words beside an amount, or a note; printed on the form")            \
+    I(m_P13_1_SelbstNutzung3, "words beside an amount, or a note; printed on the form")            \
+    I(m_P13_1_SelbstNutzung4, "words beside an amount, or a note; printed on the form")            \
+    I(m_P13_1_SelbstNutzung5, "words beside an amount, or a note; printed on the form")            \
+    I(m_P13_1_SchuldenArt, "words beside an amount, or a note; printed on the form")               \
+    I(m_P13_1_VermoegensgegenstaendeArt, "words beside an amount, or a note; printed on the form") \
+    I(m_P13_1_VerpflichtungenArt, "words beside an amount, or a note; printed on the form")        \
+    I(m_P13_1_NachtraeglicherAufwandArt, "words beside an amount, or a note; printed on the form")
 
 class ERBSNKErwerber : public kordavel::Record<ERBSNKErwerber, FormularDimensionMapBase, StFormularDimension> {
 public:

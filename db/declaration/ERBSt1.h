@@ -103,6 +103,34 @@ KV_DECLARE_COMPANIONS(ERBSt1)
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odGVInland, 10, "ERBVermoegensgegenstandQOnDemand")          \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odBVInland, 11, "ERBVermoegensgegenstandQOnDemand")          \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odKAPAnteil, 12, "ERBVermoegensgegenstandQOnDemand")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSt1_NUR_INFORMATION(I)                                                                 \
+    I(m_bGesetzlGueterstand, "marital facts for the tax office; § 5 takes the amount typed")      \
+    I(m_bVertraglGueterstand, "marital facts for the tax office; § 5 takes the amount typed")     \
+    I(m_bGueterstand13FGB, "marital facts for the tax office; § 5 takes the amount typed")        \
+    I(m_bGueterstandAusl, "marital facts for the tax office; § 5 takes the amount typed")         \
+    I(m_bManuellGVInlandAnzahl, "number of annexes, printed on the return")                       \
+    I(m_bManuellBVInlandAnzahl, "number of annexes, printed on the return")                       \
+    I(m_bManuellKAPAnteilAnzahl, "number of annexes, printed on the return")                      \
+    I(m_bManuellLaFoInlandAnzahl, "number of annexes, printed on the return")                     \
+    I(m_SterbeortEhegatte, "who or which office, for the tax office; printed on the form")        \
+    I(m_Standesamt, "who or which office, for the tax office; printed on the form")               \
+    I(m_Notiz2, "words beside an amount, or a note; printed on the form")                         \
+    I(m_Notiz3, "words beside an amount, or a note; printed on the form")                         \
+    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")    \
+    I(m_Notiz4, "words beside an amount, or a note; printed on the form")                         \
+    I(m_Notiz5, "words beside an amount, or a note; printed on the form")                         \
+    I(m_Notiz6, "words beside an amount, or a note; printed on the form")                         \
+    I(m_Notiz7, "words beside an amount, or a note; printed on the form")                         \
+    I(m_VerheiratetSeit, "marital facts for the tax office; § 5 takes the amount typed")          \
+    I(m_VerwitwetSeit, "marital facts for the tax office; § 5 takes the amount typed")            \
+    I(m_GeschiedenSeit, "marital facts for the tax office; § 5 takes the amount typed")           \
+    I(m_ZugewinngemeinschaftSeit, "marital facts for the tax office; § 5 takes the amount typed") \
+    I(m_GVInlandAnzahl, "number of annexes, printed on the return")                               \
+    I(m_BVInlandAnzahl, "number of annexes, printed on the return")                               \
+    I(m_KAPAnteilAnzahl, "number of annexes, printed on the return")                              \
+    I(m_LaFoInlandAnzahl, "number of annexes, printed on the return")
 
 class ERBSt1 : public kordavel::Record<ERBSt1> {
 public:
@@ -146,12 +174,12 @@ protected:
 
 // The yes/no answers among the members: how their stored words are read and what an
 // unanswered question counts as (db/engine/Antwort.h).
-#define ERBSt1_ANTWORTEN(A, K)                                             \
-    A(K, m_bTestament, NullIstNein, Nein) /* page 1: "nein" stored as 0 */ \
-    A(K, m_bErbschein, NullIstNein, Nein)                                  \
-    A(K, m_bSchliessfach, NullIstNein, Nein)                               \
-    A(K, m_bDritter, Wort, Nein)                                           \
-    A(K, m_VerzichtSteuerfrei, Wort, Nein)                                 \
+#define ERBSt1_ANTWORTEN(A, K)                                                                            \
+    A(K, m_bTestament, NullIstNein, Nein) /* page 1: "nein" stored as 0; a new record holds kNochOffen */ \
+    A(K, m_bErbschein, NullIstNein, Nein)                                                                 \
+    A(K, m_bSchliessfach, NullIstNein, Nein)                                                              \
+    A(K, m_bDritter, Wort, Nein)                                                                          \
+    A(K, m_VerzichtSteuerfrei, Wort, Nein)                                                                \
     A(K, m_AbgezinsterBarwert, Wort, Nein)
 KV_ANTWORTEN(ERBSt1, ERBSt1_ANTWORTEN)
 

@@ -104,6 +104,9 @@ KV_DECLARE_COMPANIONS(ERBStErklAlternative)
     R(SET, ERBSNKBV2009Set, m_objSetERBSNKBV2009, 22, "ERBSNKBV2009Set")                                  \
     R(SET, ERBSNKBBW202009Set, m_objSetERBSNKBBW202009, 23, "ERBSNKBBW202009Set")                         \
     R(SET, ERBSNKBBW70Set, m_objSetERBSNKBBW70, 24, "ERBSNKBBW70Set")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBStErklAlternative_NUR_INFORMATION(I) I(m_BVInlandEUAnzahl, "number of annexes, printed on the return")
 
 class ERBVerteilungsLauf;
 

@@ -110,4 +110,22 @@ benvar::Status WertAusGegenstand(Ref& ref, double& wert) {
     if (item) wert = item->m_Wert;
     return benvar::Status::Ok();
 }
+// For the span of a scope a valuation record (a plot, a farm, a business, a statement) hands its
+// value to its item within the pass `lauf`: a walk over many records gives them one pass, and
+// each heir of their items is recomputed once when it ends, not once per record. The record
+// keeps the pass in its member m_pVerteilungsLauf, which is none outside such a scope.
+template <class Rec>
+class ImLauf {
+public:
+    ImLauf(Rec& record, ERBVerteilungsLauf* lauf) : m_Record(record), m_pVorher(record.m_pVerteilungsLauf) {
+        record.m_pVerteilungsLauf = lauf;
+    }
+    ~ImLauf() { m_Record.m_pVerteilungsLauf = m_pVorher; }
+    ImLauf(const ImLauf&) = delete;
+    ImLauf& operator=(const ImLauf&) = delete;
+
+private:
+    Rec& m_Record;
+    ERBVerteilungsLauf* m_pVorher;
+};
 }  // namespace erbvg

@@ -119,6 +119,7 @@ benvar::Status GegenstandLesefehler(const benvar::Status& lese) {
 }
 
 benvar::Status WertSetzen(ERBVermoegensgegenstand& item, double wert, ERBVerteilungsLauf* lauf) {
+    if (lauf && lauf->BelaesstUnveraenderte() && item.m_Wert == wert) return benvar::Status::Ok();
     const double vorher = item.m_Wert;
     item.m_Wert = wert;
     const int rc = item.Calc(lauf);

@@ -33,6 +33,12 @@ public:
     // Recomputes and stores the heirs noted so far; the pass goes on.
     void Abschliessen();
 
+    // A value handed to an item that holds it already leaves the item's division as it stands
+    // (erbvg::WertSetzen): for a printout, which shows the value and not the shares, and would
+    // otherwise divide every item it prints again.
+    void UnveraenderteBelassen() { m_bUnveraenderteBelassen = true; }
+    bool BelaesstUnveraenderte() const { return m_bUnveraenderteBelassen; }
+
     // Notes the heir for the end of the pass, to be stored and, with `berechnen`, to have its
     // other acquisitions recomputed first; the map is kept alive until then. False when the map
     // belongs to its caller (only maps that sets hold can be kept): the caller acts at once.
@@ -87,6 +93,7 @@ private:
     void WartendeSpeichern();
 
     bool m_bAbschluss = false;  // the noted heirs are being recomputed
+    bool m_bUnveraenderteBelassen = false;
     struct Eintrag {
         ERBErben* heir;
         const StFormularDimension* objekt;  // the heir's object when noted

@@ -200,7 +200,7 @@ unsigned short ERBSNKBBW20::Berechnen(PtDate& stichtag) {
     } else if (item) {
         const double wert = lafo::GegenstandswertAlt({m_Grundbesitzwert, antwort::Ja<&ERBSNKBBW20b::m_GemeinerWert>(m_objERBSNKBBW20b),
                                                       m_objERBSNKBBW20b.m_Verkehrswert, m_GrundbesitzwertManuell, m_Zaehler, m_Nenner});
-        m_Lesefehler = erbvg::WertSetzen(*item, wert);
+        m_Lesefehler = erbvg::WertSetzen(*item, wert, m_pVerteilungsLauf);
         if (item->m_Wert != 0) m_QuoteEinzelwirtschaftsgueter = m_P13abGemeinerWertEinzelwirtschaftsgueter / item->m_Wert;
     }
     return 1;

@@ -104,6 +104,15 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20)
     R(SET, ERBSNKBBW20bSet, m_objSetERBSNKBBW20b, 0, "ERBSNKBBW20bSet")                         \
     R(SET, ERBSNKNutzungenPachtSet, m_objSetERBSNKNutzungenPacht, 1, "ERBSNKNutzungenPachtSet") \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKBBW20_NUR_INFORMATION(I)                                                                  \
+    I(m_Gemarkung, "land register entry for the tax office; printed on the form")                       \
+    I(m_Flur, "land register entry for the tax office; printed on the form")                            \
+    I(m_Flurstueck, "land register entry for the tax office; printed on the form")                      \
+    I(m_Grundbuchblatt, "land register entry for the tax office; printed on the form")                  \
+    I(m_P13abAnzahlBeschaeftigte, "payroll rule not computed, the sheet says so; printed on the annex") \
+    I(m_P13abAusgangslohnsumme, "payroll rule not computed, the sheet says so; printed on the annex")
 
 class ERBSNKBBW20 : public kordavel::Record<ERBSNKBBW20> {
 public:
@@ -149,6 +158,10 @@ public:
     double m_QuoteEinzelwirtschaftsgueter = 0;
     // The last Berechnen's figures step by step (the members above are copies of them). Not stored.
     lafo::HofAltErgebnis m_Ergebnis;
+
+    // The division pass the valuation hands its value on within, while a walk over many records
+    // sets it (erbvg::ImLauf); none: the item is divided on its own. Not stored.
+    ERBVerteilungsLauf* m_pVerteilungsLauf = nullptr;
 
     KV_MEMBERS(ERBSNKBBW20_LAYOUT)
 

@@ -332,6 +332,15 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW202009)
     R(SET, ERBSNKAnlagenverzeichnisSet, m_objSetERBSNKImmaterielleWG, 2, "ERBSNKAnlagenverzeichnisSet")         \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand") \
     R(REFSET, ERBSNKBBW2QSet, m_objSetERBSNKBBW2, 2, "ERBSNKBBW2Set")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKBBW202009_NUR_INFORMATION(I)                                                              \
+    I(m_Gemarkung, "land register entry for the tax office; printed on the form")                       \
+    I(m_Flur, "land register entry for the tax office; printed on the form")                            \
+    I(m_Flurstueck, "land register entry for the tax office; printed on the form")                      \
+    I(m_Grundbuchblatt, "land register entry for the tax office; printed on the form")                  \
+    I(m_P13abAnzahlBeschaeftigte, "payroll rule not computed, the sheet says so; printed on the annex") \
+    I(m_P13abAusgangslohnsumme, "payroll rule not computed, the sheet says so; printed on the annex")
 
 class ERBSNKBBW202009Grundstuecke;
 
@@ -451,6 +460,10 @@ private:
     ERBSNKBBW202009Grundstuecke* m_pGrundstuecke = nullptr;
 
 public:
+    // The division pass the valuation hands its value on within, while a walk over many records
+    // sets it (erbvg::ImLauf); none: the item is divided on its own. Not stored.
+    ERBVerteilungsLauf* m_pVerteilungsLauf = nullptr;
+
     KV_MEMBERS(ERBSNKBBW202009_LAYOUT)
 };
 

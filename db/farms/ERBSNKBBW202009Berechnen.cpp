@@ -178,7 +178,7 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
     }
 
     // 8. The heirs' shares follow the item.
-    const benvar::Status st = erbvg::WertSetzen(*item, wert);
+    const benvar::Status st = erbvg::WertSetzen(*item, wert, m_pVerteilungsLauf);
     if (!st.ok()) m_FehlendeDaten = st.message;
     m_odERBVermoegensgegenstand.Unget(item);
     return 1;

@@ -149,6 +149,13 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     R(SET, ERBSNKGebaeudeSonderfallSet, m_objSetERBSNKGebaeudeSonderfall, 2, "ERBSNKGebaeudeSetSonderfall") \
     R(SET, ERBSNKAussenAnlagenSet, m_objSetERBSNKAussenAnlagen, 3, "ERBSNKAussenAnlagen")                   \
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKBBW2_NUR_INFORMATION(I)                                               \
+    I(m_Gemarkung1, "land register entry for the tax office; printed on the form")  \
+    I(m_Flur1, "land register entry for the tax office; printed on the form")       \
+    I(m_Flurstueck1, "land register entry for the tax office; printed on the form") \
+    I(m_Grundbuchblatt1, "land register entry for the tax office; printed on the form")
 
 // "Fehlende Angabe: Bezugsfertig am (Gebäude n) ...": how a valuation names a building without its
 // date of readiness for occupation (`gebaeude` counted from 1).
@@ -329,6 +336,10 @@ private:
 public:
     // A store moves the special cases kept on the plot to its first building.
     static constexpr const char* kStoreEmpties = "m_objSetERBSNKGebaeudeSonderfall";
+
+    // The division pass the valuation hands its value on within, while a walk over many records
+    // sets it (erbvg::ImLauf); none: the item is divided on its own. Not stored.
+    ERBVerteilungsLauf* m_pVerteilungsLauf = nullptr;
 
     // Last: the guard after the members (see engine/Record.h).
     KV_MEMBERS(ERBSNKBBW2_LAYOUT)

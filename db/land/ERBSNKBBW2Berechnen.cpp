@@ -641,5 +641,5 @@ void ERBSNKBBW2::WertInVermoegensgegenstand() {
         return;
     }
     if (!item) return;
-    m_Lesefehler = erbvg::WertSetzen(*item, bbw2::WertFuerGegenstand(GegenstandEingabeLesen()));
+    m_Lesefehler = erbvg::WertSetzen(*item, bbw2::WertFuerGegenstand(GegenstandEingabeLesen()), m_pVerteilungsLauf);
 }

@@ -71,6 +71,17 @@ KV_DECLARE_COMPANIONS(SchenkPerson)
     F(BETRAG, m_P13abSchwellenwertBetrag, 14) /* m_dVorerwerbeBegVermoegen */                         \
     F(PROZENT, m_P13aKapBeteiligung, 0)                                                               \
     F(PROZENT, m_P13abVeraeussertProzent, 1) /* m_dProzentVeraeussert */
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define SchenkPerson_NUR_INFORMATION(I)                                                             \
+    I(m_Postfach, "who or which office, for the tax office; printed on the form")                   \
+    I(m_PLZPostfach, "who or which office, for the tax office; printed on the form")                \
+    I(m_PLZFinanzamt, "who or which office, for the tax office; printed on the form")               \
+    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")      \
+    I(m_FreibetragSteuernummer, "who or which office, for the tax office; printed on the form")     \
+    I(m_P13aEntlastetSteuernummer, "who or which office, for the tax office; printed on the form")  \
+    I(m_P13abAbzugsbetragFinanzamt, "who or which office, for the tax office; printed on the form") \
+    I(m_P13abAbzugsbetragSteuernummer, "who or which office, for the tax office; printed on the form")
 
 class SchenkPerson : public kordavel::Record<SchenkPerson> {
 public:

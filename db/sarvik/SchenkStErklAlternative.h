@@ -169,6 +169,20 @@ KV_DECLARE_COMPANIONS(SchenkStErklAlternative)
     R(SET, ERBSNKBV2009Set, m_objSetERBSNKBV2009, 19, "ERBSNKBV2009Set")            /* m_objSetBV2009 */        \
     R(SET, ERBSNKBBW202009Set, m_objSetERBSNKBBW202009, 20, "ERBSNKBBW202009Set")   /* m_objSetBBW202009 */     \
     R(SET, ERBSNKBBW70Set, m_objSetERBSNKBBW70, 21, "ERBSNKBBW70Set")
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define SchenkStErklAlternative_NUR_INFORMATION(I)                                           \
+    I(m_BVInlandAnzahl, "number of annexes, printed on the return")                          \
+    I(m_KAPAnteilAnzahl, "number of annexes, printed on the return")                         \
+    I(m_EBVName, "who or which office, for the tax office; printed on the form")             \
+    I(m_EBVStrasse, "who or which office, for the tax office; printed on the form")          \
+    I(m_EBVPLZ, "who or which office, for the tax office; printed on the form")              \
+    I(m_EBVOrt, "who or which office, for the tax office; printed on the form")              \
+    I(m_EBVPostfach, "who or which office, for the tax office; printed on the form")         \
+    I(m_EBVPLZPostfach, "who or which office, for the tax office; printed on the form")      \
+    I(m_EBVTelefon, "who or which office, for the tax office; printed on the form")          \
+    I(m_MehrfacherwerbBezeichnung, "words beside an amount, or a note; printed on the form") \
+    I(m_strMehrfacherwerb2, "words beside an amount, or a note; printed on the form")
 
 class SchenkStErklAlternative
     : public kordavel::Record<SchenkStErklAlternative, SteuerErklAlternativeMapBase, StSteuerErklaerungsAlternative> {
@@ -245,5 +259,10 @@ private:
     A(K, m_AnlageGV, Wort, Nein)                                                                                    \
     A(K, m_AnlageBV, Wort, Nein)                                                                                    \
     A(K, m_AnlageKapAnteil, Wort, Nein)                                                                             \
-    A(K, m_AnlageFamilienheim, Wort, Nein)
+    A(K, m_AnlageFamilienheim, Wort, Nein)                                                                          \
+    A(K, m_bFamilienwohnheim, Mark, Nein) /* the exemptions: single boxes, 1 ticked */                              \
+    A(K, m_bPflege, Mark, Nein)                                                                                     \
+    A(K, m_bUnterhaltAusbildung, Mark, Nein)                                                                        \
+    A(K, m_bGelegenheitsgeschenke, Mark, Nein)                                                                      \
+    A(K, m_bSonstigeBefreiungen, Mark, Nein)
 KV_ANTWORTEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN)

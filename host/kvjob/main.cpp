@@ -271,7 +271,7 @@ std::string NameVorname(const PtString& name, const PtString& vorname) {
 // The gift that holds the declaration `alt` of the file: the one kept beside it, when it lists
 // that alternative. None in a file that keeps only the declaration (older files). `lesbar` false
 // when the file keeps a gift that cannot be read: that is no gift missing; `grund` then says why
-// when the read itself did not fail (the entry names a record that is no gift).
+// when the read itself did not fail (the entry names a record that is no gift of this declaration).
 std::unique_ptr<MandantenSchenkung> SchenkungDerAlternative(PtBase& db, StSteuerErklaerungsAlternative& alt, bool& lesbar,
                                                             std::string& grund) {
     bool da = false;
@@ -291,7 +291,14 @@ std::unique_ptr<MandantenSchenkung> SchenkungDerAlternative(PtBase& db, StSteuer
         return nullptr;
     }
     auto schenkung = std::make_unique<MandantenSchenkung>(objekt, 1);
-    if (!sarvik::Enthaelt(schenkung->m_objSetAlternativen, alt.GetOid())) return nullptr;
+    // Another record of the forms (a party, an item) read as a gift lists no alternative of this
+    // declaration: refused as well, not computed without its parties.
+    if (!sarvik::Enthaelt(schenkung->m_objSetAlternativen, alt.GetOid())) {
+        lesbar = false;
+        grund = "Der Eintrag der Schenkung verweist auf Datensatz Nummer " + std::to_string(gelesen->GetOid()) +
+                ", der keine Schenkung dieser Erklärung ist.";
+        return nullptr;
+    }
     return schenkung;
 }
 

@@ -117,17 +117,29 @@ benvar::Status LiesFinanzaemter(PtBase* db, std::vector<FinanzamtAngaben>& out) 
     // The list shows what is stored now, other users' saves included.
     if (const benvar::Status st = db->Refresh(); !st.ok())
         return Fehler("Die Finanzämter der Stammdaten können nicht gelesen werden: " + st.message);
-    FinanzamtIndirectCSet alle;
-    if (const int rc = FinanzamtQuery().Run(db, alle); rc != 0) return Lesefehler(rc, "");
-    for (int i = 0; i < alle.GetNum(); ++i) {
-        Finanzamt* fa = nullptr;
-        if (alle.Get(fa, i) != 0 || !fa) {
+    // Every office by itself, not through the query, which gives up on the first one it cannot
+    // read: an office whose own record cannot be read is left out and named, the others listed.
+    std::vector<PtOid> alle;
+    if (const benvar::Status st = db->ListObjects(kClassFinanzamt, alle); !st.ok()) return Lesefehler(st.code, "");
+    db->Prefetch(alle);
+    std::string ohne;
+    for (PtOid oid : alle) {
+        PtObject* o = nullptr;
+        const benvar::Status st = db->Fetch(oid, o);
+        // A file another program holds is busy, not damaged: nothing is listed.
+        if (st.code == kOdbBusy || st.code == kOdbLockConflict) {
             out.clear();
-            return Fehler("Ein Finanzamt der Stammdaten kann nicht gelesen werden.");
+            return Lesefehler(st.code, "");
+        }
+        auto* fa = st.ok() ? dynamic_cast<Finanzamt*>(o) : nullptr;
+        if (!fa) {
+            if (st.ok() && !o) continue;  // deleted meanwhile
+            ohne += (ohne.empty() ? "" : "\n") + std::string("Ein Finanzamt der Stammdaten (Datensatz ") + std::to_string(oid) +
+                    ") kann nicht gelesen werden; es fehlt in der Liste.";
+            continue;
         }
         FinanzamtAngaben a;
         Angaben(*fa, a);
-        Release(fa);
         out.push_back(a);
     }
     std::stable_sort(out.begin(), out.end(), [](const FinanzamtAngaben& a, const FinanzamtAngaben& b) {
@@ -135,7 +147,7 @@ benvar::Status LiesFinanzaemter(PtBase* db, std::vector<FinanzamtAngaben>& out) 
         return a.nummer < b.nummer;
     });
     // The readable offices are listed all the same; each damaged one is named.
-    std::string beschaedigt;
+    std::string beschaedigt = ohne;
     for (const FinanzamtAngaben& a : out)
         if (!a.unlesbar.empty()) beschaedigt += (beschaedigt.empty() ? "" : "\n") + a.unlesbar + ".";
     if (!beschaedigt.empty()) return benvar::Status::Error(kStammdatenBeschaedigt, beschaedigt);

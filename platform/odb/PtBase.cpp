@@ -179,8 +179,7 @@ PtObject* PtBase::Materialize(PtOid oid, uint16_t cls, const char* data, size_t 
     obj->m_Handle.m_Oid = oid;
     OdbReader reader(data, size);
     if (!obj->Load(reader) || reader.Failed()) {
-        m_LastError =
-            Status::Error(kOdbDamaged, std::string("Datensatz ") + std::to_string(oid) + " (" + meta->GetName() + ") ist beschädigt.");
+        m_LastError = Status::Error(kOdbDamaged, "Datensatz " + std::to_string(oid) + " ist beschädigt.");
         NoteDamaged(oid, cls, m_LastError);
         return nullptr;
     }

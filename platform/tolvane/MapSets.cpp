@@ -292,8 +292,7 @@ void MapSetCore::ReadElementObjects(const std::vector<MapSetCore*>& sets) {
 
 benvar::Status MapSetCore::ReadErrorFor(int rc) const {
     const benvar::Status& noted = GetReadError();
-    return noted.ok() ? benvar::Status::Error(rc, "Ein Datensatz von " + std::string(GetElementClassName()) + " kann nicht gelesen werden.")
-                      : noted;
+    return noted.ok() ? benvar::Status::Error(rc, "Ein Datensatz ist nicht lesbar.") : noted;
 }
 
 int MapSetCore::Incomplete(MapBase* map, PtBase* db, bool letGo) {

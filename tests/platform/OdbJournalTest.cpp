@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "Abbruchpunkte.h"
+#include "KindEnde.h"
 #include "TempDir.h"
 #include "odb/Journal.h"
 #include "odb/PtBase.h"
@@ -76,7 +77,7 @@ Ergebnis OeffneImKind(const std::string& path, PtOid oid, bool nurLesen, bool al
         const std::string antwort = std::to_string(st.code) + "\n" + memo + "\n" + st.message;
         if (write(rohr[1], antwort.data(), antwort.size()) < 0) _exit(3);
         db.Close();
-        _exit(0);
+        kvtest::KindEnde(0);
     }
     close(rohr[1]);
     std::string antwort;
@@ -254,7 +255,7 @@ Bestand ZaehleImKind(const std::string& path, Oeffner wer) {
                                     std::to_string(sonst) + "\n" + st.message;
         if (write(rohr[1], antwort.data(), antwort.size()) < 0) _exit(3);
         db.Close();
-        _exit(0);
+        kvtest::KindEnde(0);
     }
     close(rohr[1]);
     std::string antwort;

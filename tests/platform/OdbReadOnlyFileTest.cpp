@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "FaultyStorage.h"
+#include "KindEnde.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 
@@ -129,7 +130,7 @@ TEST_P(SchreibschutzTest, OpensForReadingWithTheReasonAndRefusesEverySave) {
     if (pid == 0) {
         // Root may write anything: the session runs as the ordinary user "nobody".
         if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
-        _exit(Sitzung(m_Path, m_Oid, f.grund));
+        kvtest::KindEnde(Sitzung(m_Path, m_Oid, f.grund));
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);

@@ -1,7 +1,10 @@
 // Runs a program of this project as its own process, the way a user starts it but without a
 // shell: an argument vector, XDG_DATA_HOME set to a folder of the test, and what it writes to
-// standard output and standard error kept.
+// standard output and standard error kept. A run whose error output holds a report of the
+// address, leak or undefined-behaviour sanitizer fails the test, whatever status it ended with
+// (a test that expects a refusal would otherwise take the sanitizer's status for it).
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +27,13 @@ inline std::string LiesDatei(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// Whether a program's error output holds a sanitizer's report.
+inline bool SanitizerBericht(const std::string& err) {
+    for (const char* zeichen : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error: "})
+        if (err.find(zeichen) != std::string::npos) return true;
+    return false;
 }
 
 // Standard output goes to `ausgabe` when given (and is then not read back), else to a file in
@@ -51,6 +61,7 @@ inline Programmlauf Starte(const char* programm, const std::vector<std::string>&
     l.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (ausgabe == outFile) l.out = LiesDatei(outFile);
     l.err = LiesDatei(errFile);
+    if (SanitizerBericht(l.err)) ADD_FAILURE() << programm << " meldet einen Fehler des Sanitizers (Status " << l.rc << "):\n" << l.err;
     return l;
 }
 

@@ -357,7 +357,6 @@ TEST_F(Heir, DefaultsAndRoundTrip) {
     h->m_P13abSchwellenwertDatum = PtDate(2016, 7, 1);
     h->m_Geburtstag = PtDate(2003, 6, 15);
     h->m_FreibetragFinanzamt = "Finanzamt Mitte";
-    h->m_SummeP13cSchulden = 17;
     MapBase* m = nullptr;
     ASSERT_EQ(h->m_objSetERBAuslaendischeERBSt.CreateNewMap(m, true, false), 0);
     static_cast<AuslaendischeERBSNKSt*>(m)->m_Staat = "Österreich";
@@ -395,13 +394,10 @@ TEST_F(Heir, DefaultsAndRoundTrip) {
     EXPECT_EQ(r->m_Geburtstag, PtDate(2003, 6, 15));
     EXPECT_EQ(r->m_objSetERBVersFb.GetNum(), 1);
     EXPECT_EQ(r->m_FreibetragFinanzamt, PtString());  // working members are never stored
-    EXPECT_DOUBLE_EQ(r->m_SummeP13cSchulden, 0);
     r->m_FreibetragFinanzamt = "Finanzamt Mitte";
-    r->m_SummeP13cSchulden = 17;
     r->Init();  // a loaded record keeps its stored codes; the working members are cleared
     EXPECT_EQ(r->m_VerwandVerhaeltnis, ERBErben::kKind);
     EXPECT_EQ(r->m_FreibetragFinanzamt, PtString());
-    EXPECT_DOUBLE_EQ(r->m_SummeP13cSchulden, 0);
     r->CalcAnrechenbareAuslErbschaftssteuer();
     EXPECT_DOUBLE_EQ(r->m_SummeAuslERBSt, 800);
 

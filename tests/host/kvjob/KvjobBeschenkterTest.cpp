@@ -163,8 +163,9 @@ const Schenkungsfall kSchenkungsfaelle[] = {
 class KvjobBeschenkter : public ::testing::TestWithParam<Schenkungsfall> {
 protected:
     // The case stored as the job keeps a gift: the declaration and, unless `ohneSchenkung`, the
-    // gift that holds it beside it; `eintragAufErklaerung`: the gift's entry names the declaration.
-    void Speichere(const Aufbau& aufbau, bool ohneSchenkung = false, bool eintragAufErklaerung = false) {
+    // gift that holds it beside it; `eintragAufErklaerung`: the gift's entry names the declaration;
+    // `eintragAufAnderen`: it names another record of the forms (a gift that holds nothing).
+    void Speichere(const Aufbau& aufbau, bool ohneSchenkung = false, bool eintragAufErklaerung = false, bool eintragAufAnderen = false) {
         InitDBDLL();
         GetGlobalStoreList()->Clear();
         PtBase db;
@@ -179,7 +180,11 @@ protected:
             db.SetNewRoot(dolmar::kWurzelSchenkung, alt.GetObject());
             if (!ohneSchenkung) {
                 ASSERT_EQ(schenkung.StoreMap(1, 0), 0);
-                db.SetNewRoot(dolmar::kWurzelSchenkungsfall, eintragAufErklaerung ? alt.GetObject() : schenkung.GetObject());
+                MandantenSchenkung anderer(&db);
+                ASSERT_EQ(anderer.StoreMap(1, 0), 0);
+                db.SetNewRoot(dolmar::kWurzelSchenkungsfall, eintragAufErklaerung ? alt.GetObject()
+                                                             : eintragAufAnderen  ? anderer.GetObject()
+                                                                                  : schenkung.GetObject());
             }
             ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
         }
@@ -272,6 +277,30 @@ TEST_F(KvjobBeschenkter, EinEintragAufEinenAnderenDatensatzIstKeineSchenkung) {
         << l.err;
     EXPECT_EQ(l.out.find("Fehlende Angabe: Beschenkter"), std::string::npos) << l.out;
     EXPECT_EQ(l.err.find("Klasse"), std::string::npos) << l.err;
+}
+
+// The gift's entry names another record of the kind every record of the forms is, one that lists
+// no alternative of this declaration: refused as the declaration is, never computed without its
+// parties.
+TEST_F(KvjobBeschenkter, EinEintragAufEinenAnderenDatensatzDerFormulareIstKeineSchenkung) {
+    Speichere(kSchenkungsfaelle[1].aufbau, false, false, true);
+    PtOid anderer = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
+        PtObject* o = db.GetRoot(dolmar::kWurzelSchenkungsfall);
+        ASSERT_NE(o, nullptr);
+        anderer = o->GetOid();
+        db.Close();
+    }
+    const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {m_Pfad}, m_Tmp.Path(), m_Tmp.Path());
+    EXPECT_EQ(l.rc, 2) << l.err;
+    EXPECT_NE(l.err.find("Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: Der Eintrag der Schenkung "
+                         "verweist auf Datensatz Nummer " +
+                         std::to_string(anderer) + ", der keine Schenkung dieser Erklärung ist."),
+              std::string::npos)
+        << l.err;
+    EXPECT_EQ(l.out.find("Zu entrichtende Schenkungsteuer"), std::string::npos) << l.out;
 }
 
 }  // namespace

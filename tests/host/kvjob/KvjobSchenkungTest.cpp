@@ -123,7 +123,7 @@ TEST_F(KvjobSchenkung, FehlgeschlageneAusgabeHinterlaesstNichts) {
     ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
     const kvtest::Programmlauf l =
         Starte({"--pdf", m_Dir + "/s.pdf", "--odt", m_Dir + "/fehlt/s.odt", m_Daten + "/kordavel/schenkung.kvdb"});
-    EXPECT_NE(l.rc, 0);
+    EXPECT_EQ(l.rc, 2) << "refused as a call error: " << l.err;
     EXPECT_FALSE(std::filesystem::exists(m_Dir + "/s.pdf"));
     EXPECT_FALSE(std::filesystem::exists(m_Dir + "/s-Hinweise.pdf"));
 }

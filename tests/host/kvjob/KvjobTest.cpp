@@ -182,7 +182,7 @@ TEST_F(Kvjob, OutputThatIsAFolderIsRefused) {
     const std::string ordner = m_Dir + "/ergebnis";
     fs::create_directory(ordner);
     Lauf l = Starte({"--ausgabe", ordner});
-    EXPECT_NE(l.rc, 0);
+    EXPECT_EQ(l.rc, 2) << "refused as a call error: " << l.err;
     EXPECT_EQ(l.out.find("geschrieben"), std::string::npos) << l.out;
     EXPECT_NE(l.err.find(ordner + " ist ein Ordner"), std::string::npos) << l.err;
     EXPECT_TRUE(fs::is_empty(ordner));
@@ -273,7 +273,7 @@ TEST_F(Kvjob, AMissingOutputLibraryIsReportedAndNothingIsWritten) {
     fs::create_directories(ordner);
     fs::copy_file(KVJOB_PROGRAM, programm);
     const Lauf l = kvtest::Starte(programm.c_str(), {"--pdf", a + ".pdf", "--ausgabe", a + ".txt", db}, m_Daten, m_Dir);
-    EXPECT_NE(l.rc, 0);
+    EXPECT_EQ(l.rc, 1) << "an output that failed: " << l.err;
     EXPECT_NE(l.err.find("PDF und Dokumente können nicht geschrieben werden: libkvjob_ausgaben.so liegt nicht beim Programm."),
               std::string::npos)
         << l.err;
@@ -696,6 +696,10 @@ TEST_F(Kvjob, AHotJournalOfAKilledWriterIsPlayedBack) {
 // not, and leaves file and journal as they are.
 TEST_F(Kvjob, AJournalThatHoldsNoSaveNeverLocksTheDeclarationOut) {
     ASSERT_EQ(Starte({}).rc, 0);
+    // The user who may not write starts the job where that user reaches it (a copy when the
+    // build lies in a folder only its owner enters).
+    std::string warum;
+    const bool nobody = NobodyErreicht(warum);
     const std::string quelle = m_Daten + "/kordavel/erklaerung.kvdb", ordner = m_Dir + "/ohne", pfad = ordner + "/erklaerung.kvdb",
                       journal = pfad + "-journal";
     const int saetze = Datensaetze(quelle);
@@ -745,6 +749,7 @@ TEST_F(Kvjob, AJournalThatHoldsNoSaveNeverLocksTheDeclarationOut) {
     };
     for (const Fall& f : faelle)
         for (const bool alsNobody : {false, true}) {
+            if (alsNobody && !nobody) continue;
             SCOPED_TRACE(std::string(f.was) + (alsNobody ? ", a user who may not write" : ", a user who may write"));
             fs::remove_all(ordner);
             fs::create_directories(ordner);
@@ -763,7 +768,7 @@ TEST_F(Kvjob, AJournalThatHoldsNoSaveNeverLocksTheDeclarationOut) {
             fflush(nullptr);
             const pid_t pid = fork();
             if (pid == 0) {
-                if (alsNobody && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+                if (alsNobody) AlsNobody({pfad}, lauf);
                 _exit(kvtest::Starte(KVJOB_PROGRAM, {pfad}, lauf, lauf).rc);
             }
             int status = 0;
@@ -778,6 +783,7 @@ TEST_F(Kvjob, AJournalThatHoldsNoSaveNeverLocksTheDeclarationOut) {
             chmod(pfad.c_str(), 0644);
             EXPECT_EQ(Datensaetze(pfad), saetze);
         }
+    if (!nobody) GTEST_SKIP() << "Nur für einen Benutzer, der schreiben darf: " << warum;
 }
 
 // A journal beside the declaration while another program is saving is no interrupted save: the

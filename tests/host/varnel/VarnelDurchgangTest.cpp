@@ -780,26 +780,27 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
     //   assets                                           1.464.540,17    732.270
     //   tax debt 6.420                                                    -3.210
     //   estate costs 11.800 + 600 grave care x 9,3 = 17.380               -8.690
-    //   legacy 30.000 (no money paid from a named account: deducted whole) -15.000
+    //   money legacy 30.000 (typed as the legatee's "Andere Erwerbe")     -15.000
     //   let flat: 10 % of 119.000 exempt (§ 13d Abs. 1)                  -11.900
     //   compulsory portion 40.000                                        -20.000
     //   household goods allowance (within 41.000)                        -22.500
     //   the debts tied to no asset, spread (§ 10 Abs. 6 Sätze 5-10 ErbStG, death after
-    //   28.12.2020): the tax debt 3.210 and the compulsory portion the heir bears, 20.000, together
-    //   23.210; 23.210 × 119.000 / 732.270 = 3.771,82 on the flat, 10 % exempt: 377;
-    //   23.210 × 22.500 / 732.270 = 713,16 on the household goods, exempt whole: 713;
-    //   not deductible                                                    +1.090
-    //   each heir                                                        652.060
+    //   28.12.2020): the tax debt 3.210, the compulsory portion the heir bears, 20.000, and the
+    //   money legacy he bears, 15.000, together 38.210; 38.210 × 119.000 / 732.270 = 6.209,44 on
+    //   the flat, 10 % exempt: 620; 38.210 × 22.500 / 732.270 = 1.174,05 on the household goods,
+    //   exempt whole: 1.174;
+    //   not deductible                                                    +1.794
+    //   each heir                                                        652.764
     // (The let area is the whole flat: no areas on the relief annex, the whole value counts.)
-    // The son: + the earlier gift of 2019 (§ 14 Abs. 1, within ten years) 100.000 = 752.060
-    //   - allowance 400.000 = 352.060, rounded down 352.000; 15 % (class I, up to 600.000)
-    //   = 52.800 (the hardship rule of § 19 Abs. 3 gives no less: 33.000 + half of 52.000); less
+    // The son: + the earlier gift of 2019 (§ 14 Abs. 1, within ten years) 100.000 = 752.764
+    //   - allowance 400.000 = 352.764, rounded down 352.700; 15 % (class I, up to 600.000)
+    //   = 52.905 (the hardship rule of § 19 Abs. 3 gives no less: 33.000 + half of 52.700); less
     //   the creditable tax: the fictitious tax on the gift today is 0 (100.000 less the 100.000
-    //   allowance it used then) and none was paid: 52.800.
+    //   allowance it used then) and none was paid: 52.905.
     // The widow: her pension for life, 18.000 a year x 13,879 (woman of 60) = 249.822 capital
-    //   value; pension allowance 256.000 - 249.822 = 6.178 (§ 17 Abs. 1); 652.060 - 500.000
-    //   - 6.178 = 145.882, rounded down 145.800; 11 % = 16.038.
-    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer  52.800"), blatt.end());
+    //   value; pension allowance 256.000 - 249.822 = 6.178 (§ 17 Abs. 1); 652.764 - 500.000
+    //   - 6.178 = 146.586, rounded down 146.500; 11 % = 16.115.
+    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Zu entrichtende Erbschaftsteuer  52.905"), blatt.end());
     EXPECT_NE(std::find(blatt.begin(), blatt.end(), "Steuerbefreiung für vermietete Grundstücke  -11.900"), blatt.end());
     EXPECT_NE(std::find(blatt.begin(), blatt.end(), "anzusetzender Versorgungsfreibetrag  -6.178"), blatt.end());
 
@@ -821,14 +822,14 @@ TEST_F(VarnelDurchgangTest, WholeDeclarationThroughTheWidgets) {
           "18.000 * 13,879 = 249.822", "Aufstellung der Schenkungen an den Erwerber", "Berger, Jonas Geldschenkung 01.06.2019 100.000"})
         EXPECT_NE(alles.find(text), std::string::npos) << text;
     // The computation sheet is part of the form print: each acquirer's payable tax, in the order
-    // of the acquirers, worked by hand. Anna Berger: 16.038, Jonas Berger: 52.800 (above). Lea
+    // of the acquirers, worked by hand. Anna Berger: 16.115, Jonas Berger: 52.905 (above). Lea
     // Berger: the compulsory portion of 40.000 less 400.000 (§ 16 Abs. 1 Nr. 2): 0. Maria Vogt:
     // the legacy of 30.000 less 20.000 (§ 16 Abs. 1 Nr. 7) = 10.000 at 30 % in class III
     // (§ 19 Abs. 1): 3.000.
     std::string woerter;
     for (const std::string& z : Normal({pdf})) woerter += z;
     size_t ab = 0;
-    for (const char* steuer : {"16.038", "52.800", "0", "3.000"}) {
+    for (const char* steuer : {"16.115", "52.905", "0", "3.000"}) {
         const std::string zeile = std::string("Zu entrichtende Erbschaftsteuer ") + steuer + " ";
         const size_t gefunden = woerter.find(zeile, ab);
         EXPECT_NE(gefunden, std::string::npos) << zeile;

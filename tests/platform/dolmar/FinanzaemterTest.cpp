@@ -157,4 +157,22 @@ TEST_F(FinanzaemterTest, UnreadableNameRecordIsNamedUnreadable) {
     EXPECT_EQ(Alle(), (std::vector<FinanzamtAngaben>{berlin, kusel}));
 }
 
+// An office whose own record is damaged is left out and named by its record number; it hides
+// none of the others.
+TEST_F(FinanzaemterTest, DamagedOfficeRecordHidesNoOtherOffice) {
+    FinanzamtAngaben kusel{0, "2166", "Finanzamt Kusel-Landstuhl", "", "Trierer Str. 46", "66869", "Kusel"};
+    FinanzamtAngaben berlin{0, "1113", "Finanzamt Charlottenburg", "", "", "", ""};
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), kusel).ok());
+    ASSERT_TRUE(dolmar::SchreibeFinanzamt(m_Stamm.get(), berlin).ok());
+    kvtest::ScopedFaultyStorage faults;
+    Reopen();
+    faults.FailRecord(kusel.oid, kOdbDamaged);
+    std::vector<FinanzamtAngaben> l;
+    const benvar::Status liste = dolmar::LiesFinanzaemter(m_Stamm.get(), l);
+    EXPECT_EQ(liste.code, dolmar::kStammdatenBeschaedigt);
+    EXPECT_EQ(liste.message, "Ein Finanzamt der Stammdaten (Datensatz " + std::to_string(kusel.oid) +
+                                 ") kann nicht gelesen werden; es fehlt in der Liste.");
+    EXPECT_EQ(l, (std::vector<FinanzamtAngaben>{berlin}));
+}
+
 }  // namespace

@@ -117,11 +117,16 @@ void Betriebsvermoegen2009(const Laufeingabe& ein, const Laufergebnis& lauf, Erw
         ERBAnteil* share = item ? ein.AnteilAn(item.get(), senke) : nullptr;
         if (share) {
             double v = share->m_Anteilwert;
+            const double vorher = st.bvBeguenstigt;
             if (ein.recht.recht2016)
                 BetriebBeguenstigt2016(ein, lauf, st, senke, b, *item, v);
             else
                 BetriebBeguenstigt2009(ein, lauf, st, senke, b, *item, v);
             BetriebZeile(ein, st, senke, *item, *share, v);
+            if (!st.belastetGesucht.empty())
+                BelastbaresGut(
+                    st, item->m_Bezeichnung.Str(), std::string(),
+                    st.bvBeguenstigt > vorher ? Erwerberergebnis::Gutart::Beguenstigt : Erwerberergebnis::Gutart::Steuerpflichtig);
         }
         HinweiseBetrieb2009(ein, senke, b);
     });
@@ -223,8 +228,10 @@ void BetriebZeile(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& se
         return;
     }
     const double q = CQuemCalcDocument::TAbrunden(ein.erwerber.zaehler * item.m_Wert / ein.erwerber.nenner);
-    if (share.m_SonstigerErwerb != 0 || v < q)
-        st.anteileA.Append(&share);
+    if (share.m_SonstigerErwerb != 0 || v < q) st.anteileA.Append(&share);
+    // What he owes of the business by legacy is tied to it (its net value for him is his share).
+    if (share.m_SonstigerErwerb == 0 && v >= 0 && v < q)
+        st.sachvermaechtnisse += q - v;
     else if (v > q)
         st.anteileB.Append(&share);
     d.m_strText = item.m_Bezeichnung.Left(80);

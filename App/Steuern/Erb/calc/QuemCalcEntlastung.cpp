@@ -24,7 +24,7 @@ void quemcalc::Entlastungen(const Laufeingabe& ein, const Laufergebnis& lauf, Er
 
     // Let land (§ 13c a.F. / § 13d ErbStG) and the family home (§ 13 Abs. 1 Nr. 4b/4c) exist
     // under the 2009 law only.
-    if (ein.recht.optionsrecht) SteuerbefreiungenGrundbesitz(ein, st, senke);
+    st.vermietetSchuldenAbzug = ein.recht.optionsrecht ? SteuerbefreiungenGrundbesitz(ein, st, senke) : st.grundschulden.vermietet;
 
     if (ein.erwerber.verzichtP13aP19a) {
         senke.Hinweis(steuercalc::BlattText::VsVerzicht13a19a);

@@ -1,7 +1,7 @@
 // The check of the 2009 relief preconditions for one acquirer: the run reads his entries in the
 // separate determinations of farms, businesses, company shares and land into the plain values of
-// the stage (Entlastungspruefung.h), which sums them and gives the hints; the land sums go to
-// the acquirer's working members that the exemption stages read.
+// the stage (Entlastungspruefung.h), which sums them and gives the hints; the land sums are
+// returned for the exemption stages.
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
@@ -52,29 +52,17 @@ void LeseGrundstuecke(const quemcalc::Laufeingabe& ein, quemcalc::Hinweissenke& 
     });
 }
 
-// The land sums go to the acquirer's working members, which the exemption stages read.
-void UebernimmGrundbesitz(const quemcalc::Laufeingabe& ein, const quemcalc::EntlastungspruefungErgebnis& r) {
-    ERBErben& e = *ein.erbe;
-    e.m_SummeP13cSchulden = r.vermietet.schulden;
-    e.m_SummeP13cErhalten = r.vermietet.erhalten;
-    e.m_SummeP13cHingegeben = r.vermietet.hingegeben;
-    e.m_SummeP13cHingegebenBeguenstigt = r.vermietet.hingegebenBeguenstigt;
-    e.m_SummeP13cSchuldenHingegeben = r.vermietet.schuldenHingegeben;
-    e.m_SummeP13_1_Erhalten = r.familienheim.erhalten;
-    e.m_SummeP13_1_Hingegeben = r.familienheim.hingegeben;
-    e.m_SummeP13_1_HingegebenBeguenstigt = r.familienheim.hingegebenBeguenstigt;
-    e.m_SummeP13_1_SchuldenHingegeben = r.familienheim.schuldenHingegeben;
-}
+quemcalc::Grundbesitzanlagen Grundbesitz(const quemcalc::EntlastungspruefungErgebnis& r) { return {r.vermietet, r.familienheim}; }
 
 }  // namespace
 
-void quemcalc::CheckForSteuerentlastungen2009(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke) {
+quemcalc::Grundbesitzanlagen quemcalc::CheckForSteuerentlastungen2009(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st,
+                                                                      Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
     ERBErben& e = *ein.erbe;
     st.produktiv = 0;
-    e.ClearEntlastungssummen();
     st.schulden13a = Schulden13a{};
-    if (!ein.alt) return;
+    if (!ein.alt) return {};
     EntlastungspruefungEingabe in;
     in.option = ein.erwerber.option;
     in.verzichtVermietet = ein.erwerber.verzichtVermietet;
@@ -124,15 +112,15 @@ void quemcalc::CheckForSteuerentlastungen2009(const Laufeingabe& ein, Laufergebn
     if (r.quoteSchliesstAus) lauf.verwaltungsquote = 1;
     if (r.optionEntfaellt) st.optionGewaehrt = false;
     st.schulden13a = r.schulden13a;
-    UebernimmGrundbesitz(ein, r);
+    return Grundbesitz(r);
 }
 
 // Land alone: the exemptions of the 2009 law for a death in 2007 or 2008 taxed under that law.
-void quemcalc::CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Hinweissenke& senke) {
+quemcalc::Grundbesitzanlagen quemcalc::CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Hinweissenke& senke) {
     EntlastungspruefungEingabe in;
     in.verzichtVermietet = ein.erwerber.verzichtVermietet;
     LeseGrundstuecke(ein, senke, in);
     const EntlastungspruefungErgebnis r = Entlastungspruefung(in);
     senke.d.Zeige(r.beitrag);
-    UebernimmGrundbesitz(ein, r);
+    return Grundbesitz(r);
 }

@@ -41,6 +41,13 @@ double Geldvermaechtnis(const quemcalc::PostenEingabe& in, const quemcalc::Poste
     return std::max(0.0, in.zaehler * in.wert / in.nenner - in.anteilwert);
 }
 
+// A thing of the estate (no money) of which the heir got less than his quota: the rest is owed to
+// a legatee, a debt tied to that thing (its net value for the heir is his share).
+double Sachvermaechtnis(const quemcalc::PostenEingabe& in, const quemcalc::PostenErgebnis& p) {
+    if (p.liste != quemcalc::PostenErgebnis::Liste::A || in.nenner == 0 || in.sonstigerErwerb || in.anteilwert < 0 || !p.zeile) return 0;
+    return std::max(0.0, p.betrag - in.anteilwert);
+}
+
 // The block pattern for one estate item.
 void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, quemcalc::Hinweissenke& senke, ERBVermoegensgegenstand* item,
             const Regel& r) {
@@ -50,6 +57,10 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
     if (!stelle) return;
     // The share's record only where a rule or a list needs it; its amounts are read either way.
     auto share = [&] { return ein.Karte(*stelle, senke); };
+    // What the rules make of the item, for a liability that names it as burdened.
+    const double beguenstigtVorher = st.bvBeguenstigt + st.kapGBeguenstigt + st.lafoBeguenstigt;
+    const size_t heimeVorher = st.heime.size(), grundstueckeVorher = st.befreiteGrundstuecke.size();
+    st.postenBeguenstigt = false;
     if (r.vorBruch) {
         if (!share()) return;
         r.vorBruch(*share(), *item);
@@ -69,7 +80,10 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
         *r.manuell += p.beguenstigt;
     }
     if (p.liste != quemcalc::PostenErgebnis::Liste::Keine && !share()) return;
-    if (r.geld) st.geldvermaechtnisse += Geldvermaechtnis(in, p);
+    if (r.geld)
+        st.geldvermaechtnisse += Geldvermaechtnis(in, p);
+    else
+        st.sachvermaechtnisse += Sachvermaechtnis(in, p);
     if (p.liste == quemcalc::PostenErgebnis::Liste::A)
         st.anteileA.Append(share());
     else if (p.liste == quemcalc::PostenErgebnis::Liste::B)
@@ -82,6 +96,17 @@ void Posten(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergebnis& st, qu
         st.vermoegenswerte += p.betrag;
     }
     if (r.nachher && share()) r.nachher(*share(), *item);
+    if (st.belastetGesucht.empty()) return;
+    using Art = quemcalc::Erwerberergebnis::Gutart;
+    Art art = Art::Steuerpflichtig;
+    if (st.heime.size() > heimeVorher)
+        art = Art::Familienheim;
+    else if (st.befreiteGrundstuecke.size() > grundstueckeVorher && st.befreiteGrundstuecke.back().vermietet > 0)
+        art = Art::Vermietet;
+    else if (st.postenBeguenstigt || st.bvBeguenstigt + st.kapGBeguenstigt + st.lafoBeguenstigt > beguenstigtVorher ||
+             (p.produktiv && p.beguenstigt > 0))
+        art = Art::Beguenstigt;
+    quemcalc::BelastbaresGut(st, item->m_Bezeichnung.Str(), r.name, art);
 }
 
 // The parts the category walks of one acquirer pass on to the block pattern.
@@ -210,8 +235,12 @@ void NeueArbeitswerte(quemcalc::Erwerberergebnis& st, bool vorlaeufig) {
     st.vermietetWert = st.familienheimWert = 0;
     st.befreiteGrundstuecke.clear();
     st.heime.clear();
-    st.familienheimSchulden = 0;
+    st.grundAnlagen = {};
+    st.grundschulden = {};
+    st.vermietetSchuldenAbzug = 0;
     st.geldvermaechtnisse = 0;
+    st.sachvermaechtnisse = 0;
+    st.belastet.clear();
     st.anteileA.Clear();
     st.anteileB.Clear();
     st.begrenzt.clear();
@@ -251,19 +280,21 @@ bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, 
     // The parent lines of the previous acquirer's land and earlier-acquisition blocks are not
     // this acquirer's.
     d.m_pKopfzeile13c = d.m_pKopfzeile13_1 = d.m_pKopfzeileFiktiv = nullptr;
+    Grundbesitzanlagen anlagen;
     if (recht.datumsrecht) {
-        CheckForSteuerentlastungen2009(ein, lauf, st, senke);
-    } else {
-        e.ClearEntlastungssummen();  // no sums of an earlier run are carried into this one
+        anlagen = CheckForSteuerentlastungen2009(ein, lauf, st, senke);
+    } else if (recht.optionsrecht) {
         // The land exemptions of the 2009 law also apply to a death in 2007 or 2008 taxed under
         // that law on application; the business records of that law are not used then.
-        if (recht.optionsrecht) CheckGrundbesitzBefreiungen(ein, senke);
+        anlagen = CheckGrundbesitzBefreiungen(ein, senke);
     }
     IndexiereAnteile(ein, st, senke);
     // A line for nearly every share of the acquirer follows under his head line.
     if (d.m_pKopfzeile) d.m_pKopfzeile->ReserveSubs(ein.anteilStellen.size());
 
     NeueArbeitswerte(st, senke.laufVorlaeufig);
+    st.grundAnlagen = anlagen;
+    BelastbareNamen(ein, st, senke);
     return true;
 }
 
@@ -332,7 +363,12 @@ void quemcalc::Vermoegenswerte(const Laufeingabe& ein, const Laufergebnis& lauf,
             st.kapGBeguenstigt += a.m_Anteilwert;
         }
     };
-    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBAktien, p, [&](ERBSNKAktie& a) { aktie = &a; });
+    // A fixed amount of a holding that is not favoured is a sum of money paid from it: a money
+    // legacy, as one paid from an account.
+    SetKategorie<ERBSNKAktie>(teile, ein.alt->m_objSetERBAktien, p, [&](ERBSNKAktie& a) {
+        aktie = &a;
+        p.geld = !(a.m_Anteil > 25);
+    });
     st.produktiv += st.kapGBeguenstigt;
     Regel t;
     t.testT = true;
@@ -422,6 +458,7 @@ void quemcalc::LaFo2009(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissen
             const quemcalc::LaFoTeil teil = quemcalc::LaFo2009Teil(t);
             if (!teil.gezaehlt) return;
             st.produktivVorhanden = true;
+            st.postenBeguenstigt = teil.wert > 0;
             gezaehlt = true;
             beguenstigt += teil.wert;
         };

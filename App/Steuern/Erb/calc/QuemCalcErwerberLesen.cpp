@@ -51,12 +51,12 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.nacherbschaft = e.m_objSetERBNacherbschaft.GetNum() > 0;
 
     SteuerbefreiungenEingabe& b = in.befreiungen;
-    b.erwerbP1969BGB = e.m_bErwerbP1969BGB != 0;
-    b.schuldenbefreiung = e.m_bSchuldenbefreiung != 0;
-    b.unterhalt = e.m_bZuwendungUnterhalt != 0;
-    b.pflege = e.m_bZuwendungPflege != 0;
-    b.rueckerwerb = e.m_bRueckerwerb != 0;
-    b.sonstige = e.m_bSonstSteuerbefreiung != 0;
+    b.erwerbP1969BGB = antwort::Ja<&ERBErben::m_bErwerbP1969BGB>(e);
+    b.schuldenbefreiung = antwort::Ja<&ERBErben::m_bSchuldenbefreiung>(e);
+    b.unterhalt = antwort::Ja<&ERBErben::m_bZuwendungUnterhalt>(e);
+    b.pflege = antwort::Ja<&ERBErben::m_bZuwendungPflege>(e);
+    b.rueckerwerb = antwort::Ja<&ERBErben::m_bRueckerwerb>(e);
+    b.sonstige = antwort::Ja<&ERBErben::m_bSonstSteuerbefreiung>(e);
     b.betragP1969BGB = e.m_ErwerbP1969BGB;
     b.betragSchuldenbefreiung = e.m_Schuldenbefreiung;
     b.betragUnterhalt = e.m_ZuwendungUnterhalt;
@@ -67,8 +67,8 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     b.sonstige1Text = e.m_SonstSteuerbefreiung1Text.Str();
     b.sonstige2Text = e.m_SonstSteuerbefreiung2Text.Str();
 
-    in.getragen = e.m_bAnwendungP10Abs2 != 0;
-    in.getragenKomplett = e.m_bAnwendungP10Abs2Komplett != 0;
+    in.getragen = antwort::Ja<&ERBErben::m_bAnwendungP10Abs2>(e);
+    in.getragenKomplett = antwort::Ja<&ERBErben::m_bAnwendungP10Abs2Komplett>(e);
     in.getragenTeilwert = e.m_AnwendungP10Abs2Teilwert;
 
     in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;

@@ -20,6 +20,20 @@ bool SelbstGenutzt(const ERBSNKBBW2& g) {
            !g.m_SelbstNutzung3.IsEmpty() || !g.m_SelbstNutzung4.IsEmpty();
 }
 
+// Whether the acquirer's part of the family-home annex holds anything: the application, his own
+// use and its date, the reasons against it, the division of the estate, the debts. A row made
+// when the acquirer was entered holds none of them: nobody has answered the application yet.
+bool FamilienheimAngabenLeer(const ERBSNKErwerber& e) {
+    for (const PtString* t : {&e.m_P13_1_SelbstNutzung, &e.m_P13_1_SelbstNutzung2, &e.m_P13_1_SelbstNutzung3, &e.m_P13_1_SelbstNutzung4,
+                              &e.m_P13_1_SelbstNutzung5, &e.m_P13_1_SchuldenArt, &e.m_P13_1_VermoegensgegenstaendeArt})
+        if (!t->IsEmpty()) return false;
+    for (const double b : {e.m_P13_1_Schulden, e.m_P13_1_NachlassteilungErhaltenesVermoegen, e.m_P13_1_NachlassteilungHingegebenesVermoegen,
+                           e.m_P13_1_WohnflaecheJetztSelbstGenutzt, e.m_P13_1_NachlassteilungHingegebenesBeguenstigtesVermoegen,
+                           e.m_P13_1_NachlassteilungSchuldenHingegebenesBeguenstigtesVermoegen})
+        if (b != 0) return false;
+    return e.m_P13_1_Beantragt == 0 && e.m_P13_1_Erbanteil == 0 && e.m_P13_1_SelbstGenutztDatum.IsEmpty();
+}
+
 // The heading of a section in the detail list `liste`, made when the first plot reaches it;
 // none without the list.
 void Abschnitt(CQuemCalcDocument& d, TLineWithFormatter*& kopf, TDataList* liste, const std::vector<steuercalc::Blattzeile>& zeilen) {
@@ -86,6 +100,7 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
             if (eintrag) {
                 in.erwerberEingetragen = true;
                 in.beantragt = eintrag->m_P13_1_Beantragt != 0;
+                in.angabenLeer = FamilienheimAngabenLeer(*eintrag);
                 in.flaecheJetzt = eintrag->m_P13_1_WohnflaecheJetztSelbstGenutzt;
                 in.schulden = eintrag->m_P13_1_Schulden;
             }
@@ -99,19 +114,23 @@ steuercalc::FamilienheimErgebnis BerechnenSteuerbefreiungP13_1(const quemcalc::L
     in.grundstueck = d.m_strText.Str();
     if (!g.m_pobjERBSNKBBW1) zeileGesucht = true;
     const steuercalc::FamilienheimErgebnis r = steuercalc::FamilienheimGrundstueck(in);
-    // The family-home debts of the run, removed from the estate liabilities; the part that stays
-    // deductible is summed per home (§ 10 Abs. 6 Satz 3 ErbStG).
-    e.m_SummeP13_1_Schulden += r.schuldenAbziehbar;
     Hinweise(d, r.hinweise);
     // Marked as family home in the return, but no annex row for an acquirer who may have the
     // exemption: it is not computed, and the result waits for the annex.
+    const std::string erwerber = ein.erwerber.name + (ein.erwerber.vorname.empty() ? std::string() : ", " + ein.erwerber.vorname);
     if (r.anlageFehlt && zeileGesucht) {
-        senke.AngabeFehltHinweis("Anlage Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) des Erwerbers " + ein.erwerber.name +
-                                 (ein.erwerber.vorname.empty() ? std::string() : ", " + ein.erwerber.vorname) + " für das Grundstück " +
+        senke.AngabeFehltHinweis("Anlage Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) des Erwerbers " + erwerber + " für das Grundstück " +
                                  in.grundstueck +
                                  ", das in der Erklärung als Familienheim gekennzeichnet ist; die Steuerbefreiung ist nicht "
                                  "berechnet");
     }
+    // His row was made when he was entered, and nobody has filled it in since: whichever came
+    // first, the acquirer or the plot, the application is still open.
+    if (r.antragOffen)
+        senke.AngabeFehltHinweis("Antrag auf Steuerbefreiung des Familienheims (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) des Erwerbers " + erwerber +
+                                 " für das Grundstück " + in.grundstueck +
+                                 ", das in der Erklärung als Familienheim gekennzeichnet ist: seine Zeile in der Anlage Familienheim ist "
+                                 "leer, der Antrag nicht beantwortet; die Steuerbefreiung ist nicht berechnet");
     if (r.abschnitt) Abschnitt(d, d.m_pKopfzeile13_1, d.m_pDetails2, steuercalc::KopfFamilienheim());
     Unter(d, d.m_pKopfzeile13_1, r.zeilen);
     return r;
@@ -128,56 +147,59 @@ void quemcalc::GrundbesitzBefreiungen(const Laufeingabe& ein, Erwerberergebnis& 
     g.vermietet = BerechnenSteuerbefreiungP13c(ein, senke, grundstueck, anteil);
     const steuercalc::FamilienheimErgebnis heim = BerechnenSteuerbefreiungP13_1(ein, senke, grundstueck, anteil);
     g.familienheim = heim.wert;
-    g.schuldenHeim = heim.schuldenHeim;
     st.vermietetWert += g.vermietet;
     st.familienheimWert += g.familienheim;
-    st.familienheimSchulden += g.schuldenHeim;
     const bool befreit = g.vermietet > 0 || g.familienheim > 0;
+    // The debts the home's annex row holds; the tying of the debts makes them the home's.
     if (heim.beantragt)
         st.heime.push_back({heim.schuldenHeim, heim.befreit, g.wert, befreit ? static_cast<int>(st.befreiteGrundstuecke.size()) : -1});
     if (befreit) st.befreiteGrundstuecke.push_back(g);
 }
 
-void quemcalc::SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+double quemcalc::SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
+    // Waived, the let-land relief deducts none of the let land's debts: what the tying left of
+    // them stays with the liabilities.
+    double vermietet = st.grundschulden.vermietet;
     if (ein.erwerber.verzichtVermietet)
         d.Zeige(d.m_pHinweise,
                 steuercalc::Textzeile(ein.recht.recht2016 ? steuercalc::BlattText::P13dVerzicht : steuercalc::BlattText::P13cVerzicht,
                                       steuercalc::Zeilenformat::Standard));
     else
-        GetSteuerbefreiungVermieteteGV(ein, st, senke);
+        vermietet = GetSteuerbefreiungVermieteteGV(ein, st, senke);
     GetSteuerbefreiungFamilienheimGV(ein, st, senke);
+    return vermietet;
 }
 
-void quemcalc::GetSteuerbefreiungVermieteteGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+double quemcalc::GetSteuerbefreiungVermieteteGV(const Laufeingabe&, Erwerberergebnis& st, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
-    ERBErben& e = *ein.erbe;
+    const GrundbesitzSummen& anlage = st.grundAnlagen.vermietet;
     steuercalc::GrundbesitzSummeEingabe in;
     in.wert = st.vermietetWert;
-    in.erhalten = e.m_SummeP13cErhalten;
-    in.ausgeglichen = e.m_SummeP13cHingegeben;
-    in.hingegeben = e.m_SummeP13cHingegebenBeguenstigt;
-    in.schulden = e.m_SummeP13cSchulden;
-    in.schuldenHingegeben = e.m_SummeP13cSchuldenHingegeben;
+    in.erhalten = anlage.erhalten;
+    in.ausgeglichen = anlage.hingegeben;
+    in.hingegeben = anlage.hingegebenBeguenstigt;
+    in.schulden = st.grundschulden.vermietet;
+    in.schuldenHingegeben = anlage.schuldenHingegeben;
     const steuercalc::GrundbesitzSummeErgebnis r = steuercalc::VermietetSumme(in);
-    e.m_SummeP13cSchulden = r.schulden;
-    if (in.wert == 0) return;
+    if (in.wert == 0) return r.schulden;
     Unter(d, d.m_pKopfzeile13c, r.abschnitt);
     Hinweise(d, r.hinweise);
     Details(d, d.m_pDetails, r.zeilen);
     st.laufenderErwerb -= r.befreiung;
     st.laufenderErwerb -= r.schuldenAbzug;
+    return r.schulden;
 }
 
-void quemcalc::GetSteuerbefreiungFamilienheimGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke) {
+void quemcalc::GetSteuerbefreiungFamilienheimGV(const Laufeingabe&, Erwerberergebnis& st, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
-    ERBErben& e = *ein.erbe;
+    const GrundbesitzSummen& anlage = st.grundAnlagen.familienheim;
     steuercalc::GrundbesitzSummeEingabe in;
     in.wert = st.familienheimWert;
-    in.erhalten = e.m_SummeP13_1_Erhalten;
-    in.ausgeglichen = e.m_SummeP13_1_Hingegeben;
-    in.hingegeben = e.m_SummeP13_1_HingegebenBeguenstigt;
-    in.schulden = e.m_SummeP13_1_Schulden;
+    in.erhalten = anlage.erhalten;
+    in.ausgeglichen = anlage.hingegeben;
+    in.hingegeben = anlage.hingegebenBeguenstigt;
+    in.schulden = st.grundschulden.familienheimAbziehbar;
     const steuercalc::GrundbesitzSummeErgebnis r = steuercalc::FamilienheimSumme(in);
     Unter(d, d.m_pKopfzeile13_1, r.abschnitt);
     Hinweise(d, r.hinweise);

@@ -92,7 +92,7 @@ void CQuemCalcLauf::Run() {
             quemcalc::Vermoegenswerte(ein, lauf, st, senke);
             // The item lines of the acquirer are made: their list keeps no spare room on the sheet.
             if (d.m_pKopfzeile) d.m_pKopfzeile->SubsKnapp();
-            quemcalc::SchuldenBinden(ein, st, senke);
+            st.grundschulden = quemcalc::SchuldenBinden(ein, st, senke);
             quemcalc::Entlastungen(ein, lauf, st, senke);
             quemcalc::Nachlassverbindlichkeiten(ein, lauf, st, senke);
             quemcalc::HinweiseInlandsvermoegen(ein, st, senke);

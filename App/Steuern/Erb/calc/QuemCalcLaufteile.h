@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Blatt.h"
@@ -128,16 +129,50 @@ struct Verschonungswerte {
     double vorwegabschlagAbzug = 0, schuldenAbzug = 0;
 };
 
+// The sums of his entries on the let-land and family-home annexes, as the relief check at his
+// head reads them: the division of the estate and the let land's annex debts.
+struct Grundbesitzanlagen {
+    GrundbesitzSummen vermietet, familienheim;
+};
+
+// The debts tied to let land and to the family home, as the tying of the debts hands them on
+// (SchuldenBinden); where the tying does not run, what the annexes hold.
+struct Grundschulden {
+    double vermietet = 0;              // tied to the let land
+    double familienheim = 0;           // tied to the homes applied for, in all
+    double familienheimAbziehbar = 0;  // of them deductible, as far as the homes are not exempt
+    // Of the home's debts those on each plot, in the order of Erwerberergebnis::befreiteGrundstuecke.
+    std::vector<double> heimJeGrundstueck;
+    double HeimAuf(size_t grundstueck) const { return grundstueck < heimJeGrundstueck.size() ? heimJeGrundstueck[grundstueck] : 0.0; }
+};
+
 // Results of the stages for the current acquirer, each left by one stage for the next ones.
 struct Erwerberergebnis {
     bool erwerberVorlaeufig = false;
     // The acquirer's optional full relief as the law grants it: declared, and under the 2016 law
     // not lost by a quota beyond its limit (§ 13a Abs. 10 Satz 2 ErbStG).
     bool optionGewaehrt = false;
-    double familienheimSchulden = 0;
+    // The land sums of his annex entries (the relief check at his head), the debts tied to let
+    // land and the home (the tying of the debts), and of the let land's debts those the exemption
+    // stage deducts at 90 % after the division of the estate, which leave the liabilities (none
+    // where no let land is favoured: they stay with the liabilities). Each is written by its own
+    // stage only.
+    Grundbesitzanlagen grundAnlagen;
+    Grundschulden grundschulden;
+    double vermietetSchuldenAbzug = 0;
     // The legacies of money he bears by his quota (among the liabilities from legacies): tied to
     // no single asset, spread with the estate's debts.
     double geldvermaechtnisse = 0;
+    // What he owes of the estate's things by legacy (the part of each item other than money below
+    // his quota): tied to those things, it takes their value out of the spread.
+    double sachvermaechtnisse = 0;
+    // The assets the estate's liabilities name as burdened (by name, read at his head) and what
+    // each of them is for him, as his acquisition found it: a name two assets of different kinds
+    // bear is ambiguous.
+    enum class Gutart { Steuerpflichtig, Beguenstigt, Vermietet, Familienheim, Mehrdeutig };
+    std::unordered_set<std::string> belastetGesucht;
+    bool postenBeguenstigt = false;  // set by a rule whose favoured part of the item is summed apart
+    std::unordered_map<std::string, Gutart> belastet;
     std::vector<ERBAnteil*> begrenzt;  // limited liability shares (by identity)
     // The estate items the acquisition stage counted for the acquirer, by identity, with their
     // descriptions; kept for an acquirer under limited liability only, whose stage reads them.
@@ -155,10 +190,10 @@ struct Erwerberergebnis {
     // The favoured values of let land and of the family home the acquisition stage found.
     double vermietetWert = 0, familienheimWert = 0;
     // Each plot with either, as the spread of the debts tied to no single asset takes it: the
-    // acquirer's value of the plot, its exempt family-home value, its let value favoured and the
-    // debts of the home entered for it.
+    // acquirer's value of the plot, its exempt family-home value and its let value favoured (the
+    // home's debts on it are the tying's, Grundschulden::heimJeGrundstueck).
     struct BefreitesGrundstueck {
-        double wert = 0, familienheim = 0, vermietet = 0, schuldenHeim = 0;
+        double wert = 0, familienheim = 0, vermietet = 0;
     };
     std::vector<BefreitesGrundstueck> befreiteGrundstuecke;
     // Each plot on which the acquirer applied for the family-home exemption: the debts its annex

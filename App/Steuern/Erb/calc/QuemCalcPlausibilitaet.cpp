@@ -125,9 +125,13 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
         HinweiseBetriebsvermoegen2009(ein, senke);
     else
         BewerteVermoegensaufstellungen(ein, senke);
-    senke.Walk<ERBSNKSt18>(ein.alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) {
-        if (st18.Berechnen() == 0) senke.BewertungGestoppt(st18.GetStatus());
-    });
+    {
+        ERBVerteilungsLauf verteilung;
+        senke.Walk<ERBSNKSt18>(ein.alt->m_objSetERBSt18, [&](ERBSNKSt18& st18) {
+            const erbvg::ImLauf<ERBSNKSt18> imLauf(st18, &verteilung);
+            if (st18.Berechnen() == 0) senke.BewertungGestoppt(st18.GetStatus());
+        });
+    }
 
     HinweiseGrundstuecke(ein, senke);
     HinweiseLaFo2009(ein, senke);
@@ -159,7 +163,10 @@ void quemcalc::HinweiseBetriebsvermoegen2009Fassung2016(const Laufeingabe& ein, 
 void quemcalc::HinweiseBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
     const bool ab2012 = ein.version2012;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf verteilung;
     senke.Walk<ERBSNKBV2009>(ein.alt->m_objSetERBSNKBV2009, [&](ERBSNKBV2009& b) {
+        const erbvg::ImLauf<ERBSNKBV2009> imLauf(b, &verteilung);
         const std::string firma = b.m_Firmenname.Str();
         // Forms before July 2016 take the capitalised earnings value as the value of the
         // business (method 1024, or an appraisal by that method); later forms have it entered.
@@ -206,6 +213,7 @@ void quemcalc::HinweiseBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenk
         if (b.m_pobjERBSNKEW2009 && b.m_pobjERBSNKEW2009->m_Ertragswert < 0)
             senke.Hinweis(BlattText::ErtragswertNegativ, {b.m_Firmenname.Str()});
     });
+    verteilung.Abschliessen();
 }
 
 // The older-law business statements valued anew at the date. A statement values the statements
@@ -214,9 +222,12 @@ void quemcalc::HinweiseBetriebsvermoegen2009(const Laufeingabe& ein, Hinweissenk
 // of holdings is reported by the statements' own computation.
 void quemcalc::BewerteVermoegensaufstellungen(const Laufeingabe& ein, Hinweissenke& senke) {
     std::unordered_set<const void*> gesehen;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf verteilung;
     std::function<void(ERBSNKSt12&)> bewerte = [&](ERBSNKSt12& st12) {
         const void* schluessel = st12.GetObject() ? static_cast<const void*>(st12.GetObject()) : &st12;
         if (!gesehen.insert(schluessel).second) return;
+        const erbvg::ImLauf<ERBSNKSt12> imLauf(st12, &verteilung);
         senke.Walk<ERBSNKSt12>(st12.m_objSetERBSNKSt12PersG, [&](ERBSNKSt12& gehalten) { bewerte(gehalten); });
         if (st12.m_pobjERBSNKSt12Ex)
             senke.Walk<ERBSNKSt18>(st12.m_pobjERBSNKSt12Ex->m_objSetERBSNKSt18KapG, [&](ERBSNKSt18& anteil) {
@@ -227,6 +238,7 @@ void quemcalc::BewerteVermoegensaufstellungen(const Laufeingabe& ein, Hinweissen
         if (st12.Berechnen(ein.recht.Datum()) == 0) senke.BewertungGestoppt(st12.GetStatus());
     };
     senke.Walk<ERBSNKSt12>(ein.alt->m_objSetERBSt12, [&](ERBSNKSt12& st12) { bewerte(st12); });
+    verteilung.Abschliessen();
 }
 
 // The estate-cost item holds what it was worth when the main return was last stored: valued anew
@@ -261,11 +273,15 @@ void quemcalc::BewerteErbfallkosten(const Laufeingabe& ein, Hinweissenke& senke)
 // Every plot valued anew at the date; what could not be read fails the run.
 void quemcalc::BewerteGrundstuecke(const Laufeingabe& ein, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf verteilung;
     senke.Walk<ERBSNKBBW2>(ein.alt->m_objSetERBBBW2, [&](ERBSNKBBW2& p) {
+        const erbvg::ImLauf<ERBSNKBBW2> imLauf(p, &verteilung);
         PtDate datum = ein.recht.Datum();
         p.Berechnen(datum);
         if (!p.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read
     });
+    verteilung.Abschliessen();
 }
 
 // The hints on the plots, from their entries and from the values BewerteGrundstuecke gave them.
@@ -300,7 +316,10 @@ void quemcalc::HinweiseGrundstuecke(const Laufeingabe& ein, Hinweissenke& senke)
 void quemcalc::HinweiseLaFo2009(const Laufeingabe& ein, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
     const bool ab2012 = ein.version2012;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf verteilung;
     senke.Walk<ERBSNKBBW202009>(ein.alt->m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+        const erbvg::ImLauf<ERBSNKBBW202009> imLauf(f, &verteilung);
         PtDate datum = ein.recht.Datum();
         f.Berechnen(datum, ab2012);
         quemcalc::LaFo2009HinweisEingabe e;
@@ -317,8 +336,11 @@ void quemcalc::HinweiseLaFo2009(const Laufeingabe& ein, Hinweissenke& senke) {
 void quemcalc::HinweiseLaFoAlt(const Laufeingabe& ein, Hinweissenke& senke) {
     CQuemCalcDocument& d = senke.d;
     bool ende = false;  // after the hint on single yield values no further farm is examined
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf verteilung;
     senke.Walk<ERBSNKBBW20>(ein.alt->m_objSetERBBBW20, [&](ERBSNKBBW20& f) {
         if (ende) return;
+        const erbvg::ImLauf<ERBSNKBBW20> imLauf(f, &verteilung);
         PtDate datum = ein.recht.Datum();
         f.Berechnen(datum);
         if (!f.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // a part or its item could not be read

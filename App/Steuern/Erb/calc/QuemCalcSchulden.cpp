@@ -7,6 +7,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "BelastetesGut.h"
 #include "ERBAnteilEx.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW2.h"
@@ -103,10 +104,7 @@ void ErbfallkostenAnteilig(const quemcalc::Laufeingabe& l, CQuemCalcDocument& d,
                                " von " + d.Betragstext(item.m_Wert);
 }
 
-std::string BelastungsName(const PtString& text) {
-    PtString t = text;
-    return t.Trim().Str();
-}
+std::string BelastungsName(const PtString& text) { return steuercalc::BelastungsName(text.Str()); }
 
 // § 10 Abs. 6b ErbStG (tax arising after 31.12.2024): a burden on land that lowered the value of
 // the land is not deducted again. A liability names the plot it burdens, but the records do not
@@ -137,22 +135,27 @@ void HinweiseGrundstuecksbelastungen(const quemcalc::Laufeingabe& ein, quemcalc:
 // his quota (§ 10 Abs. 5 Nr. 2 ErbStG, deducted by the compulsory-portion burden) and the money
 // legacies among his liabilities from legacies. They too are spread (§ 10 Abs. 6 Satz 5, from 2025
 // Abs. 6a Satz 3: only the costs of Abs. 5 Nr. 3 are excepted).
+// A money legacy typed as the legatee's "Andere Erwerbe" (each heir bears his quota of them, as the
+// liabilities show) is the same debt as one typed as his fixed share of an account: spread alike.
 struct WeitereLasten {
-    double pflichtteile = 0, geldvermaechtnisse = 0;
-    double Summe() const { return pflichtteile + geldvermaechtnisse; }
+    double pflichtteile = 0, geldvermaechtnisse = 0, andereErwerbe = 0;
+    double Summe() const { return pflichtteile + geldvermaechtnisse + andereErwerbe; }
 };
 WeitereLasten WeitereOhneZusammenhang(const quemcalc::Laufeingabe& ein, const quemcalc::Laufergebnis& lauf,
                                       const quemcalc::Erwerberergebnis& st) {
     WeitereLasten w;
     w.pflichtteile = quemcalc::Pflichtteilslast(ein.recht.optionsrecht, lauf.summePflichtteil, QuoteVon(ein.erwerber)).betrag;
     w.geldvermaechtnisse = st.geldvermaechtnisse;
+    const quemcalc::Quote quote = QuoteVon(ein.erwerber);
+    if (quote.Gesetzt()) w.andereErwerbe = std::max(0.0, quote.Von(lauf.summeAnderer));
     return w;
 }
 
 // The sheet's lines of what the spread holds besides the estate's debts.
 void WeitereZeilen(CQuemCalcDocument& d, const WeitereLasten& w) {
     const std::pair<const char*, double> teile[] = {{"darin Pflichtteilslast (§ 10 Abs. 5 Nr. 2 ErbStG)", w.pflichtteile},
-                                                    {"darin Geldvermächtnisse (§ 10 Abs. 5 Nr. 2 ErbStG)", w.geldvermaechtnisse}};
+                                                    {"darin Geldvermächtnisse (§ 10 Abs. 5 Nr. 2 ErbStG)", w.geldvermaechtnisse},
+                                                    {"darin Andere Erwerbe, als Geldvermächtnisse", w.andereErwerbe}};
     for (const auto& [text, betrag] : teile)
         if (betrag > 0)
             SchuldenUnter(d, steuercalc::Zeile(BlattText::Freitext, {steuercalc::Zelle::Nichts(), steuercalc::Zelle::GeldGenau(betrag)},
@@ -173,10 +176,12 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
     CQuemCalcDocument& d = senke.d;
     const quemcalc::ErwerberEingabe& erwerber = ein.erwerber;
     const double schuldenBetrieb = st.schulden13a.bbw20 + st.schulden13a.bv2009 + st.schulden13a.kap;
-    const double schuldenVermietet = ein.erbe->m_SummeP13cSchulden;
+    const double schuldenVermietet = st.vermietetSchuldenAbzug;
+    const quemcalc::Grundschulden& gebundenGrund = st.grundschulden;
     double schuldenHeimeBefreit = 0;
-    for (const auto& g : st.befreiteGrundstuecke) schuldenHeimeBefreit += g.familienheim > 0 ? g.schuldenHeim : 0.0;
-    const double angelegt = schuldenBetrieb + schuldenVermietet + st.familienheimSchulden;
+    for (size_t i = 0; i < st.befreiteGrundstuecke.size(); ++i)
+        schuldenHeimeBefreit += st.befreiteGrundstuecke[i].familienheim > 0 ? gebundenGrund.HeimAuf(i) : 0.0;
+    const double angelegt = schuldenBetrieb + schuldenVermietet + gebundenGrund.familienheim;
     double pool = ohne;
     double uebrigeSchulden = gebunden - angelegt;
     if (uebrigeSchulden < 0) {
@@ -184,7 +189,7 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
         uebrigeSchulden = 0;
     }
     // The debts of a home that is not exempt stay with the other assets.
-    uebrigeSchulden += st.familienheimSchulden - schuldenHeimeBefreit;
+    uebrigeSchulden += gebundenGrund.familienheim - schuldenHeimeBefreit;
 
     steuercalc::SchuldenaufteilungEingabe in;
     in.datum = datum;
@@ -195,13 +200,14 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
     const bool vermietetBefreit = !erwerber.verzichtVermietet;
     double vermietetSumme = 0;
     for (const auto& g : st.befreiteGrundstuecke) vermietetSumme += g.vermietet;
-    for (const auto& g : st.befreiteGrundstuecke) {
+    for (size_t i = 0; i < st.befreiteGrundstuecke.size(); ++i) {
+        const auto& g = st.befreiteGrundstuecke[i];
         if (!(g.wert > 0)) continue;
         steuercalc::AufteilungPosten p;
         p.gruppe = g.familienheim > 0 ? steuercalc::Schuldengruppe::Familienheim : steuercalc::Schuldengruppe::Vermietet;
         p.wert = g.wert;
-        p.schulden =
-            (g.familienheim > 0 ? g.schuldenHeim : 0.0) + (vermietetSumme > 0 ? schuldenVermietet * g.vermietet / vermietetSumme : 0.0);
+        p.schulden = (g.familienheim > 0 ? gebundenGrund.HeimAuf(i) : 0.0) +
+                     (vermietetSumme > 0 ? schuldenVermietet * g.vermietet / vermietetSumme : 0.0);
         // § 13d ErbStG: 10 % of the let part is exempt.
         p.befreit = (g.familienheim + (vermietetBefreit ? 0.1 * g.vermietet : 0.0)) / g.wert;
         besonders += g.wert;
@@ -239,9 +245,11 @@ void SchuldenVerteilen(const quemcalc::Laufeingabe& ein, quemcalc::Erwerberergeb
         besonders += p.wert;
         in.posten.push_back(p);
     }
+    // What he owes of a thing by legacy is tied to that thing: its value for him is his share
+    // (§ 10 Abs. 6 Satz 7, from 2025 Abs. 6a Satz 5). Every group but the rest holds the shares.
     steuercalc::AufteilungPosten rest;
     rest.wert = std::max(0.0, st.vermoegenswerte - besonders);
-    rest.schulden = uebrigeSchulden;
+    rest.schulden = uebrigeSchulden + st.sachvermaechtnisse;
     in.posten.push_back(rest);
 
     const steuercalc::SchuldenaufteilungErgebnis r = steuercalc::Schuldenaufteilung(in);
@@ -263,7 +271,6 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     const steuercalc::Rechtslage& recht = ein.recht;
     const ErwerberEingabe& erwerber = ein.erwerber;
     ERBSt1* st1 = ein.st1;
-    ERBErben& e = *ein.erbe;
     // § 6 ErbStG is not computed: the acquirer's tax cannot be final where one is entered.
     if (erwerber.nacherbschaft) {
         senke.NacherbschaftOffen();
@@ -313,18 +320,17 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     // other liability of the estate in general that names no burdened asset, a tax debt).
     auto jede = [&](auto fn) {
         senke.Walk<ERBSNKKapFord>(ein.alt->m_objSetERBDarlehen, [&](ERBSNKKapFord& k) {
-            const bool ohne = k.m_nSchuldenzusammenhang == 0 && BelastungsName(k.m_WGBezeichnung).empty();
+            const Belastung b = BelastungDerSchuld(ein, st, senke, k.m_nSchuldenzusammenhang, k.m_WGBezeichnung, k.m_Bezeichnung.Str());
             if (auto item = senke.Referenz(k.m_odERBVermoegensgegenstand))
-                fn(Nachlassschuld::Darlehen, item.get(), k.m_nSchuldenzusammenhang, k.m_Bezeichnung, ohne);
+                fn(Nachlassschuld::Darlehen, item.get(), b.code, k.m_Bezeichnung, b.ohne);
         });
         senke.Walk<ERBSNKAktie>(ein.alt->m_objSetERBSteuerschulden, [&](ERBSNKAktie& a) {
             if (auto item = senke.Referenz(a.m_odERBVermoegensgegenstand)) fn(Nachlassschuld::Steuerschuld, item.get(), 0, a.m_Name, true);
         });
         senke.Walk<ERBSNKWkBezuege>(ein.alt->m_objSetERBSonstVerb, [&](ERBSNKWkBezuege& w) {
-            PtString belastet = w.m_WGBezeichnung;
-            const bool ohne = w.m_nSchuldenzusammenhang == 0 && belastet.Trim().IsEmpty();
+            const Belastung b = BelastungDerSchuld(ein, st, senke, w.m_nSchuldenzusammenhang, w.m_WGBezeichnung, w.m_Bezeichnung.Str());
             if (auto item = senke.Referenz(w.m_odERBVermoegensgegenstand))
-                fn(Nachlassschuld::Sonstige, item.get(), w.m_nSchuldenzusammenhang, w.m_Bezeichnung, ohne);
+                fn(Nachlassschuld::Sonstige, item.get(), b.code, w.m_Bezeichnung, b.ohne);
         });
     };
     // Tax arising after 31.12.2024 under limited liability (§ 10 Abs. 6 Sätze 3-6 ErbStG): what is
@@ -368,8 +374,8 @@ void quemcalc::Nachlassverbindlichkeiten(const Laufeingabe& ein, const Laufergeb
     NachlassSummeEingabe summe;
     summe.optionsrecht = recht.optionsrecht;
     summe.schulden13a = st.schulden13a.bbw20 + st.schulden13a.bv2009 + st.schulden13a.kap;
-    summe.schuldenVermietet = e.m_SummeP13cSchulden;
-    summe.schuldenFamilienheim = st.familienheimSchulden;
+    summe.schuldenVermietet = st.vermietetSchuldenAbzug;
+    summe.schuldenFamilienheim = st.grundschulden.familienheim;
     summe.mitLasten = st.anteileA.GetNum() > 0;
     for (ERBAnteil* a : Elemente(st.anteileA)) {
         if (a->m_Anteilwert < 0) continue;  // not shown: its item is not read

@@ -40,9 +40,9 @@ Produktivwerte ProduktivwerteAlt(const Laufeingabe& ein, ERBErben& e, Hinweissen
 
 // The check of the 2009 relief preconditions of an acquirer (QuemCalcEntlastungspruefung.cpp):
 // his entries in the separate determinations summed, with the hints; and the land alone, for a
-// death in 2007 or 2008 taxed under the 2009 law. The land sums go to his record.
-void CheckForSteuerentlastungen2009(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
-void CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Hinweissenke& senke);
+// death in 2007 or 2008 taxed under the 2009 law. Both return the land sums of his annex entries.
+Grundbesitzanlagen CheckForSteuerentlastungen2009(const Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
+Grundbesitzanlagen CheckGrundbesitzBefreiungen(const Laufeingabe& ein, Hinweissenke& senke);
 
 // The head of an acquirer (QuemCalcErwerb.cpp): his entries read once, his heading, the relief
 // checks and the index of his shares, and his working amounts anew; false when he is not computed.
@@ -108,10 +108,12 @@ void FruehereErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke&
 void BerechnenFiktiveErbSt(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 
 // The relief sequence of an acquirer (QuemCalcEntlastung.cpp), in the order of the law in force;
-// in it the exemptions of let land and of the family home (QuemCalcGrundbesitzBefreiung.cpp).
+// in it the exemptions of let land and of the family home (QuemCalcGrundbesitzBefreiung.cpp),
+// which take the land sums and the tied debts and return the let land's debts they deduct
+// (Erwerberergebnis::vermietetSchuldenAbzug).
 void Entlastungen(const Laufeingabe& ein, const Laufergebnis& lauf, Erwerberergebnis& st, Hinweissenke& senke);
-void SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
-void GetSteuerbefreiungVermieteteGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+double SteuerbefreiungenGrundbesitz(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+double GetSteuerbefreiungVermieteteGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 void GetSteuerbefreiungFamilienheimGV(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
 // The favoured values of let land and of the family home of one plot and the acquirer's share in
 // it, added while the acquisition lists the plot (QuemCalcGrundbesitzBefreiung.cpp).
@@ -128,8 +130,26 @@ void GetBegrenzterSchuldenabzug(Erwerberergebnis& st, Hinweissenke& senke);
 
 // The debts tied to his favoured and exempt assets: the typed connection of the estate
 // liabilities and the annexes' debts made one, never more than the liabilities entered
-// (QuemCalcSchuldenbindung.cpp). Before the relief stages, which read them.
-void SchuldenBinden(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+// (QuemCalcSchuldenbindung.cpp). Before the relief stages, which read them: the debts of the
+// business annexes are scaled in Erwerberergebnis::schulden13a, those of let land and the home
+// are returned (Erwerberergebnis::grundschulden).
+Grundschulden SchuldenBinden(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+// The asset a liability names as burdened, as the acquisition found it (QuemCalcSchuldenbindung.cpp):
+// at his head the names the estate's liabilities give; then each asset counted for him under its
+// own name and the name the sheet shows, with what it is for him.
+void BelastbareNamen(const Laufeingabe& ein, Erwerberergebnis& st, Hinweissenke& senke);
+void BelastbaresGut(Erwerberergebnis& st, const std::string& name, const std::string& blattname, Erwerberergebnis::Gutart art);
+// The connection a liability of the estate counts with (forms from 2009): the typed code; with code
+// 0 that of the asset it names as burdened (the family home exempt for him 3, let land favoured for
+// him 2, favoured business assets 1, any other asset of the estate 0 but tied to it); a name that
+// matches no asset of the estate, or assets of different kinds, ties nothing (`ohne`: tied to no
+// single asset) and is named in the hints (`gemeldet` keeps each name once).
+struct Belastung {
+    int code = 0;
+    bool ohne = true;
+};
+Belastung BelastungDerSchuld(const Laufeingabe& ein, const Erwerberergebnis& st, Hinweissenke& senke, int code, const PtString& belastet,
+                             const std::string& schuld);
 
 // The estate liabilities of the acquirer, with the estate costs and the compulsory portions
 // (QuemCalcSchulden.cpp).

@@ -103,12 +103,18 @@ int QuemBewerteZumStichtag(ERBStErklAlternative* alt, const PtDate& datum, bool 
         for (ERBSNKWkBezuegeSet* set : {&alt->m_objSetERBWkBezuege, &alt->m_objSetERBSonstVerb})
             merke(Bewerte<ERBSNKWkBezuege>(*set, "Wiederkehrende Bezüge", fehler, [&](ERBSNKWkBezuege& w) { w.Calc(datum, &lauf); }));
     }
+    // The plots and businesses likewise, each kind in one pass.
+    ERBVerteilungsLauf grundbesitz;
     merke(Bewerte<ERBSNKBBW2>(alt->m_objSetERBBBW2, "Grundbesitz", fehler, [&](ERBSNKBBW2& p) {
+        const erbvg::ImLauf<ERBSNKBBW2> imLauf(p, &grundbesitz);
         PtDate d = datum;
         p.Berechnen(d);
     }));
+    grundbesitz.Abschliessen();
     bool betrieb = false;
+    ERBVerteilungsLauf betriebe;
     merke(Bewerte<ERBSNKBV2009>(alt->m_objSetERBSNKBV2009, "Betriebsvermögen", fehler, [&](ERBSNKBV2009& bv) {
+        const erbvg::ImLauf<ERBSNKBV2009> imLauf(bv, &betriebe);
         if (bv.m_ArtDerErmittlung == kErtragswert && bv.m_pobjERBSNKEW2009) {
             bv.m_pobjERBSNKEW2009->SetBasiszins(datum);
             bv.m_pobjERBSNKEW2009->Berechnen(version2012);
@@ -122,6 +128,7 @@ int QuemBewerteZumStichtag(ERBStErklAlternative* alt, const PtDate& datum, bool 
             betrieb = true;
         }
     }));
+    betriebe.Abschliessen();
     if (betrieb) merke(alt->CalcBVWertInland());
     // The estate-cost item takes the lump sum and grave-care multiple of the new date; the costs
     // typed in stay as they are.

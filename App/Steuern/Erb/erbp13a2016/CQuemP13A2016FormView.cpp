@@ -21,7 +21,8 @@ using anlage::Art;
 const std::vector<anlage::Zeile<ERBErben>>& kAntwortenS2 = entlastung2016::SchwellenwertZeilen<QuemEntlastung2016>();
 const std::vector<anlage::Zeile<ERBErben>> kStundungVeraeusserung = {
     {Art::Mark, E16::Stundung, &ERBErben::m_P13abStundung},
-    {Art::JaNeinOffen, E16::VeraeussertJa, &ERBErben::m_P13abVeraeussert, E16::VeraeussertNein},
+    // Not answered shows neither box; the reinvestment is asked only after a sale.
+    {Art::JaNein, E16::VeraeussertJa, &ERBErben::m_P13abVeraeussert, E16::VeraeussertNein, {E16::ReinvestJa, E16::ReinvestNein}},
     {Art::JaNeinOffen,
      E16::ReinvestJa,
      &ERBErben::m_P13abVeraeussertReinvest,
@@ -47,7 +48,27 @@ bool QuemEntlastung2016::LiesHoehe(CSteuerFormView& v, const ERBSNKErwerber&, do
 }
 
 CQuemP13A2016FormView::CQuemP13A2016FormView(const char* formFile)
-    : Entlastung2016Ansicht(formFile ? formFile : "*ERB_ENTLASTUNG16_1.RRC") {}
+    : Entlastung2016Ansicht(formFile ? formFile : "*ERB_ENTLASTUNG16_1.RRC") {
+    OnCmd(E16::VeraeussertJa, [this] { OnClickVeraeussert(true); });
+    OnCmd(E16::VeraeussertNein, [this] { OnClickVeraeussert(false); });
+}
+
+void CQuemP13A2016FormView::OnClickVeraeussert(bool ja) {
+    auto* doc = Get2016Document();
+    if (IsReadOnly() || !doc) return;
+    ERBErben* h = doc->GetErbe();
+    if (const auto* paar = anlage::Paar(kStundungVeraeusserung, E16::VeraeussertJa)) anlage::Klick(*this, *paar, h, ja);
+    FreigebenReinvest(h, true);
+    doc->UserModified(1);
+}
+
+void CQuemP13A2016FormView::FreigebenReinvest(const ERBErben* h, bool rw) {
+    // What the boxes show counts: the answer is stored with the click, or with the page.
+    const bool verkauft = GetFormItemCheck(E16::VeraeussertJa) == 1;
+    EnableFormItem(E16::ReinvestJa, rw && verkauft);
+    EnableFormItem(E16::ReinvestNein, rw && verkauft);
+    EnableFormItem(E16::ReinvestDatum, rw && verkauft && h && antwort::Ja<&ERBErben::m_P13abVeraeussertReinvest>(*h));
+}
 
 void CQuemP13A2016FormView::InitFormularInfo() {
     SetFormularInfo({CQuemP13A2009Document::kSeite1, CQuemP13A2009Document::kSeite2, CQuemP13A2009Document::kSeite3});
@@ -122,7 +143,7 @@ void CQuemP13A2016FormView::EnableFormItemErwerber() {
     }
     if (doc->m_nAktSeite == 3 && h) {
         anlage::FreigebenMarken(*this, kAntwortenS3, *h, rw);
-        EnableFormItem(E16::ReinvestDatum, rw && antwort::Ja<&ERBErben::m_P13abVeraeussertReinvest>(*h));
+        FreigebenReinvest(h, rw);
         EnableFormItem(E16::StundungDauer, rw && h->m_P13abStundung != 0);
     }
 }

@@ -135,15 +135,15 @@ CQuemErwerberFormView::Bemerkungen CQuemErwerberFormView::BaueBemerkungen(const 
         if (immer || b.m_Zeilen.size() < platz) b.m_Zeilen.push_back(std::move(zeile));
     };
     // The exemptions of § 13 Abs. 1 Nr. 4, 5 and 12 ErbStG always take their line.
-    art(e.m_bErwerbP1969BGB, true, Text(31309) + "  Wert: " + Wert(e.m_ErwerbP1969BGB));
-    art(e.m_bSchuldenbefreiung, true, Text(31311) + "  Wert: " + Wert(e.m_Schuldenbefreiung));
-    art(e.m_bZuwendungUnterhalt, true, Text(31312) + "  Wert: " + Wert(e.m_ZuwendungUnterhalt));
-    art(e.m_bZuwendungPflege, false, Text(31313) + "  Wert: " + Wert(e.m_ZuwendungPflege));
-    art(e.m_bRueckerwerb, false, Text(31315) + "  Wert: " + Wert(e.m_Rueckerwerb));
+    art(antwort::Ja<&ERBErben::m_bErwerbP1969BGB>(e), true, Text(31309) + "  Wert: " + Wert(e.m_ErwerbP1969BGB));
+    art(antwort::Ja<&ERBErben::m_bSchuldenbefreiung>(e), true, Text(31311) + "  Wert: " + Wert(e.m_Schuldenbefreiung));
+    art(antwort::Ja<&ERBErben::m_bZuwendungUnterhalt>(e), true, Text(31312) + "  Wert: " + Wert(e.m_ZuwendungUnterhalt));
+    art(antwort::Ja<&ERBErben::m_bZuwendungPflege>(e), false, Text(31313) + "  Wert: " + Wert(e.m_ZuwendungPflege));
+    art(antwort::Ja<&ERBErben::m_bRueckerwerb>(e), false, Text(31315) + "  Wert: " + Wert(e.m_Rueckerwerb));
     std::string sonst = e.m_SonstSteuerbefreiung1Text.Str() + "  Wert: " + Wert(e.m_SonstSteuerbefreiung1);
     if (e.m_SonstSteuerbefreiung2 != 0.0)
         sonst += "  " + e.m_SonstSteuerbefreiung2Text.Str() + "  Wert: " + Wert(e.m_SonstSteuerbefreiung2);
-    art(e.m_bSonstSteuerbefreiung, false, sonst);
+    art(antwort::Ja<&ERBErben::m_bSonstSteuerbefreiung>(e), false, sonst);
     art(e.m_bProgressionsvorbehalt, false,
         Text(31274) + " \n" + e.m_AuslVermoegenBezeichnung.Str() + "  Staat: " + e.m_AuslVermoegenStaat.Str() +
             "  Wert: " + Wert(e.m_AuslVermoegenSteuerwert));

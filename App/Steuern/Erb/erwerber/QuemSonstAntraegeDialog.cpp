@@ -112,7 +112,7 @@ CQuemSonstAntraegeDialog::CQuemSonstAntraegeDialog(CQuemErwerberDocument* doc, C
                             {IDOK, IDCANCEL, E09::BtnProgressionsvorbehalt, E09::BtnMehrfacherwerb, E09::BtnAnwendungP10Abs2}) {}
 
 void CQuemSonstAntraegeDialog::BereinigeWeitere(ERBErben& e) {
-    if (!e.m_bAnwendungP10Abs2) {
+    if (!antwort::Ja<&ERBErben::m_bAnwendungP10Abs2>(e)) {
         e.m_bAnwendungP10Abs2Komplett = 0;
         e.m_AnwendungP10Abs2Teilwert = 0;
     }

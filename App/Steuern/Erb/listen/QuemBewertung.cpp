@@ -26,6 +26,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
 #include "QuemListenKopf.h"
 #include "QuemListenVorlagen.h"
 #include "dolmar/Mandant.h"
@@ -121,7 +122,7 @@ bool Alle(Set& set, std::vector<Zeile>& z, std::string& fehler) {
         if constexpr (requires { r.m_Name; }) titel = r.m_Name.Str();
         ok = Abschnitt(r, titel, z, fehler);
     });
-    if (rc != 0 && fehler.empty()) fehler = "Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+    if (rc != 0 && fehler.empty()) fehler = "Ein Datensatz der Liste konnte nicht gelesen werden: " + set.ReadErrorFor(rc).message;
     return rc == 0 && ok;
 }
 
@@ -133,9 +134,25 @@ bool Linien(ERBSNKBBW70& r, std::vector<Zeile>& z, std::string& fehler) {
 
 // The computation a record runs at the taxation date before it prints: the plots and farms
 // compute their values; the businesses and share valuations print what they hold.
-void VorDemDruck(ERBSNKBBW2& r, PtDate& datum) { r.Berechnen(datum); }
-void VorDemDruck(ERBSNKBBW20& r, PtDate& datum) { r.Berechnen(datum); }
-void VorDemDruck(ERBSNKBBW202009& r, PtDate& datum) { r.Berechnen(datum); }
+// The record computed for its printout hands on only a value its item does not hold yet: the
+// sheet shows the item's value, not its shares, and printing the sheets of many records would
+// otherwise divide each item among the heirs again.
+template <class Rec, class Fn>
+void ImDruck(Rec& r, Fn rechne) {
+    ERBVerteilungsLauf lauf;
+    lauf.UnveraenderteBelassen();
+    const erbvg::ImLauf<Rec> imLauf(r, &lauf);
+    rechne();
+}
+void VorDemDruck(ERBSNKBBW2& r, PtDate& datum) {
+    ImDruck(r, [&] { r.Berechnen(datum); });
+}
+void VorDemDruck(ERBSNKBBW20& r, PtDate& datum) {
+    ImDruck(r, [&] { r.Berechnen(datum); });
+}
+void VorDemDruck(ERBSNKBBW202009& r, PtDate& datum) {
+    ImDruck(r, [&] { r.Berechnen(datum); });
+}
 template <class Rec>
 void VorDemDruck(Rec&, PtDate&) {}
 

@@ -10,7 +10,7 @@ QuemErwerberWahl::QuemErwerberWahl(ERBStErklAlternative* alternative) {
         const std::string name = e.m_Name.Str(), vorname = e.m_Vorname.Str();
         m_Namen.push_back(vorname.empty() ? name : name + ", " + vorname);
     });
-    if (rc != 0) m_Fehler = "Ein Erwerber konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+    if (rc != 0) m_Fehler = "Ein Erwerber konnte nicht gelesen werden: " + alternative->m_objSetERBErben.ReadErrorFor(rc).message;
 }
 
 int WaehleErwerber(ERBStErklAlternative* alternative, std::string& fehler) {

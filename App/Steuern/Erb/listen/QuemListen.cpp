@@ -344,12 +344,13 @@ bool ErwerberSchenkungen(ERBStErklAlternative& alt, ERBErben& e, ListenInhalt& o
 
 // The acquirer's applications with an amount, in the order of the annex.
 const steuerlisten::Antragsfelder<ERBErben, 5> kErwerberAntraege{
-    {{"Erwerb gem. § 1969 BGB, § 13 Abs. 1 Nr. 4 ErbStG", &ERBErben::m_bErwerbP1969BGB, &ERBErben::m_ErwerbP1969BGB},
-     {"Befreiung von Schulden gem. § 13 Abs. 1 Nr. 5 ErbStG", &ERBErben::m_bSchuldenbefreiung, &ERBErben::m_Schuldenbefreiung},
-     {"Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", &ERBErben::m_bZuwendungUnterhalt,
+    {{"Erwerb gem. § 1969 BGB, § 13 Abs. 1 Nr. 4 ErbStG", antwort::Ja<&ERBErben::m_bErwerbP1969BGB>, &ERBErben::m_ErwerbP1969BGB},
+     {"Befreiung von Schulden gem. § 13 Abs. 1 Nr. 5 ErbStG", antwort::Ja<&ERBErben::m_bSchuldenbefreiung>, &ERBErben::m_Schuldenbefreiung},
+     {"Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", antwort::Ja<&ERBErben::m_bZuwendungUnterhalt>,
       &ERBErben::m_ZuwendungUnterhalt},
-     {"Geldzuwendung für Pflege und Unterhalt gem. § 13 Abs. 1 Nr. 9 ErbStG", &ERBErben::m_bZuwendungPflege, &ERBErben::m_ZuwendungPflege},
-     {"Rückerwerb gem. § 13 Abs. 1 Nr. 10 ErbStG", &ERBErben::m_bRueckerwerb, &ERBErben::m_Rueckerwerb}},
+     {"Geldzuwendung für Pflege und Unterhalt gem. § 13 Abs. 1 Nr. 9 ErbStG", antwort::Ja<&ERBErben::m_bZuwendungPflege>,
+      &ERBErben::m_ZuwendungPflege},
+     {"Rückerwerb gem. § 13 Abs. 1 Nr. 10 ErbStG", antwort::Ja<&ERBErben::m_bRueckerwerb>, &ERBErben::m_Rueckerwerb}},
     {&ERBErben::m_SonstSteuerbefreiung1, &ERBErben::m_SonstSteuerbefreiung2},
     {&ERBErben::m_SonstSteuerbefreiung1Text, &ERBErben::m_SonstSteuerbefreiung2Text},
     &ERBErben::m_bVerzichtP13aP19a,

@@ -70,7 +70,7 @@ bool SammleVersbezBerechnung(ERBStErklAlternative& alt, ERBErben& e, ListenInhal
         f.Zeile(kZeile, {{"Spalte 1 fett", "Kapitalwert"}, {"Spalte 2 fett", Betrag(v.m_Kapitalwert)}}, kopf);
     });
     if (rc != 0 && out.m_Fehler.empty())
-        out.m_Fehler = "Ein Versorgungsbezug konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+        out.m_Fehler = "Ein Versorgungsbezug konnte nicht gelesen werden: " + e.m_objSetERBVersFb.ReadErrorFor(rc).message;
     if (!ok && out.m_Fehler.empty()) out.m_Fehler = "Eine Person eines Versorgungsbezugs konnte nicht gelesen werden.";
     return rc == 0 && ok;
 }

@@ -92,7 +92,7 @@ struct Sammler {
     bool Alle(Set& set, Fn fn) {
         bool ok = true;
         const int rc = set.ForEach([&](auto& r) { ok = fn(r) && ok; });
-        if (rc != 0) return Fehler("Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").");
+        if (rc != 0) return Fehler("Ein Datensatz der Liste konnte nicht gelesen werden: " + set.ReadErrorFor(rc).message);
         return ok;
     }
 

@@ -81,7 +81,7 @@ struct Uebersicht {
             if (!Wert(r, w)) ok = false;
             out.emplace_back(text(r), w);
         });
-        if (rc != 0) return Fehler("Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").");
+        if (rc != 0) return Fehler("Ein Datensatz der Liste konnte nicht gelesen werden: " + set.ReadErrorFor(rc).message);
         return ok;
     }
 
@@ -177,7 +177,8 @@ bool Aktiva(Uebersicht& u) {
         } else {
             const int rc =
                 a.m_objSetERBLaFo.ForEach([&](ERBLaFo& l) { z.emplace_back(l.m_LageInland.Str(), l.m_GemeinerWertSelbstermittelt); });
-            if (rc != 0) ok = u.Fehler("Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").");
+            if (rc != 0)
+                ok = u.Fehler("Ein Datensatz der Liste konnte nicht gelesen werden: " + a.m_objSetERBLaFo.ReadErrorFor(rc).message);
         }
         inland(neu || a.m_objSetERBLaFo.GetNum() > 0, &ERBSt1::m_odLaFoInland, z);
         u.Sub("Im Inland", z);

@@ -15,6 +15,7 @@
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuegePerson.h"
+#include "ERBVerteilungsLauf.h"
 #include "Eingabehinweise.h"
 #include "Familienheim.h"
 #include "PalvornCalcBetrieb.h"
@@ -126,17 +127,23 @@ void PruefeForderungenUndBezuege(Lesung& l) {
 void PruefeBetriebsanlagen(Lesung& l) {
     SchenkStErklAlternative& alt = l.alt;
     const PtDate datum = alt.m_SchenkungsDatum;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf verteilung;
     l.Walk(alt.m_objSetERBSNKSt18, [&](ERBSNKSt18& st18) {
+        const erbvg::ImLauf<ERBSNKSt18> imLauf(st18, &verteilung);
         if (st18.Berechnen() == 0) l.Gestoppt(st18.GetStatus());
     });
+    verteilung.Abschliessen();
     if (!l.recht2009) {
         l.Walk(alt.m_objSetERBSNKSt12, [&](ERBSNKSt12& st12) {
+            const erbvg::ImLauf<ERBSNKSt12> imLauf(st12, &verteilung);
             if (st12.Berechnen(datum) == 0) l.Gestoppt(st12.GetStatus());
         });
         return;
     }
     const Verwaltungsregeln regeln = VerwaltungsregelnDerSchenkung(alt);
     l.Walk(alt.m_objSetERBSNKBV2009, [&](ERBSNKBV2009& bv) {
+        const erbvg::ImLauf<ERBSNKBV2009> imLauf(bv, &verteilung);
         // The relief rules are those of the gift date, whatever form the record was typed on
         // (§ 37 Abs. 8 and 12 ErbStG).
         bv.SetzeRegeln(regeln);
@@ -158,10 +165,15 @@ void PruefeBetriebsanlagen(Lesung& l) {
 void PruefeGrundstuecke(Lesung& l) {
     const PtDate datum = l.alt.m_SchenkungsDatum;
     bool mischverfahren = false;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf verteilung;
     l.Walk(l.alt.m_objSetERBSNKBBW2, [&](ERBSNKBBW2& p) {
         if (!l.r.status.ok()) return;
         PtDate stichtag = datum;
-        p.Berechnen(stichtag);
+        {
+            const erbvg::ImLauf<ERBSNKBBW2> imLauf(p, &verteilung);
+            p.Berechnen(stichtag);
+        }
         if (!p.m_Lesefehler.ok()) {
             l.Fehler(kMapSetLesefehler);
             return;
@@ -193,7 +205,10 @@ void PruefeBetriebeDerLaFo(Lesung& l) {
     const PtDate datum = alt.m_SchenkungsDatum;
     std::vector<int> liste;
     const bool ab2012 = alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(liste)) >= 0;
+    // The values reach their items in one division pass: each heir is recomputed once at its end.
+    ERBVerteilungsLauf verteilung;
     l.Walk(alt.m_objSetERBSNKBBW202009, [&](ERBSNKBBW202009& f) {
+        const erbvg::ImLauf<ERBSNKBBW202009> imLauf(f, &verteilung);
         PtDate stichtag = datum;
         f.Berechnen(stichtag, ab2012);
         steuercalc::LaFo2009HinweisEingabe g;
@@ -202,7 +217,9 @@ void PruefeBetriebeDerLaFo(Lesung& l) {
         if (!f.m_FehlendeDaten.empty()) l.Fehlwert(f.m_FehlendeDaten + " (Betrieb der Land- und Forstwirtschaft " + g.ortStrasse + ")");
         l.Zeige(steuercalc::LaFo2009Hinweise(g));
     });
+    verteilung.Abschliessen();
     l.Walk(alt.m_objSetERBSNKBBW20, [&](ERBSNKBBW20& f) {
+        const erbvg::ImLauf<ERBSNKBBW20> imLauf(f, &verteilung);
         PtDate stichtag = datum;
         f.Berechnen(stichtag);
         if (!f.m_Lesefehler.ok()) l.Fehler(kMapSetLesefehler);
@@ -565,18 +582,20 @@ void LiesBefreiungen(Lesung& l, const Zusammenhang& gelesen) {
     // § 13 Abs. 1 Nr. 4a ErbStG exempts a home given to the spouse or registered partner only: a
     // mark stored for another recipient (a child, say) is named and not applied.
     const bool heimBerechtigt = familienheim::DarfBeantragen(alt.m_VerwandVerhaeltnis, false);
-    befreiung(alt.m_bFamilienwohnheim != 0 && !heimBerechnet && heimBerechtigt, "Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)",
-              alt.m_Familienwohnheim);
-    if (alt.m_bFamilienwohnheim != 0 && !heimBerechnet && !heimBerechtigt)
+    befreiung(antwort::Ja<&SchenkStErklAlternative::m_bFamilienwohnheim>(alt) && !heimBerechnet && heimBerechtigt,
+              "Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", alt.m_Familienwohnheim);
+    if (antwort::Ja<&SchenkStErklAlternative::m_bFamilienwohnheim>(alt) && !heimBerechnet && !heimBerechtigt)
         l.Hinweis("Die Steuerbefreiung für das Familienwohnheim (§ 13 Abs. 1 Nr. 4a ErbStG) ist mit " +
                   StrmFmt(alt.m_Familienwohnheim, 1, 0) + " " + l.waehrung +
                   " angegeben, steht bei einer Schenkung aber nur dem Ehegatten oder eingetragenen Lebenspartner des Schenkers zu; "
                   "sie wird nicht abgezogen.");
-    befreiung(alt.m_bUnterhaltAusbildung != 0, "Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG",
-              alt.m_UnterhaltAusbildung);
-    befreiung(alt.m_bPflege != 0, "Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", alt.m_Pflege);
-    befreiung(alt.m_bGelegenheitsgeschenke != 0, "Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG", alt.m_Gelegenheitsgeschenke);
-    const bool sonstige = alt.m_bSonstigeBefreiungen != 0;
+    befreiung(antwort::Ja<&SchenkStErklAlternative::m_bUnterhaltAusbildung>(alt),
+              "Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", alt.m_UnterhaltAusbildung);
+    befreiung(antwort::Ja<&SchenkStErklAlternative::m_bPflege>(alt), "Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG",
+              alt.m_Pflege);
+    befreiung(antwort::Ja<&SchenkStErklAlternative::m_bGelegenheitsgeschenke>(alt), "Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG",
+              alt.m_Gelegenheitsgeschenke);
+    const bool sonstige = antwort::Ja<&SchenkStErklAlternative::m_bSonstigeBefreiungen>(alt);
     befreiung(sonstige && alt.m_SonstigeBefreiung1 != 0, "Sonstige Steuerbefreiungen - " + alt.m_SonstigeBefreiung1Text.Str(),
               alt.m_SonstigeBefreiung1);
     befreiung(sonstige && alt.m_SonstigeBefreiung2 != 0, "Sonstige Steuerbefreiungen - " + alt.m_SonstigeBefreiung2Text.Str(),

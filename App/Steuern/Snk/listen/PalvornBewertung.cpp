@@ -23,6 +23,7 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBVermoegensgegenstand.h"
+#include "ERBVerteilungsLauf.h"
 #include "PalvornListen.h"
 #include "PalvornRecht.h"
 #include "SchenkMainApp.h"
@@ -72,9 +73,25 @@ bool Linien(ERBSNKBBW70& r, std::vector<Zeile>& z, std::string&) {
 // The computation a record runs at the gift date before it prints: the plots and farms compute
 // their values (a farm of the 2009 law without its shares); the businesses and share valuations
 // print what they hold.
-void VorDemDruck(ERBSNKBBW2& r, PtDate& datum) { r.Berechnen(datum); }
-void VorDemDruck(ERBSNKBBW20& r, PtDate& datum) { r.Berechnen(datum); }
-void VorDemDruck(ERBSNKBBW202009& r, PtDate& datum) { r.Berechnen(datum, false); }
+// The record computed for its printout hands on only a value its item does not hold yet: the
+// sheet shows the item's value, not its shares, and printing the sheets of many records would
+// otherwise divide each item among the heirs again.
+template <class Rec, class Fn>
+void ImDruck(Rec& r, Fn rechne) {
+    ERBVerteilungsLauf lauf;
+    lauf.UnveraenderteBelassen();
+    const erbvg::ImLauf<Rec> imLauf(r, &lauf);
+    rechne();
+}
+void VorDemDruck(ERBSNKBBW2& r, PtDate& datum) {
+    ImDruck(r, [&] { r.Berechnen(datum); });
+}
+void VorDemDruck(ERBSNKBBW20& r, PtDate& datum) {
+    ImDruck(r, [&] { r.Berechnen(datum); });
+}
+void VorDemDruck(ERBSNKBBW202009& r, PtDate& datum) {
+    ImDruck(r, [&] { r.Berechnen(datum, false); });
+}
 template <class Rec>
 void VorDemDruck(Rec&, PtDate&) {}
 

@@ -213,12 +213,13 @@ bool Vorschenkungen(SchenkStErklAlternative& alt, ListenInhalt& out) {
 // Remarks and applications: the gift's applications with an amount, in the order of the return,
 // then the rows both declarations have.
 const steuerlisten::Antragsfelder<SchenkStErklAlternative, 4> kSchenkAntraege{
-    {{"Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", &SchenkStErklAlternative::m_bFamilienwohnheim,
+    {{"Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", antwort::Ja<&SchenkStErklAlternative::m_bFamilienwohnheim>,
       &SchenkStErklAlternative::m_Familienwohnheim},
-     {"Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", &SchenkStErklAlternative::m_bPflege, &SchenkStErklAlternative::m_Pflege},
-     {"Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", &SchenkStErklAlternative::m_bUnterhaltAusbildung,
+     {"Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", antwort::Ja<&SchenkStErklAlternative::m_bPflege>,
+      &SchenkStErklAlternative::m_Pflege},
+     {"Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG", antwort::Ja<&SchenkStErklAlternative::m_bUnterhaltAusbildung>,
       &SchenkStErklAlternative::m_UnterhaltAusbildung},
-     {"Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG", &SchenkStErklAlternative::m_bGelegenheitsgeschenke,
+     {"Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG", antwort::Ja<&SchenkStErklAlternative::m_bGelegenheitsgeschenke>,
       &SchenkStErklAlternative::m_Gelegenheitsgeschenke}},
     {&SchenkStErklAlternative::m_SonstigeBefreiung1, &SchenkStErklAlternative::m_SonstigeBefreiung2},
     {&SchenkStErklAlternative::m_SonstigeBefreiung1Text, &SchenkStErklAlternative::m_SonstigeBefreiung2Text},

@@ -92,15 +92,16 @@ const int kVorRows[6][5] = {{F::Vor1Steuernummer, F::Vor1Datum, F::Vor1Bezeichnu
 std::vector<std::string> BefreiungsZeilen(const A& alt) {
     std::vector<std::string> zeilenText;
     auto betrag = [](double v) { return StrmFmt(Wert(v), 1, 0); };
-    if (alt.m_bFamilienwohnheim)
+    if (antwort::Ja<&SchenkStErklAlternative::m_bFamilienwohnheim>(alt))
         zeilenText.push_back("Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)  Wert: " + betrag(alt.m_Familienwohnheim));
-    if (alt.m_bPflege) zeilenText.push_back("Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG  Wert: " + betrag(alt.m_Pflege));
-    if (alt.m_bUnterhaltAusbildung)
+    if (antwort::Ja<&SchenkStErklAlternative::m_bPflege>(alt))
+        zeilenText.push_back("Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG  Wert: " + betrag(alt.m_Pflege));
+    if (antwort::Ja<&SchenkStErklAlternative::m_bUnterhaltAusbildung>(alt))
         zeilenText.push_back("Zuwendung für Unterhalt/Ausbildung gem. § 13 Abs. 1 Nr. 12 ErbStG  Wert: " +
                              betrag(alt.m_UnterhaltAusbildung));
-    if (alt.m_bGelegenheitsgeschenke)
+    if (antwort::Ja<&SchenkStErklAlternative::m_bGelegenheitsgeschenke>(alt))
         zeilenText.push_back("Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG  Wert: " + betrag(alt.m_Gelegenheitsgeschenke));
-    if (alt.m_bSonstigeBefreiungen) {
+    if (antwort::Ja<&SchenkStErklAlternative::m_bSonstigeBefreiungen>(alt)) {
         std::string t = alt.m_SonstigeBefreiung1Text.Str() + "  Wert: " + betrag(alt.m_SonstigeBefreiung1);
         if (alt.m_SonstigeBefreiung2 != 0.0) t += "  " + alt.m_SonstigeBefreiung2Text.Str() + "  Wert: " + betrag(alt.m_SonstigeBefreiung2);
         zeilenText.push_back(t);

@@ -106,6 +106,7 @@ FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e) {
     const int code = e.verwandtschaft;
     const bool berechtigt = code == 0 || code == 1 || code == 2 || code == 12;
     r.anlageFehlt = e.familienheim && !e.erwerberEingetragen && berechtigt && e.anteilwert > 0;
+    r.antragOffen = e.familienheim && e.erwerberEingetragen && e.angabenLeer && berechtigt && e.anteilwert > 0;
     if (!e.erwerberEingetragen || !e.beantragt || !e.familienheim) return r;
     r.beantragt = true;
     // The family-home debts, removed from the estate liabilities (§ 10 Abs. 6 ErbStG).

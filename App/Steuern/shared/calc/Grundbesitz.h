@@ -64,6 +64,7 @@ struct FamilienheimEingabe {
     bool recht2009 = false;
     bool drittland = false;
     bool erwerberEingetragen = false;  // the plot lists this acquirer
+    bool angabenLeer = false;          // his row holds nothing of the family-home annex yet
     bool beantragt = false;            // the acquirer applied for the exemption
     bool familienheim = false;         // the plot is marked as family home
     bool selbstGenutzt = false;        // the deceased used it as own dwelling
@@ -82,6 +83,9 @@ struct FamilienheimErgebnis : GrundstueckErgebnis {
     // The plot is marked as family home in the return, but its family-home annex holds no row of
     // the acquirer, who may have the exemption: the annex is missing.
     bool anlageFehlt = false;
+    // The acquirer's row is there but empty (made when he was entered): the application is not
+    // answered, so the exemption cannot be computed either.
+    bool antragOffen = false;
 };
 FamilienheimErgebnis FamilienheimGrundstueck(const FamilienheimEingabe& e);
 

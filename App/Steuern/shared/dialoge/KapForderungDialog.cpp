@@ -1,6 +1,7 @@
 // Capital claim and loan sheets: data pages, calculation pages, further details.
 #include "KapForderungDialog.h"
 
+#include "BelastetesGut.h"
 #include "SatzTabellenDialog.h"
 #include "dervint/TDX.h"
 #include "law/Rechtsperiode.h"
@@ -139,6 +140,25 @@ BOOL CSteuerDarlehenPage1::OnInitDialog() {
     // caption are not shown: an empty list asks for a choice there is none of.
     for (int id : {kZusammenhang, kZusammenhangText}) ShowFormItem(id, m_nVersion == 2);
     for (int id : {kBelastet, kBelastetText}) ShowFormItem(id, m_bBelastet);
+    if (m_bBelastet && m_pKapFord) {
+        const std::string gespeichert = steuercalc::BelastungsName(m_pKapFord->m_WGBezeichnung.Str());
+        m_Namen = {std::string()};
+        std::vector<std::string> zeilen = {std::string()};
+        for (const std::string& n : m_Gueter) {
+            m_Namen.push_back(n);
+            zeilen.push_back(n);
+        }
+        m_nGutAnfang = 0;
+        for (size_t i = 1; i < m_Namen.size(); ++i)
+            if (m_Namen[i] == gespeichert) m_nGutAnfang = static_cast<int>(i);
+        if (!gespeichert.empty() && m_nGutAnfang == 0) {
+            m_Namen.push_back(gespeichert);
+            zeilen.push_back(gespeichert + (m_bGueterGelesen ? " (nicht im Nachlass)" : ""));
+            m_nGutAnfang = static_cast<int>(m_Namen.size()) - 1;
+        }
+        SetListRows(kBelastet, zeilen);
+        EnableFormItem(kBelastet, m_bGueterGelesen ? 1 : 0);
+    }
     const BOOL r = CSteuerKapDatenSeite::OnInitDialog();
     SetzeTilgungsart();
     return r;
@@ -148,7 +168,19 @@ void CSteuerDarlehenPage1::DoDataExchange(CDataExchange* pDX) {
     CSteuerKapDatenSeite::DoDataExchange(pDX);
     // Version 1 offers no entries: the member keeps what it holds.
     if (m_pKapFord && m_nVersion == 2) _TDX_ComboBox(pDX, kZusammenhang, m_pKapFord->m_nSchuldenzusammenhang, GetFormData(), this);
-    if (m_pKapFord && m_bBelastet) _TDX_Text(pDX, kBelastet, m_pKapFord->m_WGBezeichnung, GetFormData(), this);
+    if (m_pKapFord && m_bBelastet && !m_Namen.empty()) {
+        if (!pDX->m_bSaveAndValidate) {
+            SetListSel(kBelastet, m_nGutAnfang);
+        } else {
+            // Only a choice the user changed is written: a stored name keeps its spelling.
+            const int wahl = GetListSel(kBelastet);
+            if (wahl != m_nGutAnfang && wahl >= 0 && wahl < static_cast<int>(m_Namen.size()))
+                pDX->Write([this, wahl, name = m_Namen[static_cast<size_t>(wahl)]] {
+                    m_pKapFord->m_WGBezeichnung = name.c_str();
+                    m_nGutAnfang = wahl;
+                });
+        }
+    }
 }
 
 // --- calculation page ---
@@ -288,6 +320,7 @@ BOOL CSteuerDarlehenDialog::OnInitDialog() {
     CSteuerBlattDialog::OnInitDialog();
     SetWindowText("Angaben zu " + m_Titel);
     auto* p1 = new CSteuerDarlehenPage1("*KAP.RRC", this, m_pKapFord, m_nVersion, m_pAlt, true);
+    if (m_pAlt) p1->m_bGueterGelesen = steuercalc::BelastbareGueter(*m_pAlt, p1->m_Gueter) == 0;
     p1->SetCaption("Darlehen");
     auto* p2 = new CSteuerKapForderungPage3("*KAPB.RRC", this, m_pKapFord, m_pAlt);
     p2->SetCaption("Berechnung");

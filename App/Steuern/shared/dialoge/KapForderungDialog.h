@@ -113,10 +113,21 @@ public:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
+    // The estate's assets the loan may name as burdened, as its sheet reads them before the page
+    // opens (the rows of the choice after the empty one); `m_bGueterGelesen` false when they
+    // could not be read: the stored name then stays as it is, and the choice is not offered.
+    std::vector<std::string> m_Gueter;
+    bool m_bGueterGelesen = true;
+
 private:
     int m_nVersion;
     bool m_bBelastet;
     const ERBStErklAlternative* m_pAlt;
+    // The names behind the rows of the choice (row 0: none) and the row of the stored name: a
+    // stored name no asset bears has a row of its own, marked, so that it stays until another is
+    // chosen.
+    std::vector<std::string> m_Namen;
+    int m_nGutAnfang = 0;
 };
 
 class CSteuerDarlehenDialog : public CSteuerBlattDialog {

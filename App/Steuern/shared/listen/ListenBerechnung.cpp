@@ -108,7 +108,7 @@ bool Bezuege(const PtDate& stichtag, bool recht2009, ERBSNKWkBezuegeSet& set, co
         Kapitalwert(b, art, f, kopf);
     });
     if (rc != 0 && out.m_Fehler.empty())
-        out.m_Fehler = "Eine Leistung der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+        out.m_Fehler = "Eine Leistung der Liste konnte nicht gelesen werden: " + set.ReadErrorFor(rc).message;
     if (!ok && out.m_Fehler.empty()) out.m_Fehler = "Eine Person einer Leistung konnte nicht gelesen werden.";
     return rc == 0 && ok;
 }
@@ -220,7 +220,7 @@ bool Kapitalforderungen(ERBSNKKapFordSet& set, const PtDate& stichtag, Folge& f,
         f.Zeile(kZeile, {{"Spalte 1 fett", "Gegenwartswert, gerundet"}, {"Spalte 2 fett", Betrag(k.m_Wert)}}, kopf);
     });
     if (rc != 0 && out.m_Fehler.empty())
-        out.m_Fehler = "Eine Kapitalforderung konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+        out.m_Fehler = "Eine Kapitalforderung konnte nicht gelesen werden: " + set.ReadErrorFor(rc).message;
     return rc == 0 && ok;
 }
 

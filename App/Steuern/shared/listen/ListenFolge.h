@@ -39,7 +39,7 @@ template <class SetT, class Fn>
 bool Lies(SetT& set, ListenInhalt& out, Fn fn) {
     const int rc = set.ForEach(fn);
     if (rc == 0) return true;
-    out.m_Fehler = "Ein Datensatz der Liste konnte nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+    out.m_Fehler = "Ein Datensatz der Liste konnte nicht gelesen werden: " + set.ReadErrorFor(rc).message;
     return false;
 }
 
@@ -120,7 +120,7 @@ template <class R, size_t N>
 struct Antragsfelder {
     struct Markiert {
         const char* text;
-        unsigned short R::*ja;
+        bool (*ja)(const R&);  // the mark's declared reading (antwort::Ja)
         double R::*betrag;
     };
     Markiert markiert[N];
@@ -136,7 +136,7 @@ struct Antragsfelder {
 template <class R, size_t N>
 void Antragsliste::Antraege(const R& r, const Antragsfelder<R, N>& f) {
     for (const auto& m : f.markiert)
-        if (r.*m.ja) Zeile(m.text, &(r.*m.betrag));
+        if (m.ja(r)) Zeile(m.text, &(r.*m.betrag));
     for (int i = 0; i < 2; ++i) SonstigeBefreiung(r.*f.sonstige[i], r.*f.sonstigeText[i]);
     Verzicht13a19a(r.*f.verzicht != 0);
     Progressionsvorbehalt(r.*f.progression != 0, r.*f.progressionBezeichnung, r.*f.progressionStaat, r.*f.progressionWert);

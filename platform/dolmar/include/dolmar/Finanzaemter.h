@@ -28,7 +28,8 @@ constexpr int kStammdatenBeschaedigt = -2113;
 
 // Ok and every tax office of `db`, by number. When offices are damaged in part: every office all
 // the same, the damaged ones marked by `unlesbar`, and kStammdatenBeschaedigt naming each of them
-// (a line each). Another error, and none, when the list or an office cannot be read at all.
+// (a line each); an office whose own record cannot be read is left out of the list and named
+// there by its record number. Another error, and none, when the list cannot be read at all.
 benvar::Status LiesFinanzaemter(PtBase* db, std::vector<FinanzamtAngaben>& out);
 // The first entry that cannot be stored, in German; empty when all can.
 std::string PruefeFinanzamt(const FinanzamtAngaben& a);

@@ -205,4 +205,21 @@ TEST_F(QuemSt1PaareTest, CategoryClickWhileAnnexesExist) {
     }
 }
 
+// A new return has answered neither will, certificate of inheritance nor safe deposit box: no
+// box of the three pairs is ticked, and the page saved without a click keeps them unanswered
+// (nothing prints "nein" for them). A click on "nein" then stores the form's "nein".
+TEST_F(QuemSt1PaareTest, NewReturnShowsItsQuestionsOpen) {
+    Erklaerung(PtDate(2013, 3, 1), kV2012);
+    CQuemSt1FormView& v = Oeffne(1);
+    for (int id : {FP::TestamentJa, FP::TestamentNein, FP::ErbscheinJa, FP::ErbscheinNein, FP::SchliessfachJa, FP::SchliessfachNein})
+        EXPECT_EQ(Marke(id), 0) << id;
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    EXPECT_EQ(antwort::Lies<&ERBSt1::m_bTestament>(*St1()), benvar::JaNein::Antwort::Offen);
+    EXPECT_EQ(antwort::Lies<&ERBSt1::m_bErbschein>(*St1()), benvar::JaNein::Antwort::Offen);
+    EXPECT_EQ(antwort::Lies<&ERBSt1::m_bSchliessfach>(*St1()), benvar::JaNein::Antwort::Offen);
+    Klicke(FP::ErbscheinNein);
+    EXPECT_EQ(antwort::Lies<&ERBSt1::m_bErbschein>(*St1()), benvar::JaNein::Antwort::Nein);
+    EXPECT_EQ(antwort::Lies<&ERBSt1::m_bTestament>(*St1()), benvar::JaNein::Antwort::Offen);
+}
+
 }  // namespace

@@ -679,8 +679,9 @@ TEST_F(QuemSt1Test, ReadOnlyDeclarationShowsAndStoresNothing) {
     EXPECT_EQ(Text(F::Standesamt), "Alt");
     EXPECT_FALSE(v.IsFormItemEnabled(F::Standesamt));
     EXPECT_FALSE(v.IsFormItemEnabled(F::TestamentJa));
+    const unsigned short vorher = St1()->m_bTestament;
     Klicke(F::TestamentJa);
-    EXPECT_EQ(St1()->m_bTestament, 0);
+    EXPECT_EQ(St1()->m_bTestament, vorher);
     v.OnEditChange(F::Standesamt);
     EXPECT_FALSE(m_pDoc->IsModified());
     EXPECT_EQ(m_pDoc->OnStoreObject(), 0);

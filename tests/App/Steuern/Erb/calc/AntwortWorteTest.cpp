@@ -121,4 +121,74 @@ TEST_P(AntwortWortTest, TaxOnTheSheet) {
 INSTANTIATE_TEST_SUITE_P(Worte, AntwortWortTest, ::testing::Combine(::testing::ValuesIn(kAntwortFaelle), ::testing::Values(0, 1, 16, 17)),
                          [](const auto& i) { return std::string(std::get<0>(i.param).name) + "_" + std::to_string(std::get<1>(i.param)); });
 
+// The heir's single boxes: only a stored 1 is ticked, as the form shows it; 0, the 16 of files
+// that asked a pair there, 17 and a damaged word are not ticked, in every reader alike.
+class ErwerberMarkenTest : public Nachlass {};
+
+TEST_F(ErwerberMarkenTest, OnlyOneIsTicked) {
+    const struct {
+        const char* name;
+        unsigned short ERBErben::*glied;
+        bool (*ja)(const ERBErben&);
+    } marken[] = {
+        {"1969BGB", &ERBErben::m_bErwerbP1969BGB, antwort::Ja<&ERBErben::m_bErwerbP1969BGB>},
+        {"Schuldenbefreiung", &ERBErben::m_bSchuldenbefreiung, antwort::Ja<&ERBErben::m_bSchuldenbefreiung>},
+        {"Unterhalt", &ERBErben::m_bZuwendungUnterhalt, antwort::Ja<&ERBErben::m_bZuwendungUnterhalt>},
+        {"Pflege", &ERBErben::m_bZuwendungPflege, antwort::Ja<&ERBErben::m_bZuwendungPflege>},
+        {"Rueckerwerb", &ERBErben::m_bRueckerwerb, antwort::Ja<&ERBErben::m_bRueckerwerb>},
+        {"Sonstige", &ERBErben::m_bSonstSteuerbefreiung, antwort::Ja<&ERBErben::m_bSonstSteuerbefreiung>},
+        {"P10Abs2", &ERBErben::m_bAnwendungP10Abs2, antwort::Ja<&ERBErben::m_bAnwendungP10Abs2>},
+        {"P10Abs2Komplett", &ERBErben::m_bAnwendungP10Abs2Komplett, antwort::Ja<&ERBErben::m_bAnwendungP10Abs2Komplett>},
+    };
+    const struct {
+        unsigned short wort;
+        bool ja;
+    } worte[] = {{0, false}, {1, true}, {16, false}, {17, false}, {2, false}, {256, false}};
+    ERBErben& e = *Erbe("Kind", "Anna", 1, 1, 1);
+    for (const auto& m : marken)
+        for (const auto& w : worte) {
+            SCOPED_TRACE(std::string(m.name) + " " + std::to_string(w.wort));
+            e.*m.glied = w.wort;
+            EXPECT_EQ(m.ja(e), w.ja);
+        }
+}
+
+// § 10 Abs. 2 ErbStG, the heir's box: a stored 16 (or any word but 1) is an empty box, and the
+// sheet keeps the heir's tax to pay as it does without the box; only 1 takes the tax off the heir.
+class MarkeP10Abs2Test : public Nachlass, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MarkeP10Abs2Test, SheetAsTheFormShowsTheBox) {
+    ERBErben* erbe = Erbe("Kind", "Anna", 1, 1, 1);
+    erbe->m_bAnwendungP10Abs2 = static_cast<unsigned short>(GetParam());
+    Stichtag(2020, 6, 30);
+    Konto(600000);
+    Rechne();
+    std::string blatt;
+    for (const auto& z : Blatt()) blatt += z + "\n";
+    EXPECT_EQ(HatZeile("Zu entrichtende Erbschaftsteuer"), GetParam() != 1) << blatt;
+}
+
+INSTANTIATE_TEST_SUITE_P(Worte, MarkeP10Abs2Test, ::testing::Values(0, 1, 16, 17));
+
+// Will and certificate of inheritance: a new return has answered neither (its page shows no box
+// ticked and no reader says "nein"); a record stored by the forms that wrote "nein" as 0 keeps
+// its "nein", and 1 and 16 read as ever.
+TEST_F(ErwerberMarkenTest, NewReturnLeavesWillAndCertificateOpen) {
+    using benvar::JaNein::Antwort;
+    EXPECT_EQ(antwort::Lies<&ERBSt1::m_bTestament>(St1()), Antwort::Offen);
+    EXPECT_EQ(antwort::Lies<&ERBSt1::m_bErbschein>(St1()), Antwort::Offen);
+    EXPECT_EQ(antwort::Lies<&ERBSt1::m_bSchliessfach>(St1()), Antwort::Offen);
+    EXPECT_STREQ(antwort::Text<&ERBSt1::m_bTestament>(St1()), "");
+    const struct {
+        unsigned short wort;
+        Antwort antwort;
+    } alte[] = {{0, Antwort::Nein}, {1, Antwort::Ja}, {16, Antwort::Nein}, {17, Antwort::Offen}};
+    for (const auto& a : alte) {
+        SCOPED_TRACE(a.wort);
+        St1().m_bTestament = St1().m_bErbschein = a.wort;
+        EXPECT_EQ(antwort::Lies<&ERBSt1::m_bTestament>(St1()), a.antwort);
+        EXPECT_EQ(antwort::Lies<&ERBSt1::m_bErbschein>(St1()), a.antwort);
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "CalcTestSupport.h"
+#include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
 #include "PdfText.h"
@@ -103,6 +104,56 @@ TEST_F(CalcJob, StoredDeclarationGivesTheSameSheetAsTheComputationHere) {
     const std::string text = Lies(datei);
     EXPECT_NE(text.find(blatt), std::string::npos) << text;
     EXPECT_NE(text.find("Todestag 30.06.2012"), std::string::npos);
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+}
+
+// A money legacy typed as the legatee's "Andere Erwerbe" and a loan naming an asset the estate does
+// not hold, stored as the forms store them, through the job: both are debts tied to no single asset
+// and spread. 01.03.2021, the child Anna sole heir: household goods 40.000 (exempt whole, within
+// 41.000), a bank balance of 960.000; the friend Max (class III) "Andere Erwerbe" 100.000; a loan
+// of 50.000 naming "Ferienwohnung Usedom".
+// Anna: assets 1.000.000; liabilities lump sum 10.300 + loan 50.000 + legacy 100.000 = 160.300;
+// spread 150.000: on the household goods 150.000 × 40.000 / 1.000.000 = 6.000, not deductible;
+// 160.300 − 6.000 = 154.300; 1.000.000 − 40.000 − 154.300 = 805.700 − 400.000 = 405.700 × 15 % =
+// 60.855. (Before, the loan counted as tied by its name and the legacy whole, nothing spread:
+// 399.700 × 15 % = 59.955.) Max: 100.000 − 20.000 = 80.000 × 30 % = 24.000.
+TEST_F(CalcJob, LegacyAndNamedLoanAreSpreadInTheJobAsHere) {
+    Datum(2021, 3, 1);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    Erbe("Freund", "Max", 0, 0, 11)->m_ErwerbAnderer = 100000;
+    quemcalc::NeuesSt1Item(Alt(), St1().m_odHausrat, "Hausrat", 40000);
+    Bank("Girokonto", 960000);
+    MapBase* m = nullptr;
+    ASSERT_EQ(Alt().m_objSetERBDarlehen.CreateNewMap(m, true, false), 0);
+    auto* k = static_cast<ERBSNKKapFord*>(m);
+    k->m_Bezeichnung = "Grundschuld";
+    k->m_Nennbetrag = 50000;
+    k->m_WGBezeichnung = "Ferienwohnung Usedom";
+    k->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Grundschuld", 50000));
+    Speichere();
+    CQuemCalcAlternativeUmgebung hier(&Alt());
+    CQuemCalcDocument doc(&hier);
+    doc.DoCalc();
+    const std::string blatt = doc.SheetText(true);
+    GetGlobalStoreList()->Clear();
+    m_Alt.reset();
+    m_Db.Close();
+
+    const std::string datei = m_Dir + "/ausgabe.txt";
+    Lauf l = Starte({"--ausgabe", datei, m_Path}, m_Daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    const std::string text = Lies(datei);
+    EXPECT_NE(text.find(blatt), std::string::npos) << text;
+    size_t ab = 0;
+    for (const char* steuer : {"60.855", "24.000"}) {
+        const size_t zeile = text.find("Zu entrichtende Erbschaftsteuer", ab);
+        ASSERT_NE(zeile, std::string::npos) << steuer;
+        const size_t ende = text.find('\n', zeile);
+        EXPECT_NE(text.substr(zeile, ende - zeile).find(steuer), std::string::npos) << text.substr(zeile, ende - zeile);
+        ab = ende;
+    }
+    EXPECT_NE(text.find("darin Andere Erwerbe, als Geldvermächtnisse"), std::string::npos);
+    EXPECT_NE(text.find("nennt als belastetes Wirtschaftsgut 'Ferienwohnung Usedom'"), std::string::npos) << text;
     ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
 }
 

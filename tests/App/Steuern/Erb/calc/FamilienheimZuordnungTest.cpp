@@ -54,3 +54,70 @@ TEST_F(FamilienheimZuordnung, EachHeirTakesTheRowWithHerBirthday) {
 }
 
 }  // namespace
+
+namespace {
+
+// The application of the family home is answered only in the acquirer's row of the annex: a row
+// that holds nothing yet (made when the acquirer or the plot was entered) leaves it open.
+// Death 01.03.2021; the spouse inherits a house of 300.000 (120 m², used by the deceased) alone.
+// Working: exempt in full when applied and all 120 m² are used by her now (§ 13 Abs. 1 Nr. 4b
+// ErbStG): "Steuerbefreiung für Familienheim -300.000"; else no exemption line.
+enum class Zeile { Keine, Leer, Beantragt, OhneAntragAusgefuellt };
+struct AntragFall {
+    bool familienheim;
+    Zeile zeile;
+    bool hinweisAnlage;  // the hint naming the missing annex
+    bool hinweisAntrag;  // the hint naming the open application
+    bool befreit;        // the exemption line of -300.000
+    bool vorlaeufig;
+};
+const AntragFall kAntragFaelle[] = {
+    {false, Zeile::Keine, false, false, false, false},
+    {false, Zeile::Leer, false, false, false, false},
+    {true, Zeile::Keine, true, false, false, true},
+    {true, Zeile::Leer, false, true, false, true},
+    {true, Zeile::Beantragt, false, false, true, false},
+    // Filled in without the application: the adviser's choice, no exemption and no hint.
+    {true, Zeile::OhneAntragAusgefuellt, false, false, false, false},
+};
+
+class FamilienheimAntrag : public CalcTest, public ::testing::WithParamInterface<AntragFall> {};
+
+TEST_P(FamilienheimAntrag, AnEmptyRowLeavesTheApplicationOpen) {
+    const AntragFall& f = GetParam();
+    Datum(2021, 3, 1);
+    Erbe("Witwe", "Erna", 1, 1, 0);
+    MapBase* m = nullptr;
+    ASSERT_EQ(Alt().m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+    auto* haus = static_cast<ERBSNKBBW2*>(m);
+    haus->m_GrundstueckswertManuell = 300000;
+    haus->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Haus", 300000));
+    haus->m_bGVFamilienheim = f.familienheim ? 1 : 0;
+    haus->m_SelbstGenutzt = 1;
+    haus->m_P13cWohnFlaeche = 120;
+    if (f.zeile != Zeile::Keine) {
+        m = nullptr;
+        ASSERT_EQ(haus->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.CreateNewMap(m, true, false), 0);
+        auto* e = static_cast<ERBSNKErwerber*>(m);
+        e->m_Name = "Witwe";
+        e->m_Vorname = "Erna";
+        e->m_AnteilZaehler = 1;
+        e->m_AnteilNenner = 1;
+        if (f.zeile == Zeile::Beantragt) {
+            e->m_P13_1_Beantragt = 1;
+            e->m_P13_1_WohnflaecheJetztSelbstGenutzt = 120;
+        }
+        if (f.zeile == Zeile::OhneAntragAusgefuellt) e->m_P13_1_SelbstNutzung = "wohnt im Pflegeheim";
+    }
+    Rechne();
+    EXPECT_EQ(HatHinweis("Anlage Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) des Erwerbers Witwe, Erna"), f.hinweisAnlage);
+    EXPECT_EQ(HatHinweis("Antrag auf Steuerbefreiung des Familienheims (§ 13 Abs. 1 Nr. 4b, 4c ErbStG) des Erwerbers Witwe, Erna"),
+              f.hinweisAntrag);
+    EXPECT_EQ(HatZeile("Steuerbefreiung für Familienheim | "), f.befreit);
+    if (f.befreit) EXPECT_EQ(Betrag("Steuerbefreiung für Familienheim"), "-300.000");
+    EXPECT_EQ(Doc().IstVorlaeufig(), f.vorlaeufig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, FamilienheimAntrag, ::testing::ValuesIn(kAntragFaelle));
+
+}  // namespace

@@ -19,7 +19,7 @@ bool HatHinweis(const std::vector<steuercalc::Blattzeile>& hinweise, BlattText t
 }
 
 // ---- one plot of let residential land --------------------------------------------------------
-struct VermietetFall {
+struct VermietetStufenFall {
     const char* name;
     bool recht2009, drittland;
     double anteilwert, wohnflaeche, vermietet;
@@ -28,13 +28,13 @@ struct VermietetFall {
     bool hinweis;    // the negative-area hint
     const char* rechnung;
     const char* fehlt = "";  // the missing entry named (the result rests on it)
-    friend void PrintTo(const VermietetFall& f, std::ostream* os) { *os << f.name; }
+    friend void PrintTo(const VermietetStufenFall& f, std::ostream* os) { *os << f.name; }
 };
 
-class VermietetStufe : public ::testing::TestWithParam<VermietetFall> {};
+class VermietetStufe : public ::testing::TestWithParam<VermietetStufenFall> {};
 
 TEST_P(VermietetStufe, FavouredValue) {
-    const VermietetFall& f = GetParam();
+    const VermietetStufenFall& f = GetParam();
     steuercalc::VermietetEingabe in;
     in.recht2009 = f.recht2009;
     in.drittland = f.drittland;
@@ -60,7 +60,7 @@ TEST_P(VermietetStufe, FavouredValue) {
     }
 }
 
-const VermietetFall kVermietet[] = {
+const VermietetStufenFall kVermietetStufen[] = {
     {"TeilVermietet", true, false, 300000, 200, 150, 225000, true, false,
      "§ 13c Abs. 3: only the let part is favoured: 300.000 * 150 / 200 = 225.000"},
     {"GanzVermietet", true, false, 300000, 120, 120, 300000, true, false, "all of the living area let: the whole share 300.000"},
@@ -77,7 +77,7 @@ const VermietetFall kVermietet[] = {
      "the let area without the living area: no share (80 / 0); the whole share stands, the living area is named",
      "Wohnfläche des Grundstücks Haus A (§ 13c ErbStG)"},
 };
-INSTANTIATE_TEST_SUITE_P(Faelle, VermietetStufe, ::testing::ValuesIn(kVermietet), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, VermietetStufe, ::testing::ValuesIn(kVermietetStufen), [](const auto& i) { return std::string(i.param.name); });
 
 // ---- the plot's name on the sheet -------------------------------------------------------------
 struct NameFall {

@@ -187,31 +187,85 @@ INSTANTIATE_TEST_SUITE_P(Calc, Heimfall, testing::ValuesIn(kBindungHeim),
 
 // 1. Let land, 30.06.2015, child sole heir: an apartment house of 1.000.000, 300 of its 400 m² let
 //    as dwellings (favoured 750.000, exempt 10 % = 75.000, § 13c); a bank balance of 100.000; a
-//    loan of 200.000 typed "§ 13c", entered on the let-land annex or not.
+//    loan of 200.000 typed "§ 13c", entered on the let-land annex or not, or in part.
 //    The loan leaves the liabilities (200.000 + 10.300 − 200.000 = 10.300) and is deductible at
 //    90 % = 180.000 (§ 10 Abs. 6 Satz 5 a.F.): 1.100.000 − 10.300 − 75.000 − 180.000 = 834.700 −
 //    400.000 = 434.700 × 15 % = 65.205. (Before, without the annex: 62.205.)
-class Vermietetfall : public Bindungsfall, public testing::WithParamInterface<double> {};
+//    The same house not let: nothing is favoured, so nothing limits the loan (§ 10 Abs. 6 Satz 5
+//    a.F. limits only debts of exempt let land): it stays with the liabilities in full, whatever
+//    the annex says: 1.100.000 − 210.300 = 889.700 − 400.000 = 489.700 × 15 % = 73.455.
+//    Each stage takes the value the one before handed on: the annex amount read at the head
+//    (200.000 or 50.000), the tied debts (200.000), what the exemption deducts (the tied debts
+//    with let land favoured, none without), and the liabilities take out only the last.
+struct VermietetFall {
+    const char* name;
+    double anlage;
+    bool vermietet;
+    const char *verbindlichkeiten, *steuer;
+    const char* schuldenAbzug;  // the let land's debts deducted at 90 %; nullptr: no such line
+};
+const VermietetFall kVermietet[] = {
+    {"OhneAnlage", 0, true, "-10.300", "65.205", "-180.000"},
+    {"MitAnlage", 200000, true, "-10.300", "65.205", "-180.000"},
+    {"AnlageUnterDarlehen", 50000, true, "-10.300", "65.205", "-180.000"},
+    {"NichtVermietet", 200000, false, "-210.300", "73.455", nullptr},
+};
+class Vermietetfall : public Bindungsfall, public testing::WithParamInterface<VermietetFall> {};
 
 TEST_P(Vermietetfall, LoanTiedToLetLandByItsConnection) {
+    const VermietetFall& f = GetParam();
     Datum(2015, 6, 30);
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKErwerber* w = nullptr;
+    ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, &w);
+    p->m_bGVVermietet = f.vermietet ? 1 : 0;
+    p->m_P13cWohnFlaeche = 400;
+    p->m_WohnflaecheVermietet = f.vermietet ? 300 : 0;
+    w->m_P13cSchulden = f.anlage;
+    Bank("Girokonto", 100000);
+    Darlehen("Darlehen Mietshaus", 200000, 2);
+    Rechne();
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), f.verbindlichkeiten) << f.name;
+    if (f.schuldenAbzug)
+        EXPECT_EQ(Betrag("Anteilige Schulden in Zusammenhang mit begünstigtem Grundvermögen"), f.schuldenAbzug) << f.name;
+    else
+        EXPECT_FALSE(HatZeile("Anteilige Schulden in Zusammenhang mit begünstigtem Grundvermögen")) << f.name;
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer) << f.name;
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Vermietetfall, testing::ValuesIn(kVermietet),
+                         [](const testing::TestParamInfo<VermietetFall>& i) { return std::string(i.param.name); });
+
+// 1. The spread takes the let land's debts as tied, not as the annex typed them: 01.03.2021, child
+//    sole heir, the same house let (favoured 750.000, exempt 10 % = 75.000, § 13d), a bank balance
+//    of 100.000, the loan of 200.000 typed "§ 13d" with 50.000 on the annex, and an income tax
+//    debt of 110.000 tied to no asset.
+//    Spread of 110.000 over the house net of its debts 1.000.000 − 200.000 = 800.000 and the bank
+//    100.000 (900.000): house 88,89 % = 97.777,78, 10 % of its value exempt ((0,1 × 750.000) /
+//    1.000.000 = 7,5 %) → 7.333,33 → 7.333 not deductible.
+//    Liabilities 200.000 + 110.000 + 10.300 − 7.333 − 200.000 = 112.967; 1.100.000 − 75.000 −
+//    180.000 − 112.967 = 732.033 − 400.000 = 332.033 → 332.000 × 15 % = 49.800, at most 300.000 ×
+//    11 % = 33.000 + half of the 32.000 above the band = 49.000 (§ 19 Abs. 3 ErbStG).
+//    (Taking the annex's 50.000 as the house's debts: net 950.000, the bank's 150.000 of the rest
+//    leave it no net value, 8.250 not deductible.)
+TEST_F(Bindungsfall, SpreadTakesTheLetLandsDebtsAsTied) {
+    Datum(2021, 3, 1);
     Erbe("Kind", "Anna", 1, 1, 1);
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, &w);
     p->m_bGVVermietet = 1;
     p->m_P13cWohnFlaeche = 400;
     p->m_WohnflaecheVermietet = 300;
-    w->m_P13cSchulden = GetParam();
+    w->m_P13cSchulden = 50000;
     Bank("Girokonto", 100000);
     Darlehen("Darlehen Mietshaus", 200000, 2);
+    quemcalc::NeueZeile(Alt(), Alt().m_objSetERBSteuerschulden, "Einkommensteuer 2020", 110000);
     Rechne();
-    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-10.300");
+    EXPECT_TRUE(HatZeile("Vermietete Wohngrundstücke (§ 13d): netto 800.000 | 88,89 % | 97.777,78"));
+    EXPECT_TRUE(HatZeile("davon nicht abzugsfähig (7,50 %) | 7.333"));
     EXPECT_EQ(Betrag("Anteilige Schulden in Zusammenhang mit begünstigtem Grundvermögen"), "-180.000");
-    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "65.205");
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), "-112.967");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "49.000");
 }
-INSTANTIATE_TEST_SUITE_P(Calc, Vermietetfall, testing::Values(0.0, 200000.0), [](const testing::TestParamInfo<double>& i) {
-    return i.param > 0 ? std::string("MitAnlage") : std::string("OhneAnlage");
-});
 
 // 1. Favoured business, 01.03.2021, child sole heir: business assets 2.000.000, a bank balance of
 //    2.000.000, a loan of 100.000 typed "§§ 13a, 13b" (no business annex names it).
@@ -313,6 +367,90 @@ TEST_P(Belastetfall, LoanNamingATaxableAssetIsNotSpread) {
 }
 INSTANTIATE_TEST_SUITE_P(Calc, Belastetfall, testing::ValuesIn(kBelastet),
                          [](const testing::TestParamInfo<BelastetFall>& i) { return std::string(i.param.name); });
+
+// 4. A loan with no connection code that names the asset it burdens is tied to that asset, whatever
+//    it is; a name that matches no asset of the estate ties nothing. Loan 100.000 each time.
+//    - the exempt family home (01.03.2021, home 500.000 exempt whole, bank 500.000): as code 3,
+//      not deductible; liabilities 10.300; 489.700 − 400.000 = 89.700 × 11 % = 9.867 (before,
+//      deducted in full: 0);
+//    - let land (30.06.2015, the apartment house 1.000.000 of case 1 with the bank 100.000, loan
+//      200.000): as code 2, deductible at 90 % = 180.000: 65.205 (before, in full: 814.700 −
+//      400.000 = 414.700 × 15 % = 62.205);
+//    - the favoured business assets (01.03.2021, business 2.000.000, bank 2.000.000): as code 1,
+//      11,25 % deductible: 342.646 (before, in full: 325.793);
+//    - a taxable asset (the holiday home of case 3): in full, 20.867;
+//    - a name the estate does not hold, and a lone no-break space: tied to none, spread as in
+//      case 3: 25.443 (before, the name deducted it in full: 20.867); the name is in the hints;
+//    - a name two assets of different kinds bear (the home and the bank balance of the first
+//      case, both "Elternhaus Kassel"): tied to none, spread as code 0 without the annex in
+//      case 1: liabilities 60.300, 2.779 (before, in full: 0); named in the hints.
+enum class Gut { Heim, Vermietet, Betrieb, Ferienhaus, Fehlt, Leerzeichen, Mehrdeutig };
+struct GutFall {
+    const char* name;
+    Gut gut;
+    double verbindlichkeiten, steuer;
+    const char* hinweis;  // part of a hint; "" none about the name
+};
+const GutFall kGut[] = {
+    {"Familienheim", Gut::Heim, 10300, 9867, ""},
+    {"Vermietet", Gut::Vermietet, 10300, 65205, ""},
+    {"Betrieb", Gut::Betrieb, 10300, 342646, ""},
+    {"Steuerpflichtig", Gut::Ferienhaus, 110300, 20867, ""},
+    {"NichtImNachlass", Gut::Fehlt, 68634, 25443, "nennt als belastetes Wirtschaftsgut 'Ferienwohnung Usedom', das im Nachlass nicht"},
+    {"GeschuetztesLeerzeichen", Gut::Leerzeichen, 68634, 25443, ""},
+    {"Mehrdeutig", Gut::Mehrdeutig, 60300, 2779, "so heißen mehrere Vermögensgegenstände verschiedener Art"},
+};
+class Gutfall : public Bindungsfall, public testing::WithParamInterface<GutFall> {};
+
+TEST_P(Gutfall, LoanNamingAnAssetIsTiedToWhatItIs) {
+    const GutFall& f = GetParam();
+    Erbe("Kind", "Anna", 1, 1, 1);
+    switch (f.gut) {
+        case Gut::Heim:
+        case Gut::Mehrdeutig:
+            Datum(2021, 3, 1);
+            Familienheim("Elternhaus Kassel", 500000, 0);
+            Bank(f.gut == Gut::Heim ? "Girokonto" : "Elternhaus Kassel", 500000);
+            Darlehen("Darlehen Elternhaus", 100000, 0, "Elternhaus Kassel");
+            break;
+        case Gut::Vermietet: {
+            Datum(2015, 6, 30);
+            ERBSNKErwerber* w = nullptr;
+            ERBSNKBBW2* p = Grundstueck("Mietshaus Bonn", 1000000, &w);
+            p->m_bGVVermietet = 1;
+            p->m_P13cWohnFlaeche = 400;
+            p->m_WohnflaecheVermietet = 300;
+            Bank("Girokonto", 100000);
+            Darlehen("Darlehen Mietshaus", 200000, 0, "Mietshaus Bonn");
+            break;
+        }
+        case Gut::Betrieb:
+            Datum(2021, 3, 1);
+            Betrieb(2000000);
+            Bank("Girokonto", 2000000);
+            Darlehen("Darlehen Betrieb", 100000, 0, "Betriebsvermögen");
+            break;
+        default:
+            Datum(2021, 3, 1);
+            Familienheim("Elternhaus Kassel", 500000, 0);
+            Grundstueck("Ferienhaus Sylt", 300000);
+            Bank("Girokonto", 400000);
+            Darlehen("Grundschuld", 100000, 0,
+                     f.gut == Gut::Ferienhaus ? "Ferienhaus Sylt"
+                     : f.gut == Gut::Fehlt    ? "Ferienwohnung Usedom"
+                                              : "\u00a0");
+            break;
+    }
+    Rechne();
+    EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), BindungZahl(-f.verbindlichkeiten)) << f.name;
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), BindungZahl(f.steuer)) << f.name;
+    EXPECT_EQ(HatHinweis("nennt als belastetes Wirtschaftsgut"), *f.hinweis != 0) << f.name;
+    if (*f.hinweis) {
+        EXPECT_TRUE(HatHinweis(f.hinweis)) << f.name;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Calc, Gutfall, testing::ValuesIn(kGut),
+                         [](const testing::TestParamInfo<GutFall>& i) { return std::string(i.param.name); });
 
 // 8. A plot marked as family home in the return, without the family-home annex of the acquirer:
 //    the exemption is not computed, the hint names the missing annex and the result is

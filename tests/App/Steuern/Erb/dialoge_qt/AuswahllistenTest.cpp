@@ -346,31 +346,40 @@ TEST_P(VersionTest, LoanConnectionList) {
 }
 INSTANTIATE_TEST_SUITE_P(Versionen, VersionTest, ::testing::ValuesIn(kVersionen), [](const auto& i) { return std::string(i.param.name); });
 
-// A loan of the estate names the asset it burdens (from 2009, typed on the loan's page), which ties
-// it to that asset in the computation; OK stores what was typed, Abbrechen keeps the stored name.
-// Before 2009 the field is not offered and the member keeps its value.
+// A loan of the estate names the asset it burdens (from 2009), which ties it to that asset in the
+// computation: the page offers the estate's assets to choose from (not the debts: the loan's own
+// item is none of them), chosen with the keyboard; OK stores the chosen asset's name, Abbrechen
+// keeps the stored one. A stored name no asset bears is offered, marked, and stays unless another
+// is chosen. Before 2009 the field is not offered and the member keeps its value.
 struct BelastetFall {
     const char* name;
     PtDate datum;
     bool angeboten;
+    const char* vorher;       // m_WGBezeichnung before
+    int runter;               // Down presses in the choice
     int ende;                 // IDOK or IDCANCEL
     const char* gespeichert;  // m_WGBezeichnung afterwards
     friend void PrintTo(const BelastetFall& f, std::ostream* os) { *os << f.name; }
 };
 class BelastetTest : public BlattTest, public ::testing::WithParamInterface<BelastetFall> {};
 const BelastetFall kBelastet[] = {
-    {"Ab2009Ok", {2021, 3, 1}, true, IDOK, "Ferienhaus Sylt"},
-    {"Ab2009Abbrechen", {2021, 3, 1}, true, IDCANCEL, "Wohnung Kiel"},
-    {"Vor2009", {2008, 12, 31}, false, IDOK, "Wohnung Kiel"},
+    {"Ab2009Ok", {2021, 3, 1}, true, "Sparbrief Kiel", 1, IDOK, "Ferienhaus Sylt"},
+    {"Ab2009Keines", {2021, 3, 1}, true, "Sparbrief Kiel", -1, IDOK, ""},
+    {"Ab2009Abbrechen", {2021, 3, 1}, true, "Sparbrief Kiel", 1, IDCANCEL, "Sparbrief Kiel"},
+    {"NichtImNachlassBleibt", {2021, 3, 1}, true, "Wohnung Kiel", 0, IDOK, "Wohnung Kiel"},
+    {"NichtImNachlassGewechselt", {2021, 3, 1}, true, "Wohnung Kiel", -1, IDOK, "Ferienhaus Sylt"},
+    {"Vor2009", {2008, 12, 31}, false, "Wohnung Kiel", 0, IDOK, "Wohnung Kiel"},
 };
-TEST_P(BelastetTest, LoanNamesTheAssetItBurdens) {
+TEST_P(BelastetTest, LoanChoosesTheAssetItBurdens) {
     const BelastetFall& f = GetParam();
     Alt().m_Besteuerungszeitpunkt = f.datum;
+    Satz<ERBSNKKapFord>(Alt().m_objSetERBKapFord, "Sparbrief Kiel")->m_Nennbetrag = 20000;
+    Satz<ERBSNKKapFord>(Alt().m_objSetERBKapFord, "Ferienhaus Sylt")->m_Nennbetrag = 30000;
     auto* l = Satz<ERBSNKKapFord>(Alt().m_objSetERBDarlehen, "Grundschuld");
     l->m_Nennbetrag = 100000;
     l->m_bTilgungsart = 1;
     l->m_Faelligkeit = f.datum;
-    l->m_WGBezeichnung = "Wohnung Kiel";
+    l->m_WGBezeichnung = f.vorher;
     Speichere();
     CSteuerDarlehenDialog d(nullptr, l, SteuerSchuldenVersion(&Alt()), &Alt());
     Oeffne(d);
@@ -378,18 +387,22 @@ TEST_P(BelastetTest, LoanNamesTheAssetItBurdens) {
     EXPECT_EQ(p.IsFormItemVisible(18910), f.angeboten);
     EXPECT_EQ(p.IsFormItemVisible(18911), f.angeboten);
     if (f.angeboten) {
-        EXPECT_EQ(p.GetFormItemText(18910), "Wohnung Kiel");
         CNFormWidget w(d);
         w.show();
         QApplication::processEvents();
         QApplication::setActiveWindow(&w);
-        QLineEdit* feld = nullptr;
-        for (QLineEdit* e : w.findChildren<QLineEdit*>("18910"))
-            if (e->isVisible()) feld = e;
-        ASSERT_NE(feld, nullptr);
-        feld->setFocus();
-        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-        kvtest::TippeInsFokus(QString::fromUtf8("Ferienhaus Sylt"));
+        QComboBox* wahl = nullptr;
+        for (QComboBox* c : w.findChildren<QComboBox*>("18910"))
+            if (c->isVisible()) wahl = c;
+        ASSERT_NE(wahl, nullptr);
+        std::vector<std::string> zeilen;
+        for (int i = 0; i < wahl->count(); ++i) zeilen.push_back(wahl->itemText(i).toStdString());
+        std::vector<std::string> soll = {"", "Sparbrief Kiel", "Ferienhaus Sylt"};
+        if (std::string(f.vorher) == "Wohnung Kiel") soll.push_back("Wohnung Kiel (nicht im Nachlass)");
+        EXPECT_EQ(zeilen, soll);
+        EXPECT_EQ(wahl->currentText().toStdString(), std::string(f.vorher) == "Wohnung Kiel" ? soll.back() : f.vorher);
+        wahl->setFocus();
+        for (int i = 0; i < std::abs(f.runter); ++i) QTest::keyClick(wahl, f.runter > 0 ? Qt::Key_Down : Qt::Key_Up);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QApplication::processEvents();
     }

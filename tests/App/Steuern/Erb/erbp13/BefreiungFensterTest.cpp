@@ -10,7 +10,9 @@
 #include "ERBSNKAnlageAuswahl.h"
 #include "QuemAnlageFormFenster.h"
 #include "QuemBefehlIds.h"
+#include "QuemCalcDocument.h"
 #include "QuemErwerberAuswahlDialog.h"
+#include "QuemErwerberFormView.h"
 #include "QuemFormIds.h"
 
 namespace {
@@ -197,4 +199,143 @@ TEST_F(BefreiungFensterTest, ReliefBefore2009OpensTheHeirsAnnex) {
     EXPECT_EQ(bernd->m_bVerzicht, 1);
     EXPECT_EQ(alt->m_objSetERBErben.Fetch(0)->m_bVerzicht, 0);
 }
+
+// The family home whichever was entered first. The acquirer typed into the acquirer form after the
+// plot gets an empty row in the plot's determination; typed before it, none. Either way the
+// application is open until it is answered in the family-home annex: the computation names it and
+// is provisional; ticked there (Space, the area typed, Ctrl+S), the home is exempt.
+// Death 01.03.2021; the spouse inherits the house in Berlin (300.000, 120 m², used by the deceased)
+// alone. Working: applied with all 120 m² used by her now, § 13 Abs. 1 Nr. 4b ErbStG exempts her
+// share of 300.000 in full: "Steuerbefreiung für Familienheim -300.000".
+struct Reihenfolge {
+    const char* name;
+    bool grundstueckZuerst;
+    bool beantragt;       // the application ticked in the annex window
+    const char* hinweis;  // the start of the hint that names what is missing; empty: none
+};
+const Reihenfolge kReihenfolgen[] = {
+    {"GrundstueckZuerstLeer", true, false, "Antrag auf Steuerbefreiung des Familienheims"},
+    {"ErwerberZuerstOhneZeile", false, false, "Anlage Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG)"},
+    {"GrundstueckZuerstBeantragt", true, true, ""},
+    {"ErwerberZuerstBeantragt", false, true, ""},
+};
+
+class FamilienheimReihenfolgeTest : public BefreiungFensterTest, public ::testing::WithParamInterface<Reihenfolge> {
+protected:
+    // The plot marked as family home, with its estate item divided.
+    ERBSNKBBW2* Haus() {
+        ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstraße", 300000, true, false, 120);
+        g->m_SelbstGenutzt = 1;
+        g->m_P13cWohnFlaeche = 120;
+        quemcalc::VerteileAlle(*m_pAlt);
+        return g;
+    }
+    // The spouse's quota typed into her acquirer form with the keyboard (1/1), and stored.
+    void QuoteGetippt(ERBErben* erbe) {
+        namespace EW = FormIds::ERWERBER16_1;
+        m_pApp->SetAktErwerber(erbe);
+        CQuemErwerberDocument doc;
+        doc.SetApp(m_pApp);
+        ASSERT_EQ(doc.OnNewDocument(), 1);
+        CQuemErwerberFormView view;
+        view.SetDocument(&doc);
+        ASSERT_TRUE(view.OnInitialUpdate()) << view.GetFormError();
+        CNFormWidget w(view);
+        // As the form's window connects them: typing edits, leaving a field checks it.
+        w.SetEditHandler([&view](int id) { view.OnEditChange(id); });
+        w.SetLeaveHandler([&view](int id) { view.OnFeldVerlassen(id); });
+        w.show();
+        QApplication::processEvents();
+        for (const auto& [id, text] : {std::pair{EW::Zaehler, "1"}, std::pair{EW::Nenner, "1"}}) {
+            QWidget* feld = w.ItemWidget(id);
+            ASSERT_TRUE(feld && feld->isEnabled()) << id;
+            feld->setFocus();
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(feld, text);
+            QTest::keyClick(feld, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(erbe->m_nNenner, 1);
+        ASSERT_EQ(doc.OnStoreObject(), 1) << doc.GetStoreError();
+    }
+    // The sheet and the hints of the declaration as the forms left it.
+    void Rechne(std::vector<std::string>& blatt, std::vector<std::string>& hinweise, bool& vorlaeufig) {
+        CQuemCalcAlternativeUmgebung umgebung(m_pAlt);
+        CQuemCalcDocument doc(&umgebung);
+        doc.DoCalc();
+        blatt.clear();
+        hinweise.clear();
+        std::string text;
+        doc.SheetTextAn(true, text);
+        for (size_t a = 0, e; a < text.size(); a = e + 1) {
+            e = text.find('\n', a);
+            if (e == std::string::npos) e = text.size();
+            blatt.push_back(text.substr(a, e - a));
+        }
+        text.clear();
+        doc.HinweisTextAn(text);
+        for (size_t a = 0, e; a < text.size(); a = e + 1) {
+            e = text.find('\n', a);
+            if (e == std::string::npos) e = text.size();
+            hinweise.push_back(text.substr(a, e - a));
+        }
+        vorlaeufig = doc.IstVorlaeufig();
+    }
+};
+
+TEST_P(FamilienheimReihenfolgeTest, TheApplicationIsOpenUntilAnsweredWhicheverCameFirst) {
+    const Reihenfolge& f = GetParam();
+    ERBErben* witwe = Erbe("Witwe", "Erna", 0, 0, 0);
+    ERBSNKBBW2* g = nullptr;
+    if (f.grundstueckZuerst) {
+        g = Haus();
+        QuoteGetippt(witwe);
+        // Her row was made with her quota, and holds nothing of the annex.
+        ASSERT_EQ(g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum(), 1);
+        EXPECT_EQ(Erwerber(g, 0)->m_P13_1_Beantragt, 0);
+    } else {
+        QuoteGetippt(witwe);
+        g = Haus();
+        EXPECT_EQ(g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.GetNum(), 0);
+    }
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    if (f.beantragt) {
+        s_Zeile = 0;
+        m_Ui.m_OnModal = WaehleGrundstueck;
+        // Without her row the annex offers to take the acquirers over: "Ja".
+        m_Ui.m_Answers.assign(f.grundstueckZuerst ? 0 : 1, IDYES);
+        auto* fenster = Befehl<FamilienheimFenster>(QuemBefehl::SteuerbefreiungFamilienheim);
+        ASSERT_NE(fenster, nullptr);
+        QWidget* antrag = fenster->Formular()->ItemWidget(FH::Beantragt);
+        ASSERT_TRUE(antrag && antrag->isEnabled());
+        antrag->setFocus();
+        Taste(Qt::Key_Space);
+        Tippe(fenster->Formular(), FH::WohnflaecheJetzt, "120");
+        antrag->setFocus();
+        Taste(Qt::Key_S, Qt::ControlModifier);
+        EXPECT_FALSE(fenster->Dokument().IsModified()) << fenster->Dokument().GetStoreError();
+    }
+    std::vector<std::string> blatt, hinweise;
+    bool vorlaeufig = false;
+    Rechne(blatt, hinweise, vorlaeufig);
+    auto enthaelt = [](const std::vector<std::string>& zeilen, const std::string& teil) {
+        for (const std::string& z : zeilen)
+            if (z.find(teil) != std::string::npos) return true;
+        return false;
+    };
+    if (*f.hinweis) EXPECT_TRUE(enthaelt(hinweise, std::string(f.hinweis))) << testing::PrintToString(hinweise);
+    EXPECT_EQ(enthaelt(hinweise, "Antrag auf Steuerbefreiung des Familienheims"), !f.beantragt && f.grundstueckZuerst);
+    EXPECT_EQ(enthaelt(hinweise, "Anlage Familienheim (§ 13 Abs. 1 Nr. 4b, 4c ErbStG)"), !f.beantragt && !f.grundstueckZuerst);
+    EXPECT_EQ(vorlaeufig, !f.beantragt);
+    bool befreit = false;
+    for (const std::string& z : blatt)
+        if (z.find("Steuerbefreiung für Familienheim") != std::string::npos) {
+            befreit = z.find("-300.000") != std::string::npos;
+        }
+    EXPECT_EQ(befreit, f.beantragt) << testing::PrintToString(blatt);
+}
+INSTANTIATE_TEST_SUITE_P(Reihenfolgen, FamilienheimReihenfolgeTest, ::testing::ValuesIn(kReihenfolgen),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace

@@ -178,6 +178,38 @@ TEST_P(MarkeTest, FreesAndClearsWhatFollows) {
 }
 INSTANTIATE_TEST_SUITE_P(Marken, MarkeTest, ::testing::ValuesIn(kMarken), [](const auto& i) { return std::string(i.param.name); });
 
+// The sale on the 7/2016 annex: unanswered, neither box is ticked and the reinvestment cannot be
+// answered; "ja" stores 1 and opens the reinvestment, "nein" stores 16 and closes it again; the
+// page shown anew from the record shows the same.
+TEST_F(EntlastungTest, SaleShownOpenAndReinvestmentOnlyAfterASale) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    ERBSNKBV2009* b = Betrieb("Muster GmbH & Co. KG", 1000000);
+    quemcalc::VerteileAlle(*m_pAlt);
+    Uebernehmen(b);
+    auto& v = Oeffne(b);
+    ASSERT_TRUE(v.OnCommand(CQuemP13A2009Document::kSeite3));
+    ERBErben* h = m_pDoc->GetErbe();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(v.GetFormItemCheck(E::VeraeussertJa), 0);
+    EXPECT_EQ(v.GetFormItemCheck(E::VeraeussertNein), 0);
+    EXPECT_FALSE(v.IsFormItemEnabled(E::ReinvestJa));
+    EXPECT_FALSE(v.IsFormItemEnabled(E::ReinvestNein));
+    v.ClickItem(E::VeraeussertJa);
+    EXPECT_EQ(h->m_P13abVeraeussert, 1);
+    EXPECT_TRUE(v.IsFormItemEnabled(E::ReinvestJa));
+    EXPECT_TRUE(v.IsFormItemEnabled(E::ReinvestNein));
+    v.ClickItem(E::VeraeussertNein);
+    EXPECT_EQ(h->m_P13abVeraeussert, 16);
+    EXPECT_FALSE(v.IsFormItemEnabled(E::ReinvestJa));
+    EXPECT_FALSE(v.IsFormItemEnabled(E::ReinvestNein));
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    EXPECT_EQ(antwort::Lies<&ERBErben::m_P13abVeraeussert>(*h), benvar::JaNein::Antwort::Nein);
+    v.UpdateData(FALSE);
+    v.EnableFormItemErwerber();
+    EXPECT_EQ(v.GetFormItemCheck(E::VeraeussertNein), 1);
+    EXPECT_FALSE(v.IsFormItemEnabled(E::ReinvestJa));
+}
+
 // The yes/no pairs of the 2009 annex's page 2 (deduction amount, sale): unanswered shows "nein"
 // with only "ja" open; "ja" stores 1 and opens what follows the answer; "nein" stores 16, closes
 // it and clears its texts; what is typed after a "ja" is stored.
