@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
-# Checks that README.md and docs/*.md say only what the program does: command-line options
+# Checks that README.md, docs/*.md and the pages beside the code (data/law/README.md,
+# platform/ambrel/FORMFILES.md) say only what the program does: command-line options
 # (against `varnel --help` and `kvjob --help`, each program's own where a line names one); every
-# call of kvjob in a shell block (with or without the path of the built program) against the lines
-# "Aufruf:" of its help, one in backticks against a form of it, none in prose; paths (against the
-# source and build trees); the variables and switches KV_... and VARNEL_... (against the sources);
+# call of kvjob in a shell or plain block (with or without the path of the built program, after
+# variables) against the grammar of the lines "Aufruf:" of its help, one in backticks against a
+# form of it, none in prose; paths, in backticks or in a sentence (against the source and build
+# trees); the variables and switches KV_... and VARNEL_... (against the sources);
 # the settings, written in backticks as "[Abschnitt] Schlüssel" or in an ini block, against the
-# one table of settings the program reads (platform/exwel/include/exwel/Einstellungen.h, kAlle);
-# keys (Strg, Alt, Umschalt, F keys) against the keys the program binds, and a key written beside a
-# menu entry against the key the menus bind to that entry; menu chains "Menü › Eintrag" against
-# the entries of that menu, read where the menus are built (the modules' command tables, the rows
+# one table of settings the program reads (platform/exwel/include/exwel/Einstellungen.h, kAlle),
+# with a default or range written beside one; keys (Strg, Alt, Umschalt, F keys) against the keys
+# the program binds (an Alt key against the menus and the window the line names), and a key
+# written beside, before or in a table row with a menu entry against the key the menus bind to
+# that entry; menu chains "Menü › Eintrag" against the menus and the entries of that menu (of the
+# module a section is about), read where the menus are built (the modules' command tables, the rows
 # both share, the valuation forms, the host's menus); and that no "not built" list names a command
 # the smoke run reaches. The pages for users name only the pictures shipped in docs/bilder/, no
 # test's source and no folder the tests write; no page states a build figure (compile steps, build
@@ -698,7 +702,10 @@ def main():
     p.add_argument("--benutzerseite", action="store_true", help="the pages of --doku are pages for users")
     a = p.parse_args()
     pruefung = Pruefung(a)
-    dateien = a.doku or [os.path.join(pruefung.quelle, "README.md")] + sorted(glob.glob(os.path.join(pruefung.quelle, "docs", "*.md")))
+    # The pages, and the pages beside the code a developer reads with them (the law data's, the
+    # form files').
+    dateien = a.doku or ([os.path.join(pruefung.quelle, "README.md")] + sorted(glob.glob(os.path.join(pruefung.quelle, "docs", "*.md")))
+                         + [os.path.join(pruefung.quelle, p) for p in ("data/law/README.md", "platform/ambrel/FORMFILES.md")])
     for d in dateien:
         pruefung.Datei(os.path.abspath(d))
     for f in pruefung.fehler:
