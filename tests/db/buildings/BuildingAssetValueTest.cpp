@@ -543,7 +543,7 @@ TEST_F(BodenwertFehler, CoefficientsByHandAreRoundedAndAZeroReferenceIsRefused) 
 }  // namespace
 
 // The same building type in the other list, by meaning (Anlage 24 Teil II BewG 2009,
-// bewg-stand-2012-07-02.md, and 2016, bewg-stand-2018-11.md): 2016 houses 1..4 are the 2009 one-
+// BewG as of 2 July 2012, and 2016, BewG as of November 2018): 2016 houses 1..4 are the 2009 one-
 // and two-family house; their subtype keeps cellar and roof (2016 x.01-x.13 with cellar, x.21-x.33
 // without; loft converted, not converted, flat roof), the 2009 classes 1.11-1.23 do not ask the
 // floors. Where the other list asks what the entries cannot tell, there is none (-1).

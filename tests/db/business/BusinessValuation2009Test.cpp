@@ -475,7 +475,7 @@ TEST_F(BV2009Valuation, PayrollAverageCountsTypedZeros) {
     EXPECT_DOUBLE_EQ(bv.m_Ausgangslohnsumme, 1020);
 }
 
-// § 13a Abs. 3 Satz 3 ErbStG (erbstg-stand-2018-11.md: "die durchschnittliche Lohnsumme der
+// § 13a Abs. 3 Satz 3 ErbStG (ErbStG as of November 2018: "die durchschnittliche Lohnsumme der
 // letzten fünf ... Wirtschaftsjahre"; 2009: Abs. 1 Satz 3) rounds neither the average nor the
 // initial payroll: worked by hand, each row the years' wages, their sum / years, + holdings.
 TEST_F(BV2009Valuation, InitialPayrollIsTheAverageUncut) {
@@ -620,16 +620,16 @@ TEST(BV2009Beguenstigt, FavouredAssetsByHand) {
 // A sole business worth 5.000.000 (sales) with securities of 1.500.000, cash and claims of
 // 2.000.000, debts of 500.000 and the 15 % base; the same entries on the 2012 form and on the
 // July-2016 form, computed by the rules of the date of the tax set on the record (§ 37 Abs. 8 and
-// 12 ErbStG, erbstg-stand-2018-11.md:3057-3060 and 3078-3080), whatever its form:
+// 12 ErbStG, ErbStG as of November 2018), whatever its form:
 //   2009 law (tax before 7.6.2013): no financial means; quota 1.500.000 / 5.000.000 = 30 %
-//     (erbstg-stand-2012-07-02.md:1268-1270, 1387-1389).
+//     (§ 13b Abs. 2 ErbStG as of 2 July 2012, 1387-1389).
 //   2013 (AmtshilfeRLUmsG, § 13b Abs. 2 Satz 2 Nr. 4a a.F.): financial means 2.000.000 − 500.000
 //     = 1.500.000, of which the part above 20 % of the value (1.000.000) counts: 500.000; quota
 //     (1.500.000 + 500.000) / 5.000.000 = 40 %; the debts are set off once only, the remaining
 //     value is 0.
 //   2016 law: the gross quota (1.500.000 + 2.000.000) / 5.000.000 = 70 %
-//     (erbstg-stand-2018-11.md:1490-1498); the financial means less the debts once, above 15 %
-//     of the value (2.000.000 − 500.000 − 750.000 = 750.000, erbstg-stand-2018-11.md:1628-1632);
+//     (§ 13b Abs. 2 ErbStG as of November 2018); the financial means less the debts once, above 15 %
+//     of the value (2.000.000 − 500.000 − 750.000 = 750.000, § 13b Abs. 4 ErbStG as of November 2018);
 //     net quota (1.500.000 + 750.000) / 5.000.000 = 45 %.
 // Without rules of a date each form keeps its own (the 2012 form those of 2013, the July-2016
 // form those of 2016).

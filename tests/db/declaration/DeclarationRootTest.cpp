@@ -206,7 +206,7 @@ TEST_F(DeclarationRoot, FuneralCostItemValue) {
 
 // The euro lump sum by the date the tax arises (§ 10 Abs. 5 Nr. 3 Satz 2 ErbStG; erbstg-stand-
 // 2026-06.md: 15.000 Euro; § 37 Abs. 21: for tax arising after 31.12.2024; before, 10.300 euro
-// since the StEuglG, erbstg-stand-2018-11.md).
+// since the StEuglG, ErbStG as of November 2018).
 TEST(FuneralCostLumpSum, ByTheDateTheTaxArises) {
     const struct {
         PtDate datum;

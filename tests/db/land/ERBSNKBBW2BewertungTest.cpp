@@ -559,7 +559,7 @@ TEST(PlotSachwert2009, TenPercentRuleAndFactors) {
     EXPECT_DOUBLE_EQ(p.plot.m_WertzahlCalc, 1.0);
 }
 
-// § 196 BewG (bewg-stand-2018-11.md:5470-5481): a building not yet ready for occupation on the
+// § 196 BewG (BewG as of November 2018): a building not yet ready for occupation on the
 // valuation date is under construction, never a standing building. Valuation 1.6.2017 (2016
 // rules); land 100,000 (500 m2); building 1 ready 1.1.2000, building 2 ready on `fertig2`.
 //   asset value: building 1 650,000, building 2 300,000 (left out when ready after the date):
@@ -627,18 +627,18 @@ namespace {
 
 // A block of flats (rental plot, kind 2) by the income method on each side of the changes of
 // 1.1.2023 and 1.1.2025. Rent 60,000 a year, 8 dwellings, 600 m2 living area, no garages; land
-// 1,000 m2 worth 300,000; built 1980. Law texts in /work/shared/law (file:line):
-//   31.12.2022 (bewg-stand-2018-11.md): rate 5 % (§ 188 Abs. 2, :5243); life 70 years (Anlage
-//     22, :23464), age 42 -> 28 years; costs 27 % (Anlage 23, 20-39 years, :23622) = 16,200;
+// 1,000 m2 worth 300,000; built 1980. Law texts cited by paragraph and the date of the text:
+//   31.12.2022 (BewG as of November 2018): rate 5 % (§ 188 Abs. 2); life 70 years (Anlage
+//     22), age 42 -> 28 years; costs 27 % (Anlage 23, 20-39 years) = 16,200;
 //     net 43,800 - land interest 15,000 = 28,800 x 14.90 (5 %, 28 years) = 429,120 + 300,000
-//   from 1.1.2023 (bewg-stand-2026-06.md; § 265 Abs. 14, :2027): rate 3.5 % (§ 188 Abs. 2 Nr. 1,
-//     :993); life 80 years (Anlage 22, :3304), age by calendar years (§ 185 Abs. 3 Satz 4, :958);
-//     costs of Anlage 23 (:3337-3355) indexed per year (bewg_anlage23_indexiert.csv):
+//   from 1.1.2023 (BewG as of June 2026; § 265 Abs. 14): rate 3.5 % (§ 188 Abs. 2 Nr. 1,
+//); life 80 years (Anlage 22), age by calendar years (§ 185 Abs. 3 Satz 4);
+//     costs of Anlage 23 indexed per year (bewg_anlage23_indexiert.csv):
 //     8 x administration + 600 m2 x maintenance + 2 % of the rent (1,200); land interest 10,500
 //       2023: 8 x 339 + 600 x 13.2 + 1,200 = 11,832 (index of October 2022 derived: provisional);
 //             37,668 x 20.57 (3.5 %, 37 years, two places) = 774,830 + 300,000
 //       2024: 8 x 351 + 600 x 13.8 + 1,200 = 12,288; 37,212 x 20.29 (36 years) = 755,031 + 300,000
-//   from 1.1.2025 (§ 265 Abs. 16, :2031; Anlage 21 to four places, :3293):
+//   from 1.1.2025 (§ 265 Abs. 16; Anlage 21 to four places):
 //       2025: 8 x 359 + 600 x 14.0 + 1,200 = 12,472 (index of October 2024 derived: provisional);
 //             37,028 x 20.0007 (35 years) = 740,585 + 300,000
 //       2026: 8 x 367 + 600 x 14.4 + 1,200 = 12,776; 36,724 x 19.7007 (34 years) = 723,488 + 300,000
@@ -748,11 +748,11 @@ TEST(Mietwohngrundstueck2023, MissingEntriesAreNamed) {
     EXPECT_TRUE(m.plot.m_FehlenderTabellenwert.empty()) << m.plot.m_FehlenderTabellenwert;
 }
 
-// A heritable building right on 1.1.2023 (§§ 193, 194 BewG as of 2023, bewg-stand-2026-06.md
-// :1054-1097), both sides. Rental plot (kind 2, type 5 of the 2016 list), built 1983, rent 24,000,
+// A heritable building right on 1.1.2023 (§§ 193, 194 BewG as of 2023, BewG as of June 2026
+//), both sides. Rental plot (kind 2, type 5 of the 2016 list), built 1983, rent 24,000,
 // 4 dwellings, 300 m2; land 200,000; ground rent 4,000; the right ends 1.1.2073 (50 years), the
 // building passes without compensation; no data of the valuation board: rate 3.5 % (§ 193
-// Abs. 4 Nr. 2, :1068), factors 1.0 (Abs. 2 Satz 3, :1056; § 194 Abs. 2 Satz 3, :1085).
+// Abs. 4 Nr. 2), factors 1.0 (Abs. 2 Satz 3; § 194 Abs. 2 Satz 3).
 //   costs 4 x 339 + 300 x 13.2 + 480 = 5,796 (2023: provisional); net 18,204 - 7,000 = 11,204
 //   No step is rounded (§§ 193, 194 round none); the plot value is taken in whole euros at the end.
 //   building income value now: 40 years left x 21.36 = 239,317.44; unencumbered 439,317.44
@@ -806,7 +806,7 @@ INSTANTIATE_TEST_SUITE_P(Seiten, Erbbaurecht2023,
                          [](const auto& i) { return std::string(i.param.name); });
 
 // From 2023 the value of either side of a heritable building right is never below 0 (§ 192 Satz
-// 2 BewG, bewg-stand-2026-06.md :1046). The plot above with a ground rent of 30,000: holder
+// 2 BewG, BewG as of June 2026). The plot above with a ground rent of 30,000: holder
 // 239,317.44 + (7,000 - 30,000) x 23.46 = -539,580 - 32,226.58 = -332,489.14 -> 0; landowner
 // 35,820 + 30,000 x 23.46 (703,800) + 32,226.58 = 771,846.58 -> 771,846.
 TEST(Erbbaurecht2023Untergrenze, NeitherSideIsBelowZero) {
@@ -832,9 +832,9 @@ TEST(Erbbaurecht2023Untergrenze, NeitherSideIsBelowZero) {
 }
 
 // A perpetual heritable building right on 1.1.2023, the same plot without an end: the multiplier is
-// the reciprocal of the rate (§ 193 Abs. 4 last sentence, bewg-stand-2026-06.md :1073; § 194
-// Abs. 5 last sentence, :1096), the discount factors are 0 (§ 193 Abs. 5 Satz 5, :1075; § 194
-// Abs. 4 Satz 4, :1094): no building share at an end, no land returned.
+// the reciprocal of the rate (§ 193 Abs. 4 last sentence, BewG as of June 2026; § 194
+// Abs. 5 last sentence), the discount factors are 0 (§ 193 Abs. 5 Satz 5; § 194
+// Abs. 4 Satz 4): no building share at an end, no land returned.
 //   multiplier 1 / 3.5 % = 28.5714...
 //   holder: 239,317.44 + (7,000 - 4,000) x 28.5714... = 85,714.29 -> 325,031.73 -> 325,031
 //   landowner: 200,000 x 0 + 4,000 x 28.5714... = 114,285.71 -> 114,285
@@ -876,7 +876,7 @@ INSTANTIATE_TEST_SUITE_P(Seiten, ImmerwaehrendesErbbaurecht,
                                            ImmerwaehrendFall{"ErbbaugrundstueckNein", 8192, gespeichert::JaNein::Nein, 161886}),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// § 177 Abs. 2 BewG as of 2023 (bewg-stand-2026-06.md :840): the board's data of the last reference
+// § 177 Abs. 2 BewG as of 2023 (BewG as of June 2026): the board's data of the last reference
 // date before the valuation date, not more than three years back; older data only while the
 // values have not changed materially, which the adviser confirms: the value is provisional. An
 // asset value with the board's value ratio 1.1: (building 100,000 + land 50,000) x 1.1 = 165,000.
@@ -910,7 +910,7 @@ TEST(Gutachterdaten2023, ThreeYearRuleMarksOlderData) {
 }
 
 // Anlage 21 and 26 by the rules of the date: two places for the multiplier up to 31.12.2024, four
-// from 2025 (bewg-stand-2026-06.md :3293), also for rates outside the printed 3-8 % (2.5 %).
+// from 2025 (Anlage 21 BewG as of June 2026), also for rates outside the printed 3-8 % (2.5 %).
 TEST(Anlage21Ab2025, PlacesByTheDate) {
     EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(3.5, 37, {2024, 12, 31}), 20.57);
     EXPECT_DOUBLE_EQ(law::Vervielfaeltiger(3.5, 35, {2025, 1, 1}), 20.0007);
@@ -920,7 +920,7 @@ TEST(Anlage21Ab2025, PlacesByTheDate) {
     EXPECT_DOUBLE_EQ(law::Abzinsungsfaktor(3.5, 50, {2023, 1, 1}), 0.1791);
 }
 
-// Anlage 25 as of 2023 (bewg-stand-2026-06.md :3685-3725): linear between the grid points, the
+// Anlage 25 as of 2023 (BewG as of June 2026): linear between the grid points, the
 // nearest point outside the grid.
 TEST(Anlage25Ab2023, InterpolatesAndHoldsAtTheEdges) {
     ASSERT_TRUE(law::Bebaut2023Fehler().empty()) << law::Bebaut2023Fehler().front();

@@ -1,7 +1,7 @@
 // Plot valuation from 2023: a mixed-use plot whose rooms say which serve housing (Anlage 23 BewG
 // charges housing and other use on their own areas), and heritable building rights by the whole
 // years they still run and the share the form says is compensated at the end. Each case with its
-// working from the held law texts (file:line under /work/shared/law).
+// working from the law texts, cited by paragraph and the date of the text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +25,7 @@ struct GemischtPlot {
 
 // Mixed-use plot (kind 4) on 1.1.2023, by the income method: rent 60,000 a year, of it 24,000
 // from a shop (entered); 4 flats with 400 m2 living area and the shop's 200 m2, marked in the
-// rooms; building type 7. Anlage 23 (bewg-stand-2026-06.md :3331-3356), indexed for 2023
+// rooms; building type 7. Anlage 23 (BewG as of June 2026), indexed for 2023
 // (bewg_anlage23_indexiert.csv: 339 per dwelling, 13.2 per m2):
 //   housing (I.): 4 x 339 + 400 m2 x 13.2 + 2 % of 36,000 = 1,356 + 5,280 + 720 = 7,356
 //   other use (II.): 3 % + 4 % of 24,000 = 1,680; 200 m2 x 13.2 x 100 % (type 7) = 2,640
@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Restlaufzeit,
 // 3.5 %, no step rounded: building income value 239,317.44; at the end 179,936.24 discounted x
 // 0.1791 (Anlage 26, 50 years) = 32,226.58; land share (7,000 - 4,000) x 23.46 = 70,380; land
 // discounted 200,000 x 0.1791 = 35,820; ground rent 4,000 x 23.46 = 93,840
-// (bewg-stand-2026-06.md :1052-1097). § 193 Abs. 5 Satz 6 (:1075) multiplies by the share not
-// compensated at the end, § 194 Abs. 3 Satz 2 (:1092) adds it to the landowner's value; the plot
+// (§ 193 BewG as of June 2026). § 193 Abs. 5 Satz 6 multiplies by the share not
+// compensated at the end, § 194 Abs. 3 Satz 2 adds it to the landowner's value; the plot
 // value is taken in whole euros at the end:
 //   "nein": all of it, 32,226.58: holder 239,317.44 + 70,380 - 32,226.58 = 277,470.86 -> 277,470;
 //     owner 35,820 + 93,840 + 32,226.58 = 161,886.58 -> 161,886
@@ -168,15 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& i) { return std::string(i.param.name); });
 
 // The commercial share of a mixed-use plot from its rooms (§ 188 Abs. 2 BewG: "berechnet nach der
-// Wohn- und Nutzfläche", bewg-stand-2012-07-02.md :5195-5201, bewg-stand-2018-11.md :5246-5252).
+// Wohn- und Nutzfläche", § 188 Abs. 2 BewG as of 2 July 2012, BewG as of November 2018).
 // Income method, rent 60,000 a year, 30 years left, land 200,000; 500 m2 of rooms.
-//   up to 50 %: rate 5.5 % (§ 188 Abs. 2 Nr. 2, 2018 :5246), costs 24 % (Anlage 23, 20-39 years,
-//     2018 :23622 ff.) = 14,400; 45,600 - 11,000 land interest = 34,600 x 14.53 (Anlage 21, 5.5 %,
+//   up to 50 %: rate 5.5 % (§ 188 Abs. 2 Nr. 2, 2018 § 188 Abs. 2), costs 24 % (Anlage 23, 20-39 years,
+//     2018 Anlage 23) = 14,400; 45,600 - 11,000 land interest = 34,600 x 14.53 (Anlage 21, 5.5 %,
 //     30 years) = 502,738 + 200,000 = 702,738
-//   above 50 %: 6 % (Nr. 3, 2018 :5250), costs 22 % = 13,200; 46,800 - 12,000 = 34,800 x 13.76
+//   above 50 %: 6 % (Nr. 3, 2018 § 188 Abs. 2), costs 22 % = 13,200; 46,800 - 12,000 = 34,800 x 13.76
 //     (6 %, 30 years) = 478,848 + 200,000 = 678,848
 // The same in 2010 and 2020 (the rules of 2016 change neither rate nor costs). Rooms beyond 80 %
-// of one use contradict the kind (§ 181 Abs. 3 and 6, 2018 :5035, :5047): the value is
+// of one use contradict the kind (§ 181 Abs. 3 and 6, 2018 § 181 Abs. 3): the value is
 // provisional. Rooms that do not say whether they serve housing leave the stored share; a
 // mixed-use plot without any share is named.
 struct AnteilFall {

@@ -1,7 +1,7 @@
 // The kind of built-up plot (§ 181 BewG) and its rates by the valuation date: every kind takes
 // the capitalisation rate and management costs of its date, kind 0 is refused where the method
 // needs the kind, and an office plot by the income method before and from 2023, worked by hand.
-// Law texts in /work/shared/law (file:line).
+// Law texts cited by paragraph and the date of the text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,12 +24,12 @@ struct ArtPlot {
     ArtPlot() { plot.SetTeile(&teile); }
 };
 
-// The rate of each kind before 2023 (bewg-stand-2018-11.md) and from 2023 (bewg-stand-2026-06.md):
-//   § 188 Abs. 2 (2018 :5243-5255): rental 5, mixed up to 50 % 5.5, above 6, business 6.5;
-//   § 193 Abs. 4 (2018 :5379-5397) for kinds § 188 does not name: houses 3, other built-up 5.5,
+// The rate of each kind before 2023 (BewG as of November 2018) and from 2023 (BewG as of June 2026):
+//   § 188 Abs. 2 (2018 § 188 Abs. 2): rental 5, mixed up to 50 % 5.5, above 6, business 6.5;
+//   § 193 Abs. 4 (2018 § 193 Abs. 4) for kinds § 188 does not name: houses 3, other built-up 5.5,
 //     part ownership 6.5;
-//   § 188 Abs. 2 (2026 :993-996): rental 3.5, mixed 4.5 / 5.0, business 6.0;
-//   § 193 Abs. 4 (2026 :1067-1071): houses 2.5, other built-up 4.5, part ownership 6.0 (the
+//   § 188 Abs. 2 (2026 § 188 Abs. 2): rental 3.5, mixed 4.5 / 5.0, business 6.0;
+//   § 193 Abs. 4 (2026 § 193 Abs. 4): houses 2.5, other built-up 4.5, part ownership 6.0 (the
 //     income method takes it where § 188 names none, and says so).
 struct ZinsFall {
     const char* name;
@@ -77,11 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Arten, PlotZinsNachArt,
 // An office plot by the income method: rent 100,000 a year, all of it non-residential, 1,000 m2
 // usable area, an office building (Anlage 24 Teil II group 6: maintenance at 100 %), 30 years
 // left, land 400,000.
-//   31.12.2022 (bewg-stand-2018-11.md): rate 6.5 % (§ 188 Abs. 2 Nr. 4, :5255); costs 22 % for
-//     business plots at 20-39 years (Anlage 23, :23622) = 22,000; 78,000 - 26,000 land interest
+//   31.12.2022 (BewG as of November 2018): rate 6.5 % (§ 188 Abs. 2 Nr. 4); costs 22 % for
+//     business plots at 20-39 years (Anlage 23) = 22,000; 78,000 - 26,000 land interest
 //     = 52,000 x 13.06 (Anlage 21, 6.5 %, 30 years) = 679,120 + 400,000 = 1,079,120.
-//   1.1.2023 (bewg-stand-2026-06.md): rate 6.0 % (§ 188 Abs. 2 Nr. 4, :996); costs of Anlage 23
-//     II (:3343-3353): 3 % administration + 4 % loss of rent = 7,000, maintenance 1,000 m2 x
+//   1.1.2023 (BewG as of June 2026): rate 6.0 % (§ 188 Abs. 2 Nr. 4); costs of Anlage 23
+//     II: 3 % administration + 4 % loss of rent = 7,000, maintenance 1,000 m2 x
 //     13.2 (the 2023 row of I.2, bewg_anlage23_indexiert.csv) = 13,200: 20,200; 79,800 - 24,000
 //     land interest = 55,800 x 13.76 (6 %, 30 years, two places) = 767,808 + 400,000 = 1,167,808
 //     (provisional: the 2023 price index is derived).

@@ -1,7 +1,7 @@
 // A mixed-use plot of real records (plot, building, rooms with their rents) whose shop is entered
 // in the rooms, on the page "Werte", in both or in neither: one value whichever place holds the
 // shop, a disagreement named, a room that does not say its use never counted as housing. Each
-// case with its working from the law texts held (file:line under /work/shared/law).
+// case with its working from the law texts, cited by paragraph and the date of the text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,12 +44,12 @@ constexpr int kGeschaeft = G::Grundstuecksart::Geschaeftsgrundstueck;
 constexpr int kMischhaus = 7;  // 5.1 "Gemischt genutzte Grundstücke (Wohnhäuser mit Mischnutzung)"
 constexpr int kBuero = 10;     // 6.1 "Bürogebäude/Verwaltungsgebäude"
 
-// 1.1.2024 (bewg-stand-2026-06.md): age 2024 - 1991 = 33, Gesamtnutzungsdauer 80 (Anlage 22,
-// :3307), Restnutzungsdauer 47 (§ 185 Abs. 3, :958). Anlage 23 (:3331-3357) with the amounts
+// 1.1.2024 (BewG as of June 2026): age 2024 - 1991 = 33, Gesamtnutzungsdauer 80 (Anlage 22,
+//), Restnutzungsdauer 47 (§ 185 Abs. 3). Anlage 23 with the amounts
 // indexed for 2024 (data/law/bewg_anlage23_indexiert.csv: 351 per dwelling, 13.8 per m2):
 // housing 1 x 351 + 100 m2 x 13.8 = 1,380 + 2 % of 9,600 = 192: 1,923; the shop 3 % + 4 % of
 // 14,400 = 1,008 + 100 m2 x 13.8 x 100 % (group 5) = 1,380: 2,388. The share 100 of 200 m2 = 50 %,
-// "bis zu 50 Prozent": rate 4.5 % (§ 188 Abs. 2 Satz 2 Nr. 2, :994), Anlage 21 (4.5 %, 47 years)
+// "bis zu 50 Prozent": rate 4.5 % (§ 188 Abs. 2 Satz 2 Nr. 2), Anlage 21 (4.5 %, 47 years)
 // 19.41. No step rounded; the plot value in whole euros.
 constexpr const char* kGleich =
     "Rohertrag 9.600 + 14.400 = 24.000 (§ 186); Bewirtschaftungskosten 1.923 + 2.388 = 4.311 (§ 187); Reinertrag 19.689; "
@@ -68,7 +68,7 @@ const MischFall kMischRecords[] = {
      "4.143; Reinertrag 17.457 - 9.000 = 8.457 x 19,41 = 164.150,37; Grundstückswert 364.150, vorläufig"},
     {"FlaecheWiderspruch", k2024, kGemischt, kMischhaus, Laden::Nein, 120, 0, 24000, 4587, 5.0, 17.98, 169245.74, 369245, 100,
      "Nutzfläche der Nichtwohnnutzung widersprüchlich",
-     "The page's 120 m2 count: share 120 of 220 m2 = 54,55 %, more than 50: rate 5 % (§ 188 Abs. 2 Satz 2 Nr. 3, :995), "
+     "The page's 120 m2 count: share 120 of 220 m2 = 54,55 %, more than 50: rate 5 % (§ 188 Abs. 2 Satz 2 Nr. 3), "
      "Anlage 21 (5 %, 47 years) 17,98; Kosten 1.923 + 1.008 + 120 x 13,8 = 1.656: 4.587; Reinertrag 19.413 - 10.000 = "
      "9.413 x 17,98 = 169.245,74; Grundstückswert 369.245, vorläufig"},
     // Before, the shop's room counted as housing: 200 m2 of living area, costs 351 + 2,760 + 480
@@ -84,20 +84,20 @@ const MischFall kMischRecords[] = {
      "Fehlende Angabe: Rohertrag der Nichtwohnnutzung",
      "The shop's area without rent anywhere: Rohertrag 9.600, Kosten 1.923, Reinertrag 7.677 below the land interest "
      "9.000: Gebäudeertragswert 0, the land 200.000 (§ 184 Abs. 3), vorläufig"},
-    // 1.3.2020 (bewg-stand-2018-11.md): Gesamtnutzungsdauer 70 (Anlage 22, :23496), age 29,
-    // 41 years left; share 50 %: rate 5.5 % (§ 188 Abs. 2 Nr. 2, :5246), costs 22 % (Anlage 23,
-    // :23622 ff., 40 to 59 years, up to 50 %); Anlage 21 (5.5 %, 41 years) 16.16.
+    // 1.3.2020 (BewG as of November 2018): Gesamtnutzungsdauer 70 (Anlage 22), age 29,
+    // 41 years left; share 50 %: rate 5.5 % (§ 188 Abs. 2 Nr. 2), costs 22 % (Anlage 23,
+    //, 40 to 59 years, up to 50 %); Anlage 21 (5.5 %, 41 years) 16.16.
     {"RaeumeAllein2020", k2020, kGemischt, kMischhaus, Laden::Nein, 0, 0, 24000, 5280, 5.5, 16.16, 124755.20, 324755, 100, "",
      "Rohertrag 24.000; Kosten 22 % = 5.280; Reinertrag 18.720 - 11.000 = 7.720 x 16,16 = 124.755,20; Grundstückswert 324.755"},
     // Before: 9,600 gross, share 0 %, 22 % costs 2,112: 7,488 below 11,000, the land alone.
     {"WerteAllein2020", k2020, kGemischt, kMischhaus, Laden::Keiner, 100, 14400, 24000, 5280, 5.5, 16.16, 124755.20, 324755, 100, "",
      "as RaeumeAllein2020"},
-    // A business plot (§ 181 Abs. 6, :883) on 1.1.2024 whose office room of 300 m2 (let at 3,000 a
+    // A business plot (§ 181 Abs. 6, § 38 Abs. 2) on 1.1.2024 whose office room of 300 m2 (let at 3,000 a
     // month, usual 10 EUR/m2) does not say its use: no living area (before: 300 m2 of it), named.
     // Its rent is all of other use (a business plot, no room known as housing): 7 % of 36,000 =
     // 2,520; its area for the maintenance is not entered anywhere (named too). Bürogebäude:
-    // Gesamtnutzungsdauer 60 (Anlage 22, :3309), 27 years left; rate 6 % (§ 188 Abs. 2 Satz 2
-    // Nr. 4, :996), Anlage 21 (6 %, 27 years) 13.21: 33,480 - 12,000 = 21,480 x 13.21 =
+    // Gesamtnutzungsdauer 60 (Anlage 22, § 140 Abs. 1), 27 years left; rate 6 % (§ 188 Abs. 2 Satz 2
+    // Nr. 4, § 40 Abs. 2), Anlage 21 (6 %, 27 years) 13.21: 33,480 - 12,000 = 21,480 x 13.21 =
     // 283,750.80; 483,750, provisional.
     {"BueroOhneAngabe", k2024, kGeschaeft, kBuero, Laden::OhneAngabe, 0, 0, 36000, 2520, 6.0, 13.21, 283750.80, 483750, 0,
      "Wohnung/Raum: Büro", "as in the comment"},

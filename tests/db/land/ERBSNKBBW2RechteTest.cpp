@@ -441,7 +441,7 @@ TEST(PlotErbbaurecht2009, BuildingShareAtTheEndIsNeverNegative) {
 // A second valuation of a 2023 holder whose case no longer asks the building share at the end
 // shows and keeps none of the first one's. The rental plot of the 2023 table (kind 2, type 5,
 // built 1983, rent 24,000, 4 dwellings, 300 m²; land 200,000; 3.5 %; ends 1.1.2073, nothing
-// compensated), valued on 1.1.2023 (§§ 193, 195 BewG as of 2023, bewg-stand-2026-06.md):
+// compensated), valued on 1.1.2023 (§§ 193, 195 BewG as of 2023, BewG as of June 2026):
 //   first, no coefficient, no removal duty: end share 179,936.24 x 0.1791 = 32,226.5806 (§ 193
 //     Abs. 5, § 195 Abs. 4); holder 239,317.44 + 3,000 x 23.46 - 32,226.58 = 277,470.86
 //   then the right with the board's coefficient 0.85 (§ 193 Abs. 1): 439,317.44 x 0.85 =

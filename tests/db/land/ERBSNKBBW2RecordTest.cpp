@@ -580,7 +580,7 @@ TEST_F(PlotRecord, BuildingWithoutFlatsNamesItsRentAndEmptyRoomsAddNothing) {
 
 // The building types of the 2016 form are numbered otherwise than those of the 2009 rules: a plot
 // entered on the 2016 form and valued on 31.12.2015 reads its type through the mapping by meaning
-// (Anlage 24 Teil II BewG 2009 and 2016). The income plot above (bewg-stand-2012-07-02.md: Anlage
+// (Anlage 24 Teil II BewG 2009 and 2016). The income plot above (BewG as of 2 July 2012: Anlage
 // 22, 21, 23), built 1990, entered as 2016 type 5 "Mietwohngrundstück":
 //   2009 type 2 "Mietwohngrundstück": 80 years, age 25, 55 left, 6,170.40 x 26.77 = 165,181.61 +
 //   land 90,000 = 255,181, final (the type has its counterpart; the income value asks no features);
@@ -629,8 +629,8 @@ TEST_F(PlotRecord, BuildingTypesOfTheOtherFormAreMappedByMeaning) {
 // building's type read in the 2016 list, the list it was chosen from, whatever the valuation date;
 // later buildings get the 2016 type of that kind. Read in the 2009 list, the two-family house
 // (2016 no. 2) became a block of flats (2009 no. 2) and the block of flats (2016 no. 5) gave no
-// kind at all. Rates before 2023 (bewg-stand-2018-11.md): § 193 Abs. 4 houses 3 % (:5379-5397),
-// § 188 Abs. 2 rental and condominium 5 % (:5243-5255), the same on both sides of 1.1.2016.
+// kind at all. Rates before 2023 (BewG as of November 2018): § 193 Abs. 4 houses 3 %,
+// § 188 Abs. 2 rental and condominium 5 %, the same on both sides of 1.1.2016.
 TEST_F(PlotRecord, KindOfAPlotOnThe2016FormFromItsFirstBuilding) {
     struct Fall {
         const char* name;
@@ -733,21 +733,21 @@ TEST_F(PlotRecord, AssetValue2023TakesThePriceIndexOf2023) {
 
 // A one-family house by the asset-value method on each side of the changes of 1.1.2023 and
 // 1.1.2025: house 1.01 (823.8 per m2), completed 1975, 150 m2, on 600 m2 of land at 250 per m2
-// (150,000). Law texts in /work/shared/law (file:line):
+// (150,000). Law texts cited by paragraph and the date of the text:
 //   Neither the weighted cost (Anlage 24), nor the cost per m2 times the index (§ 190 Abs. 2, the
 //   same as of 2023), nor the age reduction is rounded.
-//   31.12.2022 (bewg-stand-2018-11.md): index 2022 1.41: 823.8 x 1.41 = 1,161.558 x 150 =
+//   31.12.2022 (BewG as of November 2018): index 2022 1.41: 823.8 x 1.41 = 1,161.558 x 150 =
 //     174,233.70; age 47 of 70 years: 174,233.70 x 23/70 = 57,248.22 left; preliminary
 //     207,248.22 x 1.0 (Anlage 25 as of 2016, up to 300,000 and 300 euro) -> 207,248
-//   from 1.1.2023 (bewg-stand-2026-06.md, § 190 Abs. 3-6 :1022-1028, Anlage 22 :3303, Anlage 25
-//     :3685 with interpolation :3711): costs x index x regional factor x remaining / total life
+//   from 1.1.2023 (BewG as of June 2026, § 190 Abs. 3-6, Anlage 22, Anlage 25
+// with interpolation): costs x index x regional factor x remaining / total life
 //     1.1.2023: index 1.64: 1,351.032 x 150 = 202,654.80; age 48, 32 of 80 years left: 81,061.92;
 //       preliminary 231,061.92; ratio at 250 euro between 200,000 (1.3) and 300,000 (1.2):
 //       1.3 - 0.1 x 31,061.92 / 100,000 = 1.26893808 -> 293,203.27 -> 293,203
 //     1.1.2025: index 1.833: 1,510.0254 x 150 = 226,503.81; age 50, 30 of 80 left: 84,938.92875;
 //       preliminary 234,938.92875 x (1.3 - 0.1 x 0.3493892875 = 1.26506107) = 297,212.09 ->
 //       297,212
-//     1.1.2025 with the board's regional factor 1.1 (§ 190 Abs. 5, :1026), not cut: 84,938.92875 x
+//     1.1.2025 with the board's regional factor 1.1 (§ 190 Abs. 5), not cut: 84,938.92875 x
 //       1.1 = 93,432.821625; preliminary 243,432.82; ratio 1.3 - 0.1 x 43,432.82 / 100,000 =
 //       1.25656718; 243,432.82 x 1.25656718 = 305,889.69 -> 305,889
 struct HausFall {

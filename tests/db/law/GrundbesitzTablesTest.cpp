@@ -1,6 +1,6 @@
 // The value ratios of Anlage 25 BewG as the law data hold them: part 1 found by the bounds of its
 // rows and columns, part 2 (§ 191 BewG) by the bands of the preliminary asset value, each bound
-// belonging to the lower row, column or band (bewg-stand-2012-07-02.md: 2009 law; bewg-stand-
+// belonging to the lower row, column or band (§ 79 Abs. 4 BewG as of 2 July 2012 law; bewg-stand-
 // 2018-11.md: the rules from 2016).
 #include <gtest/gtest.h>
 

@@ -120,7 +120,7 @@ TEST(StBVV, FassungenInWorten) {
     EXPECT_EQ(law::StBVVRahmen(12, Date{2025, 7, 1}).hinweis, "");
 }
 
-// § 41 Satz 2 StBVV (stbvv-stand-2025-12.md): under a standing agreement in text form of a year or
+// § 41 Satz 2 StBVV (StBVV as of December 2025): under a standing agreement in text form of a year or
 // more the state of the order holds only to the end of the year in which a change came into force
 // (the change of 1.7.2025: to 31.12.2025). The program cannot know of such an agreement: an order
 // before a later state names the rule; an order under the newest state has nothing to name.

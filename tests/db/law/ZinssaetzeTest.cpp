@@ -1,7 +1,7 @@
 // The fallback capitalisation rates of § 188 Abs. 2 and § 193 Abs. 4 BewG and the management-cost
-// percentages of Anlage 23 BewG as the law data hold them, each figure with the paragraph and the
-// line of the held law text it is printed on (/work/shared/law: bewg-stand-2012-07-02.md and
-// bewg-stand-2018-11.md for 2009 to 2022, bewg-stand-2026-06.md from 2023).
+// percentages of Anlage 23 BewG as the law data hold them, each figure with the paragraph of the
+// law text it is printed in (BewG as of 2 July 2012 and as of November 2018 for 2009 to 2022, BewG
+// as of June 2026 from 2023).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,27 +26,27 @@ struct ZinsFall {
 };
 
 const ZinsFall kZinsen[] = {
-    // § 188 Abs. 2 Satz 2 BewG as of the ErbStRG: 2012 :5192-5204, 2018 :5243-5255
-    {"P188Mietwohn2009", true, Zinsart::Mietwohngrundstueck, {2009, 1, 1}, 5.0, "Nr. 1, 2012 :5192"},
-    {"P188GemischtBis50_2012", true, Zinsart::GemischtBis50, {2012, 7, 2}, 5.5, "Nr. 2, 2012 :5195"},
-    {"P188GemischtUeber50_2018", true, Zinsart::GemischtUeber50, {2018, 11, 30}, 6.0, "Nr. 3, 2018 :5250"},
-    {"P188Geschaeft2022", true, Zinsart::Geschaeftsgrundstueck, {2022, 12, 31}, 6.5, "Nr. 4, 2018 :5255"},
-    {"P188NenntKeinEinfamilienhaus", true, Zinsart::EinUndZweifamilienhaus, {2015, 5, 5}, -1, "2018 :5243-5255"},
-    {"P188NenntKeinSonstiges", true, Zinsart::SonstigesBebautes, {2015, 5, 5}, -1, "2018 :5243-5255"},
-    // § 193 Abs. 4 Satz 2 BewG as of the ErbStRG: 2012 :5313-5331, 2018 :5379-5397
-    {"P193Einfamilienhaus2009", false, Zinsart::EinUndZweifamilienhaus, {2009, 1, 1}, 3.0, "Nr. 1, 2012 :5313"},
-    {"P193Mietwohn2016", false, Zinsart::Mietwohngrundstueck, {2016, 1, 1}, 5.0, "Nr. 2, 2018 :5383"},
-    {"P193GemischtBis50", false, Zinsart::GemischtBis50, {2020, 6, 1}, 5.5, "Nr. 3, 2018 :5387"},
-    {"P193Sonstiges", false, Zinsart::SonstigesBebautes, {2020, 6, 1}, 5.5, "Nr. 3, 2018 :5387-5390"},
-    {"P193GemischtUeber50", false, Zinsart::GemischtUeber50, {2020, 6, 1}, 6.0, "Nr. 4, 2018 :5392"},
-    {"P193Geschaeft2022", false, Zinsart::Geschaeftsgrundstueck, {2022, 12, 31}, 6.5, "Nr. 5, 2018 :5397"},
-    // as of the JStG 2022, from 2023: § 188 Abs. 2 Satz 2 2026 :993-996, § 193 Abs. 4 Satz 3 :1067-1071
-    {"P188Mietwohn2023", true, Zinsart::Mietwohngrundstueck, {2023, 1, 1}, 3.5, "Nr. 1, 2026 :993"},
-    {"P188Geschaeft2026", true, Zinsart::Geschaeftsgrundstueck, {2026, 12, 31}, 6.0, "Nr. 4, 2026 :996"},
-    {"P193Einfamilienhaus2023", false, Zinsart::EinUndZweifamilienhaus, {2023, 1, 1}, 2.5, "Nr. 1, 2026 :1067"},
-    {"P193GemischtUeber50_2024", false, Zinsart::GemischtUeber50, {2024, 3, 1}, 5.0, "Nr. 4, 2026 :1070"},
+    // § 188 Abs. 2 Satz 2 BewG as of the ErbStRG: 2012 § 188 Abs. 2, 2018 § 188 Abs. 2
+    {"P188Mietwohn2009", true, Zinsart::Mietwohngrundstueck, {2009, 1, 1}, 5.0, "Nr. 1, 2012 § 188 Abs. 2"},
+    {"P188GemischtBis50_2012", true, Zinsart::GemischtBis50, {2012, 7, 2}, 5.5, "Nr. 2, 2012 § 188 Abs. 2"},
+    {"P188GemischtUeber50_2018", true, Zinsart::GemischtUeber50, {2018, 11, 30}, 6.0, "Nr. 3, 2018 § 188 Abs. 2"},
+    {"P188Geschaeft2022", true, Zinsart::Geschaeftsgrundstueck, {2022, 12, 31}, 6.5, "Nr. 4, 2018 § 188 Abs. 2"},
+    {"P188NenntKeinEinfamilienhaus", true, Zinsart::EinUndZweifamilienhaus, {2015, 5, 5}, -1, "2018 § 188 Abs. 2"},
+    {"P188NenntKeinSonstiges", true, Zinsart::SonstigesBebautes, {2015, 5, 5}, -1, "2018 § 188 Abs. 2"},
+    // § 193 Abs. 4 Satz 2 BewG as of the ErbStRG: 2012 § 193 Abs. 4, 2018 § 193 Abs. 4
+    {"P193Einfamilienhaus2009", false, Zinsart::EinUndZweifamilienhaus, {2009, 1, 1}, 3.0, "Nr. 1, 2012 § 193 Abs. 4"},
+    {"P193Mietwohn2016", false, Zinsart::Mietwohngrundstueck, {2016, 1, 1}, 5.0, "Nr. 2, 2018 § 193 Abs. 4"},
+    {"P193GemischtBis50", false, Zinsart::GemischtBis50, {2020, 6, 1}, 5.5, "Nr. 3, 2018 § 193 Abs. 4"},
+    {"P193Sonstiges", false, Zinsart::SonstigesBebautes, {2020, 6, 1}, 5.5, "Nr. 3, 2018 § 193 Abs. 4"},
+    {"P193GemischtUeber50", false, Zinsart::GemischtUeber50, {2020, 6, 1}, 6.0, "Nr. 4, 2018 § 193 Abs. 4"},
+    {"P193Geschaeft2022", false, Zinsart::Geschaeftsgrundstueck, {2022, 12, 31}, 6.5, "Nr. 5, 2018 § 193 Abs. 4"},
+    // as of the JStG 2022, from 2023: § 188 Abs. 2 Satz 2 2026 § 188 Abs. 2, § 193 Abs. 4 Satz 3
+    {"P188Mietwohn2023", true, Zinsart::Mietwohngrundstueck, {2023, 1, 1}, 3.5, "Nr. 1, 2026 § 188 Abs. 2"},
+    {"P188Geschaeft2026", true, Zinsart::Geschaeftsgrundstueck, {2026, 12, 31}, 6.0, "Nr. 4, 2026 § 188 Abs. 2"},
+    {"P193Einfamilienhaus2023", false, Zinsart::EinUndZweifamilienhaus, {2023, 1, 1}, 2.5, "Nr. 1, 2026 § 193 Abs. 4"},
+    {"P193GemischtUeber50_2024", false, Zinsart::GemischtUeber50, {2024, 3, 1}, 5.0, "Nr. 4, 2026 § 193 Abs. 4"},
     // the empty date is the newest law, as throughout the plot valuation
-    {"LeeresDatumNeuestesRecht", true, Zinsart::GemischtBis50, {}, 4.5, "Nr. 2, 2026 :994"},
+    {"LeeresDatumNeuestesRecht", true, Zinsart::GemischtBis50, {}, 4.5, "Nr. 2, 2026 § 188 Abs. 2"},
     // the valuation law before 2009 has no such rates
     {"Vor2009KeinZinssatz", true, Zinsart::Mietwohngrundstueck, {2008, 12, 31}, -1, "§§ 146 ff. BewG a.F."},
     {"Vor2009KeinErbbauzins", false, Zinsart::Mietwohngrundstueck, {2008, 12, 31}, -1, "§ 148 BewG a.F."},
@@ -69,7 +69,7 @@ TEST_P(Zinssatz, AsTheLawOfTheDatePrintsIt) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, Zinssatz, ::testing::ValuesIn(kZinsen), [](const auto& i) { return std::string(i.param.name); });
 
-// Anlage 23 BewG as of the ErbStRG (2012 :22159-22235, 2018 :23622 ff., alike): percent of the
+// Anlage 23 BewG as of the ErbStRG (2012 Anlage 23, 2018 Anlage 23, alike): percent of the
 // rent by remaining useful life; column 0 rental dwellings, 1 mixed use up to 50 % commercial,
 // 2 mixed use above 50 % and business plots (one column in the law).
 struct KostenFall {

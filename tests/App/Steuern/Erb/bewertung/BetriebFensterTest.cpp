@@ -179,15 +179,14 @@ TEST_F(BetriebFensterTest, BusinessBySimplifiedEarningsMethodWithATypedZeroYear)
 
 // A death of 10.05.2014 with cash in the business, the record typed in its window on the July-2016
 // forms (where a new declaration starts) and on the 2012 forms: the relief rules are those of the
-// date, the financial means of 2013 (§ 37 Abs. 8 ErbStG, erbstg-stand-2018-11.md:3057-3060),
+// date, the financial means of 2013 (§ 37 Abs. 8 ErbStG, ErbStG as of November 2018),
 // whatever the form. Sole business worth 5.000.000 (sales), securities 1.500.000, cash and claims
 // 2.000.000, debts 500.000:
 //   financial means 2.000.000 − 500.000 = 1.500.000, above 20 % of the value: 500.000; quota
-//   (1.500.000 + 500.000) / 5.000.000 = 40 %, not more than 50 % (erbstg-stand-2012-07-02.md:
-//   1268-1270): the whole 5.000.000 favoured; relief 85 % = 4.250.000; rest 750.000, deduction
-//   amount 150.000 − ½ × 600.000 < 0 → 0; 5.000.000 − 4.250.000 − estate costs 10.300 − 400.000
-//   = 339.700 at 15 % = 50.955. On the July-2016 forms the gross quota of 70 % took the whole
-//   relief (tax 872.043); there the sheet names the form's law.
+//   (1.500.000 + 500.000) / 5.000.000 = 40 %, not more than 50 % (§ 13b Abs. 2 ErbStG as of 2 July 2012): the whole 5.000.000 favoured;
+//   relief 85 % = 4.250.000; rest 750.000, deduction amount 150.000 − ½ × 600.000 < 0 → 0; 5.000.000 − 4.250.000 − estate costs 10.300 −
+//   400.000 = 339.700 at 15 % = 50.955. On the July-2016 forms the gross quota of 70 % took the whole relief (tax 872.043); there the sheet
+//   names the form's law.
 class BetriebRechtFensterTest : public BetriebFensterTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BetriebRechtFensterTest, ReliefRulesOfTheDeathDateWhateverTheForm) {

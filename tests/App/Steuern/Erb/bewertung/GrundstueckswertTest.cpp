@@ -366,19 +366,19 @@ const Fall kFaelle[] = {
     // building types: before 2016 the chosen number 5 (block of flats) is read in that list and
     // mapped to the 2009 block of flats, not read as 2009 number 5 (a university building, 70 years).
     {"Mietwohngrundstueck2014", Mietwohngrundstueck, 220410,
-     "Bewertungsstichtag 1.3.2014 (bewg-stand-2012-07-02.md). Bodenwert 200.000; Rohertrag 14.400. Gebäudeart "
-     "Mietwohngrundstück: Gesamtnutzungsdauer 80 (Anlage 22, :21930), Alter 2014 − 1991 = 23, Restnutzungsdauer 57 "
+     "Bewertungsstichtag 1.3.2014 (BewG as of 2 July 2012). Bodenwert 200.000; Rohertrag 14.400. Gebäudeart "
+     "Mietwohngrundstück: Gesamtnutzungsdauer 80 (Anlage 22), Alter 2014 − 1991 = 23, Restnutzungsdauer 57 "
      "(§ 185 Abs. 3). Bewirtschaftungskosten 23 % (Anlage 23, 40 bis 59 Jahre) = 3.312; Reinertrag 11.088. "
-     "Liegenschaftszinssatz 5 % (§ 188 Abs. 2 Nr. 1, :5192): Bodenwertverzinsung 10.000; Gebäudereinertrag 1.088 × "
+     "Liegenschaftszinssatz 5 % (§ 188 Abs. 2 Nr. 1): Bodenwertverzinsung 10.000; Gebäudereinertrag 1.088 × "
      "Vervielfältiger 18,76 (Anlage 21, 57 Jahre, 5 %) = 20.410,88 (nicht gerundet). Ertragswert 220.410,88, in vollen "
      "Euro 220.410.",
      PtDate(2014, 3, 1)},
     {"Buerogrundstueck2023", Buerogrundstueck2023, 434943,
-     "Bewertungsstichtag 1.1.2023 (bewg-stand-2026-06.md). Bodenwert 800 × 250 = 200.000. Rohertrag 300 m² × 10 × 12 = "
-     "36.000 (§ 186). Bürogebäude: Gesamtnutzungsdauer 60 (Anlage 22, :3309), Alter 2023 − 1991 = 32, Restnutzungsdauer "
-     "28. Bewirtschaftungskosten der Nichtwohnnutzung (Anlage 23 II, :3343-3353): Verwaltung 3 % + Mietausfall 4 % = "
+     "Bewertungsstichtag 1.1.2023 (BewG as of June 2026). Bodenwert 800 × 250 = 200.000. Rohertrag 300 m² × 10 × 12 = "
+     "36.000 (§ 186). Bürogebäude: Gesamtnutzungsdauer 60 (Anlage 22), Alter 2023 − 1991 = 32, Restnutzungsdauer "
+     "28. Bewirtschaftungskosten der Nichtwohnnutzung (Anlage 23 II): Verwaltung 3 % + Mietausfall 4 % = "
      "2.520, Instandhaltung 300 m² × 13,20 (I.2, Beträge 2023) × 100 % (Gebäudeart 6) = 3.960: 6.480; Reinertrag 29.520. "
-     "Liegenschaftszinssatz 6,0 % für Geschäftsgrundstücke (§ 188 Abs. 2 Nr. 4, :996): Bodenwertverzinsung 12.000; "
+     "Liegenschaftszinssatz 6,0 % für Geschäftsgrundstücke (§ 188 Abs. 2 Nr. 4): Bodenwertverzinsung 12.000; "
      "Gebäudereinertrag 17.520 × Vervielfältiger 13,41 (Anlage 21, 28 Jahre, 6 %) = 234.943,20 (nicht gerundet). "
      "Ertragswert 434.943,20, in vollen Euro 434.943; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht "
      "amtlich hinterlegt ist.",
@@ -387,13 +387,13 @@ const Fall kFaelle[] = {
     // the shop's 100 m² too and its rent bore the 2 % of dwellings: costs 339 + 200 m² × 13,20 +
     // 2 % of 24.000 = 3.459.
     {"GemischtGenutzt2023", GemischtGenutzt2023, 411442,
-     "Bewertungsstichtag 1.1.2023 (bewg-stand-2026-06.md). Bodenwert 800 × 250 = 200.000. Rohertrag (1.200 + 800) × 12 = "
+     "Bewertungsstichtag 1.1.2023 (BewG as of June 2026). Bodenwert 800 × 250 = 200.000. Rohertrag (1.200 + 800) × 12 = "
      "24.000 (§ 186), davon Laden (nicht Wohnzwecken) 14.400, Wohnung 9.600. Gemischt genutzt: Gesamtnutzungsdauer 80 "
-     "(Anlage 22, :3307), Alter 2023 − 1991 = 32, Restnutzungsdauer 48. Bewirtschaftungskosten (Anlage 23, :3333-3353; "
+     "(Anlage 22), Alter 2023 − 1991 = 32, Restnutzungsdauer 48. Bewirtschaftungskosten (Anlage 23; "
      "Beträge 2023): Wohnnutzung 1 Wohnung × 339 + 100 m² Wohnfläche × 13,20 = 1.320 + Mietausfall 2 % von 9.600 = 192: "
      "1.851; Nichtwohnnutzung Verwaltung 3 % + Mietausfall 4 % von 14.400 = 1.008 + 100 m² Nutzfläche × 13,20 × 100 % "
      "(Gebäudeart 5.1) = 1.320: 2.328; zusammen 4.179; Reinertrag 19.821. Liegenschaftszinssatz 4,5 % (§ 188 Abs. 2 "
-     "Nr. 2, :994; gewerblicher Anteil nach der Fläche 100 von 200 m², bis zu 50 %): Bodenwertverzinsung 9.000; "
+     "Nr. 2; gewerblicher Anteil nach der Fläche 100 von 200 m², bis zu 50 %): Bodenwertverzinsung 9.000; "
      "Gebäudereinertrag 10.821 × Vervielfältiger 19,54 (Anlage 21, 48 Jahre, 4,5 %) = 211.442,34 (nicht gerundet). "
      "Ertragswert 411.442,34, in vollen Euro 411.442; vorläufig, weil der Verbraucherpreisindex der Beträge 2023 nicht "
      "amtlich hinterlegt ist.",
@@ -401,12 +401,12 @@ const Fall kFaelle[] = {
     // With the share stored as 0 (the plot has no field for it) the rate was 5,5 % and the costs
     // 22 % of the column up to 50 %: 31.200 - 6.864 - 11.000 = 13.336 x 16,16 = 215.509 + 200.000.
     {"GemischtGenutzt2020", GemischtGenutzt2020, 396214,
-     "Bewertungsstichtag 1.3.2020 (bewg-stand-2018-11.md). Bodenwert 800 × 250 = 200.000. Rohertrag (1.800 + 800) × 12 = "
-     "31.200 (§ 186). Gewerblicher Anteil nach der Wohn- und Nutzfläche (§ 188 Abs. 2, :5246-5252): Laden 150 von "
-     "250 m² = 60 %, mehr als 50 %, nicht mehr als 80 % (§ 181 Abs. 6, :5047). Gesamtnutzungsdauer 70 (Anlage 22, "
-     ":23496), Alter 2020 − 1991 = 29, Restnutzungsdauer 41. Bewirtschaftungskosten 20 % (Anlage 23, :23622 ff., 40 bis "
+     "Bewertungsstichtag 1.3.2020 (BewG as of November 2018). Bodenwert 800 × 250 = 200.000. Rohertrag (1.800 + 800) × 12 = "
+     "31.200 (§ 186). Gewerblicher Anteil nach der Wohn- und Nutzfläche (§ 188 Abs. 2): Laden 150 von "
+     "250 m² = 60 %, mehr als 50 %, nicht mehr als 80 % (§ 181 Abs. 6). Gesamtnutzungsdauer 70 (Anlage 22, "
+     "), Alter 2020 − 1991 = 29, Restnutzungsdauer 41. Bewirtschaftungskosten 20 % (Anlage 23, 40 bis "
      "59 Jahre, gewerblicher Anteil über 50 %) = 6.240; Reinertrag 24.960. Liegenschaftszinssatz 6 % (§ 188 Abs. 2 "
-     "Nr. 3, :5250): Bodenwertverzinsung 12.000; Gebäudereinertrag 12.960 × Vervielfältiger 15,14 (Anlage 21, 41 Jahre, "
+     "Nr. 3): Bodenwertverzinsung 12.000; Gebäudereinertrag 12.960 × Vervielfältiger 15,14 (Anlage 21, 41 Jahre, "
      "6 %) = 196.214,40, abgerundet 196.214. Ertragswert 396.214.",
      PtDate(2020, 3, 1), false,
      "Gewerblicher Anteil 60,00 % nach der Wohn- und Nutzfläche der Räume (Einlageblatt Grundstückswert, Seite "
@@ -638,7 +638,7 @@ TEST_F(FaktorFeldTest, CoefficientKeepsFourPlaces) {
 // "Berechnen" the window lists the right's steps, and the plot's valuation sheet lists the same
 // under "Berechnung", with no step of another method. Worked by hand (land 800 m² × 250 =
 // 200,000; rent 2 × 600 × 12 = 14,400; ground rent 5,000; nothing compensated at the end):
-//   1.3.2016, the right ends 1.3.2071 (§ 193 BewG 2009, bewg-stand-2018-11.md; Anlage 21 to two
+//   1.3.2016, the right ends 1.3.2071 (§ 193 BewG 2009, BewG as of November 2018; Anlage 21 to two
 //   places, Anlage 26 to four): rate 5 % (§ 193 Abs. 4, § 188 Abs. 2 Nr. 1); land share (10,000 -
 //   5,000) × 18.63 (Anlage 21, 55 years) = 93,150. Building now: age 25 of 70 (Anlage 22), 45
 //   years left; costs 23 % = 3,312, net 11,088 - 10,000 = 1,088 × 17.77 (45 years) = 19,333.76.
@@ -647,7 +647,7 @@ TEST_F(FaktorFeldTest, CoefficientKeepsFourPlaces) {
 //   448.310272 (§ 193 Abs. 5). Building share 19,333.76 - 448.31 = 18,885.45; value 93,150 +
 //   18,885.45 = 112,035.45, in whole euros 112,035.
 //   1.3.2025, the right ends 1.3.2075, no data of the valuation board (§ 193 BewG as of 2023,
-//   bewg-stand-2026-06.md; Anlagen 21 and 26 to four places): rate 3.5 % (§ 193 Abs. 4 Nr. 2);
+//   BewG as of June 2026; Anlagen 21 and 26 to four places): rate 3.5 % (§ 193 Abs. 4 Nr. 2);
 //   land share (7,000 - 5,000) × 23.4556 (50 years) = 46,911.20. Unencumbered (§ 193 Abs. 1 Satz
 //   3): 200,000 + 4,294 × 22.7009 = 297,477.6646 (as in the case Erbbaurecht2025); building share
 //   97,477.6646. At the end: age 84 of 80, at least 30 % = 24 years; the same costs 3,106 and net

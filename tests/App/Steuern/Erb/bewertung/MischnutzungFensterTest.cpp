@@ -24,12 +24,12 @@ struct MischFall {
     const char* arbeit;
 };
 
-// 1.1.2024 (bewg-stand-2026-06.md). Land 800 m² × 250 = 200.000 (§ 179). The flat 100 m², 8 EUR/m²,
+// 1.1.2024 (BewG as of June 2026). Land 800 m² × 250 = 200.000 (§ 179). The flat 100 m², 8 EUR/m²,
 // 800 a month (9.600 a year); the shop 100 m², 12 EUR/m², 1.200 a month (14.400). Mixed-use
-// building of 1991: Gesamtnutzungsdauer 80 (Anlage 22, :3307), age 33, 47 years left (§ 185
-// Abs. 3). Anlage 23 (:3331-3357), amounts of 2024 (351 per dwelling, 13,80 per m²): housing 351 +
+// building of 1991: Gesamtnutzungsdauer 80 (Anlage 22), age 33, 47 years left (§ 185
+// Abs. 3). Anlage 23, amounts of 2024 (351 per dwelling, 13,80 per m²): housing 351 +
 // 1.380 + 2 % of 9.600 = 192: 1.923; the shop 7 % of 14.400 = 1.008 + 100 × 13,80 = 1.380: 2.388.
-// Share 100 of 200 m² = 50 %: rate 4,5 % (§ 188 Abs. 2 Satz 2 Nr. 2, :994), Anlage 21 (47 years)
+// Share 100 of 200 m² = 50 %: rate 4,5 % (§ 188 Abs. 2 Satz 2 Nr. 2), Anlage 21 (47 years)
 // 19,41.
 constexpr const char* kMischArbeit =
     "Rohertrag 9.600 + 14.400 = 24.000; Kosten 1.923 + 2.388 = 4.311; Reinertrag 19.689; Bodenwertverzinsung 9.000; "

@@ -1,12 +1,12 @@
 // § 23 ErbStG in an inheritance: a perpetual annuity the heir chose to tax by its annual value,
 // through the whole run and its sheet. Worked by hand from the held law:
 //   death 1.1.2025, child 1/1 (class I, allowance 400.000, § 16 Abs. 1 Nr. 2 ErbStG,
-//   erbstg-stand-2026-06.md line 511); estate-cost lump sum 15.000 (§ 10 Abs. 5 Nr. 3 Satz 2);
+//   ErbStG as of June 2026); estate-cost lump sum 15.000 (§ 10 Abs. 5 Nr. 3 Satz 2);
 //   annuity 12 × 1.000 = 12.000 a year, perpetual: × 18,6 (§ 13 Abs. 2 BewG,
-//   bewg-stand-2026-06.md line 121) = 223.200; bank 300.000.
+//   BewG as of June 2026) = 223.200; bank 300.000.
 //   Whole acquisition 300.000 + 223.200 − 15.000 = 508.200 − 400.000 = 108.200 at 11 %
 //   (§ 19 Abs. 1, 75.000 to 300.000) = 11.902; hardship (§ 19 Abs. 3): 5.250 + 16.600 > 11.902,
-//   none. The rate of the whole is 11 % (§ 23 Abs. 1 Satz 2, erbstg-stand-2026-06.md line 636).
+//   none. The rate of the whole is 11 % (§ 23 Abs. 1 Satz 2, ErbStG as of June 2026).
 //   At once: 508.200 − 223.200 − 400.000 = −115.000: no tax at once, 115.000 of the allowance
 //   left to meet the annual values.
 //   Consumption: 115.000 / 12.000 = 9 whole years without tax (108.000); in the 10th year the

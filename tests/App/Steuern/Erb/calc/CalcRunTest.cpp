@@ -61,8 +61,8 @@ TEST_F(CalcTest, EmptyDateOfDeathUsesTheNewestLawEverywhere) {
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "6.795");
 }
 
-// The lump sum for estate costs by the day the tax arises (erbstg-stand-2026-06.md :204, § 10
-// Abs. 5 Nr. 3 Satz 2: 15 000 Euro; :904, § 37 Abs. 21: tax arising after 31.12.2024; before,
+// The lump sum for estate costs by the day the tax arises (ErbStG as of June 2026, § 10
+// Abs. 5 Nr. 3 Satz 2: 15 000 Euro, § 37 Abs. 21: tax arising after 31.12.2024; before,
 // 10.300 euro). Child 1/1, bank 500.000, allowance 400.000 (§ 16 Abs. 1 Nr. 2), class I at 11 %
 // up to 300.000 (§ 19 Abs. 1); the hardship limit (§ 19 Abs. 3) does not reach either amount:
 //   31.12.2024: 500.000 − 10.300 = 489.700 − 400.000 = 89.700 at 11 % = 9.867

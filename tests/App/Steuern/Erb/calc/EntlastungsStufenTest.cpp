@@ -185,7 +185,7 @@ const PruefungFall kPruefung[] = {
      {BlattText::VqUnternehmenOption2016, BlattText::VqUnternehmenRegel},
      "debts 12.000 (not a third country); received 50.000; given min(70.000; 50.000) = 50.000; favoured given min(60.000; received "
      "50.000) = 50.000; quota 15 % > 10 % with the option: under the 2016 law the option fails (§ 13a Abs. 10 Satz 2 ErbStG, "
-     "erbstg-stand-2018-11.md), the standard relief stays; 55 % > 50 %: no relief at all, entry or not"},
+     "ErbStG as of November 2018), the standard relief stays; 55 % > 50 %: no relief at all, entry or not"},
     {"Hoefe2009MitOption",
      Hoefe(true, true),
      {12000, 0, 0, 50000, 50000, 50000, 5000},
@@ -194,7 +194,7 @@ const PruefungFall kPruefung[] = {
      false,
      {BlattText::VqUnternehmenOption, BlattText::VqUnternehmenRegel},
      "2009 law: 15 % > 10 % with the option leaves the farm without any relief (§ 13a Abs. 8 Nr. 3 ErbStG, "
-     "erbstg-stand-2012-07-02.md, as it reads)"},
+     "ErbStG as of 2 July 2012, as it reads)"},
     {"HoefeOhneOption",
      Hoefe(false),
      {12000, 0, 0, 50000, 50000, 50000, 5000},
@@ -246,7 +246,7 @@ const PruefungFall kPruefung[] = {
      true,
      {BlattText::VqBetriebOption2016},
      "2016 law: 50 % < 90 % favoured, so its debts 8.000 and 2.000 are limited; group quota 25 % > 20 % with the option: the option "
-     "fails, the standard relief stays (§ 13a Abs. 10 Satz 2 ErbStG, erbstg-stand-2018-11.md)"},
+     "fails, the standard relief stays (§ 13a Abs. 10 Satz 2 ErbStG, ErbStG as of November 2018)"},
     {"Betrieb2016OptionOhneZeile",
      BetriebMitOption(false, false),
      {},
@@ -263,7 +263,7 @@ const PruefungFall kPruefung[] = {
      false,
      {BlattText::VqBetriebOption},
      "2009 law: 15 % > 10 % with the option: not favoured at all (§ 13a Abs. 8 Nr. 3, § 13b Abs. 2 Satz 1 ErbStG, "
-     "erbstg-stand-2012-07-02.md), so its debts are not limited either"},
+     "ErbStG as of 2 July 2012), so its debts are not limited either"},
     {"Betrieb2009OptionOhneZeile",
      BetriebMitOption(true, false),
      {},

@@ -375,7 +375,7 @@ TEST(InlandsvermoegenStufe, ItemsAndTheDebtsTiedToThem) {
     EXPECT_EQ(Anzahl(b.hinweise, BlattText::SchuldOhneInlandsvermoegen), 2);  // V2, Kosten
     EXPECT_EQ(Anzahl(b.hinweise, BlattText::SchuldZusammenhangPruefen), 4);   // D1, D2, V3, V4
     EXPECT_EQ(Anzahl(b.hinweise, BlattText::BeschraenktAnteiligerAbzug), 0);
-    // Tax arising after 31.12.2024 (erbstg-stand-2026-06.md :904, § 37 Abs. 21): the debts tied to
+    // Tax arising after 31.12.2024 (ErbStG as of June 2026, § 37 Abs. 21): the debts tied to
     // no single asset are deductible in proportion (§ 10 Abs. 6 Satz 3); the hint says so once.
     e.anteiligerAbzug = true;
     EXPECT_EQ(Anzahl(steuercalc::Inlandsvermoegen(e).hinweise, BlattText::BeschraenktAnteiligerAbzug), 1);

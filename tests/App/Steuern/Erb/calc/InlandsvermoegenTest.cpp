@@ -191,9 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Calc, Inlandsvermoegen,
 
 // Tax arising after 31.12.2024 under limited liability: debts tied to no single asset and the
 // estate costs shown are deducted in the ratio of the net taxed assets to all net assets; the lump
-// sum stays whole (erbstg-stand-2026-06.md:206, § 10 Abs. 6 Sätze 3 bis 6; :204, Abs. 5 Nr. 3
-// Satz 2, 15.000 euro; :904, § 37 Abs. 21). Before, only the debts tied to the taxed assets count
-// (erbstg-stand-2018-11.md:572, § 10 Abs. 6 Satz 2 a.F.): the costs of the estate as a whole are
+// sum stays whole (ErbStG as of June 2026, § 10 Abs. 6 Sätze 3 bis 6, Abs. 5 Nr. 3
+// Satz 2, 15.000 euro, § 37 Abs. 21). Before, only the debts tied to the taxed assets count
+// (ErbStG as of November 2018, § 10 Abs. 6 Satz 2 a.F.): the costs of the estate as a whole are
 // not deducted, and the run counts the other debts in full with a hint to check them.
 // Child 1/1: the house in Köln 400.000 with a mortgage of 100.000 tied to it; a private loan of
 // 40.000 and an income tax debt of 10.000 of the estate in general; funeral costs typed in; the
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Bei beschränkter Steuerpflicht sind Erbfallkosten nicht abzugsfähig"}}),
     [](const testing::TestParamInfo<AbzugFall>& i) { return std::string(i.param.name); });
 
-// § 10 Abs. 6b ErbStG (erbstg-stand-2026-06.md:210, tax arising after 31.12.2024 by :904): a
+// § 10 Abs. 6b ErbStG (ErbStG as of June 2026, tax arising after 31.12.2024 by § 37 Abs. 21): a
 // burden on land that lowered the value of the land is not deducted again. A usufruct of 80.000
 // burdens the house in Köln; whether the proven lower value (§ 198 BewG) took it in is not
 // recorded, so the hint names it where such a value is proven, from 2025 on; the debt stays in.
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Calc, Grundstuecksbelastung,
 // Tax arising after 31.12.2024 under limited liability: the compulsory portions the heir bears and
 // the money legacies among his liabilities are debts tied to no single asset (§ 10 Abs. 5 Nr. 2
 // ErbStG), cut by the same ratio as the estate's loan (§ 10 Abs. 6 Sätze 3, 4,
-// erbstg-stand-2026-06.md:206); the estate costs by the ratio with the lump sum whole (Sätze 5, 6),
+// ErbStG as of June 2026); the estate costs by the ratio with the lump sum whole (Sätze 5, 6),
 // so no hint says they are not deductible.
 // Child 1/1: the house in Köln 400.000 with a mortgage of 100.000 tied to it, a bank balance of
 // 200.000 of which a friend takes half = 100.000 as a legacy, a private loan of 40.000 of the

@@ -141,7 +141,7 @@ TEST_F(LandVorerwerb, LetLand2015Child) {
 //    1.100.000 − 10.300 − 400.000 − 20.000 = 669.700 − 400.000 = 269.700; 11 % (band 75.000-
 //    300.000; hardship limit 82.600 passed) = 29.667.
 // The let-land relief is § 13c ErbStG for acquisitions up to 30.06.2016 and § 13d after it
-// (§ 37 Abs. 12 ErbStG, erbstg-stand-2018-11.md): the heading and the waiver follow the date,
+// (§ 37 Abs. 12 ErbStG, ErbStG as of November 2018): the heading and the waiver follow the date,
 // whatever the forms; the figures are those of LetLand2015Child (10 % of 750.000).
 struct P13dFall {
     const char* name;
@@ -605,10 +605,10 @@ TEST_F(LandVorerwerb, LetLandReceivedInTheDivisionCountsUpToWhatWasGivenForIt) {
     EXPECT_EQ(Betrag("Steuerbefreiung für vermietete Grundstücke"), "-90.000");
 }
 
-// Let residential land in a third country (erbstg-stand-2026-06.md:448, § 13d Abs. 3 Nr. 2 as
-// of the JStG 2024; :904, § 37 Abs. 21: tax arising after 31.12.2024): favoured when the state
+// Let residential land in a third country (ErbStG as of June 2026, § 13d Abs. 3 Nr. 2 as
+// of the JStG 2024, § 37 Abs. 21: tax arising after 31.12.2024): favoured when the state
 // gives administrative assistance to the OECD standard; before, only in Germany, the EU or the
-// EEA (erbstg-stand-2018-11.md, § 13d Abs. 3 Nr. 2 a.F.). Child sole heir of an apartment house
+// EEA (ErbStG as of November 2018, § 13d Abs. 3 Nr. 2 a.F.). Child sole heir of an apartment house
 // in Zürich valued at 1.000.000, 300 of its 400 m² let: favoured 750.000, exemption 10 % = 75.000.
 // A plot stored before records no such state: no relief, as before.
 struct DrittstaatFall {

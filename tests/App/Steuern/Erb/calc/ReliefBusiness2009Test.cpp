@@ -182,12 +182,12 @@ TEST_F(Betrieb2009, YoungAdministrativeAssetsAreNotFavoured) {
 //     with securities of 100.000. The annex fills the line "young administrative assets from
 //     holdings" of the administrative assets; that column gives the quota:
 //     100.000 + 80.000 = 180.000 / 1.000.000 = 18 %, not above 50 %, the business stays
-//     favoured (erbstg-stand-2012-07-02.md:1267-1269). What is not favoured is the young part
-//     (erbstg-stand-2012-07-02.md:1383-1386), and the computation takes it from the column of the
+//     favoured (§ 13b Abs. 1 ErbStG as of 2 July 2012). What is not favoured is the young part
+//     (§ 13b Abs. 2 ErbStG as of 2 July 2012), and the computation takes it from the column of the
 //     young administrative assets, where the same 80.000 belong as well:
 //     - entered there: 1.000.000 - 80.000 = 920.000 favoured; relief 85 % = 782.000
-//       (erbstg-stand-2012-07-02.md:1428); rest 138.000 within the deduction amount of 150.000
-//       (erbstg-stand-2012-07-02.md:1055-1058), which takes all of it;
+//       (§ 13b Abs. 4 ErbStG as of 2 July 2012); rest 138.000 within the deduction amount of 150.000
+//       (§ 13a Abs. 2 ErbStG as of 2 July 2012), which takes all of it;
 //     - left empty there: nothing is young for the computation, 1.000.000 favoured, relief
 //       850.000, rest 150.000 within the deduction amount.
 struct JungeBeteiligung {
@@ -387,7 +387,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, VerwaltungsanteilTest, ::testing::ValuesIn(kVer
 //    189.700 is more).
 //    19,99 %: favoured 10.000.000 − (1.999.000 − 800.100) = 8.801.100; 1.198.900 − 410.300 =
 //    788.600 at 19 % = 149.834.
-//    20,01 %: the option fails (§ 13a Abs. 10 Satz 2 ErbStG, erbstg-stand-2018-11.md), the
+//    20,01 %: the option fails (§ 13a Abs. 10 Satz 2 ErbStG, ErbStG as of November 2018), the
 //    standard relief stays: favoured 10.000.000 − (2.001.000 − 10 % × 7.999.000) = 8.798.900
 //    (§ 13b Abs. 2, 7); 85 % = 7.479.065 (§ 13a Abs. 1); the deduction amount 150.000 less half
 //    of (1.319.835 − 150.000) is 0 (§ 13a Abs. 2); 10.000.000 − 7.479.065 − 10.300 − 400.000 =
@@ -429,29 +429,28 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Option20Test, ::testing::ValuesIn(kOption20),
                          [](const ::testing::TestParamInfo<Option20>& i) { return std::string(i.param.name); });
 
 // 9. The relief rules follow the date of the death, whatever form the business was typed on
-//    (§ 37 Abs. 8 and 12 ErbStG, erbstg-stand-2018-11.md:3057-3060 and 3078-3080). Child sole
+//    (§ 37 Abs. 8 and 12 ErbStG, ErbStG as of November 2018). Child sole
 //    heir (entry 1/1) of a sole business worth 5.000.000 with cash and claims of 2.000.000 and
 //    debts of 500.000 (15 % base marked), the same entries on the 2012 forms and on the July-2016
 //    forms; allowance 400.000, estate costs 10.300; class I: 15 % up to 600.000, 19 % up to
 //    6.000.000 (the hardship limit of § 19 Abs. 3 gives more in each case below).
 //    10.05.2014 (2013 rules), securities 1.500.000: financial means 2.000.000 − 500.000 =
 //      1.500.000, above 20 % of the value (1.000.000): 500.000; quota (1.500.000 + 500.000) /
-//      5.000.000 = 40 %, not more than 50 % (erbstg-stand-2012-07-02.md:1268-1270): the whole
-//      5.000.000 favoured; relief 85 % = 4.250.000 (erbstg-stand-2012-07-02.md:1428); rest
-//      750.000: deduction amount 150.000 − ½ × 600.000 < 0 → 0 (erbstg-stand-2012-07-02.md:
-//      1055-1060). 5.000.000 − 4.250.000 − 10.300 − 400.000 = 339.700 at 15 % = 50.955.
-//      On the July-2016 forms the gross quota (3.500.000 / 5.000.000 = 70 %) was compared with
-//      50 %: no relief, 4.589.700 at 19 % = 872.043.
+//      5.000.000 = 40 %, not more than 50 % (§ 13b Abs. 2 ErbStG as of 2 July 2012): the whole
+//      5.000.000 favoured; relief 85 % = 4.250.000 (§ 13b Abs. 4 ErbStG as of 2 July 2012); rest
+//      750.000: deduction amount 150.000 − ½ × 600.000 < 0 → 0 (§ 13a Abs. 2 ErbStG as of 2 July 2012). 5.000.000 − 4.250.000 − 10.300 −
+//      400.000 = 339.700 at 15 % = 50.955. On the July-2016 forms the gross quota (3.500.000 / 5.000.000 = 70 %) was compared with 50 %: no
+//      relief, 4.589.700 at 19 % = 872.043.
 //    15.03.2013 (2009 law, no financial means), securities 2.250.000: quota 2.250.000 / 5.000.000
-//      = 45 % (erbstg-stand-2012-07-02.md:1387-1389): favoured, the same 50.955. The 2012 forms
+//      = 45 % (§ 13b Abs. 2 ErbStG as of 2 July 2012): favoured, the same 50.955. The 2012 forms
 //      counted the financial means above 20 % (500.000): 55 %, no relief.
 //    01.03.2018 (2016 law), securities 1.500.000: gross quota 70 %, below 90 %
-//      (erbstg-stand-2018-11.md:1490-1498); financial means 2.000.000 less the debts 500.000
-//      once, above 15 % of the value (750.000): 750.000 (erbstg-stand-2018-11.md:1628-1636); net
+//      (§ 13b Abs. 2 ErbStG as of November 2018); financial means 2.000.000 less the debts 500.000
+//      once, above 15 % of the value (750.000): 750.000 (§ 13b Abs. 4 ErbStG as of November 2018); net
 //      administrative assets 1.500.000 + 750.000 = 2.250.000, no debts left to apportion
-//      (erbstg-stand-2018-11.md:1694-1700); harmless 10 % × 2.750.000 = 275.000
-//      (erbstg-stand-2018-11.md:1702-1706); favoured 5.000.000 − 1.975.000 = 3.025.000; relief
-//      85 % = 2.571.250 (erbstg-stand-2018-11.md:1085); rest 453.750: no deduction amount.
+//      (§ 13b Abs. 6 ErbStG as of November 2018); harmless 10 % × 2.750.000 = 275.000
+//      (§ 13b Abs. 7 ErbStG as of November 2018); favoured 5.000.000 − 1.975.000 = 3.025.000; relief
+//      85 % = 2.571.250 (§ 13a Abs. 1 ErbStG as of November 2018); rest 453.750: no deduction amount.
 //      5.000.000 − 2.571.250 − 10.300 − 400.000 = 2.018.450, rounded 2.018.400 at 19 % =
 //      383.496. The 2012 forms set the debts off twice (favoured 3.850.000).
 //    A record typed on the form of another law than that of the date is named.

@@ -267,7 +267,7 @@ TEST_P(Tarifbegrenzung, LinesByPeriod) {
 INSTANTIATE_TEST_SUITE_P(Perioden, Tarifbegrenzung, ::testing::ValuesIn(kPerioden),
                          [](const ::testing::TestParamInfo<Periode>& i) { return std::string(i.param.name); });
 
-// § 19a Abs. 3 ErbStG (erbstg-stand-2012-07-02.md): the favoured share is measured against the
+// § 19a Abs. 3 ErbStG (ErbStG as of 2 July 2012): the favoured share is measured against the
 // acquisition "im Sinne des § 10 Absatz 1 Satz 1 und 2", that is as far as it is taxed, after the
 // exemptions of § 13. 30.06.2010, sibling sole heir (class II): holding of 30 % worth 2.000.000,
 // 100.000 bank, household goods 40.000 (of them 12.000 free for class II, § 13 Abs. 1 Nr. 1

@@ -1,7 +1,7 @@
 // Debts tied to no single asset spread over all assets of the acquisition: § 10 Abs. 6 Sätze 5 bis
-// 10 ErbStG as amended by the JStG 2020 (erbstg-stand-2018-11.md:570-594) for tax arising after
-// 28.12.2020 (erbstg-stand-2026-06.md:898, § 37 Abs. 18), from 2025 § 10 Abs. 6a Sätze 3 bis 8
-// (erbstg-stand-2026-06.md:208, § 37 Abs. 21). Each asset takes a part by its value net of its own
+// 10 ErbStG as amended by the JStG 2020 (§ 10 Abs. 5 ErbStG as of November 2018) for tax arising after
+// 28.12.2020 (ErbStG as of June 2026, § 37 Abs. 18), from 2025 § 10 Abs. 6a Sätze 3 bis 8
+// (ErbStG as of June 2026, § 37 Abs. 21). Each asset takes a part by its value net of its own
 // debts against the sum of all net values (Satz 7 / 6a Satz 5); the part on an exempt asset is not
 // deductible as far as the asset is exempt (Satz 9 / 6a Satz 7), the part on the favoured business
 // assets, taken as one (Satz 8 / 6a Satz 6), only in the ratio after / before the relief (Satz 10 /

@@ -459,7 +459,7 @@ TEST(PflichtteilslastStufe, QuotaOfTheCompulsoryPortions) {
 }
 
 TEST(ProduktivQuoteStufe, FavouredShareAsItIs) {
-    // § 19a Abs. 3 ErbStG (erbstg-stand-2026-06.md line 584) takes the ratio of the values as it
+    // § 19a Abs. 3 ErbStG (ErbStG as of June 2026) takes the ratio of the values as it
     // is: (500.000 - 425.000 relief) / (800.000 + 200.000) = 0,075; 1/3 stays 1/3 (not 0,3334).
     quemcalc::ProduktivQuoteEingabe in;
     in.erwerb = 800000;

@@ -83,7 +83,7 @@ TEST_P(VerschonungStufe, Amounts) {
     }
     // Wherever a relief is granted the sheet says, in the law's words, that the payroll condition
     // is not computed, naming the rule of the law of the date: § 13a Abs. 3 ErbStG 2016
-    // (erbstg-stand-2018-11.md), § 13a Abs. 1 Sätze 2 bis 5 before (erbstg-stand-2012-07-02.md).
+    // (ErbStG as of November 2018), § 13a Abs. 1 Sätze 2 bis 5 before (ErbStG as of 2 July 2012).
     int lohnsumme = 0;
     for (const steuercalc::Blattzeile& h : r.hinweise) {
         if (h.text != BlattText::LohnsummeNichtBerechnet) continue;
@@ -597,8 +597,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Entlastung13aAltStufe, ::testing::ValuesIn(kAlt
 TEST(Verwaltungsgrenzen, QuotasOfTheLaw) {
     // beguenstigt: the business stays favoured; optionFaellt: under the 2016 law the declared
     // option fails and the standard relief stays (§ 13a Abs. 10 Satz 2 ErbStG 2018,
-    // erbstg-stand-2018-11.md); under the 2009 law the option beyond 10 % leaves nothing favoured
-    // (§ 13a Abs. 8 Nr. 3 with § 13b Abs. 2 Satz 1 ErbStG, erbstg-stand-2012-07-02.md).
+    // ErbStG as of November 2018); under the 2009 law the option beyond 10 % leaves nothing favoured
+    // (§ 13a Abs. 8 Nr. 3 with § 13b Abs. 2 Satz 1 ErbStG, ErbStG as of 2 July 2012).
     struct Fall {
         bool recht2016;
         double quote, quoteGesamt;

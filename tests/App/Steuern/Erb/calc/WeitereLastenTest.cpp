@@ -2,11 +2,11 @@
 // take besides the estate's loans, worked by hand from the law:
 // - the compulsory portions an heir bears and the money legacies paid from the estate are debts
 //   tied to no single asset (§ 10 Abs. 5 Nr. 2 ErbStG): spread like the estate's loans (§ 10
-//   Abs. 6 Satz 5 ErbStG as amended by the JStG 2020, erbstg-stand-2018-11.md:586; from 2025
-//   § 10 Abs. 6a Satz 3, erbstg-stand-2026-06.md:208; only the costs of Abs. 5 Nr. 3 excepted);
+//   Abs. 6 Satz 5 ErbStG as amended by the JStG 2020, ErbStG as of November 2018; from 2025
+//   § 10 Abs. 6a Satz 3, ErbStG as of June 2026; only the costs of Abs. 5 Nr. 3 excepted);
 // - the advance deduction of § 13a Abs. 9 ErbStG is part of the relief: the value "vor Anwendung
 //   der §§ 13a und 13c" of Satz 10 / 6a Satz 8 is the value before it;
-// - § 19a Abs. 3 ErbStG (erbstg-stand-2018-11.md:2191): the favoured assets after the relief and
+// - § 19a Abs. 3 ErbStG (ErbStG as of November 2018): the favoured assets after the relief and
 //   net of the deductible debts tied to them, against the acquisition net of its tied debts.
 #include <gtest/gtest.h>
 

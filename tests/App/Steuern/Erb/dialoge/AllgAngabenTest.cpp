@@ -297,7 +297,7 @@ TEST_F(AllgAngabenTest, ChangedDateOfDeathValuesEveryDebtWithEachHeirRecomputedO
 }
 
 // The estate-cost item stored with the main return on 31.12.2024 holds the lump sum of 10.300; a
-// date of death moved to 1.1.2025 brings 15.000 (erbstg-stand-2026-06.md:204 with :904, § 37
+// date of death moved to 1.1.2025 brings 15.000 (§ 10 Abs. 5 ErbStG as of June 2026 with, § 37
 // Abs. 21: tax arising after 31.12.2024), and back again. The costs typed in stay as typed.
 TEST_F(AllgAngabenTest, ChangedDateOfDeathTakesTheLumpSumOfTheNewDate) {
     Alt()->m_Besteuerungszeitpunkt = PtDate(2024, 12, 31);

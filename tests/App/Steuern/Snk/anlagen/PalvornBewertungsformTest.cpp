@@ -125,7 +125,7 @@ TEST_F(PalvornBewertungsformTest, PlotOfTheGiftPrintsFromTheForm) {
 // A heritable building right given on 1.1.2023 that ends on 31.12.2072, typed on the page
 // "Erbbaurecht" with the keyboard: the page asks for the share compensated at the end, as the
 // valuation reads it, and the choice "ja" with 40 % leaves 60 % to the landowner (§ 193 Abs. 5
-// Satz 6 BewG as of 2023, bewg-stand-2026-06.md :1075). The right runs the whole of 2072: 50
+// Satz 6 BewG as of 2023, BewG as of June 2026). The right runs the whole of 2072: 50
 // years from 1.1.2023 (the years 2023 to 2072).
 TEST_F(PalvornBewertungsformTest, HeritableBuildingRightTypedOnItsPage) {
     Alt()->m_GVInland = 1;

@@ -350,7 +350,7 @@ const Tarifbegrenzung19aFall kTarifbegrenzung[] = {
     {"KindKeineBegrenzung", PtDate(2012, 6, 1), 1, 1000000, 850000, false, 14300, 14300, "class I: nothing to relieve"},
     {"NichteVerzichtet", PtDate(2012, 6, 1), 6, 1000000, 850000, true, 26000, 26000, "§§ 13a, 19a waived"},
     {"NichteZweiDrittelUngerundet", PtDate(2012, 6, 1), 6, 100000, 0, false, 26000, 18200,
-     "ratio 100.000 / 150.000 = 2/3, not rounded (§ 19a Abs. 3 ErbStG, erbstg-stand-2026-06.md line 584); class II part "
+     "ratio 100.000 / 150.000 = 2/3, not rounded (§ 19a Abs. 3 ErbStG, ErbStG as of June 2026); class II part "
      "26.000 x 2/3 = 17.333,33 and class I part 14.300 x 2/3 = 9.533,33, neither rounded (§ 19a Abs. 4: the part rounded up "
      "to 17.334 gave 18.199,33); relief 7.800; 26.000 - 7.800 = 18.200 (the ratio rounded up to 66,67 % gave 18.198,81)"},
 };
@@ -474,7 +474,7 @@ const Jahresfall kJahre[] = {
      0,
      {},
      "100.000 + 200.000 = 300.000 - 400.000: no tax; 100.000 leaves 300.000 of the allowance, more than the capital value 200.000: "
-     "the annual values never use it up, no annual tax (§ 23 Abs. 1 ErbStG, erbstg-stand-2026-06.md line 636)"},
+     "the annual values never use it up, no annual tax (§ 23 Abs. 1 ErbStG, ErbStG as of June 2026)"},
 };
 
 class SchenkungJahressteuer : public ::testing::TestWithParam<Jahresfall> {};

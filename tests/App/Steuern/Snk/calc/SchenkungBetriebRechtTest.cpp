@@ -20,21 +20,21 @@ constexpr const char* kForm7_2016 = "4.0.80.0";
 // 500.000 (15 % base marked); allowance 400.000 (§ 16 Abs. 1 Nr. 2 ErbStG); class I: 15 % up to
 // 600.000, 19 % up to 6.000.000 (the hardship limit of § 19 Abs. 3 gives more in each case).
 //   15.03.2013 (2009 law, before 7.6.2013: no financial means), securities 2.250.000: quota
-//     2.250.000 / 5.000.000 = 45 %, not more than 50 % (erbstg-stand-2012-07-02.md:1268-1270,
+//     2.250.000 / 5.000.000 = 45 %, not more than 50 % (§ 13b Abs. 2 ErbStG as of 2 July 2012,
 //     1387-1389): the whole 5.000.000 favoured; relief 85 % = 4.250.000
-//     (erbstg-stand-2012-07-02.md:1428); rest 750.000: deduction amount 150.000 − ½ × 600.000
-//     < 0 → 0 (erbstg-stand-2012-07-02.md:1055-1060). 750.000 − 400.000 = 350.000 at 15 % =
+//     (§ 13b Abs. 4 ErbStG as of 2 July 2012); rest 750.000: deduction amount 150.000 − ½ × 600.000
+//     < 0 → 0 (§ 13a Abs. 2 ErbStG as of 2 July 2012). 750.000 − 400.000 = 350.000 at 15 % =
 //     52.500. The 2012 forms counted the financial means above 20 % (500.000): 55 %, no relief.
-//   10.05.2014 (financial means of 2013, § 37 Abs. 8 ErbStG, erbstg-stand-2018-11.md:3057-3060),
+//   10.05.2014 (financial means of 2013, § 37 Abs. 8 ErbStG, ErbStG as of November 2018),
 //     securities 1.500.000: financial means 2.000.000 − 500.000 = 1.500.000, above 20 % of the
 //     value (1.000.000): 500.000; quota 40 %: favoured, the same 52.500. The July-2016 forms
 //     compared the gross quota (70 %) with 50 %: no relief.
-//   01.03.2018 (2016 law, § 37 Abs. 12 ErbStG, erbstg-stand-2018-11.md:3078-3080), securities
-//     1.500.000: gross quota 70 %, below 90 % (erbstg-stand-2018-11.md:1490-1498); financial
+//   01.03.2018 (2016 law, § 37 Abs. 12 ErbStG, ErbStG as of November 2018), securities
+//     1.500.000: gross quota 70 %, below 90 % (§ 13b Abs. 2 ErbStG as of November 2018); financial
 //     means less the debts once, above 15 % of the value: 2.000.000 − 500.000 − 750.000 =
-//     750.000 (erbstg-stand-2018-11.md:1628-1636); net administrative assets 2.250.000
-//     (erbstg-stand-2018-11.md:1694-1700), harmless 10 % × 2.750.000 = 275.000
-//     (erbstg-stand-2018-11.md:1702-1706): favoured 3.025.000; relief 85 % = 2.571.250; rest
+//     750.000 (§ 13b Abs. 4 ErbStG as of November 2018); net administrative assets 2.250.000
+//     (§ 13b Abs. 6 ErbStG as of November 2018), harmless 10 % × 2.750.000 = 275.000
+//     (§ 13b Abs. 7 ErbStG as of November 2018): favoured 3.025.000; relief 85 % = 2.571.250; rest
 //     453.750: no deduction amount. 5.000.000 − 2.571.250 − 400.000 = 2.028.750, rounded
 //     2.028.700 at 19 % = 385.453. The 2012 forms set the debts off twice (favoured 3.850.000).
 struct RechtFall {

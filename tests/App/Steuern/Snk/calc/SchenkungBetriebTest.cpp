@@ -72,7 +72,7 @@ const BetriebFall kBetriebFaelle[] = {
      0,
      0,
      {kOption30},
-     "option needs <= 10 % (§ 13a Abs. 8 Nr. 3 ErbStG 2009, erbstg-stand-2012-07-02.md, as it reads): not favoured at all, the "
+     "option needs <= 10 % (§ 13a Abs. 8 Nr. 3 ErbStG 2009, ErbStG as of 2 July 2012, as it reads): not favoured at all, the "
      "hint says so"},
     {"Aelter60Prozent",
      Betriebsregeln::Aelter,
@@ -124,7 +124,7 @@ const BetriebFall kBetriebFaelle[] = {
      {"für das Betriebsvermögen 'Muster KG, Köln' beträgt 25,00 % und übersteigt die Grenze der Optionsverschonung (§ 13a Abs. 10 "
       "Satz 2 ErbStG). Die Optionsverschonung wird nicht gewährt; die Regelverschonung bleibt, soweit ihre Voraussetzungen erfüllt "
       "sind."},
-     "§ 13a Abs. 10 Satz 2 ErbStG (erbstg-stand-2018-11.md): the option needs at most 20 % of the group; 25 % > 20 %: the option "
+     "§ 13a Abs. 10 Satz 2 ErbStG (ErbStG as of November 2018): the option needs at most 20 % of the group; 25 % > 20 %: the option "
      "fails, the business stays favoured for the standard relief (no administrative figures: favoured whole)"},
     {"Juli2016OptionGenau20",
      Betriebsregeln::Juli2016,

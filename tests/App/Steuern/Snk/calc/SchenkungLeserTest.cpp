@@ -446,7 +446,7 @@ TEST_F(SchenkungLeserStundung, WirdAufDasEndeDerLastAbgezinst) {
 }
 
 // What the recipient owes tied to no single asset, spread over the assets of a gift after
-// 28.12.2020 (§ 10 Abs. 6 Sätze 5 bis 10 ErbStG, erbstg-stand-2018-11.md:586): a debt or
+// 28.12.2020 (§ 10 Abs. 6 Sätze 5 bis 10 ErbStG, ErbStG as of November 2018): a debt or
 // counter-performance without a connection code, a performance burden without one that names no
 // asset. A usage burden always burdens the asset it uses; a code ties the debt to its assets.
 struct OhneZusammenhangFall {
@@ -555,8 +555,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungLeserBefreiungen, ::testing::ValuesIn(
 
 // --- Let residential land in a third country ----------------------------------------------------
 
-// § 13d Abs. 3 Nr. 2 ErbStG as of the JStG 2024 (erbstg-stand-2026-06.md:448; for tax arising
-// after 31.12.2024, :904): a plot in a third country is favoured as let residential land when
+// § 13d Abs. 3 Nr. 2 ErbStG as of the JStG 2024 (ErbStG as of June 2026; for tax arising
+// after 31.12.2024, § 37 Abs. 21): a plot in a third country is favoured as let residential land when
 // that state gives administrative assistance to the OECD standard; before, only in Germany, the
 // EU or the EEA. A flat in Zürich worth 800.000, all 200 m² let: favoured 800.000 with the
 // assistance from 2025, else nothing; marked as family home too, it never is one there (§ 13

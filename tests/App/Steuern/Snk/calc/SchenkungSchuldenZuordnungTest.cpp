@@ -2,10 +2,10 @@
 // hand from the ErbStG:
 // - code 9 "mit der ZuordnungGesamtheit aller (ggf. dem einzigen) erworbenen Vermögensgegenstände": with
 //   several assets a debt tied to no single one, spread from 29.12.2020 (§ 10 Abs. 6 Satz 5
-//   ErbStG, erbstg-stand-2018-11.md:586); with one asset tied to it (§ 10 Abs. 6 Sätze 1-5);
+//   ErbStG, ErbStG as of November 2018); with one asset tied to it (§ 10 Abs. 6 Sätze 1-5);
 // - the advance deduction of § 13a Abs. 9 is part of the relief: the value before §§ 13a, 13c of
 //   § 10 Abs. 6 Satz 5 (2016) and of the spread is the value before it;
-// - § 19a Abs. 3 (erbstg-stand-2018-11.md:2191): the favoured assets after the relief and net of
+// - § 19a Abs. 3 (ErbStG as of November 2018): the favoured assets after the relief and net of
 //   the deductible debts tied to them;
 // - the sheet shows a tax with its cents also under § 23 and in the due amount, and a text whose
 //   argument ends a sentence has one full stop.

@@ -1,7 +1,7 @@
 // What the recipient of a gift owes tied to no single asset (a debt taken over, a payment to a
 // sibling for the whole gift) is spread over the assets of the gift for gifts after 28.12.2020:
-// § 10 Abs. 6 Sätze 5 bis 10 ErbStG (erbstg-stand-2018-11.md:586-599, § 37 Abs. 18 in
-// erbstg-stand-2026-06.md:898), from 2025 § 10 Abs. 6a Sätze 3 bis 8 (erbstg-stand-2026-06.md:208,
+// § 10 Abs. 6 Sätze 5 bis 10 ErbStG (ErbStG as of November 2018, § 37 Abs. 18 in
+// ErbStG as of June 2026), from 2025 § 10 Abs. 6a Sätze 3 bis 8 (ErbStG as of June 2026,
 // § 37 Abs. 21). The part on the exempt family home is not deductible (Satz 9 / 6a Satz 7), the
 // part on the favoured assets only in the ratio after / before the relief (Satz 10 / 6a Satz 8);
 // the sheet adds the part not deductible back. Before 29.12.2020 the owed amount is deducted whole.
