@@ -118,361 +118,360 @@ void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase
     p.m_P13abVeraeussertProzent = 100;
     p.m_P13abVeraeussertReinvest = 1;
     p.m_P13abReinvestDatum = reinvestiert;
+}
 
-    // A family business of `wert` typed on the July-2016 form, given whole to the child, whose entry
-    // claims an advance deduction of 20 % (§ 13a Abs. 9 ErbStG); `antrag`: § 13c applied for.
-    void Familienbetrieb(SchenkStErklAlternative & alt, MandantenSchenkung & s, PtBase & db, double wert, bool antrag) {
-        Grunddaten(alt, s, 1, "Kind");
-        alt.m_SchenkungsDatum = s.m_Datum = PtDate(2018, 3, 1);
-        alt.m_Version = "4.0.80.0";
-        alt.m_BVInland = 1;
-        ASSERT_NE(alt.m_pobjBeschenkter, nullptr);
-        alt.m_pobjBeschenkter->m_P13cAbschmelzung = antrag ? 1 : 0;
-        auto* item = new ERBVermoegensgegenstand(&db);
-        item->m_Bezeichnung = "Betriebsvermögen - Familien KG";
-        item->m_Wert = wert;
-        ASSERT_EQ(item->StoreMap(1, 0), 0);
-        ERBSNKBV2009* b = alt.m_objSetERBSNKBV2009.AddNew();
-        ASSERT_NE(b, nullptr);
-        b->m_Firmenname = "Familien KG";
-        b->m_Ort = "Köln";
-        b->m_Version = "4.0.80.0";
-        b->m_ArtDesUnternehmens = 1;
-        b->m_ArtDerErmittlung = 1;
-        b->m_VerkaufGWGewerbebetrieb = wert;
-        b->m_AnzusGemeinerWert = wert;
-        ASSERT_EQ(b->m_odERBVermoegensgegenstand.SetReference(item), 0);
-        item->Forget();
-        auto* w = new ERBSNKErwerber(&db);
-        w->m_Name = "Beispiel";
-        w->m_Vorname = "Kind";
-        w->m_P13abVorwegabschlag = 1;
-        w->m_P13abHoeheVorwegabschlag = 20;
-        ASSERT_EQ(b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(w), 0);
-        b->Berechnen();
+// A family business of `wert` typed on the July-2016 form, given whole to the child, whose entry
+// claims an advance deduction of 20 % (§ 13a Abs. 9 ErbStG); `antrag`: § 13c applied for.
+void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase& db, double wert, bool antrag) {
+    Grunddaten(alt, s, 1, "Kind");
+    alt.m_SchenkungsDatum = s.m_Datum = PtDate(2018, 3, 1);
+    alt.m_Version = "4.0.80.0";
+    alt.m_BVInland = 1;
+    ASSERT_NE(alt.m_pobjBeschenkter, nullptr);
+    alt.m_pobjBeschenkter->m_P13cAbschmelzung = antrag ? 1 : 0;
+    auto* item = new ERBVermoegensgegenstand(&db);
+    item->m_Bezeichnung = "Betriebsvermögen - Familien KG";
+    item->m_Wert = wert;
+    ASSERT_EQ(item->StoreMap(1, 0), 0);
+    ERBSNKBV2009* b = alt.m_objSetERBSNKBV2009.AddNew();
+    ASSERT_NE(b, nullptr);
+    b->m_Firmenname = "Familien KG";
+    b->m_Ort = "Köln";
+    b->m_Version = "4.0.80.0";
+    b->m_ArtDesUnternehmens = 1;
+    b->m_ArtDerErmittlung = 1;
+    b->m_VerkaufGWGewerbebetrieb = wert;
+    b->m_AnzusGemeinerWert = wert;
+    ASSERT_EQ(b->m_odERBVermoegensgegenstand.SetReference(item), 0);
+    item->Forget();
+    auto* w = new ERBSNKErwerber(&db);
+    w->m_Name = "Beispiel";
+    w->m_Vorname = "Kind";
+    w->m_P13abVorwegabschlag = 1;
+    w->m_P13abHoeheVorwegabschlag = 20;
+    ASSERT_EQ(b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(w), 0);
+    b->Berechnen();
+}
+
+struct Schenkungsfall {
+    const char* name;
+    Aufbau aufbau;
+    double steuer;             // worked by hand, for the recipient the gift names
+    const char* fehlt = "";    // the missing entry the result rests on, named in the job's hints
+    const char* hinweis = "";  // a hint the case must give
+    friend void PrintTo(const Schenkungsfall& f, std::ostream* os) { *os << f.name; }
+};
+
+const Schenkungsfall kSchenkungsfaelle[] = {
+    // Worked in PalvornDemofall.cpp: 90.000.
+    {"Demonstration",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase&) { ASSERT_TRUE(palvorncalc::BaueSchenkungsDemo(a, s).ok()); }, 90000},
+    // A child: account 500.000 and half of a plot of 200.000 (the brother holds the other half):
+    // 600.000 less 400.000 (§ 16 Abs. 1 Nr. 2 ErbStG) = 200.000 at 11 % = 22.000. The whole plot
+    // would give 300.000 at 11 % = 33.000.
+    {"HalbesGrundstueckFuerDasKind",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Grunddaten(a, s, 1, "Kind");
+         Konto(a, 500000);
+         Grundstueck(a, db, 200000, {{"Beispiel", "Bruder", 50, false}, {"Beispiel", "Kind", 50, false}});
+     },
+     22000},
+    // The spouse: account 600.000 and the family home of 600.000 he applied for, all 150 m² used
+    // by the spouses (§ 13 Abs. 1 Nr. 4a ErbStG): 1.200.000 less 600.000 less 500.000 (§ 16 Abs.
+    // 1 Nr. 1) = 100.000 at 11 % = 11.000. Without the application: 700.000 at 19 % = 133.000.
+    {"FamilienheimDesEhegatten",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Grunddaten(a, s, 0, "Mutter");
+         Konto(a, 600000);
+         ERBSNKBBW2* p = Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, true}});
+         p->m_bGVFamilienheim = 1;
+         p->m_P13cWohnFlaeche = 150;
+         p->m_WohnflaecheSelbstGenutzt = 150;
+         p->m_SelbstGenutzt = 1;  // "zu eigenen Wohnzwecken genutzt: ja"
+     },
+     11000},
+    // The same home with the own use answered by neither box ticked alone (both ticked, 17): the
+    // exemption needs the answer, so it is not granted and the missing entry is named: 700.000 at
+    // 19 % = 133.000 (hardship limit at 600.000: 90.000 + 50.000 = 140.000, higher), provisional.
+    {"FamilienheimEigeneNutzungOffen",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Grunddaten(a, s, 0, "Mutter");
+         Konto(a, 600000);
+         ERBSNKBBW2* p = Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, true}});
+         p->m_bGVFamilienheim = 1;
+         p->m_P13cWohnFlaeche = 150;
+         p->m_WohnflaecheSelbstGenutzt = 150;
+         p->m_SelbstGenutzt = 17;
+     },
+     133000, "Nutzung zu eigenen Wohnzwecken"},
+    // The sold business reinvested within six months (by 16.09.2015): no post-taxation (§ 13a
+    // Abs. 5 Sätze 3, 4 ErbStG 2009). Relief 85 % = 850.000, deduction amount 150.000: business 0;
+    // 600.000 − 400.000 = 200.000 at 11 % = 22.000.
+    {"VerkaufReinvestiertInFrist",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate(2015, 9, 16)); }, 22000},
+    // Reinvested a day late: the relief cut by 2/5 to 510.000, the deduction amount lost:
+    // 490.000 + 600.000 − 400.000 = 690.000 at 19 % = 131.100 (hardship limit 135.000, higher).
+    {"VerkaufReinvestiertZuSpaet",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate(2015, 9, 17)); }, 131100},
+    // "ja" without the date: taken back as above, the date named, provisional.
+    {"VerkaufReinvestiertOhneDatum",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate()); }, 131100,
+     "Datum der Reinvestition"},
+    // A child on 01.01.2016: account 400.000 and a house let at 960 a month whose date of
+    // readiness for occupation is missing, valued as one past its life (ERBSNKBBW2RecordTest):
+    // 178.042; 578.042 less 400.000 = 178.042, rounded down 178.000 at 11 % = 19.580, provisional.
+    {"GebaeudeOhneBezugsfertigkeit",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+         Grunddaten(a, s, 1, "Kind");
+         a.m_SchenkungsDatum = s.m_Datum = PtDate(2016, 1, 1);
+         Konto(a, 400000);
+         ERBSNKBBW2* p = Grundstueck(a, db, 0, {{"Beispiel", "Kind", 100, false}});
+         p->m_ArtDesGrundstuecks = 16;
+         p->m_ArtDerBewertung = 1;
+         p->m_Grundstuecksart = 1;
+         ERBSNKGebaeude* g = nullptr;
+         ASSERT_EQ(p->m_objSetERBSNKGebaeude.Get(g, 0), 0);
+         ASSERT_NE(g, nullptr);
+         g->m_ArtDerBebauung = 1;
+         g->m_Gebaeudeart = 1;
+         // A new building has no flat: the one let is added.
+         MapBase* neu = nullptr;
+         ASSERT_EQ(g->m_objSetERBSNKRaum.CreateNewMap(neu, true, true), 0);
+         ERBSNKRaum* raum = nullptr;
+         ASSERT_EQ(g->m_objSetERBSNKRaum.Get(raum, 0), 0);
+         raum->m_WohnFlaeche = 120;
+         raum->Jahr(1).m_MieteF = 8;
+         raum->Jahr(1).m_MieteLEU = 960;
+         raum->StoreMap(1, 0);
+         g->m_objSetERBSNKRaum.Unget(raum);
+         g->StoreMap(1, 0);
+         p->m_objSetERBSNKGebaeude.Unget(g);
+         auto* land = new ERBSNKGrundstueck(&db);
+         land->m_Grundstuecksflaeche = 600;
+         land->m_Bodenrichtwert = 150;
+         land->StoreMap(1, 0);
+         p->m_objSetERBSNKGrundstueck.Append(land);
+     },
+     19580, "Bezugsfertig am (Gebäude 1)"},
+    // The advance deduction of § 13a Abs. 9 ErbStG is granted "vor Anwendung des Absatzes 1", on
+    // the agreement's conditions alone: the 26 million and § 13c decide the relief deduction only.
+    // A child on 01.03.2018, family business W without administrative assets, 20 % advance
+    // deduction; allowance 400.000; class I 19 % up to 6.000.000, 27 % up to 26.000.000, 30 %
+    // above, hardship limit of § 19 Abs. 3 with half the amount above the band.
+    //   W 30.000.000: 6.000.000 off, favoured 24.000.000: 85 % = 20.400.000; rest 3.600.000, no
+    //     deduction amount (150.000 − ½ × 3.450.000 < 0). 3.600.000 − 400.000 = 3.200.000 × 19 %
+    //     = 608.000, with or without the application.
+    //   W 32.500.000: 6.500.000 off, favoured exactly 26.000.000 (not above): 85 % = 22.100.000;
+    //     3.900.000 − 400.000 = 3.500.000 × 19 % = 665.000, with or without.
+    //   W 35.000.000: 7.000.000 off, favoured 28.000.000. With § 13c: 2 full steps of 750.000,
+    //     83 % = 23.240.000; 4.760.000 − 400.000 = 4.360.000 × 19 % = 828.400. Without: no
+    //     relief deduction, the advance deduction stays: 28.000.000 − 400.000 = 27.600.000; 30 %
+    //     = 8.280.000, hardship 27 % × 26.000.000 + ½ × 1.600.000 = 7.820.000. (Refusing the
+    //     advance deduction taxed 34.600.000 at 30 % = 10.380.000.)
+    {"Vorwegabschlag24MioOhneAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 30000000, false); }, 608000},
+    {"Vorwegabschlag24MioMitAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 30000000, true); }, 608000},
+    {"Vorwegabschlag26MioOhneAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 32500000, false); }, 665000},
+    {"Vorwegabschlag26MioMitAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 32500000, true); }, 665000},
+    {"Vorwegabschlag28MioMitAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 35000000, true); }, 828400},
+    {"Vorwegabschlag28MioOhneAntrag",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 35000000, false); }, 7820000, "",
+     "Die Verschonungsbedarfsprüfung (§ 28a ErbStG) kommt in Betracht; sie wird nicht berechnet."},
+};
+
+class KvjobBeschenkter : public ::testing::TestWithParam<Schenkungsfall> {
+protected:
+    // The case stored as the job keeps a gift: the declaration and, unless `ohneSchenkung`, the
+    // gift that holds it beside it; `eintragAufErklaerung`: the gift's entry names the declaration;
+    // `eintragAufAnderen`: it names another record of the forms (a gift that holds nothing).
+    void Speichere(const Aufbau& aufbau, bool ohneSchenkung = false, bool eintragAufErklaerung = false, bool eintragAufAnderen = false) {
+        InitDBDLL();
+        GetGlobalStoreList()->Clear();
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Pfad, PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung).ok());
+        {
+            SchenkStErklAlternative alt(&db);
+            MandantenSchenkung schenkung(&db);
+            aufbau(alt, schenkung, db);
+            if (sarvik::Enthaelt(schenkung.m_objSetAlternativen, alt.GetObject()->GetOid()) == false)
+                ASSERT_EQ(sarvik::HaengeObjektAn(schenkung.m_objSetAlternativen, alt.GetObject()), 0);
+            ASSERT_EQ(alt.StoreMap(1, 0), 0);
+            db.SetNewRoot(dolmar::kWurzelSchenkung, alt.GetObject());
+            if (!ohneSchenkung) {
+                ASSERT_EQ(schenkung.StoreMap(1, 0), 0);
+                MandantenSchenkung anderer(&db);
+                ASSERT_EQ(anderer.StoreMap(1, 0), 0);
+                db.SetNewRoot(dolmar::kWurzelSchenkungsfall, eintragAufErklaerung ? alt.GetObject()
+                                                             : eintragAufAnderen  ? anderer.GetObject()
+                                                                                  : schenkung.GetObject());
+            }
+            ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        }
+        GetGlobalStoreList()->Clear();
+        db.Close();
     }
-
-    struct Schenkungsfall {
-        const char* name;
-        Aufbau aufbau;
-        double steuer;             // worked by hand, for the recipient the gift names
-        const char* fehlt = "";    // the missing entry the result rests on, named in the job's hints
-        const char* hinweis = "";  // a hint the case must give
-        friend void PrintTo(const Schenkungsfall& f, std::ostream* os) { *os << f.name; }
-    };
-
-    const Schenkungsfall kSchenkungsfaelle[] = {
-        // Worked in PalvornDemofall.cpp: 90.000.
-        {"Demonstration",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase&) { ASSERT_TRUE(palvorncalc::BaueSchenkungsDemo(a, s).ok()); },
-         90000},
-        // A child: account 500.000 and half of a plot of 200.000 (the brother holds the other half):
-        // 600.000 less 400.000 (§ 16 Abs. 1 Nr. 2 ErbStG) = 200.000 at 11 % = 22.000. The whole plot
-        // would give 300.000 at 11 % = 33.000.
-        {"HalbesGrundstueckFuerDasKind",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
-             Grunddaten(a, s, 1, "Kind");
-             Konto(a, 500000);
-             Grundstueck(a, db, 200000, {{"Beispiel", "Bruder", 50, false}, {"Beispiel", "Kind", 50, false}});
-         },
-         22000},
-        // The spouse: account 600.000 and the family home of 600.000 he applied for, all 150 m² used
-        // by the spouses (§ 13 Abs. 1 Nr. 4a ErbStG): 1.200.000 less 600.000 less 500.000 (§ 16 Abs.
-        // 1 Nr. 1) = 100.000 at 11 % = 11.000. Without the application: 700.000 at 19 % = 133.000.
-        {"FamilienheimDesEhegatten",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
-             Grunddaten(a, s, 0, "Mutter");
-             Konto(a, 600000);
-             ERBSNKBBW2* p = Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, true}});
-             p->m_bGVFamilienheim = 1;
-             p->m_P13cWohnFlaeche = 150;
-             p->m_WohnflaecheSelbstGenutzt = 150;
-             p->m_SelbstGenutzt = 1;  // "zu eigenen Wohnzwecken genutzt: ja"
-         },
-         11000},
-        // The same home with the own use answered by neither box ticked alone (both ticked, 17): the
-        // exemption needs the answer, so it is not granted and the missing entry is named: 700.000 at
-        // 19 % = 133.000 (hardship limit at 600.000: 90.000 + 50.000 = 140.000, higher), provisional.
-        {"FamilienheimEigeneNutzungOffen",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
-             Grunddaten(a, s, 0, "Mutter");
-             Konto(a, 600000);
-             ERBSNKBBW2* p = Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, true}});
-             p->m_bGVFamilienheim = 1;
-             p->m_P13cWohnFlaeche = 150;
-             p->m_WohnflaecheSelbstGenutzt = 150;
-             p->m_SelbstGenutzt = 17;
-         },
-         133000, "Nutzung zu eigenen Wohnzwecken"},
-        // The sold business reinvested within six months (by 16.09.2015): no post-taxation (§ 13a
-        // Abs. 5 Sätze 3, 4 ErbStG 2009). Relief 85 % = 850.000, deduction amount 150.000: business 0;
-        // 600.000 − 400.000 = 200.000 at 11 % = 22.000.
-        {"VerkaufReinvestiertInFrist",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate(2015, 9, 16)); }, 22000},
-        // Reinvested a day late: the relief cut by 2/5 to 510.000, the deduction amount lost:
-        // 490.000 + 600.000 − 400.000 = 690.000 at 19 % = 131.100 (hardship limit 135.000, higher).
-        {"VerkaufReinvestiertZuSpaet",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate(2015, 9, 17)); }, 131100},
-        // "ja" without the date: taken back as above, the date named, provisional.
-        {"VerkaufReinvestiertOhneDatum",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { VerkaufterBetrieb(a, s, db, PtDate()); }, 131100,
-         "Datum der Reinvestition"},
-        // A child on 01.01.2016: account 400.000 and a house let at 960 a month whose date of
-        // readiness for occupation is missing, valued as one past its life (ERBSNKBBW2RecordTest):
-        // 178.042; 578.042 less 400.000 = 178.042, rounded down 178.000 at 11 % = 19.580, provisional.
-        {"GebaeudeOhneBezugsfertigkeit",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
-             Grunddaten(a, s, 1, "Kind");
-             a.m_SchenkungsDatum = s.m_Datum = PtDate(2016, 1, 1);
-             Konto(a, 400000);
-             ERBSNKBBW2* p = Grundstueck(a, db, 0, {{"Beispiel", "Kind", 100, false}});
-             p->m_ArtDesGrundstuecks = 16;
-             p->m_ArtDerBewertung = 1;
-             p->m_Grundstuecksart = 1;
-             ERBSNKGebaeude* g = nullptr;
-             ASSERT_EQ(p->m_objSetERBSNKGebaeude.Get(g, 0), 0);
-             ASSERT_NE(g, nullptr);
-             g->m_ArtDerBebauung = 1;
-             g->m_Gebaeudeart = 1;
-             // A new building has no flat: the one let is added.
-             MapBase* neu = nullptr;
-             ASSERT_EQ(g->m_objSetERBSNKRaum.CreateNewMap(neu, true, true), 0);
-             ERBSNKRaum* raum = nullptr;
-             ASSERT_EQ(g->m_objSetERBSNKRaum.Get(raum, 0), 0);
-             raum->m_WohnFlaeche = 120;
-             raum->Jahr(1).m_MieteF = 8;
-             raum->Jahr(1).m_MieteLEU = 960;
-             raum->StoreMap(1, 0);
-             g->m_objSetERBSNKRaum.Unget(raum);
-             g->StoreMap(1, 0);
-             p->m_objSetERBSNKGebaeude.Unget(g);
-             auto* land = new ERBSNKGrundstueck(&db);
-             land->m_Grundstuecksflaeche = 600;
-             land->m_Bodenrichtwert = 150;
-             land->StoreMap(1, 0);
-             p->m_objSetERBSNKGrundstueck.Append(land);
-         },
-         19580, "Bezugsfertig am (Gebäude 1)"},
-        // The advance deduction of § 13a Abs. 9 ErbStG is granted "vor Anwendung des Absatzes 1", on
-        // the agreement's conditions alone: the 26 million and § 13c decide the relief deduction only.
-        // A child on 01.03.2018, family business W without administrative assets, 20 % advance
-        // deduction; allowance 400.000; class I 19 % up to 6.000.000, 27 % up to 26.000.000, 30 %
-        // above, hardship limit of § 19 Abs. 3 with half the amount above the band.
-        //   W 30.000.000: 6.000.000 off, favoured 24.000.000: 85 % = 20.400.000; rest 3.600.000, no
-        //     deduction amount (150.000 − ½ × 3.450.000 < 0). 3.600.000 − 400.000 = 3.200.000 × 19 %
-        //     = 608.000, with or without the application.
-        //   W 32.500.000: 6.500.000 off, favoured exactly 26.000.000 (not above): 85 % = 22.100.000;
-        //     3.900.000 − 400.000 = 3.500.000 × 19 % = 665.000, with or without.
-        //   W 35.000.000: 7.000.000 off, favoured 28.000.000. With § 13c: 2 full steps of 750.000,
-        //     83 % = 23.240.000; 4.760.000 − 400.000 = 4.360.000 × 19 % = 828.400. Without: no
-        //     relief deduction, the advance deduction stays: 28.000.000 − 400.000 = 27.600.000; 30 %
-        //     = 8.280.000, hardship 27 % × 26.000.000 + ½ × 1.600.000 = 7.820.000. (Refusing the
-        //     advance deduction taxed 34.600.000 at 30 % = 10.380.000.)
-        {"Vorwegabschlag24MioOhneAntrag",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 30000000, false); }, 608000},
-        {"Vorwegabschlag24MioMitAntrag",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 30000000, true); }, 608000},
-        {"Vorwegabschlag26MioOhneAntrag",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 32500000, false); }, 665000},
-        {"Vorwegabschlag26MioMitAntrag",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 32500000, true); }, 665000},
-        {"Vorwegabschlag28MioMitAntrag",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 35000000, true); }, 828400},
-        {"Vorwegabschlag28MioOhneAntrag",
-         [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 35000000, false); }, 7820000, "",
-         "Die Verschonungsbedarfsprüfung (§ 28a ErbStG) kommt in Betracht; sie wird nicht berechnet."},
-    };
-
-    class KvjobBeschenkter : public ::testing::TestWithParam<Schenkungsfall> {
-    protected:
-        // The case stored as the job keeps a gift: the declaration and, unless `ohneSchenkung`, the
-        // gift that holds it beside it; `eintragAufErklaerung`: the gift's entry names the declaration;
-        // `eintragAufAnderen`: it names another record of the forms (a gift that holds nothing).
-        void Speichere(const Aufbau& aufbau, bool ohneSchenkung = false, bool eintragAufErklaerung = false,
-                       bool eintragAufAnderen = false) {
-            InitDBDLL();
-            GetGlobalStoreList()->Clear();
-            PtBase db;
-            ASSERT_TRUE(db.Open(m_Pfad, PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung).ok());
-            {
-                SchenkStErklAlternative alt(&db);
-                MandantenSchenkung schenkung(&db);
-                aufbau(alt, schenkung, db);
-                if (sarvik::Enthaelt(schenkung.m_objSetAlternativen, alt.GetObject()->GetOid()) == false)
-                    ASSERT_EQ(sarvik::HaengeObjektAn(schenkung.m_objSetAlternativen, alt.GetObject()), 0);
-                ASSERT_EQ(alt.StoreMap(1, 0), 0);
-                db.SetNewRoot(dolmar::kWurzelSchenkung, alt.GetObject());
-                if (!ohneSchenkung) {
-                    ASSERT_EQ(schenkung.StoreMap(1, 0), 0);
-                    MandantenSchenkung anderer(&db);
-                    ASSERT_EQ(anderer.StoreMap(1, 0), 0);
-                    db.SetNewRoot(dolmar::kWurzelSchenkungsfall, eintragAufErklaerung ? alt.GetObject()
-                                                                 : eintragAufAnderen  ? anderer.GetObject()
-                                                                                      : schenkung.GetObject());
-                }
-                ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
-            }
-            GetGlobalStoreList()->Clear();
-            db.Close();
+    // The run of the desktop module over the stored gift: sheet, then hints.
+    void Desktop(std::string& blatt, std::string& hinweise, double& steuer) {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
+        {
+            auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelSchenkung));
+            auto* gift = dynamic_cast<StFormularDimension*>(db.GetRoot(dolmar::kWurzelSchenkungsfall));
+            ASSERT_NE(obj, nullptr);
+            ASSERT_NE(gift, nullptr);
+            SchenkStErklAlternative alt(obj);
+            MandantenSchenkung schenkung(gift, 1);
+            CPalvornCalcDocument doc;
+            doc.DoCalc(&alt, &schenkung);
+            ASSERT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
+            doc.m_listBerechnung.RenderText(true, blatt);
+            doc.m_listHinweise.RenderText(true, hinweise);
+            steuer = doc.Ergebnis().steuer;
         }
-        // The run of the desktop module over the stored gift: sheet, then hints.
-        void Desktop(std::string& blatt, std::string& hinweise, double& steuer) {
-            PtBase db;
-            ASSERT_TRUE(db.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
-            {
-                auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelSchenkung));
-                auto* gift = dynamic_cast<StFormularDimension*>(db.GetRoot(dolmar::kWurzelSchenkungsfall));
-                ASSERT_NE(obj, nullptr);
-                ASSERT_NE(gift, nullptr);
-                SchenkStErklAlternative alt(obj);
-                MandantenSchenkung schenkung(gift, 1);
-                CPalvornCalcDocument doc;
-                doc.DoCalc(&alt, &schenkung);
-                ASSERT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
-                doc.m_listBerechnung.RenderText(true, blatt);
-                doc.m_listHinweise.RenderText(true, hinweise);
-                steuer = doc.Ergebnis().steuer;
-            }
-            GetGlobalStoreList()->Clear();
-            db.Close();
-        }
-        static std::string Teil(const std::string& out, const char* von, const char* bis) {
-            const size_t a = out.find(von);
-            if (a == std::string::npos) return {};
-            const size_t b = bis ? out.find(bis, a) : std::string::npos;
-            return out.substr(a + std::string(von).size(), b == std::string::npos ? std::string::npos : b - a - std::string(von).size());
-        }
-        kvtest::TempDir m_Tmp{"kvjob"};
-        std::string m_Pfad = m_Tmp.Path() + "/schenkung.kvdb";
-    };
+        GetGlobalStoreList()->Clear();
+        db.Close();
+    }
+    static std::string Teil(const std::string& out, const char* von, const char* bis) {
+        const size_t a = out.find(von);
+        if (a == std::string::npos) return {};
+        const size_t b = bis ? out.find(bis, a) : std::string::npos;
+        return out.substr(a + std::string(von).size(), b == std::string::npos ? std::string::npos : b - a - std::string(von).size());
+    }
+    kvtest::TempDir m_Tmp{"kvjob"};
+    std::string m_Pfad = m_Tmp.Path() + "/schenkung.kvdb";
+};
 
-    TEST_P(KvjobBeschenkter, JobUndDesktopRechnenGleichFuerDenBeschenkten) {
-        const Schenkungsfall& f = GetParam();
-        Speichere(f.aufbau);
+TEST_P(KvjobBeschenkter, JobUndDesktopRechnenGleichFuerDenBeschenkten) {
+    const Schenkungsfall& f = GetParam();
+    Speichere(f.aufbau);
+    std::string blatt, hinweise;
+    double steuer = -1;
+    Desktop(blatt, hinweise, steuer);
+    EXPECT_DOUBLE_EQ(steuer, f.steuer) << blatt << hinweise;
+    const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {m_Pfad}, m_Tmp.Path(), m_Tmp.Path());
+    ASSERT_EQ(l.rc, 0) << l.err;
+    EXPECT_NE(l.out.find("Beschenkter \"Beispiel, "), std::string::npos) << l.out;
+    // Every line of the sheet and of the hints, figures included, as the desktop shows them.
+    EXPECT_EQ(Teil(l.out, "\nBerechnung\n\n", "\nHinweise\n\n"), blatt);
+    EXPECT_EQ(Teil(l.out, "\nHinweise\n\n", nullptr), hinweise);
+    if (*f.hinweis) {
+        // The hints as one text, their lines joined again where the sheet wrapped them.
+        std::string text = hinweise;
+        for (size_t i = 0; (i = text.find("\n  ", i)) != std::string::npos;) text.replace(i, 3, " ");
+        EXPECT_NE(text.find(f.hinweis), std::string::npos) << hinweise;
+    }
+    if (*f.fehlt) {
+        EXPECT_NE(hinweise.find(f.fehlt), std::string::npos) << hinweise;
+        EXPECT_NE(l.out.find("vorläufig"), std::string::npos) << l.out;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, KvjobBeschenkter, ::testing::ValuesIn(kSchenkungsfaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The spouse's family home of 600.000 beside an account of 600.000 (gift of 01.06.2023,
+// allowance 500.000), every stored word of "zu eigenen Wohnzwecken genutzt" with each kind of
+// area. Only "ja" (1) exempts (§ 13 Abs. 1 Nr. 4a ErbStG); 0 and 16 are "nein" (this form stores
+// "nein" as 0), 17 is no answer: named and provisional.
+//   ja, 150 of 150 m² or no areas typed: 600.000 exempt; 1.200.000 − 600.000 − 500.000 = 100.000
+//     at 11 % = 11.000.
+//   ja, 100 of 150 m²: 600.000 × 100 / 150 = 400.000 exempt; 300.000 at 11 % = 33.000.
+//   not "ja": nothing exempt; 700.000 at 19 % = 133.000 (hardship limit 140.000, higher).
+struct EigeneNutzung {
+    int wort;
+    double flaeche, selbst;
+    double steuer;
+};
+const EigeneNutzung kEigeneNutzung[] = {
+    {1, 150, 150, 11000},   {1, 150, 100, 33000},   {1, 0, 0, 11000},   {0, 150, 150, 133000},  {0, 0, 0, 133000},
+    {16, 150, 150, 133000}, {16, 150, 100, 133000}, {16, 0, 0, 133000}, {17, 150, 150, 133000}, {17, 0, 0, 133000},
+};
+class KvjobEigeneNutzung : public KvjobBeschenkter {};
+TEST_F(KvjobEigeneNutzung, NurJaBefreitDasFamilienheim) {
+    for (const EigeneNutzung& f : kEigeneNutzung) {
+        SCOPED_TRACE(std::to_string(f.wort) + " " + std::to_string(f.selbst) + "/" + std::to_string(f.flaeche));
+        std::filesystem::remove(m_Pfad);
+        Speichere([&f](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
+            Grunddaten(a, s, 0, "Mutter");
+            Konto(a, 600000);
+            ERBSNKBBW2* p = Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, true}});
+            p->m_bGVFamilienheim = 1;
+            p->m_P13cWohnFlaeche = f.flaeche;
+            p->m_WohnflaecheSelbstGenutzt = f.selbst;
+            p->m_SelbstGenutzt = static_cast<unsigned short>(f.wort);
+        });
         std::string blatt, hinweise;
         double steuer = -1;
         Desktop(blatt, hinweise, steuer);
         EXPECT_DOUBLE_EQ(steuer, f.steuer) << blatt << hinweise;
-        const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {m_Pfad}, m_Tmp.Path(), m_Tmp.Path());
-        ASSERT_EQ(l.rc, 0) << l.err;
-        EXPECT_NE(l.out.find("Beschenkter \"Beispiel, "), std::string::npos) << l.out;
-        // Every line of the sheet and of the hints, figures included, as the desktop shows them.
-        EXPECT_EQ(Teil(l.out, "\nBerechnung\n\n", "\nHinweise\n\n"), blatt);
-        EXPECT_EQ(Teil(l.out, "\nHinweise\n\n", nullptr), hinweise);
-        if (*f.hinweis) {
-            // The hints as one text, their lines joined again where the sheet wrapped them.
-            std::string text = hinweise;
-            for (size_t i = 0; (i = text.find("\n  ", i)) != std::string::npos;) text.replace(i, 3, " ");
-            EXPECT_NE(text.find(f.hinweis), std::string::npos) << hinweise;
-        }
-        if (*f.fehlt) {
-            EXPECT_NE(hinweise.find(f.fehlt), std::string::npos) << hinweise;
-            EXPECT_NE(l.out.find("vorläufig"), std::string::npos) << l.out;
-        }
+        EXPECT_EQ(hinweise.find("Fehlende Angabe: Nutzung zu eigenen Wohnzwecken") != std::string::npos, f.wort == 17) << hinweise;
+        // An area beside an answer that is not "ja" is named as left out.
+        EXPECT_EQ(hinweise.find("widerspricht dieser Antwort") != std::string::npos, f.wort != 1 && f.wort != 17 && f.selbst > 0)
+            << hinweise;
     }
-    INSTANTIATE_TEST_SUITE_P(Faelle, KvjobBeschenkter, ::testing::ValuesIn(kSchenkungsfaelle),
-                             [](const auto& i) { return std::string(i.param.name); });
+}
 
-    // The spouse's family home of 600.000 beside an account of 600.000 (gift of 01.06.2023,
-    // allowance 500.000), every stored word of "zu eigenen Wohnzwecken genutzt" with each kind of
-    // area. Only "ja" (1) exempts (§ 13 Abs. 1 Nr. 4a ErbStG); 0 and 16 are "nein" (this form stores
-    // "nein" as 0), 17 is no answer: named and provisional.
-    //   ja, 150 of 150 m² or no areas typed: 600.000 exempt; 1.200.000 − 600.000 − 500.000 = 100.000
-    //     at 11 % = 11.000.
-    //   ja, 100 of 150 m²: 600.000 × 100 / 150 = 400.000 exempt; 300.000 at 11 % = 33.000.
-    //   not "ja": nothing exempt; 700.000 at 19 % = 133.000 (hardship limit 140.000, higher).
-    struct EigeneNutzung {
-        int wort;
-        double flaeche, selbst;
-        double steuer;
-    };
-    const EigeneNutzung kEigeneNutzung[] = {
-        {1, 150, 150, 11000},   {1, 150, 100, 33000},   {1, 0, 0, 11000},   {0, 150, 150, 133000},  {0, 0, 0, 133000},
-        {16, 150, 150, 133000}, {16, 150, 100, 133000}, {16, 0, 0, 133000}, {17, 150, 150, 133000}, {17, 0, 0, 133000},
-    };
-    class KvjobEigeneNutzung : public KvjobBeschenkter {};
-    TEST_F(KvjobEigeneNutzung, NurJaBefreitDasFamilienheim) {
-        for (const EigeneNutzung& f : kEigeneNutzung) {
-            SCOPED_TRACE(std::to_string(f.wort) + " " + std::to_string(f.selbst) + "/" + std::to_string(f.flaeche));
-            std::filesystem::remove(m_Pfad);
-            Speichere([&f](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) {
-                Grunddaten(a, s, 0, "Mutter");
-                Konto(a, 600000);
-                ERBSNKBBW2* p = Grundstueck(a, db, 600000, {{"Beispiel", "Mutter", 100, true}});
-                p->m_bGVFamilienheim = 1;
-                p->m_P13cWohnFlaeche = f.flaeche;
-                p->m_WohnflaecheSelbstGenutzt = f.selbst;
-                p->m_SelbstGenutzt = static_cast<unsigned short>(f.wort);
-            });
-            std::string blatt, hinweise;
-            double steuer = -1;
-            Desktop(blatt, hinweise, steuer);
-            EXPECT_DOUBLE_EQ(steuer, f.steuer) << blatt << hinweise;
-            EXPECT_EQ(hinweise.find("Fehlende Angabe: Nutzung zu eigenen Wohnzwecken") != std::string::npos, f.wort == 17) << hinweise;
-            // An area beside an answer that is not "ja" is named as left out.
-            EXPECT_EQ(hinweise.find("widerspricht dieser Antwort") != std::string::npos, f.wort != 1 && f.wort != 17 && f.selbst > 0)
-                << hinweise;
-        }
-    }
+// A file that keeps the declaration without its gift (written before the gift was kept beside
+// it) names no recipient: the job says so, computes the plot whole and calls the result
+// provisional, never a firm tax for a recipient it does not know.
+TEST_F(KvjobBeschenkter, OhneSchenkungFehltDerBeschenkteBenannt) {
+    Speichere(kSchenkungsfaelle[1].aufbau, true);
+    const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {m_Pfad}, m_Tmp.Path(), m_Tmp.Path());
+    ASSERT_EQ(l.rc, 0) << l.err;
+    EXPECT_NE(l.out.find("Fehlende Angabe: Beschenkter"), std::string::npos) << l.out;
+    EXPECT_NE(l.out.find("vorläufig"), std::string::npos) << l.out;
+}
 
-    // A file that keeps the declaration without its gift (written before the gift was kept beside
-    // it) names no recipient: the job says so, computes the plot whole and calls the result
-    // provisional, never a firm tax for a recipient it does not know.
-    TEST_F(KvjobBeschenkter, OhneSchenkungFehltDerBeschenkteBenannt) {
-        Speichere(kSchenkungsfaelle[1].aufbau, true);
-        const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {m_Pfad}, m_Tmp.Path(), m_Tmp.Path());
-        ASSERT_EQ(l.rc, 0) << l.err;
-        EXPECT_NE(l.out.find("Fehlende Angabe: Beschenkter"), std::string::npos) << l.out;
-        EXPECT_NE(l.out.find("vorläufig"), std::string::npos) << l.out;
+// The gift's entry names a record of another kind (here the declaration itself): that is no gift
+// and no gift missing either. The job says what the entry names and gives no result.
+TEST_F(KvjobBeschenkter, EinEintragAufEinenAnderenDatensatzIstKeineSchenkung) {
+    Speichere(kSchenkungsfaelle[1].aufbau, false, true);
+    PtOid erklaerung = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
+        PtObject* o = db.GetRoot(dolmar::kWurzelSchenkung);
+        ASSERT_NE(o, nullptr);
+        erklaerung = o->GetOid();
+        ASSERT_EQ(db.GetRoot(dolmar::kWurzelSchenkungsfall), o);
+        db.Close();
     }
+    const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {m_Pfad}, m_Tmp.Path(), m_Tmp.Path());
+    EXPECT_EQ(l.rc, 2) << l.err;
+    EXPECT_NE(l.err.find("Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: Der Eintrag der Schenkung "
+                         "verweist auf Datensatz Nummer " +
+                         std::to_string(erklaerung) + ", der keine Schenkung ist."),
+              std::string::npos)
+        << l.err;
+    EXPECT_EQ(l.out.find("Fehlende Angabe: Beschenkter"), std::string::npos) << l.out;
+    EXPECT_EQ(l.err.find("Klasse"), std::string::npos) << l.err;
+}
 
-    // The gift's entry names a record of another kind (here the declaration itself): that is no gift
-    // and no gift missing either. The job says what the entry names and gives no result.
-    TEST_F(KvjobBeschenkter, EinEintragAufEinenAnderenDatensatzIstKeineSchenkung) {
-        Speichere(kSchenkungsfaelle[1].aufbau, false, true);
-        PtOid erklaerung = 0;
-        {
-            PtBase db;
-            ASSERT_TRUE(db.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
-            PtObject* o = db.GetRoot(dolmar::kWurzelSchenkung);
-            ASSERT_NE(o, nullptr);
-            erklaerung = o->GetOid();
-            ASSERT_EQ(db.GetRoot(dolmar::kWurzelSchenkungsfall), o);
-            db.Close();
-        }
-        const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {m_Pfad}, m_Tmp.Path(), m_Tmp.Path());
-        EXPECT_EQ(l.rc, 2) << l.err;
-        EXPECT_NE(l.err.find("Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: Der Eintrag der Schenkung "
-                             "verweist auf Datensatz Nummer " +
-                             std::to_string(erklaerung) + ", der keine Schenkung ist."),
-                  std::string::npos)
-            << l.err;
-        EXPECT_EQ(l.out.find("Fehlende Angabe: Beschenkter"), std::string::npos) << l.out;
-        EXPECT_EQ(l.err.find("Klasse"), std::string::npos) << l.err;
+// The gift's entry names another record of the kind every record of the forms is, one that lists
+// no alternative of this declaration: refused as the declaration is, never computed without its
+// parties.
+TEST_F(KvjobBeschenkter, EinEintragAufEinenAnderenDatensatzDerFormulareIstKeineSchenkung) {
+    Speichere(kSchenkungsfaelle[1].aufbau, false, false, true);
+    PtOid anderer = 0;
+    {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
+        PtObject* o = db.GetRoot(dolmar::kWurzelSchenkungsfall);
+        ASSERT_NE(o, nullptr);
+        anderer = o->GetOid();
+        db.Close();
     }
-
-    // The gift's entry names another record of the kind every record of the forms is, one that lists
-    // no alternative of this declaration: refused as the declaration is, never computed without its
-    // parties.
-    TEST_F(KvjobBeschenkter, EinEintragAufEinenAnderenDatensatzDerFormulareIstKeineSchenkung) {
-        Speichere(kSchenkungsfaelle[1].aufbau, false, false, true);
-        PtOid anderer = 0;
-        {
-            PtBase db;
-            ASSERT_TRUE(db.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
-            PtObject* o = db.GetRoot(dolmar::kWurzelSchenkungsfall);
-            ASSERT_NE(o, nullptr);
-            anderer = o->GetOid();
-            db.Close();
-        }
-        const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {m_Pfad}, m_Tmp.Path(), m_Tmp.Path());
-        EXPECT_EQ(l.rc, 2) << l.err;
-        EXPECT_NE(l.err.find("Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: Der Eintrag der Schenkung "
-                             "verweist auf Datensatz Nummer " +
-                             std::to_string(anderer) + ", der keine Schenkung dieser Erklärung ist."),
-                  std::string::npos)
-            << l.err;
-        EXPECT_EQ(l.out.find("Zu entrichtende Schenkungsteuer"), std::string::npos) << l.out;
-    }
+    const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {m_Pfad}, m_Tmp.Path(), m_Tmp.Path());
+    EXPECT_EQ(l.rc, 2) << l.err;
+    EXPECT_NE(l.err.find("Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: Der Eintrag der Schenkung "
+                         "verweist auf Datensatz Nummer " +
+                         std::to_string(anderer) + ", der keine Schenkung dieser Erklärung ist."),
+              std::string::npos)
+        << l.err;
+    EXPECT_EQ(l.out.find("Zu entrichtende Schenkungsteuer"), std::string::npos) << l.out;
+}
 
 }  // namespace
