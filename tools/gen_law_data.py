@@ -858,7 +858,7 @@ def gen_grundbesitz():
                 sys.exit('Anlage 25 part 2 (%s): bands not ascending' % suffix)
             for bound, r in zip(bounds, bands):
                 w.writerow([fassung, bound, r['wertzahl']])
-    _check_p148(os.path.join(os.path.dirname(SRC.rstrip('/')), 'BewG as of 2 July 2012'))
+    _check_p148(os.path.join(os.path.dirname(SRC.rstrip('/')), 'bewg-stand-2012-07-02.md'))
     with open(os.path.join(OUT, 'bewg_p148_gebaeudeanteil.csv'), 'w', newline='', encoding='utf-8') as fh:
         w = csv.writer(fh, lineterminator='\n')
         w.writerow(['ab_jahre', 'prozent'])
@@ -883,9 +883,9 @@ BASISZINS = [
 ]
 KAPITALISIERUNG = [
     ('zuschlag', '4.5', '2009-01-01', '§ 203 Abs. 1 BewG i.d.F. ErbStRG (BGBl. I 2008 S. 3018)',
-     'BewG as of 2 July 2012', 'einem Zuschlag von 4,5'),
+     'bewg-stand-2012-07-02.md', 'einem Zuschlag von 4,5'),
     ('faktor_2016', '13.75', '2016-01-01', '§ 203 Abs. 1 BewG i.d.F. G v. 4.11.2016 (BGBl. I S. 2464), § 205 Abs. 11 BewG',
-     'BewG as of November 2018', 'beträgt 13,75'),
+     'bewg-stand-2018-11.md', 'beträgt 13,75'),
 ]
 
 
@@ -926,7 +926,7 @@ P13_ABS2 = [
 
 def gen_p13_abs2():
     law_dir = os.path.dirname(SRC.rstrip('/'))
-    with open(os.path.join(law_dir, 'BewG as of 2 July 2012'), encoding='utf-8') as fh:
+    with open(os.path.join(law_dir, 'bewg-stand-2012-07-02.md'), encoding='utf-8') as fh:
         text = ' '.join(fh.read().split())
     start = text.index('§ 13 Kapitalwert von wiederkehrenden Nutzungen und Leistungen')
     paragraph = text[start:start + 900]
@@ -1068,7 +1068,7 @@ ZINS_PARAGRAF = {'p188': ('§ 188 Liegenschaftszinssatz', '§ 189 '), 'p193': ('
 
 def gen_zinssaetze_2009():
     law_dir = os.path.dirname(SRC.rstrip('/'))
-    for stand in ('BewG as of 2 July 2012', 'BewG as of November 2018'):
+    for stand in ('bewg-stand-2012-07-02.md', 'bewg-stand-2018-11.md'):
         with open(os.path.join(law_dir, stand), encoding='utf-8') as fh:
             text = ' '.join(fh.read().split())
         for vorschrift, art, _, _, printed in ZINS2009:

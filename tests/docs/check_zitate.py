@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Refuses a citation of a law text by a file that is not in the repository ("§ 13b Abs. 2 ErbStG as of November 2018",
+# Refuses a citation of a law text by a file that is not in the repository ("erbstg-stand-2018-11.md:1490",
 # a folder outside the clone): a reader of the sources cannot follow it. Cite the paragraph and the
 # text's date ("§ 13b Abs. 2 ErbStG as of November 2018"), or keep the excerpt in the repository
 # beside the test that reads it, as the tariff test does.
