@@ -26,7 +26,8 @@ def main():
                 continue  # the check's own planted case
             for name in dateien:
                 pfad = os.path.join(verz, name)
-                if not name.endswith(ENDUNGEN) and name != "CMakeLists.txt":
+                # The build files name the planted case, not a law text.
+                if not name.endswith(ENDUNGEN) or name == "CMakeLists.txt":
                     continue
                 if os.path.abspath(pfad) == os.path.abspath(__file__):
                     continue
