@@ -137,8 +137,8 @@ void HinweiseGrundstuecksbelastungen(const quemcalc::Laufeingabe& ein, quemcalc:
 // Abs. 6a Satz 3: only the costs of Abs. 5 Nr. 3 are excepted), with what the ratio of limited
 // liability left of them (`abzugsquote`).
 // A money legacy typed as the legatee's "Andere Erwerbe" (each heir bears his quota of them, as the
-// liabilities show) is the same debt as one typed as his fixed share of an account: spread alike
-// (whole: the liabilities deduct it uncut under limited liability too).
+// liabilities show) is the same debt as one typed as his fixed share of an account: spread and cut
+// alike.
 struct WeitereLasten {
     double pflichtteile = 0, geldvermaechtnisse = 0, andereErwerbe = 0;
     double Summe() const { return pflichtteile + geldvermaechtnisse + andereErwerbe; }
@@ -149,7 +149,7 @@ WeitereLasten WeitereOhneZusammenhang(const quemcalc::Laufeingabe& ein, const qu
     w.pflichtteile = quemcalc::Pflichtteilslast(ein.recht.optionsrecht, lauf.summePflichtteil, QuoteVon(ein.erwerber)).betrag * abzugsquote;
     w.geldvermaechtnisse = st.geldvermaechtnisse * abzugsquote;
     const quemcalc::Quote quote = QuoteVon(ein.erwerber);
-    if (quote.Gesetzt()) w.andereErwerbe = std::max(0.0, quote.Von(lauf.summeAnderer));
+    if (quote.Gesetzt()) w.andereErwerbe = std::max(0.0, quote.Von(lauf.summeAnderer)) * abzugsquote;
     return w;
 }
 
@@ -292,11 +292,11 @@ void BetriebAbzugsquote(const steuercalc::Rechtslage& recht, const quemcalc::Erw
 }
 
 // Under limited liability from 2025 the money legacies among the liabilities are cut by the
-// ratio `abzugsquote` (§ 10 Abs. 6 Sätze 3, 4 ErbStG).
+// ratio `abzugsquote` (§ 10 Abs. 6 Sätze 3, 4 ErbStG), those typed as "Andere Erwerbe" as well.
 void GeldvermaechtnisseAnteilig(const quemcalc::Erwerberergebnis& st, double abzugsquote, quemcalc::NachlassSummeEingabe& summe) {
-    if (abzugsquote == 1.0 || !(st.geldvermaechtnisse > 0)) return;
-    summe.geldvermaechtnisNichtAbzug = st.geldvermaechtnisse * (1 - abzugsquote);
+    if (abzugsquote == 1.0) return;
     summe.abzugsquote = abzugsquote;
+    if (st.geldvermaechtnisse > 0) summe.geldvermaechtnisNichtAbzug = st.geldvermaechtnisse * (1 - abzugsquote);
 }
 
 }  // namespace

@@ -155,6 +155,16 @@ NachlassSummeErgebnis NachlassSumme(const NachlassSummeEingabe& e) {
         const double o = e.quote.Von(e.summeAnderer);
         r.unter.push_back(Unterzeile(BlattText::AndereSonstigeErwerbe, o));
         summe += o;
+        // Money legacies typed as "Andere Erwerbe": under limited liability from 2025 cut by the
+        // same ratio as those typed as a share of an account.
+        if (e.abzugsquote < 1.0 && o > 0) {
+            const double nicht = o * (1 - e.abzugsquote);
+            r.unter.push_back(Eigene("Andere Erwerbe: nicht abzugsfähig bei beschränkter Steuerpflicht (" + Prozent(1 - e.abzugsquote) +
+                                         " %, § 10 Abs. 6 Sätze 3, 4 ErbStG)",
+                                     -nicht));
+            summe -= nicht;
+            r.Hinweis(BlattText::AnteiligerAbzugBeschraenkt, Prozent(e.abzugsquote), "Andere Erwerbe");
+        }
     }
     r.summe = summe;
     r.zeilen.push_back(Summenzeile(BlattText::AnteiligerWertNachlassverbindlichkeiten, -summe));

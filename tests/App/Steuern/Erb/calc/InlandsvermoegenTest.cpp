@@ -337,12 +337,16 @@ INSTANTIATE_TEST_SUITE_P(Calc, Grundstuecksbelastung,
 //   acquisition 600.000 − 185.000 − 50.000 = 365.000
 // Without foreign assets the ratio is 100 %: 255.000 and 100.000, acquisition 245.000. Before 2025
 // nothing is cut and the estate costs are not deducted: 240.000 and 100.000, acquisition 260.000.
+// The same legacy typed as the friend's "Andere Erwerbe" (the child keeps the whole balance and
+// bears the 100.000 by his quota 1/1): the same ratio, the same 50.000 not deductible, the same
+// liabilities and acquisition.
 struct BeschraenktLastenFall {
     const char* name;
     PtDate datum;
     double ausland;
     const char *verbindlichkeiten, *pflichtteilslast, *erwerb;
-    bool anteilig;  // the hints of the cut name each debt with 50 %
+    bool anteilig;               // the hints of the cut name each debt with 50 %
+    bool andereErwerbe = false;  // the legacy typed as the friend's "Andere Erwerbe"
 };
 class BeschraenktLasten : public InlandsBasis, public testing::WithParamInterface<BeschraenktLastenFall> {};
 
@@ -358,14 +362,18 @@ TEST_P(BeschraenktLasten, CompulsoryPortionAndMoneyLegacyByTheSameRatio) {
     ERBErben* freund = Erbe("Freund", "Max", 1, 1, 13);
     const PtOid konto = Bank("Girokonto", 200000)->GetObject()->GetOid();
     quemcalc::VerteileAlle(Alt());
-    bool gefunden = false;
-    freund->m_objSetERBAnteil.ForEach([&](ERBAnteil& anteil) {
-        if (!anteil.m_pobjERBAnteilEx || anteil.m_pobjERBAnteilEx->GegenstandId() != konto) return;
-        anteil.m_Anteilprozent = 50;
-        anteil.m_SonstigerErwerb = 100000;
-        gefunden = true;
-    });
-    ASSERT_TRUE(gefunden);
+    if (f.andereErwerbe) {
+        freund->m_ErwerbAnderer = 100000;
+    } else {
+        bool gefunden = false;
+        freund->m_objSetERBAnteil.ForEach([&](ERBAnteil& anteil) {
+            if (!anteil.m_pobjERBAnteilEx || anteil.m_pobjERBAnteilEx->GegenstandId() != konto) return;
+            anteil.m_Anteilprozent = 50;
+            anteil.m_SonstigerErwerb = 100000;
+            gefunden = true;
+        });
+        ASSERT_TRUE(gefunden);
+    }
     freund->m_nZaehler = 0;
     freund->m_nNenner = 0;
     // Limited too, he bears none of the estate costs: no hint of his may deny their deduction.
@@ -380,7 +388,7 @@ TEST_P(BeschraenktLasten, CompulsoryPortionAndMoneyLegacyByTheSameRatio) {
     EXPECT_EQ(Betrag("Anteiliger Wert der Nachlassverbindlichkeiten"), f.verbindlichkeiten) << f.name;
     EXPECT_EQ(Betrag("Abzugsfähige Pflichtteilslast"), f.pflichtteilslast) << f.name;
     EXPECT_EQ(Betrag("Erwerb insgesamt"), f.erwerb) << f.name;
-    for (const char* wofuer : {"Privatkredit", "Pflichtteilslast", "Geldvermächtnisse"})
+    for (const char* wofuer : {"Privatkredit", "Pflichtteilslast", f.andereErwerbe ? "Andere Erwerbe" : "Geldvermächtnisse"})
         EXPECT_EQ(HatHinweis(std::string("Anteiliger Schuldenabzug 50,00 % nach § 10 Abs. 6 Satz 3 ErbStG für: ") + wofuer), f.anteilig)
             << f.name << ": " << wofuer;
     const bool vor2025 = f.datum.GetYear() < 2025;
@@ -391,7 +399,8 @@ INSTANTIATE_TEST_SUITE_P(
     Calc, BeschraenktLasten,
     testing::Values(BeschraenktLastenFall{"Verhaeltnis", PtDate(2025, 3, 1), 500000, "-185.000", "-50.000", "365.000", true},
                     BeschraenktLastenFall{"OhneAuslandsvermoegen", PtDate(2025, 3, 1), 0, "-255.000", "-100.000", "245.000", false},
-                    BeschraenktLastenFall{"Bis2024", PtDate(2024, 12, 31), 500000, "-240.000", "-100.000", "260.000", false}),
+                    BeschraenktLastenFall{"Bis2024", PtDate(2024, 12, 31), 500000, "-240.000", "-100.000", "260.000", false},
+                    BeschraenktLastenFall{"AndereErwerbe", PtDate(2025, 3, 1), 500000, "-185.000", "-50.000", "365.000", true, true}),
     [](const testing::TestParamInfo<BeschraenktLastenFall>& i) { return std::string(i.param.name); });
 
 }  // namespace
