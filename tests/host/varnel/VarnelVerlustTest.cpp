@@ -342,7 +342,7 @@ TEST_F(VarnelZweiterArbeitsplatzTest, SameClientOpensReadOnlyWithItsMessage) {
 
 // What the file holds of client `nummer`, read by a database of its own: his kinds of project
 // in order, each with its number of years; "weg" when he is gone.
-std::string Bestand(const std::string& pfad, unsigned nummer) {
+std::string Projektbestand(const std::string& pfad, unsigned nummer) {
     PtBase db;
     if (!db.Open(pfad, PtBase::kOpenExisting, true).ok()) return "nicht lesbar";
     Mandant* m = dolmar::FindMandant(&db, nummer);
@@ -389,7 +389,7 @@ TEST_F(VarnelZweiterArbeitsplatzTest, NothingTheOtherHoldsIsDeleted) {
     ASSERT_EQ(w.GetMandantenbaum()->topLevelItemCount(), 1);
     emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
     ASSERT_NE(w.GetAktMandant(), nullptr);
-    const std::string vorher = Bestand(pfad, 1);
+    const std::string vorher = Projektbestand(pfad, 1);
     ASSERT_NE(vorher.find(std::to_string(kProjektArtErbschaft) + ":1"), std::string::npos) << vorher;
 
     struct Fall {
@@ -414,7 +414,7 @@ TEST_F(VarnelZweiterArbeitsplatzTest, NothingTheOtherHoldsIsDeleted) {
         QApplication::processEvents();
         EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{f.meldung});
         EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Nichts gelöscht.");
-        EXPECT_EQ(Bestand(pfad, 1), vorher);
+        EXPECT_EQ(Projektbestand(pfad, 1), vorher);
         EXPECT_EQ(ProjektGesperrt(pfad, 1), 1) << "the other workstation lost its project";
     }
 
@@ -429,7 +429,7 @@ TEST_F(VarnelZweiterArbeitsplatzTest, NothingTheOtherHoldsIsDeleted) {
     EXPECT_EQ(m_Ui.m_Shown[0].rfind("Soll das Erbschaftsteuer-Projekt des Mandant 1 Demo-Mandant Erbfall wirklich gelöscht werden?", 0), 0u)
         << m_Ui.m_Shown[0];
     EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Mandant 1 Demo-Mandant Erbfall: Erbschaftsteuer-Projekt gelöscht.");
-    EXPECT_EQ(Bestand(pfad, 1).find(std::to_string(kProjektArtErbschaft) + ":"), std::string::npos) << Bestand(pfad, 1);
+    EXPECT_EQ(Projektbestand(pfad, 1).find(std::to_string(kProjektArtErbschaft) + ":"), std::string::npos) << Projektbestand(pfad, 1);
 
     w.GetMandantenbaum()->setCurrentItem(w.GetMandantenbaum()->topLevelItem(0));
     m_Ui.m_Shown.clear();
@@ -439,7 +439,7 @@ TEST_F(VarnelZweiterArbeitsplatzTest, NothingTheOtherHoldsIsDeleted) {
     ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
     EXPECT_EQ(m_Ui.m_Shown[0].rfind("Soll der Mandant 1 Demo-Mandant Erbfall mit allen seinen Projekten", 0), 0u) << m_Ui.m_Shown[0];
     EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Mandant 1 Demo-Mandant Erbfall gelöscht.");
-    EXPECT_EQ(Bestand(pfad, 1), "weg");
+    EXPECT_EQ(Projektbestand(pfad, 1), "weg");
     for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
     w.BeendeModul();
 }
