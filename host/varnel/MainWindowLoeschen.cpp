@@ -6,8 +6,10 @@
 
 #include "MainWindow.h"
 #include "dolmar/Dolmar.h"
+#include "dolmar/PtLock.h"
 #include "mfc/UiService.h"
 #include "morvane/TModulDll.h"
+#include "odb/LockHolder.h"
 #include "odb/PtBase.h"
 
 namespace {
@@ -15,6 +17,68 @@ std::string Wer(Mandant* m) { return "Mandant " + std::to_string(m->Getm_Mandant
 
 const char* ProjektName(int projektArt) {
     return projektArt == kProjektArtSchenkung ? "Schenkungsteuer-Projekt" : "Erbschaftsteuer-Projekt";
+}
+// Who holds `oid` elsewhere, as the lock table says: " (Rechner x, Prozess n)", or nothing.
+std::string Inhaber(PtBase* db, PtOid oid) {
+    std::vector<OdbLockHolder> inhaber;
+    if (!OdbLockHolders(db->GetStorage(), "obj:" + std::to_string(oid), inhaber).ok() || inhaber.empty()) return "";
+    std::string text;
+    for (const OdbLockHolder& h : inhaber)
+        text += (text.empty() ? "" : "; ") + std::string("Rechner ") + h.host + ", Prozess " + std::to_string(h.pid);
+    return " (" + text + ")";
+}
+
+// Whether another workstation holds the client or his project of `projektArt` (each of them when
+// 0) with any of its years: each is asked for writing, as the deletion would write it, and given
+// back at once. Empty when nothing is held elsewhere; else what is held and by whom (or why it
+// could not be asked), and what the other workstation has to close.
+struct Gehalten {
+    std::string grund;
+    std::string schliessen;
+};
+Gehalten FremdGehalten(PtBase* db, Mandant* mandant, int projektArt) {
+    const PtLockSpec schreiben(kPtLockWrite, 0);
+    // 0 free; else the lock's refusal.
+    auto frage = [&](PtObject* o) {
+        const int rc = PtLockObject(o, schreiben);
+        if (rc == 0) PtUnlockObject(o, schreiben);
+        return rc;
+    };
+    auto antwort = [&](int rc, const std::string& was, PtOid oid, const std::string& schliessen) -> Gehalten {
+        if (IsLockError(rc)) return {was + " ist an einem anderen Arbeitsplatz geöffnet" + Inhaber(db, oid) + ".", schliessen};
+        return {was + " kann nicht gesperrt werden: " + GetLockErrorText(rc) + " (Fehlercode " + std::to_string(rc) + ")", ""};
+    };
+    if (const int rc = frage(mandant); rc != 0) return antwort(rc, "der Mandant", mandant->GetOid(), "den Mandanten");
+    for (int i = 0; i < mandant->GetProjektSet().GetNum(); ++i) {
+        PtObject* o = nullptr;
+        if (const benvar::Status st = db->Fetch(mandant->GetProjektSet().GetOidAt(i), o); !st.ok())
+            return {"ein Projekt des Mandanten kann nicht gelesen werden: " + st.message, ""};
+        auto* projekt = dynamic_cast<MandantenProjekt*>(o);
+        if (!projekt || (projektArt != 0 && projekt->Getm_Projekt() != projektArt)) continue;
+        const std::string was = projektArt != 0 ? "es" : "sein " + std::string(ProjektName(projekt->Getm_Projekt()));
+        const std::string schliessen = "das " + std::string(ProjektName(projekt->Getm_Projekt()));
+        if (const int rc = frage(projekt); rc != 0) return antwort(rc, was, projekt->GetOid(), schliessen);
+        for (int j = 0; j < projekt->GetProjektVjSet().GetNum(); ++j) {
+            PtObject* jahr = nullptr;
+            if (const benvar::Status st = db->Fetch(projekt->GetProjektVjSet().GetOidAt(j), jahr); !st.ok())
+                return {was + " kann nicht gelesen werden: " + st.message, ""};
+            if (const int rc = frage(jahr); rc != 0) return antwort(rc, was, jahr->GetOid(), schliessen);
+        }
+    }
+    return {};
+}
+
+// Nothing another workstation holds is deleted: asked before the question and again before the
+// deletion, as the other one may have opened it meanwhile. False after saying what is held.
+bool NichtFremdGehalten(PtBase* db, Mandant* mandant, int projektArt, const std::string& was) {
+    const Gehalten gehalten = FremdGehalten(db, mandant, projektArt);
+    if (gehalten.grund.empty()) return true;
+    UiService::Get().MessageBox(was + " wird nicht gelöscht: " + gehalten.grund +
+                                    (gehalten.schliessen.empty() ? ""
+                                                                 : "\nGelöscht werden kann erst, wenn der andere Arbeitsplatz " +
+                                                                       gehalten.schliessen + " geschlossen hat."),
+                                "Varnel", MB_OK | MB_ICONINFORMATION);
+    return false;
 }
 }  // namespace
 
@@ -53,6 +117,11 @@ int MainWindow::LoescheProjektImModul(Mandant* mandant, int projektArt) {
 bool MainWindow::LoescheProjekt(Mandant* mandant, int projektArt) {
     if (!mandant || !LoeschenMoeglich()) return false;
     const std::string was = ProjektName(projektArt);
+    const std::string ganz = "Das " + was + " des " + Wer(mandant);
+    if (!NichtFremdGehalten(m_pDb, mandant, projektArt, ganz)) {
+        statusBar()->showMessage("Nichts gelöscht.", 4000);
+        return false;
+    }
     const std::string frage = "Soll das " + was + " des " + Wer(mandant) +
                               (projektArt == kProjektArtSchenkung ? " mit allen Schenkungen" : "") +
                               " wirklich gelöscht werden?\nDas Löschen kann nicht rückgängig gemacht werden.";
@@ -61,7 +130,7 @@ bool MainWindow::LoescheProjekt(Mandant* mandant, int projektArt) {
         return false;
     }
     mandant->AddRef();  // held while the project is given up
-    const bool frei = GibMandantFrei(mandant);
+    const bool frei = NichtFremdGehalten(m_pDb, mandant, projektArt, ganz) && GibMandantFrei(mandant);
     const bool ok = frei && LoescheProjektImModul(mandant, projektArt) == 0;
     const std::string wer = Wer(mandant);
     mandant->Release(-1, -1);
@@ -73,6 +142,10 @@ bool MainWindow::LoescheProjekt(Mandant* mandant, int projektArt) {
 bool MainWindow::LoescheMandant(Mandant* mandant) {
     if (!mandant || !LoeschenMoeglich()) return false;
     const std::string wer = Wer(mandant);
+    if (!NichtFremdGehalten(m_pDb, mandant, 0, "Der " + wer)) {
+        statusBar()->showMessage("Nichts gelöscht.", 4000);
+        return false;
+    }
     if (UiService::Get().MessageBox("Soll der " + wer +
                                         " mit allen seinen Projekten (Erbschaftsteuer und Schenkungsteuer) wirklich gelöscht werden?\n"
                                         "Das Löschen kann nicht rückgängig gemacht werden.",
@@ -81,7 +154,7 @@ bool MainWindow::LoescheMandant(Mandant* mandant) {
         return false;
     }
     mandant->AddRef();
-    bool ok = GibMandantFrei(mandant);
+    bool ok = NichtFremdGehalten(m_pDb, mandant, 0, "Der " + wer) && GibMandantFrei(mandant);
     // Each module deletes its own project; the client goes only when both have.
     ok = ok && LoescheProjektImModul(mandant, kProjektArtErbschaft) == 0;
     ok = ok && LoescheProjektImModul(mandant, kProjektArtSchenkung) == 0;

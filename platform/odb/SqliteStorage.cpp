@@ -23,6 +23,7 @@
 #include "benvar/NeueDatei.h"
 #include "benvar/Systemfehler.h"
 #include "odb/Journal.h"
+#include "odb/LockHolder.h"
 #include "odb/OdbStorage.h"
 
 using benvar::Status;
@@ -756,6 +757,25 @@ private:
         return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Sperren");
     }
 
+public:
+    // The other running processes holding `resource`, as the lock table names them.
+    Status Holders(const std::string& resource, int64_t pid, const std::string& host, std::vector<OdbLockHolder>& out) {
+        out.clear();
+        if (!m_db) return OdbStatus(kOdbNotOpen);
+        Stmt s(m_db, "SELECT owner_pid, owner_host, exclusive FROM locks WHERE resource = ?1 ORDER BY owner_pid");
+        if (!s.ok()) return ErrorFrom(m_db, s.rc(), "Sperren");
+        s.Bind(1, resource);
+        int rc;
+        while ((rc = s.Step()) == SQLITE_ROW) {
+            const int64_t opid = s.Int(0);
+            const std::string ohost = s.Text(1);
+            if ((opid == pid && ohost == host) || !OwnerAlive(opid, ohost, host)) continue;
+            out.push_back({HostPart(ohost), opid, s.Int(2) != 0});
+        }
+        return rc == SQLITE_DONE ? Status::Ok() : ErrorFrom(m_db, rc, "Sperren");
+    }
+
+private:
     // A new database is made whole in a file of its own beside `path` and only then put in its
     // place, so that a program killed meanwhile leaves no half-made file under the name. A file
     // that another process put there first is kept; the empty one found at open (`empty`) is
@@ -1036,6 +1056,13 @@ private:
 }  // namespace
 
 std::unique_ptr<OdbStorage> MakeSqliteStorage() { return std::make_unique<SqliteStorage>(); }
+
+benvar::Status OdbLockHolders(OdbStorage* storage, const std::string& resource, std::vector<OdbLockHolder>& out) {
+    out.clear();
+    auto* sqlite = dynamic_cast<SqliteStorage*>(storage);
+    if (!sqlite) return benvar::Status::Ok();  // a storage without a lock table of its own names nobody
+    return sqlite->Holders(resource, getpid(), OdbLockOwner(getpid()), out);
+}
 
 int64_t OdbFullChecks() { return g_FullChecks.load(); }
 

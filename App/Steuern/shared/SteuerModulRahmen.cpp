@@ -2,6 +2,9 @@
 // (tool bars, project steps, tree entries, the master-data messages, the dialogs it sets up).
 #include "SteuerModulRahmen.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "FinanzamtAuswahl.h"
 #include "KanzleiDialog.h"
 #include "SteuerProjektStufen.h"
@@ -180,6 +183,34 @@ int SteuerModulRahmen::StoreMandant(Mandant* mandant) {
     return 0;
 }
 
+namespace {
+int ProjektNochDa(PtBase* db, std::initializer_list<PtObject*> objekte, std::string& fehler) {
+    // Another workstation may have deleted the client or the project since it was opened: what
+    // would be written then belongs to no client. Nothing is written, and what is typed stays in
+    // the open windows.
+    OdbStorage* storage = db ? db->GetStorage() : nullptr;
+    if (!storage) return 0;
+    bool mandant = true;  // the client comes first
+    for (PtObject* o : objekte) {
+        const bool istMandant = std::exchange(mandant, false);
+        if (!o || !o->IsWritten()) continue;
+        uint16_t cls = 0;
+        std::string data;
+        bool found = false;
+        if (const benvar::Status st = storage->ReadObject(o->GetOid(), cls, data, found); !st.ok()) {
+            fehler = st.message;
+            return st.code ? st.code : -1;
+        }
+        if (found) continue;
+        fehler = std::string(istMandant ? "Der Mandant" : "Das Projekt") +
+                 " wurde an einem anderen Arbeitsplatz gelöscht; es wird nichts gespeichert.\n"
+                 "Die Eingaben bleiben in den geöffneten Fenstern, bis das Programm beendet wird.";
+        return dolmar::kNichtGefunden;
+    }
+    return 0;
+}
+}  // namespace
+
 int SteuerModulRahmen::DoProjektSpeichern(bool withDocuments) {
     if (GetDatabase() && GetDatabase()->IsReadOnly()) {
         // This user may not write the file: the changes stay for as long as the program runs.
@@ -187,6 +218,8 @@ int SteuerModulRahmen::DoProjektSpeichern(bool withDocuments) {
         m_StoreError = GetDatabase()->GetReadOnlyReason().message;
         return kOdbReadOnly;
     }
+    if (!IsProjektReadOnly())
+        if (const int rc = ProjektNochDa(GetDatabase(), {m_pobjMandant, m_pobjMandantenProjekt}, m_StoreError); rc != 0) return rc;
     if (const int rc = SpeichernVerweigert(); rc != 0) return rc;
     return TModulDll::DoProjektSpeichern(withDocuments);
 }

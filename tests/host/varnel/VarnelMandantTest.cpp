@@ -3,6 +3,9 @@
 // is deleted from the file menu or the client tree's context menu after a question that Enter
 // answers "Nein"; the window a command is about comes to the front. Driven through the real
 // widgets offscreen.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -204,6 +207,47 @@ TEST_F(VarnelMandantTest, ProjectDeletedFromTheClientTreesContextMenu) {
     Kontextmenue(erb, "Erbschaftsteuer-Projekt löschen...");
     EXPECT_EQ(Status(), "Mandant 4711 Erblasser Muster: Erbschaftsteuer-Projekt gelöscht.");
     EXPECT_EQ(Mandanten(), (std::vector<std::string>{"4711 - Erblasser Muster"}));
+    PtBase zweite;
+    ASSERT_TRUE(zweite.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
+    Mandant* gelesen = dolmar::FindMandant(&zweite, 4711);
+    ASSERT_NE(gelesen, nullptr);
+    EXPECT_EQ(gelesen->GetProjektSet().GetNum(), 0);
+    gelesen->Release();
+}
+
+// Another process deletes the open project under this one, as a program that does not ask for
+// its lock would: saving then says so, writes nothing for a project no client reaches, and is
+// not reported as done.
+TEST_F(VarnelMandantTest, SaveIntoAProjectDeletedElsewhereSaysSo) {
+    Mandant* m = MitProjekt(4711, "Erblasser Muster");
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m_pW->GetAktMandant(), m);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        PtBase db;
+        if (!db.Open(m_Pfad, PtBase::kOpenExisting).ok()) _exit(2);
+        Mandant* anderer = dolmar::FindMandant(&db, 4711);
+        if (!anderer || anderer->GetProjektSet().GetNum() != 1) _exit(3);
+        const PtOid oid = anderer->GetProjektSet().GetOidAt(0);
+        PtObject* o = nullptr;
+        if (!db.Fetch(oid, o).ok() || !db.Delete(o).ok()) _exit(4);
+        anderer->GetProjektSet().RemoveOid(oid);
+        anderer->MarkDirty();
+        _exit(db.Commit({anderer}).ok() ? 0 : 5);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    m_Ui.m_Shown.clear();
+    Menueeintrag(*m_pW, "&Datei", "&Speichern")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Die Änderungen konnten nicht gespeichert werden:\nDas Projekt wurde an einem anderen "
+                                                     "Arbeitsplatz gelöscht; es wird nichts gespeichert.\nDie Eingaben bleiben in den "
+                                                     "geöffneten Fenstern, bis das Programm beendet wird.\n\nDie Änderungen bleiben "
+                                                     "erhalten; bitte speichern Sie später noch einmal."});
+    EXPECT_EQ(Status(), "Nicht gespeichert.");
     PtBase zweite;
     ASSERT_TRUE(zweite.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
     Mandant* gelesen = dolmar::FindMandant(&zweite, 4711);

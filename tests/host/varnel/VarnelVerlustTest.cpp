@@ -340,4 +340,108 @@ TEST_F(VarnelZweiterArbeitsplatzTest, SameClientOpensReadOnlyWithItsMessage) {
     EXPECT_EQ(anderer.Beende(), 0) << "the other workstation did not end cleanly";
 }
 
+// What the file holds of client `nummer`, read by a database of its own: his kinds of project
+// in order, each with its number of years; "weg" when he is gone.
+std::string Projektbestand(const std::string& pfad, unsigned nummer) {
+    PtBase db;
+    if (!db.Open(pfad, PtBase::kOpenExisting, true).ok()) return "nicht lesbar";
+    Mandant* m = dolmar::FindMandant(&db, nummer);
+    if (!m) return "weg";
+    std::string out;
+    for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
+        PtObject* o = nullptr;
+        if (!db.Fetch(m->GetProjektSet().GetOidAt(i), o).ok()) return "Projekt nicht lesbar";
+        auto* p = dynamic_cast<MandantenProjekt*>(o);
+        if (!p) return "kein Projekt";
+        for (int j = 0; j < p->GetProjektVjSet().GetNum(); ++j)
+            if (!db.Fetch(p->GetProjektVjSet().GetOidAt(j), o).ok()) return "Jahr nicht lesbar";
+        out += std::to_string(p->Getm_Projekt()) + ":" + std::to_string(p->GetProjektVjSet().GetNum()) + " ";
+    }
+    m->Release();
+    return out;
+}
+
+// The other workstation has the client's project open: this one, which may only read it, can
+// delete neither the project nor the client; it is told who holds it, and the file keeps both.
+// Once the other has closed, both deletions go through.
+TEST_F(VarnelZweiterArbeitsplatzTest, NothingTheOtherHoldsIsDeleted) {
+    auto anderer = std::make_unique<AndererArbeitsplatz>();
+    ASSERT_GT(anderer->Pid(), 0);
+    const std::string pfad = m_Dir + "/varnel/demo.kvdb";
+    int gesperrt = -1;
+    for (int i = 0; i < 300 && gesperrt != 1; ++i) {
+        if (std::filesystem::exists(pfad)) gesperrt = ProjektGesperrt(pfad, 1);
+        if (gesperrt != 1) usleep(100 * 1000);
+    }
+    ASSERT_EQ(gesperrt, 1) << "the other workstation did not open its project";
+    char rechner[256] = {0};
+    ASSERT_EQ(gethostname(rechner, sizeof rechner - 1), 0);
+    const std::string wer = " (Rechner " + std::string(rechner) + ", Prozess " + std::to_string(anderer->Pid()) + ")";
+
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(pfad, PtBase::kOpenExisting).ok());
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_EQ(w.GetMandantenbaum()->topLevelItemCount(), 1);
+    emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
+    ASSERT_NE(w.GetAktMandant(), nullptr);
+    const std::string vorher = Projektbestand(pfad, 1);
+    ASSERT_NE(vorher.find(std::to_string(kProjektArtErbschaft) + ":1"), std::string::npos) << vorher;
+
+    struct Fall {
+        const char* eintrag;
+        std::string meldung;
+    };
+    const std::vector<Fall> faelle = {
+        {"&Projekt löschen...",
+         "Das Erbschaftsteuer-Projekt des Mandant 1 Demo-Mandant Erbfall wird nicht gelöscht: es ist an einem anderen Arbeitsplatz "
+         "geöffnet" +
+             wer + ".\nGelöscht werden kann erst, wenn der andere Arbeitsplatz das Erbschaftsteuer-Projekt geschlossen hat."},
+        {"&Mandant löschen...",
+         "Der Mandant 1 Demo-Mandant Erbfall wird nicht gelöscht: sein Erbschaftsteuer-Projekt ist an einem anderen Arbeitsplatz "
+         "geöffnet" +
+             wer + ".\nGelöscht werden kann erst, wenn der andere Arbeitsplatz das Erbschaftsteuer-Projekt geschlossen hat."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.eintrag);
+        w.GetMandantenbaum()->setCurrentItem(w.GetMandantenbaum()->topLevelItem(0));
+        m_Ui.m_Shown.clear();
+        Menueeintrag(w, "&Datei", f.eintrag)->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{f.meldung});
+        EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Nichts gelöscht.");
+        EXPECT_EQ(Projektbestand(pfad, 1), vorher);
+        EXPECT_EQ(ProjektGesperrt(pfad, 1), 1) << "the other workstation lost its project";
+    }
+
+    // The other workstation closes: the project, then the client, go after the question.
+    EXPECT_EQ(anderer->Beende(), 0) << "the other workstation did not end cleanly";
+    anderer.reset();
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Antworten = {IDYES};
+    Menueeintrag(w, "&Datei", "&Projekt löschen...")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0].rfind("Soll das Erbschaftsteuer-Projekt des Mandant 1 Demo-Mandant Erbfall wirklich gelöscht werden?", 0), 0u)
+        << m_Ui.m_Shown[0];
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Mandant 1 Demo-Mandant Erbfall: Erbschaftsteuer-Projekt gelöscht.");
+    EXPECT_EQ(Projektbestand(pfad, 1).find(std::to_string(kProjektArtErbschaft) + ":"), std::string::npos) << Projektbestand(pfad, 1);
+
+    w.GetMandantenbaum()->setCurrentItem(w.GetMandantenbaum()->topLevelItem(0));
+    m_Ui.m_Shown.clear();
+    m_Ui.m_Antworten = {IDYES};
+    Menueeintrag(w, "&Datei", "&Mandant löschen...")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    EXPECT_EQ(m_Ui.m_Shown[0].rfind("Soll der Mandant 1 Demo-Mandant Erbfall mit allen seinen Projekten", 0), 0u) << m_Ui.m_Shown[0];
+    EXPECT_EQ(w.statusBar()->currentMessage().toStdString(), "Mandant 1 Demo-Mandant Erbfall gelöscht.");
+    EXPECT_EQ(Projektbestand(pfad, 1), "weg");
+    for (const std::string& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+    w.BeendeModul();
+}
+
 }  // namespace
