@@ -721,10 +721,11 @@ bool MainWindow::Speichern() {
     }
     modul->PrepareForStore(m_pAktMandant);
     if (modul->StoreMandant(m_pAktMandant) != 0) {
-        // The changes stay in memory; the user can save again.
+        // The changes stay in memory. Whether a later save can succeed the module's text says (it
+        // cannot when the project was deleted at another workstation).
         statusBar()->showMessage("Nicht gespeichert.", 5000);
         UiService::Get().MessageBox("Die Änderungen konnten nicht gespeichert werden:\n" + modul->GetStoreErrorText() +
-                                        "\n\nDie Änderungen bleiben erhalten; bitte speichern Sie später noch einmal.",
+                                        "\n\nDie Änderungen bleiben erhalten, solange das Programm läuft.",
                                     "Varnel", MB_OK | MB_ICONWARNING);
         return false;
     }

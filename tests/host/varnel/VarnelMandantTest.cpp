@@ -246,7 +246,7 @@ TEST_F(VarnelMandantTest, SaveIntoAProjectDeletedElsewhereSaysSo) {
     EXPECT_EQ(m_Ui.m_Shown, std::vector<std::string>{"Die Änderungen konnten nicht gespeichert werden:\nDas Projekt wurde an einem anderen "
                                                      "Arbeitsplatz gelöscht; es wird nichts gespeichert.\nDie Eingaben bleiben in den "
                                                      "geöffneten Fenstern, bis das Programm beendet wird.\n\nDie Änderungen bleiben "
-                                                     "erhalten; bitte speichern Sie später noch einmal."});
+                                                     "erhalten, solange das Programm läuft."});
     EXPECT_EQ(Status(), "Nicht gespeichert.");
     PtBase zweite;
     ASSERT_TRUE(zweite.Open(m_Pfad, PtBase::kOpenExisting, true).ok());
