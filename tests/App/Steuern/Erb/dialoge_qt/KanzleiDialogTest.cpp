@@ -2,6 +2,11 @@
 // settings' office data are shown, taken into app.ini with OK (the rest of the file kept) and read
 // by the firm's stamp of the forms; entries that cannot be stored keep the dialog open and the
 // file as it was; a settings file that cannot be read is never written over.
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -205,6 +210,90 @@ TEST_F(KanzleiDialogTest, OkWritesThroughALinkedSettingsFile) {
         // Nothing else was left beside the file or the link.
         EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir + "/varnel"), fs::directory_iterator{}), 1);
         EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir + "/geteilt"), fs::directory_iterator{}), f.imOrdner);
+    }
+}
+
+// A settings file the user may not write (a read-only app.ini, or a read-only file the link
+// app.ini leads to, each in a folder the user may write) is refused with its name: the dialog
+// stays open with what was typed, and the file keeps its content, owner and mode. A writable
+// app.ini in a folder the user may not write is written where it is. Root may write anything: a
+// test run as root works the dialog as the user "nobody", in a process of its own.
+TEST_F(KanzleiDialogTest, OkWritesOnlyWhatTheUserMayWrite) {
+    namespace fs = std::filesystem;
+    const std::string inhalt = Lies();
+    const struct {
+        const char* name;
+        mode_t datei, ordner;  // of the file written
+        bool verknuepft;       // app.ini a link to <dir>/geteilt/kanzlei.ini
+        bool geschrieben;
+    } faelle[] = {
+        {"app.ini schreibgeschützt", 0444, 0777, false, false},
+        {"Verknüpfung auf schreibgeschützte Datei", 0444, 0777, true, false},
+        {"app.ini beschreibbar, Ordner schreibgeschützt", 0666, 0555, false, true},
+    };
+    chmod(m_Dir.c_str(), 0755);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string ordner = f.verknuepft ? m_Dir + "/geteilt" : m_Dir + "/varnel";
+        const std::string datei = ordner + "/" + (f.verknuepft ? "kanzlei.ini" : "app.ini");
+        chmod((m_Dir + "/varnel").c_str(), 0777);
+        fs::remove_all(m_Dir + "/geteilt");
+        fs::remove(Ini());
+        fs::create_directories(ordner);
+        std::ofstream(datei) << inhalt;
+        if (f.verknuepft) fs::create_symlink(datei, Ini());
+        chmod(datei.c_str(), f.datei);
+        chmod(ordner.c_str(), f.ordner);
+        struct stat vorher {};
+        ASSERT_EQ(stat(datei.c_str(), &vorher), 0);
+        int rohr[2];
+        ASSERT_EQ(pipe(rohr), 0);
+        fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(rohr[0]);
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+            m_Ui.m_Shown.clear();
+            Oeffne();
+            if (!m_pDlg->IsOpen()) _exit(2);
+            Tippe(KZ::Name, "Kanzlei Neu");
+            Druecke(IDOK);
+            std::string gezeigt;
+            for (const std::string& m : m_Ui.m_Shown) gezeigt += m + "\n";
+            (void)!write(rohr[1], gezeigt.data(), gezeigt.size());
+            if (f.geschrieben) _exit(m_pDlg->IsEnded() && m_Ui.m_Shown.empty() ? 0 : 3);
+            const bool verweigert = !m_pDlg->IsEnded() && m_Ui.m_Shown.size() == 1 &&
+                                    m_Ui.m_Shown[0].find("Die Kanzleiangaben können nicht gespeichert werden") != std::string::npos &&
+                                    m_Ui.m_Shown[0].find(datei) != std::string::npos &&
+                                    m_Ui.m_Shown[0].find("schreibgeschützt") != std::string::npos &&
+                                    m_pDlg->GetFormItemText(KZ::Name) == "Kanzlei Neu";
+            _exit(verweigert ? 0 : 4);
+        }
+        close(rohr[1]);
+        std::string gezeigt;
+        char puffer[512];
+        for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) gezeigt.append(puffer, static_cast<std::size_t>(n));
+        close(rohr[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        chmod(ordner.c_str(), 0755);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "Der Benutzer nobody ist nicht zu erreichen.";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << gezeigt;
+        std::ifstream in(datei);
+        const std::string jetzt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (f.geschrieben) {
+            EXPECT_NE(jetzt.find("Name=Kanzlei Neu"), std::string::npos) << jetzt;
+            EXPECT_NE(jetzt.find("Pfad=/daten/mandanten.kvdb"), std::string::npos) << jetzt;
+        } else {
+            EXPECT_EQ(jetzt, inhalt);
+        }
+        struct stat nachher {};
+        ASSERT_EQ(stat(datei.c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_uid, vorher.st_uid);
+        EXPECT_EQ(nachher.st_mode & 07777, vorher.st_mode & 07777);
+        EXPECT_EQ(fs::is_symlink(Ini()), f.verknuepft);
     }
 }
 
