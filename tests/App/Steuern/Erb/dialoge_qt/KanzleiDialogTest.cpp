@@ -116,7 +116,7 @@ TEST_F(KanzleiDialogTest, KeyboardEntriesAreStoredWhereTheStampReadsThem) {
 }
 
 // An entry that cannot be stored: the German reason, the dialog stays open with what was typed,
-// app.ini is as it was. Escape then leaves it so.
+// app.ini is as it was. Escape then asks whether the entry is thrown away, and Ja leaves it so.
 TEST_F(KanzleiDialogTest, RefusedEntriesKeepTheDialogAndTheFile) {
     const struct {
         int id;
@@ -140,8 +140,11 @@ TEST_F(KanzleiDialogTest, RefusedEntriesKeepTheDialogAndTheFile) {
         EXPECT_NE(m_Ui.m_Shown[0].find(f.meldung), std::string::npos) << m_Ui.m_Shown[0];
         EXPECT_EQ(m_pDlg->GetFormItemText(f.id), f.eingabe);
         EXPECT_EQ(Lies(), vorher);
+        m_Ui.m_Answers = {IDYES};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QApplication::processEvents();
+        ASSERT_EQ(m_Ui.m_Shown.size(), 2u) << f.eingabe;
+        EXPECT_NE(m_Ui.m_Shown[1].find("verworfen"), std::string::npos) << m_Ui.m_Shown[1];
         EXPECT_TRUE(m_pDlg->IsEnded());
         EXPECT_EQ(Lies(), vorher);
     }
@@ -210,6 +213,56 @@ TEST_F(KanzleiDialogTest, OkWritesThroughALinkedSettingsFile) {
         // Nothing else was left beside the file or the link.
         EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir + "/varnel"), fs::directory_iterator{}), 1);
         EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir + "/geteilt"), fs::directory_iterator{}), f.imOrdner);
+    }
+}
+
+// Escape and the window's close box ask once before they throw away what was typed; the default
+// answer keeps the dialog open with it, Ja closes it and leaves app.ini as it was. Without typed
+// changes they close at once.
+TEST_F(KanzleiDialogTest, ClosingAsksBeforeTypedEntriesAreThrownAway) {
+    const std::string vorher = Lies();
+    const struct {
+        const char* name;
+        bool getippt;
+        bool schliessfeld;  // the close box, else Escape
+    } faelle[] = {
+        {"Escape nach Eingabe", true, false},
+        {"Schließfeld nach Eingabe", true, true},
+        {"Escape ohne Eingabe", false, false},
+        {"Schließfeld ohne Eingabe", false, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne();
+        ASSERT_TRUE(m_pDlg->IsOpen());
+        if (f.getippt) Tippe(KZ::Ort, "Regensburg");
+        const auto schliesse = [&] {
+            if (f.schliessfeld) {
+                m_pFenster->close();
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
+            QApplication::processEvents();
+        };
+        m_Ui.m_Shown.clear();
+        m_Ui.m_Answers = {IDNO};
+        schliesse();
+        if (f.getippt) {
+            ASSERT_EQ(m_Ui.m_Shown.size(), 1u);  // one question for one key
+            EXPECT_NE(m_Ui.m_Shown[0].find("verworfen"), std::string::npos) << m_Ui.m_Shown[0];
+            EXPECT_NE(m_Ui.m_Styles[0] & MB_JA_ENDGUELTIG, 0u);
+            EXPECT_FALSE(m_pDlg->IsEnded());
+            EXPECT_EQ(m_pDlg->GetFormItemText(KZ::Ort), "Regensburg");
+            m_Ui.m_Shown.clear();
+            m_Ui.m_Answers = {IDYES};
+            schliesse();
+            EXPECT_EQ(m_Ui.m_Shown.size(), 1u);
+        } else {
+            EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        }
+        EXPECT_TRUE(m_pDlg->IsEnded());
+        EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
+        EXPECT_EQ(Lies(), vorher);
     }
 }
 
