@@ -1,6 +1,10 @@
 // Reading and writing of the settings file.
 #include "exwel/Settings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -10,6 +14,7 @@
 #include <sstream>
 
 #include "benvar/NeueDatei.h"
+#include "benvar/Systemfehler.h"
 
 namespace exwel {
 namespace {
@@ -33,7 +38,44 @@ bool FolgeVerknuepfung(std::filesystem::path& pfad) {
     }
     return false;
 }
+
+const std::string kNichtGeschrieben = "Die Einstellungen konnten nicht geschrieben werden: ";
+
+// `inhalt` written over the file `ziel` itself: the file keeps its owner, mode and every link to
+// it. The file is made no shorter before the new content is written, so that a write that fails
+// midway leaves the old content's end rather than an empty file.
+benvar::Status SchreibeAmOrt(const std::string& ziel, const std::string& inhalt, const std::string& schreibgeschuetzt) {
+    const int fd = open(ziel.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int fehler = errno;
+        if (fehler == EACCES || fehler == EPERM || fehler == EROFS) return benvar::Status::Error(fehler, schreibgeschuetzt);
+        return benvar::Status::Error(fehler, kNichtGeschrieben + ziel + ": " + benvar::Systemfehler(fehler) + ".");
+    }
+    std::string_view rest = inhalt;
+    int fehler = 0;
+    while (!rest.empty() && !fehler) {
+        const ssize_t n = write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            fehler = n < 0 ? errno : ENOSPC;
+        else
+            rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (!fehler && ftruncate(fd, static_cast<off_t>(inhalt.size())) != 0) fehler = errno;
+    if (!fehler && fsync(fd) != 0) fehler = errno;
+    if (close(fd) != 0 && !fehler && errno != EINTR) fehler = errno;
+    if (fehler) return benvar::Status::Error(fehler, kNichtGeschrieben + ziel + ": " + benvar::Systemfehler(fehler) + ".");
+    return benvar::Status::Ok();
+}
 }  // namespace
+
+Schreibweise WaehleSchreibweise(bool dateiDa, bool dateiSchreibbar, bool ordnerSchreibbar) {
+    if (dateiDa) {
+        if (!dateiSchreibbar) return Schreibweise::Verweigert;
+        return ordnerSchreibbar ? Schreibweise::Ersetzen : Schreibweise::AmOrt;
+    }
+    return ordnerSchreibbar ? Schreibweise::Ersetzen : Schreibweise::Verweigert;
+}
 
 std::string Settings::ConfigFolder(const std::string& program) {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -144,8 +186,47 @@ benvar::Status Settings::Save() const {
         out << '[' << section << "]\n";
         for (const auto& [k, v] : keys) out << k << '=' << v << '\n';
     }
-    if (const benvar::Status st = benvar::SchreibeDatei(ziel.string(), out.str()); !st.ok())
-        return benvar::Status::Error(-1, "Die Einstellungen konnten nicht geschrieben werden: " + st.message);
+    const std::string datei = ziel.string();
+    const std::string ordner = ziel.has_parent_path() ? ziel.parent_path().string() : std::string(".");
+    const std::string verweis = datei == m_Path ? std::string() : " (" + m_Path + " verweist darauf)";
+    struct stat alt {};
+    const bool da = lstat(datei.c_str(), &alt) == 0;
+    const std::string schreibgeschuetzt =
+        kNichtGeschrieben + "Die Datei " + datei + verweis + " ist schreibgeschützt; Sie dürfen sie nicht ändern.";
+    const bool dateiSchreibbar = da && access(datei.c_str(), W_OK) == 0;
+    struct stat o {};
+    int ordnerFehler = stat(ordner.c_str(), &o) != 0 ? errno : (S_ISDIR(o.st_mode) ? 0 : ENOTDIR);
+    if (!ordnerFehler && access(ordner.c_str(), W_OK | X_OK) != 0) ordnerFehler = errno;
+    const bool ordnerSchreibbar = ordnerFehler == 0;
+    Schreibweise weise = WaehleSchreibweise(da, dateiSchreibbar, ordnerSchreibbar);
+    // A file with further names would lose them when replaced.
+    if (weise == Schreibweise::Ersetzen && da && S_ISREG(alt.st_mode) && alt.st_nlink > 1) weise = Schreibweise::AmOrt;
+    if (weise == Schreibweise::Verweigert) {
+        if (da) return benvar::Status::Error(EACCES, schreibgeschuetzt);
+        if (ordnerFehler != EACCES && ordnerFehler != EPERM && ordnerFehler != EROFS)
+            return benvar::Status::Error(ordnerFehler, kNichtGeschrieben + "Der Ordner " + ordner +
+                                                           " kann nicht benutzt werden: " + benvar::Systemfehler(ordnerFehler) + ".");
+        return benvar::Status::Error(
+            EACCES, kNichtGeschrieben + "Im Ordner " + ordner + " dürfen Sie die Datei " + datei + verweis + " nicht anlegen.");
+    }
+    if (weise == Schreibweise::Ersetzen) {
+        benvar::NeueDatei neu;
+        benvar::Status st = neu.Anlegen(datei);
+        if (st.ok()) st = neu.Schreibe(out.str());
+        bool besitzer = true;
+        if (st.ok() && da && S_ISREG(alt.st_mode)) {
+            // The new file takes the old one's owner; where the user may not give it that owner,
+            // the old file is written where it is instead.
+            struct stat jetzt {};
+            besitzer = fstat(neu.Handle(), &jetzt) == 0 &&
+                       ((jetzt.st_uid == alt.st_uid && jetzt.st_gid == alt.st_gid) || fchown(neu.Handle(), alt.st_uid, alt.st_gid) == 0);
+        }
+        if (st.ok() && besitzer) st = neu.Abschliessen();
+        if (!st.ok()) return benvar::Status::Error(st.code, kNichtGeschrieben + st.message);
+        if (besitzer) return benvar::Status::Ok();
+        neu.Verwerfen();
+    }
+    if (const benvar::Status st = SchreibeAmOrt(datei, out.str(), schreibgeschuetzt); !st.ok()) return st;
     return benvar::Status::Ok();
 }
 

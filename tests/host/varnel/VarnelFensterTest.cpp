@@ -686,6 +686,53 @@ TEST_F(VarnelFensterTest, DemoCalculationShowsTheExampleDeclarationsSheet) {
 
 namespace {
 
+// In the program's own dialog window, one Escape after typing asks once whether the change is
+// thrown away; the default answer keeps the dialog open with it. Once the field holds what it
+// held, Escape closes the dialog without a question.
+TEST_F(VarnelFensterTest, OfficeDetailsAskOnceForOneEscape) {
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    Mandant* m = w.NeuerMandant(4717, "Erblasser Kanzleifrage");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(w.NeuesProjekt(m));
+    std::vector<std::size_t> fragen;  // messages shown after each Escape
+    bool nochOffen = false, zuletztOffen = true;
+    std::string frage;
+    m_Ui.m_BeiDialog = [&](QDialog& d) {
+        auto* feld = d.findChild<QLineEdit*>();
+        ASSERT_NE(feld, nullptr);
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_End);
+        QTest::keyClick(feld, Qt::Key_X);
+        QTest::keyClick(feld, Qt::Key_Tab);
+        m_Ui.m_Shown.clear();
+        QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Escape);
+        QApplication::processEvents();
+        fragen.push_back(m_Ui.m_Shown.size());
+        nochOffen = d.isVisible();
+        if (!m_Ui.m_Shown.empty()) frage = m_Ui.m_Shown.front();
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_End);
+        QTest::keyClick(feld, Qt::Key_Backspace);
+        QTest::keyClick(feld, Qt::Key_Tab);
+        m_Ui.m_Shown.clear();
+        QTest::keyClick(d.focusWidget() ? d.focusWidget() : &d, Qt::Key_Escape);
+        QApplication::processEvents();
+        fragen.push_back(m_Ui.m_Shown.size());
+        zuletztOffen = d.isVisible();
+        if (zuletztOffen) d.done(QDialog::Rejected);  // a failed case must not hang the run
+    };
+    w.Befehl(kBefehlKanzleiangaben);
+    m_Ui.m_BeiDialog = nullptr;
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(fragen[0], 1u);
+    EXPECT_NE(frage.find("verworfen"), std::string::npos) << frage;
+    EXPECT_TRUE(nochOffen);
+    EXPECT_EQ(fragen[1], 0u);
+    EXPECT_FALSE(zuletztOffen);
+}
+
 // Settings that cannot be read (app.ini a folder): the office details say so and open nothing
 // that could write over them; no form error is added, as the form itself is sound. With readable
 // settings the same command shows the dialog.

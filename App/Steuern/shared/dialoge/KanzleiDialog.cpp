@@ -27,17 +27,19 @@ struct KanzleiFeld {
     std::string Kanzleiangaben::*m_Wert;
     PtString D::*m_Dialog;
     const char* m_Name;
+    int m_Id;  // the form's field
 };
 const KanzleiFeld kKanzleiFelder[] = {
-    {exwel::einstellung::KanzleiName, &Kanzleiangaben::m_Name, &D::m_Name, "Name der Kanzlei"},
-    {exwel::einstellung::KanzleiName2, &Kanzleiangaben::m_Name2, &D::m_Name2, "Namenszusatz"},
-    {exwel::einstellung::KanzleiStrasse, &Kanzleiangaben::m_Strasse, &D::m_Strasse, "Straße und Hausnummer"},
-    {exwel::einstellung::KanzleiPLZ, &Kanzleiangaben::m_PLZ, &D::m_PLZ, "Postleitzahl"},
-    {exwel::einstellung::KanzleiOrt, &Kanzleiangaben::m_Ort, &D::m_Ort, "Ort"},
-    {exwel::einstellung::KanzleiTelefon, &Kanzleiangaben::m_Telefon, &D::m_Telefon, "Telefon"},
-    {exwel::einstellung::KanzleiEMail, &Kanzleiangaben::m_EMail, &D::m_EMail, "E-Mail"},
-    {exwel::einstellung::KanzleiAnsprechpartner, &Kanzleiangaben::m_Ansprechpartner, &D::m_Ansprechpartner, "Ansprechpartner"},
-    {exwel::einstellung::KanzleiBeraternummer, &Kanzleiangaben::m_Beraternummer, &D::m_Beraternummer, "Beraternummer"},
+    {exwel::einstellung::KanzleiName, &Kanzleiangaben::m_Name, &D::m_Name, "Name der Kanzlei", KZ::Name},
+    {exwel::einstellung::KanzleiName2, &Kanzleiangaben::m_Name2, &D::m_Name2, "Namenszusatz", KZ::Name2},
+    {exwel::einstellung::KanzleiStrasse, &Kanzleiangaben::m_Strasse, &D::m_Strasse, "Straße und Hausnummer", KZ::Strasse},
+    {exwel::einstellung::KanzleiPLZ, &Kanzleiangaben::m_PLZ, &D::m_PLZ, "Postleitzahl", KZ::PLZ},
+    {exwel::einstellung::KanzleiOrt, &Kanzleiangaben::m_Ort, &D::m_Ort, "Ort", KZ::Ort},
+    {exwel::einstellung::KanzleiTelefon, &Kanzleiangaben::m_Telefon, &D::m_Telefon, "Telefon", KZ::Telefon},
+    {exwel::einstellung::KanzleiEMail, &Kanzleiangaben::m_EMail, &D::m_EMail, "E-Mail", KZ::EMail},
+    {exwel::einstellung::KanzleiAnsprechpartner, &Kanzleiangaben::m_Ansprechpartner, &D::m_Ansprechpartner, "Ansprechpartner",
+     KZ::Ansprechpartner},
+    {exwel::einstellung::KanzleiBeraternummer, &Kanzleiangaben::m_Beraternummer, &D::m_Beraternummer, "Beraternummer", KZ::Beraternummer},
 };
 
 bool NurZiffernKanzlei(const std::string& s) { return s.find_first_not_of("0123456789") == std::string::npos; }
@@ -90,6 +92,7 @@ bool kanzlei::Schreibe(const Kanzleiangaben& k, std::string* fehler) {
 
 BEGIN_MESSAGE_MAP(CTKanzleiDialog, CTDialog)
 ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CTKanzleiDialog::CTKanzleiDialog(int modus, CWnd* parent)
@@ -105,6 +108,7 @@ BOOL CTKanzleiDialog::OnInitDialog() {
         return FALSE;
     }
     for (const KanzleiFeld& f : kKanzleiFelder) this->*f.m_Dialog = PtString((k.*f.m_Wert).c_str());
+    m_Geladen = k;
     const BOOL rc = CTDialog::OnInitDialog();
     SetWindowText(m_nModus == 1 ? "Kanzleiangaben (Mandant)" : "Kanzleiangaben (Projekt)");
     return rc;
@@ -121,4 +125,16 @@ void CTKanzleiDialog::OnOK() {
         return;
     }
     EndDialog(IDOK);
+}
+
+// Escape, the close box and Abbrechen leave the data as they are in the settings; what was typed
+// is only thrown away when the user says so (Enter keeps the dialog open with it).
+void CTKanzleiDialog::OnCancel() {
+    bool geaendert = false;
+    for (const KanzleiFeld& f : kKanzleiFelder) geaendert = geaendert || GetFormItemText(f.m_Id) != m_Geladen.*f.m_Wert;
+    if (geaendert &&
+        UiService::Get().MessageBox("Die geänderten Kanzleiangaben sind nicht gespeichert. Sollen die Änderungen verworfen werden?",
+                                    "Kanzleiangaben", MB_YESNO | MB_ICONQUESTION | MB_JA_ENDGUELTIG) != IDYES)
+        return;
+    EndDialog(IDCANCEL);
 }

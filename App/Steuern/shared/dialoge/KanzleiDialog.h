@@ -29,6 +29,7 @@ public:
     explicit CTKanzleiDialog(int modus, CWnd* parent = nullptr);
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
     PtString m_Name, m_Name2, m_Strasse, m_PLZ, m_Ort, m_Telefon, m_EMail, m_Ansprechpartner, m_Beraternummer;
 
@@ -37,5 +38,6 @@ protected:
 
 private:
     int m_nModus;
+    Kanzleiangaben m_Geladen;  // as read from the settings when the dialog opened
     DECLARE_MESSAGE_MAP()
 };

@@ -9,6 +9,17 @@
 
 namespace exwel {
 
+// How a save puts the settings into their file (after following links), by what the user may do:
+// a file that is there and that the user may not write is never replaced, even where its folder
+// would let a new file take its place; a writable file in a folder the user may not write is
+// written where it is.
+enum class Schreibweise {
+    Ersetzen,    // a new file beside it, put in place whole, with the old file's owner and mode
+    AmOrt,       // the same file written over (its owner, mode and links stay)
+    Verweigert,  // refused; nothing changes
+};
+Schreibweise WaehleSchreibweise(bool dateiDa, bool dateiSchreibbar, bool ordnerSchreibbar);
+
 class Settings {
 public:
     // The settings of `program`: reads <config>/<program>/app.ini when it exists.
@@ -30,7 +41,10 @@ public:
     void Setze(const Einstellung& e, const std::string& value);
 
     // Writes the file (creating the folder); the old file is replaced only once the new one
-    // is complete. Refused when the file was there but could not be read.
+    // is complete, and keeps its owner and mode. Where the user may not write the folder, or a
+    // new file could not have the old one's owner, the file is written where it is. Refused,
+    // with the file and the reason, when the file was there but could not be read, or the user
+    // may not write it (or, without one, its folder).
     benvar::Status Save() const;
 
 private:

@@ -2,6 +2,11 @@
 // settings' office data are shown, taken into app.ini with OK (the rest of the file kept) and read
 // by the firm's stamp of the forms; entries that cannot be stored keep the dialog open and the
 // file as it was; a settings file that cannot be read is never written over.
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -111,7 +116,7 @@ TEST_F(KanzleiDialogTest, KeyboardEntriesAreStoredWhereTheStampReadsThem) {
 }
 
 // An entry that cannot be stored: the German reason, the dialog stays open with what was typed,
-// app.ini is as it was. Escape then leaves it so.
+// app.ini is as it was. Escape then asks whether the entry is thrown away, and Ja leaves it so.
 TEST_F(KanzleiDialogTest, RefusedEntriesKeepTheDialogAndTheFile) {
     const struct {
         int id;
@@ -136,8 +141,11 @@ TEST_F(KanzleiDialogTest, RefusedEntriesKeepTheDialogAndTheFile) {
         EXPECT_NE(m_Ui.m_Shown[0].find(f.meldung), std::string::npos) << m_Ui.m_Shown[0];
         EXPECT_EQ(m_pDlg->GetFormItemText(f.id), f.eingabe);
         EXPECT_EQ(Lies(), vorher);
+        m_Ui.m_Answers = {IDYES};
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QApplication::processEvents();
+        ASSERT_EQ(m_Ui.m_Shown.size(), 2u) << f.eingabe;
+        EXPECT_NE(m_Ui.m_Shown[1].find("verworfen"), std::string::npos) << m_Ui.m_Shown[1];
         EXPECT_TRUE(m_pDlg->IsEnded());
         EXPECT_EQ(Lies(), vorher);
     }
@@ -206,6 +214,140 @@ TEST_F(KanzleiDialogTest, OkWritesThroughALinkedSettingsFile) {
         // Nothing else was left beside the file or the link.
         EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir + "/varnel"), fs::directory_iterator{}), 1);
         EXPECT_EQ(std::distance(fs::directory_iterator(m_Dir + "/geteilt"), fs::directory_iterator{}), f.imOrdner);
+    }
+}
+
+// Escape and the window's close box ask once before they throw away what was typed; the default
+// answer keeps the dialog open with it, Ja closes it and leaves app.ini as it was. Without typed
+// changes they close at once.
+TEST_F(KanzleiDialogTest, ClosingAsksBeforeTypedEntriesAreThrownAway) {
+    const std::string vorher = Lies();
+    const struct {
+        const char* name;
+        bool getippt;
+        bool schliessfeld;  // the close box, else Escape
+    } faelle[] = {
+        {"Escape nach Eingabe", true, false},
+        {"Schließfeld nach Eingabe", true, true},
+        {"Escape ohne Eingabe", false, false},
+        {"Schließfeld ohne Eingabe", false, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Oeffne();
+        ASSERT_TRUE(m_pDlg->IsOpen());
+        if (f.getippt) Tippe(KZ::Ort, "Regensburg");
+        const auto schliesse = [&] {
+            if (f.schliessfeld) {
+                m_pFenster->close();
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
+            QApplication::processEvents();
+        };
+        m_Ui.m_Shown.clear();
+        m_Ui.m_Answers = {IDNO};
+        schliesse();
+        if (f.getippt) {
+            ASSERT_EQ(m_Ui.m_Shown.size(), 1u);  // one question for one key
+            EXPECT_NE(m_Ui.m_Shown[0].find("verworfen"), std::string::npos) << m_Ui.m_Shown[0];
+            EXPECT_NE(m_Ui.m_Styles[0] & MB_JA_ENDGUELTIG, 0u);
+            EXPECT_FALSE(m_pDlg->IsEnded());
+            EXPECT_EQ(m_pDlg->GetFormItemText(KZ::Ort), "Regensburg");
+            m_Ui.m_Shown.clear();
+            m_Ui.m_Answers = {IDYES};
+            schliesse();
+            EXPECT_EQ(m_Ui.m_Shown.size(), 1u);
+        } else {
+            EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        }
+        EXPECT_TRUE(m_pDlg->IsEnded());
+        EXPECT_EQ(m_pDlg->GetEndCode(), IDCANCEL);
+        EXPECT_EQ(Lies(), vorher);
+    }
+}
+
+// A settings file the user may not write (a read-only app.ini, or a read-only file the link
+// app.ini leads to, each in a folder the user may write) is refused with its name: the dialog
+// stays open with what was typed, and the file keeps its content, owner and mode. A writable
+// app.ini in a folder the user may not write is written where it is. Root may write anything: a
+// test run as root works the dialog as the user "nobody", in a process of its own.
+TEST_F(KanzleiDialogTest, OkWritesOnlyWhatTheUserMayWrite) {
+    namespace fs = std::filesystem;
+    const std::string inhalt = Lies();
+    const struct {
+        const char* name;
+        mode_t datei, ordner;  // of the file written
+        bool verknuepft;       // app.ini a link to <dir>/geteilt/kanzlei.ini
+        bool geschrieben;
+    } faelle[] = {
+        {"app.ini schreibgeschützt", 0444, 0777, false, false},
+        {"Verknüpfung auf schreibgeschützte Datei", 0444, 0777, true, false},
+        {"app.ini beschreibbar, Ordner schreibgeschützt", 0666, 0555, false, true},
+    };
+    chmod(m_Dir.c_str(), 0755);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string ordner = f.verknuepft ? m_Dir + "/geteilt" : m_Dir + "/varnel";
+        const std::string datei = ordner + "/" + (f.verknuepft ? "kanzlei.ini" : "app.ini");
+        chmod((m_Dir + "/varnel").c_str(), 0777);
+        fs::remove_all(m_Dir + "/geteilt");
+        fs::remove(Ini());
+        fs::create_directories(ordner);
+        std::ofstream(datei) << inhalt;
+        if (f.verknuepft) fs::create_symlink(datei, Ini());
+        chmod(datei.c_str(), f.datei);
+        chmod(ordner.c_str(), f.ordner);
+        struct stat vorher {};
+        ASSERT_EQ(stat(datei.c_str(), &vorher), 0);
+        int rohr[2];
+        ASSERT_EQ(pipe(rohr), 0);
+        fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(rohr[0]);
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+            m_Ui.m_Shown.clear();
+            Oeffne();
+            if (!m_pDlg->IsOpen()) _exit(2);
+            Tippe(KZ::Name, "Kanzlei Neu");
+            Druecke(IDOK);
+            std::string gezeigt;
+            for (const std::string& m : m_Ui.m_Shown) gezeigt += m + "\n";
+            (void)!write(rohr[1], gezeigt.data(), gezeigt.size());
+            if (f.geschrieben) _exit(m_pDlg->IsEnded() && m_Ui.m_Shown.empty() ? 0 : 3);
+            const bool verweigert = !m_pDlg->IsEnded() && m_Ui.m_Shown.size() == 1 &&
+                                    m_Ui.m_Shown[0].find("Die Kanzleiangaben können nicht gespeichert werden") != std::string::npos &&
+                                    m_Ui.m_Shown[0].find(datei) != std::string::npos &&
+                                    m_Ui.m_Shown[0].find("schreibgeschützt") != std::string::npos &&
+                                    m_pDlg->GetFormItemText(KZ::Name) == "Kanzlei Neu";
+            _exit(verweigert ? 0 : 4);
+        }
+        close(rohr[1]);
+        std::string gezeigt;
+        char puffer[512];
+        for (ssize_t n; (n = read(rohr[0], puffer, sizeof puffer)) > 0;) gezeigt.append(puffer, static_cast<std::size_t>(n));
+        close(rohr[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        chmod(ordner.c_str(), 0755);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 100) GTEST_SKIP() << "Der Benutzer nobody ist nicht zu erreichen.";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << gezeigt;
+        std::ifstream in(datei);
+        const std::string jetzt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (f.geschrieben) {
+            EXPECT_NE(jetzt.find("Name=Kanzlei Neu"), std::string::npos) << jetzt;
+            EXPECT_NE(jetzt.find("Pfad=/daten/mandanten.kvdb"), std::string::npos) << jetzt;
+        } else {
+            EXPECT_EQ(jetzt, inhalt);
+        }
+        struct stat nachher {};
+        ASSERT_EQ(stat(datei.c_str(), &nachher), 0);
+        EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+        EXPECT_EQ(nachher.st_uid, vorher.st_uid);
+        EXPECT_EQ(nachher.st_mode & 07777, vorher.st_mode & 07777);
+        EXPECT_EQ(fs::is_symlink(Ini()), f.verknuepft);
     }
 }
 
