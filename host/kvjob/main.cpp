@@ -349,15 +349,15 @@ int RechneErbschaftVon(PtBase& db, StSteuerErklaerungsAlternative& obj, const st
         if (!mandant.empty()) r.text += mandant + "\n";
         r.text += "Erklärungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Todestag " +
                   (alt.m_Besteuerungszeitpunkt.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_Besteuerungszeitpunkt, 0)) + "\n";
-        // The law period and any value resting on a missing published figure come first.
-        const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
+        CQuemCalcAlternativeUmgebung umgebung(&alt);
+        CQuemCalcDocument doc(&umgebung);
+        // The law period and any value resting on a missing published figure come first; the
+        // computation reads with the hints, once.
+        const std::vector<std::string> hinweise = kvjob::HinweiseUndBerechnung(alt, doc);
         if (!hinweise.empty()) {
             r.text += "\nHinweise zu Rechtsstand und Tabellenwerten:\n";
             for (const std::string& h : hinweise) r.text += "  " + h + "\n";
         }
-        CQuemCalcAlternativeUmgebung umgebung(&alt);
-        CQuemCalcDocument doc(&umgebung);
-        doc.DoCalc();
         r.vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
         r.ungueltig = doc.UngueltigeWerte();
         // An incomplete declaration gives no result, so no files either. The documents are
