@@ -7,6 +7,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVersFb.h"
 #include "ERBVerteilungsLauf.h"
+#include "QuemCalcDocument.h"
 #include "law/LawPeriod.h"
 
 namespace kvjob {
@@ -45,7 +46,8 @@ std::vector<std::string> Rechtshinweise(ERBStErklAlternative& alt) {
     const std::string period = law::RechtsstandHinweis({date.GetYear(), date.GetMonth(), date.GetDay()});
     if (!period.empty()) out.push_back(period);
 
-    const unsigned short option = alt.m_bBerechnungRecht2009;
+    // As the computation reads the choice of the 2009 law, which takes these values.
+    const unsigned short option = alt.m_bBerechnungRecht2009 != 0 ? 1 : 0;
     // The walk reads every claim, debt and item with its shares: in one ordered scan under one
     // read transaction, not each record under a lock of its own.
     const OwnedTreeRead lesen(&alt);
@@ -80,6 +82,14 @@ std::vector<std::string> Rechtshinweise(ERBStErklAlternative& alt) {
     });
     lauf.Abschliessen();
     return out;
+}
+
+std::vector<std::string> HinweiseUndBerechnung(ERBStErklAlternative& alt, CQuemCalcDocument& doc) {
+    const OwnedTreeRead lesen(&alt);
+    std::vector<std::string> hinweise = Rechtshinweise(alt);
+    doc.m_bForderungenBewertet = true;
+    doc.DoCalc();
+    return hinweise;
 }
 
 }  // namespace kvjob

@@ -356,15 +356,15 @@ int RechneErbschaftVon(PtBase& db, StSteuerErklaerungsAlternative& obj, const st
         if (!mandant.empty()) r.text += mandant + "\n";
         r.text += "Erklärungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Todestag " +
                   (alt.m_Besteuerungszeitpunkt.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_Besteuerungszeitpunkt, 0)) + "\n";
-        // The law period and any value resting on a missing published figure come first.
-        const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
+        CQuemCalcAlternativeUmgebung umgebung(&alt);
+        CQuemCalcDocument doc(&umgebung);
+        // The law period and any value resting on a missing published figure come first; the
+        // computation reads with the hints, once.
+        const std::vector<std::string> hinweise = kvjob::HinweiseUndBerechnung(alt, doc);
         if (!hinweise.empty()) {
             r.text += "\nHinweise zu Rechtsstand und Tabellenwerten:\n";
             for (const std::string& h : hinweise) r.text += "  " + h + "\n";
         }
-        CQuemCalcAlternativeUmgebung umgebung(&alt);
-        CQuemCalcDocument doc(&umgebung);
-        doc.DoCalc();
         r.vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
         r.ungueltig = doc.UngueltigeWerte();
         // An incomplete declaration gives no result, so no files either. The documents are
@@ -476,11 +476,11 @@ int PruefeDatenbankort(const std::string& path, bool genannt) {
 
 // Opens the database, tells its kind and, in the default database only, stores the
 // demonstration case when it holds no declaration yet. 0 with `exists` (whether a declaration
-// was there before), else the exit status (said on standard error).
-int BereiteDatenbankVor(const std::string& path, bool genannt, bool demoSchenkung, bool& exists) {
+// was there before), else the exit status (said on standard error). A database opened for
+// reading stays open in `db` for the computation; one opened for writing is closed.
+int BereiteDatenbankVor(PtBase& db, const std::string& path, bool genannt, bool demoSchenkung, bool& exists) {
     // A journal left beside the file by an interrupted save is played back, or said why it cannot
     // be, by the storage as it opens the file (the same rule as the desktop program's).
-    PtBase db;
     // Only the default database is made when missing, carrying its kind from the start; a
     // database named by hand is only computed, so it is opened for reading: a file this user may
     // only read computes as well, and nothing is ever written into it.
@@ -532,23 +532,22 @@ int BereiteDatenbankVor(const std::string& path, bool genannt, bool demoSchenkun
         else if (gebaut != 0)
             return 1;
     }
-    db.Close();
+    // Only what was opened for writing is opened anew for the computation.
+    if (!db.IsReadOnly()) db.Close();
     return 0;
 }
 
 // Reads everything back from the file and runs the computation of the declaration's kind.
-// Computing writes nothing: the file is opened for reading, so that not even the reservation of
-// ids for records made in memory reaches it.
-int Rechne(const kvjob::Auftrag& auftrag, bool exists) {
+// Computing writes nothing: the file is opened for reading (unless `db` is so open already), so
+// that not even the reservation of ids for records made in memory reaches it.
+int Rechne(const kvjob::Auftrag& auftrag, bool exists, PtBase& db) {
     const std::string& path = auftrag.m_Datenbank;
-    std::error_code groesseFehler;
-    const auto groesse = std::filesystem::file_size(path, groesseFehler);
-    if (!groesseFehler) kvjob::ReserviereHeap(static_cast<size_t>(groesse));
-    PtBase db;
-    const benvar::Status st = db.Open(path, PtBase::kOpenExisting, true);
-    if (!st.ok()) {
-        std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
-        return 1;
+    if (!db.IsOpen()) {
+        const benvar::Status st = db.Open(path, PtBase::kOpenExisting, true);
+        if (!st.ok()) {
+            std::fprintf(stderr, "Die Datenbank %s kann nicht gelesen werden: %s\n", path.c_str(), st.message.c_str());
+            return 1;
+        }
     }
     for (const Erklaerungsart& art : kErklaerungsarten) {
         auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(art.wurzel));
@@ -727,7 +726,12 @@ int main(int argc, char** argv) {
     if (PruefeDatenbankort(path, auftrag.m_bDatenbankGenannt) != 0) return 1;
     InitDBDLL();
     if (mandantenNr != 0) return RechneMandant(auftrag, mandantenNr);
+    // The heap of a large declaration is reserved before anything of it is read.
+    std::error_code groesseFehler;
+    const auto groesse = std::filesystem::file_size(path, groesseFehler);
+    if (!groesseFehler) kvjob::ReserviereHeap(static_cast<size_t>(groesse));
     bool exists = false;
-    if (const int rc = BereiteDatenbankVor(path, auftrag.m_bDatenbankGenannt, auftrag.m_bDemoSchenkung, exists); rc != 0) return rc;
-    return Rechne(auftrag, exists);
+    PtBase db;
+    if (const int rc = BereiteDatenbankVor(db, path, auftrag.m_bDatenbankGenannt, auftrag.m_bDemoSchenkung, exists); rc != 0) return rc;
+    return Rechne(auftrag, exists, db);
 }

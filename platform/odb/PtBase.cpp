@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <climits>
 #include <limits>
@@ -272,8 +273,15 @@ private:
 };
 }  // namespace
 
+namespace {
+std::atomic<long long> g_OwnedTreeLoads{0};
+}  // namespace
+
+long long PtBase::OwnedTreeLoads() { return g_OwnedTreeLoads.load(std::memory_order_relaxed); }
+
 void PtBase::LoadOwnedTree(PtObject* root) {
     if (!root || !m_pStorage) return;
+    g_OwnedTreeLoads.fetch_add(1, std::memory_order_relaxed);
     ReadScope read(this);
     // `queued`: every id met in this load, so that each is walked once (also where ownership is
     // damaged into a cycle); `pending`: those still to be read from the file.

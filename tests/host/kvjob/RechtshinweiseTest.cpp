@@ -15,11 +15,13 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVerteilungsLauf.h"
+#include "QuemCalcDocument.h"
 #include "Rechtshinweise.h"
-#include "TKordavelDLL.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
+
+extern "C" int InitDBDLL();  // of the record library (its header clashes with the MFC task type)
 
 namespace {
 
@@ -51,6 +53,58 @@ protected:
         return item;
     }
 
+    // The declaration below: n each of bank balances, claims, loans and other liabilities, each
+    // its own item divided among `heirs` heirs.
+    bool Erklaerung(int n, int heirs) {
+        ERBStErklAlternative& alt = *m_Alt;
+        alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
+        alt.m_BetragInEuro = 1;
+        for (int h = 0; h < heirs; ++h) {
+            auto* heir = Neu<ERBErben>(alt.m_objSetERBErben);
+            if (!heir) return false;
+            heir->m_Name = "Erbe " + std::to_string(h + 1);
+            heir->m_nZaehler = 1;
+            heir->m_nNenner = heirs;
+            heir->m_VerwandVerhaeltnis = 1;
+        }
+        for (int i = 0; i < n; ++i) {
+            const std::string nr = std::to_string(i + 1);
+            auto* konto = Neu<ERBSNKAktie>(alt.m_objSetERBBankguthaben);
+            ERBVermoegensgegenstand* kontoItem = Gegenstand("Konto " + nr, 1000);
+            if (!konto || !kontoItem) return false;
+            konto->m_Name = "Konto " + nr;
+            konto->m_Wert = 1000;
+            konto->m_odERBVermoegensgegenstand.SetReference(kontoItem);
+            for (ERBSNKKapFordSet* set : {&alt.m_objSetERBKapFord, &alt.m_objSetERBDarlehen}) {
+                const bool forderung = set == &alt.m_objSetERBKapFord;
+                auto* k = Neu<ERBSNKKapFord>(*set);
+                ERBVermoegensgegenstand* item = Gegenstand((forderung ? "Forderung " : "Darlehen ") + nr, 0);
+                if (!k || !item) return false;
+                k->m_Bezeichnung = item->m_Bezeichnung;
+                k->m_bTilgungsart = 1;
+                k->m_Nennbetrag = forderung ? 1000 : 400;
+                k->m_Zinssatz = forderung ? 0 : 5;
+                k->m_Faelligkeit = forderung ? PtDate(2033, 9, 14) : PtDate(2030, 1, 1);
+                k->m_odERBVermoegensgegenstand.SetReference(item);
+            }
+            auto* v = Neu<ERBSNKWkBezuege>(alt.m_objSetERBSonstVerb);
+            ERBVermoegensgegenstand* item = Gegenstand("Verbindlichkeit " + nr, 0);
+            if (!v || !item) return false;
+            v->m_Bezeichnung = item->m_Bezeichnung;
+            v->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+            v->m_KapitalwertManuell = 100;
+            v->m_odERBVermoegensgegenstand.SetReference(item);
+        }
+        {
+            ERBVerteilungsLauf lauf;
+            alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
+                alt.DivideVGtoErben(&item, &lauf);
+                item.Calc(&lauf);
+            });
+        }
+        return true;
+    }
+
     kvtest::TempDir m_Dir{"kvhinweise"};
     PtBase m_Db;
     std::unique_ptr<ERBStErklAlternative> m_Alt;
@@ -66,51 +120,7 @@ protected:
 TEST_P(RechtshinweiseTest, ValuingEveryDebtAndClaimWalksEachHeirOnce) {
     const int n = GetParam(), heirs = 4;
     ERBStErklAlternative& alt = *m_Alt;
-    alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
-    alt.m_BetragInEuro = 1;
-    for (int h = 0; h < heirs; ++h) {
-        auto* heir = Neu<ERBErben>(alt.m_objSetERBErben);
-        ASSERT_NE(heir, nullptr);
-        heir->m_Name = "Erbe " + std::to_string(h + 1);
-        heir->m_nZaehler = 1;
-        heir->m_nNenner = heirs;
-        heir->m_VerwandVerhaeltnis = 1;
-    }
-    for (int i = 0; i < n; ++i) {
-        const std::string nr = std::to_string(i + 1);
-        auto* konto = Neu<ERBSNKAktie>(alt.m_objSetERBBankguthaben);
-        ERBVermoegensgegenstand* kontoItem = Gegenstand("Konto " + nr, 1000);
-        ASSERT_TRUE(konto && kontoItem);
-        konto->m_Name = "Konto " + nr;
-        konto->m_Wert = 1000;
-        konto->m_odERBVermoegensgegenstand.SetReference(kontoItem);
-        for (ERBSNKKapFordSet* set : {&alt.m_objSetERBKapFord, &alt.m_objSetERBDarlehen}) {
-            const bool forderung = set == &alt.m_objSetERBKapFord;
-            auto* k = Neu<ERBSNKKapFord>(*set);
-            ERBVermoegensgegenstand* item = Gegenstand((forderung ? "Forderung " : "Darlehen ") + nr, 0);
-            ASSERT_TRUE(k && item);
-            k->m_Bezeichnung = item->m_Bezeichnung;
-            k->m_bTilgungsart = 1;
-            k->m_Nennbetrag = forderung ? 1000 : 400;
-            k->m_Zinssatz = forderung ? 0 : 5;
-            k->m_Faelligkeit = forderung ? PtDate(2033, 9, 14) : PtDate(2030, 1, 1);
-            k->m_odERBVermoegensgegenstand.SetReference(item);
-        }
-        auto* v = Neu<ERBSNKWkBezuege>(alt.m_objSetERBSonstVerb);
-        ERBVermoegensgegenstand* item = Gegenstand("Verbindlichkeit " + nr, 0);
-        ASSERT_TRUE(v && item);
-        v->m_Bezeichnung = item->m_Bezeichnung;
-        v->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
-        v->m_KapitalwertManuell = 100;
-        v->m_odERBVermoegensgegenstand.SetReference(item);
-    }
-    {
-        ERBVerteilungsLauf lauf;
-        alt.m_objSetERBVermoegensgegenstand.ForEach([&](ERBVermoegensgegenstand& item) {
-            alt.DivideVGtoErben(&item, &lauf);
-            item.Calc(&lauf);
-        });
-    }
+    ASSERT_TRUE(Erklaerung(n, heirs));
     const long anteile = 4L * n * heirs;
 
     const long long vorher = ERBErben::AnteileNeuberechnet();
@@ -137,6 +147,49 @@ TEST_P(RechtshinweiseTest, ValuingEveryDebtAndClaimWalksEachHeirOnce) {
     EXPECT_EQ(art["Forderung"], std::make_pair(146.0, jeArt));
     EXPECT_EQ(art["Darlehen"], std::make_pair(100.0, jeArt));
     EXPECT_EQ(art["Verbindlichkeit"], std::make_pair(25.0, jeArt));
+}
+
+// The job's hints and computation under one read: the declaration is loaded once, the claims,
+// loans and liabilities are valued once (each heir's shares walked once for all their values, as
+// by the hints alone above), and the computation, taking their values from the hints, gives the
+// sheet and hints of a computation that values them itself, as the calculation window does
+// (PtBase::OwnedTreeLoads counts the loads, ERBErben::AnteileNeuberechnet the share walks).
+TEST_P(RechtshinweiseTest, HintsAndComputationReadAndValueOnce) {
+    const int n = GetParam(), heirs = 4;
+    ASSERT_TRUE(Erklaerung(n, heirs));
+    const long anteile = 4L * n * heirs;
+    auto blatt = [](const CQuemCalcDocument& doc) {
+        std::string text;
+        doc.SheetTextAn(true, text);
+        text += "\nHinweise\n";
+        doc.HinweisTextAn(text);
+        return text;
+    };
+    std::string fuerSich;
+    long long walksFuerSich = 0;
+    {
+        CQuemCalcAlternativeUmgebung umgebung(m_Alt.get());
+        CQuemCalcDocument doc(&umgebung);
+        const long long vorher = ERBErben::AnteileNeuberechnet();
+        doc.DoCalc();
+        walksFuerSich = ERBErben::AnteileNeuberechnet() - vorher;
+        fuerSich = blatt(doc);
+    }
+
+    const long long ladenVorher = PtBase::OwnedTreeLoads(), walksVorher = ERBErben::AnteileNeuberechnet();
+    CQuemCalcAlternativeUmgebung umgebung(m_Alt.get());
+    CQuemCalcDocument doc(&umgebung);
+    const std::vector<std::string> hinweise = kvjob::HinweiseUndBerechnung(*m_Alt, doc);
+    const long long laden = PtBase::OwnedTreeLoads() - ladenVorher, walks = ERBErben::AnteileNeuberechnet() - walksVorher;
+    EXPECT_TRUE(hinweise.empty()) << hinweise.front();
+    EXPECT_EQ(laden, 1) << "loads of the declaration";
+    // The claims' values walk each heir's shares once, in the hints instead of in the computation:
+    // no more walks than the computation makes on its own (one pass for the values, one recompute
+    // of each heir of its own); valued twice it was a pass more.
+    EXPECT_EQ(walks, walksFuerSich) << "share walks of the heirs' recomputes";
+    EXPECT_LE(walks, 2 * (anteile + heirs)) << "share walks of the heirs' recomputes";
+    EXPECT_FALSE(doc.HatLesefehler());
+    EXPECT_EQ(blatt(doc), fuerSich);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, RechtshinweiseTest, ::testing::Values(40, 160),

@@ -74,11 +74,13 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
 
     // Claims, loans, recurring benefits and other liabilities are valued anew at the date, all in
     // one pass: the heirs of their items are recomputed once, when the four lists are done, not
-    // once for every item (each such recompute walks all of the heir's shares).
+    // once for every item (each such recompute walks all of the heir's shares). Valued already
+    // in this read by the caller, they are taken as they are.
+    const bool bewerten = !d.m_bForderungenBewertet;
     ERBVerteilungsLauf verteilung;
     auto kapFord = [&](ERBSNKKapFordSet& set) {
         senke.Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
-            k.Calc(recht.Datum(), &verteilung);
+            if (bewerten) k.Calc(recht.Datum(), &verteilung);
             if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (k.m_WertManuell != 0)
                 senke.Hinweis(BlattText::GegenwartswertManuell, {k.m_Bezeichnung.Str(), d.Betragstext(k.m_WertManuell)});
@@ -93,7 +95,7 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
             // A lifelong benefit under the declaration's choice of the 2009 law takes that
             // law's table; the flag is not stored with the benefit.
             w.m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;
-            w.Calc(recht.Datum(), &verteilung);
+            if (bewerten) w.Calc(recht.Datum(), &verteilung);
             if (!w.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (w.m_KapitalwertManuell != 0)
                 senke.Hinweis(BlattText::KapitalwertManuell, {w.m_Bezeichnung.Str(), d.Betragstext(w.m_KapitalwertManuell)});

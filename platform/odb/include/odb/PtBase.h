@@ -85,6 +85,9 @@ public:
     // are written after their owner, so mostly one pass does). Objects the scan cannot reach
     // are left to be read on first use.
     void LoadOwnedTree(PtObject* root);
+    // The loads of an owned tree in this process: a computation loads its declaration once (the
+    // tests that keep it so read it).
+    static long long OwnedTreeLoads();
 
     // Many reads under one read transaction (see OdbStorage::BeginRead) while it lives.
     class ReadScope {

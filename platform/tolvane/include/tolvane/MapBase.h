@@ -344,16 +344,28 @@ private:
 // over the file held while this lives: a walk over a record that was not loaded (a computation,
 // a printed list) then reads nothing object by object, each read under a lock of its own. Makes
 // no maps and changes nothing; what the scan cannot read is read, and reported, on first use.
+// Within a read of the same object (the job's hints and its computation under one read) the
+// tree is in memory already and is not walked again.
 class OwnedTreeRead {
 public:
-    explicit OwnedTreeRead(const MapBase* map) : m_Scope(map ? map->GetDatabase() : nullptr) {
-        if (PtBase* db = map ? map->GetDatabase() : nullptr) db->LoadOwnedTree(map->GetObject());
+    explicit OwnedTreeRead(const MapBase* map)
+        : m_Scope(map ? map->GetDatabase() : nullptr), m_pObject(map ? map->GetObject() : nullptr), m_pOuter(s_pInnermost) {
+        s_pInnermost = this;
+        PtBase* db = map ? map->GetDatabase() : nullptr;
+        if (!db) return;
+        for (const OwnedTreeRead* r = m_pOuter; r; r = r->m_pOuter)
+            if (r->m_pObject == m_pObject) return;
+        db->LoadOwnedTree(map->GetObject());
     }
+    ~OwnedTreeRead() { s_pInnermost = m_pOuter; }
     OwnedTreeRead(const OwnedTreeRead&) = delete;
     OwnedTreeRead& operator=(const OwnedTreeRead&) = delete;
 
 private:
     PtBase::ReadScope m_Scope;
+    const void* m_pObject;
+    const OwnedTreeRead* m_pOuter;
+    static inline thread_local const OwnedTreeRead* s_pInnermost = nullptr;
 };
 
 // Base of the form records. `created` is 0 when the map made its object itself.
