@@ -149,7 +149,10 @@ TEST_F(KvjobSchenkung, DemoNurInDerStandarddatenbank) {
 //   redemption discounted to when the burden ends, after the tenth year (§ 25 Abs. 1 Satz 3 a.F.,
 //     § 12 Abs. 3 BewG): 1,055^-10 = 0,5854306, not cut to 0,585: 62.660 × 0,5854306 = 36.683,08,
 //     rounded up 36.684 (over nine years, 1,055^-9: 38.701; with 0,585: 36.657).
-TEST_F(KvjobSchenkung, StundungDesAltenRechtsAufDasEndeDerLastAbgezinst) {
+// The same capital value typed by hand gives the same deferral (it is no smaller burden).
+class KvjobStundung : public KvjobSchenkung, public ::testing::WithParamInterface<bool> {};
+TEST_P(KvjobStundung, DesAltenRechtsAufDasEndeDerLastAbgezinst) {
+    const bool getippt = GetParam();
     ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
     const std::string pfad = m_Dir + "/s.kvdb";
     std::filesystem::copy_file(m_Daten + "/kordavel/schenkung.kvdb", pfad);
@@ -167,7 +170,7 @@ TEST_F(KvjobSchenkung, StundungDesAltenRechtsAufDasEndeDerLastAbgezinst) {
         ERBSNKWkBezuege* w = nullptr;
         ASSERT_EQ(alt.m_objSetNutzAuflagen.Get(w, 0), 0);
         ASSERT_NE(w, nullptr);
-        w->m_KapitalwertManuell = 0;
+        w->m_KapitalwertManuell = getippt ? 232350 : 0;
         w->m_bStundung = 1;
         w->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
         w->m_nAnzahlRaten = 1;
@@ -200,6 +203,8 @@ TEST_F(KvjobSchenkung, StundungDesAltenRechtsAufDasEndeDerLastAbgezinst) {
         << fehlt << "\n"
         << l.out;
 }
+INSTANTIATE_TEST_SUITE_P(Kapitalwert, KvjobStundung, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "Getippt" : "Berechnet"); });
 
 }  // namespace
 
