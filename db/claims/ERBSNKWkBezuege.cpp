@@ -126,7 +126,10 @@ void ERBSNKWkBezuege::Bewerte(const PtDate& stichtag) {
     m_NamePersonLebensdauer = "";
 
     if (m_KapitalwertManuell != 0) {
+        // A capital value typed by hand is the whole of it, also for the persons' shares a
+        // deferral is reckoned on.
         m_Kapitalwert = m_KapitalwertManuell;
+        m_KapitalwertBasis = m_KapitalwertManuell;
     } else {
         const law::Date st = LawDate(stichtag);
         const int a = m_nAnzahlRaten;

@@ -14,6 +14,8 @@
 
 #include "ERBSNKAktie.h"
 #include "ERBSNKVorschenk.h"
+#include "ERBSNKWkBezuege.h"
+#include "ERBSNKWkBezuegePerson.h"
 #include "PdfText.h"
 #include "Programmlauf.h"
 #include "SchenkStErklAlternative.h"
@@ -133,6 +135,76 @@ TEST_F(KvjobSchenkung, DemoNurInDerStandarddatenbank) {
     EXPECT_EQ(l.rc, 2);
     EXPECT_FALSE(std::filesystem::exists(m_Dir + "/andere.kvdb"));
 }
+
+// The deferral of the older law, stored as the forms store it and computed by the job. The
+// demonstration moved to 01.06.2008 without its earlier gift: the child (class I, allowance
+// 205.000, tariff of 1997) receives securities 800.000 and an account 100.000; the donor keeps
+// the usufruct of ten yearly uses of 30.000 from 01.06.2008 to 01.06.2017, deferred: not deducted
+// (§ 25 Abs. 1 Satz 1 ErbStG a.F.); its capital value over ten years (Anlage 9a BewG: 7,745)
+// 30.000 × 7,745 = 232.350.
+//   with the burden: 900.000 − 205.000 = 695.000 × 19 % = 132.050 (hardship 76.800 + ½ × 183.000
+//     = 168.300 is more);
+//   without it: 900.000 − 232.350 − 205.000 = 462.650 → 462.600 × 15 % = 69.390;
+//   deferred 132.050 − 69.390 = 62.660;
+//   redemption discounted to when the burden ends, after the tenth year (§ 25 Abs. 1 Satz 3 a.F.,
+//     § 12 Abs. 3 BewG): 1,055^-10 = 0,5854306, not cut to 0,585: 62.660 × 0,5854306 = 36.683,08,
+//     rounded up 36.684 (over nine years, 1,055^-9: 38.701; with 0,585: 36.657).
+// The same capital value typed by hand gives the same deferral (it is no smaller burden).
+class KvjobStundung : public KvjobSchenkung, public ::testing::WithParamInterface<bool> {};
+TEST_P(KvjobStundung, DesAltenRechtsAufDasEndeDerLastAbgezinst) {
+    const bool getippt = GetParam();
+    ASSERT_EQ(Starte({"--demo-schenkung"}).rc, 0);
+    const std::string pfad = m_Dir + "/s.kvdb";
+    std::filesystem::copy_file(m_Daten + "/kordavel/schenkung.kvdb", pfad);
+    {
+        InitDBDLL();
+        PtBase db;
+        ASSERT_TRUE(db.Open(pfad, PtBase::kOpenExisting).ok());
+        auto* obj = dynamic_cast<StSteuerErklaerungsAlternative*>(db.GetRoot(dolmar::kWurzelSchenkung));
+        ASSERT_NE(obj, nullptr);
+        SchenkStErklAlternative alt(obj);
+        alt.m_SchenkungsDatum = PtDate(2008, 6, 1);
+        ERBSNKVorschenk* frueher = nullptr;
+        ASSERT_EQ(alt.m_objSetERBSNKVorschenk.Get(frueher, 0), 0);
+        ASSERT_EQ(alt.m_objSetERBSNKVorschenk.Delete(), 0);
+        ERBSNKWkBezuege* w = nullptr;
+        ASSERT_EQ(alt.m_objSetNutzAuflagen.Get(w, 0), 0);
+        ASSERT_NE(w, nullptr);
+        w->m_KapitalwertManuell = getippt ? 232350 : 0;
+        w->m_bStundung = 1;
+        w->m_wLaufzeit = ERBSNKWkBezuege::kBefristet;
+        w->m_nAnzahlRaten = 1;
+        w->m_HoeheDerRate = 30000;
+        w->m_NaechsteRate = PtDate(2008, 6, 1);
+        w->m_LetzteRate = PtDate(2017, 6, 1);
+        // The form keeps the usufructuary as the burden's first person.
+        ERBSNKWkBezuegePerson* p = nullptr;
+        if (w->m_objSetERBSNKWkBezuegePerson.GetNum() > 0)
+            ASSERT_EQ(w->m_objSetERBSNKWkBezuegePerson.Get(p, 0), 0);
+        else
+            p = w->m_objSetERBSNKWkBezuegePerson.AddNew();
+        ASSERT_NE(p, nullptr);
+        p->m_Name = "Vater";
+        p->m_nRolle = 1;
+        p->StoreMap(1, 0);
+        w->StoreMap(1, 0);
+        alt.StoreMap(1, 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        GetGlobalStoreList()->Clear();
+        db.Close();
+    }
+    const kvtest::Programmlauf l = Starte({pfad});
+    ASSERT_EQ(l.rc, 0) << l.err;
+    std::string fehlt;
+    EXPECT_TRUE(InReihenfolge(l.out,
+                              {"festzusetzende Schenkungsteuer", "132.050", "Summe der Kapitalwerte", "-232.350",
+                               "zinslos zu stundende Steuer", "62.660", "0,58543", "Summe sofort fällige Ablösungsbeträge", "36.684"},
+                              &fehlt))
+        << fehlt << "\n"
+        << l.out;
+}
+INSTANTIATE_TEST_SUITE_P(Kapitalwert, KvjobStundung, ::testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "Getippt" : "Berechnet"); });
 
 }  // namespace
 

@@ -7,12 +7,18 @@
 #include <zip.h>
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "CalcTestSupport.h"
+#include "ERBAnteilEx.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW202009.h"
+#include "ERBSNKErwerber.h"
 #include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
 #include "PdfText.h"
@@ -205,6 +211,206 @@ TEST_P(CalcJobReinvest, JobTaxesTheStoredSale) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobReinvest, ::testing::ValuesIn(kJobReinvest),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// Declarations worked by hand in the computation's own tests, stored as the forms store them and
+// computed by the job: the job's sheet is the one computed here, with the figures worked by hand.
+struct JobZahl {
+    const char* zeile;  // the label of a sheet line, searched after the line of the figure before
+    const char* betrag;
+};
+class CalcJobFall;
+struct JobFall {
+    const char* name;
+    void (CalcJobFall::*baue)(int variante);
+    int variante;
+    std::vector<JobZahl> zahlen;
+};
+class CalcJobFall : public CalcJob, public ::testing::WithParamInterface<JobFall> {
+public:
+    // A farm of the 2009 law worth 2.000.000, favoured whole (single assets 200.000: quota 10 %),
+    // a bank balance of 2.000.000, an estate loan of 100.000 typed as tied (1) or not (0), the
+    // farm annex naming 100.000 of debts or none; 30.06.2012, child sole heir.
+    // Relief 85 % = 1.700.000, rest 300.000, deduction amount 150.000 − (300.000 − 150.000) / 2
+    // = 75.000; after / before = 225.000 / 2.000.000 = 11,25 %: 11.250 of the tied loan stays
+    // deductible (§ 10 Abs. 6 Satz 4 ErbStG 2009); the annex amount ties the loan and never lowers
+    // the favoured value (money debts are no part of the farm, § 158 Abs. 5 BewG).
+    // 4.000.000 − 1.700.000 − 75.000 − 11.250 − 10.300 = 2.203.450 − 400.000 = 1.803.450
+    // → 1.803.400 × 19 % = 342.646.
+    // A loan typed as tied to no asset (0) that names the favoured farm as the asset it burdens is
+    // tied to that farm by its name alone, without an annex amount (§ 10 Abs. 6 Satz 4 ErbStG
+    // 2009: debts in economic connection with relieved assets count only in the ratio of their
+    // value after to before the relief): 11,25 % of 100.000 = 11.250, the same 342.646.
+    // Variants: 0 code 1 with the annex amount, 1 code 1 without, 2 code 0 with the annex amount,
+    // 3 code 0 naming the farm, no annex amount.
+    void Hof(int variante) {
+        const int code = variante >= 2 ? 0 : 1;
+        const double anlage = variante == 1 || variante == 3 ? 0 : 100000;
+        Datum(2012, 6, 30);
+        Erbe("Kind", "A", 1, 1, 1);
+        MapBase* d = nullptr;
+        ASSERT_EQ(Alt().m_objSetERBDarlehen.CreateNewMap(d, true, false), 0);
+        auto* k = static_cast<ERBSNKKapFord*>(d);
+        k->m_Bezeichnung = "Darlehen Hof";
+        k->m_Nennbetrag = 100000;
+        k->m_nSchuldenzusammenhang = code;
+        if (variante == 3) k->m_WGBezeichnung = "Hof Celle";
+        k->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Darlehen Hof", 100000));
+        MapBase* m = nullptr;
+        ASSERT_EQ(Alt().m_objSetERBSNKBBW202009.CreateNewMap(m, true, false), 0);
+        auto* f = static_cast<ERBSNKBBW202009*>(m);
+        f->m_Ort = "Celle";
+        f->m_GrundbesitzwertManuell = 2000000;
+        f->m_GrundbesitzwertBeguenstigt = 2000000;
+        f->m_P13abGemeinerWertEinzelwirtschaftsgueter = 200000;
+        f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Celle", 2000000));
+        MapBase* e = nullptr;
+        ASSERT_EQ(f->m_objERBSNKBBW1.m_objSetERBSNKErwerber.CreateNewMap(e, true, false), 0);
+        auto* w = static_cast<ERBSNKErwerber*>(e);
+        w->m_Name = "Kind";
+        w->m_Vorname = "A";
+        w->m_P13aSchuldenBBW20 = anlage;
+        Bank("Girokonto", 2000000);
+    }
+    // The older-law business allowance assigned by the deceased: 01.06.2006, children A and B 1/2
+    // each, a business typed on the main return at 4.000.000; allowance 225.000, deduction 35 %,
+    // funeral costs 5.150 each, allowance of a child 205.000, 19 % (§ 19 Abs. 1 a.F.).
+    //   all to A: A 1.775.000 × 35 % = 621.250; 2.000.000 − 225.000 − 621.250 − 5.150 − 205.000
+    //     = 943.600 × 19 % = 179.284; B none: 2.000.000 − 700.000 − 5.150 − 205.000 = 1.089.850
+    //     → 1.089.800 × 19 % = 207.062.
+    //   100.000 to A, the 125.000 left halved: A 162.500: 1.837.500 × 35 % = 643.125; 984.225
+    //     → 984.200 × 19 % = 186.998; B 62.500: 1.937.500 × 35 % = 678.125; 1.049.225
+    //     → 1.049.200 × 19 % = 199.348.
+    void Freibetrag13a(int zugerechnet) {
+        Datum(2006, 6, 1);
+        ERBErben* a = Erbe("Kind", "A", 1, 2, 1);
+        Erbe("Kind", "B", 1, 2, 1);
+        a->m_bFreibetrag = 1;
+        a->m_FreibetragZugerechnet = zugerechnet;
+        St1().m_bManuellBVInlandWert = 1;
+        quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 4000000);
+    }
+    // Limited liability, 01.03.2025: child Anna 1/1 with foreign assets (net) 500.000; the house
+    // in Köln 400.000 with a mortgage of 100.000 tied to it, a bank balance of 200.000 of which the
+    // friend Max takes 100.000 as a legacy (as his share of the account, or as his "Andere
+    // Erwerbe"), a private loan of 40.000; the brother Ben claims his compulsory portion 100.000.
+    //   ratio = (600.000 − 100.000) / (500.000 + 500.000) = 50 %: loan 20.000, legacy 50.000,
+    //   compulsory portion 50.000, estate costs lump sum 15.000 whole;
+    //   liabilities 100.000 + 20.000 + 15.000 + 100.000 − 50.000 = 185.000;
+    //   acquisition 600.000 − 185.000 − 50.000 = 365.000.
+    void Beschraenkt(int andereErwerbe) {
+        Datum(2025, 3, 1);
+        Alt().m_nSteuerpflicht = 2;
+        ERBErben* kind = Erbe("Kind", "Anna", 1, 1, 1);
+        kind->m_bBeschraenkt = 1;
+        kind->m_AuslVermoegenSteuerwert = 500000;
+        ERBErben* freund = Erbe("Freund", "Max", 1, 1, 13);
+        const PtOid konto = Bank("Girokonto", 200000)->GetObject()->GetOid();
+        quemcalc::VerteileAlle(Alt());
+        if (andereErwerbe) {
+            freund->m_ErwerbAnderer = 100000;
+        } else {
+            bool gefunden = false;
+            freund->m_objSetERBAnteil.ForEach([&](ERBAnteil& anteil) {
+                if (!anteil.m_pobjERBAnteilEx || anteil.m_pobjERBAnteilEx->GegenstandId() != konto) return;
+                anteil.m_Anteilprozent = 50;
+                anteil.m_SonstigerErwerb = 100000;
+                gefunden = true;
+            });
+            ASSERT_TRUE(gefunden);
+        }
+        freund->m_nZaehler = 0;
+        freund->m_nNenner = 0;
+        freund->m_bBeschraenkt = 1;
+        ERBErben* bruder = Erbe("Kind", "Ben", 0, 0, 1);
+        bruder->m_ErwerbPflichtteil = 100000;
+        bruder->m_PflichtteilGeltend = PtDate(2025, 3, 1);
+        MapBase* m = nullptr;
+        ASSERT_EQ(Alt().m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+        auto* haus = static_cast<ERBSNKBBW2*>(m);
+        haus->m_GrundstueckswertManuell = 400000;
+        haus->m_LageDesGrundstuecks = 1;
+        haus->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Wohnhaus Köln", 400000));
+        ASSERT_EQ(Alt().m_objSetERBSonstVerb.CreateNewMap(m, true, false), 0);
+        auto* hypothek = static_cast<ERBSNKWkBezuege*>(m);
+        hypothek->m_Bezeichnung = "Hypothek";
+        hypothek->m_WGBezeichnung = "Wohnhaus Köln";
+        hypothek->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+        hypothek->m_KapitalwertManuell = 100000;
+        hypothek->m_Kapitalwert = 100000;
+        hypothek->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hypothek", 100000));
+        ASSERT_EQ(Alt().m_objSetERBDarlehen.CreateNewMap(m, true, false), 0);
+        auto* kredit = static_cast<ERBSNKKapFord*>(m);
+        kredit->m_Bezeichnung = "Privatkredit";
+        kredit->m_bTilgungsart = 1;
+        kredit->m_WertManuell = 40000;
+        kredit->m_Wert = 40000;
+        kredit->m_nSchuldenzusammenhang = 0;
+        kredit->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Privatkredit", 40000));
+    }
+};
+
+const std::vector<JobZahl> kHofZahlen = {{"Anteiliger Wert der Nachlassverbindlichkeiten", "-10.300"},
+                                         {"Land- und forstwirtschaftliches Vermögen", "2.000.000"},
+                                         {"Gekürzter Abzug der Schulden", "-11.250"},
+                                         {"Zu entrichtende Erbschaftsteuer", "342.646"}};
+const std::vector<JobZahl> kBeschraenktZahlen = {{"Anteiliger Wert der Nachlassverbindlichkeiten", "-185.000"},
+                                                 {"Abzugsfähige Pflichtteilslast", "-50.000"},
+                                                 {"Erwerb insgesamt", "365.000"}};
+const JobFall kJobFaelle[] = {
+    {"HofCode1MitAnlage", &CalcJobFall::Hof, 0, kHofZahlen},
+    {"HofCode1OhneAnlage", &CalcJobFall::Hof, 1, kHofZahlen},
+    {"HofCode0MitAnlage", &CalcJobFall::Hof, 2, kHofZahlen},
+    {"HofCode0NenntDenHof", &CalcJobFall::Hof, 3, kHofZahlen},
+    {"Freibetrag13aAllesAnA",
+     &CalcJobFall::Freibetrag13a,
+     225000,
+     {{"Freibetrag § 13a", "-225.000"}, {"Zu entrichtende Erbschaftsteuer", "179.284"}, {"Zu entrichtende Erbschaftsteuer", "207.062"}}},
+    {"Freibetrag13aTeilAnA",
+     &CalcJobFall::Freibetrag13a,
+     100000,
+     {{"Freibetrag § 13a", "-162.500"},
+      {"Zu entrichtende Erbschaftsteuer", "186.998"},
+      {"Freibetrag § 13a", "-62.500"},
+      {"Zu entrichtende Erbschaftsteuer", "199.348"}}},
+    {"BeschraenktAnteilAmKonto", &CalcJobFall::Beschraenkt, 0, kBeschraenktZahlen},
+    {"BeschraenktAndereErwerbe", &CalcJobFall::Beschraenkt, 1, kBeschraenktZahlen},
+};
+
+TEST_P(CalcJobFall, JobGivesTheSheetWorkedByHand) {
+    const JobFall& f = GetParam();
+    (this->*f.baue)(f.variante);
+    if (HasFatalFailure()) return;
+    Speichere();
+    CQuemCalcAlternativeUmgebung hier(&Alt());
+    CQuemCalcDocument doc(&hier);
+    doc.DoCalc();
+    const std::string blatt = doc.SheetText(true);
+    GetGlobalStoreList()->Clear();
+    m_Alt.reset();
+    m_Db.Close();
+
+    const std::string datei = m_Dir + "/ausgabe.txt";
+    Lauf l = Starte({"--ausgabe", datei, m_Path}, m_Daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    const std::string text = Lies(datei);
+    EXPECT_NE(text.find(blatt), std::string::npos) << text;
+    // Each figure on the first line after the one before that starts with its label (indented or
+    // not) and ends with it.
+    std::istringstream zeilen(text);
+    std::string zeile;
+    for (const JobZahl& z : f.zahlen) {
+        bool gefunden = false;
+        while (!gefunden && std::getline(zeilen, zeile)) {
+            const size_t anfang = zeile.find_first_not_of(' ');
+            const std::string ende = std::string(" ") + z.betrag;
+            gefunden = anfang != std::string::npos && zeile.compare(anfang, std::strlen(z.zeile), z.zeile) == 0 &&
+                       zeile.size() >= ende.size() && zeile.compare(zeile.size() - ende.size(), ende.size(), ende) == 0;
+        }
+        EXPECT_TRUE(gefunden) << z.zeile << " " << z.betrag << "\n" << text;
+    }
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, CalcJobFall, ::testing::ValuesIn(kJobFaelle), [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(CalcJob, ClientDatabaseIsRefusedUntouched) {
     const std::string pfad = m_Dir + "/mandanten.kvdb";
