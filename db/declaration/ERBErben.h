@@ -276,5 +276,9 @@ private:
     A(K, m_bRueckerwerb, Mark, Nein)                                                                                                       \
     A(K, m_bSonstSteuerbefreiung, Mark, Nein)                                                                                              \
     A(K, m_bAnwendungP10Abs2, Mark, Nein) /* the acquirer bears the tax (§ 10 Abs. 2 ErbStG) */                                           \
-    A(K, m_bAnwendungP10Abs2Komplett, Mark, Nein)
+    A(K, m_bAnwendungP10Abs2Komplett, Mark, Nein)                                                                                          \
+    A(K, m_bProgressionsvorbehalt, Mark, Nein)                                                                                             \
+    A(K, m_bMehrfacherwerb, Mark, Nein)                                                                                                    \
+    A(K, m_bVerzichtP13aP19a, Mark, Nein) /* the waivers of the business and the letting relief */                                         \
+    A(K, m_bVerzichtP13c, Mark, Nein)
 KV_ANTWORTEN(ERBErben, ERBErben_ANTWORTEN)

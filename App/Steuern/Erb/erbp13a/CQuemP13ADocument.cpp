@@ -93,7 +93,7 @@ namespace {
 // Typed by hand: only the other acquisitions of 2009 businesses are worked out, and a
 // renunciation empties what it renounces.
 void ManuelleWerte(ERBStErklAlternative& alt, ERBErben& e) {
-    if (e.m_bVerzichtP13aP19a) {
+    if (antwort::Ja<&ERBErben::m_bVerzichtP13aP19a>(e)) {
         e.m_P13aFirmennameErbanfall = "";
         e.m_P13aFirmennameSonstige = "";
         e.m_P13aBVWertErbanfall = e.m_P13aBVWertSonstige = 0;
@@ -249,10 +249,11 @@ void CQuemP13ADocument::CalcAuto() {
     }
     // Everything worked out afresh, each group unless renounced.
     SetzeZurueck(*e);
-    const bool ohneLaFo = e->m_bVerzichtP13aP19a || e->m_bVerzichtLaFo;
-    const bool ohneKapital = e->m_bVerzichtP13aP19a || e->m_bVerzichtKapital;
+    const bool verzicht = antwort::Ja<&ERBErben::m_bVerzichtP13aP19a>(*e);
+    const bool ohneLaFo = verzicht || e->m_bVerzichtLaFo;
+    const bool ohneKapital = verzicht || e->m_bVerzichtKapital;
     Schulden(*alt, *e, ohneLaFo, ohneKapital);
-    if (!e->m_bVerzichtP13aP19a) Betriebsvermoegen(*alt, *e);
+    if (!verzicht) Betriebsvermoegen(*alt, *e);
     if (!ohneLaFo) LandUndForst(*alt, *e);
     if (!ohneKapital) Kapitalanteile(*alt, *e);
 }

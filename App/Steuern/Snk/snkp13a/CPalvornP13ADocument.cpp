@@ -113,7 +113,7 @@ double ErwerberProzent(ERBSNKErwerberSet* set, const MandantenSchenkung* s, bool
 // Typed by hand: only the statements' name and the computed business value are worked out, and
 // a renunciation empties what it renounces. False (nothing changed) when a record cannot be read.
 bool ManuelleWerte(SchenkStErklAlternative& alt, SchenkPerson& p) {
-    const bool verzicht = alt.m_bVerzichtP13aP19a != 0;
+    const bool verzicht = antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13aP19a>(alt);
     bool fehler = false;
     Werte w;
     if (!verzicht) {
@@ -253,7 +253,7 @@ bool CPalvornP13ADocument::CalcAuto() {
         return false;
     }
     // Worked out apart, each group unless renounced, so that a walk that fails changes nothing.
-    const bool verzicht = alt->m_bVerzichtP13aP19a != 0;
+    const bool verzicht = antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13aP19a>(*alt);
     bool fehler = false;
     Werte w;
     if (!verzicht) Betriebsvermoegen(*alt, w, fehler);
