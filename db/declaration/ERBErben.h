@@ -280,5 +280,7 @@ private:
     A(K, m_bProgressionsvorbehalt, Mark, Nein)                                                                                             \
     A(K, m_bMehrfacherwerb, Mark, Nein)                                                                                                    \
     A(K, m_bVerzichtP13aP19a, Mark, Nein) /* the waivers of the business and the letting relief */                                         \
-    A(K, m_bVerzichtP13c, Mark, Nein)
+    A(K, m_bVerzichtP13c, Mark, Nein)                                                                                                      \
+    A(K, m_bVerzichtLaFo, Mark, Nein) /* relief annex before 2009: the waivers of farms and of shares */                                   \
+    A(K, m_bVerzichtKapital, Mark, Nein)
 KV_ANTWORTEN(ERBErben, ERBErben_ANTWORTEN)

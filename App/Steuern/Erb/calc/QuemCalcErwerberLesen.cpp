@@ -72,8 +72,8 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.getragenTeilwert = e.m_AnwendungP10Abs2Teilwert;
 
     in.verzichtP13aP19a = antwort::Ja<&ERBErben::m_bVerzichtP13aP19a>(e);
-    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
-    in.verzichtKapital = e.m_bVerzichtKapital != 0;
+    in.verzichtLaFo = antwort::Ja<&ERBErben::m_bVerzichtLaFo>(e);
+    in.verzichtKapital = antwort::Ja<&ERBErben::m_bVerzichtKapital>(e);
     in.verzichtVermietet = antwort::Ja<&ERBErben::m_bVerzichtP13c>(e);
     in.option = e.m_P13abOptionsverschonung != 0;
     in.freibetragZugeordnet = antwort::Ja<&ERBErben::m_bFreibetrag>(e);

@@ -671,8 +671,8 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     v.jungesVerwaltungsvermoegen = betriebe.jungesVerwaltungsvermoegen;
     v.teilungErhalten = betriebe.teilungErhalten;
     v.teilungAusgeglichen = betriebe.teilungAusgeglichen;
-    v.verzichtLaFo = b.m_bVerzichtLaFo != 0;
-    v.verzichtKapital = b.m_bVerzichtKapital != 0;
+    v.verzichtLaFo = antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(b);
+    v.verzichtKapital = antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(b);
     v.vorerwerbe = b.m_P13abSchwellenwertBetrag;
     // The option as the law grants it: under the 2016 law a business beyond the option's limit
     // takes it away, the standard relief staying (§ 13a Abs. 10 Satz 2 ErbStG).
@@ -714,8 +714,8 @@ void Entlastung13aAlt(Lesung& l, const Beguenstigt& werte) {
     a.betriebsvermoegen = werte.betriebsvermoegen;
     a.lafo = werte.lafo;
     a.kapitalgesellschaften = werte.kapitalgesellschaften;
-    a.verzichtLaFo = b.m_bVerzichtLaFo != 0;
-    a.verzichtKapital = b.m_bVerzichtKapital != 0;
+    a.verzichtLaFo = antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(b);
+    a.verzichtKapital = antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(b);
     a.freibetragVerbraucht = antwort::Ja<&SchenkPerson::m_bP13Freibetrag>(b);
     const law::TableValue fb = law::Gesetzesbetrag(law::Groesse::P13aFreibetrag, datum, e.euro, law::LeeresDatum::NeuesRecht);
     a.freibetrag = antwort::Ja<&SchenkPerson::m_bMehrereErwerber>(b) ? b.m_P13aFreibetragAnteil : (fb.found ? fb.value : 0);

@@ -135,11 +135,11 @@ bool ManuelleWerte(SchenkStErklAlternative& alt, SchenkPerson& p) {
         p.m_P13aFirmenname = w.firma;
         p.m_P13aBVWertErmittelt = w.bvErmittelt;
     }
-    if (verzicht || p.m_bVerzichtLaFo) {
+    if (verzicht || antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(p)) {
         p.m_P13aLaFo = "";
         p.m_P13aLaFoWert = p.m_P13aSchuldenLaFo = 0;
     }
-    if (verzicht || p.m_bVerzichtKapital) {
+    if (verzicht || antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(p)) {
         p.m_P13aKapitalgesellschaft = "";
         p.m_P13aKapBeteiligung = p.m_P13aKapitalwert = p.m_P13aKapSchulden = 0;
     }
@@ -257,8 +257,8 @@ bool CPalvornP13ADocument::CalcAuto() {
     bool fehler = false;
     Werte w;
     if (!verzicht) Betriebsvermoegen(*alt, w, fehler);
-    if (!verzicht && !p->m_bVerzichtLaFo) LandUndForst(*alt, schenkung, w, fehler);
-    if (!verzicht && !p->m_bVerzichtKapital) Kapitalanteile(*alt, schenkung, w, fehler);
+    if (!verzicht && !antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(*p)) LandUndForst(*alt, schenkung, w, fehler);
+    if (!verzicht && !antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(*p)) Kapitalanteile(*alt, schenkung, w, fehler);
     Auflagen(*alt, w, fehler);
     // An earlier relieved acquisition (§ 19a ErbStG): the first earlier gift that had one.
     bool entlastet = false;

@@ -196,6 +196,8 @@ TEST_F(ErwerberMarkenTest, PageOneAndWaiverBoxesOnlyOneIsTicked) {
         {"Mehrfacherwerb", &ERBErben::m_bMehrfacherwerb, antwort::Ja<&ERBErben::m_bMehrfacherwerb>},
         {"Verzicht13a19a", &ERBErben::m_bVerzichtP13aP19a, antwort::Ja<&ERBErben::m_bVerzichtP13aP19a>},
         {"Verzicht13c", &ERBErben::m_bVerzichtP13c, antwort::Ja<&ERBErben::m_bVerzichtP13c>},
+        {"VerzichtLaFo", &ERBErben::m_bVerzichtLaFo, antwort::Ja<&ERBErben::m_bVerzichtLaFo>},
+        {"VerzichtKapital", &ERBErben::m_bVerzichtKapital, antwort::Ja<&ERBErben::m_bVerzichtKapital>},
     };
     const struct {
         unsigned short wort;

@@ -15,6 +15,7 @@
 #include "GespeicherteCodes.h"
 #include "PalvornCalcGrundbesitz.h"
 #include "PalvornCalcLesen.h"
+#include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
@@ -787,6 +788,14 @@ TEST_F(SchenkungMarken, OnlyOneIsTicked) {
             alt.*m.glied = w.wort;
             EXPECT_EQ(m.ja(alt), w.ja);
         }
+    // The recipient's waivers on the relief annex before 2009.
+    SchenkPerson person(&m_Db);
+    for (const auto& w : worte) {
+        SCOPED_TRACE(w.wort);
+        person.m_bVerzichtLaFo = person.m_bVerzichtKapital = w.wort;
+        EXPECT_EQ(antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(person), w.ja);
+        EXPECT_EQ(antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(person), w.ja);
+    }
 }
 
 }  // namespace
