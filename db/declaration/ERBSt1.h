@@ -160,7 +160,11 @@ protected:
     A(K, m_Guetergemeinschaft, Mark, Nein)                                                                \
     A(K, m_Vorerbe, Mark, Nein)                                                                           \
     A(K, m_Vorvermaechtnis, Mark, Nein)                                                                   \
-    A(K, m_bVerwandschaftsgrad, Mark, Nein)
+    A(K, m_bVerwandschaftsgrad, Mark, Nein)                                                               \
+    A(K, m_bGesetzlGueterstand, Mark, Nein) /* the general details: matrimonial property regime */        \
+    A(K, m_bVertraglGueterstand, Mark, Nein)                                                              \
+    A(K, m_bGueterstand13FGB, Mark, Nein)                                                                 \
+    A(K, m_bGueterstandAusl, Mark, Nein)
 KV_ANTWORTEN(ERBSt1, ERBSt1_ANTWORTEN)
 
 namespace erbst1 {
