@@ -286,5 +286,11 @@ private:
     A(K, m_bRueckerwerb, Mark, Nein)                                                                                                       \
     A(K, m_bSonstSteuerbefreiung, Mark, Nein)                                                                                              \
     A(K, m_bAnwendungP10Abs2, Mark, Nein) /* the acquirer bears the tax (§ 10 Abs. 2 ErbStG) */                                           \
-    A(K, m_bAnwendungP10Abs2Komplett, Mark, Nein)
+    A(K, m_bAnwendungP10Abs2Komplett, Mark, Nein)                                                                                          \
+    A(K, m_bProgressionsvorbehalt, Mark, Nein)                                                                                             \
+    A(K, m_bMehrfacherwerb, Mark, Nein)                                                                                                    \
+    A(K, m_bVerzichtP13aP19a, Mark, Nein) /* the waivers of the business and the letting relief */                                         \
+    A(K, m_bVerzichtP13c, Mark, Nein)                                                                                                      \
+    A(K, m_bVerzichtLaFo, Mark, Nein) /* relief annex before 2009: the waivers of farms and of shares */                                   \
+    A(K, m_bVerzichtKapital, Mark, Nein)
 KV_ANTWORTEN(ERBErben, ERBErben_ANTWORTEN)

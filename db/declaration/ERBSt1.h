@@ -180,7 +180,19 @@ protected:
     A(K, m_bSchliessfach, NullIstNein, Nein)                                                              \
     A(K, m_bDritter, Wort, Nein)                                                                          \
     A(K, m_VerzichtSteuerfrei, Wort, Nein)                                                                \
-    A(K, m_AbgezinsterBarwert, Wort, Nein)
+    A(K, m_AbgezinsterBarwert, Wort, Nein)                                                                \
+    A(K, m_bVollstrecker, Mark, Nein) /* page 1 and the annex dialog: single boxes, 1 ticked */           \
+    A(K, m_bNachlasspfleger, Mark, Nein)                                                                  \
+    A(K, m_bNachlassverwalter, Mark, Nein)                                                                \
+    A(K, m_Erbengemeinschaft, Mark, Nein)                                                                 \
+    A(K, m_Guetergemeinschaft, Mark, Nein)                                                                \
+    A(K, m_Vorerbe, Mark, Nein)                                                                           \
+    A(K, m_Vorvermaechtnis, Mark, Nein)                                                                   \
+    A(K, m_bVerwandschaftsgrad, Mark, Nein)                                                               \
+    A(K, m_bGesetzlGueterstand, Mark, Nein) /* the general details: matrimonial property regime */        \
+    A(K, m_bVertraglGueterstand, Mark, Nein)                                                              \
+    A(K, m_bGueterstand13FGB, Mark, Nein)                                                                 \
+    A(K, m_bGueterstandAusl, Mark, Nein)
 KV_ANTWORTEN(ERBSt1, ERBSt1_ANTWORTEN)
 
 namespace erbst1 {

@@ -104,13 +104,15 @@ public:
 
 // The yes/no answers among the members: how their stored words are read and what an unanswered
 // question counts as (db/engine/Antwort.h).
-#define SchenkPerson_ANTWORTEN(A, K)                                                                               \
-    A(K, m_bVerzicht, NullIstNein, Nein)         /* relief annex before 2009: "nein" stored as 0 */                \
-    A(K, m_bFreibetrag, NullIstNein, Nein)       /* relief annex before 2009 and the relief dialog */              \
-    A(K, m_bP13Freibetrag, NullIstNein, Nein)    /* allowance of § 13a claimed before (the older annex's pair) */ \
-    A(K, m_bMehrereErwerber, NullIstNein, Nein)  /* several acquirers share the allowance */                       \
-    A(K, m_bP13aEntlastet, NullIstNein, Nein)    /* an earlier acquisition was relieved */                         \
-    A(K, m_P13abAbzugsbetrag, Wort, Nein)        /* deduction amount claimed before: not claimed */                \
-    A(K, m_P13abVeraeussert, Wort, Nein)         /* sold within the holding period: not sold */                    \
-    A(K, m_P13abVeraeussertReinvest, Wort, Nein) /* proceeds reinvested */
+#define SchenkPerson_ANTWORTEN(A, K)                                                                                 \
+    A(K, m_bVerzicht, NullIstNein, Nein)         /* relief annex before 2009: "nein" stored as 0 */                  \
+    A(K, m_bFreibetrag, NullIstNein, Nein)       /* relief annex before 2009 and the relief dialog */                \
+    A(K, m_bP13Freibetrag, NullIstNein, Nein)    /* allowance of § 13a claimed before (the older annex's pair) */   \
+    A(K, m_bMehrereErwerber, NullIstNein, Nein)  /* several acquirers share the allowance */                         \
+    A(K, m_bP13aEntlastet, NullIstNein, Nein)    /* an earlier acquisition was relieved */                           \
+    A(K, m_P13abAbzugsbetrag, Wort, Nein)        /* deduction amount claimed before: not claimed */                  \
+    A(K, m_P13abVeraeussert, Wort, Nein)         /* sold within the holding period: not sold */                      \
+    A(K, m_P13abVeraeussertReinvest, Wort, Nein) /* proceeds reinvested */                                           \
+    A(K, m_bVerzichtLaFo, Mark, Nein)            /* relief annex before 2009: the waivers, single boxes, 1 ticked */ \
+    A(K, m_bVerzichtKapital, Mark, Nein)
 KV_ANTWORTEN(SchenkPerson, SchenkPerson_ANTWORTEN)

@@ -264,5 +264,9 @@ private:
     A(K, m_bPflege, Mark, Nein)                                                                                     \
     A(K, m_bUnterhaltAusbildung, Mark, Nein)                                                                        \
     A(K, m_bGelegenheitsgeschenke, Mark, Nein)                                                                      \
-    A(K, m_bSonstigeBefreiungen, Mark, Nein)
+    A(K, m_bSonstigeBefreiungen, Mark, Nein)                                                                        \
+    A(K, m_bProgressionsvorbehalt, Mark, Nein)                                                                      \
+    A(K, m_bMehrfacherwerb, Mark, Nein)                                                                             \
+    A(K, m_bVerzichtP13aP19a, Mark, Nein) /* the waivers of the business and the letting relief */                  \
+    A(K, m_bVerzichtP13c, Mark, Nein)
 KV_ANTWORTEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN)

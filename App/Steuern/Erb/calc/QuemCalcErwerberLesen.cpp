@@ -72,10 +72,10 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.getragenKomplett = antwort::Ja<&ERBErben::m_bAnwendungP10Abs2Komplett>(e);
     in.getragenTeilwert = e.m_AnwendungP10Abs2Teilwert;
 
-    in.verzichtP13aP19a = e.m_bVerzichtP13aP19a != 0;
-    in.verzichtLaFo = e.m_bVerzichtLaFo != 0;
-    in.verzichtKapital = e.m_bVerzichtKapital != 0;
-    in.verzichtVermietet = e.m_bVerzichtP13c != 0;
+    in.verzichtP13aP19a = antwort::Ja<&ERBErben::m_bVerzichtP13aP19a>(e);
+    in.verzichtLaFo = antwort::Ja<&ERBErben::m_bVerzichtLaFo>(e);
+    in.verzichtKapital = antwort::Ja<&ERBErben::m_bVerzichtKapital>(e);
+    in.verzichtVermietet = antwort::Ja<&ERBErben::m_bVerzichtP13c>(e);
     in.option = e.m_P13abOptionsverschonung != 0;
     in.freibetragZugeordnet = antwort::Ja<&ERBErben::m_bFreibetrag>(e);
     in.freibetragZugerechnet = e.m_FreibetragZugerechnet;

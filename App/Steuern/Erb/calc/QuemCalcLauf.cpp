@@ -330,7 +330,7 @@ void quemcalc::P13aFreibetrag(const Laufeingabe& ein, Laufergebnis& lauf, Hinwei
     std::vector<quemcalc::P13aTeil> teile;
     senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& e) {
         const size_t i = teile.size();
-        teile.push_back({i < lauf.vorlaufProduktiv.size() ? lauf.vorlaufProduktiv[i] : 0.0, e.m_bVerzichtP13aP19a != 0,
+        teile.push_back({i < lauf.vorlaufProduktiv.size() ? lauf.vorlaufProduktiv[i] : 0.0, antwort::Ja<&ERBErben::m_bVerzichtP13aP19a>(e),
                          antwort::Ja<&ERBErben::m_bFreibetrag>(e), e.m_FreibetragZugerechnet, e.m_nZaehler, e.m_nNenner, 0.0});
     });
     if (quemcalc::VerteileP13aFreibetrag(betrag, lauf.alleAnteile, lauf.produktivErwerber, teile))

@@ -198,9 +198,11 @@ void CQuemAllgAngabenDialog::DoDataExchange(CDataExchange* pDX) {
     // The identification number is the stored one: only the master-data link replaces it.
     Tausche(pDX, *this, kSt1, *st1);
     if (!speichern)
-        SetFormItemCheck(
-            AL::KeinGueterstand,
-            !st1->m_bGesetzlGueterstand && !st1->m_bVertraglGueterstand && !st1->m_bGueterstand13FGB && !st1->m_bGueterstandAusl ? 1 : 0);
+        SetFormItemCheck(AL::KeinGueterstand,
+                         !antwort::Ja<&ERBSt1::m_bGesetzlGueterstand>(*st1) && !antwort::Ja<&ERBSt1::m_bVertraglGueterstand>(*st1) &&
+                                 !antwort::Ja<&ERBSt1::m_bGueterstand13FGB>(*st1) && !antwort::Ja<&ERBSt1::m_bGueterstandAusl>(*st1)
+                             ? 1
+                             : 0);
     else if (!GetFormItemCheck(AL::Ledig) && !GetFormItemCheck(AL::Verheiratet) && !GetFormItemCheck(AL::Geschieden) &&
              !GetFormItemCheck(AL::Verwitwet))
         pDX->Write([st1] { st1->m_nFamilienstand = 0; });

@@ -93,7 +93,7 @@ namespace {
 // Typed by hand: only the other acquisitions of 2009 businesses are worked out, and a
 // renunciation empties what it renounces.
 void ManuelleWerte(ERBStErklAlternative& alt, ERBErben& e) {
-    if (e.m_bVerzichtP13aP19a) {
+    if (antwort::Ja<&ERBErben::m_bVerzichtP13aP19a>(e)) {
         e.m_P13aFirmennameErbanfall = "";
         e.m_P13aFirmennameSonstige = "";
         e.m_P13aBVWertErbanfall = e.m_P13aBVWertSonstige = 0;
@@ -109,12 +109,12 @@ void ManuelleWerte(ERBStErklAlternative& alt, ERBErben& e) {
             e.m_P13aSonstigeErwerbeAuto += wert;
         });
     }
-    if (e.m_bVerzichtLaFo) {
+    if (antwort::Ja<&ERBErben::m_bVerzichtLaFo>(e)) {
         e.m_P13aLaFoErbanfall = "";
         e.m_P13aLaFoSonstige = "";
         e.m_P13aLaFoWertErbanfall = e.m_P13aLaFoWertSonstige = e.m_P13aSchuldenErbanfall = e.m_P13aSchuldenSonstige = 0;
     }
-    if (e.m_bVerzichtKapital) {
+    if (antwort::Ja<&ERBErben::m_bVerzichtKapital>(e)) {
         e.m_P13aKapitalgesellschaftErbanfall = "";
         e.m_P13aKapitalgesellschaftSonstige = "";
         e.m_P13aKapitalanteilErbanfall = e.m_P13aKapitalanteilSonstige = 0;
@@ -249,10 +249,11 @@ void CQuemP13ADocument::CalcAuto() {
     }
     // Everything worked out afresh, each group unless renounced.
     SetzeZurueck(*e);
-    const bool ohneLaFo = e->m_bVerzichtP13aP19a || e->m_bVerzichtLaFo;
-    const bool ohneKapital = e->m_bVerzichtP13aP19a || e->m_bVerzichtKapital;
+    const bool verzicht = antwort::Ja<&ERBErben::m_bVerzichtP13aP19a>(*e);
+    const bool ohneLaFo = verzicht || antwort::Ja<&ERBErben::m_bVerzichtLaFo>(*e);
+    const bool ohneKapital = verzicht || antwort::Ja<&ERBErben::m_bVerzichtKapital>(*e);
     Schulden(*alt, *e, ohneLaFo, ohneKapital);
-    if (!e->m_bVerzichtP13aP19a) Betriebsvermoegen(*alt, *e);
+    if (!verzicht) Betriebsvermoegen(*alt, *e);
     if (!ohneLaFo) LandUndForst(*alt, *e);
     if (!ohneKapital) Kapitalanteile(*alt, *e);
 }

@@ -71,8 +71,9 @@ const Zeile1 kSeite1[] = {
     st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::VertraglGueterstand, &ERBSt1::m_bVertraglGueterstand, 1)).Zeigen(),
     st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::Gueterstand13FGB, &ERBSt1::m_bGueterstand13FGB, 1)).Zeigen(),
     st1zeilen::Gebunden<Sicht12>(Bindung::Mark<ERBSt1>(F::GueterstandAusl, &ERBSt1::m_bGueterstandAusl, 1)).Zeigen(),
-    st1zeilen::OffenMit<Sicht12, ERBSt1>(F::Vorerblasser1, &ERBSt1::m_Erbengemeinschaft, &ERBSt1::m_Guetergemeinschaft),
-    st1zeilen::OffenMit<Sicht12, ERBSt1>(F::Vorerblasser2, &ERBSt1::m_Vorerbe, &ERBSt1::m_Vorvermaechtnis),
+    st1zeilen::OffenMit<Sicht12, ERBSt1>(F::Vorerblasser1, antwort::Ja<&ERBSt1::m_Erbengemeinschaft>,
+                                         antwort::Ja<&ERBSt1::m_Guetergemeinschaft>),
+    st1zeilen::OffenMit<Sicht12, ERBSt1>(F::Vorerblasser2, antwort::Ja<&ERBSt1::m_Vorerbe>, antwort::Ja<&ERBSt1::m_Vorvermaechtnis>),
 };
 // The questions about the declaration: page 1 (after the rows above), and page 3 (waiver of
 // exemptions, discounted present value: shown from their words, 1 yes, 16 no).

@@ -144,10 +144,10 @@ CQuemErwerberFormView::Bemerkungen CQuemErwerberFormView::BaueBemerkungen(const 
     if (e.m_SonstSteuerbefreiung2 != 0.0)
         sonst += "  " + e.m_SonstSteuerbefreiung2Text.Str() + "  Wert: " + Wert(e.m_SonstSteuerbefreiung2);
     art(antwort::Ja<&ERBErben::m_bSonstSteuerbefreiung>(e), false, sonst);
-    art(e.m_bProgressionsvorbehalt, false,
+    art(antwort::Ja<&ERBErben::m_bProgressionsvorbehalt>(e), false,
         Text(31274) + " \n" + e.m_AuslVermoegenBezeichnung.Str() + "  Staat: " + e.m_AuslVermoegenStaat.Str() +
             "  Wert: " + Wert(e.m_AuslVermoegenSteuerwert));
-    art(e.m_bMehrfacherwerb, false,
+    art(antwort::Ja<&ERBErben::m_bMehrfacherwerb>(e), false,
         Text(31272) + " \n" + e.m_MehrfacherwerbBezeichnung.Str() + "  Datum: " + dervint::FormatDatum(e.m_MehrfacherwerbDatum) +
             "  Steuerwert: " + Wert(e.m_MehrfacherwerbSteuerwert) + "  ErbSt: " + Wert(e.m_MehrfacherwerbERBSt));
     art(!e.m_VorauszahlungText.IsEmpty() || e.m_Vorauszahlung != 0.0, false,

@@ -353,8 +353,8 @@ const steuerlisten::Antragsfelder<ERBErben, 5> kErwerberAntraege{
      {"Rückerwerb gem. § 13 Abs. 1 Nr. 10 ErbStG", antwort::Ja<&ERBErben::m_bRueckerwerb>, &ERBErben::m_Rueckerwerb}},
     {&ERBErben::m_SonstSteuerbefreiung1, &ERBErben::m_SonstSteuerbefreiung2},
     {&ERBErben::m_SonstSteuerbefreiung1Text, &ERBErben::m_SonstSteuerbefreiung2Text},
-    &ERBErben::m_bVerzichtP13aP19a,
-    &ERBErben::m_bProgressionsvorbehalt,
+    antwort::Ja<&ERBErben::m_bVerzichtP13aP19a>,
+    antwort::Ja<&ERBErben::m_bProgressionsvorbehalt>,
     &ERBErben::m_AuslVermoegenBezeichnung,
     &ERBErben::m_AuslVermoegenStaat,
     &ERBErben::m_AuslVermoegenSteuerwert};
@@ -362,7 +362,7 @@ const steuerlisten::Antragsfelder<ERBErben, 5> kErwerberAntraege{
 bool Antraege(ERBErben& e, ListenInhalt& out) {
     steuerlisten::Antragsliste liste(out);
     liste.Antraege(e, kErwerberAntraege);
-    if (e.m_bMehrfacherwerb)
+    if (antwort::Ja<&ERBErben::m_bMehrfacherwerb>(e))
         liste.Zeile("Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG)  " + e.m_MehrfacherwerbBezeichnung.Str() +
                         "  Datum: " + Datum(e.m_MehrfacherwerbDatum) + "  Steuerwert: " + GanzerBetrag(e.m_MehrfacherwerbSteuerwert) +
                         "  ErbSt: " + GanzerBetrag(e.m_MehrfacherwerbERBSt),

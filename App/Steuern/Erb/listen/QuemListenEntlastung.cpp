@@ -126,7 +126,7 @@ struct Sammler {
     // 2009 farms by § 13b Abs. 1 Nr. 1 ErbStG, the older-law farm annexes in proportion to the
     // share, else the farm entries of the main return.
     bool LaFo(bool neu) {
-        if (e.m_bVerzichtLaFo) return true;
+        if (antwort::Ja<&ERBErben::m_bVerzichtLaFo>(e)) return true;
         if (!neu && e.m_P13abManuelleErfassung) {
             l.lafo[0].push_back({e.m_P13aLaFoErbanfall.Str(), 0, e.m_P13aLaFoWertErbanfall});
             l.lafo[1].push_back({e.m_P13aLaFoSonstige.Str(), 0, e.m_P13aLaFoWertSonstige});
@@ -163,7 +163,7 @@ struct Sammler {
 
     // Shares in corporations of more than 25 percent (§ 13b Abs. 1 Nr. 3 ErbStG).
     bool Kapital() {
-        if (e.m_bVerzichtKapital) return true;
+        if (antwort::Ja<&ERBErben::m_bVerzichtKapital>(e)) return true;
         if (e.m_P13abManuelleErfassung) {
             l.kap[0].push_back({e.m_P13aKapitalgesellschaftErbanfall.Str(), e.m_P13aKapitalanteilErbanfall, e.m_P13aKapitalwertErbanfall});
             l.kap[1].push_back({e.m_P13aKapitalgesellschaftSonstige.Str(), e.m_P13aKapitalanteilSonstige, e.m_P13aKapitalwertSonstige});
@@ -188,8 +188,10 @@ struct Sammler {
 
     // Files a debt by its connection: 1 with business assets and farms, 2 with shares.
     void Schuld(int zusammenhang, int teil, const std::string& text, double wert) {
-        if (zusammenhang == 1 && !e.m_bVerzichtLaFo) l.schulden[static_cast<size_t>(teil)].push_back({text, 0, wert});
-        if (zusammenhang == 2 && !e.m_bVerzichtKapital) l.kapSchulden[static_cast<size_t>(teil)].push_back({text, 0, wert});
+        if (zusammenhang == 1 && !antwort::Ja<&ERBErben::m_bVerzichtLaFo>(e))
+            l.schulden[static_cast<size_t>(teil)].push_back({text, 0, wert});
+        if (zusammenhang == 2 && !antwort::Ja<&ERBErben::m_bVerzichtKapital>(e))
+            l.kapSchulden[static_cast<size_t>(teil)].push_back({text, 0, wert});
     }
 
     bool Schulden() {

@@ -274,7 +274,8 @@ void BetriebsLeser::Statements2009(bool beschraenkt) {
                 a.jungesVerwaltungsvermoegen = jung;
             }
         }
-        const BetriebErgebnis e = Betrieb2009(a, regeln, regel, hinweis, alt.m_SchenkungsDatum, option, alt.m_bVerzichtP13aP19a != 0);
+        const BetriebErgebnis e = Betrieb2009(a, regeln, regel, hinweis, alt.m_SchenkungsDatum, option,
+                                              antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13aP19a>(alt));
         if (e.zeile) r.zeilen.push_back(e.posten);
         if (e.beguenstigt) {
             r.produktivVorhanden = true;

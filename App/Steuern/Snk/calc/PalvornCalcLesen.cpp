@@ -417,9 +417,9 @@ namespace {
 // Sorts an amount the recipient owes by the code of the assets it is tied to.
 void Zuordnen(const SchenkStErklAlternative& alt, Zusammenhang& z, int code, double betrag) {
     if (code == 1 || code == 2 || code == 4) {
-        if (alt.m_bVerzichtP13aP19a == 0) z.produktiv += betrag;
+        if (!antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13aP19a>(alt)) z.produktiv += betrag;
     } else if (code == 5) {
-        if (alt.m_bVerzichtP13c == 0) z.vermietet += betrag;
+        if (!antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13c>(alt)) z.vermietet += betrag;
     } else if (code == 6) {
         z.familienheim += betrag;
     } else if (code == 7) {
@@ -547,14 +547,14 @@ void LiesBefreiungen(Lesung& l, const Zusammenhang& gelesen) {
     Zusammenhang schulden = gelesen;
     if (land.familienheim > 0)
         schulden = MitEinzigem(gelesen, &Zusammenhang::familienheim);
-    else if (land.vermietet > 0 && alt.m_bVerzichtP13c == 0)
+    else if (land.vermietet > 0 && !antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13c>(alt))
         schulden = MitEinzigem(gelesen, &Zusammenhang::vermietet);
     if (!land.status.ok()) l.Fehler(land.status.code);
     if (land.vorlaeufig) l.r.vorlaeufig = true;
     GrundbesitzBefreiungEingabe gb;
     gb.recht2009 = l.recht2009;
     gb.p13d = l.recht.Ab(law::Periode::Verschonung2016);
-    gb.verzicht13c = alt.m_bVerzichtP13c != 0;
+    gb.verzicht13c = antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13c>(alt);
     gb.land = land;
     gb.schulden = schulden;
     const GrundbesitzBefreiungErgebnis g = GrundbesitzBefreiungen(gb);
@@ -568,7 +568,7 @@ void LiesBefreiungen(Lesung& l, const Zusammenhang& gelesen) {
         if (land.familienheim > 0 && land.familienheimAnteil > 0)
             e.aufteilung.push_back({steuercalc::Schuldengruppe::Familienheim, land.familienheim / land.familienheimAnteil,
                                     schulden.familienheim, land.familienheimAnteil});
-        if (land.vermietet > 0 && alt.m_bVerzichtP13c == 0)
+        if (land.vermietet > 0 && !antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13c>(alt))
             e.aufteilung.push_back({steuercalc::Schuldengruppe::Vermietet, land.vermietet, schulden.vermietet, 0.1});
     }
 
@@ -684,8 +684,8 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     v.jungesVerwaltungsvermoegen = betriebe.jungesVerwaltungsvermoegen;
     v.teilungErhalten = betriebe.teilungErhalten;
     v.teilungAusgeglichen = betriebe.teilungAusgeglichen;
-    v.verzichtLaFo = b.m_bVerzichtLaFo != 0;
-    v.verzichtKapital = b.m_bVerzichtKapital != 0;
+    v.verzichtLaFo = antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(b);
+    v.verzichtKapital = antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(b);
     v.vorerwerbe = b.m_P13abSchwellenwertBetrag;
     // The option as the law grants it: under the 2016 law a business beyond the option's limit
     // takes it away, the standard relief staying (§ 13a Abs. 10 Satz 2 ErbStG).
@@ -738,8 +738,8 @@ void Entlastung13aAlt(Lesung& l, const Beguenstigt& werte) {
     a.betriebsvermoegen = werte.betriebsvermoegen;
     a.lafo = werte.lafo;
     a.kapitalgesellschaften = werte.kapitalgesellschaften;
-    a.verzichtLaFo = b.m_bVerzichtLaFo != 0;
-    a.verzichtKapital = b.m_bVerzichtKapital != 0;
+    a.verzichtLaFo = antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(b);
+    a.verzichtKapital = antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(b);
     a.freibetragVerbraucht = antwort::Ja<&SchenkPerson::m_bP13Freibetrag>(b);
     const law::TableValue fb = law::Gesetzesbetrag(law::Groesse::P13aFreibetrag, datum, e.euro, law::LeeresDatum::NeuesRecht);
     a.freibetrag = antwort::Ja<&SchenkPerson::m_bMehrereErwerber>(b) ? b.m_P13aFreibetragAnteil : (fb.found ? fb.value : 0);
@@ -765,7 +765,7 @@ void Entlastung13aAlt(Lesung& l, const Beguenstigt& werte) {
 
 void LiesEntlastungen(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& betriebe, const Zusammenhang& schulden) {
     SchenkungEingabe& e = l.e;
-    e.verzicht13a19a = l.alt.m_bVerzichtP13aP19a != 0;
+    e.verzicht13a19a = antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13aP19a>(l.alt);
     const SchenkPerson* b = l.alt.m_pobjBeschenkter;
     if (!b && e.verwandtschaft >= 0) l.Hinweis("Zur Schenkung ist kein Beschenkter erfasst.");
     if (werte.Summe() <= 0 || e.verzicht13a19a || !b) return;

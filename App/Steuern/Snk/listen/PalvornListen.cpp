@@ -223,8 +223,8 @@ const steuerlisten::Antragsfelder<SchenkStErklAlternative, 4> kSchenkAntraege{
       &SchenkStErklAlternative::m_Gelegenheitsgeschenke}},
     {&SchenkStErklAlternative::m_SonstigeBefreiung1, &SchenkStErklAlternative::m_SonstigeBefreiung2},
     {&SchenkStErklAlternative::m_SonstigeBefreiung1Text, &SchenkStErklAlternative::m_SonstigeBefreiung2Text},
-    &SchenkStErklAlternative::m_bVerzichtP13aP19a,
-    &SchenkStErklAlternative::m_bProgressionsvorbehalt,
+    antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13aP19a>,
+    antwort::Ja<&SchenkStErklAlternative::m_bProgressionsvorbehalt>,
     &SchenkStErklAlternative::m_ProgressionsvorbehaltBezeichnung,
     &SchenkStErklAlternative::m_ProgressionsvorbehaltStaat,
     &SchenkStErklAlternative::m_SteuerfreiProgression};

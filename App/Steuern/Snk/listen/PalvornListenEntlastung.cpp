@@ -142,7 +142,7 @@ struct Sammler {
     }
 
     bool LaFo(bool neu) {
-        if (!person || person->m_bVerzichtLaFo) return true;
+        if (!person || antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(*person)) return true;
         if (Manuell()) {
             l.lafo.push_back({person->m_P13aLaFo.Str(), 0, person->m_P13aLaFoWert});
             return true;
@@ -171,7 +171,7 @@ struct Sammler {
     }
 
     bool Kapital() {
-        if (!person || person->m_bVerzichtKapital) return true;
+        if (!person || antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(*person)) return true;
         bool ok = true;
         if (Manuell()) {
             l.kap.push_back({person->m_P13aKapitalgesellschaft.Str(), person->m_P13aKapBeteiligung, person->m_P13aKapitalwert});

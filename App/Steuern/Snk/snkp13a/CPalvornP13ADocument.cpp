@@ -113,7 +113,7 @@ double ErwerberProzent(ERBSNKErwerberSet* set, const MandantenSchenkung* s, bool
 // Typed by hand: only the statements' name and the computed business value are worked out, and
 // a renunciation empties what it renounces. False (nothing changed) when a record cannot be read.
 bool ManuelleWerte(SchenkStErklAlternative& alt, SchenkPerson& p) {
-    const bool verzicht = alt.m_bVerzichtP13aP19a != 0;
+    const bool verzicht = antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13aP19a>(alt);
     bool fehler = false;
     Werte w;
     if (!verzicht) {
@@ -135,11 +135,11 @@ bool ManuelleWerte(SchenkStErklAlternative& alt, SchenkPerson& p) {
         p.m_P13aFirmenname = w.firma;
         p.m_P13aBVWertErmittelt = w.bvErmittelt;
     }
-    if (verzicht || p.m_bVerzichtLaFo) {
+    if (verzicht || antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(p)) {
         p.m_P13aLaFo = "";
         p.m_P13aLaFoWert = p.m_P13aSchuldenLaFo = 0;
     }
-    if (verzicht || p.m_bVerzichtKapital) {
+    if (verzicht || antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(p)) {
         p.m_P13aKapitalgesellschaft = "";
         p.m_P13aKapBeteiligung = p.m_P13aKapitalwert = p.m_P13aKapSchulden = 0;
     }
@@ -253,12 +253,12 @@ bool CPalvornP13ADocument::CalcAuto() {
         return false;
     }
     // Worked out apart, each group unless renounced, so that a walk that fails changes nothing.
-    const bool verzicht = alt->m_bVerzichtP13aP19a != 0;
+    const bool verzicht = antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13aP19a>(*alt);
     bool fehler = false;
     Werte w;
     if (!verzicht) Betriebsvermoegen(*alt, w, fehler);
-    if (!verzicht && !p->m_bVerzichtLaFo) LandUndForst(*alt, schenkung, w, fehler);
-    if (!verzicht && !p->m_bVerzichtKapital) Kapitalanteile(*alt, schenkung, w, fehler);
+    if (!verzicht && !antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(*p)) LandUndForst(*alt, schenkung, w, fehler);
+    if (!verzicht && !antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(*p)) Kapitalanteile(*alt, schenkung, w, fehler);
     Auflagen(*alt, w, fehler);
     // An earlier relieved acquisition (§ 19a ErbStG): the first earlier gift that had one.
     bool entlastet = false;

@@ -54,7 +54,24 @@ bool PalvornEntlastung2016::LiesHoehe(CSteuerFormView& v, const ERBSNKErwerber& 
 }
 
 CPalvornP13A2016FormView::CPalvornP13A2016FormView(const char* formFile)
-    : Entlastung2016Ansicht(formFile ? formFile : "*SNK_ENTLASTUNG16_1.RRC") {}
+    : Entlastung2016Ansicht(formFile ? formFile : "*SNK_ENTLASTUNG16_1.RRC") {
+    // The sale's boxes carry the same ids on both pages: the pair's click as on the 2009 annex,
+    // then the reinvestment opened or closed with it.
+    for (int id : {E16::VeraeussertS2Ja, E16::VeraeussertS2Nein})
+        OnCmd(id, [this, id] {
+            OnClickJaNein(id);
+            auto* doc = GetP13A2016Document();
+            FreigebenReinvest(doc ? doc->GetBeschenkter() : nullptr, !IsReadOnly());
+        });
+}
+
+void CPalvornP13A2016FormView::FreigebenReinvest(const SchenkPerson* p, bool rw) {
+    // What the boxes show counts: the answer is stored with the click, or with the page.
+    const bool verkauft = GetFormItemCheck(E16::VeraeussertS2Ja) == 1;
+    EnableFormItem(E16::ReinvestJa, rw && verkauft);
+    EnableFormItem(E16::ReinvestNein, rw && verkauft);
+    EnableFormItem(E16::ReinvestDatum, rw && verkauft && p && antwort::Ja<&SchenkPerson::m_P13abVeraeussertReinvest>(*p));
+}
 
 void CPalvornP13A2016FormView::DoDataExchange(CDataExchange* pDX) {
     if (CNMDIChildWnd* frame = GetParentFrame()) frame->InvalidateChild(10031);
@@ -136,6 +153,6 @@ void CPalvornP13A2016FormView::OnInitialPageUpdate() {
         anlage::FreigebenMarken(*this, kAntwortenS2, *p, rw);
         for (int id : {E16::VeraeussertDatum, E16::VeraeussertAnteil})
             EnableFormItem(id, rw && antwort::Ja<&SchenkPerson::m_P13abVeraeussert>(*p));
-        EnableFormItem(E16::ReinvestDatum, rw && antwort::Ja<&SchenkPerson::m_P13abVeraeussertReinvest>(*p));
+        FreigebenReinvest(p, rw);
     }
 }

@@ -41,4 +41,7 @@ public:
 
 private:
     static const Seite& Seite1Freigabe();
+    // The reinvestment's boxes can be used only while "veräußert: ja" is ticked, its date only
+    // after a reinvestment as well (`rw`: the form can be written).
+    void FreigebenReinvest(const SchenkPerson* p, bool rw);
 };

@@ -106,11 +106,11 @@ std::vector<std::string> BefreiungsZeilen(const A& alt) {
         if (alt.m_SonstigeBefreiung2 != 0.0) t += "  " + alt.m_SonstigeBefreiung2Text.Str() + "  Wert: " + betrag(alt.m_SonstigeBefreiung2);
         zeilenText.push_back(t);
     }
-    if (alt.m_bProgressionsvorbehalt)
+    if (antwort::Ja<&SchenkStErklAlternative::m_bProgressionsvorbehalt>(alt))
         zeilenText.push_back("Progressionsvorbehalt bei steuerfreiem Auslandsvermögen (§ 19(2) ErbStG) \n" +
                              alt.m_ProgressionsvorbehaltBezeichnung.Str() + "  Staat: " + alt.m_ProgressionsvorbehaltStaat.Str() +
                              "  Wert: " + betrag(alt.m_SteuerfreiProgression));
-    if (alt.m_bMehrfacherwerb)
+    if (antwort::Ja<&SchenkStErklAlternative::m_bMehrfacherwerb>(alt))
         zeilenText.push_back("Steuerermäßigung bei mehrf. Erwerb desselben Vermögens (§ 27 ErbStG) \n" +
                              alt.m_MehrfacherwerbBezeichnung.Str() + "  Datum: " + dervint::FormatDatum(alt.m_MehrfacherwerbDatum) +
                              "  Steuerwert: " + betrag(alt.m_MehrfacherwerbSteuerwert) + "  ErbSt: " + betrag(alt.m_MehrfacherwerbERBSt));

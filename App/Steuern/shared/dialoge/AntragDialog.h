@@ -193,8 +193,8 @@ public:
 
 protected:
     void Bereinige(T& t) override {
-        if (!t.m_bProgressionsvorbehalt) t.*m_Wert = 0;
-        if (!t.m_bMehrfacherwerb) t.m_MehrfacherwerbDatum = PtDate();
+        if (!antwort::Ja<&T::m_bProgressionsvorbehalt>(t)) t.*m_Wert = 0;
+        if (!antwort::Ja<&T::m_bMehrfacherwerb>(t)) t.m_MehrfacherwerbDatum = PtDate();
         BereinigeWeitere(t);
     }
     // What the module's own applications leave behind.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SteuerFormBasis.h"
+#include "benvar/JaNein.h"
 #include "dervint/Bindung.h"
 
 namespace anlage {
@@ -69,13 +70,20 @@ const Zeile<S>* Marke(const std::vector<Zeile<S>>& zeilen, int id) {
     return nullptr;
 }
 
+// Whether the mark row `z` is ticked in `satz`, read as a single box is read everywhere (only a
+// stored 1 is ticked, as the box shows it; a 16 or a damaged word opens nothing).
+template <class S>
+bool Markiert(const Zeile<S>& z, const S& satz) {
+    return benvar::JaNein::Lies(benvar::JaNein::Lesart::Mark, z.Antwort(satz)) == benvar::JaNein::Antwort::Ja;
+}
+
 // The enabled states of the items that follow the marks among `zeilen`, by the marks stored in
 // `satz` (`rw`: the form can be written).
 template <class S>
 void FreigebenMarken(CNFormBase& view, const std::vector<Zeile<S>>& zeilen, const S& satz, bool rw) {
     for (const Zeile<S>& z : zeilen)
         if (z.art == Art::Mark)
-            for (int id : z.folgen) view.EnableFormItem(id, rw && z.Antwort(satz) != 0);
+            for (int id : z.folgen) view.EnableFormItem(id, rw && Markiert(z, satz));
 }
 
 // A click on the box of mark `z`: the items that follow it can be used with the mark and lose

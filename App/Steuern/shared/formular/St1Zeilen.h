@@ -162,11 +162,12 @@ Zeile<V, Z> JaNeinFolgen(int ja, int nein, M Z::*member, Wort art, std::vector<i
     return KlickPaar<V, Z>(Bindung::JaNein<Z>(ja, nein, member, art).Folgen(std::move(folgen)));
 }
 
-// The item `id` is open while one of the marks `a` and `b` of the record is set (shown only).
-template <class V, class Z, class M>
-Zeile<V, Z> OffenMit(int id, M Z::*a, M Z::*b) {
+// The item `id` is open while one of the marks `a` and `b` of the record is ticked, each read
+// through its declaration (antwort::Ja; shown only).
+template <class V, class Z>
+Zeile<V, Z> OffenMit(int id, bool (*a)(const Z&), bool (*b)(const Z&)) {
     Zeile<V, Z> z =
-        Ansicht<V, Z>(Art::Wert, Ids<Z>(id), [id, a, b](CDataExchange*, V& v, Z& ziel, bool) { v.EnableFormItem(id, ziel.*a || ziel.*b); });
+        Ansicht<V, Z>(Art::Wert, Ids<Z>(id), [id, a, b](CDataExchange*, V& v, Z& ziel, bool) { v.EnableFormItem(id, a(ziel) || b(ziel)); });
     z.m_bNurZeigen = true;
     return z;
 }

@@ -126,8 +126,8 @@ struct Antragsfelder {
     Markiert markiert[N];
     double R::*sonstige[2];
     PtString R::*sonstigeText[2];
-    unsigned short R::*verzicht;
-    unsigned short R::*progression;
+    bool (*verzicht)(const R&);  // the marks' declared readings (antwort::Ja)
+    bool (*progression)(const R&);
     PtString R::*progressionBezeichnung;
     PtString R::*progressionStaat;
     double R::*progressionWert;
@@ -138,8 +138,8 @@ void Antragsliste::Antraege(const R& r, const Antragsfelder<R, N>& f) {
     for (const auto& m : f.markiert)
         if (m.ja(r)) Zeile(m.text, &(r.*m.betrag));
     for (int i = 0; i < 2; ++i) SonstigeBefreiung(r.*f.sonstige[i], r.*f.sonstigeText[i]);
-    Verzicht13a19a(r.*f.verzicht != 0);
-    Progressionsvorbehalt(r.*f.progression != 0, r.*f.progressionBezeichnung, r.*f.progressionStaat, r.*f.progressionWert);
+    Verzicht13a19a(f.verzicht(r));
+    Progressionsvorbehalt(f.progression(r), r.*f.progressionBezeichnung, r.*f.progressionStaat, r.*f.progressionWert);
 }
 
 // The sublists of the relief lists: rows of a text, a percentage (shares) and a value, under three

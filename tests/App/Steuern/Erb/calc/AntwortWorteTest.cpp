@@ -170,6 +170,71 @@ TEST_P(MarkeP10Abs2Test, SheetAsTheFormShowsTheBox) {
 
 INSTANTIATE_TEST_SUITE_P(Worte, MarkeP10Abs2Test, ::testing::Values(0, 1, 16, 17));
 
+// The main return's single boxes of page 1 (and of the annex dialog) and the heir's boxes of the
+// waivers, the progression reserve and the multiple acquisition: only a stored 1 is ticked.
+TEST_F(ErwerberMarkenTest, PageOneAndWaiverBoxesOnlyOneIsTicked) {
+    const struct {
+        const char* name;
+        unsigned short ERBSt1::*glied;
+        bool (*ja)(const ERBSt1&);
+    } seite1[] = {
+        {"Vollstrecker", &ERBSt1::m_bVollstrecker, antwort::Ja<&ERBSt1::m_bVollstrecker>},
+        {"Nachlasspfleger", &ERBSt1::m_bNachlasspfleger, antwort::Ja<&ERBSt1::m_bNachlasspfleger>},
+        {"Nachlassverwalter", &ERBSt1::m_bNachlassverwalter, antwort::Ja<&ERBSt1::m_bNachlassverwalter>},
+        {"Erbengemeinschaft", &ERBSt1::m_Erbengemeinschaft, antwort::Ja<&ERBSt1::m_Erbengemeinschaft>},
+        {"Guetergemeinschaft", &ERBSt1::m_Guetergemeinschaft, antwort::Ja<&ERBSt1::m_Guetergemeinschaft>},
+        {"Vorerbe", &ERBSt1::m_Vorerbe, antwort::Ja<&ERBSt1::m_Vorerbe>},
+        {"Vorvermaechtnis", &ERBSt1::m_Vorvermaechtnis, antwort::Ja<&ERBSt1::m_Vorvermaechtnis>},
+        {"Verwandtschaftsgrad", &ERBSt1::m_bVerwandschaftsgrad, antwort::Ja<&ERBSt1::m_bVerwandschaftsgrad>},
+    };
+    const struct {
+        const char* name;
+        unsigned short ERBErben::*glied;
+        bool (*ja)(const ERBErben&);
+    } erbe[] = {
+        {"Progressionsvorbehalt", &ERBErben::m_bProgressionsvorbehalt, antwort::Ja<&ERBErben::m_bProgressionsvorbehalt>},
+        {"Mehrfacherwerb", &ERBErben::m_bMehrfacherwerb, antwort::Ja<&ERBErben::m_bMehrfacherwerb>},
+        {"Verzicht13a19a", &ERBErben::m_bVerzichtP13aP19a, antwort::Ja<&ERBErben::m_bVerzichtP13aP19a>},
+        {"Verzicht13c", &ERBErben::m_bVerzichtP13c, antwort::Ja<&ERBErben::m_bVerzichtP13c>},
+        {"VerzichtLaFo", &ERBErben::m_bVerzichtLaFo, antwort::Ja<&ERBErben::m_bVerzichtLaFo>},
+        {"VerzichtKapital", &ERBErben::m_bVerzichtKapital, antwort::Ja<&ERBErben::m_bVerzichtKapital>},
+    };
+    const struct {
+        unsigned short wort;
+        bool ja;
+    } worte[] = {{0, false}, {1, true}, {16, false}, {17, false}};
+    ERBErben& e = *Erbe("Kind", "Anna", 1, 1, 1);
+    for (const auto& w : worte) {
+        for (const auto& m : seite1) {
+            SCOPED_TRACE(std::string(m.name) + " " + std::to_string(w.wort));
+            St1().*m.glied = w.wort;
+            EXPECT_EQ(m.ja(St1()), w.ja);
+        }
+        for (const auto& m : erbe) {
+            SCOPED_TRACE(std::string(m.name) + " " + std::to_string(w.wort));
+            e.*m.glied = w.wort;
+            EXPECT_EQ(m.ja(e), w.ja);
+        }
+    }
+}
+
+// A stored 16 in page 1's executor box is an empty box: the computation no longer asks for the
+// executor's address it would ask for a ticked box; the tax is not touched (the box decides a
+// hint only). Child sole heir, bank 600.000, death 30.06.2020, no address of a third party.
+class MarkeSeite1Test : public Nachlass, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MarkeSeite1Test, ExecutorHintAsTheFormShowsTheBox) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    St1().m_bVollstrecker = static_cast<unsigned short>(GetParam());
+    St1().m_DritterAnschrift = "";
+    Stichtag(2020, 6, 30);
+    Konto(600000);
+    Rechne();
+    EXPECT_EQ(HatHinweis("Testamentvollstrecker"), GetParam() == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worte, MarkeSeite1Test, ::testing::Values(0, 1, 16, 17));
+
 // Will and certificate of inheritance: a new return has answered neither (its page shows no box
 // ticked and no reader says "nein"); a record stored by the forms that wrote "nein" as 0 keeps
 // its "nein", and 1 and 16 read as ever.

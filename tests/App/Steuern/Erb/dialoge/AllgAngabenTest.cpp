@@ -173,6 +173,23 @@ TEST_P(FamilienstandTest, OneChoiceEnablesItsDates) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FamilienstandTest, ::testing::ValuesIn(kStaende), FallName());
 
+// The property regime's boxes are single boxes: only a stored 1 is ticked, and "kein Güterstand"
+// is ticked whenever none of the four shows ticked (a 16 or 17 from older or damaged files too).
+TEST_F(AllgAngabenTest, PropertyRegimeTickedOnlyForOne) {
+    const struct {
+        unsigned short wort;
+        int gesetzlich, kein;
+    } faelle[] = {{0, 0, 1}, {1, 1, 0}, {16, 0, 1}, {17, 0, 1}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wort);
+        m_pDoc->GetERBSt1()->m_bGesetzlGueterstand = f.wort;
+        auto& d = Oeffne();
+        EXPECT_EQ(d.GetFormItemCheck(AL::Gesetzlich), f.gesetzlich);
+        EXPECT_EQ(d.GetFormItemCheck(AL::KeinGueterstand), f.kein);
+        d.OnCommand(IDCANCEL);
+    }
+}
+
 TEST_F(AllgAngabenTest, LaterDateOfDeathGetsTheNotice) {
     auto& d = Oeffne();
     d.EnterItemTextAndLeave(AL::Todestag, "31.12.2026");

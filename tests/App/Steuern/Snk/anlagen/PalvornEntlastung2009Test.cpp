@@ -42,6 +42,13 @@ using Fenster16 = CPalvornAnlageFenster<CPalvornP13A2016Document, CPalvornP13A20
 
 enum class Version { Recht2009, Layout2012, Ab7_2016 };
 
+// The box `id` of the page shown (the pages of an annex can carry boxes of the same id).
+QCheckBox* SichtbareBox(QWidget* formular, int id) {
+    for (QCheckBox* b : formular->findChildren<QCheckBox*>(QString::number(id)))
+        if (b->isVisible()) return b;
+    return nullptr;
+}
+
 class PalvornEntlastung2009Test : public PalvornAnlageTest {
 protected:
     void SetUp() override {
@@ -472,6 +479,10 @@ TEST_F(PalvornEntlastung2009Test, AdvanceDeductionLimitAndPageTwo) {
     Taste(Qt::Key_Space);
     EXPECT_EQ(w->Ansicht().GetFormItemText(G::SchwellenwertWert), "");
     EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(G::SchwellenwertDatum));
+    // The reinvestment is asked after a sale only (page 1 has a box of the same id: the one shown).
+    SichtbareBox(w->Formular(), G::VeraeussertS2Ja)->setFocus();
+    Taste(Qt::Key_Space);
+    ASSERT_TRUE(w->Ansicht().IsFormItemEnabled(G::ReinvestJa));
     box(G::ReinvestJa)->setFocus();
     Taste(Qt::Key_Space);
     EXPECT_EQ(Person()->m_P13abVeraeussertReinvest, 1);
@@ -480,6 +491,45 @@ TEST_F(PalvornEntlastung2009Test, AdvanceDeductionLimitAndPageTwo) {
     Taste(Qt::Key_Space);
     EXPECT_EQ(Person()->m_P13abVeraeussertReinvest, 16);
     EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(G::ReinvestDatum));
+    w->Dokument().SetModifiedFlag(0);
+}
+
+// The sale on page 2 of the 7/2016 annex: unanswered, neither box is ticked and the reinvestment
+// cannot be answered; "ja" by keyboard stores 1 and opens the reinvestment, "nein" stores 16 and
+// closes it again; the page shown anew from the record shows the same.
+TEST_F(PalvornEntlastung2009Test, SaleShownOpenAndReinvestmentOnlyAfterASale) {
+    Vorbereiten(Version::Ab7_2016);
+    ERBSNKBV2009* b = Betrieb("Meier KG", 80000);
+    b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", 100));
+    Ziel(nullptr, b, nullptr);
+    auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
+    ASSERT_NE(w, nullptr);
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(w->Dokument().m_nAktSeite, 2);
+    CPalvornP13A2016FormView& v = w->Ansicht();
+    SchenkPerson* p = Person();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(v.GetFormItemCheck(G::VeraeussertS2Ja), 0);
+    EXPECT_EQ(v.GetFormItemCheck(G::VeraeussertS2Nein), 0);
+    EXPECT_FALSE(v.IsFormItemEnabled(G::ReinvestJa));
+    EXPECT_FALSE(v.IsFormItemEnabled(G::ReinvestNein));
+    QCheckBox* ja = SichtbareBox(w->Formular(), G::VeraeussertS2Ja);
+    ASSERT_NE(ja, nullptr);
+    ja->setFocus();
+    Taste(Qt::Key_Space);
+    EXPECT_EQ(p->m_P13abVeraeussert, 1);
+    EXPECT_TRUE(v.IsFormItemEnabled(G::ReinvestJa));
+    EXPECT_TRUE(v.IsFormItemEnabled(G::ReinvestNein));
+    v.ClickItem(G::VeraeussertS2Nein);
+    EXPECT_EQ(p->m_P13abVeraeussert, 16);
+    EXPECT_FALSE(v.IsFormItemEnabled(G::ReinvestJa));
+    EXPECT_FALSE(v.IsFormItemEnabled(G::ReinvestNein));
+    ASSERT_TRUE(v.UpdateData(TRUE));
+    EXPECT_EQ(antwort::Lies<&SchenkPerson::m_P13abVeraeussert>(*p), benvar::JaNein::Antwort::Nein);
+    v.UpdateData(FALSE);
+    v.OnInitialPageUpdate();
+    EXPECT_EQ(v.GetFormItemCheck(G::VeraeussertS2Nein), 1);
+    EXPECT_FALSE(v.IsFormItemEnabled(G::ReinvestJa));
     w->Dokument().SetModifiedFlag(0);
 }
 

@@ -15,6 +15,7 @@
 #include "GespeicherteCodes.h"
 #include "PalvornCalcGrundbesitz.h"
 #include "PalvornCalcLesen.h"
+#include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
 #include "TempDir.h"
 #include "odb/PtBase.h"
@@ -792,6 +793,53 @@ TEST_F(SchenkungLeserVorerwerbe, JedeFruehereSchenkungMitIhrenWerten) {
     EXPECT_DOUBLE_EQ(l.e.vorerwerbe[0].steuerwert, 300000);
     EXPECT_DOUBLE_EQ(l.e.vorerwerbe[1].freibetrag, 100000);
     EXPECT_DOUBLE_EQ(l.e.vorerwerbe[1].steuerBezahlt, 7000);
+}
+
+// The gift's single boxes (exemptions, waivers, progression reserve, multiple acquisition): only
+// a stored 1 is ticked, as the form shows it; 0, the 16 of files that asked a pair there and 17
+// are not ticked, in every reader alike.
+class SchenkungMarken : public ::testing::Test, protected Datenbank {
+protected:
+    void SetUp() override { Oeffnen(); }
+    void TearDown() override { Schliessen(); }
+};
+
+TEST_F(SchenkungMarken, OnlyOneIsTicked) {
+    using S = SchenkStErklAlternative;
+    const struct {
+        const char* name;
+        unsigned short S::*glied;
+        bool (*ja)(const S&);
+    } marken[] = {
+        {"Familienwohnheim", &S::m_bFamilienwohnheim, antwort::Ja<&S::m_bFamilienwohnheim>},
+        {"Pflege", &S::m_bPflege, antwort::Ja<&S::m_bPflege>},
+        {"Unterhalt", &S::m_bUnterhaltAusbildung, antwort::Ja<&S::m_bUnterhaltAusbildung>},
+        {"Gelegenheitsgeschenke", &S::m_bGelegenheitsgeschenke, antwort::Ja<&S::m_bGelegenheitsgeschenke>},
+        {"Sonstige", &S::m_bSonstigeBefreiungen, antwort::Ja<&S::m_bSonstigeBefreiungen>},
+        {"Progressionsvorbehalt", &S::m_bProgressionsvorbehalt, antwort::Ja<&S::m_bProgressionsvorbehalt>},
+        {"Mehrfacherwerb", &S::m_bMehrfacherwerb, antwort::Ja<&S::m_bMehrfacherwerb>},
+        {"Verzicht13a19a", &S::m_bVerzichtP13aP19a, antwort::Ja<&S::m_bVerzichtP13aP19a>},
+        {"Verzicht13c", &S::m_bVerzichtP13c, antwort::Ja<&S::m_bVerzichtP13c>},
+    };
+    const struct {
+        unsigned short wort;
+        bool ja;
+    } worte[] = {{0, false}, {1, true}, {16, false}, {17, false}};
+    S alt(&m_Db);
+    for (const auto& m : marken)
+        for (const auto& w : worte) {
+            SCOPED_TRACE(std::string(m.name) + " " + std::to_string(w.wort));
+            alt.*m.glied = w.wort;
+            EXPECT_EQ(m.ja(alt), w.ja);
+        }
+    // The recipient's waivers on the relief annex before 2009.
+    SchenkPerson person(&m_Db);
+    for (const auto& w : worte) {
+        SCOPED_TRACE(w.wort);
+        person.m_bVerzichtLaFo = person.m_bVerzichtKapital = w.wort;
+        EXPECT_EQ(antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(person), w.ja);
+        EXPECT_EQ(antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(person), w.ja);
+    }
 }
 
 }  // namespace
