@@ -180,7 +180,9 @@ def pruefe(quelle):
                         continue
                     # Member lists, answer lists and member names handed to a form table name the
                     # field; they read nothing.
-                    if "m_" not in code or "_ANTWORTEN(" in code or re.match(r"\s*(?:A\(K,|[FER]\()", code):
+                    # The declarations themselves: the answers' list and the list of members that are
+                    # information only (NAME_NUR_INFORMATION), which names a member with its reason.
+                    if "m_" not in code or "_ANTWORTEN(" in code or re.match(r"\s*(?:A\(K,|[FER]\(|I\(m_\w+,\s*\")", code):
                         continue
                     code = re.sub(r"BF_MITGLIED\([^)]*\)|requires\s*\{[^}]*\}", "", code)
                     for name, liste in muster_je.items():
