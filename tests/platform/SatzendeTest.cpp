@@ -7,14 +7,14 @@
 
 namespace {
 
-struct Fall {
+struct Satzfall {
     const char* name;
     const char* text;
     const char* erwartet;
-    friend void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+    friend void PrintTo(const Satzfall& f, std::ostream* os) { *os << f.name; }
 };
 
-const Fall kFaelle[] = {
+const Satzfall kSatzfaelle[] = {
     {"OhnePunkt", "Die Datei fehlt", "Die Datei fehlt."},
     {"MitPunkt", "Die Datei fehlt.", "Die Datei fehlt."},
     {"Auslassung", "Und so weiter...", "Und so weiter..."},
@@ -25,9 +25,9 @@ const Fall kFaelle[] = {
     {"Leer", "", ""},
 };
 
-class SatzendeTest : public ::testing::TestWithParam<Fall> {};
+class SatzendeTest : public ::testing::TestWithParam<Satzfall> {};
 
 TEST_P(SatzendeTest, EndsWithOneFullStop) { EXPECT_EQ(benvar::MitPunkt(GetParam().text), GetParam().erwartet); }
-INSTANTIATE_TEST_SUITE_P(Faelle, SatzendeTest, ::testing::ValuesIn(kFaelle), [](const auto& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faelle, SatzendeTest, ::testing::ValuesIn(kSatzfaelle), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
