@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "benvar/Satzende.h"
 #include "dervint/Format.h"
 #include "dervint_qt/DatumEdit.h"
 #include "mfc/UiService.h"
@@ -483,7 +484,7 @@ void GebuehrenvorschlagDialog::Berechne() {
         for (const auto& [was, betrag] : m_Vorschlag.zeilen) text += was + (betrag.empty() ? "" : ": " + betrag) + "\n";
         while (!text.empty() && text.back() == '\n') text.pop_back();
     } else {
-        text = "Kein Gebührenvorschlag: " + m_Vorschlag.fehler + ".";
+        text = benvar::MitPunkt("Kein Gebührenvorschlag: " + m_Vorschlag.fehler);
     }
     m_pZeilen->setText(HQ(text));
     PasseHoeheAn();

@@ -106,11 +106,13 @@ int MainWindow::LoescheProjektImModul(Mandant* mandant, int projektArt) {
     TModulDll* modul = projektArt == kProjektArtSchenkung ? m_LaderSchenkung.GetModul() : m_Lader.GetModul();
     if (!modul) return 0;  // a module not loaded has nothing here to delete
     const int rc = modul->OnDeleteMandant(nullptr, mandant);
-    if (rc != 0)
+    if (rc != 0) {
+        // Why, in words: what the module says, else what the code means.
+        const std::string grund = modul->GetStoreErrorText().empty() ? TModulDll::Ursache(rc) : modul->GetStoreErrorText();
         UiService::Get().MessageBox("Das " + std::string(ProjektName(projektArt)) + " des " + Wer(mandant) +
-                                        " konnte nicht gelöscht werden (Fehlercode " + std::to_string(rc) + ").\n" +
-                                        modul->GetStoreErrorText(),
+                                        " konnte nicht gelöscht werden." + (grund.empty() ? "" : "\n" + grund),
                                     "Varnel", MB_OK | MB_ICONWARNING);
+    }
     return rc;
 }
 

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "benvar/Satzende.h"
 #include "mfc/UiService.h"
 
 namespace {
@@ -173,7 +174,7 @@ bool FinanzaemterDialog::Lade(PtOid auswahl) {
         if (!a.unlesbar.empty()) zellen[a.name.empty() ? 1 : 2] = kUnlesbar;
         for (int c = 0; c < 4; ++c) {
             auto* zelle = new QTableWidgetItem(SQ(zellen[c]));
-            if (!a.unlesbar.empty()) zelle->setToolTip(SQ(a.unlesbar + "."));
+            if (!a.unlesbar.empty()) zelle->setToolTip(SQ(benvar::MitPunkt(a.unlesbar)));
             m_pTabelle->setItem(r, c, zelle);
         }
         if (auswahl && a.oid == auswahl) zeile = r;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "benvar/Satzende.h"
 #include "dolmar/Finanzamt.h"
 #include "dolmar/Person.h"
 #include "dolmar/Queries.h"
@@ -21,7 +22,7 @@ benvar::Status Lesefehler(int rc, const std::string& was) {
     if (rc == kOdbBusy || rc == kOdbLockConflict)
         return Fehler("Die Datei der Stammdaten wird gerade von einem anderen Programm benutzt" + was +
                       ". Bitte versuchen Sie es gleich noch einmal.");
-    return Fehler("Die Finanzämter der Stammdaten können nicht gelesen werden" + was + ".");
+    return Fehler(benvar::MitPunkt("Die Finanzämter der Stammdaten können nicht gelesen werden" + was));
 }
 
 std::string Unlesbar(const FinanzamtAngaben& a) {
@@ -87,7 +88,7 @@ benvar::Status PruefeStand(PtBase* db, const FinanzamtAngaben& gelesen) {
                                      FinanzamtText(gelesen) + " wurde inzwischen von einem anderen Benutzer aus den Stammdaten gelöscht.");
     FinanzamtAngaben jetzt;
     // Read as damaged as the window read it: unchanged; damaged since: said.
-    if (!Angaben(*fa, jetzt) && jetzt.unlesbar != gelesen.unlesbar) return Fehler(jetzt.unlesbar + ".");
+    if (!Angaben(*fa, jetzt) && jetzt.unlesbar != gelesen.unlesbar) return Fehler(benvar::MitPunkt(jetzt.unlesbar));
     if (!(jetzt == gelesen)) {
         std::string text = FinanzamtText(gelesen) + " wurde inzwischen von einem anderen Benutzer geändert";
         if (jetzt.nummer != gelesen.nummer || jetzt.name != gelesen.name) text += " (jetzt " + jetzt.nummer + " " + jetzt.name + ")";
@@ -107,7 +108,7 @@ benvar::Status LiesFinanzamt(PtBase* db, PtOid oid, FinanzamtAngaben& out) {
     if (const benvar::Status st = db->Fetch(oid, o); !st.ok()) return Fehler("Das Finanzamt kann nicht gelesen werden: " + st.message);
     auto* fa = dynamic_cast<Finanzamt*>(o);
     if (!fa) return benvar::Status::Error(kStammdatenGeloescht, "Das Finanzamt ist nicht mehr in den Stammdaten.");
-    if (!Angaben(*fa, out)) return benvar::Status::Error(kStammdatenBeschaedigt, out.unlesbar + ".");
+    if (!Angaben(*fa, out)) return benvar::Status::Error(kStammdatenBeschaedigt, benvar::MitPunkt(out.unlesbar));
     return benvar::Status::Ok();
 }
 
@@ -149,7 +150,7 @@ benvar::Status LiesFinanzaemter(PtBase* db, std::vector<FinanzamtAngaben>& out) 
     // The readable offices are listed all the same; each damaged one is named.
     std::string beschaedigt = ohne;
     for (const FinanzamtAngaben& a : out)
-        if (!a.unlesbar.empty()) beschaedigt += (beschaedigt.empty() ? "" : "\n") + a.unlesbar + ".";
+        if (!a.unlesbar.empty()) beschaedigt += (beschaedigt.empty() ? "" : "\n") + benvar::MitPunkt(a.unlesbar);
     if (!beschaedigt.empty()) return benvar::Status::Error(kStammdatenBeschaedigt, beschaedigt);
     return benvar::Status::Ok();
 }

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "dolmar/PtLock.h"
 #include "morvane/TToolBase.h"
+#include "odb/OdbStorage.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -78,13 +80,21 @@ int TModulDll::DoProjektSpeichern(bool withDocuments) {
     else if (!st.ok())
         m_StoreError = st.message;
     else
-        m_StoreError = "Das Projekt konnte nicht gespeichert werden (Fehlercode " + std::to_string(rc) + ").";
+        m_StoreError = "Das Projekt konnte nicht gespeichert werden." + (Ursache(rc).empty() ? "" : " " + Ursache(rc));
     return rc;
+}
+
+std::string TModulDll::Ursache(int code) {
+    if (code == 0) return {};
+    if (IsLockError(code) || code == kPtLockInvalid) return GetLockErrorText(code);
+    if (code <= kOdbIoError && code >= kOdbDiskFull) return OdbStatus(static_cast<OdbError>(code)).message;
+    return {};
 }
 
 int TModulDll::ShowError(const std::string& text, int code, unsigned style) {
     std::string shown = text;
-    if (code != 0) shown += "\n(Fehlercode " + std::to_string(code) + ")";
+    // The cause in words, once: a caller may have named it already.
+    if (const std::string ursache = Ursache(code); !ursache.empty() && shown.find(ursache) == std::string::npos) shown += "\n" + ursache;
     if (m_bMeldungenHalten) {
         m_GehalteneMeldungen.emplace_back(std::move(shown), style);
         return IDOK;

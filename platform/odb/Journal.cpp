@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "benvar/Satzende.h"
 #include "odb/OdbStorage.h"
 
 namespace {
@@ -121,7 +122,8 @@ benvar::Status OdbBereiteJournalVor(const std::string& path, const std::string& 
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     const std::string fehler = db ? sqlite3_errmsg(db) : "kein Speicher";
     sqlite3_close(db);
-    if (rc != SQLITE_OK) return benvar::Status::Error(kOdbInterrupted, lage + "Das Zurückspielen ist fehlgeschlagen: " + fehler + ".");
+    if (rc != SQLITE_OK)
+        return benvar::Status::Error(kOdbInterrupted, lage + benvar::MitPunkt("Das Zurückspielen ist fehlgeschlagen: " + fehler));
     // The engine's own word for a journal it left in place would be "not an error".
     if (OdbPruefeJournal(path).stand == OdbJournal::kLiegengeblieben)
         return benvar::Status::Error(kOdbInterrupted,

@@ -17,6 +17,22 @@
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
+std::atomic<Satzbezeichner> g_Satzbezeichner{nullptr};
+}  // namespace
+
+void SetzeSatzbezeichner(Satzbezeichner bezeichner) { g_Satzbezeichner = bezeichner; }
+
+std::string Satzbezeichnung(const std::string& klasse) {
+    const Satzbezeichner b = g_Satzbezeichner;
+    return b && !klasse.empty() ? b(klasse) : std::string();
+}
+
+std::string SatzKennung(PtOid oid, const std::string& klasse) {
+    const std::string satz = Satzbezeichnung(klasse);
+    return (oid ? " " + std::to_string(oid) : std::string()) + (satz.empty() ? std::string() : " (" + satz + ")");
+}
+
+namespace {
 // The maps over an object are listed in the object itself; a closing database frees its
 // objects and their lists with them.
 void Unregister(MapBase* map) {
@@ -404,8 +420,9 @@ int MapBase::GetDatenListe(SteuernDatenListe* list, bool namesOnly) {
     m_bNamesOnly = prevNames;
     // A part the map could not read would be missing from the list without a word.
     if (list && !hadError && m_bUnreadablePart && !list->HatLesefehler())
-        list->SetLesefehler(
-            benvar::Status::Error(kMapSetLesefehler, "Ein Teil des Datensatzes " + GetName().Str() + " konnte nicht gelesen werden."));
+        list->SetLesefehler(benvar::Status::Error(
+            kMapSetLesefehler, "Ein Teil des Datensatzes" + SatzKennung(GetObject() ? GetObject()->GetOid() : 0, GetMapClassName().Str()) +
+                                   " konnte nicht gelesen werden."));
     if (list && !hadError && list->HatLesefehler()) {
         // A related record could not be read: no partial list reaches the caller.
         list->TrimFrom(from);

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "benvar/Satzende.h"
 #include "tolvane/MapQuery.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -174,9 +175,10 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
     if (!m_pEintrag) {
         if (!m_bOwnerGone) return kMapSetEnde;
         // Not an empty set: the record it belongs to is no longer in an open file.
-        NoteReadError(benvar::Status::Error(kMapSetLesefehler,
-                                            "Die Datensätze von " + std::string(GetElementClassName()) +
-                                                " können nicht gelesen werden: ihr Datensatz ist in keiner geöffneten Datei mehr."));
+        const std::string satz = Satzbezeichnung(GetElementClassName());
+        NoteReadError(benvar::Status::Error(kMapSetLesefehler, "Die Datensätze" + (satz.empty() ? std::string() : " (" + satz + ")") +
+                                                                   " können nicht gelesen werden: ihr Datensatz ist in keiner "
+                                                                   "geöffneten Datei mehr."));
         return kMapSetLesefehler;
     }
     PtBase* db = GetObjectBase(GetOwnerObject());
@@ -214,7 +216,7 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
             benvar::Status st = db->Fetch(oid, object);
             if (!st.ok()) {
                 // Not readable is not absent: the element stays, the walk fails.
-                NoteReadError(st);
+                NoteReadError(Benannt(st, oid));
                 return kMapSetLesefehler;
             }
         }
@@ -251,7 +253,7 @@ int MapSetCore::PeekElement(int index, MapBase*& map, const StFormularDimension*
     if (oid && !found) {
         const benvar::Status st = db->Fetch(oid, found);
         if (!st.ok()) {
-            NoteReadError(st);
+            NoteReadError(Benannt(st, oid));
             return kMapSetLesefehler;
         }
     }
@@ -292,16 +294,30 @@ void MapSetCore::ReadElementObjects(const std::vector<MapSetCore*>& sets) {
 
 benvar::Status MapSetCore::ReadErrorFor(int rc) const {
     const benvar::Status& noted = GetReadError();
-    return noted.ok() ? benvar::Status::Error(rc, "Ein Datensatz ist nicht lesbar.") : noted;
+    const std::string satz = Satzbezeichnung(GetElementClassName());
+    return noted.ok()
+               ? benvar::Status::Error(rc, "Ein Datensatz" + (satz.empty() ? std::string() : " (" + satz + ")") + " ist nicht lesbar.")
+               : noted;
+}
+
+benvar::Status MapSetCore::Benannt(const benvar::Status& st, PtOid oid) const {
+    // The storage names the record by its number at most ("Datensatz 12 ist beschädigt."): it
+    // knows no form. Here the set knows what its elements are; the code stays the storage's.
+    const std::string nummer = "Datensatz " + std::to_string(oid);
+    const std::string kennung = SatzKennung(oid, GetElementClassName());
+    if (st.message.rfind(nummer + " ", 0) == 0)
+        return benvar::Status::Error(st.code, "Der Datensatz" + kennung + st.message.substr(nummer.size()));
+    return benvar::Status::Error(st.code, "Der Datensatz" + kennung + " kann nicht gelesen werden: " + st.message);
 }
 
 int MapSetCore::Incomplete(MapBase* map, PtBase* db, bool letGo) {
     const benvar::Status why = db ? db->GetLastError() : benvar::Status::Ok();
     // The storage's own reason ends its sentence already: no second full stop.
-    std::string grund = why.ok() ? std::string() : ": " + why.message;
-    if (grund.empty() || grund.back() != '.') grund += ".";
+    const std::string grund = why.ok() ? std::string() : ": " + why.message;
+    const PtOid oid = map->GetObject() ? map->GetObject()->GetOid() : 0;
     NoteReadError(benvar::Status::Error(kMapSetLesefehler,
-                                        "Ein Teil des Datensatzes " + map->GetName().Str() + " konnte nicht gelesen werden" + grund));
+                                        benvar::MitPunkt("Ein Teil des Datensatzes" + SatzKennung(oid, map->GetMapClassName().Str()) +
+                                                         " konnte nicht gelesen werden" + grund)));
     // A map this fetch made goes again: the next fetch reads the record anew.
     if (letGo && map->GetObject()) Drop(map->GetObject()->GetOid());
     return kMapSetLesefehler;

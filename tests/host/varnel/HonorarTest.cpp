@@ -678,6 +678,23 @@ TEST_F(HonorarFenster, GebuehrenvorschlagFuerNichtHinterlegtenTag) {
     EXPECT_FALSE(dlg.findChild<QPushButton*>("Drucken")->isEnabled());
 }
 
+// Actual costs that are no amount: the proposal says why in one sentence with one full stop (the
+// reason is a sentence of its own and once had a second one added).
+TEST_F(HonorarFenster, GebuehrenvorschlagOhneBetragEndetMitEinemPunkt) {
+    GebuehrenvorschlagDialog dlg(nullptr, m_pMandant, kStBVVSchenkungsteuer, {130, 500000, kHeute, "Kind, Karl", 100}, kHeute);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    ASSERT_TRUE(TabBis("Tatsaechlich"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(TabBis("Auslagen"));
+    QTest::keyClicks(QApplication::focusWidget(), "viel");
+    EXPECT_FALSE(dlg.Vorschlag().ok);
+    EXPECT_EQ(dlg.findChild<QLabel*>("Vorschlag")->text().toStdString(),
+              "Kein Gebührenvorschlag: Die tatsächlichen Entgelte \"viel\" sind kein Betrag von 0 oder mehr.");
+    EXPECT_FALSE(dlg.findChild<QPushButton*>("Uebernehmen")->isEnabled());
+}
+
 // The words of `text` in `pdf`'s text in this order (other columns may stand between them where
 // a long text wraps beside its amounts).
 ::testing::AssertionResult GanzGedruckt(const std::string& pdfText, const std::string& text) {

@@ -13,6 +13,7 @@
 #include "QuemCalcZeilen.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/StrmFmt.h"
+#include "morvane/TModulDll.h"
 
 int CQuemCalcUmgebung::MatchVersion(const std::vector<int>& list) {
     ERBStErklAlternative* alt = GetERBStErklAlternative();
@@ -160,5 +161,7 @@ std::string CQuemCalcDocument::Fehlertext() const {
     if (m_nLesefehler == 0) return std::string();
     if (m_nLesefehler == kUngueltigerWert)
         return "Die Erklärung enthält Werte, die keine gültige Eingabe sein können (siehe Hinweise): bitte korrigieren.";
-    return "Die Erklärung konnte nicht vollständig gelesen werden (Fehler " + std::to_string(m_nLesefehler) + ").";
+    // The cause in words where the code says more than that a record could not be read.
+    const std::string ursache = TModulDll::Ursache(m_nLesefehler);
+    return "Die Erklärung konnte nicht vollständig gelesen werden." + (ursache.empty() ? std::string() : " " + ursache);
 }

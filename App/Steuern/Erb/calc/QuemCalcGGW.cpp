@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "QuemCalcDocument.h"
+#include "benvar/Satzende.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Mandant.h"
 #include "kavrel/GGWUebergabe.h"
 #include "mfc/Trace.h"
+#include "morvane/TModulDll.h"
 
 namespace quemcalc {
 
@@ -86,7 +88,9 @@ void CQuemCalcDocument::CreateGGW() {
     if (r.werte.empty()) return;
     const int rc = dolmar::ErsetzeProjektGGWs(vj, r.werte);
     if (rc != 0) {
-        GGWHinweis(*this, steuercalc::BlattText::GGWNichtGespeichert, std::to_string(rc));
+        // Why, in words; the number says nothing to the user.
+        const std::string ursache = TModulDll::Ursache(rc);
+        GGWHinweis(*this, steuercalc::BlattText::GGWNichtGespeichert, benvar::MitPunkt(ursache.empty() ? "Ursache unbekannt" : ursache));
         return;
     }
     // Traces name steps only, never amounts or names.

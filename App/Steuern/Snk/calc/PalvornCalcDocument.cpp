@@ -11,6 +11,7 @@
 #include "SchenkungProjekt.h"
 #include "Wertpruefung.h"
 #include "kavrel/CTSteuLineFFormatter.h"
+#include "morvane/TModulDll.h"
 
 CPalvornCalcDocument::CPalvornCalcDocument() : SteuerBlattListen(m_listBerechnung, m_listHinweise) {
     // The gift sheet's own formats: the centred title, the section headings, bold amounts.
@@ -118,6 +119,7 @@ bool CPalvornCalcDocument::CreateGGW(SchenkungProjekt& projekt, const MandantenS
     if (r.werte.empty()) return false;
     const int rc = palvorncalc::ErsetzeSchenkungGGWs(projekt, schenkung.m_MandantenNrEigentuemer, schenkung.m_SchenkungsNr, r.werte);
     if (rc == 0) return true;
-    hinweis("Die Gegenstandswerte der Schenkung konnten nicht gespeichert werden (Fehler " + std::to_string(rc) + ").");
+    const std::string ursache = TModulDll::Ursache(rc);
+    hinweis("Die Gegenstandswerte der Schenkung konnten nicht gespeichert werden." + (ursache.empty() ? std::string() : " " + ursache));
     return false;
 }

@@ -7,6 +7,7 @@
 #include "SchenkGGW.h"
 #include "SchenkMainApp.h"
 #include "SchenkungProjekt.h"
+#include "benvar/Satzende.h"
 #include "dolmar/ProjektGGW.h"
 #include "morvane/TModulHost.h"
 #include "xelortool/Feinsteuerung.h"
@@ -91,19 +92,26 @@ int CTSNKJKFactory::LiesGegenstandswerte(std::vector<TGegenstandswert>& out, std
     std::vector<ProjektGGW*> werte;
     SchenkGGWSet& set = projekt->m_odProjektGGW;
     int rc = 0;
+    std::string grund;
     for (int i = 0; rc == 0 && i < set.GetNum(); ++i) {
         const auto g = set.Fetch(i);
-        if (g.Lesefehler()) rc = g.GetStatus().code ? g.GetStatus().code : -1;
+        if (g.Lesefehler()) {
+            rc = g.GetStatus().code ? g.GetStatus().code : -1;
+            grund = g.GetStatus().message;
+        }
         if (!g) continue;
         PtObject* o = nullptr;
         if (g->GehoertZu(s->m_MandantenNrEigentuemer, s->m_SchenkungsNr) && db) {
             const benvar::Status st = db->Fetch(static_cast<PtOid>(g->m_ProjektGGW), o);
-            if (!st.ok()) rc = st.code ? st.code : -1;
+            if (!st.ok()) {
+                rc = st.code ? st.code : -1;
+                grund = st.message;
+            }
         }
         if (auto* w = dynamic_cast<ProjektGGW*>(o)) werte.push_back(w);
     }
     if (rc != 0) {
-        fehler = "Die Gegenstandswerte der Schenkung können nicht gelesen werden (Fehler " + std::to_string(rc) + ").";
+        fehler = benvar::MitPunkt("Die Gegenstandswerte der Schenkung können nicht gelesen werden" + (grund.empty() ? "" : ": " + grund));
         return -1;
     }
     return Gegenstandswerte(werte, 130, out, fehler);

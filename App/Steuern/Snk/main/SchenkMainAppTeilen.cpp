@@ -244,7 +244,7 @@ int SchenkMainApp::VerschiebeSchenkung(unsigned alt, unsigned neu, std::string& 
     if (rc != 0) NimmUmzugZurueck(u);
     GibUmzugsProjekteZurueck(u);
     if (rc != 0 && fehler.empty())
-        fehler = "Die Verknüpfung der Schenkung konnte nicht geändert werden (Fehler " + std::to_string(rc) + ").";
+        fehler = "Die Verknüpfung der Schenkung konnte nicht geändert werden." + (Ursache(rc).empty() ? "" : " " + Ursache(rc));
     return rc == 0 ? 0 : -1;
 }
 

@@ -496,7 +496,7 @@ constexpr EigenerText kEigene[] = {
      "Der Gegenstandswert \"%1\" für die Honorarabrechnung ist keine gültige Zahl. Die Gegenstandswerte der letzten Berechnung "
      "bleiben unverändert."},
     {BlattText::GGWNichtGespeichert,
-     "Die Gegenstandswerte für die Honorarabrechnung konnten nicht gespeichert werden (Fehler %1). Die Gegenstandswerte der letzten "
+     "Die Gegenstandswerte für die Honorarabrechnung konnten nicht gespeichert werden: %1 Die Gegenstandswerte der letzten "
      "Berechnung bleiben unverändert."},
     {BlattText::GGWNichtUebergeben,
      "Die Gegenstandswerte wurden gespeichert, konnten aber nicht an die Honorarabrechnung übergeben werden."},

@@ -210,6 +210,18 @@ void Klasse(const PtObject* object, std::string& klasse, std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// The records the layers below can only name by class (one that cannot be read) get the forms'
+// nouns from this table too, for every program that computes.
+std::string Bezeichner(const std::string& klasse) {
+    const char* satz = Satz(klasse);
+    return satz ? satz : "";
+}
+const bool kBezeichnerGesetzt = (SetzeSatzbezeichner(&Bezeichner), true);
+
+}  // namespace
+
 std::string SatzName(const PtObject* object) {
     std::string klasse, name;
     Klasse(object, klasse, name);

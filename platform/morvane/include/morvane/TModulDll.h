@@ -120,6 +120,9 @@ public:
     virtual std::string GetJobIdViaMenuId(unsigned long /*menuId*/) { return {}; }
     // Why the last save failed, in German (empty after a successful one).
     const std::string& GetStoreErrorText() const { return m_StoreError; }
+    // The cause of a failure's code in German (a lock another user holds, a busy or damaged
+    // database); empty for 0 and for a code that says nothing more than that it failed.
+    static std::string Ursache(int code);
 
     // Name and kind of the module (set by the module's factory).
     void SetModulNameArt(const PtString& name, int art) {
@@ -141,7 +144,8 @@ public:
     MandantenProjektVj* GetMandantenProjektVj() const { return m_pobjMandantenProjektVj; }
     unsigned GetMandantenNr() const { return m_nMandantenNr; }
 
-    // Messages: `text` with the error code added when it is not 0, or string `id` of the module.
+    // Messages: `text` with the cause of `code` added in words when it is not 0, or string `id`
+    // of the module.
     int ShowError(const std::string& text, int code, unsigned style);
     int ShowError(unsigned id, int code, unsigned style);
     // While held, messages wait (answered IDOK) and are shown in their order when the hold ends:

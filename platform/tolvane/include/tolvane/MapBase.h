@@ -14,6 +14,17 @@ class MapQuery;
 class DExMapImport;
 class MapSet;
 
+// Records as the user knows them. This layer knows record classes only by their class names,
+// which say nothing to the user; the layer that knows the forms gives each class its noun.
+// The noun of the record class `klasse` ("Grundstück"); empty when it has none.
+using Satzbezeichner = std::string (*)(const std::string& klasse);
+// Sets the one source of nouns (null: none; then records are named by their number alone).
+void SetzeSatzbezeichner(Satzbezeichner bezeichner);
+std::string Satzbezeichnung(const std::string& klasse);
+// What follows "Datensatz" or "des Datensatzes" to name a record: " 12 (Grundstück)", without
+// the noun where none is known, without the number for 0.
+std::string SatzKennung(PtOid oid, const std::string& klasse);
+
 struct MapObjectKey {
     PtOid m_Oid = 0;
     bool operator==(const MapObjectKey& o) const { return m_Oid == o.m_Oid; }

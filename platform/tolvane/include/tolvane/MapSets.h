@@ -101,6 +101,8 @@ public:
     // Why a fetch that gave `rc` (neither 0 nor kMapSetEnde) failed: GetReadError, or an error of
     // that code when the set noted none, so that a caller never holds a failure as ok.
     benvar::Status ReadErrorFor(int rc) const;
+    // `st`, a failed read of the element `oid`, with the element named by its noun as well.
+    benvar::Status Benannt(const benvar::Status& st, PtOid oid) const;
     int baseUnget(MapBase* map);
     // baseGet for a caller that only reads; `opened` says whether this fetch made the set open
     // the element's map (it was not open in the set before).

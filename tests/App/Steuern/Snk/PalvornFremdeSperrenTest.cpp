@@ -10,6 +10,7 @@
 #include "FaultyStorage.h"
 #include "PalvornFixture.h"
 #include "SteuerProjektStufen.h"
+#include "dolmar/PtLock.h"
 #include "odb/OdbStorage.h"
 
 namespace {
@@ -227,7 +228,8 @@ TEST_F(PalvornFremdeSperren, ClientHeldByAnotherWorkstationStaysRefused) {
         EXPECT_TRUE(QueueNennt(kNichtErreichbar));
         if (fall.meldung) {
             ASSERT_EQ(ui.m_Shown.size(), 1u);
-            EXPECT_NE(ui.m_Shown[0].find("Fehlercode -2040"), std::string::npos) << ui.m_Shown[0];
+            EXPECT_NE(ui.m_Shown[0].find(GetLockErrorText(kPtLockReadConflict)), std::string::npos) << ui.m_Shown[0];
+            EXPECT_EQ(ui.m_Shown[0].find("Fehlercode"), std::string::npos) << ui.m_Shown[0];
             EXPECT_TRUE(ui.m_FreiBeiMeldung[0]) << "the message was shown while the file was held";
         } else {
             EXPECT_TRUE(ui.m_Shown.empty()) << ui.m_Shown.front();

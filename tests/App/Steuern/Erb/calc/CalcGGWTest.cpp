@@ -2,6 +2,7 @@
 // whole acquisition as kind 70 with the date of death, the euro bit by the case's currency.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
 
 #include "CalcTestSupport.h"
@@ -202,7 +203,15 @@ TEST_F(CalcGGW, FailedSaveKeepsTheValuesOfTheEarlierRun) {
         faults.Clear();
         Alt().m_BVWertInland = 0;
         const std::string hinweise = m_Doc->HinweisText();
-        EXPECT_NE(hinweise.find("(Fehler " + std::to_string(f.code) + ")"), std::string::npos) << hinweise;
+        // The hint wraps its lines: compared as one line. The cause in words, not by its number.
+        std::string flach;
+        for (char c : hinweise)
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                flach += c;
+            else if (!flach.empty() && flach.back() != ' ')
+                flach += ' ';
+        EXPECT_NE(flach.find("gespeichert werden: " + OdbStatus(f.code).message + " Die"), std::string::npos) << hinweise;
+        EXPECT_EQ(hinweise.find(std::to_string(f.code)), std::string::npos) << hinweise;
         EXPECT_NE(hinweise.find("bleiben unverändert"), std::string::npos) << hinweise;
         auto werte = Werte(m_Vj);
         ASSERT_EQ(werte.size(), 1u);

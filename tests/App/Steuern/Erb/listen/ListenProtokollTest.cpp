@@ -276,4 +276,63 @@ TEST_F(ListenTest, UnreadableLineFailsThePrintWithItsReason) {
     CloseDb();
 }
 
+// A line whose record cannot be read names it as the user knows it: by its number and what it
+// is, never by its class or an error number, in one sentence each.
+struct Unlesbar {
+    const char* name;
+    int liste;
+    bool erwerber;  // the second of two acquirers, else the second of two securities accounts
+    OdbError code;
+    const char* satz;
+    friend void PrintTo(const Unlesbar& u, std::ostream* os) { *os << u.name; }
+};
+
+const Unlesbar kUnlesbar[] = {
+    {"WertpapiereBeschaedigt", 3, false, kOdbDamaged, "Wertpapiere"},
+    {"WertpapiereEinLesefehler", 3, false, kOdbIoError, "Wertpapiere"},
+    {"ErwerberBeschaedigt", 1, true, kOdbDamaged, "Erwerber"},
+};
+
+class UnlesbareZeile : public ListenTest, public ::testing::WithParamInterface<Unlesbar> {};
+
+TEST_P(UnlesbareZeile, NamesTheRecordByNounAndNumber) {
+    const Unlesbar& u = GetParam();
+    quemcalc::NeuerErwerber(*m_pAlt, "Kern", "Ida", 1, 1, 0);
+    quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "Depot A", 1000);
+    PtOid zweite = 0;
+    if (u.erwerber) {
+        quemcalc::NeuerErwerber(*m_pAlt, "Roth", "", 1, 2, 0);
+        auto z = m_pAlt->m_objSetERBErben.Fetch(1);
+        ASSERT_TRUE(z);
+        zweite = z->GetObject()->GetOid();
+    } else {
+        quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "Depot B", 2000);
+        auto z = m_pAlt->m_objSetERBAktien.Fetch(1);
+        ASSERT_TRUE(z);
+        zweite = z->GetObject()->GetOid();
+    }
+    quemcalc::VerteileAlle(*m_pAlt);
+    m_pAlt->StoreMap(1, 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    kvtest::ScopedFaultyStorage faults;
+    faults.FailRecord(zweite, u.code);
+    OpenDb();
+    m_pApp = Activated();
+    m_pAlt = m_pApp->GetERBStErklAlternative();
+    ASSERT_NE(m_pAlt, nullptr);
+    quemdruck::Druck d = quemdruck::Druck::Gedruckt;
+    std::string fehler;
+    Drucke(u.liste, 0, &d, &fehler);
+    EXPECT_EQ(d, quemdruck::Druck::Fehler);
+    EXPECT_NE(fehler.find("Datensatz " + std::to_string(zweite) + " (" + u.satz + ")"), std::string::npos) << fehler;
+    EXPECT_NE(fehler.find(OdbStatus(u.code).message), std::string::npos) << fehler;
+    for (const char* nie : {"ERB", "StFormular", "Set", "Fehler -", "Fehlercode", ".."})
+        EXPECT_EQ(fehler.find(nie), std::string::npos) << nie << " in " << fehler;
+    CloseApp();
+    CloseDb();
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, UnlesbareZeile, ::testing::ValuesIn(kUnlesbar), [](const auto& i) { return std::string(i.param.name); });
+
 }  // namespace
