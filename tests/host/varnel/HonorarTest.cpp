@@ -691,7 +691,7 @@ TEST_F(HonorarFenster, GebuehrenvorschlagOhneBetragEndetMitEinemPunkt) {
     QTest::keyClicks(QApplication::focusWidget(), "viel");
     EXPECT_FALSE(dlg.Vorschlag().ok);
     EXPECT_EQ(dlg.findChild<QLabel*>("Vorschlag")->text().toStdString(),
-              "Kein Gebührenvorschlag: Die tatsächlichen Entgelte \"viel\" sind kein Betrag von 0 oder mehr.");
+              "Kein Gebührenvorschlag: Die tatsächlichen Entgelte \"viel\" sind kein Betrag.");
     EXPECT_FALSE(dlg.findChild<QPushButton*>("Uebernehmen")->isEnabled());
 }
 
