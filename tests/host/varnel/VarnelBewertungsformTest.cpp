@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 #include "Durchgang.h"
@@ -101,6 +102,17 @@ protected:
         std::vector<std::string> zeilen;
         QTreeWidget* baum = m_pW->GetProjektbaum();
         for (int i = 0; i < baum->topLevelItemCount(); ++i) zeilen.push_back(baum->topLevelItem(i)->text(0).toStdString());
+        return zeilen;
+    }
+    // Every row of the project tree, nested rows indented under theirs.
+    std::vector<std::string> GanzerBaum() const {
+        std::vector<std::string> zeilen;
+        std::function<void(QTreeWidgetItem*, const std::string&)> zeile = [&](QTreeWidgetItem* z, const std::string& einzug) {
+            zeilen.push_back(einzug + z->text(0).toStdString());
+            for (int i = 0; i < z->childCount(); ++i) zeile(z->child(i), einzug + "  ");
+        };
+        QTreeWidget* baum = m_pW->GetProjektbaum();
+        for (int i = 0; i < baum->topLevelItemCount(); ++i) zeile(baum->topLevelItem(i), "");
         return zeilen;
     }
     bool ImBaum(const char* text) const {
@@ -519,7 +531,8 @@ TEST_P(VarnelBewertungsformTest, EscapeThenEnterKeepsTheChangedFormOpen) {
 }
 
 // "Neu" makes and stores a record at once; "Abbrechen" takes it out again, with the estate item
-// it brought onto the sheet: a new business cancelled at once leaves the declaration as it was.
+// it brought onto the sheet and its rows in the project tree: a new business or plot cancelled at
+// once leaves the declaration and the tree as they were.
 // After "Neu", Escape asks first (there is something "Abbrechen" would take back).
 TEST_P(VarnelBewertungsformTest, NeuThenAbbrechenKeepsNothing) {
     m_Ui.m_BeiDialog = [](QDialog& d) {
@@ -532,6 +545,7 @@ TEST_P(VarnelBewertungsformTest, NeuThenAbbrechenKeepsNothing) {
         ASSERT_TRUE(sub);
         auto* auswahl = sub->widget()->findChild<QComboBox*>("Auswahl");
         const int vorher = auswahl->count();
+        const std::vector<std::string> baumVorher = GanzerBaum();
         sub->widget()->findChild<QPushButton*>("Neu")->click();
         QApplication::processEvents();
         ASSERT_EQ(auswahl->count(), vorher + 1);
@@ -547,6 +561,7 @@ TEST_P(VarnelBewertungsformTest, NeuThenAbbrechenKeepsNothing) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(m_Ui.m_Shown.size(), meldungen) << m_Ui.m_Shown.back();
         ASSERT_FALSE(sub && sub->isVisible());
+        EXPECT_EQ(GanzerBaum(), baumVorher);
         // Stored so: the project saved and the form opened again show no new record.
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
         sub = OeffneForm(*m_pW, eintrag);

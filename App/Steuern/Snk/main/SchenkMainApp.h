@@ -245,8 +245,10 @@ private:
     friend class TSteuerModul<SchenkMainApp>;
     bool ZeigeBerechnungsfenster();
     // The valuation hooks of the shared layer over the current gift alternative
-    // (SchenkMainAppBewertung.cpp).
-    SchenkBewertungsHooks BewertungsHooks();
+    // (SchenkMainAppBewertung.cpp), made on first use and kept: they remember what a new record
+    // answered, so that a record cancelled in its form puts the answers back.
+    SchenkBewertungsHooks& BewertungsHooks();
+    std::unique_ptr<SchenkBewertungsHooks> m_pBewertungsHooks;
     // Makes the object the current gift: a reference and the write lock (the lock's result).
     int SetzeSchenkung(StFormularDimension* schenkung);
     // Gives the current gift up (its lock when taken, its reference) with its alternative.

@@ -76,4 +76,7 @@ bool SchenkBewertungsEigner::EnumErwerber(SchenkMainApp& app, SchenkStErklAltern
 
 // --- the module object's hooks: the frame hands each hook of the shared layer to these ---
 
-SchenkBewertungsHooks SchenkMainApp::BewertungsHooks() { return SchenkBewertungsHooks(*this, m_HookStatus); }
+SchenkBewertungsHooks& SchenkMainApp::BewertungsHooks() {
+    if (!m_pBewertungsHooks) m_pBewertungsHooks = std::make_unique<SchenkBewertungsHooks>(*this, m_HookStatus);
+    return *m_pBewertungsHooks;
+}
