@@ -306,10 +306,12 @@ TEST_F(KanzleiDialogTest, OkWritesOnlyWhatTheUserMayWrite) {
         const pid_t pid = fork();
         if (pid == 0) {
             close(rohr[0]);
-            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
             m_Ui.m_Shown.clear();
+            // The dialog opens with the test's rights (its form comes from the build, which a home
+            // of mode 700 hides from nobody); what is tried as nobody is the save.
             Oeffne();
             if (!m_pDlg->IsOpen()) _exit(2);
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
             Tippe(KZ::Name, "Kanzlei Neu");
             Druecke(IDOK);
             std::string gezeigt;
