@@ -134,14 +134,17 @@ int CSteuerSatzAuswahl<R, S>::VerwirfNeue() {
     while (set && !m_Neue.empty()) {
         const MapObjectKey key = m_Neue.back();
         m_Neue.pop_back();
-        for (int pos = 0; pos < set->GetNum(); ++pos) {
-            R* record = nullptr;
-            if (set->Get(record, pos) != 0 || !record) continue;
-            const bool gleich = record->GetKey() == key;
-            set->Unget(record);
-            if (!gleich) continue;
-            if (Entferne(pos) == 1) weg = 1;
-            break;
+        int gefunden = -1;
+        benvar::Status fehler;
+        MapSetWalkAll<R>(*set, fehler, [&](R& r, int pos) {
+            if (gefunden < 0 && r.GetKey() == key) gefunden = pos;
+        });
+        if (gefunden >= 0) {
+            if (Entferne(gefunden) == 1) weg = 1;
+        } else if (!fehler.ok()) {
+            // The new entry may be the one that cannot be read: it stays, and the user is told.
+            AfxMessageBox("Ein neuer Eintrag kann nicht zurückgenommen werden: die Liste ist nicht ganz lesbar.\n" + fehler.message,
+                          MB_OK | MB_ICONWARNING);
         }
     }
     return weg;
