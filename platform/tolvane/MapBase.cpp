@@ -485,3 +485,17 @@ int FormularDimensionMapBase::ExchBetrag(StDataExchange* ctx, int index, double&
 int FormularDimensionMapBase::ExchProzent(StDataExchange* ctx, int index, double& member) {
     return ExchSlot(m_pObject, ctx, index, member, &StFormularDimension::GetProzent, &StFormularDimension::SetProzent);
 }
+
+thread_local const OwnedTreeRead* OwnedTreeRead::s_pInnermost = nullptr;
+
+OwnedTreeRead::OwnedTreeRead(const MapBase* map)
+    : m_Scope(map ? map->GetDatabase() : nullptr), m_pObject(map ? map->GetObject() : nullptr), m_pOuter(s_pInnermost) {
+    s_pInnermost = this;
+    PtBase* db = map ? map->GetDatabase() : nullptr;
+    if (!db) return;
+    for (const OwnedTreeRead* r = m_pOuter; r; r = r->m_pOuter)
+        if (r->m_pObject == m_pObject) return;
+    db->LoadOwnedTree(map->GetObject());
+}
+
+OwnedTreeRead::~OwnedTreeRead() { s_pInnermost = m_pOuter; }

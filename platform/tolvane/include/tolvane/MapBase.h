@@ -359,16 +359,8 @@ private:
 // tree is in memory already and is not walked again.
 class OwnedTreeRead {
 public:
-    explicit OwnedTreeRead(const MapBase* map)
-        : m_Scope(map ? map->GetDatabase() : nullptr), m_pObject(map ? map->GetObject() : nullptr), m_pOuter(s_pInnermost) {
-        s_pInnermost = this;
-        PtBase* db = map ? map->GetDatabase() : nullptr;
-        if (!db) return;
-        for (const OwnedTreeRead* r = m_pOuter; r; r = r->m_pOuter)
-            if (r->m_pObject == m_pObject) return;
-        db->LoadOwnedTree(map->GetObject());
-    }
-    ~OwnedTreeRead() { s_pInnermost = m_pOuter; }
+    explicit OwnedTreeRead(const MapBase* map);
+    ~OwnedTreeRead();
     OwnedTreeRead(const OwnedTreeRead&) = delete;
     OwnedTreeRead& operator=(const OwnedTreeRead&) = delete;
 
@@ -376,7 +368,10 @@ private:
     PtBase::ReadScope m_Scope;
     const void* m_pObject;
     const OwnedTreeRead* m_pOuter;
-    static inline thread_local const OwnedTreeRead* s_pInnermost = nullptr;
+    // One per thread for the whole process, defined in the platform library: a module loaded at
+    // run time then holds no thread-local storage of its own, and a read the job opens is seen by
+    // the module's computation.
+    static thread_local const OwnedTreeRead* s_pInnermost;
 };
 
 // Base of the form records. `created` is 0 when the map made its object itself.
