@@ -116,7 +116,9 @@ TEST_P(Stufe, PartNotDeductibleByNetValues) {
     EXPECT_EQ(r.zeilen.empty(), !f.angewandt);
     double teile = 0;
     for (const steuercalc::Aufteilungsgruppe& g : r.gruppen) teile += g.anteil;
-    if (r.angewandt) EXPECT_NEAR(teile, f.schulden, 1e-6);  // the parts add up to the debts
+    if (r.angewandt) {
+        EXPECT_NEAR(teile, f.schulden, 1e-6);  // the parts add up to the debts
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Stufe, testing::ValuesIn(kStufe),
