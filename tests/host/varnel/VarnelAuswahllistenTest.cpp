@@ -115,6 +115,9 @@ int Zeilen(QDialog& d) {
     return grid && grid->model() ? grid->model()->rowCount() : -1;
 }
 
+// How a list is ended after "Neu": its Abbrechen, Escape, or Enter in the list.
+enum class Ende { Abbrechen, Escape, Enter };
+
 // Where a list is reached: the menu entry, in the dialog it opens "Auswählen" (the acquirer's
 // form), the page of the form and the dialog button there (none: the entry opens the list).
 struct Weg {
@@ -354,8 +357,8 @@ protected:
         return gefunden;
     }
 
-    // Enter on the question the click on `knopf` brings up, in its real message box: its text.
-    std::string MitEnter(QPushButton* knopf) {
+    // Enter on the question `tat` brings up, in its real message box: its text (empty: none).
+    std::string MitEnter(const std::function<void()>& tat) {
         auto text = std::make_shared<std::string>();
         auto* timer = new QTimer;
         timer->setInterval(5);
@@ -369,7 +372,7 @@ protected:
         });
         m_Ui.m_bStumm = false;
         timer->start();
-        knopf->click();
+        tat();
         QApplication::processEvents();
         m_Ui.m_bStumm = true;
         if (text->empty()) {
@@ -380,13 +383,15 @@ protected:
     }
 
     // "Neu" in the list, its sheet filled and confirmed; "Löschen" answered with Enter; then the
-    // list ended with `ende` (Abbrechen or Escape). The records before and after, saved.
-    void NeuUndEnde(const Auswahlliste& l, bool escape) {
-        SCOPED_TRACE(l.titel + (escape ? " / Escape" : " / Abbrechen"));
+    // list ended with `ende`. The records before and after, saved: the same. Enter in the list
+    // may end it as OK does, which keeps the new entry: then no record is gone.
+    void NeuUndEnde(const Auswahlliste& l, Ende ende) {
+        SCOPED_TRACE(l.titel + (ende == Ende::Escape ? " / Escape" : ende == Ende::Enter ? " / Enter" : " / Abbrechen"));
         ASSERT_TRUE(m_pW->Speichern());
         const Saetze vorher = GespeicherteSaetze(m_Pfad);
         bool geoeffnet = false, blatt = false, gesperrt = false;
         int zeilenVorher = -1, zeilenNeu = -1, zeilenNachLoeschen = -1;
+        bool mitOkBeendet = false;
         std::string frage;
         Dann([&](QDialog& d) {
             geoeffnet = d.windowTitle().toStdString() == l.titel;
@@ -429,18 +434,37 @@ protected:
             zeilenNeu = Zeilen(d);
             // Enter on the question of "Löschen" keeps the entry.
             if (QPushButton* loeschen = Knopf(d, kListeLoeschen); loeschen && loeschen->isEnabled()) {
-                frage = MitEnter(loeschen);
+                frage = MitEnter([loeschen] { loeschen->click(); });
                 zeilenNachLoeschen = Zeilen(d);
                 EXPECT_FALSE(frage.empty()) << "Löschen without a question";
                 EXPECT_EQ(zeilenNachLoeschen, zeilenNeu) << "Enter deleted: " << frage;
             }
-            if (escape) {
-                QWidget* fokus = QApplication::focusWidget();
-                QTest::keyClick(fokus && d.isAncestorOf(fokus) ? fokus : &d, Qt::Key_Escape);
-            } else {
+            if (ende == Ende::Enter) {
+                // Enter in the list with the new row chosen: a question it brings up answered with
+                // Enter as well, a sheet it opens (the row's) closed with Escape; a list still open
+                // then ends with Escape.
+                QWidget* liste = d.findChild<CGXGridView*>();
+                if (!liste) liste = &d;
+                liste->setFocus();
+                bool blattZu = false;
+                Dann([&](QDialog& s) {
+                    blattZu = true;
+                    s.reject();
+                });
+                const std::string enterFrage = MitEnter([liste] { QTest::keyClick(liste, Qt::Key_Return); });
+                if (!blattZu) m_Ui.m_Schritte.clear();
+                if (d.isVisible() && Zeilen(d) >= 0) {
+                    EXPECT_GE(Zeilen(d), zeilenNeu) << "Enter deleted: " << enterFrage;
+                }
+                mitOkBeendet = !d.isVisible();
+            }
+            if (d.isVisible() && ende == Ende::Abbrechen) {
                 QPushButton* abbrechen = KnopfMitText(d, "Abbrechen");
                 ASSERT_NE(abbrechen, nullptr);
                 abbrechen->click();
+            } else if (d.isVisible()) {
+                QWidget* fokus = QApplication::focusWidget();
+                QTest::keyClick(fokus && d.isAncestorOf(fokus) ? fokus : &d, Qt::Key_Escape);
             }
             QApplication::processEvents();
             EXPECT_FALSE(d.isVisible()) << "list still open";
@@ -459,7 +483,11 @@ protected:
         EXPECT_EQ(zeilenNeu, zeilenVorher + 1) << "Neu made no row";
         QApplication::processEvents();
         ASSERT_TRUE(m_pW->Speichern());
-        EXPECT_EQ(SatzUnterschied(vorher, GespeicherteSaetze(m_Pfad)), "");
+        const std::string unterschied = SatzUnterschied(vorher, GespeicherteSaetze(m_Pfad));
+        if (mitOkBeendet)
+            EXPECT_EQ(unterschied.find("entfernt"), std::string::npos) << unterschied;
+        else
+            EXPECT_EQ(unterschied, "");
     }
 
     std::unique_ptr<MainWindow> m_pW;
@@ -467,7 +495,8 @@ protected:
 };
 
 // Every list of the module: found by the walk, and each keeps nothing after "Neu", OK in its
-// sheet, "Löschen" answered with Enter, and Abbrechen; the same with Escape.
+// sheet, "Löschen" answered with Enter, and Abbrechen; the same with Escape; Enter in the list
+// deletes nothing.
 TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenOrEscapeKeepsNothingInEveryList) {
     const std::vector<Auswahlliste> listen = Walk();
     std::set<std::pair<std::string, std::string>> gefunden;
@@ -476,9 +505,9 @@ TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenOrEscapeKeepsNothingInEveryList)
     m_Ui.m_Unerwartet.clear();
     for (const Auswahlliste& l : listen) {
         if (kOhneAbbrechen.count(l.titel)) continue;
-        for (bool escape : {false, true}) {
+        for (Ende ende : {Ende::Abbrechen, Ende::Escape, Ende::Enter}) {
             // A list without Abbrechen ends only with Escape.
-            if (!escape) {
+            if (ende == Ende::Abbrechen) {
                 bool hatAbbrechen = true;
                 Dann([&](QDialog& d) {
                     hatAbbrechen = KnopfMitText(d, "Abbrechen") != nullptr;
@@ -488,7 +517,7 @@ TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenOrEscapeKeepsNothingInEveryList)
                 m_Ui.m_Schritte.clear();
                 if (!hatAbbrechen) continue;
             }
-            NeuUndEnde(l, escape);
+            NeuUndEnde(l, ende);
         }
     }
     EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
