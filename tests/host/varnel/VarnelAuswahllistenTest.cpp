@@ -118,11 +118,12 @@ int Zeilen(QDialog& d) {
 // How a list is ended after "Neu": its Abbrechen, Escape, or Enter in the list.
 enum class Ende { Abbrechen, Escape, Enter };
 
-// Where a list is reached: the menu entry, in the dialog it opens "Auswählen" (the acquirer's
-// form), the page of the form and the dialog button there (none: the entry opens the list).
+// Where a list is reached: the menu entry, the row chosen with "Auswählen" in the dialog it
+// opens (the acquirer's form; -1: none), the page of the form and the dialog button there (none:
+// the entry opens the list).
 struct Weg {
     QString eintrag;
-    bool auswaehlen = false;
+    int zeile = -1;
     int seite = -1;
     QString knopf;
 };
@@ -276,26 +277,44 @@ protected:
     }
     // The form window of `weg` opened and turned to its page (none: the entry opens the list).
     QWidget* Form(const Weg& weg) {
-        if (!weg.auswaehlen) return Menue(weg.eintrag);
-        // The acquirer's form: the first acquirer chosen in the list the entry opens, once.
-        if (!m_pZeilenform) {
-            Dann([](QDialog& d) { Klicke(&d, kListeAuswaehlen); });
+        if (weg.zeile < 0) return Menue(weg.eintrag);
+        // The acquirer's form: the acquirer of the row chosen in the list the entry opens, once.
+        QPointer<QWidget>& form = m_Zeilenformen[weg.zeile];
+        if (!form) {
+            // The entry shows an open acquirer's form again instead of the list: those close first.
+            for (auto& [zeile, offen] : m_Zeilenformen)
+                for (QMdiSubWindow* sub : m_pW->GetMdiArea()->subWindowList())
+                    if (offen && sub->widget() == offen) sub->close();
+            QApplication::processEvents();
+            Dann([&weg](QDialog& d) {
+                // The row chosen with the keyboard, as a user does: the list starts on the first.
+                if (auto* grid = d.findChild<CGXGridView*>()) {
+                    grid->setFocus();
+                    for (int i = 0; i < weg.zeile; ++i) QTest::keyClick(grid, Qt::Key_Down);
+                }
+                QApplication::processEvents();
+                Klicke(&d, kListeAuswaehlen);
+            });
             Menue(weg.eintrag);
             QMdiSubWindow* sub = m_pW->GetMdiArea()->activeSubWindow();
-            m_pZeilenform = sub ? sub->widget() : nullptr;
+            form = sub ? sub->widget() : nullptr;
         }
         for (QMdiSubWindow* sub : m_pW->GetMdiArea()->subWindowList())
-            if (sub->widget() == m_pZeilenform) m_pW->GetMdiArea()->setActiveSubWindow(sub);
+            if (sub->widget() == form) m_pW->GetMdiArea()->setActiveSubWindow(sub);
         QApplication::processEvents();
-        return m_pZeilenform;
+        return form;
     }
     // Opens the list of `weg`; its dialog is the next step's.
     void Oeffne(const Weg& weg) {
-        if (weg.knopf.isEmpty() && !weg.auswaehlen) {
+        if (weg.knopf.isEmpty() && weg.zeile < 0) {
             Menue(weg.eintrag);
             return;
         }
+        // The list's own steps wait until the form is open (it may open a dialog of its own).
+        std::deque<std::function<void(QDialog&)>> liste;
+        liste.swap(m_Ui.m_Schritte);
         QWidget* form = Form(weg);
+        m_Ui.m_Schritte.swap(liste);
         ASSERT_NE(form, nullptr) << weg.eintrag.toStdString();
         Seite(form, weg.seite);
         QPushButton* b = nullptr;
@@ -323,7 +342,7 @@ protected:
             d.reject();
         };
         for (const QString& eintrag : Erfassung()) {
-            aktuell = Weg{eintrag, false, -1, {}};
+            aktuell = Weg{eintrag, -1, -1, {}};
             auswaehlen = false;
             QWidget* form = Menue(eintrag);
             std::vector<std::pair<QWidget*, bool>> formen;
@@ -336,7 +355,7 @@ protected:
                 auswaehlen = false;
                 QMdiSubWindow* sub = m_pW->GetMdiArea()->activeSubWindow();
                 if (sub && m_pW->GetMdiArea()->subWindowList().size() > vorher) {
-                    m_pZeilenform = sub->widget();
+                    m_Zeilenformen[0] = sub->widget();
                     formen.push_back({sub->widget(), true});
                 }
             }
@@ -346,7 +365,7 @@ protected:
                 for (int i = 0; i < (seiten ? seiten->count() : 1); ++i) {
                     Seite(f, seiten ? i : -1);
                     for (QPushButton* b : Formknoepfe(*f)) {
-                        aktuell = Weg{eintrag, gewaehlt, seiten ? i : -1, b->objectName()};
+                        aktuell = Weg{eintrag, gewaehlt ? 0 : -1, seiten ? i : -1, b->objectName()};
                         b->click();
                         QApplication::processEvents();
                     }
@@ -491,17 +510,26 @@ protected:
     }
 
     std::unique_ptr<MainWindow> m_pW;
-    QPointer<QWidget> m_pZeilenform;  // the acquirer's form, once open
+    std::map<int, QPointer<QWidget>> m_Zeilenformen;  // the acquirers' forms by row, once open
 };
 
 // Every list of the module: found by the walk, and each keeps nothing after "Neu", OK in its
 // sheet, "Löschen" answered with Enter, and Abbrechen; the same with Escape; Enter in the list
 // deletes nothing.
 TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenOrEscapeKeepsNothingInEveryList) {
-    const std::vector<Auswahlliste> listen = Walk();
+    std::vector<Auswahlliste> listen = Walk();
     std::set<std::pair<std::string, std::string>> gefunden;
     for (const Auswahlliste& l : listen) gefunden.insert({l.titel, l.formular});
     EXPECT_EQ(gefunden, GetParam() ? kSchenkungListen : kErbListen);
+    // The acquisition of the demo's legatee (the fourth acquirer, no quota) has shares of her
+    // own: her list where the first acquirer's "Neu" is greyed.
+    for (const Auswahlliste& l : std::vector<Auswahlliste>(listen))
+        if (kNeuGesperrt.count(l.titel)) {
+            Auswahlliste vogt = l;
+            vogt.titel = "Zurechnung des Erwerbs - [Vogt, Maria]";
+            vogt.weg.zeile = 3;
+            listen.push_back(vogt);
+        }
     m_Ui.m_Unerwartet.clear();
     for (const Auswahlliste& l : listen) {
         if (kOhneAbbrechen.count(l.titel)) continue;
