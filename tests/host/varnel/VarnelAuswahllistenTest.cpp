@@ -3,10 +3,12 @@
 // every dialog button of every page of the forms it opens (the acquirer's form through the
 // acquirer chosen in its list), each dialog that opens with a "Neu" button a list. In each list:
 // "Neu", the new entry's sheet filled and confirmed with OK, then "Löschen" answered with Enter
-// (it must not delete), then Abbrechen (first column) or Escape (second column); the client
-// database is saved and read by a connection of its own before and after: the same records,
-// byte for byte. A form file of the modules with a "Neu" button that no list of the walk showed
-// fails the test, so a new list cannot be passed over.
+// (it must ask, and not delete), then Abbrechen (first column), Escape (second column) or Enter
+// in the list (third column: it deletes nothing); the client database is saved and read by a
+// connection of its own before and after: the same records, byte for byte. A list where "Neu"
+// cannot be followed by Abbrechen, or is greyed, is named with the reason. A form file of the
+// modules with a "Neu" button that no list of the walk showed fails the test, so a new list
+// cannot be passed over.
 #include <sqlite3.h>
 
 #include <QDir>
