@@ -25,6 +25,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "Demo.h"
 #include "Durchgang.h"
@@ -331,14 +332,17 @@ protected:
     // the forms they open, page by page (a valuation form, with its own "Neu", is none of them).
     std::vector<Auswahlliste> Walk() {
         std::vector<Auswahlliste> gefunden;
-        std::set<std::pair<std::string, std::string>> gesehen;
+        // A list reached from two places (the earlier gifts from the main return and from the
+        // acquirer's form) is tried from each; a button shown on two pages once.
+        std::set<std::tuple<std::string, std::string, QString, int, QString>> gesehen;
         Weg aktuell;
         bool auswaehlen = false;
         const auto bisher = m_Ui.m_BeiDialog;
         m_Ui.m_BeiDialog = [&](QDialog& d) {
             const bool liste = Knopf(d, kListeNeu) || Knopf(d, kFinanzamtNeu);
             std::pair<std::string, std::string> kennung{d.windowTitle().toStdString(), FormularDatei(d)};
-            if (liste && gesehen.insert(kennung).second) gefunden.push_back({kennung.first, kennung.second, aktuell});
+            if (liste && gesehen.insert({kennung.first, kennung.second, aktuell.eintrag, aktuell.zeile, aktuell.knopf}).second)
+                gefunden.push_back({kennung.first, kennung.second, aktuell});
             QPushButton* waehle = Knopf(d, kListeAuswaehlen);
             if (auswaehlen && waehle && waehle->isEnabled() && waehle->text() == "Auswählen") return waehle->click();
             d.reject();
@@ -407,7 +411,11 @@ protected:
     // list ended with `ende`. The records before and after, saved: the same. Enter in the list
     // may end it as OK does, which keeps the new entry: then no record is gone.
     void NeuUndEnde(const Auswahlliste& l, Ende ende) {
-        SCOPED_TRACE(l.titel + (ende == Ende::Escape ? " / Escape" : ende == Ende::Enter ? " / Enter" : " / Abbrechen"));
+        SCOPED_TRACE(l.titel + " (" + l.weg.eintrag.toStdString() + (l.weg.knopf.isEmpty() ? "" : ", Knopf " + l.weg.knopf.toStdString()) +
+                     ")" +
+                     (ende == Ende::Escape  ? " / Escape"
+                      : ende == Ende::Enter ? " / Enter"
+                                            : " / Abbrechen"));
         ASSERT_TRUE(m_pW->Speichern());
         const Saetze vorher = GespeicherteSaetze(m_Pfad);
         bool geoeffnet = false, blatt = false, gesperrt = false;
