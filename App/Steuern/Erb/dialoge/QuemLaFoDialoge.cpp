@@ -103,7 +103,7 @@ ON_COMMAND(LAFO::Bearbeiten, OnBearbeiten)
 ON_COMMAND(LAFO::Neu, OnNew)
 ON_COMMAND(LAFO::Loeschen, OnDelete)
 ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 CQuemLaFoAuswahlDialog::CQuemLaFoAuswahlDialog(CQuemDocument* doc, CWnd* parent) : CTDialog(LAFO::kFormFile, parent), m_pDoc(doc) {
@@ -229,6 +229,7 @@ void CQuemLaFoAuswahlDialog::OnNew() {
     // Each acquirer gets his share of the new item.
     alt->DivideVGtoErben(item);
     Uebernimm(unit);
+    if (unit->GetKey().m_Oid != 0) m_Neue.push_back(unit->GetKey());
     item->Forget();
     unit->Forget();
     Zeige();
@@ -255,18 +256,37 @@ void CQuemLaFoAuswahlDialog::OnDelete() {
     ERBStErklAlternative* alt = Alternative();
     const int row = GewaehlteZeile();
     if (!alt || row < 1 || m_pDoc->IsNurLesen()) return;
+    {
+        auto unit = alt->m_objSetERBLaFo.Fetch(row - 1);
+        if (!unit) {
+            if (unit.Lesefehler()) Warnung("Der Betrieb konnte nicht gelesen werden.\n" + unit.GetStatus().message);
+            return;
+        }
+    }
+    if (!SteuerLoeschenBestaetigt("Soll das Vermögen wirklich gelöscht werden?")) return;
+    if (!Entferne(row)) return;
+    Zeige();
+    if (const ROWCOL n = m_pData->GetRowCount(); n > 0) {
+        const ROWCOL r = std::min<ROWCOL>(row, n);
+        m_Grid.SelectRange(CGXRange().SetRows(r, r));
+    }
+    SetzeKnoepfe();
+}
+
+bool CQuemLaFoAuswahlDialog::Entferne(int row) {
+    ERBStErklAlternative* alt = Alternative();
+    if (!alt) return false;
     ERBLaFoSet& set = alt->m_objSetERBLaFo;
     {
         auto unit = set.Fetch(row - 1);
         if (!unit) {
             if (unit.Lesefehler()) Warnung("Der Betrieb konnte nicht gelesen werden.\n" + unit.GetStatus().message);
-            return;
+            return false;
         }
-        if (!SteuerLoeschenBestaetigt("Soll das Vermögen wirklich gelöscht werden?")) return;
         auto held = unit->m_odERBVermoegensgegenstand.Fetch();
         if (held.Lesefehler()) {
             Warnung("Der Betrieb konnte nicht gelöscht werden: sein Vermögensgegenstand ist nicht lesbar.\n" + held.GetStatus().message);
-            return;
+            return false;
         }
         if (ERBVermoegensgegenstand* item = held.get()) {
             // The item leaves the estate with the acquirers' shares of it.
@@ -276,9 +296,10 @@ void CQuemLaFoAuswahlDialog::OnDelete() {
             if (alt->RemoveERBVermoegensgegenstand(item) != 0) {
                 unit->m_odERBVermoegensgegenstand.SetReference(item);
                 Warnung("Der Vermögensgegenstand des Betriebs konnte nicht entfernt werden. Es wurde nichts gelöscht.");
-                return;
+                return false;
             }
         }
+        std::erase(m_Neue, unit->GetKey());
     }
     ERBLaFo* aktuell = nullptr;
     if (set.Get(aktuell, row - 1) == 0 && aktuell) {
@@ -289,12 +310,29 @@ void CQuemLaFoAuswahlDialog::OnDelete() {
     alt->StoreMap(1, 0);
     if (ERBMainApp* app = m_pDoc->GetApp(); app && app->DoProjektSpeichern(false) != 0)
         Warnung("Das Löschen des Betriebs konnte nicht gespeichert werden: " + app->GetStoreErrorText());
-    Zeige();
-    if (const ROWCOL n = m_pData->GetRowCount(); n > 0) {
-        const ROWCOL r = std::min<ROWCOL>(row, n);
-        m_Grid.SelectRange(CGXRange().SetRows(r, r));
+    return true;
+}
+
+void CQuemLaFoAuswahlDialog::OnCancel() {
+    ERBStErklAlternative* alt = Alternative();
+    // The last made first; each found again by its key, wherever it stands now.
+    while (alt && !m_Neue.empty() && !m_pDoc->IsNurLesen()) {
+        const MapObjectKey key = m_Neue.back();
+        m_Neue.pop_back();
+        int gefunden = 0;
+        std::string fehler;
+        for (int i = 0; i < alt->m_objSetERBLaFo.GetNum() && gefunden == 0; ++i) {
+            auto unit = alt->m_objSetERBLaFo.Fetch(i);
+            if (unit && unit->GetKey() == key) gefunden = i + 1;
+            if (unit.Lesefehler() && fehler.empty()) fehler = unit.GetStatus().message;
+        }
+        if (gefunden > 0)
+            Entferne(gefunden);
+        else if (!fehler.empty())
+            // The new unit may be the one that cannot be read: it stays, and the user is told.
+            Warnung("Ein neuer Betrieb kann nicht zurückgenommen werden: die Liste ist nicht ganz lesbar.\n" + fehler);
     }
-    SetzeKnoepfe();
+    OnOK();
 }
 
 // The list stored every change already; closing shows the new total in the return form.

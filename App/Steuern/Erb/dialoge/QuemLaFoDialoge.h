@@ -39,6 +39,9 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // Escape: the units "Neu" made since the list opened leave the declaration again, as a
+    // delete takes them out; changes and deletions confirmed on their own stay.
+    void OnCancel() override;
     void OnNew();
     void OnBearbeiten();
     void OnDelete();
@@ -56,10 +59,14 @@ private:
     // Unit's value into its item, the farm total, everything stored and the project saved; false
     // with the reason shown.
     bool Uebernimm(ERBLaFo* unit);
+    // Takes the unit of grid row `row` out with its estate item and stores that; false with the
+    // reason shown.
+    bool Entferne(int row);
 
     CQuemDocument* m_pDoc;
     ERBLaFoGrid m_Grid;
-    ERBLaFoData* m_pData = nullptr;  // owned
+    ERBLaFoData* m_pData = nullptr;    // owned
+    std::vector<MapObjectKey> m_Neue;  // what "Neu" added since the list opened
 
     DECLARE_MESSAGE_MAP()
 };

@@ -224,6 +224,7 @@ void CQuemVorschenkAuswahlDialog::OnNew() {
     }
     gift->StoreMap(1, 0);
     alt->StoreMap(1, 0);
+    if (gift->GetKey().m_Oid != 0) m_Neue.push_back(gift->GetKey());
     gift->Forget();  // the set holds it
     m_Zeilen.push_back(position);
     Zeige();
@@ -271,23 +272,9 @@ void CQuemVorschenkAuswahlDialog::OnDelete() {
     const int row = GewaehlteZeile();
     ERBVorschenk* gift = Geschenk(row);
     if (!gift || m_pDoc->IsNurLesen()) return;
-    ERBVorschenkSet& set = alt->m_objSetERBVorschenk;
-    set.Unget(gift);
+    alt->m_objSetERBVorschenk.Unget(gift);
     if (!SteuerLoeschenBestaetigt("Soll die Schenkung wirklich gelöscht werden?")) return;
-    const unsigned position = m_Zeilen[static_cast<size_t>(row - 1)];
-    // The set's delete takes the record at its current position.
-    ERBVorschenk* aktuell = nullptr;
-    if (set.Get(aktuell, static_cast<int>(position)) != 0 || !aktuell) return;
-    set.Unget(aktuell);
-    if (set.Delete() != 0) {
-        AfxMessageBox("Die Schenkung konnte nicht gelöscht werden.", MB_OK | MB_ICONWARNING);
-        return;
-    }
-    alt->StoreMap(1, 0);
-    // Each remaining row keeps its own gift: the positions behind the deleted one move up.
-    m_Zeilen.erase(m_Zeilen.begin() + (row - 1));
-    for (unsigned& p : m_Zeilen)
-        if (p > position) --p;
+    if (!Entferne(row)) return;
     Zeige();
     if (!m_Zeilen.empty()) {
         const auto neu = static_cast<ROWCOL>(std::min<size_t>(static_cast<size_t>(row), m_Zeilen.size()));
@@ -297,13 +284,53 @@ void CQuemVorschenkAuswahlDialog::OnDelete() {
     Speichere("Das Löschen der Schenkung");
 }
 
+bool CQuemVorschenkAuswahlDialog::Entferne(int row) {
+    ERBStErklAlternative* alt = Alternative();
+    if (!alt || row < 1 || row > static_cast<int>(m_Zeilen.size())) return false;
+    ERBVorschenkSet& set = alt->m_objSetERBVorschenk;
+    const unsigned position = m_Zeilen[static_cast<size_t>(row - 1)];
+    // The set's delete takes the record at its current position.
+    ERBVorschenk* aktuell = nullptr;
+    if (set.Get(aktuell, static_cast<int>(position)) != 0 || !aktuell) return false;
+    const MapObjectKey key = aktuell->GetKey();
+    set.Unget(aktuell);
+    if (set.Delete() != 0) {
+        AfxMessageBox("Die Schenkung konnte nicht gelöscht werden.", MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    std::erase(m_Neue, key);
+    alt->StoreMap(1, 0);
+    // Each remaining row keeps its own gift: the positions behind the deleted one move up.
+    m_Zeilen.erase(m_Zeilen.begin() + (row - 1));
+    for (unsigned& p : m_Zeilen)
+        if (p > position) --p;
+    return true;
+}
+
 void CQuemVorschenkAuswahlDialog::OnOK() {
     EndDialog(IDOK);
     UpdateDocViews(0);
 }
 
-// Every change is stored already: closing is the same either way.
-void CQuemVorschenkAuswahlDialog::OnCancel() { OnOK(); }
+void CQuemVorschenkAuswahlDialog::OnCancel() {
+    bool weg = false;
+    // The last made first; each found again by its key, wherever it stands now.
+    while (!m_Neue.empty() && m_pDoc && !m_pDoc->IsNurLesen()) {
+        const MapObjectKey key = m_Neue.back();
+        m_Neue.pop_back();
+        int gefunden = 0;
+        for (int row = 1; row <= static_cast<int>(m_Zeilen.size()) && gefunden == 0; ++row) {
+            // A gift that cannot be read is named by Geschenk; the new one may be it and stays.
+            if (ERBVorschenk* gift = Geschenk(row)) {
+                if (gift->GetKey() == key) gefunden = row;
+                Alternative()->m_objSetERBVorschenk.Unget(gift);
+            }
+        }
+        if (gefunden > 0 && Entferne(gefunden)) weg = true;
+    }
+    if (weg) Speichere("Das Zurücknehmen der neuen Schenkung");
+    OnOK();
+}
 
 // --- the gift of an acquirer ---
 

@@ -38,6 +38,8 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // Escape: the gifts "Neu" made since the list opened leave the declaration again, as a
+    // delete takes them out; changes and deletions confirmed on their own stay.
     void OnCancel() override;
     void OnNew();
     void OnBearbeiten();
@@ -63,10 +65,13 @@ private:
     bool Zelle(int zeile, int spalte, std::string& text);
     // Saves the project; false with the message shown.
     bool Speichere(const char* was);
+    // Takes the gift of grid row `row` out of the set; false with the reason shown.
+    bool Entferne(int row);
 
     CQuemDocument* m_pDoc;
     ERBErben* m_pErwerber;
     std::vector<unsigned> m_Zeilen;
+    std::vector<MapObjectKey> m_Neue;  // what "Neu" added since the list opened
     ERBVorschenkGrid m_Grid;
     SteuerTextGridDaten* m_pData = nullptr;  // owned
 

@@ -1,5 +1,5 @@
 // The farm units: a new unit with its estate item divided among the acquirers by their quotas,
-// editing, deleting, Cancel of a new unit; the farm total, the item and the shares after each
+// editing, deleting, Cancel of a new unit, Escape in the list after Neu; the farm total, the item and the shares after each
 // step, in memory and in the file.
 #include <cmath>
 
@@ -127,6 +127,41 @@ TEST_F(LaFoTest, CancelOfAnExistingUnitWritesNothing) {
     ASSERT_TRUE(unit);
     EXPECT_EQ(unit->m_LageInland.Str(), "Musterdorf");
     EXPECT_DOUBLE_EQ(unit->m_GemeinerWertSelbstermittelt, 50000.0);
+}
+
+// Escape takes out the units "Neu" made since the list opened, with their items and shares; a
+// unit stored before stays, and so does nothing deleted twice. 40,000 x 1/4 = 10,000 and
+// x 3/4 = 30,000 remain.
+TEST_F(LaFoTest, EscapeTakesBackWhatNeuMadeSinceTheListOpened) {
+    Einheit("Musterdorf", "40.000", true);
+    Liste().OnCommand(LAFO::Neu);
+    m_pDlg->OnCommand(IDOK);
+    m_pDlg.reset();
+    Neu();
+
+    auto& d = Liste();
+    Einheit("Anderswo", "20.000", true);
+    d.OnCommand(LAFO::Neu);
+    Einheit("Dritthof", "8.000", true);
+    d.OnCommand(LAFO::Neu);
+    ASSERT_EQ(d.Grid().GetRowCount(), 3);
+    EXPECT_DOUBLE_EQ(Alt()->m_LaFoWertInland, 68000.0);
+    // The third deleted on its own: Escape does not look for it again.
+    m_Ui.m_Answers.push_back(IDYES);
+    d.Grid().SelectRange(CGXRange().SetRows(3, 3));
+    d.OnCommand(LAFO::Loeschen);
+    ASSERT_EQ(d.Grid().GetRowCount(), 2);
+    d.OnCommand(IDCANCEL);
+    EXPECT_EQ(d.GetEndCode(), IDOK);
+    EXPECT_EQ(Alt()->m_objSetERBLaFo.GetNum(), 1);
+    EXPECT_DOUBLE_EQ(Alt()->m_LaFoWertInland, 40000.0);
+    EXPECT_EQ(Gegenstaende(), std::vector<std::string>{"LaFo-Vermögen - Musterdorf|40000|10000|30000"});
+    // So in the file.
+    m_pDlg.reset();
+    Neu();
+    EXPECT_EQ(Alt()->m_objSetERBLaFo.GetNum(), 1);
+    EXPECT_DOUBLE_EQ(Alt()->m_LaFoWertInland, 40000.0);
+    EXPECT_EQ(Gegenstaende(), std::vector<std::string>{"LaFo-Vermögen - Musterdorf|40000|10000|30000"});
 }
 
 }  // namespace

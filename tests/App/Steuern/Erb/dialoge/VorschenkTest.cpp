@@ -1,7 +1,7 @@
 // The earlier gifts: the list of all acquirers or of one with its row map and buttons, New
 // through the acquirer selection or for the list's acquirer, OK and Cancel of the gift dialog,
-// deleting; the gift form by date and version; the § 2 Abs. 3 ErbStG marks; the required date;
-// the tax office taken over only with OK.
+// deleting, Escape after New; the gift form by date and version; the § 2 Abs. 3 ErbStG marks;
+// the required date; the tax office taken over only with OK.
 #include "DialogeFixture.h"
 #include "ERBVorschenk.h"
 #include "FinanzamtAuswahl.h"
@@ -217,6 +217,34 @@ TEST_P(VorschenkListeTest, RowsMapButtonsAndFile) {
     EXPECT_EQ(Set(), f.datei);  // as the file holds it
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, VorschenkListeTest, ::testing::ValuesIn(kListenFaelle), FallName());
+
+// Escape takes out the gifts "Neu" made since the list opened, wherever the rows moved; a gift
+// deleted on its own stays deleted, the others stay.
+TEST_F(VorschenkTest, EscapeTakesBackWhatNeuMadeSinceTheListOpened) {
+    static int s_Nr;
+    s_Nr = 0;
+    Als<CQuemVorschenkDialog>([](CQuemVorschenkDialog& d) {
+        d.EnterItemText(A1B::Zuwendung, ++s_Nr == 1 ? "Schmuck" : "Uhr");
+        d.EnterItemText(A1B::Datum, "01.01.2013");
+        d.OnCommand(IDOK);
+    });
+    auto& d = Liste(ErwerberNr(1));
+    d.OnCommand(A1::Neu);
+    d.OnCommand(A1::Neu);
+    EXPECT_EQ(Set(), (std::vector<std::string>{"Muster, Anna|Geld", "Muster, Ben|Auto", "Muster, Anna|Bild", "Muster, Ben|Schmuck",
+                                               "Muster, Ben|Uhr"}));
+    m_Ui.m_Answers.push_back(IDYES);
+    WaehleZeile(1);
+    d.OnCommand(A1::Loeschen);
+    EXPECT_EQ(Zeilen(), (std::vector<std::string>{"Muster, Ben|Schmuck|1.1.2013", "Muster, Ben|Uhr|1.1.2013"}));
+    d.OnCommand(IDCANCEL);
+    EXPECT_EQ(d.GetEndCode(), IDOK);
+    const std::vector<std::string> bleibt{"Muster, Anna|Geld", "Muster, Anna|Bild"};
+    EXPECT_EQ(Set(), bleibt);
+    m_pDlg.reset();
+    Neu();
+    EXPECT_EQ(Set(), bleibt);  // as the file holds it
+}
 
 // Edit: OK writes what was typed, Cancel writes nothing, also not the tax office chosen.
 TEST_F(VorschenkTest, EditWritesOnlyWithOk) {
