@@ -87,8 +87,10 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
 // The entries of `e` held in his sub-records: the pension entitlements valued anew at `recht`
 // (with the maximum allowance stored with him, as the sheet has always done) and the foreign
 // taxes. Gives the code of a record that could not be read (0: none); the input is then
-// incomplete and the run presents no result.
-int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in);
+// incomplete and the run presents no result. `bewertet`: the caller valued the entitlements and
+// the allowance at `recht` in the same read; they are taken as they are.
+int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in,
+                                 bool bewertet = false);
 
 // The acquirer's sale as the holding rules take it on the taxation date `stichtag`: harmful unless
 // the proceeds were reinvested within six months.
