@@ -258,6 +258,75 @@ TEST_F(RechtshinweiseTest, PensionsAreValuedOnceForHintsAndComputation) {
     });
 }
 
+// A child, sole heir of a bank balance of 100,000 (date of death 14.9.2023), with a debt of his
+// own and a legacy he has to pay, both stored with values of an earlier date:
+//   the debt: nominal 1,000, no interest, repaid in one sum ten years after the date (§ 12 Abs. 3
+//     BewG, Anlage Tabelle 1: 10 years 0.585): 585, stored as 1,000;
+//   the legacy: perpetual, one instalment of 100 a year (§ 13 Abs. 2 BewG from 2009: 18.6):
+//     1,860, stored as 900 (the 9 of the older law).
+// The calculation window and the job value both at the date and give the same sheet: acquisition
+// 100,000 - 585 - 1,860 = 97,555.
+TEST_F(RechtshinweiseTest, HeirsOwnDebtsAndLegaciesAreValuedAtTheDateByWindowAndJobAlike) {
+    ERBStErklAlternative& alt = *m_Alt;
+    alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
+    alt.m_BetragInEuro = 1;
+    auto* heir = Neu<ERBErben>(alt.m_objSetERBErben);
+    ASSERT_TRUE(heir);
+    heir->m_Name = "Kind";
+    heir->m_nZaehler = heir->m_nNenner = 1;
+    heir->m_VerwandVerhaeltnis = ERBErben::kKind;
+    auto* konto = Neu<ERBSNKAktie>(alt.m_objSetERBBankguthaben);
+    ERBVermoegensgegenstand* item = Gegenstand("Konto", 100000);
+    ASSERT_TRUE(konto && item);
+    konto->m_Name = "Konto";
+    konto->m_Wert = 100000;
+    konto->m_odERBVermoegensgegenstand.SetReference(item);
+    {
+        ERBVerteilungsLauf lauf;
+        alt.DivideVGtoErben(item, &lauf);
+        item->Calc(&lauf);
+    }
+    auto* schuld = Neu<ERBSNKKapFord>(heir->m_objSetERBSchulden);
+    ASSERT_TRUE(schuld);
+    schuld->m_Bezeichnung = "Darlehen des Erben";
+    schuld->m_bTilgungsart = 1;
+    schuld->m_Nennbetrag = 1000;
+    schuld->m_Faelligkeit = PtDate(2033, 9, 14);
+    auto* last = Neu<ERBSNKWkBezuege>(heir->m_objSetERBErwerberWkBezuege);
+    ASSERT_TRUE(last);
+    last->m_Bezeichnung = "Rente an die Kirche";
+    last->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+    last->m_nAnzahlRaten = 1;
+    last->m_HoeheDerRate = 100;
+    // What an earlier date left stored.
+    auto veraltet = [&] {
+        heir->m_objSetERBSchulden.ForEach([](ERBSNKKapFord& k) { k.m_Wert = 1000; });
+        heir->m_objSetERBErwerberWkBezuege.ForEach([](ERBSNKWkBezuege& w) {
+            w.m_Multiplikator = 9;
+            w.m_Kapitalwert = 900;
+        });
+    };
+    veraltet();
+
+    std::string fenster;
+    {
+        CQuemCalcAlternativeUmgebung umgebung(m_Alt.get());
+        CQuemCalcDocument doc(&umgebung);
+        doc.DoCalc();
+        EXPECT_FALSE(doc.HatLesefehler());
+        fenster = Blatt(doc);
+    }
+    veraltet();
+    CQuemCalcAlternativeUmgebung umgebung(m_Alt.get());
+    CQuemCalcDocument doc(&umgebung);
+    const std::vector<std::string> hinweise = kvjob::HinweiseUndBerechnung(alt, doc);
+    EXPECT_TRUE(hinweise.empty()) << hinweise.front();
+    EXPECT_FALSE(doc.HatLesefehler());
+    EXPECT_EQ(Blatt(doc), fenster);
+    for (const char* betrag : {"585", "1.860", "97.555"}) EXPECT_NE(fenster.find(betrag), std::string::npos) << betrag << "\n" << fenster;
+    for (const char* veraltet : {"1.000", "900"}) EXPECT_EQ(fenster.find(veraltet), std::string::npos) << veraltet << "\n" << fenster;
+}
+
 INSTANTIATE_TEST_SUITE_P(Groessen, RechtshinweiseTest, ::testing::Values(40, 160),
                          [](const auto& info) { return std::to_string(info.param) + "x4"; });
 

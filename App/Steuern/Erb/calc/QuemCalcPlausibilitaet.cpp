@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "ERBErben.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
@@ -111,6 +112,25 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
     wkBezuege(ein.alt->m_objSetERBWkBezuege, BlattText::RenteOhneKapitalwert);
     kapFord(ein.alt->m_objSetERBDarlehen);
     wkBezuege(ein.alt->m_objSetERBSonstVerb, BlattText::SonstVerbOhneKapitalwert);
+    // The heirs' own debts and the legacies they pay are valued at the date as well, in the same
+    // pass, as the job's hints value them: the stages take their values as they stand then, and
+    // a value stored at an earlier date would give the calculation window another sheet than the
+    // job. Their hints come with the heir's stages.
+    if (bewerten) {
+        senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& heir) {
+            for (ERBSNKKapFordSet* set : {&heir.m_objSetERBSchulden, &heir.m_objSetERBSchuldenSonst})
+                senke.Walk<ERBSNKKapFord>(*set, [&](ERBSNKKapFord& k) {
+                    k.Calc(recht.Datum(), &verteilung);
+                    if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
+                });
+            for (ERBSNKWkBezuegeSet* set : {&heir.m_objSetERBErwerberWkBezuege, &heir.m_objSetERBErwerberWkBezuegeSonst})
+                senke.Walk<ERBSNKWkBezuege>(*set, [&](ERBSNKWkBezuege& w) {
+                    w.m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;
+                    w.Calc(recht.Datum(), &verteilung);
+                    if (!w.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);
+                });
+        });
+    }
     // The heirs as the valuations below and the stages find them.
     verteilung.Abschliessen();
     BewerteErbfallkosten(ein, senke);
