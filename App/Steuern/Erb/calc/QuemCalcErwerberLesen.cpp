@@ -1,6 +1,8 @@
 // The acquirer's entries read once into the plain input of the stages (see Erwerbereingabe.h).
 #include "AuslaendischeERBSNKSt.h"
 #include "ERBErben.h"
+#include "ERBSNKKapFord.h"
+#include "ERBSNKWkBezuege.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVersFb.h"
 #include "ErbStTarif.h"
@@ -127,6 +129,17 @@ int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const s
     const int rc = e.m_objSetERBAuslaendischeERBSt.ForEach([&](AuslaendischeERBSNKSt& a) { in.ausland.push_back({a.m_Wert, a.m_Steuer}); });
     if (rc != 0 && lesefehler == 0) lesefehler = rc;
     return lesefehler;
+}
+
+void BewerteAmStichtag(ERBSNKKapFord& k, const PtDate& datum, ERBVerteilungsLauf* lauf) {
+    k.PruefeFehlwert(datum);
+    if (!k.m_bTabellenwertFehlt) k.Calc(datum, lauf);
+}
+
+void BewerteAmStichtag(ERBSNKWkBezuege& w, const PtDate& datum, bool option2009, ERBVerteilungsLauf* lauf) {
+    w.m_nOptionRecht2009 = option2009 ? 1 : 0;  // not stored with the benefit
+    w.PruefeFehlwert(datum);
+    if (!w.m_bTabellenwertFehlt && w.m_Lesefehler.ok()) w.Calc(datum, lauf);
 }
 
 steuercalc::VerkaufErgebnis VerkaufVon(const ErwerberEingabe& e, const PtDate& stichtag) {
