@@ -6,6 +6,7 @@
 // 5.5 % to the next instalment and rounded down to whole euros.
 #include "ERBVersFb.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "law/DauerTables.h"
@@ -33,7 +34,11 @@ law::Span InstalmentSpan(const PtDate& from, const PtDate& to, int perYear, law:
 
 double Finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
+std::atomic<long long> g_PersonenGelesen{0};
+
 }  // namespace
+
+long long ERBVersFb::PersonenGelesen() { return g_PersonenGelesen.load(std::memory_order_relaxed); }
 
 double ERBVersFb::GetVervielfaeltiger(short years, short months, short days) { return law::Vervielfaeltiger(years, months, days); }
 
@@ -151,7 +156,10 @@ bool ERBVersFb::NaechstePerson(int i, ERBSNKWkBezuegePerson*& p) {
         return p != nullptr;
     }
     const int rc = m_objSetERBSNKWkBezuegePerson.Get(p, i);
-    if (rc == 0) return true;
+    if (rc == 0) {
+        g_PersonenGelesen.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    }
     p = nullptr;
     if (rc != kMapSetEnde) m_Lesefehler = m_objSetERBSNKWkBezuegePerson.ReadErrorFor(rc);
     return false;

@@ -67,6 +67,9 @@ public:
     // The published table value that Calc at `valuationDate` would miss, or empty; changes
     // nothing. The allowance computation asks it of stored entitlements.
     std::string FehlenderTabellenwert(PtDate valuationDate);
+    // The persons of stored entitlements that Calc and FehlenderTabellenwert have read in this
+    // process: a computation values each entitlement once (the tests that keep it so read it).
+    static long long PersonenGelesen();
 
     // Transient, never stored: the caller sets it from the declaration's new-law option word
     // (2009 law chosen for an acquisition before 2009, Art. 3 ErbStRG) before Calc.

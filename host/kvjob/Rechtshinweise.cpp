@@ -7,6 +7,7 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVersFb.h"
 #include "ERBVerteilungsLauf.h"
+#include "Erwerbereingabe.h"
 #include "QuemCalcDocument.h"
 #include "law/LawPeriod.h"
 
@@ -16,19 +17,29 @@ namespace {
 
 std::string Name(const PtString& s, const char* fallback) { return s.IsEmpty() ? fallback : s.Str(); }
 
-void Claims(ERBSNKKapFordSet& set, const PtDate& date, ERBVerteilungsLauf& lauf, std::vector<std::string>& out) {
+// `erwerber`: a heir's own debts, valued as the computation values them.
+void Claims(ERBSNKKapFordSet& set, const PtDate& date, ERBVerteilungsLauf& lauf, std::vector<std::string>& out, bool erwerber = false) {
     erbalt::ForEach<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
-        k.Calc(date, &lauf);
+        if (erwerber)
+            quemcalc::BewerteAmStichtag(k, date, &lauf);
+        else
+            k.Calc(date, &lauf);
         if (k.m_bTabellenwertFehlt)
             out.push_back("Kapitalforderung/-schuld \"" + Name(k.m_Bezeichnung, "ohne Bezeichnung") +
                           "\": Wert vorläufig, Tabellenwert fehlt (" + k.m_TabellenHinweis + ")");
     });
 }
 
-void Benefits(ERBSNKWkBezuegeSet& set, const PtDate& date, unsigned short option, ERBVerteilungsLauf& lauf, std::vector<std::string>& out) {
+// `erwerber`: the legacies a heir pays, valued as the computation values them.
+void Benefits(ERBSNKWkBezuegeSet& set, const PtDate& date, unsigned short option, ERBVerteilungsLauf& lauf, std::vector<std::string>& out,
+              bool erwerber = false) {
     erbalt::ForEach<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& b) {
-        b.m_nOptionRecht2009 = option;
-        b.Calc(date, &lauf);
+        if (erwerber) {
+            quemcalc::BewerteAmStichtag(b, date, option != 0, &lauf);
+        } else {
+            b.m_nOptionRecht2009 = option;
+            b.Calc(date, &lauf);
+        }
         if (!b.m_Lesefehler.ok())
             out.push_back("Wiederkehrende Nutzung/Leistung \"" + Name(b.m_Bezeichnung, "ohne Bezeichnung") +
                           "\": Kapitalwert nicht berechnet, nicht vollständig lesbar (" + b.m_Lesefehler.message + ")");
@@ -61,10 +72,10 @@ std::vector<std::string> Rechtshinweise(ERBStErklAlternative& alt) {
     Benefits(alt.m_objSetERBSonstVerb, date, option, lauf, out);
     erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
         const std::string who = heir.m_Name.Str() + (heir.m_Vorname.IsEmpty() ? "" : ", " + heir.m_Vorname.Str());
-        Claims(heir.m_objSetERBSchulden, date, lauf, out);
-        Claims(heir.m_objSetERBSchuldenSonst, date, lauf, out);
-        Benefits(heir.m_objSetERBErwerberWkBezuege, date, option, lauf, out);
-        Benefits(heir.m_objSetERBErwerberWkBezuegeSonst, date, option, lauf, out);
+        Claims(heir.m_objSetERBSchulden, date, lauf, out, true);
+        Claims(heir.m_objSetERBSchuldenSonst, date, lauf, out, true);
+        Benefits(heir.m_objSetERBErwerberWkBezuege, date, option, lauf, out, true);
+        Benefits(heir.m_objSetERBErwerberWkBezuegeSonst, date, option, lauf, out, true);
         erbalt::ForEach<ERBVersFb>(heir.m_objSetERBVersFb, [&](ERBVersFb& v) {
             v.m_nOptionRecht2009 = option;
             v.Calc(date, &heir);

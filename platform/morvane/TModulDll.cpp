@@ -91,6 +91,12 @@ std::string TModulDll::Ursache(int code) {
     return {};
 }
 
+std::string TModulDll::FehlenderText(unsigned id) {
+    return "Der Text dieser Meldung (Nummer " + std::to_string(id) +
+           ") fehlt in den Dateien des Programms; die Meldung kann nicht angezeigt werden. Bitte installieren Sie das Programm "
+           "erneut.";
+}
+
 int TModulDll::ShowError(const std::string& text, int code, unsigned style) {
     std::string shown = text;
     // The cause in words, once: a caller may have named it already.
@@ -112,7 +118,7 @@ int TModulDll::ShowError(unsigned id, int code, unsigned style) {
     CString text;
     {
         CResourceScope resources(GetModulInstance());
-        if (!text.LoadString(id)) text = "Fehler " + std::to_string(id);
+        if (!text.LoadString(id)) text = FehlenderText(id);
     }
     return ShowError(text, code, style);
 }

@@ -14,6 +14,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBStErklAlternative.h"
+#include "ERBVersFb.h"
 #include "ERBVerteilungsLauf.h"
 #include "QuemCalcDocument.h"
 #include "Rechtshinweise.h"
@@ -190,6 +191,140 @@ TEST_P(RechtshinweiseTest, HintsAndComputationReadAndValueOnce) {
     EXPECT_LE(walks, 2 * (anteile + heirs)) << "share walks of the heirs' recomputes";
     EXPECT_FALSE(doc.HatLesefehler());
     EXPECT_EQ(blatt(doc), fuerSich);
+}
+
+// The sheet and hints of a computation, as the job writes them.
+std::string Blatt(const CQuemCalcDocument& doc) {
+    std::string text;
+    doc.SheetTextAn(true, text);
+    text += "\nHinweise\n";
+    doc.HinweisTextAn(text);
+    return text;
+}
+
+// Two heirs without shares, date of death 1.1.2020: the widow (spouse) with a lifelong widow's
+// pension of 12,000 a year, the widow 60 years old (§ 14 Abs. 1 BewG, table for 2020: 13.871):
+// capital value 12,000 × 13.871 = 166,452, pension allowance 256,000 - 166,452 = 89,548
+// (§ 17 Abs. 1 ErbStG); the child a pension valued the same way. The job's hints value each
+// pension and allowance, and its computation takes them: each pension's persons are read as
+// often as by a computation alone (ERBVersFb::PersonenGelesen), for the same sheet.
+TEST_F(RechtshinweiseTest, PensionsAreValuedOnceForHintsAndComputation) {
+    ERBStErklAlternative& alt = *m_Alt;
+    alt.m_Besteuerungszeitpunkt = PtDate(2020, 1, 1);
+    alt.m_BetragInEuro = 1;
+    for (const unsigned short verwandt : {ERBErben::kEhegatte, ERBErben::kKind}) {
+        auto* heir = Neu<ERBErben>(alt.m_objSetERBErben);
+        ASSERT_TRUE(heir);
+        heir->m_Name = verwandt == ERBErben::kEhegatte ? "Witwe" : "Kind";
+        heir->m_VerwandVerhaeltnis = verwandt;
+        heir->m_Geburtstag = verwandt == ERBErben::kEhegatte ? PtDate(1959, 6, 1) : PtDate(1990, 6, 1);
+        auto* rente = Neu<ERBVersFb>(heir->m_objSetERBVersFb);
+        ASSERT_TRUE(rente);
+        rente->m_Anstalt = "Versorgungswerk";
+        rente->m_wLaufzeit = ERBVersFb::kLebenslang;
+        rente->m_nAnzahlRaten = 12;
+        rente->m_Jahreswert = 12000;
+        rente->m_NaechsteRate = PtDate(2020, 1, 1);
+        auto* person = Neu<ERBSNKWkBezuegePerson>(rente->m_objSetERBSNKWkBezuegePerson);
+        ASSERT_TRUE(person);
+        person->m_bGeschlecht = 1;  // female
+        person->m_Geburtstag = PtDate(1959, 6, 1);
+    }
+
+    std::string fuerSich;
+    long long gelesenFuerSich = 0;
+    {
+        CQuemCalcAlternativeUmgebung umgebung(m_Alt.get());
+        CQuemCalcDocument doc(&umgebung);
+        const long long vorher = ERBVersFb::PersonenGelesen();
+        doc.DoCalc();
+        gelesenFuerSich = ERBVersFb::PersonenGelesen() - vorher;
+        fuerSich = Blatt(doc);
+    }
+    EXPECT_GT(gelesenFuerSich, 0);
+
+    CQuemCalcAlternativeUmgebung umgebung(m_Alt.get());
+    CQuemCalcDocument doc(&umgebung);
+    const long long vorher = ERBVersFb::PersonenGelesen();
+    const std::vector<std::string> hinweise = kvjob::HinweiseUndBerechnung(alt, doc);
+    EXPECT_EQ(ERBVersFb::PersonenGelesen() - vorher, gelesenFuerSich) << "persons of the pensions read";
+    EXPECT_TRUE(hinweise.empty()) << hinweise.front();
+    EXPECT_FALSE(doc.HatLesefehler());
+    EXPECT_EQ(Blatt(doc), fuerSich);
+    EXPECT_NE(fuerSich.find("89.548"), std::string::npos) << fuerSich;
+    alt.m_objSetERBErben.ForEach([&](ERBErben& heir) {
+        heir.m_objSetERBVersFb.ForEach([&](ERBVersFb& v) { EXPECT_DOUBLE_EQ(v.m_Kapitalwert, 166452) << heir.m_Name.Str(); });
+        if (heir.m_VerwandVerhaeltnis == ERBErben::kEhegatte) EXPECT_DOUBLE_EQ(heir.m_Versorgungsfreibetrag, 89548);
+    });
+}
+
+// A child, sole heir of a bank balance of 100,000 (date of death 14.9.2023), with a debt of his
+// own and a legacy he has to pay, both stored with values of an earlier date:
+//   the debt: nominal 1,000, no interest, repaid in one sum ten years after the date (§ 12 Abs. 3
+//     BewG, Anlage Tabelle 1: 10 years 0.585): 585, stored as 1,000;
+//   the legacy: perpetual, one instalment of 100 a year (§ 13 Abs. 2 BewG from 2009: 18.6):
+//     1,860, stored as 900 (the 9 of the older law).
+// The calculation window and the job value both at the date and give the same sheet: acquisition
+// 100,000 - 585 - 1,860 = 97,555.
+TEST_F(RechtshinweiseTest, HeirsOwnDebtsAndLegaciesAreValuedAtTheDateByWindowAndJobAlike) {
+    ERBStErklAlternative& alt = *m_Alt;
+    alt.m_Besteuerungszeitpunkt = PtDate(2023, 9, 14);
+    alt.m_BetragInEuro = 1;
+    auto* heir = Neu<ERBErben>(alt.m_objSetERBErben);
+    ASSERT_TRUE(heir);
+    heir->m_Name = "Kind";
+    heir->m_nZaehler = heir->m_nNenner = 1;
+    heir->m_VerwandVerhaeltnis = ERBErben::kKind;
+    auto* konto = Neu<ERBSNKAktie>(alt.m_objSetERBBankguthaben);
+    ERBVermoegensgegenstand* item = Gegenstand("Konto", 100000);
+    ASSERT_TRUE(konto && item);
+    konto->m_Name = "Konto";
+    konto->m_Wert = 100000;
+    konto->m_odERBVermoegensgegenstand.SetReference(item);
+    {
+        ERBVerteilungsLauf lauf;
+        alt.DivideVGtoErben(item, &lauf);
+        item->Calc(&lauf);
+    }
+    auto* schuld = Neu<ERBSNKKapFord>(heir->m_objSetERBSchulden);
+    ASSERT_TRUE(schuld);
+    schuld->m_Bezeichnung = "Darlehen des Erben";
+    schuld->m_bTilgungsart = 1;
+    schuld->m_Nennbetrag = 1000;
+    schuld->m_Faelligkeit = PtDate(2033, 9, 14);
+    auto* last = Neu<ERBSNKWkBezuege>(heir->m_objSetERBErwerberWkBezuege);
+    ASSERT_TRUE(last);
+    last->m_Bezeichnung = "Rente an die Kirche";
+    last->m_wLaufzeit = ERBSNKWkBezuege::kImmerwaehrend;
+    last->m_nAnzahlRaten = 1;
+    last->m_HoeheDerRate = 100;
+    // What an earlier date left stored.
+    auto veraltet = [&] {
+        heir->m_objSetERBSchulden.ForEach([](ERBSNKKapFord& k) { k.m_Wert = 1000; });
+        heir->m_objSetERBErwerberWkBezuege.ForEach([](ERBSNKWkBezuege& w) {
+            w.m_Multiplikator = 9;
+            w.m_Kapitalwert = 900;
+        });
+    };
+    veraltet();
+
+    std::string fenster;
+    {
+        CQuemCalcAlternativeUmgebung umgebung(m_Alt.get());
+        CQuemCalcDocument doc(&umgebung);
+        doc.DoCalc();
+        EXPECT_FALSE(doc.HatLesefehler());
+        fenster = Blatt(doc);
+    }
+    veraltet();
+    CQuemCalcAlternativeUmgebung umgebung(m_Alt.get());
+    CQuemCalcDocument doc(&umgebung);
+    const std::vector<std::string> hinweise = kvjob::HinweiseUndBerechnung(alt, doc);
+    EXPECT_TRUE(hinweise.empty()) << hinweise.front();
+    EXPECT_FALSE(doc.HatLesefehler());
+    EXPECT_EQ(Blatt(doc), fenster);
+    for (const char* betrag : {"585", "1.860", "97.555"}) EXPECT_NE(fenster.find(betrag), std::string::npos) << betrag << "\n" << fenster;
+    for (const char* veraltet : {"1.000", "900"}) EXPECT_EQ(fenster.find(veraltet), std::string::npos) << veraltet << "\n" << fenster;
 }
 
 INSTANTIATE_TEST_SUITE_P(Groessen, RechtshinweiseTest, ::testing::Values(40, 160),

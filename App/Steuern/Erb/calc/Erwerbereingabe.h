@@ -12,7 +12,10 @@
 #include "odb/PtDate.h"
 
 class ERBErben;
+class ERBSNKKapFord;
+class ERBSNKWkBezuege;
 class ERBStErklAlternative;
+class ERBVerteilungsLauf;
 
 namespace quemcalc {
 
@@ -87,8 +90,18 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
 // The entries of `e` held in his sub-records: the pension entitlements valued anew at `recht`
 // (with the maximum allowance stored with him, as the sheet has always done) and the foreign
 // taxes. Gives the code of a record that could not be read (0: none); the input is then
-// incomplete and the run presents no result.
-int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in);
+// incomplete and the run presents no result. `bewertet`: the caller valued the entitlements and
+// the allowance at `recht` in the same read; they are taken as they are.
+int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in,
+                                 bool bewertet = false);
+
+// An acquirer's own debt, or a legacy he pays, valued at the taxation date `datum` (within the
+// pass `lauf`), alike in the calculation window and in the job's hints: a value that would rest
+// on a published figure we lack keeps the value stored (never 0); its flags name the figure,
+// and the stage that deducts it makes the result provisional. `option2009`: the declaration's
+// choice of the 2009 law.
+void BewerteAmStichtag(ERBSNKKapFord& k, const PtDate& datum, ERBVerteilungsLauf* lauf);
+void BewerteAmStichtag(ERBSNKWkBezuege& w, const PtDate& datum, bool option2009, ERBVerteilungsLauf* lauf);
 
 // The acquirer's sale as the holding rules take it on the taxation date `stichtag`: harmful unless
 // the proceeds were reinvested within six months.

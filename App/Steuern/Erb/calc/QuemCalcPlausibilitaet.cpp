@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "ERBErben.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
@@ -25,6 +26,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSt1.h"
 #include "ERBVerteilungsLauf.h"
+#include "Erwerbereingabe.h"
 #include "Fruehstufen.h"
 #include "GespeicherteCodes.h"
 #include "QuemCalcLauf.h"
@@ -111,6 +113,25 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
     wkBezuege(ein.alt->m_objSetERBWkBezuege, BlattText::RenteOhneKapitalwert);
     kapFord(ein.alt->m_objSetERBDarlehen);
     wkBezuege(ein.alt->m_objSetERBSonstVerb, BlattText::SonstVerbOhneKapitalwert);
+    // The heirs' own debts and the legacies they pay are valued at the date as well, in the same
+    // pass and the same way as the job's hints value them: a value stored at an earlier date
+    // would give the calculation window another sheet than the job. Their hints come with the
+    // heir's stages.
+    if (bewerten) {
+        const bool option = recht.stichtag.optionRecht2009 != 0;
+        senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& heir) {
+            for (ERBSNKKapFordSet* set : {&heir.m_objSetERBSchulden, &heir.m_objSetERBSchuldenSonst})
+                senke.Walk<ERBSNKKapFord>(*set, [&](ERBSNKKapFord& k) {
+                    quemcalc::BewerteAmStichtag(k, recht.Datum(), &verteilung);
+                    if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
+                });
+            for (ERBSNKWkBezuegeSet* set : {&heir.m_objSetERBErwerberWkBezuege, &heir.m_objSetERBErwerberWkBezuegeSonst})
+                senke.Walk<ERBSNKWkBezuege>(*set, [&](ERBSNKWkBezuege& w) {
+                    quemcalc::BewerteAmStichtag(w, recht.Datum(), option, &verteilung);
+                    if (!w.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);
+                });
+        });
+    }
     // The heirs as the valuations below and the stages find them.
     verteilung.Abschliessen();
     BewerteErbfallkosten(ein, senke);

@@ -138,7 +138,7 @@ void CQuemSt1FormView::Melde(unsigned stringId) {
     CString text;
     {
         CResourceScope res(GetQuemDocument() && GetQuemDocument()->GetApp() ? GetQuemDocument()->GetApp()->GetModulInstance() : nullptr);
-        if (!text.LoadString(stringId)) text = "Fehler " + std::to_string(stringId);
+        if (!text.LoadString(stringId)) text = TModulDll::FehlenderText(stringId);
     }
     AfxMessageBox(text, MB_OK);
 }

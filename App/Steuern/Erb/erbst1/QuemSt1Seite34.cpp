@@ -413,14 +413,12 @@ void CQuemSt1FormView::ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Docume
     for (const auto& o : kObjekte) {
         const CNItemBase* feld = FindItem(o.betrag);
         if (!feld || (feld->m_bLoaded && feld->m_Text == feld->m_LoadedText)) continue;  // untouched: the item stays as it is
-        double wert = 0.0;
-        if (!feld->m_Text.empty() && !dervint::ParseZahl(feld->m_Text, wert)) {
-            pDX->Fail(o.betrag,
-                      "Die Eingabe „" + feld->m_Text + "“ ist keine gültige Zahl. Bitte geben Sie eine Zahl ein, zum Beispiel 1.234,56.");
-            continue;
-        }
-        pDX->Write([this, st1, doc, o, wert] {
-            ExchangeVermoegensgegenstand(doc->GetERBStErklAlternative(), st1->*o.od, wert, o.name);
+        // Read as every amount field reads: no object's value is below 0, and a number beyond
+        // the amounts' range is refused; the exchange holds the value until it commits.
+        double& wert = pDX->Halte(0.0);
+        _TDX_BetragAbNull(pDX, o.betrag, wert, GetFormData(), this);
+        pDX->Write([this, st1, doc, o, w = &wert] {
+            ExchangeVermoegensgegenstand(doc->GetERBStErklAlternative(), st1->*o.od, *w, o.name);
             UpdateYesNo(o.betrag, o.ja, o.nein);
         });
     }

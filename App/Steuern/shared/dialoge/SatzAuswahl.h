@@ -155,12 +155,13 @@ int CSteuerSatzAuswahl<R, S>::Entferne(int pos) {
     S* set = Set();
     R* record = nullptr;
     if (!set || set->Get(record, pos) != 0 || !record) return 0;
-    set->Unget(record);
+    // The record is read while the set still holds it: given back, its map may be gone.
     std::erase(m_Neue, record->GetKey());
     if constexpr (kHatGegenstand<R>) {
         // Only the inheritance alternative's records carry an estate item.
         auto held = alt ? record->m_odERBVermoegensgegenstand.Fetch() : decltype(record->m_odERBVermoegensgegenstand.Fetch())();
         if (held.Lesefehler()) {
+            set->Unget(record);
             AfxMessageBox(
                 "Der Eintrag wurde nicht gelöscht: sein Vermögensgegenstand kann nicht gelesen werden.\n" + held.GetStatus().message,
                 MB_OK | MB_ICONWARNING);
@@ -173,6 +174,7 @@ int CSteuerSatzAuswahl<R, S>::Entferne(int pos) {
             alt->RemoveERBVermoegensgegenstand(item);
         }
     }
+    set->Unget(record);
     R* current = nullptr;
     if (set->Get(current, pos) == 0 && current) {
         set->Unget(current);

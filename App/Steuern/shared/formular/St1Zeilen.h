@@ -10,9 +10,11 @@
 #pragma once
 #include <functional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "SteuerFormBasis.h"
+#include "Wertpruefung.h"
 #include "dervint/Bindung.h"
 
 namespace st1zeilen {
@@ -208,9 +210,21 @@ void ZeigeKlickPaar(V& v, const Zeile<V, Z>& z, const Z& ziel) {
     for (int id : b.folgen) v.EnableFormItem(id, m.ja);
 }
 
+// The amount member of the row `b` over `ziel` when no entry of it can be negative (as the check
+// of stored values knows it: costs, values of assets); none otherwise.
+template <class Z>
+double* BetragAbNull(const CTBindung<Z>& b, Z& ziel) {
+    if constexpr (std::is_base_of_v<MapBase, Z>) {
+        const auto* glied = b.art == CTBindArt::Betrag ? std::any_cast<double Z::*>(&b.glied) : nullptr;
+        if (glied && steuercalc::NieNegativ(ziel, &(ziel.**glied))) return &(ziel.**glied);
+    }
+    return nullptr;
+}
+
 // Runs the rows of `seite` that are on the form (`neu`: the 2012 form) over `ziel`. Showing
 // runs every row; saving runs the typed rows, and a field the form shows disabled (read-only,
-// or computed) is never written back, a yes/no pair always is.
+// or computed) is never written back, a yes/no pair always is. A negative entry in an amount
+// that is never below 0 is refused, as in the dialogs.
 template <class V, class Z>
 void Tausche(CDataExchange* pDX, V& view, std::span<const Zeile<V, Z>> seite, Z& ziel, bool neu) {
     for (const Zeile<V, Z>& z : seite) {
@@ -224,6 +238,8 @@ void Tausche(CDataExchange* pDX, V& view, std::span<const Zeile<V, Z>> seite, Z&
             z.m_Eigen(pDX, view, ziel, neu);
         else if (z.m_Art == Art::JaNein && z.m_bNurZeigen)
             ZeigeKlickPaar(view, z, ziel);
+        else if (double* betrag = pDX->m_bSaveAndValidate ? BetragAbNull(z.m_Bindung, ziel) : nullptr)
+            _TDX_BetragAbNull(pDX, z.m_Bindung.id, *betrag, view.GetFormData(), &view);
         else
             z.m_Bindung.austausch(pDX, &view, view.GetFormData(), ziel);
     }

@@ -123,6 +123,9 @@ public:
     // The cause of a failure's code in German (a lock another user holds, a busy or damaged
     // database); empty for 0 and for a code that says nothing more than that it failed.
     static std::string Ursache(int code);
+    // What a message says whose text (string resource `id`) the module cannot load: that its
+    // text is missing from the program's files, never a bare number.
+    static std::string FehlenderText(unsigned id);
 
     // Name and kind of the module (set by the module's factory).
     void SetModulNameArt(const PtString& name, int art) {

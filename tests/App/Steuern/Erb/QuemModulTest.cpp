@@ -92,6 +92,23 @@ TEST_F(QuemTest, ConstructorAloneSetsNoModuleNameOrKind) {
     EXPECT_EQ(app.IsInitialisiert(), 0);
 }
 
+// A message whose text the module's files do not hold says so in words, with the cause of its
+// code after it; never "Fehler" and a number.
+TEST_F(QuemTest, AMessageWhoseTextIsMissingSaysWhyInWords) {
+    ERBMainApp* app = NewApp();
+    m_Ui.m_Shown.clear();
+    app->ShowError(3999999u, 0, MB_OK);
+    app->ShowError(3999999u, kOdbDiskFull, MB_OK);
+    ASSERT_EQ(m_Ui.m_Shown.size(), 2u);
+    const std::string text =
+        "Der Text dieser Meldung (Nummer 3999999) fehlt in den Dateien des Programms; die Meldung kann nicht angezeigt werden. "
+        "Bitte installieren Sie das Programm erneut.";
+    EXPECT_EQ(m_Ui.m_Shown[0], text);
+    EXPECT_EQ(m_Ui.m_Shown[1], text + "\n" + TModulDll::Ursache(kOdbDiskFull));
+    EXPECT_FALSE(TModulDll::Ursache(kOdbDiskFull).empty());
+    for (const std::string& m : m_Ui.m_Shown) EXPECT_EQ(m.find("Fehler "), std::string::npos) << m;
+}
+
 TEST_F(QuemTest, FirstActivationMakesEveryLevelAndTheStandardAlternative) {
     ERBMainApp* app = Activated();
     EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();

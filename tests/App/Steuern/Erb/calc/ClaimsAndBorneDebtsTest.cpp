@@ -106,16 +106,17 @@ TEST_F(CalcTest, BorneDebtOnAMissingPublishedFigureMakesTheResultProvisional) {
     EXPECT_DOUBLE_EQ(k->m_Nennbetrag, 100000);
 }
 
-// The borne debts and legacies are deducted at their stored values, not valued anew; only
-// whether a value rests on a missing figure is learned at the date. Death on 14.09.2023, bank
+// The borne debts and legacies are valued anew at the date, as the job values them; one whose
+// value would rest on a missing figure keeps its stored value. Death on 14.09.2023, bank
 // 1.000.000, child sole heir:
 //   an interest-free debt of 100.000 due 01.01.2030, stored at 44.800 (valued on 01.01.2015:
-//     15 years, 0,448); at the date it would be 71.300, but 44.800 is deducted;
+//     15 years, 0,448); at the date (6 years 3 months 18 days, § 12 Abs. 3 BewG) 71.300, which is
+//     deducted;
 //   a lifelong legacy the child bears for a man born 01.01.1973 (50 at the date: that row of the
 //     2023 table is not published to us), stored at 60.000 with the multiplier 12: deducted as
-//     stored, the result provisional with the reason, the stored figures untouched.
-//   1.000.000 - 10.300 - 44.800 - 60.000 = 884.900; - 400.000 = 484.900 at 15 % = 72.735.
-TEST_F(CalcTest, BorneDebtsAndLegaciesKeepTheirStoredValues) {
+//     stored, never as 0, the result provisional with the reason, the stored figures untouched.
+//   1.000.000 - 10.300 - 71.300 - 60.000 = 858.400; - 400.000 = 458.400 at 15 % = 68.760.
+TEST_F(CalcTest, BorneDebtsAreValuedAtTheDateALegacyOnAMissingFigureKeepsItsStoredValue) {
     Datum(2023, 9, 14);
     ERBErben* e = Erbe("Kind", "", 1, 1, 1);
     Bank("Depot", 1000000);
@@ -140,13 +141,13 @@ TEST_F(CalcTest, BorneDebtsAndLegaciesKeepTheirStoredValues) {
     p->m_bGeschlecht = ERBSNKWkBezuegePerson::kMaennlich;
     p->m_Geburtstag = PtDate(1973, 1, 1);
     Rechne();
-    EXPECT_EQ(Betrag("Zinsloses Darlehen"), "-44.800");
+    EXPECT_EQ(Betrag("Zinsloses Darlehen"), "-71.300");
     EXPECT_EQ(Betrag("Leibrente an Onkel"), "-60.000");
-    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer (vorläufig)"), "72.735");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer (vorläufig)"), "68.760");
     EXPECT_TRUE(Doc().IstVorlaeufig());
     EXPECT_TRUE(HatHinweis("(Leibrente an Onkel)"));
     EXPECT_FALSE(HatHinweis("(Zinsloses Darlehen)"));
-    EXPECT_DOUBLE_EQ(k->m_Wert, 44800);
+    EXPECT_DOUBLE_EQ(k->m_Wert, 71300);
     EXPECT_DOUBLE_EQ(w->m_Kapitalwert, 60000);
     EXPECT_DOUBLE_EQ(w->m_Multiplikator, 12);
 }

@@ -191,6 +191,65 @@ TEST_F(St1FensterTest, WrongAmountKeepsThePageAndSaysWhy) {
     EXPECT_EQ(m_pApp->GetERBSt1()->m_Bestattungskosten, 0.0);
 }
 
+// No amount of the estate's objects typed on page 3 and none of the costs on page 4 can be below
+// 0: "-5.000" there is refused with the message every amount field gives, the page stays, and
+// nothing is kept (no item, no cost), on page 3 also not a field changed correctly beside it.
+TEST_F(St1FensterTest, NegativeAmountIsRefusedAndKeepsNothing) {
+    Oeffnen(PtDate(2013, 3, 1));
+    ERBSt1* st1 = m_pApp->GetERBSt1();
+    const struct {
+        int seite, feld;
+        const char* name;
+    } felder[] = {
+        {3, F::ZahlungsmittelWert, "Zahlungsmittel"},
+        {3, F::EdelmetalleWert, "Edelmetalle"},
+        {3, F::HausratWert, "Hausrat"},
+        {3, F::AndereGegenstaendeWert, "Andere Gegenstände"},
+        {3, F::SonstigeRechteWert, "Sonstige Rechte"},
+        {4, F::Bestattungskosten, "Bestattungskosten"},
+        {4, F::Grabsteinkosten, "Grabsteinkosten"},
+        {4, F::Grabpflegekosten, "Grabpflegekosten"},
+        {4, F::Nachlassregelungskosten, "Nachlassregelungskosten"},
+        {4, F::Kostenersatz, "Kostenersatz"},
+    };
+    for (const auto& f : felder) {
+        SCOPED_TRACE(f.name);
+        for (int i = 0; i < 3 && m_pFenster->Dokument().m_nAktSeite < f.seite; ++i) Taste(Qt::Key_PageDown, Qt::ControlModifier);
+        ASSERT_EQ(m_pFenster->Dokument().m_nAktSeite, f.seite) << (m_Ui.m_Shown.empty() ? std::string() : m_Ui.m_Shown.back());
+        // On page 3 a correct entry beside it is not kept either when the save fails (page 4 takes
+        // each cost into its total as it is typed).
+        const int nachbar = f.seite == 4 ? 0 : f.feld == F::ZahlungsmittelWert ? F::EdelmetalleWert : F::ZahlungsmittelWert;
+        if (nachbar) Tippe(nachbar, "1.000");
+        Tippe(f.feld, "-5.000");
+        m_Ui.m_Shown.clear();
+        Taste(Qt::Key_S, Qt::ControlModifier);
+        const std::string gesagt = m_Ui.m_Shown.empty() ? std::string("(nichts)") : m_Ui.m_Shown.back();
+        EXPECT_NE(gesagt.find("„-5.000“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt."), std::string::npos) << gesagt;
+        EXPECT_EQ(m_pFenster->Dokument().m_nAktSeite, f.seite);
+        EXPECT_TRUE(m_pFenster->Dokument().IsModified());
+        for (auto od : {&ERBSt1::m_odZahlungsmittel, &ERBSt1::m_odEdelmetalle, &ERBSt1::m_odHausrat, &ERBSt1::m_odAndereGegenstaende,
+                        &ERBSt1::m_odSonstigeRechte}) {
+            auto item = (st1->*od).Fetch();
+            EXPECT_FALSE(item.Lesefehler());
+            EXPECT_FALSE(item) << item->m_Bezeichnung.Str() << " " << item->m_Wert;
+        }
+        EXPECT_EQ(st1->m_Bestattungskosten, 0.0);
+        EXPECT_EQ(st1->m_Grabsteinkosten, 0.0);
+        EXPECT_EQ(st1->m_GrabpflegekostenJahr, 0.0);
+        EXPECT_EQ(st1->m_Nachlassregelungskosten, 0.0);
+        EXPECT_EQ(st1->m_KostenersatzKrankenkasse, 0.0);
+        // The user empties the fields again (all selected, Delete).
+        for (int id : {f.feld, nachbar}) {
+            if (!id) continue;
+            auto* e = Widget<QLineEdit>(id);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+            QTest::keyClick(e, Qt::Key_Tab);
+        }
+    }
+}
+
 TEST_F(St1FensterTest, PdfHoldsCaptionsValuesAndFooterInPageOrder) {
     Oeffnen(PtDate(2013, 3, 1));
     ERBSt1* st1 = m_pApp->GetERBSt1();
