@@ -868,7 +868,7 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr, const std::str
         }
         Schenkungsliste liste;
         if (stufe.p)
-            if (const int rc = LiesSchenkungsliste(db, stufe.p, liste); rc != 0) return unlesbar("Die Schenkungen", rc);
+            if (const int rc = LiesSchenkungsliste(db, stufe.p, liste); rc != 0) return unlesbar("Die Liste der Schenkungen", rc);
         // Linked gifts that cannot be reached are said, as the gift choice says it; they are not offered.
         for (const std::string& n : liste.nichtErreichbar)
             std::fprintf(stderr, "Nicht erreichbar und daher nicht angeboten: %s.\n", n.c_str());

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -375,6 +376,46 @@ TEST_F(KvjobMandant, AProjectThatCannotBeReadGivesNoResult) {
     EXPECT_NE(l.err.find("Die Erklärung von Mandant 7 ist nicht lesbar: Datensatz " + std::to_string(oid)), std::string::npos) << l.err;
     EXPECT_EQ(l.out.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << l.out;
     EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher);
+}
+
+// A damaged record of a gift gives no result: status 2, the record named; the gift itself, then
+// its declaration.
+TEST_F(KvjobMandant, AGiftThatCannotBeReadGivesNoResult) {
+    PtOid alternative = 0;
+    {
+        MandantenSchenkung schenkung(m_Schenkung, 1);
+        StSteuerErklaerungsAlternative* gefunden = nullptr;
+        ASSERT_EQ(sarvik::AlternativeNachName(schenkung.m_objSetAlternativen, PtString("Standard"), gefunden), 0);
+        alternative = gefunden->GetOid();
+        gefunden->Release(-1, -1);
+    }
+    const struct {
+        PtOid oid;
+        std::string meldung;
+    } faelle[] = {
+        {m_Schenkung->GetOid(), "Die Liste der Schenkungen von Mandant 10 ist nicht lesbar: "},
+        {alternative, "Die Erklärung der Schenkung 1 von Mandant 10 ist nicht lesbar: "},
+    };
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    const std::string heil = kvtest::LiesDatei(m_Pfad);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        { std::ofstream(m_Pfad, std::ios::binary | std::ios::trunc) << heil; }
+        sqlite3* s = nullptr;
+        ASSERT_EQ(sqlite3_open(m_Pfad.c_str(), &s), SQLITE_OK);
+        const std::string sql = "UPDATE objects SET data = x'0102' WHERE oid = " + std::to_string(f.oid);
+        EXPECT_EQ(sqlite3_exec(s, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(s);
+        EXPECT_EQ(sqlite3_changes(s), 1);
+        sqlite3_close(s);
+        const std::string vorher = kvtest::LiesDatei(m_Pfad);
+        kvtest::Programmlauf l = Starte({"--mandant", "10", "--schenkung", "1", m_Pfad});
+        EXPECT_EQ(l.rc, 2) << l.err << l.out;
+        EXPECT_NE(l.err.find(f.meldung), std::string::npos) << l.err;
+        EXPECT_NE(l.err.find(std::to_string(f.oid)), std::string::npos) << l.err;
+        EXPECT_EQ(l.out.find("Berechnung"), std::string::npos) << l.out;
+        EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher);
+    }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 // leaves a screenshot in the build folder's artefacts (walkthrough/NN-name.png).
 // The gift part: a gift with an earlier gift from the same donor, typed the same way into the
 // gift module (the earlier gift with the keyboard alone), saved, opened again from the client tree
-// and computed; its sheet is the job's for the same gift and its tax the one worked by hand
-// (walkthrough/schenkung-NN-name.png).
+// and computed; its sheet is the job's for the same gift and for the client's gift project in the
+// client database, and its tax the one worked by hand (walkthrough/schenkung-NN-name.png).
 //
 // Longer on purpose: the gift walk reuses the inheritance walk's fixture and its helpers that
 // type into the widgets and read the sheet.
@@ -1106,6 +1106,21 @@ TEST_F(VarnelDurchgangTest, GiftWithAnEarlierGiftThroughTheWidgets) {
     const std::vector<std::string> erwartet = Blattzeilen(job.out);
     ASSERT_GT(erwartet.size(), 10u) << job.out;
     EXPECT_EQ(Normal(blatt), Normal(erwartet));
+    // The client's gift itself, computed by the job from the client database (chosen by client
+    // number and kind) while this desktop holds it open: the sheet the desktop shows, line for
+    // line, and the file is not written.
+    {
+        const std::string vorher = kvtest::LiesDatei(m_Pfad);
+        const kvtest::Programmlauf mandant =
+            kvtest::Starte(KVJOB_PROGRAM, {"--mandant", "4712", "--art", "schenkung", m_Pfad}, m_Dir + "/jobdaten", m_Dir);
+        ASSERT_EQ(mandant.rc, 0) << mandant.err;
+        EXPECT_NE(mandant.out.find("Mandant 4712 \"Heinrich Hartmann\", Schenkungsteuerprojekt, Schenkung 1\n"
+                                   "Schenkungsalternative \"Standard\", Zeitpunkt der Zuwendung 01.07.2023\n"),
+                  std::string::npos)
+            << mandant.out;
+        EXPECT_EQ(Normal(blatt), Normal(Blattzeilen(mandant.out)));
+        EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher) << "the job wrote into the client database";
+    }
     // Hand working (§§ 10, 14, 15, 16, 19 ErbStG), the niece in class II (§ 15 Abs. 1 Steuerklasse
     // II Nr. 3), allowance 20.000 (§ 16 Abs. 1 Nr. 5), then and now:
     //   securities 80.000 + bank balance 150.000                       230.000
