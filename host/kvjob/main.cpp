@@ -3,13 +3,13 @@
 // prints the computation sheet and the hints as text. Without a database it builds the
 // demonstration case in the default database first; a database named on the command line must
 // exist and hold a declaration. With --mandant it is the desktop program's client database, and
-// the inheritance project of that client is computed, read only.
+// the inheritance project or a gift of the gift project of that client is computed, read only.
 // The calls and options: kvjob --help (made from the option table in Auftrag.cpp).
 //
 // Exit status: 0 done; 1 the database cannot be opened or written, or is not a declaration
-// database (with --mandant: no client database, or the client or its project is not there), or a
-// result cannot be written; 2 usage error, or a declaration that cannot be read completely (nothing is written
-// into such a file).
+// database (with --mandant: no client database, or the client, its project or the gift is not
+// there or not chosen clearly), or a result cannot be written; 2 usage error, or a declaration
+// that cannot be read completely (nothing is written into such a file).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
