@@ -764,6 +764,43 @@ bool LeseSchenkungsNr(const std::string& text, size_t& nr) {
     return true;
 }
 
+// The gift of the gift project `stufe` (none: no level yet) that `schenkungNr` names in the list
+// the gift choice shows, or the only one when no number is given. 0 with the list and the chosen
+// gift's number (from 1); else the exit status, said on standard error: 1 for no gift, several
+// without a number or a number the list does not have, 2 (by `unlesbar`) for a list that
+// cannot be read.
+int WaehleSchenkung(PtBase& db, StFormularDimension* stufe, const std::string& wer, const std::string& schenkungNr,
+                    const std::function<int(const std::string&, int)>& unlesbar, Schenkungsliste& liste, size_t& gewaehlt) {
+    if (stufe)
+        if (const int rc = LiesSchenkungsliste(db, stufe, liste); rc != 0) return unlesbar("Die Liste der Schenkungen", rc);
+    // Linked gifts that cannot be reached are said, as the gift choice says it; they are not offered.
+    for (const std::string& n : liste.nichtErreichbar) std::fprintf(stderr, "Nicht erreichbar und daher nicht angeboten: %s.\n", n.c_str());
+    const size_t anzahl = liste.angebote.size();
+    if (anzahl == 0) {
+        std::fprintf(stderr, "%s hat ein Schenkungsteuerprojekt ohne Schenkung.\n", wer.c_str());
+        return 1;
+    }
+    auto aufzaehlung = [&] {
+        for (size_t i = 0; i < anzahl; ++i) std::fprintf(stderr, "  %s\n", Schenkungszeile(liste.angebote[i], i + 1).c_str());
+    };
+    gewaehlt = 1;
+    if (schenkungNr.empty() && anzahl > 1) {
+        std::fprintf(stderr, "%s hat %zu Schenkungen im Schenkungsteuerprojekt; --schenkung NR wählt eine:\n", wer.c_str(), anzahl);
+        aufzaehlung();
+        return 1;
+    }
+    if (!schenkungNr.empty()) {
+        LeseSchenkungsNr(schenkungNr, gewaehlt);  // checked with the call
+        if (gewaehlt > anzahl) {
+            std::fprintf(stderr, "%s hat keine Schenkung Nummer %zu; im Schenkungsteuerprojekt %s:\n", wer.c_str(), gewaehlt,
+                         anzahl == 1 ? "ist" : "sind");
+            aufzaehlung();
+            return 1;
+        }
+    }
+    return 0;
+}
+
 // A project of client `nr` in the desktop program's client database, computed as the desktop
 // computes it when the project is activated: the inheritance project with its year-free project
 // year, or a gift of the gift project, each with the alternative "Standard". `art` is "erbschaft",
@@ -838,10 +875,14 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr, const std::str
     frage.Setm_Projekt(kErbschaftsprojekt);
     MandantenProjektIndirectCSet projekte;
     if (const int rc = frage.Run(mandant.p, projekte); rc != 0) return unlesbar("Das Erbschaftsteuerprojekt", rc);
-    Gehalten<StFormularDimension> stufe;
-    bool schenkungDa = false;
-    if (const int rc = FindeSchenkungsstufe(db, mandant.p, schenkungDa, stufe.p); rc != 0)
-        return unlesbar("Das Schenkungsteuerprojekt", rc);
+    // Whether there is a gift project decides the kind without --art; with --art erbschaft a
+    // gift project that cannot be read is no reason to refuse the inheritance.
+    MandantenProjektQuery frageSchenkung;
+    frageSchenkung.Setm_Projekt(kSchenkungsprojekt);
+    MandantenProjektIndirectCSet schenkungsprojekte;
+    const int schenkungRc = frageSchenkung.Run(mandant.p, schenkungsprojekte);
+    if (schenkungRc != 0 && art != "erbschaft") return unlesbar("Das Schenkungsteuerprojekt", schenkungRc);
+    const bool schenkungDa = schenkungRc == 0 && schenkungsprojekte.GetNum() > 0;
     const bool erbschaftDa = projekte.GetNum() > 0;
     const std::string name = dervint::Sichtbar(mandant.p->Getm_Name().Str());
     // Without --art the kind is the one the client has; with both, neither is guessed.
@@ -866,35 +907,13 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr, const std::str
             std::fprintf(stderr, "%s hat kein Schenkungsteuerprojekt.\n", wer.c_str());
             return 1;
         }
+        Gehalten<StFormularDimension> stufe;
+        bool projektDa = false;
+        if (const int rc = FindeSchenkungsstufe(db, mandant.p, projektDa, stufe.p); rc != 0)
+            return unlesbar("Das Schenkungsteuerprojekt", rc);
         Schenkungsliste liste;
-        if (stufe.p)
-            if (const int rc = LiesSchenkungsliste(db, stufe.p, liste); rc != 0) return unlesbar("Die Liste der Schenkungen", rc);
-        // Linked gifts that cannot be reached are said, as the gift choice says it; they are not offered.
-        for (const std::string& n : liste.nichtErreichbar)
-            std::fprintf(stderr, "Nicht erreichbar und daher nicht angeboten: %s.\n", n.c_str());
-        const size_t anzahl = liste.angebote.size();
-        if (anzahl == 0) {
-            std::fprintf(stderr, "%s hat ein Schenkungsteuerprojekt ohne Schenkung.\n", wer.c_str());
-            return 1;
-        }
-        auto aufzaehlung = [&] {
-            for (size_t i = 0; i < anzahl; ++i) std::fprintf(stderr, "  %s\n", Schenkungszeile(liste.angebote[i], i + 1).c_str());
-        };
-        size_t gewaehlt = 1;
-        if (schenkungNr.empty() && anzahl > 1) {
-            std::fprintf(stderr, "%s hat %zu Schenkungen im Schenkungsteuerprojekt; --schenkung NR wählt eine:\n", wer.c_str(), anzahl);
-            aufzaehlung();
-            return 1;
-        }
-        if (!schenkungNr.empty()) {
-            LeseSchenkungsNr(schenkungNr, gewaehlt);  // checked with the call
-            if (gewaehlt > anzahl) {
-                std::fprintf(stderr, "%s hat keine Schenkung Nummer %zu; im Schenkungsteuerprojekt %s:\n", wer.c_str(), gewaehlt,
-                             anzahl == 1 ? "ist" : "sind");
-                aufzaehlung();
-                return 1;
-            }
-        }
+        size_t gewaehlt = 0;
+        if (const int rc = WaehleSchenkung(db, stufe.p, wer, schenkungNr, unlesbar, liste, gewaehlt); rc != 0) return rc;
         const Schenkungsangebot& angebot = liste.angebote[gewaehlt - 1];
         const std::string welche = "Die Schenkung " + std::to_string(gewaehlt);
         Gehalten<StSteuerErklaerungsAlternative> alternative;
@@ -948,7 +967,6 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr, const std::str
         alternative.Gib();
         projektVj.Gib();
         projekt.Gib();
-        stufe.Gib();
         mandant.Gib();
     });
 }

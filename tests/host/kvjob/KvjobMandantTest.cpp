@@ -126,6 +126,7 @@ protected:
         LegeErbschaftsprojektAn(beide, vj, erb);
         StFormularDimension* stufe = LegeSchenkungsprojektAn(m_Db, beide);
         ASSERT_NE(stufe, nullptr);
+        m_Stufe = stufe->GetOid();
         m_Schenkung = NeueSchenkung(m_Db, stufe, 1, "Geber", "Standard");
         NeueSchenkung(m_Db, stufe, 2, "Geber", "Variante");
         Mandant* beteiligt = dolmar::CreateMandant(&m_Db, kBeteiligt, PtString("Nehmer, Nina"));
@@ -192,6 +193,7 @@ protected:
     MandantenProjektVj* m_ProjektVj = nullptr;
     StSteuerErklaerungsAlternative* m_Alt = nullptr;
     StFormularDimension* m_Schenkung = nullptr;  // client 10's first gift
+    PtOid m_Stufe = 0;                           // client 10's gift project level
 };
 
 // The client's project gives the desktop's sheet, as text and as a document, also while the
@@ -378,8 +380,9 @@ TEST_F(KvjobMandant, AProjectThatCannotBeReadGivesNoResult) {
     EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher);
 }
 
-// A damaged record of a gift gives no result: status 2, the record named; the gift itself, then
-// its declaration.
+// A damaged record of a gift gives no result: status 2, the record named; the gift project's
+// level, the gift itself, then its declaration. The inheritance project of the same client is
+// still computed when it is asked for.
 TEST_F(KvjobMandant, AGiftThatCannotBeReadGivesNoResult) {
     PtOid alternative = 0;
     {
@@ -389,12 +392,17 @@ TEST_F(KvjobMandant, AGiftThatCannotBeReadGivesNoResult) {
         alternative = gefunden->GetOid();
         gefunden->Release(-1, -1);
     }
+    const std::vector<std::string> schenkung1{"--mandant", "10", "--schenkung", "1"};
     const struct {
         PtOid oid;
-        std::string meldung;
+        std::vector<std::string> args;
+        int rc;
+        std::string meldung;  // on standard error; for status 0 the head of the text
     } faelle[] = {
-        {m_Schenkung->GetOid(), "Die Liste der Schenkungen von Mandant 10 ist nicht lesbar: "},
-        {alternative, "Die Erklärung der Schenkung 1 von Mandant 10 ist nicht lesbar: "},
+        {m_Stufe, schenkung1, 2, "Das Schenkungsteuerprojekt von Mandant 10 ist nicht lesbar: "},
+        {m_Stufe, {"--mandant", "10", "--art", "erbschaft"}, 0, "Mandant 10 \"Geber, Gustav\", Erbschaftsteuerprojekt\n"},
+        {m_Schenkung->GetOid(), schenkung1, 2, "Die Liste der Schenkungen von Mandant 10 ist nicht lesbar: "},
+        {alternative, schenkung1, 2, "Die Erklärung der Schenkung 1 von Mandant 10 ist nicht lesbar: "},
     };
     PtUnlockAll(&m_Db);
     m_Db.Close();
@@ -409,11 +417,18 @@ TEST_F(KvjobMandant, AGiftThatCannotBeReadGivesNoResult) {
         EXPECT_EQ(sqlite3_changes(s), 1);
         sqlite3_close(s);
         const std::string vorher = kvtest::LiesDatei(m_Pfad);
-        kvtest::Programmlauf l = Starte({"--mandant", "10", "--schenkung", "1", m_Pfad});
-        EXPECT_EQ(l.rc, 2) << l.err << l.out;
-        EXPECT_NE(l.err.find(f.meldung), std::string::npos) << l.err;
-        EXPECT_NE(l.err.find(std::to_string(f.oid)), std::string::npos) << l.err;
-        EXPECT_EQ(l.out.find("Berechnung"), std::string::npos) << l.out;
+        std::vector<std::string> args = f.args;
+        args.push_back(m_Pfad);
+        kvtest::Programmlauf l = Starte(args);
+        EXPECT_EQ(l.rc, f.rc) << l.err << l.out;
+        if (f.rc == 0) {
+            EXPECT_NE(l.out.find(f.meldung), std::string::npos) << l.out;
+            EXPECT_NE(l.out.find("Zu entrichtende Erbschaftsteuer"), std::string::npos) << l.out;
+        } else {
+            EXPECT_NE(l.err.find(f.meldung), std::string::npos) << l.err;
+            EXPECT_NE(l.err.find(std::to_string(f.oid)), std::string::npos) << l.err;
+            EXPECT_EQ(l.out.find("Berechnung"), std::string::npos) << l.out;
+        }
         EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher);
     }
 }
