@@ -52,10 +52,21 @@ const Option kOptionen[] = {
      "E-Mail-Programm aus app.ini ([EMail] Programm), wenn eines eingestellt ist",
      " braucht eine E-Mail-Adresse."},
     {"--mandant", nullptr, "NUMMER", [](Auftrag& a) { return &a.m_Mandant; }, nullptr, Auftrag::kRechnen, kBerechnung, nullptr,
-     "berechnet das Erbschaftsteuerprojekt des Mandanten NUMMER (Alternative\n"
-     "\"Standard\") aus der Mandantendatenbank DATENBANK des Programms, nur\n"
-     "lesend; Schenkungsprojekte werden so nicht berechnet",
+     "berechnet ein Projekt des Mandanten NUMMER aus der Mandantendatenbank\n"
+     "DATENBANK des Programms, nur lesend, mit der Alternative \"Standard\":\n"
+     "sein Erbschaftsteuerprojekt oder eine Schenkung seines\n"
+     "Schenkungsteuerprojekts",
      " braucht eine Mandantennummer."},
+    {"--art", nullptr, "ART", [](Auftrag& a) { return &a.m_Art; }, nullptr, Auftrag::kRechnen, kBerechnung, "--mandant",
+     "erbschaft oder schenkung: welches Projekt des Mandanten berechnet wird;\n"
+     "ohne --art das einzige, das er hat (hat er beide, wird nichts berechnet)",
+     " braucht erbschaft oder schenkung."},
+    {"--schenkung", nullptr, "NR", [](Auftrag& a) { return &a.m_Schenkung; }, nullptr, Auftrag::kRechnen, kBerechnung, "--mandant",
+     "die Schenkung des Schenkungsteuerprojekts, gezählt wie in der Auswahl\n"
+     "Schenkung des Programms (erst die eigenen, dann die anderer Mandanten,\n"
+     "an denen er beteiligt ist); nötig, wenn es mehrere gibt: kvjob nennt\n"
+     "sie dann mit ihren Nummern (--schenkung heißt --art schenkung)",
+     " braucht eine Schenkungsnummer."},
     {"--demo-schenkung", nullptr, nullptr, nullptr, [](Auftrag& a) { return &a.m_bDemoSchenkung; }, Auftrag::kRechnen, kBeispielKopf,
      nullptr,
      "berechnet das Schenkungsbeispiel in der Standarddatenbank für Schenkungen\n"
@@ -78,8 +89,8 @@ constexpr const char* kHilfeKopf =
     "\n";
 constexpr const char* kHilfeFuss =
     "\n"
-    "Rückgabewert: 0 erfolgreich, 1 Datenbank nicht nutzbar, Mandant oder Projekt nicht vorhanden\n"
-    "oder Ergebnis nicht schreibbar,\n"
+    "Rückgabewert: 0 erfolgreich, 1 Datenbank nicht nutzbar, Mandant, Projekt oder Schenkung\n"
+    "nicht vorhanden oder nicht eindeutig gewählt, oder Ergebnis nicht schreibbar,\n"
     "2 Aufruffehler, Erklärung nicht vollständig lesbar oder mit Werten, die keine gültige Eingabe\n"
     "sein können.\n";
 constexpr size_t kHilfeSpalte = 20;    // where the help text of an option begins

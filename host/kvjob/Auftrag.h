@@ -17,6 +17,8 @@ struct Auftrag {
     bool m_bDemoSchenkung = false;     // --demo-schenkung
     std::string m_Ausgabe;             // --ausgabe: the text into this file instead of stdout
     std::string m_Mandant;             // --mandant: the client number, as typed (checked by the job)
+    std::string m_Art;                 // --art: the kind of the client's project, as typed (checked by the job)
+    std::string m_Schenkung;           // --schenkung: the gift's number in the client's list, as typed
     Dokumentziele m_Ziele;             // --pdf, --odt, --docx, --email
 };
 

@@ -3,23 +3,25 @@
 // prints the computation sheet and the hints as text. Without a database it builds the
 // demonstration case in the default database first; a database named on the command line must
 // exist and hold a declaration. With --mandant it is the desktop program's client database, and
-// the inheritance project of that client is computed, read only.
+// the inheritance project or a gift of the gift project of that client is computed, read only.
 // The calls and options: kvjob --help (made from the option table in Auftrag.cpp).
 //
 // Exit status: 0 done; 1 the database cannot be opened or written, or is not a declaration
-// database (with --mandant: no client database, or the client or its project is not there), or a
-// result cannot be written; 2 usage error, or a declaration that cannot be read completely (nothing is written
-// into such a file).
+// database (with --mandant: no client database, or the client, its project or the gift is not
+// there or not chosen clearly), or a result cannot be written; 2 usage error, or a declaration
+// that cannot be read completely (nothing is written into such a file).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +39,7 @@
 #include "Rechtshinweise.h"
 #include "SarvikMengen.h"
 #include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
 #include "Wertpruefung.h"
 #include "benvar/NeueDatei.h"
 #include "benvar/Systemfehler.h"
@@ -306,26 +309,30 @@ std::unique_ptr<MandantenSchenkung> SchenkungDerAlternative(PtBase& db, StSteuer
     return schenkung;
 }
 
-// A gift declaration: its sheet and hints as text, and the PDF and documents asked for. Exit
-// status as for an inheritance.
-int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
-                    const kvjob::Dokumentziele& ziele) {
+// A gift declaration `obj` of the gift `schenkung` (none: the file keeps only the declaration;
+// `schenkungLesbar` false: it keeps one that cannot be read, `grund` then says why when no read
+// failed): its sheet and hints as text, and the PDF and documents asked for. Exit status as for an
+// inheritance. `mandant`: the line that names the client whose project it is, or empty for a
+// declaration database.
+int RechneSchenkungVon(PtBase& db, StSteuerErklaerungsAlternative& obj, const MandantenSchenkung* schenkung, bool schenkungLesbar,
+                       const std::string& grund, const std::string& path, bool exists, const std::string& ausgabe,
+                       const kvjob::Dokumentziele& ziele, const std::string& mandant) {
     Rechenlauf r(ziele, ausgabe);
+    r.lesefehler = grund;
     {
         SchenkStErklAlternative alt(&obj);
         r.text += "Datenbank: " + dervint::Sichtbar(path) + (exists ? " (vorhanden)" : " (neu angelegt)") + "\n";
+        if (!mandant.empty()) r.text += mandant + "\n";
         r.text += "Schenkungsalternative \"" + dervint::Sichtbar(obj.GetAlternativenBez().Str()) + "\", Zeitpunkt der Zuwendung " +
                   (alt.m_SchenkungsDatum.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_SchenkungsDatum, 0)) + "\n";
-        // The recipient as the gift beside the declaration names him, as the desktop computes it.
-        bool schenkungLesbar = true;
-        std::unique_ptr<MandantenSchenkung> schenkung = SchenkungDerAlternative(db, obj, schenkungLesbar, r.lesefehler);
+        // The recipient as the gift names him, as the desktop computes it.
         if (schenkung)
             r.text += "Schenker \"" + dervint::Sichtbar(NameVorname(schenkung->m_SchenkerName, schenkung->m_SchenkerVorname)) +
                       "\", Beschenkter \"" + dervint::Sichtbar(NameVorname(schenkung->m_BeschenkterName, schenkung->m_BeschenkterVorname)) +
                       "\"\n";
         CPalvornCalcDocument doc;
         // No result for a recipient the file names but that cannot be read.
-        if (schenkungLesbar) doc.DoCalc(&alt, schenkung.get());
+        if (schenkungLesbar) doc.DoCalc(&alt, schenkung);
         r.vollstaendig = schenkungLesbar && !doc.HatLesefehler() && !db.IsDamaged();
         r.ungueltig = doc.UngueltigeWerte();
         r.text += "\nBerechnung\n\n";
@@ -339,6 +346,15 @@ int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::
         GetGlobalStoreList()->Clear();
     }
     return r.Schliesse(db, obj.GetAlternativenBez().Str(), ausgabe, ziele, "Schenkungsteuerberechnung");
+}
+
+// A gift declaration file: the gift kept beside the declaration names the recipient.
+int RechneSchenkung(PtBase& db, StSteuerErklaerungsAlternative& obj, const std::string& path, bool exists, const std::string& ausgabe,
+                    const kvjob::Dokumentziele& ziele) {
+    bool schenkungLesbar = true;
+    std::string grund;
+    const std::unique_ptr<MandantenSchenkung> schenkung = SchenkungDerAlternative(db, obj, schenkungLesbar, grund);
+    return RechneSchenkungVon(db, obj, schenkung.get(), schenkungLesbar, grund, path, exists, ausgabe, ziele, {});
 }
 
 // An inheritance: the law period's hints, its sheet and hints as text, and the PDF and
@@ -501,7 +517,7 @@ int BereiteDatenbankVor(PtBase& db, const std::string& path, bool genannt, bool 
     if (art == dolmar::Datenbankart::kMandanten) {
         std::fprintf(stderr,
                      "Die Datei %s ist die Mandantendatenbank des Programms, keine Erklärungsdatenbank.\n"
-                     "Das Erbschaftsteuerprojekt eines Mandanten daraus berechnet kvjob --mandant NUMMER.\n"
+                     "Ein Projekt eines Mandanten daraus berechnet kvjob --mandant NUMMER [--art erbschaft|schenkung].\n"
                      "Die Datei wurde nicht verändert.\n",
                      path.c_str());
         return 1;
@@ -591,13 +607,210 @@ bool LeseMandantenNr(const std::string& text, unsigned int& nr) {
     return nr != 0;
 }
 
-// The inheritance project of client `nr` in the desktop program's client database, computed as
-// the desktop computes it when the project is activated: its year-free project year and the
-// alternative "Standard". The file is opened for reading and no lock is asked for, so a project
-// a colleague has open is computed as last saved and nothing is written. Exit status: 0 done;
-// 1 the file is no client database, or the client or its project is not there, or an output
-// failed; 2 a client, project or declaration that cannot be read.
-int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr) {
+// The gifts a client's gift project offers, as the gift module's choice of a gift lists them:
+// the client's own gifts in their order, then the gifts of other clients the client takes part
+// in, owner by owner in the order of the links. Each with a hold, given back at the end.
+struct Schenkungsangebot {
+    StFormularDimension* objekt = nullptr;
+    std::unique_ptr<MandantenSchenkung> schenkung;
+    unsigned int eigentuemer = 0;  // the other client whose gift it is, or 0 for an own one
+};
+struct Schenkungsliste {
+    std::vector<Schenkungsangebot> angebote;
+    std::vector<std::string> nichtErreichbar;  // linked gifts whose owner or gift is not there
+    void Gib() {
+        for (Schenkungsangebot& a : angebote) {
+            a.schenkung.reset();
+            if (a.objekt) a.objekt->Release(-1, -1);
+            a.objekt = nullptr;
+        }
+        angebote.clear();
+    }
+    ~Schenkungsliste() { Gib(); }
+};
+
+// The gift project of `mandant` as the gift module finds it: its first project of the gift kind
+// and below it the year-free level. 0 with the level (held) or none; `projektDa` whether the
+// client has a project of the gift kind at all; else the code of a record that cannot be read.
+int FindeSchenkungsstufe(PtBase& db, Mandant* mandant, bool& projektDa, StFormularDimension*& stufe) {
+    stufe = nullptr;
+    projektDa = false;
+    MandantenProjektQuery frage;
+    frage.Setm_Projekt(kSchenkungsprojekt);
+    MandantenProjektIndirectCSet projekte;
+    if (const int rc = frage.Run(mandant, projekte); rc != 0) return rc;
+    if (projekte.GetNum() == 0) return 0;
+    projektDa = true;
+    Gehalten<MandantenProjekt> projekt;
+    if (const int rc = projekte.Get(projekt.p, 0); rc != 0) return rc;
+    for (int i = 0; i < projekt.p->GetProjektVjSet().GetNum(); ++i) {
+        PtObject* o = nullptr;
+        const benvar::Status st = db.Fetch(projekt.p->GetProjektVjSet().GetOidAt(i), o);
+        if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
+        StFormularDimension* dim = AsDimension(o);
+        if (dim) {
+            const SchenkungProjekt probe(dim, 1);
+            if (probe.m_Vj == "0" || probe.m_Vj.IsEmpty()) {
+                stufe = dim;
+                return 0;
+            }
+        }
+        o->Release(-1, -1);
+    }
+    return 0;
+}
+
+// Appends the own gifts of the gift project `stufe` to `liste`, or only those whose numbers
+// `nummern` names (then in the order of `nummern`; a number not found stays in `fehlend`).
+// 0, or the code of a gift that cannot be read.
+int LiesSchenkungen(StFormularDimension* stufe, unsigned int eigentuemer, const std::vector<int>* nummern, Schenkungsliste& liste,
+                    std::vector<int>& fehlend) {
+    SchenkungProjekt projekt(stufe, 1);
+    std::vector<Schenkungsangebot> gefunden(nummern ? nummern->size() : 0);
+    const int anzahl = projekt.m_odMandantenSchenkung.GetNum();
+    for (int i = 0; i < anzahl; ++i) {
+        StFormularDimension* o = nullptr;
+        if (const int rc = sarvik::ElementObjekt(projekt.m_odMandantenSchenkung, i, o); rc != 0) {
+            for (Schenkungsangebot& g : gefunden)
+                if (g.objekt) {
+                    g.schenkung.reset();
+                    g.objekt->Release(-1, -1);
+                }
+            return rc == kMapSetEnde ? kMapSetLesefehler : rc;
+        }
+        Schenkungsangebot a{o, std::make_unique<MandantenSchenkung>(o, 1), eigentuemer};
+        if (!nummern) {
+            liste.angebote.push_back(std::move(a));
+            continue;
+        }
+        bool genommen = false;
+        for (size_t k = 0; k < nummern->size() && !genommen; ++k)
+            if (!gefunden[k].objekt && (*nummern)[k] == a.schenkung->m_SchenkungsNr) {
+                gefunden[k] = std::move(a);
+                genommen = true;
+            }
+        if (!genommen) {
+            a.schenkung.reset();
+            o->Release(-1, -1);
+        }
+    }
+    for (size_t k = 0; k < gefunden.size(); ++k) {
+        if (gefunden[k].objekt)
+            liste.angebote.push_back(std::move(gefunden[k]));
+        else
+            fehlend.push_back((*nummern)[k]);
+    }
+    return 0;
+}
+
+// The gifts the client's gift project `stufe` offers (Schenkungsliste). 0, or the code of a
+// record that cannot be read (then the list is not to be used: a gift may be missing from it).
+int LiesSchenkungsliste(PtBase& db, StFormularDimension* stufe, Schenkungsliste& liste) {
+    std::vector<int> keine;
+    if (const int rc = LiesSchenkungen(stufe, 0, nullptr, liste, keine); rc != 0) return rc;
+    std::vector<std::pair<int, std::vector<int>>> eigner;  // owner, gift numbers
+    {
+        SchenkungProjekt projekt(stufe, 1);
+        const int rc = projekt.m_objSetLinkMandSchenk.ReadEach([&](LinkMandSchenk& link) {
+            auto it = std::find_if(eigner.begin(), eigner.end(), [&](const auto& e) { return e.first == link.m_MandantenNrEigentuemer; });
+            if (it == eigner.end()) it = eigner.insert(eigner.end(), {link.m_MandantenNrEigentuemer, {}});
+            it->second.push_back(link.m_SchenkungsNr);
+        });
+        if (rc != 0) return rc;
+    }
+    for (const auto& [nr, nummern] : eigner) {
+        const std::string von = "von Mandant " + std::to_string(nr);
+        auto fehlt = [&](const std::vector<int>& welche) {
+            for (const int n : welche) liste.nichtErreichbar.push_back("die Schenkung Nummer " + std::to_string(n) + " " + von);
+        };
+        Gehalten<Mandant> owner;
+        if (nr > 0) {
+            const benvar::Status st = dolmar::FindMandantNachNummer(&db, static_cast<unsigned int>(nr), owner.p);
+            if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
+        }
+        StFormularDimension* fremd = nullptr;
+        bool projektDa = false;
+        if (owner.p)
+            if (const int rc = FindeSchenkungsstufe(db, owner.p, projektDa, fremd); rc != 0) return rc;
+        if (!fremd) {
+            fehlt(nummern);
+            continue;
+        }
+        std::vector<int> fehlend;
+        const int rc = LiesSchenkungen(fremd, static_cast<unsigned int>(nr), &nummern, liste, fehlend);
+        fremd->Release(-1, -1);
+        if (rc != 0) return rc;
+        fehlt(fehlend);
+    }
+    return 0;
+}
+
+// "2: Hartmann, Heinrich an Keller, Sophie, 01.07.2023": a gift as the choice lists it, with its
+// number for --schenkung.
+std::string Schenkungszeile(const Schenkungsangebot& a, size_t nummer) {
+    const MandantenSchenkung& s = *a.schenkung;
+    std::string zeile = std::to_string(nummer) + ": " + dervint::Sichtbar(NameVorname(s.m_SchenkerName, s.m_SchenkerVorname)) + " an " +
+                        dervint::Sichtbar(NameVorname(s.m_BeschenkterName, s.m_BeschenkterVorname));
+    if (!s.m_Datum.IsEmpty()) zeile += ", " + dervint::FormatDatum(s.m_Datum);
+    if (a.eigentuemer != 0) zeile += " (Schenkung von Mandant " + std::to_string(a.eigentuemer) + ")";
+    return zeile;
+}
+
+// The gift number as typed: digits only, not 0. False when it is none.
+bool LeseSchenkungsNr(const std::string& text, size_t& nr) {
+    unsigned int n = 0;
+    if (!LeseMandantenNr(text, n)) return false;
+    nr = n;
+    return true;
+}
+
+// The gift of the gift project `stufe` (none: no level yet) that `schenkungNr` names in the list
+// the gift choice shows, or the only one when no number is given. 0 with the list and the chosen
+// gift's number (from 1); else the exit status, said on standard error: 1 for no gift, several
+// without a number or a number the list does not have, 2 (by `unlesbar`) for a list that
+// cannot be read.
+int WaehleSchenkung(PtBase& db, StFormularDimension* stufe, const std::string& wer, const std::string& schenkungNr,
+                    const std::function<int(const std::string&, int)>& unlesbar, Schenkungsliste& liste, size_t& gewaehlt) {
+    if (stufe)
+        if (const int rc = LiesSchenkungsliste(db, stufe, liste); rc != 0) return unlesbar("Die Liste der Schenkungen", rc);
+    // Linked gifts that cannot be reached are said, as the gift choice says it; they are not offered.
+    for (const std::string& n : liste.nichtErreichbar) std::fprintf(stderr, "Nicht erreichbar und daher nicht angeboten: %s.\n", n.c_str());
+    const size_t anzahl = liste.angebote.size();
+    if (anzahl == 0) {
+        std::fprintf(stderr, "%s hat ein Schenkungsteuerprojekt ohne Schenkung.\n", wer.c_str());
+        return 1;
+    }
+    auto aufzaehlung = [&] {
+        for (size_t i = 0; i < anzahl; ++i) std::fprintf(stderr, "  %s\n", Schenkungszeile(liste.angebote[i], i + 1).c_str());
+    };
+    gewaehlt = 1;
+    if (schenkungNr.empty() && anzahl > 1) {
+        std::fprintf(stderr, "%s hat %zu Schenkungen im Schenkungsteuerprojekt; --schenkung NR wählt eine:\n", wer.c_str(), anzahl);
+        aufzaehlung();
+        return 1;
+    }
+    if (!schenkungNr.empty()) {
+        LeseSchenkungsNr(schenkungNr, gewaehlt);  // checked with the call
+        if (gewaehlt > anzahl) {
+            std::fprintf(stderr, "%s hat keine Schenkung Nummer %zu; im Schenkungsteuerprojekt %s:\n", wer.c_str(), gewaehlt,
+                         anzahl == 1 ? "ist" : "sind");
+            aufzaehlung();
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// A project of client `nr` in the desktop program's client database, computed as the desktop
+// computes it when the project is activated: the inheritance project with its year-free project
+// year, or a gift of the gift project, each with the alternative "Standard". `art` is "erbschaft",
+// "schenkung" or empty (the one kind the client has); `schenkungNr` the gift's number in the
+// gift choice's list, or empty when the project must have only one. The file is opened for
+// reading and no lock is asked for, so a project a colleague has open is computed as last saved
+// and nothing is written. Exit status: 0 done; 1 the file is no client database, or the client,
+// its project or the gift is not there or not chosen clearly, or an output failed; 2 a client,
+// project or declaration that cannot be read.
+int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr, const std::string& art, const std::string& schenkungNr) {
     const std::string& path = auftrag.m_Datenbank;
     std::error_code groesseFehler;
     const auto groesse = std::filesystem::file_size(path, groesseFehler);
@@ -608,18 +821,18 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr) {
         std::fprintf(stderr, "Die Datenbank %s kann nicht geöffnet werden: %s\n", path.c_str(), st.message.c_str());
         return 1;
     }
-    dolmar::Datenbankart art = dolmar::Datenbankart::kOhneInhalt;
-    st = dolmar::ErmittleArt(db, art);
+    dolmar::Datenbankart dbArt = dolmar::Datenbankart::kOhneInhalt;
+    st = dolmar::ErmittleArt(db, dbArt);
     if (!st.ok()) {
         std::fprintf(stderr, "Die Datei %s kann nicht gelesen werden: %s\nDie Datei wurde nicht verändert.\n", path.c_str(),
                      st.message.c_str());
         return st.code == kOdbForeignDatabase ? 1 : 2;
     }
-    if (art != dolmar::Datenbankart::kMandanten) {
+    if (dbArt != dolmar::Datenbankart::kMandanten) {
         std::fprintf(stderr,
                      "Die Datei %s ist keine Mandantendatenbank (%s); --mandant gilt nur für die Mandantendatenbank des Programms.\n"
                      "Die Datei wurde nicht verändert.\n",
-                     path.c_str(), dolmar::ArtName(art));
+                     path.c_str(), dolmar::ArtName(dbArt));
         return 1;
     }
     const std::string wer = "Mandant " + std::to_string(nr);
@@ -632,6 +845,19 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr) {
                                  : "unbekannter Fehler");
         ReportDamaged(db, "unbekannt");
         return 2;
+    };
+    // Once computed: the records of a large project are not freed one by one (the file was only
+    // read), except under the sanitizer, which checks that everything is given back.
+    auto ende = [&](int rc, const std::function<void()>& gib) {
+        if (!kSpeicherpruefung) {
+            const int beendet = Beende(rc);
+            std::fflush(stderr);
+            std::_Exit(beendet);
+        }
+        gib();
+        db.Close();
+        DeInitDBDLL();
+        return Beende(rc);
     };
     Gehalten<Mandant> mandant;
     st = dolmar::FindMandant(&db, nr, mandant.p);
@@ -649,8 +875,70 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr) {
     frage.Setm_Projekt(kErbschaftsprojekt);
     MandantenProjektIndirectCSet projekte;
     if (const int rc = frage.Run(mandant.p, projekte); rc != 0) return unlesbar("Das Erbschaftsteuerprojekt", rc);
+    // Whether there is a gift project decides the kind without --art; with --art erbschaft a
+    // gift project that cannot be read is no reason to refuse the inheritance.
+    MandantenProjektQuery frageSchenkung;
+    frageSchenkung.Setm_Projekt(kSchenkungsprojekt);
+    MandantenProjektIndirectCSet schenkungsprojekte;
+    const int schenkungRc = frageSchenkung.Run(mandant.p, schenkungsprojekte);
+    if (schenkungRc != 0 && art != "erbschaft") return unlesbar("Das Schenkungsteuerprojekt", schenkungRc);
+    const bool schenkungDa = schenkungRc == 0 && schenkungsprojekte.GetNum() > 0;
+    const bool erbschaftDa = projekte.GetNum() > 0;
+    const std::string name = dervint::Sichtbar(mandant.p->Getm_Name().Str());
+    // Without --art the kind is the one the client has; with both, neither is guessed.
+    bool schenkung = art == "schenkung";
+    if (art.empty()) {
+        if (erbschaftDa && schenkungDa) {
+            std::fprintf(stderr,
+                         "%s hat ein Erbschaftsteuerprojekt und ein Schenkungsteuerprojekt; --art erbschaft oder --art schenkung "
+                         "wählt eines.\n",
+                         wer.c_str());
+            return 1;
+        }
+        if (!erbschaftDa && !schenkungDa) {
+            std::fprintf(stderr, "%s hat weder ein Erbschaftsteuerprojekt noch ein Schenkungsteuerprojekt.\n", wer.c_str());
+            return 1;
+        }
+        schenkung = schenkungDa;
+    }
+
+    if (schenkung) {
+        if (!schenkungDa) {
+            std::fprintf(stderr, "%s hat kein Schenkungsteuerprojekt.\n", wer.c_str());
+            return 1;
+        }
+        Gehalten<StFormularDimension> stufe;
+        bool projektDa = false;
+        if (const int rc = FindeSchenkungsstufe(db, mandant.p, projektDa, stufe.p); rc != 0)
+            return unlesbar("Das Schenkungsteuerprojekt", rc);
+        Schenkungsliste liste;
+        size_t gewaehlt = 0;
+        if (const int rc = WaehleSchenkung(db, stufe.p, wer, schenkungNr, unlesbar, liste, gewaehlt); rc != 0) return rc;
+        const Schenkungsangebot& angebot = liste.angebote[gewaehlt - 1];
+        const std::string welche = "Die Schenkung " + std::to_string(gewaehlt);
+        Gehalten<StSteuerErklaerungsAlternative> alternative;
+        const int gefunden =
+            sarvik::AlternativeNachName(angebot.schenkung->m_objSetAlternativen, PtString(kStandardalternative), alternative.p);
+        if (gefunden == -1) {
+            std::fprintf(stderr, "%s von %s (%s) hat keine gespeicherte Erklärung.\n", welche.c_str(), wer.c_str(),
+                         Schenkungszeile(angebot, gewaehlt).c_str());
+            return 1;
+        }
+        if (gefunden != 0) return unlesbar("Die Erklärung der Schenkung " + std::to_string(gewaehlt), gefunden);
+        std::string kopf = wer + " \"" + name + "\", Schenkungsteuerprojekt, Schenkung " + std::to_string(gewaehlt);
+        if (angebot.eigentuemer != 0) kopf += " (Schenkung von Mandant " + std::to_string(angebot.eigentuemer) + ")";
+        const int rc =
+            RechneSchenkungVon(db, *alternative.p, angebot.schenkung.get(), true, {}, path, true, auftrag.m_Ausgabe, auftrag.m_Ziele, kopf);
+        return ende(rc, [&] {
+            alternative.Gib();
+            liste.Gib();
+            stufe.Gib();
+            mandant.Gib();
+        });
+    }
+
     Gehalten<MandantenProjekt> projekt;
-    if (projekte.GetNum() > 0)
+    if (erbschaftDa)
         if (const int rc = projekte.Get(projekt.p, 0); rc != 0) return unlesbar("Das Erbschaftsteuerprojekt", rc);
     Gehalten<MandantenProjektVj> projektVj;
     if (projekt.p) {
@@ -667,30 +955,20 @@ int RechneMandant(const kvjob::Auftrag& auftrag, unsigned int nr) {
         if (rc != 0) return unlesbar("Die Erklärung", rc);
     }
     if (!alternative.p) {
-        MandantenProjektQuery schenkung;
-        schenkung.Setm_Projekt(kSchenkungsprojekt);
-        MandantenProjektIndirectCSet schenkungen;
-        const bool nurSchenkung = !projekt.p && schenkung.Run(mandant.p, schenkungen) == 0 && schenkungen.GetNum() > 0;
         std::fprintf(stderr, "%s hat %s.\n", wer.c_str(),
-                     nurSchenkung ? "nur ein Schenkungsteuerprojekt; mit --mandant wird nur ein Erbschaftsteuerprojekt berechnet"
-                     : projekt.p  ? "ein Erbschaftsteuerprojekt ohne gespeicherte Erklärung"
-                                  : "kein Erbschaftsteuerprojekt");
+                     projekt.p     ? "ein Erbschaftsteuerprojekt ohne gespeicherte Erklärung"
+                     : schenkungDa ? "kein Erbschaftsteuerprojekt, nur ein Schenkungsteuerprojekt (--art schenkung)"
+                                   : "kein Erbschaftsteuerprojekt");
         return 1;
     }
-    const std::string kopf = wer + " \"" + dervint::Sichtbar(mandant.p->Getm_Name().Str()) + "\", Erbschaftsteuerprojekt";
+    const std::string kopf = wer + " \"" + name + "\", Erbschaftsteuerprojekt";
     const int rc = RechneErbschaftVon(db, *alternative.p, path, true, auftrag.m_Ausgabe, auftrag.m_Ziele, kopf);
-    if (!kSpeicherpruefung) {
-        const int ende = Beende(rc);
-        std::fflush(stderr);
-        std::_Exit(ende);
-    }
-    alternative.Gib();
-    projektVj.Gib();
-    projekt.Gib();
-    mandant.Gib();
-    db.Close();
-    DeInitDBDLL();
-    return Beende(rc);
+    return ende(rc, [&] {
+        alternative.Gib();
+        projektVj.Gib();
+        projekt.Gib();
+        mandant.Gib();
+    });
 }
 
 }  // namespace
@@ -716,6 +994,20 @@ int main(int argc, char** argv) {
         if (auftrag.m_bDemoSchenkung) return Aufruffehler("--mandant und --demo-schenkung schließen einander aus.");
         if (!auftrag.m_bDatenbankGenannt) return Aufruffehler("--mandant braucht die Mandantendatenbank als DATENBANK.");
     }
+    // The kind of the client's project and the gift: only with a client, and only what exists.
+    std::string art = auftrag.m_Art;
+    if (mandantenNr == 0 && !auftrag.m_Art.empty()) return Aufruffehler("--art gilt nur mit --mandant.");
+    if (mandantenNr == 0 && !auftrag.m_Schenkung.empty()) return Aufruffehler("--schenkung gilt nur mit --mandant.");
+    if (!art.empty() && art != "erbschaft" && art != "schenkung")
+        return Aufruffehler("--art kennt erbschaft und schenkung, nicht \"" + dervint::Sichtbar(art) + "\".");
+    if (!auftrag.m_Schenkung.empty()) {
+        size_t nr = 0;
+        if (!LeseSchenkungsNr(auftrag.m_Schenkung, nr))
+            return Aufruffehler("Die Schenkungsnummer \"" + dervint::Sichtbar(auftrag.m_Schenkung) +
+                                "\" ist keine Zahl von 1 bis 999999999.");
+        if (art == "erbschaft") return Aufruffehler("--schenkung wählt eine Schenkung; mit --art erbschaft gibt es keine.");
+        art = "schenkung";
+    }
     if (!auftrag.m_bDatenbankGenannt) auftrag.m_Datenbank = DefaultPath(auftrag.m_bDemoSchenkung ? "schenkung.kvdb" : "erklaerung.kvdb");
     const std::string& path = auftrag.m_Datenbank;
     if (!auftrag.m_Ausgabe.empty())
@@ -725,7 +1017,7 @@ int main(int argc, char** argv) {
     const kvjob::Qtvorlauf qt(!auftrag.m_Ziele.m_Pdf.empty());
     if (PruefeDatenbankort(path, auftrag.m_bDatenbankGenannt) != 0) return 1;
     InitDBDLL();
-    if (mandantenNr != 0) return RechneMandant(auftrag, mandantenNr);
+    if (mandantenNr != 0) return RechneMandant(auftrag, mandantenNr, art, auftrag.m_Schenkung);
     // The heap of a large declaration is reserved before anything of it is read.
     std::error_code groesseFehler;
     const auto groesse = std::filesystem::file_size(path, groesseFehler);

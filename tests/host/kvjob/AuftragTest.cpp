@@ -26,6 +26,8 @@ struct Fall {
     const char* email = "";
     bool demo = false;
     const char* mandant = "";
+    const char* art = "";
+    const char* schenkung = "";
 };
 
 const Fall kFaelle[] = {
@@ -37,6 +39,17 @@ const Fall kFaelle[] = {
     {{"--", "-seltsam.kvdb"}, nullptr, kvjob::Auftrag::kRechnen, "-seltsam.kvdb"},
     {{"--mandant", "4711", "m.kvdb"}, nullptr, kvjob::Auftrag::kRechnen, "m.kvdb", "", "", "", false, "4711"},
     {{"m.kvdb", "--mandant=12"}, nullptr, kvjob::Auftrag::kRechnen, "m.kvdb", "", "", "", false, "12"},
+    {{"--mandant", "7", "--art", "schenkung", "--schenkung=2", "m.kvdb"},
+     nullptr,
+     kvjob::Auftrag::kRechnen,
+     "m.kvdb",
+     "",
+     "",
+     "",
+     false,
+     "7",
+     "schenkung",
+     "2"},
     // --help and --version end the reading: what follows is not looked at.
     {{"-h", "--unbekannt"}, nullptr, kvjob::Auftrag::kHilfe},
     {{"--version", "a", "b"}, nullptr, kvjob::Auftrag::kVersion},
@@ -48,6 +61,9 @@ const Fall kFaelle[] = {
     {{"--email="}, "--email braucht eine E-Mail-Adresse."},
     {{"--mandant"}, "--mandant braucht eine Mandantennummer."},
     {{"--mandant=1", "--mandant", "2"}, "--mandant ist zweimal angegeben."},
+    {{"--mandant=1", "--art"}, "--art braucht erbschaft oder schenkung."},
+    {{"--mandant=1", "--schenkung="}, "--schenkung braucht eine Schenkungsnummer."},
+    {{"--art=erbschaft", "--art=schenkung"}, "--art ist zweimal angegeben."},
     {{"--ausgabe=a", "--ausgabe"}, "--ausgabe ist zweimal angegeben."},
     {{"--odt", "a.odt", "--odt=b.odt"}, "--odt ist zweimal angegeben."},
     {{"--demo-schenkung", "--demo-schenkung"}, "--demo-schenkung ist zweimal angegeben."},
@@ -79,6 +95,8 @@ TEST_P(AuftragTest, LiestDieAufrufzeile) {
     EXPECT_EQ(a.m_Ziele.m_EMail, f.email);
     EXPECT_EQ(a.m_bDemoSchenkung, f.demo);
     EXPECT_EQ(a.m_Mandant, f.mandant);
+    EXPECT_EQ(a.m_Art, f.art);
+    EXPECT_EQ(a.m_Schenkung, f.schenkung);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, AuftragTest, ::testing::ValuesIn(kFaelle));
@@ -86,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AuftragTest, ::testing::ValuesIn(kFaelle));
 // Every option the reading knows stands in the help, each on a line of its own.
 TEST(AuftragHilfe, NenntJedeOption) {
     const std::string hilfe = kvjob::Hilfetext();
-    for (const char* zeile :
-         {"\n  --ausgabe DATEI   ", "\n  --pdf DATEI       ", "\n  --odt DATEI       ", "\n  --docx DATEI      ", "\n  --email ADRESSEN  ",
-          "\n  --mandant NUMMER  ", "\n  --demo-schenkung  ", "\n  --help            ", "\n  --version         "})
+    for (const char* zeile : {"\n  --ausgabe DATEI   ", "\n  --pdf DATEI       ", "\n  --odt DATEI       ", "\n  --docx DATEI      ",
+                              "\n  --email ADRESSEN  ", "\n  --mandant NUMMER  ", "\n  --art ART         ", "\n  --schenkung NR    ",
+                              "\n  --demo-schenkung  ", "\n  --help            ", "\n  --version         "})
         EXPECT_NE(hilfe.find(zeile), std::string::npos) << zeile;
     EXPECT_EQ(hilfe.rfind("Aufruf: kvjob", 0), 0u);
 }
@@ -139,7 +157,7 @@ TEST(AuftragHilfe, OptionenUndHilfeSindDieselben) {
 TEST(AuftragHilfe, Aufrufzeilen) {
     EXPECT_EQ(kvjob::Aufrufzeilen(),
               "Aufruf: kvjob [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI] [--docx DATEI]\n"
-              "             [--mandant NUMMER] [DATENBANK]\n"
+              "             [--mandant NUMMER [--art ART] [--schenkung NR]] [DATENBANK]\n"
               "       kvjob --demo-schenkung [--ausgabe DATEI] [--pdf DATEI [--email ADRESSEN]] [--odt DATEI]\n"
               "            [--docx DATEI]\n"
               "       kvjob --help | --version\n");

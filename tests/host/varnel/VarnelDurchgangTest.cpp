@@ -6,8 +6,10 @@
 // leaves a screenshot in the build folder's artefacts (walkthrough/NN-name.png).
 // The gift part: a gift with an earlier gift from the same donor, typed the same way into the
 // gift module (the earlier gift with the keyboard alone), saved, opened again from the client tree
-// and computed; its sheet is the job's for the same gift and its tax the one worked by hand
-// (walkthrough/schenkung-NN-name.png).
+// and computed; its sheet is the job's for the same gift and for the client's gift project in the
+// client database, and its tax the one worked by hand (walkthrough/schenkung-NN-name.png).
+// A client with two gifts: the job lists them as the desktop's gift choice does, and the gift
+// chosen there is the job's gift of that number.
 //
 // Longer on purpose: the gift walk reuses the inheritance walk's fixture and its helpers that
 // type into the widgets and read the sheet.
@@ -37,13 +39,16 @@
 #include "ERBStErklAlternative.h"
 #include "ERBVersFb.h"
 #include "ERBVorschenk.h"
+#include "MandantenSchenkung.h"
 #include "PalvornDialogFormIds.h"
 #include "PalvornFormIds.h"
 #include "PdfText.h"
 #include "Programmlauf.h"
 #include "QuemFormIds.h"
+#include "SarvikMengen.h"
 #include "SchenkSt1.h"
 #include "SchenkStErklAlternative.h"
+#include "SchenkungProjekt.h"
 #include "dervint_qt/TMDataView.h"
 #include "engine/GespeicherteCodes.h"
 #include "gristel_qt/GXGridView.h"
@@ -869,32 +874,37 @@ const Liste kSchenkungslisten[] = {
 // The earlier gift: typed with the keyboard alone, field after field in the sheet's tab order.
 constexpr const char* kVorschenkung[] = {"Geldschenkung", "01.03.2018", "50.000", "20.000", "4.500"};
 
+// The gift typed above into the declaration `alt`, as the record library stores it.
+void Nichtenschenkung(SchenkStErklAlternative& alt) {
+    ASSERT_NE(alt.m_pobjSchenkSt1, nullptr);
+    alt.m_SchenkungsDatum = PtDate(2023, 7, 1);
+    alt.m_BetragInEuro = 1;
+    alt.m_nSteuerpflicht = 1;
+    alt.m_VerwandVerhaeltnis = 6;              // Kind v. Bruder/Schwester
+    alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;  // the recipient bears the tax
+    ERBSNKAktie* depot = alt.m_objSetERBSNKAktie.AddNew();
+    depot->m_Name = "Wertpapierdepot";
+    depot->m_Geldinstitut = "Deutsche Bank";
+    depot->m_Wert = 80000;
+    ERBSNKAktie* konto = alt.m_objSetBankguthaben.AddNew();
+    konto->m_Name = "DE89370400440532013000";
+    konto->m_Geldinstitut = "Commerzbank";
+    konto->m_Wert = 150000;
+    ERBSNKVorschenk* frueher = alt.m_objSetERBSNKVorschenk.AddNew();
+    frueher->m_Bezeichnung = "Geldschenkung";
+    frueher->m_Erwerb = PtDate(2018, 3, 1);
+    frueher->m_Steuerwert = 50000;
+    frueher->m_Freibetrag = 20000;
+    frueher->m_ErbStBezahlt = 4500;
+}
+
 // The gift typed above, built through the record library into a gift declaration database.
 void BaueSchenkungsreferenz(const std::string& pfad) {
     PtBase db;
     ASSERT_TRUE(db.Open(pfad, PtBase::kOpenOrCreate, false, dolmar::kArtErklaerung).ok());
     {
         SchenkStErklAlternative alt(&db);
-        ASSERT_NE(alt.m_pobjSchenkSt1, nullptr);
-        alt.m_SchenkungsDatum = PtDate(2023, 7, 1);
-        alt.m_BetragInEuro = 1;
-        alt.m_nSteuerpflicht = 1;
-        alt.m_VerwandVerhaeltnis = 6;              // Kind v. Bruder/Schwester
-        alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;  // the recipient bears the tax
-        ERBSNKAktie* depot = alt.m_objSetERBSNKAktie.AddNew();
-        depot->m_Name = "Wertpapierdepot";
-        depot->m_Geldinstitut = "Deutsche Bank";
-        depot->m_Wert = 80000;
-        ERBSNKAktie* konto = alt.m_objSetBankguthaben.AddNew();
-        konto->m_Name = "DE89370400440532013000";
-        konto->m_Geldinstitut = "Commerzbank";
-        konto->m_Wert = 150000;
-        ERBSNKVorschenk* frueher = alt.m_objSetERBSNKVorschenk.AddNew();
-        frueher->m_Bezeichnung = "Geldschenkung";
-        frueher->m_Erwerb = PtDate(2018, 3, 1);
-        frueher->m_Steuerwert = 50000;
-        frueher->m_Freibetrag = 20000;
-        frueher->m_ErbStBezahlt = 4500;
+        Nichtenschenkung(alt);
         alt.StoreMap(1, 0);
         db.SetNewRoot(dolmar::kWurzelSchenkung, alt.GetObject());
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
@@ -1106,6 +1116,21 @@ TEST_F(VarnelDurchgangTest, GiftWithAnEarlierGiftThroughTheWidgets) {
     const std::vector<std::string> erwartet = Blattzeilen(job.out);
     ASSERT_GT(erwartet.size(), 10u) << job.out;
     EXPECT_EQ(Normal(blatt), Normal(erwartet));
+    // The client's gift itself, computed by the job from the client database (chosen by client
+    // number and kind) while this desktop holds it open: the sheet the desktop shows, line for
+    // line, and the file is not written.
+    {
+        const std::string vorher = kvtest::LiesDatei(m_Pfad);
+        const kvtest::Programmlauf mandant =
+            kvtest::Starte(KVJOB_PROGRAM, {"--mandant", "4712", "--art", "schenkung", m_Pfad}, m_Dir + "/jobdaten", m_Dir);
+        ASSERT_EQ(mandant.rc, 0) << mandant.err;
+        EXPECT_NE(mandant.out.find("Mandant 4712 \"Heinrich Hartmann\", Schenkungsteuerprojekt, Schenkung 1\n"
+                                   "Schenkungsalternative \"Standard\", Zeitpunkt der Zuwendung 01.07.2023\n"),
+                  std::string::npos)
+            << mandant.out;
+        EXPECT_EQ(Normal(blatt), Normal(Blattzeilen(mandant.out)));
+        EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher) << "the job wrote into the client database";
+    }
     // Hand working (§§ 10, 14, 15, 16, 19 ErbStG), the niece in class II (§ 15 Abs. 1 Steuerklasse
     // II Nr. 3), allowance 20.000 (§ 16 Abs. 1 Nr. 5), then and now:
     //   securities 80.000 + bank balance 150.000                       230.000
@@ -1127,6 +1152,151 @@ TEST_F(VarnelDurchgangTest, GiftWithAnEarlierGiftThroughTheWidgets) {
         EXPECT_NE(std::find(blatt.begin(), blatt.end(), zeile), blatt.end()) << zeile;
     for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
     w2.BeendeModul();
+}
+
+// A gift of a client's gift project that holds two, stored as the gift choice's "Neu" stores
+// them (the second one the niece's gift above): the job lists the gifts in the order and with the
+// texts of the rows of the desktop's gift choice and refuses to guess; the gift chosen there
+// (Up, Enter) and computed is the job's gift of that number, line for line.
+TEST_F(VarnelDurchgangTest, GiftChosenByItsNumberInTheGiftChoice) {
+    constexpr unsigned kNummer = 4713;
+    {
+        Mandant* mandant = dolmar::CreateMandant(&m_Db, kNummer, PtString("Heinrich Hartmann"));
+        ASSERT_NE(mandant, nullptr);
+        MandantenProjekt* projekt = nullptr;
+        ASSERT_EQ(dolmar::FindOrCreateProjekt(mandant, 24, 1, projekt), 0);
+        SchenkungProjekt stufe(&m_Db);
+        stufe.m_Vj = "0";
+        stufe.m_Projekt = "24";
+        stufe.m_MandantenNr = static_cast<int>(kNummer);
+        stufe.m_Name = "Hartmann";
+        stufe.m_Vorname = "Heinrich";
+        projekt->GetProjektVjSet().Append(stufe.GetObject());
+        projekt->MarkDirty();
+        ASSERT_EQ(projekt->Store(), 0);
+        // Gift 1: 500.000 in a bank account to his son in 2015; gift 2: the niece's gift.
+        for (int nr = 1; nr <= 2; ++nr) {
+            MandantenSchenkung schenkung(&m_Db);
+            SchenkStErklAlternative alt(&m_Db);
+            if (nr == 1) {
+                alt.m_SchenkungsDatum = PtDate(2015, 6, 1);
+                alt.m_BetragInEuro = 1;
+                alt.m_VerwandVerhaeltnis = 1;  // child
+                ERBSNKAktie* konto = alt.m_objSetBankguthaben.AddNew();
+                konto->m_Name = "Girokonto";
+                konto->m_Wert = 500000;
+            } else {
+                Nichtenschenkung(alt);
+            }
+            static_cast<StSteuerErklaerungsAlternative*>(alt.GetObject())->SetAlternativenBez(PtString("Standard"));
+            ASSERT_EQ(sarvik::HaengeObjektAn(schenkung.m_objSetAlternativen, alt.GetObject()), 0);
+            schenkung.m_SchenkungsNr = nr;
+            schenkung.m_MandantenNrEigentuemer = schenkung.m_MandantenNrSchenker = static_cast<int>(kNummer);
+            schenkung.m_SchenkerName = "Hartmann";
+            schenkung.m_SchenkerVorname = "Heinrich";
+            schenkung.m_BeschenkterName = nr == 1 ? "Hartmann" : kNichte;
+            schenkung.m_BeschenkterVorname = nr == 1 ? "Paul" : kNichteVorname;
+            schenkung.m_Datum = alt.m_SchenkungsDatum;
+            ASSERT_EQ(sarvik::HaengeObjektAn(stufe.m_odMandantenSchenkung, schenkung.GetObject()), 0);
+            alt.StoreMap(1, 0);
+            schenkung.StoreMap(1, 0);
+        }
+        stufe.StoreMap(1, 0);
+        ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+        PtUnlockAll(&m_Db);
+    }
+    // The job without a number: the gifts with their numbers, nothing computed.
+    std::fflush(nullptr);
+    const std::string nummer = std::to_string(kNummer);
+    const kvtest::Programmlauf liste = kvtest::Starte(KVJOB_PROGRAM, {"--mandant", nummer, m_Pfad}, m_Dir + "/jobdaten", m_Dir);
+    EXPECT_EQ(liste.rc, 1) << liste.err;
+    EXPECT_EQ(liste.out.find("Berechnung"), std::string::npos) << liste.out;
+    std::vector<std::string> gelistet;
+    {
+        std::istringstream in(liste.err);
+        std::string z;
+        for (int n = 1; std::getline(in, z);) {
+            const std::string vorn = "  " + std::to_string(n) + ": ";
+            if (z.rfind(vorn, 0) != 0) continue;
+            gelistet.push_back(z.substr(vorn.size()));
+            ++n;
+        }
+    }
+    ASSERT_EQ(gelistet.size(), 2u) << liste.err;
+
+    // The desktop: the client chosen in the tree, the gift project opened; the gift choice's rows
+    // read, the first gift chosen with the keyboard.
+    MainWindow w(&m_Db, &m_Ui);
+    m_Ui.SetParent(&w);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    ASSERT_EQ(w.GetMandantenbaum()->topLevelItemCount(), 1);
+    emit w.GetMandantenbaum()->itemActivated(w.GetMandantenbaum()->topLevelItem(0), 0);
+    ASSERT_NE(w.GetAktMandant(), nullptr);
+    std::vector<std::string> zeilen;
+    Dann([&](QDialog& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "Auswahl Schenkung");
+        auto* grid = Kind<CGXGridView>(&d, SAW::Liste);
+        ASSERT_NE(grid, nullptr);
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            auto zelle = [&](int c) { return grid->model()->index(r, c).data().toString().toStdString(); };
+            zeilen.push_back(zelle(0) + " an " + zelle(1) + ", " + zelle(2));
+        }
+        QApplication::setActiveWindow(&d);
+        grid->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(grid, Qt::Key_Up);  // the last row is marked: now the first
+        QTest::keyClick(grid, Qt::Key_Return);
+        QApplication::processEvents();
+    });
+    Menueeintrag(w, "&Datei", "Schen&kungsteuer-Projekt öffnen")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.IstSchenkungAktiv()) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
+    EXPECT_TRUE(m_Ui.m_Schritte.empty());
+    EXPECT_EQ(zeilen, gelistet);
+    EXPECT_EQ(zeilen, (std::vector<std::string>{"Hartmann, Heinrich an Hartmann, Paul, 01.06.2015",
+                                                "Hartmann, Heinrich an Keller, Sophie, 01.07.2023"}));
+    Menueeintrag(w, "A&uswertung", "&Berechnung")->trigger();
+    QApplication::processEvents();
+    QWidget* calc = Unterfenster(w, "Berechnung");
+    ASSERT_NE(calc, nullptr);
+    QWidget* blattansicht = calc->findChild<QWidget*>("Berechnungsblatt");
+    ASSERT_NE(blattansicht, nullptr);
+    auto* blattliste = blattansicht->findChild<QListWidget*>("Liste1026");
+    ASSERT_NE(blattliste, nullptr);
+    for (QAction* a : calc->findChildren<QAction*>())
+        if (a->text().contains("Anzeige kurz/lang")) a->trigger();
+    QApplication::processEvents();
+    const std::vector<std::string> blatt = Zeilen(blattliste);
+    // Hand working (§§ 10, 15, 16, 19 ErbStG): 500.000 to a child, allowance 400.000
+    // (§ 16 Abs. 1 Nr. 2), 100.000 at 11 % (class I, up to 300.000) = 11.000; the hardship rule of
+    // § 19 Abs. 3 gives more (75.000 x 7 % + half of 25.000 = 17.750).
+    EXPECT_NE(std::find(blatt.begin(), blatt.end(), "festzusetzende Schenkungsteuer  11.000"), blatt.end());
+
+    // The job with the number of the row chosen: the desktop's sheet; with the other number the
+    // niece's gift (47.500, worked above). The file is not written.
+    const std::string vorher = kvtest::LiesDatei(m_Pfad);
+    for (const char* nr : {"1", "2"}) {
+        SCOPED_TRACE(nr);
+        const kvtest::Programmlauf job =
+            kvtest::Starte(KVJOB_PROGRAM, {"--mandant", nummer, "--schenkung", nr, m_Pfad}, m_Dir + "/jobdaten", m_Dir);
+        ASSERT_EQ(job.rc, 0) << job.err;
+        EXPECT_NE(job.out.find("Mandant 4713 \"Heinrich Hartmann\", Schenkungsteuerprojekt, Schenkung " + std::string(nr) + "\n"),
+                  std::string::npos)
+            << job.out;
+        const std::vector<std::string> jobblatt = Blattzeilen(job.out);
+        if (*nr == '1') {
+            EXPECT_EQ(Normal(blatt), Normal(jobblatt));
+        } else {
+            const std::vector<std::string> normal = Normal(jobblatt);
+            EXPECT_NE(std::find(normal.begin(), normal.end(), "festzusetzende Schenkungsteuer 47.500"), normal.end()) << job.out;
+        }
+    }
+    EXPECT_TRUE(kvtest::LiesDatei(m_Pfad) == vorher) << "the job wrote into the client database";
+    for (auto& t : m_Ui.m_Unerwartet) ADD_FAILURE() << "dialog not waited for: " << t;
+    w.BeendeModul();
 }
 
 }  // namespace
