@@ -19,10 +19,17 @@
 #include "ERBErben.h"
 #include "ERBMainApp.h"
 #include "ERBSNKAnlageAuswahl.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKBBW20b.h"
 #include "ERBSNKBV2009.h"
+#include "ERBSNKErbbaurecht.h"
 #include "ERBSNKErwerber.h"
+#include "ERBSNKRaum.h"
 #include "ERBSt1.h"
 #include "ERBStErklAlternative.h"
+#include "ERBVorschenk.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcAufbau.h"
 #include "QuemErwerberAuswahlDialog.h"
@@ -39,6 +46,10 @@
 
 namespace {
 using antwortzeilen::Formular;
+
+// Why a field is worked through no form of the table.
+constexpr const char* kWahlfeld = "asked on a valuation form as a choice field \"ja\"/\"nein\" (no pair, no box)";
+constexpr const char* kKeinFormular = "asked by no form: the word of older files, read by the computation";
 
 class AntwortTabelleTest : public antwortzeilen::Fenster<QuemTest> {
 protected:
@@ -188,25 +199,91 @@ TEST_F(AntwortTabelleTest, Heir) {
 
 }  // namespace
 
-// Every record that declares answers is in a table of this test or of the gift module's, or named
-// here with the reason; a record declared later fails until it is.
+// The plot's own answers: its family home asked on the family-home annex (the plot a family home
+// with the heir as its acquirer); the valuation forms ask theirs as choice fields, no pair or box.
+TEST_F(AntwortTabelleTest, Plot) {
+    ERBStErklAlternative* alt = Alt();
+    MapBase* m = nullptr;
+    ASSERT_EQ(alt->m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+    auto* g = static_cast<ERBSNKBBW2*>(m);
+    g->m_Ort = "Berlin";
+    g->m_Strasse = "Hauptstraße";
+    g->m_Hausnummer = "1";
+    g->m_PLZ = "10115";
+    g->m_GrundstueckswertManuell = 400000;
+    g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
+    g->m_bGVFamilienheim = 1;
+    g->m_WohnflaecheGesamt = 120;
+    quemcalc::VerteileAlle(*alt);
+    for (long pos = 0;; ++pos) {
+        ERBSNKErwerber* e = nullptr;
+        if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+        g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e);
+    }
+    Speichere();
+    auto grundstueck = [this]() -> ERBSNKBBW2* {
+        ERBSNKBBW2* p = nullptr;
+        Alt()->m_objSetERBBBW2.Get(p, 0);
+        if (p) Alt()->m_objSetERBBBW2.Unget(p);
+        return p;
+    };
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+                           {Fensterformular(
+                               "Familienheim", QuemBefehl::SteuerbefreiungFamilienheim,
+                               [this] {
+                                   Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
+                                   Alt()->m_Version = "4.0.80.0";
+                               },
+                               &Waehle)},
+                           {{"ERBSNKBBW2::m_Wohnzwecke", kKeinFormular},
+                            {"ERBSNKBBW2::m_MehrAls2Wohnungen", kKeinFormular},
+                            {"ERBSNKBBW2::m_Erbbaurecht", kKeinFormular},
+                            {"ERBSNKBBW2::m_Zivilschutz", kKeinFormular},
+                            {"ERBSNKBBW2::m_GemeinerWert", kWahlfeld},
+                            {"ERBSNKBBW2::m_DrittstaatAmtshilfe", kWahlfeld}});
+}
+
+// The records no form of the table shows: each field with the reason. A field declared later
+// fails until it is worked through its form or named.
+TEST_F(AntwortTabelleTest, RecordsOfTheValuationFormsAndEarlierGifts) {
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW20, ERBSNKBBW20_ANTWORTEN), antwortzeilen::Ziel<ERBSNKBBW20>{}, {},
+                           {{"ERBSNKBBW20::m_Verpachtet", kWahlfeld},
+                            {"ERBSNKBBW20::m_Einzelertragswert", kWahlfeld},
+                            {"ERBSNKBBW20::m_Hopfen", kWahlfeld},
+                            {"ERBSNKBBW20::m_Spargel", kWahlfeld},
+                            {"ERBSNKBBW20::m_Weinbau", kWahlfeld},
+                            {"ERBSNKBBW20::m_Gaertnerei", kWahlfeld},
+                            {"ERBSNKBBW20::m_ViehloserBetrieb", kWahlfeld},
+                            {"ERBSNKBBW20::m_GemeinTierhaltung", kWahlfeld},
+                            {"ERBSNKBBW20::m_GewerbTierhaltung", kWahlfeld},
+                            {"ERBSNKBBW20::m_GebaeudeAndereZwecke", kKeinFormular}});
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW20b, ERBSNKBBW20b_ANTWORTEN), antwortzeilen::Ziel<ERBSNKBBW20b>{}, {},
+                           {{"ERBSNKBBW20b::m_BaulicheVerbindung", kKeinFormular},
+                            {"ERBSNKBBW20b::m_Wohnzwecke", kKeinFormular},
+                            {"ERBSNKBBW20b::m_MehrAls2Wohnungen", kKeinFormular},
+                            {"ERBSNKBBW20b::m_Zivilschutz", kKeinFormular},
+                            {"ERBSNKBBW20b::m_GemeinerWert", kKeinFormular},
+                            {"ERBSNKBBW20b::m_Vermietet", kKeinFormular}});
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKRaum, ERBSNKRaum_ANTWORTEN), antwortzeilen::Ziel<ERBSNKRaum>{}, {},
+                           {{"ERBSNKRaum::m_Wohnzwecke", kWahlfeld}});
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKErbbaurecht, ERBSNKErbbaurecht_ANTWORTEN), antwortzeilen::Ziel<ERBSNKErbbaurecht>{}, {},
+                           {{"ERBSNKErbbaurecht::m_Entschaedigung", kWahlfeld},
+                            {"ERBSNKErbbaurecht::m_Beseitigungspflicht", kKeinFormular},
+                            {"ERBSNKErbbaurecht::m_Immerwaehrend", kWahlfeld}});
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBVorschenk, ERBVorschenk_ANTWORTEN), antwortzeilen::Ziel<ERBVorschenk>{}, {},
+                           {{"ERBVorschenk::m_AntragP2Abs3",
+                             "asked on the sheet of an earlier gift, which opens from a row of the list of earlier gifts; that list "
+                             "dialog is not in this table yet"}});
+}
+
+// Every record that declares answers has its table in this test or in the gift module's; a record
+// declared later fails until it has.
 TEST(AntwortTabellen, EveryRecordWithAnswersHasItsTable) {
-    const std::set<std::string> tabellen = {
-        "ERBSt1",
-        "ERBStErklAlternative",
-        "ERBErben",  // this test
-        "SchenkStErklAlternative",
-        "SchenkPerson",  // the gift module's
-    };
-    const std::map<std::string, std::string> ohne = {
-        {"ERBVorschenk", "the earlier gifts' sheet is a list row dialog; its words are read in AlteWorte"},
-        {"ERBSNKVorschenk", "the gift's earlier gifts' sheet, the same; its words are read in SchenkungMarken"},
-        {"ERBSNKBBW2", "the valuation forms are not in the table yet; their words are read in AlteWorte"},
-        {"ERBSNKBBW20", "the valuation forms are not in the table yet; their words are read in AlteWorte"},
-        {"ERBSNKBBW20b", "the valuation forms are not in the table yet; their words are read in AlteWorte"},
-        {"ERBSNKRaum", "the valuation forms are not in the table yet; their words are read in AlteWorte"},
-        {"ERBSNKErbbaurecht", "the valuation forms are not in the table yet; their words are read in AlteWorte"},
-    };
+    const std::set<std::string> tabellen = {// this test
+                                            "ERBSt1", "ERBStErklAlternative", "ERBErben", "ERBSNKBBW2", "ERBSNKBBW20", "ERBSNKBBW20b",
+                                            "ERBSNKRaum", "ERBSNKErbbaurecht", "ERBVorschenk",
+                                            // the gift module's
+                                            "SchenkStErklAlternative", "SchenkPerson", "ERBSNKVorschenk"};
     const std::regex deklaration(R"(\nKV_ANTWORTEN\((\w+),)");
     std::set<std::string> gefunden;
     for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(KV_SOURCE_DIR) + "/db")) {
@@ -217,8 +294,6 @@ TEST(AntwortTabellen, EveryRecordWithAnswersHasItsTable) {
     }
     EXPECT_FALSE(gefunden.empty());
     for (const std::string& satz : gefunden)
-        EXPECT_TRUE(tabellen.count(satz) || ohne.count(satz))
-            << satz << " declares answers and is in no table of the answers through the forms";
-    for (const auto& [satz, grund] : ohne)
-        EXPECT_TRUE(gefunden.count(satz)) << satz << " is named (" << grund << ") but declares no answers";
+        EXPECT_TRUE(tabellen.count(satz)) << satz << " declares answers and is in no table of the answers through the forms";
+    for (const std::string& satz : tabellen) EXPECT_TRUE(gefunden.count(satz)) << satz << " is in a table but declares no answers";
 }

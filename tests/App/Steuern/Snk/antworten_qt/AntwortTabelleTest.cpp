@@ -9,7 +9,11 @@
 #include "../../AntwortFenster.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKAnlageAuswahl.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
+#include "ERBSNKVorschenk.h"
 #include "PalvornBefehlIds.h"
 #include "PalvornFixture.h"
 #include "PalvornFormIds.h"
@@ -135,6 +139,57 @@ TEST_F(AntwortTabelleTest, Acquirer) {
          Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), false),
          Entlastung("Entlastung vor 2009, § 19a", PtDate(2005, 3, 1), false, 13)},
         {});
+}
+
+// The plot's family home in own use, asked on the family-home annex of a plot given to the
+// spouse; the valuation forms (shared with the inheritance module, whose table names their
+// fields) ask the plot's other answers as choice fields or not at all.
+TEST_F(AntwortTabelleTest, Plot) {
+    ERBSNKBBW2* g = nullptr;
+    m_Ui.m_ModalResults.push_back(IDOK);
+    ASSERT_EQ(m_pApp->OnNewBBW2(g), 0);
+    ASSERT_NE(g, nullptr);
+    g->m_Ort = "Berlin";
+    g->m_Strasse = "Hauptstr";
+    g->m_Hausnummer = "1";
+    g->m_PLZ = "10115";
+    g->m_bGVFamilienheim = 1;
+    if (!g->m_pobjERBSNKBBW1) g->m_pobjERBSNKBBW1 = new ERBSNKBBW1(m_pApp->GetDatabase());
+    auto* e = new ERBSNKErwerber(m_pApp->GetDatabase());
+    e->m_Name = "Kind";
+    e->m_Vorname = "Anna";
+    e->m_AnteilProzent = 100;
+    ASSERT_EQ(g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e), 0);
+    Speichere();
+    auto grundstueck = [this]() -> ERBSNKBBW2* {
+        ERBSNKBBW2* p = nullptr;
+        Alt()->m_objSetERBSNKBBW2.Get(p, 0);
+        if (p) Alt()->m_objSetERBSNKBBW2.Unget(p);
+        return p;
+    };
+    const char* anderswo = "a valuation form's field, named in the inheritance module's table";
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+                           {Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim,
+                                            [this] {
+                                                Gesetz(PtDate(2017, 3, 1), true);
+                                                Alt()->m_VerwandVerhaeltnis = 0;
+                                            })},
+                           {{"ERBSNKBBW2::m_Wohnzwecke", anderswo},
+                            {"ERBSNKBBW2::m_MehrAls2Wohnungen", anderswo},
+                            {"ERBSNKBBW2::m_Erbbaurecht", anderswo},
+                            {"ERBSNKBBW2::m_Zivilschutz", anderswo},
+                            {"ERBSNKBBW2::m_GemeinerWert", anderswo},
+                            {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
+}
+
+// The earlier gifts' record: each field with the reason (a field declared later fails until it is
+// worked through its form or named).
+TEST_F(AntwortTabelleTest, EarlierGifts) {
+    const antwortzeilen::Ziel<ERBSNKVorschenk> vorschenk{};
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKVorschenk, ERBVorschenk_ANTWORTEN), vorschenk, {},
+                           {{"ERBSNKVorschenk::m_AntragP2Abs3",
+                             "asked on the sheet of an earlier gift, which opens from a row of the list of earlier gifts; that list "
+                             "dialog is not in this table yet"}});
 }
 
 }  // namespace
