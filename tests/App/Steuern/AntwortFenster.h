@@ -18,6 +18,7 @@
 #include "ambrel/NDialog.h"
 #include "ambrel_qt/FormWidget.h"
 #include "ambrel_qt/QtDialogs.h"
+#include "gristel_qt/GXGridView.h"
 
 namespace antwortzeilen {
 
@@ -37,9 +38,14 @@ public:
 template <class Basis>
 class Fenster : public Basis {
 protected:
+    // The MDI area shown; a dialog's grid shows in its form as the desktop program shows it.
     void FensterAuf() {
         m_Mdi.m_Mdi.resize(1100, 850);
         m_Mdi.m_Mdi.show();
+        if (!m_nGitter) m_nGitter = CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
+    }
+    ~Fenster() override {
+        if (m_nGitter) CNFormWidget::RemoveItemWindowFactory(m_nGitter);
     }
     // The module object shows its windows in the MDI area; every dialog goes through the table.
     void Anbinden() {
@@ -169,6 +175,7 @@ protected:
         return true;
     }
     MdiHost m_Mdi;
+    int m_nGitter = 0;
     // What the user does in the modal dialog a command or a button opens.
     static inline std::function<void(CModalTarget&)> s_Modal;
     static inline std::function<void(CModalTarget&)> s_Vorgabe;

@@ -37,6 +37,7 @@
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
 #include "SteuerAnlageFenster.h"
+#include "SteuernFormIds.h"
 #include "ambrel/FormFile.h"
 #include "ambrel/NDialog.h"
 #include "ambrel/NFormView.h"
@@ -243,9 +244,9 @@ TEST_F(AntwortTabelleTest, Plot) {
                             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", kWahlfeld}});
 }
 
-// The records no form of the table shows: each field with the reason. A field declared later
+// The valuation records: each field with the reason no form of the table shows it. A field declared later
 // fails until it is worked through its form or named.
-TEST_F(AntwortTabelleTest, RecordsOfTheValuationFormsAndEarlierGifts) {
+TEST_F(AntwortTabelleTest, RecordsOfTheValuationForms) {
     antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW20, ERBSNKBBW20_ANTWORTEN), antwortzeilen::Ziel<ERBSNKBBW20>{}, {},
                            {{"ERBSNKBBW20::m_Verpachtet", kWahlfeld},
                             {"ERBSNKBBW20::m_Einzelertragswert", kWahlfeld},
@@ -270,10 +271,29 @@ TEST_F(AntwortTabelleTest, RecordsOfTheValuationFormsAndEarlierGifts) {
                            {{"ERBSNKErbbaurecht::m_Entschaedigung", kWahlfeld},
                             {"ERBSNKErbbaurecht::m_Beseitigungspflicht", kKeinFormular},
                             {"ERBSNKErbbaurecht::m_Immerwaehrend", kWahlfeld}});
-    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBVorschenk, ERBVorschenk_ANTWORTEN), antwortzeilen::Ziel<ERBVorschenk>{}, {},
-                           {{"ERBVorschenk::m_AntragP2Abs3",
-                             "asked on the sheet of an earlier gift, which opens from a row of the list of earlier gifts; that list "
-                             "dialog is not in this table yet"}});
+}
+
+// An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
+// gifts that page 1 of the main return opens (its first row chosen as the list opens).
+TEST_F(AntwortTabelleTest, EarlierGift) {
+    auto* g = new ERBVorschenk(m_pApp->GetProjectBase());
+    g->m_Bezeichnung = "Wohnung Bonn";
+    g->m_Erwerb = PtDate(2012, 3, 1);
+    g->m_odERBErben.SetReference(Erbe());
+    ASSERT_EQ(Alt()->m_objSetERBVorschenk.Append(g), 0);
+    Speichere();
+    auto geschenk = [this]() -> ERBVorschenk* {
+        ERBVorschenk* v = nullptr;
+        Alt()->m_objSetERBVorschenk.Get(v, 0);
+        if (v) Alt()->m_objSetERBVorschenk.Unget(v);
+        return v;
+    };
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBVorschenk, ERBVorschenk_ANTWORTEN), Ziel<ERBVorschenk>(geschenk),
+                           {Knopfdialog("Vorschenkung",
+                                        Knopfdialog("Schenkungen", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"),
+                                                    FormIds::ERB_MB12_1::Schenkung),
+                                        FormIds::A1::Bearbeiten)},
+                           {});
 }
 
 // Every record that declares answers has its table in this test or in the gift module's; a record

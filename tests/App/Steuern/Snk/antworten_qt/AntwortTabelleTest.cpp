@@ -19,6 +19,7 @@
 #include "PalvornFormIds.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
+#include "SteuernFormIds.h"
 #include "ambrel/FormFile.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -182,14 +183,25 @@ TEST_F(AntwortTabelleTest, Plot) {
                             {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
 }
 
-// The earlier gifts' record: each field with the reason (a field declared later fails until it is
-// worked through its form or named).
-TEST_F(AntwortTabelleTest, EarlierGifts) {
-    const antwortzeilen::Ziel<ERBSNKVorschenk> vorschenk{};
-    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKVorschenk, ERBVorschenk_ANTWORTEN), vorschenk, {},
-                           {{"ERBSNKVorschenk::m_AntragP2Abs3",
-                             "asked on the sheet of an earlier gift, which opens from a row of the list of earlier gifts; that list "
-                             "dialog is not in this table yet"}});
+// An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
+// gifts that the main return opens (its first row chosen as the list opens).
+TEST_F(AntwortTabelleTest, EarlierGift) {
+    auto* g = new ERBSNKVorschenk(m_pApp->GetDatabase());
+    g->m_Bezeichnung = "Wohnung Bonn";
+    g->m_Erwerb = PtDate(2012, 3, 1);
+    ASSERT_EQ(Alt()->m_objSetERBSNKVorschenk.Append(g), 0);
+    Speichere();
+    auto geschenk = [this]() -> ERBSNKVorschenk* {
+        ERBSNKVorschenk* v = nullptr;
+        Alt()->m_objSetERBSNKVorschenk.Get(v, 0);
+        if (v) Alt()->m_objSetERBSNKVorschenk.Unget(v);
+        return v;
+    };
+    antwortzeilen::Tabelle(
+        KV_ANTWORTZEILEN(ERBSNKVorschenk, ERBVorschenk_ANTWORTEN), Ziel<ERBSNKVorschenk>(geschenk),
+        {Knopfdialog("Vorschenkung", Knopfdialog("Schenkungen", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), true), F::Vorschenkung),
+                     FormIds::A1::Bearbeiten)},
+        {});
 }
 
 }  // namespace
