@@ -37,8 +37,10 @@ void JaNeinWort(CTJaNein art, bool laden, int& wort, CTJaNeinMarken& marken) {
     constexpr int ja = benvar::JaNein::Ja, nein = benvar::JaNein::Nein;
     switch (art) {
         case CTJaNein::Paar:
+            // A word with other bits (256 of a question not shown yet, damage) ticks neither box:
+            // every reading takes it as not answered.
             if (laden)
-                marken = {(wort & ja) != 0, (wort & nein) != 0};
+                marken = (wort & ~(ja | nein)) != 0 ? CTJaNeinMarken{} : CTJaNeinMarken{(wort & ja) != 0, (wort & nein) != 0};
             else
                 wort = (marken.ja ? ja : 0) | (marken.nein ? nein : 0);
             return;
@@ -50,11 +52,13 @@ void JaNeinWort(CTJaNein art, bool laden, int& wort, CTJaNeinMarken& marken) {
             return;
         case CTJaNein::Offen:
             // Only "ja" is taken back: an unticked "ja" would otherwise store 0 over a stored "nein".
+            // A word it does not show as "ja" stays as it is (a word no form writes would else
+            // become 0, which fields whose older forms wrote "nein" as 0 read as "nein").
             if (laden)
                 marken = {wort == ja, wort == 0 || wort == nein};
             else if (marken.ja)
                 wort = ja;
-            else if (wort != nein)
+            else if (wort == ja)
                 wort = 0;
             return;
         case CTJaNein::NullIstNein:

@@ -30,13 +30,33 @@ struct ZeigeFall {
 // older annexes' pairs); 0 and 16 "nein", 1 "ja", any other word neither (a 16 written into such a
 // field by a later form is no "ja").
 const ZeigeFall kZeigen[] = {
-    {A::Paar, 0, false, false},         {A::Paar, 1, true, false},         {A::Paar, 16, false, true},
-    {A::Paar, 17, true, true},          {A::Paar, 2, false, false},        {A::Eindeutig, 0, false, false},
-    {A::Eindeutig, 1, true, false},     {A::Eindeutig, 16, false, true},   {A::Eindeutig, 17, false, false},
-    {A::Eindeutig, 2, false, false},    {A::Offen, 0, false, true},        {A::Offen, 1, true, false},
-    {A::Offen, 16, false, true},        {A::Offen, 17, false, false},      {A::Offen, 2, false, false},
-    {A::NullIstNein, 0, false, true},   {A::NullIstNein, 1, true, false},  {A::NullIstNein, 16, false, true},
-    {A::NullIstNein, 17, false, false}, {A::NullIstNein, 2, false, false},
+    {A::Paar, 0, false, false},
+    {A::Paar, 1, true, false},
+    {A::Paar, 16, false, true},
+    {A::Paar, 17, true, true},
+    {A::Paar, 2, false, false},
+    {A::Eindeutig, 0, false, false},
+    {A::Eindeutig, 1, true, false},
+    {A::Eindeutig, 16, false, true},
+    {A::Eindeutig, 17, false, false},
+    {A::Eindeutig, 2, false, false},
+    {A::Offen, 0, false, true},
+    {A::Offen, 1, true, false},
+    {A::Offen, 16, false, true},
+    {A::Offen, 17, false, false},
+    {A::Offen, 2, false, false},
+    {A::NullIstNein, 0, false, true},
+    {A::NullIstNein, 1, true, false},
+    {A::NullIstNein, 16, false, true},
+    {A::NullIstNein, 17, false, false},
+    {A::NullIstNein, 2, false, false},
+    // A word with bits beside the pair's two (256 of a question not shown yet, damage) is no
+    // answer in any reading: each box its bit shows neither.
+    {A::Paar, 256, false, false},
+    {A::Paar, 257, false, false},
+    {A::Paar, 0xffff, false, false},
+    {A::Eindeutig, 257, false, false},
+    {A::Offen, 257, false, false},
 };
 
 TEST(JaNeinWort, TheStoredWordTicksTheBoxesOfItsAnswer) {
@@ -69,7 +89,10 @@ const SichereFall kSichern[] = {
     {A::Offen, false, false, 16, 16},
     {A::Offen, false, true, 1, 0},
     {A::Offen, false, true, 0, 0},
-    {A::Offen, false, false, 2, 0},
+    // A word it shows as neither stays as it is (an open word of a "0 is nein" field would
+    // else become "nein").
+    {A::Offen, false, false, 2, 2},
+    {A::Offen, false, false, 17, 17},
     {A::NullIstNein, true, false, 0, 1},
     {A::NullIstNein, false, true, 1, 0},
     {A::NullIstNein, false, false, 1, 1},
@@ -207,7 +230,7 @@ TEST_F(JaNeinFenster, TheBoxesShowTheStoredWordAndOkWithoutAChangeKeepsAnAnswere
         const int zurueck[4] = {
             wort == 2 ? 0 : wort,                // each box its bit
             wort == 1 || wort == 16 ? wort : 0,  // 1 and 16 only
-            wort == 1 || wort == 16 ? wort : 0,  // "nein" also for not answered
+            wort,                                // "nein" also for not answered: a word shown as neither is kept
             wort,                                // 0 and 16 "nein", 1 "ja", other words neither: each kept
         };
         for (int i = 0; i < 4; ++i) EXPECT_EQ(m_Ziel.*kWorte[i], zurueck[i]) << i << " " << wort;

@@ -408,7 +408,8 @@ void CQuemSt1FormView::ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Docume
         return;
     }
     if (IsReadOnly()) return;
-    const int verzicht = Bindung::Wort(CTJaNein::Paar, {GetFormItemCheck(F::VerzichtJa) != 0, GetFormItemCheck(F::VerzichtNein) != 0}, 0);
+    const int verzicht =
+        Bindung::Wort(CTJaNein::Eindeutig, {GetFormItemCheck(F::VerzichtJa) != 0, GetFormItemCheck(F::VerzichtNein) != 0}, 0);
     pDX->Write([st1, verzicht] { st1->m_VerzichtSteuerfrei = verzicht; });
     for (const auto& o : kObjekte) {
         const CNItemBase* feld = FindItem(o.betrag);

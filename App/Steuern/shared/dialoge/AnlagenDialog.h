@@ -78,8 +78,10 @@ public:
             });
             return;
         }
-        for (const Marke& m : m_Marken) SetFormItemCheck(m.id, (alt->*m.member & 1) ? 1 : 0);
-        if (!(alt->*m_Marken[2].member & 1)) SetFormItemCheck(kFamilienheim, 0);
+        // Ticked for a stored "ja" only, as the answer is read: a word no form writes (17 of
+        // both boxes of a pair, damage) is no "ja" in the computation either.
+        for (const Marke& m : m_Marken) SetFormItemCheck(m.id, alt->*m.member == gespeichert::JaNein::Ja ? 1 : 0);
+        if (alt->*m_Marken[2].member != gespeichert::JaNein::Ja) SetFormItemCheck(kFamilienheim, 0);
         Zeige(*alt);
     }
 

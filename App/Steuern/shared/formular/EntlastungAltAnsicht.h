@@ -167,6 +167,13 @@ public:
             this->OnCmd(z.id, [this, &z] { Beantworte(&z, true); });
             this->OnCmd(z.nein, [this, &z] { Beantworte(&z, false); });
         }
+        // ... and those of the § 19a part, each stored as its row reads its word (a "nein" there
+        // is 16), so that "nein" clicked after "ja" is the answer and not a second tick.
+        for (const anlage::Zeile<Person>& z : T::Seite1().p19Werte) {
+            if (!z.IstPaar()) continue;
+            this->OnCmd(z.id, [this, &z] { Beantworte(&z, true, z.wort); });
+            this->OnCmd(z.nein, [this, &z] { Beantworte(&z, false, z.wort); });
+        }
         for (int id : {T::Ids::VerzichtLaFo, T::Ids::VerzichtKapital}) this->OnCmd(id, [this] { Beantworte(nullptr, false); });
         this->OnCmd(kManuell, [this] { OnChangeAutoUpdate(); });
         for (unsigned id : {Dokument::kSeite1, Dokument::kSeite2})
@@ -288,13 +295,13 @@ protected:
     // A box of pair `paar` clicked (`ja`: the "ja" box; no pair: a renunciation kind): the page
     // taken first, so that nothing typed is lost, then the answer set, and a "nein" empties what
     // followed the answer. The page is shown again; nothing while read-only.
-    void Beantworte(const anlage::Zeile<Person>* paar, bool ja) {
+    void Beantworte(const anlage::Zeile<Person>* paar, bool ja, CTJaNein art = CTJaNein::NullIstNein) {
         Dokument* doc = GetP13ADocument();
         Person* p = doc ? T::PersonVon(*doc) : nullptr;
         if (!p || this->IsReadOnly() || !this->UpdateData(TRUE)) return;
         if (paar) {
-            // The older annex answers "nein" with 0, as its allowance dialog does.
-            paar->SetzeAntwort(*p, Bindung::KlickWort(CTJaNein::NullIstNein, ja, true, paar->Antwort(*p)));
+            // The older annex answers "nein" with 0, as its allowance dialog does (`art`).
+            paar->SetzeAntwort(*p, Bindung::KlickWort(art, ja, true, paar->Antwort(*p)));
             if (!ja)
                 for (int id : paar->leeren) entlastungalt::Leere(T::Seite1().werte, id, *p);
         }

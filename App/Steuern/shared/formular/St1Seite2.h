@@ -95,8 +95,9 @@ std::pair<bool, bool> FrageMarken(const FragenArt& art, const Frage<A>& f, bool 
     const int wort = std::visit([&alt](auto m) { return static_cast<int>(alt.*m); }, f.wort);
     const double anzahl = f.anzahl ? fw.*f.anzahl : 0.0;
     if (regel) return {wert > 0 || anzahl > 0, !(wert > 0 || anzahl > 0)};
-    // The stored answer's boxes; an unanswered question shows "nein" as well.
-    const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Paar, wort);
+    // The stored answer's boxes, as its clicks write it and its reading reads it (1 "ja", 16
+    // "nein"; a word no click writes, as 17, neither); an unanswered question shows "nein" as well.
+    const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Eindeutig, wort);
     const bool j = m.ja || (f.anlagen && f.anlagen(alt));
     const bool offen = m.nein || wort == 0;
     return {j, art.neinNurOhneJa ? !j && offen : offen};

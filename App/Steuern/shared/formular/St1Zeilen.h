@@ -152,9 +152,11 @@ Zeile<V, Z> JaNeinZeigen(int ja, int nein, M Z::*member) {
     return z;
 }
 // ... whose clicks are the pair's own: the clicked box is the answer, a box cleared again none.
+// Shown as the answer is read (1 "ja", 16 "nein", any other word neither box), so that a word no
+// click writes shows no "ja" that the computation does not see.
 template <class V, class Z, class M>
 Zeile<V, Z> JaNeinKlick(int ja, int nein, M Z::*member) {
-    return KlickPaar<V, Z>(Bindung::JaNein<Z>(ja, nein, member));
+    return KlickPaar<V, Z>(Bindung::JaNein<Z>(ja, nein, member, CTJaNein::Eindeutig));
 }
 
 // A pair over the word `member` whose "ja" opens the items `folgen`; shown from the word (the

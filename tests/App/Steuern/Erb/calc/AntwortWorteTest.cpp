@@ -7,8 +7,15 @@
 
 #include <functional>
 
+#include "../../AntwortWorte.h"
 #include "CalcTestSupport.h"
 #include "ERBSNKAktie.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKBBW20b.h"
+#include "ERBSNKErbbaurecht.h"
+#include "ERBSNKRaum.h"
+#include "ERBVorschenk.h"
 
 namespace {
 
@@ -257,3 +264,26 @@ TEST_F(ErwerberMarkenTest, NewReturnLeavesWillAndCertificateOpen) {
 }
 
 }  // namespace
+
+// Every declared answer and mark of the records the inheritance module reads (its return, heirs,
+// earlier gifts, and the valuation records both modules share) with every word older files hold:
+// the declared reading gives what the table of words says. The fields come from the declarations.
+namespace {
+template <class R>
+void WorteVon(const std::vector<antwortzeilen::Feld<R>>& felder) {
+    R satz(static_cast<PtBase*>(nullptr));
+    antwortzeilen::PruefeWorte(felder, satz);
+}
+}  // namespace
+
+TEST(AlteWorte, EveryDeclaredFieldReadsAsTheWordTableSays) {
+    WorteVon(KV_ANTWORTZEILEN(ERBSt1, ERBSt1_ANTWORTEN));
+    WorteVon(KV_ANTWORTZEILEN(ERBStErklAlternative, ERBStErklAlternative_ANTWORTEN));
+    WorteVon(KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN));
+    WorteVon(KV_ANTWORTZEILEN(ERBVorschenk, ERBVorschenk_ANTWORTEN));
+    WorteVon(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN));
+    WorteVon(KV_ANTWORTZEILEN(ERBSNKBBW20, ERBSNKBBW20_ANTWORTEN));
+    WorteVon(KV_ANTWORTZEILEN(ERBSNKBBW20b, ERBSNKBBW20b_ANTWORTEN));
+    WorteVon(KV_ANTWORTZEILEN(ERBSNKRaum, ERBSNKRaum_ANTWORTEN));
+    WorteVon(KV_ANTWORTZEILEN(ERBSNKErbbaurecht, ERBSNKErbbaurecht_ANTWORTEN));
+}

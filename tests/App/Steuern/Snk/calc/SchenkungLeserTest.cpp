@@ -5,11 +5,13 @@
 
 #include <functional>
 
+#include "../../AntwortWorte.h"
 #include "ERBSNKBBW1.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKErwerber.h"
 #include "ERBSNKVermoegensgegenstand.h"
+#include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVermoegensgegenstand.h"
 #include "GespeicherteCodes.h"
@@ -840,6 +842,18 @@ TEST_F(SchenkungMarken, OnlyOneIsTicked) {
         EXPECT_EQ(antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(person), w.ja);
         EXPECT_EQ(antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(person), w.ja);
     }
+}
+
+// Every declared answer and mark of the gift's records (its return, the acquirer, earlier gifts)
+// with every word older files hold: the declared reading gives what the table of words says. The
+// fields come from the declarations.
+TEST_F(SchenkungMarken, EveryDeclaredFieldReadsAsTheWordTableSays) {
+    SchenkStErklAlternative alt(&m_Db);
+    antwortzeilen::PruefeWorte(KV_ANTWORTZEILEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN), alt);
+    SchenkPerson person(&m_Db);
+    antwortzeilen::PruefeWorte(KV_ANTWORTZEILEN(SchenkPerson, SchenkPerson_ANTWORTEN), person);
+    ERBSNKVorschenk vorschenk(&m_Db);
+    antwortzeilen::PruefeWorte(KV_ANTWORTZEILEN(ERBSNKVorschenk, ERBVorschenk_ANTWORTEN), vorschenk);
 }
 
 }  // namespace

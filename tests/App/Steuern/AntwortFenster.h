@@ -1,0 +1,184 @@
+// The forms of a module as the table over its answers opens them (AntwortZeilen.h): a window in
+// the MDI area of a host stand-in that a menu command opens, a dialog that a button of such a
+// window or a menu command opens, shown in its own window. `Basis` is the module's test fixture
+// (its module object, client, scripted answers); `vorgabe` answers every dialog the table does
+// not act in (the module's scripted choices).
+#pragma once
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "AntwortZeilen.h"
+#include "ModulTestHost.h"
+#include "SteuerAnlageFenster.h"
+#include "ambrel/NDialog.h"
+#include "ambrel_qt/FormWidget.h"
+#include "ambrel_qt/QtDialogs.h"
+#include "gristel_qt/GXGridView.h"
+
+namespace antwortzeilen {
+
+class MdiHost : public RecordingHost {
+public:
+    bool ShowMdiChild(QWidget* child, const std::string& title) override {
+        QMdiSubWindow* sub = m_Mdi.addSubWindow(child);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setWindowTitle(QString::fromStdString(title));
+        sub->resize(1000, 750);
+        sub->show();
+        return true;
+    }
+    QMdiArea m_Mdi;
+};
+
+template <class Basis>
+class Fenster : public Basis {
+protected:
+    // The MDI area shown; a dialog's grid shows in its form as the desktop program shows it.
+    void FensterAuf() {
+        m_Mdi.m_Mdi.resize(1100, 850);
+        m_Mdi.m_Mdi.show();
+        if (!m_nGitter) m_nGitter = CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
+    }
+    ~Fenster() override {
+        if (m_nGitter) CNFormWidget::RemoveItemWindowFactory(m_nGitter);
+    }
+    // The module object shows its windows in the MDI area; every dialog goes through the table.
+    void Anbinden() {
+        m_Mdi.m_pStamm = this->m_pDb.get();
+        if (this->m_pApp) this->m_pApp->SetHost(&m_Mdi);
+        this->m_Ui.m_OnModal = [](CModalTarget& t) {
+            // A copy: a dialog opened from this one sets the next step while this one runs.
+            const auto schritt = s_Modal ? s_Modal : s_Vorgabe;
+            if (schritt) schritt(t);
+        };
+    }
+    // Every window closed; one that asks about input not stored is answered "Nein".
+    void SchliesseFenster() {
+        std::deque<int> bisher;
+        std::swap(bisher, this->m_Ui.m_Answers);
+        this->m_Ui.m_Answers.assign(m_Mdi.m_Mdi.subWindowList().size(), IDNO);
+        m_Mdi.m_Mdi.closeAllSubWindows();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        this->m_Ui.m_Answers = std::move(bisher);
+    }
+
+    // A form in a window of the MDI area that the command `befehl` opens (`wahl` answers the
+    // choice it asks first); `vorher` sets what the case needs before.
+    Formular Fensterformular(std::string name, unsigned befehl, std::function<void()> vorher = {},
+                             std::function<void(CModalTarget&)> wahl = {}) {
+        Formular f;
+        f.name = name;
+        f.bearbeite = [this, befehl, vorher, wahl](const Formular::Tun& tun, bool speichern) {
+            if (vorher) vorher();
+            s_Modal = wahl;
+            Anbinden();
+            ASSERT_EQ(this->m_pApp->HandleMainMenu(this->Client(), nullptr, befehl), 0);
+            s_Modal = nullptr;
+            QApplication::processEvents();
+            ASSERT_FALSE(m_Mdi.m_Mdi.subWindowList().empty());
+            QMdiSubWindow* sub = m_Mdi.m_Mdi.subWindowList().back();
+            m_Mdi.m_Mdi.setActiveSubWindow(sub);
+            QApplication::setActiveWindow(&m_Mdi.m_Mdi);
+            QApplication::processEvents();
+            auto* fenster = dynamic_cast<CSteuerAnlageFenster*>(sub->widget());
+            ASSERT_NE(fenster, nullptr);
+            tun(fenster->Basisansicht(), *fenster->Formular());
+            if (speichern) {
+                // The window in front again (a dialog may have been), the cursor in its form.
+                m_Mdi.m_Mdi.setActiveSubWindow(sub);
+                QApplication::setActiveWindow(&m_Mdi.m_Mdi);
+                QApplication::processEvents();
+                QWidget* fokus = QApplication::focusWidget();
+                if (!fokus || !fenster->isAncestorOf(fokus)) fokus = fenster->Formular();
+                this->m_Ui.m_Shown.clear();
+                QTest::keyClick(fokus, Qt::Key_S, Qt::ControlModifier);
+                QApplication::processEvents();
+                EXPECT_FALSE(fenster->Basisdokument().IsModified()) << (this->m_Ui.m_Shown.empty() ? "" : this->m_Ui.m_Shown.back());
+            }
+            SchliesseFenster();
+        };
+        return f;
+    }
+    // The user in a modal dialog: shown in its own window, `tun`, then OK with the space key
+    // (`speichern`) or Escape.
+    std::function<void(CModalTarget&)> ImDialog(const Formular::Tun& tun, bool speichern, bool& geoeffnet) {
+        return [this, &tun, speichern, &geoeffnet](CModalTarget& t) {
+            auto* d = dynamic_cast<CNDialog*>(&t);
+            ASSERT_NE(d, nullptr);
+            geoeffnet = true;
+            CNQtDialog q(*d);
+            q.show();
+            QApplication::setActiveWindow(&q);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&q));
+            tun(*d, *q.FormWidget());
+            if (speichern) {
+                EXPECT_TRUE(Leertaste(*q.FormWidget(), IDOK));
+                EXPECT_EQ(d->GetEndCode(), IDOK) << (this->m_Ui.m_Shown.empty() ? "" : this->m_Ui.m_Shown.back());
+                if (d->GetEndCode() == IDOK) this->m_Ui.m_ModalResults.push_front(IDOK);
+            } else {
+                QTest::keyClick(&q, Qt::Key_Escape);
+                QApplication::processEvents();
+            }
+        };
+    }
+    // A dialog that the button `knopf` of the form `fenster` opens; stored with its OK button and
+    // then with the form.
+    Formular Knopfdialog(std::string name, Formular fenster, int knopf) {
+        Formular f;
+        f.name = name;
+        f.bearbeite = [this, fenster, knopf](const Formular::Tun& tun, bool speichern) {
+            fenster.bearbeite(
+                [&](CNFormBase&, CNFormWidget& widget) {
+                    bool geoeffnet = false;
+                    s_Modal = ImDialog(tun, speichern, geoeffnet);
+                    // A button locked (its answer not given) opens nothing: the rows are not shown.
+                    if (Leertaste(widget, knopf)) EXPECT_TRUE(geoeffnet) << "the button " << knopf << " opened no dialog";
+                    s_Modal = nullptr;
+                },
+                speichern);
+        };
+        return f;
+    }
+    // A dialog that the menu command `befehl` opens; it stores with its OK button.
+    Formular Befehlsdialog(std::string name, unsigned befehl) {
+        Formular f;
+        f.name = name;
+        f.bearbeite = [this, befehl](const Formular::Tun& tun, bool speichern) {
+            bool geoeffnet = false;
+            s_Modal = ImDialog(tun, speichern, geoeffnet);
+            Anbinden();
+            EXPECT_EQ(this->m_pApp->HandleMainMenu(this->Client(), nullptr, befehl), 0);
+            s_Modal = nullptr;
+            EXPECT_TRUE(geoeffnet) << "the command " << befehl << " opened no dialog";
+        };
+        return f;
+    }
+    // The space key on the button `id` of `form` (the form turned to its page first); false
+    // when the form shows it nowhere or locked.
+    bool Leertaste(CNFormWidget& form, int id) {
+        QWidget* w = form.ItemWidget(id);
+        for (Qt::Key taste : {Qt::Key_PageUp, Qt::Key_PageDown})
+            for (int i = 0; i < 12 && !(w && w->isVisible()); ++i) {
+                Blaettere(form, taste);
+                w = form.ItemWidget(id);
+            }
+        if (!w || !w->isVisible() || !w->isEnabled()) return false;
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Space);
+        QApplication::processEvents();
+        return true;
+    }
+    MdiHost m_Mdi;
+    int m_nGitter = 0;
+    // What the user does in the modal dialog a command or a button opens.
+    static inline std::function<void(CModalTarget&)> s_Modal;
+    static inline std::function<void(CModalTarget&)> s_Vorgabe;
+};
+
+}  // namespace antwortzeilen

@@ -1,0 +1,366 @@
+// One table over every declared yes/no answer and single mark of a record, worked through the real
+// forms that show them. The fields come from the record's declaration (its ..._ANTWORTEN list,
+// the one the readers use), so a field declared later is in the table without a line here. Which
+// boxes of a form show a field is found on the form itself: the field is stored as "ja" and as
+// "nein" (a mark: ticked and not), the form opened as the program opens it each time, and the
+// boxes whose mark follows the word are the field's row. Then the user ticks "ja", "nein" or
+// nothing (a mark: ticks or clears it) with the space key where the box takes the keyboard focus,
+// else with the mouse, saves as the program lets him, and the record is read afresh from the file:
+// its declared reading must give what was ticked. Words of older files (0, 1, 16, 17, 256 and
+// damaged ones) are stored as they stand and must read as the reopened form shows them.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "AntwortWorte.h"
+#include "ambrel/FormBase.h"
+#include "ambrel_qt/FormWidget.h"
+#include "benvar/JaNein.h"
+
+namespace antwortzeilen {
+
+inline const char* Text(Antwort a) { return a == Antwort::Ja ? "ja" : a == Antwort::Nein ? "nein" : "offen"; }
+
+// The marks of the boxes (check boxes and radios) a form shows now, by id.
+inline void Marken(const CNFormBase& form, CNFormWidget& widget, std::map<int, int>& marken, std::set<int>* gesperrt = nullptr) {
+    for (const auto& item : form.Items()) {
+        if (item->GetKind() != CNItemKind::Check && item->GetKind() != CNItemKind::Radio) continue;
+        const QWidget* w = widget.ItemWidget(item->GetItemID());
+        if (!w || !w->isVisible()) continue;
+        marken[item->GetItemID()] = item->m_nCheck;
+        if (gesperrt && !form.IsFormItemEnabled(item->GetItemID())) gesperrt->insert(item->GetItemID());
+    }
+}
+
+// The items a form shows now.
+inline std::set<int> Sichtbar(const CNFormBase& form, CNFormWidget& widget) {
+    std::set<int> ids;
+    for (const auto& item : form.Items())
+        if (const QWidget* w = widget.ItemWidget(item->GetItemID()); w && w->isVisible()) ids.insert(item->GetItemID());
+    return ids;
+}
+
+// Ctrl+PgUp or Ctrl+PgDown in the form, as the user turns its pages.
+inline void Blaettere(CNFormWidget& widget, Qt::Key taste) {
+    QWidget* z = QApplication::focusWidget();
+    if (!z || !widget.isAncestorOf(z)) {
+        widget.setFocus();
+        z = &widget;
+    }
+    QTest::keyClick(z, taste, Qt::ControlModifier);
+    QApplication::processEvents();
+}
+
+// `je` on every page of the form, turned with the keyboard from its first page (a form of one
+// page: once).
+inline void JedeSeite(CNFormBase& form, CNFormWidget& widget, const std::function<void()>& je) {
+    for (int i = 0; i < 12; ++i) {
+        const auto vorher = Sichtbar(form, widget);
+        Blaettere(widget, Qt::Key_PageUp);
+        if (Sichtbar(form, widget) == vorher) break;
+    }
+    std::set<std::set<int>> gesehen;
+    for (int i = 0; i < 12 && gesehen.insert(Sichtbar(form, widget)).second; ++i) {
+        je();
+        Blaettere(widget, Qt::Key_PageDown);
+    }
+}
+
+// Where a record is while the test works on it.
+template <class R>
+struct Ziel {
+    std::function<R*()> satz;         // the record in the open project
+    std::function<void()> speichere;  // the project stored as it stands
+    std::function<R*()> gelesen;      // the project closed and the file opened again: the record as read
+};
+
+// A form that shows fields of R, opened as the program opens it. `bearbeite` opens it, calls
+// `tun` with the form shown (its model and its widgets), then, with `speichern`, stores what it
+// shows the way the user stores it (Ctrl+S, OK) and closes it; without, it closes it unchanged.
+struct Formular {
+    using Tun = std::function<void(CNFormBase&, CNFormWidget&)>;
+    std::string name;
+    std::function<void(const Tun& tun, bool speichern)> bearbeite;
+    // Why showing this form may store an answer in place of an older word (empty: it must not).
+    std::string abgeleitet;
+};
+
+// The boxes of a field on a form: of a pair its "ja" and its "nein" box; of a mark its box.
+struct Zeile {
+    std::string feld, formular;
+    int ja = 0, nein = 0;
+    bool mark = false;
+    bool nurLesen = false;  // the form shows the field and takes no input there
+    bool andereJa = false;  // shown or open only while the record's other answers are "ja"
+};
+
+inline std::string Name(const Zeile& z) { return z.feld + " auf " + z.formular; }
+
+// The boxes of `feld` on `formular`: the field stored as "ja" and as "nein" (a mark: 1 and 0),
+// the form opened each time; a box whose mark follows the word belongs to the field. None when
+// the form does not show the field.
+template <class R>
+void Andere(const std::vector<Feld<R>>& felder, const Feld<R>& feld, R& satz, int wort) {
+    for (const Feld<R>& f : felder)
+        if (f.name != feld.name) f.setze(satz, wort);
+}
+
+// The boxes of `feld` on `formular`: the field stored as "ja" and as "nein" (a mark: 1 and 0),
+// the form opened each time; a box whose mark follows the word belongs to the field. A row
+// that the form shows or opens only after another answer (a reinvestment after a sale) is
+// looked for again with the record's other answers all "ja". None when the form does not show
+// the field.
+template <class R>
+std::vector<Zeile> Finde(const std::vector<Feld<R>>& felder, const Feld<R>& feld, const Ziel<R>& ziel, const Formular& formular,
+                         bool andereJa = false) {
+    const bool mark = feld.lesart == Lesart::Mark;
+    auto zeige = [&](int wort) {
+        std::map<int, int> marken;
+        std::set<int> gesperrt;
+        if (andereJa) Andere(felder, feld, *ziel.satz(), benvar::JaNein::Ja);
+        feld.setze(*ziel.satz(), wort);
+        ziel.speichere();
+        formular.bearbeite(
+            [&](CNFormBase& form, CNFormWidget& widget) { JedeSeite(form, widget, [&] { Marken(form, widget, marken, &gesperrt); }); },
+            false);
+        return std::make_pair(marken, gesperrt);
+    };
+    const auto [ja, gesperrtJa] = zeige(benvar::JaNein::Ja);
+    const auto [nein, gesperrtNein] = zeige(mark ? 0 : benvar::JaNein::Nein);
+    if (andereJa) Andere(felder, feld, *ziel.satz(), 0);
+    feld.setze(*ziel.satz(), 0);
+    ziel.speichere();
+    std::vector<int> jaIds, neinIds;
+    for (const auto& [id, m] : ja) {
+        const auto n = nein.find(id);
+        if (n == nein.end() || n->second == m) continue;
+        (m ? jaIds : neinIds).push_back(id);
+    }
+    // A box locked whatever the word: the form shows the field and takes no input there.
+    auto gesperrt = [&](int id) { return gesperrtJa.count(id) && gesperrtNein.count(id); };
+    std::vector<Zeile> zeilen;
+    if (mark || neinIds.empty()) {
+        for (int id : jaIds) zeilen.push_back({feld.name, formular.name, id, 0, true, gesperrt(id), andereJa});
+    } else {
+        // A pair: each "nein" box with the "ja" box nearest to it on the form (the form's ids run
+        // along its rows); a "ja" box left over is a single box over the same word.
+        std::set<int> frei(jaIds.begin(), jaIds.end());
+        for (int n : neinIds) {
+            int bester = 0;
+            for (int j : frei)
+                if (!bester || std::abs(j - n) < std::abs(bester - n)) bester = j;
+            if (!bester) break;
+            frei.erase(bester);
+            zeilen.push_back({feld.name, formular.name, bester, n, false, gesperrt(bester) && gesperrt(n), andereJa});
+        }
+        for (int j : frei) zeilen.push_back({feld.name, formular.name, j, 0, true, gesperrt(j), andereJa});
+    }
+    bool offen = false;
+    for (const Zeile& z : zeilen) offen = offen || !z.nurLesen;
+    if (!offen && !andereJa) return Finde(felder, feld, ziel, formular, true);
+    return zeilen;
+}
+
+// The user acts on the box `id`: the space key where it takes the keyboard focus, else a click.
+inline void Druecke(CNFormWidget& widget, int id, const std::string& wo) {
+    QWidget* w = widget.ItemWidget(id);
+    ASSERT_NE(w, nullptr) << wo;
+    for (Qt::Key taste : {Qt::Key_PageUp, Qt::Key_PageDown})
+        for (int i = 0; i < 12 && !w->isVisible(); ++i) Blaettere(widget, taste);
+    ASSERT_TRUE(w->isVisible()) << wo;
+    ASSERT_TRUE(w->isEnabled()) << wo;
+    auto* knopf = qobject_cast<QAbstractButton*>(w);
+    ASSERT_NE(knopf, nullptr) << wo;
+    const bool vorher = knopf->isChecked();
+    if (w->focusPolicy() & Qt::TabFocus) {
+        w->setFocus();
+        QTest::keyClick(w, Qt::Key_Space);
+    } else {
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    QApplication::processEvents();
+    EXPECT_NE(knopf->isChecked(), vorher) << wo << ": the box did not change";
+}
+
+// What the user does on a row, from the stored word `vorher`, and the declared answer after it.
+struct Tat {
+    const char* name;
+    int vorher;
+    enum { Ja, Nein, Nichts } taste;
+    Antwort soll;  // Offen for "nothing" on a pair: the reading of a new word (see Pruefe)
+};
+
+// Ticks, saves, reads afresh: the declared reading gives what the user ticked.
+template <class R>
+void Pruefe(const std::vector<Feld<R>>& felder, const Feld<R>& feld, const Zeile& zeile, const Ziel<R>& ziel, const Formular& formular) {
+    // A single box over a pair's word (an annex named in a list) stores "ja" ticked; cleared it
+    // is no "ja".
+    const Antwort aus = feld.lesart == Lesart::Mark ? Antwort::Nein : Antwort::Offen;
+    const std::vector<Tat> taten = zeile.mark
+                                       ? std::vector<Tat>{{"angekreuzt", 0, Tat::Ja, Antwort::Ja}, {"nicht angekreuzt", 1, Tat::Ja, aus}}
+                                       : std::vector<Tat>{{"ja", 0, Tat::Ja, Antwort::Ja},
+                                                          {"nein", benvar::JaNein::Ja, Tat::Nein, Antwort::Nein},
+                                                          {"ja nach nein", benvar::JaNein::Nein, Tat::Ja, Antwort::Ja},
+                                                          {"nichts", 0, Tat::Nichts, Antwort::Offen}};
+    for (const Tat& tat : taten) {
+        const std::string wo = Name(zeile) + ", " + tat.name;
+        SCOPED_TRACE(wo);
+        if (zeile.andereJa) Andere(felder, feld, *ziel.satz(), benvar::JaNein::Ja);
+        feld.setze(*ziel.satz(), tat.vorher);
+        ziel.speichere();
+        bool jaGezeigt = false, neinGezeigt = false;
+        formular.bearbeite(
+            [&](CNFormBase& form, CNFormWidget& widget) {
+                if (tat.taste == Tat::Ja) Druecke(widget, zeile.ja, wo);
+                if (tat.taste == Tat::Nein) Druecke(widget, zeile.nein, wo);
+                jaGezeigt = form.GetFormItemCheck(zeile.ja) == 1;
+                neinGezeigt = zeile.nein && form.GetFormItemCheck(zeile.nein) == 1;
+            },
+            true);
+        R* satz = ziel.gelesen();
+        ASSERT_NE(satz, nullptr) << wo;
+        const Antwort ist = feld.lies(*satz);
+        if (tat.soll == Antwort::Offen && tat.taste != Tat::Nichts) {
+            EXPECT_NE(Text(ist), std::string("ja")) << wo << " (gespeichert " << feld.wort(*satz) << ")";
+        } else if (tat.taste != Tat::Nichts) {
+            EXPECT_EQ(Text(ist), std::string(Text(tat.soll))) << wo << " (gespeichert " << feld.wort(*satz) << ")";
+        } else if (feld.lesart == Lesart::Wort) {
+            // Nothing ticked: an unanswered question stays open where the field has an open state.
+            EXPECT_EQ(Text(ist), std::string("offen")) << wo << " (gespeichert " << feld.wort(*satz) << ")";
+        }
+        // Whatever was done, the reading says what the form showed when it was stored.
+        EXPECT_EQ(ist == Antwort::Ja, jaGezeigt) << wo << " (gespeichert " << feld.wort(*satz) << ")";
+        if (neinGezeigt && !jaGezeigt) {
+            EXPECT_NE(Text(ist), std::string("ja")) << wo;
+        }
+    }
+    if (zeile.andereJa) Andere(felder, feld, *ziel.satz(), 0);
+    feld.setze(*ziel.satz(), 0);
+    ziel.speichere();
+}
+
+// Every row of `formular` with the old word `wort` stored in all its fields at once: the reading
+// of each field agrees with what the form shows for it. A "ja" box ticked is "ja"; a "nein" box
+// alone is no "ja"; a pair with neither box (or both) ticked is open, a mark not ticked "nein".
+template <class R>
+void PruefeAlteWorte(const std::vector<Feld<R>>& felder, const std::vector<Zeile>& zeilen, const Ziel<R>& ziel, const Formular& formular) {
+    auto feldVon = [&](const Zeile& z) -> const Feld<R>* {
+        for (const auto& f : felder)
+            if (f.name == z.feld) return &f;
+        return nullptr;
+    };
+    for (int wort : AlteWorte()) {
+        SCOPED_TRACE(formular.name + ", Wort " + std::to_string(wort));
+        // A form whose rows open only after other answers ("ja" to the application a dialog
+        // belongs to) is shown with the record's other answers "ja".
+        bool andereJa = false;
+        for (const Zeile& z : zeilen) andereJa = andereJa || (z.formular == formular.name && z.andereJa);
+        if (andereJa)
+            for (const Feld<R>& f : felder) f.setze(*ziel.satz(), benvar::JaNein::Ja);
+        for (const Zeile& z : zeilen)
+            if (z.formular == formular.name) feldVon(z)->setze(*ziel.satz(), wort);
+        ziel.speichere();
+        // Read from the file as an older version left it, and shown.
+        R* satz = ziel.gelesen();
+        ASSERT_NE(satz, nullptr);
+        std::map<std::string, Antwort> gelesen;
+        for (const Feld<R>& f : felder) gelesen[f.name] = f.lies(*satz);
+        std::map<int, int> marken;
+        formular.bearbeite([&](CNFormBase& form, CNFormWidget& widget) { JedeSeite(form, widget, [&] { Marken(form, widget, marken); }); },
+                           false);
+        for (const Zeile& z : zeilen) {
+            if (z.formular != formular.name) continue;
+            const Feld<R>& f = *feldVon(z);
+            const Antwort ist = gelesen[f.name];
+            const bool ja = marken[z.ja] == 1, nein = z.nein && marken[z.nein] == 1;
+            const std::string wo = Name(z) + " (Wort " + std::to_string(wort) + ", gelesen " + Text(ist) + ")";
+            EXPECT_EQ(ist == Antwort::Ja, ja && !nein) << wo << ": the form shows \"ja\" " << (ja ? "ticked" : "clear");
+            if (z.mark && f.lesart == Lesart::Mark) {
+                EXPECT_EQ(ist, ja ? Antwort::Ja : Antwort::Nein) << wo;
+            } else if (z.mark) {
+                // A single box over a pair's word: ticked only for "ja" (checked above).
+            } else if (!ja && !nein) {
+                EXPECT_EQ(ist, Antwort::Offen) << wo << ": neither box ticked";
+            } else if (ja && nein) {
+                EXPECT_EQ(ist, Antwort::Offen) << wo << ": both boxes ticked";
+            }
+            // Showing the form and turning its pages turns no older word into an answer. (A new
+            // record's 0 may take the answer a form derives from other records, as page 2 of the
+            // main returns does from the annexes.)
+            if (wort != 0 && formular.abgeleitet.empty()) {
+                EXPECT_EQ(Text(f.lies(*satz)), std::string(Text(ist))) << wo << ": after the form was shown, stored " << f.wort(*satz);
+            }
+        }
+        for (const Feld<R>& f : felder)
+            if (andereJa) f.setze(*ziel.satz(), 0);
+        for (const Zeile& z : zeilen)
+            if (z.formular == formular.name) feldVon(z)->setze(*ziel.satz(), 0);
+        ziel.speichere();
+    }
+}
+
+// A field the table does not work through a form, with the reason.
+struct Ausnahme {
+    const char* feld;
+    const char* grund;
+};
+
+// The whole table for the record R: every declared field is found on at least one of `formulare`
+// and worked there (each of its rows: ticked, saved, read), or it stands in `ausnahmen` with its
+// reason; a field both found and excepted, or an exception that names no declared field, fails
+// too, so that the list keeps to what is true.
+template <class R>
+void Tabelle(const std::vector<Feld<R>>& felder, const Ziel<R>& ziel, const std::vector<Formular>& formulare,
+             const std::vector<Ausnahme>& ausnahmen) {
+    std::vector<Zeile> alle;
+    for (const Feld<R>& f : felder) {
+        SCOPED_TRACE(f.name);
+        std::vector<Zeile> zeilen;
+        for (const Formular& formular : formulare) {
+            const auto z = Finde(felder, f, ziel, formular);
+            zeilen.insert(zeilen.end(), z.begin(), z.end());
+        }
+        bool bearbeitet = false;
+        for (const Zeile& z : zeilen)
+            std::cout << Name(z) << (z.mark ? ": Kästchen " : ": ja ") << z.ja << (z.mark ? "" : ", nein " + std::to_string(z.nein))
+                      << (z.nurLesen ? ", nur gezeigt" : "") << "\n";
+        for (const Zeile& z : zeilen) {
+            if (z.nurLesen) continue;
+            bearbeitet = true;
+            const Formular* formular = nullptr;
+            for (const Formular& fo : formulare)
+                if (fo.name == z.formular) formular = &fo;
+            Pruefe(felder, f, z, ziel, *formular);
+        }
+        const Ausnahme* a = nullptr;
+        for (const Ausnahme& x : ausnahmen)
+            if (f.name == x.feld) a = &x;
+        if (!bearbeitet && !a) {
+            std::string gezeigt;
+            for (const Zeile& z : zeilen) gezeigt += " " + z.formular + " (nur gezeigt)";
+            ADD_FAILURE() << f.name << ": on no form of the table that takes input;" << (gezeigt.empty() ? " shown nowhere" : gezeigt)
+                          << ". Add the form that asks it, or name the field with the reason.";
+        }
+        if (bearbeitet && a) ADD_FAILURE() << f.name << " is worked on a form, yet named as not reachable: " << a->grund;
+        alle.insert(alle.end(), zeilen.begin(), zeilen.end());
+    }
+    for (const Ausnahme& x : ausnahmen) {
+        bool bekannt = false;
+        for (const Feld<R>& f : felder) bekannt = bekannt || f.name == x.feld;
+        if (!bekannt) ADD_FAILURE() << x.feld << " is named as not reachable but is no declared field of this record";
+    }
+    for (const Formular& formular : formulare) PruefeAlteWorte(felder, alle, ziel, formular);
+}
+
+}  // namespace antwortzeilen

@@ -1,0 +1,319 @@
+// Every declared yes/no answer and single mark of the inheritance module, worked through the
+// forms the program opens in its MDI area (and the dialogs they open): each found on its form,
+// ticked "ja", "nein" or nothing (a mark: ticked and cleared) with the keyboard, saved as the
+// user saves, the file opened again and the field read through its declared reading; words of
+// older files as the forms show them. The fields come from the records' declarations.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <typeinfo>
+
+#include "../../AntwortFenster.h"
+#include "ERBErben.h"
+#include "ERBMainApp.h"
+#include "ERBSNKAnlageAuswahl.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKBBW20.h"
+#include "ERBSNKBBW20b.h"
+#include "ERBSNKBV2009.h"
+#include "ERBSNKErbbaurecht.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKRaum.h"
+#include "ERBSt1.h"
+#include "ERBStErklAlternative.h"
+#include "ERBVorschenk.h"
+#include "QuemBefehlIds.h"
+#include "QuemCalcAufbau.h"
+#include "QuemErwerberAuswahlDialog.h"
+#include "QuemErwerberKnoepfe.h"
+#include "QuemFixture.h"
+#include "QuemFormIds.h"
+#include "SteuerAnlageFenster.h"
+#include "SteuernFormIds.h"
+#include "ambrel/FormFile.h"
+#include "ambrel/NDialog.h"
+#include "ambrel/NFormView.h"
+#include "ambrel_qt/FormWidget.h"
+#include "ambrel_qt/QtDialogs.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+using antwortzeilen::Formular;
+
+// Why a field is worked through no form of the table.
+constexpr const char* kWahlfeld = "asked on a valuation form as a choice field \"ja\"/\"nein\" (no pair, no box)";
+constexpr const char* kKeinFormular = "asked by no form: the word of older files, read by the computation";
+
+class AntwortTabelleTest : public antwortzeilen::Fenster<QuemTest> {
+protected:
+    void SetUp() override {
+        QuemTest::SetUp();
+        CNSetFormFolder(ERBMainApp::GetFormularOrdner());
+        FensterAuf();
+        Oeffne();
+        ERBStErklAlternative* alt = Alt();
+        ASSERT_NE(alt, nullptr);
+        alt->m_Besteuerungszeitpunkt = PtDate(2017, 3, 1);
+        alt->m_Version = "4.0.80.0";
+        quemcalc::NeuerErwerber(*alt, "Kind", "Anna", 1, 1, 1);
+        // A business whose relief annex the relief command opens for the heir.
+        MapBase* m = nullptr;
+        ASSERT_EQ(alt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
+        auto* b = static_cast<ERBSNKBV2009*>(m);
+        b->m_Firmenname = "Muster KG";
+        b->m_Ort = "Hannover";
+        b->m_Version = "4.0.80.0";
+        b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Muster KG", 1000000));
+        quemcalc::VerteileAlle(*alt);
+        for (long pos = 0;; ++pos) {
+            ERBSNKErwerber* e = nullptr;
+            if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+            b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
+        }
+        Speichere();
+    }
+    void TearDown() override {
+        m_Ui.m_OnModal = nullptr;
+        SchliesseFenster();
+        QuemTest::TearDown();
+    }
+    void Oeffne() {
+        Activated();
+        Anbinden();
+    }
+    ERBStErklAlternative* Alt() { return m_pApp->GetERBStErklAlternative(); }
+    ERBErben* Erbe() {
+        ERBErben* e = nullptr;
+        Alt()->m_objSetERBErben.Get(e, 0);
+        if (e) Alt()->m_objSetERBErben.Unget(e);
+        return e;
+    }
+    void Speichere() {
+        ASSERT_EQ(Alt()->StoreMap(1, 0), 0);
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    }
+    // The project closed, the file opened again by a new module object.
+    void Wieder() {
+        SchliesseFenster();
+        GetGlobalStoreList()->Clear();
+        CloseApp();
+        CloseDb();
+        OpenDb();
+        Oeffne();
+    }
+    template <class R>
+    antwortzeilen::Ziel<R> Ziel(std::function<R*()> satz) {
+        return {satz, [this] { Speichere(); },
+                [this, satz] {
+                    Wieder();
+                    return satz();
+                }};
+    }
+
+    // The choice a command asks first: the heir, the favoured record (the first of each).
+    static void Waehle(CModalTarget& t) {
+        if (auto* d = dynamic_cast<CQuemErwerberAuswahlDialog*>(&t)) {
+            d->Grid().ClickCell(1, 1);
+            d->ClickItem(FormIds::F4F::Auswaehlen);
+        } else if (auto* a = dynamic_cast<ERBSNKAnlageAuswahlDialog*>(&t)) {
+            a->ChooseItem(20010, 0);
+            a->ClickItem(IDOK);
+        } else {
+            ADD_FAILURE() << "unexpected dialog " << typeid(t).name();
+        }
+    }
+    Formular Mantelbogen(const char* name, PtDate datum, const char* version) {
+        return Fensterformular(name, QuemBefehl::Mantelbogen, [this, datum, version] {
+            Alt()->m_Besteuerungszeitpunkt = datum;
+            Alt()->m_Version = version;
+        });
+    }
+    // The relief annex the relief command opens for the business, under the law at `datum`.
+    // (`verwandtschaft`: the heir's kinship; 13, a stranger of class III, shows the § 19a part
+    // of the older annex).
+    Formular Entlastung(const char* name, PtDate datum, const char* version, int verwandtschaft = 1) {
+        return Fensterformular(
+            name, QuemBefehl::Steuerentlastungen,
+            [this, datum, version, verwandtschaft] {
+                Alt()->m_Besteuerungszeitpunkt = datum;
+                Alt()->m_Version = version;
+                Erbe()->m_VerwandVerhaeltnis = verwandtschaft;
+            },
+            &Waehle);
+    }
+    Formular Erwerberformular() {
+        return Fensterformular(
+            "Anlage Erwerber", QuemBefehl::Erwerber,
+            [this] {
+                Alt()->m_Besteuerungszeitpunkt = PtDate(2017, 3, 1);
+                Alt()->m_Version = "4.0.80.0";
+                Erbe()->m_VerwandVerhaeltnis = 1;
+            },
+            &Waehle);
+    }
+};
+
+TEST_F(AntwortTabelleTest, MainReturn) {
+    antwortzeilen::Tabelle(
+        KV_ANTWORTZEILEN(ERBSt1, ERBSt1_ANTWORTEN), Ziel<ERBSt1>([this] { return m_pApp->GetERBSt1(); }),
+        {Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"), Mantelbogen("Mantelbogen 2008", PtDate(2008, 6, 1), "3.0.0.0"),
+         Knopfdialog("Allgemeine Angaben", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"),
+                     FormIds::ERB_MB12_1::AllgemeineAngaben),
+         Befehlsdialog("Beteiligung des Erblassers", QuemBefehl::Beteiligung)},
+        {{"ERBSt1::m_bVerwandschaftsgrad",
+          "asked only in the deceased's holdings dialog, which the menu command opens on the module object of the running "
+          "task; the test's module objects are made apart from it, so the dialog opens empty here"}});
+}
+
+TEST_F(AntwortTabelleTest, Declaration) {
+    antwortzeilen::Tabelle(
+        KV_ANTWORTZEILEN(ERBStErklAlternative, ERBStErklAlternative_ANTWORTEN), Ziel<ERBStErklAlternative>([this] { return Alt(); }),
+        {Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"), Mantelbogen("Mantelbogen 2008", PtDate(2008, 6, 1), "3.0.0.0"),
+         // Under the 2012 layout page 2 answers from the annexes' count on every store.
+         Knopfdialog("Anlagen", Mantelbogen("Mantelbogen 2008", PtDate(2008, 6, 1), "3.0.0.0"), FormIds::ERB_MB12_1::Anlagen)},
+        {{"ERBStErklAlternative::m_GVFamilienheim",
+          "the annexes dialog opens the family-home mark only for a declaration that holds a plot none of whose "
+          "annexes is a family home (and the law from 2009); the plot's own forms ask it there"}});
+}
+
+TEST_F(AntwortTabelleTest, Heir) {
+    antwortzeilen::Tabelle(
+        KV_ANTWORTZEILEN(ERBErben, ERBErben_ANTWORTEN), Ziel<ERBErben>([this] { return Erbe(); }),
+        {Erwerberformular(), Knopfdialog("Sonstige Anträge", Erwerberformular(), QuemErwerberKnoepfe::SonstigeAntraege),
+         Knopfdialog("§ 10 Abs. 2", Knopfdialog("Sonstige Anträge", Erwerberformular(), QuemErwerberKnoepfe::SonstigeAntraege),
+                     FormIds::F4E09::BtnAnwendungP10Abs2),
+         Knopfdialog("Nacherbschaft", Erwerberformular(), QuemErwerberKnoepfe::Nacherbschaft),
+         Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0"), Entlastung("Entlastung 2009", PtDate(2012, 3, 1), "3.7.91.0"),
+         Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), "3.0.0.0"),
+         Entlastung("Entlastung vor 2009, § 19a", PtDate(2005, 3, 1), "3.0.0.0", 13),
+         Knopfdialog("Freibetrag", Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), "3.0.0.0"), FormIds::anlent_1::Steuerentlastung)},
+        {});
+}
+
+}  // namespace
+
+// The plot's own answers: its family home asked on the family-home annex (the plot a family home
+// with the heir as its acquirer); the valuation forms ask theirs as choice fields, no pair or box.
+TEST_F(AntwortTabelleTest, Plot) {
+    ERBStErklAlternative* alt = Alt();
+    MapBase* m = nullptr;
+    ASSERT_EQ(alt->m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+    auto* g = static_cast<ERBSNKBBW2*>(m);
+    g->m_Ort = "Berlin";
+    g->m_Strasse = "Hauptstraße";
+    g->m_Hausnummer = "1";
+    g->m_PLZ = "10115";
+    g->m_GrundstueckswertManuell = 400000;
+    g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
+    g->m_bGVFamilienheim = 1;
+    g->m_WohnflaecheGesamt = 120;
+    quemcalc::VerteileAlle(*alt);
+    for (long pos = 0;; ++pos) {
+        ERBSNKErwerber* e = nullptr;
+        if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+        g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e);
+    }
+    Speichere();
+    auto grundstueck = [this]() -> ERBSNKBBW2* {
+        ERBSNKBBW2* p = nullptr;
+        Alt()->m_objSetERBBBW2.Get(p, 0);
+        if (p) Alt()->m_objSetERBBBW2.Unget(p);
+        return p;
+    };
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+                           {Fensterformular(
+                               "Familienheim", QuemBefehl::SteuerbefreiungFamilienheim,
+                               [this] {
+                                   Alt()->m_Besteuerungszeitpunkt = PtDate(2021, 3, 1);
+                                   Alt()->m_Version = "4.0.80.0";
+                               },
+                               &Waehle)},
+                           {{"ERBSNKBBW2::m_Wohnzwecke", kKeinFormular},
+                            {"ERBSNKBBW2::m_MehrAls2Wohnungen", kKeinFormular},
+                            {"ERBSNKBBW2::m_Erbbaurecht", kKeinFormular},
+                            {"ERBSNKBBW2::m_Zivilschutz", kKeinFormular},
+                            {"ERBSNKBBW2::m_GemeinerWert", kWahlfeld},
+                            {"ERBSNKBBW2::m_DrittstaatAmtshilfe", kWahlfeld}});
+}
+
+// The valuation records: each field with the reason no form of the table shows it. A field declared later
+// fails until it is worked through its form or named.
+TEST_F(AntwortTabelleTest, RecordsOfTheValuationForms) {
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW20, ERBSNKBBW20_ANTWORTEN), antwortzeilen::Ziel<ERBSNKBBW20>{}, {},
+                           {{"ERBSNKBBW20::m_Verpachtet", kWahlfeld},
+                            {"ERBSNKBBW20::m_Einzelertragswert", kWahlfeld},
+                            {"ERBSNKBBW20::m_Hopfen", kWahlfeld},
+                            {"ERBSNKBBW20::m_Spargel", kWahlfeld},
+                            {"ERBSNKBBW20::m_Weinbau", kWahlfeld},
+                            {"ERBSNKBBW20::m_Gaertnerei", kWahlfeld},
+                            {"ERBSNKBBW20::m_ViehloserBetrieb", kWahlfeld},
+                            {"ERBSNKBBW20::m_GemeinTierhaltung", kWahlfeld},
+                            {"ERBSNKBBW20::m_GewerbTierhaltung", kWahlfeld},
+                            {"ERBSNKBBW20::m_GebaeudeAndereZwecke", kKeinFormular}});
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW20b, ERBSNKBBW20b_ANTWORTEN), antwortzeilen::Ziel<ERBSNKBBW20b>{}, {},
+                           {{"ERBSNKBBW20b::m_BaulicheVerbindung", kKeinFormular},
+                            {"ERBSNKBBW20b::m_Wohnzwecke", kKeinFormular},
+                            {"ERBSNKBBW20b::m_MehrAls2Wohnungen", kKeinFormular},
+                            {"ERBSNKBBW20b::m_Zivilschutz", kKeinFormular},
+                            {"ERBSNKBBW20b::m_GemeinerWert", kKeinFormular},
+                            {"ERBSNKBBW20b::m_Vermietet", kKeinFormular}});
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKRaum, ERBSNKRaum_ANTWORTEN), antwortzeilen::Ziel<ERBSNKRaum>{}, {},
+                           {{"ERBSNKRaum::m_Wohnzwecke", kWahlfeld}});
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKErbbaurecht, ERBSNKErbbaurecht_ANTWORTEN), antwortzeilen::Ziel<ERBSNKErbbaurecht>{}, {},
+                           {{"ERBSNKErbbaurecht::m_Entschaedigung", kWahlfeld},
+                            {"ERBSNKErbbaurecht::m_Beseitigungspflicht", kKeinFormular},
+                            {"ERBSNKErbbaurecht::m_Immerwaehrend", kWahlfeld}});
+}
+
+// An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
+// gifts that page 1 of the main return opens (its first row chosen as the list opens).
+TEST_F(AntwortTabelleTest, EarlierGift) {
+    auto* g = new ERBVorschenk(m_pApp->GetProjectBase());
+    g->m_Bezeichnung = "Wohnung Bonn";
+    g->m_Erwerb = PtDate(2012, 3, 1);
+    g->m_odERBErben.SetReference(Erbe());
+    ASSERT_EQ(Alt()->m_objSetERBVorschenk.Append(g), 0);
+    Speichere();
+    auto geschenk = [this]() -> ERBVorschenk* {
+        ERBVorschenk* v = nullptr;
+        Alt()->m_objSetERBVorschenk.Get(v, 0);
+        if (v) Alt()->m_objSetERBVorschenk.Unget(v);
+        return v;
+    };
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBVorschenk, ERBVorschenk_ANTWORTEN), Ziel<ERBVorschenk>(geschenk),
+                           {Knopfdialog("Vorschenkung",
+                                        Knopfdialog("Schenkungen", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"),
+                                                    FormIds::ERB_MB12_1::Schenkung),
+                                        FormIds::A1::Bearbeiten)},
+                           {});
+}
+
+// Every record that declares answers has its table in this test or in the gift module's; a record
+// declared later fails until it has.
+TEST(AntwortTabellen, EveryRecordWithAnswersHasItsTable) {
+    const std::set<std::string> tabellen = {// this test
+                                            "ERBSt1", "ERBStErklAlternative", "ERBErben", "ERBSNKBBW2", "ERBSNKBBW20", "ERBSNKBBW20b",
+                                            "ERBSNKRaum", "ERBSNKErbbaurecht", "ERBVorschenk",
+                                            // the gift module's
+                                            "SchenkStErklAlternative", "SchenkPerson", "ERBSNKVorschenk"};
+    const std::regex deklaration(R"(\nKV_ANTWORTEN\((\w+),)");
+    std::set<std::string> gefunden;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(std::string(KV_SOURCE_DIR) + "/db")) {
+        if (e.path().extension() != ".h") continue;
+        std::ifstream in(e.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator i(text.begin(), text.end(), deklaration), ende; i != ende; ++i) gefunden.insert((*i)[1]);
+    }
+    EXPECT_FALSE(gefunden.empty());
+    for (const std::string& satz : gefunden)
+        EXPECT_TRUE(tabellen.count(satz)) << satz << " declares answers and is in no table of the answers through the forms";
+    for (const std::string& satz : tabellen) EXPECT_TRUE(gefunden.count(satz)) << satz << " is in a table but declares no answers";
+}

@@ -1,0 +1,207 @@
+// Every declared yes/no answer and single mark of the gift module, worked through the forms the
+// program opens in its MDI area (and the dialogs they open): each found on its form, ticked
+// "ja", "nein" or nothing (a mark: ticked and cleared) with the keyboard, saved as the user
+// saves, the file opened again and the field read through its declared reading; words of older
+// files as the forms show them. The fields come from the records' declarations.
+#include <QApplication>
+#include <typeinfo>
+
+#include "../../AntwortFenster.h"
+#include "ERBSNKAktie.h"
+#include "ERBSNKAnlageAuswahl.h"
+#include "ERBSNKBBW1.h"
+#include "ERBSNKBBW2.h"
+#include "ERBSNKErwerber.h"
+#include "ERBSNKMatchVersion.h"
+#include "ERBSNKVorschenk.h"
+#include "PalvornBefehlIds.h"
+#include "PalvornFixture.h"
+#include "PalvornFormIds.h"
+#include "SchenkPerson.h"
+#include "SchenkStErklAlternative.h"
+#include "SteuernFormIds.h"
+#include "ambrel/FormFile.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+using antwortzeilen::Formular;
+namespace F = FormIds::SNK_MB12_1;
+
+class AntwortTabelleTest : public antwortzeilen::Fenster<PalvornTest> {
+protected:
+    void SetUp() override {
+        PalvornTest::SetUp();
+        CNSetFormFolder(KV_FORMS_DIR);
+        FensterAuf();
+        s_Vorgabe = &Waehle;
+        Oeffne();
+        ASSERT_NE(Alt(), nullptr);
+        ASSERT_NE(Person(), nullptr);
+        m_pApp->GetMandantenSchenkung()->m_BeschenkterName = "Kind";
+        m_pApp->GetMandantenSchenkung()->m_BeschenkterVorname = "Anna";
+        // A favoured share holding whose relief annex the relief command opens.
+        ERBSNKAktie* a = Alt()->m_objSetERBSNKAktie.AddNew();
+        ASSERT_NE(a, nullptr);
+        a->m_Name = "Mehr AG";
+        a->m_Anteil = 30;
+        a->m_Wert = 30000;
+        Gesetz(PtDate(2017, 3, 1), true);
+        Speichere();
+        // From now on the gift made here is the one chosen.
+        PalvornSkript::s_Aktion = Wahl::LetzteZeile;
+    }
+    void TearDown() override {
+        s_Vorgabe = nullptr;
+        m_Ui.m_OnModal = nullptr;
+        SchliesseFenster();
+        CNSetFormFolder("");
+        PalvornTest::TearDown();
+    }
+    void Oeffne() {
+        Activated();
+        Anbinden();
+    }
+    SchenkStErklAlternative* Alt() { return m_pApp->GetSchenkStErklAlternative(); }
+    SchenkPerson* Person() { return Alt() ? Alt()->m_pobjBeschenkter : nullptr; }
+    // The gift's date and its forms' version (those of 7/2016, or of 2012).
+    void Gesetz(PtDate datum, bool formulare7_2016) {
+        std::vector<int> liste;
+        Alt()->m_SchenkungsDatum = datum;
+        Alt()->m_Version = ERBSNKMatchVersion::VersionText(formulare7_2016 ? ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)
+                                                                           : ERBSNKMatchVersion::GetMatchVersion2012(liste));
+    }
+    void Speichere() {
+        ASSERT_EQ(Alt()->StoreMap(1, 0), 0);
+        ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+    }
+    // The project closed, the file opened again by a new module object.
+    void Wieder() {
+        SchliesseFenster();
+        GetGlobalStoreList()->Clear();
+        CloseApp();
+        CloseDb();
+        OpenDb();
+        Oeffne();
+    }
+    template <class R>
+    antwortzeilen::Ziel<R> Ziel(std::function<R*()> satz) {
+        return {satz, [this] { Speichere(); },
+                [this, satz] {
+                    Wieder();
+                    return satz();
+                }};
+    }
+    // The choices a command asks first: the gift (the module's script), the favoured record.
+    static void Waehle(CModalTarget& t) {
+        if (auto* a = dynamic_cast<ERBSNKAnlageAuswahlDialog*>(&t)) {
+            a->ClickItem(IDOK);
+            return;
+        }
+        PalvornSkript::OnModal(t);
+    }
+    // (`verwandtschaft`: the acquirer's kinship; 0, the spouse, may claim the family home).
+    Formular Mantelbogen(const char* name, PtDate datum, bool formulare7_2016, int verwandtschaft = 1) {
+        return Fensterformular(name, PalvornBefehl::Mantelbogen, [this, datum, formulare7_2016, verwandtschaft] {
+            Gesetz(datum, formulare7_2016);
+            Alt()->m_VerwandVerhaeltnis = verwandtschaft;
+        });
+    }
+    // (`verwandtschaft`: the acquirer's kinship; 13, a stranger of class III, shows the § 19a
+    // part of the older annex).
+    Formular Entlastung(const char* name, PtDate datum, bool formulare7_2016, int verwandtschaft = 1) {
+        return Fensterformular(name, PalvornBefehl::Steuerentlastungen, [this, datum, formulare7_2016, verwandtschaft] {
+            Gesetz(datum, formulare7_2016);
+            Alt()->m_VerwandVerhaeltnis = verwandtschaft;
+        });
+    }
+};
+
+TEST_F(AntwortTabelleTest, Gift) {
+    const Formular mantelbogen = Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), true);
+    Formular anlagen = Knopfdialog("Anlagen", mantelbogen, F::Anlagen);
+    // Seen so and left as it is: the marks of this dialog hold "nein" (16) after the main return
+    // and the dialog were only shown, where they held a word no form writes (17, 256, damage).
+    anlagen.abgeleitet = "the annex marks stored as \"nein\" after showing, over a word no form writes";
+    antwortzeilen::Tabelle(
+        KV_ANTWORTZEILEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN),
+        Ziel<SchenkStErklAlternative>([this] { return Alt(); }),
+        {mantelbogen, Mantelbogen("Mantelbogen 2008", PtDate(2008, 6, 1), false),
+         Knopfdialog("Sonstige Anträge", mantelbogen, F::SonstigeAntraege),
+         Knopfdialog("Sonstige Anträge, Ehegatte", Mantelbogen("Mantelbogen 2017, Ehegatte", PtDate(2017, 3, 1), true, 0),
+                     F::SonstigeAntraege),
+         anlagen, Knopfdialog("Schenker", mantelbogen, F::Schenker), Knopfdialog("Beschenkter", mantelbogen, F::Beschenkter)},
+        {});
+}
+
+TEST_F(AntwortTabelleTest, Acquirer) {
+    antwortzeilen::Tabelle(
+        KV_ANTWORTZEILEN(SchenkPerson, SchenkPerson_ANTWORTEN), Ziel<SchenkPerson>([this] { return Person(); }),
+        {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), true), Entlastung("Entlastung 2009", PtDate(2012, 3, 1), false),
+         Entlastung("Entlastung vor 2009", PtDate(2005, 3, 1), false),
+         Entlastung("Entlastung vor 2009, § 19a", PtDate(2005, 3, 1), false, 13)},
+        {});
+}
+
+// The plot's family home in own use, asked on the family-home annex of a plot given to the
+// spouse; the valuation forms (shared with the inheritance module, whose table names their
+// fields) ask the plot's other answers as choice fields or not at all.
+TEST_F(AntwortTabelleTest, Plot) {
+    ERBSNKBBW2* g = nullptr;
+    m_Ui.m_ModalResults.push_back(IDOK);
+    ASSERT_EQ(m_pApp->OnNewBBW2(g), 0);
+    ASSERT_NE(g, nullptr);
+    g->m_Ort = "Berlin";
+    g->m_Strasse = "Hauptstr";
+    g->m_Hausnummer = "1";
+    g->m_PLZ = "10115";
+    g->m_bGVFamilienheim = 1;
+    if (!g->m_pobjERBSNKBBW1) g->m_pobjERBSNKBBW1 = new ERBSNKBBW1(m_pApp->GetDatabase());
+    auto* e = new ERBSNKErwerber(m_pApp->GetDatabase());
+    e->m_Name = "Kind";
+    e->m_Vorname = "Anna";
+    e->m_AnteilProzent = 100;
+    ASSERT_EQ(g->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Append(e), 0);
+    Speichere();
+    auto grundstueck = [this]() -> ERBSNKBBW2* {
+        ERBSNKBBW2* p = nullptr;
+        Alt()->m_objSetERBSNKBBW2.Get(p, 0);
+        if (p) Alt()->m_objSetERBSNKBBW2.Unget(p);
+        return p;
+    };
+    const char* anderswo = "a valuation form's field, named in the inheritance module's table";
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKBBW2, ERBSNKBBW2_ANTWORTEN), Ziel<ERBSNKBBW2>(grundstueck),
+                           {Fensterformular("Familienheim", PalvornBefehl::SteuerbefreiungFamilienheim,
+                                            [this] {
+                                                Gesetz(PtDate(2017, 3, 1), true);
+                                                Alt()->m_VerwandVerhaeltnis = 0;
+                                            })},
+                           {{"ERBSNKBBW2::m_Wohnzwecke", anderswo},
+                            {"ERBSNKBBW2::m_MehrAls2Wohnungen", anderswo},
+                            {"ERBSNKBBW2::m_Erbbaurecht", anderswo},
+                            {"ERBSNKBBW2::m_Zivilschutz", anderswo},
+                            {"ERBSNKBBW2::m_GemeinerWert", anderswo},
+                            {"ERBSNKBBW2::m_DrittstaatAmtshilfe", anderswo}});
+}
+
+// An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
+// gifts that the main return opens (its first row chosen as the list opens).
+TEST_F(AntwortTabelleTest, EarlierGift) {
+    auto* g = new ERBSNKVorschenk(m_pApp->GetDatabase());
+    g->m_Bezeichnung = "Wohnung Bonn";
+    g->m_Erwerb = PtDate(2012, 3, 1);
+    ASSERT_EQ(Alt()->m_objSetERBSNKVorschenk.Append(g), 0);
+    Speichere();
+    auto geschenk = [this]() -> ERBSNKVorschenk* {
+        ERBSNKVorschenk* v = nullptr;
+        Alt()->m_objSetERBSNKVorschenk.Get(v, 0);
+        if (v) Alt()->m_objSetERBSNKVorschenk.Unget(v);
+        return v;
+    };
+    antwortzeilen::Tabelle(
+        KV_ANTWORTZEILEN(ERBSNKVorschenk, ERBVorschenk_ANTWORTEN), Ziel<ERBSNKVorschenk>(geschenk),
+        {Knopfdialog("Vorschenkung", Knopfdialog("Schenkungen", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), true), F::Vorschenkung),
+                     FormIds::A1::Bearbeiten)},
+        {});
+}
+
+}  // namespace
