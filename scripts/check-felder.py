@@ -150,7 +150,8 @@ def gebunden(quelle, felder):
 
 def gelesen(quelle, felder):
     """Reads: name -> {module or None: [places]}. A write (`m_Feld = ...`), a layout or answer
-    list line and the record's own declaration are no read."""
+    list line (its first argument a kind in capitals: `F(INT16, m_Feld, 1)`, `A(K, m_Feld, …)`) and the
+    record's own declaration are no read; a reader's call such as `E(m_Feld)` is one."""
     lesen = {}
     muster = re.compile(r"(?<![\w])(m_\w+)\b")
     for ordner in ("App", "db", "host"):
@@ -160,7 +161,7 @@ def gelesen(quelle, felder):
             text = ohne_kommentare(roh)
             modul = modul_von(rel)
             for nr, zeile in enumerate(text.split("\n"), 1):
-                if "m_" not in zeile or re.match(r"\s*(?:#define|[AFRE]\(K?,?\s*\w*)", zeile):
+                if "m_" not in zeile or re.match(r"\s*(?:#define|[AFRE]\(\s*[A-Z][A-Z0-9_]*\s*,)", zeile):
                     continue
                 for m in muster.finditer(zeile):
                     name = m.group(1)
@@ -251,6 +252,8 @@ GEPFLANZT = [
     ("", "x = s.m_Verkauft;", NOTIZ, "m_Datum  # pending", []),
     ("", "x = s.m_Verkauft && s.m_Datum;", NOTIZ, "m_Datum  # pending", ["m_Datum"]),
     ("", "x = s.m_Verkauft && s.m_Datum;", NOTIZ, "m_Unbekannt", ["m_Unbekannt"]),
+    # a reader line that opens with a call named like a layout macro is still a read
+    ("", "x = {s.m_Verkauft,\n    E(s.m_Datum)};", NOTIZ, "", []),
 ]
 
 

@@ -56,6 +56,16 @@ void Hinweissenke::NacherbschaftOffen() {
     nacherbschaftOffen = true;
 }
 
+void Hinweissenke::SteuerpflichtWidersprochen() {
+    d.m_bVorlaeufig = laufVorlaeufig = true;
+    steuerpflichtWiderspruch = true;
+}
+
+void Hinweissenke::NacherbfolgeDesErblassersOffen() {
+    d.m_bVorlaeufig = laufVorlaeufig = true;
+    nacherbschaftOffen = true;
+}
+
 void Hinweissenke::Abgebrochen() {
     d.m_bVorlaeufig = true;
     bewertungAbgebrochen = true;

@@ -67,8 +67,24 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
         p.vorerblasser2Leer = st1->m_Vorerblasser2.IsEmpty();
         p.schliessfach = antwort::Ja<&ERBSt1::m_bSchliessfach>(*st1);
         p.geldinstitutLeer = st1->m_Geldinstitut.IsEmpty();
+        p.wohnsitzInland = antwort::Ja<&ERBSt1::m_bWohnsitzInDeutschland>(*st1);
+        p.aufenthaltInland = antwort::Ja<&ERBSt1::m_bAufenthalt>(*st1);
+        p.steuerpflicht = ein.alt->m_nSteuerpflicht;
+        // An amount is named when typed, a typed zero too.
+        auto betrag = [&](double wert) { return wert != 0 ? d.Betragstext(wert) : std::string(); };
+        p.anteilVermoegen = betrag(st1->m_AnteilVermoegen);
+        p.anteilSchulden = betrag(st1->m_AnteilSchulden);
+        p.anteilGesamtgut = betrag(st1->m_AnteilGesamt);
+        p.nacherbfolgevermoegen = betrag(st1->m_Nacherbfolgevermoegen);
+        p.antragP6Abs2 = antwort::Ja<&ERBSt1::m_bVerwandschaftsgrad>(*st1);
+        p.vorVerwandtschaft = st1->m_VorVerwandschaft;
     }
     d.Zeige(quemcalc::Plausibilitaet(p));
+    // The liability the computation was asked for contradicts the main return, and the deceased's
+    // prior inheritance is not taken up: both leave every acquirer's result provisional, with
+    // their reason.
+    if (quemcalc::SteuerpflichtWiderspruch(p)) senke.SteuerpflichtWidersprochen();
+    if (quemcalc::NacherbfolgeOffen(p)) senke.NacherbfolgeDesErblassersOffen();
 
     HinweiseBetriebsvermoegen2009Vorab(ein, senke);
 
