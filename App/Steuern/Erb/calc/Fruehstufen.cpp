@@ -48,6 +48,7 @@ steuercalc::Beitrag Plausibilitaet(const PlausibilitaetEingabe& e) {
         b.Hinweis(BlattText::OhneTodestagRecht2010, {}, fett);
     }
     if (e.neuesRechtAlteFreibetraege) b.Hinweis(BlattText::NeuesRechtAlteFreibetraege, {}, fett);
+    if (SchenkungGewaehlt(e)) b.Hinweis(BlattText::SchenkungImErbschaftsmodul, {}, fett);
     if (e.anteilSumme - 100 > 0.001)
         b.Hinweis(BlattText::AnteileUeber100, {}, fett);
     else if (e.anteilSumme - 100 < -0.001)
@@ -105,6 +106,8 @@ steuercalc::Beitrag Plausibilitaet(const PlausibilitaetEingabe& e) {
 bool SteuerpflichtWiderspruch(const PlausibilitaetEingabe& e) {
     return e.mitHauptvordruck && (e.wohnsitzInland || e.aufenthaltInland) && e.steuerpflicht != 1;
 }
+
+bool SchenkungGewaehlt(const PlausibilitaetEingabe& e) { return e.schenkungGewaehlt; }
 
 bool NacherbfolgeOffen(const PlausibilitaetEingabe& e) {
     return e.mitHauptvordruck && (e.vorerbe || e.vorvermaechtnis) && (!e.nacherbfolgevermoegen.empty() || e.antragP6Abs2);

@@ -33,6 +33,7 @@ VorlaufErgebnis Vorlauf(const std::vector<VorlaufErwerber>& erwerber);
 struct PlausibilitaetEingabe {
     bool ohneTodestag = false;
     bool neuesRechtAlteFreibetraege = false;  // the option for the 2009 law with the old allowances
+    bool schenkungGewaehlt = false;           // "Schenkung" chosen as the kind of acquisition
     double anteilSumme = 0;
     int ehegatten = 0, partner = 0;
     bool mitHauptvordruck = false;  // the main return exists; the values below are its entries
@@ -65,6 +66,8 @@ bool SteuerpflichtWiderspruch(const PlausibilitaetEingabe& e);
 // The deceased's prior inheritance passes to the reversionary heirs (§ 6 Abs. 2 ErbStG), which
 // the computation does not take up.
 bool NacherbfolgeOffen(const PlausibilitaetEingabe& e);
+// A gift chosen as the kind of acquisition, which this computation does not treat as one.
+bool SchenkungGewaehlt(const PlausibilitaetEingabe& e);
 
 // ---- plausibility of the plots and farms: shared with the gift run (Eingabehinweise.h) ----------
 using steuercalc::GrundstueckHinweise;

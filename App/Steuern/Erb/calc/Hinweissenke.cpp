@@ -66,6 +66,11 @@ void Hinweissenke::NacherbfolgeDesErblassersOffen() {
     nacherbschaftOffen = true;
 }
 
+void Hinweissenke::SchenkungGewaehlt() {
+    d.m_bVorlaeufig = laufVorlaeufig = true;
+    schenkungGewaehlt = true;
+}
+
 void Hinweissenke::Abgebrochen() {
     d.m_bVorlaeufig = true;
     bewertungAbgebrochen = true;

@@ -240,6 +240,7 @@ struct Hinweissenke {
     bool bewertungAbgebrochen = false;      // ... or on a valuation whose computation stopped
     bool angabeFehlt = false;               // ... or on an entry a valuation needs that is missing
     bool nacherbschaftOffen = false;        // an acquirer's reversionary inheritance is not computed (§ 6 ErbStG)
+    bool schenkungGewaehlt = false;         // a gift chosen as the kind of acquisition, computed as one by death
     bool steuerpflichtWiderspruch = false;  // the liability chosen contradicts the deceased's residence (§ 2 ErbStG)
 
     // Walks a record set; a walk that cannot read a record marks the run as failed, so that no
@@ -286,6 +287,7 @@ struct Hinweissenke {
     // (§ 2 ErbStG), or the deceased's own prior inheritance passes on (§ 6 Abs. 2 ErbStG).
     void SteuerpflichtWidersprochen();
     void NacherbfolgeDesErblassersOffen();
+    void SchenkungGewaehlt();
     // The result rests on a valuation that could not be completed: marked as provisional, with
     // that reason (the hint is the caller's).
     void Abgebrochen();

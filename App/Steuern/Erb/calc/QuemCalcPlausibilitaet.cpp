@@ -49,6 +49,8 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
     p.anteilSumme = lauf.anteilSumme;
     p.ehegatten = lauf.ehegatten;
     p.partner = lauf.partner;
+    // The kind of acquisition as the liability dialog stores it: 1 a gift.
+    p.schenkungGewaehlt = ein.alt->m_bErbschaftSchenkung == 1;
     if (st1) {
         p.mitHauptvordruck = true;
         p.testament = antwort::Ja<&ERBSt1::m_bTestament>(*st1);
@@ -85,6 +87,7 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
     // their reason.
     if (quemcalc::SteuerpflichtWiderspruch(p)) senke.SteuerpflichtWidersprochen();
     if (quemcalc::NacherbfolgeOffen(p)) senke.NacherbfolgeDesErblassersOffen();
+    if (quemcalc::SchenkungGewaehlt(p)) senke.SchenkungGewaehlt();
 
     HinweiseBetriebsvermoegen2009Vorab(ein, senke);
 

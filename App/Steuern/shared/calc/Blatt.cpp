@@ -566,6 +566,9 @@ constexpr EigenerText kEigene[] = {
     {BlattText::NacherbfolgeDesErblassers,
      "Der Erblasser war Vorerbe oder Vorvermächtnisnehmer; das der Nacherbfolge unterliegende Vermögen (%1) ist beim Nacherben "
      "nach § 6 Abs. 2 ErbStG zu versteuern%2. Die Berechnung bildet das nicht ab; das Ergebnis ist vorläufig."},
+    {BlattText::SchenkungImErbschaftsmodul,
+     "Als Erwerbsart ist „Schenkung“ gewählt. Berechnet ist ein Erwerb von Todes wegen (Erbfallkosten, Versorgungsfreibetrag und "
+     "Befreiungen des Erbfalls eingeschlossen); das Ergebnis ist vorläufig. Eine Schenkung berechnet das Schenkungsteuermodul."},
     {BlattText::SchuldenSonstigerErwerbGetippt,
      "Anlage Erwerber, Seite 2: Die eingetragenen %1 (%2) weichen von der Summe der erfassten Einträge (%3) ab. Abgezogen werden "
      "die erfassten Einträge; bitte prüfen Sie den Betrag."},

@@ -390,9 +390,10 @@ enum class BlattText : int {
     // A business record typed on the form of another relief law than that of the date.
     BetriebRechtDesStichtags,  // "%1": the firm and place, "%2": the law of its form, "%3": the law of the date
     // The main return's facts that the computation does not take up, named with their effect.
-    InlaenderBeschraenktBerechnet,   // "%1": residence, usual stay or both
-    BeteiligungErblasser,            // "%1": the shares typed, with their amounts
-    NacherbfolgeDesErblassers,       // "%1": the assets bound to the succession, "%2": the application of § 6 Abs. 2 Satz 2
+    InlaenderBeschraenktBerechnet,  // "%1": residence, usual stay or both
+    BeteiligungErblasser,           // "%1": the shares typed, with their amounts
+    NacherbfolgeDesErblassers,      // "%1": the assets bound to the succession, "%2": the application of § 6 Abs. 2 Satz 2
+    SchenkungImErbschaftsmodul,
     SchuldenSonstigerErwerbGetippt,  // "%1": what, "%2": the amount typed, "%3": the total of the entries deducted
 };
 

@@ -192,6 +192,17 @@ const HauptvordruckFall kHauptvordruck[] = {
 INSTANTIATE_TEST_SUITE_P(Faelle, HauptvordruckStufe, ::testing::ValuesIn(kHauptvordruck),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The inheritance computation computes an acquisition by death, also where "Schenkung" is chosen.
+TEST(PlausibilitaetStufe, GiftChosenIsNamed) {
+    quemcalc::PlausibilitaetEingabe e;
+    e.anteilSumme = 100;
+    EXPECT_FALSE(quemcalc::SchenkungGewaehlt(e));
+    EXPECT_TRUE(quemcalc::Plausibilitaet(e).hinweise.empty());
+    e.schenkungGewaehlt = true;
+    EXPECT_TRUE(quemcalc::SchenkungGewaehlt(e));
+    EXPECT_EQ(Anzahl(quemcalc::Plausibilitaet(e).hinweise, BlattText::SchenkungImErbschaftsmodul), 1);
+}
+
 TEST(PlausibilitaetStufe, SharesOfTheDeceasedAreNamedWithTheirAmounts) {
     quemcalc::PlausibilitaetEingabe e;
     e.anteilSumme = 100;

@@ -1,7 +1,7 @@
 // Facts of the main return and of the acquirer's page 2 that the computation does not take up as
 // amounts, through the whole run: a deceased resident in Germany computed under limited liability,
-// a deceased who was a prior heir, and a total of the other acquisitions' debts typed beside the
-// entries. Each is named, and the first two leave the result provisional with their reason; the
+// a gift chosen as the kind of acquisition, a deceased who was a prior heir, and a total of the other acquisitions' debts typed beside the
+// entries. Each is named, and the first three leave the result provisional with their reason; the
 // debts are deducted once, from the entries. Law of 2023, child sole heir: allowance 400.000,
 // funeral lump sum 10.300, 7 % up to 75.000.
 #include <gtest/gtest.h>
@@ -35,6 +35,21 @@ TEST_F(CalcTest, ResidentDeceasedUnderLimitedLiabilityIsProvisional) {
               "Vorläufige Berechnung: das Ergebnis beruht auf widersprüchlichen Angaben zur Steuerpflicht nach § 2 ErbStG (siehe "
               "Hinweise)");
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "<fehlt: Zu entrichtende Erbschaftsteuer>") << "every tax says vorläufig";
+}
+
+// "Schenkung" chosen as the kind of acquisition: the run computes an acquisition by death (the
+// tax of 9.867 as above, with the funeral lump sum), provisional and saying why.
+TEST_F(CalcTest, GiftChosenInTheInheritanceModuleIsProvisional) {
+    Datum(2023, 9, 14);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Girokonto", 500000);
+    Alt().m_bErbschaftSchenkung = 1;
+    Rechne();
+    EXPECT_TRUE(Doc().IstVorlaeufig());
+    EXPECT_TRUE(HatHinweis("Als Erwerbsart ist „Schenkung“ gewählt."));
+    ASSERT_FALSE(Blatt().empty());
+    EXPECT_EQ(Blatt().front(), "Vorläufige Berechnung: das Ergebnis beruht auf der als Schenkung gewählten Erwerbsart (siehe Hinweise)");
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer (vorläufig)"), "9.867");
 }
 
 // The deceased was a prior heir: the assets bound to the succession pass to the reversionary
