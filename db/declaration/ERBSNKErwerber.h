@@ -153,3 +153,7 @@ public:
 
     KV_MEMBERS(ERBSNKErwerber_LAYOUT)
 };
+
+// The yes/no answers among the members: how their stored words are read (db/engine/Antwort.h).
+#define ERBSNKErwerber_ANTWORTEN(A, K) A(K, m_P13abVorwegabschlag, Mark, Nein) /* 2016 relief annex: advance deduction claimed */
+KV_ANTWORTEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN)

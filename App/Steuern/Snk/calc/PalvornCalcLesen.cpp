@@ -283,6 +283,10 @@ BetriebeLesen LiesBetriebsvermoegen(Lesung& l) {
     if (!b.status.ok()) l.Fehler(b.status.code);
     l.Zeige(b.hinweise);
     if (!b.fehlt.empty()) l.Fehlwert(b.fehlt);
+    if (!b.angabeFehlt.empty()) {
+        l.r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlendeAngabe, Zeilenformat::Standard, b.angabeFehlt));
+        l.r.vorlaeufig = true;
+    }
     l.e.vermoegen.insert(l.e.vermoegen.end(), b.zeilen.begin(), b.zeilen.end());
     l.e.quotenflag = b.quotenflag;
     return b;

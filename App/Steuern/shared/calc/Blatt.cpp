@@ -569,6 +569,9 @@ constexpr EigenerText kEigene[] = {
     {BlattText::SchenkungImErbschaftsmodul,
      "Als Erwerbsart ist „Schenkung“ gewählt. Berechnet ist ein Erwerb von Todes wegen (Erbfallkosten, Versorgungsfreibetrag und "
      "Befreiungen des Erbfalls eingeschlossen); das Ergebnis ist vorläufig. Eine Schenkung berechnet das Schenkungsteuermodul."},
+    {BlattText::VorwegabschlagOhneKreuz,
+     "Betriebsvermögen '%1': Ein Vorwegabschlag von %2 % ist eingetragen, auf der Anlage aber nicht angekreuzt. Angesetzt ist der "
+     "eingetragene Satz; bitte prüfen Sie die Anlage."},
     {BlattText::SchuldenSonstigerErwerbGetippt,
      "Anlage Erwerber, Seite 2: Die eingetragenen %1 (%2) weichen von der Summe der erfassten Einträge (%3) ab. Abgezogen werden "
      "die erfassten Einträge; bitte prüfen Sie den Betrag."},

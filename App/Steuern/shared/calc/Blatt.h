@@ -394,6 +394,7 @@ enum class BlattText : int {
     BeteiligungErblasser,           // "%1": the shares typed, with their amounts
     NacherbfolgeDesErblassers,      // "%1": the assets bound to the succession, "%2": the application of § 6 Abs. 2 Satz 2
     SchenkungImErbschaftsmodul,
+    VorwegabschlagOhneKreuz,         // "%1": the business, "%2": the rate
     SchuldenSonstigerErwerbGetippt,  // "%1": what, "%2": the amount typed, "%3": the total of the entries deducted
 };
 
