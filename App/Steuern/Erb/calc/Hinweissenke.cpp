@@ -71,6 +71,12 @@ void Hinweissenke::SchenkungGewaehlt() {
     schenkungGewaehlt = true;
 }
 
+void Hinweissenke::TeilNichtBewertet(steuercalc::BlattText t, std::vector<std::string> argumente) {
+    Hinweis(t, std::move(argumente));
+    d.m_bVorlaeufig = laufVorlaeufig = true;
+    teilNichtBewertet = true;
+}
+
 void Hinweissenke::Abgebrochen() {
     d.m_bVorlaeufig = true;
     bewertungAbgebrochen = true;

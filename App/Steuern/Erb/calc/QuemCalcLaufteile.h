@@ -240,6 +240,7 @@ struct Hinweissenke {
     bool bewertungAbgebrochen = false;      // ... or on a valuation whose computation stopped
     bool angabeFehlt = false;               // ... or on an entry a valuation needs that is missing
     bool nacherbschaftOffen = false;        // an acquirer's reversionary inheritance is not computed (§ 6 ErbStG)
+    bool teilNichtBewertet = false;         // a part of a claim's value is not valued
     bool schenkungGewaehlt = false;         // a gift chosen as the kind of acquisition, computed as one by death
     bool steuerpflichtWiderspruch = false;  // the liability chosen contradicts the deceased's residence (§ 2 ErbStG)
 
@@ -288,6 +289,9 @@ struct Hinweissenke {
     void SteuerpflichtWidersprochen();
     void NacherbfolgeDesErblassersOffen();
     void SchenkungGewaehlt();
+    // A part of a claim's or loan's value is not valued (its hint `t` with `argumente`): the
+    // result is provisional, with that reason.
+    void TeilNichtBewertet(steuercalc::BlattText t, std::vector<std::string> argumente);
     // The result rests on a valuation that could not be completed: marked as provisional, with
     // that reason (the hint is the caller's).
     void Abgebrochen();

@@ -31,6 +31,7 @@
 #include "QuemCalcZeilen.h"
 #include "Verschonung2016Hinweise.h"
 #include "benvar/CTBetrag.h"
+#include "dervint/StrmFmt.h"
 #include "law/Rechtsperiode.h"
 
 namespace {
@@ -103,6 +104,13 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
             if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (k.m_WertManuell != 0)
                 senke.Hinweis(BlattText::GegenwartswertManuell, {k.m_Bezeichnung.Str(), d.Betragstext(k.m_WertManuell)});
+            const ERBSNKKapFord::Ratenangaben raten = k.PruefeRatenangaben();
+            const ERBSNKKapWAng& w = k.m_objERBSNKKapWAng;
+            if (raten.zinsAbweichend)
+                senke.Hinweis(BlattText::TilgungszinsAbweichend,
+                              {k.m_Bezeichnung.Str(), StrmFmt(w.m_Tilgungszins, 1, 2), StrmFmt(k.m_Zinssatz, 1, 2)});
+            if (raten.restwertNichtBewertet)
+                senke.TeilNichtBewertet(BlattText::RestwertNichtBewertet, {k.m_Bezeichnung.Str(), d.Betragstext(w.m_Restwert)});
             if (k.m_bTabellenwertFehlt) {
                 senke.Bewertungsluecke(k.m_bAngabeFehlt, k.m_TabellenHinweis, k.m_Bezeichnung.Str());
                 senke.laufVorlaeufig = true;

@@ -572,6 +572,12 @@ constexpr EigenerText kEigene[] = {
     {BlattText::VorwegabschlagOhneKreuz,
      "Betriebsvermögen '%1': Ein Vorwegabschlag von %2 % ist eingetragen, auf der Anlage aber nicht angekreuzt. Angesetzt ist der "
      "eingetragene Satz; bitte prüfen Sie die Anlage."},
+    {BlattText::TilgungszinsAbweichend,
+     "'%1': Der Zinssatz der Angaben zur Tilgung in Raten (%2 %) weicht vom Zinssatz der Forderung oder Schuld (%3 %) ab. Bewertet "
+     "ist mit dem Zinssatz der Forderung oder Schuld; bitte prüfen Sie die Angaben."},
+    {BlattText::RestwertNichtBewertet,
+     "'%1': Der Restwert der Angaben zur Tilgung in Raten (%2) geht in die Bewertung in Raten nicht ein; der Wert ist vorläufig. "
+     "Bitte ermitteln Sie den Gegenwartswert gegebenenfalls selbst."},
     {BlattText::SchuldenSonstigerErwerbGetippt,
      "Anlage Erwerber, Seite 2: Die eingetragenen %1 (%2) weichen von der Summe der erfassten Einträge (%3) ab. Abgezogen werden "
      "die erfassten Einträge; bitte prüfen Sie den Betrag."},

@@ -395,6 +395,8 @@ enum class BlattText : int {
     NacherbfolgeDesErblassers,      // "%1": the assets bound to the succession, "%2": the application of § 6 Abs. 2 Satz 2
     SchenkungImErbschaftsmodul,
     VorwegabschlagOhneKreuz,         // "%1": the business, "%2": the rate
+    TilgungszinsAbweichend,          // "%1": the claim or loan, "%2": the rate of its instalment terms, "%3": its own rate
+    RestwertNichtBewertet,           // "%1": the claim or loan, "%2": the residual value with the currency word
     SchuldenSonstigerErwerbGetippt,  // "%1": what, "%2": the amount typed, "%3": the total of the entries deducted
 };
 
