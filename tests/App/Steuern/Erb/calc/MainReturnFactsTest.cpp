@@ -6,9 +6,12 @@
 // funeral lump sum 10.300, 7 % up to 75.000.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "CalcTestSupport.h"
 #include "ERBSNKKapFord.h"
 #include "ErbStTarif.h"
+#include "Programmlauf.h"
 
 namespace {
 
@@ -35,6 +38,26 @@ TEST_F(CalcTest, ResidentDeceasedUnderLimitedLiabilityIsProvisional) {
               "Vorläufige Berechnung: das Ergebnis beruht auf widersprüchlichen Angaben zur Steuerpflicht nach § 2 ErbStG (siehe "
               "Hinweise)");
     EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), "<fehlt: Zu entrichtende Erbschaftsteuer>") << "every tax says vorläufig";
+
+#ifdef KVJOB_PROGRAM
+    // The stored declaration computed by the job: the same sheet, provisional for the same reason.
+    const std::string blatt = Doc().SheetText(true);
+    Alt().StoreMap(1, 0);
+    m_Db.SetRoot("alternative", Alt().GetObject());
+    ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
+    m_Doc.reset();
+    GetGlobalStoreList()->Clear();
+    m_Alt.reset();
+    m_Db.Close();
+    const std::string daten = m_Dir + "/daten", datei = m_Dir + "/ausgabe.txt";
+    std::filesystem::create_directories(daten);
+    const kvtest::Programmlauf l = kvtest::Starte(KVJOB_PROGRAM, {"--ausgabe", datei, m_Path}, daten, m_Dir);
+    ASSERT_EQ(l.rc, 0) << l.err;
+    const std::string text = kvtest::LiesDatei(datei);
+    EXPECT_NE(text.find(blatt), std::string::npos) << text;
+    EXPECT_NE(text.find("widersprüchlichen Angaben zur Steuerpflicht nach § 2"), std::string::npos) << text;
+    ASSERT_TRUE(m_Db.Open(m_Path, PtBase::kOpenExisting).ok());
+#endif
 }
 
 // "Schenkung" chosen as the kind of acquisition: the run computes an acquisition by death (the
