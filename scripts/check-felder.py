@@ -30,7 +30,7 @@ MODULE = ("Erb", "Snk")
 LAYOUT = re.compile(r"#define\s+(\w+)_LAYOUT\(F, R, E\)((?:[^\n]*\\\n)*[^\n]*)")
 GLIED = re.compile(r"\b[FRE]\(\s*\w+\s*,\s*(m_\w+)")
 INFORMATION = re.compile(r"#define\s+(\w+)_NUR_INFORMATION\(I\)((?:[^\n]*\\\n)*[^\n]*)")
-INFO = re.compile(r"\bI\(\s*(m_\w+)\s*,\s*\"([^\"]*)\"\s*\)")
+INFO = re.compile(r"\bI\(\s*(m_\w+)\s*,(?:\s|\\)*\"([^\"]*)\"\s*\)")
 OFFEN = os.path.join("scripts", "felder-offen.txt")
 
 # Where a module's readers live: its computation, lists and printouts, its job; under shared/ the
@@ -150,7 +150,8 @@ def gebunden(quelle, felder):
 
 def gelesen(quelle, felder):
     """Reads: name -> {module or None: [places]}. A write (`m_Feld = ...`), a layout or answer
-    list line and the record's own declaration are no read."""
+    list line (its first argument a kind in capitals: `F(INT16, m_Feld, 1)`, `A(K, m_Feld, …)`) and the
+    record's own declaration are no read; a reader's call such as `E(m_Feld)` is one."""
     lesen = {}
     muster = re.compile(r"(?<![\w])(m_\w+)\b")
     for ordner in ("App", "db", "host"):
@@ -158,9 +159,11 @@ def gelesen(quelle, felder):
             if not ist_leser(rel):
                 continue
             text = ohne_kommentare(roh)
+            # A record's list of members declared information only names them; it reads none.
+            text = INFORMATION.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
             modul = modul_von(rel)
             for nr, zeile in enumerate(text.split("\n"), 1):
-                if "m_" not in zeile or re.match(r"\s*(?:#define|[AFRE]\(K?,?\s*\w*)", zeile):
+                if "m_" not in zeile or re.match(r"\s*(?:#define|[AFRE]\(\s*[A-Z][A-Z0-9_]*\s*,)", zeile):
                     continue
                 for m in muster.finditer(zeile):
                     name = m.group(1)
@@ -251,6 +254,12 @@ GEPFLANZT = [
     ("", "x = s.m_Verkauft;", NOTIZ, "m_Datum  # pending", []),
     ("", "x = s.m_Verkauft && s.m_Datum;", NOTIZ, "m_Datum  # pending", ["m_Datum"]),
     ("", "x = s.m_Verkauft && s.m_Datum;", NOTIZ, "m_Unbekannt", ["m_Unbekannt"]),
+    # a reader line that opens with a call named like a layout macro is still a read
+    ("", "x = {s.m_Verkauft,\n    E(s.m_Datum)};", NOTIZ, "", []),
+    # a reason the house format wraps onto the next line is still the reason; the list itself
+    # reads nothing, so a member named there without a reason is found
+    ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, \\\n      "the adviser\'s own note")', "", []),
+    ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, \\\n      "")', "", ["m_Notiz"]),
 ]
 
 

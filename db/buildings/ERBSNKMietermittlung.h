@@ -17,6 +17,9 @@ KV_DECLARE_COMPANIONS(ERBSNKMietermittlung)
     F(INT32, m_MonateA, 1)                   \
     F(INT32, m_MonateLEU, 2)                 \
     F(INT32, m_lfdNr, 3)
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKMietermittlung_NUR_INFORMATION(I) I(m_NutzungLEU, "the kind of use in words, printed on the annex; the rent is what is taken")
 
 class ERBSNKMietermittlung : public kordavel::Record<ERBSNKMietermittlung, FormularDimensionMapBase, StFormularDimension> {
 public:

@@ -34,6 +34,10 @@ KV_DECLARE_COMPANIONS(ERBSNKEW2009Wj)
     F(BETRAG, m_Abzuege, 20)                 \
     F(BETRAG, m_Zwischensumme, 21)           \
     F(BETRAG, m_Betriebsergebnis, 22)
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKEW2009Wj_NUR_INFORMATION(I) \
+    I(m_Jahr, "names the financial year of the row, printed on the annex; the rows entered are averaged")
 
 // A financial year lives in a plain dimension below its capitalised-earnings record.
 class ERBSNKEW2009Wj : public kordavel::Record<ERBSNKEW2009Wj, FormularDimensionMapBase, StFormularDimension> {

@@ -11,6 +11,11 @@ KV_DECLARE_COMPANIONS(ERBSNKVerkauf)
     F(BETRAG, m_Preis, 1)             \
     F(BETRAG, m_AnteilVeraeussert, 2) \
     F(DATE, m_Zeitpunkt, 0)
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKVerkauf_NUR_INFORMATION(I)                                                                 \
+    I(m_Zeitpunkt, "a sale listed for the tax office; the value from sales (§ 11 Abs. 2 BewG) is typed") \
+    I(m_AnteilVeraeussert, "a sale listed for the tax office; the value from sales (§ 11 Abs. 2 BewG) is typed")
 
 class ERBSNKVerkauf : public kordavel::Record<ERBSNKVerkauf> {
 public:

@@ -79,6 +79,15 @@ double ERBSNKKapFord::GetMultiplikatorBarwert(short jahre, short monate, short t
 
 double ERBSNKKapFord::GetAbzinsung(short jahre, short monate, short tage) { return law::AbzinsungKapitalforderung(jahre, monate, tage); }
 
+ERBSNKKapFord::Ratenangaben ERBSNKKapFord::PruefeRatenangaben() const {
+    Ratenangaben r;
+    if (m_bTilgungsart != 0) return r;  // repaid in one sum: the instalment terms are not used
+    const ERBSNKKapWAng& w = m_objERBSNKKapWAng;
+    r.zinsAbweichend = w.m_Tilgungszins != 0 && std::abs(w.m_Tilgungszins - m_Zinssatz) > 1e-9;
+    r.restwertNichtBewertet = w.m_Restwert != 0 && m_WertManuell == 0;
+    return r;
+}
+
 double ERBSNKKapFord::CalcAnnuitaet(PtDate) {
     const ERBSNKKapWAng& w = m_objERBSNKKapWAng;
     const double i = m_Zinssatz;

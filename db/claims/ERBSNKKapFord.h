@@ -51,6 +51,16 @@ public:
     // be read: the item then keeps its value); ok when it could. Not stored.
     benvar::Status m_Lesefehler;
 
+    // What the instalment terms of a claim repaid in instalments hold beside its valuation: a rate
+    // of their own that is not the claim's (the claim's rate is the one valued, § 12 BewG), and a
+    // residual value, which the valuation in instalments does not take (a value typed by hand
+    // stands instead of the valuation, and then nothing is left out).
+    struct Ratenangaben {
+        bool zinsAbweichend = false;
+        bool restwertNichtBewertet = false;
+    };
+    Ratenangaben PruefeRatenangaben() const;
+
     // Unrounded annuity term in years; 0 when the payment cannot repay the claim.
     double CalcAnnuitaet(PtDate stichtag);
 

@@ -198,25 +198,33 @@ class ERBStErklAlternative;
     R(SET, ERBSNKAktieSet, m_objSetERBNacherbschaft, 9, "ERBSNKAktieSet")
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define ERBErben_NUR_INFORMATION(I)                                                                    \
-    I(m_MehrfacherwerbBezeichnung, "words beside an amount, or a note; printed on the form")           \
-    I(m_PLZFinanzamt, "who or which office, for the tax office; printed on the form")                  \
-    I(m_PLZPostfach, "who or which office, for the tax office; printed on the form")                   \
-    I(m_Postfach, "who or which office, for the tax office; printed on the form")                      \
-    I(m_FreibetragSteuernummer, "who or which office, for the tax office; printed on the form")        \
-    I(m_MehrfacherwerbNotiz, "words beside an amount, or a note; printed on the form")                 \
-    I(m_EBVName, "who or which office, for the tax office; printed on the form")                       \
-    I(m_EBVStrasse, "who or which office, for the tax office; printed on the form")                    \
-    I(m_EBVOrt, "who or which office, for the tax office; printed on the form")                        \
-    I(m_EBVPLZFinanzamt, "who or which office, for the tax office; printed on the form")               \
-    I(m_EBVPostfach, "who or which office, for the tax office; printed on the form")                   \
-    I(m_EBVPLZPostfach, "who or which office, for the tax office; printed on the form")                \
-    I(m_EBVTelefon, "who or which office, for the tax office; printed on the form")                    \
-    I(m_P13aEntlastetSteuernummer, "who or which office, for the tax office; printed on the form")     \
-    I(m_EBVPLZ, "who or which office, for the tax office; printed on the form")                        \
-    I(m_P13abAbzugsbetragFinanzamt, "who or which office, for the tax office; printed on the form")    \
-    I(m_P13abAbzugsbetragSteuernummer, "who or which office, for the tax office; printed on the form") \
-    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")
+#define ERBErben_NUR_INFORMATION(I)                                                                                                      \
+    I(m_MehrfacherwerbBezeichnung, "words beside an amount, or a note; printed on the form")                                             \
+    I(m_PLZFinanzamt, "who or which office, for the tax office; printed on the form")                                                    \
+    I(m_PLZPostfach, "who or which office, for the tax office; printed on the form")                                                     \
+    I(m_Postfach, "who or which office, for the tax office; printed on the form")                                                        \
+    I(m_FreibetragSteuernummer, "who or which office, for the tax office; printed on the form")                                          \
+    I(m_MehrfacherwerbNotiz, "words beside an amount, or a note; printed on the form")                                                   \
+    I(m_EBVName, "who or which office, for the tax office; printed on the form")                                                         \
+    I(m_EBVStrasse, "who or which office, for the tax office; printed on the form")                                                      \
+    I(m_EBVOrt, "who or which office, for the tax office; printed on the form")                                                          \
+    I(m_EBVPLZFinanzamt, "who or which office, for the tax office; printed on the form")                                                 \
+    I(m_EBVPostfach, "who or which office, for the tax office; printed on the form")                                                     \
+    I(m_EBVPLZPostfach, "who or which office, for the tax office; printed on the form")                                                  \
+    I(m_EBVTelefon, "who or which office, for the tax office; printed on the form")                                                      \
+    I(m_P13aEntlastetSteuernummer, "who or which office, for the tax office; printed on the form")                                       \
+    I(m_EBVPLZ, "who or which office, for the tax office; printed on the form")                                                          \
+    I(m_P13abAbzugsbetragFinanzamt, "who or which office, for the tax office; printed on the form")                                      \
+    I(m_P13abAbzugsbetragSteuernummer, "who or which office, for the tax office; printed on the form")                                   \
+    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")                                           \
+    I(m_SummeAuslERBSt, "total of the foreign tax rows, shown; § 21 is computed from the rows themselves")                               \
+    I(m_P13abStundung, "deferral (§ 28 Abs. 1) is granted by the tax office; it moves when, not how much, is paid")                      \
+    I(m_P13abStundungDauer, "deferral (§ 28 Abs. 1) is granted by the tax office; it moves when, not how much, is paid")                 \
+    I(m_P13aBVWertErbanfall85, "the older annex's 85 % column, for the tax office; the relief is computed from the valuation records")   \
+    I(m_P13aLaFoWertErbanfall85, "the older annex's 85 % column, for the tax office; the relief is computed from the valuation records") \
+    I(m_P13aKapitalwertErbanfall85,                                                                                                      \
+      "the older annex's 85 % column, for the tax office; the relief is computed from the valuation records")                            \
+    I(m_P13abFruehererErwerbEntlastet, "where an earlier relief was granted, for the tax office; the used allowance is asked apart")
 
 class ERBVerteilungsLauf;
 

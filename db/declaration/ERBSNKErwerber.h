@@ -86,19 +86,41 @@ KV_DECLARE_COMPANIONS(ERBSNKErwerber)
     F(DATE, m_P13_1_SelbstGenutztDatum, 1)
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define ERBSNKErwerber_NUR_INFORMATION(I)                                                          \
-    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")     \
-    I(m_P13abVermoegensgegenstaendeArt, "words beside an amount, or a note; printed on the form")  \
-    I(m_P13cVermoegensgegenstaendeArt, "words beside an amount, or a note; printed on the form")   \
-    I(m_P13cSchuldenArt, "words beside an amount, or a note; printed on the form")                 \
-    I(m_P13_1_SelbstNutzung2, "words beside an amount, or a note; printed on the form")            \
-    I(m_P13_1_SelbstNutzung3, "words beside an amount, or a note; printed on the form")            \
-    I(m_P13_1_SelbstNutzung4, "words beside an amount, or a note; printed on the form")            \
-    I(m_P13_1_SelbstNutzung5, "words beside an amount, or a note; printed on the form")            \
-    I(m_P13_1_SchuldenArt, "words beside an amount, or a note; printed on the form")               \
-    I(m_P13_1_VermoegensgegenstaendeArt, "words beside an amount, or a note; printed on the form") \
-    I(m_P13_1_VerpflichtungenArt, "words beside an amount, or a note; printed on the form")        \
-    I(m_P13_1_NachtraeglicherAufwandArt, "words beside an amount, or a note; printed on the form")
+#define ERBSNKErwerber_NUR_INFORMATION(I)                                                                                               \
+    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")                                          \
+    I(m_P13abVermoegensgegenstaendeArt, "words beside an amount, or a note; printed on the form")                                       \
+    I(m_P13cVermoegensgegenstaendeArt, "words beside an amount, or a note; printed on the form")                                        \
+    I(m_P13cSchuldenArt, "words beside an amount, or a note; printed on the form")                                                      \
+    I(m_P13_1_SelbstNutzung2, "words beside an amount, or a note; printed on the form")                                                 \
+    I(m_P13_1_SelbstNutzung3, "words beside an amount, or a note; printed on the form")                                                 \
+    I(m_P13_1_SelbstNutzung4, "words beside an amount, or a note; printed on the form")                                                 \
+    I(m_P13_1_SelbstNutzung5, "words beside an amount, or a note; printed on the form")                                                 \
+    I(m_P13_1_SchuldenArt, "words beside an amount, or a note; printed on the form")                                                    \
+    I(m_P13_1_VermoegensgegenstaendeArt, "words beside an amount, or a note; printed on the form")                                      \
+    I(m_P13_1_VerpflichtungenArt, "words beside an amount, or a note; printed on the form")                                             \
+    I(m_P13_1_NachtraeglicherAufwandArt, "words beside an amount, or a note; printed on the form")                                      \
+    I(m_P13abVerwaltungsvermoegen,                                                                                                      \
+      "the acquirer's part of the business's figure, written from the business record whenever it is valued; relief reads that record") \
+    I(m_P13abJungesVerwaltungsvermoegen,                                                                                                \
+      "the acquirer's part of the business's figure, written from the business record whenever it is valued; relief reads that record") \
+    I(m_P13abFinanzmittel,                                                                                                              \
+      "the acquirer's part of the business's figure, written from the business record whenever it is valued; relief reads that record") \
+    I(m_P13abJungeFinanzmittel,                                                                                                         \
+      "the acquirer's part of the business's figure, written from the business record whenever it is valued; relief reads that record") \
+    I(m_P13abVerwvermSchulden,                                                                                                          \
+      "the acquirer's part of the business's figure, written from the business record whenever it is valued; relief reads that record") \
+    I(m_P13abWertAnteilGHV,                                                                                                             \
+      "the acquirer's part of the business's figure, written from the business record whenever it is valued; relief reads that record") \
+    I(m_P13abVerwaltungsvermoegenGHV,                                                                                                   \
+      "the acquirer's part of the business's figure, written from the business record whenever it is valued; relief reads that record") \
+    I(m_P13abJungesVerwaltungsvermoegenGHV,                                                                                             \
+      "the acquirer's part of the business's figure, written from the business record whenever it is valued; relief reads that record") \
+    I(m_P13abFinanzmittelGHV,                                                                                                           \
+      "the acquirer's part of the business's figure, written from the business record whenever it is valued; relief reads that record") \
+    I(m_P13abJungeFinanzmittelGHV,                                                                                                      \
+      "the acquirer's part of the business's figure, written from the business record whenever it is valued; relief reads that record") \
+    I(m_P13abSchuldenGHV,                                                                                                               \
+      "the acquirer's part of the business's figure, written from the business record whenever it is valued; relief reads that record")
 
 class ERBSNKErwerber : public kordavel::Record<ERBSNKErwerber, FormularDimensionMapBase, StFormularDimension> {
 public:
@@ -131,3 +153,7 @@ public:
 
     KV_MEMBERS(ERBSNKErwerber_LAYOUT)
 };
+
+// The yes/no answers among the members: how their stored words are read (db/engine/Antwort.h).
+#define ERBSNKErwerber_ANTWORTEN(A, K) A(K, m_P13abVorwegabschlag, Mark, Nein) /* 2016 relief annex: advance deduction claimed */
+KV_ANTWORTEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN)

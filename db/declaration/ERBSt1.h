@@ -105,32 +105,37 @@ KV_DECLARE_COMPANIONS(ERBSt1)
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odKAPAnteil, 12, "ERBVermoegensgegenstandQOnDemand")
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define ERBSt1_NUR_INFORMATION(I)                                                                 \
-    I(m_bGesetzlGueterstand, "marital facts for the tax office; § 5 takes the amount typed")      \
-    I(m_bVertraglGueterstand, "marital facts for the tax office; § 5 takes the amount typed")     \
-    I(m_bGueterstand13FGB, "marital facts for the tax office; § 5 takes the amount typed")        \
-    I(m_bGueterstandAusl, "marital facts for the tax office; § 5 takes the amount typed")         \
-    I(m_bManuellGVInlandAnzahl, "number of annexes, printed on the return")                       \
-    I(m_bManuellBVInlandAnzahl, "number of annexes, printed on the return")                       \
-    I(m_bManuellKAPAnteilAnzahl, "number of annexes, printed on the return")                      \
-    I(m_bManuellLaFoInlandAnzahl, "number of annexes, printed on the return")                     \
-    I(m_SterbeortEhegatte, "who or which office, for the tax office; printed on the form")        \
-    I(m_Standesamt, "who or which office, for the tax office; printed on the form")               \
-    I(m_Notiz2, "words beside an amount, or a note; printed on the form")                         \
-    I(m_Notiz3, "words beside an amount, or a note; printed on the form")                         \
-    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")    \
-    I(m_Notiz4, "words beside an amount, or a note; printed on the form")                         \
-    I(m_Notiz5, "words beside an amount, or a note; printed on the form")                         \
-    I(m_Notiz6, "words beside an amount, or a note; printed on the form")                         \
-    I(m_Notiz7, "words beside an amount, or a note; printed on the form")                         \
-    I(m_VerheiratetSeit, "marital facts for the tax office; § 5 takes the amount typed")          \
-    I(m_VerwitwetSeit, "marital facts for the tax office; § 5 takes the amount typed")            \
-    I(m_GeschiedenSeit, "marital facts for the tax office; § 5 takes the amount typed")           \
-    I(m_ZugewinngemeinschaftSeit, "marital facts for the tax office; § 5 takes the amount typed") \
-    I(m_GVInlandAnzahl, "number of annexes, printed on the return")                               \
-    I(m_BVInlandAnzahl, "number of annexes, printed on the return")                               \
-    I(m_KAPAnteilAnzahl, "number of annexes, printed on the return")                              \
-    I(m_LaFoInlandAnzahl, "number of annexes, printed on the return")
+#define ERBSt1_NUR_INFORMATION(I)                                                                                         \
+    I(m_bGesetzlGueterstand, "marital facts for the tax office; § 5 takes the amount typed")                              \
+    I(m_bVertraglGueterstand, "marital facts for the tax office; § 5 takes the amount typed")                             \
+    I(m_bGueterstand13FGB, "marital facts for the tax office; § 5 takes the amount typed")                                \
+    I(m_bGueterstandAusl, "marital facts for the tax office; § 5 takes the amount typed")                                 \
+    I(m_bManuellGVInlandAnzahl, "number of annexes, printed on the return")                                               \
+    I(m_bManuellBVInlandAnzahl, "number of annexes, printed on the return")                                               \
+    I(m_bManuellKAPAnteilAnzahl, "number of annexes, printed on the return")                                              \
+    I(m_bManuellLaFoInlandAnzahl, "number of annexes, printed on the return")                                             \
+    I(m_SterbeortEhegatte, "who or which office, for the tax office; printed on the form")                                \
+    I(m_Standesamt, "who or which office, for the tax office; printed on the form")                                       \
+    I(m_Notiz2, "words beside an amount, or a note; printed on the form")                                                 \
+    I(m_Notiz3, "words beside an amount, or a note; printed on the form")                                                 \
+    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")                            \
+    I(m_Notiz4, "words beside an amount, or a note; printed on the form")                                                 \
+    I(m_Notiz5, "words beside an amount, or a note; printed on the form")                                                 \
+    I(m_Notiz6, "words beside an amount, or a note; printed on the form")                                                 \
+    I(m_Notiz7, "words beside an amount, or a note; printed on the form")                                                 \
+    I(m_VerheiratetSeit, "marital facts for the tax office; § 5 takes the amount typed")                                  \
+    I(m_VerwitwetSeit, "marital facts for the tax office; § 5 takes the amount typed")                                    \
+    I(m_GeschiedenSeit, "marital facts for the tax office; § 5 takes the amount typed")                                   \
+    I(m_ZugewinngemeinschaftSeit, "marital facts for the tax office; § 5 takes the amount typed")                         \
+    I(m_GVInlandAnzahl, "number of annexes, printed on the return")                                                       \
+    I(m_BVInlandAnzahl, "number of annexes, printed on the return")                                                       \
+    I(m_KAPAnteilAnzahl, "number of annexes, printed on the return")                                                      \
+    I(m_LaFoInlandAnzahl, "number of annexes, printed on the return")                                                     \
+    I(m_NachlassBesitzer, "who holds the estate, for the tax office; printed on the form")                                \
+    I(m_bDritter, "whether a third party is named, for the tax office; printed on the form")                              \
+    I(m_Schliessfachwert, "the safe's contents in words, for the tax office; its assets are entered as items")            \
+    I(m_VerzichtSteuerfrei, "waiver of § 13 Abs. 1 Nr. 2, 3 told to the tax office; those exemptions are typed per heir") \
+    I(m_AbgezinsterBarwert, "how the listed contract values were found; the values come from the estate items")
 
 class ERBSt1 : public kordavel::Record<ERBSt1> {
 public:
@@ -192,7 +197,9 @@ protected:
     A(K, m_bGesetzlGueterstand, Mark, Nein) /* the general details: matrimonial property regime */        \
     A(K, m_bVertraglGueterstand, Mark, Nein)                                                              \
     A(K, m_bGueterstand13FGB, Mark, Nein)                                                                 \
-    A(K, m_bGueterstandAusl, Mark, Nein)
+    A(K, m_bGueterstandAusl, Mark, Nein)                                                                  \
+    A(K, m_bWohnsitzInDeutschland, Mark, Nein) /* the general details: the deceased's residence, stay */  \
+    A(K, m_bAufenthalt, Mark, Nein)
 KV_ANTWORTEN(ERBSt1, ERBSt1_ANTWORTEN)
 
 namespace erbst1 {

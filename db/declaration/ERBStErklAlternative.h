@@ -106,7 +106,15 @@ KV_DECLARE_COMPANIONS(ERBStErklAlternative)
     R(SET, ERBSNKBBW70Set, m_objSetERBSNKBBW70, 24, "ERBSNKBBW70Set")
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define ERBStErklAlternative_NUR_INFORMATION(I) I(m_BVInlandEUAnzahl, "number of annexes, printed on the return")
+#define ERBStErklAlternative_NUR_INFORMATION(I)                                                                                      \
+    I(m_BVInlandEUAnzahl, "number of annexes, printed on the return")                                                                \
+    I(m_LaFoWertInlandManuell, "value typed on page 2 of the older returns; the save writes it into its estate item, which is read") \
+    I(m_GVWertInlandManuell, "value typed on page 2 of the older returns; the save writes it into its estate item, which is read")   \
+    I(m_BVWertInlandManuell, "value typed on page 2 of the older returns; the save writes it into its estate item, which is read")   \
+    I(m_KapAnteilwertManuell, "value typed on page 2 of the older returns; the save writes it into its estate item, which is read")  \
+    I(m_KapAnteilwertDrittstaatenManuell, "carried from the annexes for page 2 at each save; the computation reads the annexes")     \
+    I(m_GVFamilienheim, "which annexes go with the return; the exemption follows the plots marked as family home")                   \
+    I(m_SummeSteuerschulden, "total of the tax-debt rows, shown and printed; the computation deducts the rows")
 
 class ERBVerteilungsLauf;
 

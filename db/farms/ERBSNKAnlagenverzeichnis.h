@@ -12,6 +12,11 @@ KV_DECLARE_COMPANIONS(ERBSNKAnlagenverzeichnis)
     F(STRING, m_Bezeichnung, 0)                  \
     F(BETRAG, m_Wert, 0)                         \
     F(BETRAG, m_Nutzflaeche, 1)
+// Members the forms show that no computation, list, printout or job needs, each with its
+// reason (scripts/check-felder.py).
+#define ERBSNKAnlagenverzeichnis_NUR_INFORMATION(I)                                        \
+    I(m_Jahr, "describes the listed asset for the tax office; its value is what is taken") \
+    I(m_Nutzflaeche, "describes the listed asset for the tax office; its value is what is taken")
 
 class ERBSNKAnlagenverzeichnis : public kordavel::Record<ERBSNKAnlagenverzeichnis> {
 public:

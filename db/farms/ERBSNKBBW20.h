@@ -106,13 +106,19 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20)
     R(OD, ERBVermoegensgegenstandQOnDemand, m_odERBVermoegensgegenstand, 0, "ERBVermoegensgegenstandQOnDemand")
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define ERBSNKBBW20_NUR_INFORMATION(I)                                                                  \
-    I(m_Gemarkung, "land register entry for the tax office; printed on the form")                       \
-    I(m_Flur, "land register entry for the tax office; printed on the form")                            \
-    I(m_Flurstueck, "land register entry for the tax office; printed on the form")                      \
-    I(m_Grundbuchblatt, "land register entry for the tax office; printed on the form")                  \
-    I(m_P13abAnzahlBeschaeftigte, "payroll rule not computed, the sheet says so; printed on the annex") \
-    I(m_P13abAusgangslohnsumme, "payroll rule not computed, the sheet says so; printed on the annex")
+#define ERBSNKBBW20_NUR_INFORMATION(I)                                                                       \
+    I(m_Gemarkung, "land register entry for the tax office; printed on the form")                            \
+    I(m_Flur, "land register entry for the tax office; printed on the form")                                 \
+    I(m_Flurstueck, "land register entry for the tax office; printed on the form")                           \
+    I(m_Grundbuchblatt, "land register entry for the tax office; printed on the form")                       \
+    I(m_P13abAnzahlBeschaeftigte, "payroll rule not computed, the sheet says so; printed on the annex")      \
+    I(m_P13abAusgangslohnsumme, "payroll rule not computed, the sheet says so; printed on the annex")        \
+    I(m_Hopfen, "whether the farm has the use, printed on the annex; its value comes from its use line")     \
+    I(m_Spargel, "whether the farm has the use, printed on the annex; its value comes from its use line")    \
+    I(m_Weinbau, "whether the farm has the use, printed on the annex; its value comes from its use line")    \
+    I(m_Gaertnerei, "whether the farm has the use, printed on the annex; its value comes from its use line") \
+    I(m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene,                                                  \
+      "the part held through holdings, for the tax office; the quota takes the total (§ 13b Abs. 2)")
 
 class ERBSNKBBW20 : public kordavel::Record<ERBSNKBBW20> {
 public:

@@ -334,13 +334,17 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW202009)
     R(REFSET, ERBSNKBBW2QSet, m_objSetERBSNKBBW2, 2, "ERBSNKBBW2Set")
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define ERBSNKBBW202009_NUR_INFORMATION(I)                                                              \
-    I(m_Gemarkung, "land register entry for the tax office; printed on the form")                       \
-    I(m_Flur, "land register entry for the tax office; printed on the form")                            \
-    I(m_Flurstueck, "land register entry for the tax office; printed on the form")                      \
-    I(m_Grundbuchblatt, "land register entry for the tax office; printed on the form")                  \
-    I(m_P13abAnzahlBeschaeftigte, "payroll rule not computed, the sheet says so; printed on the annex") \
-    I(m_P13abAusgangslohnsumme, "payroll rule not computed, the sheet says so; printed on the annex")
+#define ERBSNKBBW202009_NUR_INFORMATION(I)                                                                      \
+    I(m_Gemarkung, "land register entry for the tax office; printed on the form")                               \
+    I(m_Flur, "land register entry for the tax office; printed on the form")                                    \
+    I(m_Flurstueck, "land register entry for the tax office; printed on the form")                              \
+    I(m_Grundbuchblatt, "land register entry for the tax office; printed on the form")                          \
+    I(m_P13abAnzahlBeschaeftigte, "payroll rule not computed, the sheet says so; printed on the annex")         \
+    I(m_P13abAusgangslohnsumme, "payroll rule not computed, the sheet says so; printed on the annex")           \
+    I(m_Unland, "waste land has no value (§ 163 Abs. 10, § 164 BewG); its area is printed on the annex")        \
+    I(m_Unlandflaeche, "waste land has no value (§ 163 Abs. 10, § 164 BewG); its area is printed on the annex") \
+    I(m_P13abGemeinerWertEinzelwirtschaftsgueterEnthaltene,                                                     \
+      "the part held through holdings, for the tax office; the quota takes the total (§ 13b Abs. 2)")
 
 class ERBSNKBBW202009Grundstuecke;
 

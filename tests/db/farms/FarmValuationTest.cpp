@@ -259,6 +259,33 @@ TEST_F(FarmValuation, WineGrowing) {
     EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, 122834);
 }
 
+// § 164 Abs. 6 BewG: the debts of the wine-growing use lower its minimum value (land 52061 and
+// stock 70773 as above, 122834), never below 0; the earnings value stays -30467, so the
+// minimum value is the operating part's value.
+TEST_F(FarmValuation, WineGrowingDebtsLowerTheMinimumValue) {
+    struct Fall {
+        double schulden, mindestwert;
+        const char* rechnung;
+    };
+    const Fall faelle[] = {
+        {20000, 102834, "122834 - 20000"},
+        {122834, 0, "122834 - 122834"},
+        {200000, 0, "122834 - 200000 < 0: not below 0 (§ 164 Abs. 6 Satz 2)"},
+    };
+    for (const Fall& c : faelle) {
+        ERBSNKBBW202009& f = Neu();
+        f.m_WeinbauEigentumsflaecheErwerbsvorgang = 3;
+        f.m_NachhaltigeFlaschenweinerzeugung = 2;
+        f.m_NachhaltigeTraubenerzeugung = 1;
+        f.m_NachhaltigeFlaschenweinerzeugung2 = 2.5;
+        f.m_VerbindlichkeitenWeinbaunutzung = c.schulden;
+        f.BerechnenFlaechen();
+        f.BerechnenBetriebsteil();
+        EXPECT_DOUBLE_EQ(f.m_MindestwertWeinbaunutzung, c.mindestwert) << c.rechnung;
+        EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertBetriebsteil, c.mindestwert) << c.rechnung;
+    }
+}
+
 TEST_F(FarmValuation, Horticulture) {
     ERBSNKBBW202009& f = Neu();
     f.m_GaertnerEigentumsflaecheErwerbsvorgang = 2;

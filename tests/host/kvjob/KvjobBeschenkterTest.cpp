@@ -121,8 +121,10 @@ void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase
 }
 
 // A family business of `wert` typed on the July-2016 form, given whole to the child, whose entry
-// claims an advance deduction of 20 % (§ 13a Abs. 9 ErbStG); `antrag`: § 13c applied for.
-void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase& db, double wert, bool antrag) {
+// claims an advance deduction of 20 % (§ 13a Abs. 9 ErbStG); `antrag`: § 13c applied for;
+// `kreuz` and `satz` the annex's mark and rate of the advance deduction.
+void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase& db, double wert, bool antrag, unsigned short kreuz = 1,
+                     double satz = 20) {
     Grunddaten(alt, s, 1, "Kind");
     alt.m_SchenkungsDatum = s.m_Datum = PtDate(2018, 3, 1);
     alt.m_Version = "4.0.80.0";
@@ -147,8 +149,8 @@ void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase
     auto* w = new ERBSNKErwerber(&db);
     w->m_Name = "Beispiel";
     w->m_Vorname = "Kind";
-    w->m_P13abVorwegabschlag = 1;
-    w->m_P13abHoeheVorwegabschlag = 20;
+    w->m_P13abVorwegabschlag = kreuz;
+    w->m_P13abHoeheVorwegabschlag = satz;
     ASSERT_EQ(b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(w), 0);
     b->Berechnen();
 }
@@ -268,6 +270,19 @@ const Schenkungsfall kSchenkungsfaelle[] = {
     //     relief deduction, the advance deduction stays: 28.000.000 − 400.000 = 27.600.000; 30 %
     //     = 8.280.000, hardship 27 % × 26.000.000 + ½ × 1.600.000 = 7.820.000. (Refusing the
     //     advance deduction taxed 34.600.000 at 30 % = 10.380.000.)
+    // The annex's mark and rate read one against the other, W 10.000.000 on 01.03.2018:
+    //   rate 20 % without the mark (taken, named): deduction 2.000.000, 85 % of 8.000.000 =
+    //   6.800.000, rest 1.200.000 (no deduction amount); 1.200.000 − 400.000 = 800.000 × 19 % =
+    //   152.000 (hardship 90.000 + ½ × 200.000 = 190.000 is more);
+    //   the mark without a rate (no deduction, the entry named, provisional): 85 % of
+    //   10.000.000 = 8.500.000; 1.500.000 − 400.000 = 1.100.000 × 19 % = 209.000 (hardship
+    //   90.000 + ½ × 500.000 = 340.000 is more).
+    {"VorwegabschlagOhneKreuz",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 10000000, false, 0, 20); }, 152000, "",
+     "Ein Vorwegabschlag von 20,00 % ist eingetragen, auf der Anlage aber nicht angekreuzt."},
+    {"VorwegabschlagOhneSatz",
+     [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 10000000, false, 1, 0); }, 209000,
+     "Fehlende Angabe: Höhe des Vorwegabschlags nach § 13a Abs. 9 ErbStG"},
     {"Vorwegabschlag24MioOhneAntrag",
      [](SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db) { Familienbetrieb(a, s, db, 30000000, false); }, 608000},
     {"Vorwegabschlag24MioMitAntrag",

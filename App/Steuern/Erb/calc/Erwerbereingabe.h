@@ -75,6 +75,9 @@ struct ErwerberEingabe {
     double zugDritter = 0, pflichtteil = 0, anderer = 0;
     bool pflichtteilOhneDatum = false;
     double erbfallkosten = 0, hausratSonst = 0, andereSonst = 0, zugewinnausgleich = 0;
+    // The totals typed on page 2 beside the debts and legacies of the other acquisitions: the
+    // entries are deducted, the totals only checked against them (0: nothing typed).
+    double schuldenSonstGetippt = 0, verbindlichkeitenSonstGetippt = 0;
     // § 27 ErbStG: the earlier acquisition of the same assets.
     struct Mehrfacherwerb {
         PtDate datum;

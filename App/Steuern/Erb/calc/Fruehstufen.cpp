@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ErbStTarif.h"
 #include "GespeicherteCodes.h"
 #include "benvar/CTBetrag.h"
 #include "dervint/Format.h"
@@ -37,6 +38,42 @@ VorlaufErgebnis Vorlauf(const std::vector<VorlaufErwerber>& erwerber) {
     return r;
 }
 
+namespace {
+// The deceased's facts the computation does not take up as amounts: residence against the
+// liability chosen, shares in an undivided estate or a community of property, a prior inheritance.
+void TatsachenDesErblassers(const PlausibilitaetEingabe& e, steuercalc::Beitrag& b) {
+    if (SteuerpflichtWiderspruch(e)) {
+        const char* wo = e.wohnsitzInland && e.aufenthaltInland ? "einen Wohnsitz und seinen gewöhnlichen Aufenthalt"
+                         : e.wohnsitzInland                     ? "einen Wohnsitz"
+                                                                : "seinen gewöhnlichen Aufenthalt";
+        b.Hinweis(BlattText::InlaenderBeschraenktBerechnet, wo);
+    }
+    if ((e.erbengemeinschaft && (!e.anteilVermoegen.empty() || !e.anteilSchulden.empty())) ||
+        (e.guetergemeinschaft && !e.anteilGesamtgut.empty())) {
+        std::string teile;
+        auto teil = [&](const char* was, const std::string& betrag) {
+            if (!betrag.empty()) teile += (teile.empty() ? "" : ", ") + std::string(was) + " " + betrag;
+        };
+        if (e.erbengemeinschaft) {
+            teil("Anteil am Vermögen der Erbengemeinschaft", e.anteilVermoegen);
+            teil("Anteil an ihren Schulden", e.anteilSchulden);
+        }
+        if (e.guetergemeinschaft) teil("Anteil am Gesamtgut", e.anteilGesamtgut);
+        b.Hinweis(BlattText::BeteiligungErblasser, teile);
+    }
+    if (NacherbfolgeOffen(e)) {
+        std::string antrag;
+        if (e.antragP6Abs2) {
+            const char* verhaeltnis = e.vorVerwandtschaft >= 0 ? erbst::GetVerwandtschaftsName(e.vorVerwandtschaft) : "";
+            antrag = *verhaeltnis ? std::string("; Antrag nach § 6 Abs. 2 Satz 2 ErbStG, Verhältnis zum Vorerblasser: ") + verhaeltnis
+                                  : std::string("; Antrag nach § 6 Abs. 2 Satz 2 ErbStG ohne Angabe des Verhältnisses zum Vorerblasser");
+        }
+        b.Hinweis(BlattText::NacherbfolgeDesErblassers,
+                  {e.nacherbfolgevermoegen.empty() ? std::string("ohne Betrag") : e.nacherbfolgevermoegen, antrag});
+    }
+}
+}  // namespace
+
 steuercalc::Beitrag Plausibilitaet(const PlausibilitaetEingabe& e) {
     steuercalc::Beitrag b;
     const Zeilenformat fett = Zeilenformat::UeberschriftFett;
@@ -47,6 +84,7 @@ steuercalc::Beitrag Plausibilitaet(const PlausibilitaetEingabe& e) {
         b.Hinweis(BlattText::OhneTodestagRecht2010, {}, fett);
     }
     if (e.neuesRechtAlteFreibetraege) b.Hinweis(BlattText::NeuesRechtAlteFreibetraege, {}, fett);
+    if (SchenkungGewaehlt(e)) b.Hinweis(BlattText::SchenkungImErbschaftsmodul, {}, fett);
     if (e.anteilSumme - 100 > 0.001)
         b.Hinweis(BlattText::AnteileUeber100, {}, fett);
     else if (e.anteilSumme - 100 < -0.001)
@@ -69,7 +107,18 @@ steuercalc::Beitrag Plausibilitaet(const PlausibilitaetEingabe& e) {
     if ((e.vorerbe || e.vorvermaechtnis) && e.vorerblasser2Leer)
         b.Hinweis(BlattText::VorerbeOhneAngabe, e.vorerbe ? "Vorerbe" : "Vorvermächtnisnehmer");
     if (e.schliessfach && e.geldinstitutLeer) b.Hinweis(BlattText::SchliessfachOhneInstitut);
+    TatsachenDesErblassers(e, b);
     return b;
+}
+
+bool SteuerpflichtWiderspruch(const PlausibilitaetEingabe& e) {
+    return e.mitHauptvordruck && (e.wohnsitzInland || e.aufenthaltInland) && e.steuerpflicht != 1;
+}
+
+bool SchenkungGewaehlt(const PlausibilitaetEingabe& e) { return e.schenkungGewaehlt; }
+
+bool NacherbfolgeOffen(const PlausibilitaetEingabe& e) {
+    return e.mitHauptvordruck && (e.vorerbe || e.vorvermaechtnis) && (!e.nacherbfolgevermoegen.empty() || e.antragP6Abs2);
 }
 
 KopfErgebnis Kopf(const KopfEingabe& e) {

@@ -33,6 +33,7 @@ VorlaufErgebnis Vorlauf(const std::vector<VorlaufErwerber>& erwerber);
 struct PlausibilitaetEingabe {
     bool ohneTodestag = false;
     bool neuesRechtAlteFreibetraege = false;  // the option for the 2009 law with the old allowances
+    bool schenkungGewaehlt = false;           // "Schenkung" chosen as the kind of acquisition
     double anteilSumme = 0;
     int ehegatten = 0, partner = 0;
     bool mitHauptvordruck = false;  // the main return exists; the values below are its entries
@@ -42,8 +43,31 @@ struct PlausibilitaetEingabe {
     bool erbengemeinschaft = false, guetergemeinschaft = false, vorerblasser1Leer = false;
     bool vorerbe = false, vorvermaechtnis = false, vorerblasser2Leer = false;
     bool schliessfach = false, geldinstitutLeer = false;
+    // § 2 ErbStG: the deceased's residence or usual stay in Germany (general details) against the
+    // liability chosen for the computation (1 unlimited, 2 and 4 the kinds of limited liability).
+    bool wohnsitzInland = false, aufenthaltInland = false;
+    int steuerpflicht = 1;
+    // The deceased's share in an undivided estate or a community of property, as amounts with the
+    // currency word (empty: none typed).
+    std::string anteilVermoegen, anteilSchulden, anteilGesamtgut;
+    // The deceased was a prior heir or prior legatee (§ 6 Abs. 2, 4 ErbStG): the assets bound to
+    // the succession (with the currency word, empty: none typed), the application of § 6 Abs. 2
+    // Satz 2 and the relationship to the earlier deceased (relationship code, -1 or an unknown
+    // code: none chosen).
+    std::string nacherbfolgevermoegen;
+    bool antragP6Abs2 = false;
+    int vorVerwandtschaft = -1;
 };
 steuercalc::Beitrag Plausibilitaet(const PlausibilitaetEingabe& e);
+// The main return places the deceased's residence or usual stay in Germany, so the whole
+// acquisition is liable without limit (§ 2 Abs. 1 Nr. 1 Satz 2 Buchst. a ErbStG), while the
+// computation was asked for limited liability: the result rests on a contradiction.
+bool SteuerpflichtWiderspruch(const PlausibilitaetEingabe& e);
+// The deceased's prior inheritance passes to the reversionary heirs (§ 6 Abs. 2 ErbStG), which
+// the computation does not take up.
+bool NacherbfolgeOffen(const PlausibilitaetEingabe& e);
+// A gift chosen as the kind of acquisition, which this computation does not treat as one.
+bool SchenkungGewaehlt(const PlausibilitaetEingabe& e);
 
 // ---- plausibility of the plots and farms: shared with the gift run (Eingabehinweise.h) ----------
 using steuercalc::GrundstueckHinweise;

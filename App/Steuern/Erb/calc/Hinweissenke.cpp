@@ -56,6 +56,27 @@ void Hinweissenke::NacherbschaftOffen() {
     nacherbschaftOffen = true;
 }
 
+void Hinweissenke::SteuerpflichtWidersprochen() {
+    d.m_bVorlaeufig = laufVorlaeufig = true;
+    steuerpflichtWiderspruch = true;
+}
+
+void Hinweissenke::NacherbfolgeDesErblassersOffen() {
+    d.m_bVorlaeufig = laufVorlaeufig = true;
+    nacherbschaftOffen = true;
+}
+
+void Hinweissenke::SchenkungGewaehlt() {
+    d.m_bVorlaeufig = laufVorlaeufig = true;
+    schenkungGewaehlt = true;
+}
+
+void Hinweissenke::TeilNichtBewertet(steuercalc::BlattText t, std::vector<std::string> argumente) {
+    Hinweis(t, std::move(argumente));
+    d.m_bVorlaeufig = laufVorlaeufig = true;
+    teilNichtBewertet = true;
+}
+
 void Hinweissenke::Abgebrochen() {
     d.m_bVorlaeufig = true;
     bewertungAbgebrochen = true;

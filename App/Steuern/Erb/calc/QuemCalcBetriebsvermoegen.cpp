@@ -144,10 +144,21 @@ void BetriebBeguenstigt2016(const Laufeingabe& ein, const Laufergebnis& lauf, Er
         w.CalcVerwaltungsvermoegen_7_2016(&b);
         // A share of 0 for an acquirer who has a part of the item names no share either.
         if (w.HatAnteil() && w.Anteil() != 0) anteil = w.Anteil();
-        // § 13a Abs. 9 Satz 4 ErbStG: at most 30 %.
-        std::string fehlt;
-        prozent = steuercalc::VorwegabschlagProzent(w.m_P13abHoeheVorwegabschlag, &fehlt);
-        if (!fehlt.empty()) senke.FehlwertHinweis(fehlt);
+        // § 13a Abs. 9 Satz 4 ErbStG: at most 30 %; the mark and the rate are checked one
+        // against the other.
+        const steuercalc::Vorwegabschlagsangabe a =
+            steuercalc::VorwegabschlagDerAnlage(antwort::Ja<&ERBSNKErwerber::m_P13abVorwegabschlag>(w), w.m_P13abHoeheVorwegabschlag);
+        prozent = a.prozent;
+        if (!a.fehlt.empty()) senke.FehlwertHinweis(a.fehlt);
+        if (a.ohneKreuz) {
+            const steuercalc::Blattzeile z =
+                steuercalc::VorwegabschlagOhneKreuzHinweis(b.m_Firmenname.Str() + ", " + b.m_Ort.Str(), prozent);
+            senke.Hinweis(z.text, {z.argument, z.weitere.front()});
+        }
+        if (a.ohneSatz) {
+            senke.AngabeFehltHinweis(steuercalc::VorwegabschlagOhneSatz(b.m_Firmenname.Str() + ", " + b.m_Ort.Str()));
+            st.erwerberVorlaeufig = true;
+        }
     });
     TraceInformation("Quote Verwaltungsvermögen {0}%", StrmFmt(b.m_QuoteVerwvermGesamt * 100, 2, 1));
     if (!BetriebBeguenstigt(ein, lauf, st, senke, b)) {

@@ -105,6 +105,8 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.erbfallkosten = e.m_ErwerbErbfallkostenGes;
     in.hausratSonst = e.m_ErwerbHausrat;
     in.andereSonst = e.m_ErwerbSonstGegenstaende;
+    in.schuldenSonstGetippt = e.m_ErwerbSchulden;
+    in.verbindlichkeitenSonstGetippt = e.m_ErwerbVerbindlichkeiten;
     in.zugewinnausgleich = e.m_Zugewinnausgleich;
 
     ErwerberEingabe::Mehrfacherwerb& m = in.mehrfacherwerb;

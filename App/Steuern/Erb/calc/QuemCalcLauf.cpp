@@ -134,11 +134,15 @@ void CQuemCalcLauf::Run() {
     if (d.m_bVorlaeufig) {
         std::string grund;
         auto und = [&](const char* teil) { grund += (grund.empty() ? "" : " und auf ") + std::string(teil); };
-        if (!d.m_Fehlwerte.empty() || (!senke.bewertungAbgebrochen && !senke.angabeFehlt && !senke.nacherbschaftOffen))
+        if (!d.m_Fehlwerte.empty() || (!senke.bewertungAbgebrochen && !senke.angabeFehlt && !senke.nacherbschaftOffen &&
+                                       !senke.steuerpflichtWiderspruch && !senke.schenkungGewaehlt && !senke.teilNichtBewertet))
             und("fehlenden Tabellenwerten oder einem späteren Rechtsstand");
         if (senke.angabeFehlt) und("fehlenden Angaben");
         if (senke.bewertungAbgebrochen) und("einer abgebrochenen Bewertung");
         if (senke.nacherbschaftOffen) und("einer nicht berechneten Vor- und Nacherbschaft nach § 6 ErbStG");
+        if (senke.steuerpflichtWiderspruch) und("widersprüchlichen Angaben zur Steuerpflicht nach § 2 ErbStG");
+        if (senke.schenkungGewaehlt) und("der als Schenkung gewählten Erwerbsart");
+        if (senke.teilNichtBewertet) und("einem nicht bewerteten Teil einer Forderung oder Schuld");
         d.m_Berechnung.Insert(0, d.Zeige(nullptr, steuercalc::Textzeile(steuercalc::BlattText::VorlaeufigeBerechnung,
                                                                         steuercalc::Zeilenformat::UeberschriftFett, grund)));
     }

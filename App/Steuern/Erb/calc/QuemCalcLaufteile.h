@@ -236,10 +236,13 @@ struct Hinweissenke {
     explicit Hinweissenke(CQuemCalcDocument& doc) : d(doc) {}
 
     CQuemCalcDocument& d;
-    bool laufVorlaeufig = false;        // a value read by every acquirer rests on a missing figure
-    bool bewertungAbgebrochen = false;  // ... or on a valuation whose computation stopped
-    bool angabeFehlt = false;           // ... or on an entry a valuation needs that is missing
-    bool nacherbschaftOffen = false;    // an acquirer's reversionary inheritance is not computed (§ 6 ErbStG)
+    bool laufVorlaeufig = false;            // a value read by every acquirer rests on a missing figure
+    bool bewertungAbgebrochen = false;      // ... or on a valuation whose computation stopped
+    bool angabeFehlt = false;               // ... or on an entry a valuation needs that is missing
+    bool nacherbschaftOffen = false;        // an acquirer's reversionary inheritance is not computed (§ 6 ErbStG)
+    bool teilNichtBewertet = false;         // a part of a claim's value is not valued
+    bool schenkungGewaehlt = false;         // a gift chosen as the kind of acquisition, computed as one by death
+    bool steuerpflichtWiderspruch = false;  // the liability chosen contradicts the deceased's residence (§ 2 ErbStG)
 
     // Walks a record set; a walk that cannot read a record marks the run as failed, so that no
     // result is presented from incomplete records.
@@ -280,6 +283,15 @@ struct Hinweissenke {
     // An acquirer's reversionary inheritance (§ 6 ErbStG) is not computed: its hint, and the
     // result marked as provisional.
     void NacherbschaftOffen();
+    // The main return's facts leave every acquirer's result provisional, with their reason (the
+    // hint is the plausibility stage's): the liability chosen contradicts the deceased's residence
+    // (§ 2 ErbStG), or the deceased's own prior inheritance passes on (§ 6 Abs. 2 ErbStG).
+    void SteuerpflichtWidersprochen();
+    void NacherbfolgeDesErblassersOffen();
+    void SchenkungGewaehlt();
+    // A part of a claim's or loan's value is not valued (its hint `t` with `argumente`): the
+    // result is provisional, with that reason.
+    void TeilNichtBewertet(steuercalc::BlattText t, std::vector<std::string> argumente);
     // The result rests on a valuation that could not be completed: marked as provisional, with
     // that reason (the hint is the caller's).
     void Abgebrochen();

@@ -33,6 +33,7 @@
 #include "QuemCalcZeilen.h"
 #include "Verschonung2016Hinweise.h"
 #include "benvar/CTBetrag.h"
+#include "dervint/StrmFmt.h"
 #include "law/Rechtsperiode.h"
 
 namespace {
@@ -51,6 +52,8 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
     p.anteilSumme = lauf.anteilSumme;
     p.ehegatten = lauf.ehegatten;
     p.partner = lauf.partner;
+    // The kind of acquisition as the liability dialog stores it: 1 a gift.
+    p.schenkungGewaehlt = ein.alt->m_bErbschaftSchenkung == 1;
     if (st1) {
         p.mitHauptvordruck = true;
         p.testament = antwort::Ja<&ERBSt1::m_bTestament>(*st1);
@@ -69,8 +72,25 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
         p.vorerblasser2Leer = st1->m_Vorerblasser2.IsEmpty();
         p.schliessfach = antwort::Ja<&ERBSt1::m_bSchliessfach>(*st1);
         p.geldinstitutLeer = st1->m_Geldinstitut.IsEmpty();
+        p.wohnsitzInland = antwort::Ja<&ERBSt1::m_bWohnsitzInDeutschland>(*st1);
+        p.aufenthaltInland = antwort::Ja<&ERBSt1::m_bAufenthalt>(*st1);
+        p.steuerpflicht = ein.alt->m_nSteuerpflicht;
+        // An amount is named when typed, a typed zero too.
+        auto betrag = [&](double wert) { return wert != 0 ? d.Betragstext(wert) : std::string(); };
+        p.anteilVermoegen = betrag(st1->m_AnteilVermoegen);
+        p.anteilSchulden = betrag(st1->m_AnteilSchulden);
+        p.anteilGesamtgut = betrag(st1->m_AnteilGesamt);
+        p.nacherbfolgevermoegen = betrag(st1->m_Nacherbfolgevermoegen);
+        p.antragP6Abs2 = antwort::Ja<&ERBSt1::m_bVerwandschaftsgrad>(*st1);
+        p.vorVerwandtschaft = st1->m_VorVerwandschaft;
     }
     d.Zeige(quemcalc::Plausibilitaet(p));
+    // The liability the computation was asked for contradicts the main return, and the deceased's
+    // prior inheritance is not taken up: both leave every acquirer's result provisional, with
+    // their reason.
+    if (quemcalc::SteuerpflichtWiderspruch(p)) senke.SteuerpflichtWidersprochen();
+    if (quemcalc::NacherbfolgeOffen(p)) senke.NacherbfolgeDesErblassersOffen();
+    if (quemcalc::SchenkungGewaehlt(p)) senke.SchenkungGewaehlt();
 
     HinweiseBetriebsvermoegen2009Vorab(ein, senke);
 
@@ -86,6 +106,13 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
             if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (k.m_WertManuell != 0)
                 senke.Hinweis(BlattText::GegenwartswertManuell, {k.m_Bezeichnung.Str(), d.Betragstext(k.m_WertManuell)});
+            const ERBSNKKapFord::Ratenangaben raten = k.PruefeRatenangaben();
+            const ERBSNKKapWAng& w = k.m_objERBSNKKapWAng;
+            if (raten.zinsAbweichend)
+                senke.Hinweis(BlattText::TilgungszinsAbweichend,
+                              {k.m_Bezeichnung.Str(), StrmFmt(w.m_Tilgungszins, 1, 2), StrmFmt(k.m_Zinssatz, 1, 2)});
+            if (raten.restwertNichtBewertet)
+                senke.TeilNichtBewertet(BlattText::RestwertNichtBewertet, {k.m_Bezeichnung.Str(), d.Betragstext(w.m_Restwert)});
             if (k.m_bTabellenwertFehlt) {
                 senke.Bewertungsluecke(k.m_bAngabeFehlt, k.m_TabellenHinweis, k.m_Bezeichnung.Str());
                 senke.laufVorlaeufig = true;

@@ -19,6 +19,7 @@
 #include "QuemCalcSchuldenStufen.h"
 #include "Schuldenaufteilung.h"
 #include "Tarifstufe.h"
+#include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
 #include "law/Rechtsperiode.h"
 
@@ -564,22 +565,38 @@ void quemcalc::SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hin
         st.nachlassverbindlichkeiten += r.nachlass;
         st.schuldenSumme += r.schuldenSumme;
     };
+    // Each walk gives the sum of the entries' values, to check a total typed beside them.
     auto schulden = [&](ERBSNKKapFordSet& set, quemcalc::EigeneSchuld art) {
+        double summe = 0;
         senke.Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
             in.ohneKapitalwert = false;
             schuld(art, k.m_nSchuldenzusammenhang, k.m_Wert, k.m_Bezeichnung, k.m_WertManuell);
             FehlwertDesGespeichertenWerts(ein.recht, st, senke, k);
+            summe += k.m_Wert;
         });
+        return summe;
     };
     auto vermaechtnisse = [&](ERBSNKWkBezuegeSet& set, quemcalc::EigeneSchuld art) {
+        double summe = 0;
         senke.Walk<ERBSNKWkBezuege>(set, [&](ERBSNKWkBezuege& w) {
             in.ohneKapitalwert = w.m_Multiplikator == 0;
             schuld(art, w.m_nSchuldenzusammenhang, w.m_Kapitalwert, w.m_Bezeichnung, w.m_KapitalwertManuell);
             FehlwertDesGespeichertenWerts(ein.recht, st, senke, w);
+            summe += w.m_Kapitalwert;
         });
+        return summe;
     };
-    schulden(e.m_objSetERBSchuldenSonst, quemcalc::EigeneSchuld::SchuldenSonstigerErwerb);
-    vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst, quemcalc::EigeneSchuld::VermaechtnisSonstigerErwerb);
+    // Page 2 asks for the totals of the other acquisitions' debts and legacies beside their
+    // entries: the entries are deducted, once; a total that differs from them is named.
+    auto getippt = [&](const char* was, double betrag, double erfasst) {
+        if (quemcalc::GetippteSummeWeichtAb(betrag, erfasst))
+            senke.Hinweis(BlattText::SchuldenSonstigerErwerbGetippt,
+                          {was, d.Betragstext(dervint::IsGetippteNull(betrag) ? 0.0 : betrag), d.Betragstext(erfasst)});
+    };
+    getippt("Nachlassverbindlichkeiten", ein.erwerber.schuldenSonstGetippt,
+            schulden(e.m_objSetERBSchuldenSonst, quemcalc::EigeneSchuld::SchuldenSonstigerErwerb));
+    getippt("Verbindlichkeiten", ein.erwerber.verbindlichkeitenSonstGetippt,
+            vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst, quemcalc::EigeneSchuld::VermaechtnisSonstigerErwerb));
     if (ein.erwerber.erbfallkosten != 0) {
         st.laufenderErwerb -= ein.erwerber.erbfallkosten;
         st.schuldenSumme += ein.erwerber.erbfallkosten;

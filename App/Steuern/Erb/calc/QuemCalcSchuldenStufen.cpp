@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "benvar/CTBetrag.h"
+#include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
 
 namespace quemcalc {
@@ -269,6 +270,12 @@ double ProduktivQuote(const ProduktivQuoteEingabe& e) {
     }
     // The ratio as it is (§ 19a Abs. 3 ErbStG): the law rounds neither it nor the shares.
     return std::isfinite(quote) ? quote : 1.0;
+}
+
+bool GetippteSummeWeichtAb(double getippt, double erfasst) {
+    if (getippt == 0) return false;
+    const double wert = dervint::IsGetippteNull(getippt) ? 0.0 : getippt;
+    return std::abs(wert - erfasst) >= 0.005;
 }
 
 EigeneSchuldErgebnis EigeneSchuldStufe(const EigeneSchuldEingabe& e) {

@@ -184,6 +184,10 @@ struct EigeneSchuldErgebnis : Beitrag {
     double schuldenSumme = 0;  // counted with the debts of § 27 ErbStG
 };
 EigeneSchuldErgebnis EigeneSchuldStufe(const EigeneSchuldEingabe& e);
+// A total typed beside the entries that are deducted (`getippt`: 0 nothing typed, a typed zero
+// counts as 0) differs from their sum `erfasst` by a cent or more: the entries are deducted, the
+// total is named with them.
+bool GetippteSummeWeichtAb(double getippt, double erfasst);
 
 // ---- Compulsory-portion burden and exemptions -------------------------------------------------
 // The burden of compulsory portions under the 2009 law: the acquirer's quota of them, in the

@@ -246,9 +246,12 @@ void BetriebsLeser::Statements2009(bool beschraenkt) {
                         a.wert += w.m_KapGPaketzuschlag;
                         if (w.m_KapGPaketzuschlag != 0) a.text += " (incl. Paketzuschlag)";
                     }
-                    std::string fehlt;
-                    a.vorwegProzent = steuercalc::VorwegabschlagProzent(w.m_P13abHoeheVorwegabschlag, &fehlt);
-                    if (!fehlt.empty()) r.fehlt = fehlt;
+                    const steuercalc::Vorwegabschlagsangabe v = steuercalc::VorwegabschlagDerAnlage(
+                        antwort::Ja<&ERBSNKErwerber::m_P13abVorwegabschlag>(w), w.m_P13abHoeheVorwegabschlag);
+                    a.vorwegProzent = v.prozent;
+                    if (!v.fehlt.empty()) r.fehlt = v.fehlt;
+                    if (v.ohneKreuz) r.hinweise.push_back(steuercalc::VorwegabschlagOhneKreuzHinweis(a.firma + ", " + a.ort, v.prozent));
+                    if (v.ohneSatz) r.angabeFehlt = steuercalc::VorwegabschlagOhneSatz(a.firma + ", " + a.ort);
                     if (person) {
                         if (!dritt && steuercalc::QuoteBeguenstigt(g2009, a.quote, option))
                             r.schuldenProduktiv += w.m_P13aSchuldenBV2009 + w.m_P13aKapSchulden;

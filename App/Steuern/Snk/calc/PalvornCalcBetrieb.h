@@ -89,7 +89,8 @@ struct BetriebeLesen {
     bool quotenflag = false;
     bool optionEntfaellt = false;  // the declared option fails (§ 13a Abs. 10 Satz 2 ErbStG 2016)
     bool produktivVorhanden = false;
-    std::string fehlt;  // a law figure missing
+    std::string fehlt;        // a law figure missing
+    std::string angabeFehlt;  // an entry missing: the result is provisional
     benvar::Status status;
 };
 // `name`/`vorname`: the recipient (empty: none current, no share is taken).

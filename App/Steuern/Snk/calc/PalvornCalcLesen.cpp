@@ -112,6 +112,22 @@ void PruefeForderungenUndBezuege(Lesung& l) {
     l.Walk(alt.m_objSetKapForderungen, [&](ERBSNKKapFord& k) {
         if (k.m_WertManuell != 0)
             l.Hinweis("Selbst ermittelter Gegenwartswert - " + k.m_Bezeichnung.Str() + ": " + BetragText(l, k.m_WertManuell));
+        // The instalment terms read against the claim: their own rate, a residual value not valued.
+        const ERBSNKKapFord::Ratenangaben raten = k.PruefeRatenangaben();
+        const ERBSNKKapWAng& w = k.m_objERBSNKKapWAng;
+        if (raten.zinsAbweichend) {
+            steuercalc::Blattzeile z =
+                steuercalc::Textzeile(BlattText::TilgungszinsAbweichend, Zeilenformat::Standard, k.m_Bezeichnung.Str());
+            z.weitere = {StrmFmt(w.m_Tilgungszins, 1, 2), StrmFmt(k.m_Zinssatz, 1, 2)};
+            l.r.hinweise.push_back(std::move(z));
+        }
+        if (raten.restwertNichtBewertet) {
+            steuercalc::Blattzeile z =
+                steuercalc::Textzeile(BlattText::RestwertNichtBewertet, Zeilenformat::Standard, k.m_Bezeichnung.Str());
+            z.weitere = {BetragText(l, w.m_Restwert)};
+            l.r.hinweise.push_back(std::move(z));
+            l.r.vorlaeufig = true;
+        }
     });
     l.Fehler(alt.CalcWkBezuege());
     l.Walk(alt.m_objSetWkBezuege, [&](ERBSNKWkBezuege& w) {
@@ -283,6 +299,10 @@ BetriebeLesen LiesBetriebsvermoegen(Lesung& l) {
     if (!b.status.ok()) l.Fehler(b.status.code);
     l.Zeige(b.hinweise);
     if (!b.fehlt.empty()) l.Fehlwert(b.fehlt);
+    if (!b.angabeFehlt.empty()) {
+        l.r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlendeAngabe, Zeilenformat::Standard, b.angabeFehlt));
+        l.r.vorlaeufig = true;
+    }
     l.e.vermoegen.insert(l.e.vermoegen.end(), b.zeilen.begin(), b.zeilen.end());
     l.e.quotenflag = b.quotenflag;
     return b;

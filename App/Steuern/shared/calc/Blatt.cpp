@@ -556,6 +556,31 @@ constexpr EigenerText kEigene[] = {
     {BlattText::KeinWertFamilienheimHingegeben,
      "Steuerbefreiung Familienheim - %1: Es wurde kein 'Wert des erhaltenen Anteils' angegeben. Das hingegebene Vermögen wird nicht "
      "berücksichtigt."},
+    {BlattText::InlaenderBeschraenktBerechnet,
+     "Nach den Allgemeinen Angaben hatte der Erblasser %1 im Inland; dann ist der gesamte Vermögensanfall unbeschränkt "
+     "steuerpflichtig (§ 2 Abs. 1 Nr. 1 ErbStG). Berechnet ist nach der gewählten beschränkten Steuerpflicht; das Ergebnis ist "
+     "vorläufig. Bitte prüfen Sie die Steuerpflicht und die Allgemeinen Angaben."},
+    {BlattText::BeteiligungErblasser,
+     "Beteiligung des Erblassers: %1. Berechnet werden die Vermögensgegenstände und Schulden, die in den Anlagen erfasst sind; "
+     "bitte erfassen Sie die Anteile dort."},
+    {BlattText::NacherbfolgeDesErblassers,
+     "Der Erblasser war Vorerbe oder Vorvermächtnisnehmer; das der Nacherbfolge unterliegende Vermögen (%1) ist beim Nacherben "
+     "nach § 6 Abs. 2 ErbStG zu versteuern%2. Die Berechnung bildet das nicht ab; das Ergebnis ist vorläufig."},
+    {BlattText::SchenkungImErbschaftsmodul,
+     "Als Erwerbsart ist „Schenkung“ gewählt. Berechnet ist ein Erwerb von Todes wegen (Erbfallkosten, Versorgungsfreibetrag und "
+     "Befreiungen des Erbfalls eingeschlossen); das Ergebnis ist vorläufig. Eine Schenkung berechnet das Schenkungsteuermodul."},
+    {BlattText::VorwegabschlagOhneKreuz,
+     "Betriebsvermögen '%1': Ein Vorwegabschlag von %2 % ist eingetragen, auf der Anlage aber nicht angekreuzt. Angesetzt ist der "
+     "eingetragene Satz; bitte prüfen Sie die Anlage."},
+    {BlattText::TilgungszinsAbweichend,
+     "'%1': Der Zinssatz der Angaben zur Tilgung in Raten (%2 %) weicht vom Zinssatz der Forderung oder Schuld (%3 %) ab. Bewertet "
+     "ist mit dem Zinssatz der Forderung oder Schuld; bitte prüfen Sie die Angaben."},
+    {BlattText::RestwertNichtBewertet,
+     "'%1': Der Restwert der Angaben zur Tilgung in Raten (%2) geht in die Bewertung in Raten nicht ein; der Wert ist vorläufig. "
+     "Bitte ermitteln Sie den Gegenwartswert gegebenenfalls selbst."},
+    {BlattText::SchuldenSonstigerErwerbGetippt,
+     "Anlage Erwerber, Seite 2: Die eingetragenen %1 (%2) weichen von der Summe der erfassten Einträge (%3) ab. Abgezogen werden "
+     "die erfassten Einträge; bitte prüfen Sie den Betrag."},
 };
 
 // Texts of the string table followed by the request to check the entries (31381), or by the

@@ -389,6 +389,15 @@ enum class BlattText : int {
     RechtsstandWiderspruch,  // "%1": the law the forms belong to, "%2": the law of the date
     // A business record typed on the form of another relief law than that of the date.
     BetriebRechtDesStichtags,  // "%1": the firm and place, "%2": the law of its form, "%3": the law of the date
+    // The main return's facts that the computation does not take up, named with their effect.
+    InlaenderBeschraenktBerechnet,  // "%1": residence, usual stay or both
+    BeteiligungErblasser,           // "%1": the shares typed, with their amounts
+    NacherbfolgeDesErblassers,      // "%1": the assets bound to the succession, "%2": the application of § 6 Abs. 2 Satz 2
+    SchenkungImErbschaftsmodul,
+    VorwegabschlagOhneKreuz,         // "%1": the business, "%2": the rate
+    TilgungszinsAbweichend,          // "%1": the claim or loan, "%2": the rate of its instalment terms, "%3": its own rate
+    RestwertNichtBewertet,           // "%1": the claim or loan, "%2": the residual value with the currency word
+    SchuldenSonstigerErwerbGetippt,  // "%1": what, "%2": the amount typed, "%3": the total of the entries deducted
 };
 
 // What a value rests on that is missing, as a line saying the value is provisional: a missing

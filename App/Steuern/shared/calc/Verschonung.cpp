@@ -9,6 +9,7 @@
 #include "GespeicherteCodes.h"
 #include "Reinvestition.h"
 #include "benvar/CTBetrag.h"
+#include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
 #include "law/ErbStBetraege.h"
 #include "law/LawPeriod.h"
@@ -102,6 +103,24 @@ double VorwegabschlagProzent(double prozent, std::string* fehlt) {
         return 0;
     }
     return std::clamp(prozent, 0.0, hoechst);
+}
+
+Vorwegabschlagsangabe VorwegabschlagDerAnlage(bool angekreuzt, double prozent) {
+    Vorwegabschlagsangabe a;
+    a.prozent = VorwegabschlagProzent(prozent, &a.fehlt);
+    a.ohneKreuz = !angekreuzt && prozent > 0;
+    a.ohneSatz = angekreuzt && prozent == 0;
+    return a;
+}
+
+Blattzeile VorwegabschlagOhneKreuzHinweis(const std::string& firma, double prozent) {
+    Blattzeile z = Textzeile(BlattText::VorwegabschlagOhneKreuz, Zeilenformat::Standard, firma);
+    z.weitere = {dervint::FormatZahl(prozent, 2)};
+    return z;
+}
+
+std::string VorwegabschlagOhneSatz(const std::string& firma) {
+    return "Höhe des Vorwegabschlags nach § 13a Abs. 9 ErbStG für das Betriebsvermögen '" + firma + "'";
 }
 
 Schwellenwert SchwellenwertAm(const law::Date& datum) {

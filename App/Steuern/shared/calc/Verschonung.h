@@ -49,6 +49,19 @@ bool OptionsgrenzeUeberschritten(const Verwaltungsgrenzen& g, double quote, doub
 // § 13a Abs. 9 Satz 4 ErbStG 2016: the advance deduction in percent as the partnership agreement
 // gives it, at most the law's highest rate (0 and `fehlt` when the table lacks it).
 double VorwegabschlagProzent(double prozent, std::string* fehlt = nullptr);
+// The advance deduction an acquirer's 2016 relief annex claims: its mark and its rate. The rate
+// is taken as above; a rate stored without the mark is named (`ohneKreuz`: the form keeps none,
+// an older or damaged file can), the mark without a rate is an entry missing (`ohneSatz`).
+struct Vorwegabschlagsangabe {
+    double prozent = 0;
+    std::string fehlt;
+    bool ohneKreuz = false, ohneSatz = false;
+};
+Vorwegabschlagsangabe VorwegabschlagDerAnlage(bool angekreuzt, double prozent);
+// The hint of a rate stored without the mark, for the business `firma`.
+Blattzeile VorwegabschlagOhneKreuzHinweis(const std::string& firma, double prozent);
+// What is missing when the mark has no rate, for the business `firma`.
+std::string VorwegabschlagOhneSatz(const std::string& firma);
 
 // The threshold of § 13a Abs. 1 Satz 1 ErbStG 2016 and the steps of § 13c: they exist only for
 // acquisitions after 30.06.2016 (§ 37 Abs. 12 ErbStG).

@@ -193,6 +193,8 @@ TEST_F(ErwerberMarkenTest, PageOneAndWaiverBoxesOnlyOneIsTicked) {
         {"Vorerbe", &ERBSt1::m_Vorerbe, antwort::Ja<&ERBSt1::m_Vorerbe>},
         {"Vorvermaechtnis", &ERBSt1::m_Vorvermaechtnis, antwort::Ja<&ERBSt1::m_Vorvermaechtnis>},
         {"Verwandtschaftsgrad", &ERBSt1::m_bVerwandschaftsgrad, antwort::Ja<&ERBSt1::m_bVerwandschaftsgrad>},
+        {"Wohnsitz", &ERBSt1::m_bWohnsitzInDeutschland, antwort::Ja<&ERBSt1::m_bWohnsitzInDeutschland>},
+        {"Aufenthalt", &ERBSt1::m_bAufenthalt, antwort::Ja<&ERBSt1::m_bAufenthalt>},
     };
     const struct {
         const char* name;

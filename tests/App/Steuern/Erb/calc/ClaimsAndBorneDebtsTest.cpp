@@ -74,6 +74,65 @@ INSTANTIATE_TEST_SUITE_P(Calc, ForderungRaten,
                                                    true}),
                          [](const testing::TestParamInfo<RatenFall>& i) { return std::string(i.param.name); });
 
+// The same claim with the next instalment on 01.07.2023 (22.764, tax 868, as above) and what its
+// instalment terms hold beside the valuation: a rate of their own is named (the claim's rate,
+// interest-free, is valued); a residual value is named as not valued and leaves the result
+// provisional, its value and tax as computed; a value typed by hand stands instead of the
+// valuation and nothing is left out.
+struct RatenangabenFall {
+    const char* name;
+    double zins, restwert, manuell;
+    const char* wert;  // the sheet's line of the claim
+    const char* steuerZeile;
+    bool zinsHinweis, restwertHinweis;
+    friend void PrintTo(const RatenangabenFall& f, std::ostream* os) { *os << f.name; }
+};
+class Ratenangaben : public CalcTest, public testing::WithParamInterface<RatenangabenFall> {};
+
+TEST_P(Ratenangaben, OwnRateAndResidualValueAreNamed) {
+    const RatenangabenFall& f = GetParam();
+    Datum(2023, 6, 30);
+    Erbe("Kind", "", 1, 1, 1);
+    Bank("Depot", 400000);
+    auto* k = NeueForderung<ERBSNKKapFord>(Alt().m_objSetERBKapFord);
+    ASSERT_NE(k, nullptr);
+    k->m_Bezeichnung = "Darlehen an Nachbarn";
+    k->m_bTilgungsart = 0;
+    k->m_Nennbetrag = 24000;
+    k->m_WertManuell = f.manuell;
+    k->m_objERBSNKKapWAng.m_nAnzahlRaten = 12;
+    k->m_objERBSNKKapWAng.m_HoeheDerRate = 1000;
+    k->m_objERBSNKKapWAng.m_NaechsteRate = PtDate(2023, 7, 1);
+    k->m_objERBSNKKapWAng.m_LetzteRate = PtDate(2025, 6, 1);
+    k->m_objERBSNKKapWAng.m_Tilgungszins = f.zins;
+    k->m_objERBSNKKapWAng.m_Restwert = f.restwert;
+    ERBVermoegensgegenstand* item = quemcalc::NeuerGegenstand(Alt(), "Darlehen an Nachbarn", 0);
+    ASSERT_NE(item, nullptr);
+    k->m_odERBVermoegensgegenstand.SetReference(item);
+    Rechne();
+    EXPECT_EQ(Betrag("Darlehen an Nachbarn"), f.wert);
+    EXPECT_EQ(Betrag(f.steuerZeile), "868");
+    EXPECT_EQ(HatHinweis("'Darlehen an Nachbarn': Der Zinssatz der Angaben zur Tilgung in Raten (2,00 %) weicht vom Zinssatz der "
+                         "Forderung oder Schuld (0,00 %) ab."),
+              f.zinsHinweis);
+    EXPECT_EQ(HatHinweis("'Darlehen an Nachbarn': Der Restwert der Angaben zur Tilgung in Raten (5.000 Euro) geht in die Bewertung in "
+                         "Raten nicht ein; der Wert ist vorläufig."),
+              f.restwertHinweis);
+    EXPECT_EQ(Doc().IstVorlaeufig(), f.restwertHinweis);
+    if (f.restwertHinweis)
+        EXPECT_EQ(
+            Blatt()[0],
+            "Vorläufige Berechnung: das Ergebnis beruht auf einem nicht bewerteten Teil einer Forderung oder Schuld (siehe Hinweise)");
+}
+INSTANTIATE_TEST_SUITE_P(
+    Calc, Ratenangaben,
+    testing::Values(RatenangabenFall{"OhneAngaben", 0, 0, 0, "22.764", "Zu entrichtende Erbschaftsteuer", false, false},
+                    RatenangabenFall{"EigenerZins", 2, 0, 0, "22.764", "Zu entrichtende Erbschaftsteuer", true, false},
+                    RatenangabenFall{"Restwert", 0, 5000, 0, "22.764", "Zu entrichtende Erbschaftsteuer (vorläufig)", false, true},
+                    // 400.000 + 22.764 - 10.300 - 400.000 = 12.464 -> 12.400 at 7 % = 868, typed.
+                    RatenangabenFall{"RestwertMitEigenemWert", 0, 5000, 22764, "22.764", "Zu entrichtende Erbschaftsteuer", false, false}),
+    [](const testing::TestParamInfo<RatenangabenFall>& i) { return std::string(i.param.name); });
+
 // A debt the child bears himself: nominal 100.000 at 2 %, 5 yearly instalments of 20.000 from
 // 01.01.2024 to 01.01.2028; death on 14.09.2023, bank 1.000.000. 4 y 0 m 1 d -> 5 periods = 5 y,
 // more than three years at less than 3 %: the interest difference 1 % x 100.000 x M(5) is due,

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "ErbStTarif.h"
 #include "Fruehstufen.h"
 #include "GespeicherteCodes.h"
 #include "Inlandsvermoegen.h"
@@ -119,6 +120,108 @@ TEST(PlausibilitaetStufe, SharesAboveAndBelowTheWhole) {
     EXPECT_TRUE(quemcalc::Plausibilitaet(e).hinweise.empty());
     e.anteilSumme = 75;
     EXPECT_EQ(Anzahl(quemcalc::Plausibilitaet(e).hinweise, BlattText::AnteileUnter100), 1);
+}
+
+// The main return's facts the computation does not take up: each named in a hint, and the two
+// that leave the result provisional told apart (§ 2 Abs. 1 Nr. 1 Satz 2 Buchst. a ErbStG: a
+// deceased with residence or usual stay in Germany makes the whole acquisition liable; § 6 Abs. 2:
+// the prior inheritance passes to the reversionary heirs).
+struct HauptvordruckFall {
+    const char* name;
+    bool wohnsitz, aufenthalt;
+    int steuerpflicht;
+    bool vorerbe;
+    const char* nacherbfolge;
+    bool antrag;
+    int verhaeltnis;
+    BlattText erwartet;  // Leer: none of the three hints
+    bool widerspruch, nacherbfolgeOffen;
+    const char* teil;  // part of the hint's arguments
+    friend void PrintTo(const HauptvordruckFall& f, std::ostream* os) { *os << f.name; }
+};
+class HauptvordruckStufe : public ::testing::TestWithParam<HauptvordruckFall> {};
+
+TEST_P(HauptvordruckStufe, FactsNamedAndProvisional) {
+    const HauptvordruckFall& f = GetParam();
+    quemcalc::PlausibilitaetEingabe e;
+    e.anteilSumme = 100;
+    e.mitHauptvordruck = true;
+    e.wohnsitzInland = f.wohnsitz;
+    e.aufenthaltInland = f.aufenthalt;
+    e.steuerpflicht = f.steuerpflicht;
+    e.vorerbe = f.vorerbe;
+    e.vorerblasser2Leer = false;
+    e.nacherbfolgevermoegen = f.nacherbfolge;
+    e.antragP6Abs2 = f.antrag;
+    e.vorVerwandtschaft = f.verhaeltnis;
+    const steuercalc::Beitrag b = quemcalc::Plausibilitaet(e);
+    for (BlattText t : {BlattText::InlaenderBeschraenktBerechnet, BlattText::NacherbfolgeDesErblassers})
+        EXPECT_EQ(Anzahl(b.hinweise, t), t == f.erwartet ? 1 : 0);
+    EXPECT_EQ(quemcalc::SteuerpflichtWiderspruch(e), f.widerspruch);
+    EXPECT_EQ(quemcalc::NacherbfolgeOffen(e), f.nacherbfolgeOffen);
+    if (f.erwartet != BlattText::Leer) {
+        ASSERT_EQ(b.hinweise.size(), 1u);
+        std::string argumente = b.hinweise[0].argument;
+        for (const std::string& w : b.hinweise[0].weitere) argumente += "|" + w;
+        EXPECT_NE(argumente.find(f.teil), std::string::npos) << argumente;
+    } else {
+        EXPECT_TRUE(b.hinweise.empty());
+    }
+}
+
+const std::string kKind = std::string("Verhältnis zum Vorerblasser: ") + erbst::GetVerwandtschaftsName(1);
+const HauptvordruckFall kHauptvordruck[] = {
+    {"WohnsitzUnbeschraenkt", true, false, 1, false, "", false, -1, BlattText::Leer, false, false, ""},
+    {"WohnsitzBeschraenkt", true, false, 2, false, "", false, -1, BlattText::InlaenderBeschraenktBerechnet, true, false, "einen Wohnsitz"},
+    {"AufenthaltErweitertBeschraenkt", false, true, 4, false, "", false, -1, BlattText::InlaenderBeschraenktBerechnet, true, false,
+     "seinen gewöhnlichen Aufenthalt"},
+    {"BeidesBeschraenkt", true, true, 2, false, "", false, -1, BlattText::InlaenderBeschraenktBerechnet, true, false,
+     "einen Wohnsitz und seinen gewöhnlichen Aufenthalt"},
+    // No residence ticked: a limited liability may be right (the heir may still be resident).
+    {"OhneWohnsitzBeschraenkt", false, false, 2, false, "", false, -1, BlattText::Leer, false, false, ""},
+    {"VorerbeMitVermoegen", false, false, 1, true, "100.000 Euro", false, -1, BlattText::NacherbfolgeDesErblassers, false, true,
+     "100.000 Euro"},
+    {"VorerbeMitAntrag", false, false, 1, true, "", true, 1, BlattText::NacherbfolgeDesErblassers, false, true, kKind.c_str()},
+    {"VorerbeAntragOhneVerhaeltnis", false, false, 1, true, "", true, -1, BlattText::NacherbfolgeDesErblassers, false, true,
+     "ohne Angabe des Verhältnisses"},
+    // A prior heir without assets or application typed: only the name check of the form applies.
+    {"VorerbeOhneAngaben", false, false, 1, true, "", false, -1, BlattText::Leer, false, false, ""},
+    // Assets typed without the mark (the dialog clears them with it): nothing to name.
+    {"VermoegenOhneVorerbe", false, false, 1, false, "100.000 Euro", false, -1, BlattText::Leer, false, false, ""},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, HauptvordruckStufe, ::testing::ValuesIn(kHauptvordruck),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// The inheritance computation computes an acquisition by death, also where "Schenkung" is chosen.
+TEST(PlausibilitaetStufe, GiftChosenIsNamed) {
+    quemcalc::PlausibilitaetEingabe e;
+    e.anteilSumme = 100;
+    EXPECT_FALSE(quemcalc::SchenkungGewaehlt(e));
+    EXPECT_TRUE(quemcalc::Plausibilitaet(e).hinweise.empty());
+    e.schenkungGewaehlt = true;
+    EXPECT_TRUE(quemcalc::SchenkungGewaehlt(e));
+    EXPECT_EQ(Anzahl(quemcalc::Plausibilitaet(e).hinweise, BlattText::SchenkungImErbschaftsmodul), 1);
+}
+
+TEST(PlausibilitaetStufe, SharesOfTheDeceasedAreNamedWithTheirAmounts) {
+    quemcalc::PlausibilitaetEingabe e;
+    e.anteilSumme = 100;
+    e.mitHauptvordruck = true;
+    e.erbengemeinschaft = e.guetergemeinschaft = true;
+    e.anteilVermoegen = "30.000 Euro";
+    e.anteilSchulden = "5.000 Euro";
+    e.anteilGesamtgut = "80.000 Euro";
+    steuercalc::Beitrag b = quemcalc::Plausibilitaet(e);
+    ASSERT_EQ(Anzahl(b.hinweise, BlattText::BeteiligungErblasser), 1);
+    EXPECT_EQ(b.hinweise.back().argument,
+              "Anteil am Vermögen der Erbengemeinschaft 30.000 Euro, Anteil an ihren Schulden 5.000 Euro, Anteil am Gesamtgut 80.000 Euro");
+    // The amounts of a share whose mark is not ticked are not named; no amount, no hint.
+    e.guetergemeinschaft = false;
+    b = quemcalc::Plausibilitaet(e);
+    EXPECT_EQ(b.hinweise.back().argument, "Anteil am Vermögen der Erbengemeinschaft 30.000 Euro, Anteil an ihren Schulden 5.000 Euro");
+    e.anteilVermoegen.clear();
+    e.anteilSchulden.clear();
+    EXPECT_EQ(Anzahl(quemcalc::Plausibilitaet(e).hinweise, BlattText::BeteiligungErblasser), 0);
 }
 
 // ---- plausibility of one plot ----------------------------------------------------------------

@@ -56,7 +56,7 @@ const SchwellenFall kSchwelle[] = {
     {"Ueber26MioOhneAntrag", 35000000, false, "-7.000.000", "", "27.989.700", "7.814.850", true},
 };
 
-class VorwegabschlagSchwelle : public CalcTest, public ::testing::WithParamInterface<SchwellenFall> {
+class FamilienBetrieb : public CalcTest {
 protected:
     // The family business with its estate item, typed on the July-2016 form, and the child's entry
     // on it claiming 20 %.
@@ -81,8 +81,11 @@ protected:
         w->m_Vorname = "Anna";
         w->m_P13abVorwegabschlag = 1;
         w->m_P13abHoeheVorwegabschlag = 20;
+        m_Erwerber = w;
     }
+    ERBSNKErwerber* m_Erwerber = nullptr;  // the child's entry on the business
 };
+class VorwegabschlagSchwelle : public FamilienBetrieb, public ::testing::WithParamInterface<SchwellenFall> {};
 
 TEST_P(VorwegabschlagSchwelle, AdvanceDeductionWhateverTheThreshold) {
     const SchwellenFall& f = GetParam();
@@ -130,5 +133,60 @@ TEST_P(VorwegabschlagSchwelle, AdvanceDeductionWhateverTheThreshold) {
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, VorwegabschlagSchwelle, ::testing::ValuesIn(kSchwelle),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// The annex's mark and rate read one against the other, W 10.000.000 on 01.03.2017:
+//   rate 20 %: deduction 2.000.000, favoured 8.000.000: 85 % = 6.800.000; rest 1.200.000, no
+//     deduction amount (150.000 − ½ × 1.050.000 < 0). 10.000.000 − 10.300 − 2.000.000 − 6.800.000
+//     = 1.189.700 − 400.000 = 789.700 × 19 % = 150.043 (hardship 90.000 + ½ × 189.700 = 184.850
+//     is more).
+//   no rate: no advance deduction; 85 % of 10.000.000 = 8.500.000, rest 1.500.000, no deduction
+//     amount. 10.000.000 − 10.300 − 8.500.000 = 1.489.700 − 400.000 = 1.089.700 × 19 % = 207.043
+//     (hardship 90.000 + ½ × 489.700 = 334.850 is more).
+// A rate stored without the mark (the form keeps none; an older or damaged file can) is taken
+// and named; the mark without a rate names the missing entry and leaves the result provisional.
+struct KreuzFall {
+    const char* name;
+    unsigned short kreuz;
+    double satz;
+    const char* vorwegabschlag;  // "" for no line
+    const char* steuer;
+    bool ohneKreuzHinweis, ohneSatzHinweis;
+    friend void PrintTo(const KreuzFall& f, std::ostream* os) { *os << f.name; }
+};
+class VorwegabschlagKreuz : public FamilienBetrieb, public ::testing::WithParamInterface<KreuzFall> {};
+
+const KreuzFall kKreuz[] = {
+    {"KreuzUndSatz", 1, 20, "-2.000.000", "150.043", false, false},
+    {"SatzOhneKreuz", 0, 20, "-2.000.000", "150.043", true, false},
+    {"KreuzOhneSatz", 1, 0, "", "207.043", false, true},
+    {"WederNoch", 0, 0, "", "207.043", false, false},
+};
+
+TEST_P(VorwegabschlagKreuz, MarkAndRateReadOneAgainstTheOther) {
+    const KreuzFall& f = GetParam();
+    Datum(2017, 3, 1);
+    Alt().m_Version = "4.0.80.0";
+    Erbe("Kind", "Anna", 1, 1, 1);
+    Betrieb(10000000);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(m_Erwerber, nullptr);
+    m_Erwerber->m_P13abVorwegabschlag = f.kreuz;
+    m_Erwerber->m_P13abHoeheVorwegabschlag = f.satz;
+    Rechne();
+    EXPECT_EQ(HatZeile("Vorwegabschlag | "), *f.vorwegabschlag != '\0');
+    if (*f.vorwegabschlag) EXPECT_EQ(Betrag("Vorwegabschlag"), f.vorwegabschlag);
+    const std::string steuer =
+        f.ohneSatzHinweis ? Betrag("Zu entrichtende Erbschaftsteuer (vorläufig)") : Betrag("Zu entrichtende Erbschaftsteuer");
+    EXPECT_EQ(steuer, f.steuer);
+    EXPECT_EQ(HatHinweis("Betriebsvermögen 'Familien KG, Hannover': Ein Vorwegabschlag von 20,00 % ist eingetragen, auf der Anlage aber "
+                         "nicht angekreuzt."),
+              f.ohneKreuzHinweis)
+        << testing::PrintToString(Hinweise());
+    EXPECT_EQ(
+        HatHinweis("Fehlende Angabe: Höhe des Vorwegabschlags nach § 13a Abs. 9 ErbStG für das Betriebsvermögen 'Familien KG, Hannover'"),
+        f.ohneSatzHinweis);
+    EXPECT_EQ(Doc().IstVorlaeufig(), f.ohneSatzHinweis);
+}
+INSTANTIATE_TEST_SUITE_P(Faelle, VorwegabschlagKreuz, ::testing::ValuesIn(kKreuz), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -223,6 +223,28 @@ const Eingabefall kPruefFaelle[] = {
      [](SchenkStErklAlternative& a) { a.m_nSteuerpflicht = 2; },
      {},
      {"Teil früherer Erwerbe nicht erfasst"}},
+    // A claim repaid in instalments whose terms hold a rate of their own (named; the claim's rate is
+    // valued) and a residual value the valuation does not take (named; the result provisional).
+    {"RatenangabenNebenDerBewertung",
+     [](SchenkStErklAlternative& a) {
+         a.m_SchenkungsDatum = PtDate(2023, 6, 30);
+         ERBSNKKapFord* k = a.m_objSetKapForderungen.AddNew();
+         k->m_Bezeichnung = "Darlehen an den Sohn";
+         k->m_bTilgungsart = 0;
+         k->m_Nennbetrag = 24000;
+         k->m_objERBSNKKapWAng.m_nAnzahlRaten = 12;
+         k->m_objERBSNKKapWAng.m_HoeheDerRate = 1000;
+         k->m_objERBSNKKapWAng.m_NaechsteRate = PtDate(2023, 7, 1);
+         k->m_objERBSNKKapWAng.m_LetzteRate = PtDate(2025, 6, 1);
+         k->m_objERBSNKKapWAng.m_Tilgungszins = 2;
+         k->m_objERBSNKKapWAng.m_Restwert = 5000;
+     },
+     {"'Darlehen an den Sohn': Der Zinssatz der Angaben zur Tilgung in Raten (2,00 %) weicht vom Zinssatz der Forderung oder Schuld "
+      "(0,00 %) ab.",
+      "'Darlehen an den Sohn': Der Restwert der Angaben zur Tilgung in Raten (5.000 Euro) geht in die Bewertung in Raten nicht ein; der "
+      "Wert ist vorläufig.",
+      "Vorläufige Berechnung"},
+     {}},
     {"OhneVerwandtschaftTrotzdemGeprueft",
      [](SchenkStErklAlternative& a) {
          a.m_VerwandVerhaeltnis = -1;
