@@ -410,6 +410,11 @@ void LiesAngabenZurSteuer(Lesung& l) {
     e.erwerbsnebenkostenLaFo = alt.m_ErwerbsnebenkostenLaFo;
     e.erwerbsnebenkostenKapG = alt.m_ErwerbsnebenkostenKapG;
     e.steuerfreiProgression = alt.m_SteuerfreiProgression;
+    // § 27 ErbStG lowers only the tax on an acquisition on death, never a gift's.
+    if (antwort::Ja<&SchenkStErklAlternative::m_bMehrfacherwerb>(alt))
+        l.Hinweis(
+            "Mehrfacher Erwerb desselben Vermögens: die Steuerermäßigung nach § 27 ErbStG gilt nur für Erwerbe von Todes wegen; "
+            "die Schenkungsteuer wird nicht ermäßigt.");
 }
 
 namespace {
