@@ -74,6 +74,7 @@ KV_DECLARE_COMPANIONS(SchenkPerson)
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
 #define SchenkPerson_NUR_INFORMATION(I)                                                                                                    \
+    I(m_P13abSchwellenwert, "only opens the date and value, unticked they are emptied; both are read")                                     \
     I(m_bVerzicht,                                                                                                                         \
       "the renunciation's question only opens its two kinds (farm, shares) and a nein empties them; the computation reads the kinds")      \
     I(m_bP13aEntlastet,                                                                                                                    \

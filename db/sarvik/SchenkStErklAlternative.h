@@ -172,6 +172,14 @@ KV_DECLARE_COMPANIONS(SchenkStErklAlternative)
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
 #define SchenkStErklAlternative_NUR_INFORMATION(I)                                                                                          \
+    I(m_LaFoWertDrittstaaten,                                                                                                               \
+      "the third-country value the annexes give, computed by the alternative (in both modules) and shown beside the foreign line; the "     \
+      "computation takes the annexes and that line's item")                                                                                 \
+    I(m_GVWertDrittstaaten,                                                                                                                 \
+      "the third-country value the annexes give, computed by the alternative (in both modules) and shown beside the foreign line; the "     \
+      "computation takes the annexes and that line's item")                                                                                 \
+    I(m_KapWertDrittstaaten,                                                                                                                \
+      "a copy of the third-country share value the annexes give, shown on the return; the computation takes the annexes")                   \
     I(m_AnlageLaFo, "which annexes are enclosed, printed on the return; the computation takes the annexes themselves")                      \
     I(m_AnlageGV, "which annexes are enclosed, printed on the return; the computation takes the annexes themselves")                        \
     I(m_AnlageBV, "which annexes are enclosed, printed on the return; the computation takes the annexes themselves")                        \

@@ -362,10 +362,11 @@ BetriebeLesen LiesBetriebe(SchenkStErklAlternative& alt, const std::string& name
             }
         }
     }
-    // The relief values typed by hand for a gift before 2009 (§ 13a ErbStG a.F.).
+    // The relief values typed by hand for a gift before 2009 (§ 13a ErbStG a.F.); a value typed in
+    // the column of 85 % is favoured as well (a gift has no choice of the 2009 rules).
     SchenkPerson* person = alt.m_pobjBeschenkter;
     if (vor2009 && person && person->m_bManuelleErfassung != 0) {
-        const HandwertErgebnis h = Handwert13a({r.beguenstigtBV, person->m_P13aBVWert},
+        const HandwertErgebnis h = Handwert13a({r.beguenstigtBV, person->m_P13aBVWert + person->m_P13aBVWert85},
                                                "Das in der Zeile 9 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell erfaßte "
                                                "Betriebsvermögen ist höher als das in der Zeile 43 des Mantelbogens.");
         l.Zeige(h);

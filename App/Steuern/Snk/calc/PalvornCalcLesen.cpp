@@ -3,6 +3,7 @@
 #include "PalvornCalcLesen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "ERBSNKBBW2.h"
@@ -18,6 +19,7 @@
 #include "ERBVerteilungsLauf.h"
 #include "Eingabehinweise.h"
 #include "Familienheim.h"
+#include "Inlaender.h"
 #include "PalvornCalcBetrieb.h"
 #include "Reinvestition.h"
 #include "SchenkStErklAlternative.h"
@@ -34,6 +36,65 @@ namespace palvorncalc {
 using steuercalc::BlattText;
 using steuercalc::Zeilenformat;
 
+namespace {
+
+// A value typed by hand on page 2 of the main return is kept twice: in the alternative, where the
+// return shows it, and as the item the computation takes (written from it at every save; the land
+// less 10 % of its let residential part from 2009, § 13c ErbStG 2009, § 13d from 2016). The item
+// counts; a shown value it does not match, or one without an item, is named. So is a "nein" to a
+// category's question beside a value of that category, typed or from the annexes: the value counts.
+void PruefeGetippteWerte(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
+    SchenkSt1* st1 = alt.m_pobjSchenkSt1;
+    if (!st1) return;
+    using A = SchenkStErklAlternative;
+    const double vermietet = l.recht2009 ? 0.1 * alt.m_GVWertVermietet : 0.0;
+    struct Wert {
+        unsigned short manuell;
+        ERBSNKVermoegensgegenstandQOnDemand& posten;
+        double gezeigt, ausAnlagen;
+        antwort::Antwort frage;
+        const char* was;
+    };
+    const antwort::Antwort keine = antwort::Antwort::Offen;
+    Wert werte[] = {
+        {st1->m_bManuellLaFoInlandWert, st1->m_odLaFoManuell, alt.m_LaFoWert, alt.m_LaFoWertInland, antwort::Lies<&A::m_LaFoInland>(alt),
+         "Land- und forstwirtschaftliches Vermögen"},
+        {st1->m_bManuellGVInlandWert, st1->m_odGVManuell, alt.m_GVWert - vermietet, alt.m_GVWertInland, antwort::Lies<&A::m_GVInland>(alt),
+         "Grundvermögen"},
+        {st1->m_bManuellBVInlandWert, st1->m_odBVManuell, alt.m_BVWert, alt.m_BVWertInland, antwort::Lies<&A::m_BVInland>(alt),
+         "Betriebsvermögen"},
+        {st1->m_bManuellKAPAnteilWert, st1->m_odKapAnteilManuell, alt.m_KapWert, alt.m_KapAnteilwert, antwort::Lies<&A::m_KapAnteil>(alt),
+         "Anteile an Kapitalgesellschaften"},
+        {st1->m_bManuellBVWertDrittstaaten, st1->m_odBVAusland, alt.m_BVWertDrittstaaten, 0, keine, "Betriebsvermögen in Drittstaaten"},
+    };
+    for (Wert& w : werte) {
+        double wert = w.ausAnlagen;
+        if (w.manuell != 0) {
+            auto item = w.posten.Fetch();
+            l.Fehler(item.Code());
+            if (item.Lesefehler()) continue;
+            const std::string gezeigt = StrmFmt(w.gezeigt, 1, 2) + " " + l.waehrung;
+            wert = item ? item->m_Wert : 0.0;
+            if (!item && w.gezeigt != 0) {
+                l.Hinweis("Mantelbogen: " + std::string(w.was) + " ist von Hand mit " + gezeigt +
+                          " erfaßt, aber nicht als Vermögensposten gespeichert; es ist nicht gerechnet. Bitte öffnen und speichern Sie "
+                          "den Mantelbogen.");
+                l.r.vorlaeufig = true;
+            } else if (item && std::fabs(item->m_Wert - w.gezeigt) >= 0.005) {
+                l.Hinweis("Mantelbogen: " + std::string(w.was) + " ist von Hand mit " + gezeigt +
+                          " erfaßt, gespeichert ist der Posten mit " + StrmFmt(item->m_Wert, 1, 2) + " " + l.waehrung +
+                          "; gerechnet ist mit dem Posten. Bitte öffnen und speichern Sie den Mantelbogen.");
+            }
+        }
+        if (w.frage == antwort::Antwort::Nein && std::fabs(wert) >= 0.005)
+            l.Hinweis("Mantelbogen: die Frage nach " + std::string(w.was) + " im Inland ist mit nein beantwortet, erfaßt sind aber " +
+                      StrmFmt(wert, 1, 2) + " " + l.waehrung + "; gerechnet ist mit diesem Wert.");
+    }
+}
+
+}  // namespace
+
 Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, SchenkungEingabe& e) {
     Leseergebnis r;
     LiesGrunddaten(alt, e);
@@ -45,6 +106,7 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     const BetriebeLesen betriebe = LiesBetriebsvermoegen(l);
     PruefeLaFoQuoten(l);
     const KapitalLesen kapital = LiesKapitalUndSonstiges(l);
+    PruefeGetippteWerte(l);
     LiesAngabenZurSteuer(l);
     const Zusammenhang schulden = LiesVerbindlichkeiten(l);
     LiesBefreiungen(l, schulden);
@@ -415,6 +477,10 @@ void LiesAngabenZurSteuer(Lesung& l) {
         l.Hinweis(
             "Mehrfacher Erwerb desselben Vermögens: die Steuerermäßigung nach § 27 ErbStG gilt nur für Erwerbe von Todes wegen; "
             "die Schenkungsteuer wird nicht ermäßigt.");
+    // § 2 Abs. 1 Nr. 1 Buchst. b ErbStG: a German donor or recipient abroad may count as resident.
+    if (alt.m_pobjSchenker) l.Zeige(steuercalc::InlaenderHinweis("Der Schenker", alt.m_pobjSchenker->m_Nationalitaet.Str(), e.beschraenkt));
+    if (alt.m_pobjBeschenkter)
+        l.Zeige(steuercalc::InlaenderHinweis("Der Beschenkte", alt.m_pobjBeschenkter->m_Nationalitaet.Str(), e.beschraenkt));
 }
 
 namespace {
@@ -618,11 +684,12 @@ Beguenstigt BeguenstigteWerte(Lesung& l, const LaFoGrundLesen& lafoGrund, const 
     w.lafo = alt.m_LaFoWertInland - (l.recht2009 ? lafoGrund.lafoNichtBeguenstigt : 0.0);
     const SchenkPerson* b = alt.m_pobjBeschenkter;
     if (l.recht2009 || !b || b->m_bManuelleErfassung == 0) return w;
-    // The typed farm and share values (the business value: LiesBetriebe); each counts once.
-    const HandwertErgebnis lafo = Handwert13a({w.lafo, b->m_P13aLaFoWert},
+    // The typed farm and share values (the business value: LiesBetriebe), those typed in the
+    // column of 85 % with them; each counts once.
+    const HandwertErgebnis lafo = Handwert13a({w.lafo, b->m_P13aLaFoWert + b->m_P13aLaFoWert85},
                                               "Das in der Zeile 10 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell "
                                               "erfaßte land- und forstw. Vermögen ist höher als das in der Zeile 32 des Mantelbogens.");
-    const HandwertErgebnis kap = Handwert13a({w.kapitalgesellschaften, b->m_P13aKapitalwert},
+    const HandwertErgebnis kap = Handwert13a({w.kapitalgesellschaften, b->m_P13aKapitalwert + b->m_P13aKapitalwert85},
                                              "Das in der Zeile 15 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell erfaßte "
                                              "Kapitalvermögen ist höher als das in der Zeile 52 ff. des Mantelbogens.");
     l.Zeige(lafo);
@@ -692,6 +759,7 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     v.verzichtLaFo = antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(b);
     v.verzichtKapital = antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(b);
     v.vorerwerbe = b.m_P13abSchwellenwertBetrag;
+    v.vorerwerbeDatum = LawDate(b.m_P13abSchwellenwertDatum);
     // The option as the law grants it: under the 2016 law a business beyond the option's limit
     // takes it away, the standard relief staying (§ 13a Abs. 10 Satz 2 ErbStG).
     v.option = b.m_P13abOptionsverschonung != 0 && !betriebe.optionEntfaellt;
@@ -763,7 +831,19 @@ void Entlastung13aAlt(Lesung& l, const Beguenstigt& werte) {
     sa.rate = abschlag.found ? abschlag.value / 100 : 0;
     sa.verzichtLaFo = a.verzichtLaFo;
     sa.verzichtKapital = a.verzichtKapital;
-    if (b.m_bManuelleErfassung != 0) l.Hinweis("Die 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' wurde manuell erfaßt.");
+    if (b.m_bManuelleErfassung != 0) {
+        l.Hinweis("Die 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' wurde manuell erfaßt.");
+        // The debts typed there beside the favoured farms and shares are the acquisition costs tied
+        // to them, which the computation takes from the acquisition costs; a difference is named.
+        auto pruefe = [&](double getippt, double kosten, bool verzicht, const char* was) {
+            if (verzicht || std::fabs(getippt - kosten) < 0.005) return;
+            l.Hinweis("Die in der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell erfaßten Schulden in Zusammenhang mit " +
+                      std::string(was) + " (" + BetragText(l, getippt) + ") weichen von den Erwerbsnebenkosten für dieses Vermögen (" +
+                      BetragText(l, kosten) + ") ab. Gerechnet ist mit den Erwerbsnebenkosten.");
+        };
+        pruefe(b.m_P13aSchuldenLaFo, alt.m_ErwerbsnebenkostenLaFo, a.verzichtLaFo, "begünstigtem land- und forstwirtschaftlichem Vermögen");
+        pruefe(b.m_P13aKapSchulden, alt.m_ErwerbsnebenkostenKapG, a.verzichtKapital, "begünstigten Anteilen an Kapitalgesellschaften");
+    }
 }
 
 }  // namespace
