@@ -160,7 +160,8 @@ def gelesen(quelle, felder):
             text = ohne_kommentare(roh)
             modul = modul_von(rel)
             for nr, zeile in enumerate(text.split("\n"), 1):
-                if "m_" not in zeile or re.match(r"\s*(?:#define|[AFRE]\(K?,?\s*\w*)", zeile):
+                # a layout, answer or information list line (a declaration wrapped over lines too)
+                if "m_" not in zeile or re.match(r"\s*(?:#define|[AFREI]\(K?,?\s*\w*)", zeile):
                     continue
                 for m in muster.finditer(zeile):
                     name = m.group(1)
@@ -238,6 +239,8 @@ GEPFLANZT = [
     ("", "x = s.m_Verkauft && s.m_Datum;", "", "", ["m_Notiz"]),
     ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, "")', "", ["m_Notiz"]),
     ("", "x = s.m_Verkauft && s.m_Datum;", NOTIZ + ' I(m_Gibts, "no such member")', "", ["m_Gibts"]),
+    # a declaration wrapped over two lines is no declaration, and its own line no read
+    ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, \\\n        "the adviser\'s own note")', "", ["m_Notiz"]),
     ("", "s.m_Verkauft = 1; x = s.m_Datum;", NOTIZ, "", ["m_Verkauft"]),
     # a pair exchanged over the member, a valuation form's field table
     ("Bindung::TauscheJaNein(pDX, *this, 4, 5, s.m_Genutzt, CTJaNein::NullIstNein);",

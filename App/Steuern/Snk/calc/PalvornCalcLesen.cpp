@@ -582,6 +582,14 @@ Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
     });
     e.ablosung = antwort::Lies<&SchenkStErklAlternative::m_P25ErbStG>(alt);
     l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) {
+        // The box "Zusammenhang mit begünstigtem Vermögen" repeats what the connection's code says;
+        // the code counts, and a box ticked beside a code of no favoured assets is named.
+        const int code = w.m_nSchuldenzusammenhang;
+        const bool beguenstigt = code == 1 || code == 2 || (code >= 4 && code <= 7);
+        if (w.m_bSchuldenzusammenhang2 == 1 && !beguenstigt)
+            l.Hinweis("Leistungsauflage - " + w.m_Bezeichnung.Str() +
+                      ": \"Zusammenhang mit begünstigtem Vermögen\" ist angekreuzt, der wirtschaftliche Zusammenhang nennt aber kein "
+                      "begünstigtes Vermögen; gerechnet ist nach dem wirtschaftlichen Zusammenhang.");
         if (w.m_bStundung != 0 && !l.recht2009) {
             e.leistungsauflagen += Stundungslasten(l, w, true);
             return;
