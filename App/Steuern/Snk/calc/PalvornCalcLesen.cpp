@@ -22,6 +22,7 @@
 #include "Inlaender.h"
 #include "PalvornCalcBetrieb.h"
 #include "Reinvestition.h"
+#include "SNKLaFo.h"
 #include "SchenkStErklAlternative.h"
 #include "Vermoegenszeilen.h"
 #include "Verschonung.h"
@@ -690,6 +691,29 @@ Beguenstigt BeguenstigteWerte(Lesung& l, const LaFoGrundLesen& lafoGrund, const 
     w.betriebsvermoegen = betriebe.beguenstigtBV;
     w.kapitalgesellschaften = betriebe.beguenstigtKapG + kapital.getippt + (l.recht2009 || kapital.manuell ? 0.0 : alt.m_KapAnteilwert);
     w.lafo = alt.m_LaFoWertInland - (l.recht2009 ? lafoGrund.lafoNichtBeguenstigt : 0.0);
+    // Before 2009 the return names the part of its shares that are significant holdings (more than a
+    // quarter of the capital, favoured by § 13a ErbStG in its older text); the rest is not favoured.
+    // Without that part every share counts as before.
+    if (!l.recht2009 && alt.m_WesentlicheBeteiligungenWert > 0) {
+        const double anteile = kapital.getippt + (kapital.manuell ? 0.0 : alt.m_KapAnteilwert);
+        if (alt.m_WesentlicheBeteiligungenWert > anteile + 0.005)
+            l.Hinweis("Mantelbogen: die wesentlichen Beteiligungen (" + StrmFmt(alt.m_WesentlicheBeteiligungenWert, 1, 2) + " " +
+                      l.waehrung + ") sind höher als die Anteile an Kapitalgesellschaften (" + StrmFmt(anteile, 1, 2) + " " + l.waehrung +
+                      "); begünstigt sind die Anteile.");
+        w.kapitalgesellschaften -= anteile - std::min(anteile, alt.m_WesentlicheBeteiligungenWert);
+    }
+    // A line of the farm list names the part of its value that is favoured (the rest, such as the
+    // dwelling part, is not); a line that names none counts whole, and the hint says so.
+    l.Walk(alt.m_objSetLaFo, [&](SNKLaFo& f) {
+        if (f.m_Wert <= 0) return;
+        if (f.m_WertBeguenstigt <= 0) {
+            l.Hinweis("LaFo-Vermögen - " + f.m_Bezeichnung.Str() +
+                      ": der begünstigte Teil des Werts ist nicht angegeben; der ganze Wert ist als begünstigt gerechnet.");
+            l.r.vorlaeufig = true;
+            return;
+        }
+        w.lafo -= f.m_Wert - std::min(f.m_WertBeguenstigt, f.m_Wert);
+    });
     const SchenkPerson* b = alt.m_pobjBeschenkter;
     if (l.recht2009 || !b || b->m_bManuelleErfassung == 0) return w;
     // The typed farm and share values (the business value: LiesBetriebe), those typed in the
