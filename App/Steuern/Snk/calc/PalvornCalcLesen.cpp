@@ -703,18 +703,23 @@ Beguenstigt BeguenstigteWerte(Lesung& l, const LaFoGrundLesen& lafoGrund, const 
         w.kapitalgesellschaften -= anteile - std::min(anteile, alt.m_WesentlicheBeteiligungenWert);
     }
     // A line of the farm list names the part of its value that is favoured (the rest, such as the
-    // dwelling part, is not); a line that names none counts whole, and the hint says so.
-    l.Walk(alt.m_objSetLaFo, [&](SNKLaFo& f) {
-        if (f.m_Wert <= 0) return;
-        if (f.m_WertBeguenstigt <= 0) {
-            l.Hinweis("LaFo-Vermögen - " + f.m_Bezeichnung.Str() +
-                      ": der begünstigte Teil des Werts ist nicht angegeben; der ganze Wert ist als begünstigt gerechnet.");
-            l.r.vorlaeufig = true;
-            return;
-        }
-        w.lafo -= f.m_Wert - std::min(f.m_WertBeguenstigt, f.m_Wert);
-    });
+    // dwelling part, is not); a line that names none counts whole, and the hint says so. Not where
+    // the relief is waived, nor where the farm value or the relief values were typed by hand.
     const SchenkPerson* b = alt.m_pobjBeschenkter;
+    const bool ohneListe = antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13aP19a>(alt) ||
+                           (b && antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(*b)) || (!l.recht2009 && b && b->m_bManuelleErfassung != 0) ||
+                           (alt.m_pobjSchenkSt1 && alt.m_pobjSchenkSt1->m_bManuellLaFoInlandWert != 0);
+    if (!ohneListe)
+        l.Walk(alt.m_objSetLaFo, [&](SNKLaFo& f) {
+            if (f.m_Wert <= 0) return;
+            if (f.m_WertBeguenstigt <= 0) {
+                l.Hinweis("LaFo-Vermögen - " + f.m_Bezeichnung.Str() +
+                          ": der begünstigte Teil des Werts ist nicht angegeben; der ganze Wert ist als begünstigt gerechnet.");
+                l.r.vorlaeufig = true;
+                return;
+            }
+            w.lafo -= f.m_Wert - std::min(f.m_WertBeguenstigt, f.m_Wert);
+        });
     if (l.recht2009 || !b || b->m_bManuelleErfassung == 0) return w;
     // The typed farm and share values (the business value: LiesBetriebe), those typed in the
     // column of 85 % with them; each counts once.

@@ -28,12 +28,15 @@ struct LaFoListeFall {
     double beguenstigt;
     double steuer;
     bool vorlaeufig;
+    bool verzicht = false;  // the relief of §§ 13a, 19a waived
 };
 const LaFoListeFall kLaFoListe[] = {
     {"TeilBeguenstigt", 1500000, 213503, false},
     {"KeinTeilAngegeben", 0, 180253, true},
     {"MehrAlsDerWert", 2500000, 180253, false},
     {"Ganz", 2000000, 180253, false},
+    // waived: no relief, so no favoured part is needed: 2.000.000 − 205.000 = 1.795.000 at 19 % = 341.050
+    {"VerzichtOhneTeil", 0, 341050, false, true},
 };
 
 class SchenkungLaFoListe : public ::testing::TestWithParam<LaFoListeFall> {};
@@ -57,6 +60,7 @@ TEST_P(SchenkungLaFoListe, FavouredPartAsNamed) {
         hof->m_Bezeichnung = "Hof Muster";
         hof->m_Wert = 2000000;
         hof->m_WertBeguenstigt = f.beguenstigt;
+        alt.m_bVerzichtP13aP19a = f.verzicht ? 1 : 0;
         CPalvornCalcDocument doc;
         doc.DoCalc(&alt);
         ASSERT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
