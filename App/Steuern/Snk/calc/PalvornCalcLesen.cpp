@@ -58,12 +58,16 @@ void PruefeGetippteWerte(Lesung& l) {
         const char* was;
     };
     const antwort::Antwort keine = antwort::Antwort::Offen;
+    // The 2012 form asks no question for farms, land and business: their answer follows the count.
+    std::vector<int> liste;
+    const bool formular2012 = l.recht2009 && alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(liste)) >= 0;
+    auto frage = [&](antwort::Antwort a) { return formular2012 ? keine : a; };
     Wert werte[] = {
-        {st1->m_bManuellLaFoInlandWert, st1->m_odLaFoManuell, alt.m_LaFoWert, alt.m_LaFoWertInland, antwort::Lies<&A::m_LaFoInland>(alt),
-         "Land- und forstwirtschaftliches Vermögen"},
-        {st1->m_bManuellGVInlandWert, st1->m_odGVManuell, alt.m_GVWert - vermietet, alt.m_GVWertInland, antwort::Lies<&A::m_GVInland>(alt),
-         "Grundvermögen"},
-        {st1->m_bManuellBVInlandWert, st1->m_odBVManuell, alt.m_BVWert, alt.m_BVWertInland, antwort::Lies<&A::m_BVInland>(alt),
+        {st1->m_bManuellLaFoInlandWert, st1->m_odLaFoManuell, alt.m_LaFoWert, alt.m_LaFoWertInland,
+         frage(antwort::Lies<&A::m_LaFoInland>(alt)), "Land- und forstwirtschaftliches Vermögen"},
+        {st1->m_bManuellGVInlandWert, st1->m_odGVManuell, alt.m_GVWert - vermietet, alt.m_GVWertInland,
+         frage(antwort::Lies<&A::m_GVInland>(alt)), "Grundvermögen"},
+        {st1->m_bManuellBVInlandWert, st1->m_odBVManuell, alt.m_BVWert, alt.m_BVWertInland, frage(antwort::Lies<&A::m_BVInland>(alt)),
          "Betriebsvermögen"},
         {st1->m_bManuellKAPAnteilWert, st1->m_odKapAnteilManuell, alt.m_KapWert, alt.m_KapAnteilwert, antwort::Lies<&A::m_KapAnteil>(alt),
          "Anteile an Kapitalgesellschaften"},

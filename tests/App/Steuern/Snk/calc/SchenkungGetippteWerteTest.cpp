@@ -30,6 +30,7 @@ struct GetipptFall {
     double steuer;
     const char* hinweis;  // part of the hint expected; "" none
     bool vorlaeufig;
+    const char* version = "";  // the form version ("3.7.91.0": the 2012 forms, which ask no question for land)
 };
 const GetipptFall kGetippt[] = {
     {"WieGespeichert", 500000, 50000, 495000, 1, 10450, "", false},
@@ -40,6 +41,8 @@ const GetipptFall kGetippt[] = {
     // "nein" beside a value: the value counts, the clash is named
     {"FrageNein", 500000, 0, 500000, 16, 11000,
      "Mantelbogen: die Frage nach Grundvermögen im Inland ist mit nein beantwortet, erfaßt sind aber 500.000,00 Euro", false},
+    // the 2012 form's answer follows the number of annexes: no question was asked
+    {"Formular2012", 500000, 0, 500000, 16, 11000, "", false, "3.7.91.0"},
 };
 
 class SchenkungGetippteWerte : public ::testing::TestWithParam<GetipptFall> {
@@ -68,6 +71,7 @@ TEST_P(SchenkungGetippteWerte, TheItemCounts) {
     alt.m_GVWert = f.gezeigt;
     alt.m_GVWertVermietet = f.vermietet;
     alt.m_GVInland = f.frage;
+    alt.m_Version = f.version;
     ERBVermoegensgegenstand item(&m_Db);
     if (f.posten >= 0) {
         item.m_Bezeichnung = "Inländisches Grundvermögen";
