@@ -14,8 +14,7 @@ the record's member list:
 or the check fails and names it. A declared member must be one of the record's members and have
 a reason. Members are told apart by name; the inheritance module (Erb) and the gift module (Snk)
 are checked each against its own readers, so a field that only the other module computes is
-found. scripts/felder-offen.txt lists the members not yet decided: they are named, not failed,
-and a listed member that is read or declared fails until its line goes.
+found.
 
     check-felder.py QUELLE              check the tree QUELLE
     check-felder.py --liste QUELLE      also list every bound member with its readers
@@ -31,7 +30,6 @@ LAYOUT = re.compile(r"#define\s+(\w+)_LAYOUT\(F, R, E\)((?:[^\n]*\\\n)*[^\n]*)")
 GLIED = re.compile(r"\b[FRE]\(\s*\w+\s*,\s*(m_\w+)")
 INFORMATION = re.compile(r"#define\s+(\w+)_NUR_INFORMATION\(I\)((?:[^\n]*\\\n)*[^\n]*)")
 INFO = re.compile(r"\bI\(\s*(m_\w+)\s*,(?:\s|\\)*\"([^\"]*)\"\s*\)")
-OFFEN = os.path.join("scripts", "felder-offen.txt")
 
 # Where a module's readers live: its computation, lists and printouts, its job; under shared/ the
 # same kinds of folder serve both modules; the record library and the batch job read for both.
@@ -77,14 +75,6 @@ def satzfelder(quelle):
         else:
             eintrag[2] = grund
     return felder, fehler
-
-
-def offene(quelle):
-    pfad = os.path.join(quelle, OFFEN)
-    if not os.path.exists(pfad):
-        return set()
-    with open(pfad, encoding="utf-8") as f:
-        return {z.split("#")[0].strip() for z in f if z.split("#")[0].strip()}
 
 
 def modul_von(rel):
@@ -181,7 +171,6 @@ def pruefe(quelle, liste=False):
         return ["keine Satzfelder erklärt (NAME_LAYOUT in db/)"], []
     bindung = gebunden(quelle, felder)
     lesen = gelesen(quelle, felder)
-    offen = offene(quelle)
     zeilen = []
     for name in sorted(bindung):
         saetze = ", ".join(sorted({s for s, _, _ in felder[name]}))
@@ -200,18 +189,12 @@ def pruefe(quelle, liste=False):
                 zeilen.append(f"{name} ({saetze}) gebunden {ort} [{modul or 'beide'}]: "
                               + (", ".join(gefunden[:3]) + (" …" if len(gefunden) > 3 else "") if gefunden else
                                  ("nur zur Information: " + gruende[0] if gruende else
-                                  "noch offen" if name in offen else "NICHT GELESEN")))
+                                  "NICHT GELESEN")))
             if not gefunden and not gruende:
                 ungelesen.append((modul, ort))
-        if name in offen:
-            if not ungelesen:
-                fehler.append(f"{OFFEN}: {name} wird gelesen oder ist erklärt; streiche die Zeile")
-            continue
         for modul, ort in ungelesen:
             fehler.append(f"{ort}: {name} ({saetze}) ist auf einem Formular{' des Moduls ' + modul if modul else ''} "
                           f"gebunden und wird von keiner Berechnung, Liste, Druckausgabe oder keinem Job gelesen")
-    for name in sorted(offen - set(bindung)):
-        fehler.append(f"{OFFEN}: {name} ist auf keinem Formular gebunden; streiche die Zeile")
     return fehler, zeilen
 
 
@@ -233,46 +216,40 @@ SELBST_FORM = """void Form::Tausche(CDataExchange* pDX, Satz& s) {
 """
 
 NOTIZ = 'I(m_Notiz, "the adviser\'s own note")'
-# (what the form binds beside, what the computation reads, the declarations, the list of members
-# not yet decided, the names expected in the faults)
+# (what the form binds beside, what the computation reads, the declarations, the names expected
+# in the faults)
 GEPFLANZT = [
-    ("", "x = s.m_Verkauft && s.m_Datum;", NOTIZ, "", []),
-    ("", "x = s.m_Verkauft;", NOTIZ, "", ["m_Datum"]),
-    ("", "x = s.m_Verkauft && s.m_Datum;", "", "", ["m_Notiz"]),
-    ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, "")', "", ["m_Notiz"]),
-    ("", "x = s.m_Verkauft && s.m_Datum;", NOTIZ + ' I(m_Gibts, "no such member")', "", ["m_Gibts"]),
-    ("", "s.m_Verkauft = 1; x = s.m_Datum;", NOTIZ, "", ["m_Verkauft"]),
+    ("", "x = s.m_Verkauft && s.m_Datum;", NOTIZ, []),
+    ("", "x = s.m_Verkauft;", NOTIZ, ["m_Datum"]),
+    ("", "x = s.m_Verkauft && s.m_Datum;", "", ["m_Notiz"]),
+    ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, "")', ["m_Notiz"]),
+    ("", "x = s.m_Verkauft && s.m_Datum;", NOTIZ + ' I(m_Gibts, "no such member")', ["m_Gibts"]),
+    ("", "s.m_Verkauft = 1; x = s.m_Datum;", NOTIZ, ["m_Verkauft"]),
     # a pair exchanged over the member, a valuation form's field table
     ("Bindung::TauscheJaNein(pDX, *this, 4, 5, s.m_Genutzt, CTJaNein::NullIstNein);",
-     "x = s.m_Verkauft && s.m_Datum;", NOTIZ, "", ["m_Genutzt"]),
-    ("{BF_MITGLIED(Satz, m_Flaeche), \"Fläche\", Art::Betrag},", "x = s.m_Verkauft && s.m_Datum;", NOTIZ, "", ["m_Flaeche"]),
-    ("{BF_MITGLIED(Satz, m_Flaeche), \"Fläche\", Art::Betrag},", "x = s.m_Verkauft && s.m_Datum && s.m_Flaeche > 0;", NOTIZ, "", []),
+     "x = s.m_Verkauft && s.m_Datum;", NOTIZ, ["m_Genutzt"]),
+    ("{BF_MITGLIED(Satz, m_Flaeche), \"Fläche\", Art::Betrag},", "x = s.m_Verkauft && s.m_Datum;", NOTIZ, ["m_Flaeche"]),
+    ("{BF_MITGLIED(Satz, m_Flaeche), \"Fläche\", Art::Betrag},", "x = s.m_Verkauft && s.m_Datum && s.m_Flaeche > 0;", NOTIZ, []),
     # a gift form's field that only the inheritance computation reads
     ("SNK:Bindung::TauscheJaNein(pDX, *this, 4, 5, g.m_Genutzt, CTJaNein::NullIstNein);",
-     "x = s.m_Verkauft && s.m_Datum && antwort::Ja<&Satz::m_Genutzt>(s);", NOTIZ, "", ["m_Genutzt"]),
-    # a member not yet decided is passed over; once read or declared its line must go
-    ("", "x = s.m_Verkauft;", NOTIZ, "m_Datum  # pending", []),
-    ("", "x = s.m_Verkauft && s.m_Datum;", NOTIZ, "m_Datum  # pending", ["m_Datum"]),
-    ("", "x = s.m_Verkauft && s.m_Datum;", NOTIZ, "m_Unbekannt", ["m_Unbekannt"]),
+     "x = s.m_Verkauft && s.m_Datum && antwort::Ja<&Satz::m_Genutzt>(s);", NOTIZ, ["m_Genutzt"]),
     # a reader line that opens with a call named like a layout macro is still a read
-    ("", "x = {s.m_Verkauft,\n    E(s.m_Datum)};", NOTIZ, "", []),
+    ("", "x = {s.m_Verkauft,\n    E(s.m_Datum)};", NOTIZ, []),
     # a reason the house format wraps onto the next line is still the reason; the list itself
     # reads nothing, so a member named there without a reason is found
-    ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, \\\n      "the adviser\'s own note")', "", []),
-    ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, \\\n      "")', "", ["m_Notiz"]),
+    ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, \\\n      "the adviser\'s own note")', []),
+    ("", "x = s.m_Verkauft && s.m_Datum;", 'I(m_Notiz, \\\n      "")', ["m_Notiz"]),
 ]
 
 
 def selbsttest():
     fehler = 0
-    for form, rechnung, notiz, offen, erwartet in GEPFLANZT:
+    for form, rechnung, notiz, erwartet in GEPFLANZT:
         with tempfile.TemporaryDirectory() as t:
             for d in ("db", "scripts", "App/Steuern/Erb/forms", "App/Steuern/Erb/calc", "App/Steuern/Snk/forms"):
                 os.makedirs(os.path.join(t, d))
             with open(os.path.join(t, "db", "Satz.h"), "w", encoding="utf-8") as f:
                 f.write(SELBST_SATZ.replace("NOTIZ", notiz))
-            with open(os.path.join(t, OFFEN), "w", encoding="utf-8") as f:
-                f.write(offen + "\n")
             snk = form.startswith("SNK:")
             with open(os.path.join(t, "App/Steuern/Erb/forms/Form.cpp"), "w", encoding="utf-8") as f:
                 f.write(SELBST_FORM.replace("FELD", "" if snk else form))
@@ -284,7 +261,7 @@ def selbsttest():
             gefunden, _ = pruefe(t)
             namen = sorted({re.search(r"(m_\w+)", g).group(1) for g in gefunden})
             if namen != sorted(erwartet):
-                print(f"Selbsttest: erwartet {erwartet}, gefunden {gefunden} bei {form!r} / {rechnung!r} / {notiz!r} / {offen!r}")
+                print(f"Selbsttest: erwartet {erwartet}, gefunden {gefunden} bei {form!r} / {rechnung!r} / {notiz!r}")
                 fehler += 1
     print(f"{len(GEPFLANZT) - fehler} passed, {fehler} failed")
     return 1 if fehler else 0
@@ -305,9 +282,6 @@ def main():
         print(z)
     for f in fehler:
         print(f)
-    offen = offene(args[0])
-    if offen:
-        print(f"{len(offen)} gebundene Felder ohne Leser sind noch nicht entschieden ({OFFEN}): {', '.join(sorted(offen))}")
     if fehler:
         print(f"{len(fehler)} gebundene Felder ohne Leser: lies sie, wo das Gesetz sie braucht, oder erkläre sie in der "
               "Satzdefinition in NAME_NUR_INFORMATION(I) als I(m_Feld, \"Grund\").")

@@ -199,6 +199,8 @@ class ERBStErklAlternative;
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
 #define ERBErben_NUR_INFORMATION(I)                                                                                                      \
+    I(m_P13abSchwellenwert, "only opens the date and value, unticked they are emptied; both are read")                                   \
+    I(m_bVerzicht, "only opens its kinds (farm, shares), a nein empties them; the kinds are read")                                       \
     I(m_MehrfacherwerbBezeichnung, "words beside an amount, or a note; printed on the form")                                             \
     I(m_PLZFinanzamt, "who or which office, for the tax office; printed on the form")                                                    \
     I(m_PLZPostfach, "who or which office, for the tax office; printed on the form")                                                     \

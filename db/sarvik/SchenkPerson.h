@@ -73,14 +73,17 @@ KV_DECLARE_COMPANIONS(SchenkPerson)
     F(PROZENT, m_P13abVeraeussertProzent, 1) /* m_dProzentVeraeussert */
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define SchenkPerson_NUR_INFORMATION(I)                                                             \
-    I(m_Postfach, "who or which office, for the tax office; printed on the form")                   \
-    I(m_PLZPostfach, "who or which office, for the tax office; printed on the form")                \
-    I(m_PLZFinanzamt, "who or which office, for the tax office; printed on the form")               \
-    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")      \
-    I(m_FreibetragSteuernummer, "who or which office, for the tax office; printed on the form")     \
-    I(m_P13aEntlastetSteuernummer, "who or which office, for the tax office; printed on the form")  \
-    I(m_P13abAbzugsbetragFinanzamt, "who or which office, for the tax office; printed on the form") \
+#define SchenkPerson_NUR_INFORMATION(I)                                                                               \
+    I(m_P13abSchwellenwert, "only opens the date and value, unticked they are emptied; both are read")                \
+    I(m_bVerzicht, "only opens its kinds (farm, shares), a nein empties them; the kinds are read")                    \
+    I(m_bP13aEntlastet, "copied from the earlier gifts' records, which are read; printed with its office and number") \
+    I(m_Postfach, "who or which office, for the tax office; printed on the form")                                     \
+    I(m_PLZPostfach, "who or which office, for the tax office; printed on the form")                                  \
+    I(m_PLZFinanzamt, "who or which office, for the tax office; printed on the form")                                 \
+    I(m_Identifikationsnummer, "who or which office, for the tax office; printed on the form")                        \
+    I(m_FreibetragSteuernummer, "who or which office, for the tax office; printed on the form")                       \
+    I(m_P13aEntlastetSteuernummer, "who or which office, for the tax office; printed on the form")                    \
+    I(m_P13abAbzugsbetragFinanzamt, "who or which office, for the tax office; printed on the form")                   \
     I(m_P13abAbzugsbetragSteuernummer, "who or which office, for the tax office; printed on the form")
 
 class SchenkPerson : public kordavel::Record<SchenkPerson> {

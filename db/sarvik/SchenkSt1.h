@@ -52,16 +52,17 @@ KV_DECLARE_COMPANIONS(SchenkSt1)
     R(REFSET, ERBSNKVermoegensgegenstandQSet, m_objSetSteuerberatung, 12, "ERBSNKVermoegensgegenstandQSet")
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define SchenkSt1_NUR_INFORMATION(I)                                          \
-    I(m_bManuellLaFoInlandAnzahl, "number of annexes, printed on the return") \
-    I(m_bManuellGVInlandAnzahl, "number of annexes, printed on the return")   \
-    I(m_bManuellBVInlandAnzahl, "number of annexes, printed on the return")   \
-    I(m_bManuellKAPAnteilAnzahl, "number of annexes, printed on the return")  \
-    I(m_FreitextS1, "words beside an amount, or a note; printed on the form") \
-    I(m_LaFoAnlagenAnzahl, "number of annexes, printed on the return")        \
-    I(m_GVAnlagenAnzahl, "number of annexes, printed on the return")          \
-    I(m_BVAnlagenAnzahl, "number of annexes, printed on the return")          \
-    I(m_KAPAnlagenAnzahl, "number of annexes, printed on the return")         \
+#define SchenkSt1_NUR_INFORMATION(I)                                                                                               \
+    I(m_AnrechenbareAuslSteuer, "total shown under the foreign-tax list; each listed tax is credited from the list (§ 21 ErbStG)") \
+    I(m_bManuellLaFoInlandAnzahl, "number of annexes, printed on the return")                                                      \
+    I(m_bManuellGVInlandAnzahl, "number of annexes, printed on the return")                                                        \
+    I(m_bManuellBVInlandAnzahl, "number of annexes, printed on the return")                                                        \
+    I(m_bManuellKAPAnteilAnzahl, "number of annexes, printed on the return")                                                       \
+    I(m_FreitextS1, "words beside an amount, or a note; printed on the form")                                                      \
+    I(m_LaFoAnlagenAnzahl, "number of annexes, printed on the return")                                                             \
+    I(m_GVAnlagenAnzahl, "number of annexes, printed on the return")                                                               \
+    I(m_BVAnlagenAnzahl, "number of annexes, printed on the return")                                                               \
+    I(m_KAPAnlagenAnzahl, "number of annexes, printed on the return")                                                              \
     I(m_KAPDrittstaatenAnlagenAnzahl, "number of annexes, printed on the return")
 
 class SchenkSt1 : public kordavel::Record<SchenkSt1> {

@@ -171,17 +171,28 @@ KV_DECLARE_COMPANIONS(SchenkStErklAlternative)
     R(SET, ERBSNKBBW70Set, m_objSetERBSNKBBW70, 21, "ERBSNKBBW70Set")
 // Members the forms show that no computation, list, printout or job needs, each with its
 // reason (scripts/check-felder.py).
-#define SchenkStErklAlternative_NUR_INFORMATION(I)                                           \
-    I(m_BVInlandAnzahl, "number of annexes, printed on the return")                          \
-    I(m_KAPAnteilAnzahl, "number of annexes, printed on the return")                         \
-    I(m_EBVName, "who or which office, for the tax office; printed on the form")             \
-    I(m_EBVStrasse, "who or which office, for the tax office; printed on the form")          \
-    I(m_EBVPLZ, "who or which office, for the tax office; printed on the form")              \
-    I(m_EBVOrt, "who or which office, for the tax office; printed on the form")              \
-    I(m_EBVPostfach, "who or which office, for the tax office; printed on the form")         \
-    I(m_EBVPLZPostfach, "who or which office, for the tax office; printed on the form")      \
-    I(m_EBVTelefon, "who or which office, for the tax office; printed on the form")          \
-    I(m_MehrfacherwerbBezeichnung, "words beside an amount, or a note; printed on the form") \
+#define SchenkStErklAlternative_NUR_INFORMATION(I)                                                                                       \
+    I(m_LaFoWertDrittstaaten, "third-country value of the annexes, computed and shown on the return; the computation takes the annexes") \
+    I(m_GVWertDrittstaaten, "third-country value of the annexes, computed and shown on the return; the computation takes the annexes")   \
+    I(m_KapWertDrittstaaten, "copy of the annexes' third-country share value, shown on the return; the computation takes the annexes")   \
+    I(m_AnlageLaFo, "which annexes are enclosed, printed on the return; the computation takes the annexes themselves")                   \
+    I(m_AnlageGV, "which annexes are enclosed, printed on the return; the computation takes the annexes themselves")                     \
+    I(m_AnlageBV, "which annexes are enclosed, printed on the return; the computation takes the annexes themselves")                     \
+    I(m_AnlageKapAnteil, "which annexes are enclosed, printed on the return; the computation takes the annexes themselves")              \
+    I(m_AnlageFamilienheim, "which annexes are enclosed, printed on the return; the computation takes the annexes themselves")           \
+    I(m_Buchwertklausel, "§ 7 Abs. 5 ErbStG: the clause is disregarded, the share counts in full now; for the tax office")               \
+    I(m_BuchwertklauselWert, "§ 7 Abs. 5 ErbStG: the book value matters only once the condition occurs (§ 5 Abs. 2 BewG)")               \
+    I(m_Gewinnbeteiligung, "only opens the profit share's amounts, a nein empties them; the amounts are read (§ 7 Abs. 6)")              \
+    I(m_BVInlandAnzahl, "number of annexes, printed on the return")                                                                      \
+    I(m_KAPAnteilAnzahl, "number of annexes, printed on the return")                                                                     \
+    I(m_EBVName, "who or which office, for the tax office; printed on the form")                                                         \
+    I(m_EBVStrasse, "who or which office, for the tax office; printed on the form")                                                      \
+    I(m_EBVPLZ, "who or which office, for the tax office; printed on the form")                                                          \
+    I(m_EBVOrt, "who or which office, for the tax office; printed on the form")                                                          \
+    I(m_EBVPostfach, "who or which office, for the tax office; printed on the form")                                                     \
+    I(m_EBVPLZPostfach, "who or which office, for the tax office; printed on the form")                                                  \
+    I(m_EBVTelefon, "who or which office, for the tax office; printed on the form")                                                      \
+    I(m_MehrfacherwerbBezeichnung, "words beside an amount, or a note; printed on the form")                                             \
     I(m_strMehrfacherwerb2, "words beside an amount, or a note; printed on the form")
 
 class SchenkStErklAlternative

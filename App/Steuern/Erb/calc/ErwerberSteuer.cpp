@@ -7,6 +7,7 @@
 
 #include "ErbStTarif.h"
 #include "Freibetraege.h"
+#include "Inlaender.h"
 #include "Jahressteuer23.h"
 #include "Mehrfacherwerb.h"
 #include "Tarifstufe.h"
@@ -105,6 +106,9 @@ void Steuerbefreiungen(const Rechtslage& recht, const ErwerberEingabe& e, const 
 // § 16 ErbStG with the tax borne by another (§ 10 Abs. 2), then § 17 with the rounding of the
 // taxable acquisition.
 void Freibetraege(const Rechtslage& recht, const ErwerberEingabe& e, ErwerberSteuerErgebnis& r) {
+    // § 2 Abs. 1 Nr. 1 Buchst. b ErbStG: a German deceased or acquirer abroad may count as resident.
+    Uebernimm(r, steuercalc::InlaenderHinweis("Der Erblasser", e.nationalitaetErblasser, !e.auslandZaehlt));
+    Uebernimm(r, steuercalc::InlaenderHinweis("Der Erwerber", e.nationalitaet, !e.auslandZaehlt));
     steuercalc::PersoenlicherFreibetragEingabe in;
     in.stichtag = recht.stichtag;
     in.wertgrenzen = recht.wertgrenzen;

@@ -31,6 +31,8 @@ struct ErwerberEingabe {
     bool beschraenkt = false;
     bool auslandZaehlt = true;
     bool beschraenkterFreibetrag = false;
+    // The acquirer's and the deceased's nationality as typed (§ 2 Abs. 1 Nr. 1 Buchst. b ErbStG).
+    std::string nationalitaet, nationalitaetErblasser;
     bool euroBetraege = true;  // the declaration's amounts are in euro (the record's word)
     double auslandsvermoegen = 0;
     bool nacherbschaft = false;  // a reversionary inheritance is entered (§ 6 ErbStG)
@@ -61,6 +63,7 @@ struct ErwerberEingabe {
     bool p13aFreibetragVerbraucht = false;
     bool manuelleErfassung = false;
     double schwellenwert = 0;
+    PtDate schwellenwertDatum;  // the date of the earlier acquisitions counted for the threshold (empty: none typed)
     bool abschmelzung = false;
     bool veraeussert = false;
     PtDate veraeussertDatum;

@@ -52,6 +52,8 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.zaehler = e.m_nZaehler;
     in.nenner = e.m_nNenner;
     in.beschraenkt = beschraenkt;
+    in.nationalitaet = e.m_Nationalitaet.Str();
+    if (alt.m_pobjERBSt1) in.nationalitaetErblasser = alt.m_pobjERBSt1->m_Nationalitaet.Str();
     in.auslandZaehlt = alt.m_nSteuerpflicht == 1 || !beschraenkt;
     in.beschraenkterFreibetrag = (alt.m_nSteuerpflicht == 2 || alt.m_nSteuerpflicht == 4) && beschraenkt;
     in.euroBetraege = alt.m_BetragInEuro != 0;
@@ -89,6 +91,7 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.p13aFreibetragVerbraucht = antwort::Ja<&ERBErben::m_bP13Freibetrag>(e);
     in.manuelleErfassung = e.m_P13abManuelleErfassung != 0;
     in.schwellenwert = e.m_P13abSchwellenwertWert;
+    in.schwellenwertDatum = e.m_P13abSchwellenwertDatum;
     in.abschmelzung = e.m_P13cAbschmelzung != 0;
     in.veraeussert = antwort::Ja<&ERBErben::m_P13abVeraeussert>(e);
     in.veraeussertDatum = e.m_P13abVeraeussertDatum;

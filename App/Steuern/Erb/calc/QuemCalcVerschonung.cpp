@@ -34,6 +34,7 @@ void GetVerschonungsabschlag(const Laufeingabe& ein, const Laufergebnis& lauf, E
     in.verzichtLaFo = ein.erwerber.verzichtLaFo;
     in.verzichtKapital = ein.erwerber.verzichtKapital;
     in.vorerwerbe = ein.erwerber.schwellenwert;
+    in.vorerwerbeDatum = LawDate(ein.erwerber.schwellenwertDatum);
     in.option = st.optionGewaehrt;
     in.abschmelzungBeantragt = ein.erwerber.abschmelzung;
     in.jungesVerwaltungsvermoegen = st.verschonung.jungesVerwaltungsvermoegen;

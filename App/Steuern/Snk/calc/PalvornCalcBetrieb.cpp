@@ -135,6 +135,19 @@ HandwertErgebnis Handwert13a(const Handwert& h, const std::string& hinweis) {
     return r;
 }
 
+AusscheidenErgebnis Ausscheiden(const AusscheidenAngabe& a) {
+    AusscheidenErgebnis r;
+    const double gesellschaft = a.betriebsvermoegen + a.uebriges;
+    if (gesellschaft != 0) r.zeilen.push_back({"Erwerb bei Ausscheiden aus einer Gesellschaft", gesellschaft, gesellschaft});
+    if (a.anteile != 0) r.zeilen.push_back({"Erwerb bei Ausscheiden - Anteile an Kapitalgesellschaften", a.anteile, a.anteile});
+    if (std::fabs(a.gezeigt - gesellschaft) >= 0.005)
+        r.Hinweis(BlattText::Freitext, "Der Erwerb bei Ausscheiden eines Gesellschafters steht auf dem Mantelbogen mit " +
+                                           StrmFmt(a.gezeigt, 1, 2) + ", die Angaben zum Ausscheiden ergeben " +
+                                           StrmFmt(gesellschaft, 1, 2) +
+                                           ". Gerechnet ist mit den Angaben zum Ausscheiden; bitte öffnen und bestätigen Sie sie.");
+    return r;
+}
+
 namespace {
 
 // The recipient's share of a statement: the first acquirer named like him; its percentage, else
@@ -352,10 +365,11 @@ BetriebeLesen LiesBetriebe(SchenkStErklAlternative& alt, const std::string& name
             }
         }
     }
-    // The relief values typed by hand for a gift before 2009 (§ 13a ErbStG a.F.).
+    // The relief values typed by hand for a gift before 2009 (§ 13a ErbStG a.F.); a value typed in
+    // the column of 85 % is favoured as well (a gift has no choice of the 2009 rules).
     SchenkPerson* person = alt.m_pobjBeschenkter;
     if (vor2009 && person && person->m_bManuelleErfassung != 0) {
-        const HandwertErgebnis h = Handwert13a({r.beguenstigtBV, person->m_P13aBVWert},
+        const HandwertErgebnis h = Handwert13a({r.beguenstigtBV, person->m_P13aBVWert + person->m_P13aBVWert85},
                                                "Das in der Zeile 9 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell erfaßte "
                                                "Betriebsvermögen ist höher als das in der Zeile 43 des Mantelbogens.");
         l.Zeige(h);
@@ -371,15 +385,16 @@ BetriebeLesen LiesBetriebe(SchenkStErklAlternative& alt, const std::string& name
     if (alt.m_GewinnbeteiligungBetrag != 0 || alt.m_GewinnbeteiligungKapitalwert != 0)
         r.zeilen.push_back(
             {"Überhöhte Gewinnbeteiligung bei PersG", alt.m_GewinnbeteiligungKapitalwert, alt.m_GewinnbeteiligungKapitalwert});
-    // The acquisition on withdrawal from a company (§ 7 Abs. 7 ErbStG): its business and share
-    // parts are favoured unless the relief values were typed by hand.
-    if (alt.m_ErwerbBeiAusscheiden != 0) {
-        r.zeilen.push_back({"Erwerb bei Ausscheiden aus einer Gesellschaft", alt.m_ErwerbBeiAusscheiden, alt.m_ErwerbBeiAusscheiden});
-        if (!(person && person->m_bManuelleErfassung != 0)) {
-            r.beguenstigtBV += alt.m_ErwerbAusscheidenPersG;
-            r.beguenstigtKapG += alt.m_ErwerbAusscheidenKapG;
-            if (alt.m_ErwerbAusscheidenPersG + alt.m_ErwerbAusscheidenKapG != 0) r.produktivVorhanden = true;
-        }
+    // The acquisition on withdrawal from a company (§ 7 Abs. 7 ErbStG), from the amounts typed:
+    // its business and share parts are favoured unless the relief values were typed by hand.
+    const AusscheidenErgebnis aus =
+        Ausscheiden({alt.m_ErwerbAusscheidenPersG, alt.m_dAusscheidenBetrag2, alt.m_ErwerbAusscheidenKapG, alt.m_ErwerbBeiAusscheiden});
+    l.Zeige(aus);
+    r.zeilen.insert(r.zeilen.end(), aus.zeilen.begin(), aus.zeilen.end());
+    if (!aus.zeilen.empty() && !(person && person->m_bManuelleErfassung != 0)) {
+        r.beguenstigtBV += alt.m_ErwerbAusscheidenPersG;
+        r.beguenstigtKapG += alt.m_ErwerbAusscheidenKapG;
+        if (alt.m_ErwerbAusscheidenPersG + alt.m_ErwerbAusscheidenKapG != 0) r.produktivVorhanden = true;
     }
     if (l.rc != 0) r.status = benvar::Status::Error(l.rc, "Ein Datensatz des Betriebsvermögens konnte nicht gelesen werden.");
     return r;

@@ -78,6 +78,20 @@ struct HandwertErgebnis : steuercalc::Beitrag {
 // `hinweis` is the text when the typed value exceeds the one found.
 HandwertErgebnis Handwert13a(const Handwert& h, const std::string& hinweis);
 
+// The acquisition on withdrawal from a company (§ 7 Abs. 7 ErbStG) as its dialog records it: the
+// share of a partnership's business assets, the company's other assets, the shares in
+// corporations, and the total the main return shows (the first two; written by the dialog).
+struct AusscheidenAngabe {
+    double betriebsvermoegen = 0, uebriges = 0, anteile = 0;
+    double gezeigt = 0;
+};
+struct AusscheidenErgebnis : steuercalc::Beitrag {
+    std::vector<Vermoegensposten> zeilen;
+};
+// The lines come from the amounts: the partnership's parts on one line, the shares in
+// corporations on their own; a shown total that differs from the parts is named.
+AusscheidenErgebnis Ausscheiden(const AusscheidenAngabe& a);
+
 // The business part of the gift's asset list, read from its records (see the steps in the .cpp).
 struct BetriebeLesen {
     std::vector<Vermoegensposten> zeilen;

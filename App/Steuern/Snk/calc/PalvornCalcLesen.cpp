@@ -3,6 +3,7 @@
 #include "PalvornCalcLesen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "ERBSNKBBW2.h"
@@ -18,8 +19,10 @@
 #include "ERBVerteilungsLauf.h"
 #include "Eingabehinweise.h"
 #include "Familienheim.h"
+#include "Inlaender.h"
 #include "PalvornCalcBetrieb.h"
 #include "Reinvestition.h"
+#include "SNKLaFo.h"
 #include "SchenkStErklAlternative.h"
 #include "Vermoegenszeilen.h"
 #include "Verschonung.h"
@@ -34,6 +37,69 @@ namespace palvorncalc {
 using steuercalc::BlattText;
 using steuercalc::Zeilenformat;
 
+namespace {
+
+// A value typed by hand on page 2 of the main return is kept twice: in the alternative, where the
+// return shows it, and as the item the computation takes (written from it at every save; the land
+// less 10 % of its let residential part from 2009, § 13c ErbStG 2009, § 13d from 2016). The item
+// counts; a shown value it does not match, or one without an item, is named. So is a "nein" to a
+// category's question beside a value of that category, typed or from the annexes: the value counts.
+void PruefeGetippteWerte(Lesung& l) {
+    SchenkStErklAlternative& alt = l.alt;
+    SchenkSt1* st1 = alt.m_pobjSchenkSt1;
+    if (!st1) return;
+    using A = SchenkStErklAlternative;
+    const double vermietet = l.recht2009 ? 0.1 * alt.m_GVWertVermietet : 0.0;
+    struct Wert {
+        unsigned short manuell;
+        ERBSNKVermoegensgegenstandQOnDemand& posten;
+        double gezeigt, ausAnlagen;
+        antwort::Antwort frage;
+        const char* was;
+    };
+    const antwort::Antwort keine = antwort::Antwort::Offen;
+    // The 2012 form asks no question for farms, land and business: their answer follows the count.
+    std::vector<int> liste;
+    const bool formular2012 = l.recht2009 && alt.MatchVersion(ERBSNKMatchVersion::GetMatchVersion2012(liste)) >= 0;
+    auto frage = [&](antwort::Antwort a) { return formular2012 ? keine : a; };
+    Wert werte[] = {
+        {st1->m_bManuellLaFoInlandWert, st1->m_odLaFoManuell, alt.m_LaFoWert, alt.m_LaFoWertInland,
+         frage(antwort::Lies<&A::m_LaFoInland>(alt)), "Land- und forstwirtschaftliches Vermögen"},
+        {st1->m_bManuellGVInlandWert, st1->m_odGVManuell, alt.m_GVWert - vermietet, alt.m_GVWertInland,
+         frage(antwort::Lies<&A::m_GVInland>(alt)), "Grundvermögen"},
+        {st1->m_bManuellBVInlandWert, st1->m_odBVManuell, alt.m_BVWert, alt.m_BVWertInland, frage(antwort::Lies<&A::m_BVInland>(alt)),
+         "Betriebsvermögen"},
+        {st1->m_bManuellKAPAnteilWert, st1->m_odKapAnteilManuell, alt.m_KapWert, alt.m_KapAnteilwert, antwort::Lies<&A::m_KapAnteil>(alt),
+         "Anteile an Kapitalgesellschaften"},
+        {st1->m_bManuellBVWertDrittstaaten, st1->m_odBVAusland, alt.m_BVWertDrittstaaten, 0, keine, "Betriebsvermögen in Drittstaaten"},
+    };
+    for (Wert& w : werte) {
+        double wert = w.ausAnlagen;
+        if (w.manuell != 0) {
+            auto item = w.posten.Fetch();
+            l.Fehler(item.Code());
+            if (item.Lesefehler()) continue;
+            const std::string gezeigt = StrmFmt(w.gezeigt, 1, 2) + " " + l.waehrung;
+            wert = item ? item->m_Wert : 0.0;
+            if (!item && w.gezeigt != 0) {
+                l.Hinweis("Mantelbogen: " + std::string(w.was) + " ist von Hand mit " + gezeigt +
+                          " erfaßt, aber nicht als Vermögensposten gespeichert; es ist nicht gerechnet. Bitte öffnen und speichern Sie "
+                          "den Mantelbogen.");
+                l.r.vorlaeufig = true;
+            } else if (item && std::fabs(item->m_Wert - w.gezeigt) >= 0.005) {
+                l.Hinweis("Mantelbogen: " + std::string(w.was) + " ist von Hand mit " + gezeigt +
+                          " erfaßt, gespeichert ist der Posten mit " + StrmFmt(item->m_Wert, 1, 2) + " " + l.waehrung +
+                          "; gerechnet ist mit dem Posten. Bitte öffnen und speichern Sie den Mantelbogen.");
+            }
+        }
+        if (w.frage == antwort::Antwort::Nein && std::fabs(wert) >= 0.005)
+            l.Hinweis("Mantelbogen: die Frage nach " + std::string(w.was) + " im Inland ist mit nein beantwortet, erfaßt sind aber " +
+                      StrmFmt(wert, 1, 2) + " " + l.waehrung + "; gerechnet ist mit diesem Wert.");
+    }
+}
+
+}  // namespace
+
 Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name, const std::string& vorname, SchenkungEingabe& e) {
     Leseergebnis r;
     LiesGrunddaten(alt, e);
@@ -45,6 +111,7 @@ Leseergebnis LeseSchenkung(SchenkStErklAlternative& alt, const std::string& name
     const BetriebeLesen betriebe = LiesBetriebsvermoegen(l);
     PruefeLaFoQuoten(l);
     const KapitalLesen kapital = LiesKapitalUndSonstiges(l);
+    PruefeGetippteWerte(l);
     LiesAngabenZurSteuer(l);
     const Zusammenhang schulden = LiesVerbindlichkeiten(l);
     LiesBefreiungen(l, schulden);
@@ -430,6 +497,15 @@ void LiesAngabenZurSteuer(Lesung& l) {
     e.erwerbsnebenkostenLaFo = alt.m_ErwerbsnebenkostenLaFo;
     e.erwerbsnebenkostenKapG = alt.m_ErwerbsnebenkostenKapG;
     e.steuerfreiProgression = alt.m_SteuerfreiProgression;
+    // § 27 ErbStG lowers only the tax on an acquisition on death, never a gift's.
+    if (antwort::Ja<&SchenkStErklAlternative::m_bMehrfacherwerb>(alt))
+        l.Hinweis(
+            "Mehrfacher Erwerb desselben Vermögens: die Steuerermäßigung nach § 27 ErbStG gilt nur für Erwerbe von Todes wegen; "
+            "die Schenkungsteuer wird nicht ermäßigt.");
+    // § 2 Abs. 1 Nr. 1 Buchst. b ErbStG: a German donor or recipient abroad may count as resident.
+    if (alt.m_pobjSchenker) l.Zeige(steuercalc::InlaenderHinweis("Der Schenker", alt.m_pobjSchenker->m_Nationalitaet.Str(), e.beschraenkt));
+    if (alt.m_pobjBeschenkter)
+        l.Zeige(steuercalc::InlaenderHinweis("Der Beschenkte", alt.m_pobjBeschenkter->m_Nationalitaet.Str(), e.beschraenkt));
 }
 
 namespace {
@@ -531,6 +607,14 @@ Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
     });
     e.ablosung = antwort::Lies<&SchenkStErklAlternative::m_P25ErbStG>(alt);
     l.Walk(alt.m_objSetLeistAuflagen, [&](ERBSNKWkBezuege& w) {
+        // The box "Zusammenhang mit begünstigtem Vermögen" repeats what the connection's code says;
+        // the code counts, and a box ticked beside a code of no favoured assets is named.
+        const int code = w.m_nSchuldenzusammenhang;
+        const bool beguenstigt = code == 1 || code == 2 || (code >= 4 && code <= 7);
+        if (w.m_bSchuldenzusammenhang2 == 1 && !beguenstigt)
+            l.Hinweis("Leistungsauflage - " + w.m_Bezeichnung.Str() +
+                      ": \"Zusammenhang mit begünstigtem Vermögen\" ist angekreuzt, der wirtschaftliche Zusammenhang nennt aber kein "
+                      "begünstigtes Vermögen; gerechnet ist nach dem wirtschaftlichen Zusammenhang.");
         if (w.m_bStundung != 0 && !l.recht2009) {
             e.leistungsauflagen += Stundungslasten(l, w, true);
             return;
@@ -631,13 +715,42 @@ Beguenstigt BeguenstigteWerte(Lesung& l, const LaFoGrundLesen& lafoGrund, const 
     w.betriebsvermoegen = betriebe.beguenstigtBV;
     w.kapitalgesellschaften = betriebe.beguenstigtKapG + kapital.getippt + (l.recht2009 || kapital.manuell ? 0.0 : alt.m_KapAnteilwert);
     w.lafo = alt.m_LaFoWertInland - (l.recht2009 ? lafoGrund.lafoNichtBeguenstigt : 0.0);
+    // Before 2009 the return names the part of its shares that are significant holdings (more than a
+    // quarter of the capital, favoured by § 13a ErbStG in its older text); the rest is not favoured.
+    // Without that part every share counts as before.
+    if (!l.recht2009 && alt.m_WesentlicheBeteiligungenWert > 0) {
+        const double anteile = kapital.getippt + (kapital.manuell ? 0.0 : alt.m_KapAnteilwert);
+        if (alt.m_WesentlicheBeteiligungenWert > anteile + 0.005)
+            l.Hinweis("Mantelbogen: die wesentlichen Beteiligungen (" + StrmFmt(alt.m_WesentlicheBeteiligungenWert, 1, 2) + " " +
+                      l.waehrung + ") sind höher als die Anteile an Kapitalgesellschaften (" + StrmFmt(anteile, 1, 2) + " " + l.waehrung +
+                      "); begünstigt sind die Anteile.");
+        w.kapitalgesellschaften -= anteile - std::min(anteile, alt.m_WesentlicheBeteiligungenWert);
+    }
+    // A line of the farm list names the part of its value that is favoured (the rest, such as the
+    // dwelling part, is not); a line that names none counts whole, and the hint says so. Not where
+    // the relief is waived, nor where the farm value or the relief values were typed by hand.
     const SchenkPerson* b = alt.m_pobjBeschenkter;
+    const bool ohneListe = antwort::Ja<&SchenkStErklAlternative::m_bVerzichtP13aP19a>(alt) ||
+                           (b && antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(*b)) || (!l.recht2009 && b && b->m_bManuelleErfassung != 0) ||
+                           (alt.m_pobjSchenkSt1 && alt.m_pobjSchenkSt1->m_bManuellLaFoInlandWert != 0);
+    if (!ohneListe)
+        l.Walk(alt.m_objSetLaFo, [&](SNKLaFo& f) {
+            if (f.m_Wert <= 0) return;
+            if (f.m_WertBeguenstigt <= 0) {
+                l.Hinweis("LaFo-Vermögen - " + f.m_Bezeichnung.Str() +
+                          ": der begünstigte Teil des Werts ist nicht angegeben; der ganze Wert ist als begünstigt gerechnet.");
+                l.r.vorlaeufig = true;
+                return;
+            }
+            w.lafo -= f.m_Wert - std::min(f.m_WertBeguenstigt, f.m_Wert);
+        });
     if (l.recht2009 || !b || b->m_bManuelleErfassung == 0) return w;
-    // The typed farm and share values (the business value: LiesBetriebe); each counts once.
-    const HandwertErgebnis lafo = Handwert13a({w.lafo, b->m_P13aLaFoWert},
+    // The typed farm and share values (the business value: LiesBetriebe), those typed in the
+    // column of 85 % with them; each counts once.
+    const HandwertErgebnis lafo = Handwert13a({w.lafo, b->m_P13aLaFoWert + b->m_P13aLaFoWert85},
                                               "Das in der Zeile 10 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell "
                                               "erfaßte land- und forstw. Vermögen ist höher als das in der Zeile 32 des Mantelbogens.");
-    const HandwertErgebnis kap = Handwert13a({w.kapitalgesellschaften, b->m_P13aKapitalwert},
+    const HandwertErgebnis kap = Handwert13a({w.kapitalgesellschaften, b->m_P13aKapitalwert + b->m_P13aKapitalwert85},
                                              "Das in der Zeile 15 der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell erfaßte "
                                              "Kapitalvermögen ist höher als das in der Zeile 52 ff. des Mantelbogens.");
     l.Zeige(lafo);
@@ -707,6 +820,7 @@ void Entlastung2009(Lesung& l, const Beguenstigt& werte, const BetriebeLesen& be
     v.verzichtLaFo = antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(b);
     v.verzichtKapital = antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(b);
     v.vorerwerbe = b.m_P13abSchwellenwertBetrag;
+    v.vorerwerbeDatum = LawDate(b.m_P13abSchwellenwertDatum);
     // The option as the law grants it: under the 2016 law a business beyond the option's limit
     // takes it away, the standard relief staying (§ 13a Abs. 10 Satz 2 ErbStG).
     v.option = b.m_P13abOptionsverschonung != 0 && !betriebe.optionEntfaellt;
@@ -778,7 +892,19 @@ void Entlastung13aAlt(Lesung& l, const Beguenstigt& werte) {
     sa.rate = abschlag.found ? abschlag.value / 100 : 0;
     sa.verzichtLaFo = a.verzichtLaFo;
     sa.verzichtKapital = a.verzichtKapital;
-    if (b.m_bManuelleErfassung != 0) l.Hinweis("Die 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' wurde manuell erfaßt.");
+    if (b.m_bManuelleErfassung != 0) {
+        l.Hinweis("Die 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' wurde manuell erfaßt.");
+        // The debts typed there beside the favoured farms and shares are the acquisition costs tied
+        // to them, which the computation takes from the acquisition costs; a difference is named.
+        auto pruefe = [&](double getippt, double kosten, bool verzicht, const char* was) {
+            if (verzicht || std::fabs(getippt - kosten) < 0.005) return;
+            l.Hinweis("Die in der 'Anlage Steuerentlastungen §§ 13a, 19a ErbStG' manuell erfaßten Schulden in Zusammenhang mit " +
+                      std::string(was) + " (" + BetragText(l, getippt) + ") weichen von den Erwerbsnebenkosten für dieses Vermögen (" +
+                      BetragText(l, kosten) + ") ab. Gerechnet ist mit den Erwerbsnebenkosten.");
+        };
+        pruefe(b.m_P13aSchuldenLaFo, alt.m_ErwerbsnebenkostenLaFo, a.verzichtLaFo, "begünstigtem land- und forstwirtschaftlichem Vermögen");
+        pruefe(b.m_P13aKapSchulden, alt.m_ErwerbsnebenkostenKapG, a.verzichtKapital, "begünstigten Anteilen an Kapitalgesellschaften");
+    }
 }
 
 }  // namespace

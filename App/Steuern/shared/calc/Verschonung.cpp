@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "ERBSNKBBW202009.h"
@@ -202,14 +203,49 @@ double Beguenstigt(const VerschonungEingabe& e, VerschonungErgebnis& r) {
     return pv;
 }
 
+std::string Tagestext(const law::Date& d) {
+    char t[16];
+    std::snprintf(t, sizeof t, "%02d.%02d.%04d", d.day, d.month, d.year);
+    return t;
+}
+
+// The earlier acquisitions of favoured assets from the same person that § 13a Abs. 1 Satz 2
+// ErbStG adds for the threshold: those within the ten years before this acquisition, back to the
+// same day ten years before, as § 14 counts. The form asks one date for them: a date outside the
+// ten years leaves their value out, one missing keeps it in; the sheet says which.
+double VorerwerbeZurSchwelle(const VerschonungEingabe& e, VerschonungErgebnis& r) {
+    if (e.vorerwerbe == 0) return 0.0;
+    const std::string wert = Zahl(e.vorerwerbe);
+    if (e.vorerwerbeDatum.IsEmpty()) {
+        r.Hinweis(BlattText::Freitext, "Frühere Erwerbe begünstigten Vermögens von derselben Person (" + wert +
+                                           ") sind ohne das Datum des Erwerbs erfasst: ihr Wert ist der Grenze von 26 Mio. Euro "
+                                           "hinzugerechnet (§ 13a Abs. 1 Satz 2 ErbStG).");
+        return e.vorerwerbe;
+    }
+    if (e.datum.IsEmpty()) return e.vorerwerbe;
+    if (e.vorerwerbeDatum > e.datum) {
+        r.Hinweis(BlattText::Freitext, "Der frühere Erwerb begünstigten Vermögens vom " + Tagestext(e.vorerwerbeDatum) +
+                                           " liegt nach diesem Erwerb; sein Wert (" + wert +
+                                           ") ist der Grenze von 26 Mio. Euro hinzugerechnet. Bitte prüfen Sie das Datum.");
+        return e.vorerwerbe;
+    }
+    const law::Date grenze{e.datum.year - 10, e.datum.month, e.datum.day};
+    if (e.vorerwerbeDatum > grenze) return e.vorerwerbe;
+    r.Hinweis(BlattText::Freitext, "Der frühere Erwerb begünstigten Vermögens vom " + Tagestext(e.vorerwerbeDatum) +
+                                       " liegt mehr als zehn Jahre vor diesem Erwerb: sein Wert (" + wert +
+                                       ") ist der Grenze von 26 Mio. Euro nicht hinzugerechnet (§ 13a Abs. 1 Satz 2 ErbStG).");
+    return 0.0;
+}
+
 // The stage of the 2016 law (§ 13a Abs. 1 Satz 1, § 13c ErbStG): above 26 million euro the relief
 // melts by one point for every full 750.000 euro, on application only; from 90 million euro the
 // optional relief is not granted at all. The melting in parts of one, or none when no relief is
 // granted (the hint says why). Under the 2009 law there is no threshold: no melting.
 std::optional<double> Abschmelzung2016(const VerschonungEingabe& e, const Verschonungsfiguren& f, double pv, VerschonungErgebnis& r) {
     const Schwellenwert& s = f.schwelle;
-    const double schwelle = e.vorerwerbe + pv;
-    if (!s.gilt || !(schwelle > s.wert)) return 0.0;
+    if (!s.gilt) return 0.0;
+    const double schwelle = VorerwerbeZurSchwelle(e, r) + pv;
+    if (!(schwelle > s.wert)) return 0.0;
     r.abschmelzungPunkte = Punkte(s, schwelle);
     const double abschmelzung = r.abschmelzungPunkte / 100.0;
     if (abschmelzung > f.regel || (e.option && schwelle >= s.optionGrenze)) {

@@ -97,6 +97,7 @@ struct VerschonungEingabe {
     double betriebsvermoegen = 0, lafo = 0, kapitalgesellschaften = 0;
     bool verzichtLaFo = false, verzichtKapital = false;  // the relief waived for farms / shares
     double vorerwerbe = 0;                               // favoured earlier acquisitions counted for the threshold
+    law::Date vorerwerbeDatum;                           // ... their date as typed (empty: not given)
     bool option = false;                                 // the optional full relief
     bool abschmelzungBeantragt = false;                  // § 13c applied for
     double jungesVerwaltungsvermoegen = 0;

@@ -702,6 +702,19 @@ const WerteFall kWerte[] = {
      },
      100000, 20000, 350000, "erfaßte land- und forstw. Vermögen ist höher",
      "the relief annex typed by hand replaces farms and corporations; the higher farm value is named"},
+    {"Vor2009VonHandMit85",
+     [](SchenkStErklAlternative& a, PtBase&) {
+         a.m_SchenkungsDatum = PtDate(2005, 6, 1);
+         a.m_LaFoWertInland = 300000;
+         a.m_pobjBeschenkter->m_bManuelleErfassung = 1;
+         a.m_pobjBeschenkter->m_P13aLaFoWert = 250000;
+         a.m_pobjBeschenkter->m_P13aLaFoWert85 = 40000;
+         a.m_pobjBeschenkter->m_P13aKapitalwert = 20000;
+         a.m_pobjBeschenkter->m_P13aKapitalwert85 = 10000;
+     },
+     100000, 30000, 290000, "",
+     "a value typed in the column of 85 % is favoured too: 250.000 + 40.000 farms, 20.000 + 10.000 corporations (the "
+     "older law knows no other rate for a gift)"},
 };
 
 using SchenkungLeserBeguenstigt = LeserTest<WerteFall>;

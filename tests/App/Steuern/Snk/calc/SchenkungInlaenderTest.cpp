@@ -1,0 +1,86 @@
+// A German donor or recipient abroad may count as resident (§ 2 Abs. 1 Nr. 1 Buchst. b ErbStG):
+// beside a declared limited liability the sheet names him and computes as declared, through a
+// stored gift computed whole.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+#include "ERBSNKAktie.h"
+#include "PalvornCalcDocument.h"
+#include "SchenkStErklAlternative.h"
+#include "TempDir.h"
+#include "odb/PtBase.h"
+#include "tolvane/SteuernStoreList.h"
+
+namespace {
+
+struct SchenkungInlaenderFall {
+    const char* name;
+    int steuerpflicht;  // 1 unlimited, 2 limited
+    const char* schenker;
+    const char* beschenkter;
+    int hinweise;  // hints naming § 2 Abs. 1 Nr. 1 Buchst. b
+};
+const SchenkungInlaenderFall kSchenkungInlaenderFaelle[] = {
+    {"Unbeschraenkt", 1, "deutsch", "deutsch", 0},
+    {"BeschraenktAuslaender", 2, "französisch", "", 0},
+    {"BeschraenktSchenkerDeutsch", 2, "Deutschland", "französisch", 1},
+    {"BeschraenktBeschenkterDeutsch", 2, "", "deutsch", 1},
+    {"BeschraenktBeide", 2, "DE", "deutsch", 2},
+};
+
+class SchenkungInlaender : public ::testing::TestWithParam<SchenkungInlaenderFall> {
+protected:
+    void SetUp() override { GetGlobalStoreList()->Clear(); }
+    void TearDown() override { GetGlobalStoreList()->Clear(); }
+
+    // A child receives on 15.03.2012 an account of 500.000; the tax and the hints of the run.
+    std::pair<double, std::string> Rechne(int steuerpflicht, const char* schenker, const char* beschenkter) {
+        kvtest::TempDir dir{"kvtest"};
+        PtBase db;
+        EXPECT_TRUE(db.Open(dir.Path() + "/schenkung.kvdb").ok());
+        SchenkStErklAlternative alt(&db);
+        alt.m_BetragInEuro = 1;
+        alt.m_VerwandVerhaeltnis = 1;  // Kind
+        alt.m_nSteuerpflicht = steuerpflicht;
+        alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
+        alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
+        alt.m_pobjSchenker->m_Nationalitaet = schenker;
+        alt.m_pobjBeschenkter->m_Nationalitaet = beschenkter;
+        ERBSNKAktie* konto = alt.m_objSetBankguthaben.AddNew();
+        konto->m_Name = "Girokonto";
+        konto->m_Wert = 500000;
+        CPalvornCalcDocument doc;
+        doc.DoCalc(&alt);
+        EXPECT_FALSE(doc.HatLesefehler()) << doc.HinweisText();
+        std::pair<double, std::string> r{doc.Ergebnis().steuer, doc.HinweisText()};
+        GetGlobalStoreList()->Clear();
+        db.Close();
+        return r;
+    }
+};
+
+TEST_P(SchenkungInlaender, NamedBesideLimitedLiability) {
+    const SchenkungInlaenderFall& f = GetParam();
+    const auto [steuer, hinweise] = Rechne(f.steuerpflicht, f.schenker, f.beschenkter);
+    // The hint changes no figure: the same gift of persons of no German nationality.
+    const auto [ohne, ohneHinweise] = Rechne(f.steuerpflicht, "", "");
+    EXPECT_DOUBLE_EQ(steuer, ohne);
+    // Unlimited: 500.000 − 400.000 = 100.000 at 11 % = 11.000.
+    if (f.steuerpflicht == 1) EXPECT_DOUBLE_EQ(steuer, 11000);
+    // The hints as one line: the text wraps long hints.
+    std::string eineZeile;
+    for (char c : hinweise)
+        if (!(std::isspace(static_cast<unsigned char>(c)) && (eineZeile.empty() || eineZeile.back() == ' ')))
+            eineZeile += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    int n = 0;
+    for (size_t p = eineZeile.find("Buchst. b ErbStG"); p != std::string::npos; p = eineZeile.find("Buchst. b ErbStG", p + 1)) ++n;
+    EXPECT_EQ(n, f.hinweise) << hinweise;
+    EXPECT_EQ(ohneHinweise.find("Buchst. b ErbStG"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, SchenkungInlaender, ::testing::ValuesIn(kSchenkungInlaenderFaelle),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace
