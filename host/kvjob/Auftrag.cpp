@@ -65,7 +65,7 @@ const Option kOptionen[] = {
      "die Schenkung des Schenkungsteuerprojekts, gezählt wie in der Auswahl\n"
      "Schenkung des Programms (erst die eigenen, dann die anderer Mandanten,\n"
      "an denen er beteiligt ist); nötig, wenn es mehrere gibt: kvjob nennt\n"
-     "sie dann mit ihren Nummern (--schenkung heißt --art schenkung)",
+     "sie dann mit ihren Nummern; --schenkung wählt zugleich --art schenkung",
      " braucht eine Schenkungsnummer."},
     {"--demo-schenkung", nullptr, nullptr, nullptr, [](Auftrag& a) { return &a.m_bDemoSchenkung; }, Auftrag::kRechnen, kBeispielKopf,
      nullptr,
