@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -129,29 +130,41 @@ int Build(PtBase& db) {
     return 0;
 }
 
-// A record as the user knows it: its number, and what it is where the forms name it (a record
-// read in part is in memory with it). A class name would say nothing to the user.
-std::string Datensatz(PtBase& db, PtOid oid) {
-    const std::string satz = steuercalc::SatzName(db.FindInMemory(oid));
+// What the records that kept a declaration from being read are, taken while its records are in
+// memory: the list that holds each names it (a bank balance, not the securities' class).
+using Satznamen = std::map<PtOid, std::string>;
+Satznamen BenenneFehlende(PtBase& db) {
+    Satznamen namen;
+    for (const PtBase::Damaged& d : db.GetDamaged()) namen[d.oid] = steuercalc::SatzName(db, d.oid);
+    if (const PtOid oid = db.GetLastFailedOid()) namen[oid] = steuercalc::SatzName(db, oid);
+    return namen;
+}
+
+// A record as the user knows it: its number, and what it is where the forms name it (the list
+// that holds it, or the record read in part in memory; `namen`: as taken before the records
+// went). A class name would say nothing to the user.
+std::string Datensatz(PtBase& db, PtOid oid, const Satznamen* namen = nullptr) {
+    const auto it = namen ? namen->find(oid) : Satznamen::const_iterator();
+    const std::string satz = namen && it != namen->end() && !it->second.empty() ? it->second : steuercalc::SatzName(db, oid);
     return "Nummer " + std::to_string(oid) + (satz.empty() ? std::string() : " (" + satz + ")");
 }
 
 // Names the records found damaged: number, what it is where known, and their declaration.
-void ReportDamaged(PtBase& db, const std::string& declaration) {
+void ReportDamaged(PtBase& db, const std::string& declaration, const Satznamen* namen = nullptr) {
     for (const PtBase::Damaged& d : db.GetDamaged())
-        std::fprintf(stderr, "Beschädigter Datensatz: %s, Erklärung \"%s\"\n", Datensatz(db, d.oid).c_str(),
+        std::fprintf(stderr, "Beschädigter Datensatz: %s, Erklärung \"%s\"\n", Datensatz(db, d.oid, namen).c_str(),
                      dervint::Sichtbar(declaration).c_str());
 }
 
 // The record that kept the declaration from being read whole, and why: the first damaged one,
 // else the one whose read failed last.
-std::string Lesefehlerort(PtBase& db) {
+std::string Lesefehlerort(PtBase& db, const Satznamen* namen = nullptr) {
     if (db.IsDamaged()) {
         const PtBase::Damaged& d = db.GetDamaged().front();
-        return "Datensatz " + Datensatz(db, d.oid) + " – " + d.message;
+        return "Datensatz " + Datensatz(db, d.oid, namen) + " – " + d.message;
     }
     const std::string grund = db.GetLastError().ok() ? std::string("nicht lesbar") : db.GetLastError().message;
-    if (const PtOid oid = db.GetLastFailedOid()) return "Datensatz " + Datensatz(db, oid) + " – " + grund;
+    if (const PtOid oid = db.GetLastFailedOid()) return "Datensatz " + Datensatz(db, oid, namen) + " – " + grund;
     return "Datensatz unbekannt – " + grund;
 }
 
@@ -247,6 +260,7 @@ struct Rechenlauf {
     bool vollstaendig = true;
     std::vector<std::string> ungueltig;  // records holding values no entry can hold
     std::string lesefehler;              // what kept the declaration from a result, when no read failed
+    Satznamen namen;                     // of the records that kept it from being read, while they were in memory
     int dokumentRc = 0;
 
     Rechenlauf(const kvjob::Dokumentziele& ziele, const std::string& ausgabe)
@@ -261,8 +275,8 @@ struct Rechenlauf {
             for (const std::string& u : ungueltig) std::fprintf(stderr, "Ungültiger Wert: %s\n", u.c_str());
         } else if (!vollstaendig) {
             std::fprintf(stderr, "Die Erklärung ist nicht vollständig lesbar; es wird kein Ergebnis ausgewiesen: %s\n",
-                         (lesefehler.empty() ? Lesefehlerort(db) : lesefehler).c_str());
-            ReportDamaged(db, bezeichnung);
+                         (lesefehler.empty() ? Lesefehlerort(db, &namen) : lesefehler).c_str());
+            ReportDamaged(db, bezeichnung, &namen);
         }
         const int rc = SchliesseAusgabenAb(vollstaendig, dokumentRc, ausgabe, text, ziele, lauf, meldungen, titel, &textdatei);
         textdatei.datei.Verwerfen();  // not written (a document failed): its part goes
@@ -334,6 +348,7 @@ int RechneSchenkungVon(PtBase& db, StSteuerErklaerungsAlternative& obj, const Ma
         // No result for a recipient the file names but that cannot be read.
         if (schenkungLesbar) doc.DoCalc(&alt, schenkung);
         r.vollstaendig = schenkungLesbar && !doc.HatLesefehler() && !db.IsDamaged();
+        if (!r.vollstaendig) r.namen = BenenneFehlende(db);
         r.ungueltig = doc.UngueltigeWerte();
         r.text += "\nBerechnung\n\n";
         r.textdatei.Anlegen(ausgabe);
@@ -382,6 +397,7 @@ int RechneErbschaftVon(PtBase& db, StSteuerErklaerungsAlternative& obj, const st
             for (const std::string& h : hinweise) r.text += "  " + h + "\n";
         }
         r.vollstaendig = !doc.HatLesefehler() && !db.IsDamaged();
+        if (!r.vollstaendig) r.namen = BenenneFehlende(db);
         r.ungueltig = doc.UngueltigeWerte();
         // An incomplete declaration gives no result, so no files either. The documents are
         // written beside the text, which reads the same sheet.

@@ -14,13 +14,21 @@
 #include "odb/LoadArena.h"
 #include "tolvane/MapQuery.h"
 #include "tolvane/MapSets.h"
+#include "tolvane/Mengennamen.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
 std::atomic<Satzbezeichner> g_Satzbezeichner{nullptr};
+std::atomic<Mengenbezeichner> g_Mengenbezeichner{nullptr};
 }  // namespace
 
 void SetzeSatzbezeichner(Satzbezeichner bezeichner) { g_Satzbezeichner = bezeichner; }
+void SetzeMengenbezeichner(Mengenbezeichner bezeichner) { g_Mengenbezeichner = bezeichner; }
+
+std::string Mengenbezeichnung(const StSubObjectMengeEintrag* eintrag) {
+    const Mengenbezeichner b = g_Mengenbezeichner;
+    return b && eintrag ? b(eintrag) : std::string();
+}
 
 std::string Satzbezeichnung(const std::string& klasse) {
     const Satzbezeichner b = g_Satzbezeichner;

@@ -8,6 +8,7 @@
 
 #include "benvar/Satzende.h"
 #include "tolvane/MapQuery.h"
+#include "tolvane/Mengennamen.h"
 #include "tolvane/SteuernStoreList.h"
 
 namespace {
@@ -158,6 +159,23 @@ void MapSetCore::ReadAhead(PtBase& db, size_t from) {
     m_nPrefetchedUpTo = static_cast<uint32_t>(std::min<size_t>(to, kMaxPrefetchMark));
 }
 
+namespace {
+
+// What the records of `set` are ("Bankguthaben"): the set's own noun, else that of the class
+// `klasse` (by default the elements'); empty when neither is known.
+std::string Satznomen(const MapSetCore& set, const std::string& klasse = {}) {
+    const std::string menge = Mengenbezeichnung(set.GetEintrag());
+    return menge.empty() ? Satzbezeichnung(klasse.empty() ? std::string(set.GetElementClassName()) : klasse) : menge;
+}
+
+// " 12 (Bankguthaben)": the record `oid` as its set names it, after "Datensatz".
+std::string Kennung(const MapSetCore& set, PtOid oid, const std::string& klasse = {}) {
+    const std::string satz = Satznomen(set, klasse);
+    return (oid ? " " + std::to_string(oid) : std::string()) + (satz.empty() ? std::string() : " (" + satz + ")");
+}
+
+}  // namespace
+
 MapBase* MapSetCore::OpenNewMap(StFormularDimension* object) {
     if (!object) return nullptr;
     MapBase* map = object->HasShared() ? MapBase::FindShared(object, GetElementClassName()) : nullptr;
@@ -175,7 +193,7 @@ int MapSetCore::baseGet(MapBase*& out, int index, int) {
     if (!m_pEintrag) {
         if (!m_bOwnerGone) return kMapSetEnde;
         // Not an empty set: the record it belongs to is no longer in an open file.
-        const std::string satz = Satzbezeichnung(GetElementClassName());
+        const std::string satz = Satznomen(*this);
         NoteReadError(benvar::Status::Error(kMapSetLesefehler, "Die Datensätze" + (satz.empty() ? std::string() : " (" + satz + ")") +
                                                                    " können nicht gelesen werden: ihr Datensatz ist in keiner "
                                                                    "geöffneten Datei mehr."));
@@ -294,7 +312,7 @@ void MapSetCore::ReadElementObjects(const std::vector<MapSetCore*>& sets) {
 
 benvar::Status MapSetCore::ReadErrorFor(int rc) const {
     const benvar::Status& noted = GetReadError();
-    const std::string satz = Satzbezeichnung(GetElementClassName());
+    const std::string satz = Satznomen(*this);
     return noted.ok()
                ? benvar::Status::Error(rc, "Ein Datensatz" + (satz.empty() ? std::string() : " (" + satz + ")") + " ist nicht lesbar.")
                : noted;
@@ -304,7 +322,7 @@ benvar::Status MapSetCore::Benannt(const benvar::Status& st, PtOid oid) const {
     // The storage names the record by its number at most ("Datensatz 12 ist beschädigt."): it
     // knows no form. Here the set knows what its elements are; the code stays the storage's.
     const std::string nummer = "Datensatz " + std::to_string(oid);
-    const std::string kennung = SatzKennung(oid, GetElementClassName());
+    const std::string kennung = Kennung(*this, oid);
     if (st.message.rfind(nummer + " ", 0) == 0)
         return benvar::Status::Error(st.code, "Der Datensatz" + kennung + st.message.substr(nummer.size()));
     return benvar::Status::Error(st.code, "Der Datensatz" + kennung + " kann nicht gelesen werden: " + st.message);
@@ -316,7 +334,7 @@ int MapSetCore::Incomplete(MapBase* map, PtBase* db, bool letGo) {
     const std::string grund = why.ok() ? std::string() : ": " + why.message;
     const PtOid oid = map->GetObject() ? map->GetObject()->GetOid() : 0;
     NoteReadError(benvar::Status::Error(kMapSetLesefehler,
-                                        benvar::MitPunkt("Ein Teil des Datensatzes" + SatzKennung(oid, map->GetMapClassName().Str()) +
+                                        benvar::MitPunkt("Ein Teil des Datensatzes" + Kennung(*this, oid, map->GetMapClassName().Str()) +
                                                          " konnte nicht gelesen werden" + grund)));
     // A map this fetch made goes again: the next fetch reads the record anew.
     if (letGo && map->GetObject()) Drop(map->GetObject()->GetOid());

@@ -228,6 +228,16 @@ void Depot(SchenkStErklAlternative& alt, double wert) {
     });
 }
 
+// A bank balance of the gift with the value `wert` (a line of the securities' record class).
+void NeuesKonto(SchenkStErklAlternative& alt, double wert) {
+    MapBase* m = nullptr;
+    ASSERT_EQ(alt.m_objSetBankguthaben.CreateNewMap(m, true, false), 0);
+    auto* konto = static_cast<ERBSNKAktie*>(m);
+    konto->m_Name = "Girokonto";
+    konto->m_Wert = wert;
+    konto->StoreMap(1, 0);
+}
+
 // An earlier gift of the year before with the tax value `steuerwert`.
 void Vorschenkung(SchenkStErklAlternative& alt, double steuerwert) {
     auto* v = new ERBSNKVorschenk(alt.GetDatabase());
@@ -243,6 +253,8 @@ const UngueltigerFall kUngueltig[] = {
     {"DepotUeberDemBetragsbereich", [](SchenkStErklAlternative& a) { Depot(a, 1e15); }, "Wertpapiere (Nummer "},
     {"Depot1e308", [](SchenkStErklAlternative& a) { Depot(a, 1e308); }, "Steuerwert: der Wert"},
     {"DepotNegativ", [](SchenkStErklAlternative& a) { Depot(a, -5); }, "Steuerwert: der Wert -5,00 ist negativ"},
+    // named by its list, not by the securities' record class it shares
+    {"BankguthabenNegativ", [](SchenkStErklAlternative& a) { NeuesKonto(a, -5); }, "Bankguthaben (Nummer "},
     {"ErwerbsnebenkostenNegativ", [](SchenkStErklAlternative& a) { a.m_Erwerbsnebenkosten = -100; },
      "Erwerbsnebenkosten: der Wert -100,00 ist negativ"},
     {"VorschenkungSteuerwertNegativ", [](SchenkStErklAlternative& a) { Vorschenkung(a, -5); },

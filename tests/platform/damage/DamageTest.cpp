@@ -15,6 +15,7 @@
 
 #include "ERBAnteil.h"
 #include "ERBErben.h"
+#include "ERBSNKAktie.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
 #include "Faelle.h"
@@ -82,7 +83,7 @@ std::string LineNotWhole(const std::string& err) {
 
 // Ids of records in a declaration file written by the main job.
 struct Ids {
-    PtOid root = 0, item = 0, heir = 0, share = 0;
+    PtOid root = 0, item = 0, heir = 0, share = 0, bank = 0;
     int items = 0, shares = 0;
     double itemValue = 0;  // of the first item
     PtDate todestag;       // the declaration's date of death
@@ -104,6 +105,9 @@ Ids ReadIds(const std::string& path) {
                 ids.itemValue = item.m_Wert;
             }
             ++ids.items;
+        });
+        erbalt::ForEach<ERBSNKAktie>(alt.m_objSetERBBankguthaben, [&](ERBSNKAktie& konto) {
+            if (!ids.bank) ids.bank = konto.GetObject()->GetOid();
         });
         erbalt::ForEach<ERBErben>(alt.m_objSetERBErben, [&](ERBErben& heir) {
             if (!ids.heir) ids.heir = heir.GetObject()->GetOid();
@@ -148,7 +152,7 @@ protected:
     Ids m_Ids;
 };
 
-enum class Where { kItem, kShare, kRoot, kTableDefinition, kMeta };
+enum class Where { kItem, kShare, kRoot, kBank, kTableDefinition, kMeta };
 
 struct DamageCase {
     const char* name;
@@ -169,7 +173,11 @@ TEST_P(JobDamageTest, JobReportsTheDamageAndWritesNothing) {
         at = bytes.find("commit_seq1");
         if (at != std::string::npos) at += 10;  // the counter's digit
     } else {
-        const PtOid oid = c.where == Where::kItem ? m_Ids.item : c.where == Where::kShare ? m_Ids.share : m_Ids.root;
+        const PtOid oid = c.where == Where::kItem    ? m_Ids.item
+                          : c.where == Where::kShare ? m_Ids.share
+                          : c.where == Where::kBank  ? m_Ids.bank
+                                                     : m_Ids.root;
+        ASSERT_NE(oid, 0);
         const std::string record = RecordBytes(m_Path, oid);
         ASSERT_GT(record.size(), 8u);
         at = bytes.find(record);
@@ -194,6 +202,12 @@ TEST_P(JobDamageTest, JobReportsTheDamageAndWritesNothing) {
         EXPECT_NE(line.find(": Datensatz Nummer " + std::to_string(oid)), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("Klasse"), std::string::npos) << r.err;
     }
+    if (c.where == Where::kBank) {
+        // A bank balance is a line of the securities' record class: it is named by its list.
+        EXPECT_NE(r.err.find("Beschädigter Datensatz: Nummer " + std::to_string(m_Ids.bank) + " (Bankguthaben)"), std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.err.find("Wertpapiere"), std::string::npos) << r.err;
+    }
     EXPECT_TRUE(Bytes(m_Path) == bytes) << "nothing was written into the damaged file";
 }
 
@@ -201,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Copies, JobDamageTest,
                          ::testing::Values(DamageCase{"ByteInAnItem", Where::kItem, 2, true},
                                            DamageCase{"ByteInAShare", Where::kShare, 2, true},
                                            DamageCase{"ByteInTheRoot", Where::kRoot, 2, true},
+                                           DamageCase{"ByteInABankBalance", Where::kBank, 2, true},
                                            DamageCase{"ByteInTheTableDefinition", Where::kTableDefinition, 1, false},
                                            DamageCase{"ByteInTheMetaData", Where::kMeta, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -15,6 +15,8 @@
 #include "dervint/Format.h"
 #include "engine/Record.h"
 #include "tolvane/MapBase.h"
+#include "tolvane/MapSets.h"
+#include "tolvane/Mengennamen.h"
 #include "tolvane/StObjects.h"
 
 namespace steuercalc {
@@ -225,6 +227,90 @@ std::string Bezeichner(const std::string& klasse) {
 }
 const bool kBezeichnerGesetzt = (SetzeSatzbezeichner(&Bezeichner), true);
 
+// The generic asset line is one record class for many lists: its records are what their list
+// holds, a bank balance is no security.
+struct Mengennomen {
+    const char* klasse;
+    const char* menge;
+    const char* bezeichnung;
+};
+const Mengennomen kMengen[] = {
+    {"ERBStErklAlternative", "m_objSetERBAktien", "Wertpapiere"},
+    {"ERBStErklAlternative", "m_objSetERBBankguthaben", "Bankguthaben"},
+    {"ERBStErklAlternative", "m_objSetERBBausparguthaben", "Bausparguthaben"},
+    {"ERBStErklAlternative", "m_objSetERBSteuererstattung", "Steuererstattungsanspruch"},
+    {"ERBStErklAlternative", "m_objSetERBZinsen", "Zinsen"},
+    {"ERBStErklAlternative", "m_objSetERBVermaechtnis", "Vermächtnis"},
+    {"ERBStErklAlternative", "m_objSetERBPflichtteil", "Pflichtteil"},
+    {"ERBStErklAlternative", "m_objSetERBSonstFord", "Sonstige Forderung"},
+    {"ERBStErklAlternative", "m_objSetERBSteuerschulden", "Steuerschulden"},
+    {"ERBStErklAlternative", "m_objSetERBVersicherungen", "Versicherung"},
+    {"ERBErben", "m_objSetERBErbfallkosten", "Erbfallkosten"},
+    {"ERBErben", "m_objSetERBErbfallkostenSonst", "Erbfallkosten"},
+    {"ERBErben", "m_objSetERBNacherbschaft", "Nacherbschaft"},
+    {"SchenkStErklAlternative", "m_objSetERBSNKAktie", "Wertpapiere"},
+    {"SchenkStErklAlternative", "m_objSetBankguthaben", "Bankguthaben"},
+    {"SchenkStErklAlternative", "m_objSetBausparguthaben", "Bausparguthaben"},
+    {"SchenkStErklAlternative", "m_objSetVersicherungen", "Versicherung"},
+    {"SchenkStErklAlternative", "m_objSetZinsen", "Zinsen"},
+    {"SchenkStErklAlternative", "m_objSetSonstForderungen", "Sonstige Forderung"},
+};
+
+// The noun of the records the set entry `eintrag` holds: the set of its owner's record in memory
+// that is bound to it, looked up by its member.
+std::string MengenBezeichner(const StSubObjectMengeEintrag* eintrag) {
+    const StFormularDimension* owner = eintrag ? eintrag->GetOwner() : nullptr;
+    std::string bezeichnung;
+    if (!owner) return bezeichnung;
+    owner->ForEachShared([&](void* m) {
+        auto* map = static_cast<MapBase*>(m);
+        if (!bezeichnung.empty() || !map) return;
+        const std::string klasse = map->GetMapClassName().Str();
+        const kordavel::LayoutEntry* l = kordavel::FindLayout(klasse.c_str());
+        if (!l) return;
+        for (const kordavel::MemberDef& d : l->layout().members) {
+            if (d.kind != kordavel::MemberKind::kSET || !d.ownedSet) continue;
+            const MapSet* set = d.ownedSet(*map);
+            if (!set || set->GetEintrag() != eintrag) continue;
+            for (const Mengennomen& n : kMengen)
+                if (klasse == n.klasse && std::string(d.name) == n.menge) bezeichnung = n.bezeichnung;
+            return;
+        }
+    });
+    return bezeichnung;
+}
+const bool kMengenGesetzt = (SetzeMengenbezeichner(&MengenBezeichner), true);
+
+// The noun of the set in memory that holds the record `oid` (read or not); empty when none of
+// the sets that name their records holds it.
+std::string MengeVon(PtBase& db, PtOid oid) {
+    std::string bezeichnung;
+    db.ForEachObject([&](PtObject* o) {
+        const auto* d = bezeichnung.empty() ? dynamic_cast<const StFormularDimension*>(o) : nullptr;
+        if (!d || !d->HasShared()) return;
+        d->ForEachShared([&](void* m) {
+            auto* map = static_cast<MapBase*>(m);
+            if (!bezeichnung.empty() || !map) return;
+            const std::string klasse = map->GetMapClassName().Str();
+            const kordavel::LayoutEntry* l = nullptr;
+            for (const Mengennomen& n : kMengen) {
+                if (klasse != n.klasse) continue;
+                if (!l) l = kordavel::FindLayout(klasse.c_str());
+                if (!l) return;
+                for (const kordavel::MemberDef& def : l->layout().members) {
+                    if (def.kind != kordavel::MemberKind::kSET || !def.ownedSet || std::string(def.name) != n.menge) continue;
+                    const MapSet* set = def.ownedSet(*map);
+                    const StSubObjectMengeEintrag* e = set ? set->GetEintrag() : nullptr;
+                    if (!e) continue;
+                    const PtOidList& ids = e->Elements().Oids();
+                    if (std::find(ids.begin(), ids.end(), oid) != ids.end()) bezeichnung = n.bezeichnung;
+                }
+            }
+        });
+    });
+    return bezeichnung;
+}
+
 }  // namespace
 
 std::string SatzName(const PtObject* object) {
@@ -232,6 +318,11 @@ std::string SatzName(const PtObject* object) {
     Klasse(object, klasse, name);
     const char* satz = klasse.empty() ? nullptr : Satz(klasse);
     return satz ? satz : "";
+}
+
+std::string SatzName(PtBase& db, PtOid oid) {
+    const std::string menge = MengeVon(db, oid);
+    return menge.empty() ? SatzName(db.FindInMemory(oid)) : menge;
 }
 
 namespace {
@@ -490,8 +581,13 @@ std::vector<std::string> UngueltigeBewertungswerte(MapBase& satz, const std::vec
 std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const std::vector<Wertfeld>& felder) {
     std::vector<std::string> out;
     if (!root) return out;
+    // A record a set names (a bank balance among the generic asset lines) is named so.
+    auto benannt = [&](UngueltigerWertEingabe e) {
+        if (e.satz.empty()) e.satz = MengeVon(db, e.oid);
+        return e;
+    };
     for (const StUngueltigesObjekt& u : StUngueltigeWerte(db, root)) {
-        out.push_back(UngueltigerWertText(Eingabe(db, u), felder));
+        out.push_back(UngueltigerWertText(benannt(Eingabe(db, u)), felder));
     }
     std::vector<UngueltigerWertEingabe> negativ;
     NegativeBetraege(db, felder, negativ);
@@ -499,7 +595,7 @@ std::vector<std::string> UngueltigeWerte(PtBase& db, const PtObject* root, const
     // Only what the root reaches: another declaration in the same file is not this one's.
     const std::unordered_set<PtOid> reached = StErreichbareObjekte(db, *root);
     for (const UngueltigerWertEingabe& e : negativ)
-        if (reached.count(e.oid) && out.size() < 20) out.push_back(UngueltigerWertText(e, felder));
+        if (reached.count(e.oid) && out.size() < 20) out.push_back(UngueltigerWertText(benannt(e), felder));
     return out;
 }
 

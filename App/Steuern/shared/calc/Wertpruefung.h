@@ -4,6 +4,7 @@
 // labels it, with the record's number.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ std::string UngueltigerWertText(UngueltigerWertEingabe e, const std::vector<Wert
 // The record as the forms name it ("Grundstück"), for an object in memory with its record;
 // empty when there is none or the forms do not name its kind. Never a class name.
 std::string SatzName(const PtObject* object);
+// The record `oid` of `db` as the forms name it: by the list that holds it where its set names
+// its records (a bank balance, though its class is that of the securities), else as above;
+// also for a record that is not in memory (damaged) when its list is.
+std::string SatzName(PtBase& db, std::int64_t oid);
 
 // Whether no entry of the member `feld` of the record class `klasse` can be negative. The forms
 // and lists refuse a negative amount typed there by this, and the check below refuses one stored.

@@ -281,9 +281,10 @@ TEST_F(ListenTest, UnreadableLineFailsThePrintWithItsReason) {
 struct Unlesbar {
     const char* name;
     int liste;
-    bool erwerber;  // the second of two acquirers, else the second of two securities accounts
+    bool erwerber;  // the second of two acquirers, else the second of two lines of `menge`
     OdbError code;
     const char* satz;
+    ERBSNKAktieSet ERBStErklAlternative::*menge = &ERBStErklAlternative::m_objSetERBAktien;
     friend void PrintTo(const Unlesbar& u, std::ostream* os) { *os << u.name; }
 };
 
@@ -291,6 +292,8 @@ const Unlesbar kUnlesbar[] = {
     {"WertpapiereBeschaedigt", 3, false, kOdbDamaged, "Wertpapiere"},
     {"WertpapiereEinLesefehler", 3, false, kOdbIoError, "Wertpapiere"},
     {"ErwerberBeschaedigt", 1, true, kOdbDamaged, "Erwerber"},
+    // A bank balance is a line of the same record class as a securities account.
+    {"BankguthabenBeschaedigt", 4, false, kOdbDamaged, "Bankguthaben", &ERBStErklAlternative::m_objSetERBBankguthaben},
 };
 
 class UnlesbareZeile : public ListenTest, public ::testing::WithParamInterface<Unlesbar> {};
@@ -306,8 +309,8 @@ TEST_P(UnlesbareZeile, NamesTheRecordByNounAndNumber) {
         ASSERT_TRUE(z);
         zweite = z->GetObject()->GetOid();
     } else {
-        quemcalc::NeueZeile(*m_pAlt, m_pAlt->m_objSetERBAktien, "Depot B", 2000);
-        auto z = m_pAlt->m_objSetERBAktien.Fetch(1);
+        quemcalc::NeueZeile(*m_pAlt, (*m_pAlt).*u.menge, "Depot B", 2000);
+        auto z = ((*m_pAlt).*u.menge).Fetch(u.menge == &ERBStErklAlternative::m_objSetERBAktien ? 1 : 0);
         ASSERT_TRUE(z);
         zweite = z->GetObject()->GetOid();
     }
