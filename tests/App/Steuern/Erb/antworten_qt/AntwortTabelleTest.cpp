@@ -273,6 +273,23 @@ TEST_F(AntwortTabelleTest, RecordsOfTheValuationForms) {
                             {"ERBSNKErbbaurecht::m_Immerwaehrend", kWahlfeld}});
 }
 
+// An acquirer's part of the business: the advance deduction claimed on the 2016 relief annex,
+// which the relief command opens for the business and the heir.
+TEST_F(AntwortTabelleTest, AcquirerOfTheBusiness) {
+    auto erwerber = [this]() -> ERBSNKErwerber* {
+        ERBSNKBV2009* b = nullptr;
+        Alt()->m_objSetERBSNKBV2009.Get(b, 0);
+        if (!b) return nullptr;
+        Alt()->m_objSetERBSNKBV2009.Unget(b);
+        ERBSNKErwerber* e = nullptr;
+        b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Get(e, 0);
+        if (e) b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Unget(e);
+        return e;
+    };
+    antwortzeilen::Tabelle(KV_ANTWORTZEILEN(ERBSNKErwerber, ERBSNKErwerber_ANTWORTEN), Ziel<ERBSNKErwerber>(erwerber),
+                           {Entlastung("Entlastung 2016", PtDate(2017, 3, 1), "4.0.80.0")}, {});
+}
+
 // An earlier gift's answer, asked on its sheet, which "Bearbeiten" opens from the list of earlier
 // gifts that page 1 of the main return opens (its first row chosen as the list opens).
 TEST_F(AntwortTabelleTest, EarlierGift) {
@@ -301,7 +318,7 @@ TEST_F(AntwortTabelleTest, EarlierGift) {
 TEST(AntwortTabellen, EveryRecordWithAnswersHasItsTable) {
     const std::set<std::string> tabellen = {// this test
                                             "ERBSt1", "ERBStErklAlternative", "ERBErben", "ERBSNKBBW2", "ERBSNKBBW20", "ERBSNKBBW20b",
-                                            "ERBSNKRaum", "ERBSNKErbbaurecht", "ERBVorschenk",
+                                            "ERBSNKRaum", "ERBSNKErbbaurecht", "ERBVorschenk", "ERBSNKErwerber",
                                             // the gift module's
                                             "SchenkStErklAlternative", "SchenkPerson", "ERBSNKVorschenk"};
     const std::regex deklaration(R"(\nKV_ANTWORTEN\((\w+),)");
