@@ -116,7 +116,6 @@ int CSteuerSatzAuswahl<R, S>::Bearbeite(int pos) {
 
 template <class R, class S>
 int CSteuerSatzAuswahl<R, S>::Loesche(int pos) {
-    ERBStErklAlternative* alt = Alternative();
     S* set = Set();
     if (!HatEigner() || !set) return 0;
     R* record = nullptr;
