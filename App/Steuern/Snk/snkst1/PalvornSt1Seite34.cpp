@@ -324,7 +324,8 @@ void CPalvornSt1FormView::ExchangeGruppen(CDataExchange* pDX, SchenkSt1* st1, bo
         const int id = i < kSeite3Gruppen.size() ? kSeite3Gruppen[i].betrag : F::Steuerberatungskosten;
         const CNItemBase* feld = FindItem(id);
         getippt[i] = lesbar[i] && feld && (!feld->m_bLoaded || feld->m_Text != feld->m_LoadedText);
-        if (lesbar[i] && (i < kSeite3Gruppen.size() || mitBeratung)) _TDX_Betrag(pDX, id, werte[i], GetFormData(), this);
+        // No value of these objects and no tax-advice cost is below 0.
+        if (lesbar[i] && (i < kSeite3Gruppen.size() || mitBeratung)) _TDX_BetragAbNull(pDX, id, werte[i], GetFormData(), this);
     }
     if (!pDX->m_bSaveAndValidate) {
         for (size_t i = 0; i < kSeite3Gruppen.size(); ++i)

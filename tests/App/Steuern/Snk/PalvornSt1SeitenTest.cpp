@@ -4,6 +4,7 @@
 // page 2; the one-line lists and the asset groups on page 3; burdens, earlier gifts, exemptions
 // and costs on page 4. Every figure is worked out by hand in the comment beside it.
 #include <QCheckBox>
+#include <QTest>
 
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW2.h"
@@ -283,6 +284,43 @@ TEST_F(PalvornSt1SeitenTest, Page2TypedLandValueBecomesAssetLineByLaw) {
     Seite(f, 2);
     EXPECT_EQ(Marke(f, F::GVInlandJa), 1);
     EXPECT_EQ(Marke(f, F::GVInlandNein), 1);
+}
+
+// Page 3: no value of the objects typed there can be below 0: "-5.000" is refused with the
+// message every amount field gives, the page stays and no line is kept, also not one typed
+// correctly beside it.
+TEST_F(PalvornSt1SeitenTest, Page3NegativeAmountIsRefusedAndKeepsNothing) {
+    Alt()->m_SchenkungsDatum = PtDate(2013, 3, 1);
+    Alt()->m_Version = "3.7.91.0";
+    CPalvornSt1Fenster* f = Oeffne();
+    ASSERT_NE(f, nullptr);
+    Seite(f, 3);
+    for (int feld : {F::ZahlungsmittelWert, F::EdelmetalleWert, F::HausratWert, F::AndereWert, F::RechteWert}) {
+        SCOPED_TRACE(feld);
+        const int nachbar = feld == F::ZahlungsmittelWert ? F::EdelmetalleWert : F::ZahlungsmittelWert;
+        Tippe(Feld<QLineEdit>(f, nachbar), "1.000");
+        Tippe(Feld<QLineEdit>(f, feld), "-5.000");
+        m_Ui.m_Shown.clear();
+        Taste(Qt::Key_S, Qt::ControlModifier);
+        const std::string gesagt = m_Ui.m_Shown.empty() ? std::string("(nichts)") : m_Ui.m_Shown.back();
+        EXPECT_NE(gesagt.find("„-5.000“ ist negativ. In diesem Feld sind nur Beträge ab 0 erlaubt."), std::string::npos) << gesagt;
+        EXPECT_EQ(f->Dokument().m_nAktSeite, 3);
+        EXPECT_TRUE(f->Dokument().IsModified());
+        for (auto od : {&SchenkSt1::m_odZahlungsmittel, &SchenkSt1::m_odEdelmetalle, &SchenkSt1::m_odHausrat,
+                        &SchenkSt1::m_odAndereGegenstaende, &SchenkSt1::m_odSonstigeRechte}) {
+            auto item = (St1()->*od).Fetch();
+            EXPECT_FALSE(item.Lesefehler());
+            EXPECT_FALSE(item) << item->m_Wert;
+        }
+        // The user empties both fields again (all selected, Delete).
+        for (int id : {feld, nachbar}) {
+            auto* e = Feld<QLineEdit>(f, id);
+            e->setFocus();
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+            QTest::keyClick(e, Qt::Key_Tab);
+        }
+    }
 }
 
 // Page 2 of the older returns: the farm and land values typed by hand carry a market value, as
