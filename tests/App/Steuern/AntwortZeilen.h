@@ -107,9 +107,7 @@ struct Zeile {
 
 inline std::string Name(const Zeile& z) { return z.feld + " auf " + z.formular; }
 
-// The boxes of `feld` on `formular`: the field stored as "ja" and as "nein" (a mark: 1 and 0),
-// the form opened each time; a box whose mark follows the word belongs to the field. None when
-// the form does not show the field.
+// Every field of `felder` but `feld` stored as `wort`.
 template <class R>
 void Andere(const std::vector<Feld<R>>& felder, const Feld<R>& feld, R& satz, int wort) {
     for (const Feld<R>& f : felder)

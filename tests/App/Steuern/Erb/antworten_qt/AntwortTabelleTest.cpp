@@ -181,7 +181,33 @@ TEST_F(AntwortTabelleTest, Declaration) {
          Knopfdialog("Anlagen", Mantelbogen("Mantelbogen 2008", PtDate(2008, 6, 1), "3.0.0.0"), FormIds::ERB_MB12_1::Anlagen)},
         {{"ERBStErklAlternative::m_GVFamilienheim",
           "the annexes dialog opens the family-home mark only for a declaration that holds a plot none of whose "
-          "annexes is a family home (and the law from 2009); the plot's own forms ask it there"}});
+          "annexes is a family home: worked in DeclarationWithAPlot"}});
+}
+
+// The annexes dialog's family-home mark, which it opens for a declaration with a plot that is no
+// family home yet (the plot answers the real-property question "ja"); the declaration's other
+// answers are worked in Declaration.
+TEST_F(AntwortTabelleTest, DeclarationWithAPlot) {
+    ERBStErklAlternative* alt = Alt();
+    MapBase* m = nullptr;
+    ASSERT_EQ(alt->m_objSetERBBBW2.CreateNewMap(m, true, false), 0);
+    auto* g = static_cast<ERBSNKBBW2*>(m);
+    g->m_Ort = "Berlin";
+    g->m_Strasse = "Hauptstraße";
+    g->m_Hausnummer = "1";
+    g->m_PLZ = "10115";
+    g->m_GrundstueckswertManuell = 400000;
+    g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
+    quemcalc::VerteileAlle(*alt);
+    alt->m_GVInland = benvar::JaNein::Ja;
+    Speichere();
+    std::vector<antwortzeilen::Feld<ERBStErklAlternative>> familienheim;
+    for (const auto& f : KV_ANTWORTZEILEN(ERBStErklAlternative, ERBStErklAlternative_ANTWORTEN))
+        if (f.name == "ERBStErklAlternative::m_GVFamilienheim") familienheim.push_back(f);
+    ASSERT_EQ(familienheim.size(), 1u);
+    antwortzeilen::Tabelle(
+        familienheim, Ziel<ERBStErklAlternative>([this] { return Alt(); }),
+        {Knopfdialog("Anlagen", Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), "4.0.80.0"), FormIds::ERB_MB12_1::Anlagen)}, {});
 }
 
 TEST_F(AntwortTabelleTest, Heir) {

@@ -119,9 +119,10 @@ protected:
 TEST_F(AntwortTabelleTest, Gift) {
     const Formular mantelbogen = Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), true);
     Formular anlagen = Knopfdialog("Anlagen", mantelbogen, F::Anlagen);
-    // Seen so and left as it is: the marks of this dialog hold "nein" (16) after the main return
-    // and the dialog were only shown, where they held a word no form writes (17, 256, damage).
-    anlagen.abgeleitet = "the annex marks stored as \"nein\" after showing, over a word no form writes";
+    // This dialog takes the marks it shows on Escape as on OK (its convention, held by
+    // EinzelTest.AnnexOpeningWritesNothingEscapeTakesTheMarks): a mark shown clear over a word no
+    // form writes is stored as "nein" when the dialog is only looked at.
+    anlagen.abgeleitet = "Escape takes the marks shown, as OK does";
     antwortzeilen::Tabelle(
         KV_ANTWORTZEILEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN),
         Ziel<SchenkStErklAlternative>([this] { return Alt(); }),
