@@ -146,7 +146,7 @@ std::vector<Zeile> Finde(const std::vector<Feld<R>>& felder, const Feld<R>& feld
         (m ? jaIds : neinIds).push_back(id);
     }
     // A box locked whatever the word: the form shows the field and takes no input there.
-    auto gesperrt = [&](int id) { return gesperrtJa.count(id) && gesperrtNein.count(id); };
+    auto gesperrt = [&gj = gesperrtJa, &gn = gesperrtNein](int id) { return gj.count(id) && gn.count(id); };
     std::vector<Zeile> zeilen;
     if (mark || neinIds.empty()) {
         for (int id : jaIds) zeilen.push_back({feld.name, formular.name, id, 0, true, gesperrt(id), andereJa});
