@@ -149,7 +149,7 @@ def gebunden(quelle, felder):
 
 
 def gelesen(quelle, felder):
-    """Reads: name -> {module or None: [places]}. A write (`m_Feld = ...`), a layout or answer
+    """Reads: name -> {module or None: [places]}. A write (`m_Feld = ...`, `m_Feld.SetzeJa()`), a layout or answer
     list line and the record's own declaration are no read."""
     lesen = {}
     muster = re.compile(r"(?<![\w])(m_\w+)\b")
@@ -166,8 +166,8 @@ def gelesen(quelle, felder):
                     name = m.group(1)
                     if name not in felder:
                         continue
-                    if re.match(r"\s*(?:\[[^\]]*\])?\s*(?:[-+*/|&]?=(?!=))", zeile[m.end() :]):
-                        continue  # written
+                    if re.match(r"\s*(?:\[[^\]]*\])?\s*(?:[-+*/|&]?=(?!=)|\.Setze\w*\()", zeile[m.end() :]):
+                        continue  # written (a stored answer by its named setter)
                     lesen.setdefault(name, {}).setdefault(modul, []).append(f"{rel}:{nr}")
     return lesen
 

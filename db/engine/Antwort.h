@@ -43,11 +43,26 @@ struct Glied<M R::*> {
     using Satz = R;
     using Typ = M;
 };
+// The one reader of a stored answer's word.
+struct Wortzugang {
+    template <class T, benvar::JaNein::Frage F>
+    static constexpr int Wort(const benvar::JaNein::Gespeichert<T, F>& g) {
+        return static_cast<int>(g.m_Wort);
+    }
+};
 template <class M>
 constexpr int Wort(const M& m) {
-    static_assert(std::is_integral_v<M>, "an answer field holds a stored word");
-    return static_cast<int>(m);
+    static_assert(benvar::JaNein::kIstGespeichert<M>, "an answer field is a stored answer (JN16, JN32, MARK16 in its member list)");
+    return Wortzugang::Wort(m);
 }
+template <class M>
+struct Element {
+    using type = M;
+};
+template <class M, std::size_t N>
+struct Element<M[N]> {
+    using type = M;
+};
 template <class M, std::size_t N>
 constexpr int Wort(const M (&m)[N], std::size_t i) {
     return i < N ? Wort(m[i]) : 0;
@@ -96,12 +111,18 @@ constexpr int Wort(Antwort a) { return a == Antwort::Ja ? benvar::JaNein::Ja : a
 
 }  // namespace antwort
 
-#define KV_ANTWORT_FELD_(Klasse, glied, lesart, ohne)             \
-    template <>                                                   \
-    struct Feld<&Klasse::glied> {                                 \
-        static constexpr Lesart kLesart = Lesart::lesart;         \
-        static constexpr Ohne kOhne = Ohne::ohne;                 \
-        static constexpr const char* kName = #Klasse "::" #glied; \
+// The declaration and the member's type say the same: a single mark is read as a mark, a pair
+// by one of the pair readings.
+#define KV_ANTWORT_FELD_(Klasse, glied, lesart, ohne)                                                     \
+    template <>                                                                                           \
+    struct Feld<&Klasse::glied> {                                                                         \
+        static constexpr Lesart kLesart = Lesart::lesart;                                                 \
+        static constexpr Ohne kOhne = Ohne::ohne;                                                         \
+        static constexpr const char* kName = #Klasse "::" #glied;                                         \
+        using Typ = detail::Element<decltype(Klasse::glied)>::type;                                       \
+        static_assert(benvar::JaNein::kIstGespeichert<Typ>, #Klasse "::" #glied " is no stored answer");  \
+        static_assert((Typ::kFrage == benvar::JaNein::Frage::Mark) == (kLesart == Lesart::Mark),          \
+                      #Klasse "::" #glied ": a single mark is read as a mark, a pair by a pair reading"); \
     };
 
 // Declares the answer fields of `Klasse` that `LISTE(A, K)` lists, each line A(K, member, Lesart,

@@ -13,16 +13,17 @@
 
 #include "FormWahlDialog.h"
 #include "GespeicherteCodes.h"
+#include "dervint/Bindung.h"
 #include "mfc/UiService.h"
 
 // The alternative's members of the five marks.
 template <class A>
 struct SteuerAnlagenMarken {
-    int A::*laFo;
-    int A::*betrieb;
-    int A::*grund;
-    int A::*familienheim;
-    int A::*anteile;
+    benvar::JaNein::Paar32 A::*laFo;
+    benvar::JaNein::Paar32 A::*betrieb;
+    benvar::JaNein::Paar32 A::*grund;
+    benvar::JaNein::Paar32 A::*familienheim;
+    benvar::JaNein::Paar32 A::*anteile;
 };
 
 // The dialog over alternative A, with the counts Z the module made (`vollstaendig` false: a
@@ -69,17 +70,22 @@ public:
         if (!alt) return;
         if (pDX->m_bSaveAndValidate) {
             // Only what the dialog ends with is written: 1 for a mark set, 16 for one left clear.
-            std::vector<std::pair<int A::*, int>> werte;
-            for (const Marke& m : m_Marken)
-                werte.emplace_back(m.member, GetFormItemCheck(m.id) ? gespeichert::JaNein::Ja : gespeichert::JaNein::Nein);
-            if (m_bFamilienheimNurMitGrund && !GetFormItemCheck(kGrund)) werte.back().second = gespeichert::JaNein::Nein;
+            std::vector<std::pair<benvar::JaNein::Paar32 A::*, bool>> werte;
+            for (const Marke& m : m_Marken) werte.emplace_back(m.member, GetFormItemCheck(m.id) != 0);
+            if (m_bFamilienheimNurMitGrund && !GetFormItemCheck(kGrund)) werte.back().second = false;
             pDX->Write([alt, werte] {
-                for (auto [member, wert] : werte) alt->*member = wert;
+                for (auto [member, ja] : werte) {
+                    if (ja)
+                        (alt->*member).SetzeJa();
+                    else
+                        (alt->*member).SetzeNein();
+                }
             });
             return;
         }
-        for (const Marke& m : m_Marken) SetFormItemCheck(m.id, (alt->*m.member & 1) ? 1 : 0);
-        if (!(alt->*m_Marken[2].member & 1)) SetFormItemCheck(kFamilienheim, 0);
+        // A mark shows the "ja" bit of its word (a word of both bits, 17, shows it too).
+        for (const Marke& m : m_Marken) SetFormItemCheck(m.id, Bindung::Marken(CTJaNein::Paar, alt->*m.member).ja ? 1 : 0);
+        if (!Bindung::Marken(CTJaNein::Paar, alt->*m_Marken[2].member).ja) SetFormItemCheck(kFamilienheim, 0);
         Zeige(*alt);
     }
 
@@ -129,7 +135,7 @@ protected:
 private:
     struct Marke {
         int id;
-        int A::*member;
+        benvar::JaNein::Paar32 A::*member;
     };
     std::string m_Titel;
     Marke m_Marken[5];
