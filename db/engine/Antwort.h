@@ -2,10 +2,15 @@
 // beside its member list, with how the field's words are read (benvar::JaNein::Lesart) and what
 // an unanswered question counts as where the answer decides something (what its form shows for
 // no answer). Everyone who acts on an answer (the computations, lists, printouts, menus, jobs and
-// explanations) reads it here; `scripts/check-antworten.py`, run by the tests, refuses a raw
-// numeric read of a declared answer member anywhere else.
+// explanations) reads it here. The member is a stored answer (benvar::JaNein::Gespeichert,
+// declared JN16/JN32 for a pair, MARK16/MARK32 for a single box in the member list): it does not
+// convert to a number or to bool, so a raw read anywhere else does not compile; writers set it by
+// name (SetzeJa, SetzeNein, SetzeOffen, Setze).
 //
-//   ERBNeu.h, after the class:
+//   ERBNeu.h, the member list:
+//       F(JN16, m_Verkauft, 3)
+//       F(JN16, m_Testament, 4)
+//   after the class:
 //       #define ERBNeu_ANTWORTEN(A, K)
 //           A(K, m_Verkauft, Wort, Nein)            /* 1 ja, 16 nein, 0 open = not sold */
 //           A(K, m_Testament, NullIstNein, Nein)    /* older forms wrote "nein" as 0 */
@@ -105,9 +110,6 @@ template <auto Glied>
 const char* Text(const typename detail::Glied<decltype(Glied)>::Satz& satz) {
     return Text(Lies<Glied>(satz));
 }
-
-// The word that stores `a` in a field read as `lesart` (writers that set an answer in code).
-constexpr int Wort(Antwort a) { return a == Antwort::Ja ? benvar::JaNein::Ja : a == Antwort::Nein ? benvar::JaNein::Nein : 0; }
 
 }  // namespace antwort
 

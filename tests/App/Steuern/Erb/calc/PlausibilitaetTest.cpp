@@ -280,6 +280,15 @@ const HinweisFall kFaelle[] = {
      {G + " wurde der Ansatz des niedrigeren gemeinen Werts in Zeile 107 der beantragt, jedoch kein Wert erfasst. Bitte korrigieren "
           "Sie die Eingabe."},
      {}},
+    // The plot's answer "nein" (16) asks for no lower value: no hint that a value is missing.
+    {"H19_NiedrigererGemeinerWertNein",
+     [](Plausi& t) {
+         auto* p = t.Grundstueck(16, 1);
+         kvtest::Setze(p->m_GemeinerWert, 16);
+         p->m_Verkehrswert = 0;
+     },
+     {},
+     {"Zeile 107"}},
     {"H20_GemeinerWertUeberGrundbesitzwert",
      [](Plausi& t) {
          auto* p = t.Grundstueck(16, 1);
