@@ -16,7 +16,7 @@
 namespace {
 
 using benvar::JaNein::Antwort;
-constexpr Antwort J = Antwort::Ja, N = Antwort::Nein, O = Antwort::Offen;
+constexpr Antwort kJ = Antwort::Ja, kN = Antwort::Nein, kO = Antwort::Offen;
 
 // A word and what each reading makes of it, worked out from the readings' rules: `Wort` knows
 // 1 and 16 only; `NullIstNein` also takes 0 as "nein" (older forms), and 256 is the word a new
@@ -27,7 +27,7 @@ struct AltesWort {
     Antwort wortLesart, nullIstNein, mark;
 };
 const AltesWort kWorte[] = {
-    {0, O, N, N}, {1, J, J, J}, {16, N, N, N}, {17, O, O, N}, {256, O, O, N}, {2, O, O, N}, {0xFFFF, O, O, N},
+    {0, kO, kN, kN}, {1, kJ, kJ, kJ}, {16, kN, kN, kN}, {17, kO, kO, kN}, {256, kO, kO, kN}, {2, kO, kO, kN}, {0xFFFF, kO, kO, kN},
 };
 
 template <class G>
@@ -93,7 +93,7 @@ TEST_P(StoredAnswerWords, ReadBackUnchangedAndReadAsBefore) {
     // What the answer decides: "ja" only for 1 here; the room's open answer counts as housing.
     EXPECT_EQ(antwort::Ja<&ERBErben::m_P13abVeraeussert>(erbe), w.wort == 1);
     EXPECT_EQ(antwort::Ja<&ERBErben::m_bAnwendungP10Abs2>(erbe), w.wort == 1);
-    EXPECT_EQ(antwort::Ja<&ERBSNKRaum::m_Wohnzwecke>(raum), w.wortLesart != N);
+    EXPECT_EQ(antwort::Ja<&ERBSNKRaum::m_Wohnzwecke>(raum), w.wortLesart != kN);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worte, StoredAnswerWords, ::testing::ValuesIn(kWorte),
