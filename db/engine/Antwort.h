@@ -84,6 +84,12 @@ template <auto Glied>
 Antwort Lies(const typename detail::Glied<decltype(Glied)>::Satz& satz, std::size_t i) {
     return benvar::JaNein::Lies(Feld<Glied>::kLesart, detail::Wort(satz.*Glied, i));
 }
+// ... of one element `element` of the answer member `Glied`, however its array is laid out
+// (what the record machinery hands over by an E line's pattern).
+template <auto Glied, class T, benvar::JaNein::Frage F>
+Antwort LiesElement(const benvar::JaNein::Gespeichert<T, F>& element) {
+    return benvar::JaNein::Lies(Feld<Glied>::kLesart, detail::Wort(element));
+}
 
 // Whether the answer decides as "ja": a "ja", or no answer where the field counts none as "ja".
 template <auto Glied>

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "benvar/JaNein.h"
+#include "engine/Antwort.h"
 #include "tolvane/MapBase.h"
 #include "tolvane/MapSets.h"
 
@@ -56,6 +57,9 @@ struct MemberDef {
     void (*subSet)(MapBase&, MapBase*) = nullptr;
     MapBase* (*subWrap)(StFormularDimension*) = nullptr;
     MapBase* (*subNew)(PtBase*) = nullptr;
+    // A stored answer (a JN or MARK line): its declared reading, for what lists a record's
+    // members by its layout (a printout of the members); none for any other member.
+    benvar::JaNein::Antwort (*antwort)(MapBase&) = nullptr;
 };
 
 struct MapLayout {
@@ -124,6 +128,8 @@ template <class C, auto M>
 MemberDef Scalar(MemberKind kind, const char* name, int index) {
     MemberDef d{kind, name, index, ""};
     d.scalar = &ScalarAddr<C, M>;
+    using T = std::remove_reference_t<decltype(std::declval<C&>().*M)>;
+    if constexpr (benvar::JaNein::kIstGespeichert<T>) d.antwort = [](MapBase& m) { return antwort::Lies<M>(static_cast<C&>(m)); };
     return d;
 }
 
@@ -245,6 +251,9 @@ MemberDef ElementDef(const char* member, const char* sub, int index, const char*
         d.scalar = &ElementAt<C, M, Sub, I>;
     else
         d.embedded = &EmbeddedElementAt<C, M, Sub, I>;
+    using Element = std::remove_reference_t<decltype(Sub{}.template operator()<I>(std::declval<C&>().*M))>;
+    if constexpr (benvar::JaNein::kIstGespeichert<Element>)
+        d.antwort = [](MapBase& m) { return antwort::LiesElement<M>(Sub{}.template operator()<I>(static_cast<C&>(m).*M)); };
     return d;
 }
 
