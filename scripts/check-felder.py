@@ -139,9 +139,9 @@ def gebunden(quelle, felder):
 
 
 def gelesen(quelle, felder):
-    """Reads: name -> {module or None: [places]}. A write (`m_Feld = ...`), a layout or answer
-    list line (its first argument a kind in capitals: `F(INT16, m_Feld, 1)`, `A(K, m_Feld, …)`) and the
-    record's own declaration are no read; a reader's call such as `E(m_Feld)` is one."""
+    """Reads: name -> {module or None: [places]}. A write (`m_Feld = ...`, `m_Feld.SetzeJa()`), a layout
+    or answer list line (its first argument a kind in capitals: `F(INT16, m_Feld, 1)`, `A(K, m_Feld, …)`)
+    and the record's own declaration are no read; a reader's call such as `E(m_Feld)` is one."""
     lesen = {}
     muster = re.compile(r"(?<![\w])(m_\w+)\b")
     for ordner in ("App", "db", "host"):
@@ -159,8 +159,8 @@ def gelesen(quelle, felder):
                     name = m.group(1)
                     if name not in felder:
                         continue
-                    if re.match(r"\s*(?:\[[^\]]*\])?\s*(?:[-+*/|&]?=(?!=))", zeile[m.end() :]):
-                        continue  # written
+                    if re.match(r"\s*(?:\[[^\]]*\])?\s*(?:[-+*/|&]?=(?!=)|\.Setze\w*\()", zeile[m.end() :]):
+                        continue  # written (a stored answer by its named setter)
                     lesen.setdefault(name, {}).setdefault(modul, []).append(f"{rel}:{nr}")
     return lesen
 

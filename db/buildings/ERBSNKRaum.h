@@ -15,7 +15,7 @@ KV_DECLARE_COMPANIONS(ERBSNKRaum)
     F(INT32, m_Ausstattung, 1)                                                              \
     F(INT32, m_lfdNrArtderNutzung, 2)                                                       \
     F(INT32, m_lfdNrKnzNutzungBZP, 3)                                                       \
-    F(INT32, m_Wohnzwecke, 4)                                                               \
+    F(JN32, m_Wohnzwecke, 4)                                                                \
     F(STRING, m_ArtDerNutzung, 0)                                                           \
     F(STRING, m_Lage, 1)                                                                    \
     F(STRING, m_KnzNutzungBZP, 2)                                                           \

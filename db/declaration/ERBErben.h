@@ -30,45 +30,45 @@ class ERBStErklAlternative;
 #define ERBErben_LAYOUT(F, R, E)                                                                   \
     F(INT32, m_VerwandVerhaeltnis, 0)                                                              \
     F(INT32, m_Mandtyp, 1)                                                                         \
-    F(INT16, m_bErwerbP1969BGB, 2)                                                                 \
-    F(INT16, m_bSchuldenbefreiung, 3)                                                              \
-    F(INT16, m_bZuwendungPflege, 4)                                                                \
-    F(INT16, m_bRueckerwerb, 5)                                                                    \
-    F(INT16, m_bSonstSteuerbefreiung, 6)                                                           \
+    F(MARK16, m_bErwerbP1969BGB, 2)                                                                \
+    F(MARK16, m_bSchuldenbefreiung, 3)                                                             \
+    F(MARK16, m_bZuwendungPflege, 4)                                                               \
+    F(MARK16, m_bRueckerwerb, 5)                                                                   \
+    F(MARK16, m_bSonstSteuerbefreiung, 6)                                                          \
     F(INT16, m_bSteuerbeguenstigung, 7)                                                            \
     F(INT16, m_bStundung, 8)                                                                       \
     F(INT16, m_bAnrechnung, 9)                                                                     \
-    F(INT16, m_bProgressionsvorbehalt, 10)                                                         \
-    F(INT16, m_bMehrfacherwerb, 11)                                                                \
+    F(MARK16, m_bProgressionsvorbehalt, 10)                                                        \
+    F(MARK16, m_bMehrfacherwerb, 11)                                                               \
     F(INT16, m_bVorschenkung, 12)                                                                  \
     F(INT16, m_bSteuerbefreiung, 13)                                                               \
-    F(INT16, m_bZugewinngemeinschaft, 14)                                                          \
+    F(JN16, m_bZugewinngemeinschaft, 14)                                                           \
     F(INT16, m_bGeschlecht, 15)                                                                    \
     F(INT32, m_nZaehler, 16)                                                                       \
     F(INT32, m_nNenner, 17)                                                                        \
-    F(INT16, m_bVerzicht, 18)                                                                      \
-    F(INT16, m_bVerzichtLaFo, 19)                                                                  \
-    F(INT16, m_bVerzichtKapital, 20)                                                               \
-    F(INT16, m_bFreibetrag, 21)                                                                    \
-    F(INT16, m_bP13Freibetrag, 22)                                                                 \
+    F(JN16, m_bVerzicht, 18)                                                                       \
+    F(MARK16, m_bVerzichtLaFo, 19)                                                                 \
+    F(MARK16, m_bVerzichtKapital, 20)                                                              \
+    F(JN16, m_bFreibetrag, 21)                                                                     \
+    F(JN16, m_bP13Freibetrag, 22)                                                                  \
     F(INT16, m_bBeschraenkt, 23)                                                                   \
-    F(INT16, m_bVerzichtP13aP19a, 24)                                                              \
+    F(MARK16, m_bVerzichtP13aP19a, 24)                                                             \
     F(INT16, m_P13abManuelleErfassung, 25)                                                         \
-    F(INT16, m_P13abFruehererErwerbEntlastet, 26)                                                  \
+    F(JN16, m_P13abFruehererErwerbEntlastet, 26)                                                   \
     F(INT16, m_P13abOptionsverschonung, 27)                                                        \
-    F(INT16, m_P13abAbzugsbetrag, 28)                                                              \
-    F(INT16, m_P13abVeraeussert, 29)                                                               \
-    F(INT16, m_bVerzichtP13c, 30)                                                                  \
+    F(JN16, m_P13abAbzugsbetrag, 28)                                                               \
+    F(JN16, m_P13abVeraeussert, 29)                                                                \
+    F(MARK16, m_bVerzichtP13c, 30)                                                                 \
     F(INT32, m_VerwandVerhaeltnis2, 31)                                                            \
-    F(INT32, m_VersteuerungNach, 32)                                                               \
-    F(INT16, m_bZuwendungUnterhalt, 33)                                                            \
-    F(INT16, m_bAnwendungP10Abs2, 34)                                                              \
-    F(INT16, m_bAnwendungP10Abs2Komplett, 35)                                                      \
+    F(JN32, m_VersteuerungNach, 32)                                                                \
+    F(MARK16, m_bZuwendungUnterhalt, 33)                                                           \
+    F(MARK16, m_bAnwendungP10Abs2, 34)                                                             \
+    F(MARK16, m_bAnwendungP10Abs2Komplett, 35)                                                     \
     F(INT16, m_P13abStundung, 36)                                                                  \
     F(INT32, m_P13abStundungDauer, 37)                                                             \
     F(INT16, m_P13abSchwellenwert, 38)                                                             \
     F(INT16, m_P13cAbschmelzung, 39)                                                               \
-    F(INT16, m_P13abVeraeussertReinvest, 40)                                                       \
+    F(JN16, m_P13abVeraeussertReinvest, 40)                                                        \
     F(LONG, m_MandantID, 0)                                                                        \
     F(STRING, m_Name, 0)                                                                           \
     F(STRING, m_Vorname, 1)                                                                        \

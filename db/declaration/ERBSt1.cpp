@@ -46,7 +46,9 @@ double OhneGetippteNull(double v) { return erbst1::IsGetippteNull(v) ? 0.0 : v; 
 void ERBSt1::initMembers() {
     // Nobody has answered these questions yet. Their forms once stored "nein" as 0, which the
     // records stored then keep; a new record holds a word that every reading takes as open.
-    m_bTestament = m_bErbschein = m_bSchliessfach = benvar::JaNein::kNochOffen;
+    m_bTestament.SetzeNochOffen();
+    m_bErbschein.SetzeNochOffen();
+    m_bSchliessfach.SetzeNochOffen();
     m_Grabpflegekosten = 0.0;
     m_SummeErbfallkosten = 0.0;
     m_Faelligkeit = PtDate();

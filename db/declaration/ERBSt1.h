@@ -15,28 +15,28 @@ KV_DECLARE_COMPANIONS(ERBSt1)
     F(INT32, m_nFamilienstand, 0)                                                                          \
     F(INT16, m_bWohnsitzInDeutschland, 1)                                                                  \
     F(INT16, m_bAufenthalt, 2)                                                                             \
-    F(INT16, m_bGesetzlGueterstand, 3)                                                                     \
+    F(MARK16, m_bGesetzlGueterstand, 3)                                                                    \
     F(INT16, m_bZugewinngemeinschaft, 4)                                                                   \
-    F(INT16, m_bVertraglGueterstand, 5)                                                                    \
-    F(INT16, m_bGueterstand13FGB, 6)                                                                       \
-    F(INT16, m_bGueterstandAusl, 7)                                                                        \
-    F(INT16, m_bVollstrecker, 8)                                                                           \
-    F(INT16, m_bNachlasspfleger, 9)                                                                        \
-    F(INT16, m_bNachlassverwalter, 10)                                                                     \
+    F(MARK16, m_bVertraglGueterstand, 5)                                                                   \
+    F(MARK16, m_bGueterstand13FGB, 6)                                                                      \
+    F(MARK16, m_bGueterstandAusl, 7)                                                                       \
+    F(MARK16, m_bVollstrecker, 8)                                                                          \
+    F(MARK16, m_bNachlasspfleger, 9)                                                                       \
+    F(MARK16, m_bNachlassverwalter, 10)                                                                    \
     F(INT16, m_bBevollmaechtigter, 11)                                                                     \
-    F(INT16, m_bTestament, 12)                                                                             \
-    F(INT16, m_bErbschein, 13)                                                                             \
-    F(INT32, m_VerzichtSteuerfrei, 14)                                                                     \
+    F(JN16, m_bTestament, 12)                                                                              \
+    F(JN16, m_bErbschein, 13)                                                                              \
+    F(JN32, m_VerzichtSteuerfrei, 14)                                                                      \
     F(INT32, m_Versorgungsbezuege, 15)                                                                     \
-    F(INT32, m_AbgezinsterBarwert, 16)                                                                     \
-    F(INT16, m_bSchliessfach, 17)                                                                          \
-    F(INT16, m_Erbengemeinschaft, 18)                                                                      \
-    F(INT16, m_Guetergemeinschaft, 19)                                                                     \
-    F(INT16, m_Vorerbe, 20)                                                                                \
-    F(INT16, m_Vorvermaechtnis, 21)                                                                        \
+    F(JN32, m_AbgezinsterBarwert, 16)                                                                      \
+    F(JN16, m_bSchliessfach, 17)                                                                           \
+    F(MARK16, m_Erbengemeinschaft, 18)                                                                     \
+    F(MARK16, m_Guetergemeinschaft, 19)                                                                    \
+    F(MARK16, m_Vorerbe, 20)                                                                               \
+    F(MARK16, m_Vorvermaechtnis, 21)                                                                       \
     F(INT32, m_VorVerwandschaft, 22)                                                                       \
-    F(INT16, m_bVerwandschaftsgrad, 23)                                                                    \
-    F(INT16, m_bDritter, 24)                                                                               \
+    F(MARK16, m_bVerwandschaftsgrad, 23)                                                                   \
+    F(JN16, m_bDritter, 24)                                                                                \
     F(INT16, m_bManuellGVInlandAnzahl, 25)                                                                 \
     F(INT16, m_bManuellBVInlandAnzahl, 26)                                                                 \
     F(INT16, m_bManuellKAPAnteilAnzahl, 27)                                                                \

@@ -21,8 +21,13 @@ void ERBStErklAlternative::AfterExchange(StDataExchange* ctx) {
 
 void ERBStErklAlternative::initMembers() {
     // The yes/no answers of the forms start at no.
-    m_LaFoInland = m_LaFoAusland = m_GVInland = m_GVAusland = gespeichert::JaNein::Nein;
-    m_BVInland = m_BVAusland = m_KapAnteil = gespeichert::JaNein::Nein;
+    m_LaFoInland.SetzeNein();
+    m_LaFoAusland.SetzeNein();
+    m_GVInland.SetzeNein();
+    m_GVAusland.SetzeNein();
+    m_BVInland.SetzeNein();
+    m_BVAusland.SetzeNein();
+    m_KapAnteil.SetzeNein();
     m_BetragInEuro = 1;
     m_nSteuerpflicht = 1;
     if (m_pobjERBSt1 || !m_pObject) return;

@@ -29,14 +29,14 @@ KV_DECLARE_COMPANIONS(ERBStErklAlternative)
     F(INT16, m_bErbschaftSchenkung, 0)                                                                    \
     F(INT32, m_nSteuerpflicht, 1)                                                                         \
     F(INT16, m_BetragInEuro, 2)                                                                           \
-    F(INT32, m_LaFoInland, 3)                                                                             \
-    F(INT32, m_LaFoAusland, 4)                                                                            \
-    F(INT32, m_GVInland, 5)                                                                               \
-    F(INT32, m_GVAusland, 6)                                                                              \
-    F(INT32, m_BVInland, 7)                                                                               \
-    F(INT32, m_BVAusland, 8)                                                                              \
-    F(INT32, m_KapAnteil, 9)                                                                              \
-    F(INT32, m_GVFamilienheim, 10)                                                                        \
+    F(JN32, m_LaFoInland, 3)                                                                              \
+    F(JN32, m_LaFoAusland, 4)                                                                             \
+    F(JN32, m_GVInland, 5)                                                                                \
+    F(JN32, m_GVAusland, 6)                                                                               \
+    F(JN32, m_BVInland, 7)                                                                                \
+    F(JN32, m_BVAusland, 8)                                                                               \
+    F(JN32, m_KapAnteil, 9)                                                                               \
+    F(JN32, m_GVFamilienheim, 10)                                                                         \
     F(INT32, m_BVInlandEUAnzahl, 11)                                                                      \
     F(INT32, m_KAPAnteilInlandEUAnzahl, 12)                                                               \
     F(INT32, m_KAPAnteilDrittstaatenAnzahl, 13)                                                           \

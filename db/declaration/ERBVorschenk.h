@@ -10,7 +10,7 @@ KV_DECLARE_COMPANIONS(ERBVorschenk)
 
 // m_AntragP2Abs3 (§ 2 Abs. 3 ErbStG application): 0x1 yes, 0x10 no, 0 not answered.
 #define ERBVorschenk_LAYOUT(F, R, E)     \
-    F(INT32, m_AntragP2Abs3, 1)          \
+    F(JN32, m_AntragP2Abs3, 1)           \
     F(STRING, m_Bezeichnung, 0)          \
     F(STRING, m_FinanzamtID, 1)          \
     F(STRING, m_Aktenzeichen, 2)         \

@@ -2,10 +2,15 @@
 // beside its member list, with how the field's words are read (benvar::JaNein::Lesart) and what
 // an unanswered question counts as where the answer decides something (what its form shows for
 // no answer). Everyone who acts on an answer (the computations, lists, printouts, menus, jobs and
-// explanations) reads it here; `scripts/check-antworten.py`, run by the tests, refuses a raw
-// numeric read of a declared answer member anywhere else.
+// explanations) reads it here. The member is a stored answer (benvar::JaNein::Gespeichert,
+// declared JN16/JN32 for a pair, MARK16/MARK32 for a single box in the member list): it does not
+// convert to a number or to bool, so a raw read anywhere else does not compile; writers set it by
+// name (SetzeJa, SetzeNein, SetzeOffen, Setze).
 //
-//   ERBNeu.h, after the class:
+//   ERBNeu.h, the member list:
+//       F(JN16, m_Verkauft, 3)
+//       F(JN16, m_Testament, 4)
+//   after the class:
 //       #define ERBNeu_ANTWORTEN(A, K)
 //           A(K, m_Verkauft, Wort, Nein)            /* 1 ja, 16 nein, 0 open = not sold */
 //           A(K, m_Testament, NullIstNein, Nein)    /* older forms wrote "nein" as 0 */
@@ -43,11 +48,26 @@ struct Glied<M R::*> {
     using Satz = R;
     using Typ = M;
 };
+// The one reader of a stored answer's word.
+struct Wortzugang {
+    template <class T, benvar::JaNein::Frage F>
+    static constexpr int Wort(const benvar::JaNein::Gespeichert<T, F>& g) {
+        return static_cast<int>(g.m_Wort);
+    }
+};
 template <class M>
 constexpr int Wort(const M& m) {
-    static_assert(std::is_integral_v<M>, "an answer field holds a stored word");
-    return static_cast<int>(m);
+    static_assert(benvar::JaNein::kIstGespeichert<M>, "an answer field is a stored answer (JN16, JN32, MARK16 in its member list)");
+    return Wortzugang::Wort(m);
 }
+template <class M>
+struct Element {
+    using type = M;
+};
+template <class M, std::size_t N>
+struct Element<M[N]> {
+    using type = M;
+};
 template <class M, std::size_t N>
 constexpr int Wort(const M (&m)[N], std::size_t i) {
     return i < N ? Wort(m[i]) : 0;
@@ -63,6 +83,12 @@ Antwort Lies(const typename detail::Glied<decltype(Glied)>::Satz& satz) {
 template <auto Glied>
 Antwort Lies(const typename detail::Glied<decltype(Glied)>::Satz& satz, std::size_t i) {
     return benvar::JaNein::Lies(Feld<Glied>::kLesart, detail::Wort(satz.*Glied, i));
+}
+// ... of one element `element` of the answer member `Glied`, however its array is laid out
+// (what the record machinery hands over by an E line's pattern).
+template <auto Glied, class T, benvar::JaNein::Frage F>
+Antwort LiesElement(const benvar::JaNein::Gespeichert<T, F>& element) {
+    return benvar::JaNein::Lies(Feld<Glied>::kLesart, detail::Wort(element));
 }
 
 // Whether the answer decides as "ja": a "ja", or no answer where the field counts none as "ja".
@@ -91,17 +117,20 @@ const char* Text(const typename detail::Glied<decltype(Glied)>::Satz& satz) {
     return Text(Lies<Glied>(satz));
 }
 
-// The word that stores `a` in a field read as `lesart` (writers that set an answer in code).
-constexpr int Wort(Antwort a) { return a == Antwort::Ja ? benvar::JaNein::Ja : a == Antwort::Nein ? benvar::JaNein::Nein : 0; }
-
 }  // namespace antwort
 
-#define KV_ANTWORT_FELD_(Klasse, glied, lesart, ohne)             \
-    template <>                                                   \
-    struct Feld<&Klasse::glied> {                                 \
-        static constexpr Lesart kLesart = Lesart::lesart;         \
-        static constexpr Ohne kOhne = Ohne::ohne;                 \
-        static constexpr const char* kName = #Klasse "::" #glied; \
+// The declaration and the member's type say the same: a single mark is read as a mark, a pair
+// by one of the pair readings.
+#define KV_ANTWORT_FELD_(Klasse, glied, lesart, ohne)                                                     \
+    template <>                                                                                           \
+    struct Feld<&Klasse::glied> {                                                                         \
+        static constexpr Lesart kLesart = Lesart::lesart;                                                 \
+        static constexpr Ohne kOhne = Ohne::ohne;                                                         \
+        static constexpr const char* kName = #Klasse "::" #glied;                                         \
+        using Typ = detail::Element<decltype(Klasse::glied)>::type;                                       \
+        static_assert(benvar::JaNein::kIstGespeichert<Typ>, #Klasse "::" #glied " is no stored answer");  \
+        static_assert((Typ::kFrage == benvar::JaNein::Frage::Mark) == (kLesart == Lesart::Mark),          \
+                      #Klasse "::" #glied ": a single mark is read as a mark, a pair by a pair reading"); \
     };
 
 // Declares the answer fields of `Klasse` that `LISTE(A, K)` lists, each line A(K, member, Lesart,

@@ -5,7 +5,9 @@
 //
 // A record class states its list with the record base (engine/Record.h tells how). Scalar
 // kinds: INT32 (int), INT16 (unsigned short), LONG, STRING (PtString), DATE (PtDate), BETRAG and
-// PROZENT (double).
+// PROZENT (double). A stored yes/no answer is stored as INT16 or INT32 and declared JN16 or JN32
+// (a pair), MARK16 or MARK32 (a single check box): the same word on disk, a type of its own in the
+// class (benvar::JaNein::Gespeichert), read through its declaration (engine/Antwort.h).
 // Relation kinds: SET (owned set), SUB (sub-object, declared as a pointer), EMB (embedded map),
 // OD (on-demand reference), REFSET (reference set).
 #pragma once
@@ -18,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "benvar/JaNein.h"
+#include "engine/Antwort.h"
 #include "tolvane/MapBase.h"
 #include "tolvane/MapSets.h"
 
@@ -53,6 +57,9 @@ struct MemberDef {
     void (*subSet)(MapBase&, MapBase*) = nullptr;
     MapBase* (*subWrap)(StFormularDimension*) = nullptr;
     MapBase* (*subNew)(PtBase*) = nullptr;
+    // A stored answer (a JN or MARK line): its declared reading, for what lists a record's
+    // members by its layout (a printout of the members); none for any other member.
+    benvar::JaNein::Antwort (*antwort)(MapBase&) = nullptr;
 };
 
 struct MapLayout {
@@ -121,6 +128,8 @@ template <class C, auto M>
 MemberDef Scalar(MemberKind kind, const char* name, int index) {
     MemberDef d{kind, name, index, ""};
     d.scalar = &ScalarAddr<C, M>;
+    using T = std::remove_reference_t<decltype(std::declval<C&>().*M)>;
+    if constexpr (benvar::JaNein::kIstGespeichert<T>) d.antwort = [](MapBase& m) { return antwort::Lies<M>(static_cast<C&>(m)); };
     return d;
 }
 
@@ -196,6 +205,12 @@ struct ScalarType<MemberKind::kPROZENT> {
     using type = double;
 };
 
+// Whether a member of type E is stored as the word W: E is W, or a stored answer of that word.
+template <class E, class W>
+struct StoredAs : std::is_same<E, W> {};
+template <class T, benvar::JaNein::Frage F, class W>
+struct StoredAs<benvar::JaNein::Gespeichert<T, F>, W> : std::is_same<T, W> {};
+
 // A name that lives as long as the process (layouts keep plain character pointers).
 const char* KeepName(const std::string& name);
 
@@ -236,6 +251,9 @@ MemberDef ElementDef(const char* member, const char* sub, int index, const char*
         d.scalar = &ElementAt<C, M, Sub, I>;
     else
         d.embedded = &EmbeddedElementAt<C, M, Sub, I>;
+    using Element = std::remove_reference_t<decltype(Sub{}.template operator()<I>(std::declval<C&>().*M))>;
+    if constexpr (benvar::JaNein::kIstGespeichert<Element>)
+        d.antwort = [](MapBase& m) { return antwort::LiesElement<M>(Sub{}.template operator()<I>(static_cast<C&>(m).*M)); };
     return d;
 }
 
@@ -251,7 +269,7 @@ std::vector<MemberDef> Elements(const char* member, const char* sub, int first, 
     using Member = std::remove_reference_t<decltype(std::declval<C&>().*M)>;
     using Element = std::remove_reference_t<decltype(Sub{}.template operator()<0>(std::declval<Member&>()))>;
     if constexpr (IsScalar(K))
-        static_assert(std::is_same_v<Element, typename ScalarType<K>::type>, "the element's type is not that of its kind");
+        static_assert(StoredAs<Element, typename ScalarType<K>::type>::value, "the element's type is not that of its kind");
     else
         static_assert(K == MemberKind::kEMB && std::is_base_of_v<MapBase, Element>, "an element is a scalar or an embedded record");
     return [&]<int... I>(std::integer_sequence<int, I...>) {
@@ -423,6 +441,29 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 #define KV_TYPE_DATE PtDate
 #define KV_TYPE_BETRAG double
 #define KV_TYPE_PROZENT double
+#define KV_TYPE_JN16 ::benvar::JaNein::Paar16
+#define KV_TYPE_JN32 ::benvar::JaNein::Paar32
+#define KV_TYPE_MARK16 ::benvar::JaNein::Mark16
+#define KV_TYPE_MARK32 ::benvar::JaNein::Mark32
+// The stored kind of a list line's kind: an answer is stored as the word of its size.
+#define KV_KIND_INT32 kINT32
+#define KV_KIND_INT16 kINT16
+#define KV_KIND_LONG kLONG
+#define KV_KIND_STRING kSTRING
+#define KV_KIND_DATE kDATE
+#define KV_KIND_BETRAG kBETRAG
+#define KV_KIND_PROZENT kPROZENT
+#define KV_KIND_SET kSET
+#define KV_KIND_SUB kSUB
+#define KV_KIND_EMB kEMB
+#define KV_KIND_OD kOD
+#define KV_KIND_REFSET kREFSET
+#define KV_KIND_JN16 kINT16
+#define KV_KIND_JN32 kINT32
+#define KV_KIND_MARK16 kINT16
+#define KV_KIND_MARK32 kINT32
+#define KV_KIND_(kind) KV_KIND_##kind
+#define KV_KIND(kind) ::kordavel::MemberKind::KV_KIND_(kind)
 #define KV_RTYPE_SET(T) T
 #define KV_RTYPE_SUB(T) T*
 #define KV_RTYPE_EMB(T) T
@@ -434,10 +475,10 @@ MapBase* MakeForDimension(StFormularDimension* object) {
 // An E line declares nothing: its array is a member of the class, above KV_MEMBERS.
 #define KV_SKIP_E(...)
 
-#define KV_DEF_F(kind, name, idx) ::kordavel::Scalar<Self, &Self::name>(::kordavel::MemberKind::k##kind, #name, idx),
+#define KV_DEF_F(kind, name, idx) ::kordavel::Scalar<Self, &Self::name>(KV_KIND(kind), #name, idx),
 #define KV_DEF_R(kind, type, name, idx, label) ::kordavel::Rel##kind<Self, &Self::name>(#name, idx, label),
-#define KV_DEF_E(kind, member, sub, count, first, ...)                                 \
-    ::kordavel::Elements<Self, &Self::member, ::kordavel::MemberKind::k##kind, count>( \
+#define KV_DEF_E(kind, member, sub, count, first, ...)               \
+    ::kordavel::Elements<Self, &Self::member, KV_KIND(kind), count>( \
         #member, #sub, first, []<int _>(auto& kvArray) -> auto& { return kvArray sub; } __VA_OPT__(, __VA_ARGS__)),
 
 #define KV_DEFINE_COMPANIONS(R)                                                                                         \

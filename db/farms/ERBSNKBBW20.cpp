@@ -31,8 +31,16 @@ void ERBSNKBBW20::Init() {
 }
 
 void ERBSNKBBW20::initMembers() {
-    m_Verpachtet = m_Einzelertragswert = m_Hopfen = m_Spargel = m_Weinbau = m_Gaertnerei = 16;
-    m_ViehloserBetrieb = m_GemeinTierhaltung = m_GewerbTierhaltung = m_GebaeudeAndereZwecke = 16;
+    m_Verpachtet.SetzeNein();
+    m_Einzelertragswert.SetzeNein();
+    m_Hopfen.SetzeNein();
+    m_Spargel.SetzeNein();
+    m_Weinbau.SetzeNein();
+    m_Gaertnerei.SetzeNein();
+    m_ViehloserBetrieb.SetzeNein();
+    m_GemeinTierhaltung.SetzeNein();
+    m_GewerbTierhaltung.SetzeNein();
+    m_GebaeudeAndereZwecke.SetzeNein();
     m_ArtDesGrundstuecks = 16;
     m_Zaehler = m_Nenner = 1;
     PtBase* db = GetDatabase();

@@ -21,12 +21,12 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20)
 // slot 28; the two 16-bit flags in slots 0 and 27).
 #define ERBSNKBBW20_LAYOUT(F, R, E)                                                             \
     F(INT16, m_bSieheZusammenstellung, 0)                                                       \
-    F(INT32, m_Verpachtet, 1)                                                                   \
-    F(INT32, m_Einzelertragswert, 2)                                                            \
-    F(INT32, m_Hopfen, 3)                                                                       \
-    F(INT32, m_Spargel, 4)                                                                      \
-    F(INT32, m_Weinbau, 5)                                                                      \
-    F(INT32, m_Gaertnerei, 6)                                                                   \
+    F(JN32, m_Verpachtet, 1)                                                                    \
+    F(JN32, m_Einzelertragswert, 2)                                                             \
+    F(JN32, m_Hopfen, 3)                                                                        \
+    F(JN32, m_Spargel, 4)                                                                       \
+    F(JN32, m_Weinbau, 5)                                                                       \
+    F(JN32, m_Gaertnerei, 6)                                                                    \
     F(INT32, m_Binnenfischerei, 7)                                                              \
     F(INT32, m_Teichwirtschaft, 8)                                                              \
     F(INT32, m_Fischzucht, 9)                                                                   \
@@ -41,10 +41,10 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20)
     F(INT32, m_Kompostierung, 18)                                                               \
     F(INT32, m_Winzersekt, 19)                                                                  \
     F(INT32, m_SonstNebenbetrieb, 20)                                                           \
-    F(INT32, m_ViehloserBetrieb, 21)                                                            \
-    F(INT32, m_GemeinTierhaltung, 22)                                                           \
-    F(INT32, m_GewerbTierhaltung, 23)                                                           \
-    F(INT32, m_GebaeudeAndereZwecke, 24)                                                        \
+    F(JN32, m_ViehloserBetrieb, 21)                                                             \
+    F(JN32, m_GemeinTierhaltung, 22)                                                            \
+    F(JN32, m_GewerbTierhaltung, 23)                                                            \
+    F(JN32, m_GebaeudeAndereZwecke, 24)                                                         \
     E(INT32, m_nWeinbaugebiet, [_], 2, 25)                                                      \
     F(INT16, m_bIsLinkedToERBSNKSt12, 27)                                                       \
     F(INT32, m_ArtDesGrundstuecks, 28)                                                          \

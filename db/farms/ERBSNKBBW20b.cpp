@@ -44,7 +44,9 @@ void ERBSNKBBW20b::Init() {
 }
 
 void ERBSNKBBW20b::initMembers() {
-    m_Zivilschutz = m_GemeinerWert = m_Vermietet = 16;
+    m_Zivilschutz.SetzeNein();
+    m_GemeinerWert.SetzeNein();
+    m_Vermietet.SetzeNein();
     PtBase* db = GetDatabase();
     while (db && m_objSetERBSNKRaum.GetNum() < kRaeumeNeu) {
         auto* raum = new ERBSNKRaum(db);

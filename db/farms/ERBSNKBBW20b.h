@@ -19,19 +19,19 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW20b)
     E(INT32, m_AnzahlGebaeude, [_], 2, 1)                                     \
     E(INT32, m_GebaeudeNr, [_], 2, 3)                                         \
     E(INT32, m_RaeumlicheVerbindung, [_], 2, 5)                               \
-    E(INT32, m_BaulicheVerbindung, [_], 2, 7)                                 \
-    E(INT32, m_Wohnzwecke, [_], 2, 9)                                         \
-    E(INT32, m_MehrAls2Wohnungen, [_], 2, 11)                                 \
+    E(JN32, m_BaulicheVerbindung, [_], 2, 7)                                  \
+    E(JN32, m_Wohnzwecke, [_], 2, 9)                                          \
+    E(JN32, m_MehrAls2Wohnungen, [_], 2, 11)                                  \
     E(INT16, m_bBaumassnahme, [_], 2, 13)                                     \
     E(INT32, m_VerlaengerungInJahren, [_], 2, 15)                             \
     E(INT32, m_wKorrektur, [_], 2, 17)                                        \
     F(INT32, m_InBebauung, 19)                                                \
     E(INT32, m_InBebauungBezugsfertig, [_], 2, 20)                            \
     F(INT32, m_SonstigeAngaben, 22)                                           \
-    F(INT32, m_Zivilschutz, 23)                                               \
+    F(JN32, m_Zivilschutz, 23)                                                \
     F(INT32, m_Nutzung, 24)                                                   \
-    F(INT32, m_GemeinerWert, 25)                                              \
-    F(INT32, m_Vermietet, 26)                                                 \
+    F(JN32, m_GemeinerWert, 25)                                               \
+    F(JN32, m_Vermietet, 26)                                                  \
     E(INT16, m_bUmrechnungskoeff, [_], 2, 27)                                 \
     E(STRING, m_LageOrt, [_], 2, 0)                                           \
     E(STRING, m_LageStrasse, [_], 2, 2)                                       \
@@ -101,9 +101,9 @@ public:
     int m_AnzahlGebaeude[2] = {};
     int m_GebaeudeNr[2] = {};
     int m_RaeumlicheVerbindung[2] = {};
-    int m_BaulicheVerbindung[2] = {};
-    int m_Wohnzwecke[2] = {};
-    int m_MehrAls2Wohnungen[2] = {};
+    benvar::JaNein::Paar32 m_BaulicheVerbindung[2] = {};
+    benvar::JaNein::Paar32 m_Wohnzwecke[2] = {};
+    benvar::JaNein::Paar32 m_MehrAls2Wohnungen[2] = {};
     unsigned short m_bBaumassnahme[2] = {};
     int m_VerlaengerungInJahren[2] = {};
     int m_wKorrektur[2] = {};

@@ -39,8 +39,8 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT16, m_bBauerwartungsland, 4)                                                                       \
     F(INT16, m_bBruttorohbauland, 5)                                                                        \
     F(INT16, m_bNettorohbauland, 6)                                                                         \
-    F(INT32, m_Wohnzwecke, 7)                                                                               \
-    F(INT32, m_MehrAls2Wohnungen, 8)                                                                        \
+    F(JN32, m_Wohnzwecke, 7)                                                                                \
+    F(JN32, m_MehrAls2Wohnungen, 8)                                                                         \
     F(INT32, m_Gewerbebetrieb, 9)                                                                           \
     F(INT32, m_Personengesellschaft, 10)                                                                    \
     F(INT32, m_Mitunternehmer, 11)                                                                          \
@@ -49,16 +49,16 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT32, m_SonstigeAngaben, 14)                                                                         \
     F(INT16, m_bIsLinkedToERBSNKSt12, 15)                                                                   \
     F(INT32, m_Bezugsfertig, 16)                                                                            \
-    F(INT32, m_Erbbaurecht, 17)                                                                             \
+    F(JN32, m_Erbbaurecht, 17)                                                                              \
     F(INT32, m_FremderGrund, 18)                                                                            \
     F(INT32, m_Eigentum, 19)                                                                                \
     F(INT32, m_WohnErbbaurecht, 20)                                                                         \
     F(INT32, m_Teilerbbaurecht, 21)                                                                         \
     F(INT32, m_WohnTeilerbbaurecht, 22)                                                                     \
     F(INT32, m_Ansatz, 23)                                                                                  \
-    F(INT32, m_Zivilschutz, 24)                                                                             \
+    F(JN32, m_Zivilschutz, 24)                                                                              \
     F(INT32, m_Nutzung, 25)                                                                                 \
-    F(INT32, m_GemeinerWert, 26)                                                                            \
+    F(JN32, m_GemeinerWert, 26)                                                                             \
     F(INT16, m_bVollerschlossen, 27)                                                                        \
     F(INT16, m_bTeilerschlossen, 28)                                                                        \
     F(INT16, m_bGartenland, 29)                                                                             \
@@ -72,7 +72,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT16, m_bCheckVergleichswertGebaeudeOnly, 37)                                                        \
     F(INT16, m_bGVFamilienheim, 38)                                                                         \
     F(INT16, m_bGVVermietet, 39)                                                                            \
-    F(INT16, m_SelbstGenutzt, 40)                                                                           \
+    F(JN16, m_SelbstGenutzt, 40)                                                                            \
     F(INT32, m_Aussenanlagen, 41)                                                                           \
     F(INT32, m_bSachwertfaktor, 42)                                                                         \
     F(INT16, m_bP13cWohnFlaecheManuell, 43)                                                                 \
@@ -85,7 +85,7 @@ KV_DECLARE_COMPANIONS(ERBSNKBBW2)
     F(INT32, m_AnzStellplaetzeVergleichswert, 50)                                                           \
     F(INT32, m_AnzWohneinheitenVergleichswert, 51)                                                          \
     F(INT32, m_AnzWohnungen, 52)                                                                            \
-    F(INT32, m_DrittstaatAmtshilfe, 53)                                                                     \
+    F(JN32, m_DrittstaatAmtshilfe, 53)                                                                      \
     F(LONG, m_Zaehler, 0)                                                                                   \
     F(LONG, m_Nenner, 1)                                                                                    \
     F(STRING, m_PLZ, 0)                                                                                     \

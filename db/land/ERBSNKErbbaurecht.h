@@ -12,12 +12,12 @@ KV_DECLARE_COMPANIONS(ERBSNKErbbaurecht)
 // Written to disk: order and typed indices are the storage format.
 #define ERBSNKErbbaurecht_LAYOUT(F, R, E)         \
     F(INT32, m_Restlaufzeit, 0)                   \
-    F(INT32, m_Entschaedigung, 1)                 \
+    F(JN32, m_Entschaedigung, 1)                  \
     F(INT32, m_AnteilZaehler, 2)                  \
     F(INT32, m_AnteilNenner, 3)                   \
     F(INT32, m_Ausgeuebt, 4)                      \
-    F(INT32, m_Beseitigungspflicht, 5)            \
-    F(INT32, m_Immerwaehrend, 6)                  \
+    F(JN32, m_Beseitigungspflicht, 5)             \
+    F(JN32, m_Immerwaehrend, 6)                   \
     F(STRING, m_ErbbauGeplant, 0)                 \
     F(BETRAG, m_Erbbauzins, 0)                    \
     F(BETRAG, m_Nutzungsentgelt, 1)               \

@@ -11,21 +11,21 @@ KV_DECLARE_COMPANIONS(SchenkPerson)
 // Answers are 1 yes, 16 no, 0 not answered; flags 0 or 1.
 #define SchenkPerson_LAYOUT(F, R, E)                                                                  \
     F(INT32, m_PersonAuswahl, 0) /* person choice: -1 not yet filled from the client's master data */ \
-    F(INT16, m_bVerzicht, 1)                                                                          \
-    F(INT16, m_bVerzichtLaFo, 2)    /* m_bVerzichtLuF: no relief for farm property */                 \
-    F(INT16, m_bVerzichtKapital, 3) /* m_bVerzichtAnteile: no relief for shares */                    \
-    F(INT16, m_bFreibetrag, 4)                                                                        \
-    F(INT16, m_bP13Freibetrag, 5)                                                                     \
-    F(INT16, m_bMehrereErwerber, 6)                                                                   \
+    F(JN16, m_bVerzicht, 1)                                                                           \
+    F(MARK16, m_bVerzichtLaFo, 2)    /* m_bVerzichtLuF: no relief for farm property */                \
+    F(MARK16, m_bVerzichtKapital, 3) /* m_bVerzichtAnteile: no relief for shares */                   \
+    F(JN16, m_bFreibetrag, 4)                                                                         \
+    F(JN16, m_bP13Freibetrag, 5)                                                                      \
+    F(JN16, m_bMehrereErwerber, 6)                                                                    \
     F(INT16, m_bManuelleErfassung, 7) /* m_bManuellErfasst: relief annex entered by hand */           \
-    F(INT16, m_bP13aEntlastet, 8)                                                                     \
+    F(JN16, m_bP13aEntlastet, 8)                                                                      \
     F(INT16, m_bKeinFreibetragP13a, 9)                                                                \
     F(INT16, m_P13abOptionsverschonung, 10) /* m_bOptionsverschonung */                               \
-    F(INT16, m_P13abAbzugsbetrag, 11)       /* m_bAbzugsbetragBeansprucht */                          \
-    F(INT16, m_P13abVeraeussert, 12)        /* m_bVeraeussert */                                      \
+    F(JN16, m_P13abAbzugsbetrag, 11)        /* m_bAbzugsbetragBeansprucht */                          \
+    F(JN16, m_P13abVeraeussert, 12)         /* m_bVeraeussert */                                      \
     F(INT16, m_P13abSchwellenwert, 13)                                                                \
     F(INT16, m_P13cAbschmelzung, 14) /* m_bAbschmelzungBeantragt */                                   \
-    F(INT16, m_P13abVeraeussertReinvest, 15)                                                          \
+    F(JN16, m_P13abVeraeussertReinvest, 15)                                                           \
     F(STRING, m_Nationalitaet, 0)                                                                     \
     F(STRING, m_Strasse, 1)                                                                           \
     F(STRING, m_PLZ, 2)                                                                               \

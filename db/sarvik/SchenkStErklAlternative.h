@@ -37,35 +37,35 @@ KV_DECLARE_COMPANIONS(SchenkStErklAlternative)
 #define SchenkStErklAlternative_LAYOUT(F, R, E)                                                                 \
     F(INT32, m_nSteuerpflicht, 0)                                                                               \
     F(INT16, m_BetragInEuro, 1)                                                                                 \
-    F(INT32, m_LaFoInland, 2)                                                                                   \
-    F(INT32, m_LaFoAusland, 3)                                                                                  \
-    F(INT32, m_GVInland, 4)                                                                                     \
-    F(INT32, m_GVAusland, 5)                                                                                    \
-    F(INT32, m_BVInland, 6)                                                                                     \
-    F(INT32, m_BVAusland, 7)                                                                                    \
-    F(INT32, m_KapAnteil, 8)                                                                                    \
-    F(INT32, m_Buchwertklausel, 9)                                                                              \
-    F(INT32, m_P25ErbStG, 10)                                                                                   \
-    F(INT16, m_Gewinnbeteiligung, 11)                                                                           \
+    F(JN32, m_LaFoInland, 2)                                                                                    \
+    F(JN32, m_LaFoAusland, 3)                                                                                   \
+    F(JN32, m_GVInland, 4)                                                                                      \
+    F(JN32, m_GVAusland, 5)                                                                                     \
+    F(JN32, m_BVInland, 6)                                                                                      \
+    F(JN32, m_BVAusland, 7)                                                                                     \
+    F(JN32, m_KapAnteil, 8)                                                                                     \
+    F(JN32, m_Buchwertklausel, 9)                                                                               \
+    F(JN32, m_P25ErbStG, 10)                                                                                    \
+    F(JN16, m_Gewinnbeteiligung, 11)                                                                            \
     F(INT32, m_BVInlandAnzahl, 12)                                                                              \
     F(INT32, m_KAPAnteilAnzahl, 13)                                                                             \
     F(INT32, m_KAPAnteilDrittstaatenAnzahl, 14)                                                                 \
-    F(INT32, m_nAntragUnbeschraenkt, 15) /* m_AntragP2Abs3 */                                                   \
+    F(JN32, m_nAntragUnbeschraenkt, 15) /* m_AntragP2Abs3 */                                                    \
     F(INT32, m_VerwandVerhaeltnis, 16)                                                                          \
-    F(INT16, m_bVerzichtP13aP19a, 17)                                                                           \
-    F(INT16, m_bVerzichtP13c, 18)                                                                               \
-    F(INT16, m_bFamilienwohnheim, 19)      /* m_bErwerbP1969BGB */                                              \
-    F(INT16, m_bUnterhaltAusbildung, 20)   /* m_bZuwendungUnterhalt */                                          \
-    F(INT16, m_bPflege, 21)                /* m_bPflegeUnterhalt */                                             \
-    F(INT16, m_bGelegenheitsgeschenke, 22) /* m_bGeschenke */                                                   \
-    F(INT16, m_bSonstigeBefreiungen, 23)   /* m_bSonstSteuerbefreiung */                                        \
-    F(INT16, m_bProgressionsvorbehalt, 24)                                                                      \
-    F(INT16, m_bMehrfacherwerb, 25)                                                                             \
-    F(INT32, m_AnlageLaFo, 26)                                                                                  \
-    F(INT32, m_AnlageGV, 27)                                                                                    \
-    F(INT32, m_AnlageBV, 28)                                                                                    \
-    F(INT32, m_AnlageKapAnteil, 29)                                                                             \
-    F(INT32, m_AnlageFamilienheim, 30) /* only chosen together with m_AnlageGV */                               \
+    F(MARK16, m_bVerzichtP13aP19a, 17)                                                                          \
+    F(MARK16, m_bVerzichtP13c, 18)                                                                              \
+    F(MARK16, m_bFamilienwohnheim, 19)      /* m_bErwerbP1969BGB */                                             \
+    F(MARK16, m_bUnterhaltAusbildung, 20)   /* m_bZuwendungUnterhalt */                                         \
+    F(MARK16, m_bPflege, 21)                /* m_bPflegeUnterhalt */                                            \
+    F(MARK16, m_bGelegenheitsgeschenke, 22) /* m_bGeschenke */                                                  \
+    F(MARK16, m_bSonstigeBefreiungen, 23)   /* m_bSonstSteuerbefreiung */                                       \
+    F(MARK16, m_bProgressionsvorbehalt, 24)                                                                     \
+    F(MARK16, m_bMehrfacherwerb, 25)                                                                            \
+    F(JN32, m_AnlageLaFo, 26)                                                                                   \
+    F(JN32, m_AnlageGV, 27)                                                                                     \
+    F(JN32, m_AnlageBV, 28)                                                                                     \
+    F(JN32, m_AnlageKapAnteil, 29)                                                                              \
+    F(JN32, m_AnlageFamilienheim, 30) /* only chosen together with m_AnlageGV */                                \
     F(STRING, m_Finanzamt, 0)                                                                                   \
     F(STRING, m_FinanzamtID, 1)                                                                                 \
     F(STRING, m_Aktenzeichen, 2)                                                                                \

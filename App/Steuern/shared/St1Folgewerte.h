@@ -66,5 +66,10 @@ void St1SchreibeFolgewerte(const St1Folgewerte& f, bool layout2012, S& st1, A& a
     }
     if (!layout2012) return;
     // The 2012 form asks no question for these categories: the answer follows the count.
-    for (int i = 0; i < 3; ++i) alt.*z.antwort[i] = f.*st1folge::kAnzahlen[i] == 0 ? 16 : 1;
+    for (int i = 0; i < 3; ++i) {
+        if (f.*st1folge::kAnzahlen[i] == 0)
+            (alt.*z.antwort[i]).SetzeNein();
+        else
+            (alt.*z.antwort[i]).SetzeJa();
+    }
 }

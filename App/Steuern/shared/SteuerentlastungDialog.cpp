@@ -97,8 +97,14 @@ void CSteuerentlastungDialog::OnVerteilungFB() {
 void CSteuerentlastungDialog::OnOK() {
     if (!UpdateData(TRUE)) return;  // an invalid entry: the dialog stays open
     if (m_Felder.Vorhanden()) {
-        *m_Felder.m_pP13Freibetrag = m_MarkeP13Freibetrag;
-        *m_Felder.m_pFreibetrag = m_MarkeFreibetrag;
+        // The dialog stores as it always has: 1 ticked, 0 ("nein" as these fields read it) cleared.
+        for (auto [feld, marke] :
+             {std::pair{m_Felder.m_pP13Freibetrag, m_MarkeP13Freibetrag}, std::pair{m_Felder.m_pFreibetrag, m_MarkeFreibetrag}}) {
+            if (marke)
+                feld->SetzeJa();
+            else
+                feld->SetzeNullNein();
+        }
         *m_Felder.m_pSteuernummer = m_MarkeP13Freibetrag ? m_Steuernummer : PtString();
         *m_Felder.m_pAnteil = m_MarkeFreibetrag ? m_Zugerechnet : 0;
         // Without the allowance no office is named; with it the office chosen (or kept).

@@ -15,8 +15,8 @@ class CNFormView;
 
 // The owner's fields the dialog edits; all null without an owner.
 struct FreibetragFelder {
-    unsigned short* m_pP13Freibetrag = nullptr;  // the allowance claimed before
-    unsigned short* m_pFreibetrag = nullptr;     // the allowance distributed
+    benvar::JaNein::Paar16* m_pP13Freibetrag = nullptr;  // the allowance claimed before
+    benvar::JaNein::Paar16* m_pFreibetrag = nullptr;     // the allowance distributed
     PtString* m_pFinanzamt = nullptr;
     PtString* m_pFinanzamtID = nullptr;
     PtString* m_pSteuernummer = nullptr;

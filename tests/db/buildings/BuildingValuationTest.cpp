@@ -11,6 +11,7 @@
 #include "ERBSNKGebaeudeTabellen.h"
 #include "ERBSNKGrundstueck.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -195,7 +196,7 @@ TEST_F(Rooms, LivingAreaOnlyOfRoomsForHousing) {
         wohnung->m_WohnFlaeche = 80;
         ERBSNKRaum* laden = Raum(g, 1);
         laden->m_WohnFlaeche = 120;
-        laden->m_Wohnzwecke = f.wohnzwecke;
+        kvtest::Setze(laden->m_Wohnzwecke, f.wohnzwecke);
         g.Berechnen2009(PtDate(2023, 1, 1));
         EXPECT_EQ(g.m_WohnFlaecheGesamt, f.wohnen) << f.wohnzwecke;
         EXPECT_EQ(g.m_NichtwohnFlaeche, f.nichtwohnen) << f.wohnzwecke;

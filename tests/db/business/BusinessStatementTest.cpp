@@ -10,6 +10,7 @@
 #include "BusinessValuationSupport.h"
 #include "ERBSNKSt12Rechnen.h"
 #include "ERBStErklAlternative.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
         auto* g = Pin(new ERBSNKBBW2(&m_Db));
         g->m_ArtDesGrundstuecks = art;
         g->m_SonstigeAngaben = sonst;
-        g->m_GemeinerWert = gemeinerWert;
+        kvtest::Setze(g->m_GemeinerWert, gemeinerWert);
         g->m_Zaehler = zaehler;
         g->m_Nenner = nenner;
         g->m_Grundstueckswert = grundstueckswert;

@@ -7,6 +7,7 @@
 
 #include "ERBStErklAlternative.h"
 #include "ERBStamm.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 #include "tolvane/MapQuery.h"
@@ -26,14 +27,14 @@ protected:
 };
 
 void ExpectNewDefaults(ERBStErklAlternative& alt) {
-    for (int answer :
+    for (const benvar::JaNein::Paar32& answer :
          {alt.m_LaFoInland, alt.m_LaFoAusland, alt.m_GVInland, alt.m_GVAusland, alt.m_BVInland, alt.m_BVAusland, alt.m_KapAnteil})
-        EXPECT_EQ(answer, 16);
+        EXPECT_EQ(kvtest::Wort(answer), 16);
     EXPECT_EQ(alt.m_BetragInEuro, 1);
     EXPECT_EQ(alt.m_nSteuerpflicht, 1);
     EXPECT_EQ(alt.m_bBerechnungRecht2009, 0);
     EXPECT_EQ(alt.m_bErbschaftSchenkung, 0);
-    EXPECT_EQ(alt.m_GVFamilienheim, 0);
+    EXPECT_EQ(kvtest::Wort(alt.m_GVFamilienheim), 0);
     EXPECT_EQ(alt.m_BVInlandEUAnzahl, 0);
     EXPECT_DOUBLE_EQ(alt.m_BVWertInland, 0);
     EXPECT_DOUBLE_EQ(alt.m_SummeAktien, 0);
@@ -82,7 +83,9 @@ TEST_F(DeclarationRoot, NewAlternativeStartsWithMainReturnAndFuneralCostItem) {
 TEST_F(DeclarationRoot, StoredAlternativeKeepsItsValues) {
     {
         ERBStErklAlternative alt(&m_Db);
-        alt.m_LaFoInland = alt.m_GVInland = alt.m_KapAnteil = 0;
+        kvtest::Setze(alt.m_LaFoInland, 0);
+        kvtest::Setze(alt.m_GVInland, 0);
+        kvtest::Setze(alt.m_KapAnteil, 0);
         alt.m_BetragInEuro = 0;
         alt.m_nSteuerpflicht = 0;
         alt.m_Version = "3.2.1.0";
@@ -101,10 +104,10 @@ TEST_F(DeclarationRoot, StoredAlternativeKeepsItsValues) {
     // The cost sums follow the date of death read back: grave care 100 × 9 (§ 13 Abs. 2 BewG
     // before 2009).
     EXPECT_DOUBLE_EQ(alt.m_pobjERBSt1->m_Grabpflegekosten, 900);
-    EXPECT_EQ(alt.m_LaFoInland, 0);
-    EXPECT_EQ(alt.m_GVInland, 0);
-    EXPECT_EQ(alt.m_KapAnteil, 0);
-    EXPECT_EQ(alt.m_BVInland, 16);
+    EXPECT_EQ(kvtest::Wort(alt.m_LaFoInland), 0);
+    EXPECT_EQ(kvtest::Wort(alt.m_GVInland), 0);
+    EXPECT_EQ(kvtest::Wort(alt.m_KapAnteil), 0);
+    EXPECT_EQ(kvtest::Wort(alt.m_BVInland), 16);
     EXPECT_EQ(alt.m_BetragInEuro, 0);
     EXPECT_EQ(alt.m_nSteuerpflicht, 0);
     EXPECT_STREQ(alt.m_Version.StrGet(), "3.2.1.0");

@@ -10,6 +10,7 @@
 #include "ERBErben.h"
 #include "ERBSNKVorschenk.h"
 #include "ERBVorschenk.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -81,7 +82,7 @@ TEST_F(HeirRecords, EarlierAcquisitionRoundTripWithHeir) {
         m_Db.SetRoot("heir", heir->GetObject());
         for (int i = 0; i < 4; ++i) {
             ERBVorschenk v(&m_Db);
-            v.m_AntragP2Abs3 = bits[i];
+            kvtest::Setze(v.m_AntragP2Abs3, bits[i]);
             v.m_Steuerwert = 100000 + i;
             v.m_Erwerb = PtDate(2010 + i, 5, 1);
             v.m_FinanzamtName = "Finanzamt Nord";
@@ -90,7 +91,7 @@ TEST_F(HeirRecords, EarlierAcquisitionRoundTripWithHeir) {
             m_Db.SetRoot("vorschenk" + std::to_string(i), v.GetObject());
         }
         ERBSNKVorschenk gift(&m_Db);  // gift module: no heir, stores normally
-        gift.m_AntragP2Abs3 = 0x10;
+        kvtest::Setze(gift.m_AntragP2Abs3, 0x10);
         EXPECT_EQ(gift.StoreMap(1, 0), 0);
         m_Db.SetRoot("gift", gift.GetObject());
         delete heir;
@@ -101,7 +102,7 @@ TEST_F(HeirRecords, EarlierAcquisitionRoundTripWithHeir) {
         auto* obj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("vorschenk" + std::to_string(i)));
         ASSERT_NE(obj, nullptr);
         ERBVorschenk v(obj, 1);
-        EXPECT_EQ(v.m_AntragP2Abs3, bits[i]);
+        EXPECT_EQ(kvtest::Wort(v.m_AntragP2Abs3), bits[i]);
         EXPECT_DOUBLE_EQ(v.m_Steuerwert, 100000 + i);
         EXPECT_EQ(v.m_Erwerb, PtDate(2010 + i, 5, 1));
         EXPECT_EQ(v.m_FinanzamtName, PtString());  // never stored
@@ -119,7 +120,7 @@ TEST_F(HeirRecords, EarlierAcquisitionRoundTripWithHeir) {
     auto* giftObj = dynamic_cast<StFormularDimension*>(m_Db.GetRoot("gift"));
     ASSERT_NE(giftObj, nullptr);
     ERBSNKVorschenk gift(giftObj, 1);
-    EXPECT_EQ(gift.m_AntragP2Abs3, 0x10);
+    EXPECT_EQ(kvtest::Wort(gift.m_AntragP2Abs3), 0x10);
 }
 
 TEST_F(HeirRecords, BlankEarlierAcquisitionLeavesTheStoreListAlone) {

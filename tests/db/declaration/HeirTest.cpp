@@ -11,6 +11,7 @@
 #include "ERBErben.h"
 #include "ERBStErklAlternative.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/SteuernStoreList.h"
 
@@ -348,7 +349,7 @@ TEST_F(Heir, DefaultsAndRoundTrip) {
     EXPECT_EQ(h->m_VerwandVerhaeltnis2, -1);
     h->m_VerwandVerhaeltnis = ERBErben::kKind;
     h->m_VerwandVerhaeltnis2 = 5;
-    h->m_VersteuerungNach = 0x11;
+    kvtest::Setze(h->m_VersteuerungNach, 0x11);
     h->m_MandantID = 4711;
     h->m_IBAN = "DE02120300000000202051";
     h->m_MaxFreibetrag = 52000;
@@ -388,7 +389,7 @@ TEST_F(Heir, DefaultsAndRoundTrip) {
     EXPECT_EQ(r->m_Name, PtString("Müller"));
     EXPECT_EQ(r->m_VerwandVerhaeltnis, ERBErben::kKind);  // loading keeps the stored code
     EXPECT_EQ(r->m_VerwandVerhaeltnis2, 5);
-    EXPECT_EQ(r->m_VersteuerungNach, 0x11);
+    EXPECT_EQ(kvtest::Wort(r->m_VersteuerungNach), 0x11);
     EXPECT_EQ(r->m_MandantID, 4711);
     EXPECT_DOUBLE_EQ(r->m_ZuwendungUnterhalt, 123.45);
     EXPECT_EQ(r->m_Geburtstag, PtDate(2003, 6, 15));

@@ -13,6 +13,7 @@
 #include "ERBSNKBBW20.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
 #include "law/internal/EmbeddedData.h"
@@ -54,7 +55,7 @@ class Farm : public ItemDbTest {};
 
 TEST_F(Farm, NewFarmHasDefaultsSeventeenLinesAndAHead) {
     ERBSNKBBW20 farm(&m_Db);
-    EXPECT_EQ(farm.m_Verpachtet, 16);
+    EXPECT_EQ(kvtest::Wort(farm.m_Verpachtet), 16);
     EXPECT_EQ(farm.m_ArtDesGrundstuecks, 16);
     EXPECT_EQ(farm.m_Binnenfischerei, 0);
     EXPECT_EQ(farm.m_Zaehler, 1);
@@ -115,9 +116,9 @@ TEST_F(Farm, RoundTripKeepsLinesArraysAndAnnex) {
 TEST_F(Farm, NewDwellingHasFiveRoomsAndCodes) {
     ERBSNKBBW20b d(&m_Db);
     EXPECT_EQ(d.m_objSetERBSNKRaum.GetNum(), 5);
-    EXPECT_EQ(d.m_GemeinerWert, 16);
-    EXPECT_EQ(d.m_Zivilschutz, 16);
-    EXPECT_EQ(d.m_Vermietet, 16);
+    EXPECT_EQ(kvtest::Wort(d.m_GemeinerWert), 16);
+    EXPECT_EQ(kvtest::Wort(d.m_Zivilschutz), 16);
+    EXPECT_EQ(kvtest::Wort(d.m_Vermietet), 16);
 }
 
 // Dwelling, rules from 2007 (valued 2008-03-01): one room of 100 m2 at 5 a month:
@@ -135,9 +136,9 @@ TEST_F(Farm, DwellingEarningsValueWorkedExample) {
     raum->m_objERBSNKMietermittlungJahr1.m_MieteF = 5;
     d.m_objSetERBSNKRaum.Unget(raum);
     d.m_Bezugsfertig[0] = PtDate(1990, 6, 1);
-    d.m_BaulicheVerbindung[0] = 16;
-    d.m_Wohnzwecke[0] = 1;
-    d.m_MehrAls2Wohnungen[0] = 16;
+    kvtest::Setze(d.m_BaulicheVerbindung[0], 16);
+    kvtest::Setze(d.m_Wohnzwecke[0], 1);
+    kvtest::Setze(d.m_MehrAls2Wohnungen[0], 16);
     d.m_RaeumlicheVerbindung[0] = 1;
     d.m_Bodenrichtwert[0] = 10;
     d.m_Grundstuecksflaeche[0] = 1000;
@@ -225,12 +226,12 @@ TEST(FarmDwelling, LandByFloorAreaRatios) {
 TEST(FarmDwelling, UnderConstructionTakesTheRatioOfTheCosts) {
     ERBSNKBBW20 farm;
     farm.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
-    farm.m_Verpachtet = 1;  // operating part 0
+    kvtest::Setze(farm.m_Verpachtet, 1);  // operating part 0
     ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
     d.m_Jahresmiete[0] = 6000;
-    d.m_BaulicheVerbindung[0] = 16;
-    d.m_Wohnzwecke[0] = 1;
-    d.m_MehrAls2Wohnungen[0] = 16;
+    kvtest::Setze(d.m_BaulicheVerbindung[0], 16);
+    kvtest::Setze(d.m_Wohnzwecke[0], 1);
+    kvtest::Setze(d.m_MehrAls2Wohnungen[0], 16);
     d.m_HerstellkostenBSP[0] = 100000;
     d.m_HerstellkostenFertig[0] = 150000;
     d.m_Bodenrichtwert[0] = 11;
@@ -251,12 +252,12 @@ TEST(FarmDwelling, UnderConstructionTakesTheRatioOfTheCosts) {
 TEST(FarmDwelling, UnderConstructionIsNeverWorthMoreThanOnceReady) {
     ERBSNKBBW20 farm;
     farm.m_ArtDesGrundstuecks = gespeichert::ArtDesGrundstuecks::ImZustandDerBebauung;
-    farm.m_Verpachtet = 1;  // operating part 0
+    kvtest::Setze(farm.m_Verpachtet, 1);  // operating part 0
     ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
     d.m_Jahresmiete[0] = 6000;
-    d.m_BaulicheVerbindung[0] = 16;
-    d.m_Wohnzwecke[0] = 1;
-    d.m_MehrAls2Wohnungen[0] = 16;
+    kvtest::Setze(d.m_BaulicheVerbindung[0], 16);
+    kvtest::Setze(d.m_Wohnzwecke[0], 1);
+    kvtest::Setze(d.m_MehrAls2Wohnungen[0], 16);
     d.m_HerstellkostenBSP[0] = 140000;
     d.m_HerstellkostenFertig[0] = 150000;
     d.m_Bodenrichtwert[0] = 150;
@@ -313,7 +314,7 @@ TEST_F(Farm, OperatingPartWorkedExample) {
     EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebsteil, 21046);
     // Leased out (code 1): the operating value as entered; 16 (no) does not count.
     farm.m_Betriebswert = 4321;
-    farm.m_Verpachtet = 1;
+    kvtest::Setze(farm.m_Verpachtet, 1);
     farm.BerechnenBetriebsteil();
     EXPECT_DOUBLE_EQ(farm.m_GrundbesitzwertBetriebsteil, 4321);
 }
@@ -341,7 +342,7 @@ KV_PRINT_CASE_BY_NAME(Bbw20RundungCase)
 class FarmRounding : public ::testing::TestWithParam<Bbw20RundungCase> {};
 TEST_P(FarmRounding, Paragraph139) {
     ERBSNKBBW20 farm;
-    farm.m_Verpachtet = 1;
+    kvtest::Setze(farm.m_Verpachtet, 1);
     farm.m_Betriebswert = GetParam().wert;
     farm.m_GrundbesitzwertManuell = GetParam().manuell;
     PtDate d = GetParam().datum;
@@ -379,7 +380,7 @@ TEST_P(FarmRightSplit, DwellingPart) {
     const SplitFarmCase& c = GetParam();
     ERBSNKBBW20 farm;
     farm.m_ArtDesGrundstuecks = 4096;
-    farm.m_Verpachtet = 1;  // operating part 0
+    kvtest::Setze(farm.m_Verpachtet, 1);  // operating part 0
     ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
     d.m_SonstigeAngaben = c.situation;
     // No rent, so the earnings value is 0 and the land's minimum value (80 % of 125 x 1,000)
@@ -387,7 +388,7 @@ TEST_P(FarmRightSplit, DwellingPart) {
     d.m_Bodenrichtwert[0] = 125;
     d.m_Grundstuecksflaeche[0] = 1000;
     ERBSNKErbbaurecht& r = farm.m_objERBSNKErbbaurecht;
-    r.m_Entschaedigung = c.entschaedigung;
+    kvtest::Setze(r.m_Entschaedigung, c.entschaedigung);
     r.m_Erbbaurechtanteil = c.prozent;
     r.m_AnteilZaehler = c.zaehler;
     r.m_AnteilNenner = c.nenner;
@@ -421,11 +422,11 @@ TEST(FarmRightSplitTable, MissingTableIsNamed) {
             law::internal::ErsetzeTabelleFuerTest("bewg_p148_gebaeudeanteil.csv", "");
             ERBSNKBBW20 farm;
             farm.m_ArtDesGrundstuecks = 4096;
-            farm.m_Verpachtet = 1;
+            kvtest::Setze(farm.m_Verpachtet, 1);
             farm.m_objERBSNKBBW20b.m_SonstigeAngaben = 4096;
             farm.m_objERBSNKBBW20b.m_Bodenrichtwert[0] = 125;
             farm.m_objERBSNKBBW20b.m_Grundstuecksflaeche[0] = 1000;
-            farm.m_objERBSNKErbbaurecht.m_Entschaedigung = 16;  // "nein": the table alone
+            kvtest::Setze(farm.m_objERBSNKErbbaurecht.m_Entschaedigung, 16);  // "nein": the table alone
             farm.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2020, 12, 31);
             PtDate stichtag(2008, 1, 1);
             const int rc = farm.Berechnen(stichtag);
@@ -445,7 +446,7 @@ TEST_F(Farm, FullCompensationGivesTheBuildingValueToTheRight) {
         SCOPED_TRACE(situation);
         ERBSNKBBW20 farm(&m_Db);
         farm.m_ArtDesGrundstuecks = 4096;
-        farm.m_Verpachtet = 1;  // operating part 0
+        kvtest::Setze(farm.m_Verpachtet, 1);  // operating part 0
         ERBSNKBBW20b& d = farm.m_objERBSNKBBW20b;
         d.m_SonstigeAngaben = situation;
         d.m_Bezugsfertig[0] = PtDate(1990, 6, 1);
@@ -455,7 +456,7 @@ TEST_F(Farm, FullCompensationGivesTheBuildingValueToTheRight) {
         raum->m_WohnFlaeche = 100;
         raum->m_objERBSNKMietermittlungJahr1.m_MieteF = 5;
         d.m_objSetERBSNKRaum.Unget(raum);
-        farm.m_objERBSNKErbbaurecht.m_Entschaedigung = 1;
+        kvtest::Setze(farm.m_objERBSNKErbbaurecht.m_Entschaedigung, 1);
         farm.m_objERBSNKErbbaurecht.m_Erbbaurechtanteil = 100;
         farm.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = PtDate(2020, 6, 30);
         PtDate stichtag(2008, 3, 1);
@@ -477,7 +478,7 @@ TEST_F(Farm, ValueReachesItemAndHeirs) {
     item->UpdateErwerberanteil(b);
     ERBSNKBBW20 farm(&m_Db);
     farm.m_odERBVermoegensgegenstand.SetReference(item);
-    farm.m_Verpachtet = 1;
+    kvtest::Setze(farm.m_Verpachtet, 1);
     farm.m_Betriebswert = 90000;
     farm.m_Nenner = 2;
     farm.m_P13abGemeinerWertEinzelwirtschaftsgueter = 9000;
@@ -494,7 +495,7 @@ TEST_F(Farm, ValueReachesItemAndHeirs) {
     EXPECT_DOUBLE_EQ(farm.m_QuoteEinzelwirtschaftsgueter, 0.2);
     EXPECT_DOUBLE_EQ(farm.m_SummeSchuldenErwerber, 700);
 
-    farm.m_objERBSNKBBW20b.m_GemeinerWert = 1;
+    kvtest::Setze(farm.m_objERBSNKBBW20b.m_GemeinerWert, 1);
     farm.m_objERBSNKBBW20b.m_Verkehrswert = 120000;
     farm.Berechnen(stichtag);
     EXPECT_DOUBLE_EQ(item->m_Wert, 45000);
@@ -529,7 +530,7 @@ TEST_F(Farm, PlotValueReachesItemAndHeirs) {
     EXPECT_DOUBLE_EQ(ShareOf(item, a)->m_Anteilwert, 8333);
     EXPECT_DOUBLE_EQ(ShareOf(item, b)->m_Anteilwert, 8333);
     // A lower proven market value (no manual value) replaces the computed value before the shares.
-    plot.m_GemeinerWert = 1;
+    kvtest::Setze(plot.m_GemeinerWert, 1);
     plot.m_Verkehrswert = 60000;
     plot.Berechnen(stichtag);
     EXPECT_DOUBLE_EQ(item->m_Wert, 10000);

@@ -12,6 +12,7 @@
 #include "ERBSNKRunden.h"
 #include "Faelle.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
 #include "law/Bebaut2023Tables.h"
@@ -373,7 +374,7 @@ TEST(PlotFremderGrund2009, RemovalDutyCapitalisesOverTheTermOnce) {
         p.plot.m_SonstigeAngaben = 16384;
         p.plot.m_ArtDerBewertung = 1;
         p.plot.m_Grundstuecksart = 2;
-        p.plot.m_objERBSNKErbbaurecht.m_Beseitigungspflicht = f.beseitigung;
+        kvtest::Setze(p.plot.m_objERBSNKErbbaurecht.m_Beseitigungspflicht, f.beseitigung);
         p.plot.m_objERBSNKErbbaurecht.m_ErbbaurechtEndetAm = f.ende;
         PtDate d(2012, 6, 30);
         p.plot.Berechnen(d);
@@ -784,7 +785,7 @@ TEST_P(Erbbaurecht2023, BothSidesOnTheFirstDay) {
     ERBSNKErbbaurecht& r = p.plot.m_objERBSNKErbbaurecht;
     r.m_Erbbauzins = 4000;
     r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
-    r.m_Entschaedigung = 16;
+    kvtest::Setze(r.m_Entschaedigung, 16);
     (f.seite == 4096 ? r.m_Erbbaurechtskoeffizient : r.m_Erbbaugrundstueckskoeffizient) = f.koeffizient;
     (f.seite == 4096 ? r.m_Erbbaurechtsfaktor : r.m_Erbbaugrundstuecksfaktor) = f.faktor;
     PtDate d(2023, 1, 1);
@@ -824,7 +825,7 @@ TEST(Erbbaurecht2023Untergrenze, NeitherSideIsBelowZero) {
         ERBSNKErbbaurecht& r = p.plot.m_objERBSNKErbbaurecht;
         r.m_Erbbauzins = 30000;
         r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
-        r.m_Entschaedigung = 16;
+        kvtest::Setze(r.m_Entschaedigung, 16);
         PtDate d(2023, 1, 1);
         p.plot.Berechnen(d);
         EXPECT_DOUBLE_EQ(p.plot.m_Grundstueckswert, wert);
@@ -859,8 +860,8 @@ TEST_P(ImmerwaehrendesErbbaurecht, ReciprocalOfTheRateAndNoDiscountedEnd) {
     p.plot.m_SonstigeAngaben = f.seite;
     ERBSNKErbbaurecht& r = p.plot.m_objERBSNKErbbaurecht;
     r.m_Erbbauzins = 4000;
-    r.m_Entschaedigung = 16;
-    r.m_Immerwaehrend = f.immerwaehrend;
+    kvtest::Setze(r.m_Entschaedigung, 16);
+    kvtest::Setze(r.m_Immerwaehrend, f.immerwaehrend);
     if (f.immerwaehrend != gespeichert::JaNein::Ja) r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
     PtDate d(2023, 1, 1);
     p.plot.Berechnen(d);

@@ -10,6 +10,7 @@
 #include "ERBSNKErbbaurecht.h"
 #include "Faelle.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
 #include "db/DbTestSupport.h"
 
@@ -144,7 +145,7 @@ TEST_P(ErbbaurechtEntschaedigung, ChoiceShareAndTermAsTheFormSays) {
     ERBSNKErbbaurecht& r = p.plot.m_objERBSNKErbbaurecht;
     r.m_Erbbauzins = 4000;
     r.m_ErbbaurechtEndetAm = f.ende;
-    r.m_Entschaedigung = f.entschaedigung;
+    kvtest::Setze(r.m_Entschaedigung, f.entschaedigung);
     r.m_Erbbaurechtanteil = f.prozent;
     r.m_AnteilZaehler = f.zaehler;
     r.m_AnteilNenner = f.nenner;

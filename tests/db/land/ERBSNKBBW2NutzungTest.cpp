@@ -9,6 +9,7 @@
 #include "ERBSNKBBW2.h"
 #include "Faelle.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -110,7 +111,7 @@ protected:
         auto* raum = new ERBSNKRaum(&m_Db);
         raum->m_Lage = lage;
         raum->m_WohnFlaeche = flaeche;
-        raum->m_Wohnzwecke = wohnzwecke;
+        kvtest::Setze(raum->m_Wohnzwecke, wohnzwecke);
         raum->Jahr(1).m_MieteF = jeQm;
         raum->Jahr(1).m_MieteLEU = monat;
         raum->StoreMap(1, 0);

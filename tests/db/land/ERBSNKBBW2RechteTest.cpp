@@ -15,6 +15,7 @@
 #include "ERBSNKBBW2Rechte.h"
 #include "Faelle.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "PlotPartsFake.h"
 
 namespace {
@@ -472,14 +473,14 @@ TEST_P(ZweiterLauf2023, KeepsNoBuildingShareAtTheEndOfTheFirstRun) {
     ERBSNKErbbaurecht& r = plot.m_objERBSNKErbbaurecht;
     r.m_Erbbauzins = r.m_Nutzungsentgelt = 4000;
     r.m_ErbbaurechtEndetAm = PtDate(2073, 1, 1);
-    r.m_Entschaedigung = gespeichert::JaNein::Nein;
+    kvtest::Setze(r.m_Entschaedigung, gespeichert::JaNein::Nein);
     PtDate d(2023, 1, 1);
     plot.Berechnen(d);
     EXPECT_NEAR(plot.m_GebaeudewertanteilEnde, 32226.5806, 1e-4);
     EXPECT_NEAR(plot.m_Ergebnis.recht.gebaeudewertanteilEnde, 32226.5806, 1e-4);
 
     r.m_Erbbaurechtskoeffizient = f.koeffizient;
-    r.m_Beseitigungspflicht = f.beseitigung;
+    kvtest::Setze(r.m_Beseitigungspflicht, f.beseitigung);
     plot.Berechnen(d);
     EXPECT_DOUBLE_EQ(plot.m_Grundstueckswert, f.wert);
     EXPECT_DOUBLE_EQ(plot.m_GebaeudewertanteilEnde, 0);

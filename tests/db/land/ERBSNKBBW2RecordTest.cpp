@@ -16,6 +16,7 @@
 #include "ERBSNKBBW2.h"
 #include "Faelle.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 #include "tolvane/DataList.h"
 
@@ -352,7 +353,7 @@ TEST_P(RightDefault, AtLoad) {
     StFormularDimension* obj = nullptr;
     {
         ERBSNKErbbaurecht r(&m_Db);
-        r.m_Entschaedigung = c.entschaedigung;
+        kvtest::Setze(r.m_Entschaedigung, c.entschaedigung);
         r.m_AnteilZaehler = c.zaehler;
         r.m_AnteilNenner = c.nenner;
         r.m_Erbbaurechtanteil = c.anteil;

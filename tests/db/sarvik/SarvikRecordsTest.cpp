@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GespeichertesWort.h"
 #include "MandantenSchenkung.h"
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
@@ -49,7 +50,7 @@ TEST_F(SarvikRecords, ANewAlternativeHasItsRecordsAndNothingEntered) {
     EXPECT_TRUE(alt.m_SchenkungsDatum.IsEmpty());
     EXPECT_TRUE(alt.m_Version.IsEmpty()) << "the version choice sets the form version";
     EXPECT_EQ(alt.m_nSteuerpflicht, 1);
-    EXPECT_EQ(alt.m_BVInland, 16);
+    EXPECT_EQ(kvtest::Wort(alt.m_BVInland), 16);
 }
 
 // A zero the user typed (0.0001) and an amount never entered (0), a spouse (relationship 0) and

@@ -19,6 +19,7 @@
 #include "ERBSNKGrundstueck.h"
 #include "ERBSNKRaum.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "MandantenSchenkung.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
@@ -94,7 +95,7 @@ void Grunddaten(SchenkStErklAlternative& alt, MandantenSchenkung& s, int verwand
 void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase& db, const PtDate& reinvestiert) {
     Grunddaten(a, s, 1, "Kind");
     a.m_SchenkungsDatum = s.m_Datum = PtDate(2012, 3, 15);
-    a.m_BVInland = 1;
+    kvtest::Setze(a.m_BVInland, 1);
     auto* item = new ERBVermoegensgegenstand(&db);
     item->m_Bezeichnung = "Betriebsvermögen - Muster";
     item->m_Wert = 1000000;
@@ -113,10 +114,10 @@ void VerkaufterBetrieb(SchenkStErklAlternative& a, MandantenSchenkung& s, PtBase
     b->Berechnen();
     Konto(a, 600000);
     SchenkPerson& p = *a.m_pobjBeschenkter;
-    p.m_P13abVeraeussert = 1;
+    kvtest::Setze(p.m_P13abVeraeussert, 1);
     p.m_P13abVeraeussertDatum = PtDate(2015, 3, 16);
     p.m_P13abVeraeussertProzent = 100;
-    p.m_P13abVeraeussertReinvest = 1;
+    kvtest::Setze(p.m_P13abVeraeussertReinvest, 1);
     p.m_P13abReinvestDatum = reinvestiert;
 }
 
@@ -128,7 +129,7 @@ void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase
     Grunddaten(alt, s, 1, "Kind");
     alt.m_SchenkungsDatum = s.m_Datum = PtDate(2018, 3, 1);
     alt.m_Version = "4.0.80.0";
-    alt.m_BVInland = 1;
+    kvtest::Setze(alt.m_BVInland, 1);
     ASSERT_NE(alt.m_pobjBeschenkter, nullptr);
     alt.m_pobjBeschenkter->m_P13cAbschmelzung = antrag ? 1 : 0;
     auto* item = new ERBVermoegensgegenstand(&db);
@@ -189,7 +190,7 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          p->m_bGVFamilienheim = 1;
          p->m_P13cWohnFlaeche = 150;
          p->m_WohnflaecheSelbstGenutzt = 150;
-         p->m_SelbstGenutzt = 1;  // "zu eigenen Wohnzwecken genutzt: ja"
+         kvtest::Setze(p->m_SelbstGenutzt, 1);  // "zu eigenen Wohnzwecken genutzt: ja"
      },
      11000},
     // The same home with the own use answered by neither box ticked alone (both ticked, 17): the
@@ -203,7 +204,7 @@ const Schenkungsfall kSchenkungsfaelle[] = {
          p->m_bGVFamilienheim = 1;
          p->m_P13cWohnFlaeche = 150;
          p->m_WohnflaecheSelbstGenutzt = 150;
-         p->m_SelbstGenutzt = 17;
+         kvtest::Setze(p->m_SelbstGenutzt, 17);
      },
      133000, "Nutzung zu eigenen Wohnzwecken"},
     // The sold business reinvested within six months (by 16.09.2015): no post-taxation (§ 13a
@@ -416,7 +417,7 @@ TEST_F(KvjobEigeneNutzung, NurJaBefreitDasFamilienheim) {
             p->m_bGVFamilienheim = 1;
             p->m_P13cWohnFlaeche = f.flaeche;
             p->m_WohnflaecheSelbstGenutzt = f.selbst;
-            p->m_SelbstGenutzt = static_cast<unsigned short>(f.wort);
+            kvtest::Setze(p->m_SelbstGenutzt, static_cast<unsigned short>(f.wort));
         });
         std::string blatt, hinweise;
         double steuer = -1;

@@ -366,7 +366,7 @@ void VarnelDurchgangTest::Referenz(ERBStErklAlternative& alt) {
     rente->Calc(alt.m_Besteuerungszeitpunkt);
     alt.CalcKapitalforderungen();
     alt.CalcWkBezuege();
-    alt.m_GVInland = 1;
+    alt.m_GVInland.SetzeJa();
     auto* wohnung = Neu<ERBSNKBBW2>(alt.m_objSetERBBBW2);
     wohnung->m_PLZ = kWohnungPlz;
     wohnung->m_Ort = kWohnungOrt;

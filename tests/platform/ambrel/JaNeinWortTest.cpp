@@ -11,6 +11,7 @@
 #include <QTest>
 #include <fstream>
 
+#include "GespeichertesWort.h"
 #include "QtApp.h"
 #include "TempDir.h"
 #include "ambrel_qt/FormWidget.h"
@@ -262,6 +263,79 @@ TEST_F(JaNeinFenster, AnUntickedJaNeverOverwritesAStoredNeinUnlessTheUserChanged
         for (int i = 0; i < 4; ++i) EXPECT_EQ(m_Ziel.*kWorte[i], f.nachher[i]) << f.name << " " << i;
         TearDown();
     }
+}
+
+// --- a row over a stored answer takes its kind from the member's type ---
+
+const char* const kAntwortenForm =
+    "form \"Antworten\" 220 80\n"
+    "item 30 check 6 6 60 12 tab=1 \"Antrag\"\n"
+    "item 32 check 6 24 60 12 tab=2 \"ja\"\n"
+    "item 33 check 80 24 60 12 tab=3 \"nein\"\n"
+    "item 1 button 60 56 50 14 tab=4 default=1 \"OK\"\n"
+    "item 2 button 120 56 50 14 tab=5 \"Abbrechen\"\n";
+
+struct Antworten {
+    benvar::JaNein::Mark16 m_Antrag;  // a single box
+    benvar::JaNein::Paar16 m_Frage;   // a pair
+};
+using S = Antworten;
+
+// Rows written with kinds their members do not have: the members' types decide.
+const CTBindung<S> kAntworten[] = {
+    {CTBindArt::Integer, 30, &S::m_Antrag},
+    {CTBindArt::Text, 32, &S::m_Frage, 33},
+};
+
+TEST(AntwortZeile, TheMembersTypeGivesTheRowItsKind) {
+    EXPECT_EQ(kAntworten[0].art, CTBindArt::Mark);
+    EXPECT_EQ(kAntworten[0].format, 1);
+    EXPECT_EQ(kAntworten[1].art, CTBindArt::JaNein);
+    EXPECT_TRUE(kAntworten[1].IstPaar());
+    EXPECT_EQ(kAntworten[1].wort, CTJaNein::Eindeutig);
+}
+
+class AntwortenDlg : public CTTabellenDialog<S> {
+public:
+    AntwortenDlg(const std::string& form, S& ziel) : CTTabellenDialog(form, nullptr, kAntworten), m_Ziel(ziel) {}
+
+protected:
+    S* Ziel() override { return &m_Ziel; }
+
+private:
+    S& m_Ziel;
+};
+
+// Through the real boxes: a mark holding the 16 of an older file shows unticked (only 1 ticks
+// it), the pair's 16 shows "nein"; the space bar ticks the mark and OK stores its 1 and keeps
+// the pair's answer.
+TEST(AntwortZeile, ShownAndStoredAsTheTypeSays) {
+    JaNeinApp();
+    kvtest::TempDir tmp{"kvantwort"};
+    { std::ofstream(tmp.Datei("ANTWORT.RRC")) << kAntwortenForm; }
+    S ziel;
+    kvtest::Setze(ziel.m_Antrag, 16);
+    kvtest::Setze(ziel.m_Frage, 16);
+    AntwortenDlg dlg(tmp.Datei("ANTWORT.RRC"), ziel);
+    dlg.OnModalStart();
+    ASSERT_TRUE(dlg.IsOpen()) << dlg.GetFormError();
+    CNQtDialog fenster(dlg);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    auto* antrag = fenster.findChild<QCheckBox*>("30");
+    auto* ja = fenster.findChild<QCheckBox*>("32");
+    auto* nein = fenster.findChild<QCheckBox*>("33");
+    ASSERT_TRUE(antrag && ja && nein);
+    EXPECT_FALSE(antrag->isChecked());
+    EXPECT_FALSE(ja->isChecked());
+    EXPECT_TRUE(nein->isChecked());
+    antrag->setFocus();
+    QTest::keyClick(antrag, Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(dlg.GetEndCode(), IDOK);
+    EXPECT_EQ(kvtest::Wort(ziel.m_Antrag), 1);
+    EXPECT_EQ(kvtest::Wort(ziel.m_Frage), 16);
 }
 
 }  // namespace

@@ -136,13 +136,13 @@ benvar::Status BaueDemoGrundstueck(ERBStErklAlternative& alt) {
         raum->m_Lage = "Erd- und Obergeschoss";
         raum->m_ArtDerNutzung = "Wohnung";
         raum->m_WohnFlaeche = 145;
-        raum->m_Wohnzwecke = G::JaNein::Ja;
+        raum->m_Wohnzwecke.SetzeJa();
     }
     gehalten.Reset();
     ERBVermoegensgegenstand* item = NeuerGegenstand(alt, "Grundvermögen", 0);
     if (!item) return fehler;
     plot->m_odERBVermoegensgegenstand.SetReference(item);
-    alt.m_GVInland = G::JaNein::Ja;
+    alt.m_GVInland.SetzeJa();
     PtDate stichtag = alt.m_Besteuerungszeitpunkt;
     plot->Berechnen(stichtag);
     if (!plot->m_Lesefehler.ok() || alt.CalcGVWertInland() != 0) return fehler;

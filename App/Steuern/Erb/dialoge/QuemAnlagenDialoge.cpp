@@ -192,7 +192,7 @@ void CQuemBetErblasserDialog::DoDataExchange(CDataExchange* pDX) {
         if (!guetergemeinschaft) st1->m_AnteilGesamt = 0;
         if (!vorerbe) {
             st1->m_Nacherbfolgevermoegen = 0;
-            st1->m_bVerwandschaftsgrad = 0;
+            st1->m_bVerwandschaftsgrad.SetzeNein();
         }
     });
 }

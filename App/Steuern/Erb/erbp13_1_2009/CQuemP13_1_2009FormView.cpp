@@ -62,10 +62,8 @@ void CQuemP13_1_2009FormView::TauscheSelbstGenutzt(CDataExchange* pDX, ERBSNKBBW
         return;
     }
     // Taken back as the page has always stored it: "ja" 1, "nein" 0, neither keeps the word.
-    const auto selbst = static_cast<unsigned short>(
-        Bindung::Wort(CTJaNein::NullIstNein, {GetFormItemCheck(FH::SelbstGenutztJa) != 0, GetFormItemCheck(FH::SelbstGenutztNein) != 0},
-                      g.m_SelbstGenutzt));
-    pDX->Write([&g, selbst] { g.m_SelbstGenutzt = selbst; });
+    const CTJaNeinMarken selbst{GetFormItemCheck(FH::SelbstGenutztJa) != 0, GetFormItemCheck(FH::SelbstGenutztNein) != 0};
+    pDX->Write([&g, selbst] { Bindung::Speichere(CTJaNein::NullIstNein, selbst, g.m_SelbstGenutzt); });
 }
 
 void CQuemP13_1_2009FormView::OhneErwerber(CQuemP13_1_2009Document& doc, const ERBSNKBBW2& g) {
@@ -111,8 +109,7 @@ void CQuemP13_1_2009FormView::OnClickSelbstgenutzt(unsigned first, unsigned seco
     bool marked = false;
     GetXItemMark(static_cast<int>(first), marked, 0);
     if (marked) SetXItemMark(static_cast<int>(second), 0, 0);
-    if (ERBSNKBBW2* g = doc->GetERBSNKBBW2())
-        g->m_SelbstGenutzt = static_cast<unsigned short>(Bindung::KlickWort(CTJaNein::Eindeutig, ja, marked, g->m_SelbstGenutzt));
+    if (ERBSNKBBW2* g = doc->GetERBSNKBBW2()) Bindung::Klicke(CTJaNein::Eindeutig, ja, marked, g->m_SelbstGenutzt);
     // Yes: the reasons of a hindrance go; no: they may be given.
     const bool selbst = ja && marked;
     for (int id : {FH::Hinderung1, FH::Hinderung2, FH::Hinderung3, FH::Hinderung4}) {

@@ -12,7 +12,7 @@ int QuemZaehleLaFoInland(ERBStErklAlternative& alt, St1Layout layout) {
 
 namespace {
 // The members of each carried value.
-const St1FolgeZiele<ERBSt1, ERBStErklAlternative, int> kSt1FolgeZiele = {
+const St1FolgeZiele<ERBSt1, ERBStErklAlternative, benvar::JaNein::Paar32> kSt1FolgeZiele = {
     {&ERBSt1::m_LaFoInlandAnzahl, &ERBSt1::m_GVInlandAnzahl, &ERBSt1::m_BVInlandAnzahl, &ERBSt1::m_KAPAnteilAnzahl,
      &ERBSt1::m_KAPAnteilDrittstaatenAnzahl},
     {&ERBStErklAlternative::m_LaFoWertInlandManuell, &ERBStErklAlternative::m_GVWertInlandManuell,
@@ -21,7 +21,7 @@ const St1FolgeZiele<ERBSt1, ERBStErklAlternative, int> kSt1FolgeZiele = {
     {&ERBStErklAlternative::m_LaFoInland, &ERBStErklAlternative::m_GVInland, &ERBStErklAlternative::m_BVInland}};
 }  // namespace
 
-const St1FolgeZiele<ERBSt1, ERBStErklAlternative, int>& QuemSt1FolgeZiele() { return kSt1FolgeZiele; }
+const St1FolgeZiele<ERBSt1, ERBStErklAlternative, benvar::JaNein::Paar32>& QuemSt1FolgeZiele() { return kSt1FolgeZiele; }
 
 St1Folgewerte QuemBerechneFolgewerte(ERBSt1& st1, ERBStErklAlternative& alt, St1Layout layout) {
     const bool r2009 = quem::Recht2009(&alt);

@@ -15,7 +15,7 @@ class ERBStErklAlternative;
 int QuemZaehleLaFoInland(ERBStErklAlternative& alt, St1Layout layout);
 
 // Where the main return record and the alternative keep what page 2 carries.
-const St1FolgeZiele<ERBSt1, ERBStErklAlternative, int>& QuemSt1FolgeZiele();
+const St1FolgeZiele<ERBSt1, ERBStErklAlternative, benvar::JaNein::Paar32>& QuemSt1FolgeZiele();
 
 // What page 2 shows in the layout `layout`: the carried values, and the stored ones the user
 // typed over.

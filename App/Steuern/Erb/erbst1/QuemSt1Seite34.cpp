@@ -408,9 +408,8 @@ void CQuemSt1FormView::ExchangeS3Gegenstaende(CDataExchange* pDX, CQuemSt1Docume
         return;
     }
     if (IsReadOnly()) return;
-    const int verzicht =
-        Bindung::Wort(CTJaNein::Eindeutig, {GetFormItemCheck(F::VerzichtJa) != 0, GetFormItemCheck(F::VerzichtNein) != 0}, 0);
-    pDX->Write([st1, verzicht] { st1->m_VerzichtSteuerfrei = verzicht; });
+    const CTJaNeinMarken verzicht{GetFormItemCheck(F::VerzichtJa) != 0, GetFormItemCheck(F::VerzichtNein) != 0};
+    pDX->Write([st1, verzicht] { Bindung::Speichere(CTJaNein::Eindeutig, verzicht, st1->m_VerzichtSteuerfrei); });
     for (const auto& o : kObjekte) {
         const CNItemBase* feld = FindItem(o.betrag);
         if (!feld || (feld->m_bLoaded && feld->m_Text == feld->m_LoadedText)) continue;  // untouched: the item stays as it is

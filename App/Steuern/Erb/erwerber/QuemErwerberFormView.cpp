@@ -241,8 +241,8 @@ void CQuemErwerberFormView::ExchangeS1(CDataExchange* pDX, CQuemErwerberDocument
     const ErwerberForm form = doc->GetForm();
     if (form == ErwerberForm::Alt || form == ErwerberForm::Erwerber09) ExchangeSonstigeErwerbe(pDX, doc);
     if (pDX->m_bSaveAndValidate) {
-        const int wort = Bindung::Wort(CTJaNein::Paar, {GetFormItemCheck(EW::ZugewinnJa) != 0, GetFormItemCheck(EW::ZugewinnNein) != 0}, 0);
-        pDX->Write([e, wort] { e->m_bZugewinngemeinschaft = static_cast<unsigned short>(wort); });
+        const CTJaNeinMarken marken{GetFormItemCheck(EW::ZugewinnJa) != 0, GetFormItemCheck(EW::ZugewinnNein) != 0};
+        pDX->Write([e, marken] { Bindung::Speichere(CTJaNein::Paar, marken, e->m_bZugewinngemeinschaft); });
     }
 }
 
@@ -341,7 +341,11 @@ void CQuemErwerberFormView::OnClickZugewinnGemJa() {
         SetFocusItem(EW::ZugewinnNein);
     }
     if (CQuemErwerberDocument* doc = GetErwerberDocument(); doc && doc->GetERBErben()) {
-        doc->GetERBErben()->m_bZugewinngemeinschaft = ja ? 1 : 0;
+        // A cleared "ja" leaves the question open.
+        if (ja)
+            doc->GetERBErben()->m_bZugewinngemeinschaft.SetzeJa();
+        else
+            doc->GetERBErben()->m_bZugewinngemeinschaft.SetzeOffen();
         doc->UserModified(1);
     }
 }
@@ -355,8 +359,7 @@ void CQuemErwerberFormView::OnClickZugewinnGemNein() {
     }
     if (CQuemErwerberDocument* doc = GetErwerberDocument(); doc && doc->GetERBErben()) {
         ERBErben& e = *doc->GetERBErben();
-        e.m_bZugewinngemeinschaft = static_cast<decltype(e.m_bZugewinngemeinschaft)>(
-            Bindung::KlickWort(CTJaNein::Eindeutig, false, nein, static_cast<int>(e.m_bZugewinngemeinschaft)));
+        Bindung::Klicke(CTJaNein::Eindeutig, false, nein, e.m_bZugewinngemeinschaft);
         doc->UserModified(1);
     }
 }

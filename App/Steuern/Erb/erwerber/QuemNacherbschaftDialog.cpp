@@ -37,7 +37,11 @@ int QuemNacherbCode(int entry) {
     return entry >= 1 && entry <= static_cast<int>(c.size()) ? c[static_cast<size_t>(entry - 1)] : -1;
 }
 
-int QuemVersteuerungNach(int ja, int nein) { return Bindung::Wort(CTJaNein::Paar, {ja != 0, nein != 0}, 0); }
+benvar::JaNein::Paar32 QuemVersteuerungNach(int ja, int nein) {
+    benvar::JaNein::Paar32 wort;
+    Bindung::Speichere(CTJaNein::Paar, {ja != 0, nein != 0}, wort);
+    return wort;
+}
 
 CQuemNacherbschaftDialog::CQuemNacherbschaftDialog(CDocument* document, CWnd* parent, ERBErben* erbe)
     : CQuemErbfallkostenDialog("*NACHERBSCHAFT.RRC", document, parent,
@@ -79,7 +83,7 @@ void CQuemNacherbschaftDialog::OnFormItemClicked(int id) {
 void CQuemNacherbschaftDialog::OnOK() {
     if (m_pErbe && !m_bNurLesen) {
         const int vorherCode = m_pErbe->m_VerwandVerhaeltnis2;
-        const int vorherNach = m_pErbe->m_VersteuerungNach;  // Wort unverändert, to put back
+        const benvar::JaNein::Paar32 vorherNach = m_pErbe->m_VersteuerungNach;  // the word unchanged, to put back
         m_pErbe->m_VerwandVerhaeltnis2 = QuemNacherbCode(GetListSel(kVerwandtschaft));
         m_pErbe->m_VersteuerungNach = QuemVersteuerungNach(GetFormItemCheck(kFeldJa), GetFormItemCheck(kFeldNein));
         CQuemErbfallkostenDialog::OnOK();

@@ -15,7 +15,7 @@ const std::vector<int>& QuemNacherbCodes();
 int QuemNacherbEintrag(int code);
 int QuemNacherbCode(int entry);
 // The two marks in m_VersteuerungNach: 19618 in bit 0, 19619 in bit 4, no other bit.
-int QuemVersteuerungNach(int ja, int nein);
+benvar::JaNein::Paar32 QuemVersteuerungNach(int ja, int nein);
 
 class CQuemNacherbschaftDialog : public CQuemErbfallkostenDialog {
 public:

@@ -113,7 +113,7 @@ CQuemSonstAntraegeDialog::CQuemSonstAntraegeDialog(CQuemErwerberDocument* doc, C
 
 void CQuemSonstAntraegeDialog::BereinigeWeitere(ERBErben& e) {
     if (!antwort::Ja<&ERBErben::m_bAnwendungP10Abs2>(e)) {
-        e.m_bAnwendungP10Abs2Komplett = 0;
+        e.m_bAnwendungP10Abs2Komplett.SetzeNein();
         e.m_AnwendungP10Abs2Teilwert = 0;
     }
 }

@@ -298,7 +298,7 @@ void CPalvornLaFoAuswahlDialog::Schliesse(int code) {
         // The choice follows the list: "ja" with a farm in it, else "nein"; stored only when it changes.
         const antwort::Antwort mark = Anzahl() > 0 ? antwort::Antwort::Ja : antwort::Antwort::Nein;
         if (antwort::Lies<&SchenkStErklAlternative::m_AnlageLaFo>(*alt) != mark) {
-            alt->m_AnlageLaFo = antwort::Wort(mark);
+            alt->m_AnlageLaFo.Setze(mark);
             MeldeSpeichern(SpeichereEigner(), "Die Erklärungsalternative");
         }
     }

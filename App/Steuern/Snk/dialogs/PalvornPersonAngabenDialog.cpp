@@ -104,7 +104,7 @@ BOOL CPalvornPersonAngabenDialog::OnInitDialog() {
     }
     if (m_pAlt) {
         m_Vorher.verwandt = m_pAlt->m_VerwandVerhaeltnis;
-        m_Vorher.antrag = m_pAlt->m_nAntragUnbeschraenkt;  // Wort unverändert, to put back
+        m_Vorher.antrag = m_pAlt->m_nAntragUnbeschraenkt;  // the word unchanged, to put back
     }
     // The return form's fields reach the records first.
     if (auto* doc = dynamic_cast<CNDocument*>(GetDocument()))
@@ -183,12 +183,12 @@ void CPalvornPersonAngabenDialog::DoDataExchange(CDataExchange* pDX) {
     const int sel = GetListSel(kVerwandtschaft);
     // Where the law of the gift's date has no application, what is stored stays (§ 37 Abs. 7
     // Satz 2 ErbStG let an earlier gift take it).
-    const int antrag = AntragAngeboten()
-                           ? Bindung::Wort(CTJaNein::Paar, {GetFormItemCheck(kAntragJa) != 0, GetFormItemCheck(kAntragNein) != 0}, 0)
-                           : a.m_nAntragUnbeschraenkt;  // Wort unverändert
+    benvar::JaNein::Paar32 antrag = a.m_nAntragUnbeschraenkt;  // the word unchanged
+    if (AntragAngeboten())
+        Bindung::Speichere(CTJaNein::Paar, {GetFormItemCheck(kAntragJa) != 0, GetFormItemCheck(kAntragNein) != 0}, antrag);
     const int code = sel >= 1 && sel <= static_cast<int>(m_Codes.size()) ? m_Codes[static_cast<size_t>(sel - 1)] : a.m_VerwandVerhaeltnis;
     pDX->Write([&a, antrag, code] {
-        a.m_nAntragUnbeschraenkt = static_cast<decltype(a.m_nAntragUnbeschraenkt)>(antrag);
+        a.m_nAntragUnbeschraenkt = antrag;
         a.m_VerwandVerhaeltnis = code;
     });
 }
@@ -351,7 +351,7 @@ void CPalvornPersonAngabenDialog::OnCancel() {
     }
     if (m_pAlt && !m_Vorher.texte.empty()) {
         m_pAlt->m_VerwandVerhaeltnis = m_Vorher.verwandt;
-        m_pAlt->m_nAntragUnbeschraenkt = static_cast<decltype(m_pAlt->m_nAntragUnbeschraenkt)>(m_Vorher.antrag);
+        m_pAlt->m_nAntragUnbeschraenkt = m_Vorher.antrag;
     }
     CTDialog::OnCancel();
 }

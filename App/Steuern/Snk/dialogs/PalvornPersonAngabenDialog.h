@@ -13,6 +13,7 @@
 
 #include "MandantDialog.h"
 #include "PersonAngaben.h"
+#include "benvar/JaNein.h"
 
 class MandantenSchenkung;
 class PalvornDialogUmgebung;
@@ -68,7 +69,8 @@ private:
     struct Sicherung {
         std::vector<PtString> texte;
         PtDate geburtstag;
-        int personAuswahl = 0, verwandt = 0, antrag = 0;
+        int personAuswahl = 0, verwandt = 0;
+        benvar::JaNein::Paar32 antrag;
     };
     std::vector<PtString*> Texte();
     void EnableAdressDaten();

@@ -276,7 +276,7 @@ bool CPalvornP13ADocument::CalcAuto() {
     }
     Uebernimm(w, *p);
     if (entlastet) {
-        p->m_bP13aEntlastet = 1;
+        p->m_bP13aEntlastet.SetzeJa();
         p->m_P13aEntlastetFinanzamtID = entlastetFA;
         p->m_P13aEntlastetSteuernummer = entlastetNr;
     }

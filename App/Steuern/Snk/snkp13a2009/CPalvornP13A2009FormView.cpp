@@ -235,7 +235,7 @@ void CPalvornP13A2009FormView::ZeigeProzent(CDataExchange* pDX, int id, double w
     SetResultItem(id, wert);
 }
 
-void CPalvornP13A2009FormView::Paar(CDataExchange* pDX, int ja, int nein, unsigned short& antwort) {
+void CPalvornP13A2009FormView::Paar(CDataExchange* pDX, int ja, int nein, benvar::JaNein::Paar16& antwort) {
     Bindung::TauscheJaNein(pDX, *this, ja, nein, antwort, CTJaNein::Eindeutig);
 }
 

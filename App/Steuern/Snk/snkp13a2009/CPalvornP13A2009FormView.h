@@ -44,7 +44,7 @@ protected:
     void Zeige(CDataExchange* pDX, int id, const std::string& text);
     void ZeigeProzent(CDataExchange* pDX, int id, double wert);
     // The pair of a yes/no answer (1 yes, 16 no, 0 not answered).
-    void Paar(CDataExchange* pDX, int ja, int nein, unsigned short& antwort);
+    void Paar(CDataExchange* pDX, int ja, int nein, benvar::JaNein::Paar16& antwort);
 
 private:
     // Page 1 (page 2 binds nothing).

@@ -7,7 +7,7 @@
 
 namespace {
 // The members of each carried value.
-const St1FolgeZiele<SchenkSt1, SchenkStErklAlternative, int> kSt1FolgeZiele = {
+const St1FolgeZiele<SchenkSt1, SchenkStErklAlternative, benvar::JaNein::Paar32> kSt1FolgeZiele = {
     {&SchenkSt1::m_LaFoAnlagenAnzahl, &SchenkSt1::m_GVAnlagenAnzahl, &SchenkSt1::m_BVAnlagenAnzahl, &SchenkSt1::m_KAPAnlagenAnzahl,
      &SchenkSt1::m_KAPDrittstaatenAnlagenAnzahl},
     {&SchenkStErklAlternative::m_LaFoWert, &SchenkStErklAlternative::m_GVWert, &SchenkStErklAlternative::m_BVWert,
@@ -15,7 +15,7 @@ const St1FolgeZiele<SchenkSt1, SchenkStErklAlternative, int> kSt1FolgeZiele = {
     {&SchenkStErklAlternative::m_LaFoInland, &SchenkStErklAlternative::m_GVInland, &SchenkStErklAlternative::m_BVInland}};
 }  // namespace
 
-const St1FolgeZiele<SchenkSt1, SchenkStErklAlternative, int>& PalvornSt1FolgeZiele() { return kSt1FolgeZiele; }
+const St1FolgeZiele<SchenkSt1, SchenkStErklAlternative, benvar::JaNein::Paar32>& PalvornSt1FolgeZiele() { return kSt1FolgeZiele; }
 
 St1Folgewerte PalvornBerechneFolgewerte(SchenkSt1& st1, SchenkStErklAlternative& alt, SnkSt1Layout layout) {
     const bool neu = layout == SnkSt1Layout::Layout2012, r2009 = palvorn::Recht2009(&alt);

@@ -10,7 +10,7 @@ class SchenkSt1;
 class SchenkStErklAlternative;
 
 // Where the main return record and the alternative keep what page 2 carries.
-const St1FolgeZiele<SchenkSt1, SchenkStErklAlternative, int>& PalvornSt1FolgeZiele();
+const St1FolgeZiele<SchenkSt1, SchenkStErklAlternative, benvar::JaNein::Paar32>& PalvornSt1FolgeZiele();
 
 // What page 2 shows in the layout `layout`: the carried values, and the stored ones the user
 // typed over.

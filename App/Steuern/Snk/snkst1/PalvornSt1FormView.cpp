@@ -306,7 +306,7 @@ void CPalvornSt1FormView::OnGewinnbeteiligung(unsigned id) {
     const bool markiert = ToggleJaNein(id, andere);
     // The cursor goes to the other box, where the user changes the answer.
     if (markiert) SetFocusItem(static_cast<int>(andere));
-    alt->m_Gewinnbeteiligung = static_cast<unsigned short>(Bindung::KlickWort(CTJaNein::Eindeutig, ja, markiert, alt->m_Gewinnbeteiligung));
+    Bindung::Klicke(CTJaNein::Eindeutig, ja, markiert, alt->m_Gewinnbeteiligung);
     // Amount and capital value belong to the answer yes; no clears them.
     const bool werte = Bindung::Marken(CTJaNein::Eindeutig, alt->m_Gewinnbeteiligung).ja;
     for (int f : {F::GewinnBetrag, F::GewinnKapitalwert}) {
@@ -366,7 +366,7 @@ void CPalvornSt1FormView::OnP25(unsigned id) {
     const bool ja = id == F::P25Ja;
     const bool markiert = GetFormItemCheck(id) != 0;
     if (markiert) SetFormItemCheck(ja ? F::P25Nein : F::P25Ja, 0);
-    alt->m_P25ErbStG = Bindung::KlickWort(CTJaNein::Eindeutig, ja, markiert, alt->m_P25ErbStG);
+    Bindung::Klicke(CTJaNein::Eindeutig, ja, markiert, alt->m_P25ErbStG);
     if (CPalvornDocument* doc = GetPalvornDocument()) doc->UserModified(1);
 }
 

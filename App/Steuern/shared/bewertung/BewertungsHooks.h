@@ -73,7 +73,7 @@ struct BewertungsUmfeld {
 template <auto... Glieder, class Alt>
 std::function<void(Alt&)> BeantworteJa(Alt& alt) {
     auto vorher = std::make_tuple((alt.*Glieder)...);
-    ((alt.*Glieder = benvar::JaNein::Ja), ...);
+    ((alt.*Glieder).SetzeJa(), ...);
     return [vorher](Alt& a) { std::apply([&a](const auto&... wort) { ((a.*Glieder = wort), ...); }, vorher); };
 }
 

@@ -67,31 +67,35 @@ void Mitglieder(MapBase& record, const kordavel::MapLayout& layout, std::vector<
         void* p = d.scalar(record);
         if (!p) continue;
         std::string wert;
-        switch (d.kind) {
-            case MemberKind::kINT32:
-                if (*static_cast<int*>(p) != 0) wert = std::to_string(*static_cast<int*>(p));
-                break;
-            case MemberKind::kINT16:
-                if (*static_cast<unsigned short*>(p) != 0) wert = std::to_string(*static_cast<unsigned short*>(p));
-                break;
-            case MemberKind::kLONG:
-                if (*static_cast<long*>(p) != 0) wert = std::to_string(*static_cast<long*>(p));
-                break;
-            case MemberKind::kSTRING:
-                wert = static_cast<PtString*>(p)->Str();
-                break;
-            case MemberKind::kDATE:
-                if (!static_cast<PtDate*>(p)->IsEmpty()) wert = StrmFmt(*static_cast<PtDate*>(p), 0);
-                break;
-            case MemberKind::kBETRAG:
-                if (*static_cast<double*>(p) != 0) wert = Betrag(*static_cast<double*>(p));
-                break;
-            case MemberKind::kPROZENT:
-                if (*static_cast<double*>(p) != 0) wert = StrmFmt(*static_cast<double*>(p), 1, 2) + " %";
-                break;
-            default:
-                break;
-        }
+        // A stored answer as its declaration reads it: "ja", "nein", or nothing when open.
+        if (d.antwort)
+            wert = antwort::Text(d.antwort(record));
+        else
+            switch (d.kind) {
+                case MemberKind::kINT32:
+                    if (*static_cast<int*>(p) != 0) wert = std::to_string(*static_cast<int*>(p));
+                    break;
+                case MemberKind::kINT16:
+                    if (*static_cast<unsigned short*>(p) != 0) wert = std::to_string(*static_cast<unsigned short*>(p));
+                    break;
+                case MemberKind::kLONG:
+                    if (*static_cast<long*>(p) != 0) wert = std::to_string(*static_cast<long*>(p));
+                    break;
+                case MemberKind::kSTRING:
+                    wert = static_cast<PtString*>(p)->Str();
+                    break;
+                case MemberKind::kDATE:
+                    if (!static_cast<PtDate*>(p)->IsEmpty()) wert = StrmFmt(*static_cast<PtDate*>(p), 0);
+                    break;
+                case MemberKind::kBETRAG:
+                    if (*static_cast<double*>(p) != 0) wert = Betrag(*static_cast<double*>(p));
+                    break;
+                case MemberKind::kPROZENT:
+                    if (*static_cast<double*>(p) != 0) wert = StrmFmt(*static_cast<double*>(p), 1, 2) + " %";
+                    break;
+                default:
+                    break;
+            }
         if (wert.empty()) continue;
         std::string text = Beschriftung(layout.className, d.name);
         if (text.empty()) text = d.name;  // never left out: the table test names the gap

@@ -89,7 +89,7 @@ GrundstueckHinweisErgebnis GrundstueckHinweise(const GrundstueckHinweisEingabe& 
     GrundstueckHinweisErgebnis r;
     const std::string& os = e.ortStrasse;
 
-    if (e.gemeinerWert != 0 && e.verkehrswert == 0) r.Hinweis(BlattText::GemeinerWertOhneWert, os);
+    if (e.gemeinerWert && e.verkehrswert == 0) r.Hinweis(BlattText::GemeinerWertOhneWert, os);
     if (e.verkehrswert > e.grundstueckswertCalc) {
         r.Hinweis(BlattText::VerkehrswertUeberGrundbesitzwert, os);
         r.Hinweis(BlattText::VerkehrswertSelbstErmittelt);
@@ -157,7 +157,7 @@ benvar::Status LiesGrundstueckHinweisEingabe(ERBSNKBBW2& p, const PtDate& datum,
     e.ortStrasse = p.m_Ort.Str() + " " + p.m_Strasse.Str();
     e.art = p.m_ArtDesGrundstuecks;
     e.bewertung = p.m_ArtDerBewertung;
-    e.gemeinerWert = p.m_GemeinerWert;
+    e.gemeinerWert = antwort::Ja<&ERBSNKBBW2::m_GemeinerWert>(p);
     e.verkehrswert = p.m_Verkehrswert;
     e.grundstueckswertCalc = p.m_GrundstueckswertCalc;
     e.grundstueckswertManuell = p.m_GrundstueckswertManuell;

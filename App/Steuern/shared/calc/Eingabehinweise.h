@@ -23,7 +23,8 @@ struct GrundstueckHinweisEingabe {
     bool sachwert2007 = false;  // the date lies in 2007 or 2008: a building in the asset-value method needs its standard level
     int art = 0;                // m_ArtDesGrundstuecks
     int bewertung = 0;          // m_ArtDerBewertung
-    double gemeinerWert = 0, verkehrswert = 0, grundstueckswertCalc = 0, grundstueckswertManuell = 0;
+    bool gemeinerWert = false;  // the plot's answer: a lower fair market value is shown ("ja")
+    double verkehrswert = 0, grundstueckswertCalc = 0, grundstueckswertManuell = 0;
     bool mitGebaeude = false;  // the plot has a first building: the next values are its own
     int artDerBebauung = 0;
     bool bezugsfertigLeer = false;

@@ -13,16 +13,17 @@
 
 #include "FormWahlDialog.h"
 #include "GespeicherteCodes.h"
+#include "dervint/Bindung.h"
 #include "mfc/UiService.h"
 
 // The alternative's members of the five marks.
 template <class A>
 struct SteuerAnlagenMarken {
-    int A::*laFo;
-    int A::*betrieb;
-    int A::*grund;
-    int A::*familienheim;
-    int A::*anteile;
+    benvar::JaNein::Paar32 A::*laFo;
+    benvar::JaNein::Paar32 A::*betrieb;
+    benvar::JaNein::Paar32 A::*grund;
+    benvar::JaNein::Paar32 A::*familienheim;
+    benvar::JaNein::Paar32 A::*anteile;
 };
 
 // The dialog over alternative A, with the counts Z the module made (`vollstaendig` false: a
@@ -69,19 +70,23 @@ public:
         if (!alt) return;
         if (pDX->m_bSaveAndValidate) {
             // Only what the dialog ends with is written: 1 for a mark set, 16 for one left clear.
-            std::vector<std::pair<int A::*, int>> werte;
-            for (const Marke& m : m_Marken)
-                werte.emplace_back(m.member, GetFormItemCheck(m.id) ? gespeichert::JaNein::Ja : gespeichert::JaNein::Nein);
-            if (m_bFamilienheimNurMitGrund && !GetFormItemCheck(kGrund)) werte.back().second = gespeichert::JaNein::Nein;
+            std::vector<std::pair<benvar::JaNein::Paar32 A::*, bool>> werte;
+            for (const Marke& m : m_Marken) werte.emplace_back(m.member, GetFormItemCheck(m.id) != 0);
+            if (m_bFamilienheimNurMitGrund && !GetFormItemCheck(kGrund)) werte.back().second = false;
             pDX->Write([alt, werte] {
-                for (auto [member, wert] : werte) alt->*member = wert;
+                for (auto [member, ja] : werte) {
+                    if (ja)
+                        (alt->*member).SetzeJa();
+                    else
+                        (alt->*member).SetzeNein();
+                }
             });
             return;
         }
         // Ticked for a stored "ja" only, as the answer is read: a word no form writes (17 of
         // both boxes of a pair, damage) is no "ja" in the computation either.
-        for (const Marke& m : m_Marken) SetFormItemCheck(m.id, alt->*m.member == gespeichert::JaNein::Ja ? 1 : 0);
-        if (alt->*m_Marken[2].member != gespeichert::JaNein::Ja) SetFormItemCheck(kFamilienheim, 0);
+        for (const Marke& m : m_Marken) SetFormItemCheck(m.id, Bindung::Marken(CTJaNein::Eindeutig, alt->*m.member).ja ? 1 : 0);
+        if (!Bindung::Marken(CTJaNein::Eindeutig, alt->*m_Marken[2].member).ja) SetFormItemCheck(kFamilienheim, 0);
         Zeige(*alt);
     }
 
@@ -131,7 +136,7 @@ protected:
 private:
     struct Marke {
         int id;
-        int A::*member;
+        benvar::JaNein::Paar32 A::*member;
     };
     std::string m_Titel;
     Marke m_Marken[5];

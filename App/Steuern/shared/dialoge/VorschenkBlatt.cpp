@@ -100,10 +100,9 @@ void CSteuerVorschenkBlatt<R>::DoDataExchange(CDataExchange* pDX) {
         return;
     }
     // The § 2 Abs. 3 ErbStG application is stored as a yes/no word.
-    const int antrag =
-        Bindung::Wort(CTJaNein::Paar, {this->GetFormItemCheck(A1B::AntragJa) != 0, this->GetFormItemCheck(A1B::AntragNein) != 0}, 0);
+    const CTJaNeinMarken antrag{this->GetFormItemCheck(A1B::AntragJa) != 0, this->GetFormItemCheck(A1B::AntragNein) != 0};
     pDX->Write([this, antrag] {
-        m_pGift->m_AntragP2Abs3 = antrag;
+        Bindung::Speichere(CTJaNein::Paar, antrag, m_pGift->m_AntragP2Abs3);
         if (m_bFAGewaehlt) {
             m_pGift->m_FinanzamtID = m_FAID;
             m_pGift->m_FinanzamtName = m_FAName;

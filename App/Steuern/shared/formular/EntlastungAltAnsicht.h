@@ -89,14 +89,14 @@ void Zeige(CSteuerFormView& v, const std::vector<anlage::Zeile<S>>& zeilen, cons
                 v.SetFormItemValue(z.id, satz.**d);
             else
                 v.SetResultItem(z.id, satz.**d);
-        } else if (const auto* k = std::any_cast<unsigned short S::*>(&z.glied)) {
-            if (z.IstPaar()) {
-                const CTJaNeinMarken m = Bindung::Marken(z.wort, satz.**k);
-                v.SetFormItemCheck(z.id, m.ja);
-                v.SetFormItemCheck(z.nein, m.nein);
-            } else {
-                v.SetFormItemCheck(z.id, satz.**k == 1);  // a mark
-            }
+        } else if (const auto* k = std::any_cast<benvar::JaNein::Paar16 S::*>(&z.glied)) {
+            const CTJaNeinMarken m = Bindung::Marken(z.IstPaar() ? z.wort : CTJaNein::Eindeutig, satz.**k);
+            v.SetFormItemCheck(z.id, m.ja);
+            if (z.IstPaar()) v.SetFormItemCheck(z.nein, m.nein);
+        } else if (const auto* mark = std::any_cast<benvar::JaNein::Mark16 S::*>(&z.glied)) {
+            v.SetFormItemCheck(z.id, Bindung::Marken(CTJaNein::Eindeutig, satz.**mark).ja);  // a mark: ticked for 1
+        } else if (const auto* k16 = std::any_cast<unsigned short S::*>(&z.glied)) {
+            v.SetFormItemCheck(z.id, satz.**k16 == 1);  // a mark
         } else if (const auto* n = std::any_cast<int S::*>(&z.glied)) {
             v.SetFormItemText(z.id, satz.**n > 0 ? std::to_string(satz.**n) : "");
         }

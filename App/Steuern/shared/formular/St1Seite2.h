@@ -57,7 +57,7 @@ struct Frage {
     int ja, nein;
     Regel regel;
     std::variant<double A::*, int A::*> wert;  // read only where the question follows the annexes
-    std::variant<int A::*, unsigned short A::*> wort;
+    std::variant<benvar::JaNein::Paar32 A::*, benvar::JaNein::Paar16 A::*> wort;
     std::function<bool(const A&)> anlagen;
     double St1Folgewerte::*anzahl;
     std::vector<int> felder;
@@ -92,14 +92,13 @@ void ZeigeFragen(CSteuerFormView& v, const FragenArt& art, std::span<const Frage
 template <class A>
 std::pair<bool, bool> FrageMarken(const FragenArt& art, const Frage<A>& f, bool regel, const A& alt, const St1Folgewerte& fw) {
     const double wert = std::visit([&alt](auto m) { return static_cast<double>(alt.*m); }, f.wert);
-    const int wort = std::visit([&alt](auto m) { return static_cast<int>(alt.*m); }, f.wort);
     const double anzahl = f.anzahl ? fw.*f.anzahl : 0.0;
     if (regel) return {wert > 0 || anzahl > 0, !(wert > 0 || anzahl > 0)};
     // The stored answer's boxes, as its clicks write it and its reading reads it (1 "ja", 16
     // "nein"; a word no click writes, as 17, neither); an unanswered question shows "nein" as well.
-    const CTJaNeinMarken m = Bindung::Marken(CTJaNein::Eindeutig, wort);
+    const CTJaNeinMarken m = std::visit([&alt](auto w) { return Bindung::Marken(CTJaNein::Eindeutig, alt.*w); }, f.wort);
     const bool j = m.ja || (f.anlagen && f.anlagen(alt));
-    const bool offen = m.nein || wort == 0;
+    const bool offen = m.nein || std::visit([&alt](auto w) { return Bindung::OhneWort(alt.*w); }, f.wort);
     return {j, art.neinNurOhneJa ? !j && offen : offen};
 }
 
@@ -139,7 +138,7 @@ enum class MitAnlagen {
 template <class A>
 struct Klickfrage {
     int ja, nein;
-    int A::*wort;
+    std::variant<benvar::JaNein::Paar32 A::*, benvar::JaNein::Paar16 A::*> wort;
     std::vector<int> felder;
     std::function<bool(const A&, bool r2009)> anlagen;
     MitAnlagen mitAnlagen;
@@ -206,8 +205,13 @@ bool KlickeFrage(V& v, const KlickArt& art, const Klickfrage<A>& q, A& alt, bool
     if (regel == MitAnlagen::NurMarkiert && !markiert) return VerweigereFrage(v, art, q);
     if (markiert && art.fokusAufAndere) v.SetFocusItem(andere);
     if (regel == MitAnlagen::NurMarke) return true;
-    alt.*q.wort = Bindung::KlickWort(CTJaNein::Eindeutig, ja, markiert, alt.*q.wort);
-    if (regel != MitAnlagen::NurWort) FolgeAntwort(v, art, q, ja, markiert, Bindung::Marken(CTJaNein::Eindeutig, alt.*q.wort).ja);
+    const bool jaGespeichert = std::visit(
+        [&](auto w) {
+            Bindung::Klicke(CTJaNein::Eindeutig, ja, markiert, alt.*w);
+            return Bindung::Marken(CTJaNein::Eindeutig, alt.*w).ja;
+        },
+        q.wort);
+    if (regel != MitAnlagen::NurWort) FolgeAntwort(v, art, q, ja, markiert, jaGespeichert);
     return true;
 }
 
@@ -275,7 +279,7 @@ std::vector<Frage<A>> KategorieFragen(const Kategorien<A>& k) {
 template <class A>
 std::vector<Klickfrage<A>> KategorieKlicks(const Kategorien<A>& k) {
     auto dritt = [](double A::*wert) { return [wert](const A& a, bool r2009) { return r2009 && a.*wert > 0; }; };
-    auto zeile = [&k](int kat, int A::*wort, std::function<bool(const A&, bool)> anlagen, unsigned meldung, bool baum) {
+    auto zeile = [&k](int kat, benvar::JaNein::Paar32 A::*wort, std::function<bool(const A&, bool)> anlagen, unsigned meldung, bool baum) {
         return Klickfrage<A>{k.felder[kat].ja,   k.felder[kat].nein, wort,    k.felder[kat].felder,
                              std::move(anlagen), k.mitAnlagen[kat],  meldung, baum};
     };

@@ -4,6 +4,7 @@
 // note where the value is provisional, then its valuation sheet or its members). The modules only
 // say which set of their declaration a row names.
 #pragma once
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,10 @@ bool Abschnitt(Rec& r, const std::string& titel, std::vector<bewertung::Zeile>& 
         if (!wert) z.push_back({"Listzeile", "Kapitalwert", bewertung::Betrag(r.m_Kapitalwert)});
     } else if constexpr (requires { r.m_Wert; }) {
         if (!wert) z.push_back({"Listzeile", "Wert", bewertung::Betrag(r.m_Wert)});
-    } else if constexpr (requires { r.m_GemeinerWert; }) {
+    } else if constexpr (requires {
+                             { r.m_GemeinerWert } -> std::convertible_to<double>;
+                         }) {
+        // (A plot's m_GemeinerWert is its answer whether a lower value is shown, no amount.)
         if (!wert) z.push_back({"Listzeile", "Gemeiner Wert", bewertung::Betrag(r.m_GemeinerWert)});
     }
     if constexpr (requires { r.m_FehlenderTabellenwert; }) {

@@ -43,6 +43,19 @@ struct CTJaNeinMarken {
 template <class T>
 class CTFormZustand;
 
+// The form layer's hold of a stored answer's word (benvar::JaNein::Gespeichert): the boxes show
+// the word and write it back as it is; everyone else reads the answer through its declaration.
+struct CTJaNeinZugang {
+    template <class W, benvar::JaNein::Frage F>
+    static W& Wort(benvar::JaNein::Gespeichert<W, F>& g) {
+        return g.m_Wort;
+    }
+    template <class W, benvar::JaNein::Frage F>
+    static int Wort(const benvar::JaNein::Gespeichert<W, F>& g) {
+        return static_cast<int>(g.m_Wort);
+    }
+};
+
 namespace Bindung {
 // The one function that knows a pair's stored word: with `laden` it sets `marken` to the boxes
 // the stored `wort` ticks; otherwise it sets `wort` (on entry the word stored) to what the ticked
@@ -71,7 +84,45 @@ inline int KlickWort(CTJaNein art, bool aufJa, bool markiert, int wort) {
 // still says what it says). A form lacking either box leaves the word alone.
 void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, int& wort, CTJaNein art = CTJaNein::Paar);
 void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, unsigned short& wort, CTJaNein art = CTJaNein::Paar);
+// The boxes a stored answer's word ticks, and the boxes' word stored into it (a dialog that runs
+// a pair by hand).
+template <class W, benvar::JaNein::Frage F>
+CTJaNeinMarken Marken(CTJaNein art, const benvar::JaNein::Gespeichert<W, F>& g) {
+    return Marken(art, CTJaNeinZugang::Wort(g));
+}
+template <class W, benvar::JaNein::Frage F>
+void Speichere(CTJaNein art, CTJaNeinMarken m, benvar::JaNein::Gespeichert<W, F>& g) {
+    W& wort = CTJaNeinZugang::Wort(g);
+    wort = static_cast<W>(Wort(art, m, static_cast<int>(wort)));
+}
+// The click on a pair's box (KlickWort) stored into the answer.
+template <class W, benvar::JaNein::Frage F>
+void Klicke(CTJaNein art, bool aufJa, bool markiert, benvar::JaNein::Gespeichert<W, F>& g) {
+    W& wort = CTJaNeinZugang::Wort(g);
+    wort = static_cast<W>(KlickWort(art, aufJa, markiert, static_cast<int>(wort)));
+}
+// Whether the stored answer holds no word at all (0: never answered), as a form shows it.
+template <class W, benvar::JaNein::Frage F>
+bool OhneWort(const benvar::JaNein::Gespeichert<W, F>& g) {
+    return CTJaNeinZugang::Wort(g) == 0;
+}
+// ... over a stored answer, which must be a pair.
+template <class W, benvar::JaNein::Frage F>
+void TauscheJaNein(CDataExchange* pDX, CNFormBase& form, int ja, int nein, benvar::JaNein::Gespeichert<W, F>& wort,
+                   CTJaNein art = CTJaNein::Paar) {
+    static_assert(F == benvar::JaNein::Frage::Paar, "a single mark is asked with one box, not a pair");
+    TauscheJaNein(pDX, form, ja, nein, CTJaNeinZugang::Wort(wort), art);
+}
 }  // namespace Bindung
+
+// A single check box over a stored answer declared as a mark: ticked stores 1.
+template <class W, benvar::JaNein::Frage F>
+void _TDX_Mark(CDataExchange* pDX, int id, benvar::JaNein::Gespeichert<W, F>& value, int markValue, CNFormData* data = nullptr,
+               CNFormBase* form = nullptr) {
+    static_assert(F == benvar::JaNein::Frage::Mark, "a yes/no pair is asked with its two boxes, not one mark");
+    (void)markValue;  // a stored mark is ticked by 1, whatever the row says
+    _TDX_Mark(pDX, id, CTJaNeinZugang::Wort(value), static_cast<W>(benvar::JaNein::Ja), data, form);
+}
 
 // One row: `austausch` runs the exchange helper of its kind on the member of the target. A
 // yes/no pair is one row over two boxes and one word; a pair or a mark may open items with its
@@ -102,14 +153,32 @@ struct CTBindung {
     // A row as the annex tables write it, {Art::Betrag, id, &S::m_Wert}: the member's type
     // chooses the exchange and the kind refines it (an amount as percent or count; a short word
     // as a number, a mark of 1 or a pair; an int member is a number).
+    // A stored answer's row is asked as the member's type says: a mark by its one box, a pair by
+    // its two (which show "not answered" as "nein" only where the row asks for that kind), or
+    // where a form has only the pair's "ja" box by that box alone (ticked 1, cleared 0: not
+    // answered, as the pair's reading takes it).
     template <class M>
     CTBindung(CTBindArt a, int i, M T::*member, int n = 0, std::vector<int> f = {}, std::vector<int> l = {})
-        : art(a), id(i), format(a == CTBindArt::Mark ? 1 : 0), glied(member), nein(n), folgen(std::move(f)), leeren(std::move(l)) {
+        : art(Art(a, member)),
+          id(i),
+          format(art == CTBindArt::Mark ? 1 : 0),
+          glied(member),
+          nein(n),
+          folgen(std::move(f)),
+          leeren(std::move(l)) {
+        a = art;
         if (a == CTBindArt::JaNein) wort = CTJaNein::Eindeutig;
         if (a == CTBindArt::JaNeinOffen) wort = CTJaNein::Offen;
         austausch = [a, i, n, member, w = wort](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) {
             auto& v = t.*member;
-            if constexpr (std::is_same_v<M, PtString>) {
+            if constexpr (benvar::JaNein::kIstGespeichert<M>) {
+                if constexpr (M::kFrage == benvar::JaNein::Frage::Mark)
+                    _TDX_Mark(dx, i, v, 1, d, f);
+                else if (a == CTBindArt::Mark)
+                    _TDX_Mark(dx, i, CTJaNeinZugang::Wort(v), static_cast<typename M::Wort>(benvar::JaNein::Ja), d, f);
+                else
+                    Bindung::TauscheJaNein(dx, *f, i, n, v, w);
+            } else if constexpr (std::is_same_v<M, PtString>) {
                 _TDX_Text(dx, i, v, d, f);
             } else if constexpr (std::is_same_v<M, PtDate>) {
                 _TDX_Datum(dx, i, v, d, f);
@@ -134,6 +203,18 @@ struct CTBindung {
         };
     }
 
+    template <class M>
+    static CTBindArt Art(CTBindArt a, M T::*) {
+        if constexpr (benvar::JaNein::kIstGespeichert<M>) {
+            if constexpr (M::kFrage == benvar::JaNein::Frage::Mark)
+                return CTBindArt::Mark;
+            else
+                return a == CTBindArt::JaNeinOffen || a == CTBindArt::Mark ? a : CTBindArt::JaNein;
+        } else {
+            return a;
+        }
+    }
+
     // A yes/no pair (either kind).
     bool IstPaar() const { return art == CTBindArt::JaNein || art == CTBindArt::JaNeinOffen; }
 
@@ -152,8 +233,14 @@ struct CTBindung {
     }
     // ... while `member` has the value `wert` (as its marks in the dialog show it).
     template <class M>
-    CTBindung AktivWenn(M T::*member, std::type_identity_t<M> wert) const {
+    requires(!benvar::JaNein::kIstGespeichert<M>) CTBindung AktivWenn(M T::*member, std::type_identity_t<M> wert)
+    const {
         return AktivWenn([member, wert](const CTFormZustand<T>& z) { return z.Wert(member) == wert; });
+    }
+    // ... while the boxes of the stored answer `member` show the answer `antwort`.
+    template <class W, benvar::JaNein::Frage F>
+    CTBindung AktivWenn(benvar::JaNein::Gespeichert<W, F> T::*member, benvar::JaNein::Antwort antwort) const {
+        return AktivWenn([member, antwort](const CTFormZustand<T>& z) { return z.Antwort(member) == antwort; });
     }
     // ... while the mark `markId` is marked.
     CTBindung AktivWennMarkiert(int markId) const {
@@ -171,12 +258,22 @@ struct CTBindung {
     int Antwort(const T& t) const {
         if (const auto* k = std::any_cast<unsigned short T::*>(&glied)) return t.**k;
         if (const auto* n = std::any_cast<int T::*>(&glied)) return t.**n;
+        if (const auto* k = std::any_cast<benvar::JaNein::Paar16 T::*>(&glied)) return CTJaNeinZugang::Wort(t.**k);
+        if (const auto* k = std::any_cast<benvar::JaNein::Paar32 T::*>(&glied)) return CTJaNeinZugang::Wort(t.**k);
+        if (const auto* k = std::any_cast<benvar::JaNein::Mark16 T::*>(&glied)) return CTJaNeinZugang::Wort(t.**k);
+        if (const auto* k = std::any_cast<benvar::JaNein::Mark32 T::*>(&glied)) return CTJaNeinZugang::Wort(t.**k);
         return 0;
     }
     // Sets the pair's word in `t`.
     void SetzeAntwort(T& t, int w) const {
         if (const auto* k = std::any_cast<unsigned short T::*>(&glied)) t.** k = static_cast<unsigned short>(w);
         if (const auto* n = std::any_cast<int T::*>(&glied)) t.** n = w;
+        if (const auto* k = std::any_cast<benvar::JaNein::Paar16 T::*>(&glied))
+            CTJaNeinZugang::Wort(t.**k) = static_cast<unsigned short>(w);
+        if (const auto* k = std::any_cast<benvar::JaNein::Paar32 T::*>(&glied)) CTJaNeinZugang::Wort(t.**k) = w;
+        if (const auto* k = std::any_cast<benvar::JaNein::Mark16 T::*>(&glied))
+            CTJaNeinZugang::Wort(t.**k) = static_cast<unsigned short>(w);
+        if (const auto* k = std::any_cast<benvar::JaNein::Mark32 T::*>(&glied)) CTJaNeinZugang::Wort(t.**k) = w;
     }
     // The member emptied (a text "", a number 0, no date).
     void Leere(T& t) const {
@@ -185,6 +282,10 @@ struct CTBindung {
         if (const auto* m = std::any_cast<double T::*>(&glied)) t.** m = 0.0;
         if (const auto* m = std::any_cast<int T::*>(&glied)) t.** m = 0;
         if (const auto* m = std::any_cast<unsigned short T::*>(&glied)) t.** m = 0;
+        if (const auto* m = std::any_cast<benvar::JaNein::Paar16 T::*>(&glied)) (t.**m).SetzeOffen();
+        if (const auto* m = std::any_cast<benvar::JaNein::Paar32 T::*>(&glied)) (t.**m).SetzeOffen();
+        if (const auto* m = std::any_cast<benvar::JaNein::Mark16 T::*>(&glied)) (t.**m).SetzeOffen();
+        if (const auto* m = std::any_cast<benvar::JaNein::Mark32 T::*>(&glied)) (t.**m).SetzeOffen();
     }
 };
 
@@ -201,8 +302,29 @@ public:
     const T& Ziel() const { return m_Ziel; }
     const CNFormBase& Form() const { return m_Form; }
 
+    // The word the boxes of a stored answer show (its stored word where the form shows it nowhere).
+    template <class W, benvar::JaNein::Frage F>
+    int Wert(benvar::JaNein::Gespeichert<W, F> T::*member) const {
+        using M = benvar::JaNein::Gespeichert<W, F>;
+        for (const CTBindung<T>& b : m_Tabelle) {
+            const auto* m = std::any_cast<M T::*>(&b.glied);
+            if (!m || *m != member || !m_Form.FindItem(b.id)) continue;
+            if (b.IstPaar()) return Bindung::Wort(b.wort, {Markiert(b.id), Markiert(b.nein)}, CTJaNeinZugang::Wort(m_Ziel.*member));
+            if (b.art == CTBindArt::Mark) return Markiert(b.id) ? 1 : 0;
+        }
+        return CTJaNeinZugang::Wort(m_Ziel.*member);
+    }
+    // ... as the answer its declaration's kind gives it: a mark ticked by 1 only, a pair by
+    // its word (1 ja, 16 nein, anything else open).
+    template <class W, benvar::JaNein::Frage F>
+    benvar::JaNein::Antwort Antwort(benvar::JaNein::Gespeichert<W, F> T::*member) const {
+        return benvar::JaNein::Lies(F == benvar::JaNein::Frage::Mark ? benvar::JaNein::Lesart::Mark : benvar::JaNein::Lesart::Wort,
+                                    Wert(member));
+    }
+
     template <class M>
-    M Wert(M T::*member) const {
+    requires(!benvar::JaNein::kIstGespeichert<M>) M Wert(M T::*member)
+    const {
         if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
             bool allein = false;
             for (const CTBindung<T>& b : m_Tabelle) {
@@ -260,10 +382,17 @@ CTBindung<T> Datum(int id, PtDate T::*member) {
 }
 // A mark that stands for `value` of the member (radios of one group share the member).
 template <class T, class M>
-CTBindung<T> Mark(int id, M T::*member, std::type_identity_t<M> value) {
+requires(!benvar::JaNein::kIstGespeichert<M>) CTBindung<T> Mark(int id, M T::*member, std::type_identity_t<M> value) {
     return {CTBindArt::Mark, id, static_cast<int>(value),
             [id, member, value](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, value, d, f); },
             member};
+}
+// A single check box over a stored answer declared as a mark (ticked stores 1); a pair is no mark.
+template <class T, class W, benvar::JaNein::Frage F>
+CTBindung<T> Mark(int id, benvar::JaNein::Gespeichert<W, F> T::*member, int = 1) {
+    static_assert(F == benvar::JaNein::Frage::Mark, "a yes/no pair is asked with Bindung::JaNein, not as one mark");
+    return {CTBindArt::Mark, id, 1,
+            [id, member](CDataExchange* dx, CNFormBase* f, CNFormData* d, T& t) { _TDX_Mark(dx, id, t.*member, 1, d, f); }, member};
 }
 template <class T>
 CTBindung<T> Combo(int id, int T::*member) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Erlaeuterungen.h"
+#include "GespeichertesWort.h"
 #include "HalvexBefehlIds.h"
 #include "MenueTastenPruefung.h"
 #include "QuemBefehlIds.h"
@@ -27,10 +28,10 @@ struct Antworten {
 };
 
 void Setze(ERBStErklAlternative& a, const Antworten& x) {
-    a.m_BVInland = x.bv;
-    a.m_KapAnteil = x.kap;
-    a.m_GVInland = x.gv;
-    a.m_LaFoInland = x.lafo;
+    kvtest::Setze(a.m_BVInland, x.bv);
+    kvtest::Setze(a.m_KapAnteil, x.kap);
+    kvtest::Setze(a.m_GVInland, x.gv);
+    kvtest::Setze(a.m_LaFoInland, x.lafo);
     a.m_Besteuerungszeitpunkt = x.datum;
 }
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "QuemErwerberKnoepfe.h"
 #include "QuemFixture.h"
 #include "morvane/TToolBase.h"
@@ -253,9 +254,9 @@ TEST_F(QuemTest, ChangeAlternativeByNameAndBackToStandard) {
 TEST_F(QuemTest, AnnexQueryOfTheHostIsAnswered) {
     ERBMainApp* app = Activated();
     ERBStErklAlternative* a = app->GetERBStErklAlternative();
-    a->m_GVInland = 1;
-    a->m_BVInland = 16;  // no
-    a->m_GVFamilienheim = 1;
+    kvtest::Setze(a->m_GVInland, 1);
+    kvtest::Setze(a->m_BVInland, 16);  // no
+    kvtest::Setze(a->m_GVFamilienheim, 1);
     ERBAnlagenInfo info;
     TAppMessage msg;
     msg.m_nId = 10000;

@@ -7,6 +7,7 @@
 #include "ERBSNKBBW20.h"
 #include "ERBSNKSt18.h"
 #include "ERBSt1.h"
+#include "GespeichertesWort.h"
 #include "QuemSt1Fixture.h"
 
 namespace {
@@ -19,8 +20,8 @@ struct ErklaerungsPaar {
     const char* name;
     int seite, ja, nein;
     bool wort16;  // the word is a 32-bit one
-    unsigned short ERBSt1::*wort;
-    int ERBSt1::*wort32;
+    benvar::JaNein::Paar16 ERBSt1::*wort;
+    benvar::JaNein::Paar32 ERBSt1::*wort32;
     int neinWort;
     std::vector<int> folgen;
 };
@@ -43,7 +44,7 @@ const ErklaerungsPaar kErklaerungsPaare[] = {
 
 class QuemSt1PaareTest : public QuemSt1Test {
 protected:
-    int Wort(const ErklaerungsPaar& p) { return p.wort16 ? St1()->*p.wort : St1()->*p.wort32; }
+    int Wort(const ErklaerungsPaar& p) { return p.wort16 ? kvtest::Wort(St1()->*p.wort) : kvtest::Wort(St1()->*p.wort32); }
 };
 
 TEST_F(QuemSt1PaareTest, ClickStoresTheAnswerOpensWithYesAndClearsWithNo) {
@@ -87,7 +88,7 @@ TEST_F(QuemSt1PaareTest, ClickStoresTheAnswerOpensWithYesAndClearsWithNo) {
 // the one the user cannot click, and the items of the answer are open with "ja".
 struct ZeigeFall {
     const char* name;
-    unsigned short ERBSt1::*wort;
+    benvar::JaNein::Paar16 ERBSt1::*wort;
     unsigned short wert;
     int ja, nein, folge;
     bool jaMarke, neinMarke;
@@ -106,7 +107,7 @@ TEST_F(QuemSt1PaareTest, StoredWordShowsItsBoxesOnPageOne) {
     for (const ZeigeFall& f : kZeigeFaelle) {
         SCOPED_TRACE(f.name);
         Erklaerung(PtDate(2013, 3, 1), kV2012);
-        St1()->*f.wort = f.wert;
+        kvtest::Setze(St1()->*f.wort, f.wert);
         CQuemSt1FormView& v = Oeffne(1);
         EXPECT_EQ(Marke(f.ja), f.jaMarke ? 1 : 0);
         EXPECT_EQ(Marke(f.nein), f.neinMarke ? 1 : 0);
@@ -137,7 +138,7 @@ TEST_F(QuemSt1PaareTest, LandQuestionOfPageTwoShowsTheAnswerAndTheAnnexes) {
     for (const FrageFall& f : kFrageFaelle) {
         SCOPED_TRACE(f.name);
         ERBStErklAlternative* alt = Erklaerung(PtDate(2008, 6, 30), kV2009);
-        alt->m_GVInland = f.wort;
+        kvtest::Setze(alt->m_GVInland, f.wort);
         if (f.anlage) {
             ASSERT_NE(alt->m_objSetERBBBW2.AddNew(), nullptr);
         }
@@ -156,7 +157,7 @@ TEST_F(QuemSt1PaareTest, LandQuestionOfPageTwoShowsTheAnswerAndTheAnnexes) {
 // are refused with the message, "ja" kept marked. The document counts as modified when the click was taken.
 struct AnlagenKlickFall {
     const char* name;
-    int A::*wort;
+    benvar::JaNein::Paar32 A::*wort;
     int ja, nein, wert, klick;
     int anlagen;       // 1 farm, 2 land, 3 shares
     int erwartetWort;  // -1: as it was
@@ -187,12 +188,12 @@ TEST_F(QuemSt1PaareTest, CategoryClickWhileAnnexesExist) {
             ASSERT_NE(alt->m_objSetERBSt18.AddNew(), nullptr);
         }
         CQuemSt1FormView& v = Oeffne(2);
-        const int vorher = alt->*f.wort;
+        const int vorher = kvtest::Wort(alt->*f.wort);
         const bool wertOffen = v.IsFormItemEnabled(f.wert);
         // The box as the user's click leaves it before the command.
         v.SetFormItemCheck(f.klick, 1);
         v.OnCommand(static_cast<unsigned>(f.klick));
-        EXPECT_EQ(alt->*f.wort, f.erwartetWort < 0 ? vorher : f.erwartetWort);
+        EXPECT_EQ(kvtest::Wort(alt->*f.wort), f.erwartetWort < 0 ? vorher : f.erwartetWort);
         EXPECT_EQ(m_pDoc->IsModified(), f.geaendert);
         ASSERT_EQ(m_Meldungen.size(), f.meldung ? 1u : 0u);
         if (f.meldung) {

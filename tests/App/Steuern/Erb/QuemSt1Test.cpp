@@ -21,6 +21,7 @@
 #include "ERBVorschenk.h"
 #include "FaultyStorage.h"
 #include "FinanzamtAuswahl.h"
+#include "GespeichertesWort.h"
 #include "QuemCalcAufbau.h"
 #include "QuemFormIds.h"
 #include "QuemSt1Fixture.h"
@@ -225,13 +226,13 @@ TEST_F(QuemSt1Test, YesNoPairsCheckTheAnnexes) {
         ERBStErklAlternative* alt = Erklaerung(f.datum, kV2009);
         // The pair shows yes before the click, except where the user answers yes.
         const bool vorherJa = f.klick == f.nein;
-        alt->m_BVInland = vorherJa ? 1 : 0;
+        kvtest::Setze(alt->m_BVInland, vorherJa ? 1 : 0);
         alt->m_BVInlandEUAnzahl = vorherJa ? 1 : 0;
         for (int i = 0; i < f.anlagenSt12; ++i) alt->m_objSetERBSt12.AddNew();
         for (int i = 0; i < f.anlagenBV2009; ++i) alt->m_objSetERBSNKBV2009.AddNew();
         Oeffne(2);
         Klicke(f.klick);
-        EXPECT_EQ(alt->m_BVInland, f.erwartetWort);
+        EXPECT_EQ(kvtest::Wort(alt->m_BVInland), f.erwartetWort);
         EXPECT_EQ(Marke(f.ja), f.jaMarke ? 1 : 0);
         EXPECT_EQ(Marke(f.nein), f.jaMarke ? 0 : 1);
         ASSERT_EQ(m_Meldungen.size(), f.meldung ? 1u : 0u);
@@ -250,7 +251,7 @@ using A = ERBStErklAlternative;
 struct AuslandFall {
     const char* name;
     PtDate datum;
-    int A::*wort;
+    benvar::JaNein::Paar32 A::*wort;
     double A::*drittstaaten;
     int ja, nein, text, klick;
     int vorher, erwartetWort;
@@ -272,11 +273,11 @@ TEST_F(QuemSt1Test, AbroadPairsRefuseAnAnswerWhileThirdCountryValuesStandUnderTh
         SCOPED_TRACE(f.name);
         m_Meldungen.clear();
         ERBStErklAlternative* alt = Erklaerung(f.datum, kV2009);
-        alt->*f.wort = f.vorher;
+        kvtest::Setze(alt->*f.wort, f.vorher);
         if (f.drittstaaten) alt->*f.drittstaaten = 100.0;
         Oeffne(2);
         Klicke(f.klick);
-        EXPECT_EQ(alt->*f.wort, f.erwartetWort);
+        EXPECT_EQ(kvtest::Wort(alt->*f.wort), f.erwartetWort);
         EXPECT_EQ(m_Meldungen.size(), f.meldung ? 1u : 0u);
         EXPECT_EQ(Marke(f.ja), f.erwartetWort == 1 ? 1 : 0);
         EXPECT_EQ(Marke(f.nein), f.erwartetWort == 16 ? 1 : 0);
@@ -291,11 +292,11 @@ TEST_F(QuemSt1Test, ToggleOnAClearedBoxChangesNothing) {
     EXPECT_FALSE(v.ToggleJaNein(F::DritterJa, F::DritterNein));
     EXPECT_EQ(Marke(F::DritterNein), 1);
     Klicke(F::DritterJa);
-    EXPECT_EQ(St1()->m_bDritter, 1);
+    EXPECT_EQ(kvtest::Wort(St1()->m_bDritter), 1);
     EXPECT_EQ(Marke(F::DritterNein), 0);
     EXPECT_TRUE(v.IsFormItemEnabled(F::DritterAnschrift));
     Klicke(F::DritterNein);
-    EXPECT_EQ(St1()->m_bDritter, 16);
+    EXPECT_EQ(kvtest::Wort(St1()->m_bDritter), 16);
     EXPECT_FALSE(v.IsFormItemEnabled(F::DritterAnschrift));
 }
 
@@ -316,7 +317,7 @@ TEST_F(QuemSt1Test, ManualValueFlagFollowsTheDifference) {
         SCOPED_TRACE(f.text);
         ERBStErklAlternative* alt = Erklaerung(PtDate(2008, 6, 30));
         alt->m_LaFoWertInland = 250000;
-        alt->m_LaFoInland = 1;
+        kvtest::Setze(alt->m_LaFoInland, 1);
         Oeffne(2);
         St1()->m_bManuellLaFoInlandWert = 1;
         Tippe(F::LaFoInlandWert, f.text);
@@ -601,7 +602,7 @@ TEST_F(QuemSt1Test, LetPropertyReductionOnlyUnderThe2009Law) {
     for (const auto& f : faelle) {
         ERBStErklAlternative* alt = Erklaerung(f.datum, kV2009);
         alt->m_GVWertVermietet = 100000;
-        alt->m_GVInland = 1;
+        kvtest::Setze(alt->m_GVInland, 1);
         Oeffne(2);
         Tippe(F::GVInlandWert, "500.000,00");
         EXPECT_EQ(St1()->m_bManuellGVInlandWert, 1);
@@ -679,9 +680,9 @@ TEST_F(QuemSt1Test, ReadOnlyDeclarationShowsAndStoresNothing) {
     EXPECT_EQ(Text(F::Standesamt), "Alt");
     EXPECT_FALSE(v.IsFormItemEnabled(F::Standesamt));
     EXPECT_FALSE(v.IsFormItemEnabled(F::TestamentJa));
-    const unsigned short vorher = St1()->m_bTestament;
+    const int vorher = kvtest::Wort(St1()->m_bTestament);
     Klicke(F::TestamentJa);
-    EXPECT_EQ(St1()->m_bTestament, vorher);
+    EXPECT_EQ(kvtest::Wort(St1()->m_bTestament), vorher);
     v.OnEditChange(F::Standesamt);
     EXPECT_FALSE(m_pDoc->IsModified());
     EXPECT_EQ(m_pDoc->OnStoreObject(), 0);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "Erlaeuterungen.h"
+#include "GespeichertesWort.h"
 #include "MenueTastenPruefung.h"
 #include "PalvornAnleitungen.h"
 #include "PalvornBefehlIds.h"
@@ -32,10 +33,10 @@ protected:
     SchenkMainApp* Mit(const Anlagen& a) {
         SchenkMainApp* app = m_pApp && m_pApp->GetSchenkStErklAlternative() ? m_pApp : Activated();
         SchenkStErklAlternative* alt = app->GetSchenkStErklAlternative();
-        alt->m_AnlageLaFo = a.lafo;
-        alt->m_AnlageGV = a.gv;
-        alt->m_AnlageBV = a.bv;
-        alt->m_AnlageKapAnteil = a.kap;
+        kvtest::Setze(alt->m_AnlageLaFo, a.lafo);
+        kvtest::Setze(alt->m_AnlageGV, a.gv);
+        kvtest::Setze(alt->m_AnlageBV, a.bv);
+        kvtest::Setze(alt->m_AnlageKapAnteil, a.kap);
         alt->m_SchenkungsDatum = a.datum;
         return app;
     }

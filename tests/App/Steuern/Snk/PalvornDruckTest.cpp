@@ -25,6 +25,7 @@
 #include "ERBSNKVorschenk.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
+#include "GespeichertesWort.h"
 #include "HostAuftraege.h"
 #include "ListenTabellePruefung.h"
 #include "MandantenSchenkung.h"
@@ -100,7 +101,7 @@ protected:
         ERBSNKVorschenk* v = a.m_objSetERBSNKVorschenk.AddNew();
         v->m_Bezeichnung = "Zeile18";
         v->m_Steuerwert = 7000;
-        a.m_bFamilienwohnheim = 1;
+        kvtest::Setze(a.m_bFamilienwohnheim, 1);
         a.m_Familienwohnheim = 300000;
         // Separate determinations: a plot, a farm of each law, a statement or business, shares.
         ERBSNKBBW2* p = nullptr;
@@ -975,7 +976,7 @@ TEST_F(PalvornDruckTest, ReliefList) {
         SchenkPerson* person = m_pAlt->m_pobjBeschenkter;
         ASSERT_NE(person, nullptr);
         person->m_bManuelleErfassung = f.manuell;
-        person->m_bVerzichtKapital = f.verzichtKap;
+        kvtest::Setze(person->m_bVerzichtKapital, f.verzichtKap);
         person->m_P13aKapitalgesellschaft = "Von Hand GmbH";
         person->m_P13aKapitalwert = 90000;
         person->m_P13aAuflagenKapG = 1000;
@@ -1012,18 +1013,18 @@ TEST_F(PalvornDruckTest, ReliefList) {
 // amount, no words) is none, and a text longer than a row can show is cut and marked.
 TEST_F(PalvornDruckTest, ApplicationsListRows) {
     Beginne(PtDate(2020, 5, 1));
-    m_pAlt->m_bGelegenheitsgeschenke = 1;
+    kvtest::Setze(m_pAlt->m_bGelegenheitsgeschenke, 1);
     m_pAlt->m_Gelegenheitsgeschenke = 500;
-    m_pAlt->m_bFamilienwohnheim = 1;
+    kvtest::Setze(m_pAlt->m_bFamilienwohnheim, 1);
     m_pAlt->m_Familienwohnheim = 0;
-    m_pAlt->m_bPflege = 0;
+    kvtest::Setze(m_pAlt->m_bPflege, 0);
     m_pAlt->m_Pflege = 900;
     m_pAlt->m_SonstigeBefreiung1 = 1200;
     m_pAlt->m_SonstigeBefreiung1Text = PtString(std::string(300, 'x').c_str());
     m_pAlt->m_SonstigeBefreiung2 = 0;
     m_pAlt->m_SonstigeBefreiung2Text = "ohne Betrag";
-    m_pAlt->m_bVerzichtP13aP19a = 1;
-    m_pAlt->m_bProgressionsvorbehalt = 1;
+    kvtest::Setze(m_pAlt->m_bVerzichtP13aP19a, 1);
+    kvtest::Setze(m_pAlt->m_bProgressionsvorbehalt, 1);
     m_pAlt->m_ProgressionsvorbehaltBezeichnung = "Ferienhaus";
     m_pAlt->m_ProgressionsvorbehaltStaat = "Italien";
     m_pAlt->m_SteuerfreiProgression = 80000;

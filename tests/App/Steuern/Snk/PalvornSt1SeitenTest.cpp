@@ -5,6 +5,7 @@
 // and costs on page 4. Every figure is worked out by hand in the comment beside it.
 #include <QCheckBox>
 #include <QTest>
+#include <variant>
 
 #include "ERBSNKAktie.h"
 #include "ERBSNKBBW2.h"
@@ -15,6 +16,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "FaultyStorage.h"
 #include "FinanzamtAuswahl.h"
+#include "GespeichertesWort.h"
 #include "PalvornFormIds.h"
 #include "PalvornSt1Fixture.h"
 #include "PdfText.h"
@@ -86,7 +88,7 @@ TEST_F(PalvornSt1SeitenTest, Page1PersonsRelationshipAndBankByLayout) {
         Alt()->m_Version = c.version;
         Alt()->m_VerwandVerhaeltnis = c.verhaeltnis;
         Alt()->m_nSteuerpflicht = c.steuerpflicht;
-        Alt()->m_nAntragUnbeschraenkt = c.antrag;
+        kvtest::Setze(Alt()->m_nAntragUnbeschraenkt, c.antrag);
         SchenkPerson* schenker = Alt()->m_pobjSchenker;
         SchenkPerson* beschenkter = Alt()->m_pobjBeschenkter;
         ASSERT_TRUE(schenker && beschenkter);
@@ -180,8 +182,8 @@ TEST_F(PalvornSt1SeitenTest, Page2AnnexCountAnswerAndSecuritiesOverflow) {
     EXPECT_EQ(Marke(f, F::AktienJa), 1);
     Taste(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(f->Dokument().IsModified());
-    EXPECT_EQ(Alt()->m_GVInland, 1);
-    EXPECT_EQ(Alt()->m_LaFoInland, 16);  // no farm annex: count 0
+    EXPECT_EQ(kvtest::Wort(Alt()->m_GVInland), 1);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_LaFoInland), 16);  // no farm annex: count 0
 }
 
 // How the land question of page 2 shows on the older form under the older law: from the answer
@@ -208,7 +210,7 @@ TEST_F(PalvornSt1SeitenTest, Page2LandQuestionShowsTheAnswerAndTheAnnexes) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Alt()->m_SchenkungsDatum = PtDate(2008, 6, 30);
         Alt()->m_Version = "";
-        Alt()->m_GVInland = c.wort;
+        kvtest::Setze(Alt()->m_GVInland, c.wort);
         if (c.anlage) {
             ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
         }
@@ -242,7 +244,7 @@ TEST_F(PalvornSt1SeitenTest, Page2ShowsWhatItCarriesTheStoreWritesIt) {
     EXPECT_FALSE(f->Dokument().IsModified());
     EXPECT_EQ(St1()->m_GVAnlagenAnzahl, 2);
     EXPECT_EQ(Alt()->m_GVWert, Alt()->m_GVWertInland);
-    EXPECT_EQ(Alt()->m_GVInland, 1);  // the 2012 form's answer follows the count
+    EXPECT_EQ(kvtest::Wort(Alt()->m_GVInland), 1);  // the 2012 form's answer follows the count
 }
 
 // Page 2 on the older form of the 2009 law: a land value typed by hand (100.000) with let
@@ -261,7 +263,7 @@ TEST_F(PalvornSt1SeitenTest, Page2TypedLandValueBecomesAssetLineByLaw) {
         SCOPED_TRACE(c.name);
         Alt()->m_SchenkungsDatum = c.datum;
         Alt()->m_Version = "3.0.0.0";
-        Alt()->m_GVInland = 1;
+        kvtest::Setze(Alt()->m_GVInland, 1);
         CPalvornSt1Fenster* f = Oeffne();
         ASSERT_NE(f, nullptr);
         Seite(f, 2);
@@ -277,7 +279,7 @@ TEST_F(PalvornSt1SeitenTest, Page2TypedLandValueBecomesAssetLineByLaw) {
     }
     // Older law, answer 0 and a land annex: yes (the annex) and no (the answer) both marked.
     Alt()->m_SchenkungsDatum = PtDate(2008, 6, 1);
-    Alt()->m_GVInland = 0;
+    kvtest::Setze(Alt()->m_GVInland, 0);
     ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
     CPalvornSt1Fenster* f = Oeffne();
     ASSERT_NE(f, nullptr);
@@ -329,8 +331,8 @@ TEST_F(PalvornSt1SeitenTest, Page3NegativeAmountIsRefusedAndKeepsNothing) {
 // has no such field.
 TEST_F(PalvornSt1SeitenTest, Page2TypedLandAndFarmValuesCarryAMarketValue) {
     Alt()->m_SchenkungsDatum = PtDate(2007, 6, 1);
-    Alt()->m_GVInland = 1;
-    Alt()->m_LaFoInland = 1;
+    kvtest::Setze(Alt()->m_GVInland, 1);
+    kvtest::Setze(Alt()->m_LaFoInland, 1);
     CPalvornSt1Fenster* f = Oeffne();
     ASSERT_NE(f, nullptr);
     Seite(f, 2);
@@ -354,7 +356,7 @@ struct FrageFall {
     const char* name;
     PtDate datum;
     const char* version;
-    int SchenkStErklAlternative::*antwort;
+    std::variant<benvar::JaNein::Paar32 SchenkStErklAlternative::*, benvar::JaNein::Paar16 SchenkStErklAlternative::*> antwort;
     int vorher;
     int ja, nein;
     bool klickJa;
@@ -387,7 +389,7 @@ TEST_F(PalvornSt1SeitenTest, Page2QuestionsRefusedWhileAnnexesExist) {
         SCOPED_TRACE(c.name);
         Alt()->m_SchenkungsDatum = c.datum;
         Alt()->m_Version = c.version;
-        Alt()->*c.antwort = c.vorher;
+        std::visit([&](auto a) { kvtest::Setze(Alt()->*a, c.vorher); }, c.antwort);
         if (c.wert) Alt()->*c.wert = c.betrag;
         if (c.anlage == 1) {
             ASSERT_NE(Alt()->m_objSetERBSNKBBW2.AddNew(), nullptr);
@@ -407,7 +409,7 @@ TEST_F(PalvornSt1SeitenTest, Page2QuestionsRefusedWhileAnnexesExist) {
         m_Ui.m_Shown.clear();
         box->setFocus();
         Taste(Qt::Key_Space);
-        EXPECT_EQ(Alt()->*c.antwort, c.danach);
+        EXPECT_EQ(std::visit([&](auto a) { return kvtest::Wort(Alt()->*a); }, c.antwort), c.danach);
         if (*c.meldung) {
             ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
             EXPECT_EQ(m_Ui.m_Shown[0], c.meldung);
@@ -419,7 +421,7 @@ TEST_F(PalvornSt1SeitenTest, Page2QuestionsRefusedWhileAnnexesExist) {
         }
         // Stored and read back, the answer is what the boxes show.
         Taste(Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(Alt()->*c.antwort, c.danach);
+        EXPECT_EQ(std::visit([&](auto a) { return kvtest::Wort(Alt()->*a); }, c.antwort), c.danach);
         Mdi().m_Mdi.closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The next case starts without the annexes of this one.
@@ -646,11 +648,11 @@ TEST_F(PalvornSt1SeitenTest, Page4EarlierGiftsExemptionsAndCosts) {
         v->m_Bezeichnung = i == 0 ? "Wertpapiere" : "Grundstück";
         v->m_Erwerb = PtDate(2010 + i, 5, 1);
         v->m_Steuerwert = i == 0 ? 12345 : 0;
-        v->m_AntragP2Abs3 = i == 0 ? 0 : 1;
+        kvtest::Setze(v->m_AntragP2Abs3, i == 0 ? 0 : 1);
     }
-    Alt()->m_bFamilienwohnheim = 1;
+    kvtest::Setze(Alt()->m_bFamilienwohnheim, 1);
     Alt()->m_Familienwohnheim = 300000;
-    Alt()->m_bSonstigeBefreiungen = 1;
+    kvtest::Setze(Alt()->m_bSonstigeBefreiungen, 1);
     Alt()->m_SonstigeBefreiung1Text = "Kulturgut";
     Alt()->m_SonstigeBefreiung1 = 5000;
     Alt()->m_SonstigeBefreiung2Text = "Rest";
@@ -695,7 +697,10 @@ TEST_F(PalvornSt1SeitenTest, Page4OverflowOnTheOlderForm) {
         v->m_Bezeichnung = "Vorschenkung";
         v->m_Steuerwert = 1000;
     }
-    Alt()->m_bFamilienwohnheim = Alt()->m_bPflege = Alt()->m_bUnterhaltAusbildung = Alt()->m_bGelegenheitsgeschenke = 1;
+    kvtest::Setze(Alt()->m_bFamilienwohnheim, 1);
+    kvtest::Setze(Alt()->m_bPflege, 1);
+    kvtest::Setze(Alt()->m_bUnterhaltAusbildung, 1);
+    kvtest::Setze(Alt()->m_bGelegenheitsgeschenke, 1);
     CPalvornSt1Fenster* f = Oeffne();
     ASSERT_NE(f, nullptr);
     Seite(f, 4);

@@ -17,6 +17,7 @@
 
 #include "ERBSNKKapFord.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "PalvornAuslaendischeSchenkStDialog.h"
 #include "PalvornAuswahllisten.h"
 #include "PalvornBankverbindungDialog.h"
@@ -162,7 +163,7 @@ TEST_F(PalvornSt1Test, ProfitSharePairAndCapitalValueByKeyboard) {
     auto* ja = Feld<QCheckBox>(f, F::GewinnJa);
     ja->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Alt()->m_Gewinnbeteiligung, 1);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_Gewinnbeteiligung), 1);
     EXPECT_FALSE(ja->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), Feld<QCheckBox>(f, F::GewinnNein)) << QApplication::focusWidget()->objectName().toStdString();
     Tippe(Feld<QLineEdit>(f, F::GewinnBetrag), "10.000");

@@ -4,6 +4,7 @@
 // form only, the answers that follow the counts.
 #include <gtest/gtest.h>
 
+#include "GespeichertesWort.h"
 #include "St1Folgewerte.h"
 
 namespace {
@@ -18,9 +19,9 @@ struct Alternative {
     int m_KAPAnteilDrittstaatenAnzahl = 0;
     double m_LaFoWertInland = 0, m_GVWertInland = 0, m_BVWertInland = 0, m_KapAnteilwert = 0, m_KapAnteilwertDrittstaaten = 0;
     double laFo = 0, gv = 0, bv = 0, kap = 0, kapDritt = 0;
-    int m_LaFoInland = 0, m_GVInland = 0, m_BVInland = 0;
+    benvar::JaNein::Paar32 m_LaFoInland, m_GVInland, m_BVInland;
 };
-const St1FolgeZiele<Haupt, Alternative, int> kZiele = {
+const St1FolgeZiele<Haupt, Alternative, benvar::JaNein::Paar32> kZiele = {
     {&Haupt::laFo, &Haupt::gv, &Haupt::bv, &Haupt::kap, &Haupt::kapDritt},
     {&Alternative::laFo, &Alternative::gv, &Alternative::bv, &Alternative::kap, &Alternative::kapDritt},
     {&Alternative::m_LaFoInland, &Alternative::m_GVInland, &Alternative::m_BVInland}};
@@ -78,9 +79,9 @@ TEST(St1SchreibeFolgewerte, AnswersFollowTheCountsOnlyOnThe2012Form) {
         EXPECT_EQ(st1.kapDritt, 1);
         EXPECT_EQ(alt.gv, 70000);
         EXPECT_EQ(alt.kapDritt, 3000);
-        EXPECT_EQ(alt.m_LaFoInland, layout2012 ? 1 : 0);
-        EXPECT_EQ(alt.m_GVInland, layout2012 ? 16 : 0);
-        EXPECT_EQ(alt.m_BVInland, layout2012 ? 1 : 0);
+        EXPECT_EQ(kvtest::Wort(alt.m_LaFoInland), layout2012 ? 1 : 0);
+        EXPECT_EQ(kvtest::Wort(alt.m_GVInland), layout2012 ? 16 : 0);
+        EXPECT_EQ(kvtest::Wort(alt.m_BVInland), layout2012 ? 1 : 0);
     }
 }
 

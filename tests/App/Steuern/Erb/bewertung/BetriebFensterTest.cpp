@@ -11,6 +11,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
+#include "GespeichertesWort.h"
 #include "PdfText.h"
 #include "QuemCalcAufbau.h"
 #include "QuemCalcDocument.h"
@@ -756,7 +757,7 @@ TEST_F(BetriebFensterTest, NewBusinessCancelledAtOncePutsTheAnswerBack) {
     ErbeGespeichert();
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wort);
-        m_pAlt->m_BVInland = fall.wort;
+        kvtest::Setze(m_pAlt->m_BVInland, fall.wort);
         ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
         ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
         CBewertungsFenster* f = Oeffne(ERBSNKBefehl::Betriebsvermoegen);

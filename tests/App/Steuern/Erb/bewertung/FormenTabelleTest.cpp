@@ -13,6 +13,7 @@
 #include "BewertungsformenLaFo.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW202009.h"
+#include "GespeichertesWort.h"
 #include "KennzahlenGrundbesitz.h"
 #include "ambrel/FormBase.h"
 #include "engine/GespeicherteCodes.h"
@@ -241,8 +242,8 @@ TEST_F(BewertungsFensterTest, PlotShowsOnlyTheFiguresOfTheMethodApplied) {
     plot.m_HerstellkostenBSP = 100000;
     plot.m_HerstellkostenFertig = 200000;
     plot.m_Jahresmiete = 12000;
-    plot.m_Wohnzwecke = gespeichert::JaNein::Ja;
-    plot.m_MehrAls2Wohnungen = gespeichert::JaNein::Nein;
+    kvtest::Setze(plot.m_Wohnzwecke, gespeichert::JaNein::Ja);
+    kvtest::Setze(plot.m_MehrAls2Wohnungen, gespeichert::JaNein::Nein);
     form->art->berechne(plot, stichtag);
     const std::string alt = form->art->ergebnis(plot).Text();
     EXPECT_NE(alt.find("Fertigstellungsgrad (%): 50,00"), std::string::npos) << alt;

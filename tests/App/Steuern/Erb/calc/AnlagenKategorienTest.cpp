@@ -11,6 +11,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ const KategorieFall kKategorieFaelle[] = {
      [](Kategorie& t) {
          t.Datum(2005, 5, 5);
          auto* f = NeueAnlage<ERBSNKBBW20>(t.Alt().m_objSetERBBBW20);
-         f->m_Verpachtet = 1;
+         kvtest::Setze(f->m_Verpachtet, 1);
          f->m_Betriebswert = 60000;
          f->m_GrundbesitzwertManuell = 100000;
          f->m_odERBVermoegensgegenstand.SetReference(t.Item("Hof Auweg", 100000));

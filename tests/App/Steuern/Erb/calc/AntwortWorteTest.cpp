@@ -16,6 +16,7 @@
 #include "ERBSNKErbbaurecht.h"
 #include "ERBSNKRaum.h"
 #include "ERBVorschenk.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -23,12 +24,12 @@ class Nachlass;
 
 struct WortFall {
     const char* name;
-    unsigned short ERBErben::*glied;         // the answer under test
-    std::function<void(ERBErben&)> angaben;  // the entries that belong with its "ja"
-    std::function<void(Nachlass&)> aufbau;   // the date and the estate
-    const char* steuerNein;                  // the tax for 0, 16 and 17
-    const char* steuerJa;                    // the tax for 1
-    const char* hinweisJa;                   // a hint the sheet shows with "ja" only
+    benvar::JaNein::Paar16 ERBErben::*glied;  // the answer under test
+    std::function<void(ERBErben&)> angaben;   // the entries that belong with its "ja"
+    std::function<void(Nachlass&)> aufbau;    // the date and the estate
+    const char* steuerNein;                   // the tax for 0, 16 and 17
+    const char* steuerJa;                     // the tax for 1
+    const char* hinweisJa;                    // a hint the sheet shows with "ja" only
     friend void PrintTo(const WortFall& f, std::ostream* os) { *os << f.name; }
 };
 
@@ -110,7 +111,7 @@ TEST_P(AntwortWortTest, TaxOnTheSheet) {
     const auto& [f, wort] = GetParam();
     ERBErben* erbe = Erbe("Kind", "Anna", 1, 1, 1);
     f.angaben(*erbe);
-    erbe->*f.glied = static_cast<unsigned short>(wort);
+    kvtest::Setze(erbe->*f.glied, wort);
     f.aufbau(*this);
     Rechne();
     std::string blatt;
@@ -135,7 +136,7 @@ class ErwerberMarkenTest : public Nachlass {};
 TEST_F(ErwerberMarkenTest, OnlyOneIsTicked) {
     const struct {
         const char* name;
-        unsigned short ERBErben::*glied;
+        benvar::JaNein::Mark16 ERBErben::*glied;
         bool (*ja)(const ERBErben&);
     } marken[] = {
         {"1969BGB", &ERBErben::m_bErwerbP1969BGB, antwort::Ja<&ERBErben::m_bErwerbP1969BGB>},
@@ -155,7 +156,7 @@ TEST_F(ErwerberMarkenTest, OnlyOneIsTicked) {
     for (const auto& m : marken)
         for (const auto& w : worte) {
             SCOPED_TRACE(std::string(m.name) + " " + std::to_string(w.wort));
-            e.*m.glied = w.wort;
+            kvtest::Setze(e.*m.glied, w.wort);
             EXPECT_EQ(m.ja(e), w.ja);
         }
 }
@@ -166,7 +167,7 @@ class MarkeP10Abs2Test : public Nachlass, public ::testing::WithParamInterface<i
 
 TEST_P(MarkeP10Abs2Test, SheetAsTheFormShowsTheBox) {
     ERBErben* erbe = Erbe("Kind", "Anna", 1, 1, 1);
-    erbe->m_bAnwendungP10Abs2 = static_cast<unsigned short>(GetParam());
+    kvtest::Setze(erbe->m_bAnwendungP10Abs2, static_cast<unsigned short>(GetParam()));
     Stichtag(2020, 6, 30);
     Konto(600000);
     Rechne();
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Worte, MarkeP10Abs2Test, ::testing::Values(0, 1, 16, 17
 TEST_F(ErwerberMarkenTest, PageOneAndWaiverBoxesOnlyOneIsTicked) {
     const struct {
         const char* name;
-        unsigned short ERBSt1::*glied;
+        benvar::JaNein::Mark16 ERBSt1::*glied;
         bool (*ja)(const ERBSt1&);
     } seite1[] = {
         {"Vollstrecker", &ERBSt1::m_bVollstrecker, antwort::Ja<&ERBSt1::m_bVollstrecker>},
@@ -198,7 +199,7 @@ TEST_F(ErwerberMarkenTest, PageOneAndWaiverBoxesOnlyOneIsTicked) {
     };
     const struct {
         const char* name;
-        unsigned short ERBErben::*glied;
+        benvar::JaNein::Mark16 ERBErben::*glied;
         bool (*ja)(const ERBErben&);
     } erbe[] = {
         {"Progressionsvorbehalt", &ERBErben::m_bProgressionsvorbehalt, antwort::Ja<&ERBErben::m_bProgressionsvorbehalt>},
@@ -216,12 +217,12 @@ TEST_F(ErwerberMarkenTest, PageOneAndWaiverBoxesOnlyOneIsTicked) {
     for (const auto& w : worte) {
         for (const auto& m : seite1) {
             SCOPED_TRACE(std::string(m.name) + " " + std::to_string(w.wort));
-            St1().*m.glied = w.wort;
+            kvtest::Setze(St1().*m.glied, w.wort);
             EXPECT_EQ(m.ja(St1()), w.ja);
         }
         for (const auto& m : erbe) {
             SCOPED_TRACE(std::string(m.name) + " " + std::to_string(w.wort));
-            e.*m.glied = w.wort;
+            kvtest::Setze(e.*m.glied, w.wort);
             EXPECT_EQ(m.ja(e), w.ja);
         }
     }
@@ -234,7 +235,7 @@ class MarkeSeite1Test : public Nachlass, public ::testing::WithParamInterface<in
 
 TEST_P(MarkeSeite1Test, ExecutorHintAsTheFormShowsTheBox) {
     Erbe("Kind", "Anna", 1, 1, 1);
-    St1().m_bVollstrecker = static_cast<unsigned short>(GetParam());
+    kvtest::Setze(St1().m_bVollstrecker, static_cast<unsigned short>(GetParam()));
     St1().m_DritterAnschrift = "";
     Stichtag(2020, 6, 30);
     Konto(600000);
@@ -259,7 +260,8 @@ TEST_F(ErwerberMarkenTest, NewReturnLeavesWillAndCertificateOpen) {
     } alte[] = {{0, Antwort::Nein}, {1, Antwort::Ja}, {16, Antwort::Nein}, {17, Antwort::Offen}};
     for (const auto& a : alte) {
         SCOPED_TRACE(a.wort);
-        St1().m_bTestament = St1().m_bErbschein = a.wort;
+        kvtest::Setze(St1().m_bTestament, a.wort);
+        kvtest::Setze(St1().m_bErbschein, a.wort);
         EXPECT_EQ(antwort::Lies<&ERBSt1::m_bTestament>(St1()), a.antwort);
         EXPECT_EQ(antwort::Lies<&ERBSt1::m_bErbschein>(St1()), a.antwort);
     }

@@ -21,6 +21,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
+#include "GespeichertesWort.h"
 #include "PdfText.h"
 #include "Programmlauf.h"
 #include "dolmar/Mandant.h"
@@ -185,10 +186,10 @@ TEST_P(CalcJobReinvest, JobTaxesTheStoredSale) {
     const JobReinvest& f = GetParam();
     Datum(2009, 6, 30);
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
-    e->m_P13abVeraeussert = 1;
+    kvtest::Setze(e->m_P13abVeraeussert, 1);
     e->m_P13abVeraeussertDatum = PtDate(2012, 7, 1);
     e->m_P13abVeraeussertAnteil = 100;
-    e->m_P13abVeraeussertReinvest = 1;
+    kvtest::Setze(e->m_P13abVeraeussertReinvest, 1);
     e->m_P13abVeraeussertDatumReinvest = f.datum;
     St1().m_bManuellBVInlandWert = 1;
     quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);
@@ -284,7 +285,7 @@ public:
         Datum(2006, 6, 1);
         ERBErben* a = Erbe("Kind", "A", 1, 2, 1);
         Erbe("Kind", "B", 1, 2, 1);
-        a->m_bFreibetrag = 1;
+        kvtest::Setze(a->m_bFreibetrag, 1);
         a->m_FreibetragZugerechnet = zugerechnet;
         St1().m_bManuellBVInlandWert = 1;
         quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 4000000);

@@ -9,6 +9,7 @@
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVersFb.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 #include "QuemCalcVerteilung.h"
 #include "dervint/Format.h"
 #include "dervint/StrmFmt.h"
@@ -406,7 +407,7 @@ TEST_P(Pflege, CareExemptionUpToTwentyThousand) {
     const PflegeFall& f = GetParam();
     Datum(2020, 6, 30);
     ERBErben* n = Erbe("Nachbar", "", 1, 1, 11);
-    n->m_bZuwendungPflege = 1;
+    kvtest::Setze(n->m_bZuwendungPflege, 1);
     n->m_ZuwendungPflege = f.getippt;
     Bank("Depot", 100000);
     Rechne();

@@ -6,6 +6,7 @@
 #include "CalcTestSupport.h"
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST_F(FamilienheimZuordnung, EachHeirTakesTheRowWithHerBirthday) {
     haus->m_GrundstueckswertManuell = 400000;
     haus->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Haus", 400000));
     haus->m_bGVFamilienheim = 1;
-    haus->m_SelbstGenutzt = 1;
+    kvtest::Setze(haus->m_SelbstGenutzt, 1);
     haus->m_P13cWohnFlaeche = 180;
     const struct {
         PtDate geburtstag;
@@ -93,7 +94,7 @@ TEST_P(FamilienheimAntrag, AnEmptyRowLeavesTheApplicationOpen) {
     haus->m_GrundstueckswertManuell = 300000;
     haus->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Haus", 300000));
     haus->m_bGVFamilienheim = f.familienheim ? 1 : 0;
-    haus->m_SelbstGenutzt = 1;
+    kvtest::Setze(haus->m_SelbstGenutzt, 1);
     haus->m_P13cWohnFlaeche = 120;
     if (f.zeile != Zeile::Keine) {
         m = nullptr;

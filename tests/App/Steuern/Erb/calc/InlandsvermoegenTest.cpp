@@ -9,6 +9,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSNKWkBezuege.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -305,7 +306,7 @@ TEST_P(Grundstuecksbelastung, NamedWhereTheProvenValueMayHoldIt) {
     Alt().m_nSteuerpflicht = 1;
     Erbe("Kind", "", 1, 1, 1);
     ERBSNKBBW2* p = Grundstueck("Wohnhaus Köln", 400000, 1);
-    p->m_GemeinerWert = f.gemeinerWert;
+    kvtest::Setze(p->m_GemeinerWert, f.gemeinerWert);
     Bezug(Alt().m_objSetERBSonstVerb, "Nießbrauch Mutter", 80000, "Wohnhaus Köln");
     Rechne();
     EXPECT_EQ(HatHinweis("Die Verbindlichkeit 'Nießbrauch Mutter' belastet das Grundstück 'Wohnhaus Köln', für das ein niedrigerer "

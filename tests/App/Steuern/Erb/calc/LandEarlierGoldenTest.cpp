@@ -18,6 +18,7 @@
 #include "ERBVorschenk.h"
 #include "Faelle.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "QuemCalcLauf.h"
 
 namespace {
@@ -48,7 +49,7 @@ protected:
         ERBSNKErwerber* w = nullptr;
         ERBSNKBBW2* p = Grundstueck(name, wert, w, "Kind", "Anna");
         p->m_bGVFamilienheim = 1;
-        p->m_SelbstGenutzt = 1;
+        kvtest::Setze(p->m_SelbstGenutzt, 1);
         p->m_P13cWohnFlaeche = flaeche;
         w->m_P13_1_Beantragt = 1;
         w->m_P13_1_WohnflaecheJetztSelbstGenutzt = genutzt;
@@ -165,7 +166,7 @@ TEST_P(LetLandParagraph, HeadingAndWaiverByTheDate) {
     EXPECT_TRUE(HatZeile("Steuerverschonung gemäß " + std::string(f.paragraph) + " ErbStG"));
     EXPECT_FALSE(HatZeile("Steuerverschonung gemäß " + anderer + " ErbStG"));
     EXPECT_EQ(Betrag("Steuerbefreiung für vermietete Grundstücke"), "-75.000");
-    k->m_bVerzichtP13c = 1;
+    kvtest::Setze(k->m_bVerzichtP13c, 1);
     Rechne();
     EXPECT_TRUE(HatHinweis(std::string(f.paragraph) + " ErbStG wird nicht in Anspruch genommen"));
     EXPECT_FALSE(HatHinweis(anderer + " ErbStG wird nicht in Anspruch genommen"));
@@ -432,7 +433,7 @@ TEST_P(Familienheime, ExemptValueAndDebts) {
     for (const Heim& h : f.heime) {
         const std::string name = "Haus " + std::to_string(++n);
         ERBSNKBBW2* p = Familienheim(name.c_str(), h.wert, h.flaeche, h.genutzt, h.schulden);
-        p->m_SelbstGenutzt = h.genutztErfasst ? 1 : 0;
+        kvtest::Setze(p->m_SelbstGenutzt, h.genutztErfasst ? 1 : 0);
         if (!h.beantragt) {
             ERBSNKErwerber* w = nullptr;
             p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.Get(w, 0);
@@ -626,7 +627,7 @@ TEST_P(VermietetDrittstaat, FavouredWithAdministrativeAssistanceFrom2025) {
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Mietshaus Zürich", 1000000, w, "Kind", "Anna");
     p->m_LageDesGrundstuecks = gespeichert::Lage::Drittstaat;
-    p->m_DrittstaatAmtshilfe = f.amtshilfe;
+    kvtest::Setze(p->m_DrittstaatAmtshilfe, f.amtshilfe);
     p->m_bGVVermietet = 1;
     p->m_P13cWohnFlaeche = 400;
     p->m_WohnflaecheVermietet = 300;
@@ -683,7 +684,7 @@ TEST_F(LandVorerwerb, MoreGivenAwayThanFavouredLeavesNoExemptionAndAddsNothing) 
 TEST_F(LandVorerwerb, HintsOfTheEarlierAcquisitionScan) {
     Datum(2020, 3, 15);
     ERBErben* k = Erbe("Kind", "Ben", 1, 1, 1);
-    k->m_bP13Freibetrag = 1;
+    kvtest::Setze(k->m_bP13Freibetrag, 1);
     Bank("Girokonto", 100000);
     Vorschenkung(k, PtDate(1995, 6, 1), 50000, 50000, 0);
     Vorschenkung(k, PtDate(2000, 1, 1), 30000, 0, 0);
@@ -942,7 +943,7 @@ TEST_F(Optionsrecht2008, LetLandIsExemptAtTenPercent) {
 
 TEST_F(Optionsrecht2008, CareIsFreeUpToTwentyThousand) {
     ERBErben* n = Erbe("Nachbar", "", 1, 1, 11);
-    n->m_bZuwendungPflege = 1;
+    kvtest::Setze(n->m_bZuwendungPflege, 1);
     n->m_ZuwendungPflege = 30000;
     Bank("Depot", 100000);
     Rechne();

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "CalcTestSupport.h"
+#include "GespeichertesWort.h"
 #include "QuemCalcVerteilung.h"
 
 namespace {
@@ -67,9 +68,9 @@ TEST_P(P13aZuordnung, TheAllowanceIsGivenOnce) {
     Datum(2006, 6, 1);
     ERBErben* a = Erbe("Kind", "A", 1, 2, 1);
     ERBErben* b = Erbe("Kind", "B", 1, 2, 1);
-    a->m_bFreibetrag = f.zugewiesenA ? 1 : 0;
+    kvtest::Setze(a->m_bFreibetrag, f.zugewiesenA ? 1 : 0);
     a->m_FreibetragZugerechnet = f.zugerechnetA;
-    b->m_bFreibetrag = f.zugewiesenB ? 1 : 0;
+    kvtest::Setze(b->m_bFreibetrag, f.zugewiesenB ? 1 : 0);
     b->m_FreibetragZugerechnet = f.zugerechnetB;
     St1().m_bManuellBVInlandWert = 1;
     quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 4000000);

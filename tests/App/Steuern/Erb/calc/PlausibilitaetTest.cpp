@@ -16,6 +16,7 @@
 #include "ERBSNKNutzungenPacht.h"
 #include "ERBSNKRaum.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -120,37 +121,37 @@ const std::string Tierhaltung =
 
 const HinweisFall kFaelle[] = {
     {"H05_Testament",
-     [](Plausi& t) { t.St1().m_bTestament = 1; },
+     [](Plausi& t) { kvtest::Setze(t.St1().m_bTestament, 1); },
      {"Im Mantelbogen wurde angegeben, dass ein Testament/Erbvertrag vorhanden ist. Das Nachlassgericht neben „Testament / "
       "Erbvertrag vorhanden“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
      {}},
     {"H06_Nachlasspfleger",
-     [](Plausi& t) { t.St1().m_bNachlasspfleger = 1; },
+     [](Plausi& t) { kvtest::Setze(t.St1().m_bNachlasspfleger, 1); },
      {"Im Mantelbogen wurde angegeben, dass ein Nachlasspfleger bestimmt wurde. Die Anschrift des Dritten neben „Erklärung "
       "durch einen Dritten“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
      {}},
     {"H07_Erbschein",
-     [](Plausi& t) { t.St1().m_bErbschein = 1; },
+     [](Plausi& t) { kvtest::Setze(t.St1().m_bErbschein, 1); },
      {"Im Mantelbogen wurde angegeben, dass ein Erbschein beantragt worden ist. Das Nachlassgericht neben „Erbschein beantragt "
       "/ erteilt“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
      {}},
     {"H08_Guetergemeinschaft",
-     [](Plausi& t) { t.St1().m_Guetergemeinschaft = 1; },
+     [](Plausi& t) { kvtest::Setze(t.St1().m_Guetergemeinschaft, 1); },
      {"Im Mantelbogen wurde angegeben, dass der Erblasser an fortgesetzer Gütergemeinschaft beteiligt war. Der Name des "
       "früheren Erblassers unter „Erblasser war beteiligt an“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
      {}},
     {"H09_Vorvermaechtnis",
-     [](Plausi& t) { t.St1().m_Vorvermaechtnis = 1; },
+     [](Plausi& t) { kvtest::Setze(t.St1().m_Vorvermaechtnis, 1); },
      {"Im Mantelbogen wurde angegeben, dass der Erblasser ein Vorvermächtnisnehmer war. Der Name des früheren Erblassers unter "
       "„Erblasser war“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
      {}},
     {"H10_Schliessfach",
-     [](Plausi& t) { t.St1().m_bSchliessfach = 1; },
+     [](Plausi& t) { kvtest::Setze(t.St1().m_bSchliessfach, 1); },
      {"Im Mantelbogen wurde angegeben, dass der Erblasser ein Schließfach unterhalten hat. Das Geldinstitut neben „Schließfach "
       "unterhalten“ (Seite 1) wurde jedoch nicht eingetragen." +
       S},
@@ -273,12 +274,21 @@ const HinweisFall kFaelle[] = {
     {"H19_NiedrigererGemeinerWertOhneWert",
      [](Plausi& t) {
          auto* p = t.Grundstueck(16, 1);
-         p->m_GemeinerWert = 1;
+         kvtest::Setze(p->m_GemeinerWert, 1);
          p->m_Verkehrswert = 0;
      },
      {G + " wurde der Ansatz des niedrigeren gemeinen Werts in Zeile 107 der beantragt, jedoch kein Wert erfasst. Bitte korrigieren "
           "Sie die Eingabe."},
      {}},
+    // The plot's answer "nein" (16) asks for no lower value: no hint that a value is missing.
+    {"H19_NiedrigererGemeinerWertNein",
+     [](Plausi& t) {
+         auto* p = t.Grundstueck(16, 1);
+         kvtest::Setze(p->m_GemeinerWert, 16);
+         p->m_Verkehrswert = 0;
+     },
+     {},
+     {"Zeile 107"}},
     {"H20_GemeinerWertUeberGrundbesitzwert",
      [](Plausi& t) {
          auto* p = t.Grundstueck(16, 1);
@@ -384,7 +394,7 @@ const HinweisFall kFaelle[] = {
      [](Plausi& t) {
          ERBSNKErbbaurecht& e = t.Grundstueck(4096, 1)->m_objERBSNKErbbaurecht;
          e.m_ErbbaurechtEndetAm = PtDate(2060, 1, 1);
-         e.m_Entschaedigung = 1;
+         kvtest::Setze(e.m_Entschaedigung, 1);
          e.m_Erbbaurechtanteil = 50;
      },
      {"Mit dem aktuellen Programmstand wird der zu berücksichtigende Gebäudewertanteil (bzw. der vom Gebäudeertragswert am "
@@ -498,21 +508,21 @@ const HinweisFall kFaelle[] = {
          auto* n = t.Obstbau(f, 20, 0, 0);
          n->m_FlaecheZupachtEMZ = 0;
          n->SetGetippteNullFlag(&n->m_FlaecheZupachtEMZ, 1);
-         t.LaFoAlt("Zweitdorf")->m_GewerbTierhaltung = 1;  // not examined any more
+         kvtest::Setze(t.LaFoAlt("Zweitdorf")->m_GewerbTierhaltung, 1);  // not examined any more
      },
      {Einzelertragswert},
      {"Tierhaltung"}},
     {"H40_GewerblicheTierhaltung",
      [](Plausi& t) {
          t.Datum(2005, 5, 5);
-         t.LaFoAlt()->m_GewerbTierhaltung = 1;
+         kvtest::Setze(t.LaFoAlt()->m_GewerbTierhaltung, 1);
      },
      {Tierhaltung},
      {}},
     {"H41_GebaeudeAndereZwecke",
      [](Plausi& t) {
          t.Datum(2005, 5, 5);
-         t.LaFoAlt()->m_GebaeudeAndereZwecke = 1;
+         kvtest::Setze(t.LaFoAlt()->m_GebaeudeAndereZwecke, 1);
      },
      {"Sie haben angegeben, dass Gebäude(-teile) zu anderen Zwecken genutzt werden. Bitte überprüfen Sie, ob eine Anlage "
       "Grundstückswert auszufüllen ist."},
@@ -521,7 +531,7 @@ const HinweisFall kFaelle[] = {
      [](Plausi& t) {
          t.Datum(2005, 5, 5);
          t.Alt().m_bBerechnungRecht2009 = 1;
-         t.LaFoAlt()->m_GewerbTierhaltung = 1;
+         kvtest::Setze(t.LaFoAlt()->m_GewerbTierhaltung, 1);
      },
      {},
      {"Tierhaltung"}},

@@ -6,6 +6,7 @@
 
 #include "CalcTestSupport.h"
 #include "ERBSNKAktie.h"
+#include "GespeichertesWort.h"
 #include "Reinvestition.h"
 
 namespace {
@@ -37,10 +38,10 @@ TEST_P(ReinvestitionTest, TaxOnTheSheet) {
     const auto& [verkauft, reinvestiert, r] = GetParam();
     Datum(2009, 6, 30);
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
-    e->m_P13abVeraeussert = static_cast<unsigned short>(verkauft);
+    kvtest::Setze(e->m_P13abVeraeussert, static_cast<unsigned short>(verkauft));
     e->m_P13abVeraeussertDatum = PtDate(2012, 7, 1);
     e->m_P13abVeraeussertAnteil = 100;
-    e->m_P13abVeraeussertReinvest = static_cast<unsigned short>(reinvestiert);
+    kvtest::Setze(e->m_P13abVeraeussertReinvest, static_cast<unsigned short>(reinvestiert));
     e->m_P13abVeraeussertDatumReinvest = r.datum;
     St1().m_bManuellBVInlandWert = 1;
     quemcalc::NeuesSt1Item(Alt(), St1().m_odBVInland, "Betriebsvermögen", 1000000);

@@ -9,6 +9,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKJungesVerwVermoegen.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(Betrieb2009, CorporationSharesWithoutMinimumHoldingGetNoRelief) {
     Datum(2013, 6, 30);
     Erbe("Kind", "A", 1, 2, 1);
     ERBErben* b2 = Erbe("Kind", "B", 1, 2, 1);
-    b2->m_bVerzichtP13aP19a = 1;
+    kvtest::Setze(b2->m_bVerzichtP13aP19a, 1);
     ERBSNKBV2009* b = Betrieb("Beispiel GmbH", 1000000, "3.7.91.0");
     ASSERT_NE(b, nullptr);
     b->m_ArtDesUnternehmens = 4;

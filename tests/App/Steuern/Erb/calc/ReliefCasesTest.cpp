@@ -16,6 +16,7 @@
 #include "ERBSNKSt13.h"
 #include "ERBSNKSt18.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(ReliefCase, DeductionAmountWithoutDateOfDeathIsTheNewestLaws) {
 TEST_F(ReliefCase, DeductionAmountAlreadyClaimedIsRefused) {
     Datum(2009, 6, 30);
     ERBErben* k = Erbe("Kind", "A", 1, 1, 1);
-    k->m_P13abAbzugsbetrag = 1;
+    kvtest::Setze(k->m_P13abAbzugsbetrag, 1);
     BetriebsvermoegenManuell(1000000);
     Rechne();
     EXPECT_TRUE(HatZeile("Verschonungsabschlag 85% | -850.000"));
@@ -151,7 +152,7 @@ TEST_F(ReliefCase, DeductionAmountAlreadyClaimedIsRefused) {
 TEST_F(ReliefCase, SaleWithinFiveYearsCutsTheReliefAndLosesTheDeductionAmount) {
     Datum(2009, 6, 30);
     ERBErben* k = Erbe("Kind", "A", 1, 1, 1);
-    k->m_P13abVeraeussert = 1;
+    kvtest::Setze(k->m_P13abVeraeussert, 1);
     k->m_P13abVeraeussertDatum = PtDate(2012, 7, 1);
     k->m_P13abVeraeussertAnteil = 100;
     BetriebsvermoegenManuell(1000000);
@@ -168,7 +169,7 @@ TEST_F(ReliefCase, SaleWithinSevenYearsCutsTheOptionalRelief) {
     Datum(2009, 6, 30);
     ERBErben* k = Erbe("Kind", "A", 1, 1, 1);
     k->m_P13abOptionsverschonung = 1;
-    k->m_P13abVeraeussert = 1;
+    kvtest::Setze(k->m_P13abVeraeussert, 1);
     k->m_P13abVeraeussertDatum = PtDate(2012, 7, 1);
     BetriebsvermoegenManuell(1000000);
     Rechne();
@@ -181,7 +182,7 @@ TEST_F(ReliefCase, SaleWithinSevenYearsCutsTheOptionalRelief) {
 TEST_F(ReliefCase, WaivedReliefKeepsTheRelatedDebtsDeductible) {
     Datum(2010, 6, 30);
     ERBErben* k = Erbe("Kind", "Anna", 1, 1, 1);
-    k->m_bVerzichtP13aP19a = 1;
+    kvtest::Setze(k->m_bVerzichtP13aP19a, 1);
     ERBSNKAktie* z = Beteiligung("Beteiligung Muster GmbH", 1000000, 30);
     ERBSNKErwerber* w = Eintrag(z->m_objERBSNKBBW1, "Kind", "Anna");
     ASSERT_NE(w, nullptr);
@@ -212,7 +213,7 @@ TEST_F(ReliefCase, Old13aAllowanceCutToTheProductiveAssets) {
 TEST_F(ReliefCase, Old13aAllowanceAlreadyClaimed) {
     Datum(2005, 6, 30);
     ERBErben* k = Erbe("Kind", "A", 1, 1, 1);
-    k->m_bP13Freibetrag = 1;
+    kvtest::Setze(k->m_bP13Freibetrag, 1);
     Beteiligung("Beteiligung", 400000, 50);
     Rechne();
     EXPECT_FALSE(HatZeile("Freibetrag § 13a"));
@@ -232,7 +233,7 @@ TEST_F(ReliefCase, HoldingOfExactlyAQuarterIsNotFavoured) {
 TEST_F(ReliefCase, Old13aRenouncedSharesGiveTheHint) {
     Datum(2005, 6, 30);
     ERBErben* k = Erbe("Kind", "A", 1, 1, 1);
-    k->m_bVerzichtKapital = 1;
+    kvtest::Setze(k->m_bVerzichtKapital, 1);
     Beteiligung("Beteiligung", 400000, 50);
     Rechne();
     EXPECT_TRUE(HatHinweis("Verzicht auf § 13a ErbStG hinsichtlich der Anteile an Kapitalgesellschaften"));
@@ -296,7 +297,7 @@ TEST_F(ReliefCase, TariffLimitationOnlyForClassesTwoAndThreeWithoutWaiver) {
     Datum(2005, 6, 30);
     Erbe("Kind", "A", 1, 2, 1);
     ERBErben* b = Erbe("Bruder", "B", 1, 2, 5);
-    b->m_bVerzichtP13aP19a = 1;
+    kvtest::Setze(b->m_bVerzichtP13aP19a, 1);
     quemcalc::NeueZeile(Alt(), Alt().m_objSetERBAktien, "Beteiligung", 600000, 30);
     Rechne();
     EXPECT_FALSE(HatZeile("Verhältnis Produktiv- zu Gesamtvermögen"));
@@ -307,7 +308,7 @@ TEST_F(ReliefCase, TariffLimitationOnlyForClassesTwoAndThreeWithoutWaiver) {
 TEST_F(ReliefCase, TariffLimitationLostOnASaleWithinFiveYears) {
     Datum(2010, 6, 30);
     ERBErben* b = Erbe("Bruder", "B", 1, 1, 5);
-    b->m_P13abVeraeussert = 1;
+    kvtest::Setze(b->m_P13abVeraeussert, 1);
     b->m_P13abVeraeussertDatum = PtDate(2014, 6, 30);
     BetriebsvermoegenManuell(1000000);
     Bank("Girokonto", 500000);
@@ -318,7 +319,7 @@ TEST_F(ReliefCase, TariffLimitationLostOnASaleWithinFiveYears) {
 TEST_F(ReliefCase, TariffLimitationKeptOnASaleAfterSixYearsUnderTheStandardRelief) {
     Datum(2010, 6, 30);
     ERBErben* b = Erbe("Bruder", "B", 1, 1, 5);
-    b->m_P13abVeraeussert = 1;
+    kvtest::Setze(b->m_P13abVeraeussert, 1);
     b->m_P13abVeraeussertDatum = PtDate(2016, 7, 1);
     BetriebsvermoegenManuell(1000000);
     Bank("Girokonto", 500000);
@@ -338,7 +339,7 @@ class TariffLimitationBefore2009 : public ReliefCase, public ::testing::WithPara
 TEST_P(TariffLimitationBefore2009, HoldsForFiveYears) {
     Datum(2005, 6, 30);
     ERBErben* b = Erbe("Bruder", "B", 1, 1, 5);
-    b->m_P13abVeraeussert = 1;
+    kvtest::Setze(b->m_P13abVeraeussert, 1);
     b->m_P13abVeraeussertDatum = GetParam().datum;
     BetriebsvermoegenManuell(1000000);
     Bank("Girokonto", 500000);
@@ -356,7 +357,7 @@ TEST_F(ReliefCase, SequenceHints) {
     Datum(2008, 12, 31);
     ERBErben* k = Erbe("Kind", "A", 1, 1, 1);
     k->m_P13abManuelleErfassung = 1;
-    k->m_bFreibetrag = 1;
+    kvtest::Setze(k->m_bFreibetrag, 1);
     k->m_FreibetragZugerechnet = 100000;
     Bank("Girokonto", 100000);
     Rechne();
@@ -367,7 +368,7 @@ TEST_F(ReliefCase, SequenceHints) {
 TEST_F(ReliefCase, WaiverOfThirteenCGivesItsHintUnderThe2009Law) {
     Datum(2012, 6, 30);
     ERBErben* k = Erbe("Kind", "A", 1, 1, 1);
-    k->m_bVerzichtP13c = 1;
+    kvtest::Setze(k->m_bVerzichtP13c, 1);
     Bank("Girokonto", 100000);
     Rechne();
     EXPECT_TRUE(HatHinweis("§ 13c ErbStG wird nicht in Anspruch genommen"));

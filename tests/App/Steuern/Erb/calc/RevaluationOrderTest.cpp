@@ -11,6 +11,7 @@
 #include "ERBSNKGrundstueck.h"
 #include "ERBSNKSt12.h"
 #include "ERBSNKSt18.h"
+#include "GespeichertesWort.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(Neubewertung, FarmIsValuedBeforeTheAllowanceIsDivided) {
     ASSERT_EQ(Alt().m_objSetERBBBW20.CreateNewMap(m, true, false), 0);
     auto* f = static_cast<ERBSNKBBW20*>(m);
     f->m_Ort = "Celle";
-    f->m_Verpachtet = 1;
+    kvtest::Setze(f->m_Verpachtet, 1);
     f->m_Betriebswert = 1000000;
     f->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), "Hof Celle", 0));
     Rechne();

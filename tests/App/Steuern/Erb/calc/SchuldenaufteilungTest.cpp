@@ -17,6 +17,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKKapFord.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 #include "Schuldenaufteilung.h"
 
 namespace {
@@ -137,7 +138,7 @@ protected:
         p->m_GrundstueckswertManuell = wert;
         p->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(Alt(), name, wert));
         p->m_bGVFamilienheim = 1;
-        p->m_SelbstGenutzt = 1;
+        kvtest::Setze(p->m_SelbstGenutzt, 1);
         p->m_P13cWohnFlaeche = 200;
         m = nullptr;
         ASSERT_EQ(p->m_pobjERBSNKBBW1->m_objSetERBSNKErwerber.CreateNewMap(m, true, false), 0);

@@ -15,6 +15,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKKapFord.h"
 #include "Faelle.h"
+#include "GespeichertesWort.h"
 #include "Schuldenbindung.h"
 
 namespace {
@@ -120,7 +121,7 @@ protected:
         ERBSNKErwerber* w = nullptr;
         ERBSNKBBW2* p = Grundstueck(name, wert, &w, erwerber, vorname);
         p->m_bGVFamilienheim = 1;
-        p->m_SelbstGenutzt = 1;
+        kvtest::Setze(p->m_SelbstGenutzt, 1);
         p->m_P13cWohnFlaeche = 200;
         w->m_P13_1_Beantragt = 1;
         w->m_P13_1_WohnflaecheJetztSelbstGenutzt = 200;
@@ -483,7 +484,7 @@ TEST_P(Markfall, MarkedHomeWithoutAnnexIsNamedAndProvisional) {
     ERBSNKErwerber* w = nullptr;
     ERBSNKBBW2* p = Grundstueck("Wohnhaus Celle", 500000, f.zeile ? &w : nullptr, "Erbe", "Eva");
     p->m_bGVFamilienheim = 1;
-    p->m_SelbstGenutzt = 1;
+    kvtest::Setze(p->m_SelbstGenutzt, 1);
     p->m_P13cWohnFlaeche = 150;
     if (w) {
         w->m_P13_1_Beantragt = f.zeile == 2 ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "ERBSt1.h"
 #include "ERBVerteilungsLauf.h"
 #include "FinanzamtAuswahl.h"
+#include "GespeichertesWort.h"
 #include "QuemAllgAngabenDialog.h"
 #include "QuemFormIds.h"
 #include "xelortool/FAmtAuswahl.h"
@@ -182,7 +183,7 @@ TEST_F(AllgAngabenTest, PropertyRegimeTickedOnlyForOne) {
     } faelle[] = {{0, 0, 1}, {1, 1, 0}, {16, 0, 1}, {17, 0, 1}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.wort);
-        m_pDoc->GetERBSt1()->m_bGesetzlGueterstand = f.wort;
+        kvtest::Setze(m_pDoc->GetERBSt1()->m_bGesetzlGueterstand, f.wort);
         auto& d = Oeffne();
         EXPECT_EQ(d.GetFormItemCheck(AL::Gesetzlich), f.gesetzlich);
         EXPECT_EQ(d.GetFormItemCheck(AL::KeinGueterstand), f.kein);

@@ -8,6 +8,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSt1.h"
+#include "GespeichertesWort.h"
 #include "QuemAnlagenDialoge.h"
 #include "QuemFormIds.h"
 
@@ -90,8 +91,8 @@ TEST_F(AnlagenTest, CountersAndEnabling) {
 
 TEST_F(AnlagenTest, FamilyHomeOnlyWithRealEstate) {
     Grundstueck(1, 0, false);
-    Alt()->m_GVInland = 1;
-    Alt()->m_GVFamilienheim = 1;
+    kvtest::Setze(Alt()->m_GVInland, 1);
+    kvtest::Setze(Alt()->m_GVFamilienheim, 1);
     auto d = Oeffne();
     EXPECT_TRUE(d->IsFormItemEnabled(ANL::Familienheim));  // plots, none marked as family home
     EXPECT_EQ(d->GetFormItemCheck(ANL::Familienheim), 1);
@@ -101,36 +102,36 @@ TEST_F(AnlagenTest, FamilyHomeOnlyWithRealEstate) {
     d->OnCommand(ANL::GVInland);
     EXPECT_EQ(d->GetFormItemCheck(ANL::Familienheim), 0);
     d->OnCommand(IDOK);
-    EXPECT_EQ(Alt()->m_GVInland, 16);
-    EXPECT_EQ(Alt()->m_GVFamilienheim, 16);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_GVInland), 16);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_GVFamilienheim), 16);
 }
 
 // Opening and Cancel write nothing; OK writes 1 for a mark set and 16 for one left clear, marks
 // the document modified and rebuilds the project tree.
 TEST_F(AnlagenTest, CancelWritesNothingOkWritesOneOrSixteen) {
-    Alt()->m_LaFoInland = 0;
-    Alt()->m_BVInland = 0;
-    Alt()->m_GVInland = 1;
-    Alt()->m_KapAnteil = 16;
-    Alt()->m_GVFamilienheim = 0;
+    kvtest::Setze(Alt()->m_LaFoInland, 0);
+    kvtest::Setze(Alt()->m_BVInland, 0);
+    kvtest::Setze(Alt()->m_GVInland, 1);
+    kvtest::Setze(Alt()->m_KapAnteil, 16);
+    kvtest::Setze(Alt()->m_GVFamilienheim, 0);
     {
         auto d = Oeffne();
         d->ClickItem(ANL::LaFoInland);
         d->OnCommand(IDCANCEL);
     }
-    EXPECT_EQ(Alt()->m_LaFoInland, 0);
-    EXPECT_EQ(Alt()->m_BVInland, 0);
-    EXPECT_EQ(Alt()->m_GVFamilienheim, 0);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_LaFoInland), 0);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_BVInland), 0);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_GVFamilienheim), 0);
     EXPECT_FALSE(m_pDoc->IsModified());
     const int baeume = m_Host.m_nTreeResets;
     auto d = Oeffne();
     d->ClickItem(ANL::LaFoInland);
     d->OnCommand(IDOK);
-    EXPECT_EQ(Alt()->m_LaFoInland, 1);
-    EXPECT_EQ(Alt()->m_BVInland, 16);
-    EXPECT_EQ(Alt()->m_GVInland, 1);
-    EXPECT_EQ(Alt()->m_KapAnteil, 16);
-    EXPECT_EQ(Alt()->m_GVFamilienheim, 16);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_LaFoInland), 1);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_BVInland), 16);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_GVInland), 1);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_KapAnteil), 16);
+    EXPECT_EQ(kvtest::Wort(Alt()->m_GVFamilienheim), 16);
     EXPECT_TRUE(m_pDoc->IsModified());
     EXPECT_GT(m_Host.m_nTreeResets, baeume);
 }
@@ -139,10 +140,10 @@ TEST_F(AnlagenTest, CancelWritesNothingOkWritesOneOrSixteen) {
 // assets and unchecks the relationship mark; OK marks the document modified.
 TEST_F(AnlagenTest, HoldingsEnableByTheirMarks) {
     ERBSt1* st1 = m_pDoc->GetERBSt1();
-    st1->m_Erbengemeinschaft = 0;
+    kvtest::Setze(st1->m_Erbengemeinschaft, 0);
     st1->m_AnteilVermoegen = 5000;
-    st1->m_Vorerbe = 1;
-    st1->m_bVerwandschaftsgrad = 1;
+    kvtest::Setze(st1->m_Vorerbe, 1);
+    kvtest::Setze(st1->m_bVerwandschaftsgrad, 1);
     st1->m_Nacherbfolgevermoegen = 70000;
     CQuemBetErblasserDialog d(m_pDoc.get(), nullptr);
     d.OnModalStart();
@@ -159,10 +160,10 @@ TEST_F(AnlagenTest, HoldingsEnableByTheirMarks) {
     d.EnterItemText(B349::AnteilVermoegen, "12.000");
     d.OnCommand(IDOK);
     EXPECT_EQ(d.GetEndCode(), IDOK);
-    EXPECT_EQ(st1->m_Erbengemeinschaft, 1);
+    EXPECT_EQ(kvtest::Wort(st1->m_Erbengemeinschaft), 1);
     EXPECT_DOUBLE_EQ(st1->m_AnteilVermoegen, 12000.0);
-    EXPECT_EQ(st1->m_Vorerbe, 0);
-    EXPECT_EQ(st1->m_bVerwandschaftsgrad, 0);
+    EXPECT_EQ(kvtest::Wort(st1->m_Vorerbe), 0);
+    EXPECT_EQ(kvtest::Wort(st1->m_bVerwandschaftsgrad), 0);
     EXPECT_DOUBLE_EQ(st1->m_Nacherbfolgevermoegen, 0.0);
     EXPECT_TRUE(m_pDoc->IsModified());
 }

@@ -5,6 +5,7 @@
 #include "DialogeFixture.h"
 #include "ERBVorschenk.h"
 #include "FinanzamtAuswahl.h"
+#include "GespeichertesWort.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemFormIds.h"
 #include "QuemVorschenkDialoge.h"
@@ -350,7 +351,7 @@ TEST_P(VorschenkAntragTest, MarksLoadClickAndSave) {
     const AntragFall& f = GetParam();
     auto* g = new ERBVorschenk(m_pApp->GetProjectBase());
     ERBVorschenk& gift = *g;
-    gift.m_AntragP2Abs3 = f.vorher;
+    kvtest::Setze(gift.m_AntragP2Abs3, f.vorher);
     gift.m_Erwerb = PtDate(2010, 1, 1);
     CQuemVorschenkDialog d(nullptr, &gift);
     d.SetFormular("*A1_B12.RRC");
@@ -363,7 +364,7 @@ TEST_P(VorschenkAntragTest, MarksLoadClickAndSave) {
     EXPECT_EQ(d.GetFormItemCheck(A1B::AntragNein), f.nein);
     d.OnCommand(IDOK);
     EXPECT_EQ(d.GetEndCode(), IDOK);
-    EXPECT_EQ(gift.m_AntragP2Abs3, f.nachher);
+    EXPECT_EQ(kvtest::Wort(gift.m_AntragP2Abs3), f.nachher);
     g->Delete();
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, VorschenkAntragTest, ::testing::ValuesIn(kAntraege), FallName());

@@ -10,6 +10,7 @@
 #include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBV2009.h"
 #include "FinanzamtAuswahl.h"
+#include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "QuemFormIds.h"
 #include "dolmar/Dolmar.h"
@@ -171,7 +172,7 @@ TEST_F(AnlageFinanzamtTest, OlderAnnexAndAllowanceChooseTheirOfficeFromTheList) 
         s_Ok = ok;
         dlg.DoModal();
         EXPECT_EQ(erbe->m_FreibetragFinanzamtID.Str(), ok ? "3002" : "") << ok;
-        EXPECT_EQ(erbe->m_bP13Freibetrag, ok ? 1 : 0) << ok;
+        EXPECT_EQ(kvtest::Wort(erbe->m_bP13Freibetrag), ok ? 1 : 0) << ok;
     }
     v.SetDocument(nullptr);
 }

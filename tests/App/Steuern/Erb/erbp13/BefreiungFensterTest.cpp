@@ -8,6 +8,7 @@
 #include "AnlageFensterFixture.h"
 #include "CQuemP13AFormView.h"
 #include "ERBSNKAnlageAuswahl.h"
+#include "GespeichertesWort.h"
 #include "QuemAnlageFormFenster.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcDocument.h"
@@ -196,8 +197,8 @@ TEST_F(BefreiungFensterTest, ReliefBefore2009OpensTheHeirsAnnex) {
     ASSERT_NE(alt, nullptr);
     auto bernd = alt->m_objSetERBErben.Fetch(1);
     ASSERT_TRUE(bernd);
-    EXPECT_EQ(bernd->m_bVerzicht, 1);
-    EXPECT_EQ(alt->m_objSetERBErben.Fetch(0)->m_bVerzicht, 0);
+    EXPECT_EQ(kvtest::Wort(bernd->m_bVerzicht), 1);
+    EXPECT_EQ(kvtest::Wort(alt->m_objSetERBErben.Fetch(0)->m_bVerzicht), 0);
 }
 
 // The family home whichever was entered first. The acquirer typed into the acquirer form after the
@@ -225,7 +226,7 @@ protected:
     // The plot marked as family home, with its estate item divided.
     ERBSNKBBW2* Haus() {
         ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstraße", 300000, true, false, 120);
-        g->m_SelbstGenutzt = 1;
+        kvtest::Setze(g->m_SelbstGenutzt, 1);
         g->m_P13cWohnFlaeche = 120;
         quemcalc::VerteileAlle(*m_pAlt);
         return g;

@@ -11,6 +11,7 @@
 #include "ERBSNKBBW202009.h"
 #include "ERBSNKBV2009.h"
 #include "Entlastung2016Person.h"
+#include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "PdfText.h"
 #include "QuemCalcDocument.h"
@@ -195,11 +196,11 @@ TEST_F(EntlastungTest, SaleShownOpenAndReinvestmentOnlyAfterASale) {
     EXPECT_FALSE(v.IsFormItemEnabled(E::ReinvestJa));
     EXPECT_FALSE(v.IsFormItemEnabled(E::ReinvestNein));
     v.ClickItem(E::VeraeussertJa);
-    EXPECT_EQ(h->m_P13abVeraeussert, 1);
+    EXPECT_EQ(kvtest::Wort(h->m_P13abVeraeussert), 1);
     EXPECT_TRUE(v.IsFormItemEnabled(E::ReinvestJa));
     EXPECT_TRUE(v.IsFormItemEnabled(E::ReinvestNein));
     v.ClickItem(E::VeraeussertNein);
-    EXPECT_EQ(h->m_P13abVeraeussert, 16);
+    EXPECT_EQ(kvtest::Wort(h->m_P13abVeraeussert), 16);
     EXPECT_FALSE(v.IsFormItemEnabled(E::ReinvestJa));
     EXPECT_FALSE(v.IsFormItemEnabled(E::ReinvestNein));
     ASSERT_TRUE(v.UpdateData(TRUE));
@@ -232,7 +233,7 @@ TEST_F(EntlastungTest, YesNoPairsOfThe2009Annex) {
     ASSERT_NE(h, nullptr);
     const struct {
         int ja, nein, feld;
-        unsigned short ERBErben::*antwort;
+        benvar::JaNein::Paar16 ERBErben::*antwort;
     } paare[] = {{E9::AbzugsbetragJa, E9::AbzugsbetragNein, E9::AbzugsbetragDatum, &ERBErben::m_P13abAbzugsbetrag},
                  {E9::VeraeussertJa, E9::VeraeussertNein, E9::VeraeussertDatum, &ERBErben::m_P13abVeraeussert}};
     for (const auto& p : paare) {
@@ -241,26 +242,26 @@ TEST_F(EntlastungTest, YesNoPairsOfThe2009Annex) {
         EXPECT_TRUE(v.IsFormItemEnabled(p.ja));
         EXPECT_FALSE(v.IsFormItemEnabled(p.feld));
         v.ClickItem(p.ja);
-        EXPECT_EQ(h->*p.antwort, 1);
+        EXPECT_EQ(kvtest::Wort(h->*p.antwort), 1);
         EXPECT_EQ(v.GetFormItemCheck(p.nein), 0);
         EXPECT_TRUE(v.IsFormItemEnabled(p.feld));
         EXPECT_TRUE(v.IsFormItemEnabled(p.nein));
         v.SetFormItemText(p.feld, "01.02.2011");
         v.ClickItem(p.nein);
-        EXPECT_EQ(h->*p.antwort, 16);
+        EXPECT_EQ(kvtest::Wort(h->*p.antwort), 16);
         EXPECT_FALSE(v.IsFormItemEnabled(p.feld));
         EXPECT_EQ(v.GetFormItemText(p.feld), "");
         v.ClickItem(p.ja);
     }
     v.SetFormItemText(E9::VeraeussertAnteil, "25");
     ASSERT_TRUE(v.UpdateData(TRUE));
-    EXPECT_EQ(h->m_P13abAbzugsbetrag, 1);
-    EXPECT_EQ(h->m_P13abVeraeussert, 1);
+    EXPECT_EQ(kvtest::Wort(h->m_P13abAbzugsbetrag), 1);
+    EXPECT_EQ(kvtest::Wort(h->m_P13abVeraeussert), 1);
     EXPECT_DOUBLE_EQ(h->m_P13abVeraeussertAnteil, 25);
     // A "nein" stays "nein" when the page is saved (its box also stands for not answered).
     v.ClickItem(E9::AbzugsbetragNein);
     ASSERT_TRUE(v.UpdateData(TRUE));
-    EXPECT_EQ(h->m_P13abAbzugsbetrag, 16);
+    EXPECT_EQ(kvtest::Wort(h->m_P13abAbzugsbetrag), 16);
 }
 
 // The acquirer of the heir shown, with two heirs and a business whose determination has no

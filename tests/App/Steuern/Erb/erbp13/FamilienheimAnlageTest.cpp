@@ -10,6 +10,7 @@
 
 #include "Familienheim.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "PdfText.h"
 #include "QuemCalcDocument.h"
@@ -322,7 +323,7 @@ TEST_F(FamilienheimTest, AnnexEntriesReachTheSheet) {
     v.ClickItem(FH::Beantragt);
     v.SetFormItemText(FH::WohnflaecheJetzt, "250");
     ASSERT_TRUE(v.UpdateData(TRUE));
-    EXPECT_EQ(g->m_SelbstGenutzt, 1);
+    EXPECT_EQ(kvtest::Wort(g->m_SelbstGenutzt), 1);
     EXPECT_DOUBLE_EQ(g->m_P13cWohnFlaeche, 250);
     CQuemCalcAlternativeUmgebung umgebung(m_pAlt);
     CQuemCalcDocument rechnung(&umgebung);
@@ -391,7 +392,7 @@ TEST_F(FamilienheimTest, ReadOnlyDeclarationStaysAsItIs) {
     for (const std::string& m : m_Ui.m_Shown) EXPECT_EQ(m.find("Möchten Sie"), std::string::npos);
     v.ClickItem(FH::SelbstGenutztJa);
     v.OnEditChange(FH::Wohnflaeche);
-    EXPECT_EQ(g->m_SelbstGenutzt, 0);
+    EXPECT_EQ(kvtest::Wort(g->m_SelbstGenutzt), 0);
     EXPECT_FALSE(m_pFDoc->IsModified());
 }
 

@@ -11,6 +11,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBVermoegensgegenstand.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "GrundstueckAnlageFixture.h"
 #include "QuemFormIds.h"
 
@@ -209,12 +210,12 @@ class FreibetragPaarTest : public SteuerentlastungAltTest, public ::testing::Wit
 TEST_P(FreibetragPaarTest, TheBoxClickedGivesTheAnswer) {
     const FreibetragFall& f = GetParam();
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
-    e->m_bFreibetrag = f.vorher;
+    kvtest::Setze(e->m_bFreibetrag, f.vorher);
     auto& v = Oeffne(e);
     EXPECT_EQ(v.IsFormItemEnabled(A::FreibetragJa), f.vorher == 0);
     EXPECT_EQ(v.IsFormItemEnabled(A::FreibetragNein), f.vorher != 0);
     v.ClickItem(f.ja ? A::FreibetragJa : A::FreibetragNein);
-    EXPECT_EQ(e->m_bFreibetrag, f.nachher);
+    EXPECT_EQ(kvtest::Wort(e->m_bFreibetrag), f.nachher);
     EXPECT_EQ(v.GetFormItemCheck(A::FreibetragJa), f.nachher == 1 ? 1 : 0);
     EXPECT_EQ(v.GetFormItemCheck(A::FreibetragNein), f.nachher == 0 ? 1 : 0);
 }
@@ -236,9 +237,9 @@ TEST_F(SteuerentlastungAltTest, AnswerClickedKeepsWhatWasTyped) {
         EXPECT_EQ(v.GetFormItemText(A::FirmaSonstige), name);
         EXPECT_EQ(e->m_P13aFirmennameSonstige.Str(), name);
     }
-    EXPECT_EQ(e->m_bFreibetrag, 1);
-    EXPECT_EQ(e->m_bVerzicht, 1);
-    EXPECT_EQ(e->m_bVerzichtLaFo, 1);
+    EXPECT_EQ(kvtest::Wort(e->m_bFreibetrag), 1);
+    EXPECT_EQ(kvtest::Wort(e->m_bVerzicht), 1);
+    EXPECT_EQ(kvtest::Wort(e->m_bVerzichtLaFo), 1);
 }
 
 // The earlier relieved acquisition of a heir of class II (a sister, code 5): the answer ticked
@@ -253,7 +254,7 @@ TEST_F(SteuerentlastungAltTest, EarlierReliefAcquisitionIsTaken) {
     v.SetFormItemText(A::EntlastetSteuernummer, "12/345/67890");
     v.OnEditChange(A::EntlastetSteuernummer);
     v.OnCommand(CQuemP13ADocument::kSeite2);
-    EXPECT_EQ(e->m_P13abFruehererErwerbEntlastet, 1);
+    EXPECT_EQ(kvtest::Wort(e->m_P13abFruehererErwerbEntlastet), 1);
     EXPECT_EQ(e->m_P13aEntlastetSteuernummer.Str(), "12/345/67890");
 }
 
@@ -269,7 +270,7 @@ TEST_F(SteuerentlastungAltTest, AllowanceClaimedIsOnlyShown) {
     v.ClickItem(A::P13FreibetragJa);
     EXPECT_EQ(v.GetFormItemCheck(A::P13FreibetragJa), 0);
     EXPECT_EQ(v.GetFormItemCheck(A::P13FreibetragNein), 1);
-    EXPECT_EQ(e->m_bP13Freibetrag, 0);
+    EXPECT_EQ(kvtest::Wort(e->m_bP13Freibetrag), 0);
 }
 
 // Every item the page's rows and lists name is on the form, and what a "nein" empties is a row
@@ -314,8 +315,8 @@ TEST_F(SteuerentlastungAltTest, StoresItsOwnHeir) {
 // as it was; OK with the allowance unclaimed clears number and office.
 TEST_F(SteuerentlastungAltTest, AllowanceDialogCancelChangesNothing) {
     ERBErben* e = Erbe("Kind", "Anna", 1, 1, 1);
-    e->m_bP13Freibetrag = 1;
-    e->m_bFreibetrag = 1;
+    kvtest::Setze(e->m_bP13Freibetrag, 1);
+    kvtest::Setze(e->m_bFreibetrag, 1);
     e->m_FreibetragZugerechnet = 100000;
     e->m_FreibetragSteuernummer = "12/345/67890";
     e->m_FreibetragFinanzamtID = "2301";
@@ -331,14 +332,14 @@ TEST_F(SteuerentlastungAltTest, AllowanceDialogCancelChangesNothing) {
     ok = false;
     v.OnCommand(A::Steuerentlastung);
     EXPECT_DOUBLE_EQ(e->m_FreibetragZugerechnet, 100000);
-    EXPECT_EQ(e->m_bFreibetrag, 1);
+    EXPECT_EQ(kvtest::Wort(e->m_bFreibetrag), 1);
     EXPECT_STREQ(e->m_FreibetragSteuernummer.StrGet(), "12/345/67890");
     ok = true;
     v.OnCommand(A::Steuerentlastung);
     m_Ui.m_OnModal = nullptr;
     EXPECT_DOUBLE_EQ(e->m_FreibetragZugerechnet, 0);
-    EXPECT_EQ(e->m_bFreibetrag, 0);
-    EXPECT_EQ(e->m_bP13Freibetrag, 0);
+    EXPECT_EQ(kvtest::Wort(e->m_bFreibetrag), 0);
+    EXPECT_EQ(kvtest::Wort(e->m_bP13Freibetrag), 0);
     EXPECT_STREQ(e->m_FreibetragSteuernummer.StrGet(), "");
     EXPECT_STREQ(e->m_FreibetragFinanzamtID.StrGet(), "");
     EXPECT_TRUE(m_pDoc->IsModified());

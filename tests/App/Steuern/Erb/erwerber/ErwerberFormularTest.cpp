@@ -11,6 +11,7 @@
 #include "ERBAnteil.h"
 #include "ERBErben.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "QuemErwerberFormView.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
@@ -41,7 +42,7 @@ protected:
         m_pErbe->m_BLZ = "12030000";
         m_pErbe->m_nZaehler = 1;
         m_pErbe->m_nNenner = 2;
-        m_pErbe->m_bZugewinngemeinschaft = 1;
+        kvtest::Setze(m_pErbe->m_bZugewinngemeinschaft, 1);
         ASSERT_EQ(m_pAlt->m_objSetERBErben.Append(m_pErbe), 0);
         m_pErbe->m_nErwerberNr = 1;
     }
@@ -102,7 +103,7 @@ TEST_F(ErwerberFormularTest, StoringPageOneWritesOnlyItsOwnFields) {
     EXPECT_TRUE(m_pDoc->IsModified());
     ASSERT_TRUE(v.UpdateData(TRUE));
     EXPECT_EQ(m_pErbe->m_nNenner, 3);
-    EXPECT_EQ(m_pErbe->m_bZugewinngemeinschaft, 16);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bZugewinngemeinschaft), 16);
     EXPECT_STREQ(m_pAlt->m_Aktenzeichen.StrGet(), "ErbSt 12/17");
     EXPECT_STREQ(m_pErbe->m_Name.StrGet(), "Muster");
     EXPECT_STREQ(m_pErbe->m_Strasse.StrGet(), "Hauptstraße 1");
@@ -132,7 +133,7 @@ TEST_F(ErwerberFormularTest, ReadOnlyProjectShowsTheFormReadOnly) {
     v.OnEditChange(F::Zaehler);
     EXPECT_FALSE(m_pDoc->IsModified());
     v.ClickItem(F::ZugewinnNein);
-    EXPECT_EQ(m_pErbe->m_bZugewinngemeinschaft, 1);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bZugewinngemeinschaft), 1);
 }
 
 // The quota typed on page 1 reaches the acquirer's share in the estate item at once.

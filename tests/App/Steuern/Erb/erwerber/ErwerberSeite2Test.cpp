@@ -12,6 +12,7 @@
 #include "ERBErben.h"
 #include "ERBSNKAktie.h"
 #include "ERBVorschenk.h"
+#include "GespeichertesWort.h"
 #include "QuemErwerberFormView.h"
 #include "QuemFixture.h"
 #include "QuemFormIds.h"
@@ -56,7 +57,7 @@ protected:
         g->m_Steuerwert = wert;
         g->m_Erwerb = PtDate(2010, 5, 3);
         g->m_Aktenzeichen = "123/456/789";
-        g->m_AntragP2Abs3 = antrag;
+        kvtest::Setze(g->m_AntragP2Abs3, antrag);
         g->m_odERBErben.SetReference(an);
         EXPECT_EQ(m_pAlt->m_objSetERBVorschenk.Append(g), 0);
         return g;
@@ -119,13 +120,17 @@ TEST_P(ErwerberBemerkungTest, RemarksFillTheRoomOfTheFormVersion) {
     const BemerkungFall& f = GetParam();
     Version(f.datum, f.version);
     ERBErben& e = *m_pErbe;
-    e.m_bErwerbP1969BGB = 1;
+    kvtest::Setze(e.m_bErwerbP1969BGB, 1);
     e.m_ErwerbP1969BGB = 1000;
-    e.m_bRueckerwerb = 1;
+    kvtest::Setze(e.m_bRueckerwerb, 1);
     e.m_Rueckerwerb = 2500;
     if (f.alleAchtArten) {
-        e.m_bSchuldenbefreiung = e.m_bZuwendungUnterhalt = e.m_bZuwendungPflege = e.m_bSonstSteuerbefreiung = 1;
-        e.m_bProgressionsvorbehalt = e.m_bMehrfacherwerb = 1;
+        kvtest::Setze(e.m_bSchuldenbefreiung, 1);
+        kvtest::Setze(e.m_bZuwendungUnterhalt, 1);
+        kvtest::Setze(e.m_bZuwendungPflege, 1);
+        kvtest::Setze(e.m_bSonstSteuerbefreiung, 1);
+        kvtest::Setze(e.m_bProgressionsvorbehalt, 1);
+        kvtest::Setze(e.m_bMehrfacherwerb, 1);
     }
     e.m_Notiz = f.notiz;
     Oeffne(2);
@@ -191,7 +196,7 @@ TEST_F(ErwerberSeite2Test, The2016FormsLeaveTheStoredApplicationAsItIs) {
     ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
     ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
     Oeffne(2);
-    EXPECT_EQ(g->m_AntragP2Abs3, 0x01);
+    EXPECT_EQ(kvtest::Wort(g->m_AntragP2Abs3), 0x01);
     EXPECT_FALSE(m_pView->GetFormItemCheck(F::AntragP2Abs3Ja));
     EXPECT_TRUE(m_pView->GetFormItemCheck(F::AntragP2Abs3Nein));
     EXPECT_EQ(Text(F::AntragP2Abs3Nr1), "");
@@ -212,7 +217,7 @@ TEST_F(ErwerberSeite2Test, The2016FormsLeaveTheStoredApplicationAsItIs) {
     auto gelesen = wieder->m_objSetERBVorschenk.Fetch(0);
     ASSERT_TRUE(gelesen);
     EXPECT_STREQ(gelesen->m_Bezeichnung.StrGet(), "Bargeld");
-    EXPECT_EQ(gelesen->m_AntragP2Abs3, 0x01);
+    EXPECT_EQ(kvtest::Wort(gelesen->m_AntragP2Abs3), 0x01);
 }
 
 // --- reversionary inheritance, other acquisitions, legacies ---
@@ -225,7 +230,7 @@ TEST_F(ErwerberSeite2Test, ReversionaryInheritanceSumsItsItems) {
     }
     m_pErbe->m_VerwandVerhaeltnis = 1;
     m_pErbe->m_VerwandVerhaeltnis2 = 4;
-    m_pErbe->m_VersteuerungNach = 16;
+    kvtest::Setze(m_pErbe->m_VersteuerungNach, 16);
     Oeffne(2);
     EXPECT_DOUBLE_EQ(m_pErbe->m_ErwerbNacherbschaft, 3500);  // 1.000 + 2.500
     EXPECT_EQ(Text(F::ErwerbNacherbschaft), "3.500,00");

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "ErwerberFixture.h"
+#include "GespeichertesWort.h"
 #include "QuemFormIds.h"
 #include "QuemSonstAntraegeDialog.h"
 #include "SteuernFormIds.h"
@@ -90,9 +91,9 @@ TEST_F(AntraegeFensterTest, KeyboardTicksTypesOpensTheSubDialogAndCancels) {
         QApplication::processEvents();
         EXPECT_EQ(d.GetEndCode(), IDCANCEL);
     }
-    EXPECT_EQ(m_pErbe->m_bZuwendungUnterhalt, 0);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bZuwendungUnterhalt), 0);
     EXPECT_DOUBLE_EQ(m_pErbe->m_ZuwendungUnterhalt, 0);
-    EXPECT_EQ(m_pErbe->m_bMehrfacherwerb, 0);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bMehrfacherwerb), 0);
     EXPECT_EQ(m_pErbe->m_MehrfacherwerbBezeichnung.Str(), "Wohnung Bonn");
     EXPECT_EQ(m_pErbe->m_MehrfacherwerbDatum, PtDate(2012, 3, 1));
     EXPECT_DOUBLE_EQ(m_pErbe->m_MehrfacherwerbSteuerwert, 100000);
@@ -109,9 +110,9 @@ TEST_F(AntraegeFensterTest, KeyboardTicksTypesOpensTheSubDialogAndCancels) {
     Leertaste(fenster, A::Mehrfacherwerb);
     Leertaste(fenster, IDOK);
     EXPECT_EQ(d.GetEndCode(), IDOK);
-    EXPECT_EQ(m_pErbe->m_bZuwendungUnterhalt, 1);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bZuwendungUnterhalt), 1);
     EXPECT_DOUBLE_EQ(m_pErbe->m_ZuwendungUnterhalt, 2500.5);
-    EXPECT_EQ(m_pErbe->m_bMehrfacherwerb, 1);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bMehrfacherwerb), 1);
     EXPECT_EQ(m_pErbe->m_MehrfacherwerbDatum, PtDate(2012, 3, 1)) << "kept while the application is on";
 }
 

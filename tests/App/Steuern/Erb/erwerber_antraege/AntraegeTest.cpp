@@ -3,6 +3,7 @@
 // OK's clean-up of switched-off applications, the § 10 Abs. 2 partial value locked by the whole
 // tax borne, a failed OK that keeps what was typed, and Cancel that writes nothing.
 #include "ErwerberFixture.h"
+#include "GespeichertesWort.h"
 #include "QuemErwerberKnoepfe.h"
 #include "QuemFormIds.h"
 #include "QuemSonstAntraegeDialog.h"
@@ -67,7 +68,7 @@ struct MarkeFall {
     const char* name;
     int marke;
     std::vector<int> felder;  // the first one holds `betrag`
-    unsigned short E::*flag;
+    benvar::JaNein::Mark16 E::*flag;
     double E::*betrag;
     PtString E::*text;  // a text field of the mark, or none
     friend void PrintTo(const MarkeFall& f, std::ostream* os) { *os << f.name; }
@@ -96,7 +97,7 @@ protected:
 TEST_P(AntragMarkeTest, MarkEnablesAndEmptiesItsFields) {
     const MarkeFall& f = GetParam();
     // A cleared mark with an amount stored: the field is locked and shows it; OK keeps it.
-    m_pErbe->*f.flag = 0;
+    kvtest::Setze(m_pErbe->*f.flag, 0);
     m_pErbe->*f.betrag = 700;
     Oeffne(2);
     {
@@ -107,7 +108,7 @@ TEST_P(AntragMarkeTest, MarkEnablesAndEmptiesItsFields) {
         EXPECT_DOUBLE_EQ(m_pErbe->*f.betrag, 700);
     }
     // Set with its amount: enabled. Cleared: locked and emptied; OK saves the emptied fields.
-    m_pErbe->*f.flag = 1;
+    kvtest::Setze(m_pErbe->*f.flag, 1);
     m_pErbe->*f.betrag = 500;
     if (f.text) m_pErbe->*f.text = "Stiftung";
     {
@@ -117,11 +118,11 @@ TEST_P(AntragMarkeTest, MarkEnablesAndEmptiesItsFields) {
         EXPECT_EQ(d->GetFormItemCheck(f.marke), 0);
         Felder(*d, false, "");
         for (int id : f.felder) EXPECT_EQ(d->GetFormItemText(id), "") << id;
-        EXPECT_EQ(m_pErbe->*f.flag, 1) << "nothing reaches the record before OK";
+        EXPECT_EQ(kvtest::Wort(m_pErbe->*f.flag), 1) << "nothing reaches the record before OK";
         d->ClickItem(IDOK);
         EXPECT_EQ(d->GetEndCode(), IDOK);
     }
-    EXPECT_EQ(m_pErbe->*f.flag, 0);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->*f.flag), 0);
     EXPECT_DOUBLE_EQ(m_pErbe->*f.betrag, 0);
     if (f.text) {
         EXPECT_EQ((m_pErbe->*f.text).Str(), "");
@@ -136,14 +137,14 @@ TEST_P(AntragMarkeTest, MarkEnablesAndEmptiesItsFields) {
         d->ClickItem(IDOK);
         EXPECT_EQ(d->GetEndCode(), IDOK);
     }
-    EXPECT_EQ(m_pErbe->*f.flag, 1);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->*f.flag), 1);
     EXPECT_DOUBLE_EQ(m_pErbe->*f.betrag, 1234.56);
 }
 INSTANTIATE_TEST_SUITE_P(Marken, AntragMarkeTest, ::testing::ValuesIn(kMarken), [](const auto& i) { return std::string(i.param.name); });
 
 // The three applications' buttons follow their marks; nothing is emptied.
 TEST_F(AntraegeTest, ApplicationButtonsFollowTheirMarks) {
-    m_pErbe->m_bMehrfacherwerb = 1;
+    kvtest::Setze(m_pErbe->m_bMehrfacherwerb, 1);
     Oeffne(2);
     auto d = Dialog();
     const std::pair<int, int> paare[] = {{A::Progressionsvorbehalt, A::BtnProgressionsvorbehalt},
@@ -172,7 +173,7 @@ struct BereinigungsFall {
 const BereinigungsFall kBereinigung[] = {
     {"Progressionsvorbehalt", A::Progressionsvorbehalt,
      [](E& e) {
-         e.m_bProgressionsvorbehalt = 1;
+         kvtest::Setze(e.m_bProgressionsvorbehalt, 1);
          e.m_AuslVermoegenSteuerwert = 80000;
          e.m_AuslVermoegenBezeichnung = "Haus in Nizza";
          e.m_AuslVermoegenStaat = "Frankreich";
@@ -184,7 +185,7 @@ const BereinigungsFall kBereinigung[] = {
      }},
     {"Mehrfacherwerb", A::Mehrfacherwerb,
      [](E& e) {
-         e.m_bMehrfacherwerb = 1;
+         kvtest::Setze(e.m_bMehrfacherwerb, 1);
          e.m_MehrfacherwerbDatum = PtDate(2012, 3, 1);
          e.m_MehrfacherwerbSteuerwert = 100000;
          e.m_MehrfacherwerbERBSt = 9000;
@@ -198,12 +199,12 @@ const BereinigungsFall kBereinigung[] = {
      }},
     {"AnwendungP10Abs2", A::AnwendungP10Abs2,
      [](E& e) {
-         e.m_bAnwendungP10Abs2 = 1;
-         e.m_bAnwendungP10Abs2Komplett = 1;
+         kvtest::Setze(e.m_bAnwendungP10Abs2, 1);
+         kvtest::Setze(e.m_bAnwendungP10Abs2Komplett, 1);
          e.m_AnwendungP10Abs2Teilwert = 3000;
      },
      [](const E& e) {
-         EXPECT_EQ(e.m_bAnwendungP10Abs2Komplett, 0);
+         EXPECT_EQ(kvtest::Wort(e.m_bAnwendungP10Abs2Komplett), 0);
          EXPECT_DOUBLE_EQ(e.m_AnwendungP10Abs2Teilwert, 0);
      }},
 };
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Antraege, BereinigungTest, ::testing::ValuesIn(kBereini
 // The whole tax borne (23161) empties and locks the partial value; cleared, the field is free
 // again and stays empty.
 TEST_F(AntraegeTest, WholeTaxBorneLocksThePartialValue) {
-    m_pErbe->m_bAnwendungP10Abs2 = 1;
+    kvtest::Setze(m_pErbe->m_bAnwendungP10Abs2, 1);
     m_pErbe->m_AnwendungP10Abs2Teilwert = 2500;
     Oeffne(2);
     {
@@ -257,7 +258,7 @@ TEST_F(AntraegeTest, WholeTaxBorneLocksThePartialValue) {
         d.EnterItemText(Z::Teilwert, "1.000");
         d.ClickItem(IDOK);
     }
-    EXPECT_EQ(m_pErbe->m_bAnwendungP10Abs2Komplett, 0);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bAnwendungP10Abs2Komplett), 0);
     EXPECT_DOUBLE_EQ(m_pErbe->m_AnwendungP10Abs2Teilwert, 1000);
     {
         CQuemAnwendungP10Abs2Dialog d(m_pErbe, nullptr, m_pDoc.get());
@@ -265,7 +266,7 @@ TEST_F(AntraegeTest, WholeTaxBorneLocksThePartialValue) {
         d.ClickItem(Z::Komplett);
         d.ClickItem(IDOK);
     }
-    EXPECT_EQ(m_pErbe->m_bAnwendungP10Abs2Komplett, 1);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bAnwendungP10Abs2Komplett), 1);
     EXPECT_DOUBLE_EQ(m_pErbe->m_AnwendungP10Abs2Teilwert, 0);
     CQuemAnwendungP10Abs2Dialog d(m_pErbe, nullptr, m_pDoc.get());
     d.OnModalStart();
@@ -306,7 +307,7 @@ TEST_P(FehlerTest, FailedOkKeepsTheTypedValuesAndSaysWhy) {
     EXPECT_EQ(d->GetFormItemText(f.feld), f.text);
     EXPECT_EQ(d->GetFormItemText(A::Notiz), "Bitte beachten");
     EXPECT_EQ(m_pErbe->m_Notiz.Str(), "") << "all or nothing";
-    EXPECT_EQ(m_pErbe->m_bErwerbP1969BGB, 0);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bErwerbP1969BGB), 0);
     EXPECT_FALSE(m_pDoc->IsModified());
     d->ClickItem(IDCANCEL);
 }
@@ -363,7 +364,7 @@ TEST_F(AntraegeTest, NegativeAmountsOfTheMultipleAcquisitionRefused) {
 // Cancel after marks, amounts and the note were changed: the record, the document and the file
 // as they were.
 TEST_F(AntraegeTest, CancelWritesNothing) {
-    m_pErbe->m_bZuwendungPflege = 1;
+    kvtest::Setze(m_pErbe->m_bZuwendungPflege, 1);
     m_pErbe->m_ZuwendungPflege = 4000;
     m_pErbe->m_Notiz = "alt";
     Speichere();
@@ -378,11 +379,11 @@ TEST_F(AntraegeTest, CancelWritesNothing) {
         d.ClickItem(A::VerzichtP13c);
         d.ClickItem(IDCANCEL);
     });
-    EXPECT_EQ(m_pErbe->m_bZuwendungPflege, 1);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bZuwendungPflege), 1);
     EXPECT_DOUBLE_EQ(m_pErbe->m_ZuwendungPflege, 4000);
-    EXPECT_EQ(m_pErbe->m_bRueckerwerb, 0);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bRueckerwerb), 0);
     EXPECT_EQ(m_pErbe->m_Notiz.Str(), "alt");
-    EXPECT_EQ(m_pErbe->m_bVerzichtP13c, 0);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_bVerzichtP13c), 0);
     EXPECT_FALSE(m_pDoc->IsModified());
     EXPECT_TRUE(Schliesse());
     EXPECT_TRUE(Datei() == datei);

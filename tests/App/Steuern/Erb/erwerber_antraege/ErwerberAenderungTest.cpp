@@ -8,6 +8,7 @@
 #include "ERBSt1.h"
 #include "ErwerberFixture.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "QuemAuslaendischeERBStDialog.h"
 #include "QuemErbfallkostenDialog.h"
 #include "QuemErwerberKnoepfe.h"
@@ -49,7 +50,7 @@ void NurUnterdialog(CModalTarget& t, int knopf, const std::function<void(CNDialo
 }
 
 const AenderungFall kAenderungen[] = {
-    {"Mehrfacherwerb", K::SonstigeAntraege, [](E& e) { e.m_bMehrfacherwerb = 1; },
+    {"Mehrfacherwerb", K::SonstigeAntraege, [](E& e) { kvtest::Setze(e.m_bMehrfacherwerb, 1); },
      [](CModalTarget& t) {
          NurUnterdialog(t, A::BtnMehrfacherwerb, [](CNDialog& d) {
              ASSERT_NE(dynamic_cast<CQuemMehrfacherwerbDialog*>(&d), nullptr);
@@ -66,7 +67,7 @@ const AenderungFall kAenderungen[] = {
          EXPECT_DOUBLE_EQ(e.m_MehrfacherwerbSteuerwert, 100000);
          EXPECT_DOUBLE_EQ(e.m_MehrfacherwerbSchulden, 20000);
      }},
-    {"AnwendungP10Abs2", K::SonstigeAntraege, [](E& e) { e.m_bAnwendungP10Abs2 = 1; },
+    {"AnwendungP10Abs2", K::SonstigeAntraege, [](E& e) { kvtest::Setze(e.m_bAnwendungP10Abs2, 1); },
      [](CModalTarget& t) {
          NurUnterdialog(t, A::BtnAnwendungP10Abs2, [](CNDialog& d) {
              ASSERT_NE(dynamic_cast<CQuemAnwendungP10Abs2Dialog*>(&d), nullptr);
@@ -75,10 +76,10 @@ const AenderungFall kAenderungen[] = {
          });
      },
      [](const E& e) {
-         EXPECT_EQ(e.m_bAnwendungP10Abs2, 1);
+         EXPECT_EQ(kvtest::Wort(e.m_bAnwendungP10Abs2), 1);
          EXPECT_DOUBLE_EQ(e.m_AnwendungP10Abs2Teilwert, 3500);
      }},
-    {"ProgressionsvorbehaltVomFormular", K::Progressionsvorbehalt, [](E& e) { e.m_bProgressionsvorbehalt = 1; },
+    {"ProgressionsvorbehaltVomFormular", K::Progressionsvorbehalt, [](E& e) { kvtest::Setze(e.m_bProgressionsvorbehalt, 1); },
      [](CModalTarget& t) {
          auto& d = dynamic_cast<CQuemProgressionsvorbehaltDialog&>(t);
          d.EnterItemText(P::Bezeichnung, "Haus in Nizza");
@@ -100,9 +101,9 @@ const AenderungFall kAenderungen[] = {
          d.ClickItem(IDOK);
      },
      [](const E& e) {
-         EXPECT_EQ(e.m_bZuwendungUnterhalt, 1);
+         EXPECT_EQ(kvtest::Wort(e.m_bZuwendungUnterhalt), 1);
          EXPECT_DOUBLE_EQ(e.m_ZuwendungUnterhalt, 2000);
-         EXPECT_EQ(e.m_bVerzichtP13aP19a, 1);
+         EXPECT_EQ(kvtest::Wort(e.m_bVerzichtP13aP19a), 1);
      }},
     {"Nacherbschaft", K::Nacherbschaft, [](E&) {},
      [](CModalTarget& t) {
@@ -113,7 +114,7 @@ const AenderungFall kAenderungen[] = {
      },
      [](const E& e) {
          EXPECT_EQ(e.m_VerwandVerhaeltnis2, 12);
-         EXPECT_EQ(e.m_VersteuerungNach, 16);
+         EXPECT_EQ(kvtest::Wort(e.m_VersteuerungNach), 16);
      }},
 };
 class AenderungTest : public ErwerberFixture, public ::testing::WithParamInterface<AenderungFall> {};

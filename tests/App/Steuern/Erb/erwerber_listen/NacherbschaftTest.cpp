@@ -4,6 +4,7 @@
 #include "DialogTestUmgebung.h"
 #include "ERBErben.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "QuemNacherbschaftDialog.h"
 
 namespace {
@@ -60,7 +61,7 @@ const MarkenFall kMarken[] = {
 };
 TEST_P(NacherbMarken, BitsZeroAndFour) {
     const MarkenFall& f = GetParam();
-    m_pErbe->m_VersteuerungNach = f.vorher;
+    kvtest::Setze(m_pErbe->m_VersteuerungNach, f.vorher);
     m_pErbe->m_VerwandVerhaeltnis2 = 12;
     CQuemNacherbschaftDialog d(nullptr, nullptr, m_pErbe);
     d.OnModalStart();
@@ -70,7 +71,7 @@ TEST_P(NacherbMarken, BitsZeroAndFour) {
     EXPECT_EQ(d.GetFormItemCheck(kJaFeld), f.ja);
     EXPECT_EQ(d.GetFormItemCheck(kNeinFeld), f.nein);
     d.ClickItem(IDOK);
-    EXPECT_EQ(m_pErbe->m_VersteuerungNach, f.danach);
+    EXPECT_EQ(kvtest::Wort(m_pErbe->m_VersteuerungNach), f.danach);
     EXPECT_EQ(m_pErbe->m_VerwandVerhaeltnis2, 12);
 }
 INSTANTIATE_TEST_SUITE_P(Marken, NacherbMarken, ::testing::ValuesIn(kMarken), [](const auto& i) { return std::string(i.param.name); });

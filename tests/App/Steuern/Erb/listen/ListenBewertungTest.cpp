@@ -2,6 +2,9 @@
 // kind of valuation record, the printout names the record the entry means and shows the value
 // that reaches its estate item; a value resting on a missing published figure is provisional;
 // the caption table covers every member a printout can show.
+#include <algorithm>
+#include <tuple>
+
 #include "Bewertungsausdruck.h"
 #include "ERBSNKAktie.h"
 #include "ERBSNKAnlagenverzeichnis.h"
@@ -19,6 +22,7 @@
 #include "ERBSNKSt18.h"
 #include "ERBSNKWkBezuege.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "ListenFixture.h"
 #include "QuemBewertung.h"
 #include "QuemListenVorlagen.h"
@@ -384,6 +388,37 @@ TEST_F(Bewertung, ABusinessAndAShareValuationPrintOnceAsSheets) {
 }
 
 // Every scalar member of every class a valuation printout shows has its caption in the table.
+// A record printed by its members shows a stored answer as its declaration reads it, never its
+// word: a plot's "nein" (16) to the lower fair market value prints "nein", its "ja" (1) "ja", an
+// open answer (0, or the 17 of both boxes) nothing; a farm's lease question likewise.
+TEST_F(Bewertung, AnAnswerPrintsAsItsReadingNotItsWord) {
+    Baue();
+    const struct {
+        int wort;
+        const char* text;  // nullptr: no line
+    } faelle[] = {{16, "nein"}, {1, "ja"}, {0, nullptr}, {17, nullptr}};
+    for (const auto& f : faelle) {
+        auto* p = Neu<ERBSNKBBW2>(m_pAlt->m_objSetERBBBW2);
+        kvtest::Setze(p->m_GemeinerWert, f.wort);
+        auto* hof = Neu<ERBSNKBBW20>(m_pAlt->m_objSetERBBBW20);
+        kvtest::Setze(hof->m_Verpachtet, f.wort);
+        for (const auto& [satz, layout, glied] :
+             {std::tuple<MapBase*, const kordavel::MapLayout*, const char*>{p, &ERBSNKBBW2::Layout(), "m_GemeinerWert"},
+              {hof, &ERBSNKBBW20::Layout(), "m_Verpachtet"}}) {
+            std::vector<bewertung::Zeile> z;
+            bewertung::Mitglieder(*satz, *layout, z);
+            const std::string beschriftung = bewertung::Beschriftung(layout->className, glied);
+            const auto zeile = std::find_if(z.begin(), z.end(), [&](const bewertung::Zeile& l) { return l.m_Text == beschriftung; });
+            if (f.text) {
+                ASSERT_NE(zeile, z.end()) << glied << " " << f.wort;
+                EXPECT_EQ(zeile->m_Wert, f.text) << glied << " " << f.wort;
+            } else {
+                EXPECT_EQ(zeile, z.end()) << glied << " " << f.wort;
+            }
+        }
+    }
+}
+
 TEST(BewertungsBeschriftungen, CoverEveryPrintedMember) {
     const kordavel::MapLayout* layouts[] = {
         &ERBSNKSt12::Layout(),     &ERBSNKSt18::Layout(),      &ERBSNKBV2009::Layout(), &ERBSNKBBW2::Layout(),

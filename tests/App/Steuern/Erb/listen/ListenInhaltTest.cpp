@@ -14,6 +14,7 @@
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVermoegensgegenstand.h"
 #include "ERBVorschenk.h"
+#include "GespeichertesWort.h"
 #include "ListenFixture.h"
 #include "dervint/StrmFmt.h"
 #include "dolmar/Dolmar.h"
@@ -271,10 +272,10 @@ TEST_F(ListenTest, RemarksRowsAndACutNote) {
 TEST_F(ListenTest, MarkedApplicationsInTheAnnexOrder) {
     ERBStErklAlternative& a = *m_pAlt;
     ERBErben* e = quemcalc::NeuerErwerber(a, "Kern", "Ida", 1, 1, 0);
-    e->m_bRueckerwerb = 1;
+    kvtest::Setze(e->m_bRueckerwerb, 1);
     e->m_Rueckerwerb = 2500;
-    e->m_bErwerbP1969BGB = 1;
-    e->m_bZuwendungPflege = 0;
+    kvtest::Setze(e->m_bErwerbP1969BGB, 1);
+    kvtest::Setze(e->m_bZuwendungPflege, 0);
     e->m_ZuwendungPflege = 700;
     const ListenInhalt l = Lies(33, 0);
     std::vector<std::string> zeilen;

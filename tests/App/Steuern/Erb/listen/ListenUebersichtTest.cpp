@@ -9,6 +9,7 @@
 #include "ERBSNKKapFord.h"
 #include "ERBSNKSt12.h"
 #include "ERBSt1.h"
+#include "GespeichertesWort.h"
 #include "ListenFixture.h"
 #include "dervint/StrmFmt.h"
 
@@ -80,7 +81,7 @@ TEST_P(Entlastungsliste, FilesEachFavouredAssetOnce) {
     a.m_Besteuerungszeitpunkt = f.datum;
     ERBErben* ida = quemcalc::NeuerErwerber(a, "Kern", "Ida", 1, 3, f.verwandtschaft);
     ASSERT_NE(quemcalc::NeuerErwerber(a, "Lang", "Max", 2, 3, 1), nullptr);
-    ida->m_bVerzichtKapital = f.verzichtKapital;
+    kvtest::Setze(ida->m_bVerzichtKapital, f.verzichtKapital);
     auto* st12 = Neu<ERBSNKSt12>(a.m_objSetERBSt12);
     auto* tochter = Neu<ERBSNKSt12>(a.m_objSetERBSt12);
     auto* bv = Neu<ERBSNKBV2009>(a.m_objSetERBSNKBV2009);

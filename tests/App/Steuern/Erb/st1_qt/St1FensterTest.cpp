@@ -15,6 +15,7 @@
 #include "ERBSt1.h"
 #include "FinanzamtAnlegen.h"
 #include "FinanzamtAuswahl.h"
+#include "GespeichertesWort.h"
 #include "PdfText.h"
 #include "Programmlauf.h"
 #include "QuemBefehlIds.h"
@@ -135,7 +136,7 @@ TEST_F(St1FensterTest, TypeTurnPagesSaveWithTheKeyboard) {
     EXPECT_FALSE(m_pFenster->Dokument().IsModified());
     ERBSt1* st1 = m_pApp->GetERBSt1();
     EXPECT_EQ(st1->m_Standesamt.Str(), "Standesamt Mitte 17/2013");
-    EXPECT_EQ(st1->m_bTestament, 1);
+    EXPECT_EQ(kvtest::Wort(st1->m_bTestament), 1);
     EXPECT_DOUBLE_EQ(st1->m_Bestattungskosten, 4321.09);
     EXPECT_DOUBLE_EQ(st1->m_Grabsteinkosten, 2500);
     EXPECT_DOUBLE_EQ(st1->m_odZahlungsmittel.Fetch()->m_Wert, 1250.50);
@@ -157,7 +158,7 @@ TEST_F(St1FensterTest, ShowingPage2WritesNothingTheStoreWritesTheCounts) {
     Taste(Qt::Key_S, Qt::ControlModifier);
     ASSERT_FALSE(m_pFenster->Dokument().IsModified()) << m_pFenster->Dokument().GetStoreError();
     EXPECT_EQ(st1->m_GVInlandAnzahl, 1);
-    EXPECT_EQ(alt->m_GVInland, 1);  // the 2012 form's answer follows the count
+    EXPECT_EQ(kvtest::Wort(alt->m_GVInland), 1);  // the 2012 form's answer follows the count
     EXPECT_EQ(alt->m_GVWertInlandManuell, alt->m_GVWertInland);
 
     // A second annex, not stored: page 2 shows two, the records keep one.

@@ -13,6 +13,7 @@
 #include "ERBSNKErwerber.h"
 #include "ERBSNKMatchVersion.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "PalvornAnlageFixture.h"
 #include "PalvornFormIds.h"
 #include "ambrel_qt/FormWidget.h"
@@ -150,9 +151,9 @@ TEST_F(PalvornAnlagenSeitenTest, ReliefPageOneEnablesByTheStoredAnswerWhenOpened
         b->m_ArtDesUnternehmens = 1;
         b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(Erwerber(m_pApp->GetDatabase(), "Kind", "Anna", 100));
         m_pApp->m_pAktBV2009 = b;
-        Person()->m_P13abAbzugsbetrag = f.antwort;
+        kvtest::Setze(Person()->m_P13abAbzugsbetrag, f.antwort);
         Person()->m_P13abAbzugsbetragFinanzamt = f.antwort == 1 ? "Kiel-Nord" : "";
-        Person()->m_P13abVeraeussert = f.antwort;
+        kvtest::Setze(Person()->m_P13abVeraeussert, f.antwort);
         CSteuerFormView* v = nullptr;
         CNDocument* d = nullptr;
         QWidget* formular = nullptr;
@@ -177,7 +178,7 @@ TEST_F(PalvornAnlagenSeitenTest, ReliefPageOneEnablesByTheStoredAnswerWhenOpened
             ASSERT_NE(ja, nullptr);
             ja->setFocus();
             Taste(Qt::Key_Space);
-            EXPECT_EQ(Person()->m_P13abAbzugsbetrag, 1);
+            EXPECT_EQ(kvtest::Wort(Person()->m_P13abAbzugsbetrag), 1);
             EXPECT_TRUE(v->IsFormItemEnabled(G::AbzugsbetragFinanzamt));
             EXPECT_TRUE(v->IsFormItemEnabled(G::AbzugsbetragNein));
         }

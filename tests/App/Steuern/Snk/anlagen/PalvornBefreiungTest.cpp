@@ -14,6 +14,7 @@
 #include "ERBVermoegensgegenstand.h"
 #include "Familienheim.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "PalvornAnlageFixture.h"
 #include "PalvornFormIds.h"
 #include "PdfText.h"
@@ -347,7 +348,7 @@ TEST_F(PalvornBefreiungTest, FamilyHomeAreaBesideNeinIsNamed) {
     ERBSNKBBW2* g = Grundstueck("Berlin", "Hauptstr", "1", 300000, false, true);
     ASSERT_NE(g, nullptr);
     Erwerber(g, "Kind", 100, 0, 0, 1);
-    g->m_SelbstGenutzt = 1;
+    kvtest::Setze(g->m_SelbstGenutzt, 1);
     auto* w = Familienheim(g);
     ASSERT_NE(w, nullptr);
     m_Ui.m_Shown.clear();
@@ -389,7 +390,7 @@ TEST_F(PalvornBefreiungTest, FamilyHomeSelfUseAndMissingAcquirer) {
         EXPECT_EQ(w->Ansicht().GetFormItemCheck(id == H::SelbstGenutztJa ? H::SelbstGenutztNein : H::SelbstGenutztJa), 0);
         Taste(Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(w->Dokument().IsModified());
-        EXPECT_EQ(g->m_SelbstGenutzt, wert);
+        EXPECT_EQ(kvtest::Wort(g->m_SelbstGenutzt), wert);
     }
     auto* feld = w->Formular()->findChild<QLineEdit*>(QString::number(H::Verpflichtungen));
     ASSERT_NE(feld, nullptr);

@@ -10,6 +10,7 @@
 #include "Bewertungsform.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKSt18.h"
+#include "GespeichertesWort.h"
 #include "HalvexBefehlIds.h"
 #include "PalvornAnlageFixture.h"
 #include "PdfText.h"
@@ -46,7 +47,7 @@ protected:
 // A sole business given on 01.05.2021, valued from sales at 250.000 (1/1): the gift's business
 // total takes 250.000.
 TEST_F(PalvornBetriebsformTest, BusinessOfTheGiftIsTypedComputedAndStored) {
-    Alt()->m_BVInland = 1;
+    kvtest::Setze(Alt()->m_BVInland, 1);
     Alt()->m_SchenkungsDatum = PtDate(2021, 5, 1);
     ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::Betriebsvermoegen), kBefehlAusgefuehrt);
     CBewertungsFenster* f = Fenster();
@@ -80,7 +81,7 @@ TEST_F(PalvornBetriebsformTest, BusinessOfTheGiftIsTypedComputedAndStored) {
 
 // The share form opens from its command over the gift's share valuations.
 TEST_F(PalvornBetriebsformTest, ShareFormOpensFromTheCommand) {
-    Alt()->m_KapAnteil = 1;
+    kvtest::Setze(Alt()->m_KapAnteil, 1);
     ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::Anteilsbewertung), kBefehlAusgefuehrt);
     CBewertungsFenster* f = Fenster();
     ASSERT_NE(f, nullptr);

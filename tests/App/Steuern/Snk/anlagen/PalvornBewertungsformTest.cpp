@@ -12,6 +12,7 @@
 #include "Bewertungsform.h"
 #include "ERBSNKBBW2.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "HalvexBefehlIds.h"
 #include "PalvornAnlageFixture.h"
 #include "PdfText.h"
@@ -64,7 +65,7 @@ protected:
 };
 
 TEST_F(PalvornBewertungsformTest, HeadOfANewPlotIsTypedAndStoredWithTheGift) {
-    Alt()->m_GVInland = 1;
+    kvtest::Setze(Alt()->m_GVInland, 1);
     Alt()->m_SchenkungsDatum = PtDate(2021, 5, 1);
     ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::Grundbesitzwert), kBefehlAusgefuehrt);
     CBewertungsFenster* f = Fenster();
@@ -91,7 +92,7 @@ TEST_F(PalvornBewertungsformTest, HeadOfANewPlotIsTypedAndStoredWithTheGift) {
 // derived (§ 183 Abs. 1 BewG: 68 m² × 3.500 EUR/m² = 238.000), typed and printed from the form:
 // the gift module's printout "Berechnung Grundbesitzwert" of that plot, read back from the PDF.
 TEST_F(PalvornBewertungsformTest, PlotOfTheGiftPrintsFromTheForm) {
-    Alt()->m_GVInland = 1;
+    kvtest::Setze(Alt()->m_GVInland, 1);
     Alt()->m_SchenkungsDatum = PtDate(2021, 5, 1);
     ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::Grundstueckswert), kBefehlAusgefuehrt);
     CBewertungsFenster* f = Fenster();
@@ -128,7 +129,7 @@ TEST_F(PalvornBewertungsformTest, PlotOfTheGiftPrintsFromTheForm) {
 // Satz 6 BewG as of 2023, BewG as of June 2026). The right runs the whole of 2072: 50
 // years from 1.1.2023 (the years 2023 to 2072).
 TEST_F(PalvornBewertungsformTest, HeritableBuildingRightTypedOnItsPage) {
-    Alt()->m_GVInland = 1;
+    kvtest::Setze(Alt()->m_GVInland, 1);
     Alt()->m_SchenkungsDatum = PtDate(2023, 1, 1);
     ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::Grundstueckswert), kBefehlAusgefuehrt);
     CBewertungsFenster* f = Fenster();
@@ -155,14 +156,14 @@ TEST_F(PalvornBewertungsformTest, HeritableBuildingRightTypedOnItsPage) {
     ASSERT_TRUE(plot);
     const ERBSNKErbbaurecht& r = plot->m_objERBSNKErbbaurecht;
     EXPECT_EQ(r.m_ErbbaurechtEndetAm, PtDate(2072, 12, 31));
-    EXPECT_EQ(r.m_Entschaedigung, gespeichert::JaNein::Ja);
+    EXPECT_EQ(kvtest::Wort(r.m_Entschaedigung), gespeichert::JaNein::Ja);
     EXPECT_DOUBLE_EQ(r.m_Erbbaurechtanteil, 40);
     EXPECT_DOUBLE_EQ(r.EntschaedigterAnteil(), 0.4);
     EXPECT_EQ(r.CalcRestlaufzeit(PtDate(2023, 1, 1)), 50);
 }
 
 TEST_F(PalvornBewertungsformTest, WorkIdOpensTheForm) {
-    Alt()->m_GVInland = 1;
+    kvtest::Setze(Alt()->m_GVInland, 1);
     PtStringCSet params;
     EXPECT_EQ(m_pApp->HandleWorkId(Client(), nullptr, 1006, params), kBefehlAusgefuehrt);
     EXPECT_NE(Fenster(), nullptr);

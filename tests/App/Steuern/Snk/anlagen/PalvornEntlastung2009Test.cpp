@@ -17,6 +17,7 @@
 #include "ERBVermoegensgegenstand.h"
 #include "Entlastung2016Person.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "PalvornAnlageFixture.h"
 #include "PalvornFormIds.h"
 #include "PdfText.h"
@@ -356,18 +357,18 @@ TEST_F(PalvornEntlastung2009Test, AnswersByKeyboardAndStoreWithAFarm) {
     EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(F::AbzugsbetragFinanzamt));
     box(F::AbzugsbetragJa)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Person()->m_P13abAbzugsbetrag, 1);
+    EXPECT_EQ(kvtest::Wort(Person()->m_P13abAbzugsbetrag), 1);
     EXPECT_TRUE(w->Ansicht().IsFormItemEnabled(F::AbzugsbetragFinanzamt));
     EXPECT_TRUE(w->Ansicht().IsFormItemEnabled(F::AbzugsbetragDatum));
     w->Ansicht().SetFormItemText(F::AbzugsbetragDatum, "01.02.2011");
     box(F::AbzugsbetragNein)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Person()->m_P13abAbzugsbetrag, 16);
+    EXPECT_EQ(kvtest::Wort(Person()->m_P13abAbzugsbetrag), 16);
     EXPECT_EQ(w->Ansicht().GetFormItemText(F::AbzugsbetragDatum), "");
     EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(F::AbzugsbetragDatum));
     box(F::VeraeussertJa)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Person()->m_P13abVeraeussert, 1);
+    EXPECT_EQ(kvtest::Wort(Person()->m_P13abVeraeussert), 1);
     EXPECT_EQ(w->Ansicht().GetFormItemText(F::LaFoAnteilwert), "10.000,00");
 
     const auto groesse = std::filesystem::file_size(m_Path);
@@ -387,8 +388,8 @@ TEST_F(PalvornEntlastung2009Test, AnswersByKeyboardAndStoreWithAFarm) {
     PalvornSkript::s_Aktion = Wahl::LetzteZeile;
     Activated();
     ASSERT_NE(Person(), nullptr);
-    EXPECT_EQ(Person()->m_P13abAbzugsbetrag, 16);
-    EXPECT_EQ(Person()->m_P13abVeraeussert, 1);
+    EXPECT_EQ(kvtest::Wort(Person()->m_P13abAbzugsbetrag), 16);
+    EXPECT_EQ(kvtest::Wort(Person()->m_P13abVeraeussert), 1);
 }
 
 // The tax number of the deduction amount is typed into the picture of the office stored with the
@@ -418,7 +419,7 @@ TEST_F(PalvornEntlastung2009Test, StoredOfficeMasksTheTaxNumberWhenThePageLoads)
     Ziel(f, nullptr, nullptr);
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.amt);
-        Person()->m_P13abAbzugsbetrag = 1;
+        kvtest::Setze(Person()->m_P13abAbzugsbetrag, 1);
         Person()->m_P13abAbzugsbetragFinanzamtID = fall.amt;
         Person()->m_P13abAbzugsbetragSteuernummer = "";
         auto* w = AnlageFenster<Doc, View>("CPalvornP13A2009Document");
@@ -485,11 +486,11 @@ TEST_F(PalvornEntlastung2009Test, AdvanceDeductionLimitAndPageTwo) {
     ASSERT_TRUE(w->Ansicht().IsFormItemEnabled(G::ReinvestJa));
     box(G::ReinvestJa)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Person()->m_P13abVeraeussertReinvest, 1);
+    EXPECT_EQ(kvtest::Wort(Person()->m_P13abVeraeussertReinvest), 1);
     EXPECT_TRUE(w->Ansicht().IsFormItemEnabled(G::ReinvestDatum));
     box(G::ReinvestNein)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Person()->m_P13abVeraeussertReinvest, 16);
+    EXPECT_EQ(kvtest::Wort(Person()->m_P13abVeraeussertReinvest), 16);
     EXPECT_FALSE(w->Ansicht().IsFormItemEnabled(G::ReinvestDatum));
     w->Dokument().SetModifiedFlag(0);
 }
@@ -517,11 +518,11 @@ TEST_F(PalvornEntlastung2009Test, SaleShownOpenAndReinvestmentOnlyAfterASale) {
     ASSERT_NE(ja, nullptr);
     ja->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(p->m_P13abVeraeussert, 1);
+    EXPECT_EQ(kvtest::Wort(p->m_P13abVeraeussert), 1);
     EXPECT_TRUE(v.IsFormItemEnabled(G::ReinvestJa));
     EXPECT_TRUE(v.IsFormItemEnabled(G::ReinvestNein));
     v.ClickItem(G::VeraeussertS2Nein);
-    EXPECT_EQ(p->m_P13abVeraeussert, 16);
+    EXPECT_EQ(kvtest::Wort(p->m_P13abVeraeussert), 16);
     EXPECT_FALSE(v.IsFormItemEnabled(G::ReinvestJa));
     EXPECT_FALSE(v.IsFormItemEnabled(G::ReinvestNein));
     ASSERT_TRUE(v.UpdateData(TRUE));
@@ -543,12 +544,12 @@ TEST_F(PalvornEntlastung2009Test, AnswersOfPageTwoShownAndStored) {
     Ziel(nullptr, b, nullptr);
     SchenkPerson* p = Person();
     ASSERT_NE(p, nullptr);
-    p->m_P13abAbzugsbetrag = 1;
+    kvtest::Setze(p->m_P13abAbzugsbetrag, 1);
     p->m_P13abAbzugsbetragDatum = PtDate(2015, 2, 1);
-    p->m_P13abVeraeussert = 1;
+    kvtest::Setze(p->m_P13abVeraeussert, 1);
     p->m_P13abVeraeussertDatum = PtDate(2018, 3, 1);
     p->m_P13abVeraeussertProzent = 25;
-    p->m_P13abVeraeussertReinvest = 16;
+    kvtest::Setze(p->m_P13abVeraeussertReinvest, 16);
     p->m_P13abOptionsverschonung = 1;
     p->m_P13abSchwellenwert = 1;
     p->m_P13abSchwellenwertDatum = PtDate(2014, 5, 1);
@@ -577,10 +578,10 @@ TEST_F(PalvornEntlastung2009Test, AnswersOfPageTwoShownAndStored) {
     EXPECT_DOUBLE_EQ(p->m_P13abVeraeussertProzent, 40);
     EXPECT_EQ(p->m_P13abVeraeussertDatum, PtDate(2018, 3, 1));
     EXPECT_EQ(p->m_P13abSchwellenwertDatum, PtDate(2014, 5, 1));
-    EXPECT_EQ(p->m_P13abVeraeussertReinvest, 16);
-    for (unsigned short a :
-         {p->m_P13abAbzugsbetrag, p->m_P13abVeraeussert, p->m_P13abOptionsverschonung, p->m_P13abSchwellenwert, p->m_P13cAbschmelzung})
-        EXPECT_EQ(a, 1);
+    EXPECT_EQ(kvtest::Wort(p->m_P13abVeraeussertReinvest), 16);
+    EXPECT_EQ(kvtest::Wort(p->m_P13abAbzugsbetrag), 1);
+    EXPECT_EQ(kvtest::Wort(p->m_P13abVeraeussert), 1);
+    for (unsigned short a : {p->m_P13abOptionsverschonung, p->m_P13abSchwellenwert, p->m_P13cAbschmelzung}) EXPECT_EQ(a, 1);
     w->Dokument().SetModifiedFlag(0);
 }
 

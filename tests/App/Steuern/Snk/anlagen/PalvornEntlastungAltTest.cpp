@@ -17,6 +17,7 @@
 #include "ERBSNKWkBezuege.h"
 #include "ERBVermoegensgegenstand.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "PalvornAnlageFixture.h"
 #include "PalvornFormIds.h"
 #include "PdfText.h"
@@ -162,8 +163,8 @@ TEST_F(PalvornEntlastungAltTest, AutomaticValuesWorkedByHand) {
         {"auflagen_verzicht",
          [this] {
              Hof(60000, 0, 0, 0, 100);
-             Person()->m_bVerzicht = 1;
-             Person()->m_bVerzichtLaFo = 1;
+             kvtest::Setze(Person()->m_bVerzicht, 1);
+             kvtest::Setze(Person()->m_bVerzichtLaFo, 1);
              Auflage(1, 5000, 1);
              Auflage(1, 2000, 0);
              Auflage(0, 900, 1);
@@ -304,7 +305,7 @@ TEST_F(PalvornEntlastungAltTest, TariffReliefPartByTaxClass) {
         AltFenster* f = Anlage();
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->Ansicht().IsFormItemVisible(E::P19KapWert), fall.p19);
-        EXPECT_EQ(Person()->m_bP13aEntlastet, fall.p19 ? 1 : 0);
+        EXPECT_EQ(kvtest::Wort(Person()->m_bP13aEntlastet), fall.p19 ? 1 : 0);
         if (fall.p19) {
             EXPECT_EQ(Text(f, E::P19KapWert), "30.000,00");
             EXPECT_EQ(Text(f, E::P19KapG), "Mehr AG");
@@ -326,27 +327,27 @@ TEST_F(PalvornEntlastungAltTest, PairsByKeyboardAndStore) {
     EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(E::VerzichtNein));
     box(E::VerzichtJa)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Person()->m_bVerzicht, 1);
+    EXPECT_EQ(kvtest::Wort(Person()->m_bVerzicht), 1);
     EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(E::VerzichtNein));
     EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(E::VerzichtLaFo));
     EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(E::VerzichtJa));
     box(E::VerzichtLaFo)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Person()->m_bVerzichtLaFo, 1);
+    EXPECT_EQ(kvtest::Wort(Person()->m_bVerzichtLaFo), 1);
     box(E::VerzichtNein)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Person()->m_bVerzicht, 0);
-    EXPECT_EQ(Person()->m_bVerzichtLaFo, 0);
+    EXPECT_EQ(kvtest::Wort(Person()->m_bVerzicht), 0);
+    EXPECT_EQ(kvtest::Wort(Person()->m_bVerzichtLaFo), 0);
     EXPECT_EQ(f->Ansicht().GetFormItemCheck(E::VerzichtNein), 1);
     EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(E::VerzichtLaFo));
     EXPECT_FALSE(f->Ansicht().IsFormItemEnabled(E::FreibetragAnteil));
     box(E::MehrereErwerberJa)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Person()->m_bMehrereErwerber, 1);
+    EXPECT_EQ(kvtest::Wort(Person()->m_bMehrereErwerber), 1);
     EXPECT_TRUE(f->Ansicht().IsFormItemEnabled(E::FreibetragAnteil));
     box(E::MehrereErwerberNein)->setFocus();
     Taste(Qt::Key_Space);
-    EXPECT_EQ(Person()->m_bMehrereErwerber, 0);
+    EXPECT_EQ(kvtest::Wort(Person()->m_bMehrereErwerber), 0);
     EXPECT_DOUBLE_EQ(Person()->m_P13aFreibetragAnteil, 0);
     Taste(Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(f->Dokument().m_nAktSeite, 2);
@@ -378,7 +379,7 @@ TEST_F(PalvornEntlastungAltTest, FailedCommitKeepsTheFormOpenModifiedAndTheFileU
     const auto groesse = std::filesystem::file_size(m_Path);
     AltFenster* f = Anlage();
     ASSERT_NE(f, nullptr);
-    Person()->m_bVerzicht = 1;
+    kvtest::Setze(Person()->m_bVerzicht, 1);
     f->Dokument().UserModified(1);
     faults.Fail(kvtest::StorageOp::kCommit, kOdbIoError, 0, kvtest::StorageFaults::kAlways);
     m_Ui.m_Shown.clear();

@@ -10,6 +10,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
+#include "GespeichertesWort.h"
 #include "HalvexBefehlIds.h"
 #include "PalvornAnlageFixture.h"
 #include "PdfText.h"
@@ -47,7 +48,7 @@ protected:
 };
 
 TEST_F(PalvornLaFoFormTest, FarmOfTheSimplifiedMethodIsTypedAndStoredWithTheGift) {
-    Alt()->m_LaFoInland = 1;
+    kvtest::Setze(Alt()->m_LaFoInland, 1);
     Alt()->m_SchenkungsDatum = PtDate(2021, 5, 1);
     ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::LaFoGrundbesitzwert), kBefehlAusgefuehrt);
     CBewertungsFenster* f = Fenster();
@@ -87,7 +88,7 @@ TEST_F(PalvornLaFoFormTest, FarmOfTheSimplifiedMethodIsTypedAndStoredWithTheGift
 // The gift's plot linked on the insert sheet of its 2009 farm goes through the link hook: it
 // leaves the gift's land total, its value reaching the gift through the farm.
 TEST_F(PalvornLaFoFormTest, PlotLinkedToTheFarmLeavesTheLandTotal) {
-    Alt()->m_LaFoInland = 1;
+    kvtest::Setze(Alt()->m_LaFoInland, 1);
     Alt()->m_SchenkungsDatum = PtDate(2021, 5, 1);
     ERBSNKBBW2* g = nullptr;
     m_Ui.m_ModalResults.push_back(IDOK);
@@ -116,7 +117,7 @@ TEST_F(PalvornLaFoFormTest, PlotLinkedToTheFarmLeavesTheLandTotal) {
 // An older-law farm of the gift (a leased-out farm at its operating value, § 142 BewG a.F.)
 // printed from its insert sheet through the gift module's farm printout.
 TEST_F(PalvornLaFoFormTest, OlderFarmPrintsFromItsForm) {
-    Alt()->m_LaFoInland = 1;
+    kvtest::Setze(Alt()->m_LaFoInland, 1);
     Alt()->m_SchenkungsDatum = PtDate(2008, 6, 1);
     ASSERT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, ERBSNKBefehl::LaFoGrundbesitzwert), kBefehlAusgefuehrt);
     CBewertungsFenster* f = Fenster();
@@ -152,7 +153,7 @@ TEST_F(PalvornLaFoFormTest, OlderFarmPrintsFromItsForm) {
 }
 
 TEST_F(PalvornLaFoFormTest, WorkIdsOpenTheFarmForms) {
-    Alt()->m_LaFoInland = 1;
+    kvtest::Setze(Alt()->m_LaFoInland, 1);
     for (unsigned long id : {1009ul, 1010ul, 1011ul}) {
         PtStringCSet params;
         EXPECT_EQ(m_pApp->HandleWorkId(Client(), nullptr, id, params), kBefehlAusgefuehrt) << id;

@@ -7,6 +7,7 @@
 
 #include "CPalvornP13AFormView.h"
 #include "CPalvornSteuerentlastungDialog.h"
+#include "GespeichertesWort.h"
 #include "PalvornAnlageFixture.h"
 #include "ambrel_qt/QtDialogs.h"
 #include "dolmar/Dolmar.h"
@@ -28,8 +29,8 @@ protected:
         dolmar::Release(n);
         Alt()->m_SchenkungsDatum = PtDate(2008, 6, 1);
         SchenkPerson* p = Person();
-        p->m_bP13Freibetrag = 1;
-        p->m_bFreibetrag = 1;
+        kvtest::Setze(p->m_bP13Freibetrag, 1);
+        kvtest::Setze(p->m_bFreibetrag, 1);
         p->m_P13aFreibetragAnteil = 100000;
         p->m_FreibetragSteuernummer = "12/345/67890";
         p->m_FreibetragFinanzamtID = "2166";
@@ -86,8 +87,8 @@ TEST_F(PalvornSteuerentlastungDialogTest, OfficeByIdAndCancelChangesNothing) {
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(kWahl));
     QTest::keyClick(m_pQt.get(), Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_EQ(Person()->m_bP13Freibetrag, 1);
-    EXPECT_EQ(Person()->m_bFreibetrag, 1);
+    EXPECT_EQ(kvtest::Wort(Person()->m_bP13Freibetrag), 1);
+    EXPECT_EQ(kvtest::Wort(Person()->m_bFreibetrag), 1);
     EXPECT_DOUBLE_EQ(Person()->m_P13aFreibetragAnteil, 100000);
     EXPECT_EQ(Person()->m_FreibetragFinanzamtID.Str(), "2166");
 }
@@ -110,8 +111,8 @@ TEST_F(PalvornSteuerentlastungDialogTest, OkWritesTheRecipient) {
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         SchenkPerson* p = Person();
-        p->m_bP13Freibetrag = 1;
-        p->m_bFreibetrag = 1;
+        kvtest::Setze(p->m_bP13Freibetrag, 1);
+        kvtest::Setze(p->m_bFreibetrag, 1);
         p->m_P13aFreibetragAnteil = 100000;
         p->m_FreibetragSteuernummer = "12/345/67890";
         p->m_FreibetragFinanzamtID = "2166";
@@ -124,8 +125,8 @@ TEST_F(PalvornSteuerentlastungDialogTest, OkWritesTheRecipient) {
         ok->setFocus();
         QTest::keyClick(ok, Qt::Key_Space);
         QApplication::processEvents();
-        EXPECT_EQ(p->m_bP13Freibetrag, fall.claim);
-        EXPECT_EQ(p->m_bFreibetrag, fall.verteilt);
+        EXPECT_EQ(kvtest::Wort(p->m_bP13Freibetrag), fall.claim);
+        EXPECT_EQ(kvtest::Wort(p->m_bFreibetrag), fall.verteilt);
         EXPECT_DOUBLE_EQ(p->m_P13aFreibetragAnteil, fall.anteil);
         EXPECT_EQ(p->m_FreibetragSteuernummer.Str(), fall.nummer);
         EXPECT_EQ(p->m_FreibetragFinanzamtID.Str(), fall.id);

@@ -5,6 +5,7 @@
 
 #include "ERBSNKVermoegensgegenstand.h"
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
 #include "SchenkGGW.h"
@@ -225,7 +226,7 @@ TEST_P(PalvornFamilienwohnheim, NurEhegattenUndLebenspartnern) {
     const HeimRechenfall& f = GetParam();
     StFormularDimension* obj = Gespeichert([&](SchenkStErklAlternative& a) {
         a.m_VerwandVerhaeltnis = f.verwandt;
-        a.m_bFamilienwohnheim = 1;
+        kvtest::Setze(a.m_bFamilienwohnheim, 1);
         a.m_Familienwohnheim = 300000;
     });
     ASSERT_NE(obj, nullptr);

@@ -13,6 +13,7 @@
 #include "ERBSNKSt12.h"
 #include "ERBSNKWkBezuege.h"
 #include "ERBSNKWkBezuegePerson.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "PalvornDemofall.h"
 #include "SchenkStErklAlternative.h"
@@ -108,7 +109,7 @@ const Eingabefall kPruefFaelle[] = {
      [](SchenkStErklAlternative& a) {
          a.m_SchenkungsDatum = PtDate(2008, 6, 1);
          ERBSNKBBW20* f = a.m_objSetERBSNKBBW20.AddNew();
-         f->m_GewerbTierhaltung = 1;
+         kvtest::Setze(f->m_GewerbTierhaltung, 1);
      },
      {"Sie haben angegeben, dass gewerbliche Tierhaltung vorliegt."},
      {}},

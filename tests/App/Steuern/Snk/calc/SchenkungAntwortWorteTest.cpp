@@ -10,6 +10,7 @@
 #include "ERBSNKAktie.h"
 #include "ERBSNKBV2009.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SNKLaFo.h"
 #include "SchenkStErklAlternative.h"
@@ -21,7 +22,7 @@ namespace {
 
 struct WortFall {
     const char* name;
-    unsigned short SchenkPerson::*glied;
+    benvar::JaNein::Paar16 SchenkPerson::*glied;
     std::function<void(SchenkStErklAlternative&, PtBase&)> aufbau;  // the gift and the entries of its "ja"
     double steuerNein;                                              // the tax for 0, 16 and 17
     double steuerJa;                                                // the tax for 1
@@ -33,7 +34,7 @@ struct WortFall {
 // ErbStG), class I: 11 % up to 300.000, 15 % up to 600.000, 19 % up to 6.000.000.
 void Betrieb2012(SchenkStErklAlternative& alt, PtBase& db) {
     alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
-    alt.m_BVInland = 1;
+    kvtest::Setze(alt.m_BVInland, 1);
     ERBVermoegensgegenstand item(&db);
     item.m_Bezeichnung = "Betriebsvermögen - Muster";
     item.m_Wert = 1000000;
@@ -58,7 +59,7 @@ void Betrieb2012(SchenkStErklAlternative& alt, PtBase& db) {
 // (§ 16 Abs. 1 Nr. 2 ErbStG a.F.), class I: 19 % from 512.000 to 5.113.000.
 void Hof2005(SchenkStErklAlternative& alt, PtBase&) {
     alt.m_SchenkungsDatum = PtDate(2005, 6, 30);
-    alt.m_LaFoInland = 1;
+    kvtest::Setze(alt.m_LaFoInland, 1);
     alt.m_LaFoWertInland = 2000000;  // the favoured value of the return
     SNKLaFo* hof = alt.m_objSetLaFo.AddNew();
     hof->m_Bezeichnung = "Hof Muster";
@@ -134,7 +135,7 @@ TEST_P(SchenkungAntwortWort, TaxOfTheStoredGift) {
         alt.m_nSteuerpflicht = 1;
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         f.aufbau(alt, m_Db);
-        alt.m_pobjBeschenkter->*f.glied = static_cast<unsigned short>(wort);
+        kvtest::Setze(alt.m_pobjBeschenkter->*f.glied, wort);
         ASSERT_EQ(alt.StoreMap(1, 0), 0);
         m_Db.SetRoot("alternative", alt.GetObject());
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());

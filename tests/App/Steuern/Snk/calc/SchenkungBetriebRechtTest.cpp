@@ -5,6 +5,7 @@
 
 #include "ERBSNKBV2009.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
 #include "TempDir.h"
@@ -85,7 +86,7 @@ TEST_P(SchenkungBetriebRecht, ReliefRulesFollowTheGiftDateNotTheForm) {
         alt.m_BetragInEuro = 1;
         alt.m_VerwandVerhaeltnis = 1;  // Kind
         alt.m_nSteuerpflicht = 1;
-        alt.m_BVInland = 1;
+        kvtest::Setze(alt.m_BVInland, 1);
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         ERBVermoegensgegenstand item(&m_Db);
         item.m_Bezeichnung = "Betriebsvermögen - Muster";

@@ -15,6 +15,7 @@
 #include "ERBSNKWkBezuegePerson.h"
 #include "ERBVermoegensgegenstand.h"
 #include "GespeicherteCodes.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcGrundbesitz.h"
 #include "PalvornCalcLesen.h"
 #include "SchenkPerson.h"
@@ -123,7 +124,7 @@ const GrundFall kGrund[] = {
     {"AntragAufUnbeschraenkt",
      [](SchenkStErklAlternative& a, PtBase&) {
          a.m_nSteuerpflicht = 2;
-         a.m_nAntragUnbeschraenkt = 1;
+         kvtest::Setze(a.m_nAntragUnbeschraenkt, 1);
      },
      true, false, 0, "the application for unlimited liability (§ 2 Abs. 3 ErbStG) lifts it"},
     {"DM2001",
@@ -342,7 +343,7 @@ const SchuldFall kSchulden[] = {
     {"SchuldZumBetriebVerzicht",
      [](SchenkStErklAlternative& a, PtBase&) {
          Schuld(a.m_objSetUebernVerb, 100000, 1);
-         a.m_bVerzichtP13aP19a = 1;
+         kvtest::Setze(a.m_bVerzichtP13aP19a, 1);
      },
      100000, 0, 0, 0, 0, 0, "", "§§ 13a, 19a waived: no favoured assets to tie it to"},
     {"GegenleistungZumVermietetenGrund", [](SchenkStErklAlternative& a, PtBase&) { Schuld(a.m_objSetGegenleistung2012, 50000, 5); }, 0,
@@ -514,14 +515,14 @@ struct BefreiungFall {
 const BefreiungFall kBefreiungen[] = {
     {"Pflege",
      [](SchenkStErklAlternative& a, PtBase&) {
-         a.m_bPflege = 1;
+         kvtest::Setze(a.m_bPflege, 1);
          a.m_Pflege = 20000;
      },
      {{"Geldzuwendung für Pflege gem. § 13 Abs. 1 Nr. 9a ErbStG", 20000}}},
     {"OhneHakenKeineBefreiung", [](SchenkStErklAlternative& a, PtBase&) { a.m_Pflege = 20000; }, {}},
     {"SonstigeNurMitBetrag",
      [](SchenkStErklAlternative& a, PtBase&) {
-         a.m_bSonstigeBefreiungen = 1;
+         kvtest::Setze(a.m_bSonstigeBefreiungen, 1);
          a.m_SonstigeBefreiung1 = 5000;
          a.m_SonstigeBefreiung1Text = "Stiftung";
          a.m_SonstigeBefreiung2Text = "leer";
@@ -531,9 +532,9 @@ const BefreiungFall kBefreiungen[] = {
     {"InDerReihenfolgeDerErklaerung",
      [](SchenkStErklAlternative& a, PtBase&) {
          a.m_VerwandVerhaeltnis = 0;
-         a.m_bGelegenheitsgeschenke = 1;
+         kvtest::Setze(a.m_bGelegenheitsgeschenke, 1);
          a.m_Gelegenheitsgeschenke = 500;
-         a.m_bFamilienwohnheim = 1;
+         kvtest::Setze(a.m_bFamilienwohnheim, 1);
          a.m_Familienwohnheim = 300000;
      },
      {{"Erwerb gem. § 13 Abs. 1 Nr. 4a ErbStG (Familienwohnheim)", 300000}, {"Gelegenheitsgeschenke gem. § 13 Abs. 1 Nr. 14 ErbStG", 500}}},
@@ -587,7 +588,7 @@ TEST_P(SchenkungLeserDrittstaat, VermietetMitAmtshilfeAb2025) {
         a.m_VerwandVerhaeltnis = 0;  // the spouse: the family home would be open to him
         ERBSNKBBW2* p = a.m_objSetERBSNKBBW2.AddNew();
         p->m_LageDesGrundstuecks = gespeichert::Lage::Drittstaat;
-        p->m_DrittstaatAmtshilfe = f.amtshilfe;
+        kvtest::Setze(p->m_DrittstaatAmtshilfe, f.amtshilfe);
         p->m_bGVVermietet = 1;
         p->m_bGVFamilienheim = 1;
         p->m_P13cWohnFlaeche = 200;
@@ -754,7 +755,8 @@ const EntlastungFall kEntlastungen[] = {
      "850.000 + the full deduction amount 150.000 leave nothing taxed: the tied debts 100.000 are not deductible (§ 10 Abs. 6 S. 4)"},
     {"Entlastung2005", [](SchenkStErklAlternative& a, PtBase&) { a.m_SchenkungsDatum = PtDate(2005, 6, 1); }, 500000, 0, 500000, 321250, 0,
      "§ 13a a.F. (HBeglG 2004): allowance 225.000, then 35 % of 275.000 = 96.250"},
-    {"Verzicht", [](SchenkStErklAlternative& a, PtBase&) { a.m_bVerzichtP13aP19a = 1; }, 2000000, 0, 0, 0, 0, "§§ 13a, 19a waived"},
+    {"Verzicht", [](SchenkStErklAlternative& a, PtBase&) { kvtest::Setze(a.m_bVerzichtP13aP19a, 1); }, 2000000, 0, 0, 0, 0,
+     "§§ 13a, 19a waived"},
     {"OhneBeguenstigtes", [](SchenkStErklAlternative&, PtBase&) {}, 0, 0, 0, 0, 0, "nothing favoured"},
 };
 
@@ -823,7 +825,7 @@ TEST_F(SchenkungMarken, OnlyOneIsTicked) {
     using S = SchenkStErklAlternative;
     const struct {
         const char* name;
-        unsigned short S::*glied;
+        benvar::JaNein::Mark16 S::*glied;
         bool (*ja)(const S&);
     } marken[] = {
         {"Familienwohnheim", &S::m_bFamilienwohnheim, antwort::Ja<&S::m_bFamilienwohnheim>},
@@ -844,14 +846,15 @@ TEST_F(SchenkungMarken, OnlyOneIsTicked) {
     for (const auto& m : marken)
         for (const auto& w : worte) {
             SCOPED_TRACE(std::string(m.name) + " " + std::to_string(w.wort));
-            alt.*m.glied = w.wort;
+            kvtest::Setze(alt.*m.glied, w.wort);
             EXPECT_EQ(m.ja(alt), w.ja);
         }
     // The recipient's waivers on the relief annex before 2009.
     SchenkPerson person(&m_Db);
     for (const auto& w : worte) {
         SCOPED_TRACE(w.wort);
-        person.m_bVerzichtLaFo = person.m_bVerzichtKapital = w.wort;
+        kvtest::Setze(person.m_bVerzichtLaFo, w.wort);
+        kvtest::Setze(person.m_bVerzichtKapital, w.wort);
         EXPECT_EQ(antwort::Ja<&SchenkPerson::m_bVerzichtLaFo>(person), w.ja);
         EXPECT_EQ(antwort::Ja<&SchenkPerson::m_bVerzichtKapital>(person), w.ja);
     }

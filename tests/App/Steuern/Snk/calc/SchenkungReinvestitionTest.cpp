@@ -10,6 +10,7 @@
 #include "ERBSNKAktie.h"
 #include "ERBSNKBV2009.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
 #include "TempDir.h"
@@ -63,7 +64,7 @@ TEST_P(SchenkungReinvestition, TaxOfTheStoredGift) {
         alt.m_nSteuerpflicht = 1;
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
-        alt.m_BVInland = 1;
+        kvtest::Setze(alt.m_BVInland, 1);
         ERBVermoegensgegenstand item(&m_Db);
         item.m_Bezeichnung = "Betriebsvermögen - Muster";
         item.m_Wert = 1000000;
@@ -83,10 +84,10 @@ TEST_P(SchenkungReinvestition, TaxOfTheStoredGift) {
         konto->m_Name = "Girokonto";
         konto->m_Wert = 600000;
         SchenkPerson& p = *alt.m_pobjBeschenkter;
-        p.m_P13abVeraeussert = static_cast<unsigned short>(verkauft);
+        kvtest::Setze(p.m_P13abVeraeussert, static_cast<unsigned short>(verkauft));
         p.m_P13abVeraeussertDatum = PtDate(2015, 3, 16);
         p.m_P13abVeraeussertProzent = 100;
-        p.m_P13abVeraeussertReinvest = static_cast<unsigned short>(reinvestiert);
+        kvtest::Setze(p.m_P13abVeraeussertReinvest, static_cast<unsigned short>(reinvestiert));
         p.m_P13abReinvestDatum = r.datum;
         ASSERT_EQ(alt.StoreMap(1, 0), 0);
         m_Db.SetRoot("alternative", alt.GetObject());

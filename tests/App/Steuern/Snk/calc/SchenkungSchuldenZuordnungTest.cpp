@@ -20,6 +20,7 @@
 #include "ERBSNKBBW2.h"
 #include "ERBSNKErwerber.h"
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcLesen.h"
 #include "PalvornCalcStufen.h"
 #include "SchenkStErklAlternative.h"
@@ -165,7 +166,7 @@ TEST_F(ZuordnungGabe, Code9OfTheOneFamilyHomeIsItsOwnDebt) {
     p->m_bGVFamilienheim = 1;
     p->m_P13cWohnFlaeche = 200;
     p->m_WohnflaecheSelbstGenutzt = 200;
-    p->m_SelbstGenutzt = 1;  // "zu eigenen Wohnzwecken genutzt: ja"
+    kvtest::Setze(p->m_SelbstGenutzt, 1);  // "zu eigenen Wohnzwecken genutzt: ja"
     auto* item = new ERBVermoegensgegenstand(&m_Db);
     item->m_Bezeichnung = "Einfamilienhaus Bonn";
     item->m_Wert = 600000;

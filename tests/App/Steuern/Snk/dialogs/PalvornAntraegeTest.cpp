@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ERBSNKMatchVersion.h"
+#include "GespeichertesWort.h"
 #include "PalvornSonstAntraegeDialog.h"
 #include "Programmlauf.h"
 #include "SchenkDialogTestUmgebung.h"
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Formen, FormTest, ::testing::ValuesIn(kFormen), [](cons
 // amounts until OK, which writes them empty. The waiver mark reaches the alternative with OK.
 TEST_F(AntraegeTest, MarkLocksAndEmptiesItsFields) {
     Datum(PtDate(2012, 3, 1), true);
-    Schenkung().m_bSonstigeBefreiungen = 1;
+    kvtest::Setze(Schenkung().m_bSonstigeBefreiungen, 1);
     Schenkung().m_SonstigeBefreiung1 = 1500;
     Schenkung().m_SonstigeBefreiung1Text = "Hausrat";
     CPalvornSonstAntraegeDialog d(Umg(), nullptr, nullptr);
@@ -79,10 +80,10 @@ TEST_F(AntraegeTest, MarkLocksAndEmptiesItsFields) {
     d.ClickItem(kVerzicht);
     d.OnCommand(IDOK);
     EXPECT_EQ(d.GetEndCode(), IDOK);
-    EXPECT_EQ(Schenkung().m_bSonstigeBefreiungen, 0);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_bSonstigeBefreiungen), 0);
     EXPECT_DOUBLE_EQ(Schenkung().m_SonstigeBefreiung1, 0.0);
     EXPECT_EQ(Schenkung().m_SonstigeBefreiung1Text.Str(), "");
-    EXPECT_EQ(Schenkung().m_bVerzichtP13aP19a, 1);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_bVerzichtP13aP19a), 1);
 }
 
 // The two applications' dialogs open from their buttons once their marks are set; what they
@@ -116,8 +117,8 @@ TEST_F(AntraegeTest, ApplicationDialogsFromTheirButtons) {
     EXPECT_EQ(Schenkung().m_MehrfacherwerbDatum, PtDate(2008, 4, 3));
     EXPECT_DOUBLE_EQ(Schenkung().m_MehrfacherwerbSteuerwert, 100000.0);
     d.OnCommand(IDCANCEL);
-    EXPECT_EQ(Schenkung().m_bProgressionsvorbehalt, 0);  // the marks were the applications' own
-    EXPECT_EQ(Schenkung().m_bMehrfacherwerb, 0);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_bProgressionsvorbehalt), 0);  // the marks were the applications' own
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_bMehrfacherwerb), 0);
     ASSERT_TRUE(GetGlobalStoreList()->Store().ok());
     EXPECT_EQ(Datei(), vorher);  // nothing stored: the return form stores
 }
@@ -130,7 +131,7 @@ TEST_F(AntraegeTest, ReadOnlyGift) {
     d.OnModalStart();
     EXPECT_FALSE(d.IsFormItemEnabled(kVerzicht));
     d.OnCommand(IDOK);
-    EXPECT_EQ(Schenkung().m_bVerzichtP13aP19a, 0);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_bVerzichtP13aP19a), 0);
 }
 
 // Through the widgets: Space on the mark, an amount typed, Enter takes it.
@@ -159,7 +160,7 @@ TEST_F(AntraegeTest, KeyboardThroughTheWidgets) {
     QTest::keyClick(&fenster, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(d.GetEndCode(), IDOK);
-    EXPECT_EQ(Schenkung().m_bGelegenheitsgeschenke, 1);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_bGelegenheitsgeschenke), 1);
     EXPECT_DOUBLE_EQ(Schenkung().m_Gelegenheitsgeschenke, 1234.5);
 }
 
@@ -186,7 +187,7 @@ TEST_P(FamilienwohnheimTest, NurFuerEhegattenUndLebenspartner) {
     const HeimFall& f = GetParam();
     Datum(PtDate(2012, 3, 1), true);
     Schenkung().m_VerwandVerhaeltnis = f.verwandt;
-    Schenkung().m_bFamilienwohnheim = 1;
+    kvtest::Setze(Schenkung().m_bFamilienwohnheim, 1);
     Schenkung().m_Familienwohnheim = 300000;
     CPalvornSonstAntraegeDialog d(Umg(), nullptr, nullptr);
     d.OnModalStart();
@@ -200,7 +201,7 @@ TEST_P(FamilienwohnheimTest, NurFuerEhegattenUndLebenspartner) {
     EXPECT_EQ(d.IsFormItemEnabled(kHeimWert), f.offen);
     d.OnCommand(IDOK);
     EXPECT_EQ(d.GetEndCode(), IDOK);
-    EXPECT_EQ(Schenkung().m_bFamilienwohnheim, 1);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_bFamilienwohnheim), 1);
     EXPECT_DOUBLE_EQ(Schenkung().m_Familienwohnheim, 300000.0);
 }
 // Through the real widgets: the spouse ticks the home with the space bar and types its value;
@@ -234,7 +235,7 @@ TEST_P(FamilienwohnheimTest, MitDerTastaturDurchDieWidgets) {
     QTest::keyClick(&fenster, Qt::Key_Return);
     QApplication::processEvents();
     EXPECT_EQ(d.GetEndCode(), IDOK);
-    EXPECT_EQ(Schenkung().m_bFamilienwohnheim, f.offen ? 1 : 0);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_bFamilienwohnheim), f.offen ? 1 : 0);
     EXPECT_DOUBLE_EQ(Schenkung().m_Familienwohnheim, f.offen ? 250000.0 : 0.0);
 }
 INSTANTIATE_TEST_SUITE_P(Faelle, FamilienwohnheimTest, ::testing::ValuesIn(kHeimFaelle),

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "FaultyStorage.h"
+#include "GespeichertesWort.h"
 #include "PalvornAuswahllisten.h"
 #include "PalvornKapForderungDialog.h"
 #include "PalvornRentenBlatt.h"
@@ -331,11 +332,11 @@ TEST_F(AuswahlTest, FarmList) {
         EXPECT_EQ(d.Grid().GetDisplayText(1, 2), "Finanzamt Nord");
         EXPECT_DOUBLE_EQ(Schenkung().m_LaFoWertInland, 80000.0);
         d.OnCommand(IDOK);
-        EXPECT_EQ(Schenkung().m_AnlageLaFo, 1);
+        EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 1);
     }
     SpeichernUndNeuOeffnen();
     ASSERT_EQ(Schenkung().m_objSetLaFo.GetNum(), 1);
-    EXPECT_EQ(Schenkung().m_AnlageLaFo, 1);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 1);
     EXPECT_DOUBLE_EQ(Schenkung().m_objSetLaFo.Fetch(0)->m_Wert, 80000.0);
     {
         // A second farm made with Neu and OK goes again with the list's Abbrechen; the first stays.
@@ -347,7 +348,7 @@ TEST_F(AuswahlTest, FarmList) {
         d.OnCommand(IDCANCEL);
         EXPECT_EQ(Schenkung().m_objSetLaFo.GetNum(), 1);
         EXPECT_DOUBLE_EQ(Schenkung().m_LaFoWertInland, 80000.0);
-        EXPECT_EQ(Schenkung().m_AnlageLaFo, 1);
+        EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 1);
     }
     {
         CPalvornLaFoAuswahlDialog d(Umg(), nullptr, nullptr);
@@ -361,7 +362,7 @@ TEST_F(AuswahlTest, FarmList) {
     }
     SpeichernUndNeuOeffnen();
     EXPECT_EQ(Schenkung().m_objSetLaFo.GetNum(), 0);
-    EXPECT_EQ(Schenkung().m_AnlageLaFo, 16);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 16);
 }
 
 }  // namespace

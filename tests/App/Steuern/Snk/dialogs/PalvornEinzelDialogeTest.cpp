@@ -14,6 +14,7 @@
 #include "ERBSNKBV2009.h"
 #include "ERBSNKGebaeude.h"
 #include "ERBSNKMatchVersion.h"
+#include "GespeichertesWort.h"
 #include "PalvornDialogFormIds.h"
 #include "PalvornEinzelDialoge.h"
 #include "PalvornSonstAntraegeDialog.h"
@@ -215,19 +216,19 @@ INSTANTIATE_TEST_SUITE_P(Formen, AnlagenFormTest, ::testing::ValuesIn(kEinzelFor
 // project tree.
 TEST_F(EinzelTest, AnnexOpeningWritesNothingEscapeTakesTheMarks) {
     Oeffne(new CPalvornAnlagenDialog(Umg(), nullptr, nullptr));
-    EXPECT_EQ(Schenkung().m_AnlageLaFo, 0);
-    EXPECT_EQ(Schenkung().m_AnlageGV, 0);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 0);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageGV), 0);
     auto* gv = m_pFenster->findChild<QCheckBox*>(QString::number(ANL::GVInland));
     ASSERT_NE(gv, nullptr);
     gv->setFocus();
     QTest::keyClick(gv, Qt::Key_Space);
     QApplication::processEvents();
-    EXPECT_EQ(Schenkung().m_AnlageGV, 0);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageGV), 0);
     Escape();
     EXPECT_TRUE(m_pDlg->IsEnded());
-    EXPECT_EQ(Schenkung().m_AnlageGV, 1);
-    EXPECT_EQ(Schenkung().m_AnlageLaFo, 16);
-    EXPECT_EQ(Schenkung().m_AnlageFamilienheim, 16);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageGV), 1);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 16);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageFamilienheim), 16);
     EXPECT_EQ(m_pS->m_nBaumNeu, 1);
 }
 
@@ -246,7 +247,7 @@ TEST_F(EinzelTest, AnnexCountsAndMarksDecidedByValuations) {
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(ANL::GVInland));
     EXPECT_TRUE(m_pDlg->IsFormItemEnabled(ANL::LaFoInland));
     Taste(IDOK);
-    EXPECT_EQ(Schenkung().m_AnlageBV, 1);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageBV), 1);
 }
 
 // A plot with one building gives no supplementary sheet: the field stays empty.
@@ -262,7 +263,7 @@ TEST_F(EinzelTest, ReadOnlyWritesNothing) {
     Oeffne(new CPalvornAnlagenDialog(Umg(), nullptr, nullptr));
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(ANL::LaFoInland));
     Taste(IDOK);
-    EXPECT_EQ(Schenkung().m_AnlageLaFo, 0);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 0);
     Oeffne(new CPalvornErwerbsnebenkostenDialog(Umg(), nullptr, nullptr));
     EXPECT_FALSE(m_pDlg->IsFormItemEnabled(ENK::Gesamt));
     Taste(IDOK);

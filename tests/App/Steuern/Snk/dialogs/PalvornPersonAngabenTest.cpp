@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "ERBSNKMatchVersion.h"
+#include "GespeichertesWort.h"
 #include "PalvornPersonAngabenDialog.h"
 #include "SchenkDialogTestUmgebung.h"
 #include "SchenkPerson.h"
@@ -220,7 +221,7 @@ TEST_F(PersonTest, RelationshipCorrectionAndApplication) {
     d->ChooseItem(D::kVerwandtschaft, 3);  // "Kind / Stiefkind" after "", "Ehegatte" and "Lebenspartner"
     d->OnCommand(IDOK);
     EXPECT_EQ(d->GetEndCode(), IDOK);
-    EXPECT_EQ(Schenkung().m_nAntragUnbeschraenkt, 1);
+    EXPECT_EQ(kvtest::Wort(Schenkung().m_nAntragUnbeschraenkt), 1);
     EXPECT_EQ(Schenkung().m_VerwandVerhaeltnis, 1);
     d = Oeffne();
     d->ChooseItem(D::kVerwandtschaft, 0);  // the empty entry keeps the stored code
@@ -243,7 +244,7 @@ TEST_F(PersonTest, ApplicationOfferedOnlyWhileTheLawHasIt) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datum.IsEmpty() ? std::string("ohne Datum") : std::to_string(f.datum.GetYear()));
         Datum(f.datum, true);
-        Schenkung().m_nAntragUnbeschraenkt = 1;
+        kvtest::Setze(Schenkung().m_nAntragUnbeschraenkt, 1);
         auto d = Oeffne();
         EXPECT_EQ(d->IsFormItemEnabled(D::kAntragJa), f.angeboten);
         EXPECT_EQ(d->IsFormItemEnabled(D::kAntragNein), f.angeboten);
@@ -251,7 +252,7 @@ TEST_F(PersonTest, ApplicationOfferedOnlyWhileTheLawHasIt) {
         if (f.angeboten) d->ClickItem(D::kAntragNein);
         d->OnCommand(IDOK);
         ASSERT_EQ(d->GetEndCode(), IDOK);
-        EXPECT_EQ(Schenkung().m_nAntragUnbeschraenkt, f.danach);
+        EXPECT_EQ(kvtest::Wort(Schenkung().m_nAntragUnbeschraenkt), f.danach);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "GespeichertesWort.h"
 #include "PalvornFormIds.h"
 #include "PalvornVorschenk.h"
 #include "SchenkDialogTestUmgebung.h"
@@ -131,7 +132,7 @@ const MarkenFall kMarken[] = {
 class VorschenkMarkenTest : public VorschenkBlattTest, public ::testing::WithParamInterface<MarkenFall> {};
 TEST_P(VorschenkMarkenTest, ApplicationMarks) {
     const MarkenFall& f = GetParam();
-    m_pGift->m_AntragP2Abs3 = f.vorher;
+    kvtest::Setze(m_pGift->m_AntragP2Abs3, f.vorher);
     Oeffne();
     EXPECT_EQ(m_pDlg->GetWindowText(), "Vorschenkung");
     EXPECT_EQ(m_pDlg->GetFormItemCheck(A1B::AntragJa), (f.vorher & 1) != 0);
@@ -140,7 +141,7 @@ TEST_P(VorschenkMarkenTest, ApplicationMarks) {
     Taste(IDOK);
     EXPECT_EQ(m_pDlg->GetEndCode(), IDOK);
     SpeichereGift();
-    EXPECT_EQ(Gespeichert().m_AntragP2Abs3, f.nachher);
+    EXPECT_EQ(kvtest::Wort(Gespeichert().m_AntragP2Abs3), f.nachher);
 }
 INSTANTIATE_TEST_SUITE_P(Marken, VorschenkMarkenTest, ::testing::ValuesIn(kMarken),
                          [](const auto& i) { return std::string(i.param.name); });
