@@ -18,7 +18,7 @@ KV_DECLARE_COMPANIONS(ERBSNKErwerber)
     F(INT16, m_P13cErbanteil, 7)                                                     \
     F(INT16, m_P13_1_Beantragt, 8)                                                   \
     F(INT16, m_P13_1_Erbanteil, 9)                                                   \
-    F(INT16, m_P13abVorwegabschlag, 10)                                              \
+    F(MARK16, m_P13abVorwegabschlag, 10)                                             \
     F(LONG, m_MandantID, 0)                                                          \
     F(LONG, m_AnteilZaehler, 1)                                                      \
     F(LONG, m_AnteilNenner, 2)                                                       \

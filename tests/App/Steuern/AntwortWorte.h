@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Antwort.h"
+#include "GespeichertesWort.h"
 #include "benvar/JaNein.h"
 
 namespace antwortzeilen {
@@ -38,7 +39,7 @@ void SetzeWort(M& m, int wort) {
     } else if constexpr (std::is_integral_v<M>) {
         m = static_cast<M>(wort);
     } else {
-        m = wort;
+        kvtest::Setze(m, wort);
     }
 }
 template <class M>
@@ -48,7 +49,7 @@ int WortVon(const M& m) {
     else if constexpr (std::is_integral_v<M>)
         return static_cast<int>(m);
     else
-        return GespeichertesWort(m);
+        return kvtest::Wort(m);
 }
 template <auto G, class R>
 void Setze(R& satz, int wort) {

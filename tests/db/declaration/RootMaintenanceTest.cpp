@@ -8,6 +8,7 @@
 
 #include "ERBAnteilEx.h"
 #include "ERBStErklAlternative.h"
+#include "GespeichertesWort.h"
 #include "db/DbTestSupport.h"
 
 namespace {
@@ -279,7 +280,7 @@ TEST_F(RootMaintenance, WholeAlternativeSurvivesSaveAndReopen) {
         alt.m_SummeBankguthaben = 12345.67;
         alt.m_bBerechnungRecht2009 = 1;
         alt.m_pobjERBSt1->m_Nationalitaet = "deutsch";
-        alt.m_pobjERBSt1->m_bWohnsitzInDeutschland = 1;
+        kvtest::Setze(alt.m_pobjERBSt1->m_bWohnsitzInDeutschland, 1);
         alt.m_pobjERBSt1->m_Bestattungskosten = 16000;
         double kosten = 0;
         ASSERT_EQ(alt.CalcGesErbfallkosten(kosten), 0);
@@ -304,7 +305,7 @@ TEST_F(RootMaintenance, WholeAlternativeSurvivesSaveAndReopen) {
     EXPECT_EQ(alt.m_pobjERBSt1->GetObject()->GetDimensionIndex(), 0);
     EXPECT_EQ(alt.m_FormularDatum.GetObject()->GetDimensionIndex(), 1);
     EXPECT_STREQ(alt.m_pobjERBSt1->m_Nationalitaet.StrGet(), "deutsch");
-    EXPECT_EQ(alt.m_pobjERBSt1->m_bWohnsitzInDeutschland, 1);
+    EXPECT_EQ(kvtest::Wort(alt.m_pobjERBSt1->m_bWohnsitzInDeutschland), 1);
     EXPECT_DOUBLE_EQ(alt.m_pobjERBSt1->m_SummeErbfallkosten, 16000);  // recomputed on load
 
     ERBVermoegensgegenstand* kosten = nullptr;

@@ -150,7 +150,7 @@ void Familienbetrieb(SchenkStErklAlternative& alt, MandantenSchenkung& s, PtBase
     auto* w = new ERBSNKErwerber(&db);
     w->m_Name = "Beispiel";
     w->m_Vorname = "Kind";
-    w->m_P13abVorwegabschlag = kreuz;
+    kvtest::Setze(w->m_P13abVorwegabschlag, kreuz);
     w->m_P13abHoeheVorwegabschlag = satz;
     ASSERT_EQ(b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(w), 0);
     b->Berechnen();

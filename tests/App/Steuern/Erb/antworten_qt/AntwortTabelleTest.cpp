@@ -199,7 +199,7 @@ TEST_F(AntwortTabelleTest, DeclarationWithAPlot) {
     g->m_GrundstueckswertManuell = 400000;
     g->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*alt, "Berlin", 400000));
     quemcalc::VerteileAlle(*alt);
-    alt->m_GVInland = benvar::JaNein::Ja;
+    alt->m_GVInland.SetzeJa();
     Speichere();
     std::vector<antwortzeilen::Feld<ERBStErklAlternative>> familienheim;
     for (const auto& f : KV_ANTWORTZEILEN(ERBStErklAlternative, ERBStErklAlternative_ANTWORTEN))

@@ -11,6 +11,7 @@
 #include "CalcTestSupport.h"
 #include "ERBSNKKapFord.h"
 #include "ErbStTarif.h"
+#include "GespeichertesWort.h"
 #include "Programmlauf.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST_F(CalcTest, ResidentDeceasedUnderLimitedLiabilityIsProvisional) {
     Datum(2023, 9, 14);
     Erbe("Kind", "", 1, 1, 1);
     Bank("Girokonto", 500000);
-    St1().m_bWohnsitzInDeutschland = 1;
+    kvtest::Setze(St1().m_bWohnsitzInDeutschland, 1);
     Rechne();
     EXPECT_FALSE(Doc().IstVorlaeufig()) << "unlimited liability agrees with the residence";
     EXPECT_FALSE(HatHinweis("im Inland; dann ist der gesamte Vermögensanfall unbeschränkt"));
@@ -82,10 +83,10 @@ TEST_F(CalcTest, DeceasedAsPriorHeirIsProvisional) {
     Datum(2023, 9, 14);
     Erbe("Kind", "", 1, 1, 1);
     Bank("Girokonto", 500000);
-    St1().m_Vorerbe = 1;
+    kvtest::Setze(St1().m_Vorerbe, 1);
     St1().m_Vorerblasser2 = "Karl Muster";
     St1().m_Nacherbfolgevermoegen = 100000;
-    St1().m_bVerwandschaftsgrad = 1;
+    kvtest::Setze(St1().m_bVerwandschaftsgrad, 1);
     St1().m_VorVerwandschaft = 1;
     Rechne();
     EXPECT_TRUE(Doc().IstVorlaeufig());

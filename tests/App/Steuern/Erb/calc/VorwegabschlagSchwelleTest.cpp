@@ -31,6 +31,7 @@
 #include "CalcTestSupport.h"
 #include "ERBSNKBV2009.h"
 #include "ERBSNKErwerber.h"
+#include "GespeichertesWort.h"
 #include "Programmlauf.h"
 
 namespace {
@@ -79,7 +80,7 @@ protected:
         auto* w = static_cast<ERBSNKErwerber*>(e);
         w->m_Name = "Kind";
         w->m_Vorname = "Anna";
-        w->m_P13abVorwegabschlag = 1;
+        kvtest::Setze(w->m_P13abVorwegabschlag, 1);
         w->m_P13abHoeheVorwegabschlag = 20;
         m_Erwerber = w;
     }
@@ -170,7 +171,7 @@ TEST_P(VorwegabschlagKreuz, MarkAndRateReadOneAgainstTheOther) {
     Betrieb(10000000);
     if (HasFatalFailure()) return;
     ASSERT_NE(m_Erwerber, nullptr);
-    m_Erwerber->m_P13abVorwegabschlag = f.kreuz;
+    kvtest::Setze(m_Erwerber->m_P13abVorwegabschlag, f.kreuz);
     m_Erwerber->m_P13abHoeheVorwegabschlag = f.satz;
     Rechne();
     EXPECT_EQ(HatZeile("Vorwegabschlag | "), *f.vorwegabschlag != '\0');

@@ -127,7 +127,7 @@ TEST_P(VorwegabschlagTest, AtMostThirtyPercent) {
     ERBSNKErwerber* e = m_pDoc->GetErwerber(false);
     ASSERT_NE(e, nullptr);
     EXPECT_DOUBLE_EQ(e->m_P13abHoeheVorwegabschlag, f.gespeichert);
-    EXPECT_EQ(e->m_P13abVorwegabschlag, 1);
+    EXPECT_EQ(kvtest::Wort(e->m_P13abVorwegabschlag), 1);
     v.ClickItem(E::Vorwegabschlag);  // cleared: the percentage goes on the screen
     EXPECT_EQ(v.GetFormItemText(E::HoeheVorwegabschlag), "");
     EXPECT_FALSE(v.IsFormItemEnabled(E::HoeheVorwegabschlag));

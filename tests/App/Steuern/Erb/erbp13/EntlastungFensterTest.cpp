@@ -7,6 +7,7 @@
 #include "CQuemP13A2016FormView.h"
 #include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBV2009.h"
+#include "GespeichertesWort.h"
 #include "QuemAnlageFormFenster.h"
 #include "QuemBefehlIds.h"
 #include "QuemCalcDocument.h"
@@ -90,7 +91,7 @@ TEST_F(EntlastungFensterTest, CommandChoiceWindowKeyboardSaveAndReopen) {
     ASSERT_TRUE(bv);
     auto e = bv->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Fetch(0);
     ASSERT_TRUE(e);
-    EXPECT_EQ(e->m_P13abVorwegabschlag, 1);
+    EXPECT_EQ(kvtest::Wort(e->m_P13abVorwegabschlag), 1);
     EXPECT_DOUBLE_EQ(e->m_P13abHoeheVorwegabschlag, 20);
 }
 }  // namespace

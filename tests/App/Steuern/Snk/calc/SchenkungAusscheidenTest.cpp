@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "ERBSNKAktie.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcBetrieb.h"
 #include "PalvornCalcDocument.h"
 #include "Rechtslage.h"
@@ -96,12 +97,12 @@ TEST_P(SchenkungAusscheiden, TaxOfTheStoredGift) {
         alt.m_nSteuerpflicht = 1;
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         alt.m_SchenkungsDatum = PtDate(2012, 3, 15);
-        alt.m_bVerzichtP13aP19a = 1;
+        kvtest::Setze(alt.m_bVerzichtP13aP19a, 1);
         alt.m_ErwerbAusscheidenPersG = 300000;
         alt.m_dAusscheidenBetrag2 = 150000;
         alt.m_ErwerbAusscheidenKapG = f.anteile;
         alt.m_ErwerbBeiAusscheiden = f.gezeigt;
-        alt.m_bMehrfacherwerb = static_cast<unsigned short>(f.mehrfach);
+        kvtest::Setze(alt.m_bMehrfacherwerb, f.mehrfach);
         ASSERT_EQ(alt.StoreMap(1, 0), 0);
         m_Db.SetRoot("alternative", alt.GetObject());
         ASSERT_TRUE(GetGlobalStoreList()->Store().ok());

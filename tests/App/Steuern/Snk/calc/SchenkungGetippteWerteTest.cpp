@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
 #include "TempDir.h"
@@ -70,7 +71,7 @@ TEST_P(SchenkungGetippteWerte, TheItemCounts) {
     alt.m_pobjSchenkSt1->m_bManuellGVInlandWert = 1;
     alt.m_GVWert = f.gezeigt;
     alt.m_GVWertVermietet = f.vermietet;
-    alt.m_GVInland = f.frage;
+    kvtest::Setze(alt.m_GVInland, f.frage);
     alt.m_Version = f.version;
     ERBVermoegensgegenstand item(&m_Db);
     if (f.posten >= 0) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 
+#include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SNKLaFo.h"
 #include "SchenkStErklAlternative.h"
@@ -54,13 +55,13 @@ TEST_P(SchenkungLaFoListe, FavouredPartAsNamed) {
         alt.m_nSteuerpflicht = 1;
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         alt.m_SchenkungsDatum = PtDate(2005, 6, 30);
-        alt.m_LaFoInland = 1;
+        kvtest::Setze(alt.m_LaFoInland, 1);
         SNKLaFo* hof = alt.m_objSetLaFo.AddNew();
         ASSERT_NE(hof, nullptr);
         hof->m_Bezeichnung = "Hof Muster";
         hof->m_Wert = 2000000;
         hof->m_WertBeguenstigt = f.beguenstigt;
-        alt.m_bVerzichtP13aP19a = f.verzicht ? 1 : 0;
+        kvtest::Setze(alt.m_bVerzichtP13aP19a, f.verzicht ? 1 : 0);
         CPalvornCalcDocument doc;
         doc.DoCalc(&alt);
         ASSERT_FALSE(doc.HatLesefehler()) << doc.HinweisText();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ERBVermoegensgegenstand.h"
+#include "GespeichertesWort.h"
 #include "PalvornCalcDocument.h"
 #include "SchenkStErklAlternative.h"
 #include "TempDir.h"
@@ -50,7 +51,7 @@ TEST_P(SchenkungWesentlich, OnlySignificantHoldingsFavoured) {
         alt.m_nSteuerpflicht = 1;
         alt.m_pobjSchenkSt1->m_SteuerTraeger = 1;
         alt.m_SchenkungsDatum = PtDate(2005, 6, 30);
-        alt.m_KapAnteil = 1;
+        kvtest::Setze(alt.m_KapAnteil, 1);
         alt.m_KapWert = 1000000;
         alt.m_WesentlicheBeteiligungenWert = f.wesentlich;
         alt.m_pobjSchenkSt1->m_bManuellKAPAnteilWert = 1;
