@@ -126,9 +126,9 @@ PalvornAnlagenZaehler PalvornZaehleAnlagen(SchenkStErklAlternative& alt) {
     return z;
 }
 
+// Abbrechen and Escape keep nothing, as in every dialog: the marks are written by OK only.
 BEGIN_MESSAGE_MAP(CPalvornAnlagenDialog, CTDialog)
 ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 // A family home counts only with the real property annex.
@@ -173,5 +173,3 @@ void CPalvornAnlagenDialog::Uebernommen() {
     // The project tree shows the valuation forms of the annexes marked.
     m_Umgebung.OnChangeProjektTreeEntries();
 }
-
-void CPalvornAnlagenDialog::OnCancel() { OnOK(); }

@@ -64,7 +64,6 @@ class CPalvornAnlagenDialog : public CSteuerAnlagenDialog<SchenkStErklAlternativ
 public:
     // The current gift alternative of `umgebung`.
     CPalvornAnlagenDialog(PalvornDialogUmgebung& umgebung, CDocument* document, CWnd* parent);
-    void OnCancel() override;
 
 protected:
     bool Gesperrt() const override;

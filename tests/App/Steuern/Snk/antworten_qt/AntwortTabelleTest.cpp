@@ -118,11 +118,7 @@ protected:
 
 TEST_F(AntwortTabelleTest, Gift) {
     const Formular mantelbogen = Mantelbogen("Mantelbogen 2017", PtDate(2017, 3, 1), true);
-    Formular anlagen = Knopfdialog("Anlagen", mantelbogen, F::Anlagen);
-    // This dialog takes the marks it shows on Escape as on OK (its convention, held by
-    // EinzelTest.AnnexOpeningWritesNothingEscapeTakesTheMarks): a mark shown clear over a word no
-    // form writes is stored as "nein" when the dialog is only looked at.
-    anlagen.abgeleitet = "Escape takes the marks shown, as OK does";
+    const Formular anlagen = Knopfdialog("Anlagen", mantelbogen, F::Anlagen);
     antwortzeilen::Tabelle(
         KV_ANTWORTZEILEN(SchenkStErklAlternative, SchenkStErklAlternative_ANTWORTEN),
         Ziel<SchenkStErklAlternative>([this] { return Alt(); }),

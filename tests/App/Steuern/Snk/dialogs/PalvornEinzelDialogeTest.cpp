@@ -211,20 +211,39 @@ TEST_P(AnlagenFormTest, FormByDateAndVersion) {
 INSTANTIATE_TEST_SUITE_P(Formen, AnlagenFormTest, ::testing::ValuesIn(kEinzelFormen),
                          [](const auto& i) { return std::string(i.param.name); });
 
-// Opening writes nothing: never-set marks stay 0 while the dialog is open. Escape ends the
-// dialog as OK does (the marks shown are taken: 16 for each one left clear) and rebuilds the
+// Opening writes nothing: never-set marks stay 0 while the dialog is open. Escape and Abbrechen
+// end it keeping nothing; OK takes the marks shown (16 for each one left clear) and rebuilds the
 // project tree.
-TEST_F(EinzelTest, AnnexOpeningWritesNothingEscapeTakesTheMarks) {
+TEST_F(EinzelTest, AnnexOpeningWritesNothingEscapeKeepsNothing) {
+    // Escape, then Abbrechen: a mark ticked is not written, the project tree is not rebuilt.
+    for (const int ende : {0, 2}) {
+        SCOPED_TRACE(ende == 0 ? "Escape" : "Abbrechen");
+        Oeffne(new CPalvornAnlagenDialog(Umg(), nullptr, nullptr));
+        EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 0);
+        EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageGV), 0);
+        auto* gv = m_pFenster->findChild<QCheckBox*>(QString::number(ANL::GVInland));
+        ASSERT_NE(gv, nullptr);
+        gv->setFocus();
+        QTest::keyClick(gv, Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageGV), 0);
+        if (ende == 0)
+            Escape();
+        else
+            m_pDlg->ClickItem(IDCANCEL);
+        EXPECT_TRUE(m_pDlg->IsEnded());
+        EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageGV), 0);
+        EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 0);
+        EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageFamilienheim), 0);
+        EXPECT_EQ(m_pS->m_nBaumNeu, 0);
+    }
+    // OK takes the marks shown: the one ticked as "ja", the others as "nein".
     Oeffne(new CPalvornAnlagenDialog(Umg(), nullptr, nullptr));
-    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 0);
-    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageGV), 0);
     auto* gv = m_pFenster->findChild<QCheckBox*>(QString::number(ANL::GVInland));
     ASSERT_NE(gv, nullptr);
     gv->setFocus();
     QTest::keyClick(gv, Qt::Key_Space);
-    QApplication::processEvents();
-    EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageGV), 0);
-    Escape();
+    m_pDlg->ClickItem(IDOK);
     EXPECT_TRUE(m_pDlg->IsEnded());
     EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageGV), 1);
     EXPECT_EQ(kvtest::Wort(Schenkung().m_AnlageLaFo), 16);
