@@ -111,11 +111,15 @@ void CQuemAnlagenDialog::Zeige(ERBStErklAlternative& alt) {
 
 void CQuemAnlagenDialog::Sperre(ERBStErklAlternative& alt) {
     const bool recht2009 = Recht2009();
-    EnableFormItem(ANL::LaFoInland, alt.m_objSetERBBBW20.GetNum() == 0 && alt.m_objSetERBSNKBBW202009.GetNum() == 0 ? 1 : 0);
-    EnableFormItem(ANL::BVInland, (recht2009 ? alt.m_objSetERBSNKBV2009.GetNum() : alt.m_objSetERBSt12.GetNum()) == 0 ? 1 : 0);
-    EnableFormItem(ANL::GVInland, alt.m_objSetERBBBW2.GetNum() == 0 ? 1 : 0);
+    // Page 2 of the main return answers some of these itself on every store, from the values and
+    // counts of the annexes (farms and land under the 2012 layout, business and shares under the
+    // 2009 law): a tick here would be overwritten there, so those marks show its answer only.
+    const bool seite2Neu = m_pDoc && m_pDoc->GetLayout() == St1Layout::Layout2012;
+    EnableFormItem(ANL::LaFoInland, !seite2Neu && alt.m_objSetERBBBW20.GetNum() == 0 && alt.m_objSetERBSNKBBW202009.GetNum() == 0 ? 1 : 0);
+    EnableFormItem(ANL::BVInland, !recht2009 && alt.m_objSetERBSt12.GetNum() == 0 ? 1 : 0);
+    EnableFormItem(ANL::GVInland, !seite2Neu && alt.m_objSetERBBBW2.GetNum() == 0 ? 1 : 0);
     EnableFormItem(ANL::Familienheim, alt.m_objSetERBBBW2.GetNum() > 0 && m_Zaehler.familienheime == 0 ? 1 : 0);
-    EnableFormItem(ANL::KapAnteil, alt.m_objSetERBSt18.GetNum() == 0 ? 1 : 0);
+    EnableFormItem(ANL::KapAnteil, !recht2009 && alt.m_objSetERBSt18.GetNum() == 0 ? 1 : 0);
 }
 
 bool CQuemAnlagenDialog::Gesperrt() const { return !m_pDoc || m_pDoc->IsNurLesen(); }

@@ -85,8 +85,17 @@ TEST_F(AnlagenTest, CountersAndEnabling) {
     EXPECT_FALSE(d->IsFormItemEnabled(ANL::BVInland));
     EXPECT_FALSE(d->IsFormItemEnabled(ANL::GVInland));
     EXPECT_FALSE(d->IsFormItemEnabled(ANL::Familienheim));  // a plot is marked as family home
-    EXPECT_TRUE(d->IsFormItemEnabled(ANL::LaFoInland));
-    EXPECT_TRUE(d->IsFormItemEnabled(ANL::KapAnteil));
+    // Page 2 of the 2012 layout answers farms and shares from their values and counts on every
+    // store: a tick here would be lost there, so these marks show its answer only.
+    EXPECT_FALSE(d->IsFormItemEnabled(ANL::LaFoInland));
+    EXPECT_FALSE(d->IsFormItemEnabled(ANL::KapAnteil));
+}
+
+// Under the older law no page answers the marks: without records they are the user's.
+TEST_F(AnlagenTest, OlderLawMarksAreTheUsers) {
+    Alt()->m_Besteuerungszeitpunkt = PtDate(2008, 6, 1);
+    auto d = Oeffne();
+    for (int id : {ANL::LaFoInland, ANL::BVInland, ANL::GVInland, ANL::KapAnteil}) EXPECT_TRUE(d->IsFormItemEnabled(id)) << id;
 }
 
 TEST_F(AnlagenTest, FamilyHomeOnlyWithRealEstate) {
@@ -109,6 +118,8 @@ TEST_F(AnlagenTest, FamilyHomeOnlyWithRealEstate) {
 // Opening and Cancel write nothing; OK writes 1 for a mark set and 16 for one left clear, marks
 // the document modified and rebuilds the project tree.
 TEST_F(AnlagenTest, CancelWritesNothingOkWritesOneOrSixteen) {
+    // The older law, whose marks no page answers.
+    Alt()->m_Besteuerungszeitpunkt = PtDate(2008, 6, 1);
     kvtest::Setze(Alt()->m_LaFoInland, 0);
     kvtest::Setze(Alt()->m_BVInland, 0);
     kvtest::Setze(Alt()->m_GVInland, 1);
