@@ -109,6 +109,7 @@ void CQuemP13A2016FormView::ExchangeVermoegen(CDataExchange* pDX, CQuemP13A2009D
 void CQuemP13A2016FormView::ExchangeS2(CDataExchange* pDX, CQuemP13A2016Document* doc) {
     const bool laden = !pDX->m_bSaveAndValidate;
     if (ERBSNKErwerber* e = doc->GetErwerber(laden)) {
+        if (laden) entlastung2016::AusBewertung(*e, doc->GetERBSNKBV2009());
         TauscheVerwaltung(pDX, *e, doc->GetAnteilwert());
         TauscheVorwegabschlag(pDX, *e);
     }
@@ -140,6 +141,7 @@ void CQuemP13A2016FormView::EnableFormItemErwerber() {
     if (doc->m_nAktSeite == 2) {
         if (h) anlage::FreigebenMarken(*this, kAntwortenS2, *h, rw);
         FreigebenVorwegabschlag(doc->GetErwerber(false), doc->GetERBSNKBV2009());
+        FreigebenVerwaltung(doc->GetERBSNKBV2009());
     }
     if (doc->m_nAktSeite == 3 && h) {
         anlage::FreigebenMarken(*this, kAntwortenS3, *h, rw);

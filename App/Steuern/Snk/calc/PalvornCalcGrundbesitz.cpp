@@ -73,6 +73,12 @@ Familienheim4aErgebnis Familienheim4a(const Familienheim4aEingabe& e) {
     return r;
 }
 
+double GetippterGrundwert(const SchenkStErklAlternative& alt, double posten, bool recht2009) {
+    const double abschlag = recht2009 ? 0.1 * alt.m_GVWertVermietet : 0.0;
+    if (abschlag != 0 && std::fabs(posten - (alt.m_GVWert - abschlag)) < 0.005) return alt.m_GVWert;
+    return posten;
+}
+
 GrundbesitzBefreiungErgebnis GrundbesitzBefreiungen(const GrundbesitzBefreiungEingabe& e) {
     GrundbesitzBefreiungErgebnis r;
     if (!e.recht2009) return r;

@@ -40,6 +40,11 @@ struct Familienheim4aErgebnis {
 };
 Familienheim4aErgebnis Familienheim4a(const Familienheim4aEingabe& e);
 
+// The value of the land item typed on page 2 of the main return: the land as typed. An older save
+// stored it already less 10 % of its let residential part; such an item is taken at the value
+// typed, so that the relief stands once, as its own line.
+double GetippterGrundwert(const SchenkStErklAlternative& alt, double posten, bool recht2009);
+
 // The land of the gift as the exemptions see it.
 struct GrundbesitzLesen {
     double vermietet = 0;  // the let residential value (§ 13c/§ 13d)

@@ -5,6 +5,7 @@
 #include "ERBSNKBBW20.h"
 #include "ERBSNKBBW202009.h"
 #include "GespeicherteCodes.h"
+#include "PalvornCalcGrundbesitz.h"
 #include "SchenkPerson.h"
 #include "SchenkStErklAlternative.h"
 #include "benvar/CTBetrag.h"
@@ -99,7 +100,12 @@ struct Liste {
     }
     void Plots(SchenkSt1& st1) {
         if (st1.m_bManuellGVInlandWert != 0) {
-            Getippt(st1.m_odGVManuell, alt.m_GVVerkehrswert);
+            auto item = st1.m_odGVManuell.Fetch();
+            Fehler(item.Code());
+            if (!item) return;
+            const bool recht2009 = law::Ab(law::Periode::Recht2009, alt.m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
+            const double wert = GetippterGrundwert(alt, item->m_Wert, recht2009);
+            r.zeilen.push_back({item->m_Bezeichnung.Str(), wert, alt.m_GVVerkehrswert != 0 ? alt.m_GVVerkehrswert : wert});
             return;
         }
         double summe = 0;

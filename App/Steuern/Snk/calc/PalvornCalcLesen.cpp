@@ -40,16 +40,15 @@ using steuercalc::Zeilenformat;
 namespace {
 
 // A value typed by hand on page 2 of the main return is kept twice: in the alternative, where the
-// return shows it, and as the item the computation takes (written from it at every save; the land
-// less 10 % of its let residential part from 2009, § 13c ErbStG 2009, § 13d from 2016). The item
-// counts; a shown value it does not match, or one without an item, is named. So is a "nein" to a
-// category's question beside a value of that category, typed or from the annexes: the value counts.
+// return shows it, and as the item the computation takes (written from it at every save; the
+// relief of let residential land is a line of its own, see LiesBefreiungen). The item counts; a
+// shown value it does not match, or one without an item, is named. So is a "nein" to a category's
+// question beside a value of that category, typed or from the annexes: the value counts.
 void PruefeGetippteWerte(Lesung& l) {
     SchenkStErklAlternative& alt = l.alt;
     SchenkSt1* st1 = alt.m_pobjSchenkSt1;
     if (!st1) return;
     using A = SchenkStErklAlternative;
-    const double vermietet = l.recht2009 ? 0.1 * alt.m_GVWertVermietet : 0.0;
     struct Wert {
         unsigned short manuell;
         ERBSNKVermoegensgegenstandQOnDemand& posten;
@@ -65,8 +64,8 @@ void PruefeGetippteWerte(Lesung& l) {
     Wert werte[] = {
         {st1->m_bManuellLaFoInlandWert, st1->m_odLaFoManuell, alt.m_LaFoWert, alt.m_LaFoWertInland,
          frage(antwort::Lies<&A::m_LaFoInland>(alt)), "Land- und forstwirtschaftliches Vermögen"},
-        {st1->m_bManuellGVInlandWert, st1->m_odGVManuell, alt.m_GVWert - vermietet, alt.m_GVWertInland,
-         frage(antwort::Lies<&A::m_GVInland>(alt)), "Grundvermögen"},
+        {st1->m_bManuellGVInlandWert, st1->m_odGVManuell, alt.m_GVWert, alt.m_GVWertInland, frage(antwort::Lies<&A::m_GVInland>(alt)),
+         "Grundvermögen"},
         {st1->m_bManuellBVInlandWert, st1->m_odBVManuell, alt.m_BVWert, alt.m_BVWertInland, frage(antwort::Lies<&A::m_BVInland>(alt)),
          "Betriebsvermögen"},
         {st1->m_bManuellKAPAnteilWert, st1->m_odKapAnteilManuell, alt.m_KapWert, alt.m_KapAnteilwert, antwort::Lies<&A::m_KapAnteil>(alt),
@@ -80,13 +79,13 @@ void PruefeGetippteWerte(Lesung& l) {
             l.Fehler(item.Code());
             if (item.Lesefehler()) continue;
             const std::string gezeigt = StrmFmt(w.gezeigt, 1, 2) + " " + l.waehrung;
-            wert = item ? item->m_Wert : 0.0;
+            wert = !item ? 0.0 : &w.posten == &st1->m_odGVManuell ? GetippterGrundwert(alt, item->m_Wert, l.recht2009) : item->m_Wert;
             if (!item && w.gezeigt != 0) {
                 l.Hinweis("Mantelbogen: " + std::string(w.was) + " ist von Hand mit " + gezeigt +
                           " erfaßt, aber nicht als Vermögensposten gespeichert; es ist nicht gerechnet. Bitte öffnen und speichern Sie "
                           "den Mantelbogen.");
                 l.r.vorlaeufig = true;
-            } else if (item && std::fabs(item->m_Wert - w.gezeigt) >= 0.005) {
+            } else if (item && std::fabs(wert - w.gezeigt) >= 0.005) {
                 l.Hinweis("Mantelbogen: " + std::string(w.was) + " ist von Hand mit " + gezeigt +
                           " erfaßt, gespeichert ist der Posten mit " + StrmFmt(item->m_Wert, 1, 2) + " " + l.waehrung +
                           "; gerechnet ist mit dem Posten. Bitte öffnen und speichern Sie den Mantelbogen.");
@@ -646,7 +645,14 @@ Zusammenhang LiesVerbindlichkeiten(Lesung& l) {
 void LiesBefreiungen(Lesung& l, const Zusammenhang& gelesen) {
     SchenkStErklAlternative& alt = l.alt;
     SchenkungEingabe& e = l.e;
-    const GrundbesitzLesen land = LiesGrundbesitz(alt, l.name, l.vorname);
+    GrundbesitzLesen land = LiesGrundbesitz(alt, l.name, l.vorname);
+    // Land typed by hand on the main return with its let residential part: that part gets the
+    // relief as the plots of the annexes do, as a line of its own.
+    if (l.recht2009 && alt.m_pobjSchenkSt1 && alt.m_pobjSchenkSt1->m_bManuellGVInlandWert != 0 && alt.m_GVWertVermietet > 0) {
+        land.vermietet += alt.m_GVWertVermietet;
+        land.vermietetZeilen.push_back(steuercalc::Betragszeile(BlattText::Freitext, 2, alt.m_GVWertVermietet, Zeilenformat::Standard,
+                                                                "Grundvermögen laut Mantelbogen, zu Wohnzwecken vermietet"));
+    }
     // The one asset of the gift is an exempt home or let land: what code 9 ties to it is its own.
     Zusammenhang schulden = gelesen;
     if (land.familienheim > 0)

@@ -91,6 +91,7 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
         Zeige(pDX, E16::Name, g->m_BeschenkterName.Str() + (g->m_BeschenkterVorname.IsEmpty() ? "" : ", " + g->m_BeschenkterVorname.Str()));
     if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
         anlage::Tausche(pDX, *this, entlastung2009::SchuldenZeilen(), *e);
+        if (laden) entlastung2016::AusBewertung(*e, doc->GetERBSNKBV2009());
         TauscheVerwaltung(pDX, *e, s);
     }
     if (SchenkPerson* p = doc->GetBeschenkter()) {
@@ -126,7 +127,10 @@ void CPalvornP13A2016FormView::ExchangeS1(CDataExchange* pDX, CPalvornP13A2016Do
 }
 
 void CPalvornP13A2016FormView::ExchangeS2(CDataExchange* pDX, CPalvornP13A2016Document* doc) {
-    if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) TauscheVorwegabschlag(pDX, *e);
+    if (ERBSNKErwerber* e = doc->GetERBSNKErwerber()) {
+        if (!pDX->m_bSaveAndValidate) entlastung2016::AusBewertung(*e, doc->GetERBSNKBV2009());
+        TauscheVorwegabschlag(pDX, *e);
+    }
     if (SchenkPerson* p = doc->GetBeschenkter()) anlage::Tausche(pDX, *this, kAntwortenS2, *p);
     if (ERBSNKBV2009* b = doc->GetERBSNKBV2009()) {
         _TDX_Anzahl(pDX, E16::BeschaeftigteS2, b->m_AnzahlBeschaeftigte, GetFormData(), this);
@@ -146,7 +150,10 @@ void CPalvornP13A2016FormView::OnInitialPageUpdate() {
     auto* doc = GetP13A2016Document();
     if (!doc) return;
     const bool rw = !IsReadOnly();
-    if (doc->m_nAktSeite == 1) entlastung2009::FreigebenSeite(static_cast<CPalvornP13A2009FormView&>(*this), *doc, Seite1Freigabe(), rw);
+    if (doc->m_nAktSeite == 1) {
+        entlastung2009::FreigebenSeite(static_cast<CPalvornP13A2009FormView&>(*this), *doc, Seite1Freigabe(), rw);
+        FreigebenVerwaltung(doc->GetERBSNKBV2009());
+    }
     if (doc->m_nAktSeite != 2) return;
     FreigebenVorwegabschlag(doc->GetERBSNKErwerber(), doc->GetERBSNKBV2009());
     if (SchenkPerson* p = doc->GetBeschenkter()) {

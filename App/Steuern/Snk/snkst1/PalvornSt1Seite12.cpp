@@ -333,10 +333,9 @@ void CPalvornSt1FormView::SpeichereS2(CDataExchange* pDX, SchenkStErklAlternativ
 }
 
 void CPalvornSt1FormView::SpeichereS2Gegenstaende(SchenkStErklAlternative& alt, SchenkSt1& st1) {
-    // § 13c ErbStG (from 2009): let residential property counts at 90 %; the older law knows no
-    // such reduction.
-    double gv = alt.m_GVWert;
-    if (palvorn::Recht2009(&alt) && alt.m_GVWertVermietet != 0.0) gv -= 0.1 * alt.m_GVWertVermietet;
+    // The land as typed: the relief of its let residential part is worked out by the computation,
+    // as a line of its own.
+    const double gv = alt.m_GVWert;
     if (st1.m_bManuellLaFoInlandWert) ExchangeVermoegensgegenstand(st1.m_odLaFoManuell, alt.m_LaFoWert, "Inländisches LaFo-Vermögen");
     if (st1.m_bManuellGVInlandWert) ExchangeVermoegensgegenstand(st1.m_odGVManuell, gv, "Inländisches Grundvermögen");
     if (st1.m_bManuellBVInlandWert) ExchangeVermoegensgegenstand(st1.m_odBVManuell, alt.m_BVWert, "Inländisches Betriebsvermögen");

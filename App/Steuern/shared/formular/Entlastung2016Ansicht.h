@@ -105,6 +105,10 @@ protected:
         entlastung2016::SperreGHV(*this, b);
     }
 
+    // The acquirer's administrative assets and financial means come from the valuation of the
+    // business `b`: shown, not typed.
+    void FreigebenVerwaltung(const ERBSNKBV2009* b) { entlastung2016::SperreVerwaltung(*this, T::kVerwaltung, b); }
+
 public:
     // The advance deduction typed: above 30 % it is refused with a message and set to 30
     // (§ 13a Abs. 9 Satz 4 ErbStG).

@@ -8,7 +8,8 @@
 namespace entlastung2016 {
 
 namespace {
-// The kind of business that is a corporation.
+// The kinds of business that are a partnership interest and a corporation.
+constexpr int kPersonengesellschaft16 = 2;
 constexpr int kKapitalgesellschaft16 = 4;
 }  // namespace
 
@@ -46,11 +47,25 @@ const std::vector<anlage::Zeile<ERBSNKErwerber>>& VorwegabschlagZeilen() {
     return zeilen;
 }
 
-void SperreGHV(CNFormBase& form, const ERBSNKBV2009* b) {
-    if (!b || b->m_ArtDesUnternehmens != kKapitalgesellschaft16) return;
-    for (int id : {kGHV.wertAnteil, kGHV.verwaltungsvermoegen, kGHV.jungesVerwaltungsvermoegen, kGHV.finanzmittel, kGHV.jungeFinanzmittel,
-                   kGHV.schulden})
+void AusBewertung(ERBSNKErwerber& e, ERBSNKBV2009* b) {
+    if (b) e.CalcVerwaltungsvermoegen_7_2016(b);
+}
+
+void SperreVerwaltung(CNFormBase& form, const VerwaltungFelder& ids, const ERBSNKBV2009* b) {
+    if (!b) return;
+    for (int id : {ids.verwaltungsvermoegen, ids.jungesVerwaltungsvermoegen, ids.finanzmittel, ids.jungeFinanzmittel, ids.schulden}) {
         form.EnableFormItem(id, 0);
+        form.SetFormItemHint(id, kAusBewertung);
+    }
+}
+
+void SperreGHV(CNFormBase& form, const ERBSNKBV2009* b) {
+    if (!b || (b->m_ArtDesUnternehmens != kKapitalgesellschaft16 && b->m_ArtDesUnternehmens != kPersonengesellschaft16)) return;
+    for (int id : {kGHV.wertAnteil, kGHV.verwaltungsvermoegen, kGHV.jungesVerwaltungsvermoegen, kGHV.finanzmittel, kGHV.jungeFinanzmittel,
+                   kGHV.schulden}) {
+        form.EnableFormItem(id, 0);
+        if (b->m_ArtDesUnternehmens == kPersonengesellschaft16) form.SetFormItemHint(id, kAusBewertung);
+    }
 }
 
 double QuoteVerwaltungsvermoegen(const ERBSNKErwerber& e, double anteilwert) {

@@ -45,9 +45,20 @@ inline constexpr GHVFelder kGHV = {23424, 20719, 20739, 23430, 23432, 23373};
 std::vector<anlage::Zeile<ERBSNKErwerber>> VerwaltungZeilen(const VerwaltungFelder& ids);
 // The advance-deduction mark, the jointly held figures and the deduction's rate.
 const std::vector<anlage::Zeile<ERBSNKErwerber>>& VorwegabschlagZeilen();
-// A corporation (`b` of kind 4) has no jointly held figures of its own: their fields are
-// disabled. Nothing for another business or none.
+// The figures the valuation of the business `b` works out for the acquirer, which both tax
+// computations take: shown as the valuation leaves them (`AusBewertung`, at load) and not typed,
+// so that nothing typed there is silently replaced. Nothing without a business record.
+void AusBewertung(ERBSNKErwerber& e, ERBSNKBV2009* b);
+// The acquirer's administrative assets and financial means (`ids`) disabled, with a hint where
+// they come from.
+void SperreVerwaltung(CNFormBase& form, const VerwaltungFelder& ids, const ERBSNKBV2009* b);
+// The jointly held figures: a partnership's (`b` of kind 2) come from the valuation as above; a
+// corporation (kind 4) has none of its own. Both disabled; nothing for another business or none.
 void SperreGHV(CNFormBase& form, const ERBSNKBV2009* b);
+// The hint on a field the valuation fills.
+inline constexpr const char* kAusBewertung =
+    "Wird aus der Anlage Betriebsvermögen (Vermögensaufstellung, Verwaltungsvermögen) für den Erwerber errechnet und ist hier nicht "
+    "einzugeben.";
 // The quota of administrative assets and financial means in the share value `anteilwert`, in
 // percent; a share value of 0 gives no quota, never an infinite one.
 double QuoteVerwaltungsvermoegen(const ERBSNKErwerber& e, double anteilwert);

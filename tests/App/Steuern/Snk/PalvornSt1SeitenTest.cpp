@@ -248,15 +248,16 @@ TEST_F(PalvornSt1SeitenTest, Page2ShowsWhatItCarriesTheStoreWritesIt) {
 }
 
 // Page 2 on the older form of the 2009 law: a land value typed by hand (100.000) with let
-// residential land of 50.000 stands as an asset line of 100.000 - 10 % x 50.000 = 95.000
-// (§ 13c ErbStG); under the older law the same entry stands at 100.000 (no reduction before
-// 2009). An answer 0 with a land annex marks both boxes of the question.
+// residential land of 50.000 stands as an asset line of 100.000, as typed (the computation
+// shows the relief of the let part as a line of its own); under the older law too. Saved and
+// reopened, both figures are still there. An answer 0 with a land annex marks both boxes of the
+// question.
 struct LandFall {
     const char* name;
     PtDate datum;
     double zeile;
 };
-const LandFall kLand[] = {{"2009_13c", PtDate(2013, 3, 1), 95000}, {"alt_ohne_abschlag", PtDate(2008, 6, 1), 100000}};
+const LandFall kLand[] = {{"2009_13c", PtDate(2013, 3, 1), 100000}, {"alt_ohne_abschlag", PtDate(2008, 6, 1), 100000}};
 
 TEST_F(PalvornSt1SeitenTest, Page2TypedLandValueBecomesAssetLineByLaw) {
     for (const LandFall& c : kLand) {
@@ -274,6 +275,7 @@ TEST_F(PalvornSt1SeitenTest, Page2TypedLandValueBecomesAssetLineByLaw) {
         Taste(Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(f->Dokument().IsModified()) << (m_Ui.m_Shown.empty() ? "" : m_Ui.m_Shown.back());
         EXPECT_DOUBLE_EQ(Zeile(St1()->m_odGVManuell), c.zeile);
+        EXPECT_DOUBLE_EQ(Alt()->m_GVWertVermietet, 50000);
         Mdi().m_Mdi.closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -7,6 +7,7 @@
 #include "CQuemP13A2016FormView.h"
 #include "ERBSNKAnlageAuswahl.h"
 #include "ERBSNKBV2009.h"
+#include "Entlastung2016Felder.h"
 #include "GespeichertesWort.h"
 #include "QuemAnlageFormFenster.h"
 #include "QuemBefehlIds.h"
@@ -93,5 +94,79 @@ TEST_F(EntlastungFensterTest, CommandChoiceWindowKeyboardSaveAndReopen) {
     ASSERT_TRUE(e);
     EXPECT_EQ(kvtest::Wort(e->m_P13abVorwegabschlag), 1);
     EXPECT_DOUBLE_EQ(e->m_P13abHoeheVorwegabschlag, 20);
+}
+
+// The acquirer's administrative assets on page 2 come from the valuation of the business: shown
+// as it works them out, with a hint where they come from, and not typed; saved and opened again
+// they are still the valuation's. Working: a sole business given whole (head 1/1) to the one
+// heir, securities among its administrative assets 30.000: 30.000 × 1/1 × the heir's whole share
+// = 30.000.
+TEST_F(EntlastungFensterTest, AdministrativeAssetsComeFromTheValuation) {
+    Erbe("Kind", "Anna", 1, 1, 1);
+    MapBase* m = nullptr;
+    ASSERT_EQ(m_pAlt->m_objSetERBSNKBV2009.CreateNewMap(m, true, false), 0);
+    auto* b = static_cast<ERBSNKBV2009*>(m);
+    b->m_Firmenname = "Muster";
+    b->m_Ort = "Hannover";
+    b->m_Version = "4.0.80.0";
+    b->m_ArtDesUnternehmens = 1;
+    b->m_objERBSNKBBW1.m_Zaehler = 1;
+    b->m_objERBSNKBBW1.m_Nenner = 1;
+    b->m_objERBSNKVerwVerm[0].m_Wertpapiere = 30000;
+    b->m_odERBVermoegensgegenstand.SetReference(quemcalc::NeuerGegenstand(*m_pAlt, "Muster", 1000000));
+    quemcalc::VerteileAlle(*m_pAlt);
+    for (long pos = 0;; ++pos) {
+        ERBSNKErwerber* e = nullptr;
+        if (!m_pApp->EnumErwerber(pos, e) || !e) break;
+        b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
+    }
+    b->BerechnenOhneWeitergabe();
+    ASSERT_EQ(m_pAlt->StoreMap(1, 0), 0);
+    ASSERT_EQ(m_pApp->DoProjektSpeichern(true), 0);
+
+    m_Ui.m_OnModal = [](CModalTarget& t) {
+        auto& d = dynamic_cast<ERBSNKAnlageAuswahlDialog&>(t);
+        d.ChooseItem(20010, 0);
+        d.ClickItem(IDOK);
+    };
+    EXPECT_EQ(m_pApp->HandleMainMenu(Client(), nullptr, QuemBefehl::Steuerentlastungen), 0);
+    QApplication::processEvents();
+    ASSERT_EQ(m_Mdi.m_Mdi.subWindowList().size(), 1);
+    QMdiSubWindow* sub = m_Mdi.m_Mdi.subWindowList().back();
+    m_Mdi.m_Mdi.setActiveSubWindow(sub);
+    QApplication::setActiveWindow(&m_Mdi.m_Mdi);
+    QApplication::processEvents();
+    auto* f = dynamic_cast<EntlastungFenster*>(sub->widget());
+    ASSERT_NE(f, nullptr);
+    f->Formular()->ItemWidget(E::Name)->setFocus();
+    Taste(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_EQ(f->Dokument().m_nAktSeite, 2);
+    CQuemP13A2016FormView& v = f->Ansicht();
+    EXPECT_EQ(v.GetFormItemText(E::Verwaltungsvermoegen), "30.000,00");
+    for (int id : {E::Verwaltungsvermoegen, E::JungesVerwaltungsvermoegen, E::Finanzmittel, E::JungeFinanzmittel, E::VerwvermSchulden}) {
+        QWidget* feld = f->Formular()->ItemWidget(id);
+        ASSERT_NE(feld, nullptr) << id;
+        EXPECT_FALSE(feld->isEnabled()) << id;
+        EXPECT_EQ(v.GetFormItemHint(id), entlastung2016::kAusBewertung) << id;
+    }
+    QTest::keyClicks(f->Formular()->ItemWidget(E::Finanzmittel), QStringLiteral("5000"));
+    EXPECT_EQ(v.GetFormItemText(E::Finanzmittel), "");
+    // Something else typed, so that the page is saved.
+    QWidget* haken = f->Formular()->ItemWidget(E::Vorwegabschlag);
+    ASSERT_NE(haken, nullptr);
+    haken->setFocus();
+    Taste(Qt::Key_Space);
+    Taste(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(f->Dokument().IsModified()) << f->Dokument().GetStoreError();
+
+    ERBStErklAlternative* alt = WiederGeoeffnet();
+    ASSERT_NE(alt, nullptr);
+    auto bv = alt->m_objSetERBSNKBV2009.Fetch(0);
+    ASSERT_TRUE(bv);
+    auto e = bv->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Fetch(0);
+    ASSERT_TRUE(e);
+    EXPECT_DOUBLE_EQ(e->m_P13abVerwaltungsvermoegen, 30000);
+    EXPECT_DOUBLE_EQ(e->m_P13abFinanzmittel, 0);
+    EXPECT_EQ(e->m_P13abVorwegabschlag, 1);
 }
 }  // namespace

@@ -585,25 +585,38 @@ TEST_F(PalvornEntlastung2009Test, AnswersOfPageTwoShownAndStored) {
     w->Dokument().SetModifiedFlag(0);
 }
 
-// The acquirer's figures of the 7/2016 annex: page 1 shows the administrative assets and their
-// quota of the share value, page 2 the advance deduction with the jointly held figures, which a
-// corporation (kind 4) does not have: there they cannot be typed. Working: share value 80.000
-// (the recipient holds 100 %); quota = (financial means 6.000 + administrative assets 10.000)
-// / 80.000 × 100 = 20 %.
-TEST_F(PalvornEntlastung2009Test, AcquirerFiguresOfThe2016AnnexByKindOfBusiness) {
+// The acquirer's figures of the 7/2016 annex come from the valuation of the business, which both
+// tax computations take: shown as the valuation leaves them, with a hint, and not typed, so that
+// nothing typed there is replaced unseen. A corporation (kind 4) has no jointly held figures of
+// its own; a partnership's come from the valuation too. The recipient holds 100 %, the whole
+// business is given (head 1/1). Working, each kind:
+//   sole business (1): administrative assets = line total 10.000 × 1/1 = 10.000, financial means
+//     6.000 × 1/1 = 6.000, debts 700 (not scaled);
+//   partnership (2): the holders' administrative assets 10.000, financial means 6.000, debts
+//     700 + 0 of the special assets = 700; jointly held: share value 40.000, debts 700;
+//   corporation (4): as the sole business.
+//   Quota = (6.000 + 10.000) / share value 80.000 × 100 = 20 %.
+TEST_F(PalvornEntlastung2009Test, AcquirerFiguresOfThe2016AnnexComeFromTheValuation) {
     const struct {
         const char* name;
         int art;
-        bool ghv;  // the jointly held figures can be typed
-    } faelle[] = {{"Personengesellschaft", 1, true}, {"Kapitalgesellschaft", 4, false}};
+        bool ghvAusBewertung;  // the jointly held figures come from the valuation (else none)
+    } faelle[] = {{"Gewerbebetrieb", 1, false}, {"Personengesellschaft", 2, true}, {"Kapitalgesellschaft", 4, false}};
     Vorbereiten(Version::Ab7_2016);
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         ERBSNKBV2009* b = Betrieb("Meier", 80000, fall.art);
+        b->m_objERBSNKBBW1.m_Zaehler = 1;
+        b->m_objERBSNKBBW1.m_Nenner = 1;
+        b->m_objERBSNKVerwVerm[0].m_SummeVerwVerm = 10000;
+        b->m_PersGVerwverm = 10000;
+        b->m_VerwvermFinanzmittel2 = 6000;
+        b->m_VerwvermSchulden = 700;
+        b->m_PersGWertAnteilErwerber = 40000;
         ERBSNKErwerber* e = Erwerber(m_pApp->GetDatabase(), "Kind", 100);
-        e->m_P13abVerwaltungsvermoegen = 10000;
-        e->m_P13abFinanzmittel = 6000;
-        e->m_P13abSchuldenGHV = 700;
+        // Figures an older save left typed on the acquirer: the valuation's stand instead.
+        e->m_P13abVerwaltungsvermoegen = 99;
+        e->m_P13abJungeFinanzmittel = 1500;
         b->m_objERBSNKBBW1.m_objSetERBSNKErwerber.Append(e);
         Ziel(nullptr, b, nullptr);
         auto* w = AnlageFenster<CPalvornP13A2016Document, CPalvornP13A2016FormView>("CPalvornP13A2016Document");
@@ -611,14 +624,29 @@ TEST_F(PalvornEntlastung2009Test, AcquirerFiguresOfThe2016AnnexByKindOfBusiness)
         CPalvornP13A2016FormView& v = w->Ansicht();
         EXPECT_EQ(v.GetFormItemText(G::Verwaltungsvermoegen), "10.000,00");
         EXPECT_EQ(v.GetFormItemText(G::Finanzmittel), "6.000,00");
+        EXPECT_EQ(v.GetFormItemText(G::JungeFinanzmittel), "");
+        EXPECT_EQ(v.GetFormItemText(G::VerwvermSchulden), "700,00");
         EXPECT_EQ(v.GetFormItemText(G::QuoteVerwaltungsvermoegen), "20,00");
-        v.SetFormItemText(G::JungeFinanzmittel, "1.500,00");
+        for (int id :
+             {G::Verwaltungsvermoegen, G::JungesVerwaltungsvermoegen, G::Finanzmittel, G::JungeFinanzmittel, G::VerwvermSchulden}) {
+            EXPECT_FALSE(v.IsFormItemEnabled(id)) << id;
+            EXPECT_EQ(v.GetFormItemHint(id), entlastung2016::kAusBewertung) << id;
+        }
+        // Typing into the field changes nothing.
+        auto* feld = w->Formular()->findChild<QLineEdit*>(QString::number(G::JungeFinanzmittel));
+        ASSERT_NE(feld, nullptr);
+        QTest::keyClicks(feld, "1500");
+        EXPECT_EQ(v.GetFormItemText(G::JungeFinanzmittel), "");
         Taste(Qt::Key_PageDown, Qt::ControlModifier);
         ASSERT_EQ(w->Dokument().m_nAktSeite, 2);
-        EXPECT_DOUBLE_EQ(e->m_P13abJungeFinanzmittel, 1500);
-        EXPECT_EQ(v.GetFormItemText(G::SchuldenGHV), "700,00");
-        for (int id : {G::WertAnteilGHV, G::VerwaltungsvermoegenGHV, G::FinanzmittelGHV, G::SchuldenGHV})
-            EXPECT_EQ(v.IsFormItemEnabled(id), fall.ghv) << id;
+        EXPECT_DOUBLE_EQ(e->m_P13abVerwaltungsvermoegen, 10000);
+        EXPECT_DOUBLE_EQ(e->m_P13abJungeFinanzmittel, 0);
+        EXPECT_EQ(v.GetFormItemText(G::SchuldenGHV), fall.ghvAusBewertung ? "700,00" : "");
+        EXPECT_EQ(v.GetFormItemText(G::WertAnteilGHV), fall.ghvAusBewertung ? "40.000,00" : "");
+        for (int id : {G::WertAnteilGHV, G::VerwaltungsvermoegenGHV, G::FinanzmittelGHV, G::SchuldenGHV}) {
+            EXPECT_EQ(v.IsFormItemEnabled(id), fall.art == 1) << id;
+            if (fall.ghvAusBewertung) EXPECT_EQ(v.GetFormItemHint(id), entlastung2016::kAusBewertung) << id;
+        }
         EXPECT_FALSE(v.IsFormItemEnabled(G::HoeheVorwegabschlag));
         w->Dokument().SetModifiedFlag(0);
         Schliesse();

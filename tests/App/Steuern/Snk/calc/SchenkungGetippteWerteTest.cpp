@@ -17,10 +17,13 @@
 namespace {
 
 // A child receives on 15.03.2012 land typed by hand on the main return; allowance 400.000, class I.
-//   shown 500.000, of it 50.000 let for living: the form stores 500.000 − 10 % of 50.000 =
-//     495.000 (§ 13c ErbStG 2009); 95.000 at 11 % = 10.450;
-//   the item left at 480.000 by an older save: 80.000 at 11 % = 8.800, above the hardship limit
-//     5.250 (7 % of 75.000) + (80.000 − 75.000) / 2 = 7.750 (§ 19 Abs. 3), so 7.750; the difference named;
+//   shown 500.000, of it 50.000 let for living: the form stores the item at 500.000; the relief
+//     10 % of 50.000 = 5.000 (§ 13c ErbStG 2009) is a line of its own: 500.000 − 5.000 − 400.000 =
+//     95.000 at 11 % = 10.450;
+//   the same item stored by an older save already less the relief (495.000): taken at the value
+//     typed, the relief once, the same 10.450, nothing named;
+//   the item left at 480.000 by an older save: 480.000 − 5.000 − 400.000 = 75.000 at 7 % = 5.250;
+//     the difference named;
 //   no item at all: nothing to tax, provisional, named;
 //   answered "nein" beside the value: 100.000 at 11 % = 11.000, the clash named.
 struct GetipptFall {
@@ -34,10 +37,11 @@ struct GetipptFall {
     const char* version = "";  // the form version ("3.7.91.0": the 2012 forms, which ask no question for land)
 };
 const GetipptFall kGetippt[] = {
-    {"WieGespeichert", 500000, 50000, 495000, 1, 10450, "", false},
+    {"WieGespeichert", 500000, 50000, 500000, 1, 10450, "", false},
+    {"AelterGespeichertOhneBefreiung", 500000, 50000, 495000, 1, 10450, "", false},
     {"OhneVermietet", 500000, 0, 500000, 1, 11000, "", false},
-    {"PostenVeraltet", 500000, 50000, 480000, 1, 7750,
-     "Mantelbogen: Grundvermögen ist von Hand mit 495.000,00 Euro erfaßt, gespeichert ist der Posten mit 480.000,00 Euro", false},
+    {"PostenVeraltet", 500000, 50000, 480000, 1, 5250,
+     "Mantelbogen: Grundvermögen ist von Hand mit 500.000,00 Euro erfaßt, gespeichert ist der Posten mit 480.000,00 Euro", false},
     {"OhnePosten", 500000, 0, -1, 1, 0, "Mantelbogen: Grundvermögen ist von Hand mit 500.000,00 Euro erfaßt, aber nicht als", true},
     // "nein" beside a value: the value counts, the clash is named
     {"FrageNein", 500000, 0, 500000, 16, 11000,
@@ -88,6 +92,11 @@ TEST_P(SchenkungGetippteWerte, TheItemCounts) {
         if (!(std::isspace(static_cast<unsigned char>(c)) && (hinweise.empty() || hinweise.back() == ' ')))
             hinweise += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
     EXPECT_DOUBLE_EQ(doc.Ergebnis().steuer, f.steuer) << doc.SheetText(true) << hinweise;
+    // The relief of the let part stands on the sheet as a line, as for land from the annexes.
+    const std::string blatt = doc.SheetText(true);
+    EXPECT_EQ(blatt.find("Befreiung für zu Wohnzwecken vermietete Grundstücke (10 %)") != std::string::npos,
+              f.vermietet > 0 && f.posten >= 0)
+        << blatt;
     EXPECT_EQ(doc.IstVorlaeufig(), f.vorlaeufig) << hinweise;
     if (*f.hinweis)
         EXPECT_NE(hinweise.find(f.hinweis), std::string::npos) << hinweise;
