@@ -161,8 +161,8 @@ unsigned short ERBSNKBBW202009::BerechnenIntern(PtDate& stichtag, bool anteile, 
         return 1;
     }
     if (!item) return 1;
-    m_QuoteVerwverm =
-        lafo::QuoteEinzelwirtschaftsgueter(m_P13abGemeinerWertEinzelwirtschaftsgueter, m_GrundbesitzwertBeguenstigt, m_Grundbesitzwert);
+    m_QuoteVerwverm = lafo::QuoteEinzelwirtschaftsgueter(m_P13abGemeinerWertEinzelwirtschaftsgueter, m_GrundbesitzwertBeguenstigt,
+                                                         m_GrundbesitzwertBetriebsteil, m_Grundbesitzwert);
     // A value that lacks a published figure is not handed on; the item keeps its value.
     if (!weitergeben || !m_FehlendeDaten.empty()) {
         m_odERBVermoegensgegenstand.Unget(item);

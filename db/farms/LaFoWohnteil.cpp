@@ -52,10 +52,12 @@ double AnteilWert(double wert, const Anteil& a) {
     return wert;
 }
 
-double QuoteEinzelwirtschaftsgueter(double einzelwirtschaftsgueter, double beguenstigt, double grundbesitzwert) {
+double QuoteEinzelwirtschaftsgueter(double einzelwirtschaftsgueter, double beguenstigt, double wirtschaftsteil, double grundbesitzwert) {
     double q = 0;
     if (beguenstigt != 0)
         q = einzelwirtschaftsgueter / beguenstigt;
+    else if (wirtschaftsteil != 0)
+        q = einzelwirtschaftsgueter / wirtschaftsteil;
     else if (grundbesitzwert != 0)
         q = einzelwirtschaftsgueter / grundbesitzwert;
     return std::isfinite(q) ? q : 0;

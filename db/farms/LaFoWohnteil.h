@@ -50,8 +50,10 @@ struct Anteil {
 // The value cut to the share and rounded down to whole euros; unchanged when no share is given.
 double AnteilWert(double wert, const Anteil& a);
 
-// The single assets' fair market value against the favoured value (§ 13b ErbStG), or without one
-// against the property value; 0 without either, or when not finite.
-double QuoteEinzelwirtschaftsgueter(double einzelwirtschaftsgueter, double beguenstigt, double grundbesitzwert);
+// The single assets' fair market value against the favoured value typed, without one against the
+// value of the operating part (§ 13b Abs. 2 Satz 4 ErbStG 2009: § 168 Abs. 1 Nr. 1 BewG, the
+// dwellings are no measure), and only when that is unknown too against the property value; 0
+// without any, or when not finite.
+double QuoteEinzelwirtschaftsgueter(double einzelwirtschaftsgueter, double beguenstigt, double wirtschaftsteil, double grundbesitzwert);
 
 }  // namespace lafo

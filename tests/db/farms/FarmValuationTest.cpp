@@ -815,7 +815,7 @@ TEST_F(FarmHeirs, FarmValuedEndToEndIntoTheHeirsShares) {
     f.m_objERBSNKBBW1.m_Nenner = 2;
     f.m_InhaberZaehler = 2;
     f.m_InhaberNenner = 3;
-    f.m_P13abGemeinerWertEinzelwirtschaftsgueter = 37851;
+    f.m_P13abGemeinerWertEinzelwirtschaftsgueter = 27851;
 
     // Store path, form 2012 or later: 278510 + 100000 = 378510; head 1/2 = 189255; owner 2/3 =
     // 126170 (no share is rounded; these come out whole); heirs 1/2 each = 63085.
@@ -823,7 +823,9 @@ TEST_F(FarmHeirs, FarmValuedEndToEndIntoTheHeirsShares) {
     EXPECT_DOUBLE_EQ(f.m_GrundbesitzwertWohnteil, 100000);
     EXPECT_DOUBLE_EQ(f.m_WohnteilVerbindlichkeiten, 20000);
     EXPECT_DOUBLE_EQ(f.m_Grundbesitzwert, 378510);
-    EXPECT_NEAR(f.m_QuoteVerwverm, 0.1, 1e-12);  // 37851 / 378510, before the shares
+    // 27851 / 278510 against the farm part, before the shares; the dwellings are no measure of the
+    // administrative assets (against the whole 378510 it would be 7.36 %).
+    EXPECT_NEAR(f.m_QuoteVerwverm, 0.1, 1e-12);
     EXPECT_DOUBLE_EQ(item->m_Wert, 126170);
     for (ERBErben* h : heirs) EXPECT_DOUBLE_EQ(ShareOf(item, h)->m_Anteilwert, 63085);
 

@@ -96,12 +96,26 @@ class AnteilStufe : public ::testing::TestWithParam<AnteilStufeFall> {};
 TEST_P(AnteilStufe, NotRounded) { EXPECT_DOUBLE_EQ(lafo::AnteilWert(GetParam().wert, GetParam().anteil), GetParam().ergebnis); }
 INSTANTIATE_TEST_SUITE_P(Cases, AnteilStufe, ::testing::ValuesIn(kAnteilStufe), [](const auto& i) { return std::string(i.param.name); });
 
-// Single assets 20,000 against a favoured value of 100,000: 0.2; without one against the
-// property value 80,000: 0.25; without either: 0.
-TEST(QuoteStufe, SingleAssets) {
-    EXPECT_DOUBLE_EQ(lafo::QuoteEinzelwirtschaftsgueter(20000, 100000, 80000), 0.2);
-    EXPECT_DOUBLE_EQ(lafo::QuoteEinzelwirtschaftsgueter(20000, 0, 80000), 0.25);
-    EXPECT_DOUBLE_EQ(lafo::QuoteEinzelwirtschaftsgueter(20000, 0, 0), 0);
+// The administrative assets' quota of a farm is measured against its operating part (§ 168
+// Abs. 1 Nr. 1 BewG), not against a property value that holds the dwellings too. Single assets
+// 20.000:
+struct QuoteFall {
+    const char* name;
+    double beguenstigt, wirtschaftsteil, grundbesitzwert;
+    double quote;
+};
+const QuoteFall kQuote[] = {
+    {"BeguenstigterWertGetippt", 100000, 50000, 80000, 0.2},  // 20.000 / 100.000 typed
+    // operating part 50.000, dwellings 30.000 in the property value 80.000: 20.000 / 50.000
+    {"Wirtschaftsteil", 0, 50000, 80000, 0.4},
+    {"NurGrundbesitzwert", 0, 0, 80000, 0.25},  // nothing else known: 20.000 / 80.000
+    {"NichtsBekannt", 0, 0, 0, 0},
+};
+class QuoteStufe : public ::testing::TestWithParam<QuoteFall> {};
+TEST_P(QuoteStufe, SingleAssets) {
+    const QuoteFall& f = GetParam();
+    EXPECT_DOUBLE_EQ(lafo::QuoteEinzelwirtschaftsgueter(20000, f.beguenstigt, f.wirtschaftsteil, f.grundbesitzwert), f.quote);
 }
+INSTANTIATE_TEST_SUITE_P(Cases, QuoteStufe, ::testing::ValuesIn(kQuote), [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -73,14 +73,15 @@ struct ErwerberEingabe {
     bool abzugsbetragInAnspruch = false;
     PtDate abzugsbetragDatum;
     // Other acquisitions (for a third person, the compulsory portion claimed and when, other
-    // acquisitions) and what he bears by himself: the estate costs, the chattels acquired
-    // otherwise, the equalisation claim.
+    // acquisitions) and what he bears by himself: the chattels acquired otherwise, the
+    // equalisation claim.
     double zugDritter = 0, pflichtteil = 0, anderer = 0;
     bool pflichtteilOhneDatum = false;
-    double erbfallkosten = 0, hausratSonst = 0, andereSonst = 0, zugewinnausgleich = 0;
-    // The totals typed on page 2 beside the debts and legacies of the other acquisitions: the
-    // entries are deducted, the totals only checked against them (0: nothing typed).
-    double schuldenSonstGetippt = 0, verbindlichkeitenSonstGetippt = 0;
+    double hausratSonst = 0, andereSonst = 0, zugewinnausgleich = 0;
+    // The totals typed on page 2 beside the debts, legacies and estate costs of the other
+    // acquisitions: the entries are deducted, the totals only checked against them (0: nothing
+    // typed).
+    double schuldenSonstGetippt = 0, verbindlichkeitenSonstGetippt = 0, erbfallkostenSonstGetippt = 0;
     // § 27 ErbStG: the earlier acquisition of the same assets.
     struct Mehrfacherwerb {
         PtDate datum;

@@ -105,7 +105,7 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     in.pflichtteil = e.m_ErwerbPflichtteil;
     in.pflichtteilOhneDatum = e.m_PflichtteilGeltend.IsEmpty();
     in.anderer = e.m_ErwerbAnderer;
-    in.erbfallkosten = e.m_ErwerbErbfallkostenGes;
+    in.erbfallkostenSonstGetippt = e.m_ErwerbErbfallkostenGes;
     in.hausratSonst = e.m_ErwerbHausrat;
     in.andereSonst = e.m_ErwerbSonstGegenstaende;
     in.schuldenSonstGetippt = e.m_ErwerbSchulden;

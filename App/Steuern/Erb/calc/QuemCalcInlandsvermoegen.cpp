@@ -147,7 +147,8 @@ void HinweiseInlandsvermoegen(const Laufeingabe& ein, const Erwerberergebnis& st
     const char* const kErbfallkosten = "Erbfallkosten (§ 10 Abs. 5 Nr. 3 ErbStG)";
     eigene(e.m_objSetERBSchuldenSonst);
     vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst);
-    if (ein.erwerber.erbfallkosten != 0) schuld(InlandSchuld::Bindung::Ohne, quemcalc::Text(31323), kErbfallkosten);
+    senke.Walk<ERBSNKAktie>(e.m_objSetERBErbfallkostenSonst,
+                            [&](ERBSNKAktie& a) { schuld(InlandSchuld::Bindung::Ohne, a.m_Name.Str(), kErbfallkosten); });
     eigene(e.m_objSetERBSchulden);
     senke.Walk<ERBSNKAktie>(e.m_objSetERBErbfallkosten,
                             [&](ERBSNKAktie& a) { schuld(InlandSchuld::Bindung::Ohne, a.m_Name.Str(), kErbfallkosten); });

@@ -597,11 +597,17 @@ void quemcalc::SonstigeErwerbe(const Laufeingabe& ein, Erwerberergebnis& st, Hin
             schulden(e.m_objSetERBSchuldenSonst, quemcalc::EigeneSchuld::SchuldenSonstigerErwerb));
     getippt("Verbindlichkeiten", ein.erwerber.verbindlichkeitenSonstGetippt,
             vermaechtnisse(e.m_objSetERBErwerberWkBezuegeSonst, quemcalc::EigeneSchuld::VermaechtnisSonstigerErwerb));
-    if (ein.erwerber.erbfallkosten != 0) {
-        st.laufenderErwerb -= ein.erwerber.erbfallkosten;
-        st.schuldenSumme += ein.erwerber.erbfallkosten;
-        zeile(BlattText::ErbfallkostenSonstigerErwerb, -ein.erwerber.erbfallkosten);
+    // The estate costs borne for the other acquisitions: their entries are what the lump sum of
+    // the estate was lowered by (§ 10 Abs. 5 Nr. 3 ErbStG), so they are what is deducted here; the
+    // total typed beside them is checked against them.
+    double kostenSonst = 0;
+    senke.Walk<ERBSNKAktie>(e.m_objSetERBErbfallkostenSonst, [&](ERBSNKAktie& a) { kostenSonst += a.m_Wert; });
+    if (kostenSonst != 0) {
+        st.laufenderErwerb -= kostenSonst;
+        st.schuldenSumme += kostenSonst;
+        zeile(BlattText::ErbfallkostenSonstigerErwerb, -kostenSonst);
     }
+    getippt("Erbfallkosten", ein.erwerber.erbfallkostenSonstGetippt, kostenSonst);
     // The chattels acquired otherwise join those of the acquisition (§ 13 Abs. 1 Nr. 1 ErbStG:
     // classes II and III have one limit for all).
     if (ein.erwerber.klasse == 1)

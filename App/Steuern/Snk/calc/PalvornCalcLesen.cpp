@@ -743,8 +743,10 @@ Beguenstigt BeguenstigteWerte(Lesung& l, const LaFoGrundLesen& lafoGrund, const 
         l.Walk(alt.m_objSetLaFo, [&](SNKLaFo& f) {
             if (f.m_Wert <= 0) return;
             if (f.m_WertBeguenstigt <= 0) {
-                l.Hinweis("LaFo-Vermögen - " + f.m_Bezeichnung.Str() +
-                          ": der begünstigte Teil des Werts ist nicht angegeben; der ganze Wert ist als begünstigt gerechnet.");
+                l.r.hinweise.push_back(steuercalc::Textzeile(BlattText::FehlendeAngabe, Zeilenformat::Standard,
+                                                             "LaFo-Vermögen - " + f.m_Bezeichnung.Str() +
+                                                                 ": der begünstigte Teil des Werts; der ganze Wert ist als "
+                                                                 "begünstigt gerechnet"));
                 l.r.vorlaeufig = true;
                 return;
             }

@@ -4,6 +4,9 @@
 // the small-amount rule are the shared stages, called with the gift as the kind of acquisition;
 // the gift's own wording replaces theirs line by line.
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Anrechnung.h"
 #include "Freibetraege.h"
@@ -38,6 +41,28 @@ steuercalc::VorerwerbErgebnis FruehereErwerbe(Steuerlauf& l) {
 }
 
 namespace {
+
+// What a hint beginning with `vorsatz` says is missing, in its own words, without the sentence on
+// the provisional result after it (and cut before a long explanation); empty for other hints.
+std::string Fehlendes(const std::string& hinweis, std::string_view vorsatz) {
+    if (!std::string_view(hinweis).starts_with(vorsatz)) return std::string();
+    std::string was = hinweis.substr(vorsatz.size());
+    for (const char* schluss : {". Das Ergebnis ist vorläufig", ". Der Wert ist vorläufig", "; "})
+        if (const size_t pos = was.find(schluss); pos != std::string::npos) was.erase(pos);
+    if (const size_t pos = was.find(" ("); was.size() > 100 && pos != std::string::npos) was.erase(pos);
+    while (!was.empty() && (was.back() == '.' || was.back() == ' ')) was.pop_back();
+    return was;
+}
+
+// „a“, „b“ und „c“
+std::string Aufzaehlung(const std::vector<std::string>& namen) {
+    std::string out;
+    for (size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) out += i + 1 == namen.size() ? " und " : ", ";
+        out += "„" + namen[i] + "“";
+    }
+    return out;
+}
 
 // § 16 Abs. 2 ErbStG 2017: less the part that the assets not so liable bear of all the assets
 // from the same person within ten years (the earlier gifts as counted).
@@ -396,13 +421,31 @@ void Schlusshinweise(Steuerlauf& l, bool trotzQuote) {
             "Verwaltungsvermögens (§ 13b Abs. 2 ErbStG) überschritten wurde. Bitte berücksichtigen Sie dies.");
     }
     if (!r.vorlaeufig) return;
-    // The reasons the hints above name, in words: the law after the date held here, a missing
-    // published figure or a valuation that stopped.
-    const bool nachRechtsstand = !l.recht.VorLeerAlt(law::Periode::NachRechtsstand);
+    // The reasons the hints above give, in words, each missing entry and each missing published
+    // figure by its name: the result must say what it rests on.
+    std::vector<std::string> angaben, tabellen;
+    bool restwert = false, abgebrochen = false;
+    for (const Blattzeile& h : r.hinweise) {
+        const std::string text = h.Beschriftung();
+        if (std::string a = Fehlendes(text, "Fehlende Angabe: "); !a.empty()) {
+            if (std::find(angaben.begin(), angaben.end(), a) == angaben.end()) angaben.push_back(std::move(a));
+        } else if (std::string t = Fehlendes(text, "Fehlender veröffentlichter Tabellenwert: "); !t.empty()) {
+            if (std::find(tabellen.begin(), tabellen.end(), t) == tabellen.end()) tabellen.push_back(std::move(t));
+        }
+        restwert = restwert || h.text == BlattText::RestwertNichtBewertet;
+        abgebrochen = abgebrochen || h.text == BlattText::WertZuletztGespeichert;
+    }
     std::string grund;
-    if (nachRechtsstand) grund = "einem Besteuerungszeitpunkt nach dem hinterlegten Rechtsstand";
-    if (l.e.vorlaeufig || grund.empty())
-        grund += (grund.empty() ? "" : " und auf ") + std::string("fehlenden Tabellenwerten oder einer abgebrochenen Bewertung");
+    auto und = [&](const std::string& teil) { grund += (grund.empty() ? "" : " und auf ") + teil; };
+    if (!l.recht.VorLeerAlt(law::Periode::NachRechtsstand)) und("einem Besteuerungszeitpunkt nach dem hinterlegten Rechtsstand");
+    if (!angaben.empty()) und((angaben.size() == 1 ? "der fehlenden Angabe " : "den fehlenden Angaben ") + Aufzaehlung(angaben));
+    if (!tabellen.empty())
+        und((tabellen.size() == 1 ? "dem fehlenden Tabellenwert " : "den fehlenden Tabellenwerten ") + Aufzaehlung(tabellen));
+    if (restwert) und("einem nicht bewerteten Teil einer Forderung oder Schuld");
+    if (abgebrochen) und("einer abgebrochenen Bewertung");
+    // A reason that names nothing of its own (a value kept from the last save, an entry the hints
+    // describe in words of their own) still says that the hints give it.
+    if (grund.empty()) grund = "einer unvollständigen Angabe oder Bewertung";
     r.hinweise.push_back(steuercalc::Textzeile(BlattText::VorlaeufigeBerechnung, Z::Standard, grund));
 }
 

@@ -2,13 +2,16 @@
 // amounts, through the whole run: a deceased resident in Germany computed under limited liability,
 // a gift chosen as the kind of acquisition, a deceased who was a prior heir, and a total of the other acquisitions' debts typed beside the
 // entries. Each is named, and the first three leave the result provisional with their reason; the
-// debts are deducted once, from the entries. Law of 2023, child sole heir: allowance 400.000,
+// debts and the estate costs of page 2 are deducted once, from the entries. Law of 2023, child sole heir: allowance 400.000,
 // funeral lump sum 10.300, 7 % up to 75.000.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "CalcTestSupport.h"
+#include "ERBSNKAktie.h"
 #include "ERBSNKKapFord.h"
 #include "ErbStTarif.h"
 #include "GespeichertesWort.h"
@@ -139,5 +142,67 @@ const GetipptFall kGetippt[] = {
     {"GetippteNull", 0.0001, true, "(0 Euro) weichen von der Summe der erfassten Einträge (20.000 Euro) ab"},
 };
 INSTANTIATE_TEST_SUITE_P(Faelle, SeiteZweiSchulden, testing::ValuesIn(kGetippt), [](const auto& i) { return std::string(i.param.name); });
+
+// Estate costs the child bears for the other acquisitions, entered on page 2 and perhaps also typed
+// as a total there. The entries are deducted, once, and lower what is left of the lump sum of
+// 10.300 for the estate (§ 10 Abs. 5 Nr. 3 ErbStG): over all, the larger of the lump sum and the
+// proven costs (those of the main return plus the entries) is deducted. The typed total is only
+// checked against the entries. Bank 500.000, allowance 400.000:
+//   proven up to 10.300: 500.000 - 10.300 = 489.700 - 400.000 = 89.700 at 11 % = 9.867
+//     (hardship limit 75.000 at 7 % = 5.250 + half of 14.700 = 12.600 is not reached);
+//   entries 15.000: 500.000 - 15.000 = 485.000 - 400.000 = 85.000 at 11 % = 9.350
+//     (limit 5.250 + half of 10.000 = 10.250 not reached);
+//   entries 15.000 and funeral 3.000 on the main return: 500.000 - 18.000 = 482.000 - 400.000 =
+//     82.000 at 11 % = 9.020; limit 5.250 + half of 7.000 = 8.750, so 8.750.
+struct KostenFall {
+    const char* name;
+    std::vector<double> eintraege;  // the page-2 entries
+    double getippt;                 // the total typed on page 2: 0 nothing typed
+    double bestattung;              // funeral costs of the main return
+    const char* steuer;
+    const char* zeile;    // the sheet's line of the entries, "" none
+    const char* hinweis;  // the amounts the hint names, "" no hint
+};
+class SeiteZweiErbfallkosten : public CalcTest, public testing::WithParamInterface<KostenFall> {};
+
+TEST_P(SeiteZweiErbfallkosten, EntriesDeductedOnceWithinTheLumpSumTotalChecked) {
+    const KostenFall& f = GetParam();
+    Datum(2023, 9, 14);
+    ERBErben* e = Erbe("Kind", "", 1, 1, 1);
+    Bank("Girokonto", 500000);
+    int n = 0;
+    for (double wert : f.eintraege) {
+        MapBase* m = nullptr;
+        ASSERT_EQ(e->m_objSetERBErbfallkostenSonst.CreateNewMap(m, true, false), 0);
+        auto* a = static_cast<ERBSNKAktie*>(m);
+        a->m_Name = ("Kosten " + std::to_string(++n)).c_str();
+        a->m_Wert = wert;
+    }
+    e->m_ErwerbErbfallkostenGes = f.getippt;
+    St1().m_Bestattungskosten = f.bestattung;
+    Rechne();
+    EXPECT_EQ(Betrag("Zu entrichtende Erbschaftsteuer"), f.steuer);
+    const std::string zeile = "Gesondert zu tragende Erbfallkosten, soweit sie den sonstigen Erwerb belasten | ";
+    if (*f.zeile) {
+        EXPECT_TRUE(HatZeile(zeile + f.zeile));
+    } else {
+        EXPECT_FALSE(HatZeile(zeile));
+    }
+    EXPECT_EQ(HatHinweis("Anlage Erwerber, Seite 2: Die eingetragenen Erbfallkosten"), *f.hinweis != 0);
+    if (*f.hinweis) {
+        EXPECT_TRUE(HatHinweis(f.hinweis));
+    }
+}
+
+const KostenFall kKosten[] = {
+    {"NurGetippteSumme", {}, 4000, 0, "9.867", "", "(4.000 Euro) weichen von der Summe der erfassten Einträge (0 Euro) ab"},
+    {"EintraegeInnerhalbDesPauschbetrags", {2500, 1500}, 0, 0, "9.867", "-4.000", ""},
+    {"EintraegeUeberDemPauschbetrag", {15000}, 0, 0, "9.350", "-15.000", ""},
+    {"GleicheSumme", {10000, 5000}, 15000, 0, "9.350", "-15.000", ""},
+    {"AndereSumme", {15000}, 12000, 0, "9.350", "-15.000", "(12.000 Euro) weichen von der Summe der erfassten Einträge (15.000 Euro) ab"},
+    {"MitBestattungskostenDesNachlasses", {15000}, 0, 3000, "8.750", "-15.000", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Faelle, SeiteZweiErbfallkosten, testing::ValuesIn(kKosten),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

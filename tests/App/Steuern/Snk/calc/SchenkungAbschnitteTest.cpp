@@ -655,19 +655,53 @@ struct SchlusshinweisFall {
     bool eingabeVorlaeufig, trotzQuote;
     std::vector<std::string> hinweise;  // in this order
     bool vorlaeufig;
+    std::vector<steuercalc::Blattzeile> gelesen = {};  // the hints of the reading
     friend void PrintTo(const SchlusshinweisFall& f, std::ostream* os) { *os << f.name; }
 };
 
+steuercalc::Blattzeile Fehlt(steuercalc::BlattText art, const char* was) {
+    return steuercalc::Textzeile(art, steuercalc::Zeilenformat::Standard, was);
+}
+constexpr steuercalc::BlattText kAngabe = steuercalc::BlattText::FehlendeAngabe, kTabelle = steuercalc::BlattText::FehlenderTabellenwert;
+
+// A provisional result names what it rests on: each missing entry and each missing published
+// figure by name, once.
 const SchlusshinweisFall kSchlusshinweise[] = {
     {"Endgueltig", PtDate(2010, 6, 1), false, false, {}, false},
-    {"FehlenderTabellenwert", PtDate(2010, 6, 1), true, false, {"fehlenden Tabellenwerten oder einer abgebrochenen Bewertung"}, true},
+    {"FehlenderTabellenwert",
+     PtDate(2010, 6, 1),
+     true,
+     false,
+     {"Vorläufige Berechnung: das Ergebnis beruht auf dem fehlenden Tabellenwert „Vervielfältiger der Anlage 9a zum BewG“ (siehe "
+      "Hinweise)"},
+     true,
+     {Fehlt(kTabelle, "Vervielfältiger der Anlage 9a zum BewG")}},
+    {"FehlendeAngaben",
+     PtDate(2010, 6, 1),
+     true,
+     false,
+     {"Vorläufige Berechnung: das Ergebnis beruht auf den fehlenden Angaben „Wohnfläche des Grundstücks 'Haus A'“ und „Tag der "
+      "Veräußerung“ (siehe Hinweise)"},
+     true,
+     {Fehlt(kAngabe, "Wohnfläche des Grundstücks 'Haus A'"), Fehlt(kAngabe, "Wohnfläche des Grundstücks 'Haus A'"),
+      Fehlt(kAngabe, "Tag der Veräußerung")}},
+    {"AngabeUndRestwert",
+     PtDate(2023, 6, 30),
+     true,
+     false,
+     {"beruht auf der fehlenden Angabe „Tag der Veräußerung“ und auf einem nicht bewerteten Teil einer Forderung oder Schuld"},
+     true,
+     {Fehlt(kAngabe, "Tag der Veräußerung"), Fehlt(steuercalc::BlattText::RestwertNichtBewertet, "Darlehen")}},
+    {"OhneBenanntenGrund", PtDate(2010, 6, 1), true, false, {"beruht auf einer unvollständigen Angabe oder Bewertung"}, true},
     {"NachRechtsstand", PtDate(2027, 3, 1), false, false, {"einem Besteuerungszeitpunkt nach dem hinterlegten Rechtsstand"}, true},
     {"BeidesUndQuote",
      PtDate(2027, 3, 1),
      true,
      true,
-     {"Mit dem aktuellen Programmstand wird die Tarifbegrenzung", "nach dem hinterlegten Rechtsstand und auf fehlenden Tabellenwerten"},
-     true},
+     {"Mit dem aktuellen Programmstand wird die Tarifbegrenzung",
+      "nach dem hinterlegten Rechtsstand und auf dem fehlenden Tabellenwert „Liegenschaftszins“"},
+     true,
+     {Fehlt(kTabelle, "Liegenschaftszins")}},
 };
 
 class SchenkungSchlusshinweise : public ::testing::TestWithParam<SchlusshinweisFall> {};
@@ -676,6 +710,7 @@ TEST_P(SchenkungSchlusshinweise, GrundDerVorlaeufigkeit) {
     const SchlusshinweisFall& f = GetParam();
     SchenkungEingabe e = Gabe(f.datum, 1);
     e.vorlaeufig = f.eingabeVorlaeufig;
+    e.eingabehinweise = f.gelesen;
     SchenkungErgebnis r;
     Steuerlauf l(e, r);
     ASSERT_TRUE(palvorncalc::Vorpruefung(l));

@@ -71,7 +71,13 @@ TEST_P(SchenkungLaFoListe, FavouredPartAsNamed) {
                 hinweise += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
         EXPECT_DOUBLE_EQ(doc.Ergebnis().steuer, f.steuer) << doc.SheetText(true) << hinweise;
         EXPECT_EQ(doc.IstVorlaeufig(), f.vorlaeufig) << hinweise;
-        EXPECT_EQ(hinweise.find("LaFo-Vermögen - Hof Muster: der begünstigte Teil des Werts ist nicht angegeben") != std::string::npos,
+        // The missing part is named, and the provisional result names it as what it rests on.
+        EXPECT_EQ(hinweise.find("Fehlende Angabe: LaFo-Vermögen - Hof Muster: der begünstigte Teil des Werts; der ganze Wert ist "
+                                "als begünstigt gerechnet. Das Ergebnis ist vorläufig") != std::string::npos,
+                  f.vorlaeufig)
+            << hinweise;
+        EXPECT_EQ(hinweise.find("Vorläufige Berechnung: das Ergebnis beruht auf der fehlenden Angabe „LaFo-Vermögen - Hof Muster: "
+                                "der begünstigte Teil des Werts“ (siehe Hinweise)") != std::string::npos,
                   f.vorlaeufig)
             << hinweise;
     }
