@@ -173,7 +173,12 @@ if [ "${KV_ASAN_CHECK:-1}" != "0" ]; then
     kv_lsan=$(mktemp "${TMPDIR:-/tmp}/lsan-unterdrueckt.XXXXXX")
     cp scripts/lsan-unterdrueckt.txt "$kv_lsan"
     chmod 644 "$kv_lsan"
-    export ASAN_OPTIONS="exitcode=$asan_status"
+    # The runtime's own record of the thread-local blocks of libraries loaded at run time (Qt's
+    # printing in the job, the modules in the desktop) goes stale when the system enlarges a
+    # thread's table of such blocks, and its leak check then reads through it and stops with a
+    # fatal error instead of a result. Not kept, those blocks are still found from the thread's
+    # own table, which the check reads with the thread's storage.
+    export ASAN_OPTIONS="exitcode=$asan_status:intercept_tls_get_addr=0"
     export LSAN_OPTIONS="exitcode=$asan_status:use_unaligned=1:suppressions=$kv_lsan:print_suppressions=0"
     if schritt "Speichertest bauen" asan_bauen; then
         sanitizer_status_pruefen || status=1
