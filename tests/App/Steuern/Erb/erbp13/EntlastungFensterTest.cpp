@@ -167,6 +167,6 @@ TEST_F(EntlastungFensterTest, AdministrativeAssetsComeFromTheValuation) {
     ASSERT_TRUE(e);
     EXPECT_DOUBLE_EQ(e->m_P13abVerwaltungsvermoegen, 30000);
     EXPECT_DOUBLE_EQ(e->m_P13abFinanzmittel, 0);
-    EXPECT_EQ(e->m_P13abVorwegabschlag, 1);
+    EXPECT_EQ(kvtest::Wort(e->m_P13abVorwegabschlag), 1);
 }
 }  // namespace
