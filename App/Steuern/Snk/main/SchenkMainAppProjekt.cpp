@@ -215,11 +215,14 @@ int SchenkMainApp::FindeMandantStructur(Mandant* mandant) {
     if (!m_pobjSchenkung) {
         const int n = m_pProjekt->m_odMandantenSchenkung.GetNum();
         if (n == 0) return 0;
-        StFormularDimension* letzte = nullptr;
-        if ((rc = sarvik::ElementObjekt(m_pProjekt->m_odMandantenSchenkung, n - 1, letzte)) != 0) return rc;
+        // Of several gifts the user chooses one when the project is opened; none is taken in his
+        // place.
+        if (n > 1) return kAnfrageOhneGewaehlteSchenkung;
+        StFormularDimension* einzige = nullptr;
+        if ((rc = sarvik::ElementObjekt(m_pProjekt->m_odMandantenSchenkung, 0, einzige)) != 0) return rc;
         GibSchenkungAuf();
-        m_pobjSchenkung = letzte;  // the fetch's reference; no lock
-        m_pSchenkung = new MandantenSchenkung(letzte, 1);
+        m_pobjSchenkung = einzige;  // the fetch's reference; no lock
+        m_pSchenkung = new MandantenSchenkung(einzige, 1);
     }
     if (!m_pobjAlternative) rc = InitStErklAlternative(kStandard, 0);
     return rc;
