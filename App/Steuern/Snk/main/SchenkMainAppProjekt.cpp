@@ -129,30 +129,21 @@ int SchenkMainApp::LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& 
         PtObject* o = nullptr;
         const benvar::Status st = db->Fetch(mandant->GetProjektSet().GetOidAt(i), o);
         if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
+        // A fetch takes no hold: only the project given out gets one, for the caller to give back.
         auto* projekt = dynamic_cast<MandantenProjekt*>(o);
-        const bool geschenkt = projekt && projekt->Getm_Projekt() == kModulArt;
-        if (!geschenkt) {
-            o->Release(-1, -1);
-            continue;
-        }
+        if (!projekt || projekt->Getm_Projekt() != kModulArt) continue;
         for (int k = 0; k < projekt->GetProjektVjSet().GetNum() && !out; ++k) {
             PtObject* j = nullptr;
             const benvar::Status sj = db->Fetch(projekt->GetProjektVjSet().GetOidAt(k), j);
-            if (!sj.ok()) {
-                projekt->Release(-1, -1);
-                return sj.code ? sj.code : kMapSetLesefehler;
-            }
+            if (!sj.ok()) return sj.code ? sj.code : kMapSetLesefehler;
             StFormularDimension* dim = AsDimension(j);
-            if (dim) {
-                SchenkungProjekt probe(dim, 1);
-                if (probe.m_Vj == "0" || probe.m_Vj.IsEmpty()) {
-                    out = dim;
-                    continue;
-                }
+            if (!dim) continue;
+            SchenkungProjekt probe(dim, 1);
+            if (probe.m_Vj == "0" || probe.m_Vj.IsEmpty()) {
+                dim->AddRef();
+                out = dim;
             }
-            j->Release(-1, -1);
         }
-        projekt->Release(-1, -1);
         if (out) return 0;
     }
     return dolmar::kNichtGefunden;

@@ -211,6 +211,34 @@ TEST_F(PalvornTest, AFailingStoreChangesNoProject) {
     EXPECT_EQ(app->GetSchenkungProjekt()->m_odMandantenSchenkung.GetNum(), 1);
 }
 
+// Reading another client's gift project for the gift choice gives the caller one hold on it and
+// takes none from anyone: the client's projects and the gift project open in the module keep
+// theirs.
+TEST_F(PalvornTest, ReadingAGiftProjectTakesNoOnesHold) {
+    SchenkMainApp* app = Activated();
+    ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+    StFormularDimension* offen = app->GetSchenkungProjektObjekt();
+    ASSERT_NE(offen, nullptr);
+    Mandant* m = Client();
+    std::vector<std::pair<PtObject*, int>> halter;
+    for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
+        PtObject* o = nullptr;
+        ASSERT_TRUE(m_pDb->Fetch(m->GetProjektSet().GetOidAt(i), o).ok());
+        ASSERT_NE(o, nullptr);
+        halter.emplace_back(o, o->GetHolds());
+    }
+    ASSERT_FALSE(halter.empty());
+    const int offenHalter = offen->GetHolds();
+    ASSERT_GT(offenHalter, 0) << "the module holds its open project";
+    StFormularDimension* gelesen = nullptr;
+    ASSERT_EQ(SchenkMainApp::LiesSchenkungProjekt(m, gelesen), 0);
+    ASSERT_EQ(gelesen, offen);
+    EXPECT_EQ(gelesen->GetHolds(), offenHalter + 1) << "one hold for the caller";
+    gelesen->Release(-1, -1);
+    EXPECT_EQ(offen->GetHolds(), offenHalter);
+    for (const auto& [o, h] : halter) EXPECT_EQ(o->GetHolds(), h) << o->GetOid();
+}
+
 // A gift of the project that cannot be read is named in the gift choice (its record and the
 // cause in words) and the other gifts are listed; no new gift or copy is made meanwhile, since
 // the unread gift may hold the highest number.
