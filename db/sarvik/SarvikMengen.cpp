@@ -10,12 +10,16 @@ namespace {
 constexpr size_t kVoraus = 1024;
 }  // namespace
 
-int ElementObjekt(MapSetCore& set, int position, StFormularDimension*& out) {
+int ElementObjekt(MapSetCore& set, int position, StFormularDimension*& out, benvar::Status* fehler) {
     out = nullptr;
+    if (fehler) *fehler = benvar::Status::Ok();
     StSubObjectMengeEintrag* eintrag = set.GetEintrag();
     if (!eintrag || position < 0 || position >= eintrag->Elements().GetNum()) return kMapSetEnde;
     PtBase* db = GetObjectBase(set.GetOwnerObject());
-    if (!db) return kMapSetLesefehler;
+    if (!db) {
+        if (fehler) *fehler = benvar::Status::Error(kMapSetLesefehler, "Die Datenbank der Menge ist nicht geöffnet.");
+        return kMapSetLesefehler;
+    }
     const PtOid oid = eintrag->Elements().GetOidAt(position);
     if (!db->IsInMemory(oid)) {
         // A walk over the set (the gift choice lists a thousand gifts) reads the elements ahead
@@ -28,9 +32,18 @@ int ElementObjekt(MapSetCore& set, int position, StFormularDimension*& out) {
     }
     PtObject* object = nullptr;
     const benvar::Status st = db->Fetch(oid, object);
-    if (!st.ok()) return kMapSetLesefehler;
+    if (!st.ok()) {
+        if (fehler) *fehler = st;
+        return kMapSetLesefehler;
+    }
     out = AsDimension(object);
-    if (!out) return kMapSetLesefehler;  // an element that is no record object is damaged
+    if (!out) {
+        // An element that is no record object (or is gone) is damaged.
+        if (fehler)
+            *fehler = benvar::Status::Error(kMapSetLesefehler,
+                                            object ? "Der Datensatz enthält keine Formulardaten." : "Der Datensatz fehlt in der Datei.");
+        return kMapSetLesefehler;
+    }
     out->AddRef();
     return 0;
 }

@@ -9,8 +9,9 @@
 namespace sarvik {
 
 // 0 and the element object at `position` with a hold for the caller (give it back with
-// Release); kMapSetEnde past the end; kMapSetLesefehler when it cannot be read.
-int ElementObjekt(MapSetCore& set, int position, StFormularDimension*& out);
+// Release); kMapSetEnde past the end; kMapSetLesefehler when it cannot be read, with the cause in
+// `fehler` when given.
+int ElementObjekt(MapSetCore& set, int position, StFormularDimension*& out, benvar::Status* fehler = nullptr);
 // Appends a stored object as the set's last element (no record is made). 0; -1 without set.
 int HaengeObjektAn(MapSetCore& set, PtObject* object);
 // Takes the object out of the set's element list; the object itself stays. 0; -1 when the set

@@ -1,7 +1,8 @@
 // The real host window, offscreen, with both modules loaded: a client's gift project opened from
 // the client tree and the file menu, the inheritance project saved first, menu, tool bars and
 // project tree routed to the gift module, and back to the inheritance project. A gift project in a
-// client database only read, or open on another workstation, opens for reading.
+// client database only read, or open on another workstation, opens for reading; a gift that
+// cannot be read is named in the gift choice.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -40,8 +41,10 @@
 #include "SchenkStErklAlternative.h"
 #include "SchenkungProjekt.h"
 #include "TempDir.h"
+#include "ambrel_qt/FormWidget.h"
 #include "dolmar/Dolmar.h"
 #include "dolmar/PtLock.h"
+#include "gristel_qt/GXGridView.h"
 #include "mfc/UiService.h"
 #include "odb/PtBase.h"
 #include "tolvane/SteuernStoreList.h"
@@ -552,6 +555,72 @@ TEST_F(VarnelSchenkungTest, WriteProtectedDatabaseOpensTheGiftProjectForReading)
     GetGlobalStoreList()->Clear();
     w.BeendeModul();
     EXPECT_TRUE(SchenkungBytes(m_Path) == vorher) << "the file changed";
+}
+
+// A client's gift that cannot be read: "Auswahl Schenkung" lists the other gift, a message names
+// the unread one by its record and cause, and "Neu" is not offered meanwhile; the gift listed is
+// opened.
+TEST_F(VarnelSchenkungTest, GiftChoiceNamesAGiftItCannotRead) {
+    // The grids of the forms, as the program registers them at its start.
+    struct Gitter {
+        int nummer = CNFormWidget::AddItemWindowFactory(&GXMakeGridWidget);
+        ~Gitter() { CNFormWidget::RemoveItemWindowFactory(nummer); }
+    } gitter;
+    PtOid unlesbar = 0, lesbar = 0;
+    {
+        MainWindow w(&m_Db, &m_Ui);
+        ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+        ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+        Mandant* m = w.NeuerMandant(4711, "Schenker Muster");
+        ASSERT_TRUE(m && w.NeuesProjekt(m) && w.AktiviereSchenkung(m));
+        w.Befehl(94);  // "Neu" again: a second gift
+        ASSERT_TRUE(w.Speichern());
+        Waehle(w, Kind(MandantenZeile(w, 4711), "Erbschaftsteuer"));
+        QTreeWidgetItem* zeilen = Kind(MandantenZeile(w, 4711), "Schenkungsteuer");
+        ASSERT_TRUE(zeilen && zeilen->childCount() == 2);
+        unlesbar = zeilen->child(0)->data(0, Qt::UserRole + 3).toLongLong();
+        lesbar = zeilen->child(1)->data(0, Qt::UserRole + 3).toLongLong();
+        ASSERT_TRUE(unlesbar != 0 && lesbar != 0);
+        w.BeendeModul();
+    }
+    GetGlobalStoreList()->Clear();
+    kvtest::ScopedFaultyStorage faults;
+    PtUnlockAll(&m_Db);
+    m_Db.Close();
+    ASSERT_TRUE(m_Db.Open(m_Path).ok());
+    faults.FailRecord(unlesbar, kOdbIoError);
+
+    MainWindow w(&m_Db, &m_Ui);
+    w.show();
+    ASSERT_TRUE(w.LadeModul(QUEM_LIBRARY));
+    ASSERT_TRUE(w.LadeSchenkungsmodul(PALVORN_LIBRARY));
+    int zeilen = -1;
+    bool neuFrei = true;
+    m_Ui.m_BeiDialog = [&](QDialog& d) {
+        m_Dialoge.push_back(d.windowTitle().toStdString());
+        if (d.windowTitle() != "Auswahl Schenkung") {
+            d.reject();
+            return;
+        }
+        auto* grid = d.findChild<CGXGridView*>();
+        zeilen = grid && grid->model() ? grid->model()->rowCount() : -1;
+        auto* neu = d.findChild<QPushButton*>("11201");
+        neuFrei = neu && neu->isEnabled();
+        QTest::keyClick(&d, Qt::Key_Return);  // the row marked, taken with Enter
+    };
+    m_Ui.m_Shown.clear();
+    OeffneSchenkungUeberMenue(w, 4711);
+    EXPECT_EQ(zeilen, 1) << "the gift that can be read";
+    EXPECT_FALSE(neuFrei);
+    const std::string name = "Schenkung in Datensatz " + std::to_string(unlesbar) + ": ";
+    int genannt = 0;
+    for (const std::string& t : m_Ui.m_Shown) genannt += t.find(name) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(genannt, 1) << (m_Ui.m_Shown.empty() ? std::string("nothing said") : m_Ui.m_Shown.front());
+    ASSERT_TRUE(w.IstSchenkungAktiv());
+    EXPECT_TRUE(GeoeffnetGesperrt(m_Db, lesbar)) << "the gift listed is the one opened";
+    faults.Clear();
+    GetGlobalStoreList()->Clear();
+    w.BeendeModul();
 }
 
 bool WarteAuf(int fd) {

@@ -34,6 +34,18 @@ const char* const kAuswahlNichtErreichbar =
     "Es konnten nicht alle Schenkungen bearbeitet werden, da ein anderer Benutzer einen Mandanten, der ebenfalls an einer Schenkung "
     "beteiligt ist, im Zugriff hat.";
 
+// The line that names a gift of the list that cannot be read: its record and the cause in words.
+std::string UnlesbareSchenkung(MapSetCore& set, int position, const benvar::Status& fehler) {
+    PtOid oid = 0;
+    if (const StSubObjectMengeEintrag* eintrag = set.GetEintrag(); eintrag && position < eintrag->Elements().GetNum())
+        oid = eintrag->Elements().GetOidAt(position);
+    std::string text = "Schenkung in Datensatz " + std::to_string(oid);
+    std::string ursache = TModulDll::Ursache(fehler.code);
+    if (ursache.empty()) ursache = fehler.message;
+    if (ursache.empty()) ursache = "Der Datensatz kann nicht gelesen werden.";
+    return text + ": " + ursache;
+}
+
 // "Name, Vorname", the first name only when there is one.
 std::string NameText(const PtString& name, const PtString& vorname) {
     std::string t = name.Str();
@@ -167,14 +179,23 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
     if (!projekt) return -1;
     Leeren();
     m_nHoechsteNr = 0;
+    m_nUnlesbar = 0;
+    m_Lesefehler.clear();
     // Every read of the list under one read transaction: the file's lock is taken once, not once
     // per statement (a thousand gifts and the projects of every linked owner).
     PtBase::ReadScope lesen(projekt->GetDatabase());
     // The own gifts; one stored before owners were kept gets the project's client as owner.
     for (int i = 0;; ++i) {
         StFormularDimension* o = nullptr;
-        const int rc = sarvik::ElementObjekt(projekt->m_odMandantenSchenkung, i, o);
-        if (rc != 0) break;
+        benvar::Status fehler;
+        const int rc = sarvik::ElementObjekt(projekt->m_odMandantenSchenkung, i, o, &fehler);
+        if (rc == kMapSetEnde) break;
+        if (rc != 0) {
+            // A gift that cannot be read is named, and the others are listed all the same.
+            ++m_nUnlesbar;
+            m_Lesefehler.push_back(UnlesbareSchenkung(projekt->m_odMandantenSchenkung, i, fehler));
+            continue;
+        }
         AddZeile(o, true);
         MandantenSchenkung& s = *m_Zeilen.back().m_pSchenkung;
         if (s.m_SchenkungsNr > m_nHoechsteNr) m_nHoechsteNr = s.m_SchenkungsNr;
@@ -209,7 +230,13 @@ int CPalvornAuswahlSchenkungDialog::FillMandantenSchenkungSet() {
             std::vector<StFormularDimension*> gefunden(nummern.size(), nullptr);
             for (int i = 0;; ++i) {
                 StFormularDimension* o = nullptr;
-                if (sarvik::ElementObjekt(owner.m_odMandantenSchenkung, i, o) != 0) break;
+                benvar::Status fehler;
+                const int rc = sarvik::ElementObjekt(owner.m_odMandantenSchenkung, i, o, &fehler);
+                if (rc == kMapSetEnde) break;
+                if (rc != 0) {
+                    m_Lesefehler.push_back(UnlesbareSchenkung(owner.m_odMandantenSchenkung, i, fehler));
+                    continue;
+                }
                 const int sNr = o->GetInt(1);  // the gift number's stored slot (MandantenSchenkung::m_SchenkungsNr)
                 bool behalten = false;
                 for (size_t k = 0; k < nummern.size(); ++k)
@@ -241,11 +268,23 @@ BOOL CPalvornAuswahlSchenkungDialog::OnInitDialog() {
     m_Grid.GetParam()->SetSpecialMode(kGXListeEinzeln);
     m_Grid.GetParam()->EnableSelection(kGXSelZeile);
     SetWindowText("Auswahl Schenkung");
-    // A project open for reading is only chosen from: no gift is made, copied or deleted.
-    EnableFormItem(SNKAW::Neu, NurLesen() ? 0 : 1);
-    EnableFormItem(SNKAW::Kopieren, NurLesen() ? 0 : 1);
+    // A project open for reading is only chosen from: no gift is made, copied or deleted. Nor
+    // while one of its own gifts cannot be read: a new gift's number follows the highest one,
+    // and the unread gift may hold it.
+    const bool neuFrei = !NurLesen() && m_nUnlesbar == 0;
+    EnableFormItem(SNKAW::Neu, neuFrei ? 1 : 0);
+    EnableFormItem(SNKAW::Kopieren, neuFrei ? 1 : 0);
     SetFocusItem(SNKAW::Liste);
     Zeige(GetRowCount() - 1);
+    if (!m_Lesefehler.empty()) {
+        std::string text = m_Lesefehler.size() == 1 ? "Eine Schenkung kann nicht gelesen werden und fehlt in der Liste:\n"
+                                                    : "Einige Schenkungen können nicht gelesen werden und fehlen in der Liste:\n";
+        for (const std::string& zeile : m_Lesefehler) text += "- " + zeile + "\n";
+        text += "Die übrigen Schenkungen werden angezeigt.";
+        if (m_nUnlesbar > 0 && !NurLesen())
+            text += " Neue Schenkungen können erst wieder angelegt oder kopiert werden, wenn alle gelesen werden können.";
+        AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    }
     return FALSE;
 }
 
@@ -309,7 +348,7 @@ void CPalvornAuswahlSchenkungDialog::OnOK() { EndDialog(IDOK); }
 void CPalvornAuswahlSchenkungDialog::OnNew() {
     SchenkungProjekt* projekt = m_pApp ? m_pApp->GetSchenkungProjekt() : nullptr;
     StFormularDimension* pobj = m_pApp ? m_pApp->GetSchenkungProjektObjekt() : nullptr;
-    if (NurLesen()) return;
+    if (NurLesen() || m_nUnlesbar > 0) return;
     if (!projekt || !pobj || PtLockObject(pobj, steuerprojekt::kSchreiben) != 0) {
         EndDialog(IDOK);
         return;
@@ -355,7 +394,7 @@ void CPalvornAuswahlSchenkungDialog::OnCopy() {
     SchenkungProjekt* projekt = m_pApp ? m_pApp->GetSchenkungProjekt() : nullptr;
     StFormularDimension* pobj = m_pApp ? m_pApp->GetSchenkungProjektObjekt() : nullptr;
     const int zeile = GetAuswahl();
-    if (zeile < 0 || !projekt || !pobj || NurLesen()) return;
+    if (zeile < 0 || !projekt || !pobj || NurLesen() || m_nUnlesbar > 0) return;
     if (PtLockObject(pobj, steuerprojekt::kSchreiben) != 0) return;
     m_pApp->SaveAllDocuments();
     StFormularDimension* quelle = m_Zeilen[static_cast<size_t>(zeile)].m_pObjekt;

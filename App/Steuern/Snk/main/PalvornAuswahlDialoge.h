@@ -85,6 +85,8 @@ private:
     StFormularDimension* m_pAktuell = nullptr;  // referenced
     int m_nHoechsteNr = 0;
     int m_nEigene = 0;
+    int m_nUnlesbar = 0;                    // own gifts that could not be read
+    std::vector<std::string> m_Lesefehler;  // one line per gift left out, said when the list shows
     SchenkAuswahlGrid m_Grid;
     std::unique_ptr<SteuerTextGridDaten> m_pData;
 

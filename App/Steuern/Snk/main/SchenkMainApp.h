@@ -65,6 +65,9 @@ public:
     static constexpr int kModulArt = 24;  // module kind, also the project kind of every gift project
     // The host's request about the client's gift.
     static constexpr int kMsgSchenkung = 11000;
+    // Its answer while no gift is open and the client's project holds several: which one is
+    // meant is the user's choice, so none is answered for.
+    static constexpr int kAnfrageOhneGewaehlteSchenkung = -2;
     // String-table messages of lock conflicts.
     static constexpr unsigned kMeldungVjGesperrt = 31574, kMeldungProjektGesperrt = 31575, kMeldungSchenkungGesperrt = 31580;
     // The gift tool bar (the gift choice 94); once a gift is open, the bar named after the other
@@ -92,9 +95,10 @@ public:
     int InitProjektVj(int kind, int year, int create);
     int InitMandantenSchenkung(const PtString& name, std::string& text);
     int InitStErklAlternative(const PtString& name, int create);
-    // The client's levels as they are, for a request: none is made, no dialog shown; the last gift
-    // of the gift project is taken without its lock, with its alternative "Standard" when it has
-    // one. 0 (also when a level is missing), or the code.
+    // The client's levels as they are, for a request: none is made, no dialog shown; the gift
+    // project's only gift is taken without its lock, with its alternative "Standard" when it has
+    // one. 0 (also when a level is missing); kAnfrageOhneGewaehlteSchenkung when the project holds
+    // several gifts (none is taken); or the code.
     int FindeMandantStructur(Mandant* mandant);
     int DeInitProjekt() override;
     int DeInitMandantenSchenkung();
@@ -194,7 +198,9 @@ public:
     int BefehlSteuerpflicht(const TBefehlsAufruf&);
     int BefehlJobkette(const TBefehlsAufruf&);
     std::string GetHilfeDateiName(SchenkStErklAlternative* alternative) const;
-    // The host's request 11000 about the client's gift: the annexes its declaration needs.
+    // The host's request 11000 about the client's gift: the annexes its declaration needs. About
+    // the gift open in the module; with none open, about the project's only gift (with several,
+    // kAnfrageOhneGewaehlteSchenkung and nothing filled in).
     int BeantworteAnfrage(TAppMessage* message) override;
     int SetTBTextSchenkung();
     // Name of the other party of the current gift seen from the gift project's client.

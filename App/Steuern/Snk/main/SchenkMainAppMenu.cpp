@@ -342,7 +342,8 @@ int SchenkMainApp::BeantworteAnfrage(TAppMessage* message) {
     const bool nurAnfrage = !m_bInitialisiert;
     if (nurAnfrage) rc = FindeMandantStructur(mandant);
     auto* info = static_cast<SchenkAnlagenInfo*>(message->m_pData);
-    if (message->m_nContext == 1 && info) {
+    // A gift that could not be found for the answer is answered for by none.
+    if (rc == 0 && message->m_nContext == 1 && info) {
         if (SchenkStErklAlternative* a = GetSchenkStErklAlternative()) {
             const bool ab2009 = law::Ab(law::Periode::Recht2009, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);
             const bool ab2007 = law::Ab(law::Periode::Recht2007, a->m_SchenkungsDatum, law::LeeresDatum::NeuesRecht);

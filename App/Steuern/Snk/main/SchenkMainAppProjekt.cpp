@@ -129,30 +129,21 @@ int SchenkMainApp::LiesSchenkungProjekt(Mandant* mandant, StFormularDimension*& 
         PtObject* o = nullptr;
         const benvar::Status st = db->Fetch(mandant->GetProjektSet().GetOidAt(i), o);
         if (!st.ok()) return st.code ? st.code : kMapSetLesefehler;
+        // A fetch takes no hold: only the project given out gets one, for the caller to give back.
         auto* projekt = dynamic_cast<MandantenProjekt*>(o);
-        const bool geschenkt = projekt && projekt->Getm_Projekt() == kModulArt;
-        if (!geschenkt) {
-            o->Release(-1, -1);
-            continue;
-        }
+        if (!projekt || projekt->Getm_Projekt() != kModulArt) continue;
         for (int k = 0; k < projekt->GetProjektVjSet().GetNum() && !out; ++k) {
             PtObject* j = nullptr;
             const benvar::Status sj = db->Fetch(projekt->GetProjektVjSet().GetOidAt(k), j);
-            if (!sj.ok()) {
-                projekt->Release(-1, -1);
-                return sj.code ? sj.code : kMapSetLesefehler;
-            }
+            if (!sj.ok()) return sj.code ? sj.code : kMapSetLesefehler;
             StFormularDimension* dim = AsDimension(j);
-            if (dim) {
-                SchenkungProjekt probe(dim, 1);
-                if (probe.m_Vj == "0" || probe.m_Vj.IsEmpty()) {
-                    out = dim;
-                    continue;
-                }
+            if (!dim) continue;
+            SchenkungProjekt probe(dim, 1);
+            if (probe.m_Vj == "0" || probe.m_Vj.IsEmpty()) {
+                dim->AddRef();
+                out = dim;
             }
-            j->Release(-1, -1);
         }
-        projekt->Release(-1, -1);
         if (out) return 0;
     }
     return dolmar::kNichtGefunden;
@@ -215,11 +206,14 @@ int SchenkMainApp::FindeMandantStructur(Mandant* mandant) {
     if (!m_pobjSchenkung) {
         const int n = m_pProjekt->m_odMandantenSchenkung.GetNum();
         if (n == 0) return 0;
-        StFormularDimension* letzte = nullptr;
-        if ((rc = sarvik::ElementObjekt(m_pProjekt->m_odMandantenSchenkung, n - 1, letzte)) != 0) return rc;
+        // Of several gifts the user chooses one when the project is opened; none is taken in his
+        // place.
+        if (n > 1) return kAnfrageOhneGewaehlteSchenkung;
+        StFormularDimension* einzige = nullptr;
+        if ((rc = sarvik::ElementObjekt(m_pProjekt->m_odMandantenSchenkung, 0, einzige)) != 0) return rc;
         GibSchenkungAuf();
-        m_pobjSchenkung = letzte;  // the fetch's reference; no lock
-        m_pSchenkung = new MandantenSchenkung(letzte, 1);
+        m_pobjSchenkung = einzige;  // the fetch's reference; no lock
+        m_pSchenkung = new MandantenSchenkung(einzige, 1);
     }
     if (!m_pobjAlternative) rc = InitStErklAlternative(kStandard, 0);
     return rc;

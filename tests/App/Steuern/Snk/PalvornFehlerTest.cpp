@@ -92,6 +92,59 @@ TEST_P(PalvornAnfrage, AnsweredOnlyForTheHostAndTheCurrentClient) {
 }
 INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornAnfrage, ::testing::ValuesIn(kAnfragen), [](const auto& i) { return std::string(i.param.name); });
 
+// With two gifts the request is answered for the one the user chose when opening the project,
+// never for another; with none open, for none (the choice is the user's).
+struct GewaehlteFall {
+    const char* name;
+    Wahl wahl;  // Nichts: the project is not open
+    int rc;
+    const char* anderer;  // the other party of the gift answered for
+    friend void PrintTo(const GewaehlteFall& f, std::ostream* os) { *os << f.name; }
+};
+class PalvornAnfrageGewaehlt : public PalvornTest, public ::testing::WithParamInterface<GewaehlteFall> {};
+const GewaehlteFall kGewaehlt[] = {
+    {"ErsteGewaehlt", Wahl::ErsteZeile, 0, "Kind"},
+    {"ZweiteGewaehlt", Wahl::LetzteZeile, 0, "Dritte"},
+    {"KeineOffen", Wahl::Nichts, SchenkMainApp::kAnfrageOhneGewaehlteSchenkung, ""},
+};
+TEST_P(PalvornAnfrageGewaehlt, AnsweredForTheGiftTheUserChose) {
+    const GewaehlteFall& f = GetParam();
+    // Two gifts made through the gift choice ("Neu"), the client the donor of both.
+    for (const char* beschenkter : {"Kind", "Dritte"}) {
+        PalvornSkript::s_Aktion = Wahl::Neu;
+        SchenkMainApp* app = Activated();
+        ASSERT_EQ(app->IsInitialisiert(), 1);
+        app->GetMandantenSchenkung()->m_BeschenkterName = beschenkter;
+        app->GetMandantenSchenkung()->StoreMap(0, 0);
+        ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+        CloseApp();
+    }
+    SchenkMainApp* app = NewApp();
+    if (f.wahl != Wahl::Nichts) {
+        PalvornSkript::s_Aktion = f.wahl;
+        app = Activated();
+        ASSERT_EQ(app->GetSchenkungProjekt()->m_odMandantenSchenkung.GetNum(), 2);
+        ASSERT_EQ(std::string(app->AndererBeteiligterName().Str()), f.anderer) << "the gift the forms show";
+    }
+    const size_t dialoge = m_Ui.m_Dialogs.size();
+    SchenkAnlagenInfo info;
+    TAppMessage m;
+    m.m_nId = SchenkMainApp::kMsgSchenkung;
+    m.m_nContext = 1;
+    m.m_pMandant = Client();
+    m.m_pData = &info;
+    EXPECT_EQ(app->OnAppMessage(&m), f.rc);
+    EXPECT_EQ(info.m_AndererBeteiligter.Str(), std::string(f.anderer));
+    EXPECT_EQ(info.m_AlternativeName.Str(), std::string(*f.anderer ? "Standard" : ""));
+    EXPECT_EQ(m_Ui.m_Dialogs.size(), dialoge) << "a request shows no dialog";
+    if (f.wahl == Wahl::Nichts) {
+        EXPECT_EQ(app->IsInitialisiert(), 0);
+        EXPECT_EQ(app->GetSchenkungProjektObjekt(), nullptr) << "nothing of the request stays held";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornAnfrageGewaehlt, ::testing::ValuesIn(kGewaehlt),
+                         [](const auto& i) { return std::string(i.param.name); });
+
 // A request about a client without gift project makes none: no year, no project, no dialog.
 TEST_F(PalvornTest, RequestAboutAClientWithoutGiftsMakesNoLevel) {
     SchenkMainApp* app = NewApp();

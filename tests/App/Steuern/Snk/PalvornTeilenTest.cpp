@@ -211,6 +211,79 @@ TEST_F(PalvornTest, AFailingStoreChangesNoProject) {
     EXPECT_EQ(app->GetSchenkungProjekt()->m_odMandantenSchenkung.GetNum(), 1);
 }
 
+// Reading another client's gift project for the gift choice gives the caller one hold on it and
+// takes none from anyone: the client's projects and the gift project open in the module keep
+// theirs.
+TEST_F(PalvornTest, ReadingAGiftProjectTakesNoOnesHold) {
+    SchenkMainApp* app = Activated();
+    ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+    StFormularDimension* offen = app->GetSchenkungProjektObjekt();
+    ASSERT_NE(offen, nullptr);
+    Mandant* m = Client();
+    std::vector<std::pair<PtObject*, int>> halter;
+    for (int i = 0; i < m->GetProjektSet().GetNum(); ++i) {
+        PtObject* o = nullptr;
+        ASSERT_TRUE(m_pDb->Fetch(m->GetProjektSet().GetOidAt(i), o).ok());
+        ASSERT_NE(o, nullptr);
+        halter.emplace_back(o, o->GetHolds());
+    }
+    ASSERT_FALSE(halter.empty());
+    const int offenHalter = offen->GetHolds();
+    ASSERT_GT(offenHalter, 0) << "the module holds its open project";
+    StFormularDimension* gelesen = nullptr;
+    ASSERT_EQ(SchenkMainApp::LiesSchenkungProjekt(m, gelesen), 0);
+    ASSERT_EQ(gelesen, offen);
+    EXPECT_EQ(gelesen->GetHolds(), offenHalter + 1) << "one hold for the caller";
+    gelesen->Release(-1, -1);
+    EXPECT_EQ(offen->GetHolds(), offenHalter);
+    for (const auto& [o, h] : halter) EXPECT_EQ(o->GetHolds(), h) << o->GetOid();
+}
+
+// A gift of the project that cannot be read is named in the gift choice (its record and the
+// cause in words) and the other gifts are listed; no new gift or copy is made meanwhile, since
+// the unread gift may hold the highest number.
+struct UnlesbarFall {
+    const char* name;
+    OdbError code;
+    friend void PrintTo(const UnlesbarFall& f, std::ostream* os) { *os << f.name; }
+};
+class PalvornUnlesbareSchenkung : public PalvornTest, public ::testing::WithParamInterface<UnlesbarFall> {};
+TEST_P(PalvornUnlesbareSchenkung, IsNamedAndTheOthersAreListed) {
+    const UnlesbarFall& f = GetParam();
+    SchenkMainApp* app = Activated();
+    const PtOid kaputt = NeueSchenkung(*app, 5, 4711, 0)->GetObject()->GetOid();
+    NeueSchenkung(*app, 6, 4711, 12);
+    ASSERT_EQ(app->DoProjektSpeichern(true), 0);
+    CloseApp();
+    CloseDb();
+    kvtest::ScopedFaultyStorage faults;
+    OpenDb();
+    faults.FailRecord(kaputt, f.code);
+    PalvornSkript::s_Aktion = Wahl::ErsteZeile;
+    app = Activated();
+    ASSERT_EQ(app->IsInitialisiert(), 1);
+    m_Ui.m_Shown.clear();
+    CPalvornAuswahlSchenkungDialog dlg(app);
+    dlg.OnModalStart();
+    ASSERT_EQ(dlg.GetRowCount(), 2) << "the gifts before and after the unread one";
+    EXPECT_EQ(dlg.GetText(1, 2), "Kind") << "the gift after the unread one";
+    ASSERT_EQ(m_Ui.m_Shown.size(), 1u);
+    const std::string& text = m_Ui.m_Shown[0];
+    EXPECT_NE(text.find("Schenkung in Datensatz " + std::to_string(kaputt) + ": " + TModulDll::Ursache(f.code)), std::string::npos) << text;
+    EXPECT_NE(text.find("Die übrigen Schenkungen werden angezeigt."), std::string::npos) << text;
+    EXPECT_FALSE(dlg.IsFormItemEnabled(FormIds::SNKAW::Neu));
+    EXPECT_FALSE(dlg.IsFormItemEnabled(FormIds::SNKAW::Kopieren));
+    dlg.WaehleZeile(0);
+    dlg.OnCopy();
+    dlg.OnNew();
+    faults.Clear();
+    EXPECT_EQ(app->GetSchenkungProjekt()->m_odMandantenSchenkung.GetNum(), 3) << "no gift made or copied";
+}
+INSTANTIATE_TEST_SUITE_P(Palvorn, PalvornUnlesbareSchenkung,
+                         ::testing::Values(UnlesbarFall{"Beschaedigt", kOdbDamaged}, UnlesbarFall{"Belegt", kOdbBusy},
+                                           UnlesbarFall{"Einausgabefehler", kOdbIoError}),
+                         [](const ::testing::TestParamInfo<UnlesbarFall>& i) { return std::string(i.param.name); });
+
 // Deleting the current gift while its document refuses to close changes nothing.
 TEST_F(PalvornTest, CurrentGiftIsNotDeletedWhileADocumentStaysOpen) {
     SchenkMainApp* app = Activated();
