@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <map>
 #include <set>
 #include <sstream>
@@ -519,6 +520,18 @@ protected:
             EXPECT_EQ(unterschied, "");
     }
 
+    // Every row of the project tree, indented by its depth.
+    std::vector<std::string> GanzerBaum() const {
+        std::vector<std::string> zeilen;
+        std::function<void(QTreeWidgetItem*, const std::string&)> zeile = [&](QTreeWidgetItem* z, const std::string& einzug) {
+            zeilen.push_back(einzug + z->text(0).toStdString());
+            for (int i = 0; i < z->childCount(); ++i) zeile(z->child(i), einzug + "  ");
+        };
+        QTreeWidget* baum = m_pW->GetProjektbaum();
+        for (int i = 0; i < baum->topLevelItemCount(); ++i) zeile(baum->topLevelItem(i), "");
+        return zeilen;
+    }
+
     std::unique_ptr<MainWindow> m_pW;
     std::map<int, QPointer<QWidget>> m_Zeilenformen;  // the acquirers' forms by row, once open
 };
@@ -556,6 +569,61 @@ TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenOrEscapeKeepsNothingInEveryList)
                 if (!hatAbbrechen) continue;
             }
             NeuUndEnde(l, ende);
+        }
+    }
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+}
+
+// "Neu" in the acquirers' list (clicked, or reached with Tab and pressed with the space bar)
+// makes an acquirer and opens his form. Left by its close button without storing, the form takes
+// the nameless acquirer back: the stored records and the project tree are as before. Stored once
+// with "Speichern", he stays.
+TEST_P(VarnelAuswahllistenTest, NeuAcquirerLeftWithoutStoringKeepsNothing) {
+    if (GetParam()) GTEST_SKIP() << "the acquirers belong to the inheritance module";
+    enum class Weg { Klick, Tastatur, Gespeichert };
+    for (Weg weg : {Weg::Klick, Weg::Tastatur, Weg::Gespeichert}) {
+        SCOPED_TRACE(weg == Weg::Klick ? "Klick" : weg == Weg::Tastatur ? "Tastatur" : "Speichern");
+        ASSERT_TRUE(m_pW->Speichern());
+        const Saetze vorher = GespeicherteSaetze(m_Pfad);
+        const std::vector<std::string> baumVorher = GanzerBaum();
+        m_Ui.m_Shown.clear();
+        Dann([weg](QDialog& d) {
+            ASSERT_EQ(d.windowTitle().toStdString(), "Auswahl Erwerber");
+            if (weg != Weg::Tastatur) return Klicke(&d, kListeNeu);
+            // The list has the focus; Tab past "Auswählen" to "Neu", the space bar presses it.
+            auto* grid = d.findChild<CGXGridView*>();
+            ASSERT_NE(grid, nullptr);
+            grid->setFocus();
+            QApplication::processEvents();
+            for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), Knopf(d, kListeNeu));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QApplication::processEvents();
+            if (d.isVisible()) d.reject();
+        });
+        QWidget* form = Menue("Anlage &Erwerber");
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(m_Ui.m_Schritte.empty());
+        m_Ui.m_Schritte.clear();
+        QPointer<QMdiSubWindow> sub = m_pW->GetMdiArea()->activeSubWindow();
+        ASSERT_TRUE(sub && sub->widget() == form);
+        if (weg == Weg::Gespeichert) {
+            form->findChild<QPushButton*>("Speichern")->click();
+            QApplication::processEvents();
+        }
+        sub->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(sub && sub->isVisible());
+        EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        ASSERT_TRUE(m_pW->Speichern());
+        const std::string unterschied = SatzUnterschied(vorher, GespeicherteSaetze(m_Pfad));
+        if (weg == Weg::Gespeichert) {
+            EXPECT_NE(unterschied.find(" neu "), std::string::npos) << unterschied;
+            EXPECT_EQ(unterschied.find("entfernt"), std::string::npos) << unterschied;
+        } else {
+            EXPECT_EQ(unterschied, "");
+            EXPECT_EQ(GanzerBaum(), baumVorher);
         }
     }
     EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();

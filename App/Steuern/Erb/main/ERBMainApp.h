@@ -142,6 +142,14 @@ public:
     ERBErben* GetAktErwerber() const { return m_pAktErwerber; }
     void SetAktErwerber(ERBErben* erwerber);
     void SchliesseErwerberDokumente(ERBErben* erwerber);
+    // The acquirer "Neu" made for the form that opens now (held while marked; null clears): it
+    // stays only once that form has stored it. Its form leaves without storing it and with him
+    // still nameless: he is taken out again with everything made for him.
+    void MerkeNeuenErwerber(ERBErben* erwerber);
+    void ErwerberGespeichert(const ERBErben* erwerber) {
+        if (erwerber && erwerber == m_pNeuerErwerber) MerkeNeuenErwerber(nullptr);
+    }
+    void NimmNeuenErwerberZurueck(ERBErben* erwerber);
 
     // --- the tax calculation (ERBMainAppBerechnung.cpp) ---
     // Stores the project without its documents, (re)computes the calculation document of the
@@ -236,6 +244,7 @@ public:
     ERBStErklAlternative* m_pAlternative = nullptr;
     ERBStamm* m_pStamm = nullptr;
     ERBErben* m_pAktErwerber = nullptr;
+    ERBErben* m_pNeuerErwerber = nullptr;
     PersonenMandant* m_pobjPersonenMandant = nullptr;
     int m_bMandantGeaendert = 0;
     int m_bPersonNichtAbgeglichen = 0;  // the last store could not read the client's person: the change stays marked
