@@ -578,8 +578,60 @@ TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenOrEscapeKeepsNothingInEveryList)
 // makes an acquirer and opens his form. Left by its close button without storing, the form takes
 // the nameless acquirer back: the stored records and the project tree are as before. Stored once
 // with "Speichern", he stays.
-TEST_P(VarnelAuswahllistenTest, NeuAcquirerLeftWithoutStoringKeepsNothing) {
-    if (GetParam()) GTEST_SKIP() << "the acquirers belong to the inheritance module";
+// In the gift module, "Neu" in the gifts' list asks first whether the client gives or receives:
+// Abbrechen or Escape there makes no gift and leaves the list open as it was (its Abbrechen then
+// keeps nothing); OK makes the gift.
+TEST_P(VarnelAuswahllistenTest, NeuAcquirerOrGiftGivenUpKeepsNothing) {
+    if (GetParam()) {
+        for (Ende ende : {Ende::Abbrechen, Ende::Escape, Ende::Enter}) {
+            SCOPED_TRACE(ende == Ende::Abbrechen ? "Abbrechen" : ende == Ende::Escape ? "Escape" : "OK");
+            ASSERT_TRUE(m_pW->Speichern());
+            const Saetze vorher = GespeicherteSaetze(m_Pfad);
+            const std::vector<std::string> baumVorher = GanzerBaum();
+            bool frage = false, offen = false;
+            int zeilenVorher = -1, zeilenNachher = -1;
+            Dann([&](QDialog& d) {
+                ASSERT_EQ(d.windowTitle().toStdString(), "Auswahl Schenkung");
+                zeilenVorher = Zeilen(d);
+                Dann([&](QDialog& f) {
+                    frage = f.windowTitle().toStdString() == "Auswahl des Schenker/Beschenkter";
+                    if (ende == Ende::Enter) {
+                        // The gift's new declaration asks for the law of its date: the first answer.
+                        Dann([](QDialog& v) { Klicke(&v, IDOK); });
+                        return Klicke(&f, IDOK);
+                    }
+                    if (ende == Ende::Abbrechen) return KnopfMitText(f, "Abbrechen")->click();
+                    QTest::keyClick(
+                        QApplication::focusWidget() && f.isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : &f,
+                        Qt::Key_Escape);
+                });
+                Klicke(&d, kListeNeu);
+                QApplication::processEvents();
+                offen = d.isVisible();
+                zeilenNachher = Zeilen(d);
+                if (offen) KnopfMitText(d, "Abbrechen")->click();
+            });
+            Menue("Auswahl &Schenkung");
+            QApplication::processEvents();
+            EXPECT_TRUE(frage);
+            EXPECT_TRUE(m_Ui.m_Schritte.empty());
+            m_Ui.m_Schritte.clear();
+            ASSERT_TRUE(m_pW->Speichern());
+            const std::string unterschied = SatzUnterschied(vorher, GespeicherteSaetze(m_Pfad));
+            if (ende == Ende::Enter) {
+                EXPECT_FALSE(offen);
+                EXPECT_NE(unterschied.find(" neu "), std::string::npos) << unterschied;
+                EXPECT_EQ(unterschied.find("entfernt"), std::string::npos) << unterschied;
+            } else {
+                EXPECT_TRUE(offen) << "the list closed";
+                EXPECT_EQ(zeilenNachher, zeilenVorher);
+                EXPECT_EQ(unterschied, "");
+                EXPECT_EQ(GanzerBaum(), baumVorher);
+            }
+        }
+        EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+        return;
+    }
     enum class Weg { Klick, Tastatur, Gespeichert };
     for (Weg weg : {Weg::Klick, Weg::Tastatur, Weg::Gespeichert}) {
         SCOPED_TRACE(weg == Weg::Klick ? "Klick" : weg == Weg::Tastatur ? "Tastatur" : "Speichern");
