@@ -578,6 +578,7 @@ TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenOrEscapeKeepsNothingInEveryList)
 // makes an acquirer and opens his form. Left by its close button without storing, the form takes
 // the nameless acquirer back: the stored records and the project tree are as before. Stored once
 // with "Speichern", he stays.
+// The same for the acquirer made by "Neu" in the acquirers' list the earlier gifts' list opens.
 // In the gift module, "Neu" in the gifts' list asks first whether the client gives or receives:
 // Abbrechen or Escape there makes no gift and leaves the list open as it was (its Abbrechen then
 // keeps nothing); OK makes the gift.
@@ -632,6 +633,63 @@ TEST_P(VarnelAuswahllistenTest, NeuAcquirerOrGiftGivenUpKeepsNothing) {
         EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
         return;
     }
+    const auto Escape = [](QDialog& d) {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus && d.isAncestorOf(fokus) ? fokus : &d, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(d.isVisible()) << d.windowTitle().toStdString();
+    };
+    // The earlier gifts' list of the main return asks whose gift a new one is: "Neu" there makes
+    // an acquirer for it. The gift's sheet ended with Escape, or filled and confirmed and then the
+    // list ended with Escape: neither the gift nor the acquirer stays.
+    std::vector<Auswahlliste> schenkungen;
+    for (const Auswahlliste& l : Walk())
+        if (l.titel == "Auswahl Schenkungen" && l.weg.zeile < 0) schenkungen.push_back(l);
+    ASSERT_FALSE(schenkungen.empty());
+    for (const bool blattOk : {false, true}) {
+        SCOPED_TRACE(blattOk ? "Schenkungen: Blatt OK, Liste Escape" : "Schenkungen: Blatt Escape");
+        ASSERT_TRUE(m_pW->Speichern());
+        const Saetze vorher = GespeicherteSaetze(m_Pfad);
+        bool blatt = false;
+        Dann([&](QDialog& d) {
+            ASSERT_EQ(d.windowTitle().toStdString(), "Auswahl Schenkungen");
+            Dann([&](QDialog& erwerber) {
+                ASSERT_EQ(erwerber.windowTitle().toStdString(), "Auswahl Erwerber");
+                Dann([&](QDialog& b) {
+                    blatt = true;
+                    if (!blattOk) return Escape(b);
+                    for (QLineEdit* e : b.findChildren<QLineEdit*>())
+                        if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) {
+                            Tippe(e, "Probe");
+                            break;
+                        }
+                    Klicke(&b, IDOK);
+                    for (int versuch = 0; versuch < 3 && b.isVisible(); ++versuch) {
+                        auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                        if (!feld || !b.isAncestorOf(feld)) break;
+                        Tippe(feld, "01.03.2015");
+                        Klicke(&b, IDOK);
+                    }
+                    EXPECT_FALSE(b.isVisible());
+                });
+                Klicke(&erwerber, kListeNeu);
+            });
+            Klicke(&d, kListeNeu);
+            QApplication::processEvents();
+            ASSERT_TRUE(d.isVisible());
+            Escape(d);  // the list has "Schließen", which keeps; Escape takes back
+        });
+        m_Ui.m_Shown.clear();
+        Oeffne(schenkungen.front().weg);
+        EXPECT_TRUE(blatt);
+        EXPECT_TRUE(m_Ui.m_Schritte.empty());
+        m_Ui.m_Schritte.clear();
+        ASSERT_TRUE(m_pW->Speichern());
+        EXPECT_EQ(SatzUnterschied(vorher, GespeicherteSaetze(m_Pfad)), "");
+    }
+    for (QMdiSubWindow* sub : m_pW->GetMdiArea()->subWindowList()) sub->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     enum class Weg { Klick, Tastatur, Gespeichert };
     for (Weg weg : {Weg::Klick, Weg::Tastatur, Weg::Gespeichert}) {
         SCOPED_TRACE(weg == Weg::Klick ? "Klick" : weg == Weg::Tastatur ? "Tastatur" : "Speichern");

@@ -32,9 +32,14 @@ void ERBMainApp::MerkeNeuenErwerber(ERBErben* erwerber) {
 
 void ERBMainApp::NimmNeuenErwerberZurueck(ERBErben* erwerber) {
     if (!erwerber || erwerber != m_pNeuerErwerber) return;
-    ERBStErklAlternative* alt = GetERBStErklAlternative();
     MapBase::AcquireLayerRef(erwerber);
     MerkeNeuenErwerber(nullptr);
+    EntferneNamenlosenErwerber(erwerber);
+}
+
+void ERBMainApp::EntferneNamenlosenErwerber(ERBErben* erwerber) {
+    if (!erwerber) return;
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
     // A name given in his details is the user's work: he stays, as the form would store him.
     const bool namenlos = erwerber->m_Name.IsEmpty() && erwerber->m_Vorname.IsEmpty();
     int index = -1;

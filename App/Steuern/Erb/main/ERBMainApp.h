@@ -150,6 +150,9 @@ public:
         if (erwerber && erwerber == m_pNeuerErwerber) MerkeNeuenErwerber(nullptr);
     }
     void NimmNeuenErwerberZurueck(ERBErben* erwerber);
+    // Takes out an acquirer "Neu" made whose making the user gave up, while he is nameless: with
+    // his shares and links, and stored. The caller's layer reference on him goes with the call.
+    void EntferneNamenlosenErwerber(ERBErben* erwerber);
 
     // --- the tax calculation (ERBMainAppBerechnung.cpp) ---
     // Stores the project without its documents, (re)computes the calculation document of the
