@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <map>
 #include <set>
 #include <sstream>
@@ -519,6 +520,18 @@ protected:
             EXPECT_EQ(unterschied, "");
     }
 
+    // Every row of the project tree, indented by its depth.
+    std::vector<std::string> GanzerBaum() const {
+        std::vector<std::string> zeilen;
+        std::function<void(QTreeWidgetItem*, const std::string&)> zeile = [&](QTreeWidgetItem* z, const std::string& einzug) {
+            zeilen.push_back(einzug + z->text(0).toStdString());
+            for (int i = 0; i < z->childCount(); ++i) zeile(z->child(i), einzug + "  ");
+        };
+        QTreeWidget* baum = m_pW->GetProjektbaum();
+        for (int i = 0; i < baum->topLevelItemCount(); ++i) zeile(baum->topLevelItem(i), "");
+        return zeilen;
+    }
+
     std::unique_ptr<MainWindow> m_pW;
     std::map<int, QPointer<QWidget>> m_Zeilenformen;  // the acquirers' forms by row, once open
 };
@@ -556,6 +569,171 @@ TEST_P(VarnelAuswahllistenTest, NeuThenAbbrechenOrEscapeKeepsNothingInEveryList)
                 if (!hatAbbrechen) continue;
             }
             NeuUndEnde(l, ende);
+        }
+    }
+    EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+}
+
+// "Neu" in the acquirers' list (clicked, or reached with Tab and pressed with the space bar)
+// makes an acquirer and opens his form. Left by its close button without storing, the form takes
+// the nameless acquirer back: the stored records and the project tree are as before. Stored once
+// with "Speichern", he stays.
+// The same for the acquirer made by "Neu" in the acquirers' list the earlier gifts' list opens.
+// In the gift module, "Neu" in the gifts' list asks first whether the client gives or receives:
+// Abbrechen or Escape there makes no gift and leaves the list open as it was (its Abbrechen then
+// keeps nothing); OK makes the gift.
+TEST_P(VarnelAuswahllistenTest, NeuAcquirerOrGiftGivenUpKeepsNothing) {
+    if (GetParam()) {
+        for (Ende ende : {Ende::Abbrechen, Ende::Escape, Ende::Enter}) {
+            SCOPED_TRACE(ende == Ende::Abbrechen ? "Abbrechen" : ende == Ende::Escape ? "Escape" : "OK");
+            ASSERT_TRUE(m_pW->Speichern());
+            const Saetze vorher = GespeicherteSaetze(m_Pfad);
+            const std::vector<std::string> baumVorher = GanzerBaum();
+            bool frage = false, offen = false;
+            int zeilenVorher = -1, zeilenNachher = -1;
+            Dann([&](QDialog& d) {
+                ASSERT_EQ(d.windowTitle().toStdString(), "Auswahl Schenkung");
+                zeilenVorher = Zeilen(d);
+                Dann([&](QDialog& f) {
+                    frage = f.windowTitle().toStdString() == "Auswahl des Schenker/Beschenkter";
+                    if (ende == Ende::Enter) {
+                        // The gift's new declaration asks for the law of its date: the first answer.
+                        Dann([](QDialog& v) { Klicke(&v, IDOK); });
+                        return Klicke(&f, IDOK);
+                    }
+                    if (ende == Ende::Abbrechen) return KnopfMitText(f, "Abbrechen")->click();
+                    QTest::keyClick(
+                        QApplication::focusWidget() && f.isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : &f,
+                        Qt::Key_Escape);
+                });
+                Klicke(&d, kListeNeu);
+                QApplication::processEvents();
+                offen = d.isVisible();
+                zeilenNachher = Zeilen(d);
+                if (offen) KnopfMitText(d, "Abbrechen")->click();
+            });
+            Menue("Auswahl &Schenkung");
+            QApplication::processEvents();
+            EXPECT_TRUE(frage);
+            EXPECT_TRUE(m_Ui.m_Schritte.empty());
+            m_Ui.m_Schritte.clear();
+            ASSERT_TRUE(m_pW->Speichern());
+            const std::string unterschied = SatzUnterschied(vorher, GespeicherteSaetze(m_Pfad));
+            if (ende == Ende::Enter) {
+                EXPECT_FALSE(offen);
+                EXPECT_NE(unterschied.find(" neu "), std::string::npos) << unterschied;
+                EXPECT_EQ(unterschied.find("entfernt"), std::string::npos) << unterschied;
+            } else {
+                EXPECT_TRUE(offen) << "the list closed";
+                EXPECT_EQ(zeilenNachher, zeilenVorher);
+                EXPECT_EQ(unterschied, "");
+                EXPECT_EQ(GanzerBaum(), baumVorher);
+            }
+        }
+        EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();
+        return;
+    }
+    const auto Escape = [](QDialog& d) {
+        QWidget* fokus = QApplication::focusWidget();
+        QTest::keyClick(fokus && d.isAncestorOf(fokus) ? fokus : &d, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(d.isVisible()) << d.windowTitle().toStdString();
+    };
+    // The earlier gifts' list of the main return asks whose gift a new one is: "Neu" there makes
+    // an acquirer for it. The gift's sheet ended with Escape, or filled and confirmed and then the
+    // list ended with Escape: neither the gift nor the acquirer stays.
+    std::vector<Auswahlliste> schenkungen;
+    for (const Auswahlliste& l : Walk())
+        if (l.titel == "Auswahl Schenkungen" && l.weg.zeile < 0) schenkungen.push_back(l);
+    ASSERT_FALSE(schenkungen.empty());
+    for (const bool blattOk : {false, true}) {
+        SCOPED_TRACE(blattOk ? "Schenkungen: Blatt OK, Liste Escape" : "Schenkungen: Blatt Escape");
+        ASSERT_TRUE(m_pW->Speichern());
+        const Saetze vorher = GespeicherteSaetze(m_Pfad);
+        bool blatt = false;
+        Dann([&](QDialog& d) {
+            ASSERT_EQ(d.windowTitle().toStdString(), "Auswahl Schenkungen");
+            Dann([&](QDialog& erwerber) {
+                ASSERT_EQ(erwerber.windowTitle().toStdString(), "Auswahl Erwerber");
+                Dann([&](QDialog& b) {
+                    blatt = true;
+                    if (!blattOk) return Escape(b);
+                    for (QLineEdit* e : b.findChildren<QLineEdit*>())
+                        if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) {
+                            Tippe(e, "Probe");
+                            break;
+                        }
+                    Klicke(&b, IDOK);
+                    for (int versuch = 0; versuch < 3 && b.isVisible(); ++versuch) {
+                        auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                        if (!feld || !b.isAncestorOf(feld)) break;
+                        Tippe(feld, "01.03.2015");
+                        Klicke(&b, IDOK);
+                    }
+                    EXPECT_FALSE(b.isVisible());
+                });
+                Klicke(&erwerber, kListeNeu);
+            });
+            Klicke(&d, kListeNeu);
+            QApplication::processEvents();
+            ASSERT_TRUE(d.isVisible());
+            Escape(d);  // the list has "Schließen", which keeps; Escape takes back
+        });
+        m_Ui.m_Shown.clear();
+        Oeffne(schenkungen.front().weg);
+        EXPECT_TRUE(blatt);
+        EXPECT_TRUE(m_Ui.m_Schritte.empty());
+        m_Ui.m_Schritte.clear();
+        ASSERT_TRUE(m_pW->Speichern());
+        EXPECT_EQ(SatzUnterschied(vorher, GespeicherteSaetze(m_Pfad)), "");
+    }
+    for (QMdiSubWindow* sub : m_pW->GetMdiArea()->subWindowList()) sub->close();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    enum class Weg { Klick, Tastatur, Gespeichert };
+    for (Weg weg : {Weg::Klick, Weg::Tastatur, Weg::Gespeichert}) {
+        SCOPED_TRACE(weg == Weg::Klick ? "Klick" : weg == Weg::Tastatur ? "Tastatur" : "Speichern");
+        ASSERT_TRUE(m_pW->Speichern());
+        const Saetze vorher = GespeicherteSaetze(m_Pfad);
+        const std::vector<std::string> baumVorher = GanzerBaum();
+        m_Ui.m_Shown.clear();
+        Dann([weg](QDialog& d) {
+            ASSERT_EQ(d.windowTitle().toStdString(), "Auswahl Erwerber");
+            if (weg != Weg::Tastatur) return Klicke(&d, kListeNeu);
+            // The list has the focus; Tab past "Auswählen" to "Neu", the space bar presses it.
+            auto* grid = d.findChild<CGXGridView*>();
+            ASSERT_NE(grid, nullptr);
+            grid->setFocus();
+            QApplication::processEvents();
+            for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), Knopf(d, kListeNeu));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QApplication::processEvents();
+            if (d.isVisible()) d.reject();
+        });
+        QWidget* form = Menue("Anlage &Erwerber");
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(m_Ui.m_Schritte.empty());
+        m_Ui.m_Schritte.clear();
+        QPointer<QMdiSubWindow> sub = m_pW->GetMdiArea()->activeSubWindow();
+        ASSERT_TRUE(sub && sub->widget() == form);
+        if (weg == Weg::Gespeichert) {
+            form->findChild<QPushButton*>("Speichern")->click();
+            QApplication::processEvents();
+        }
+        sub->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(sub && sub->isVisible());
+        EXPECT_TRUE(m_Ui.m_Shown.empty()) << m_Ui.m_Shown.front();
+        ASSERT_TRUE(m_pW->Speichern());
+        const std::string unterschied = SatzUnterschied(vorher, GespeicherteSaetze(m_Pfad));
+        if (weg == Weg::Gespeichert) {
+            EXPECT_NE(unterschied.find(" neu "), std::string::npos) << unterschied;
+            EXPECT_EQ(unterschied.find("entfernt"), std::string::npos) << unterschied;
+        } else {
+            EXPECT_EQ(unterschied, "");
+            EXPECT_EQ(GanzerBaum(), baumVorher);
         }
     }
     EXPECT_TRUE(m_Ui.m_Unerwartet.empty()) << m_Ui.m_Unerwartet.front();

@@ -89,8 +89,14 @@ CQuemVorschenkAuswahlDialog::CQuemVorschenkAuswahlDialog(CQuemDocument* doc, CWn
 }
 
 CQuemVorschenkAuswahlDialog::~CQuemVorschenkAuswahlDialog() {
+    GibNeueErwerberFrei();
     m_Grid.GetParam()->SetData(nullptr, false);
     delete m_pData;
+}
+
+void CQuemVorschenkAuswahlDialog::GibNeueErwerberFrei() {
+    for (ERBErben* e : m_NeueErwerber) MapBase::ReleaseLayerRef(e);
+    m_NeueErwerber.clear();
 }
 
 std::vector<int> CQuemVorschenkAuswahlDialog::GetGebundeneIds() const { return {A1::Liste, A1::Bearbeiten, A1::Neu, A1::Loeschen}; }
@@ -199,11 +205,19 @@ void CQuemVorschenkAuswahlDialog::OnNew() {
         if (auswahl->DoModal() != IDOK || !auswahl->GetERBErwerber()) return;
         erbe = auswahl->GetERBErwerber();
     }
+    // An acquirer made there for this gift goes again when the gift is not made.
+    ERBErben* neuerErwerber = auswahl && auswahl->IstNeu() ? erbe : nullptr;
+    if (neuerErwerber) MapBase::AcquireLayerRef(neuerErwerber);
+    auto gibAuf = [&] {
+        auswahl.reset();  // its hold on him goes first
+        if (neuerErwerber) app->EntferneNamenlosenErwerber(neuerErwerber);
+    };
     // The gift is made now but joins the declaration only with OK; Cancel deletes it again.
     auto* gift = new ERBVorschenk(app->GetProjectBase());
     if (!gift->GetObject()) {
         gift->Delete();
         AfxMessageBox("Die neue Schenkung konnte nicht angelegt werden.", MB_OK | MB_ICONWARNING);
+        gibAuf();
         return;
     }
     gift->m_odERBErben.SetReference(erbe);
@@ -213,6 +227,7 @@ void CQuemVorschenkAuswahlDialog::OnNew() {
         QuemVorschenkFormular(alt, m_pDoc->MatchVersion(), app->MatchVersion(ERBSNKMatchVersion::GetMatchVersion_7_2016(liste)), true));
     if (dialog.DoModal() != IDOK) {
         gift->Delete();
+        gibAuf();
         return;
     }
     ERBVorschenkSet& set = alt->m_objSetERBVorschenk;
@@ -220,8 +235,10 @@ void CQuemVorschenkAuswahlDialog::OnNew() {
     if (set.Append(gift) != 0) {
         gift->Delete();
         AfxMessageBox("Die neue Schenkung konnte nicht angelegt werden.", MB_OK | MB_ICONWARNING);
+        gibAuf();
         return;
     }
+    if (neuerErwerber) m_NeueErwerber.push_back(neuerErwerber);
     gift->StoreMap(1, 0);
     alt->StoreMap(1, 0);
     if (gift->GetKey().m_Oid != 0) m_Neue.push_back(gift->GetKey());
@@ -308,6 +325,7 @@ bool CQuemVorschenkAuswahlDialog::Entferne(int row) {
 }
 
 void CQuemVorschenkAuswahlDialog::OnOK() {
+    GibNeueErwerberFrei();  // kept
     EndDialog(IDOK);
     UpdateDocViews(0);
 }
@@ -329,6 +347,16 @@ void CQuemVorschenkAuswahlDialog::OnCancel() {
         if (gefunden > 0 && Entferne(gefunden)) weg = true;
     }
     if (weg) Speichere("Das Zurücknehmen der neuen Schenkung");
+    // Then the acquirers made for them (the last first); each call takes its hold.
+    ERBMainApp* app = m_pDoc ? m_pDoc->GetApp() : nullptr;
+    while (!m_NeueErwerber.empty()) {
+        ERBErben* e = m_NeueErwerber.back();
+        m_NeueErwerber.pop_back();
+        if (app && !m_pDoc->IsNurLesen())
+            app->EntferneNamenlosenErwerber(e);
+        else
+            MapBase::ReleaseLayerRef(e);
+    }
     OnOK();
 }
 

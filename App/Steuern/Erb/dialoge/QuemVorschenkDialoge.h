@@ -72,6 +72,10 @@ private:
     ERBErben* m_pErwerber;
     std::vector<unsigned> m_Zeilen;
     std::vector<MapObjectKey> m_Neue;  // what "Neu" added since the list opened
+    // The acquirers "Neu" in the acquirers' list made for those gifts (each held): Cancel takes
+    // them back with the gifts.
+    std::vector<ERBErben*> m_NeueErwerber;
+    void GibNeueErwerberFrei();
     ERBVorschenkGrid m_Grid;
     SteuerTextGridDaten* m_pData = nullptr;  // owned
 

@@ -2,6 +2,7 @@
 // forms that show it.
 #include "ERBErben.h"
 #include "ERBMainApp.h"
+#include "ERBStErklAlternative.h"
 #include "QuemErwerberAuswahlDialog.h"
 #include "QuemErwerberDocument.h"
 #include "qt/QuemErwerberFenster.h"
@@ -22,6 +23,66 @@ void ERBMainApp::SchliesseErwerberDokumente(ERBErben* erwerber) {
     }
 }
 
+void ERBMainApp::MerkeNeuenErwerber(ERBErben* erwerber) {
+    if (erwerber == m_pNeuerErwerber) return;
+    if (erwerber) MapBase::AcquireLayerRef(erwerber);
+    if (m_pNeuerErwerber) MapBase::ReleaseLayerRef(m_pNeuerErwerber);
+    m_pNeuerErwerber = erwerber;
+}
+
+void ERBMainApp::NimmNeuenErwerberZurueck(ERBErben* erwerber) {
+    if (!erwerber || erwerber != m_pNeuerErwerber) return;
+    MapBase::AcquireLayerRef(erwerber);
+    MerkeNeuenErwerber(nullptr);
+    EntferneNamenlosenErwerber(erwerber);
+}
+
+void ERBMainApp::EntferneNamenlosenErwerber(ERBErben* erwerber) {
+    if (!erwerber) return;
+    ERBStErklAlternative* alt = GetERBStErklAlternative();
+    // A name given in his details is the user's work: he stays, as the form would store him.
+    const bool namenlos = erwerber->m_Name.IsEmpty() && erwerber->m_Vorname.IsEmpty();
+    int index = -1;
+    if (alt && namenlos && !IsProjektReadOnly())
+        for (int i = 0; i < alt->m_objSetERBErben.GetNum(); ++i) {
+            ERBErben* e = nullptr;
+            if (alt->m_objSetERBErben.Get(e, i) != 0 || !e) break;
+            alt->m_objSetERBErben.Unget(e);
+            if (e == erwerber) {
+                index = i;
+                break;
+            }
+        }
+    if (index < 0) {
+        MapBase::ReleaseLayerRef(erwerber);
+        return;
+    }
+    // His forms go without storing; then he goes as "Löschen" in the list takes an acquirer.
+    SchliesseErwerberDokumente(erwerber);
+    if (m_pAktErwerber == erwerber) SetAktErwerber(nullptr);
+    // The set's current element is his: its delete takes him after his shares and links went.
+    ERBErben* e = nullptr;
+    int rc = alt->m_objSetERBErben.Get(e, index);
+    if (rc == 0 && e != erwerber) rc = -1;
+    if (e) alt->m_objSetERBErben.Unget(e);
+    if (rc == 0) rc = alt->RemoveERBErben(erwerber);
+    if (rc == 0) {
+        MapBase::ReleaseLayerRef(erwerber);  // the set's delete takes the record
+        erwerber = nullptr;
+        rc = alt->m_objSetERBErben.Delete();
+    }
+    if (erwerber) MapBase::ReleaseLayerRef(erwerber);
+    if (rc != 0) {
+        AfxMessageBox(
+            "Der neue Erwerber ohne Namen konnte nicht wieder entfernt werden: ein Teil seiner Angaben ist nicht lesbar. "
+            "Bitte löschen Sie ihn in der Auswahl der Erwerber.",
+            MB_OK | MB_ICONWARNING);
+        return;
+    }
+    if (alt->StoreMap(1, 0) != 0 || DoProjektSpeichern(false) != 0)
+        AfxMessageBox("Das Entfernen des neuen Erwerbers konnte nicht gespeichert werden: " + GetStoreErrorText(), MB_OK | MB_ICONWARNING);
+}
+
 int ERBMainApp::BefehlErwerber(const TBefehlsAufruf&) {
     if (!GetERBStErklAlternative()) {
         AfxMessageBox("Die Anlage Erwerber kann nicht geöffnet werden: es ist keine Erklärung geöffnet.", MB_OK | MB_ICONWARNING);
@@ -37,6 +98,8 @@ int ERBMainApp::BefehlErwerber(const TBefehlsAufruf&) {
     }
     if (ergebnis != IDOK || !dlg.GetERBErwerber()) return kBefehlAusgefuehrt;  // nothing chosen
     SetAktErwerber(dlg.GetERBErwerber());
+    // A new acquirer stays only once his form has stored him.
+    MerkeNeuenErwerber(dlg.IstNeu() ? dlg.GetERBErwerber() : nullptr);
     for (CDocument* d : GetOpenDocuments("CQuemErwerberDocument")) {
         auto* doc = dynamic_cast<CQuemErwerberDocument*>(d);
         if (doc && doc->GetERBErben() == m_pAktErwerber) {

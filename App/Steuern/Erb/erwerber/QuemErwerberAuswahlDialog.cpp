@@ -225,6 +225,7 @@ void CQuemErwerberAuswahlDialog::OnNeu() {
         Meldung("Der neue Erwerber konnte nicht gespeichert werden" + (grund.empty() ? std::string(".") : ": " + grund));
         return;
     }
+    m_bNeu = true;
     EndDialog(IDOK);
 }
 

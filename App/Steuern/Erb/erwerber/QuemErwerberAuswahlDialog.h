@@ -51,6 +51,8 @@ public:
     // The chosen acquirer, held while the dialog lives; null when none was chosen.
     ERBErben* GetERBErwerber() const { return m_pErwerber; }
     int GetAuswahlIndex() const { return m_nIndex; }
+    // Whether the chosen acquirer is the one "Neu" has just made.
+    bool IstNeu() const { return m_bNeu; }
     ErwerberGrid& Grid() { return m_Grid; }
 
     // 3 when there is no declaration alternative (nothing is shown).
@@ -74,6 +76,7 @@ private:
     ERBStErklAlternative* m_pAlternative = nullptr;  // not owned
     ERBErben* m_pErwerber = nullptr;                 // held (layer reference) while set
     int m_nIndex = 0;
+    bool m_bNeu = false;
     bool m_bNeuLoeschen;
     ErwerberGrid m_Grid;
     ErwerberData* m_pData = nullptr;  // owned

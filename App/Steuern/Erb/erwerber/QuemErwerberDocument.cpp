@@ -142,9 +142,12 @@ int CQuemErwerberDocument::PrtSetupPage() {
 int CQuemErwerberDocument::OnStoreObject() {
     if (SteuTraceOn()) SteuTrace("CQuemErwerberDocument::OnStoreObject");
     // The alternative and the form's record are written together or not at all.
-    return SpeichereErklaerung(
+    const int rc = SpeichereErklaerung(
         m_pERBErben != nullptr, "Es ist kein Erwerber geöffnet.", "Die Anlage Erwerber",
         [this] { return GetERBStErklAlternative()->StoreMap(0, 0) == 0 && m_pERBErben->StoreMap(3, 0) == 0; }, m_StoreError);
+    // Stored through his form, a new acquirer is the user's.
+    if (rc && GetApp()) GetApp()->ErwerberGespeichert(m_pERBErben);
+    return rc;
 }
 
 bool CQuemErwerberDocument::SaveModified() {

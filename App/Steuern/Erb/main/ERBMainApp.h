@@ -142,6 +142,17 @@ public:
     ERBErben* GetAktErwerber() const { return m_pAktErwerber; }
     void SetAktErwerber(ERBErben* erwerber);
     void SchliesseErwerberDokumente(ERBErben* erwerber);
+    // The acquirer "Neu" made for the form that opens now (held while marked; null clears): it
+    // stays only once that form has stored it. Its form leaves without storing it and with him
+    // still nameless: he is taken out again with everything made for him.
+    void MerkeNeuenErwerber(ERBErben* erwerber);
+    void ErwerberGespeichert(const ERBErben* erwerber) {
+        if (erwerber && erwerber == m_pNeuerErwerber) MerkeNeuenErwerber(nullptr);
+    }
+    void NimmNeuenErwerberZurueck(ERBErben* erwerber);
+    // Takes out an acquirer "Neu" made whose making the user gave up, while he is nameless: with
+    // his shares and links, and stored. The caller's layer reference on him goes with the call.
+    void EntferneNamenlosenErwerber(ERBErben* erwerber);
 
     // --- the tax calculation (ERBMainAppBerechnung.cpp) ---
     // Stores the project without its documents, (re)computes the calculation document of the
@@ -236,6 +247,7 @@ public:
     ERBStErklAlternative* m_pAlternative = nullptr;
     ERBStamm* m_pStamm = nullptr;
     ERBErben* m_pAktErwerber = nullptr;
+    ERBErben* m_pNeuerErwerber = nullptr;
     PersonenMandant* m_pobjPersonenMandant = nullptr;
     int m_bMandantGeaendert = 0;
     int m_bPersonNichtAbgeglichen = 0;  // the last store could not read the client's person: the change stays marked

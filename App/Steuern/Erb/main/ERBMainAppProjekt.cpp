@@ -225,6 +225,7 @@ int ERBMainApp::DeInitAlternative() {
     SchliesseMantelbogen();
     SchliesseErwerberDokumente(nullptr);  // the acquirers belong to the alternative
     SetAktErwerber(nullptr);
+    MerkeNeuenErwerber(nullptr);
     delete m_pAlternative;
     m_pAlternative = nullptr;
     Aufgeben(m_pobjAlternative, nullptr);

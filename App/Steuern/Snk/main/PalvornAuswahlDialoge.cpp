@@ -353,11 +353,15 @@ void CPalvornAuswahlSchenkungDialog::OnNew() {
         EndDialog(IDOK);
         return;
     }
+    // Abbrechen in the question of the client's side makes no gift: the list stays as it was.
+    CPalvornAuswahlOwnerDialog owner(this);
+    if (owner.DoModal() != IDOK) {
+        PtUnlockObject(pobj, steuerprojekt::kSchreiben);
+        return;
+    }
     auto neu = std::make_unique<MandantenSchenkung>(pobj->GetBase());
     neu->m_SchenkungsNr = m_nHoechsteNr + 1;
     neu->m_MandantenNrEigentuemer = projekt->m_MandantenNr;
-    CPalvornAuswahlOwnerDialog owner(this);
-    owner.DoModal();
     if (owner.m_nSchenker) {
         neu->m_MandantenNrSchenker = projekt->m_MandantenNr;
         neu->m_SchenkerName = projekt->m_Name;
@@ -461,7 +465,6 @@ StFormularDimension* CPalvornAuswahlSchenkungDialog::GetCurrentSchenkung() {
 
 BEGIN_MESSAGE_MAP(CPalvornAuswahlOwnerDialog, CTDialog)
 ON_COMMAND(IDOK, OnOK)
-ON_COMMAND(IDCANCEL, OnOK)
 END_MESSAGE_MAP()
 
 CPalvornAuswahlOwnerDialog::CPalvornAuswahlOwnerDialog(CWnd* parent) : CTTabellenDialog(SNKAWOWN::kFormFile, parent, kOwner, {IDOK}) {}
@@ -473,7 +476,7 @@ BOOL CPalvornAuswahlOwnerDialog::OnInitDialog() {
     return rc;
 }
 
-// Escape and Cancel take the marks over as OK does: a new gift always has its client's side.
+// OK takes the marks over; Escape and Abbrechen end the question without them (no gift is made).
 void CPalvornAuswahlOwnerDialog::OnOK() {
     if (!UpdateData(TRUE)) return;
     EndDialog(IDOK);

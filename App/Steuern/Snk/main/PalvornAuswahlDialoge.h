@@ -93,8 +93,8 @@ private:
     DECLARE_MESSAGE_MAP()
 };
 
-// Whether the client is the donor (1) or the recipient (0) of a new gift; OK and Cancel both
-// take the mark over.
+// Whether the client is the donor (1) or the recipient (0) of a new gift; OK takes the mark
+// over, Cancel (Abbrechen, Escape) ends the question with no gift made.
 class CPalvornAuswahlOwnerDialog : public CTTabellenDialog<CPalvornAuswahlOwnerDialog> {
 public:
     explicit CPalvornAuswahlOwnerDialog(CWnd* parent = nullptr);

@@ -188,7 +188,7 @@ TEST_F(PalvornFensterTest, EscapeInTheGiftChoiceChangesNothing) {
 
 // "Neu" by Tab and the space bar opens the owner question: the cursor on the donor's mark, Tab
 // through the recipient's mark, OK and Cancel round to the first again; the space bar marks the
-// recipient and Escape takes it over like OK.
+// recipient and Enter takes it over (Escape makes no gift).
 TEST_F(PalvornFensterTest, NewGiftWithTheOwnerQuestionByKeyboard) {
     SchenkMainApp* app = MitDreiSchenkungen();
     int start = 0;
@@ -206,7 +206,7 @@ TEST_F(PalvornFensterTest, NewGiftWithTheOwnerQuestionByKeyboard) {
         start = DialogFokus();
         tab = TabFolge(5);
         DialogTaste(Qt::Key_Space);
-        DialogTaste(Qt::Key_Escape);
+        DialogTaste(Qt::Key_Return);
     });
     m_Fenster.m_Schritte.push_back([](QDialog&) { DialogTaste(Qt::Key_Return); });  // legal state of the new alternative
     ASSERT_EQ(app->ChangeSchenkung(), 0);

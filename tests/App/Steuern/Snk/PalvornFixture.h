@@ -44,6 +44,7 @@ struct PalvornSkript {
             }
         } else if (auto* owner = dynamic_cast<CPalvornAuswahlOwnerDialog*>(&d)) {
             owner->ClickItem(s_Schenker ? FormIds::SNKAWOWN::Schenker : FormIds::SNKAWOWN::Beschenkter);
+            owner->ClickItem(IDOK);  // Abbrechen would make no gift
         } else if (auto* version = dynamic_cast<CPalvornAuswahlVersionDlg*>(&d)) {
             s_VorgeschlageneMarke = 0;
             for (int m : {CPalvornAuswahlVersionDlg::kOhne, CPalvornAuswahlVersionDlg::kAb2009, CPalvornAuswahlVersionDlg::kAb2016,

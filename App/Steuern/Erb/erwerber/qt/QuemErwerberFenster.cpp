@@ -2,6 +2,7 @@
 #include "QuemErwerberFenster.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 
 #include "ERBErben.h"
 #include "ERBMainApp.h"
@@ -30,6 +31,12 @@ std::string CQuemErwerberFenster::OeffnenFehler() {
     if (!Dokument().OnNewDocument() || !Dokument().GetERBErben() || !Dokument().GetERBStErklAlternative())
         return "es ist kein Erwerber gewählt.";
     return {};
+}
+
+void CQuemErwerberFenster::closeEvent(QCloseEvent* event) {
+    CSteuerAnlageFenster::closeEvent(event);
+    if (!event->isAccepted()) return;
+    if (ERBMainApp* app = Dokument().GetApp(); app && Dokument().GetERBErben()) app->NimmNeuenErwerberZurueck(Dokument().GetERBErben());
 }
 
 std::vector<CSteuerAnlageFenster::Seite> CQuemErwerberFenster::Seiten() const {

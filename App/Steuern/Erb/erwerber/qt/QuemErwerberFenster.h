@@ -25,6 +25,9 @@ protected:
     std::string Speicherfehler() const override;
     std::vector<std::string> Sprungtitel() const override;
     int SpringeZu(int index) override;
+    // Closed without ever storing the nameless acquirer "Neu" made for it, the form takes him
+    // back.
+    void closeEvent(QCloseEvent* event) override;
 };
 
 // Opens the form of the module's current acquirer in the host's MDI area, or brings up the one
