@@ -225,7 +225,6 @@ std::string Bezeichner(const std::string& klasse) {
     const char* satz = Satz(klasse);
     return satz ? satz : "";
 }
-const bool kBezeichnerGesetzt = (SetzeSatzbezeichner(&Bezeichner), true);
 
 // The generic asset line is one record class for many lists: its records are what their list
 // holds, a bank balance is no security.
@@ -279,7 +278,23 @@ std::string MengenBezeichner(const StSubObjectMengeEintrag* eintrag) {
     });
     return bezeichnung;
 }
-const bool kMengenGesetzt = (SetzeMengenbezeichner(&MengenBezeichner), true);
+
+// The nouns are given to the layers below while this library is loaded and taken back when it
+// is unloaded (the desktop unloads it with the modules): a pointer left behind would call into
+// code no longer there.
+struct Bezeichneranmeldung {
+    Bezeichneranmeldung() {
+        SetzeSatzbezeichner(&Bezeichner);
+        SetzeMengenbezeichner(&MengenBezeichner);
+    }
+    ~Bezeichneranmeldung() {
+        SetzeSatzbezeichner(nullptr);
+        SetzeMengenbezeichner(nullptr);
+    }
+    Bezeichneranmeldung(const Bezeichneranmeldung&) = delete;
+    Bezeichneranmeldung& operator=(const Bezeichneranmeldung&) = delete;
+};
+const Bezeichneranmeldung kBezeichneranmeldung;
 
 // The noun of the set in memory that holds the record `oid` (read or not); empty when none of
 // the sets that name their records holds it.
