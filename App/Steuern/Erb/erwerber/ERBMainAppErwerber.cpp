@@ -42,29 +42,33 @@ void ERBMainApp::EntferneNamenlosenErwerber(ERBErben* erwerber) {
     ERBStErklAlternative* alt = GetERBStErklAlternative();
     // A name given in his details is the user's work: he stays, as the form would store him.
     const bool namenlos = erwerber->m_Name.IsEmpty() && erwerber->m_Vorname.IsEmpty();
+    static constexpr const char* kNichtEntfernt =
+        "Der neue Erwerber ohne Namen konnte nicht wieder entfernt werden: ein Teil seiner Angaben ist nicht lesbar. "
+        "Bitte löschen Sie ihn in der Auswahl der Erwerber.";
     int index = -1;
+    bool lesefehler = false;
     if (alt && namenlos && !IsProjektReadOnly())
-        for (int i = 0; i < alt->m_objSetERBErben.GetNum(); ++i) {
-            ERBErben* e = nullptr;
-            if (alt->m_objSetERBErben.Get(e, i) != 0 || !e) break;
-            alt->m_objSetERBErben.Unget(e);
-            if (e == erwerber) {
-                index = i;
+        for (int i = 0; i < alt->m_objSetERBErben.GetNum() && index < 0; ++i) {
+            const auto e = alt->m_objSetERBErben.Fetch(i);
+            // An acquirer that cannot be read is no sign that he is not there: he stays, and
+            // the user is told.
+            if (!e) {
+                lesefehler = !e.GetStatus().ok();
                 break;
             }
+            if (e.get() == erwerber) index = i;
         }
     if (index < 0) {
         MapBase::ReleaseLayerRef(erwerber);
+        if (lesefehler) AfxMessageBox(kNichtEntfernt, MB_OK | MB_ICONWARNING);
         return;
     }
     // His forms go without storing; then he goes as "Löschen" in the list takes an acquirer.
     SchliesseErwerberDokumente(erwerber);
     if (m_pAktErwerber == erwerber) SetAktErwerber(nullptr);
     // The set's current element is his: its delete takes him after his shares and links went.
-    ERBErben* e = nullptr;
-    int rc = alt->m_objSetERBErben.Get(e, index);
-    if (rc == 0 && e != erwerber) rc = -1;
-    if (e) alt->m_objSetERBErben.Unget(e);
+    int rc = -1;
+    if (const auto e = alt->m_objSetERBErben.Fetch(index); e && e.get() == erwerber) rc = 0;
     if (rc == 0) rc = alt->RemoveERBErben(erwerber);
     if (rc == 0) {
         MapBase::ReleaseLayerRef(erwerber);  // the set's delete takes the record
@@ -73,10 +77,7 @@ void ERBMainApp::EntferneNamenlosenErwerber(ERBErben* erwerber) {
     }
     if (erwerber) MapBase::ReleaseLayerRef(erwerber);
     if (rc != 0) {
-        AfxMessageBox(
-            "Der neue Erwerber ohne Namen konnte nicht wieder entfernt werden: ein Teil seiner Angaben ist nicht lesbar. "
-            "Bitte löschen Sie ihn in der Auswahl der Erwerber.",
-            MB_OK | MB_ICONWARNING);
+        AfxMessageBox(kNichtEntfernt, MB_OK | MB_ICONWARNING);
         return;
     }
     if (alt->StoreMap(1, 0) != 0 || DoProjektSpeichern(false) != 0)
