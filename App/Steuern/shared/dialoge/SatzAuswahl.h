@@ -118,9 +118,12 @@ template <class R, class S>
 int CSteuerSatzAuswahl<R, S>::Loesche(int pos) {
     S* set = Set();
     if (!HatEigner() || !set) return 0;
-    R* record = nullptr;
-    if (set->Get(record, pos) != 0 || !record) return 0;
-    set->Unget(record);
+    // An entry that cannot be read is said so, as when it is opened, not passed over in silence.
+    if (const auto record = set->Fetch(pos); !record) {
+        if (record.Lesefehler())
+            AfxMessageBox("Der Eintrag kann nicht gelesen werden.\n" + record.GetStatus().message, MB_OK | MB_ICONWARNING);
+        return 0;
+    }
     if (!SteuerLoeschenBestaetigt(Frage())) return 0;
     return Entferne(pos);
 }
