@@ -494,16 +494,26 @@ int FormularDimensionMapBase::ExchProzent(StDataExchange* ctx, int index, double
     return ExchSlot(m_pObject, ctx, index, member, &StFormularDimension::GetProzent, &StFormularDimension::SetProzent);
 }
 
-thread_local const OwnedTreeRead* OwnedTreeRead::s_pInnermost = nullptr;
+struct OwnedTreeRead::Offen : PtBase::WorkState {
+    const OwnedTreeRead* innermost = nullptr;
+};
+
+namespace {
+const char kOffeneBaumlesungen = 0;  // the key of the reads in the database's work state
+}
 
 OwnedTreeRead::OwnedTreeRead(const MapBase* map)
-    : m_Scope(map ? map->GetDatabase() : nullptr), m_pObject(map ? map->GetObject() : nullptr), m_pOuter(s_pInnermost) {
-    s_pInnermost = this;
+    : m_Scope(map ? map->GetDatabase() : nullptr), m_pObject(map ? map->GetObject() : nullptr) {
     PtBase* db = map ? map->GetDatabase() : nullptr;
     if (!db) return;
+    m_pOffen = &db->WorkStateOf<Offen>(&kOffeneBaumlesungen);
+    m_pOuter = m_pOffen->innermost;
+    m_pOffen->innermost = this;
     for (const OwnedTreeRead* r = m_pOuter; r; r = r->m_pOuter)
         if (r->m_pObject == m_pObject) return;
     db->LoadOwnedTree(map->GetObject());
 }
 
-OwnedTreeRead::~OwnedTreeRead() { s_pInnermost = m_pOuter; }
+OwnedTreeRead::~OwnedTreeRead() {
+    if (m_pOffen) m_pOffen->innermost = m_pOuter;
+}

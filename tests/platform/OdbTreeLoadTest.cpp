@@ -455,4 +455,51 @@ TEST_F(OdbTreeLoad, FileChangedSinceItWasCheckedIsCheckedAgain) {
     EXPECT_FALSE(db.Open(m_Path, PtBase::kOpenExisting).ok()) << "the damage is found on open";
 }
 
+// A map over a form object, no more than a read of its tree needs.
+class BaumKarte : public FormularDimensionMapBase {
+public:
+    explicit BaumKarte(PtObject* o) : FormularDimensionMapBase(AsDimension(o)) {}
+    int MapDataExchange(StDataExchange*) override { return 0; }
+    PtString GetMapClassName() override { return "BaumKarte"; }
+    int GetMapKind() override { return 0; }
+};
+
+// The declaration reads a job nests (its hints, then its computation under the same read) load the
+// tree once; they are kept with their database, so a read of an object of another file is one of
+// its own.
+TEST_F(OdbTreeLoad, NestedReadsLoadOncePerDatabase) {
+    PtOid oidA = 0, oidB = 0;
+    for (int k = 0; k < 2; ++k) {
+        PtBase db;
+        ASSERT_TRUE(db.Open(m_Path + std::to_string(k)).ok());
+        auto* root = new StFormularDimension(&db);
+        Own(root, 0, new StFormularDimension(&db));
+        ASSERT_TRUE(db.Commit({root}).ok());
+        (k == 0 ? oidA : oidB) = root->GetOid();
+    }
+    PtBase a, b;
+    ASSERT_TRUE(a.Open(m_Path + "0", PtBase::kOpenExisting).ok());
+    ASSERT_TRUE(b.Open(m_Path + "1", PtBase::kOpenExisting).ok());
+    BaumKarte mapA(a.Get(oidA)), mapB(b.Get(oidB));
+    ASSERT_TRUE(mapA.GetObject() && mapB.GetObject());
+    const long long vorher = PtBase::OwnedTreeLoads();
+    auto geladen = [&] { return PtBase::OwnedTreeLoads() - vorher; };
+    {
+        const OwnedTreeRead aussen(&mapA);
+        EXPECT_EQ(geladen(), 1);
+        {
+            const OwnedTreeRead innen(&mapA);
+            EXPECT_EQ(geladen(), 1) << "the same object under an open read of its file";
+            const OwnedTreeRead andere(&mapB);
+            EXPECT_EQ(geladen(), 2) << "an object of another file";
+            const OwnedTreeRead wiederAndere(&mapB);
+            EXPECT_EQ(geladen(), 2);
+        }
+    }
+    const OwnedTreeRead danach(&mapA);
+    EXPECT_EQ(geladen(), 3) << "the reads before ended: the tree is read anew";
+    const OwnedTreeRead ohneDatenbank(nullptr);
+    EXPECT_EQ(geladen(), 3);
+}
+
 }  // namespace

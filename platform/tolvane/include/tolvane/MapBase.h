@@ -365,13 +365,14 @@ public:
     OwnedTreeRead& operator=(const OwnedTreeRead&) = delete;
 
 private:
+    // The reads open over one database, innermost first: kept with the database (its work state),
+    // so a read the job opens is seen by the module's computation over the same file, and reads
+    // over another file are not mistaken for it.
+    struct Offen;
     PtBase::ReadScope m_Scope;
     const void* m_pObject;
-    const OwnedTreeRead* m_pOuter;
-    // One per thread for the whole process, defined in the platform library: a module loaded at
-    // run time then holds no thread-local storage of its own, and a read the job opens is seen by
-    // the module's computation.
-    static thread_local const OwnedTreeRead* s_pInnermost;
+    Offen* m_pOffen = nullptr;  // none: a map without a database
+    const OwnedTreeRead* m_pOuter = nullptr;
 };
 
 // Base of the form records. `created` is 0 when the map made its object itself.
