@@ -11,16 +11,15 @@ class ERBStErklAlternative;
 
 namespace kvjob {
 
-// Recomputes the capital claims, recurring benefits and pension entitlements of the alternative
-// at its taxation date, as the reports do before they print them (in memory; nothing is
-// stored), and returns one German line per note; empty when there is nothing to say. A
-// computation that follows under the same read takes the claims, loans, benefits and other
-// liabilities as valued here (CQuemCalcDocument::m_bForderungenBewertet).
+// The notes on the alternative's claims, recurring benefits and pension entitlements as the
+// computation valued them at its taxation date (it is their one valuation: nothing is valued
+// here), and the law-period note: one German line per note; empty when there is nothing to say.
+// Read after the computation, under its read.
 std::vector<std::string> Rechtshinweise(ERBStErklAlternative& alt);
 
-// The hints above and the computation of `doc` (made over `alt`) as the job runs them, under one
-// read: the declaration is loaded once, and the claims and debts the hints value at the date are
-// taken by the computation as they are. Returns the hints.
+// The computation of `doc` (made over `alt`) and then the notes above, as the job runs them under
+// one read: the declaration is loaded once, and the notes speak of the values the computation
+// took. Returns the notes.
 std::vector<std::string> HinweiseUndBerechnung(ERBStErklAlternative& alt, CQuemCalcDocument& doc);
 
 }  // namespace kvjob

@@ -389,8 +389,9 @@ int RechneErbschaftVon(PtBase& db, StSteuerErklaerungsAlternative& obj, const st
                   (alt.m_Besteuerungszeitpunkt.IsEmpty() ? std::string("nicht angegeben") : StrmFmt(alt.m_Besteuerungszeitpunkt, 0)) + "\n";
         CQuemCalcAlternativeUmgebung umgebung(&alt);
         CQuemCalcDocument doc(&umgebung);
-        // The law period and any value resting on a missing published figure come first; the
-        // computation reads with the hints, once.
+        // The computation values the claims and benefits once; the notes on the law period and on
+        // values resting on a missing published figure, read under the same read, come first in
+        // the text.
         const std::vector<std::string> hinweise = kvjob::HinweiseUndBerechnung(alt, doc);
         if (!hinweise.empty()) {
             r.text += "\nHinweise zu Rechtsstand und Tabellenwerten:\n";

@@ -1,8 +1,9 @@
-// The job's hints value every claim, loan and other liability anew at the date and hand each value
-// to its item, which is divided again among the heirs. Its cost grows with the declaration, not
-// with its square: every heir walks its shares a few times for all the items together, never
-// once per item (ERBErben::AnteileNeuberechnet counts the walks), over two sizes of one shape,
-// and the values are those worked by hand.
+// The job's computation values every claim, loan and other liability anew at the date, once, and
+// hands each value to its item, which is divided again among the heirs; the job's notes read what
+// it valued and value nothing again. Its cost grows with the declaration, not with its square:
+// every heir walks its shares a few times for all the items together, never once per item
+// (ERBErben::AnteileNeuberechnet counts the walks), over two sizes of one shape, and the values
+// are those worked by hand.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -124,13 +125,20 @@ TEST_P(RechtshinweiseTest, ValuingEveryDebtAndClaimWalksEachHeirOnce) {
     ASSERT_TRUE(Erklaerung(n, heirs));
     const long anteile = 4L * n * heirs;
 
+    CQuemCalcAlternativeUmgebung umgebung(m_Alt.get());
+    CQuemCalcDocument doc(&umgebung);
     const long long vorher = ERBErben::AnteileNeuberechnet();
-    const std::vector<std::string> hinweise = kvjob::Rechtshinweise(alt);
+    const std::vector<std::string> hinweise = kvjob::HinweiseUndBerechnung(alt, doc);
     const long long walks = ERBErben::AnteileNeuberechnet() - vorher;
     EXPECT_TRUE(hinweise.empty()) << hinweise.front();
-    // Each heir once for the whole walk. Item by item it was every heir's shares once per claim,
-    // loan and liability: 3 × n × shares (some 77,000 walks at 40, 1.2 million at 160).
-    EXPECT_LE(walks, anteile + 2 * heirs) << "share walks of the heirs' recomputes";
+    // One pass for the values, one recompute of each heir of its own. Item by item it was every
+    // heir's shares once per claim, loan and liability: 3 × n × shares (some 77,000 walks at 40,
+    // 1.2 million at 160).
+    EXPECT_LE(walks, 2 * (anteile + heirs)) << "share walks of the heirs' recomputes";
+    // The notes read what the computation valued: they value nothing again.
+    const long long nachher = ERBErben::AnteileNeuberechnet();
+    EXPECT_TRUE(kvjob::Rechtshinweise(alt).empty());
+    EXPECT_EQ(ERBErben::AnteileNeuberechnet(), nachher) << "share walks of the notes alone";
 
     std::map<std::string, std::pair<double, long>> art;  // share value and count by kind
     alt.m_objSetERBErben.ForEach([&](ERBErben& heir) {
@@ -150,11 +158,10 @@ TEST_P(RechtshinweiseTest, ValuingEveryDebtAndClaimWalksEachHeirOnce) {
     EXPECT_EQ(art["Verbindlichkeit"], std::make_pair(25.0, jeArt));
 }
 
-// The job's hints and computation under one read: the declaration is loaded once, the claims,
-// loans and liabilities are valued once (each heir's shares walked once for all their values, as
-// by the hints alone above), and the computation, taking their values from the hints, gives the
-// sheet and hints of a computation that values them itself, as the calculation window does
-// (PtBase::OwnedTreeLoads counts the loads, ERBErben::AnteileNeuberechnet the share walks).
+// The job's computation and notes under one read: the declaration is loaded once, the claims,
+// loans and liabilities are valued once, by the computation, and the job gives the sheet and
+// hints of the calculation window's computation (PtBase::OwnedTreeLoads counts the loads,
+// ERBErben::AnteileNeuberechnet the share walks).
 TEST_P(RechtshinweiseTest, HintsAndComputationReadAndValueOnce) {
     const int n = GetParam(), heirs = 4;
     ASSERT_TRUE(Erklaerung(n, heirs));
@@ -184,8 +191,7 @@ TEST_P(RechtshinweiseTest, HintsAndComputationReadAndValueOnce) {
     const long long laden = PtBase::OwnedTreeLoads() - ladenVorher, walks = ERBErben::AnteileNeuberechnet() - walksVorher;
     EXPECT_TRUE(hinweise.empty()) << hinweise.front();
     EXPECT_EQ(laden, 1) << "loads of the declaration";
-    // The claims' values walk each heir's shares once, in the hints instead of in the computation:
-    // no more walks than the computation makes on its own (one pass for the values, one recompute
+    // No more walks than the computation makes on its own (one pass for the values, one recompute
     // of each heir of its own); valued twice it was a pass more.
     EXPECT_EQ(walks, walksFuerSich) << "share walks of the heirs' recomputes";
     EXPECT_LE(walks, 2 * (anteile + heirs)) << "share walks of the heirs' recomputes";

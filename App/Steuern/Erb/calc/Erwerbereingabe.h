@@ -97,10 +97,8 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
 // The entries of `e` held in his sub-records: the pension entitlements valued anew at `recht`
 // (with the maximum allowance stored with him, as the sheet has always done) and the foreign
 // taxes. Gives the code of a record that could not be read (0: none); the input is then
-// incomplete and the run presents no result. `bewertet`: the caller valued the entitlements and
-// the allowance at `recht` in the same read; they are taken as they are.
-int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in,
-                                 bool bewertet = false);
+// incomplete and the run presents no result.
+int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in);
 
 // An acquirer's own debt, or a legacy he pays, valued at the taxation date `datum` (within the
 // pass `lauf`), alike in the calculation window and in the job's hints: a value that would rest

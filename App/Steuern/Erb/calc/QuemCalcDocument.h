@@ -160,13 +160,6 @@ public:
     erbst::Stichtag Stichtag() const;
     void Vorlaeufig(const std::string& was);
 
-    // Set by a caller that valued the alternative's claims, loans, recurring benefits and other
-    // liabilities, each heir's own debts and the legacies he pays, and his pension entitlements
-    // with his pension allowance, at its
-    // taxation date in the same read as the run (the job's hints): the run takes those values
-    // and hints on them instead of valuing each again.
-    bool m_bForderungenBewertet = false;
-
 private:
     friend struct CQuemCalcLauf;
     friend struct quemcalc::Hinweissenke;

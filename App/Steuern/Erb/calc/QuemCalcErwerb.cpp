@@ -272,7 +272,7 @@ bool quemcalc::Kopf(Laufeingabe& ein, Laufergebnis& lauf, Erwerberergebnis& st, 
     for (const steuercalc::Blattzeile& h : kopf.hinweise) d.Zeige(d.m_pHinweise, h);
     if (!kopf.weiter) return false;
     // An acquirer without a relationship is not computed: his sub-records are read only now.
-    if (const int rc = LeseBezuegeUndAuslandsteuern(e, *ein.alt, recht, erwerber, d.m_bForderungenBewertet); rc != 0) d.Lesefehler(rc);
+    if (const int rc = LeseBezuegeUndAuslandsteuern(e, *ein.alt, recht, erwerber); rc != 0) d.Lesefehler(rc);
     st.optionGewaehrt = erwerber.option;
     for (size_t i = 0; i < kopf.zeilen.size(); ++i) {
         TLineWithFormatter* l = d.Zeige(d.m_pBerechnung, kopf.zeilen[i]);

@@ -15,23 +15,18 @@ namespace {
 
 // The pension entitlements valued anew at the taxation date, and the maximum allowance of § 17
 // ErbStG kept with the acquirer (its maximum and the allowance left).
-// Valued by the caller (`bewertet`), each entitlement's value, what it lacks and whether a person
-// could not be read are those its valuation left; an unreadable person then also stopped the
-// allowance, which keeps its stored value as it does here.
 void LeseVersorgung(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe::Versorgung& v,
-                    int& lesefehler, bool bewertet) {
+                    int& lesefehler) {
     auto fehler = [&](int rc) {
         if (rc != 0 && lesefehler == 0) lesefehler = rc;
     };
     fehler(e.m_objSetERBVersFb.ForEach([&](ERBVersFb& vfb) {
-        if (!bewertet) {
-            vfb.m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;  // not stored with the entitlement
-            vfb.Calc(recht.Datum(), &e);
-        }
+        vfb.m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;  // not stored with the entitlement
+        vfb.Calc(recht.Datum(), &e);
         if (!vfb.m_Lesefehler.ok()) fehler(kMapSetLesefehler);  // a person could not be read
         if (!vfb.CalcVollstaendig()) v.fehlt.push_back(vfb.GetCalcFehler());
     }));
-    if (!bewertet) fehler(e.CalcVersorgungsfreibetrag(&alt));
+    fehler(e.CalcVersorgungsfreibetrag(&alt));
     fehler(e.m_objSetERBVersFb.ForEach([&](ERBVersFb& vfb) {
         v.kapitalwerte.push_back(vfb.m_Kapitalwert);
         if (vfb.m_Multiplikator == 0) ++v.ohneKapitalwert;
@@ -125,12 +120,11 @@ ErwerberEingabe LeseErwerber(ERBErben& e, const ERBStErklAlternative& alt, bool 
     return in;
 }
 
-int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in,
-                                 bool bewertet) {
+int LeseBezuegeUndAuslandsteuern(ERBErben& e, ERBStErklAlternative& alt, const steuercalc::Rechtslage& recht, ErwerberEingabe& in) {
     int lesefehler = 0;
     in.versorgung = {};
     in.ausland.clear();
-    LeseVersorgung(e, alt, recht, in.versorgung, lesefehler, bewertet);
+    LeseVersorgung(e, alt, recht, in.versorgung, lesefehler);
     const int rc = e.m_objSetERBAuslaendischeERBSt.ForEach([&](AuslaendischeERBSNKSt& a) { in.ausland.push_back({a.m_Wert, a.m_Steuer}); });
     if (rc != 0 && lesefehler == 0) lesefehler = rc;
     return lesefehler;

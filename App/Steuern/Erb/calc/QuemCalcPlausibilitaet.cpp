@@ -96,13 +96,13 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
 
     // Claims, loans, recurring benefits and other liabilities are valued anew at the date, all in
     // one pass: the heirs of their items are recomputed once, when the four lists are done, not
-    // once for every item (each such recompute walks all of the heir's shares). Valued already
-    // in this read by the caller, they are taken as they are.
-    const bool bewerten = !d.m_bForderungenBewertet;
+    // once for every item (each such recompute walks all of the heir's shares). This is the one
+    // valuation of them for the calculation window and the job alike; the job's hints read what
+    // it left.
     ERBVerteilungsLauf verteilung;
     auto kapFord = [&](ERBSNKKapFordSet& set) {
         senke.Walk<ERBSNKKapFord>(set, [&](ERBSNKKapFord& k) {
-            if (bewerten) k.Calc(recht.Datum(), &verteilung);
+            k.Calc(recht.Datum(), &verteilung);
             if (!k.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (k.m_WertManuell != 0)
                 senke.Hinweis(BlattText::GegenwartswertManuell, {k.m_Bezeichnung.Str(), d.Betragstext(k.m_WertManuell)});
@@ -124,7 +124,7 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
             // A lifelong benefit under the declaration's choice of the 2009 law takes that
             // law's table; the flag is not stored with the benefit.
             w.m_nOptionRecht2009 = recht.stichtag.optionRecht2009 != 0 ? 1 : 0;
-            if (bewerten) w.Calc(recht.Datum(), &verteilung);
+            w.Calc(recht.Datum(), &verteilung);
             if (!w.m_Lesefehler.ok()) d.Lesefehler(kMapSetLesefehler);  // its item could not be read
             if (w.m_KapitalwertManuell != 0)
                 senke.Hinweis(BlattText::KapitalwertManuell, {w.m_Bezeichnung.Str(), d.Betragstext(w.m_KapitalwertManuell)});
@@ -141,10 +141,9 @@ void quemcalc::Plausibilitaet(const Laufeingabe& ein, const Laufergebnis& lauf, 
     kapFord(ein.alt->m_objSetERBDarlehen);
     wkBezuege(ein.alt->m_objSetERBSonstVerb, BlattText::SonstVerbOhneKapitalwert);
     // The heirs' own debts and the legacies they pay are valued at the date as well, in the same
-    // pass and the same way as the job's hints value them: a value stored at an earlier date
-    // would give the calculation window another sheet than the job. Their hints come with the
+    // pass: a value stored at an earlier date would be taken otherwise. Their hints come with the
     // heir's stages.
-    if (bewerten) {
+    {
         const bool option = recht.stichtag.optionRecht2009 != 0;
         senke.Walk<ERBErben>(ein.alt->m_objSetERBErben, [&](ERBErben& heir) {
             for (ERBSNKKapFordSet* set : {&heir.m_objSetERBSchulden, &heir.m_objSetERBSchuldenSonst})
